@@ -490,7 +490,8 @@ int main(int argc, char** argv) {
     const std::vector<const char*> header_fields{"SIDATE",     "SILOCCODE",  "SISTOCKIST", "CMDATE",
                                                  "CMLOCCODE",  "CMSTOCKIST", "PIDATE",     "PISPCD",
                                                  "PHSTOCKIST", "LHSPCD",     "ADDATE",     "ADACCD"};
-    const char* expired_date = tables::sys_int(SYSCONSTCLASS::Msg::STOCKBASIS(), 2) == 1 ? "BHEXPIRY" : "BHSTOCKDT";
+    const char* expired_date =
+        tables::sys_int(names::SYSCONSTCLASS::Msg::STOCKBASIS(), 2) == 1 ? "BHEXPIRY" : "BHSTOCKDT";
     const std::vector<Walked> step_tables[] = {
         {{"STOCK",
           nullptr,

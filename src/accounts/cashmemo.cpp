@@ -93,7 +93,7 @@ std::string ask_with_box(const std::string& caption, const std::vector<NetChoice
 
 // A memo still at the cash counter: "000C" and its six-digit number listed.
 bool at_counter(DBFSERVER* counter, int64_t number) {
-    if (!counter || !counter->used() || !tables::sys_flag(SYSCONSTCLASS::Msg::CASHCOUNTER())) return false;
+    if (!counter || !counter->used() || !tables::sys_flag(names::SYSCONSTCLASS::Msg::CASHCOUNTER())) return false;
     return counter->seek(Value(rt::padl("C", 4, '0') + rt::padl(std::to_string(number), 6, '0')), false);
 }
 
@@ -127,14 +127,14 @@ struct CashMemoRun {
         core::ui().status_text(text);
     }
     void mark_done(int32_t day) {
-        if (due && due->used()) rt::send(*due, POSTDUE::Msg::UPDATESTATUS(), {Value::date(day), Value("F")});
+        if (due && due->used()) rt::send(*due, names::POSTDUE::Msg::UPDATESTATUS(), {Value::date(day), Value("F")});
     }
     void mark_pending(int32_t day) {
-        if (due && due->used()) rt::send(*due, POSTDUE::Msg::UPDATESTATUS(), {Value::date(day), Value("P")});
+        if (due && due->used()) rt::send(*due, names::POSTDUE::Msg::UPDATESTATUS(), {Value::date(day), Value("P")});
     }
     // The next memo of the run's series from the current row on.
     void settle() {
-        while (!memos->eof() && cm_text(*memos, INVHDRSERVER::Fld::SISERIES()) != series) memos->skip(1);
+        while (!memos->eof() && cm_text(*memos, names::INVHDRSERVER::Fld::SISERIES()) != series) memos->skip(1);
     }
     void next() {
         memos->skip(1);
@@ -177,7 +177,7 @@ bool CashMemoRun::build_day(int32_t day, std::vector<DayLine>& lines) {
         lines.back().amount = round2(amount);
     };
     // The fixed lines.
-    fixed(tables::global_text(GLOBALCONSTCLASS::Msg::CASH()), "Cash Sales");
+    fixed(tables::global_text(names::GLOBALCONSTCLASS::Msg::CASH()), "Cash Sales");
     const size_t items = ts->ATAXTYPE.size();
     auto each_item = [&](auto&& fn) {
         for (size_t k = 1; k <= items; ++k)
@@ -198,20 +198,20 @@ bool CashMemoRun::build_day(int32_t day, std::vector<DayLine>& lines) {
     });
     each_item([&](const SITAXSYSITEM& it) {
         if (!taxes->seek(it.TAXCD, false)) return;
-        const std::pair<rt::Symbol, const char*> returns[] = {{TAXTYPE::Fld::TXRPOSTAC(), "Sales Return"},
-                                                              {TAXTYPE::Fld::TXEPOSTAC(), "Expiry Return"},
-                                                              {TAXTYPE::Fld::TXBPOSTAC(), "Breakage Return"}};
+        const std::pair<rt::Symbol, const char*> returns[] = {{names::TAXTYPE::Fld::TXRPOSTAC(), "Sales Return"},
+                                                              {names::TAXTYPE::Fld::TXEPOSTAC(), "Expiry Return"},
+                                                              {names::TAXTYPE::Fld::TXBPOSTAC(), "Breakage Return"}};
         for (const auto& [field, narration] : returns) {
             const std::string ac = cm_text(*taxes, field);
             if (cm_has(ac)) fixed(ac, narration);
         }
     });
-    const std::string disc_ac = tables::sys_text(SYSCONSTCLASS::Msg::DISC_AC()),
-                      oth_ac = tables::sys_text(SYSCONSTCLASS::Msg::OTH_AC()),
-                      round_ac = tables::sys_text(SYSCONSTCLASS::Msg::ROUND_AC()),
-                      freight_ac = tables::sys_text(SYSCONSTCLASS::Msg::FREIGHT_AC()),
-                      oct_ac = tables::sys_text(SYSCONSTCLASS::Msg::OCT_AC()),
-                      cdisc_ac = tables::sys_text(SYSCONSTCLASS::Msg::CDISC_AC());
+    const std::string disc_ac = tables::sys_text(names::SYSCONSTCLASS::Msg::DISC_AC()),
+                      oth_ac = tables::sys_text(names::SYSCONSTCLASS::Msg::OTH_AC()),
+                      round_ac = tables::sys_text(names::SYSCONSTCLASS::Msg::ROUND_AC()),
+                      freight_ac = tables::sys_text(names::SYSCONSTCLASS::Msg::FREIGHT_AC()),
+                      oct_ac = tables::sys_text(names::SYSCONSTCLASS::Msg::OCT_AC()),
+                      cdisc_ac = tables::sys_text(names::SYSCONSTCLASS::Msg::CDISC_AC());
     for (const std::string* ac : {&disc_ac, &oth_ac, &round_ac})
         if (cm_has(*ac)) fixed(*ac, text);
     for (const Salesperson& p : people) fixed(p.account, "Bill Nos:", Value::date(day + p.credit_days));
@@ -220,18 +220,20 @@ bool CashMemoRun::build_day(int32_t day, std::vector<DayLine>& lines) {
     size_t insert_at = lines.size();
     int note_serial = 254;
     const std::string day_prefix =
-        rt::padl(std::to_string(static_cast<int64_t>(cm_num(*memos, INVHDRSERVER::Fld::SINO()))), 6).substr(0, 2);
+        rt::padl(std::to_string(static_cast<int64_t>(cm_num(*memos, names::INVHDRSERVER::Fld::SINO()))), 6)
+            .substr(0, 2);
 
-    const bool only_taxed = tables::sys_int(SYSCONSTCLASS::Msg::ONLYTPDISC(), 0) == 1;
-    const bool octroi_in = tables::kn_flag(KNCONSTCLASS::Msg::PACKINGOCTROI());
-    const Value round_from = util::setting_of(GOSYSCONST, SYSCONSTCLASS::Msg::ROUNDDT(), Value::empty_date());
-    const bool rounding = tables::sys_flag(SYSCONSTCLASS::Msg::ROUNDIT()) && day >= cm_day(round_from);
+    const bool only_taxed = tables::sys_int(names::SYSCONSTCLASS::Msg::ONLYTPDISC(), 0) == 1;
+    const bool octroi_in = tables::kn_flag(names::KNCONSTCLASS::Msg::PACKINGOCTROI());
+    const Value round_from = util::setting_of(GOSYSCONST, names::SYSCONSTCLASS::Msg::ROUNDDT(), Value::empty_date());
+    const bool rounding = tables::sys_flag(names::SYSCONSTCLASS::Msg::ROUNDIT()) && day >= cm_day(round_from);
     auto* header = dynamic_cast<INVHDRSERVER*>(memos.get());
-    for (; !memos->eof() && cm_day(memos->get(INVHDRSERVER::Fld::SIDATE())) == day &&
-           cm_text(*memos, INVHDRSERVER::Fld::SISERIES()) == series;
+    for (; !memos->eof() && cm_day(memos->get(names::INVHDRSERVER::Fld::SIDATE())) == day &&
+           cm_text(*memos, names::INVHDRSERVER::Fld::SISERIES()) == series;
          memos->skip(1)) {
-        const int64_t no = static_cast<int64_t>(cm_num(*memos, INVHDRSERVER::Fld::SINO()));
-        if (at_counter(counter.get(), no) || cm_text(*memos, INVHDRSERVER::Fld::SISTOCKIST()) == "CANCL  ") continue;
+        const int64_t no = static_cast<int64_t>(cm_num(*memos, names::INVHDRSERVER::Fld::SINO()));
+        if (at_counter(counter.get(), no) || cm_text(*memos, names::INVHDRSERVER::Fld::SISTOCKIST()) == "CANCL  ")
+            continue;
         say("Posting Cash Memo No. " + series + rt::padr(std::to_string(no), 6));
         ts->INITWITHZERO();
         const double header_discount =
@@ -239,27 +241,27 @@ bool CashMemoRun::build_day(int32_t day, std::vector<DayLine>& lines) {
         double discounts = 0;
         // The salesperson's account and the customer's.
         std::string person;
-        const std::string sp_code = cm_text(*memos, INVHDRSERVER::Fld::SISPCODE());
+        const std::string sp_code = cm_text(*memos, names::INVHDRSERVER::Fld::SISPCODE());
         for (const Salesperson& p : people)
             if (p.code == sp_code) {
                 person = p.account;
                 break;
             }
-        std::string customer = cm_text(*memos, INVHDRSERVER::Fld::SISTOCKIST());
-        if (customers->used() && customers->seek(memos->get(INVHDRSERVER::Fld::SISTOCKIST()), false) &&
-            cm_has(cm_text(*customers, CUSTOMER::Fld::CUACISNO())))
-            customer = cm_text(*customers, CUSTOMER::Fld::CUACISNO());
+        std::string customer = cm_text(*memos, names::INVHDRSERVER::Fld::SISTOCKIST());
+        if (customers->used() && customers->seek(memos->get(names::INVHDRSERVER::Fld::SISTOCKIST()), false) &&
+            cm_has(cm_text(*customers, names::CUSTOMER::Fld::CUACISNO())))
+            customer = cm_text(*customers, names::CUSTOMER::Fld::CUACISNO());
         // The stock lines into the tax items; each line takes the memo's date.
-        const Value date = memos->get(INVHDRSERVER::Fld::SIDATE());
+        const Value date = memos->get(names::INVHDRSERVER::Fld::SIDATE());
         const std::string key = "C" + series + rt::padl(std::to_string(no), 6, '0');
-        for (stock->seek(Value(key), true); !stock->eof() && cm_text(*stock, STOCK::Fld::STSR()) == "C" &&
-                                            static_cast<int64_t>(cm_num(*stock, STOCK::Fld::STSEQNO())) == no &&
-                                            cm_text(*stock, STOCK::Fld::STSERIES()) == series;
+        for (stock->seek(Value(key), true); !stock->eof() && cm_text(*stock, names::STOCK::Fld::STSR()) == "C" &&
+                                            static_cast<int64_t>(cm_num(*stock, names::STOCK::Fld::STSEQNO())) == no &&
+                                            cm_text(*stock, names::STOCK::Fld::STSERIES()) == series;
              stock->skip(1)) {
-            rt::send(*stock, PACKING::Msg::CALCITVALUE(), {Value(ts), Value(taxes), Value(batches), Value(1)});
-            if (cm_day(stock->get(STOCK::Fld::STDATE())) != day && cm_num(*stock, STOCK::Fld::STOSEQNO()) == 0 &&
-                stock->RECLOCK(Value())) {
-                stock->put(STOCK::Fld::STDATE(), date);
+            rt::send(*stock, names::PACKING::Msg::CALCITVALUE(), {Value(ts), Value(taxes), Value(batches), Value(1)});
+            if (cm_day(stock->get(names::STOCK::Fld::STDATE())) != day &&
+                cm_num(*stock, names::STOCK::Fld::STOSEQNO()) == 0 && stock->RECLOCK(Value())) {
+                stock->put(names::STOCK::Fld::STDATE(), date);
                 stock->COMMITANDUNLOCK();
             }
         }
@@ -295,7 +297,7 @@ bool CashMemoRun::build_day(int32_t day, std::vector<DayLine>& lines) {
             for (int n = 0; n < 3; ++n) {
                 const double value = round2(cm_has(disc_ac) ? notes[n][1] : notes[n][0]);
                 if (value == 0) continue;
-                add(cm_str(rt::send(*taxes, TAXTYPE::Msg::CDPOSTAC(), {Value(kinds[n]), Value("R")})), -value);
+                add(cm_str(rt::send(*taxes, names::TAXTYPE::Msg::CDPOSTAC(), {Value(kinds[n]), Value("R")})), -value);
             }
         }
         // The credit and debit notes adjusted in the memo.
@@ -317,13 +319,13 @@ bool CashMemoRun::build_day(int32_t day, std::vector<DayLine>& lines) {
         }
         // The stored net checked (and, re-posting, corrected) against the items.
         const double round_off = net.check(*memos, totals, repost, single_date);
-        const double net_amt = cm_num(*memos, INVHDRSERVER::Fld::SINETAMT()),
-                     other = cm_num(*memos, INVHDRSERVER::Fld::SIOTHADJ());
-        const double cash = cm_num(*memos, INVHDRSERVER::Fld::SICASHAMT());
+        const double net_amt = cm_num(*memos, names::INVHDRSERVER::Fld::SINETAMT()),
+                     other = cm_num(*memos, names::INVHDRSERVER::Fld::SIOTHADJ());
+        const double cash = cm_num(*memos, names::INVHDRSERVER::Fld::SICASHAMT());
         const std::string number_text = rt::padl(std::to_string(no), 6, '0');
         if (cash != 0) {
             if (person.empty()) {
-                add(tables::global_text(GLOBALCONSTCLASS::Msg::CASH()), -cash);
+                add(tables::global_text(names::GLOBALCONSTCLASS::Msg::CASH()), -cash);
             } else {
                 add(person, -cash);
                 find(person)->narration += bill_prefix + "C" + series + std::to_string(no) + ",";
@@ -340,11 +342,12 @@ bool CashMemoRun::build_day(int32_t day, std::vector<DayLine>& lines) {
             // the day's voucher still balances.
             DayLine l;
             l.account = customer, l.amount = -outstanding, l.ref = bill,
-            l.due = memos->get(INVHDRSERVER::Fld::SIDUEDATE());
+            l.due = memos->get(names::INVHDRSERVER::Fld::SIDUEDATE());
             l.narration = "Sales Invoice No. " + bill;
-            if (tables::kn_flag(KNCONSTCLASS::Msg::DBLINVOPT()) && vat && vat->used() &&
-                vat->seek(Value(rt::alltrim(tables::kn_text(KNCONSTCLASS::Msg::PCOMP())) + "C" + series + number_text),
-                          false)) {
+            if (tables::kn_flag(names::KNCONSTCLASS::Msg::DBLINVOPT()) && vat && vat->used() &&
+                vat->seek(
+                    Value(rt::alltrim(tables::kn_text(names::KNCONSTCLASS::Msg::PCOMP())) + "C" + series + number_text),
+                    false)) {
                 std::string parts;
                 auto part = [&](const char* title, const char* mark, const rt::Symbol& no_f,
                                 const rt::Symbol& amount_f) {
@@ -354,8 +357,8 @@ bool CashMemoRun::build_day(int32_t day, std::vector<DayLine>& lines) {
                                  rt::padl(std::to_string(static_cast<int64_t>(n)), 6, '0') +
                                  " Amount: " + rt::alltrim(rt::transform(Value(a), "9999999.99")) + " ";
                 };
-                part("VAT Invoice No. ", "V", VINVHDR::Fld::VIHVATNO(), VINVHDR::Fld::VIHVATAMT());
-                part("MRP Invoice No. ", "M", VINVHDR::Fld::VIHMRPNO(), VINVHDR::Fld::VIHMRPAMT());
+                part("VAT Invoice No. ", "V", names::VINVHDR::Fld::VIHVATNO(), names::VINVHDR::Fld::VIHVATAMT());
+                part("MRP Invoice No. ", "M", names::VINVHDR::Fld::VIHMRPNO(), names::VINVHDR::Fld::VIHMRPAMT());
                 if (!parts.empty()) l.narration = parts + "Under Vouhcer No. " + bill;
             }
             if (invoice_discount != 0)
@@ -377,8 +380,8 @@ bool CashMemoRun::build_day(int32_t day, std::vector<DayLine>& lines) {
         }
         if (cm_has(disc_ac) && std::fabs(discounts) >= eps) add(disc_ac, -round2(discounts));
         if (cm_has(oth_ac) && other != 0) add(oth_ac, other);
-        const double freight = cm_num(*memos, INVHDRSERVER::Fld::SIFREIGHT()),
-                     octroi = cm_num(*memos, INVHDRSERVER::Fld::SIOCTROI());
+        const double freight = cm_num(*memos, names::INVHDRSERVER::Fld::SIFREIGHT()),
+                     octroi = cm_num(*memos, names::INVHDRSERVER::Fld::SIOCTROI());
         if (cm_has(freight_ac) && freight != 0) add(freight_ac, -freight);
         if (cm_has(oct_ac) && octroi != 0) add(oct_ac, octroi_in ? octroi : -octroi);
         const double cash_discount =
@@ -420,19 +423,20 @@ double NetCheck::check(core::TableOf<INVHDRSERVER>& memo, const SaleDocumentTota
     auto* header = dynamic_cast<INVHDRSERVER*>(&memo);
     const double cash_discount =
         header ? header->SICASHDISCAMT() : cm_num(memo, names::tables_kn_documents::field::SICASHDISCAMT());
-    const double octroi =
-        tables::kn_flag(KNCONSTCLASS::Msg::PACKINGOCTROI()) ? 0 : cm_num(memo, INVHDRSERVER::Fld::SIOCTROI());
+    const double octroi = tables::kn_flag(names::KNCONSTCLASS::Msg::PACKINGOCTROI())
+                              ? 0
+                              : cm_num(memo, names::INVHDRSERVER::Fld::SIOCTROI());
     const double items = round2(t.after_discount + t.tax + t.surcharge + t.additional);
-    double net = round2(items - cash_discount - (cm_num(memo, INVHDRSERVER::Fld::SIFREIGHT()) + octroi));
+    double net = round2(items - cash_discount - (cm_num(memo, names::INVHDRSERVER::Fld::SIFREIGHT()) + octroi));
     double round_off = 0;
-    const int32_t day = cm_day(memo.get(INVHDRSERVER::Fld::SIDATE()));
-    const Value round_from = util::setting_of(GOSYSCONST, SYSCONSTCLASS::Msg::ROUNDDT(), Value::empty_date());
-    if (tables::sys_flag(SYSCONSTCLASS::Msg::ROUNDIT()) && day >= cm_day(round_from)) {
-        const double s = net + cm_num(memo, INVHDRSERVER::Fld::SIOTHADJ());
+    const int32_t day = cm_day(memo.get(names::INVHDRSERVER::Fld::SIDATE()));
+    const Value round_from = util::setting_of(GOSYSCONST, names::SYSCONSTCLASS::Msg::ROUNDDT(), Value::empty_date());
+    if (tables::sys_flag(names::SYSCONSTCLASS::Msg::ROUNDIT()) && day >= cm_day(round_from)) {
+        const double s = net + cm_num(memo, names::INVHDRSERVER::Fld::SIOTHADJ());
         round_off = round2(tables::accounts::round0(s) - round2(s));
         net = round2(net + round_off);
     }
-    const double stored = cm_num(memo, INVHDRSERVER::Fld::SINETAMT());
+    const double stored = cm_num(memo, names::INVHDRSERVER::Fld::SINETAMT());
     const double diff = round2(stored - net);
     if (std::fabs(diff) <= eps) return round_off;
     const std::string caption = "Diff. in bill amount of Invoice(s) dated " + cm_date_text(day);
@@ -459,13 +463,14 @@ double NetCheck::check(core::TableOf<INVHDRSERVER>& memo, const SaleDocumentTota
     }
     if (!memo.RECLOCK(Value())) return round_off;
     if (answer_ == "O") {
-        memo.put(INVHDRSERVER::Fld::SIOTHADJ(), Value(round2(cm_num(memo, INVHDRSERVER::Fld::SIOTHADJ()) + diff)));
+        memo.put(names::INVHDRSERVER::Fld::SIOTHADJ(),
+                 Value(round2(cm_num(memo, names::INVHDRSERVER::Fld::SIOTHADJ()) + diff)));
     } else if (answer_ == "C") {
-        const double other = cm_num(memo, INVHDRSERVER::Fld::SIOTHADJ());
-        if (std::fabs(stored + other - cm_num(memo, INVHDRSERVER::Fld::SICASHAMT())) < eps)
-            memo.put(INVHDRSERVER::Fld::SICASHAMT(), Value(round2(net + other)));
+        const double other = cm_num(memo, names::INVHDRSERVER::Fld::SIOTHADJ());
+        if (std::fabs(stored + other - cm_num(memo, names::INVHDRSERVER::Fld::SICASHAMT())) < eps)
+            memo.put(names::INVHDRSERVER::Fld::SICASHAMT(), Value(round2(net + other)));
     }
-    memo.put(INVHDRSERVER::Fld::SINETAMT(), Value(net));
+    memo.put(names::INVHDRSERVER::Fld::SINETAMT(), Value(net));
     memo.COMMITANDUNLOCK();
     return round_off;
 }
@@ -482,13 +487,14 @@ rt::Array AADDAT(rt::Array a, const Value& value, const Value& position) {
 }
 
 int32_t cash_memo_proposed_range(Value& first, Value& last) {
-    const Value today = util::setting_of(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::CURRENTDATE(), Value::date(rt::today()));
+    const Value today =
+        util::setting_of(GOGLOBALCONST, names::GLOBALCONSTCLASS::Msg::CURRENTDATE(), Value::date(rt::today()));
     int32_t remembered = cm_day(today);
     Value saved;
     RESTPARAMSREP(Value("WMPOSTDT.REP"), {&saved});
     if (cm_day(saved) != 0) remembered = cm_day(saved);
     const int32_t lock =
-        cm_day(util::setting_of(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::LOCKDATE(), Value::empty_date()));
+        cm_day(util::setting_of(GOGLOBALCONST, names::GLOBALCONSTCLASS::Msg::LOCKDATE(), Value::empty_date()));
     const int32_t from = std::max(remembered + 1, lock + 1);
     first = Value::date(from);
     last = Value::date(std::max(from, cm_day(today)));
@@ -559,11 +565,12 @@ bool cash_memo_post(rt::Args a) {
     const bool show = a[2].is_nil() || rt::is_true(a[2]);
     const bool repost = rt::is_true(a[3]);
     const std::string given_series = rt::alltrim(cm_str(a[4]));
-    std::string prefix = rt::alltrim(tables::kn_text(KNCONSTCLASS::Msg::PCOMP()));
+    std::string prefix = rt::alltrim(tables::kn_text(names::KNCONSTCLASS::Msg::PCOMP()));
     const std::string series_prefix = prefix;
     if (prefix == "1") prefix.clear();
     rt::Array ranges;
-    const Value today = util::setting_of(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::CURRENTDATE(), Value::date(rt::today()));
+    const Value today =
+        util::setting_of(GOGLOBALCONST, names::GLOBALCONSTCLASS::Msg::CURRENTDATE(), Value::date(rt::today()));
     int32_t remembered = cm_day(today);
     if (cm_day(first) == 0 || cm_day(last) == 0) {
         remembered = cash_memo_proposed_range(first, last);
@@ -582,8 +589,8 @@ bool cash_memo_post(rt::Args a) {
         ranges.add(Value(rt::Array{first, Value(true), last, Value(rows)}));
     }
     int32_t history_end = 0;
-    if (tables::kn_flag(KNCONSTCLASS::Msg::HISTORY()) && !repost) {
-        history_end = cm_day(last) - tables::sys_int(SYSCONSTCLASS::Msg::HISTNODAYS(), 0);
+    if (tables::kn_flag(names::KNCONSTCLASS::Msg::HISTORY()) && !repost) {
+        history_end = cm_day(last) - tables::sys_int(names::SYSCONSTCLASS::Msg::HISTNODAYS(), 0);
         bool refused = false;
         if (cm_day(last) < cm_day(first)) {
             core::ui().info_box(GOMAINWINDOW, "Error", "Last Date Should Be Greater Than First Date");
@@ -601,17 +608,17 @@ bool cash_memo_post(rt::Args a) {
     CashMemoRun run;
     run.repost = repost;
     run.bill_prefix = prefix;
-    if (tables::sys_flag(SYSCONSTCLASS::Msg::CASHCOUNTER()))
-        run.counter = open_cm_table(names::tables_kn_documents::cls::CASHDTL(), CASHDTL::Tag::CI_DT());
-    run.memos = open_cm_table(names::tables_kn_documents::cls::CMHDR(), CMHDR::Tag::CM_DT());
-    run.due = open_cm_table(names::tables_common::cls::POSTDUE(), POSTDUE::Tag::Pp_sr());
-    run.note_headers = open_cm_table(names::tables_kn_stock::cls::CRDRHDR(), CRDRHDR::Tag::CH_NO());
-    run.note_lines = open_cm_table(names::tables_kn_stock::cls::CRDRDTL(), CRDRDTL::Tag::CD_SINO());
-    run.stock = open_cm_table(names::tables_kn_stock::cls::STOCK(), STOCK::Tag::St_no());
-    run.taxes = open_cm_table(names::tables_common::cls::TAXTYPE(), TAXTYPE::Tag::TX_NO());
-    run.customers = open_cm_table(names::tables_common::cls::CUSTOMER(), CUSTOMER::Tag::CU_CD());
-    run.batches = open_cm_table(names::tables_common::cls::BATCH(), BATCH::Tag::BH_PB());
-    if (tables::kn_flag(KNCONSTCLASS::Msg::DBLINVOPT()))
+    if (tables::sys_flag(names::SYSCONSTCLASS::Msg::CASHCOUNTER()))
+        run.counter = open_cm_table(names::tables_kn_documents::cls::CASHDTL(), names::CASHDTL::Tag::CI_DT());
+    run.memos = open_cm_table(names::tables_kn_documents::cls::CMHDR(), names::CMHDR::Tag::CM_DT());
+    run.due = open_cm_table(names::tables_common::cls::POSTDUE(), names::POSTDUE::Tag::Pp_sr());
+    run.note_headers = open_cm_table(names::tables_kn_stock::cls::CRDRHDR(), names::CRDRHDR::Tag::CH_NO());
+    run.note_lines = open_cm_table(names::tables_kn_stock::cls::CRDRDTL(), names::CRDRDTL::Tag::CD_SINO());
+    run.stock = open_cm_table(names::tables_kn_stock::cls::STOCK(), names::STOCK::Tag::St_no());
+    run.taxes = open_cm_table(names::tables_common::cls::TAXTYPE(), names::TAXTYPE::Tag::TX_NO());
+    run.customers = open_cm_table(names::tables_common::cls::CUSTOMER(), names::CUSTOMER::Tag::CU_CD());
+    run.batches = open_cm_table(names::tables_common::cls::BATCH(), names::BATCH::Tag::BH_PB());
+    if (tables::kn_flag(names::KNCONSTCLASS::Msg::DBLINVOPT()))
         run.vat = open_cm_table(names::tables_kn_documents::cls::VINVHDR(), {});
     run.info = rt::create(names::tables_kn_documents::cls::PMINFO());
     bool finished = true;
@@ -626,14 +633,14 @@ bool cash_memo_post(rt::Args a) {
         return false;
     }
     run.ts = rt::ref_cast<SITAXSYSTEM>(rt::create(names::trade::cls::SITAXSYSTEM(), {Value(run.taxes)}));
-    if (tables::sys_flag(SYSCONSTCLASS::Msg::POSTINSPAC())) {
+    if (tables::sys_flag(names::SYSCONSTCLASS::Msg::POSTINSPAC())) {
         auto people = open_cm_table(names::tables_kn_documents::cls::SPMAS(), {});
         if (people->used()) {
             for (people->go_top(); !people->eof(); people->skip(1))
-                if (cm_has(cm_text(*people, SPMAS::Fld::SPACISNO())))
-                    run.people.push_back({cm_text(*people, SPMAS::Fld::SPCODE()),
-                                          cm_text(*people, SPMAS::Fld::SPACISNO()),
-                                          static_cast<int>(cm_num(*people, SPMAS::Fld::SPCREDITDY()))});
+                if (cm_has(cm_text(*people, names::SPMAS::Fld::SPACISNO())))
+                    run.people.push_back({cm_text(*people, names::SPMAS::Fld::SPCODE()),
+                                          cm_text(*people, names::SPMAS::Fld::SPACISNO()),
+                                          static_cast<int>(cm_num(*people, names::SPMAS::Fld::SPCREDITDY()))});
             people->CLOSE();
         }
     }
@@ -662,19 +669,19 @@ bool cash_memo_post(rt::Args a) {
                 int32_t current = from;
                 run.memos->seek(Value(rt::dtos(from)), true);
                 run.settle();
-                int32_t next = run.memos->eof() ? 0 : cm_day(run.memos->get(INVHDRSERVER::Fld::SIDATE()));
+                int32_t next = run.memos->eof() ? 0 : cm_day(run.memos->get(names::INVHDRSERVER::Fld::SIDATE()));
                 while (next != from && from <= upto) {
                     run.say("Deleting Posting Date " + cm_date_text(from));
                     run.mark_done(from);
                     current = ++from;
                 }
-                while (!run.memos->eof() && cm_day(run.memos->get(INVHDRSERVER::Fld::SIDATE())) <= upto) {
+                while (!run.memos->eof() && cm_day(run.memos->get(names::INVHDRSERVER::Fld::SIDATE())) <= upto) {
                     if (at_counter(run.counter.get(),
-                                   static_cast<int64_t>(cm_num(*run.memos, INVHDRSERVER::Fld::SINO())))) {
+                                   static_cast<int64_t>(cm_num(*run.memos, names::INVHDRSERVER::Fld::SINO())))) {
                         run.next();
                         continue;
                     }
-                    current = cm_day(run.memos->get(INVHDRSERVER::Fld::SIDATE()));
+                    current = cm_day(run.memos->get(names::INVHDRSERVER::Fld::SIDATE()));
                     std::vector<DayLine> lines;
                     if (!run.build_day(current, lines)) {
                         finished = false;
@@ -710,10 +717,11 @@ bool cash_memo_post(rt::Args a) {
                                 Value::date(current), Value(codes), Value(amounts), Value(day_text(current)), Value(),
                                 Value(), Value(narrations), Value(refs), Value(dues), Value(serials)});
                     run.mark_done(current);
-                    const int32_t saved =
-                        tables::sys_flag(SYSCONSTCLASS::Msg::MULTISERIES()) ? std::min(keep_from, current) : current;
+                    const int32_t saved = tables::sys_flag(names::SYSCONSTCLASS::Msg::MULTISERIES())
+                                              ? std::min(keep_from, current)
+                                              : current;
                     SAVEPARAMSREP(Value("WMPOSTDT.REP"), {Value::date(saved)});
-                    next = run.memos->eof() ? 0 : cm_day(run.memos->get(INVHDRSERVER::Fld::SIDATE()));
+                    next = run.memos->eof() ? 0 : cm_day(run.memos->get(names::INVHDRSERVER::Fld::SIDATE()));
                     ++current;
                     while (current != next && current <= upto && current > from) {
                         run.say("Deleting Posting Date " + cm_date_text(current));
@@ -735,10 +743,10 @@ bool cash_memo_post(rt::Args a) {
     }
     run.ts = nullptr;
     close_all();
-    if (finished && tables::kn_flag(KNCONSTCLASS::Msg::HISTORY()) && !repost) {
-        const int32_t start =
-            std::max(cm_day(util::setting_of(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::STARTFY(), Value::empty_date())),
-                     cm_day(util::setting_of(GOSYSCONST, SYSCONSTCLASS::Msg::HISTORYDT(), Value::empty_date())) + 1);
+    if (finished && tables::kn_flag(names::KNCONSTCLASS::Msg::HISTORY()) && !repost) {
+        const int32_t start = std::max(
+            cm_day(util::setting_of(GOGLOBALCONST, names::GLOBALCONSTCLASS::Msg::STARTFY(), Value::empty_date())),
+            cm_day(util::setting_of(GOSYSCONST, names::SYSCONSTCLASS::Msg::HISTORYDT(), Value::empty_date())) + 1);
         HISTORYWINDOW({Value(true), Value::date(start), Value::date(history_end)});
     }
     core::ui().status_text("");
@@ -748,7 +756,7 @@ bool cash_memo_post(rt::Args a) {
 }
 
 void cash_memo_post_by_method(bool repost) {
-    if (rt::alltrim(tables::sys_text(SYSCONSTCLASS::Msg::WPOSTMETHOD())) == "B") {
+    if (rt::alltrim(tables::sys_text(names::SYSCONSTCLASS::Msg::WPOSTMETHOD())) == "B") {
         SALEPOST({Value("C"), Value(false)});
         return;
     }

@@ -46,11 +46,12 @@ struct Found {
 void vouchers_of_series(DBFSERVER& l, const std::string& series, int32_t from, int32_t to, std::vector<Found>& out) {
     std::set<std::string> seen;
     for (l.seek(Value(series + rt::dtos(from)), true);
-         !l.eof() && field_text(l, GRLEDGER::Fld::GLVTSERIES()) == series &&
-         rt::date_or_zero(l.get(GRLEDGER::Fld::GLDATE())) <= to;
+         !l.eof() && field_text(l, names::GRLEDGER::Fld::GLVTSERIES()) == series &&
+         rt::date_or_zero(l.get(names::GRLEDGER::Fld::GLDATE())) <= to;
          l.skip(1)) {
-        const std::string no = field_text(l, GRLEDGER::Fld::GLVHNO());
-        if (seen.insert(no).second) out.push_back({series, no, rt::date_or_zero(l.get(GRLEDGER::Fld::GLDATE()))});
+        const std::string no = field_text(l, names::GRLEDGER::Fld::GLVHNO());
+        if (seen.insert(no).second)
+            out.push_back({series, no, rt::date_or_zero(l.get(names::GRLEDGER::Fld::GLDATE()))});
     }
 }
 
@@ -62,15 +63,15 @@ long delete_postings(const std::string& code, const Value& from_given, const Val
     const int32_t from = rt::date_or_zero(from_given), to = rt::date_or_zero(to_given);
     std::vector<Found> found;
     {
-        auto ledger = open_deletion_table(names::tables_accounts::cls::GRLEDGER(), GRLEDGER::Tag::GL_DT());
+        auto ledger = open_deletion_table(names::tables_accounts::cls::GRLEDGER(), names::GRLEDGER::Tag::GL_DT());
         if (ledger->used()) {
             // Every series the code begins: the code with a blank, the
             // posting series or an invoice series as third character.
             DBFSERVER& l = *ledger;
             for (l.seek(Value(code), true);
-                 !l.eof() && field_text(l, GRLEDGER::Fld::GLVTSERIES()).compare(0, code.size(), code) == 0;
-                 l.seek(Value(field_text(l, GRLEDGER::Fld::GLVTSERIES()) + "9999999999"), true)) {
-                const std::string series = field_text(l, GRLEDGER::Fld::GLVTSERIES());
+                 !l.eof() && field_text(l, names::GRLEDGER::Fld::GLVTSERIES()).compare(0, code.size(), code) == 0;
+                 l.seek(Value(field_text(l, names::GRLEDGER::Fld::GLVTSERIES()) + "9999999999"), true)) {
+                const std::string series = field_text(l, names::GRLEDGER::Fld::GLVTSERIES());
                 vouchers_of_series(l, series, from, to, found);
                 l.seek(Value(series), true);
             }
@@ -99,22 +100,23 @@ long delete_postings(const std::string& code, const Value& from_given, const Val
 }
 
 bool mark_date_pending(const Value& date) {
-    const core::Order by_series = POSTDUE::Tag::Pp_sr();
+    const core::Order by_series = names::POSTDUE::Tag::Pp_sr();
     auto due = open_deletion_table(names::tables_common::cls::POSTDUE(), by_series);
     if (!due->used()) return true;
-    accounts::drop_unkeyed_rows(*due, by_series, std::string(9, ' '), {POSTDUE::Fld::PPSR(), POSTDUE::Fld::PPDATE()});
-    rt::send(*due, POSTDUE::Msg::UPDATESTATUS(), {date, Value("P")});
+    accounts::drop_unkeyed_rows(*due, by_series, std::string(9, ' '),
+                                {names::POSTDUE::Fld::PPSR(), names::POSTDUE::Fld::PPDATE()});
+    rt::send(*due, names::POSTDUE::Msg::UPDATESTATUS(), {date, Value("P")});
     due->CLOSE();
     tables::accounts::step_done("day marked");
     return true;
 }
 
 bool voucher_unsettled(const Value& series, const Value& number) {
-    auto links = open_deletion_table(names::tables_accounts::cls::LINK(), LINK::Tag::LINKD_SR());
+    auto links = open_deletion_table(names::tables_accounts::cls::LINK(), names::LINK::Tag::LINKD_SR());
     if (!links->used()) return true;
     bool free = true;
     if (links->seek(Value(rt::string_or_empty(series) + rt::string_or_empty(number)), false)) {
-        const std::string payer = field_text(*links, LINK::Fld::LINKGLSR()).substr(0, 2);
+        const std::string payer = field_text(*links, names::LINK::Fld::LINKGLSR()).substr(0, 2);
         free = !(payer.size() == 2 && std::string("Rc/DP/RC").find(payer) != std::string::npos);
     }
     links->CLOSE();
@@ -122,18 +124,18 @@ bool voucher_unsettled(const Value& series, const Value& number) {
 }
 
 bool delete_wholesale_postings(WholesaleDeletion& r) {
-    if (tables::kn_flag(KNCONSTCLASS::Msg::HISTORY()) && !HISTLOCK(r.from, Value(true))) return false;
-    if (!tables::sys_flag(SYSCONSTCLASS::Msg::MULTISERIES())) {
+    if (tables::kn_flag(names::KNCONSTCLASS::Msg::HISTORY()) && !HISTLOCK(r.from, Value(true))) return false;
+    if (!tables::sys_flag(names::SYSCONSTCLASS::Msg::MULTISERIES())) {
         r.series.add(Value("C"));
-        r.series_ranges.add(
-            Value(rt::Array{Value("C"), Value(true), Value(tables::sys_text(SYSCONSTCLASS::Msg::DEFLOCATION()))}));
+        r.series_ranges.add(Value(
+            rt::Array{Value("C"), Value(true), Value(tables::sys_text(names::SYSCONSTCLASS::Msg::DEFLOCATION()))}));
     }
     core::ui().status_text("Delete Wholesale Posting . Please Wait...");
-    std::string prefix = rt::alltrim(tables::kn_text(KNCONSTCLASS::Msg::PCOMP()));
+    std::string prefix = rt::alltrim(tables::kn_text(names::KNCONSTCLASS::Msg::PCOMP()));
     if (prefix.empty()) prefix = "1";
     std::vector<Found> found;
     {
-        auto ledger = open_deletion_table(names::tables_accounts::cls::GRLEDGER(), GRLEDGER::Tag::GL_DT());
+        auto ledger = open_deletion_table(names::tables_accounts::cls::GRLEDGER(), names::GRLEDGER::Tag::GL_DT());
         if (ledger->used())
             for (const Value& range : r.series_ranges) {
                 if (!range.is_array() || !rt::is_true(range.array_value().get(2))) continue;

@@ -42,9 +42,9 @@ void set_history_window(HistoryWindow show) { history_window = show; }
 Value HISTORYWINDOW(rt::Args a) {
     if (rt::is_true(a[0])) {
         const Value from =
-            a[1].is_date() ? a[1] : util::setting_of(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::STARTFY(), Value());
+            a[1].is_date() ? a[1] : util::setting_of(GOGLOBALCONST, names::GLOBALCONSTCLASS::Msg::STARTFY(), Value());
         const Value upto =
-            a[2].is_date() ? a[2] : util::setting_of(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::ENDFY(), Value());
+            a[2].is_date() ? a[2] : util::setting_of(GOGLOBALCONST, names::GLOBALCONSTCLASS::Msg::ENDFY(), Value());
         accounts::update_sales_history(accounts::histupdate_cpp::hu_day(from), accounts::histupdate_cpp::hu_day(upto));
     } else if (accounts::history_window) {
         accounts::history_window();

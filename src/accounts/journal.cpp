@@ -267,17 +267,17 @@ bool rebuild_balance(ACCOUNT& accounts, GRLEDGER& ledger, const std::string& cod
     const std::string key = rt::padr(code, 7);
     tables::accounts::KeepOrder keep_accounts(accounts);
     tables::accounts::KeepOrder keep_ledger(ledger);
-    accounts.lib_setorder(ACCOUNT::Tag::AC_SR());
+    accounts.lib_setorder(names::ACCOUNT::Tag::AC_SR());
     if (!accounts.seek(Value(key), false)) return true;
-    double balance = tables::num(accounts.get(ACCOUNT::Fld::ACOPBAL()));
-    ledger.lib_setorder(GRLEDGER::Tag::GL_AC());
-    for (ledger.seek(Value(key), true); !ledger.eof() && field_text(ledger, GRLEDGER::Fld::GLACISNO()) == key;
+    double balance = tables::num(accounts.get(names::ACCOUNT::Fld::ACOPBAL()));
+    ledger.lib_setorder(names::GRLEDGER::Tag::GL_AC());
+    for (ledger.seek(Value(key), true); !ledger.eof() && field_text(ledger, names::GRLEDGER::Fld::GLACISNO()) == key;
          ledger.skip(1))
-        if (!tables::accounts::is_opening_bill(field_text(ledger, GRLEDGER::Fld::GLVTSERIES()),
-                                               field_text(ledger, GRLEDGER::Fld::GLVHNO())))
-            balance += tables::num(ledger.get(GRLEDGER::Fld::GLAMOUNT()));
+        if (!tables::accounts::is_opening_bill(field_text(ledger, names::GRLEDGER::Fld::GLVTSERIES()),
+                                               field_text(ledger, names::GRLEDGER::Fld::GLVHNO())))
+            balance += tables::num(ledger.get(names::GRLEDGER::Fld::GLAMOUNT()));
     if (!accounts.RECLOCK(Value())) return false;
-    accounts.put(ACCOUNT::Fld::ACCURBAL(), Value(round2(balance)));
+    accounts.put(names::ACCOUNT::Fld::ACCURBAL(), Value(round2(balance)));
     accounts.COMMITANDUNLOCK();
     return true;
 }
@@ -285,12 +285,13 @@ bool rebuild_balance(ACCOUNT& accounts, GRLEDGER& ledger, const std::string& cod
 // The narration rows a writer appended but was killed before keying (a
 // row a live writer holds is locked and stays).
 void drop_blank_narrations() {
-    rt::Ref<DBFSERVER> p = core::open_table(::names::tables_accounts::cls::GLPART(), {.order = GLPART::Tag::GP_SR()});
+    rt::Ref<DBFSERVER> p =
+        core::open_table(::names::tables_accounts::cls::GLPART(), {.order = names::GLPART::Tag::GP_SR()});
     if (!p || !p->used()) return;
     const std::string blank(14, ' ');
     auto unkeyed = [&] {
-        return field_text(*p, GLPART::Fld::GPVTSERIES()) + field_text(*p, GLPART::Fld::GPVHNO()) +
-                   field_text(*p, GLPART::Fld::GPISNO()) + field_text(*p, GLPART::Fld::GPSEQNO()) ==
+        return field_text(*p, names::GLPART::Fld::GPVTSERIES()) + field_text(*p, names::GLPART::Fld::GPVHNO()) +
+                   field_text(*p, names::GLPART::Fld::GPISNO()) + field_text(*p, names::GLPART::Fld::GPSEQNO()) ==
                blank;
     };
     std::vector<long> rows;
@@ -317,18 +318,18 @@ bool finish(LedgerSession& session, PostVoucher v, const std::vector<KeptLine>& 
     std::set<std::string> serials, touched(old_accounts.begin(), old_accounts.end());
     for (const PostLine& p : v.lines) serials.insert(p.serial), touched.insert(p.account);
     std::vector<long> rows;
-    l.lib_setorder(GRLEDGER::Tag::GL_SR());
+    l.lib_setorder(names::GRLEDGER::Tag::GL_SR());
     l.seek(Value(v.series + v.number), true);
-    for (; !l.eof() && field_text(l, GRLEDGER::Fld::GLVTSERIES()) == v.series &&
-           field_text(l, GRLEDGER::Fld::GLVHNO()) == v.number;
+    for (; !l.eof() && field_text(l, names::GRLEDGER::Fld::GLVTSERIES()) == v.series &&
+           field_text(l, names::GRLEDGER::Fld::GLVHNO()) == v.number;
          l.skip(1)) {
-        const std::string serial = field_text(l, GRLEDGER::Fld::GLISNO());
+        const std::string serial = field_text(l, names::GRLEDGER::Fld::GLISNO());
         const bool attached = !serial.empty() && static_cast<unsigned char>(serial[0]) == 254;
         if (attached && !serials.count(serial) && !v.removal) {
-            touched.insert(field_text(l, GRLEDGER::Fld::GLACISNO()));
+            touched.insert(field_text(l, names::GRLEDGER::Fld::GLACISNO()));
             continue;
         }
-        touched.insert(field_text(l, GRLEDGER::Fld::GLACISNO()));
+        touched.insert(field_text(l, names::GRLEDGER::Fld::GLACISNO()));
         rows.push_back(l.recno());
     }
     // A row a writer appended but was killed before keying: blank key, no
@@ -337,13 +338,15 @@ bool finish(LedgerSession& session, PostVoucher v, const std::vector<KeptLine>& 
     // under its lock, and that row stays) and it is still blank then.
     const std::string blank(9, ' ');
     auto empty_row = [&] {
-        return field_text(l, GRLEDGER::Fld::GLVTSERIES()) + field_text(l, GRLEDGER::Fld::GLVHNO()) == blank &&
-               rt::alltrim(field_text(l, GRLEDGER::Fld::GLACISNO())).empty() &&
-               tables::num(l.get(GRLEDGER::Fld::GLAMOUNT())) == 0;
+        return field_text(l, names::GRLEDGER::Fld::GLVTSERIES()) + field_text(l, names::GRLEDGER::Fld::GLVHNO()) ==
+                   blank &&
+               rt::alltrim(field_text(l, names::GRLEDGER::Fld::GLACISNO())).empty() &&
+               tables::num(l.get(names::GRLEDGER::Fld::GLAMOUNT())) == 0;
     };
     std::vector<long> blank_rows;
     for (l.seek(Value(blank), true);
-         !l.eof() && field_text(l, GRLEDGER::Fld::GLVTSERIES()) + field_text(l, GRLEDGER::Fld::GLVHNO()) == blank;
+         !l.eof() &&
+         field_text(l, names::GRLEDGER::Fld::GLVTSERIES()) + field_text(l, names::GRLEDGER::Fld::GLVHNO()) == blank;
          l.skip(1))
         if (empty_row()) blank_rows.push_back(l.recno());
     for (long rec : blank_rows) l.delete_unheld(rec, empty_row);
@@ -355,7 +358,8 @@ bool finish(LedgerSession& session, PostVoucher v, const std::vector<KeptLine>& 
         const bool removed_whole = v.removal;
         l.go_to(rows[k]);
         if (removed_whole) {
-            DELETEGLLINKS(Value(v.series), Value(v.number), l.get(GRLEDGER::Fld::GLISNO()), Value(&l), link_tables);
+            DELETEGLLINKS(Value(v.series), Value(v.number), l.get(names::GRLEDGER::Fld::GLISNO()), Value(&l),
+                          link_tables);
             l.go_to(rows[k]);
         }
         l.DELETEWITHPART(Value(removed_whole));

@@ -73,8 +73,8 @@ rt::Ref<DBFSERVER> open_table(const rt::Symbol& cls, const core::Order& order) {
 }
 
 bool is_voucher_row(DBFSERVER& l, const std::string& series, const std::string& number) {
-    return !l.eof() && field_text(l, GRLEDGER::Fld::GLVTSERIES()) == series &&
-           field_text(l, GRLEDGER::Fld::GLVHNO()) == number;
+    return !l.eof() && field_text(l, names::GRLEDGER::Fld::GLVTSERIES()) == series &&
+           field_text(l, names::GRLEDGER::Fld::GLVHNO()) == number;
 }
 
 std::string balance_refused(const std::string& code, const std::string& voucher, const char* what) {
@@ -177,9 +177,10 @@ public:
         for (const PostLine& p : lines) codes.insert(p.account);
         {
             tables::accounts::KeepOrder keep(l, true);
-            l.lib_setorder(GRLEDGER::Tag::GL_SR());
+            l.lib_setorder(names::GRLEDGER::Tag::GL_SR());
             l.seek(Value(series + number), true);
-            for (; is_voucher_row(l, series, number); l.skip(1)) codes.insert(field_text(l, GRLEDGER::Fld::GLACISNO()));
+            for (; is_voucher_row(l, series, number); l.skip(1))
+                codes.insert(field_text(l, names::GRLEDGER::Fld::GLACISNO()));
         }
         before_ = tables::accounts::account_drift(l, a, codes);
     }
@@ -236,21 +237,22 @@ int drop_unkeyed_rows_on_opening() {
         size_t length;
         std::vector<rt::Symbol> fields;
     };
-    static const Keyed tables[] = {{names::tables_accounts::cls::LINK(),
-                                    "LINK.DBF",
-                                    LINK::Tag::LINK_SR(),
-                                    11,
-                                    {LINK::Fld::LINKGLSR(), LINK::Fld::LINKGLVN(), LINK::Fld::LINKGLIS()}},
-                                   {names::tables_accounts::cls::VHEADER(),
-                                    "VHEADER.DBF",
-                                    VHEADER::Tag::VH_SR(),
-                                    9,
-                                    {VHEADER::Fld::VHVTSERIES(), VHEADER::Fld::VHNO()}},
-                                   {names::tables_common::cls::POSTDUE(),
-                                    "POSTDUE.DBF",
-                                    POSTDUE::Tag::Pp_sr(),
-                                    9,
-                                    {POSTDUE::Fld::PPSR(), POSTDUE::Fld::PPDATE()}}};
+    static const Keyed tables[] = {
+        {names::tables_accounts::cls::LINK(),
+         "LINK.DBF",
+         names::LINK::Tag::LINK_SR(),
+         11,
+         {names::LINK::Fld::LINKGLSR(), names::LINK::Fld::LINKGLVN(), names::LINK::Fld::LINKGLIS()}},
+        {names::tables_accounts::cls::VHEADER(),
+         "VHEADER.DBF",
+         names::VHEADER::Tag::VH_SR(),
+         9,
+         {names::VHEADER::Fld::VHVTSERIES(), names::VHEADER::Fld::VHNO()}},
+        {names::tables_common::cls::POSTDUE(),
+         "POSTDUE.DBF",
+         names::POSTDUE::Tag::Pp_sr(),
+         9,
+         {names::POSTDUE::Fld::PPSR(), names::POSTDUE::Fld::PPDATE()}}};
     std::string folder = os::resolve(rt::settings().default_dir);
     if (folder.empty()) folder = ".";
     if (folder.back() != '/') folder += '/';
@@ -398,8 +400,8 @@ BalanceTurn::~BalanceTurn() {
 // ---- LedgerSession -------------------------------------------------------------------------
 
 LedgerSession::LedgerSession() {
-    auto accounts = open_table(names::tables_accounts::cls::ACCOUNT(), ACCOUNT::Tag::AC_SR());
-    auto ledger = open_table(names::tables_accounts::cls::GRLEDGER(), GRLEDGER::Tag::GL_SR());
+    auto accounts = open_table(names::tables_accounts::cls::ACCOUNT(), names::ACCOUNT::Tag::AC_SR());
+    auto ledger = open_table(names::tables_accounts::cls::GRLEDGER(), names::GRLEDGER::Tag::GL_SR());
     accounts_value_ = Value(accounts.get());
     ledger_value_ = Value(ledger.get());
     accounts_ = dynamic_cast<ACCOUNT*>(accounts.get());
@@ -422,7 +424,7 @@ bool LedgerSession::usable() const { return ledger_ && accounts_ && ledger_->use
 
 DBFSERVER* LedgerSession::headers() {
     if (headers_ && headers_->used()) return headers_;
-    auto h = open_table(names::tables_accounts::cls::VHEADER(), VHEADER::Tag::VH_SR());
+    auto h = open_table(names::tables_accounts::cls::VHEADER(), names::VHEADER::Tag::VH_SR());
     headers_value_ = Value(h.get());
     headers_ = h && h->used() ? h.get() : nullptr;
     return headers_;
@@ -519,17 +521,18 @@ bool LedgerSession::write(const PostVoucher& v, std::string* error, const std::v
     std::vector<long> replaced, attached_rows;
     std::vector<double> replaced_amounts;
     std::vector<std::string> old_accounts;
-    l.lib_setorder(GRLEDGER::Tag::GL_SR());
+    l.lib_setorder(names::GRLEDGER::Tag::GL_SR());
     l.seek(Value(v.series + v.number), true);
     for (; is_voucher_row(l, v.series, v.number); l.skip(1)) {
-        const std::string serial = field_text(l, GRLEDGER::Fld::GLISNO());
+        const std::string serial = field_text(l, names::GRLEDGER::Fld::GLISNO());
         if (attached(serial) && !new_serials.count(serial)) {
             attached_rows.push_back(l.recno());
             continue;
         }
-        kept.push_back({serial, field_text(l, GRLEDGER::Fld::GLACISNO()), tables::num(l.get(GRLEDGER::Fld::GLLINK())),
-                        tables::num(l.get(GRLEDGER::Fld::GLLINKED())), field_text(l, GRLEDGER::Fld::GLEXPORTED()),
-                        l.get(GRLEDGER::Fld::GLDUEDATE())});
+        kept.push_back({serial, field_text(l, names::GRLEDGER::Fld::GLACISNO()),
+                        tables::num(l.get(names::GRLEDGER::Fld::GLLINK())),
+                        tables::num(l.get(names::GRLEDGER::Fld::GLLINKED())),
+                        field_text(l, names::GRLEDGER::Fld::GLEXPORTED()), l.get(names::GRLEDGER::Fld::GLDUEDATE())});
         const std::string line = v.series + v.number + serial;
         const std::optional<double> made = line_links().made(line), reserved = line_links().reserved(line);
         if (made && reserved) {
@@ -539,7 +542,7 @@ bool LedgerSession::write(const PostVoucher& v, std::string* error, const std::v
         }
         old_accounts.push_back(kept.back().account);
         replaced.push_back(l.recno());
-        replaced_amounts.push_back(tables::num(l.get(GRLEDGER::Fld::GLAMOUNT())));
+        replaced_amounts.push_back(tables::num(l.get(names::GRLEDGER::Fld::GLAMOUNT())));
     }
 
     if (restore)
@@ -617,7 +620,7 @@ bool LedgerSession::write(const PostVoucher& v, std::string* error, const std::v
     // serial, its narration and what the earlier line of that serial held.
     std::vector<long> fresh;
     std::set<long> kept_attached(attached_rows.begin(), attached_rows.end());
-    l.lib_setorder(GRLEDGER::Tag::GL_SR());
+    l.lib_setorder(names::GRLEDGER::Tag::GL_SR());
     l.seek(Value(v.series + v.number), true);
     for (; is_voucher_row(l, v.series, v.number); l.skip(1))
         if (!kept_attached.count(l.recno())) fresh.push_back(l.recno());
@@ -627,10 +630,10 @@ bool LedgerSession::write(const PostVoucher& v, std::string* error, const std::v
         const KeptLine* before = nullptr;
         for (const KeptLine& kl : kept)
             if (kl.serial == p.serial) before = &kl;
-        const bool renamed = field_text(l, GRLEDGER::Fld::GLISNO()) != p.serial;
+        const bool renamed = field_text(l, names::GRLEDGER::Fld::GLISNO()) != p.serial;
         if (!renamed && p.narration.empty() && !before && p.set_due) continue;
         if (!l.RECLOCK(Value())) continue;
-        if (renamed) l.put(GRLEDGER::Fld::GLISNO(), Value(p.serial));
+        if (renamed) l.put(names::GRLEDGER::Fld::GLISNO(), Value(p.serial));
         if (!p.narration.empty()) l.SET_GLNARRATION(Value(p.narration));
         if (before) {
             // What the earlier line carried, moved by what the links
@@ -646,10 +649,10 @@ bool LedgerSession::write(const PostVoucher& v, std::string* error, const std::v
                     linked = round2(linked + *reserved - before->reserved);
                 }
             }
-            l.put(GRLEDGER::Fld::GLLINK(), Value(link));
-            l.put(GRLEDGER::Fld::GLLINKED(), Value(linked));
-            l.put(GRLEDGER::Fld::GLEXPORTED(), Value(before->exported));
-            if (!p.set_due) l.put(GRLEDGER::Fld::GLDUEDATE(), before->due);
+            l.put(names::GRLEDGER::Fld::GLLINK(), Value(link));
+            l.put(names::GRLEDGER::Fld::GLLINKED(), Value(linked));
+            l.put(names::GRLEDGER::Fld::GLEXPORTED(), Value(before->exported));
+            if (!p.set_due) l.put(names::GRLEDGER::Fld::GLDUEDATE(), before->due);
         }
         l.COMMITANDUNLOCK();
     }
@@ -662,21 +665,21 @@ bool LedgerSession::write(const PostVoucher& v, std::string* error, const std::v
     double attached_total = 0;
     for (long rec : attached_rows) {
         l.go_to(rec);
-        const Value date = l.get(GRLEDGER::Fld::GLDATE());
+        const Value date = l.get(names::GRLEDGER::Fld::GLDATE());
         if (!(date.is_date() && v.date.is_date() && date.date_value() == v.date.date_value()) && l.RECLOCK(Value())) {
-            l.put(GRLEDGER::Fld::GLDATE(), v.date);
+            l.put(names::GRLEDGER::Fld::GLDATE(), v.date);
             l.COMMITANDUNLOCK();
         }
-        attached_total += tables::num(l.get(GRLEDGER::Fld::GLAMOUNT()));
+        attached_total += tables::num(l.get(names::GRLEDGER::Fld::GLAMOUNT()));
     }
     attached_total = round2(attached_total);
     if (attached_total != 0) {
-        l.lib_setorder(GRLEDGER::Tag::GL_SR());
+        l.lib_setorder(names::GRLEDGER::Tag::GL_SR());
         // The first line and its account's balance move together or not at all.
         if (l.seek(Value(v.series + v.number + first_serial()), false) && l.RECLOCK(Value())) {
-            if (a.UPDATECURBAL(l.get(GRLEDGER::Fld::GLACISNO()), Value(-attached_total), Value(false))) {
-                l.put(GRLEDGER::Fld::GLAMOUNT(),
-                      Value(round2(tables::num(l.get(GRLEDGER::Fld::GLAMOUNT())) - attached_total)));
+            if (a.UPDATECURBAL(l.get(names::GRLEDGER::Fld::GLACISNO()), Value(-attached_total), Value(false))) {
+                l.put(names::GRLEDGER::Fld::GLAMOUNT(),
+                      Value(round2(tables::num(l.get(names::GRLEDGER::Fld::GLAMOUNT())) - attached_total)));
             }
             l.COMMITANDUNLOCK();
         }
@@ -706,12 +709,12 @@ bool LedgerSession::remove(const std::string& series, const std::string& number,
     GRLEDGER& l = *ledger_;
     VRQ_CHECKED_ONLY(LedgerWatch watch(l, *accounts_, series, number, {});)
     std::vector<long> rows;
-    l.lib_setorder(GRLEDGER::Tag::GL_SR());
+    l.lib_setorder(names::GRLEDGER::Tag::GL_SR());
     l.seek(Value(series + number), true);
     std::vector<std::string> touched;
     for (; is_voucher_row(l, series, number); l.skip(1)) {
         rows.push_back(l.recno());
-        touched.push_back(field_text(l, GRLEDGER::Fld::GLACISNO()));
+        touched.push_back(field_text(l, names::GRLEDGER::Fld::GLACISNO()));
     }
     DBFSERVER* h = with_header ? headers() : nullptr;
     if (rows.empty()) {
@@ -752,7 +755,7 @@ bool LedgerSession::remove(const std::string& series, const std::string& number,
     std::vector<double> amounts;
     for (long rec : rows) {
         l.go_to(rec);
-        amounts.push_back(tables::num(l.get(GRLEDGER::Fld::GLAMOUNT())));
+        amounts.push_back(tables::num(l.get(names::GRLEDGER::Fld::GLAMOUNT())));
     }
     for (size_t k = 0; k < rows.size(); ++k) {
         if (!accounts_->UPDATECURBAL(Value(touched[k]), Value(-amounts[k]), Value(false))) {
@@ -772,7 +775,7 @@ bool LedgerSession::remove(const std::string& series, const std::string& number,
     for (long rec : rows) {
         if (stopped()) return ++refused_, false;
         l.go_to(rec);
-        DELETEGLLINKS(Value(series), Value(number), l.get(GRLEDGER::Fld::GLISNO()), Value(ledger_), link_tables);
+        DELETEGLLINKS(Value(series), Value(number), l.get(names::GRLEDGER::Fld::GLISNO()), Value(ledger_), link_tables);
         l.go_to(rec);
         l.DELETEWITHPART(Value(true));
         tables::accounts::step_done("line out");
@@ -821,7 +824,7 @@ bool LEDGERPOST(rt::Args a) {
 }
 
 bool HISTLOCK(const Value& date, const Value& show) {
-    const Value lock = util::setting_of(GOSYSCONST, SYSCONSTCLASS::Msg::HISTORYDT(), Value());
+    const Value lock = util::setting_of(GOSYSCONST, names::SYSCONSTCLASS::Msg::HISTORYDT(), Value());
     if (!lock.is_date() || lock.date_value() == 0 || !date.is_date()) return true;
     if (date.date_value() > lock.date_value()) return true;
     if (rt::is_true(show))

@@ -62,13 +62,15 @@ private:
 };
 
 bool made_by(core::TableOf<LINK>& link, const std::string& key) {
-    return !link.eof() && field_text(link, LINK::Fld::LINKGLSR()) + field_text(link, LINK::Fld::LINKGLVN()) +
-                                  field_text(link, LINK::Fld::LINKGLIS()) ==
+    return !link.eof() && field_text(link, names::LINK::Fld::LINKGLSR()) +
+                                  field_text(link, names::LINK::Fld::LINKGLVN()) +
+                                  field_text(link, names::LINK::Fld::LINKGLIS()) ==
                               key;
 }
 bool made_against(core::TableOf<LINK>& link, const std::string& key) {
-    return !link.eof() && field_text(link, LINK::Fld::LINKEDGLSR()) + field_text(link, LINK::Fld::LINKEDGLVN()) +
-                                  field_text(link, LINK::Fld::LINKEDGLIS()) ==
+    return !link.eof() && field_text(link, names::LINK::Fld::LINKEDGLSR()) +
+                                  field_text(link, names::LINK::Fld::LINKEDGLVN()) +
+                                  field_text(link, names::LINK::Fld::LINKEDGLIS()) ==
                               key;
 }
 
@@ -82,12 +84,12 @@ bool delete_row(DBFSERVER& t) {
 // The summary text of the links a line made, read through an open link
 // table (left in the order of the lines that made them).
 std::string links_text_of(core::TableOf<LINK>& links, const std::string& key) {
-    links.lib_setorder(LINK::Tag::LINK_SR());
+    links.lib_setorder(names::LINK::Tag::LINK_SR());
     std::string text;
     for (links.seek(Value(key), false); made_by(links, key); links.skip(1))
-        text += field_text(links, LINK::Fld::LINKEDGLSR()) + field_text(links, LINK::Fld::LINKEDGLVN()) +
-                field_text(links, LINK::Fld::LINKEDGLIS()) +
-                rt::alltrim(rt::transform(links.get(LINK::Fld::LINKAMOUNT()), "9999999999.99")) + "\\";
+        text += field_text(links, names::LINK::Fld::LINKEDGLSR()) + field_text(links, names::LINK::Fld::LINKEDGLVN()) +
+                field_text(links, names::LINK::Fld::LINKEDGLIS()) +
+                rt::alltrim(rt::transform(links.get(names::LINK::Fld::LINKAMOUNT()), "9999999999.99")) + "\\";
     return rt::alltrim(text);
 }
 
@@ -100,14 +102,14 @@ void update_summary_row(core::TableOf<GLLINK>& summary, core::TableOf<LINK>* lin
         if (text.empty()) {
             delete_row(summary);
         } else if (summary.RECLOCK(Value())) {
-            summary.put(GLLINK::Fld::GLLINKDATA(), Value(text));
+            summary.put(names::GLLINK::Fld::GLLINKDATA(), Value(text));
             summary.COMMITANDUNLOCK();
         }
     } else if (!text.empty() && summary.APPEND(Value())) {
-        summary.put(GLLINK::Fld::GLVHSR(), Value(key.substr(0, 3)));
-        summary.put(GLLINK::Fld::GLVHNO(), Value(key.substr(3, 6)));
-        summary.put(GLLINK::Fld::GLISNO(), Value(key.substr(9, 2)));
-        summary.put(GLLINK::Fld::GLLINKDATA(), Value(text));
+        summary.put(names::GLLINK::Fld::GLVHSR(), Value(key.substr(0, 3)));
+        summary.put(names::GLLINK::Fld::GLVHNO(), Value(key.substr(3, 6)));
+        summary.put(names::GLLINK::Fld::GLISNO(), Value(key.substr(9, 2)));
+        summary.put(names::GLLINK::Fld::GLLINKDATA(), Value(text));
         summary.COMMITANDUNLOCK();
     }
 }
@@ -139,17 +141,17 @@ LinkTables::~LinkTables() {
 }
 
 DBFSERVER* LinkTables::links() {
-    return held_links_table(links_, names::tables_accounts::cls::LINK(), LINK::Tag::LINK_SR());
+    return held_links_table(links_, names::tables_accounts::cls::LINK(), names::LINK::Tag::LINK_SR());
 }
 DBFSERVER* LinkTables::summary() {
-    return held_links_table(summary_, names::tables_accounts::cls::GLLINK(), GLLINK::Tag::GL_LKNO());
+    return held_links_table(summary_, names::tables_accounts::cls::GLLINK(), names::GLLINK::Tag::GL_LKNO());
 }
 
 }  // namespace accounts
 
 bool LINKLEDDEL(const Value& series_given, const Value& number, const Value& serials, const Value& amounts) {
-    Closing accounts(open_links_table(names::tables_accounts::cls::ACCOUNT(), ACCOUNT::Tag::AC_SR()));
-    Closing ledger(open_links_table(names::tables_accounts::cls::GRLEDGER(), GRLEDGER::Tag::GL_SR()));
+    Closing accounts(open_links_table(names::tables_accounts::cls::ACCOUNT(), names::ACCOUNT::Tag::AC_SR()));
+    Closing ledger(open_links_table(names::tables_accounts::cls::GRLEDGER(), names::GRLEDGER::Tag::GL_SR()));
     if (!accounts.used() || !ledger.used() || !serials.is_array()) return true;
     auto* l = dynamic_cast<GRLEDGER*>(ledger.operator->());
     auto* a = dynamic_cast<ACCOUNT*>(accounts.operator->());
@@ -177,7 +179,7 @@ bool LINKLEDDEL(const Value& series_given, const Value& number, const Value& ser
     // by another station refuses the whole change with a message.
     for (size_t i = 1; i <= s.size(); ++i) {
         if (!l->seek(Value(voucher + key_text(s.get(i), 2)), false)) continue;
-        const Value code = l->get(GRLEDGER::Fld::GLACISNO());
+        const Value code = l->get(names::GRLEDGER::Fld::GLACISNO());
         if (!a->UPDATECURBAL(code, Value(0.0), Value(false))) {
             core::ui().error_box(GOMAINWINDOW, "The balance of account " + rt::alltrim(rt::string_or_empty(code)) +
                                                    " could not be updated: voucher " +
@@ -191,12 +193,12 @@ bool LINKLEDDEL(const Value& series_given, const Value& number, const Value& ser
         if (!l->seek(Value(voucher + key_text(s.get(i), 2)), false)) continue;
         const double take = tables::num(amt.get(i));
         if (!l->RECLOCK(Value())) continue;
-        if (!a->UPDATECURBAL(l->get(GRLEDGER::Fld::GLACISNO()), Value(-take), Value(false))) {
+        if (!a->UPDATECURBAL(l->get(names::GRLEDGER::Fld::GLACISNO()), Value(-take), Value(false))) {
             l->COMMITANDUNLOCK();
             continue;
         }
-        const double left = round2(tables::num(l->get(GRLEDGER::Fld::GLAMOUNT())) - take);
-        l->put(GRLEDGER::Fld::GLAMOUNT(), Value(left));
+        const double left = round2(tables::num(l->get(names::GRLEDGER::Fld::GLAMOUNT())) - take);
+        l->put(names::GRLEDGER::Fld::GLAMOUNT(), Value(left));
         l->COMMITANDUNLOCK();
         if (std::fabs(left) < tables::accounts::epsilon()) l->DELETEWITHPART(Value(true));
     }
@@ -214,7 +216,7 @@ bool DELETEGLLINKS(const Value& series, const Value& number, const Value& serial
     if (!held) return true;
     DBFSERVER& links = *held;
     tables::accounts::BorrowedTable ledger(ledger_given, names::tables_accounts::cls::GRLEDGER(),
-                                           GRLEDGER::Tag::GL_SR());
+                                           names::GRLEDGER::Tag::GL_SR());
     if (!ledger.usable()) return true;
     core::TableOf<GRLEDGER>& l = *ledger.get();
     const long here = l.recno();
@@ -239,29 +241,30 @@ bool DELETEGLLINKS(const Value& series, const Value& number, const Value& serial
         if (held) l.COMMITANDUNLOCK();
         return removed;
     };
-    links.lib_setorder(LINK::Tag::LINK_SR());
+    links.lib_setorder(names::LINK::Tag::LINK_SR());
     for (links.seek(Value(key), false); made_by(links, key); links.seek(Value(key), false)) {
-        const double amount = tables::num(links.get(LINK::Fld::LINKAMOUNT()));
-        const std::string other_sr = field_text(links, LINK::Fld::LINKEDGLSR());
-        const std::string other =
-            other_sr + field_text(links, LINK::Fld::LINKEDGLVN()) + field_text(links, LINK::Fld::LINKEDGLIS());
-        const std::string other_is = field_text(links, LINK::Fld::LINKEDGLIS());
+        const double amount = tables::num(links.get(names::LINK::Fld::LINKAMOUNT()));
+        const std::string other_sr = field_text(links, names::LINK::Fld::LINKEDGLSR());
+        const std::string other = other_sr + field_text(links, names::LINK::Fld::LINKEDGLVN()) +
+                                  field_text(links, names::LINK::Fld::LINKEDGLIS());
+        const std::string other_is = field_text(links, names::LINK::Fld::LINKEDGLIS());
         if (rt::alltrim(other_sr).empty()) {
             if (!delete_row(links)) break;
             LINKLEDDEL(Value(sr), Value(vn), Value(rt::Array{Value(is), Value(other_is)}),
                        Value(rt::Array{Value(-amount), Value(amount)}));
-        } else if (!give_back(other, GRLEDGER::Fld::GLLINKED(), amount)) {
+        } else if (!give_back(other, names::GRLEDGER::Fld::GLLINKED(), amount)) {
             break;
         }
     }
     update_summary(key);
 
-    for (links.lib_setorder(LINK::Tag::LINKD_SR()), links.seek(Value(key), false); made_against(links, key);
-         links.lib_setorder(LINK::Tag::LINKD_SR()), links.seek(Value(key), false)) {
-        const double amount = tables::num(links.get(LINK::Fld::LINKAMOUNT()));
-        const std::string maker = field_text(links, LINK::Fld::LINKGLSR()) + field_text(links, LINK::Fld::LINKGLVN()) +
-                                  field_text(links, LINK::Fld::LINKGLIS());
-        if (!give_back(maker, GRLEDGER::Fld::GLLINK(), -amount)) break;
+    for (links.lib_setorder(names::LINK::Tag::LINKD_SR()), links.seek(Value(key), false); made_against(links, key);
+         links.lib_setorder(names::LINK::Tag::LINKD_SR()), links.seek(Value(key), false)) {
+        const double amount = tables::num(links.get(names::LINK::Fld::LINKAMOUNT()));
+        const std::string maker = field_text(links, names::LINK::Fld::LINKGLSR()) +
+                                  field_text(links, names::LINK::Fld::LINKGLVN()) +
+                                  field_text(links, names::LINK::Fld::LINKGLIS());
+        if (!give_back(maker, names::GRLEDGER::Fld::GLLINK(), -amount)) break;
         // The adjusting line's summary follows its links.
         update_summary(key_text(Value(maker.substr(0, 3)), 3) + key_text(Value(maker.substr(3, 6)), 6) +
                        key_text(Value(maker.substr(9, 2)), 2));
@@ -271,24 +274,24 @@ bool DELETEGLLINKS(const Value& series, const Value& number, const Value& serial
 }
 
 std::string GETLINKSTR(const Value& series, const Value& number, const Value& serial) {
-    Closing links(open_links_table(names::tables_accounts::cls::LINK(), LINK::Tag::LINK_SR()));
+    Closing links(open_links_table(names::tables_accounts::cls::LINK(), names::LINK::Tag::LINK_SR()));
     if (!links.used()) return std::string();
     return links_text_of(*links, key_text(series, 3) + key_text(number, 6) + key_text(serial, 2));
 }
 
 bool GLLINKUPD(const Value& fill, const Value& series, const Value& number, const Value& serial) {
-    Closing summary(open_links_table(names::tables_accounts::cls::GLLINK(), GLLINK::Tag::GL_LKNO()));
+    Closing summary(open_links_table(names::tables_accounts::cls::GLLINK(), names::GLLINK::Tag::GL_LKNO()));
     if (!summary.used()) return true;
     if (rt::is_true(fill)) {
         summary->go_top();
         if (!summary->eof()) return true;
-        Closing links(open_links_table(names::tables_accounts::cls::LINK(), LINK::Tag::LINK_SR()));
+        Closing links(open_links_table(names::tables_accounts::cls::LINK(), names::LINK::Tag::LINK_SR()));
         if (!links.used()) return true;
         // One summary row per line that made links.
         std::string last;
         for (links->go_top(); !links->eof(); links->skip(1)) {
-            const Value sr = links->get(LINK::Fld::LINKGLSR()), vn = links->get(LINK::Fld::LINKGLVN()),
-                        is = links->get(LINK::Fld::LINKGLIS());
+            const Value sr = links->get(names::LINK::Fld::LINKGLSR()), vn = links->get(names::LINK::Fld::LINKGLVN()),
+                        is = links->get(names::LINK::Fld::LINKGLIS());
             const std::string key = rt::string_or_empty(sr) + rt::string_or_empty(vn) + rt::string_or_empty(is);
             if (key == last) continue;
             last = key;
@@ -296,16 +299,16 @@ bool GLLINKUPD(const Value& fill, const Value& series, const Value& number, cons
             const std::string text = GETLINKSTR(sr, vn, is);
             links->go_to(at);
             if (!summary->APPEND(Value())) continue;
-            summary->put(GLLINK::Fld::GLVHSR(), sr);
-            summary->put(GLLINK::Fld::GLVHNO(), vn);
-            summary->put(GLLINK::Fld::GLISNO(), is);
-            summary->put(GLLINK::Fld::GLLINKDATA(), Value(text));
+            summary->put(names::GLLINK::Fld::GLVHSR(), sr);
+            summary->put(names::GLLINK::Fld::GLVHNO(), vn);
+            summary->put(names::GLLINK::Fld::GLISNO(), is);
+            summary->put(names::GLLINK::Fld::GLLINKDATA(), Value(text));
             summary->COMMITANDUNLOCK();
         }
         return true;
     }
     const std::string key = key_text(series, 3) + key_text(number, 6) + key_text(serial, 2);
-    Closing links(open_links_table(names::tables_accounts::cls::LINK(), LINK::Tag::LINK_SR()));
+    Closing links(open_links_table(names::tables_accounts::cls::LINK(), names::LINK::Tag::LINK_SR()));
     update_summary_row(*summary, links.used() ? links.operator->() : nullptr, key);
     return true;
 }

@@ -19,6 +19,7 @@
 #include "settings/sysconst.names.h"
 #include "tables/common/batch.names.h"
 #include "tables/common/names.cls.h"
+#include "tables/common/party.h"
 #include "tables/common/party.names.h"
 #include "tables/common/taxtype.names.h"
 #include "tables/kit/docnumbers.h"
@@ -27,6 +28,7 @@
 #include "tables/kit/values.h"
 #include "tables/kn-documents/names.cls.h"
 #include "tables/kn-stock/names.cls.h"
+#include "tables/kn-stock/notes.h"
 #include "tables/kn-stock/notes.names.h"
 #include "util/context.h"
 
@@ -57,22 +59,22 @@ NoteKind kind_of(const std::string& letter) {
     if (letter == "t")
         return {kind,
                 stock::CR2HDR(),
-                CR2HDR::Tag::Ch2_dt(),
-                CR2HDR::Tag::Ch2_no(),
+                names::CR2HDR::Tag::Ch2_dt(),
+                names::CR2HDR::Tag::Ch2_no(),
                 stock::CR2DTL(),
-                CR2DTL::Tag::CD2_NO(),
+                names::CR2DTL::Tag::CD2_NO(),
                 common::SUPPLIER(),
-                SUPPLIER::Tag::SU_CD(),
-                SUPPLIER::Fld::SUACISNO()};
+                names::SUPPLIER::Tag::SU_CD(),
+                names::SUPPLIER::Fld::SUACISNO()};
     return {kind,
             stock::CRDRHDR(),
-            CRDRHDR::Tag::CH_DT(),
-            CRDRHDR::Tag::CH_NO(),
+            names::CRDRHDR::Tag::CH_DT(),
+            names::CRDRHDR::Tag::CH_NO(),
             stock::CRDRDTL(),
-            CRDRDTL::Tag::CD_NO(),
+            names::CRDRDTL::Tag::CD_NO(),
             common::CUSTOMER(),
-            CUSTOMER::Tag::CU_CD(),
-            CUSTOMER::Fld::CUACISNO()};
+            names::CUSTOMER::Tag::CU_CD(),
+            names::CUSTOMER::Fld::CUACISNO()};
 }
 
 }  // namespace noteposting_cpp
@@ -94,16 +96,16 @@ bool repost_notes(NoteReposting& req) {
             core::ui().status_text(text);
     };
     const Value blank_type(rt::create(names::tables_kn_documents::cls::PMINFO()));
-    if (window.is_object() && tables::sys_flag(SYSCONSTCLASS::Msg::MULTISERIES())) {
+    if (window.is_object() && tables::sys_flag(names::SYSCONSTCLASS::Msg::MULTISERIES())) {
         accounts::pick_series(MSRARRAY, MSRRNGARRAY, window);
     } else {
-        const std::string def = tables::sys_text(SYSCONSTCLASS::Msg::DEFAULTSSR());
+        const std::string def = tables::sys_text(names::SYSCONSTCLASS::Msg::DEFAULTSSR());
         MSRARRAY.add(Value(rt::Array{Value(def)}));
-        MSRRNGARRAY.add(
-            Value(rt::Array{Value(def), Value(true), Value(tables::sys_text(SYSCONSTCLASS::Msg::DEFLOCATION()))}));
+        MSRRNGARRAY.add(Value(
+            rt::Array{Value(def), Value(true), Value(tables::sys_text(names::SYSCONSTCLASS::Msg::DEFLOCATION()))}));
     }
     // Returns to suppliers keep the vouchers the user edited by hand.
-    if (MSR == "t" && tables::sys_flag(SYSCONSTCLASS::Msg::EDTPIVOUCHER())) return false;
+    if (MSR == "t" && tables::sys_flag(names::SYSCONSTCLASS::Msg::EDTPIVOUCHER())) return false;
     if (MSR.empty()) MSR = "o";
     const NoteKind k = kind_of(MSR);
     // A write that fails on the way (a full disk, answered so that the run
@@ -113,8 +115,8 @@ bool repost_notes(NoteReposting& req) {
     auto headers = open_note_table(k.headers, k.by_date);
     auto lines = open_note_table(k.lines, k.line_order);
     auto parties = open_note_table(k.parties, k.party_order);
-    auto taxes = open_note_table(names::tables_common::cls::TAXTYPE(), TAXTYPE::Tag::TX_NO());
-    auto batches = open_note_table(names::tables_common::cls::BATCH(), BATCH::Tag::BH_PB());
+    auto taxes = open_note_table(names::tables_common::cls::TAXTYPE(), names::TAXTYPE::Tag::TX_NO());
+    auto batches = open_note_table(names::tables_common::cls::BATCH(), names::BATCH::Tag::BH_PB());
     const double eps = util::epsilon();
     if (headers->used() && lines->used() && taxes->used()) {
         accounts::RunScope run;
@@ -127,19 +129,20 @@ bool repost_notes(NoteReposting& req) {
             if (std::find(done.begin(), done.end(), s) != done.end()) continue;
             done.push_back(s);
             for (headers->seek(Value(rt::dtos(np_day(IDATE))), true);
-                 !headers->eof() && np_day(headers->get(CR2HDR::Fld::CHDATE())) <= np_day(LDATE); headers->skip(1)) {
-                if (tables::field_text(*headers, CR2HDR::Fld::CHSERIES()) != MSR ||
-                    tables::field_text(*headers, CR2HDR::Fld::CHSSR()) != s)
+                 !headers->eof() && np_day(headers->get(names::CR2HDR::Fld::CHDATE())) <= np_day(LDATE);
+                 headers->skip(1)) {
+                if (tables::field_text(*headers, names::CR2HDR::Fld::CHSERIES()) != MSR ||
+                    tables::field_text(*headers, names::CR2HDR::Fld::CHSSR()) != s)
                     continue;
-                const double no = tables::num(headers->get(CR2HDR::Fld::CHSEQNO()));
-                if (!rt::is_true(headers->get(CR2HDR::Fld::CHPOSTING()))) {
+                const double no = tables::num(headers->get(names::CR2HDR::Fld::CHSEQNO()));
+                if (!rt::is_true(headers->get(names::CR2HDR::Fld::CHPOSTING()))) {
                     progress(window, "Deleting From Ledger");
                     DELETEGLVOUCHER(Value(accounts::note_voucher_series(MSR, s)),
                                     Value(tables::six_digits(Value(static_cast<long>(no)))));
                     continue;
                 }
                 progress(window, "Posting  No. " + s + rt::padl(tables::number_text(Value(no)), 6));
-                Value party = headers->get(CR2HDR::Fld::CHSTOCKIST());
+                Value party = headers->get(names::CR2HDR::Fld::CHSTOCKIST());
                 if (parties->used() && parties->seek(party, false) &&
                     !tables::trimmed(*parties, k.party_account).empty())
                     party = parties->get(k.party_account);
@@ -150,18 +153,18 @@ bool repost_notes(NoteReposting& req) {
                 d.purchase_type = blank_type;
                 d.kind = k.kind, d.letter = MSR, d.series = s;
                 d.number = static_cast<long>(no);
-                d.date = headers->get(CR2HDR::Fld::CHDATE());
+                d.date = headers->get(names::CR2HDR::Fld::CHDATE());
                 d.party = party;
-                d.net = tables::num(headers->get(CR2HDR::Fld::CHNETAMT()));
-                d.type_name = tables::field_text(*headers, CR2HDR::Fld::CHPMNAME());
-                d.ref_no = tables::field_text(*headers, CR2HDR::Fld::CHREFNO());
-                d.ref_date = headers->get(CR2HDR::Fld::CHREFDATE());
+                d.net = tables::num(headers->get(names::CR2HDR::Fld::CHNETAMT()));
+                d.type_name = tables::field_text(*headers, names::CR2HDR::Fld::CHPMNAME());
+                d.ref_no = tables::field_text(*headers, names::CR2HDR::Fld::CHREFNO());
+                d.ref_date = headers->get(names::CR2HDR::Fld::CHREFDATE());
                 accounts::NoteVoucher v;
                 const accounts::NotePosting p = accounts::post_note(d, v, false);
                 headers->go_to(record);
                 // A refused voucher leaves the note as it stood.
                 if (p.written && k.kind != 4 && std::fabs(d.net - p.net) > eps && headers->RECLOCK(Value())) {
-                    headers->put(CR2HDR::Fld::CHNETAMT(), Value(p.net));
+                    headers->put(names::CR2HDR::Fld::CHNETAMT(), Value(p.net));
                     headers->COMMITANDUNLOCK();
                 }
                 headers->lib_setorder(k.by_date);

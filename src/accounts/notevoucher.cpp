@@ -60,8 +60,8 @@ void nv_add(NoteVoucher& v, const Value& account, double amount, const std::stri
 // The title and number of the note as every line's narration tells it.
 std::string note_narration(const NoteDocument& d) {
     std::string title = d.letter == "t" ? "Ret.to Sup." : d.net > 0 ? "Cr." : "Dr.";
-    std::string n = title + " Note No. " + GETPCODE(Value(tables::kn_text(KNCONSTCLASS::Msg::PCOMP()))) + d.series +
-                    tables::six_digits(Value(d.number));
+    std::string n = title + " Note No. " + GETPCODE(Value(tables::kn_text(names::KNCONSTCLASS::Msg::PCOMP()))) +
+                    d.series + tables::six_digits(Value(d.number));
     if (!rt::alltrim(d.ref_no).empty())
         n += " REF.No." + d.ref_no + " dt." + rt::dtoc(d.ref_date.is_date() ? d.ref_date.date_value() : 0);
     return n;
@@ -85,14 +85,14 @@ double share_of_difference(double a, double d, bool party_credited) {
 using namespace notevoucher_cpp;
 
 std::string note_voucher_series(const std::string& letter, const std::string& series) {
-    return rt::padr(rt::alltrim(tables::kn_text(KNCONSTCLASS::Msg::PCOMP())) + letter + series, 3).substr(0, 3);
+    return rt::padr(rt::alltrim(tables::kn_text(names::KNCONSTCLASS::Msg::PCOMP())) + letter + series, 3).substr(0, 3);
 }
 
 double note_voucher_lines(const NoteDocument& d, NoteVoucher& v, bool build) {
     v.codes.clear();
     v.amounts.clear();
     v.narrations.clear();
-    if (d.kind != 4 || !tables::sys_flag(SYSCONSTCLASS::Msg::EDTPIVOUCHER())) build = true;
+    if (d.kind != 4 || !tables::sys_flag(names::SYSCONSTCLASS::Msg::EDTPIVOUCHER())) build = true;
     if (!build) {
         rt::Array c, m;
         stored_voucher(note_voucher_series(d.letter, d.series), Value(d.number), c, m);
@@ -103,10 +103,11 @@ double note_voucher_lines(const NoteDocument& d, NoteVoucher& v, bool build) {
     const double eps = util::epsilon();
     Value diff_ac;
     if (!rt::alltrim(d.type_name).empty()) {
-        auto types = core::make_table(names::tables_kn_documents::cls::PURMAS(), {.order = PURMAS::Tag::PM_NM()});
+        auto types =
+            core::make_table(names::tables_kn_documents::cls::PURMAS(), {.order = names::PURMAS::Tag::PM_NM()});
         if (types->used()) {
-            Value info = rt::send(*types, PURMAS::Msg::GETPMINFO(), {Value(d.type_name)});
-            if (info.is_object()) diff_ac = rt::access(info, PMINFO::Msg::MDIFFAC());
+            Value info = rt::send(*types, names::PURMAS::Msg::GETPMINFO(), {Value(d.type_name)});
+            if (info.is_object()) diff_ac = rt::access(info, names::PMINFO::Msg::MDIFFAC());
             types->CLOSE();
         }
     }
@@ -116,48 +117,50 @@ double note_voucher_lines(const NoteDocument& d, NoteVoucher& v, bool build) {
     v.narrations.add(Value(""));
 
     const double sign = d.kind == 4 ? 1 : -1;
-    const Value disc_ac(tables::sys_text(SYSCONSTCLASS::Msg::DISC_AC()));
-    const bool repl_adjusted = tables::sys_text(SYSCONSTCLASS::Msg::REPLADJSR()).find('L') != std::string::npos;
-    const bool only_tp = tables::sys_int(SYSCONSTCLASS::Msg::ONLYTPDISC(), 0) == 1;
+    const Value disc_ac(tables::sys_text(names::SYSCONSTCLASS::Msg::DISC_AC()));
+    const bool repl_adjusted = tables::sys_text(names::SYSCONSTCLASS::Msg::REPLADJSR()).find('L') != std::string::npos;
+    const bool only_tp = tables::sys_int(names::SYSCONSTCLASS::Msg::ONLYTPDISC(), 0) == 1;
     core::TableOf<CRDRDTLSERVER>* lines = tables::table_of(d.lines);
     core::TableOf<TAXTYPE>* taxes = tables::table_of(d.taxes);
     const std::string key = d.letter + d.series + tables::six_digits(Value(d.number));
     if (lines) lines->seek(Value(key), true);
     for (; lines && !lines->eof(); lines->skip(1)) {
-        if (tables::field_text(*lines, CRDRDTLSERVER::Fld::CDSERIES()) != d.letter ||
-            tables::num(lines->get(CRDRDTLSERVER::Fld::CDSEQNO())) != static_cast<double>(d.number) ||
-            tables::field_text(*lines, CRDRDTLSERVER::Fld::CDSSR()) != d.series)
+        if (tables::field_text(*lines, names::CRDRDTLSERVER::Fld::CDSERIES()) != d.letter ||
+            tables::num(lines->get(names::CRDRDTLSERVER::Fld::CDSEQNO())) != static_cast<double>(d.number) ||
+            tables::field_text(*lines, names::CRDRDTLSERVER::Fld::CDSSR()) != d.series)
             break;
         const Value info =
             tables::CALCCDRECAMT({d.lines, d.headers, d.taxes, d.batches, Value(static_cast<double>(d.kind)), Value(),
                                   d.purchase_type, Value()});
-        if (taxes) taxes->seek(lines->get(CRDRDTLSERVER::Fld::CDTXSEQNO()), false);
+        if (taxes) taxes->seek(lines->get(names::CRDRDTLSERVER::Fld::CDTXSEQNO()), false);
         const bool mrp_to_mrp =
             info.is_object() && rt::is_true(rt::access(info, names::tables_kn_stock::var::MRPTOMRPFLAG()));
         if (mrp_to_mrp && !repl_adjusted) continue;
-        const std::string type = tables::field_text(*lines, CRDRDTLSERVER::Fld::CDTYPE());
+        const std::string type = tables::field_text(*lines, names::CRDRDTLSERVER::Fld::CDTYPE());
         const bool account_line = type == "C" || type == "D";
-        const std::string remarks = tables::trimmed(*lines, CRDRDTLSERVER::Fld::CDREMARKS());
+        const std::string remarks = tables::trimmed(*lines, names::CRDRDTLSERVER::Fld::CDREMARKS());
         const std::string line_narration = account_line && !remarks.empty() ? remarks : narration;
-        const bool tax_method = tables::field_text(*lines, CRDRDTLSERVER::Fld::CDTXMETHOD()) == "T";
+        const bool tax_method = tables::field_text(*lines, names::CRDRDTLSERVER::Fld::CDTXMETHOD()) == "T";
         Value account, tax_ac(std::string(7, ' '));
         if (account_line) {
-            account = lines->get(CRDRDTLSERVER::Fld::CDPOSTAC());
+            account = lines->get(names::CRDRDTLSERVER::Fld::CDPOSTAC());
         } else if (tax_method) {
-            account = taxes ? taxes->get(TAXTYPE::Fld::TXPOSTAC()) : Value("");
-            tax_ac = taxes ? taxes->get(TAXTYPE::Fld::TXTAXAC()) : Value("");
+            account = taxes ? taxes->get(names::TAXTYPE::Fld::TXPOSTAC()) : Value("");
+            tax_ac = taxes ? taxes->get(names::TAXTYPE::Fld::TXTAXAC()) : Value("");
         } else {
-            account = taxes ? rt::send(*taxes, TAXTYPE::Msg::CDPOSTAC(), {Value(type), Value("R")}) : Value("");
+            account = taxes ? rt::send(*taxes, names::TAXTYPE::Msg::CDPOSTAC(), {Value(type), Value("R")}) : Value("");
         }
         const double amt = nv_info(info, names::tables_kn_stock::var::MAMT()),
-                     tax = nv_info(info, CDAMTINFO::Msg::MTAXAMT()), sc = nv_info(info, CDAMTINFO::Msg::MSCAMT()),
-                     adsc = nv_info(info, CDAMTINFO::Msg::MADSCAMT());
-        const double discounts = nv_info(info, CDAMTINFO::Msg::MDISC()) + nv_info(info, CDAMTINFO::Msg::MSDISC()) +
-                                 nv_info(info, CDAMTINFO::Msg::MLOTDISC());
+                     tax = nv_info(info, names::CDAMTINFO::Msg::MTAXAMT()),
+                     sc = nv_info(info, names::CDAMTINFO::Msg::MSCAMT()),
+                     adsc = nv_info(info, names::CDAMTINFO::Msg::MADSCAMT());
+        const double discounts = nv_info(info, names::CDAMTINFO::Msg::MDISC()) +
+                                 nv_info(info, names::CDAMTINFO::Msg::MSDISC()) +
+                                 nv_info(info, names::CDAMTINFO::Msg::MLOTDISC());
         const double carried = tax_method ? 0 : tax + sc + adsc;
         const bool separate_discount = d.kind != 4 && !mrp_to_mrp && nv_has(disc_ac) && taxes &&
-                                       rt::is_true(taxes->get(TAXTYPE::Fld::TXBEFOREDS())) &&
-                                       !(only_tp && tables::num(taxes->get(TAXTYPE::Fld::TXRSTRATE())) != 0);
+                                       rt::is_true(taxes->get(names::TAXTYPE::Fld::TXBEFOREDS())) &&
+                                       !(only_tp && tables::num(taxes->get(names::TAXTYPE::Fld::TXRSTRATE())) != 0);
         if (separate_discount) {
             nv_add(v, account, sign * (amt + carried), line_narration);
             nv_add(v, disc_ac, -sign * discounts, line_narration);
@@ -166,8 +169,8 @@ double note_voucher_lines(const NoteDocument& d, NoteVoucher& v, bool build) {
         }
         if (tax_method && !mrp_to_mrp) {
             nv_add(v, tax_ac, sign * tax, line_narration);
-            const Value sc_ac = taxes ? taxes->get(TAXTYPE::Fld::TXSCHAC()) : Value();
-            const Value adsc_ac = taxes ? taxes->get(TAXTYPE::Fld::TXADSCHAC()) : Value();
+            const Value sc_ac = taxes ? taxes->get(names::TAXTYPE::Fld::TXSCHAC()) : Value();
+            const Value adsc_ac = taxes ? taxes->get(names::TAXTYPE::Fld::TXADSCHAC()) : Value();
             nv_add(v, nv_has(sc_ac) && std::fabs(sc) > 0 ? sc_ac : tax_ac, sign * sc, narration);
             nv_add(v, nv_has(adsc_ac) && std::fabs(adsc) > 0 ? adsc_ac : tax_ac, sign * adsc, narration);
         }
@@ -181,14 +184,14 @@ double note_voucher_lines(const NoteDocument& d, NoteVoucher& v, bool build) {
     }
     double party = -total;
 
-    const Value round_from = util::setting_of(GOSYSCONST, SYSCONSTCLASS::Msg::ROUNDDT(), Value::empty_date());
+    const Value round_from = util::setting_of(GOSYSCONST, names::SYSCONSTCLASS::Msg::ROUNDDT(), Value::empty_date());
     const int32_t day = d.date.is_date() ? d.date.date_value() : 0;
-    if (tables::sys_flag(SYSCONSTCLASS::Msg::ROUNDIT()) &&
+    if (tables::sys_flag(names::SYSCONSTCLASS::Msg::ROUNDIT()) &&
         day >= (round_from.is_date() ? round_from.date_value() : 0)) {
         const double r = round2(party - tables::accounts::round0(party));
         if (std::fabs(r) >= eps) {
             party = tables::accounts::round0(party);
-            const Value round_ac(tables::sys_text(SYSCONSTCLASS::Msg::ROUND_AC()));
+            const Value round_ac(tables::sys_text(names::SYSCONSTCLASS::Msg::ROUND_AC()));
             if (nv_has(round_ac)) {
                 nv_add(v, round_ac, r, "R/o Diff. for " + narration);
             } else {
@@ -253,7 +256,7 @@ NotePosting post_note(const NoteDocument& d, NoteVoucher& v, bool show_stored) {
     p.net = note_voucher_lines(d, v, true);
     const std::string series = note_voucher_series(d.letter, d.series);
     const Value number(d.number);
-    if (tables::sys_flag(SYSCONSTCLASS::Msg::EDTPIVOUCHER()) && d.kind == 4)
+    if (tables::sys_flag(names::SYSCONSTCLASS::Msg::EDTPIVOUCHER()) && d.kind == 4)
         review_voucher(series, number, d.date, v.codes, v.amounts, show_stored);
     // Lines added in the review have no narration of their own.
     while (v.narrations.size() < v.codes.size()) v.narrations.add(Value("Return to Supplier"));

@@ -26,11 +26,11 @@ rt::Array ranges_with_pending(const Value& from, const Value& upto, const Value&
         return Value(r);
     };
     rt::Array rows, shown;
-    auto due = core::make_table(names::tables_common::cls::POSTDUE(), {.order = POSTDUE::Tag::Pp_sr()});
+    auto due = core::make_table(names::tables_common::cls::POSTDUE(), {.order = names::POSTDUE::Tag::Pp_sr()});
     if (due->used()) {
         for (due->seek(Value("P"), true);
-             !due->eof() && tables::accounts::field_text(*due, POSTDUE::Fld::PPSR()) == "P"; due->skip(1)) {
-            const Value day = due->get(POSTDUE::Fld::PPDATE());
+             !due->eof() && tables::accounts::field_text(*due, names::POSTDUE::Fld::PPSR()) == "P"; due->skip(1)) {
+            const Value day = due->get(names::POSTDUE::Fld::PPDATE());
             const int32_t d = day.is_date() ? day.date_value() : 0;
             if (d >= first && d <= last) continue;
             shown.add(Value(

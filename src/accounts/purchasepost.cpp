@@ -77,10 +77,10 @@ void purchase_lines(rt::Array& codes, rt::Array& amounts, TAXSYSTEM& ts, double 
     other = other - (discount - totals.discount) - (notes - totals.credit_notes);
     double diff = tax != 0 ? tax - (totals.tax + totals.surcharge) : 0;
     double posted = 0;
-    const Value disc_ac = Value(tables::sys_text(SYSCONSTCLASS::Msg::PDISCAC()));
-    const Value taxdiff_ac = Value(tables::sys_text(SYSCONSTCLASS::Msg::PTAXDIFFAC()));
-    const Value amtdiff_ac = Value(tables::sys_text(SYSCONSTCLASS::Msg::PAMTDIFFAC()));
-    const Value othadj_ac = Value(tables::sys_text(SYSCONSTCLASS::Msg::POTHADJAC()));
+    const Value disc_ac = Value(tables::sys_text(names::SYSCONSTCLASS::Msg::PDISCAC()));
+    const Value taxdiff_ac = Value(tables::sys_text(names::SYSCONSTCLASS::Msg::PTAXDIFFAC()));
+    const Value amtdiff_ac = Value(tables::sys_text(names::SYSCONSTCLASS::Msg::PAMTDIFFAC()));
+    const Value othadj_ac = Value(tables::sys_text(names::SYSCONSTCLASS::Msg::POTHADJAC()));
     Value last_purchase;
     for (long n = 1; n <= ts.ITEMCOUNT(); ++n) {
         ts.SET_CURITEMNO(Value(n));
@@ -137,11 +137,11 @@ void purchase_lines(rt::Array& codes, rt::Array& amounts, TAXSYSTEM& ts, double 
 bool post_purchase(TAXSYSTEM& ts, const PurchaseInvoice& inv) {
     const std::string series = "r" + inv.kind + inv.series;
     const std::string party =
-        occurs_in(inv.mode, "RH") ? inv.party : tables::global_text(GLOBALCONSTCLASS::Msg::CASH());
-    const std::string list1 =
-        tables::sys_text(inv.tri ? SYSCONSTCLASS::Msg::SECRETETRISR() : SYSCONSTCLASS::Msg::SECRETEPURSR());
-    const std::string list2 =
-        tables::sys_text(inv.tri_exp ? SYSCONSTCLASS::Msg::SECRETETRISREXP() : SYSCONSTCLASS::Msg::SECRETEPURSR());
+        occurs_in(inv.mode, "RH") ? inv.party : tables::global_text(names::GLOBALCONSTCLASS::Msg::CASH());
+    const std::string list1 = tables::sys_text(inv.tri ? names::SYSCONSTCLASS::Msg::SECRETETRISR()
+                                                       : names::SYSCONSTCLASS::Msg::SECRETEPURSR());
+    const std::string list2 = tables::sys_text(inv.tri_exp ? names::SYSCONSTCLASS::Msg::SECRETETRISREXP()
+                                                           : names::SYSCONSTCLASS::Msg::SECRETEPURSR());
     if (!(inv.net > 0) || occurs_in(inv.series, list1) || occurs_in(inv.series, list2)) {
         DELETEGLVOUCHER(Value(series), Value(inv.number));
         return false;
@@ -167,28 +167,29 @@ void feed_document(TAXSYSTEM& ts, const DocumentTables& t, const std::string& ki
     const std::string N = six(n);
     const std::string key = kind + sr + N;
     core::TableOf<C_STOCK>& stock = t.stock;
-    for (stock.seek(Value(key), true);
-         !stock.eof() && field_text(stock, C_STOCK::Fld::STSR()) == kind &&
-         field_text(stock, C_STOCK::Fld::STSEQSR()) == sr && tables::num(stock.get(C_STOCK::Fld::STSEQNO())) == n;
+    for (stock.seek(Value(key), true); !stock.eof() && field_text(stock, names::C_STOCK::Fld::STSR()) == kind &&
+                                       field_text(stock, names::C_STOCK::Fld::STSEQSR()) == sr &&
+                                       tables::num(stock.get(names::C_STOCK::Fld::STSEQNO())) == n;
          stock.skip(1), ++read.lines)
-        ts.purchase_line(
-            {Value(&t.taxes), Value(&t.batches), Value(1), rt::send(stock, C_STOCK::Msg::PCALCARR(), {Value(1)})});
+        ts.purchase_line({Value(&t.taxes), Value(&t.batches), Value(1),
+                          rt::send(stock, names::C_STOCK::Msg::PCALCARR(), {Value(1)})});
     ts.INITCDWITHZERO();
     core::TableOf<C_CNDTL>* returns = t.returns;
     if (!returns || !returns->used()) return;
     ReturnRunning running;
-    for (returns->seek(Value(key), false); !returns->eof() && field_text(*returns, C_CNDTL::Fld::CDINVSTSR()) == kind &&
-                                           field_text(*returns, C_CNDTL::Fld::CDINVSSR()) == sr &&
-                                           tables::num(returns->get(C_CNDTL::Fld::CDINVNO())) == n;
+    for (returns->seek(Value(key), false);
+         !returns->eof() && field_text(*returns, names::C_CNDTL::Fld::CDINVSTSR()) == kind &&
+         field_text(*returns, names::C_CNDTL::Fld::CDINVSSR()) == sr &&
+         tables::num(returns->get(names::C_CNDTL::Fld::CDINVNO())) == n;
          returns->skip(1)) {
-        const std::string own = field_text(*returns, C_CNDTL::Fld::CNSERIES()) +
-                                field_text(*returns, C_CNDTL::Fld::CDSSR()) +
-                                six(static_cast<long>(tables::num(returns->get(C_CNDTL::Fld::CDSEQNO())))) +
-                                field_text(*returns, C_CNDTL::Fld::CDISEQNO());
+        const std::string own = field_text(*returns, names::C_CNDTL::Fld::CNSERIES()) +
+                                field_text(*returns, names::C_CNDTL::Fld::CDSSR()) +
+                                six(static_cast<long>(tables::num(returns->get(names::C_CNDTL::Fld::CDSEQNO())))) +
+                                field_text(*returns, names::C_CNDTL::Fld::CDISEQNO());
         stock.seek(Value(own), true);
         ++read.returns;
         ts.return_line({Value(&t.taxes), Value(&t.batches), Value(0), Value(1),
-                        rt::send(stock, C_STOCK::Msg::PRCALCARR(), {Value(returns)})},
+                        rt::send(stock, names::C_STOCK::Msg::PRCALCARR(), {Value(returns)})},
                        running);
     }
 }
@@ -200,12 +201,12 @@ long repost_purchases(const PurchaseRange& range, PurchaseRunCounts* counts) {
         return 0;
     }
     RunScope run;
-    auto headers = open_server(names::tables_second_edition_sales::cls::C_PIHDR(), C_PIHDR::Tag::PH_NO());
-    auto taxes = open_server(names::tables_common::cls::TAXTYPE(), TAXTYPE::Tag::TX_NO());
-    auto batches = open_server(names::tables_common::cls::BATCH(), BATCH::Tag::BH_PB());
-    auto stock = open_server(names::tables_second_edition_stock::cls::C_STOCK(), C_STOCK::Tag::St_no());
-    auto returns = open_server(names::tables_second_edition_sales::cls::C_CNDTL(), C_CNDTL::Tag::CD_SINO());
-    auto suppliers = open_server(names::tables_common::cls::SUPPLIER(), SUPPLIER::Tag::SU_CD());
+    auto headers = open_server(names::tables_second_edition_sales::cls::C_PIHDR(), names::C_PIHDR::Tag::PH_NO());
+    auto taxes = open_server(names::tables_common::cls::TAXTYPE(), names::TAXTYPE::Tag::TX_NO());
+    auto batches = open_server(names::tables_common::cls::BATCH(), names::BATCH::Tag::BH_PB());
+    auto stock = open_server(names::tables_second_edition_stock::cls::C_STOCK(), names::C_STOCK::Tag::St_no());
+    auto returns = open_server(names::tables_second_edition_sales::cls::C_CNDTL(), names::C_CNDTL::Tag::CD_SINO());
+    auto suppliers = open_server(names::tables_common::cls::SUPPLIER(), names::SUPPLIER::Tag::SU_CD());
     long handled = 0;
     if (headers->used() && taxes->used() && stock->used()) {
         auto ts = rt::ref_cast<TAXSYSTEM>(rt::create(names::trade::cls::TAXSYSTEM(), {Value(taxes), Value("P")}));
@@ -224,37 +225,37 @@ long repost_purchases(const PurchaseRange& range, PurchaseRunCounts* counts) {
                          "Invoice No." + sr + "-" + N + " is in Progress...", false);
                 PurchaseInvoice inv;
                 inv.series = sr, inv.number = N;
-                inv.mode = text(headers->get(C_PIHDR::Fld::PYMTMODE()));
-                const Value party_code = headers->get(C_PIHDR::Fld::SUPCD());
+                inv.mode = text(headers->get(names::C_PIHDR::Fld::PYMTMODE()));
+                const Value party_code = headers->get(names::C_PIHDR::Fld::SUPCD());
                 if (rt::alltrim(inv.mode) == "C") {
-                    inv.party = tables::global_text(GLOBALCONSTCLASS::Msg::CASH());
+                    inv.party = tables::global_text(names::GLOBALCONSTCLASS::Msg::CASH());
                 } else {
                     std::string ac;
                     if (suppliers->used() && suppliers->seek(party_code, false))
-                        ac = text(suppliers->get(SUPPLIER::Fld::SUACISNO()));
+                        ac = text(suppliers->get(names::SUPPLIER::Fld::SUACISNO()));
                     inv.party = rt::alltrim(ac).empty() ? text(party_code) : ac;
                 }
-                inv.net = tables::num(headers->get(C_PIHDR::Fld::NETAMT()));
-                inv.date = headers->get(C_PIHDR::Fld::PHDATE());
-                inv.bill_no = text(headers->get(C_PIHDR::Fld::BILLNO()));
-                inv.bill_date = headers->get(C_PIHDR::Fld::BILLDT());
-                inv.due_date = headers->get(C_PIHDR::Fld::DUEDT());
-                inv.other_adjustment = tables::num(headers->get(C_PIHDR::Fld::OTHADJ()));
-                inv.discount = tables::num(headers->get(C_PIHDR::Fld::DISCAMT()));
-                inv.notes = tables::num(headers->get(C_PIHDR::Fld::CRDRAMT()));
-                inv.tax = tables::num(headers->get(C_PIHDR::Fld::TAXAMT()));
-                inv.tri = sr == rt::alltrim(tables::sys_text(SYSCONSTCLASS::Msg::TRISR()));
-                inv.tri_exp = sr == rt::alltrim(tables::sys_text(SYSCONSTCLASS::Msg::TRISREXP()));
+                inv.net = tables::num(headers->get(names::C_PIHDR::Fld::NETAMT()));
+                inv.date = headers->get(names::C_PIHDR::Fld::PHDATE());
+                inv.bill_no = text(headers->get(names::C_PIHDR::Fld::BILLNO()));
+                inv.bill_date = headers->get(names::C_PIHDR::Fld::BILLDT());
+                inv.due_date = headers->get(names::C_PIHDR::Fld::DUEDT());
+                inv.other_adjustment = tables::num(headers->get(names::C_PIHDR::Fld::OTHADJ()));
+                inv.discount = tables::num(headers->get(names::C_PIHDR::Fld::DISCAMT()));
+                inv.notes = tables::num(headers->get(names::C_PIHDR::Fld::CRDRAMT()));
+                inv.tax = tables::num(headers->get(names::C_PIHDR::Fld::TAXAMT()));
+                inv.tri = sr == rt::alltrim(tables::sys_text(names::SYSCONSTCLASS::Msg::TRISR()));
+                inv.tri_exp = sr == rt::alltrim(tables::sys_text(names::SYSCONSTCLASS::Msg::TRISREXP()));
                 inv.recalc = range.recalc;
 
                 ts->INITWITHZERO();
-                ts->RATESINCLTAX = rt::is_true(headers->get(C_PIHDR::Fld::PURRTINCTX()));
+                ts->RATESINCLTAX = rt::is_true(headers->get(names::C_PIHDR::Fld::PURRTINCTX()));
                 feed_document(*ts, {*taxes, *batches, *stock, returns.get()}, "P", sr, n, read);
                 post_purchase(*ts, inv);
                 if (range.recalc) {
                     const PurchaseTotals t = ts->purchase_totals(Value(), false);
                     if (headers->RECLOCK(Value())) {
-                        headers->put(C_PIHDR::Fld::TAXAMT(), Value(round2(t.tax + t.surcharge)));
+                        headers->put(names::C_PIHDR::Fld::TAXAMT(), Value(round2(t.tax + t.surcharge)));
                         headers->COMMITANDUNLOCK();
                     }
                 }

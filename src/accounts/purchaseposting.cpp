@@ -54,10 +54,10 @@ std::string pp_text(DBFSERVER& t, const rt::Symbol& f) { return field_text(t, f)
 // A direct run goes up to the current company's end date (the financial
 // year's end when no company is open).
 Value default_upto(const Value& from) {
-    const Value end = util::setting_of(GOCURCOMPANY, CURCOMPANYCLASS::Msg::ENDDT(), Value());
+    const Value end = util::setting_of(GOCURCOMPANY, names::CURCOMPANYCLASS::Msg::ENDDT(), Value());
     return end.is_date() && end.date_value() != 0
                ? end
-               : util::setting_of(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::ENDFY(), from);
+               : util::setting_of(GOGLOBALCONST, names::GLOBALCONSTCLASS::Msg::ENDFY(), from);
 }
 
 }  // namespace purchaseposting_cpp
@@ -75,19 +75,19 @@ bool repost_purchases(PurchaseReposting& req) {
     rt::Array& MSRRNGARRAY = req.series_ranges;
     const std::string& MSR = req.letter;
     const Value IDATE = req.from, LDATE = req.to;
-    if (tables::sys_flag(SYSCONSTCLASS::Msg::EDTPIVOUCHER())) {
+    if (tables::sys_flag(names::SYSCONSTCLASS::Msg::EDTPIVOUCHER())) {
         if (rt::is_true(req.edit_voucher)) return true;
         if (!core::ui().yes_no_box(GOMAINWINDOW, "Warning",
                                    "This Will be Change Your Purchase Amount .Do You Want to Continue ?"))
             return true;
     }
-    if (!tables::sys_flag(SYSCONSTCLASS::Msg::MULTISERIES()) && window.is_object()) {
+    if (!tables::sys_flag(names::SYSCONSTCLASS::Msg::MULTISERIES()) && window.is_object()) {
         accounts::pick_series(MSRARRAY, MSRRNGARRAY, window, MSR);
     } else {
-        const std::string def = tables::sys_text(SYSCONSTCLASS::Msg::DEFAULTSSR());
+        const std::string def = tables::sys_text(names::SYSCONSTCLASS::Msg::DEFAULTSSR());
         MSRARRAY.add(Value(rt::Array{Value(def)}));
-        MSRRNGARRAY.add(
-            Value(rt::Array{Value(def), Value(true), Value(tables::sys_text(SYSCONSTCLASS::Msg::DEFLOCATION()))}));
+        MSRRNGARRAY.add(Value(
+            rt::Array{Value(def), Value(true), Value(tables::sys_text(names::SYSCONSTCLASS::Msg::DEFLOCATION()))}));
     }
     const bool purchase = MSR == "P";
     // A write that fails on the way (a full disk, answered so that the run
@@ -96,14 +96,14 @@ bool repost_purchases(PurchaseReposting& req) {
     long refused = 0;
     auto headers =
         open_pp_table(purchase ? names::tables_kn_documents::cls::PIHDR() : names::tables_kn_documents::cls::TIHDR(),
-                      purchase ? PIHDR::Tag::PI_DT() : TIHDR::Tag::TI_DT());
+                      purchase ? names::PIHDR::Tag::PI_DT() : names::TIHDR::Tag::TI_DT());
     auto note_headers = open_pp_table(names::tables_kn_stock::cls::CR2HDR(), {});
-    auto note_lines = open_pp_table(names::tables_kn_stock::cls::CR2DTL(), CR2DTL::Tag::CD2_SINO());
-    auto stock = open_pp_table(names::tables_kn_stock::cls::STOCK(), STOCK::Tag::St_no());
-    auto taxes = open_pp_table(names::tables_common::cls::TAXTYPE(), TAXTYPE::Tag::TX_NO());
-    auto types = open_pp_table(names::tables_kn_documents::cls::PURMAS(), PURMAS::Tag::PM_NM());
-    auto batches = open_pp_table(names::tables_common::cls::BATCH(), BATCH::Tag::BH_PB());
-    auto suppliers = open_pp_table(names::tables_common::cls::SUPPLIER(), SUPPLIER::Tag::SU_CD());
+    auto note_lines = open_pp_table(names::tables_kn_stock::cls::CR2DTL(), names::CR2DTL::Tag::CD2_SINO());
+    auto stock = open_pp_table(names::tables_kn_stock::cls::STOCK(), names::STOCK::Tag::St_no());
+    auto taxes = open_pp_table(names::tables_common::cls::TAXTYPE(), names::TAXTYPE::Tag::TX_NO());
+    auto types = open_pp_table(names::tables_kn_documents::cls::PURMAS(), names::PURMAS::Tag::PM_NM());
+    auto batches = open_pp_table(names::tables_common::cls::BATCH(), names::BATCH::Tag::BH_PB());
+    auto suppliers = open_pp_table(names::tables_common::cls::SUPPLIER(), names::SUPPLIER::Tag::SU_CD());
     if (headers->used() && stock->used() && taxes->used()) {
         accounts::RunScope run;
         for (const Value& r : MSRRNGARRAY) {
@@ -111,42 +111,42 @@ bool repost_purchases(PurchaseReposting& req) {
             const std::string s = rt::string_or_empty(r.array_value().get(1));
             auto ts = rt::ref_cast<PITAXSYSTEM>(rt::create(names::trade::cls::PITAXSYSTEM(), {Value(taxes)}));
             for (headers->seek(Value(rt::dtos(pp_day(IDATE))), true);
-                 !headers->eof() && pp_day(headers->get(PINVHDRSERVER::Fld::PIDATE())) <= pp_day(LDATE);
+                 !headers->eof() && pp_day(headers->get(names::PINVHDRSERVER::Fld::PIDATE())) <= pp_day(LDATE);
                  headers->skip(1)) {
-                if (pp_text(*headers, PINVHDRSERVER::Fld::PISERIES()) != s) continue;
-                const double no = pp_num(*headers, PINVHDRSERVER::Fld::PISEQNO());
+                if (pp_text(*headers, names::PINVHDRSERVER::Fld::PISERIES()) != s) continue;
+                const double no = pp_num(*headers, names::PINVHDRSERVER::Fld::PISEQNO());
                 const std::string shown = "Posting " +
                                           std::string(purchase ? "Purchase Invoice" : "Transfer in Document") +
                                           " No. " + s + rt::padl(std::to_string(static_cast<long>(no)), 6);
                 core::ui().status_text(shown);
                 ts->INITWITHZERO();
-                Value info = types->used() ? rt::send(*types, PURMAS::Msg::GETPMINFO(),
-                                                      {headers->get(PINVHDRSERVER::Fld::PIPMNAME())})
+                Value info = types->used() ? rt::send(*types, names::PURMAS::Msg::GETPMINFO(),
+                                                      {headers->get(names::PINVHDRSERVER::Fld::PIPMNAME())})
                                            : Value(rt::create(names::tables_kn_documents::cls::PMINFO()));
                 if (!info.is_object()) info = Value(rt::create(names::tables_kn_documents::cls::PMINFO()));
-                const bool undivided =
-                    rt::string_or_empty(rt::access(info, PMINFO::Msg::MTDFLAG())) == "A";
+                const bool undivided = rt::string_or_empty(rt::access(info, names::PMINFO::Msg::MTDFLAG())) == "A";
                 const std::string key = MSR + s + rt::padl(std::to_string(static_cast<long>(no)), 6, '0');
                 for (stock->seek(Value(key), true);
-                     !stock->eof() && pp_text(*stock, STOCK::Fld::STSR()) == MSR &&
-                     pp_num(*stock, STOCK::Fld::STSEQNO()) == no && pp_text(*stock, STOCK::Fld::STSERIES()) == s;
+                     !stock->eof() && pp_text(*stock, names::STOCK::Fld::STSR()) == MSR &&
+                     pp_num(*stock, names::STOCK::Fld::STSEQNO()) == no &&
+                     pp_text(*stock, names::STOCK::Fld::STSERIES()) == s;
                      stock->skip(1)) {
-                    if (pp_num(*stock, STOCK::Fld::STOSEQNO()) == 0 && stock->RECLOCK(Value())) {
-                        stock->put(STOCK::Fld::STDATE(), headers->get(PINVHDRSERVER::Fld::PIDATE()));
+                    if (pp_num(*stock, names::STOCK::Fld::STOSEQNO()) == 0 && stock->RECLOCK(Value())) {
+                        stock->put(names::STOCK::Fld::STDATE(), headers->get(names::PINVHDRSERVER::Fld::PIDATE()));
                         stock->COMMITANDUNLOCK();
                     }
-                    const double box = std::max(1.0, pp_num(*stock, STOCK::Fld::STBOXSIZE()));
+                    const double box = std::max(1.0, pp_num(*stock, names::STOCK::Fld::STBOXSIZE()));
                     const Value line(stock.get());
                     std::vector<Value> a(34);
-                    a[0] = Value(taxes), a[1] = Value(batches), a[2] = stock->get(STOCK::Fld::STTXSEQNO());
-                    a[3] = stock->get(STOCK::Fld::STQTYIN()), a[4] = stock->get(STOCK::Fld::STFREEQTY());
-                    a[5] = Value(pp_num(*stock, STOCK::Fld::STRATE()) / box);
-                    a[6] = Value(pp_num(*stock, STOCK::Fld::STEXTDON()) / (undivided ? 1 : box));
-                    a[7] = stock->get(STOCK::Fld::STDISCOUNT());
+                    a[0] = Value(taxes), a[1] = Value(batches), a[2] = stock->get(names::STOCK::Fld::STTXSEQNO());
+                    a[3] = stock->get(names::STOCK::Fld::STQTYIN()), a[4] = stock->get(names::STOCK::Fld::STFREEQTY());
+                    a[5] = Value(pp_num(*stock, names::STOCK::Fld::STRATE()) / box);
+                    a[6] = Value(pp_num(*stock, names::STOCK::Fld::STEXTDON()) / (undivided ? 1 : box));
+                    a[7] = stock->get(names::STOCK::Fld::STDISCOUNT());
                     a[8] = Value(trade::GETDISCTYPE(line)), a[9] = Value(trade::GETSCHDISC(line));
                     a[10] = Value(trade::GETSDISCTYPE(line)), a[11] = Value(trade::GETLOTDISC(line));
-                    a[18] = Value(pp_num(*stock, STOCK::Fld::STDISCTPR()) / box);
-                    a[28] = stock->get(STOCK::Fld::STPDCODE()), a[29] = stock->get(STOCK::Fld::STBHNO());
+                    a[18] = Value(pp_num(*stock, names::STOCK::Fld::STDISCTPR()) / box);
+                    a[28] = stock->get(names::STOCK::Fld::STPDCODE()), a[29] = stock->get(names::STOCK::Fld::STBHNO());
                     a[32] = info, a[33] = Value(1);
                     ts->PCALCAMTTX(rt::Args(a));
                 }
@@ -157,22 +157,22 @@ bool repost_purchases(PurchaseReposting& req) {
                                          Value(no), info, Value(6), Value(), Value(s)},
                                         rows);
                 std::string supplier;
-                if (suppliers->used() && suppliers->seek(headers->get(PINVHDRSERVER::Fld::PISPCD()), false))
-                    supplier = pp_text(*suppliers, SUPPLIER::Fld::SUACISNO());
+                if (suppliers->used() && suppliers->seek(headers->get(names::PINVHDRSERVER::Fld::PISPCD()), false))
+                    supplier = pp_text(*suppliers, names::SUPPLIER::Fld::SUACISNO());
                 accounts::PurchaseDocument d;
                 d.taxes = Value(taxes), d.purchase_type = info;
                 d.letter = MSR, d.series = s, d.supplier = supplier;
-                d.number = static_cast<long>(no), d.date = headers->get(PINVHDRSERVER::Fld::PIDATE());
-                d.cash = rt::is_true(headers->get(PINVHDRSERVER::Fld::PICASH()));
-                d.posting = purchase || rt::is_true(headers->get(PINVHDRSERVER::Fld::PIPOSTING()));
-                d.bill_no = pp_text(*headers, PINVHDRSERVER::Fld::PIINVNO()),
-                d.bill_date = headers->get(PINVHDRSERVER::Fld::PIINVDATE());
-                d.net = pp_num(*headers, PINVHDRSERVER::Fld::PINETAMT()),
-                d.tax = pp_num(*headers, PINVHDRSERVER::Fld::PITAXAMT());
-                d.header_discount = pp_num(*headers, PINVHDRSERVER::Fld::PIDISCOUNT()),
-                d.due_date = headers->get(PINVHDRSERVER::Fld::PIDUEDATE());
-                d.freight = pp_num(*headers, PINVHDRSERVER::Fld::PIFREIGHT()),
-                d.other = pp_num(*headers, PINVHDRSERVER::Fld::PIOTHADJ());
+                d.number = static_cast<long>(no), d.date = headers->get(names::PINVHDRSERVER::Fld::PIDATE());
+                d.cash = rt::is_true(headers->get(names::PINVHDRSERVER::Fld::PICASH()));
+                d.posting = purchase || rt::is_true(headers->get(names::PINVHDRSERVER::Fld::PIPOSTING()));
+                d.bill_no = pp_text(*headers, names::PINVHDRSERVER::Fld::PIINVNO()),
+                d.bill_date = headers->get(names::PINVHDRSERVER::Fld::PIINVDATE());
+                d.net = pp_num(*headers, names::PINVHDRSERVER::Fld::PINETAMT()),
+                d.tax = pp_num(*headers, names::PINVHDRSERVER::Fld::PITAXAMT());
+                d.header_discount = pp_num(*headers, names::PINVHDRSERVER::Fld::PIDISCOUNT()),
+                d.due_date = headers->get(names::PINVHDRSERVER::Fld::PIDUEDATE());
+                d.freight = pp_num(*headers, names::PINVHDRSERVER::Fld::PIFREIGHT()),
+                d.other = pp_num(*headers, names::PINVHDRSERVER::Fld::PIOTHADJ());
                 d.note_rows = rows;
                 accounts::post_purchase_document(*ts, d);
             }
@@ -202,7 +202,7 @@ Value PURCHASEPOST(rt::Args a) {
     r.edit_voucher = a[4].is_nil() ? Value(true) : a[4];
     r.series.add(Value(rt::Array{a[5]}));
     r.series_ranges.add(
-        Value(rt::Array{a[5], Value(true), Value(tables::sys_text(SYSCONSTCLASS::Msg::DEFLOCATION()))}));
+        Value(rt::Array{a[5], Value(true), Value(tables::sys_text(names::SYSCONSTCLASS::Msg::DEFLOCATION()))}));
     accounts::repost_purchases(r);
     return Value();
 }
@@ -216,13 +216,13 @@ Value CRDRREPOST(rt::Args a) {
     r.to = a[3].is_date() ? a[3] : default_upto(r.from);
     r.series.add(Value(rt::Array{a[4]}));
     r.series_ranges.add(
-        Value(rt::Array{a[4], Value(true), Value(tables::sys_text(SYSCONSTCLASS::Msg::DEFLOCATION()))}));
+        Value(rt::Array{a[4], Value(true), Value(tables::sys_text(names::SYSCONSTCLASS::Msg::DEFLOCATION()))}));
     return Value(accounts::repost_notes(r));
 }
 
 bool repost_command(const std::string& letter) {
     const bool purchase_kind = letter == "P" || letter == "I" || letter == "t";
-    if (purchase_kind && tables::sys_flag(SYSCONSTCLASS::Msg::EDTPIVOUCHER())) {
+    if (purchase_kind && tables::sys_flag(names::SYSCONSTCLASS::Msg::EDTPIVOUCHER())) {
         core::ui().info_box(GOMAINWINDOW, "Repost Purchase Invoice",
                             "RePosting Not Available, Purchase Voucher Is Editable");
         return true;

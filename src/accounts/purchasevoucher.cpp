@@ -55,7 +55,8 @@ bool pv_present(const rt::Array& codes, const Value& account) {
     return false;
 }
 std::string pv_series(const PurchaseDocument& d) {
-    return rt::padr(rt::alltrim(tables::kn_text(KNCONSTCLASS::Msg::PCOMP())) + d.letter + d.series, 3).substr(0, 3);
+    return rt::padr(rt::alltrim(tables::kn_text(names::KNCONSTCLASS::Msg::PCOMP())) + d.letter + d.series, 3)
+        .substr(0, 3);
 }
 
 }  // namespace purchasevoucher_cpp
@@ -65,16 +66,16 @@ using namespace purchasevoucher_cpp;
 void stored_voucher(const std::string& series, const Value& number, rt::Array& codes, rt::Array& amounts) {
     codes = rt::Array();
     amounts = rt::Array();
-    auto l = core::make_table(names::tables_accounts::cls::GRLEDGER(), {.order = GRLEDGER::Tag::GL_SR()});
+    auto l = core::make_table(names::tables_accounts::cls::GRLEDGER(), {.order = names::GRLEDGER::Tag::GL_SR()});
     if (!l->used()) return;
     const std::string no =
         rt::padl(number.is_number() ? tables::number_text(number) : rt::alltrim(pv_text(number)), 6, '0');
     const std::string s = rt::padr(series, 3).substr(0, 3);
-    for (l->seek(Value(s + no), true);
-         !l->eof() && field_text(*l, GRLEDGER::Fld::GLVTSERIES()) == s && field_text(*l, GRLEDGER::Fld::GLVHNO()) == no;
+    for (l->seek(Value(s + no), true); !l->eof() && field_text(*l, names::GRLEDGER::Fld::GLVTSERIES()) == s &&
+                                       field_text(*l, names::GRLEDGER::Fld::GLVHNO()) == no;
          l->skip(1)) {
-        codes.add(l->get(GRLEDGER::Fld::GLACISNO()));
-        amounts.add(l->get(GRLEDGER::Fld::GLAMOUNT()));
+        codes.add(l->get(names::GRLEDGER::Fld::GLACISNO()));
+        amounts.add(l->get(names::GRLEDGER::Fld::GLAMOUNT()));
     }
     l->CLOSE();
 }
@@ -86,9 +87,9 @@ double purchase_voucher_lines(rt::Array& codes, rt::Array& amounts, PITAXSYSTEM&
     auto type_ac = [&](const rt::Symbol& name) {
         return d.purchase_type.is_object() ? rt::access(d.purchase_type, name) : Value("");
     };
-    const Value taxdiff_ac = type_ac(PMINFO::Msg::MTXDIFFAC()), disc_ac = type_ac(PMINFO::Msg::MDISCAC()),
-                freight_ac = type_ac(PMINFO::Msg::MFREIGHTAC()), othadj_ac = type_ac(PMINFO::Msg::MOTHADJAC()),
-                diff_ac = type_ac(PMINFO::Msg::MDIFFAC());
+    const Value taxdiff_ac = type_ac(names::PMINFO::Msg::MTXDIFFAC()), disc_ac = type_ac(names::PMINFO::Msg::MDISCAC()),
+                freight_ac = type_ac(names::PMINFO::Msg::MFREIGHTAC()),
+                othadj_ac = type_ac(names::PMINFO::Msg::MOTHADJAC()), diff_ac = type_ac(names::PMINFO::Msg::MDIFFAC());
     DBFSERVER* taxes = tables::table_of(d.taxes);
     double diff = d.tax != 0 ? d.tax - computed_tax : 0;
     double total = 0;
@@ -139,7 +140,7 @@ double purchase_voucher_lines(rt::Array& codes, rt::Array& amounts, PITAXSYSTEM&
             const double v = round2(note);
             total -= v;
             if (std::fabs(v) > 0 && taxes)
-                pv_add(codes, amounts, rt::send(*taxes, TAXTYPE::Msg::CDPOSTAC(), {Value(kind), Value("R")}), v);
+                pv_add(codes, amounts, rt::send(*taxes, names::TAXTYPE::Msg::CDPOSTAC(), {Value(kind), Value("R")}), v);
         }
         double discount = it->PIHDAMT;
         if (pv_has(disc_ac)) {
@@ -189,7 +190,7 @@ double purchase_voucher_lines(rt::Array& codes, rt::Array& amounts, PITAXSYSTEM&
 
 bool post_purchase_document(PITAXSYSTEM& ts, const PurchaseDocument& d) {
     const std::string series = pv_series(d);
-    rt::Array codes{Value(d.cash ? tables::global_text(GLOBALCONSTCLASS::Msg::CASH()) : d.supplier)},
+    rt::Array codes{Value(d.cash ? tables::global_text(names::GLOBALCONSTCLASS::Msg::CASH()) : d.supplier)},
         amounts{Value(d.net)};
     if (d.net == 0 || (d.letter != "P" && !d.posting)) {
         if (d.compare_only) return false;
@@ -207,7 +208,7 @@ bool post_purchase_document(PITAXSYSTEM& ts, const PurchaseDocument& d) {
                 return true;
         return false;
     }
-    if (d.offer_edit && tables::sys_flag(SYSCONSTCLASS::Msg::EDTPIVOUCHER()))
+    if (d.offer_edit && tables::sys_flag(names::SYSCONSTCLASS::Msg::EDTPIVOUCHER()))
         review_voucher(series, Value(d.number), d.date, codes, amounts, d.show_stored);
     std::string narration;
     if (d.letter == "P") {

@@ -60,7 +60,8 @@ long repost_receipts(long first, long last, const std::string& voucher_series, c
         return 0;
     }
     RunScope run;
-    auto headers = open_receipt_table(names::tables_second_edition_sales::cls::C_RCHDR(), C_RCHDR::Tag::RCH_NO());
+    auto headers =
+        open_receipt_table(names::tables_second_edition_sales::cls::C_RCHDR(), names::C_RCHDR::Tag::RCH_NO());
     Closer close{headers.get()};
     long handled = 0;
     core::ui().run_progress(GOMAINWINDOW, "Reposting of Receipts . . .", true, [&](core::Progress& p) {
@@ -83,8 +84,9 @@ long repost_receipts(long first, long last, const std::string& voucher_series, c
 using namespace accounts;
 
 bool RCPOST(const Value& number) {
-    auto headers = open_receipt_table(names::tables_second_edition_sales::cls::C_RCHDR(), C_RCHDR::Tag::RCH_NO());
-    auto lines = open_receipt_table(names::tables_second_edition_sales::cls::C_RCDTL(), C_RCDTL::Tag::RCD_NO());
+    auto headers =
+        open_receipt_table(names::tables_second_edition_sales::cls::C_RCHDR(), names::C_RCHDR::Tag::RCH_NO());
+    auto lines = open_receipt_table(names::tables_second_edition_sales::cls::C_RCDTL(), names::C_RCDTL::Tag::RCD_NO());
     Closer close{headers.get(), lines.get()};
     const long n = static_cast<long>(tables::num(number));
     if (!headers->used() || !headers->seek(Value(n), false)) return true;
@@ -92,15 +94,15 @@ bool RCPOST(const Value& number) {
     double returned = 0;
     if (lines->used())
         for (lines->seek(Value(n), false);
-             !lines->eof() && six_of(static_cast<long>(tables::num(lines->get(C_RCDTL::Fld::RCNO())))) == R;
+             !lines->eof() && six_of(static_cast<long>(tables::num(lines->get(names::C_RCDTL::Fld::RCNO())))) == R;
              lines->skip(1)) {
-            const std::string sr = rt::alltrim(field_text(*lines, C_RCDTL::Fld::SR()));
+            const std::string sr = rt::alltrim(field_text(*lines, names::C_RCDTL::Fld::SR()));
             if (!sr.empty() && std::string("R/o").find(sr) != std::string::npos)
-                returned += tables::num(lines->get(C_RCDTL::Fld::AMOUNT()));
+                returned += tables::num(lines->get(names::C_RCDTL::Fld::AMOUNT()));
         }
     returned = round2(returned);
     auto num = [&](const rt::Symbol& f) { return tables::num(headers->get(f)); };
-    const Value day = headers->get(C_RCHDR::Fld::RCDATE());
+    const Value day = headers->get(names::C_RCHDR::Fld::RCDATE());
     const std::string dated =
         "Receipt No. " + R + " Dated " + (day.is_date() ? rt::dtoc(day.date_value(), rt::settings().date_format) : "");
     const std::string line_text = "Receipt No. " + R + " Dated " + DTOC2(day);
@@ -110,21 +112,23 @@ bool RCPOST(const Value& number) {
         amounts.add(Value(round2(amount)));
         narrations.add(Value(text));
     };
-    const std::string returns_ac = tables::sys_text(SYSCONSTCLASS::Msg::SRTNAC());
-    const std::string rebate_ac = tables::sys_text(SYSCONSTCLASS::Msg::REBATEAC()),
-                      interest_ac = tables::sys_text(SYSCONSTCLASS::Msg::INTRAC());
+    const std::string returns_ac = tables::sys_text(names::SYSCONSTCLASS::Msg::SRTNAC());
+    const std::string rebate_ac = tables::sys_text(names::SYSCONSTCLASS::Msg::REBATEAC()),
+                      interest_ac = tables::sys_text(names::SYSCONSTCLASS::Msg::INTRAC());
     if (returned != 0) line(Value(returns_ac), -returned, "S.Rtn. Adjusted with Rcpt No." + R);
-    line(headers->get(C_RCHDR::Fld::CASHBANKAC()), -(num(C_RCHDR::Fld::CASHRECD()) - num(C_RCHDR::Fld::AMTREFUND())),
-         line_text);
-    line(headers->get(C_RCHDR::Fld::ACISNO()), num(C_RCHDR::Fld::TOTAMT()) + returned + num(C_RCHDR::Fld::ADVAMT()),
-         line_text);
+    line(headers->get(names::C_RCHDR::Fld::CASHBANKAC()),
+         -(num(names::C_RCHDR::Fld::CASHRECD()) - num(names::C_RCHDR::Fld::AMTREFUND())), line_text);
+    line(headers->get(names::C_RCHDR::Fld::ACISNO()),
+         num(names::C_RCHDR::Fld::TOTAMT()) + returned + num(names::C_RCHDR::Fld::ADVAMT()), line_text);
     const bool both = !rt::alltrim(rebate_ac).empty() && !rt::alltrim(interest_ac).empty();
     if (both) {
-        if (num(C_RCHDR::Fld::REBATE()) != 0) line(Value(rebate_ac), -num(C_RCHDR::Fld::REBATE()), line_text);
-        if (num(C_RCHDR::Fld::INTEREST()) != 0) line(Value(interest_ac), num(C_RCHDR::Fld::INTEREST()), line_text);
+        if (num(names::C_RCHDR::Fld::REBATE()) != 0)
+            line(Value(rebate_ac), -num(names::C_RCHDR::Fld::REBATE()), line_text);
+        if (num(names::C_RCHDR::Fld::INTEREST()) != 0)
+            line(Value(interest_ac), num(names::C_RCHDR::Fld::INTEREST()), line_text);
     } else if (!rt::alltrim(rebate_ac).empty() &&
-               round2(num(C_RCHDR::Fld::INTEREST()) - num(C_RCHDR::Fld::REBATE())) != 0) {
-        line(Value(rebate_ac), num(C_RCHDR::Fld::INTEREST()) - num(C_RCHDR::Fld::REBATE()), line_text);
+               round2(num(names::C_RCHDR::Fld::INTEREST()) - num(names::C_RCHDR::Fld::REBATE())) != 0) {
+        line(Value(rebate_ac), num(names::C_RCHDR::Fld::INTEREST()) - num(names::C_RCHDR::Fld::REBATE()), line_text);
     }
     LEDGERPOST({Value("rC "), Value(R), day, Value(codes), Value(amounts), Value(dated), Value(""), Value(),
                 Value(narrations)});
@@ -135,47 +139,49 @@ bool RCPOST(const Value& number) {
 // ---- Patients' balances ----------------------------------------------------------------------
 
 bool POSTPTCURBAL::run() {
-    auto patients = open_receipt_table(names::tables_qx_masters::cls::C_PATMST(), C_PATMST::Tag::PT_CD());
-    auto invoices = open_receipt_table(names::tables_second_edition_sales::cls::C_SIHDR(), C_SIHDR::Tag::SH_PD());
-    auto returns = open_receipt_table(names::tables_second_edition_sales::cls::C_SRHDR(), C_SRHDR::Tag::SR_PD());
-    auto lines = open_receipt_table(names::tables_second_edition_sales::cls::C_RCDTL(), C_RCDTL::Tag::RCD_PT());
+    auto patients = open_receipt_table(names::tables_qx_masters::cls::C_PATMST(), names::C_PATMST::Tag::PT_CD());
+    auto invoices =
+        open_receipt_table(names::tables_second_edition_sales::cls::C_SIHDR(), names::C_SIHDR::Tag::SH_PD());
+    auto returns = open_receipt_table(names::tables_second_edition_sales::cls::C_SRHDR(), names::C_SRHDR::Tag::SR_PD());
+    auto lines = open_receipt_table(names::tables_second_edition_sales::cls::C_RCDTL(), names::C_RCDTL::Tag::RCD_PT());
     Closer close{patients.get(), invoices.get(), returns.get(), lines.get()};
     if (!patients->used()) return true;
-    const std::string prompt = rt::alltrim(tables::sys_text(SYSCONSTCLASS::Msg::PTPRMPT()));
+    const std::string prompt = rt::alltrim(tables::sys_text(names::SYSCONSTCLASS::Msg::PTPRMPT()));
     const long count = static_cast<long>(tables::num(rt::send(*patients, dbf::msg::RECCOUNT())));
     core::ui().run_progress(GOMAINWINDOW, "Updating " + prompt + " Balances . . .", false, [&](core::Progress& p) {
         long done = 0;
         for (patients->go_top(); !patients->eof(); patients->skip(1)) {
-            const std::string code = field_text(*patients, C_PATMST::Fld::PTCD());
-            double current = tables::num(patients->get(C_PATMST::Fld::OPBAL())), due = current;
-            p.update(++done, count, "Name: " + rt::padr(field_text(*patients, C_PATMST::Fld::PTNAME()), 30), false);
+            const std::string code = field_text(*patients, names::C_PATMST::Fld::PTCD());
+            double current = tables::num(patients->get(names::C_PATMST::Fld::OPBAL())), due = current;
+            p.update(++done, count, "Name: " + rt::padr(field_text(*patients, names::C_PATMST::Fld::PTNAME()), 30),
+                     false);
             auto of_patient = [&](DBFSERVER& t, rt::Symbol field) {
                 return !t.eof() && field_text(t, field).compare(0, code.size(), code) == 0;
             };
             if (invoices->used())
-                for (invoices->seek(Value(code), true); of_patient(*invoices, C_SIHDR::Fld::PATIENT());
+                for (invoices->seek(Value(code), true); of_patient(*invoices, names::C_SIHDR::Fld::PATIENT());
                      invoices->skip(1))
-                    if (rt::alltrim(field_text(*invoices, C_SIHDR::Fld::POSTAC())).empty())
-                        current = round2(current - (tables::num(invoices->get(C_SIHDR::Fld::NETAMT())) -
-                                                    tables::num(invoices->get(C_SIHDR::Fld::CASHRECD()))));
+                    if (rt::alltrim(field_text(*invoices, names::C_SIHDR::Fld::POSTAC())).empty())
+                        current = round2(current - (tables::num(invoices->get(names::C_SIHDR::Fld::NETAMT())) -
+                                                    tables::num(invoices->get(names::C_SIHDR::Fld::CASHRECD()))));
             if (returns->used())
-                for (returns->seek(Value(code), true); of_patient(*returns, C_SRHDR::Fld::PATIENT());
+                for (returns->seek(Value(code), true); of_patient(*returns, names::C_SRHDR::Fld::PATIENT());
                      returns->skip(1)) {
-                    const std::string sr = field_text(*returns, C_SRHDR::Fld::SRSSR());
+                    const std::string sr = field_text(*returns, names::C_SRHDR::Fld::SRSSR());
                     if (sr.empty() || static_cast<unsigned char>(sr[0]) >= 128) continue;
-                    const std::string flag = rt::alltrim(field_text(*returns, C_SRHDR::Fld::POSTFLAG()));
-                    const double net = tables::num(returns->get(C_SRHDR::Fld::NETAMT()));
-                    if (flag == "I" && tables::num(returns->get(C_SRHDR::Fld::SHINVNO())) == 0)
-                        current = round2(current + net - tables::num(returns->get(C_SRHDR::Fld::CASHRECD())));
+                    const std::string flag = rt::alltrim(field_text(*returns, names::C_SRHDR::Fld::POSTFLAG()));
+                    const double net = tables::num(returns->get(names::C_SRHDR::Fld::NETAMT()));
+                    if (flag == "I" && tables::num(returns->get(names::C_SRHDR::Fld::SHINVNO())) == 0)
+                        current = round2(current + net - tables::num(returns->get(names::C_SRHDR::Fld::CASHRECD())));
                     else if (flag == "A")
                         current = round2(current + net);
                 }
             if (lines->used())
-                for (lines->seek(Value(rt::padr(code, 7)), true); of_patient(*lines, C_RCDTL::Fld::PTCD());
+                for (lines->seek(Value(rt::padr(code, 7)), true); of_patient(*lines, names::C_RCDTL::Fld::PTCD());
                      lines->skip(1)) {
-                    const std::string sr = rt::alltrim(field_text(*lines, C_RCDTL::Fld::SR()));
-                    const std::string ssr = rt::alltrim(field_text(*lines, C_RCDTL::Fld::SRSSR()));
-                    const double amount = tables::num(lines->get(C_RCDTL::Fld::AMOUNT()));
+                    const std::string sr = rt::alltrim(field_text(*lines, names::C_RCDTL::Fld::SR()));
+                    const std::string ssr = rt::alltrim(field_text(*lines, names::C_RCDTL::Fld::SRSSR()));
+                    const double amount = tables::num(lines->get(names::C_RCDTL::Fld::AMOUNT()));
                     const bool opening = sr == "O" && ssr == "O";
                     if (sr == "S" || opening)
                         current = round2(current + amount);
@@ -184,8 +190,8 @@ bool POSTPTCURBAL::run() {
                     if (opening) due = round2(due + amount);
                 }
             if (patients->RECLOCK(Value())) {
-                patients->put(C_PATMST::Fld::CURBAL(), Value(current));
-                patients->put(C_PATMST::Fld::DUEOPBAL(), Value(due));
+                patients->put(names::C_PATMST::Fld::CURBAL(), Value(current));
+                patients->put(names::C_PATMST::Fld::DUEOPBAL(), Value(due));
                 patients->COMMITANDUNLOCK();
             }
         }

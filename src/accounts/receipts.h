@@ -7,6 +7,7 @@
 
 #include <string>
 
+#include "accounts/receipts.names.h"
 #include "platform/runtime/object.h"
 
 namespace accounts {

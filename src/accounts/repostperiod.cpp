@@ -13,8 +13,9 @@ using rt::Value;
 namespace accounts {
 
 Value first_open_day() {
-    const Value today = util::setting_of(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::CURRENTDATE(), Value::date(rt::today()));
-    const Value lock = util::setting_of(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::LOCKDATE(), Value::empty_date());
+    const Value today =
+        util::setting_of(GOGLOBALCONST, names::GLOBALCONSTCLASS::Msg::CURRENTDATE(), Value::date(rt::today()));
+    const Value lock = util::setting_of(GOGLOBALCONST, names::GLOBALCONSTCLASS::Msg::LOCKDATE(), Value::empty_date());
     return Value::date(std::max(rt::date_or_zero(today), rt::date_or_zero(lock) + 1));
 }
 

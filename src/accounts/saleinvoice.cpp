@@ -77,16 +77,16 @@ bool post_sale_invoice(SITAXSYSTEM& ts, const SaleInvoice& inv) {
     // The voucher series always carries the principal code (so "1CA" for the
     // first principal), which is where the invoice's payable amount and the
     // day-wise posting look for it; the printed bill number leaves a "1" out.
-    const std::string principal = rt::alltrim(tables::kn_text(KNCONSTCLASS::Msg::PCOMP()));
+    const std::string principal = rt::alltrim(tables::kn_text(names::KNCONSTCLASS::Msg::PCOMP()));
     const std::string series = rt::padr(principal + inv.kind + inv.series, 3).substr(0, 3);
     const std::string prefix = principal == "1" ? std::string() : principal;
     const std::string number = number6(inv.number);
-    const std::string oth_ac = tables::sys_text(SYSCONSTCLASS::Msg::OTH_AC()),
-                      disc_ac = tables::sys_text(SYSCONSTCLASS::Msg::DISC_AC());
+    const std::string oth_ac = tables::sys_text(names::SYSCONSTCLASS::Msg::OTH_AC()),
+                      disc_ac = tables::sys_text(names::SYSCONSTCLASS::Msg::DISC_AC());
     const double adj = has(oth_ac) ? inv.other : 0;
     double cash = inv.cash_credit == "C" ? inv.net + adj : inv.cash;
     const std::string cash_account =
-        has(inv.cash_account) ? inv.cash_account : tables::global_text(GLOBALCONSTCLASS::Msg::CASH());
+        has(inv.cash_account) ? inv.cash_account : tables::global_text(names::GLOBALCONSTCLASS::Msg::CASH());
     Lines v;
     if (std::fabs(cash) >= eps) {
         v.append(cash_account, -cash);
@@ -96,7 +96,7 @@ bool post_sale_invoice(SITAXSYSTEM& ts, const SaleInvoice& inv) {
     }
     DBFSERVER* taxes = tables::table_of(inv.taxes);
     double discounts = 0;
-    const bool only_taxed = tables::sys_int(SYSCONSTCLASS::Msg::ONLYTPDISC(), 0) == 1;
+    const bool only_taxed = tables::sys_int(names::SYSCONSTCLASS::Msg::ONLYTPDISC(), 0) == 1;
     for (long k = 1; k <= static_cast<long>(ts.ATAXTYPE.size()); ++k) {
         ts.set_curitemno(k);
         const SITAXSYSITEM* it = ts.sale_item(static_cast<size_t>(k));
@@ -124,7 +124,7 @@ bool post_sale_invoice(SITAXSYSTEM& ts, const SaleInvoice& inv) {
         for (int n = 0; n < 3; ++n) {
             const double value = round2(has(disc_ac) ? notes[n][1] : notes[n][0]);
             if (value == 0 || !taxes) continue;
-            v.add(rt::string_or_empty(rt::send(*taxes, TAXTYPE::Msg::CDPOSTAC(), {Value(kinds[n]), Value("R")})),
+            v.add(rt::string_or_empty(rt::send(*taxes, names::TAXTYPE::Msg::CDPOSTAC(), {Value(kinds[n]), Value("R")})),
                   -value);
         }
     }
@@ -133,18 +133,18 @@ bool post_sale_invoice(SITAXSYSTEM& ts, const SaleInvoice& inv) {
             v.add(str_of(r.array_value().get(1)), -tables::num(r.array_value().get(2)));
     if (has(disc_ac) && std::fabs(discounts) >= eps) v.add(disc_ac, -round2(discounts));
     if (std::fabs(inv.cash_discount) >= eps) {
-        const std::string cdisc_ac = tables::sys_text(SYSCONSTCLASS::Msg::CDISC_AC());
+        const std::string cdisc_ac = tables::sys_text(names::SYSCONSTCLASS::Msg::CDISC_AC());
         if (has(cdisc_ac))
             v.add(cdisc_ac, -inv.cash_discount);
         else
             core::ui().error_box(GOMAINWINDOW, "Please Define Posting A/c of CASH DISCOUNT in SYSTEM PARAMETER");
     }
     if (has(oth_ac) && std::fabs(inv.other) >= eps) v.add(oth_ac, inv.other);
-    const Value round_from = util::setting_of(GOSYSCONST, SYSCONSTCLASS::Msg::ROUNDDT(), Value::empty_date());
-    if (tables::sys_flag(SYSCONSTCLASS::Msg::ROUNDIT()) && inv.date.is_date() &&
+    const Value round_from = util::setting_of(GOSYSCONST, names::SYSCONSTCLASS::Msg::ROUNDDT(), Value::empty_date());
+    if (tables::sys_flag(names::SYSCONSTCLASS::Msg::ROUNDIT()) && inv.date.is_date() &&
         inv.date.date_value() >= (round_from.is_date() ? round_from.date_value() : 0) &&
         std::fabs(inv.round_off) >= eps) {
-        const std::string round_ac = tables::sys_text(SYSCONSTCLASS::Msg::ROUND_AC());
+        const std::string round_ac = tables::sys_text(names::SYSCONSTCLASS::Msg::ROUND_AC());
         if (has(round_ac)) {
             v.add(round_ac, inv.round_off);
         } else {
@@ -160,19 +160,19 @@ bool post_sale_invoice(SITAXSYSTEM& ts, const SaleInvoice& inv) {
         return true;
     }
     if (std::fabs(inv.freight) >= eps) {
-        const std::string ac = tables::sys_text(SYSCONSTCLASS::Msg::FREIGHT_AC());
+        const std::string ac = tables::sys_text(names::SYSCONSTCLASS::Msg::FREIGHT_AC());
         v.add(has(ac) ? ac : str_of(v.codes.get(2)), -inv.freight);
     }
     if (std::fabs(inv.octroi) >= eps) {
-        const std::string ac = tables::sys_text(SYSCONSTCLASS::Msg::OCT_AC());
+        const std::string ac = tables::sys_text(names::SYSCONSTCLASS::Msg::OCT_AC());
         v.add(has(ac) ? ac : str_of(v.codes.get(2)),
-              tables::kn_flag(KNCONSTCLASS::Msg::PACKINGOCTROI()) ? inv.octroi : -inv.octroi);
+              tables::kn_flag(names::KNCONSTCLASS::Msg::PACKINGOCTROI()) ? inv.octroi : -inv.octroi);
     }
     // The texts.
     std::string label = "Sales Invoice No. ";
-    if (inv.kind == "O") label = tables::sys_text(SYSCONSTCLASS::Msg::TOINVNAME()) + " No. ";
-    if (inv.kind == "A") label = rt::alltrim(tables::sys_text(SYSCONSTCLASS::Msg::PKINVNAME())) + " No. ";
-    const bool many = tables::sys_flag(SYSCONSTCLASS::Msg::MULTIPCOMP());
+    if (inv.kind == "O") label = tables::sys_text(names::SYSCONSTCLASS::Msg::TOINVNAME()) + " No. ";
+    if (inv.kind == "A") label = rt::alltrim(tables::sys_text(names::SYSCONSTCLASS::Msg::PKINVNAME())) + " No. ";
+    const bool many = tables::sys_flag(names::SYSCONSTCLASS::Msg::MULTIPCOMP());
     std::string number_part =
         (many && inv.kind != "C" ? rt::alltrim(principal_alias().substr(0, 4)) : prefix + inv.kind) +
         (inv.kind == "C" ? inv.series : std::string()) + number;
@@ -182,7 +182,7 @@ bool post_sale_invoice(SITAXSYSTEM& ts, const SaleInvoice& inv) {
                                                             : std::string();
     Value narrations;
     std::string narration;
-    if (!tables::kn_flag(KNCONSTCLASS::Msg::DBLINVOPT())) {
+    if (!tables::kn_flag(names::KNCONSTCLASS::Msg::DBLINVOPT())) {
         narration = reference + disc_note;
     } else {
         auto vat = open_invoice_table(names::tables_kn_documents::cls::VINVHDR(), {});
@@ -195,8 +195,8 @@ bool post_sale_invoice(SITAXSYSTEM& ts, const SaleInvoice& inv) {
                     narration += std::string(title) + mark + letter + number6(static_cast<long>(n)) +
                                  " Amount: " + amount_text(a) + " ";
             };
-            part("VAT Invoice No. ", "V", VINVHDR::Fld::VIHVATNO(), VINVHDR::Fld::VIHVATAMT());
-            part("MRP Invoice No. ", "M", VINVHDR::Fld::VIHMRPNO(), VINVHDR::Fld::VIHMRPAMT());
+            part("VAT Invoice No. ", "V", names::VINVHDR::Fld::VIHVATNO(), names::VINVHDR::Fld::VIHVATAMT());
+            part("MRP Invoice No. ", "M", names::VINVHDR::Fld::VIHMRPNO(), names::VINVHDR::Fld::VIHMRPAMT());
         }
         if (vat->used()) vat->CLOSE();
         if (narration.empty())
@@ -246,10 +246,10 @@ bool SIACPOST(rt::Args a) {
 }
 
 std::string GETSPACCODE(const Value& code) {
-    auto people = open_invoice_table(names::tables_kn_documents::cls::SPMAS(), SPMAS::Tag::Sp_cd());
+    auto people = open_invoice_table(names::tables_kn_documents::cls::SPMAS(), names::SPMAS::Tag::Sp_cd());
     std::string account;
     if (people->used()) {
-        if (people->seek(code, false)) account = field_text(*people, SPMAS::Fld::SPACISNO());
+        if (people->seek(code, false)) account = field_text(*people, names::SPMAS::Fld::SPACISNO());
         people->CLOSE();
     }
     return rt::alltrim(account).empty() ? "CASH" : account;

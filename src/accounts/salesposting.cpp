@@ -57,7 +57,7 @@ int32_t sp_day(const Value& v) { return v.is_date() ? v.date_value() : 0; }
 std::string sp_yymmdd(const Value& d) { return rt::dtos(sp_day(d)).substr(2); }
 std::string sp_dmy(const Value& d) { return rt::dtoc(sp_day(d), "DD/MM/YYYY"); }
 double sp_eps() { return util::epsilon(); }
-bool sp_bill_by_bill() { return tables::sys_flag(SYSCONSTCLASS::Msg::POSTBILLBYBILL()); }
+bool sp_bill_by_bill() { return tables::sys_flag(names::SYSCONSTCLASS::Msg::POSTBILLBYBILL()); }
 std::string sp_text(DBFSERVER& t, const rt::Symbol& f) { return field_text(t, f); }
 double sp_num(DBFSERVER& t, const rt::Symbol& f) { return tables::num(t.get(f)); }
 
@@ -71,8 +71,8 @@ double sp_raise(double t) {
 
 // The document's key in the stock ledger.
 std::string sp_line_key(DBFSERVER& s) {
-    return sp_text(s, C_STOCK::Fld::STSR()) + sp_text(s, C_STOCK::Fld::STSEQSR()) +
-           sp_pad6(static_cast<int64_t>(sp_num(s, C_STOCK::Fld::STSEQNO())));
+    return sp_text(s, names::C_STOCK::Fld::STSR()) + sp_text(s, names::C_STOCK::Fld::STSEQSR()) +
+           sp_pad6(static_cast<int64_t>(sp_num(s, names::C_STOCK::Fld::STSEQNO())));
 }
 
 // The range window's place: the point (0, 0).
@@ -93,7 +93,7 @@ size_t SHPOSTING::find_or_add(const std::string& account) {
 
 void SHPOSTING::create_arrays() {
     disc_pos_ = round_pos_ = othadj_pos_ = 0;
-    main_ = {{tables::global_text(GLOBALCONSTCLASS::Msg::CASH()), 0, PART}};
+    main_ = {{tables::global_text(names::GLOBALCONSTCLASS::Msg::CASH()), 0, PART}};
     cr_ = {{"", 0, ""}};
     cargo_.clear();
     for (long k = 1; k <= taxsys_->ITEMCOUNT(); ++k) {
@@ -109,9 +109,9 @@ void SHPOSTING::create_arrays() {
         const std::string ac = tables::sys_text(name);
         if (!rt::alltrim(ac).empty()) pos = find_or_add(ac);
     };
-    system_account(SYSCONSTCLASS::Msg::DISCAC(), disc_pos_);
-    system_account(SYSCONSTCLASS::Msg::ROUNDOFFAC(), round_pos_);
-    system_account(SYSCONSTCLASS::Msg::OTHADJAC(), othadj_pos_);
+    system_account(names::SYSCONSTCLASS::Msg::DISCAC(), disc_pos_);
+    system_account(names::SYSCONSTCLASS::Msg::ROUNDOFFAC(), round_pos_);
+    system_account(names::SYSCONSTCLASS::Msg::OTHADJAC(), othadj_pos_);
 }
 
 void SHPOSTING::set_up(bool invoice) {
@@ -120,13 +120,13 @@ void SHPOSTING::set_up(bool invoice) {
     int64_t no = 0;
     Value date;
     if (invoice) {
-        series = sp_text(*invoices_, C_SIHDR::Fld::SHSSR());
-        no = static_cast<int64_t>(sp_num(*invoices_, C_SIHDR::Fld::SHINVNO()));
-        date = invoices_->get(C_SIHDR::Fld::SHDATE());
+        series = sp_text(*invoices_, names::C_SIHDR::Fld::SHSSR());
+        no = static_cast<int64_t>(sp_num(*invoices_, names::C_SIHDR::Fld::SHINVNO()));
+        date = invoices_->get(names::C_SIHDR::Fld::SHDATE());
     } else {
-        series = sp_text(*returns_, C_SRHDR::Fld::SRSSR());
-        no = static_cast<int64_t>(sp_num(*returns_, C_SRHDR::Fld::SRNO()));
-        date = returns_->get(C_SRHDR::Fld::SRDATE());
+        series = sp_text(*returns_, names::C_SRHDR::Fld::SRSSR());
+        no = static_cast<int64_t>(sp_num(*returns_, names::C_SRHDR::Fld::SRNO()));
+        date = returns_->get(names::C_SRHDR::Fld::SRDATE());
     }
     if (sp_bill_by_bill()) {
         PART = std::string(invoice ? "Sales Inv.No. " : "Sales Rtn.No. ") + series + sp_pad6(no) + " Dated " +
@@ -167,16 +167,17 @@ void SHPOSTING::cash_run(const std::string& series, int64_t number) {
 bool SHPOSTING::feed(TAXSYSTEM& ts, const std::string& key, bool skip_marked, double& total, bool* found) {
     DBFSERVER& s = *stock_;
     for (s.seek(Value(key), true); !s.eof() && sp_line_key(s) == key; s.skip(1)) {
-        if (skip_marked && sp_text(s, C_STOCK::Fld::STISEQSR()) == "x") continue;
-        const Value code = s.get(C_STOCK::Fld::TXCD());
+        if (skip_marked && sp_text(s, names::C_STOCK::Fld::STISEQSR()) == "x") continue;
+        const Value code = s.get(names::C_STOCK::Fld::TXCD());
         taxes_->seek(code, false);
-        const bool included = rt::is_true(taxes_->get(TAXTYPE::Fld::TXVATINCL()));
+        const bool included = rt::is_true(taxes_->get(names::TAXTYPE::Fld::TXVATINCL()));
         SaleLineValues v;
         const long n = ts.sale_line(
-            {Value(taxes_), Value(batches_), code, Value(1), s.get(C_STOCK::Fld::TOTQTY1()),
-             s.get(C_STOCK::Fld::TOTQTY2()), s.get(C_STOCK::Fld::CONVFACTOR()), s.get(C_STOCK::Fld::NETRT()),
-             s.get(C_STOCK::Fld::PDCD()), s.get(C_STOCK::Fld::BHNO()), Value(),
-             included ? s.get(C_STOCK::Fld::LT()) : Value(), Value(), s.get(C_STOCK::Fld::NETDISCRT())},
+            {Value(taxes_), Value(batches_), code, Value(1), s.get(names::C_STOCK::Fld::TOTQTY1()),
+             s.get(names::C_STOCK::Fld::TOTQTY2()), s.get(names::C_STOCK::Fld::CONVFACTOR()),
+             s.get(names::C_STOCK::Fld::NETRT()), s.get(names::C_STOCK::Fld::PDCD()),
+             s.get(names::C_STOCK::Fld::BHNO()), Value(), included ? s.get(names::C_STOCK::Fld::LT()) : Value(),
+             Value(), s.get(names::C_STOCK::Fld::NETDISCRT())},
             included, &v);
         if (n <= 0) return false;
         total = round2(total + (found ? std::fabs(v.value) : v.value));
@@ -190,7 +191,7 @@ void SHPOSTING::add_items(TAXSYSTEM& ts, double sign, double& discounts, double&
     // their sign turned, the lines of the return it adjusts) go on them.
     const bool own_return = SR == "R";
     const double direction = own_return ? -1 : 1;
-    const bool detail = tables::sys_flag(SYSCONSTCLASS::Msg::POSTDTLDISC());
+    const bool detail = tables::sys_flag(names::SYSCONSTCLASS::Msg::POSTDTLDISC());
     for (long k = 1; k <= ts.ITEMCOUNT() && static_cast<size_t>(k) <= cargo_.size(); ++k) {
         const TAXSYSITEM& it = *ts.item(k);
         const std::array<size_t, 3>& at = cargo_[static_cast<size_t>(k - 1)];
@@ -202,7 +203,7 @@ void SHPOSTING::add_items(TAXSYSTEM& ts, double sign, double& discounts, double&
         const bool taxed = std::fabs(it.TAXRT()) >= sp_eps();
         if (taxed) {
             taxes_->seek(it.TXCD, false);
-            const bool included = rt::is_true(taxes_->get(TAXTYPE::Fld::TXVATINCL()));
+            const bool included = rt::is_true(taxes_->get(names::TAXTYPE::Fld::TXVATINCL()));
             if (it.TXMRPFLAG && !included)
                 tax = sign * sp_raise(it.MRPTAXABLE * it.TAXRT() / 100);
             else if (!it.TXMRPFLAG && !included && (own_return || it.TOTVAL - it.DISCVAL > 0))
@@ -231,7 +232,7 @@ bool SHPOSTING::header_accounts(double discount, double round_off, double other,
                                 bool invoice) {
     const double d = invoice ? -1 : 1;  // the discount is a debit on a sale
     if (std::fabs(discount) >= sp_eps()) {
-        if (rt::alltrim(tables::sys_text(SYSCONSTCLASS::Msg::DISCAC())).empty()) {
+        if (rt::alltrim(tables::sys_text(names::SYSCONSTCLASS::Msg::DISCAC())).empty()) {
             refuse("Message", "Discount A/c is not specified in System Parameters.");
             return false;
         }
@@ -249,14 +250,14 @@ bool SHPOSTING::header_accounts(double discount, double round_off, double other,
         }
     }
     if (std::fabs(round_off) >= sp_eps()) {
-        if (rt::alltrim(tables::sys_text(SYSCONSTCLASS::Msg::ROUNDOFFAC())).empty()) {
+        if (rt::alltrim(tables::sys_text(names::SYSCONSTCLASS::Msg::ROUNDOFFAC())).empty()) {
             refuse("Message", "Round off A/c is not specified in System Parameters.");
             return false;
         }
         cr_[round_pos_].amount = round2(cr_[round_pos_].amount - d * round_off);
     }
     if (std::fabs(other) >= sp_eps()) {
-        if (rt::alltrim(tables::sys_text(SYSCONSTCLASS::Msg::OTHADJAC())).empty()) {
+        if (rt::alltrim(tables::sys_text(names::SYSCONSTCLASS::Msg::OTHADJAC())).empty()) {
             refuse("Message", invoice ? "Other Adjustment A/c is not specified in System Parameters."
                                       : "Other Adjustment A/c is not specified in System Parameters");
             return false;
@@ -287,12 +288,13 @@ void SHPOSTING::write_bill(const std::string& series, const std::string& number,
 
 bool SHPOSTING::post_invoice(bool& new_series) {
     DBFSERVER& h = *invoices_;
-    const std::string series = sp_text(h, C_SIHDR::Fld::SHSSR());
-    const int64_t no = static_cast<int64_t>(sp_num(h, C_SIHDR::Fld::SHINVNO()));
+    const std::string series = sp_text(h, names::C_SIHDR::Fld::SHSSR());
+    const int64_t no = static_cast<int64_t>(sp_num(h, names::C_SIHDR::Fld::SHINVNO()));
     const std::string N = sp_pad6(no);
-    const Value date = h.get(C_SIHDR::Fld::SHDATE());
-    std::string own_disc = sp_text(h, C_SIHDR::Fld::DISCAC());
-    if (own_disc == tables::sys_text(SYSCONSTCLASS::Msg::DISCAC()) || rt::alltrim(own_disc).empty()) own_disc.clear();
+    const Value date = h.get(names::C_SIHDR::Fld::SHDATE());
+    std::string own_disc = sp_text(h, names::C_SIHDR::Fld::DISCAC());
+    if (own_disc == tables::sys_text(names::SYSCONSTCLASS::Msg::DISCAC()) || rt::alltrim(own_disc).empty())
+        own_disc.clear();
     set_up(true);
     // What the day's arrays held before this invoice: a refused invoice
     // leaves them so, and the day voucher still balances.
@@ -304,20 +306,21 @@ bool SHPOSTING::post_invoice(bool& new_series) {
         CINVRANGEPART = run_before, CURNO = curno_before, PSR = psr_before, PREVNO = prev_before;
         return false;
     };
-    const bool skipped = sp_text(h, C_SIHDR::Fld::DTCD()) == "CANCL  " ||
+    const bool skipped = sp_text(h, names::C_SIHDR::Fld::DTCD()) == "CANCL  " ||
                          (!rt::alltrim(series).empty() &&
-                          tables::sys_text(SYSCONSTCLASS::Msg::SECRETESR()).find(series) != std::string::npos);
+                          tables::sys_text(names::SYSCONSTCLASS::Msg::SECRETESR()).find(series) != std::string::npos);
     if (!skipped) {
         taxsys_->INITWITHZERO();
         return_taxsys_->INITWITHZERO();
         double lines = 0, returned = 0;
         if (!feed(*taxsys_, "S" + series + N, true, lines, nullptr)) return fail();
         bool adjusts = false;
-        const std::string rsr = sp_text(h, C_SIHDR::Fld::SRSR()), rssr = sp_text(h, C_SIHDR::Fld::SRSSR());
-        const int64_t rno = static_cast<int64_t>(sp_num(h, C_SIHDR::Fld::SRNO()));
+        const std::string rsr = sp_text(h, names::C_SIHDR::Fld::SRSR()),
+                          rssr = sp_text(h, names::C_SIHDR::Fld::SRSSR());
+        const int64_t rno = static_cast<int64_t>(sp_num(h, names::C_SIHDR::Fld::SRNO()));
         if (!rt::alltrim(rsr).empty() && !feed(*return_taxsys_, rsr + rssr + sp_pad6(rno), false, returned, &adjusts))
             return fail();
-        const double cash = sp_num(h, C_SIHDR::Fld::CASHRECD());
+        const double cash = sp_num(h, names::C_SIHDR::Fld::CASHRECD());
         if (cash != 0) {
             main_[0].amount = round2(main_[0].amount - cash);
             if (!sp_bill_by_bill()) cash_run(series, no);
@@ -325,37 +328,38 @@ bool SHPOSTING::post_invoice(bool& new_series) {
         double discounts = 0, taxes = 0, surcharges = 0;
         add_items(*taxsys_, 1, discounts, taxes, surcharges);
         if (adjusts) add_items(*return_taxsys_, -1, discounts, taxes, surcharges);
-        const bool detail = tables::sys_flag(SYSCONSTCLASS::Msg::POSTDTLDISC());
+        const bool detail = tables::sys_flag(names::SYSCONSTCLASS::Msg::POSTDTLDISC());
         double sales = round2(lines - (detail ? 0 : discounts) + taxes + surcharges);
-        double discount = round2(sp_num(h, C_SIHDR::Fld::DISCOUNT())) + (detail ? discounts : 0);
-        double other = sp_num(h, C_SIHDR::Fld::OTHADJ());
+        double discount = round2(sp_num(h, names::C_SIHDR::Fld::DISCOUNT())) + (detail ? discounts : 0);
+        double other = sp_num(h, names::C_SIHDR::Fld::OTHADJ());
         if (!rt::alltrim(rsr).empty() && !rt::alltrim(rssr).empty() && rno != 0) {
-            returns_->lib_setorder(C_SRHDR::Tag::SR_NO());
+            returns_->lib_setorder(names::C_SRHDR::Tag::SR_NO());
             if (returns_->seek(Value(rsr + rssr + sp_pad6(rno)), false)) {
                 sales = round2(sales - returned);
-                discount = round2(discount - sp_num(*returns_, C_SRHDR::Fld::DISCOUNT()));
-                other = round2(other - sp_num(*returns_, C_SRHDR::Fld::OTHADJ()));
+                discount = round2(discount - sp_num(*returns_, names::C_SRHDR::Fld::DISCOUNT()));
+                other = round2(other - sp_num(*returns_, names::C_SRHDR::Fld::OTHADJ()));
             }
         }
         const double x = sales - discount + other;
-        const Value from = util::setting_of(GOSYSCONST, SYSCONSTCLASS::Msg::RNDEFFDATE(), Value::empty_date());
-        const bool whole = tables::sys_flag(SYSCONSTCLASS::Msg::ROUNDOFF()) && sp_day(date) >= sp_day(from);
+        const Value from = util::setting_of(GOSYSCONST, names::SYSCONSTCLASS::Msg::RNDEFFDATE(), Value::empty_date());
+        const bool whole = tables::sys_flag(names::SYSCONSTCLASS::Msg::ROUNDOFF()) && sp_day(date) >= sp_day(from);
         const int dec = whole ? 0 : 2;
         const double rnet = trade::round_to(x, dec);
         const double roff = round2(rnet - round2(x));
-        double net = sp_num(h, C_SIHDR::Fld::NETAMT());
-        const double stored_round = sp_num(h, C_SIHDR::Fld::RNDDIFF());
+        double net = sp_num(h, names::C_SIHDR::Fld::NETAMT());
+        const double stored_round = sp_num(h, names::C_SIHDR::Fld::RNDDIFF());
         if (cash != 0 && cash != rnet && std::fabs(stored_round + cash - rnet) > 0 &&
             std::fabs(stored_round + cash - rnet) <= 0.1) {
             const double adj = round2(cash - rnet);
             other += adj;
             if (h.RECLOCK(Value())) {
                 if (whole) {
-                    h.put(C_SIHDR::Fld::OTHADJ(), Value(sp_num(h, C_SIHDR::Fld::OTHADJ()) + stored_round + adj));
-                    h.put(C_SIHDR::Fld::RNDDIFF(), Value(-adj));
+                    h.put(names::C_SIHDR::Fld::OTHADJ(),
+                          Value(sp_num(h, names::C_SIHDR::Fld::OTHADJ()) + stored_round + adj));
+                    h.put(names::C_SIHDR::Fld::RNDDIFF(), Value(-adj));
                 } else {
-                    h.put(C_SIHDR::Fld::OTHADJ(), Value(sp_num(h, C_SIHDR::Fld::OTHADJ()) + adj));
-                    h.put(C_SIHDR::Fld::NETAMT(), Value(sp_num(h, C_SIHDR::Fld::NETAMT()) + adj));
+                    h.put(names::C_SIHDR::Fld::OTHADJ(), Value(sp_num(h, names::C_SIHDR::Fld::OTHADJ()) + adj));
+                    h.put(names::C_SIHDR::Fld::NETAMT(), Value(sp_num(h, names::C_SIHDR::Fld::NETAMT()) + adj));
                 }
                 h.COMMITANDUNLOCK();
                 tables::accounts::step_done("document corrected");
@@ -365,9 +369,10 @@ bool SHPOSTING::post_invoice(bool& new_series) {
             const double new_net = trade::round_to(sales - discount + other, dec);
             if (h.RECLOCK(Value())) {
                 if (cash != 0 && std::fabs(cash - rnet) >= sp_eps() && sp_day(date) <= rt::ymd_to_day(1999, 6, 30))
-                    h.put(C_SIHDR::Fld::DISCOUNT(), Value(round2(sp_num(h, C_SIHDR::Fld::DISCOUNT()) + rnet - cash)));
-                h.put(C_SIHDR::Fld::NETAMT(), Value(new_net));
-                h.put(C_SIHDR::Fld::RNDDIFF(), Value(roff));
+                    h.put(names::C_SIHDR::Fld::DISCOUNT(),
+                          Value(round2(sp_num(h, names::C_SIHDR::Fld::DISCOUNT()) + rnet - cash)));
+                h.put(names::C_SIHDR::Fld::NETAMT(), Value(new_net));
+                h.put(names::C_SIHDR::Fld::RNDDIFF(), Value(roff));
                 h.COMMITANDUNLOCK();
                 tables::accounts::step_done("document corrected");
             }
@@ -376,18 +381,18 @@ bool SHPOSTING::post_invoice(bool& new_series) {
         if (!header_accounts(discount, roff, other, own_disc, true)) return fail();
         const double unpaid = net - cash;
         if (std::fabs(unpaid) >= sp_eps()) {
-            std::string account = sp_text(h, C_SIHDR::Fld::POSTAC());
-            std::string name = rt::alltrim(sp_text(h, C_SIHDR::Fld::PATIENT()));
+            std::string account = sp_text(h, names::C_SIHDR::Fld::POSTAC());
+            std::string name = rt::alltrim(sp_text(h, names::C_SIHDR::Fld::PATIENT()));
             if (rt::alltrim(account).empty() && patients_ &&
-                patients_->seek(Value(sp_text(h, C_SIHDR::Fld::PATIENT()).substr(0, 5)), false)) {
-                account = sp_text(*patients_, C_PATMST::Fld::ACISNO());
-                name = rt::alltrim(sp_text(*patients_, C_PATMST::Fld::PTNAME()));
+                patients_->seek(Value(sp_text(h, names::C_SIHDR::Fld::PATIENT()).substr(0, 5)), false)) {
+                account = sp_text(*patients_, names::C_PATMST::Fld::ACISNO());
+                name = rt::alltrim(sp_text(*patients_, names::C_PATMST::Fld::PTNAME()));
             }
             if (rt::alltrim(account).empty()) {
                 refuse("",
-                       "Wrong Posting ! " + rt::alltrim(tables::sys_text(SYSCONSTCLASS::Msg::PTPRMPT(), "Patient")) +
-                           " " + name + "in Invoice No. " + series + "-" + N +
-                           " doesn't have Posting Account. Specify it.",
+                       "Wrong Posting ! " +
+                           rt::alltrim(tables::sys_text(names::SYSCONSTCLASS::Msg::PTPRMPT(), "Patient")) + " " + name +
+                           "in Invoice No. " + series + "-" + N + " doesn't have Posting Account. Specify it.",
                        true);
                 return fail();
             }
@@ -420,17 +425,17 @@ bool SHPOSTING::post_invoice(bool& new_series) {
 
 bool SHPOSTING::post_return() {
     DBFSERVER& h = *returns_;
-    const std::string series = sp_text(h, C_SRHDR::Fld::SRSSR());
-    const int64_t no = static_cast<int64_t>(sp_num(h, C_SRHDR::Fld::SRNO()));
+    const std::string series = sp_text(h, names::C_SRHDR::Fld::SRSSR());
+    const int64_t no = static_cast<int64_t>(sp_num(h, names::C_SRHDR::Fld::SRNO()));
     const std::string N = sp_pad6(no);
-    const Value date = h.get(C_SRHDR::Fld::SRDATE());
-    const std::string flag = rt::alltrim(sp_text(h, C_SRHDR::Fld::POSTFLAG()));
+    const Value date = h.get(names::C_SRHDR::Fld::SRDATE());
+    const std::string flag = rt::alltrim(sp_text(h, names::C_SRHDR::Fld::POSTFLAG()));
     set_up(false);
     auto fail = [&] {
         broken_ = true;
         return true;
     };
-    if (sp_text(h, C_SRHDR::Fld::SRSERIES()) == "R" && !flag.empty() &&
+    if (sp_text(h, names::C_SRHDR::Fld::SRSERIES()) == "R" && !flag.empty() &&
         std::string("CA").find(flag) != std::string::npos) {
         taxsys_->INITWITHZERO();
         double lines = 0;
@@ -438,23 +443,23 @@ bool SHPOSTING::post_return() {
         if (!sp_bill_by_bill()) cash_run(series, no);
         double discounts = 0, taxes = 0, surcharges = 0;
         add_items(*taxsys_, 1, discounts, taxes, surcharges);
-        const bool detail = tables::sys_flag(SYSCONSTCLASS::Msg::POSTDTLDISC());
+        const bool detail = tables::sys_flag(names::SYSCONSTCLASS::Msg::POSTDTLDISC());
         const double sales = round2(lines - (detail ? 0 : discounts) + taxes + surcharges);
-        const double discount = round2(sp_num(h, C_SRHDR::Fld::DISCOUNT())) + (detail ? discounts : 0);
-        const double other = sp_num(h, C_SRHDR::Fld::OTHADJ());
+        const double discount = round2(sp_num(h, names::C_SRHDR::Fld::DISCOUNT())) + (detail ? discounts : 0);
+        const double other = sp_num(h, names::C_SRHDR::Fld::OTHADJ());
         const double x = sales - discount + other;
-        const Value from = util::setting_of(GOSYSCONST, SYSCONSTCLASS::Msg::RNDEFFDATE(), Value::empty_date());
-        const int dec = tables::sys_flag(SYSCONSTCLASS::Msg::ROUNDOFF()) && sp_day(date) >= sp_day(from) ? 0 : 2;
+        const Value from = util::setting_of(GOSYSCONST, names::SYSCONSTCLASS::Msg::RNDEFFDATE(), Value::empty_date());
+        const int dec = tables::sys_flag(names::SYSCONSTCLASS::Msg::ROUNDOFF()) && sp_day(date) >= sp_day(from) ? 0 : 2;
         const double rnet = trade::round_to(x, dec);
         const double roff = round2(rnet - round2(x));
-        double cash = sp_num(h, C_SRHDR::Fld::CASHRECD());
-        if (std::fabs(sp_num(h, C_SRHDR::Fld::NETAMT()) - rnet) >= sp_eps() && h.RECLOCK(Value())) {
+        double cash = sp_num(h, names::C_SRHDR::Fld::CASHRECD());
+        if (std::fabs(sp_num(h, names::C_SRHDR::Fld::NETAMT()) - rnet) >= sp_eps() && h.RECLOCK(Value())) {
             if (flag == "C") {
-                h.put(C_SRHDR::Fld::CASHRECD(), Value(rnet));
+                h.put(names::C_SRHDR::Fld::CASHRECD(), Value(rnet));
                 cash = rnet;
             }
-            h.put(C_SRHDR::Fld::NETAMT(), Value(rnet));
-            h.put(C_SRHDR::Fld::RNDDIFF(), Value(roff));
+            h.put(names::C_SRHDR::Fld::NETAMT(), Value(rnet));
+            h.put(names::C_SRHDR::Fld::RNDDIFF(), Value(roff));
             h.COMMITANDUNLOCK();
             tables::accounts::step_done("document corrected");
         }
@@ -463,12 +468,12 @@ bool SHPOSTING::post_return() {
             main_[0].amount = round2(main_[0].amount + rnet);
         } else {
             main_[0].amount = round2(main_[0].amount + cash);
-            std::string account, name = rt::alltrim(sp_text(h, C_SRHDR::Fld::PATIENT()));
-            if (patients_ && patients_->seek(Value(sp_text(h, C_SRHDR::Fld::PATIENT()).substr(0, 5)), false)) {
-                account = sp_text(*patients_, C_PATMST::Fld::ACISNO());
-                name = rt::alltrim(sp_text(*patients_, C_PATMST::Fld::PTNAME()));
+            std::string account, name = rt::alltrim(sp_text(h, names::C_SRHDR::Fld::PATIENT()));
+            if (patients_ && patients_->seek(Value(sp_text(h, names::C_SRHDR::Fld::PATIENT()).substr(0, 5)), false)) {
+                account = sp_text(*patients_, names::C_PATMST::Fld::ACISNO());
+                name = rt::alltrim(sp_text(*patients_, names::C_PATMST::Fld::PTNAME()));
             }
-            const std::string prompt = rt::alltrim(tables::sys_text(SYSCONSTCLASS::Msg::PTPRMPT(), "Patient"));
+            const std::string prompt = rt::alltrim(tables::sys_text(names::SYSCONSTCLASS::Msg::PTPRMPT(), "Patient"));
             if (rt::alltrim(account).empty()) {
                 refuse("",
                        "Wrong Posting !" + prompt + " " + name + "in Sale Return No. " + series + "-" + N +
@@ -506,7 +511,7 @@ bool SHPOSTING::post_return() {
 
 bool SHPOSTING::POSTLEDGERDATEWISE() {
     const std::string posting_series =
-        rt::padr(tables::sys_text(SYSCONSTCLASS::Msg::POSTSERIES(), "A"), 1).substr(0, 1);
+        rt::padr(tables::sys_text(names::SYSCONSTCLASS::Msg::POSTSERIES(), "A"), 1).substr(0, 1);
     const std::string series = "r" + SR + posting_series;
     if (sp_bill_by_bill()) {
         // The day voucher an earlier posting by day left: the day's
@@ -518,7 +523,7 @@ bool SHPOSTING::POSTLEDGERDATEWISE() {
         bool own = false;
         if (docs && docs->used()) {
             tables::accounts::KeepOrder keep(*docs, true);
-            docs->lib_setorder(SR == "S" ? C_SIHDR::Tag::SH_NO() : C_SRHDR::Tag::SR_NO());
+            docs->lib_setorder(SR == "S" ? names::C_SIHDR::Tag::SH_NO() : names::C_SRHDR::Tag::SR_NO());
             own = docs->seek(Value((SR == "S" ? "" : SR) + posting_series + day), false);
         }
         if (!own) DELETEGLVOUCHER(Value(series), Value(day));
@@ -546,7 +551,7 @@ void SHPOSTING::post_day(Value day) {
     }
     POSTDATE = day;
     SR = "S";
-    invoices_->lib_setorder(C_SIHDR::Tag::SH_DT());
+    invoices_->lib_setorder(names::C_SIHDR::Tag::SH_DT());
     invoices_->seek(Value(rt::dtos(sp_day(day))), true);
     // The day is pending while it is posted: a posting cut short leaves it
     // listed, and it is done once both its vouchers are written.
@@ -554,8 +559,8 @@ void SHPOSTING::post_day(Value day) {
     LINITCODEARRAY = true;
     main_.clear(), cr_.clear();
     bool new_series = true;
-    while (!invoices_->eof() && sp_day(invoices_->get(C_SIHDR::Fld::SHDATE())) == sp_day(day)) {
-        const std::string series = sp_text(*invoices_, C_SIHDR::Fld::SHSSR());
+    while (!invoices_->eof() && sp_day(invoices_->get(names::C_SIHDR::Fld::SHDATE())) == sp_day(day)) {
+        const std::string series = sp_text(*invoices_, names::C_SIHDR::Fld::SHSSR());
         // By day, the bill vouchers of the series on this day go before
         // its first invoice is added: every time, so that a removal cut
         // short is done whole by the next posting.
@@ -563,18 +568,18 @@ void SHPOSTING::post_day(Value day) {
             tables::accounts::KeepOrder keep(*invoices_, true);
             CDELPOSTING(Value("rS" + series), day);
         }
-        if (!at_cash_counter(series, static_cast<int64_t>(sp_num(*invoices_, C_SIHDR::Fld::SHINVNO()))))
+        if (!at_cash_counter(series, static_cast<int64_t>(sp_num(*invoices_, names::C_SIHDR::Fld::SHINVNO()))))
             post_invoice(new_series);
         invoices_->skip(1);
-        new_series = invoices_->eof() || sp_text(*invoices_, C_SIHDR::Fld::SHSSR()) != series;
+        new_series = invoices_->eof() || sp_text(*invoices_, names::C_SIHDR::Fld::SHSSR()) != series;
     }
     POSTLEDGERDATEWISE();
     SR = "R";
-    returns_->lib_setorder(C_SRHDR::Tag::SR_DT());
+    returns_->lib_setorder(names::C_SRHDR::Tag::SR_DT());
     returns_->seek(Value(rt::dtos(sp_day(day))), true);
     LINITCODEARRAY = true;
     main_.clear(), cr_.clear();
-    while (!broken_ && !returns_->eof() && sp_day(returns_->get(C_SRHDR::Fld::SRDATE())) == sp_day(day)) {
+    while (!broken_ && !returns_->eof() && sp_day(returns_->get(names::C_SRHDR::Fld::SRDATE())) == sp_day(day)) {
         post_return();
         returns_->skip(1);
     }
@@ -584,22 +589,24 @@ void SHPOSTING::post_day(Value day) {
 }
 
 void SHPOSTING::mark_day(const Value& day, const char* status) {
-    const rt::Value by_series = POSTDUE::Tag::Pp_sr();
+    const rt::Value by_series = names::POSTDUE::Tag::Pp_sr();
     auto due = open_sales_table(names::tables_common::cls::POSTDUE(), by_series);
     if (!due->used()) return;
-    accounts::drop_unkeyed_rows(*due, by_series, std::string(9, ' '), {POSTDUE::Fld::PPSR(), POSTDUE::Fld::PPDATE()});
-    rt::send(*due, POSTDUE::Msg::UPDATESTATUS(), {day, Value(status)});
+    accounts::drop_unkeyed_rows(*due, by_series, std::string(9, ' '),
+                                {names::POSTDUE::Fld::PPSR(), names::POSTDUE::Fld::PPDATE()});
+    rt::send(*due, names::POSTDUE::Msg::UPDATESTATUS(), {day, Value(status)});
     due->CLOSE();
     tables::accounts::step_done("day marked");
 }
 
 bool SHPOSTING::at_cash_counter(const std::string& series, int64_t number) {
-    if (!counter_ || !counter_->used() || !tables::sys_flag(SYSCONSTCLASS::Msg::CASHCOUNTER())) return false;
+    if (!counter_ || !counter_->used() || !tables::sys_flag(names::SYSCONSTCLASS::Msg::CASHCOUNTER())) return false;
     return counter_->seek(Value(rt::padl(rt::alltrim(series), 4, '0') + sp_pad6(number)), false);
 }
 
 bool SHPOSTING::START(rt::Args a) {
-    const Value today = util::setting_of(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::CURRENTDATE(), Value::date(rt::today()));
+    const Value today =
+        util::setting_of(GOGLOBALCONST, names::GLOBALCONSTCLASS::Msg::CURRENTDATE(), Value::date(rt::today()));
     POSTDATE = today;
     const bool show = a[3].is_nil() || rt::is_true(a[3]);
     Value first = a[1], last = a[2];
@@ -623,16 +630,16 @@ bool SHPOSTING::START(rt::Args a) {
     const unsigned long errors = rt::errors_handled();
     accounts::RunScope run;
     rt::Ref<DBFSERVER> counter;
-    if (tables::sys_flag(SYSCONSTCLASS::Msg::CASHCOUNTER()))
-        counter = open_sales_table(names::tables_second_edition_sales::cls::CASHDTLC(), CASHDTLC::Tag::CI_DT());
+    if (tables::sys_flag(names::SYSCONSTCLASS::Msg::CASHCOUNTER()))
+        counter = open_sales_table(names::tables_second_edition_sales::cls::CASHDTLC(), names::CASHDTLC::Tag::CI_DT());
     counter_ = counter.get();
-    auto due = open_sales_table(names::tables_common::cls::POSTDUE(), POSTDUE::Tag::Pp_sr());
-    auto batches = open_sales_table(names::tables_common::cls::BATCH(), BATCH::Tag::BH_PB());
-    auto patients = open_sales_table(names::tables_qx_masters::cls::C_PATMST(), C_PATMST::Tag::PT_CD());
-    auto invoices = open_sales_table(names::tables_second_edition_sales::cls::C_SIHDR(), C_SIHDR::Tag::SH_NO());
-    auto returns = open_sales_table(names::tables_second_edition_sales::cls::C_SRHDR(), C_SRHDR::Tag::SR_NO());
-    auto stock = open_sales_table(names::tables_second_edition_stock::cls::C_STOCK(), C_STOCK::Tag::St_no());
-    auto taxes = open_sales_table(names::tables_common::cls::TAXTYPE(), TAXTYPE::Tag::TX_NO());
+    auto due = open_sales_table(names::tables_common::cls::POSTDUE(), names::POSTDUE::Tag::Pp_sr());
+    auto batches = open_sales_table(names::tables_common::cls::BATCH(), names::BATCH::Tag::BH_PB());
+    auto patients = open_sales_table(names::tables_qx_masters::cls::C_PATMST(), names::C_PATMST::Tag::PT_CD());
+    auto invoices = open_sales_table(names::tables_second_edition_sales::cls::C_SIHDR(), names::C_SIHDR::Tag::SH_NO());
+    auto returns = open_sales_table(names::tables_second_edition_sales::cls::C_SRHDR(), names::C_SRHDR::Tag::SR_NO());
+    auto stock = open_sales_table(names::tables_second_edition_stock::cls::C_STOCK(), names::C_STOCK::Tag::St_no());
+    auto taxes = open_sales_table(names::tables_common::cls::TAXTYPE(), names::TAXTYPE::Tag::TX_NO());
     if (due->used()) due->CLOSE();
     invoices_ = invoices.get(), returns_ = returns.get(), stock_ = stock.get(), taxes_ = taxes.get();
     batches_ = batches.get(), patients_ = patients->used() ? patients.get() : nullptr;
@@ -648,11 +655,11 @@ bool SHPOSTING::START(rt::Args a) {
             POSTDATE = first;
             bool new_series = true;
             if (letter == "S") {
-                invoices_->lib_setorder(C_SIHDR::Tag::SH_NO());
+                invoices_->lib_setorder(names::C_SIHDR::Tag::SH_NO());
                 if (invoices_->seek(Value(series + sp_pad6(number)), false) && !at_cash_counter(series, number))
                     post_invoice(new_series);
             } else {
-                returns_->lib_setorder(C_SRHDR::Tag::SR_NO());
+                returns_->lib_setorder(names::C_SRHDR::Tag::SR_NO());
                 if (returns_->seek(Value(letter + series + sp_pad6(number)), false)) post_return();
             }
         } else {
@@ -712,10 +719,10 @@ const rt::Class& SHPOSTING::static_class() {
 // ---- Ledger helpers --------------------------------------------------------------------------
 
 bool EXISTPOSTING(const Value& series, const Value& date, const Value& number) {
-    auto l = open_sales_table(names::tables_accounts::cls::GRLEDGER(), GRLEDGER::Tag::GL_DT());
+    auto l = open_sales_table(names::tables_accounts::cls::GRLEDGER(), names::GRLEDGER::Tag::GL_DT());
     if (!l->used()) return false;
     const bool found = l->seek(Value(rt::string_or_empty(series) + rt::dtos(sp_day(date))), false) &&
-                       field_text(*l, GRLEDGER::Fld::GLVHNO()) == rt::string_or_empty(number);
+                       field_text(*l, names::GRLEDGER::Fld::GLVHNO()) == rt::string_or_empty(number);
     l->CLOSE();
     return found;
 }
@@ -724,13 +731,13 @@ bool CDELPOSTING(const Value& series, const Value& date) {
     const std::string s = rt::padr(rt::string_or_empty(series), 3).substr(0, 3);
     std::vector<std::string> numbers;
     {
-        auto l = open_sales_table(names::tables_accounts::cls::GRLEDGER(), GRLEDGER::Tag::GL_DT());
+        auto l = open_sales_table(names::tables_accounts::cls::GRLEDGER(), names::GRLEDGER::Tag::GL_DT());
         if (!l->used()) return true;
         for (l->seek(Value(s + rt::dtos(sp_day(date))), true);
-             !l->eof() && field_text(*l, GRLEDGER::Fld::GLVTSERIES()) == s &&
-             sp_day(l->get(GRLEDGER::Fld::GLDATE())) == sp_day(date);
+             !l->eof() && field_text(*l, names::GRLEDGER::Fld::GLVTSERIES()) == s &&
+             sp_day(l->get(names::GRLEDGER::Fld::GLDATE())) == sp_day(date);
              l->skip(1)) {
-            const std::string no = field_text(*l, GRLEDGER::Fld::GLVHNO());
+            const std::string no = field_text(*l, names::GRLEDGER::Fld::GLVHNO());
             if (no != sp_yymmdd(date) && (numbers.empty() || numbers.back() != no)) numbers.push_back(no);
         }
         l->CLOSE();

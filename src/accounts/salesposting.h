@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "accounts/salesposting.names.h"
 #include "platform/runtime/object.h"
 
 class DBFSERVER;

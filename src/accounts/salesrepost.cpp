@@ -26,6 +26,7 @@
 #include "tables/common/taxtype.names.h"
 #include "tables/kit/settings.h"
 #include "tables/kit/values.h"
+#include "tables/kn-documents/invoice.h"
 #include "tables/kn-documents/invoice.names.h"
 #include "tables/kn-documents/names.cls.h"
 #include "tables/kn-documents/names.field.h"
@@ -53,10 +54,10 @@ struct KindTables {
 };
 KindTables tables_of(const std::string& kind) {
     namespace cls = names::tables_kn_documents::cls;
-    if (kind == "S") return {cls::SIHDR(), SIHDR::Tag::SI_DT(), SIHDR::Tag::SI_NO()};
-    if (kind == "A") return {cls::SI2HDR(), SI2HDR::Tag::S2_DT(), SI2HDR::Tag::S2_NO()};
-    if (kind == "C") return {cls::CMHDR(), CMHDR::Tag::CM_DT(), CMHDR::Tag::CM_NO()};
-    return {cls::TOHDR(), TOHDR::Tag::TO_DT(), TOHDR::Tag::TO_NO()};
+    if (kind == "S") return {cls::SIHDR(), names::SIHDR::Tag::SI_DT(), names::SIHDR::Tag::SI_NO()};
+    if (kind == "A") return {cls::SI2HDR(), names::SI2HDR::Tag::S2_DT(), names::SI2HDR::Tag::S2_NO()};
+    if (kind == "C") return {cls::CMHDR(), names::CMHDR::Tag::CM_DT(), names::CMHDR::Tag::CM_NO()};
+    return {cls::TOHDR(), names::TOHDR::Tag::TO_DT(), names::TOHDR::Tag::TO_NO()};
 }
 
 int32_t rp_day(const Value& v) { return v.is_date() ? v.date_value() : 0; }
@@ -75,7 +76,7 @@ SalesReposting direct_sales_reposting(const Value& kind, const Value& from, cons
     SalesReposting req{.kind = rt::string_or_empty(kind), .from = from, .to = upto};
     if (series.is_string() && !rt::alltrim(rt::string_or_empty(series)).empty())
         req.series_ranges.add(
-            Value(rt::Array{series, Value(true), Value(tables::sys_text(SYSCONSTCLASS::Msg::DEFAULTSSR()))}));
+            Value(rt::Array{series, Value(true), Value(tables::sys_text(names::SYSCONSTCLASS::Msg::DEFAULTSSR()))}));
     req.number = static_cast<int64_t>(tables::num(number));
     return req;
 }
@@ -88,9 +89,9 @@ bool repost_sales(SalesReposting& req) {
     const Value IDATE = req.from, LDATE = req.to;
     const int64_t MINVICENO = req.number;
     const bool LDIRECTFLAG = req.direct;
-    if (!tables::sys_flag(SYSCONSTCLASS::Msg::MULTISERIES()) && window.is_object())
+    if (!tables::sys_flag(names::SYSCONSTCLASS::Msg::MULTISERIES()) && window.is_object())
         accounts::pick_series(MSRARRAY, MSRRNGARRAY, window, MSR);
-    const std::string def = tables::sys_text(SYSCONSTCLASS::Msg::DEFAULTSSR());
+    const std::string def = tables::sys_text(names::SYSCONSTCLASS::Msg::DEFAULTSSR());
     if (!rt::alltrim(def).empty()) MSRRNGARRAY.add(Value(rt::Array{Value(def), Value(true), Value(def)}));
     if (MSRRNGARRAY.empty()) {
         core::ui().info_box(
@@ -98,46 +99,48 @@ bool repost_sales(SalesReposting& req) {
             "Unable to Collect Series from master.We are able to post Only " + MSR + " Series in Account");
         MSRRNGARRAY.add(Value(rt::Array{Value(MSR), Value(true)}));
     }
-    if (MINVICENO == 0 && tables::kn_flag(KNCONSTCLASS::Msg::HISTORY()) && LDIRECTFLAG && !HISTLOCK(IDATE, Value(true)))
+    if (MINVICENO == 0 && tables::kn_flag(names::KNCONSTCLASS::Msg::HISTORY()) && LDIRECTFLAG &&
+        !HISTLOCK(IDATE, Value(true)))
         return false;
 
     const KindTables kt = tables_of(MSR);
     auto headers = open_repost_table(kt.table, MINVICENO ? kt.by_number : kt.by_date);
-    auto stock = open_repost_table(names::tables_kn_stock::cls::STOCK(), STOCK::Tag::St_no());
-    auto taxes = open_repost_table(names::tables_common::cls::TAXTYPE(), TAXTYPE::Tag::TX_NO());
-    auto batches = open_repost_table(names::tables_common::cls::BATCH(), BATCH::Tag::BH_PB());
-    auto customers = open_repost_table(names::tables_common::cls::CUSTOMER(), CUSTOMER::Tag::CU_CD());
-    auto note_headers = open_repost_table(names::tables_kn_stock::cls::CRDRHDR(), CRDRHDR::Tag::CH_NO());
-    auto note_lines = open_repost_table(names::tables_kn_stock::cls::CRDRDTL(), CRDRDTL::Tag::CD_SINO());
+    auto stock = open_repost_table(names::tables_kn_stock::cls::STOCK(), names::STOCK::Tag::St_no());
+    auto taxes = open_repost_table(names::tables_common::cls::TAXTYPE(), names::TAXTYPE::Tag::TX_NO());
+    auto batches = open_repost_table(names::tables_common::cls::BATCH(), names::BATCH::Tag::BH_PB());
+    auto customers = open_repost_table(names::tables_common::cls::CUSTOMER(), names::CUSTOMER::Tag::CU_CD());
+    auto note_headers = open_repost_table(names::tables_kn_stock::cls::CRDRHDR(), names::CRDRHDR::Tag::CH_NO());
+    auto note_lines = open_repost_table(names::tables_kn_stock::cls::CRDRDTL(), names::CRDRDTL::Tag::CD_SINO());
     auto info = rt::create(names::tables_kn_documents::cls::PMINFO());
-    std::string prefix = rt::alltrim(tables::kn_text(KNCONSTCLASS::Msg::PCOMP()));
+    std::string prefix = rt::alltrim(tables::kn_text(names::KNCONSTCLASS::Msg::PCOMP()));
     if (headers->used() && stock->used() && taxes->used()) {
         accounts::RunScope run;
         auto ts = rt::ref_cast<SITAXSYSTEM>(rt::create(names::trade::cls::SITAXSYSTEM(), {Value(taxes)}));
         auto post_one = [&](const std::string& s) {
             core::TableOf<INVHDRSERVER>& h = *headers;
-            const int64_t no = static_cast<int64_t>(rp_num(h, INVHDRSERVER::Fld::SINO()));
-            if (MSR != "C" && MSR != "S" && MSR != "A" && !rt::is_true(h.get(INVHDRSERVER::Fld::SIPOSTING()))) {
+            const int64_t no = static_cast<int64_t>(rp_num(h, names::INVHDRSERVER::Fld::SINO()));
+            if (MSR != "C" && MSR != "S" && MSR != "A" && !rt::is_true(h.get(names::INVHDRSERVER::Fld::SIPOSTING()))) {
                 core::ui().status_text("Deleting From Ledger");
                 DELETEGLVOUCHER(Value(prefix + MSR + s), Value(rp_six(no)));
                 return;
             }
             ts->INITWITHZERO();
             core::ui().status_text("Posting  Invoice No. " + s + rt::padl(std::to_string(no), 6) + "  Please Wait....");
-            std::string customer = rp_text(h, INVHDRSERVER::Fld::SISTOCKIST());
-            if (customers->used() && customers->seek(h.get(INVHDRSERVER::Fld::SISTOCKIST()), false) &&
-                !rt::alltrim(rp_text(*customers, CUSTOMER::Fld::CUACISNO())).empty())
-                customer = rp_text(*customers, CUSTOMER::Fld::CUACISNO());
-            const Value date = h.get(INVHDRSERVER::Fld::SIDATE());
+            std::string customer = rp_text(h, names::INVHDRSERVER::Fld::SISTOCKIST());
+            if (customers->used() && customers->seek(h.get(names::INVHDRSERVER::Fld::SISTOCKIST()), false) &&
+                !rt::alltrim(rp_text(*customers, names::CUSTOMER::Fld::CUACISNO())).empty())
+                customer = rp_text(*customers, names::CUSTOMER::Fld::CUACISNO());
+            const Value date = h.get(names::INVHDRSERVER::Fld::SIDATE());
             const std::string key = MSR + s + rp_six(no);
-            for (stock->seek(Value(key), true); !stock->eof() && rp_text(*stock, STOCK::Fld::STSR()) == MSR &&
-                                                rp_num(*stock, STOCK::Fld::STSEQNO()) == static_cast<double>(no) &&
-                                                rp_text(*stock, STOCK::Fld::STSERIES()) == s;
+            for (stock->seek(Value(key), true);
+                 !stock->eof() && rp_text(*stock, names::STOCK::Fld::STSR()) == MSR &&
+                 rp_num(*stock, names::STOCK::Fld::STSEQNO()) == static_cast<double>(no) &&
+                 rp_text(*stock, names::STOCK::Fld::STSERIES()) == s;
                  stock->skip(1)) {
-                rt::send(*stock, STOCK::Msg::CALCITVALUE(), {Value(ts), Value(taxes), Value(batches), Value(1)});
-                if (rp_day(stock->get(STOCK::Fld::STDATE())) != rp_day(date) &&
-                    rp_num(*stock, STOCK::Fld::STOSEQNO()) == 0 && stock->RECLOCK(Value())) {
-                    stock->put(STOCK::Fld::STDATE(), date);
+                rt::send(*stock, names::STOCK::Msg::CALCITVALUE(), {Value(ts), Value(taxes), Value(batches), Value(1)});
+                if (rp_day(stock->get(names::STOCK::Fld::STDATE())) != rp_day(date) &&
+                    rp_num(*stock, names::STOCK::Fld::STOSEQNO()) == 0 && stock->RECLOCK(Value())) {
+                    stock->put(names::STOCK::Fld::STDATE(), date);
                     stock->COMMITANDUNLOCK();
                 }
             }
@@ -147,36 +150,37 @@ bool repost_sales(SalesReposting& req) {
                                  Value(info), Value(2), Value(), Value(s)},
                                 rows);
             const SaleDocumentTotals t = ts->finish(rp_num(h, names::tables_kn_documents::field::SIHDRDISC()));
-            const bool octroi_in = tables::kn_flag(KNCONSTCLASS::Msg::PACKINGOCTROI());
+            const bool octroi_in = tables::kn_flag(names::KNCONSTCLASS::Msg::PACKINGOCTROI());
             double net = round2(t.after_discount + t.tax + t.surcharge + t.additional -
                                 rp_num(h, names::tables_kn_documents::field::SICASHDISCAMT()) -
-                                rp_num(h, INVHDRSERVER::Fld::SIFREIGHT()) +
-                                (octroi_in ? 1 : -1) * rp_num(h, INVHDRSERVER::Fld::SIOCTROI()));
+                                rp_num(h, names::INVHDRSERVER::Fld::SIFREIGHT()) +
+                                (octroi_in ? 1 : -1) * rp_num(h, names::INVHDRSERVER::Fld::SIOCTROI()));
             double round_off = 0;
-            const Value from = util::setting_of(GOSYSCONST, SYSCONSTCLASS::Msg::ROUNDDT(), Value::empty_date());
-            if (tables::sys_flag(SYSCONSTCLASS::Msg::ROUNDIT()) && rp_day(date) >= rp_day(from)) {
-                const double x = net + rp_num(h, INVHDRSERVER::Fld::SIOTHADJ());
+            const Value from = util::setting_of(GOSYSCONST, names::SYSCONSTCLASS::Msg::ROUNDDT(), Value::empty_date());
+            if (tables::sys_flag(names::SYSCONSTCLASS::Msg::ROUNDIT()) && rp_day(date) >= rp_day(from)) {
+                const double x = net + rp_num(h, names::INVHDRSERVER::Fld::SIOTHADJ());
                 round_off = round2(tables::accounts::round0(x) - round2(x));
                 net = round2(net + round_off);
             }
             if (h.RECLOCK(Value())) {
-                h.put(INVHDRSERVER::Fld::SINETAMT(), Value(net));
+                h.put(names::INVHDRSERVER::Fld::SINETAMT(), Value(net));
                 h.COMMITANDUNLOCK();
             }
-            std::string cash_account = tables::global_text(GLOBALCONSTCLASS::Msg::CASH());
-            if (tables::sys_flag(SYSCONSTCLASS::Msg::POSTINSPAC()) &&
-                !rt::alltrim(rp_text(h, INVHDRSERVER::Fld::SISPCODE())).empty())
-                cash_account = GETSPACCODE(h.get(INVHDRSERVER::Fld::SISPCODE()));
+            std::string cash_account = tables::global_text(names::GLOBALCONSTCLASS::Msg::CASH());
+            if (tables::sys_flag(names::SYSCONSTCLASS::Msg::POSTINSPAC()) &&
+                !rt::alltrim(rp_text(h, names::INVHDRSERVER::Fld::SISPCODE())).empty())
+                cash_account = GETSPACCODE(h.get(names::INVHDRSERVER::Fld::SISPCODE()));
             accounts::SaleInvoice inv;
             inv.taxes = Value(taxes);
             inv.kind = MSR, inv.series = s, inv.customer = customer;
-            inv.cash_credit = rt::alltrim(rp_text(h, INVHDRSERVER::Fld::SICASHCR()));
+            inv.cash_credit = rt::alltrim(rp_text(h, names::INVHDRSERVER::Fld::SICASHCR()));
             inv.cash_account = cash_account;
-            inv.number = static_cast<long>(no), inv.date = date, inv.due_date = h.get(INVHDRSERVER::Fld::SIDUEDATE());
-            inv.net = net, inv.cash = rp_num(h, INVHDRSERVER::Fld::SICASHAMT()), inv.round_off = round_off;
-            inv.freight = rp_num(h, INVHDRSERVER::Fld::SIFREIGHT()),
-            inv.octroi = rp_num(h, INVHDRSERVER::Fld::SIOCTROI());
-            inv.other = rp_num(h, INVHDRSERVER::Fld::SIOTHADJ()),
+            inv.number = static_cast<long>(no), inv.date = date,
+            inv.due_date = h.get(names::INVHDRSERVER::Fld::SIDUEDATE());
+            inv.net = net, inv.cash = rp_num(h, names::INVHDRSERVER::Fld::SICASHAMT()), inv.round_off = round_off;
+            inv.freight = rp_num(h, names::INVHDRSERVER::Fld::SIFREIGHT()),
+            inv.octroi = rp_num(h, names::INVHDRSERVER::Fld::SIOCTROI());
+            inv.other = rp_num(h, names::INVHDRSERVER::Fld::SIOTHADJ()),
             inv.cash_discount = rp_num(h, names::tables_kn_documents::field::SICASHDISCAMT());
             inv.invoice_discount = round2(t.gross - t.after_discount);
             inv.note_rows = rows;
@@ -187,16 +191,16 @@ bool repost_sales(SalesReposting& req) {
             const std::string s = rt::string_or_empty(r.array_value().get(1));
             if (MINVICENO) {
                 if (headers->seek(Value(s + rp_six(MINVICENO)), true) &&
-                    static_cast<int64_t>(rp_num(*headers, INVHDRSERVER::Fld::SINO())) == MINVICENO)
+                    static_cast<int64_t>(rp_num(*headers, names::INVHDRSERVER::Fld::SINO())) == MINVICENO)
                     post_one(s);
                 continue;
             }
             for (headers->seek(Value(rt::dtos(rp_day(IDATE))), true);
-                 !headers->eof() && rp_day(headers->get(INVHDRSERVER::Fld::SIDATE())) <= rp_day(LDATE);
+                 !headers->eof() && rp_day(headers->get(names::INVHDRSERVER::Fld::SIDATE())) <= rp_day(LDATE);
                  headers->skip(1)) {
-                if (rp_text(*headers, INVHDRSERVER::Fld::SISERIES()) != s) continue;
+                if (rp_text(*headers, names::INVHDRSERVER::Fld::SISERIES()) != s) continue;
                 DELETEGLVOUCHER(Value(prefix + MSR + s),
-                                Value(rt::dtos(rp_day(headers->get(INVHDRSERVER::Fld::SIDATE()))).substr(2)));
+                                Value(rt::dtos(rp_day(headers->get(names::INVHDRSERVER::Fld::SIDATE()))).substr(2)));
                 post_one(s);
             }
         }
@@ -204,10 +208,10 @@ bool repost_sales(SalesReposting& req) {
     }
     for (auto* t : {&headers, &stock, &taxes, &batches, &customers, &note_headers, &note_lines})
         if (*t && (*t)->used()) (*t)->CLOSE();
-    if (MINVICENO == 0 && tables::kn_flag(KNCONSTCLASS::Msg::HISTORY()) && LDIRECTFLAG)
+    if (MINVICENO == 0 && tables::kn_flag(names::KNCONSTCLASS::Msg::HISTORY()) && LDIRECTFLAG)
         HISTORYWINDOW({Value(true),
-                       util::setting_of(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::STARTFY(), Value::empty_date()),
-                       Value::date(rp_day(LDATE) - tables::sys_int(SYSCONSTCLASS::Msg::HISTNODAYS(), 0))});
+                       util::setting_of(GOGLOBALCONST, names::GLOBALCONSTCLASS::Msg::STARTFY(), Value::empty_date()),
+                       Value::date(rp_day(LDATE) - tables::sys_int(names::SYSCONSTCLASS::Msg::HISTNODAYS(), 0))});
     if (!LDIRECTFLAG) core::ui().info_box(GOMAINWINDOW, "Information", "Completed");
     core::ui().status_text("");
     return true;
@@ -219,7 +223,8 @@ Value SALEPOST(rt::Args a) {
     const bool direct = a[1].is_nil() || rt::is_true(a[1]);
     if (!direct) return accounts::show_reposting_window(accounts::RepostKind::Sales, a[0]);
     const Value from = a[2].is_date() ? a[2] : accounts::first_open_day();
-    const Value upto = a[3].is_date() ? a[3] : util::setting_of(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::ENDFY(), from);
+    const Value upto =
+        a[3].is_date() ? a[3] : util::setting_of(GOGLOBALCONST, names::GLOBALCONSTCLASS::Msg::ENDFY(), from);
     accounts::SalesReposting req = accounts::direct_sales_reposting(a[0], from, upto, a[4], a[5]);
     accounts::repost_sales(req);
     return Value();

@@ -20,24 +20,24 @@ namespace serieslist_cpp {
 bool wanted(const std::string& letter, const std::string& kind) {
     const std::string l = rt::alltrim(letter);
     if (kind.empty() && (l.empty() || std::string("SCOPI").find(l) == std::string::npos)) return true;
-    if (tables::sys_text(SYSCONSTCLASS::Msg::PACKAGE()) == "QX" || l == "C") return true;
+    if (tables::sys_text(names::SYSCONSTCLASS::Msg::PACKAGE()) == "QX" || l == "C") return true;
     const std::string fixed = "CSAOPI";
     if (kind.size() != 1 || fixed.find(kind) == std::string::npos) return false;
-    if (!tables::sys_flag(SYSCONSTCLASS::Msg::MULTISERIES())) return l == kind;
+    if (!tables::sys_flag(names::SYSCONSTCLASS::Msg::MULTISERIES())) return l == kind;
     std::string others = "CSAOPI";
     others.erase(others.find(kind), 1);
-    return l == rt::alltrim(tables::sys_text(SYSCONSTCLASS::Msg::DEFAULTSSR(), "A")) || l == kind || l.empty() ||
+    return l == rt::alltrim(tables::sys_text(names::SYSCONSTCLASS::Msg::DEFAULTSSR(), "A")) || l == kind || l.empty() ||
            others.find(l) == std::string::npos;
 }
 
 }  // namespace serieslist_cpp
 
 bool series_list(rt::Array& shown, rt::Array& rows, const SeriesListOptions& o) {
-    auto master = core::make_table(names::tables_kn_masters::cls::SERIES(), {.order = SERIES::Tag::SR_SR()});
+    auto master = core::make_table(names::tables_kn_masters::cls::SERIES(), {.order = names::SERIES::Tag::SR_SR()});
     if (master->used()) {
         for (master->go_top(); !master->eof(); master->skip(1)) {
-            const std::string letter = tables::accounts::field_text(*master, SERIES::Fld::SRSERIES());
-            const std::string place = tables::accounts::field_text(*master, SERIES::Fld::SRLOCCODE());
+            const std::string letter = tables::accounts::field_text(*master, names::SERIES::Fld::SRSERIES());
+            const std::string place = tables::accounts::field_text(*master, names::SERIES::Fld::SRLOCCODE());
             if (!serieslist_cpp::wanted(letter, o.kind)) continue;
             bool present = false;
             for (const Value& r : rows) {
@@ -52,7 +52,7 @@ bool series_list(rt::Array& shown, rt::Array& rows, const SeriesListOptions& o) 
         }
         master->CLOSE();
     }
-    if (o.show_picker && tables::sys_flag(SYSCONSTCLASS::Msg::MULTISERIES()))
+    if (o.show_picker && tables::sys_flag(names::SYSCONSTCLASS::Msg::MULTISERIES()))
         return core::ui().select_rows(o.owner, shown, rows, o.caption, o.rows, o.width);
     return true;
 }

@@ -111,7 +111,7 @@ protected:
     // Every account's code and current balance, one a line.
     std::string balances() {
         auto a = open("ACCOUNT");
-        a->lib_setorder(ACCOUNT::Tag::AC_SR());
+        a->lib_setorder(names::ACCOUNT::Tag::AC_SR());
         std::string out;
         for (a->go_top(); !a->eof(); a->skip(1)) {
             char b[32];

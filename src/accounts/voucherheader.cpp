@@ -34,15 +34,15 @@ bool taken(DBFSERVER& h, GRLEDGER& l, const std::string& series, const std::stri
     {
         tables::accounts::KeepOrder keep(h, true);
         h.refresh();
-        h.lib_setorder(VHEADER::Tag::VH_SR());
+        h.lib_setorder(names::VHEADER::Tag::VH_SR());
         if (h.seek(Value(series + number), false)) return true;
     }
     {
         tables::accounts::KeepOrder keep(l, true);
-        l.lib_setorder(GRLEDGER::Tag::GL_SR());
+        l.lib_setorder(names::GRLEDGER::Tag::GL_SR());
         l.seek(Value(series + number), true);
-        if (!l.eof() && field_text(l, GRLEDGER::Fld::GLVTSERIES()) == series &&
-            field_text(l, GRLEDGER::Fld::GLVHNO()) == number)
+        if (!l.eof() && field_text(l, names::GRLEDGER::Fld::GLVTSERIES()) == series &&
+            field_text(l, names::GRLEDGER::Fld::GLVHNO()) == number)
             return true;
     }
     return voucher_in_journal(series, number);
@@ -53,16 +53,17 @@ bool put(core::TableOf<VHEADER>& h, const PostVoucher& v, bool locked) {
     bool written = false;
     try {
         h.refresh();
-        h.lib_setorder(VHEADER::Tag::VH_SR());
+        h.lib_setorder(names::VHEADER::Tag::VH_SR());
         const bool found = h.seek(Value(v.series + v.number), false);
         if (found || h.APPEND(Value())) {
-            h.put(VHEADER::Fld::VHVTSERIES(), Value(v.series));
-            h.put(VHEADER::Fld::VHNO(), Value(v.number));
-            h.put(VHEADER::Fld::VHDATE(), v.date.is_date() ? v.date : Value::empty_date());
-            h.put(VHEADER::Fld::VHREFVNO(), Value(v.header.ref_no));
-            h.put(VHEADER::Fld::VHREFDATE(), v.header.ref_date.is_date() ? v.header.ref_date : Value::empty_date());
-            h.put(VHEADER::Fld::VHAMOUNT(), Value(tables::accounts::round2(v.header.amount)));
-            h.put(VHEADER::Fld::VHACISNO(), Value(rt::padr(v.header.master, 7).substr(0, 7)));
+            h.put(names::VHEADER::Fld::VHVTSERIES(), Value(v.series));
+            h.put(names::VHEADER::Fld::VHNO(), Value(v.number));
+            h.put(names::VHEADER::Fld::VHDATE(), v.date.is_date() ? v.date : Value::empty_date());
+            h.put(names::VHEADER::Fld::VHREFVNO(), Value(v.header.ref_no));
+            h.put(names::VHEADER::Fld::VHREFDATE(),
+                  v.header.ref_date.is_date() ? v.header.ref_date : Value::empty_date());
+            h.put(names::VHEADER::Fld::VHAMOUNT(), Value(tables::accounts::round2(v.header.amount)));
+            h.put(names::VHEADER::Fld::VHACISNO(), Value(rt::padr(v.header.master, 7).substr(0, 7)));
             written = h.commit();
         }
     } catch (...) {
@@ -77,9 +78,9 @@ bool drop(DBFSERVER& h, const std::string& series, const std::string& number) {
     if (!lock(h)) return false;
     try {
         h.refresh();
-        h.lib_setorder(VHEADER::Tag::VH_SR());
+        h.lib_setorder(names::VHEADER::Tag::VH_SR());
         if (h.seek(Value(series + number), false)) {
-            rt::send(Value(&h), GLPART::Msg::DELETEPART());
+            rt::send(Value(&h), names::GLPART::Msg::DELETEPART());
             h.delete_record();
             h.commit();
         }
@@ -93,8 +94,8 @@ bool drop(DBFSERVER& h, const std::string& series, const std::string& number) {
 
 int drop_blank(core::TableOf<VHEADER>& h) {
     h.refresh();
-    return drop_unkeyed_rows(h, VHEADER::Tag::VH_SR(), std::string(9, ' '),
-                             {VHEADER::Fld::VHVTSERIES(), VHEADER::Fld::VHNO()});
+    return drop_unkeyed_rows(h, names::VHEADER::Tag::VH_SR(), std::string(9, ' '),
+                             {names::VHEADER::Fld::VHVTSERIES(), names::VHEADER::Fld::VHNO()});
 }
 
 }  // namespace accounts::headers

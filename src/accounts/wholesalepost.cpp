@@ -65,7 +65,7 @@ using namespace wholesalepost_cpp;
 void wholesale_lines(rt::Array& codes, rt::Array& amounts, TAXSYSTEM& ts, double net, double other) {
     ts.purchase_totals(Value(), false);
     double values = 0, discounts = 0, taxes = 0, surcharges = 0;
-    const Value disc_ac = Value(tables::sys_text(SYSCONSTCLASS::Msg::WDISCAC()));
+    const Value disc_ac = Value(tables::sys_text(names::SYSCONSTCLASS::Msg::WDISCAC()));
     // An amount the settings give no account of its own (an other
     // adjustment or a round-off without its account) goes to the sales
     // account of the first item with a value, so that the voucher balances.
@@ -85,8 +85,8 @@ void wholesale_lines(rt::Array& codes, rt::Array& amounts, TAXSYSTEM& ts, double
         if (l != 0) add_amount(codes, amounts, no_account(disc_ac) ? it.PURCHAC : disc_ac, -l);
         values += e, discounts += l, taxes += it.TAXVAL, surcharges += it.SCVAL;
     }
-    const Value othadj_ac = Value(tables::sys_text(SYSCONSTCLASS::Msg::WOTHADJAC()));
-    const Value roundoff_ac = Value(tables::sys_text(SYSCONSTCLASS::Msg::WROUNDOFFAC()));
+    const Value othadj_ac = Value(tables::sys_text(names::SYSCONSTCLASS::Msg::WOTHADJAC()));
+    const Value roundoff_ac = Value(tables::sys_text(names::SYSCONSTCLASS::Msg::WROUNDOFFAC()));
     auto rest = [&](const Value& own, double amount) {
         if (amount == 0) return;
         if (!no_account(own))
@@ -103,11 +103,11 @@ void wholesale_lines(rt::Array& codes, rt::Array& amounts, TAXSYSTEM& ts, double
 bool post_wholesale(TAXSYSTEM& ts, const WholesaleInvoice& inv) {
     const std::string series = "r" + inv.kind + inv.series;
     const std::string party =
-        letter_in(inv.mode, "RH") ? inv.party : tables::global_text(GLOBALCONSTCLASS::Msg::CASH());
-    const std::string list1 =
-        tables::sys_text(inv.tro ? SYSCONSTCLASS::Msg::SECRETETROSR() : SYSCONSTCLASS::Msg::SECRETEWHSR());
-    const std::string list2 =
-        tables::sys_text(inv.tro_exp ? SYSCONSTCLASS::Msg::SECRETETROSREXP() : SYSCONSTCLASS::Msg::SECRETEWHSR());
+        letter_in(inv.mode, "RH") ? inv.party : tables::global_text(names::GLOBALCONSTCLASS::Msg::CASH());
+    const std::string list1 = tables::sys_text(inv.tro ? names::SYSCONSTCLASS::Msg::SECRETETROSR()
+                                                       : names::SYSCONSTCLASS::Msg::SECRETEWHSR());
+    const std::string list2 = tables::sys_text(inv.tro_exp ? names::SYSCONSTCLASS::Msg::SECRETETROSREXP()
+                                                           : names::SYSCONSTCLASS::Msg::SECRETEWHSR());
     if (!(inv.net > 0) || letter_in(inv.series, list1) || letter_in(inv.series, list2)) {
         DELETEGLVOUCHER(Value(series), Value(inv.number));
         return false;
@@ -132,11 +132,13 @@ long repost_wholesale(const std::string& series, long first, long last) {
         return 0;
     }
     RunScope run;
-    auto headers = open_wholesale_table(names::tables_second_edition_sales::cls::C_INVHDR(), C_INVHDR::Tag::SI_NO());
-    auto taxes = open_wholesale_table(names::tables_common::cls::TAXTYPE(), TAXTYPE::Tag::TX_NO());
-    auto batches = open_wholesale_table(names::tables_common::cls::BATCH(), BATCH::Tag::BH_PB());
-    auto stock = open_wholesale_table(names::tables_second_edition_stock::cls::C_STOCK(), C_STOCK::Tag::St_no());
-    auto returns = open_wholesale_table(names::tables_second_edition_sales::cls::C_CNDTL(), C_CNDTL::Tag::CD_SINO());
+    auto headers =
+        open_wholesale_table(names::tables_second_edition_sales::cls::C_INVHDR(), names::C_INVHDR::Tag::SI_NO());
+    auto taxes = open_wholesale_table(names::tables_common::cls::TAXTYPE(), names::TAXTYPE::Tag::TX_NO());
+    auto batches = open_wholesale_table(names::tables_common::cls::BATCH(), names::BATCH::Tag::BH_PB());
+    auto stock = open_wholesale_table(names::tables_second_edition_stock::cls::C_STOCK(), names::C_STOCK::Tag::St_no());
+    auto returns =
+        open_wholesale_table(names::tables_second_edition_sales::cls::C_CNDTL(), names::C_CNDTL::Tag::CD_SINO());
     long handled = 0;
     if (headers->used() && taxes->used() && stock->used()) {
         auto ts = rt::ref_cast<TAXSYSTEM>(rt::create(names::trade::cls::TAXSYSTEM(), {Value(taxes), Value("S")}));
@@ -153,17 +155,17 @@ long repost_wholesale(const std::string& series, long first, long last) {
                 p.update(n - first + 1, last - first + 1, "Invoice No." + sr + "-" + N + " is in Progress...", false);
                 WholesaleInvoice inv;
                 inv.series = sr, inv.number = N;
-                inv.mode = text_value(headers->get(C_INVHDR::Fld::PYMTMODE()));
-                inv.party = rt::alltrim(inv.mode) == "C" ? tables::global_text(GLOBALCONSTCLASS::Msg::CASH())
-                                                         : text_value(headers->get(C_INVHDR::Fld::CUCD()));
-                inv.net = tables::num(headers->get(C_INVHDR::Fld::NETAMT()));
-                inv.date = headers->get(C_INVHDR::Fld::SIDATE());
-                inv.due_date = headers->get(C_INVHDR::Fld::DUEDT());
-                inv.other_adjustment = tables::num(headers->get(C_INVHDR::Fld::OTHADJ()));
-                inv.tro = sr == rt::alltrim(tables::sys_text(SYSCONSTCLASS::Msg::TROSR()));
-                inv.tro_exp = sr == rt::alltrim(tables::sys_text(SYSCONSTCLASS::Msg::TROSREXP()));
+                inv.mode = text_value(headers->get(names::C_INVHDR::Fld::PYMTMODE()));
+                inv.party = rt::alltrim(inv.mode) == "C" ? tables::global_text(names::GLOBALCONSTCLASS::Msg::CASH())
+                                                         : text_value(headers->get(names::C_INVHDR::Fld::CUCD()));
+                inv.net = tables::num(headers->get(names::C_INVHDR::Fld::NETAMT()));
+                inv.date = headers->get(names::C_INVHDR::Fld::SIDATE());
+                inv.due_date = headers->get(names::C_INVHDR::Fld::DUEDT());
+                inv.other_adjustment = tables::num(headers->get(names::C_INVHDR::Fld::OTHADJ()));
+                inv.tro = sr == rt::alltrim(tables::sys_text(names::SYSCONSTCLASS::Msg::TROSR()));
+                inv.tro_exp = sr == rt::alltrim(tables::sys_text(names::SYSCONSTCLASS::Msg::TROSREXP()));
                 ts->INITWITHZERO();
-                ts->RATESINCLTAX = rt::is_true(headers->get(C_INVHDR::Fld::PURRTINCTX()));
+                ts->RATESINCLTAX = rt::is_true(headers->get(names::C_INVHDR::Fld::PURRTINCTX()));
                 feed_document(*ts, {*taxes, *batches, *stock, returns.get()}, "I", sr, n, read);
                 post_wholesale(*ts, inv);
             }

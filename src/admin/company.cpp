@@ -79,7 +79,7 @@ namespace company_columns_cpp {
 // The columns the current company's values are loaded from (core opens the
 // table by its class name and reads these).
 using C = CURCOMPANYCLASS;
-using F = COMPANY::Fld;
+using F = names::COMPANY::Fld;
 constexpr core::CompanyColumn kCompanyColumns[] = {
     {&C::ISNO, &F::COISNO},         {&C::NAME, &F::CONAME},         {&C::DIR, &F::CODIR},
     {&C::ADDRESS, &F::COADDRESS},   {&C::ADDRESS1, &F::COADDRESS1}, {&C::ADDRESS2, &F::COADDRESS2},
@@ -99,7 +99,7 @@ constexpr core::CompanyColumn kCompanyColumns[] = {
 namespace {
 
 bool filter_company_on() {
-    Value app = core::setting(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::APPID());
+    Value app = core::setting(GOGLOBALCONST, names::GLOBALCONSTCLASS::Msg::APPID());
     return app.is_object() && core::company_filter_on(app);
 }
 
@@ -116,7 +116,7 @@ Value COMPANY::INIT(rt::Args a) {
         folder = name.substr(0, name.find_last_of("\\/") + 1);
     } else {
         std::string given = rt::alltrim(rt::string_or_name(a[8]));
-        Value app = core::setting(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::APPID());
+        Value app = core::setting(GOGLOBALCONST, names::GLOBALCONSTCLASS::Msg::APPID());
         if (!given.empty() && app.is_object()) given = core::add_exec_path(app, given);
         if (given.empty() || os::slash_ended(given) == os::slash_ended(rt::settings().default_dir))
             folder = admin::program_folder();
@@ -192,7 +192,7 @@ std::string edition_name(const std::string& edition) {
 }
 
 std::string program_folder() {
-    Value app = core::setting(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::APPID());
+    Value app = core::setting(GOGLOBALCONST, names::GLOBALCONSTCLASS::Msg::APPID());
     if (core::has_executable_dir(app)) return core::executable_dir(app);
     return rt::settings().default_dir;
 }

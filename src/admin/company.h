@@ -5,6 +5,7 @@
 // companies whose trimmed name begins with "###" are hidden from the server.
 #pragma once
 
+#include "admin/company.names.h"
 #include "core/dbfserver.h"
 
 class COMPANY : public DBFSERVER {

@@ -37,19 +37,19 @@ rt::Value CURPCOMPANYCLASS::INIT(rt::Args) {
 
 bool CURPCOMPANYCLASS::UPDATE(const Value& code, const Value& server) {
     Value order = rt::send(server, dbf::msg::INDEXORD());
-    rt::send(server, dbf::msg::SETORDER(), {PCOMPANY::Tag::PC_CD()});
+    rt::send(server, dbf::msg::SETORDER(), {names::PCOMPANY::Tag::PC_CD()});
     if (rt::is_true(rt::send(server, dbf::msg::SEEK(), {Value(rt::upper(rt::string_or_empty(code)))}))) {
         auto field = [&server](rt::Symbol f) { return rt::send(server, dbf::msg::FIELDGET(), {Value(f)}); };
-        NAME = field(PCOMPANY::Fld::PCNAME());
-        PCCODE = field(PCOMPANY::Fld::PCCODE());
-        ADDR1 = field(PCOMPANY::Fld::PCADDR1());
-        ADDR2 = field(PCOMPANY::Fld::PCADDR2());
-        DIR = field(PCOMPANY::Fld::PCDIR());
-        REMARKS = field(PCOMPANY::Fld::PCREMARKS());
-        ALIAS = field(PCOMPANY::Fld::PCALIAS());
-        DCFLAG = field(PCOMPANY::Fld::PCDCFLAG());
+        NAME = field(names::PCOMPANY::Fld::PCNAME());
+        PCCODE = field(names::PCOMPANY::Fld::PCCODE());
+        ADDR1 = field(names::PCOMPANY::Fld::PCADDR1());
+        ADDR2 = field(names::PCOMPANY::Fld::PCADDR2());
+        DIR = field(names::PCOMPANY::Fld::PCDIR());
+        REMARKS = field(names::PCOMPANY::Fld::PCREMARKS());
+        ALIAS = field(names::PCOMPANY::Fld::PCALIAS());
+        DCFLAG = field(names::PCOMPANY::Fld::PCDCFLAG());
         OLDPCCODE = PCCODE;
-        OLDCOISNO = core::setting(GOCURCOMPANY, CURCOMPANYCLASS::Msg::ISNO());
+        OLDCOISNO = core::setting(GOCURCOMPANY, names::CURCOMPANYCLASS::Msg::ISNO());
     } else {
         INIT({});
     }
@@ -58,12 +58,13 @@ bool CURPCOMPANYCLASS::UPDATE(const Value& code, const Value& server) {
 }
 
 bool CURPCOMPANYCLASS::SETASCURRENT(const Value& owner) {
-    const std::string before = rt::alltrim(rt::string_or_empty(core::setting(GOKNCONST, KNCONSTCLASS::Msg::PCOMP())));
+    const std::string before =
+        rt::alltrim(rt::string_or_empty(core::setting(GOKNCONST, names::KNCONSTCLASS::Msg::PCOMP())));
     const std::string code = rt::string_or_empty(PCCODE);
     changed_prefix = before != rt::alltrim(code) && before != "1";
     if (GOKNCONST.is_object()) {
-        rt::assign(GOKNCONST, KNCONSTCLASS::Msg::PCOMP(), PCCODE);
-        rt::try_send(GOKNCONST, KNCONSTCLASS::Msg::INITFILENAME(), {PCCODE});
+        rt::assign(GOKNCONST, names::KNCONSTCLASS::Msg::PCOMP(), PCCODE);
+        rt::try_send(GOKNCONST, names::KNCONSTCLASS::Msg::INITFILENAME(), {PCCODE});
     }
     rt::send(GOMAINWINDOW, names::admin::msg::GETUSERID());
     rt::try_send(owner, names::admin::msg::RESKNCONST());
@@ -71,7 +72,7 @@ bool CURPCOMPANYCLASS::SETASCURRENT(const Value& owner) {
     if (menu.is_object() && GOMAINWINDOW.is_object()) rt::assign(GOMAINWINDOW, gui::msg::MENU(), menu);
     rt::try_send(owner, names::admin::msg::CHECKKNDATASECURITY(), {Value(changed_prefix)});
     // The caption block the company selection installed gives the caption.
-    Value app = core::setting(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::APPID());
+    Value app = core::setting(GOGLOBALCONST, names::GLOBALCONSTCLASS::Msg::APPID());
     Value heading = app.is_object() ? core::caption_block(app) : Value();
     if (heading.is_block() && owner.is_object()) rt::assign(owner, gui::msg::CAPTION(), rt::eval(heading, {}));
     return true;

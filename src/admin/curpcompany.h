@@ -4,6 +4,7 @@
 // previous company) and OLDCOISNO the company number last used.
 #pragma once
 
+#include "admin/curpcompany.names.h"
 #include "platform/runtime/object.h"
 
 extern rt::Value GOCURPCOMPANY;

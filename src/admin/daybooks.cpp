@@ -36,9 +36,9 @@ struct Column {
 };
 
 std::vector<Column> sales_columns() {
-    const std::string cash = setting_text(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::CASH()),
-                      r4 = rate_text(GLOBALCONSTCLASS::Msg::TAXRATE4()),
-                      r12 = rate_text(GLOBALCONSTCLASS::Msg::TAXRATE12());
+    const std::string cash = setting_text(GOGLOBALCONST, names::GLOBALCONSTCLASS::Msg::CASH()),
+                      r4 = rate_text(names::GLOBALCONSTCLASS::Msg::TAXRATE4()),
+                      r12 = rate_text(names::GLOBALCONSTCLASS::Msg::TAXRATE12());
     return {
         {"01", 'A', cash, 0, "Y", "B", "Cash Sales", 11},
         {"02", 'A', "SVAT0", 0, "B", "Y", "Tax Paid", 11},
@@ -54,19 +54,21 @@ std::vector<Column> sales_columns() {
 }
 
 std::vector<Column> register_columns(char kind) {
-    const std::string oth = setting_text(GOSYSCONST, SYSCONSTCLASS::Msg::OTH_AC()),
-                      freight = setting_text(GOSYSCONST, SYSCONSTCLASS::Msg::FREIGHT_AC()),
-                      oct = setting_text(GOSYSCONST, SYSCONSTCLASS::Msg::OCT_AC());
+    const std::string oth = setting_text(GOSYSCONST, names::SYSCONSTCLASS::Msg::OTH_AC()),
+                      freight = setting_text(GOSYSCONST, names::SYSCONSTCLASS::Msg::FREIGHT_AC()),
+                      oct = setting_text(GOSYSCONST, names::SYSCONSTCLASS::Msg::OCT_AC());
     const Column oth_column{"11", 'A', oth, 0, "Y", "B", "Freight", 8};
     const bool oth_used = !rt::alltrim(oth).empty() && rt::alltrim(oth)[0] != 'S';
     std::vector<Column> cols;
     switch (kind) {
         case 'R': {
-            const std::string cash = setting_text(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::CASH());
-            cols = {{"01", 'A', cash, 0, "Y", "B", "Cash Recd.", 10},
-                    {"02", 'A', "BANK", 0, "Y", "B", "Cheque/DD", 11},
-                    {"03", 'A', setting_text(GOSYSCONST, SYSCONSTCLASS::Msg::REBATEAC()), 0, "Y", "B", "Rebate", 10},
-                    {"04", 'A', setting_text(GOSYSCONST, SYSCONSTCLASS::Msg::INTRAC()), 0, "B", "Y", "Interest", 10}};
+            const std::string cash = setting_text(GOGLOBALCONST, names::GLOBALCONSTCLASS::Msg::CASH());
+            cols = {
+                {"01", 'A', cash, 0, "Y", "B", "Cash Recd.", 10},
+                {"02", 'A', "BANK", 0, "Y", "B", "Cheque/DD", 11},
+                {"03", 'A', setting_text(GOSYSCONST, names::SYSCONSTCLASS::Msg::REBATEAC()), 0, "Y", "B", "Rebate", 10},
+                {"04", 'A', setting_text(GOSYSCONST, names::SYSCONSTCLASS::Msg::INTRAC()), 0, "B", "Y", "Interest",
+                 10}};
             break;
         }
         case 'C':
@@ -86,8 +88,8 @@ std::vector<Column> register_columns(char kind) {
             break;
         }
         default: {  // purchases
-            const std::string r4 = rate_text(GLOBALCONSTCLASS::Msg::TAXRATE4()),
-                              r12 = rate_text(GLOBALCONSTCLASS::Msg::TAXRATE12());
+            const std::string r4 = rate_text(names::GLOBALCONSTCLASS::Msg::TAXRATE4()),
+                              r12 = rate_text(names::GLOBALCONSTCLASS::Msg::TAXRATE12());
             cols = {{"01", 'A', "PVAT1", 0, "B", "Y", "Taxable " + r4 + "%", 12},
                     {"02", 'A', "PVAT2", 0, "B", "Y", "Taxable " + r12 + "%", 12},
                     {"03", 'A', "PVAT0", 0, "B", "Y", "Tax Paid", 11}};
@@ -159,7 +161,7 @@ void seed_day_books(const Value& bktype, const Value& bkdetail) {
                                           rt::alltrim(rt::string_or_empty(row.array_value().get(2)))});
     }
     if (principals.empty()) principals.push_back({"1", ""});
-    const std::string packing = rt::alltrim(setting_text(GOSYSCONST, SYSCONSTCLASS::Msg::PKINVNAME()));
+    const std::string packing = rt::alltrim(setting_text(GOSYSCONST, names::SYSCONSTCLASS::Msg::PKINVNAME()));
     for (const auto& [code, alias] : principals) {
         std::vector<Book> books = {{"RR", "Receipt Register " + alias, 'R'},
                                    {code + "C", "Sales Register " + alias, 'C'},
@@ -178,7 +180,7 @@ void seed_day_books(const Value& bktype, const Value& bkdetail) {
             if (b->APPEND(Value())) new_book(*b, book, code);
             for (const Column& c : register_columns(book.kind))
                 rt::send(
-                    *d, FORMAT::Msg::APPENDRECORD(),
+                    *d, names::FORMAT::Msg::APPENDRECORD(),
                     {Value(book.code), Value(c.no), Value(std::string(1, c.type)), Value(c.account), Value(c.schedule),
                      Value(c.dr), Value(c.cr), Value(rt::left(c.heading, 20)), Value(c.width), Value("")});
         }
@@ -189,12 +191,12 @@ void seed_print_formats(const Value& format) {
     auto* f = dynamic_cast<DBFSERVER*>(format.object_value());
     if (!f || !f->used() || rt::send(format, dbf::msg::RECCOUNT()).number_value() != 0) return;
     auto add = [&format](const char* type, const std::string& name, int paper) {
-        rt::send(format, FORMAT::Msg::APPENDRECORD(), {Value(type), Value(name), Value(""), Value(paper)});
+        rt::send(format, names::FORMAT::Msg::APPENDRECORD(), {Value(type), Value(name), Value(""), Value(paper)});
     };
-    const std::string wsale = setting_text(GOSYSCONST, SYSCONSTCLASS::Msg::WSALEPRMPT()),
-                      dist = setting_text(GOSYSCONST, SYSCONSTCLASS::Msg::DISTPRMPT()),
-                      packing = setting_text(GOSYSCONST, SYSCONSTCLASS::Msg::PKINVNAME()),
-                      transfer = setting_text(GOSYSCONST, SYSCONSTCLASS::Msg::TOINVNAME());
+    const std::string wsale = setting_text(GOSYSCONST, names::SYSCONSTCLASS::Msg::WSALEPRMPT()),
+                      dist = setting_text(GOSYSCONST, names::SYSCONSTCLASS::Msg::DISTPRMPT()),
+                      packing = setting_text(GOSYSCONST, names::SYSCONSTCLASS::Msg::PKINVNAME()),
+                      transfer = setting_text(GOSYSCONST, names::SYSCONSTCLASS::Msg::TOINVNAME());
     add("SI", wsale, 0);
     add("SI", "WSALESFORMAT", 0);
     add("SI", "DSALESFORMAT", 0);

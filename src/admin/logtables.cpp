@@ -94,11 +94,11 @@ Value LOGTABLE::open_on(rt::Args a, const core::Order& primary) {
     return Value(used());
 }
 
-Value LOGDTL::OPEN(rt::Args a) { return open_on(a, LOGDTL::Tag::LG_ID()); }
+Value LOGDTL::OPEN(rt::Args a) { return open_on(a, names::LOGDTL::Tag::LG_ID()); }
 
-Value LOGHIS::OPEN(rt::Args a) { return open_on(a, LOGHIS::Tag::LH_ID()); }
+Value LOGHIS::OPEN(rt::Args a) { return open_on(a, names::LOGHIS::Tag::LH_ID()); }
 
-Value GLBMSG::OPEN(rt::Args a) { return open_on(a, GLBMSG::Tag::GL_URID()); }
+Value GLBMSG::OPEN(rt::Args a) { return open_on(a, names::GLBMSG::Tag::GL_URID()); }
 
 const rt::Class& LOGDTL::static_class() {
     static const rt::Class& c = core::table_class<LOGDTL>("LOGDTL", DBFSERVER::static_class(), LOGDTL_decl::kTable)

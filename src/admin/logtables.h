@@ -6,6 +6,7 @@
 // creates a missing table and brings an outdated one up to date.
 #pragma once
 
+#include "admin/logtables.names.h"
 #include "core/dbfserver.h"
 #include "core/order.h"
 

@@ -111,16 +111,17 @@ bool CREATEKNDATA(const Value& show) {
     const Acc accounts[] = {
         {"VPAYAC", {}, false, "VAT PAYABLE A/C", 11, "VAT PAYABLE A/C"},
         {"DEPAC", {}, false, "DEPRECIATION A/C", 16, "DEPRECIATION A/C"},
-        {nullptr, GLOBALCONSTCLASS::Msg::EDUCESSAC(), false, "EDUCATION CESS", 11, "EDUCATION CESS"},
-        {nullptr, GLOBALCONSTCLASS::Msg::HEDUCESSAC(), false, "HIGHER EDUCATION CESS", 11, "HIGHER EDUCATION CESS"},
-        {nullptr, SYSCONSTCLASS::Msg::INTRAC(), true, "INTEREST RECEIVED", 17, "INTEREST RECEIVED"},
-        {nullptr, SYSCONSTCLASS::Msg::REBATEAC(), true, "REBATE (CASH DISCOUNT)", 16, "REBATE (CASH DISCOUNT)"},
-        {nullptr, SYSCONSTCLASS::Msg::ROUND_AC(), true, "ROUND OFF A/C", 16, "ROUND OFF A/C"},
-        {nullptr, SYSCONSTCLASS::Msg::DISC_AC(), true, "DISCOUNT", 16, "DISCOUNT"},
-        {nullptr, SYSCONSTCLASS::Msg::OTH_AC(), true, "FREIGHT (OTHER ADJ.)", 16, "FREIGHT (OTHER ADJ)"},
-        {nullptr, SYSCONSTCLASS::Msg::FREIGHT_AC(), true, "FREIGHT", 16, "FREIGHT"},
-        {nullptr, SYSCONSTCLASS::Msg::OCT_AC(), true, "OCTROI", 16, "OCTROI"},
-        {nullptr, SYSCONSTCLASS::Msg::TXDIFAC(), true, "CALCULATION DIFF.IN INVOICE", 13,
+        {nullptr, names::GLOBALCONSTCLASS::Msg::EDUCESSAC(), false, "EDUCATION CESS", 11, "EDUCATION CESS"},
+        {nullptr, names::GLOBALCONSTCLASS::Msg::HEDUCESSAC(), false, "HIGHER EDUCATION CESS", 11,
+         "HIGHER EDUCATION CESS"},
+        {nullptr, names::SYSCONSTCLASS::Msg::INTRAC(), true, "INTEREST RECEIVED", 17, "INTEREST RECEIVED"},
+        {nullptr, names::SYSCONSTCLASS::Msg::REBATEAC(), true, "REBATE (CASH DISCOUNT)", 16, "REBATE (CASH DISCOUNT)"},
+        {nullptr, names::SYSCONSTCLASS::Msg::ROUND_AC(), true, "ROUND OFF A/C", 16, "ROUND OFF A/C"},
+        {nullptr, names::SYSCONSTCLASS::Msg::DISC_AC(), true, "DISCOUNT", 16, "DISCOUNT"},
+        {nullptr, names::SYSCONSTCLASS::Msg::OTH_AC(), true, "FREIGHT (OTHER ADJ.)", 16, "FREIGHT (OTHER ADJ)"},
+        {nullptr, names::SYSCONSTCLASS::Msg::FREIGHT_AC(), true, "FREIGHT", 16, "FREIGHT"},
+        {nullptr, names::SYSCONSTCLASS::Msg::OCT_AC(), true, "OCTROI", 16, "OCTROI"},
+        {nullptr, names::SYSCONSTCLASS::Msg::TXDIFAC(), true, "CALCULATION DIFF.IN INVOICE", 13,
          "CALCULATION DIFF.IN INVOICE"},
     };
     if (DBFSERVER* a = server_of(account); a && a->used()) {
@@ -175,7 +176,7 @@ bool CREATEPDCATAGORY() {
         l->go_top();
         if (l->eof() && l->APPEND(Value())) {
             l->put(::names::admin::field::ILBHNO(),
-                   core::setting(GOSYSCONST, SYSCONSTCLASS::Msg::WILDBHNO(), Value("")));
+                   core::setting(GOSYSCONST, names::SYSCONSTCLASS::Msg::WILDBHNO(), Value("")));
             l->COMMITANDUNLOCK();
         }
         l->CLOSE();

@@ -3,6 +3,7 @@
 // principal's own tables; "1" is the default principal, without prefix.
 #pragma once
 
+#include "admin/pcompany.names.h"
 #include "core/dbfserver.h"
 
 class PCOMPANY : public DBFSERVER {

@@ -27,7 +27,9 @@ namespace {
 
 std::string id_key(double id) { return rt::padl(std::to_string(static_cast<long>(id)), 6, '0'); }
 
-void update_global(const Value& machine) { rt::try_send(GOGLOBALTABLE, GLOBALTABLE::Msg::UPDATEGLOBAL(), {machine}); }
+void update_global(const Value& machine) {
+    rt::try_send(GOGLOBALTABLE, names::GLOBALTABLE::Msg::UPDATEGLOBAL(), {machine});
+}
 
 std::string stamp_text(const Value& date, const std::string& time) {
     std::string d = date.is_date() && date.date_value() ? rt::dtos(date.date_value()) : "        ";
@@ -37,11 +39,11 @@ std::string stamp_text(const Value& date, const std::string& time) {
 }  // namespace
 
 std::string session_id() {
-    return rt::string_or_empty(core::setting(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::SESSIONID()));
+    return rt::string_or_empty(core::setting(GOGLOBALCONST, names::GLOBALCONSTCLASS::Msg::SESSIONID()));
 }
 
 Value session_date() {
-    Value d = core::setting(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::CURRENTDATE());
+    Value d = core::setting(GOGLOBALCONST, names::GLOBALCONSTCLASS::Msg::CURRENTDATE());
     return d.is_date() ? d : Value::date(rt::today());
 }
 
@@ -51,9 +53,9 @@ rt::Ref<DBFSERVER> open_session_log(rt::Symbol cls, const core::Order& order) {
 
 bool finish_session_row(DBFSERVER& t) {
     if (!t.RECLOCK(Value())) return false;
-    t.put(LOGDTL::Fld::LOGSTATUS(), Value("F"));
-    t.put(LOGDTL::Fld::LOGOFFDATE(), session_date());
-    t.put(LOGDTL::Fld::LOGOFFTIME(), Value(rt::time_of_day()));
+    t.put(names::LOGDTL::Fld::LOGSTATUS(), Value("F"));
+    t.put(names::LOGDTL::Fld::LOGOFFDATE(), session_date());
+    t.put(names::LOGDTL::Fld::LOGOFFTIME(), Value(rt::time_of_day()));
     t.COMMITANDUNLOCK();
     return true;
 }
@@ -66,11 +68,11 @@ long time_seconds(const std::string& t) {
 }
 
 int32_t GENLOGID() {
-    rt::Ref<DBFSERVER> t = open_session_log(names::admin::cls::LOGDTL(), LOGDTL::Tag::LG_ID());
+    rt::Ref<DBFSERVER> t = open_session_log(names::admin::cls::LOGDTL(), names::LOGDTL::Tag::LG_ID());
     int32_t id = 1;
     if (t && t->used()) {
         rt::send(*t, dbf::msg::GOBOTTOM());
-        double last = t->eof() ? 0 : t->get(LOGDTL::Fld::LOGID()).number_value();
+        double last = t->eof() ? 0 : t->get(names::LOGDTL::Fld::LOGID()).number_value();
         if (last > 0) id = static_cast<int32_t>(last) + 1;
         t->CLOSE();
     }
@@ -82,28 +84,28 @@ bool ADDRECURLOG(const Value& user) {
     const Value date = session_date();
     const std::string now = rt::time_of_day();
     const Value machine(session_id());
-    rt::Ref<DBFSERVER> t = open_session_log(names::admin::cls::LOGDTL(), LOGDTL::Tag::LG_ID());
+    rt::Ref<DBFSERVER> t = open_session_log(names::admin::cls::LOGDTL(), names::LOGDTL::Tag::LG_ID());
     if (t && t->used() && t->APPEND(Value())) {
-        t->put(LOGDTL::Fld::LOGID(), Value(id));
-        t->put(LOGDTL::Fld::USERID(), user);
-        t->put(LOGDTL::Fld::LOGINDATE(), date);
-        t->put(LOGDTL::Fld::LOGINTIME(), Value(now));
-        t->put(LOGDTL::Fld::LOGMACHID(), machine);
-        t->put(LOGDTL::Fld::LOGSTATUS(), Value("C"));
-        t->put(LOGDTL::Fld::LASTUPDDT(), date);
-        t->put(LOGDTL::Fld::LASTUPDTM(), Value(now));
+        t->put(names::LOGDTL::Fld::LOGID(), Value(id));
+        t->put(names::LOGDTL::Fld::USERID(), user);
+        t->put(names::LOGDTL::Fld::LOGINDATE(), date);
+        t->put(names::LOGDTL::Fld::LOGINTIME(), Value(now));
+        t->put(names::LOGDTL::Fld::LOGMACHID(), machine);
+        t->put(names::LOGDTL::Fld::LOGSTATUS(), Value("C"));
+        t->put(names::LOGDTL::Fld::LASTUPDDT(), date);
+        t->put(names::LOGDTL::Fld::LASTUPDTM(), Value(now));
         t->COMMITANDUNLOCK();
     }
-    if (GOGLOBALCONST.is_object()) rt::assign(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::USERLOGID(), Value(id));
+    if (GOGLOBALCONST.is_object()) rt::assign(GOGLOBALCONST, names::GLOBALCONSTCLASS::Msg::USERLOGID(), Value(id));
     if (t) t->CLOSE();
     update_global(machine);
-    rt::Ref<DBFSERVER> h = open_session_log(names::admin::cls::LOGHIS(), LOGHIS::Tag::LH_ID());
+    rt::Ref<DBFSERVER> h = open_session_log(names::admin::cls::LOGHIS(), names::LOGHIS::Tag::LH_ID());
     if (h && h->used() && h->APPEND(Value())) {
-        h->put(LOGHIS::Fld::LOGID(), Value(id));
-        h->put(LOGHIS::Fld::USERID(), user);
-        h->put(LOGHIS::Fld::LOGINDATE(), date);
-        h->put(LOGHIS::Fld::LOGINTIME(), Value(now));
-        h->put(LOGHIS::Fld::LOGMACHID(), machine);
+        h->put(names::LOGHIS::Fld::LOGID(), Value(id));
+        h->put(names::LOGHIS::Fld::USERID(), user);
+        h->put(names::LOGHIS::Fld::LOGINDATE(), date);
+        h->put(names::LOGHIS::Fld::LOGINTIME(), Value(now));
+        h->put(names::LOGHIS::Fld::LOGMACHID(), machine);
         h->COMMITANDUNLOCK();
     }
     if (h) h->CLOSE();
@@ -115,24 +117,24 @@ bool UPDFLOGSTATUS(const Value& user) {
     const std::string ours = rt::alltrim(session_id());
     const Value today = session_date();
     const long now = static_cast<long>(rt::seconds_since_midnight());
-    rt::Ref<DBFSERVER> t = open_session_log(names::admin::cls::LOGDTL(), LOGDTL::Tag::LG_UR());
+    rt::Ref<DBFSERVER> t = open_session_log(names::admin::cls::LOGDTL(), names::LOGDTL::Tag::LG_UR());
     if (!t || !t->used()) return true;
     // This user's stale rows on this session identity.
     std::vector<double> stale;
     t->seek(Value(code + "C" + session_id()), false);
-    while (!t->eof() && core::field_text(*t, LOGDTL::Fld::USERID()) == code &&
-           core::field_text(*t, LOGDTL::Fld::LOGSTATUS()) == "C" &&
-           rt::alltrim(core::field_text(*t, LOGDTL::Fld::LOGMACHID())) == ours) {
-        Value d = t->get(LOGDTL::Fld::LASTUPDDT());
-        long secs = time_seconds(core::field_text(*t, LOGDTL::Fld::LASTUPDTM()));
+    while (!t->eof() && core::field_text(*t, names::LOGDTL::Fld::USERID()) == code &&
+           core::field_text(*t, names::LOGDTL::Fld::LOGSTATUS()) == "C" &&
+           rt::alltrim(core::field_text(*t, names::LOGDTL::Fld::LOGMACHID())) == ours) {
+        Value d = t->get(names::LOGDTL::Fld::LASTUPDDT());
+        long secs = time_seconds(core::field_text(*t, names::LOGDTL::Fld::LASTUPDTM()));
         if ((d.is_date() && d.date_value() < today.date_value()) || std::labs(secs - now) > 120)
-            stale.push_back(t->get(LOGDTL::Fld::LOGID()).number_value());
+            stale.push_back(t->get(names::LOGDTL::Fld::LOGID()).number_value());
         t->skip(1);
     }
-    t->SETORDER(LOGDTL::Tag::LG_ID(), Value());
+    t->SETORDER(names::LOGDTL::Tag::LG_ID(), Value());
     for (double id : stale) {
         if (!t->seek(Value(id_key(id)), false)) continue;
-        Value machine = t->get(LOGDTL::Fld::LOGMACHID());
+        Value machine = t->get(names::LOGDTL::Fld::LOGMACHID());
         if (finish_session_row(*t)) update_global(machine);
     }
     // Every computer's connected rows: all but the newest of a computer are
@@ -145,10 +147,10 @@ bool UPDFLOGSTATUS(const Value& user) {
     std::map<std::string, std::vector<Row>> computers;
     t->go_top();
     while (!t->eof()) {
-        if (core::field_text(*t, LOGDTL::Fld::LOGSTATUS()) == "C")
-            computers[rt::left(core::field_text(*t, LOGDTL::Fld::LOGMACHID()), 9)].push_back(
-                {t->get(LOGDTL::Fld::LOGID()).number_value(), t->get(LOGDTL::Fld::LASTUPDDT()),
-                 core::field_text(*t, LOGDTL::Fld::LASTUPDTM())});
+        if (core::field_text(*t, names::LOGDTL::Fld::LOGSTATUS()) == "C")
+            computers[rt::left(core::field_text(*t, names::LOGDTL::Fld::LOGMACHID()), 9)].push_back(
+                {t->get(names::LOGDTL::Fld::LOGID()).number_value(), t->get(names::LOGDTL::Fld::LASTUPDDT()),
+                 core::field_text(*t, names::LOGDTL::Fld::LASTUPDTM())});
         t->skip(1);
     }
     for (auto& [computer, rows] : computers) {
@@ -174,21 +176,21 @@ int32_t URLOGCOUNT(const Value&, const Value& date, double seconds, rt::Array& l
     list.clear();
     std::vector<std::string> identities;
     const std::string ours = rt::alltrim(session_id());
-    rt::Ref<DBFSERVER> t = open_session_log(names::admin::cls::LOGDTL(), LOGDTL::Tag::LG_ID());
+    rt::Ref<DBFSERVER> t = open_session_log(names::admin::cls::LOGDTL(), names::LOGDTL::Tag::LG_ID());
     if (!t || !t->used()) return 0;
     t->go_top();
     while (!t->eof()) {
-        std::string machine = core::field_text(*t, LOGDTL::Fld::LOGMACHID());
-        if (core::field_text(*t, LOGDTL::Fld::LOGSTATUS()) == "C" && rt::alltrim(machine) != ours) {
+        std::string machine = core::field_text(*t, names::LOGDTL::Fld::LOGMACHID());
+        if (core::field_text(*t, names::LOGDTL::Fld::LOGSTATUS()) == "C" && rt::alltrim(machine) != ours) {
             bool known = false;
             for (const std::string& m : identities) known = known || rt::alltrim(m) == rt::alltrim(machine);
             if (!known) identities.push_back(machine);
-            Value upd = t->get(LOGDTL::Fld::LASTUPDDT());
-            std::string tm = core::field_text(*t, LOGDTL::Fld::LASTUPDTM());
+            Value upd = t->get(names::LOGDTL::Fld::LASTUPDDT());
+            std::string tm = core::field_text(*t, names::LOGDTL::Fld::LASTUPDTM());
             double days = date.is_date() && upd.is_date() ? date.date_value() - upd.date_value() : 0;
             list.add(Value(
-                rt::Array{t->get(LOGDTL::Fld::USERID()), Value(machine), upd, Value(tm), t->get(LOGDTL::Fld::LOGID()),
-                          Value(static_cast<int32_t>(days)),
+                rt::Array{t->get(names::LOGDTL::Fld::USERID()), Value(machine), upd, Value(tm),
+                          t->get(names::LOGDTL::Fld::LOGID()), Value(static_cast<int32_t>(days)),
                           Value(static_cast<int32_t>(std::labs(time_seconds(tm) - static_cast<long>(seconds))))}));
         }
         t->skip(1);

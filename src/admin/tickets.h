@@ -3,6 +3,7 @@
 // creates, checks and reindexes them; nothing else reads or writes them.
 #pragma once
 
+#include "admin/tickets.names.h"
 #include "core/dbfserver.h"
 
 class PROBMAS : public DBFSERVER {

@@ -51,7 +51,7 @@ std::string three_digits(size_t n) {
 namespace admin {
 
 std::string session_user() {
-    return rt::padr(rt::string_or_empty(core::setting(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::CUSERCODE())), 5);
+    return rt::padr(rt::string_or_empty(core::setting(GOGLOBALCONST, names::GLOBALCONSTCLASS::Msg::CUSERCODE())), 5);
 }
 
 std::string param_to_text(const Value& v) {
@@ -168,9 +168,9 @@ std::string URFILESERVER::GETDESC(const Value& user, const Value& name) {
     const std::string code = user_key(user), key = set_key(name);
     std::string text;
     seek(Value(code + key), true);
-    while (!eof() && rt::string_or_empty(get(::URFILESERVER::Fld::URCODE())) == code &&
-           rt::upper(rt::string_or_empty(get(::URFILESERVER::Fld::URFILENAME()))) == key) {
-        text += rt::string_or_empty(get(::URFILESERVER::Fld::URDESC()));
+    while (!eof() && rt::string_or_empty(get(::names::URFILESERVER::Fld::URCODE())) == code &&
+           rt::upper(rt::string_or_empty(get(::names::URFILESERVER::Fld::URFILENAME()))) == key) {
+        text += rt::string_or_empty(get(::names::URFILESERVER::Fld::URDESC()));
         skip(1);
     }
     return text;
@@ -179,8 +179,8 @@ std::string URFILESERVER::GETDESC(const Value& user, const Value& name) {
 void URFILESERVER::PUTDESC(const Value& user, const Value& name, const std::string& text) {
     const std::string code = user_key(user), key = set_key(name);
     auto ours = [&] {
-        return !eof() && rt::string_or_empty(get(::URFILESERVER::Fld::URCODE())) == code &&
-               rt::upper(rt::string_or_empty(get(::URFILESERVER::Fld::URFILENAME()))) == key;
+        return !eof() && rt::string_or_empty(get(::names::URFILESERVER::Fld::URCODE())) == code &&
+               rt::upper(rt::string_or_empty(get(::names::URFILESERVER::Fld::URFILENAME()))) == key;
     };
     std::string rest = text;
     int32_t n = 1;
@@ -190,16 +190,16 @@ void URFILESERVER::PUTDESC(const Value& user, const Value& name, const std::stri
         if (!ours()) {
             written = APPEND(Value());
             if (written) {
-                put(::URFILESERVER::Fld::URCODE(), Value(code));
-                put(::URFILESERVER::Fld::URFILENAME(), Value(key));
-                put(::URFILESERVER::Fld::URDESCISNO(), Value(n));
+                put(::names::URFILESERVER::Fld::URCODE(), Value(code));
+                put(::names::URFILESERVER::Fld::URFILENAME(), Value(key));
+                put(::names::URFILESERVER::Fld::URDESCISNO(), Value(n));
             }
         } else if (RECLOCK(Value())) {
-            put(::URFILESERVER::Fld::URDESCISNO(), Value(n));
+            put(::names::URFILESERVER::Fld::URDESCISNO(), Value(n));
             COMMITANDUNLOCK();
         }
         if (written && RECLOCK(Value())) {
-            put(::URFILESERVER::Fld::URDESC(), Value(rest.substr(0, kSlice)));
+            put(::names::URFILESERVER::Fld::URDESC(), Value(rest.substr(0, kSlice)));
             COMMITANDUNLOCK();
         }
         rest.erase(0, std::min(kSlice, rest.size()));

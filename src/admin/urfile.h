@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "admin/urfile.names.h"
 #include "core/dbfserver.h"
 
 class URFILESERVER : public DBFSERVER {

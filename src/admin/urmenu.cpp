@@ -36,12 +36,12 @@ void copy_menu_rights(DBFSERVER& t, const std::string& from, const std::string& 
     // The rows are read first: the copies are appended to the same order.
     std::vector<Value> rows;
     if (t.seek(Value(from), false))
-        for (; !t.eof() && rt::string_or_empty(t.get(::URMENUSERVER::Fld::UMURCODE())) == from; t.skip(1))
-            rows.push_back(t.get(::URMENUSERVER::Fld::UMMENUID()));
+        for (; !t.eof() && rt::string_or_empty(t.get(::names::URMENUSERVER::Fld::UMURCODE())) == from; t.skip(1))
+            rows.push_back(t.get(::names::URMENUSERVER::Fld::UMMENUID()));
     for (const Value& ids : rows) {
         if (!t.APPEND(Value())) continue;
-        t.put(::URMENUSERVER::Fld::UMURCODE(), Value(to));
-        t.put(::URMENUSERVER::Fld::UMMENUID(), ids);
+        t.put(::names::URMENUSERVER::Fld::UMURCODE(), Value(to));
+        t.put(::names::URMENUSERVER::Fld::UMMENUID(), ids);
         t.COMMITANDUNLOCK();
     }
 }
@@ -68,8 +68,8 @@ rt::Array URMENUSERVER::GETMENUID(const Value& user) {
     const std::string key = ENCRYPT(Value(rt::string_or_empty(user)));
     if (key.empty()) return out;
     seek(Value(key), true);
-    while (!eof() && rt::string_or_empty(get(::URMENUSERVER::Fld::UMURCODE())) == key) {
-        std::string ids = ENCRYPT(Value(rt::alltrim(rt::string_or_empty(get(::URMENUSERVER::Fld::UMMENUID())))));
+    while (!eof() && rt::string_or_empty(get(::names::URMENUSERVER::Fld::UMURCODE())) == key) {
+        std::string ids = ENCRYPT(Value(rt::alltrim(rt::string_or_empty(get(::names::URMENUSERVER::Fld::UMMENUID())))));
         for (size_t i = 0; i < ids.size(); i += 5) out.add(Value(rt::Array{Value(ids.substr(i, 5)), Value(true)}));
         skip(1);
     }
@@ -80,12 +80,12 @@ bool URMENUSERVER::UPDATEMENUID(const Value& user, const Value& ids) {
     const std::string key = ENCRYPT(Value(rt::string_or_empty(user)));
     std::string text = ENCRYPT(Value(rt::string_or_empty(ids)));
     if (key.empty()) return true;
-    auto ours = [&] { return !eof() && rt::string_or_empty(get(::URMENUSERVER::Fld::UMURCODE())) == key; };
+    auto ours = [&] { return !eof() && rt::string_or_empty(get(::names::URMENUSERVER::Fld::UMURCODE())) == key; };
     seek(Value(key), true);
     while (ours() && !text.empty()) {
         if (RECLOCK(Value())) {
-            put(::URMENUSERVER::Fld::UMURCODE(), Value(key));
-            put(::URMENUSERVER::Fld::UMMENUID(), Value(text.substr(0, 80)));
+            put(::names::URMENUSERVER::Fld::UMURCODE(), Value(key));
+            put(::names::URMENUSERVER::Fld::UMMENUID(), Value(text.substr(0, 80)));
             COMMITANDUNLOCK();
         }
         text.erase(0, std::min<size_t>(80, text.size()));
@@ -96,8 +96,8 @@ bool URMENUSERVER::UPDATEMENUID(const Value& user, const Value& ids) {
         // A failed append (the base has asked for retries) ends the update
         // rather than trying the same piece for ever.
         if (!APPEND(Value())) break;
-        put(::URMENUSERVER::Fld::UMURCODE(), Value(key));
-        put(::URMENUSERVER::Fld::UMMENUID(), Value(text.substr(0, 80)));
+        put(::names::URMENUSERVER::Fld::UMURCODE(), Value(key));
+        put(::names::URMENUSERVER::Fld::UMMENUID(), Value(text.substr(0, 80)));
         COMMITANDUNLOCK();
         last = static_cast<long>(rt::send(*this, dbf::msg::RECNO()).number_value());
         text.erase(0, std::min<size_t>(80, text.size()));

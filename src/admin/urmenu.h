@@ -7,6 +7,7 @@
 
 #include <string>
 
+#include "admin/urmenu.names.h"
 #include "core/dbfserver.h"
 
 class URMENUSERVER : public DBFSERVER {

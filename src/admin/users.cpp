@@ -64,8 +64,8 @@ namespace {
 // installation's initial one scrambled as stored.
 Value built_in_password(const char* user) {
     const bool super = std::string(user) != "USER";
-    Value company =
-        core::setting(GOCURCOMPANY, super ? CURCOMPANYCLASS::Msg::SUPERPWD() : CURCOMPANYCLASS::Msg::PASSWORD());
+    Value company = core::setting(
+        GOCURCOMPANY, super ? names::CURCOMPANYCLASS::Msg::SUPERPWD() : names::CURCOMPANYCLASS::Msg::PASSWORD());
     if (!rt::alltrim(rt::string_or_empty(company)).empty()) return company;
     return Value(ENCRYPT(Value(rt::padr(admin::initial_password(user), 8))));
 }
@@ -87,22 +87,22 @@ Value USERSERVER::PREINIT(rt::Args a) {
 
 Value USERSERVER::OPEN(rt::Args a) {
     CREATEIFNOTEXIST();
-    DBFSERVER::OPEN({::USERSERVER::Tag::UR_CD(), a[1], a[2]});
+    DBFSERVER::OPEN({::names::USERSERVER::Tag::UR_CD(), a[1], a[2]});
     if (!used()) return Value(false);
     Value shared = a[1].is_logical() ? a[1] : Value(!rt::settings().exclusive);
     if (rt::is_true(shared) && ISSTRUCTURECHANGED(Value(GETDBSTRUCT()))) {
         CLOSE();
         maintain_user_table(PCOMP());
-        DBFSERVER::OPEN({::USERSERVER::Tag::UR_CD(), a[1], a[2]});
+        DBFSERVER::OPEN({::names::USERSERVER::Tag::UR_CD(), a[1], a[2]});
     } else {
-        SETORDER(::USERSERVER::Tag::UR_CD(), Value());
+        SETORDER(::names::USERSERVER::Tag::UR_CD(), Value());
         for (const char* user : {"ADMIN", "ACCNT", "USER"}) {
             if (rt::is_true(rt::send(*this, dbf::msg::SEEK(), {Value(rt::padr(user, 5))}))) continue;
             if (!APPEND(Value())) continue;
-            put(::USERSERVER::Fld::URNAME(), Value(user));
-            put(::USERSERVER::Fld::URCODE(), Value(user));
-            put(::USERSERVER::Fld::URPASSWORD(), built_in_password(user));
-            put(::USERSERVER::Fld::URSUPER(), Value(std::string(user) != "USER"));
+            put(::names::USERSERVER::Fld::URNAME(), Value(user));
+            put(::names::USERSERVER::Fld::URCODE(), Value(user));
+            put(::names::USERSERVER::Fld::URPASSWORD(), built_in_password(user));
+            put(::names::USERSERVER::Fld::URSUPER(), Value(std::string(user) != "USER"));
             COMMITANDUNLOCK();
         }
     }
@@ -117,15 +117,15 @@ Value USERSERVER::POSTCHANGE(rt::Args a) {
             if (row.is_array() && rt::upper(rt::alltrim(rt::string_or_name(row.array_value().get(1)))) == "URSSRP")
                 had_purchase_series = true;
     if (!had_purchase_series) {
-        rt::Ref<DBFSERVER> fresh = core::make_table(class_name(), {.order = ::USERSERVER::Tag::UR_CD()});
+        rt::Ref<DBFSERVER> fresh = core::make_table(class_name(), {.order = ::names::USERSERVER::Tag::UR_CD()});
         DBFSERVER* t = fresh.get();
         if (t && t->used()) {
             t->SETORDER(Value(0), Value());
             for (t->go_top(); !t->eof(); t->skip(1)) {
-                if (!rt::alltrim(rt::string_or_empty(t->get(::USERSERVER::Fld::URSSRP()))).empty() ||
+                if (!rt::alltrim(rt::string_or_empty(t->get(::names::USERSERVER::Fld::URSSRP()))).empty() ||
                     !t->RECLOCK(Value()))
                     continue;
-                t->put(::USERSERVER::Fld::URSSRP(), t->get(::USERSERVER::Fld::URSSR()));
+                t->put(::names::USERSERVER::Fld::URSSRP(), t->get(::names::USERSERVER::Fld::URSSR()));
                 t->COMMITANDUNLOCK();
             }
             t->CLOSE();
@@ -135,7 +135,8 @@ Value USERSERVER::POSTCHANGE(rt::Args a) {
 }
 
 Value USER::POSTCHANGE(rt::Args) {
-    rt::Ref<DBFSERVER> fresh = core::make_table(names::admin::cls::USER(), {.order = ::USERSERVER::Tag::UR_CD()});
+    rt::Ref<DBFSERVER> fresh =
+        core::make_table(names::admin::cls::USER(), {.order = ::names::USERSERVER::Tag::UR_CD()});
     DBFSERVER* t = fresh.get();
     if (!t || !t->used()) return Value(true);
     const std::string old_name = DBFPATH() + "C_USER.DBF";
@@ -146,12 +147,16 @@ Value USER::POSTCHANGE(rt::Args) {
                 const char* from;
                 rt::Symbol to;
             };
-            const Pair pairs[] = {
-                {"URCD", ::USERSERVER::Fld::URCODE()},         {"URNAME", ::USERSERVER::Fld::URNAME()},
-                {"PASSWORD", ::USERSERVER::Fld::URPASSWORD()}, {"ADDRESS1", ::USERSERVER::Fld::URADDRESS1()},
-                {"ADDRESS2", ::USERSERVER::Fld::URADDRESS2()}, {"STATION", ::USERSERVER::Fld::URSTATION()},
-                {"PHONE", ::USERSERVER::Fld::URPHONE()},       {"DESIG", ::USERSERVER::Fld::URDESIG()},
-                {"URSSR", ::USERSERVER::Fld::URSSR()},         {"URSUPER", ::USERSERVER::Fld::URSUPER()}};
+            const Pair pairs[] = {{"URCD", ::names::USERSERVER::Fld::URCODE()},
+                                  {"URNAME", ::names::USERSERVER::Fld::URNAME()},
+                                  {"PASSWORD", ::names::USERSERVER::Fld::URPASSWORD()},
+                                  {"ADDRESS1", ::names::USERSERVER::Fld::URADDRESS1()},
+                                  {"ADDRESS2", ::names::USERSERVER::Fld::URADDRESS2()},
+                                  {"STATION", ::names::USERSERVER::Fld::URSTATION()},
+                                  {"PHONE", ::names::USERSERVER::Fld::URPHONE()},
+                                  {"DESIG", ::names::USERSERVER::Fld::URDESIG()},
+                                  {"URSSR", ::names::USERSERVER::Fld::URSSR()},
+                                  {"URSUPER", ::names::USERSERVER::Fld::URSUPER()}};
             for (rt::send(old, dbf::msg::GOTOP()); !rt::is_true(rt::send(old, dbf::msg::EOF_()));
                  rt::send(old, dbf::msg::SKIP(), {Value(1)})) {
                 Value code = rt::send(old, dbf::msg::FIELDGET(), {Value(names::admin::field::URCD())});

@@ -11,6 +11,7 @@
 
 #include <string>
 
+#include "admin/users.names.h"
 #include "core/dbfserver.h"
 
 class USERSERVER : public DBFSERVER {

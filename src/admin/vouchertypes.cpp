@@ -61,8 +61,8 @@ std::string browse_block(const char* cls, const std::string& key) {
 KindValues kind_values(char kind, const std::string& s, const Principal& p, bool multi) {
     const std::string& a = p.alias;
     const bool alias = !a.empty();
-    const std::string caption = rt::alltrim(sys_text(SYSCONSTCLASS::Msg::PKINVNAME(), ""));
-    const std::string transfer = rt::alltrim(sys_text(SYSCONSTCLASS::Msg::TOINVNAME(), "Transfer"));
+    const std::string caption = rt::alltrim(sys_text(names::SYSCONSTCLASS::Msg::PKINVNAME(), ""));
+    const std::string transfer = rt::alltrim(sys_text(names::SYSCONSTCLASS::Msg::TOINVNAME(), "Transfer"));
     const std::string tail = s + "')}";
     KindValues v{"", "", "Ref.V.No.", "SALE", browse_block("", kStandardKey)};
     auto browse = [&v](const char* cls, const std::string& key = kStandardKey) { v.browse = browse_block(cls, key); };
@@ -91,7 +91,7 @@ KindValues kind_values(char kind, const std::string& s, const Principal& p, bool
             break;
         case 'C': {
             v.name = alias ? a + " WHOLESALE INV. (" + s + ")" : "WHOLESALE INVOICE(" + s + ")";
-            if (rt::alltrim(sys_text(SYSCONSTCLASS::Msg::WPOSTMETHOD(), "B")) != "D")
+            if (rt::alltrim(sys_text(names::SYSCONSTCLASS::Msg::WPOSTMETHOD(), "B")) != "D")
                 v.block = "{||cmheader(VAL(GRLEDGER->GLVHNO),4,40,22,78,{.t.,},{.f.,.t.},'C',,'" + tail;
             else
                 v.block = std::string("{||cmheader(VAL(SUBSTR(GRLEDGER->GLREFVNO,") + (p.code == "1" ? "3" : "4") +
@@ -199,8 +199,8 @@ void UPDATEVNTYPE(const Value& only_series) {
     if (types && series && types->used() && series->used()) {
         types->SETORDER(names::admin::tag::VT_SR(), Value());
         series->SETORDER(names::admin::tag::SR_SR(), Value());
-        const bool multi = core::flag(GOSYSCONST, SYSCONSTCLASS::Msg::MULTISERIES());
-        const bool third = !rt::alltrim(sys_text(SYSCONSTCLASS::Msg::PKINVNAME(), "")).empty();
+        const bool multi = core::flag(GOSYSCONST, names::SYSCONSTCLASS::Msg::MULTISERIES());
+        const bool third = !rt::alltrim(sys_text(names::SYSCONSTCLASS::Msg::PKINVNAME(), "")).empty();
         const std::string given = rt::string_or_empty(only_series);
         for (const Principal& p : principals()) {
             auto add = [&](char kind, const std::string& s, bool pass) {
@@ -245,7 +245,7 @@ void UPDNOTESR() {
     auto* t = dynamic_cast<DBFSERVER*>(nt.object_value());
     if (!t || !t->used()) return;
     t->SETORDER(Value(0), Value());
-    const std::string fallback = sys_text(SYSCONSTCLASS::Msg::DEFAULTSSR(), "A");
+    const std::string fallback = sys_text(names::SYSCONSTCLASS::Msg::DEFAULTSSR(), "A");
     for (t->go_top(); !t->eof(); t->skip(1)) {
         if (!blank(*t, names::admin::field::NTSERIES()) || !t->RECLOCK(Value())) continue;
         std::string sr = rt::alltrim(rt::string_or_empty(t->get(names::admin::field::NTSR())));

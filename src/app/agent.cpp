@@ -102,86 +102,86 @@ struct SettingRow {
 // clang-format off
 const SettingRow kSettings[] = {
     // Alike for all nine.
-    {'G', &GLOBALCONSTCLASS::Msg::SUPERPWD, 'L', ALL9("F")},
-    {'G', &GLOBALCONSTCLASS::Msg::ALLOWALL, 'L', ALL9("F")},
-    {'G', &GLOBALCONSTCLASS::Msg::PRINTDATE, 'L', ALL9("F")},
-    {'G', &GLOBALCONSTCLASS::Msg::OMBRELFLAG, 'L', ALL9("F")},
-    {'S', &SYSCONSTCLASS::Msg::STOCKBYBATCH, 'L', ALL9("T")},
-    {'S', &SYSCONSTCLASS::Msg::MEDICAL, 'L', ALL9("T")},
-    {'S', &SYSCONSTCLASS::Msg::USEEXPIRY, 'L', ALL9("T")},
-    {'S', &SYSCONSTCLASS::Msg::ROUNDIT, 'L', ALL9("T")},
-    {'S', &SYSCONSTCLASS::Msg::EDTCASHRECD, 'L', ALL9("F")},
-    {'S', &SYSCONSTCLASS::Msg::EDTDISCOUNT, 'L', ALL9("F")},
-    {'S', &SYSCONSTCLASS::Msg::EDTREPLQTY, 'L', ALL9("F")},
-    {'S', &SYSCONSTCLASS::Msg::USENEGATIVEACTQTY, 'L', ALL9("F")},
-    {'S', &SYSCONSTCLASS::Msg::PDCODEWIDTH, 'N', ALL9("5")},
-    {'S', &SYSCONSTCLASS::Msg::CMNOWIDTH, 'N', ALL9("6")},
-    {'S', &SYSCONSTCLASS::Msg::ONLYTPDISC, 'N', ALL9("2")},
-    {'S', &SYSCONSTCLASS::Msg::SUPSCISNO, 'N', ALL9("0")},
-    {'S', &SYSCONSTCLASS::Msg::MENUITEMS, 'C', ALL9("D")},
-    {'S', &SYSCONSTCLASS::Msg::STOCKCTRL, 'C', ALL9("1")},
-    {'S', &SYSCONSTCLASS::Msg::INVREMPROMPT, 'C', ALL9("               ")},
-    {'S', &SYSCONSTCLASS::Msg::TOINVNAME, 'C', ALL9("Stock Transfer To C&F")},
-    {'S', &SYSCONSTCLASS::Msg::TRNINPRMPT, 'C', ALL9("Stock Transfer From C&F")},
-    {'K', &KNCONSTCLASS::Msg::LOCKINVOICE, 'L', ALL9("T")},
+    {'G', &names::GLOBALCONSTCLASS::Msg::SUPERPWD, 'L', ALL9("F")},
+    {'G', &names::GLOBALCONSTCLASS::Msg::ALLOWALL, 'L', ALL9("F")},
+    {'G', &names::GLOBALCONSTCLASS::Msg::PRINTDATE, 'L', ALL9("F")},
+    {'G', &names::GLOBALCONSTCLASS::Msg::OMBRELFLAG, 'L', ALL9("F")},
+    {'S', &names::SYSCONSTCLASS::Msg::STOCKBYBATCH, 'L', ALL9("T")},
+    {'S', &names::SYSCONSTCLASS::Msg::MEDICAL, 'L', ALL9("T")},
+    {'S', &names::SYSCONSTCLASS::Msg::USEEXPIRY, 'L', ALL9("T")},
+    {'S', &names::SYSCONSTCLASS::Msg::ROUNDIT, 'L', ALL9("T")},
+    {'S', &names::SYSCONSTCLASS::Msg::EDTCASHRECD, 'L', ALL9("F")},
+    {'S', &names::SYSCONSTCLASS::Msg::EDTDISCOUNT, 'L', ALL9("F")},
+    {'S', &names::SYSCONSTCLASS::Msg::EDTREPLQTY, 'L', ALL9("F")},
+    {'S', &names::SYSCONSTCLASS::Msg::USENEGATIVEACTQTY, 'L', ALL9("F")},
+    {'S', &names::SYSCONSTCLASS::Msg::PDCODEWIDTH, 'N', ALL9("5")},
+    {'S', &names::SYSCONSTCLASS::Msg::CMNOWIDTH, 'N', ALL9("6")},
+    {'S', &names::SYSCONSTCLASS::Msg::ONLYTPDISC, 'N', ALL9("2")},
+    {'S', &names::SYSCONSTCLASS::Msg::SUPSCISNO, 'N', ALL9("0")},
+    {'S', &names::SYSCONSTCLASS::Msg::MENUITEMS, 'C', ALL9("D")},
+    {'S', &names::SYSCONSTCLASS::Msg::STOCKCTRL, 'C', ALL9("1")},
+    {'S', &names::SYSCONSTCLASS::Msg::INVREMPROMPT, 'C', ALL9("               ")},
+    {'S', &names::SYSCONSTCLASS::Msg::TOINVNAME, 'C', ALL9("Stock Transfer To C&F")},
+    {'S', &names::SYSCONSTCLASS::Msg::TRNINPRMPT, 'C', ALL9("Stock Transfer From C&F")},
+    {'K', &names::KNCONSTCLASS::Msg::LOCKINVOICE, 'L', ALL9("T")},
     // Differing between principals:    PARNO  KOV   ZUD   QIV   YAL   VEP   JOV   YOM   NUX
-    {'G', &GLOBALCONSTCLASS::Msg::PRNSETUPSTR, 'C', {{"", NOPE, "", "", "", NOPE, NOPE, NOPE, NOPE}}},
-    {'G', &GLOBALCONSTCLASS::Msg::PRNRESETSTR, 'C', {{"", NOPE, "", "", "", NOPE, NOPE, NOPE, NOPE}}},
-    {'S', &SYSCONSTCLASS::Msg::MULTIPCOMP, 'L', {{"F", "F", "F", "F", "F", "F", "F", NOPE, "F"}}},
-    {'S', &SYSCONSTCLASS::Msg::INVEDIT, 'L', {{"T", "T", "T", "T", "T", "T", "T", NOPE, "T"}}},
-    {'S', &SYSCONSTCLASS::Msg::EDTPRICE, 'L', {{"F", "F", "F", "F", "F", "T", "T", "F", "F"}}},
-    {'S', &SYSCONSTCLASS::Msg::EDTTAXTYPE, 'L', {{"T", "F", "T", "T", "T", "T", "T", "F", "F"}}},
-    {'S', &SYSCONSTCLASS::Msg::SALESINBOX, 'L', {{"F", "T", "F", "F", "F", "T", "F", "T", "T"}}},
-    {'S', &SYSCONSTCLASS::Msg::BOXLOOSEFLAG, 'C', {{NOPE, "B", NOPE, NOPE, NOPE, "B", NOPE, "B", "B"}}},
-    {'S', &SYSCONSTCLASS::Msg::OVERDUEWARN, 'N', {{"1", "2", "2", "1", "1", "1", "2", "2", NOPE}}},
-    {'S', &SYSCONSTCLASS::Msg::OVERDUEDAYS, 'N', {{NOPE, "45", "40", NOPE, NOPE, NOPE, NOPE, "50", NOPE}}},
-    {'S', &SYSCONSTCLASS::Msg::OVERDUEAMT, 'N', {{NOPE, NOPE, "1000", NOPE, NOPE, NOPE, NOPE, "5000", NOPE}}},
-    {'S', &SYSCONSTCLASS::Msg::EDTCDISC, 'L', {{NOPE, "T", "T", NOPE, NOPE, "T", "T", NOPE, "T"}}},
-    {'S', &SYSCONSTCLASS::Msg::EDTCDISCON, 'L', {{NOPE, "T", "T", NOPE, NOPE, "T", "T", "T", "T"}}},
-    {'S', &SYSCONSTCLASS::Msg::EDTDDINFO, 'L', {{NOPE, "T", "T", NOPE, NOPE, "T", "T", "T", "T"}}},
-    {'S', &SYSCONSTCLASS::Msg::EDTCDBYDD, 'L', {{NOPE, "F", "T", NOPE, NOPE, "F", "F", "F", "F"}}},
-    {'S', &SYSCONSTCLASS::Msg::MSRPRMPT, 'C', {{"ASE", "MSR", "ASE", "ASE", "ASE", "MSR", "MSR", "O-Rep", "MSR"}}},
-    {'S', &SYSCONSTCLASS::Msg::MSRRT, 'C', {{"ASE Rate", NOPE, "ASE Rate", "ASE Rate", "ASE Rate", NOPE, NOPE, NOPE, NOPE}}},
-    {'S', &SYSCONSTCLASS::Msg::DMPRMPT, 'C', {{"A.S.M", "A.S.M", "A.S.M", "A.S.M", "A.S.M", "A.S.M", "A.S.M", "ABM", "A.S.M"}}},
-    {'S', &SYSCONSTCLASS::Msg::RMPRMPT, 'C', {{"R.M", "R.M", "R.S.M", "R.M", "R.M", "R.M", "R.M", "RBM", "R.M"}}},
-    {'S', &SYSCONSTCLASS::Msg::ZMPRMPT, 'C', {{"Z.M", "Z.M", "Z.M", "Z.M", "Z.M", "Z.M", "Z.M", "DGM", "Z.M"}}},
-    {'S', &SYSCONSTCLASS::Msg::SALEPRMPT, 'C', {{"Sale Rate", "Sale Rate", "Sale Rate", "Sale Rate", "Sale Rate", "Sale Rate", "Sale Rate", "PTS", "Sale Rate"}}},
-    {'S', &SYSCONSTCLASS::Msg::TRADEPRMPT, 'C', {{"Trade Rate", "Trade Rate", "Trade Rate", "Trade Rate", "Trade Rate", "Trade Rate", "Trade Rate", "PTR", "Trade Rate"}}},
-    {'K', &KNCONSTCLASS::Msg::EDITCASHCR, 'L', {{NOPE, NOPE, "F", NOPE, NOPE, NOPE, NOPE, "F", NOPE}}},
-    {'K', &KNCONSTCLASS::Msg::APPLYCASHDISCON, 'C', {{NOPE, NOPE, "G", NOPE, NOPE, NOPE, NOPE, "N", NOPE}}},
-    {'G', &GLOBALCONSTCLASS::Msg::LSETRESOLUTION, 'L', {{NOPE, NOPE, NOPE, NOPE, NOPE, NOPE, "F", "F", NOPE}}},
-    {'S', &SYSCONSTCLASS::Msg::MULTISERIES, 'L', {{NOPE, NOPE, NOPE, NOPE, NOPE, NOPE, "F", "T", NOPE}}},
+    {'G', &names::GLOBALCONSTCLASS::Msg::PRNSETUPSTR, 'C', {{"", NOPE, "", "", "", NOPE, NOPE, NOPE, NOPE}}},
+    {'G', &names::GLOBALCONSTCLASS::Msg::PRNRESETSTR, 'C', {{"", NOPE, "", "", "", NOPE, NOPE, NOPE, NOPE}}},
+    {'S', &names::SYSCONSTCLASS::Msg::MULTIPCOMP, 'L', {{"F", "F", "F", "F", "F", "F", "F", NOPE, "F"}}},
+    {'S', &names::SYSCONSTCLASS::Msg::INVEDIT, 'L', {{"T", "T", "T", "T", "T", "T", "T", NOPE, "T"}}},
+    {'S', &names::SYSCONSTCLASS::Msg::EDTPRICE, 'L', {{"F", "F", "F", "F", "F", "T", "T", "F", "F"}}},
+    {'S', &names::SYSCONSTCLASS::Msg::EDTTAXTYPE, 'L', {{"T", "F", "T", "T", "T", "T", "T", "F", "F"}}},
+    {'S', &names::SYSCONSTCLASS::Msg::SALESINBOX, 'L', {{"F", "T", "F", "F", "F", "T", "F", "T", "T"}}},
+    {'S', &names::SYSCONSTCLASS::Msg::BOXLOOSEFLAG, 'C', {{NOPE, "B", NOPE, NOPE, NOPE, "B", NOPE, "B", "B"}}},
+    {'S', &names::SYSCONSTCLASS::Msg::OVERDUEWARN, 'N', {{"1", "2", "2", "1", "1", "1", "2", "2", NOPE}}},
+    {'S', &names::SYSCONSTCLASS::Msg::OVERDUEDAYS, 'N', {{NOPE, "45", "40", NOPE, NOPE, NOPE, NOPE, "50", NOPE}}},
+    {'S', &names::SYSCONSTCLASS::Msg::OVERDUEAMT, 'N', {{NOPE, NOPE, "1000", NOPE, NOPE, NOPE, NOPE, "5000", NOPE}}},
+    {'S', &names::SYSCONSTCLASS::Msg::EDTCDISC, 'L', {{NOPE, "T", "T", NOPE, NOPE, "T", "T", NOPE, "T"}}},
+    {'S', &names::SYSCONSTCLASS::Msg::EDTCDISCON, 'L', {{NOPE, "T", "T", NOPE, NOPE, "T", "T", "T", "T"}}},
+    {'S', &names::SYSCONSTCLASS::Msg::EDTDDINFO, 'L', {{NOPE, "T", "T", NOPE, NOPE, "T", "T", "T", "T"}}},
+    {'S', &names::SYSCONSTCLASS::Msg::EDTCDBYDD, 'L', {{NOPE, "F", "T", NOPE, NOPE, "F", "F", "F", "F"}}},
+    {'S', &names::SYSCONSTCLASS::Msg::MSRPRMPT, 'C', {{"ASE", "MSR", "ASE", "ASE", "ASE", "MSR", "MSR", "O-Rep", "MSR"}}},
+    {'S', &names::SYSCONSTCLASS::Msg::MSRRT, 'C', {{"ASE Rate", NOPE, "ASE Rate", "ASE Rate", "ASE Rate", NOPE, NOPE, NOPE, NOPE}}},
+    {'S', &names::SYSCONSTCLASS::Msg::DMPRMPT, 'C', {{"A.S.M", "A.S.M", "A.S.M", "A.S.M", "A.S.M", "A.S.M", "A.S.M", "ABM", "A.S.M"}}},
+    {'S', &names::SYSCONSTCLASS::Msg::RMPRMPT, 'C', {{"R.M", "R.M", "R.S.M", "R.M", "R.M", "R.M", "R.M", "RBM", "R.M"}}},
+    {'S', &names::SYSCONSTCLASS::Msg::ZMPRMPT, 'C', {{"Z.M", "Z.M", "Z.M", "Z.M", "Z.M", "Z.M", "Z.M", "DGM", "Z.M"}}},
+    {'S', &names::SYSCONSTCLASS::Msg::SALEPRMPT, 'C', {{"Sale Rate", "Sale Rate", "Sale Rate", "Sale Rate", "Sale Rate", "Sale Rate", "Sale Rate", "PTS", "Sale Rate"}}},
+    {'S', &names::SYSCONSTCLASS::Msg::TRADEPRMPT, 'C', {{"Trade Rate", "Trade Rate", "Trade Rate", "Trade Rate", "Trade Rate", "Trade Rate", "Trade Rate", "PTR", "Trade Rate"}}},
+    {'K', &names::KNCONSTCLASS::Msg::EDITCASHCR, 'L', {{NOPE, NOPE, "F", NOPE, NOPE, NOPE, NOPE, "F", NOPE}}},
+    {'K', &names::KNCONSTCLASS::Msg::APPLYCASHDISCON, 'C', {{NOPE, NOPE, "G", NOPE, NOPE, NOPE, NOPE, "N", NOPE}}},
+    {'G', &names::GLOBALCONSTCLASS::Msg::LSETRESOLUTION, 'L', {{NOPE, NOPE, NOPE, NOPE, NOPE, NOPE, "F", "F", NOPE}}},
+    {'S', &names::SYSCONSTCLASS::Msg::MULTISERIES, 'L', {{NOPE, NOPE, NOPE, NOPE, NOPE, NOPE, "F", "T", NOPE}}},
     // One principal's own:             PARNO  KOV   ZUD   QIV   YAL   VEP   JOV   YOM   NUX
-    {'S', &SYSCONSTCLASS::Msg::EDTEXDUTY, 'L', {{NOPE, NOPE, "T", NOPE, NOPE, NOPE, NOPE, NOPE, NOPE}}},
-    {'S', &SYSCONSTCLASS::Msg::EXPIRYRT, 'C', {{NOPE, NOPE, "S", NOPE, NOPE, NOPE, NOPE, NOPE, NOPE}}},
-    {'S', &SYSCONSTCLASS::Msg::BRKGRT, 'C', {{NOPE, NOPE, "S", NOPE, NOPE, NOPE, NOPE, NOPE, NOPE}}},
-    {'K', &KNCONSTCLASS::Msg::EDITCASHDISC, 'L', {{NOPE, NOPE, "T", NOPE, NOPE, NOPE, NOPE, NOPE, NOPE}}},
-    {'K', &KNCONSTCLASS::Msg::EDITCASHDISCON, 'L', {{NOPE, NOPE, "F", NOPE, NOPE, NOPE, NOPE, NOPE, NOPE}}},
-    {'K', &KNCONSTCLASS::Msg::EDITDDINFO, 'L', {{NOPE, NOPE, "T", NOPE, NOPE, NOPE, NOPE, NOPE, NOPE}}},
-    {'K', &KNCONSTCLASS::Msg::USECASHDISCBYDD, 'L', {{NOPE, NOPE, "T", NOPE, NOPE, NOPE, NOPE, NOPE, NOPE}}},
-    {'K', &KNCONSTCLASS::Msg::EDITFREIGHT, 'L', {{NOPE, NOPE, "F", NOPE, NOPE, NOPE, NOPE, NOPE, NOPE}}},
-    {'K', &KNCONSTCLASS::Msg::EDITOCTROI, 'L', {{NOPE, NOPE, "T", NOPE, NOPE, NOPE, NOPE, NOPE, NOPE}}},
-    {'K', &KNCONSTCLASS::Msg::EDITHDRDISC, 'L', {{NOPE, NOPE, "F", NOPE, NOPE, NOPE, NOPE, NOPE, NOPE}}},
-    {'K', &KNCONSTCLASS::Msg::EDITCDRTTYPE, 'L', {{NOPE, NOPE, "F", NOPE, NOPE, NOPE, NOPE, NOPE, NOPE}}},
-    {'K', &KNCONSTCLASS::Msg::ALLOWCDADJININV, 'L', {{NOPE, NOPE, "F", NOPE, NOPE, NOPE, NOPE, NOPE, NOPE}}},
-    {'K', &KNCONSTCLASS::Msg::EDITCDDISC, 'L', {{NOPE, NOPE, "F", NOPE, NOPE, NOPE, NOPE, NOPE, NOPE}}},
-    {'K', &KNCONSTCLASS::Msg::CRDRTYPESET, 'C', {{NOPE, NOPE, "B/E/P/R/C/D/", NOPE, NOPE, NOPE, NOPE, NOPE, NOPE}}},
-    {'K', &KNCONSTCLASS::Msg::REPLTYPESET, 'C', {{NOPE, NOPE, "B/E/M/", NOPE, NOPE, NOPE, NOPE, NOPE, NOPE}}},
-    {'K', &KNCONSTCLASS::Msg::PRETTYPESET, 'C', {{NOPE, NOPE, "B/E/N/P/C/D/", NOPE, NOPE, NOPE, NOPE, NOPE, NOPE}}},
-    {'S', &SYSCONSTCLASS::Msg::PKINVNAME, 'C', {{NOPE, "Retail Invoice", NOPE, NOPE, NOPE, NOPE, NOPE, NOPE, NOPE}}},
-    {'G', &GLOBALCONSTCLASS::Msg::PRINTVNO, 'L', {{NOPE, NOPE, NOPE, NOPE, NOPE, NOPE, NOPE, "T", NOPE}}},
-    {'G', &GLOBALCONSTCLASS::Msg::GPCDWIDTH, 'N', {{NOPE, NOPE, NOPE, NOPE, NOPE, NOPE, NOPE, "5", NOPE}}},
-    {'G', &GLOBALCONSTCLASS::Msg::TXCDWIDTH, 'N', {{NOPE, NOPE, NOPE, NOPE, NOPE, NOPE, NOPE, "5", NOPE}}},
-    {'G', &GLOBALCONSTCLASS::Msg::PARTYNAMEWIDTH, 'N', {{NOPE, NOPE, NOPE, NOPE, NOPE, NOPE, NOPE, "30", NOPE}}},
-    {'G', &GLOBALCONSTCLASS::Msg::BHNOWIDTH, 'N', {{NOPE, NOPE, NOPE, NOPE, NOPE, NOPE, NOPE, "14", NOPE}}},
-    {'S', &SYSCONSTCLASS::Msg::BHNOWIDTH, 'N', {{NOPE, NOPE, NOPE, NOPE, NOPE, NOPE, NOPE, "14", NOPE}}},
-    {'S', &SYSCONSTCLASS::Msg::EDTSCHDISC, 'L', {{NOPE, NOPE, NOPE, NOPE, NOPE, NOPE, NOPE, "F", NOPE}}},
-    {'S', &SYSCONSTCLASS::Msg::EDTLOTDISC, 'L', {{NOPE, NOPE, NOPE, NOPE, NOPE, NOPE, NOPE, "F", NOPE}}},
-    {'S', &SYSCONSTCLASS::Msg::EDTHDRDISC, 'L', {{NOPE, NOPE, NOPE, NOPE, NOPE, NOPE, NOPE, "F", NOPE}}},
-    {'S', &SYSCONSTCLASS::Msg::PURPRMPT, 'C', {{NOPE, NOPE, NOPE, NOPE, NOPE, NOPE, NOPE, "Stock Transfer Form HO/Purchase", NOPE}}},
-    {'S', &SYSCONSTCLASS::Msg::EXPDATEFORMAT, 'C', {{NOPE, NOPE, NOPE, NOPE, NOPE, NOPE, NOPE, "DD/MM/YYYY", NOPE}}},
-    {'S', &SYSCONSTCLASS::Msg::YOMPRINTINVOICE, 'L', {{NOPE, NOPE, NOPE, NOPE, NOPE, NOPE, "F", NOPE, NOPE}}},
-    {'S', &SYSCONSTCLASS::Msg::HIDEMODRCPT, 'L', {{NOPE, NOPE, NOPE, NOPE, NOPE, NOPE, "T", NOPE, NOPE}}},
+    {'S', &names::SYSCONSTCLASS::Msg::EDTEXDUTY, 'L', {{NOPE, NOPE, "T", NOPE, NOPE, NOPE, NOPE, NOPE, NOPE}}},
+    {'S', &names::SYSCONSTCLASS::Msg::EXPIRYRT, 'C', {{NOPE, NOPE, "S", NOPE, NOPE, NOPE, NOPE, NOPE, NOPE}}},
+    {'S', &names::SYSCONSTCLASS::Msg::BRKGRT, 'C', {{NOPE, NOPE, "S", NOPE, NOPE, NOPE, NOPE, NOPE, NOPE}}},
+    {'K', &names::KNCONSTCLASS::Msg::EDITCASHDISC, 'L', {{NOPE, NOPE, "T", NOPE, NOPE, NOPE, NOPE, NOPE, NOPE}}},
+    {'K', &names::KNCONSTCLASS::Msg::EDITCASHDISCON, 'L', {{NOPE, NOPE, "F", NOPE, NOPE, NOPE, NOPE, NOPE, NOPE}}},
+    {'K', &names::KNCONSTCLASS::Msg::EDITDDINFO, 'L', {{NOPE, NOPE, "T", NOPE, NOPE, NOPE, NOPE, NOPE, NOPE}}},
+    {'K', &names::KNCONSTCLASS::Msg::USECASHDISCBYDD, 'L', {{NOPE, NOPE, "T", NOPE, NOPE, NOPE, NOPE, NOPE, NOPE}}},
+    {'K', &names::KNCONSTCLASS::Msg::EDITFREIGHT, 'L', {{NOPE, NOPE, "F", NOPE, NOPE, NOPE, NOPE, NOPE, NOPE}}},
+    {'K', &names::KNCONSTCLASS::Msg::EDITOCTROI, 'L', {{NOPE, NOPE, "T", NOPE, NOPE, NOPE, NOPE, NOPE, NOPE}}},
+    {'K', &names::KNCONSTCLASS::Msg::EDITHDRDISC, 'L', {{NOPE, NOPE, "F", NOPE, NOPE, NOPE, NOPE, NOPE, NOPE}}},
+    {'K', &names::KNCONSTCLASS::Msg::EDITCDRTTYPE, 'L', {{NOPE, NOPE, "F", NOPE, NOPE, NOPE, NOPE, NOPE, NOPE}}},
+    {'K', &names::KNCONSTCLASS::Msg::ALLOWCDADJININV, 'L', {{NOPE, NOPE, "F", NOPE, NOPE, NOPE, NOPE, NOPE, NOPE}}},
+    {'K', &names::KNCONSTCLASS::Msg::EDITCDDISC, 'L', {{NOPE, NOPE, "F", NOPE, NOPE, NOPE, NOPE, NOPE, NOPE}}},
+    {'K', &names::KNCONSTCLASS::Msg::CRDRTYPESET, 'C', {{NOPE, NOPE, "B/E/P/R/C/D/", NOPE, NOPE, NOPE, NOPE, NOPE, NOPE}}},
+    {'K', &names::KNCONSTCLASS::Msg::REPLTYPESET, 'C', {{NOPE, NOPE, "B/E/M/", NOPE, NOPE, NOPE, NOPE, NOPE, NOPE}}},
+    {'K', &names::KNCONSTCLASS::Msg::PRETTYPESET, 'C', {{NOPE, NOPE, "B/E/N/P/C/D/", NOPE, NOPE, NOPE, NOPE, NOPE, NOPE}}},
+    {'S', &names::SYSCONSTCLASS::Msg::PKINVNAME, 'C', {{NOPE, "Retail Invoice", NOPE, NOPE, NOPE, NOPE, NOPE, NOPE, NOPE}}},
+    {'G', &names::GLOBALCONSTCLASS::Msg::PRINTVNO, 'L', {{NOPE, NOPE, NOPE, NOPE, NOPE, NOPE, NOPE, "T", NOPE}}},
+    {'G', &names::GLOBALCONSTCLASS::Msg::GPCDWIDTH, 'N', {{NOPE, NOPE, NOPE, NOPE, NOPE, NOPE, NOPE, "5", NOPE}}},
+    {'G', &names::GLOBALCONSTCLASS::Msg::TXCDWIDTH, 'N', {{NOPE, NOPE, NOPE, NOPE, NOPE, NOPE, NOPE, "5", NOPE}}},
+    {'G', &names::GLOBALCONSTCLASS::Msg::PARTYNAMEWIDTH, 'N', {{NOPE, NOPE, NOPE, NOPE, NOPE, NOPE, NOPE, "30", NOPE}}},
+    {'G', &names::GLOBALCONSTCLASS::Msg::BHNOWIDTH, 'N', {{NOPE, NOPE, NOPE, NOPE, NOPE, NOPE, NOPE, "14", NOPE}}},
+    {'S', &names::SYSCONSTCLASS::Msg::BHNOWIDTH, 'N', {{NOPE, NOPE, NOPE, NOPE, NOPE, NOPE, NOPE, "14", NOPE}}},
+    {'S', &names::SYSCONSTCLASS::Msg::EDTSCHDISC, 'L', {{NOPE, NOPE, NOPE, NOPE, NOPE, NOPE, NOPE, "F", NOPE}}},
+    {'S', &names::SYSCONSTCLASS::Msg::EDTLOTDISC, 'L', {{NOPE, NOPE, NOPE, NOPE, NOPE, NOPE, NOPE, "F", NOPE}}},
+    {'S', &names::SYSCONSTCLASS::Msg::EDTHDRDISC, 'L', {{NOPE, NOPE, NOPE, NOPE, NOPE, NOPE, NOPE, "F", NOPE}}},
+    {'S', &names::SYSCONSTCLASS::Msg::PURPRMPT, 'C', {{NOPE, NOPE, NOPE, NOPE, NOPE, NOPE, NOPE, "Stock Transfer Form HO/Purchase", NOPE}}},
+    {'S', &names::SYSCONSTCLASS::Msg::EXPDATEFORMAT, 'C', {{NOPE, NOPE, NOPE, NOPE, NOPE, NOPE, NOPE, "DD/MM/YYYY", NOPE}}},
+    {'S', &names::SYSCONSTCLASS::Msg::YOMPRINTINVOICE, 'L', {{NOPE, NOPE, NOPE, NOPE, NOPE, NOPE, "F", NOPE, NOPE}}},
+    {'S', &names::SYSCONSTCLASS::Msg::HIDEMODRCPT, 'L', {{NOPE, NOPE, NOPE, NOPE, NOPE, NOPE, "T", NOPE, NOPE}}},
 };
 // clang-format on
 #undef ALL9
@@ -201,8 +201,8 @@ bool assign_settings(Principal p) {
     // Percentage discounts get two decimals where the discount is figured on
     // the trade rate or the MRP basis.
     const std::string basis =
-        rt::alltrim(rt::string_or_empty(core::setting(GOSYSCONST, SYSCONSTCLASS::Msg::DISCBASIS())));
-    rt::assign(GOSYSCONST, SYSCONSTCLASS::Msg::DISCWIDTH(),
+        rt::alltrim(rt::string_or_empty(core::setting(GOSYSCONST, names::SYSCONSTCLASS::Msg::DISCBASIS())));
+    rt::assign(GOSYSCONST, names::SYSCONSTCLASS::Msg::DISCWIDTH(),
                Value(static_cast<int64_t>(basis == "T" || basis == "M" ? 2 : 0)));
     return true;
 }
@@ -235,39 +235,40 @@ int32_t last_of_month(int32_t day) {
 bool month_of_last_invoice(int32_t& start) {
     Value t(rt::create(::names::tables_kn_documents::cls::SIHDR()));
     if (!rt::is_true(rt::send(t, dbf::msg::USED()))) return false;
-    rt::send(t, dbf::msg::SETORDER(), {SIHDR::Tag::SI_DT()});
+    rt::send(t, dbf::msg::SETORDER(), {names::SIHDR::Tag::SI_DT()});
     rt::send(t, dbf::msg::GOBOTTOM());
     Value last = rt::is_true(rt::send(t, dbf::msg::EOF_()))
                      ? Value()
-                     : rt::send(t, dbf::msg::FIELDGET(), {Value(::INVHDRSERVER::Fld::SIDATE())});
+                     : rt::send(t, dbf::msg::FIELDGET(), {Value(::names::INVHDRSERVER::Fld::SIDATE())});
     rt::send(t, dbf::msg::CLOSE());
     const int32_t day = last.is_date() ? last.date_value() : 0;
-    start = first_of_month(day != 0 ? day : date_of(GLOBALCONSTCLASS::Msg::CURRENTDATE()));
+    start = first_of_month(day != 0 ? day : date_of(names::GLOBALCONSTCLASS::Msg::CURRENTDATE()));
     return true;
 }
 
 void working_period() {
-    const int32_t lock = date_of(GLOBALCONSTCLASS::Msg::LOCKDATE()), end = date_of(GLOBALCONSTCLASS::Msg::ENDFY());
+    const int32_t lock = date_of(names::GLOBALCONSTCLASS::Msg::LOCKDATE()),
+                  end = date_of(names::GLOBALCONSTCLASS::Msg::ENDFY());
     if (lock != 0 && lock >= end) return;
-    const bool head_office = core::flag(GOKNCONST, KNCONSTCLASS::Msg::CNFHOFLAG());
+    const bool head_office = core::flag(GOKNCONST, names::KNCONSTCLASS::Msg::CNFHOFLAG());
     auto in_company = [](const char* f) {
         return os::exists(
-            rt::string_or_empty(rt::send(GOKNCONST, KNCONSTCLASS::Msg::DEFAULTDIRFILENAME(), {Value(f)})));
+            rt::string_or_empty(rt::send(GOKNCONST, names::KNCONSTCLASS::Msg::DEFAULTDIRFILENAME(), {Value(f)})));
     };
-    int32_t start = date_of(GLOBALCONSTCLASS::Msg::IDATE());
+    int32_t start = date_of(names::GLOBALCONSTCLASS::Msg::IDATE());
     if (lock != 0) {
         start = lock + 1;
     } else if (head_office || !in_company("SIHDR.DBF")) {
-        start = date_of(GLOBALCONSTCLASS::Msg::SDATE());
+        start = date_of(names::GLOBALCONSTCLASS::Msg::SDATE());
     } else if (in_company("SIHDR.CDX")) {
         month_of_last_invoice(start);
     }
-    set_date(GLOBALCONSTCLASS::Msg::IDATE(), start);
+    set_date(names::GLOBALCONSTCLASS::Msg::IDATE(), start);
     if (!head_office) {
         const int32_t last = last_of_month(start);
-        set_date(GLOBALCONSTCLASS::Msg::LDATE(), last);
-        set_date(GLOBALCONSTCLASS::Msg::ENDFY(), last);
-        set_date(GLOBALCONSTCLASS::Msg::STARTFY(), start);
+        set_date(names::GLOBALCONSTCLASS::Msg::LDATE(), last);
+        set_date(names::GLOBALCONSTCLASS::Msg::ENDFY(), last);
+        set_date(names::GLOBALCONSTCLASS::Msg::STARTFY(), start);
     }
 }
 
@@ -288,16 +289,16 @@ Value caption_block(Principal p) {
         [p](rt::Args) {
             const PrincipalInfo& info = infos()[idx(p)];
             std::string inner;
-            const std::string loc = trimmed(GOKNCONST, KNCONSTCLASS::Msg::CNFLOC());
+            const std::string loc = trimmed(GOKNCONST, names::KNCONSTCLASS::Msg::CNFLOC());
             if (p == Principal::YOM)
-                inner = "(" + trimmed(GOCURCOMPANY, CURCOMPANYCLASS::Msg::NAME()) + ") " + loc;
+                inner = "(" + trimmed(GOCURCOMPANY, names::CURCOMPANYCLASS::Msg::NAME()) + ") " + loc;
             else
                 inner = "(" + trimmed(GOCURPCOMPANY, dbf::msg::ALIAS()) + ")  " + info.caption_short + " LTD." + loc;
             if (info.lan) inner += " (LAN)";
-            Value date = core::setting(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::CURRENTDATE());
+            Value date = core::setting(GOGLOBALCONST, names::GLOBALCONSTCLASS::Msg::CURRENTDATE());
             return Value("Merrowind (India) Pvt. Ltd.  " + centred(inner, 45) +
                          "  DATE : " + (date.is_date() ? rt::dtoc(date.date_value()) : std::string()) + " * " +
-                         SESSION(core::setting(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::SDATE())));
+                         SESSION(core::setting(GOGLOBALCONST, names::GLOBALCONSTCLASS::Msg::SDATE())));
         },
         std::string("{|| ") + infos()[idx(p)].name + "Heading() }"));
 }
@@ -356,11 +357,11 @@ bool load_list(Principal p) {
         godowns.add(Value(r.godown));
         firms.add(Value(r.firm));
     }
-    rt::assign(GOKNCONST, KNCONSTCLASS::Msg::CNFPREFIXARRAY(), Value(codes));
-    rt::assign(GOKNCONST, KNCONSTCLASS::Msg::CNFLOCARRAY(), Value(locations));
-    rt::assign(GOKNCONST, KNCONSTCLASS::Msg::CNFLOCADDARRAY(), Value(addresses));
-    rt::assign(GOKNCONST, KNCONSTCLASS::Msg::CNFDEPOADDRARRAY(), Value(godowns));
-    rt::assign(GOKNCONST, KNCONSTCLASS::Msg::CNFNAMEARRAY(), Value(firms));
+    rt::assign(GOKNCONST, names::KNCONSTCLASS::Msg::CNFPREFIXARRAY(), Value(codes));
+    rt::assign(GOKNCONST, names::KNCONSTCLASS::Msg::CNFLOCARRAY(), Value(locations));
+    rt::assign(GOKNCONST, names::KNCONSTCLASS::Msg::CNFLOCADDARRAY(), Value(addresses));
+    rt::assign(GOKNCONST, names::KNCONSTCLASS::Msg::CNFDEPOADDRARRAY(), Value(godowns));
+    rt::assign(GOKNCONST, names::KNCONSTCLASS::Msg::CNFNAMEARRAY(), Value(firms));
     return true;
 }
 
@@ -373,14 +374,14 @@ bool load_current_list(rt::Object& self) {
 bool assign_address(rt::Object& self) {
     rt::send(self, ::names::app::msg::LOADLOCARRAY());
     const Value& kn = GOKNCONST;
-    const bool head_office = core::flag(kn, KNCONSTCLASS::Msg::CNFHOFLAG());
-    Value locations = core::setting(kn, KNCONSTCLASS::Msg::CNFLOCARRAY());
+    const bool head_office = core::flag(kn, names::KNCONSTCLASS::Msg::CNFHOFLAG());
+    Value locations = core::setting(kn, names::KNCONSTCLASS::Msg::CNFLOCARRAY());
     size_t row = 0;
     if (head_office) {
         row = 1;
     } else {
         const std::string station =
-            rt::upper(rt::string_or_empty(core::setting(GOCURCOMPANY, CURCOMPANYCLASS::Msg::STATION())));
+            rt::upper(rt::string_or_empty(core::setting(GOCURCOMPANY, names::CURCOMPANYCLASS::Msg::STATION())));
         if (locations.is_array())
             for (size_t i = 1; i <= locations.array_value().size() && row == 0; ++i)
                 if (rt::string_or_empty(locations.array_value().get(i)) == station) row = i;
@@ -403,37 +404,37 @@ bool assign_address(rt::Object& self) {
     }
     const size_t n = locations.is_array() ? locations.array_value().size() : 0;
     if (row >= 1 && row <= n) {
-        rt::assign(GOCURCOMPANY, CURCOMPANYCLASS::Msg::ADDRESS(),
-                   Value(element(core::setting(kn, KNCONSTCLASS::Msg::CNFLOCADDARRAY()), row)));
-        rt::assign(kn, KNCONSTCLASS::Msg::CNFLOC(), Value(element(locations, row)));
-        const std::string godown = element(core::setting(kn, KNCONSTCLASS::Msg::CNFDEPOADDRARRAY()), row);
-        const rt::Symbol lines[] = {KNCONSTCLASS::Msg::DEPOADDR1(), KNCONSTCLASS::Msg::DEPOADDR2(),
-                                    KNCONSTCLASS::Msg::DEPOADDR3(), KNCONSTCLASS::Msg::DEPOADDR4()};
+        rt::assign(GOCURCOMPANY, names::CURCOMPANYCLASS::Msg::ADDRESS(),
+                   Value(element(core::setting(kn, names::KNCONSTCLASS::Msg::CNFLOCADDARRAY()), row)));
+        rt::assign(kn, names::KNCONSTCLASS::Msg::CNFLOC(), Value(element(locations, row)));
+        const std::string godown = element(core::setting(kn, names::KNCONSTCLASS::Msg::CNFDEPOADDRARRAY()), row);
+        const rt::Symbol lines[] = {names::KNCONSTCLASS::Msg::DEPOADDR1(), names::KNCONSTCLASS::Msg::DEPOADDR2(),
+                                    names::KNCONSTCLASS::Msg::DEPOADDR3(), names::KNCONSTCLASS::Msg::DEPOADDR4()};
         for (size_t l = 0; l < 4; ++l)
             rt::assign(kn, lines[l], Value(godown.size() > l * 30 ? godown.substr(l * 30, 30) : ""));
         rt::assign(GOCURPCOMPANY, dbf::msg::ALIAS(),
-                   Value(element(core::setting(kn, KNCONSTCLASS::Msg::CNFPREFIXARRAY()), row)));
+                   Value(element(core::setting(kn, names::KNCONSTCLASS::Msg::CNFPREFIXARRAY()), row)));
     }
     Principal p;
     if (current_principal(p)) {
         const PrincipalInfo& info = infos()[idx(p)];
         if (p != Principal::JOV && p != Principal::YOM && !info.firm.empty())
-            rt::assign(GOCURPCOMPANY, CURPCOMPANYCLASS::Msg::NAME(), Value(info.firm));
-        Value app = core::setting(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::APPID());
+            rt::assign(GOCURPCOMPANY, names::CURPCOMPANYCLASS::Msg::NAME(), Value(info.firm));
+        Value app = core::setting(GOGLOBALCONST, names::GLOBALCONSTCLASS::Msg::APPID());
         if (app.is_object()) core::set_caption_block(app, caption_block(p));
-        rt::assign(kn, KNCONSTCLASS::Msg::CNFHOABBRIV(), Value(info.abbrev));
+        rt::assign(kn, names::KNCONSTCLASS::Msg::CNFHOABBRIV(), Value(info.abbrev));
     }
     const std::string firm =
-        row >= 1 && row <= n ? element(core::setting(kn, KNCONSTCLASS::Msg::CNFNAMEARRAY()), row) : "";
-    const std::string principal_name = trimmed(GOCURPCOMPANY, CURPCOMPANYCLASS::Msg::NAME());
+        row >= 1 && row <= n ? element(core::setting(kn, names::KNCONSTCLASS::Msg::CNFNAMEARRAY()), row) : "";
+    const std::string principal_name = trimmed(GOCURPCOMPANY, names::CURPCOMPANYCLASS::Msg::NAME());
     if (!head_office && !rt::alltrim(firm).empty()) {
-        rt::assign(GOCURCOMPANY, CURCOMPANYCLASS::Msg::NAME(), Value(firm));
-        rt::assign(GOCURCOMPANY, CURCOMPANYCLASS::Msg::REMARKS(), Value("C&A For " + principal_name));
+        rt::assign(GOCURCOMPANY, names::CURCOMPANYCLASS::Msg::NAME(), Value(firm));
+        rt::assign(GOCURCOMPANY, names::CURCOMPANYCLASS::Msg::REMARKS(), Value("C&A For " + principal_name));
     } else {
         if (!principal_name.empty())
-            rt::assign(GOCURCOMPANY, CURCOMPANYCLASS::Msg::NAME(),
-                       core::setting(GOCURPCOMPANY, CURPCOMPANYCLASS::Msg::NAME()));
-        rt::assign(GOCURCOMPANY, CURCOMPANYCLASS::Msg::REMARKS(), Value(""));
+            rt::assign(GOCURCOMPANY, names::CURCOMPANYCLASS::Msg::NAME(),
+                       core::setting(GOCURPCOMPANY, names::CURPCOMPANYCLASS::Msg::NAME()));
+        rt::assign(GOCURCOMPANY, names::CURCOMPANYCLASS::Msg::REMARKS(), Value(""));
     }
     return true;
 }
@@ -442,7 +443,7 @@ bool define_agent_constants(rt::Object& self) {
     Principal p;
     if (current_principal(p)) rt::send(self, infos()[idx(p)].settings());
     working_period();
-    rt::assign(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::OMBRELFLAG(), Value(false));
+    rt::assign(GOGLOBALCONST, names::GLOBALCONSTCLASS::Msg::OMBRELFLAG(), Value(false));
     return rt::is_true(rt::send(self, ::names::app::msg::ASSIGNCNFADDRESS()));
 }
 

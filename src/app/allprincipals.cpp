@@ -7,6 +7,7 @@
 #include "app/names.cls.h"
 #include "app/names.command.h"
 #include "app/names.msg.h"
+#include "app/verinfo.h"
 #include "app/verinfo.names.h"
 #include "core/appinfo.h"
 #include "core/context.h"
@@ -40,7 +41,7 @@ using rt::Value;
 
 namespace allprincipals_cpp {
 
-bool multi_principal() { return core::flag(GOSYSCONST, SYSCONSTCLASS::Msg::MULTIPCOMP()); }
+bool multi_principal() { return core::flag(GOSYSCONST, names::SYSCONSTCLASS::Msg::MULTIPCOMP()); }
 
 Value to_main(const rt::Symbol& selector, std::vector<Value> args = {}) {
     auto r = rt::try_send(GOMAINWINDOW, selector, rt::Args(args.data(), args.size()));
@@ -51,14 +52,15 @@ Value to_main(const rt::Symbol& selector, std::vector<Value> args = {}) {
 // has said why) when another station's stands.
 bool add_marker(const char* kind) {
     if (!GOGLOBALTABLE.is_object()) return true;
-    return rt::is_true(rt::send(GOGLOBALTABLE, GLOBALTABLE::Msg::ADDSTRUINDEXINGLOBAL(), {Value(kind)}));
+    return rt::is_true(rt::send(GOGLOBALTABLE, names::GLOBALTABLE::Msg::ADDSTRUINDEXINGLOBAL(), {Value(kind)}));
 }
 void drop_marker(const char* kind) {
-    if (GOGLOBALTABLE.is_object()) rt::send(GOGLOBALTABLE, GLOBALTABLE::Msg::DELSTRUINDEXINGLOBAL(), {Value(kind)});
+    if (GOGLOBALTABLE.is_object())
+        rt::send(GOGLOBALTABLE, names::GLOBALTABLE::Msg::DELSTRUINDEXINGLOBAL(), {Value(kind)});
 }
 
 // The application object of the global settings, NIL when there is none.
-Value app_object() { return core::setting(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::APPID()); }
+Value app_object() { return core::setting(GOGLOBALCONST, names::GLOBALCONSTCLASS::Msg::APPID()); }
 
 // The running version's row for the principal, once.
 void record_version(const std::string& code) {
@@ -74,35 +76,35 @@ void record_version(const std::string& code) {
     const std::string day = rt::dtos(released.is_date() ? released.date_value() : 0);
     t->lib_setorder(Value(1));
     bool recorded = false;
-    for (t->seek(Value(id + day), true); !t->eof() && rt::string_or_empty(t->get(::VERINFO::Fld::VERID())) == id;
+    for (t->seek(Value(id + day), true); !t->eof() && rt::string_or_empty(t->get(::names::VERINFO::Fld::VERID())) == id;
          t->skip(1)) {
-        const Value d = t->get(::VERINFO::Fld::VERDATE());
+        const Value d = t->get(::names::VERINFO::Fld::VERDATE());
         if (rt::dtos(d.is_date() ? d.date_value() : 0) != day) break;
-        if (!rt::is_true(t->get(::VERINFO::Fld::VERWINFLAG())) ||
-            rt::rtrim(rt::string_or_empty(t->get(::VERINFO::Fld::VERPKFLAG()))) != "KN")
+        if (!rt::is_true(t->get(::names::VERINFO::Fld::VERWINFLAG())) ||
+            rt::rtrim(rt::string_or_empty(t->get(::names::VERINFO::Fld::VERPKFLAG()))) != "KN")
             continue;
-        if (rt::rtrim(rt::string_or_empty(t->get(::VERINFO::Fld::VERPCCODE()))) == code) {
+        if (rt::rtrim(rt::string_or_empty(t->get(::names::VERINFO::Fld::VERPCCODE()))) == code) {
             recorded = true;
             break;
         }
     }
     if (!recorded && t->APPEND(Value())) {
-        t->put(::VERINFO::Fld::VERDATE(), released);
-        t->put(::VERINFO::Fld::VERNAME(), app.is_object() ? core::release_info(app) : Value());
-        t->put(::VERINFO::Fld::VERWINFLAG(), Value(true));
-        t->put(::VERINFO::Fld::VERID(), Value(id));
-        t->put(::VERINFO::Fld::VERPCCODE(), Value(code));
-        t->put(::VERINFO::Fld::VERFLAG(), Value("W"));
-        t->put(::VERINFO::Fld::VERPKFLAG(), Value("KN"));
-        t->put(::VERINFO::Fld::VERINSTDT(), app.is_object() ? core::install_date(app) : Value());
+        t->put(::names::VERINFO::Fld::VERDATE(), released);
+        t->put(::names::VERINFO::Fld::VERNAME(), app.is_object() ? core::release_info(app) : Value());
+        t->put(::names::VERINFO::Fld::VERWINFLAG(), Value(true));
+        t->put(::names::VERINFO::Fld::VERID(), Value(id));
+        t->put(::names::VERINFO::Fld::VERPCCODE(), Value(code));
+        t->put(::names::VERINFO::Fld::VERFLAG(), Value("W"));
+        t->put(::names::VERINFO::Fld::VERPKFLAG(), Value("KN"));
+        t->put(::names::VERINFO::Fld::VERINSTDT(), app.is_object() ? core::install_date(app) : Value());
         t->COMMITANDUNLOCK();
     }
     t->CLOSE();
 }
 
 void switch_principal(const Value& code) {
-    rt::assign(GOKNCONST, KNCONSTCLASS::Msg::PCOMP(), code);
-    rt::try_send(GOKNCONST, KNCONSTCLASS::Msg::INITFILENAME(), {code});
+    rt::assign(GOKNCONST, names::KNCONSTCLASS::Msg::PCOMP(), code);
+    rt::try_send(GOKNCONST, names::KNCONSTCLASS::Msg::INITFILENAME(), {code});
 }
 
 }  // namespace allprincipals_cpp
@@ -114,12 +116,12 @@ using namespace allprincipals_cpp;
 std::vector<std::string> principal_codes() {
     if (!multi_principal()) return {""};
     std::vector<std::string> out;
-    rt::Ref<rt::Object> o =
-        rt::try_create(names::admin::cls::PCOMPANY(), {Value(), Value(), Value(), Value(), PCOMPANY::Tag::PC_CD()});
+    rt::Ref<rt::Object> o = rt::try_create(names::admin::cls::PCOMPANY(),
+                                           {Value(), Value(), Value(), Value(), names::PCOMPANY::Tag::PC_CD()});
     core::TableOf<PCOMPANY>* t = dynamic_cast<DBFSERVER*>(o.get());
     if (!t || !t->used()) return out;
     for (t->go_top(); !t->eof(); t->skip(1))
-        out.push_back(rt::alltrim(rt::string_or_empty(t->get(PCOMPANY::Fld::PCCODE()))));
+        out.push_back(rt::alltrim(rt::string_or_empty(t->get(names::PCOMPANY::Fld::PCCODE()))));
     t->CLOSE();
     return out;
 }
@@ -130,7 +132,7 @@ bool ALLPCCHECKDBFFORREPAIR() {
     if (multi_principal() && util::ui().yes_no_box(GOMAINWINDOW, "File Repair", "File Repair for All Principles"))
         to_main(names::app::command::ALLPCFILESYSTEMCREATE(), {Value("R"), Value(false), Value(true)});
     else
-        to_main(MAINWINDOW::Msg::CHECKDBFFORREPAIR());
+        to_main(names::MAINWINDOW::Msg::CHECKDBFFORREPAIR());
     return true;
 }
 
@@ -142,7 +144,7 @@ bool ALLPCCHECKDBFFORVARIFY() {
         util::ui().yes_no_box(GOMAINWINDOW, "Structure Verify", "Structure Verify for All Principles"))
         to_main(names::app::command::ALLPCFILESYSTEMCREATE(), {Value("V"), Value(true), Value(false)});
     else
-        to_main(MAINWINDOW::Msg::CHECKDBFFORVARIFY());
+        to_main(names::MAINWINDOW::Msg::CHECKDBFFORVARIFY());
     drop_marker("STRUC");
     return true;
 }
@@ -157,7 +159,7 @@ bool ALLPCCREATENTX(const Value& mark_given, const Value& select_given) {
         util::ui().yes_no_box(GOMAINWINDOW, "Indexing", "Indexing for All Principles"))
         to_main(names::app::command::ALLPCFILESYSTEMCREATE(), {Value("I"), mark, select});
     else
-        to_main(MAINWINDOW::Msg::CREATENTX(), {mark, select});
+        to_main(names::MAINWINDOW::Msg::CREATENTX(), {mark, select});
     drop_marker("INDEX");
     return true;
 }
@@ -166,7 +168,7 @@ bool ALLPCFILESYSTEMCREATE(const Value& op_given, const Value& mark, const Value
     const std::string op = rt::upper(rt::alltrim(rt::string_or_empty(op_given)));
     core::MaintenanceLock lock(op == "I" ? "Indexing" : op == "V" ? "Structure Verify" : "File Repair");
     if (!lock.held_or_said()) return false;
-    const Value kept = core::setting(GOKNCONST, KNCONSTCLASS::Msg::PCOMP());
+    const Value kept = core::setting(GOKNCONST, names::KNCONSTCLASS::Msg::PCOMP());
     struct Principal {
         std::string code;
         rt::Array chosen;
@@ -176,7 +178,7 @@ bool ALLPCFILESYSTEMCREATE(const Value& op_given, const Value& mark, const Value
     rt::Array shown, rows;
     for (size_t i = 0; i < principals.size(); ++i) {
         rt::Ref<rt::Object> runner = rt::create(names::core::cls::TBFILESYSTEM(), {Value(), Value(principals[i].code)});
-        const Value list = rt::access(*runner, TBFILESYSTEM::Msg::AFILELIST());
+        const Value list = rt::access(*runner, names::TBFILESYSTEM::Msg::AFILELIST());
         if (!list.is_array()) continue;
         for (const Value& e : list.array_value()) {
             if (!e.is_array()) continue;
@@ -219,23 +221,23 @@ bool ALLPCFILESYSTEMCREATE(const Value& op_given, const Value& mark, const Value
 bool STRUCTUREVERIFYFORALLPRINCIPLES() {
     core::MaintenanceLock lock("Structure Verify");
     if (!lock.held_or_said()) return true;
-    const Value kept = core::setting(GOKNCONST, KNCONSTCLASS::Msg::PCOMP());
+    const Value kept = core::setting(GOKNCONST, names::KNCONSTCLASS::Msg::PCOMP());
     std::vector<std::string> codes;
     for (const std::string& c : principal_codes()) codes.push_back(c == "1" ? std::string() : c);
     if (!add_marker("STRUC")) return true;
     for (const std::string& c : codes) {
-        rt::assign(GOKNCONST, KNCONSTCLASS::Msg::PCOMP(), Value(c));
-        to_main(MAINWINDOW::Msg::CHECKDBFFORVARIFY());
+        rt::assign(GOKNCONST, names::KNCONSTCLASS::Msg::PCOMP(), Value(c));
+        to_main(names::MAINWINDOW::Msg::CHECKDBFFORVARIFY());
     }
     drop_marker("STRUC");
     if (add_marker("INDEX")) {
         for (const std::string& c : codes) {
-            rt::assign(GOKNCONST, KNCONSTCLASS::Msg::PCOMP(), Value(c));
-            to_main(MAINWINDOW::Msg::CREATENTX(), {Value(true), Value(false)});
+            rt::assign(GOKNCONST, names::KNCONSTCLASS::Msg::PCOMP(), Value(c));
+            to_main(names::MAINWINDOW::Msg::CREATENTX(), {Value(true), Value(false)});
         }
         drop_marker("INDEX");
     }
-    rt::assign(GOKNCONST, KNCONSTCLASS::Msg::PCOMP(), kept);
+    rt::assign(GOKNCONST, names::KNCONSTCLASS::Msg::PCOMP(), kept);
     return true;
 }
 

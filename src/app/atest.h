@@ -2,6 +2,7 @@
 // one numeric column and one tag; the retail set-up creates and indexes it.
 #pragma once
 
+#include "app/atest.names.h"
 #include "core/dbfserver.h"
 
 class ATEST : public DBFSERVER {

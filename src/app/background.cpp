@@ -1,6 +1,7 @@
 #include "app/background.h"
 
 #include "app/background.names.h"
+#include "platform/gui/control.h"
 #include "platform/gui/control.names.h"
 #include "platform/gui/names.cls.h"
 #include "platform/gui/resource.h"
@@ -31,16 +32,16 @@ constexpr ui::WindowDecl kWindow{"BackGroundWindow",
 Value BACKGROUNDWINDOW::INIT(rt::Args a) {
     begin(BACKGROUNDWINDOW_decl::kWindow, a);
     // The picture keeps its place and size in proportion to the window.
-    rt::assign(ui::control(*this, BACKGROUNDWINDOW::Ctl::ODCBACKGROUNDBITMAP()), ::gui::CONTROL::Msg::OWNERALIGNMENT(),
-               Value(9));
+    rt::assign(ui::control(*this, names::BACKGROUNDWINDOW::Ctl::ODCBACKGROUNDBITMAP()),
+               ::names::gui::CONTROL::Msg::OWNERALIGNMENT(), Value(9));
     finish(BACKGROUNDWINDOW_decl::kWindow, a);
     return Value();
 }
 
 Value BACKGROUNDWINDOW::SETBITMAP(rt::Args a) {
     if (a[0].is_object())
-        rt::assign(ui::control(*this, BACKGROUNDWINDOW::Ctl::ODCBACKGROUNDBITMAP()), ::gui::FIXEDBITMAP::Msg::BITMAP(),
-                   a[0]);
+        rt::assign(ui::control(*this, names::BACKGROUNDWINDOW::Ctl::ODCBACKGROUNDBITMAP()),
+                   ::names::gui::FIXEDBITMAP::Msg::BITMAP(), a[0]);
     return Value();
 }
 

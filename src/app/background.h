@@ -5,6 +5,7 @@
 // opens it.
 #pragma once
 
+#include "app/background.names.h"
 #include "ui/framework/dialogwin.h"
 
 class BACKGROUNDWINDOW : public ui::TBDIALOGWINDOW {

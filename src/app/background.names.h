@@ -1,18 +1,37 @@
 // Written by cmake/declared_classes.py from src/app/background.h and the declarations of its
-// library: the names of its classes, each in its own class's scope (CLASS::Msg its
-// members, CLASS::Fld its fields, CLASS::Ctl its controls, CLASS::Ids its menu items'
-// numbers). The build writes it again: change the declarations, not this file.
+// library: the names of its classes at namespace scope, each class's in scopes of its own
+// (names::CLASS::Msg its members, names::CLASS::Fld its fields, names::CLASS::Ctl its
+// controls, names::CLASS::Ids its menu items' numbers), which RT_CLASS gives the class as
+// its own. It needs no class: the classes' header includes it. The build writes it again:
+// change the declarations, not this file.
 #pragma once
 
-#include "app/background.h"
+#include "platform/runtime/classnames.h"
 #include "platform/runtime/symbol.h"
 
+class BACKGROUNDWINDOW;
+
+namespace names {
+
 // BACKGROUNDWINDOW: its members, its controls.
-struct BACKGROUNDWINDOW::Msg {
-    static const ::rt::Symbol& INIT() { return "INIT"_sym; }
-    static const ::rt::Symbol& SETBITMAP() { return "SETBITMAP"_sym; }
+struct BACKGROUNDWINDOW {
+    struct Msg {
+        static const ::rt::Symbol& INIT() { return "INIT"_sym; }
+        static const ::rt::Symbol& SETBITMAP() { return "SETBITMAP"_sym; }
+    };
+
+    struct Ctl {
+        static const ::rt::Symbol& ODCBACKGROUNDBITMAP() { return "ODCBACKGROUNDBITMAP"_sym; }
+    };
+
+    struct Fld;
+    struct Ids;
+    struct Var;
+    struct Tag;
 };
 
-struct BACKGROUNDWINDOW::Ctl {
-    static const ::rt::Symbol& ODCBACKGROUNDBITMAP() { return "ODCBACKGROUNDBITMAP"_sym; }
-};
+}  // namespace names
+
+// Each class takes these scopes as its own (RT_CLASS).
+template <>
+struct rt::ClassNames<::BACKGROUNDWINDOW> : ::names::BACKGROUNDWINDOW {};

@@ -73,7 +73,7 @@ std::string two(int n) {
 }
 
 std::string program_dir() {
-    Value app = core::setting(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::APPID());
+    Value app = core::setting(GOGLOBALCONST, names::GLOBALCONSTCLASS::Msg::APPID());
     if (auto* a = app.is_object() ? dynamic_cast<APPLICATIONID*>(app.object_value()) : nullptr) {
         std::string d = a->EXECUTABLEDIR();
         if (!d.empty()) return d;
@@ -82,7 +82,7 @@ std::string program_dir() {
 }
 
 std::string with_exec_path(const std::string& folder) {
-    Value app = core::setting(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::APPID());
+    Value app = core::setting(GOGLOBALCONST, names::GLOBALCONSTCLASS::Msg::APPID());
     if (auto* a = app.is_object() ? dynamic_cast<APPLICATIONID*>(app.object_value()) : nullptr)
         return a->ADDEXECPATH(Value(folder));
     return folder;
@@ -109,10 +109,10 @@ int32_t file_date(const std::string& name) {
 }
 
 Value param(const Value& win, const rt::Symbol& field) {
-    return rt::send(win, ui::PARAMETERWINDOW::Msg::GETCONTROL(), {Value(field)});
+    return rt::send(win, names::ui::PARAMETERWINDOW::Msg::GETCONTROL(), {Value(field)});
 }
 std::string param_text(const Value& win, const rt::Symbol& field) {
-    return rt::string_or_empty(rt::send(win, ui::PARAMETERWINDOW::Msg::GETPARAMVALUE(), {Value(field)}));
+    return rt::string_or_empty(rt::send(win, names::ui::PARAMETERWINDOW::Msg::GETPARAMVALUE(), {Value(field)}));
 }
 
 std::string restore_backup_app() {
@@ -124,7 +124,7 @@ std::string restore_backup_app() {
 
 // The working date, or today when the settings have none.
 int32_t working_date() {
-    Value d = core::setting(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::CURRENTDATE());
+    Value d = core::setting(GOGLOBALCONST, names::GLOBALCONSTCLASS::Msg::CURRENTDATE());
     return d.is_date() && d.date_value() ? d.date_value() : rt::today();
 }
 
@@ -283,7 +283,7 @@ Value BACKUPDATA::SHOW(rt::Args a) {
     if (ASKCOMPANY)
         add({.caption = "Company Name",
              .caption_width = 15,
-             .field = ::BACKUPDATA::Msg::MCOMPANY(),
+             .field = ::names::BACKUPDATA::Msg::MCOMPANY(),
              .field_width = 50,
              .value = Value(MCOMPANY),
              .spec = DBFSERVER::spec(names::core::cls::CHARACTER50()),
@@ -310,7 +310,7 @@ Value BACKUPDATA::SHOW(rt::Args a) {
              .kind = ParamKind::Edit});
         add({.caption = "Backup Month",
              .caption_width = 15,
-             .field = ::BACKUPDATA::Msg::MMONTH(),
+             .field = ::names::BACKUPDATA::Msg::MMONTH(),
              .field_width = 12,
              .value = Value(MMONTH),
              .spec = DBFSERVER::spec(names::platform_dbf::cls::DATEFS()),
@@ -320,7 +320,7 @@ Value BACKUPDATA::SHOW(rt::Args a) {
     if (BACKUP != 3) {
         add({.caption = "Drive Letter",
              .caption_width = 15,
-             .field = ::BACKUPDATA::Msg::DRIVEL(),
+             .field = ::names::BACKUPDATA::Msg::DRIVEL(),
              .field_width = 5,
              .value = Value(DRIVEL),
              .spec = DBFSERVER::spec(names::core::cls::CHARACTER1()),
@@ -328,7 +328,7 @@ Value BACKUPDATA::SHOW(rt::Args a) {
              .extra = Value(rt::Array{Value(rt::Array{Value("A"), Value("A")})})});
         add({.caption = "Specify Path",
              .caption_width = 15,
-             .field = ::BACKUPDATA::Msg::PATH(),
+             .field = ::names::BACKUPDATA::Msg::PATH(),
              .field_width = 40,
              .value = Value(PATH),
              .spec = DBFSERVER::spec(names::core::cls::CHARACTER40()),
@@ -376,16 +376,16 @@ Value BACKUPDATA::POSTINIT(rt::Args) {
             drives.add(Value(rt::Array{Value(std::string(1, l)), Value(std::string(1, l))}));
     }
     if (BACKUP == 1 || BACKUP == 2) {
-        Value combo = param(OPARAMWIN, ::BACKUPDATA::Msg::DRIVEL());
+        Value combo = param(OPARAMWIN, ::names::BACKUPDATA::Msg::DRIVEL());
         rt::send(combo, gui::msg::FILLUSING(), {Value(drives)});
         rt::assign(combo, gui::msg::VALUE(), Value(DRIVEL));
-        Value path = param(OPARAMWIN, ::BACKUPDATA::Msg::PATH());
+        Value path = param(OPARAMWIN, ::names::BACKUPDATA::Msg::PATH());
         rt::assign(path, gui::msg::VALUE(), Value(PATH));
         const bool removable = DRIVEL.size() == 1 && os::drive_type(DRIVEL[0]) == os::DriveType::Removable;
         rt::send(path, removable ? gui::msg::DISABLE() : gui::msg::ENABLE());
     }
     if (ASKCOMPANY) {
-        Value c = param(OPARAMWIN, ::BACKUPDATA::Msg::MCOMPANY());
+        Value c = param(OPARAMWIN, ::names::BACKUPDATA::Msg::MCOMPANY());
         if (c.is_object() && rt::is_method(*c.object_value(), names::reports::msg::CREATETABLE()))
             rt::send(c, names::reports::msg::CREATETABLE());
         rt::assign(c, gui::msg::TEXTVALUE(), Value(std::string(40, ' ')));
@@ -393,19 +393,20 @@ Value BACKUPDATA::POSTINIT(rt::Args) {
         rt::send(param(OPARAMWIN, names::app::control::MCOMPANYNAME()), gui::msg::DISABLE());
     }
     if (LASKMNTH && BACKUP != 3) {
-        rt::assign(param(OPARAMWIN, ::BACKUPDATA::Msg::DRIVEL()), gui::msg::VALUE(), Value(DRIVEL));
+        rt::assign(param(OPARAMWIN, ::names::BACKUPDATA::Msg::DRIVEL()), gui::msg::VALUE(), Value(DRIVEL));
         rt::send(param(OPARAMWIN, names::core::var::MSTATION()), gui::msg::DISABLE());
-        rt::try_send(param(OPARAMWIN, ::BACKUPDATA::Msg::MMONTH()), ::gui::LISTBOX::Msg::SELECTITEM(), {Value(MMONTH)});
+        rt::try_send(param(OPARAMWIN, ::names::BACKUPDATA::Msg::MMONTH()), ::names::gui::LISTBOX::Msg::SELECTITEM(),
+                     {Value(MMONTH)});
     }
     return Value(true);
 }
 
 Value BACKUPDATA::LISTBOXSELECT(rt::Args) {
-    Value combo = param(OPARAMWIN, ::BACKUPDATA::Msg::DRIVEL());
+    Value combo = param(OPARAMWIN, ::names::BACKUPDATA::Msg::DRIVEL());
     if (!combo.is_object()) return Value(true);
     const std::string d = rt::alltrim(rt::string_or_empty(rt::access(combo, gui::msg::VALUE())));
     rt::assign(combo, gui::msg::VALUE(), Value(d));
-    Value path = param(OPARAMWIN, ::BACKUPDATA::Msg::PATH());
+    Value path = param(OPARAMWIN, ::names::BACKUPDATA::Msg::PATH());
     rt::assign(path, gui::msg::VALUE(), Value(d + ":\\Backup\\" + rt::alltrim(MDATADIR)));
     rt::send(path, gui::msg::ENABLE());
     return Value(true);
@@ -413,21 +414,22 @@ Value BACKUPDATA::LISTBOXSELECT(rt::Args) {
 
 Value BACKUPDATA::TBSLEVALID_MCOMPANY(rt::Args) {
     if (!ASKCOMPANY) return Value(true);
-    Value c = param(OPARAMWIN, ::BACKUPDATA::Msg::MCOMPANY());
+    Value c = param(OPARAMWIN, ::names::BACKUPDATA::Msg::MCOMPANY());
     Value server = rt::is_access(*c.object_value(), names::accounts::var::TBSERVER())
                        ? rt::access(c, names::accounts::var::TBSERVER())
                        : Value();
     auto field = [&server](rt::Symbol f) {
         return server.is_object() ? rt::send(server, dbf::msg::FIELDGET(), {Value(f)}) : Value();
     };
-    MDATADIR = rt::alltrim(rt::string_or_empty(field(COMPANY::Fld::CODIR())));
+    MDATADIR = rt::alltrim(rt::string_or_empty(field(names::COMPANY::Fld::CODIR())));
     if (LASKMNTH)
-        rt::assign(param(OPARAMWIN, names::core::var::MSTATION()), gui::msg::VALUE(), field(COMPANY::Fld::COSTATION()));
+        rt::assign(param(OPARAMWIN, names::core::var::MSTATION()), gui::msg::VALUE(),
+                   field(names::COMPANY::Fld::COSTATION()));
     if (BACKUP == 1 || BACKUP == 2) {
         const std::string d = rt::alltrim(
-            rt::string_or_empty(rt::access(param(OPARAMWIN, ::BACKUPDATA::Msg::DRIVEL()), gui::msg::VALUE())));
+            rt::string_or_empty(rt::access(param(OPARAMWIN, ::names::BACKUPDATA::Msg::DRIVEL()), gui::msg::VALUE())));
         if (!MDATADIR.empty() && !d.empty() && !is_diskette(d))
-            rt::assign(param(OPARAMWIN, ::BACKUPDATA::Msg::PATH()), gui::msg::VALUE(),
+            rt::assign(param(OPARAMWIN, ::names::BACKUPDATA::Msg::PATH()), gui::msg::VALUE(),
                        Value(d + ":\\Backup\\" + MDATADIR));
     }
     return Value(true);
@@ -438,26 +440,26 @@ Value BACKUPDATA::UPDATEPARAM(rt::Args) {
         // A company picked from the list accepts the window at once, before
         // the edit is left: its folder is read here, so that the folder
         // backed up is always the one of the company shown.
-        Value c = param(OPARAMWIN, ::BACKUPDATA::Msg::MCOMPANY());
+        Value c = param(OPARAMWIN, ::names::BACKUPDATA::Msg::MCOMPANY());
         Value server = c.is_object() && rt::is_access(*c.object_value(), names::accounts::var::TBSERVER())
                            ? rt::access(c, names::accounts::var::TBSERVER())
                            : Value();
         if (server.is_object() && !rt::is_true(rt::send(server, dbf::msg::EOF_())) &&
             rt::alltrim(rt::string_or_empty(
-                rt::send(server, dbf::msg::FIELDGET(), {Value(::COMPANY::Fld::CODIR())}))) != MDATADIR)
+                rt::send(server, dbf::msg::FIELDGET(), {Value(::names::COMPANY::Fld::CODIR())}))) != MDATADIR)
             TBSLEVALID_MCOMPANY({});
         MCOMPANY = rt::string_or_empty(rt::access(c, gui::msg::TEXTVALUE()));
     }
     if (BACKUP == 1 || BACKUP == 2) {
-        DRIVEL = rt::alltrim(param_text(OPARAMWIN, ::BACKUPDATA::Msg::DRIVEL()));
-        PATH = param_text(OPARAMWIN, ::BACKUPDATA::Msg::PATH());
+        DRIVEL = rt::alltrim(param_text(OPARAMWIN, ::names::BACKUPDATA::Msg::DRIVEL()));
+        PATH = param_text(OPARAMWIN, ::names::BACKUPDATA::Msg::PATH());
         if (rt::alltrim(PATH).empty()) {
             util::ui().error_box(OPARAMWIN, "Enter Path");
             return Value(false);
         }
         if (LASKMNTH) {
             MSTATION = param_text(OPARAMWIN, names::core::var::MSTATION());
-            Value combo = param(OPARAMWIN, ::BACKUPDATA::Msg::MMONTH());
+            Value combo = param(OPARAMWIN, ::names::BACKUPDATA::Msg::MMONTH());
             MMONTH = rt::string_or_empty(rt::access(combo, gui::msg::TEXTVALUE()));
             MDATE = rt::access(combo, gui::msg::VALUE());
         }
@@ -526,7 +528,8 @@ bool BACKUPDATA::RUN7ZIP() {
             return false;
         }
     }
-    if (ASKCOMPANY) rt::try_send(param(OPARAMWIN, ::BACKUPDATA::Msg::MCOMPANY()), names::app::msg::CLOSESERVER());
+    if (ASKCOMPANY)
+        rt::try_send(param(OPARAMWIN, ::names::BACKUPDATA::Msg::MCOMPANY()), names::app::msg::CLOSESERVER());
     const std::string archive = archive_path();
     if (BACKUP != 3 && MAKEDIR(Value(rt::alltrim(PATH))) != 0) return false;
     const std::string data = BACKUP == 3 && rt::alltrim(MDATADIR).empty() ? std::string() : MDATADIR;
@@ -539,12 +542,12 @@ bool BACKUPDATA::RUN7ZIP() {
     if (LASKMNTH) {
         ui.warning_box(OOWNER, "WARNING", "After Closing,You won't be able to Enter or Modify any data for the month");
         if (rt::is_function(names::app::fn::RESFASTCONST())) rt::call_function(names::app::fn::RESFASTCONST(), {});
-        Value lock = core::setting(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::LOCKDATE());
+        Value lock = core::setting(GOGLOBALCONST, names::GLOBALCONSTCLASS::Msg::LOCKDATE());
         if (lock.is_date() && MDATE.is_date() && lock.date_value() >= MDATE.date_value()) {
             ui.info_box(OOWNER, "INFORMATION", "Closing Already Done for " + MMONTH);
             return false;
         }
-        rt::assign(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::LOCKDATE(), MDATE);
+        rt::assign(GOGLOBALCONST, names::GLOBALCONSTCLASS::Msg::LOCKDATE(), MDATE);
         if (rt::is_function(names::app::fn::SAVEFASTCONST())) rt::call_function(names::app::fn::SAVEFASTCONST(), {});
     }
     BACKUPOK = true;
@@ -623,8 +626,8 @@ Value BACKUPDATAATSTART::POSTINIT(rt::Args a) {
         if (!f.empty() && (f.back() == '\\' || f.back() == '/')) f.pop_back();
         f = rt::alltrim(f);
     }
-    rt::assign(ui::control(*this, ::BACKUPDATAATSTART::Ctl::ODCMPATH()), gui::msg::TEXTVALUE(), Value(f));
-    rt::send(ui::control(*this, ::BACKUPDATAATSTART::Ctl::OCCPBYES()), gui::msg::SETFOCUS());
+    rt::assign(ui::control(*this, ::names::BACKUPDATAATSTART::Ctl::ODCMPATH()), gui::msg::TEXTVALUE(), Value(f));
+    rt::send(ui::control(*this, ::names::BACKUPDATAATSTART::Ctl::OCCPBYES()), gui::msg::SETFOCUS());
     return ui::TBDIALOGWINDOW::POSTINIT(a);
 }
 
@@ -639,7 +642,7 @@ Value BACKUPDATAATSTART::PBNO(rt::Args) { return DESTROY({Value(false)}); }
 
 std::string BACKUPDATAATSTART::folder() {
     return rt::alltrim(rt::string_or_empty(
-        rt::access(ui::control(*this, ::BACKUPDATAATSTART::Ctl::ODCMPATH()), gui::msg::TEXTVALUE())));
+        rt::access(ui::control(*this, ::names::BACKUPDATAATSTART::Ctl::ODCMPATH()), gui::msg::TEXTVALUE())));
 }
 
 Value BACKUPDATAATSTART::DESTROY(rt::Args a) {
@@ -667,13 +670,16 @@ bool BACKUPDATAATSTART::NOOPTION(bool) {
     const std::string machine = core::network_name();
     std::optional<Value> lock;
     if (GOGLOBALTABLE.is_object())
-        lock = rt::try_send(GOGLOBALTABLE, GLOBALTABLE::Msg::ADDSTRUINDEXINGLOBAL(), {Value("BKUP "), Value(machine)});
+        lock = rt::try_send(GOGLOBALTABLE, names::GLOBALTABLE::Msg::ADDSTRUINDEXINGLOBAL(),
+                            {Value("BKUP "), Value(machine)});
     const bool locked = lock && rt::is_true(*lock);
-    std::string data = rt::alltrim(rt::string_or_empty(core::setting(GOCURCOMPANY, CURCOMPANYCLASS::Msg::DIR())));
+    std::string data =
+        rt::alltrim(rt::string_or_empty(core::setting(GOCURCOMPANY, names::CURCOMPANYCLASS::Msg::DIR())));
     if (data.empty() || data == ".") {
         // No company is open: there is nothing of a company to keep.
         if (locked)
-            rt::try_send(GOGLOBALTABLE, GLOBALTABLE::Msg::DELSTRUINDEXINGLOBAL(), {Value("BKUP "), Value(machine)});
+            rt::try_send(GOGLOBALTABLE, names::GLOBALTABLE::Msg::DELSTRUINDEXINGLOBAL(),
+                         {Value("BKUP "), Value(machine)});
         return false;
     }
     std::vector<os::ZipSource> files;
@@ -684,7 +690,8 @@ bool BACKUPDATAATSTART::NOOPTION(bool) {
         if (s.name.find('/') != std::string::npos) files.push_back(std::move(s));
     os::ArchiveResult r = MAKEDIR(Value(folder())) == 0 ? app::write_backup(archive, files)
                                                         : os::ArchiveResult{os::Status::error(3), archive, ""};
-    if (locked) rt::try_send(GOGLOBALTABLE, GLOBALTABLE::Msg::DELSTRUINDEXINGLOBAL(), {Value("BKUP "), Value(machine)});
+    if (locked)
+        rt::try_send(GOGLOBALTABLE, names::GLOBALTABLE::Msg::DELSTRUINDEXINGLOBAL(), {Value("BKUP "), Value(machine)});
     if (!r.ok()) {
         if (!r.message.empty()) report(r, archive);
         return false;
@@ -713,17 +720,17 @@ namespace backup_parts {
 
 Value open_backup(rt::Object& w, int kind) {
     if (!rt::is_class(names::app::cls::BACKUPDATA())) return Value();
-    const bool qx = rt::string_or_empty(core::setting(GOSYSCONST, SYSCONSTCLASS::Msg::PACKAGE())) == "QX";
+    const bool qx = rt::string_or_empty(core::setting(GOSYSCONST, names::SYSCONSTCLASS::Msg::PACKAGE())) == "QX";
     Value b(rt::create(names::app::cls::BACKUPDATA()));
     if (auto* m = dynamic_cast<MAINWINDOW*>(&w)) m->CALLCLASS = b;
     Value self(&w);
     static const char* const captions[] = {"", "Daily Backup", "Monthly Backup", "Hard Disk Backup"};
-    if (kind == 2 && !qx && core::flag(GOKNCONST, KNCONSTCLASS::Msg::CNFFLAG())) {
+    if (kind == 2 && !qx && core::flag(GOKNCONST, names::KNCONSTCLASS::Msg::CNFFLAG())) {
         // The C&F agent's month sent to the head office.
         std::string ext = ".";
-        Value locs = core::setting(GOKNCONST, KNCONSTCLASS::Msg::CNFLOCARRAY()),
-              prefixes = core::setting(GOKNCONST, KNCONSTCLASS::Msg::CNFPREFIXARRAY());
-        Value loc = core::setting(GOKNCONST, KNCONSTCLASS::Msg::CNFLOC());
+        Value locs = core::setting(GOKNCONST, names::KNCONSTCLASS::Msg::CNFLOCARRAY()),
+              prefixes = core::setting(GOKNCONST, names::KNCONSTCLASS::Msg::CNFPREFIXARRAY());
+        Value loc = core::setting(GOKNCONST, names::KNCONSTCLASS::Msg::CNFLOC());
         if (locs.is_array() && prefixes.is_array())
             for (size_t i = 1; i <= locs.array_value().size(); ++i)
                 if (rt::string_or_empty(locs.array_value().get(i)) == rt::string_or_empty(loc) &&
@@ -751,7 +758,7 @@ Value backup_at_app_end(rt::Object& w, rt::Args a) {
     GLOBALCLOSE();
     GOGLOBALTABLE = Value();
     const std::string data_dir =
-        rt::alltrim(rt::string_or_empty(core::setting(GOCURCOMPANY, CURCOMPANYCLASS::Msg::DIR())));
+        rt::alltrim(rt::string_or_empty(core::setting(GOCURCOMPANY, names::CURCOMPANYCLASS::Msg::DIR())));
     const std::string global = os::resolve(DEFAULTDIR(Value("GLOBAL.Dbf")));
     {
         // Only the last station in the company takes the backup.
@@ -770,13 +777,13 @@ Value backup_at_app_end(rt::Object& w, rt::Args a) {
     if (auto* m = dynamic_cast<MAINWINDOW*>(&w)) m->CALLCLASS = b;
     Value done = rt::send(b, gui::msg::SHOW(),
                           {self, Value(1), Value("Daily Backup"), a[0], Value(), Value(), Value(), Value(data_dir),
-                           core::setting(GOCURCOMPANY, CURCOMPANYCLASS::Msg::NAME()), Value(), Value("&Quit")});
+                           core::setting(GOCURCOMPANY, names::CURCOMPANYCLASS::Msg::NAME()), Value(), Value("&Quit")});
     if (rt::is_true(done)) return Value(true);
     const std::string ext = restore_backup_app() == "NTBACKUP" ? ".BKF" : ".ZIP";
     const std::string name = app::backup_date_name(working_date(), ext);
     const std::string existing = DEFAULTDIR(Value(name));
     if (os::is_file(existing) && file_date(existing) == working_date()) return Value(true);
-    rt::send(b, ::BACKUPDATA::Msg::DIRECTHDBACKUP(), {self, Value(name), Value(data_dir)});
+    rt::send(b, ::names::BACKUPDATA::Msg::DIRECTHDBACKUP(), {self, Value(name), Value(data_dir)});
     return Value(true);
 }
 

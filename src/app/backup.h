@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "app/backup.names.h"
 #include "platform/os/archive.h"
 #include "platform/runtime/object.h"
 #include "ui/framework/dialogwin.h"

@@ -100,7 +100,7 @@ Value setting_then_open(rt::Object& main, const Value& settings, rt::Symbol fiel
 }
 
 bool version_text_is_c() {
-    Value app = core::setting(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::APPID());
+    Value app = core::setting(GOGLOBALCONST, names::GLOBALCONSTCLASS::Msg::APPID());
     if (!app.is_object()) return false;
     const std::string v = rt::alltrim(core::version_text(app));
     return !v.empty() && v[0] == 'C';

@@ -34,11 +34,11 @@ namespace app {
 
 bool create_company_tables() {
     if (!rt::is_class(names::core::cls::TBFILESYSTEM())) return false;
-    rt::Ref<rt::Object> all =
-        rt::create(names::core::cls::TBFILESYSTEM(), {Value(), core::setting(GOKNCONST, KNCONSTCLASS::Msg::PCOMP())});
+    rt::Ref<rt::Object> all = rt::create(names::core::cls::TBFILESYSTEM(),
+                                         {Value(), core::setting(GOKNCONST, names::KNCONSTCLASS::Msg::PCOMP())});
     // Only the tables whose classes this program carries.
     rt::Array rows;
-    Value list = rt::access(*all, TBFILESYSTEM::Msg::AFILELIST());
+    Value list = rt::access(*all, names::TBFILESYSTEM::Msg::AFILELIST());
     if (list.is_array())
         for (const Value& r : list.array_value())
             if (r.is_array() && rt::is_class(rt::Symbol(rt::string_or_empty(r.array_value().get(1))))) rows.add(r);
@@ -72,7 +72,7 @@ void register_company_tools() {
             if (!m || !m->CLOSEALLWINDOW()) return Value(false);
             if (rt::is_function(names::core::fn::UPDATELOG()))
                 rt::call_function(names::core::fn::UPDATELOG(),
-                                  {Value(true), core::setting(GOKNCONST, KNCONSTCLASS::Msg::PCOMP())});
+                                  {Value(true), core::setting(GOKNCONST, names::KNCONSTCLASS::Msg::PCOMP())});
             rt::Ref<rt::Object> list = rt::create(names::transfer_windows::upper::PCOMPANYBROWSER(), {Value(&o)});
             return rt::send(*list, gui::msg::SHOW());
         });

@@ -28,24 +28,24 @@ struct Key {
 
 // Every key of the company-level and VELT settings, in their order.
 constexpr Key kKeys[] = {
-    {"BHNOWIDTH", &GLOBALCONSTCLASS::Msg::BHNOWIDTH, Kind::Whole},
-    {"REBATEAC", &GLOBALCONSTCLASS::Msg::REBATEAC, Kind::Text},
-    {"INTRAC", &GLOBALCONSTCLASS::Msg::INTRAC, Kind::Text},
-    {"LASTYEARCOIS", &GLOBALCONSTCLASS::Msg::LASTYEARCOIS, Kind::Text},
-    {"LAST2YEARCOIS", &GLOBALCONSTCLASS::Msg::SECLASTYEARCOIS, Kind::Text},
-    {"LAST3YEARCOIS", &GLOBALCONSTCLASS::Msg::THILASTYEARCOIS, Kind::Text},
-    {"LAST4YEARCOIS", &GLOBALCONSTCLASS::Msg::FOULASTYEARCOIS, Kind::Text},
-    {"LAST5YEARCOIS", &GLOBALCONSTCLASS::Msg::FIVLASTYEARCOIS, Kind::Text},
-    {"SLASTYEARCO", &GLOBALCONSTCLASS::Msg::SLASTYEARCO, Kind::Text},
-    {"SSECLASTYEARCO", &GLOBALCONSTCLASS::Msg::SSECLASTYEARCO, Kind::Text},
-    {"STHILASTYEARCO", &GLOBALCONSTCLASS::Msg::STHILASTYEARCO, Kind::Text},
-    {"SFOULASTYEARCO", &GLOBALCONSTCLASS::Msg::SFOULASTYEARCO, Kind::Text},
-    {"SFIVLASTYEARCO", &GLOBALCONSTCLASS::Msg::SFIVLASTYEARCO, Kind::Text},
-    {"TXRATE1", &GLOBALCONSTCLASS::Msg::TAXRATE1, Kind::Decimal},
-    {"TXRATE4", &GLOBALCONSTCLASS::Msg::TAXRATE4, Kind::Decimal},
-    {"TXRATE12", &GLOBALCONSTCLASS::Msg::TAXRATE12, Kind::Decimal},
-    {"GPCDWIDTH", &GLOBALCONSTCLASS::Msg::GPCDWIDTH, Kind::Whole},
-    {"PDCODEWIDTH", &GLOBALCONSTCLASS::Msg::PDCDWIDTH, Kind::Whole},
+    {"BHNOWIDTH", &names::GLOBALCONSTCLASS::Msg::BHNOWIDTH, Kind::Whole},
+    {"REBATEAC", &names::GLOBALCONSTCLASS::Msg::REBATEAC, Kind::Text},
+    {"INTRAC", &names::GLOBALCONSTCLASS::Msg::INTRAC, Kind::Text},
+    {"LASTYEARCOIS", &names::GLOBALCONSTCLASS::Msg::LASTYEARCOIS, Kind::Text},
+    {"LAST2YEARCOIS", &names::GLOBALCONSTCLASS::Msg::SECLASTYEARCOIS, Kind::Text},
+    {"LAST3YEARCOIS", &names::GLOBALCONSTCLASS::Msg::THILASTYEARCOIS, Kind::Text},
+    {"LAST4YEARCOIS", &names::GLOBALCONSTCLASS::Msg::FOULASTYEARCOIS, Kind::Text},
+    {"LAST5YEARCOIS", &names::GLOBALCONSTCLASS::Msg::FIVLASTYEARCOIS, Kind::Text},
+    {"SLASTYEARCO", &names::GLOBALCONSTCLASS::Msg::SLASTYEARCO, Kind::Text},
+    {"SSECLASTYEARCO", &names::GLOBALCONSTCLASS::Msg::SSECLASTYEARCO, Kind::Text},
+    {"STHILASTYEARCO", &names::GLOBALCONSTCLASS::Msg::STHILASTYEARCO, Kind::Text},
+    {"SFOULASTYEARCO", &names::GLOBALCONSTCLASS::Msg::SFOULASTYEARCO, Kind::Text},
+    {"SFIVLASTYEARCO", &names::GLOBALCONSTCLASS::Msg::SFIVLASTYEARCO, Kind::Text},
+    {"TXRATE1", &names::GLOBALCONSTCLASS::Msg::TAXRATE1, Kind::Decimal},
+    {"TXRATE4", &names::GLOBALCONSTCLASS::Msg::TAXRATE4, Kind::Decimal},
+    {"TXRATE12", &names::GLOBALCONSTCLASS::Msg::TAXRATE12, Kind::Decimal},
+    {"GPCDWIDTH", &names::GLOBALCONSTCLASS::Msg::GPCDWIDTH, Kind::Whole},
+    {"PDCODEWIDTH", &names::GLOBALCONSTCLASS::Msg::PDCDWIDTH, Kind::Whole},
 };
 
 const Key* key_of(const char* key) {
@@ -67,7 +67,7 @@ rt::Array company_rows(const Value& group) {
     static const char* const keys[] = {"BHNOWIDTH",      "LASTYEARCOIS",   "LAST2YEARCOIS",  "LAST3YEARCOIS",
                                        "LAST4YEARCOIS",  "LAST5YEARCOIS",  "SLASTYEARCO",    "SSECLASTYEARCO",
                                        "STHILASTYEARCO", "SFOULASTYEARCO", "SFIVLASTYEARCO", "GPCDWIDTH"};
-    Value principal = core::setting(GOKNCONST, KNCONSTCLASS::Msg::PCOMP());
+    Value principal = core::setting(GOKNCONST, names::KNCONSTCLASS::Msg::PCOMP());
     rt::Array rows;
     for (const char* k : keys) rows.add(setting_row(k, principal, group));
     return rows;
@@ -81,9 +81,9 @@ rt::Array velt_rows(const Value& principal, const Value& group) {
 }
 
 void add_multi_principal(rt::Array& rows) {
-    rows.add(row("MULTIPCOMP", core::setting(GOSYSCONST, SYSCONSTCLASS::Msg::MULTIPCOMP()), "L",
-                 core::setting(GOKNCONST, KNCONSTCLASS::Msg::PCOMP()),
-                 core::setting(GOKNCONST, KNCONSTCLASS::Msg::CONSTDBF())));
+    rows.add(row("MULTIPCOMP", core::setting(GOSYSCONST, names::SYSCONSTCLASS::Msg::MULTIPCOMP()), "L",
+                 core::setting(GOKNCONST, names::KNCONSTCLASS::Msg::PCOMP()),
+                 core::setting(GOKNCONST, names::KNCONSTCLASS::Msg::CONSTDBF())));
 }
 
 // Sets each listed key's setting from element 4 of its first row.
@@ -109,21 +109,23 @@ void read_back(const rt::Array& rows, std::initializer_list<const char*> keys) {
 
 }  // namespace
 
-rt::Array VELTKNCOMTABARRAY() { return company_rows(core::setting(GOKNCONST, KNCONSTCLASS::Msg::CONSTDBF())); }
+rt::Array VELTKNCOMTABARRAY() { return company_rows(core::setting(GOKNCONST, names::KNCONSTCLASS::Msg::CONSTDBF())); }
 
 rt::Array VELTQXCOMTABARRAY() {
-    rt::Array rows = company_rows(core::setting(GOQXCONST, QXCONSTCLASS::Msg::CONSTDBF()));
-    rows.add(setting_row("PDCODEWIDTH", core::setting(GOKNCONST, KNCONSTCLASS::Msg::PCOMP()),
-                         core::setting(GOQXCONST, QXCONSTCLASS::Msg::CONSTDBF())));
+    rt::Array rows = company_rows(core::setting(GOQXCONST, names::QXCONSTCLASS::Msg::CONSTDBF()));
+    rows.add(setting_row("PDCODEWIDTH", core::setting(GOKNCONST, names::KNCONSTCLASS::Msg::PCOMP()),
+                         core::setting(GOQXCONST, names::QXCONSTCLASS::Msg::CONSTDBF())));
     return rows;
 }
 
 rt::Array VELTKNTABARRAY() {
-    return velt_rows(core::setting(GOKNCONST, KNCONSTCLASS::Msg::PCOMP()),
-                     core::setting(GOKNCONST, KNCONSTCLASS::Msg::CONSTDBF()));
+    return velt_rows(core::setting(GOKNCONST, names::KNCONSTCLASS::Msg::PCOMP()),
+                     core::setting(GOKNCONST, names::KNCONSTCLASS::Msg::CONSTDBF()));
 }
 
-rt::Array VELTQXTABARRAY() { return velt_rows(Value(""), core::setting(GOQXCONST, QXCONSTCLASS::Msg::CONSTDBF())); }
+rt::Array VELTQXTABARRAY() {
+    return velt_rows(Value(""), core::setting(GOQXCONST, names::QXCONSTCLASS::Msg::CONSTDBF()));
+}
 
 bool INITKNCOMVELTVAR() {
     rt::Array rows = VELTKNCOMTABARRAY();

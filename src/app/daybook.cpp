@@ -32,21 +32,21 @@ struct Book {
 bool book_info(const Value& table, const Value& code, Book& b) {
     if (!rt::is_true(rt::send(table, dbf::msg::USED()))) return false;
     Value order = rt::send(table, dbf::msg::INDEXORD());
-    rt::send(table, dbf::msg::SETORDER(), {BKTYPE::Tag::BK_SR()});
+    rt::send(table, dbf::msg::SETORDER(), {names::BKTYPE::Tag::BK_SR()});
     bool found = rt::is_true(rt::send(table, dbf::msg::SEEK(), {code})) &&
-                 rt::string_or_empty(rt::send(table, dbf::msg::FIELDGET(), {Value(::BKTYPE::Fld::BKISNO())})) ==
+                 rt::string_or_empty(rt::send(table, dbf::msg::FIELDGET(), {Value(::names::BKTYPE::Fld::BKISNO())})) ==
                      rt::padr(rt::string_or_empty(code), 2);
     if (found) {
         auto f = [&table](rt::Symbol n) { return rt::send(table, dbf::msg::FIELDGET(), {Value(n)}); };
-        b.name = f(::BKTYPE::Fld::BKNAME());
-        b.type = f(::BKTYPE::Fld::BKTYPE());
+        b.name = f(::names::BKTYPE::Fld::BKNAME());
+        b.type = f(::names::BKTYPE::Fld::BKTYPE());
         std::string type = rt::string_or_empty(b.type);
         b.account_or_series =
-            type == "A" || type == "C" ? f(::BKTYPE::Fld::BKACISNO()) : f(::BKTYPE::Fld::BKVTSERIES());
-        b.debit = f(::BKTYPE::Fld::BKDRAMT());
-        b.credit = f(::BKTYPE::Fld::BKCRAMT());
-        b.page_skip = type == "C" ? Value(true) : f(::BKTYPE::Fld::BKPAGESKIP());
-        b.block = f(::BKTYPE::Fld::BKWBLOCK());
+            type == "A" || type == "C" ? f(::names::BKTYPE::Fld::BKACISNO()) : f(::names::BKTYPE::Fld::BKVTSERIES());
+        b.debit = f(::names::BKTYPE::Fld::BKDRAMT());
+        b.credit = f(::names::BKTYPE::Fld::BKCRAMT());
+        b.page_skip = type == "C" ? Value(true) : f(::names::BKTYPE::Fld::BKPAGESKIP());
+        b.block = f(::names::BKTYPE::Fld::BKWBLOCK());
     }
     rt::send(table, dbf::msg::SETORDER(), {order});
     return found;
@@ -96,16 +96,16 @@ bool BK_PRINT(const Value& code, const Value& owner, const Value& linked, const 
     rt::Ref<rt::Object> report = rt::create(names::accounts_daybooks::cls::BK_PRINTCOLLINK());
     const Value update[] = {code,        b.name,       b.type, b.account_or_series, b.debit, b.credit,
                             b.page_skip, Value(false), linked};
-    rt::send(*report, BK_PRINTCOLLINK::Msg::UPDATEVARS(), rt::Args(update, 9));
+    rt::send(*report, names::BK_PRINTCOLLINK::Msg::UPDATEVARS(), rt::Args(update, 9));
     rt::send(linked, names::app::msg::UPDATEBKPRINT(), {Value(report)});
-    rt::send(*report, PDCREPORT::Msg::DEFINECOLUMNS());
-    rt::send(*report, SHPOSTING::Msg::START());
+    rt::send(*report, names::PDCREPORT::Msg::DEFINECOLUMNS());
+    rt::send(*report, names::SHPOSTING::Msg::START());
     return true;
 }
 
 bool bk_print_command(const Value& show_list, const Value& code) {
     if (show_list.is_nil() || rt::is_true(show_list)) {
-        Value options(rt::Array{Value(true), Value(false), Value(), BKTYPE::Tag::BK_NM()});
+        Value options(rt::Array{Value(true), Value(false), Value(), names::BKTYPE::Tag::BK_NM()});
         rt::Ref<rt::Object> list = rt::create(names::accounts_windows_daybooks::cls::DAYBOOKBROWSER(),
                                               {GOMAINWINDOW, Value(), Value(), options});
         rt::send(*list, gui::msg::SHOW());

@@ -168,7 +168,7 @@ DepotFile read_depot_file(const std::string& path) {
 }
 
 std::string depot_file_path() {
-    const rt::Value app = core::setting(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::APPID());
+    const rt::Value app = core::setting(GOGLOBALCONST, names::GLOBALCONSTCLASS::Msg::APPID());
     if (!app.is_object()) return {};
     std::string folder = core::executable_dir(app);
     if (folder.empty()) return {};

@@ -8,6 +8,7 @@
 
 #include <string>
 
+#include "app/diagnostics.names.h"
 #include "platform/runtime/error.h"
 #include "platform/runtime/object.h"
 

@@ -57,15 +57,15 @@ void run_maintenance(const char* table, const char* op) {
     rt::send(*runner, gui::msg::SHOW(), {Value(op), Value(true), Value(false)});
 }
 
-bool multi_principal() { return core::flag(GOSYSCONST, SYSCONSTCLASS::Msg::MULTIPCOMP()); }
+bool multi_principal() { return core::flag(GOSYSCONST, names::SYSCONSTCLASS::Msg::MULTIPCOMP()); }
 
-std::string package() { return rt::string_or_empty(core::setting(GOSYSCONST, SYSCONSTCLASS::Msg::PACKAGE())); }
+std::string package() { return rt::string_or_empty(core::setting(GOSYSCONST, names::SYSCONSTCLASS::Msg::PACKAGE())); }
 
 void remember_company_as_principal_one() {
     if (!GOCURPCOMPANY.is_object()) return;
-    rt::assign(GOCURPCOMPANY, CURPCOMPANYCLASS::Msg::OLDPCCODE(), Value("1"));
-    rt::assign(GOCURPCOMPANY, CURPCOMPANYCLASS::Msg::OLDCOISNO(),
-               core::setting(GOCURCOMPANY, CURCOMPANYCLASS::Msg::ISNO()));
+    rt::assign(GOCURPCOMPANY, names::CURPCOMPANYCLASS::Msg::OLDPCCODE(), Value("1"));
+    rt::assign(GOCURPCOMPANY, names::CURPCOMPANYCLASS::Msg::OLDCOISNO(),
+               core::setting(GOCURCOMPANY, names::CURCOMPANYCLASS::Msg::ISNO()));
 }
 
 }  // namespace
@@ -93,14 +93,14 @@ bool CREATEDEFAULTPRINCIPLE() {
     if (!company_file("PCOMPANY.DBF")) return true;
     Value t(rt::create(names::admin::cls::PCOMPANY()));
     if (!rt::is_true(rt::send(t, dbf::msg::USED()))) return true;
-    rt::send(t, dbf::msg::SETORDER(), {PCOMPANY::Tag::PC_CD()});
+    rt::send(t, dbf::msg::SETORDER(), {names::PCOMPANY::Tag::PC_CD()});
     if (!rt::is_true(rt::send(t, dbf::msg::SEEK(), {Value("1")})) && rt::is_true(rt::send(t, dbf::msg::APPEND()))) {
-        rt::send(t, dbf::msg::FIELDPUT(), {Value(::PCOMPANY::Fld::PCCODE()), Value("1")});
-        rt::send(t, dbf::msg::FIELDPUT(), {Value(::PCOMPANY::Fld::PCNAME()), Value("NO PRINCIPLE")});
-        rt::send(t, dbf::msg::FIELDPUT(), {Value(::PCOMPANY::Fld::PCALIAS()), Value("")});
-        rt::send(t, dbf::msg::FIELDPUT(), {Value(::PCOMPANY::Fld::PCDCFLAG()), Value("R")});
-        rt::send(t, dbf::msg::FIELDPUT(), {Value(::PCOMPANY::Fld::PCREMARKS()), Value("Retail Data")});
-        rt::send(t, DBFSERVER::Msg::COMMITANDUNLOCK());
+        rt::send(t, dbf::msg::FIELDPUT(), {Value(::names::PCOMPANY::Fld::PCCODE()), Value("1")});
+        rt::send(t, dbf::msg::FIELDPUT(), {Value(::names::PCOMPANY::Fld::PCNAME()), Value("NO PRINCIPLE")});
+        rt::send(t, dbf::msg::FIELDPUT(), {Value(::names::PCOMPANY::Fld::PCALIAS()), Value("")});
+        rt::send(t, dbf::msg::FIELDPUT(), {Value(::names::PCOMPANY::Fld::PCDCFLAG()), Value("R")});
+        rt::send(t, dbf::msg::FIELDPUT(), {Value(::names::PCOMPANY::Fld::PCREMARKS()), Value("Retail Data")});
+        rt::send(t, names::DBFSERVER::Msg::COMMITANDUNLOCK());
     }
     rt::send(t, dbf::msg::CLOSE());
     return true;
@@ -116,12 +116,12 @@ rt::Array CRMULTIPCOMP() {
     rt::Array out;
     Value t(rt::create(names::admin::cls::PCOMPANY()));
     if (rt::is_true(rt::send(t, dbf::msg::USED()))) {
-        rt::send(t, dbf::msg::SETORDER(), {PCOMPANY::Tag::PC_CD()});
+        rt::send(t, dbf::msg::SETORDER(), {names::PCOMPANY::Tag::PC_CD()});
         bool moved = rt::is_true(rt::send(t, dbf::msg::GOTOP()));
         while (moved && !rt::is_true(rt::send(t, dbf::msg::EOF_()))) {
             out.add(Value(rt::Array{Value(rt::alltrim(rt::string_or_empty(
-                                        rt::send(t, dbf::msg::FIELDGET(), {Value(::PCOMPANY::Fld::PCCODE())})))),
-                                    rt::send(t, dbf::msg::FIELDGET(), {Value(::PCOMPANY::Fld::PCALIAS())})}));
+                                        rt::send(t, dbf::msg::FIELDGET(), {Value(::names::PCOMPANY::Fld::PCCODE())})))),
+                                    rt::send(t, dbf::msg::FIELDGET(), {Value(::names::PCOMPANY::Fld::PCALIAS())})}));
             moved = rt::is_true(rt::send(t, dbf::msg::SKIP(), {Value(1)}));
         }
         rt::send(t, dbf::msg::CLOSE());
@@ -130,19 +130,19 @@ rt::Array CRMULTIPCOMP() {
 }
 
 bool URUPDPWD(const Value& super_pw, const Value& data_pw) {
-    Value t = rt::send(GOMAINWINDOW, names::ui_framework::msg::GETUSERTABLE(), {USERSERVER::Tag::UR_CD()});
+    Value t = rt::send(GOMAINWINDOW, names::ui_framework::msg::GETUSERTABLE(), {names::USERSERVER::Tag::UR_CD()});
     if (!t.is_object() || !rt::is_instance_of(*t.object_value(), names::admin::cls::USERSERVER()))
         throw rt::Error::make(rt::EG_ARG, "URUPDPWD", "The user table is not a USERSERVER");
     auto give = [&t](const char* user, const Value& pw) {
         if (rt::alltrim(rt::string_or_empty(pw)).empty()) return;
         if (!rt::is_true(rt::send(t, dbf::msg::SEEK(), {Value(rt::padr(user, 5))}))) return;
-        if (!rt::alltrim(
-                 rt::string_or_empty(rt::send(t, dbf::msg::FIELDGET(), {Value(::USERSERVER::Fld::URPASSWORD())})))
+        if (!rt::alltrim(rt::string_or_empty(
+                             rt::send(t, dbf::msg::FIELDGET(), {Value(::names::USERSERVER::Fld::URPASSWORD())})))
                  .empty())
             return;
-        if (!rt::is_true(rt::send(t, DBFSERVER::Msg::RECLOCK()))) return;
-        rt::send(t, dbf::msg::FIELDPUT(), {Value(::USERSERVER::Fld::URPASSWORD()), Value(ENCRYPT(pw))});
-        rt::send(t, DBFSERVER::Msg::COMMITANDUNLOCK());
+        if (!rt::is_true(rt::send(t, names::DBFSERVER::Msg::RECLOCK()))) return;
+        rt::send(t, dbf::msg::FIELDPUT(), {Value(::names::USERSERVER::Fld::URPASSWORD()), Value(ENCRYPT(pw))});
+        rt::send(t, names::DBFSERVER::Msg::COMMITANDUNLOCK());
     };
     give("ADMIN", super_pw);
     give("ACCNT", super_pw);
@@ -152,7 +152,7 @@ bool URUPDPWD(const Value& super_pw, const Value& data_pw) {
 }
 
 bool MOVECOMPANYPASS(const Value& super_pw, const Value& data_pw) {
-    const Value remembered = core::setting(GOKNCONST, KNCONSTCLASS::Msg::PCOMP());
+    const Value remembered = core::setting(GOKNCONST, names::KNCONSTCLASS::Msg::PCOMP());
     const bool multi = multi_principal();
     const std::string kept = rt::alltrim(rt::string_or_empty(remembered));
     rt::Array list = CRMULTIPCOMP();
@@ -160,18 +160,18 @@ bool MOVECOMPANYPASS(const Value& super_pw, const Value& data_pw) {
         Value row = list.get(i);
         std::string c = row.is_array() ? rt::alltrim(rt::string_or_empty(row.array_value().get(1))) : std::string();
         if (c != "1" && multi) {
-            rt::assign(GOKNCONST, KNCONSTCLASS::Msg::PCOMP(), Value(c));
-            rt::send(GOKNCONST, KNCONSTCLASS::Msg::INITFILENAME(), {Value(c)});
+            rt::assign(GOKNCONST, names::KNCONSTCLASS::Msg::PCOMP(), Value(c));
+            rt::send(GOKNCONST, names::KNCONSTCLASS::Msg::INITFILENAME(), {Value(c)});
             RESKNCONST();
             URUPDPWD(super_pw, data_pw);
         } else if (c == "1") {
-            rt::send(GOKNCONST, KNCONSTCLASS::Msg::INITFILENAME(), {remembered});
+            rt::send(GOKNCONST, names::KNCONSTCLASS::Msg::INITFILENAME(), {remembered});
             URUPDPWD(super_pw, data_pw);
         }
     }
     if (kept != "1" && multi) {
-        rt::assign(GOKNCONST, KNCONSTCLASS::Msg::PCOMP(), remembered);
-        rt::send(GOKNCONST, KNCONSTCLASS::Msg::INITFILENAME(), {remembered});
+        rt::assign(GOKNCONST, names::KNCONSTCLASS::Msg::PCOMP(), remembered);
+        rt::send(GOKNCONST, names::KNCONSTCLASS::Msg::INITFILENAME(), {remembered});
         RESKNCONST();
     }
     return true;
@@ -180,45 +180,46 @@ bool MOVECOMPANYPASS(const Value& super_pw, const Value& data_pw) {
 }  // namespace app
 
 bool TEMPCLASS::DEFINEKNQXMENU(const Value& flag, const Value& edition) {
-    Value app = core::setting(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::APPID());
+    Value app = core::setting(GOGLOBALCONST, names::GLOBALCONSTCLASS::Msg::APPID());
     const std::string machine = rt::padr(core::network_name(), 15).substr(0, 15);
-    rt::assign(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::MACHINEID(), Value(machine));
+    rt::assign(GOGLOBALCONST, names::GLOBALCONSTCLASS::Msg::MACHINEID(), Value(machine));
     const std::string session = app::session_id(machine, app::terminal_session());
-    rt::assign(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::SESSIONID(), Value(session));
-    rt::assign(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::MACHINEID(), Value(session));
+    rt::assign(GOGLOBALCONST, names::GLOBALCONSTCLASS::Msg::SESSIONID(), Value(session));
+    rt::assign(GOGLOBALCONST, names::GLOBALCONSTCLASS::Msg::MACHINEID(), Value(session));
     GLOBALCLOSE();
     GLOBALOPEN();
     if (app.is_object()) rt::try_send(app, names::app::msg::CHECK151OLDVERSION());
     app::CREATEDEFAULTPRINCIPLE();
-    Value super_pw = core::setting(GOCURCOMPANY, CURCOMPANYCLASS::Msg::SUPERPWD()),
-          data_pw = core::setting(GOCURCOMPANY, CURCOMPANYCLASS::Msg::PASSWORD());
+    Value super_pw = core::setting(GOCURCOMPANY, names::CURCOMPANYCLASS::Msg::SUPERPWD()),
+          data_pw = core::setting(GOCURCOMPANY, names::CURCOMPANYCLASS::Msg::PASSWORD());
     if (!rt::alltrim(rt::string_or_empty(super_pw)).empty() || !rt::alltrim(rt::string_or_empty(data_pw)).empty())
         app::MOVECOMPANYPASS(Value(ENCRYPT(super_pw)), Value(ENCRYPT(data_pw)));
     if (multi_principal()) {
-        if (core::flag(GOKNCONST, KNCONSTCLASS::Msg::CNFFLAG()))
+        if (core::flag(GOKNCONST, names::KNCONSTCLASS::Msg::CNFFLAG()))
             rt::send(GOMAINWINDOW, names::app::msg::DEFINECNFCONST());
-        if (rt::string_or_empty(core::setting(GOCURPCOMPANY, CURPCOMPANYCLASS::Msg::OLDPCCODE())) !=
+        if (rt::string_or_empty(core::setting(GOCURPCOMPANY, names::CURPCOMPANYCLASS::Msg::OLDPCCODE())) !=
             "DontOpenPCBrowser") {
             rt::Ref<rt::Object> list = rt::create(names::transfer_windows::upper::PCOMPANYBROWSER(), {GOMAINWINDOW});
             rt::send(*list, gui::msg::SHOW());
         }
-        if (app.is_object()) rt::send(app, MAINWINDOW::Msg::UPDATEVERINFO(), {Value(), Value(), Value("KN")});
-        rt::Symbol menu = !core::flag(GOKNCONST, KNCONSTCLASS::Msg::VRQSALETRANSFER())
+        if (app.is_object()) rt::send(app, names::MAINWINDOW::Msg::UPDATEVERINFO(), {Value(), Value(), Value("KN")});
+        rt::Symbol menu = !core::flag(GOKNCONST, names::KNCONSTCLASS::Msg::VRQSALETRANSFER())
                               ? names::ui_framework::msg::MAINMENU()
                           : rt::string_or_empty(edition) == "QX" ? names::transfer_windows::cls::VRQEMPTYMENUBRASKSEP()
                                                                  : names::transfer_windows::cls::VRQEMPTYMENUSEP();
-        if (app.is_object()) rt::assign(app, COMPANYBROWSER::Msg::SYMMAINMENU(), Value(menu));
+        if (app.is_object()) rt::assign(app, names::COMPANYBROWSER::Msg::SYMMAINMENU(), Value(menu));
         return true;
     }
     // The backup prompt at start belongs to the backup window; without it
     // the start goes straight on to the login.
     rt::try_send(GOMAINWINDOW, names::app::msg::BACKUPDATAATAPPSTART());
-    rt::send(GOMAINWINDOW, MAINWINDOW::Msg::CHECKUSERANDLOGIN(), {flag, edition});
+    rt::send(GOMAINWINDOW, names::MAINWINDOW::Msg::CHECKUSERANDLOGIN(), {flag, edition});
     return true;
 }
 
 bool TEMPCLASS::DEFINEKNMENU(rt::Args) {
-    if (core::flag(GOKNCONST, KNCONSTCLASS::Msg::CNFFLAG())) rt::send(GOMAINWINDOW, names::app::msg::DEFINECNFCONST());
+    if (core::flag(GOKNCONST, names::KNCONSTCLASS::Msg::CNFFLAG()))
+        rt::send(GOMAINWINDOW, names::app::msg::DEFINECNFCONST());
     if (!multi_principal()) {
         rt::send(GOMAINWINDOW, names::admin::msg::CHECKKNDATASECURITY(), {Value()});
         remember_company_as_principal_one();
@@ -227,7 +228,7 @@ bool TEMPCLASS::DEFINEKNMENU(rt::Args) {
 }
 
 bool TEMPCLASS::DEFINEQXMENU(rt::Args) {
-    rt::send(GOMAINWINDOW, TEMPCLASS::Msg::CHECKQXDATASECURITY());
+    rt::send(GOMAINWINDOW, names::TEMPCLASS::Msg::CHECKQXDATASECURITY());
     remember_company_as_principal_one();
     return true;
 }
@@ -241,27 +242,27 @@ bool TEMPCLASS::MENUITEMENABLEALL(rt::Args) {
 namespace app {
 
 void append_series(const std::string& c) {
-    const bool yom = core::flag(GOKNCONST, KNCONSTCLASS::Msg::YOMFLAG());
-    std::string series = rt::string_or_empty(core::setting(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::TRANSERIES()));
-    std::string returns = rt::string_or_empty(core::setting(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::TRANRETSR()));
+    const bool yom = core::flag(GOKNCONST, names::KNCONSTCLASS::Msg::YOMFLAG());
+    std::string series = rt::string_or_empty(core::setting(GOGLOBALCONST, names::GLOBALCONSTCLASS::Msg::TRANSERIES()));
+    std::string returns = rt::string_or_empty(core::setting(GOGLOBALCONST, names::GLOBALCONSTCLASS::Msg::TRANRETSR()));
     static const char* const all[] = {"C", "S", "A", "O", "P", "I"};
     for (size_t i = yom ? 4 : 0; i < 6; ++i) series += c + all[i] + "\\";
     for (const char* letter : {"o", "t", "m"}) returns += c + letter + "\\";
-    rt::assign(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::TRANSERIES(), Value(series));
-    rt::assign(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::TRANRETSR(), Value(returns));
+    rt::assign(GOGLOBALCONST, names::GLOBALCONSTCLASS::Msg::TRANSERIES(), Value(series));
+    rt::assign(GOGLOBALCONST, names::GLOBALCONSTCLASS::Msg::TRANRETSR(), Value(returns));
 }
 
 bool DELURENTRIES() {
     if (!company_file("LOGDTL.DBF")) return true;
-    Value t(rt::create(names::admin::cls::LOGDTL(), {Value(), Value(), Value(), Value(), LOGDTL::Tag::LG_ID()}));
+    Value t(rt::create(names::admin::cls::LOGDTL(), {Value(), Value(), Value(), Value(), names::LOGDTL::Tag::LG_ID()}));
     if (!rt::is_true(rt::send(t, dbf::msg::USED()))) return true;
-    Value today = core::setting(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::CURRENTDATE());
+    Value today = core::setting(GOGLOBALCONST, names::GLOBALCONSTCLASS::Msg::CURRENTDATE());
     const int32_t limit = (today.is_date() ? today.date_value() : 0) - 30;
     auto* s = dynamic_cast<DBFSERVER*>(t.object_value());
     // A move that fails ends the purge, the table named by its server.
     for (core::Walk w(*s, core::server_tells); w.on(); w.next()) {
-        Value login = s->get(LOGDTL::Fld::LOGINDATE());
-        if (rt::string_or_empty(s->get(LOGDTL::Fld::LOGSTATUS())) == "F" && login.is_date() &&
+        Value login = s->get(names::LOGDTL::Fld::LOGINDATE());
+        if (rt::string_or_empty(s->get(names::LOGDTL::Fld::LOGSTATUS())) == "F" && login.is_date() &&
             login.date_value() < limit && s->RECLOCK(Value())) {
             s->delete_record();
             s->COMMITANDUNLOCK();

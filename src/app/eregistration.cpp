@@ -181,27 +181,27 @@ constexpr ui::WindowDecl kWindow{
 // The settings rows the controls show; the intervals are kept in seconds
 // and shown in minutes.
 constexpr settings_pages::RezuBinding kBindings[] = {
-    {&EREGISTRATIONWIN::Ctl::ODCMOBRIXCODE, "OBRIXCODE"},
-    {&EREGISTRATIONWIN::Ctl::ODCMOBRIXDEVID, "OBRIXDEVID"},
-    {&EREGISTRATIONWIN::Ctl::ODCMOBRIXUSERNAME, "OBRIXUSERNAME"},
-    {&EREGISTRATIONWIN::Ctl::ODCMOBRIXPASSWORD, "OBRIXPASSWORD"},
-    {&EREGISTRATIONWIN::Ctl::ODCMOBRIXISSUEDT, "OBRIXISSUEDT"},
-    {&EREGISTRATIONWIN::Ctl::ODCMOMBRELTEST, "OMBRELTEST"},
-    {&EREGISTRATIONWIN::Ctl::ODCMSTARTTIMER, "STARTTIMER"},
-    {&EREGISTRATIONWIN::Ctl::ODCMAUTOPRODUPC, "AUTOPRODUPC", settings_pages::Shown::Minutes},
-    {&EREGISTRATIONWIN::Ctl::ODCMSTOCKTIMER, "STOCKTIMER", settings_pages::Shown::Minutes},
-    {&EREGISTRATIONWIN::Ctl::ODCMORDERDOWNLOAD, "ORDERDOWNLOADTIMER", settings_pages::Shown::Minutes},
-    {&EREGISTRATIONWIN::Ctl::ODCMINVOICEUPLOADTIMER, "INVOICEUPLOADTIMER", settings_pages::Shown::Minutes},
-    {&EREGISTRATIONWIN::Ctl::ODCMDOWNLOADPURCHCSVTIMER, "DOWNLOADPURCHCSVTIMER", settings_pages::Shown::Minutes},
-    {&EREGISTRATIONWIN::Ctl::ODCMPRICETIMER, "PRICELISTTIMER", settings_pages::Shown::Minutes},
-    {&EREGISTRATIONWIN::Ctl::ODCMSCHEMETIMER, "SCHEMETIMER", settings_pages::Shown::Minutes},
-    {&EREGISTRATIONWIN::Ctl::ODCMPARTNERCATTIMER, "PARTNERCATTIMER", settings_pages::Shown::Minutes},
-    {&EREGISTRATIONWIN::Ctl::ODCMEMAILSMS, "EMAILSMSTIMER", settings_pages::Shown::Minutes},
-    {&EREGISTRATIONWIN::Ctl::ODCMSTOREID, "STOREID"},
-    {&EREGISTRATIONWIN::Ctl::ODCMSTORENAME, "STORENAME"},
-    {&EREGISTRATIONWIN::Ctl::ODCMCMBQTY, "QTYFMT"},
-    {&EREGISTRATIONWIN::Ctl::ODCMONLYMASTER, "MEDONLYMAST"},
-    {&EREGISTRATIONWIN::Ctl::ODCMDOWNLOADPELLUCOR, "DOWNLOADPELLUCORCSVTIMER", settings_pages::Shown::Minutes},
+    {&names::EREGISTRATIONWIN::Ctl::ODCMOBRIXCODE, "OBRIXCODE"},
+    {&names::EREGISTRATIONWIN::Ctl::ODCMOBRIXDEVID, "OBRIXDEVID"},
+    {&names::EREGISTRATIONWIN::Ctl::ODCMOBRIXUSERNAME, "OBRIXUSERNAME"},
+    {&names::EREGISTRATIONWIN::Ctl::ODCMOBRIXPASSWORD, "OBRIXPASSWORD"},
+    {&names::EREGISTRATIONWIN::Ctl::ODCMOBRIXISSUEDT, "OBRIXISSUEDT"},
+    {&names::EREGISTRATIONWIN::Ctl::ODCMOMBRELTEST, "OMBRELTEST"},
+    {&names::EREGISTRATIONWIN::Ctl::ODCMSTARTTIMER, "STARTTIMER"},
+    {&names::EREGISTRATIONWIN::Ctl::ODCMAUTOPRODUPC, "AUTOPRODUPC", settings_pages::Shown::Minutes},
+    {&names::EREGISTRATIONWIN::Ctl::ODCMSTOCKTIMER, "STOCKTIMER", settings_pages::Shown::Minutes},
+    {&names::EREGISTRATIONWIN::Ctl::ODCMORDERDOWNLOAD, "ORDERDOWNLOADTIMER", settings_pages::Shown::Minutes},
+    {&names::EREGISTRATIONWIN::Ctl::ODCMINVOICEUPLOADTIMER, "INVOICEUPLOADTIMER", settings_pages::Shown::Minutes},
+    {&names::EREGISTRATIONWIN::Ctl::ODCMDOWNLOADPURCHCSVTIMER, "DOWNLOADPURCHCSVTIMER", settings_pages::Shown::Minutes},
+    {&names::EREGISTRATIONWIN::Ctl::ODCMPRICETIMER, "PRICELISTTIMER", settings_pages::Shown::Minutes},
+    {&names::EREGISTRATIONWIN::Ctl::ODCMSCHEMETIMER, "SCHEMETIMER", settings_pages::Shown::Minutes},
+    {&names::EREGISTRATIONWIN::Ctl::ODCMPARTNERCATTIMER, "PARTNERCATTIMER", settings_pages::Shown::Minutes},
+    {&names::EREGISTRATIONWIN::Ctl::ODCMEMAILSMS, "EMAILSMSTIMER", settings_pages::Shown::Minutes},
+    {&names::EREGISTRATIONWIN::Ctl::ODCMSTOREID, "STOREID"},
+    {&names::EREGISTRATIONWIN::Ctl::ODCMSTORENAME, "STORENAME"},
+    {&names::EREGISTRATIONWIN::Ctl::ODCMCMBQTY, "QTYFMT"},
+    {&names::EREGISTRATIONWIN::Ctl::ODCMONLYMASTER, "MEDONLYMAST"},
+    {&names::EREGISTRATIONWIN::Ctl::ODCMDOWNLOADPELLUCOR, "DOWNLOADPELLUCORCSVTIMER", settings_pages::Shown::Minutes},
 };
 
 struct Minimum {
@@ -211,20 +211,21 @@ struct Minimum {
     const char* message;
 };
 constexpr Minimum kMinimums[] = {
-    {&EREGISTRATIONWIN::Ctl::ODCMAUTOPRODUPC, 300, false,
+    {&names::EREGISTRATIONWIN::Ctl::ODCMAUTOPRODUPC, 300, false,
      "Spacity Time 0 for not auto updated or >=300 in Auto Update Product UPC"},
-    {&EREGISTRATIONWIN::Ctl::ODCMORDERDOWNLOAD, 5, false, "Spacity Time 0 for not auto updated or >=5 in Order Upload"},
-    {&EREGISTRATIONWIN::Ctl::ODCMPARTNERCATTIMER, 5, false,
+    {&names::EREGISTRATIONWIN::Ctl::ODCMORDERDOWNLOAD, 5, false,
+     "Spacity Time 0 for not auto updated or >=5 in Order Upload"},
+    {&names::EREGISTRATIONWIN::Ctl::ODCMPARTNERCATTIMER, 5, false,
      "Spacity Time 0 for not auto updated or >=5 in Supplier Mapping"},
-    {&EREGISTRATIONWIN::Ctl::ODCMDOWNLOADPURCHCSVTIMER, 15, false,
+    {&names::EREGISTRATIONWIN::Ctl::ODCMDOWNLOADPURCHCSVTIMER, 15, false,
      "Spacity Time 0 for not auto updated or >=15 in Purchase download"},
-    {&EREGISTRATIONWIN::Ctl::ODCMSTOCKTIMER, 300, true,
+    {&names::EREGISTRATIONWIN::Ctl::ODCMSTOCKTIMER, 300, true,
      "Spacity Time 0 for not auto updated or >=300 in Stock Uploads"},
-    {&EREGISTRATIONWIN::Ctl::ODCMSCHEMETIMER, 5, true,
+    {&names::EREGISTRATIONWIN::Ctl::ODCMSCHEMETIMER, 5, true,
      "Spacity Time 0 for not auto updated or >=5 in Upload Scheme Details"},
-    {&EREGISTRATIONWIN::Ctl::ODCMINVOICEUPLOADTIMER, 5, true,
+    {&names::EREGISTRATIONWIN::Ctl::ODCMINVOICEUPLOADTIMER, 5, true,
      "Spacity Time 0 for not auto updated or >=5 in Invoices Uploads"},
-    {&EREGISTRATIONWIN::Ctl::ODCMPRICETIMER, 5, true,
+    {&names::EREGISTRATIONWIN::Ctl::ODCMPRICETIMER, 5, true,
      "Spacity Time 0 for not auto updated or >=5 in Upload Price List"},
 };
 
@@ -284,7 +285,7 @@ Value EREGISTRATIONWIN::PBEXIT() {
 
 Value EREGISTRATIONWIN::PBOK() {
     auto c = [this](const rt::Symbol& m) { return ui::control(*this, m); };
-    const bool first = rt::string_or_empty(rt::access(GOSYSCONST, SYSCONSTCLASS::Msg::PACKAGE())) == "KN";
+    const bool first = rt::string_or_empty(rt::access(GOSYSCONST, names::SYSCONSTCLASS::Msg::PACKAGE())) == "KN";
     for (const Minimum& m : kMinimums) {
         if (m.first_edition_only && !first) continue;
         const double minutes = number_in(value_of(c(m.member())));

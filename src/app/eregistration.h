@@ -5,6 +5,7 @@
 // stores the settings, asks for the store's registration and closes.
 #pragma once
 
+#include "app/eregistration.names.h"
 #include "ui/framework/datawin.h"
 
 class EREGISTRATIONWIN : public ui::TBDATAWINDOW {

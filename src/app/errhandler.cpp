@@ -82,7 +82,7 @@ void offer_report(const std::string& entry) {
     struct Reset {
         ~Reset() { send_report_open = false; }
     } reset;
-    if (GOMAINWINDOW.is_object()) rt::try_send(GOMAINWINDOW, MAINWINDOW::Msg::CLOSECURRENTWINDOW());
+    if (GOMAINWINDOW.is_object()) rt::try_send(GOMAINWINDOW, names::MAINWINDOW::Msg::CLOSECURRENTWINDOW());
     std::string text = "Safe option is to Quit and reload the program\r\n" + std::string(40, '_') +
                        "\r\n\r\nSend Error Report to Merrowind (India) Pvt. Ltd.";
     rt::Ref<rt::Object> box =
@@ -129,7 +129,7 @@ std::string TBERRORLOGSTR(const rt::Error& e) {
     rt::CallFrame frame("TBERRORLOGSTR");
     auto line = [](const char* label, const std::string& v) { return rt::padr(label, 16) + ":" + v + "\r\n"; };
     std::string s = "***********************ERROR********************************\r\n";
-    Value app = core::setting(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::APPID());
+    Value app = core::setting(GOGLOBALCONST, names::GLOBALCONSTCLASS::Msg::APPID());
     if (GOGLOBALCONST.is_object() && app.is_object()) {
         Value date = core::release_date(app);
         s += core::application_name(app) + " " + core::release_info_text(app) + " Dated " +

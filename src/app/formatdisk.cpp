@@ -66,7 +66,7 @@ Value FORMATREMOVABLE::SHOW(rt::Args a) {
     core::add_param_rows(OPARAMWIN, {{.row = 1,
                                       .caption = Value("Drive Letter"),
                                       .caption_width = 15,
-                                      .field = ::FORMATREMOVABLE::Msg::DRIVEL(),
+                                      .field = ::names::FORMATREMOVABLE::Msg::DRIVEL(),
                                       .field_width = 5,
                                       .value = Value(DRIVEL),
                                       .spec = DBFSERVER::spec(names::core::cls::CHARACTER1()),
@@ -93,8 +93,8 @@ Value FORMATREMOVABLE::POSTINIT(rt::Args) {
     rt::Array drives;
     for (char l : app::removable_drive_letters())
         drives.add(Value(rt::Array{Value(std::string(1, l)), Value(std::string(1, l))}));
-    const Value combo =
-        rt::send(OPARAMWIN, ui::PARAMETERWINDOW::Msg::GETCONTROL(), {Value(::FORMATREMOVABLE::Msg::DRIVEL())});
+    const Value combo = rt::send(OPARAMWIN, names::ui::PARAMETERWINDOW::Msg::GETCONTROL(),
+                                 {Value(::names::FORMATREMOVABLE::Msg::DRIVEL())});
     if (!combo.is_object()) return Value(true);
     rt::send(combo, gui::msg::FILLUSING(), {Value(drives)});
     if (!drives.empty()) rt::assign(combo, gui::msg::VALUE(), drives.get(1).array_value().get(1));
@@ -102,8 +102,8 @@ Value FORMATREMOVABLE::POSTINIT(rt::Args) {
 }
 
 Value FORMATREMOVABLE::UPDATEPARAM(rt::Args) {
-    DRIVEL = rt::alltrim(rt::string_or_empty(
-        rt::send(OPARAMWIN, ui::PARAMETERWINDOW::Msg::GETPARAMVALUE(), {Value(::FORMATREMOVABLE::Msg::DRIVEL())})));
+    DRIVEL = rt::alltrim(rt::string_or_empty(rt::send(OPARAMWIN, names::ui::PARAMETERWINDOW::Msg::GETPARAMVALUE(),
+                                                      {Value(::names::FORMATREMOVABLE::Msg::DRIVEL())})));
     if (DRIVEL.empty()) {
         util::ui().error_box(GOMAINWINDOW, "Enter Drive Letter");
         return Value(false);

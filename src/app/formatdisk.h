@@ -13,6 +13,7 @@
 
 #include <string>
 
+#include "app/formatdisk.names.h"
 #include "platform/runtime/object.h"
 
 class FORMATREMOVABLE : public rt::Object {

@@ -2,12 +2,10 @@
 
 #include "admin/curpcompany.h"
 #include "admin/names.cls.h"
-#include "app/mainwindow.h"
 #include "app/mainwindow.names.h"
 #include "app/names.msg.h"
 #include "app/names.value.h"
 #include "app/start.h"
-#include "app/tempclass.h"
 #include "app/tempclass.names.h"
 #include "core/appid.names.h"
 #include "core/appinfo.h"
@@ -48,15 +46,15 @@ Value full_restore_block(Restore kind) {
     return Value(rt::make_block(
         [kind](rt::Args a) {
             const Value& window = a[0];
-            if (kind != Restore::AccountsOnly) rt::send(window, MAINWINDOW::Msg::COMPANYTBSELECT());
+            if (kind != Restore::AccountsOnly) rt::send(window, names::MAINWINDOW::Msg::COMPANYTBSELECT());
             if (kind == Restore::FirstEdition) RESKNCONST();
             if (kind == Restore::SecondEdition) RESQXCONST();
             RESFASTCONST();
             RESPRNCONST();
             if (kind == Restore::AccountsOnly)
-                rt::send(window, TEMPCLASS::Msg::DEFINEACMENU(), {Value(true)});
+                rt::send(window, names::TEMPCLASS::Msg::DEFINEACMENU(), {Value(true)});
             else
-                rt::send(window, TEMPCLASS::Msg::DEFINEKNQXMENU(),
+                rt::send(window, names::TEMPCLASS::Msg::DEFINEKNQXMENU(),
                          {Value(true), Value(kind == Restore::FirstEdition ? "KN" : "QX")});
             return Value();
         },
@@ -72,9 +70,9 @@ Value APP_KNSTART(rt::Object& self, rt::Args a) {
     GOKNCONST = new_object(names::settings::cls::KNCONSTCLASS());
     GOQXCONST = new_object(names::settings::cls::QXCONSTCLASS());
     GOCURPCOMPANY = new_object(names::admin::cls::CURPCOMPANYCLASS());
-    rt::assign(GOKNCONST, KNCONSTCLASS::Msg::REPORTSONLY(), Value(reports_only));
-    rt::assign(GOKNCONST, KNCONSTCLASS::Msg::CNFFLAG(), Value(agent));
-    rt::send(app, APPLICATIONID::Msg::UPDATEVERINFO(), {Value(), Value(), Value("KN")});
+    rt::assign(GOKNCONST, names::KNCONSTCLASS::Msg::REPORTSONLY(), Value(reports_only));
+    rt::assign(GOKNCONST, names::KNCONSTCLASS::Msg::CNFFLAG(), Value(agent));
+    rt::send(app, names::APPLICATIONID::Msg::UPDATEVERINFO(), {Value(), Value(), Value("KN")});
     Value me(&self);
     rt::send(me, names::app::msg::SHOWSPLASH(), {app});
     core::set_company_change_block(app, full_restore_block(Restore::FirstEdition));
@@ -87,9 +85,9 @@ Value APP_KNSTART(rt::Object& self, rt::Args a) {
     if (agent)
         rt::try_send(app, names::app::msg::INITFORCNF());
     else if (zvt)
-        rt::send(app, APPLICATIONID::Msg::INITFORZVT());
+        rt::send(app, names::APPLICATIONID::Msg::INITFORZVT());
     else
-        rt::assign(GOKNCONST, KNCONSTCLASS::Msg::SYSADMIN(), Value(true));
+        rt::assign(GOKNCONST, names::KNCONSTCLASS::Msg::SYSADMIN(), Value(true));
     return rt::send(me, names::app::msg::MAINSCREEN(), {app});
 }
 
@@ -110,20 +108,20 @@ Value APP_VELTSTART(rt::Object& self, rt::Args) {
 Value APP_QXSTART(rt::Object& self, rt::Args) {
     Value app = new_object(names::core::cls::APPLICATIONID(), {Value("C:\\QX")});
     GOQXCONST = new_object(names::settings::cls::QXCONSTCLASS());
-    rt::assign(GOQXCONST, QXCONSTCLASS::Msg::SYSADMIN(), Value(true));
-    rt::assign(GOQXCONST, QXCONSTCLASS::Msg::BRASKVAT(), Value(false));
+    rt::assign(GOQXCONST, names::QXCONSTCLASS::Msg::SYSADMIN(), Value(true));
+    rt::assign(GOQXCONST, names::QXCONSTCLASS::Msg::BRASKVAT(), Value(false));
     GOSYSCONST = new_object(names::settings::cls::SYSCONSTCLASS(), {Value("QX")});
     GOKNCONST = new_object(names::settings::cls::KNCONSTCLASS());
     GOCURPCOMPANY = new_object(names::admin::cls::CURPCOMPANYCLASS());
     core::set_database_driver(app, Value("DBFCDX"));
     core::set_help_file(app, Value("Brask.Hlp"));
     rt::settings().digits = 15;
-    const bool vat = core::flag(GOQXCONST, QXCONSTCLASS::Msg::BRASKVAT());
+    const bool vat = core::flag(GOQXCONST, names::QXCONSTCLASS::Msg::BRASKVAT());
     if (vat) {
-        rt::assign(GOQXCONST, QXCONSTCLASS::Msg::SYSADMIN(), Value(false));
-        rt::assign(GOSYSCONST, SYSCONSTCLASS::Msg::BRASKASQZ(), Value(true));
+        rt::assign(GOQXCONST, names::QXCONSTCLASS::Msg::SYSADMIN(), Value(false));
+        rt::assign(GOSYSCONST, names::SYSCONSTCLASS::Msg::BRASKASQZ(), Value(true));
     }
-    rt::send(app, APPLICATIONID::Msg::UPDATEVERINFO(), {Value(), Value(), Value("QX")});
+    rt::send(app, names::APPLICATIONID::Msg::UPDATEVERINFO(), {Value(), Value(), Value("QX")});
     core::set_company_change_block(app, full_restore_block(Restore::SecondEdition));
     core::set_main_menu(app, Value(vat ? names::app::value::QZMAINMENU() : names::ui_framework::msg::MAINMENU()));
     const std::string last = LASTSELECTEDDIR(app, Value(true));
@@ -136,15 +134,18 @@ Value APP_QXSTART(rt::Object& self, rt::Args) {
 }  // namespace
 
 Value full_start_heading() {
-    std::string name = rt::alltrim(rt::string_or_empty(core::setting(GOCURCOMPANY, CURCOMPANYCLASS::Msg::NAME())));
+    std::string name =
+        rt::alltrim(rt::string_or_empty(core::setting(GOCURCOMPANY, names::CURCOMPANYCLASS::Msg::NAME())));
     if (name.size() > 45) name.resize(45);
     const size_t pad = 45 - name.size();
-    const bool online = core::flag(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::LACTIVECONNECTION());
-    const bool rights = core::flag(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::USERNETCONNECT());
+    const bool online = core::flag(GOGLOBALCONST, names::GLOBALCONSTCLASS::Msg::LACTIVECONNECTION());
+    const bool rights = core::flag(GOGLOBALCONST, names::GLOBALCONSTCLASS::Msg::USERNETCONNECT());
     std::string h = "#MRWL# ";
     h.append(pad / 2, ' ').append(name).append(pad - pad / 2, ' ');
-    h += " Session : " + SESSION(core::setting(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::SDATE())) + std::string(8, ' ');
-    h += " ( Active User : " + rt::string_or_empty(core::setting(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::CUSERCODE()));
+    h += " Session : " + SESSION(core::setting(GOGLOBALCONST, names::GLOBALCONSTCLASS::Msg::SDATE())) +
+         std::string(8, ' ');
+    h += " ( Active User : " +
+         rt::string_or_empty(core::setting(GOGLOBALCONST, names::GLOBALCONSTCLASS::Msg::CUSERCODE()));
     h += std::string(" Internet :") + (online ? "Active " : "InActive");
     h += std::string(" User Rights:") + (rights ? "Yes" : "No");
     h += std::string(" Access :") + (online && rights ? "Yes" : "No") + ")";

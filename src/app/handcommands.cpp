@@ -59,11 +59,11 @@ void add_hand_commands() {
     // argument.
     add_main_command(names::app::command::TODAYREMAINDER(), [](rt::Object&, rt::Args) {
         if (!rt::is_class(names::app::absent::REMAINDERBROWSER())) return Value(true);
-        const Value date = core::setting(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::CURRENTDATE());
+        const Value date = core::setting(GOGLOBALCONST, names::GLOBALCONSTCLASS::Msg::CURRENTDATE());
         const rt::Ymd d = rt::day_to_ymd(date.is_date() ? date.date_value() : 0);
         rt::Ref<rt::Object> list = rt::create(names::app::absent::REMAINDERBROWSER(), {GOMAINWINDOW});
         rt::send(*list, gui::msg::SHOW(), {Value(0)});
-        rt::send(*list, BANKRECONCILEBROWSER::Msg::SETSCOPE(),
+        rt::send(*list, names::BANKRECONCILEBROWSER::Msg::SETSCOPE(),
                  {Value(d.day), Value(d.month), Value(d.year), Value(false)});
         return Value(true);
     });
@@ -89,7 +89,7 @@ void add_hand_commands() {
         if (!rt::is_class(names::app::absent::PDWISEHUBLD())) return Value(true);
         const Value report =
             open_kept(main, names::app::absent::PDWISEHUBLD(), {Value(&main), Value(false), Value(false)});
-        const std::string name = rt::string_or_empty(core::setting(GOSYSCONST, SYSCONSTCLASS::Msg::TOINVNAME()));
+        const std::string name = rt::string_or_empty(core::setting(GOSYSCONST, names::SYSCONSTCLASS::Msg::TOINVNAME()));
         rt::send(
             report, gui::msg::EXPOSE(),
             {Value("O"), Value("Product wise " + (rt::alltrim(name).empty() ? std::string("Transfer Out") : name))});
@@ -109,7 +109,7 @@ void add_hand_commands() {
     // wholesale (any other).
     add_main_command(names::app::command::SYSCONSTINVBROWSER(), [](rt::Object& main, rt::Args) {
         const bool distribution =
-            rt::string_or_empty(core::setting(GOSYSCONST, SYSCONSTCLASS::Msg::MENUITEMS())) == "D";
+            rt::string_or_empty(core::setting(GOSYSCONST, names::SYSCONSTCLASS::Msg::MENUITEMS())) == "D";
         const rt::Symbol cls =
             distribution ? names::app::absent::DISTRIBUTIONBROWSER() : names::app::absent::WHOLESALEBROWSER();
         if (!rt::is_class(cls)) return Value(true);

@@ -25,6 +25,7 @@
 #include "settings/sysconst.names.h"
 #include "tables/accounts/chart.names.h"
 #include "tables/accounts/names.cls.h"
+#include "ui/controls/combo.h"
 #include "ui/controls/combo.names.h"
 #include "ui/controls/names.cls.h"
 #include "ui/fonts.h"
@@ -158,18 +159,18 @@ struct Pair {
     bool blank;
 };
 const Pair kPairs[] = {
-    {HOSYSCONSTWINDOW::Ctl::ODCMROUND_AC(), HOSYSCONSTWINDOW::Ctl::ODCMROUND_ACNAME(), SYSCONSTCLASS::Msg::ROUND_AC(),
-     false, true},
-    {HOSYSCONSTWINDOW::Ctl::ODCMOTH_AC(), HOSYSCONSTWINDOW::Ctl::ODCMOTHAC_NAME(), SYSCONSTCLASS::Msg::OTH_AC(), false,
-     true},
-    {HOSYSCONSTWINDOW::Ctl::ODCMFREIGHT_AC(), HOSYSCONSTWINDOW::Ctl::ODCMFREIGHT_ACNAME(),
-     SYSCONSTCLASS::Msg::FREIGHT_AC(), false, true},
-    {HOSYSCONSTWINDOW::Ctl::ODCMOCT_AC(), HOSYSCONSTWINDOW::Ctl::ODCMOCT_ACNAME(), SYSCONSTCLASS::Msg::OCT_AC(), false,
-     true},
-    {HOSYSCONSTWINDOW::Ctl::ODCMREBATEAC(), HOSYSCONSTWINDOW::Ctl::ODCMREBATEACNAME(),
-     GLOBALCONSTCLASS::Msg::REBATEAC(), true, false},
-    {HOSYSCONSTWINDOW::Ctl::ODCMINTRAC(), HOSYSCONSTWINDOW::Ctl::ODCMINTRACNAME(), GLOBALCONSTCLASS::Msg::INTRAC(),
-     true, false},
+    {names::HOSYSCONSTWINDOW::Ctl::ODCMROUND_AC(), names::HOSYSCONSTWINDOW::Ctl::ODCMROUND_ACNAME(),
+     names::SYSCONSTCLASS::Msg::ROUND_AC(), false, true},
+    {names::HOSYSCONSTWINDOW::Ctl::ODCMOTH_AC(), names::HOSYSCONSTWINDOW::Ctl::ODCMOTHAC_NAME(),
+     names::SYSCONSTCLASS::Msg::OTH_AC(), false, true},
+    {names::HOSYSCONSTWINDOW::Ctl::ODCMFREIGHT_AC(), names::HOSYSCONSTWINDOW::Ctl::ODCMFREIGHT_ACNAME(),
+     names::SYSCONSTCLASS::Msg::FREIGHT_AC(), false, true},
+    {names::HOSYSCONSTWINDOW::Ctl::ODCMOCT_AC(), names::HOSYSCONSTWINDOW::Ctl::ODCMOCT_ACNAME(),
+     names::SYSCONSTCLASS::Msg::OCT_AC(), false, true},
+    {names::HOSYSCONSTWINDOW::Ctl::ODCMREBATEAC(), names::HOSYSCONSTWINDOW::Ctl::ODCMREBATEACNAME(),
+     names::GLOBALCONSTCLASS::Msg::REBATEAC(), true, false},
+    {names::HOSYSCONSTWINDOW::Ctl::ODCMINTRAC(), names::HOSYSCONSTWINDOW::Ctl::ODCMINTRACNAME(),
+     names::GLOBALCONSTCLASS::Msg::INTRAC(), true, false},
 };
 
 // The check boxes of the system settings' switches: the box and its setting.
@@ -178,14 +179,14 @@ struct Box {
     rt::Symbol setting;
 };
 const Box kBoxes[] = {
-    {HOSYSCONSTWINDOW::Ctl::ODCGENCOMSRNO(), SYSCONSTCLASS::Msg::GENCOMSRNO()},
-    {HOSYSCONSTWINDOW::Ctl::ODCGENRETCOMSRNO(), SYSCONSTCLASS::Msg::GENRETCOMSRNO()},
-    {HOSYSCONSTWINDOW::Ctl::ODCSHOWDISCMAST(), SYSCONSTCLASS::Msg::SHOWDISCMAST()},
-    {HOSYSCONSTWINDOW::Ctl::ODCEDTCDISC(), SYSCONSTCLASS::Msg::EDTCDISC()},
-    {HOSYSCONSTWINDOW::Ctl::ODCYOMPRINTINVOICE(), SYSCONSTCLASS::Msg::YOMPRINTINVOICE()},
-    {HOSYSCONSTWINDOW::Ctl::ODCHIDEMODRCPT(), SYSCONSTCLASS::Msg::HIDEMODRCPT()},
-    {HOSYSCONSTWINDOW::Ctl::ODCLRNOTMODIFICATION(), SYSCONSTCLASS::Msg::LRNOTMODIFICATION()},
-    {HOSYSCONSTWINDOW::Ctl::ODCINVDATELOCK(), SYSCONSTCLASS::Msg::INVDATELOCK()},
+    {names::HOSYSCONSTWINDOW::Ctl::ODCGENCOMSRNO(), names::SYSCONSTCLASS::Msg::GENCOMSRNO()},
+    {names::HOSYSCONSTWINDOW::Ctl::ODCGENRETCOMSRNO(), names::SYSCONSTCLASS::Msg::GENRETCOMSRNO()},
+    {names::HOSYSCONSTWINDOW::Ctl::ODCSHOWDISCMAST(), names::SYSCONSTCLASS::Msg::SHOWDISCMAST()},
+    {names::HOSYSCONSTWINDOW::Ctl::ODCEDTCDISC(), names::SYSCONSTCLASS::Msg::EDTCDISC()},
+    {names::HOSYSCONSTWINDOW::Ctl::ODCYOMPRINTINVOICE(), names::SYSCONSTCLASS::Msg::YOMPRINTINVOICE()},
+    {names::HOSYSCONSTWINDOW::Ctl::ODCHIDEMODRCPT(), names::SYSCONSTCLASS::Msg::HIDEMODRCPT()},
+    {names::HOSYSCONSTWINDOW::Ctl::ODCLRNOTMODIFICATION(), names::SYSCONSTCLASS::Msg::LRNOTMODIFICATION()},
+    {names::HOSYSCONSTWINDOW::Ctl::ODCINVDATELOCK(), names::SYSCONSTCLASS::Msg::INVDATELOCK()},
 };
 
 const Value& owner_of(const Pair& p) { return p.global ? GOGLOBALCONST : GOSYSCONST; }
@@ -214,7 +215,7 @@ Value HOSYSCONSTWINDOW::POSTINIT(rt::Args a) {
     auto c = [this](const rt::Symbol& m) { return ui::control(*this, m); };
     // The companies whose year ends the day before this one begins.
     Value company = c(Ctl::ODCMLASTYEARCOIS());
-    Value start = core::setting(GOCURCOMPANY, CURCOMPANYCLASS::Msg::STARTDT());
+    Value start = core::setting(GOCURCOMPANY, names::CURCOMPANYCLASS::Msg::STARTDT());
     if (rt::is_method(*company.object_value(), names::reports::msg::CREATETABLE())) {
         rt::send(company, names::reports::msg::CREATETABLE());
         Value server = rt::access(company, names::accounts::var::TBSERVER());
@@ -223,21 +224,23 @@ Value HOSYSCONSTWINDOW::POSTINIT(rt::Args a) {
                      {Value(), Value("COENDDT == CToD('" + rt::dtoc(start.date_value() - 1) + "')")});
         rt::assign(company, names::reports::var::DISPLAYVALUE(), Value(""));
         rt::assign(company, names::reports::var::RETURNVALUE(),
-                   core::setting(GOSYSCONST, SYSCONSTCLASS::Msg::LASTYEARCOIS()));
+                   core::setting(GOSYSCONST, names::SYSCONSTCLASS::Msg::LASTYEARCOIS()));
     } else {
-        rt::assign(company, gui::msg::TEXTVALUE(), core::setting(GOSYSCONST, SYSCONSTCLASS::Msg::LASTYEARCOIS()));
+        rt::assign(company, gui::msg::TEXTVALUE(),
+                   core::setting(GOSYSCONST, names::SYSCONSTCLASS::Msg::LASTYEARCOIS()));
     }
     for (const Pair& p : kPairs) rt::assign(c(p.edit), gui::msg::TEXTVALUE(), core::setting(owner_of(p), p.setting));
     for (const Box& box : kBoxes)
-        rt::assign(c(box.control), ::gui::CHECKBOX::Msg::CHECKED(), Value(core::flag(GOSYSCONST, box.setting)));
+        rt::assign(c(box.control), ::names::gui::CHECKBOX::Msg::CHECKED(), Value(core::flag(GOSYSCONST, box.setting)));
     rt::send(c(Ctl::ODCGENCOMSRNO()),
-             core::flag(GOKNCONST, KNCONSTCLASS::Msg::YOMFLAG()) ? gui::msg::SHOW() : gui::msg::HIDE());
+             core::flag(GOKNCONST, names::KNCONSTCLASS::Msg::YOMFLAG()) ? gui::msg::SHOW() : gui::msg::HIDE());
     if (accounts_there()) {
         for (const Pair& p : kPairs) {
             Value accounts(rt::create(names::tables_accounts::cls::ACCOUNT()));
             if (!rt::is_true(rt::send(accounts, dbf::msg::USED()))) continue;
-            rt::send(c(p.list), ui::TBCOMBOBOX::Msg::FILLUSINGBLANK(),
-                     {accounts, Value(ACCOUNT::Fld::ACNAME()), Value(ACCOUNT::Fld::ACISNO()), Value(p.blank)});
+            rt::send(
+                c(p.list), names::ui::TBCOMBOBOX::Msg::FILLUSINGBLANK(),
+                {accounts, Value(names::ACCOUNT::Fld::ACNAME()), Value(names::ACCOUNT::Fld::ACISNO()), Value(p.blank)});
             rt::send(accounts, dbf::msg::CLOSE());
             rt::assign(c(p.list), gui::msg::VALUE(), core::setting(owner_of(p), p.setting));
         }
@@ -275,10 +278,10 @@ bool HOSYSCONSTWINDOW::check_account(const Value& edit, const Value& list) {
         return true;
     }
     Value accounts(rt::create(names::tables_accounts::cls::ACCOUNT(),
-                              {Value(), Value(), Value(true), Value(), ACCOUNT::Tag::AC_SR()}));
+                              {Value(), Value(), Value(true), Value(), names::ACCOUNT::Tag::AC_SR()}));
     const bool found = rt::is_true(rt::send(accounts, dbf::msg::USED())) &&
                        rt::is_true(rt::send(accounts, dbf::msg::SEEK(), {Value(code)}));
-    Value number = found ? rt::send(accounts, dbf::msg::FIELDGET(), {Value(::ACCOUNT::Fld::ACISNO())}) : Value();
+    Value number = found ? rt::send(accounts, dbf::msg::FIELDGET(), {Value(::names::ACCOUNT::Fld::ACISNO())}) : Value();
     rt::send(accounts, dbf::msg::CLOSE());
     if (found) {
         rt::assign(list, gui::msg::VALUE(), number);
@@ -309,12 +312,12 @@ Value HOSYSCONSTWINDOW::SYSTEMPARAMOK(rt::Args) {
     Value chosen = rt::access(company, rt::is_access(*company.object_value(), names::reports::var::RETURNVALUE())
                                            ? names::reports::var::RETURNVALUE()
                                            : gui::msg::TEXTVALUE());
-    rt::assign(GOSYSCONST, SYSCONSTCLASS::Msg::LASTYEARCOIS(), chosen);
+    rt::assign(GOSYSCONST, names::SYSCONSTCLASS::Msg::LASTYEARCOIS(), chosen);
     for (const Pair& p : kPairs)
         rt::assign(owner_of(p), p.setting, Value(rt::string_or_empty(rt::access(c(p.edit), gui::msg::TEXTVALUE()))));
     for (const Box& box : kBoxes)
         rt::assign(GOSYSCONST, box.setting,
-                   Value(rt::is_true(rt::access(c(box.control), ::gui::CHECKBOX::Msg::CHECKED()))));
+                   Value(rt::is_true(rt::access(c(box.control), ::names::gui::CHECKBOX::Msg::CHECKED()))));
     SAVEKNCONST();
     ENDWINDOW({});
     return Value(true);

@@ -4,6 +4,7 @@
 // Cancel or Escape closes without storing.
 #pragma once
 
+#include "app/hosysconst.names.h"
 #include "ui/framework/datawin.h"
 
 class HOSYSCONSTWINDOW : public ui::TBDATAWINDOW {

@@ -63,7 +63,7 @@ constexpr ui::WindowDecl kPolicy{
     "SupportPolicy", {0, 0, 370, 272}, "Support Policy", {"MS Shell Dlg", 8}, kPolicyControls};
 
 std::string program_folder() {
-    Value app = core::setting(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::APPID());
+    Value app = core::setting(GOGLOBALCONST, names::GLOBALCONSTCLASS::Msg::APPID());
     std::string f;
     if (auto* a = app.is_object() ? dynamic_cast<APPLICATIONID*>(app.object_value()) : nullptr) f = a->EXECUTABLEDIR();
     if (f.empty()) f = os::current_dir_full();
@@ -302,7 +302,9 @@ Value open_window(rt::Object& main, const rt::Symbol& cls, const std::string& fo
     return Value(true);
 }
 
-std::string qx_folder() { return core::flag(GOQXCONST, QXCONSTCLASS::Msg::BRASKVAT()) ? "C:\\QXVAT\\" : "C:\\QXWIN\\"; }
+std::string qx_folder() {
+    return core::flag(GOQXCONST, names::QXCONSTCLASS::Msg::BRASKVAT()) ? "C:\\QXVAT\\" : "C:\\QXWIN\\";
+}
 
 }  // namespace infowin_parts
 
@@ -344,7 +346,7 @@ bool SUPPORT(const Value& owner) {
     if (!rt::is_class(names::reports_windows::cls::PREVIEWWINDOW())) return true;
     rt::Ref<rt::Object> w = rt::create(names::reports_windows::cls::PREVIEWWINDOW(), {owner});
     if (rt::is_true(rt::send(
-            *w, xmlset::FILEOBJECT::Msg::CREATE(),
+            *w, names::xmlset::FILEOBJECT::Msg::CREATE(),
             {Value("Support Information"), Value(DEFAULTDIR(Value("Support.txt"), Value(program_folder()), Value(""))),
              Value(), Value(false), Value(false)})))
         rt::send(*w, gui::msg::SHOW());

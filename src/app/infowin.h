@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "app/infowin.names.h"
 #include "ui/framework/dialogwin.h"
 
 namespace app {

@@ -27,6 +27,7 @@
 #include "platform/gui/canvas.h"
 #include "platform/gui/dispatch.h"
 #include "platform/gui/event.h"
+#include "platform/gui/menu.h"
 #include "platform/gui/messages.h"
 #include "platform/gui/model.h"
 #include "platform/gui/names.cls.h"
@@ -42,6 +43,7 @@
 #include "settings/knconst.names.h"
 #include "settings/qxconst.names.h"
 #include "settings/sysconst.names.h"
+#include "transfer/hestrelfiles.h"
 #include "transfer/windows/hestrel.names.h"
 #include "transfer/windows/names.cls.h"
 #include "ui/dialogs/names.upper.h"
@@ -61,7 +63,7 @@ rt::Value GOQXMAINOPTIONWIN;
 
 namespace {
 
-Value app_object() { return core::setting(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::APPID()); }
+Value app_object() { return core::setting(GOGLOBALCONST, names::GLOBALCONSTCLASS::Msg::APPID()); }
 
 bool is_minimised(const gui::WINDOW& w) { return w.show_state() == gui::kShowMinimized; }
 
@@ -79,7 +81,7 @@ bool keeps_program_colours(gui::Element& e) {
     return rt::is_instance_of(o, names::ui_dialogs::upper::MAINWINDOW()) ||
            rt::is_instance_of(o, names::platform_gui::cls::DATAWINDOW()) ||
            rt::is_instance_of(o, names::platform_gui::cls::DATADIALOG()) ||
-           rt::is_instance_of(o, gui::APP::Msg::DIALOGWINDOW());
+           rt::is_instance_of(o, names::gui::APP::Msg::DIALOGWINDOW());
 }
 
 }  // namespace
@@ -95,7 +97,7 @@ std::string status_date_text(const Value& date) {
 
 Value MAINWINDOW::INIT(rt::Args a) {
     Value self(this);
-    rt::send(self, gui::WINDOW::Msg::PREINIT(), {a[0], a[1]});
+    rt::send(self, names::gui::WINDOW::Msg::PREINIT(), {a[0], a[1]});
     gui::SHELLWINDOW::INIT({a[0], a[1]});
     set_caption("Application Name");
     rt::assign(self, gui::msg::HYPERLABEL(),
@@ -110,7 +112,7 @@ Value MAINWINDOW::POSTINIT(rt::Args a) {
     Value self(this);
     Value icon(rt::create(names::platform_gui::cls::ICON(), {Value(5001)}));
     rt::assign(self, gui::msg::ICON(), icon);
-    rt::assign(self, gui::WINDOW::Msg::ICONSM(), icon);
+    rt::assign(self, names::gui::WINDOW::Msg::ICONSM(), icon);
     // The size first: the origin counts from the bottom of the screen.
     set_size(gui::to_size(FULLWINSIZE()));
     set_origin({0, 0});
@@ -127,8 +129,8 @@ void MAINWINDOW::set_caption(std::string c) {
 }
 
 void MAINWINDOW::paint_background(gui::Canvas& c, gui::Size client) {
-    gui::ColorRef back =
-        gui::to_colorref(core::setting(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::APPBKGND()), gui::rgb(128, 128, 128));
+    gui::ColorRef back = gui::to_colorref(core::setting(GOGLOBALCONST, names::GLOBALCONSTCLASS::Msg::APPBKGND()),
+                                          gui::rgb(128, 128, 128));
     c.set_pen(back);
     c.set_brush(back);
     c.rectangle({0, 0}, client);
@@ -174,8 +176,8 @@ Value MAINWINDOW::QUERYCLOSE(gui::EVENT* e) {
     Value self(this);
     if (is_minimised(*this)) show_window(gui::kShowNormal);
     if (rt::is_function(names::core::fn::UPDATELOG())) rt::call_function(names::core::fn::UPDATELOG(), {Value(true)});
-    Value answer = rt::is_method(*this, ::MAINWINDOW::Msg::ENDAPPLICATION())
-                       ? rt::send(self, ::MAINWINDOW::Msg::ENDAPPLICATION())
+    Value answer = rt::is_method(*this, ::names::MAINWINDOW::Msg::ENDAPPLICATION())
+                       ? rt::send(self, ::names::MAINWINDOW::Msg::ENDAPPLICATION())
                        : Value(true);
     if (answer.is_logical() && !answer.logical_value()) return Value(false);
     CLOSEALLWINDOW();
@@ -183,13 +185,13 @@ Value MAINWINDOW::QUERYCLOSE(gui::EVENT* e) {
     return Value(true);
 }
 
-Value MAINWINDOW::TIMER(rt::Args) { return Value(forward(::MAINWINDOW::Msg::TIMER(), {})); }
+Value MAINWINDOW::TIMER(rt::Args) { return Value(forward(::names::MAINWINDOW::Msg::TIMER(), {})); }
 
 bool MAINWINDOW::UPDATESTATUSBAR(const Value& create) {
     if (!status_bar) return true;
-    Value date = core::setting(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::CURRENTDATE());
+    Value date = core::setting(GOGLOBALCONST, names::GLOBALCONSTCLASS::Msg::CURRENTDATE());
     std::string date_text = app::status_date_text(date);
-    std::string user = rt::string_or_empty(core::setting(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::CUSERCODE()));
+    std::string user = rt::string_or_empty(core::setting(GOGLOBALCONST, names::GLOBALCONSTCLASS::Msg::CUSERCODE()));
     Value app = app_object();
     std::string version = app.is_object() ? core::version_text(app) : std::string();
     if (rt::is_true(create)) {
@@ -233,9 +235,9 @@ bool MAINWINDOW::CLOSECURRENTWINDOW() {
             rt::send(w, gui::msg::DESTROY());
             return true;
         }
-        CURRENTWINDOW = rt::is_true(rt::access(w, TBWINREPORT::Msg::ISMASTER()))
-                            ? rt::access(w, ui::TBFORM::Msg::TBMASTERWINDOW())
-                            : rt::access(w, ui::TBFORM::Msg::TBMASTERBROWSER());
+        CURRENTWINDOW = rt::is_true(rt::access(w, names::TBWINREPORT::Msg::ISMASTER()))
+                            ? rt::access(w, names::ui::TBFORM::Msg::TBMASTERWINDOW())
+                            : rt::access(w, names::ui::TBFORM::Msg::TBMASTERBROWSER());
         rt::send(w, gui::msg::DESTROY());
     }
 }
@@ -268,7 +270,7 @@ bool MAINWINDOW::DISPNOTEPAD() {
 bool MAINWINDOW::DISPSCHEDULER() {
     // My Computer, (Control Panel,) Scheduled Tasks; a failed start is not reported.
     rt::Ref<rt::Object> version = rt::create(names::app::cls::WINDLLVERSION(), {Value("COMCTL32")});
-    if (rt::is_true(rt::access(*version, WINDLLVERSION::Msg::ISWINNT())))
+    if (rt::is_true(rt::access(*version, names::WINDLLVERSION::Msg::ISWINNT())))
         (void)os::start("explorer.exe", {"::{20D04FE0-3AEA-1069-A2D8-08002B30309D}\\::{21EC2020-3AEA-1069-A2DD-"
                                          "08002B30309D}\\::{D6277990-4C6A-11CF-8D87-00AA0060F5BF}"});
     else
@@ -312,11 +314,11 @@ bool MAINWINDOW::forward(rt::Symbol command, rt::Args a) {
 Value MAINWINDOW::ENDAPPLICATION(rt::Args a) {
     if (!rt::is_class(names::app::cls::TEMPCLASS())) return Value(true);
     CALLCLASS = Value(rt::create(names::app::cls::TEMPCLASS()));
-    if (!rt::is_method(*CALLCLASS.object_value(), ::MAINWINDOW::Msg::ENDAPPLICATION())) return Value(true);
-    return rt::send(CALLCLASS, ::MAINWINDOW::Msg::ENDAPPLICATION(), a);
+    if (!rt::is_method(*CALLCLASS.object_value(), ::names::MAINWINDOW::Msg::ENDAPPLICATION())) return Value(true);
+    return rt::send(CALLCLASS, ::names::MAINWINDOW::Msg::ENDAPPLICATION(), a);
 }
 
-bool MAINWINDOW::COMPANYTBSELECT(rt::Args a) { return forward(::MAINWINDOW::Msg::COMPANYTBSELECT(), {a[0]}); }
+bool MAINWINDOW::COMPANYTBSELECT(rt::Args a) { return forward(::names::MAINWINDOW::Msg::COMPANYTBSELECT(), {a[0]}); }
 
 Value MAINWINDOW::CHANGECOMPANY() {
     CLOSEALLWINDOW();
@@ -332,7 +334,7 @@ bool MAINWINDOW::CHECKRETAILDATASECURITY() {
     Value menu = GETMAINMENU();
     if (menu.is_object()) {
         rt::assign(self, gui::msg::MENU(), menu);
-        rt::try_send(menu, ::transfer::HESTRELMAINMENU::Msg::SYSTEMCONTROL());
+        rt::try_send(menu, ::names::transfer::HESTRELMAINMENU::Msg::SYSTEMCONTROL());
     }
     GLOBALCLOSE();
     GLOBALOPEN();
@@ -342,8 +344,8 @@ bool MAINWINDOW::CHECKRETAILDATASECURITY() {
         rt::send(*runner, gui::msg::SHOW(), {Value(op), Value(true), Value(false)});
     }
     Value app = app_object();
-    if (app.is_object() && rt::is_method(*this, ::MAINWINDOW::Msg::UPDATEVERINFO()))
-        rt::send(self, ::MAINWINDOW::Msg::UPDATEVERINFO(),
+    if (app.is_object() && rt::is_method(*this, ::names::MAINWINDOW::Msg::UPDATEVERINFO()))
+        rt::send(self, ::names::MAINWINDOW::Msg::UPDATEVERINFO(),
                  {core::release_info(app), core::version(app), core::release_date(app), Value(),
                   Value(DEFAULTDIR(Value("ATest.dbf"))), Value(), Value(), core::install_date(app)});
     return true;
@@ -359,40 +361,42 @@ bool MAINWINDOW::GETUSERID() {
 bool MAINWINDOW::CHECKUSERANDLOGIN(const Value& menu_arg, const Value&) {
     Value self(this);
     GETUSERID();
-    rt::Value package = core::setting(GOSYSCONST, SYSCONSTCLASS::Msg::PACKAGE());
-    rt::assign(GOSYSCONST, SYSCONSTCLASS::Msg::PRVPACKAGE(), package);
+    rt::Value package = core::setting(GOSYSCONST, names::SYSCONSTCLASS::Msg::PACKAGE());
+    rt::assign(GOSYSCONST, names::SYSCONSTCLASS::Msg::PRVPACKAGE(), package);
     const bool qx_package = rt::string_or_empty(package) == "QX";
     Value app = app_object();
     if (app.is_object()) core::update_version_info(app, Value(qx_package ? "QX" : "KN"));
-    std::string edition = core::flag(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::COMDATAKNQX())
-                              ? rt::string_or_empty(core::setting(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::USERSOFTCODE()))
-                              : rt::string_or_empty(package);
-    const bool transfer = core::flag(GOKNCONST, KNCONSTCLASS::Msg::VRQSALETRANSFER());
+    std::string edition =
+        core::flag(GOGLOBALCONST, names::GLOBALCONSTCLASS::Msg::COMDATAKNQX())
+            ? rt::string_or_empty(core::setting(GOGLOBALCONST, names::GLOBALCONSTCLASS::Msg::USERSOFTCODE()))
+            : rt::string_or_empty(package);
+    const bool transfer = core::flag(GOKNCONST, names::KNCONSTCLASS::Msg::VRQSALETRANSFER());
     if (edition == "QX") {
-        rt::assign(GOSYSCONST, SYSCONSTCLASS::Msg::PACKAGE(), Value("QX"));
+        rt::assign(GOSYSCONST, names::SYSCONSTCLASS::Msg::PACKAGE(), Value("QX"));
         rt::Symbol menu = transfer ? names::transfer_windows::cls::VRQEMPTYMENUBRASKSEP()
-                          : core::flag(GOQXCONST, QXCONSTCLASS::Msg::BRASKVAT()) ? names::app::value::QZMAINMENU()
-                                                                                 : names::ui_framework::msg::MAINMENU();
-        if (app.is_object()) rt::assign(app, COMPANYBROWSER::Msg::SYMMAINMENU(), Value(menu));
-        forward(TEMPCLASS::Msg::DEFINEQXMENU(), {menu_arg});
+                          : core::flag(GOQXCONST, names::QXCONSTCLASS::Msg::BRASKVAT())
+                              ? names::app::value::QZMAINMENU()
+                              : names::ui_framework::msg::MAINMENU();
+        if (app.is_object()) rt::assign(app, names::COMPANYBROWSER::Msg::SYMMAINMENU(), Value(menu));
+        forward(names::TEMPCLASS::Msg::DEFINEQXMENU(), {menu_arg});
     } else {
-        rt::assign(GOSYSCONST, SYSCONSTCLASS::Msg::PACKAGE(), Value("KN"));
+        rt::assign(GOSYSCONST, names::SYSCONSTCLASS::Msg::PACKAGE(), Value("KN"));
         if (app.is_object())
-            rt::assign(app, COMPANYBROWSER::Msg::SYMMAINMENU(),
+            rt::assign(app, names::COMPANYBROWSER::Msg::SYMMAINMENU(),
                        Value(transfer ? names::transfer_windows::cls::VRQEMPTYMENUSEP()
                                       : names::ui_framework::msg::MAINMENU()));
-        forward(TEMPCLASS::Msg::DEFINEKNMENU(), {menu_arg});
+        forward(names::TEMPCLASS::Msg::DEFINEKNMENU(), {menu_arg});
     }
     Value menu = GETMAINMENU();
     if (menu.is_object()) {
         rt::assign(self, gui::msg::MENU(), menu);
-        if (transfer) rt::try_send(menu, ::transfer::HESTRELMAINMENU::Msg::SYSTEMCONTROL());
+        if (transfer) rt::try_send(menu, ::names::transfer::HESTRELMAINMENU::Msg::SYSTEMCONTROL());
     }
     return true;
 }
 
 bool MAINWINDOW::MENUITEMDISABLE(const Value& item) {
-    const bool qx = rt::string_or_empty(core::setting(GOSYSCONST, SYSCONSTCLASS::Msg::PACKAGE())) == "QX";
+    const bool qx = rt::string_or_empty(core::setting(GOSYSCONST, names::SYSCONSTCLASS::Msg::PACKAGE())) == "QX";
     const Value& panel = qx ? GOQXMAINOPTIONWIN : GOKNMAINOPTIONWIN;
     if (panel.is_object()) rt::try_send(panel, names::ui_framework::msg::MENUITEMDISABLE(), {item});
     return true;

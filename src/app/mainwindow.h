@@ -10,6 +10,7 @@
 
 #include <string>
 
+#include "app/mainwindow.names.h"
 #include "platform/gui/shell.h"
 #include "settings/colour.h"
 

@@ -44,7 +44,7 @@ bool flag(rt::Symbol f) { return core::flag(g(), f); }
 void set(rt::Symbol f, const Value& v) {
     if (g().is_object()) rt::assign(g(), f, v);
 }
-bool kn() { return rt::string_or_empty(core::setting(GOSYSCONST, SYSCONSTCLASS::Msg::PACKAGE())) != "QX"; }
+bool kn() { return rt::string_or_empty(core::setting(GOSYSCONST, names::SYSCONSTCLASS::Msg::PACKAGE())) != "QX"; }
 
 // Calls a starter of another area when the program has it.
 void start(const rt::Symbol& name) {
@@ -56,7 +56,7 @@ void start(const rt::Symbol& name) {
 bool due(rt::Symbol interval, rt::Symbol counter) {
     long every = num(interval);
     if (every == 0) return false;
-    long now = num(counter) + num(GLOBALCONSTCLASS::Msg::WAITINSECONDS());
+    long now = num(counter) + num(names::GLOBALCONSTCLASS::Msg::WAITINSECONDS());
     set(counter, Value(static_cast<int32_t>(now)));
     if (now < every) return false;
     set(counter, Value(0));
@@ -96,44 +96,46 @@ std::string ticker_text(const rt::Array& row, int32_t working_date) {
 }
 
 bool CHECKNETCONNECTION() {
-    if (flag(GLOBALCONSTCLASS::Msg::USERNETCONNECT()) && !flag(GLOBALCONSTCLASS::Msg::LACTIVECONNECTION()))
-        set(GLOBALCONSTCLASS::Msg::LACTIVECONNECTION(), Value(true));
+    if (flag(names::GLOBALCONSTCLASS::Msg::USERNETCONNECT()) &&
+        !flag(names::GLOBALCONSTCLASS::Msg::LACTIVECONNECTION()))
+        set(names::GLOBALCONSTCLASS::Msg::LACTIVECONNECTION(), Value(true));
     return true;
 }
 
 bool GETNEAREXP(const Value& days, const Value& wait) {
-    if (flag(GLOBALCONSTCLASS::Msg::USERSHOWEXP()) && company_table("BATCH.DBF")) {
+    if (flag(names::GLOBALCONSTCLASS::Msg::USERSHOWEXP()) && company_table("BATCH.DBF")) {
         if (wait.is_nil() || rt::is_true(wait)) WAITSECONDS(Value(15));
-        Value today = core::setting(g(), GLOBALCONSTCLASS::Msg::CURRENTDATE());
+        Value today = core::setting(g(), names::GLOBALCONSTCLASS::Msg::CURRENTDATE());
         int32_t limit = (today.is_date() ? today.date_value() : rt::today()) +
                         static_cast<int32_t>(days.is_number() ? days.number_value() : 0);
         rt::Array list;
         Value batch(rt::create(names::tables_common::cls::BATCH(),
-                               {Value(), Value(), Value(true), Value(), BATCH::Tag::BH_PX()}));
+                               {Value(), Value(), Value(true), Value(), names::BATCH::Tag::BH_PX()}));
         Value product = company_table("PRODUCT.DBF")
                             ? Value(rt::create(names::tables_common::cls::PRODUCT(),
-                                               {Value(), Value(), Value(true), Value(), PRODUCT::Tag::PD_CD()}))
+                                               {Value(), Value(), Value(true), Value(), names::PRODUCT::Tag::PD_CD()}))
                             : Value();
         if (rt::is_true(rt::send(batch, dbf::msg::USED()))) {
             // A move that fails ends the walk (its error was shown).
             bool moved = rt::is_true(rt::send(batch, dbf::msg::GOTOP()));
             while (moved && !rt::is_true(rt::send(batch, dbf::msg::EOF_()))) {
                 auto f = [&batch](rt::Symbol n) { return rt::send(batch, dbf::msg::FIELDGET(), {Value(n)}); };
-                Value expiry = f(BATCH::Fld::BHEXPIRY()), qty = f(BATCH::Fld::BHCURQTY());
+                Value expiry = f(names::BATCH::Fld::BHEXPIRY()), qty = f(names::BATCH::Fld::BHCURQTY());
                 if (expiry.is_date() && expiry.date_value() != 0 && expiry.date_value() <= limit &&
                     qty.number_value() != 0) {
                     rt::try_send(GOMAINWINDOW, gui::msg::STATUSMESSAGE(),
                                  {Value("UpDating EXPIRY Array Please Wait......"), Value(4)});
-                    Value code = f(BATCH::Fld::BHPDCODE());
+                    Value code = f(names::BATCH::Fld::BHPDCODE());
                     bool found = product.is_object() && rt::is_true(rt::send(product, dbf::msg::USED())) &&
                                  rt::is_true(rt::send(product, dbf::msg::SEEK(), {code}));
                     auto p = [&](rt::Symbol n) {
                         return found ? rt::send(product, dbf::msg::FIELDGET(), {Value(n)}) : Value("");
                     };
-                    double box = f(BATCH::Fld::BHBOXSIZE()).number_value();
-                    list.add(Value(rt::Array{code, p(PRODUCT::Fld::PDNAME()), p(PRODUCT::Fld::PDPACKING()),
-                                             f(BATCH::Fld::BHNO()), f(BATCH::Fld::BHBOXSIZE()), qty, expiry,
-                                             Value(f(BATCH::Fld::BHMRP()).number_value() / (box > 1 ? box : 1))}));
+                    double box = f(names::BATCH::Fld::BHBOXSIZE()).number_value();
+                    list.add(
+                        Value(rt::Array{code, p(names::PRODUCT::Fld::PDNAME()), p(names::PRODUCT::Fld::PDPACKING()),
+                                        f(names::BATCH::Fld::BHNO()), f(names::BATCH::Fld::BHBOXSIZE()), qty, expiry,
+                                        Value(f(names::BATCH::Fld::BHMRP()).number_value() / (box > 1 ? box : 1))}));
                 }
                 moved = rt::is_true(rt::send(batch, dbf::msg::SKIP(), {Value(1)}));
             }
@@ -141,40 +143,43 @@ bool GETNEAREXP(const Value& days, const Value& wait) {
         }
         rt::try_send(batch, dbf::msg::CLOSE());
         if (product.is_object()) rt::try_send(product, dbf::msg::CLOSE());
-        set(GLOBALCONSTCLASS::Msg::MAINARRAY(), Value(list));
+        set(names::GLOBALCONSTCLASS::Msg::MAINARRAY(), Value(list));
     }
-    for (rt::Symbol c : {GLOBALCONSTCLASS::Msg::USERTIMER(), GLOBALCONSTCLASS::Msg::EMAILTIMER(),
-                         GLOBALCONSTCLASS::Msg::LOCSTOCKTIMER(), GLOBALCONSTCLASS::Msg::LOCORDERTIMER(),
-                         GLOBALCONSTCLASS::Msg::LOCINVOICETIMER(), GLOBALCONSTCLASS::Msg::LOCPRICETIMER(),
-                         GLOBALCONSTCLASS::Msg::LOCSCHEMETIMER(), GLOBALCONSTCLASS::Msg::LOCCATTIMER(),
-                         GLOBALCONSTCLASS::Msg::LOCDOWNLOADPURCHCSVTIMER(),
-                         GLOBALCONSTCLASS::Msg::LOCDOWNLOADMEDICSVTIMER(), GLOBALCONSTCLASS::Msg::LOCAUTOPRODUPC()})
+    for (rt::Symbol c :
+         {names::GLOBALCONSTCLASS::Msg::USERTIMER(), names::GLOBALCONSTCLASS::Msg::EMAILTIMER(),
+          names::GLOBALCONSTCLASS::Msg::LOCSTOCKTIMER(), names::GLOBALCONSTCLASS::Msg::LOCORDERTIMER(),
+          names::GLOBALCONSTCLASS::Msg::LOCINVOICETIMER(), names::GLOBALCONSTCLASS::Msg::LOCPRICETIMER(),
+          names::GLOBALCONSTCLASS::Msg::LOCSCHEMETIMER(), names::GLOBALCONSTCLASS::Msg::LOCCATTIMER(),
+          names::GLOBALCONSTCLASS::Msg::LOCDOWNLOADPURCHCSVTIMER(),
+          names::GLOBALCONSTCLASS::Msg::LOCDOWNLOADMEDICSVTIMER(), names::GLOBALCONSTCLASS::Msg::LOCAUTOPRODUPC()})
         set(c, Value(0));
-    if (flag(GLOBALCONSTCLASS::Msg::USERNETCONNECT()) && !flag(GLOBALCONSTCLASS::Msg::LACTIVECONNECTION()))
+    if (flag(names::GLOBALCONSTCLASS::Msg::USERNETCONNECT()) &&
+        !flag(names::GLOBALCONSTCLASS::Msg::LACTIVECONNECTION()))
         CHECKNETCONNECTION();
-    const bool ombrel = flag(GLOBALCONSTCLASS::Msg::OMBRELFLAG());
+    const bool ombrel = flag(names::GLOBALCONSTCLASS::Msg::OMBRELFLAG());
     const bool periodic =
-        flag(GLOBALCONSTCLASS::Msg::USERSHOWEXP()) || num(GLOBALCONSTCLASS::Msg::DOWNLOADMEDICSVTIMER()) != 0 ||
-        (flag(GLOBALCONSTCLASS::Msg::ENABLEMAIL()) && num(GLOBALCONSTCLASS::Msg::EMAILSMSTIMER()) != 0) ||
-        (ombrel && num(GLOBALCONSTCLASS::Msg::STOCKTIMER()) != 0 && kn()) ||
-        (ombrel && num(GLOBALCONSTCLASS::Msg::ORDERDOWNLOADTIMER()) != 0) ||
-        (ombrel && num(GLOBALCONSTCLASS::Msg::INVOICEUPLOADTIMER()) != 0) ||
-        (ombrel && num(GLOBALCONSTCLASS::Msg::AUTOPRODUPC()) != 0) ||
-        (ombrel && num(GLOBALCONSTCLASS::Msg::PRICELISTTIMER()) != 0 && kn()) ||
-        (ombrel && num(GLOBALCONSTCLASS::Msg::SCHEMETIMER()) != 0 && kn()) ||
-        (ombrel && num(GLOBALCONSTCLASS::Msg::DOWNLOADPURCHCSVTIMER()) != 0 && kn()) ||
-        (ombrel && num(GLOBALCONSTCLASS::Msg::PARTNERCATTIMER()) != 0 && kn());
+        flag(names::GLOBALCONSTCLASS::Msg::USERSHOWEXP()) ||
+        num(names::GLOBALCONSTCLASS::Msg::DOWNLOADMEDICSVTIMER()) != 0 ||
+        (flag(names::GLOBALCONSTCLASS::Msg::ENABLEMAIL()) && num(names::GLOBALCONSTCLASS::Msg::EMAILSMSTIMER()) != 0) ||
+        (ombrel && num(names::GLOBALCONSTCLASS::Msg::STOCKTIMER()) != 0 && kn()) ||
+        (ombrel && num(names::GLOBALCONSTCLASS::Msg::ORDERDOWNLOADTIMER()) != 0) ||
+        (ombrel && num(names::GLOBALCONSTCLASS::Msg::INVOICEUPLOADTIMER()) != 0) ||
+        (ombrel && num(names::GLOBALCONSTCLASS::Msg::AUTOPRODUPC()) != 0) ||
+        (ombrel && num(names::GLOBALCONSTCLASS::Msg::PRICELISTTIMER()) != 0 && kn()) ||
+        (ombrel && num(names::GLOBALCONSTCLASS::Msg::SCHEMETIMER()) != 0 && kn()) ||
+        (ombrel && num(names::GLOBALCONSTCLASS::Msg::DOWNLOADPURCHCSVTIMER()) != 0 && kn()) ||
+        (ombrel && num(names::GLOBALCONSTCLASS::Msg::PARTNERCATTIMER()) != 0 && kn());
     if (GOMAINWINDOW.is_object()) {
         if (periodic) {
-            rt::send(GOMAINWINDOW, gui::WINDOW::Msg::REGISTERTIMER(),
-                     {Value(static_cast<int32_t>(num(GLOBALCONSTCLASS::Msg::WAITINSECONDS()))), Value(false)});
+            rt::send(GOMAINWINDOW, names::gui::WINDOW::Msg::REGISTERTIMER(),
+                     {Value(static_cast<int32_t>(num(names::GLOBALCONSTCLASS::Msg::WAITINSECONDS()))), Value(false)});
             Value icon(rt::create(names::platform_gui::cls::ICON(), {Value(5001)}));
             rt::assign(GOMAINWINDOW, gui::msg::ICON(), icon);
             rt::send(
-                GOMAINWINDOW, gui::SHELLWINDOW::Msg::ADDTRAYICON(),
+                GOMAINWINDOW, names::gui::SHELLWINDOW::Msg::ADDTRAYICON(),
                 {Value(5000), icon, Value(std::string("MRWL Notifications For ") + (kn() ? "Kestrune" : "Brask"))});
         } else {
-            rt::send(GOMAINWINDOW, gui::WINDOW::Msg::REGISTERTIMER(), {Value(60), Value(false)});
+            rt::send(GOMAINWINDOW, names::gui::WINDOW::Msg::REGISTERTIMER(), {Value(60), Value(false)});
         }
     }
     return true;
@@ -183,16 +188,18 @@ bool GETNEAREXP(const Value& days, const Value& wait) {
 bool UPDLASTDTTM() {
     gui::pump_events();
     if (!company_table("LOGDTL.DBF")) return true;
-    Value t(rt::create(names::admin::cls::LOGDTL(), {Value(), Value(true), Value(), Value(), LOGDTL::Tag::LG_ID()}));
+    Value t(
+        rt::create(names::admin::cls::LOGDTL(), {Value(), Value(true), Value(), Value(), names::LOGDTL::Tag::LG_ID()}));
     if (rt::is_true(rt::send(t, dbf::msg::USED()))) {
         char key[16];
-        std::snprintf(key, sizeof key, "%06ld", num(GLOBALCONSTCLASS::Msg::USERLOGID()));
+        std::snprintf(key, sizeof key, "%06ld", num(names::GLOBALCONSTCLASS::Msg::USERLOGID()));
         if (rt::is_true(rt::send(t, dbf::msg::SEEK(), {Value(key)})) &&
-            rt::is_true(rt::send(t, DBFSERVER::Msg::RECLOCK()))) {
+            rt::is_true(rt::send(t, names::DBFSERVER::Msg::RECLOCK()))) {
             rt::send(t, dbf::msg::FIELDPUT(),
-                     {Value(::LOGDTL::Fld::LASTUPDDT()), core::setting(g(), GLOBALCONSTCLASS::Msg::CURRENTDATE())});
-            rt::send(t, dbf::msg::FIELDPUT(), {Value(::LOGDTL::Fld::LASTUPDTM()), Value(rt::time_of_day())});
-            rt::send(t, DBFSERVER::Msg::COMMITANDUNLOCK());
+                     {Value(::names::LOGDTL::Fld::LASTUPDDT()),
+                      core::setting(g(), names::GLOBALCONSTCLASS::Msg::CURRENTDATE())});
+            rt::send(t, dbf::msg::FIELDPUT(), {Value(::names::LOGDTL::Fld::LASTUPDTM()), Value(rt::time_of_day())});
+            rt::send(t, names::DBFSERVER::Msg::COMMITANDUNLOCK());
         }
         rt::send(t, dbf::msg::CLOSE());
     }
@@ -217,7 +224,7 @@ std::string pellucor_arguments(const Value& qty_format, const Value& medicines_o
 
 bool EXPORTPELLUCORDATA(const Value& store_id, const Value& store_name, const Value& qty_format,
                         const Value& medicines_only) {
-    Value app = core::setting(g(), GLOBALCONSTCLASS::Msg::APPID());
+    Value app = core::setting(g(), names::GLOBALCONSTCLASS::Msg::APPID());
     std::string folder = app.is_object() ? core::executable_dir(app) : std::string();
     while (!folder.empty() && (folder.back() == '\\' || folder.back() == '/')) folder.pop_back();
     std::string program = folder + "\\Pellucor.exe";
@@ -230,44 +237,49 @@ bool EXPORTPELLUCORDATA(const Value& store_id, const Value& store_name, const Va
 }
 
 bool timer_tick() {
-    if (flag(GLOBALCONSTCLASS::Msg::USERNETCONNECT()) && !flag(GLOBALCONSTCLASS::Msg::LACTIVECONNECTION()))
+    if (flag(names::GLOBALCONSTCLASS::Msg::USERNETCONNECT()) &&
+        !flag(names::GLOBALCONSTCLASS::Msg::LACTIVECONNECTION()))
         CHECKNETCONNECTION();
-    long user_timer = num(GLOBALCONSTCLASS::Msg::USERTIMER()) + num(GLOBALCONSTCLASS::Msg::WAITINSECONDS());
-    set(GLOBALCONSTCLASS::Msg::USERTIMER(), Value(static_cast<int32_t>(user_timer)));
-    if (!flag(GLOBALCONSTCLASS::Msg::LRUNSTRUCVERIFY()) && user_timer >= 60) {
-        set(GLOBALCONSTCLASS::Msg::USERTIMER(), Value(0));
+    long user_timer =
+        num(names::GLOBALCONSTCLASS::Msg::USERTIMER()) + num(names::GLOBALCONSTCLASS::Msg::WAITINSECONDS());
+    set(names::GLOBALCONSTCLASS::Msg::USERTIMER(), Value(static_cast<int32_t>(user_timer)));
+    if (!flag(names::GLOBALCONSTCLASS::Msg::LRUNSTRUCVERIFY()) && user_timer >= 60) {
+        set(names::GLOBALCONSTCLASS::Msg::USERTIMER(), Value(0));
         UPDLASTDTTM();
     }
-    Value list = core::setting(g(), GLOBALCONSTCLASS::Msg::MAINARRAY());
-    if (flag(GLOBALCONSTCLASS::Msg::USERSHOWEXP()) && list.is_array() && list.array_value().size() > 0) {
+    Value list = core::setting(g(), names::GLOBALCONSTCLASS::Msg::MAINARRAY());
+    if (flag(names::GLOBALCONSTCLASS::Msg::USERSHOWEXP()) && list.is_array() && list.array_value().size() > 0) {
         rt::Array rows = list.array_value();
-        long i = num(GLOBALCONSTCLASS::Msg::MAINCOUNTER());
+        long i = num(names::GLOBALCONSTCLASS::Msg::MAINCOUNTER());
         if (i < 1 || static_cast<size_t>(i) > rows.size()) i = 1;
-        Value today = core::setting(g(), GLOBALCONSTCLASS::Msg::CURRENTDATE());
+        Value today = core::setting(g(), names::GLOBALCONSTCLASS::Msg::CURRENTDATE());
         std::string text = ticker_text(rows.get(static_cast<size_t>(i)).array_value(),
                                        today.is_date() ? today.date_value() : rt::today());
-        Value bar = GOMAINWINDOW.is_object() ? rt::access(GOMAINWINDOW, gui::SHELLWINDOW::Msg::STATUSBAR()) : Value();
+        Value bar =
+            GOMAINWINDOW.is_object() ? rt::access(GOMAINWINDOW, names::gui::SHELLWINDOW::Msg::STATUSBAR()) : Value();
         if (bar.is_object())
-            rt::send(bar, gui::STATUSBAR::Msg::SETTEXT(), {Value(text), Value(names::app::value::SBTXTITEM())});
-        set(GLOBALCONSTCLASS::Msg::MAINCOUNTER(), Value(static_cast<int32_t>(i + 1)));
+            rt::send(bar, names::gui::STATUSBAR::Msg::SETTEXT(), {Value(text), Value(names::app::value::SBTXTITEM())});
+        set(names::GLOBALCONSTCLASS::Msg::MAINCOUNTER(), Value(static_cast<int32_t>(i + 1)));
     }
-    if (!flag(GLOBALCONSTCLASS::Msg::USERNETCONNECT()) || !flag(GLOBALCONSTCLASS::Msg::LACTIVECONNECTION()))
+    if (!flag(names::GLOBALCONSTCLASS::Msg::USERNETCONNECT()) ||
+        !flag(names::GLOBALCONSTCLASS::Msg::LACTIVECONNECTION()))
         return true;
-    const bool started = flag(GLOBALCONSTCLASS::Msg::STARTTIMER());
-    if (flag(GLOBALCONSTCLASS::Msg::ENABLEMAIL()) && num(GLOBALCONSTCLASS::Msg::EMAILSMSTIMER()) != 0 && started &&
-        due(GLOBALCONSTCLASS::Msg::EMAILSMSTIMER(), GLOBALCONSTCLASS::Msg::EMAILTIMER())) {
+    const bool started = flag(names::GLOBALCONSTCLASS::Msg::STARTTIMER());
+    if (flag(names::GLOBALCONSTCLASS::Msg::ENABLEMAIL()) && num(names::GLOBALCONSTCLASS::Msg::EMAILSMSTIMER()) != 0 &&
+        started && due(names::GLOBALCONSTCLASS::Msg::EMAILSMSTIMER(), names::GLOBALCONSTCLASS::Msg::EMAILTIMER())) {
         start(::names::app::command::CREATEEMAILTHREAD());
         start(::names::app::command::CREATESMSTHREAD());
-        set(GLOBALCONSTCLASS::Msg::EMAILENTRYNO(), Value(0));
-        set(GLOBALCONSTCLASS::Msg::SMSENTRYNO(), Value(0));
+        set(names::GLOBALCONSTCLASS::Msg::EMAILENTRYNO(), Value(0));
+        set(names::GLOBALCONSTCLASS::Msg::SMSENTRYNO(), Value(0));
     }
     if (!kn() && started &&
-        due(GLOBALCONSTCLASS::Msg::DOWNLOADMEDICSVTIMER(), GLOBALCONSTCLASS::Msg::LOCDOWNLOADMEDICSVTIMER()))
-        EXPORTPELLUCORDATA(core::setting(g(), GLOBALCONSTCLASS::Msg::STOREID()),
-                           core::setting(g(), GLOBALCONSTCLASS::Msg::STORENAME()),
-                           core::setting(g(), GLOBALCONSTCLASS::Msg::QTYFMT()),
-                           core::setting(g(), GLOBALCONSTCLASS::Msg::MEDONLYMAST()));
-    if (!flag(GLOBALCONSTCLASS::Msg::OMBRELFLAG()) || !started) return true;
+        due(names::GLOBALCONSTCLASS::Msg::DOWNLOADMEDICSVTIMER(),
+            names::GLOBALCONSTCLASS::Msg::LOCDOWNLOADMEDICSVTIMER()))
+        EXPORTPELLUCORDATA(core::setting(g(), names::GLOBALCONSTCLASS::Msg::STOREID()),
+                           core::setting(g(), names::GLOBALCONSTCLASS::Msg::STORENAME()),
+                           core::setting(g(), names::GLOBALCONSTCLASS::Msg::QTYFMT()),
+                           core::setting(g(), names::GLOBALCONSTCLASS::Msg::MEDONLYMAST()));
+    if (!flag(names::GLOBALCONSTCLASS::Msg::OMBRELFLAG()) || !started) return true;
     struct Job {
         bool kn_only;
         rt::Symbol interval, counter;
@@ -275,21 +287,22 @@ bool timer_tick() {
         rt::Symbol qx_starter;
     };
     const Job jobs[] = {
-        {true, GLOBALCONSTCLASS::Msg::STOCKTIMER(), GLOBALCONSTCLASS::Msg::LOCSTOCKTIMER(),
+        {true, names::GLOBALCONSTCLASS::Msg::STOCKTIMER(), names::GLOBALCONSTCLASS::Msg::LOCSTOCKTIMER(),
          ::names::app::fn::CREATESTOCKTHREAD(), rt::Symbol()},
-        {true, GLOBALCONSTCLASS::Msg::PRICELISTTIMER(), GLOBALCONSTCLASS::Msg::LOCPRICETIMER(),
+        {true, names::GLOBALCONSTCLASS::Msg::PRICELISTTIMER(), names::GLOBALCONSTCLASS::Msg::LOCPRICETIMER(),
          ::names::app::fn::CREATEPRICETHREAD(), rt::Symbol()},
-        {true, GLOBALCONSTCLASS::Msg::SCHEMETIMER(), GLOBALCONSTCLASS::Msg::LOCSCHEMETIMER(),
+        {true, names::GLOBALCONSTCLASS::Msg::SCHEMETIMER(), names::GLOBALCONSTCLASS::Msg::LOCSCHEMETIMER(),
          ::names::app::fn::CREATESCHEMETHREAD(), rt::Symbol()},
-        {true, GLOBALCONSTCLASS::Msg::PARTNERCATTIMER(), GLOBALCONSTCLASS::Msg::LOCCATTIMER(),
+        {true, names::GLOBALCONSTCLASS::Msg::PARTNERCATTIMER(), names::GLOBALCONSTCLASS::Msg::LOCCATTIMER(),
          ::names::app::fn::CREATECATEGORYTHREAD(), rt::Symbol()},
-        {true, GLOBALCONSTCLASS::Msg::DOWNLOADPURCHCSVTIMER(), GLOBALCONSTCLASS::Msg::LOCDOWNLOADPURCHCSVTIMER(),
-         ::names::app::fn::CREATEPURCHASECSVDOWNLOADTHREAD(), rt::Symbol()},
-        {true, GLOBALCONSTCLASS::Msg::AUTOPRODUPC(), GLOBALCONSTCLASS::Msg::LOCAUTOPRODUPC(),
+        {true, names::GLOBALCONSTCLASS::Msg::DOWNLOADPURCHCSVTIMER(),
+         names::GLOBALCONSTCLASS::Msg::LOCDOWNLOADPURCHCSVTIMER(), ::names::app::fn::CREATEPURCHASECSVDOWNLOADTHREAD(),
+         rt::Symbol()},
+        {true, names::GLOBALCONSTCLASS::Msg::AUTOPRODUPC(), names::GLOBALCONSTCLASS::Msg::LOCAUTOPRODUPC(),
          ::names::app::fn::CREATEDOWNLOADUPCTHREAD(), rt::Symbol()},
-        {false, GLOBALCONSTCLASS::Msg::ORDERDOWNLOADTIMER(), GLOBALCONSTCLASS::Msg::LOCORDERTIMER(),
+        {false, names::GLOBALCONSTCLASS::Msg::ORDERDOWNLOADTIMER(), names::GLOBALCONSTCLASS::Msg::LOCORDERTIMER(),
          ::names::app::fn::CREATEORDERTHREADKN(), ::names::app::fn::CREATEORDERTHREADQX()},
-        {false, GLOBALCONSTCLASS::Msg::INVOICEUPLOADTIMER(), GLOBALCONSTCLASS::Msg::LOCINVOICETIMER(),
+        {false, names::GLOBALCONSTCLASS::Msg::INVOICEUPLOADTIMER(), names::GLOBALCONSTCLASS::Msg::LOCINVOICETIMER(),
          ::names::app::fn::CREATEINVOICETHREADKN(), ::names::app::fn::CREATEINVOICETHREADQX()},
     };
     for (const Job& j : jobs) {

@@ -83,9 +83,9 @@ std::mutex& handover_lock() {
 
 Value service_job(const char* job, bool force) {
     std::vector<Value> args{
-        core::setting(GOSYSCONST, SYSCONSTCLASS::Msg::PACKAGE()),
-        core::setting(GOKNCONST, KNCONSTCLASS::Msg::PCOMP()),
-        Value(rt::is_true(core::setting(GOSYSCONST, SYSCONSTCLASS::Msg::MULTIPCOMP())) ? "TRUE" : "FALSE"),
+        core::setting(GOSYSCONST, names::SYSCONSTCLASS::Msg::PACKAGE()),
+        core::setting(GOKNCONST, names::KNCONSTCLASS::Msg::PCOMP()),
+        Value(rt::is_true(core::setting(GOSYSCONST, names::SYSCONSTCLASS::Msg::MULTIPCOMP())) ? "TRUE" : "FALSE"),
         Value(job),
         Value("TRUE"),
         Value(),
@@ -101,10 +101,10 @@ Value service_job(const char* job, bool force) {
 std::vector<std::string> ombrel_fields(rt::Args a, bool hide_password) {
     std::string folder = rt::alltrim(rt::settings().default_dir);
     if (!folder.empty() && (folder.back() == '\\' || folder.back() == '/')) folder.pop_back();
-    const Value app = core::setting(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::APPID());
+    const Value app = core::setting(GOGLOBALCONST, names::GLOBALCONSTCLASS::Msg::APPID());
     const std::string version_text = app.is_object() ? core::version_text(app) : "";
     const std::string version = rt::alltrim(version_text.size() > 3 ? version_text.substr(3) : std::string());
-    std::string password = or_nil(core::setting(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::OBRIXPASSWORD()));
+    std::string password = or_nil(core::setting(GOGLOBALCONST, names::GLOBALCONSTCLASS::Msg::OBRIXPASSWORD()));
     if (hide_password && password != "NIL") password = "*";
     return {rt::string_or_empty(a[0]),
             rt::string_or_empty(a[1]),
@@ -113,12 +113,12 @@ std::vector<std::string> ombrel_fields(rt::Args a, bool hide_password) {
             arg_or_nil(a[4]),
             arg_or_nil(a[5]),
             arg_or_nil(a[6]),
-            or_nil(core::setting(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::OBRIXCODE())),
+            or_nil(core::setting(GOGLOBALCONST, names::GLOBALCONSTCLASS::Msg::OBRIXCODE())),
             password,
             folder,
             version,
-            rt::string_or_empty(core::setting(GOCURCOMPANY, CURCOMPANYCLASS::Msg::ISNO())),
-            global_flag(GLOBALCONSTCLASS::Msg::LACTIVECONNECTION()) ? "TRUE" : "FALSE"};
+            rt::string_or_empty(core::setting(GOCURCOMPANY, names::CURCOMPANYCLASS::Msg::ISNO())),
+            global_flag(names::GLOBALCONSTCLASS::Msg::LACTIVECONNECTION()) ? "TRUE" : "FALSE"};
 }
 
 std::string ombrel_line(rt::Args a) {
@@ -150,8 +150,8 @@ void say_not_handed_over(rt::Args a, const std::string& file, const std::string&
 Start start_companion(rt::Args a, bool say) {
     Start out;
     const bool force = rt::is_true(a[7]);
-    if (!(global_flag(GLOBALCONSTCLASS::Msg::OMBRELFLAG()) &&
-          global_flag(GLOBALCONSTCLASS::Msg::LACTIVECONNECTION())) &&
+    if (!(global_flag(names::GLOBALCONSTCLASS::Msg::OMBRELFLAG()) &&
+          global_flag(names::GLOBALCONSTCLASS::Msg::LACTIVECONNECTION())) &&
         !force)
         return out;
     const std::string folder = os::resolve(os::program_dir());
@@ -214,8 +214,9 @@ exchange_online::CompanionWait OMBRELMAIN_WAIT(rt::Args a, long wait_ms) {
 }
 
 bool REGISTEREDXHUB() {
-    const Value code = core::setting(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::OBRIXCODE());
-    if (global_flag(GLOBALCONSTCLASS::Msg::OMBRELFLAG()) && global_flag(GLOBALCONSTCLASS::Msg::LACTIVECONNECTION()) &&
+    const Value code = core::setting(GOGLOBALCONST, names::GLOBALCONSTCLASS::Msg::OBRIXCODE());
+    if (global_flag(names::GLOBALCONSTCLASS::Msg::OMBRELFLAG()) &&
+        global_flag(names::GLOBALCONSTCLASS::Msg::LACTIVECONNECTION()) &&
         rt::alltrim(rt::string_or_empty(code)).empty())
         service_job("MRWLREGISTRATION", false);
     return true;

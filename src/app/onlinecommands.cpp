@@ -58,9 +58,10 @@ namespace {
 // Hands the command text and its values to the companion program, the
 // three leading values read afresh from the settings.
 void hand_over(const std::string& text, const std::vector<Value>& more) {
-    std::vector<Value> args{
-        core::setting(GOSYSCONST, SYSCONSTCLASS::Msg::PACKAGE()), core::setting(GOKNCONST, KNCONSTCLASS::Msg::PCOMP()),
-        Value(core::flag(GOSYSCONST, SYSCONSTCLASS::Msg::MULTIPCOMP()) ? "TRUE" : "FALSE"), Value(text)};
+    std::vector<Value> args{core::setting(GOSYSCONST, names::SYSCONSTCLASS::Msg::PACKAGE()),
+                            core::setting(GOKNCONST, names::KNCONSTCLASS::Msg::PCOMP()),
+                            Value(core::flag(GOSYSCONST, names::SYSCONSTCLASS::Msg::MULTIPCOMP()) ? "TRUE" : "FALSE"),
+                            Value(text)};
     args.insert(args.end(), more.begin(), more.end());
     if (GOMAINWINDOW.is_object())
         rt::try_send(GOMAINWINDOW, ::names::exchange_online::msg::OMBRELMAIN(), rt::Args(args.data(), args.size()));
@@ -108,8 +109,8 @@ Value download_order(rt::Args a) {
 
 void balloon(const std::string& title, const std::string& text) {
     if (GOMAINWINDOW.is_object() &&
-        rt::is_method(*GOMAINWINDOW.object_value(), gui::SHELLWINDOW::Msg::SHOWBALLOONTRAYTIP()))
-        rt::send(GOMAINWINDOW, gui::SHELLWINDOW::Msg::SHOWBALLOONTRAYTIP(),
+        rt::is_method(*GOMAINWINDOW.object_value(), names::gui::SHELLWINDOW::Msg::SHOWBALLOONTRAYTIP()))
+        rt::send(GOMAINWINDOW, names::gui::SHELLWINDOW::Msg::SHOWBALLOONTRAYTIP(),
                  {Value(title), Value(text), Value(1000), Value(1)});
 }
 
@@ -133,27 +134,27 @@ void report_problem(bool show, const std::string& caption, const std::string& te
 // failed keeps the last file and the master as they are and says why.
 Value download_supplier(rt::Args a) {
     const bool show = a[0].is_nil() || rt::is_true(a[0]);
-    const Value component = core::setting(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::OAPPEDE2UPCMAPPING());
-    const Value user = core::setting(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::OBRIXCODE());
-    const Value password = core::setting(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::OBRIXPASSWORD());
+    const Value component = core::setting(GOGLOBALCONST, names::GLOBALCONSTCLASS::Msg::OAPPEDE2UPCMAPPING());
+    const Value user = core::setting(GOGLOBALCONST, names::GLOBALCONSTCLASS::Msg::OBRIXCODE());
+    const Value password = core::setting(GOGLOBALCONST, names::GLOBALCONSTCLASS::Msg::OBRIXPASSWORD());
     if (!component.is_object()) {
         report_problem(show, "Download Suppliers", "The online service's UPC mapping component is not available");
         return Value();
     }
     std::vector<std::string> lines;
     const Value answer =
-        rt::send(component, exchange_online::VOR2_UPCMAPPING::Msg::GETMYPARTNERSSTR(), {user, password});
+        rt::send(component, names::exchange_online::VOR2_UPCMAPPING::Msg::GETMYPARTNERSSTR(), {user, password});
     if (answer.is_array())
         for (const Value& v : answer.array_value()) lines.push_back(rt::string_or_empty(v));
     const std::string failure =
-        rt::string_or_empty(rt::send(component, exchange_online::VOR2_ORDERS::Msg::LASTERROR()));
+        rt::string_or_empty(rt::send(component, names::exchange_online::VOR2_ORDERS::Msg::LASTERROR()));
     if (lines.empty() && !failure.empty()) {
         report_problem(show, "Download Suppliers", failure);
         return Value();
     }
     const auto by_licence = [&](const std::string& l1, const std::string& l2, std::string& error) {
         std::vector<std::vector<std::string>> rows;
-        const Value r = rt::send(component, exchange_online::VOR2_UPCMAPPING::Msg::GETMYPARTNERBYDRUGLICSTR(),
+        const Value r = rt::send(component, names::exchange_online::VOR2_UPCMAPPING::Msg::GETMYPARTNERBYDRUGLICSTR(),
                                  {user, password, Value(l1), Value(l2)});
         if (r.is_array())
             for (const Value& row : r.array_value()) {
@@ -162,7 +163,7 @@ Value download_supplier(rt::Args a) {
                     for (const Value& v : row.array_value()) f.push_back(rt::string_or_empty(v));
                 rows.push_back(std::move(f));
             }
-        error = rt::string_or_empty(rt::send(component, exchange_online::VOR2_ORDERS::Msg::LASTERROR()));
+        error = rt::string_or_empty(rt::send(component, names::exchange_online::VOR2_ORDERS::Msg::LASTERROR()));
         return rows;
     };
     const exchange_online::SupplierDownload d = exchange_online::download_suppliers(lines, by_licence);
@@ -187,8 +188,8 @@ Value top_upc_mapping(rt::Args a) {
         return Value();
     }
     if (!f.changed.empty()) send_main(gui::msg::STATUSMESSAGE(), {Value(joined(f.changed)), Value(4)});
-    if (core::flag(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::OMBRELFLAG()) &&
-        core::flag(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::LACTIVECONNECTION()))
+    if (core::flag(GOGLOBALCONST, names::GLOBALCONSTCLASS::Msg::OMBRELFLAG()) &&
+        core::flag(GOGLOBALCONST, names::GLOBALCONSTCLASS::Msg::LACTIVECONNECTION()))
         hand_over("UPCMAPPING_UPLOADSFORUPCMAPPING", {Value("TRUE"), Value("BID"), Value(f.file)});
     return Value();
 }

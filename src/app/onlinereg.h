@@ -5,6 +5,7 @@
 // online-service settings.
 #pragma once
 
+#include "app/onlinereg.names.h"
 #include "ui/framework/datawin.h"
 
 class OMBRELREG : public ui::TBDATAWINDOW {

@@ -17,7 +17,6 @@
 #include "admin/names.fn.h"
 #include "admin/pcompany.names.h"
 #include "admin/windows/names.msg.h"
-#include "app/mainwindow.h"
 #include "app/mainwindow.names.h"
 #include "app/names.cls.h"
 #include "app/names.command.h"
@@ -39,6 +38,7 @@
 #include "core/walk.h"
 #include "exchange/windows/names.msg.h"
 #include "platform/dbf/messages.h"
+#include "platform/gui/menu.h"
 #include "platform/gui/messages.h"
 #include "platform/os/files.h"
 #include "platform/runtime/convert.h"
@@ -95,10 +95,10 @@ std::optional<Value> to_main(const rt::Symbol& method, std::vector<Value> args =
 
 bool answered_true(const std::optional<Value>& v) { return v && rt::is_true(*v); }
 
-bool multi() { return core::flag(GOSYSCONST, SYSCONSTCLASS::Msg::MULTIPCOMP()); }
+bool multi() { return core::flag(GOSYSCONST, names::SYSCONSTCLASS::Msg::MULTIPCOMP()); }
 
 // The application object of the global settings, NIL when there is none.
-Value app_object() { return core::setting(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::APPID()); }
+Value app_object() { return core::setting(GOGLOBALCONST, names::GLOBALCONSTCLASS::Msg::APPID()); }
 
 // The release texts and dates UPDATEVERINFO takes first, NIL without an
 // application object.
@@ -127,8 +127,8 @@ std::optional<std::string> last_version(const char* package) {
     std::optional<std::string> id;
     rt::send(t, dbf::msg::GOBOTTOM());
     while (!rt::is_true(rt::send(t, dbf::msg::BOF())) && !rt::is_true(rt::send(t, dbf::msg::EOF_()))) {
-        if (rt::string_or_empty(s->get(VERINFO::Fld::VERPKFLAG())) == package) {
-            id = rt::string_or_empty(s->get(VERINFO::Fld::VERID()));
+        if (rt::string_or_empty(s->get(names::VERINFO::Fld::VERPKFLAG())) == package) {
+            id = rt::string_or_empty(s->get(names::VERINFO::Fld::VERID()));
             break;
         }
         if (!s->skip(-1)) break;  // a row that cannot be read ends the search (its error was shown)
@@ -143,10 +143,10 @@ std::string running_id() {
 }
 
 void omb(const char* key, bool last) {
-    to_main(
-        ::names::app::command::OMBRELMAIN(),
-        {core::setting(GOSYSCONST, SYSCONSTCLASS::Msg::PACKAGE()), core::setting(GOKNCONST, KNCONSTCLASS::Msg::PCOMP()),
-         Value(multi() ? "TRUE" : "FALSE"), Value(key), Value("TRUE"), Value(), Value(), Value(last)});
+    to_main(::names::app::command::OMBRELMAIN(),
+            {core::setting(GOSYSCONST, names::SYSCONSTCLASS::Msg::PACKAGE()),
+             core::setting(GOKNCONST, names::KNCONSTCLASS::Msg::PCOMP()), Value(multi() ? "TRUE" : "FALSE"), Value(key),
+             Value("TRUE"), Value(), Value(), Value(last)});
 }
 
 // A year closing cut short in or after its commit is settled before
@@ -190,8 +190,9 @@ bool CHECKBHWIDTH() {
     Value t(rt::create(::names::tables_common::cls::BATCH()));
     if (!rt::is_true(rt::send(t, dbf::msg::USED()))) return true;
     Value st = rt::send(t, dbf::msg::DBSTRUCT());
-    if (!st.is_array()) st = rt::send(t, DBFSERVER::Msg::GETDBSTRUCT());
-    const double global = core::setting(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::BHNOWIDTH(), Value(0)).number_value();
+    if (!st.is_array()) st = rt::send(t, names::DBFSERVER::Msg::GETDBSTRUCT());
+    const double global =
+        core::setting(GOGLOBALCONST, names::GLOBALCONSTCLASS::Msg::BHNOWIDTH(), Value(0)).number_value();
     std::optional<int32_t> width;
     if (st.is_array())
         for (const Value& row : st.array_value()) {
@@ -206,31 +207,31 @@ bool CHECKBHWIDTH() {
         rt::send(t, dbf::msg::CLOSE());
         return true;
     }
-    if (core::setting(GOSYSCONST, SYSCONSTCLASS::Msg::BHNOWIDTH(), Value(0)).number_value() < *width) {
+    if (core::setting(GOSYSCONST, names::SYSCONSTCLASS::Msg::BHNOWIDTH(), Value(0)).number_value() < *width) {
         RESKNCONST();
-        rt::assign(GOSYSCONST, SYSCONSTCLASS::Msg::BHNOWIDTH(), Value(*width));
+        rt::assign(GOSYSCONST, names::SYSCONSTCLASS::Msg::BHNOWIDTH(), Value(*width));
         SAVEKNCONST();
         to_main(gui::msg::STATUSMESSAGE(), {Value("Updating Batch Width Please Wait.....")});
         call(::names::app::fn::RESFASTCONST());
-        rt::assign(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::BHNOWIDTH(), Value(*width));
+        rt::assign(GOGLOBALCONST, names::GLOBALCONSTCLASS::Msg::BHNOWIDTH(), Value(*width));
         call(::names::app::fn::SAVEFASTCONST());
     }
     rt::send(t, dbf::msg::CLOSE());
-    to_main(MAINWINDOW::Msg::CHECKDBFFORVARIFY());
-    to_main(MAINWINDOW::Msg::CREATENTX(), {Value(true), Value(false)});
+    to_main(names::MAINWINDOW::Msg::CHECKDBFFORVARIFY());
+    to_main(names::MAINWINDOW::Msg::CREATENTX(), {Value(true), Value(false)});
     return true;
 }
 
 bool ADDLOCALITYINMASTER() {
     Value t(rt::create(::names::tables_accounts::cls::LOCALITY(),
-                       {Value(), Value(), Value(), Value(), LOCALITY::Tag::LOC_NM()}));
+                       {Value(), Value(), Value(), Value(), names::LOCALITY::Tag::LOC_NM()}));
     if (!rt::is_true(rt::send(t, dbf::msg::USED()))) return true;
     if (rt::send(t, dbf::msg::RECCOUNT()).number_value() == 0) {
         for (const std::string& name : built_in_localities()) {
             if (rt::is_true(rt::send(t, dbf::msg::SEEK(), {Value(rt::upper(name))}))) continue;
             if (!rt::is_true(rt::send(t, dbf::msg::APPEND()))) continue;
-            rt::send(t, dbf::msg::FIELDPUT(), {Value(::LOCALITY::Fld::LOCNAME()), Value(rt::upper(name))});
-            rt::send(t, DBFSERVER::Msg::COMMITANDUNLOCK());
+            rt::send(t, dbf::msg::FIELDPUT(), {Value(::names::LOCALITY::Fld::LOCNAME()), Value(rt::upper(name))});
+            rt::send(t, names::DBFSERVER::Msg::COMMITANDUNLOCK());
         }
     }
     rt::send(t, dbf::msg::CLOSE());
@@ -262,37 +263,39 @@ std::string history_message() {
 
 bool check_kn_data(const Value& mail_queued) {
     settle_year_closing();
-    if (core::flag(GOKNCONST, KNCONSTCLASS::Msg::REPORTSONLY()))
-        rt::assign(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::REPORTSONLY(), Value(true));
-    for (rt::Symbol s :
-         {::names::util::setting::SALESINBOX(), ::names::util::setting::PURCHINBOX(),
-          GLOBALCONSTCLASS::Msg::STQTYWIDTH(), GLOBALCONSTCLASS::Msg::PDBOXWIDTH(), GLOBALCONSTCLASS::Msg::DISCWIDTH(),
-          GLOBALCONSTCLASS::Msg::DISCTYPE(), GLOBALCONSTCLASS::Msg::EDTDISCTYPE(), GLOBALCONSTCLASS::Msg::INVREMWIDTH(),
-          GLOBALCONSTCLASS::Msg::CARGOWIDTH(), GLOBALCONSTCLASS::Msg::STRATEWIDTH()})
+    if (core::flag(GOKNCONST, names::KNCONSTCLASS::Msg::REPORTSONLY()))
+        rt::assign(GOGLOBALCONST, names::GLOBALCONSTCLASS::Msg::REPORTSONLY(), Value(true));
+    for (rt::Symbol s : {::names::util::setting::SALESINBOX(), ::names::util::setting::PURCHINBOX(),
+                         names::GLOBALCONSTCLASS::Msg::STQTYWIDTH(), names::GLOBALCONSTCLASS::Msg::PDBOXWIDTH(),
+                         names::GLOBALCONSTCLASS::Msg::DISCWIDTH(), names::GLOBALCONSTCLASS::Msg::DISCTYPE(),
+                         names::GLOBALCONSTCLASS::Msg::EDTDISCTYPE(), names::GLOBALCONSTCLASS::Msg::INVREMWIDTH(),
+                         names::GLOBALCONSTCLASS::Msg::CARGOWIDTH(), names::GLOBALCONSTCLASS::Msg::STRATEWIDTH()})
         rt::assign(GOGLOBALCONST, s, core::setting(GOSYSCONST, s));
-    const bool transfer = core::flag(GOKNCONST, KNCONSTCLASS::Msg::VRQSALETRANSFER());
-    const bool cnf = core::flag(GOKNCONST, KNCONSTCLASS::Msg::CNFFLAG());
-    const Value principal = multi() ? core::setting(GOKNCONST, KNCONSTCLASS::Msg::PCOMP()) : Value("1");
+    const bool transfer = core::flag(GOKNCONST, names::KNCONSTCLASS::Msg::VRQSALETRANSFER());
+    const bool cnf = core::flag(GOKNCONST, names::KNCONSTCLASS::Msg::CNFFLAG());
+    const Value principal = multi() ? core::setting(GOKNCONST, names::KNCONSTCLASS::Msg::PCOMP()) : Value("1");
     Value queued = mail_queued.is_logical() ? mail_queued : Value(false);
-    std::string constants = rt::alltrim(rt::string_or_empty(core::setting(GOKNCONST, KNCONSTCLASS::Msg::CONSTDBF())));
+    std::string constants =
+        rt::alltrim(rt::string_or_empty(core::setting(GOKNCONST, names::KNCONSTCLASS::Msg::CONSTDBF())));
     if (!constants.empty() && in_company(constants)) {
-        rt::assign(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::ISKNRUNNING(), Value(true));
-        rt::assign(GOKNCONST, KNCONSTCLASS::Msg::LOCKINVOICE(), Value(true));
+        rt::assign(GOGLOBALCONST, names::GLOBALCONSTCLASS::Msg::ISKNRUNNING(), Value(true));
+        rt::assign(GOKNCONST, names::KNCONSTCLASS::Msg::LOCKINVOICE(), Value(true));
         if (cnf) {
             to_main(::names::app::command::DEFINECNFCONST());
-            rt::try_send(rt::access(GOMAINWINDOW, gui::msg::MENU()), ::transfer::HESTRELMAINMENU::Msg::SYSTEMCONTROL());
+            rt::try_send(rt::access(GOMAINWINDOW, gui::msg::MENU()),
+                         ::names::transfer::HESTRELMAINMENU::Msg::SYSTEMCONTROL());
         }
-        rt::assign(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::CURPRINCIPLE(), principal);
-        const std::string prefix = GETPCODE(core::setting(GOKNCONST, KNCONSTCLASS::Msg::PCOMP()));
+        rt::assign(GOGLOBALCONST, names::GLOBALCONSTCLASS::Msg::CURPRINCIPLE(), principal);
+        const std::string prefix = GETPCODE(core::setting(GOKNCONST, names::KNCONSTCLASS::Msg::PCOMP()));
         // The series lists of every principal.
         if (multi()) {
             if (in_company("PCOMPANY.DBF")) {
                 Value t(rt::create(::names::admin::cls::PCOMPANY(),
-                                   {Value(), Value(), Value(true), Value(), PCOMPANY::Tag::PC_CD()}));
+                                   {Value(), Value(), Value(true), Value(), names::PCOMPANY::Tag::PC_CD()}));
                 bool moved = rt::is_true(rt::send(t, dbf::msg::GOTOP()));
                 while (moved && !rt::is_true(rt::send(t, dbf::msg::EOF_()))) {
-                    append_series(
-                        rt::string_or_empty(rt::send(t, dbf::msg::FIELDGET(), {Value(::PCOMPANY::Fld::PCCODE())})));
+                    append_series(rt::string_or_empty(
+                        rt::send(t, dbf::msg::FIELDGET(), {Value(::names::PCOMPANY::Fld::PCCODE())})));
                     moved = rt::is_true(rt::send(t, dbf::msg::SKIP(), {Value(1)}));
                 }
                 rt::send(t, dbf::msg::CLOSE());
@@ -317,7 +320,7 @@ bool check_kn_data(const Value& mail_queued) {
         GLOBALCLOSE();
         GLOBALOPEN();
         if (in_company("BATCH.DBF")) CHECKBHWIDTH();
-        if (core::flag(GOKNCONST, KNCONSTCLASS::Msg::HISTORY())) {
+        if (core::flag(GOKNCONST, names::KNCONSTCLASS::Msg::HISTORY())) {
             if (!in_company(prefix + "HISTORY.dbf")) {
                 to_main(::names::app::msg::CREATEDBF());
                 to_main(::names::app::command::CREATEACDATA());
@@ -329,29 +332,28 @@ bool check_kn_data(const Value& mail_queued) {
                 count = rt::send(h, dbf::msg::RECCOUNT()).number_value();
                 rt::send(h, dbf::msg::CLOSE());
             }
-            if (count == 0 && core::flag(GOSYSCONST, SYSCONSTCLASS::Msg::LYHISTORY())) {
+            if (count == 0 && core::flag(GOSYSCONST, names::SYSCONSTCLASS::Msg::LYHISTORY())) {
                 util::ui().info_box(GOMAINWINDOW, "Information", history_message());
                 to_main(::names::app::command::HISTORYWINDOW());
             }
         }
         bool new_version = false;
         if (!transfer) {
-            if (!cnf || core::flag(GOKNCONST, KNCONSTCLASS::Msg::YOMFLAG()))
+            if (!cnf || core::flag(GOKNCONST, names::KNCONSTCLASS::Msg::YOMFLAG()))
                 to_main(::names::admin_windows::msg::CHECKLOGTBL(), {Value(1500), Value("SYSTEM->FACILITY->VIEWLOG")});
             const Release r = release_of_the_run();
             new_version =
-                answered_true(to_main(MAINWINDOW::Msg::UPDATEVERINFO(),
+                answered_true(to_main(names::MAINWINDOW::Msg::UPDATEVERINFO(),
                                       {r.info, r.version, r.released, Value(),
                                        Value(DEFAULTDIR(Value(prefix + "Product.dbf"), Value(), Value("DBF"))),
                                        principal, Value("KN"), r.installed}));
         }
-        if (new_version &&
-            rt::upper(rt::alltrim(rt::string_or_empty(core::setting(GOCURCOMPANY, CURCOMPANYCLASS::Msg::STATION())))) ==
-                kHomeTown)
+        if (new_version && rt::upper(rt::alltrim(rt::string_or_empty(
+                               core::setting(GOCURCOMPANY, names::CURCOMPANYCLASS::Msg::STATION())))) == kHomeTown)
             ADDLOCALITYINMASTER();
-        if (new_version && core::flag(GOKNCONST, KNCONSTCLASS::Msg::ZUDFLAG()))
+        if (new_version && core::flag(GOKNCONST, names::KNCONSTCLASS::Msg::ZUDFLAG()))
             to_main(::names::app::command::CONVZUDFROMDOSTOWIN());
-        const bool mail = core::flag(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::ENABLEMAIL());
+        const bool mail = core::flag(GOGLOBALCONST, names::GLOBALCONSTCLASS::Msg::ENABLEMAIL());
         if (in_company("MRWLMAIL.DBF") && mail && in_company("MAILSCH.CDX")) INSERTWISHESINTOMRWLMAIL();
         if (in_company("MAILSCH.DBF") && mail && in_company("MAILSCH.CDX")) {
             if (auto r = call(::names::app::fn::INSERTREPORTSINTOMRWLMAIL(), {queued})) queued = Value(rt::is_true(*r));
@@ -365,56 +367,59 @@ bool check_kn_data(const Value& mail_queued) {
         call(::names::settings::fn::RESKNREPCONST());
     }
     // The expiry-lock period: up to 12 is months, kept as days from now on.
-    Value months = core::setting(GOSYSCONST, SYSCONSTCLASS::Msg::LOCKEXMONTH());
+    Value months = core::setting(GOSYSCONST, names::SYSCONSTCLASS::Msg::LOCKEXMONTH());
     if (months.is_number() && months.number_value() <= 12) {
         RESKNCONST();
-        Value m = core::setting(GOSYSCONST, SYSCONSTCLASS::Msg::LOCKEXMONTH());
-        rt::assign(GOSYSCONST, SYSCONSTCLASS::Msg::LOCKEXMONTH(), Value(static_cast<int32_t>(m.number_value() * 30)));
+        Value m = core::setting(GOSYSCONST, names::SYSCONSTCLASS::Msg::LOCKEXMONTH());
+        rt::assign(GOSYSCONST, names::SYSCONSTCLASS::Msg::LOCKEXMONTH(),
+                   Value(static_cast<int32_t>(m.number_value() * 30)));
         SAVEKNCONST();
     }
     to_main(::names::app::msg::CREATEWHATSNEW());
     if (in_company("GLLINK.DBF") && in_company("GLLINK.CDX")) call(::names::app::fn::GLLINKUPD(), {Value(true)});
-    if (!cnf && !core::flag(GOSYSCONST, SYSCONSTCLASS::Msg::HIDEMENUWINDOW()) &&
+    if (!cnf && !core::flag(GOSYSCONST, names::SYSCONSTCLASS::Msg::HIDEMENUWINDOW()) &&
         rt::is_class(::names::ui_picklists::cls::MAINOPTIONWINDOW())) {
         rt::Ref<rt::Object> panel = rt::create(::names::ui_picklists::cls::MAINOPTIONWINDOW(), {GOMAINWINDOW});
         rt::send(*panel, gui::msg::SHOW());
     }
     UPDATEKNSYSPARAMETERS(rt::Array());
     call(::names::settings::fn::UPDATEREPPARAMETERS(), {Value(rt::Array())});
-    if (core::flag(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::SUPERUSER()) &&
-        core::flag(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::USERSUPER()) &&
-        core::flag(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::SHOWOPBALDIFF()))
+    if (core::flag(GOGLOBALCONST, names::GLOBALCONSTCLASS::Msg::SUPERUSER()) &&
+        core::flag(GOGLOBALCONST, names::GLOBALCONSTCLASS::Msg::USERSUPER()) &&
+        core::flag(GOGLOBALCONST, names::GLOBALCONSTCLASS::Msg::SHOWOPBALDIFF()))
         to_main(::names::app::command::OPBALDIFFWIN());
     DELURENTRIES();
     call(::names::app::fn::SETOBRIXEMAILPARAMETERS(), {Value(false), Value("KN")});
-    GETNEAREXP(core::setting(GOSYSCONST, SYSCONSTCLASS::Msg::EXPLIMIT()), Value(false));
-    if (core::flag(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::LACTIVECONNECTION()))
+    GETNEAREXP(core::setting(GOSYSCONST, names::SYSCONSTCLASS::Msg::EXPLIMIT()), Value(false));
+    if (core::flag(GOGLOBALCONST, names::GLOBALCONSTCLASS::Msg::LACTIVECONNECTION()))
         for (const char* key : {"AUTODOWNLOADVRQ", "UPLOADVRQDATA", "AUTOUPLOADOBRIX"}) omb(key, false);
-    if (core::flag(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::OMBRELFLAG())) omb("GENSALESSTOCK", true);
+    if (core::flag(GOGLOBALCONST, names::GLOBALCONSTCLASS::Msg::OMBRELFLAG())) omb("GENSALESSTOCK", true);
     return true;
 }
 
 bool check_qx_data() {
     settle_year_closing();
     static const char* const kSeries = "rS\\rR\\rP\\rT\\rI\\ro\\rM\\";
-    rt::assign(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::TRANSERIES(), Value(kSeries));
-    rt::assign(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::STRATEWIDTH(),
-               core::setting(GOSYSCONST, SYSCONSTCLASS::Msg::STRATEWIDTH()));
-    const bool vat = core::flag(GOQXCONST, QXCONSTCLASS::Msg::BRASKVAT());
+    rt::assign(GOGLOBALCONST, names::GLOBALCONSTCLASS::Msg::TRANSERIES(), Value(kSeries));
+    rt::assign(GOGLOBALCONST, names::GLOBALCONSTCLASS::Msg::STRATEWIDTH(),
+               core::setting(GOSYSCONST, names::SYSCONSTCLASS::Msg::STRATEWIDTH()));
+    const bool vat = core::flag(GOQXCONST, names::QXCONSTCLASS::Msg::BRASKVAT());
     bool before_1219 = false, before_1327 = false, tested = false, loaded = false, converted = false;
-    std::string constants = rt::alltrim(rt::string_or_empty(core::setting(GOQXCONST, QXCONSTCLASS::Msg::CONSTDBF())));
+    std::string constants =
+        rt::alltrim(rt::string_or_empty(core::setting(GOQXCONST, names::QXCONSTCLASS::Msg::CONSTDBF())));
     // The data-transfer edition restores a company's constants into the
     // first edition's file for either package, so a company it makes for
     // the second edition never gets the second edition's file: that one
     // stands in for it, and the company gets its tables at its first open
     // as a first-edition company does.
-    if ((constants.empty() || !in_company(constants)) && core::flag(GOKNCONST, KNCONSTCLASS::Msg::VRQSALETRANSFER()))
-        constants = rt::alltrim(rt::string_or_empty(core::setting(GOKNCONST, KNCONSTCLASS::Msg::CONSTDBF())));
+    if ((constants.empty() || !in_company(constants)) &&
+        core::flag(GOKNCONST, names::KNCONSTCLASS::Msg::VRQSALETRANSFER()))
+        constants = rt::alltrim(rt::string_or_empty(core::setting(GOKNCONST, names::KNCONSTCLASS::Msg::CONSTDBF())));
     if (!constants.empty() && in_company(constants)) {
-        rt::assign(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::ISQXRUNNING(), Value(true));
+        rt::assign(GOGLOBALCONST, names::GLOBALCONSTCLASS::Msg::ISQXRUNNING(), Value(true));
         if (vat) {
-            rt::assign(GOQXCONST, QXCONSTCLASS::Msg::SYSADMIN(), Value(false));
-            rt::assign(GOSYSCONST, SYSCONSTCLASS::Msg::BRASKASQZ(), Value(true));
+            rt::assign(GOQXCONST, names::QXCONSTCLASS::Msg::SYSADMIN(), Value(false));
+            rt::assign(GOSYSCONST, names::SYSCONSTCLASS::Msg::BRASKASQZ(), Value(true));
         }
         if (!in_company("C_PD1MST.DBF") && (in_company("ACCOUNT.DBF") || in_company("Product.DBF"))) {
             std::optional<std::string> last = last_version("QX");
@@ -435,7 +440,7 @@ bool check_qx_data() {
                 to_main(::names::app::command::UNZIPMASTERDATA());
                 util::ui().info_box(GOMAINWINDOW, "New Company", "It will Run Indexing,It will take time");
                 WAITSECONDS(Value(5));
-                to_main(MAINWINDOW::Msg::CREATENTX(), {Value(true), Value(false)});
+                to_main(names::MAINWINDOW::Msg::CREATENTX(), {Value(true), Value(false)});
                 loaded = true;
             }
         }
@@ -445,7 +450,7 @@ bool check_qx_data() {
         DELURENTRIES();
         const char* fresh = loaded ? "C_STOCK.DBF" : in_company("C_PD1MST.DBF") ? "C_PD1MST.DBF" : "Product.DBF";
         const Release r = release_of_the_run();
-        to_main(MAINWINDOW::Msg::UPDATEVERINFO(),
+        to_main(names::MAINWINDOW::Msg::UPDATEVERINFO(),
                 {r.info, r.version, r.released, Value(), Value(fresh), Value("1"), Value("QX"), r.installed});
         to_main(::names::admin_windows::msg::CHECKLOGTBL(), {Value(2500), Value("Facility->View Log")});
         if (in_company("IMCSVHDR.DBF") && in_company("IMCSVHDR.CDX")) call(::names::admin::fn::CREATEMRWLFORMAT());
@@ -456,19 +461,20 @@ bool check_qx_data() {
     if (menu.is_object() && GOMAINWINDOW.is_object()) rt::assign(GOMAINWINDOW, gui::msg::MENU(), menu);
     if (vat) to_main(::names::app::command::BRASKVATPARAMS());
     to_main(::names::app::msg::CCREATEWHATSNEW());
-    if (in_company("LINK.DBF") && core::flag(GOSYSCONST, SYSCONSTCLASS::Msg::UPDFIRSTTIME())) {
+    if (in_company("LINK.DBF") && core::flag(GOSYSCONST, names::SYSCONSTCLASS::Msg::UPDFIRSTTIME())) {
         Value link(rt::create(::names::tables_accounts::cls::LINK(), {Value(), Value(), Value(), Value(), Value(0)}));
         if (rt::is_true(rt::send(link, dbf::msg::USED()))) {
             UPDATELINKSR(link);
             rt::send(link, dbf::msg::CLOSE());
         }
         if (in_company("C_Stock.Dbf")) UPDATECOUNTERDATE();
-        rt::assign(GOSYSCONST, SYSCONSTCLASS::Msg::UPDFIRSTTIME(), Value(false));
+        rt::assign(GOSYSCONST, names::SYSCONSTCLASS::Msg::UPDFIRSTTIME(), Value(false));
         call(::names::app::fn::SAVEQXPARAM());
     }
     if (in_company("GLLINK.DBF")) call(::names::app::fn::GLLINKUPD(), {Value(true)});
-    if (!core::flag(GOSYSCONST, SYSCONSTCLASS::Msg::HIDEMENUWINDOW()) &&
-        rt::alltrim(rt::string_or_empty(core::setting(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::CUSERCODE()))) != "ACCNT" &&
+    if (!core::flag(GOSYSCONST, names::SYSCONSTCLASS::Msg::HIDEMENUWINDOW()) &&
+        rt::alltrim(rt::string_or_empty(core::setting(GOGLOBALCONST, names::GLOBALCONSTCLASS::Msg::CUSERCODE()))) !=
+            "ACCNT" &&
         rt::is_class(::names::ui_picklists::cls::CMAINOPTIONWINDOW())) {
         rt::Ref<rt::Object> panel = rt::create(::names::ui_picklists::cls::CMAINOPTIONWINDOW(), {GOMAINWINDOW});
         rt::send(*panel, gui::msg::SHOW());
@@ -526,8 +532,8 @@ bool check_qx_data() {
         converted = true;
         if (c.routine == ::names::admin_company_setup::fn::UPDATEDATAINNEWTAX()) before_1219 = false;
         if (c.routine == ::names::admin_company_setup::fn::UPDATEDATAINPDCAT()) {
-            to_main(MAINWINDOW::Msg::CHECKDBFFORVARIFY());
-            to_main(MAINWINDOW::Msg::CREATENTX(), {Value(true), Value(false)});
+            to_main(names::MAINWINDOW::Msg::CHECKDBFFORVARIFY());
+            to_main(names::MAINWINDOW::Msg::CREATENTX(), {Value(true), Value(false)});
         }
     }
     if (convert && (in_company("C_ORDHDR.DBF") || in_company("C_ORDDTL.DBF"))) {
@@ -539,11 +545,11 @@ bool check_qx_data() {
     if (convert && in_company("C_INVHDR.DBF") &&
         rt::is_function(::names::admin_company_setup::fn::UPDATEDATAINKNINVOICE())) {
         if (answered_true(call(::names::admin_company_setup::fn::UPDATEDATAINKNINVOICE()))) {
-            rt::assign(GOSYSCONST, SYSCONSTCLASS::Msg::OTHPRICE(), Value("Wh.Sale"));
-            rt::assign(GOSYSCONST, SYSCONSTCLASS::Msg::MULTIGODOWN(), Value(true));
-            rt::assign(GOSYSCONST, SYSCONSTCLASS::Msg::MULTISERIES(), Value(true));
-            const Value pc = core::setting(GOKNCONST, KNCONSTCLASS::Msg::PCOMP()),
-                        file = core::setting(GOKNCONST, KNCONSTCLASS::Msg::CONSTDBF());
+            rt::assign(GOSYSCONST, names::SYSCONSTCLASS::Msg::OTHPRICE(), Value("Wh.Sale"));
+            rt::assign(GOSYSCONST, names::SYSCONSTCLASS::Msg::MULTIGODOWN(), Value(true));
+            rt::assign(GOSYSCONST, names::SYSCONSTCLASS::Msg::MULTISERIES(), Value(true));
+            const Value pc = core::setting(GOKNCONST, names::KNCONSTCLASS::Msg::PCOMP()),
+                        file = core::setting(GOKNCONST, names::KNCONSTCLASS::Msg::CONSTDBF());
             auto row = [&](const char* name, const Value& v, const char* type) {
                 return Value(rt::Array{Value(name), v, v, v, Value(type), pc, file});
             };
@@ -568,18 +574,19 @@ bool check_qx_data() {
     conversion_lock.reset();
     if (!tested) to_main(::names::admin_corruption::msg::CHECKCORRUPTION(), {Value("")});
     UPDATEQXSYSPARAMETERS(rt::Array());
-    if (core::flag(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::SUPERUSER()) &&
-        core::flag(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::USERSUPER()) &&
-        core::flag(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::SHOWOPBALDIFF()))
+    if (core::flag(GOGLOBALCONST, names::GLOBALCONSTCLASS::Msg::SUPERUSER()) &&
+        core::flag(GOGLOBALCONST, names::GLOBALCONSTCLASS::Msg::USERSUPER()) &&
+        core::flag(GOGLOBALCONST, names::GLOBALCONSTCLASS::Msg::SHOWOPBALDIFF()))
         to_main(::names::app::command::OPBALDIFFWIN());
     call(::names::app::fn::SETOBRIXEMAILPARAMETERS(), {Value(false), Value("QX")});
-    GETNEAREXP(core::setting(GOSYSCONST, SYSCONSTCLASS::Msg::EXPLIMIT()), Value(false));
+    GETNEAREXP(core::setting(GOSYSCONST, names::SYSCONSTCLASS::Msg::EXPLIMIT()), Value(false));
     return true;
 }
 
 bool UPDATELINKSR(const Value& link) {
     to_main(gui::msg::STATUSMESSAGE(), {Value("Updateing Link,Please wait...")});
-    const std::string list = rt::string_or_empty(core::setting(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::TRANSERIES()));
+    const std::string list =
+        rt::string_or_empty(core::setting(GOGLOBALCONST, names::GLOBALCONSTCLASS::Msg::TRANSERIES()));
     auto member = [&list](const Value& sr) {
         std::string s = rt::alltrim(rt::string_or_empty(sr));
         return !s.empty() && list.find(s + "\\") != std::string::npos;
@@ -589,15 +596,16 @@ bool UPDATELINKSR(const Value& link) {
     for (int pass = 0; moved && pass < 2; ++pass) {
         moved = rt::is_true(rt::send(link, dbf::msg::GOTOP()));
         while (moved && !rt::is_true(rt::send(link, dbf::msg::EOF_()))) {
-            Value sr = rt::send(link, dbf::msg::FIELDGET(), {Value(::LINK::Fld::LINKEDGLSR())});
+            Value sr = rt::send(link, dbf::msg::FIELDGET(), {Value(::names::LINK::Fld::LINKEDGLSR())});
             std::string vn =
-                rt::string_or_empty(rt::send(link, dbf::msg::FIELDGET(), {Value(::LINK::Fld::LINKEDGLVN())}));
+                rt::string_or_empty(rt::send(link, dbf::msg::FIELDGET(), {Value(::names::LINK::Fld::LINKEDGLVN())}));
             const bool letter = !vn.empty() && vn[0] >= 'A' && vn[0] <= 'Z';
-            if (member(sr) && letter == (pass == 0) && rt::is_true(rt::send(link, DBFSERVER::Msg::RECLOCK()))) {
+            if (member(sr) && letter == (pass == 0) && rt::is_true(rt::send(link, names::DBFSERVER::Msg::RECLOCK()))) {
                 std::string suffix = pass == 0 ? vn.substr(0, 1) : "A";
-                rt::send(link, dbf::msg::FIELDPUT(),
-                         {Value(::LINK::Fld::LINKEDGLSR()), Value(rt::alltrim(rt::string_or_empty(sr)) + suffix)});
-                rt::send(link, DBFSERVER::Msg::COMMITANDUNLOCK());
+                rt::send(
+                    link, dbf::msg::FIELDPUT(),
+                    {Value(::names::LINK::Fld::LINKEDGLSR()), Value(rt::alltrim(rt::string_or_empty(sr)) + suffix)});
+                rt::send(link, names::DBFSERVER::Msg::COMMITANDUNLOCK());
             }
             moved = rt::is_true(rt::send(link, dbf::msg::SKIP(), {Value(1)}));
         }
@@ -613,14 +621,15 @@ bool UPDATECOUNTERDATE() {
     if (!s || !s->used()) return true;
     // A move that fails ends the update, the table named by its server.
     for (core::Walk w(*s, core::server_tells); w.on(); w.next()) {
-        const std::string sr = rt::alltrim(rt::string_or_empty(s->get(C_STOCK::Fld::STSR())));
-        Value no = s->get(C_STOCK::Fld::STSEQNO());
+        const std::string sr = rt::alltrim(rt::string_or_empty(s->get(names::C_STOCK::Fld::STSR())));
+        Value no = s->get(names::C_STOCK::Fld::STSEQNO());
         std::string digits = rt::alltrim(no.is_number() ? std::to_string(static_cast<long long>(no.number_value()))
                                                         : rt::string_or_empty(no));
-        Value date = s->get(C_STOCK::Fld::STDATE());
+        Value date = s->get(names::C_STOCK::Fld::STDATE());
         if ((sr == "C" || sr == "Q") && digits.size() <= 5 && date.is_date() && s->RECLOCK(Value())) {
             std::string d = rt::dtos(date.date_value());
-            s->put(C_STOCK::Fld::STSEQNO(), Value(static_cast<double>(std::atoll(d.substr(d.size() - 6).c_str()))));
+            s->put(names::C_STOCK::Fld::STSEQNO(),
+                   Value(static_cast<double>(std::atoll(d.substr(d.size() - 6).c_str()))));
             s->COMMITANDUNLOCK();
         }
     }
@@ -633,8 +642,8 @@ bool UPDATETAXBEFOREDISCOUNT() {
     auto* s = dynamic_cast<DBFSERVER*>(t.object_value());
     if (!s || !s->used()) return true;
     for (core::Walk w(*s, core::server_tells); w.on(); w.next()) {
-        if (rt::is_true(s->get(TAXTYPE::Fld::TXVATINCL())) && s->RECLOCK(Value())) {
-            s->put(TAXTYPE::Fld::TXBEFOREDS(), Value(true));
+        if (rt::is_true(s->get(names::TAXTYPE::Fld::TXVATINCL())) && s->RECLOCK(Value())) {
+            s->put(names::TAXTYPE::Fld::TXBEFOREDS(), Value(true));
             s->COMMITANDUNLOCK();
         }
     }

@@ -42,14 +42,14 @@ struct Component {
 };
 
 const Component* components(size_t& n) {
-    static const Component list[] = {{GLOBALCONSTCLASS::Msg::OAPPEDEMTDUPLOADS(), "RUR.OVORuzeDarerav"},
-                                     {GLOBALCONSTCLASS::Msg::OAPPEDE2DPCO(), "VOR2.DPCO"},
-                                     {GLOBALCONSTCLASS::Msg::OAPPEDE2INOICES(), "VOR2.Invoices"},
-                                     {GLOBALCONSTCLASS::Msg::OAPPEDE2ORDERS(), "VOR2.Orders"},
-                                     {GLOBALCONSTCLASS::Msg::OAPPEDE2UPCMAPPING(), "VOR2.UPCMapping"},
-                                     {GLOBALCONSTCLASS::Msg::OAPPEDE2VERSION(), "VOR2.Version"},
-                                     {GLOBALCONSTCLASS::Msg::OANALYSIS(), "Analysis.ShowReport"},
-                                     {GLOBALCONSTCLASS::Msg::ODIRIVOZI(), "DirIvozi.VatForm"}};
+    static const Component list[] = {{names::GLOBALCONSTCLASS::Msg::OAPPEDEMTDUPLOADS(), "RUR.OVORuzeDarerav"},
+                                     {names::GLOBALCONSTCLASS::Msg::OAPPEDE2DPCO(), "VOR2.DPCO"},
+                                     {names::GLOBALCONSTCLASS::Msg::OAPPEDE2INOICES(), "VOR2.Invoices"},
+                                     {names::GLOBALCONSTCLASS::Msg::OAPPEDE2ORDERS(), "VOR2.Orders"},
+                                     {names::GLOBALCONSTCLASS::Msg::OAPPEDE2UPCMAPPING(), "VOR2.UPCMapping"},
+                                     {names::GLOBALCONSTCLASS::Msg::OAPPEDE2VERSION(), "VOR2.Version"},
+                                     {names::GLOBALCONSTCLASS::Msg::OANALYSIS(), "Analysis.ShowReport"},
+                                     {names::GLOBALCONSTCLASS::Msg::ODIRIVOZI(), "DirIvozi.VatForm"}};
     n = sizeof list / sizeof list[0];
     return list;
 }

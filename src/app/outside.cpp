@@ -35,7 +35,7 @@ std::string text_setting(const Value& global, const rt::Symbol& name) {
 }
 
 std::string principal_code() {
-    return GETPCODE(Value(rt::alltrim(text_setting(GOKNCONST, KNCONSTCLASS::Msg::PCOMP()))));
+    return GETPCODE(Value(rt::alltrim(text_setting(GOKNCONST, names::KNCONSTCLASS::Msg::PCOMP()))));
 }
 
 std::string without_backslash(std::string s) {
@@ -168,8 +168,8 @@ void add_outside_commands() {
             return Value(&main);
         }
         return Value(start_outside(mis_viewer(), {"QX", rt::string_or_empty(a[0]), "1", data_folder(), "N", "N", "B",
-                                                  date_digits(GLOBALCONSTCLASS::Msg::STARTFY()),
-                                                  date_digits(GLOBALCONSTCLASS::Msg::ENDFY()), "1"}));
+                                                  date_digits(names::GLOBALCONSTCLASS::Msg::STARTFY()),
+                                                  date_digits(names::GLOBALCONSTCLASS::Msg::ENDFY()), "1"}));
     });
     add_main_command(names::app::msg::QXDOS(), [](rt::Object&, rt::Args) {
         const std::string folder = without_backslash(os::configured_folder("QX", "C:\\QX"));
@@ -181,10 +181,10 @@ void add_outside_commands() {
     });
     // The first product's DOS program on the current company.
     add_main_command(names::app::msg::VOUCHERBROWSERDOS(), [](rt::Object&, rt::Args) {
-        const Value app = core::setting(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::APPID());
+        const Value app = core::setting(GOGLOBALCONST, names::GLOBALCONSTCLASS::Msg::APPID());
         const std::string dir = app.is_object() ? core::executable_dir(app) : "";
         const std::string isno = GOCURCOMPANY.is_object()
-                                     ? rt::string_or_text(rt::access(GOCURCOMPANY, CURCOMPANYCLASS::Msg::ISNO()))
+                                     ? rt::string_or_text(rt::access(GOCURCOMPANY, names::CURCOMPANYCLASS::Msg::ISNO()))
                                      : std::string();
         return Value(start_outside(without_backslash(dir) + "\\KN.EXE", {isno, "NIL", "NIL", "S"}));
     });
@@ -201,13 +201,13 @@ void add_outside_commands() {
     // store's identifier.
     add_main_command(names::app::msg::BRINDLECOTE(), [](rt::Object&, rt::Args) {
         start_outside(without_backslash(os::program_dir()) + "\\Brindlecote.exe",
-                      {data_folder(), text_setting(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::CUSERCODE()),
-                       rt::alltrim(text_setting(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::STOREID()))});
+                      {data_folder(), text_setting(GOGLOBALCONST, names::GLOBALCONSTCLASS::Msg::CUSERCODE()),
+                       rt::alltrim(text_setting(GOGLOBALCONST, names::GLOBALCONSTCLASS::Msg::STOREID()))});
         return Value(true);
     });
     // A VAT form in the VAT-forms component.
     add_main_command(names::app::msg::SHOWDATAONNET(), [](rt::Object&, rt::Args a) {
-        const Value component = core::setting(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::ODIRIVOZI());
+        const Value component = core::setting(GOGLOBALCONST, names::GLOBALCONSTCLASS::Msg::ODIRIVOZI());
         // The component is a Windows one this program does not carry.
         if (!component.is_object() || !rt::is_method(*component.object_value(), names::app::msg::SHOWVATFORM())) {
             util::ui().info_box(GOMAINWINDOW, "Message",
@@ -215,8 +215,8 @@ void add_outside_commands() {
                                 "no VAT form was shown.");
             return Value(true);
         }
-        const Value from_fy = core::setting(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::STARTFY());
-        const Value to_fy = core::setting(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::ENDFY());
+        const Value from_fy = core::setting(GOGLOBALCONST, names::GLOBALCONSTCLASS::Msg::STARTFY());
+        const Value to_fy = core::setting(GOGLOBALCONST, names::GLOBALCONSTCLASS::Msg::ENDFY());
         rt::send(component, names::app::msg::SHOWVATFORM(),
                  {Value(principal_code()), Value(rt::alltrim(rt::string_or_empty(a[0]))), a[1], a[2], a[3],
                   Value(CONVERTINTOMRWLDATE(a[4])), Value(CONVERTINTOMRWLDATE(a[5])), Value(data_folder()),
@@ -233,7 +233,7 @@ void add_outside_commands() {
             std::string port;
             if (rt::is_class(names::platform_gui::cls::PRINTINGDEVICE())) {
                 rt::Ref<rt::Object> device = rt::create(names::platform_gui::cls::PRINTINGDEVICE());
-                port = rt::alltrim(rt::string_or_empty(rt::access(*device, gui::PRINTINGDEVICE::Msg::PORT())));
+                port = rt::alltrim(rt::string_or_empty(rt::access(*device, names::gui::PRINTINGDEVICE::Msg::PORT())));
             }
             error = gui::send_raw_file(port == "LPT1:" ? std::string("PRN") : port, file, "BarTest");
         }

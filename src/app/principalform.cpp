@@ -83,13 +83,13 @@ constexpr ui::WindowDecl kWindow{
 
 // The seven edited fields, each edited at its stored width.
 constexpr ui::FieldBinding kBindings[] = {
-    {&PCOMPANYWINDOW::Ctl::ODCMPCNAME, &PCOMPANY::Fld::PCNAME},
-    {&PCOMPANYWINDOW::Ctl::ODCMPCCODE, &PCOMPANY::Fld::PCCODE},
-    {&PCOMPANYWINDOW::Ctl::ODCMPCADDR1, &PCOMPANY::Fld::PCADDR1},
-    {&PCOMPANYWINDOW::Ctl::ODCMPCADDR2, &PCOMPANY::Fld::PCADDR2},
-    {&PCOMPANYWINDOW::Ctl::ODCMPCALIAS, &PCOMPANY::Fld::PCALIAS},
-    {&PCOMPANYWINDOW::Ctl::ODCMPCREMARKS, &PCOMPANY::Fld::PCREMARKS},
-    {&PCOMPANYWINDOW::Ctl::ODCMPCDCFLAG, &PCOMPANY::Fld::PCDCFLAG},
+    {&names::PCOMPANYWINDOW::Ctl::ODCMPCNAME, &names::PCOMPANY::Fld::PCNAME},
+    {&names::PCOMPANYWINDOW::Ctl::ODCMPCCODE, &names::PCOMPANY::Fld::PCCODE},
+    {&names::PCOMPANYWINDOW::Ctl::ODCMPCADDR1, &names::PCOMPANY::Fld::PCADDR1},
+    {&names::PCOMPANYWINDOW::Ctl::ODCMPCADDR2, &names::PCOMPANY::Fld::PCADDR2},
+    {&names::PCOMPANYWINDOW::Ctl::ODCMPCALIAS, &names::PCOMPANY::Fld::PCALIAS},
+    {&names::PCOMPANYWINDOW::Ctl::ODCMPCREMARKS, &names::PCOMPANY::Fld::PCREMARKS},
+    {&names::PCOMPANYWINDOW::Ctl::ODCMPCDCFLAG, &names::PCOMPANY::Fld::PCDCFLAG},
 };
 constexpr ui::FieldsDecl kFields{&names::admin::cls::PCOMPANY, kBindings};
 
@@ -147,12 +147,12 @@ Value PCOMPANYWINDOW::TBVALID_MPCCODE(rt::Args a) {
         util::ui().error_box(Value(this), "Code ' D ' , ' R ' and ' 1 ' are not Allowed");
         return Value(false);
     }
-    return Value(UNIQUECHECKNEW(a[0], a[1], server_value(), ::PCOMPANY::Tag::PC_CD(), Value(true)));
+    return Value(UNIQUECHECKNEW(a[0], a[1], server_value(), ::names::PCOMPANY::Tag::PC_CD(), Value(true)));
 }
 
 Value PCOMPANYWINDOW::TBVALID_MPCNAME(rt::Args a) {
     return Value(UNIQUECHECKNEW(Value(rt::upper(rt::string_or_empty(a[0]))), a[1], server_value(),
-                                ::PCOMPANY::Tag::PC_NM(), Value(true)));
+                                ::names::PCOMPANY::Tag::PC_NM(), Value(true)));
 }
 
 Value PCOMPANYWINDOW::TBVALIDATERECORD(rt::Args) {
@@ -170,7 +170,7 @@ Value PCOMPANYWINDOW::TBVALIDATERECORD(rt::Args) {
 Value PCOMPANYWINDOW::TBDEL_(rt::Args a) {
     rt::Ref<PCOMPANYWINDOW> keep(this);
     const std::string code = rt::alltrim(rt::string_or_empty(rt::access(ctl(Ctl::ODCMPCCODE()), gui::msg::VALUE())));
-    const Value current = core::setting(GOKNCONST, KNCONSTCLASS::Msg::PCOMP());
+    const Value current = core::setting(GOKNCONST, names::KNCONSTCLASS::Msg::PCOMP());
     if (code == rt::alltrim(rt::string_or_empty(current))) {
         util::ui().error_box(Value(this), "This is current Principle, Can't delete");
         return Value(false);
@@ -178,10 +178,10 @@ Value PCOMPANYWINDOW::TBDEL_(rt::Args a) {
     auto here = [](const std::string& name) { return os::exists(DEFAULTDIR(Value(name), Value(), Value(""))); };
     if (here(code + "Stock.dbf") && here(code + "Product.dbf")) {
         // The principal's own tables, opened under its code.
-        rt::assign(GOKNCONST, KNCONSTCLASS::Msg::PCOMP(), Value(code));
+        rt::assign(GOKNCONST, names::KNCONSTCLASS::Msg::PCOMP(), Value(code));
         Value stock(rt::create(names::tables_kn_stock::cls::STOCK())),
             product(rt::create(names::tables_common::cls::PRODUCT()));
-        rt::assign(GOKNCONST, KNCONSTCLASS::Msg::PCOMP(), current);
+        rt::assign(GOKNCONST, names::KNCONSTCLASS::Msg::PCOMP(), current);
         auto count = [](const Value& t) {
             return rt::is_true(rt::send(t, dbf::msg::USED())) ? rt::send(t, dbf::msg::RECCOUNT()).number_value() : 0.0;
         };

@@ -4,6 +4,7 @@
 // current principal and for one with stock or products in its own tables.
 #pragma once
 
+#include "app/principalform.names.h"
 #include "ui/framework/form.h"
 
 class PCOMPANYWINDOW : public ui::TBFORM {

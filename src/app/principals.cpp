@@ -41,13 +41,13 @@ using rt::Value;
 namespace PCOMPANYBROWSER_decl {
 
 constexpr ui::ColumnDecl kColumns[] = {
-    {"NAME", &PCOMPANY::Fld::PCNAME, 36},
-    {"Code", &PCOMPANY::Fld::PCCODE, 6},
-    {"Code(Printing)", &PCOMPANY::Fld::PCALIAS, 16},
-    {"Address1", &PCOMPANY::Fld::PCADDR1, 31},
-    {"Address2", &PCOMPANY::Fld::PCADDR2, 31},
-    {"Remarks", &PCOMPANY::Fld::PCREMARKS, 80},
-    {"Distribution/C&F", &PCOMPANY::Fld::PCDCFLAG, 18},
+    {"NAME", &names::PCOMPANY::Fld::PCNAME, 36},
+    {"Code", &names::PCOMPANY::Fld::PCCODE, 6},
+    {"Code(Printing)", &names::PCOMPANY::Fld::PCALIAS, 16},
+    {"Address1", &names::PCOMPANY::Fld::PCADDR1, 31},
+    {"Address2", &names::PCOMPANY::Fld::PCADDR2, 31},
+    {"Remarks", &names::PCOMPANY::Fld::PCREMARKS, 80},
+    {"Distribution/C&F", &names::PCOMPANY::Fld::PCDCFLAG, 18},
 };
 
 }  // namespace PCOMPANYBROWSER_decl
@@ -68,19 +68,19 @@ void bind(ui::TBTABLE& list, Value& prev, bool probe) {
     rt::assign(Value(&list), gui::msg::CAPTION(), Value("Principal Information"));
     if (!data_file("PCOMPANY.DBF")) maintain("D");
     if (!data_file("PCOMPANY.CDX")) maintain("I");
-    prev = core::setting(GOKNCONST, KNCONSTCLASS::Msg::PCOMP());
+    prev = core::setting(GOKNCONST, names::KNCONSTCLASS::Msg::PCOMP());
     if (probe) {
         Value t(rt::create(names::admin::cls::PCOMPANY()));
         if (rt::is_true(rt::send(t, dbf::msg::USED()))) {
-            rt::send(t, dbf::msg::SETORDER(), {PCOMPANY::Tag::PC_NM()});
+            rt::send(t, dbf::msg::SETORDER(), {names::PCOMPANY::Tag::PC_NM()});
             rt::send(t, dbf::msg::CLOSE());
         }
     }
     Value s(rt::create(names::admin::cls::PCOMPANY(),
-                       {Value(), Value(), Value(list.READONLY), Value(), PCOMPANY::Tag::PC_NM()}));
+                       {Value(), Value(), Value(list.READONLY), Value(), names::PCOMPANY::Tag::PC_NM()}));
     if (ui::TBBROWSER* g = list.grid()) ui::use_columns(Value(g), s, PCOMPANYBROWSER_decl::kColumns);
     if (rt::is_true(rt::send(s, dbf::msg::USED()))) {
-        rt::send(s, dbf::msg::SETORDER(), {PCOMPANY::Tag::PC_NM()});
+        rt::send(s, dbf::msg::SETORDER(), {names::PCOMPANY::Tag::PC_NM()});
         rt::send(s, dbf::msg::GOTOP());
     }
 }
@@ -94,11 +94,11 @@ Value field_of(const Value& s, rt::Symbol f) {
 // The current principal loaded from the row of that code.
 bool load_principal(const Value& code, const Value& table) {
     if (!GOCURPCOMPANY.is_object()) return false;
-    if (rt::is_method(*GOCURPCOMPANY.object_value(), CURPCOMPANYCLASS::Msg::UPDATE()))
-        return rt::is_true(rt::send(GOCURPCOMPANY, CURPCOMPANYCLASS::Msg::UPDATE(), {code, table}));
+    if (rt::is_method(*GOCURPCOMPANY.object_value(), names::CURPCOMPANYCLASS::Msg::UPDATE()))
+        return rt::is_true(rt::send(GOCURPCOMPANY, names::CURPCOMPANYCLASS::Msg::UPDATE(), {code, table}));
     // Without the object's own loading: the row's fields, found by code.
     Value order = rt::send(table, dbf::msg::INDEXORD());
-    rt::send(table, dbf::msg::SETORDER(), {PCOMPANY::Tag::PC_CD()});
+    rt::send(table, dbf::msg::SETORDER(), {names::PCOMPANY::Tag::PC_CD()});
     bool found = rt::is_true(rt::send(table, dbf::msg::SEEK(), {Value(rt::upper(rt::string_or_empty(code)))}));
     if (found) {
         static const char* const pairs[][2] = {{"NAME", "PCNAME"},   {"PCCODE", "PCCODE"},  {"ADDR1", "PCADDR1"},
@@ -106,9 +106,9 @@ bool load_principal(const Value& code, const Value& table) {
                                                {"ALIAS", "PCALIAS"}, {"DCFLAG", "PCDCFLAG"}};
         for (auto& p : pairs)
             rt::assign(GOCURPCOMPANY, rt::Symbol(p[0]), rt::send(table, dbf::msg::FIELDGET(), {Value(p[1])}));
-        rt::assign(GOCURPCOMPANY, CURPCOMPANYCLASS::Msg::OLDPCCODE(), code);
-        rt::assign(GOCURPCOMPANY, CURPCOMPANYCLASS::Msg::OLDCOISNO(),
-                   core::setting(GOCURCOMPANY, CURCOMPANYCLASS::Msg::ISNO()));
+        rt::assign(GOCURPCOMPANY, names::CURPCOMPANYCLASS::Msg::OLDPCCODE(), code);
+        rt::assign(GOCURPCOMPANY, names::CURPCOMPANYCLASS::Msg::OLDCOISNO(),
+                   core::setting(GOCURCOMPANY, names::CURCOMPANYCLASS::Msg::ISNO()));
     }
     rt::send(table, dbf::msg::SETORDER(), {order});
     return found;
@@ -116,12 +116,13 @@ bool load_principal(const Value& code, const Value& table) {
 
 bool make_principal_current(const Value& owner) {
     if (!GOCURPCOMPANY.is_object() ||
-        !rt::is_method(*GOCURPCOMPANY.object_value(), CURPCOMPANYCLASS::Msg::SETASCURRENT())) {
+        !rt::is_method(*GOCURPCOMPANY.object_value(), names::CURPCOMPANYCLASS::Msg::SETASCURRENT())) {
         // The principal's code at least becomes the prefix in force.
-        rt::assign(GOKNCONST, KNCONSTCLASS::Msg::PCOMP(), rt::access(GOCURPCOMPANY, CURPCOMPANYCLASS::Msg::PCCODE()));
+        rt::assign(GOKNCONST, names::KNCONSTCLASS::Msg::PCOMP(),
+                   rt::access(GOCURPCOMPANY, names::CURPCOMPANYCLASS::Msg::PCCODE()));
         return true;
     }
-    return rt::is_true(rt::send(GOCURPCOMPANY, CURPCOMPANYCLASS::Msg::SETASCURRENT(), {owner}));
+    return rt::is_true(rt::send(GOCURPCOMPANY, names::CURPCOMPANYCLASS::Msg::SETASCURRENT(), {owner}));
 }
 
 void update_log(bool exit, const Value& code) {
@@ -141,19 +142,20 @@ bool CHKVERUPD(const Value& code) {
                        {Value(), Value(), Value(), Value(), Value(), Value(), Value(), Value(2)}));
     if (!rt::is_true(rt::send(t, dbf::msg::USED()))) return false;
     if (!data_file("VERINFO.CDX"))
-        rt::send(t, dbf::msg::CREATEORDER(), {VERINFO::Tag::VER_ID(), Value(), Value("VERID+DTOS(VERDATE)+VERPKFLAG")});
-    rt::send(t, dbf::msg::SETORDER(), {VERINFO::Tag::VER_ID()});
-    Value app = core::setting(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::APPID());
+        rt::send(t, dbf::msg::CREATEORDER(),
+                 {names::VERINFO::Tag::VER_ID(), Value(), Value("VERID+DTOS(VERDATE)+VERPKFLAG")});
+    rt::send(t, dbf::msg::SETORDER(), {names::VERINFO::Tag::VER_ID()});
+    Value app = core::setting(GOGLOBALCONST, names::GLOBALCONSTCLASS::Msg::APPID());
     std::string version = app.is_object() ? core::version_text(app) : std::string();
     const std::string id = rt::padr(rt::upper(CVERSION2CVERID(version)), 12);
     const std::string wanted = rt::string_or_empty(code);
     bool found = false;
     if (rt::is_true(rt::send(t, dbf::msg::SEEK(), {Value(id)}))) {
         while (!rt::is_true(rt::send(t, dbf::msg::EOF_())) &&
-               rt::string_or_empty(rt::send(t, dbf::msg::FIELDGET(), {Value(::VERINFO::Fld::VERID())})) == id) {
-            if (rt::string_or_empty(rt::send(t, dbf::msg::FIELDGET(), {Value(::VERINFO::Fld::VERPCCODE())})) ==
+               rt::string_or_empty(rt::send(t, dbf::msg::FIELDGET(), {Value(::names::VERINFO::Fld::VERID())})) == id) {
+            if (rt::string_or_empty(rt::send(t, dbf::msg::FIELDGET(), {Value(::names::VERINFO::Fld::VERPCCODE())})) ==
                     wanted &&
-                rt::is_true(rt::send(t, dbf::msg::FIELDGET(), {Value(::VERINFO::Fld::VERWINFLAG())})))
+                rt::is_true(rt::send(t, dbf::msg::FIELDGET(), {Value(::names::VERINFO::Fld::VERWINFLAG())})))
                 found = true;
             rt::send(t, dbf::msg::SKIP(), {Value(1)});
         }
@@ -163,18 +165,18 @@ bool CHKVERUPD(const Value& code) {
 }
 
 rt::Array GETPCOMPANYARRAY() {
-    if (!core::flag(GOSYSCONST, SYSCONSTCLASS::Msg::MULTIPCOMP()))
+    if (!core::flag(GOSYSCONST, names::SYSCONSTCLASS::Msg::MULTIPCOMP()))
         return rt::Array{Value(rt::Array{Value("1"), Value("")})};
     rt::Array out;
-    Value t(
-        rt::create(names::admin::cls::PCOMPANY(), {Value(), Value(), Value(true), Value(), PCOMPANY::Tag::PC_CD()}));
+    Value t(rt::create(names::admin::cls::PCOMPANY(),
+                       {Value(), Value(), Value(true), Value(), names::PCOMPANY::Tag::PC_CD()}));
     if (!rt::is_true(rt::send(t, dbf::msg::USED()))) return out;
     rt::send(t, dbf::msg::GOTOP());
     while (!rt::is_true(rt::send(t, dbf::msg::EOF_()))) {
-        Value code = rt::send(t, dbf::msg::FIELDGET(), {Value(::PCOMPANY::Fld::PCCODE())});
+        Value code = rt::send(t, dbf::msg::FIELDGET(), {Value(::names::PCOMPANY::Fld::PCCODE())});
         if (CHKVERUPD(code))
             out.add(Value(rt::Array{Value(rt::alltrim(rt::string_or_empty(code))),
-                                    rt::send(t, dbf::msg::FIELDGET(), {Value(::PCOMPANY::Fld::PCALIAS())})}));
+                                    rt::send(t, dbf::msg::FIELDGET(), {Value(::names::PCOMPANY::Fld::PCALIAS())})}));
         rt::send(t, dbf::msg::SKIP(), {Value(1)});
     }
     rt::send(t, dbf::msg::CLOSE());
@@ -209,7 +211,7 @@ Value PCOMPANYBROWSER::TBSELECT_(rt::Args a) {
     if (FOREIGNSLE.is_object()) return ui::TBTABLE::TBSELECT(a);
     rt::Ref<PCOMPANYBROWSER> keep(this);
     Value s = server();
-    Value code = field_of(s, PCOMPANY::Fld::PCCODE());
+    Value code = field_of(s, names::PCOMPANY::Fld::PCCODE());
     if (rt::string_or_empty(code).empty() || rt::alltrim(rt::string_or_empty(code)).empty()) {
         util::ui().error_box(Value(this), "No Principle Selected");
         return Value(false);
@@ -228,7 +230,7 @@ Value PCOMPANYBROWSER::TBEXIT_(rt::Args) {
     Value owner = this->owner();
     const std::string last =
         GOCURPCOMPANY.is_object()
-            ? rt::alltrim(rt::string_or_empty(rt::access(GOCURPCOMPANY, CURPCOMPANYCLASS::Msg::OLDPCCODE())))
+            ? rt::alltrim(rt::string_or_empty(rt::access(GOCURPCOMPANY, names::CURPCOMPANYCLASS::Msg::OLDPCCODE())))
             : std::string();
     if (last.empty()) {
         ui::TBTABLE::TBEXIT({});
@@ -236,17 +238,17 @@ Value PCOMPANYBROWSER::TBEXIT_(rt::Args) {
         return Value(true);
     }
     // The company and the principal current before come back.
-    const Value kept = rt::access(GOCURPCOMPANY, CURPCOMPANYCLASS::Msg::OLDPCCODE());
-    rt::assign(GOCURPCOMPANY, CURPCOMPANYCLASS::Msg::OLDPCCODE(), Value("DontOpenPCBrowser"));
-    Value app = core::setting(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::APPID());
-    rt::send(GOCURCOMPANY, CURCOMPANYCLASS::Msg::UPDATE(),
-             {rt::access(GOCURPCOMPANY, CURPCOMPANYCLASS::Msg::OLDCOISNO()),
+    const Value kept = rt::access(GOCURPCOMPANY, names::CURPCOMPANYCLASS::Msg::OLDPCCODE());
+    rt::assign(GOCURPCOMPANY, names::CURPCOMPANYCLASS::Msg::OLDPCCODE(), Value("DontOpenPCBrowser"));
+    Value app = core::setting(GOGLOBALCONST, names::GLOBALCONSTCLASS::Msg::APPID());
+    rt::send(GOCURCOMPANY, names::CURCOMPANYCLASS::Msg::UPDATE(),
+             {rt::access(GOCURPCOMPANY, names::CURPCOMPANYCLASS::Msg::OLDCOISNO()),
               Value(rt::create(names::core::upper::COMPANY()))});
-    bool ok = rt::is_true(rt::send(GOCURCOMPANY, CURCOMPANYCLASS::Msg::SETASCURRENT(),
+    bool ok = rt::is_true(rt::send(GOCURCOMPANY, names::CURCOMPANYCLASS::Msg::SETASCURRENT(),
                                    {owner, app.is_object() ? core::company_change_block(app) : Value(), Value(false)}));
-    rt::assign(GOCURPCOMPANY, CURPCOMPANYCLASS::Msg::OLDPCCODE(), kept);
+    rt::assign(GOCURPCOMPANY, names::CURPCOMPANYCLASS::Msg::OLDPCCODE(), kept);
     if (!ok) return Value(false);
-    if (core::flag(GOSYSCONST, SYSCONSTCLASS::Msg::MULTIPCOMP())) {
+    if (core::flag(GOSYSCONST, names::SYSCONSTCLASS::Msg::MULTIPCOMP())) {
         load_principal(kept, server());
         if (!make_principal_current(owner)) return Value(false);
     }

@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "app/principals.names.h"
 #include "ui/window/table.h"
 
 namespace app {

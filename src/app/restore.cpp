@@ -60,7 +60,7 @@ int32_t local_date(int64_t mtime) {
 }
 
 Value row_control(const Value& win, const rt::Symbol& field) {
-    return rt::send(win, ui::PARAMETERWINDOW::Msg::GETCONTROL(), {Value(field)});
+    return rt::send(win, names::ui::PARAMETERWINDOW::Msg::GETCONTROL(), {Value(field)});
 }
 
 }  // namespace restore_parts
@@ -221,14 +221,14 @@ Value RESTOREDATA::SHOW(rt::Args a) {
                                         .caption_width = 17,
                                         .field = ::names::app::control::MCOMPANYNAME(),
                                         .field_width = 40,
-                                        .value = core::setting(GOCURCOMPANY, CURCOMPANYCLASS::Msg::NAME()),
+                                        .value = core::setting(GOCURCOMPANY, names::CURCOMPANYCLASS::Msg::NAME()),
                                         .spec = core::make_field_spec(::names::core::cls::CHARACTER40()),
                                         .kind = ParamKind::Edit},
                                        {.row = 2,
                                         .col = 2,
                                         .caption = "Backup Date",
                                         .caption_width = 17,
-                                        .field = ::RESTOREDATA::Msg::MDATE(),
+                                        .field = ::names::RESTOREDATA::Msg::MDATE(),
                                         .field_width = 12,
                                         .spec = core::make_field_spec(::names::platform_dbf::cls::DATEFS()),
                                         .kind = ParamKind::Edit,
@@ -239,7 +239,7 @@ Value RESTOREDATA::SHOW(rt::Args a) {
                                         .col = 2,
                                         .caption = "Backup File Name",
                                         .caption_width = 17,
-                                        .field = ::RESTOREDATA::Msg::MBACKUPFILE(),
+                                        .field = ::names::RESTOREDATA::Msg::MBACKUPFILE(),
                                         .field_width = 40,
                                         .value = Value(""),
                                         .spec = core::make_field_spec(::names::core::cls::CHARACTER40()),
@@ -250,7 +250,7 @@ Value RESTOREDATA::SHOW(rt::Args a) {
                                         .col = 2,
                                         .caption = "Select Files to Restore",
                                         .caption_width = 20,
-                                        .field = ::RESTOREDATA::Msg::GETFILENAMES(),
+                                        .field = ::names::RESTOREDATA::Msg::GETFILENAMES(),
                                         .field_width = 10,
                                         .kind = ParamKind::PushButton}});
     gui::FontSpec bold;
@@ -260,22 +260,22 @@ Value RESTOREDATA::SHOW(rt::Args a) {
     DRAWPARAM({Value("Restore Backup"), Value(rt::Array{Value(0), Value(0)}), Value(), Value(), Value(""), Value(),
                gui::make_font(bold)});
     MDATE = Value::date(util::current_date() - 1);
-    rt::assign(row_control(Value(this), ::RESTOREDATA::Msg::MDATE()), gui::msg::VALUE(), MDATE);
-    Value file = row_control(Value(this), ::RESTOREDATA::Msg::MBACKUPFILE());
+    rt::assign(row_control(Value(this), ::names::RESTOREDATA::Msg::MDATE()), gui::msg::VALUE(), MDATE);
+    Value file = row_control(Value(this), ::names::RESTOREDATA::Msg::MBACKUPFILE());
     rt::assign(file, gui::msg::VALUE(), Value(""));
     if (file.is_object() && rt::is_assign(*file.object_value(), dbf::msg::FILTER())) {
         rt::assign(file, gui::msg::CAPTION(), Value("Backup File Name"));
         rt::assign(file, dbf::msg::FILTER(), Value(rt::Array{Value("*.ZIP"), Value("*.*")}));
-        rt::assign(file, ui::TBFILEOPENDIALOGSLE::Msg::FILTERDESC(),
+        rt::assign(file, names::ui::TBFILEOPENDIALOGSLE::Msg::FILTERDESC(),
                    Value(rt::Array{Value("Backup Files"), Value("All Files")}));
     }
     return ui::PARAMETERWINDOW::SHOW(a);
 }
 
 Value RESTOREDATA::GETFILENAMES(rt::Args) {
-    rt::Ref<rt::Object> fsys =
-        rt::create(::names::core::cls::TBFILESYSTEM(), {Value(), core::setting(GOKNCONST, KNCONSTCLASS::Msg::PCOMP())});
-    Value list = rt::access(*fsys, TBFILESYSTEM::Msg::AFILELIST());
+    rt::Ref<rt::Object> fsys = rt::create(::names::core::cls::TBFILESYSTEM(),
+                                          {Value(), core::setting(GOKNCONST, names::KNCONSTCLASS::Msg::PCOMP())});
+    Value list = rt::access(*fsys, names::TBFILESYSTEM::Msg::AFILELIST());
     rt::Array choices, rows, pairs;
     if (list.is_array()) {
         for (const Value& e : list.array_value()) {
@@ -322,17 +322,20 @@ std::string RESTOREDATA::completed_archive() const { return DEFAULTDIR(MBACKUPFI
 
 Value RESTOREDATA::PUSHOKBUTTON(rt::Args a) {
     rt::Ref<RESTOREDATA> keep(this);
-    MDATE = rt::send(*this, ui::PARAMETERWINDOW::Msg::GETPARAMVALUE(), {Value(::RESTOREDATA::Msg::MDATE())});
-    MBACKUPFILE = Value(rt::alltrim(rt::string_or_empty(
-        rt::send(*this, ui::PARAMETERWINDOW::Msg::GETPARAMVALUE(), {Value(::RESTOREDATA::Msg::MBACKUPFILE())}))));
-    if (!MDATE.is_date() || MDATE.date_value() == 0) return refuse("Enter Backup Date", ::RESTOREDATA::Msg::MDATE());
+    MDATE =
+        rt::send(*this, names::ui::PARAMETERWINDOW::Msg::GETPARAMVALUE(), {Value(::names::RESTOREDATA::Msg::MDATE())});
+    MBACKUPFILE = Value(rt::alltrim(rt::string_or_empty(rt::send(
+        *this, names::ui::PARAMETERWINDOW::Msg::GETPARAMVALUE(), {Value(::names::RESTOREDATA::Msg::MBACKUPFILE())}))));
+    if (!MDATE.is_date() || MDATE.date_value() == 0)
+        return refuse("Enter Backup Date", ::names::RESTOREDATA::Msg::MDATE());
     if (rt::string_or_empty(MBACKUPFILE).empty())
-        return refuse("Enter Backup File Name", ::RESTOREDATA::Msg::MBACKUPFILE());
+        return refuse("Enter Backup File Name", ::names::RESTOREDATA::Msg::MBACKUPFILE());
     const std::string archive = completed_archive();
     auto info = os::file_info(archive);
-    if (!info.ok() || info.value.is_dir) return refuse("Backup File Not Found", ::RESTOREDATA::Msg::MBACKUPFILE());
+    if (!info.ok() || info.value.is_dir)
+        return refuse("Backup File Not Found", ::names::RESTOREDATA::Msg::MBACKUPFILE());
     if (local_date(info.value.mtime) != MDATE.date_value())
-        return refuse("Date of Backup file is not matching", ::RESTOREDATA::Msg::MBACKUPFILE());
+        return refuse("Date of Backup file is not matching", ::names::RESTOREDATA::Msg::MBACKUPFILE());
     RUN();
     return ui::PARAMETERWINDOW::PUSHOKBUTTON(a);
 }
@@ -364,7 +367,7 @@ Value RESTOREDATA::GETFILES(rt::Args a) {
     std::string all = text.ok() ? text.value : std::string();
     for (char& c : all)
         if (c == '/') c = '\\';
-    const std::string dir = rt::string_or_empty(core::setting(GOCURCOMPANY, CURCOMPANYCLASS::Msg::DIR()));
+    const std::string dir = rt::string_or_empty(core::setting(GOCURCOMPANY, names::CURCOMPANYCLASS::Msg::DIR()));
     const bool filter = all.find(dir + "\\GLOBAL.DBF") != std::string::npos;
     const std::string key = rt::upper(rt::alltrim(dir));
     rt::Array choices, rows;

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "app/restore.names.h"
 #include "ui/dialogs/paramwin.h"
 
 namespace app {

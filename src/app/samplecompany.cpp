@@ -97,9 +97,9 @@ CompanyRow find_rows(DBFSERVER& t) {
     CompanyRow r;
     t.lib_setorder(Value(0));
     for (t.go_top(); !t.eof(); t.skip(1)) {
-        const std::string dir = rt::upper(tables::trimmed(t, COMPANY::Fld::CODIR()));
-        const std::string code = rt::upper(tables::trimmed(t, COMPANY::Fld::COISNO()));
-        const std::string name = tables::trimmed(t, COMPANY::Fld::CONAME());
+        const std::string dir = rt::upper(tables::trimmed(t, names::COMPANY::Fld::CODIR()));
+        const std::string code = rt::upper(tables::trimmed(t, names::COMPANY::Fld::COISNO()));
+        const std::string name = tables::trimmed(t, names::COMPANY::Fld::CONAME());
         const bool ours = dir == app::SampleCompany::kFolder && name == app::SampleCompany::kName &&
                           code == app::SampleCompany::kCode;
         if (ours)
@@ -120,23 +120,23 @@ std::pair<int32_t, int32_t> books_of(int32_t day) {
 
 void fill_row(DBFSERVER& t, int32_t month_day) {
     const auto [start, end] = books_of(month_day);
-    write(t, {{COMPANY::Fld::COISNO(), Value(app::SampleCompany::kCode)},
-              {COMPANY::Fld::CONAME(), Value(app::SampleCompany::kName)},
-              {COMPANY::Fld::CODIR(), Value(app::SampleCompany::kFolder)},
-              {COMPANY::Fld::COADDRESS(), Value("14 MARKET ROAD, ERNAKULAM")},
-              {COMPANY::Fld::COADDRESS1(), Value("14 MARKET ROAD")},
-              {COMPANY::Fld::COADDRESS2(), Value("NEAR NORTH BRIDGE")},
-              {COMPANY::Fld::COSTATION(), Value("ERNAKULAM")},
-              {COMPANY::Fld::COPHONE1(), Value("0484-2351234")},
-              {COMPANY::Fld::COSTATE(), Value("KERALA")},
-              {COMPANY::Fld::COCOUNTRY(), Value("INDIA")},
-              {COMPANY::Fld::COPIN(), Value("682018")},
-              {COMPANY::Fld::COSTARTDT(), Value::date(start)},
-              {COMPANY::Fld::COENDDT(), Value::date(end)},
-              {COMPANY::Fld::COSUPERPWD(), scrambled(app::SampleCompany::kSupervisorPassword)},
-              {COMPANY::Fld::COPASSWORD(), scrambled(app::SampleCompany::kOperatorPassword)},
-              {COMPANY::Fld::CORSTNO(), Value("32070012345")},
-              {COMPANY::Fld::COLICNO(), Value("KL-EKM-20B-101")}});
+    write(t, {{names::COMPANY::Fld::COISNO(), Value(app::SampleCompany::kCode)},
+              {names::COMPANY::Fld::CONAME(), Value(app::SampleCompany::kName)},
+              {names::COMPANY::Fld::CODIR(), Value(app::SampleCompany::kFolder)},
+              {names::COMPANY::Fld::COADDRESS(), Value("14 MARKET ROAD, ERNAKULAM")},
+              {names::COMPANY::Fld::COADDRESS1(), Value("14 MARKET ROAD")},
+              {names::COMPANY::Fld::COADDRESS2(), Value("NEAR NORTH BRIDGE")},
+              {names::COMPANY::Fld::COSTATION(), Value("ERNAKULAM")},
+              {names::COMPANY::Fld::COPHONE1(), Value("0484-2351234")},
+              {names::COMPANY::Fld::COSTATE(), Value("KERALA")},
+              {names::COMPANY::Fld::COCOUNTRY(), Value("INDIA")},
+              {names::COMPANY::Fld::COPIN(), Value("682018")},
+              {names::COMPANY::Fld::COSTARTDT(), Value::date(start)},
+              {names::COMPANY::Fld::COENDDT(), Value::date(end)},
+              {names::COMPANY::Fld::COSUPERPWD(), scrambled(app::SampleCompany::kSupervisorPassword)},
+              {names::COMPANY::Fld::COPASSWORD(), scrambled(app::SampleCompany::kOperatorPassword)},
+              {names::COMPANY::Fld::CORSTNO(), Value("32070012345")},
+              {names::COMPANY::Fld::COLICNO(), Value("KL-EKM-20B-101")}});
 }
 
 // ---- The month
@@ -148,26 +148,27 @@ struct Month {
 
 void masters(const Month& m) {
     rows(::names::tables_common::cls::GROUP(),
-         {{{GROUP::Fld::GPCODE(), Value("AST")}, {GROUP::Fld::GPNAME(), Value("ASTER PHARMA")}},
-          {{GROUP::Fld::GPCODE(), Value("BRIO")}, {GROUP::Fld::GPNAME(), Value("BRIO LABS")}},
-          {{GROUP::Fld::GPCODE(), Value("CF")}, {GROUP::Fld::GPNAME(), Value("CORAL FOODS")}}});
+         {{{names::GROUP::Fld::GPCODE(), Value("AST")}, {names::GROUP::Fld::GPNAME(), Value("ASTER PHARMA")}},
+          {{names::GROUP::Fld::GPCODE(), Value("BRIO")}, {names::GROUP::Fld::GPNAME(), Value("BRIO LABS")}},
+          {{names::GROUP::Fld::GPCODE(), Value("CF")}, {names::GROUP::Fld::GPNAME(), Value("CORAL FOODS")}}});
     // The tax types the products use, where the new company's defaults
     // lack them.
     {
         rt::Ref<DBFSERVER> t = table(::names::tables_common::cls::TAXTYPE());
-        t->SETORDER(TAXTYPE::Tag::TX_NO(), Value());
+        t->SETORDER(names::TAXTYPE::Tag::TX_NO(), Value());
         const std::pair<const char*, double> taxes[] = {{"SV0", 0}, {"SV1", 4}, {"SV2", 12.5}};
         for (const auto& [code, rate] : taxes)
             if (!t->seek(Value(code), false))
-                append(*t, {{TAXTYPE::Fld::TXSEQNO(), Value(code)}, {TAXTYPE::Fld::TXRSTRATE(), Value(rate)}});
+                append(*t, {{names::TAXTYPE::Fld::TXSEQNO(), Value(code)},
+                            {names::TAXTYPE::Fld::TXRSTRATE(), Value(rate)}});
         t->CLOSE();
     }
     auto product = [](const char* code, const char* group, const char* name, const char* packing, const char* tax) {
-        return Fields{{PRODUCT::Fld::PDCODE(), Value(code)},
-                      {PRODUCT::Fld::PDGPCODE(), Value(group)},
-                      {PRODUCT::Fld::PDNAME(), Value(name)},
-                      {PRODUCT::Fld::PDPACKING(), Value(packing)},
-                      {PRODUCT::Fld::PDSTXSEQNO(), Value(tax)}};
+        return Fields{{names::PRODUCT::Fld::PDCODE(), Value(code)},
+                      {names::PRODUCT::Fld::PDGPCODE(), Value(group)},
+                      {names::PRODUCT::Fld::PDNAME(), Value(name)},
+                      {names::PRODUCT::Fld::PDPACKING(), Value(packing)},
+                      {names::PRODUCT::Fld::PDSTXSEQNO(), Value(tax)}};
     };
     rows(::names::tables_common::cls::PRODUCT(), {product("AST1", "AST", "PARACIP 500 TAB", "10X10", "SV1"),
                                                   product("AST2", "AST", "AMOXIN 250 CAP", "10X10", "SV1"),
@@ -176,41 +177,42 @@ void masters(const Month& m) {
                                                   product("CF3", "CF", "RICE BRAN OIL", "1LTR", "SV0")});
     auto batch = [&m](const char* code, const char* no, int expiry_year, double pts, double ptr, double mrp,
                       bool mrp_with_tax) {
-        return Fields{{BATCH::Fld::BHPDCODE(), Value(code)},
-                      {BATCH::Fld::BHNO(), Value(no)},
-                      {BATCH::Fld::BHEXPIRY(), Value::date(rt::ymd_to_day(m.year + expiry_year, 6, 1))},
-                      {BATCH::Fld::BHPPRICE(), Value(pts)},
-                      {BATCH::Fld::BHSPRICE(), Value(ptr)},
-                      {BATCH::Fld::BHMRP(), Value(mrp)},
-                      {BATCH::Fld::BHLTI(), Value(mrp_with_tax)}};
+        return Fields{{names::BATCH::Fld::BHPDCODE(), Value(code)},
+                      {names::BATCH::Fld::BHNO(), Value(no)},
+                      {names::BATCH::Fld::BHEXPIRY(), Value::date(rt::ymd_to_day(m.year + expiry_year, 6, 1))},
+                      {names::BATCH::Fld::BHPPRICE(), Value(pts)},
+                      {names::BATCH::Fld::BHSPRICE(), Value(ptr)},
+                      {names::BATCH::Fld::BHMRP(), Value(mrp)},
+                      {names::BATCH::Fld::BHLTI(), Value(mrp_with_tax)}};
     };
     rows(::names::tables_common::cls::BATCH(),
          {batch("AST1", "PC2401", 2, 13.9, 16.5, 22.0, true), batch("AST2", "AM77", 1, 24.0, 29.0, 38.5, true),
           batch("BR7", "CS9", 2, 38.0, 48.0, 62.0, false), batch("BR 9", "VD 1", 1, 47.0, 60.0, 78.0, true),
           batch("CF3", "RB05", 1, 80.0, 94.0, 120.0, false)});
-    rows(::names::tables_common::cls::CUSTOMER(), {{{CUSTOMER::Fld::CUCODE(), Value("C001")},
-                                                    {CUSTOMER::Fld::CUNAME(), Value("CITY MEDICALS")},
-                                                    {CUSTOMER::Fld::CUADDRESS1(), Value("12 MG ROAD")},
-                                                    {CUSTOMER::Fld::CUADDRESS2(), Value("NEAR BUS STAND")},
-                                                    {CUSTOMER::Fld::CUSTATION(), Value("KOCHI")},
-                                                    {CUSTOMER::Fld::CUPINCODE(), Value("682001")},
-                                                    {CUSTOMER::Fld::CUPHONE(), Value("0484-222333")}},
-                                                   {{CUSTOMER::Fld::CUCODE(), Value("AB 7")},
-                                                    {CUSTOMER::Fld::CUNAME(), Value("SHREE SAI  MEDICAL STORES")},
-                                                    {CUSTOMER::Fld::CUADDRESS1(), Value("MARKET JUNCTION")},
-                                                    {CUSTOMER::Fld::CUSTATION(), Value("ALUVA")},
-                                                    {CUSTOMER::Fld::CUPINCODE(), Value("683101")}},
-                                                   {{CUSTOMER::Fld::CUCODE(), Value("R12")},
-                                                    {CUSTOMER::Fld::CUNAME(), Value("RURAL HEALTH STORES")},
-                                                    {CUSTOMER::Fld::CUSTATION(), Value("KALADY")},
-                                                    {CUSTOMER::Fld::CUPINCODE(), Value("683574")},
-                                                    {CUSTOMER::Fld::CUPHONE(), Value("0484-2462")}},
-                                                   // The counter's walk-in buyers: every invoice names a customer.
-                                                   {{CUSTOMER::Fld::CUCODE(), Value("CSH")},
-                                                    {CUSTOMER::Fld::CUNAME(), Value("COUNTER CASH SALES")},
-                                                    {CUSTOMER::Fld::CUADDRESS1(), Value("14 MARKET ROAD")},
-                                                    {CUSTOMER::Fld::CUSTATION(), Value("ERNAKULAM")},
-                                                    {CUSTOMER::Fld::CUPINCODE(), Value("682018")}}});
+    rows(::names::tables_common::cls::CUSTOMER(),
+         {{{names::CUSTOMER::Fld::CUCODE(), Value("C001")},
+           {names::CUSTOMER::Fld::CUNAME(), Value("CITY MEDICALS")},
+           {names::CUSTOMER::Fld::CUADDRESS1(), Value("12 MG ROAD")},
+           {names::CUSTOMER::Fld::CUADDRESS2(), Value("NEAR BUS STAND")},
+           {names::CUSTOMER::Fld::CUSTATION(), Value("KOCHI")},
+           {names::CUSTOMER::Fld::CUPINCODE(), Value("682001")},
+           {names::CUSTOMER::Fld::CUPHONE(), Value("0484-222333")}},
+          {{names::CUSTOMER::Fld::CUCODE(), Value("AB 7")},
+           {names::CUSTOMER::Fld::CUNAME(), Value("SHREE SAI  MEDICAL STORES")},
+           {names::CUSTOMER::Fld::CUADDRESS1(), Value("MARKET JUNCTION")},
+           {names::CUSTOMER::Fld::CUSTATION(), Value("ALUVA")},
+           {names::CUSTOMER::Fld::CUPINCODE(), Value("683101")}},
+          {{names::CUSTOMER::Fld::CUCODE(), Value("R12")},
+           {names::CUSTOMER::Fld::CUNAME(), Value("RURAL HEALTH STORES")},
+           {names::CUSTOMER::Fld::CUSTATION(), Value("KALADY")},
+           {names::CUSTOMER::Fld::CUPINCODE(), Value("683574")},
+           {names::CUSTOMER::Fld::CUPHONE(), Value("0484-2462")}},
+          // The counter's walk-in buyers: every invoice names a customer.
+          {{names::CUSTOMER::Fld::CUCODE(), Value("CSH")},
+           {names::CUSTOMER::Fld::CUNAME(), Value("COUNTER CASH SALES")},
+           {names::CUSTOMER::Fld::CUADDRESS1(), Value("14 MARKET ROAD")},
+           {names::CUSTOMER::Fld::CUSTATION(), Value("ERNAKULAM")},
+           {names::CUSTOMER::Fld::CUPINCODE(), Value("682018")}}});
     // The suppliers are accounts of the sundry creditors' schedule.
     for (const auto& [code, name] : {std::pair{"S001", "ASTER PHARMA LTD"}, std::pair{"S002", "BRIO LABS DEPOT"},
                                      std::pair{"S003", "CORAL FOODS AGENCY"}})
@@ -220,21 +222,21 @@ void masters(const Month& m) {
 // An invoice's header; `cash_credit` is its letter, "C" for a cash bill and
 // "R" for a credit bill.
 Fields sale_head(const char* series, int no, Value day, const char* customer, const char* cash_credit = "R") {
-    return {{INVHDRSERVER::Fld::SISERIES(), Value(series)},
-            {INVHDRSERVER::Fld::SINO(), Value(no)},
-            {INVHDRSERVER::Fld::SIDATE(), std::move(day)},
-            {INVHDRSERVER::Fld::SISTOCKIST(), Value(customer)},
-            {INVHDRSERVER::Fld::SICASHCR(), Value(cash_credit)}};
+    return {{names::INVHDRSERVER::Fld::SISERIES(), Value(series)},
+            {names::INVHDRSERVER::Fld::SINO(), Value(no)},
+            {names::INVHDRSERVER::Fld::SIDATE(), std::move(day)},
+            {names::INVHDRSERVER::Fld::SISTOCKIST(), Value(customer)},
+            {names::INVHDRSERVER::Fld::SICASHCR(), Value(cash_credit)}};
 }
 
 Fields line(const char* kind, const char* series, int no, Value day, const char* product, const char* batch, double qty,
             double free, double discount, double rate, const char* tax) {
-    return {{STOCK::Fld::STSR(), Value(kind)},           {STOCK::Fld::STSERIES(), Value(series)},
-            {STOCK::Fld::STSEQNO(), Value(no)},          {STOCK::Fld::STDATE(), std::move(day)},
-            {STOCK::Fld::STPDCODE(), Value(product)},    {STOCK::Fld::STBHNO(), Value(batch)},
-            {STOCK::Fld::STQTYIN(), Value(qty)},         {STOCK::Fld::STFREEQTY(), Value(free)},
-            {STOCK::Fld::STDISCOUNT(), Value(discount)}, {STOCK::Fld::STRATE(), Value(rate)},
-            {STOCK::Fld::STTXSEQNO(), Value(tax)}};
+    return {{names::STOCK::Fld::STSR(), Value(kind)},           {names::STOCK::Fld::STSERIES(), Value(series)},
+            {names::STOCK::Fld::STSEQNO(), Value(no)},          {names::STOCK::Fld::STDATE(), std::move(day)},
+            {names::STOCK::Fld::STPDCODE(), Value(product)},    {names::STOCK::Fld::STBHNO(), Value(batch)},
+            {names::STOCK::Fld::STQTYIN(), Value(qty)},         {names::STOCK::Fld::STFREEQTY(), Value(free)},
+            {names::STOCK::Fld::STDISCOUNT(), Value(discount)}, {names::STOCK::Fld::STRATE(), Value(rate)},
+            {names::STOCK::Fld::STTXSEQNO(), Value(tax)}};
 }
 
 // The invoices of the three kinds, credit bills and cash bills (one to the
@@ -269,9 +271,12 @@ void sales(const Month& m) {
 // excise method, and a return to a supplier with its credit-note line.
 void purchases(const Month& m) {
     auto head = [](const char* series, int no, Value day, const char* supplier, const char* method, const char* bill) {
-        return Fields{{PINVHDRSERVER::Fld::PISERIES(), Value(series)}, {PINVHDRSERVER::Fld::PISEQNO(), Value(no)},
-                      {PINVHDRSERVER::Fld::PIDATE(), std::move(day)},  {PINVHDRSERVER::Fld::PISPCD(), Value(supplier)},
-                      {PINVHDRSERVER::Fld::PIPMNAME(), Value(method)}, {PINVHDRSERVER::Fld::PIINVNO(), Value(bill)}};
+        return Fields{{names::PINVHDRSERVER::Fld::PISERIES(), Value(series)},
+                      {names::PINVHDRSERVER::Fld::PISEQNO(), Value(no)},
+                      {names::PINVHDRSERVER::Fld::PIDATE(), std::move(day)},
+                      {names::PINVHDRSERVER::Fld::PISPCD(), Value(supplier)},
+                      {names::PINVHDRSERVER::Fld::PIPMNAME(), Value(method)},
+                      {names::PINVHDRSERVER::Fld::PIINVNO(), Value(bill)}};
     };
     rows(::names::tables_kn_documents::cls::PIHDR(),
          {head("A", 1, m.day(3), "S001", "GENERAL", "AP-1043"), head("A", 2, m.day(14), "S002", "GENERAL", "BL/77"),
@@ -279,29 +284,29 @@ void purchases(const Month& m) {
           head("A", 4, m.day(m.last), "S001", "EXCISE", "AP-1101")});
     auto bought = [](int no, Value day, const char* product, const char* batch, double qty, double free, double rate,
                      double excise) {
-        return Fields{{STOCK::Fld::STSR(), Value("P")},         {STOCK::Fld::STSERIES(), Value("A")},
-                      {STOCK::Fld::STSEQNO(), Value(no)},       {STOCK::Fld::STDATE(), std::move(day)},
-                      {STOCK::Fld::STPDCODE(), Value(product)}, {STOCK::Fld::STBHNO(), Value(batch)},
-                      {STOCK::Fld::STQTYIN(), Value(qty)},      {STOCK::Fld::STFREEQTY(), Value(free)},
-                      {STOCK::Fld::STRATE(), Value(rate)},      {STOCK::Fld::STEXTDON(), Value(excise)}};
+        return Fields{{names::STOCK::Fld::STSR(), Value("P")},         {names::STOCK::Fld::STSERIES(), Value("A")},
+                      {names::STOCK::Fld::STSEQNO(), Value(no)},       {names::STOCK::Fld::STDATE(), std::move(day)},
+                      {names::STOCK::Fld::STPDCODE(), Value(product)}, {names::STOCK::Fld::STBHNO(), Value(batch)},
+                      {names::STOCK::Fld::STQTYIN(), Value(qty)},      {names::STOCK::Fld::STFREEQTY(), Value(free)},
+                      {names::STOCK::Fld::STRATE(), Value(rate)},      {names::STOCK::Fld::STEXTDON(), Value(excise)}};
     };
     rows(::names::tables_kn_stock::cls::STOCK(),
          {bought(1, m.day(3), "AST1", "PC2401", 100, 10, 13.9, 0), bought(1, m.day(3), "AST2", "AM77", 50, 0, 24, 0),
           bought(2, m.day(14), "BR7", "CS9", 60, 0, 38, 0), bought(2, m.day(14), "BR 9", "VD 1", 24, 2, 47, 0),
           bought(3, m.day(25), "CF3", "RB05", 40, 0, 80, 0),
           bought(4, m.day(m.last), "AST1", "PC2401", 30, 0, 13.9, 0.5)});
-    rows(::names::tables_kn_stock::cls::CR2HDR(), {{{CR2HDR::Fld::CHSERIES(), Value("t")},
-                                                    {CR2HDR::Fld::CHSSR(), Value("X")},
-                                                    {CR2HDR::Fld::CHSEQNO(), Value(1)},
-                                                    {CR2HDR::Fld::CHDATE(), m.day(20)},
-                                                    {CR2HDR::Fld::CHSTOCKIST(), Value("S002")}}});
+    rows(::names::tables_kn_stock::cls::CR2HDR(), {{{names::CR2HDR::Fld::CHSERIES(), Value("t")},
+                                                    {names::CR2HDR::Fld::CHSSR(), Value("X")},
+                                                    {names::CR2HDR::Fld::CHSEQNO(), Value(1)},
+                                                    {names::CR2HDR::Fld::CHDATE(), m.day(20)},
+                                                    {names::CR2HDR::Fld::CHSTOCKIST(), Value("S002")}}});
     // Each line names the note's party, as its header does.
     auto note = [&m](const char* series, const char* product, const char* batch, double qty, double price) {
-        return Fields{{CR2DTL::Fld::CDSERIES(), Value(series)},  {CR2DTL::Fld::CDSSR(), Value("X")},
-                      {CR2DTL::Fld::CDSEQNO(), Value(1)},        {CR2DTL::Fld::CDDATE(), m.day(20)},
-                      {CR2DTL::Fld::CDPDCODE(), Value(product)}, {CR2DTL::Fld::CDBHNO(), Value(batch)},
-                      {CR2DTL::Fld::CDQTY(), Value(qty)},        {CR2DTL::Fld::CDPRICE(), Value(price)},
-                      {CR2DTL::Fld::CDSTOCKIST(), Value("S002")}};
+        return Fields{{names::CR2DTL::Fld::CDSERIES(), Value(series)},  {names::CR2DTL::Fld::CDSSR(), Value("X")},
+                      {names::CR2DTL::Fld::CDSEQNO(), Value(1)},        {names::CR2DTL::Fld::CDDATE(), m.day(20)},
+                      {names::CR2DTL::Fld::CDPDCODE(), Value(product)}, {names::CR2DTL::Fld::CDBHNO(), Value(batch)},
+                      {names::CR2DTL::Fld::CDQTY(), Value(qty)},        {names::CR2DTL::Fld::CDPRICE(), Value(price)},
+                      {names::CR2DTL::Fld::CDSTOCKIST(), Value("S002")}};
     };
     rows(::names::tables_kn_stock::cls::CR2DTL(), {note("t", "BR7", "CS9", 3, 38), note("c", "BR 9", "VD 1", 2, 47)});
 }
@@ -342,14 +347,14 @@ std::string make_sample_company(int32_t month_day) {
         GOKNCONST = Value(rt::create(names::settings::cls::KNCONSTCLASS()));
         GOQXCONST = Value(rt::create(names::settings::cls::QXCONSTCLASS()));
         GOCURPCOMPANY = Value(rt::create(names::admin::cls::CURPCOMPANYCLASS()));
-        rt::assign(GOKNCONST, KNCONSTCLASS::Msg::VRQSALETRANSFER(), Value(true));
+        rt::assign(GOKNCONST, names::KNCONSTCLASS::Msg::VRQSALETRANSFER(), Value(true));
         rt::Ref<APPLICATIONID> application = rt::ref_cast<APPLICATIONID>(rt::create(names::core::cls::APPLICATIONID()));
         application->CAPPNAME = Value("V.R.Q.");
         application->CVERSION = Value("VRQ 14.1");
         application->CRDDNAME = Value("DBFCDX");
         _INITPROC1();
         GOGLOBALCONST = Value(rt::create(names::core::cls::GLOBALCONSTCLASS(), {Value(application)}));
-        rt::assign(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::APPID(), Value(application));
+        rt::assign(GOGLOBALCONST, names::GLOBALCONSTCLASS::Msg::APPID(), Value(application));
         check_current_date(Value(), rt::today());
         const std::string program = application->EXECUTABLEDIR();
         rt::settings().default_dir = program + "\\";

@@ -49,8 +49,8 @@ namespace {
 bool default_file(const char* name) { return os::exists(DEFAULTDIR(Value(name))); }
 
 std::string log_key() {
-    long id =
-        static_cast<long>(core::setting(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::USERLOGID(), Value(0)).number_value());
+    long id = static_cast<long>(
+        core::setting(GOGLOBALCONST, names::GLOBALCONSTCLASS::Msg::USERLOGID(), Value(0)).number_value());
     char b[16];
     std::snprintf(b, sizeof b, "%06ld", id);
     return b;
@@ -59,12 +59,13 @@ std::string log_key() {
 // Writes the log-off date and time in the row found under the key, of the
 // sessions' table or of their history (the status only in the former).
 void write_logoff(core::TableOf<LOGDTL, LOGHIS>& t, bool with_status) {
-    if (!rt::is_true(rt::send(t, DBFSERVER::Msg::RECLOCK()))) return;
-    if (with_status) rt::send(t, dbf::msg::FIELDPUT(), {Value(::LOGDTL::Fld::LOGSTATUS()), Value("F")});
+    if (!rt::is_true(rt::send(t, names::DBFSERVER::Msg::RECLOCK()))) return;
+    if (with_status) rt::send(t, dbf::msg::FIELDPUT(), {Value(::names::LOGDTL::Fld::LOGSTATUS()), Value("F")});
     rt::send(t, dbf::msg::FIELDPUT(),
-             {Value(::LOGDTL::Fld::LOGOFFDATE()), core::setting(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::CURRENTDATE())});
-    rt::send(t, dbf::msg::FIELDPUT(), {Value(::LOGDTL::Fld::LOGOFFTIME()), Value(rt::time_of_day())});
-    rt::send(t, DBFSERVER::Msg::COMMITANDUNLOCK());
+             {Value(::names::LOGDTL::Fld::LOGOFFDATE()),
+              core::setting(GOGLOBALCONST, names::GLOBALCONSTCLASS::Msg::CURRENTDATE())});
+    rt::send(t, dbf::msg::FIELDPUT(), {Value(::names::LOGDTL::Fld::LOGOFFTIME()), Value(rt::time_of_day())});
+    rt::send(t, names::DBFSERVER::Msg::COMMITANDUNLOCK());
 }
 
 bool ask_quit_with_pending_sale() {
@@ -77,19 +78,21 @@ bool ask_quit_with_pending_sale() {
 // The second edition's counter-sale checks; TRUE lets the close go on.
 bool counter_sales_allow_close(bool& checked) {
     checked = false;
-    if (core::flag(GOQXCONST, QXCONSTCLASS::Msg::BRASKVAT())) return true;
-    const std::string user = rt::string_or_empty(core::setting(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::CUSERCODE()));
-    if (core::flag(GOQXCONST, QXCONSTCLASS::Msg::USERCNTSALES())) {
+    if (core::flag(GOQXCONST, names::QXCONSTCLASS::Msg::BRASKVAT())) return true;
+    const std::string user =
+        rt::string_or_empty(core::setting(GOGLOBALCONST, names::GLOBALCONSTCLASS::Msg::CUSERCODE()));
+    if (core::flag(GOQXCONST, names::QXCONSTCLASS::Msg::USERCNTSALES())) {
         if (!default_file("C_COUNT.Dbf")) return true;
         checked = true;
         Value tokens(rt::create(names::tables_second_edition_sales::cls::C_COUNT(),
-                                {Value(), Value(false), Value(), Value(), C_COUNT::Tag::CO_US()}));
-        Value users = rt::send(GOMAINWINDOW, names::ui_framework::msg::GETUSERTABLE(), {USERSERVER::Tag::UR_CD()});
+                                {Value(), Value(false), Value(), Value(), names::C_COUNT::Tag::CO_US()}));
+        Value users =
+            rt::send(GOMAINWINDOW, names::ui_framework::msg::GETUSERTABLE(), {names::USERSERVER::Tag::UR_CD()});
         bool super = rt::is_true(rt::send(users, dbf::msg::SEEK(), {Value(user)})) &&
-                     rt::is_true(rt::send(users, dbf::msg::FIELDGET(), {Value(::USERSERVER::Fld::URSUPER())}));
+                     rt::is_true(rt::send(users, dbf::msg::FIELDGET(), {Value(::names::USERSERVER::Fld::URSUPER())}));
         bool pending = false;
         if (rt::is_true(rt::send(tokens, dbf::msg::USED()))) {
-            rt::send(tokens, DBSERVER::Msg::PACK());
+            rt::send(tokens, names::DBSERVER::Msg::PACK());
             pending = super ? rt::send(tokens, dbf::msg::RECCOUNT()).number_value() > 0
                             : rt::is_true(rt::send(tokens, dbf::msg::SEEK(), {Value(rt::upper(user))}));
         }
@@ -101,7 +104,7 @@ bool counter_sales_allow_close(bool& checked) {
     if (!default_file("C_STOCK.Dbf")) return true;
     checked = true;
     Value stock(rt::create(names::tables_second_edition_stock::cls::C_STOCK(),
-                           {Value(), Value(), Value(true), Value(), C_STOCK::Tag::St_no()}));
+                           {Value(), Value(), Value(true), Value(), names::C_STOCK::Tag::St_no()}));
     rt::Ymd now = rt::day_to_ymd(rt::today());
     char key[16];
     std::snprintf(key, sizeof key, "C %02d%02d%02d", now.year % 100, now.month, now.day);
@@ -122,25 +125,26 @@ bool UPDURLOGOUT(const Value&) {
     if (!default_file("LOGDTL.DBF")) return true;
     const std::string key = log_key();
     const std::string session =
-        rt::alltrim(rt::string_or_empty(core::setting(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::SESSIONID())));
-    Value dtl(rt::create(names::admin::cls::LOGDTL(), {Value(), Value(true), Value(), Value(), LOGDTL::Tag::LG_ID()}));
+        rt::alltrim(rt::string_or_empty(core::setting(GOGLOBALCONST, names::GLOBALCONSTCLASS::Msg::SESSIONID())));
+    Value dtl(
+        rt::create(names::admin::cls::LOGDTL(), {Value(), Value(true), Value(), Value(), names::LOGDTL::Tag::LG_ID()}));
     if (rt::is_true(rt::send(dtl, dbf::msg::USED()))) {
         if (rt::is_true(rt::send(dtl, dbf::msg::SEEK(), {Value(key)})) &&
             rt::alltrim(rt::string_or_empty(
-                rt::send(dtl, dbf::msg::FIELDGET(), {Value(::LOGDTL::Fld::LOGMACHID())}))) == session)
+                rt::send(dtl, dbf::msg::FIELDGET(), {Value(::names::LOGDTL::Fld::LOGMACHID())}))) == session)
             write_logoff(dynamic_cast<DBFSERVER&>(*dtl.object_value()), true);
         rt::send(dtl, dbf::msg::CLOSE());
     }
     if (default_file("LOGHIS.DBF")) {
-        Value his(
-            rt::create(names::admin::cls::LOGHIS(), {Value(), Value(true), Value(), Value(), LOGHIS::Tag::LH_ID()}));
+        Value his(rt::create(names::admin::cls::LOGHIS(),
+                             {Value(), Value(true), Value(), Value(), names::LOGHIS::Tag::LH_ID()}));
         if (rt::is_true(rt::send(his, dbf::msg::USED()))) {
             if (rt::is_true(rt::send(his, dbf::msg::SEEK(), {Value(key)})))
                 write_logoff(dynamic_cast<DBFSERVER&>(*his.object_value()), false);
             rt::send(his, dbf::msg::CLOSE());
         }
     }
-    if (GOGLOBALTABLE.is_object()) rt::send(GOGLOBALTABLE, GLOBALTABLE::Msg::UPDATEGLOBAL(), {Value(session)});
+    if (GOGLOBALTABLE.is_object()) rt::send(GOGLOBALTABLE, names::GLOBALTABLE::Msg::UPDATEGLOBAL(), {Value(session)});
     return true;
 }
 
@@ -150,7 +154,7 @@ bool SOFTQUIT(const Value& quit, const Value& backup) {
     if (!q) return true;
     if (GOGLOBALTABLE.is_object()) {
         GLOBALOPEN();
-        UPDURLOGOUT(core::setting(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::CUSERCODE()));
+        UPDURLOGOUT(core::setting(GOGLOBALCONST, names::GLOBALCONSTCLASS::Msg::CUSERCODE()));
         // The backup prompt belongs to the backup window, where the program has one.
         if (b) rt::try_send(GOMAINWINDOW, names::app::msg::BACKUPDATAATAPPSTART());
         GLOBALCLOSE();
@@ -163,14 +167,15 @@ bool end_application() {
     // The marker file stays in the company folder, empty.
     std::ofstream marker(os::resolve(DEFAULTDIR(Value("DRUNNING.TMP"))), std::ios::trunc);
     if (!marker) {
-        Value fallback = core::setting(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::LOCKDATEFORTRAN());
-        if (GOGLOBALCONST.is_object()) rt::assign(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::LOCKDATE(), fallback);
+        Value fallback = core::setting(GOGLOBALCONST, names::GLOBALCONSTCLASS::Msg::LOCKDATEFORTRAN());
+        if (GOGLOBALCONST.is_object()) rt::assign(GOGLOBALCONST, names::GLOBALCONSTCLASS::Msg::LOCKDATE(), fallback);
     }
-    const bool qx = rt::string_or_empty(core::setting(GOSYSCONST, SYSCONSTCLASS::Msg::PACKAGE())) == "QX";
+    const bool qx = rt::string_or_empty(core::setting(GOSYSCONST, names::SYSCONSTCLASS::Msg::PACKAGE())) == "QX";
     if (!qx) {
-        if (core::flag(GOSYSCONST, SYSCONSTCLASS::Msg::MULTIPCOMP()) && rt::is_function(names::core::fn::UPDATELOG()))
+        if (core::flag(GOSYSCONST, names::SYSCONSTCLASS::Msg::MULTIPCOMP()) &&
+            rt::is_function(names::core::fn::UPDATELOG()))
             rt::call_function(names::core::fn::UPDATELOG(),
-                              {Value(true), core::setting(GOKNCONST, KNCONSTCLASS::Msg::PCOMP())});
+                              {Value(true), core::setting(GOKNCONST, names::KNCONSTCLASS::Msg::PCOMP())});
         SOFTQUIT(Value(true), Value(true));
         return true;
     }

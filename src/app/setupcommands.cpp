@@ -111,7 +111,7 @@ void add_setup_commands() {
     if (!main.find_method(names::admin_closing_windows::cls::CCLOSEDATA()))
         main.add_method(names::admin_closing_windows::cls::CCLOSEDATA(), [](rt::Object& m, rt::Args) {
             return open_with_messages(m, names::admin_closing_windows::cls::CCLOSEDATA(), {},
-                                      {send_msg(TBWINREPORT::Msg::DRAWWINDOW())}, Keep::CallClass, false);
+                                      {send_msg(names::TBWINREPORT::Msg::DRAWWINDOW())}, Keep::CallClass, false);
         });
     // The opening balance import: kept in CALLCLASS while its window is
     // open, shown with the main window as its owner.
@@ -126,7 +126,7 @@ void add_setup_commands() {
             auto* m = dynamic_cast<MAINWINDOW*>(&o);
             if (!m || !rt::is_class(names::admin_masters_windows::cls::UPDATEREMINDER())) return Value(true);
             m->CALLCLASS = Value(rt::create(names::admin_masters_windows::cls::UPDATEREMINDER()));
-            rt::send(m->CALLCLASS, CURPCOMPANYCLASS::Msg::UPDATE());
+            rt::send(m->CALLCLASS, names::CURPCOMPANYCLASS::Msg::UPDATE());
             return Value(true);
         });
     if (!commands.find_method(names::app::msg::CADDDEFAULTCB()))

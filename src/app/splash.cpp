@@ -150,7 +150,7 @@ Value MAINSPLASH::SHOW(rt::Args a) {
     const bool timed = a[1].is_logical() && a[1].logical_value();
     Value app = a[2];
     if (!app.is_object() && GOGLOBALCONST.is_object())
-        app = core::setting(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::APPID());
+        app = core::setting(GOGLOBALCONST, names::GLOBALCONSTCLASS::Msg::APPID());
     if (app.is_object()) {
         const std::string name = core::application_name(app);
         set_caption(name);
@@ -175,7 +175,7 @@ Value MAINSPLASH::TIMER(rt::Args) {
 
 Value MAINSPLASH::OK(rt::Args) {
     DESTROY({});
-    rt::send_replaceable<MAINSPLASH>(*this, ::MAINSPLASH::Msg::SHOWVERSION());
+    rt::send_replaceable<MAINSPLASH>(*this, ::names::MAINSPLASH::Msg::SHOWVERSION());
     return Value();
 }
 

@@ -5,6 +5,7 @@
 // shows the support text.
 #pragma once
 
+#include "app/splash.names.h"
 #include "platform/gui/control.h"
 #include "platform/gui/dialog.h"
 

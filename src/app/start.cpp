@@ -59,7 +59,6 @@
 #include "core/appfolder.h"
 #include "core/appinfo.h"
 #include "core/context.h"
-#include "core/curcompany.h"
 #include "core/curcompany.names.h"
 #include "core/globalconst.names.h"
 #include "core/globaltable.h"
@@ -139,12 +138,12 @@ Value restore_block(const char* edition) {
     return Value(rt::make_block(
         [code](rt::Args a) {
             const Value& window = a[0];
-            rt::send(window, MAINWINDOW::Msg::COMPANYTBSELECT(), {Value(true)});
+            rt::send(window, names::MAINWINDOW::Msg::COMPANYTBSELECT(), {Value(true)});
             RESKNCONST();
             RESFASTCONST();
             RESPRNCONST();
             corruption_windows::restore_lpt1_queue();
-            rt::send(window, TEMPCLASS::Msg::DEFINEKNQXMENU(), {Value(true), Value(code)});
+            rt::send(window, names::TEMPCLASS::Msg::DEFINEKNQXMENU(), {Value(true), Value(code)});
             return Value();
         },
         "{|oWin| RestoreBlock" + code + "(oWin) }", 1));
@@ -153,8 +152,8 @@ Value restore_block(const char* edition) {
 Value retail_restore_block() {
     return Value(rt::make_block(
         [](rt::Args a) {
-            rt::send(a[0], MAINWINDOW::Msg::COMPANYTBSELECT());
-            rt::send(a[0], MAINWINDOW::Msg::DEFINERETAILMENU(), {Value(true)});
+            rt::send(a[0], names::MAINWINDOW::Msg::COMPANYTBSELECT());
+            rt::send(a[0], names::MAINWINDOW::Msg::DEFINERETAILMENU(), {Value(true)});
             return Value();
         },
         "{|oWin| RestoreBlockRetail(oWin) }", 1));
@@ -210,7 +209,7 @@ Value APP_START(rt::Object& self, rt::Args) {
         GOQXCONST = Value(rt::create(names::settings::cls::QXCONSTCLASS()));
     }
     GOCURPCOMPANY = Value(rt::create(names::admin::cls::CURPCOMPANYCLASS()));
-    rt::assign(GOKNCONST, KNCONSTCLASS::Msg::VRQSALETRANSFER(), Value(true));
+    rt::assign(GOKNCONST, names::KNCONSTCLASS::Msg::VRQSALETRANSFER(), Value(true));
 
     Value me(&self);
     if (letter == "U") {
@@ -241,15 +240,15 @@ Value APP_START(rt::Object& self, rt::Args) {
 Value APP_CURRETAILCOMPANY(rt::Object&, rt::Args a) {
     std::string folder = core::add_exec_path(a[0], "Retail");
     Value company(rt::create(names::core::cls::CURCOMPANYCLASS()));
-    rt::assign(company, CURCOMPANYCLASS::Msg::ISNO(), Value("Retail"));
-    rt::assign(company, CURCOMPANYCLASS::Msg::NAME(), Value("Larkspindle"));
-    rt::assign(company, CURCOMPANYCLASS::Msg::DIR(), Value("Retail"));
+    rt::assign(company, names::CURCOMPANYCLASS::Msg::ISNO(), Value("Retail"));
+    rt::assign(company, names::CURCOMPANYCLASS::Msg::NAME(), Value("Larkspindle"));
+    rt::assign(company, names::CURCOMPANYCLASS::Msg::DIR(), Value("Retail"));
     rt::Ymd now = rt::day_to_ymd(rt::today());
     int32_t start = rt::ymd_to_day(now.year, 4, 1);
     int32_t end = start + 364;
     if (rt::day_to_ymd(end + 1).day != 1) ++end;  // a year holding 29 February
-    rt::assign(company, CURCOMPANYCLASS::Msg::STARTDT(), Value::date(start));
-    rt::assign(company, CURCOMPANYCLASS::Msg::ENDDT(), Value::date(end));
+    rt::assign(company, names::CURCOMPANYCLASS::Msg::STARTDT(), Value::date(start));
+    rt::assign(company, names::CURCOMPANYCLASS::Msg::ENDDT(), Value::date(end));
     if (!ISDIREXIST(Value(folder))) (void)os::make_dir(folder);
     return company;
 }
@@ -271,7 +270,7 @@ Value APP_MAINSETUP(rt::Object& self, rt::Args a) {
     Value help(DEFAULTDIR(core::help_file(app), Value("C:\\Window")));
     core::set_help_file(app, help);
     core::set_help_display(app, Value(rt::create(names::platform_gui::cls::HELPDISPLAY(), {help})));
-    rt::assign(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::APPID(), app);
+    rt::assign(GOGLOBALCONST, names::GLOBALCONSTCLASS::Msg::APPID(), app);
 
     std::string program = core::executable_dir(app);
     if (!ISDIREXIST(Value(program))) {
@@ -289,8 +288,8 @@ Value APP_MAINSETUP(rt::Object& self, rt::Args a) {
     rt::settings().default_dir = os::slash_ended(program);
     std::string driver = core::database_driver(app);
     if (!driver.empty()) rt::settings().driver = driver;
-    if (core::flag(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::DESKJET()))
-        rt::assign(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::PGMARGIN(), Value(16));
+    if (core::flag(GOGLOBALCONST, names::GLOBALCONSTCLASS::Msg::DESKJET()))
+        rt::assign(GOGLOBALCONST, names::GLOBALCONSTCLASS::Msg::PGMARGIN(), Value(16));
     return Value(true);
 }
 
@@ -321,9 +320,9 @@ bool check_current_date(const Value& owner, int32_t today) {
         }
     }
     if (GOGLOBALCONST.is_object())
-        for (rt::Symbol f :
-             {GLOBALCONSTCLASS::Msg::CURRENTDATE(), GLOBALCONSTCLASS::Msg::STMTDATE(), GLOBALCONSTCLASS::Msg::TDATE(),
-              GLOBALCONSTCLASS::Msg::LDATE(), GLOBALCONSTCLASS::Msg::FDATE()})
+        for (rt::Symbol f : {names::GLOBALCONSTCLASS::Msg::CURRENTDATE(), names::GLOBALCONSTCLASS::Msg::STMTDATE(),
+                             names::GLOBALCONSTCLASS::Msg::TDATE(), names::GLOBALCONSTCLASS::Msg::LDATE(),
+                             names::GLOBALCONSTCLASS::Msg::FDATE()})
             rt::assign(GOGLOBALCONST, f, Value::date(d));
     return true;
 }
@@ -347,7 +346,7 @@ Value APP_MAINSCREEN(rt::Object& self, rt::Args a) {
                     rt::send(me, names::app::msg::MAINSETUP(), {app, company});
                     rt::send(me, names::app::msg::CHECKCURRENTDATE());
                     Value main(rt::create(names::ui_dialogs::upper::MAINWINDOW(), {me}));
-                    rt::assign(main, gui::WINDOW::Msg::HELPDISPLAY(), core::help_display(app));
+                    rt::assign(main, names::gui::WINDOW::Msg::HELPDISPLAY(), core::help_display(app));
                     if (!company.is_object()) {
                         rt::assign(main, gui::msg::MENU(),
                                    Value(rt::create(names::ui_framework::cls::EMPTYENTRYMENU())));
@@ -360,19 +359,19 @@ Value APP_MAINSCREEN(rt::Object& self, rt::Args a) {
                         std::string codir = rt::alltrim(rt::string_or_empty(core::company_folder(app)));
                         std::string given = rt::alltrim(rt::string_or_empty(folder));
                         if (!codir.empty()) {
-                            rt::send(*list, COMPANYBROWSER::Msg::SELECTBYDIR(), {Value(codir)});
+                            rt::send(*list, names::COMPANYBROWSER::Msg::SELECTBYDIR(), {Value(codir)});
                         } else if (!given.empty()) {
                             core::set_company_folder(app, Value(given));
-                            rt::send(*list, COMPANYBROWSER::Msg::SELECTBYDIR(), {Value(given)});
+                            rt::send(*list, names::COMPANYBROWSER::Msg::SELECTBYDIR(), {Value(given)});
                         } else {
                             rt::send(*list, gui::msg::SHOW());
                         }
                     } else {
-                        run = rt::is_true(rt::send(company, CURPCOMPANYCLASS::Msg::SETASCURRENT(),
+                        run = rt::is_true(rt::send(company, names::CURPCOMPANYCLASS::Msg::SETASCURRENT(),
                                                    {main, core::company_change_block(app), Value(true)}));
                     }
                 }
-                if (run) result = rt::send(me, gui::APP::Msg::EXEC());
+                if (run) result = rt::send(me, names::gui::APP::Msg::EXEC());
                 done = true;
                 return Value();
             });
@@ -389,7 +388,7 @@ Value APP_EXECWITHOUTERROR(rt::Object& self, rt::Args) {
     for (;;) {
         bool done = false;
         rt::recover([&] {
-            result = rt::send(me, gui::APP::Msg::EXEC());
+            result = rt::send(me, names::gui::APP::Msg::EXEC());
             done = true;
             return Value();
         });
@@ -430,19 +429,20 @@ std::string LASTSELECTEDDIR(const Value& app, const Value& read) {
         os::Result<std::string> r = os::read_file(file);
         return r.ok() ? r.value : std::string();
     }
-    std::string dir = rt::string_or_empty(core::setting(GOCURCOMPANY, CURCOMPANYCLASS::Msg::DIR()));
+    std::string dir = rt::string_or_empty(core::setting(GOCURCOMPANY, names::CURCOMPANYCLASS::Msg::DIR()));
     if (!GOCURCOMPANY.is_object() || rt::alltrim(dir).empty()) return std::string();
     (void)os::write_file(file, dir);
     return dir;
 }
 
 Value start_heading() {
-    std::string name = rt::alltrim(rt::string_or_empty(core::setting(GOCURCOMPANY, CURCOMPANYCLASS::Msg::NAME())));
+    std::string name =
+        rt::alltrim(rt::string_or_empty(core::setting(GOCURCOMPANY, names::CURCOMPANYCLASS::Msg::NAME())));
     if (name.size() > 45) name.resize(45);
     size_t pad = 45 - name.size();
     std::string heading(kMaker);
     heading.append("  ").append(pad / 2, ' ').append(name).append(pad - pad / 2, ' ');
-    heading.append(" Session : ").append(SESSION(core::setting(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::SDATE())));
+    heading.append(" Session : ").append(SESSION(core::setting(GOGLOBALCONST, names::GLOBALCONSTCLASS::Msg::SDATE())));
     return Value(heading);
 }
 
@@ -506,7 +506,7 @@ void register_start() {
         app::register_company_tools();
         app::register_open_hooks();
         auto& cls = const_cast<rt::Class&>(gui::APP::static_class());
-        cls.add_method(SHPOSTING::Msg::START(), APP_START);
+        cls.add_method(names::SHPOSTING::Msg::START(), APP_START);
         cls.add_method(names::app::msg::MAINSCREEN(), APP_MAINSCREEN);
         cls.add_method(names::app::msg::MAINSETUP(), APP_MAINSETUP);
         cls.add_method(names::app::msg::CHECKCURRENTDATE(), APP_CHECKCURRENTDATE);
@@ -543,7 +543,7 @@ Value run_program(rt::Symbol app_class) {
     rt::Ref<rt::Object> application = rt::create(app_class.is_null() ? names::platform_gui::cls::APP() : app_class);
     Value result;
     try {
-        result = rt::send(*application, SHPOSTING::Msg::START());
+        result = rt::send(*application, names::SHPOSTING::Msg::START());
     } catch (const ProgramEnd&) {
     }
     GOMAINWINDOW = Value();

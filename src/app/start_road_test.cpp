@@ -106,7 +106,7 @@ protected:
     static void keep_constants(const std::string& folder) {
         std::string before = rt::settings().default_dir;
         rt::settings().default_dir = folder;
-        settings::create_knparam(KNPARAM::Tag::PP_FP());
+        settings::create_knparam(names::KNPARAM::Tag::PP_FP());
         settings::ParamTable::open()->append("WUCONST.DBF", "1", "MULTIPCOMP", "F");
         rt::settings().default_dir = before;
     }

@@ -26,28 +26,30 @@ namespace app {
 
 Value company_heading() {
     const Value& g = GOGLOBALCONST;
-    std::string name = rt::alltrim(rt::string_or_empty(core::setting(GOCURCOMPANY, CURCOMPANYCLASS::Msg::NAME())));
+    std::string name =
+        rt::alltrim(rt::string_or_empty(core::setting(GOCURCOMPANY, names::CURCOMPANYCLASS::Msg::NAME())));
     if (name.size() > 45) name.resize(45);
     size_t pad = 45 - name.size();
     std::string centred = std::string(pad / 2, ' ') + name + std::string(pad - pad / 2, ' ');
-    Value date = core::setting(g, GLOBALCONSTCLASS::Msg::CURRENTDATE());
+    Value date = core::setting(g, names::GLOBALCONSTCLASS::Msg::CURRENTDATE());
     std::string date_text = date.is_date() ? rt::dtoc(date.date_value()) : std::string();
-    bool active = core::flag(g, GLOBALCONSTCLASS::Msg::LACTIVECONNECTION()),
-         net = core::flag(g, GLOBALCONSTCLASS::Msg::USERNETCONNECT());
-    return Value("#MRWL# " + centred + date_text + " * " + SESSION(core::setting(g, GLOBALCONSTCLASS::Msg::SDATE())) +
-                 std::string(8, ' ') +
-                 " ( Active User : " + rt::string_or_empty(core::setting(g, GLOBALCONSTCLASS::Msg::CUSERCODE())) +
-                 " Internet :" + (active ? "Active " : "InActive") + " User Rights:" + (net ? "Yes" : "No") +
-                 " Access :" + (active && net ? "Yes" : "No") + ")");
+    bool active = core::flag(g, names::GLOBALCONSTCLASS::Msg::LACTIVECONNECTION()),
+         net = core::flag(g, names::GLOBALCONSTCLASS::Msg::USERNETCONNECT());
+    return Value(
+        "#MRWL# " + centred + date_text + " * " + SESSION(core::setting(g, names::GLOBALCONSTCLASS::Msg::SDATE())) +
+        std::string(8, ' ') +
+        " ( Active User : " + rt::string_or_empty(core::setting(g, names::GLOBALCONSTCLASS::Msg::CUSERCODE())) +
+        " Internet :" + (active ? "Active " : "InActive") + " User Rights:" + (net ? "Yes" : "No") +
+        " Access :" + (active && net ? "Yes" : "No") + ")");
 }
 
 }  // namespace app
 
 bool TEMPCLASS::COMPANYTBSELECT(rt::Args) {
-    const bool qx = rt::string_or_empty(core::setting(GOSYSCONST, SYSCONSTCLASS::Msg::PACKAGE())) == "QX";
+    const bool qx = rt::string_or_empty(core::setting(GOSYSCONST, names::SYSCONSTCLASS::Msg::PACKAGE())) == "QX";
     Value constants = qx ? GOQXCONST : GOKNCONST;
     if (constants.is_object()) rt::send(constants, names::platform_runtime::msg::INIT());
-    Value app = core::setting(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::APPID());
+    Value app = core::setting(GOGLOBALCONST, names::GLOBALCONSTCLASS::Msg::APPID());
     if (app.is_object())
         core::set_caption_block(
             app, Value(rt::make_block([](rt::Args) { return app::company_heading(); }, "{|| CompanyHeading() }")));

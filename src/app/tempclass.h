@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "app/tempclass.names.h"
 #include "platform/runtime/object.h"
 
 class TEMPCLASS : public rt::Object {

@@ -3,6 +3,7 @@
 // sends TOPUPCMAPPING with the number to the main window and closes.
 #pragma once
 
+#include "app/topupload.names.h"
 #include "ui/framework/datawin.h"
 
 class TOPUPLOAD : public ui::TBDATAWINDOW {

@@ -21,6 +21,7 @@
 #include "core/globalconst.names.h"
 #include "designer/names.msg.h"
 #include "formats/names.var.h"
+#include "platform/gui/menu.h"
 #include "platform/gui/menu.names.h"
 #include "platform/gui/messages.h"
 #include "platform/os/files.h"
@@ -195,7 +196,7 @@ void add_util_commands() {
     // in the variables its caller declared.
     add_main_command(::names::designer::msg::INITFORREPUTILITYPRINTING(), [](rt::Object&, rt::Args) {
         rt::dyn::set(::names::reports::var::SCONST(), GOSYSCONST);
-        if (rt::string_or_empty(setting_of(GOSYSCONST, SYSCONSTCLASS::Msg::PACKAGE())) == "QX") {
+        if (rt::string_or_empty(setting_of(GOSYSCONST, names::SYSCONSTCLASS::Msg::PACKAGE())) == "QX") {
             rt::dyn::set(::names::app::value::CCONST(), GOQXCONST);
         } else {
             rt::dyn::set(::names::formats::var::UCONST(), GOKNCONST);
@@ -211,9 +212,9 @@ void add_util_commands() {
             util::ui().error_box(Value(&main), "Invalid Argument");
             return Value(&main);
         }
-        const std::string principal = GETPCODE(Value(trimmed_setting(GOKNCONST, KNCONSTCLASS::Msg::PCOMP())));
+        const std::string principal = GETPCODE(Value(trimmed_setting(GOKNCONST, names::KNCONSTCLASS::Msg::PCOMP())));
         const std::string folder = data_folder();
-        const Value component = core::setting(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::OANALYSIS());
+        const Value component = core::setting(GOGLOBALCONST, names::GLOBALCONSTCLASS::Msg::OANALYSIS());
         // The component is a Windows one this program does not carry.
         if (!component.is_object() ||
             !rt::is_method(*component.object_value(), ::names::app::msg::SHOWANALYSISREPORT())) {
@@ -267,13 +268,13 @@ void add_util_commands() {
     // The company list left without a choice: the edition's quick-launch
     // panel again, unless the settings keep it away.
     add_main_command(::names::admin_windows::msg::CHANGECOMPANYCANCLED(), [](rt::Object& main, rt::Args) {
-        const bool qx = rt::string_or_empty(setting_of(GOSYSCONST, SYSCONSTCLASS::Msg::PACKAGE())) == "QX";
-        const bool hidden = rt::is_true(setting_of(GOSYSCONST, SYSCONSTCLASS::Msg::HIDEMENUWINDOW()));
+        const bool qx = rt::string_or_empty(setting_of(GOSYSCONST, names::SYSCONSTCLASS::Msg::PACKAGE())) == "QX";
+        const bool hidden = rt::is_true(setting_of(GOSYSCONST, names::SYSCONSTCLASS::Msg::HIDEMENUWINDOW()));
         rt::Symbol panel;
-        if (!qx && !hidden && !rt::is_true(setting_of(GOKNCONST, KNCONSTCLASS::Msg::CNFFLAG())))
+        if (!qx && !hidden && !rt::is_true(setting_of(GOKNCONST, names::KNCONSTCLASS::Msg::CNFFLAG())))
             panel = ::names::ui_picklists::cls::MAINOPTIONWINDOW();
         if (qx && !hidden &&
-            rt::string_or_empty(setting_of(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::CUSERCODE())) != "ACCNT")
+            rt::string_or_empty(setting_of(GOGLOBALCONST, names::GLOBALCONSTCLASS::Msg::CUSERCODE())) != "ACCNT")
             panel = ::names::ui_picklists::cls::CMAINOPTIONWINDOW();
         if (!panel.is_null() && rt::is_class(panel)) {
             const Value w = keep(main, Value(rt::create(panel, {Value(&main)})));
@@ -284,15 +285,16 @@ void add_util_commands() {
     add_main_command(::names::app::msg::SWITCHTODATAENTRYMODE(), [](rt::Object& main, rt::Args) {
         const Value menu = rt::access(main, gui::msg::MENU());
         if (menu.is_object()) {
-            const Value items = rt::is_access(*menu.object_value(), ui::TBMAINMENU::Msg::DEFAULTMENUITEMSFORUSER())
-                                    ? rt::access(menu, ui::TBMAINMENU::Msg::DEFAULTMENUITEMSFORUSER())
-                                    : Value();
+            const Value items =
+                rt::is_access(*menu.object_value(), names::ui::TBMAINMENU::Msg::DEFAULTMENUITEMSFORUSER())
+                    ? rt::access(menu, names::ui::TBMAINMENU::Msg::DEFAULTMENUITEMSFORUSER())
+                    : Value();
             if (items.is_array())
                 for (size_t i = 1; i <= items.array_value().size(); ++i)
-                    rt::try_send(menu, gui::MENU::Msg::DISABLEITEM(), {items.array_value().get(i)});
-            rt::try_send(menu, gui::MENU::Msg::DISABLEITEM(), {Value(3821)});
+                    rt::try_send(menu, names::gui::MENU::Msg::DISABLEITEM(), {items.array_value().get(i)});
+            rt::try_send(menu, names::gui::MENU::Msg::DISABLEITEM(), {Value(3821)});
         }
-        rt::assign(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::SUPERPWD(), Value(false));
+        rt::assign(GOGLOBALCONST, names::GLOBALCONSTCLASS::Msg::SUPERPWD(), Value(false));
         util::ui().info_box(Value(&main), "Entry Mode", "You are now in Data Entry Mode");
         return Value(true);
     });
@@ -320,31 +322,31 @@ void add_util_commands() {
     add_main_command(::names::app::msg::VIEWLOGQX(), [](rt::Object& main, rt::Args) {
         const Value table = rt::send(main, ::names::settings_pages::msg::QXLOGFILEDESCARR());
         return rt::send(main, ::names::admin_windows::msg::VIEWLOG(),
-                        {table, setting_of(GOSYSCONST, SYSCONSTCLASS::Msg::TRNLOGSERIES())});
+                        {table, setting_of(GOSYSCONST, names::SYSCONSTCLASS::Msg::TRNLOGSERIES())});
     });
     add_main_command(::names::app::msg::CTODAYREMAINDER(), [](rt::Object&, rt::Args) {
         if (!os::is_file(DEFAULTDIR(Value("C_PATREM.DBF"))) || !rt::is_class(::names::app::absent::CREMAINDERBROWSER()))
             return Value(true);
-        const Value date = setting_of(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::CURRENTDATE());
+        const Value date = setting_of(GOGLOBALCONST, names::GLOBALCONSTCLASS::Msg::CURRENTDATE());
         const rt::Ymd d = rt::day_to_ymd(date.is_date() ? date.date_value() : 0);
         rt::Ref<rt::Object> list = rt::create(::names::app::absent::CREMAINDERBROWSER(), {GOMAINWINDOW});
         rt::send(*list, gui::msg::SHOW(), {Value(0)});
-        rt::send(*list, BANKRECONCILEBROWSER::Msg::SETSCOPE(),
+        rt::send(*list, names::BANKRECONCILEBROWSER::Msg::SETSCOPE(),
                  {Value(d.day), Value(d.month), Value(d.year), Value(false)});
         return Value(true);
     });
     add_main_command(::names::app::msg::POSTPTCURBALANCE(), [](rt::Object& main, rt::Args) {
         if (!question_answer(::names::ui_dialogs::cls::TBOKCANCELBOX(), "Re-Calculate Balances",
-                             "Re-calculation of " + trimmed_setting(GOSYSCONST, SYSCONSTCLASS::Msg::PTPRMPT()) +
+                             "Re-calculation of " + trimmed_setting(GOSYSCONST, names::SYSCONSTCLASS::Msg::PTPRMPT()) +
                                  " Current Balances ?"))
             return Value();
         if (rt::is_class(::names::accounts::cls::POSTPTCURBAL()))
             rt::send(keep(main, Value(rt::create(::names::accounts::cls::POSTPTCURBAL()))),
-                     POSTPTCURBAL::Msg::POSTPTCURBAL());
+                     names::POSTPTCURBAL::Msg::POSTPTCURBAL());
         return Value();
     });
     add_main_command(::names::app::msg::CLOSEALLWINDOWANDEXIT(), [](rt::Object& main, rt::Args) {
-        rt::send(main, MAINWINDOW::Msg::CLOSEALLWINDOW());
+        rt::send(main, names::MAINWINDOW::Msg::CLOSEALLWINDOW());
         return rt::send(main, gui::msg::ENDWINDOW());
     });
 }

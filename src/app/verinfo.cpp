@@ -73,9 +73,10 @@ Value VERINFO::POSTCHANGE(rt::Args a) {
             // A move that fails ends the walk, the table named by its server.
             for (core::Walk w(*s, core::server_tells); w.on(); w.next()) {
                 if (s->RECLOCK(Value())) {
-                    if (rt::alltrim(rt::string_or_empty(s->get(VERINFO::Fld::VERPCCODE()))).empty())
-                        s->put(VERINFO::Fld::VERPCCODE(), Value("1"));
-                    s->put(VERINFO::Fld::VERFLAG(), Value(rt::is_true(s->get(VERINFO::Fld::VERWINFLAG())) ? "W" : "D"));
+                    if (rt::alltrim(rt::string_or_empty(s->get(names::VERINFO::Fld::VERPCCODE()))).empty())
+                        s->put(names::VERINFO::Fld::VERPCCODE(), Value("1"));
+                    s->put(names::VERINFO::Fld::VERFLAG(),
+                           Value(rt::is_true(s->get(names::VERINFO::Fld::VERWINFLAG())) ? "W" : "D"));
                     s->COMMITANDUNLOCK();
                 }
             }
@@ -112,14 +113,14 @@ struct Newest {
 // read to its end is named by its server: the newest row read stands.
 Newest newest(core::TableOf<VERINFO>& t, bool windows, const std::string& principal, const std::string& package) {
     Newest n;
-    t.SETORDER(VERINFO::Tag::VER_ID(), Value());
+    t.SETORDER(names::VERINFO::Tag::VER_ID(), Value());
     for (core::Walk w(t, core::server_tells); w.on(); w.next()) {
-        if (rt::is_true(t.get(VERINFO::Fld::VERWINFLAG())) == windows &&
-            rt::string_or_empty(t.get(VERINFO::Fld::VERPCCODE())) == rt::padr(principal, 1) &&
-            rt::string_or_empty(t.get(VERINFO::Fld::VERPKFLAG())) == rt::padr(package, 2)) {
+        if (rt::is_true(t.get(names::VERINFO::Fld::VERWINFLAG())) == windows &&
+            rt::string_or_empty(t.get(names::VERINFO::Fld::VERPCCODE())) == rt::padr(principal, 1) &&
+            rt::string_or_empty(t.get(names::VERINFO::Fld::VERPKFLAG())) == rt::padr(package, 2)) {
             n.found = true;
-            n.id = rt::string_or_empty(t.get(VERINFO::Fld::VERID()));
-            n.name = rt::string_or_empty(t.get(VERINFO::Fld::VERNAME()));
+            n.id = rt::string_or_empty(t.get(names::VERINFO::Fld::VERID()));
+            n.name = rt::string_or_empty(t.get(names::VERINFO::Fld::VERNAME()));
         }
     }
     if (!windows && n.found && rt::alltrim(n.id).empty()) n.id = CVERSION2CVERID(n.name);
@@ -134,7 +135,7 @@ bool empty_data_file(const Value& file) {
     if (name.empty()) return false;
     Value data(rt::create(names::core::cls::DBFSERVER(), {Value(name), Value(), Value(true)}));
     const bool empty = rt::is_true(rt::send(data, dbf::msg::USED())) &&
-                       rt::send(data, DBFSERVER::Msg::COUNT()).number_value() == 0;
+                       rt::send(data, names::DBFSERVER::Msg::COUNT()).number_value() == 0;
     rt::try_send(data, dbf::msg::CLOSE());
     return empty;
 }
@@ -142,11 +143,11 @@ bool empty_data_file(const Value& file) {
 // The first fields of a release's row, as both checks write them.
 void put_release(DBFSERVER& t, const Value& date, const Value& release, const std::string& id,
                  const std::string& principal) {
-    t.put(VERINFO::Fld::VERDATE(), date);
-    t.put(VERINFO::Fld::VERNAME(), release);
-    t.put(VERINFO::Fld::VERWINFLAG(), Value(true));
-    t.put(VERINFO::Fld::VERID(), Value(id));
-    t.put(VERINFO::Fld::VERPCCODE(), Value(principal));
+    t.put(names::VERINFO::Fld::VERDATE(), date);
+    t.put(names::VERINFO::Fld::VERNAME(), release);
+    t.put(names::VERINFO::Fld::VERWINFLAG(), Value(true));
+    t.put(names::VERINFO::Fld::VERID(), Value(id));
+    t.put(names::VERINFO::Fld::VERPCCODE(), Value(principal));
 }
 
 // After a new release is recorded on data with records: the database
@@ -235,9 +236,9 @@ bool update_version_info(rt::Args a) {
     }
     if (t->APPEND(Value())) {
         put_release(*t, a[2], a[0], rt::padr(id, 12), principal);
-        t->put(VERINFO::Fld::VERFLAG(), Value("W"));
-        t->put(VERINFO::Fld::VERPKFLAG(), Value(package));
-        t->put(VERINFO::Fld::VERINSTDT(), a[7]);
+        t->put(names::VERINFO::Fld::VERFLAG(), Value("W"));
+        t->put(names::VERINFO::Fld::VERPKFLAG(), Value(package));
+        t->put(names::VERINFO::Fld::VERINSTDT(), a[7]);
         t->COMMITANDUNLOCK();
     }
     t->CLOSE();
@@ -278,13 +279,13 @@ bool update_version_info_old(rt::Args a) {
     Value table(rt::create(names::app::cls::VERINFO()));
     auto* t = dynamic_cast<DBFSERVER*>(table.object_value());
     if (!t) return true;
-    const bool current = t->used() && t->ISFIELDEXIST(Value(VERINFO::Fld::VERID().name())) &&
-                         t->ISFIELDEXIST(Value(VERINFO::Fld::VERPCCODE().name()));
+    const bool current = t->used() && t->ISFIELDEXIST(Value(names::VERINFO::Fld::VERID().name())) &&
+                         t->ISFIELDEXIST(Value(names::VERINFO::Fld::VERPCCODE().name()));
     if (current) {
-        t->SETORDER(VERINFO::Tag::VER_ID(), Value());
+        t->SETORDER(names::VERINFO::Tag::VER_ID(), Value());
         auto kept = [&] {
-            return rt::is_true(t->get(VERINFO::Fld::VERWINFLAG())) &&
-                   rt::string_or_empty(t->get(VERINFO::Fld::VERPCCODE())) == rt::padr(principal, 1);
+            return rt::is_true(t->get(names::VERINFO::Fld::VERWINFLAG())) &&
+                   rt::string_or_empty(t->get(names::VERINFO::Fld::VERPCCODE())) == rt::padr(principal, 1);
         };
         // The rows of this program and principal, from the first whose key
         // is not below the running release's.
@@ -295,16 +296,16 @@ bool update_version_info_old(rt::Args a) {
         };
         t->seek(Value(id + rt::dtos(day)), true);
         if (next_kept()) {
-            const long long found = id_value(t->get(VERINFO::Fld::VERID()));
-            const Value found_date = t->get(VERINFO::Fld::VERDATE());
+            const long long found = id_value(t->get(names::VERINFO::Fld::VERID()));
+            const Value found_date = t->get(names::VERINFO::Fld::VERDATE());
             const int32_t fd = found_date.is_date() ? found_date.date_value() : 0;
             if (found >= running && fd >= day) {
                 bool old = found > running || fd > day;
                 if (!old && t->skip(1) && next_kept()) {
-                    const Value nd = t->get(VERINFO::Fld::VERDATE());
-                    old = id_value(t->get(VERINFO::Fld::VERID())) != running ||
+                    const Value nd = t->get(names::VERINFO::Fld::VERDATE());
+                    old = id_value(t->get(names::VERINFO::Fld::VERID())) != running ||
                           (nd.is_date() ? nd.date_value() : 0) != day ||
-                          rt::string_or_empty(t->get(VERINFO::Fld::VERNAME())) != rt::padr(release, 25);
+                          rt::string_or_empty(t->get(names::VERINFO::Fld::VERNAME())) != rt::padr(release, 25);
                 }
                 if (old) {
                     rt::Ref<rt::Object> box =
@@ -351,7 +352,7 @@ bool update_version_info_old(rt::Args a) {
         table = Value(rt::create(names::app::cls::VERINFO()));
         t = dynamic_cast<DBFSERVER*>(table.object_value());
         if (!t) return true;
-        t->SETORDER(VERINFO::Tag::VER_ID(), Value());
+        t->SETORDER(names::VERINFO::Tag::VER_ID(), Value());
     }
     if (t->used() && t->APPEND(Value())) {
         put_release(*t, date, a[0], id, principal);

@@ -7,6 +7,7 @@
 
 #include <string>
 
+#include "app/verinfo.names.h"
 #include "core/dbfserver.h"
 
 class VERINFO : public DBFSERVER {

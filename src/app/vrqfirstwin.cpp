@@ -81,11 +81,11 @@ rt::Value VRQFIRSTWIN::INIT(rt::Args a) {
     bold_spec.point_size = 8;
     bold_spec.bold = true;
     rt::Value bold = gui::make_font(bold_spec);
-    const rt::Value kestrune = ui::control(*this, app::VRQFIRSTWIN::Ctl::OCCMKESTRUNE()),
-                    brask = ui::control(*this, app::VRQFIRSTWIN::Ctl::OCCMBRASK()),
-                    larkspindle = ui::control(*this, app::VRQFIRSTWIN::Ctl::OCCMLARKSPINDLE());
+    const rt::Value kestrune = ui::control(*this, names::app::VRQFIRSTWIN::Ctl::OCCMKESTRUNE()),
+                    brask = ui::control(*this, names::app::VRQFIRSTWIN::Ctl::OCCMBRASK()),
+                    larkspindle = ui::control(*this, names::app::VRQFIRSTWIN::Ctl::OCCMLARKSPINDLE());
     for (const rt::Value* b : {&kestrune, &brask, &larkspindle}) rt::assign(*b, gui::msg::FONT(), bold);
-    rt::send(ui::control(*this, app::VRQFIRSTWIN::Ctl::ODCMOPTION()), gui::msg::FILLUSING(),
+    rt::send(ui::control(*this, names::app::VRQFIRSTWIN::Ctl::ODCMOPTION()), gui::msg::FILLUSING(),
              {rt::Value(rt::Array{rt::Value(rt::Array{kestrune, rt::Value("U")}),
                                   rt::Value(rt::Array{brask, rt::Value("C")}),
                                   rt::Value(rt::Array{larkspindle, rt::Value("R")})})});
@@ -99,15 +99,15 @@ rt::Value VRQFIRSTWIN::INIT(rt::Args a) {
 }
 
 rt::Value VRQFIRSTWIN::POSTINIT(rt::Args a) {
-    rt::assign(ui::control(*this, app::VRQFIRSTWIN::Ctl::OCCMKESTRUNE()), gui::msg::VALUE(), rt::Value(true));
+    rt::assign(ui::control(*this, names::app::VRQFIRSTWIN::Ctl::OCCMKESTRUNE()), gui::msg::VALUE(), rt::Value(true));
     return ui::TBDATADIALOG::POSTINIT(a);
 }
 
 std::string VRQFIRSTWIN::letter() {
     if (rt::is_true(LEXIT)) return "E";
-    if (checked(ui::control(*this, app::VRQFIRSTWIN::Ctl::OCCMBRASK()))) return "C";
-    if (checked(ui::control(*this, app::VRQFIRSTWIN::Ctl::OCCMKESTRUNE()))) return "U";
-    if (checked(ui::control(*this, app::VRQFIRSTWIN::Ctl::OCCMLARKSPINDLE()))) return "R";
+    if (checked(ui::control(*this, names::app::VRQFIRSTWIN::Ctl::OCCMBRASK()))) return "C";
+    if (checked(ui::control(*this, names::app::VRQFIRSTWIN::Ctl::OCCMKESTRUNE()))) return "U";
+    if (checked(ui::control(*this, names::app::VRQFIRSTWIN::Ctl::OCCMLARKSPINDLE()))) return "R";
     return "E";
 }
 

@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "app/vrqfirstwin.names.h"
 #include "ui/framework/dialogwin.h"
 
 namespace app {

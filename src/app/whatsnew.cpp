@@ -211,7 +211,7 @@ std::vector<std::string> kestrune_notes() { return lines_of(kKestrune, kKestrune
 std::vector<std::string> brask_notes() { return lines_of(kBrask, kBraskSubs, false); }
 
 std::string whatsnew_file() {
-    Value app = core::setting(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::APPID());
+    Value app = core::setting(GOGLOBALCONST, names::GLOBALCONSTCLASS::Msg::APPID());
     std::string folder;
     if (auto* a = app.is_object() ? dynamic_cast<APPLICATIONID*>(app.object_value()) : nullptr)
         folder = a->EXECUTABLEDIR();
@@ -226,7 +226,7 @@ bool CCREATEWHATSNEW() { return write_notes(brask_notes()); }
 bool WHATSNEW() {
     if (!rt::is_class(names::reports_windows::cls::PREVIEWWINDOW())) return true;
     rt::Ref<rt::Object> w = rt::create(names::reports_windows::cls::PREVIEWWINDOW(), {GOMAINWINDOW});
-    if (rt::is_true(rt::send(*w, xmlset::FILEOBJECT::Msg::CREATE(),
+    if (rt::is_true(rt::send(*w, names::xmlset::FILEOBJECT::Msg::CREATE(),
                              {Value("What's New"), Value(whatsnew_file()), Value(), Value(false), Value(false)})))
         rt::send(*w, gui::msg::SHOW());
     return true;

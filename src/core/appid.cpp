@@ -94,18 +94,19 @@ using rt::Value;
 // The caption until the start method supplies its own block.
 Value default_heading() {
     const Value& gc = GOGLOBALCONST;
-    std::string name = core::setting(GOCURCOMPANY, CURCOMPANYCLASS::Msg::NAME(), Value("")).is_string()
-                           ? std::string(core::setting(GOCURCOMPANY, CURCOMPANYCLASS::Msg::NAME()).string_value())
-                           : std::string();
-    Value cur = core::setting(gc, GLOBALCONSTCLASS::Msg::CURRENTDATE());
-    Value user = core::setting(gc, GLOBALCONSTCLASS::Msg::CUSERCODE(), Value(""));
-    bool active = core::flag(gc, GLOBALCONSTCLASS::Msg::LACTIVECONNECTION());
-    bool rights = core::flag(gc, GLOBALCONSTCLASS::Msg::USERNETCONNECT());
+    std::string name =
+        core::setting(GOCURCOMPANY, names::CURCOMPANYCLASS::Msg::NAME(), Value("")).is_string()
+            ? std::string(core::setting(GOCURCOMPANY, names::CURCOMPANYCLASS::Msg::NAME()).string_value())
+            : std::string();
+    Value cur = core::setting(gc, names::GLOBALCONSTCLASS::Msg::CURRENTDATE());
+    Value user = core::setting(gc, names::GLOBALCONSTCLASS::Msg::CUSERCODE(), Value(""));
+    bool active = core::flag(gc, names::GLOBALCONSTCLASS::Msg::LACTIVECONNECTION());
+    bool rights = core::flag(gc, names::GLOBALCONSTCLASS::Msg::USERNETCONNECT());
     std::string text = "#MRWL# ";
     text += rt::padc(rt::alltrim(name), 45);
     text += rt::dtoc(cur.is_date() ? cur.date_value() : 0, "DD/MM/YYYY");
     text += " * ";
-    text += SESSION(core::setting(gc, GLOBALCONSTCLASS::Msg::SDATE()));
+    text += SESSION(core::setting(gc, names::GLOBALCONSTCLASS::Msg::SDATE()));
     text += std::string(8, ' ');
     text += " ( Active User : ";
     text += user.is_string() ? std::string(user.string_value()) : std::string();
@@ -212,7 +213,7 @@ bool APPLICATIONID::ALREADYRUNNINGINDIRECTORY(const Value& show_message, const V
             core::ui().info_box(GOMAINWINDOW, rt::string_or_empty(CAPPNAME), "Already running in the company");
         // Held already: by this very instance when the folder is the one it
         // works in (or the one the command line named).
-        return !rt::equal(core::setting(GOCURCOMPANY, CURCOMPANYCLASS::Msg::DIR()), CODIR);
+        return !rt::equal(core::setting(GOCURCOMPANY, names::CURCOMPANYCLASS::Msg::DIR()), CODIR);
     }
     mutex_ = std::move(attempt);  // the previous one is released here
     return false;
@@ -265,14 +266,14 @@ Value APPLICATIONID::CURCOMPANY() {
     rt::Ref<rt::Object> co = rt::try_create(names::core::cls::CURCOMPANYCLASS());
     if (!co) return Value();
     auto put = [&co](rt::Symbol name, const Value& v) { rt::assign(*co, name, v); };
-    put(CURCOMPANYCLASS::Msg::ADDRESS(), Value("."));
-    put(CURCOMPANYCLASS::Msg::STATION(), Value("BOMBAY"));
-    put(CURCOMPANYCLASS::Msg::PHONE1(), Value(""));
-    put(CURCOMPANYCLASS::Msg::STATE(), Value(""));
-    put(CURCOMPANYCLASS::Msg::COUNTRY(), Value(""));
-    put(CURCOMPANYCLASS::Msg::PIN(), Value(""));
-    put(CURCOMPANYCLASS::Msg::STARTDT(), Value::date(rt::ymd_to_day(1990, 4, 1)));
-    put(CURCOMPANYCLASS::Msg::ENDDT(), Value::date(rt::ymd_to_day(2090, 3, 31)));
+    put(names::CURCOMPANYCLASS::Msg::ADDRESS(), Value("."));
+    put(names::CURCOMPANYCLASS::Msg::STATION(), Value("BOMBAY"));
+    put(names::CURCOMPANYCLASS::Msg::PHONE1(), Value(""));
+    put(names::CURCOMPANYCLASS::Msg::STATE(), Value(""));
+    put(names::CURCOMPANYCLASS::Msg::COUNTRY(), Value(""));
+    put(names::CURCOMPANYCLASS::Msg::PIN(), Value(""));
+    put(names::CURCOMPANYCLASS::Msg::STARTDT(), Value::date(rt::ymd_to_day(1990, 4, 1)));
+    put(names::CURCOMPANYCLASS::Msg::ENDDT(), Value::date(rt::ymd_to_day(2090, 3, 31)));
     return Value(co);
 }
 

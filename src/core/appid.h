@@ -10,6 +10,7 @@
 #include <memory>
 #include <string>
 
+#include "core/appid.names.h"
 #include "platform/runtime/object.h"
 
 namespace os {

@@ -9,7 +9,7 @@
 namespace core {
 
 using rt::Value;
-using M = APPLICATIONID::Msg;
+using M = names::APPLICATIONID::Msg;
 
 bool has_executable_dir(const Value& app) {
     return app.is_object() && rt::is_access(*app.object_value(), M::EXECUTABLEDIR());

@@ -2,7 +2,7 @@
 // fields are (core/tabledecl.h): in "namespace NAME_decl { ... kFields[] =
 // { {"NAME", type, length, decimals}, ... }; }" the build reads the first
 // text of each row as a field of the array class NAME, so the code names its
-// columns by NAME::Fld constants.
+// columns by names::NAME::Fld constants.
 #pragma once
 
 #include <span>

@@ -109,7 +109,7 @@ Value principal_prefix(const Value& code) {
     if (!flag(GOSYSCONST, ::names::util::setting::MULTIPCOMP())) return Value("");
     Value p = code;
     if (blank(p)) {
-        Value current = setting(GOKNCONST, DBFSERVER::Msg::PCOMP(), Value(""));
+        Value current = setting(GOKNCONST, names::DBFSERVER::Msg::PCOMP(), Value(""));
         p = Value(current.is_string() ? rt::alltrim(current.string_value()) : std::string());
     }
     if (!p.is_string() || rt::alltrim(p.string_value()) == "1") return Value("");

@@ -140,7 +140,7 @@ bool CURCOMPANYCLASS::UPDATE(const Value& code, const Value& table) {
                 this->*c.value = send(t, dbf::msg::FIELDGET(), {Value(c.column())});
             Value spec = rt::access(t, names::platform_dbf::cls::FILESPEC());
             std::string drive =
-                spec.is_object() ? rt::string_or_empty(rt::access(spec, FILESPEC::Msg::DRIVE())) : std::string();
+                spec.is_object() ? rt::string_or_empty(rt::access(spec, names::FILESPEC::Msg::DRIVE())) : std::string();
             DIR = Value(core::complete_company_dir(rt::alltrim(rt::string_or_empty(DIR)), drive));
         }
         if (opened_here)
@@ -183,7 +183,7 @@ bool CURCOMPANYCLASS::GETCOMP(const Value& code) {
         publish(names::core::var::MCIN(), CINNO);
         return true;
     }
-    Value app = core::setting(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::APPID());
+    Value app = core::setting(GOGLOBALCONST, names::GLOBALCONSTCLASS::Msg::APPID());
     Value file = app.is_object() ? Value(core::add_exec_path(app, "Company.Dbf")) : Value("Company.Dbf");
     Value t = open_company_table(file);
     auto col = [&](Value CURCOMPANYCLASS::*value) {
@@ -220,7 +220,7 @@ bool CURCOMPANYCLASS::GETCOMP(const Value& code) {
 
 bool CURCOMPANYCLASS::SETASCURRENT(const Value& window, const Value& after, const Value& check) {
     if (rt::is_true(check)) ENTEREDPWD = Value(ENCRYPT(SUPERPWD));
-    Value app = core::setting(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::APPID());
+    Value app = core::setting(GOGLOBALCONST, names::GLOBALCONSTCLASS::Msg::APPID());
     std::string folder = rt::alltrim(rt::string_or_empty(DIR));
     if (folder == ".") folder.clear();
     std::string full = app.is_object() ? core::add_exec_path(app, folder) : folder;
@@ -240,27 +240,28 @@ bool CURCOMPANYCLASS::SETASCURRENT(const Value& window, const Value& after, cons
     auto put = [&g](const rt::Symbol& name, const Value& v) {
         if (g.is_object() && rt::is_assign(*g.object_value(), name)) rt::assign(g, name, v);
     };
-    put(GLOBALCONSTCLASS::Msg::IDATE(), STARTDT);
-    put(GLOBALCONSTCLASS::Msg::SDATE(), STARTDT);
-    put(GLOBALCONSTCLASS::Msg::STARTFY(), STARTDT);
-    put(GLOBALCONSTCLASS::Msg::ENDFY(), ENDDT);
-    Value today = core::setting(g, GLOBALCONSTCLASS::Msg::CURRENTDATE());
+    put(names::GLOBALCONSTCLASS::Msg::IDATE(), STARTDT);
+    put(names::GLOBALCONSTCLASS::Msg::SDATE(), STARTDT);
+    put(names::GLOBALCONSTCLASS::Msg::STARTFY(), STARTDT);
+    put(names::GLOBALCONSTCLASS::Msg::ENDFY(), ENDDT);
+    Value today = core::setting(g, names::GLOBALCONSTCLASS::Msg::CURRENTDATE());
     bool inside = today.is_date() && STARTDT.is_date() && ENDDT.is_date() &&
                   today.date_value() >= STARTDT.date_value() && today.date_value() <= ENDDT.date_value();
     Value statement = inside ? today : ENDDT;
-    for (const rt::Symbol& d : {GLOBALCONSTCLASS::Msg::STMTDATE(), GLOBALCONSTCLASS::Msg::FDATE(),
-                                GLOBALCONSTCLASS::Msg::LDATE(), GLOBALCONSTCLASS::Msg::TDATE()})
+    for (const rt::Symbol& d : {names::GLOBALCONSTCLASS::Msg::STMTDATE(), names::GLOBALCONSTCLASS::Msg::FDATE(),
+                                names::GLOBALCONSTCLASS::Msg::LDATE(), names::GLOBALCONSTCLASS::Msg::TDATE()})
         put(d, statement);
     bool supervisor = rt::string_or_empty(ENTEREDPWD) == ENCRYPT(SUPERPWD);
-    put(GLOBALCONSTCLASS::Msg::SUPERPWD(), Value(supervisor));
-    put(GLOBALCONSTCLASS::Msg::ALLOWALL(), Value(supervisor));
-    put(GLOBALCONSTCLASS::Msg::FLAGG(), Value(true));
-    put(GLOBALCONSTCLASS::Msg::CFLAGG(), Value(true));
+    put(names::GLOBALCONSTCLASS::Msg::SUPERPWD(), Value(supervisor));
+    put(names::GLOBALCONSTCLASS::Msg::ALLOWALL(), Value(supervisor));
+    put(names::GLOBALCONSTCLASS::Msg::FLAGG(), Value(true));
+    put(names::GLOBALCONSTCLASS::Msg::CFLAGG(), Value(true));
 
     if (after.is_block()) rt::eval(after, {window});
     send_if_known(window, names::core::msg::INVALIDATE());
-    send_if_known(window, gui::WINDOW::Msg::REPAINT());
-    if (core::flag(g, GLOBALCONSTCLASS::Msg::DESKJET())) put(GLOBALCONSTCLASS::Msg::PGMARGIN(), Value(16));
+    send_if_known(window, names::gui::WINDOW::Msg::REPAINT());
+    if (core::flag(g, names::GLOBALCONSTCLASS::Msg::DESKJET()))
+        put(names::GLOBALCONSTCLASS::Msg::PGMARGIN(), Value(16));
     if (app.is_object() && window.is_object() && rt::is_assign(*window.object_value(), gui::msg::CAPTION())) {
         Value heading = core::caption_block(app);
         if (heading.is_block()) rt::assign(window, gui::msg::CAPTION(), rt::eval(heading));

@@ -15,6 +15,7 @@
 
 #include <span>
 
+#include "core/curcompany.names.h"
 #include "platform/runtime/object.h"
 
 class CURCOMPANYCLASS : public rt::Object {
@@ -58,7 +59,7 @@ using CompanyOpening = void (*)();
 void set_company_opening(CompanyOpening work);
 
 // The column of the company table's row a value of the company is read
-// from, named by the table's own field constant (&COMPANY::Fld::CONAME).
+// from, named by the table's own field constant (&names::COMPANY::Fld::CONAME).
 // The table class belongs to the library above that keeps the companies,
 // whose field constants core cannot include: that library gives its columns
 // here as it registers its classes. Until then no row of the table is

@@ -69,8 +69,9 @@ bool APPLYFIELDS(DBFSERVER& s) {
         if (!field.name().empty()) made->HYPERLABEL_ = Value(HYPERLABEL::make(field, field.name()));
         made->FIELDSPEC_ = row.get(3);
         Value df(made);
-        lib(s, DBSERVER::Msg::SETDATAFIELD(), {pos, df});
-        if (field != rt::Symbol(stored)) lib(s, DBFSERVER::Msg::FIELDINFO(), {Value(5), pos, Value(field.name())});
+        lib(s, names::DBSERVER::Msg::SETDATAFIELD(), {pos, df});
+        if (field != rt::Symbol(stored))
+            lib(s, names::DBFSERVER::Msg::FIELDINFO(), {Value(5), pos, Value(field.name())});
     }
     return true;
 }
@@ -95,7 +96,9 @@ bool APPLYINDEXES(DBFSERVER& s) {
     return attached;
 }
 
-Value SETINDEX(DBFSERVER& s, const Value& file) { return lib(s, DBFSERVER::Msg::SETINDEX(), {s.PCOMPFILE(file)}); }
+Value SETINDEX(DBFSERVER& s, const Value& file) {
+    return lib(s, names::DBFSERVER::Msg::SETINDEX(), {s.PCOMPFILE(file)});
+}
 
 bool driver_is_ntx(const DBFSERVER& s) {
     return rt::upper_ascii(rt::alltrim(rt::string_or_name(DbfServerAccess::driver(s)))) == "DBFNTX";
@@ -186,7 +189,7 @@ bool create_all_index(DBFSERVER& s, const std::string& prefix, long step, long s
 }
 
 Value CREATEINDEX(DBFSERVER& s, rt::Args a) {
-    return lib(s, DBFSERVER::Msg::CREATEINDEX(), {s.PCOMPFILE(a[0]), a[1], a[2], a[3]});
+    return lib(s, names::DBFSERVER::Msg::CREATEINDEX(), {s.PCOMPFILE(a[0]), a[1], a[2], a[3]});
 }
 
 rt::Array INDEXLISTARRAY(DBFSERVER& s, const Value& index_file, const Value& captions) {
@@ -234,7 +237,7 @@ Value COPYDB(DBFSERVER& s, rt::Args a) {
     for (int n = 1; n <= 254; ++n) before[n] = areas.get(n) != nullptr;
     int selected = areas.selected();
     try {
-        lib(s, DBSERVER::Msg::COPYDB(), a);
+        lib(s, names::DBSERVER::Msg::COPYDB(), a);
     } catch (const rt::Error&) {
     }
     for (int n = 1; n <= 254; ++n)
@@ -369,7 +372,7 @@ bool TBLOCATE(DBFSERVER& s, const Value& for_cond, const Value& while_cond, cons
 
 Value FIELDINFO(DBFSERVER& s, rt::Args a) {
     if (!s.used()) return Value();
-    return lib(s, DBFSERVER::Msg::FIELDINFO(), a);
+    return lib(s, names::DBFSERVER::Msg::FIELDINFO(), a);
 }
 
 // ---- The swap of a rebuilt table ------------------------------------------------------------

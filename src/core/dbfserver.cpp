@@ -142,10 +142,10 @@ Value DBFSERVER::library(rt::Symbol method, rt::Args a) {
 Value DBFSERVER::spec(const rt::Symbol& spec_class, rt::Args args) { return core::make_field_spec(spec_class, args); }
 
 rt::Array DBFSERVER::fielddesc() {
-    return rows_of(rt::access_replaceable<DBFSERVER>(*this, DBFSERVER::Msg::FIELDDESC()));
+    return rows_of(rt::access_replaceable<DBFSERVER>(*this, names::DBFSERVER::Msg::FIELDDESC()));
 }
 rt::Array DBFSERVER::indexlist() {
-    return rows_of(rt::access_replaceable<DBFSERVER>(*this, DBFSERVER::Msg::INDEXLIST()));
+    return rows_of(rt::access_replaceable<DBFSERVER>(*this, names::DBFSERVER::Msg::INDEXLIST()));
 }
 
 Value DBFSERVER::INIT(rt::Args a) {
@@ -165,7 +165,7 @@ Value DBFSERVER::INIT(rt::Args a) {
         if (!state_->folder_.empty() && state_->folder_.back() != '\\' && state_->folder_.back() != '/') state_->folder_ += '\\';
     } else {
         std::string f = rt::string_or_name(a[8]);
-        Value app = core::setting(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::APPID());
+        Value app = core::setting(GOGLOBALCONST, names::GLOBALCONSTCLASS::Msg::APPID());
         if (app.is_object()) f = core::add_exec_path(app, f);
         f = rt::alltrim(f);
         if (f.empty() || (f.back() != '\\' && f.back() != '/')) f += '\\';
@@ -179,7 +179,7 @@ Value DBFSERVER::INIT(rt::Args a) {
     state_->driver_value_ = a[3].is_string() || a[3].is_array() ? a[3] : Value(rt::settings().driver);
     if (!a[4].is_nil()) state_->order_ = a[4];
 
-    rt::send_replaceable<DBFSERVER>(*this, ::DBFSERVER::Msg::PREINIT(), {a[6]});
+    rt::send_replaceable<DBFSERVER>(*this, ::names::DBFSERVER::Msg::PREINIT(), {a[6]});
     if (!a[5].is_nil() && !state_->prefix_.empty()) SET_PCOMP(a[5]);
 
     if (open.is_number()) {
@@ -187,7 +187,7 @@ Value DBFSERVER::INIT(rt::Args a) {
         open = Value(true);
     }
     if (rt::is_true(open))
-        rt::send_replaceable<DBFSERVER>(*this, ::DBFSERVER::Msg::OPEN(),
+        rt::send_replaceable<DBFSERVER>(*this, ::names::DBFSERVER::Msg::OPEN(),
                                         {state_->order_, state_->shared_, Value(state_->readonly_)});
 
     std::string cls = class_name().name();
@@ -410,7 +410,7 @@ bool DBFSERVER::CREATEIFNOTEXIST() {
     if (!core::file_exists(table)) {
         DBFCREATE({Value(state_->folder_ + rt::string_or_name(CNAME))});
         CREATEALLINDEX({});
-        rt::send_replaceable<DBFSERVER>(*this, DBFSERVER::Msg::POSTCHANGENEWDBF(), {Value()});
+        rt::send_replaceable<DBFSERVER>(*this, names::DBFSERVER::Msg::POSTCHANGENEWDBF(), {Value()});
     }
     // An index file whose making was cut short (a kill while the table was
     // made, or its first index built) is shorter than the header and root
@@ -444,7 +444,8 @@ Value DBFSERVER::DBFCREATE(rt::Args a) {
         return false;
     try {
         rt::Ref<rt::Object> spec = rt::create(::names::platform_dbf::cls::DBFILESPEC(), {Value(name), a[2], a[4]});
-        return rt::is_true(rt::send(*spec, DBFILESPEC::Msg::CREATE(), {Value(name), structure, a[2], a[3], a[4]}));
+        return rt::is_true(
+            rt::send(*spec, names::DBFILESPEC::Msg::CREATE(), {Value(name), structure, a[2], a[3], a[4]}));
     } catch (rt::Error& e) {
         // A table that cannot be created is reported by the caller.
         return false;
@@ -483,9 +484,10 @@ Value DBFSERVER::CREATEORDER(rt::Args a) {
     // An index file lies beside its table: a bare name goes into the table's
     // folder, and a name that leads anywhere else is refused.
     Value file = a[1];
-    const std::string named = file.is_string()   ? rt::alltrim(file.string_value())
-                              : file.is_object() ? rt::string_or_empty(rt::access(file, FILESPEC::Msg::FULLPATH()))
-                                                 : std::string();
+    const std::string named = file.is_string() ? rt::alltrim(file.string_value())
+                              : file.is_object()
+                                  ? rt::string_or_empty(rt::access(file, names::FILESPEC::Msg::FULLPATH()))
+                                  : std::string();
     if (!named.empty()) {
         const std::string placed = names_folder(named) ? named : state_->folder_ + named;
         const std::string table = pcomp_file(state_->folder_ + rt::string_or_name(CNAME));
@@ -587,17 +589,17 @@ Value DBFSERVER::FIELDPUT(const Value& field, const Value& value) {
     Value spec = library(dbf::msg::FIELDSPEC(), {field});
     Value v = value;
     Value valid(true);
-    if (spec.is_object() && rt::string_or_name(rt::access(spec, FIELDSPEC::Msg::VALTYPE())) == "N") {
+    if (spec.is_object() && rt::string_or_name(rt::access(spec, names::FIELDSPEC::Msg::VALTYPE())) == "N") {
         if (v.is_number()) {
             int dec = static_cast<int>(rt::access(spec, dbf::msg::DECIMALS()).as_number());
             v = dec > 0 ? Value::number(rt::round_half_away(v.number_value(), dec), dec)
                         : Value(static_cast<int64_t>(rt::round_half_away(v.number_value(), 0)));
         }
-        valid = rt::send(spec, FIELDSPEC::Msg::PERFORMVALIDATIONS(), {v});
+        valid = rt::send(spec, names::FIELDSPEC::Msg::PERFORMVALIDATIONS(), {v});
     }
     if (!valid.is_logical() || valid.logical_value()) return library(dbf::msg::FIELDPUT(), {field, v});
 
-    Value fsym = library(::DBSERVER::Msg::FIELDSYM(), {field});
+    Value fsym = library(::names::DBSERVER::Msg::FIELDSYM(), {field});
     std::string name = fsym.is_symbol() ? fsym.symbol_value().name() : rt::string_or_name(field);
     for (const Value& r : fielddesc()) {
         rt::Array row = r.array_value();
@@ -609,7 +611,7 @@ Value DBFSERVER::FIELDPUT(const Value& field, const Value& value) {
         }
     }
     core::ui().error_box(GOMAINWINDOW, "Invalid Value in " + rt::alltrim(name) + " Field");
-    rt::send(spec, FIELDSPEC::Msg::CLEARSTATUS());
+    rt::send(spec, names::FIELDSPEC::Msg::CLEARSTATUS());
     return v;
 }
 
@@ -685,7 +687,7 @@ bool DBFSERVER::ISFIELDEXIST(const Value& field) {
 
 Value DBFSERVER::COUNT(rt::Args a) {
     Value cond = a[0].is_nil() ? Value(rt::make_block([](rt::Args) { return Value(true); }, "{|| .T. }")) : a[0];
-    return library(::DBFSERVER::Msg::COUNT(), {cond, a[1], a[2]});
+    return library(::names::DBFSERVER::Msg::COUNT(), {cond, a[1], a[2]});
 }
 
 Value DBFSERVER::SETFILTER(const Value& block, const Value& text) {
@@ -725,17 +727,17 @@ bool DBFSERVER::go_to(long n) {
     return rows_goto(static_cast<uint32_t>(std::clamp<long>(n, 0, UINT32_MAX)), nullptr);
 }
 long DBFSERVER::recno() { return static_cast<long>(rows_recno()); }
-bool DBFSERVER::flock() { return rt::is_true(library(::DBSERVER::Msg::FLOCK())); }
+bool DBFSERVER::flock() { return rt::is_true(library(::names::DBSERVER::Msg::FLOCK())); }
 void DBFSERVER::unlock() { library(dbf::msg::UNLOCK()); }
 bool DBFSERVER::commit() { return rt::is_true(library(dbf::msg::COMMIT())); }
 void DBFSERVER::refresh() { library(gui::msg::REFRESH()); }
 void DBFSERVER::delete_record() { library(dbf::msg::DELETE()); }
-void DBFSERVER::pack() { library(DBSERVER::Msg::PACK()); }
+void DBFSERVER::pack() { library(names::DBSERVER::Msg::PACK()); }
 
 // ---- PDBFSERVER -----------------------------------------------------------------------------
 
 Value PDBFSERVER::INIT(rt::Args a) {
-    SET_PCOMP(Value(GETPCODE(core::setting(GOKNCONST, ::DBFSERVER::Msg::PCOMP(), Value("")))));
+    SET_PCOMP(Value(GETPCODE(core::setting(GOKNCONST, ::names::DBFSERVER::Msg::PCOMP(), Value("")))));
     return DBFSERVER::INIT(a);
 }
 

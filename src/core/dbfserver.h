@@ -28,6 +28,7 @@
 #include <memory>
 #include <string>
 
+#include "core/dbfserver.names.h"
 #include "platform/dbf/classes.h"
 
 namespace core {

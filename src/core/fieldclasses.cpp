@@ -338,51 +338,52 @@ void register_all() {
             s.setup(label(cls, caption), "C", global_int(setting, dflt), 0);
         });
     };
-    code(spec_cls::GPCDWIDTHFS(), GLOBALCONSTCLASS::Msg::GPCDWIDTH(), 5, "GpCdWidthFS");
-    code(spec_cls::TXCDWIDTHFS(), GLOBALCONSTCLASS::Msg::TXCDWIDTH(), 5, "TxCdWidthFS");
-    code(spec_cls::PDCDWIDTHFS(), GLOBALCONSTCLASS::Msg::PDCDWIDTH(), 7, "PDCDWidthFS");
-    code(spec_cls::PARTYNAMEWIDTHFS(), GLOBALCONSTCLASS::Msg::PARTYNAMEWIDTH(), 30, "PARTYNAMEWidthFS");
-    code(spec_cls::BNOWIDTHFS(), GLOBALCONSTCLASS::Msg::BHNOWIDTH(), 10, "BNoWidthFS");
+    code(spec_cls::GPCDWIDTHFS(), names::GLOBALCONSTCLASS::Msg::GPCDWIDTH(), 5, "GpCdWidthFS");
+    code(spec_cls::TXCDWIDTHFS(), names::GLOBALCONSTCLASS::Msg::TXCDWIDTH(), 5, "TxCdWidthFS");
+    code(spec_cls::PDCDWIDTHFS(), names::GLOBALCONSTCLASS::Msg::PDCDWIDTH(), 7, "PDCDWidthFS");
+    code(spec_cls::PARTYNAMEWIDTHFS(), names::GLOBALCONSTCLASS::Msg::PARTYNAMEWIDTH(), 30, "PARTYNAMEWidthFS");
+    code(spec_cls::BNOWIDTHFS(), names::GLOBALCONSTCLASS::Msg::BHNOWIDTH(), 10, "BNoWidthFS");
     settings_spec<NFIELDSPEC>(spec_cls::RATEFS(), [](NamedSpec<NFIELDSPEC>& s, rt::Args) {
-        s.setup(label(names::core::value::RATE(), "RATE"), "F", global_int(GLOBALCONSTCLASS::Msg::STRATEWIDTH(), 8), 2);
+        s.setup(label(names::core::value::RATE(), "RATE"), "F",
+                global_int(names::GLOBALCONSTCLASS::Msg::STRATEWIDTH(), 8), 2);
     });
     settings_spec<NFIELDSPEC>(spec_cls::RATEFS3DEC(), [](NamedSpec<NFIELDSPEC>& s, rt::Args) {
-        int w = global_int(GLOBALCONSTCLASS::Msg::STRATEWIDTH(), 8);
-        bool two = global_int(GLOBALCONSTCLASS::Msg::PR3DECIMAL(), 2) == 2;
+        int w = global_int(names::GLOBALCONSTCLASS::Msg::STRATEWIDTH(), 8);
+        bool two = global_int(names::GLOBALCONSTCLASS::Msg::PR3DECIMAL(), 2) == 2;
         s.setup(label(names::core::value::RATE(), "RATE"), "F", two ? w : w + 1, two ? 2 : 3);
     });
     settings_spec<NFIELDSPEC>(spec_cls::RATEFS4DEC(), [](NamedSpec<NFIELDSPEC>& s, rt::Args) {
-        s.setup(label(names::core::value::RATE(), "RATE"), "F", global_int(GLOBALCONSTCLASS::Msg::STRATEWIDTH(), 8) + 2,
-                4);
+        s.setup(label(names::core::value::RATE(), "RATE"), "F",
+                global_int(names::GLOBALCONSTCLASS::Msg::STRATEWIDTH(), 8) + 2, 4);
     });
     settings_spec<NFIELDSPEC>(spec_cls::RATEFS9(), [](NamedSpec<NFIELDSPEC>& s, rt::Args) {
         s.setup(label(names::core::value::RATE(), "RATE"), "F",
-                std::max(9, global_int(GLOBALCONSTCLASS::Msg::STRATEWIDTH(), 8)), 2);
+                std::max(9, global_int(names::GLOBALCONSTCLASS::Msg::STRATEWIDTH(), 8)), 2);
     });
     settings_spec<NFIELDSPEC>(spec_cls::QTYWIDTHFS(), [](NamedSpec<NFIELDSPEC>& s, rt::Args a) {
-        int base = global_int(GLOBALCONSTCLASS::Msg::STQTYWIDTH(), 5) == 5 ? 5 : 7;
+        int base = global_int(names::GLOBALCONSTCLASS::Msg::STQTYWIDTH(), 5) == 5 ? 5 : 7;
         s.setup(label(spec_cls::QTYWIDTHFS(), "QTYWIDTHFS"), "N", base + int_arg(a[0], 0), 0);
     });
     settings_spec<NFIELDSPEC>(spec_cls::BOXSIZEFS(), [](NamedSpec<NFIELDSPEC>& s, rt::Args) {
         s.setup(label(names::core::value::BOXSIZE(), "BOXSIZE"), "N",
-                global_int(GLOBALCONSTCLASS::Msg::PDBOXWIDTH(), 3), 0);
+                global_int(names::GLOBALCONSTCLASS::Msg::PDBOXWIDTH(), 3), 0);
     });
     settings_spec<NFIELDSPEC>(spec_cls::STDISCOUNTFS(), [](NamedSpec<NFIELDSPEC>& s, rt::Args) {
-        int w = global_int(GLOBALCONSTCLASS::Msg::DISCWIDTH(), 0);
-        Value type = spec_setting(false, GLOBALCONSTCLASS::Msg::DISCTYPE(), Value("%"));
-        bool wide =
-            (type.is_string() && rt::contains(type, Value("RW"))) || global_flag(GLOBALCONSTCLASS::Msg::EDTDISCTYPE());
+        int w = global_int(names::GLOBALCONSTCLASS::Msg::DISCWIDTH(), 0);
+        Value type = spec_setting(false, names::GLOBALCONSTCLASS::Msg::DISCTYPE(), Value("%"));
+        bool wide = (type.is_string() && rt::contains(type, Value("RW"))) ||
+                    global_flag(names::GLOBALCONSTCLASS::Msg::EDTDISCTYPE());
         s.setup(label(names::core::value::STDISCOUNT(), "STDISCOUNT"), "F", 2 * w + (wide ? 7 : 6), 2 * w + 2);
     });
     settings_spec<CFIELDSPEC>(spec_cls::STCARGOFS(), [](NamedSpec<CFIELDSPEC>& s, rt::Args) {
         s.setup(label(names::core::value::EXTRAFIELD(), "EXTRA FIELD"), "C",
-                std::max(global_int(GLOBALCONSTCLASS::Msg::CARGOWIDTH(), 0), 10), 0);
+                std::max(global_int(names::GLOBALCONSTCLASS::Msg::CARGOWIDTH(), 0), 10), 0);
     });
     settings_spec<CFIELDSPEC>(spec_cls::STPARTFS(), [](NamedSpec<CFIELDSPEC>& s, rt::Args) {
         std::string caption =
-            text_setting(false, GLOBALCONSTCLASS::Msg::INVREMPROMPT(), rt::padr("Batch to Print", 15));
+            text_setting(false, names::GLOBALCONSTCLASS::Msg::INVREMPROMPT(), rt::padr("Batch to Print", 15));
         s.setup(label(names::core::value::INVREM(), caption), "C",
-                std::max(global_int(GLOBALCONSTCLASS::Msg::INVREMWIDTH(), 0), 10), 0);
+                std::max(global_int(names::GLOBALCONSTCLASS::Msg::INVREMWIDTH(), 0), 10), 0);
     });
     settings_spec<NFIELDSPEC>(spec_cls::MDLESSFS(), [](NamedSpec<NFIELDSPEC>& s, rt::Args) {
         int w = system_int(names::core::setting::DISCWIDTH(), 0);
@@ -405,8 +406,8 @@ void register_all() {
     // A date of the current financial year (both ends included).
     auto valid_date = [](DATEFS&, rt::Args a) -> Value {
         const Value& d = a[0];
-        Value start = core::setting(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::STARTFY());
-        Value end = core::setting(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::ENDFY());
+        Value start = core::setting(GOGLOBALCONST, names::GLOBALCONSTCLASS::Msg::STARTFY());
+        Value end = core::setting(GOGLOBALCONST, names::GLOBALCONSTCLASS::Msg::ENDFY());
         bool ok = d.is_date() && d.date_value() != 0 && (!start.is_date() || d.date_value() >= start.date_value()) &&
                   (!end.is_date() || d.date_value() <= end.date_value());
         if (!ok) core::ui().error_box(GOMAINWINDOW, "Invalid Date. Date out of financial year.");
@@ -460,8 +461,8 @@ void register_all() {
 namespace core {
 
 bool VALIDREPDATE(const rt::Value& date) {
-    Value start = core::setting(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::SDATE());
-    Value end = core::setting(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::ENDFY());
+    Value start = core::setting(GOGLOBALCONST, names::GLOBALCONSTCLASS::Msg::SDATE());
+    Value end = core::setting(GOGLOBALCONST, names::GLOBALCONSTCLASS::Msg::ENDFY());
     bool ok = date.is_date() && date.date_value() != 0 &&
               (!start.is_date() || date.date_value() >= start.date_value()) &&
               (!end.is_date() || date.date_value() <= end.date_value());

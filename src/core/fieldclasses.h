@@ -16,6 +16,7 @@
 
 #include <vector>
 
+#include "core/fieldclasses.names.h"
 #include "platform/dbf/classes.h"
 
 class TBFIELDSPEC : public FIELDSPEC {

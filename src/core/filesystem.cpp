@@ -144,8 +144,8 @@ const Operation kOperations[] = {
 
 void set_maintenance_flag(bool on) {
     if (GOGLOBALCONST.is_object() &&
-        rt::is_assign(*GOGLOBALCONST.object_value(), GLOBALCONSTCLASS::Msg::LRUNSTRUCVERIFY()))
-        rt::assign(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::LRUNSTRUCVERIFY(), Value(on));
+        rt::is_assign(*GOGLOBALCONST.object_value(), names::GLOBALCONSTCLASS::Msg::LRUNSTRUCVERIFY()))
+        rt::assign(GOGLOBALCONST, names::GLOBALCONSTCLASS::Msg::LRUNSTRUCVERIFY(), Value(on));
 }
 
 // The class of a row, or the reason why there is none: the instance is
@@ -357,7 +357,7 @@ bool plain_cdx_name(const std::string& name) {
 
 void TBFILESYSTEM::delete_company_cdx(const rt::Array& rows, const Value& company, core::Progress& p) {
     const std::string dir =
-        rt::alltrim(rt::string_or_name(core::setting(company, CURCOMPANYCLASS::Msg::DIR(), Value(""))));
+        rt::alltrim(rt::string_or_name(core::setting(company, names::CURCOMPANYCLASS::Msg::DIR(), Value(""))));
     if (!company_folder_name(dir)) {
         core::ui().info_box(p.window(), "Error: Unable to Delete File",
                             "Data Dir \"" + dir + "\" is no company folder");
@@ -367,7 +367,7 @@ void TBFILESYSTEM::delete_company_cdx(const rt::Array& rows, const Value& compan
     // other lies under the program folder, as when the company is opened
     // (under the table's folder when the run has no application object).
     const bool rooted = cdx_path_separator(dir[0]) || dir.find(':') != std::string::npos;
-    const Value app = core::setting(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::APPID());
+    const Value app = core::setting(GOGLOBALCONST, names::GLOBALCONSTCLASS::Msg::APPID());
     const std::string under_program = app.is_object() ? core::add_exec_path(app, dir) : std::string();
     for (const Value& row : rows) {
         RowClass rc;
@@ -469,7 +469,7 @@ void TBFILESYSTEM::check_dbf(const rt::Array& rows, core::Progress& p) {
                 if (rt::is_true(rc.table->DBFCREATE({Value(folder + stem + ".DBF")}))) {
                     rc.table->CLOSE();
                     create_ntx(rt::Array{Value(rt::Array{Value(rc.name), Value(prefix)})}, p);
-                    if (!repair) rt::send(*rc.table, DBFSERVER::Msg::POSTCHANGENEWDBF(), {p.window()});
+                    if (!repair) rt::send(*rc.table, names::DBFSERVER::Msg::POSTCHANGENEWDBF(), {p.window()});
                 } else {
                     core::ui().error_box(p.window(), "Can not Create " + L);
                 }
@@ -524,7 +524,7 @@ void TBFILESYSTEM::check_dbf(const rt::Array& rows, core::Progress& p) {
                                 core::create_all_index(*w, prefix, i, n, &p);
                                 w->CLOSE();
                             }
-                            rt::send(*t, DBFSERVER::Msg::PRECHANGE(), {old});
+                            rt::send(*t, names::DBFSERVER::Msg::PRECHANGE(), {old});
                             p.update(i, n, "Appending Record From File " + L, n == 1);
                             try {
                                 dbf::OpenOptions o;
@@ -563,7 +563,7 @@ void TBFILESYSTEM::check_dbf(const rt::Array& rows, core::Progress& p) {
                                 core::erase_file(H + ".FPT");
                             } else {
                                 if (swapped == core::SwapResult::NotRenamed) failures.push_back({H, L});
-                                if (!repair) rt::send(*t, DBFSERVER::Msg::POSTCHANGE(), {old, p.window()});
+                                if (!repair) rt::send(*t, names::DBFSERVER::Msg::POSTCHANGE(), {old, p.window()});
                             }
                         }
                     }

@@ -13,6 +13,7 @@
 
 #include <string>
 
+#include "core/filesystem.names.h"
 #include "platform/runtime/object.h"
 
 namespace util {

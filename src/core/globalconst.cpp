@@ -367,7 +367,8 @@ Value value_of(const core::Default& d, const Value& day) {
 
 // The second product's application versions begin with "Q" ("QX", "QZ").
 bool second_product(const Value& app) {
-    std::string version = rt::alltrim(rt::from_value<std::string>(rt::access(app, APPLICATIONID::Msg::CVERSION())));
+    std::string version =
+        rt::alltrim(rt::from_value<std::string>(rt::access(app, names::APPLICATIONID::Msg::CVERSION())));
     return !version.empty() && version[0] == 'Q';
 }
 

@@ -7,6 +7,7 @@
 // the settings dialogs write them afterwards.
 #pragma once
 
+#include "core/globalconst.names.h"
 #include "platform/runtime/object.h"
 
 class GLOBALCONSTCLASS : public rt::Object {

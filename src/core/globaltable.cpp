@@ -108,13 +108,14 @@ struct GLOBALTABLE::Row {
 };
 
 GLOBALTABLE::Row GLOBALTABLE::row() {
-    return Row{rt::string_or_name(get(::GLOBALTABLE::Fld::TRNID())),
-               rt::string_or_name(get(::GLOBALTABLE::Fld::USERID())), rt::string_or_name(get(::GLOBALTABLE::Fld::SR())),
-               rt::string_or_name(get(::GLOBALTABLE::Fld::NO()))};
+    return Row{rt::string_or_name(get(::names::GLOBALTABLE::Fld::TRNID())),
+               rt::string_or_name(get(::names::GLOBALTABLE::Fld::USERID())),
+               rt::string_or_name(get(::names::GLOBALTABLE::Fld::SR())),
+               rt::string_or_name(get(::names::GLOBALTABLE::Fld::NO()))};
 }
 
 std::string GLOBALTABLE::machine_id() {
-    Value id = core::setting(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::MACHINEID());
+    Value id = core::setting(GOGLOBALCONST, names::GLOBALCONSTCLASS::Msg::MACHINEID());
     return id.is_string() ? rt::padr(id.string_value(), 15) : rt::padr(core::network_name(), 15);
 }
 
@@ -194,12 +195,12 @@ bool GLOBALTABLE::REFRESHDATA() {
         if (r.sr == "GLBMI") {
             delete_record();
         } else if (r.trnid == "A") {
-            put(::GLOBALTABLE::Fld::TRNID(), Value("P"));
-            put(::GLOBALTABLE::Fld::FLAG(), Value(" "));
+            put(::names::GLOBALTABLE::Fld::TRNID(), Value("P"));
+            put(::names::GLOBALTABLE::Fld::FLAG(), Value(" "));
         } else if (r.trnid != "P") {
             delete_record();
         } else if (!r.no.empty() && r.no[0] != '0') {
-            put(::GLOBALTABLE::Fld::TRNID(), Value("C"));
+            put(::names::GLOBALTABLE::Fld::TRNID(), Value("C"));
         }
         skip(1);
         rt::fault_step("global row");
@@ -226,8 +227,8 @@ bool GLOBALTABLE::GENERATENO(const Value& user, const Value& control, const Valu
     if (owner.is_object() && rt::is_assign(*owner.object_value(), names::core::setting::GLOBALNOCTRL()))
         rt::assign(owner, names::core::setting::GLOBALNOCTRL(), control);
     auto unique = [&](const std::string& no) {
-        Value ok =
-            rt::send(owner, ::GLOBALTABLE::Msg::GLOBALUNIQUECHECK(), {Value(number_of(no)), control, Value(false)});
+        Value ok = rt::send(owner, ::names::GLOBALTABLE::Msg::GLOBALUNIQUECHECK(),
+                            {Value(number_of(no)), control, Value(false)});
         return rt::is_true(ok);
     };
 
@@ -245,7 +246,7 @@ bool GLOBALTABLE::GENERATENO(const Value& user, const Value& control, const Valu
             // that cannot be written (a full disk) ends the search: sought
             // again it would be found again, for ever.
             if (RECLOCK(Value())) {
-                put(::GLOBALTABLE::Fld::TRNID(), Value("C"));
+                put(::names::GLOBALTABLE::Fld::TRNID(), Value("C"));
                 if (!COMMITANDUNLOCK()) {
                     unlock();
                     return false;
@@ -269,16 +270,16 @@ bool GLOBALTABLE::GENERATENO(const Value& user, const Value& control, const Valu
         Row r = row();
         if (r.trnid != "P" || r.sr != sr || number_of(r.no) > proposed) break;
         if (unique(r.no) && SEEKINGLOBAL(Value(), Value(true), Value(sr), Value(r.no), control, Value(false))) {
-            put(::GLOBALTABLE::Fld::TRNID(), Value("A"));
-            put(::GLOBALTABLE::Fld::USERID(), Value(cuser));
-            put(::GLOBALTABLE::Fld::FLAG(), Value(" "));
+            put(::names::GLOBALTABLE::Fld::TRNID(), Value("A"));
+            put(::names::GLOBALTABLE::Fld::USERID(), Value(cuser));
+            put(::names::GLOBALTABLE::Fld::FLAG(), Value(" "));
             commit();
             unlock();
             number = number_of(r.no);
             have = true;
             break;
         }
-        put(::GLOBALTABLE::Fld::TRNID(), Value("C"));
+        put(::names::GLOBALTABLE::Fld::TRNID(), Value("C"));
         if (!commit()) {
             unlock();
             return false;
@@ -306,11 +307,11 @@ bool GLOBALTABLE::GENERATENO(const Value& user, const Value& control, const Valu
             unlock();
             return false;
         }
-        put(::GLOBALTABLE::Fld::TRNID(), Value("A"));
-        put(::GLOBALTABLE::Fld::SR(), Value(sr));
-        put(::GLOBALTABLE::Fld::USERID(), Value(cuser));
-        put(::GLOBALTABLE::Fld::FLAG(), Value(" "));
-        put(::GLOBALTABLE::Fld::NO(), Value(core::number_key(Value(number))));
+        put(::names::GLOBALTABLE::Fld::TRNID(), Value("A"));
+        put(::names::GLOBALTABLE::Fld::SR(), Value(sr));
+        put(::names::GLOBALTABLE::Fld::USERID(), Value(cuser));
+        put(::names::GLOBALTABLE::Fld::FLAG(), Value(" "));
+        put(::names::GLOBALTABLE::Fld::NO(), Value(core::number_key(Value(number))));
         commit();
         unlock();
     }
@@ -375,12 +376,12 @@ bool GLOBALTABLE::ADDINGLOBAL(const Value& user, const Value& append, const Valu
         if (!RECLOCK(Value())) return false;
     } else {
         if (!take_row()) return false;
-        put(::GLOBALTABLE::Fld::TRNID(), Value(mode));
-        put(::GLOBALTABLE::Fld::SR(), Value(sr));
-        put(::GLOBALTABLE::Fld::USERID(), Value(cuser));
-        put(::GLOBALTABLE::Fld::FLAG(), Value(" "));
+        put(::names::GLOBALTABLE::Fld::TRNID(), Value(mode));
+        put(::names::GLOBALTABLE::Fld::SR(), Value(sr));
+        put(::names::GLOBALTABLE::Fld::USERID(), Value(cuser));
+        put(::names::GLOBALTABLE::Fld::FLAG(), Value(" "));
     }
-    put(::GLOBALTABLE::Fld::NO(), Value(cno));
+    put(::names::GLOBALTABLE::Fld::NO(), Value(cno));
     commit();
     unlock();
     return true;
@@ -394,7 +395,7 @@ bool GLOBALTABLE::DELREC(const Value& user, const Value& append, const Value& se
     const std::string cno = core::number_key(no);
     if (seek(Value(std::string(appending ? "A" : "M") + sr + cno + cuser), false) && RECLOCK(Value())) {
         bool abandoned = !rt::is_true(saved) && appending && rt::string_or_name(mode) != "M";
-        put(::GLOBALTABLE::Fld::TRNID(), Value(abandoned ? "P" : "C"));
+        put(::names::GLOBALTABLE::Fld::TRNID(), Value(abandoned ? "P" : "C"));
         COMMITANDUNLOCK();
     }
     return true;
@@ -417,15 +418,15 @@ std::string GLOBALTABLE::GETFROMGLOBAL(const Value& append, const Value& series)
 bool GLOBALTABLE::UPDATEGLOBAL(const Value& machine) {
     const std::string station = rt::padr(rt::string_or_name(machine), 13);
     rt::Ref<rt::Block> filter = rt::make_block([this, station](rt::Args) {
-        return Value(rt::padr(rt::string_or_name(get(::GLOBALTABLE::Fld::USERID())), 13) == station);
+        return Value(rt::padr(rt::string_or_name(get(::names::GLOBALTABLE::Fld::USERID())), 13) == station);
     });
     SETFILTER(Value(filter), Value());
     seek(Value("A"), true);
     while (!eof() && row().trnid == "A") {
         // A row that stays locked after the user gave up waiting is left.
         if (!RECLOCK(Value())) break;
-        put(::GLOBALTABLE::Fld::TRNID(), Value("P"));
-        put(::GLOBALTABLE::Fld::FLAG(), Value(" "));
+        put(::names::GLOBALTABLE::Fld::TRNID(), Value("P"));
+        put(::names::GLOBALTABLE::Fld::FLAG(), Value(" "));
         COMMITANDUNLOCK();
         seek(Value("A"), true);
     }
@@ -447,19 +448,19 @@ bool GLOBALTABLE::TESTGENRATENO(const Value&, const Value& series) {
 }
 
 std::string GLOBALTABLE::NUMBERVALUE() {
-    std::string no = rt::string_or_name(get(::GLOBALTABLE::Fld::NO()));
+    std::string no = rt::string_or_name(get(::names::GLOBALTABLE::Fld::NO()));
     size_t first = no.find_first_not_of('0');
     return rt::padr(first == std::string::npos ? std::string() : no.substr(first), 40);
 }
 
 std::string GLOBALTABLE::TRNIDDESC() {
-    std::string t = rt::string_or_name(get(::GLOBALTABLE::Fld::TRNID()));
+    std::string t = rt::string_or_name(get(::names::GLOBALTABLE::Fld::TRNID()));
     const char* word = t == "A" ? "Appending" : t == "M" ? "Editing" : t == "C" ? "Canceled" : t == "P" ? "Pending" : "";
     return rt::padr(word, 10);
 }
 
 std::string GLOBALTABLE::USERIDDESC() {
-    std::string id = rt::padr(rt::string_or_name(get(::GLOBALTABLE::Fld::USERID())), 15);
+    std::string id = rt::padr(rt::string_or_name(get(::names::GLOBALTABLE::Fld::USERID())), 15);
     unsigned char last = static_cast<unsigned char>(id.back());
     return id.substr(0, 13) + (last > 128 ? rt::str(Value(last - 128), 2) : std::string("  "));
 }
@@ -486,11 +487,11 @@ std::string GLOBALTABLE::GENMACHINEID(const Value& key) {
                 core::ui().error_box(GOMAINWINDOW, kNoMachineId);
                 return me;
             }
-            put(::GLOBALTABLE::Fld::TRNID(), Value("A"));
-            put(::GLOBALTABLE::Fld::SR(), Value("GLBMI"));
-            put(::GLOBALTABLE::Fld::USERID(), Value(cand));
-            put(::GLOBALTABLE::Fld::FLAG(), Value(" "));
-            put(::GLOBALTABLE::Fld::NO(), Value(keyno));
+            put(::names::GLOBALTABLE::Fld::TRNID(), Value("A"));
+            put(::names::GLOBALTABLE::Fld::SR(), Value("GLBMI"));
+            put(::names::GLOBALTABLE::Fld::USERID(), Value(cand));
+            put(::names::GLOBALTABLE::Fld::FLAG(), Value(" "));
+            put(::names::GLOBALTABLE::Fld::NO(), Value(keyno));
             COMMITANDUNLOCK();
             return cand;
         }
@@ -570,7 +571,7 @@ bool GLOBALTABLE::SEEKSTRUINDEXINGLOBAL(const Value& kind, const Value& company)
                 return false;
             }
             if (RECLOCK(Value())) {
-                put(::GLOBALTABLE::Fld::TRNID(), Value("C"));
+                put(::names::GLOBALTABLE::Fld::TRNID(), Value("C"));
                 COMMITANDUNLOCK();
                 seek(Value("ABKUP "), true);
             } else {
@@ -588,7 +589,7 @@ bool GLOBALTABLE::DELSTRUINDEXINGLOBAL(const Value& kind, const Value& company) 
     for (const char* state : {"A", "P"}) {
         if (seek(Value(state + k + cno + me), false)) {
             if (RECLOCK(Value())) {
-                put(::GLOBALTABLE::Fld::TRNID(), Value("C"));
+                put(::names::GLOBALTABLE::Fld::TRNID(), Value("C"));
                 COMMITANDUNLOCK();
             }
             break;

@@ -15,6 +15,7 @@
 #include <string>
 
 #include "core/dbfserver.h"
+#include "core/globaltable.names.h"
 
 class GLOBALTABLE : public DBFSERVER {
     RT_CLASS(GLOBALTABLE)

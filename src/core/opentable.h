@@ -5,7 +5,7 @@
 // and leaves out the rest:
 //
 //   core::open_table(names::tables_common::cls::PRODUCT(), {.shared = true, .readonly = true,
-//                                                          .order = PRODUCT::Tag::PD_CD()});
+//                                                          .order = names::PRODUCT::Tag::PD_CD()});
 //
 // The members stand in INIT's order, so a designated list names them in
 // that order. What a stored text or a command row hands over as INIT's own

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "core/dbfserver.h"
+#include "core/pdbfserver.names.h"
 
 class PDBFSERVER : public DBFSERVER {
     RT_CLASS(PDBFSERVER)

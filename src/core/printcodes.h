@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "core/printcodes.names.h"
 #include "platform/gui/values.h"
 #include "platform/runtime/object.h"
 

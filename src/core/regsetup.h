@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <string>
 
+#include "core/regsetup.names.h"
 #include "platform/runtime/object.h"
 
 namespace core {

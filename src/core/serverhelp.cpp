@@ -55,7 +55,7 @@ gui::Size size_of(const Value& window) {
     Value d = rt::access(window, gui::msg::SIZE());
     if (!d.is_object()) return {};
     auto num = [&d](rt::Symbol n) { return static_cast<int>(rt::access(d, n).as_number(n.name().c_str())); };
-    return {num(gui::DIMENSION::Msg::WIDTH()), num(gui::DIMENSION::Msg::HEIGHT())};
+    return {num(names::gui::DIMENSION::Msg::WIDTH()), num(names::gui::DIMENSION::Msg::HEIGHT())};
 }
 
 // The year of a date value in four digits ("    " for no date).
@@ -68,7 +68,7 @@ std::string year_of(const Value& v) {
 
 // The program folder: the application object's, else the platform's.
 std::string program_folder() {
-    Value app = core::setting(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::APPID());
+    Value app = core::setting(GOGLOBALCONST, names::GLOBALCONSTCLASS::Msg::APPID());
     if (core::has_executable_dir(app)) return core::executable_dir(app);
     return os::program_dir();
 }
@@ -334,11 +334,12 @@ std::string GETPWD(const Value& first, const Value& second, const Value& owner, 
 Value FULLWINSIZE() { return gui::make_dimension({core::ui().screen_width(), core::ui().screen_height()}); }
 
 bool MYWINDOWSIZE(const Value& window) {
-    if (!core::flag(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::LSETRESOLUTION()) || !window.is_object()) return true;
+    if (!core::flag(GOGLOBALCONST, names::GLOBALCONSTCLASS::Msg::LSETRESOLUTION()) || !window.is_object()) return true;
     gui::Size s = size_of(window);
-    double sw = core::setting(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::SCREENWIDTH(), Value(800)).as_number("SCREENWIDTH");
-    double sh =
-        core::setting(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::SCREENHEIGHT(), Value(600)).as_number("SCREENHEIGHT");
+    double sw =
+        core::setting(GOGLOBALCONST, names::GLOBALCONSTCLASS::Msg::SCREENWIDTH(), Value(800)).as_number("SCREENWIDTH");
+    double sh = core::setting(GOGLOBALCONST, names::GLOBALCONSTCLASS::Msg::SCREENHEIGHT(), Value(600))
+                    .as_number("SCREENHEIGHT");
     gui::Size scaled{static_cast<int>(s.width / 800.0 * sw), static_cast<int>(s.height / 600.0 * sh)};
     rt::assign(window, gui::msg::SIZE(), gui::make_dimension(scaled));
     return true;
@@ -358,7 +359,7 @@ Value COLOROBJECT(const Value& text) {
 }
 
 Value GETMAINMENU() {
-    Value app = core::setting(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::APPID());
+    Value app = core::setting(GOGLOBALCONST, names::GLOBALCONSTCLASS::Msg::APPID());
     Value menu = app.is_object() ? core::main_menu_setting(app) : Value();
     if (!menu.is_symbol()) return Value();
     rt::Ref<rt::Object> m = rt::try_create(menu.symbol_value());

@@ -3,7 +3,7 @@
 // stored under; the table answers both. Where code reads or writes a column
 // by its stored name, the declaration lists it in an array kStoredFields of
 // rows {stored name, symbol} in its NAME_decl namespace, and the build makes
-// each stored name a field constant of the table (NAME::Fld::STORED()).
+// each stored name a field constant of the table (names::NAME::Fld::STORED()).
 // Written static_assert(core::stored_as_declared(kFields, kStoredFields))
 // beside it, so that a row naming no such column does not compile.
 #pragma once

@@ -10,12 +10,14 @@
 #include "core/dbfmaintain.h"
 #include "core/dbfserver.h"
 #include "core/globalconst.h"
+#include "core/globaltable.h"
 #include "core/globaltable.names.h"
 #include "core/names.cls.h"
 #include "core/register.h"
 #include "core/tabletools.h"
 #include "core/testkit.h"
 #include "core/testtables.h"
+#include "core/trnlog.h"
 #include "core/trnlog.names.h"
 #include "platform/dbf/names.cls.h"
 #include "platform/dbf/workarea.h"
@@ -416,14 +418,14 @@ TEST_F(TableDecl, NameConstantsAreTheDeclaredClassesAndFields) {
     };
     const Case cases[] = {
         {n::cls::GLOBALTABLE(),
-         {GLOBALTABLE::Fld::TRNID(), GLOBALTABLE::Fld::USERID(), GLOBALTABLE::Fld::SR(),
-          GLOBALTABLE::Fld::NO(), GLOBALTABLE::Fld::FLAG()}},
+         {names::GLOBALTABLE::Fld::TRNID(), names::GLOBALTABLE::Fld::USERID(), names::GLOBALTABLE::Fld::SR(),
+          names::GLOBALTABLE::Fld::NO(), names::GLOBALTABLE::Fld::FLAG()}},
         {n::cls::TRNLOG(),
-         {TRNLOG::Fld::TLTRNID(), TRNLOG::Fld::TLSEQNO(), TRNLOG::Fld::TLISEQNO(),
-          TRNLOG::Fld::TLDESC1(), TRNLOG::Fld::TLDESC2(), TRNLOG::Fld::TLDESC3(),
-          TRNLOG::Fld::TLURCODE(), TRNLOG::Fld::TLDATE(), TRNLOG::Fld::TLTIME(),
-          TRNLOG::Fld::TLTOTITEM(), TRNLOG::Fld::TLTOTQTY(), TRNLOG::Fld::TLCHKAMT(),
-          TRNLOG::Fld::TLVERIFIED(), TRNLOG::Fld::TLFLAG()}},
+         {names::TRNLOG::Fld::TLTRNID(), names::TRNLOG::Fld::TLSEQNO(), names::TRNLOG::Fld::TLISEQNO(),
+          names::TRNLOG::Fld::TLDESC1(), names::TRNLOG::Fld::TLDESC2(), names::TRNLOG::Fld::TLDESC3(),
+          names::TRNLOG::Fld::TLURCODE(), names::TRNLOG::Fld::TLDATE(), names::TRNLOG::Fld::TLTIME(),
+          names::TRNLOG::Fld::TLTOTITEM(), names::TRNLOG::Fld::TLTOTQTY(), names::TRNLOG::Fld::TLCHKAMT(),
+          names::TRNLOG::Fld::TLVERIFIED(), names::TRNLOG::Fld::TLFLAG()}},
     };
     for (const Case& c : cases) {
         rt::Array rows = closed(c.cls.name().c_str())->fielddesc();

@@ -62,7 +62,7 @@ SpecShape spec_shape(const Value& spec) {
         throw e;
     }
     SpecShape s;
-    s.type = rt::string_or_name(rt::access(spec, FIELDSPEC::Msg::VALTYPE()));
+    s.type = rt::string_or_name(rt::access(spec, names::FIELDSPEC::Msg::VALTYPE()));
     s.length = number_of(rt::access(spec, dbf::msg::LENGTH()));
     s.decimals = number_of(rt::access(spec, dbf::msg::DECIMALS()));
     return s;

@@ -49,7 +49,7 @@ constexpr core::TableDecl kTable{kFields, kIndexes};
 }  // namespace
 
 std::string TRNLOG::GETLOGSTR(const Value& server) {
-    rt::Array layout = rt::access(server, DBFSERVER::Msg::LOGFIELDDESCSTRU()).as_array("GETLOGSTR");
+    rt::Array layout = rt::access(server, names::DBFSERVER::Msg::LOGFIELDDESCSTRU()).as_array("GETLOGSTR");
     return core::render_image(
         layout, [&server](const std::string& name) { return rt::send(server, dbf::msg::FIELDGET(), {Value(name)}); });
 }
@@ -59,9 +59,9 @@ std::string TRNLOG::LOGFIELDGET(const Value& n) {
     size_t i = n.is_number() ? static_cast<size_t>(n.number_value()) : 0;
     if (i < 1 || i > layout.size()) return std::string();
     rt::Array row = layout.at(i).array_value();
-    std::string image = rt::padr(rt::string_or_empty(get(::TRNLOG::Fld::TLDESC1())), 250) +
-                        rt::padr(rt::string_or_empty(get(::TRNLOG::Fld::TLDESC2())), 250) +
-                        rt::padr(rt::string_or_empty(get(::TRNLOG::Fld::TLDESC3())), 250);
+    std::string image = rt::padr(rt::string_or_empty(get(::names::TRNLOG::Fld::TLDESC1())), 250) +
+                        rt::padr(rt::string_or_empty(get(::names::TRNLOG::Fld::TLDESC2())), 250) +
+                        rt::padr(rt::string_or_empty(get(::names::TRNLOG::Fld::TLDESC3())), 250);
     return rt::substr(image, row.get(6).as_int(), row.get(7).as_int());
 }
 
@@ -77,45 +77,46 @@ Value TRNLOG::UPDATELOG(rt::Args a) {
 
     seek(Value(id + key + "\xFF\xFF"), true);
     skip(-1);
-    bool belongs = !bof() && !eof() && rt::string_or_empty(get(::TRNLOG::Fld::TLTRNID())) == id &&
-                   rt::string_or_empty(get(::TRNLOG::Fld::TLSEQNO())) == key;
+    bool belongs = !bof() && !eof() && rt::string_or_empty(get(::names::TRNLOG::Fld::TLTRNID())) == id &&
+                   rt::string_or_empty(get(::names::TRNLOG::Fld::TLSEQNO())) == key;
     if (flag == "A" && !belongs) return false;
     if (flag != "R" && belongs) {
-        std::string logged = rt::string_or_empty(get(::TRNLOG::Fld::TLDESC1())) +
-                             rt::string_or_empty(get(::TRNLOG::Fld::TLDESC2())) +
-                             rt::string_or_empty(get(::TRNLOG::Fld::TLDESC3()));
-        if (get(::TRNLOG::Fld::TLTOTITEM()).number_value() == stored(a[3], 0) &&
-            get(::TRNLOG::Fld::TLTOTQTY()).number_value() == stored(a[4], 0) &&
-            get(::TRNLOG::Fld::TLCHKAMT()).number_value() == stored(a[5], 2) && logged == image)
+        std::string logged = rt::string_or_empty(get(::names::TRNLOG::Fld::TLDESC1())) +
+                             rt::string_or_empty(get(::names::TRNLOG::Fld::TLDESC2())) +
+                             rt::string_or_empty(get(::names::TRNLOG::Fld::TLDESC3()));
+        if (get(::names::TRNLOG::Fld::TLTOTITEM()).number_value() == stored(a[3], 0) &&
+            get(::names::TRNLOG::Fld::TLTOTQTY()).number_value() == stored(a[4], 0) &&
+            get(::names::TRNLOG::Fld::TLCHKAMT()).number_value() == stored(a[5], 2) && logged == image)
             return true;  // this state is logged already
     }
     std::string counter;
     if (belongs) {
-        counter = NEXTISNO(get(::TRNLOG::Fld::TLISEQNO()));
+        counter = NEXTISNO(get(::names::TRNLOG::Fld::TLISEQNO()));
         // The previous state now waits for a supervisor's check.
         if (RECLOCK(Value())) {
-            put(::TRNLOG::Fld::TLVERIFIED(), Value(false));
+            put(::names::TRNLOG::Fld::TLVERIFIED(), Value(false));
             COMMITANDUNLOCK();
         }
     } else {
         counter = NEXTISNO(Value("  "));
     }
     if (!APPEND(Value())) return true;
-    Value today = core::setting(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::CURRENTDATE());
-    put(::TRNLOG::Fld::TLTRNID(), Value(id));
-    put(::TRNLOG::Fld::TLSEQNO(), Value(key));
-    put(::TRNLOG::Fld::TLISEQNO(), Value(counter));
-    put(::TRNLOG::Fld::TLDESC1(), Value(image.substr(0, 250)));
-    put(::TRNLOG::Fld::TLDESC2(), Value(image.substr(250, 250)));
-    put(::TRNLOG::Fld::TLDESC3(), Value(image.substr(500, 250)));
-    put(::TRNLOG::Fld::TLURCODE(), core::setting(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::CUSERCODE(), Value("")));
-    put(::TRNLOG::Fld::TLDATE(), today.is_date() ? today : Value::date(rt::today()));
-    put(::TRNLOG::Fld::TLTIME(), Value(rt::time_of_day().substr(0, 5)));
-    put(::TRNLOG::Fld::TLTOTITEM(), a[3].is_number() ? a[3] : Value(0));
-    put(::TRNLOG::Fld::TLTOTQTY(), a[4].is_number() ? a[4] : Value(0));
-    put(::TRNLOG::Fld::TLCHKAMT(), a[5].is_number() ? a[5] : Value(0));
-    put(::TRNLOG::Fld::TLFLAG(), Value(flag));
-    put(::TRNLOG::Fld::TLVERIFIED(), Value(true));
+    Value today = core::setting(GOGLOBALCONST, names::GLOBALCONSTCLASS::Msg::CURRENTDATE());
+    put(::names::TRNLOG::Fld::TLTRNID(), Value(id));
+    put(::names::TRNLOG::Fld::TLSEQNO(), Value(key));
+    put(::names::TRNLOG::Fld::TLISEQNO(), Value(counter));
+    put(::names::TRNLOG::Fld::TLDESC1(), Value(image.substr(0, 250)));
+    put(::names::TRNLOG::Fld::TLDESC2(), Value(image.substr(250, 250)));
+    put(::names::TRNLOG::Fld::TLDESC3(), Value(image.substr(500, 250)));
+    put(::names::TRNLOG::Fld::TLURCODE(),
+        core::setting(GOGLOBALCONST, names::GLOBALCONSTCLASS::Msg::CUSERCODE(), Value("")));
+    put(::names::TRNLOG::Fld::TLDATE(), today.is_date() ? today : Value::date(rt::today()));
+    put(::names::TRNLOG::Fld::TLTIME(), Value(rt::time_of_day().substr(0, 5)));
+    put(::names::TRNLOG::Fld::TLTOTITEM(), a[3].is_number() ? a[3] : Value(0));
+    put(::names::TRNLOG::Fld::TLTOTQTY(), a[4].is_number() ? a[4] : Value(0));
+    put(::names::TRNLOG::Fld::TLCHKAMT(), a[5].is_number() ? a[5] : Value(0));
+    put(::names::TRNLOG::Fld::TLFLAG(), Value(flag));
+    put(::names::TRNLOG::Fld::TLVERIFIED(), Value(true));
     COMMITANDUNLOCK();
     return true;
 }

@@ -11,6 +11,7 @@
 #include <string>
 
 #include "core/dbfserver.h"
+#include "core/trnlog.names.h"
 
 class TRNLOG : public DBFSERVER {
     RT_CLASS(TRNLOG)

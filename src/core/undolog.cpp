@@ -610,16 +610,16 @@ rt::Ref<DBFSERVER> open_for_undo(const std::string& logged) {
     if (principal.empty()) return core::make_table(rt::Symbol(cls));
     // The principal-bound tables take their principal while it is current.
     const bool switch_principal = GOKNCONST.is_object();
-    const Value was = switch_principal ? rt::access(GOKNCONST, DBFSERVER::Msg::PCOMP()) : Value();
-    if (switch_principal) rt::assign(GOKNCONST, DBFSERVER::Msg::PCOMP(), Value(principal));
+    const Value was = switch_principal ? rt::access(GOKNCONST, names::DBFSERVER::Msg::PCOMP()) : Value();
+    if (switch_principal) rt::assign(GOKNCONST, names::DBFSERVER::Msg::PCOMP(), Value(principal));
     rt::Ref<DBFSERVER> t;
     try {
         t = core::make_table(rt::Symbol(cls), {.principal = Value(principal)});
     } catch (...) {
-        if (switch_principal) rt::assign(GOKNCONST, DBFSERVER::Msg::PCOMP(), was);
+        if (switch_principal) rt::assign(GOKNCONST, names::DBFSERVER::Msg::PCOMP(), was);
         throw;
     }
-    if (switch_principal) rt::assign(GOKNCONST, DBFSERVER::Msg::PCOMP(), was);
+    if (switch_principal) rt::assign(GOKNCONST, names::DBFSERVER::Msg::PCOMP(), was);
     return t;
 }
 

@@ -45,7 +45,7 @@ constexpr Preset kPresets[] = {
 std::string user_prefix() {
     if (!GOGLOBALCONST.is_object()) return {};
     return rt::upper(
-        rt::alltrim(rt::string_or_empty(core::setting(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::CUSERCODE()))));
+        rt::alltrim(rt::string_or_empty(core::setting(GOGLOBALCONST, names::GLOBALCONSTCLASS::Msg::CUSERCODE()))));
 }
 
 std::string password_key() {
@@ -55,7 +55,7 @@ std::string password_key() {
 
 std::string sender_password(const std::string& user, const std::string& server) {
     if (auto s = settings::secret_store().get(sender_key(user, server))) return *s;
-    const std::string row = GLOBALCONSTCLASS::Msg::MAILURPASS().name();
+    const std::string row = names::GLOBALCONSTCLASS::Msg::MAILURPASS().name();
     if (auto s = settings::secret_store().get(settings::param_secret_key(" ", row))) return *s;
     auto t = settings::ParamTable::open();
     if (t && t->find(" ", row)) return t->value_text();

@@ -13,6 +13,7 @@
 #include "core/fieldtext.h"
 #include "mail/names.cls.h"
 #include "mail/queue.h"
+#include "mail/tables.h"
 #include "mail/tables.names.h"
 #include "platform/os/codepage.h"
 #include "platform/os/paths.h"
@@ -83,13 +84,13 @@ bool attachment_readable(const std::string& path, std::string* why) {
 
 QueuedMail queued_mail(DBFSERVER& t) {
     QueuedMail q;
-    const Value n = t.get(MRWLMAIL::Fld::ENTRYNO());
+    const Value n = t.get(names::MRWLMAIL::Fld::ENTRYNO());
     q.entry = n.is_number() ? static_cast<long>(n.number_value()) : 0;
-    q.subject = core::trimmed(t, MRWLMAIL::Fld::SUBJECT());
-    q.receiver = core::trimmed(t, MRWLMAIL::Fld::RECEIVER());
-    q.cc = core::trimmed(t, MRWLMAIL::Fld::CC());
-    q.body = rt::rtrim(rt::string_or_empty(t.get(MRWLMAIL::Fld::MESSAGE())));
-    q.attach = core::trimmed(t, MRWLMAIL::Fld::ATTACH());
+    q.subject = core::trimmed(t, names::MRWLMAIL::Fld::SUBJECT());
+    q.receiver = core::trimmed(t, names::MRWLMAIL::Fld::RECEIVER());
+    q.cc = core::trimmed(t, names::MRWLMAIL::Fld::CC());
+    q.body = rt::rtrim(rt::string_or_empty(t.get(names::MRWLMAIL::Fld::MESSAGE())));
+    q.attach = core::trimmed(t, names::MRWLMAIL::Fld::ATTACH());
     return q;
 }
 
@@ -119,10 +120,11 @@ net::MailMessage message_of(const QueuedMail& row, const std::string& from_addre
 DeliveryReport deliver_mail_queue(const net::SmtpAccount& account, const std::string& from_address,
                                   const std::string& from_name) {
     DeliveryReport r;
-    rt::Ref<DBFSERVER> t = open_table(names::mail::cls::MRWLMAIL(), MRWLMAIL::Tag::SM_NO());
+    rt::Ref<DBFSERVER> t = open_table(names::mail::cls::MRWLMAIL(), names::MRWLMAIL::Tag::SM_NO());
     if (!t->used()) return r;
     for (t->go_top(); !t->eof(); t->skip(1)) {
-        if (rt::is_true(t->get(MRWLMAIL::Fld::SENT())) || rt::is_true(t->get(MRWLMAIL::Fld::CANCEL()))) continue;
+        if (rt::is_true(t->get(names::MRWLMAIL::Fld::SENT())) || rt::is_true(t->get(names::MRWLMAIL::Fld::CANCEL())))
+            continue;
         if (!claim<MRWLMAIL>(*t)) continue;
         const QueuedMail q = queued_mail(*t);
         // A mail is never sent without the file it was queued with: the row
@@ -211,16 +213,17 @@ bool send_sms(const SmsGateway& g, const std::string& mobile, const std::string&
 
 DeliveryReport deliver_sms_queue(const SmsGateway& g) {
     DeliveryReport r;
-    rt::Ref<DBFSERVER> t = open_table(names::mail::cls::MRWLSMS(), MRWLSMS::Tag::SS_NO());
+    rt::Ref<DBFSERVER> t = open_table(names::mail::cls::MRWLSMS(), names::MRWLSMS::Tag::SS_NO());
     if (!t->used()) return r;
     for (t->go_top(); !t->eof(); t->skip(1)) {
-        if (rt::is_true(t->get(MRWLSMS::Fld::SENT())) || rt::is_true(t->get(MRWLSMS::Fld::CANCEL()))) continue;
+        if (rt::is_true(t->get(names::MRWLSMS::Fld::SENT())) || rt::is_true(t->get(names::MRWLSMS::Fld::CANCEL())))
+            continue;
         if (!claim<MRWLSMS>(*t)) continue;
-        const Value n = t->get(MRWLSMS::Fld::ENTRYNO());
+        const Value n = t->get(names::MRWLSMS::Fld::ENTRYNO());
         const std::string entry = std::to_string(n.is_number() ? static_cast<long>(n.number_value()) : 0);
         std::string err;
-        if (!send_sms(g, core::trimmed(*t, MRWLSMS::Fld::MOBILE()),
-                      rt::rtrim(rt::string_or_empty(t->get(MRWLSMS::Fld::MESSAGE()))), &err)) {
+        if (!send_sms(g, core::trimmed(*t, names::MRWLSMS::Fld::MOBILE()),
+                      rt::rtrim(rt::string_or_empty(t->get(names::MRWLSMS::Fld::MESSAGE()))), &err)) {
             r.errors.push_back("Entry " + entry + ": " + err);
             ++r.failed;
             t->unlock();

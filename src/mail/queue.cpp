@@ -15,6 +15,7 @@
 #include "core/tabletools.h"
 #include "mail/account.h"
 #include "mail/names.cls.h"
+#include "mail/tables.h"
 #include "mail/tables.names.h"
 #include "platform/dbf/messages.h"
 #include "platform/net/mime.h"
@@ -34,7 +35,7 @@ namespace mail {
 namespace {
 
 Value today() {
-    Value d = core::setting(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::CURRENTDATE());
+    Value d = core::setting(GOGLOBALCONST, names::GLOBALCONSTCLASS::Msg::CURRENTDATE());
     return d.is_date() ? d : Value::date(rt::today());
 }
 
@@ -79,7 +80,7 @@ rt::Ref<DBFSERVER> open_table(rt::Symbol cls, const core::Order& order, bool rea
     auto s =
         core::make_table(cls, {.shared = true, .readonly = readonly, .order = order, .open = core::Opening::Closed});
     if (!readonly) s->CREATEIFNOTEXIST();
-    rt::send(*s, DBFSERVER::Msg::OPEN(), {order.value(), Value(true), Value(readonly)});
+    rt::send(*s, names::DBFSERVER::Msg::OPEN(), {order.value(), Value(true), Value(readonly)});
     return s;
 }
 
@@ -88,17 +89,17 @@ long queue_mail(const std::string& to, const std::string& message, const std::st
     std::string attach = rt::alltrim(attachment);
     if (!attach.empty() && !core::file_exists(attach)) attach.clear();
     long entry = 0;
-    rt::Ref<DBFSERVER> t = open_table(names::mail::cls::MRWLMAIL(), MRWLMAIL::Tag::SM_NO());
+    rt::Ref<DBFSERVER> t = open_table(names::mail::cls::MRWLMAIL(), names::MRWLMAIL::Tag::SM_NO());
     if (t->used() && append_numbered<MRWLMAIL>(*t)) {
-        const Value n = t->get(MRWLMAIL::Fld::ENTRYNO());
+        const Value n = t->get(names::MRWLMAIL::Fld::ENTRYNO());
         entry = n.is_number() ? static_cast<long>(n.number_value()) : 0;
-        t->put(MRWLMAIL::Fld::ENTRYDT(), date.is_date() ? date : today());
-        t->put(MRWLMAIL::Fld::SUBJECT(), Value(rt::alltrim(subject)));
-        t->put(MRWLMAIL::Fld::RECEIVER(), Value(rt::alltrim(to)));
-        t->put(MRWLMAIL::Fld::MESSAGE(), Value(rt::alltrim(message)));
-        t->put(MRWLMAIL::Fld::ATTACH(), Value(attach));
-        if (!rt::alltrim(cc).empty()) t->put(MRWLMAIL::Fld::CC(), Value(rt::alltrim(cc)));
-        t->put(MRWLMAIL::Fld::SENT(), Value(false));
+        t->put(names::MRWLMAIL::Fld::ENTRYDT(), date.is_date() ? date : today());
+        t->put(names::MRWLMAIL::Fld::SUBJECT(), Value(rt::alltrim(subject)));
+        t->put(names::MRWLMAIL::Fld::RECEIVER(), Value(rt::alltrim(to)));
+        t->put(names::MRWLMAIL::Fld::MESSAGE(), Value(rt::alltrim(message)));
+        t->put(names::MRWLMAIL::Fld::ATTACH(), Value(attach));
+        if (!rt::alltrim(cc).empty()) t->put(names::MRWLMAIL::Fld::CC(), Value(rt::alltrim(cc)));
+        t->put(names::MRWLMAIL::Fld::SENT(), Value(false));
     }
     finish(*t);
     return entry;
@@ -114,12 +115,12 @@ bool INSERTINTOMRWLMAIL(rt::Args a) {
         CREATEEMAILTHREAD();
     }
     if (rt::is_true(a[5])) {
-        rt::Ref<DBFSERVER> t = open_table(names::mail::cls::MRWLSMS(), MRWLSMS::Tag::SS_NO());
+        rt::Ref<DBFSERVER> t = open_table(names::mail::cls::MRWLSMS(), names::MRWLSMS::Tag::SS_NO());
         if (t->used() && append_numbered<MRWLSMS>(*t)) {
-            t->put(MRWLSMS::Fld::ENTRYDT(), date);
-            t->put(MRWLSMS::Fld::MOBILE(), Value(rt::trimmed_string(a[2])));
-            t->put(MRWLSMS::Fld::MESSAGE(), Value(rt::trimmed_string(sms_text)));
-            t->put(MRWLSMS::Fld::SENT(), Value(false));
+            t->put(names::MRWLSMS::Fld::ENTRYDT(), date);
+            t->put(names::MRWLSMS::Fld::MOBILE(), Value(rt::trimmed_string(a[2])));
+            t->put(names::MRWLSMS::Fld::MESSAGE(), Value(rt::trimmed_string(sms_text)));
+            t->put(names::MRWLSMS::Fld::SENT(), Value(false));
         }
         finish(*t);
         CREATESMSTHREAD();
@@ -148,7 +149,7 @@ std::vector<std::string> receivers_of(const std::string& to, const std::string& 
 }
 
 long entry_of(DBFSERVER& t) {
-    const Value n = t.get(MRWLMAIL::Fld::ENTRYNO());
+    const Value n = t.get(names::MRWLMAIL::Fld::ENTRYNO());
     return n.is_number() ? static_cast<long>(n.number_value()) : 0;
 }
 
@@ -167,13 +168,15 @@ std::vector<WaitingMail> waiting_with_attachment(const std::string& attachment) 
     if (wanted.empty()) return out;
     // Opened as the queueing opens it: a folder without a queue gets its
     // empty table rather than an error.
-    rt::Ref<DBFSERVER> t = open_table(names::mail::cls::MRWLMAIL(), MRWLMAIL::Tag::SM_NO());
+    rt::Ref<DBFSERVER> t = open_table(names::mail::cls::MRWLMAIL(), names::MRWLMAIL::Tag::SM_NO());
     if (t->used()) {
         for (t->go_top(); !t->eof(); t->skip(1)) {
-            if (rt::is_true(t->get(MRWLMAIL::Fld::SENT())) || rt::is_true(t->get(MRWLMAIL::Fld::CANCEL()))) continue;
-            if (attachment_identity(core::trimmed(*t, MRWLMAIL::Fld::ATTACH())) != wanted) continue;
-            out.push_back(
-                {entry_of(*t), core::trimmed(*t, MRWLMAIL::Fld::RECEIVER()), core::trimmed(*t, MRWLMAIL::Fld::CC())});
+            if (rt::is_true(t->get(names::MRWLMAIL::Fld::SENT())) ||
+                rt::is_true(t->get(names::MRWLMAIL::Fld::CANCEL())))
+                continue;
+            if (attachment_identity(core::trimmed(*t, names::MRWLMAIL::Fld::ATTACH())) != wanted) continue;
+            out.push_back({entry_of(*t), core::trimmed(*t, names::MRWLMAIL::Fld::RECEIVER()),
+                           core::trimmed(*t, names::MRWLMAIL::Fld::CC())});
         }
         t->CLOSE();
     }
@@ -186,7 +189,7 @@ bool same_receivers(const std::string& to_a, const std::string& cc_a, const std:
 }
 
 Withdrawal withdraw_mail(long entry, int wait_seconds) {
-    rt::Ref<DBFSERVER> t = open_table(names::mail::cls::MRWLMAIL(), MRWLMAIL::Tag::SM_NO());
+    rt::Ref<DBFSERVER> t = open_table(names::mail::cls::MRWLMAIL(), names::MRWLMAIL::Tag::SM_NO());
     Withdrawal out = Withdrawal::Gone;
     if (t->used() && find_entry(*t, entry)) {
         // A sender holds the row while it sends it: its end is waited for.
@@ -200,10 +203,10 @@ Withdrawal withdraw_mail(long entry, int wait_seconds) {
             out = Withdrawal::Held;
         } else {
             t->skip(0);
-            if (rt::is_true(t->get(MRWLMAIL::Fld::SENT()))) {
+            if (rt::is_true(t->get(names::MRWLMAIL::Fld::SENT()))) {
                 out = Withdrawal::AlreadySent;
             } else {
-                t->put(MRWLMAIL::Fld::CANCEL(), Value(true));
+                t->put(names::MRWLMAIL::Fld::CANCEL(), Value(true));
                 out = t->commit() ? Withdrawal::Withdrawn : Withdrawal::Held;
             }
             t->unlock();
@@ -215,31 +218,31 @@ Withdrawal withdraw_mail(long entry, int wait_seconds) {
 
 bool UPDEMAIL(const std::string& subject, const std::string& receiver, const std::string& cc,
               const std::string& message, const std::string& attachment) {
-    rt::Ref<DBFSERVER> t = open_table(names::mail::cls::MRWLMAIL(), MRWLMAIL::Tag::SM_NO());
+    rt::Ref<DBFSERVER> t = open_table(names::mail::cls::MRWLMAIL(), names::MRWLMAIL::Tag::SM_NO());
     if (t->used() && append_numbered<MRWLMAIL>(*t)) {
-        t->put(MRWLMAIL::Fld::ENTRYDT(), today());
-        t->put(MRWLMAIL::Fld::MRWLDT(), today());
-        t->put(MRWLMAIL::Fld::SUBJECT(), Value(rt::alltrim(subject)));
-        t->put(MRWLMAIL::Fld::RECEIVER(), Value(rt::alltrim(receiver)));
-        t->put(MRWLMAIL::Fld::CC(), Value(rt::alltrim(cc)));
-        t->put(MRWLMAIL::Fld::MESSAGE(), Value(rt::alltrim(message)));
-        t->put(MRWLMAIL::Fld::ATTACH(), Value(rt::alltrim(attachment)));
-        t->put(MRWLMAIL::Fld::SENT(), Value(false));
-        t->put(MRWLMAIL::Fld::CANCEL(), Value(false));
+        t->put(names::MRWLMAIL::Fld::ENTRYDT(), today());
+        t->put(names::MRWLMAIL::Fld::MRWLDT(), today());
+        t->put(names::MRWLMAIL::Fld::SUBJECT(), Value(rt::alltrim(subject)));
+        t->put(names::MRWLMAIL::Fld::RECEIVER(), Value(rt::alltrim(receiver)));
+        t->put(names::MRWLMAIL::Fld::CC(), Value(rt::alltrim(cc)));
+        t->put(names::MRWLMAIL::Fld::MESSAGE(), Value(rt::alltrim(message)));
+        t->put(names::MRWLMAIL::Fld::ATTACH(), Value(rt::alltrim(attachment)));
+        t->put(names::MRWLMAIL::Fld::SENT(), Value(false));
+        t->put(names::MRWLMAIL::Fld::CANCEL(), Value(false));
     }
     finish(*t);
     return true;
 }
 
 bool UPDSMS(const std::string& mobile, const std::string& message) {
-    rt::Ref<DBFSERVER> t = open_table(names::mail::cls::MRWLSMS(), MRWLSMS::Tag::SS_NO());
+    rt::Ref<DBFSERVER> t = open_table(names::mail::cls::MRWLSMS(), names::MRWLSMS::Tag::SS_NO());
     if (t->used() && append_numbered<MRWLSMS>(*t)) {
-        t->put(MRWLSMS::Fld::ENTRYDT(), today());
-        t->put(MRWLSMS::Fld::MRWLDT(), today());
-        t->put(MRWLSMS::Fld::MOBILE(), Value(rt::alltrim(mobile)));
-        t->put(MRWLSMS::Fld::MESSAGE(), Value(rt::alltrim(message)));
-        t->put(MRWLSMS::Fld::SENT(), Value(false));
-        t->put(MRWLSMS::Fld::CANCEL(), Value(false));
+        t->put(names::MRWLSMS::Fld::ENTRYDT(), today());
+        t->put(names::MRWLSMS::Fld::MRWLDT(), today());
+        t->put(names::MRWLSMS::Fld::MOBILE(), Value(rt::alltrim(mobile)));
+        t->put(names::MRWLSMS::Fld::MESSAGE(), Value(rt::alltrim(message)));
+        t->put(names::MRWLSMS::Fld::SENT(), Value(false));
+        t->put(names::MRWLSMS::Fld::CANCEL(), Value(false));
     }
     finish(*t);
     return true;
@@ -278,17 +281,17 @@ std::string program_in_folder(const char* name) {
 std::vector<std::string> mail_sender_args() {
     // The sender's name (the user's account's full name) heads the From of
     // each mail beside its address.
-    return {company_folder(), global_text(GLOBALCONSTCLASS::Msg::MAILURADD()),
-            global_text(GLOBALCONSTCLASS::Msg::MAILSERVER()), rt::alltrim(load_account().fullname)};
+    return {company_folder(), global_text(names::GLOBALCONSTCLASS::Msg::MAILURADD()),
+            global_text(names::GLOBALCONSTCLASS::Msg::MAILSERVER()), rt::alltrim(load_account().fullname)};
 }
 
 std::vector<std::string> sms_sender_args() {
     std::vector<std::string> args{company_folder()};
-    for (rt::Symbol s : {GLOBALCONSTCLASS::Msg::SMSSENDMSG(), GLOBALCONSTCLASS::Msg::SMSUSERIDKEY(),
-                         GLOBALCONSTCLASS::Msg::SMSPASSWORD(), GLOBALCONSTCLASS::Msg::SMSSENDORIDKEY(),
-                         GLOBALCONSTCLASS::Msg::SMSUSERIDINFO(), GLOBALCONSTCLASS::Msg::SMSSENDERIDINFO(),
-                         GLOBALCONSTCLASS::Msg::SMSRECEIPTIDKEY(), GLOBALCONSTCLASS::Msg::SMSMESSAGEKEY(),
-                         GLOBALCONSTCLASS::Msg::SMSMETHOD()})
+    for (rt::Symbol s : {names::GLOBALCONSTCLASS::Msg::SMSSENDMSG(), names::GLOBALCONSTCLASS::Msg::SMSUSERIDKEY(),
+                         names::GLOBALCONSTCLASS::Msg::SMSPASSWORD(), names::GLOBALCONSTCLASS::Msg::SMSSENDORIDKEY(),
+                         names::GLOBALCONSTCLASS::Msg::SMSUSERIDINFO(), names::GLOBALCONSTCLASS::Msg::SMSSENDERIDINFO(),
+                         names::GLOBALCONSTCLASS::Msg::SMSRECEIPTIDKEY(), names::GLOBALCONSTCLASS::Msg::SMSMESSAGEKEY(),
+                         names::GLOBALCONSTCLASS::Msg::SMSMETHOD()})
         args.push_back(global_text(s));
     return args;
 }
@@ -297,15 +300,15 @@ std::string mail_sender_program() { return program_in_folder("SendEMail"); }
 std::string sms_sender_program() { return program_in_folder("SendSms"); }
 
 SenderBlock mail_sender_block() {
-    if (!core::flag(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::LACTIVECONNECTION())) return SenderBlock::Offline;
+    if (!core::flag(GOGLOBALCONST, names::GLOBALCONSTCLASS::Msg::LACTIVECONNECTION())) return SenderBlock::Offline;
     if (mail_sender_program().empty()) return SenderBlock::NoProgram;
-    if (global_text(GLOBALCONSTCLASS::Msg::MAILURADD()).empty()) return SenderBlock::NoUser;
+    if (global_text(names::GLOBALCONSTCLASS::Msg::MAILURADD()).empty()) return SenderBlock::NoUser;
     // The password the sender will find, not the one this session holds.
-    if (rt::alltrim(sender_password(global_text(GLOBALCONSTCLASS::Msg::MAILURADD()),
-                                    global_text(GLOBALCONSTCLASS::Msg::MAILSERVER())))
+    if (rt::alltrim(sender_password(global_text(names::GLOBALCONSTCLASS::Msg::MAILURADD()),
+                                    global_text(names::GLOBALCONSTCLASS::Msg::MAILSERVER())))
             .empty())
         return SenderBlock::NoPassword;
-    if (global_text(GLOBALCONSTCLASS::Msg::MAILSERVER()).empty()) return SenderBlock::NoServer;
+    if (global_text(names::GLOBALCONSTCLASS::Msg::MAILSERVER()).empty()) return SenderBlock::NoServer;
     return SenderBlock::None;
 }
 
@@ -315,10 +318,10 @@ bool CREATEEMAILTHREAD() {
 }
 
 bool CREATESMSTHREAD() {
-    if (!core::flag(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::LACTIVECONNECTION())) return true;
+    if (!core::flag(GOGLOBALCONST, names::GLOBALCONSTCLASS::Msg::LACTIVECONNECTION())) return true;
     const std::string program = sms_sender_program();
     if (program.empty()) return true;
-    if (global_text(GLOBALCONSTCLASS::Msg::SMSUSERIDKEY()).empty()) return true;
+    if (global_text(names::GLOBALCONSTCLASS::Msg::SMSUSERIDKEY()).empty()) return true;
     start_sender(program, sms_sender_args());
     return true;
 }

@@ -56,14 +56,15 @@ constexpr ReportKind kKinds[] = {
 std::string two(const std::string& s) { return rt::padl(rt::alltrim(s), 2, '0'); }
 
 bool due(DBFSERVER& s, int32_t today) {
-    const Value stamp = s.get(MAILSCH::Fld::UPDATEDT());
+    const Value stamp = s.get(names::MAILSCH::Fld::UPDATEDT());
     if (stamp.is_date() && stamp.date_value() == today) return false;
-    const std::string opt = core::field_text(s, MAILSCH::Fld::REPOPT());
+    const std::string opt = core::field_text(s, names::MAILSCH::Fld::REPOPT());
     const rt::Ymd d = rt::day_to_ymd(today);
     if (opt == "E") return true;
     if (opt == "W")
-        return two(core::field_text(s, MAILSCH::Fld::REPDAYNAME())) == two(std::to_string(rt::day_of_week(today)));
-    if (opt == "N") return two(core::field_text(s, MAILSCH::Fld::REPDAY())) == two(std::to_string(d.day));
+        return two(core::field_text(s, names::MAILSCH::Fld::REPDAYNAME())) ==
+               two(std::to_string(rt::day_of_week(today)));
+    if (opt == "N") return two(core::field_text(s, names::MAILSCH::Fld::REPDAY())) == two(std::to_string(d.day));
     return false;
 }
 
@@ -131,20 +132,20 @@ void run_report(const ReportKind& k, const std::string& code, const std::string&
 
 bool INSERTREPORTSINTOMRWLMAIL(rt::Args) {
     if (rt::is_function(names::mail::fn::RUNDLLS())) rt::call_function(names::mail::fn::RUNDLLS(), {});
-    const Value cur = core::setting(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::CURRENTDATE());
+    const Value cur = core::setting(GOGLOBALCONST, names::GLOBALCONSTCLASS::Msg::CURRENTDATE());
     const int32_t today = cur.is_date() ? cur.date_value() : rt::today();
-    const Value start_fy = core::setting(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::STARTFY());
+    const Value start_fy = core::setting(GOGLOBALCONST, names::GLOBALCONSTCLASS::Msg::STARTFY());
     const std::string msr_prompt =
-        rt::alltrim(rt::string_or_empty(core::setting(GOSYSCONST, SYSCONSTCLASS::Msg::MSRPRMPT())));
+        rt::alltrim(rt::string_or_empty(core::setting(GOSYSCONST, names::SYSCONSTCLASS::Msg::MSRPRMPT())));
     Value ageing_text = Value("");
     bool queued = false;
 
-    rt::Ref<DBFSERVER> sch = open_table(names::mail::cls::MAILSCH(), MAILSCH::Tag::MSC_TFLG());
-    rt::Ref<DBFSERVER> links = open_table(names::mail::cls::MAILLINK(), MAILLINK::Tag::ML_NO());
+    rt::Ref<DBFSERVER> sch = open_table(names::mail::cls::MAILSCH(), names::MAILSCH::Tag::MSC_TFLG());
+    rt::Ref<DBFSERVER> links = open_table(names::mail::cls::MAILLINK(), names::MAILLINK::Tag::ML_NO());
     if (sch->used() && links->used() && sch->seek(Value("R"), false)) {
-        for (; !sch->eof() && core::field_text(*sch, MAILSCH::Fld::TRANFLAG()) == "R"; sch->skip(1)) {
+        for (; !sch->eof() && core::field_text(*sch, names::MAILSCH::Fld::TRANFLAG()) == "R"; sch->skip(1)) {
             if (!due(*sch, today)) continue;
-            const std::string code = rt::alltrim(core::field_text(*sch, MAILSCH::Fld::TRANID()));
+            const std::string code = rt::alltrim(core::field_text(*sch, names::MAILSCH::Fld::TRANID()));
             const ReportKind* k = kind_of(code);
             if (!k) continue;
             const rt::Symbol& master_class =
@@ -154,10 +155,10 @@ bool INSERTREPORTSINTOMRWLMAIL(rt::Args) {
             rt::Ref<DBFSERVER> master = open_table(
                 master_class, k->master == Master::Msr ? names::mail::tag::MR_CD() : names::mail::tag::CU_CD(), true);
             if (!master->used()) continue;
-            const Value n = sch->get(MAILSCH::Fld::ENTRYNO());
+            const Value n = sch->get(names::MAILSCH::Fld::ENTRYNO());
             const long entry = n.is_number() ? static_cast<long>(n.number_value()) : 0;
-            const std::string sendto = core::field_text(*sch, MAILSCH::Fld::SENDTO());
-            const bool mail_row = core::field_text(*sch, MAILSCH::Fld::MAILFLAG()) == "E";
+            const std::string sendto = core::field_text(*sch, names::MAILSCH::Fld::SENDTO());
+            const bool mail_row = core::field_text(*sch, names::MAILSCH::Fld::MAILFLAG()) == "E";
 
             auto serve = [&]() {
                 const bool msr = k->master == Master::Msr;
@@ -179,17 +180,17 @@ bool INSERTREPORTSINTOMRWLMAIL(rt::Args) {
                            k->file_suffix;
                 if (k->entry_digits) file += std::to_string(entry) + ".CSV";
                 int32_t from = start_fy.is_date() ? start_fy.date_value() : 0, to = today;
-                GETREPORTDATE(core::field_text(*sch, MAILSCH::Fld::FROMDAY()),
-                              core::field_text(*sch, MAILSCH::Fld::TODAY()), from, to,
-                              core::field_text(*sch, MAILSCH::Fld::REPOPT()));
+                GETREPORTDATE(core::field_text(*sch, names::MAILSCH::Fld::FROMDAY()),
+                              core::field_text(*sch, names::MAILSCH::Fld::TODAY()), from, to,
+                              core::field_text(*sch, names::MAILSCH::Fld::REPOPT()));
                 run_report(*k, code, file, from, to, *master, ageing_text);
                 const std::string subject = k->subject ? k->subject : msr_prompt + " wise Outstanding";
                 const std::string attachment = DEFAULTDIR(Value(rt::alltrim(file)));
                 const std::string name =
                     core::field_text(*master, msr ? names::mail::field::MRNAME() : names::mail::field::CUNAME());
-                const std::string message = KNCRMRWLMSG({sch->get(MAILSCH::Fld::MESSAGE()), Value(), Value(), Value(),
-                                                         Value(), Value(), Value(name), Value(true)});
-                const std::string flag = core::field_text(*sch, MAILSCH::Fld::MAILFLAG());
+                const std::string message = KNCRMRWLMSG({sch->get(names::MAILSCH::Fld::MESSAGE()), Value(), Value(),
+                                                         Value(), Value(), Value(), Value(name), Value(true)});
+                const std::string flag = core::field_text(*sch, names::MAILSCH::Fld::MAILFLAG());
                 if (flag == "E") {
                     UPDEMAIL(subject, receiver, cc, message, attachment);
                     queued = true;
@@ -198,21 +199,22 @@ bool INSERTREPORTSINTOMRWLMAIL(rt::Args) {
                     queued = true;
                 }
                 if (sch->RECLOCK(Value())) {
-                    sch->put(MAILSCH::Fld::UPDATEDT(), Value::date(today));
+                    sch->put(names::MAILSCH::Fld::UPDATEDT(), Value::date(today));
                     sch->COMMITANDUNLOCK();
                 }
             };
 
-            if (core::field_text(*sch, MAILSCH::Fld::SENDTOLIST()) != "A") {
+            if (core::field_text(*sch, names::MAILSCH::Fld::SENDTOLIST()) != "A") {
                 const std::string prefix = link_prefix(entry, sendto);
                 if (links->seek(Value(prefix), false)) {
                     auto same_row = [&] {
-                        const Value e = links->get(MAILLINK::Fld::ENTRYNO());
+                        const Value e = links->get(names::MAILLINK::Fld::ENTRYNO());
                         return e.is_number() && static_cast<long>(e.number_value()) == entry &&
-                               core::field_text(*links, MAILLINK::Fld::SENDTO()) == rt::padr(sendto, 3);
+                               core::field_text(*links, names::MAILLINK::Fld::SENDTO()) == rt::padr(sendto, 3);
                     };
                     for (; !links->eof() && same_row(); links->skip(1)) {
-                        if (master->seek(Value(core::field_text(*links, MAILLINK::Fld::ACISNO())), false)) serve();
+                        if (master->seek(Value(core::field_text(*links, names::MAILLINK::Fld::ACISNO())), false))
+                            serve();
                     }
                 }
             } else {
@@ -223,8 +225,8 @@ bool INSERTREPORTSINTOMRWLMAIL(rt::Args) {
     }
     sch->CLOSE();
     links->CLOSE();
-    if (queued && core::flag(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::USERNETCONNECT()) &&
-        core::flag(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::ENABLEMAIL())) {
+    if (queued && core::flag(GOGLOBALCONST, names::GLOBALCONSTCLASS::Msg::USERNETCONNECT()) &&
+        core::flag(GOGLOBALCONST, names::GLOBALCONSTCLASS::Msg::ENABLEMAIL())) {
         CREATEEMAILTHREAD();
         CREATESMSTHREAD();
         return true;

@@ -24,7 +24,7 @@ namespace {
 
 Value pair(const std::string& shown, const std::string& value) { return Value(rt::Array{Value(shown), Value(value)}); }
 std::string sys(const rt::Symbol& name) { return rt::string_or_empty(core::setting(GOSYSCONST, name)); }
-bool second_edition() { return rt::alltrim(sys(SYSCONSTCLASS::Msg::PACKAGE())) == "QX"; }
+bool second_edition() { return rt::alltrim(sys(names::SYSCONSTCLASS::Msg::PACKAGE())) == "QX"; }
 
 // Fills `target` in place with the rows of `rows`.
 void fill(rt::Array target, const rt::Array& rows) {
@@ -44,8 +44,8 @@ struct PartyMaster {
 std::string caption_of(const std::string& kind) {
     if (kind == "CU") return "Customer List";
     if (kind == "SU") return "Supplier List";
-    if (kind == "MR") return rt::alltrim(sys(SYSCONSTCLASS::Msg::MSRPRMPT())) + " List";
-    if (kind == "DM") return rt::alltrim(sys(SYSCONSTCLASS::Msg::DMPRMPT())) + " List";
+    if (kind == "MR") return rt::alltrim(sys(names::SYSCONSTCLASS::Msg::MSRPRMPT())) + " List";
+    if (kind == "DM") return rt::alltrim(sys(names::SYSCONSTCLASS::Msg::DMPRMPT())) + " List";
     if (kind == "PT") return "Patient List";
     if (kind == "DO") return "Doctor List";
     return {};
@@ -61,9 +61,9 @@ rt::Array CREATEKNARRAY() {
     const struct {
         Setting setting;
         const char* value;
-    } named[] = {{&SYSCONSTCLASS::Msg::WSALEPRMPT, "3269"}, {&SYSCONSTCLASS::Msg::DISTPRMPT, "3275"},
-                 {&SYSCONSTCLASS::Msg::PKINVNAME, "3281"},  {&SYSCONSTCLASS::Msg::TOINVNAME, "3316"},
-                 {&SYSCONSTCLASS::Msg::PURPRMPT, "3305"},   {&SYSCONSTCLASS::Msg::TRNINPRMPT, "3315"}};
+    } named[] = {{&names::SYSCONSTCLASS::Msg::WSALEPRMPT, "3269"}, {&names::SYSCONSTCLASS::Msg::DISTPRMPT, "3275"},
+                 {&names::SYSCONSTCLASS::Msg::PKINVNAME, "3281"},  {&names::SYSCONSTCLASS::Msg::TOINVNAME, "3316"},
+                 {&names::SYSCONSTCLASS::Msg::PURPRMPT, "3305"},   {&names::SYSCONSTCLASS::Msg::TRNINPRMPT, "3315"}};
     for (const auto& n : named) {
         const std::string t = rt::alltrim(sys(n.setting()));
         if (!t.empty()) a.add(pair(t + "(KN)", n.value));
@@ -80,17 +80,17 @@ rt::Array CREATEQXARRAY() {
     const struct {
         Setting series, name;
         const char* value;
-    } named[] = {{&SYSCONSTCLASS::Msg::TROSR, &SYSCONSTCLASS::Msg::TROPRMPT, "25202"},
-                 {&SYSCONSTCLASS::Msg::TROSREXP, &SYSCONSTCLASS::Msg::TROPRMPTEXP, "25203"},
-                 {&SYSCONSTCLASS::Msg::TRISR, &SYSCONSTCLASS::Msg::TRIPRMPT, "25234"},
-                 {&SYSCONSTCLASS::Msg::TRISREXP, &SYSCONSTCLASS::Msg::TRIPRMPTEXP, "25235"}};
+    } named[] = {{&names::SYSCONSTCLASS::Msg::TROSR, &names::SYSCONSTCLASS::Msg::TROPRMPT, "25202"},
+                 {&names::SYSCONSTCLASS::Msg::TROSREXP, &names::SYSCONSTCLASS::Msg::TROPRMPTEXP, "25203"},
+                 {&names::SYSCONSTCLASS::Msg::TRISR, &names::SYSCONSTCLASS::Msg::TRIPRMPT, "25234"},
+                 {&names::SYSCONSTCLASS::Msg::TRISREXP, &names::SYSCONSTCLASS::Msg::TRIPRMPTEXP, "25235"}};
     for (const auto& n : named)
         if (!rt::alltrim(sys(n.series())).empty()) a.add(pair(rt::alltrim(sys(n.name())) + "QX", n.value));
     return a;
 }
 
 rt::Array transaction_list() {
-    const bool both = core::flag(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::COMDATAKNQX());
+    const bool both = core::flag(GOGLOBALCONST, names::GLOBALCONSTCLASS::Msg::COMDATAKNQX());
     rt::Array list = second_edition() ? CREATEQXARRAY() : CREATEKNARRAY();
     if (both)
         for (const Value& r : second_edition() ? CREATEKNARRAY() : CREATEQXARRAY())
@@ -103,7 +103,7 @@ rt::Array report_list() {
         return rt::Array{pair("Doctor Company wise Sales Analysis", "30300"),
                          pair("Doctor Product wise Sales Analysis", "30301"), pair("Doctor wise Sales", "30302"),
                          pair("Doctor Product Generic wise Sales", "30303")};
-    return rt::Array{pair(sys(SYSCONSTCLASS::Msg::MSRPRMPT()) + " wise Outstanding", "3346"),
+    return rt::Array{pair(sys(names::SYSCONSTCLASS::Msg::MSRPRMPT()) + " wise Outstanding", "3346"),
                      pair("Sales And Stock Statement", "3324"),
                      pair("Party Bill Wise Aging", "3329"),
                      pair("Group wise Sales", "3352"),
@@ -118,8 +118,8 @@ rt::Array send_list() {
         return rt::Array{pair("Customer", "CU"), pair("Supplier", "SU"), pair("Patient", "PT"), pair("Doctor", "DO"),
                          pair("Owner", "OW")};
     return rt::Array{pair("Customer", "CU"), pair("Supplier", "SU"),
-                     pair(rt::alltrim(sys(SYSCONSTCLASS::Msg::MSRPRMPT())), "MR"),
-                     pair(rt::alltrim(sys(SYSCONSTCLASS::Msg::DMPRMPT())), "DM"), pair("Owner", "OW")};
+                     pair(rt::alltrim(sys(names::SYSCONSTCLASS::Msg::MSRPRMPT())), "MR"),
+                     pair(rt::alltrim(sys(names::SYSCONSTCLASS::Msg::DMPRMPT())), "DM"), pair("Owner", "OW")};
 }
 
 void set_recipient_picker(RecipientPicker picker) { recipient_picker = picker; }
@@ -155,7 +155,7 @@ bool pick_recipients(const std::string& kind, rt::Array& shown, rt::Array& selec
     for (const PartyMaster& x : second_edition() ? second_edition_masters : first_edition_masters)
         if (k == x.kind) m = &x;
     if (!m || !rt::is_class(m->cls)) return true;
-    rt::Ref<DBFSERVER> links = open_table(names::mail::cls::MAILLINK(), MAILLINK::Tag::ML_NO());
+    rt::Ref<DBFSERVER> links = open_table(names::mail::cls::MAILLINK(), names::MAILLINK::Tag::ML_NO());
     rt::Ref<DBFSERVER> master = open_table(m->cls, m->order, true);
     rt::Array rows, picks;
     if (master->used()) {

@@ -34,7 +34,7 @@ std::string account_setting(rt::Symbol name) {
     return rt::alltrim(rt::string_or_empty(core::setting(GOGLOBALCONST, name)));
 }
 
-std::string mail_server_name() { return account_setting(GLOBALCONSTCLASS::Msg::MAILSERVER()); }
+std::string mail_server_name() { return account_setting(names::GLOBALCONSTCLASS::Msg::MAILSERVER()); }
 
 // How long a row another sender holds is waited for.
 constexpr int kHeldRowWaitSeconds = 60;
@@ -43,13 +43,13 @@ std::string with_tail(const std::string& why) { return why + "\r\n" + kQueuedNot
 
 // The row's SENT flag as the queue holds it now.
 bool row_sent(long entry) {
-    rt::Ref<DBFSERVER> t = open_table(names::mail::cls::MRWLMAIL(), MRWLMAIL::Tag::SM_NO(), true);
+    rt::Ref<DBFSERVER> t = open_table(names::mail::cls::MRWLMAIL(), names::MRWLMAIL::Tag::SM_NO(), true);
     bool sent = false;
     if (t->used()) {
         for (t->go_top(); !t->eof(); t->skip(1)) {
-            const Value n = t->get(MRWLMAIL::Fld::ENTRYNO());
+            const Value n = t->get(names::MRWLMAIL::Fld::ENTRYNO());
             if (n.is_number() && static_cast<long>(n.number_value()) == entry) {
-                sent = rt::is_true(t->get(MRWLMAIL::Fld::SENT()));
+                sent = rt::is_true(t->get(names::MRWLMAIL::Fld::SENT()));
                 break;
             }
         }
@@ -61,14 +61,16 @@ bool row_sent(long entry) {
 // The unsent rows of the queue (sent: those marked sent), in entry order.
 std::vector<DeliveredMail> rows_of_queue(bool sent) {
     std::vector<DeliveredMail> out;
-    rt::Ref<DBFSERVER> t = open_table(names::mail::cls::MRWLMAIL(), MRWLMAIL::Tag::SM_NO(), true);
+    rt::Ref<DBFSERVER> t = open_table(names::mail::cls::MRWLMAIL(), names::MRWLMAIL::Tag::SM_NO(), true);
     if (t->used()) {
         for (t->go_top(); !t->eof(); t->skip(1)) {
-            if (rt::is_true(t->get(MRWLMAIL::Fld::SENT())) != sent || rt::is_true(t->get(MRWLMAIL::Fld::CANCEL())))
+            if (rt::is_true(t->get(names::MRWLMAIL::Fld::SENT())) != sent ||
+                rt::is_true(t->get(names::MRWLMAIL::Fld::CANCEL())))
                 continue;
-            const Value n = t->get(MRWLMAIL::Fld::ENTRYNO());
+            const Value n = t->get(names::MRWLMAIL::Fld::ENTRYNO());
             out.push_back({n.is_number() ? static_cast<long>(n.number_value()) : 0,
-                           core::trimmed(*t, MRWLMAIL::Fld::RECEIVER()), core::trimmed(*t, MRWLMAIL::Fld::ATTACH())});
+                           core::trimmed(*t, names::MRWLMAIL::Fld::RECEIVER()),
+                           core::trimmed(*t, names::MRWLMAIL::Fld::ATTACH())});
         }
         t->CLOSE();
     }
@@ -126,7 +128,7 @@ std::string blocked_text(SenderBlock b) {
             return {};
         case SenderBlock::Offline: {
             const std::string user = user_prefix();
-            const bool allowed = core::flag(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::USERNETCONNECT());
+            const bool allowed = core::flag(GOGLOBALCONST, names::GLOBALCONSTCLASS::Msg::USERNETCONNECT());
             return with_tail(allowed ? "The internet connection is not active."
                                      : "Internet connection is off for this user" +
                                            (user.empty() ? std::string() : " (" + user + ")") + ".");
@@ -152,7 +154,7 @@ SendOutcome send_queued_mail(long entry, const Value& owner) {
         out.text = blocked_text(out.block);
         return out;
     }
-    const std::string s = mail_server_name(), user = account_setting(GLOBALCONSTCLASS::Msg::MAILURADD());
+    const std::string s = mail_server_name(), user = account_setting(names::GLOBALCONSTCLASS::Msg::MAILURADD());
     const std::vector<DeliveredMail> waiting = rows_of_queue(false);
     const std::string report_file = scratch_report();
     os::RunOptions options;

@@ -22,8 +22,8 @@ std::string global(const rt::Symbol& name) { return rt::string_or_empty(core::se
 
 void balloon(const std::string& text) {
     if (GOMAINWINDOW.is_object() &&
-        rt::is_method(*GOMAINWINDOW.object_value(), gui::SHELLWINDOW::Msg::SHOWBALLOONTRAYTIP()))
-        rt::send(GOMAINWINDOW, gui::SHELLWINDOW::Msg::SHOWBALLOONTRAYTIP(),
+        rt::is_method(*GOMAINWINDOW.object_value(), names::gui::SHELLWINDOW::Msg::SHOWBALLOONTRAYTIP()))
+        rt::send(GOMAINWINDOW, names::gui::SHELLWINDOW::Msg::SHOWBALLOONTRAYTIP(),
                  {Value("SMS"), Value(text), Value(1000), Value(1)});
 }
 
@@ -31,16 +31,16 @@ void balloon(const std::string& text) {
 
 SmsGateway gateway_of_settings() {
     SmsGateway g;
-    g.url = global(GLOBALCONSTCLASS::Msg::SMSSENDMSG());
-    g.user_key = global(GLOBALCONSTCLASS::Msg::SMSUSERIDKEY());
-    g.password_key = global(GLOBALCONSTCLASS::Msg::SMSPASSWORD());
-    g.sender_key = global(GLOBALCONSTCLASS::Msg::SMSSENDORIDKEY());
-    g.receipt_key = global(GLOBALCONSTCLASS::Msg::SMSRECEIPTIDKEY());
-    g.message_key = global(GLOBALCONSTCLASS::Msg::SMSMESSAGEKEY());
-    g.user = global(GLOBALCONSTCLASS::Msg::SMSUSERIDINFO());
-    g.password = global(GLOBALCONSTCLASS::Msg::SMSPWD());
-    g.sender = global(GLOBALCONSTCLASS::Msg::SMSSENDERIDINFO());
-    g.method = global(GLOBALCONSTCLASS::Msg::SMSMETHOD());
+    g.url = global(names::GLOBALCONSTCLASS::Msg::SMSSENDMSG());
+    g.user_key = global(names::GLOBALCONSTCLASS::Msg::SMSUSERIDKEY());
+    g.password_key = global(names::GLOBALCONSTCLASS::Msg::SMSPASSWORD());
+    g.sender_key = global(names::GLOBALCONSTCLASS::Msg::SMSSENDORIDKEY());
+    g.receipt_key = global(names::GLOBALCONSTCLASS::Msg::SMSRECEIPTIDKEY());
+    g.message_key = global(names::GLOBALCONSTCLASS::Msg::SMSMESSAGEKEY());
+    g.user = global(names::GLOBALCONSTCLASS::Msg::SMSUSERIDINFO());
+    g.password = global(names::GLOBALCONSTCLASS::Msg::SMSPWD());
+    g.sender = global(names::GLOBALCONSTCLASS::Msg::SMSSENDERIDINFO());
+    g.method = global(names::GLOBALCONSTCLASS::Msg::SMSMETHOD());
     return g;
 }
 
@@ -53,7 +53,7 @@ bool SENDSMS(const std::string& mobile, const std::string& text, bool balance) {
         if (!rt::alltrim(g.password_key).empty()) p.emplace_back(rt::alltrim(g.password_key), g.password);
         const std::string method = rt::upper(rt::alltrim(g.method)) == "GET" ? "GET" : "POST";
         const net::HttpResult r =
-            net::http_request(method, rt::alltrim(global(GLOBALCONSTCLASS::Msg::SMSBALANCE())), p);
+            net::http_request(method, rt::alltrim(global(names::GLOBALCONSTCLASS::Msg::SMSBALANCE())), p);
         if (r.ok) util::ui().info_box(GOMAINWINDOW, "SMS", r.body);
         return false;
     }

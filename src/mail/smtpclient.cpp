@@ -24,7 +24,7 @@ std::string CEMAIL::ADDATTACHMENT(const Value& path) {
 bool CEMAIL::SETHEADERINFO() { return true; }
 
 Value MYSMTP::INIT(rt::Args a) {
-    if (a[0].is_object() && rt::is_method(*a[0].object_value(), ::MYSMTP::Msg::INTERNETSTATUS())) OWNER = a[0];
+    if (a[0].is_object() && rt::is_method(*a[0].object_value(), ::names::MYSMTP::Msg::INTERNETSTATUS())) OWNER = a[0];
     MESSAGE = a[1];
     SERVER = a[2];
     return Value(this);
@@ -32,7 +32,7 @@ Value MYSMTP::INIT(rt::Args a) {
 
 bool MYSMTP::INTERNETSTATUS(rt::Args a) {
     bool answer = false;
-    if (OWNER.is_object()) answer = rt::is_true(rt::send(OWNER, ::MYSMTP::Msg::INTERNETSTATUS(), {a[1], a[2]}));
+    if (OWNER.is_object()) answer = rt::is_true(rt::send(OWNER, ::names::MYSMTP::Msg::INTERNETSTATUS(), {a[1], a[2]}));
     const long status = a[1].is_number() ? a[1].as_long() : 0;
     if (status == 30) {
         // Sending a request: let the windows repaint meanwhile.

@@ -4,6 +4,7 @@
 // SENDMAIL; its progress reports go to the owner's INTERNETSTATUS.
 #pragma once
 
+#include "mail/smtpclient.names.h"
 #include "platform/runtime/object.h"
 
 class CEMAIL : public rt::Object {

@@ -92,14 +92,16 @@ constexpr core::TableDecl kTable{kFields, kIndexes};
 }  // namespace MAILLINK_decl
 
 std::string MAILSCH::TRANS() {
-    const std::string f = rt::string_or_empty(get(MAILSCH::Fld::TRANFLAG()));
+    const std::string f = rt::string_or_empty(get(names::MAILSCH::Fld::TRANFLAG()));
     if (f == "A") return "Anniversary";
     if (f == "B") return "BirthDay";
     if (f == "R") return "Report";
     return "Transaction";
 }
 
-std::string MAILSCH::EMAIL() { return rt::string_or_empty(get(MAILSCH::Fld::MAILFLAG())) == "E" ? "Email" : "SMS"; }
+std::string MAILSCH::EMAIL() {
+    return rt::string_or_empty(get(names::MAILSCH::Fld::MAILFLAG())) == "E" ? "Email" : "SMS";
+}
 
 const rt::Class& MAILSCH::static_class() {
     static const rt::Class& c = core::table_class<MAILSCH>("MAILSCH", DBFSERVER::static_class(), MAILSCH_decl::kTable)

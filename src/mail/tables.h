@@ -6,6 +6,7 @@
 #include <string>
 
 #include "core/dbfserver.h"
+#include "mail/tables.names.h"
 
 class MAILSCH : public DBFSERVER {
     RT_CLASS(MAILSCH)

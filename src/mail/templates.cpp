@@ -35,19 +35,20 @@ void publish_company() {
     rt::dyn::set(names::mail::var::CCOMPANY(), GOCURCOMPANY);
     rt::dyn::set(names::mail::var::GCONST(), GOGLOBALCONST);
     if (!GOCURCOMPANY.is_object()) return;
-    rt::send(GOCURCOMPANY, CURCOMPANYCLASS::Msg::GETCOMP(), {rt::access(GOCURCOMPANY, CURCOMPANYCLASS::Msg::ISNO())});
+    rt::send(GOCURCOMPANY, names::CURCOMPANYCLASS::Msg::GETCOMP(),
+             {rt::access(GOCURCOMPANY, names::CURCOMPANYCLASS::Msg::ISNO())});
 }
 
 void publish_company_values() {
     if (!GOCURCOMPANY.is_object()) return;
     const struct {
         rt::Symbol var, member;
-    } rows[] = {{names::core::var::MNAME(), CURCOMPANYCLASS::Msg::NAME()},
-                {names::core::var::MSIGNAUTH(), CURCOMPANYCLASS::Msg::SIGNAUTH()},
-                {names::core::var::MPHONE1(), CURCOMPANYCLASS::Msg::PHONE1()},
-                {names::core::var::MPHONE2(), CURCOMPANYCLASS::Msg::PHONE2()},
-                {names::core::var::MMOBILE(), CURCOMPANYCLASS::Msg::MOBILE()},
-                {names::core::var::MSTATION(), CURCOMPANYCLASS::Msg::STATION()}};
+    } rows[] = {{names::core::var::MNAME(), names::CURCOMPANYCLASS::Msg::NAME()},
+                {names::core::var::MSIGNAUTH(), names::CURCOMPANYCLASS::Msg::SIGNAUTH()},
+                {names::core::var::MPHONE1(), names::CURCOMPANYCLASS::Msg::PHONE1()},
+                {names::core::var::MPHONE2(), names::CURCOMPANYCLASS::Msg::PHONE2()},
+                {names::core::var::MMOBILE(), names::CURCOMPANYCLASS::Msg::MOBILE()},
+                {names::core::var::MSTATION(), names::CURCOMPANYCLASS::Msg::STATION()}};
     for (const auto& r : rows) rt::dyn::set(r.var, rt::access(GOCURCOMPANY, r.member));
 }
 
@@ -93,8 +94,8 @@ std::string CREATEMRWLMESSAGE(rt::Args a) {
     rt::dyn::set(names::mail::var::_NOOFCASES(), Value(cases));
     rt::dyn::set(names::mail::var::_CASES(), Value(cases));
     publish_company_values();
-    rt::dyn::set(names::mail::var::_COMPANY(), Value(company_text(CURCOMPANYCLASS::Msg::NAME())));
-    rt::dyn::set(names::mail::var::_SIGNAUTH(), Value(company_text(CURCOMPANYCLASS::Msg::SIGNAUTH())));
+    rt::dyn::set(names::mail::var::_COMPANY(), Value(company_text(names::CURCOMPANYCLASS::Msg::NAME())));
+    rt::dyn::set(names::mail::var::_SIGNAUTH(), Value(company_text(names::CURCOMPANYCLASS::Msg::SIGNAUTH())));
     return expand_lines(rt::string_or_empty(arg(a, 0)));
 }
 
@@ -126,8 +127,8 @@ std::string KNCRMRWLMSG(rt::Args a) {
     rt::dyn::set(names::mail::var::_INVAMT(), Value(amount));
     rt::dyn::set(names::mail::var::_AMOUNT(), Value(amount));
     rt::dyn::set(names::mail::var::_AMTWORDS(), Value(AMTW(Value(amount))));
-    rt::dyn::set(names::mail::var::_COMPANY(), Value(company_text(CURCOMPANYCLASS::Msg::NAME())));
-    rt::dyn::set(names::mail::var::_SIGNAUTH(), Value(company_text(CURCOMPANYCLASS::Msg::SIGNAUTH())));
+    rt::dyn::set(names::mail::var::_COMPANY(), Value(company_text(names::CURCOMPANYCLASS::Msg::NAME())));
+    rt::dyn::set(names::mail::var::_SIGNAUTH(), Value(company_text(names::CURCOMPANYCLASS::Msg::SIGNAUTH())));
     rt::dyn::set(names::mail::var::_REP_NAME(), Value(name));
     rt::dyn::set(names::mail::var::_LRNO(), Value(rt::string_or_empty(arg(a, 8))));
     const std::string cases = number_text(arg(a, 10).is_nil() ? Value(0) : arg(a, 10));
@@ -139,7 +140,7 @@ std::string KNCRMRWLMSG(rt::Args a) {
 
 bool GETREPORTDATE(const std::string& from_day, const std::string& to_day, int32_t& from, int32_t& to,
                    const std::string& option) {
-    const Value cur = core::setting(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::CURRENTDATE());
+    const Value cur = core::setting(GOGLOBALCONST, names::GLOBALCONSTCLASS::Msg::CURRENTDATE());
     const int32_t today = cur.is_date() ? cur.date_value() : rt::today();
     if (option == "E") {
         from = to = today - (rt::day_of_week(today) == 2 ? 2 : 1);

@@ -38,7 +38,7 @@ namespace rv = names::reports::var;
 
 // A printer code: the member of the printer codes (FONTCONSTCLASS) that
 // holds it.
-using pc = core::FONTCONSTCLASS::Msg;
+using pc = names::core::FONTCONSTCLASS::Msg;
 
 // A print attribute: the printer-code fields joined for the on-codes and
 // for the off-codes, and the Windows font.
@@ -80,7 +80,7 @@ const Attribute kAttributes[] = {
 };
 
 // The memory variables of the attributes, in the order they are published.
-const rt::NameConstant kAttributeVariables[] = {&::TBWINFMTREPORT::Msg::_FONTCONTINUE,
+const rt::NameConstant kAttributeVariables[] = {&::names::TBWINFMTREPORT::Msg::_FONTCONTINUE,
                                                 &fv::_COMP_UL,
                                                 &fv::_COMPRESS,
                                                 &fv::_ELITE,
@@ -158,7 +158,7 @@ Value TBWINFMTREPORT::base(rt::Symbol method, rt::Args a) {
 }
 
 rt::Array TBWINFMTREPORT::attribute(rt::Symbol name) {
-    if (name == ::TBWINFMTREPORT::Msg::_FONTCONTINUE())
+    if (name == ::names::TBWINFMTREPORT::Msg::_FONTCONTINUE())
         return rt::Array{Value(PDOSFONTON), Value(PDOSFONTOFF), Value(names::reports::value::FONTCONTINUE())};
     const fmtreport_cpp::Attribute* a = fmtreport_cpp::find_attribute(name);
     if (!a) return rt::Array{Value(""), Value(""), Value(name)};
@@ -169,7 +169,8 @@ rt::Array TBWINFMTREPORT::attribute(rt::Symbol name) {
 }
 
 bool TBWINFMTREPORT::DEFINECOLUMNS() {
-    ADDCOLUMN({C_NCDTL::Fld::USELESS(), Value(""), Value(rt::create(names::core::cls::CHARACTERFS(), {Value(1)}))});
+    ADDCOLUMN(
+        {names::C_NCDTL::Fld::USELESS(), Value(""), Value(rt::create(names::core::cls::CHARACTERFS(), {Value(1)}))});
     CHANGEPAGEWIDTH = false;
     return true;
 }
@@ -180,12 +181,12 @@ Value TBWINFMTREPORT::QOUT_(rt::Args a) {
         const Value pending(PDOSFONTOFF);
         PDOSFONTON.clear();
         PDOSFONTOFF.clear();
-        base(TBWINREPORT::Msg::QQOUTROW(), {pending});
+        base(names::TBWINREPORT::Msg::QQOUTROW(), {pending});
     }
     if (windows_output() && LINECOUNT == 0 && OLINE.is_object() &&
-        rt::access(OLINE, TBREPORTHZLINE::Msg::TOTALBLOCKS()).as_number() <= 0)
+        rt::access(OLINE, names::TBREPORTHZLINE::Msg::TOTALBLOCKS()).as_number() <= 0)
         ++LINECOUNT;
-    return base(::TBWINFMTREPORT::Msg::__QOUT(), a);
+    return base(::names::TBWINFMTREPORT::Msg::__QOUT(), a);
 }
 
 bool TBWINFMTREPORT::UPDATEFORDOSFORMAT() {
@@ -199,14 +200,14 @@ bool TBWINFMTREPORT::UPDATEFORFORMAT(const Value& keep_checks) {
     set(names::reports::var::GCONST(), GOGLOBALCONST);
     set(names::reports::var::CCOMPANY(), GOCURCOMPANY);
     if (GOCURCOMPANY.is_object()) {
-        rt::send(GOCURCOMPANY, CURCOMPANYCLASS::Msg::GETCOMP(),
-                 {rt::access(GOCURCOMPANY, CURCOMPANYCLASS::Msg::ISNO())});
+        rt::send(GOCURCOMPANY, names::CURCOMPANYCLASS::Msg::GETCOMP(),
+                 {rt::access(GOCURCOMPANY, names::CURCOMPANYCLASS::Msg::ISNO())});
         for (rt::Symbol name : {names::core::var::MNAME(), names::core::var::MADDRESS(), names::core::var::MADDRESS1(),
                                 names::core::var::MADDRESS2()})
             if (rt::dyn::exists(name)) set(name, Value(rt::alltrim(rt::string_or_empty(rt::dyn::get(name)))));
     }
-    set(::TBWINFMTREPORT::Var::OFONT(), FONT);
-    set(::TBWINFMTREPORT::Var::COPIES(), Value(NCOPIES));
+    set(::names::TBWINFMTREPORT::Var::OFONT(), FONT);
+    set(::names::TBWINFMTREPORT::Var::COPIES(), Value(NCOPIES));
     set(names::reports::var::LDOSBASED(), Value(DOSBASED));
     set(names::reports::var::_CENTER(), Value(3));
     set(names::reports::var::_LEFT(), Value(1));
@@ -221,7 +222,7 @@ bool TBWINFMTREPORT::UPDATEFORFORMAT(const Value& keep_checks) {
         {&names::reports::var::_BRCBAR, &BRCBAR}};
     for (const auto& [name, field] : bars) set(name(), Value(*field));
     if (!rt::is_true(keep_checks)) {
-        base(TBWINREPORT::Msg::CHECKINGPAGESTOP(), {});
+        base(names::TBWINREPORT::Msg::CHECKINGPAGESTOP(), {});
         LPRINTCOMP = false;
         LPRINTLINE = false;
         PAGEPGMARGIN = 0;
@@ -233,28 +234,29 @@ Value TBWINFMTREPORT::SKIPLINES(const Value& lines) {
     end_bar_row();
     const int32_t n = lines.is_number() ? lines.as_long() : 0;
     const int32_t balance = std::max(PAGELENGTH - LINECOUNT - n, 1);
-    if (!DOSBASED && !on_target(TBWINREPORT::Msg::ONGRID())) LINECOUNT += n;
-    return base(TBWINREPORT::Msg::__QOUTVSPACE(), {Value(n), Value(balance)});
+    if (!DOSBASED && !on_target(names::TBWINREPORT::Msg::ONGRID())) LINECOUNT += n;
+    return base(names::TBWINREPORT::Msg::__QOUTVSPACE(), {Value(n), Value(balance)});
 }
 
 std::string TBWINFMTREPORT::UNDERLINE(const Value& width, const Value& chr, const Value& on, const Value& off) {
     const int32_t w = width.is_number() ? width.as_long() : PAGEWIDTH;
     const std::string c = chr.is_nil() ? HZBAR : rt::string_or_text(chr);
     const std::string rule = rt::replicate(c, w);
-    if (on_target(TBWINREPORT::Msg::ONSCREEN())) return rule;
-    const std::string on_codes = on.is_nil() ? code(core::FONTCONSTCLASS::Msg::DS()) : rt::string_or_text(on);
-    const std::string off_codes = off.is_nil() ? code(core::FONTCONSTCLASS::Msg::DS_OFF()) : rt::string_or_text(off);
+    if (on_target(names::TBWINREPORT::Msg::ONSCREEN())) return rule;
+    const std::string on_codes = on.is_nil() ? code(names::core::FONTCONSTCLASS::Msg::DS()) : rt::string_or_text(on);
+    const std::string off_codes =
+        off.is_nil() ? code(names::core::FONTCONSTCLASS::Msg::DS_OFF()) : rt::string_or_text(off);
     return on_codes + rule + off_codes;
 }
 
 Value TBWINFMTREPORT::QQOUT(rt::Args a) {
     const std::vector<Value> args = fmtreport_cpp::with_font_symbol(a, 6);
-    return base(TBWINREPORT::Msg::QQOUTROW(), rt::Args(args));
+    return base(names::TBWINREPORT::Msg::QQOUTROW(), rt::Args(args));
 }
 
 Value TBWINFMTREPORT::QOUT(rt::Args a) {
     const std::vector<Value> args = fmtreport_cpp::with_font_symbol(a, 6);
-    return base(TBWINREPORT::Msg::QOUTROW(), rt::Args(args));
+    return base(names::TBWINREPORT::Msg::QOUTROW(), rt::Args(args));
 }
 
 Value TBWINFMTREPORT::NOIVARPUT(rt::Symbol name, const Value& v) {
@@ -278,7 +280,7 @@ Value TBWINFMTREPORT::NOIVARGET(rt::Symbol name) {
     return Value();
 }
 
-Value TBWINFMTREPORT::ADDTBFONT(rt::Args a) { return base(::TBWINFMTREPORT::Msg::ADDTBFONT(), a); }
+Value TBWINFMTREPORT::ADDTBFONT(rt::Args a) { return base(::names::TBWINFMTREPORT::Msg::ADDTBFONT(), a); }
 
 namespace fmtreport_cpp {
 
@@ -304,7 +306,7 @@ const FontPitch kFontPitches[] = {
 }  // namespace fmtreport_cpp
 
 bool TBWINFMTREPORT::ADDDEFAULTFONTS(rt::Args a) {
-    base(::TBWINFMTREPORT::Msg::ADDDEFAULTFONTS(), a);
+    base(::names::TBWINFMTREPORT::Msg::ADDDEFAULTFONTS(), a);
     for (const FittedFont& f : fitted_) {
         set_font_size(f.name, f.size);
         set_font_stretch(f.name, f.stretch);
@@ -368,7 +370,7 @@ bool TBWINFMTREPORT::SETPLOTTER(rt::Args a) {
         // Each other font within its characters' share of a column, on the
         // printer and on the page screen, which measures its own fonts:
         // smaller down to the least size, then narrower.
-        const double screen_column = screen ? rt::access(second, TBWINREPORT::Msg::RCHRWIDTH()).as_number() : 0;
+        const double screen_column = screen ? rt::access(second, names::TBWINREPORT::Msg::RCHRWIDTH()).as_number() : 0;
         auto too_wide = [&](rt::Symbol name, double per_column) {
             if (average_char_width(printer, name) > RCHRWIDTH / per_column) return true;
             return screen && screen_column > 0 && average_char_width(second, name) > screen_column / per_column;
@@ -403,16 +405,16 @@ void TBWINFMTREPORT::draw_row_bars() {
     // The single box characters by the kind of bar they draw: the variable
     // that holds the character, and the kind.
     static const std::pair<rt::Symbol, rt::Symbol> bars[] = {
-        {names::reports::var::_TLCBAR(), TBWINREPORT::Msg::TBAR()},
-        {names::reports::var::_TBAR(), TBWINREPORT::Msg::TBAR()},
-        {names::reports::var::_TRCBAR(), TBWINREPORT::Msg::TBAR()},
-        {names::reports::var::_PLUSBAR(), TBWINREPORT::Msg::BAR()},
-        {names::reports::var::_BAR(), TBWINREPORT::Msg::BAR()},
-        {names::reports::var::_LMCONNECT(), TBWINREPORT::Msg::BAR()},
-        {names::reports::var::_RMCONNECT(), TBWINREPORT::Msg::BAR()},
-        {names::reports::var::_BLCBAR(), TBWINREPORT::Msg::INVTBAR()},
-        {names::reports::var::_INVTBAR(), TBWINREPORT::Msg::INVTBAR()},
-        {names::reports::var::_BRCBAR(), TBWINREPORT::Msg::INVTBAR()}};
+        {names::reports::var::_TLCBAR(), names::TBWINREPORT::Msg::TBAR()},
+        {names::reports::var::_TBAR(), names::TBWINREPORT::Msg::TBAR()},
+        {names::reports::var::_TRCBAR(), names::TBWINREPORT::Msg::TBAR()},
+        {names::reports::var::_PLUSBAR(), names::TBWINREPORT::Msg::BAR()},
+        {names::reports::var::_BAR(), names::TBWINREPORT::Msg::BAR()},
+        {names::reports::var::_LMCONNECT(), names::TBWINREPORT::Msg::BAR()},
+        {names::reports::var::_RMCONNECT(), names::TBWINREPORT::Msg::BAR()},
+        {names::reports::var::_BLCBAR(), names::TBWINREPORT::Msg::INVTBAR()},
+        {names::reports::var::_INVTBAR(), names::TBWINREPORT::Msg::INVTBAR()},
+        {names::reports::var::_BRCBAR(), names::TBWINREPORT::Msg::INVTBAR()}};
     // The variables' characters as the row ends (nothing below changes
     // them), looked up once for all of its points.
     const Value* held[std::size(bars)];
@@ -424,7 +426,7 @@ void TBWINFMTREPORT::draw_row_bars() {
     rt::Array items;
     int64_t count = 0;
     double width = 0;
-    rt::Symbol kind = TBWINREPORT::Msg::BAR();
+    rt::Symbol kind = names::TBWINREPORT::Msg::BAR();
     bool blanks_or_rules = false;
     for (const Value& point : ABARPOINTS) {
         if (!point.is_array()) continue;
@@ -445,7 +447,7 @@ void TBWINFMTREPORT::draw_row_bars() {
             width = 0;
         } else if (holds(rule, text)) {
             blanks_or_rules = true;
-            items.add(Value(rt::Array{Value(columns), Value(width), Value(TBWINREPORT::Msg::HZBAR())}));
+            items.add(Value(rt::Array{Value(columns), Value(width), Value(names::TBWINREPORT::Msg::HZBAR())}));
         } else if (rt::alltrim(text).empty()) {
             blanks_or_rules = true;
             items.add(Value(rt::Array{Value(count - 1), Value(width), Value(names::reports::value::NOBAR())}));
@@ -464,30 +466,30 @@ void TBWINFMTREPORT::end_bar_row() {
 
 bool TBWINFMTREPORT::SKIPPAGE() {
     end_bar_row();
-    return rt::is_true(base(TBWINREPORT::Msg::SKIPPAGE(), {}));
+    return rt::is_true(base(names::TBWINREPORT::Msg::SKIPPAGE(), {}));
 }
 
 Value TBWINFMTREPORT::PRINTOFF(rt::Args a) {
     end_bar_row();
-    return base(::TBWINFMTREPORT::Msg::PRINTOFF(), a);
+    return base(::names::TBWINFMTREPORT::Msg::PRINTOFF(), a);
 }
 
 Value TBWINFMTREPORT::QOUTHZLINE(rt::Args a) {
     end_bar_row();
-    return base(::TBWINFMTREPORT::Msg::QOUTHZLINE(), a);
+    return base(::names::TBWINFMTREPORT::Msg::QOUTHZLINE(), a);
 }
 
 bool TBWINFMTREPORT::CHECKOUTOFFMTPAGE(const Value& lines) {
     const double n = lines.is_number() ? lines.number_value() : 0;
     const double line_height = LINEHEIGHT();
     const double need = (n + 1) * line_height;
-    if (!DOSBASED && !on_target(TBWINREPORT::Msg::ONGRID()))
+    if (!DOSBASED && !on_target(names::TBWINREPORT::Msg::ONGRID()))
         return RREMAINHEIGHT - need - line_height - RPLOTFOOTMARGIN <= 0;
     return PAGELENGTH - need - LINECOUNT <= 0;
 }
 
 bool TBWINFMTREPORT::PBMONTHLIST(const Value&) {
-    const Value startfy = util::setting_of(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::STARTFY(), Value());
+    const Value startfy = util::setting_of(GOGLOBALCONST, names::GLOBALCONSTCLASS::Msg::STARTFY(), Value());
     const rt::Ymd first_day = rt::day_to_ymd(rt::date_or_zero(startfy));
     const int start = static_cast<int>(first_day.month) - 1;
     if (MNTHARRAY.empty() || MNTHRNGARRAY.empty() || MNTHARRAY.size() != MNTHRNGARRAY.size()) {
@@ -520,8 +522,9 @@ const rt::Class& TBWINFMTREPORT::static_class() {
         d.creatable()
             .declared()
             .method("__QOUT", &T::QOUT_);
-        d.access("_FONTCONTINUE", std::function<Value(T&)>(
-                                      [](T& r) { return Value(r.attribute(::TBWINFMTREPORT::Msg::_FONTCONTINUE())); }));
+        d.access("_FONTCONTINUE", std::function<Value(T&)>([](T& r) {
+                     return Value(r.attribute(::names::TBWINFMTREPORT::Msg::_FONTCONTINUE()));
+                 }));
         for (const fmtreport_cpp::Attribute& a : fmtreport_cpp::kAttributes) {
             const rt::Symbol name = a.name();
             d.access(name.name(), std::function<Value(T&)>([name](T& r) { return Value(r.attribute(name)); }));

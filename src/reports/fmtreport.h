@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "platform/runtime/dynvars.h"
+#include "reports/fmtreport.names.h"
 #include "reports/tbwinreport.h"
 
 class TBWINFMTREPORT : public TBWINREPORT {

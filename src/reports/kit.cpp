@@ -59,9 +59,9 @@ std::vector<Value> data_columns(TBWINREPORT& r) {
         for (int32_t i = 2; i <= n; ++i) out.push_back(list->GET(Value(i)));
         return out;
     }
-    const Value count = rt::access(r.COLUMNLIST, TBARRAY::Msg::COUNT());
+    const Value count = rt::access(r.COLUMNLIST, names::TBARRAY::Msg::COUNT());
     const int64_t n = count.is_number() ? static_cast<int64_t>(count.number_value()) : 0;
-    for (int64_t i = 2; i <= n; ++i) out.push_back(rt::send(r.COLUMNLIST, TBARRAY::Msg::GET(), {Value(i)}));
+    for (int64_t i = 2; i <= n; ++i) out.push_back(rt::send(r.COLUMNLIST, names::TBARRAY::Msg::GET(), {Value(i)}));
     return out;
 }
 
@@ -89,7 +89,7 @@ using namespace kit_cpp;
 namespace reports {
 
 Value Request::value(const rt::Symbol& field) const {
-    return rt::send(r_, TBWINREPORT::Msg::GETPARAMVALUE(), {Value(field)});
+    return rt::send(r_, names::TBWINREPORT::Msg::GETPARAMVALUE(), {Value(field)});
 }
 std::string Request::text(const rt::Symbol& field) const {
     const Value v = value(field);
@@ -165,20 +165,20 @@ void Rows::add(std::span<const Value> values) {
         for (size_t i = 0; i < cols.size(); ++i)
             rt::assign(cols[i], gui::msg::VALUE(), i < values.size() ? values[i] : none);
     }
-    rt::send(r_, TBWINREPORT::Msg::QOUTCOLS(), {Value(gui::BARRAYSERVER::Msg::DATA())});
+    rt::send(r_, names::TBWINREPORT::Msg::QOUTCOLS(), {Value(names::gui::BARRAYSERVER::Msg::DATA())});
 }
 
 void Rows::heading(std::string_view text) {
     // The heading and the first row under it stay on one page: when the
     // two do not fit, the page breaks before the heading.
     r_.kit_keep_together(2);
-    rt::send(r_, TBWINREPORT::Msg::QOUTROW(), {Value(std::string(text))});
+    rt::send(r_, names::TBWINREPORT::Msg::QOUTROW(), {Value(std::string(text))});
 }
 
-void Rows::text(std::string_view text) { rt::send(r_, TBWINREPORT::Msg::QOUTROW(), {Value(std::string(text))}); }
+void Rows::text(std::string_view text) { rt::send(r_, names::TBWINREPORT::Msg::QOUTROW(), {Value(std::string(text))}); }
 
 void Rows::totals(int level) {
-    rt::send(r_, TBWINREPORT::Msg::PRINTTOTALS(), {Value(level), Value(true), Value(), Value()});
+    rt::send(r_, names::TBWINREPORT::Msg::PRINTTOTALS(), {Value(level), Value(true), Value(), Value()});
     if (current) current->level = std::max(current->level, level);
 }
 
@@ -189,7 +189,7 @@ void Rows::progress(std::string_view text) { rt::send(r_, gui::msg::STATUSMESSAG
 void add_request_rows(TBWINREPORT& r) {
     const std::vector<core::ParamRow> rows = r.request_rows();
     if (rows.empty()) return;
-    core::add_param_rows(rt::access(r, TBWINREPORT::Msg::PARAMWINDOW()), std::span<const core::ParamRow>(rows));
+    core::add_param_rows(rt::access(r, names::TBWINREPORT::Msg::PARAMWINDOW()), std::span<const core::ParamRow>(rows));
 }
 
 rt::Symbol column_name(const ColumnDecl& c) { return c.name ? c.name() : c.made_name; }
@@ -213,12 +213,12 @@ std::string declaration_fault(const ReportDecl& d) {
 void define_columns(TBWINREPORT& r, const ReportDecl& d) {
     if (const std::string fault = declaration_fault(d); !fault.empty())
         throw rt::Error::make(rt::EG_ARG, "DEFINECOLUMNS", fault);
-    if (d.compressed) rt::assign(r, TBWINREPORT::Msg::COLCOMPRESS(), Value(true));
+    if (d.compressed) rt::assign(r, names::TBWINREPORT::Msg::COLCOMPRESS(), Value(true));
     for (const ColumnDecl& c : d.columns) {
-        const rt::Symbol add = c.column_class                     ? TBWINREPORT::Msg::ADDCOLUMN()
-                               : c.kind == ColumnKind::Amount     ? TBWINREPORT::Msg::ADDAMTCOLUMN()
-                               : c.kind == ColumnKind::DrCrAmount ? TBWINREPORT::Msg::ADDACAMTCOLUMN()
-                                                                  : TBWINREPORT::Msg::ADDCOLUMN();
+        const rt::Symbol add = c.column_class                     ? names::TBWINREPORT::Msg::ADDCOLUMN()
+                               : c.kind == ColumnKind::Amount     ? names::TBWINREPORT::Msg::ADDAMTCOLUMN()
+                               : c.kind == ColumnKind::DrCrAmount ? names::TBWINREPORT::Msg::ADDACAMTCOLUMN()
+                                                                  : names::TBWINREPORT::Msg::ADDCOLUMN();
         const Value column =
             rt::send(r, add,
                      {Value(column_name(c)), caption_of(c.caption), core::make_field_spec(c.spec),
@@ -226,7 +226,7 @@ void define_columns(TBWINREPORT& r, const ReportDecl& d) {
                       c.font ? Value(c.font()) : Value(), c.picture ? Value(c.picture) : Value(), Value(c.printable),
                       Value(c.total), Value(), Value(), c.space > 0 ? Value(c.space) : Value(),
                       c.bar ? Value(true) : Value(), c.column_class ? Value(c.column_class()) : Value()});
-        if (c.footer) rt::assign(column, TBREPORTCOL::Msg::FOOTER(), Value(c.footer));
+        if (c.footer) rt::assign(column, names::TBREPORTCOL::Msg::FOOTER(), Value(c.footer));
     }
 }
 
@@ -239,25 +239,25 @@ void start(TBWINREPORT& r, const ReportDecl& d) {
         RunState* outer;
         ~Restore() { current = outer; }
     } restore{outer};
-    rt::send(r, TBWINREPORT::Msg::PRINTHEADING());
+    rt::send(r, names::TBWINREPORT::Msg::PRINTHEADING());
     Rows rows(r);
     r.produce(rows);
     const bool totalled =
         std::any_of(d.columns.begin(), d.columns.end(), [](const ColumnDecl& c) { return c.total; });
     if (d.total_line && totalled && r.CONTINUED) rows.totals(state.level + 1);
-    rt::send(r, TBWINREPORT::Msg::PRINTOFF());
+    rt::send(r, names::TBWINREPORT::Msg::PRINTOFF());
 }
 
 bool run_to(TBWINREPORT& r, int target, const std::string& file) {
     // The paper as a run without its window takes it: the printer's widest.
-    rt::send(r, TBWINREPORT::Msg::SETPRINTINGDEVICE());
+    rt::send(r, names::TBWINREPORT::Msg::SETPRINTINGDEVICE());
     r.PRINTOPT = target;
     r.kit_output_file = file;
     struct Clear {
         TBWINREPORT& r;
         ~Clear() { r.kit_output_file.clear(); }
     } clear{r};
-    rt::send(r, TBWINREPORT::Msg::DIRECTRUN());
+    rt::send(r, names::TBWINREPORT::Msg::DIRECTRUN());
     return r.PRINTOPT != 0;
 }
 
@@ -269,7 +269,7 @@ bool write_csv(TBWINREPORT& r, const std::string& file) {
         ~Clear() { r.kit_collect_only = false; }
     } clear{r};
     r.PRINTOPT = 4;
-    rt::send(r, TBWINREPORT::Msg::DIRECTRUN());
+    rt::send(r, names::TBWINREPORT::Msg::DIRECTRUN());
     if (r.PRINTOPT == 0) return false;
 
     const std::string target = os::resolve(DEFAULTDIR(Value(rt::alltrim(file))));
@@ -277,10 +277,10 @@ bool write_csv(TBWINREPORT& r, const std::string& file) {
     {
         std::ofstream out(work, std::ios::binary | std::ios::trunc);
         if (!out) return false;
-        const Value count = rt::access(r.GRIDDATALIST, TBARRAY::Msg::COUNT());
+        const Value count = rt::access(r.GRIDDATALIST, names::TBARRAY::Msg::COUNT());
         const int64_t n = count.is_number() ? static_cast<int64_t>(count.number_value()) : 0;
         for (int64_t i = 1; i <= n; ++i) {
-            const Value row = rt::send(r.GRIDDATALIST, TBARRAY::Msg::GET(), {Value(i)});
+            const Value row = rt::send(r.GRIDDATALIST, names::TBARRAY::Msg::GET(), {Value(i)});
             if (!row.is_array()) continue;
             const rt::Array& cells = row.array_value();
             if (cells.size() == 0) continue;

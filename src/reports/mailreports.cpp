@@ -54,7 +54,7 @@ rt::Ref<DBFSERVER> open(rt::Symbol cls) {
     if (!t) return t;
     const Value file = t->PCOMPFILE(Value(t->DBFPATH() + rt::string_or_name(t->CNAME)));
     if (!core::file_exists(rt::string_or_empty(file))) return nullptr;
-    rt::send(*t, DBFSERVER::Msg::OPEN(), {Value(), Value(true), Value(true)});
+    rt::send(*t, names::DBFSERVER::Msg::OPEN(), {Value(), Value(true), Value(true)});
     if (!t->used()) t = nullptr;
     return t;
 }
@@ -85,9 +85,10 @@ std::map<std::string, Product> products_of(const std::set<std::string>& groups) 
     rt::Ref<DBFSERVER> p = open(names::tables_common::cls::PRODUCT());
     if (!p) return out;
     for (p->go_top(); !p->eof(); p->skip(1)) {
-        const std::string g = tables::trimmed(*p, PRODUCT::Fld::PDGPCODE());
+        const std::string g = tables::trimmed(*p, names::PRODUCT::Fld::PDGPCODE());
         if (groups.count(g))
-            out[tables::trimmed(*p, PRODUCT::Fld::PDCODE())] = {tables::trimmed(*p, PRODUCT::Fld::PDNAME()), g};
+            out[tables::trimmed(*p, names::PRODUCT::Fld::PDCODE())] = {
+                tables::trimmed(*p, names::PRODUCT::Fld::PDNAME()), g};
     }
     p->CLOSE();
     return out;
@@ -111,18 +112,18 @@ void each_movement(const std::map<std::string, Product>& products, Take take) {
     if (!s) return;
     Movement m;
     for (s->go_top(); !s->eof(); s->skip(1)) {
-        m.product = tables::trimmed(*s, STOCK::Fld::STPDCODE());
+        m.product = tables::trimmed(*s, names::STOCK::Fld::STPDCODE());
         if (!products.count(m.product)) continue;
-        m.letter = tables::trimmed(*s, STOCK::Fld::STSR());
-        m.customer = tables::trimmed(*s, STOCK::Fld::STSTOCKIST());
-        m.series = tables::trimmed(*s, STOCK::Fld::STSERIES());
-        m.bill = static_cast<long>(number(*s, STOCK::Fld::STSEQNO()));
-        m.date = day(s->get(STOCK::Fld::STDATE()));
-        const double in = number(*s, STOCK::Fld::STQTYIN()), free = number(*s, STOCK::Fld::STFREEQTY());
+        m.letter = tables::trimmed(*s, names::STOCK::Fld::STSR());
+        m.customer = tables::trimmed(*s, names::STOCK::Fld::STSTOCKIST());
+        m.series = tables::trimmed(*s, names::STOCK::Fld::STSERIES());
+        m.bill = static_cast<long>(number(*s, names::STOCK::Fld::STSEQNO()));
+        m.date = day(s->get(names::STOCK::Fld::STDATE()));
+        const double in = number(*s, names::STOCK::Fld::STQTYIN()), free = number(*s, names::STOCK::Fld::STFREEQTY());
         m.qty = kn_stock::charged_qty(in, free);
-        m.free = kn_stock::physical_qty(in, free, number(*s, STOCK::Fld::STREPLQTY())) - m.qty;
-        const double box = number(*s, STOCK::Fld::STBOXSIZE());
-        m.value = m.qty * number(*s, STOCK::Fld::STRATE()) / (box > 0 ? box : 1.0);
+        m.free = kn_stock::physical_qty(in, free, number(*s, names::STOCK::Fld::STREPLQTY())) - m.qty;
+        const double box = number(*s, names::STOCK::Fld::STBOXSIZE());
+        m.value = m.qty * number(*s, names::STOCK::Fld::STRATE()) / (box > 0 ? box : 1.0);
         take(static_cast<const Movement&>(m));
     }
     s->CLOSE();
@@ -145,12 +146,12 @@ std::vector<Bill> outstanding(Keep keep) {
     if (!t) return out;
     for (t->go_top(); !t->eof(); t->skip(1)) {
         Bill b;
-        b.date = day(t->get(SPOSDTL::Fld::SPDATE()));
-        b.series = tables::trimmed(*t, SPOSDTL::Fld::SPINVSR());
-        b.customer = tables::trimmed(*t, SPOSDTL::Fld::SPSTOCKIST());
-        b.no = static_cast<long>(number(*t, SPOSDTL::Fld::SPINVNO()));
-        b.net = number(*t, SPOSDTL::Fld::SPNETAMT());
-        b.received = number(*t, SPOSDTL::Fld::SPCASHAMT());
+        b.date = day(t->get(names::SPOSDTL::Fld::SPDATE()));
+        b.series = tables::trimmed(*t, names::SPOSDTL::Fld::SPINVSR());
+        b.customer = tables::trimmed(*t, names::SPOSDTL::Fld::SPSTOCKIST());
+        b.no = static_cast<long>(number(*t, names::SPOSDTL::Fld::SPINVNO()));
+        b.net = number(*t, names::SPOSDTL::Fld::SPNETAMT());
+        b.received = number(*t, names::SPOSDTL::Fld::SPCASHAMT());
         if (b.balance() > 0.005 && keep(*t, b)) out.push_back(b);
     }
     t->CLOSE();
@@ -201,7 +202,7 @@ Value RMDMOS::EXPOSE(rt::Args a) {
 
 void RMDMOS::produce(reports::Rows& rows) {
     const auto bills = outstanding([&](core::TableOf<SPOSDTL>& t, const Bill& b) {
-        return tables::trimmed(t, SPOSDTL::Fld::SPSPCODE()) == rep_ && (from_ == 0 || b.date >= from_) &&
+        return tables::trimmed(t, names::SPOSDTL::Fld::SPSPCODE()) == rep_ && (from_ == 0 || b.date >= from_) &&
                (to_ == 0 || b.date <= to_);
     });
     for (const Bill& b : bills)
@@ -405,7 +406,7 @@ const rt::Class& RMDMOS::static_class() {
                                     // Each object its own arrays.
                                     .factory([](rt::Args) {
                                         rt::Ref<rt::Object> o(new RMDMOS());
-                                        for (const rt::Symbol& a : {::RMDMOS::Msg::STARRAY()})
+                                        for (const rt::Symbol& a : {::names::RMDMOS::Msg::STARRAY()})
                                             rt::assign(*o, a, Value(rt::Array()));
                                         return o;
                                     })
@@ -434,7 +435,7 @@ const rt::Class& CUAGREP::static_class() {
                                     // Each object its own arrays.
                                     .factory([](rt::Args) {
                                         rt::Ref<rt::Object> o(new CUAGREP());
-                                        for (const rt::Symbol& a : {::CUAGREP::Msg::DAYSARRAY()})
+                                        for (const rt::Symbol& a : {::names::CUAGREP::Msg::DAYSARRAY()})
                                             rt::assign(*o, a, Value(rt::Array()));
                                         return o;
                                     })
@@ -466,9 +467,9 @@ const rt::Class& SALESTKST::static_class() {
                                     // Each object its own arrays.
                                     .factory([](rt::Args) {
                                         rt::Ref<rt::Object> o(new SALESTKST());
-                                        for (const rt::Symbol& a :
-                                             {::SALESTKST::Msg::FREERNGARRAY(), ::SALESTKST::Msg::FREEVALUERNGARRAY(),
-                                              ::SALESTKST::Msg::PIINVARRAY()})
+                                        for (const rt::Symbol& a : {::names::SALESTKST::Msg::FREERNGARRAY(),
+                                                                    ::names::SALESTKST::Msg::FREEVALUERNGARRAY(),
+                                                                    ::names::SALESTKST::Msg::PIINVARRAY()})
                                             rt::assign(*o, a, Value(rt::Array()));
                                         return o;
                                     })
@@ -595,11 +596,11 @@ const rt::Class& PRODSALE::static_class() {
                                     .factory([](rt::Args) {
                                         rt::Ref<rt::Object> o(new PRODSALE());
                                         for (const rt::Symbol& a :
-                                             {::PRODSALE::Msg::MSRARRAY(), ::PRODSALE::Msg::MSRRNGARRAY(),
-                                              ::PRODSALE::Msg::MSCISARRAY(), ::PRODSALE::Msg::QTYARRAY(),
-                                              ::PRODSALE::Msg::CODEARRAY(), ::PRODSALE::Msg::FRQTYARRAY(),
-                                              ::PRODSALE::Msg::AMTARRAY(), ::PRODSALE::Msg::KTSARRAY(),
-                                              ::PRODSALE::Msg::NETAMTARRAY()})
+                                             {::names::PRODSALE::Msg::MSRARRAY(), ::names::PRODSALE::Msg::MSRRNGARRAY(),
+                                              ::names::PRODSALE::Msg::MSCISARRAY(), ::names::PRODSALE::Msg::QTYARRAY(),
+                                              ::names::PRODSALE::Msg::CODEARRAY(), ::names::PRODSALE::Msg::FRQTYARRAY(),
+                                              ::names::PRODSALE::Msg::AMTARRAY(), ::names::PRODSALE::Msg::KTSARRAY(),
+                                              ::names::PRODSALE::Msg::NETAMTARRAY()})
                                             rt::assign(*o, a, Value(rt::Array()));
                                         return o;
                                     })

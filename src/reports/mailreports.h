@@ -12,6 +12,7 @@
 #pragma once
 
 #include "reports/kit.h"
+#include "reports/mailreports.names.h"
 #include "reports/tbwinreport.h"
 
 class RMDMOS : public TBWINREPORTKN {

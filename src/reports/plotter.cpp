@@ -20,10 +20,10 @@ namespace reports {
 
 std::string plotter_job_name(const Value& report) {
     if (!report.is_object()) return {};
-    std::string name = rt::string_or_empty(rt::access(report, TBWINREPORT::Msg::REPONAME()));
+    std::string name = rt::string_or_empty(rt::access(report, names::TBWINREPORT::Msg::REPONAME()));
     if (!rt::alltrim(name).empty()) return name;
-    if (!rt::is_access(*report.object_value(), TBGRAPH::Msg::PARAMWINDOW())) return name;
-    const Value w = rt::access(report, TBGRAPH::Msg::PARAMWINDOW());
+    if (!rt::is_access(*report.object_value(), names::TBGRAPH::Msg::PARAMWINDOW())) return name;
+    const Value w = rt::access(report, names::TBGRAPH::Msg::PARAMWINDOW());
     if (!w.is_object() || !rt::is_access(*w.object_value(), gui::msg::CAPTION())) return name;
     return rt::string_or_empty(rt::access(w, gui::msg::CAPTION()));
 }
@@ -78,7 +78,8 @@ std::string paper_info_text(const PaperInfo& p) {
 
 Value TBPRINTER::INIT(rt::Args a) {
     OREPORT = a[0];
-    const Value device = OREPORT.is_object() ? rt::access(OREPORT, TBWINREPORT::Msg::OPRINTINGDEVICE()) : Value();
+    const Value device =
+        OREPORT.is_object() ? rt::access(OREPORT, names::TBWINREPORT::Msg::OPRINTINGDEVICE()) : Value();
     if (const auto* r = OREPORT.is_object() ? dynamic_cast<const TBWINREPORT*>(OREPORT.object_value()) : nullptr)
         border = r->paper_border();
     return gui::PRINTER::INIT({Value(reports::plotter_job_name(OREPORT)), device});
@@ -115,9 +116,10 @@ Value TBPRINTER::DESTROY(rt::Args) {
     if (!page() || drawn_) return ENDDOC({});
     // A PDF asked for by name is written all the same; a printer gets no
     // blank sheet.
-    std::string port = device.is_object() && rt::is_access(*device.object_value(), gui::PRINTINGDEVICE::Msg::PORT())
-                           ? rt::string_or_empty(rt::access(device, gui::PRINTINGDEVICE::Msg::PORT()))
-                           : std::string();
+    std::string port =
+        device.is_object() && rt::is_access(*device.object_value(), names::gui::PRINTINGDEVICE::Msg::PORT())
+            ? rt::string_or_empty(rt::access(device, names::gui::PRINTINGDEVICE::Msg::PORT()))
+            : std::string();
     for (char& c : port) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
     const bool pdf = port.size() >= 4 && port.compare(port.size() - 4, 4, ".pdf") == 0;
     return pdf ? ENDDOC({}) : ABORT({});
@@ -138,7 +140,7 @@ reports::PaperInfo TBPRINTER::metrics() {
 }
 
 Value TBPRINTER::SHOWPAPERINFO(rt::Args) {
-    util::ui().info_box(OREPORT.is_object() ? rt::access(OREPORT, TBWINREPORT::Msg::OOWNER()) : Value(),
+    util::ui().info_box(OREPORT.is_object() ? rt::access(OREPORT, names::TBWINREPORT::Msg::OOWNER()) : Value(),
                         "GetDeviceCaps Returned the Following:", reports::paper_info_text(metrics()));
     return Value(this);
 }

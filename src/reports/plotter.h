@@ -16,6 +16,7 @@
 #include <string_view>
 
 #include "platform/gui/printer.h"
+#include "reports/plotter.names.h"
 
 namespace reports {
 

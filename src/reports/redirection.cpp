@@ -89,7 +89,7 @@ rt::Value TBREPORTREDIRECTION::OUTPUTFILEOPEN(rt::Args a) {
 
 rt::Value TBREPORTREDIRECTION::CHECKPAGE(rt::Args a) {
     if (!LCHECKPAGE) return Value(true);
-    const rt::MethodFn* base = TBWINREPORT::static_class().find_method(::TBREPORTREDIRECTION::Msg::CHECKPAGE());
+    const rt::MethodFn* base = TBWINREPORT::static_class().find_method(::names::TBREPORTREDIRECTION::Msg::CHECKPAGE());
     return base ? (*base)(*this, a) : Value(true);
 }
 

@@ -9,6 +9,7 @@
 
 #include <string>
 
+#include "reports/redirection.names.h"
 #include "reports/tbwinreport.h"
 
 class TBREPORTREDIRECTION : public TBWINREPORT {

@@ -1,22 +1,42 @@
 // Written by cmake/declared_classes.py from src/reports/redirection.h and the declarations of its
-// library: the names of its classes, each in its own class's scope (CLASS::Msg its
-// members, CLASS::Fld its fields, CLASS::Ctl its controls, CLASS::Ids its menu items'
-// numbers). The build writes it again: change the declarations, not this file.
+// library: the names of its classes at namespace scope, each class's in scopes of its own
+// (names::CLASS::Msg its members, names::CLASS::Fld its fields, names::CLASS::Ctl its
+// controls, names::CLASS::Ids its menu items' numbers), which RT_CLASS gives the class as
+// its own. It needs no class: the classes' header includes it. The build writes it again:
+// change the declarations, not this file.
 #pragma once
 
+#include "platform/runtime/classnames.h"
 #include "platform/runtime/symbol.h"
-#include "reports/redirection.h"
+
+class TBREPORTREDIRECTION;
+
+namespace names {
 
 // TBREPORTREDIRECTION: its members.
-struct TBREPORTREDIRECTION::Msg {
-    static const ::rt::Symbol& EXTERNALDATASOURCE() { return "EXTERNALDATASOURCE"_sym; }
-    static const ::rt::Symbol& EXTERNALDATAMODULE() { return "EXTERNALDATAMODULE"_sym; }
-    static const ::rt::Symbol& LCHECKPAGE() { return "LCHECKPAGE"_sym; }
-    static const ::rt::Symbol& REDIRECTIONFILE() { return "REDIRECTIONFILE"_sym; }
-    static const ::rt::Symbol& START() { return "START"_sym; }
-    static const ::rt::Symbol& CHECKPAGE() { return "CHECKPAGE"_sym; }
-    static const ::rt::Symbol& UPDATEPARAM() { return "UPDATEPARAM"_sym; }
-    static const ::rt::Symbol& OUTPUTFILEOPEN() { return "OUTPUTFILEOPEN"_sym; }
-    static const ::rt::Symbol& DEFINECOLUMNS() { return "DEFINECOLUMNS"_sym; }
-    static const ::rt::Symbol& EXPOSE() { return "EXPOSE"_sym; }
+struct TBREPORTREDIRECTION {
+    struct Msg {
+        static const ::rt::Symbol& EXTERNALDATASOURCE() { return "EXTERNALDATASOURCE"_sym; }
+        static const ::rt::Symbol& EXTERNALDATAMODULE() { return "EXTERNALDATAMODULE"_sym; }
+        static const ::rt::Symbol& LCHECKPAGE() { return "LCHECKPAGE"_sym; }
+        static const ::rt::Symbol& REDIRECTIONFILE() { return "REDIRECTIONFILE"_sym; }
+        static const ::rt::Symbol& START() { return "START"_sym; }
+        static const ::rt::Symbol& CHECKPAGE() { return "CHECKPAGE"_sym; }
+        static const ::rt::Symbol& UPDATEPARAM() { return "UPDATEPARAM"_sym; }
+        static const ::rt::Symbol& OUTPUTFILEOPEN() { return "OUTPUTFILEOPEN"_sym; }
+        static const ::rt::Symbol& DEFINECOLUMNS() { return "DEFINECOLUMNS"_sym; }
+        static const ::rt::Symbol& EXPOSE() { return "EXPOSE"_sym; }
+    };
+
+    struct Fld;
+    struct Ctl;
+    struct Ids;
+    struct Var;
+    struct Tag;
 };
+
+}  // namespace names
+
+// Each class takes these scopes as its own (RT_CLASS).
+template <>
+struct rt::ClassNames<::TBREPORTREDIRECTION> : ::names::TBREPORTREDIRECTION {};

@@ -105,7 +105,8 @@ Value TBREPORTCOL::INIT(rt::Args a) {
     std::string name = a[1].is_symbol() ? a[1].symbol_value().name() : std::string(a[1].as_string("TBREPORTCOL:INIT"));
     if (name.size() > 10) {
         name.resize(10);
-        util::error_box("SymName can not be more than 10 chr " + name, rt::access(report, TBWINREPORT::Msg::OOWNER()));
+        util::error_box("SymName can not be more than 10 chr " + name,
+                        rt::access(report, names::TBWINREPORT::Msg::OOWNER()));
     }
     SYMNAME = rt::Symbol(name);
     OTBREPORT = report;
@@ -113,7 +114,7 @@ Value TBREPORTCOL::INIT(rt::Args a) {
     ALIGNMENT = reportcol_cpp::int_or(a[5], 1);
     FONTNAME = a[6].is_symbol() ? a[6].symbol_value() : reportcol_cpp::kFontContinue;
     LDRAWBAR = reportcol_cpp::flag_or(a[13], false);
-    COLBARCHR = rt::string_or_empty(rt::access(report, TBWINREPORT::Msg::BAR()));
+    COLBARCHR = rt::string_or_empty(rt::access(report, names::TBWINREPORT::Msg::BAR()));
     NEXTRASPACE = a[12].is_number() ? a[12].as_long() : (LDRAWBAR ? 0 : 1);
     EXTRASPACE = std::string(static_cast<size_t>(std::max(0, NEXTRASPACE)), ' ');
     if (a[4].is_number())
@@ -142,7 +143,7 @@ const TBREPORTCOL::OwnEntries& TBREPORTCOL::own_entries() const {
     rt::Object* seen = own_.spec.is_object() ? own_.spec.object_value() : nullptr;
     if (own_.column == &c && own_.version == version && seen == spec) return own_;
     const rt::Class& base = TBREPORTCOL::static_class();
-    const rt::Symbol transform = ::TBREPORTCOL::Msg::TRANSFORM();
+    const rt::Symbol transform = ::names::TBREPORTCOL::Msg::TRANSFORM();
     const rt::Symbol text = gui::msg::TEXTVALUE();
     own_.column = &c;
     own_.version = version;
@@ -168,7 +169,7 @@ int32_t TBREPORTCOL::data_width() const {
 
 bool TBREPORTCOL::numeric() const {
     if (!OFIELDSPEC.is_object()) return false;
-    const std::string type = rt::string_or_empty(rt::access(OFIELDSPEC, FIELDSPEC::Msg::VALTYPE()));
+    const std::string type = rt::string_or_empty(rt::access(OFIELDSPEC, names::FIELDSPEC::Msg::VALTYPE()));
     return type == "N" || type == "F";
 }
 
@@ -186,11 +187,9 @@ rt::Symbol TBREPORTCOL::FONTNAMEUL(const Value& font) {
     return rt::Symbol(f.name() + "UL");
 }
 
-Value TBREPORTCOL::PICTURE() { return rt::access(OFIELDSPEC, FIELDSPEC::Msg::PICTURE()); }
+Value TBREPORTCOL::PICTURE() { return rt::access(OFIELDSPEC, names::FIELDSPEC::Msg::PICTURE()); }
 
-Value TBREPORTCOL::SET_PICTURE(const Value& p) {
-    return rt::assign(OFIELDSPEC, FIELDSPEC::Msg::PICTURE(), p);
-}
+Value TBREPORTCOL::SET_PICTURE(const Value& p) { return rt::assign(OFIELDSPEC, names::FIELDSPEC::Msg::PICTURE(), p); }
 
 Value& TBREPORTCOL::total_at(const Value& level) {
     const int32_t n = level.is_number() ? level.as_long() : 0;
@@ -212,10 +211,11 @@ bool TBREPORTCOL::REINITTOTALS(const Value& level) {
 }
 
 bool TBREPORTCOL::SETPRNWIDTH() {
-    const Value compressed = Value(LCOMPRESS || rt::is_true(rt::access(OTBREPORT, ::TBREPORTCOL::Msg::COLCOMPRESS())));
-    const Value elite = Value(LELITE || rt::is_true(rt::access(OTBREPORT, ::TBREPORTCOL::Msg::COLELITE())));
+    const Value compressed =
+        Value(LCOMPRESS || rt::is_true(rt::access(OTBREPORT, ::names::TBREPORTCOL::Msg::COLCOMPRESS())));
+    const Value elite = Value(LELITE || rt::is_true(rt::access(OTBREPORT, ::names::TBREPORTCOL::Msg::COLELITE())));
     const Value w = Value(data_width() + NEXTRASPACE + (LDRAWBAR ? 1 : 0));
-    NWIDTH = rt::send(OTBREPORT, TBWINREPORT::Msg::GETPRNWIDTH(), {w, compressed, elite}).as_number();
+    NWIDTH = rt::send(OTBREPORT, names::TBWINREPORT::Msg::GETPRNWIDTH(), {w, compressed, elite}).as_number();
     return true;
 }
 
@@ -235,13 +235,13 @@ Value TBREPORTCOL::TOTAL(const Value& level) { return total_at(level); }
 
 bool TBREPORTCOL::TOTALCHANGED(const Value& level) {
     const Value v = rt::access_replaceable<TBREPORTCOL>(*this, gui::msg::VALUE());
-    const Value t = rt::send_replaceable<TBREPORTCOL>(*this, ::TBREPORTCOL::Msg::TOTAL(), {level});
+    const Value t = rt::send_replaceable<TBREPORTCOL>(*this, ::names::TBREPORTCOL::Msg::TOTAL(), {level});
     if (v.is_number() && t.is_number()) return v.number_value() != t.number_value();
     return true;
 }
 
 bool TBREPORTCOL::TOTALISZERO(const Value& level) {
-    const Value t = rt::send_replaceable<TBREPORTCOL>(*this, ::TBREPORTCOL::Msg::TOTAL(), {level});
+    const Value t = rt::send_replaceable<TBREPORTCOL>(*this, ::names::TBREPORTCOL::Msg::TOTAL(), {level});
     return std::fabs(t.as_number()) < util::epsilon();
 }
 
@@ -296,7 +296,7 @@ Value TBREPORTCOL::SET_VALUE(const Value& u) {
         // the same text TRANSFORM and the TEXTVALUE assign would make.
         if (!own_text)
             rt::assign(*this, gui::msg::TEXTVALUE(),
-                       rt::send_replaceable<TBREPORTCOL>(*this, ::TBREPORTCOL::Msg::TRANSFORM(), {u}));
+                       rt::send_replaceable<TBREPORTCOL>(*this, ::names::TBREPORTCOL::Msg::TRANSFORM(), {u}));
         else if (!CBTEXTBLOCK.is_nil() || !CPICTURE.empty() ||
                  !reportcol_cpp::reportcol_x_picture_text(own.own_spec, u, ALIGNMENT, CTEXTVALUE))
             SET_TEXTVALUE(TRANSFORM(u));
@@ -310,7 +310,7 @@ bool TBREPORTCOL::set_pitch(bool& flag, const Value& on) {
     std::vector<Value> codes{Value(""), Value(""), Value(LCOMPRESS), Value(LELITE)};
     {
         rt::ByRefCall call(codes, {0, 1});
-        rt::send(OTBREPORT, TBWINREPORT::Msg::UPDATECOLFONT(), call.args());
+        rt::send(OTBREPORT, names::TBWINREPORT::Msg::UPDATECOLFONT(), call.args());
     }
     CCOLFONTON = rt::string_or_empty(codes[0]);
     CCOLFONTOFF = rt::string_or_empty(codes[1]);

@@ -20,6 +20,7 @@
 
 #include "platform/runtime/object.h"
 #include "platform/runtime/picture.h"
+#include "reports/reportcol.names.h"
 
 class FIELDSPEC;
 

@@ -5,6 +5,7 @@
 #include "core/globalconst.names.h"
 #include "core/globaltable.names.h"
 #include "core/names.cls.h"
+#include "platform/dbf/classes.h"
 #include "platform/dbf/messages.h"
 #include "platform/gui/arrayserver.names.h"
 #include "platform/gui/messages.h"
@@ -38,26 +39,26 @@ public:
         if (v_.is_array()) return v_.array_value().size();
         if (!v_.is_object()) return 0;
         Object& o = *v_.object_value();
-        const Value n = rt::is_access(o, TBARRAY::Msg::COUNT()) ? rt::access(o, TBARRAY::Msg::COUNT())
-                                                                : rt::send(o, TBARRAY::Msg::COUNT());
+        const Value n = rt::is_access(o, names::TBARRAY::Msg::COUNT()) ? rt::access(o, names::TBARRAY::Msg::COUNT())
+                                                                       : rt::send(o, names::TBARRAY::Msg::COUNT());
         return n.is_number() ? static_cast<size_t>(std::max<int32_t>(0, n.as_long())) : 0;
     }
     Value get(size_t i) const {
         if (v_.is_array()) return v_.array_value().get(i);
         if (!v_.is_object()) return Value();
-        return rt::send(v_, TBARRAY::Msg::GET(), {Value(static_cast<int32_t>(i))});
+        return rt::send(v_, names::TBARRAY::Msg::GET(), {Value(static_cast<int32_t>(i))});
     }
     void add(const Value& x) {
         if (v_.is_array()) {
             v_.array_value().add(x);
             return;
         }
-        rt::send(v_, TBARRAY::Msg::ADD(), {x});
+        rt::send(v_, names::TBARRAY::Msg::ADD(), {x});
     }
     void clear() {
         if (v_.is_array()) v_.array_value().clear();
         else if (v_.is_object())
-            rt::send(v_, TBARRAY::Msg::CLEAR());
+            rt::send(v_, names::TBARRAY::Msg::CLEAR());
     }
 
 private:
@@ -138,7 +139,7 @@ Value add_amount_column(TBWINREPORT& r, rt::Args a, rt::Symbol cls) {
     args[2] = spec;
     args[13] = Value(cls);
     const Value column = r.ADDCOLUMN(rt::Args(args));
-    rt::assign(column, TBREPORTAMTCOL::Msg::VALROUNDEDBY(), Value(r.VALROUNDEDBY));
+    rt::assign(column, names::TBREPORTAMTCOL::Msg::VALROUNDEDBY(), Value(r.VALROUNDEDBY));
     return column;
 }
 
@@ -153,17 +154,17 @@ Value TBWINREPORT::ADDACAMTCOLUMN(rt::Args a) {
 }
 
 Value TBWINREPORT::ADDBOXSIZECOL(const Value& caption) {
-    BOXSIZECOL = ADDCOLUMN({::TBWINREPORT::Msg::BOXSIZECOL(), caption,
+    BOXSIZECOL = ADDCOLUMN({::names::TBWINREPORT::Msg::BOXSIZECOL(), caption,
                             Value(rt::create(names::core::cls::NUMERICFS(), {Value(4)})), Value(4), Value(2),
                             names::reports::value::FONTCONTINUE(), Value(), Value(false), Value(false), Value(),
-                            GLOBALTABLE::Fld::NO(), Value(0), Value(false)});
+                            names::GLOBALTABLE::Fld::NO(), Value(0), Value(false)});
     return BOXSIZECOL;
 }
 
 Value TBWINREPORT::ADDCARGOCOL(const Value& caption, const Value& spec, const Value& width, const Value& alignment) {
-    CARGOCOL = ADDCOLUMN({::TBWINREPORT::Msg::CARGOCOL(), caption, spec, width, alignment,
+    CARGOCOL = ADDCOLUMN({::names::TBWINREPORT::Msg::CARGOCOL(), caption, spec, width, alignment,
                           names::reports::value::FONTCONTINUE(), Value(), Value(false), Value(false), Value(),
-                          GLOBALTABLE::Fld::NO(), Value(0), Value(false)});
+                          names::GLOBALTABLE::Fld::NO(), Value(0), Value(false)});
     return CARGOCOL;
 }
 
@@ -185,10 +186,10 @@ Value TBWINREPORT::GETCOLUMN(const Value& u) {
 
 bool TBWINREPORT::CLEARCOLUMNLIST() {
     reportcolumns_cpp::List(COLUMNLIST).clear();
-    SPECIALROW = ADDCOLUMN({::TBWINREPORT::Msg::SPECIALROW(), Value("Special Row"),
+    SPECIALROW = ADDCOLUMN({::names::TBWINREPORT::Msg::SPECIALROW(), Value("Special Row"),
                             Value(rt::create(names::core::cls::CHARACTER5())), Value(5), Value(1),
                             names::reports::value::FONTCONTINUE(), Value(), Value(false), Value(false), Value(),
-                            GLOBALTABLE::Fld::NO()});
+                            names::GLOBALTABLE::Fld::NO()});
     rt::assign(reportcolumns_cpp::List(COLUMNLIST).get(1), gui::msg::VALUE(), Value("D"));
     reportcolumns_cpp::List(GRIDDATALIST).clear();
     reportcolumns_cpp::List(GRIDPROPERTYLIST).clear();
@@ -246,12 +247,12 @@ int32_t TBWINREPORT::COLSPRNWIDTHRESET() {
     double sum = 0;
     for (size_t i = 1; i < cols.size(); ++i) {
         if (!cols[i]) continue;
-        rt::send(*cols[i], TBREPORTCOL::Msg::SETPRNWIDTH());
+        rt::send(*cols[i], names::TBREPORTCOL::Msg::SETPRNWIDTH());
         if (cols[i]->LPRINTABLE) sum += cols[i]->NWIDTH;
     }
     if (cols.size() > 1)
         PAGEWIDTH =
-            std::max(79, rt::send_replaceable<TBWINREPORT>(*this, ::TBWINREPORT::Msg::COLSPRNWIDTH()).as_long());
+            std::max(79, rt::send_replaceable<TBWINREPORT>(*this, ::names::TBWINREPORT::Msg::COLSPRNWIDTH()).as_long());
     return reportcolumns_cpp::whole(sum);
 }
 
@@ -269,7 +270,7 @@ bool TBWINREPORT::RESETCAPTIONS() {
     for (size_t j = n; j >= 1; --j) {
         TBREPORTCOL* c = cols[j - 1];
         if (!c) continue;
-        rt::send(*c, TBREPORTCOL::Msg::REINITCAPTIONS());
+        rt::send(*c, names::TBREPORTCOL::Msg::REINITCAPTIONS());
         if (!c->LPRINTABLE) continue;
         for (int32_t i = 1; i <= lines; ++i) {
             const Value v = reportcolumns_cpp::caption_of(*c, i).VALUE;
@@ -330,8 +331,8 @@ rt::Array TBWINREPORT::COLBARPOINTS(const Value& line) {
 bool TBWINREPORT::on_target(rt::Symbol access) { return rt::is_true(rt::access(*this, access)); }
 
 bool TBWINREPORT::SETBARS(const Value& rule) {
-    const bool grid = on_target(::TBWINREPORT::Msg::ONGRID());
-    const bool exported = on_target(::TBWINREPORT::Msg::ONEXPORT());
+    const bool grid = on_target(::names::TBWINREPORT::Msg::ONGRID());
+    const bool exported = on_target(::names::TBWINREPORT::Msg::ONEXPORT());
     std::string* const nine[] = {&TBAR, &PLUSBAR, &INVTBAR, &TLCBAR, &TRCBAR, &LMCONNECT, &RMCONNECT, &BLCBAR, &BRCBAR};
     auto box_set = [this] {
         TBAR = "\xC2";
@@ -352,7 +353,7 @@ bool TBWINREPORT::SETBARS(const Value& rule) {
             c = rule.is_nil() ? UNDERCHAR : rt::string_or_text(rule);
         HZBAR = c;
         const bool attach_c = rt::string_or_empty(util::setting_of(
-                                  GOGLOBALCONST, GLOBALCONSTCLASS::Msg::MAILATTACHMENT(), Value(""))) == "C";
+                                  GOGLOBALCONST, names::GLOBALCONSTCLASS::Msg::MAILATTACHMENT(), Value(""))) == "C";
         if (HZBAR != std::string(1, reportcolumns_cpp::kBox196)) {
             BAR = MAILFLAG ? "," : "|";
             for (std::string* f : nine) *f = HZBAR;
@@ -384,15 +385,15 @@ bool TBWINREPORT::PRINTTOTALS(rt::Args a) {
     const bool roll_up = reportcolumns_cpp::given_or(a[4], true);
     if (print) {
         CHECKINGPAGESTOP();
-        const Value junction = a[5].is_nil() ? Value(::TBWINREPORT::Msg::PLUSBAR()) : a[5];
-        if (!on_target(::TBWINREPORT::Msg::ONEXPORT()) && !on_target(::TBWINREPORT::Msg::ONGRID()))
+        const Value junction = a[5].is_nil() ? Value(::names::TBWINREPORT::Msg::PLUSBAR()) : a[5];
+        if (!on_target(::names::TBWINREPORT::Msg::ONEXPORT()) && !on_target(::names::TBWINREPORT::Msg::ONGRID()))
             QOUTCOLHZLINE({a[2], junction});
     }
     PRINTTOTALS_UPDATE(level, Value(print), Value(roll_up));
     if (print) {
-        QOUTCOLS(Value(gui::BARRAYSERVER::Msg::DATA()));
-        const Value junction = a[6].is_nil() ? Value(::TBWINREPORT::Msg::PLUSBAR()) : a[6];
-        if (!on_target(::TBWINREPORT::Msg::ONEXPORT()) && !on_target(::TBWINREPORT::Msg::ONGRID()))
+        QOUTCOLS(Value(names::gui::BARRAYSERVER::Msg::DATA()));
+        const Value junction = a[6].is_nil() ? Value(::names::TBWINREPORT::Msg::PLUSBAR()) : a[6];
+        if (!on_target(::names::TBWINREPORT::Msg::ONEXPORT()) && !on_target(::names::TBWINREPORT::Msg::ONGRID()))
             QOUTCOLHZLINE({a[3], junction});
         CHECKINGPAGESTART();
     }
@@ -404,8 +405,8 @@ bool TBWINREPORT::PRINTTOTALS_UPDATE(const Value& level, const Value& print, con
         if (!c) continue;
         if (c->LPRINTTOTAL) {
             reportcolumns_cpp::TotalSwitch off(*c, false);
-            rt::assign(*c, gui::msg::VALUE(), rt::send(*c, TBREPORTACAMTCOL::Msg::TOTAL(), {level}));
-            if (rt::is_true(roll_up)) rt::send(*c, TBREPORTCOL::Msg::REINITTOTALS(), {level});
+            rt::assign(*c, gui::msg::VALUE(), rt::send(*c, names::TBREPORTACAMTCOL::Msg::TOTAL(), {level}));
+            if (rt::is_true(roll_up)) rt::send(*c, names::TBREPORTCOL::Msg::REINITTOTALS(), {level});
         } else if (rt::is_true(print)) {
             rt::assign(*c, gui::msg::VALUE(), Value());
             const std::string footer = c->FOOTER.is_nil() ? std::string() : rt::string_or_text(c->FOOTER);
@@ -419,7 +420,7 @@ bool TBWINREPORT::COLVALUEBYTOTAL(const Value& level) {
     for (TBREPORTCOL* c : reportcolumns_cpp::columns(COLUMNLIST)) {
         if (!c || !c->LPRINTTOTAL) continue;
         reportcolumns_cpp::TotalSwitch off(*c, false);
-        rt::assign(*c, gui::msg::VALUE(), rt::send(*c, TBREPORTACAMTCOL::Msg::TOTAL(), {level}));
+        rt::assign(*c, gui::msg::VALUE(), rt::send(*c, names::TBREPORTACAMTCOL::Msg::TOTAL(), {level}));
     }
     return true;
 }
@@ -446,14 +447,14 @@ bool TBWINREPORT::COLVALUEAREZERO() {
 
 bool TBWINREPORT::COLTOTALAREZERO(const Value& level) {
     for (TBREPORTCOL* c : reportcolumns_cpp::columns(COLUMNLIST))
-        if (c && c->LPRINTTOTAL && !rt::is_true(rt::send(*c, TBREPORTACAMTCOL::Msg::TOTALISZERO(), {level})))
+        if (c && c->LPRINTTOTAL && !rt::is_true(rt::send(*c, names::TBREPORTACAMTCOL::Msg::TOTALISZERO(), {level})))
             return false;
     return true;
 }
 
 bool TBWINREPORT::COLTOTALCHANGED(const Value& level) {
     for (TBREPORTCOL* c : reportcolumns_cpp::columns(COLUMNLIST))
-        if (c && c->LPRINTTOTAL && rt::is_true(rt::send(*c, TBREPORTACAMTCOL::Msg::TOTALCHANGED(), {level})))
+        if (c && c->LPRINTTOTAL && rt::is_true(rt::send(*c, names::TBREPORTACAMTCOL::Msg::TOTALCHANGED(), {level})))
             return true;
     return false;
 }

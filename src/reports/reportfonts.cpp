@@ -6,7 +6,6 @@
 
 #include "core/names.cls.h"
 #include "core/names.msg.h"
-#include "core/printcodes.h"
 #include "core/printcodes.names.h"
 #include "platform/gui/element.names.h"
 #include "platform/gui/messages.h"
@@ -64,8 +63,8 @@ gui::Size area_of(const Value& device, rt::Symbol name) {
     if (!device.is_object() || !rt::is_access(*device.object_value(), name)) return {};
     const Value box = rt::access(device, name);
     if (!box.is_object()) return {};
-    return {static_cast<int>(measure(box, gui::BOUNDINGBOX::Msg::WIDTH())),
-            static_cast<int>(measure(box, gui::BOUNDINGBOX::Msg::HEIGHT()))};
+    return {static_cast<int>(measure(box, names::gui::BOUNDINGBOX::Msg::WIDTH())),
+            static_cast<int>(measure(box, names::gui::BOUNDINGBOX::Msg::HEIGHT()))};
 }
 
 std::string code_of(const Value& font, rt::Symbol name) {
@@ -162,11 +161,11 @@ bool TBWINREPORT::ADDDEFAULTFONTS(rt::Args a) {
 
 bool TBWINREPORT::__ADDFONTSTOPLOTTER(rt::Args a) {
     const Value& device = a[0];
-    rt::assign(device, TBWINREPORT::Msg::AFONTARR(), Value(rt::Array()));
+    rt::assign(device, names::TBWINREPORT::Msg::AFONTARR(), Value(rt::Array()));
     for (const Value& v : AFONTARR) {
         if (!v.is_array()) continue;
         const rt::Array e = v.array_value();
-        rt::send(device, TBWINREPORT::Msg::ADDTBFONT(), {entry_font(e), e.get(2)});
+        rt::send(device, names::TBWINREPORT::Msg::ADDTBFONT(), {entry_font(e), e.get(2)});
     }
     return true;
 }
@@ -193,7 +192,7 @@ Value TBWINREPORT::SETCURRENTFONT(rt::Args a) {
     };
     if (n == 0 && !standard_known()) {
         // By name: a subclass adds its own fonts to every rebuilt list.
-        rt::send_replaceable<TBWINREPORT>(*this, TBWINREPORT::Msg::ADDDEFAULTFONTS(), {Value(face)});
+        rt::send_replaceable<TBWINREPORT>(*this, names::TBWINREPORT::Msg::ADDDEFAULTFONTS(), {Value(face)});
         if (OSCREEN.is_object()) __ADDFONTSTOPLOTTER({OSCREEN});
         if (OPRINTER.is_object()) __ADDFONTSTOPLOTTER({OPRINTER});
         n = font_position(name, face);
@@ -208,7 +207,7 @@ Value TBWINREPORT::SETCURRENTFONT(rt::Args a) {
         }
         return printer.font;
     }
-    const Value list = rt::access(device, TBWINREPORT::Msg::AFONTARR());
+    const Value list = rt::access(device, names::TBWINREPORT::Msg::AFONTARR());
     if (n >= 1 && list.is_array() && n <= list.array_value().size()) {
         NCURRENTFONT = static_cast<int32_t>(n);
         const Value entry = list.array_value().get(n);
@@ -220,7 +219,7 @@ Value TBWINREPORT::SETCURRENTFONT(rt::Args a) {
 Value TBWINREPORT::FONTCHANGEFORCED(rt::Args) {
     for (const Value& v : AFONTARR)
         if (v.is_array() && v.array_value().get(1).is_object())
-            rt::send(v.array_value().get(1), gui::FONT::Msg::CREATEFORCED());
+            rt::send(v.array_value().get(1), names::gui::FONT::Msg::CREATEFORCED());
     return Value(this);
 }
 
@@ -229,13 +228,13 @@ bool TBWINREPORT::SETPRINTCODES(rt::Args a) {
     const bool force = rt::is_true(a[1]);
     if (force || (DOSBASED && PRINTOPT != 4 && PRINTOPT != 5 && !LCALLFROMPREVIEW && printer)) {
         if (FONT.is_object())
-            rt::send(FONT, core::FONTCONSTCLASS::Msg::SETFONTS(),
+            rt::send(FONT, names::core::FONTCONSTCLASS::Msg::SETFONTS(),
                      {Value(PRINTMODE), Value(PRINTERTYPE), Value(MSP_IBM), Value(ISMASTER)});
         PAGESKIP = PRINTERTYPE == "H";
     } else {
         CDEFCOLFONTON.clear();
         CDEFCOLFONTOFF.clear();
-        if (FONT.is_object()) rt::send(FONT, core::FONTCONSTCLASS::Msg::RESETFONTS());
+        if (FONT.is_object()) rt::send(FONT, names::core::FONTCONSTCLASS::Msg::RESETFONTS());
     }
     return true;
 }
@@ -246,12 +245,12 @@ bool TBWINREPORT::UPDATECOLFONT(rt::Args a) {
     std::string on, off;
     if (DOSBASED && PRINTOPT != 4 && PRINTOPT != 5 && PRINTOPT != 1 && !LCALLFROMPREVIEW) {
         if (compressed) {
-            on += code_of(FONT, core::FONTCONSTCLASS::Msg::COMPRESS());
-            off += code_of(FONT, core::FONTCONSTCLASS::Msg::COMP_OFF());
+            on += code_of(FONT, names::core::FONTCONSTCLASS::Msg::COMPRESS());
+            off += code_of(FONT, names::core::FONTCONSTCLASS::Msg::COMP_OFF());
         }
         if (elite) {
-            on += code_of(FONT, core::FONTCONSTCLASS::Msg::ELITE());
-            off += code_of(FONT, core::FONTCONSTCLASS::Msg::ELITE_OFF());
+            on += code_of(FONT, names::core::FONTCONSTCLASS::Msg::ELITE());
+            off += code_of(FONT, names::core::FONTCONSTCLASS::Msg::ELITE_OFF());
         }
     }
     rt::store(a, 0, Value(on));
@@ -290,7 +289,8 @@ void TBWINREPORT::set_font_stretch(rt::Symbol name, int percent) {
 
 double TBWINREPORT::average_char_width(const Value& device, rt::Symbol name) {
     SETCURRENTFONT({device, Value(name)});
-    return gui::to_size(rt::send(device, gui::PRINTER::Msg::SIZETEXT(), {Value(kMeasureText)}), "SIZETEXT").width /
+    return gui::to_size(rt::send(device, names::gui::PRINTER::Msg::SIZETEXT(), {Value(kMeasureText)}), "SIZETEXT")
+               .width /
            36.0;
 }
 
@@ -343,19 +343,19 @@ void TBWINREPORT::measure_devices(const Value& printer, const Value& second) {
     NCURRENTFONT = 0;
     SETCURRENTFONT({printer, Value(names::reports::value::FONTNORMAL())});
     const gui::Size d =
-        gui::to_size(rt::send(printer, gui::PRINTER::Msg::SIZETEXT(), {Value(kMeasureText)}), "SIZETEXT");
+        gui::to_size(rt::send(printer, names::gui::PRINTER::Msg::SIZETEXT(), {Value(kMeasureText)}), "SIZETEXT");
     RCHRWIDTH = d.width / 36.0 - 0.2 - 0.01;
     RLINEHEIGHT = d.height + 1;
     // The printable area of the printer's page.
     gui::Size area = area_of(printer, names::reports::var::WINDOWAREA());
     if (area.height == 0 && printer.is_object() &&
-        rt::is_access(*printer.object_value(), TBPRINTER::Msg::PRINTAREAVERTDPI()))
-        area = {static_cast<int>(measure(printer, TBPRINTER::Msg::PRINTAREAHORZDPI())),
-                static_cast<int>(measure(printer, TBPRINTER::Msg::PRINTAREAVERTDPI()))};
+        rt::is_access(*printer.object_value(), names::TBPRINTER::Msg::PRINTAREAVERTDPI()))
+        area = {static_cast<int>(measure(printer, names::TBPRINTER::Msg::PRINTAREAHORZDPI())),
+                static_cast<int>(measure(printer, names::TBPRINTER::Msg::PRINTAREAVERTDPI()))};
     RPLOTPAGEWIDTH = area.width;
     RPLOTPAGEHEIGHT = area.height;
-    RPLOTFOOTMARGIN = reports::footer_margin(measure(printer, TBPRINTER::Msg::PRINTAREAVERTINCH()), PAGELENGTH,
-                                             measure(printer, TBPRINTER::Msg::DOTSPERINCHY()));
+    RPLOTFOOTMARGIN = reports::footer_margin(measure(printer, names::TBPRINTER::Msg::PRINTAREAVERTINCH()), PAGELENGTH,
+                                             measure(printer, names::TBPRINTER::Msg::DOTSPERINCHY()));
     fixed_measures_ = RPLOTPAGEHEIGHT == 0 && PRINTOPT == 1;
     if (fixed_measures_) {
         // No usable printer: the preview lays the pages out on fixed measures.
@@ -364,8 +364,8 @@ void TBWINREPORT::measure_devices(const Value& printer, const Value& second) {
         RPLOTPAGEHEIGHT = 24.0 * PAGELENGTH;
         RPLOTPAGEWIDTH = 12.75 * PAGEWIDTH;
     }
-    rt::assign(printer, TBWINREPORT::Msg::RCHRWIDTH(), Value(RCHRWIDTH));
-    rt::assign(printer, TBWINREPORT::Msg::RLINEHEIGHT(), Value(RLINEHEIGHT));
+    rt::assign(printer, names::TBWINREPORT::Msg::RCHRWIDTH(), Value(RCHRWIDTH));
+    rt::assign(printer, names::TBWINREPORT::Msg::RLINEHEIGHT(), Value(RLINEHEIGHT));
     rt::assign(printer, names::reports::var::RPAGEWIDTH(), Value(RPLOTPAGEWIDTH));
     rt::assign(printer, names::reports::var::RPAGEHEIGHT(), Value(RPLOTPAGEHEIGHT));
     rt::assign(printer, names::reports::var::RFOOTERMARGIN(), Value(RPLOTFOOTMARGIN));
@@ -375,15 +375,15 @@ void TBWINREPORT::measure_devices(const Value& printer, const Value& second) {
         NCURRENTFONT = 0;
         SETCURRENTFONT({second, Value(names::reports::value::FONTNORMAL())});
         const gui::Size s =
-            gui::to_size(rt::send(second, gui::PRINTER::Msg::SIZETEXT(), {Value(kMeasureText)}), "SIZETEXT");
+            gui::to_size(rt::send(second, names::gui::PRINTER::Msg::SIZETEXT(), {Value(kMeasureText)}), "SIZETEXT");
         const Value orientation = OPRINTINGDEVICE.is_object()
-                                      ? rt::access(OPRINTINGDEVICE, gui::PRINTINGDEVICE::Msg::ORIENTATION())
+                                      ? rt::access(OPRINTINGDEVICE, names::gui::PRINTINGDEVICE::Msg::ORIENTATION())
                                       : Value();
         const double f = reports::screen_height_factor(orientation.is_number() ? static_cast<int>(orientation.number_value()) : 1,
                                                        gui::win::get_system_metrics(gui::SM_CYSCREEN));
-        const gui::Size canvas = area_of(second, gui::Element::Msg::CANVASAREA());
-        rt::assign(second, TBWINREPORT::Msg::RCHRWIDTH(), Value(s.width / 36.0));
-        rt::assign(second, TBWINREPORT::Msg::RLINEHEIGHT(), Value(static_cast<double>(s.height + 1)));
+        const gui::Size canvas = area_of(second, names::gui::Element::Msg::CANVASAREA());
+        rt::assign(second, names::TBWINREPORT::Msg::RCHRWIDTH(), Value(s.width / 36.0));
+        rt::assign(second, names::TBWINREPORT::Msg::RLINEHEIGHT(), Value(static_cast<double>(s.height + 1)));
         rt::assign(second, names::reports::var::RPAGEWIDTH(), Value(static_cast<double>(canvas.width)));
         rt::assign(second, names::reports::var::RPAGEHEIGHT(), Value(canvas.height * f));
         rt::assign(second, names::reports::var::RFOOTERMARGIN(), Value(0.0));

@@ -65,21 +65,21 @@ int32_t list_count(const Value& list) {
     if (!list.is_object()) return 0;
     if (const TBARRAY* own = TBARRAY::plain(list)) return own->COUNT();
     rt::Object& o = *list.object_value();
-    const Value n = rt::is_access(o, TBARRAY::Msg::COUNT()) ? rt::access(o, TBARRAY::Msg::COUNT())
-                                                            : rt::send(o, TBARRAY::Msg::COUNT());
+    const Value n = rt::is_access(o, names::TBARRAY::Msg::COUNT()) ? rt::access(o, names::TBARRAY::Msg::COUNT())
+                                                                   : rt::send(o, names::TBARRAY::Msg::COUNT());
     return n.is_number() ? n.as_long() : 0;
 }
 Value list_get(const Value& list, int32_t i) {
     if (list.is_array()) return list.array_value().get(static_cast<size_t>(i));
     if (!list.is_object()) return Value();
     if (const TBARRAY* own = TBARRAY::plain(list)) return own->GET(Value(i));
-    return rt::send(list, TBARRAY::Msg::GET(), {Value(i)});
+    return rt::send(list, names::TBARRAY::Msg::GET(), {Value(i)});
 }
 void list_add(const Value& list, const Value& x) {
     if (list.is_array())
         list.array_value().add(x);
     else if (list.is_object())
-        rt::send(list, TBARRAY::Msg::ADD(), {x});
+        rt::send(list, names::TBARRAY::Msg::ADD(), {x});
 }
 // The last element; nil for an empty list.
 Value list_last(const Value& list) {
@@ -111,21 +111,21 @@ private:
 // special row.
 int32_t caption_lines(TBWINREPORT& r) {
     if (column_count(r) < 2) return 0;
-    const Value n = rt::access(column(r, 2), TBREPORTCOL::Msg::TOTCAP());
+    const Value n = rt::access(column(r, 2), names::TBREPORTCOL::Msg::TOTCAP());
     return n.is_number() ? n.as_long() : 0;
 }
 
-Value caption(const Value& col, int32_t i) { return rt::send(col, TBREPORTCOL::Msg::TBCAPTION(), {Value(i)}); }
+Value caption(const Value& col, int32_t i) { return rt::send(col, names::TBREPORTCOL::Msg::TBCAPTION(), {Value(i)}); }
 
 // The footer of a column as text.
 std::string footer_text(const Value& col) {
-    const Value f = rt::access(col, TBREPORTCOL::Msg::FOOTER());
+    const Value f = rt::access(col, names::TBREPORTCOL::Msg::FOOTER());
     if (f.is_string()) return std::string(f.string_value());
     if (f.is_nil()) return "";
     return f.to_text();
 }
 
-bool printable(const Value& col) { return truthy(rt::access(col, TBREPORTCOL::Msg::LPRINTABLE())); }
+bool printable(const Value& col) { return truthy(rt::access(col, names::TBREPORTCOL::Msg::LPRINTABLE())); }
 
 // A column whose class answers what a row prints of it (its text, value,
 // widths, alignment, font, codes and bar) through TBREPORTCOL's own
@@ -133,11 +133,11 @@ bool printable(const Value& col) { return truthy(rt::access(col, TBREPORTCOL::Ms
 // column, which is asked by name.
 TBREPORTCOL* plain_column(const Value& col) {
     if (!col.is_object()) return nullptr;
-    using col_names = TBREPORTCOL::Msg;
+    using col_names = names::TBREPORTCOL::Msg;
     static const rt::SameEntries own(
         TBREPORTCOL::static_class(),
         {gui::msg::TEXTVALUE(), gui::msg::VALUE(), col_names::EXTRADATASPACE(), col_names::NWIDTH(),
-         TBCAPTION::Msg::ALIGNMENT(), col_names::FONTNAME(), col_names::LPRINTABLE(), col_names::CCOLFONTON(),
+         names::TBCAPTION::Msg::ALIGNMENT(), col_names::FONTNAME(), col_names::LPRINTABLE(), col_names::CCOLFONTON(),
          col_names::EXTRASPACE(), col_names::CCOLFONTOFF()},
         {col_names::BARCHR()});
     rt::Object& o = *col.object_value();
@@ -163,14 +163,16 @@ void send_raw_file(TBWINREPORT& r, const char* name, const std::string& text) {
     const bool whole = rt::file_write(h, text) == static_cast<int64_t>(text.size());
     rt::file_close(h);
     if (!whole) return;
-    gui::send_raw_file(rt::string_or_empty(rt::access(r, ::TBWINREPORT::Msg::PORTNAME())), file, name);
+    gui::send_raw_file(rt::string_or_empty(rt::access(r, ::names::TBWINREPORT::Msg::PORTNAME())), file, name);
 }
 
 // A new line or a same-line item through the report's own verbs, so that a
 // subclass's line start (a format report closes its pending print
 // attribute there) runs for these lines too.
-void new_line(TBWINREPORT& r, Args a = {}) { rt::send(r, ::TBWINREPORT::Msg::__QOUT(), a); }
-void same_line(TBWINREPORT& r, const std::string& text) { rt::send(r, ::TBWINREPORT::Msg::__QQOUT(), {Value(text)}); }
+void new_line(TBWINREPORT& r, Args a = {}) { rt::send(r, ::names::TBWINREPORT::Msg::__QOUT(), a); }
+void same_line(TBWINREPORT& r, const std::string& text) {
+    rt::send(r, ::names::TBWINREPORT::Msg::__QQOUT(), {Value(text)});
+}
 
 }  // namespace reportlines_cpp
 
@@ -245,7 +247,7 @@ std::vector<Value> row_defaults(Args a, size_t n) {
 // report's own line start (which closes a pending print attribute) runs.
 bool TBWINREPORT::QOUTROW(Args a) {
     const std::vector<Value> p = rlines::row_defaults(a, 6);
-    return rt::is_true(rt::send_replaceable<TBWINREPORT>(*this, ::TBWINREPORT::Msg::__QOUT(), Args(p)));
+    return rt::is_true(rt::send_replaceable<TBWINREPORT>(*this, ::names::TBWINREPORT::Msg::__QOUT(), Args(p)));
 }
 
 bool TBWINREPORT::QQOUTROW(Args a) {
@@ -279,7 +281,7 @@ bool TBWINREPORT::DOSQOUT_(const Value& text) {
         if (own_page_entries())
             CHECKPAGE();
         else
-            rt::send_replaceable<TBWINREPORT>(*this, ::TBWINREPORT::Msg::CHECKPAGE());
+            rt::send_replaceable<TBWINREPORT>(*this, ::names::TBWINREPORT::Msg::CHECKPAGE());
     }
     if (LSETPRINTON) {
         std::string line = "\r\n";
@@ -322,7 +324,7 @@ void add_text(const Value& line, TBWINREPORT& r, Args a) {
         if (!own.add_cell(Value(&r), a)) own.add(text_block(r, a));
         return;
     }
-    rt::send(line, TBREPORTTEXTLINE::Msg::ADDBLOCK(), {text_block(r, a)});
+    rt::send(line, names::TBREPORTTEXTLINE::Msg::ADDBLOCK(), {text_block(r, a)});
 }
 
 // A plain column's cell made straight into the working line, as the block
@@ -339,8 +341,9 @@ bool add_column_cell(const Value& line, TBWINREPORT& r, TBREPORTCOL& c, const Va
     if (!own.keeps_cells() || c.NWIDTH == 0 || c.ALIGNMENT == 0 || c.FONTNAME.is_null()) return false;
     // The report's face first (asked by name when the row gives none).
     const std::string asked =
-        face.is_string() ? std::string()
-                         : rt::string_or_text(face.is_nil() ? rt::access(r, TBWINREPORT::Msg::FONTFACE()) : face);
+        face.is_string()
+            ? std::string()
+            : rt::string_or_text(face.is_nil() ? rt::access(r, names::TBWINREPORT::Msg::FONTFACE()) : face);
     TBREPORTTEXTLINE::Cell* cell = own.new_cell();
     if (!cell) return false;
     // The cell is made where it stays in the line.
@@ -364,7 +367,7 @@ bool add_column_cell(const Value& line, TBWINREPORT& r, TBREPORTCOL& c, const Va
 }  // namespace reportlines_cpp
 
 bool TBWINREPORT::WINQOUT_(Args a) {
-    rt::send_replaceable<TBWINREPORT>(*this, ::TBWINREPORT::Msg::__ADDTEXTLINE());
+    rt::send_replaceable<TBWINREPORT>(*this, ::names::TBWINREPORT::Msg::__ADDTEXTLINE());
     if (!a.empty() && OLINE.is_object()) rlines::add_text(OLINE, *this, a);
     return true;
 }
@@ -383,7 +386,7 @@ bool TBWINREPORT::WINQQOUT_(Args a) {
 // ---- grid rows ----
 
 bool TBWINREPORT::GRIDQOUT_(Args a) {
-    if (NCHECKPAGESKIP == 0) rt::send_replaceable<TBWINREPORT>(*this, ::TBWINREPORT::Msg::CHECKPAGE());
+    if (NCHECKPAGESKIP == 0) rt::send_replaceable<TBWINREPORT>(*this, ::names::TBWINREPORT::Msg::CHECKPAGE());
     if (LSETPRINTON) {
         std::vector<Value> p = rlines::take(a, 6);
         if (p[0].is_nil()) p[0] = Value("");
@@ -462,7 +465,7 @@ bool TBWINREPORT::DOSQOUTCOLS_(const Value& kind) {
     if (!kind.is_symbol()) return true;
     const rt::Symbol k = kind.symbol_value();
     const int32_t n = rlines::column_count(*this);
-    if (k == gui::BARRAYSERVER::Msg::DATA() || k == names::reports::value::FOOTER()) {
+    if (k == names::gui::BARRAYSERVER::Msg::DATA() || k == names::reports::value::FOOTER()) {
         DOSQOUT_(Value(CDEFCOLFONTON));
         const rlines::RowColumns columns(*this);
         // The plain columns' cells are gathered and written in one piece,
@@ -471,7 +474,7 @@ bool TBWINREPORT::DOSQOUTCOLS_(const Value& kind) {
         std::string cells;
         for (int32_t i = 1; i <= n; ++i) {
             const Value col = columns.at(i);
-            if (TBREPORTCOL* own = rlines::plain_column(col); own && k == gui::BARRAYSERVER::Msg::DATA()) {
+            if (TBREPORTCOL* own = rlines::plain_column(col); own && k == names::gui::BARRAYSERVER::Msg::DATA()) {
                 if (own->LPRINTABLE && LSETPRINTON) {
                     cells += own->CCOLFONTON;
                     cells += own->text_value();
@@ -484,14 +487,14 @@ bool TBWINREPORT::DOSQOUTCOLS_(const Value& kind) {
             dos_write(cells);
             cells.clear();
             if (!rlines::printable(col)) continue;
-            const std::string text = k == gui::BARRAYSERVER::Msg::DATA()
+            const std::string text = k == names::gui::BARRAYSERVER::Msg::DATA()
                                          ? rt::string_or_empty(rt::access(col, gui::msg::TEXTVALUE()))
-                                         : rt::string_or_empty(rt::send(col, TBREPORTCOL::Msg::TRANSFORMVALUE(),
+                                         : rt::string_or_empty(rt::send(col, names::TBREPORTCOL::Msg::TRANSFORMVALUE(),
                                                                         {Value(rlines::footer_text(col))}));
-            DOSQQOUT_(Value(rt::string_or_empty(rt::access(col, TBREPORTCOL::Msg::CCOLFONTON())) + text +
-                            rt::string_or_empty(rt::access(col, TBREPORTCOL::Msg::EXTRASPACE())) +
-                            rt::string_or_empty(rt::send(col, TBREPORTCOL::Msg::BARCHR(), {Value(true)})) +
-                            rt::string_or_empty(rt::access(col, TBREPORTCOL::Msg::CCOLFONTOFF()))));
+            DOSQQOUT_(Value(rt::string_or_empty(rt::access(col, names::TBREPORTCOL::Msg::CCOLFONTON())) + text +
+                            rt::string_or_empty(rt::access(col, names::TBREPORTCOL::Msg::EXTRASPACE())) +
+                            rt::string_or_empty(rt::send(col, names::TBREPORTCOL::Msg::BARCHR(), {Value(true)})) +
+                            rt::string_or_empty(rt::access(col, names::TBREPORTCOL::Msg::CCOLFONTOFF()))));
         }
         dos_write(cells);
         DOSQQOUT_(Value(CDEFCOLFONTOFF));
@@ -503,19 +506,19 @@ bool TBWINREPORT::DOSQOUTCOLS_(const Value& kind) {
                 const Value col = rlines::column(*this, i);
                 if (!rlines::printable(col)) continue;
                 const Value cap = rlines::caption(col, c);
-                const Value w = rt::access(cap, TBCAPTION::Msg::PRNWIDTH());
+                const Value w = rt::access(cap, names::TBCAPTION::Msg::PRNWIDTH());
                 if (!w.is_number() || w.number_value() <= 0) continue;
-                const bool ul = rlines::truthy(rt::access(cap, TBCAPTION::Msg::UL()));
+                const bool ul = rlines::truthy(rt::access(cap, names::TBCAPTION::Msg::UL()));
                 const std::string text = rt::string_or_empty(
-                    rt::send(col, TBREPORTCOL::Msg::TRANSFORMCAPTION(),
-                             {rt::access(cap, gui::msg::VALUE()), rt::access(cap, TBCAPTION::Msg::DATAWIDTH()),
-                              rt::access(cap, TBCAPTION::Msg::ALIGNMENT())}));
-                DOSQQOUT_(Value(rt::string_or_empty(rt::access(col, TBREPORTCOL::Msg::CCOLFONTON())) +
-                                (ul ? rlines::code(*this, core::FONTCONSTCLASS::Msg::UL()) : "") + text +
-                                rt::string_or_empty(rt::access(col, TBREPORTCOL::Msg::EXTRASPACE())) +
-                                (ul ? rlines::code(*this, core::FONTCONSTCLASS::Msg::UL_OFF()) : "") +
-                                rt::string_or_empty(rt::send(col, TBREPORTCOL::Msg::BARCHR(), {Value(true)})) +
-                                rt::string_or_empty(rt::access(col, TBREPORTCOL::Msg::CCOLFONTOFF()))));
+                    rt::send(col, names::TBREPORTCOL::Msg::TRANSFORMCAPTION(),
+                             {rt::access(cap, gui::msg::VALUE()), rt::access(cap, names::TBCAPTION::Msg::DATAWIDTH()),
+                              rt::access(cap, names::TBCAPTION::Msg::ALIGNMENT())}));
+                DOSQQOUT_(Value(rt::string_or_empty(rt::access(col, names::TBREPORTCOL::Msg::CCOLFONTON())) +
+                                (ul ? rlines::code(*this, names::core::FONTCONSTCLASS::Msg::UL()) : "") + text +
+                                rt::string_or_empty(rt::access(col, names::TBREPORTCOL::Msg::EXTRASPACE())) +
+                                (ul ? rlines::code(*this, names::core::FONTCONSTCLASS::Msg::UL_OFF()) : "") +
+                                rt::string_or_empty(rt::send(col, names::TBREPORTCOL::Msg::BARCHR(), {Value(true)})) +
+                                rt::string_or_empty(rt::access(col, names::TBREPORTCOL::Msg::CCOLFONTOFF()))));
             }
             DOSQQOUT_(Value(CDEFCOLFONTOFF));
         }
@@ -527,7 +530,7 @@ bool TBWINREPORT::WINQOUTCOLS_(const Value& kind) {
     if (!kind.is_symbol()) return true;
     const rt::Symbol k = kind.symbol_value();
     const int32_t n = rlines::column_count(*this);
-    if (k == gui::BARRAYSERVER::Msg::DATA() || k == names::reports::value::FOOTER()) {
+    if (k == names::gui::BARRAYSERVER::Msg::DATA() || k == names::reports::value::FOOTER()) {
         WINQOUT_({});
         const rlines::RowColumns columns(*this);
         // The report's face, which a cell's block takes: asked once for the
@@ -537,7 +540,7 @@ bool TBWINREPORT::WINQOUTCOLS_(const Value& kind) {
         bool face_known = false;
         for (int32_t i = 1; i <= n; ++i) {
             const Value col = columns.at(i);
-            if (TBREPORTCOL* own = rlines::plain_column(col); own && k == gui::BARRAYSERVER::Msg::DATA()) {
+            if (TBREPORTCOL* own = rlines::plain_column(col); own && k == names::gui::BARRAYSERVER::Msg::DATA()) {
                 if (own->LPRINTABLE) {
                     if (!face_known) face = FONTFACE;
                     face_known = true;
@@ -552,17 +555,18 @@ bool TBWINREPORT::WINQOUTCOLS_(const Value& kind) {
             if (!rlines::printable(col)) continue;
             std::string text;
             Value value;
-            if (k == gui::BARRAYSERVER::Msg::DATA()) {
+            if (k == names::gui::BARRAYSERVER::Msg::DATA()) {
                 text = rt::string_or_empty(rt::access(col, gui::msg::TEXTVALUE()));
                 value = rt::access(col, gui::msg::VALUE());
             } else {
                 value = Value(rlines::footer_text(col));
-                text = rt::string_or_empty(rt::send(col, TBREPORTCOL::Msg::TRANSFORMVALUE(), {value}));
+                text = rt::string_or_empty(rt::send(col, names::TBREPORTCOL::Msg::TRANSFORMVALUE(), {value}));
             }
-            WINQQOUT_({Value(text + rt::string_or_empty(rt::access(col, TBREPORTCOL::Msg::EXTRADATASPACE()))),
-                       rt::access(col, TBREPORTCOL::Msg::NWIDTH()), rt::access(col, TBCAPTION::Msg::ALIGNMENT()),
-                       rt::access(col, TBREPORTCOL::Msg::FONTNAME()), value,
-                       rt::send(col, TBREPORTCOL::Msg::BARCHR(), {Value(false)})});
+            WINQQOUT_({Value(text + rt::string_or_empty(rt::access(col, names::TBREPORTCOL::Msg::EXTRADATASPACE()))),
+                       rt::access(col, names::TBREPORTCOL::Msg::NWIDTH()),
+                       rt::access(col, names::TBCAPTION::Msg::ALIGNMENT()),
+                       rt::access(col, names::TBREPORTCOL::Msg::FONTNAME()), value,
+                       rt::send(col, names::TBREPORTCOL::Msg::BARCHR(), {Value(false)})});
         }
     } else if (k == gui::msg::CAPTION()) {
         const int32_t lines = rlines::caption_lines(*this);
@@ -571,23 +575,23 @@ bool TBWINREPORT::WINQOUTCOLS_(const Value& kind) {
             Value font;
             for (int32_t i = 1; i <= n; ++i) {
                 const Value col = rlines::column(*this, i);
-                const Value colfont = rt::access(col, TBREPORTCOL::Msg::FONTNAME());
+                const Value colfont = rt::access(col, names::TBREPORTCOL::Msg::FONTNAME());
                 if (!(colfont.is_symbol() && colfont.symbol_value() == names::reports::value::FONTCONTINUE()))
                     font = colfont;
                 if (!rlines::printable(col)) continue;
                 const Value cap = rlines::caption(col, c);
-                const Value w = rt::access(cap, TBCAPTION::Msg::PRNWIDTH());
+                const Value w = rt::access(cap, names::TBCAPTION::Msg::PRNWIDTH());
                 if (!w.is_number() || w.number_value() <= 0) continue;
-                const Value align = rt::access(cap, TBCAPTION::Msg::ALIGNMENT());
+                const Value align = rt::access(cap, names::TBCAPTION::Msg::ALIGNMENT());
                 const Value t =
-                    Value(rt::string_or_empty(rt::send(col, TBREPORTCOL::Msg::TRANSFORMCAPTION(),
+                    Value(rt::string_or_empty(rt::send(col, names::TBREPORTCOL::Msg::TRANSFORMCAPTION(),
                                                        {rt::access(cap, gui::msg::VALUE()),
-                                                        rt::access(cap, TBCAPTION::Msg::DATAWIDTH()), align})) +
-                          rt::string_or_empty(rt::access(col, TBREPORTCOL::Msg::EXTRADATASPACE())));
-                const Value f = rlines::truthy(rt::access(cap, TBCAPTION::Msg::UL()))
-                                    ? rt::send(col, TBREPORTCOL::Msg::FONTNAMEUL(), {font})
+                                                        rt::access(cap, names::TBCAPTION::Msg::DATAWIDTH()), align})) +
+                          rt::string_or_empty(rt::access(col, names::TBREPORTCOL::Msg::EXTRADATASPACE())));
+                const Value f = rlines::truthy(rt::access(cap, names::TBCAPTION::Msg::UL()))
+                                    ? rt::send(col, names::TBREPORTCOL::Msg::FONTNAMEUL(), {font})
                                     : colfont;
-                WINQQOUT_({t, w, align, f, t, rt::send(col, TBREPORTCOL::Msg::BARCHR(), {Value(false)})});
+                WINQQOUT_({t, w, align, f, t, rt::send(col, names::TBREPORTCOL::Msg::BARCHR(), {Value(false)})});
             }
             WINQQOUT_({});
         }
@@ -596,7 +600,7 @@ bool TBWINREPORT::WINQOUTCOLS_(const Value& kind) {
 }
 
 bool TBWINREPORT::GRIDQOUTCOLS_(const Value& kind) {
-    if (NCHECKPAGESKIP == 0) rt::send_replaceable<TBWINREPORT>(*this, ::TBWINREPORT::Msg::CHECKPAGE());
+    if (NCHECKPAGESKIP == 0) rt::send_replaceable<TBWINREPORT>(*this, ::names::TBWINREPORT::Msg::CHECKPAGE());
     if (LSETPRINTON && kind.is_symbol()) {
         const rt::Symbol k = kind.symbol_value();
         const int32_t n = rlines::column_count(*this);
@@ -604,7 +608,7 @@ bool TBWINREPORT::GRIDQOUTCOLS_(const Value& kind) {
             rlines::list_add(GRIDDATALIST, Value(data));
             rlines::list_add(GRIDPROPERTYLIST, Value(props));
         };
-        if (k == gui::BARRAYSERVER::Msg::DATA()) {
+        if (k == names::gui::BARRAYSERVER::Msg::DATA()) {
             rt::Array data{Value("D")}, props{Value("D")};
             for (int32_t i = 2; i <= n; ++i) {
                 const Value col = rlines::column(*this, i);
@@ -639,7 +643,7 @@ bool TBWINREPORT::GRIDQOUTCOLS_(const Value& kind) {
 
 bool TBWINREPORT::QOUTEMPTYLINE() {
     EMPTYALLCOLS();
-    return QOUTCOLS(Value(gui::BARRAYSERVER::Msg::DATA()));
+    return QOUTCOLS(Value(names::gui::BARRAYSERVER::Msg::DATA()));
 }
 
 // ---- rules ----
@@ -648,7 +652,7 @@ bool TBWINREPORT::QOUTHZLINE(Args a) {
     if (LLASTLINEISHZLINE) return true;
     LLASTLINEISHZLINE = true;
     std::vector<Value> p = rlines::take(a, 6);
-    const bool closing = !p[5].is_symbol() ? false : p[5].symbol_value() == ::TBWINREPORT::Msg::INVTBAR();
+    const bool closing = !p[5].is_symbol() ? false : p[5].symbol_value() == ::names::TBWINREPORT::Msg::INVTBAR();
     if (closing) CHECKINGPAGESTOP();
     if (p[4].is_nil()) {
         p[4] = COLBARPOINTS(rt::Value());
@@ -681,9 +685,9 @@ Value TBWINREPORT::UNDERLINE_(Args a) {
     const int64_t length = a[0].is_number() ? a[0].as_int() : PAGEWIDTH;
     const std::string ch = a[1].is_nil() ? HZBAR : rt::string_or_text(a[1]);
     const std::string on =
-        a[2].is_nil() ? rlines::code(*this, core::FONTCONSTCLASS::Msg::DS()) : rt::string_or_text(a[2]);
+        a[2].is_nil() ? rlines::code(*this, names::core::FONTCONSTCLASS::Msg::DS()) : rt::string_or_text(a[2]);
     const std::string off =
-        a[3].is_nil() ? rlines::code(*this, core::FONTCONSTCLASS::Msg::DS_OFF()) : rt::string_or_text(a[3]);
+        a[3].is_nil() ? rlines::code(*this, names::core::FONTCONSTCLASS::Msg::DS_OFF()) : rt::string_or_text(a[3]);
     const Value& points = a[4];
     if (points.is_array() && !points.array_value().empty()) {
         std::string s = CDEFCOLFONTON;
@@ -691,11 +695,11 @@ Value TBWINREPORT::UNDERLINE_(Args a) {
         std::string j = INVTBAR;
         if (a[5].is_symbol()) {
             const rt::Symbol b = a[5].symbol_value();
-            if (b == ::TBWINREPORT::Msg::PLUSBAR())
+            if (b == ::names::TBWINREPORT::Msg::PLUSBAR())
                 j = PLUSBAR;
-            else if (b == ::TBWINREPORT::Msg::BAR())
+            else if (b == ::names::TBWINREPORT::Msg::BAR())
                 j = BAR;
-            else if (b == ::TBWINREPORT::Msg::TBAR())
+            else if (b == ::names::TBWINREPORT::Msg::TBAR())
                 j = TBAR;
         }
         const double e = rlines::epsilon();
@@ -708,16 +712,16 @@ Value TBWINREPORT::UNDERLINE_(Args a) {
             if (CDEFCOLFONTON.empty()) {
                 const double cc = static_cast<double>(c + 1);
                 if (std::fabs(cc - w * 1.2) <= e) {
-                    pon = rlines::code(*this, core::FONTCONSTCLASS::Msg::ELITE());
-                    poff = rlines::code(*this, core::FONTCONSTCLASS::Msg::ELITE_OFF());
+                    pon = rlines::code(*this, names::core::FONTCONSTCLASS::Msg::ELITE());
+                    poff = rlines::code(*this, names::core::FONTCONSTCLASS::Msg::ELITE_OFF());
                 } else if (std::fabs(cc - w * 1.7) <= e) {
-                    pon = rlines::code(*this, core::FONTCONSTCLASS::Msg::COMPRESS());
-                    poff = rlines::code(*this, core::FONTCONSTCLASS::Msg::COMP_OFF());
+                    pon = rlines::code(*this, names::core::FONTCONSTCLASS::Msg::COMPRESS());
+                    poff = rlines::code(*this, names::core::FONTCONSTCLASS::Msg::COMP_OFF());
                 } else if (std::fabs(cc - w * 1.7 * 1.2) <= e) {
-                    pon = rlines::code(*this, core::FONTCONSTCLASS::Msg::COMPRESS()) +
-                          rlines::code(*this, core::FONTCONSTCLASS::Msg::ELITE());
-                    poff = rlines::code(*this, core::FONTCONSTCLASS::Msg::COMP_OFF()) +
-                           rlines::code(*this, core::FONTCONSTCLASS::Msg::ELITE_OFF());
+                    pon = rlines::code(*this, names::core::FONTCONSTCLASS::Msg::COMPRESS()) +
+                          rlines::code(*this, names::core::FONTCONSTCLASS::Msg::ELITE());
+                    poff = rlines::code(*this, names::core::FONTCONSTCLASS::Msg::COMP_OFF()) +
+                           rlines::code(*this, names::core::FONTCONSTCLASS::Msg::ELITE_OFF());
                 } else {
                     w = cc;
                 }
@@ -745,12 +749,12 @@ Value TBWINREPORT::HZLINE(Args a) {
 bool TBWINREPORT::WINQOUTHZLINE_(Args a) {
     std::vector<Value> p = rlines::take(a, 6);
     if (p[0].is_nil()) p[0] = Value(PAGEWIDTH);
-    rt::send_replaceable<TBWINREPORT>(*this, ::TBWINREPORT::Msg::__ADDTEXTLINE(), {HZLINE(p)});
+    rt::send_replaceable<TBWINREPORT>(*this, ::names::TBWINREPORT::Msg::__ADDTEXTLINE(), {HZLINE(p)});
     return true;
 }
 
 bool TBWINREPORT::GRIDQOUTHZLINE_(Args a) {
-    if (NCHECKPAGESKIP == 0) rt::send_replaceable<TBWINREPORT>(*this, ::TBWINREPORT::Msg::CHECKPAGE());
+    if (NCHECKPAGESKIP == 0) rt::send_replaceable<TBWINREPORT>(*this, ::names::TBWINREPORT::Msg::CHECKPAGE());
     if (LSETPRINTON) {
         std::vector<Value> p = rlines::take(a, 6);
         if (p[1].is_nil()) p[1] = Value(false);
@@ -783,13 +787,13 @@ Value TBWINREPORT::QOUTCOLHZLINE(Args a) {
     for (int32_t i = 1; i <= n; ++i) {
         const Value col = rlines::column(*this, i);
         rt::assign(col, gui::msg::VALUE(), Value());
-        const Value spec = rt::access(col, TBREPORTCOL::Msg::OFIELDSPEC());
+        const Value spec = rt::access(col, names::TBREPORTCOL::Msg::OFIELDSPEC());
         const Value len = spec.is_object() ? rt::access(spec, dbf::msg::LENGTH()) : Value(0);
         const size_t width = len.is_number() ? static_cast<size_t>(std::max<int64_t>(0, len.as_int())) : 0;
-        const bool total = rlines::truthy(rt::access(col, TBREPORTCOL::Msg::LPRINTTOTAL()));
+        const bool total = rlines::truthy(rt::access(col, names::TBREPORTCOL::Msg::LPRINTTOTAL()));
         rt::assign(col, gui::msg::TEXTVALUE(), Value(std::string(width, total ? ch : ' ')));
     }
-    QOUTCOLS(Value(gui::BARRAYSERVER::Msg::DATA()));
+    QOUTCOLS(Value(names::gui::BARRAYSERVER::Msg::DATA()));
     return Value(this);
 }
 
@@ -798,7 +802,7 @@ bool TBWINREPORT::WINQQOUTBARS_(Args a) {
     if (p[0].is_nil()) p[0] = Value(PAGEWIDTH);
     const Value element = Value(rt::create(names::reports_pages::cls::TBREPORTHZLINE(),
                                            {p[0], p[1], p[2], p[3], p[4], p[5], Value(false), p[6]}));
-    rt::send_replaceable<TBWINREPORT>(*this, ::TBWINREPORT::Msg::__ADDTEXTLINE(), {element});
+    rt::send_replaceable<TBWINREPORT>(*this, ::names::TBWINREPORT::Msg::__ADDTEXTLINE(), {element});
     --LINECOUNT;
     return true;
 }
@@ -817,7 +821,7 @@ bool TBWINREPORT::RLINE_(Args a) {
             const rt::Array x = it.array_value();
             points.add(Value(rt::Array{x.get(1), x.get(2), x.get(3)}));
             const Value& k = x.get(3);
-            const bool stretch = (k.is_symbol() && k.symbol_value() == ::TBWINREPORT::Msg::HZBAR()) ||
+            const bool stretch = (k.is_symbol() && k.symbol_value() == ::names::TBWINREPORT::Msg::HZBAR()) ||
                                  (k.is_string() && !HZBAR.empty() && k.string_value() == HZBAR);
             if (!stretch && x.get(2).is_number()) h += x.get(2).number_value();
         }
@@ -846,7 +850,7 @@ bool TBWINREPORT::RLINE_(Args a) {
 bool TBWINREPORT::QOUTVSPACE_(Args a) {
     if (out_kind() == OutKind::Windows) {
         rt::send_replaceable<TBWINREPORT>(
-            *this, ::TBWINREPORT::Msg::__ADDTEXTLINE(),
+            *this, ::names::TBWINREPORT::Msg::__ADDTEXTLINE(),
             {Value(rt::create(names::reports_pages::cls::TBREPORTVSPACE(), {a[0], a[1]}))});
         return true;
     }
@@ -863,19 +867,19 @@ bool TBWINREPORT::QOUTVSPACE_(Args a) {
 Value TBWINREPORT::QOUTBITMAP(Args a) {
     if (out_kind() != OutKind::Windows) return Value(true);
     const Value e(rt::create(names::reports_pages::cls::TBREPORTBITMAP(), rlines::take(a, 6)));
-    return rt::send(OPAGE, TBREPORTONEPAGE::Msg::ADDBITMAP(), {e});
+    return rt::send(OPAGE, names::TBREPORTONEPAGE::Msg::ADDBITMAP(), {e});
 }
 
 Value TBWINREPORT::QOUTIMAGE(Args a) {
     if (out_kind() != OutKind::Windows) return Value(true);
     const Value e(rt::create(names::reports_pages::cls::TBREPORTIMAGE(), rlines::take(a, 5)));
-    return rt::send(OPAGE, TBREPORTONEPAGE::Msg::ADDIMAGE(), {e});
+    return rt::send(OPAGE, names::TBREPORTONEPAGE::Msg::ADDIMAGE(), {e});
 }
 
 Value TBWINREPORT::QOUTGRIDLINE(Args a) {
     if (out_kind() != OutKind::Windows) return Value(true);
     const Value e(rt::create(names::reports_pages::cls::TBREPORTGRIDLINE(), rlines::take(a, 3)));
-    return rt::send(OPAGE, TBREPORTONEPAGE::Msg::ADDGRIDLINE(), {e});
+    return rt::send(OPAGE, names::TBREPORTONEPAGE::Msg::ADDGRIDLINE(), {e});
 }
 
 // ---- paper feeds ----

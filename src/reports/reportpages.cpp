@@ -48,8 +48,8 @@ int32_t entries(const Value& list) {
     if (list.is_array()) return static_cast<int32_t>(list.array_value().size());
     if (!list.is_object()) return 0;
     rt::Object& o = *list.object_value();
-    const Value n = rt::is_access(o, TBARRAY::Msg::COUNT()) ? rt::access(o, TBARRAY::Msg::COUNT())
-                                                            : rt::send(o, TBARRAY::Msg::COUNT());
+    const Value n = rt::is_access(o, names::TBARRAY::Msg::COUNT()) ? rt::access(o, names::TBARRAY::Msg::COUNT())
+                                                                   : rt::send(o, names::TBARRAY::Msg::COUNT());
     return n.is_number() ? n.as_long() : 0;
 }
 
@@ -59,11 +59,13 @@ int32_t columns_in(TBWINREPORT& r) { return entries(r.COLUMNLIST); }
 // that a subclass's version runs: the format report writes its pending
 // printer off-codes before every new line, headings and feet included.
 void qout(TBWINREPORT& r, std::initializer_list<Value> a = {}) {
-    rt::send(r, ::TBWINREPORT::Msg::__QOUT(), rt::Args(a));
+    rt::send(r, ::names::TBWINREPORT::Msg::__QOUT(), rt::Args(a));
 }
-void qqout(TBWINREPORT& r, std::initializer_list<Value> a) { rt::send(r, ::TBWINREPORT::Msg::__QQOUT(), rt::Args(a)); }
+void qqout(TBWINREPORT& r, std::initializer_list<Value> a) {
+    rt::send(r, ::names::TBWINREPORT::Msg::__QQOUT(), rt::Args(a));
+}
 void hzline(TBWINREPORT& r, std::initializer_list<Value> a = {}) {
-    rt::send(r, ::TBWINREPORT::Msg::QOUTHZLINE(), rt::Args(a));
+    rt::send(r, ::names::TBWINREPORT::Msg::QOUTHZLINE(), rt::Args(a));
 }
 
 // A row of HEADLINE or REPORTFOOTER: a string, an item {text, width,
@@ -93,13 +95,13 @@ void print_row(TBWINREPORT& r, const Value& row) {
 // The line output of the page layer: DOS text, grid and export count lines.
 bool line_output(TBWINREPORT& r) {
     if (r.own_page_entries()) return r.DOSBASED || r.ONGRID() || r.ONEXPORT();
-    return r.DOSBASED || is_set(rt::access(r, ::TBWINREPORT::Msg::ONGRID())) ||
-           is_set(rt::access(r, ::TBWINREPORT::Msg::ONEXPORT()));
+    return r.DOSBASED || is_set(rt::access(r, ::names::TBWINREPORT::Msg::ONGRID())) ||
+           is_set(rt::access(r, ::names::TBWINREPORT::Msg::ONEXPORT()));
 }
 
 double line_height(TBWINREPORT& r) {
     if (r.own_page_entries()) return r.LINEHEIGHT();
-    return number(rt::access(r, ::TBWINREPORT::Msg::LINEHEIGHT()));
+    return number(rt::access(r, ::names::TBWINREPORT::Msg::LINEHEIGHT()));
 }
 
 // The element as a text line of TBREPORTTEXTLINE itself whose class keeps
@@ -143,7 +145,7 @@ bool TBWINREPORT::PRINTHEADING(Args a) {
     if (FIRSTPAGE && FOOTLINE.empty()) FOOTLINE = rt::Array{UNDERLINE_({})};
     PRINTCOMPANY({a[0]});
     PRINTTEXTFILE({Value(HEADERFILE)});
-    rt::send_replaceable<TBWINREPORT>(*this, ::TBWINREPORT::Msg::PRINTREPONAME());
+    rt::send_replaceable<TBWINREPORT>(*this, ::names::TBWINREPORT::Msg::PRINTREPONAME());
     PRINTHEADLINE_();
     CHECKINGPAGESTART();
     return true;
@@ -173,19 +175,19 @@ bool TBWINREPORT::PRINTCOMPANY(Args a) {
     std::string text;
     if (DOSBASED && !screen && name.size() > 40) {
         const int64_t w = static_cast<int64_t>((PAGEWIDTH / 2.0) * 1.7);
-        text = rpages::page_code(*this, core::FONTCONSTCLASS::Msg::COMPRESS()) +
-               rpages::page_code(*this, core::FONTCONSTCLASS::Msg::DS_EXP()) + rt::padc(name, w) +
-               rpages::page_code(*this, core::FONTCONSTCLASS::Msg::DS_EXP_OFF()) +
-               rpages::page_code(*this, core::FONTCONSTCLASS::Msg::COMP_OFF());
+        text = rpages::page_code(*this, names::core::FONTCONSTCLASS::Msg::COMPRESS()) +
+               rpages::page_code(*this, names::core::FONTCONSTCLASS::Msg::DS_EXP()) + rt::padc(name, w) +
+               rpages::page_code(*this, names::core::FONTCONSTCLASS::Msg::DS_EXP_OFF()) +
+               rpages::page_code(*this, names::core::FONTCONSTCLASS::Msg::COMP_OFF());
     } else {
         const int64_t w = screen ? PAGEWIDTH : DOSBASED ? PAGEWIDTH / 2 : PAGEWIDTH;
-        text = rpages::page_code(*this, core::FONTCONSTCLASS::Msg::DS_EXP()) + rt::padc(name, w) +
-               rpages::page_code(*this, core::FONTCONSTCLASS::Msg::DS_EXP_OFF());
+        text = rpages::page_code(*this, names::core::FONTCONSTCLASS::Msg::DS_EXP()) + rt::padc(name, w) +
+               rpages::page_code(*this, names::core::FONTCONSTCLASS::Msg::DS_EXP_OFF());
     }
     rpages::qout(*this, {Value(text), Value(PAGEWIDTH), Value(3), Value(names::reports::value::FONTLARGE())});
-    rpages::qout(*this, {Value(rpages::page_code(*this, core::FONTCONSTCLASS::Msg::DS()) +
+    rpages::qout(*this, {Value(rpages::page_code(*this, names::core::FONTCONSTCLASS::Msg::DS()) +
                                rt::padc(rt::alltrim(COADDRESS), PAGEWIDTH) +
-                               rpages::page_code(*this, core::FONTCONSTCLASS::Msg::DS_OFF())),
+                               rpages::page_code(*this, names::core::FONTCONSTCLASS::Msg::DS_OFF())),
                          Value(PAGEWIDTH), Value(3), Value(names::reports::value::FONTNORMAL())});
     rpages::qout(*this);
     return true;
@@ -219,14 +221,14 @@ bool TBWINREPORT::PRINTREPONAME() {
     rpages::qqout(*this, {Value(std::string(static_cast<size_t>(pad), ' ')), Value(pad), Value(1),
                           Value(names::reports::value::FONTNORMAL())});
     if (compressed)
-        rpages::qqout(*this, {Value(rpages::page_code(*this, core::FONTCONSTCLASS::Msg::COMPRESS()) +
-                                    rpages::page_code(*this, core::FONTCONSTCLASS::Msg::DS_EMPH_UL()) + name +
-                                    rpages::page_code(*this, core::FONTCONSTCLASS::Msg::D_E_U_OFF()) +
-                                    rpages::page_code(*this, core::FONTCONSTCLASS::Msg::COMP_OFF())),
+        rpages::qqout(*this, {Value(rpages::page_code(*this, names::core::FONTCONSTCLASS::Msg::COMPRESS()) +
+                                    rpages::page_code(*this, names::core::FONTCONSTCLASS::Msg::DS_EMPH_UL()) + name +
+                                    rpages::page_code(*this, names::core::FONTCONSTCLASS::Msg::D_E_U_OFF()) +
+                                    rpages::page_code(*this, names::core::FONTCONSTCLASS::Msg::COMP_OFF())),
                               Value(mid), Value(3), Value(names::reports::value::FONTSMALLUL())});
     else
-        rpages::qqout(*this, {Value(rpages::page_code(*this, core::FONTCONSTCLASS::Msg::DS_EMPH_UL()) + name +
-                                    rpages::page_code(*this, core::FONTCONSTCLASS::Msg::D_E_U_OFF())),
+        rpages::qqout(*this, {Value(rpages::page_code(*this, names::core::FONTCONSTCLASS::Msg::DS_EMPH_UL()) + name +
+                                    rpages::page_code(*this, names::core::FONTCONSTCLASS::Msg::D_E_U_OFF())),
                               Value(mid), Value(3), Value(names::reports::value::FONTNORMALUL())});
     rpages::qqout(*this, {Value(std::string(static_cast<size_t>(pad), ' ')), Value(pad), Value(1),
                           Value(names::reports::value::FONTNORMAL())});
@@ -243,7 +245,7 @@ bool TBWINREPORT::PRINTHEADLINE_() {
     if (LDOSBASEDONLY) {
         for (const Value& row : HEADLINE) rpages::qout(*this, {row});
     } else {
-        rt::send_replaceable<TBWINREPORT>(*this, ::TBWINREPORT::Msg::PRINTHEADLINE());
+        rt::send_replaceable<TBWINREPORT>(*this, ::names::TBWINREPORT::Msg::PRINTHEADLINE());
     }
     CHECKINGPAGESTART();
     return true;
@@ -256,11 +258,11 @@ bool TBWINREPORT::PRINTHEADLINE() {
         const bool grid = rpages::is_set(ONEXPORT()) || rpages::is_set(ONGRID());
         if (!grid)
             rpages::hzline(*this, {Value(PAGEWIDTH), Value(), Value(), Value(), COLBARPOINTS(Value(1)),
-                                   Value(::TBWINREPORT::Msg::TBAR())});
+                                   Value(::names::TBWINREPORT::Msg::TBAR())});
         QOUTCOLS(Value(gui::msg::CAPTION()));
         if (!grid)
             rpages::hzline(*this, {Value(PAGEWIDTH), Value(), Value(), Value(), COLBARPOINTS(rt::Value()),
-                                   Value(::TBWINREPORT::Msg::PLUSBAR())});
+                                   Value(::names::TBWINREPORT::Msg::PLUSBAR())});
     }
     CHECKINGPAGESTART();
     return true;
@@ -288,7 +290,7 @@ bool TBWINREPORT::PRINTFOOTLINE_(const Value& continued) {
 
 bool TBWINREPORT::PRINTFOOTLINE() {
     rpages::hzline(*this, {Value(PAGEWIDTH), Value(), Value(), Value(), COLBARPOINTS(rt::Value()),
-                           Value(::TBWINREPORT::Msg::INVTBAR())});
+                           Value(::names::TBWINREPORT::Msg::INVTBAR())});
     return true;
 }
 
@@ -300,7 +302,8 @@ bool TBWINREPORT::PRINTREPORTFOOTER() {
 bool TBWINREPORT::PRINTGROUPHEADING(Args a) {
     bool head = a[0].is_logical() ? a[0].logical_value() : true;
     bool full = a[1].is_logical() ? a[1].logical_value() : false;
-    if (LINECOUNT != 0 && !rpages::is_set(rt::send_replaceable<TBWINREPORT>(*this, ::TBWINREPORT::Msg::CHECKPAGE()))) {
+    if (LINECOUNT != 0 &&
+        !rpages::is_set(rt::send_replaceable<TBWINREPORT>(*this, ::names::TBWINREPORT::Msg::CHECKPAGE()))) {
         full = false;
         head = false;
     }
@@ -320,11 +323,11 @@ double TBWINREPORT::FOOTLINEHEIGHT() {
 }
 
 bool TBWINREPORT::own_page_entries() const {
-    using win = ::TBWINREPORT::Msg;
+    using win = ::names::TBWINREPORT::Msg;
     static const rt::SameEntries own(
         TBWINREPORT::static_class(),
         {win::ONSCREEN(), win::ONFILE(), win::ONPDF(), win::ONGRID(), win::ONEXPORT(), win::PRINTOPT(),
-         TBREPORTPAGESET::Msg::PTRHANDLE(), win::LINEHEIGHT(), win::FOOTLINEHEIGHT()},
+         names::TBREPORTPAGESET::Msg::PTRHANDLE(), win::LINEHEIGHT(), win::FOOTLINEHEIGHT()},
         {win::CHECKPAGE(), win::CHECKOUTOFPAGE()});
     return own.hold(*this);
 }
@@ -343,9 +346,9 @@ namespace reportpages_cpp {
 // Output on or off for the page range, at each new page.
 void switch_range(TBWINREPORT& r) {
     if (r.PAGECOUNT == r.STARTPAGE)
-        rt::send(r, ::TBWINREPORT::Msg::SETPRINTON());
+        rt::send(r, ::names::TBWINREPORT::Msg::SETPRINTON());
     else if (r.PAGECOUNT > r.ENDPAGE)
-        rt::send(r, ::TBWINREPORT::Msg::SETPRINTOFF());
+        rt::send(r, ::names::TBWINREPORT::Msg::SETPRINTOFF());
 }
 
 }  // namespace reportpages_cpp
@@ -377,8 +380,8 @@ bool TBWINREPORT::kit_keep_together(int lines) {
 bool TBWINREPORT::break_page_with_heading() {
     CHECKINGPAGESTOP();
     const bool last_rule = LLASTLINEISHZLINE;
-    rt::send_replaceable<TBWINREPORT>(*this, ::TBWINREPORT::Msg::__PRINTFOOTLINE(), {Value(true)});
-    rt::send_replaceable<TBWINREPORT>(*this, ::TBWINREPORT::Msg::SKIPPAGE());
+    rt::send_replaceable<TBWINREPORT>(*this, ::names::TBWINREPORT::Msg::__PRINTFOOTLINE(), {Value(true)});
+    rt::send_replaceable<TBWINREPORT>(*this, ::names::TBWINREPORT::Msg::SKIPPAGE());
     rpages::switch_range(*this);
     PRINTHEADING({});
     CHECKINGPAGESTART();
@@ -387,8 +390,8 @@ bool TBWINREPORT::break_page_with_heading() {
 }
 
 bool TBWINREPORT::PAGEBREAK() {
-    rt::send_replaceable<TBWINREPORT>(*this, ::TBWINREPORT::Msg::__PRINTFOOTLINE(), {Value(false)});
-    rt::send_replaceable<TBWINREPORT>(*this, ::TBWINREPORT::Msg::SKIPPAGE());
+    rt::send_replaceable<TBWINREPORT>(*this, ::names::TBWINREPORT::Msg::__PRINTFOOTLINE(), {Value(false)});
+    rt::send_replaceable<TBWINREPORT>(*this, ::names::TBWINREPORT::Msg::SKIPPAGE());
     rpages::switch_range(*this);
     return true;
 }
@@ -413,15 +416,16 @@ bool TBWINREPORT::SKIPPAGE() {
         const bool grid = rpages::is_set(ONGRID()) || rpages::is_set(ONEXPORT());
         const int32_t rows = rpages::entries(GRIDDATALIST);
         if (grid && rows > 0) {
-            const Value last = GRIDDATALIST.is_array() ? GRIDDATALIST.array_value().get(static_cast<size_t>(rows))
-                                                       : rt::send(GRIDDATALIST, TBARRAY::Msg::GET(), {Value(rows)});
+            const Value last = GRIDDATALIST.is_array()
+                                   ? GRIDDATALIST.array_value().get(static_cast<size_t>(rows))
+                                   : rt::send(GRIDDATALIST, names::TBARRAY::Msg::GET(), {Value(rows)});
             if (last.is_array() && !last.array_value().empty()) {
                 rt::Array row = last.array_value();
                 row.at(1) = Value(rt::padr(rt::string_or_empty(row.get(1)), 3) + "P");
             }
         }
     } else {
-        rt::send_replaceable<TBWINREPORT>(*this, ::TBWINREPORT::Msg::__ADDTEXTLINE());
+        rt::send_replaceable<TBWINREPORT>(*this, ::names::TBWINREPORT::Msg::__ADDTEXTLINE());
         ADDPAGE_();
         RLINEXPOS = 0;
         RREMAINHEIGHT = RPLOTPAGEHEIGHT - 1;
@@ -468,9 +472,9 @@ bool TBWINREPORT::SKIPLINES(const Value& lines) {
 
 bool TBWINREPORT::PRINTLASTLINE() {
     if (!OLINE.is_object()) return true;
-    if (rpages::number(rt::access(OLINE, TBREPORTHZLINE::Msg::TOTALBLOCKS())) > 0 && !rpages::is_set(ONGRID()) &&
+    if (rpages::number(rt::access(OLINE, names::TBREPORTHZLINE::Msg::TOTALBLOCKS())) > 0 && !rpages::is_set(ONGRID()) &&
         !rpages::is_set(ONEXPORT()))
-        rt::send_replaceable<TBWINREPORT>(*this, ::TBWINREPORT::Msg::__ADDTEXTLINE());
+        rt::send_replaceable<TBWINREPORT>(*this, ::names::TBWINREPORT::Msg::__ADDTEXTLINE());
     return true;
 }
 
@@ -492,34 +496,36 @@ bool TBWINREPORT::ADDTEXTLINE_(Args a) {
             OLINE = Value(rt::create(OLINE.object_value()->class_name(), {Value(this)}));
         }
     } else {
-        rt::send_replaceable<TBWINREPORT>(*this, ::TBWINREPORT::Msg::__ADDTEXTLINE());
+        rt::send_replaceable<TBWINREPORT>(*this, ::names::TBWINREPORT::Msg::__ADDTEXTLINE());
         line = a[0];
     }
     // A text line of the class's own (the rows' working lines) is measured
     // and counted directly; any other element by name.
     TBREPORTTEXTLINE* text_line = rpages::own_text_line(line);
-    if (!line.is_object() || (text_line ? text_line->TOTALBLOCKS
-                                        : rpages::number(rt::access(line, TBREPORTHZLINE::Msg::TOTALBLOCKS()))) <= 0)
+    if (!line.is_object() ||
+        (text_line ? text_line->TOTALBLOCKS
+                   : rpages::number(rt::access(line, names::TBREPORTHZLINE::Msg::TOTALBLOCKS()))) <= 0)
         return true;
     RLINEXPOS = 0;
     const double h = text_line ? text_line->height(OPRINTER, false)
-                               : rpages::number(rt::send(line, TBREPORTHZLINE::Msg::MAXHEIGHT(),
+                               : rpages::number(rt::send(line, names::TBREPORTHZLINE::Msg::MAXHEIGHT(),
                                                          {OPRINTER, Value(false), Value(RREMAINHEIGHT)}));
     RREMAINHEIGHT -= h;
     const bool same_page =
-        own_page_entries() ? CHECKPAGE()
-                           : rpages::is_set(rt::send_replaceable<TBWINREPORT>(*this, ::TBWINREPORT::Msg::CHECKPAGE()));
+        own_page_entries()
+            ? CHECKPAGE()
+            : rpages::is_set(rt::send_replaceable<TBWINREPORT>(*this, ::names::TBWINREPORT::Msg::CHECKPAGE()));
     if (!same_page) {
         // A new page has begun: the line is charged to it, after the
         // heading's last line, which is still pending in the working line.
         RREMAINHEIGHT -= h;
-        rt::send_replaceable<TBWINREPORT>(*this, ::TBWINREPORT::Msg::__ADDTEXTLINE());
+        rt::send_replaceable<TBWINREPORT>(*this, ::names::TBWINREPORT::Msg::__ADDTEXTLINE());
     }
     if (LSETPRINTON && OPAGE.is_object()) {
         if (TBREPORTPAGESET* pages = rpages::own_page_set(OPAGE))
             pages->ADDLINE({line});
         else
-            rt::send(OPAGE, TBREPORTONEPAGE::Msg::ADDLINE(), {line});
+            rt::send(OPAGE, names::TBREPORTONEPAGE::Msg::ADDLINE(), {line});
     }
     ++LINECOUNT;
     // A line the page set wrote to its file and let go serves again.
@@ -534,15 +540,15 @@ bool TBWINREPORT::ADDTEXTLINE_(Args a) {
 
 Value TBWINREPORT::ADDPAGE_() {
     if (rpages::is_set(ONPRINTER())) {
-        const Value no = rt::access(OPAGE, TBREPORTPAGESET::Msg::CURRENTPAGENO());
+        const Value no = rt::access(OPAGE, names::TBREPORTPAGESET::Msg::CURRENTPAGENO());
         if (rpages::number(no) > 0) {
             for (int32_t i = 0; i < NCOPIES; ++i)
-                rt::send_replaceable<TBWINREPORT>(*this, ::TBWINREPORT::Msg::__PRINTPAGE(), {OPRINTER, no});
-            return rt::send(OPAGE, ::TBWINREPORT::Msg::REINIT());
+                rt::send_replaceable<TBWINREPORT>(*this, ::names::TBWINREPORT::Msg::__PRINTPAGE(), {OPRINTER, no});
+            return rt::send(OPAGE, ::names::TBWINREPORT::Msg::REINIT());
         }
         return Value(true);
     }
-    return rt::send(OPAGE, TBREPORTPAGESET::Msg::ADDPAGE());
+    return rt::send(OPAGE, names::TBREPORTPAGESET::Msg::ADDPAGE());
 }
 
 // ---- colour conditions of the grid ----
@@ -557,7 +563,7 @@ Value TBWINREPORT::ADDCOLORCONDITION(Args a) {
     const Value b3 = a[2].is_nil() ? Value() : Value(rt::create(names::platform_gui::cls::BRUSH(), {a[2]}));
     const Value b2 = a[1].is_nil() ? Value() : Value(rt::create(names::platform_gui::cls::BRUSH(), {a[1]}));
     const Value cond(rt::create(names::platform_gui::cls::BCOLORCONDITION(), {a[0], Value(), b3, b2}));
-    rt::send(COLORCONDITIONLIST(), TBARRAY::Msg::ADD(), {cond});
+    rt::send(COLORCONDITIONLIST(), names::TBARRAY::Msg::ADD(), {cond});
     return cond;
 }
 

@@ -48,30 +48,30 @@ struct Inclusion {
 };
 
 const Inclusion kInclusions[] = {
-    {&TBWINREPORT::LINCLCHLNQTY, &TBWINREPORT::LPINCLCHLNQTY, TBWINREPORT::Msg::LINCLCHLNQTY, "Include Challan Qty",
-     "Report Parameters, Include Challan", GLOBALCONSTCLASS::Msg::INCLCHLNQTY},
-    {&TBWINREPORT::LINCLFREEQTY, &TBWINREPORT::LPINCLFREEQTY, TBWINREPORT::Msg::LINCLFREEQTY, "Include Free Qty",
-     "Report Parameters, Include Free", GLOBALCONSTCLASS::Msg::INCLFREEQTY},
-    {&TBWINREPORT::LINCLRPLQTY, &TBWINREPORT::LPINCLRPLQTY, TBWINREPORT::Msg::LINCLRPLQTY, "Include Repl Qty",
-     "Report Parameters, Include repl", GLOBALCONSTCLASS::Msg::INCLRPLQTY},
-    {&TBWINREPORT::LADDTAX, &TBWINREPORT::LPADDTAX, TBWINREPORT::Msg::LADDTAX, "Add Tax and Schrg.",
-     "Report Parameters, Add Tax", GLOBALCONSTCLASS::Msg::ADDTAX},
-    {&TBWINREPORT::LADDABT, &TBWINREPORT::LPADDABT, TBWINREPORT::Msg::LADDABT, "Add Abt.",
-     "Report Parameters, Add Abatement", GLOBALCONSTCLASS::Msg::ADDABT},
-    {&TBWINREPORT::LLESSRETURN, &TBWINREPORT::LPLESSRETURN, TBWINREPORT::Msg::LLESSRETURN, "Less Return",
-     "Report Parameters, Less Return", GLOBALCONSTCLASS::Msg::LESSRTN},
-    {&TBWINREPORT::LLESSEXPBRK, &TBWINREPORT::LPLESSEXPBRK, TBWINREPORT::Msg::LLESSEXPBRK, "Less Exp.Brk",
-     "Report Parameters, Less Exp.Brk", GLOBALCONSTCLASS::Msg::LESSEXPBRK},
-    {&TBWINREPORT::LLESSDISC, &TBWINREPORT::LPLESSDISC, TBWINREPORT::Msg::LLESSDISC, "Less Discount",
-     "Report Parameters, Less Discount", GLOBALCONSTCLASS::Msg::LESSDISC},
-    {&TBWINREPORT::LPRINTZEROQTY, &TBWINREPORT::LPPRINTZEROQTY, TBWINREPORT::Msg::LPRINTZEROQTY,
-     "Print Zero Qty Product", "Report Parameters, Print Zero Qty Product", GLOBALCONSTCLASS::Msg::PRINTZEROQTY},
-    {&TBWINREPORT::LPRINTFREEQTY, &TBWINREPORT::LPPRINTFREEQTY, TBWINREPORT::Msg::LPRINTFREEQTY, "Print Free Qty",
-     "Report Parameters, Print Free Qty", GLOBALCONSTCLASS::Msg::PRINTFREEQTY},
-    {&TBWINREPORT::LPRINTREPLQTY, &TBWINREPORT::LPPRINTREPLQTY, TBWINREPORT::Msg::LPRINTREPLQTY, "Print Repl. Qty",
-     "Report Parameters, Print rpl Qty", GLOBALCONSTCLASS::Msg::PRINTREPLQTY},
-    {&TBWINREPORT::LNILTRANPROD, &TBWINREPORT::LPNILTRANPROD, TBWINREPORT::Msg::LNILTRANPROD, "Nil Tran. Product.",
-     "Report Parameters, Nil Transaction Product", GLOBALCONSTCLASS::Msg::NILTRANPROD},
+    {&TBWINREPORT::LINCLCHLNQTY, &TBWINREPORT::LPINCLCHLNQTY, names::TBWINREPORT::Msg::LINCLCHLNQTY,
+     "Include Challan Qty", "Report Parameters, Include Challan", names::GLOBALCONSTCLASS::Msg::INCLCHLNQTY},
+    {&TBWINREPORT::LINCLFREEQTY, &TBWINREPORT::LPINCLFREEQTY, names::TBWINREPORT::Msg::LINCLFREEQTY, "Include Free Qty",
+     "Report Parameters, Include Free", names::GLOBALCONSTCLASS::Msg::INCLFREEQTY},
+    {&TBWINREPORT::LINCLRPLQTY, &TBWINREPORT::LPINCLRPLQTY, names::TBWINREPORT::Msg::LINCLRPLQTY, "Include Repl Qty",
+     "Report Parameters, Include repl", names::GLOBALCONSTCLASS::Msg::INCLRPLQTY},
+    {&TBWINREPORT::LADDTAX, &TBWINREPORT::LPADDTAX, names::TBWINREPORT::Msg::LADDTAX, "Add Tax and Schrg.",
+     "Report Parameters, Add Tax", names::GLOBALCONSTCLASS::Msg::ADDTAX},
+    {&TBWINREPORT::LADDABT, &TBWINREPORT::LPADDABT, names::TBWINREPORT::Msg::LADDABT, "Add Abt.",
+     "Report Parameters, Add Abatement", names::GLOBALCONSTCLASS::Msg::ADDABT},
+    {&TBWINREPORT::LLESSRETURN, &TBWINREPORT::LPLESSRETURN, names::TBWINREPORT::Msg::LLESSRETURN, "Less Return",
+     "Report Parameters, Less Return", names::GLOBALCONSTCLASS::Msg::LESSRTN},
+    {&TBWINREPORT::LLESSEXPBRK, &TBWINREPORT::LPLESSEXPBRK, names::TBWINREPORT::Msg::LLESSEXPBRK, "Less Exp.Brk",
+     "Report Parameters, Less Exp.Brk", names::GLOBALCONSTCLASS::Msg::LESSEXPBRK},
+    {&TBWINREPORT::LLESSDISC, &TBWINREPORT::LPLESSDISC, names::TBWINREPORT::Msg::LLESSDISC, "Less Discount",
+     "Report Parameters, Less Discount", names::GLOBALCONSTCLASS::Msg::LESSDISC},
+    {&TBWINREPORT::LPRINTZEROQTY, &TBWINREPORT::LPPRINTZEROQTY, names::TBWINREPORT::Msg::LPRINTZEROQTY,
+     "Print Zero Qty Product", "Report Parameters, Print Zero Qty Product", names::GLOBALCONSTCLASS::Msg::PRINTZEROQTY},
+    {&TBWINREPORT::LPRINTFREEQTY, &TBWINREPORT::LPPRINTFREEQTY, names::TBWINREPORT::Msg::LPRINTFREEQTY,
+     "Print Free Qty", "Report Parameters, Print Free Qty", names::GLOBALCONSTCLASS::Msg::PRINTFREEQTY},
+    {&TBWINREPORT::LPRINTREPLQTY, &TBWINREPORT::LPPRINTREPLQTY, names::TBWINREPORT::Msg::LPRINTREPLQTY,
+     "Print Repl. Qty", "Report Parameters, Print rpl Qty", names::GLOBALCONSTCLASS::Msg::PRINTREPLQTY},
+    {&TBWINREPORT::LNILTRANPROD, &TBWINREPORT::LPNILTRANPROD, names::TBWINREPORT::Msg::LNILTRANPROD,
+     "Nil Tran. Product.", "Report Parameters, Nil Transaction Product", names::GLOBALCONSTCLASS::Msg::NILTRANPROD},
 };
 
 Value param_sym(const rt::Symbol& name) { return Value(name); }
@@ -99,7 +99,7 @@ struct ParamRowSpec {
 };
 
 Value add_param_row(TBWINREPORT& r, const ParamRowSpec& w) {
-    return rt::send(r, TBWINREPORT::Msg::ADDPARAM(),
+    return rt::send(r, names::TBWINREPORT::Msg::ADDPARAM(),
                     {Value(w.row), Value(w.col), w.caption, Value(w.caption_width), param_sym(w.name), Value(w.width),
                      w.value, w.spec, reports::param_kind(w.kind), w.items,
                      w.extra_lines != 0 ? Value(w.extra_lines) : Value(), w.position > 0 ? Value(w.position) : Value(),
@@ -151,8 +151,8 @@ void shift_param_rows(TBWINREPORT& r, double by) {
 }
 
 bool control_is_named(const Value& control, const rt::Symbol& name) {
-    if (!control.is_object() || !rt::is_access(*control.object_value(), gui::Element::Msg::NAME())) return false;
-    return rt::upper(rt::alltrim(rt::string_or_text(rt::access(control, gui::Element::Msg::NAME())))) ==
+    if (!control.is_object() || !rt::is_access(*control.object_value(), names::gui::Element::Msg::NAME())) return false;
+    return rt::upper(rt::alltrim(rt::string_or_text(rt::access(control, names::gui::Element::Msg::NAME())))) ==
            name.name();
 }
 
@@ -185,7 +185,7 @@ rt::Value TBWINREPORT::ADDREPORTBLOCK(rt::Args a) {
                           .col = col + 1,
                           .caption = Value("Include Challan Qty"),
                           .caption_width = 15,
-                          .name = TBWINREPORT::Msg::LINCLCHLNQTY(),
+                          .name = names::TBWINREPORT::Msg::LINCLCHLNQTY(),
                           .width = 1,
                           .value = Value(LINCLCHLNQTY),
                           .spec = param_field_spec(names::platform_dbf::cls::LOGICFS()),
@@ -195,7 +195,7 @@ rt::Value TBWINREPORT::ADDREPORTBLOCK(rt::Args a) {
                           .col = col + 17,
                           .caption = Value("Less Return"),
                           .caption_width = 15,
-                          .name = TBWINREPORT::Msg::LLESSRETURN(),
+                          .name = names::TBWINREPORT::Msg::LLESSRETURN(),
                           .width = 1,
                           .value = Value(LLESSRETURN),
                           .spec = param_field_spec(names::platform_dbf::cls::LOGICFS()),
@@ -254,7 +254,7 @@ rt::Value TBWINREPORT::DRAWWINDOW(rt::Args a) {
                               .col = col,
                               .caption = Value("Set Default"),
                               .caption_width = 10,
-                              .name = TBWINREPORT::Msg::PBSETDEFAULT(),
+                              .name = names::TBWINREPORT::Msg::PBSETDEFAULT(),
                               .width = 10,
                               .kind = core::ParamKind::PushButton,
                               .extra_lines = 0.2});
@@ -273,7 +273,7 @@ rt::Value TBWINREPORT::ADDPRINTMENU(rt::Args a) {
         double max_row = 0, line_height = 20;
         if (window.is_object()) {
             max_row = runkit::number_or(rt::access(window, names::reports::var::MAXROW()), 0);
-            line_height = runkit::number_or(rt::access(window, TBWINREPORT::Msg::LINEHEIGHT()), 20);
+            line_height = runkit::number_or(rt::access(window, names::TBWINREPORT::Msg::LINEHEIGHT()), 20);
         }
         r = max_row / (line_height + 2) + 1.4;
     }
@@ -315,10 +315,10 @@ rt::Value TBWINREPORT::ADDPRINTMENU(rt::Args a) {
         add_param_row(*this, {.row = r + 2.1, .col = col, .caption = Value(caption), .caption_width = width, .name = name,
                         .width = 0, .kind = core::ParamKind::PushButton, .help = help});
     };
-    button(c + 17, "OK (Alt-O)", 10, TBWINREPORT::Msg::PUSHREPOKBUTTON(), "OK");
-    button(c + 28.5, "Exit (Alt-x)", 11, TBWINREPORT::Msg::PUSHREPEXITBUTTON(), "Cancel");
-    button(c, "O&ptions", 8, TBWINREPORT::Msg::F2OPTIONS(), "Options");
-    button(c + 8.5, "&Setup", 8, TBWINREPORT::Msg::PRINTINGDEVICESETUP(), "Setup");
+    button(c + 17, "OK (Alt-O)", 10, names::TBWINREPORT::Msg::PUSHREPOKBUTTON(), "OK");
+    button(c + 28.5, "Exit (Alt-x)", 11, names::TBWINREPORT::Msg::PUSHREPEXITBUTTON(), "Cancel");
+    button(c, "O&ptions", 8, names::TBWINREPORT::Msg::F2OPTIONS(), "Options");
+    button(c + 8.5, "&Setup", 8, names::TBWINREPORT::Msg::PRINTINGDEVICESETUP(), "Setup");
     return Value(true);
 }
 
@@ -334,8 +334,8 @@ rt::Value TBWINREPORT::UPDATEPARAM(rt::Args) {
             return Value(false);
         }
         if (GOGLOBALCONST.is_object()) {
-            rt::assign(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::IDATE(), DATEFROM);
-            rt::assign(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::LDATE(), DATEUPTO);
+            rt::assign(GOGLOBALCONST, names::GLOBALCONSTCLASS::Msg::IDATE(), DATEFROM);
+            rt::assign(GOGLOBALCONST, names::GLOBALCONSTCLASS::Msg::LDATE(), DATEUPTO);
         }
     }
     for (const Inclusion& i : kInclusions)
@@ -347,7 +347,7 @@ rt::Value TBWINREPORT::UPDATEPARAM(rt::Args) {
     }
     // The user's own run: its end says where a file went.
     tell_output_place = true;
-    return rt::send_replaceable<TBWINREPORT>(*this, TBWINREPORT::Msg::DIRECTRUN());
+    return rt::send_replaceable<TBWINREPORT>(*this, names::TBWINREPORT::Msg::DIRECTRUN());
 }
 
 // The parameter window answers the same GETPARAMVALUE and GETCONTROL as the
@@ -356,13 +356,13 @@ rt::Value TBWINREPORT::UPDATEPARAM(rt::Args) {
 rt::Value TBWINREPORT::GETPARAMVALUE(rt::Args a) {
     const Value window = PARAMWINDOW();
     if (!window.is_object()) return Value();
-    return rt::send(window, TBWINREPORT::Msg::GETPARAMVALUE(), {a[0]});
+    return rt::send(window, names::TBWINREPORT::Msg::GETPARAMVALUE(), {a[0]});
 }
 
 rt::Value TBWINREPORT::GETCONTROL(rt::Args a) {
     const Value window = PARAMWINDOW();
     if (!window.is_object()) return Value();
-    return rt::send(window, TBWINREPORT::Msg::GETCONTROL(), {a[0]});
+    return rt::send(window, names::TBWINREPORT::Msg::GETCONTROL(), {a[0]});
 }
 
 rt::Value TBWINREPORT::SETDEFAULTVALUES(rt::Args) { return Value(true); }
@@ -379,7 +379,8 @@ rt::Value TBWINREPORT::PBSETDEFAULT(rt::Args) {
 rt::Value TBWINREPORT::PUSHREPOKBUTTON(rt::Args a) {
     const Value window = a[0].is_object() ? a[0] : PARAMWINDOW();
     if (!window.is_object()) return Value(true);
-    const Value ok = rt::send(window, TBWINREPORT::Msg::GETCONTROL(), {param_sym(TBWINREPORT::Msg::PUSHREPOKBUTTON())});
+    const Value ok = rt::send(window, names::TBWINREPORT::Msg::GETCONTROL(),
+                              {param_sym(names::TBWINREPORT::Msg::PUSHREPOKBUTTON())});
     // No second run while one is going; a window that stays open (the run
     // refused, failed or kept it) takes the next one.
     runkit::call_if(ok, gui::msg::DISABLE());
@@ -408,11 +409,12 @@ rt::Value TBWINREPORT::F2OPTIONS(rt::Args) {
 rt::Value TBWINREPORT::EDITFOCUSCHANGE(rt::Args a) {
     const Value control = a[1];
     if (!rt::is_true(a[2]) && control.is_object()) {
-        if (!LPARAMDATAWINDOW) runkit::call_if(control, gui::CONTROL::Msg::PERFORMVALIDATIONS());
+        if (!LPARAMDATAWINDOW) runkit::call_if(control, names::gui::CONTROL::Msg::PERFORMVALIDATIONS());
         const bool from = control_is_named(control, names::reports::control::ZZDATEFROM());
         const bool upto = control_is_named(control, names::reports::control::ZZDATEUPTO());
         if ((from || upto) && GOGLOBALCONST.is_object())
-            rt::assign(GOGLOBALCONST, from ? GLOBALCONSTCLASS::Msg::IDATE() : GLOBALCONSTCLASS::Msg::LDATE(),
+            rt::assign(GOGLOBALCONST,
+                       from ? names::GLOBALCONSTCLASS::Msg::IDATE() : names::GLOBALCONSTCLASS::Msg::LDATE(),
                        rt::access(control, gui::msg::VALUE()));
     }
     return Value(true);

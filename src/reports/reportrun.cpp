@@ -54,12 +54,14 @@ struct SavedOption {
 };
 const std::array<rt::Symbol, 16>& saved_options() {
     static const std::array<rt::Symbol, 16> options = {
-        TBWINREPORT::Msg::PRINTMODE(),     TBWINREPORT::Msg::PRINTCOMP(),   TBWINREPORT::Msg::PRINTDATE(),
-        TBWINREPORT::Msg::PRINTPAGE(),     TBWINREPORT::Msg::PRINTERTYPE(), TBWINREPORT::Msg::PGMARGIN(),
-        TBWINREPORT::Msg::HEADERFILE(),    TBWINREPORT::Msg::FOOTERFILE(),  TBWINREPORT::Msg::DOSBASED(),
-        TBWINREPORT::Msg::F2PRINTERPORT(), TBWINREPORT::Msg::OPTREPONAME(), TBWINREPORT::Msg::LEFTMARGIN(),
-        TBWINREPORT::Msg::VALROUNDEDBY(),  TBWINREPORT::Msg::FONTFACE(),    TBWINREPORT::Msg::FONTFAMILY(),
-        TBWINREPORT::Msg::FONTSIZE()};
+        names::TBWINREPORT::Msg::PRINTMODE(),    names::TBWINREPORT::Msg::PRINTCOMP(),
+        names::TBWINREPORT::Msg::PRINTDATE(),    names::TBWINREPORT::Msg::PRINTPAGE(),
+        names::TBWINREPORT::Msg::PRINTERTYPE(),  names::TBWINREPORT::Msg::PGMARGIN(),
+        names::TBWINREPORT::Msg::HEADERFILE(),   names::TBWINREPORT::Msg::FOOTERFILE(),
+        names::TBWINREPORT::Msg::DOSBASED(),     names::TBWINREPORT::Msg::F2PRINTERPORT(),
+        names::TBWINREPORT::Msg::OPTREPONAME(),  names::TBWINREPORT::Msg::LEFTMARGIN(),
+        names::TBWINREPORT::Msg::VALROUNDEDBY(), names::TBWINREPORT::Msg::FONTFACE(),
+        names::TBWINREPORT::Msg::FONTFAMILY(),   names::TBWINREPORT::Msg::FONTSIZE()};
     return options;
 }
 
@@ -112,8 +114,8 @@ rt::Value TBWINREPORT::INIT(rt::Args a) {
         }
     }
     LKEEPPARAMWINDOW = LPARAMDATAWINDOW;
-    COMPANY = rt::alltrim(rt::string_or_empty(core::setting(GOCURCOMPANY, CURCOMPANYCLASS::Msg::NAME())));
-    COADDRESS = rt::alltrim(rt::string_or_empty(core::setting(GOCURCOMPANY, CURCOMPANYCLASS::Msg::ADDRESS())));
+    COMPANY = rt::alltrim(rt::string_or_empty(core::setting(GOCURCOMPANY, names::CURCOMPANYCLASS::Msg::NAME())));
+    COADDRESS = rt::alltrim(rt::string_or_empty(core::setting(GOCURCOMPANY, names::CURCOMPANYCLASS::Msg::ADDRESS())));
 
     INITFROMGLOBALCONST({});
 
@@ -137,7 +139,7 @@ rt::Value TBWINREPORT::INIT(rt::Args a) {
     LPRINTLINE = true;
     PAGEPGMARGIN = 0;
 
-    runkit::call_if(*this, TBWINREPORT::Msg::SETBARS());
+    runkit::call_if(*this, names::TBWINREPORT::Msg::SETBARS());
     PAGEWIDTH = 79;
     PAGELENGTH = 72;
     LCOLCOMPRESS = false;
@@ -169,43 +171,43 @@ rt::Value TBWINREPORT::INIT(rt::Args a) {
 }
 
 rt::Value TBWINREPORT::INITFROMGLOBALCONST(rt::Args) {
-    CURRENTDATE = run_global(GLOBALCONSTCLASS::Msg::CURRENTDATE());
-    PRINTMODE = rt::string_or_empty(run_global(GLOBALCONSTCLASS::Msg::PRINTMODE()));
-    PRINTCOMP = core::flag(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::PRINTCOMP());
-    PRINTDATE = core::flag(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::PRINTDATE());
-    PRINTPAGE = core::flag(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::PRINTPAGE());
-    PGMARGIN = runkit::number_or(run_global(GLOBALCONSTCLASS::Msg::PGMARGIN()), 0);
-    HEADERFILE = rt::string_or_empty(run_global(GLOBALCONSTCLASS::Msg::HEADERFILE()));
-    FOOTERFILE = rt::string_or_empty(run_global(GLOBALCONSTCLASS::Msg::FOOTERFILE()));
-    PRINTERTYPE = rt::string_or_empty(run_global(GLOBALCONSTCLASS::Msg::PRINTERTYPE()));
-    DOSBASED = core::flag(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::LUSEDOTMATRIX());
-    F2PRINTERPORT = rt::string_or_empty(run_global(GLOBALCONSTCLASS::Msg::F2PRINTERPORT()));
+    CURRENTDATE = run_global(names::GLOBALCONSTCLASS::Msg::CURRENTDATE());
+    PRINTMODE = rt::string_or_empty(run_global(names::GLOBALCONSTCLASS::Msg::PRINTMODE()));
+    PRINTCOMP = core::flag(GOGLOBALCONST, names::GLOBALCONSTCLASS::Msg::PRINTCOMP());
+    PRINTDATE = core::flag(GOGLOBALCONST, names::GLOBALCONSTCLASS::Msg::PRINTDATE());
+    PRINTPAGE = core::flag(GOGLOBALCONST, names::GLOBALCONSTCLASS::Msg::PRINTPAGE());
+    PGMARGIN = runkit::number_or(run_global(names::GLOBALCONSTCLASS::Msg::PGMARGIN()), 0);
+    HEADERFILE = rt::string_or_empty(run_global(names::GLOBALCONSTCLASS::Msg::HEADERFILE()));
+    FOOTERFILE = rt::string_or_empty(run_global(names::GLOBALCONSTCLASS::Msg::FOOTERFILE()));
+    PRINTERTYPE = rt::string_or_empty(run_global(names::GLOBALCONSTCLASS::Msg::PRINTERTYPE()));
+    DOSBASED = core::flag(GOGLOBALCONST, names::GLOBALCONSTCLASS::Msg::LUSEDOTMATRIX());
+    F2PRINTERPORT = rt::string_or_empty(run_global(names::GLOBALCONSTCLASS::Msg::F2PRINTERPORT()));
 
     // The saved options start from the settings just taken and the
     // report's own current values.
     std::vector<Value> saved(16);
     for (int i = 0; i < 16; ++i) saved[i] = rt::access(*this, saved_options()[i]);
 
-    DATEFROM = run_global(GLOBALCONSTCLASS::Msg::IDATE());
-    DATEUPTO = run_global(GLOBALCONSTCLASS::Msg::LDATE());
-    PAGESKIP = core::flag(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::DESKJET());
+    DATEFROM = run_global(names::GLOBALCONSTCLASS::Msg::IDATE());
+    DATEUPTO = run_global(names::GLOBALCONSTCLASS::Msg::LDATE());
+    PAGESKIP = core::flag(GOGLOBALCONST, names::GLOBALCONSTCLASS::Msg::DESKJET());
     LDOSBASEDONLY = false;
 
-    MACHINEID = rt::string_or_empty(run_global(GLOBALCONSTCLASS::Msg::MACHINEID()));
-    PRNSETUPSTR = rt::string_or_empty(run_global(GLOBALCONSTCLASS::Msg::PRNSETUPSTR()));
-    PRNRESETSTR = rt::string_or_empty(run_global(GLOBALCONSTCLASS::Msg::PRNRESETSTR()));
-    PRINTERPORT = rt::string_or_empty(run_global(GLOBALCONSTCLASS::Msg::PRINTERPORT()));
-    USEZEROTEAR = core::flag(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::USEZEROTEAR());
-    FWDLFNOS = runkit::number_or(run_global(GLOBALCONSTCLASS::Msg::FWDLFNOS()), 0);
-    SIXINCHLEN = rt::string_or_empty(run_global(GLOBALCONSTCLASS::Msg::SIXINCHLEN()));
-    REVLF = rt::string_or_empty(run_global(GLOBALCONSTCLASS::Msg::REVLF()));
-    REVLFNOS = runkit::number_or(run_global(GLOBALCONSTCLASS::Msg::REVLFNOS()), 0);
-    SINGLREVLF = core::flag(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::SINGLREVLF());
-    PARTREVLF = rt::string_or_empty(run_global(GLOBALCONSTCLASS::Msg::PARTREVLF()));
-    HWFEATURE = core::flag(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::HWFEATURE());
-    MSP_IBM = core::flag(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::MSP_IBM());
-    ISMASTER = core::flag(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::ISMASTER());
-    UNDERCHAR = rt::string_or_empty(run_global(GLOBALCONSTCLASS::Msg::UNDERCHAR()));
+    MACHINEID = rt::string_or_empty(run_global(names::GLOBALCONSTCLASS::Msg::MACHINEID()));
+    PRNSETUPSTR = rt::string_or_empty(run_global(names::GLOBALCONSTCLASS::Msg::PRNSETUPSTR()));
+    PRNRESETSTR = rt::string_or_empty(run_global(names::GLOBALCONSTCLASS::Msg::PRNRESETSTR()));
+    PRINTERPORT = rt::string_or_empty(run_global(names::GLOBALCONSTCLASS::Msg::PRINTERPORT()));
+    USEZEROTEAR = core::flag(GOGLOBALCONST, names::GLOBALCONSTCLASS::Msg::USEZEROTEAR());
+    FWDLFNOS = runkit::number_or(run_global(names::GLOBALCONSTCLASS::Msg::FWDLFNOS()), 0);
+    SIXINCHLEN = rt::string_or_empty(run_global(names::GLOBALCONSTCLASS::Msg::SIXINCHLEN()));
+    REVLF = rt::string_or_empty(run_global(names::GLOBALCONSTCLASS::Msg::REVLF()));
+    REVLFNOS = runkit::number_or(run_global(names::GLOBALCONSTCLASS::Msg::REVLFNOS()), 0);
+    SINGLREVLF = core::flag(GOGLOBALCONST, names::GLOBALCONSTCLASS::Msg::SINGLREVLF());
+    PARTREVLF = rt::string_or_empty(run_global(names::GLOBALCONSTCLASS::Msg::PARTREVLF()));
+    HWFEATURE = core::flag(GOGLOBALCONST, names::GLOBALCONSTCLASS::Msg::HWFEATURE());
+    MSP_IBM = core::flag(GOGLOBALCONST, names::GLOBALCONSTCLASS::Msg::MSP_IBM());
+    ISMASTER = core::flag(GOGLOBALCONST, names::GLOBALCONSTCLASS::Msg::ISMASTER());
+    UNDERCHAR = rt::string_or_empty(run_global(names::GLOBALCONSTCLASS::Msg::UNDERCHAR()));
 
     std::vector<Value*> slots;
     for (Value& v : saved) slots.push_back(&v);
@@ -234,7 +236,7 @@ rt::Value TBWINREPORT::REINIT(rt::Args) {
     CDEFCOLFONTON.clear();
     CDEFCOLFONTOFF.clear();
     LLASTLINEISHZLINE = false;
-    runkit::call_if(*this, TBWINREPORT::Msg::CLEARCOLUMNLIST());
+    runkit::call_if(*this, names::TBWINREPORT::Msg::CLEARCOLUMNLIST());
     return Value(true);
 }
 
@@ -252,19 +254,19 @@ rt::Value TBWINREPORT::READPARAM(rt::Args a) {
     // window at the origin.
     const Value caption = a[0].is_string() ? a[0] : Value("Report Parameter");
     gui::Point origin = a[1].is_object() || a[1].is_array() ? gui::to_point(a[1]) : gui::Point{0, 0};
-    rt::send_replaceable<TBWINREPORT>(*this, TBWINREPORT::Msg::SETPRINTINGDEVICE(), {a[3], a[4]});
+    rt::send_replaceable<TBWINREPORT>(*this, names::TBWINREPORT::Msg::SETPRINTINGDEVICE(), {a[3], a[4]});
     if (!OORIGIN.is_nil()) {
         const gui::Point add = gui::to_point(OORIGIN);
         origin.x += add.x;
         origin.y += add.y;
     }
-    rt::send_replaceable<TBWINREPORT>(*this, TBWINREPORT::Msg::DRAWWINDOW());
+    rt::send_replaceable<TBWINREPORT>(*this, names::TBWINREPORT::Msg::DRAWWINDOW());
     const Value buttons = LREADPARAM ? Value(!LSHOWPRINTMENU) : Value(1);
     const Value window = PARAMWINDOW();
     if (window.is_object())
         rt::send(window, names::core::msg::DRAWPARAM(),
                  {caption, gui::make_point(origin), Value(this), buttons, Value(), a[2], a[5]});
-    rt::send_replaceable<TBWINREPORT>(*this, TBWINREPORT::Msg::SETDEFAULTVALUES(), {Value(true)});
+    rt::send_replaceable<TBWINREPORT>(*this, names::TBWINREPORT::Msg::SETDEFAULTVALUES(), {Value(true)});
     STATUSMESSAGE({Value("")});
     if (!window.is_object()) return Value();
     return rt::send(window, gui::msg::SHOW());
@@ -308,23 +310,23 @@ rt::Value TBWINREPORT::DIRECTRUN(rt::Args) {
         try {
             try {
                 const std::string file = printer_pdf_ ? device_pdf : kit_output_file;
-                opened =
-                    rt::is_true(file.empty() ? rt::send_replaceable<TBWINREPORT>(*this, TBWINREPORT::Msg::PRINTON())
-                                             : rt::send_replaceable<TBWINREPORT>(*this, TBWINREPORT::Msg::PRINTON(),
-                                                                                 {Value(), Value(file)}));
+                opened = rt::is_true(file.empty()
+                                         ? rt::send_replaceable<TBWINREPORT>(*this, names::TBWINREPORT::Msg::PRINTON())
+                                         : rt::send_replaceable<TBWINREPORT>(*this, names::TBWINREPORT::Msg::PRINTON(),
+                                                                             {Value(), Value(file)}));
                 if (opened) {
                     HIDEWINDOW({Value(true), Value(false)});
                     gui::pump_events();
-                    rt::send_replaceable<TBWINREPORT>(*this, TBWINREPORT::Msg::DEFINECOLUMNS());
-                    runkit::call_if(*this, TBWINREPORT::Msg::RESETCAPTIONS());
+                    rt::send_replaceable<TBWINREPORT>(*this, names::TBWINREPORT::Msg::DEFINECOLUMNS());
+                    runkit::call_if(*this, names::TBWINREPORT::Msg::RESETCAPTIONS());
                     if (runkit::list_count(COLUMNLIST) > 1 && CHANGEPAGEWIDTH) {
-                        const Value width = runkit::call_if(*this, TBWINREPORT::Msg::COLSPRNWIDTH());
+                        const Value width = runkit::call_if(*this, names::TBWINREPORT::Msg::COLSPRNWIDTH());
                         PAGEWIDTH = std::max<int32_t>(79, runkit::number_or(width, 0));
                     }
                     // The page as wide as its columns, on the paper.
                     if (OPRINTER.is_object() && (ONSCREEN() || ONPRINTER() || ONPDF()))
                         fit_to_paper(OPRINTER, ONSCREEN() ? OSCREEN : OPRINTER);
-                    rt::send_replaceable<TBWINREPORT>(*this, TBWINREPORT::Msg::STARTPRINTING());
+                    rt::send_replaceable<TBWINREPORT>(*this, names::TBWINREPORT::Msg::STARTPRINTING());
                 }
             } catch (const RunPrintOff&) {
                 // Quit: the page foot and the footer file still print, no
@@ -332,7 +334,7 @@ rt::Value TBWINREPORT::DIRECTRUN(rt::Args) {
                 // the output was being opened finds it open all the same.
                 opened = opened || PRINTOPT != 0;
                 if (opened)
-                    rt::send_replaceable<TBWINREPORT>(*this, TBWINREPORT::Msg::PRINTOFF(),
+                    rt::send_replaceable<TBWINREPORT>(*this, names::TBWINREPORT::Msg::PRINTOFF(),
                                                       {Value(false), Value(), Value(true)});
             }
             // A report that ended without delivering (no START of its
@@ -385,7 +387,7 @@ void TBWINREPORT::abandon_output() {
     if (ONFILE() || ONPDF()) OUTPUTFILE.clear();
     PRINTOPT = 0;
     if (OPRINTER.is_object()) {
-        runkit::call_if(OPRINTER, gui::PRINTER::Msg::ABORT());
+        runkit::call_if(OPRINTER, names::gui::PRINTER::Msg::ABORT());
         runkit::call_if(OPRINTER, gui::msg::DESTROY());
         OPRINTER = Value();
     }
@@ -397,7 +399,7 @@ void TBWINREPORT::abandon_output() {
 }
 
 rt::Value TBWINREPORT::STARTPRINTING(rt::Args) {
-    return rt::send_replaceable<TBWINREPORT>(*this, TBWINREPORT::Msg::START());
+    return rt::send_replaceable<TBWINREPORT>(*this, names::TBWINREPORT::Msg::START());
 }
 
 rt::Value TBWINREPORT::START(rt::Args) {
@@ -417,20 +419,20 @@ rt::Value TBWINREPORT::DEFINECOLUMNS(rt::Args) {
 
 rt::Value TBWINREPORT::PRINTON(rt::Args a) {
     if (a.has(0)) PRINTOPT = a[0].as_long("PRINTON");
-    if (rt::is_true(rt::send_replaceable<TBWINREPORT>(*this, TBWINREPORT::Msg::OUTPUTFILEOPEN(), {a[1]}))) {
+    if (rt::is_true(rt::send_replaceable<TBWINREPORT>(*this, names::TBWINREPORT::Msg::OUTPUTFILEOPEN(), {a[1]}))) {
         if (ONSCREEN())
-            runkit::call_if(*this, TBWINREPORT::Msg::SETBARS(), {Value("-")});
+            runkit::call_if(*this, names::TBWINREPORT::Msg::SETBARS(), {Value("-")});
         else
-            runkit::call_if(*this, TBWINREPORT::Msg::SETBARS());
+            runkit::call_if(*this, names::TBWINREPORT::Msg::SETBARS());
         PAGECOUNT = STARTPGNO;
         if (PAGECOUNT == STARTPAGE) {
             SETPRINTON({});
-            runkit::call_if(*this, TBWINREPORT::Msg::LINEFEEDREV());
+            runkit::call_if(*this, names::TBWINREPORT::Msg::LINEFEEDREV());
         } else if (PAGECOUNT > ENDPAGE) {
             SETPRINTOFF({});
         }
-        if (PRINTMODE != rt::string_or_empty(run_global(GLOBALCONSTCLASS::Msg::PRINTMODE())))
-            runkit::call_if(*this, TBWINREPORT::Msg::SETPRINTCODES(), {Value(true)});
+        if (PRINTMODE != rt::string_or_empty(run_global(names::GLOBALCONSTCLASS::Msg::PRINTMODE())))
+            runkit::call_if(*this, names::TBWINREPORT::Msg::SETPRINTCODES(), {Value(true)});
         const Value window = PARAMWINDOW();
         std::string caption = "Generating Report...";
         if (window.is_object())
@@ -446,20 +448,20 @@ rt::Value TBWINREPORT::PRINTON(rt::Args a) {
 }
 
 rt::Value TBWINREPORT::PRINTOFF(rt::Args a) {
-    runkit::call_if(*this, TBWINREPORT::Msg::CHECKINGPAGESTOP());
-    runkit::call_if(*this, TBWINREPORT::Msg::PRINTLASTLINE());
+    runkit::call_if(*this, names::TBWINREPORT::Msg::CHECKINGPAGESTOP());
+    runkit::call_if(*this, names::TBWINREPORT::Msg::PRINTLASTLINE());
     const bool skip_page = a[0].is_nil() || rt::is_true(a[0]);
     const bool foot_line = a[2].is_nil() || rt::is_true(a[2]);
     if (LINECOUNT != 0) {
-        if (foot_line) runkit::call_if(*this, TBWINREPORT::Msg::__PRINTFOOTLINE(), {Value(false)});
+        if (foot_line) runkit::call_if(*this, names::TBWINREPORT::Msg::__PRINTFOOTLINE(), {Value(false)});
         PRINTTEXTFILE({Value(FOOTERFILE)});
         // The foot's last text line (the stop mark) joins the Windows page
         // here: without a page skip nothing else would add it.
-        runkit::call_if(*this, TBWINREPORT::Msg::PRINTLASTLINE());
+        runkit::call_if(*this, names::TBWINREPORT::Msg::PRINTLASTLINE());
     }
     if (!ONSCREEN()) {
-        if (skip_page) runkit::call_if(*this, TBWINREPORT::Msg::SKIPPAGE());
-        runkit::call_if(*this, TBWINREPORT::Msg::LINEFEEDFWD());
+        if (skip_page) runkit::call_if(*this, names::TBWINREPORT::Msg::SKIPPAGE());
+        runkit::call_if(*this, names::TBWINREPORT::Msg::LINEFEEDFWD());
     }
     SETPRINTOFF({});
     STOPREPORT({Value(false)});
@@ -480,7 +482,7 @@ rt::Value TBWINREPORT::PRINTSTART(rt::Args) {
                 rt::send(OPRINTER, gui::msg::DESTROY());
             }
             OPRINTER = Value();
-            runkit::call_if(*this, TBWINREPORT::Msg::LINEFEEDFWD());
+            runkit::call_if(*this, names::TBWINREPORT::Msg::LINEFEEDFWD());
         }
         SHOWWINDOW({Value(true), Value(false)});
         HIDEWINDOW({Value(false), Value(true)});
@@ -491,18 +493,18 @@ rt::Value TBWINREPORT::PRINTSTART(rt::Args) {
             STATUSMESSAGE({Value("Preparing Preview ....")});
             const Value owner = LPARAMDATAWINDOW ? runkit::non_data_window_owner(OOWNER) : PARAMWINDOW();
             OPREVIEWWINDOW = reports::text_preview(owner);
-            if (OPREVIEWWINDOW.is_object() && rt::is_true(rt::send(OPREVIEWWINDOW, DBFILESPEC::Msg::CREATE(),
+            if (OPREVIEWWINDOW.is_object() && rt::is_true(rt::send(OPREVIEWWINDOW, names::DBFILESPEC::Msg::CREATE(),
                                                                    {Value(REPONAME), Value(OUTPUTFILE), Value(this),
                                                                     Value(false), Value(LADDGRAPH)})))
                 rt::send(OPREVIEWWINDOW, gui::msg::SHOW());
             STATUSMESSAGE({Value("")});
         } else {
-            if (OPAGE.is_object()) rt::assign(OPAGE, TBREPORTPAGESET::Msg::CURRENTPAGENO(), Value(1));
+            if (OPAGE.is_object()) rt::assign(OPAGE, names::TBREPORTPAGESET::Msg::CURRENTPAGENO(), Value(1));
             if (OSCREEN.is_object()) rt::send(OSCREEN, gui::msg::SHOW());
             OPREVIEWWINDOW = OSCREEN;
         }
     } else if (ONFILE()) {
-        rt::send_replaceable<TBWINREPORT>(*this, TBWINREPORT::Msg::SETDEFAULTVALUES(), {Value(false)});
+        rt::send_replaceable<TBWINREPORT>(*this, names::TBWINREPORT::Msg::SETDEFAULTVALUES(), {Value(false)});
         REINIT({});
         SHOWWINDOW({Value(true), Value(false)});
         HIDEWINDOW({Value(false), Value(true)});

@@ -46,8 +46,9 @@ int32_t list_count(const Value& list) {
     if (list.is_array()) return static_cast<int32_t>(list.array_value().size());
     if (!list.is_object()) return 0;
     rt::Object& o = *list.object_value();
-    if (rt::is_method(o, TBARRAY::Msg::COUNT())) return number_or(rt::send(o, TBARRAY::Msg::COUNT()), 0);
-    if (rt::is_access(o, TBARRAY::Msg::COUNT())) return number_or(rt::access(o, TBARRAY::Msg::COUNT()), 0);
+    if (rt::is_method(o, names::TBARRAY::Msg::COUNT())) return number_or(rt::send(o, names::TBARRAY::Msg::COUNT()), 0);
+    if (rt::is_access(o, names::TBARRAY::Msg::COUNT()))
+        return number_or(rt::access(o, names::TBARRAY::Msg::COUNT()), 0);
     return 0;
 }
 
@@ -74,8 +75,8 @@ Value non_data_window_owner(const Value& window) {
 bool printing_device_valid(const Value& device) {
     if (!device.is_object()) return false;
     if (auto* d = dynamic_cast<gui::PRINTINGDEVICE*>(device.object_value())) return d->valid;
-    return rt::is_access(*device.object_value(), gui::PRINTER::Msg::ISVALID()) &&
-           rt::is_true(rt::access(device, gui::PRINTER::Msg::ISVALID()));
+    return rt::is_access(*device.object_value(), names::gui::PRINTER::Msg::ISVALID()) &&
+           rt::is_true(rt::access(device, names::gui::PRINTER::Msg::ISVALID()));
 }
 
 // The per-user sets live in the main window's user table; a run without
@@ -87,10 +88,10 @@ bool user_sets_reachable() {
 void restore_paper_size(rt::Object& report) {
     if (!user_sets_reachable()) return;
     // The set's value goes in only over a value of its kind.
-    rt::assign(report, TBWINREPORT::Msg::TPAPERSIZE(), Value(0));
-    RESTPARAMSOFCLASSUSER(Value(&report), Value(kPaperSet), {Value(TBWINREPORT::Msg::TPAPERSIZE())});
-    const Value v = rt::access(report, TBWINREPORT::Msg::TPAPERSIZE());
-    if (v.is_number() && v.number_value() == 0) rt::assign(report, TBWINREPORT::Msg::TPAPERSIZE(), Value());
+    rt::assign(report, names::TBWINREPORT::Msg::TPAPERSIZE(), Value(0));
+    RESTPARAMSOFCLASSUSER(Value(&report), Value(kPaperSet), {Value(names::TBWINREPORT::Msg::TPAPERSIZE())});
+    const Value v = rt::access(report, names::TBWINREPORT::Msg::TPAPERSIZE());
+    if (v.is_number() && v.number_value() == 0) rt::assign(report, names::TBWINREPORT::Msg::TPAPERSIZE(), Value());
 }
 
 void save_paper_size(const Value& size) {
@@ -101,7 +102,7 @@ void bring_focus_window_to_top() {
     gui::Element* focus = gui::Model::get().focus();
     if (!focus) return;
     gui::WINDOW* w = focus->owner_window();
-    if (w && rt::is_method(*w, gui::WINDOW::Msg::TOTOP())) rt::send(*w, gui::WINDOW::Msg::TOTOP());
+    if (w && rt::is_method(*w, names::gui::WINDOW::Msg::TOTOP())) rt::send(*w, names::gui::WINDOW::Msg::TOTOP());
 }
 
 }  // namespace runkit

@@ -17,9 +17,9 @@
 #include <algorithm>
 #include <cctype>
 #include <cerrno>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
-#include <cmath>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -59,6 +59,7 @@
 #include "reports/reportrunkit.h"
 #include "reports/runwindows.h"
 #include "reports/tbarray.names.h"
+#include "reports/tbgraph.h"
 #include "reports/tbgraph.names.h"
 #include "reports/tbwinreport.names.h"
 #include "settings/sysconst.names.h"
@@ -95,8 +96,8 @@ std::string working_name_beside(const std::string& final_name) {
 // The items of a page's element list (an array or a list object).
 std::vector<Value> page_items(const Value& v) {
     if (v.is_array()) return v.array_value().items();
-    if (v.is_object() && rt::is_access(*v.object_value(), TBARRAY::Msg::LIST())) {
-        Value l = rt::access(v, TBARRAY::Msg::LIST());
+    if (v.is_object() && rt::is_access(*v.object_value(), names::TBARRAY::Msg::LIST())) {
+        Value l = rt::access(v, names::TBARRAY::Msg::LIST());
         if (l.is_array()) {
             std::vector<Value> all = l.array_value().items();
             all.resize(std::min<size_t>(all.size(), static_cast<size_t>(runkit::list_count(v))));
@@ -271,36 +272,36 @@ rt::Value TBWINREPORT::OUTPUTFILEOPEN(rt::Args a) {
     if (ONGRID() || ONEXPORT()) {
         // Rows are collected; no file.
     } else if (ONSCREEN()) {
-        runkit::call_if(*this, ::TBWINREPORT::Msg::SETPRINTCODES(), {Value(false)});
+        runkit::call_if(*this, ::names::TBWINREPORT::Msg::SETPRINTCODES(), {Value(false)});
         OUTPUTFILE = rt::string_or_empty(GETPRNFILENAME({Value(spool_base_name(kScreenBase, MACHINEID))}));
         if (!DOSBASED) {
-            runkit::call_if(OPAGE, ::TBWINREPORT::Msg::REINIT());
-            runkit::call_if(OLINE, ::TBWINREPORT::Msg::REINIT());
+            runkit::call_if(OPAGE, ::names::TBWINREPORT::Msg::REINIT());
+            runkit::call_if(OLINE, ::names::TBWINREPORT::Msg::REINIT());
             OPRINTER = runkit::make_object(::names::reports::cls::TBPRINTER(), {Value(this)});
-            runkit::call_if(OPRINTER, TBPRINTER::Msg::IDLE());
+            runkit::call_if(OPRINTER, names::TBPRINTER::Msg::IDLE());
             OSCREEN = reports::page_preview(Value(this));
-            runkit::call_if(OSCREEN, ::TBWINREPORT::Msg::START());
+            runkit::call_if(OSCREEN, ::names::TBWINREPORT::Msg::START());
         }
     } else if (ONPRINTER()) {
-        runkit::call_if(*this, ::TBWINREPORT::Msg::SETPRINTCODES(), {Value(true)});
+        runkit::call_if(*this, ::names::TBWINREPORT::Msg::SETPRINTCODES(), {Value(true)});
         OUTPUTFILE = rt::string_or_empty(GETPRNFILENAME({Value(spool_base_name(kPrinterBase, MACHINEID))}));
         if (!DOSBASED) {
-            runkit::call_if(*this, ::TBWINREPORT::Msg::LINEFEEDREV());
+            runkit::call_if(*this, ::names::TBWINREPORT::Msg::LINEFEEDREV());
             OPRINTER = runkit::make_object(::names::reports::cls::TBPRINTER(), {Value(this)});
-            runkit::call_if(OPRINTER, TBPRINTER::Msg::IDLE());
-            const Value started = runkit::call_if(OPRINTER, ::TBWINREPORT::Msg::START());
+            runkit::call_if(OPRINTER, names::TBPRINTER::Msg::IDLE());
+            const Value started = runkit::call_if(OPRINTER, ::names::TBWINREPORT::Msg::START());
             // A printer that is gone, refuses jobs or is stopped: nothing
             // is made for it, and the user is told why.
             if (!OPRINTER.is_object() || (started.is_logical() && !started.logical_value())) {
                 tell_printer_refused(OPRINTER);
-                if (OPRINTER.is_object()) runkit::call_if(OPRINTER, gui::PRINTER::Msg::ABORT());
+                if (OPRINTER.is_object()) runkit::call_if(OPRINTER, names::gui::PRINTER::Msg::ABORT());
                 OPRINTER = Value();
                 PRINTOPT = 0;
             }
         }
     } else if (ONFILE()) {
         DOSBASED = true;
-        runkit::call_if(*this, ::TBWINREPORT::Msg::SETPRINTCODES(), {Value(PRINTPRINTERCODES)});
+        runkit::call_if(*this, ::names::TBWINREPORT::Msg::SETPRINTCODES(), {Value(PRINTPRINTERCODES)});
         std::string file = rt::alltrim(rt::string_or_empty(a[0]));
         if (file.empty()) {
             const Value dialog = util::file_save_dialog(GOMAINWINDOW);
@@ -332,8 +333,8 @@ rt::Value TBWINREPORT::OUTPUTFILEOPEN(rt::Args a) {
                 d->settings.port = working_file_;
             }
             OPRINTER = runkit::make_object(::names::reports::cls::TBPRINTER(), {Value(this)});
-            runkit::call_if(OPRINTER, TBPRINTER::Msg::IDLE());
-            const Value started = runkit::call_if(OPRINTER, ::TBWINREPORT::Msg::START());
+            runkit::call_if(OPRINTER, names::TBPRINTER::Msg::IDLE());
+            const Value started = runkit::call_if(OPRINTER, ::names::TBWINREPORT::Msg::START());
             if (!OPRINTER.is_object() || (started.is_logical() && !started.logical_value())) {
                 if (!OPRINTER.is_object()) core::ui().error_box(GOMAINWINDOW, "Failed to create file: " + OUTPUTFILE);
                 OPRINTER = Value();
@@ -362,7 +363,7 @@ rt::Value TBWINREPORT::OUTPUTFILEOPEN(rt::Args a) {
             const std::string reason = rt::file_error_text(rt::file_error());
             core::ui().warning_box(GOMAINWINDOW, "Output file creation error", "Failed to create file: " + reason);
             if (OPRINTER.is_object()) {
-                runkit::call_if(OPRINTER, gui::PRINTER::Msg::ABORT());
+                runkit::call_if(OPRINTER, names::gui::PRINTER::Msg::ABORT());
                 runkit::call_if(OPRINTER, gui::msg::DESTROY());
                 OPRINTER = Value();
             }
@@ -382,13 +383,13 @@ rt::Value TBWINREPORT::OUTPUTFILEOPEN(rt::Args a) {
     }
 
     if (PRINTOPT != 0 && !DOSBASED && (ONSCREEN() || ONPRINTER() || ONPDF())) {
-        runkit::call_if(OPAGE, ::TBWINREPORT::Msg::REINIT());
-        runkit::call_if(OLINE, ::TBWINREPORT::Msg::REINIT());
+        runkit::call_if(OPAGE, ::names::TBWINREPORT::Msg::REINIT());
+        runkit::call_if(OLINE, ::names::TBWINREPORT::Msg::REINIT());
         // Every run starts from the sizes FONTSIZE gives; SETPLOTTER fits.
         fitted_normal_size_ = 0;
-        runkit::call_if(*this, ::TBWINREPORT::Msg::ADDDEFAULTFONTS());
-        runkit::call_if(OPAGE, TBREPORTPAGESET::Msg::ASSIGNFONTS());
-        runkit::call_if(*this, ::TBWINREPORT::Msg::SETPLOTTER(), {OPRINTER, ONSCREEN() ? OSCREEN : OPRINTER});
+        runkit::call_if(*this, ::names::TBWINREPORT::Msg::ADDDEFAULTFONTS());
+        runkit::call_if(OPAGE, names::TBREPORTPAGESET::Msg::ASSIGNFONTS());
+        runkit::call_if(*this, ::names::TBWINREPORT::Msg::SETPLOTTER(), {OPRINTER, ONSCREEN() ? OSCREEN : OPRINTER});
         RLINEXPOS = 0;
         RREMAINHEIGHT = RPLOTPAGEHEIGHT - 1;
     }
@@ -438,7 +439,7 @@ rt::Value TBWINREPORT::OUTPUTFILECLOSE(rt::Args) {
         if (ONFILE() || ONPDF()) drop_working_file();
         else std::remove(target_local_name(OUTPUTFILE).c_str());
         if (OPRINTER.is_object()) {
-            runkit::call_if(OPRINTER, gui::PRINTER::Msg::ABORT());
+            runkit::call_if(OPRINTER, names::gui::PRINTER::Msg::ABORT());
             runkit::call_if(OPRINTER, gui::msg::DESTROY());
             OPRINTER = Value();
         }
@@ -535,13 +536,15 @@ void TBWINREPORT::deliver_pdf() {
 }
 
 std::string TBWINREPORT::PORTNAME() {
-    const std::string f2 = rt::string_or_empty(core::setting(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::F2PRINTERPORT()));
+    const std::string f2 =
+        rt::string_or_empty(core::setting(GOGLOBALCONST, names::GLOBALCONSTCLASS::Msg::F2PRINTERPORT()));
     if (!rt::alltrim(f2).empty()) return f2;
     const std::string own = rt::alltrim(PRINTERPORT);
     if (!own.empty()) return own;
     if (OPRINTINGDEVICE.is_object() &&
-        rt::is_access(*OPRINTINGDEVICE.object_value(), gui::PRINTINGDEVICE::Msg::PORT())) {
-        const std::string port = rt::string_or_empty(rt::access(OPRINTINGDEVICE, gui::PRINTINGDEVICE::Msg::PORT()));
+        rt::is_access(*OPRINTINGDEVICE.object_value(), names::gui::PRINTINGDEVICE::Msg::PORT())) {
+        const std::string port =
+            rt::string_or_empty(rt::access(OPRINTINGDEVICE, names::gui::PRINTINGDEVICE::Msg::PORT()));
         const std::string key = rt::upper(rt::alltrim(port));
         for (const char* p : {"LPT2", "LPT3", "COM1", "COM2", "COM3", "COM4"})
             if (key == p) return port;
@@ -670,7 +673,7 @@ void TBWINREPORT::dos_print() {
     try {
         STATUSMESSAGE({Value("Printing Report on " + port + "..." + "  (Using as PRN)")});
         std::string title = REPONAME;
-        if (title.empty()) title = tables::sys_text(SYSCONSTCLASS::Msg::PACKAGE()) + " Doc";
+        if (title.empty()) title = tables::sys_text(names::SYSCONSTCLASS::Msg::PACKAGE()) + " Doc";
         // The spool file's bytes go to the port unchanged, once per copy,
         // from the file (a year's report is not read into memory).
         if (!std::ifstream(target_local_name(OUTPUTFILE), std::ios::binary))
@@ -702,7 +705,7 @@ rt::Value TBWINREPORT::PRINTTEXTFILE(rt::Args a) {
     const int64_t lines = rt::mlcount(text, width);
     for (int64_t i = 1; i <= lines; ++i) {
         const std::string line = rt::memoline(text, width, i);
-        runkit::call_if(*this, ::TBWINREPORT::Msg::__QOUT(),
+        runkit::call_if(*this, ::names::TBWINREPORT::Msg::__QOUT(),
                         {Value(rt::expand_macros(line)), Value(static_cast<int32_t>(line.size())), Value(1),
                          Value(::names::reports::value::FONTNORMAL())});
     }
@@ -712,7 +715,8 @@ rt::Value TBWINREPORT::PRINTTEXTFILE(rt::Args a) {
 rt::Value TBWINREPORT::SETPRINTINGDEVICE(rt::Args a) {
     if (!OPRINTINGDEVICE.is_object()) return Value(true);
     int width = 0;
-    const Value caps = runkit::call_if(OPRINTINGDEVICE, gui::PRINTINGDEVICE::Msg::DEVICECAPABILITIES(), {Value(3)});
+    const Value caps =
+        runkit::call_if(OPRINTINGDEVICE, names::gui::PRINTINGDEVICE::Msg::DEVICECAPABILITIES(), {Value(3)});
     if (caps.is_array())
         for (const Value& p : caps.array_value().items()) {
             if (p.is_array() && !p.array_value().empty()) width = std::max(width, runkit::number_or(p.array_value().at(0), 0));
@@ -721,38 +725,40 @@ rt::Value TBWINREPORT::SETPRINTINGDEVICE(rt::Args a) {
     const double default_width = width > 0 ? width : 13.6 * 254;
     const double paper_width = a[0].is_number() ? a[0].number_value() / 10 * 254 : default_width;
     const double lines = a[1].is_number() ? a[1].number_value() : PAGELENGTH;
-    rt::assign(OPRINTINGDEVICE, gui::PRINTINGDEVICE::Msg::PAPERWIDTH(), Value(static_cast<int32_t>(paper_width)));
-    rt::assign(OPRINTINGDEVICE, gui::PRINTINGDEVICE::Msg::PAPERHEIGHT(), Value(static_cast<int32_t>(lines / 6 * 254)));
-    if (a[2].is_number()) rt::assign(OPRINTINGDEVICE, gui::PRINTINGDEVICE::Msg::ORIENTATION(), a[2]);
+    rt::assign(OPRINTINGDEVICE, names::gui::PRINTINGDEVICE::Msg::PAPERWIDTH(),
+               Value(static_cast<int32_t>(paper_width)));
+    rt::assign(OPRINTINGDEVICE, names::gui::PRINTINGDEVICE::Msg::PAPERHEIGHT(),
+               Value(static_cast<int32_t>(lines / 6 * 254)));
+    if (a[2].is_number()) rt::assign(OPRINTINGDEVICE, names::gui::PRINTINGDEVICE::Msg::ORIENTATION(), a[2]);
     return Value(true);
 }
 
 rt::Value TBWINREPORT::PRINTINGDEVICESETUP(rt::Args) {
     if (!OPRINTINGDEVICE.is_object()) return Value(true);
-    rt::send(OPRINTINGDEVICE, gui::PRINTINGDEVICE::Msg::SETUP());
-    runkit::save_paper_size(rt::access(OPRINTINGDEVICE, gui::PRINTINGDEVICE::Msg::PAPERSIZE()));
+    rt::send(OPRINTINGDEVICE, names::gui::PRINTINGDEVICE::Msg::SETUP());
+    runkit::save_paper_size(rt::access(OPRINTINGDEVICE, names::gui::PRINTINGDEVICE::Msg::PAPERSIZE()));
     return Value(true);
 }
 
 rt::Value TBWINREPORT::__PRINTPAGE(rt::Args a) {
     const Value device = a[0];
     if (!OPAGE.is_object() || !device.is_object()) return Value(true);
-    rt::assign(OPAGE, TBREPORTPAGESET::Msg::CURRENTPAGENO(), a[1]);
-    const Value page = rt::access(OPAGE, TBREPORTPAGESET::Msg::OCURRENTPAGE());
+    rt::assign(OPAGE, names::TBREPORTPAGESET::Msg::CURRENTPAGENO(), a[1]);
+    const Value page = rt::access(OPAGE, names::TBREPORTPAGESET::Msg::OCURRENTPAGE());
     if (!page.is_object()) return Value(true);
-    const std::vector<Value> lines = page_items(rt::access(page, TBREPORTONEPAGE::Msg::ALINES()));
-    const std::vector<Value> bitmaps = page_items(rt::access(page, TBREPORTONEPAGE::Msg::ABITMAPS()));
-    const std::vector<Value> images = page_items(rt::access(page, TBREPORTONEPAGE::Msg::AIMAGES()));
-    const std::vector<Value> grids = page_items(rt::access(page, TBREPORTONEPAGE::Msg::AGRIDLINES()));
+    const std::vector<Value> lines = page_items(rt::access(page, names::TBREPORTONEPAGE::Msg::ALINES()));
+    const std::vector<Value> bitmaps = page_items(rt::access(page, names::TBREPORTONEPAGE::Msg::ABITMAPS()));
+    const std::vector<Value> images = page_items(rt::access(page, names::TBREPORTONEPAGE::Msg::AIMAGES()));
+    const std::vector<Value> grids = page_items(rt::access(page, names::TBREPORTONEPAGE::Msg::AGRIDLINES()));
     // Images alone do not make a page worth a sheet.
     if (lines.empty() && bitmaps.empty() && grids.empty()) return Value(true);
     if (rt::is_true(rt::access(device, ::names::reports::var::PRINTNEWPAGE())))
-        rt::send(device, gui::PRINTER::Msg::NEWPAGE());
+        rt::send(device, names::gui::PRINTER::Msg::NEWPAGE());
     double y = page_number_value(rt::access(device, ::names::reports::var::RPAGEHEIGHT())) - 1;
     rt::Array positions;
     // A text line of the line's own class draws itself directly; any other
     // element, or a line whose class draws its own way, is asked by name.
-    static const rt::SameEntries own_line(TBREPORTTEXTLINE::static_class(), {}, {TBREPORTTEXTLINE::Msg::DRAW()});
+    static const rt::SameEntries own_line(TBREPORTTEXTLINE::static_class(), {}, {names::TBREPORTTEXTLINE::Msg::DRAW()});
     const Value report(this);
     auto draw = [&](const Value& element, bool keep_position, const Value& extra) {
         const double before = y;
@@ -766,7 +772,7 @@ rt::Value TBWINREPORT::__PRINTPAGE(rt::Args a) {
             if (!extra.is_nil()) slots.push_back(extra);
             {
                 rt::ByRefCall call(slots, {2});
-                rt::send(element, TBPRINTER::Msg::DRAW(), call.args());
+                rt::send(element, names::TBPRINTER::Msg::DRAW(), call.args());
             }
             y = page_number_value(slots[2]);
         }
@@ -784,7 +790,7 @@ rt::Value TBWINREPORT::__PRINTPAGE(rt::Args a) {
 
 rt::Value TBWINREPORT::__PRINTALLPAGES(rt::Args a) {
     const int32_t total =
-        OPAGE.is_object() ? runkit::number_or(rt::access(OPAGE, TBREPORTPAGESET::Msg::TOTALPAGE()), 0) : 0;
+        OPAGE.is_object() ? runkit::number_or(rt::access(OPAGE, names::TBREPORTPAGESET::Msg::TOTALPAGE()), 0) : 0;
     // A range reaching past the pages prints the pages there are (the page
     // set would answer page 1 for a number it does not hold).
     const int32_t from = std::max<int32_t>(1, a[1].is_number() ? runkit::number_or(a[1], 1) : 1);
@@ -792,7 +798,7 @@ rt::Value TBWINREPORT::__PRINTALLPAGES(rt::Args a) {
     const int32_t copies = a[3].is_number() ? runkit::number_or(a[3], 1) : NCOPIES;
     for (int32_t page = from; page <= to; ++page)
         for (int32_t c = 0; c < copies; ++c)
-            rt::send_replaceable<TBWINREPORT>(*this, ::TBWINREPORT::Msg::__PRINTPAGE(), {a[0], Value(page)});
+            rt::send_replaceable<TBWINREPORT>(*this, ::names::TBWINREPORT::Msg::__PRINTPAGE(), {a[0], Value(page)});
     return Value(true);
 }
 
@@ -821,8 +827,8 @@ rt::Value TBWINREPORT::__PRINTTOPRINTER(rt::Args a) {
         end_pdf();
         return Value(true);
     }
-    runkit::call_if(printer, TBPRINTER::Msg::IDLE());
-    const Value started = runkit::call_if(printer, ::TBWINREPORT::Msg::START());
+    runkit::call_if(printer, names::TBPRINTER::Msg::IDLE());
+    const Value started = runkit::call_if(printer, ::names::TBWINREPORT::Msg::START());
     if (started.is_logical() && !started.logical_value()) {
         tell_printer_refused(printer);
         runkit::call_if(printer, gui::msg::DESTROY());
@@ -830,14 +836,14 @@ rt::Value TBWINREPORT::__PRINTTOPRINTER(rt::Args a) {
         if (!working.empty()) std::remove(working.c_str());
         return Value(true);
     }
-    runkit::call_if(*this, ::TBWINREPORT::Msg::SETPLOTTER(), {printer, printer});
+    runkit::call_if(*this, ::names::TBWINREPORT::Msg::SETPLOTTER(), {printer, printer});
     __PRINTALLPAGES({printer, a[1], a[2], Value(copies)});
-    runkit::call_if(*this, ::TBWINREPORT::Msg::FONTCHANGEFORCED());
+    runkit::call_if(*this, ::names::TBWINREPORT::Msg::FONTCHANGEFORCED());
     rt::send(printer, gui::msg::DESTROY());
     end_pdf();
     // The pages of the range that the report holds.
     const int32_t total =
-        OPAGE.is_object() ? runkit::number_or(rt::access(OPAGE, TBREPORTPAGESET::Msg::TOTALPAGE()), 0) : 0;
+        OPAGE.is_object() ? runkit::number_or(rt::access(OPAGE, names::TBREPORTPAGESET::Msg::TOTALPAGE()), 0) : 0;
     const int32_t from = std::max<int32_t>(1, a[1].is_number() ? runkit::number_or(a[1], 1) : 1);
     const int32_t to = std::min<int32_t>(total, a[2].is_number() ? runkit::number_or(a[2], total) : total);
     if (to < from) {
@@ -896,7 +902,7 @@ rt::Value TBWINREPORT::PREVIEWPRINT(rt::Args) {
         REINIT({});
         PRINTOPT = 2;
         tell_output_place = true;
-        rt::send_replaceable<TBWINREPORT>(*this, ::TBWINREPORT::Msg::DIRECTRUN());
+        rt::send_replaceable<TBWINREPORT>(*this, ::names::TBWINREPORT::Msg::DIRECTRUN());
         PRINTOPT = target;
         OPREVIEWWINDOW = preview;
         return Value(true);
@@ -922,7 +928,7 @@ rt::Value TBWINREPORT::PREVIEWDESTROY(rt::Args) {
         if (rt::is_true(rt::access(window, ::names::reports::var::RETURNVAL()))) {
             rt::send(window, gui::msg::DESTROY());
         } else {
-            rt::send_replaceable<TBWINREPORT>(*this, ::TBWINREPORT::Msg::SETDEFAULTVALUES(), {Value(false)});
+            rt::send_replaceable<TBWINREPORT>(*this, ::names::TBWINREPORT::Msg::SETDEFAULTVALUES(), {Value(false)});
             SHOWWINDOW({Value(true), Value(false)});
         }
     }
@@ -936,7 +942,7 @@ rt::Value TBWINREPORT::PREVIEWGRAPH(rt::Args) {
 }
 
 rt::Value TBWINREPORT::GRAPHQOUT(rt::Args a) {
-    if (TBGRAPH.is_object()) rt::send(TBGRAPH, TBGRAPH::Msg::ADDDATAINGRAPH(), {a[0], a[1]});
+    if (TBGRAPH.is_object()) rt::send(TBGRAPH, names::TBGRAPH::Msg::ADDDATAINGRAPH(), {a[0], a[1]});
     return Value(true);
 }
 

@@ -76,8 +76,8 @@ int32_t TBARRAY::SCAN(const rt::Value& what) const { return ARRAYSCAN(ALISTITEMS
 
 const TBARRAY* TBARRAY::plain(const rt::Value& list) {
     if (!list.is_object()) return nullptr;
-    static const rt::SameEntries own(static_class(), {::TBARRAY::Msg::COUNT()},
-                                     {::TBARRAY::Msg::COUNT(), ::TBARRAY::Msg::GET()});
+    static const rt::SameEntries own(static_class(), {::names::TBARRAY::Msg::COUNT()},
+                                     {::names::TBARRAY::Msg::COUNT(), ::names::TBARRAY::Msg::GET()});
     rt::Object& o = *list.object_value();
     if (!own.hold(o)) return nullptr;
     return dynamic_cast<const TBARRAY*>(&o);

@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "platform/runtime/object.h"
+#include "reports/tbarray.names.h"
 
 class TBARRAY : public rt::Object {
     RT_CLASS(TBARRAY)

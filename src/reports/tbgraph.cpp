@@ -41,7 +41,7 @@ rt::Array REMOVE_UNSELECTED(const rt::Array& list) {
 rt::Symbol chart_type_of(const std::string& code) {
     if (code == "C") return names::reports::value::DRAWCOLUMN();
     if (code == "B") return names::reports::value::DRAWBAR();
-    if (code == "L") return TBREPORTHZLINE::Msg::DRAWLINE();
+    if (code == "L") return names::TBREPORTHZLINE::Msg::DRAWLINE();
     return names::reports::value::DRAWPIE();
 }
 
@@ -167,7 +167,7 @@ Value TBGRAPH::SHOWGRAPHWINDOW(rt::Args a) {
         util::ui().info_box(GOMAINWINDOW, "Pie Graph", "Select less data for Graph");
         return Value(false);
     }
-    if (n == 1 && SYMDRAWTYPE == TBREPORTHZLINE::Msg::DRAWLINE()) {
+    if (n == 1 && SYMDRAWTYPE == names::TBREPORTHZLINE::Msg::DRAWLINE()) {
         util::ui().info_box(GOMAINWINDOW, "Line Graph", "Data not sufficient for Line Graph.");
         return Value(false);
     }

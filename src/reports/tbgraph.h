@@ -17,6 +17,7 @@
 #include <string>
 
 #include "platform/runtime/object.h"
+#include "reports/tbgraph.names.h"
 
 class TBGRAPH : public rt::Object {
     RT_CLASS(TBGRAPH)

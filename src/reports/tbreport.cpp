@@ -96,8 +96,8 @@ Value TBREPORT::INIT(rt::Args a) {
         }
         OPARAMDATAWINDOW = core::make_param_window(OOWNER, true);
     }
-    COMPANY = rt::alltrim(rt::string_or_text(core::setting(GOCURCOMPANY, CURCOMPANYCLASS::Msg::NAME())));
-    COADDRESS = rt::alltrim(rt::string_or_text(core::setting(GOCURCOMPANY, CURCOMPANYCLASS::Msg::ADDRESS())));
+    COMPANY = rt::alltrim(rt::string_or_text(core::setting(GOCURCOMPANY, names::CURCOMPANYCLASS::Msg::NAME())));
+    COADDRESS = rt::alltrim(rt::string_or_text(core::setting(GOCURCOMPANY, names::CURCOMPANYCLASS::Msg::ADDRESS())));
     INITFROMGLOBALCONST();
     DOSBASED = true;
     set_dosbasedonly(Value(true));
@@ -121,38 +121,38 @@ Value TBREPORT::INIT(rt::Args a) {
     OWAITWINDOW = util::wait_window(OOWNER, self);
     if (OWAITWINDOW.is_object()) rt::assign(OWAITWINDOW, gui::msg::CAPTION(), Value("Generating Report"));
     call(gui::msg::STATUSMESSAGE(), {Value("Please wait . . .")});
-    call(::TBREPORT::Msg::REINIT());
+    call(::names::TBREPORT::Msg::REINIT());
     return self;
 }
 
 bool TBREPORT::INITFROMGLOBALCONST() {
-    CURRENTDATE = global_date(GLOBALCONSTCLASS::Msg::CURRENTDATE());
-    PRINTMODE = global_text(GLOBALCONSTCLASS::Msg::PRINTMODE(), "D");
-    PRINTCOMP = global_flag(GLOBALCONSTCLASS::Msg::PRINTCOMP(), true);
-    PRINTDATE = global_flag(GLOBALCONSTCLASS::Msg::PRINTDATE(), true);
-    PRINTPAGE = global_flag(GLOBALCONSTCLASS::Msg::PRINTPAGE(), true);
-    PGMARGIN = global_number(GLOBALCONSTCLASS::Msg::PGMARGIN(), 10);
-    HEADERFILE = global_text(GLOBALCONSTCLASS::Msg::HEADERFILE(), std::string(15, ' '));
-    FOOTERFILE = global_text(GLOBALCONSTCLASS::Msg::FOOTERFILE(), std::string(15, ' '));
-    PRINTERTYPE = global_text(GLOBALCONSTCLASS::Msg::PRINTERTYPE(), "D");
-    DATEFROM = global_date(GLOBALCONSTCLASS::Msg::IDATE());
-    DATEUPTO = global_date(GLOBALCONSTCLASS::Msg::LDATE());
-    PAGESKIP = global_flag(GLOBALCONSTCLASS::Msg::DESKJET(), false);
-    MACHINEID = global_text(GLOBALCONSTCLASS::Msg::MACHINEID(), std::string());
-    PRNSETUPSTR = global_text(GLOBALCONSTCLASS::Msg::PRNSETUPSTR(), std::string());
-    PRNRESETSTR = global_text(GLOBALCONSTCLASS::Msg::PRNRESETSTR(), std::string());
-    PRINTERPORT = global_text(GLOBALCONSTCLASS::Msg::PRINTERPORT(), std::string());
-    USEZEROTEAR = global_flag(GLOBALCONSTCLASS::Msg::USEZEROTEAR(), false);
-    FWDLFNOS = global_number(GLOBALCONSTCLASS::Msg::FWDLFNOS(), 0);
-    SIXINCHLEN = global_text(GLOBALCONSTCLASS::Msg::SIXINCHLEN(), std::string());
-    REVLF = global_text(GLOBALCONSTCLASS::Msg::REVLF(), std::string());
-    REVLFNOS = global_number(GLOBALCONSTCLASS::Msg::REVLFNOS(), 0);
-    SINGLREVLF = global_flag(GLOBALCONSTCLASS::Msg::SINGLREVLF(), false);
-    PARTREVLF = global_text(GLOBALCONSTCLASS::Msg::PARTREVLF(), std::string());
-    HWFEATURE = global_flag(GLOBALCONSTCLASS::Msg::HWFEATURE(), false);
-    MSP_IBM = global_flag(GLOBALCONSTCLASS::Msg::MSP_IBM(), false);
-    ISMASTER = global_flag(GLOBALCONSTCLASS::Msg::ISMASTER(), true);
-    UNDERCHAR = global_text(GLOBALCONSTCLASS::Msg::UNDERCHAR(), std::string(1, kBoxRule));
+    CURRENTDATE = global_date(names::GLOBALCONSTCLASS::Msg::CURRENTDATE());
+    PRINTMODE = global_text(names::GLOBALCONSTCLASS::Msg::PRINTMODE(), "D");
+    PRINTCOMP = global_flag(names::GLOBALCONSTCLASS::Msg::PRINTCOMP(), true);
+    PRINTDATE = global_flag(names::GLOBALCONSTCLASS::Msg::PRINTDATE(), true);
+    PRINTPAGE = global_flag(names::GLOBALCONSTCLASS::Msg::PRINTPAGE(), true);
+    PGMARGIN = global_number(names::GLOBALCONSTCLASS::Msg::PGMARGIN(), 10);
+    HEADERFILE = global_text(names::GLOBALCONSTCLASS::Msg::HEADERFILE(), std::string(15, ' '));
+    FOOTERFILE = global_text(names::GLOBALCONSTCLASS::Msg::FOOTERFILE(), std::string(15, ' '));
+    PRINTERTYPE = global_text(names::GLOBALCONSTCLASS::Msg::PRINTERTYPE(), "D");
+    DATEFROM = global_date(names::GLOBALCONSTCLASS::Msg::IDATE());
+    DATEUPTO = global_date(names::GLOBALCONSTCLASS::Msg::LDATE());
+    PAGESKIP = global_flag(names::GLOBALCONSTCLASS::Msg::DESKJET(), false);
+    MACHINEID = global_text(names::GLOBALCONSTCLASS::Msg::MACHINEID(), std::string());
+    PRNSETUPSTR = global_text(names::GLOBALCONSTCLASS::Msg::PRNSETUPSTR(), std::string());
+    PRNRESETSTR = global_text(names::GLOBALCONSTCLASS::Msg::PRNRESETSTR(), std::string());
+    PRINTERPORT = global_text(names::GLOBALCONSTCLASS::Msg::PRINTERPORT(), std::string());
+    USEZEROTEAR = global_flag(names::GLOBALCONSTCLASS::Msg::USEZEROTEAR(), false);
+    FWDLFNOS = global_number(names::GLOBALCONSTCLASS::Msg::FWDLFNOS(), 0);
+    SIXINCHLEN = global_text(names::GLOBALCONSTCLASS::Msg::SIXINCHLEN(), std::string());
+    REVLF = global_text(names::GLOBALCONSTCLASS::Msg::REVLF(), std::string());
+    REVLFNOS = global_number(names::GLOBALCONSTCLASS::Msg::REVLFNOS(), 0);
+    SINGLREVLF = global_flag(names::GLOBALCONSTCLASS::Msg::SINGLREVLF(), false);
+    PARTREVLF = global_text(names::GLOBALCONSTCLASS::Msg::PARTREVLF(), std::string());
+    HWFEATURE = global_flag(names::GLOBALCONSTCLASS::Msg::HWFEATURE(), false);
+    MSP_IBM = global_flag(names::GLOBALCONSTCLASS::Msg::MSP_IBM(), false);
+    ISMASTER = global_flag(names::GLOBALCONSTCLASS::Msg::ISMASTER(), true);
+    UNDERCHAR = global_text(names::GLOBALCONSTCLASS::Msg::UNDERCHAR(), std::string(1, kBoxRule));
     return true;
 }
 
@@ -185,7 +185,7 @@ Value TBREPORT::DESTRUCT() {
     return Value();
 }
 
-Value TBREPORT::AXIT() { return call(::TBREPORT::Msg::DESTRUCT()); }
+Value TBREPORT::AXIT() { return call(::names::TBREPORT::Msg::DESTRUCT()); }
 
 Value TBREPORT::set_dosbasedonly(const Value& flag) {
     DOSBASED = true;
@@ -206,11 +206,11 @@ bool TBREPORT::SETPRINTOFF() {
 bool TBREPORT::SETPRINTCODES(const Value& on) {
     if (!FONT.is_object()) return true;
     if (rt::is_true(on)) {
-        rt::send(FONT, core::FONTCONSTCLASS::Msg::SETFONTS(),
+        rt::send(FONT, names::core::FONTCONSTCLASS::Msg::SETFONTS(),
                  {Value(PRINTMODE), Value(PRINTERTYPE), Value(MSP_IBM), Value(ISMASTER)});
         PAGESKIP = PRINTERTYPE == "H";
     } else {
-        rt::send(FONT, core::FONTCONSTCLASS::Msg::RESETFONTS());
+        rt::send(FONT, names::core::FONTCONSTCLASS::Msg::RESETFONTS());
     }
     return true;
 }
@@ -239,7 +239,7 @@ bool TBREPORT::SETBARS(rt::Args a) {
 }
 
 bool TBREPORT::QOUT(rt::Args a) {
-    if (CHECKPAGESKIP) call(::TBREPORT::Msg::CHECKPAGE());
+    if (CHECKPAGESKIP) call(::names::TBREPORT::Msg::CHECKPAGE());
     if (LSETPRINTON) write_out("\r\n" + rt::string_or_text(a[0]));
     ++LINECOUNT;
     pump();
@@ -257,9 +257,9 @@ std::string TBREPORT::UNDERLINE(rt::Args a) {
     const std::string rule = rt::replicate(c, width);
     if (ONSCREEN()) return rule;
     const std::string start =
-        a[2].is_string() ? std::string(a[2].string_value()) : code(core::FONTCONSTCLASS::Msg::DS());
+        a[2].is_string() ? std::string(a[2].string_value()) : code(names::core::FONTCONSTCLASS::Msg::DS());
     const std::string end =
-        a[3].is_string() ? std::string(a[3].string_value()) : code(core::FONTCONSTCLASS::Msg::DS_OFF());
+        a[3].is_string() ? std::string(a[3].string_value()) : code(names::core::FONTCONSTCLASS::Msg::DS_OFF());
     return start + rule + end;
 }
 

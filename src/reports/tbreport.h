@@ -27,6 +27,7 @@
 #include <string>
 
 #include "platform/runtime/object.h"
+#include "reports/tbreport.names.h"
 
 // Properties by type, in the class's declaration order within each type.
 #define TBREPORT_VALUE_FIELDS(X)                                                                                   \

@@ -65,9 +65,9 @@ bool TBREPORT::CHECKPAGE(rt::Args) {
             if (PRINTPAGE) cont += " Page " + std::to_string(PAGECOUNT + 1);
             line(rt::padl(cont, std::max<int32_t>(PAGEWIDTH - 3, 0)));
         }
-        call(TBREPORT::Msg::SKIPPAGE());
+        call(names::TBREPORT::Msg::SKIPPAGE());
         page_range_switch();
-        call(TBREPORT::Msg::PRINTHEADING());
+        call(names::TBREPORT::Msg::PRINTHEADING());
     }
     return false;
 }
@@ -89,7 +89,7 @@ bool TBREPORT::SKIPPAGE(rt::Args) {
 bool TBREPORT::PAGEBREAK(rt::Args) {
     PageTestOff off(*this);
     for (const Value& f : lines_array(FOOTLINE)) QOUT({f});
-    call(TBREPORT::Msg::SKIPPAGE());
+    call(names::TBREPORT::Msg::SKIPPAGE());
     page_range_switch();
     return true;
 }
@@ -111,7 +111,7 @@ bool TBREPORT::PRINTHEADING(rt::Args a) {
     const bool company = a[0].is_logical() ? a[0].logical_value() : LPRINTCOMP;
     PageTestOff off(*this);
     if (FIRSTPAGE && lines_array(FOOTLINE).empty())
-        FOOTLINE = Value(rt::Array{Value(rt::string_or_empty(call(TBREPORT::Msg::UNDERLINE())))});
+        FOOTLINE = Value(rt::Array{Value(rt::string_or_empty(call(names::TBREPORT::Msg::UNDERLINE())))});
     if (ONSCREEN()) {
         if (FIRSTPAGE) FIRSTPAGE = LPRINTCOMP = false;
     } else if (PRINTCOMP) {
@@ -120,10 +120,10 @@ bool TBREPORT::PRINTHEADING(rt::Args a) {
                 FIRSTPAGE = LPRINTCOMP = false;
                 ++LINECOUNT;
             }
-            line(code(core::FONTCONSTCLASS::Msg::DS_EXP()) + rt::padc(COMPANY, PAGEWIDTH / 2) +
-                 code(core::FONTCONSTCLASS::Msg::DS_EXP_OFF()));
-            line(code(core::FONTCONSTCLASS::Msg::DS()) + rt::padc(COADDRESS, PAGEWIDTH) +
-                 code(core::FONTCONSTCLASS::Msg::DS_OFF()));
+            line(code(names::core::FONTCONSTCLASS::Msg::DS_EXP()) + rt::padc(COMPANY, PAGEWIDTH / 2) +
+                 code(names::core::FONTCONSTCLASS::Msg::DS_EXP_OFF()));
+            line(code(names::core::FONTCONSTCLASS::Msg::DS()) + rt::padc(COADDRESS, PAGEWIDTH) +
+                 code(names::core::FONTCONSTCLASS::Msg::DS_OFF()));
             blank_line();
         }
     } else {
@@ -146,25 +146,26 @@ bool TBREPORT::PRINTHEADING(rt::Args a) {
             l = "Page No. " + rt::padr(std::to_string(PAGECOUNT), 3) + std::string(std::max<int64_t>(pad - 12, 0), ' ');
         else
             l = std::string(pad, ' ');
-        l += code(core::FONTCONSTCLASS::Msg::DS_EMPH_UL()) + title + code(core::FONTCONSTCLASS::Msg::D_E_U_OFF());
+        l += code(names::core::FONTCONSTCLASS::Msg::DS_EMPH_UL()) + title +
+             code(names::core::FONTCONSTCLASS::Msg::D_E_U_OFF());
         if (PRINTDATE) l += std::string(std::max<int64_t>(pad - 11, 0), ' ') + DTWORDS(CURRENTDATE);
         line(l);
         if (!(ONSCREEN() && DOSBASED)) blank_line();
-        if (LPRINTLINE) line(rt::string_or_empty(call(TBREPORT::Msg::UNDERLINE())));
+        if (LPRINTLINE) line(rt::string_or_empty(call(names::TBREPORT::Msg::UNDERLINE())));
     }
-    call(TBREPORT::Msg::PRINTHEADLINE());
+    call(names::TBREPORT::Msg::PRINTHEADLINE());
     return true;
 }
 
 bool TBREPORT::PRINTGROUPHEADING(rt::Args a) {
     bool head = a[0].is_logical() ? a[0].logical_value() : true;
     bool fresh = rt::is_true(a[1]);
-    if (LINECOUNT != 0 && !rt::is_true(call(TBREPORT::Msg::CHECKPAGE()))) head = fresh = false;
+    if (LINECOUNT != 0 && !rt::is_true(call(names::TBREPORT::Msg::CHECKPAGE()))) head = fresh = false;
     if (fresh || FIRSTPAGE) {
-        call(TBREPORT::Msg::PRINTHEADING());
+        call(names::TBREPORT::Msg::PRINTHEADING());
         head = false;
     }
-    if (head) call(TBREPORT::Msg::PRINTHEADLINE());
+    if (head) call(names::TBREPORT::Msg::PRINTHEADLINE());
     return true;
 }
 

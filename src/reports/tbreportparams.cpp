@@ -59,12 +59,12 @@ Value TBREPORT::ADDPARAM(rt::Args a) {
 // name, so the report's own constants name them.
 Value TBREPORT::GETPARAMVALUE(rt::Args a) {
     Value w = PARAMWINDOW();
-    return w.is_object() ? rt::send(w, TBREPORT::Msg::GETPARAMVALUE(), {a[0]}) : Value();
+    return w.is_object() ? rt::send(w, names::TBREPORT::Msg::GETPARAMVALUE(), {a[0]}) : Value();
 }
 
 Value TBREPORT::GETCONTROL(rt::Args a) {
     Value w = PARAMWINDOW();
-    return w.is_object() ? rt::send(w, TBREPORT::Msg::GETCONTROL(), {a[0]}) : Value();
+    return w.is_object() ? rt::send(w, names::TBREPORT::Msg::GETCONTROL(), {a[0]}) : Value();
 }
 
 Value TBREPORT::READPARAM(rt::Args a) {
@@ -75,16 +75,16 @@ Value TBREPORT::READPARAM(rt::Args a) {
         at.x += o.x;
         at.y += o.y;
     }
-    if (LGETDATERANGE) call(TBREPORT::Msg::ADDDATERANGE());
+    if (LGETDATERANGE) call(names::TBREPORT::Msg::ADDDATERANGE());
     if (LSHOWPRINTMENU)
-        call(TBREPORT::Msg::ADDPRINTMENU(), {a[2], a[3]});
+        call(names::TBREPORT::Msg::ADDPRINTMENU(), {a[2], a[3]});
     else if (PRINTOPT == 0)
         PRINTOPT = 1;
     if (!window.is_object()) return Value(false);
     const bool ask = a[5].is_logical() ? a[5].logical_value() : true;
     const Value buttons = ask ? Value(!LSHOWPRINTMENU) : Value(1);
     rt::send(window, names::core::msg::DRAWPARAM(), {a[0], gui::make_point(at), Value(this), buttons, Value(), a[4]});
-    call(TBREPORT::Msg::SETDEFAULTVALUES(), {Value(true)});
+    call(names::TBREPORT::Msg::SETDEFAULTVALUES(), {Value(true)});
     call(gui::msg::STATUSMESSAGE(), {Value("")});
     return rt::send(window, gui::msg::SHOW());
 }
@@ -120,7 +120,7 @@ bool TBREPORT::ADDPRINTMENU(rt::Args a) {
         row = a[0].number_value();
     } else {
         const double max_row = param_number(rt::access(w, names::reports::var::MAXROW()), 0);
-        const double height = param_number(rt::access(w, TBWINREPORT::Msg::LINEHEIGHT()), 20);
+        const double height = param_number(rt::access(w, names::TBWINREPORT::Msg::LINEHEIGHT()), 20);
         row = max_row / (height + 2) + 1.4;
     }
     const double col = param_number(a[1], 2);
@@ -145,10 +145,10 @@ bool TBREPORT::ADDPRINTMENU(rt::Args a) {
             w, {Value(row + 2.1), Value(col + dc), Value(caption), Value(8), Value(field), Value(0), Value(), Value(),
                 reports::param_kind(core::ParamKind::PushButton), Value(), Value(0.0), Value(), Value(), Value(help)});
     };
-    button(17, "&OK", TBREPORT::Msg::PUSHREPOKBUTTON(), "OK");
-    button(25.5, "E&xit", TBREPORT::Msg::PUSHREPEXITBUTTON(), "Cancel");
-    button(0, "O&ptions", TBREPORT::Msg::F2OPTIONS(), "Options");
-    button(8.5, "&Setup", TBREPORT::Msg::PRINTINGDEVICESETUP(), "Setup");
+    button(17, "&OK", names::TBREPORT::Msg::PUSHREPOKBUTTON(), "OK");
+    button(25.5, "E&xit", names::TBREPORT::Msg::PUSHREPEXITBUTTON(), "Cancel");
+    button(0, "O&ptions", names::TBREPORT::Msg::F2OPTIONS(), "Options");
+    button(8.5, "&Setup", names::TBREPORT::Msg::PRINTINGDEVICESETUP(), "Setup");
     return true;
 }
 
@@ -157,8 +157,8 @@ Value TBREPORT::UPDATEPARAM(rt::Args) {
         DATEFROM = GETPARAMVALUE({tbreport_param_sym(names::reports::control::ZZDATEFROM())});
         DATEUPTO = GETPARAMVALUE({tbreport_param_sym(names::reports::control::ZZDATEUPTO())});
         if (GOGLOBALCONST.is_object()) {
-            rt::assign(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::IDATE(), DATEFROM);
-            rt::assign(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::LDATE(), DATEUPTO);
+            rt::assign(GOGLOBALCONST, names::GLOBALCONSTCLASS::Msg::IDATE(), DATEFROM);
+            rt::assign(GOGLOBALCONST, names::GLOBALCONSTCLASS::Msg::LDATE(), DATEUPTO);
         }
     }
     if (LSHOWPRINTMENU) {
@@ -166,7 +166,7 @@ Value TBREPORT::UPDATEPARAM(rt::Args) {
             rt::string_or_empty(GETPARAMVALUE({tbreport_param_sym(names::reports::control::ZZPRINTOPT())}));
         PRINTOPT = code == "D" ? 1 : code == "P" ? 2 : 3;
     }
-    if (!rt::is_true(call(TBREPORT::Msg::PRINTON()))) return Value(false);
+    if (!rt::is_true(call(names::TBREPORT::Msg::PRINTON()))) return Value(false);
     if (Value w = PARAMWINDOW(); w.is_object()) rt::try_send(w, gui::msg::HIDE());
     pump();
     return Value(true);
@@ -180,23 +180,23 @@ Value TBREPORT::EDITFOCUSCHANGE(rt::Args a) {
         // itself as it is left, and has said why) is not checked a second
         // time; a refused value takes the focus back and is not taken as
         // the program's period.
-        const Value status = rt::is_access(*control.object_value(), gui::CONTROL::Msg::STATUS())
-                                 ? rt::access(control, gui::CONTROL::Msg::STATUS())
+        const Value status = rt::is_access(*control.object_value(), names::gui::CONTROL::Msg::STATUS())
+                                 ? rt::access(control, names::gui::CONTROL::Msg::STATUS())
                                  : Value();
         const bool refused =
             !status.is_nil() ||
-            !rt::is_true(rt::try_send(control, gui::CONTROL::Msg::PERFORMVALIDATIONS()).value_or(Value(true)));
+            !rt::is_true(rt::try_send(control, names::gui::CONTROL::Msg::PERFORMVALIDATIONS()).value_or(Value(true)));
         if (refused) {
             rt::try_send(control, gui::msg::SETFOCUS());
             return Value(true);
         }
     }
-    const std::string name = rt::string_or_name(rt::access(control, gui::Element::Msg::NAME()));
+    const std::string name = rt::string_or_name(rt::access(control, names::gui::Element::Msg::NAME()));
     if (GOGLOBALCONST.is_object()) {
         if (rt::upper(name) == "ZZDATEFROM")
-            rt::assign(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::IDATE(), rt::access(control, gui::msg::VALUE()));
+            rt::assign(GOGLOBALCONST, names::GLOBALCONSTCLASS::Msg::IDATE(), rt::access(control, gui::msg::VALUE()));
         else if (rt::upper(name) == "ZZDATEUPTO")
-            rt::assign(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::LDATE(), rt::access(control, gui::msg::VALUE()));
+            rt::assign(GOGLOBALCONST, names::GLOBALCONSTCLASS::Msg::LDATE(), rt::access(control, gui::msg::VALUE()));
     }
     return Value(true);
 }
@@ -215,7 +215,7 @@ Value TBREPORT::PUSHREPOKBUTTON(rt::Args a) {
     Value window = a[0].is_object() ? a[0] : PARAMWINDOW();
     if (!window.is_object()) return Value(true);
     rt::send(window, names::reports::msg::PUSHOKBUTTON());
-    if (!rt::is_true(rt::access(window, names::reports::var::RETURNVAL()))) call(TBREPORT::Msg::REINIT());
+    if (!rt::is_true(rt::access(window, names::reports::var::RETURNVAL()))) call(names::TBREPORT::Msg::REINIT());
     return Value(true);
 }
 

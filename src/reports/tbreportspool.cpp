@@ -23,6 +23,7 @@
 #include "reports/names.control.h"
 #include "reports/names.var.h"
 #include "reports/runwindows.h"
+#include "reports/tbgraph.h"
 #include "reports/tbgraph.names.h"
 #include "reports/tbreport.h"
 #include "reports/tbreport.names.h"
@@ -150,7 +151,7 @@ bool TBREPORT::PRINTON(rt::Args a) {
     // A print mode of the report's own (from its print options) needs the
     // codes of that mode; the screen keeps its empty codes.
     if (!ONSCREEN() && PRINTMODE != rt::string_or_empty(util::setting_of(
-                                        GOGLOBALCONST, GLOBALCONSTCLASS::Msg::PRINTMODE(), Value("D"))))
+                                        GOGLOBALCONST, names::GLOBALCONSTCLASS::Msg::PRINTMODE(), Value("D"))))
         SETPRINTCODES(Value(true));
     if (LPARAMONDATAWINDOW && OWAITWINDOW.is_object()) {
         const std::string caption = rt::string_or_empty(rt::access(PARAMWINDOW(), gui::msg::CAPTION()));
@@ -173,7 +174,7 @@ bool TBREPORT::PRINTOFF(rt::Args a) {
         print_text_file(FOOTERFILE);
     }
     if (!ONSCREEN()) {
-        if (eject) call(TBREPORT::Msg::SKIPPAGE());
+        if (eject) call(names::TBREPORT::Msg::SKIPPAGE());
         if (!no_final_line) blank_line();
         if (!PRNRESETSTR.empty()) QQOUT({Value(PRNRESETSTR)});
         if (USEZEROTEAR && !HWFEATURE)
@@ -184,7 +185,7 @@ bool TBREPORT::PRINTOFF(rt::Args a) {
     write_out(CTEXT);
     CTEXT.clear();
     if (!output_complete()) return true;
-    call(TBREPORT::Msg::PRINTSTART());
+    call(names::TBREPORT::Msg::PRINTSTART());
     return true;
 }
 
@@ -202,11 +203,11 @@ bool TBREPORT::output_complete() {
     const std::string why = write_error_;
     write_error_.clear();
     const bool chosen_file = !working_file_.empty();
-    call(TBREPORT::Msg::STOPREPORT());  // drops the working file
+    call(names::TBREPORT::Msg::STOPREPORT());  // drops the working file
     if (!chosen_file) std::remove(os::resolve(OUTPUTFILE).c_str());
     util::ui().error_box(GOMAINWINDOW, "Failed to write file: " + OUTPUTFILE + "\r\n" + why +
                                            "\r\nThe report is incomplete: it was not printed, shown or kept.");
-    call(TBREPORT::Msg::REINIT());
+    call(names::TBREPORT::Msg::REINIT());
     return false;
 }
 
@@ -259,26 +260,26 @@ bool TBREPORT::print_spool(bool say_where) {
 
 bool TBREPORT::PRINTSTART(rt::Args) {
     if (ONPRINTER()) {
-        call(TBREPORT::Msg::STOPREPORT());
+        call(names::TBREPORT::Msg::STOPREPORT());
         call(gui::msg::STATUSMESSAGE(), {Value("Printing Report ....")});
         print_spool(false);
         call(gui::msg::STATUSMESSAGE(), {Value("")});
     } else if (ONSCREEN()) {
-        call(TBREPORT::Msg::STOPREPORT());
+        call(names::TBREPORT::Msg::STOPREPORT());
         if (Value w = PARAMWINDOW(); w.is_object()) rt::try_send(w, gui::msg::HIDE());
         call(gui::msg::STATUSMESSAGE(), {Value("Preparing Preview ....")});
         Value owner = OOWNER;
         if (is_data_window(owner)) owner = rt::access(owner, gui::msg::OWNER());
         if (const Value preview = reports::text_preview(owner); preview.is_object()) {
-            Value ok = rt::send(preview, DBFILESPEC::Msg::CREATE(),
+            Value ok = rt::send(preview, names::DBFILESPEC::Msg::CREATE(),
                                 {Value(REPONAME), Value(OUTPUTFILE), Value(this), Value(false), Value(LADDGRAPH)});
             if (rt::is_true(ok)) rt::send(preview, gui::msg::SHOW());
         }
         call(gui::msg::STATUSMESSAGE(), {Value("")});
     } else {
-        call(TBREPORT::Msg::SETDEFAULTVALUES(), {Value(false)});
-        call(TBREPORT::Msg::REINIT());
-        call(TBREPORT::Msg::STOPREPORT());
+        call(names::TBREPORT::Msg::SETDEFAULTVALUES(), {Value(false)});
+        call(names::TBREPORT::Msg::REINIT());
+        call(names::TBREPORT::Msg::STOPREPORT());
         // Where the file went, under the word the report always ends with.
         util::ui().info_box(GOMAINWINDOW, REPONAME, "Completed....\r\nThe report was written to " + OUTPUTFILE + ".");
     }
@@ -306,14 +307,15 @@ bool TBREPORT::STOPREPORT(rt::Args) {
 
 std::string TBREPORT::PORTNAME() {
     if (!rt::alltrim(PRINTERPORT).empty()) return rt::alltrim(PRINTERPORT);
-    const std::string port = OPRINTINGDEVICE.is_object()
-                                 ? rt::string_or_empty(rt::access(OPRINTINGDEVICE, gui::PRINTINGDEVICE::Msg::PORT()))
-                                 : std::string();
+    const std::string port =
+        OPRINTINGDEVICE.is_object()
+            ? rt::string_or_empty(rt::access(OPRINTINGDEVICE, names::gui::PRINTINGDEVICE::Msg::PORT()))
+            : std::string();
     return rt::alltrim(port) == "LPT1:" ? "PRN" : port;
 }
 
 bool TBREPORT::PRINTINGDEVICESETUP(rt::Args) {
-    if (OPRINTINGDEVICE.is_object()) rt::try_send(OPRINTINGDEVICE, gui::PRINTINGDEVICE::Msg::SETUP());
+    if (OPRINTINGDEVICE.is_object()) rt::try_send(OPRINTINGDEVICE, names::gui::PRINTINGDEVICE::Msg::SETUP());
     return true;
 }
 
@@ -337,7 +339,7 @@ Value TBREPORT::PREVIEWPRINT(rt::Args) {
         Value window = PARAMWINDOW();
         Value choice = GETCONTROL({Value(names::reports::control::ZZPRINTOPT())});
         if (choice.is_object()) rt::assign(choice, gui::msg::VALUE(), Value("P"));
-        call(TBREPORT::Msg::PUSHREPOKBUTTON(), {window});
+        call(names::TBREPORT::Msg::PUSHREPOKBUTTON(), {window});
         if (window.is_object()) rt::try_send(window, gui::msg::HIDE());
         if (choice.is_object()) rt::assign(choice, gui::msg::VALUE(), Value("D"));
     } else if (!OUTPUTFILE.empty()) {
@@ -358,7 +360,7 @@ Value TBREPORT::PREVIEWDESTROY(rt::Args) {
     if (rt::is_true(rt::access(window, names::reports::var::RETURNVAL()))) {
         rt::try_send(window, gui::msg::DESTROY());
     } else {
-        call(TBREPORT::Msg::SETDEFAULTVALUES(), {Value(false)});
+        call(names::TBREPORT::Msg::SETDEFAULTVALUES(), {Value(false)});
         rt::send(window, gui::msg::SHOW());
     }
     return Value(true);
@@ -373,6 +375,6 @@ Value TBREPORT::PREVIEWGRAPH(rt::Args) {
 }
 
 bool TBREPORT::GRAPHQOUT(rt::Args a) {
-    if (TBGRAPH.is_object()) rt::send(TBGRAPH, TBGRAPH::Msg::ADDDATAINGRAPH(), {a[0], a[1]});
+    if (TBGRAPH.is_object()) rt::send(TBGRAPH, names::TBGRAPH::Msg::ADDDATAINGRAPH(), {a[0], a[1]});
     return true;
 }

@@ -51,7 +51,7 @@ using namespace tbwinreport_cpp;
 
 bool TBWINREPORT::TRNDATATOVATHDR(rt::Args a) {
     const Value build = a[8].is_nil() ? Value(true) : a[8];
-    if (tables::sys_text(SYSCONSTCLASS::Msg::PACKAGE()) == "QX")
+    if (tables::sys_text(names::SYSCONSTCLASS::Msg::PACKAGE()) == "QX")
         return rt::is_true(QXTRNDATATOVATHDR({a[0], a[1], a[2], a[3], a[4], a[5], a[6], a[7], Value(true), build}));
     // The first edition's own rebuild is reached by name; where this program
     // does not carry it, it says so and builds nothing.

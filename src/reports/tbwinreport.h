@@ -29,6 +29,7 @@
 #include <vector>
 
 #include "platform/runtime/object.h"
+#include "reports/tbwinreport.names.h"
 
 namespace core {
 struct ParamRow;

@@ -93,8 +93,9 @@ bool simple_list(const Value& table, const core::Order& order, const Value& filt
 
 // Only the suppliers and customers that are not inactive.
 Value active_filter(const Value& table) {
-    return Value(rt::make_block(
-        [table](rt::Args) { return Value(rt::string_or_empty(rt::access(table, SUPPLIER::Msg::AISTATUS())) != "I"); }));
+    return Value(rt::make_block([table](rt::Args) {
+        return Value(rt::string_or_empty(rt::access(table, names::SUPPLIER::Msg::AISTATUS())) != "I");
+    }));
 }
 
 }  // namespace tbwinreportqx_cpp
@@ -113,30 +114,33 @@ rt::Array remove_unselected(const rt::Array& rows) {
 
 bool GETDTLIST(const Value& table, rt::Array& display, rt::Array& selection, const PickList& p) {
     return simple_list(
-        table, C_DOCTOR::Tag::DT_NM(), Value(), [&] { return Value(rt::Array{fget(table, C_DOCTOR::Fld::DTNAME())}); },
+        table, names::C_DOCTOR::Tag::DT_NM(), Value(),
+        [&] { return Value(rt::Array{fget(table, names::C_DOCTOR::Fld::DTNAME())}); },
         [&] {
-            return Value(rt::Array{fget(table, C_DOCTOR::Fld::DTCD()), Value(p.mark)});
+            return Value(rt::Array{fget(table, names::C_DOCTOR::Fld::DTCD()), Value(p.mark)});
         },
-        display, selection, p, p.caption.is_nil() ? prompt_caption(SYSCONSTCLASS::Msg::DTPRMPT()) : p.caption);
+        display, selection, p, p.caption.is_nil() ? prompt_caption(names::SYSCONSTCLASS::Msg::DTPRMPT()) : p.caption);
 }
 
 bool CGETGENLIST(const Value& table, rt::Array& display, rt::Array& selection, const PickList& p) {
     return simple_list(
-        table, GENMAST::Tag::GEN_NM(), Value(), [&] { return Value(rt::Array{fget(table, GENMAST::Fld::GENNAME())}); },
+        table, names::GENMAST::Tag::GEN_NM(), Value(),
+        [&] { return Value(rt::Array{fget(table, names::GENMAST::Fld::GENNAME())}); },
         [&] {
-            return Value(rt::Array{fget(table, GENMAST::Fld::GENCODE()), Value(p.mark)});
+            return Value(rt::Array{fget(table, names::GENMAST::Fld::GENCODE()), Value(p.mark)});
         },
-        display, selection, p, p.caption.is_nil() ? prompt_caption(SYSCONSTCLASS::Msg::GENERICPRMPT()) : p.caption);
+        display, selection, p,
+        p.caption.is_nil() ? prompt_caption(names::SYSCONSTCLASS::Msg::GENERICPRMPT()) : p.caption);
 }
 
 bool GETSUPLIST(const Value& table, rt::Array& display, rt::Array& selection, const Value& row_maker,
                 const PickList& p) {
     return simple_list(
-        table, SUPPLIER::Tag::SU_NM(), active_filter(table),
-        [&] { return Value(rt::Array{fget(table, SUPPLIER::Fld::SUNAME())}); },
+        table, names::SUPPLIER::Tag::SU_NM(), active_filter(table),
+        [&] { return Value(rt::Array{fget(table, names::SUPPLIER::Fld::SUNAME())}); },
         [&] {
             return row_maker.is_block() ? rt::eval(row_maker, {table, Value(p.mark)})
-                                        : Value(rt::Array{fget(table, SUPPLIER::Fld::SUCODE()), Value(p.mark)});
+                                        : Value(rt::Array{fget(table, names::SUPPLIER::Fld::SUCODE()), Value(p.mark)});
         },
         display, selection, p, p.caption.is_nil() ? Value("SUPPLIER LIST") : p.caption);
 }
@@ -144,11 +148,11 @@ bool GETSUPLIST(const Value& table, rt::Array& display, rt::Array& selection, co
 bool GETCULIST(const Value& table, rt::Array& display, rt::Array& selection, const Value& row_maker,
                const PickList& p) {
     return simple_list(
-        table, C_CUMST::Tag::CU_NM(), active_filter(table),
-        [&] { return Value(rt::Array{fget(table, C_CUMST::Fld::CUNAME())}); },
+        table, names::C_CUMST::Tag::CU_NM(), active_filter(table),
+        [&] { return Value(rt::Array{fget(table, names::C_CUMST::Fld::CUNAME())}); },
         [&] {
             return row_maker.is_block() ? rt::eval(row_maker, {table, Value(p.mark)})
-                                        : Value(rt::Array{fget(table, C_CUMST::Fld::CUCD()), Value(p.mark)});
+                                        : Value(rt::Array{fget(table, names::C_CUMST::Fld::CUCD()), Value(p.mark)});
         },
         display, selection, p, p.caption.is_nil() ? Value("CUSTOMER LIST") : p.caption);
 }
@@ -161,26 +165,26 @@ bool GETPTLIST(const Value& table, rt::Array& display, rt::Array& selection, con
     }
     const std::string acc = rt::string_or_empty(account);
     const Value saved = rt::send(table, dbf::msg::INDEXORD());
-    rt::send(table, dbf::msg::SETORDER(), {C_PATMST::Tag::PT_NM()});
+    rt::send(table, dbf::msg::SETORDER(), {names::C_PATMST::Tag::PT_NM()});
     rt::send(table, dbf::msg::GOTOP());
     while (!at_end(table)) {
         // A blank account offers every patient; any other is compared exactly.
-        if (rt::alltrim(acc).empty() || ftext(table, C_PATMST::Fld::ACISNO()) == acc) {
+        if (rt::alltrim(acc).empty() || ftext(table, names::C_PATMST::Fld::ACISNO()) == acc) {
             display.add(Value(rt::Array{text_maker.is_block()
                                             ? rt::eval(text_maker, {table})
-                                            : Value(rt::alltrim(ftext(table, C_PATMST::Fld::PTNAME())) + " (" +
-                                                    rt::alltrim(ftext(table, C_PATMST::Fld::REGNO())) + ")")}));
+                                            : Value(rt::alltrim(ftext(table, names::C_PATMST::Fld::PTNAME())) + " (" +
+                                                    rt::alltrim(ftext(table, names::C_PATMST::Fld::REGNO())) + ")")}));
             selection.add(
                 Value(rt::Array{code_maker.is_block() ? rt::eval(code_maker, {table})
-                                                      : Value(rt::padr(ftext(table, C_PATMST::Fld::PTCD()), 40)),
+                                                      : Value(rt::padr(ftext(table, names::C_PATMST::Fld::PTCD()), 40)),
                                 Value(p.mark)}));
         }
         rt::send(table, dbf::msg::SKIP(), {Value(1)});
     }
     bool result = true;
     if (p.show)
-        result = select_rows(p, p.caption.is_nil() ? prompt_caption(SYSCONSTCLASS::Msg::PTPRMPT()) : p.caption, display,
-                             selection);
+        result = select_rows(p, p.caption.is_nil() ? prompt_caption(names::SYSCONSTCLASS::Msg::PTPRMPT()) : p.caption,
+                             display, selection);
     rt::send(table, dbf::msg::SETORDER(), {saved});
     if (p.reduce) {
         selection = remove_unselected(selection);
@@ -194,23 +198,24 @@ bool GETPRODLIST(const Value& table, rt::Array& list, const rt::Array& companies
     list = rt::Array();
     const Value record = rt::send(table, dbf::msg::RECNO());
     const Value order = rt::send(table, dbf::msg::INDEXORD());
-    rt::send(table, dbf::msg::SETORDER(), {PRODUCT::Tag::PD_GP()});
+    rt::send(table, dbf::msg::SETORDER(), {names::PRODUCT::Tag::PD_GP()});
     if (p.owner.is_object()) rt::try_send(p.owner, gui::msg::DISABLE());
     const int32_t period_start =
-        rt::date_or_zero(util::setting_of(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::IDATE(), Value()));
+        rt::date_or_zero(util::setting_of(GOGLOBALCONST, names::GLOBALCONSTCLASS::Msg::IDATE(), Value()));
     bool marked = false;
     for (const Value& c : companies) {
         if (!c.is_array() || !rt::is_true(c.as_array().get(2))) continue;
         const Value code = c.as_array().get(1);
         rt::send(table, dbf::msg::SEEK(), {code});
-        while (!at_end(table) && ftext(table, PRODUCT::Fld::PDGPCODE()) == rt::string_or_empty(code)) {
-            const int32_t dropped = rt::date_or_zero(fget(table, PRODUCT::Fld::PDDISDT()));
+        while (!at_end(table) && ftext(table, names::PRODUCT::Fld::PDGPCODE()) == rt::string_or_empty(code)) {
+            const int32_t dropped = rt::date_or_zero(fget(table, names::PRODUCT::Fld::PDDISDT()));
             if (discontinued || dropped == 0 || dropped > period_start)
-                list.add(Value(rt::Array{
-                    Value(ftext(table, PRODUCT::Fld::PDNAME()) + " " + ftext(table, PRODUCT::Fld::PDPACKING())),
-                    Value(p.mark), fget(table, PRODUCT::Fld::PDCODE()), fget(table, PRODUCT::Fld::PDGPCODE())}));
+                list.add(Value(rt::Array{Value(ftext(table, names::PRODUCT::Fld::PDNAME()) + " " +
+                                               ftext(table, names::PRODUCT::Fld::PDPACKING())),
+                                         Value(p.mark), fget(table, names::PRODUCT::Fld::PDCODE()),
+                                         fget(table, names::PRODUCT::Fld::PDGPCODE())}));
             rt::send(table, dbf::msg::SKIP(), {Value(1)});
-            util::ui().status_text("Please Wait Adding " + ftext(table, PRODUCT::Fld::PDCODE()));
+            util::ui().status_text("Please Wait Adding " + ftext(table, names::PRODUCT::Fld::PDCODE()));
             pump();
         }
         marked = true;
@@ -253,9 +258,10 @@ bool GETGENPRODLIST(const Value& table, rt::Array& list, const rt::Array& generi
         if (!g.is_array() || !rt::is_true(g.as_array().get(2))) continue;
         const std::string code = rt::string_or_empty(g.as_array().get(1));
         for (rt::send(table, dbf::msg::GOTOP()); !at_end(table); rt::send(table, dbf::msg::SKIP(), {Value(1)}))
-            if (ftext(table, PRODUCT::Fld::PDGENCODE()) == code)
-                list.add(Value(rt::Array{fget(table, PRODUCT::Fld::PDNAME()), Value(p.mark),
-                                         fget(table, PRODUCT::Fld::PDCODE()), fget(table, PRODUCT::Fld::PDGENCODE())}));
+            if (ftext(table, names::PRODUCT::Fld::PDGENCODE()) == code)
+                list.add(Value(rt::Array{fget(table, names::PRODUCT::Fld::PDNAME()), Value(p.mark),
+                                         fget(table, names::PRODUCT::Fld::PDCODE()),
+                                         fget(table, names::PRODUCT::Fld::PDGENCODE())}));
         marked = true;
     }
     rt::send(table, dbf::msg::SETORDER(), {order});
@@ -278,24 +284,24 @@ bool GETGPARR(const Value& table, rt::Array& display, rt::Array& selection, cons
     const Value record = rt::send(table, dbf::msg::RECNO());
     const Value order = rt::send(table, dbf::msg::INDEXORD());
     auto add_current = [&] {
-        display.add(Value(rt::Array{fget(table, GROUP::Fld::GPNAME())}));
-        selection.add(Value(rt::Array{fget(table, GROUP::Fld::GPCODE()), Value(p.mark)}));
+        display.add(Value(rt::Array{fget(table, names::GROUP::Fld::GPNAME())}));
+        selection.add(Value(rt::Array{fget(table, names::GROUP::Fld::GPCODE()), Value(p.mark)}));
     };
     if (rt::alltrim(supplier).empty()) {
-        rt::send(table, dbf::msg::SETORDER(), {GROUP::Tag::GP_NM()});
+        rt::send(table, dbf::msg::SETORDER(), {names::GROUP::Tag::GP_NM()});
         for (rt::send(table, dbf::msg::GOTOP()); !at_end(table); rt::send(table, dbf::msg::SKIP(), {Value(1)}))
             add_current();
     } else if (rt::Ref<rt::Object> links = rt::try_create(names::tables_qx_masters::cls::C_DISMST())) {
         // The supplier's companies, each once, from the supplier-discount rows.
         Value dis(links);
-        rt::send(dis, dbf::msg::SETORDER(), {C_DISMST::Tag::DS_CD()});
-        rt::send(table, dbf::msg::SETORDER(), {GROUP::Tag::GP_CD()});
+        rt::send(dis, dbf::msg::SETORDER(), {names::C_DISMST::Tag::DS_CD()});
+        rt::send(table, dbf::msg::SETORDER(), {names::GROUP::Tag::GP_CD()});
         rt::Array seen;
         rt::send(dis, dbf::msg::SEEK(), {Value(supplier)});
         // The row's party is the table's accessor over its supplier code: the
         // table has no field of that name.
-        while (!at_end(dis) && rt::string_or_empty(rt::access(dis, C_DISMST::Msg::PARTYCD())) == supplier) {
-            const Value code = fget(dis, C_DISMST::Fld::GPCD());
+        while (!at_end(dis) && rt::string_or_empty(rt::access(dis, names::C_DISMST::Msg::PARTYCD())) == supplier) {
+            const Value code = fget(dis, names::C_DISMST::Fld::GPCD());
             if (rt::ascan(seen, code) == 0 && rt::is_true(rt::send(table, dbf::msg::SEEK(), {code}))) {
                 seen.add(code);
                 add_current();
@@ -352,9 +358,9 @@ Value TBWINREPORTQX::COMPANYPRODUCTADDPARAM(rt::Args a) {
     add(row, col, "Selected Product", names::reports::control::SELECTEDPD(), 1, SELECTEDPD,
         Value(rt::try_create(names::core::cls::LOGICALFS())), core::ParamKind::CheckBox,
         "Report Parameters, Selected Products");
-    add(row + 1, col, "Compa&ny List", ::TBWINREPORTQX::Msg::PBCOMPLIST(), 0, Value(), Value(),
+    add(row + 1, col, "Compa&ny List", ::names::TBWINREPORTQX::Msg::PBCOMPLIST(), 0, Value(), Value(),
         core::ParamKind::PushButton, "Report Parameters, Company List");
-    add(row + 1, col + 20, "P&roduct List", ::TBWINREPORTQX::Msg::PBPRODLIST(), 0, Value(), Value(),
+    add(row + 1, col + 20, "P&roduct List", ::names::TBWINREPORTQX::Msg::PBPRODLIST(), 0, Value(), Value(),
         core::ParamKind::PushButton, "Report Parameters, Product List");
     return Value();
 }
@@ -473,9 +479,9 @@ Value TBWINREPORTQX::PBPDTYPELIST(rt::Args a) {
     rt::Array display, selection;
     const Value& table = PDTYPETBL;
     for (rt::send(table, dbf::msg::GOTOP()); !at_end(table); rt::send(table, dbf::msg::SKIP(), {Value(1)})) {
-        display.add(Value(rt::Array{fget(table, CATMST::Fld::PDCATNAME())}));
-        selection.add(
-            Value(rt::Array{fget(table, CATMST::Fld::PDCATCD()), Value(mark), fget(table, CATMST::Fld::PDCATNAME())}));
+        display.add(Value(rt::Array{fget(table, names::CATMST::Fld::PDCATNAME())}));
+        selection.add(Value(rt::Array{fget(table, names::CATMST::Fld::PDCATCD()), Value(mark),
+                                      fget(table, names::CATMST::Fld::PDCATNAME())}));
     }
     bool ok = true;
     if (show) {

@@ -16,6 +16,7 @@
 
 #include "platform/runtime/value.h"
 #include "reports/tbwinreport.h"
+#include "reports/tbwinreportqx.names.h"
 
 class TBWINREPORTQX : public TBWINREPORT {
     RT_CLASS(TBWINREPORTQX)

@@ -430,7 +430,7 @@ BrandFile read_brand_file(const std::string& path) {
 }
 
 std::string brand_file_path() {
-    const Value app = core::setting(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::APPID());
+    const Value app = core::setting(GOGLOBALCONST, names::GLOBALCONSTCLASS::Msg::APPID());
     if (!app.is_object()) return {};
     std::string folder = core::executable_dir(app);
     if (folder.empty()) return {};
@@ -455,7 +455,7 @@ namespace brands_cpp {
 rt::Ref<DBFSERVER> brand_master() {
     rt::Ref<DBFSERVER> t = company_master(::names::tables_common::cls::BRAND(), "BRAND.DBF");
     if (!t) return {};
-    t->SETORDER(BRAND::Tag::BD_CD(), Value());
+    t->SETORDER(names::BRAND::Tag::BD_CD(), Value());
     return t;
 }
 
@@ -466,7 +466,7 @@ bool send_share(DBFSERVER& t, int share) {
         if (brand)
             brand->APPENDINBRAND(Value(r.generic), Value(r.brand), Value(r.form));
         else
-            rt::send(t, BRAND::Msg::APPENDINBRAND(), {Value(r.generic), Value(r.brand), Value(r.form)});
+            rt::send(t, names::BRAND::Msg::APPENDINBRAND(), {Value(r.generic), Value(r.brand), Value(r.form)});
     }
     t.commit();
     t.CLOSE();

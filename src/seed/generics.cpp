@@ -481,11 +481,11 @@ rt::Ref<DBFSERVER> company_master(rt::Symbol cls, const char* file) {
 bool CREATSCHEDULE() {
     rt::Ref<DBFSERVER> t = company_master(::names::tables_common::cls::SHDMAS(), "SHDMAS.DBF");
     if (!t) return true;
-    t->SETORDER(SHDMAS::Tag::SHD_CD(), Value());
+    t->SETORDER(names::SHDMAS::Tag::SHD_CD(), Value());
     // The whole code is looked for: "H10" is another schedule.
     if (!t->seek(Value(rt::padr(rt::upper(kSchedule), 5)), false) && t->APPEND(Value())) {
-        t->put(SHDMAS::Fld::SHDCODE(), Value(kSchedule));
-        t->put(SHDMAS::Fld::SHDDESC(), Value(std::string("Schedule -(") + kSchedule + ")"));
+        t->put(names::SHDMAS::Fld::SHDCODE(), Value(kSchedule));
+        t->put(names::SHDMAS::Fld::SHDDESC(), Value(std::string("Schedule -(") + kSchedule + ")"));
     }
     t->commit();
     t->CLOSE();
@@ -495,21 +495,21 @@ bool CREATSCHEDULE() {
 bool UPDGENMASTER() {
     rt::Ref<DBFSERVER> t = company_master(::names::tables_common::cls::GENMAST(), "GENMAST.DBF");
     if (!t) return true;
-    t->SETORDER(GENMAST::Tag::GEN_NM(), Value());
+    t->SETORDER(names::GENMAST::Tag::GEN_NM(), Value());
     // Names without a schedule that hold a scheduled built-in name (alone,
     // joined to others by "+", or inside a longer word) are scheduled too.
     // Only the scheduled built-in names can change anything here, and they
     // all carry the one schedule, so one walk tests them all.
     for (t->go_top(); !t->eof(); t->skip(1)) {
-        if (!rt::alltrim(rt::string_or_empty(t->get(GENMAST::Fld::GENSHDCD()))).empty()) continue;
-        std::string name = rt::string_or_empty(t->get(GENMAST::Fld::GENNAME()));
+        if (!rt::alltrim(rt::string_or_empty(t->get(names::GENMAST::Fld::GENSHDCD()))).empty()) continue;
+        std::string name = rt::string_or_empty(t->get(names::GENMAST::Fld::GENNAME()));
         for (char& c : name)
             if (c == '+') c = ' ';
         name = rt::upper(name) + " ";
         for (const GenericSeed& g : kGenerics) {
             if (!g.scheduled || name.find(rt::upper(rt::alltrim(g.name))) == std::string::npos) continue;
             if (t->RECLOCK(Value())) {
-                t->put(GENMAST::Fld::GENSHDCD(), Value(kSchedule));
+                t->put(names::GENMAST::Fld::GENSHDCD(), Value(kSchedule));
                 t->COMMITANDUNLOCK();
             }
             break;
@@ -525,20 +525,20 @@ bool UPDGENMASTER() {
         const std::string name = rt::padr(g.name, 50);
         const std::string stored = rt::upper(rt::alltrim(name));
         const std::string schedule = schedule_of(g);
-        t->SETORDER(GENMAST::Tag::GEN_NM(), Value());
+        t->SETORDER(names::GENMAST::Tag::GEN_NM(), Value());
         bool ready = false;
         if (t->seek(Value(rt::upper(name)), false)) {
-            if ((ready = t->RECLOCK(Value()))) t->put(GENMAST::Fld::GENSHDCD(), Value(schedule));
+            if ((ready = t->RECLOCK(Value()))) t->put(names::GENMAST::Fld::GENSHDCD(), Value(schedule));
         } else {
-            t->SETORDER(GENMAST::Tag::GEN_CD(), Value());
+            t->SETORDER(names::GENMAST::Tag::GEN_CD(), Value());
             if (t->seek(Value(code), false)) {
                 ready = t->RECLOCK(Value());
             } else if ((ready = t->APPEND(Value()))) {
-                t->put(GENMAST::Fld::GENCODE(), Value(code));
+                t->put(names::GENMAST::Fld::GENCODE(), Value(code));
             }
             if (ready) {
-                t->put(GENMAST::Fld::GENNAME(), Value(stored));
-                t->put(GENMAST::Fld::GENSHDCD(), Value(schedule));
+                t->put(names::GENMAST::Fld::GENNAME(), Value(stored));
+                t->put(names::GENMAST::Fld::GENSHDCD(), Value(schedule));
             }
         }
         if (ready) t->COMMITANDUNLOCK();

@@ -40,8 +40,8 @@ bool UPDATEPRODUCT(const Value& products, const Value& brands, const Value& gene
     core::TableOf<BRAND>* b = tables::table_of(brands);
     core::TableOf<GENMAST>* g = tables::table_of(generics);
     if (!p || !b || !g) return true;
-    auto has_code = [p] { return !rt::alltrim(rt::string_or_empty(p->get(PRODUCT::Fld::PDGENCODE()))).empty(); };
-    auto name = [p] { return rt::string_or_empty(p->get(PRODUCT::Fld::PDNAME())); };
+    auto has_code = [p] { return !rt::alltrim(rt::string_or_empty(p->get(names::PRODUCT::Fld::PDGENCODE()))).empty(); };
+    auto name = [p] { return rt::string_or_empty(p->get(names::PRODUCT::Fld::PDNAME())); };
     for (; !p->eof(); p->skip(1)) {
         if (has_code()) continue;
         const std::string product = name();
@@ -49,7 +49,7 @@ bool UPDATEPRODUCT(const Value& products, const Value& brands, const Value& gene
         // A product without a name names no brand: the blank brand of the
         // catalogue's generic-only rows is no brand of it.
         if (rt::alltrim(key).empty() || !b->seek(Value(key), false)) continue;
-        const std::string generic = rt::upper(rt::string_or_empty(b->get(BRAND::Fld::GENERIC())));
+        const std::string generic = rt::upper(rt::string_or_empty(b->get(names::BRAND::Fld::GENERIC())));
         if (!g->seek(Value(generic), false)) continue;
         if (p->RECLOCK(Value())) {
             // The lock reads the record again: a code or a name another
@@ -58,7 +58,7 @@ bool UPDATEPRODUCT(const Value& products, const Value& brands, const Value& gene
                 p->unlock();
                 continue;
             }
-            p->put(PRODUCT::Fld::PDGENCODE(), g->get(GENMAST::Fld::GENCODE()));
+            p->put(names::PRODUCT::Fld::PDGENCODE(), g->get(names::GENMAST::Fld::GENCODE()));
             p->COMMITANDUNLOCK();
             // Each product is whole by itself: a run cut off here is
             // finished by the next, which finds the codes written.
@@ -106,13 +106,13 @@ bool UPDATEFROMBRAND() {
     rt::Ref<DBFSERVER> brands = company_master(::names::tables_common::cls::BRAND(), "BRAND.DBF");
     rt::Ref<DBFSERVER> generics = company_master(::names::tables_common::cls::GENMAST(), "GENMAST.DBF");
     if (brands && generics) {
-        brands->SETORDER(BRAND::Tag::BD_CD(), Value());
-        generics->SETORDER(GENMAST::Tag::GEN_NM(), Value());
+        brands->SETORDER(names::BRAND::Tag::BD_CD(), Value());
+        generics->SETORDER(names::GENMAST::Tag::GEN_NM(), Value());
         const Value b(brands), g(generics);
         if (rt::Ref<core::TableOf<PCOMPANY>> principals = by_name("PCOMPANY.DBF")) {
             if (rt::send(*principals, dbf::msg::RECCOUNT()).number_value() > 0) {
                 for (; !principals->eof(); principals->skip(1))
-                    process(rt::string_or_empty(principals->get(PCOMPANY::Fld::PCCODE())) + "PRODUCT.DBF", b, g);
+                    process(rt::string_or_empty(principals->get(names::PCOMPANY::Fld::PCCODE())) + "PRODUCT.DBF", b, g);
             } else {
                 process("PRODUCT.DBF", b, g);
             }

@@ -26,31 +26,33 @@ struct FileColour {
     rt::Symbol fallback;
 };
 const FileColour kFileOrder[16] = {
-    {GLOBALCONSTCLASS::Msg::APPBKGND(), GLOBALCONSTCLASS::Msg::DEFAPPBKGND()},
-    {GLOBALCONSTCLASS::Msg::WINBKGND(), GLOBALCONSTCLASS::Msg::DEFWINBKGND()},
-    {GLOBALCONSTCLASS::Msg::WINTEXT(), GLOBALCONSTCLASS::Msg::DEFWINTEXT()},
-    {GLOBALCONSTCLASS::Msg::ACTIVEBKGND(), GLOBALCONSTCLASS::Msg::DEFACTIVEBKGND()},
-    {GLOBALCONSTCLASS::Msg::ACTIVETEXT(), GLOBALCONSTCLASS::Msg::DEFACTIVETEXT()},
-    {GLOBALCONSTCLASS::Msg::INACTIVEBKGND(), GLOBALCONSTCLASS::Msg::DEFINACTIVEBKGND()},
-    {GLOBALCONSTCLASS::Msg::INACTIVETEXT(), GLOBALCONSTCLASS::Msg::DEFINACTIVETEXT()},
-    {GLOBALCONSTCLASS::Msg::MENUBKGND(), GLOBALCONSTCLASS::Msg::DEFMENUBKGND()},
-    {GLOBALCONSTCLASS::Msg::MENUTEXT(), GLOBALCONSTCLASS::Msg::DEFMENUTEXT()},
-    {GLOBALCONSTCLASS::Msg::BUTTONTEXT(), GLOBALCONSTCLASS::Msg::DEFBUTTONTEXT()},
-    {GLOBALCONSTCLASS::Msg::DISABLETEXT(), GLOBALCONSTCLASS::Msg::DEFDISABLETEXT()},
-    {GLOBALCONSTCLASS::Msg::HLGHTBKGND(), GLOBALCONSTCLASS::Msg::DEFHLGHTBKGND()},
-    {GLOBALCONSTCLASS::Msg::HLGHTTEXT(), GLOBALCONSTCLASS::Msg::DEFHLGHTTEXT()},
-    {GLOBALCONSTCLASS::Msg::CURCTRLBKGND(), rt::Symbol()},
-    {GLOBALCONSTCLASS::Msg::OTHCTRLBKGND(), rt::Symbol()},
-    {GLOBALCONSTCLASS::Msg::DTLWINBKGND(), GLOBALCONSTCLASS::Msg::DEFDTLWINBKGND()},
+    {names::GLOBALCONSTCLASS::Msg::APPBKGND(), names::GLOBALCONSTCLASS::Msg::DEFAPPBKGND()},
+    {names::GLOBALCONSTCLASS::Msg::WINBKGND(), names::GLOBALCONSTCLASS::Msg::DEFWINBKGND()},
+    {names::GLOBALCONSTCLASS::Msg::WINTEXT(), names::GLOBALCONSTCLASS::Msg::DEFWINTEXT()},
+    {names::GLOBALCONSTCLASS::Msg::ACTIVEBKGND(), names::GLOBALCONSTCLASS::Msg::DEFACTIVEBKGND()},
+    {names::GLOBALCONSTCLASS::Msg::ACTIVETEXT(), names::GLOBALCONSTCLASS::Msg::DEFACTIVETEXT()},
+    {names::GLOBALCONSTCLASS::Msg::INACTIVEBKGND(), names::GLOBALCONSTCLASS::Msg::DEFINACTIVEBKGND()},
+    {names::GLOBALCONSTCLASS::Msg::INACTIVETEXT(), names::GLOBALCONSTCLASS::Msg::DEFINACTIVETEXT()},
+    {names::GLOBALCONSTCLASS::Msg::MENUBKGND(), names::GLOBALCONSTCLASS::Msg::DEFMENUBKGND()},
+    {names::GLOBALCONSTCLASS::Msg::MENUTEXT(), names::GLOBALCONSTCLASS::Msg::DEFMENUTEXT()},
+    {names::GLOBALCONSTCLASS::Msg::BUTTONTEXT(), names::GLOBALCONSTCLASS::Msg::DEFBUTTONTEXT()},
+    {names::GLOBALCONSTCLASS::Msg::DISABLETEXT(), names::GLOBALCONSTCLASS::Msg::DEFDISABLETEXT()},
+    {names::GLOBALCONSTCLASS::Msg::HLGHTBKGND(), names::GLOBALCONSTCLASS::Msg::DEFHLGHTBKGND()},
+    {names::GLOBALCONSTCLASS::Msg::HLGHTTEXT(), names::GLOBALCONSTCLASS::Msg::DEFHLGHTTEXT()},
+    {names::GLOBALCONSTCLASS::Msg::CURCTRLBKGND(), rt::Symbol()},
+    {names::GLOBALCONSTCLASS::Msg::OTHCTRLBKGND(), rt::Symbol()},
+    {names::GLOBALCONSTCLASS::Msg::DTLWINBKGND(), names::GLOBALCONSTCLASS::Msg::DEFDTLWINBKGND()},
 };
 
 // The settings behind positions 1 to 14 of the scheme (15 is white).
 const rt::Symbol kScheme[14] = {
-    GLOBALCONSTCLASS::Msg::APPBKGND(),     GLOBALCONSTCLASS::Msg::WINBKGND(),    GLOBALCONSTCLASS::Msg::WINTEXT(),
-    GLOBALCONSTCLASS::Msg::ACTIVEBKGND(),  GLOBALCONSTCLASS::Msg::ACTIVETEXT(),  GLOBALCONSTCLASS::Msg::INACTIVEBKGND(),
-    GLOBALCONSTCLASS::Msg::INACTIVETEXT(), GLOBALCONSTCLASS::Msg::MENUBKGND(),   GLOBALCONSTCLASS::Msg::MENUTEXT(),
-    GLOBALCONSTCLASS::Msg::BUTTONTEXT(),   GLOBALCONSTCLASS::Msg::DISABLETEXT(), GLOBALCONSTCLASS::Msg::HLGHTBKGND(),
-    GLOBALCONSTCLASS::Msg::HLGHTTEXT(),    GLOBALCONSTCLASS::Msg::WINBKGND()};
+    names::GLOBALCONSTCLASS::Msg::APPBKGND(),     names::GLOBALCONSTCLASS::Msg::WINBKGND(),
+    names::GLOBALCONSTCLASS::Msg::WINTEXT(),      names::GLOBALCONSTCLASS::Msg::ACTIVEBKGND(),
+    names::GLOBALCONSTCLASS::Msg::ACTIVETEXT(),   names::GLOBALCONSTCLASS::Msg::INACTIVEBKGND(),
+    names::GLOBALCONSTCLASS::Msg::INACTIVETEXT(), names::GLOBALCONSTCLASS::Msg::MENUBKGND(),
+    names::GLOBALCONSTCLASS::Msg::MENUTEXT(),     names::GLOBALCONSTCLASS::Msg::BUTTONTEXT(),
+    names::GLOBALCONSTCLASS::Msg::DISABLETEXT(),  names::GLOBALCONSTCLASS::Msg::HLGHTBKGND(),
+    names::GLOBALCONSTCLASS::Msg::HLGHTTEXT(),    names::GLOBALCONSTCLASS::Msg::WINBKGND()};
 
 constexpr std::array<int, 15> kIndexes = {12, 15, 8, 2, 9, 3, 19, 4, 7, 18, 17, 13, 14, 22, 24};
 
@@ -78,14 +80,16 @@ void hand_over(const std::array<int, 15>& indexes, const std::array<ColourRef, 1
 }  // namespace
 
 ColourRef colour_ref(const rt::Value& colour) {
-    return rgb(component(colour, 1, gui::COLOR::Msg::RED()), component(colour, 2, gui::COLOR::Msg::GREEN()),
-               component(colour, 3, gui::COLOR::Msg::BLUE()));
+    return rgb(component(colour, 1, names::gui::COLOR::Msg::RED()),
+               component(colour, 2, names::gui::COLOR::Msg::GREEN()),
+               component(colour, 3, names::gui::COLOR::Msg::BLUE()));
 }
 
 std::string colour_text(const rt::Value& colour) {
     auto part = [](int n) { return rt::padl(std::to_string(n), 3, '0'); };
-    return part(component(colour, 1, gui::COLOR::Msg::RED())) + part(component(colour, 2, gui::COLOR::Msg::GREEN())) +
-           part(component(colour, 3, gui::COLOR::Msg::BLUE()));
+    return part(component(colour, 1, names::gui::COLOR::Msg::RED())) +
+           part(component(colour, 2, names::gui::COLOR::Msg::GREEN())) +
+           part(component(colour, 3, names::gui::COLOR::Msg::BLUE()));
 }
 
 rt::Value colour_of_text(std::string_view text) {
@@ -133,12 +137,12 @@ using namespace settings;
 void RESCOLORCONST(const rt::Value& file) {
     std::string name = DEFAULTDIR(file.is_string() ? file : rt::Value("WINCOLOR.DBF"));
     auto fixed_controls = [] {
-        set(GLOBALCONSTCLASS::Msg::CURCTRLBKGND(), core::make_colour(214, 214, 214));
-        set(GLOBALCONSTCLASS::Msg::OTHCTRLBKGND(), core::make_colour(230, 200, 160));
+        set(names::GLOBALCONSTCLASS::Msg::CURCTRLBKGND(), core::make_colour(214, 214, 214));
+        set(names::GLOBALCONSTCLASS::Msg::OTHCTRLBKGND(), core::make_colour(230, 200, 160));
     };
     if (!dbf::file_exists(name)) {
         for (size_t i = 0; i < 13; ++i) set(kFileOrder[i].setting, get(kFileOrder[i].fallback));
-        set(GLOBALCONSTCLASS::Msg::DTLWINBKGND(), get(GLOBALCONSTCLASS::Msg::DEFDTLWINBKGND()));
+        set(names::GLOBALCONSTCLASS::Msg::DTLWINBKGND(), get(names::GLOBALCONSTCLASS::Msg::DEFDTLWINBKGND()));
         fixed_controls();
         return;
     }
@@ -153,11 +157,11 @@ void RESCOLORCONST(const rt::Value& file) {
     if (!held(13) || !held(14)) {
         fixed_controls();
     } else {
-        set(GLOBALCONSTCLASS::Msg::CURCTRLBKGND(), colour_of_text(text(13)));
-        set(GLOBALCONSTCLASS::Msg::OTHCTRLBKGND(), colour_of_text(text(14)));
+        set(names::GLOBALCONSTCLASS::Msg::CURCTRLBKGND(), colour_of_text(text(13)));
+        set(names::GLOBALCONSTCLASS::Msg::OTHCTRLBKGND(), colour_of_text(text(14)));
     }
-    set(GLOBALCONSTCLASS::Msg::DTLWINBKGND(),
-        held(15) ? colour_of_text(text(15)) : get(GLOBALCONSTCLASS::Msg::APPBKGND()));
+    set(names::GLOBALCONSTCLASS::Msg::DTLWINBKGND(),
+        held(15) ? colour_of_text(text(15)) : get(names::GLOBALCONSTCLASS::Msg::APPBKGND()));
 }
 
 void SAVECOLORCONST() {

@@ -57,7 +57,7 @@ protected:
     // the table with its order "PP_FP" when it is missing.
     void add_row(const std::string& code, const std::string& name, const std::string& text,
                  const std::string& fname = "WUCONST.DBF") {
-        if (!settings::knparam_exists()) settings::create_knparam(KNPARAM::Tag::PP_FP());
+        if (!settings::knparam_exists()) settings::create_knparam(names::KNPARAM::Tag::PP_FP());
         auto t = settings::ParamTable::open();
         ASSERT_TRUE(t->append(fname, code, name, text));
     }

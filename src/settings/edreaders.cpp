@@ -42,7 +42,7 @@ struct ReadRow {
 class Rows {
 public:
     Rows() : table_(ParamTable::open()) {
-        if (table_) table_->set_order(KNPARAM::Tag::PP_FP());
+        if (table_) table_->set_order(names::KNPARAM::Tag::PP_FP());
     }
     std::optional<std::string> text(const std::string& code, std::string_view name) {
         if (!table_ || !table_->find(code, name)) return std::nullopt;

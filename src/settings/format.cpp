@@ -115,13 +115,13 @@ int32_t FORMAT::APPENDRECORD(const Value& doc_type, const Value& description, co
     if (id < 1 || id > kMaxFormatId) return 0;
     lib_setorder(Value(0));
     if (!APPEND(Value())) return 0;
-    put(FORMAT::Fld::FMTID(), Value(id));
-    put(FORMAT::Fld::FMTSR(), doc_type);
-    put(FORMAT::Fld::FMTBLOCK(), description);
-    put(FORMAT::Fld::FMTLINENO(), Value(-1));
-    put(FORMAT::Fld::FMTLINEINO(), layout);
-    put(FORMAT::Fld::FMTLINE(), file);
-    put(FORMAT::Fld::FMTACTIVE(), Value(true));
+    put(names::FORMAT::Fld::FMTID(), Value(id));
+    put(names::FORMAT::Fld::FMTSR(), doc_type);
+    put(names::FORMAT::Fld::FMTBLOCK(), description);
+    put(names::FORMAT::Fld::FMTLINENO(), Value(-1));
+    put(names::FORMAT::Fld::FMTLINEINO(), layout);
+    put(names::FORMAT::Fld::FMTLINE(), file);
+    put(names::FORMAT::Fld::FMTACTIVE(), Value(true));
     // In the index before the claim goes: the next station's highest
     // number is this one.
     commit();
@@ -133,18 +133,20 @@ bool FORMAT::ISFORMATEXIST(const Value& number) {
     bool found;
     {
         KeepPosition keep(*this);
-        lib_setorder(FORMAT::Tag::FMT_DTL());
+        lib_setorder(names::FORMAT::Tag::FMT_DTL());
         found = seek(Value(rt::padl(std::to_string(whole_of(number)), 3, '0')), false);
     }
     go_to(rec);
     return found;
 }
 
-std::string FORMAT::FMTDESC() { return rt::string_or_empty(get(FORMAT::Fld::FMTBLOCK())); }
+std::string FORMAT::FMTDESC() { return rt::string_or_empty(get(names::FORMAT::Fld::FMTBLOCK())); }
 
-std::string FORMAT::FMTFILE() { return rt::left(rt::string_or_empty(get(FORMAT::Fld::FMTLINE())), 40); }
+std::string FORMAT::FMTFILE() { return rt::left(rt::string_or_empty(get(names::FORMAT::Fld::FMTLINE())), 40); }
 
-std::string FORMAT::FMTTYPEDESC() { return whole_of(get(FORMAT::Fld::FMTLINEINO())) == 0 ? "Plain" : "Pre-Printed"; }
+std::string FORMAT::FMTTYPEDESC() {
+    return whole_of(get(names::FORMAT::Fld::FMTLINEINO())) == 0 ? "Plain" : "Pre-Printed";
+}
 
 namespace settings {
 
@@ -153,9 +155,9 @@ int32_t next_format_id() {
     auto* f = dynamic_cast<FORMAT*>(o.get());
     int32_t id = 1;
     if (f && f->used()) {
-        if (f->lib_setorder(FORMAT::Tag::FMT_MST())) {
+        if (f->lib_setorder(names::FORMAT::Tag::FMT_MST())) {
             rt::send(*f, dbf::msg::GOBOTTOM());
-            if (!f->eof()) id = whole_of(f->get(FORMAT::Fld::FMTID())) + 1;
+            if (!f->eof()) id = whole_of(f->get(names::FORMAT::Fld::FMTID())) + 1;
         }
         f->CLOSE();
     }

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "core/dbfserver.h"
+#include "settings/format.names.h"
 
 namespace dbf {
 class FileClaim;

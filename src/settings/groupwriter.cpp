@@ -208,11 +208,11 @@ rt::Array kn_first_fill(rt::Array list, bool new_table) {
 // missing; `made` tells whether it was. Null when it cannot be opened.
 std::unique_ptr<ParamTable> open_knparam(bool& made) {
     made = !knparam_exists();
-    if (made) create_knparam(KNPARAM::Tag::PP_FP());
+    if (made) create_knparam(names::KNPARAM::Tag::PP_FP());
     std::unique_ptr<ParamTable> t = ParamTable::open();
     if (!t) return t;
-    if (!knparam_cdx_exists()) t->create_order(KNPARAM::Tag::PP_FP());
-    t->set_order(KNPARAM::Tag::PP_FP());
+    if (!knparam_cdx_exists()) t->create_order(names::KNPARAM::Tag::PP_FP());
+    t->set_order(names::KNPARAM::Tag::PP_FP());
     return t;
 }
 

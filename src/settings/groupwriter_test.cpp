@@ -217,7 +217,7 @@ TEST_F(WriterTest, NewTableFromTheOldestFiles) {
 // An existing empty table is filled with search: a principal met twice
 // ends with one row per setting.
 TEST_F(WriterTest, EmptyExistingTableFilledOncePerPrincipal) {
-    settings::create_knparam(KNPARAM::Tag::PP_FP());
+    settings::create_knparam(names::KNPARAM::Tag::PP_FP());
     principal_table({"1", "2"});
     sys().MULTIPCOMP = true;
     UPDATEKNSYSPARAMETERS(rt::Array());

@@ -12,6 +12,7 @@
 #include <string>
 
 #include "platform/dbf/classes.h"
+#include "settings/inifile.names.h"
 
 // The program's INI file, made at start-up (NIL until then).
 extern rt::Value GOINIFILE;

@@ -11,6 +11,7 @@
 
 #include "platform/runtime/object.h"
 #include "platform/runtime/value.h"
+#include "settings/knconst.names.h"
 
 namespace settings {
 

@@ -8,6 +8,7 @@
 #pragma once
 
 #include "core/dbfserver.h"
+#include "settings/knparam.names.h"
 
 class KNPARAM : public DBFSERVER {
     RT_CLASS(KNPARAM)

@@ -40,7 +40,7 @@ TEST_F(NumberTextTest, SavedNumbersReadBackAsSavedOrRoundedAtTheWrittenDecimals)
         {Value(100), "100", 100},
         {Value(-7), "-7", -7},
     };
-    settings::create_knparam(KNPARAM::Tag::PP_FP());
+    settings::create_knparam(names::KNPARAM::Tag::PP_FP());
     {
         auto t = ParamTable::open();
         ASSERT_TRUE(t);

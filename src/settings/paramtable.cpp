@@ -35,7 +35,7 @@ constexpr const char* kIndexFile = "KNPARAM.CDX";
 std::string order_text(const core::Order& order) { return rt::string_or_empty(order.value()); }
 
 const char* order_key(const core::Order& order) {
-    return order_text(order) == order_text(KNPARAM::Tag::PP_FF()) ? "Upper(FNAME)+PPCODE+PNAME" : "PPCODE+PNAME";
+    return order_text(order) == order_text(names::KNPARAM::Tag::PP_FF()) ? "Upper(FNAME)+PPCODE+PNAME" : "PPCODE+PNAME";
 }
 
 // What a value field receives: the value text trimmed, cut to the field's
@@ -138,8 +138,8 @@ ParamTable::ParamTable(rt::Ref<KNPARAM> server)
       dbf_path_(dbf::resolve_path(knparam_dbf())),
       cdx_path_(dbf::resolve_path(knparam_cdx())) {
     dbf::WorkArea* a = server_->area();
-    if (!a->field_pos(KNPARAM::Fld::FNAME()) || !a->field_pos(KNPARAM::Fld::PPCODE()) ||
-        !a->field_pos(KNPARAM::Fld::PNAME()) || !a->field_pos(KNPARAM::Fld::PVALUE())) {
+    if (!a->field_pos(names::KNPARAM::Fld::FNAME()) || !a->field_pos(names::KNPARAM::Fld::PPCODE()) ||
+        !a->field_pos(names::KNPARAM::Fld::PNAME()) || !a->field_pos(names::KNPARAM::Fld::PVALUE())) {
         std::string path = a->path();
         server_->CLOSE();
         throw rt::Error::file(rt::EG_CORRUPTION, os::to_windows(path),
@@ -180,20 +180,20 @@ bool ParamTable::use_order(const core::Order& order) {
 }
 
 bool ParamTable::find(std::string_view ppcode, std::string_view name) {
-    use_order(KNPARAM::Tag::PP_FP());
+    use_order(names::KNPARAM::Tag::PP_FP());
     std::string key = rt::padr(ppcode, 1) + rt::padr(rt::upper(name), kParamNameWidth);
     return server_->seek(rt::Value(key), false);
 }
 
 bool ParamTable::find_in_group(std::string_view group, std::string_view ppcode, std::string_view name) {
-    use_order(KNPARAM::Tag::PP_FF());
+    use_order(names::KNPARAM::Tag::PP_FF());
     std::string key = rt::padr(rt::upper(group), kParamGroupWidth) + rt::padr(ppcode, 1) +
                       rt::padr(rt::upper(name), kParamNameWidth);
     return server_->seek(rt::Value(key), false);
 }
 
 bool ParamTable::any_of_principal(std::string_view ppcode) {
-    use_order(KNPARAM::Tag::PP_FP());
+    use_order(names::KNPARAM::Tag::PP_FP());
     return server_->seek(rt::Value(rt::padr(ppcode, 1)), false);
 }
 
@@ -203,15 +203,15 @@ std::string ParamTable::field(rt::Symbol name) const {
     return v.is_string() ? std::string(v.string_value()) : std::string();
 }
 
-std::string ParamTable::group() const { return field(KNPARAM::Fld::FNAME()); }
-std::string ParamTable::ppcode() const { return field(KNPARAM::Fld::PPCODE()); }
-std::string ParamTable::name() const { return field(KNPARAM::Fld::PNAME()); }
+std::string ParamTable::group() const { return field(names::KNPARAM::Fld::FNAME()); }
+std::string ParamTable::ppcode() const { return field(names::KNPARAM::Fld::PPCODE()); }
+std::string ParamTable::name() const { return field(names::KNPARAM::Fld::PNAME()); }
 
 std::string ParamTable::value_text() const {
     std::string pp = ppcode(), nm = name();
     if (is_secret_row(pp, nm))
         if (std::optional<std::string> s = secret_store().get(param_secret_key(pp, nm))) return *s;
-    return stored_param_text(field(KNPARAM::Fld::PVALUE()));
+    return stored_param_text(field(names::KNPARAM::Fld::PVALUE()));
 }
 
 std::string ParamTable::field_text(std::string_view ppcode, std::string_view name, std::string_view value_text) {
@@ -232,7 +232,7 @@ bool ParamTable::write_value(std::string_view value_text) {
     if (server_->eof()) return false;
     before_write();
     if (!server_->RECLOCK(rt::Value())) return false;
-    server_->put(KNPARAM::Fld::PVALUE(), stored_field(field_text(ppcode(), name(), value_text)));
+    server_->put(names::KNPARAM::Fld::PVALUE(), stored_field(field_text(ppcode(), name(), value_text)));
     server_->COMMITANDUNLOCK();
     return true;
 }
@@ -241,10 +241,10 @@ bool ParamTable::append(std::string_view group, std::string_view ppcode, std::st
                         std::string_view value_text) {
     before_write();
     if (!server_->APPEND(rt::Value())) return false;
-    server_->put(KNPARAM::Fld::FNAME(), rt::Value(group));
-    server_->put(KNPARAM::Fld::PPCODE(), rt::Value(ppcode));
-    server_->put(KNPARAM::Fld::PNAME(), rt::Value(rt::upper(name)));
-    server_->put(KNPARAM::Fld::PVALUE(), stored_field(field_text(ppcode, name, value_text)));
+    server_->put(names::KNPARAM::Fld::FNAME(), rt::Value(group));
+    server_->put(names::KNPARAM::Fld::PPCODE(), rt::Value(ppcode));
+    server_->put(names::KNPARAM::Fld::PNAME(), rt::Value(rt::upper(name)));
+    server_->put(names::KNPARAM::Fld::PVALUE(), stored_field(field_text(ppcode, name, value_text)));
     server_->COMMITANDUNLOCK();
     return true;
 }
@@ -264,8 +264,8 @@ namespace {
 bool paramtable_create_orders() {
     auto t = ParamTable::open();
     if (!t) return false;
-    t->create_order(KNPARAM::Tag::PP_FP());
-    t->create_order(KNPARAM::Tag::PP_FF());
+    t->create_order(names::KNPARAM::Tag::PP_FP());
+    t->create_order(names::KNPARAM::Tag::PP_FF());
     return true;
 }
 

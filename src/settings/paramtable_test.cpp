@@ -15,7 +15,7 @@ namespace {
 class ParamTableTest : public settest::StoreTest {
 protected:
     std::unique_ptr<ParamTable> fresh_table() {
-        settings::create_knparam(KNPARAM::Tag::PP_FP());
+        settings::create_knparam(names::KNPARAM::Tag::PP_FP());
         return ParamTable::open();
     }
 };
@@ -150,7 +150,7 @@ TEST_F(ParamTableTest, TableWithoutTheFieldsIsReported) {
 TEST_F(ParamTableTest, NewTableDropsAStaleIndex) {
     auto t = fresh_table();
     t->append("G", " ", "A", "1");
-    t->create_order(KNPARAM::Tag::PP_FF());
+    t->create_order(names::KNPARAM::Tag::PP_FF());
     t.reset();
     std::filesystem::remove(dir.file("KNPARAM.DBF"));
     t = fresh_table();

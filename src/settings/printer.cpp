@@ -28,33 +28,35 @@ struct PrinterRow {
 };
 
 const PrinterRow kRows[] = {
-    {"UNDERCHAR", 'S', &GLOBALCONSTCLASS::Msg::UNDERCHAR},
-    {"MSP_IBM", 'L', &GLOBALCONSTCLASS::Msg::MSP_IBM},
-    {"DESKJET", 'L', &GLOBALCONSTCLASS::Msg::DESKJET},
-    {"ISMASTER", 'L', &GLOBALCONSTCLASS::Msg::ISMASTER},
-    {"_PRINTMODE", 'S', &GLOBALCONSTCLASS::Msg::PRINTMODE},
-    {"BUBBLEJET", 'L', &GLOBALCONSTCLASS::Msg::BUBBLEJET},
-    {"PRINTERCOL", 'N', &GLOBALCONSTCLASS::Msg::PRINTERCOL},
-    {"CHECKPRINTER", 'L', &GLOBALCONSTCLASS::Msg::CHECKPRINTER},
-    {"PRINTERTYPE", 'N', &GLOBALCONSTCLASS::Msg::PRINTERTYPEN},
-    {"_PRNSETUPSTR", 'S', &GLOBALCONSTCLASS::Msg::PRNSETUPSTR},
-    {"_PRNRESETSTR", 'S', &GLOBALCONSTCLASS::Msg::PRNRESETSTR},
-    {"_PRINTERPORT", 'S', &GLOBALCONSTCLASS::Msg::PRINTERPORT},
-    {"lUSEDOTMATRIX", 'L', &GLOBALCONSTCLASS::Msg::LUSEDOTMATRIX},
-    {"_PRINTDATE", 'L', &GLOBALCONSTCLASS::Msg::PRINTDATE},
-    {"USEZEROTEAR", 'L', &GLOBALCONSTCLASS::Msg::USEZEROTEAR},
-    {"FWDLFNOS", 'N', &GLOBALCONSTCLASS::Msg::FWDLFNOS},
-    {"_PRINTERTYPE", 'S', &GLOBALCONSTCLASS::Msg::PRINTERTYPE},
+    {"UNDERCHAR", 'S', &names::GLOBALCONSTCLASS::Msg::UNDERCHAR},
+    {"MSP_IBM", 'L', &names::GLOBALCONSTCLASS::Msg::MSP_IBM},
+    {"DESKJET", 'L', &names::GLOBALCONSTCLASS::Msg::DESKJET},
+    {"ISMASTER", 'L', &names::GLOBALCONSTCLASS::Msg::ISMASTER},
+    {"_PRINTMODE", 'S', &names::GLOBALCONSTCLASS::Msg::PRINTMODE},
+    {"BUBBLEJET", 'L', &names::GLOBALCONSTCLASS::Msg::BUBBLEJET},
+    {"PRINTERCOL", 'N', &names::GLOBALCONSTCLASS::Msg::PRINTERCOL},
+    {"CHECKPRINTER", 'L', &names::GLOBALCONSTCLASS::Msg::CHECKPRINTER},
+    {"PRINTERTYPE", 'N', &names::GLOBALCONSTCLASS::Msg::PRINTERTYPEN},
+    {"_PRNSETUPSTR", 'S', &names::GLOBALCONSTCLASS::Msg::PRNSETUPSTR},
+    {"_PRNRESETSTR", 'S', &names::GLOBALCONSTCLASS::Msg::PRNRESETSTR},
+    {"_PRINTERPORT", 'S', &names::GLOBALCONSTCLASS::Msg::PRINTERPORT},
+    {"lUSEDOTMATRIX", 'L', &names::GLOBALCONSTCLASS::Msg::LUSEDOTMATRIX},
+    {"_PRINTDATE", 'L', &names::GLOBALCONSTCLASS::Msg::PRINTDATE},
+    {"USEZEROTEAR", 'L', &names::GLOBALCONSTCLASS::Msg::USEZEROTEAR},
+    {"FWDLFNOS", 'N', &names::GLOBALCONSTCLASS::Msg::FWDLFNOS},
+    {"_PRINTERTYPE", 'S', &names::GLOBALCONSTCLASS::Msg::PRINTERTYPE},
 };
 
 // The settings of the per-user saved set "WPRNTYPE.DBF", in its order.
 const rt::Symbol kSavedSet[] = {
-    GLOBALCONSTCLASS::Msg::USEZEROTEAR(),  GLOBALCONSTCLASS::Msg::PRINTERTYPEN(), GLOBALCONSTCLASS::Msg::FWDLFNOS(),
-    GLOBALCONSTCLASS::Msg::UNDERCHAR(),    GLOBALCONSTCLASS::Msg::MSP_IBM(),      GLOBALCONSTCLASS::Msg::DESKJET(),
-    GLOBALCONSTCLASS::Msg::ISMASTER(),     GLOBALCONSTCLASS::Msg::PRINTMODE(),    GLOBALCONSTCLASS::Msg::PRINTDATE(),
-    GLOBALCONSTCLASS::Msg::BUBBLEJET(),    GLOBALCONSTCLASS::Msg::PRINTERCOL(),   GLOBALCONSTCLASS::Msg::CHECKPRINTER(),
-    GLOBALCONSTCLASS::Msg::PRNSETUPSTR(),  GLOBALCONSTCLASS::Msg::PRNRESETSTR(),  GLOBALCONSTCLASS::Msg::PRINTERPORT(),
-    GLOBALCONSTCLASS::Msg::LUSEDOTMATRIX()};
+    names::GLOBALCONSTCLASS::Msg::USEZEROTEAR(), names::GLOBALCONSTCLASS::Msg::PRINTERTYPEN(),
+    names::GLOBALCONSTCLASS::Msg::FWDLFNOS(),    names::GLOBALCONSTCLASS::Msg::UNDERCHAR(),
+    names::GLOBALCONSTCLASS::Msg::MSP_IBM(),     names::GLOBALCONSTCLASS::Msg::DESKJET(),
+    names::GLOBALCONSTCLASS::Msg::ISMASTER(),    names::GLOBALCONSTCLASS::Msg::PRINTMODE(),
+    names::GLOBALCONSTCLASS::Msg::PRINTDATE(),   names::GLOBALCONSTCLASS::Msg::BUBBLEJET(),
+    names::GLOBALCONSTCLASS::Msg::PRINTERCOL(),  names::GLOBALCONSTCLASS::Msg::CHECKPRINTER(),
+    names::GLOBALCONSTCLASS::Msg::PRNSETUPSTR(), names::GLOBALCONSTCLASS::Msg::PRNRESETSTR(),
+    names::GLOBALCONSTCLASS::Msg::PRINTERPORT(), names::GLOBALCONSTCLASS::Msg::LUSEDOTMATRIX()};
 
 rt::Value get(rt::Symbol name) { return rt::access(GOGLOBALCONST, name); }
 void set(rt::Symbol name, const rt::Value& v) { rt::assign(GOGLOBALCONST, name, v); }
@@ -70,16 +72,16 @@ int32_t whole(rt::Symbol name) {
 }
 
 rt::Value user_or_current(const rt::Value& user) {
-    return user.is_nil() ? get(GLOBALCONSTCLASS::Msg::CUSERCODE()) : user;
+    return user.is_nil() ? get(names::GLOBALCONSTCLASS::Msg::CUSERCODE()) : user;
 }
 
 // Makes a user code the current one for a scope.
 class CurrentUser {
 public:
-    explicit CurrentUser(const rt::Value& user) : kept_(get(GLOBALCONSTCLASS::Msg::CUSERCODE())) {
-        set(GLOBALCONSTCLASS::Msg::CUSERCODE(), user);
+    explicit CurrentUser(const rt::Value& user) : kept_(get(names::GLOBALCONSTCLASS::Msg::CUSERCODE())) {
+        set(names::GLOBALCONSTCLASS::Msg::CUSERCODE(), user);
     }
-    ~CurrentUser() { set(GLOBALCONSTCLASS::Msg::CUSERCODE(), kept_); }
+    ~CurrentUser() { set(names::GLOBALCONSTCLASS::Msg::CUSERCODE(), kept_); }
     CurrentUser(const CurrentUser&) = delete;
     CurrentUser& operator=(const CurrentUser&) = delete;
 
@@ -96,28 +98,28 @@ std::string command(std::initializer_list<int> bytes) {
 // Zero tear done by the software: whole inches and the rest of the reverse
 // feed, a line being 36/216 inch.
 void software_zero_tear() {
-    int32_t fwd = whole(GLOBALCONSTCLASS::Msg::FWDLFNOS());
+    int32_t fwd = whole(names::GLOBALCONSTCLASS::Msg::FWDLFNOS());
     int64_t feed = 36LL * fwd;
-    set(GLOBALCONSTCLASS::Msg::HWFEATURE(), rt::Value(false));
-    set(GLOBALCONSTCLASS::Msg::SINGLREVLF(), rt::Value(false));
-    set(GLOBALCONSTCLASS::Msg::REVLFNOS(), rt::Value(static_cast<int32_t>(feed / 216)));
-    set(GLOBALCONSTCLASS::Msg::PARTREVLF(),
+    set(names::GLOBALCONSTCLASS::Msg::HWFEATURE(), rt::Value(false));
+    set(names::GLOBALCONSTCLASS::Msg::SINGLREVLF(), rt::Value(false));
+    set(names::GLOBALCONSTCLASS::Msg::REVLFNOS(), rt::Value(static_cast<int32_t>(feed / 216)));
+    set(names::GLOBALCONSTCLASS::Msg::PARTREVLF(),
         rt::Value(command({27, 106, static_cast<int>(((feed % 216) + 216) % 216)})));
 }
 
 void derive_zero_tear() {
-    if (!on(GLOBALCONSTCLASS::Msg::USEZEROTEAR())) return;
-    int32_t model = whole(GLOBALCONSTCLASS::Msg::PRINTERTYPEN());
+    if (!on(names::GLOBALCONSTCLASS::Msg::USEZEROTEAR())) return;
+    int32_t model = whole(names::GLOBALCONSTCLASS::Msg::PRINTERTYPEN());
     if (model == 2 || model == 3 || model == 5 || model == 6)
-        set(GLOBALCONSTCLASS::Msg::HWFEATURE(), rt::Value(true));
+        set(names::GLOBALCONSTCLASS::Msg::HWFEATURE(), rt::Value(true));
     else
         software_zero_tear();
 }
 
 void derive_page_commands() {
-    set(GLOBALCONSTCLASS::Msg::SIXINCHLEN(), rt::Value(command({27, 67, 0, 6})));
-    set(GLOBALCONSTCLASS::Msg::TWELVEINCHLEN(), rt::Value(command({27, 67, 0, 12})));
-    set(GLOBALCONSTCLASS::Msg::REVLF(), rt::Value(command({27, 106, 216})));
+    set(names::GLOBALCONSTCLASS::Msg::SIXINCHLEN(), rt::Value(command({27, 67, 0, 6})));
+    set(names::GLOBALCONSTCLASS::Msg::TWELVEINCHLEN(), rt::Value(command({27, 67, 0, 12})));
+    set(names::GLOBALCONSTCLASS::Msg::REVLF(), rt::Value(command({27, 106, 216})));
 }
 
 // The user's saved set, when the main window can reach the per-user
@@ -140,10 +142,11 @@ namespace settings {
 
 void derive_printer_values() {
     derive_page_commands();
-    if (whole(GLOBALCONSTCLASS::Msg::PRINTERTYPEN()) == 4) set(GLOBALCONSTCLASS::Msg::USEZEROTEAR(), rt::Value(false));
-    set(GLOBALCONSTCLASS::Msg::PRINTERTYPE(), rt::Value(on(GLOBALCONSTCLASS::Msg::DESKJET())     ? "H"
-                                                        : on(GLOBALCONSTCLASS::Msg::BUBBLEJET()) ? "B"
-                                                                                                 : "D"));
+    if (whole(names::GLOBALCONSTCLASS::Msg::PRINTERTYPEN()) == 4)
+        set(names::GLOBALCONSTCLASS::Msg::USEZEROTEAR(), rt::Value(false));
+    set(names::GLOBALCONSTCLASS::Msg::PRINTERTYPE(), rt::Value(on(names::GLOBALCONSTCLASS::Msg::DESKJET())     ? "H"
+                                                               : on(names::GLOBALCONSTCLASS::Msg::BUBBLEJET()) ? "B"
+                                                                                                               : "D"));
     derive_zero_tear();
 }
 
@@ -163,7 +166,7 @@ rt::Array PRNTABARRAY(const rt::Value& user) {
 rt::Array UPDATEPRNPARAMETERS(rt::Array rows, bool save) {
     auto append_all = [&](ParamTable& t) {
         ADDFASTPARAMETERS();
-        rt::Value copy = get(GLOBALCONSTCLASS::Msg::SYSCONSTARRAY());
+        rt::Value copy = get(names::GLOBALCONSTCLASS::Msg::SYSCONSTARRAY());
         if (copy.is_array())
             for (const rt::Value& r : copy.array_value()) rows.add(r.is_array() ? rt::Value(r.array_value().clone()) : r);
         for (rt::Value& v : rows) {
@@ -178,7 +181,7 @@ rt::Array UPDATEPRNPARAMETERS(rt::Array rows, bool save) {
     };
 
     if (!knparam_exists()) {
-        create_knparam(KNPARAM::Tag::PP_FF());
+        create_knparam(names::KNPARAM::Tag::PP_FF());
         if (auto t = ParamTable::open()) append_all(*t);
         return rows;
     }
@@ -188,7 +191,7 @@ rt::Array UPDATEPRNPARAMETERS(rt::Array rows, bool save) {
         append_all(*t);
         return rows;
     }
-    t->create_order(KNPARAM::Tag::PP_FF());
+    t->create_order(names::KNPARAM::Tag::PP_FF());
     for (rt::Value& v : rows) {
         if (!v.is_array()) continue;
         rt::Array row = v.array_value();
@@ -243,9 +246,9 @@ bool RESTDOSZEROTEAR() {
     if (values[0].is_logical()) zero_tear = values[0];
     if (values[1].is_number()) model = rt::Value(static_cast<int32_t>(values[1].as_int()));
     if (values[2].is_number()) lines = rt::Value(static_cast<int32_t>(values[2].as_int()));
-    set(GLOBALCONSTCLASS::Msg::USEZEROTEAR(), zero_tear);
-    set(GLOBALCONSTCLASS::Msg::PRINTERTYPEN(), model);
-    set(GLOBALCONSTCLASS::Msg::FWDLFNOS(), lines);
+    set(names::GLOBALCONSTCLASS::Msg::USEZEROTEAR(), zero_tear);
+    set(names::GLOBALCONSTCLASS::Msg::PRINTERTYPEN(), model);
+    set(names::GLOBALCONSTCLASS::Msg::FWDLFNOS(), lines);
 
     // An earlier "PRNTYPE.OLD" gives way, so that the file is not read again.
     std::string old = DEFAULTDIR(rt::Value("PRNTYPE.OLD"));

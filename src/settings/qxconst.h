@@ -10,6 +10,7 @@
 
 #include "platform/runtime/object.h"
 #include "platform/runtime/value.h"
+#include "settings/qxconst.names.h"
 
 class QXCONSTCLASS : public rt::Object {
     RT_CLASS(QXCONSTCLASS)

@@ -1,7 +1,6 @@
 #include "settings/repconst.h"
 
 #include "core/context.h"
-#include "core/globalconst.h"
 #include "core/globalconst.names.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/functions.h"
@@ -29,54 +28,54 @@ struct ReportConstant {
 
 // In the order of the stored rows.
 constexpr ReportConstant kStored[] = {
-    {&SYSCONSTCLASS::Msg::REPCUSTLISTOPT, "REPCULSTOPT", false},
-    {&SYSCONSTCLASS::Msg::REPPRODLISTOPT, "REPPRODLISTOPT", false},
-    {&SYSCONSTCLASS::Msg::REPAGEINGBYDATE, "REPAGEBYDT", false},
-    {&SYSCONSTCLASS::Msg::REPUSERRATEPROMPT, "REPUSERRT", false},
-    {&SYSCONSTCLASS::Msg::REPUSERRATECB, "REPUSERRTCB", false},
-    {&SYSCONSTCLASS::Msg::INCLCHLNQTY, "INCLCHLNQTY", true},
-    {&SYSCONSTCLASS::Msg::INCLFREEQTY, "INCLFREEQTY", true},
-    {&SYSCONSTCLASS::Msg::INCLRPLQTY, "INCLRPLQTY", true},
-    {&SYSCONSTCLASS::Msg::ADDTAX, "ADDTAX", true},
-    {&SYSCONSTCLASS::Msg::ADDABT, "ADDABT", true},
-    {&SYSCONSTCLASS::Msg::LESSRTN, "LESSRTN", true},
-    {&SYSCONSTCLASS::Msg::LESSEXPBRK, "LESSEXPBRK", true},
-    {&SYSCONSTCLASS::Msg::LESSDISC, "LESSDISC", true},
-    {&SYSCONSTCLASS::Msg::PRINTZEROQTY, "PRINTZEROQTY", true},
-    {&SYSCONSTCLASS::Msg::PRINTFREEQTY, "PRINTFREEQTY", true},
-    {&SYSCONSTCLASS::Msg::PRINTREPLQTY, "PRINTREPLQTY", true},
-    {&SYSCONSTCLASS::Msg::NILTRANPROD, "NILTRANPROD", true},
+    {&names::SYSCONSTCLASS::Msg::REPCUSTLISTOPT, "REPCULSTOPT", false},
+    {&names::SYSCONSTCLASS::Msg::REPPRODLISTOPT, "REPPRODLISTOPT", false},
+    {&names::SYSCONSTCLASS::Msg::REPAGEINGBYDATE, "REPAGEBYDT", false},
+    {&names::SYSCONSTCLASS::Msg::REPUSERRATEPROMPT, "REPUSERRT", false},
+    {&names::SYSCONSTCLASS::Msg::REPUSERRATECB, "REPUSERRTCB", false},
+    {&names::SYSCONSTCLASS::Msg::INCLCHLNQTY, "INCLCHLNQTY", true},
+    {&names::SYSCONSTCLASS::Msg::INCLFREEQTY, "INCLFREEQTY", true},
+    {&names::SYSCONSTCLASS::Msg::INCLRPLQTY, "INCLRPLQTY", true},
+    {&names::SYSCONSTCLASS::Msg::ADDTAX, "ADDTAX", true},
+    {&names::SYSCONSTCLASS::Msg::ADDABT, "ADDABT", true},
+    {&names::SYSCONSTCLASS::Msg::LESSRTN, "LESSRTN", true},
+    {&names::SYSCONSTCLASS::Msg::LESSEXPBRK, "LESSEXPBRK", true},
+    {&names::SYSCONSTCLASS::Msg::LESSDISC, "LESSDISC", true},
+    {&names::SYSCONSTCLASS::Msg::PRINTZEROQTY, "PRINTZEROQTY", true},
+    {&names::SYSCONSTCLASS::Msg::PRINTFREEQTY, "PRINTFREEQTY", true},
+    {&names::SYSCONSTCLASS::Msg::PRINTREPLQTY, "PRINTREPLQTY", true},
+    {&names::SYSCONSTCLASS::Msg::NILTRANPROD, "NILTRANPROD", true},
 };
 
 // The user's own set, in its order.
-const rt::Symbol kUserSet[] = {SYSCONSTCLASS::Msg::REPCUSTLISTOPT(),
-                               SYSCONSTCLASS::Msg::REPAGEINGBYDATE(),
-                               SYSCONSTCLASS::Msg::REPUSERRATEPROMPT(),
-                               SYSCONSTCLASS::Msg::REPUSERRATECB(),
-                               SYSCONSTCLASS::Msg::REPPRODLISTOPT(),
-                               SYSCONSTCLASS::Msg::REPSUPLISTOPT(),
-                               SYSCONSTCLASS::Msg::INCLCHLNQTY(),
-                               SYSCONSTCLASS::Msg::INCLFREEQTY(),
-                               SYSCONSTCLASS::Msg::INCLRPLQTY(),
-                               SYSCONSTCLASS::Msg::ADDTAX(),
-                               SYSCONSTCLASS::Msg::ADDABT(),
-                               SYSCONSTCLASS::Msg::LESSRTN(),
-                               SYSCONSTCLASS::Msg::LESSEXPBRK(),
-                               SYSCONSTCLASS::Msg::LESSDISC(),
-                               SYSCONSTCLASS::Msg::PRINTZEROQTY(),
-                               SYSCONSTCLASS::Msg::PRINTFREEQTY(),
-                               SYSCONSTCLASS::Msg::PRINTREPLQTY(),
-                               SYSCONSTCLASS::Msg::NILTRANPROD()};
+const rt::Symbol kUserSet[] = {names::SYSCONSTCLASS::Msg::REPCUSTLISTOPT(),
+                               names::SYSCONSTCLASS::Msg::REPAGEINGBYDATE(),
+                               names::SYSCONSTCLASS::Msg::REPUSERRATEPROMPT(),
+                               names::SYSCONSTCLASS::Msg::REPUSERRATECB(),
+                               names::SYSCONSTCLASS::Msg::REPPRODLISTOPT(),
+                               names::SYSCONSTCLASS::Msg::REPSUPLISTOPT(),
+                               names::SYSCONSTCLASS::Msg::INCLCHLNQTY(),
+                               names::SYSCONSTCLASS::Msg::INCLFREEQTY(),
+                               names::SYSCONSTCLASS::Msg::INCLRPLQTY(),
+                               names::SYSCONSTCLASS::Msg::ADDTAX(),
+                               names::SYSCONSTCLASS::Msg::ADDABT(),
+                               names::SYSCONSTCLASS::Msg::LESSRTN(),
+                               names::SYSCONSTCLASS::Msg::LESSEXPBRK(),
+                               names::SYSCONSTCLASS::Msg::LESSDISC(),
+                               names::SYSCONSTCLASS::Msg::PRINTZEROQTY(),
+                               names::SYSCONSTCLASS::Msg::PRINTFREEQTY(),
+                               names::SYSCONSTCLASS::Msg::PRINTREPLQTY(),
+                               names::SYSCONSTCLASS::Msg::NILTRANPROD()};
 
 Value get(const Value& o, const rt::Symbol& name) { return o.is_object() ? rt::access(o, name) : Value(); }
 void put(const Value& o, const rt::Symbol& name, const Value& v) {
     if (o.is_object()) rt::assign(o, name, v);
 }
 
-std::string pcomp() { return rt::string_or_empty(get(GOKNCONST, KNCONSTCLASS::Msg::PCOMP())); }
-std::string const_dbf() { return rt::string_or_empty(get(GOKNCONST, KNCONSTCLASS::Msg::CONSTDBF())); }
+std::string pcomp() { return rt::string_or_empty(get(GOKNCONST, names::KNCONSTCLASS::Msg::PCOMP())); }
+std::string const_dbf() { return rt::string_or_empty(get(GOKNCONST, names::KNCONSTCLASS::Msg::CONSTDBF())); }
 std::string principal_code() {
-    return rt::is_true(get(GOSYSCONST, SYSCONSTCLASS::Msg::MULTIPCOMP())) ? pcomp() : std::string("1");
+    return rt::is_true(get(GOSYSCONST, names::SYSCONSTCLASS::Msg::MULTIPCOMP())) ? pcomp() : std::string("1");
 }
 Value user_set_name() { return Value(pcomp() + "REPCONS.REP"); }
 // The users' own sets live in the company's user table, reached through
@@ -109,7 +108,7 @@ rt::Array REPORTTABARRAY() {
 void ADDREPPARAMETERS() {
     rt::Array list;
     for (const Value& r : REPORTTABARRAY()) list.add(Value(r.array_value().clone()));
-    put(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::SYSCONSTARRAY(), Value(list));
+    put(GOGLOBALCONST, names::GLOBALCONSTCLASS::Msg::SYSCONSTARRAY(), Value(list));
 }
 
 rt::Array UPDATEREPPARAMETERS(rt::Array rows, bool write) {
@@ -118,11 +117,12 @@ rt::Array UPDATEREPPARAMETERS(rt::Array rows, bool write) {
     if (!settings::knparam_exists()) return rows;
     std::unique_ptr<settings::ParamTable> t = settings::ParamTable::open();
     if (!t) return rows;
-    if (!settings::knparam_cdx_exists() || !t->has_order(KNPARAM::Tag::PP_FP())) t->create_order(KNPARAM::Tag::PP_FP());
-    t->set_order(KNPARAM::Tag::PP_FP());
+    if (!settings::knparam_cdx_exists() || !t->has_order(names::KNPARAM::Tag::PP_FP()))
+        t->create_order(names::KNPARAM::Tag::PP_FP());
+    t->set_order(names::KNPARAM::Tag::PP_FP());
     if (rows.size() == 0) {
         ADDREPPARAMETERS();
-        Value list = get(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::SYSCONSTARRAY());
+        Value list = get(GOGLOBALCONST, names::GLOBALCONSTCLASS::Msg::SYSCONSTARRAY());
         if (list.is_array())
             for (const Value& r : list.array_value()) {
                 rt::Array copy = r.array_value().clone();
@@ -149,8 +149,8 @@ rt::Array UPDATEREPPARAMETERS(rt::Array rows, bool write) {
 }
 
 void RESKNREPCONST() {
-    if (GOSYSCONST.is_object() && rt::is_method(*GOSYSCONST.object_value(), SYSCONSTCLASS::Msg::INITREPCONST()))
-        rt::send(GOSYSCONST, SYSCONSTCLASS::Msg::INITREPCONST());
+    if (GOSYSCONST.is_object() && rt::is_method(*GOSYSCONST.object_value(), names::SYSCONSTCLASS::Msg::INITREPCONST()))
+        rt::send(GOSYSCONST, names::SYSCONSTCLASS::Msg::INITREPCONST());
     rt::Array rows = UPDATEREPPARAMETERS(REPORTTABARRAY(), false);
     for (const ReportConstant& c : kStored) {
         for (const Value& rv : rows) {

@@ -162,7 +162,7 @@ TEST_F(RezuTest, MissingTableOrRowsLeaveTheSettings) {
     EXPECT_EQ(get("MSG_TIME"_sym).number_value(), 77);
     EXPECT_FALSE(dir.exists("KNPARAM.DBF"));
 
-    settings::create_knparam(KNPARAM::Tag::PP_FP());
+    settings::create_knparam(names::KNPARAM::Tag::PP_FP());
     append_raw("WUCONST.DBF", "1", "MSG_TIME", ENCRYPT2("3", true));  // another group's row
     append_raw("REZU.DBF", " ", "NOSUCHSETTING", ENCRYPT2("x", true));
     EXPECT_TRUE(GETFASTPARAM());
@@ -170,7 +170,7 @@ TEST_F(RezuTest, MissingTableOrRowsLeaveTheSettings) {
 }
 
 TEST_F(RezuTest, MalformedStoredTextsReadAsEmptyValues) {
-    settings::create_knparam(KNPARAM::Tag::PP_FP());
+    settings::create_knparam(names::KNPARAM::Tag::PP_FP());
     struct Case {
         const char* row;
         std::string pvalue;  // as stored
@@ -252,7 +252,7 @@ TEST_F(RezuTest, SmallListIntoANewTableStoresTheWholeCatalogueToo) {
     // An existing table without records is treated the same way.
     std::filesystem::remove(dir.file("KNPARAM.DBF"));
     std::filesystem::remove(dir.file("KNPARAM.CDX"));
-    settings::create_knparam(KNPARAM::Tag::PP_FP());
+    settings::create_knparam(names::KNPARAM::Tag::PP_FP());
     rt::Array again{rt::Array{Value("SMSMETHOD"), Value("GET"), Value("GET"), Value("GET"), Value("S"), Value(" "),
                               Value("REZU.DBF")}};
     UPDATEFASTPARAMETERS(again);
@@ -279,7 +279,7 @@ TEST_F(RezuTest, PasswordsLiveInTheSecretStore) {
     std::filesystem::remove(dir.file("secrets.txt"));
     std::filesystem::remove(dir.file("KNPARAM.DBF"));
     std::filesystem::remove(dir.file("KNPARAM.CDX"));
-    settings::create_knparam(KNPARAM::Tag::PP_FP());
+    settings::create_knparam(names::KNPARAM::Tag::PP_FP());
     append_raw("REZU.DBF", " ", "MAILURPASS", ENCRYPT2("old-pw", true));
     GOGLOBALCONST = fresh_global();
     GETFASTPARAM();
@@ -318,7 +318,7 @@ TEST_F(RezuTest, OrdersAreRebuiltUntilALaterVersionRecordedItself) {
     std::filesystem::remove(dir.file("VERINFO.CDX"));
     {
         auto t = settings::ParamTable::open();
-        t->create_order(KNPARAM::Tag::PP_FP());
+        t->create_order(names::KNPARAM::Tag::PP_FP());
     }
     version_table({"013002004", "014001000"});
     GETFASTPARAM();
@@ -351,7 +351,7 @@ TEST_F(RezuTest, OrdersAreRebuiltOnlyOverAnIndexOrTableChangedSinceTheLastRebuil
     std::filesystem::remove(cdx);
     {
         auto t = settings::ParamTable::open();
-        t->create_order(KNPARAM::Tag::PP_FP());
+        t->create_order(names::KNPARAM::Tag::PP_FP());
     }
     GETFASTPARAM();
     EXPECT_EQ(orders(), (std::vector<std::string>{"PP_FP", "PP_FF"}));

@@ -78,10 +78,10 @@ protected:
                     const std::string& pvalue) {
         auto area = dbf::WorkArea::open(dir.file("KNPARAM.DBF"));
         area->append();
-        area->put(area->field_pos(KNPARAM::Fld::FNAME()), rt::Value(fname));
-        area->put(area->field_pos(KNPARAM::Fld::PPCODE()), rt::Value(ppcode));
-        area->put(area->field_pos(KNPARAM::Fld::PNAME()), rt::Value(pname));
-        area->put(area->field_pos(KNPARAM::Fld::PVALUE()), rt::Value(pvalue));
+        area->put(area->field_pos(names::KNPARAM::Fld::FNAME()), rt::Value(fname));
+        area->put(area->field_pos(names::KNPARAM::Fld::PPCODE()), rt::Value(ppcode));
+        area->put(area->field_pos(names::KNPARAM::Fld::PNAME()), rt::Value(pname));
+        area->put(area->field_pos(names::KNPARAM::Fld::PVALUE()), rt::Value(pvalue));
         area->close();
     }
     // A version table holding the given version ids.

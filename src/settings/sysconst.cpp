@@ -19,7 +19,7 @@ const rt::Class& SYSCONSTCLASS::static_class() {
         d.creatable();
         d.declared();
         // The date settings take dates only.
-        using M = SYSCONSTCLASS::Msg;
+        using M = names::SYSCONSTCLASS::Msg;
         d.date_setter(M::ROUNDDT().view(), &SYSCONSTCLASS::ROUNDDT);
         d.date_setter(M::HISTORYDT().view(), &SYSCONSTCLASS::HISTORYDT);
         d.date_setter(M::ROUNDDTCR().view(), &SYSCONSTCLASS::ROUNDDTCR);
@@ -379,7 +379,7 @@ void SYSCONSTCLASS::INIT(const rt::Value& package) {
     if (!GOQXCONST.is_object())
         throw rt::Error::make(rt::EG_NOVAR, "SYSCONSTCLASS:INIT",
                               "The second edition's constants (GOQXCONST) must be created before the system constants");
-    if (rt::is_true(rt::access(GOQXCONST, QXCONSTCLASS::Msg::BRASKVAT())))
+    if (rt::is_true(rt::access(GOQXCONST, names::QXCONSTCLASS::Msg::BRASKVAT())))
         INITFORQZ();
     else
         INITFORBRASK();

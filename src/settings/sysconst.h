@@ -14,6 +14,7 @@
 
 #include "platform/runtime/object.h"
 #include "platform/runtime/value.h"
+#include "settings/sysconst.names.h"
 
 class SYSCONSTCLASS : public rt::Object {
     RT_CLASS(SYSCONSTCLASS)

@@ -3,7 +3,7 @@
 // CHLNSEQNO ...), so that code handling several tables needs no field
 // names. Each is an access reading one field and an assign writing it
 // through FIELDPUT. A row spells its name as "RETSSR"_sym, so that the
-// class's name header declares it (C_RETHDR::Msg::RETSSR()) and the code
+// class's name header declares it (names::C_RETHDR::Msg::RETSSR()) and the code
 // that asks for it names it through that constant.
 #pragma once
 

@@ -44,7 +44,8 @@ int GETCDOPT(const Value& series) {
     if (s == "o") return 1;
     if (s == "m") return 3;
     if (s == "t") return 4;
-    if (!s.empty() && tables::kn_text(KNCONSTCLASS::Msg::F5SRETSERIES(), "csau").find(s) != std::string::npos) return 2;
+    if (!s.empty() && tables::kn_text(names::KNCONSTCLASS::Msg::F5SRETSERIES(), "csau").find(s) != std::string::npos)
+        return 2;
     if (s == "k") return 5;
     if (s == "p") return 6;
     core::ui().error_box(GOMAINWINDOW, "Invalid series in crdrdtl");
@@ -64,9 +65,9 @@ rt::Ref<CDAMTINFO> CALCCDAMT(rt::Args a) {
         return info;
     }
     const Value pm = a[27].is_object() ? a[27] : Value(rt::create(names::tables_kn_documents::cls::PMINFO()));
-    const std::string td_flag = rt::string_or_empty(rt::access(pm, PMINFO::Msg::MTDFLAG()));
-    const std::string ex_flag = rt::string_or_empty(rt::access(pm, PMINFO::Msg::MEXFLAG()));
-    const bool tpr_applies = rt::is_true(rt::access(pm, PMINFO::Msg::MTPFLAG()));
+    const std::string td_flag = rt::string_or_empty(rt::access(pm, names::PMINFO::Msg::MTDFLAG()));
+    const std::string ex_flag = rt::string_or_empty(rt::access(pm, names::PMINFO::Msg::MEXFLAG()));
+    const bool tpr_applies = rt::is_true(rt::access(pm, names::PMINFO::Msg::MTPFLAG()));
     const int option = static_cast<int>(tables::num(a[2]));
     const std::string basis = rt::string_or_empty(a[23]), method = rt::string_or_empty(a[18]);
 
@@ -84,12 +85,13 @@ rt::Ref<CDAMTINFO> CALCCDAMT(rt::Args a) {
     auto flag = [&](const rt::Symbol& f) { return taxes && rt::is_true(taxes->get(f)); };
     auto num = [&](const rt::Symbol& f) { return taxes ? tables::num(taxes->get(f)) : 0.0; };
     auto text = [&](const rt::Symbol& f) { return taxes ? rt::string_or_empty(taxes->get(f)) : std::string(); };
-    const bool before_ds = option != 3 && option >= 1 && option <= 6 && flag(TAXTYPE::Fld::TXBEFOREDS());
-    const bool on_mrp = flag(TAXTYPE::Fld::TXMRPFLAG()), tax_free = flag(TAXTYPE::Fld::TXFQTYFLAG()),
-               free_on_gross = flag(TAXTYPE::Fld::TXFQGVFLAG()), ic_free = flag(TAXTYPE::Fld::TXICFQFLAG());
-    const double tax_rate = num(TAXTYPE::Fld::TXRSTRATE()), sc_rate = num(TAXTYPE::Fld::TXSCHRG()),
-                 adsc_rate = num(TAXTYPE::Fld::TXADSCHRG());
-    const std::string sc_on = text(TAXTYPE::Fld::TXSCON()), adsc_on = text(TAXTYPE::Fld::TXADSCON());
+    const bool before_ds = option != 3 && option >= 1 && option <= 6 && flag(names::TAXTYPE::Fld::TXBEFOREDS());
+    const bool on_mrp = flag(names::TAXTYPE::Fld::TXMRPFLAG()), tax_free = flag(names::TAXTYPE::Fld::TXFQTYFLAG()),
+               free_on_gross = flag(names::TAXTYPE::Fld::TXFQGVFLAG()),
+               ic_free = flag(names::TAXTYPE::Fld::TXICFQFLAG());
+    const double tax_rate = num(names::TAXTYPE::Fld::TXRSTRATE()), sc_rate = num(names::TAXTYPE::Fld::TXSCHRG()),
+                 adsc_rate = num(names::TAXTYPE::Fld::TXADSCHRG());
+    const std::string sc_on = text(names::TAXTYPE::Fld::TXSCON()), adsc_on = text(names::TAXTYPE::Fld::TXADSCON());
 
     const double qty = tables::num(a[7]), b = tables::num(a[9]), f = tables::num(a[10]);
     const double q = b + f > 0 ? qty * b / (b + f) : qty;

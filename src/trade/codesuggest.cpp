@@ -12,6 +12,7 @@
 #include "platform/runtime/object.h"
 #include "platform/runtime/strfuncs.h"
 #include "tables/common/names.cls.h"
+#include "tables/common/taxtype.h"
 #include "tables/common/taxtype.names.h"
 #include "tables/kit/byname.h"
 #include "tables/kit/values.h"
@@ -34,7 +35,8 @@ bool one_of(const std::string& c, const char* set) {
 }
 
 std::string company_state() {
-    const Value state = GOCURCOMPANY.is_object() ? rt::access(GOCURCOMPANY, CURCOMPANYCLASS::Msg::STATE()) : Value();
+    const Value state =
+        GOCURCOMPANY.is_object() ? rt::access(GOCURCOMPANY, names::CURCOMPANYCLASS::Msg::STATE()) : Value();
     std::string s = rt::alltrim(rt::string_or_empty(state));
     for (char& c : s) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
     return s;
@@ -76,19 +78,19 @@ rt::Array GENTAXCODE() {
     if (!taxes) return out;
     std::vector<std::string> taken;
     for (taxes->go_top(); !taxes->eof(); taxes->skip(1))
-        taken.push_back(tables::trimmed(*taxes, ::TAXTYPE::Fld::TXSEQNO()));
+        taken.push_back(tables::trimmed(*taxes, ::names::TAXTYPE::Fld::TXSEQNO()));
     for (taxes->go_top(); !taxes->eof(); taxes->skip(1)) {
         core::TableOf<TAXTYPE>& t = *taxes;
-        const std::string seq = rt::string_or_empty(t.get(::TAXTYPE::Fld::TXSEQNO()));
+        const std::string seq = rt::string_or_empty(t.get(::names::TAXTYPE::Fld::TXSEQNO()));
         const std::string trimmed = rt::alltrim(seq);
-        const std::string flag = rt::string_or_empty(t.get(::TAXTYPE::Fld::TXFLAG()));
-        const bool between = rt::is_true(t.get(::TAXTYPE::Fld::TXCSTFLAG()));
-        const double rate = tables::num(t.get(::TAXTYPE::Fld::TXRSTRATE()));
+        const std::string flag = rt::string_or_empty(t.get(::names::TAXTYPE::Fld::TXFLAG()));
+        const bool between = rt::is_true(t.get(::names::TAXTYPE::Fld::TXCSTFLAG()));
+        const double rate = tables::num(t.get(::names::TAXTYPE::Fld::TXRSTRATE()));
         std::string type, slab, form, base;
         if (between) {
             type = "V";
             slab = rt::substr(seq, 3, 1);
-            const std::string f = tables::trimmed(t, ::TAXTYPE::Fld::TXFORM());
+            const std::string f = tables::trimmed(t, ::names::TAXTYPE::Fld::TXFORM());
             form = f == "C" ? CGETTAXRATE(rate, true) : f;
             base = std::string(flag == "S" ? "I" : "C") + form + slab;
         } else {
@@ -112,12 +114,13 @@ rt::Array GENTAXCODE() {
         if (candidate == trimmed) continue;
         rt::Array row;
         for (const Value& v :
-             {Value(false), Value(seq), Value(type), Value(slab), t.get(::TAXTYPE::Fld::TXCSTFLAG()),
-              t.get(::TAXTYPE::Fld::TXFORM()), Value(form), Value(candidate),
-              Value(candidate.empty() ? "Insufficient Data to Suggest Code" : ""), t.get(::TAXTYPE::Fld::TXRSTRATE()),
-              t.get(::TAXTYPE::Fld::TXPOSTAC()), t.get(::TAXTYPE::Fld::TXTAXAC()), t.get(::TAXTYPE::Fld::TXSCHRG()),
-              t.get(::TAXTYPE::Fld::TXABTRATE()), t.get(::TAXTYPE::Fld::TXABTFLAG()),
-              t.get(::TAXTYPE::Fld::TXMRPFLAG()), t.get(::TAXTYPE::Fld::TXFLAG())})
+             {Value(false), Value(seq), Value(type), Value(slab), t.get(::names::TAXTYPE::Fld::TXCSTFLAG()),
+              t.get(::names::TAXTYPE::Fld::TXFORM()), Value(form), Value(candidate),
+              Value(candidate.empty() ? "Insufficient Data to Suggest Code" : ""),
+              t.get(::names::TAXTYPE::Fld::TXRSTRATE()), t.get(::names::TAXTYPE::Fld::TXPOSTAC()),
+              t.get(::names::TAXTYPE::Fld::TXTAXAC()), t.get(::names::TAXTYPE::Fld::TXSCHRG()),
+              t.get(::names::TAXTYPE::Fld::TXABTRATE()), t.get(::names::TAXTYPE::Fld::TXABTFLAG()),
+              t.get(::names::TAXTYPE::Fld::TXMRPFLAG()), t.get(::names::TAXTYPE::Fld::TXFLAG())})
             row.add(v);
         out.add(Value(row));
         taken.push_back(candidate);
@@ -160,14 +163,15 @@ rt::Array CHECKTAXMAST() {
     if (!taxes) return out;
     for (taxes->go_top(); !taxes->eof(); taxes->skip(1)) {
         core::TableOf<TAXTYPE>& t = *taxes;
-        if (used.count(key(t.get(::TAXTYPE::Fld::TXSEQNO())))) continue;
+        if (used.count(key(t.get(::names::TAXTYPE::Fld::TXSEQNO())))) continue;
         rt::Array row;
         row.add(Value(true));
-        row.add(t.get(::TAXTYPE::Fld::TXSEQNO()));
+        row.add(t.get(::names::TAXTYPE::Fld::TXSEQNO()));
         for (int i = 0; i < 7; ++i) row.add(Value(""));
         for (const rt::Symbol& f :
-             {TAXTYPE::Fld::TXRSTRATE(), TAXTYPE::Fld::TXPOSTAC(), TAXTYPE::Fld::TXTAXAC(), TAXTYPE::Fld::TXSCHRG(),
-              TAXTYPE::Fld::TXABTRATE(), TAXTYPE::Fld::TXABTFLAG(), TAXTYPE::Fld::TXMRPFLAG(), TAXTYPE::Fld::TXFLAG()})
+             {names::TAXTYPE::Fld::TXRSTRATE(), names::TAXTYPE::Fld::TXPOSTAC(), names::TAXTYPE::Fld::TXTAXAC(),
+              names::TAXTYPE::Fld::TXSCHRG(), names::TAXTYPE::Fld::TXABTRATE(), names::TAXTYPE::Fld::TXABTFLAG(),
+              names::TAXTYPE::Fld::TXMRPFLAG(), names::TAXTYPE::Fld::TXFLAG()})
             row.add(t.get(f));
         out.add(Value(row));
     }

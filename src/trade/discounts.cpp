@@ -31,12 +31,12 @@ struct LineFields {
 
 // The discount fields of a first-edition line, or null for another class.
 const LineFields* first_edition_fields(DBFSERVER* line) {
-    static const LineFields stock{STOCK::Fld::STDISCTYPE(), STOCK::Fld::STSDISCOUN(), STOCK::Fld::STSDISCTYP(),
-                                  STOCK::Fld::STLOTDISC()};
-    static const LineFields packing{PACKING::Fld::PKDISCTYPE(), PACKING::Fld::PKSDISCOUN(), PACKING::Fld::PKSDISCTYP(),
-                                    PACKING::Fld::PKLOTDISC()};
-    static const LineFields note{CR2DTL::Fld::CDDISCTYPE(), CR2DTL::Fld::CDSDISCOUN(), CR2DTL::Fld::CDSDISCTYP(),
-                                 KNTAXSYSITEM::Msg::CDLOTDISC()};
+    static const LineFields stock{names::STOCK::Fld::STDISCTYPE(), names::STOCK::Fld::STSDISCOUN(),
+                                  names::STOCK::Fld::STSDISCTYP(), names::STOCK::Fld::STLOTDISC()};
+    static const LineFields packing{names::PACKING::Fld::PKDISCTYPE(), names::PACKING::Fld::PKSDISCOUN(),
+                                    names::PACKING::Fld::PKSDISCTYP(), names::PACKING::Fld::PKLOTDISC()};
+    static const LineFields note{names::CR2DTL::Fld::CDDISCTYPE(), names::CR2DTL::Fld::CDSDISCOUN(),
+                                 names::CR2DTL::Fld::CDSDISCTYP(), names::KNTAXSYSITEM::Msg::CDLOTDISC()};
     if (dynamic_cast<STOCK*>(line)) return &stock;
     if (dynamic_cast<PACKING*>(line)) return &packing;
     if (dynamic_cast<CRDRDTL*>(line) || dynamic_cast<CR2DTL*>(line)) return &note;
@@ -50,9 +50,9 @@ struct SecondEditionFields {
 };
 
 const SecondEditionFields* second_edition_fields(DBFSERVER* line) {
-    static const SecondEditionFields stock{C_STOCK::Fld::DISCTYPE(), C_STOCK::Fld::LOTDISC()};
-    static const SecondEditionFields packing{C_PKDTL::Fld::DISCTYPE(), C_PKDTL::Fld::LOTDISC()};
-    static const SecondEditionFields slip{C_SPKDTL::Fld::DISCTYPE(), C_SPKDTL::Fld::LOTDISC()};
+    static const SecondEditionFields stock{names::C_STOCK::Fld::DISCTYPE(), names::C_STOCK::Fld::LOTDISC()};
+    static const SecondEditionFields packing{names::C_PKDTL::Fld::DISCTYPE(), names::C_PKDTL::Fld::LOTDISC()};
+    static const SecondEditionFields slip{names::C_SPKDTL::Fld::DISCTYPE(), names::C_SPKDTL::Fld::LOTDISC()};
     if (dynamic_cast<C_STOCK*>(line)) return &stock;
     if (dynamic_cast<C_PKDTL*>(line)) return &packing;
     if (dynamic_cast<C_SPKDTL*>(line)) return &slip;
@@ -71,9 +71,9 @@ std::string known_type(const Value& v) {
 
 // The company lets lines carry their own main discount type.
 bool line_types_honoured() {
-    const std::string setting = tables::sys_text(SYSCONSTCLASS::Msg::DISCTYPE());
+    const std::string setting = tables::sys_text(names::SYSCONSTCLASS::Msg::DISCTYPE());
     const bool in_rw = !setting.empty() && std::string("RW").find(setting) != std::string::npos;
-    return in_rw || tables::sys_flag(SYSCONSTCLASS::Msg::EDTDISCTYPE());
+    return in_rw || tables::sys_flag(names::SYSCONSTCLASS::Msg::EDTDISCTYPE());
 }
 
 }  // namespace discounts_cpp
@@ -122,19 +122,19 @@ std::string CGETDISCTYPE(const Value& line) {
 }
 
 double CGETSCHDISC(const Value& line) {
-    if (!tables::sys_flag(SYSCONSTCLASS::Msg::EDITSCHDISC())) return 0;
+    if (!tables::sys_flag(names::SYSCONSTCLASS::Msg::EDITSCHDISC())) return 0;
     DBFSERVER* t = second_edition_line(tables::table_of(line));
-    return t ? tables::num(t->get(EXINVDTL::Fld::SDISCRT())) : 0;
+    return t ? tables::num(t->get(names::EXINVDTL::Fld::SDISCRT())) : 0;
 }
 
 std::string CGETSDISCTYPE(const Value& line) {
-    if (!tables::sys_flag(SYSCONSTCLASS::Msg::EDITSCHDISC())) return "%";
+    if (!tables::sys_flag(names::SYSCONSTCLASS::Msg::EDITSCHDISC())) return "%";
     DBFSERVER* t = second_edition_line(tables::table_of(line));
-    return t && rt::string_or_empty(t->get(EXINVDTL::Fld::SDISCTYPE())) == "R" ? "R" : "%";
+    return t && rt::string_or_empty(t->get(names::EXINVDTL::Fld::SDISCTYPE())) == "R" ? "R" : "%";
 }
 
 double CGETLOTDISC(const Value& line) {
-    if (!tables::sys_flag(SYSCONSTCLASS::Msg::EDITLOTDISC())) return 0;
+    if (!tables::sys_flag(names::SYSCONSTCLASS::Msg::EDITLOTDISC())) return 0;
     DBFSERVER* t = tables::table_of(line);
     const auto* f = second_edition_fields(t);
     return f ? tables::num(t->get(f->lot)) : 0;

@@ -28,6 +28,7 @@
 #include "tables/kn-documents/names.cls.h"
 #include "tables/kn-documents/purmas.names.h"
 #include "tables/kn-stock/names.cls.h"
+#include "tables/kn-stock/stock.h"
 #include "tables/kn-stock/stock.names.h"
 #include "trade/discounts.h"
 #include "trade/margin.h"
@@ -52,8 +53,8 @@ struct Found {
 bool latest_of(DBFSERVER& stock, const std::string& code, const char* letter) {
     stock.seek(Value(code + "99999999"), true);
     for (stock.skip(-1); !stock.bof(); stock.skip(-1)) {
-        if (tables::trimmed(stock, STOCK::Fld::STPDCODE()) != rt::alltrim(code)) return false;
-        if (tables::field_text(stock, STOCK::Fld::STSR()) == letter) return true;
+        if (tables::trimmed(stock, names::STOCK::Fld::STPDCODE()) != rt::alltrim(code)) return false;
+        if (tables::field_text(stock, names::STOCK::Fld::STSR()) == letter) return true;
     }
     return false;
 }
@@ -68,7 +69,7 @@ rt::Ref<DBFSERVER> lookup_table(rt::Symbol cls, const Value& order, bool readonl
 
 Value purchase_type(const rt::Ref<DBFSERVER>& purmas, const Value& name) {
     if (!purmas) return Value(rt::create(names::tables_kn_documents::cls::PMINFO()));
-    return rt::send(Value(purmas), PURMAS::Msg::GETPMINFO(), {name});
+    return rt::send(Value(purmas), names::PURMAS::Msg::GETPMINFO(), {name});
 }
 
 }  // namespace lastpurchase_cpp
@@ -87,11 +88,11 @@ LastPurchases::~LastPurchases() {
 void LastPurchases::open() {
     if (opened_) return;
     opened_ = true;
-    stock_ = lastpurchase_cpp::lookup_table(names::tables_kn_stock::cls::STOCK(), STOCK::Tag::St_pb(), true);
-    batches_ = lastpurchase_cpp::lookup_table(names::tables_common::cls::BATCH(), BATCH::Tag::BH_PB());
-    product_ = lastpurchase_cpp::lookup_table(names::tables_common::cls::PRODUCT(), PRODUCT::Tag::PD_CD());
-    taxes_ = lastpurchase_cpp::lookup_table(names::tables_common::cls::TAXTYPE(), TAXTYPE::Tag::TX_NO());
-    purmas_ = lastpurchase_cpp::lookup_table(names::tables_kn_documents::cls::PURMAS(), PURMAS::Tag::PM_NM());
+    stock_ = lastpurchase_cpp::lookup_table(names::tables_kn_stock::cls::STOCK(), names::STOCK::Tag::St_pb(), true);
+    batches_ = lastpurchase_cpp::lookup_table(names::tables_common::cls::BATCH(), names::BATCH::Tag::BH_PB());
+    product_ = lastpurchase_cpp::lookup_table(names::tables_common::cls::PRODUCT(), names::PRODUCT::Tag::PD_CD());
+    taxes_ = lastpurchase_cpp::lookup_table(names::tables_common::cls::TAXTYPE(), names::TAXTYPE::Tag::TX_NO());
+    purmas_ = lastpurchase_cpp::lookup_table(names::tables_kn_documents::cls::PURMAS(), names::PURMAS::Tag::PM_NM());
 }
 
 Value LastPurchases::detail(const Value& product_code, const Value& batch_no, const Value& show) {
@@ -110,22 +111,22 @@ Value LastPurchases::detail(const Value& product_code, const Value& batch_no, co
     lastpurchase_cpp::Found f;
     const char* found = nullptr;
     if (stock && !rt::alltrim(bhno).empty()) {
-        stock->SETORDER(STOCK::Tag::St_pb(), Value());
+        stock->SETORDER(names::STOCK::Tag::St_pb(), Value());
         stock->seek(Value(code + bhno + "Q"), true);
         stock->skip(-1);
         const bool same = !stock->bof() &&
-                          rt::rtrim(tables::field_text(*stock, STOCK::Fld::STPDCODE())) == rt::rtrim(code) &&
-                          rt::rtrim(tables::field_text(*stock, STOCK::Fld::STBHNO())) == rt::rtrim(bhno);
-        const std::string sr = tables::field_text(*stock, STOCK::Fld::STSR());
+                          rt::rtrim(tables::field_text(*stock, names::STOCK::Fld::STPDCODE())) == rt::rtrim(code) &&
+                          rt::rtrim(tables::field_text(*stock, names::STOCK::Fld::STBHNO())) == rt::rtrim(bhno);
+        const std::string sr = tables::field_text(*stock, names::STOCK::Fld::STSR());
         if (same && sr == "P") found = "P";
         if (same && sr == "I") found = "I";
     } else if (stock) {
-        stock->SETORDER(STOCK::Tag::St_dt(), Value());
+        stock->SETORDER(names::STOCK::Tag::St_dt(), Value());
         if (lastpurchase_cpp::latest_of(*stock, code, "P"))
             found = "P";
         else if (lastpurchase_cpp::latest_of(*stock, code, "I"))
             found = "I";
-        if (found) bhno = tables::field_text(*stock, STOCK::Fld::STBHNO());
+        if (found) bhno = tables::field_text(*stock, names::STOCK::Fld::STBHNO());
     }
 
     if (found) {
@@ -135,36 +136,38 @@ Value LastPurchases::detail(const Value& product_code, const Value& batch_no, co
             header_opened = true;
             header = lastpurchase_cpp::lookup_table(
                 *found == 'P' ? names::tables_kn_documents::cls::PIHDR() : names::tables_kn_documents::cls::TIHDR(),
-                *found == 'P' ? PIHDR::Tag::PI_NO() : TIHDR::Tag::TI_NO());
+                *found == 'P' ? names::PIHDR::Tag::PI_NO() : names::TIHDR::Tag::TI_NO());
         }
         Value pm(rt::create(names::tables_kn_documents::cls::PMINFO()));
         double header_discount = 0;
         if (header) {
-            header->seek(Value(tables::field_text(*stock, STOCK::Fld::STSERIES()) +
-                               tables::six_digits(stock->get(STOCK::Fld::STSEQNO()))),
+            header->seek(Value(tables::field_text(*stock, names::STOCK::Fld::STSERIES()) +
+                               tables::six_digits(stock->get(names::STOCK::Fld::STSEQNO()))),
                          false);
-            pm = lastpurchase_cpp::purchase_type(purmas, header->get(PINVHDRSERVER::Fld::PIPMNAME()));
-            header_discount = tables::num(header->get(PINVHDRSERVER::Fld::PIDISCOUNT()));
-            f.entry = (*found == 'I' ? "I-" : "") + tables::six_digits(header->get(PINVHDRSERVER::Fld::PISEQNO()));
-            f.date = header->get(PINVHDRSERVER::Fld::PIDATE());
-            f.supplier = tables::field_text(*header, PINVHDRSERVER::Fld::PISPCD());
+            pm = lastpurchase_cpp::purchase_type(purmas, header->get(names::PINVHDRSERVER::Fld::PIPMNAME()));
+            header_discount = tables::num(header->get(names::PINVHDRSERVER::Fld::PIDISCOUNT()));
+            f.entry =
+                (*found == 'I' ? "I-" : "") + tables::six_digits(header->get(names::PINVHDRSERVER::Fld::PISEQNO()));
+            f.date = header->get(names::PINVHDRSERVER::Fld::PIDATE());
+            f.supplier = tables::field_text(*header, names::PINVHDRSERVER::Fld::PISPCD());
         }
         const std::vector<Value> a{Value(taxes),
                                    Value(stock),
                                    Value(product),
                                    Value(batches),
                                    pm,
-                                   stock->get(STOCK::Fld::STPDCODE()),
-                                   stock->get(STOCK::Fld::STBHNO()),
+                                   stock->get(names::STOCK::Fld::STPDCODE()),
+                                   stock->get(names::STOCK::Fld::STBHNO()),
                                    Value(0),
                                    Value(header_discount),
                                    Value(true)};
         f.margin = CALCBHMARGIN(rt::Args(a));
-        f.charged = tables::num(rt::access(Value(stock), STOCK::Msg::STCHARGEDQTY()));
-        f.free = tables::num(stock->get(STOCK::Fld::STFREEQTY())) + tables::num(stock->get(STOCK::Fld::STREPLQTY()));
-        f.box = tables::at_least_one(stock->get(STOCK::Fld::STBOXSIZE()));
-        f.rate = tables::num(stock->get(STOCK::Fld::STRATE()));
-        f.disc = tables::num(stock->get(STOCK::Fld::STDISCOUNT()));
+        f.charged = tables::num(rt::access(Value(stock), names::STOCK::Msg::STCHARGEDQTY()));
+        f.free = tables::num(stock->get(names::STOCK::Fld::STFREEQTY())) +
+                 tables::num(stock->get(names::STOCK::Fld::STREPLQTY()));
+        f.box = tables::at_least_one(stock->get(names::STOCK::Fld::STBOXSIZE()));
+        f.rate = tables::num(stock->get(names::STOCK::Fld::STRATE()));
+        f.disc = tables::num(stock->get(names::STOCK::Fld::STDISCOUNT()));
         f.disc_type = GETDISCTYPE(Value(stock));
         f.sdisc = GETSCHDISC(Value(stock));
         f.sdisc_type = GETSDISCTYPE(Value(stock));
@@ -174,26 +177,27 @@ Value LastPurchases::detail(const Value& product_code, const Value& batch_no, co
         Value pm(rt::create(names::tables_kn_documents::cls::PMINFO()));
         if (!groups_opened_) {
             groups_opened_ = true;
-            groups_ = lastpurchase_cpp::lookup_table(names::tables_common::cls::GROUP(), GROUP::Tag::GP_CD());
+            groups_ = lastpurchase_cpp::lookup_table(names::tables_common::cls::GROUP(), names::GROUP::Tag::GP_CD());
         }
         if (const rt::Ref<DBFSERVER>& group = groups_) {
-            group->seek(product ? product->get(PRODUCT::Fld::PDGPCODE()) : Value(""), false);
-            pm = lastpurchase_cpp::purchase_type(purmas, group->get(GROUP::Fld::GPPMNAME()));
+            group->seek(product ? product->get(names::PRODUCT::Fld::PDGPCODE()) : Value(""), false);
+            pm = lastpurchase_cpp::purchase_type(purmas, group->get(names::GROUP::Fld::GPPMNAME()));
         }
         batches->seek(Value(code + tables::batch_key("", Value(bhno))), false);
         f.entry = "Op.Bal";
         f.supplier = std::string(7, ' ');
-        f.date = batches->get(BATCH::Fld::BHSTOCKDT());
-        f.charged =
-            tables::num(batches->get(BATCH::Fld::BHOPQTY())) - tables::num(batches->get(BATCH::Fld::BHOPFRQTY()));
-        f.free = tables::num(batches->get(BATCH::Fld::BHOPFRQTY()));
-        f.box = tables::at_least_one(batches->get(BATCH::Fld::BHBOXSIZE()));
-        f.rate = tables::num(batches->get(BATCH::Fld::BHPPRICE()));
-        if (taxes) taxes->seek(batches->get(BATCH::Fld::BHPTXSEQNO()), false);
-        const std::vector<Value> a{Value(taxes),   Value(),  Value(product),
-                                   Value(batches), pm,       Value(code),
-                                   Value(bhno),    Value(0), product ? product->get(PRODUCT::Fld::PDPDISC()) : Value(0),
-                                   Value(false)};
+        f.date = batches->get(names::BATCH::Fld::BHSTOCKDT());
+        f.charged = tables::num(batches->get(names::BATCH::Fld::BHOPQTY())) -
+                    tables::num(batches->get(names::BATCH::Fld::BHOPFRQTY()));
+        f.free = tables::num(batches->get(names::BATCH::Fld::BHOPFRQTY()));
+        f.box = tables::at_least_one(batches->get(names::BATCH::Fld::BHBOXSIZE()));
+        f.rate = tables::num(batches->get(names::BATCH::Fld::BHPPRICE()));
+        if (taxes) taxes->seek(batches->get(names::BATCH::Fld::BHPTXSEQNO()), false);
+        const std::vector<Value> a{
+            Value(taxes),   Value(),  Value(product),
+            Value(batches), pm,       Value(code),
+            Value(bhno),    Value(0), product ? product->get(names::PRODUCT::Fld::PDPDISC()) : Value(0),
+            Value(false)};
         f.margin = CALCBHMARGIN(rt::Args(a));
     }
 
@@ -205,7 +209,7 @@ Value LastPurchases::detail(const Value& product_code, const Value& batch_no, co
             "Entry No. : " + f.entry + nl + "Entry Dt. : " + date + nl + "Supplier  : " + f.supplier + "-" +
             ACCOUNTNAME(Value(f.supplier)) + nl + "Quantity  : " + fixed(f.charged, 10, 1) + "-" +
             fixed(f.free, 10, 1) + nl + "Rate      : " + fixed(per_unit, 10, 2) + nl +
-            tables::sys_text(SYSCONSTCLASS::Msg::BTNAME()) + ": " + rt::alltrim(bhno) + nl +
+            tables::sys_text(names::SYSCONSTCLASS::Msg::BTNAME()) + ": " + rt::alltrim(bhno) + nl +
             "Discount  : " + fixed(f.disc, 10, 2) + f.disc_type + nl + "Sch.Disc. : " + fixed(f.sdisc, 10, 2) +
             f.sdisc_type + nl + "Lot Disc. : " + fixed(f.lot, 10, 2) + nl + "____________________" + nl +
             "Margin    : " + fixed(f.margin, 10, 4);

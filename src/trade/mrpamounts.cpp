@@ -16,6 +16,7 @@
 #include "tables/kit/linevalues.h"
 #include "tables/kit/values.h"
 #include "trade/discounts.h"
+#include "trade/taxline.h"
 #include "trade/taxline.names.h"
 
 using rt::Value;
@@ -49,7 +50,9 @@ core::TableOf<BATCH>* seek_batch(const Value& batches, const Value& code, const 
 }
 
 double batch_unit_mrp(core::TableOf<BATCH>* b) {
-    return b ? tables::num(b->get(BATCH::Fld::BHMRP())) / tables::at_least_one(b->get(BATCH::Fld::BHBOXSIZE())) : 0;
+    return b ? tables::num(b->get(names::BATCH::Fld::BHMRP())) /
+                   tables::at_least_one(b->get(names::BATCH::Fld::BHBOXSIZE()))
+             : 0;
 }
 
 // I.C. base (on = TXABTONMRP, free = TXICFQFLAG) or MRP-taxable value (on =
@@ -71,14 +74,14 @@ double mrp_value(rt::Args a, rt::Symbol on, rt::Symbol with_free_flag, size_t si
     bool lti = false;
     if (a[10].is_nil()) {
         core::TableOf<BATCH>* b = seek_batch(a[1], a[6], a[7]);
-        lti = b && rt::is_true(b->get(BATCH::Fld::BHLTI()));
+        lti = b && rt::is_true(b->get(names::BATCH::Fld::BHLTI()));
     } else {
         lti = rt::is_true(a[10]);
     }
     // The batch was sought by the look-ups; the tax type row is read again.
     tax = tables::table_of(a[0]);
-    if (abate && (lti || tax_flag(tax, TAXTYPE::Fld::TXLTEFLAG())))
-        unit_mrp -= unit_mrp * tax_number(tax, TAXTYPE::Fld::TXABATERT()) / 100;
+    if (abate && (lti || tax_flag(tax, names::TAXTYPE::Fld::TXLTEFLAG())))
+        unit_mrp -= unit_mrp * tax_number(tax, names::TAXTYPE::Fld::TXABATERT()) / 100;
     const double sign = number_or(a[sign_pos], 1);
     if (free_part && with_free) *free_part = round2(sign * free * unit_mrp);
     return round2(sign * taxable_qty * unit_mrp);
@@ -114,15 +117,16 @@ NoteLine note_line(rt::Args a, double rate_sign) {
         n.flag = Value(false);
         return n;
     }
-    if (tables::trimmed(*batches, BATCH::Fld::BHPDCODE()) == code &&
-        rt::rtrim(rt::string_or_empty(batches->get(BATCH::Fld::BHNO()))) == rt::rtrim(rt::string_or_empty(a[11]))) {
-        n.flag = Value(rt::is_true(batches->get(BATCH::Fld::BHLTI())));
+    if (tables::trimmed(*batches, names::BATCH::Fld::BHPDCODE()) == code &&
+        rt::rtrim(rt::string_or_empty(batches->get(names::BATCH::Fld::BHNO()))) ==
+            rt::rtrim(rt::string_or_empty(a[11]))) {
+        n.flag = Value(rt::is_true(batches->get(names::BATCH::Fld::BHLTI())));
         n.unit_mrp = batch_unit_mrp(batches);
         return n;
     }
     batches->seek(a[10], true);
-    n.flag = Value(!batches->eof() && tables::trimmed(*batches, BATCH::Fld::BHPDCODE()) == code &&
-                   rt::is_true(batches->get(BATCH::Fld::BHLTI())));
+    n.flag = Value(!batches->eof() && tables::trimmed(*batches, names::BATCH::Fld::BHPDCODE()) == code &&
+                   rt::is_true(batches->get(names::BATCH::Fld::BHLTI())));
     return n;
 }
 
@@ -142,20 +146,21 @@ IcSettings GETABTRT(const Value& taxes, const Value& code) {
     IcSettings s;
     core::TableOf<TAXTYPE>* t = seek_tax(taxes, code);
     if (!t) return s;
-    s.flag = t->get(TAXTYPE::Fld::TXABTFLAG());
-    s.rate = tables::num(t->get(TAXTYPE::Fld::TXABTRATE()));
-    s.on_mrp = rt::is_true(t->get(TAXTYPE::Fld::TXABTONMRP()));
+    s.flag = t->get(names::TAXTYPE::Fld::TXABTFLAG());
+    s.rate = tables::num(t->get(names::TAXTYPE::Fld::TXABTRATE()));
+    s.on_mrp = rt::is_true(t->get(names::TAXTYPE::Fld::TXABTONMRP()));
     return s;
 }
 
 double GETABTTAXABLE(rt::Args a, double* free_part) {
-    return mrp_value(a, KNTAXSYSITEM::Msg::TXABTONMRP(), KNTAXSYSITEM::Msg::TXICFQFLAG(), 13, free_part);
+    return mrp_value(a, names::KNTAXSYSITEM::Msg::TXABTONMRP(), names::KNTAXSYSITEM::Msg::TXICFQFLAG(), 13, free_part);
 }
 
 double GETMRPTAXABLE(rt::Args a, double* free_part) {
-    double value = mrp_value(a, KNTAXSYSITEM::Msg::TXMRPFLAG(), KNTAXSYSITEM::Msg::TXFQTYFLAG(), 14, free_part);
+    double value =
+        mrp_value(a, names::KNTAXSYSITEM::Msg::TXMRPFLAG(), names::KNTAXSYSITEM::Msg::TXFQTYFLAG(), 14, free_part);
     core::TableOf<TAXTYPE>* tax = tables::table_of(a[0]);
-    if (tax_flag(tax, TAXTYPE::Fld::TXMRPFLAG()) && tax_flag(tax, TAXTYPE::Fld::TXMRPINCIC()))
+    if (tax_flag(tax, names::TAXTYPE::Fld::TXMRPFLAG()) && tax_flag(tax, names::TAXTYPE::Fld::TXMRPINCIC()))
         value += tables::num(a[13]);
     return value;
 }
@@ -163,7 +168,7 @@ double GETMRPTAXABLE(rt::Args a, double* free_part) {
 double GETPROMOAMT(rt::Args a) {
     const double sign = number_or(a[12], 1);
     core::TableOf<TAXTYPE>* tax = seek_tax(a[0], a[5]);
-    const double rate = tax_number(tax, TAXTYPE::Fld::TXPROMORT()), free = tables::num(a[3]);
+    const double rate = tax_number(tax, names::TAXTYPE::Fld::TXPROMORT()), free = tables::num(a[3]);
     if (rate == 0 || free == 0) return 0;
     double unit_mrp = tables::num(a[9]);
     if (unit_mrp == 0) unit_mrp = batch_unit_mrp(seek_batch(a[1], a[6], a[7]));

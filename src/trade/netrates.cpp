@@ -46,7 +46,7 @@ double up_to_hundredth(double v) {
 }
 
 int32_t first_of_working_month() {
-    const Value today = core::setting(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::CURRENTDATE());
+    const Value today = core::setting(GOGLOBALCONST, names::GLOBALCONSTCLASS::Msg::CURRENTDATE());
     const int32_t day = today.is_date() ? today.date_value() : 0;
     const rt::Ymd d = rt::day_to_ymd(day);
     return day == 0 ? 0 : rt::ymd_to_day(d.year, d.month, 1);
@@ -61,14 +61,14 @@ double unit_tax(rt::Args a) {
     for (size_t i = 2; i <= 16; ++i) line.add(a[i]);
     line.add(a[19]);
     line.add(a[20]);
-    rt::send(system, TAXSYSTEM::Msg::PCALCITVALUE(), {a[0], a[1], Value(1), Value(line)});
-    rt::send(system, TAXSYSTEM::Msg::PCALCAMT(), {});
-    const Value item = rt::access(system, KNTAXSYSTEM::Msg::CURITEM());
+    rt::send(system, names::TAXSYSTEM::Msg::PCALCITVALUE(), {a[0], a[1], Value(1), Value(line)});
+    rt::send(system, names::TAXSYSTEM::Msg::PCALCAMT(), {});
+    const Value item = rt::access(system, names::KNTAXSYSTEM::Msg::CURITEM());
     double tax = 0;
     if (item.is_object())
-        tax = tables::num(rt::access(item, SITAXSYSITEM::Msg::TAXVAL())) +
-              tables::num(rt::access(item, SITAXSYSITEM::Msg::SCVAL())) +
-              tables::num(rt::access(item, TAXSYSITEM::Msg::ABTVAL()));
+        tax = tables::num(rt::access(item, names::SITAXSYSITEM::Msg::TAXVAL())) +
+              tables::num(rt::access(item, names::SITAXSYSITEM::Msg::SCVAL())) +
+              tables::num(rt::access(item, names::TAXSYSITEM::Msg::ABTVAL()));
     if (auto* s = dynamic_cast<TAXSYSTEM*>(system.object_value())) s->release();
     return tax;
 }
@@ -98,16 +98,18 @@ double CALCBHNETRT(rt::Args a) {
     auto text = [&](const rt::Symbol& f) {
         return taxes ? rt::alltrim(rt::string_or_empty(taxes->get(f))) : std::string();
     };
-    const bool vat = taxes && rt::is_true(taxes->get(TAXTYPE::Fld::TXVATFLAG()));
-    const std::string posting = text(TAXTYPE::Fld::TXPOSTAC());
+    const bool vat = taxes && rt::is_true(taxes->get(names::TAXTYPE::Fld::TXVATFLAG()));
+    const std::string posting = text(names::TAXTYPE::Fld::TXPOSTAC());
     auto with_purchase = [&](const rt::Symbol& account) {
         const std::string ac = text(account);
         return ac.empty() || ac == posting;
     };
 
     double cost = amount;
-    if (!(num(TAXTYPE::Fld::TXABTRATE()) > 0 && with_purchase(TAXTYPE::Fld::TXABTAC()) && !vat)) cost -= out.ic;
-    if (num(TAXTYPE::Fld::TXRSTRATE()) > 0 && with_purchase(TAXTYPE::Fld::TXTAXAC()) && !vat && rt::is_true(a[20]))
+    if (!(num(names::TAXTYPE::Fld::TXABTRATE()) > 0 && with_purchase(names::TAXTYPE::Fld::TXABTAC()) && !vat))
+        cost -= out.ic;
+    if (num(names::TAXTYPE::Fld::TXRSTRATE()) > 0 && with_purchase(names::TAXTYPE::Fld::TXTAXAC()) && !vat &&
+        rt::is_true(a[20]))
         cost += tax_total;
     const double net = cost + out.tpr - out.header;
 
@@ -118,8 +120,8 @@ double CALCBHNETRT(rt::Args a) {
     if (rt::is_true(a[21])) return per(net * box, qty > 0 ? qty - decpart(free) : 0);
     const double divisor = qty + std::trunc(free);
     double rate = per(net * box, divisor);
-    const bool free_tax = taxes && rt::is_true(taxes->get(TAXTYPE::Fld::TXFQTYFLAG())) &&
-                          rt::is_true(taxes->get(TAXTYPE::Fld::TXMRPFLAG()));
+    const bool free_tax = taxes && rt::is_true(taxes->get(names::TAXTYPE::Fld::TXFQTYFLAG())) &&
+                          rt::is_true(taxes->get(names::TAXTYPE::Fld::TXMRPFLAG()));
     if (qty == 0 && free > 0 && free_tax) rate = round2(rate + per(tax_total, divisor));
     return rate;
 }
@@ -128,9 +130,8 @@ double GETBHNETRT(rt::Args a) {
     const Value factor = a[15].is_nil() ? Value(1) : a[15];
     const double box = a[10].is_nil() ? 1 : std::max(tables::num(a[10]), 1.0);
     const Value pminfo = a[13];
-    const bool td_whole =
-        pminfo.is_object() &&
-        rt::alltrim(rt::string_or_empty(rt::access(pminfo, PMINFO::Msg::MTDFLAG()))) == "A";
+    const bool td_whole = pminfo.is_object() &&
+                          rt::alltrim(rt::string_or_empty(rt::access(pminfo, names::PMINFO::Msg::MTDFLAG()))) == "A";
     const double price = tables::num(a[5]) / box;
     const double tpr = tables::num(a[8]) / box;
     const double excise = td_whole ? tables::num(a[6]) : tables::num(a[6]) / box;
@@ -197,7 +198,7 @@ double CALC_SNETRATE(rt::Args a) {
     double R = tables::num(a[0]);
     const std::string flag = rt::string_or_empty(a[1]);
     const std::string tpr_type = rt::string_or_empty(a[4]);
-    if (tables::sys_flag(SYSCONSTCLASS::Msg::INCLUDETPR()) && !a[3].is_nil() && !tpr_type.empty() &&
+    if (tables::sys_flag(names::SYSCONSTCLASS::Msg::INCLUDETPR()) && !a[3].is_nil() && !tpr_type.empty() &&
         (tpr_type == "S" || tpr_type == "M" || tpr_type == "SM"))
         R += tables::num(a[3]);
     double D = flag == "E" ? round2(R + R * tables::num(a[2]) / 100) : R;
@@ -206,19 +207,20 @@ double CALC_SNETRATE(rt::Args a) {
     bool lte = false;
     if (taxes && !rt::alltrim(rt::string_or_empty(a[7])).empty()) {
         taxes->seek(a[7], false);
-        IP = tables::num(taxes->get(TAXTYPE::Fld::TXINCL()));
-        lte = rt::is_true(taxes->get(TAXTYPE::Fld::TXINCLLTE()));
+        IP = tables::num(taxes->get(names::TAXTYPE::Fld::TXINCL()));
+        lte = rt::is_true(taxes->get(names::TAXTYPE::Fld::TXINCLLTE()));
     }
-    const bool vat_incl = taxes && rt::is_true(taxes->get(TAXTYPE::Fld::TXVATINCL()));
+    const bool vat_incl = taxes && rt::is_true(taxes->get(names::TAXTYPE::Fld::TXVATINCL()));
     if ((IP != 0 || vat_incl) && (flag == "I" || lte)) {
-        const double B = taxes && rt::is_true(taxes->get(TAXTYPE::Fld::TXMRPFLAG())) ? tables::num(a[8]) : D;
+        const double B = taxes && rt::is_true(taxes->get(names::TAXTYPE::Fld::TXMRPFLAG())) ? tables::num(a[8]) : D;
         if (!vat_incl) {
             const double V = netrates_cpp::up_to_hundredth(round_to(B * IP / 100, 4));
             D = round2(D - V);
         }
         return D;
     }
-    if (tables::sys_flag(SYSCONSTCLASS::Msg::COMPOSITION()) && tables::sys_flag(SYSCONSTCLASS::Msg::INCLUDEVAT()))
+    if (tables::sys_flag(names::SYSCONSTCLASS::Msg::COMPOSITION()) &&
+        tables::sys_flag(names::SYSCONSTCLASS::Msg::INCLUDEVAT()))
         D = round2(D + tables::num(a[5]));
     return D;
 }
@@ -229,13 +231,13 @@ double CALCPURCHRATE(const Value& taxes_v, double purchase_rate, double trade_ra
     core::TableOf<TAXTYPE>* taxes = tables::table_of(taxes_v);
     if (!taxes) return purchase_rate;
     taxes->seek(code, false);
-    const double incl = tables::num(taxes->get(TAXTYPE::Fld::TXINCL()));
-    if (rt::string_or_empty(taxes->get(TAXTYPE::Fld::TXFLAG())) == "P" && incl > 0) {
+    const double incl = tables::num(taxes->get(names::TAXTYPE::Fld::TXINCL()));
+    if (rt::string_or_empty(taxes->get(names::TAXTYPE::Fld::TXFLAG())) == "P" && incl > 0) {
         double B = trade_rate;
-        if (rt::is_true(taxes->get(TAXTYPE::Fld::TXMRPFLAG()))) {
+        if (rt::is_true(taxes->get(names::TAXTYPE::Fld::TXMRPFLAG()))) {
             B = mrp;
-            if (rt::string_or_empty(flag) == "I" || rt::is_true(taxes->get(TAXTYPE::Fld::TXLTEFLAG())))
-                B = mrp - mrp * tables::num(taxes->get(TAXTYPE::Fld::TXABATERT())) / 100;
+            if (rt::string_or_empty(flag) == "I" || rt::is_true(taxes->get(names::TAXTYPE::Fld::TXLTEFLAG())))
+                B = mrp - mrp * tables::num(taxes->get(names::TAXTYPE::Fld::TXABATERT())) / 100;
         }
         purchase_rate = trade_rate + B * incl / 100;
     }
@@ -244,7 +246,7 @@ double CALCPURCHRATE(const Value& taxes_v, double purchase_rate, double trade_ra
 
 double CALCSALERATE(rt::Args a) {
     double result = tables::num(a[24]);
-    const std::string basis = tables::sys_text(SYSCONSTCLASS::Msg::SALRTBASIS());
+    const std::string basis = tables::sys_text(names::SYSCONSTCLASS::Msg::SALRTBASIS());
     const double P6 = tables::num(a[5]);
     const double mrp = tables::num(a[15]), tpr = tables::num(a[18]);
     if ((basis == "MAT" || basis == "PAT") && P6 != 0) {
@@ -267,10 +269,10 @@ double CALCSALERATE(rt::Args a) {
 
 bool ISNEAREXPBH(const Value& expiry, const Value& as_on_v, const Value& reference) {
     const int32_t as_on = as_on_v.is_nil() ? netrates_cpp::first_of_working_month() : rt::date_or_zero(as_on_v);
-    if (!tables::sys_flag(SYSCONSTCLASS::Msg::USEEXPIRY())) return false;
+    if (!tables::sys_flag(names::SYSCONSTCLASS::Msg::USEEXPIRY())) return false;
     const int32_t exp = rt::date_or_zero(expiry);
     if (exp == 0) return false;
-    const int limit = tables::sys_int(SYSCONSTCLASS::Msg::EXPLIMIT(), 0);
+    const int limit = tables::sys_int(names::SYSCONSTCLASS::Msg::EXPLIMIT(), 0);
     if (exp > as_on + limit) return false;
     const int32_t ref = rt::date_or_zero(reference);
     if (ref == 0) return true;
@@ -280,7 +282,7 @@ bool ISNEAREXPBH(const Value& expiry, const Value& as_on_v, const Value& referen
 bool ISCEXPIREDBH(const Value& expiry, const Value& as_on_v) {
     const int32_t as_on = as_on_v.is_nil() ? netrates_cpp::first_of_working_month() : rt::date_or_zero(as_on_v);
     const int32_t exp = rt::date_or_zero(expiry);
-    return tables::sys_flag(SYSCONSTCLASS::Msg::USEEXPIRY()) && exp != 0 && exp <= as_on;
+    return tables::sys_flag(names::SYSCONSTCLASS::Msg::USEEXPIRY()) && exp != 0 && exp <= as_on;
 }
 
 double stock_line_net_rate(C_STOCK& stock, const rt::Value& taxes, const rt::Value& batches) {

@@ -45,7 +45,7 @@ double number_or(const Value& v, double dflt) {
 }
 
 double epsilon() {
-    const Value v = core::setting(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::EPSILON());
+    const Value v = core::setting(GOGLOBALCONST, names::GLOBALCONSTCLASS::Msg::EPSILON());
     return v.is_number() ? v.number_value() : 0.01;
 }
 
@@ -74,9 +74,9 @@ double PCALCAMT(rt::Args a, PurchaseLineAmounts* result, PurchaseTaxFields* fiel
     const double rate = std::fabs(tables::num(a[5]));
     const double p7 = tables::num(a[6]), td = tables::num(a[7]), sd = tables::num(a[9]);
     const Value& pm = a[32];
-    const std::string td_flag = purchase_cpp::purchase_flag(pm, PMINFO::Msg::MTDFLAG());
-    const std::string ex_flag = purchase_cpp::purchase_flag(pm, PMINFO::Msg::MEXFLAG());
-    const bool tpr_applies = pm.is_object() && rt::is_true(rt::access(pm, PMINFO::Msg::MTPFLAG()));
+    const std::string td_flag = purchase_cpp::purchase_flag(pm, names::PMINFO::Msg::MTDFLAG());
+    const std::string ex_flag = purchase_cpp::purchase_flag(pm, names::PMINFO::Msg::MEXFLAG());
+    const bool tpr_applies = pm.is_object() && rt::is_true(rt::access(pm, names::PMINFO::Msg::MTPFLAG()));
 
     DBFSERVER* taxes = tables::table_of(taxes_v);
     dbf::WorkArea* const area = taxes ? taxes->area() : nullptr;
@@ -88,10 +88,11 @@ double PCALCAMT(rt::Args a, PurchaseLineAmounts* result, PurchaseTaxFields* fiel
     if (taxes && !same_row) taxes->seek(code, false);
     // The tax type's fields, in the order of PurchaseTaxFields::pos.
     static const rt::Symbol kFields[13] = {
-        TAXTYPE::Fld::TXABTONMRP(), TAXTYPE::Fld::TXICFQFLAG(), TAXTYPE::Fld::TXFQTYFLAG(), TAXTYPE::Fld::TXMRPFLAG(),
-        TAXTYPE::Fld::TXFQGVFLAG(), TAXTYPE::Fld::TXBEFOREDS(), TAXTYPE::Fld::TXABTFLAG(),  TAXTYPE::Fld::TXABTRATE(),
-        TAXTYPE::Fld::TXRSTRATE(),  TAXTYPE::Fld::TXSCHRG(),    TAXTYPE::Fld::TXADSCHRG(),  TAXTYPE::Fld::TXSCON(),
-        TAXTYPE::Fld::TXADSCON()};
+        names::TAXTYPE::Fld::TXABTONMRP(), names::TAXTYPE::Fld::TXICFQFLAG(), names::TAXTYPE::Fld::TXFQTYFLAG(),
+        names::TAXTYPE::Fld::TXMRPFLAG(),  names::TAXTYPE::Fld::TXFQGVFLAG(), names::TAXTYPE::Fld::TXBEFOREDS(),
+        names::TAXTYPE::Fld::TXABTFLAG(),  names::TAXTYPE::Fld::TXABTRATE(),  names::TAXTYPE::Fld::TXRSTRATE(),
+        names::TAXTYPE::Fld::TXSCHRG(),    names::TAXTYPE::Fld::TXADSCHRG(),  names::TAXTYPE::Fld::TXSCON(),
+        names::TAXTYPE::Fld::TXADSCON()};
     // By place when the places were found for this table's work area (as
     // get() reads a field: its place, then the work area's value there).
     const bool by_place = fields && area;
@@ -304,7 +305,7 @@ void PITAXSYSTEM::build(const Value& taxes_value, const Value& only_code, Value*
     ATAXTYPE = rt::Array();
     core::TableOf<TAXTYPE>* taxes = tables::table_of(taxes_value);
     const std::string only = rt::alltrim(rt::string_or_empty(only_code));
-    const std::string other_ac = rt::rtrim(tables::sys_text(SYSCONSTCLASS::Msg::OTH_AC()));
+    const std::string other_ac = rt::rtrim(tables::sys_text(names::SYSCONSTCLASS::Msg::OTH_AC()));
     if (taxes) {
         if (only.empty())
             taxes->go_top();
@@ -312,11 +313,11 @@ void PITAXSYSTEM::build(const Value& taxes_value, const Value& only_code, Value*
             taxes->seek(Value(only), false);
     }
     while (taxes && !taxes->eof()) {
-        const std::string code = tables::field_text(*taxes, TAXTYPE::Fld::TXSEQNO());
+        const std::string code = tables::field_text(*taxes, names::TAXTYPE::Fld::TXSEQNO());
         if (!only.empty() && rt::alltrim(code) != only) break;
-        if (tables::field_text(*taxes, TAXTYPE::Fld::TXFLAG()) == "P") {
+        if (tables::field_text(*taxes, names::TAXTYPE::Fld::TXFLAG()) == "P") {
             ATAXTYPE.add(Value(rt::create(names::trade::cls::PITAXSYSITEM(), {taxes_value, Value(code), Value("P")})));
-            const std::string post = rt::rtrim(tables::field_text(*taxes, TAXTYPE::Fld::TXPOSTAC()));
+            const std::string post = rt::rtrim(tables::field_text(*taxes, names::TAXTYPE::Fld::TXPOSTAC()));
             if (other_code && !other_ac.empty() && post == other_ac) *other_code = Value(code);
         }
         taxes->skip(1);

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "tables/common/purchaseline.h"
+#include "trade/purchase.names.h"
 #include "trade/taxline.h"
 
 namespace trade {

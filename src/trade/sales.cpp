@@ -32,7 +32,7 @@ void add(double& to, double v) { to = round2(to + v); }
 std::string_view text_of(const Value& v) { return v.is_string() ? v.string_value() : std::string_view(); }
 
 double setting_epsilon() {
-    const Value v = core::setting(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::EPSILON());
+    const Value v = core::setting(GOGLOBALCONST, names::GLOBALCONSTCLASS::Msg::EPSILON());
     return v.is_number() ? v.number_value() : 0.01;
 }
 
@@ -74,8 +74,8 @@ double SITAXSYSITEM::STAXABLEOFFREE() const {
 }
 
 double SITAXSYSITEM::POSTAMT() const {
-    const bool discount_posted = !rt::alltrim(tables::sys_text(SYSCONSTCLASS::Msg::DISC_AC())).empty();
-    const bool only_taxed_net = tables::sys_int(SYSCONSTCLASS::Msg::ONLYTPDISC(), 0) == 1 && TAXVAL != 0;
+    const bool discount_posted = !rt::alltrim(tables::sys_text(names::SYSCONSTCLASS::Msg::DISC_AC())).empty();
+    const bool only_taxed_net = tables::sys_int(names::SYSCONSTCLASS::Msg::ONLYTPDISC(), 0) == 1 && TAXVAL != 0;
     if (discount_posted && !only_taxed_net)
         return TXBEFOREDS ? round2((WODISCVAL - CDVAL) - CDDISC) : round2(WODISCVAL - CDVAL);
     return DISTDISC;
@@ -128,7 +128,7 @@ void SITAXSYSTEM::build(const Value& taxes_value, const Value& only_code, Value*
     ATAXTYPE = rt::Array();
     core::TableOf<TAXTYPE>* taxes = tables::table_of(taxes_value);
     const std::string only = rt::alltrim(rt::string_or_empty(only_code));
-    const std::string other_ac = rt::rtrim(tables::sys_text(SYSCONSTCLASS::Msg::OTH_AC()));
+    const std::string other_ac = rt::rtrim(tables::sys_text(names::SYSCONSTCLASS::Msg::OTH_AC()));
     if (taxes) {
         if (only.empty())
             taxes->go_top();
@@ -136,23 +136,23 @@ void SITAXSYSTEM::build(const Value& taxes_value, const Value& only_code, Value*
             taxes->seek(Value(only), false);
     }
     for (; taxes && !taxes->eof(); taxes->skip(1)) {
-        const std::string code = tables::field_text(*taxes, TAXTYPE::Fld::TXSEQNO());
+        const std::string code = tables::field_text(*taxes, names::TAXTYPE::Fld::TXSEQNO());
         if (!only.empty() && rt::alltrim(code) != only) break;
-        if (tables::field_text(*taxes, TAXTYPE::Fld::TXFLAG()) != "S") continue;
-        if (tables::num(taxes->get(TAXTYPE::Fld::TXADSCHRG())) != 0 &&
-            tables::trimmed(*taxes, TAXTYPE::Fld::TXADSCHAC()).empty()) {
+        if (tables::field_text(*taxes, names::TAXTYPE::Fld::TXFLAG()) != "S") continue;
+        if (tables::num(taxes->get(names::TAXTYPE::Fld::TXADSCHRG())) != 0 &&
+            tables::trimmed(*taxes, names::TAXTYPE::Fld::TXADSCHAC()).empty()) {
             core::ui().error_box(GOMAINWINDOW, "Please Specify Correct Additional Surcharge A/c in TaxType " + code);
             ATAXTYPE = rt::Array();
             return;
         }
-        if (tables::num(taxes->get(TAXTYPE::Fld::TXSCHRG())) != 0 &&
-            tables::trimmed(*taxes, TAXTYPE::Fld::TXSCHAC()).empty()) {
+        if (tables::num(taxes->get(names::TAXTYPE::Fld::TXSCHRG())) != 0 &&
+            tables::trimmed(*taxes, names::TAXTYPE::Fld::TXSCHAC()).empty()) {
             core::ui().error_box(GOMAINWINDOW, "Please Specify Correct Surcharge A/c in TaxType " + code);
             ATAXTYPE = rt::Array();
             return;
         }
         ATAXTYPE.add(Value(rt::create(names::trade::cls::SITAXSYSITEM(), {taxes_value})));
-        const std::string post = rt::rtrim(tables::field_text(*taxes, TAXTYPE::Fld::TXPOSTAC()));
+        const std::string post = rt::rtrim(tables::field_text(*taxes, names::TAXTYPE::Fld::TXPOSTAC()));
         if (other_code && !other_ac.empty() && post == other_ac) *other_code = Value(code);
     }
     TAXITEMCOUNT = static_cast<uint32_t>(ATAXTYPE.size());

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "tables/kit/saleline.h"
+#include "trade/sales.names.h"
 #include "trade/taxline.h"
 
 class SITAXSYSITEM : public KNTAXSYSITEM {

@@ -129,8 +129,8 @@ double rate_setting(rt::Symbol name) {
 
 // The text with {1} and {2} replaced by the two rate texts.
 std::string with_rates(std::string text) {
-    const std::string t1 = TRAN(Value(rate_setting(GLOBALCONSTCLASS::Msg::TAXRATE4())), Value("99.99"));
-    const std::string t2 = TRAN(Value(rate_setting(GLOBALCONSTCLASS::Msg::TAXRATE12())), Value("99.99"));
+    const std::string t1 = TRAN(Value(rate_setting(names::GLOBALCONSTCLASS::Msg::TAXRATE4())), Value("99.99"));
+    const std::string t2 = TRAN(Value(rate_setting(names::GLOBALCONSTCLASS::Msg::TAXRATE12())), Value("99.99"));
     for (auto [mark, rate] : {std::pair<const char*, const std::string*>{"{1}", &t1}, {"{2}", &t2}}) {
         for (size_t at = text.find(mark); at != std::string::npos; at = text.find(mark)) text.replace(at, 3, *rate);
     }
@@ -140,9 +140,9 @@ std::string with_rates(std::string text) {
 double rate_of(Rate r) {
     switch (r) {
         case kRate4:
-            return rate_setting(GLOBALCONSTCLASS::Msg::TAXRATE4());
+            return rate_setting(names::GLOBALCONSTCLASS::Msg::TAXRATE4());
         case kRate12:
-            return rate_setting(GLOBALCONSTCLASS::Msg::TAXRATE12());
+            return rate_setting(names::GLOBALCONSTCLASS::Msg::TAXRATE12());
         case kCst2:
             return 2;
         case kCst3:
@@ -165,9 +165,9 @@ double GETREDUCEMRP(double rate) {
 
 void create_standard_tax_types(const std::function<bool(const std::string&)>& ticked, bool shown) {
     using namespace standardtaxes_cpp;
-    auto taxes = tables::open_checked(names::tables_common::cls::TAXTYPE(), TAXTYPE::Tag::TX_NO());
-    auto accounts = tables::open_checked(names::tables_accounts::cls::ACCOUNT(), ACCOUNT::Tag::AC_SR());
-    const Value tax_prompt = Value(tables::sys_text(SYSCONSTCLASS::Msg::TAXPRMPT()));
+    auto taxes = tables::open_checked(names::tables_common::cls::TAXTYPE(), names::TAXTYPE::Tag::TX_NO());
+    auto accounts = tables::open_checked(names::tables_accounts::cls::ACCOUNT(), names::ACCOUNT::Tag::AC_SR());
+    const Value tax_prompt = Value(tables::sys_text(names::SYSCONSTCLASS::Msg::TAXPRMPT()));
     const Value blank(std::string(7, ' '));
     if (taxes) {
         for (const TaxRow& r : kTaxRows) {
@@ -196,13 +196,13 @@ void create_standard_tax_types(const std::function<bool(const std::string&)>& ti
                                        Value(abatement),
                                        Value(false),
                                        Value(r.vat_incl)};
-            rt::send(Value(taxes), ACCOUNT::Msg::ADDONEREC(), rt::Args(a));
+            rt::send(Value(taxes), names::ACCOUNT::Msg::ADDONEREC(), rt::Args(a));
         }
     }
     if (accounts) {
         auto add = [&](const AccountRow& r) {
             const Value name(with_rates(r.name));
-            rt::send(Value(accounts), ACCOUNT::Msg::ADDONEREC(),
+            rt::send(Value(accounts), names::ACCOUNT::Msg::ADDONEREC(),
                      {name, r.print ? Value(with_rates(r.print)) : name, Value(r.code), Value(r.schedule)});
         };
         for (const char* box : kBoxes)
@@ -219,11 +219,11 @@ void create_standard_tax_types(const std::function<bool(const std::string&)>& ti
             rt::Symbol field;
             const char *sale, *purchase;
         };
-        const Claim claims[] = {{TAXTYPE::Fld::TXRPOSTAC(), "SRNTPCL", "PRNTPCL"},
-                                {TAXTYPE::Fld::TXEPOSTAC(), "SREXPCL", "PREXPCL"},
-                                {TAXTYPE::Fld::TXBPOSTAC(), "SRBRKCL", "PRBRKCL"}};
+        const Claim claims[] = {{names::TAXTYPE::Fld::TXRPOSTAC(), "SRNTPCL", "PRNTPCL"},
+                                {names::TAXTYPE::Fld::TXEPOSTAC(), "SREXPCL", "PREXPCL"},
+                                {names::TAXTYPE::Fld::TXBPOSTAC(), "SRBRKCL", "PRBRKCL"}};
         for (taxes->go_top(); !taxes->eof(); taxes->skip(1)) {
-            const bool sale = tables::field_text(*taxes, TAXTYPE::Fld::TXFLAG()) == "S";
+            const bool sale = tables::field_text(*taxes, names::TAXTYPE::Fld::TXFLAG()) == "S";
             bool locked = false;
             for (const Claim& c : claims) {
                 if (!tables::trimmed(*taxes, c.field).empty()) continue;

@@ -17,28 +17,41 @@
 #include "settings/knconst.names.h"
 #include "settings/names.cls.h"
 #include "settings/sysconst.names.h"
+#include "tables/common/batch.h"
 #include "tables/common/batch.names.h"
+#include "tables/common/category.h"
 #include "tables/common/category.names.h"
 #include "tables/common/names.cls.h"
+#include "tables/common/product.h"
 #include "tables/common/product.names.h"
+#include "tables/common/taxtype.h"
 #include "tables/common/taxtype.names.h"
 #include "tables/kit/byname.h"
 #include "tables/kit/selftable.h"
 #include "tables/kit/settings.h"
+#include "tables/kn-documents/invoice.h"
 #include "tables/kn-documents/invoice.names.h"
 #include "tables/kn-documents/names.cls.h"
+#include "tables/kn-documents/stockval.h"
 #include "tables/kn-documents/stockval.names.h"
 #include "tables/kn-documents/vinvhdr.names.h"
 #include "tables/kn-stock/names.cls.h"
+#include "tables/kn-stock/notes.h"
 #include "tables/kn-stock/notes.names.h"
+#include "tables/kn-stock/packing.h"
 #include "tables/kn-stock/packing.names.h"
+#include "tables/kn-stock/stock.h"
 #include "tables/kn-stock/stock.names.h"
+#include "tables/second-edition-sales/nac.h"
 #include "tables/second-edition-sales/nac.names.h"
 #include "tables/second-edition-sales/names.cls.h"
+#include "tables/second-edition-sales/proforma.h"
 #include "tables/second-edition-sales/proforma.names.h"
+#include "tables/second-edition-stock/challan.h"
 #include "tables/second-edition-stock/challan.names.h"
 #include "tables/second-edition-stock/cstock.names.h"
 #include "tables/second-edition-stock/names.cls.h"
+#include "tables/second-edition-stock/smallstock.h"
 #include "tables/second-edition-stock/smallstock.names.h"
 #include "trade/codeunit.h"
 #include "trade/names.fn.h"
@@ -88,10 +101,10 @@ void rename_in_lists(trade::CodeUnit& unit, const Value& new_code, const Value& 
     if (!inv) return;
     core::Walk walk(*inv);
     for (; walk.on(); walk.next()) {
-        const Value now = inv->get(VINVHDR::Fld::VIHTXSEQNO());
+        const Value now = inv->get(names::VINVHDR::Fld::VIHTXSEQNO());
         const std::string L = trade::code_list_with_new_code(rt::string_or_empty(now), rt::string_or_empty(old_code),
                                                              rt::string_or_empty(new_code));
-        if (L != rt::string_or_empty(now)) unit.log().stage(*inv, {{VINVHDR::Fld::VIHTXSEQNO(), Value(L)}});
+        if (L != rt::string_or_empty(now)) unit.log().stage(*inv, {{names::VINVHDR::Fld::VIHTXSEQNO(), Value(L)}});
     }
     if (walk.failed()) unit.walk_failed();
     unit.log().write_staged();
@@ -124,7 +137,7 @@ std::string code_list_with_new_code(const std::string& list, const std::string& 
 }
 
 bool UPDDBLINV(const Value& new_code, const Value& old_code) {
-    if (!tables::kn_flag(KNCONSTCLASS::Msg::DBLINVOPT())) return true;
+    if (!tables::kn_flag(names::KNCONSTCLASS::Msg::DBLINVOPT())) return true;
     CodeUnit unit(taxcodechange_cpp::kChangeTask);
     if (!unit.ready("The VAT invoice headers' tax codes")) return true;
     taxcodechange_cpp::rename_in_lists(unit, new_code, old_code);
@@ -161,25 +174,25 @@ void change_tax_code(const std::string& old_code, const std::string& new_code, b
     };
     const Step steps[] = {
         {"Changing TaxType In Format", &names::settings::cls::FORMAT, nullptr},
-        {"Changing TaxType In Product", &common::PRODUCT, &PRODUCT::Fld::PDSTXSEQNO},
-        {"Changing TaxType In Product", &common::PRODUCT, &PRODUCT::Fld::PDPTXSEQNO},
-        {"Changing TaxType In Batch", &common::BATCH, &BATCH::Fld::BHSTXSEQNO},
-        {"Changing TaxType In Batch", &common::BATCH, &BATCH::Fld::BHPTXSEQNO},
-        {"Changing TaxType In ExBatch", &common::EXBATCH, &BATCH::Fld::BHSTXSEQNO},
-        {"Changing TaxType In ExBatch", &common::EXBATCH, &BATCH::Fld::BHPTXSEQNO},
-        {"Changing TaxType In Whole Sale Invoice", &kn_documents::CMHDR, &INVHDRSERVER::Fld::SITXSEQNO},
-        {"Changing TaxType In Distribution Invoice", &kn_documents::SIHDR, &INVHDRSERVER::Fld::SITXSEQNO},
-        {"Changing TaxType In Third Type Invoice", &kn_documents::SI2HDR, &INVHDRSERVER::Fld::SITXSEQNO},
-        {"Changing TaxType In Transfer Out Invoice", &kn_documents::TOHDR, &INVHDRSERVER::Fld::SITXSEQNO},
-        {"Changing TaxType In Packing Slip", &kn_stock::PACKING, &PACKING::Fld::PKTXSEQNO},
-        {"Changing TaxType In Stock", &kn_stock::STOCK, &STOCK::Fld::STTXSEQNO},
-        {"Changing TaxType In Cr/Dr. Note", &kn_stock::CRDRDTL, &CRDRDTL::Fld::CDTXSEQNO},
-        {"Changing TaxType In Cr/Dr. Note", &kn_stock::CR2DTL, &CR2DTL::Fld::CDTXSEQNO},
-        {"Changing TaxType In Stock Valuation", &kn_documents::SVDTL2, &SVDTL2::Fld::SV2TXSEQNO},
+        {"Changing TaxType In Product", &common::PRODUCT, &names::PRODUCT::Fld::PDSTXSEQNO},
+        {"Changing TaxType In Product", &common::PRODUCT, &names::PRODUCT::Fld::PDPTXSEQNO},
+        {"Changing TaxType In Batch", &common::BATCH, &names::BATCH::Fld::BHSTXSEQNO},
+        {"Changing TaxType In Batch", &common::BATCH, &names::BATCH::Fld::BHPTXSEQNO},
+        {"Changing TaxType In ExBatch", &common::EXBATCH, &names::BATCH::Fld::BHSTXSEQNO},
+        {"Changing TaxType In ExBatch", &common::EXBATCH, &names::BATCH::Fld::BHPTXSEQNO},
+        {"Changing TaxType In Whole Sale Invoice", &kn_documents::CMHDR, &names::INVHDRSERVER::Fld::SITXSEQNO},
+        {"Changing TaxType In Distribution Invoice", &kn_documents::SIHDR, &names::INVHDRSERVER::Fld::SITXSEQNO},
+        {"Changing TaxType In Third Type Invoice", &kn_documents::SI2HDR, &names::INVHDRSERVER::Fld::SITXSEQNO},
+        {"Changing TaxType In Transfer Out Invoice", &kn_documents::TOHDR, &names::INVHDRSERVER::Fld::SITXSEQNO},
+        {"Changing TaxType In Packing Slip", &kn_stock::PACKING, &names::PACKING::Fld::PKTXSEQNO},
+        {"Changing TaxType In Stock", &kn_stock::STOCK, &names::STOCK::Fld::STTXSEQNO},
+        {"Changing TaxType In Cr/Dr. Note", &kn_stock::CRDRDTL, &names::CRDRDTL::Fld::CDTXSEQNO},
+        {"Changing TaxType In Cr/Dr. Note", &kn_stock::CR2DTL, &names::CR2DTL::Fld::CDTXSEQNO},
+        {"Changing TaxType In Stock Valuation", &kn_documents::SVDTL2, &names::SVDTL2::Fld::SV2TXSEQNO},
         {"Changing TaxType In VinVhdr ", nullptr, nullptr},
-        {"Changing TaxType In Tax ", &common::TAXTYPE, &TAXTYPE::Fld::TXCSTSEQNO},
-        {"Changing TaxType In Tax ", &common::TAXTYPE, &TAXTYPE::Fld::TXNTSEQNO},
-        {"Changing TaxType In Tax ", &common::TAXTYPE, &TAXTYPE::Fld::TXSEQNO},
+        {"Changing TaxType In Tax ", &common::TAXTYPE, &names::TAXTYPE::Fld::TXCSTSEQNO},
+        {"Changing TaxType In Tax ", &common::TAXTYPE, &names::TAXTYPE::Fld::TXNTSEQNO},
+        {"Changing TaxType In Tax ", &common::TAXTYPE, &names::TAXTYPE::Fld::TXSEQNO},
     };
     bool changed = false;
     core::ui().run_progress(
@@ -200,10 +213,10 @@ void change_tax_code(const std::string& old_code, const std::string& new_code, b
                         f->lib_setorder(Value(0));
                         core::Walk walk(*f);
                         for (; walk.on(); walk.next()) {
-                            const std::string line = rt::string_or_empty(f->get(FORMAT::Fld::FMTLINE()));
+                            const std::string line = rt::string_or_empty(f->get(names::FORMAT::Fld::FMTLINE()));
                             const std::string changed_line = format_line_with_new_code(line, old_code, new_code);
                             if (changed_line != line)
-                                unit.log().stage(*f, {{FORMAT::Fld::FMTLINE(), Value(changed_line)}});
+                                unit.log().stage(*f, {{names::FORMAT::Fld::FMTLINE(), Value(changed_line)}});
                         }
                         if (walk.failed()) unit.walk_failed();
                         f->lib_setorder(order);
@@ -211,7 +224,7 @@ void change_tax_code(const std::string& old_code, const std::string& new_code, b
                     continue;
                 }
                 if (!s.table) {
-                    if (tables::kn_flag(KNCONSTCLASS::Msg::DBLINVOPT()))
+                    if (tables::kn_flag(names::KNCONSTCLASS::Msg::DBLINVOPT()))
                         taxcodechange_cpp::rename_in_lists(unit, Value(new_code), Value(old_code));
                     continue;
                 }
@@ -224,15 +237,15 @@ void change_tax_code(const std::string& old_code, const std::string& new_code, b
         });
     if (!changed) return;
     // The settings follow once every table has.
-    if (tables::kn_text(KNCONSTCLASS::Msg::CONSTDBF()) != "WUCONST.DBF" && GOKNCONST.is_object()) {
-        rt::assign(GOKNCONST, KNCONSTCLASS::Msg::CONSTDBF(), Value("WUCONST.DBF"));
+    if (tables::kn_text(names::KNCONSTCLASS::Msg::CONSTDBF()) != "WUCONST.DBF" && GOKNCONST.is_object()) {
+        rt::assign(GOKNCONST, names::KNCONSTCLASS::Msg::CONSTDBF(), Value("WUCONST.DBF"));
         if (rt::is_function(names::trade::fn::RESKNCONST())) rt::call_function(names::trade::fn::RESKNCONST(), {});
     }
-    const std::string std_code = tables::sys_text(SYSCONSTCLASS::Msg::STD_TXTYPE());
+    const std::string std_code = tables::sys_text(names::SYSCONSTCLASS::Msg::STD_TXTYPE());
     if (sales && !rt::alltrim(std_code).empty() && rt::rtrim(std_code) == rt::rtrim(old_code))
-        rt::assign(GOSYSCONST, SYSCONSTCLASS::Msg::STD_TXTYPE(), Value(new_code));
-    const std::string list = taxcodechange_cpp::upper(tables::sys_text(SYSCONSTCLASS::Msg::VATINVTXSEQNO()));
-    rt::assign(GOSYSCONST, SYSCONSTCLASS::Msg::VATINVTXSEQNO(),
+        rt::assign(GOSYSCONST, names::SYSCONSTCLASS::Msg::STD_TXTYPE(), Value(new_code));
+    const std::string list = taxcodechange_cpp::upper(tables::sys_text(names::SYSCONSTCLASS::Msg::VATINVTXSEQNO()));
+    rt::assign(GOSYSCONST, names::SYSCONSTCLASS::Msg::VATINVTXSEQNO(),
                Value(taxcodechange_cpp::replace_all(
                    list, "/" + taxcodechange_cpp::upper(rt::padr(rt::substr(old_code, 1, 3), 3)) + "/",
                    "/" + taxcodechange_cpp::upper(rt::substr(new_code, 1, 3)) + "/")));
@@ -243,9 +256,10 @@ void change_tax_code_second(const std::string& old_code, const std::string& new_
                             const Value& form) {
     CodeUnit unit(taxcodechange_cpp::kChangeTask);
     if (!unit.ready("The tax code " + old_code)) return;
-    auto taxes = tables::open_checked(names::tables_common::cls::TAXTYPE(), TAXTYPE::Tag::TX_NO());
+    auto taxes = tables::open_checked(names::tables_common::cls::TAXTYPE(), names::TAXTYPE::Tag::TX_NO());
     if (taxes && taxes->seek(Value(rt::padr(old_code, 7)), false))
-        unit.log().stage(*taxes, {{TAXTYPE::Fld::TXCSTFLAG(), Value(between_states)}, {TAXTYPE::Fld::TXFORM(), form}});
+        unit.log().stage(
+            *taxes, {{names::TAXTYPE::Fld::TXCSTFLAG(), Value(between_states)}, {names::TAXTYPE::Fld::TXFORM(), form}});
     namespace common = names::tables_common::cls;
     namespace sales = names::tables_second_edition_sales::cls;
     namespace stock = names::tables_second_edition_stock::cls;
@@ -255,15 +269,19 @@ void change_tax_code_second(const std::string& old_code, const std::string& new_
         std::initializer_list<rt::NameConstant> fields;
     };
     const Step steps[] = {
-        {"Changing TaxType In Product", &common::PRODUCT, {&PRODUCT::Fld::PDSTXSEQNO, &PRODUCT::Fld::PDPTXSEQNO}},
-        {"Changing TaxType In Product Type", &common::CATMST, {&CATMST::Fld::TXSCD, &CATMST::Fld::TXPCD}},
-        {"Changing TaxType In Stock", &stock::C_STOCK, {&C_STOCK::Fld::TXCD}},
-        {"Changing TaxType In NAC", &sales::C_NCDTL, {&C_NCDTL::Fld::TXCD}},
-        {"Changing TaxType In Performa", &sales::PERDTL, {&PERDTL::Fld::TXCD}},
-        {"Changing TaxType In Purchase Challan", &stock::C_PKDTL, {&C_PKDTL::Fld::TXCD}},
-        {"Changing TaxType In Wholesale Challan", &names::tables_kn_stock::cls::PACKING, {&PACKING::Fld::PKTXSEQNO}},
-        {"Changing TaxType In Stock Valuation", &stock::C_SVDTL2, {&C_SVDTL2::Fld::TXCD}},
-        {"Changing TaxType In Tax Type Master", &common::TAXTYPE, {&TAXTYPE::Fld::TXSEQNO}},
+        {"Changing TaxType In Product",
+         &common::PRODUCT,
+         {&names::PRODUCT::Fld::PDSTXSEQNO, &names::PRODUCT::Fld::PDPTXSEQNO}},
+        {"Changing TaxType In Product Type", &common::CATMST, {&names::CATMST::Fld::TXSCD, &names::CATMST::Fld::TXPCD}},
+        {"Changing TaxType In Stock", &stock::C_STOCK, {&names::C_STOCK::Fld::TXCD}},
+        {"Changing TaxType In NAC", &sales::C_NCDTL, {&names::C_NCDTL::Fld::TXCD}},
+        {"Changing TaxType In Performa", &sales::PERDTL, {&names::PERDTL::Fld::TXCD}},
+        {"Changing TaxType In Purchase Challan", &stock::C_PKDTL, {&names::C_PKDTL::Fld::TXCD}},
+        {"Changing TaxType In Wholesale Challan",
+         &names::tables_kn_stock::cls::PACKING,
+         {&names::PACKING::Fld::PKTXSEQNO}},
+        {"Changing TaxType In Stock Valuation", &stock::C_SVDTL2, {&names::C_SVDTL2::Fld::TXCD}},
+        {"Changing TaxType In Tax Type Master", &common::TAXTYPE, {&names::TAXTYPE::Fld::TXSEQNO}},
     };
     core::ui().run_progress(GOMAINWINDOW, "Changing Tax Type. . .", false, [&](util::Progress& progress) {
         std::vector<rt::Ref<DBFSERVER>> open;

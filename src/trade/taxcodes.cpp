@@ -76,9 +76,9 @@ rt::Array FILLFORMTYPEARRAY(bool between_states) {
 rt::Array FILLTAXRATEWITHINSTATE() {
     using taxcodes_cpp::rate_caption;
     return taxcodes_cpp::rows({{"Vat0  0%", "0"},
-                               {"Vat1   " + rate_caption(GLOBALCONSTCLASS::Msg::TAXRATE4()), "1"},
-                               {"Vat2  " + rate_caption(GLOBALCONSTCLASS::Msg::TAXRATE12()), "2"},
-                               {"Vat3  " + rate_caption(GLOBALCONSTCLASS::Msg::TAXRATE1()), "3"},
+                               {"Vat1   " + rate_caption(names::GLOBALCONSTCLASS::Msg::TAXRATE4()), "1"},
+                               {"Vat2  " + rate_caption(names::GLOBALCONSTCLASS::Msg::TAXRATE12()), "2"},
+                               {"Vat3  " + rate_caption(names::GLOBALCONSTCLASS::Msg::TAXRATE1()), "3"},
                                {"Vat4  OTHER", "4"}});
 }
 
@@ -136,11 +136,11 @@ const std::string& standard_purchase_codes() {
 CodeParts standard_code_of(core::TableOf<TAXTYPE>& t) {
     using taxcodes_cpp::one_of;
     CodeParts p;
-    p.letter = rt::string_or_empty(t.get(TAXTYPE::Fld::TXFLAG()));
-    p.between_states = rt::is_true(t.get(TAXTYPE::Fld::TXCSTFLAG()));
-    const std::string seq = rt::alltrim(rt::string_or_empty(t.get(TAXTYPE::Fld::TXSEQNO())));
-    const double rate = tables::num(t.get(TAXTYPE::Fld::TXRSTRATE())),
-                 ic_rate = tables::num(t.get(TAXTYPE::Fld::TXABTRATE()));
+    p.letter = rt::string_or_empty(t.get(names::TAXTYPE::Fld::TXFLAG()));
+    p.between_states = rt::is_true(t.get(names::TAXTYPE::Fld::TXCSTFLAG()));
+    const std::string seq = rt::alltrim(rt::string_or_empty(t.get(names::TAXTYPE::Fld::TXSEQNO())));
+    const double rate = tables::num(t.get(names::TAXTYPE::Fld::TXRSTRATE())),
+                 ic_rate = tables::num(t.get(names::TAXTYPE::Fld::TXABTRATE()));
     const std::string second = seq.size() >= 2 ? seq.substr(1, 1) : std::string();
     if (p.between_states) {
         p.form = one_of(second, "WEFABT") ? second : "C";
@@ -163,10 +163,10 @@ CodeParts standard_code_of(core::TableOf<TAXTYPE>& t) {
             p.slab = GETTAXRATE(ic_rate, false);
         else
             p.slab = GETTAXRATE(rate, false);
-        if (p.letter == "P" && (type == "M" || rt::is_true(t.get(TAXTYPE::Fld::TXMRPFLAG())) ||
-                                rt::is_true(t.get(TAXTYPE::Fld::TXABTONMRP()))))
+        if (p.letter == "P" && (type == "M" || rt::is_true(t.get(names::TAXTYPE::Fld::TXMRPFLAG())) ||
+                                rt::is_true(t.get(names::TAXTYPE::Fld::TXABTONMRP()))))
             p.type = "R";
-        if (p.letter == "S" && type == "S" && rt::is_true(t.get(TAXTYPE::Fld::TXMRPFLAG()))) p.type = "R";
+        if (p.letter == "S" && type == "S" && rt::is_true(t.get(names::TAXTYPE::Fld::TXMRPFLAG()))) p.type = "R";
     }
     p.code =
         GETTAXCODE(Value(p.letter), p.between_states, Value(p.type), Value(p.form), Value(p.rate_digit), Value(p.slab));

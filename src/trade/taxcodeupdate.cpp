@@ -11,20 +11,26 @@
 #include "platform/runtime/convert.h"
 #include "platform/runtime/object.h"
 #include "platform/runtime/strfuncs.h"
+#include "tables/common/category.h"
 #include "tables/common/category.names.h"
 #include "tables/common/names.cls.h"
+#include "tables/common/product.h"
 #include "tables/common/product.names.h"
 #include "tables/common/taxtype.names.h"
 #include "tables/kit/byname.h"
 #include "tables/kit/selftable.h"
 #include "tables/kn-stock/names.cls.h"
 #include "tables/kn-stock/packing.names.h"
+#include "tables/second-edition-sales/nac.h"
 #include "tables/second-edition-sales/nac.names.h"
 #include "tables/second-edition-sales/names.cls.h"
+#include "tables/second-edition-sales/proforma.h"
 #include "tables/second-edition-sales/proforma.names.h"
+#include "tables/second-edition-stock/challan.h"
 #include "tables/second-edition-stock/challan.names.h"
 #include "tables/second-edition-stock/cstock.names.h"
 #include "tables/second-edition-stock/names.cls.h"
+#include "tables/second-edition-stock/smallstock.h"
 #include "tables/second-edition-stock/smallstock.names.h"
 #include "trade/codesuggest.h"
 #include "trade/codeunit.h"
@@ -79,7 +85,7 @@ int delete_unused_tax_types() {
     CodeUnit unit(taxcodeupdate_cpp::kUpdateTask);
     if (!unit.ready("The unused tax types")) return 0;
     const rt::Array unused = CHECKTAXMAST();
-    auto taxes = tables::open_checked(names::tables_common::cls::TAXTYPE(), TAXTYPE::Tag::TX_NO());
+    auto taxes = tables::open_checked(names::tables_common::cls::TAXTYPE(), names::TAXTYPE::Tag::TX_NO());
     if (!taxes) return 0;
     const int deleted = taxcodeupdate_cpp::delete_rows(unit, *taxes, unused, false, "", "");
     const bool whole = unit.finish("The unused tax types were not deleted");
@@ -90,7 +96,7 @@ int delete_unused_tax_types() {
 int clean_tax_master(const rt::Array& rows) {
     CodeUnit unit(taxcodeupdate_cpp::kUpdateTask);
     if (!unit.ready("The tax master")) return 0;
-    auto taxes = tables::open_checked(names::tables_common::cls::TAXTYPE(), TAXTYPE::Tag::TX_NO());
+    auto taxes = tables::open_checked(names::tables_common::cls::TAXTYPE(), names::TAXTYPE::Tag::TX_NO());
     if (!taxes) return 0;
     const int deleted =
         taxcodeupdate_cpp::delete_rows(unit, *taxes, rows, true, "Cleaning Tax Master. . .", "Cleaning Tax Code ");
@@ -112,17 +118,17 @@ int update_tax_codes(const rt::Array& rows) {
         rt::NameConstant table;
         rt::NameConstant field;
     };
-    static constexpr Field kFields[] = {{&common::PRODUCT, &PRODUCT::Fld::PDSTXSEQNO},
-                                        {&common::PRODUCT, &PRODUCT::Fld::PDPTXSEQNO},
-                                        {&common::CATMST, &CATMST::Fld::TXSCD},
-                                        {&common::CATMST, &CATMST::Fld::TXPCD},
-                                        {&stock::C_STOCK, &C_STOCK::Fld::TXCD},
-                                        {&sales::C_NCDTL, &C_NCDTL::Fld::TXCD},
-                                        {&sales::PERDTL, &PERDTL::Fld::TXCD},
-                                        {&stock::C_PKDTL, &C_PKDTL::Fld::TXCD},
-                                        {&names::tables_kn_stock::cls::PACKING, &PACKING::Fld::PKTXSEQNO},
-                                        {&stock::C_SVDTL2, &C_SVDTL2::Fld::TXCD}};
-    auto taxes = tables::open_checked(names::tables_common::cls::TAXTYPE(), TAXTYPE::Tag::TX_NO());
+    static constexpr Field kFields[] = {{&common::PRODUCT, &names::PRODUCT::Fld::PDSTXSEQNO},
+                                        {&common::PRODUCT, &names::PRODUCT::Fld::PDPTXSEQNO},
+                                        {&common::CATMST, &names::CATMST::Fld::TXSCD},
+                                        {&common::CATMST, &names::CATMST::Fld::TXPCD},
+                                        {&stock::C_STOCK, &names::C_STOCK::Fld::TXCD},
+                                        {&sales::C_NCDTL, &names::C_NCDTL::Fld::TXCD},
+                                        {&sales::PERDTL, &names::PERDTL::Fld::TXCD},
+                                        {&stock::C_PKDTL, &names::C_PKDTL::Fld::TXCD},
+                                        {&names::tables_kn_stock::cls::PACKING, &names::PACKING::Fld::PKTXSEQNO},
+                                        {&stock::C_SVDTL2, &names::C_SVDTL2::Fld::TXCD}};
+    auto taxes = tables::open_checked(names::tables_common::cls::TAXTYPE(), names::TAXTYPE::Tag::TX_NO());
     if (!taxes) return 0;
     std::vector<std::pair<rt::Symbol, rt::Ref<DBFSERVER>>> open;
     for (const Field& f : kFields) {
@@ -161,9 +167,9 @@ int update_tax_codes(const rt::Array& rows) {
                 t->lib_setorder(order);
             }
             if (taxes->seek(Value(rt::padr(old_code, 7)), false)) {
-                unit.log().stage(*taxes, {{TAXTYPE::Fld::TXCSTFLAG(), Value(rt::is_true(cell(row, 5)))},
-                                          {TAXTYPE::Fld::TXFORM(), cell(row, 6)},
-                                          {TAXTYPE::Fld::TXSEQNO(), Value(new_code)}});
+                unit.log().stage(*taxes, {{names::TAXTYPE::Fld::TXCSTFLAG(), Value(rt::is_true(cell(row, 5)))},
+                                          {names::TAXTYPE::Fld::TXFORM(), cell(row, 6)},
+                                          {names::TAXTYPE::Fld::TXSEQNO(), Value(new_code)}});
                 given.insert(new_code);
                 ++renamed;
             }

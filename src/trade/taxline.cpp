@@ -13,7 +13,6 @@
 #include "platform/runtime/convert.h"
 #include "platform/runtime/strfuncs.h"
 #include "platform/runtime/text.h"
-#include "tables/common/taxtype.h"
 #include "tables/common/taxtype.names.h"
 #include "tables/kit/attached.h"
 #include "tables/kit/values.h"
@@ -105,34 +104,34 @@ const rt::Class& CDAMTINFO::static_class() {
 void KNTAXSYSITEM::load(core::TableOf<TAXTYPE>& t) {
     auto num = [&](const rt::Symbol& f) { return tables::num(t.get(f)); };
     auto flag = [&](const rt::Symbol& f) { return rt::is_true(t.get(f)); };
-    TAXCD = t.get(TAXTYPE::Fld::TXSEQNO());
-    TAXDESC = t.get(TAXTYPE::Fld::TXDESC());
-    SALEAC = POSTAC = t.get(TAXTYPE::Fld::TXPOSTAC());
-    TAXAC = t.get(TAXTYPE::Fld::TXTAXAC());
-    const double rate = num(TAXTYPE::Fld::TXRSTRATE());
-    const bool cst = flag(TAXTYPE::Fld::TXCSTFLAG());
+    TAXCD = t.get(names::TAXTYPE::Fld::TXSEQNO());
+    TAXDESC = t.get(names::TAXTYPE::Fld::TXDESC());
+    SALEAC = POSTAC = t.get(names::TAXTYPE::Fld::TXPOSTAC());
+    TAXAC = t.get(names::TAXTYPE::Fld::TXTAXAC());
+    const double rate = num(names::TAXTYPE::Fld::TXRSTRATE());
+    const bool cst = flag(names::TAXTYPE::Fld::TXCSTFLAG());
     TAXRT = trade::round_to(100 * rate / 100, 5);
     CSTRT = cst ? rate : 0;
     RSTRT = cst ? 0 : rate;
-    ABTFLAG = t.get(TAXTYPE::Fld::TXABTFLAG());
-    ABTAC = t.get(TAXTYPE::Fld::TXABTAC());
-    ABTRT = num(TAXTYPE::Fld::TXABTRATE());
-    SCRT = num(TAXTYPE::Fld::TXSCHRG());
-    SCON = taxline_cpp::base_letter(t.get(TAXTYPE::Fld::TXSCON()));
-    SCAC = t.get(TAXTYPE::Fld::TXSCHAC());
-    ADSCRT = num(TAXTYPE::Fld::TXADSCHRG());
-    ADSCON = taxline_cpp::base_letter(t.get(TAXTYPE::Fld::TXADSCON()));
-    ADSCAC = t.get(TAXTYPE::Fld::TXADSCHAC());
-    TXBEFOREDS = flag(TAXTYPE::Fld::TXBEFOREDS());
-    TXMRPFLAG = flag(TAXTYPE::Fld::TXMRPFLAG());
-    TXABATERT = num(TAXTYPE::Fld::TXABATERT());
-    TXLTEFLAG = flag(TAXTYPE::Fld::TXLTEFLAG());
-    TXFQTYFLAG = flag(TAXTYPE::Fld::TXFQTYFLAG());
-    TXICFQFLAG = flag(TAXTYPE::Fld::TXICFQFLAG());
-    TXABTONMRP = flag(TAXTYPE::Fld::TXABTONMRP());
-    TXFQGVFLAG = flag(TAXTYPE::Fld::TXFQGVFLAG());
-    TXPROMORT = num(TAXTYPE::Fld::TXPROMORT());
-    TXVATFLAG = flag(TAXTYPE::Fld::TXVATFLAG());
+    ABTFLAG = t.get(names::TAXTYPE::Fld::TXABTFLAG());
+    ABTAC = t.get(names::TAXTYPE::Fld::TXABTAC());
+    ABTRT = num(names::TAXTYPE::Fld::TXABTRATE());
+    SCRT = num(names::TAXTYPE::Fld::TXSCHRG());
+    SCON = taxline_cpp::base_letter(t.get(names::TAXTYPE::Fld::TXSCON()));
+    SCAC = t.get(names::TAXTYPE::Fld::TXSCHAC());
+    ADSCRT = num(names::TAXTYPE::Fld::TXADSCHRG());
+    ADSCON = taxline_cpp::base_letter(t.get(names::TAXTYPE::Fld::TXADSCON()));
+    ADSCAC = t.get(names::TAXTYPE::Fld::TXADSCHAC());
+    TXBEFOREDS = flag(names::TAXTYPE::Fld::TXBEFOREDS());
+    TXMRPFLAG = flag(names::TAXTYPE::Fld::TXMRPFLAG());
+    TXABATERT = num(names::TAXTYPE::Fld::TXABATERT());
+    TXLTEFLAG = flag(names::TAXTYPE::Fld::TXLTEFLAG());
+    TXFQTYFLAG = flag(names::TAXTYPE::Fld::TXFQTYFLAG());
+    TXICFQFLAG = flag(names::TAXTYPE::Fld::TXICFQFLAG());
+    TXABTONMRP = flag(names::TAXTYPE::Fld::TXABTONMRP());
+    TXFQGVFLAG = flag(names::TAXTYPE::Fld::TXFQGVFLAG());
+    TXPROMORT = num(names::TAXTYPE::Fld::TXPROMORT());
+    TXVATFLAG = flag(names::TAXTYPE::Fld::TXVATFLAG());
     INITWITHZERO();
 }
 
@@ -231,13 +230,13 @@ KNTAXSYSITEM* KNTAXSYSTEM::item(size_t n) const {
 KNTAXSYSITEM* KNTAXSYSTEM::current() const { return item(current_); }
 
 Value KNTAXSYSTEM::INITWITHZERO() {
-    for (const Value& i : ATAXTYPE) rt::send(i, ::KNTAXSYSITEM::Msg::INITWITHZERO(), {});
+    for (const Value& i : ATAXTYPE) rt::send(i, ::names::KNTAXSYSITEM::Msg::INITWITHZERO(), {});
     return Value(true);
 }
 
 Value KNTAXSYSTEM::INITWITHZEROCD() {
     MRPRECDAMT = MRPREPLAMT = 0;
-    for (const Value& i : ATAXTYPE) rt::send(i, ::KNTAXSYSITEM::Msg::INITWITHZEROCD(), {});
+    for (const Value& i : ATAXTYPE) rt::send(i, ::names::KNTAXSYSITEM::Msg::INITWITHZEROCD(), {});
     return Value(true);
 }
 
@@ -283,7 +282,7 @@ rt::Array KNTAXSYSTEM::SORT(const Value& block) {
 uint32_t KNTAXSYSTEM::add_note(const Value& code_value, const Value& note, double* running) {
     Value code = code_value;
     if (!note.is_number() && rt::alltrim(rt::string_or_empty(code)).empty() && note.is_object()) {
-        const std::string type = rt::string_or_empty(rt::access(note, ::CDAMTINFO::Msg::CDTYPE()));
+        const std::string type = rt::string_or_empty(rt::access(note, ::names::CDAMTINFO::Msg::CDTYPE()));
         if (!type.empty() && std::string("CD").find(type) != std::string::npos && item(1)) code = item(1)->TAXCD;
     }
     const uint32_t n = SCANCURITEM(code);

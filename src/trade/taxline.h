@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/runtime/object.h"
+#include "trade/taxline.names.h"
 
 class DBFSERVER;
 

@@ -19,26 +19,26 @@ Value TAXSYSITEM::INIT(rt::Args a) {
     core::TableOf<TAXTYPE>* taxes = tables::table_of(a[1]);
     OTAXSYSTEM = a[0];
     if (taxes) {
-        if (rt::string_or_empty(taxes->get(TAXTYPE::Fld::TXSEQNO())) != rt::string_or_empty(a[2]))
+        if (rt::string_or_empty(taxes->get(names::TAXTYPE::Fld::TXSEQNO())) != rt::string_or_empty(a[2]))
             taxes->seek(a[2], false);
         auto flag = [&](const rt::Symbol& f) { return rt::is_true(taxes->get(f)); };
-        TXCD = taxes->get(TAXTYPE::Fld::TXSEQNO());
-        DESC = taxes->get(TAXTYPE::Fld::TXDESC());
-        PURCHAC = taxes->get(TAXTYPE::Fld::TXPOSTAC());
+        TXCD = taxes->get(names::TAXTYPE::Fld::TXSEQNO());
+        DESC = taxes->get(names::TAXTYPE::Fld::TXDESC());
+        PURCHAC = taxes->get(names::TAXTYPE::Fld::TXPOSTAC());
         const bool composition_sale =
-            tables::sys_flag(SYSCONSTCLASS::Msg::COMPOSITION()) && rt::string_or_empty(a[3]) == "S";
-        NTAXRT = composition_sale ? 0 : tables::num(taxes->get(TAXTYPE::Fld::TXRSTRATE()));
-        TAXAC = taxes->get(TAXTYPE::Fld::TXTAXAC());
-        SCRATE = tables::num(taxes->get(TAXTYPE::Fld::TXSCHRG()));
-        SCAC = taxes->get(TAXTYPE::Fld::TXSCHAC());
-        ABTRT = tables::num(taxes->get(TAXTYPE::Fld::TXABTRATE()));
-        ABTF = taxes->get(TAXTYPE::Fld::TXABTFLAG());
-        TXBEFOREDS = flag(TAXTYPE::Fld::TXBEFOREDS());
-        TXMRPFLAG = flag(TAXTYPE::Fld::TXMRPFLAG());
-        TXLTEFLAG = flag(TAXTYPE::Fld::TXLTEFLAG());
-        TXFQTYFLAG = flag(TAXTYPE::Fld::TXFQTYFLAG());
-        TXICFQFLAG = flag(TAXTYPE::Fld::TXICFQFLAG());
-        TXFQGVFLAG = flag(TAXTYPE::Fld::TXFQGVFLAG());
+            tables::sys_flag(names::SYSCONSTCLASS::Msg::COMPOSITION()) && rt::string_or_empty(a[3]) == "S";
+        NTAXRT = composition_sale ? 0 : tables::num(taxes->get(names::TAXTYPE::Fld::TXRSTRATE()));
+        TAXAC = taxes->get(names::TAXTYPE::Fld::TXTAXAC());
+        SCRATE = tables::num(taxes->get(names::TAXTYPE::Fld::TXSCHRG()));
+        SCAC = taxes->get(names::TAXTYPE::Fld::TXSCHAC());
+        ABTRT = tables::num(taxes->get(names::TAXTYPE::Fld::TXABTRATE()));
+        ABTF = taxes->get(names::TAXTYPE::Fld::TXABTFLAG());
+        TXBEFOREDS = flag(names::TAXTYPE::Fld::TXBEFOREDS());
+        TXMRPFLAG = flag(names::TAXTYPE::Fld::TXMRPFLAG());
+        TXLTEFLAG = flag(names::TAXTYPE::Fld::TXLTEFLAG());
+        TXFQTYFLAG = flag(names::TAXTYPE::Fld::TXFQTYFLAG());
+        TXICFQFLAG = flag(names::TAXTYPE::Fld::TXICFQFLAG());
+        TXFQGVFLAG = flag(names::TAXTYPE::Fld::TXFQGVFLAG());
     }
     INITWITHZERO();
     return Value(this);
@@ -61,19 +61,19 @@ Value TAXSYSITEM::INITCDWITHZERO() {
 
 double TAXSYSITEM::TAXRT() const {
     const bool included = OTAXSYSTEM.is_object() &&
-                          rt::is_access(*OTAXSYSTEM.object_value(), TAXSYSTEM::Msg::RATESINCLTAX()) &&
-                          rt::is_true(rt::access(OTAXSYSTEM, TAXSYSTEM::Msg::RATESINCLTAX()));
+                          rt::is_access(*OTAXSYSTEM.object_value(), names::TAXSYSTEM::Msg::RATESINCLTAX()) &&
+                          rt::is_true(rt::access(OTAXSYSTEM, names::TAXSYSTEM::Msg::RATESINCLTAX()));
     return included ? 0 : NTAXRT;
 }
 
 double TAXSYSITEM::SIPOSTAMT() const {
-    return tables::sys_flag(SYSCONSTCLASS::Msg::POSTDTLDISC()) ? round2(TOTVAL) : round2(TOTVAL - DISCVAL);
+    return tables::sys_flag(names::SYSCONSTCLASS::Msg::POSTDTLDISC()) ? round2(TOTVAL) : round2(TOTVAL - DISCVAL);
 }
 
 double TAXSYSITEM::PIPOSTAMT() const { return round2((TOTVAL - DISCVAL) - (CDTOTVAL - CDDISCVAL)); }
 
 double TAXSYSITEM::WSIPOSTAMT() const {
-    if (rt::alltrim(tables::sys_text(SYSCONSTCLASS::Msg::WDISCAC())).empty())
+    if (rt::alltrim(tables::sys_text(names::SYSCONSTCLASS::Msg::WDISCAC())).empty())
         return round2((TOTVAL - CDTOTVAL) - (DISCVAL - CDDISCVAL));
     return round2(TOTVAL - CDTOTVAL);
 }

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "platform/runtime/object.h"
+#include "trade/taxsysitem.names.h"
 
 class TAXSYSITEM : public rt::Object {
     RT_CLASS(TAXSYSITEM)

@@ -12,6 +12,7 @@
 #include "platform/runtime/byref.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/strfuncs.h"
+#include "tables/common/batch.h"
 #include "tables/common/batch.names.h"
 #include "tables/common/names.cls.h"
 #include "tables/common/taxtype.names.h"
@@ -75,7 +76,7 @@ double mrp_taxable(rt::Args a, double* free_part, bool vat_backout) {
     core::TableOf<TAXTYPE>* taxes = tables::table_of(a[0]);
     seek_code(taxes, a[5]);
     const double qty = num(a[2]), free = num(a[3]), rate = num(a[4]);
-    const double q = flag(taxes, TAXTYPE::Fld::TXFQTYFLAG()) ? qty + free : qty;
+    const double q = flag(taxes, names::TAXTYPE::Fld::TXFQTYFLAG()) ? qty + free : qty;
     double mrp = num(a[8]);
     Value mark = a[9];
     if (q == 0 && rate == 0) {
@@ -84,23 +85,23 @@ double mrp_taxable(rt::Args a, double* free_part, bool vat_backout) {
         if (vat_backout) {
             if (mrp == 0) {
                 core::TableOf<BATCH>* b = seek_batch(a[1], a[6], a[7]);
-                mrp = b ? num(b->get(BATCH::Fld::BHMRP())) : 0;
+                mrp = b ? num(b->get(names::BATCH::Fld::BHMRP())) : 0;
             }
             if (empty_value(mark)) {
                 core::TableOf<BATCH>* b = seek_batch(a[1], a[6], a[7]);
-                mark = b ? b->get(BATCH::Fld::LT()) : Value("");
+                mark = b ? b->get(names::BATCH::Fld::LT()) : Value("");
             }
         } else if (mrp == 0 || empty_value(mark)) {
             core::TableOf<BATCH>* b = seek_batch(a[1], a[6], a[7]);
-            mrp = b ? num(b->get(BATCH::Fld::BHMRP())) : 0;
-            mark = b ? b->get(BATCH::Fld::LT()) : Value("");
+            mrp = b ? num(b->get(names::BATCH::Fld::BHMRP())) : 0;
+            mark = b ? b->get(names::BATCH::Fld::LT()) : Value("");
         }
         const bool apply = a[10].is_nil() || rt::is_true(a[10]);
-        if (apply && (rt::alltrim(code_text(mark)) == "I" || flag(taxes, TAXTYPE::Fld::TXLTEFLAG()))) {
-            if (vat_backout && flag(taxes, TAXTYPE::Fld::TXVATINCL()))
-                mrp = quotient(quotient(mrp * q, 100 + tnum(taxes, TAXTYPE::Fld::TXRSTRATE())) * 100, q);
+        if (apply && (rt::alltrim(code_text(mark)) == "I" || flag(taxes, names::TAXTYPE::Fld::TXLTEFLAG()))) {
+            if (vat_backout && flag(taxes, names::TAXTYPE::Fld::TXVATINCL()))
+                mrp = quotient(quotient(mrp * q, 100 + tnum(taxes, names::TAXTYPE::Fld::TXRSTRATE())) * 100, q);
             else
-                mrp = mrp - mrp * tnum(taxes, TAXTYPE::Fld::TXABATERT()) / 100;
+                mrp = mrp - mrp * tnum(taxes, names::TAXTYPE::Fld::TXABATERT()) / 100;
         }
     }
     const double s = rate < 0 ? -1 : 1;
@@ -142,7 +143,7 @@ Value TAXSYSTEM::INIT(rt::Args a) {
         taxes->go_top();
         if (rt::alltrim(code_text(a[2])).empty()) {
             for (; !taxes->eof(); taxes->skip(1))
-                if (code_text(taxes->get(TAXTYPE::Fld::TXFLAG())) == code_text(kind)) ADDTAXTYPE(a[0], kind);
+                if (code_text(taxes->get(names::TAXTYPE::Fld::TXFLAG())) == code_text(kind)) ADDTAXTYPE(a[0], kind);
         } else {
             taxes->seek(a[2], false);
             ADDTAXTYPE(a[0], kind);
@@ -158,7 +159,7 @@ Value TAXSYSTEM::INIT(rt::Args a) {
 
 bool TAXSYSTEM::ADDTAXTYPE(const Value& taxes, const Value& kind) {
     core::TableOf<TAXTYPE>* t = tables::table_of(taxes);
-    const Value code = t ? t->get(TAXTYPE::Fld::TXSEQNO()) : Value("");
+    const Value code = t ? t->get(names::TAXTYPE::Fld::TXSEQNO()) : Value("");
     ATAXTYPE.add(rt::create(names::trade::cls::TAXSYSITEM(), {Value(this), taxes, code, kind}));
     return true;
 }
@@ -325,7 +326,7 @@ SaleTotals TAXSYSTEM::sale_totals(const Value& taxes_given) {
     rt::Ref<DBFSERVER> own;
     core::TableOf<TAXTYPE>* taxes = tables::table_of(taxes_given);
     if (!taxes) {
-        own = core::make_table(names::tables_common::cls::TAXTYPE(), {.order = TAXTYPE::Tag::TX_NO()});
+        own = core::make_table(names::tables_common::cls::TAXTYPE(), {.order = names::TAXTYPE::Tag::TX_NO()});
         taxes = own && own->used() ? own.get() : nullptr;
     }
     for (long n = 1; n <= ITEMCOUNT(); ++n) {
@@ -337,7 +338,7 @@ SaleTotals TAXSYSTEM::sale_totals(const Value& taxes_given) {
         const double taxable = SITXTAXABLE();
         if (it.TXMRPFLAG) t.mrp_taxable += taxable;
         seek_code(taxes, it.TXCD);
-        if (!flag(taxes, TAXTYPE::Fld::TXVATINCL())) {
+        if (!flag(taxes, names::TAXTYPE::Fld::TXVATINCL())) {
             if (it.TXMRPFLAG) {
                 if (it.TAXVAL > 0) it.TAXVAL = up_to_paisa(taxable * it.TAXRT() / 100);
             } else {
@@ -562,8 +563,8 @@ ReturnLineValues CALCCDAMTQX(rt::Args a) {
     double disc = rate_wise(e.get(9)) ? s * charged * num(e.get(21)) : (v - sch) * num(e.get(21)) / 100;
     double fdisc = 0, fsch = 0;
     if (!o.replacement) {
-        const double abt_rate = tnum(taxes, TAXTYPE::Fld::TXABTRATE());
-        double abt = rt::alltrim(code_text(taxes ? taxes->get(TAXTYPE::Fld::TXABTFLAG()) : Value())) == "B"
+        const double abt_rate = tnum(taxes, names::TAXTYPE::Fld::TXABTRATE());
+        double abt = rt::alltrim(code_text(taxes ? taxes->get(names::TAXTYPE::Fld::TXABTFLAG()) : Value())) == "B"
                          ? round2(v * abt_rate / 100)
                          : round2((v - disc - sch) * abt_rate / 100);
         const bool has_mrp = !e.get(17).is_nil();
@@ -574,9 +575,9 @@ ReturnLineValues CALCCDAMTQX(rt::Args a) {
                                                                e.get(14), e.get(15), e.get(16), Value(), mrp, mark})
                                      : 0;
         double fabt = 0;
-        const bool ic_free = flag(taxes, TAXTYPE::Fld::TXICFQFLAG()),
-                   taxed_free = flag(taxes, TAXTYPE::Fld::TXFQTYFLAG()),
-                   given_free = flag(taxes, TAXTYPE::Fld::TXFQGVFLAG());
+        const bool ic_free = flag(taxes, names::TAXTYPE::Fld::TXICFQFLAG()),
+                   taxed_free = flag(taxes, names::TAXTYPE::Fld::TXFQTYFLAG()),
+                   given_free = flag(taxes, names::TAXTYPE::Fld::TXFQGVFLAG());
         if (free_per > 0) {
             fabt = quotient(abt * free_per, base);
             if (ic_free) {
@@ -585,7 +586,7 @@ ReturnLineValues CALCCDAMTQX(rt::Args a) {
             }
             if (taxed_free && given_free) fabt = 0;
         }
-        if (flag(taxes, TAXTYPE::Fld::TXMRPFLAG())) {
+        if (flag(taxes, names::TAXTYPE::Fld::TXMRPFLAG())) {
             v = round2(v + abt + promo - disc - sch - lot);
             disc = sch = lot = 0;
             if (series != "P") {
@@ -596,7 +597,7 @@ ReturnLineValues CALCCDAMTQX(rt::Args a) {
                 o.free_mrp_taxable = s * free_part;
             }
         } else {
-            if (flag(taxes, TAXTYPE::Fld::TXBEFOREDS())) {
+            if (flag(taxes, names::TAXTYPE::Fld::TXBEFOREDS())) {
                 v = round2(v + abt + promo);
             } else {
                 v = round2(v + abt + promo - disc - sch - lot);

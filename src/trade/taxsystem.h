@@ -7,6 +7,7 @@
 #pragma once
 
 #include "platform/runtime/object.h"
+#include "trade/taxsystem.names.h"
 
 class TAXSYSITEM;
 

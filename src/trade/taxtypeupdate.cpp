@@ -40,13 +40,14 @@ std::string NEWTAXCODE(const Value& taxes_given, const std::string& taken) {
     core::TableOf<TAXTYPE>* taxes = tables::table_of(taxes_given);
     if (!taxes) return std::string();
     const long here = taxes->recno();
-    const bool inter_state = rt::is_true(taxes->get(TAXTYPE::Fld::TXCSTFLAG()));
-    const std::string kind = tables::field_text(*taxes, TAXTYPE::Fld::TXFLAG());
+    const bool inter_state = rt::is_true(taxes->get(names::TAXTYPE::Fld::TXCSTFLAG()));
+    const std::string kind = tables::field_text(*taxes, names::TAXTYPE::Fld::TXFLAG());
     const std::string prefix = inter_state ? (kind == "S" ? "I" : "C") : kind;
-    const std::string old_code = tables::field_text(*taxes, TAXTYPE::Fld::TXSEQNO());
-    const std::string base = rt::alltrim(prefix + CGETTAXTYPE(Value(old_code), inter_state) +
-                                         CGETTAXRATE(tables::num(taxes->get(TAXTYPE::Fld::TXRSTRATE())), inter_state) +
-                                         (old_code.size() > 3 ? old_code.substr(3) : std::string()));
+    const std::string old_code = tables::field_text(*taxes, names::TAXTYPE::Fld::TXSEQNO());
+    const std::string base =
+        rt::alltrim(prefix + CGETTAXTYPE(Value(old_code), inter_state) +
+                    CGETTAXRATE(tables::num(taxes->get(names::TAXTYPE::Fld::TXRSTRATE())), inter_state) +
+                    (old_code.size() > 3 ? old_code.substr(3) : std::string()));
     std::string candidate = base;
     for (int n = 1; taxes->seek(Value(candidate), false) || taken.find("/" + candidate + "/") != std::string::npos; ++n)
         candidate = base + "_" + std::to_string(n);
@@ -59,12 +60,12 @@ bool UPDATETAXPOSTCHANGE() {
     // or not at all.
     CodeUnit unit("Update Tax Type");
     if (!unit.ready("The tax types")) return true;
-    auto taxes = open_update_table(names::tables_common::cls::TAXTYPE(), TAXTYPE::Tag::TX_NO());
+    auto taxes = open_update_table(names::tables_common::cls::TAXTYPE(), names::TAXTYPE::Tag::TX_NO());
     if (!taxes->used()) return true;
     core::Walk first(*taxes);
     for (; first.on(); first.next())
-        if (rt::is_true(taxes->get(TAXTYPE::Fld::TXVATINCL())) &&
-            tables::field_text(*taxes, TAXTYPE::Fld::TXFLAG()) == "S") {
+        if (rt::is_true(taxes->get(names::TAXTYPE::Fld::TXVATINCL())) &&
+            tables::field_text(*taxes, names::TAXTYPE::Fld::TXFLAG()) == "S") {
             core::ui().info_box(GOMAINWINDOW, "Information", "Tax Type Already Generated");
             taxes->CLOSE();
             return true;
@@ -77,14 +78,14 @@ bool UPDATETAXPOSTCHANGE() {
     std::string taken = "/";
     core::Walk walk(*taxes);
     for (; walk.on(); walk.next()) {
-        if (tables::field_text(*taxes, TAXTYPE::Fld::TXFLAG()) != "S" ||
-            !(tables::num(taxes->get(TAXTYPE::Fld::TXINCL())) > 0))
+        if (tables::field_text(*taxes, names::TAXTYPE::Fld::TXFLAG()) != "S" ||
+            !(tables::num(taxes->get(names::TAXTYPE::Fld::TXINCL())) > 0))
             continue;
         Value fields(taxes->FIELDCOPYARRAY());
         taxes->COPYTOFIELDARRAY(fields);
         const std::string code = NEWTAXCODE(Value(taxes.get()), taken);
         taken += code + "/";
-        changes.push_back({tables::field_text(*taxes, TAXTYPE::Fld::TXSEQNO()), code, fields});
+        changes.push_back({tables::field_text(*taxes, names::TAXTYPE::Fld::TXSEQNO()), code, fields});
     }
     if (first.failed() || walk.failed()) unit.walk_failed();
     // The new tax types, each a copy of its old one under the new code.
@@ -112,10 +113,10 @@ bool UPDATETAXPOSTCHANGE() {
                 }
             row.emplace_back(field, v);
         };
-        set(TAXTYPE::Fld::TXSEQNO(), Value(c.new_code));
-        set(TAXTYPE::Fld::TXINCL(), Value(0));
-        set(TAXTYPE::Fld::TXVATINCL(), Value(true));
-        set(TAXTYPE::Fld::TXABATERT(), Value(0));
+        set(names::TAXTYPE::Fld::TXSEQNO(), Value(c.new_code));
+        set(names::TAXTYPE::Fld::TXINCL(), Value(0));
+        set(names::TAXTYPE::Fld::TXVATINCL(), Value(true));
+        set(names::TAXTYPE::Fld::TXABATERT(), Value(0));
         unit.log().stage_append(*taxes, row);
     }
     auto groups = open_update_table(names::tables_common::cls::GROUP(), {});
@@ -125,17 +126,18 @@ bool UPDATETAXPOSTCHANGE() {
         if (groups->used()) {
             core::Walk g(*groups);
             for (; g.on(); g.next())
-                if (tables::field_text(*groups, GROUP::Fld::TXSCD()) == c.old_code)
-                    unit.log().stage(*groups, {{GROUP::Fld::TXSCD(), Value(c.new_code)}});
+                if (tables::field_text(*groups, names::GROUP::Fld::TXSCD()) == c.old_code)
+                    unit.log().stage(*groups, {{names::GROUP::Fld::TXSCD(), Value(c.new_code)}});
             if (g.failed()) unit.walk_failed();
         }
         if (products->used()) {
             core::Walk p(*products);
             for (; p.on(); p.next()) {
                 core::ui().status_text("Update " + c.new_code + " In Product " +
-                                       tables::field_text(*products, PRODUCT::Fld::PDCODE()) + " Please Wait...");
-                if (tables::field_text(*products, PRODUCT::Fld::PDSTXSEQNO()) == c.old_code)
-                    unit.log().stage(*products, {{PRODUCT::Fld::PDSTXSEQNO(), Value(c.new_code)}});
+                                       tables::field_text(*products, names::PRODUCT::Fld::PDCODE()) +
+                                       " Please Wait...");
+                if (tables::field_text(*products, names::PRODUCT::Fld::PDSTXSEQNO()) == c.old_code)
+                    unit.log().stage(*products, {{names::PRODUCT::Fld::PDSTXSEQNO(), Value(c.new_code)}});
             }
             if (p.failed()) unit.walk_failed();
         }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "platform/gui/arrayserver.h"
+#include "trade/vatarrays.names.h"
 
 class VATHDRARRAY : public gui::BARRAYSERVER {
     RT_CLASS(VATHDRARRAY)

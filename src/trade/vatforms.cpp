@@ -14,7 +14,7 @@ using rt::Value;
 
 namespace vatforms_cpp {
 
-void set_update_flag(bool on) { rt::assign(GOSYSCONST, SYSCONSTCLASS::Msg::UPDATETAX(), Value(on)); }
+void set_update_flag(bool on) { rt::assign(GOSYSCONST, names::SYSCONSTCLASS::Msg::UPDATETAX(), Value(on)); }
 
 }  // namespace vatforms_cpp
 
@@ -24,7 +24,7 @@ using namespace vatforms_cpp;
 
 VatFormsNext second_edition_vat_gate() {
     rt::Array rows;
-    if (tables::sys_flag(SYSCONSTCLASS::Msg::UPDATETAX())) {
+    if (tables::sys_flag(names::SYSCONSTCLASS::Msg::UPDATETAX())) {
         RESQXCONST();
         set_update_flag(false);
         SAVEQXCONST();
@@ -39,7 +39,7 @@ VatFormsNext second_edition_vat_gate() {
 
 VatFormsNext first_edition_vat_gate() {
     rt::Array rows;
-    if (!tables::sys_flag(SYSCONSTCLASS::Msg::UPDATETAX())) {
+    if (!tables::sys_flag(names::SYSCONSTCLASS::Msg::UPDATETAX())) {
         RESKNCONST();
         set_update_flag(true);
         SAVEKNCONST();

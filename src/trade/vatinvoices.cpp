@@ -60,7 +60,7 @@ bool in_list(const std::string& list, const Value& code) {
     return list.find("/" + without_blanks(rt::string_or_empty(code)) + "/") != std::string::npos;
 }
 
-std::string principal() { return rt::alltrim(tables::kn_text(KNCONSTCLASS::Msg::PCOMP(), "1")); }
+std::string principal() { return rt::alltrim(tables::kn_text(names::KNCONSTCLASS::Msg::PCOMP(), "1")); }
 
 // The row of the series that holds the highest number under the order
 // (VIH_VNO or VIH_MNO); FALSE when the series has none.
@@ -73,7 +73,8 @@ bool last_of_series(core::TableOf<VINVHDR>& t, const core::Order& order, const s
         rt::send(t, dbf::msg::GOBOTTOM());
     else
         t.skip(-1);
-    return !t.eof() && !t.bof() && rt::rtrim(tables::field_text(t, VINVHDR::Fld::VIHVTSSR())) == rt::rtrim(series);
+    return !t.eof() && !t.bof() &&
+           rt::rtrim(tables::field_text(t, names::VINVHDR::Fld::VIHVTSSR())) == rt::rtrim(series);
 }
 
 // What one invoice's update did.
@@ -114,31 +115,31 @@ Outcome update_invoice(core::TableOf<TAXTYPE>& taxes, core::TableOf<BATCH>& batc
     const Value info = rt::is_class(names::tables_kn_documents::cls::PMINFO())
                            ? Value(rt::create(names::tables_kn_documents::cls::PMINFO()))
                            : Value();
-    std::string list = tables::sys_text(SYSCONSTCLASS::Msg::VATINVTXSEQNO());
+    std::string list = tables::sys_text(names::SYSCONSTCLASS::Msg::VATINVTXSEQNO());
     const std::string sr = principal() + inv.type;
     const std::string n6 = tables::six_digits(inv.number);
     const double n = tables::num(inv.number);
     const Value order = rt::send(vih, dbf::msg::INDEXORD());
 
-    vih.lib_setorder(VINVHDR::Tag::VIH_NO());
+    vih.lib_setorder(names::VINVHDR::Tag::VIH_NO());
     vih.seek(Value(sr + inv.series + n6), false);
     long record = 0;
     double vat_no = 0, mrp_no = 0;
-    if (!vih.eof() && tables::field_text(vih, VINVHDR::Fld::VIHVTSR()) == sr &&
-        tables::num(vih.get(VINVHDR::Fld::VIHVHNO())) == n &&
-        tables::field_text(vih, VINVHDR::Fld::VIHVTSSR()) == inv.series) {
+    if (!vih.eof() && tables::field_text(vih, names::VINVHDR::Fld::VIHVTSR()) == sr &&
+        tables::num(vih.get(names::VINVHDR::Fld::VIHVHNO())) == n &&
+        tables::field_text(vih, names::VINVHDR::Fld::VIHVTSSR()) == inv.series) {
         record = vih.recno();
-        vat_no = tables::num(vih.get(VINVHDR::Fld::VIHVATNO()));
-        mrp_no = tables::num(vih.get(VINVHDR::Fld::VIHMRPNO()));
+        vat_no = tables::num(vih.get(names::VINVHDR::Fld::VIHVATNO()));
+        mrp_no = tables::num(vih.get(names::VINVHDR::Fld::VIHMRPNO()));
     }
 
     if (inv.remove || !inv.posted) {
         if (record != 0) {
-            const bool last_vat = last_of_series(vih, VINVHDR::Tag::VIH_VNO(), inv.series) &&
-                                  tables::num(vih.get(VINVHDR::Fld::VIHVATNO())) == vat_no;
-            const bool last_mrp = last_of_series(vih, VINVHDR::Tag::VIH_MNO(), inv.series) &&
-                                  tables::num(vih.get(VINVHDR::Fld::VIHMRPNO())) == mrp_no;
-            vih.lib_setorder(VINVHDR::Tag::VIH_NO());
+            const bool last_vat = last_of_series(vih, names::VINVHDR::Tag::VIH_VNO(), inv.series) &&
+                                  tables::num(vih.get(names::VINVHDR::Fld::VIHVATNO())) == vat_no;
+            const bool last_mrp = last_of_series(vih, names::VINVHDR::Tag::VIH_MNO(), inv.series) &&
+                                  tables::num(vih.get(names::VINVHDR::Fld::VIHMRPNO())) == mrp_no;
+            vih.lib_setorder(names::VINVHDR::Tag::VIH_NO());
             vih.go_to(record);
             if (!vih.RECLOCK(Value())) {
                 out.written = false;
@@ -146,8 +147,8 @@ Outcome update_invoice(core::TableOf<TAXTYPE>& taxes, core::TableOf<BATCH>& batc
                 if (last_vat && last_mrp) {
                     vih.delete_record();
                 } else {
-                    vih.put(VINVHDR::Fld::VIHVATAMT(), Value(0));
-                    vih.put(VINVHDR::Fld::VIHMRPAMT(), Value(0));
+                    vih.put(names::VINVHDR::Fld::VIHVATAMT(), Value(0));
+                    vih.put(names::VINVHDR::Fld::VIHMRPAMT(), Value(0));
                 }
                 vih.COMMITANDUNLOCK();
             }
@@ -157,7 +158,7 @@ Outcome update_invoice(core::TableOf<TAXTYPE>& taxes, core::TableOf<BATCH>& batc
     }
 
     if (record != 0 && inv.ask) {
-        const Value own = vih.get(VINVHDR::Fld::VIHTXSEQNO());
+        const Value own = vih.get(names::VINVHDR::Fld::VIHTXSEQNO());
         if (upper_without_blanks(own) != upper_without_blanks(Value(list)) &&
             !core::ui().yes_no_box(GOMAINWINDOW, "Taxtype for VAT/Composition Invoice Diff. than System Parameter",
                                    "Update It ?"))
@@ -168,13 +169,14 @@ Outcome update_invoice(core::TableOf<TAXTYPE>& taxes, core::TableOf<BATCH>& batc
     bool vat_items = false, mrp_items = false;
     stock.seek(Value(inv.type + inv.series + n6), false);
     for (; !stock.eof(); stock.skip(1)) {
-        if (tables::field_text(stock, STOCK::Fld::STSR()) != inv.type ||
-            tables::num(stock.get(STOCK::Fld::STSEQNO())) != n ||
-            tables::field_text(stock, STOCK::Fld::STSERIES()) != inv.series)
+        if (tables::field_text(stock, names::STOCK::Fld::STSR()) != inv.type ||
+            tables::num(stock.get(names::STOCK::Fld::STSEQNO())) != n ||
+            tables::field_text(stock, names::STOCK::Fld::STSERIES()) != inv.series)
             break;
-        const Value code = stock.get(STOCK::Fld::STTXSEQNO());
+        const Value code = stock.get(names::STOCK::Fld::STTXSEQNO());
         if (in_list(list, code)) {
-            ts.add_line(Value(&taxes), Value(&batches), code, rt::send(stock, STOCK::Msg::SICALCARRAY(), {Value(1)}));
+            ts.add_line(Value(&taxes), Value(&batches), code,
+                        rt::send(stock, names::STOCK::Msg::SICALCARRAY(), {Value(1)}));
             vat_items = true;
         } else {
             mrp_items = true;
@@ -182,13 +184,13 @@ Outcome update_invoice(core::TableOf<TAXTYPE>& taxes, core::TableOf<BATCH>& batc
     }
     note_lines.seek(Value(inv.type + inv.series + n6), false);
     for (; !note_lines.eof(); note_lines.skip(1)) {
-        if (tables::field_text(note_lines, CRDRDTL::Fld::CDSICMSR()) != inv.type ||
-            tables::num(note_lines.get(CRDRDTL::Fld::CDSICMNO())) != n ||
-            tables::field_text(note_lines, CRDRDTL::Fld::CDSICMSERI()) != inv.series)
+        if (tables::field_text(note_lines, names::CRDRDTL::Fld::CDSICMSR()) != inv.type ||
+            tables::num(note_lines.get(names::CRDRDTL::Fld::CDSICMNO())) != n ||
+            tables::field_text(note_lines, names::CRDRDTL::Fld::CDSICMSERI()) != inv.series)
             break;
-        const std::string kind = tables::field_text(note_lines, CRDRDTL::Fld::CDTYPE());
+        const std::string kind = tables::field_text(note_lines, names::CRDRDTL::Fld::CDTYPE());
         if (kind == "C" || kind == "D") continue;
-        if (in_list(list, note_lines.get(CRDRDTL::Fld::CDTXSEQNO()))) {
+        if (in_list(list, note_lines.get(names::CRDRDTL::Fld::CDTXSEQNO()))) {
             tables::CALCCDRECAMT({Value(&note_lines), Value(&note_headers), Value(&taxes), Value(&batches), Value(2),
                                   Value(&ts), info, Value()});
             vat_items = true;
@@ -209,12 +211,12 @@ Outcome update_invoice(core::TableOf<TAXTYPE>& taxes, core::TableOf<BATCH>& batc
     }
 
     if (vat_no == 0 && vat_items)
-        vat_no =
-            next_number(vih, VINVHDR::Tag::VIH_VNO(), inv.series, VINVHDR::Fld::VIHVATNO(), VINVHDR::Fld::VIHVATAMT());
+        vat_no = next_number(vih, names::VINVHDR::Tag::VIH_VNO(), inv.series, names::VINVHDR::Fld::VIHVATNO(),
+                             names::VINVHDR::Fld::VIHVATAMT());
     if (mrp_no == 0 && mrp_items)
-        mrp_no =
-            next_number(vih, VINVHDR::Tag::VIH_MNO(), inv.series, VINVHDR::Fld::VIHMRPNO(), VINVHDR::Fld::VIHMRPAMT());
-    vih.lib_setorder(VINVHDR::Tag::VIH_NO());
+        mrp_no = next_number(vih, names::VINVHDR::Tag::VIH_MNO(), inv.series, names::VINVHDR::Fld::VIHMRPNO(),
+                             names::VINVHDR::Fld::VIHMRPAMT());
+    vih.lib_setorder(names::VINVHDR::Tag::VIH_NO());
 
     bool ready = false;
     if (record == 0) {
@@ -224,14 +226,14 @@ Outcome update_invoice(core::TableOf<TAXTYPE>& taxes, core::TableOf<BATCH>& batc
         ready = vih.RECLOCK(Value());
     }
     if (ready) {
-        vih.put(VINVHDR::Fld::VIHVTSR(), Value(sr));
-        vih.put(VINVHDR::Fld::VIHVTSSR(), Value(inv.series));
-        vih.put(VINVHDR::Fld::VIHVHNO(), Value(n));
-        vih.put(VINVHDR::Fld::VIHVATNO(), Value(vat_no));
-        vih.put(VINVHDR::Fld::VIHVATAMT(), Value(vat_amount));
-        vih.put(VINVHDR::Fld::VIHMRPNO(), Value(mrp_no));
-        vih.put(VINVHDR::Fld::VIHMRPAMT(), Value(mrp_amount));
-        vih.put(VINVHDR::Fld::VIHTXSEQNO(), Value(list));
+        vih.put(names::VINVHDR::Fld::VIHVTSR(), Value(sr));
+        vih.put(names::VINVHDR::Fld::VIHVTSSR(), Value(inv.series));
+        vih.put(names::VINVHDR::Fld::VIHVHNO(), Value(n));
+        vih.put(names::VINVHDR::Fld::VIHVATNO(), Value(vat_no));
+        vih.put(names::VINVHDR::Fld::VIHVATAMT(), Value(vat_amount));
+        vih.put(names::VINVHDR::Fld::VIHMRPNO(), Value(mrp_no));
+        vih.put(names::VINVHDR::Fld::VIHMRPAMT(), Value(mrp_amount));
+        vih.put(names::VINVHDR::Fld::VIHTXSEQNO(), Value(list));
         ready = vih.COMMITANDUNLOCK();
     }
     out.written = ready;
@@ -280,15 +282,15 @@ bool UPDALLVIHTBL() {
         rt::Ref<DBFSERVER> table;
     };
     // The four invoice kinds first, in the order they are numbered within a day.
-    Need need[] = {{names::tables_kn_documents::cls::CMHDR(), CMHDR::Tag::CM_DT(), {}},
-                   {names::tables_kn_documents::cls::SIHDR(), SIHDR::Tag::SI_DT(), {}},
-                   {names::tables_kn_documents::cls::SI2HDR(), SI2HDR::Tag::S2_DT(), {}},
-                   {names::tables_kn_documents::cls::TOHDR(), TOHDR::Tag::TO_DT(), {}},
-                   {names::tables_common::cls::TAXTYPE(), TAXTYPE::Tag::TX_NO(), {}},
-                   {names::tables_common::cls::BATCH(), BATCH::Tag::BH_PB(), {}},
-                   {names::tables_kn_stock::cls::CRDRHDR(), CRDRHDR::Tag::CH_NO(), {}},
-                   {names::tables_kn_stock::cls::CRDRDTL(), CRDRDTL::Tag::CD_SINO(), {}},
-                   {names::tables_kn_stock::cls::STOCK(), STOCK::Tag::St_no(), {}}};
+    Need need[] = {{names::tables_kn_documents::cls::CMHDR(), names::CMHDR::Tag::CM_DT(), {}},
+                   {names::tables_kn_documents::cls::SIHDR(), names::SIHDR::Tag::SI_DT(), {}},
+                   {names::tables_kn_documents::cls::SI2HDR(), names::SI2HDR::Tag::S2_DT(), {}},
+                   {names::tables_kn_documents::cls::TOHDR(), names::TOHDR::Tag::TO_DT(), {}},
+                   {names::tables_common::cls::TAXTYPE(), names::TAXTYPE::Tag::TX_NO(), {}},
+                   {names::tables_common::cls::BATCH(), names::BATCH::Tag::BH_PB(), {}},
+                   {names::tables_kn_stock::cls::CRDRHDR(), names::CRDRHDR::Tag::CH_NO(), {}},
+                   {names::tables_kn_stock::cls::CRDRDTL(), names::CRDRDTL::Tag::CD_SINO(), {}},
+                   {names::tables_kn_stock::cls::STOCK(), names::STOCK::Tag::St_no(), {}}};
     rt::Ref<DBFSERVER> vih;
     bool suspended = false;
     auto close_all = [&] {
@@ -309,7 +311,7 @@ bool UPDALLVIHTBL() {
             return false;
         }
     }
-    vih = tables::open_checked(names::tables_kn_documents::cls::VINVHDR(), VINVHDR::Tag::VIH_NO());
+    vih = tables::open_checked(names::tables_kn_documents::cls::VINVHDR(), names::VINVHDR::Tag::VIH_NO());
     if (!vih) {
         core::ui().error_box(GOMAINWINDOW,
                              "VAT and MRP invoice numbers were not updated: VINVHDR.DBF could not be opened.");
@@ -322,16 +324,17 @@ bool UPDALLVIHTBL() {
 
     core::TableOf<TAXTYPE>& taxes = *need[4].table;
     auto ts = rt::ref_cast<SITAXSYSTEM>(rt::create(names::trade::cls::SITAXSYSTEM(), {Value(need[4].table)}));
-    const Value start = rt::access(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::STARTFY()),
-                end = rt::access(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::ENDFY());
+    const Value start = rt::access(GOGLOBALCONST, names::GLOBALCONSTCLASS::Msg::STARTFY()),
+                end = rt::access(GOGLOBALCONST, names::GLOBALCONSTCLASS::Msg::ENDFY());
     const int32_t first = (start.is_date() ? start.date_value() : 0) - 365;
     const int32_t last = (end.is_date() ? end.date_value() : 0) + 365;
     const char* kTypes[] = {"C", "S", "A", "O"};
 
     bool ok = false;
-    tables::RowJournal journal(*vih, {VINVHDR::Fld::VIHVTSR(), VINVHDR::Fld::VIHVTSSR(), VINVHDR::Fld::VIHVHNO(),
-                                      VINVHDR::Fld::VIHVATNO(), VINVHDR::Fld::VIHVATAMT(), VINVHDR::Fld::VIHMRPNO(),
-                                      VINVHDR::Fld::VIHMRPAMT(), VINVHDR::Fld::VIHTXSEQNO()});
+    tables::RowJournal journal(
+        *vih, {names::VINVHDR::Fld::VIHVTSR(), names::VINVHDR::Fld::VIHVTSSR(), names::VINVHDR::Fld::VIHVHNO(),
+               names::VINVHDR::Fld::VIHVATNO(), names::VINVHDR::Fld::VIHVATAMT(), names::VINVHDR::Fld::VIHMRPNO(),
+               names::VINVHDR::Fld::VIHMRPAMT(), names::VINVHDR::Fld::VIHTXSEQNO()});
     if (!journal.locked()) {
         core::ui().error_box(GOMAINWINDOW,
                              "VAT and MRP invoice numbers were not updated: " + vih->pcomp_file("VINVHDR.DBF") +
@@ -340,7 +343,7 @@ bool UPDALLVIHTBL() {
         try {
             core::ui().run_progress(GOMAINWINDOW, "Generating Data For Invoice No ", false, [&](util::Progress& p) {
                 auto day_of = [](DBFSERVER& h) {
-                    const Value v = h.get(INVHDRSERVER::Fld::SIDATE());
+                    const Value v = h.get(names::INVHDRSERVER::Fld::SIDATE());
                     return v.is_date() ? v.date_value() : 0;
                 };
                 auto dtos = [](int32_t day) { return rt::dtos(day); };
@@ -359,11 +362,11 @@ bool UPDALLVIHTBL() {
                         h.seek(Value(dtos(d)), true);
                         for (; ok && !h.eof() && day_of(h) == d; h.skip(1)) {
                             Invoice inv{kTypes[i],
-                                        tables::field_text(h, INVHDRSERVER::Fld::SISERIES()),
-                                        h.get(INVHDRSERVER::Fld::SINO()),
-                                        tables::num(h.get(INVHDRSERVER::Fld::SINETAMT())) +
-                                            tables::num(h.get(INVHDRSERVER::Fld::SIOTHADJ())),
-                                        i == 3 ? rt::is_true(h.get(INVHDRSERVER::Fld::SIPOSTING())) : true,
+                                        tables::field_text(h, names::INVHDRSERVER::Fld::SISERIES()),
+                                        h.get(names::INVHDRSERVER::Fld::SINO()),
+                                        tables::num(h.get(names::INVHDRSERVER::Fld::SINETAMT())) +
+                                            tables::num(h.get(names::INVHDRSERVER::Fld::SIOTHADJ())),
+                                        i == 3 ? rt::is_true(h.get(names::INVHDRSERVER::Fld::SIPOSTING())) : true,
                                         false,
                                         false};
                             ok = update_invoice(taxes, *need[5].table, *need[6].table, *need[7].table, *need[8].table,

@@ -72,7 +72,7 @@ rt::Ref<DBFSERVER> source(const rt::Symbol& cls, const core::Order& order, const
 
 // The rate of the tax type, with the table left on it (0 when missing).
 double rate_of(core::TableOf<TAXTYPE>& taxes, const Value& code) {
-    return taxes.seek(code, false) ? tables::num(taxes.get(TAXTYPE::Fld::TXRSTRATE())) : 0;
+    return taxes.seek(code, false) ? tables::num(taxes.get(names::TAXTYPE::Fld::TXRSTRATE())) : 0;
 }
 
 Value tax_line(const Value& code, double posting, double tax, double taxable, double rate) {
@@ -113,7 +113,7 @@ void add_to_group(std::vector<RateGroup>& groups, const Value& ref_no, const Val
 class Writer {
 public:
     Writer() {
-        work_ = OPENVATHDRFILE(VATHDR::Tag::VATHDV(), Value(true));
+        work_ = OPENVATHDRFILE(names::VATHDR::Tag::VATHDV(), Value(true));
         if (progress_window) progress_ = progress_window();
     }
     ~Writer() {
@@ -193,10 +193,10 @@ struct SaleTables {
 
     SaleTables(const rt::Symbol& header_cls, const core::Order& header_order) {
         headers = source(header_cls, header_order);
-        patients = source(names::tables_qx_masters::cls::C_PATMST(), C_PATMST::Tag::PT_CD());
-        stock = source(names::tables_second_edition_stock::cls::C_STOCK(), C_STOCK::Tag::St_no());
-        taxes = source(names::tables_common::cls::TAXTYPE(), TAXTYPE::Tag::TX_NO());
-        batches = source(names::tables_common::cls::BATCH(), BATCH::Tag::BH_PB());
+        patients = source(names::tables_qx_masters::cls::C_PATMST(), names::C_PATMST::Tag::PT_CD());
+        stock = source(names::tables_second_edition_stock::cls::C_STOCK(), names::C_STOCK::Tag::St_no());
+        taxes = source(names::tables_common::cls::TAXTYPE(), names::TAXTYPE::Tag::TX_NO());
+        batches = source(names::tables_common::cls::BATCH(), names::BATCH::Tag::BH_PB());
         if (!headers) missing.push_back(header_cls.name());
         if (!stock) missing.push_back(names::tables_second_edition_stock::cls::C_STOCK().name());
         if (!taxes) missing.push_back(names::tables_common::cls::TAXTYPE().name());
@@ -217,32 +217,35 @@ struct Party {
 
 Party sale_party(SaleTables& t, core::TableOf<C_SIHDR, C_SRHDR>& h, bool invoice) {
     Party p;
-    const std::string patient = tables::field_text(h, C_SIHDR::Fld::PATIENT());
+    const std::string patient = tables::field_text(h, names::C_SIHDR::Fld::PATIENT());
     const bool registered = patient.size() >= 2 && static_cast<unsigned char>(patient[0]) == 255 &&
                             static_cast<unsigned char>(patient[1]) == 255;
-    const std::string cash = tables::global_text(GLOBALCONSTCLASS::Msg::CASH());
+    const std::string cash = tables::global_text(names::GLOBALCONSTCLASS::Msg::CASH());
     if (registered) {
         const std::string key = rt::padr(patient.substr(0, 5), 7);
         DBFSERVER* m = t.patients.get();
         const bool found = m && m->seek(Value(key.substr(0, 5)), false);
-        p.name = found ? tables::field_text(*m, C_PATMST::Fld::PTNAME()) : std::string();
+        p.name = found ? tables::field_text(*m, names::C_PATMST::Fld::PTNAME()) : std::string();
         Value station;
-        const std::string acname = found ? ACCOUNTNAME(m->get(C_PATMST::Fld::ACISNO()), &station) : std::string();
+        const std::string acname =
+            found ? ACCOUNTNAME(m->get(names::C_PATMST::Fld::ACISNO()), &station) : std::string();
         p.station = rt::string_or_empty(station);
         p.text = rt::padr(p.name, 40) + rt::padr(rt::alltrim(acname) + "," + p.station, 40);
-        p.tin = found ? tables::field_text(*m, C_PATMST::Fld::REGNO()) : std::string();
+        p.tin = found ? tables::field_text(*m, names::C_PATMST::Fld::REGNO()) : std::string();
         p.account =
-            std::fabs(vr_num(h, C_SIHDR::Fld::CASHRECD()) - vr_num(h, C_SIHDR::Fld::NETAMT())) >= eps() ? key : cash;
+            std::fabs(vr_num(h, names::C_SIHDR::Fld::CASHRECD()) - vr_num(h, names::C_SIHDR::Fld::NETAMT())) >= eps()
+                ? key
+                : cash;
     } else {
         p.name = patient;
         p.text = rt::padr(p.name, 40) + blanks(40);
         p.tin = blanks(20);
-        const std::string own = invoice ? tables::field_text(h, C_SIHDR::Fld::POSTAC()) : std::string();
+        const std::string own = invoice ? tables::field_text(h, names::C_SIHDR::Fld::POSTAC()) : std::string();
         p.account = rt::alltrim(own).empty() ? cash : own;
     }
-    if (invoice && !rt::alltrim(tables::field_text(h, C_SIHDR::Fld::POSTAC())).empty()) {
+    if (invoice && !rt::alltrim(tables::field_text(h, names::C_SIHDR::Fld::POSTAC())).empty()) {
         Value station;
-        const std::string acname = ACCOUNTNAME(h.get(C_SIHDR::Fld::POSTAC()), &station);
+        const std::string acname = ACCOUNTNAME(h.get(names::C_SIHDR::Fld::POSTAC()), &station);
         p.station = rt::string_or_empty(station);
         p.text = rt::padr(p.name, 40) + rt::padr(rt::alltrim(acname) + ", " + p.station, 40);
     }
@@ -257,18 +260,20 @@ void feed_sales(SaleTables& t, TAXSYSTEM& ts, const std::string& kind, const std
     core::TableOf<C_STOCK>& s = *t.stock;
     core::TableOf<TAXTYPE>& taxes = *t.taxes;
     for (s.seek(Value(kind + series + six(n)), true);
-         !s.eof() && tables::field_text(s, C_STOCK::Fld::STSR()) == kind &&
-         tables::field_text(s, C_STOCK::Fld::STSEQSR()) == series && vr_long(s, C_STOCK::Fld::STSEQNO()) == n;
+         !s.eof() && tables::field_text(s, names::C_STOCK::Fld::STSR()) == kind &&
+         tables::field_text(s, names::C_STOCK::Fld::STSEQSR()) == series &&
+         vr_long(s, names::C_STOCK::Fld::STSEQNO()) == n;
          s.skip(1)) {
-        const Value code = s.get(C_STOCK::Fld::TXCD());
+        const Value code = s.get(names::C_STOCK::Fld::TXCD());
         taxes.seek(code, false);
-        const bool included = rt::is_true(taxes.get(TAXTYPE::Fld::TXVATINCL()));
+        const bool included = rt::is_true(taxes.get(names::TAXTYPE::Fld::TXVATINCL()));
         SaleLineValues v;
         ts.sale_line(
-            {Value(t.taxes), t.batch_value(), code, Value(1), s.get(C_STOCK::Fld::TOTQTY1()),
-             s.get(C_STOCK::Fld::TOTQTY2()), s.get(C_STOCK::Fld::CONVFACTOR()),
-             s.get(C_STOCK::Fld::NETRT()), s.get(C_STOCK::Fld::PDCD()), s.get(C_STOCK::Fld::BHNO()), Value(),
-             included ? s.get(C_STOCK::Fld::LT()) : Value(), Value(), s.get(C_STOCK::Fld::NETDISCRT())},
+            {Value(t.taxes), t.batch_value(), code, Value(1), s.get(names::C_STOCK::Fld::TOTQTY1()),
+             s.get(names::C_STOCK::Fld::TOTQTY2()), s.get(names::C_STOCK::Fld::CONVFACTOR()),
+             s.get(names::C_STOCK::Fld::NETRT()), s.get(names::C_STOCK::Fld::PDCD()),
+             s.get(names::C_STOCK::Fld::BHNO()), Value(), included ? s.get(names::C_STOCK::Fld::LT()) : Value(),
+             Value(), s.get(names::C_STOCK::Fld::NETDISCRT())},
             included, &v);
         if (each) each(code, v);
     }
@@ -317,26 +322,27 @@ using namespace vatrecords_cpp;
 
 bool UPDVATDATAFROMSI(rt::Args a) {
     if (!rt::is_true(a[6])) return false;
-    SaleTables t(names::tables_second_edition_sales::cls::C_SIHDR(), C_SIHDR::Tag::SH_DT());
+    SaleTables t(names::tables_second_edition_sales::cls::C_SIHDR(), names::C_SIHDR::Tag::SH_DT());
     rt::Ref<TAXSYSTEM> ts, rts;
     if (t.missing.empty()) ts = tax_system(*t.taxes, "S"), rts = tax_system(*t.taxes, "S");
-    const std::string secret = tables::sys_text(SYSCONSTCLASS::Msg::SECRETESR());
+    const std::string secret = tables::sys_text(names::SYSCONSTCLASS::Msg::SECRETESR());
     const bool done = run_frame(
-        a, t.missing, 'S', t.headers.get(), t.stock.get(), C_SIHDR::Fld::SHDATE(),
+        a, t.missing, 'S', t.headers.get(), t.stock.get(), names::C_SIHDR::Fld::SHDATE(),
         [&](const std::string& letter, Writer& w) {
             DBFSERVER& h = *t.headers;
-            const std::string sr = tables::field_text(h, C_SIHDR::Fld::SHSSR());
+            const std::string sr = tables::field_text(h, names::C_SIHDR::Fld::SHSSR());
             if (sr != letter || secret.find(sr) != std::string::npos) return std::string();
-            const int64_t n = vr_long(h, C_SIHDR::Fld::SHINVNO());
+            const int64_t n = vr_long(h, names::C_SIHDR::Fld::SHINVNO());
             const std::string N = six(n);
             const Party p = sale_party(t, h, true);
             ts->INITWITHZERO();
             rts->INITWITHZERO();
             feed_sales(t, *ts, "S", sr, n);
             bool returned = false;
-            const std::string rsr = tables::field_text(h, C_SIHDR::Fld::SRSR());
+            const std::string rsr = tables::field_text(h, names::C_SIHDR::Fld::SRSR());
             if (rsr == "R" || rsr == "r")
-                feed_sales(t, *rts, rsr, tables::field_text(h, C_SIHDR::Fld::SRSSR()), vr_long(h, C_SIHDR::Fld::SRNO()),
+                feed_sales(t, *rts, rsr, tables::field_text(h, names::C_SIHDR::Fld::SRSSR()),
+                           vr_long(h, names::C_SIHDR::Fld::SRNO()),
                            [&](const Value&, const SaleLineValues&) { returned = true; });
             ts->SCALCAMT({});
             rts->SCALCAMT({});
@@ -355,14 +361,15 @@ bool UPDVATDATAFROMSI(rt::Args a) {
                 if (posting != 0 || tax != 0 || taxable != 0)
                     r.lines.add(tax_line(it.TXCD, posting, tax, taxable, rate_of(*t.taxes, it.TXCD)));
             }
-            const Value date = h.get(C_SIHDR::Fld::SHDATE());
+            const Value date = h.get(names::C_SIHDR::Fld::SHDATE());
             r.type = "SI", r.series = "rS" + sr, r.number = N, r.date = date;
             r.account = p.account, r.name = p.name, r.station = p.station;
-            r.amount = vr_num(h, C_SIHDR::Fld::NETAMT());
-            r.cash_credit = vr_num(h, C_SIHDR::Fld::NETAMT()) == vr_num(h, C_SIHDR::Fld::CASHRECD()) ? "C" : "R";
+            r.amount = vr_num(h, names::C_SIHDR::Fld::NETAMT());
+            r.cash_credit =
+                vr_num(h, names::C_SIHDR::Fld::NETAMT()) == vr_num(h, names::C_SIHDR::Fld::CASHRECD()) ? "C" : "R";
             r.ref_no = Value(sr + N), r.ref_date = date;
             r.inv_no = Value("rS" + sr + N), r.inv_date = date;
-            r.tin = tables::field_text(h, C_SIHDR::Fld::REGNO());
+            r.tin = tables::field_text(h, names::C_SIHDR::Fld::REGNO());
             r.part = p.text;
             w.write(r);
             return N;
@@ -376,21 +383,22 @@ bool UPDVATDATAFROMSI(rt::Args a) {
 
 bool UPDVATDATAFROMSR(rt::Args a) {
     if (!rt::is_true(a[6])) return false;
-    SaleTables t(names::tables_second_edition_sales::cls::C_SRHDR(), C_SRHDR::Tag::SR_DT());
+    SaleTables t(names::tables_second_edition_sales::cls::C_SRHDR(), names::C_SRHDR::Tag::SR_DT());
     rt::Ref<TAXSYSTEM> ts;
     if (t.missing.empty()) ts = tax_system(*t.taxes, "S");
     const bool done = run_frame(
-        a, t.missing, 'R', t.headers.get(), t.stock.get(), C_SRHDR::Fld::SRDATE(),
+        a, t.missing, 'R', t.headers.get(), t.stock.get(), names::C_SRHDR::Fld::SRDATE(),
         [&](const std::string& letter, Writer& w) {
             DBFSERVER& h = *t.headers;
-            const std::string sr = tables::field_text(h, C_SRHDR::Fld::SRSSR()),
-                              flag = tables::field_text(h, C_SRHDR::Fld::POSTFLAG());
-            if (tables::field_text(h, C_SRHDR::Fld::SRSERIES()) != "R" || (flag != "C" && flag != "A") || sr != letter)
+            const std::string sr = tables::field_text(h, names::C_SRHDR::Fld::SRSSR()),
+                              flag = tables::field_text(h, names::C_SRHDR::Fld::POSTFLAG());
+            if (tables::field_text(h, names::C_SRHDR::Fld::SRSERIES()) != "R" || (flag != "C" && flag != "A") ||
+                sr != letter)
                 return std::string();
-            const int64_t n = vr_long(h, C_SRHDR::Fld::SRNO());
+            const int64_t n = vr_long(h, names::C_SRHDR::Fld::SRNO());
             const std::string N = six(n);
             const Party p = sale_party(t, h, false);
-            const Value ref_no = h.get(C_SRHDR::Fld::REFNO()), ref_date = h.get(C_SRHDR::Fld::REFDATE());
+            const Value ref_no = h.get(names::C_SRHDR::Fld::REFNO()), ref_date = h.get(names::C_SRHDR::Fld::REFDATE());
             ts->INITWITHZERO();
             std::vector<RateGroup> groups;
             feed_sales(t, *ts, "R", sr, n, [&](const Value& code, const SaleLineValues& v) {
@@ -407,11 +415,12 @@ bool UPDVATDATAFROMSR(rt::Args a) {
                 if (posting != 0 || tax != 0 || taxable != 0)
                     r.lines.add(tax_line(it.TXCD, posting, tax, taxable, CGETTXRATE(it.TXCD)));
             }
-            const Value date = h.get(C_SRHDR::Fld::SRDATE());
+            const Value date = h.get(names::C_SRHDR::Fld::SRDATE());
             r.type = "SR", r.series = "rR" + sr, r.number = N, r.date = date;
             r.account = p.account, r.name = p.name, r.station = p.station;
-            r.amount = vr_num(h, C_SRHDR::Fld::NETAMT());
-            r.cash_credit = vr_num(h, C_SRHDR::Fld::NETAMT()) == vr_num(h, C_SRHDR::Fld::CASHRECD()) ? "C" : "R";
+            r.amount = vr_num(h, names::C_SRHDR::Fld::NETAMT());
+            r.cash_credit =
+                vr_num(h, names::C_SRHDR::Fld::NETAMT()) == vr_num(h, names::C_SRHDR::Fld::CASHRECD()) ? "C" : "R";
             r.ref_no = ref_no, r.ref_date = ref_date;
             r.inv_no = Value("rR" + sr + N), r.inv_date = date;
             r.tin = p.tin;
@@ -429,74 +438,75 @@ bool UPDVATDATAFROMSR(rt::Args a) {
 bool UPDVATDATAFROMPI(rt::Args a) {
     if (!rt::is_true(a[6])) return false;
     PurchaseTables t;
-    t.headers = source(names::tables_second_edition_sales::cls::C_PIHDR(), C_PIHDR::Tag::PH_DT());
-    t.parties = source(names::tables_common::cls::SUPPLIER(), SUPPLIER::Tag::SU_CD());
-    t.stock = source(names::tables_second_edition_stock::cls::C_STOCK(), C_STOCK::Tag::St_no());
-    t.notes = source(names::tables_second_edition_sales::cls::C_CNDTL(), C_CNDTL::Tag::CD_SINO());
-    t.taxes = source(names::tables_common::cls::TAXTYPE(), TAXTYPE::Tag::TX_NO());
-    t.batches = source(names::tables_common::cls::BATCH(), BATCH::Tag::BH_PB());
+    t.headers = source(names::tables_second_edition_sales::cls::C_PIHDR(), names::C_PIHDR::Tag::PH_DT());
+    t.parties = source(names::tables_common::cls::SUPPLIER(), names::SUPPLIER::Tag::SU_CD());
+    t.stock = source(names::tables_second_edition_stock::cls::C_STOCK(), names::C_STOCK::Tag::St_no());
+    t.notes = source(names::tables_second_edition_sales::cls::C_CNDTL(), names::C_CNDTL::Tag::CD_SINO());
+    t.taxes = source(names::tables_common::cls::TAXTYPE(), names::TAXTYPE::Tag::TX_NO());
+    t.batches = source(names::tables_common::cls::BATCH(), names::BATCH::Tag::BH_PB());
     t.need(t.headers, names::tables_second_edition_sales::cls::C_PIHDR());
     t.need(t.stock, names::tables_second_edition_stock::cls::C_STOCK());
     t.need(t.taxes, names::tables_common::cls::TAXTYPE());
     // Without the ledger every tax would read as not posted.
-    if (rt::Ref<DBFSERVER> ledger = source(names::tables_accounts::cls::GRLEDGER(), GRLEDGER::Tag::GL_SR()))
+    if (rt::Ref<DBFSERVER> ledger = source(names::tables_accounts::cls::GRLEDGER(), names::GRLEDGER::Tag::GL_SR()))
         ledger->CLOSE();
     else
         t.missing.push_back("GRLEDGER");
     rt::Ref<TAXSYSTEM> ts;
     if (t.missing.empty()) ts = tax_system(*t.taxes, "P");
-    const std::string secret = tables::sys_text(SYSCONSTCLASS::Msg::SECRETEPURSR());
+    const std::string secret = tables::sys_text(names::SYSCONSTCLASS::Msg::SECRETEPURSR());
     const bool done = run_frame(
-        a, t.missing, 'P', t.headers.get(), t.stock.get(), C_PIHDR::Fld::PHDATE(),
+        a, t.missing, 'P', t.headers.get(), t.stock.get(), names::C_PIHDR::Fld::PHDATE(),
         [&](const std::string& letter, Writer& w) {
             DBFSERVER& h = *t.headers;
-            const std::string sr = tables::field_text(h, C_PIHDR::Fld::PHSSR());
-            if (vr_num(h, C_PIHDR::Fld::NETAMT()) == 0 || secret.find(sr) != std::string::npos || sr != letter)
+            const std::string sr = tables::field_text(h, names::C_PIHDR::Fld::PHSSR());
+            if (vr_num(h, names::C_PIHDR::Fld::NETAMT()) == 0 || secret.find(sr) != std::string::npos || sr != letter)
                 return std::string();
-            const int64_t n = vr_long(h, C_PIHDR::Fld::PHSEQNO());
+            const int64_t n = vr_long(h, names::C_PIHDR::Fld::PHSEQNO());
             const std::string N = six(n);
-            const Value date = h.get(C_PIHDR::Fld::PHDATE()), code = h.get(C_PIHDR::Fld::SUPCD());
+            const Value date = h.get(names::C_PIHDR::Fld::PHDATE()), code = h.get(names::C_PIHDR::Fld::SUPCD());
             Record r;
             const bool found = t.parties && t.parties->seek(code, false);
             if (found) {
                 DBFSERVER& s = *t.parties;
-                r.tin = tin_on(s.get(SUPPLIER::Fld::SUSTNO()), s.get(SUPPLIER::Fld::SUSTDT()), date);
-                r.account = rt::alltrim(tables::field_text(s, SUPPLIER::Fld::SUACISNO())).empty()
+                r.tin = tin_on(s.get(names::SUPPLIER::Fld::SUSTNO()), s.get(names::SUPPLIER::Fld::SUSTDT()), date);
+                r.account = rt::alltrim(tables::field_text(s, names::SUPPLIER::Fld::SUACISNO())).empty()
                                 ? rt::string_or_empty(code)
-                                : tables::field_text(s, SUPPLIER::Fld::SUACISNO());
-                r.name = tables::field_text(s, SUPPLIER::Fld::SUNAME()),
-                r.station = tables::field_text(s, SUPPLIER::Fld::SUSTATION());
+                                : tables::field_text(s, names::SUPPLIER::Fld::SUACISNO());
+                r.name = tables::field_text(s, names::SUPPLIER::Fld::SUNAME()),
+                r.station = tables::field_text(s, names::SUPPLIER::Fld::SUSTATION());
             } else {
                 r.account = rt::string_or_empty(code);
             }
-            const Value bill_date = h.get(C_PIHDR::Fld::BILLDT());
-            std::string bill = "Bill No. " + rt::alltrim(tables::field_text(h, C_PIHDR::Fld::BILLNO()));
+            const Value bill_date = h.get(names::C_PIHDR::Fld::BILLDT());
+            std::string bill = "Bill No. " + rt::alltrim(tables::field_text(h, names::C_PIHDR::Fld::BILLNO()));
             if (vr_day(bill_date) != 0) bill += " Dated " + DTOC2(bill_date);
             r.part = rt::padr(bill, 80);
 
             ts->INITWITHZERO();
-            ts->RATESINCLTAX = rt::is_true(h.get(C_PIHDR::Fld::PURRTINCTX()));
+            ts->RATESINCLTAX = rt::is_true(h.get(names::C_PIHDR::Fld::PURRTINCTX()));
             DBFSERVER& s = *t.stock;
             for (s.seek(Value("P" + sr + N), true);
-                 !s.eof() && tables::field_text(s, C_STOCK::Fld::STSR()) == "P" &&
-                 tables::field_text(s, C_STOCK::Fld::STSEQSR()) == sr && vr_long(s, C_STOCK::Fld::STSEQNO()) == n;
+                 !s.eof() && tables::field_text(s, names::C_STOCK::Fld::STSR()) == "P" &&
+                 tables::field_text(s, names::C_STOCK::Fld::STSEQSR()) == sr &&
+                 vr_long(s, names::C_STOCK::Fld::STSEQNO()) == n;
                  s.skip(1))
-                ts->purchase_line(
-                    {Value(t.taxes), t.batch_value(), Value(1), rt::send(s, C_STOCK::Msg::PCALCARR(), {Value(1)})});
+                ts->purchase_line({Value(t.taxes), t.batch_value(), Value(1),
+                                   rt::send(s, names::C_STOCK::Msg::PCALCARR(), {Value(1)})});
             if (DBFSERVER* notes = t.notes.get()) {
                 ReturnRunning running;
                 for (notes->seek(Value("P" + sr + N), false);
-                     !notes->eof() && tables::field_text(*notes, C_CNDTL::Fld::CDINVSTSR()) == "P" &&
-                     tables::field_text(*notes, C_CNDTL::Fld::CDINVSSR()) == sr &&
-                     vr_long(*notes, C_CNDTL::Fld::CDINVNO()) == n;
+                     !notes->eof() && tables::field_text(*notes, names::C_CNDTL::Fld::CDINVSTSR()) == "P" &&
+                     tables::field_text(*notes, names::C_CNDTL::Fld::CDINVSSR()) == sr &&
+                     vr_long(*notes, names::C_CNDTL::Fld::CDINVNO()) == n;
                      notes->skip(1)) {
-                    s.seek(Value(tables::field_text(*notes, C_CNDTL::Fld::CNSERIES()) +
-                                 tables::field_text(*notes, C_CNDTL::Fld::CDSSR()) +
-                                 six(vr_long(*notes, C_CNDTL::Fld::CDSEQNO())) +
-                                 tables::field_text(*notes, C_CNDTL::Fld::CDISEQNO())),
+                    s.seek(Value(tables::field_text(*notes, names::C_CNDTL::Fld::CNSERIES()) +
+                                 tables::field_text(*notes, names::C_CNDTL::Fld::CDSSR()) +
+                                 six(vr_long(*notes, names::C_CNDTL::Fld::CDSEQNO())) +
+                                 tables::field_text(*notes, names::C_CNDTL::Fld::CDISEQNO())),
                            false);
                     ts->return_line({Value(t.taxes), t.batch_value(), Value(), Value(1),
-                                     rt::send(s, C_STOCK::Msg::PRCALCARR(), {Value(notes)})},
+                                     rt::send(s, names::C_STOCK::Msg::PRCALCARR(), {Value(notes)})},
                                     running);
                 }
             }
@@ -549,10 +559,10 @@ bool UPDVATDATAFROMPI(rt::Args a) {
             }
             for (const Line& x : lines) r.lines.add(tax_line(x.code, x.posting, x.tax, x.taxable, x.rate));
             r.type = "PI", r.series = "rP" + sr, r.number = N, r.date = date;
-            r.amount = vr_num(h, C_PIHDR::Fld::NETAMT());
-            r.cash_credit = rt::alltrim(tables::field_text(h, C_PIHDR::Fld::PYMTMODE())) == "C" ? "C" : "R";
-            r.ref_no = h.get(C_PIHDR::Fld::BILLNO()), r.ref_date = bill_date;
-            r.inv_no = h.get(C_PIHDR::Fld::BILLNO()), r.inv_date = bill_date;
+            r.amount = vr_num(h, names::C_PIHDR::Fld::NETAMT());
+            r.cash_credit = rt::alltrim(tables::field_text(h, names::C_PIHDR::Fld::PYMTMODE())) == "C" ? "C" : "R";
+            r.ref_no = h.get(names::C_PIHDR::Fld::BILLNO()), r.ref_date = bill_date;
+            r.inv_no = h.get(names::C_PIHDR::Fld::BILLNO()), r.inv_date = bill_date;
             w.write(r);
             return N;
         });
@@ -567,14 +577,15 @@ bool UPDVATDATAFROMPRWR(rt::Args a) {
     const bool purchase = rt::is_true(a[5]);
     const std::string kind = purchase ? "T" : "o";
     PurchaseTables t;
-    t.headers = purchase ? source(names::tables_second_edition_sales::cls::C_CNHDR(), C_CNHDR::Tag::CN_DT())
-                         : source(names::tables_second_edition_sales::cls::C_RETHDR(), C_RETHDR::Tag::RET_DT());
-    t.parties = purchase ? source(names::tables_qx_masters::cls::C_SUPMST(), C_SUPMST::Tag::SU_CD(), Value("Supplier"))
-                         : source(names::tables_qx_masters::cls::C_CUMST(), C_CUMST::Tag::CU_CD(), Value("Customer"));
-    t.stock = source(names::tables_second_edition_stock::cls::C_STOCK(), C_STOCK::Tag::St_no());
-    t.notes = source(names::tables_second_edition_sales::cls::C_CNDTL(), C_CNDTL::Tag::CD_NO());
-    t.taxes = source(names::tables_common::cls::TAXTYPE(), TAXTYPE::Tag::TX_NO());
-    t.batches = source(names::tables_common::cls::BATCH(), BATCH::Tag::BH_PB());
+    t.headers = purchase ? source(names::tables_second_edition_sales::cls::C_CNHDR(), names::C_CNHDR::Tag::CN_DT())
+                         : source(names::tables_second_edition_sales::cls::C_RETHDR(), names::C_RETHDR::Tag::RET_DT());
+    t.parties =
+        purchase ? source(names::tables_qx_masters::cls::C_SUPMST(), names::C_SUPMST::Tag::SU_CD(), Value("Supplier"))
+                 : source(names::tables_qx_masters::cls::C_CUMST(), names::C_CUMST::Tag::CU_CD(), Value("Customer"));
+    t.stock = source(names::tables_second_edition_stock::cls::C_STOCK(), names::C_STOCK::Tag::St_no());
+    t.notes = source(names::tables_second_edition_sales::cls::C_CNDTL(), names::C_CNDTL::Tag::CD_NO());
+    t.taxes = source(names::tables_common::cls::TAXTYPE(), names::TAXTYPE::Tag::TX_NO());
+    t.batches = source(names::tables_common::cls::BATCH(), names::BATCH::Tag::BH_PB());
     t.need(t.headers, purchase ? names::tables_second_edition_sales::cls::C_CNHDR()
                                : names::tables_second_edition_sales::cls::C_RETHDR());
     t.need(t.stock, names::tables_second_edition_stock::cls::C_STOCK());
@@ -585,60 +596,64 @@ bool UPDVATDATAFROMPRWR(rt::Args a) {
     const double epsilon = eps();
     const bool done = run_frame(
         a, t.missing, purchase ? 'T' : 'o', t.headers.get(), t.stock.get(),
-        purchase ? C_CNHDR::Fld::CNDATE() : C_RETHDR::Fld::SRETDATE(), [&](const std::string& letter, Writer& w) {
+        purchase ? names::C_CNHDR::Fld::CNDATE() : names::C_RETHDR::Fld::SRETDATE(),
+        [&](const std::string& letter, Writer& w) {
             core::TableOf<RETURNHDRSERVER>& h = *t.headers;
-            const std::string sr =
-                rt::string_or_empty(rt::access(h, purchase ? C_CNHDR::Msg::RETSSR() : C_RETHDR::Msg::RETSSR()));
-            if (rt::string_or_empty(rt::access(h, purchase ? C_CNHDR::Msg::RETSERIES() : C_RETHDR::Msg::RETSERIES())) !=
-                    kind ||
-                !rt::is_true(h.get(RETURNHDRSERVER::Fld::POSTAC())) || sr != letter)
+            const std::string sr = rt::string_or_empty(
+                rt::access(h, purchase ? names::C_CNHDR::Msg::RETSSR() : names::C_RETHDR::Msg::RETSSR()));
+            if (rt::string_or_empty(rt::access(
+                    h, purchase ? names::C_CNHDR::Msg::RETSERIES() : names::C_RETHDR::Msg::RETSERIES())) != kind ||
+                !rt::is_true(h.get(names::RETURNHDRSERVER::Fld::POSTAC())) || sr != letter)
                 return std::string();
-            const int64_t n = static_cast<int64_t>(std::llround(
-                tables::num(rt::access(h, purchase ? C_CNHDR::Msg::RETSEQNO() : C_RETHDR::Msg::RETSEQNO()))));
+            const int64_t n = static_cast<int64_t>(std::llround(tables::num(
+                rt::access(h, purchase ? names::C_CNHDR::Msg::RETSEQNO() : names::C_RETHDR::Msg::RETSEQNO()))));
             const std::string N = six(n);
-            const Value date = rt::access(h, purchase ? C_CNHDR::Msg::RETDATE() : C_RETHDR::Msg::RETDATE()),
-                        code = rt::access(h, C_FDDTL::Msg::PARTYCD());
+            const Value date =
+                            rt::access(h, purchase ? names::C_CNHDR::Msg::RETDATE() : names::C_RETHDR::Msg::RETDATE()),
+                        code = rt::access(h, names::C_FDDTL::Msg::PARTYCD());
             Record r;
             if (t.parties && t.parties->seek(code, false)) {
                 core::TableOf<PARTYMAST>& p = *t.parties;
-                r.name = tables::field_text(p, purchase ? C_SUPMST::Fld::SUNAME() : C_CUMST::Fld::CUNAME()),
-                r.station = tables::field_text(p, PARTYMAST::Fld::STATION());
-                r.account = rt::alltrim(tables::field_text(p, PARTYMAST::Fld::ACISNO())).empty()
+                r.name =
+                    tables::field_text(p, purchase ? names::C_SUPMST::Fld::SUNAME() : names::C_CUMST::Fld::CUNAME()),
+                r.station = tables::field_text(p, names::PARTYMAST::Fld::STATION());
+                r.account = rt::alltrim(tables::field_text(p, names::PARTYMAST::Fld::ACISNO())).empty()
                                 ? rt::string_or_empty(code)
-                                : tables::field_text(p, PARTYMAST::Fld::ACISNO());
-                r.tin = tin_on(p.get(PARTYMAST::Fld::STNO()), p.get(PARTYMAST::Fld::STDT()), date);
+                                : tables::field_text(p, names::PARTYMAST::Fld::ACISNO());
+                r.tin = tin_on(p.get(names::PARTYMAST::Fld::STNO()), p.get(names::PARTYMAST::Fld::STDT()), date);
             } else {
                 r.account = rt::string_or_empty(code);
             }
-            const Value ref_no = h.get(RETURNHDRSERVER::Fld::REFNO()),
-                        ref_date = h.get(RETURNHDRSERVER::Fld::REFDATE());
-            ts->RATESINCLTAX = rt::is_true(h.get(RETURNHDRSERVER::Fld::PURRTINCTX()));
+            const Value ref_no = h.get(names::RETURNHDRSERVER::Fld::REFNO()),
+                        ref_date = h.get(names::RETURNHDRSERVER::Fld::REFDATE());
+            ts->RATESINCLTAX = rt::is_true(h.get(names::RETURNHDRSERVER::Fld::PURRTINCTX()));
             std::vector<RateGroup> groups;
             DBFSERVER& s = *t.stock;
             DBFSERVER& notes = *t.notes;
             for (s.seek(Value(kind + sr + N), true);
-                 !s.eof() && tables::field_text(s, C_STOCK::Fld::STSR()) == kind &&
-                 tables::field_text(s, C_STOCK::Fld::STSEQSR()) == sr && vr_long(s, C_STOCK::Fld::STSEQNO()) == n;
+                 !s.eof() && tables::field_text(s, names::C_STOCK::Fld::STSR()) == kind &&
+                 tables::field_text(s, names::C_STOCK::Fld::STSEQSR()) == sr &&
+                 vr_long(s, names::C_STOCK::Fld::STSEQNO()) == n;
                  s.skip(1)) {
-                notes.seek(Value(kind + sr + N + tables::field_text(s, C_STOCK::Fld::STISEQNO())), false);
+                notes.seek(Value(kind + sr + N + tables::field_text(s, names::C_STOCK::Fld::STISEQNO())), false);
                 ReturnRunning running;
                 ts->return_line({Value(t.taxes), t.batch_value(), Value(1), Value(1),
-                                 rt::send(s, C_STOCK::Msg::PRCALCARR(), {Value(&notes)})},
+                                 rt::send(s, names::C_STOCK::Msg::PRCALCARR(), {Value(&notes)})},
                                 running);
                 const double value = running.value, tax = running.tax, taxable = running.taxable;
-                const std::string tax_ac = rt::alltrim(tables::field_text(notes, C_CNDTL::Fld::TAXAC()));
+                const std::string tax_ac = rt::alltrim(tables::field_text(notes, names::C_CNDTL::Fld::TAXAC()));
                 if (std::fabs(tax) > epsilon &&
-                    (tax_ac.empty() || tax_ac == rt::alltrim(tables::field_text(notes, C_CNDTL::Fld::POSTAC()))))
+                    (tax_ac.empty() || tax_ac == rt::alltrim(tables::field_text(notes, names::C_CNDTL::Fld::POSTAC()))))
                     continue;
                 if (value == 0 && tax == 0 && taxable == 0) continue;
-                const Value tx = s.get(C_STOCK::Fld::TXCD());
+                const Value tx = s.get(names::C_STOCK::Fld::TXCD());
                 const double rate = rate_of(*t.taxes, tx);
                 r.lines.add(tax_line(tx, value, tax, taxable, rate));
                 if (listed(rt::string_or_empty(tx))) add_to_group(groups, ref_no, ref_date, rate, value, tax, taxable);
             }
             if (r.lines.empty()) return std::string();
             r.type = purchase ? "PR" : "SR", r.series = "r" + kind + sr, r.number = N, r.date = date;
-            r.amount = tables::num(h.get(RETURNHDRSERVER::Fld::NETAMT()));
+            r.amount = tables::num(h.get(names::RETURNHDRSERVER::Fld::NETAMT()));
             r.cash_credit = "R";
             r.ref_no = ref_no, r.ref_date = ref_date;
             r.inv_no = Value("r" + kind + sr + N), r.inv_date = date;

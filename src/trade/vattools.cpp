@@ -64,7 +64,7 @@ Value vat_source(const rt::Symbol& cls, const core::Order& order, const Value& f
         cls, {.file = rt::string_or_empty(file), .shared = true, .readonly = true, .open = core::Opening::Closed});
     if (!t || !core::file_exists(t->DBFPATH() + rt::string_or_empty(t->CNAME))) return Value();
     core::QuietSharingScope quiet;
-    rt::send(*t, DBFSERVER::Msg::OPEN(), {order.natural() ? Value(1) : order.value(), Value(true), Value(true)});
+    rt::send(*t, names::DBFSERVER::Msg::OPEN(), {order.natural() ? Value(1) : order.value(), Value(true), Value(true)});
     if (t->used()) return Value(t);
     t->CLOSE();
     return Value();
@@ -134,7 +134,7 @@ Value OPENVATHDRFILE(const Value& order, const Value& shared) {
 
 bool CREATEVATHDRFILE(const Value& first, const Value& last) {
     tables::status_message("Opening Files...", 1);
-    const Value held = OPENVATHDRFILE(VATHDR::Tag::VATHDV(), Value(true));
+    const Value held = OPENVATHDRFILE(names::VATHDR::Tag::VATHDV(), Value(true));
     auto* hdr = dynamic_cast<VATHDR*>(held.object_value());
     if (!hdr->used()) {
         hdr->CLOSE();
@@ -142,12 +142,12 @@ bool CREATEVATHDRFILE(const Value& first, const Value& last) {
     }
     auto* dtl = tables::table_of(hdr->VATDTL_);
     for (hdr->seek(Value(rt::dtos(vt_day(first))), true);
-         !hdr->eof() && vt_day(hdr->get(VATHDR::Fld::GLDATE())) <= vt_day(last); hdr->skip(1)) {
-        const std::string series = tables::field_text(*hdr, VATHDR::Fld::GLVTSERIES()),
-                          no = tables::field_text(*hdr, VATHDR::Fld::GLVHNO());
+         !hdr->eof() && vt_day(hdr->get(names::VATHDR::Fld::GLDATE())) <= vt_day(last); hdr->skip(1)) {
+        const std::string series = tables::field_text(*hdr, names::VATHDR::Fld::GLVTSERIES()),
+                          no = tables::field_text(*hdr, names::VATHDR::Fld::GLVHNO());
         for (dtl->seek(Value(series + no), false);
-             !dtl->eof() && tables::field_text(*dtl, VATDTL::Fld::GLVTSERIES()) == series &&
-             tables::field_text(*dtl, VATDTL::Fld::GLVHNO()) == no;
+             !dtl->eof() && tables::field_text(*dtl, names::VATDTL::Fld::GLVTSERIES()) == series &&
+             tables::field_text(*dtl, names::VATDTL::Fld::GLVHNO()) == no;
              dtl->skip(1)) {
             if (!dtl->RECLOCK(Value())) continue;
             dtl->delete_record();
@@ -160,7 +160,7 @@ bool CREATEVATHDRFILE(const Value& first, const Value& last) {
     hdr->CLOSE();
     // The removed rows go for good only while no other station uses the
     // file; otherwise they stay marked until a later build packs them.
-    const Value held_alone = OPENVATHDRFILE(VATHDR::Tag::VATHDV(), Value(false));
+    const Value held_alone = OPENVATHDRFILE(names::VATHDR::Tag::VATHDV(), Value(false));
     auto* own = dynamic_cast<VATHDR*>(held_alone.object_value());
     if (own->used()) {
         own->pack();
@@ -174,16 +174,16 @@ bool CREATEVATHDRFILE(const Value& first, const Value& last) {
 rt::Array GETGLDETAIL(const Value& series, const Value& number, const Value& start1, const Value& start2,
                       const Value& start3) {
     rt::Array out;
-    rt::Ref<DBFSERVER> ledger = open_source(names::tables_accounts::cls::GRLEDGER(), GRLEDGER::Tag::GL_SR());
+    rt::Ref<DBFSERVER> ledger = open_source(names::tables_accounts::cls::GRLEDGER(), names::GRLEDGER::Tag::GL_SR());
     if (!ledger || !ledger->used()) return out;
     const std::string s = rt::padr(rt::string_or_empty(series), 3), n = rt::string_or_empty(number);
     for (ledger->seek(Value(s + n), true);
-         !ledger->eof() && tables::field_text(*ledger, GRLEDGER::Fld::GLVTSERIES()) == s &&
-         tables::field_text(*ledger, GRLEDGER::Fld::GLVHNO()) == n;
+         !ledger->eof() && tables::field_text(*ledger, names::GRLEDGER::Fld::GLVTSERIES()) == s &&
+         tables::field_text(*ledger, names::GRLEDGER::Fld::GLVHNO()) == n;
          ledger->skip(1))
-        out.add(Value(rt::Array{ledger->get(GRLEDGER::Fld::GLACISNO()),
-                                Value(std::fabs(tables::num(ledger->get(GRLEDGER::Fld::GLAMOUNT())))), start1, start2,
-                                start3}));
+        out.add(Value(rt::Array{ledger->get(names::GRLEDGER::Fld::GLACISNO()),
+                                Value(std::fabs(tables::num(ledger->get(names::GRLEDGER::Fld::GLAMOUNT())))), start1,
+                                start2, start3}));
     ledger->CLOSE();
     return out;
 }
@@ -193,24 +193,25 @@ bool GETVTSERIES(std::string& choice, rt::Array& rows, const trade::VoucherSerie
     rt::Array shown;
     const bool all = o.filter.is_nil() || o.mode == "A";
     const bool invert = o.invert && !all;
-    if (rt::Ref<DBFSERVER> types = open_source(names::tables_accounts::cls::VNTYPE(), VNTYPE::Tag::VT_NM());
+    if (rt::Ref<DBFSERVER> types = open_source(names::tables_accounts::cls::VNTYPE(), names::VNTYPE::Tag::VT_NM());
         types && types->used()) {
         for (types->go_top(); !types->eof(); types->skip(1)) {
-            const std::string code = tables::field_text(*types, VNTYPE::Fld::VTSERIES());
+            const std::string code = tables::field_text(*types, names::VNTYPE::Fld::VTSERIES());
             bool offered = true;
             if (!all) {
                 if (o.mode == "C")
                     offered = code.substr(0, 1) == rt::string_or_empty(o.filter).substr(0, 1);
                 else
-                    offered = !rt::alltrim(tables::field_text(*types, VNTYPE::Fld::VTWBLOCK())).empty();
+                    offered = !rt::alltrim(tables::field_text(*types, names::VNTYPE::Fld::VTWBLOCK())).empty();
                 if (offered) offered = kind_admits(o.kind, code);
             }
             if (o.notes && (rt::alltrim(code) == "CN" || rt::alltrim(code) == "DN")) offered = true;
             if (invert) offered = !offered;
             if (!offered) continue;
-            shown.add(Value(rt::Array{Value(tables::field_text(*types, VNTYPE::Fld::VTNAME()) + " " + code)}));
+            shown.add(Value(rt::Array{Value(tables::field_text(*types, names::VNTYPE::Fld::VTNAME()) + " " + code)}));
             rows.add(Value(rt::Array{Value(code), Value(choice.find(code + "/") != std::string::npos),
-                                     types->get(VNTYPE::Fld::VTCREDITDY()), types->get(VNTYPE::Fld::VTNAME())}));
+                                     types->get(names::VNTYPE::Fld::VTCREDITDY()),
+                                     types->get(names::VNTYPE::Fld::VTNAME())}));
         }
         types->CLOSE();
     }
@@ -223,9 +224,9 @@ bool GETVTSERIES(std::string& choice, rt::Array& rows, const trade::VoucherSerie
 }
 
 double CGETTXRATE(const Value& code) {
-    rt::Ref<DBFSERVER> taxes = open_source(names::tables_common::cls::TAXTYPE(), TAXTYPE::Tag::TX_NO());
+    rt::Ref<DBFSERVER> taxes = open_source(names::tables_common::cls::TAXTYPE(), names::TAXTYPE::Tag::TX_NO());
     if (!taxes || !taxes->used()) return 0;
-    const double rate = taxes->seek(code, false) ? tables::num(taxes->get(TAXTYPE::Fld::TXRSTRATE())) : 0;
+    const double rate = taxes->seek(code, false) ? tables::num(taxes->get(names::TAXTYPE::Fld::TXRSTRATE())) : 0;
     taxes->CLOSE();
     return rate;
 }

@@ -145,16 +145,16 @@ OutputRow::Field OutputRow::field(rt::Symbol name) const {
     f.ref.type = a->table().fields()[f.ref.pos - 1].type;
     // The field spec FIELDPUT asks the library for, and what it does with it.
     f.spec = core::DbfServerAccess::library(t_, dbf::msg::FIELDSPEC(), {rt::Value(name)});
-    if (f.spec.is_object() && rt::string_or_name(rt::access(f.spec, FIELDSPEC::Msg::VALTYPE())) == "N") {
+    if (f.spec.is_object() && rt::string_or_name(rt::access(f.spec, names::FIELDSPEC::Msg::VALTYPE())) == "N") {
         f.numeric = true;
         f.decimals = static_cast<int>(rt::access(f.spec, dbf::msg::DECIMALS()).as_number());
-        f.validate = f.spec.object_value()->rt_class().find_method(FIELDSPEC::Msg::PERFORMVALIDATIONS());
+        f.validate = f.spec.object_value()->rt_class().find_method(names::FIELDSPEC::Msg::PERFORMVALIDATIONS());
         // The check of the library's own field type, without a validation
         // block: the value's type, width and range, the same for the same
         // number.
         f.pure = f.validate &&
-                 f.validate == FIELDSPEC::static_class().find_method(FIELDSPEC::Msg::PERFORMVALIDATIONS()) &&
-                 rt::send(f.spec, FIELDSPEC::Msg::GETVALIDATION()).is_nil();
+                 f.validate == FIELDSPEC::static_class().find_method(names::FIELDSPEC::Msg::PERFORMVALIDATIONS()) &&
+                 rt::send(f.spec, names::FIELDSPEC::Msg::GETVALIDATION()).is_nil();
     }
     return f;
 }
@@ -400,7 +400,7 @@ bool TableRows::finish() {
     if (!t_.commit()) return false;
     dbf::WorkArea* a = t_.area();
     if (!a || a->order_count() == 0) return true;
-    return rt::is_true(core::DbfServerAccess::library(t_, DBSERVER::Msg::REINDEX()));
+    return rt::is_true(core::DbfServerAccess::library(t_, names::DBSERVER::Msg::REINDEX()));
 }
 
 std::string_view TableRows::stored(const Field& f) const {

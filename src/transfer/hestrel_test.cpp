@@ -638,7 +638,7 @@ TEST_F(HestrelMonth, LookUpsSoughtOnceAndKeptForTheRun) {
     auto tx = open("TAXTYPE", Value(2), Value("TX_NO"));
     add(*tx, {{"TXSEQNO", Value("T5")}, {"TXFLAG", Value("S")}, {"TXRSTRATE", Value(5.0)}});
     add(*tx, {{"TXSEQNO", Value("T12")}, {"TXFLAG", Value("S")}, {"TXRSTRATE", Value(12.5)}});
-    transfer::SeekMemo memo(*tx, {TAXTYPE::Fld::TXRSTRATE()});
+    transfer::SeekMemo memo(*tx, {names::TAXTYPE::Fld::TXRSTRATE()});
     const transfer::SeekMemo::Row& t5 = memo.find("T5", [] { return Value("T5"); });
     ASSERT_TRUE(t5.found);
     EXPECT_FALSE(t5.at_end);
@@ -662,7 +662,7 @@ TEST_F(HestrelMonth, LookUpsSoughtOnceAndKeptForTheRun) {
         if (r.at_end)
             EXPECT_TRUE(r.values.at(0).is_nil()) << code;
         else
-            EXPECT_EQ(tables::num(r.values.at(0)), tables::num(tx->get(TAXTYPE::Fld::TXRSTRATE()))) << code;
+            EXPECT_EQ(tables::num(r.values.at(0)), tables::num(tx->get(names::TAXTYPE::Fld::TXRSTRATE()))) << code;
     }
     tx->CLOSE();
 }
@@ -674,9 +674,11 @@ TEST_F(HestrelMonth, FieldsReadFromTheRecordFoundOnceAreTheFieldsOwn) {
     auto st = open("STOCK", Value(2));
     transfer::SourceRow row(*st);
     const std::vector<transfer::FieldRef> fields = {
-        row.field(STOCK::Fld::STSR()),   row.field(STOCK::Fld::STSEQNO()),   row.field(STOCK::Fld::STPDCODE()),
-        row.field(STOCK::Fld::STBHNO()), row.field(STOCK::Fld::STQTYIN()),   row.field(STOCK::Fld::STRATE()),
-        row.field(STOCK::Fld::STDATE()), row.field(STOCK::Fld::STFREEQTY()), row.field(TAXTYPE::Fld::TXRSTRATE())};
+        row.field(names::STOCK::Fld::STSR()),       row.field(names::STOCK::Fld::STSEQNO()),
+        row.field(names::STOCK::Fld::STPDCODE()),   row.field(names::STOCK::Fld::STBHNO()),
+        row.field(names::STOCK::Fld::STQTYIN()),    row.field(names::STOCK::Fld::STRATE()),
+        row.field(names::STOCK::Fld::STDATE()),     row.field(names::STOCK::Fld::STFREEQTY()),
+        row.field(names::TAXTYPE::Fld::TXRSTRATE())};
     ASSERT_EQ(fields.back().pos, 0u);
     int lines = 0;
     for (st->go_top();; st->skip(1)) {

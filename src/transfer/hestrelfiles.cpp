@@ -138,9 +138,9 @@ Num hs_round2(double v) { return Num{rt::round_half_away(v, 2), 2}; }
 // The charged quantity: STQTYIN less the two-decimal fraction of
 // STFREEQTY when STQTYIN is above 0, else 0.
 Num hs_charged(DBFSERVER& st) {
-    const double in = tables::num(st.get(STOCK::Fld::STQTYIN()));
+    const double in = tables::num(st.get(names::STOCK::Fld::STQTYIN()));
     if (in <= 0) return Num{0, 0};
-    return hs_val(rt::access(st, ::STOCK::Msg::STCHARGEDQTY()));
+    return hs_val(rt::access(st, ::names::STOCK::Msg::STCHARGEDQTY()));
 }
 
 // The line of tab-separated fields, with or without a TAB at its end.
@@ -171,10 +171,10 @@ std::string series_text(const rt::Symbol& name, const char* fixed) { return tabl
 struct Series {
     std::string sales, returns, adjust, purchase, stock_in;
     Series() {
-        const std::string repl_recd = series_text(KNCONSTCLASS::Msg::REPLRECDSERIES(), "NTtj");
-        returns = series_text(KNCONSTCLASS::Msg::SRETSERIES(), "Rcsakomu");
-        sales = "SCAOK" + series_text(KNCONSTCLASS::Msg::REPLISUSERIES(), "rMwdblv");
-        adjust = series_text(KNCONSTCLASS::Msg::ADJSERIES(), "HUBLD");
+        const std::string repl_recd = series_text(names::KNCONSTCLASS::Msg::REPLRECDSERIES(), "NTtj");
+        returns = series_text(names::KNCONSTCLASS::Msg::SRETSERIES(), "Rcsakomu");
+        sales = "SCAOK" + series_text(names::KNCONSTCLASS::Msg::REPLISUSERIES(), "rMwdblv");
+        adjust = series_text(names::KNCONSTCLASS::Msg::ADJSERIES(), "HUBLD");
         purchase = "Pp" + repl_recd;
         stock_in = "PpIU" + repl_recd + returns;
     }
@@ -229,13 +229,17 @@ bool HestrelExport::export_transaction() {
     std::string nothing;  // what a period without sales says
     long found = 0;
     try {
-        rt::Ref<DBFSERVER> batch = vrq::source(::names::tables_common::cls::BATCH(), BATCH::Tag::BH_PB());
-        rt::Ref<DBFSERVER> stock_t = vrq::source(::names::tables_kn_stock::cls::STOCK(), STOCK::Tag::St_no());
-        rt::Ref<DBFSERVER> product = vrq::source(::names::tables_common::cls::PRODUCT(), PRODUCT::Tag::PD_CD());
-        rt::Ref<DBFSERVER> customer = vrq::source(::names::tables_common::cls::CUSTOMER(), CUSTOMER::Tag::CU_CD());
-        rt::Ref<DBFSERVER> locality = vrq::source(::names::tables_accounts::cls::LOCALITY(), LOCALITY::Tag::LOC_NM());
-        rt::Ref<DBFSERVER> station = vrq::source(::names::tables_accounts::cls::STATION(), STATION::Tag::Sn_nm());
-        rt::Ref<DBFSERVER> porder = vrq::source(::names::tables_kn_documents::cls::PORDER(), PORDER::Tag::PO_CU());
+        rt::Ref<DBFSERVER> batch = vrq::source(::names::tables_common::cls::BATCH(), names::BATCH::Tag::BH_PB());
+        rt::Ref<DBFSERVER> stock_t = vrq::source(::names::tables_kn_stock::cls::STOCK(), names::STOCK::Tag::St_no());
+        rt::Ref<DBFSERVER> product = vrq::source(::names::tables_common::cls::PRODUCT(), names::PRODUCT::Tag::PD_CD());
+        rt::Ref<DBFSERVER> customer =
+            vrq::source(::names::tables_common::cls::CUSTOMER(), names::CUSTOMER::Tag::CU_CD());
+        rt::Ref<DBFSERVER> locality =
+            vrq::source(::names::tables_accounts::cls::LOCALITY(), names::LOCALITY::Tag::LOC_NM());
+        rt::Ref<DBFSERVER> station =
+            vrq::source(::names::tables_accounts::cls::STATION(), names::STATION::Tag::Sn_nm());
+        rt::Ref<DBFSERVER> porder =
+            vrq::source(::names::tables_kn_documents::cls::PORDER(), names::PORDER::Tag::PO_CU());
         auto* stock = dynamic_cast<STOCK*>(stock_t.get());
         if (!stock) throw rt::Error::make(rt::EG_OPEN, "STOCK", "Can not Open STOCK");
 
@@ -247,9 +251,12 @@ bool HestrelExport::export_transaction() {
         std::map<std::string, Value> rates;
         trade::LastPurchases last_purchases;
         static const InvoiceKind kKinds[] = {
-            {&::names::tables_kn_documents::cls::CMHDR, CMHDR::Tag::CM_DT(), "C", &SYSCONSTCLASS::Msg::WSALEPRMPT},
-            {&::names::tables_kn_documents::cls::SIHDR, SIHDR::Tag::SI_DT(), "S", &SYSCONSTCLASS::Msg::DISTPRMPT},
-            {&::names::tables_kn_documents::cls::SI2HDR, SI2HDR::Tag::S2_DT(), "A", &SYSCONSTCLASS::Msg::PKINVNAME},
+            {&::names::tables_kn_documents::cls::CMHDR, names::CMHDR::Tag::CM_DT(), "C",
+             &names::SYSCONSTCLASS::Msg::WSALEPRMPT},
+            {&::names::tables_kn_documents::cls::SIHDR, names::SIHDR::Tag::SI_DT(), "S",
+             &names::SYSCONSTCLASS::Msg::DISTPRMPT},
+            {&::names::tables_kn_documents::cls::SI2HDR, names::SI2HDR::Tag::S2_DT(), "A",
+             &names::SYSCONSTCLASS::Msg::PKINVNAME},
         };
         for (size_t k = 0; k < std::size(kKinds); ++k) {
             const InvoiceKind& kind = kKinds[k];
@@ -259,27 +266,27 @@ bool HestrelExport::export_transaction() {
             header->seek(Value(from_key), true);
             core::Walk header_walk(*header, false);
             for (; header_walk.on(); header_walk.next()) {
-                const int32_t date = hs_day(*header, INVHDRSERVER::Fld::SIDATE());
+                const int32_t date = hs_day(*header, names::INVHDRSERVER::Fld::SIDATE());
                 if (date > upto) break;
-                const std::string ser = tables::field_text(*header, ::INVHDRSERVER::Fld::SISERIES());
-                const Value number = header->get(::INVHDRSERVER::Fld::SINO());
-                const std::string salesman = tables::field_text(*header, ::INVHDRSERVER::Fld::SISPCODE());
-                const std::string net = hs_num(hs_field(*header, ::INVHDRSERVER::Fld::SINETAMT()));
+                const std::string ser = tables::field_text(*header, ::names::INVHDRSERVER::Fld::SISERIES());
+                const Value number = header->get(::names::INVHDRSERVER::Fld::SINO());
+                const std::string salesman = tables::field_text(*header, ::names::INVHDRSERVER::Fld::SISPCODE());
+                const std::string net = hs_num(hs_field(*header, ::names::INVHDRSERVER::Fld::SINETAMT()));
                 stock->seek(Value(kind.letter + ser + tables::six_digits(number)), false);
                 core::Walk stock_walk(*stock, false);
                 for (; stock_walk.on(); stock_walk.next()) {
-                    if (tables::field_text(*stock, STOCK::Fld::STSR()) != kind.letter ||
-                        tables::num(stock->get(STOCK::Fld::STSEQNO())) != tables::num(number) ||
-                        tables::field_text(*stock, STOCK::Fld::STSERIES()) != ser)
+                    if (tables::field_text(*stock, names::STOCK::Fld::STSR()) != kind.letter ||
+                        tables::num(stock->get(names::STOCK::Fld::STSEQNO())) != tables::num(number) ||
+                        tables::field_text(*stock, names::STOCK::Fld::STSERIES()) != ser)
                         break;
-                    const std::string party = tables::field_text(*stock, STOCK::Fld::STSTOCKIST());
+                    const std::string party = tables::field_text(*stock, names::STOCK::Fld::STSTOCKIST());
                     if (rt::alltrim(party).empty()) continue;
-                    const int32_t day = hs_day(*stock, STOCK::Fld::STDATE());
+                    const int32_t day = hs_day(*stock, names::STOCK::Fld::STDATE());
                     const Num charged = hs_charged(*stock);
-                    const std::string code = tables::field_text(*stock, STOCK::Fld::STPDCODE());
+                    const std::string code = tables::field_text(*stock, names::STOCK::Fld::STPDCODE());
                     // The last purchase rate of a batch does not change during
                     // the run: looked up once per product and batch.
-                    const Value bh = stock->get(STOCK::Fld::STBHNO());
+                    const Value bh = stock->get(names::STOCK::Fld::STBHNO());
                     const std::string rate_key = code + "|" + rt::string_or_empty(bh);
                     auto known = rates.find(rate_key);
                     if (known == rates.end())
@@ -292,10 +299,11 @@ bool HestrelExport::export_transaction() {
                         .add(party, 20)
                         .add(salesman, 20)
                         .add(hs_num(charged), 9)
-                        .add(hs_num(hs_round2(charged.value * tables::num(stock->get(STOCK::Fld::STRATE())))), 12)
-                        .add(hs_num(hs_field(*stock, STOCK::Fld::STFREEQTY())), 11)
+                        .add(hs_num(hs_round2(charged.value * tables::num(stock->get(names::STOCK::Fld::STRATE())))),
+                             12)
+                        .add(hs_num(hs_field(*stock, names::STOCK::Fld::STFREEQTY())), 11)
                         .add(rate.is_string() ? rt::alltrim(rate.string_value()) : hs_num(hs_val(rate)), 12)
-                        .add(hs_num(hs_field(*stock, STOCK::Fld::STQTYOUT())), 3)
+                        .add(hs_num(hs_field(*stock, names::STOCK::Fld::STQTYOUT())), 3)
                         .add(net, 12)
                         .add(hestrel::week_text(day), 8)
                         .add(hestrel::date_text(day), 8);
@@ -317,22 +325,22 @@ bool HestrelExport::export_transaction() {
         KnProductLines year(*stock, from, upto);
         // The products that are not discontinued outside the period.
         auto listed = [&] {
-            const int32_t disc = hs_day(*product, PRODUCT::Fld::PDDISDT());
+            const int32_t disc = hs_day(*product, names::PRODUCT::Fld::PDDISDT());
             return disc == 0 || (disc >= from && disc <= upto);
         };
         {
             std::vector<std::string> codes;
             core::Walk listed_walk(*product);
             for (; listed_walk.on(); listed_walk.next())
-                if (listed()) codes.push_back(tables::field_text(*product, PRODUCT::Fld::PDCODE()));
+                if (listed()) codes.push_back(tables::field_text(*product, names::PRODUCT::Fld::PDCODE()));
             transfer::walk_ended(listed_walk, *product);
             year.read_before(codes);
         }
         core::Walk product_walk(*product);
         for (; product_walk.on(); product_walk.next()) {
             if (!listed()) continue;
-            const std::string code = tables::field_text(*product, PRODUCT::Fld::PDCODE());
-            Num opening = hs_field(*product, PRODUCT::Fld::PDOPQTY());
+            const std::string code = tables::field_text(*product, names::PRODUCT::Fld::PDCODE());
+            Num opening = hs_field(*product, names::PRODUCT::Fld::PDOPQTY());
             Num pq, pv{0, 2}, pfq, pfv{0, 2}, rq, rv{0, 2}, aq, av{0, 2}, sq, sv{0, 2};
             Num closing;
             double open_value = 0, close_value = 0;
@@ -343,20 +351,20 @@ bool HestrelExport::export_transaction() {
             double value_op = 0, value_price = 0;
             bool lines = false;
             year.walk(code, opening, closing, [&] {
-                const std::string sr = tables::field_text(*stock, STOCK::Fld::STSR());
-                const double in = tables::num(stock->get(STOCK::Fld::STQTYIN()));
-                const Num free = hs_field(*stock, STOCK::Fld::STFREEQTY());
-                const double repl = tables::num(stock->get(STOCK::Fld::STREPLQTY()));
+                const std::string sr = tables::field_text(*stock, names::STOCK::Fld::STSR());
+                const double in = tables::num(stock->get(names::STOCK::Fld::STQTYIN()));
+                const Num free = hs_field(*stock, names::STOCK::Fld::STFREEQTY());
+                const double repl = tables::num(stock->get(names::STOCK::Fld::STREPLQTY()));
                 const double moved = in + std::trunc(free.value) + repl;
-                const double unit = tables::num(stock->get(STOCK::Fld::STRATE())) /
-                                    tables::at_least_one(stock->get(STOCK::Fld::STBOXSIZE()));
+                const double unit = tables::num(stock->get(names::STOCK::Fld::STRATE())) /
+                                    tables::at_least_one(stock->get(names::STOCK::Fld::STBOXSIZE()));
                 if (!lines && valued.insert(code).second) {
                     // The product is valued at the batch of its first line.
-                    const Value bh = stock->get(STOCK::Fld::STBHNO());
+                    const Value bh = stock->get(names::STOCK::Fld::STBHNO());
                     if (batch->seek(Value(tables::batch_key(code, bh)), false)) {
-                        const double price = tables::num(batch->get(BATCH::Fld::BHPPRICE())) /
-                                             tables::at_least_one(batch->get(BATCH::Fld::BHBOXSIZE()));
-                        const double op = tables::num(batch->get(BATCH::Fld::BHOPQTY()));
+                        const double price = tables::num(batch->get(names::BATCH::Fld::BHPPRICE())) /
+                                             tables::at_least_one(batch->get(names::BATCH::Fld::BHBOXSIZE()));
+                        const double op = tables::num(batch->get(names::BATCH::Fld::BHOPQTY()));
                         open_value = op * price;
                         valued_at_batch = true;
                         value_bh = bh;
@@ -388,10 +396,10 @@ bool HestrelExport::export_transaction() {
                 batch->seek(Value(code), true);
                 core::Walk batch_walk(*batch, false);
                 for (; batch_walk.on(); batch_walk.next()) {
-                    if (tables::field_text(*batch, BATCH::Fld::BHPDCODE()) != code) break;
-                    const double price = tables::num(batch->get(BATCH::Fld::BHPPRICE())) /
-                                         tables::at_least_one(batch->get(BATCH::Fld::BHBOXSIZE()));
-                    const double op = tables::num(batch->get(BATCH::Fld::BHOPQTY()));
+                    if (tables::field_text(*batch, names::BATCH::Fld::BHPDCODE()) != code) break;
+                    const double price = tables::num(batch->get(names::BATCH::Fld::BHPPRICE())) /
+                                         tables::at_least_one(batch->get(names::BATCH::Fld::BHBOXSIZE()));
+                    const double op = tables::num(batch->get(names::BATCH::Fld::BHOPQTY()));
                     open_value = close_value = op * price;
                     if (op > 0) break;
                 }
@@ -426,44 +434,44 @@ bool HestrelExport::export_transaction() {
         // Distributor effectiveness.
         TextOut& dist = files.add(folder + "\\Disteffe.TXT");
         progress.step(6, "Please Wait", "Genrating DEM Data...");
-        vrq::use_order(*batch, "BATCH", BATCH::Tag::BH_PX());
+        vrq::use_order(*batch, "BATCH", names::BATCH::Tag::BH_PX());
         core::Walk locality_walk(*locality);
         for (; locality_walk.on(); locality_walk.next()) {
-            const std::string name = tables::field_text(*locality, LOCALITY::Fld::LOCNAME());
+            const std::string name = tables::field_text(*locality, names::LOCALITY::Fld::LOCNAME());
             long customers = 0, ordering = 0, lines = 0;
             double value = 0;
             std::string salesman, town, state;
             core::Walk customer_walk(*customer);
             for (; customer_walk.on(); customer_walk.next()) {
-                if (tables::field_text(*customer, CUSTOMER::Fld::CULOCALITY()) != name) continue;
+                if (tables::field_text(*customer, names::CUSTOMER::Fld::CULOCALITY()) != name) continue;
                 ++customers;
-                const std::string cu = tables::field_text(*customer, CUSTOMER::Fld::CUCODE());
-                salesman = tables::field_text(*customer, CUSTOMER::Fld::CUSPCODE());
-                town = tables::field_text(*customer, CUSTOMER::Fld::CUSTATION());
+                const std::string cu = tables::field_text(*customer, names::CUSTOMER::Fld::CUCODE());
+                salesman = tables::field_text(*customer, names::CUSTOMER::Fld::CUSPCODE());
+                town = tables::field_text(*customer, names::CUSTOMER::Fld::CUSTATION());
                 state = station->seek(Value(rt::upper(town)), false)
-                            ? tables::field_text(*station, STATION::Fld::SNSTATE())
+                            ? tables::field_text(*station, names::STATION::Fld::SNSTATE())
                             : "";
                 bool first = true;
                 porder->seek(Value(cu + from_key), true);
                 core::Walk porder_walk(*porder, false);
                 for (; porder_walk.on(); porder_walk.next()) {
-                    if (tables::field_text(*porder, PORDER::Fld::POCUCODE()) != cu ||
-                        hs_day(*porder, PORDER::Fld::PODATE()) > upto)
+                    if (tables::field_text(*porder, names::PORDER::Fld::POCUCODE()) != cu ||
+                        hs_day(*porder, names::PORDER::Fld::PODATE()) > upto)
                         break;
                     if (first) ++ordering;
                     first = false;
-                    const std::string pd = tables::field_text(*porder, PORDER::Fld::POPDCODE());
+                    const std::string pd = tables::field_text(*porder, names::PORDER::Fld::POPDCODE());
                     double price = 0;
                     batch->seek(Value(pd), true);
                     core::Walk batch_walk2(*batch, false);
                     for (; batch_walk2.on(); batch_walk2.next()) {
-                        if (tables::field_text(*batch, BATCH::Fld::BHPDCODE()) != pd) break;
-                        price = tables::num(batch->get(BATCH::Fld::BHSPRICE()));
+                        if (tables::field_text(*batch, names::BATCH::Fld::BHPDCODE()) != pd) break;
+                        price = tables::num(batch->get(names::BATCH::Fld::BHSPRICE()));
                     }
                     transfer::walk_ended(batch_walk2, *batch);
                     ++lines;
-                    value += price * tables::num(porder->get(PORDER::Fld::POORDQTY())) /
-                             tables::at_least_one(porder->get(PORDER::Fld::POBOXSIZE()));
+                    value += price * tables::num(porder->get(names::PORDER::Fld::POORDQTY())) /
+                             tables::at_least_one(porder->get(names::PORDER::Fld::POBOXSIZE()));
                 }
                 transfer::walk_ended(porder_walk, *porder);
             }
@@ -525,13 +533,16 @@ bool HestrelExport::export_master_data() {
     long found = 0;
     ProgressSteps progress(3);
     try {
-        rt::Ref<DBFSERVER> spmas = vrq::source(::names::tables_kn_documents::cls::SPMAS(), SPMAS::Tag::Sp_cd());
-        rt::Ref<DBFSERVER> locality = vrq::source(::names::tables_accounts::cls::LOCALITY(), LOCALITY::Tag::LOC_NM());
-        rt::Ref<DBFSERVER> customer = vrq::source(::names::tables_common::cls::CUSTOMER(), CUSTOMER::Tag::CU_CD());
-        rt::Ref<DBFSERVER> station = vrq::source(::names::tables_accounts::cls::STATION(), STATION::Tag::Sn_nm());
+        rt::Ref<DBFSERVER> spmas = vrq::source(::names::tables_kn_documents::cls::SPMAS(), names::SPMAS::Tag::Sp_cd());
+        rt::Ref<DBFSERVER> locality =
+            vrq::source(::names::tables_accounts::cls::LOCALITY(), names::LOCALITY::Tag::LOC_NM());
+        rt::Ref<DBFSERVER> customer =
+            vrq::source(::names::tables_common::cls::CUSTOMER(), names::CUSTOMER::Tag::CU_CD());
+        rt::Ref<DBFSERVER> station =
+            vrq::source(::names::tables_accounts::cls::STATION(), names::STATION::Tag::Sn_nm());
         const std::string stockist = hestrel::stockist_field(stockist_code());
         auto up = [](DBFSERVER& t, rt::Symbol f) { return rt::upper(tables::field_text(t, f)); };
-        using CU = CUSTOMER::Fld;
+        using CU = names::CUSTOMER::Fld;
 
         TextOut& team = files.add(folder + "\\SalesTeam.TXT");
         progress.step(1, "Please Wait", "Genrating Sales Team Data...");
@@ -539,8 +550,8 @@ bool HestrelExport::export_master_data() {
         for (; spmas_walk.on(); spmas_walk.next()) {
             Line l;
             l.add(stockist, 10)
-                .add(up(*spmas, SPMAS::Fld::SPCODE()), 20)
-                .add(up(*spmas, SPMAS::Fld::SPNAME()), 40)
+                .add(up(*spmas, names::SPMAS::Fld::SPCODE()), 20)
+                .add(up(*spmas, names::SPMAS::Fld::SPNAME()), 40)
                 .add("D", 6);
             team.write(l.done(false));
             files.check(team);
@@ -550,7 +561,7 @@ bool HestrelExport::export_master_data() {
         progress.step(2, "Please Wait", "Genrating Route Data...");
         core::Walk locality_walk2(*locality);
         for (; locality_walk2.on(); locality_walk2.next()) {
-            const std::string name = up(*locality, LOCALITY::Fld::LOCNAME());
+            const std::string name = up(*locality, names::LOCALITY::Fld::LOCNAME());
             Line l;
             l.add(stockist, 10).add(name, 20).add("D", 6).add("2", 2).add(name, 40);
             routes.write(l.done(false));
@@ -568,7 +579,7 @@ bool HestrelExport::export_master_data() {
             if (known == states.end())
                 known = states
                             .emplace(town, station->seek(Value(rt::upper(town)), false)
-                                               ? up(*station, STATION::Fld::SNSTATE())
+                                               ? up(*station, names::STATION::Fld::SNSTATE())
                                                : std::string(20, ' '))
                             .first;
             const std::string& state = known->second;

@@ -136,7 +136,7 @@ bool HestrelExport::export_scheme() {
     std::string folder = rt::alltrim(PATH);
     while (folder.size() > 1 && (folder.back() == '\\' || folder.back() == '/')) folder.pop_back();
     const std::string stockist = hestrel::stockist_field(stockist_code());
-    const bool disc_less_ex = tables::sys_flag(SYSCONSTCLASS::Msg::DISCLESSEX());
+    const bool disc_less_ex = tables::sys_flag(names::SYSCONSTCLASS::Msg::DISCLESSEX());
     ProgressSteps progress(4);
     TextOut out(folder + "\\OrdSche.TXT");
     vrq::PeriodFiles period(folder, {{"OrdSche.TXT", rt::Symbol(), true}});
@@ -145,11 +145,13 @@ bool HestrelExport::export_scheme() {
     try {
         if (!out.open()) throw rt::Error::make(rt::EG_CREATE, out.name(), out.error());
         progress.step(1, "Please Wait", "Genrating Scheme Data...");
-        rt::Ref<DBFSERVER> stock = vrq::source(::names::tables_kn_stock::cls::STOCK(), STOCK::Tag::St_no());
-        rt::Ref<DBFSERVER> scheme_t = vrq::source(::names::tables_kn_masters::cls::SCHMAS(), SCHMAS::Tag::SM_SI());
-        rt::Ref<DBFSERVER> customer = vrq::source(::names::tables_common::cls::CUSTOMER(), CUSTOMER::Tag::CU_CD());
-        rt::Ref<DBFSERVER> batch = vrq::source(::names::tables_common::cls::BATCH(), BATCH::Tag::BH_PB());
-        rt::Ref<DBFSERVER> taxtype = vrq::source(::names::tables_common::cls::TAXTYPE(), TAXTYPE::Tag::TX_NO());
+        rt::Ref<DBFSERVER> stock = vrq::source(::names::tables_kn_stock::cls::STOCK(), names::STOCK::Tag::St_no());
+        rt::Ref<DBFSERVER> scheme_t =
+            vrq::source(::names::tables_kn_masters::cls::SCHMAS(), names::SCHMAS::Tag::SM_SI());
+        rt::Ref<DBFSERVER> customer =
+            vrq::source(::names::tables_common::cls::CUSTOMER(), names::CUSTOMER::Tag::CU_CD());
+        rt::Ref<DBFSERVER> batch = vrq::source(::names::tables_common::cls::BATCH(), names::BATCH::Tag::BH_PB());
+        rt::Ref<DBFSERVER> taxtype = vrq::source(::names::tables_common::cls::TAXTYPE(), names::TAXTYPE::Tag::TX_NO());
         auto* scheme = dynamic_cast<SCHMAS*>(scheme_t.get());
         auto* lines = dynamic_cast<STOCK*>(stock.get());
         auto taxes = rt::ref_cast<SITAXSYSTEM>(rt::create(names::trade::cls::SITAXSYSTEM(), {Value(taxtype)}));
@@ -157,7 +159,7 @@ bool HestrelExport::export_scheme() {
         // The schemes read once for the run; each line's found among them.
         const SchemeList schemes(*scheme);
         // The line's fields, found once and read in place.
-        using ST = STOCK::Fld;
+        using ST = names::STOCK::Fld;
         SourceRow line(*stock);
         const FieldRef f_sr = line.field(ST::STSR()), f_seqno = line.field(ST::STSEQNO()),
                        f_series = line.field(ST::STSERIES()), f_pd = line.field(ST::STPDCODE()),
@@ -167,14 +169,14 @@ bool HestrelExport::export_scheme() {
                        f_dtype = line.field(ST::STDISCTYPE()), f_stype = line.field(ST::STSDISCTYP()),
                        f_disc = line.field(ST::STDISCOUNT()), f_sdisc = line.field(ST::STSDISCOUN()),
                        f_dtpr = line.field(ST::STDISCTPR()), f_rate = line.field(ST::STRATE());
-        Access charged_qty(STOCK::Msg::STCHARGEDQTY(), *stock);
+        Access charged_qty(names::STOCK::Msg::STCHARGEDQTY(), *stock);
         const STOCK::SaleLineFields sale_fields(*lines);
         const bool plain_ledger = &lines->rt_class() == &STOCK::static_class();
         // The tax types, batches and customers the lines name, each sought
         // once for the run.
-        using TX = TAXTYPE::Fld;
-        using BH = BATCH::Fld;
-        using CU = CUSTOMER::Fld;
+        using TX = names::TAXTYPE::Fld;
+        using BH = names::BATCH::Fld;
+        using CU = names::CUSTOMER::Fld;
         SeekMemo tax_types(*taxtype, {TX::TXRSTRATE()});
         SeekMemo batches(*batch, {BH::BHSPRICE(), BH::BHMRP()});
         SeekMemo customers(*customer, {CU::CUCATEGORY(), CU::CUSTNO()});
@@ -191,9 +193,12 @@ bool HestrelExport::export_scheme() {
         std::string line_text(1024, ' ');
         const std::string from_key = rt::dtos(from);
         static const SchemeKind kSchemeKinds[] = {
-            {&::names::tables_kn_documents::cls::CMHDR, CMHDR::Tag::CM_DT(), "C", &SYSCONSTCLASS::Msg::WSALEPRMPT},
-            {&::names::tables_kn_documents::cls::SIHDR, SIHDR::Tag::SI_DT(), "S", &SYSCONSTCLASS::Msg::DISTPRMPT},
-            {&::names::tables_kn_documents::cls::SI2HDR, SI2HDR::Tag::S2_DT(), "A", &SYSCONSTCLASS::Msg::PKINVNAME},
+            {&::names::tables_kn_documents::cls::CMHDR, names::CMHDR::Tag::CM_DT(), "C",
+             &names::SYSCONSTCLASS::Msg::WSALEPRMPT},
+            {&::names::tables_kn_documents::cls::SIHDR, names::SIHDR::Tag::SI_DT(), "S",
+             &names::SYSCONSTCLASS::Msg::DISTPRMPT},
+            {&::names::tables_kn_documents::cls::SI2HDR, names::SI2HDR::Tag::S2_DT(), "A",
+             &names::SYSCONSTCLASS::Msg::PKINVNAME},
         };
         for (size_t k = 0; k < std::size(kSchemeKinds); ++k) {
             const SchemeKind& kind = kSchemeKinds[k];
@@ -203,21 +208,21 @@ bool HestrelExport::export_scheme() {
             header->seek(Value(from_key), true);
             core::Walk header_walk(*header, false);
             for (; header_walk.on(); header_walk.next()) {
-                const Value date = header->get(INVHDRSERVER::Fld::SIDATE());
+                const Value date = header->get(names::INVHDRSERVER::Fld::SIDATE());
                 if (!date.is_date() || date.date_value() > upto) break;
                 taxes->INITWITHZERO();
-                const std::string party = tables::field_text(*header, INVHDRSERVER::Fld::SISTOCKIST());
+                const std::string party = tables::field_text(*header, names::INVHDRSERVER::Fld::SISTOCKIST());
                 const SeekMemo::Row& party_row = customers.find(party, [&] { return Value(party); });
                 const bool known = party_row.found;
                 const Value category = known ? party_row.values[0] : Value("");
                 const std::string tax_no = known ? rt::string_or_empty(party_row.values[1]) : std::string();
-                const std::string ser = tables::field_text(*header, INVHDRSERVER::Fld::SISERIES());
-                const Value number = header->get(INVHDRSERVER::Fld::SINO());
+                const std::string ser = tables::field_text(*header, names::INVHDRSERVER::Fld::SISERIES());
+                const Value number = header->get(names::INVHDRSERVER::Fld::SINO());
                 const std::string six = tables::six_digits(number);
                 const bool no_party = rt::trim_view(party).empty();
                 // The header's own fields of every line of it.
-                const std::string order_no = tables::field_text(*header, INVHDRSERVER::Fld::SIORDERNO());
-                const DashDate order_date = hsc_dash_date(header->get(INVHDRSERVER::Fld::SIORDATE()));
+                const std::string order_no = tables::field_text(*header, names::INVHDRSERVER::Fld::SIORDERNO());
+                const DashDate order_date = hsc_dash_date(header->get(names::INVHDRSERVER::Fld::SIORDATE()));
                 const DashDate invoice_date = hsc_dash_date(date);
                 const std::string invoice = kind.letter + ser + "-" + six;
                 stock->seek(Value(kind.letter + ser + six), false);

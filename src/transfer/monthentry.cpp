@@ -13,7 +13,7 @@
 using rt::Value;
 
 Value transfer::month_spec(const rt::Symbol& spec_class) {
-    const bool whole_dates = tables::sys_text(SYSCONSTCLASS::Msg::EXPDATEFORMAT(), "MM/YYYY") == "DD/MM/YYYY";
+    const bool whole_dates = tables::sys_text(names::SYSCONSTCLASS::Msg::EXPDATEFORMAT(), "MM/YYYY") == "DD/MM/YYYY";
     return whole_dates ? Value() : DBFSERVER::spec(spec_class);
 }
 

@@ -35,17 +35,17 @@ struct ClosingFields {
 ClosingFields closing_fields(char letter) {
     switch (letter) {
         case 'S':
-            return {VRQSST::Fld::STK_CODE(), VRQSST::Fld::CUST_CODE(), 4};
+            return {names::VRQSST::Fld::STK_CODE(), names::VRQSST::Fld::CUST_CODE(), 4};
         case 'P':
-            return {VRQSPD::Fld::STK_CODE(), VRQSPD::Fld::PROD_CODE(), 4};
+            return {names::VRQSPD::Fld::STK_CODE(), names::VRQSPD::Fld::PROD_CODE(), 4};
         case 'C':
-            return {VRQSCU::Fld::STK_CODE(), VRQSCU::Fld::CUST_CODE(), 4};
+            return {names::VRQSCU::Fld::STK_CODE(), names::VRQSCU::Fld::CUST_CODE(), 4};
         case 'T':
-            return {VRQPST::Fld::STKCODE(), VRQPST::Fld::PRODCD(), 10};
+            return {names::VRQPST::Fld::STKCODE(), names::VRQPST::Fld::PRODCD(), 10};
         case 'D':
-            return {VRQPPD::Fld::STKCODE(), VRQPPD::Fld::PRODCD(), 10};
+            return {names::VRQPPD::Fld::STKCODE(), names::VRQPPD::Fld::PRODCD(), 10};
         case 'M':
-            return {VRQPRICE::Fld::STK_CODE(), {}, 4};
+            return {names::VRQPRICE::Fld::STK_CODE(), {}, 4};
         default:
             return {};
     }
@@ -91,8 +91,8 @@ long header_records(const std::string& file) {
 bool whole_price_file(const std::string& file, bool second_edition) {
     const dbf::FileCheck c = dbf::check_file(file, true);
     return c.table() && c.exact && c.flags_ok &&
-           c.has_field(second_edition ? VRQRMRP::Fld::RET_CODE() : VRQPRICE::Fld::STK_CODE()) &&
-           c.has_field(VRQPRICE::Fld::PROD_CODE());
+           c.has_field(second_edition ? names::VRQRMRP::Fld::RET_CODE() : names::VRQPRICE::Fld::STK_CODE()) &&
+           c.has_field(names::VRQPRICE::Fld::PROD_CODE());
 }
 
 bool price_letter(char letter) { return letter == 'M' || letter == 'R'; }

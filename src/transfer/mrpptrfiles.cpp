@@ -75,8 +75,8 @@ std::string doc_key(const std::string& series, const Value& number) {
 // The tax rate of the product's sales tax type (TAXTYPE positioned on it).
 double tax_rate(DBFSERVER& taxtype) {
     if (taxtype.eof()) return 0;
-    return rt::access(taxtype, TAXTYPE::Msg::CSTRATE()).number_value() +
-           rt::access(taxtype, TAXTYPE::Msg::RSTRATE()).number_value();
+    return rt::access(taxtype, names::TAXTYPE::Msg::CSTRATE()).number_value() +
+           rt::access(taxtype, names::TAXTYPE::Msg::RSTRATE()).number_value();
 }
 
 }  // namespace
@@ -103,7 +103,7 @@ struct Edition {
 // The batch key: product + batch number trimmed and padded on the left
 // with blanks to the batch-number width.
 std::string batch_key(const std::string& product, const std::string& batch) {
-    Value w = util::setting_of(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::BHNOWIDTH(), Value(10));
+    Value w = util::setting_of(GOGLOBALCONST, names::GLOBALCONSTCLASS::Msg::BHNOWIDTH(), Value(10));
     return product + rt::padl(rt::alltrim(batch), w.is_number() ? w.as_long() : 10);
 }
 
@@ -122,19 +122,19 @@ Outcome run(const MrpPtrExport& w, OutputTable& output, const Edition& e, DBFSER
     // each, the file's index built over them once they are all there.
     auto out = output.open(true);
     if (!out) return Outcome::write_failed;
-    auto lines = open_table(e.lines_class, STOCK::Tag::St_no());  // either edition's: C_STOCK declares it alike
-    auto product = open_table(names::tables_common::cls::PRODUCT(), PRODUCT::Tag::PD_CD());
-    auto taxtype = open_table(names::tables_common::cls::TAXTYPE(), TAXTYPE::Tag::TX_NO());
-    auto group = open_table(names::tables_common::cls::GROUP(), GROUP::Tag::GP_CD());
-    auto batch = open_table(names::tables_common::cls::BATCH(), BATCH::Tag::BH_PB());
+    auto lines = open_table(e.lines_class, names::STOCK::Tag::St_no());  // either edition's: C_STOCK declares it alike
+    auto product = open_table(names::tables_common::cls::PRODUCT(), names::PRODUCT::Tag::PD_CD());
+    auto taxtype = open_table(names::tables_common::cls::TAXTYPE(), names::TAXTYPE::Tag::TX_NO());
+    auto group = open_table(names::tables_common::cls::GROUP(), names::GROUP::Tag::GP_CD());
+    auto batch = open_table(names::tables_common::cls::BATCH(), names::BATCH::Tag::BH_PB());
     if (!lines || !product || !taxtype || !group || !batch) return Outcome::unreadable;
     Outcome outcome = Outcome::done;
-    using P = PRODUCT::Fld;
-    using G = GROUP::Fld;
-    using B = BATCH::Fld;
-    using M = VRQPRICE::Fld;
-    using R = VRQRMRP::Fld;
-    using L = EXSTOCK::Fld;
+    using P = names::PRODUCT::Fld;
+    using G = names::GROUP::Fld;
+    using B = names::BATCH::Fld;
+    using M = names::VRQPRICE::Fld;
+    using R = names::VRQRMRP::Fld;
+    using L = names::EXSTOCK::Fld;
 
     // What the lines name of the masters, each looked up once: the
     // product's name and packing, its group's, its sales tax type's rate,
@@ -217,7 +217,8 @@ Outcome run(const MrpPtrExport& w, OutputTable& output, const Edition& e, DBFSER
     transfer::SourceRow line(*lines);
     const FieldRef l_sr = line.field(L::STSR()), l_no = line.field(L::STSEQNO()), l_series = line.field(e.series),
                    l_date = line.field(L::STDATE()), l_product = line.field(e.product), l_batch = line.field(e.batch),
-                   l_base = line.field(EORDER::Fld::SCHBASEQTY()), l_free = line.field(EORDER::Fld::SCHFREEQTY());
+                   l_base = line.field(names::EORDER::Fld::SCHBASEQTY()),
+                   l_free = line.field(names::EORDER::Fld::SCHFREEQTY());
     // What else a row holds follows from its product and batch (the batch
     // number's bytes are in the key): the batch's first row kept and its
     // later rows started from it.
@@ -238,7 +239,7 @@ Outcome run(const MrpPtrExport& w, OutputTable& output, const Edition& e, DBFSER
         const int32_t h_day = day(headers, e.h_date);
         const std::string key = doc_key(series, number);
         const std::vector<int32_t>* twin_dates = twins.dates(key, h_day);
-        const Value bill = e.letter == 'M' ? headers.get(PINVHDRSERVER::Fld::PIINVNO()) : Value();
+        const Value bill = e.letter == 'M' ? headers.get(names::PINVHDRSERVER::Fld::PIINVNO()) : Value();
         const long number_value = number.as_long();
         lines->seek(Value("P" + key), false);
         core::Walk lines_of(*lines, false);
@@ -381,35 +382,35 @@ Value export_edition(const MrpPtrExport& w, const Edition& e, const std::functio
 Value MrpPtrExport::export_purchase() {
     static const Edition e{'M',
                            names::tables_kn_stock::cls::STOCK(),
-                           STOCK::Fld::STSERIES(),
-                           STOCK::Fld::STPDCODE(),
-                           STOCK::Fld::STBHNO(),
-                           PINVHDRSERVER::Fld::PIDATE(),
-                           PINVHDRSERVER::Fld::PISERIES(),
-                           PINVHDRSERVER::Fld::PISEQNO(),
+                           names::STOCK::Fld::STSERIES(),
+                           names::STOCK::Fld::STPDCODE(),
+                           names::STOCK::Fld::STBHNO(),
+                           names::PINVHDRSERVER::Fld::PIDATE(),
+                           names::PINVHDRSERVER::Fld::PISERIES(),
+                           names::PINVHDRSERVER::Fld::PISEQNO(),
                            names::tables_kn_documents::cls::PIHDR(),
                            nullptr,
-                           PIHDR::Tag::PI_NO()};
+                           names::PIHDR::Tag::PI_NO()};
     return mrpptrfiles_detail::export_edition(
-        *this, e, [] { return open_table(names::tables_kn_documents::cls::PIHDR(), PIHDR::Tag::PI_DT()); });
+        *this, e, [] { return open_table(names::tables_kn_documents::cls::PIHDR(), names::PIHDR::Tag::PI_DT()); });
 }
 
 Value MrpPtrExport::export_purchase_brask() {
     static const Edition e{'R',
                            names::tables_second_edition_stock::cls::C_STOCK(),
-                           EXSTOCK::Fld::STSEQSR(),
-                           C_CNDTLSTOCK::Msg::PDCD(),
-                           BATCH::Fld::BHNO(),
-                           PIHDRLP::Fld::PHDATE(),
-                           EXPIHDR::Fld::PHSSR(),
-                           EXPIHDR::Fld::PHSEQNO(),
+                           names::EXSTOCK::Fld::STSEQSR(),
+                           names::C_CNDTLSTOCK::Msg::PDCD(),
+                           names::BATCH::Fld::BHNO(),
+                           names::PIHDRLP::Fld::PHDATE(),
+                           names::EXPIHDR::Fld::PHSSR(),
+                           names::EXPIHDR::Fld::PHSEQNO(),
                            names::core::cls::DBFSERVER(),
                            "C_PIHDR.DBF",
-                           C_PIHDR::Tag::PH_NO()};
+                           names::C_PIHDR::Tag::PH_NO()};
     return mrpptrfiles_detail::export_edition(*this, e, []() -> rt::Ref<DBFSERVER> {
         std::string file = DEFAULTDIR(Value("C_PIHDR.DBF"));
         if (!os::is_file(file)) return nullptr;
-        return open_table(names::core::cls::DBFSERVER(), C_PIHDR::Tag::PH_DT(), Value(file));
+        return open_table(names::core::cls::DBFSERVER(), names::C_PIHDR::Tag::PH_DT(), Value(file));
     });
 }
 

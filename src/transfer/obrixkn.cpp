@@ -93,23 +93,26 @@ bool gather_sales_kn(const ObrixRequest& r, SalesFile& file, bool bar_code) {
     file.stockist = r.stockist;
     file.from = from;
     file.upto = upto;
-    const std::string sales_set = "SCAOK" + ok_series(KNCONSTCLASS::Msg::REPLISUSERIES(), "rMwdblv");
-    const std::string returns_set = ok_series(KNCONSTCLASS::Msg::SRETSERIES(), "Rcsakomu");
-    const std::string adjust_set = ok_series(KNCONSTCLASS::Msg::ADJSERIES(), "HUBLD");
-    const std::string repl_recd = ok_series(KNCONSTCLASS::Msg::REPLRECDSERIES(), "NTtj");
+    const std::string sales_set = "SCAOK" + ok_series(names::KNCONSTCLASS::Msg::REPLISUSERIES(), "rMwdblv");
+    const std::string returns_set = ok_series(names::KNCONSTCLASS::Msg::SRETSERIES(), "Rcsakomu");
+    const std::string adjust_set = ok_series(names::KNCONSTCLASS::Msg::ADJSERIES(), "HUBLD");
+    const std::string repl_recd = ok_series(names::KNCONSTCLASS::Msg::REPLRECDSERIES(), "NTtj");
     const std::string purchase_set = "Pp" + repl_recd;
-    const std::string pret_set = ok_series(KNCONSTCLASS::Msg::PRETSERIES(), "Eei");
+    const std::string pret_set = ok_series(names::KNCONSTCLASS::Msg::PRETSERIES(), "Eei");
     const std::string stock_in = "PpIU" + repl_recd + returns_set;
     ProgressSteps progress(7);
     try {
-        rt::Ref<DBFSERVER> stock_t = vrq::source(::names::tables_kn_stock::cls::STOCK(), STOCK::Tag::St_dt());
-        rt::Ref<DBFSERVER> product = vrq::source(::names::tables_common::cls::PRODUCT(), PRODUCT::Tag::PD_GP());
-        rt::Ref<DBFSERVER> group = vrq::source(::names::tables_common::cls::GROUP(), GROUP::Tag::GP_CD());
-        rt::Ref<DBFSERVER> taxtype = vrq::source(::names::tables_common::cls::TAXTYPE(), TAXTYPE::Tag::TX_NO());
-        rt::Ref<DBFSERVER> batch = vrq::source(::names::tables_common::cls::BATCH(), BATCH::Tag::BH_PB());
-        rt::Ref<DBFSERVER> supplier = vrq::source(::names::tables_common::cls::SUPPLIER(), SUPPLIER::Tag::SU_CD());
-        rt::Ref<DBFSERVER> notes_in = vrq::source(::names::tables_kn_stock::cls::CRDRDTL(), CRDRDTL::Tag::CD_DT());
-        rt::Ref<DBFSERVER> notes_out = vrq::source(::names::tables_kn_stock::cls::CR2DTL(), CR2DTL::Tag::CD2_DT());
+        rt::Ref<DBFSERVER> stock_t = vrq::source(::names::tables_kn_stock::cls::STOCK(), names::STOCK::Tag::St_dt());
+        rt::Ref<DBFSERVER> product = vrq::source(::names::tables_common::cls::PRODUCT(), names::PRODUCT::Tag::PD_GP());
+        rt::Ref<DBFSERVER> group = vrq::source(::names::tables_common::cls::GROUP(), names::GROUP::Tag::GP_CD());
+        rt::Ref<DBFSERVER> taxtype = vrq::source(::names::tables_common::cls::TAXTYPE(), names::TAXTYPE::Tag::TX_NO());
+        rt::Ref<DBFSERVER> batch = vrq::source(::names::tables_common::cls::BATCH(), names::BATCH::Tag::BH_PB());
+        rt::Ref<DBFSERVER> supplier =
+            vrq::source(::names::tables_common::cls::SUPPLIER(), names::SUPPLIER::Tag::SU_CD());
+        rt::Ref<DBFSERVER> notes_in =
+            vrq::source(::names::tables_kn_stock::cls::CRDRDTL(), names::CRDRDTL::Tag::CD_DT());
+        rt::Ref<DBFSERVER> notes_out =
+            vrq::source(::names::tables_kn_stock::cls::CR2DTL(), names::CR2DTL::Tag::CD2_DT());
         auto* stock = dynamic_cast<STOCK*>(stock_t.get());
         if (!stock) throw rt::Error::make(rt::EG_OPEN, "STOCK", "Can not Open STOCK");
         progress.step(1, "Please Wait", "Genrating Data...");
@@ -135,10 +138,10 @@ bool gather_sales_kn(const ObrixRequest& r, SalesFile& file, bool bar_code) {
                 product->seek(Value(gcode), true);
                 core::Walk product_walk(*product, false);
                 for (; product_walk.on(); product_walk.next()) {
-                    if (!vrq::same_group(ok_str(*product, PRODUCT::Fld::PDGPCODE()), gcode)) break;
-                    const int32_t disc = ok_day(*product, PRODUCT::Fld::PDDISDT());
+                    if (!vrq::same_group(ok_str(*product, names::PRODUCT::Fld::PDGPCODE()), gcode)) break;
+                    const int32_t disc = ok_day(*product, names::PRODUCT::Fld::PDDISDT());
                     if (disc != 0 && (disc < from || disc > upto)) continue;
-                    body(ok_str(*product, PRODUCT::Fld::PDCODE()));
+                    body(ok_str(*product, names::PRODUCT::Fld::PDCODE()));
                 }
                 transfer::walk_ended(product_walk, *product);
             }
@@ -147,11 +150,11 @@ bool gather_sales_kn(const ObrixRequest& r, SalesFile& file, bool bar_code) {
         each_product([&](const std::string& pd) { codes.push_back(pd); });
         year.read_before(codes);
         each_product([&](const std::string& pd) {
-            Num opening = ok_field(*product, PRODUCT::Fld::PDOPQTY());
+            Num opening = ok_field(*product, names::PRODUCT::Fld::PDOPQTY());
             util::ui().status_text("Generate Data For Product " + pd);
-            const std::string name = ok_str(*product, PRODUCT::Fld::PDNAME()),
-                              packing = ok_str(*product, PRODUCT::Fld::PDPACKING()),
-                              upc = ok_str(*product, PRODUCT::Fld::UPC());
+            const std::string name = ok_str(*product, names::PRODUCT::Fld::PDNAME()),
+                              packing = ok_str(*product, names::PRODUCT::Fld::PDPACKING()),
+                              upc = ok_str(*product, names::PRODUCT::Fld::UPC());
             Num sales, free, sret, exp_in, purchase, pret, exp_out, adjust;
             Num closing;
             std::string last_batch;
@@ -184,15 +187,15 @@ bool gather_sales_kn(const ObrixRequest& r, SalesFile& file, bool bar_code) {
             } batch_of;
             bool batch_known = false;
             year.walk(pd, opening, closing, [&] {
-                const Value line_bh = stock->get(STOCK::Fld::STBHNO());
+                const Value line_bh = stock->get(names::STOCK::Fld::STBHNO());
                 const std::string line_no = rt::string_or_empty(line_bh);
                 if (!batch_known || line_no != batch_of.line_bh) {
                     batch_known = true;
                     batch_of.line_bh = line_no;
                     batch_of.found = batch->seek(Value(tables::batch_key(pd, line_bh)), false);
-                    batch_of.bh = batch_of.found ? ok_str(*batch, BATCH::Fld::BHNO()) : std::string();
-                    batch_of.opening = batch_of.found ? ok_field(*batch, BATCH::Fld::BHOPQTY()) : Num{};
-                    batch_of.expiry = batch_of.found ? ok_day(*batch, BATCH::Fld::BHEXPIRY()) : 0;
+                    batch_of.bh = batch_of.found ? ok_str(*batch, names::BATCH::Fld::BHNO()) : std::string();
+                    batch_of.opening = batch_of.found ? ok_field(*batch, names::BATCH::Fld::BHOPQTY()) : Num{};
+                    batch_of.expiry = batch_of.found ? ok_day(*batch, names::BATCH::Fld::BHEXPIRY()) : 0;
                     progress.step(
                         2, "Please Wait",
                         ("Calculate Product : " + rt::alltrim(pd) + " Batch: " + rt::alltrim(batch_of.bh)).c_str());
@@ -203,10 +206,10 @@ bool gather_sales_kn(const ObrixRequest& r, SalesFile& file, bool bar_code) {
                     file.t2.emplace_back();
                     met.push_back({file.t2.size() - 1, ++t2_serial, bh, batch_of.expiry, batch_of.opening, line_bh});
                 }
-                const std::string sr = ok_str(*stock, STOCK::Fld::STSR());
-                const Num free_qty = ok_field(*stock, STOCK::Fld::STFREEQTY());
-                const double in = tables::num(stock->get(STOCK::Fld::STQTYIN()));
-                const double repl = tables::num(stock->get(STOCK::Fld::STREPLQTY()));
+                const std::string sr = ok_str(*stock, names::STOCK::Fld::STSR());
+                const Num free_qty = ok_field(*stock, names::STOCK::Fld::STFREEQTY());
+                const double in = tables::num(stock->get(names::STOCK::Fld::STQTYIN()));
+                const double repl = tables::num(stock->get(names::STOCK::Fld::STREPLQTY()));
                 const double line_qty = in + std::trunc(free_qty.value) + repl;
                 if (tables::letter_in(sr, sales_set)) {
                     if (in > 0) sales.add(in - tables::num(DECPART(Value(free_qty.value))), 2);
@@ -233,11 +236,11 @@ bool gather_sales_kn(const ObrixRequest& r, SalesFile& file, bool bar_code) {
             notes_in->seek(Value(pd + from_key), true);
             core::Walk notes_in_walk(*notes_in, false);
             for (; notes_in_walk.on(); notes_in_walk.next()) {
-                if (ok_str(*notes_in, CRDRDTL::Fld::CDPDCODE()) != pd ||
-                    ok_day(*notes_in, CRDRDTL::Fld::CDDATE()) > upto)
+                if (ok_str(*notes_in, names::CRDRDTL::Fld::CDPDCODE()) != pd ||
+                    ok_day(*notes_in, names::CRDRDTL::Fld::CDDATE()) > upto)
                     break;
-                if (ok_str(*notes_in, CRDRDTL::Fld::CDTYPE()) == "E") {
-                    const Num q = ok_field(*notes_in, CRDRDTL::Fld::CDQTY());
+                if (ok_str(*notes_in, names::CRDRDTL::Fld::CDTYPE()) == "E") {
+                    const Num q = ok_field(*notes_in, names::CRDRDTL::Fld::CDQTY());
                     exp_in.add(q.value, q.decimals);
                 }
             }
@@ -246,11 +249,11 @@ bool gather_sales_kn(const ObrixRequest& r, SalesFile& file, bool bar_code) {
             notes_out->seek(Value(pd + from_key), true);
             core::Walk notes_out_walk(*notes_out, false);
             for (; notes_out_walk.on(); notes_out_walk.next()) {
-                if (ok_str(*notes_out, CR2DTL::Fld::CDPDCODE()) != pd ||
-                    ok_day(*notes_out, CR2DTL::Fld::CDDATE()) > upto)
+                if (ok_str(*notes_out, names::CR2DTL::Fld::CDPDCODE()) != pd ||
+                    ok_day(*notes_out, names::CR2DTL::Fld::CDDATE()) > upto)
                     break;
-                if (ok_str(*notes_out, CR2DTL::Fld::CDTYPE()) == "E") {
-                    const Num q = ok_field(*notes_out, CR2DTL::Fld::CDQTY());
+                if (ok_str(*notes_out, names::CR2DTL::Fld::CDTYPE()) == "E") {
+                    const Num q = ok_field(*notes_out, names::CR2DTL::Fld::CDQTY());
                     exp_out.add(q.value, q.decimals);
                 }
             }
@@ -259,29 +262,29 @@ bool gather_sales_kn(const ObrixRequest& r, SalesFile& file, bool bar_code) {
             batch->seek(Value(pd), true);
             core::Walk batch_walk(*batch, false);
             for (; batch_walk.on(); batch_walk.next()) {
-                if (ok_str(*batch, BATCH::Fld::BHPDCODE()) != pd) break;
-                const std::string bh = ok_str(*batch, BATCH::Fld::BHNO());
+                if (ok_str(*batch, names::BATCH::Fld::BHPDCODE()) != pd) break;
+                const std::string bh = ok_str(*batch, names::BATCH::Fld::BHNO());
                 progress.step(
                     5, "Please Wait",
                     ("Calculate On Batch Product : " + rt::alltrim(pd) + " Batch: " + rt::alltrim(bh)).c_str());
-                sale = ok_field(*batch, BATCH::Fld::BHSPRICE());
-                trade = ok_field(*batch, BATCH::Fld::BHTPRICE());
-                mrp = ok_field(*batch, BATCH::Fld::BHMRP());
-                const Num op = ok_field(*batch, BATCH::Fld::BHOPQTY());
-                if (op.value > 0 && first_t2(pd, bh)) add_t2(bh, ok_day(*batch, BATCH::Fld::BHEXPIRY()), op);
+                sale = ok_field(*batch, names::BATCH::Fld::BHSPRICE());
+                trade = ok_field(*batch, names::BATCH::Fld::BHTPRICE());
+                mrp = ok_field(*batch, names::BATCH::Fld::BHMRP());
+                const Num op = ok_field(*batch, names::BATCH::Fld::BHOPQTY());
+                if (op.value > 0 && first_t2(pd, bh)) add_t2(bh, ok_day(*batch, names::BATCH::Fld::BHEXPIRY()), op);
             }
             transfer::walk_ended(batch_walk, *batch);
-            const bool gfound = group->seek(product->get(PRODUCT::Fld::PDGPCODE()), false);
+            const bool gfound = group->seek(product->get(names::PRODUCT::Fld::PDGPCODE()), false);
             Num tax;
-            if (taxtype->seek(product->get(PRODUCT::Fld::PDSTXSEQNO()), false)) {
-                tax = ok_field(*taxtype, TAXTYPE::Fld::TXRSTRATE());
-                const Num ic = ok_field(*taxtype, TAXTYPE::Fld::TXABTRATE());
+            if (taxtype->seek(product->get(names::PRODUCT::Fld::PDSTXSEQNO()), false)) {
+                tax = ok_field(*taxtype, names::TAXTYPE::Fld::TXRSTRATE());
+                const Num ic = ok_field(*taxtype, names::TAXTYPE::Fld::TXABTRATE());
                 tax.add(ic.value, ic.decimals);
             }
             file.t1.push_back(
                 "T1|" + sales_serial(++t1_serial) + "|" +
-                sales_text(gfound ? group->get(GROUP::Fld::GPCODE()) : Value(""), 10) + "|" +
-                sales_text(gfound ? group->get(GROUP::Fld::GPNAME()) : Value(""), 30) + "|" +
+                sales_text(gfound ? group->get(names::GROUP::Fld::GPCODE()) : Value(""), 10) + "|" +
+                sales_text(gfound ? group->get(names::GROUP::Fld::GPNAME()) : Value(""), 30) + "|" +
                 sales_text(Value(pd), 10) + "|" + sales_text(Value(name), 40) + "|" + sales_text(Value(packing), 10) +
                 "|" + (bar_code ? sales_text(Value(upc), 16) : std::string(16, ' ')) + "|" + sales_number(sale, 12) +
                 "|" + sales_number(trade, 12) + "|" + sales_number(mrp, 12) + "|" + sales_number(opening, 9) + "|" +
@@ -292,25 +295,25 @@ bool gather_sales_kn(const ObrixRequest& r, SalesFile& file, bool bar_code) {
         });
         long serial = 0;
         const std::pair<rt::Symbol, core::Order> docs[] = {
-            {::names::tables_kn_documents::cls::PIHDR(), PIHDR::Tag::PI_DT()},
-            {::names::tables_kn_documents::cls::TIHDR(), TIHDR::Tag::TI_DT()}};
+            {::names::tables_kn_documents::cls::PIHDR(), names::PIHDR::Tag::PI_DT()},
+            {::names::tables_kn_documents::cls::TIHDR(), names::TIHDR::Tag::TI_DT()}};
         for (const auto& [cls, order] : docs) {
             const std::string letter = cls == ::names::tables_kn_documents::cls::PIHDR() ? "P" : "I";
             rt::Ref<DBFSERVER> h = vrq::source(cls, order);
             h->seek(Value(from_key), true);
             core::Walk h_walk(*h, false);
             for (; h_walk.on(); h_walk.next()) {
-                if (ok_day(*h, PINVHDRSERVER::Fld::PIDATE()) > upto) break;
-                const bool sfound = supplier->seek(h->get(PINVHDRSERVER::Fld::PISPCD()), false);
-                const std::string no = tables::number_text(h->get(PINVHDRSERVER::Fld::PISEQNO()));
+                if (ok_day(*h, names::PINVHDRSERVER::Fld::PIDATE()) > upto) break;
+                const bool sfound = supplier->seek(h->get(names::PINVHDRSERVER::Fld::PISPCD()), false);
+                const std::string no = tables::number_text(h->get(names::PINVHDRSERVER::Fld::PISEQNO()));
                 util::ui().status_text("Generating Invoice " + letter + no + ",Please Wait....");
                 progress.step(6, "Please Wait", ("Generating Invoice " + letter + no).c_str());
                 file.t3.push_back("T3|" + sales_serial(++serial) + "|" +
-                                  sales_text(h->get(PINVHDRSERVER::Fld::PISPCD()), 10) + "|" +
-                                  sales_text(sfound ? supplier->get(SUPPLIER::Fld::SUNAME()) : Value(""), 30) + "|" +
-                                  sales_raw(ok_str(*h, PINVHDRSERVER::Fld::PIINVNO()), 15) + "|" +
-                                  sales_date(ok_day(*h, PINVHDRSERVER::Fld::PIINVDATE()), 12) + "|" +
-                                  sales_number(ok_field(*h, PINVHDRSERVER::Fld::PINETAMT()), 12));
+                                  sales_text(h->get(names::PINVHDRSERVER::Fld::PISPCD()), 10) + "|" +
+                                  sales_text(sfound ? supplier->get(names::SUPPLIER::Fld::SUNAME()) : Value(""), 30) +
+                                  "|" + sales_raw(ok_str(*h, names::PINVHDRSERVER::Fld::PIINVNO()), 15) + "|" +
+                                  sales_date(ok_day(*h, names::PINVHDRSERVER::Fld::PIINVDATE()), 12) + "|" +
+                                  sales_number(ok_field(*h, names::PINVHDRSERVER::Fld::PINETAMT()), 12));
             }
             transfer::walk_ended(h_walk, *h);
             h->CLOSE();
@@ -361,9 +364,9 @@ void ombrel_upload(const std::string& file) {
         util::ui().status_text("");
         return;
     }
-    const Value principal = tables::kn_text(KNCONSTCLASS::Msg::PCOMP());
+    const Value principal = tables::kn_text(names::KNCONSTCLASS::Msg::PCOMP());
     rt::send(*GOMAINWINDOW.object_value(), names::transfer::msg::OMBRELMAIN(),
-             {Value(tables::sys_text(SYSCONSTCLASS::Msg::PACKAGE())), principal,
+             {Value(tables::sys_text(names::SYSCONSTCLASS::Msg::PACKAGE())), principal,
               Value(util::multi_principal() ? "TRUE" : "FALSE"), Value("MTDFileUploads_FileUpload2010Patch"),
               Value("TRUE"), Value(), Value(file), Value(true)});
     util::ui().status_text("");

@@ -54,7 +54,7 @@ int32_t os_day(DBFSERVER& t, const rt::Symbol& f) {
 }
 
 int bh_width() {
-    Value w = util::setting_of(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::BHNOWIDTH(), Value(10));
+    Value w = util::setting_of(GOGLOBALCONST, names::GLOBALCONSTCLASS::Msg::BHNOWIDTH(), Value(10));
     return w.is_number() ? static_cast<int>(w.as_long()) : 10;
 }
 
@@ -172,12 +172,12 @@ bool NCONV_STRIP_TABBRASK(const Value& product, Value& packs, Value& loose, cons
     } else {
         const std::string code = rt::alltrim(rt::string_or_empty(product));
         if (code.empty()) return false;
-        auto pd = obrixsales_detail::os_table(names::tables_common::cls::PRODUCT(), PRODUCT::Tag::PD_CD());
+        auto pd = obrixsales_detail::os_table(names::tables_common::cls::PRODUCT(), names::PRODUCT::Tag::PD_CD());
         if (!pd) return false;
         pd->seek(Value(rt::padr(code, 12)), false);
-        const bool found = !pd->eof() && rt::alltrim(tables::field_text(*pd, PRODUCT::Fld::PDCODE())) == code;
-        factor = found ? obrixsales_detail::os_num(*pd, PRODUCT::Fld::PDLOWUNIT()) : 0;
-        std::string pdcode = found ? tables::field_text(*pd, PRODUCT::Fld::PDCODE()) : std::string();
+        const bool found = !pd->eof() && rt::alltrim(tables::field_text(*pd, names::PRODUCT::Fld::PDCODE())) == code;
+        factor = found ? obrixsales_detail::os_num(*pd, names::PRODUCT::Fld::PDLOWUNIT()) : 0;
+        std::string pdcode = found ? tables::field_text(*pd, names::PRODUCT::Fld::PDCODE()) : std::string();
         pd->CLOSE();
         if (!found) return false;
         if (factor <= 0) {
@@ -188,7 +188,7 @@ bool NCONV_STRIP_TABBRASK(const Value& product, Value& packs, Value& loose, cons
         }
     }
     const double total = (packs.is_number() ? packs.number_value() : 0) * factor + l;
-    Value eps = util::setting_of(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::EPSILON(), Value(0.01));
+    Value eps = util::setting_of(GOGLOBALCONST, names::GLOBALCONSTCLASS::Msg::EPSILON(), Value(0.01));
     double whole = 0;
     if (std::fabs(total) >= (eps.is_number() ? eps.number_value() : 0.01)) {
         whole = std::trunc(std::fabs(total) / factor);
@@ -204,14 +204,14 @@ void batch_openings(DBFSERVER& b, const std::string& code, const std::string& ba
     const std::string bh = rt::alltrim(batch);
     b.seek(Value(bh.empty() ? code : obrixsales_detail::os_batch_key(code, bh)), true);
     core::Walk b_walk(b, false);
-    for (; b_walk.on() && tables::field_text(b, BATCH::Fld::BHPDCODE()) == code &&
-           (bh.empty() || rt::alltrim(tables::field_text(b, BATCH::Fld::BHNO())) == bh);
+    for (; b_walk.on() && tables::field_text(b, names::BATCH::Fld::BHPDCODE()) == code &&
+           (bh.empty() || rt::alltrim(tables::field_text(b, names::BATCH::Fld::BHNO())) == bh);
          b_walk.next()) {
-        packs += obrixsales_detail::os_num(b, BATCH::Fld::BHOPQTY());
-        loose += obrixsales_detail::os_num(b, BATCH::Fld::BHOPQTY2());
+        packs += obrixsales_detail::os_num(b, names::BATCH::Fld::BHOPQTY());
+        loose += obrixsales_detail::os_num(b, names::BATCH::Fld::BHOPQTY2());
         if (adjustments) {
-            packs += obrixsales_detail::os_num(b, BATCH::Fld::ADJQTY1());
-            loose += obrixsales_detail::os_num(b, BATCH::Fld::ADJQTY2());
+            packs += obrixsales_detail::os_num(b, names::BATCH::Fld::ADJQTY1());
+            loose += obrixsales_detail::os_num(b, names::BATCH::Fld::ADJQTY2());
         }
     }
     transfer::walk_ended(b_walk, b);
@@ -221,13 +221,13 @@ bool CALCOPQTYBRASK(const Value& product, const Value& batch, const Value& date,
                     bool adjustments) {
     const std::string code = rt::string_or_empty(product);
     double p = 0, l = 0;
-    if (auto b = obrixsales_detail::os_table(names::tables_common::cls::BATCH(), BATCH::Tag::BH_PB())) {
+    if (auto b = obrixsales_detail::os_table(names::tables_common::cls::BATCH(), names::BATCH::Tag::BH_PB())) {
         batch_openings(*b, code, rt::string_or_empty(batch), adjustments, p, l);
         b->CLOSE();
     }
     Value q1(p), q2(l);
-    if (auto st = rt::ref_cast<C_STOCK>(
-            core::make_table(names::tables_second_edition_stock::cls::C_STOCK(), {.order = C_STOCK::Tag::St_dt()}));
+    if (auto st = rt::ref_cast<C_STOCK>(core::make_table(names::tables_second_edition_stock::cls::C_STOCK(),
+                                                         {.order = names::C_STOCK::Tag::St_dt()}));
         st && st->used()) {
         st->CALCQTY(product, batch, date, q1, q2);
         st->CLOSE();

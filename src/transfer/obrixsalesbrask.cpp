@@ -116,16 +116,16 @@ bool gather_sales_brask(const ObrixRequest& r, SalesFile& file, bool year_openin
 bool obrixsalesbrask_detail::gather(const ObrixRequest& r, SalesFile& file, bool year_opening) {
     using namespace obrixsalesbrask_detail;
     const int32_t from = r.from, upto = r.upto;
-    auto stock =
-        rt::ref_cast<C_STOCK>(sb_table(names::tables_second_edition_stock::cls::C_STOCK(), C_STOCK::Tag::St_dt()));
-    auto product = sb_table(names::tables_common::cls::PRODUCT(), PRODUCT::Tag::PD_GP());
-    auto batch = sb_table(names::tables_common::cls::BATCH(), BATCH::Tag::BH_PB());
-    auto group = sb_table(names::tables_common::cls::GROUP(), GROUP::Tag::GP_CD());
-    auto taxtype = sb_table(names::tables_common::cls::TAXTYPE(), TAXTYPE::Tag::TX_NO());
-    auto supplier = sb_table(names::tables_common::cls::SUPPLIER(), SUPPLIER::Tag::SU_CD());
+    auto stock = rt::ref_cast<C_STOCK>(
+        sb_table(names::tables_second_edition_stock::cls::C_STOCK(), names::C_STOCK::Tag::St_dt()));
+    auto product = sb_table(names::tables_common::cls::PRODUCT(), names::PRODUCT::Tag::PD_GP());
+    auto batch = sb_table(names::tables_common::cls::BATCH(), names::BATCH::Tag::BH_PB());
+    auto group = sb_table(names::tables_common::cls::GROUP(), names::GROUP::Tag::GP_CD());
+    auto taxtype = sb_table(names::tables_common::cls::TAXTYPE(), names::TAXTYPE::Tag::TX_NO());
+    auto supplier = sb_table(names::tables_common::cls::SUPPLIER(), names::SUPPLIER::Tag::SU_CD());
     // The opening quantities look each product up by its code on a table
     // of their own (CALCOPQTYBRASK): that order is checked once, here.
-    auto by_code = sb_table(names::tables_common::cls::PRODUCT(), PRODUCT::Tag::PD_CD());
+    auto by_code = sb_table(names::tables_common::cls::PRODUCT(), names::PRODUCT::Tag::PD_CD());
     if (by_code) by_code->CLOSE();
     if (!stock || !stock->used() || !product || !batch || !group || !taxtype || !supplier || !by_code) {
         util::error_box("Data not Exported: a table of the company could not be read.");
@@ -134,9 +134,9 @@ bool obrixsalesbrask_detail::gather(const ObrixRequest& r, SalesFile& file, bool
     file.stockist = r.stockist;
     file.from = from;
     file.upto = upto;
-    Value w = util::setting_of(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::BHNOWIDTH(), Value(10));
+    Value w = util::setting_of(GOGLOBALCONST, names::GLOBALCONSTCLASS::Msg::BHNOWIDTH(), Value(10));
     const long bh_width = w.is_number() ? w.as_long() : 10;
-    Value start_fy = util::setting_of(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::STARTFY(), Value());
+    Value start_fy = util::setting_of(GOGLOBALCONST, names::GLOBALCONSTCLASS::Msg::STARTFY(), Value());
     const int32_t fy_start = start_fy.is_date() ? start_fy.date_value() : 0;
     // The batches that have their T2, by product and batch number without
     // the blanks that fill its field: the product's blank-numbered batch and
@@ -147,7 +147,7 @@ bool obrixsalesbrask_detail::gather(const ObrixRequest& r, SalesFile& file, bool
 
     // The batch openings and adjustments, read on a table of their own (the
     // export's walks its product's batches meanwhile).
-    auto batches = sb_table(names::tables_common::cls::BATCH(), BATCH::Tag::BH_PB());
+    auto batches = sb_table(names::tables_common::cls::BATCH(), names::BATCH::Tag::BH_PB());
     if (!batches) {
         util::error_box("Data not Exported: a table of the company could not be read.");
         return false;
@@ -190,11 +190,12 @@ bool obrixsalesbrask_detail::gather(const ObrixRequest& r, SalesFile& file, bool
             list = slash == std::string::npos ? std::string() : list.substr(slash + 1);
             product->seek(Value(gcode), true);
             core::Walk product_walk(*product, false);
-            for (; product_walk.on() && vrq::same_group(tables::field_text(*product, PRODUCT::Fld::PDGPCODE()), gcode);
+            for (; product_walk.on() &&
+                   vrq::same_group(tables::field_text(*product, names::PRODUCT::Fld::PDGPCODE()), gcode);
                  product_walk.next()) {
-                const int32_t disc = sb_day(*product, PRODUCT::Fld::PDDISDT());
+                const int32_t disc = sb_day(*product, names::PRODUCT::Fld::PDDISDT());
                 if (disc != 0 && (disc < from || disc > upto)) continue;
-                body(tables::field_text(*product, PRODUCT::Fld::PDCODE()));
+                body(tables::field_text(*product, names::PRODUCT::Fld::PDCODE()));
             }
             transfer::walk_ended(product_walk, *product);
         }
@@ -204,11 +205,11 @@ bool obrixsalesbrask_detail::gather(const ObrixRequest& r, SalesFile& file, bool
     year.read_before(codes);
     each_product([&](const std::string& pd) {
         util::ui().status_text("Generate Data For Product " + pd);
-        const std::string name = tables::field_text(*product, PRODUCT::Fld::PDNAME()),
-                          packing = tables::field_text(*product, PRODUCT::Fld::PDPACKING()),
-                          upc = tables::field_text(*product, PRODUCT::Fld::UPC());
+        const std::string name = tables::field_text(*product, names::PRODUCT::Fld::PDNAME()),
+                          packing = tables::field_text(*product, names::PRODUCT::Fld::PDPACKING()),
+                          upc = tables::field_text(*product, names::PRODUCT::Fld::UPC());
         Num f[24];
-        Num opening{sb_num(*product, PRODUCT::Fld::PDOPQTY()), 0};
+        Num opening{sb_num(*product, names::PRODUCT::Fld::PDOPQTY()), 0};
         Num closing;
         // A batch met on the period's lines has its record once the walk
         // has summed the product's lines to the period's end.
@@ -228,54 +229,54 @@ bool obrixsalesbrask_detail::gather(const ObrixRequest& r, SalesFile& file, bool
         // The period's opening: the year's opening and the movements of
         // the financial year before the period's first day.
         year.walk(pd, opening, closing, [&] {
-            const std::string no = tables::field_text(*stock, C_STOCK::Fld::BHNO());
+            const std::string no = tables::field_text(*stock, names::C_STOCK::Fld::BHNO());
             if (!batch_known || no != line_bh) {
                 batch_known = true;
                 line_bh = no;
                 batch->seek(Value(pd + rt::padl(rt::alltrim(no), bh_width)), false);
                 found = !batch->eof();
-                bh = found ? tables::field_text(*batch, BATCH::Fld::BHNO()) : std::string();
-                expiry = found ? sb_day(*batch, BATCH::Fld::BHEXPIRY()) : 0;
+                bh = found ? tables::field_text(*batch, names::BATCH::Fld::BHNO()) : std::string();
+                expiry = found ? sb_day(*batch, names::BATCH::Fld::BHEXPIRY()) : 0;
             }
             if (written.insert(batch_id(pd, bh)).second) {
                 file.t2.emplace_back();
                 met.push_back({file.t2.size() - 1, ++t2_serial, bh, expiry, found});
             }
-            const std::string sr = tables::field_text(*stock, C_STOCK::Fld::STSR()),
-                              sub = tables::field_text(*stock, C_STOCK::Fld::STISEQSR());
+            const std::string sr = tables::field_text(*stock, names::C_STOCK::Fld::STSR()),
+                              sub = tables::field_text(*stock, names::C_STOCK::Fld::STISEQSR());
             const QxProductLines::Move m = year.move_here();
             if (m.sign) closing.add(m.sign > 0 ? m.qty : -m.qty, m.dec);
             const int field = movement_field(sr, sub);
             if (field) f[field].add(m.qty, m.dec);
-            if (field == 13) f[14].add(sb_num(*stock, C_STOCK::Fld::STFREEQTY()), 2);
+            if (field == 13) f[14].add(sb_num(*stock, names::C_STOCK::Fld::STFREEQTY()), 2);
         });
         for (const MetBatch& b : met)
             file.t2[b.at] = t2_text(b.serial, name, packing, upc, b.bh, b.expiry, b.found ? closing_of(pd, b.bh) : 0.0);
         Num sale{0, 2}, trade{0, 2}, mrp{0, 2};
         batch->seek(Value(pd), true);
         core::Walk batch_walk(*batch, false);
-        for (; batch_walk.on() && tables::field_text(*batch, BATCH::Fld::BHPDCODE()) == pd; batch_walk.next()) {
-            sale.value = sb_num(*batch, BATCH::Fld::BHSPRICE());
-            trade.value = sb_num(*batch, BATCH::Fld::BHTPRICE());
-            mrp.value = sb_num(*batch, BATCH::Fld::BHMRP());
-            const std::string bh = tables::field_text(*batch, BATCH::Fld::BHNO());
+        for (; batch_walk.on() && tables::field_text(*batch, names::BATCH::Fld::BHPDCODE()) == pd; batch_walk.next()) {
+            sale.value = sb_num(*batch, names::BATCH::Fld::BHSPRICE());
+            trade.value = sb_num(*batch, names::BATCH::Fld::BHTPRICE());
+            mrp.value = sb_num(*batch, names::BATCH::Fld::BHMRP());
+            const std::string bh = tables::field_text(*batch, names::BATCH::Fld::BHNO());
             if (written.count(batch_id(pd, bh))) continue;
             const double c = closing_of(pd, bh);
             if (c > 0) {
                 written.insert(batch_id(pd, bh));
-                add_t2(name, packing, upc, bh, sb_day(*batch, BATCH::Fld::BHEXPIRY()), c);
+                add_t2(name, packing, upc, bh, sb_day(*batch, names::BATCH::Fld::BHEXPIRY()), c);
             }
         }
         transfer::walk_ended(batch_walk, *batch);
-        group->seek(product->get(PRODUCT::Fld::PDGPCODE()), false);
-        taxtype->seek(product->get(PRODUCT::Fld::PDSTXSEQNO()), false);
-        Num tax{taxtype->eof()
-                    ? 0.0
-                    : sb_num(*taxtype, TAXTYPE::Fld::TXRSTRATE()) + sb_num(*taxtype, TAXTYPE::Fld::TXABTRATE()),
+        group->seek(product->get(names::PRODUCT::Fld::PDGPCODE()), false);
+        taxtype->seek(product->get(names::PRODUCT::Fld::PDSTXSEQNO()), false);
+        Num tax{taxtype->eof() ? 0.0
+                               : sb_num(*taxtype, names::TAXTYPE::Fld::TXRSTRATE()) +
+                                     sb_num(*taxtype, names::TAXTYPE::Fld::TXABTRATE()),
                 5};
         std::string l = "T1|" + sales_serial(++t1_serial) + "|" +
-                        sales_text(group->eof() ? Value("") : group->get(GROUP::Fld::GPCODE()), 10) + "|" +
-                        sales_text(group->eof() ? Value("") : group->get(GROUP::Fld::GPNAME()), 30) + "|" +
+                        sales_text(group->eof() ? Value("") : group->get(names::GROUP::Fld::GPCODE()), 10) + "|" +
+                        sales_text(group->eof() ? Value("") : group->get(names::GROUP::Fld::GPNAME()), 30) + "|" +
                         sales_text(Value(pd), 10) + "|" + sales_text(Value(name), 40) + "|" +
                         sales_text(Value(packing), 10) + "|" + sales_text(Value(upc), 16) + "|" +
                         sales_number(sale, 12) + "|" + sales_number(trade, 12) + "|" + sales_number(mrp, 12) + "|" +
@@ -295,7 +296,7 @@ bool obrixsalesbrask_detail::gather(const ObrixRequest& r, SalesFile& file, bool
     if (os::is_file(pih)) {
         // Purchase invoices that cannot be read by date stop the run (the
         // box said why): the period is not given without them.
-        auto h = sb_table(names::core::cls::DBFSERVER(), C_PIHDR::Tag::PH_DT(), Value(pih));
+        auto h = sb_table(names::core::cls::DBFSERVER(), names::C_PIHDR::Tag::PH_DT(), Value(pih));
         if (!h) {
             close_all();
             return false;
@@ -303,16 +304,17 @@ bool obrixsalesbrask_detail::gather(const ObrixRequest& r, SalesFile& file, bool
         long serial = 0;
         h->seek(Value(rt::dtos(from)), true);
         core::Walk h_walk(*h, false);
-        for (; h_walk.on() && sb_day(*h, C_PIHDR::Fld::PHDATE()) <= upto; h_walk.next()) {
-            supplier->seek(h->get(C_FDDTL::Fld::SUPCD()), false);
-            util::ui().status_text("Generating Invoice P" + std::to_string(h->get(EXPIHDR::Fld::PHSEQNO()).as_long()) +
+        for (; h_walk.on() && sb_day(*h, names::C_PIHDR::Fld::PHDATE()) <= upto; h_walk.next()) {
+            supplier->seek(h->get(names::C_FDDTL::Fld::SUPCD()), false);
+            util::ui().status_text("Generating Invoice P" +
+                                   std::to_string(h->get(names::EXPIHDR::Fld::PHSEQNO()).as_long()) +
                                    ",Please Wait....");
-            file.t3.push_back("T3|" + sales_serial(++serial) + "|" + sales_text(h->get(C_FDDTL::Fld::SUPCD()), 10) +
-                              "|" +
-                              sales_text(supplier->eof() ? Value("") : supplier->get(SUPPLIER::Fld::SUNAME()), 30) +
-                              "|" + sales_raw(tables::field_text(*h, C_PIHDR::Fld::BILLNO()), 15) + "|" +
-                              sales_date(sb_day(*h, C_PIHDR::Fld::BILLDT()), 12) + "|" +
-                              sales_number(Num{sb_num(*h, C_PIHDR::Fld::NETAMT()), 2}, 12));
+            file.t3.push_back(
+                "T3|" + sales_serial(++serial) + "|" + sales_text(h->get(names::C_FDDTL::Fld::SUPCD()), 10) + "|" +
+                sales_text(supplier->eof() ? Value("") : supplier->get(names::SUPPLIER::Fld::SUNAME()), 30) + "|" +
+                sales_raw(tables::field_text(*h, names::C_PIHDR::Fld::BILLNO()), 15) + "|" +
+                sales_date(sb_day(*h, names::C_PIHDR::Fld::BILLDT()), 12) + "|" +
+                sales_number(Num{sb_num(*h, names::C_PIHDR::Fld::NETAMT()), 2}, 12));
         }
         transfer::walk_ended(h_walk, *h);
         h->CLOSE();

@@ -84,13 +84,13 @@ KnProductLines::KnProductLines(STOCK& stock, int32_t from, int32_t upto)
       from_(from),
       upto_(upto),
       row_(stock),
-      code_(row_.field(STOCK::Fld::STPDCODE())),
-      date_(row_.field(STOCK::Fld::STDATE())),
-      bhno_(row_.field(STOCK::Fld::STBHNO())),
-      sr_(row_.field(STOCK::Fld::STSR())),
-      in_(row_.field(STOCK::Fld::STQTYIN())),
-      free_(row_.field(STOCK::Fld::STFREEQTY())),
-      repl_(row_.field(STOCK::Fld::STREPLQTY())),
+      code_(row_.field(names::STOCK::Fld::STPDCODE())),
+      date_(row_.field(names::STOCK::Fld::STDATE())),
+      bhno_(row_.field(names::STOCK::Fld::STBHNO())),
+      sr_(row_.field(names::STOCK::Fld::STSR())),
+      in_(row_.field(names::STOCK::Fld::STQTYIN())),
+      free_(row_.field(names::STOCK::Fld::STFREEQTY())),
+      repl_(row_.field(names::STOCK::Fld::STREPLQTY())),
       receipts_(kn_stock::receipt_series()) {}
 
 // As the balances count a line: receipts less the rest, the hold rows and
@@ -203,19 +203,19 @@ QxProductLines::QxProductLines(C_STOCK& stock, int32_t from, int32_t upto, int32
       from_(from),
       upto_(upto),
       year_from_(year_from),
-      fy_start_(rt::date_or_zero(core::setting(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::STARTFY()))),
-      fy_end_(rt::date_or_zero(core::setting(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::ENDFY()))),
+      fy_start_(rt::date_or_zero(core::setting(GOGLOBALCONST, names::GLOBALCONSTCLASS::Msg::STARTFY()))),
+      fy_end_(rt::date_or_zero(core::setting(GOGLOBALCONST, names::GLOBALCONSTCLASS::Msg::ENDFY()))),
       row_(stock),
-      code_(row_.field(C_STOCK::Fld::PDCD())),
-      date_(row_.field(C_STOCK::Fld::STDATE())),
-      bhno_(row_.field(C_STOCK::Fld::BHNO())),
-      sr_(row_.field(C_STOCK::Fld::STSR())),
-      entry_sr_(row_.field(C_STOCK::Fld::STSEQSR())),
-      seq_sr_(row_.field(C_STOCK::Fld::STISEQSR())),
-      made_from_(row_.field(C_STOCK::Fld::STOSEQNO())),
-      qty1_(row_.field(C_STOCK::Fld::TOTQTY1())),
-      qty2_(row_.field(C_STOCK::Fld::TOTQTY2())),
-      factor_(row_.field(C_STOCK::Fld::CONVFACTOR())) {}
+      code_(row_.field(names::C_STOCK::Fld::PDCD())),
+      date_(row_.field(names::C_STOCK::Fld::STDATE())),
+      bhno_(row_.field(names::C_STOCK::Fld::BHNO())),
+      sr_(row_.field(names::C_STOCK::Fld::STSR())),
+      entry_sr_(row_.field(names::C_STOCK::Fld::STSEQSR())),
+      seq_sr_(row_.field(names::C_STOCK::Fld::STISEQSR())),
+      made_from_(row_.field(names::C_STOCK::Fld::STOSEQNO())),
+      qty1_(row_.field(names::C_STOCK::Fld::TOTQTY1())),
+      qty2_(row_.field(names::C_STOCK::Fld::TOTQTY2())),
+      factor_(row_.field(names::C_STOCK::Fld::CONVFACTOR())) {}
 
 QxProductLines::Move QxProductLines::move_of(const SourceRow::Record& r) {
     Move m;

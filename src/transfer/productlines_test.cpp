@@ -119,7 +119,8 @@ protected:
             if (met.empty()) closing_at_first = closing;
             met.push_back(st.recno());
         });
-        EXPECT_EQ(met, period_records(st, STOCK::Fld::STPDCODE(), STOCK::Fld::STDATE(), pd, p.from, p.upto));
+        EXPECT_EQ(met,
+                  period_records(st, names::STOCK::Fld::STPDCODE(), names::STOCK::Fld::STDATE(), pd, p.from, p.upto));
         const double before = st.STOCKASON(Value(pd), Value(), Value::date(p.from - 1));
         EXPECT_EQ(year.opening(), before);
         EXPECT_EQ(opening.value, 0.5 + before);
@@ -137,7 +138,7 @@ protected:
 TEST_F(ProductLines, FirstEditionFiguresAreTheLedgersOwn) {
     auto st = open("STOCK", Value(2));
     kn_ledger(*st);
-    st->lib_setorder(STOCK::Tag::St_dt());
+    st->lib_setorder(names::STOCK::Tag::St_dt());
     auto& ledger = dynamic_cast<STOCK&>(*st);
     std::vector<std::string> codes;
     for (const char* pd : {"P1", "P0", " P3", "P9", "P2"}) codes.push_back(rt::padr(pd, 12));
@@ -171,7 +172,7 @@ TEST_F(ProductLines, FirstEditionFractionsAddUpInTheBatchOrder) {
              {line("S", 1, 0.1), line("P", 2, 0.2), line("C", 3, 1.1), line("C", 20, 0.3)});
     open("STOCK", Value(false))->CREATEALLINDEX({Value("")});
     auto st = open("STOCK");
-    st->lib_setorder(STOCK::Tag::St_dt());
+    st->lib_setorder(names::STOCK::Tag::St_dt());
     auto& ledger = dynamic_cast<STOCK&>(*st);
     // The orders' sums differ, or the case shows nothing.
     ASSERT_NE((((0 - 0.1) + 0.2) - 1.1) - 0.3, (((0 - 1.1) - 0.3) + 0.2) - 0.1);
@@ -226,7 +227,7 @@ TEST_F(ProductLines, SecondEditionFiguresAreTheLedgersOwn) {
     line("P4", "I", date(2014, 6, 2), "B1", 1, 1);
     line(" P3", "P", date(2014, 5, 1), "B1", 11);
     line(" P3", "I", date(2014, 6, 1), "B1", 2);
-    st->lib_setorder(C_STOCK::Tag::St_dt());
+    st->lib_setorder(names::C_STOCK::Tag::St_dt());
     auto& ledger = dynamic_cast<C_STOCK&>(*st);
     // The year's movements before the period as the export adds them to
     // the opening: in the date order, receipts up and issues down by the
@@ -235,13 +236,13 @@ TEST_F(ProductLines, SecondEditionFiguresAreTheLedgersOwn) {
         if (!year_from) return opening;
         ledger.seek(Value(pd + rt::dtos(year_from)), true);
         for (core::Walk w(ledger, false); w.on(); w.next()) {
-            if (rt::string_or_empty(ledger.get(C_STOCK::Fld::PDCD())) != pd) break;
-            if (rt::date_or_zero(ledger.get(C_STOCK::Fld::STDATE())) >= p.from) break;
-            const std::string sr = rt::string_or_empty(ledger.get(C_STOCK::Fld::STSR()));
-            const Value sub = ledger.get(C_STOCK::Fld::STISEQSR());
-            const double factor = ledger.get(C_STOCK::Fld::CONVFACTOR()).number_value();
-            const double qty = ledger.get(C_STOCK::Fld::TOTQTY1()).number_value() +
-                               (factor != 0 ? ledger.get(C_STOCK::Fld::TOTQTY2()).number_value() / factor : 0);
+            if (rt::string_or_empty(ledger.get(names::C_STOCK::Fld::PDCD())) != pd) break;
+            if (rt::date_or_zero(ledger.get(names::C_STOCK::Fld::STDATE())) >= p.from) break;
+            const std::string sr = rt::string_or_empty(ledger.get(names::C_STOCK::Fld::STSR()));
+            const Value sub = ledger.get(names::C_STOCK::Fld::STISEQSR());
+            const double factor = ledger.get(names::C_STOCK::Fld::CONVFACTOR()).number_value();
+            const double qty = ledger.get(names::C_STOCK::Fld::TOTQTY1()).number_value() +
+                               (factor != 0 ? ledger.get(names::C_STOCK::Fld::TOTQTY2()).number_value() / factor : 0);
             if (sr != "D" && sr != "N")
                 opening.add(ledger.ISRECEIPTSR(Value(sr), sub) ? qty : -qty, factor != 0 ? 2 : 0);
         }
@@ -271,8 +272,8 @@ TEST_F(ProductLines, SecondEditionFiguresAreTheLedgersOwn) {
                         if (!met.empty()) {
                             EXPECT_EQ(closing_at_first.value, opening.value);
                         }
-                        EXPECT_EQ(met, period_records(ledger, C_STOCK::Fld::PDCD(), C_STOCK::Fld::STDATE(), pd, p.from,
-                                                      p.upto));
+                        EXPECT_EQ(met, period_records(ledger, names::C_STOCK::Fld::PDCD(),
+                                                      names::C_STOCK::Fld::STDATE(), pd, p.from, p.upto));
                         const Num expected = moved(pd, p, year_from, start);
                         EXPECT_EQ(opening.value, expected.value);
                         EXPECT_EQ(opening.decimals, expected.decimals);

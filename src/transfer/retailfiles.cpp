@@ -58,12 +58,12 @@ void set_retail_dialect(std::function<std::string(const std::string&)> rewrite) 
 Value retail_execute(const Value& connection, const std::string& statement, const rt::Array& parameters, int type,
                      int timeout) {
     Value cmd(rt::create(names::platform_ado::cls::ADOCOMMAND()));
-    rt::assign(cmd, ADOCOMMAND::Msg::COMMANDTIMEOUT(), Value(timeout));
-    rt::assign(cmd, ADOCOMMAND::Msg::ACTIVECONNECTION(), connection);
-    rt::assign(cmd, ADOCOMMAND::Msg::COMMANDTEXT(),
+    rt::assign(cmd, names::ADOCOMMAND::Msg::COMMANDTIMEOUT(), Value(timeout));
+    rt::assign(cmd, names::ADOCOMMAND::Msg::ACTIVECONNECTION(), connection);
+    rt::assign(cmd, names::ADOCOMMAND::Msg::COMMANDTEXT(),
                Value(retail_dialect() && type == 1 ? retail_dialect()(statement) : statement));
-    rt::assign(cmd, ADOCOMMAND::Msg::COMMANDTYPE(), Value(type));
-    return rt::send(cmd, ADOCOMMAND::Msg::EXECUTE(), {Value(), Value(parameters)});
+    rt::assign(cmd, names::ADOCOMMAND::Msg::COMMANDTYPE(), Value(type));
+    return rt::send(cmd, names::ADOCOMMAND::Msg::EXECUTE(), {Value(), Value(parameters)});
 }
 
 std::string retail_sales_statement() {
@@ -169,9 +169,9 @@ Value RetailSalesExport::run() {
         util::error_box("Can not Create " + trans_out.folder() + "S" + base);
         return Value(false);
     }
-    using SST = VRQSST::Fld;
-    using SPD = VRQSPD::Fld;
-    using SCU = VRQSCU::Fld;
+    using SST = names::VRQSST::Fld;
+    using SPD = names::VRQSPD::Fld;
+    using SCU = names::VRQSCU::Fld;
     TableRows t_rows(*trans), p_rows(*prod), c_rows(*cust);
     const TableRows::Field t_stk = t_rows.field(SST::STK_CODE()), t_cust = t_rows.field(SST::CUST_CODE()),
                            t_prod = t_rows.field(SST::PROD_CODE()), t_date = t_rows.field(SST::TRAN_DATE()),
@@ -203,7 +203,7 @@ Value RetailSalesExport::run() {
     const Value sold("SO"), no_price(0);
     auto append = [&lost](TableRows& t) { return t.append() || (lost = true, false); };
     if (!rt::is_true(rt::access(rs, dbf::msg::EOF_()))) {
-        rt::send(rs, ADORECORDSET::Msg::MOVEFIRST());
+        rt::send(rs, names::ADORECORDSET::Msg::MOVEFIRST());
         RetailRow cells(rs);
         // A line's cells read as texts in one call a row; what the line makes
         // of each column (a code padded, a day, a number) made once for each
@@ -288,7 +288,7 @@ Value RetailSalesExport::run() {
                 if (!append(c_rows)) break;
                 ++n_cust;
             }
-            rt::send(rs, ADORECORDSET::Msg::MOVENEXT());
+            rt::send(rs, names::ADORECORDSET::Msg::MOVENEXT());
         }
         rt::send(rs, dbf::msg::CLOSE());
     }
@@ -310,9 +310,9 @@ Value RetailSalesExport::run() {
     month_asked.month_day = first;
     month_asked.every_group = true;  // the retail database has no group list
     const std::string nothing = vrq::no_sales_text(month_asked);
-    vrq::PeriodFiles files(trans_out.folder(), {{"S" + base, VRQSST::Fld::STK_CODE()},
-                                                {"P" + base, VRQSPD::Fld::STK_CODE()},
-                                                {"C" + base, VRQSCU::Fld::STK_CODE()}});
+    vrq::PeriodFiles files(trans_out.folder(), {{"S" + base, names::VRQSST::Fld::STK_CODE()},
+                                                {"P" + base, names::VRQSPD::Fld::STK_CODE()},
+                                                {"C" + base, names::VRQSCU::Fld::STK_CODE()}});
     // The three files whole before any takes its name; a month without
     // sales replaces the month's files on disk that hold rows only when the
     // user says so.
@@ -361,8 +361,8 @@ Value RetailPurchaseExport::run() {
         util::error_box("Can not Create " + trans_out.folder() + "T" + base);
         return Value(false);
     }
-    using PST = VRQPST::Fld;
-    using PPD = VRQPPD::Fld;
+    using PST = names::VRQPST::Fld;
+    using PPD = names::VRQPPD::Fld;
     TableRows t_rows(*trans), m_rows(*master);
     const TableRows::Field t_stk = t_rows.field(PPD::STKCODE()), t_prod = t_rows.field(PPD::PRODCD()),
                            t_date = t_rows.field(PST::TRANDATE()), t_bill = t_rows.field(PST::BILLNO()),
@@ -370,7 +370,7 @@ Value RetailPurchaseExport::run() {
                            t_units = t_rows.field(PST::UNITS()), t_price = t_rows.field(PST::PRICE());
     const TableRows::Field m_stk = m_rows.field(PPD::STKCODE()), m_source = m_rows.field(PPD::SOURCECD()),
                            m_prod = m_rows.field(PPD::PRODCD()), m_desc = m_rows.field(PPD::PRODDESC());
-    Value width = util::setting_of(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::PDCDWIDTH(), Value(12));
+    Value width = util::setting_of(GOGLOBALCONST, names::GLOBALCONSTCLASS::Msg::PDCDWIDTH(), Value(12));
     const long pd_width = width.is_number() ? width.as_long() : 12;
     long n_trans = 0, n_master = 0;
     // A row that cannot be added (a full disk) leaves the files short: the
@@ -386,7 +386,7 @@ Value RetailPurchaseExport::run() {
         steps.step(returns ? 4 : 3, "Please Wait",
                    returns ? "Appending Data from Return To Supplier..." : "Appending Data from Purchase Invoice...");
         if (rt::is_true(rt::access(rs, dbf::msg::EOF_()))) continue;
-        rt::send(rs, ADORECORDSET::Msg::MOVEFIRST());
+        rt::send(rs, names::ADORECORDSET::Msg::MOVEFIRST());
         RetailRow cells(rs);
         const Value type(returns ? "R" : "P");
         // A line's cells read as texts in one call a row; what the line makes
@@ -406,7 +406,8 @@ Value RetailPurchaseExport::run() {
         RetailByText<std::string> bill(
             kBill, [](const Value& v) { return v.is_nil() ? std::string() : rt::string_or_text(v); },
             RetailByText<std::string>::kDocuments);
-        for (; !lost && !rt::is_true(rt::access(rs, dbf::msg::EOF_())); rt::send(rs, ADORECORDSET::Msg::MOVENEXT())) {
+        for (; !lost && !rt::is_true(rt::access(rs, dbf::msg::EOF_()));
+             rt::send(rs, names::ADORECORDSET::Msg::MOVENEXT())) {
             row.read();
             const Code& product = code(row);
             // A document without lines brings no product: nothing to write.
@@ -445,7 +446,7 @@ Value RetailPurchaseExport::run() {
     master = nullptr;
     const std::string nothing = vrq::no_purchases_text({stockist, from.date_value(), upto.date_value()});
     vrq::PeriodFiles files(trans_out.folder(),
-                           {{"T" + base, VRQPST::Fld::STKCODE()}, {"D" + base, VRQPPD::Fld::STKCODE()}});
+                           {{"T" + base, names::VRQPST::Fld::STKCODE()}, {"D" + base, names::VRQPPD::Fld::STKCODE()}});
     // Both files whole before either takes its name; a period without
     // purchases replaces the files on disk that hold rows only when the
     // user says so.
@@ -485,7 +486,7 @@ Value RetailMrpPtrExport::run() {
         util::error_box("Can not Create " + out.folder() + name);
         return Value(false);
     }
-    using M = VRQPRICE::Fld;
+    using M = names::VRQPRICE::Fld;
     TableRows m_rows(*table);
     const TableRows::Field m_stk = m_rows.field(M::STK_CODE()), m_inv = m_rows.field(M::INV_NO()),
                            m_date = m_rows.field(M::INV_DATE()), m_code = m_rows.field(M::PROD_CODE()),
@@ -499,13 +500,13 @@ Value RetailMrpPtrExport::run() {
     Value rs = connection.execute(retail_mrp_ptr_statement(), rt::Array{upto, from}, 1, 1200);
     ado::set_datetime_as_date(true);
     steps.step(3, "Please Wait", "Appending Data from Purchase Invoice...");
-    Value width = util::setting_of(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::PDCDWIDTH(), Value(12));
+    Value width = util::setting_of(GOGLOBALCONST, names::GLOBALCONSTCLASS::Msg::PDCDWIDTH(), Value(12));
     const long pd_width = width.is_number() ? width.as_long() : 12;
     bool appended = true;  // a row that cannot be added (a full disk) ends the run
     long rows = 0;
     const Value yes("Y"), no("N");
     if (!rt::is_true(rt::access(rs, dbf::msg::EOF_()))) {
-        rt::send(rs, ADORECORDSET::Msg::MOVEFIRST());
+        rt::send(rs, names::ADORECORDSET::Msg::MOVEFIRST());
         RetailRow cells(rs);
         // A line's cells read as texts in one call a row; what the line makes
         // of each column made once for each text the column holds.
@@ -558,7 +559,7 @@ Value RetailMrpPtrExport::run() {
             m_rows.set(m_vat, Value(tax));
             appended = m_rows.append();
             if (appended) ++rows;
-            rt::send(rs, ADORECORDSET::Msg::MOVENEXT());
+            rt::send(rs, names::ADORECORDSET::Msg::MOVENEXT());
         }
         rt::send(rs, dbf::msg::CLOSE());
     }

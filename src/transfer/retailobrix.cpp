@@ -269,7 +269,7 @@ bool RetailObrixExport::sales() {
                 }
             }
             file.t1.push_back(std::move(line));
-            rt::send(rs, ADORECORDSET::Msg::MOVENEXT());
+            rt::send(rs, names::ADORECORDSET::Msg::MOVENEXT());
         }
     }
     connection.close();
@@ -312,7 +312,7 @@ bool RetailObrixExport::rural() {
         f.line(customer_header());
         Value rs = run(ruralretail_detail::kCustomers, {});
         if (!rt::is_true(rt::access(rs, dbf::msg::EOF_()))) {
-            rt::send(rs, ADORECORDSET::Msg::MOVEFIRST());
+            rt::send(rs, names::ADORECORDSET::Msg::MOVEFIRST());
             RetailRow cells(rs);
             enum : size_t { kAlias, kCustomer, kAddress, kStation, kLocality, kPinCode, kPhone1, kPhone2 };
             RetailTexts row(cells,
@@ -335,7 +335,7 @@ bool RetailObrixExport::rural() {
                         {"R", 10},
                         {p.from_text, 10},
                         {p.to_text, 10}});
-                rt::send(rs, ADORECORDSET::Msg::MOVENEXT());
+                rt::send(rs, names::ADORECORDSET::Msg::MOVENEXT());
             }
             f.finish();
             rt::send(rs, dbf::msg::CLOSE());
@@ -347,7 +347,7 @@ bool RetailObrixExport::rural() {
         f.line(product_header());
         Value rs = run(ruralretail_detail::kProducts, {});
         if (!rt::is_true(rt::access(rs, dbf::msg::EOF_()))) {
-            rt::send(rs, ADORECORDSET::Msg::MOVEFIRST());
+            rt::send(rs, names::ADORECORDSET::Msg::MOVEFIRST());
             RetailRow cells(rs);
             enum : size_t { kPAlias, kMAlias, kGroupName, kProduct, kStrength };
             RetailTexts row(cells, {"PAlias", "MAlias", "GroupName", "Product", "Strength"});
@@ -363,7 +363,7 @@ bool RetailObrixExport::rural() {
                         {ruralretail_detail::rr_text(row[kStrength], keep[4]), 10},
                         {p.from_text, 10},
                         {p.to_text, 10}});
-                rt::send(rs, ADORECORDSET::Msg::MOVENEXT());
+                rt::send(rs, names::ADORECORDSET::Msg::MOVENEXT());
             }
             f.finish();
             rt::send(rs, dbf::msg::CLOSE());
@@ -382,7 +382,7 @@ bool RetailObrixExport::rural() {
         for (bool sales : {true, false}) {
             Value rs = run(ruralretail_detail::invoice_query(sales), rt::Array{from, upto});
             if (rt::is_true(rt::access(rs, dbf::msg::EOF_()))) continue;
-            rt::send(rs, ADORECORDSET::Msg::MOVEFIRST());
+            rt::send(rs, names::ADORECORDSET::Msg::MOVEFIRST());
             RetailRow cells(rs);
             // A line's cells, read in one call a row.
             enum : size_t {
@@ -459,7 +459,7 @@ bool RetailObrixExport::rural() {
                         {sales ? "S" : "P", 10, true},
                         {from_text, 10, true},
                         {to_text, 10, true}});
-                rt::send(rs, ADORECORDSET::Msg::MOVENEXT());
+                rt::send(rs, names::ADORECORDSET::Msg::MOVENEXT());
             }
             rt::send(rs, dbf::msg::CLOSE());
         }

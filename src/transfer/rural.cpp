@@ -29,7 +29,7 @@ namespace {
 std::string two(int n) { return rt::padl(std::to_string(n), 2, '0'); }
 
 int batch_width() {
-    rt::Value w = util::setting_of(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::BHNOWIDTH(), rt::Value(10));
+    rt::Value w = util::setting_of(GOGLOBALCONST, names::GLOBALCONSTCLASS::Msg::BHNOWIDTH(), rt::Value(10));
     return w.is_number() ? static_cast<int>(w.as_long()) : 10;
 }
 

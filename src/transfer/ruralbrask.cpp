@@ -54,7 +54,7 @@ int32_t rb_day(DBFSERVER& t, const rt::Symbol& f) {
 std::string rb_key6(const Value& n) { return rt::padl(std::to_string(n.is_number() ? n.as_long() : 0), 6, '0'); }
 
 std::string rb_batch_key(const std::string& product, const std::string& batch) {
-    Value w = util::setting_of(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::BHNOWIDTH(), Value(10));
+    Value w = util::setting_of(GOGLOBALCONST, names::GLOBALCONSTCLASS::Msg::BHNOWIDTH(), Value(10));
     return product + rt::padl(rt::alltrim(batch), w.is_number() ? w.as_long() : 10);
 }
 
@@ -66,12 +66,12 @@ bool RuralExport::export_brask() {
     using namespace ruralbrask_detail;  // rb_ helpers
     const int32_t from = DATEFROM.date_value(), upto = DATEUPTO.date_value();
     RuralPeriod p = rural_period(PATH, from, upto);
-    auto customer = rb_table(names::tables_common::cls::CUSTOMER(), CUSTOMER::Tag::CU_CD());
-    auto product = rb_table(names::tables_common::cls::PRODUCT(), PRODUCT::Tag::PD_CD());
-    auto group = rb_table(names::tables_common::cls::GROUP(), GROUP::Tag::GP_CD());
-    auto taxtype = rb_table(names::tables_common::cls::TAXTYPE(), TAXTYPE::Tag::TX_NO());
-    auto stock = rb_table(names::tables_second_edition_stock::cls::C_STOCK(), C_STOCK::Tag::St_no());
-    auto batch = rb_table(names::tables_common::cls::BATCH(), BATCH::Tag::BH_PB());
+    auto customer = rb_table(names::tables_common::cls::CUSTOMER(), names::CUSTOMER::Tag::CU_CD());
+    auto product = rb_table(names::tables_common::cls::PRODUCT(), names::PRODUCT::Tag::PD_CD());
+    auto group = rb_table(names::tables_common::cls::GROUP(), names::GROUP::Tag::GP_CD());
+    auto taxtype = rb_table(names::tables_common::cls::TAXTYPE(), names::TAXTYPE::Tag::TX_NO());
+    auto stock = rb_table(names::tables_second_edition_stock::cls::C_STOCK(), names::C_STOCK::Tag::St_no());
+    auto batch = rb_table(names::tables_common::cls::BATCH(), names::BATCH::Tag::BH_PB());
     if (!customer || !product || !group || !taxtype || !stock || !batch) {
         util::error_box("Data not Exported: a table of the company could not be read.");
         return false;
@@ -98,22 +98,22 @@ bool RuralExport::export_brask() {
     {
         RuralFile f(p.customer_file, &files);
         f.line(customer_header());
-        const Value pos = rt::send(*customer, dbf::msg::FIELDPOS(), {Value(CUSTOMER::Fld::CUADDRESS3())});
+        const Value pos = rt::send(*customer, dbf::msg::FIELDPOS(), {Value(names::CUSTOMER::Fld::CUADDRESS3())});
         const bool has_add3 = pos.is_number() && pos.as_long() > 0;
         for (customer->go_top(); !customer->eof(); customer->skip(1)) {
-            rb_status("Generate Data For Customer " + tables::field_text(*customer, CUSTOMER::Fld::CUCODE()));
+            rb_status("Generate Data For Customer " + tables::field_text(*customer, names::CUSTOMER::Fld::CUCODE()));
             auto v = [&](const rt::Symbol& field) { return no_commas(customer->get(field)); };
             f.line({{code, 15},
-                    {v(CUSTOMER::Fld::CUCODE()), 9},
-                    {v(CUSTOMER::Fld::CUNAME()), 30},
-                    {v(CUSTOMER::Fld::CUADDRESS1()), 30},
-                    {v(CUSTOMER::Fld::CUADDRESS2()), 30},
-                    {has_add3 ? v(CUSTOMER::Fld::CUADDRESS3()) : std::string(), 30},
-                    {v(CUSTOMER::Fld::CUSTATION()), 15},
-                    {v(CUSTOMER::Fld::CULOCALITY()), 20},
-                    {v(CUSTOMER::Fld::CUPINCODE()), 7},
-                    {v(CUSTOMER::Fld::CUPHONE()), 20},
-                    {v(CUSTOMER::Fld::CUMOBILE()), 50},
+                    {v(names::CUSTOMER::Fld::CUCODE()), 9},
+                    {v(names::CUSTOMER::Fld::CUNAME()), 30},
+                    {v(names::CUSTOMER::Fld::CUADDRESS1()), 30},
+                    {v(names::CUSTOMER::Fld::CUADDRESS2()), 30},
+                    {has_add3 ? v(names::CUSTOMER::Fld::CUADDRESS3()) : std::string(), 30},
+                    {v(names::CUSTOMER::Fld::CUSTATION()), 15},
+                    {v(names::CUSTOMER::Fld::CULOCALITY()), 20},
+                    {v(names::CUSTOMER::Fld::CUPINCODE()), 7},
+                    {v(names::CUSTOMER::Fld::CUPHONE()), 20},
+                    {v(names::CUSTOMER::Fld::CUMOBILE()), 50},
                     {"R", 10},
                     {p.from_text, 10},
                     {p.to_text, 10}});
@@ -125,17 +125,17 @@ bool RuralExport::export_brask() {
         RuralFile f(p.product_file, &files);
         f.line(product_header());
         for (product->go_top(); !product->eof(); product->skip(1)) {
-            rb_status("Generate Data For Product " + tables::field_text(*product, PRODUCT::Fld::PDCODE()));
-            group->seek(product->get(PRODUCT::Fld::PDGPCODE()), false);
-            std::string gcode = group->eof() ? std::string() : no_commas(group->get(GROUP::Fld::GPCODE()));
-            std::string gname = group->eof() ? std::string() : no_commas(group->get(GROUP::Fld::GPNAME()));
+            rb_status("Generate Data For Product " + tables::field_text(*product, names::PRODUCT::Fld::PDCODE()));
+            group->seek(product->get(names::PRODUCT::Fld::PDGPCODE()), false);
+            std::string gcode = group->eof() ? std::string() : no_commas(group->get(names::GROUP::Fld::GPCODE()));
+            std::string gname = group->eof() ? std::string() : no_commas(group->get(names::GROUP::Fld::GPNAME()));
             f.line({{code, 15},
                     {gcode, 9},
                     {gname, 30},
-                    {no_commas(product->get(PRODUCT::Fld::PDCODE())), 12},
+                    {no_commas(product->get(names::PRODUCT::Fld::PDCODE())), 12},
                     {"", 16},
-                    {no_commas(product->get(PRODUCT::Fld::PDNAME())), 12},
-                    {no_commas(product->get(PRODUCT::Fld::PDPACKING())), 10},
+                    {no_commas(product->get(names::PRODUCT::Fld::PDNAME())), 12},
+                    {no_commas(product->get(names::PRODUCT::Fld::PDPACKING())), 10},
                     {p.from_text, 10},
                     {p.to_text, 10}});
         }
@@ -149,7 +149,7 @@ bool RuralExport::export_brask() {
         const int batch_width = header[7].width;
         // One document walk: headers of the period in date order, each with
         // its stock rows of the series letter.
-        using ST = C_STOCK::Fld;
+        using ST = names::C_STOCK::Fld;
         transfer::SourceRow line(*stock);
         const FieldRef l_sr = line.field(ST::STSR()), l_series = line.field(ST::STSEQSR()),
                        l_no = line.field(ST::STSEQNO()), l_date = line.field(ST::STDATE()), l_code = line.field(ST::PDCD()),
@@ -173,7 +173,7 @@ bool RuralExport::export_brask() {
         CodeMap<std::pair<bool, double>> taxes;  // found, the two rates added
         std::string batch_id;
         const int bh_width = [] {
-            Value w = util::setting_of(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::BHNOWIDTH(), Value(10));
+            Value w = util::setting_of(GOGLOBALCONST, names::GLOBALCONSTCLASS::Msg::BHNOWIDTH(), Value(10));
             return static_cast<int>(w.is_number() ? w.as_long() : 10);
         }();
         // What every line writes the same, fitted once.
@@ -229,8 +229,8 @@ bool RuralExport::export_brask() {
                         const std::string pd(pd_bytes);
                         Product m{product->seek(Value(pd), false), rural_fitted(no_commas(Value(pd)), 12), {}, {}};
                         if (m.found) {
-                            m.name = rural_fitted(no_commas(product->get(PRODUCT::Fld::PDNAME())), 12);
-                            m.packing = rural_fitted(no_commas(product->get(PRODUCT::Fld::PDPACKING())), 10);
+                            m.name = rural_fitted(no_commas(product->get(names::PRODUCT::Fld::PDNAME())), 12);
+                            m.packing = rural_fitted(no_commas(product->get(names::PRODUCT::Fld::PDPACKING())), 10);
                         }
                         pm = products.emplace(pd, std::move(m)).first;
                     }
@@ -241,7 +241,7 @@ bool RuralExport::export_brask() {
                     if (b == expiries.end()) {
                         batch->seek(Value(pm->first + rt::padl(rt::alltrim(std::string(line.text(l_batch))), bh_width)),
                                     false);
-                        const int32_t expiry = batch->eof() ? 0 : rb_day(*batch, BATCH::Fld::BHEXPIRY());
+                        const int32_t expiry = batch->eof() ? 0 : rb_day(*batch, names::BATCH::Fld::BHEXPIRY());
                         b = expiries
                                 .emplace(batch_id,
                                          Batch{rural_fitted(no_commas(line.value(l_batch)), batch_width),
@@ -258,12 +258,12 @@ bool RuralExport::export_brask() {
                         if (t == taxes.end()) {
                             taxtype->seek(line.value(l_tax), false);
                             t = taxes
-                                    .emplace(
-                                        std::string(tax_code),
-                                        std::pair{!taxtype->eof(),
-                                                  taxtype->eof() ? 0.0
-                                                                 : rb_num(*taxtype, TAXTYPE::Fld::TXRSTRATE()) +
-                                                                       rb_num(*taxtype, TAXTYPE::Fld::TXABTRATE())})
+                                    .emplace(std::string(tax_code),
+                                             std::pair{!taxtype->eof(),
+                                                       taxtype->eof()
+                                                           ? 0.0
+                                                           : rb_num(*taxtype, names::TAXTYPE::Fld::TXRSTRATE()) +
+                                                                 rb_num(*taxtype, names::TAXTYPE::Fld::TXABTRATE())})
                                     .first;
                         }
                         if (t->second.first) tax = units * rate * t->second.second / 100;
@@ -291,12 +291,12 @@ bool RuralExport::export_brask() {
             }
             headers->CLOSE();
         };
-        using SI = C_INVHDR::Fld;
-        using PH = C_PIHDR::Fld;
-        walk("C_INVHDR.DBF", C_INVHDR::Tag::SI_DT(), C_INVHDR::Tag::SI_NO(), SI::SIDATE(), SI::SISSR(), SI::SISEQNO(),
-             SI::CUCD(), "I", true);
-        walk("C_PIHDR.DBF", C_PIHDR::Tag::PH_DT(), C_PIHDR::Tag::PH_NO(), PH::PHDATE(), PH::PHSSR(), PH::PHSEQNO(),
-             PH::SUPCD(), "P", false);
+        using SI = names::C_INVHDR::Fld;
+        using PH = names::C_PIHDR::Fld;
+        walk("C_INVHDR.DBF", names::C_INVHDR::Tag::SI_DT(), names::C_INVHDR::Tag::SI_NO(), SI::SIDATE(), SI::SISSR(),
+             SI::SISEQNO(), SI::CUCD(), "I", true);
+        walk("C_PIHDR.DBF", names::C_PIHDR::Tag::PH_DT(), names::C_PIHDR::Tag::PH_NO(), PH::PHDATE(), PH::PHSSR(),
+             PH::PHSEQNO(), PH::SUPCD(), "P", false);
         f.finish();
         written = written && f.ok();
     }

@@ -84,15 +84,19 @@ bool RuralExport::export_kn() {
         }
     };
     try {
-        rt::Ref<DBFSERVER> customer = vrq::source(::names::tables_common::cls::CUSTOMER(), CUSTOMER::Tag::CU_CD());
-        rt::Ref<DBFSERVER> product = vrq::source(::names::tables_common::cls::PRODUCT(), PRODUCT::Tag::PD_CD());
-        rt::Ref<DBFSERVER> group = vrq::source(::names::tables_common::cls::GROUP(), GROUP::Tag::GP_CD());
-        rt::Ref<DBFSERVER> taxtype = vrq::source(::names::tables_common::cls::TAXTYPE(), TAXTYPE::Tag::TX_NO());
-        rt::Ref<DBFSERVER> stock_t = vrq::source(::names::tables_kn_stock::cls::STOCK(), STOCK::Tag::St_no());
-        rt::Ref<DBFSERVER> batch = vrq::source(::names::tables_common::cls::BATCH(), BATCH::Tag::BH_PB());
-        rt::Ref<DBFSERVER> purmas_t = vrq::source(::names::tables_kn_documents::cls::PURMAS(), PURMAS::Tag::PM_NM());
-        rt::Ref<DBFSERVER> notes_in = vrq::source(::names::tables_kn_stock::cls::CRDRDTL(), CRDRDTL::Tag::CD_NO());
-        rt::Ref<DBFSERVER> notes_out = vrq::source(::names::tables_kn_stock::cls::CR2DTL(), CR2DTL::Tag::CD2_NO());
+        rt::Ref<DBFSERVER> customer =
+            vrq::source(::names::tables_common::cls::CUSTOMER(), names::CUSTOMER::Tag::CU_CD());
+        rt::Ref<DBFSERVER> product = vrq::source(::names::tables_common::cls::PRODUCT(), names::PRODUCT::Tag::PD_CD());
+        rt::Ref<DBFSERVER> group = vrq::source(::names::tables_common::cls::GROUP(), names::GROUP::Tag::GP_CD());
+        rt::Ref<DBFSERVER> taxtype = vrq::source(::names::tables_common::cls::TAXTYPE(), names::TAXTYPE::Tag::TX_NO());
+        rt::Ref<DBFSERVER> stock_t = vrq::source(::names::tables_kn_stock::cls::STOCK(), names::STOCK::Tag::St_no());
+        rt::Ref<DBFSERVER> batch = vrq::source(::names::tables_common::cls::BATCH(), names::BATCH::Tag::BH_PB());
+        rt::Ref<DBFSERVER> purmas_t =
+            vrq::source(::names::tables_kn_documents::cls::PURMAS(), names::PURMAS::Tag::PM_NM());
+        rt::Ref<DBFSERVER> notes_in =
+            vrq::source(::names::tables_kn_stock::cls::CRDRDTL(), names::CRDRDTL::Tag::CD_NO());
+        rt::Ref<DBFSERVER> notes_out =
+            vrq::source(::names::tables_kn_stock::cls::CR2DTL(), names::CR2DTL::Tag::CD2_NO());
         auto* stock = dynamic_cast<STOCK*>(stock_t.get());
         auto* purmas = dynamic_cast<PURMAS*>(purmas_t.get());
         if (!stock || !purmas) throw rt::Error::make(rt::EG_OPEN, "STOCK", "Can not Open STOCK");
@@ -104,7 +108,7 @@ bool RuralExport::export_kn() {
             // The fields found once; a text field's bytes taken from the
             // record as get() gives them, another through get().
             SourceRow row(*customer);
-            using CU = CUSTOMER::Fld;
+            using CU = names::CUSTOMER::Fld;
             const FieldRef c_code = row.field(CU::CUCODE()), c_name = row.field(CU::CUNAME()),
                            c_add1 = row.field(CU::CUADDRESS1()), c_add2 = row.field(CU::CUADDRESS2()),
                            c_add3 = row.field(CU::CUADDRESS3()), c_station = row.field(CU::CUSTATION()),
@@ -140,15 +144,15 @@ bool RuralExport::export_kn() {
             f.line(product_header());
             for (product->go_top(); !product->eof(); product->skip(1)) {
                 util::ui().status_text("Generate Data For Product " +
-                                       tables::field_text(*product, PRODUCT::Fld::PDCODE()));
-                const bool g = group->seek(product->get(PRODUCT::Fld::PDGPCODE()), false);
+                                       tables::field_text(*product, names::PRODUCT::Fld::PDCODE()));
+                const bool g = group->seek(product->get(names::PRODUCT::Fld::PDGPCODE()), false);
                 f.line({{code, 15},
-                        {g ? no_commas(group->get(GROUP::Fld::GPCODE())) : std::string(), 9},
-                        {g ? no_commas(group->get(GROUP::Fld::GPNAME())) : std::string(), 30},
-                        {no_commas(product->get(PRODUCT::Fld::PDCODE())), 12},
+                        {g ? no_commas(group->get(names::GROUP::Fld::GPCODE())) : std::string(), 9},
+                        {g ? no_commas(group->get(names::GROUP::Fld::GPNAME())) : std::string(), 30},
+                        {no_commas(product->get(names::PRODUCT::Fld::PDCODE())), 12},
                         {"", 16},
-                        {no_commas(product->get(PRODUCT::Fld::PDNAME())), 12},
-                        {no_commas(product->get(PRODUCT::Fld::PDPACKING())), 10},
+                        {no_commas(product->get(names::PRODUCT::Fld::PDNAME())), 12},
+                        {no_commas(product->get(names::PRODUCT::Fld::PDPACKING())), 10},
                         {p.from_text, 10},
                         {p.to_text, 10}});
             }
@@ -192,8 +196,8 @@ bool RuralExport::export_kn() {
                     const auto [pd, bh] = values();
                     Product m{product->seek(pd, false), {}, {}, rural_fitted(no_commas(pd), 12), {}, {}};
                     if (m.found) {
-                        m.name = rural_fitted(no_commas(product->get(PRODUCT::Fld::PDNAME())), 12);
-                        m.packing = rural_fitted(no_commas(product->get(PRODUCT::Fld::PDPACKING())), 10);
+                        m.name = rural_fitted(no_commas(product->get(names::PRODUCT::Fld::PDNAME())), 12);
+                        m.packing = rural_fitted(no_commas(product->get(names::PRODUCT::Fld::PDPACKING())), 10);
                     }
                     m.run = rural_run({{m.code, 12}, {m.name, 12}, {m.packing, 10}});
                     p = products.emplace(std::string(code), std::move(m)).first;
@@ -205,7 +209,8 @@ bool RuralExport::export_kn() {
                     const bool found = batch->seek(Value(tables::batch_key(std::string(code), bh)), false);
                     Batch n{found,
                             batch->recno(),
-                            rural_fitted(found ? rk_expiry(rk_day(*batch, BATCH::Fld::BHEXPIRY())) : std::string(), 8),
+                            rural_fitted(
+                                found ? rk_expiry(rk_day(*batch, names::BATCH::Fld::BHEXPIRY())) : std::string(), 8),
                             rural_fitted(no_commas(bh), bh_width),
                             {}};
                     n.run = rural_run({{n.number, bh_width}, {n.expiry, 8}});
@@ -290,7 +295,7 @@ bool RuralExport::export_kn() {
                 return numbers.fixed(v.number_value(), v.decimals());
             };
             // The stock line's fields, found once and read in place.
-            using ST = STOCK::Fld;
+            using ST = names::STOCK::Fld;
             SourceRow line(*stock);
             const FieldRef l_sr = line.field(ST::STSR()), l_no = line.field(ST::STSEQNO()),
                            l_series = line.field(ST::STSERIES()), l_pd = line.field(ST::STPDCODE()),
@@ -323,9 +328,9 @@ bool RuralExport::export_kn() {
             // Units of a stock line: the charged quantity and the replacements.
             // The ledger's own rule of the charged quantity is called directly
             // when the table is the ledger itself.
-            transfer::Access charged(STOCK::Msg::STCHARGEDQTY(), *stock);
+            transfer::Access charged(names::STOCK::Msg::STCHARGEDQTY(), *stock);
             const bool plain_ledger = &stock->rt_class() == &STOCK::static_class();
-            const FieldRef l_repl = line.field(STOCK::Fld::STREPLQTY());
+            const FieldRef l_repl = line.field(names::STOCK::Fld::STREPLQTY());
             // A number field's replacements are read from the record, as
             // the value get() makes of them.
             const bool repl_in_place = l_repl.pos && (l_repl.type == 'N' || l_repl.type == 'F');
@@ -383,17 +388,17 @@ bool RuralExport::export_kn() {
             const Value taxtype_v(taxtype), batch_v(batch), extra(0);
             rt::Array calc;
             const double epsilon = SITAXSYSTEM::epsilon();  // read once for the run
-            const rt::Symbol sale_date(INVHDRSERVER::Fld::SIDATE());
-            for (const Kind& k : {Kind{::names::tables_kn_documents::cls::CMHDR(), CMHDR::Tag::CM_DT(), "C"},
-                                  Kind{::names::tables_kn_documents::cls::SIHDR(), SIHDR::Tag::SI_DT(), "S"},
-                                  Kind{::names::tables_kn_documents::cls::SI2HDR(), SI2HDR::Tag::S2_DT(), "A"},
-                                  Kind{::names::tables_kn_documents::cls::TOHDR(), TOHDR::Tag::TO_DT(), "O"}}) {
+            const rt::Symbol sale_date(names::INVHDRSERVER::Fld::SIDATE());
+            for (const Kind& k : {Kind{::names::tables_kn_documents::cls::CMHDR(), names::CMHDR::Tag::CM_DT(), "C"},
+                                  Kind{::names::tables_kn_documents::cls::SIHDR(), names::SIHDR::Tag::SI_DT(), "S"},
+                                  Kind{::names::tables_kn_documents::cls::SI2HDR(), names::SI2HDR::Tag::S2_DT(), "A"},
+                                  Kind{::names::tables_kn_documents::cls::TOHDR(), names::TOHDR::Tag::TO_DT(), "O"}}) {
                 rt::Ref<DBFSERVER> h = vrq::source(k.header, k.order);
                 // The header's fields found once and read in place.
                 SourceRow head(*h);
-                const FieldRef h_date = head.field(sale_date), h_no = head.field(INVHDRSERVER::Fld::SINO()),
-                               h_ser = head.field(INVHDRSERVER::Fld::SISERIES()),
-                               h_party = head.field(INVHDRSERVER::Fld::SISTOCKIST());
+                const FieldRef h_date = head.field(sale_date), h_no = head.field(names::INVHDRSERVER::Fld::SINO()),
+                               h_ser = head.field(names::INVHDRSERVER::Fld::SISERIES()),
+                               h_party = head.field(names::INVHDRSERVER::Fld::SISTOCKIST());
                 for (h->seek(Value(from_key), true); !h->eof(); h->skip(1)) {
                     const SourceRow::Record hr = head.record();
                     const int32_t date = h_date.type == 'D' ? head.day(hr, h_date) : rk_day(*h, sale_date);
@@ -448,19 +453,19 @@ bool RuralExport::export_kn() {
                 rt::ref_cast<PITAXSYSTEM>(rt::create(names::trade::cls::PITAXSYSTEM(), {Value(taxtype)}));
             // (The run changes no tax type.)
             if (purchase_tax) purchase_tax->keep_tax_rows();
-            for (const Kind& k : {Kind{::names::tables_kn_documents::cls::PIHDR(), PIHDR::Tag::PI_DT(), "P"},
-                                  Kind{::names::tables_kn_documents::cls::TIHDR(), TIHDR::Tag::TI_DT(), "I"}}) {
+            for (const Kind& k : {Kind{::names::tables_kn_documents::cls::PIHDR(), names::PIHDR::Tag::PI_DT(), "P"},
+                                  Kind{::names::tables_kn_documents::cls::TIHDR(), names::TIHDR::Tag::TI_DT(), "I"}}) {
                 rt::Ref<DBFSERVER> h = vrq::source(k.header, k.order);
                 SourceRow head(*h);
-                const FieldRef h_date = head.field(PINVHDRSERVER::Fld::PIDATE()),
-                               h_no = head.field(PINVHDRSERVER::Fld::PISEQNO()),
-                               h_ser = head.field(PINVHDRSERVER::Fld::PISERIES()),
-                               h_party = head.field(PINVHDRSERVER::Fld::PISPCD()),
-                               h_method = head.field(PINVHDRSERVER::Fld::PIPMNAME());
+                const FieldRef h_date = head.field(names::PINVHDRSERVER::Fld::PIDATE()),
+                               h_no = head.field(names::PINVHDRSERVER::Fld::PISEQNO()),
+                               h_ser = head.field(names::PINVHDRSERVER::Fld::PISERIES()),
+                               h_party = head.field(names::PINVHDRSERVER::Fld::PISPCD()),
+                               h_method = head.field(names::PINVHDRSERVER::Fld::PIPMNAME());
                 for (h->seek(Value(from_key), true); !h->eof(); h->skip(1)) {
                     const SourceRow::Record hr = head.record();
                     const int32_t date =
-                        h_date.type == 'D' ? head.day(hr, h_date) : rk_day(*h, PINVHDRSERVER::Fld::PIDATE());
+                        h_date.type == 'D' ? head.day(hr, h_date) : rk_day(*h, names::PINVHDRSERVER::Fld::PIDATE());
                     if (date > upto) break;
                     const Value number = head.value(h_no);
                     const std::string ser(head.text(hr, h_ser));
@@ -473,9 +478,8 @@ bool RuralExport::export_kn() {
                     number_bytes.clear();
                     if (purchase_tax) purchase_tax->INITWITHZERO();
                     const Value method = purmas->GETPMINFO(head.value(h_method));
-                    const bool by_amount =
-                        method.is_object() &&
-                        rt::string_or_empty(rt::access(method, PMINFO::Msg::MTDFLAG())) == "A";
+                    const bool by_amount = method.is_object() && rt::string_or_empty(rt::access(
+                                                                     method, names::PMINFO::Msg::MTDFLAG())) == "A";
                     for (; !stock->eof(); stock->skip(1)) {
                         if (!of_document(k.letter, number, ser)) break;
                         const Value pd = line.value(l_pd), bh = line.value(l_bh);
@@ -532,63 +536,70 @@ bool RuralExport::export_kn() {
                 // A note line's discount fields as the discount rules read
                 // them (GETDISCTYPE and its kin: a note table's own fields).
                 const bool note_table = dynamic_cast<CRDRDTL*>(&t) || dynamic_cast<CR2DTL*>(&t);
-                for (const long rec : vrq::records_by_date(t, CRDRDTLSERVER::Fld::CDDATE(), from, upto, false)) {
+                for (const long rec : vrq::records_by_date(t, names::CRDRDTLSERVER::Fld::CDDATE(), from, upto, false)) {
                     if (!vrq::go_to_record(t, rec)) continue;
-                    const int32_t d = rk_day(t, CRDRDTLSERVER::Fld::CDDATE());
-                    const std::string type = tables::field_text(t, CRDRDTLSERVER::Fld::CDTYPE());
+                    const int32_t d = rk_day(t, names::CRDRDTLSERVER::Fld::CDDATE());
+                    const std::string type = tables::field_text(t, names::CRDRDTLSERVER::Fld::CDTYPE());
                     if (!tables::letter_in(type, kinds)) continue;
-                    util::ui().status_text(
-                        "Generate Data For Sales Return No: " + tables::field_text(t, CRDRDTLSERVER::Fld::CDSERIES()) +
-                        tables::field_text(t, CRDRDTLSERVER::Fld::CDSSR()) +
-                        tables::six_digits(t.get(CRDRDTLSERVER::Fld::CDSEQNO())) + " Dated: " + status_day(d));
-                    const Value pd = t.get(CRDRDTLSERVER::Fld::CDPDCODE()), bh = t.get(CRDRDTLSERVER::Fld::CDBHNO());
+                    util::ui().status_text("Generate Data For Sales Return No: " +
+                                           tables::field_text(t, names::CRDRDTLSERVER::Fld::CDSERIES()) +
+                                           tables::field_text(t, names::CRDRDTLSERVER::Fld::CDSSR()) +
+                                           tables::six_digits(t.get(names::CRDRDTLSERVER::Fld::CDSEQNO())) +
+                                           " Dated: " + status_day(d));
+                    const Value pd = t.get(names::CRDRDTLSERVER::Fld::CDPDCODE()),
+                                bh = t.get(names::CRDRDTLSERVER::Fld::CDBHNO());
                     const auto [m, b] = position_of(pd, bh, true);
                     const Value note_v(&t);
-                    const int option = trade::GETCDOPT(t.get(CRDRDTLSERVER::Fld::CDSERIES()));
-                    const double qty =
-                        DECCDQTY(t.get(CRDRDTLSERVER::Fld::CDQTY()), t.get(CRDRDTLSERVER::Fld::CDLOWUNIT()));
+                    const int option = trade::GETCDOPT(t.get(names::CRDRDTLSERVER::Fld::CDSERIES()));
+                    const double qty = DECCDQTY(t.get(names::CRDRDTLSERVER::Fld::CDQTY()),
+                                                t.get(names::CRDRDTLSERVER::Fld::CDLOWUNIT()));
                     auto g = [&](const rt::Symbol& f) { return t.get(f); };
                     std::vector<Value> a = {
                         Value(taxtype),
                         Value(batch),
                         Value(option),
-                        g(CR2DTL::Fld::CDTYPE()),
+                        g(names::CR2DTL::Fld::CDTYPE()),
                         pd,
                         bh,
-                        g(CR2DTL::Fld::CDDATE()),
+                        g(names::CR2DTL::Fld::CDDATE()),
                         Value(qty),
-                        g(CR2DTL::Fld::CDAMOUNT()),
-                        g(CR2DTL::Fld::CDBASEQTY()),
-                        g(CR2DTL::Fld::CDFREEQTY()),
-                        g(CR2DTL::Fld::CDPRICE()),
-                        g(CR2DTL::Fld::CDLESSBY()),
-                        g(CR2DTL::Fld::CDDISCOUNT()),
+                        g(names::CR2DTL::Fld::CDAMOUNT()),
+                        g(names::CR2DTL::Fld::CDBASEQTY()),
+                        g(names::CR2DTL::Fld::CDFREEQTY()),
+                        g(names::CR2DTL::Fld::CDPRICE()),
+                        g(names::CR2DTL::Fld::CDLESSBY()),
+                        g(names::CR2DTL::Fld::CDDISCOUNT()),
                         Value(!note_table ? trade::GETDISCTYPE(note_v)
                               : own_disc_type
-                                  ? trade::discount_type_of(rt::string_or_empty(g(CR2DTL::Fld::CDDISCTYPE())))
+                                  ? trade::discount_type_of(rt::string_or_empty(g(names::CR2DTL::Fld::CDDISCTYPE())))
                                   : std::string("%")),
-                        b->found ? batch->get(BATCH::Fld::BHEXDUTY()) : Value(0),
-                        g(CR2DTL::Fld::CDBOXSIZE()),
-                        g(CR2DTL::Fld::CDTXSEQNO()),
-                        g(CR2DTL::Fld::CDTXMETHOD()),
-                        Value(note_table ? tables::num(g(CR2DTL::Fld::CDSDISCOUN())) : trade::GETSCHDISC(note_v)),
-                        Value(note_table ? trade::discount_type_of(rt::string_or_empty(g(CR2DTL::Fld::CDSDISCTYP())))
-                                         : trade::GETSDISCTYPE(note_v)),
-                        Value(note_table ? tables::num(g(CR2DTL::Fld::CDLOTDISC())) : trade::GETLOTDISC(note_v)),
-                        g(CR2DTL::Fld::CDTAXAC()),
-                        g(CR2DTL::Fld::CDRTTYPE()),
-                        g(CR2DTL::Fld::CDMRP()),
-                        g(CR2DTL::Fld::CDEXTDON()),
-                        g(CR2DTL::Fld::CDTPR()),
+                        b->found ? batch->get(names::BATCH::Fld::BHEXDUTY()) : Value(0),
+                        g(names::CR2DTL::Fld::CDBOXSIZE()),
+                        g(names::CR2DTL::Fld::CDTXSEQNO()),
+                        g(names::CR2DTL::Fld::CDTXMETHOD()),
+                        Value(note_table ? tables::num(g(names::CR2DTL::Fld::CDSDISCOUN()))
+                                         : trade::GETSCHDISC(note_v)),
+                        Value(note_table
+                                  ? trade::discount_type_of(rt::string_or_empty(g(names::CR2DTL::Fld::CDSDISCTYP())))
+                                  : trade::GETSDISCTYPE(note_v)),
+                        Value(note_table ? tables::num(g(names::CR2DTL::Fld::CDLOTDISC())) : trade::GETLOTDISC(note_v)),
+                        g(names::CR2DTL::Fld::CDTAXAC()),
+                        g(names::CR2DTL::Fld::CDRTTYPE()),
+                        g(names::CR2DTL::Fld::CDMRP()),
+                        g(names::CR2DTL::Fld::CDEXTDON()),
+                        g(names::CR2DTL::Fld::CDTPR()),
                         Value()};
                     rt::Ref<CDAMTINFO> amounts = trade::CALCCDAMT(rt::Args(a.data(), a.size()));
                     const double tax = amounts ? trade::round_to(amounts->TOTALTAX(), 3) : 0;
                     record(document_runs(
-                               rural_fitted(rt::trim_view(tables::field_text(t, CRDRDTLSERVER::Fld::CDSTOCKIST())), 9),
-                               d, rural_fitted(tables::number_text(g(CR2DTL::Fld::CDSEQNO())), 20)),
-                           *m, *b, number_text(g(CR2DTL::Fld::CDQTY())), number_text(g(CR2DTL::Fld::CDFREEQTY())),
-                           number_text(g(CR2DTL::Fld::CDDISCOUNT())), number_text(g(CR2DTL::Fld::CDPRICE())),
-                           numbers.fixed(tax, 3), type == "E" ? expiry_type : other_type);
+                               rural_fitted(
+                                   rt::trim_view(tables::field_text(t, names::CRDRDTLSERVER::Fld::CDSTOCKIST())), 9),
+                               d, rural_fitted(tables::number_text(g(names::CR2DTL::Fld::CDSEQNO())), 20)),
+                           *m, *b, number_text(g(names::CR2DTL::Fld::CDQTY())),
+                           number_text(g(names::CR2DTL::Fld::CDFREEQTY())),
+                           number_text(g(names::CR2DTL::Fld::CDDISCOUNT())),
+                           number_text(g(names::CR2DTL::Fld::CDPRICE())), numbers.fixed(tax, 3),
+                           type == "E" ? expiry_type : other_type);
                 }
             };
             notes(*notes_in, "RE", "T", "E");

@@ -60,11 +60,11 @@ struct FileKind {
 };
 
 std::span<const FileKind> files_of(bool sales) {
-    static const FileKind sales_files[] = {{"S", ::names::transfer::cls::VRQSST(), VRQSST::Fld::STK_CODE()},
-                                           {"P", ::names::transfer::cls::VRQSPD(), VRQSPD::Fld::STK_CODE()},
-                                           {"C", ::names::transfer::cls::VRQSCU(), VRQSCU::Fld::STK_CODE()}};
-    static const FileKind purchase_files[] = {{"T", ::names::transfer::cls::VRQPST(), VRQPST::Fld::STKCODE()},
-                                              {"D", ::names::transfer::cls::VRQPPD(), VRQPPD::Fld::STKCODE()}};
+    static const FileKind sales_files[] = {{"S", ::names::transfer::cls::VRQSST(), names::VRQSST::Fld::STK_CODE()},
+                                           {"P", ::names::transfer::cls::VRQSPD(), names::VRQSPD::Fld::STK_CODE()},
+                                           {"C", ::names::transfer::cls::VRQSCU(), names::VRQSCU::Fld::STK_CODE()}};
+    static const FileKind purchase_files[] = {{"T", ::names::transfer::cls::VRQPST(), names::VRQPST::Fld::STKCODE()},
+                                              {"D", ::names::transfer::cls::VRQPPD(), names::VRQPPD::Fld::STKCODE()}};
     if (sales) return sales_files;
     return purchase_files;
 }
@@ -469,8 +469,8 @@ std::string expiry_text(const Value& expiry) {
 }
 
 double sales_tax_of(DBFSERVER& taxtype) {
-    return tables::num(rt::access(taxtype, TAXTYPE::Msg::CSTRATE())) +
-           tables::num(rt::access(taxtype, TAXTYPE::Msg::RSTRATE()));
+    return tables::num(rt::access(taxtype, names::TAXTYPE::Msg::CSTRATE())) +
+           tables::num(rt::access(taxtype, names::TAXTYPE::Msg::RSTRATE()));
 }
 
 SalesRows::SalesRows(DBFSERVER& trans, const SalesRequest& r, const std::string& suffix, const WriteWatch& writes)
@@ -479,19 +479,19 @@ SalesRows::SalesRows(DBFSERVER& trans, const SalesRequest& r, const std::string&
       suffix_(suffix),
       writes_(writes),
       out_(trans),
-      stk_(out_.field(VRQPRICE::Fld::STK_CODE())),
-      cust_(out_.field(VRQSCU::Fld::CUST_CODE())),
-      prod_(out_.field(VRQPRICE::Fld::PROD_CODE())),
-      date_(out_.field(VRQSST::Fld::TRAN_DATE())),
-      inv_(out_.field(VRQSST::Fld::INV_NUM())),
-      batch_(out_.field(VRQRMRP::Fld::BATCH_NUM())),
-      exp_(out_.field(VRQRMRP::Fld::EXP_DATE())),
-      qty_(out_.field(VRQSST::Fld::QTY())),
-      free_(out_.field(VRQSST::Fld::FREE_UNITS())),
-      disc_(out_.field(VRQSST::Fld::DISCOUNTS())),
-      price_(out_.field(VRQSST::Fld::SALE_PRICE())),
-      tax_(out_.field(VRQSST::Fld::SALE_TAX())),
-      type_(out_.field(VRQSST::Fld::TRAN_TYPE())),
+      stk_(out_.field(names::VRQPRICE::Fld::STK_CODE())),
+      cust_(out_.field(names::VRQSCU::Fld::CUST_CODE())),
+      prod_(out_.field(names::VRQPRICE::Fld::PROD_CODE())),
+      date_(out_.field(names::VRQSST::Fld::TRAN_DATE())),
+      inv_(out_.field(names::VRQSST::Fld::INV_NUM())),
+      batch_(out_.field(names::VRQRMRP::Fld::BATCH_NUM())),
+      exp_(out_.field(names::VRQRMRP::Fld::EXP_DATE())),
+      qty_(out_.field(names::VRQSST::Fld::QTY())),
+      free_(out_.field(names::VRQSST::Fld::FREE_UNITS())),
+      disc_(out_.field(names::VRQSST::Fld::DISCOUNTS())),
+      price_(out_.field(names::VRQSST::Fld::SALE_PRICE())),
+      tax_(out_.field(names::VRQSST::Fld::SALE_TAX())),
+      type_(out_.field(names::VRQSST::Fld::TRAN_TYPE())),
       stockist_(r.stockist),
       sold_("SO") {}
 
@@ -551,24 +551,24 @@ bool in_groups(const std::vector<std::string>& groups, const std::string& stored
 }
 
 void close_sales_file(transfer::TableRows& t, rt::Symbol count_field, long rows) {
-    t.set(t.field(VRQPRICE::Fld::STK_CODE()), Value(transfer::CLOSING_STOCKIST));
+    t.set(t.field(names::VRQPRICE::Fld::STK_CODE()), Value(transfer::CLOSING_STOCKIST));
     t.set(t.field(count_field), Value(sales_count_text(rows + 1)));
     if (!t.append()) throw rt::Error::make(rt::EG_WRITE, "APPEND", "Can not write the closing row");
     if (!t.finish()) throw rt::Error::make(rt::EG_WRITE, "COMMIT", "Can not write the closing row");
 }
 
-void SalesRows::close(long rows) { close_sales_file(out_, VRQSST::Fld::CUST_CODE(), rows); }
+void SalesRows::close(long rows) { close_sales_file(out_, names::VRQSST::Fld::CUST_CODE(), rows); }
 
 void write_products_customers(const SalesRequest& r, const std::string& suffix, const std::vector<std::string>& groups,
                               DBFSERVER& product, DBFSERVER& group, const SalesRows& rows, const WriteWatch& writes) {
-    using SPD = VRQSPD::Fld;
-    using SCU = VRQSCU::Fld;
-    using CU = CUSTOMER::Fld;
+    using SPD = names::VRQSPD::Fld;
+    using SCU = names::VRQSCU::Fld;
+    using CU = names::CUSTOMER::Fld;
     rt::Ref<DBFSERVER> products = output(::names::transfer::cls::VRQSPD(), aside_name("P" + suffix), true);
     rt::Ref<DBFSERVER> customers = output(::names::transfer::cls::VRQSCU(), aside_name("C" + suffix), true);
-    rt::Ref<DBFSERVER> customer = source(::names::tables_common::cls::CUSTOMER(), CUSTOMER::Tag::CU_CD());
+    rt::Ref<DBFSERVER> customer = source(::names::tables_common::cls::CUSTOMER(), names::CUSTOMER::Tag::CU_CD());
     const bool third_line = customer->ISFIELDEXIST(Value(CU::CUADDRESS3()));
-    const Value state = core::setting(GOCURCOMPANY, CURCOMPANYCLASS::Msg::STATE(), Value(""));
+    const Value state = core::setting(GOCURCOMPANY, names::CURCOMPANYCLASS::Msg::STATE(), Value(""));
     const Value stockist(r.stockist);
     long product_rows = 0, customer_rows = 0;
     transfer::TableRows pr(*products), cr(*customers);
@@ -586,18 +586,19 @@ void write_products_customers(const SalesRequest& r, const std::string& suffix, 
     for (const std::string& code_text : rows.products()) {
         const Value code(code_text);
         const bool found = product.seek(code, false);
-        if (!r.every_group && !(found && in_groups(groups, tables::field_text(product, PRODUCT::Fld::PDGPCODE()))))
+        if (!r.every_group &&
+            !(found && in_groups(groups, tables::field_text(product, names::PRODUCT::Fld::PDGPCODE()))))
             continue;
-        const Value gp = found ? product.get(PRODUCT::Fld::PDGPCODE()) : Value("");
+        const Value gp = found ? product.get(names::PRODUCT::Fld::PDGPCODE()) : Value("");
         const Value gpname = !rt::rtrim(rt::string_or_empty(gp)).empty() && group.seek(gp, false)
-                                 ? group.get(GROUP::Fld::GPNAME())
+                                 ? group.get(names::GROUP::Fld::GPNAME())
                                  : Value("");
         pr.set(p_stk, stockist);
         pr.set(p_comp, gp);
         pr.set(p_name, gpname);
         pr.set(p_code, code);
-        pr.set(p_pname, found ? product.get(PRODUCT::Fld::PDNAME()) : Value(""));
-        pr.set(p_pack, found ? product.get(PRODUCT::Fld::PDPACKING()) : Value(""));
+        pr.set(p_pname, found ? product.get(names::PRODUCT::Fld::PDNAME()) : Value(""));
+        pr.set(p_pack, found ? product.get(names::PRODUCT::Fld::PDPACKING()) : Value(""));
         pr.set(p_price, Value(0));
         if (!pr.append()) {
             writes.check();

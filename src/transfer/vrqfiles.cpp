@@ -128,8 +128,8 @@ constexpr core::TableDecl kTable{kFields, kIndexes};
 }  // namespace VRQRMRP_decl
 
 std::string VRQPPD::PRODDESC() {
-    const std::string code = rt::string_or_empty(get(VRQPPD::Fld::PRODCD()));
-    const std::string desc = rt::string_or_empty(get(VRQPPD::Fld::PRODDESC()));
+    const std::string code = rt::string_or_empty(get(names::VRQPPD::Fld::PRODCD()));
+    const std::string desc = rt::string_or_empty(get(names::VRQPPD::Fld::PRODDESC()));
     auto part = [](const std::string& s, size_t from, size_t n) { return from < s.size() ? s.substr(from, n) : ""; };
     return part(code, 0, 5) + "-" + part(desc, 0, 20) + " " + part(desc, 31, 9);
 }

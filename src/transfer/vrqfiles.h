@@ -12,6 +12,7 @@
 #include <string>
 
 #include "core/dbfserver.h"
+#include "transfer/vrqfiles.names.h"
 
 class VRQSST : public DBFSERVER {
     RT_CLASS(VRQSST)

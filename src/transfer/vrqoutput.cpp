@@ -99,7 +99,7 @@ void OutputClaim::release() {
 
 bool has_all_orders(DBFSERVER& t) {
     dbf::WorkArea* area = t.area();
-    const rt::Value list = rt::access(t, DBFSERVER::Msg::INDEXLIST());
+    const rt::Value list = rt::access(t, names::DBFSERVER::Msg::INDEXLIST());
     if (!area) return false;
     if (!list.is_array()) return true;
     for (const rt::Value& row : list.array_value()) {
@@ -163,7 +163,7 @@ rt::Ref<DBFSERVER> OutputTable::open(bool exclusive) {
     table_ = core::make_table(
         cls_, {.file = folder_ + "~" + name_, .shared = exclusive ? std::optional(false) : std::nullopt});
     if (table_ && !table_->used()) table_ = nullptr;
-    if (table_) rt::assign(*table_, DATASERVER::Msg::STATUS(), rt::Value());
+    if (table_) rt::assign(*table_, names::DATASERVER::Msg::STATUS(), rt::Value());
     return table_;
 }
 
@@ -173,11 +173,11 @@ bool OutputTable::written() {
     // handler and goes on; the server keeps it as its status.
     const bool committed = table_->commit();
     const bool closed = rt::is_true(table_->CLOSE());
-    const rt::Value status = rt::access(*table_, DATASERVER::Msg::STATUS());
+    const rt::Value status = rt::access(*table_, names::DATASERVER::Msg::STATUS());
     table_ = nullptr;
     if (committed && closed && !status.is_object()) return true;
     std::string why = status.is_object()
-                          ? rt::string_or_empty(rt::access(status, HYPERLABEL::Msg::DESCRIPTION()))
+                          ? rt::string_or_empty(rt::access(status, names::HYPERLABEL::Msg::DESCRIPTION()))
                           : std::string();
     util::error_box("Can not Write " + folder_ + name_ + (why.empty() ? std::string() : " (" + why + ")"));
     discard();

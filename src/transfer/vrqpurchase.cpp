@@ -33,8 +33,8 @@ namespace vrq {
 
 namespace {
 
-using PPD = VRQPPD::Fld;
-using PST = VRQPST::Fld;
+using PPD = names::VRQPPD::Fld;
+using PST = names::VRQPST::Fld;
 
 // The purchase files of a run, held by the run alone: the transaction rows
 // and one product row for each product the lines name, in the order they
@@ -94,8 +94,8 @@ public:
         if (!named_.insert(std::string(trans_.stored(t_prod_))).second) return;
         std::string desc;
         if (product_.seek(code, false))
-            desc = tables::field_text(product_, PRODUCT::Fld::PDNAME()).substr(0, 30) + " " +
-                   tables::field_text(product_, PRODUCT::Fld::PDPACKING());
+            desc = tables::field_text(product_, names::PRODUCT::Fld::PDNAME()).substr(0, 30) + " " +
+                   tables::field_text(product_, names::PRODUCT::Fld::PDPACKING());
         products_.set(p_stk_, stockist_);
         products_.set(p_source_, supplier_name);
         products_.set(p_prod_, code);
@@ -156,18 +156,18 @@ bool export_purchase(const PurchaseRequest& r, const Steps& steps) {
     WriteWatch writes;
     long counted = 0;  // the lines of the period, whatever was written of them
     const bool ran = run_watched(writes, [&] {
-        using ST = STOCK::Fld;
-        using CD = CR2DTL::Fld;
+        using ST = names::STOCK::Fld;
+        using CD = names::CR2DTL::Fld;
         step(2, "Please Wait", "Adding Data in Transaction and Master File...");
         rt::Ref<DBFSERVER> trans = output(::names::transfer::cls::VRQPST(), aside_name("T" + suffix), true);
         rt::Ref<DBFSERVER> products = output(::names::transfer::cls::VRQPPD(), aside_name("D" + suffix), true);
-        rt::Ref<DBFSERVER> header = source(::names::tables_kn_documents::cls::PIHDR(), PIHDR::Tag::PI_DT());
-        rt::Ref<DBFSERVER> stock = source(::names::tables_kn_stock::cls::STOCK(), STOCK::Tag::St_no());
-        rt::Ref<DBFSERVER> purmas = source(::names::tables_kn_documents::cls::PURMAS(), PURMAS::Tag::PM_NM());
-        rt::Ref<DBFSERVER> notes = source(::names::tables_kn_stock::cls::CR2HDR(), CR2HDR::Tag::Ch2_dt());
-        rt::Ref<DBFSERVER> lines = source(::names::tables_kn_stock::cls::CR2DTL(), CR2DTL::Tag::CD2_NO());
-        rt::Ref<DBFSERVER> account = source(::names::tables_accounts::cls::ACCOUNT(), ACCOUNT::Tag::AC_SR());
-        rt::Ref<DBFSERVER> product = source(::names::tables_common::cls::PRODUCT(), PRODUCT::Tag::PD_CD());
+        rt::Ref<DBFSERVER> header = source(::names::tables_kn_documents::cls::PIHDR(), names::PIHDR::Tag::PI_DT());
+        rt::Ref<DBFSERVER> stock = source(::names::tables_kn_stock::cls::STOCK(), names::STOCK::Tag::St_no());
+        rt::Ref<DBFSERVER> purmas = source(::names::tables_kn_documents::cls::PURMAS(), names::PURMAS::Tag::PM_NM());
+        rt::Ref<DBFSERVER> notes = source(::names::tables_kn_stock::cls::CR2HDR(), names::CR2HDR::Tag::Ch2_dt());
+        rt::Ref<DBFSERVER> lines = source(::names::tables_kn_stock::cls::CR2DTL(), names::CR2DTL::Tag::CD2_NO());
+        rt::Ref<DBFSERVER> account = source(::names::tables_accounts::cls::ACCOUNT(), names::ACCOUNT::Tag::AC_SR());
+        rt::Ref<DBFSERVER> product = source(::names::tables_common::cls::PRODUCT(), names::PRODUCT::Tag::PD_CD());
         PurchaseRows out(*trans, *products, *product, r.stockist, suffix, writes);
         const std::string from_text = rt::dtos(r.from);
         // The suppliers' names and the purchase methods' excise flags, each
@@ -179,14 +179,15 @@ bool export_purchase(const PurchaseRequest& r, const Steps& steps) {
             auto known = suppliers.find(key);
             if (known == suppliers.end())
                 known = suppliers
-                            .emplace(key, account->seek(code, false) ? account->get(ACCOUNT::Fld::ACNAME()) : Value(""))
+                            .emplace(key, account->seek(code, false) ? account->get(names::ACCOUNT::Fld::ACNAME())
+                                                                     : Value(""))
                             .first;
             return known->second;
         };
         const Value purchased("P"), returned("R");
 
         step(3, "Please Wait", "Appending Data from Purchase Invoice...");
-        SharedNumbers invoices(::names::tables_kn_documents::cls::PIHDR(), "", PIHDR::Tag::PI_NO());
+        SharedNumbers invoices(::names::tables_kn_documents::cls::PIHDR(), "", names::PIHDR::Tag::PI_NO());
         transfer::SourceRow line(*stock);
         const transfer::FieldRef l_sr = line.field(ST::STSR()), l_no = line.field(ST::STSEQNO()),
                                  l_series = line.field(ST::STSERIES()), l_date = line.field(ST::STDATE()),
@@ -196,29 +197,29 @@ bool export_purchase(const PurchaseRequest& r, const Steps& steps) {
         header->seek(Value(from_text), true);
         core::Walk by_date(*header, false);
         for (; by_date.on(); by_date.next()) {
-            const Value date = header->get(PINVHDRSERVER::Fld::PIDATE());
+            const Value date = header->get(names::PINVHDRSERVER::Fld::PIDATE());
             if (!date.is_date() || date.date_value() > r.upto) break;
-            const std::string series = tables::field_text(*header, PINVHDRSERVER::Fld::PISERIES());
-            const Value number = header->get(PINVHDRSERVER::Fld::PISEQNO());
+            const std::string series = tables::field_text(*header, names::PINVHDRSERVER::Fld::PISERIES());
+            const Value number = header->get(names::PINVHDRSERVER::Fld::PISEQNO());
             const std::string key = series + tables::six_digits(number);
             if (!invoices.enter(
                     key,
                     [&](core::TableOf<PINVHDRSERVER>& h) {
-                        return tables::field_text(h, PINVHDRSERVER::Fld::PISERIES()) == series &&
-                               tables::num(h.get(PINVHDRSERVER::Fld::PISEQNO())) == tables::num(number);
+                        return tables::field_text(h, names::PINVHDRSERVER::Fld::PISERIES()) == series &&
+                               tables::num(h.get(names::PINVHDRSERVER::Fld::PISEQNO())) == tables::num(number);
                     },
-                    PINVHDRSERVER::Fld::PIDATE(), date.date_value()))
+                    names::PINVHDRSERVER::Fld::PIDATE(), date.date_value()))
                 continue;
-            const Value& supplier = supplier_of(header->get(PINVHDRSERVER::Fld::PISPCD()));
-            const std::string method = rt::upper(tables::field_text(*header, PINVHDRSERVER::Fld::PIPMNAME()));
+            const Value& supplier = supplier_of(header->get(names::PINVHDRSERVER::Fld::PISPCD()));
+            const std::string method = rt::upper(tables::field_text(*header, names::PINVHDRSERVER::Fld::PIPMNAME()));
             auto m = excise_methods.find(method);
             if (m == excise_methods.end())
                 m = excise_methods
                         .emplace(method, purmas->seek(Value(method), false) &&
-                                             tables::field_text(*purmas, PURMAS::Fld::PMEXFLAG()) == "E")
+                                             tables::field_text(*purmas, names::PURMAS::Fld::PMEXFLAG()) == "E")
                         .first;
             const bool excise = m->second;
-            const Value bill = header->get(PINVHDRSERVER::Fld::PIINVNO());
+            const Value bill = header->get(names::PINVHDRSERVER::Fld::PIINVNO());
             const double no = tables::num(number);
             stock->seek(Value("P" + key), false);
             out.next_document();
@@ -241,7 +242,7 @@ bool export_purchase(const PurchaseRequest& r, const Steps& steps) {
         purmas->CLOSE();
 
         step(4, "Please Wait", "Appending Data from Return To Supplier...");
-        SharedNumbers returns(::names::tables_kn_stock::cls::CR2HDR(), "", CR2HDR::Tag::Ch2_no());
+        SharedNumbers returns(::names::tables_kn_stock::cls::CR2HDR(), "", names::CR2HDR::Tag::Ch2_no());
         transfer::SourceRow ret(*lines);
         const transfer::FieldRef r_series = ret.field(CD::CDSERIES()), r_no = ret.field(CD::CDSEQNO()),
                                  r_sub = ret.field(CD::CDSSR()), r_date = ret.field(CD::CDDATE()),
@@ -250,26 +251,26 @@ bool export_purchase(const PurchaseRequest& r, const Steps& steps) {
         notes->seek(Value(from_text), true);
         core::Walk notes_by_date(*notes, false);
         for (; notes_by_date.on(); notes_by_date.next()) {
-            const Value date = notes->get(CR2HDR::Fld::CHDATE());
+            const Value date = notes->get(names::CR2HDR::Fld::CHDATE());
             if (!date.is_date() || date.date_value() > r.upto) break;
             // The table holds notes of other series too, numbered on their
             // own (a p or i note may carry a return's number): only the
             // returns to suppliers bring the return lines.
-            const std::string series = tables::field_text(*notes, CR2HDR::Fld::CHSERIES());
+            const std::string series = tables::field_text(*notes, names::CR2HDR::Fld::CHSERIES());
             if (series != "t") continue;
-            const std::string sub = tables::field_text(*notes, CR2HDR::Fld::CHSSR());
-            const Value number = notes->get(CR2HDR::Fld::CHSEQNO());
+            const std::string sub = tables::field_text(*notes, names::CR2HDR::Fld::CHSSR());
+            const Value number = notes->get(names::CR2HDR::Fld::CHSEQNO());
             const std::string six = tables::six_digits(number);
             if (!returns.enter(
                     series + sub + six,
                     [&](core::TableOf<CR2HDR>& h) {
-                        return tables::field_text(h, CR2HDR::Fld::CHSERIES()) == series &&
-                               tables::field_text(h, CR2HDR::Fld::CHSSR()) == sub &&
-                               tables::num(h.get(CR2HDR::Fld::CHSEQNO())) == tables::num(number);
+                        return tables::field_text(h, names::CR2HDR::Fld::CHSERIES()) == series &&
+                               tables::field_text(h, names::CR2HDR::Fld::CHSSR()) == sub &&
+                               tables::num(h.get(names::CR2HDR::Fld::CHSEQNO())) == tables::num(number);
                     },
-                    CR2HDR::Fld::CHDATE(), date.date_value()))
+                    names::CR2HDR::Fld::CHDATE(), date.date_value()))
                 continue;
-            const Value& supplier = supplier_of(notes->get(CR2HDR::Fld::CHSTOCKIST()));
+            const Value& supplier = supplier_of(notes->get(names::CR2HDR::Fld::CHSTOCKIST()));
             const double no = tables::num(number);
             const Value bill(rt::padr(std::to_string(static_cast<long>(no)), 20));
             lines->seek(Value("t" + sub + six), false);

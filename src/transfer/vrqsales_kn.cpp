@@ -7,7 +7,6 @@
 #include "platform/runtime/date.h"
 #include "platform/runtime/error.h"
 #include "platform/runtime/strfuncs.h"
-#include "settings/sysconst.h"
 #include "settings/sysconst.names.h"
 #include "tables/common/batch.names.h"
 #include "tables/common/group.names.h"
@@ -59,14 +58,14 @@ bool export_sales_kn(const SalesRequest& r, int32_t& upto, const Steps& steps) {
     const bool ran = run_watched(writes, [&] {
         step(2, "Please Wait", "Adding Data in Transaction File...");
         rt::Ref<DBFSERVER> trans = output(::names::transfer::cls::VRQSST(), aside_name("S" + suffix), true);
-        rt::Ref<DBFSERVER> batch = source(::names::tables_common::cls::BATCH(), BATCH::Tag::BH_PB());
-        rt::Ref<DBFSERVER> taxtype = source(::names::tables_common::cls::TAXTYPE(), TAXTYPE::Tag::TX_NO());
-        rt::Ref<DBFSERVER> stock = source(::names::tables_kn_stock::cls::STOCK(), STOCK::Tag::St_no());
-        rt::Ref<DBFSERVER> product = source(::names::tables_common::cls::PRODUCT(), PRODUCT::Tag::PD_CD());
-        rt::Ref<DBFSERVER> group = source(::names::tables_common::cls::GROUP(), GROUP::Tag::GP_CD());
+        rt::Ref<DBFSERVER> batch = source(::names::tables_common::cls::BATCH(), names::BATCH::Tag::BH_PB());
+        rt::Ref<DBFSERVER> taxtype = source(::names::tables_common::cls::TAXTYPE(), names::TAXTYPE::Tag::TX_NO());
+        rt::Ref<DBFSERVER> stock = source(::names::tables_kn_stock::cls::STOCK(), names::STOCK::Tag::St_no());
+        rt::Ref<DBFSERVER> product = source(::names::tables_common::cls::PRODUCT(), names::PRODUCT::Tag::PD_CD());
+        rt::Ref<DBFSERVER> group = source(::names::tables_common::cls::GROUP(), names::GROUP::Tag::GP_CD());
         const std::vector<std::string> groups = group_codes(r.groups);
         const std::string from_text = rt::dtos(from);
-        using ST = STOCK::Fld;
+        using ST = names::STOCK::Fld;
         SalesRows out(*trans, r, suffix, writes);
         transfer::SourceRow line(*stock);
         const transfer::FieldRef l_sr = line.field(ST::STSR()), l_no = line.field(ST::STSEQNO()),
@@ -78,7 +77,7 @@ bool export_sales_kn(const SalesRequest& r, int32_t& upto, const Steps& steps) {
         // The charged quantity as the ledger's access gives it, worked out
         // from the line's fields read in place when the ledger is the plain
         // ledger class.
-        transfer::Access charged(STOCK::Msg::STCHARGEDQTY(), *stock);
+        transfer::Access charged(names::STOCK::Msg::STCHARGEDQTY(), *stock);
         const bool plain_ledger = &stock->rt_class() == &STOCK::static_class();
         // The masters of the month's lines, each looked up once: a month
         // names the same products, tax types and batches line after line.
@@ -96,12 +95,12 @@ bool export_sales_kn(const SalesRequest& r, int32_t& upto, const Steps& steps) {
         TextMap<Batch> batches;
         std::string batch_id;
         static const InvoiceKind kKinds[] = {
-            {&::names::tables_kn_documents::cls::CMHDR, CMHDR::Tag::CM_DT(), CMHDR::Tag::CM_NO(), "C",
-             &SYSCONSTCLASS::Msg::WSALEPRMPT},
-            {&::names::tables_kn_documents::cls::SIHDR, SIHDR::Tag::SI_DT(), SIHDR::Tag::SI_NO(), "S",
-             &SYSCONSTCLASS::Msg::DISTPRMPT},
-            {&::names::tables_kn_documents::cls::SI2HDR, SI2HDR::Tag::S2_DT(), SI2HDR::Tag::S2_NO(), "A",
-             &SYSCONSTCLASS::Msg::PKINVNAME},
+            {&::names::tables_kn_documents::cls::CMHDR, names::CMHDR::Tag::CM_DT(), names::CMHDR::Tag::CM_NO(), "C",
+             &names::SYSCONSTCLASS::Msg::WSALEPRMPT},
+            {&::names::tables_kn_documents::cls::SIHDR, names::SIHDR::Tag::SI_DT(), names::SIHDR::Tag::SI_NO(), "S",
+             &names::SYSCONSTCLASS::Msg::DISTPRMPT},
+            {&::names::tables_kn_documents::cls::SI2HDR, names::SI2HDR::Tag::S2_DT(), names::SI2HDR::Tag::S2_NO(), "A",
+             &names::SYSCONSTCLASS::Msg::PKINVNAME},
         };
         for (size_t k = 0; k < std::size(kKinds); ++k) {
             const InvoiceKind& kind = kKinds[k];
@@ -112,21 +111,21 @@ bool export_sales_kn(const SalesRequest& r, int32_t& upto, const Steps& steps) {
             header->seek(Value(from_text), true);
             core::Walk by_date(*header, false);
             for (; by_date.on(); by_date.next()) {
-                const Value date = header->get(INVHDRSERVER::Fld::SIDATE());
+                const Value date = header->get(names::INVHDRSERVER::Fld::SIDATE());
                 if (!date.is_date() || date.date_value() > upto) break;
-                const std::string series = tables::field_text(*header, INVHDRSERVER::Fld::SISERIES());
-                const Value number = header->get(INVHDRSERVER::Fld::SINO());
+                const std::string series = tables::field_text(*header, names::INVHDRSERVER::Fld::SISERIES());
+                const Value number = header->get(names::INVHDRSERVER::Fld::SINO());
                 const std::string six = tables::six_digits(number);
                 const std::string number_key = series + six;
                 if (!numbers.enter(
                         number_key,
                         [&](core::TableOf<INVHDRSERVER>& h) {
-                            return tables::field_text(h, INVHDRSERVER::Fld::SISERIES()) == series &&
-                                   tables::num(h.get(INVHDRSERVER::Fld::SINO())) == tables::num(number);
+                            return tables::field_text(h, names::INVHDRSERVER::Fld::SISERIES()) == series &&
+                                   tables::num(h.get(names::INVHDRSERVER::Fld::SINO())) == tables::num(number);
                         },
-                        INVHDRSERVER::Fld::SIDATE(), date.date_value()))
+                        names::INVHDRSERVER::Fld::SIDATE(), date.date_value()))
                     continue;
-                const Value customer = header->get(INVHDRSERVER::Fld::SISTOCKIST());
+                const Value customer = header->get(names::INVHDRSERVER::Fld::SISTOCKIST());
                 const double no = tables::num(number);
                 // The lines of one invoice carry its series and number: their
                 // invoice number is made once, from the first line.
@@ -148,9 +147,10 @@ bool export_sales_kn(const SalesRequest& r, int32_t& upto, const Steps& steps) {
                     auto p = products.find(code_bytes);
                     if (p == products.end()) {
                         Value code = line.value(l_code);
-                        const bool taken = r.every_group ||
-                                           (product->seek(code, false) &&
-                                            in_groups(groups, tables::field_text(*product, PRODUCT::Fld::PDGPCODE())));
+                        const bool taken =
+                            r.every_group ||
+                            (product->seek(code, false) &&
+                             in_groups(groups, tables::field_text(*product, names::PRODUCT::Fld::PDGPCODE())));
                         p = products.emplace(std::string(code_bytes), Product{taken, std::move(code)}).first;
                     }
                     if (!p->second.taken) continue;
@@ -171,7 +171,7 @@ bool export_sales_kn(const SalesRequest& r, int32_t& upto, const Steps& steps) {
                         Value number = line.value(l_batch);
                         const bool found =
                             batch->seek(Value(tables::batch_key(rt::string_or_empty(p->second.code), number)), false);
-                        Value expiry(expiry_text(found ? batch->get(BATCH::Fld::BHEXPIRY()) : Value()));
+                        Value expiry(expiry_text(found ? batch->get(names::BATCH::Fld::BHEXPIRY()) : Value()));
                         b = batches.emplace(batch_id, Batch{std::move(number), std::move(expiry)}).first;
                     }
                     const double free = line.number(l_free);

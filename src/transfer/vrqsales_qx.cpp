@@ -57,12 +57,13 @@ bool export_sales_qx(const SalesRequest& r, int32_t& upto, const Steps& steps) {
         step(2, "Please Wait", "Adding Data in Transaction File...");
         const std::vector<std::string> groups = group_codes(r.groups);
         rt::Ref<DBFSERVER> trans = output(::names::transfer::cls::VRQSST(), aside_name("S" + suffix), true);
-        rt::Ref<DBFSERVER> stock = source(::names::tables_second_edition_stock::cls::C_STOCK(), C_STOCK::Tag::St_no());
-        rt::Ref<DBFSERVER> batch = source(::names::tables_common::cls::BATCH(), BATCH::Tag::BH_PB());
-        rt::Ref<DBFSERVER> taxtype = source(::names::tables_common::cls::TAXTYPE(), TAXTYPE::Tag::TX_NO());
-        rt::Ref<DBFSERVER> product = source(::names::tables_common::cls::PRODUCT(), PRODUCT::Tag::PD_CD());
-        rt::Ref<DBFSERVER> group = source(::names::tables_common::cls::GROUP(), GROUP::Tag::GP_CD());
-        using ST = C_STOCK::Fld;
+        rt::Ref<DBFSERVER> stock =
+            source(::names::tables_second_edition_stock::cls::C_STOCK(), names::C_STOCK::Tag::St_no());
+        rt::Ref<DBFSERVER> batch = source(::names::tables_common::cls::BATCH(), names::BATCH::Tag::BH_PB());
+        rt::Ref<DBFSERVER> taxtype = source(::names::tables_common::cls::TAXTYPE(), names::TAXTYPE::Tag::TX_NO());
+        rt::Ref<DBFSERVER> product = source(::names::tables_common::cls::PRODUCT(), names::PRODUCT::Tag::PD_CD());
+        rt::Ref<DBFSERVER> group = source(::names::tables_common::cls::GROUP(), names::GROUP::Tag::GP_CD());
+        using ST = names::C_STOCK::Fld;
         SalesRows out(*trans, r, suffix, writes);
         transfer::SourceRow line(*stock);
         const transfer::FieldRef l_sr = line.field(ST::STSR()), l_no = line.field(ST::STSEQNO()),
@@ -93,25 +94,25 @@ bool export_sales_qx(const SalesRequest& r, int32_t& upto, const Steps& steps) {
             // the month when it can be trusted; without it every record is
             // read.
             rt::Ref<DBFSERVER> header = source_file(invoices, {});
-            const bool by_date = order_problem(*header, invoices, C_INVHDR::Tag::SI_DT()).empty();
+            const bool by_date = order_problem(*header, invoices, names::C_INVHDR::Tag::SI_DT()).empty();
             if (!by_date) header->lib_setorder(Value(0));
-            SharedNumbers numbers(rt::Symbol(), invoices, C_INVHDR::Tag::SI_NO());
+            SharedNumbers numbers(rt::Symbol(), invoices, names::C_INVHDR::Tag::SI_NO());
             step(3, "Please Wait", "Appending Data from Invoice...");
-            for (const long record : records_by_date(*header, C_INVHDR::Fld::SIDATE(), from, upto, by_date)) {
+            for (const long record : records_by_date(*header, names::C_INVHDR::Fld::SIDATE(), from, upto, by_date)) {
                 if (!go_to_record(*header, record)) continue;
-                const int32_t day = header->get(C_INVHDR::Fld::SIDATE()).date_value();
-                const std::string series = tables::field_text(*header, C_INVHDR::Fld::SISSR());
-                const Value number = header->get(C_INVHDR::Fld::SISEQNO());
+                const int32_t day = header->get(names::C_INVHDR::Fld::SIDATE()).date_value();
+                const std::string series = tables::field_text(*header, names::C_INVHDR::Fld::SISSR());
+                const Value number = header->get(names::C_INVHDR::Fld::SISEQNO());
                 const std::string key = series + tables::six_digits(number);
                 if (!numbers.enter(
                         key,
                         [&](core::TableOf<C_INVHDR>& h) {
-                            return tables::field_text(h, C_INVHDR::Fld::SISSR()) == series &&
-                                   tables::num(h.get(C_INVHDR::Fld::SISEQNO())) == tables::num(number);
+                            return tables::field_text(h, names::C_INVHDR::Fld::SISSR()) == series &&
+                                   tables::num(h.get(names::C_INVHDR::Fld::SISEQNO())) == tables::num(number);
                         },
-                        C_INVHDR::Fld::SIDATE(), day))
+                        names::C_INVHDR::Fld::SIDATE(), day))
                     continue;
-                const Value customer = header->get(C_INVHDR::Fld::CUCD());
+                const Value customer = header->get(names::C_INVHDR::Fld::CUCD());
                 const double no = tables::num(number);
                 // The lines of one invoice carry its series and number: their
                 // invoice number is made once, from the first line.
@@ -130,8 +131,9 @@ bool export_sales_qx(const SalesRequest& r, int32_t& upto, const Steps& steps) {
                     auto p = products.find(code_bytes);
                     if (p == products.end()) {
                         Value code = line.value(l_code);
-                        const bool taken = product->seek(code, false) &&
-                                           in_groups(groups, tables::field_text(*product, PRODUCT::Fld::PDGPCODE()));
+                        const bool taken =
+                            product->seek(code, false) &&
+                            in_groups(groups, tables::field_text(*product, names::PRODUCT::Fld::PDGPCODE()));
                         p = products.emplace(std::string(code_bytes), Product{taken, std::move(code)}).first;
                     }
                     if (!p->second.taken) continue;
@@ -152,7 +154,7 @@ bool export_sales_qx(const SalesRequest& r, int32_t& upto, const Steps& steps) {
                         Value number = line.value(l_batch);
                         const bool found =
                             batch->seek(Value(tables::batch_key(rt::string_or_empty(p->second.code), number)), false);
-                        Value expiry(expiry_text(found ? batch->get(BATCH::Fld::BHEXPIRY()) : Value()));
+                        Value expiry(expiry_text(found ? batch->get(names::BATCH::Fld::BHEXPIRY()) : Value()));
                         b = batches.emplace(batch_id, Batch{std::move(number), std::move(expiry)}).first;
                     }
                     const SalesRow row{.customer = &customer,

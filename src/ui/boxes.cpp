@@ -33,23 +33,23 @@ class WindowProgress : public util::Progress {
 public:
     WindowProgress(rt::Value win, bool two_bars) : win_(std::move(win)), two_bars_(two_bars) {}
     void update(long done, long total, const std::string& text, bool no_bar) override {
-        rt::send(win_, ui::MULTISCROLLBARWINDOW::Msg::UPDATEVALUE(),
+        rt::send(win_, names::ui::MULTISCROLLBARWINDOW::Msg::UPDATEVALUE(),
                  {rt::Value(static_cast<int64_t>(done)), rt::Value(static_cast<int64_t>(total)), rt::Value(text),
                   rt::Value(no_bar)});
     }
     // The subtitle is the window's second line of the step.
     void update_titled(long done, long total, const std::string& title, const std::string& subtitle) override {
-        rt::send(win_, ui::MULTISCROLLBARWINDOW::Msg::UPDATEVALUE(),
+        rt::send(win_, names::ui::MULTISCROLLBARWINDOW::Msg::UPDATEVALUE(),
                  {rt::Value(static_cast<int64_t>(done)), rt::Value(static_cast<int64_t>(total)), rt::Value(title),
                   rt::Value(false), rt::Value(), rt::Value(subtitle)});
     }
     void main_update(long done, long total, const std::string& text) override {
         if (!two_bars_) return;
-        rt::send(win_, ui::MULTISCROLLBARWINDOW::Msg::UPDATEMAINVALUE(),
+        rt::send(win_, names::ui::MULTISCROLLBARWINDOW::Msg::UPDATEMAINVALUE(),
                  {rt::Value(static_cast<int64_t>(done)), rt::Value(static_cast<int64_t>(total)), rt::Value(text),
                   rt::Value(false)});
     }
-    bool ok() override { return rt::is_true(rt::access(win_, ui::SCROLLBARPROCESS::Msg::ISOK())); }
+    bool ok() override { return rt::is_true(rt::access(win_, names::ui::SCROLLBARPROCESS::Msg::ISOK())); }
     rt::Value window() override { return win_; }
 
 private:
@@ -165,8 +165,8 @@ util::PasswordMatch WindowUi::ask_password(const rt::Value& owner, const std::st
                            {box_owner(owner), rt::Value(rt::Array{rt::Value(first), rt::Value(second)})}));
     if (!caption.empty()) rt::assign(d, gui::msg::CAPTION(), rt::Value(caption));
     rt::send(d, gui::msg::SHOW(), {rt::Value(3)});
-    if (rt::is_true(rt::access(d, ui::PASSWORDDIALOG::Msg::PASSWORD1OK()))) return util::PasswordMatch::First;
-    if (rt::is_true(rt::access(d, ui::PASSWORDDIALOG::Msg::PASSWORD2OK()))) return util::PasswordMatch::Second;
+    if (rt::is_true(rt::access(d, names::ui::PASSWORDDIALOG::Msg::PASSWORD1OK()))) return util::PasswordMatch::First;
+    if (rt::is_true(rt::access(d, names::ui::PASSWORDDIALOG::Msg::PASSWORD2OK()))) return util::PasswordMatch::Second;
     return util::PasswordMatch::None;
 }
 

@@ -80,7 +80,7 @@ void use_columns(const rt::Value& grid, const rt::Value& server, std::span<const
                                         (c.caption ? c.caption : field.name()) + ")");
         }
     }
-    rt::send(grid, ui::TBBROWSER::Msg::USEWITHFS(),
+    rt::send(grid, names::ui::TBBROWSER::Msg::USEWITHFS(),
              {server, rt::Value(), rt::Value(), rt::Value(), rt::Value(column_rows(columns))});
 }
 
@@ -111,7 +111,7 @@ void blank_fields(rt::Object& window, const FieldsDecl& d) {
         rt::Value c = bound_control(window, b);
         const rt::Value spec =
             b.own_spec ? core::make_field_spec(b.own_spec) : core::make_field_spec(declared_field(d, b).spec);
-        const std::string type = rt::string_or_empty(rt::access(spec, FIELDSPEC::Msg::VALTYPE()));
+        const std::string type = rt::string_or_empty(rt::access(spec, names::FIELDSPEC::Msg::VALTYPE()));
         rt::Value blank;
         if (type == "D")
             blank = rt::Value::empty_date();

@@ -5,9 +5,9 @@
 //
 //   constexpr ui::ColumnDecl kColumns[] = {
 //       // {caption, field, width in characters, alignment (1 left, 2 right)}
-//       {"Name", &USERSERVER::Fld::URNAME, 25},  // a field by its owner's constant
-//       {"Phone", &USERSERVER::Fld::URPHONE, 15, 2},
-//       {"Dr Balance", &ACCOUNT::Msg::ACDRCURBAL, 14},  // an access by its class's constant
+//       {"Name", &names::USERSERVER::Fld::URNAME, 25},  // a field by its owner's constant
+//       {"Phone", &names::USERSERVER::Fld::URPHONE, 15, 2},
+//       {"Dr Balance", &names::ACCOUNT::Msg::ACDRCURBAL, 14},  // an access by its class's constant
 //       {"Stock", ui::block("{|s| s:FIELDGET('QTY') - s:FIELDGET('ISSUED')}"), 10},  // a code block
 //   };
 //   ui::use_columns(grid, server, kColumns);
@@ -26,13 +26,13 @@
 // never states them.
 //
 //   constexpr ui::FieldBinding kBindings[] = {
-//       {&WINUSERWINDOW::Ctl::ODCMURNAME, &USERSERVER::Fld::URNAME},  // {control member, field}
+//       {&names::WINUSERWINDOW::Ctl::ODCMURNAME, &names::USERSERVER::Fld::URNAME},  // {control member, field}
 //       // a combo box: no field spec
-//       {&WINUSERWINDOW::Ctl::ODCMURSOFTCODE, &USERSERVER::Fld::URSOFTCODE, ui::kNoSpec},
+//       {&names::WINUSERWINDOW::Ctl::ODCMURSOFTCODE, &names::USERSERVER::Fld::URSOFTCODE, ui::kNoSpec},
 //       // scrambled: read and written by the window
-//       {&WINUSERWINDOW::Ctl::ODCMURPASSWORD, &USERSERVER::Fld::URPASSWORD, ui::kOwnValue},
+//       {&names::WINUSERWINDOW::Ctl::ODCMURPASSWORD, &names::USERSERVER::Fld::URPASSWORD, ui::kOwnValue},
 //       // no field in the table: its own field spec
-//       {&QZNEWBATCHWINDOW::Ctl::ODCMWSALRT, nullptr, ui::kOwnValue, &fsc::RATEFS},
+//       {&names::QZNEWBATCHWINDOW::Ctl::ODCMWSALRT, nullptr, ui::kOwnValue, &fsc::RATEFS},
 //   };
 //   constexpr ui::FieldsDecl kFields{&names::admin::cls::USER, kBindings};
 //
@@ -113,9 +113,9 @@ enum BindFlags : unsigned {
 
 // One control bound to a table field.
 struct FieldBinding {
-    rt::NameConstant member;  // the control: its window's constant (&WINUSERWINDOW::Ctl::ODCMURNAME)
+    rt::NameConstant member;  // the control: its window's constant (&names::WINUSERWINDOW::Ctl::ODCMURNAME)
     // The field: the constant of the table class that declares it
-    // (&USERSERVER::Fld::URNAME); nullptr for a control the table has no
+    // (&names::USERSERVER::Fld::URNAME); nullptr for a control the table has no
     // field for, which takes its own field spec and whose value the window reads
     // and writes itself.
     rt::NameConstant field;

@@ -78,12 +78,12 @@ public:
     static constexpr ui::WindowDecl kWindow{"FdProductWin", {0, 0, 480, 130}, "Product", {"MS Shell Dlg", 8},
                                             kControls};
     static constexpr ui::FieldBinding kBindings[] = {
-        {&Ctl::ODCMPDCODE, &PRODUCT::Fld::PDCODE},
-        {&Ctl::ODCMPDNAME, &PRODUCT::Fld::PDNAME},
-        {&Ctl::ODCMPDOPQTY, &PRODUCT::Fld::PDOPQTY},
-        {&Ctl::ODCMPDDISDT, &PRODUCT::Fld::PDDISDT},
-        {&Ctl::ODCMPDPACKING, &PRODUCT::Fld::PDPACKING, ui::kNoSpec},
-        {&Ctl::ODCMPDCASELOT, &PRODUCT::Fld::PDCASELOT, ui::kOwnValue, &fsc::NUMERIC3},
+        {&Ctl::ODCMPDCODE, &names::PRODUCT::Fld::PDCODE},
+        {&Ctl::ODCMPDNAME, &names::PRODUCT::Fld::PDNAME},
+        {&Ctl::ODCMPDOPQTY, &names::PRODUCT::Fld::PDOPQTY},
+        {&Ctl::ODCMPDDISDT, &names::PRODUCT::Fld::PDDISDT},
+        {&Ctl::ODCMPDPACKING, &names::PRODUCT::Fld::PDPACKING, ui::kNoSpec},
+        {&Ctl::ODCMPDCASELOT, &names::PRODUCT::Fld::PDCASELOT, ui::kOwnValue, &fsc::NUMERIC3},
     };
     static constexpr ui::FieldsDecl kFields{&names::tables_common::cls::PRODUCT, kBindings};
 };
@@ -150,9 +150,9 @@ protected:
 };
 
 constexpr ui::ColumnDecl kProductColumns[] = {
-    {"Code", &PRODUCT::Fld::PDCODE, 8},
-    {nullptr, &PRODUCT::Fld::PDNAME, 30},
-    {"Pack", &PRODUCT::Fld::PDPACKING, 10, 2},
+    {"Code", &names::PRODUCT::Fld::PDCODE, 8},
+    {nullptr, &names::PRODUCT::Fld::PDNAME, 30},
+    {"Pack", &names::PRODUCT::Fld::PDPACKING, 10, 2},
     {"Name / Pack", ui::block("{|s| AllTrim(s:FIELDGET('PDNAME')) + '/' + AllTrim(s:FIELDGET('PDPACKING'))}"), 24},
 };
 
@@ -168,9 +168,9 @@ static_assert(!std::is_convertible_v<const char*, ui::ColumnField>);
 static_assert(!std::is_convertible_v<std::nullptr_t, ui::ColumnField>);
 // A binding's own field spec names its class by the constant, never by text.
 static_assert(!std::is_convertible_v<const char*, core::SpecDecl>);
-static_assert(!ui::FieldBinding{&FDPRODUCTWIN::Ctl::ODCMPDPACKING, &PRODUCT::Fld::PDPACKING}.own_spec);
+static_assert(!ui::FieldBinding{&FDPRODUCTWIN::Ctl::ODCMPDPACKING, &names::PRODUCT::Fld::PDPACKING}.own_spec);
 static_assert(!std::is_constructible_v<ui::ColumnField, const char*>);
-static_assert(ui::ColumnDecl{"Code", &PRODUCT::Fld::PDCODE, 8}.field.block_text() == nullptr);
+static_assert(ui::ColumnDecl{"Code", &names::PRODUCT::Fld::PDCODE, 8}.field.block_text() == nullptr);
 
 }  // namespace
 
@@ -202,7 +202,7 @@ TEST_F(FormDecl, ColumnRowsBuildTheGridOverTheTable) {
                         rt::Value(rt::Array{rt::Value("TAXAMT"), rt::Value("N"), rt::Value(13), rt::Value(2)})};
     rt::Array rows{rt::Value(rt::Array{rt::Value("V12  "), rt::Value(12.5)})};
     const rt::Value memory(rt::create("MRWLBARRAYSERVER"_sym, {rt::Value(structure), rt::Value(rows)}));
-    constexpr ui::ColumnDecl kBad[] = {{"Code", &PRODUCT::Fld::PDCODE, 8}, {"Rate", &PDRATEX, 8}};
+    constexpr ui::ColumnDecl kBad[] = {{"Code", &names::PRODUCT::Fld::PDCODE, 8}, {"Rate", &PDRATEX, 8}};
     constexpr ui::ColumnDecl kBadMemory[] = {{"Type", &TAXTYPE, 8}, {"Rate", &PDRATEX, 8}};
     for (auto [server, columns] : {std::pair{rt::Value(products), std::span<const ui::ColumnDecl>(kBad)},
                                    std::pair{memory, std::span<const ui::ColumnDecl>(kBadMemory)}}) {
@@ -251,7 +251,7 @@ TEST_F(FormDecl, BoundControlsTakeTheirSpecsFromTheTableDeclaration) {
     EXPECT_EQ(shape(rt::access(ctl("ODCMPDCASELOT"), "FIELDSPEC"_sym)), "N 3 0");
 
     // A class without fields of its own answers its base class's (USER over USERSERVER).
-    static constexpr ui::FieldBinding kUser{&FDPRODUCTWIN::Ctl::ODCMPDNAME, &USERSERVER::Fld::URNAME};
+    static constexpr ui::FieldBinding kUser{&FDPRODUCTWIN::Ctl::ODCMPDNAME, &names::USERSERVER::Fld::URNAME};
     EXPECT_EQ(ui::declared_spec({&names::admin::cls::USER, {&kUser, 1}}, kUser), "CHARACTER25");
     EXPECT_EQ(ui::declared_spec(FDPRODUCTWIN::kFields, FDPRODUCTWIN::kBindings[2]), "QTYWIDTHFS(3,1)");
 }
@@ -325,9 +325,9 @@ TEST_F(FormDecl, ABindingToWhatIsNotThereFailsNamingIt) {
     const Case cases[] = {
         {{&W::ODCMPDNAME, &PDNAMEX}, kProduct, {"PRODUCT", "PDNAMEX", "ODCMPDNAME"}},
         // A field the table's class does not declare, though another table does.
-        {{&W::ODCMPDNAME, &USERSERVER::Fld::URNAME}, kProduct, {"PRODUCT", "URNAME", "ODCMPDNAME"}},
-        {{&ODCMPDNOSUCH, &PRODUCT::Fld::PDNAME}, kProduct, {"FDPRODUCTWIN", "ODCMPDNOSUCH", "PDNAME"}},
-        {{&W::ODCMPDNAME, &PRODUCT::Fld::PDNAME}, &NOSUCHTABLE, {"NOSUCHTABLE", "ODCMPDNAME"}},
+        {{&W::ODCMPDNAME, &names::USERSERVER::Fld::URNAME}, kProduct, {"PRODUCT", "URNAME", "ODCMPDNAME"}},
+        {{&ODCMPDNOSUCH, &names::PRODUCT::Fld::PDNAME}, kProduct, {"FDPRODUCTWIN", "ODCMPDNOSUCH", "PDNAME"}},
+        {{&W::ODCMPDNAME, &names::PRODUCT::Fld::PDNAME}, &NOSUCHTABLE, {"NOSUCHTABLE", "ODCMPDNAME"}},
         {{&W::ODCMPDNAME, nullptr}, kProduct, {"ODCMPDNAME"}},  // neither a field nor an own field spec
         {{&ODCMPDNOSUCH, nullptr, ui::kOwnValue, &fsc::NUMERIC3},
          kProduct,

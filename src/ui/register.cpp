@@ -36,7 +36,7 @@ void register_classes() {
         register_core_windows();
         util::set_combo_box(&ask_in_combo_box);
         install_dialog_makers();
-        core::set_stored_browser_base(ui::TBTABLEBARRAYSLE::Msg::TBTABLE());
+        core::set_stored_browser_base(names::ui::TBTABLEBARRAYSLE::Msg::TBTABLE());
     });
 }
 

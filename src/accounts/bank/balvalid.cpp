@@ -110,7 +110,9 @@ struct Run {
         t.COMMITANDUNLOCK();
         rt::fault_step("account validation");
     }
-    bool closing_stock(DBFSERVER& a) { return std::fabs(num(a, ACCOUNT::Fld::ACSCISNO()) - closing_schedule) < 0.5; }
+    bool closing_stock(DBFSERVER& a) {
+        return std::fabs(num(a, names::ACCOUNT::Fld::ACSCISNO()) - closing_schedule) < 0.5;
+    }
     bool small(long long p) const { return std::llabs(p) < eps; }
 };
 
@@ -121,30 +123,30 @@ long long opening_balances(Run& r) {
     DBFSERVER& a = *r.accounts;
     DBFSERVER& l = *r.ledger;
     long long total = 0;
-    l.lib_setorder(GRLEDGER::Tag::GL_AC());
+    l.lib_setorder(names::GRLEDGER::Tag::GL_AC());
     for (core::first_row(a); !a.eof(); core::next_row(a)) {
-        const std::string code = code7(txt(a, ACCOUNT::Fld::ACISNO()));
-        if (num(a, ACCOUNT::Fld::ACCREDITDY()) != 0) {
+        const std::string code = code7(txt(a, names::ACCOUNT::Fld::ACISNO()));
+        if (num(a, names::ACCOUNT::Fld::ACCREDITDY()) != 0) {
             long long sum = 0;
-            for (l.seek(Value(code), true); !l.eof() && txt(l, GRLEDGER::Fld::GLACISNO()) == code &&
-                                            day(l, GRLEDGER::Fld::GLDATE()) < r.year_start;
+            for (l.seek(Value(code), true); !l.eof() && txt(l, names::GRLEDGER::Fld::GLACISNO()) == code &&
+                                            day(l, names::GRLEDGER::Fld::GLDATE()) < r.year_start;
                  core::next_row(l))
-                if (is_opening_bill(txt(l, GRLEDGER::Fld::GLVTSERIES()), txt(l, GRLEDGER::Fld::GLVHNO())))
-                    sum += paise(num(l, GRLEDGER::Fld::GLAMOUNT()));
-            if (std::llabs(sum) > r.eps && std::llabs(sum - paise(num(a, ACCOUNT::Fld::ACOPBAL()))) > r.eps) {
-                r.detail("Inconsistency removed in Op. Bal. of " + txt(a, ACCOUNT::Fld::ACNAME()));
-                r.write(a, "An account", {{ACCOUNT::Fld::ACOPBAL(), Value(rupees(sum))}});
+                if (is_opening_bill(txt(l, names::GRLEDGER::Fld::GLVTSERIES()), txt(l, names::GRLEDGER::Fld::GLVHNO())))
+                    sum += paise(num(l, names::GRLEDGER::Fld::GLAMOUNT()));
+            if (std::llabs(sum) > r.eps && std::llabs(sum - paise(num(a, names::ACCOUNT::Fld::ACOPBAL()))) > r.eps) {
+                r.detail("Inconsistency removed in Op. Bal. of " + txt(a, names::ACCOUNT::Fld::ACNAME()));
+                r.write(a, "An account", {{names::ACCOUNT::Fld::ACOPBAL(), Value(rupees(sum))}});
             }
         }
-        const long long opening = paise(num(a, ACCOUNT::Fld::ACOPBAL()));
+        const long long opening = paise(num(a, names::ACCOUNT::Fld::ACOPBAL()));
         if (opening == 0) continue;
         if (!r.closing_stock(a))
             total += opening;
         else
-            r.detail("Op.Bal. in Closing Stock A/c :" + txt(a, ACCOUNT::Fld::ACISNO()) + " " +
-                     rt::alltrim(txt(a, ACCOUNT::Fld::ACNAME())));
+            r.detail("Op.Bal. in Closing Stock A/c :" + txt(a, names::ACCOUNT::Fld::ACISNO()) + " " +
+                     rt::alltrim(txt(a, names::ACCOUNT::Fld::ACNAME())));
     }
-    l.lib_setorder(GRLEDGER::Tag::GL_SR());
+    l.lib_setorder(names::GRLEDGER::Tag::GL_SR());
     return total;
 }
 
@@ -170,34 +172,36 @@ void book_difference(Run& r, long long total) {
                 // Taken out again on a rollback, as an added row is.
                 r.log.appended(a);
                 area->recall();
-                r.log.put_all(a, {{ACCOUNT::Fld::ACOPBAL(), Value(0.0)}, {ACCOUNT::Fld::ACCURBAL(), Value(0.0)}});
+                r.log.put_all(
+                    a, {{names::ACCOUNT::Fld::ACOPBAL(), Value(0.0)}, {names::ACCOUNT::Fld::ACCURBAL(), Value(0.0)}});
             }
-            r.log.put_all(a,
-                          {{ACCOUNT::Fld::ACNAME(), name},
-                           {ACCOUNT::Fld::ACPNAME(), name},
-                           {ACCOUNT::Fld::ACOPBAL(), Value(rupees(paise(num(a, ACCOUNT::Fld::ACOPBAL())) - total))},
-                           {ACCOUNT::Fld::ACCURBAL(), Value(rupees(paise(num(a, ACCOUNT::Fld::ACCURBAL())) - total))}});
+            r.log.put_all(a, {{names::ACCOUNT::Fld::ACNAME(), name},
+                              {names::ACCOUNT::Fld::ACPNAME(), name},
+                              {names::ACCOUNT::Fld::ACOPBAL(),
+                               Value(rupees(paise(num(a, names::ACCOUNT::Fld::ACOPBAL())) - total))},
+                              {names::ACCOUNT::Fld::ACCURBAL(),
+                               Value(rupees(paise(num(a, names::ACCOUNT::Fld::ACCURBAL())) - total))}});
             a.COMMITANDUNLOCK();
         } else {
             if (!r.log.append(a)) throw Refused("The difference account could not be added: nothing was changed.");
-            r.log.put_all(a, {{ACCOUNT::Fld::ACISNO(), Value(code)},
-                              {ACCOUNT::Fld::ACNAME(), name},
-                              {ACCOUNT::Fld::ACPNAME(), name},
-                              {ACCOUNT::Fld::ACOPBAL(), Value(rupees(-total))},
-                              {ACCOUNT::Fld::ACCURBAL(), Value(rupees(-total))},
-                              {ACCOUNT::Fld::ACSCISNO(), Value(1)}});
+            r.log.put_all(a, {{names::ACCOUNT::Fld::ACISNO(), Value(code)},
+                              {names::ACCOUNT::Fld::ACNAME(), name},
+                              {names::ACCOUNT::Fld::ACPNAME(), name},
+                              {names::ACCOUNT::Fld::ACOPBAL(), Value(rupees(-total))},
+                              {names::ACCOUNT::Fld::ACCURBAL(), Value(rupees(-total))},
+                              {names::ACCOUNT::Fld::ACSCISNO(), Value(1)}});
             a.COMMITANDUNLOCK();
         }
         rt::fault_step("account validation");
     }
     if (!a.seek(Value(code), false)) return;
-    if (r.small(paise(num(a, ACCOUNT::Fld::ACOPBAL())))) {
+    if (r.small(paise(num(a, names::ACCOUNT::Fld::ACOPBAL())))) {
         r.lock(a, "The difference account");
         r.log.remove(a);
         a.COMMITANDUNLOCK();
         r.detail("No Difference in Opening Balance");
     } else {
-        r.detail("Difference in Opening Balance Rs." + amount_text(num(a, ACCOUNT::Fld::ACOPBAL())));
+        r.detail("Difference in Opening Balance Rs." + amount_text(num(a, names::ACCOUNT::Fld::ACOPBAL())));
     }
 }
 
@@ -219,20 +223,22 @@ bool unbalanced_vouchers(Run& r) {
         if (std::llabs(cur.sum) >= r.eps) {
             list.lines.push_back("Difference In " + cur.key + " Dtd " + rt::dtoc(cur.date) + " Rs." +
                                  rt::alltrim(amount_text(rupees(cur.sum))));
-        } else if (v && v->seek(Value(cur.key), false) && paise(num(*v, VHEADER::Fld::VHAMOUNT())) != cur.positive) {
-            r.write(*v, "A voucher header", {{VHEADER::Fld::VHAMOUNT(), Value(rupees(cur.positive))}});
+        } else if (v && v->seek(Value(cur.key), false) &&
+                   paise(num(*v, names::VHEADER::Fld::VHAMOUNT())) != cur.positive) {
+            r.write(*v, "A voucher header", {{names::VHEADER::Fld::VHAMOUNT(), Value(rupees(cur.positive))}});
         }
     };
-    l.lib_setorder(GRLEDGER::Tag::GL_SR());
+    l.lib_setorder(names::GRLEDGER::Tag::GL_SR());
     for (core::first_row(l); !l.eof(); core::next_row(l)) {
-        const std::string series = txt(l, GRLEDGER::Fld::GLVTSERIES()), number = txt(l, GRLEDGER::Fld::GLVHNO());
+        const std::string series = txt(l, names::GRLEDGER::Fld::GLVTSERIES()),
+                          number = txt(l, names::GRLEDGER::Fld::GLVHNO());
         if (series == "CB " || number.empty() || static_cast<unsigned char>(number[0]) <= ' ') continue;
         const std::string key = series + number;
         if (key != cur.key) {
             close();
-            cur = Voucher{key, day(l, GRLEDGER::Fld::GLDATE()), 0, 0};
+            cur = Voucher{key, day(l, names::GRLEDGER::Fld::GLDATE()), 0, 0};
         }
-        const long long amount = paise(num(l, GRLEDGER::Fld::GLAMOUNT()));
+        const long long amount = paise(num(l, names::GRLEDGER::Fld::GLAMOUNT()));
         cur.sum += amount;
         if (amount > 0) cur.positive += amount;
     }
@@ -244,13 +250,13 @@ bool unbalanced_vouchers(Run& r) {
 // Deletes the current ledger line with its narration.
 void delete_line(Run& r) {
     DBFSERVER& l = *r.ledger;
-    const std::string series = txt(l, GRLEDGER::Fld::GLVTSERIES()), number = txt(l, GRLEDGER::Fld::GLVHNO()),
-                      item = txt(l, GRLEDGER::Fld::GLISNO());
+    const std::string series = txt(l, names::GRLEDGER::Fld::GLVTSERIES()),
+                      number = txt(l, names::GRLEDGER::Fld::GLVHNO()), item = txt(l, names::GRLEDGER::Fld::GLISNO());
     auto remove_texts = [&](DBFSERVER& p, const std::string& it) {
         std::vector<long> rows;
         for (p.seek(Value(series + number + it), true);
-             !p.eof() && txt(p, GLPART::Fld::GPVTSERIES()) == series && txt(p, GLPART::Fld::GPVHNO()) == number &&
-             txt(p, GLPART::Fld::GPISNO()) == it;
+             !p.eof() && txt(p, names::GLPART::Fld::GPVTSERIES()) == series &&
+             txt(p, names::GLPART::Fld::GPVHNO()) == number && txt(p, names::GLPART::Fld::GPISNO()) == it;
              core::next_row(p))
             rows.push_back(p.recno());
         for (long row : rows) {
@@ -265,10 +271,10 @@ void delete_line(Run& r) {
         remove_texts(p, item);
         // The voucher's own text goes with its last line text.
         bool line_text_left = false;
-        for (p.seek(Value(series + number), true);
-             !p.eof() && txt(p, GLPART::Fld::GPVTSERIES()) == series && txt(p, GLPART::Fld::GPVHNO()) == number;
+        for (p.seek(Value(series + number), true); !p.eof() && txt(p, names::GLPART::Fld::GPVTSERIES()) == series &&
+                                                   txt(p, names::GLPART::Fld::GPVHNO()) == number;
              core::next_row(p))
-            if (txt(p, GLPART::Fld::GPISNO()) != "  ") {
+            if (txt(p, names::GLPART::Fld::GPISNO()) != "  ") {
                 line_text_left = true;
                 break;
             }
@@ -292,10 +298,11 @@ void cash_book(Run& r) {
         int32_t date;
     };
     std::vector<Line> lines;
-    l.lib_setorder(GRLEDGER::Tag::GL_SR());
-    for (l.seek(Value("CB "), true); !l.eof() && txt(l, GRLEDGER::Fld::GLVTSERIES()) == "CB "; core::next_row(l))
-        lines.push_back({l.recno(), txt(l, GRLEDGER::Fld::GLVHNO()), code7(txt(l, GRLEDGER::Fld::GLACISNO())) == r.cash,
-                         paise(num(l, GRLEDGER::Fld::GLAMOUNT())), day(l, GRLEDGER::Fld::GLDATE())});
+    l.lib_setorder(names::GRLEDGER::Tag::GL_SR());
+    for (l.seek(Value("CB "), true); !l.eof() && txt(l, names::GRLEDGER::Fld::GLVTSERIES()) == "CB "; core::next_row(l))
+        lines.push_back({l.recno(), txt(l, names::GRLEDGER::Fld::GLVHNO()),
+                         code7(txt(l, names::GRLEDGER::Fld::GLACISNO())) == r.cash,
+                         paise(num(l, names::GRLEDGER::Fld::GLAMOUNT())), day(l, names::GRLEDGER::Fld::GLDATE())});
     auto remove = [&](const Line& x) {
         l.go_to(x.recno);
         r.detail("Correction done in Cashbook dtd" + rt::dtoc(x.date) + " Rs." +
@@ -313,7 +320,7 @@ void cash_book(Run& r) {
             const Line& c = lines[i + 1];
             if (c.amount != -x.amount) {
                 l.go_to(c.recno);
-                r.write(l, "A cash-book line", {{GRLEDGER::Fld::GLAMOUNT(), Value(rupees(-x.amount))}});
+                r.write(l, "A cash-book line", {{names::GRLEDGER::Fld::GLAMOUNT(), Value(rupees(-x.amount))}});
             }
             i += 2;
             continue;
@@ -329,17 +336,17 @@ long long recompute_balances(Run& r) {
     DBFSERVER& a = *r.accounts;
     DBFSERVER& l = *r.ledger;
     std::map<std::string, long long> moved;
-    l.lib_setorder(GRLEDGER::Tag::GL_AC());
+    l.lib_setorder(names::GRLEDGER::Tag::GL_AC());
     for (core::first_row(l); !l.eof(); core::next_row(l))
-        if (!is_opening_bill(txt(l, GRLEDGER::Fld::GLVTSERIES()), txt(l, GRLEDGER::Fld::GLVHNO())))
-            moved[code7(txt(l, GRLEDGER::Fld::GLACISNO()))] += paise(num(l, GRLEDGER::Fld::GLAMOUNT()));
+        if (!is_opening_bill(txt(l, names::GRLEDGER::Fld::GLVTSERIES()), txt(l, names::GRLEDGER::Fld::GLVHNO())))
+            moved[code7(txt(l, names::GRLEDGER::Fld::GLACISNO()))] += paise(num(l, names::GRLEDGER::Fld::GLAMOUNT()));
     long long difference = 0;
     for (core::first_row(a); !a.eof(); core::next_row(a)) {
         if (r.closing_stock(a)) continue;
-        auto it = moved.find(code7(txt(a, ACCOUNT::Fld::ACISNO())));
-        const long long want = paise(num(a, ACCOUNT::Fld::ACOPBAL())) + (it == moved.end() ? 0 : it->second);
-        if (paise(num(a, ACCOUNT::Fld::ACREPBAL())) != want)
-            r.write(a, "An account", {{ACCOUNT::Fld::ACREPBAL(), Value(rupees(want))}});
+        auto it = moved.find(code7(txt(a, names::ACCOUNT::Fld::ACISNO())));
+        const long long want = paise(num(a, names::ACCOUNT::Fld::ACOPBAL())) + (it == moved.end() ? 0 : it->second);
+        if (paise(num(a, names::ACCOUNT::Fld::ACREPBAL())) != want)
+            r.write(a, "An account", {{names::ACCOUNT::Fld::ACREPBAL(), Value(rupees(want))}});
         difference += want;
     }
     return difference;
@@ -352,15 +359,17 @@ void account_codes(Run& r) {
     accounts::bank::FindingsList missing{"Missing Account Codes List", "Please add these codes", {}};
     accounts::bank::FindingsList closing{"Closing Stock Accounts List", "Change Schedule for these Accounts", {}};
     std::set<std::string> missing_codes, closing_codes;
-    l.lib_setorder(GRLEDGER::Tag::GL_AC());
+    l.lib_setorder(names::GRLEDGER::Tag::GL_AC());
     for (core::first_row(l); !l.eof(); core::next_row(l)) {
-        const std::string code = txt(l, GRLEDGER::Fld::GLACISNO());
-        const std::string voucher = txt(l, GRLEDGER::Fld::GLVTSERIES()) + "-" + txt(l, GRLEDGER::Fld::GLVHNO());
+        const std::string code = txt(l, names::GRLEDGER::Fld::GLACISNO());
+        const std::string voucher =
+            txt(l, names::GRLEDGER::Fld::GLVTSERIES()) + "-" + txt(l, names::GRLEDGER::Fld::GLVHNO());
         if (a.seek(Value(code7(code)), false)) {
             if (!r.closing_stock(a)) continue;
-            r.detail("V. No. " + voucher + " Contains Closing Stock A/c:" + txt(a, ACCOUNT::Fld::ACISNO()));
+            r.detail("V. No. " + voucher + " Contains Closing Stock A/c:" + txt(a, names::ACCOUNT::Fld::ACISNO()));
             if (closing_codes.insert(code7(code)).second)
-                closing.lines.push_back(txt(a, ACCOUNT::Fld::ACISNO()) + "-" + txt(a, ACCOUNT::Fld::ACNAME()));
+                closing.lines.push_back(txt(a, names::ACCOUNT::Fld::ACISNO()) + "-" +
+                                        txt(a, names::ACCOUNT::Fld::ACNAME()));
         } else {
             r.detail(code + " not found in A/c file. Voucher No.:" + voucher);
             if (missing_codes.insert(code7(code)).second) missing.lines.push_back(code + " in Voucher No.:" + voucher);
@@ -382,19 +391,20 @@ void match_balances(Run& r, long long difference) {
         "List of Accounts having Same Account Code", "Merge these Accounts or contact MRWL", {}};
     std::string previous_code, previous_line;
     for (core::first_row(a); !a.eof(); core::next_row(a)) {
-        const std::string code = txt(a, ACCOUNT::Fld::ACISNO());
-        const std::string line = code + " " + txt(a, ACCOUNT::Fld::ACNAME());
+        const std::string code = txt(a, names::ACCOUNT::Fld::ACISNO());
+        const std::string line = code + " " + txt(a, names::ACCOUNT::Fld::ACNAME());
         if (!previous_code.empty() && code == previous_code) {
             same.lines.push_back(line);
             same.lines.push_back(previous_line);
         }
         previous_code = code, previous_line = line;
         if (r.closing_stock(a)) continue;
-        const double current = num(a, ACCOUNT::Fld::ACCURBAL()), recomputed = num(a, ACCOUNT::Fld::ACREPBAL());
+        const double current = num(a, names::ACCOUNT::Fld::ACCURBAL()),
+                     recomputed = num(a, names::ACCOUNT::Fld::ACREPBAL());
         if (paise(current) == paise(recomputed)) continue;
-        corrected.lines.push_back(code + "-" + txt(a, ACCOUNT::Fld::ACNAME()) + amount_text(current) +
+        corrected.lines.push_back(code + "-" + txt(a, names::ACCOUNT::Fld::ACNAME()) + amount_text(current) +
                                   amount_text(recomputed));
-        r.write(a, "An account", {{ACCOUNT::Fld::ACCURBAL(), Value(rupees(paise(recomputed)))}});
+        r.write(a, "An account", {{names::ACCOUNT::Fld::ACCURBAL(), Value(rupees(paise(recomputed)))}});
     }
     Run::show(corrected);
     Run::show(same);
@@ -430,7 +440,7 @@ void balance_part(Run& r) {
 
 void link_part(Run& r, long first) {
     DBFSERVER& l = *r.ledger;
-    DBFSERVER& links = r.open.open(names::tables_accounts::cls::LINK(), LINK::Tag::LINK_SR());
+    DBFSERVER& links = r.open.open(names::tables_accounts::cls::LINK(), names::LINK::Tag::LINK_SR());
     const std::string title = "Reposting Payments Against Bills, Links and  Adjustments";
     util::ui().status_text("Updating Payments Please Wait...");
     // Then the window's own text, on the one status bar the windows share.
@@ -438,7 +448,7 @@ void link_part(Run& r, long first) {
     r.title(first, title);
     // The totals every line is to have, from the links whose lines are there.
     std::map<std::string, std::pair<long long, long long>> totals;  // key: GLLINK, GLLINKED
-    l.lib_setorder(GRLEDGER::Tag::GL_SR());
+    l.lib_setorder(names::GRLEDGER::Tag::GL_SR());
     auto line_key = [](DBFSERVER& t, const rt::Symbol& sr, const rt::Symbol& vn, const rt::Symbol& is) {
         return rt::padr(txt(t, sr), 3).substr(0, 3) + rt::padr(txt(t, vn), 6).substr(0, 6) +
                rt::padr(txt(t, is), 2).substr(0, 2);
@@ -450,21 +460,21 @@ void link_part(Run& r, long first) {
     long count = 0;
     for (core::first_row(links); !links.eof(); core::next_row(links)) ++count;
     for (core::first_row(links); !links.eof(); core::next_row(links)) {
-        if (rt::alltrim(txt(links, LINK::Fld::LINKEDGLSR())).empty()) continue;
-        const std::string sr = txt(links, LINK::Fld::LINKGLSR());
+        if (rt::alltrim(txt(links, names::LINK::Fld::LINKEDGLSR())).empty()) continue;
+        const std::string sr = txt(links, names::LINK::Fld::LINKGLSR());
         const bool cheque = sr == "Rp " || sr == "Ip ";
         const std::string first_key =
-            line_key(links, LINK::Fld::LINKGLSR(), LINK::Fld::LINKGLVN(), LINK::Fld::LINKGLIS());
-        const std::string second_key =
-            line_key(links, LINK::Fld::LINKEDGLSR(), LINK::Fld::LINKEDGLVN(), LINK::Fld::LINKEDGLIS());
-        const long long amount = paise(num(links, LINK::Fld::LINKAMOUNT()));
+            line_key(links, names::LINK::Fld::LINKGLSR(), names::LINK::Fld::LINKGLVN(), names::LINK::Fld::LINKGLIS());
+        const std::string second_key = line_key(links, names::LINK::Fld::LINKEDGLSR(), names::LINK::Fld::LINKEDGLVN(),
+                                                names::LINK::Fld::LINKEDGLIS());
+        const long long amount = paise(num(links, names::LINK::Fld::LINKAMOUNT()));
         std::string account;
         const bool matched = l.seek(Value(cheque ? second_key : first_key), false);
-        if (matched) account = code7(txt(l, GRLEDGER::Fld::GLACISNO()));
+        if (matched) account = code7(txt(l, names::GRLEDGER::Fld::GLACISNO()));
         bool keep = true;
         if (!matched) {
             keep = cheque;
-        } else if (l.seek(Value(second_key), false) && code7(txt(l, GRLEDGER::Fld::GLACISNO())) == account) {
+        } else if (l.seek(Value(second_key), false) && code7(txt(l, names::GRLEDGER::Fld::GLACISNO())) == account) {
             totals[second_key].second -= amount;
             if (!cheque) totals[first_key].first += amount;
         } else {
@@ -483,7 +493,7 @@ void link_part(Run& r, long first) {
     }
     // Adjustments whose generated line is gone get it again, in the
     // voucher of the line they were made from.
-    links.lib_setorder(LINK::Tag::LINKD_SR());
+    links.lib_setorder(names::LINK::Tag::LINKD_SR());
     struct Line {
         std::string series, number, item, account, ref;
         long long amount;
@@ -491,28 +501,28 @@ void link_part(Run& r, long first) {
     };
     std::vector<Line> lines;
     for (core::first_row(links); !links.eof(); core::next_row(links)) {
-        if (!rt::alltrim(txt(links, LINK::Fld::LINKEDGLSR())).empty()) continue;
-        const std::string series = rt::padr(txt(links, LINK::Fld::LINKGLSR()), 3).substr(0, 3);
-        const std::string number = rt::padr(txt(links, LINK::Fld::LINKGLVN()), 6).substr(0, 6);
-        const std::string item = rt::padr(txt(links, LINK::Fld::LINKEDGLIS()), 2).substr(0, 2);
+        if (!rt::alltrim(txt(links, names::LINK::Fld::LINKEDGLSR())).empty()) continue;
+        const std::string series = rt::padr(txt(links, names::LINK::Fld::LINKGLSR()), 3).substr(0, 3);
+        const std::string number = rt::padr(txt(links, names::LINK::Fld::LINKGLVN()), 6).substr(0, 6);
+        const std::string item = rt::padr(txt(links, names::LINK::Fld::LINKEDGLIS()), 2).substr(0, 2);
         if (l.seek(Value(series + number + item), false)) continue;
-        lines.push_back({series, number, item, txt(links, LINK::Fld::LINKEDGLVN()), number,
-                         paise(num(links, LINK::Fld::LINKAMOUNT())),
-                         series + number + rt::padr(txt(links, LINK::Fld::LINKGLIS()), 2).substr(0, 2)});
+        lines.push_back({series, number, item, txt(links, names::LINK::Fld::LINKEDGLVN()), number,
+                         paise(num(links, names::LINK::Fld::LINKAMOUNT())),
+                         series + number + rt::padr(txt(links, names::LINK::Fld::LINKGLIS()), 2).substr(0, 2)});
     }
     for (const Line& x : lines) {
         Value date;
-        if (l.seek(Value(x.from), false)) date = l.get(GRLEDGER::Fld::GLDATE());
+        if (l.seek(Value(x.from), false)) date = l.get(names::GRLEDGER::Fld::GLDATE());
         if (!r.log.append(l)) throw Refused("An adjustment line could not be added: nothing was changed.");
-        std::vector<std::pair<rt::Symbol, Value>> fields{{GRLEDGER::Fld::GLVTSERIES(), Value(x.series)},
-                                                         {GRLEDGER::Fld::GLVHNO(), Value(x.number)},
-                                                         {GRLEDGER::Fld::GLISNO(), Value(x.item)},
-                                                         {GRLEDGER::Fld::GLACISNO(), Value(x.account)},
-                                                         {GRLEDGER::Fld::GLAMOUNT(), Value(rupees(x.amount))},
-                                                         {GRLEDGER::Fld::GLREFVNO(), Value(x.ref)},
-                                                         {GRLEDGER::Fld::GLLINK(), Value(0.0)},
-                                                         {GRLEDGER::Fld::GLLINKED(), Value(0.0)}};
-        if (date.is_date()) fields.push_back({GRLEDGER::Fld::GLDATE(), date});
+        std::vector<std::pair<rt::Symbol, Value>> fields{{names::GRLEDGER::Fld::GLVTSERIES(), Value(x.series)},
+                                                         {names::GRLEDGER::Fld::GLVHNO(), Value(x.number)},
+                                                         {names::GRLEDGER::Fld::GLISNO(), Value(x.item)},
+                                                         {names::GRLEDGER::Fld::GLACISNO(), Value(x.account)},
+                                                         {names::GRLEDGER::Fld::GLAMOUNT(), Value(rupees(x.amount))},
+                                                         {names::GRLEDGER::Fld::GLREFVNO(), Value(x.ref)},
+                                                         {names::GRLEDGER::Fld::GLLINK(), Value(0.0)},
+                                                         {names::GRLEDGER::Fld::GLLINKED(), Value(0.0)}};
+        if (date.is_date()) fields.push_back({names::GRLEDGER::Fld::GLDATE(), date});
         r.log.put_all(l, fields);
         l.COMMITANDUNLOCK();
         rt::fault_step("account validation");
@@ -520,16 +530,18 @@ void link_part(Run& r, long first) {
     // Every line's totals written where they differ.
     l.lib_setorder(Value(0));
     for (core::first_row(l); !l.eof(); core::next_row(l)) {
-        auto it =
-            totals.find(line_key(l, GRLEDGER::Fld::GLVTSERIES(), GRLEDGER::Fld::GLVHNO(), GRLEDGER::Fld::GLISNO()));
+        auto it = totals.find(line_key(l, names::GRLEDGER::Fld::GLVTSERIES(), names::GRLEDGER::Fld::GLVHNO(),
+                                       names::GRLEDGER::Fld::GLISNO()));
         const long long link = it == totals.end() ? 0 : it->second.first;
         const long long linked = it == totals.end() ? 0 : it->second.second;
-        if (paise(num(l, GRLEDGER::Fld::GLLINK())) == link && paise(num(l, GRLEDGER::Fld::GLLINKED())) == linked)
+        if (paise(num(l, names::GRLEDGER::Fld::GLLINK())) == link &&
+            paise(num(l, names::GRLEDGER::Fld::GLLINKED())) == linked)
             continue;
         r.write(l, "A ledger line",
-                {{GRLEDGER::Fld::GLLINK(), Value(rupees(link))}, {GRLEDGER::Fld::GLLINKED(), Value(rupees(linked))}});
+                {{names::GRLEDGER::Fld::GLLINK(), Value(rupees(link))},
+                 {names::GRLEDGER::Fld::GLLINKED(), Value(rupees(linked))}});
     }
-    l.lib_setorder(GRLEDGER::Tag::GL_SR());
+    l.lib_setorder(names::GRLEDGER::Tag::GL_SR());
     r.title(first + 2, "Completed...");
     util::ui().status_text("");
 }
@@ -546,18 +558,18 @@ void validate_accounts(core::UndoLog& log, const BalanceParts& parts, util::Prog
     core::MaintenanceLock lock("Balance Validation");
     if (!lock.held()) throw Refused(lock.refusal());
     Run r(log, progress);
-    r.accounts = &r.open.open(names::tables_accounts::cls::ACCOUNT(), ACCOUNT::Tag::AC_SR());
-    r.ledger = &r.open.open(names::tables_accounts::cls::GRLEDGER(), GRLEDGER::Tag::GL_SR());
-    r.vouchers = r.open.find(names::tables_accounts::cls::VHEADER(), VHEADER::Tag::VH_SR());
-    r.narrations = r.open.find(names::tables_accounts::cls::GLPART(), GLPART::Tag::GP_SR());
+    r.accounts = &r.open.open(names::tables_accounts::cls::ACCOUNT(), names::ACCOUNT::Tag::AC_SR());
+    r.ledger = &r.open.open(names::tables_accounts::cls::GRLEDGER(), names::GRLEDGER::Tag::GL_SR());
+    r.vouchers = r.open.find(names::tables_accounts::cls::VHEADER(), names::VHEADER::Tag::VH_SR());
+    r.narrations = r.open.find(names::tables_accounts::cls::GLPART(), names::GLPART::Tag::GP_SR());
     r.eps = std::max<long long>(1, paise(tables::accounts::epsilon()));
     r.cash = code7(rt::alltrim(
-        rt::string_or_empty(util::setting_of(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::CASH(), Value("CASH")))));
+        rt::string_or_empty(util::setting_of(GOGLOBALCONST, names::GLOBALCONSTCLASS::Msg::CASH(), Value("CASH")))));
     r.difference_code = rt::alltrim(
-        rt::string_or_empty(util::setting_of(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::SUSOB(), Value("ZZZZZZZ"))));
-    const Value schedule = util::setting_of(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::CLSTKSNO(), Value(15));
+        rt::string_or_empty(util::setting_of(GOGLOBALCONST, names::GLOBALCONSTCLASS::Msg::SUSOB(), Value("ZZZZZZZ"))));
+    const Value schedule = util::setting_of(GOGLOBALCONST, names::GLOBALCONSTCLASS::Msg::CLSTKSNO(), Value(15));
     r.closing_schedule = schedule.is_number() ? schedule.number_value() : 15;
-    const Value start = util::setting_of(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::SDATE(), Value::empty_date());
+    const Value start = util::setting_of(GOGLOBALCONST, names::GLOBALCONSTCLASS::Msg::SDATE(), Value::empty_date());
     r.year_start = start.is_date() ? start.date_value() : 0;
     r.total = parts.balances ? 9 : 3;
     // A walk that meets a move it cannot make (a table cut short) ends the

@@ -75,7 +75,7 @@ protected:
     // GLLINK and GLLINKED of a ledger line.
     std::pair<double, double> line_links(const std::string& series, int n, int s1 = 128, int s2 = 129) {
         auto l = open("GRLEDGER");
-        l->lib_setorder(GRLEDGER::Tag::GL_SR());
+        l->lib_setorder(names::GRLEDGER::Tag::GL_SR());
         EXPECT_TRUE(l->seek(Value(rt::padr(series, 3) + six(n) + serial(s1, s2)), false)) << series << n;
         auto r = std::make_pair(number(*l, "GLLINK"), number(*l, "GLLINKED"));
         l->CLOSE();
@@ -90,7 +90,7 @@ protected:
         std::string out;
         auto links = open("LINK");
         auto lines = open("PDCDTL");
-        lines->lib_setorder(PDCDTL::Tag::PD2_NO());
+        lines->lib_setorder(names::PDCDTL::Tag::PD2_NO());
         links->lib_setorder(Value(0));
         for (links->go_top(); !links->eof(); links->skip(1)) {
             against[text(*links, "LINKEDGLSR") + text(*links, "LINKEDGLVN") + text(*links, "LINKEDGLIS")] +=

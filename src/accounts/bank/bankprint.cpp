@@ -161,12 +161,12 @@ const reports::ReportDecl* BANKRECONCILEREPORT::declared_report() const {
 void BANKRECONCILEREPORT::open_servers() {
     if (!table(OBLEDGER) || !table(OBLEDGER)->used()) {
         OBLEDGER = Value(core::open_table(names::tables_accounts::cls::BLEDGER(),
-                                          {.shared = true, .readonly = true, .order = BLEDGER::Tag::BGL_ACB()}));
+                                          {.shared = true, .readonly = true, .order = names::BLEDGER::Tag::BGL_ACB()}));
         if (OBLEDGER.is_object()) rt::send(OBLEDGER, dbf::msg::SUSPENDNOTIFICATION());
     }
     if (!table(OACCOUNT) || !table(OACCOUNT)->used()) {
         OACCOUNT = Value(core::open_table(names::tables_accounts::cls::ACCOUNT(),
-                                          {.shared = true, .readonly = true, .order = ACCOUNT::Tag::AC_NM()}));
+                                          {.shared = true, .readonly = true, .order = names::ACCOUNT::Tag::AC_NM()}));
         if (OACCOUNT.is_object()) rt::send(OACCOUNT, dbf::msg::SUSPENDNOTIFICATION());
     }
 }
@@ -190,7 +190,7 @@ Value BANKRECONCILEREPORT::START(rt::Args) {
     const std::string from = rt::dtoc(date_of(DATEFROM)), upto = rt::dtoc(date_of(DATEUPTO));
     core::TableOf<ACCOUNT>* accounts = table(OACCOUNT);
     if (accounts) {
-        accounts->lib_setorder(ACCOUNT::Tag::AC_SR());
+        accounts->lib_setorder(names::ACCOUNT::Tag::AC_SR());
         accounts->go_top();
         accounts->seek(Value(rt::padr(CACCOUNT, 7)), false);
     }
@@ -201,12 +201,12 @@ Value BANKRECONCILEREPORT::START(rt::Args) {
         REPONAME = "Bank Reconciliation Statement";
         std::string name, station;
         if (accounts && !accounts->eof()) {
-            name = rt::rtrim(rt::string_or_empty(accounts->get(ACCOUNT::Fld::ACPNAME())));
-            station = rt::string_or_empty(accounts->get(ACCOUNT::Fld::ACSTATION()));
+            name = rt::rtrim(rt::string_or_empty(accounts->get(names::ACCOUNT::Fld::ACPNAME())));
+            station = rt::string_or_empty(accounts->get(names::ACCOUNT::Fld::ACSTATION()));
         }
-        const std::string who = "For : " + font_code(*this, core::FONTCONSTCLASS::Msg::EXP_COMP()) + name +
+        const std::string who = "For : " + font_code(*this, names::core::FONTCONSTCLASS::Msg::EXP_COMP()) + name +
                                 (rt::alltrim(station).empty() ? "" : ",") + station +
-                                font_code(*this, core::FONTCONSTCLASS::Msg::EXP_C_OFF());
+                                font_code(*this, names::core::FONTCONSTCLASS::Msg::EXP_C_OFF());
         HEADLINE.add(Value(rt::Array{Value(rt::Array{Value(who), Value(PAGEWIDTH - 32), Value(1)}),
                                      // The period at the right of the line; centred in the whole
                                      // width it would run past the page's end.
@@ -274,41 +274,42 @@ void BANKRECONCILEREPORT::SUMMARYLINE(reports::Rows& rows, const Value& word, co
 
 bool BANKRECONCILEREPORT::DETAILREPO(reports::Rows& rows) {
     const int32_t from = date_of(DATEFROM), upto = date_of(DATEUPTO),
-                  start = setting_date(GLOBALCONSTCLASS::Msg::STARTFY());
+                  start = setting_date(names::GLOBALCONSTCLASS::Msg::STARTFY());
     const std::string key = rt::padr(CACCOUNT, 7);
     core::TableOf<ACCOUNT>* accounts = table(OACCOUNT);
-    const double opening = accounts && !accounts->eof() ? number_of(accounts->get(ACCOUNT::Fld::ACOPBAL())) : 0.0;
+    const double opening =
+        accounts && !accounts->eof() ? number_of(accounts->get(names::ACCOUNT::Fld::ACOPBAL())) : 0.0;
     // The bank balance brought forward; sums and the running balance in paise.
     long long s1 = 0, s2 = 0;
     if (rt::Ref<DBFSERVER> b =
             core::open_table(names::tables_accounts::cls::BLEDGER(), {.shared = true, .readonly = true})) {
-        b->lib_setorder(BLEDGER::Tag::BGL_AC());
-        for (b->seek(Value(key), true); !b->eof() && rt::string_or_empty(b->get(BLEDGER::Fld::GLACISNO())) == key;
-             core::next_row(*b)) {
-            const int32_t d = date_of(b->get(BLEDGER::Fld::GLDATE()));
-            if (d != 0 && d < from && d < start) s1 += paise(number_of(b->get(BLEDGER::Fld::GLAMOUNT())));
+        b->lib_setorder(names::BLEDGER::Tag::BGL_AC());
+        for (b->seek(Value(key), true);
+             !b->eof() && rt::string_or_empty(b->get(names::BLEDGER::Fld::GLACISNO())) == key; core::next_row(*b)) {
+            const int32_t d = date_of(b->get(names::BLEDGER::Fld::GLDATE()));
+            if (d != 0 && d < from && d < start) s1 += paise(number_of(b->get(names::BLEDGER::Fld::GLAMOUNT())));
         }
-        b->lib_setorder(BLEDGER::Tag::BGL_ACB());
-        for (b->seek(Value(key), true); !b->eof() && rt::string_or_empty(b->get(BLEDGER::Fld::GLACISNO())) == key;
-             core::next_row(*b)) {
-            const int32_t d = date_of(b->get(BLEDGER::Fld::GLBDATE()));
-            if (d != 0 && d >= start && d < from) s2 += paise(number_of(b->get(BLEDGER::Fld::GLAMOUNT())));
+        b->lib_setorder(names::BLEDGER::Tag::BGL_ACB());
+        for (b->seek(Value(key), true);
+             !b->eof() && rt::string_or_empty(b->get(names::BLEDGER::Fld::GLACISNO())) == key; core::next_row(*b)) {
+            const int32_t d = date_of(b->get(names::BLEDGER::Fld::GLBDATE()));
+            if (d != 0 && d >= start && d < from) s2 += paise(number_of(b->get(names::BLEDGER::Fld::GLAMOUNT())));
         }
         b->CLOSE();
     }
     const double bf = rupees(paise(opening) - s1 + s2);
     auto* bank = dynamic_cast<BLEDGER*>(table(OBLEDGER));
     if (bank) {
-        bank->lib_setorder(BLEDGER::Tag::BGL_ACB());
+        bank->lib_setorder(names::BLEDGER::Tag::BGL_ACB());
         bank->seek(Value(key + rt::dtos(from)), true);
     }
     DETAILLINE(rows, DATEFROM, Value(), "", "Balance b/f", ABSIFNEGATIVE(Value(bf)), ABSIFPOSITIVE(Value(bf)), Value());
     long long running = paise(bf);
-    while (bank && !bank->eof() && date_of(bank->get(BLEDGER::Fld::GLBDATE())) <= upto &&
-           rt::string_or_empty(bank->get(BLEDGER::Fld::GLACISNO())) == key && rows.going()) {
-        const Value amount = bank->get(BLEDGER::Fld::GLAMOUNT());
+    while (bank && !bank->eof() && date_of(bank->get(names::BLEDGER::Fld::GLBDATE())) <= upto &&
+           rt::string_or_empty(bank->get(names::BLEDGER::Fld::GLACISNO())) == key && rows.going()) {
+        const Value amount = bank->get(names::BLEDGER::Fld::GLAMOUNT());
         running += paise(number_of(amount));
-        DETAILLINE(rows, bank->get(BLEDGER::Fld::GLBDATE()), Value(bank->VOUCHERNUMBERTOPRINT()),
+        DETAILLINE(rows, bank->get(names::BLEDGER::Fld::GLBDATE()), Value(bank->VOUCHERNUMBERTOPRINT()),
                    bank->GLPREFIX(amount), bank->GLNARRATION(), ABSIFNEGATIVE(amount), ABSIFPOSITIVE(amount),
                    Value(ACTTRANS(Value(rupees(running)), Value("@Z 9999999999.99"))));
         core::next_row(*bank);
@@ -323,11 +324,12 @@ bool BANKRECONCILEREPORT::DETAILREPO(reports::Rows& rows) {
 }
 
 bool BANKRECONCILEREPORT::SUMMARYREPO(reports::Rows& rows) {
-    const int32_t upto = date_of(DATEUPTO), since = setting_date(GLOBALCONSTCLASS::Msg::SDATE());
+    const int32_t upto = date_of(DATEUPTO), since = setting_date(names::GLOBALCONSTCLASS::Msg::SDATE());
     const std::string key = rt::padr(CACCOUNT, 7);
     core::TableOf<ACCOUNT>* accounts = table(OACCOUNT);
     // The balances are summed in paise.
-    long long balance = paise(accounts && !accounts->eof() ? number_of(accounts->get(ACCOUNT::Fld::ACOPBAL())) : 0.0);
+    long long balance =
+        paise(accounts && !accounts->eof() ? number_of(accounts->get(names::ACCOUNT::Fld::ACOPBAL())) : 0.0);
     QOUTHZLINE({});
     struct Item {
         std::string narration;
@@ -335,12 +337,13 @@ bool BANKRECONCILEREPORT::SUMMARYREPO(reports::Rows& rows) {
     };
     std::vector<Item> lists[4];
     if (auto* bank = dynamic_cast<BLEDGER*>(table(OBLEDGER))) {
-        bank->lib_setorder(BLEDGER::Tag::BGL_AC());
+        bank->lib_setorder(names::BLEDGER::Tag::BGL_AC());
         for (bank->seek(Value(key), true);
-             !bank->eof() && rt::string_or_empty(bank->get(BLEDGER::Fld::GLACISNO())) == key; core::next_row(*bank)) {
-            const int32_t v = date_of(bank->get(BLEDGER::Fld::GLDATE())),
-                          k = date_of(bank->get(BLEDGER::Fld::GLBDATE()));
-            const double a = number_of(bank->get(BLEDGER::Fld::GLAMOUNT()));
+             !bank->eof() && rt::string_or_empty(bank->get(names::BLEDGER::Fld::GLACISNO())) == key;
+             core::next_row(*bank)) {
+            const int32_t v = date_of(bank->get(names::BLEDGER::Fld::GLDATE())),
+                          k = date_of(bank->get(names::BLEDGER::Fld::GLBDATE()));
+            const double a = number_of(bank->get(names::BLEDGER::Fld::GLAMOUNT()));
             if (v == 0) {
                 // A bank-only line: charges taken or entries added by the bank.
                 if (k != 0 && k <= upto) lists[a > 0 ? 2 : 3].push_back({bank->GLNARRATION(), a});

@@ -11,6 +11,7 @@
 
 #include <string>
 
+#include "accounts/bank/bankprint.names.h"
 #include "reports/kit.h"
 #include "reports/tbwinreport.h"
 

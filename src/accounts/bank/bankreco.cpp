@@ -11,7 +11,6 @@
 #include "platform/dbf/messages.h"
 #include "platform/runtime/date.h"
 #include "platform/runtime/strfuncs.h"
-#include "tables/accounts/books.h"
 #include "tables/accounts/books.names.h"
 #include "tables/accounts/ledger.h"
 #include "tables/accounts/ledger.names.h"
@@ -46,11 +45,11 @@ long long sum_lines(core::TableOf<BLEDGER>& bank, const std::string& account, co
     bank.lib_setorder(order.value());
     long long sum = 0;
     for (bank.seek(Value(account), true); !bank.eof(); core::next_row(bank)) {
-        if (tables::field_text(bank, BLEDGER::Fld::GLACISNO()) != account) break;
+        if (tables::field_text(bank, names::BLEDGER::Fld::GLACISNO()) != account) break;
         const int32_t d = date_of(bank, date_field);
         if (d == 0 || d < low || d > high) continue;
         if (more && !more(bank, arg)) continue;
-        sum += tables::accounts::paise(number_of(bank, BLEDGER::Fld::GLAMOUNT()));
+        sum += tables::accounts::paise(number_of(bank, names::BLEDGER::Fld::GLAMOUNT()));
     }
     return sum;
 }
@@ -94,13 +93,16 @@ Balances balances(const std::string& account, double opening, int32_t from, int3
         DBFSERVER& t;
         ~Closer() { t.CLOSE(); }
     } closer{*bank};
-    const long long s1 = sum_lines(*bank, key, BLEDGER::Tag::BGL_AC(), BLEDGER::Fld::GLDATE(), 1, before_both);
-    const long long s2 = sum_lines(*bank, key, BLEDGER::Tag::BGL_ACB(), BLEDGER::Fld::GLBDATE(), year_start, from - 1);
-    const long long s3 = sum_lines(*bank, key, BLEDGER::Tag::BGL_AC(), BLEDGER::Fld::GLDATE(), year_start, from - 1);
-    const long long s4 =
-        sum_lines(*bank, key, BLEDGER::Tag::BGL_ACB(), BLEDGER::Fld::GLBDATE(), from, upto ? upto : kNever);
+    const long long s1 =
+        sum_lines(*bank, key, names::BLEDGER::Tag::BGL_AC(), names::BLEDGER::Fld::GLDATE(), 1, before_both);
+    const long long s2 =
+        sum_lines(*bank, key, names::BLEDGER::Tag::BGL_ACB(), names::BLEDGER::Fld::GLBDATE(), year_start, from - 1);
+    const long long s3 =
+        sum_lines(*bank, key, names::BLEDGER::Tag::BGL_AC(), names::BLEDGER::Fld::GLDATE(), year_start, from - 1);
+    const long long s4 = sum_lines(*bank, key, names::BLEDGER::Tag::BGL_ACB(), names::BLEDGER::Fld::GLBDATE(), from,
+                                   upto ? upto : kNever);
     const long long s5 =
-        sum_lines(*bank, key, BLEDGER::Tag::BGL_AC(), BLEDGER::Fld::GLDATE(), from, upto ? upto : kNever);
+        sum_lines(*bank, key, names::BLEDGER::Tag::BGL_AC(), names::BLEDGER::Fld::GLDATE(), from, upto ? upto : kNever);
     const long long start = tables::accounts::paise(opening);
     using tables::accounts::rupees;
     b.bank_opening = rupees(start - s1 + s2);
@@ -151,19 +153,19 @@ UpdateCount update_bank_ledger(core::TableOf<BLEDGER>& bank, const std::string& 
         return count;
     }
     try {
-        bank.lib_setorder(BLEDGER::Tag::BGL_SR());
-        ledger->lib_setorder(GRLEDGER::Tag::GL_AC());
+        bank.lib_setorder(names::BLEDGER::Tag::BGL_SR());
+        ledger->lib_setorder(names::GRLEDGER::Tag::GL_AC());
         // Copy pass: the account's lines of the period.
         for (ledger->seek(Value(key + rt::dtos(from)), true); !ledger->eof(); core::next_row(*ledger)) {
-            if (tables::field_text(*ledger, GRLEDGER::Fld::GLACISNO()) != key) break;
-            const int32_t d = date_of(*ledger, GRLEDGER::Fld::GLDATE());
+            if (tables::field_text(*ledger, names::GRLEDGER::Fld::GLACISNO()) != key) break;
+            const int32_t d = date_of(*ledger, names::GRLEDGER::Fld::GLDATE());
             if (upto && d > upto) break;
-            const std::string series = tables::field_text(*ledger, GRLEDGER::Fld::GLVTSERIES()),
-                              number = tables::field_text(*ledger, GRLEDGER::Fld::GLVHNO()),
-                              serial = tables::field_text(*ledger, GRLEDGER::Fld::GLISNO());
+            const std::string series = tables::field_text(*ledger, names::GRLEDGER::Fld::GLVTSERIES()),
+                              number = tables::field_text(*ledger, names::GRLEDGER::Fld::GLVHNO()),
+                              serial = tables::field_text(*ledger, names::GRLEDGER::Fld::GLISNO());
             std::vector<std::pair<rt::Symbol, rt::Value>> fields;
             auto passed_over = [&](const char* why) {
-                using G = GRLEDGER::Fld;
+                using G = names::GRLEDGER::Fld;
                 count.passed_over.push_back(
                     line_named(*ledger, G::GLVTSERIES(), G::GLVHNO(), G::GLDATE(), G::GLAMOUNT()) + ": " + why);
             };
@@ -172,16 +174,16 @@ UpdateCount update_bank_ledger(core::TableOf<BLEDGER>& bank, const std::string& 
                     passed_over("no row could be added to the bank ledger for it");
                     continue;
                 }
-                fields = {{BLEDGER::Fld::GLVTSERIES(), Value(series)},
-                          {BLEDGER::Fld::GLVHNO(), Value(number)},
-                          {BLEDGER::Fld::GLISNO(), Value(serial)}};
+                fields = {{names::BLEDGER::Fld::GLVTSERIES(), Value(series)},
+                          {names::BLEDGER::Fld::GLVHNO(), Value(number)},
+                          {names::BLEDGER::Fld::GLISNO(), Value(serial)}};
             } else if (!bank.RECLOCK(Value())) {
                 passed_over("another station holds its row of the bank ledger, which was not updated");
                 continue;
             }
             // Each column as the bank copy names it, beside the ledger's.
-            using B = BLEDGER::Fld;
-            using G = GRLEDGER::Fld;
+            using B = names::BLEDGER::Fld;
+            using G = names::GRLEDGER::Fld;
             for (const auto& [to, from] :
                  {std::pair{B::GLDATE(), G::GLDATE()}, std::pair{B::GLACISNO(), G::GLACISNO()},
                   std::pair{B::GLAMOUNT(), G::GLAMOUNT()}, std::pair{B::GLREFVNO(), G::GLREFVNO()},
@@ -196,22 +198,22 @@ UpdateCount update_bank_ledger(core::TableOf<BLEDGER>& bank, const std::string& 
         // Removal pass: every copy of the account whose ledger line is gone
         // or has moved to another account, bank-only lines and lines from
         // before `since` apart.
-        ledger->lib_setorder(GRLEDGER::Tag::GL_SR());
-        bank.lib_setorder(BLEDGER::Tag::BGL_AC());
+        ledger->lib_setorder(names::GRLEDGER::Tag::GL_SR());
+        bank.lib_setorder(names::BLEDGER::Tag::BGL_AC());
         bank.seek(Value(key), true);
-        while (!bank.eof() && tables::field_text(bank, BLEDGER::Fld::GLACISNO()) == key) {
-            const std::string series = tables::field_text(bank, BLEDGER::Fld::GLVTSERIES());
-            if (!is_bank_only(series) && date_of(bank, BLEDGER::Fld::GLDATE()) >= since) {
-                const bool found = ledger->seek(Value(series + tables::field_text(bank, BLEDGER::Fld::GLVHNO()) +
-                                                      tables::field_text(bank, BLEDGER::Fld::GLISNO())),
+        while (!bank.eof() && tables::field_text(bank, names::BLEDGER::Fld::GLACISNO()) == key) {
+            const std::string series = tables::field_text(bank, names::BLEDGER::Fld::GLVTSERIES());
+            if (!is_bank_only(series) && date_of(bank, names::BLEDGER::Fld::GLDATE()) >= since) {
+                const bool found = ledger->seek(Value(series + tables::field_text(bank, names::BLEDGER::Fld::GLVHNO()) +
+                                                      tables::field_text(bank, names::BLEDGER::Fld::GLISNO())),
                                                 false) &&
-                                   tables::field_text(*ledger, GRLEDGER::Fld::GLACISNO()) == key;
+                                   tables::field_text(*ledger, names::GRLEDGER::Fld::GLACISNO()) == key;
                 if (!found && bank.RECLOCK(Value())) {
                     log.remove(bank);
                     bank.COMMITANDUNLOCK();
                     ++count.removed;
                 } else if (!found) {
-                    using B = BLEDGER::Fld;
+                    using B = names::BLEDGER::Fld;
                     count.passed_over.push_back(line_named(bank, B::GLVTSERIES(), B::GLVHNO(), B::GLDATE(),
                                                            B::GLAMOUNT()) +
                                                 ": no longer in the account's books, but another station holds its "

@@ -13,10 +13,12 @@
 #include "platform/runtime/faultstep.h"
 #include "platform/runtime/object.h"
 #include "platform/runtime/strfuncs.h"
+#include "tables/accounts/books.h"
 #include "tables/accounts/books.names.h"
 #include "tables/accounts/chart.names.h"
 #include "tables/accounts/ledger.h"
 #include "tables/accounts/ledger.names.h"
+#include "tables/accounts/links.h"
 #include "tables/accounts/links.names.h"
 #include "tables/accounts/names.cls.h"
 #include "tables/accounts/walks.h"
@@ -67,16 +69,17 @@ double num(DBFSERVER& t, const rt::Symbol& f) { return tables::num(t.get(f)); }
 std::string txt(DBFSERVER& t, const rt::Symbol& f) { return field_text(t, f); }
 
 std::string line_of(DBFSERVER& d) {
-    return txt(d, PDCDTL::Fld::PD2SR()) + rt::padl(tables::number_text(d.get(::PDCDTL::Fld::PD2SEQNO())), 6, '0');
+    return txt(d, names::PDCDTL::Fld::PD2SR()) +
+           rt::padl(tables::number_text(d.get(::names::PDCDTL::Fld::PD2SEQNO())), 6, '0');
 }
 
 // The serial after the last line of the cheque: 128,128 for its first.
 std::string next_line_serial(core::TableOf<PDCDTL>& lines, const std::string& key) {
     tables::accounts::KeepOrder keep(lines, true);
-    lines.lib_setorder(::PDCDTL::Tag::PD2_NO());
+    lines.lib_setorder(::names::PDCDTL::Tag::PD2_NO());
     std::string last = "  ";
     for (lines.seek(Value(key), true); !lines.eof() && line_of(lines) == key; core::next_row(lines))
-        last = txt(lines, PDCDTL::Fld::PD2ISNO());
+        last = txt(lines, names::PDCDTL::Fld::PD2ISNO());
     return NEXTISNO(Value(last));
 }
 
@@ -108,15 +111,16 @@ bool bill_locked(DBFSERVER& ledger, const std::string& what, std::string* error,
 // the links came to since: core/undolog.h).
 bool give_back_links(UndoLog& log, core::TableOf<LINK>& links, core::TableOf<GRLEDGER>& ledger,
                      const std::string& line_key, std::string* error) {
-    links.lib_setorder(::LINK::Tag::LINK_SR());
+    links.lib_setorder(::names::LINK::Tag::LINK_SR());
     for (links.seek(Value(line_key), false);
-         !links.eof() &&
-         txt(links, LINK::Fld::LINKGLSR()) + txt(links, LINK::Fld::LINKGLVN()) + txt(links, LINK::Fld::LINKGLIS()) ==
-             line_key;
+         !links.eof() && txt(links, names::LINK::Fld::LINKGLSR()) + txt(links, names::LINK::Fld::LINKGLVN()) +
+                                 txt(links, names::LINK::Fld::LINKGLIS()) ==
+                             line_key;
          links.seek(Value(line_key), false)) {
-        const double amount = num(links, LINK::Fld::LINKAMOUNT());
-        const std::string bill = txt(links, LINK::Fld::LINKEDGLSR()) + txt(links, LINK::Fld::LINKEDGLVN()) +
-                                 txt(links, LINK::Fld::LINKEDGLIS());
+        const double amount = num(links, names::LINK::Fld::LINKAMOUNT());
+        const std::string bill = txt(links, names::LINK::Fld::LINKEDGLSR()) +
+                                 txt(links, names::LINK::Fld::LINKEDGLVN()) +
+                                 txt(links, names::LINK::Fld::LINKEDGLIS());
         bool held = false;
         if (ledger.seek(Value(bill), false)) {
             bool gone = false;
@@ -134,8 +138,8 @@ bool give_back_links(UndoLog& log, core::TableOf<LINK>& links, core::TableOf<GRL
             continue;
         }
         if (held) {
-            log.put(ledger, ::GRLEDGER::Fld::GLLINKED(),
-                    Value(round2(num(ledger, GRLEDGER::Fld::GLLINKED()) + amount)));
+            log.put(ledger, ::names::GRLEDGER::Fld::GLLINKED(),
+                    Value(round2(num(ledger, names::GRLEDGER::Fld::GLLINKED()) + amount)));
             ledger.commit();
             rt::fault_step("cheque row");
         }
@@ -152,9 +156,9 @@ bool give_back_links(UndoLog& log, core::TableOf<LINK>& links, core::TableOf<GRL
 bool remove_lines(UndoLog& log, core::TableOf<PDCDTL>& lines, core::TableOf<LINK>& links,
                   core::TableOf<GRLEDGER>& ledger, const std::string& key, std::string* error) {
     tables::accounts::Quiet quiet(lines);
-    lines.lib_setorder(::PDCDTL::Tag::PD2_NO());
+    lines.lib_setorder(::names::PDCDTL::Tag::PD2_NO());
     for (lines.seek(Value(key), true); !lines.eof() && line_of(lines) == key; lines.seek(Value(key), true)) {
-        if (!give_back_links(log, links, ledger, key + txt(lines, PDCDTL::Fld::PD2ISNO()), error)) return false;
+        if (!give_back_links(log, links, ledger, key + txt(lines, names::PDCDTL::Fld::PD2ISNO()), error)) return false;
         if (!locked(lines, "A line of the cheque", error)) return false;
         if (removed_meanwhile(lines)) {
             lines.COMMITANDUNLOCK();
@@ -168,23 +172,24 @@ bool remove_lines(UndoLog& log, core::TableOf<PDCDTL>& lines, core::TableOf<LINK
 }
 
 std::string cheque_key_of(DBFSERVER& h) {
-    return txt(h, PDCHDR::Fld::PDCSR()) + rt::padl(tables::number_text(h.get(::PDCHDR::Fld::PDCSEQNO())), 6, '0');
+    return txt(h, names::PDCHDR::Fld::PDCSR()) +
+           rt::padl(tables::number_text(h.get(::names::PDCHDR::Fld::PDCSEQNO())), 6, '0');
 }
 
 Cheque cheque_of(DBFSERVER& h) {
     Cheque c;
-    c.series = txt(h, PDCHDR::Fld::PDCSR());
-    c.number = num(h, PDCHDR::Fld::PDCSEQNO());
-    c.date = h.get(::PDCHDR::Fld::PDCDATE());
-    c.account = txt(h, PDCHDR::Fld::PDCACISNO());
-    c.amount = num(h, PDCHDR::Fld::PDCAMTRECD());
-    c.cheque_no = txt(h, PDCHDR::Fld::PDCCHQNO());
-    c.cheque_date = h.get(::PDCHDR::Fld::PDCCHQDT());
-    c.bank = txt(h, PDCHDR::Fld::PDCBANK());
-    c.type = txt(h, PDCHDR::Fld::PDCTYPE());
-    c.rebate = num(h, PDCHDR::Fld::PDCREBATE());
-    c.interest = num(h, PDCHDR::Fld::PDCINTR());
-    c.presented = rt::is_true(h.get(::PDCHDR::Fld::PDCPRESENT()));
+    c.series = txt(h, names::PDCHDR::Fld::PDCSR());
+    c.number = num(h, names::PDCHDR::Fld::PDCSEQNO());
+    c.date = h.get(::names::PDCHDR::Fld::PDCDATE());
+    c.account = txt(h, names::PDCHDR::Fld::PDCACISNO());
+    c.amount = num(h, names::PDCHDR::Fld::PDCAMTRECD());
+    c.cheque_no = txt(h, names::PDCHDR::Fld::PDCCHQNO());
+    c.cheque_date = h.get(::names::PDCHDR::Fld::PDCCHQDT());
+    c.bank = txt(h, names::PDCHDR::Fld::PDCBANK());
+    c.type = txt(h, names::PDCHDR::Fld::PDCTYPE());
+    c.rebate = num(h, names::PDCHDR::Fld::PDCREBATE());
+    c.interest = num(h, names::PDCHDR::Fld::PDCINTR());
+    c.presented = rt::is_true(h.get(::names::PDCHDR::Fld::PDCPRESENT()));
     return c;
 }
 
@@ -201,7 +206,7 @@ std::string cheque_key(const std::string& series, double number) {
 void update_cheque_register(UndoLog* log, const Cheque& c, bool release) {
     if (rt::alltrim(c.cheque_no).empty()) return;
     OpenTables open;
-    DBFSERVER* reg = open.open(names::tables_accounts::cls::CHQISSUE(), CHQISSUE::Tag::CH_NO());
+    DBFSERVER* reg = open.open(names::tables_accounts::cls::CHQISSUE(), names::CHQISSUE::Tag::CH_NO());
     if (!reg || !reg->seek(Value(padded(c.cheque_no, 10)), false) || !reg->RECLOCK(Value())) return;
     auto put = [&](const rt::Symbol& f, const Value& v) {
         if (log)
@@ -210,23 +215,23 @@ void update_cheque_register(UndoLog* log, const Cheque& c, bool release) {
             reg->put(f, v);
     };
     if (release) {
-        put(CHQISSUE::Fld::CHQFORPDC(), Value(false));
-        put(CHQISSUE::Fld::CHQDATE(), Value::empty_date());
-        put(CHQISSUE::Fld::CHQAMOUNT(), Value(0.0));
-        put(CHQISSUE::Fld::CHQPACISNO(), Value(std::string(7, ' ')));
-        put(CHQISSUE::Fld::CHQPAYEE(), Value(""));
-        put(CHQISSUE::Fld::CHQVHSR(), Value("   "));
-        put(CHQISSUE::Fld::CHQVHNO(), Value(""));
-        put(CHQISSUE::Fld::CHQREMARK(), Value(""));
+        put(names::CHQISSUE::Fld::CHQFORPDC(), Value(false));
+        put(names::CHQISSUE::Fld::CHQDATE(), Value::empty_date());
+        put(names::CHQISSUE::Fld::CHQAMOUNT(), Value(0.0));
+        put(names::CHQISSUE::Fld::CHQPACISNO(), Value(std::string(7, ' ')));
+        put(names::CHQISSUE::Fld::CHQPAYEE(), Value(""));
+        put(names::CHQISSUE::Fld::CHQVHSR(), Value("   "));
+        put(names::CHQISSUE::Fld::CHQVHNO(), Value(""));
+        put(names::CHQISSUE::Fld::CHQREMARK(), Value(""));
     } else {
-        put(CHQISSUE::Fld::CHQFORPDC(), Value(true));
-        put(CHQISSUE::Fld::CHQDATE(), c.cheque_date.is_date() ? c.cheque_date : Value::empty_date());
-        put(CHQISSUE::Fld::CHQAMOUNT(), Value(round2(c.amount - c.interest + c.rebate)));
-        put(CHQISSUE::Fld::CHQPACISNO(), Value(c.account));
-        put(CHQISSUE::Fld::CHQPAYEE(), Value(ACCOUNTNAME(Value(c.account))));
-        put(CHQISSUE::Fld::CHQVHSR(), Value(c.series));
-        put(CHQISSUE::Fld::CHQVHNO(), Value(rt::padl(tables::number_text(Value(c.number)), 6, '0')));
-        put(CHQISSUE::Fld::CHQREMARK(), Value(ACCOUNTPNAME(Value(c.account))));
+        put(names::CHQISSUE::Fld::CHQFORPDC(), Value(true));
+        put(names::CHQISSUE::Fld::CHQDATE(), c.cheque_date.is_date() ? c.cheque_date : Value::empty_date());
+        put(names::CHQISSUE::Fld::CHQAMOUNT(), Value(round2(c.amount - c.interest + c.rebate)));
+        put(names::CHQISSUE::Fld::CHQPACISNO(), Value(c.account));
+        put(names::CHQISSUE::Fld::CHQPAYEE(), Value(ACCOUNTNAME(Value(c.account))));
+        put(names::CHQISSUE::Fld::CHQVHSR(), Value(c.series));
+        put(names::CHQISSUE::Fld::CHQVHNO(), Value(rt::padl(tables::number_text(Value(c.number)), 6, '0')));
+        put(names::CHQISSUE::Fld::CHQREMARK(), Value(ACCOUNTPNAME(Value(c.account))));
     }
     reg->COMMITANDUNLOCK();
 }
@@ -238,9 +243,9 @@ bool post_walked(UndoLog& log, core::TableOf<PDCHDR>& header, const Cheque& c, c
     const int factor = side_factor(c.series);
     const std::string key = cheque_key(c.series, c.number);
     OpenTables open;
-    core::TableOf<PDCDTL>* lines = open.open(names::tables_accounts::cls::PDCDTL(), PDCDTL::Tag::PD2_NO());
-    core::TableOf<GRLEDGER>* ledger = open.open(names::tables_accounts::cls::GRLEDGER(), GRLEDGER::Tag::GL_SR());
-    core::TableOf<LINK>* links = open.open(names::tables_accounts::cls::LINK(), LINK::Tag::LINK_SR());
+    core::TableOf<PDCDTL>* lines = open.open(names::tables_accounts::cls::PDCDTL(), names::PDCDTL::Tag::PD2_NO());
+    core::TableOf<GRLEDGER>* ledger = open.open(names::tables_accounts::cls::GRLEDGER(), names::GRLEDGER::Tag::GL_SR());
+    core::TableOf<LINK>* links = open.open(names::tables_accounts::cls::LINK(), names::LINK::Tag::LINK_SR());
     if (!lines || !ledger || !links) {
         if (error) *error = "The cheque's tables could not be opened: the cheque was not saved.";
         return false;
@@ -276,8 +281,8 @@ bool post_walked(UndoLog& log, core::TableOf<PDCHDR>& header, const Cheque& c, c
             // zero, never past it (another station may have settled part
             // of it since the bill was picked).
             const double pending =
-                round2(num(*ledger, GRLEDGER::Fld::GLAMOUNT()) + num(*ledger, GRLEDGER::Fld::GLLINK()) +
-                       num(*ledger, GRLEDGER::Fld::GLLINKED()));
+                round2(num(*ledger, names::GRLEDGER::Fld::GLAMOUNT()) + num(*ledger, names::GRLEDGER::Fld::GLLINK()) +
+                       num(*ledger, names::GRLEDGER::Fld::GLLINKED()));
             const double reserve = round2((b.received + b.rebate - b.interest) * factor);
             if (std::fabs(reserve) > 0.004 &&
                 (pending * reserve > 0 || std::fabs(reserve) > std::fabs(pending) + 0.004)) {
@@ -289,8 +294,8 @@ bool post_walked(UndoLog& log, core::TableOf<PDCHDR>& header, const Cheque& c, c
             }
             auto* gl = dynamic_cast<GRLEDGER*>(ledger);
             const std::string narration = gl ? gl->GLNARRATION() : std::string();
-            log.put(*ledger, ::GRLEDGER::Fld::GLLINKED(),
-                    Value(round2(num(*ledger, GRLEDGER::Fld::GLLINKED()) + reserve)));
+            log.put(*ledger, ::names::GRLEDGER::Fld::GLLINKED(),
+                    Value(round2(num(*ledger, names::GRLEDGER::Fld::GLLINKED()) + reserve)));
             ledger->commit();
             rt::fault_step("cheque row");
             // Whatever refuses the cheque from here on lets the bill go.
@@ -304,19 +309,19 @@ bool post_walked(UndoLog& log, core::TableOf<PDCHDR>& header, const Cheque& c, c
                 if (error) *error = "A line of the cheque could not be added: the cheque was not saved.";
                 return false;
             }
-            lines->put(::PDCDTL::Fld::PD2SR(), Value(padded(c.series, 3)));
-            lines->put(::PDCDTL::Fld::PD2SEQNO(), Value(c.number));
-            lines->put(::PDCDTL::Fld::PD2ISNO(), Value(serial));
-            lines->put(::PDCDTL::Fld::PD2BILLSR(), Value(b.series));
-            lines->put(::PDCDTL::Fld::PD2BILLNO(), Value(b.bill_no));
-            lines->put(::PDCDTL::Fld::PD2GLVHNO(), Value(b.voucher));
-            lines->put(::PDCDTL::Fld::PD2GLISNO(), Value(b.item));
-            lines->put(::PDCDTL::Fld::PD2DUEAMT(), Value(b.due));
-            lines->put(::PDCDTL::Fld::PD2AMTRECD(), Value(b.received));
-            lines->put(::PDCDTL::Fld::PD2REBATE(), Value(b.rebate));
-            lines->put(::PDCDTL::Fld::PD2INTR(), Value(b.interest));
-            lines->put(::PDCDTL::Fld::PD2BILLDT(), b.date.is_date() ? b.date : Value::empty_date());
-            lines->put(::PDCDTL::Fld::PD2BILLAMT(), Value(b.amount));
+            lines->put(::names::PDCDTL::Fld::PD2SR(), Value(padded(c.series, 3)));
+            lines->put(::names::PDCDTL::Fld::PD2SEQNO(), Value(c.number));
+            lines->put(::names::PDCDTL::Fld::PD2ISNO(), Value(serial));
+            lines->put(::names::PDCDTL::Fld::PD2BILLSR(), Value(b.series));
+            lines->put(::names::PDCDTL::Fld::PD2BILLNO(), Value(b.bill_no));
+            lines->put(::names::PDCDTL::Fld::PD2GLVHNO(), Value(b.voucher));
+            lines->put(::names::PDCDTL::Fld::PD2GLISNO(), Value(b.item));
+            lines->put(::names::PDCDTL::Fld::PD2DUEAMT(), Value(b.due));
+            lines->put(::names::PDCDTL::Fld::PD2AMTRECD(), Value(b.received));
+            lines->put(::names::PDCDTL::Fld::PD2REBATE(), Value(b.rebate));
+            lines->put(::names::PDCDTL::Fld::PD2INTR(), Value(b.interest));
+            lines->put(::names::PDCDTL::Fld::PD2BILLDT(), b.date.is_date() ? b.date : Value::empty_date());
+            lines->put(::names::PDCDTL::Fld::PD2BILLAMT(), Value(b.amount));
             lines->COMMITANDUNLOCK();
             rt::fault_step("cheque row");
 
@@ -325,14 +330,15 @@ bool post_walked(UndoLog& log, core::TableOf<PDCHDR>& header, const Cheque& c, c
                     *error = "The bill link of bill " + bill_name + " could not be added: the cheque was not saved.";
                 return false;
             }
-            links->put(::LINK::Fld::LINKGLSR(), Value(padded(c.series, 3)));
-            links->put(::LINK::Fld::LINKGLVN(), Value(key.substr(3)));
-            links->put(::LINK::Fld::LINKGLIS(), Value(serial));
-            links->put(::LINK::Fld::LINKEDGLSR(), Value(b.series));
-            links->put(::LINK::Fld::LINKEDGLVN(), Value(b.voucher));
-            links->put(::LINK::Fld::LINKEDGLIS(), Value(b.item));
-            links->put(::LINK::Fld::LINKAMOUNT(), Value(-reserve));
-            links->put(::LINK::Fld::LINKREMARK(), Value(narration.substr(0, std::min<size_t>(40, narration.size()))));
+            links->put(::names::LINK::Fld::LINKGLSR(), Value(padded(c.series, 3)));
+            links->put(::names::LINK::Fld::LINKGLVN(), Value(key.substr(3)));
+            links->put(::names::LINK::Fld::LINKGLIS(), Value(serial));
+            links->put(::names::LINK::Fld::LINKEDGLSR(), Value(b.series));
+            links->put(::names::LINK::Fld::LINKEDGLVN(), Value(b.voucher));
+            links->put(::names::LINK::Fld::LINKEDGLIS(), Value(b.item));
+            links->put(::names::LINK::Fld::LINKAMOUNT(), Value(-reserve));
+            links->put(::names::LINK::Fld::LINKREMARK(),
+                       Value(narration.substr(0, std::min<size_t>(40, narration.size()))));
             links->COMMITANDUNLOCK();
             rt::fault_step("cheque row");
         }
@@ -342,18 +348,18 @@ bool post_walked(UndoLog& log, core::TableOf<PDCHDR>& header, const Cheque& c, c
         if (error) *error = "The cheque could not be locked: it was not saved.";
         return false;
     }
-    log.put(header, ::PDCHDR::Fld::PDCSR(), Value(padded(c.series, 3)));
-    log.put(header, ::PDCHDR::Fld::PDCSEQNO(), Value(c.number));
-    log.put(header, ::PDCHDR::Fld::PDCDATE(), c.date.is_date() ? c.date : Value::empty_date());
-    log.put(header, ::PDCHDR::Fld::PDCACISNO(), Value(c.account));
-    log.put(header, ::PDCHDR::Fld::PDCAMTRECD(), Value(c.amount));
-    log.put(header, ::PDCHDR::Fld::PDCCHQNO(), Value(c.cheque_no));
-    log.put(header, ::PDCHDR::Fld::PDCCHQDT(), c.cheque_date.is_date() ? c.cheque_date : Value::empty_date());
-    log.put(header, ::PDCHDR::Fld::PDCBANK(), Value(c.bank));
-    log.put(header, ::PDCHDR::Fld::PDCTYPE(), Value(c.type));
-    log.put(header, ::PDCHDR::Fld::PDCREBATE(), Value(c.rebate));
-    log.put(header, ::PDCHDR::Fld::PDCINTR(), Value(c.interest));
-    log.put(header, ::PDCHDR::Fld::PDCPRESENT(), Value(c.presented));
+    log.put(header, ::names::PDCHDR::Fld::PDCSR(), Value(padded(c.series, 3)));
+    log.put(header, ::names::PDCHDR::Fld::PDCSEQNO(), Value(c.number));
+    log.put(header, ::names::PDCHDR::Fld::PDCDATE(), c.date.is_date() ? c.date : Value::empty_date());
+    log.put(header, ::names::PDCHDR::Fld::PDCACISNO(), Value(c.account));
+    log.put(header, ::names::PDCHDR::Fld::PDCAMTRECD(), Value(c.amount));
+    log.put(header, ::names::PDCHDR::Fld::PDCCHQNO(), Value(c.cheque_no));
+    log.put(header, ::names::PDCHDR::Fld::PDCCHQDT(), c.cheque_date.is_date() ? c.cheque_date : Value::empty_date());
+    log.put(header, ::names::PDCHDR::Fld::PDCBANK(), Value(c.bank));
+    log.put(header, ::names::PDCHDR::Fld::PDCTYPE(), Value(c.type));
+    log.put(header, ::names::PDCHDR::Fld::PDCREBATE(), Value(c.rebate));
+    log.put(header, ::names::PDCHDR::Fld::PDCINTR(), Value(c.interest));
+    log.put(header, ::names::PDCHDR::Fld::PDCPRESENT(), Value(c.presented));
     header.COMMITANDUNLOCK();
     rt::fault_step("cheque row");
     if (side_factor(c.series) < 0) update_cheque_register(&log, c, false);
@@ -391,7 +397,7 @@ bool post_cheque(core::TableOf<PDCHDR>& header, bool header_appended, const Cheq
 
 bool save_new_cheque(const Cheque& c, const std::vector<ChequeBill>& bills, std::string* error) {
     OpenTables open;
-    core::TableOf<PDCHDR>* header = open.open(names::tables_accounts::cls::PDCHDR(), PDCHDR::Tag::PDC_NO());
+    core::TableOf<PDCHDR>* header = open.open(names::tables_accounts::cls::PDCHDR(), names::PDCHDR::Tag::PDC_NO());
     if (!header) {
         if (error) *error = "The cheque table could not be opened.";
         return false;
@@ -413,7 +419,7 @@ bool save_new_cheque(const Cheque& c, const std::vector<ChequeBill>& bills, std:
     // Another station may have saved the same number meanwhile: the number
     // is kept only when this row is its one row.
     OpenTables check;
-    DBFSERVER* others = check.open(names::tables_accounts::cls::PDCHDR(), PDCHDR::Tag::PDC_NO());
+    DBFSERVER* others = check.open(names::tables_accounts::cls::PDCHDR(), names::PDCHDR::Tag::PDC_NO());
     int same = 0;
     const std::string key = cheque_key(c.series, c.number);
     try {
@@ -446,9 +452,9 @@ bool delete_here(core::TableOf<PDCHDR>& header, bool unlock, std::string* error)
         if (error) *error = "The company folder takes no change log: the cheque was not deleted.";
         return false;
     }
-    core::TableOf<PDCDTL>* lines = open.open(names::tables_accounts::cls::PDCDTL(), PDCDTL::Tag::PD2_NO());
-    core::TableOf<GRLEDGER>* ledger = open.open(names::tables_accounts::cls::GRLEDGER(), GRLEDGER::Tag::GL_SR());
-    core::TableOf<LINK>* links = open.open(names::tables_accounts::cls::LINK(), LINK::Tag::LINK_SR());
+    core::TableOf<PDCDTL>* lines = open.open(names::tables_accounts::cls::PDCDTL(), names::PDCDTL::Tag::PD2_NO());
+    core::TableOf<GRLEDGER>* ledger = open.open(names::tables_accounts::cls::GRLEDGER(), names::GRLEDGER::Tag::GL_SR());
+    core::TableOf<LINK>* links = open.open(names::tables_accounts::cls::LINK(), names::LINK::Tag::LINK_SR());
     if (!lines || !ledger || !links) return false;
     const long row = header.recno();
     const Cheque c = cheque_of(header);
@@ -468,7 +474,7 @@ bool delete_here(core::TableOf<PDCHDR>& header, bool unlock, std::string* error)
 
 bool delete_cheque(const std::string& series, double number, std::string* error) {
     OpenTables open;
-    core::TableOf<PDCHDR>* header = open.open(names::tables_accounts::cls::PDCHDR(), PDCHDR::Tag::PDC_NO());
+    core::TableOf<PDCHDR>* header = open.open(names::tables_accounts::cls::PDCHDR(), names::PDCHDR::Tag::PDC_NO());
     if (!header) return false;
     if (!header->seek(Value(cheque_key(series, number)), false)) return true;
     return delete_here(*header, true, error);
@@ -481,10 +487,10 @@ bool delete_cheque_at(core::TableOf<PDCHDR>& header, std::string* error) {
 
 bool cancel_cheque(const std::string& series, double number, std::string* error) {
     OpenTables open;
-    core::TableOf<PDCHDR>* header = open.open(names::tables_accounts::cls::PDCHDR(), PDCHDR::Tag::PDC_NO());
-    core::TableOf<PDCDTL>* lines = open.open(names::tables_accounts::cls::PDCDTL(), PDCDTL::Tag::PD2_NO());
-    core::TableOf<GRLEDGER>* ledger = open.open(names::tables_accounts::cls::GRLEDGER(), GRLEDGER::Tag::GL_SR());
-    core::TableOf<LINK>* links = open.open(names::tables_accounts::cls::LINK(), LINK::Tag::LINK_SR());
+    core::TableOf<PDCHDR>* header = open.open(names::tables_accounts::cls::PDCHDR(), names::PDCHDR::Tag::PDC_NO());
+    core::TableOf<PDCDTL>* lines = open.open(names::tables_accounts::cls::PDCDTL(), names::PDCDTL::Tag::PD2_NO());
+    core::TableOf<GRLEDGER>* ledger = open.open(names::tables_accounts::cls::GRLEDGER(), names::GRLEDGER::Tag::GL_SR());
+    core::TableOf<LINK>* links = open.open(names::tables_accounts::cls::LINK(), names::LINK::Tag::LINK_SR());
     if (!header || !lines || !ledger || !links) return false;
     const std::string key = cheque_key(series, number);
     if (!header->seek(Value(key), false)) return false;
@@ -505,9 +511,9 @@ bool cancel_cheque(const std::string& series, double number, std::string* error)
     }
     if (side_factor(series) < 0) update_cheque_register(&log, c, true);
     if (!locked(*header, "The cheque", error)) return false;
-    log.put(*header, ::PDCHDR::Fld::PDCACISNO(), Value(padded("CANCL", 7)));
-    log.put(*header, ::PDCHDR::Fld::PDCCHQNO(), Value(""));
-    log.put(*header, ::PDCHDR::Fld::PDCCHQDT(), Value::empty_date());
+    log.put(*header, ::names::PDCHDR::Fld::PDCACISNO(), Value(padded("CANCL", 7)));
+    log.put(*header, ::names::PDCHDR::Fld::PDCCHQNO(), Value(""));
+    log.put(*header, ::names::PDCHDR::Fld::PDCCHQDT(), Value::empty_date());
     header->COMMITANDUNLOCK();
     if (!remove_lines(log, *lines, *links, *ledger, key, error)) return false;
     log.commit();
@@ -518,9 +524,9 @@ bool cancel_cheque(const std::string& series, double number, std::string* error)
 
 std::string ACCOUNTPNAME(const Value& code, Value* station) {
     accounts::bank::pdccheque_cpp::OpenTables open;
-    DBFSERVER* a = open.open(names::tables_accounts::cls::ACCOUNT(), ACCOUNT::Tag::AC_SR());
+    DBFSERVER* a = open.open(names::tables_accounts::cls::ACCOUNT(), names::ACCOUNT::Tag::AC_SR());
     if (!a) return std::string();
     a->seek(Value(rt::padr(rt::string_or_empty(code), 7)), false);
-    if (station) *station = a->get(ACCOUNT::Fld::ACSTATION());
-    return rt::string_or_empty(a->get(ACCOUNT::Fld::ACPNAME()));
+    if (station) *station = a->get(names::ACCOUNT::Fld::ACSTATION());
+    return rt::string_or_empty(a->get(names::ACCOUNT::Fld::ACPNAME()));
 }

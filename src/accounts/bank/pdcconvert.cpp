@@ -20,7 +20,6 @@
 #include "tables/accounts/chart.names.h"
 #include "tables/accounts/ledger.h"
 #include "tables/accounts/ledger.names.h"
-#include "tables/accounts/links.h"
 #include "tables/accounts/links.names.h"
 #include "tables/accounts/names.cls.h"
 #include "tables/accounts/posting.h"
@@ -50,11 +49,11 @@ std::string pc_amount12(double v) { return rt::alltrim(rt::str(Value(v), 12, 2))
 
 // The tables one conversion works on, opened once for a run.
 struct PcTables {
-    rt::Ref<DBFSERVER> headers = pc_open(::names::tables_accounts::cls::PDCHDR(), PDCHDR::Tag::PDC_NO());
-    rt::Ref<DBFSERVER> details = pc_open(::names::tables_accounts::cls::PDCDTL(), PDCDTL::Tag::PD2_NO());
-    rt::Ref<DBFSERVER> links = pc_open(::names::tables_accounts::cls::LINK(), LINK::Tag::LINK_SR());
-    rt::Ref<DBFSERVER> vouchers = pc_open(::names::tables_accounts::cls::VHEADER(), VHEADER::Tag::VH_SR());
-    rt::Ref<DBFSERVER> accounts = pc_open(names::tables_accounts::cls::ACCOUNT(), ACCOUNT::Tag::AC_SR());
+    rt::Ref<DBFSERVER> headers = pc_open(::names::tables_accounts::cls::PDCHDR(), names::PDCHDR::Tag::PDC_NO());
+    rt::Ref<DBFSERVER> details = pc_open(::names::tables_accounts::cls::PDCDTL(), names::PDCDTL::Tag::PD2_NO());
+    rt::Ref<DBFSERVER> links = pc_open(::names::tables_accounts::cls::LINK(), names::LINK::Tag::LINK_SR());
+    rt::Ref<DBFSERVER> vouchers = pc_open(::names::tables_accounts::cls::VHEADER(), names::VHEADER::Tag::VH_SR());
+    rt::Ref<DBFSERVER> accounts = pc_open(names::tables_accounts::cls::ACCOUNT(), names::ACCOUNT::Tag::AC_SR());
     bool ok() const { return pc_usable(headers) && pc_usable(details) && pc_usable(links) && pc_usable(vouchers); }
     // A table that cannot write what it still holds (a full disk) has said
     // so through the error handler; nothing leaves the destructor, which
@@ -71,29 +70,29 @@ struct PcTables {
 
 std::string pc_party_name(PcTables& t, const std::string& code) {
     if (!pc_usable(t.accounts) || !t.accounts->seek(Value(rt::padr(code, 7)), false)) return {};
-    return rt::alltrim(pc_txt(*t.accounts, ACCOUNT::Fld::ACNAME()));
+    return rt::alltrim(pc_txt(*t.accounts, names::ACCOUNT::Fld::ACNAME()));
 }
 
 // The voucher's narration: the cheque, its date and its bank.
 std::string pc_header_narration(DBFSERVER& h) {
-    const Value d = h.get(PDCHDR::Fld::PDCDATE());
-    return "Cheque No. " + rt::alltrim(pc_txt(h, PDCHDR::Fld::PDCCHQNO())) + " Dt." +
+    const Value d = h.get(names::PDCHDR::Fld::PDCDATE());
+    return "Cheque No. " + rt::alltrim(pc_txt(h, names::PDCHDR::Fld::PDCCHQNO())) + " Dt." +
            rt::dtoc(d.is_date() ? d.date_value() : 0, rt::settings().date_format) + " of " +
-           rt::alltrim(pc_txt(h, PDCHDR::Fld::PDCBANK()));
+           rt::alltrim(pc_txt(h, names::PDCHDR::Fld::PDCBANK()));
 }
 
 // The bank line's narration: the voucher's, with the bills the cheque pays.
 std::string pc_line_narration(PcTables& t, DBFSERVER& h, const std::string& pdc_series, long entry) {
     std::string tail;
-    if (pc_txt(h, PDCHDR::Fld::PDCTYPE()) == "B") {
+    if (pc_txt(h, names::PDCHDR::Fld::PDCTYPE()) == "B") {
         std::string bills;
         DBFSERVER& d = *t.details;
         for (d.seek(Value(accounts::pdc::cheque_key(pdc_series, entry)), true);
-             !d.eof() && static_cast<long>(pc_num(d, PDCDTL::Fld::PD2SEQNO())) == entry &&
-             rt::alltrim(pc_txt(d, PDCDTL::Fld::PD2SR())) == rt::alltrim(pdc_series);
+             !d.eof() && static_cast<long>(pc_num(d, names::PDCDTL::Fld::PD2SEQNO())) == entry &&
+             rt::alltrim(pc_txt(d, names::PDCDTL::Fld::PD2SR())) == rt::alltrim(pdc_series);
              core::next_row(d))
-            bills +=
-                pc_txt(d, PDCDTL::Fld::PD2BILLSR()) + "-" + tables::six_digits(d.get(PDCDTL::Fld::PD2BILLNO())) + ",";
+            bills += pc_txt(d, names::PDCDTL::Fld::PD2BILLSR()) + "-" +
+                     tables::six_digits(d.get(names::PDCDTL::Fld::PD2BILLNO())) + ",";
         if (!bills.empty()) bills.pop_back();
         tail = " bill nos. " + bills;
     } else {
@@ -107,7 +106,7 @@ void pc_write_header(PcTables& t, const std::string& series, const std::string& 
                      const std::string& reference, double amount, const std::string& narration) {
     auto* vh = dynamic_cast<VHEADER*>(t.vouchers.get());
     if (!vh) return;
-    vh->lib_setorder(VHEADER::Tag::VH_SR());
+    vh->lib_setorder(names::VHEADER::Tag::VH_SR());
     const bool found = vh->seek(Value(series + number), false);
     vh->UPDATERECORD({Value(!found), Value(series), Value(number), date, Value(reference), date,
                       Value(round2(std::fabs(amount))), Value(""), Value(narration)});
@@ -119,60 +118,61 @@ void pc_move_links(PcTables& t, GRLEDGER& gl, const std::string& pdc_series, lon
                    const std::string& number, const std::string& party_item) {
     DBFSERVER& d = *t.details;
     DBFSERVER& k = *t.links;
-    k.lib_setorder(LINK::Tag::LINK_SR());
+    k.lib_setorder(names::LINK::Tag::LINK_SR());
     for (d.seek(Value(accounts::pdc::cheque_key(pdc_series, entry)), true);
-         !d.eof() && static_cast<long>(pc_num(d, PDCDTL::Fld::PD2SEQNO())) == entry &&
-         pc_txt(d, PDCDTL::Fld::PD2SR()) == pdc_series;
+         !d.eof() && static_cast<long>(pc_num(d, names::PDCDTL::Fld::PD2SEQNO())) == entry &&
+         pc_txt(d, names::PDCDTL::Fld::PD2SR()) == pdc_series;
          core::next_row(d)) {
-        const std::string key =
-            pc_txt(d, PDCDTL::Fld::PD2SR()) + accounts::pdc::entry_text(entry) + pc_txt(d, PDCDTL::Fld::PD2ISNO());
+        const std::string key = pc_txt(d, names::PDCDTL::Fld::PD2SR()) + accounts::pdc::entry_text(entry) +
+                                pc_txt(d, names::PDCDTL::Fld::PD2ISNO());
         if (!k.seek(Value(key), false) || !k.RECLOCK(Value())) continue;
-        k.put(LINK::Fld::LINKGLSR(), Value(series));
-        k.put(LINK::Fld::LINKGLVN(), Value(number));
-        k.put(LINK::Fld::LINKGLIS(), Value(party_item));
+        k.put(names::LINK::Fld::LINKGLSR(), Value(series));
+        k.put(names::LINK::Fld::LINKGLVN(), Value(number));
+        k.put(names::LINK::Fld::LINKGLIS(), Value(party_item));
         k.COMMITANDUNLOCK();
         tables::accounts::step_done("pdc link");
     }
     double total = 0;
     const std::string line = series + number + party_item;
     for (k.seek(Value(line), false);
-         !k.eof() &&
-         pc_txt(k, LINK::Fld::LINKGLSR()) + pc_txt(k, LINK::Fld::LINKGLVN()) + pc_txt(k, LINK::Fld::LINKGLIS()) == line;
+         !k.eof() && pc_txt(k, names::LINK::Fld::LINKGLSR()) + pc_txt(k, names::LINK::Fld::LINKGLVN()) +
+                             pc_txt(k, names::LINK::Fld::LINKGLIS()) ==
+                         line;
          core::next_row(k))
-        total += pc_num(k, LINK::Fld::LINKAMOUNT());
-    gl.lib_setorder(GRLEDGER::Tag::GL_SR());
+        total += pc_num(k, names::LINK::Fld::LINKAMOUNT());
+    gl.lib_setorder(names::GRLEDGER::Tag::GL_SR());
     if (gl.seek(Value(line), false) && gl.RECLOCK(Value())) {
-        gl.put(GRLEDGER::Fld::GLLINK(), Value(round2(total)));
+        gl.put(names::GRLEDGER::Fld::GLLINK(), Value(round2(total)));
         gl.COMMITANDUNLOCK();
     }
 }
 
 void pc_mark_presented(DBFSERVER& h, bool clearing, double amount, const Value& date) {
-    h.put(PDCHDR::Fld::PDCPRESENT(), Value(true));
+    h.put(names::PDCHDR::Fld::PDCPRESENT(), Value(true));
     if (clearing) {
-        h.put(PDCHDR::Fld::PDCAMTRECD(), Value(round2(amount)));
-        h.put(PDCHDR::Fld::PDCCHQDT(), date);
+        h.put(names::PDCHDR::Fld::PDCAMTRECD(), Value(round2(amount)));
+        h.put(names::PDCHDR::Fld::PDCCHQDT(), date);
     }
     h.COMMITANDUNLOCK();
 }
 
 void pc_clear_voucher_name(DBFSERVER& h) {
-    h.put(PDCHDR::Fld::PDCGLVTSR(), Value(""));
-    h.put(PDCHDR::Fld::PDCGLVHNO(), Value(""));
-    h.put(PDCHDR::Fld::PDCGLISNO(), Value(""));
+    h.put(names::PDCHDR::Fld::PDCGLVTSR(), Value(""));
+    h.put(names::PDCHDR::Fld::PDCGLVHNO(), Value(""));
+    h.put(names::PDCHDR::Fld::PDCGLISNO(), Value(""));
 }
 
 void pc_name_voucher(DBFSERVER& h, const std::string& series, const std::string& number, const std::string& item) {
-    h.put(PDCHDR::Fld::PDCGLVTSR(), Value(series));
-    h.put(PDCHDR::Fld::PDCGLVHNO(), Value(number));
-    h.put(PDCHDR::Fld::PDCGLISNO(), Value(item));
+    h.put(names::PDCHDR::Fld::PDCGLVTSR(), Value(series));
+    h.put(names::PDCHDR::Fld::PDCGLVHNO(), Value(number));
+    h.put(names::PDCHDR::Fld::PDCGLISNO(), Value(item));
     h.commit();
 }
 
 bool pc_has_lines(GRLEDGER& gl, const std::string& series, const std::string& number) {
-    gl.lib_setorder(GRLEDGER::Tag::GL_SR());
-    return gl.seek(Value(series + number), true) && pc_txt(gl, GRLEDGER::Fld::GLVTSERIES()) == series &&
-           pc_txt(gl, GRLEDGER::Fld::GLVHNO()) == number;
+    gl.lib_setorder(names::GRLEDGER::Tag::GL_SR());
+    return gl.seek(Value(series + number), true) && pc_txt(gl, names::GRLEDGER::Fld::GLVTSERIES()) == series &&
+           pc_txt(gl, names::GRLEDGER::Fld::GLVHNO()) == number;
 }
 
 // The voucher number made this cheque's: under the lock of the whole
@@ -188,15 +188,15 @@ bool pc_claim(PcTables& t, GRLEDGER& gl, const std::string& series, const std::s
     for (int tries = 0; tries < 200 && !(locked = vh.flock()); ++tries) util::ui().sleep_ms(25);
     if (!locked) return false;
     vh.refresh();
-    vh.lib_setorder(VHEADER::Tag::VH_SR());
+    vh.lib_setorder(names::VHEADER::Tag::VH_SR());
     const bool taken = vh.seek(Value(series + number), false) || pc_has_lines(gl, series, number);
     if (!taken && vh.APPEND(Value())) {
         tables::accounts::step_done("pdc header added");
-        vh.put(VHEADER::Fld::VHVTSERIES(), Value(series));
-        vh.put(VHEADER::Fld::VHNO(), Value(number));
-        vh.put(VHEADER::Fld::VHDATE(), date);
-        vh.put(VHEADER::Fld::VHREFVNO(), Value(reference));
-        vh.put(VHEADER::Fld::VHREFDATE(), date);
+        vh.put(names::VHEADER::Fld::VHVTSERIES(), Value(series));
+        vh.put(names::VHEADER::Fld::VHNO(), Value(number));
+        vh.put(names::VHEADER::Fld::VHDATE(), date);
+        vh.put(names::VHEADER::Fld::VHREFVNO(), Value(reference));
+        vh.put(names::VHEADER::Fld::VHREFDATE(), date);
         vh.commit();
     }
     vh.unlock();
@@ -206,9 +206,9 @@ bool pc_claim(PcTables& t, GRLEDGER& gl, const std::string& series, const std::s
 // The header a claim wrote, when the voucher has no lines.
 void pc_unclaim(PcTables& t, const std::string& series, const std::string& number, const std::string& reference) {
     DBFSERVER& vh = *t.vouchers;
-    vh.lib_setorder(VHEADER::Tag::VH_SR());
+    vh.lib_setorder(names::VHEADER::Tag::VH_SR());
     if (vh.seek(Value(series + number), false) &&
-        rt::rtrim(pc_txt(vh, VHEADER::Fld::VHREFVNO())) == rt::rtrim(reference) && vh.RECLOCK(Value())) {
+        rt::rtrim(pc_txt(vh, names::VHEADER::Fld::VHREFVNO())) == rt::rtrim(reference) && vh.RECLOCK(Value())) {
         vh.delete_record();
         vh.COMMITANDUNLOCK();
     }
@@ -224,11 +224,11 @@ std::string pc_convert_one(PcTables& t, accounts::LedgerSession& session, const 
     const bool clearing = factor < 0;
     const std::string series = rt::padr(s.vt_series, 3).substr(0, 3);
     const std::string party_item = pc_two(128, 129);
-    const double A = clearing ? row.amount : pc_num(h, PDCHDR::Fld::PDCAMTRECD());
-    const double R = pc_num(h, PDCHDR::Fld::PDCREBATE()), I = pc_num(h, PDCHDR::Fld::PDCINTR());
-    const std::string party = pc_txt(h, PDCHDR::Fld::PDCACISNO());
-    const std::string cheque = pc_txt(h, PDCHDR::Fld::PDCCHQNO());
-    const long entry = static_cast<long>(pc_num(h, PDCHDR::Fld::PDCSEQNO()));
+    const double A = clearing ? row.amount : pc_num(h, names::PDCHDR::Fld::PDCAMTRECD());
+    const double R = pc_num(h, names::PDCHDR::Fld::PDCREBATE()), I = pc_num(h, names::PDCHDR::Fld::PDCINTR());
+    const std::string party = pc_txt(h, names::PDCHDR::Fld::PDCACISNO());
+    const std::string cheque = pc_txt(h, names::PDCHDR::Fld::PDCCHQNO());
+    const long entry = static_cast<long>(pc_num(h, names::PDCHDR::Fld::PDCSEQNO()));
 
     const std::string H = pc_header_narration(h);
     std::string L = pc_line_narration(t, h, s.pdc_series, entry);
@@ -268,15 +268,16 @@ std::string pc_convert_one(PcTables& t, accounts::LedgerSession& session, const 
     }
     std::string error;
     if (!session.post(v, &error)) {
-        pc_unclaim(t, series, number, pc_txt(h, PDCHDR::Fld::PDCSR()) + "-" + entry_text(entry));
+        pc_unclaim(t, series, number, pc_txt(h, names::PDCHDR::Fld::PDCSR()) + "-" + entry_text(entry));
         pc_clear_voucher_name(h);
         h.COMMITANDUNLOCK();
         return error.empty() ? "the voucher was refused" : error;
     }
     tables::accounts::step_done("pdc posted");
-    pc_write_header(t, series, number, s.date, pc_txt(h, PDCHDR::Fld::PDCSR()) + "-" + entry_text(entry), A + R - I, H);
+    pc_write_header(t, series, number, s.date, pc_txt(h, names::PDCHDR::Fld::PDCSR()) + "-" + entry_text(entry),
+                    A + R - I, H);
     tables::accounts::step_done("pdc header");
-    pc_move_links(t, session.ledger(), pc_txt(h, PDCHDR::Fld::PDCSR()), entry, series, number, party_item);
+    pc_move_links(t, session.ledger(), pc_txt(h, names::PDCHDR::Fld::PDCSR()), entry, series, number, party_item);
     pc_mark_presented(h, clearing, A, s.date);
     tables::accounts::step_done("pdc presented");
     return {};
@@ -343,7 +344,7 @@ Outcome convert(const Settings& s, const std::vector<Selection>& rows, const Res
                 out.problems.push_back(which + ": the amount is not above 0");
                 continue;
             }
-            h.lib_setorder(PDCHDR::Tag::PDC_NO());
+            h.lib_setorder(names::PDCHDR::Tag::PDC_NO());
             if (!h.seek(Value(cheque_key(pdc_series, row.entry)), false)) {
                 out.problems.push_back(which + ": the cheque is not found");
                 continue;
@@ -353,8 +354,8 @@ Outcome convert(const Settings& s, const std::vector<Selection>& rows, const Res
                 continue;
             }
             h.refresh();
-            if (rt::is_true(h.get(PDCHDR::Fld::PDCPRESENT())) ||
-                !rt::alltrim(pc_txt(h, PDCHDR::Fld::PDCGLVHNO())).empty()) {
+            if (rt::is_true(h.get(names::PDCHDR::Fld::PDCPRESENT())) ||
+                !rt::alltrim(pc_txt(h, names::PDCHDR::Fld::PDCGLVHNO())).empty()) {
                 h.unlock();
                 out.problems.push_back(which + ": the cheque was converted already");
                 continue;
@@ -362,7 +363,7 @@ Outcome convert(const Settings& s, const std::vector<Selection>& rows, const Res
             // The row names its voucher before anything of the voucher is
             // written, then the number is claimed by the voucher's header.
             const std::string series = rt::padr(s.vt_series, 3).substr(0, 3);
-            const std::string reference = pc_txt(h, PDCHDR::Fld::PDCSR()) + "-" + entry_text(row.entry);
+            const std::string reference = pc_txt(h, names::PDCHDR::Fld::PDCSR()) + "-" + entry_text(row.entry);
             long n = 0;
             for (int tries = 0; tries < 100 && reserve; ++tries) {
                 n = reserve();
@@ -400,13 +401,13 @@ Outcome convert(const Settings& s, const std::vector<Selection>& rows, const Res
 }
 
 static int finish_cut_short_walked() {
-    auto headers = pc_open(::names::tables_accounts::cls::PDCHDR(), PDCHDR::Tag::PDC_NO());
+    auto headers = pc_open(::names::tables_accounts::cls::PDCHDR(), names::PDCHDR::Tag::PDC_NO());
     if (!pc_usable(headers)) return 0;
     std::vector<long> cut;
     headers->lib_setorder(Value(0));
     for (core::first_row(*headers); !headers->eof(); core::next_row(*headers))
-        if (!rt::is_true(headers->get(PDCHDR::Fld::PDCPRESENT())) &&
-            !rt::alltrim(pc_txt(*headers, PDCHDR::Fld::PDCGLVHNO())).empty())
+        if (!rt::is_true(headers->get(names::PDCHDR::Fld::PDCPRESENT())) &&
+            !rt::alltrim(pc_txt(*headers, names::PDCHDR::Fld::PDCGLVHNO())).empty())
             cut.push_back(headers->recno());
     headers->CLOSE();
     if (cut.empty()) return 0;
@@ -418,39 +419,42 @@ static int finish_cut_short_walked() {
     GRLEDGER& gl = run.session().ledger();
     DBFSERVER& h = *t.headers;
     // A header its claim added but never keyed.
-    accounts::drop_unkeyed_rows(*t.vouchers, VHEADER::Tag::VH_SR(), std::string(9, ' '),
-                                {VHEADER::Fld::VHVTSERIES(), VHEADER::Fld::VHNO()});
+    accounts::drop_unkeyed_rows(*t.vouchers, names::VHEADER::Tag::VH_SR(), std::string(9, ' '),
+                                {names::VHEADER::Fld::VHVTSERIES(), names::VHEADER::Fld::VHNO()});
     for (long rec : cut) {
         h.go_to(rec);
         // A row its converter still holds is being converted now.
         if (!h.rlock_current()) continue;
         h.refresh();
-        const std::string series = pc_txt(h, PDCHDR::Fld::PDCGLVTSR()), number = pc_txt(h, PDCHDR::Fld::PDCGLVHNO()),
-                          party_item = pc_txt(h, PDCHDR::Fld::PDCGLISNO());
-        if (rt::is_true(h.get(PDCHDR::Fld::PDCPRESENT())) || rt::alltrim(number).empty()) {
+        const std::string series = pc_txt(h, names::PDCHDR::Fld::PDCGLVTSR()),
+                          number = pc_txt(h, names::PDCHDR::Fld::PDCGLVHNO()),
+                          party_item = pc_txt(h, names::PDCHDR::Fld::PDCGLISNO());
+        if (rt::is_true(h.get(names::PDCHDR::Fld::PDCPRESENT())) || rt::alltrim(number).empty()) {
             h.unlock();
             continue;
         }
         const bool written = pc_has_lines(gl, series, number);
         if (!written) {
             pc_unclaim(t, series, number,
-                       pc_txt(h, PDCHDR::Fld::PDCSR()) + "-" +
-                           entry_text(static_cast<long>(pc_num(h, PDCHDR::Fld::PDCSEQNO()))));
+                       pc_txt(h, names::PDCHDR::Fld::PDCSR()) + "-" +
+                           entry_text(static_cast<long>(pc_num(h, names::PDCHDR::Fld::PDCSEQNO()))));
             pc_clear_voucher_name(h);
             h.COMMITANDUNLOCK();
             ++done;
             continue;
         }
         double bank = 0, party = 0;
-        Value date = gl.get(GRLEDGER::Fld::GLDATE());
-        for (; !gl.eof() && pc_txt(gl, GRLEDGER::Fld::GLVTSERIES()) == series &&
-               pc_txt(gl, GRLEDGER::Fld::GLVHNO()) == number;
+        Value date = gl.get(names::GRLEDGER::Fld::GLDATE());
+        for (; !gl.eof() && pc_txt(gl, names::GRLEDGER::Fld::GLVTSERIES()) == series &&
+               pc_txt(gl, names::GRLEDGER::Fld::GLVHNO()) == number;
              core::next_row(gl)) {
-            if (pc_txt(gl, GRLEDGER::Fld::GLISNO()) == pc_two(128, 128)) bank = pc_num(gl, GRLEDGER::Fld::GLAMOUNT());
-            if (pc_txt(gl, GRLEDGER::Fld::GLISNO()) == party_item) party = pc_num(gl, GRLEDGER::Fld::GLAMOUNT());
+            if (pc_txt(gl, names::GRLEDGER::Fld::GLISNO()) == pc_two(128, 128))
+                bank = pc_num(gl, names::GRLEDGER::Fld::GLAMOUNT());
+            if (pc_txt(gl, names::GRLEDGER::Fld::GLISNO()) == party_item)
+                party = pc_num(gl, names::GRLEDGER::Fld::GLAMOUNT());
         }
-        const std::string pdc_series = pc_txt(h, PDCHDR::Fld::PDCSR());
-        const long entry = static_cast<long>(pc_num(h, PDCHDR::Fld::PDCSEQNO()));
+        const std::string pdc_series = pc_txt(h, names::PDCHDR::Fld::PDCSR());
+        const long entry = static_cast<long>(pc_num(h, names::PDCHDR::Fld::PDCSEQNO()));
         pc_write_header(t, series, number, date, pdc_series + "-" + entry_text(entry), party, pc_header_narration(h));
         pc_move_links(t, gl, pdc_series, entry, series, number, party_item);
         pc_mark_presented(h, side_factor(pdc_series) < 0, std::fabs(bank), date);

@@ -34,15 +34,18 @@ using reports::ColumnDecl;
 // of more than one day and the account name only in the plain list.
 std::vector<ColumnDecl> columns(bool dates, bool names) {
     return {
-        {.name = &PDCLREPORT::Msg::ENTRYCOL, .caption = "Ent.No.", .spec = {&fsc::NUMERICFS, "6,0"}, .alignment = 2},
-        {.name = &PDCLREPORT::Msg::CHQNOCOL, .caption = "Cheque No.", .spec = &fsc::CHARACTER10},
-        {.name = &PDCLREPORT::Msg::CHQDTCOL, .caption = "Date", .spec = &fsc::DATEFSYY, .printable = dates},
-        {.name = &PDCLREPORT::Msg::BANKCOL, .caption = "Bank Name & Branch", .spec = {&fsc::CHARACTERFS, "22"}},
-        {.name = &PDCLREPORT::Msg::ACNAMECOL,
+        {.name = &names::PDCLREPORT::Msg::ENTRYCOL,
+         .caption = "Ent.No.",
+         .spec = {&fsc::NUMERICFS, "6,0"},
+         .alignment = 2},
+        {.name = &names::PDCLREPORT::Msg::CHQNOCOL, .caption = "Cheque No.", .spec = &fsc::CHARACTER10},
+        {.name = &names::PDCLREPORT::Msg::CHQDTCOL, .caption = "Date", .spec = &fsc::DATEFSYY, .printable = dates},
+        {.name = &names::PDCLREPORT::Msg::BANKCOL, .caption = "Bank Name & Branch", .spec = {&fsc::CHARACTERFS, "22"}},
+        {.name = &names::PDCLREPORT::Msg::ACNAMECOL,
          .caption = "Account Name",
          .spec = {&fsc::CHARACTERFS, "30"},
          .printable = names},
-        {.name = &PDCLREPORT::Msg::CHQAMTCOL,
+        {.name = &names::PDCLREPORT::Msg::CHQAMTCOL,
          .caption = "Amount",
          .spec = {&fsc::NUMERICFS, "13,2"},
          .total = true,
@@ -68,7 +71,7 @@ rt::Ref<DBFSERVER> open_list_table(const rt::Symbol& cls, const core::Order& ord
 }
 
 // The bank column (the fourth after the engine's own first).
-Value bank_column(TBWINREPORT& r) { return rt::send(r.COLUMNLIST, TBARRAY::Msg::GET(), {Value(5)}); }
+Value bank_column(TBWINREPORT& r) { return rt::send(r.COLUMNLIST, names::TBARRAY::Msg::GET(), {Value(5)}); }
 
 }  // namespace pdclprint_cpp
 
@@ -98,9 +101,9 @@ Value PDCLREPORT::START_(rt::Args a) {
 }
 
 bool PDCLREPORT::qualifies(DBFSERVER& cheques) const {
-    if (rt::is_true(cheques.get(PDCHDR::Fld::PDCPRESENT()))) return false;
+    if (rt::is_true(cheques.get(names::PDCHDR::Fld::PDCPRESENT()))) return false;
     if (day_of(DATEUPTO) == 0) return true;
-    const int32_t d = day_of(cheques.get(CONSENTDT ? PDCHDR::Fld::PDCDATE() : PDCHDR::Fld::PDCCHQDT()));
+    const int32_t d = day_of(cheques.get(CONSENTDT ? names::PDCHDR::Fld::PDCDATE() : names::PDCHDR::Fld::PDCCHQDT()));
     return day_of(DATEFROM) <= d && d <= day_of(DATEUPTO);
 }
 
@@ -108,26 +111,26 @@ void PDCLREPORT::produce(reports::Rows& rows) {
     // A walk that meets a move it cannot make (a table cut short) ends the
     // run without delivery: no list read in part is shown.
     try {
-        auto cheques = open_list_table(::names::tables_accounts::cls::PDCHDR(), PDCHDR::Tag::PDC_CHDT());
-        auto accounts = open_list_table(names::tables_accounts::cls::ACCOUNT(), ACCOUNT::Tag::AC_SR());
+        auto cheques = open_list_table(::names::tables_accounts::cls::PDCHDR(), names::PDCHDR::Tag::PDC_CHDT());
+        auto accounts = open_list_table(names::tables_accounts::cls::ACCOUNT(), names::ACCOUNT::Tag::AC_SR());
         if (!cheques || !cheques->used() || !accounts || !accounts->used()) return;
         tables::accounts::Quiet quiet_cheques(*cheques), quiet_accounts(*accounts);
         LPRINTLINE = false;
         auto row = [&](const std::string& name) {
-            rows.add({cheques->get(PDCHDR::Fld::PDCSEQNO()), cheques->get(PDCHDR::Fld::PDCCHQNO()),
-                      cheques->get(PDCHDR::Fld::PDCCHQDT()), cheques->get(PDCHDR::Fld::PDCBANK()), Value(name),
-                      cheques->get(PDCHDR::Fld::PDCAMTRECD())});
+            rows.add({cheques->get(names::PDCHDR::Fld::PDCSEQNO()), cheques->get(names::PDCHDR::Fld::PDCCHQNO()),
+                      cheques->get(names::PDCHDR::Fld::PDCCHQDT()), cheques->get(names::PDCHDR::Fld::PDCBANK()),
+                      Value(name), cheques->get(names::PDCHDR::Fld::PDCAMTRECD())});
         };
         auto name_of = [&](const Value& code) {
-            return accounts->seek(code, false) ? rt::rtrim(tables::field_text(*accounts, ACCOUNT::Fld::ACNAME()))
+            return accounts->seek(code, false) ? rt::rtrim(tables::field_text(*accounts, names::ACCOUNT::Fld::ACNAME()))
                                                : std::string();
         };
         if (!ACCWISE) {
             for (core::first_row(*cheques); !cheques->eof() && rows.going(); core::next_row(*cheques))
-                if (qualifies(*cheques)) row(name_of(cheques->get(PDCHDR::Fld::PDCACISNO())));
+                if (qualifies(*cheques)) row(name_of(cheques->get(names::PDCHDR::Fld::PDCACISNO())));
             if (!rt::is_true(COLTOTALAREZERO(Value(1)))) rows.totals(1);
         } else {
-            cheques->lib_setorder(PDCHDR::Tag::PDC_AC());
+            cheques->lib_setorder(names::PDCHDR::Tag::PDC_AC());
             for (size_t i = 1; i <= ACFLGARRAY.size() && rows.going(); ++i) {
                 const Value& flag = ACFLGARRAY.at(i);
                 if (!flag.is_array() || !rt::is_true(flag.array_value().get(2))) continue;
@@ -135,7 +138,8 @@ void PDCLREPORT::produce(reports::Rows& rows) {
                 const std::string name = name_of(code);
                 bool first = true;
                 for (cheques->seek(code, false);
-                     !cheques->eof() && tables::field_text(*cheques, PDCHDR::Fld::PDCACISNO()) == code.string_value();
+                     !cheques->eof() &&
+                     tables::field_text(*cheques, names::PDCHDR::Fld::PDCACISNO()) == code.string_value();
                      core::next_row(*cheques)) {
                     if (!qualifies(*cheques)) continue;
                     if (first) rows.heading("Account Name : " + name);
@@ -143,11 +147,11 @@ void PDCLREPORT::produce(reports::Rows& rows) {
                     row(name);
                 }
                 if (const Value bank = bank_column(*this); bank.is_object())
-                    rt::assign(bank, TBREPORTCOL::Msg::FOOTER(), Value("TOTAL"));
+                    rt::assign(bank, names::TBREPORTCOL::Msg::FOOTER(), Value("TOTAL"));
                 if (!rt::is_true(COLTOTALAREZERO(Value(1)))) rows.totals(1);
             }
             if (const Value bank = bank_column(*this); bank.is_object())
-                rt::assign(bank, TBREPORTCOL::Msg::FOOTER(), Value("GRAND TOTAL"));
+                rt::assign(bank, names::TBREPORTCOL::Msg::FOOTER(), Value("GRAND TOTAL"));
             if (!rt::is_true(COLTOTALAREZERO(Value(2)))) rows.totals(2);
         }
         cheques->CLOSE();

@@ -8,6 +8,7 @@
 // pendingprint.h), which fills the request from the window's rows.
 #pragma once
 
+#include "accounts/bank/pdclprint.names.h"
 #include "reports/kit.h"
 #include "reports/tbwinreport.h"
 

@@ -19,6 +19,7 @@
 #include "reports/reportcol.names.h"
 #include "reports/tbwinreport.names.h"
 #include "tables/accounts/books.names.h"
+#include "tables/accounts/chart.h"
 #include "tables/accounts/chart.names.h"
 #include "tables/accounts/names.cls.h"
 #include "tables/accounts/walks.h"
@@ -57,7 +58,7 @@ const reports::ReportDecl* PDCREPORT::declared_report() const {
     using reports::ColumnKind;
     decl_ = reports::ReportDecl{
         "List of Post Dated Cheques",
-        {ColumnDecl{&PDCREPORT::Msg::SRNOCOL,
+        {ColumnDecl{&names::PDCREPORT::Msg::SRNOCOL,
                     "SrNo",
                     {&fsc::NUMERICFS, "6"},
                     0,
@@ -66,10 +67,11 @@ const reports::ReportDecl* PDCREPORT::declared_report() const {
                     ColumnKind::Plain,
                     2,
                     LSHOWPARAM},
-         ColumnDecl{&PDCREPORT::Msg::SNOCOL, "EntNo.", {&fsc::NUMERICFS, "6"}, 0, nullptr, false, ColumnKind::Plain, 2},
-         ColumnDecl{&PDCREPORT::Msg::ENTDTCOL, "Ent.Date", &fsc::DATEFSYY, 0, nullptr, false, ColumnKind::Plain, 1,
-                    LSHOWPARAM},
-         ColumnDecl{&PDCREPORT::Msg::CHQNOCOL,
+         ColumnDecl{
+             &names::PDCREPORT::Msg::SNOCOL, "EntNo.", {&fsc::NUMERICFS, "6"}, 0, nullptr, false, ColumnKind::Plain, 2},
+         ColumnDecl{&names::PDCREPORT::Msg::ENTDTCOL, "Ent.Date", &fsc::DATEFSYY, 0, nullptr, false, ColumnKind::Plain,
+                    1, LSHOWPARAM},
+         ColumnDecl{&names::PDCREPORT::Msg::CHQNOCOL,
                     "Cheque No.",
                     {&fsc::CHARACTERFS, "10"},
                     0,
@@ -77,9 +79,9 @@ const reports::ReportDecl* PDCREPORT::declared_report() const {
                     false,
                     ColumnKind::Plain,
                     1},
-         ColumnDecl{&PDCREPORT::Msg::CHQDTCOL, "Date", &fsc::DATEFSYY, 0, nullptr, false, ColumnKind::Plain, 1,
+         ColumnDecl{&names::PDCREPORT::Msg::CHQDTCOL, "Date", &fsc::DATEFSYY, 0, nullptr, false, ColumnKind::Plain, 1,
                     PRINTDT},
-         ColumnDecl{&PDCREPORT::Msg::BANKCOL,
+         ColumnDecl{&names::PDCREPORT::Msg::BANKCOL,
                     "Bank Name & Branch",
                     {&fsc::CHARACTERFS, "22"},
                     0,
@@ -89,7 +91,7 @@ const reports::ReportDecl* PDCREPORT::declared_report() const {
                     1,
                     true,
                     ACCWISE ? "TOTAL" : nullptr},
-         ColumnDecl{&PDCREPORT::Msg::ACNAMECOL,
+         ColumnDecl{&names::PDCREPORT::Msg::ACNAMECOL,
                     "Account Name",
                     {&fsc::CHARACTERFS, "30"},
                     0,
@@ -98,9 +100,15 @@ const reports::ReportDecl* PDCREPORT::declared_report() const {
                     ColumnKind::Plain,
                     1,
                     !ACCWISE},
-         ColumnDecl{
-             &PDCREPORT::Msg::CHQAMTCOL, "Amount", {&fsc::NUMERICFS, "13,2"}, 0, nullptr, true, ColumnKind::Plain, 2},
-         ColumnDecl{&PDCREPORT::Msg::VHNOCOL,
+         ColumnDecl{&names::PDCREPORT::Msg::CHQAMTCOL,
+                    "Amount",
+                    {&fsc::NUMERICFS, "13,2"},
+                    0,
+                    nullptr,
+                    true,
+                    ColumnKind::Plain,
+                    2},
+         ColumnDecl{&names::PDCREPORT::Msg::VHNOCOL,
                     "Voucher No.",
                     {&fsc::CHARACTERFS, "12"},
                     0,
@@ -131,7 +139,7 @@ void PDCREPORT::take(const accounts::bank::ChequeListRequest& q) {
 Value PDCREPORT::DEFINECOLUMNS(rt::Args a) {
     PRINTDT = pp_day(DATEFROM) != pp_day(DATEUPTO);
     const Value r = TBWINREPORT::DEFINECOLUMNS(a);
-    using Msg = PDCREPORT::Msg;
+    using Msg = names::PDCREPORT::Msg;
     for (auto [field, name] : std::initializer_list<std::pair<Value*, rt::NameConstant>>{{&SRNOCOL, &Msg::SRNOCOL},
                                                                                          {&SNOCOL, &Msg::SNOCOL},
                                                                                          {&ENTDTCOL, &Msg::ENTDTCOL},
@@ -146,12 +154,12 @@ Value PDCREPORT::DEFINECOLUMNS(rt::Args a) {
 }
 
 bool PDCREPORT::belongs(core::TableOf<PDCHDR>& h) const {
-    return rt::alltrim(pp_txt(h, PDCHDR::Fld::PDCSR())) == rt::alltrim(MPDCSR);
+    return rt::alltrim(pp_txt(h, names::PDCHDR::Fld::PDCSR())) == rt::alltrim(MPDCSR);
 }
 
 bool PDCREPORT::in_period(core::TableOf<PDCHDR>& h) const {
     if (pp_day(DATEUPTO) == 0) return true;
-    const int32_t d = pp_day(h.get(CONSENTDT ? PDCHDR::Fld::PDCDATE() : PDCHDR::Fld::PDCCHQDT()));
+    const int32_t d = pp_day(h.get(CONSENTDT ? names::PDCHDR::Fld::PDCDATE() : names::PDCHDR::Fld::PDCCHQDT()));
     return d >= pp_day(DATEFROM) && d <= pp_day(DATEUPTO);
 }
 
@@ -164,37 +172,39 @@ void PDCREPORT::first_heading() {
 void PDCREPORT::print_cheque(reports::Rows& rows, core::TableOf<PDCHDR>& h, bool seek_party) {
     std::string name;
     if (core::TableOf<pdcprint_cpp::ACCOUNT>* a = pp_table(ACCOUNT)) {
-        if (seek_party) a->seek(h.get(PDCHDR::Fld::PDCACISNO()), false);
-        if (!a->eof()) name = pp_txt(*a, ACCOUNT::Fld::ACNAME());
+        if (seek_party) a->seek(h.get(names::PDCHDR::Fld::PDCACISNO()), false);
+        if (!a->eof()) name = pp_txt(*a, names::ACCOUNT::Fld::ACNAME());
     }
     const Value n(static_cast<double>(serial_));
-    rows.add(
-        {n, LSHOWPARAM ? h.get(PDCHDR::Fld::PDCSEQNO()) : n, h.get(PDCHDR::Fld::PDCDATE()),
-         h.get(PDCHDR::Fld::PDCCHQNO()), h.get(PDCHDR::Fld::PDCCHQDT()), h.get(PDCHDR::Fld::PDCBANK()), Value(name),
-         h.get(PDCHDR::Fld::PDCAMTRECD()),
-         Value(pp_txt(h, PDCHDR::Fld::PDCGLVTSR()) + "-" + rt::padl(pp_txt(h, PDCHDR::Fld::PDCGLVHNO()), 6, '0'))});
+    rows.add({n, LSHOWPARAM ? h.get(names::PDCHDR::Fld::PDCSEQNO()) : n, h.get(names::PDCHDR::Fld::PDCDATE()),
+              h.get(names::PDCHDR::Fld::PDCCHQNO()), h.get(names::PDCHDR::Fld::PDCCHQDT()),
+              h.get(names::PDCHDR::Fld::PDCBANK()), Value(name), h.get(names::PDCHDR::Fld::PDCAMTRECD()),
+              Value(pp_txt(h, names::PDCHDR::Fld::PDCGLVTSR()) + "-" +
+                    rt::padl(pp_txt(h, names::PDCHDR::Fld::PDCGLVHNO()), 6, '0'))});
     ++serial_;
     if (LSHOWPARAM) print_bills(rows, h);
 }
 
 void PDCREPORT::print_bills(reports::Rows& rows, DBFSERVER& h) {
     if (!bills_ || !bills_->used()) return;
-    const long entry = static_cast<long>(pp_num(h, PDCHDR::Fld::PDCSEQNO()));
-    const std::string sr = pp_txt(h, PDCHDR::Fld::PDCSR());
+    const long entry = static_cast<long>(pp_num(h, names::PDCHDR::Fld::PDCSEQNO()));
+    const std::string sr = pp_txt(h, names::PDCHDR::Fld::PDCSR());
     if (!bills_->seek(Value(sr + rt::padl(std::to_string(entry), 6, '0')), true) || !LPRINTDTL) return;
     rows.text(rt::padr("Bill No.", 9) + rt::padr("Bill Dt.", 10) + rt::padl("Amount", 10) + rt::padl("Due Amt.", 10) +
               rt::padl("Amt.Rcd", 10) + rt::padl("Rebate", 7) + rt::padl("Interest", 8));
     double sums[5] = {0, 0, 0, 0, 0};
-    const rt::Symbol fields[5] = {PDCDTL::Fld::PD2BILLAMT(), PDCDTL::Fld::PD2DUEAMT(), PDCDTL::Fld::PD2AMTRECD(),
-                                  PDCDTL::Fld::PD2REBATE(), PDCDTL::Fld::PD2INTR()};
+    const rt::Symbol fields[5] = {names::PDCDTL::Fld::PD2BILLAMT(), names::PDCDTL::Fld::PD2DUEAMT(),
+                                  names::PDCDTL::Fld::PD2AMTRECD(), names::PDCDTL::Fld::PD2REBATE(),
+                                  names::PDCDTL::Fld::PD2INTR()};
     const int widths[5] = {10, 10, 10, 7, 8};
-    for (; !bills_->eof() && rt::alltrim(pp_txt(*bills_, PDCDTL::Fld::PD2SR())) == rt::alltrim(sr) &&
-           static_cast<long>(pp_num(*bills_, PDCDTL::Fld::PD2SEQNO())) == entry;
+    for (; !bills_->eof() && rt::alltrim(pp_txt(*bills_, names::PDCDTL::Fld::PD2SR())) == rt::alltrim(sr) &&
+           static_cast<long>(pp_num(*bills_, names::PDCDTL::Fld::PD2SEQNO())) == entry;
          core::next_row(*bills_)) {
-        std::string line = rt::padr(pp_txt(*bills_, PDCDTL::Fld::PD2BILLSR()) +
-                                        rt::padl(tables::number_text(bills_->get(PDCDTL::Fld::PD2BILLNO())), 6, '0'),
-                                    9) +
-                           rt::padr(pp_date(bills_->get(PDCDTL::Fld::PD2BILLDT())), 10);
+        std::string line =
+            rt::padr(pp_txt(*bills_, names::PDCDTL::Fld::PD2BILLSR()) +
+                         rt::padl(tables::number_text(bills_->get(names::PDCDTL::Fld::PD2BILLNO())), 6, '0'),
+                     9) +
+            rt::padr(pp_date(bills_->get(names::PDCDTL::Fld::PD2BILLDT())), 10);
         for (int i = 0; i < 5; ++i) {
             const double v = pp_num(*bills_, fields[i]);
             sums[i] += v;
@@ -218,8 +228,8 @@ void PDCREPORT::close_level(reports::Rows& rows, int level) {
 
 Value PDCREPORT::START(rt::Args) {
     serial_ = 1;
-    OPDCHDR = Value(pp_open(names::tables_accounts::cls::PDCHDR(), PDCHDR::Tag::PDC_CHDT()));
-    ACCOUNT = Value(pp_open(names::tables_accounts::cls::ACCOUNT(), ACCOUNT::Tag::AC_SR()));
+    OPDCHDR = Value(pp_open(names::tables_accounts::cls::PDCHDR(), names::PDCHDR::Tag::PDC_CHDT()));
+    ACCOUNT = Value(pp_open(names::tables_accounts::cls::ACCOUNT(), names::ACCOUNT::Tag::AC_SR()));
     LPRINTLINE = false;
     DBFSERVER* h = pp_table(OPDCHDR);
     if (h && h->used()) {
@@ -251,14 +261,14 @@ void PDCREPORT::produce(reports::Rows& rows) {
     // run without delivery: no list read in part is shown.
     try {
         core::TableOf<PDCHDR>& h = *pp_table(OPDCHDR);
-        auto bills = pp_open(names::tables_accounts::cls::PDCDTL(), PDCDTL::Tag::PD2_NO());
+        auto bills = pp_open(names::tables_accounts::cls::PDCDTL(), names::PDCDTL::Tag::PD2_NO());
         bills_ = bills.get();
         if (!LSHOWPARAM) {
             const int32_t upto = pp_day(DATEUPTO);
-            for (; !h.eof() && (upto == 0 || pp_day(h.get(PDCHDR::Fld::PDCCHQDT())) <= upto) && rows.going();
+            for (; !h.eof() && (upto == 0 || pp_day(h.get(names::PDCHDR::Fld::PDCCHQDT())) <= upto) && rows.going();
                  core::next_row(h)) {
                 if (!belongs(h)) continue;
-                const long entry = static_cast<long>(pp_num(h, PDCHDR::Fld::PDCSEQNO()));
+                const long entry = static_cast<long>(pp_num(h, names::PDCHDR::Fld::PDCSEQNO()));
                 bool marked = false;
                 for (const Value& r : PDCARRAY)
                     marked =
@@ -272,25 +282,25 @@ void PDCREPORT::produce(reports::Rows& rows) {
         } else if (ACCWISE) {
             PRINTHEADING({});
             FIRSTTIME = false;
-            h.lib_setorder(PDCHDR::Tag::PDC_AC());
+            h.lib_setorder(names::PDCHDR::Tag::PDC_AC());
             core::TableOf<pdcprint_cpp::ACCOUNT>* a = pp_table(ACCOUNT);
             for (const Value& r : ACFLGARRAY) {
                 if (!r.is_array() || !rt::is_true(r.array_value().get(2)) || !rows.going()) continue;
                 const Value code = r.array_value().get(1);
                 if (!a || !a->seek(Value(rt::padr(rt::string_or_empty(code), 7)), false)) continue;
-                const std::string acisno = pp_txt(*a, ACCOUNT::Fld::ACISNO());
+                const std::string acisno = pp_txt(*a, names::ACCOUNT::Fld::ACISNO());
                 bool first = true;
-                for (h.seek(Value(acisno), false); !h.eof() && pp_txt(h, PDCHDR::Fld::PDCACISNO()) == acisno;
+                for (h.seek(Value(acisno), false); !h.eof() && pp_txt(h, names::PDCHDR::Fld::PDCACISNO()) == acisno;
                      core::next_row(h)) {
                     if (!in_period(h) || !belongs(h)) continue;
-                    if (first) rows.heading("Account Name : " + rt::rtrim(pp_txt(*a, ACCOUNT::Fld::ACNAME())));
+                    if (first) rows.heading("Account Name : " + rt::rtrim(pp_txt(*a, names::ACCOUNT::Fld::ACNAME())));
                     first = false;
                     print_cheque(rows, h, false);
                 }
-                if (BANKCOL.is_object()) rt::assign(BANKCOL, TBREPORTCOL::Msg::FOOTER(), Value("TOTAL"));
+                if (BANKCOL.is_object()) rt::assign(BANKCOL, names::TBREPORTCOL::Msg::FOOTER(), Value("TOTAL"));
                 close_level(rows, 1);
             }
-            if (BANKCOL.is_object()) rt::assign(BANKCOL, TBREPORTCOL::Msg::FOOTER(), Value("GRAND TOTAL"));
+            if (BANKCOL.is_object()) rt::assign(BANKCOL, names::TBREPORTCOL::Msg::FOOTER(), Value("GRAND TOTAL"));
             close_level(rows, 2);
         } else {
             for (core::first_row(h); !h.eof() && rows.going(); core::next_row(h)) {

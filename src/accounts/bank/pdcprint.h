@@ -9,6 +9,7 @@
 
 #include <string>
 
+#include "accounts/bank/pdcprint.names.h"
 #include "reports/kit.h"
 #include "reports/tbwinreport.h"
 

@@ -80,11 +80,11 @@ bool accounts::bank::repost_cheques(const ChequeReposting& req) {
     if (!maintenance.ready("Repost PDC")) return false;
     say("Please Wait ...");
     RepostTables open;
-    DBFSERVER* headers = open.open(names::tables_accounts::cls::PDCHDR(), PDCHDR::Tag::PDC_DT());
-    DBFSERVER* lines = open.open(names::tables_accounts::cls::PDCDTL(), PDCDTL::Tag::PD2_NO());
-    DBFSERVER* links = open.open(names::tables_accounts::cls::LINK(), LINK::Tag::LINK_SR());
-    DBFSERVER* ledger = open.open(names::tables_accounts::cls::GRLEDGER(), GRLEDGER::Tag::GL_SR());
-    DBFSERVER* vouchers = open.open(names::tables_accounts::cls::VHEADER(), VHEADER::Tag::VH_SR());
+    DBFSERVER* headers = open.open(names::tables_accounts::cls::PDCHDR(), names::PDCHDR::Tag::PDC_DT());
+    DBFSERVER* lines = open.open(names::tables_accounts::cls::PDCDTL(), names::PDCDTL::Tag::PD2_NO());
+    DBFSERVER* links = open.open(names::tables_accounts::cls::LINK(), names::LINK::Tag::LINK_SR());
+    DBFSERVER* ledger = open.open(names::tables_accounts::cls::GRLEDGER(), names::GRLEDGER::Tag::GL_SR());
+    DBFSERVER* vouchers = open.open(names::tables_accounts::cls::VHEADER(), names::VHEADER::Tag::VH_SR());
     std::string refused;
     if (!headers || !lines || !links || !ledger || !vouchers) refused = "The cheque tables could not be opened.";
     accounts::bank::UndoLog& log = maintenance.log();
@@ -93,53 +93,55 @@ bool accounts::bank::repost_cheques(const ChequeReposting& req) {
             const int32_t from = rp_day(IDATE), to = rp_day(LDATE);
             // First pass: the cheques of the range by date.
             for (headers->seek(Value(rt::dtos(from)), true);
-                 !headers->eof() && rp_day(headers->get(PDCHDR::Fld::PDCDATE())) <= to; core::next_row(*headers)) {
-                if (!vouchers->seek(
-                        Value(rp_txt(*headers, PDCHDR::Fld::PDCGLVTSR()) + rp_txt(*headers, PDCHDR::Fld::PDCGLVHNO())),
-                        false)) {
-                    const bool any = rt::is_true(headers->get(PDCHDR::Fld::PDCPRESENT())) ||
-                                     !rt::alltrim(rp_txt(*headers, PDCHDR::Fld::PDCGLVTSR()) +
-                                                  rp_txt(*headers, PDCHDR::Fld::PDCGLVHNO()) +
-                                                  rp_txt(*headers, PDCHDR::Fld::PDCGLISNO()))
+                 !headers->eof() && rp_day(headers->get(names::PDCHDR::Fld::PDCDATE())) <= to;
+                 core::next_row(*headers)) {
+                if (!vouchers->seek(Value(rp_txt(*headers, names::PDCHDR::Fld::PDCGLVTSR()) +
+                                          rp_txt(*headers, names::PDCHDR::Fld::PDCGLVHNO())),
+                                    false)) {
+                    const bool any = rt::is_true(headers->get(names::PDCHDR::Fld::PDCPRESENT())) ||
+                                     !rt::alltrim(rp_txt(*headers, names::PDCHDR::Fld::PDCGLVTSR()) +
+                                                  rp_txt(*headers, names::PDCHDR::Fld::PDCGLVHNO()) +
+                                                  rp_txt(*headers, names::PDCHDR::Fld::PDCGLISNO()))
                                           .empty();
                     if (any) {
                         lock_or_refuse(*headers, "A cheque");
-                        log.put(*headers, PDCHDR::Fld::PDCPRESENT(), Value(false));
-                        log.put(*headers, PDCHDR::Fld::PDCGLVHNO(), Value(""));
-                        log.put(*headers, PDCHDR::Fld::PDCGLVTSR(), Value(""));
-                        log.put(*headers, PDCHDR::Fld::PDCGLISNO(), Value(""));
+                        log.put(*headers, names::PDCHDR::Fld::PDCPRESENT(), Value(false));
+                        log.put(*headers, names::PDCHDR::Fld::PDCGLVHNO(), Value(""));
+                        log.put(*headers, names::PDCHDR::Fld::PDCGLVTSR(), Value(""));
+                        log.put(*headers, names::PDCHDR::Fld::PDCGLISNO(), Value(""));
                         headers->COMMITANDUNLOCK();
                     }
                 }
-                if (rt::is_true(headers->get(PDCHDR::Fld::PDCPRESENT()))) continue;
-                const std::string series = rp_txt(*headers, PDCHDR::Fld::PDCSR());
+                if (rt::is_true(headers->get(names::PDCHDR::Fld::PDCPRESENT()))) continue;
+                const std::string series = rp_txt(*headers, names::PDCHDR::Fld::PDCSR());
                 const int factor = accounts::bank::side_factor(series);
-                const std::string key = series + six(rp_num(*headers, PDCHDR::Fld::PDCSEQNO()));
+                const std::string key = series + six(rp_num(*headers, names::PDCHDR::Fld::PDCSEQNO()));
                 say("Posting PDC No. " + key.substr(3));
                 for (lines->seek(Value(key), true);
-                     !lines->eof() &&
-                     rp_txt(*lines, PDCDTL::Fld::PD2SR()) + six(rp_num(*lines, PDCDTL::Fld::PD2SEQNO())) == key;
+                     !lines->eof() && rp_txt(*lines, names::PDCDTL::Fld::PD2SR()) +
+                                              six(rp_num(*lines, names::PDCDTL::Fld::PD2SEQNO())) ==
+                                          key;
                      core::next_row(*lines)) {
-                    const std::string item = rp_txt(*lines, PDCDTL::Fld::PD2ISNO());
+                    const std::string item = rp_txt(*lines, names::PDCDTL::Fld::PD2ISNO());
                     if (links->seek(Value(key + item), false)) continue;
                     std::string ref;
-                    if (ledger->seek(
-                            Value(rp_txt(*lines, PDCDTL::Fld::PD2BILLSR()) + rp_txt(*lines, PDCDTL::Fld::PD2GLVHNO()) +
-                                  rp_txt(*lines, PDCDTL::Fld::PD2GLISNO())),
-                            false))
-                        ref = rt::alltrim(rp_txt(*ledger, GRLEDGER::Fld::GLREFVNO()));
-                    const double settled = rp_num(*lines, PDCDTL::Fld::PD2AMTRECD()) +
-                                           rp_num(*lines, PDCDTL::Fld::PD2REBATE()) -
-                                           rp_num(*lines, PDCDTL::Fld::PD2INTR());
+                    if (ledger->seek(Value(rp_txt(*lines, names::PDCDTL::Fld::PD2BILLSR()) +
+                                           rp_txt(*lines, names::PDCDTL::Fld::PD2GLVHNO()) +
+                                           rp_txt(*lines, names::PDCDTL::Fld::PD2GLISNO())),
+                                     false))
+                        ref = rt::alltrim(rp_txt(*ledger, names::GRLEDGER::Fld::GLREFVNO()));
+                    const double settled = rp_num(*lines, names::PDCDTL::Fld::PD2AMTRECD()) +
+                                           rp_num(*lines, names::PDCDTL::Fld::PD2REBATE()) -
+                                           rp_num(*lines, names::PDCDTL::Fld::PD2INTR());
                     if (!log.append(*links)) throw pdcrepost_cpp::Refused{"A bill link could not be added: nothing was changed."};
-                    links->put(LINK::Fld::LINKGLSR(), Value(series));
-                    links->put(LINK::Fld::LINKGLVN(), Value(key.substr(3)));
-                    links->put(LINK::Fld::LINKGLIS(), Value(item));
-                    links->put(LINK::Fld::LINKEDGLSR(), lines->get(PDCDTL::Fld::PD2BILLSR()));
-                    links->put(LINK::Fld::LINKEDGLVN(), lines->get(PDCDTL::Fld::PD2GLVHNO()));
-                    links->put(LINK::Fld::LINKEDGLIS(), lines->get(PDCDTL::Fld::PD2GLISNO()));
-                    links->put(LINK::Fld::LINKAMOUNT(), Value(round2(-factor * settled)));
-                    links->put(LINK::Fld::LINKREMARK(),
+                    links->put(names::LINK::Fld::LINKGLSR(), Value(series));
+                    links->put(names::LINK::Fld::LINKGLVN(), Value(key.substr(3)));
+                    links->put(names::LINK::Fld::LINKGLIS(), Value(item));
+                    links->put(names::LINK::Fld::LINKEDGLSR(), lines->get(names::PDCDTL::Fld::PD2BILLSR()));
+                    links->put(names::LINK::Fld::LINKEDGLVN(), lines->get(names::PDCDTL::Fld::PD2GLVHNO()));
+                    links->put(names::LINK::Fld::LINKEDGLIS(), lines->get(names::PDCDTL::Fld::PD2GLISNO()));
+                    links->put(names::LINK::Fld::LINKAMOUNT(), Value(round2(-factor * settled)));
+                    links->put(names::LINK::Fld::LINKREMARK(),
                                Value((rt::alltrim(series) == "Rp" ? "Sales Invoice No :" : "Purchase Invoice") + ref));
                     links->COMMITANDUNLOCK();
                 }
@@ -147,17 +149,17 @@ bool accounts::bank::repost_cheques(const ChequeReposting& req) {
             // Second pass: the links the cheques made, of every date.
             std::vector<long> gone_links;
             std::set<std::string> gone_cheques;
-            headers->lib_setorder(PDCHDR::Tag::PDC_NO());
+            headers->lib_setorder(names::PDCHDR::Tag::PDC_NO());
             links->lib_setorder(Value(0));
             for (core::first_row(*links); !links->eof(); core::next_row(*links)) {
-                const std::string sr = rp_txt(*links, LINK::Fld::LINKGLSR());
+                const std::string sr = rp_txt(*links, names::LINK::Fld::LINKGLSR());
                 if (rt::alltrim(sr) != "Rp" && rt::alltrim(sr) != "Ip") continue;
-                const std::string key = sr + six(rp_txt(*links, LINK::Fld::LINKGLVN()));
+                const std::string key = sr + six(rp_txt(*links, names::LINK::Fld::LINKGLVN()));
                 if (headers->seek(Value(key), false)) {
-                    const bool converted = !rt::alltrim(rp_txt(*headers, PDCHDR::Fld::PDCGLVTSR())).empty() &&
-                                           !rt::alltrim(rp_txt(*headers, PDCHDR::Fld::PDCGLVHNO())).empty() &&
-                                           !rt::alltrim(rp_txt(*headers, PDCHDR::Fld::PDCGLISNO())).empty();
-                    if (!lines->seek(Value(key + rp_txt(*links, LINK::Fld::LINKGLIS())), false) || converted)
+                    const bool converted = !rt::alltrim(rp_txt(*headers, names::PDCHDR::Fld::PDCGLVTSR())).empty() &&
+                                           !rt::alltrim(rp_txt(*headers, names::PDCHDR::Fld::PDCGLVHNO())).empty() &&
+                                           !rt::alltrim(rp_txt(*headers, names::PDCHDR::Fld::PDCGLISNO())).empty();
+                    if (!lines->seek(Value(key + rp_txt(*links, names::LINK::Fld::LINKGLIS())), false) || converted)
                         gone_links.push_back(links->recno());
                 } else {
                     gone_cheques.insert(key);
@@ -172,8 +174,9 @@ bool accounts::bank::repost_cheques(const ChequeReposting& req) {
             }
             for (const std::string& key : gone_cheques) {
                 for (lines->seek(Value(key), true);
-                     !lines->eof() &&
-                     rp_txt(*lines, PDCDTL::Fld::PD2SR()) + six(rp_num(*lines, PDCDTL::Fld::PD2SEQNO())) == key;
+                     !lines->eof() && rp_txt(*lines, names::PDCDTL::Fld::PD2SR()) +
+                                              six(rp_num(*lines, names::PDCDTL::Fld::PD2SEQNO())) ==
+                                          key;
                      lines->seek(Value(key), true)) {
                     lock_or_refuse(*lines, "A cheque line");
                     log.remove(*lines);

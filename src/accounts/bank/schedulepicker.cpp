@@ -31,9 +31,10 @@ rt::Ref<DBFSERVER> open_picker_table(const rt::Symbol& cls, const core::Order& o
 void walk_subs(DBFSERVER& schedules, double n, rt::Array& list, bool tag, std::set<long>& seen) {
     const long here_key = static_cast<long>(n);
     seen.insert(here_key);
-    for (schedules.seek(Value(n), false); !schedules.eof() && tables::num(schedules.get(SCHEDULE::Fld::SCMISNO())) == n;
+    for (schedules.seek(Value(n), false);
+         !schedules.eof() && tables::num(schedules.get(names::SCHEDULE::Fld::SCMISNO())) == n;
          core::next_row(schedules)) {
-        const double sub = tables::num(schedules.get(SCHEDULE::Fld::SCISNO()));
+        const double sub = tables::num(schedules.get(names::SCHEDULE::Fld::SCISNO()));
         if (seen.count(static_cast<long>(sub))) continue;
         list.add(tag ? Value(rt::Array{Value(sub), Value(true)}) : Value(sub));
         const long at = schedules.recno();
@@ -48,17 +49,18 @@ bool accepted(DBFSERVER& accounts, const Value& filter) {
 }
 
 void add_account(DBFSERVER& a, rt::Array& texts, rt::Array& flags, bool mark) {
-    std::string name = rt::alltrim(rt::string_or_empty(a.get(ACCOUNT::Fld::ACPNAME())).substr(0, 30));
-    const std::string station = rt::alltrim(field_text(a, ACCOUNT::Fld::ACSTATION()));
+    std::string name = rt::alltrim(rt::string_or_empty(a.get(names::ACCOUNT::Fld::ACPNAME())).substr(0, 30));
+    const std::string station = rt::alltrim(field_text(a, names::ACCOUNT::Fld::ACSTATION()));
     if (!station.empty()) name += "," + station;
     texts.add(Value(rt::Array{Value(name)}));
-    flags.add(Value(rt::Array{a.get(ACCOUNT::Fld::ACISNO()), Value(mark), a.get(ACCOUNT::Fld::ACOPBAL())}));
+    flags.add(
+        Value(rt::Array{a.get(names::ACCOUNT::Fld::ACISNO()), Value(mark), a.get(names::ACCOUNT::Fld::ACOPBAL())}));
 }
 
 void accounts_of(DBFSERVER& a, double s, const Value& filter, rt::Array& texts, rt::Array& flags, bool mark) {
-    a.lib_setorder(ACCOUNT::Tag::AC_SC());
+    a.lib_setorder(names::ACCOUNT::Tag::AC_SC());
     for (a.seek(Value(tables::accounts::zero_padded(Value(s), 3)), true);
-         !a.eof() && tables::num(a.get(ACCOUNT::Fld::ACSCISNO())) == s; core::next_row(a))
+         !a.eof() && tables::num(a.get(names::ACCOUNT::Fld::ACSCISNO())) == s; core::next_row(a))
         if (accepted(a, filter)) add_account(a, texts, flags, mark);
 }
 
@@ -67,7 +69,7 @@ void accounts_of(DBFSERVER& a, double s, const Value& filter, rt::Array& texts, 
 using namespace schedulepicker_cpp;
 
 void POPSCSUBSC(double schedule, rt::Array& list, bool tag) {
-    auto schedules = open_picker_table(names::tables_accounts::cls::SCHEDULE(), SCHEDULE::Tag::SC_SC());
+    auto schedules = open_picker_table(names::tables_accounts::cls::SCHEDULE(), names::SCHEDULE::Tag::SC_SC());
     if (schedules && schedules->used()) {
         std::set<long> seen;
         try {
@@ -86,8 +88,8 @@ bool SCSUBSCARRAY(rt::Array& texts, rt::Array& flags, double schedule, double& p
     if (schedule == previous && texts.size() > 0 && how.gl_only) return true;
     texts = rt::Array();
     flags = rt::Array();
-    auto schedules = open_picker_table(names::tables_accounts::cls::SCHEDULE(), SCHEDULE::Tag::SC_SR());
-    auto accounts = open_picker_table(names::tables_accounts::cls::ACCOUNT(), ACCOUNT::Tag::AC_NM());
+    auto schedules = open_picker_table(names::tables_accounts::cls::SCHEDULE(), names::SCHEDULE::Tag::SC_SR());
+    auto accounts = open_picker_table(names::tables_accounts::cls::ACCOUNT(), names::ACCOUNT::Tag::AC_NM());
     // A walk that meets a move it cannot make (a table cut short) ends the
     // building: no list read in part is offered.
     std::string unfit;
@@ -103,8 +105,8 @@ bool SCSUBSCARRAY(rt::Array& texts, rt::Array& flags, double schedule, double& p
                 // Every account once, by name (also when sub-schedules are asked
                 // for: the tree below "no schedule" is the whole chart).
                 for (core::first_row(*accounts); !accounts->eof(); core::next_row(*accounts)) {
-                    const bool gl = schedules->seek(accounts->get(ACCOUNT::Fld::ACSCISNO()), false) &&
-                                    rt::is_true(schedules->get(SCHEDULE::Fld::SCGLFLAG()));
+                    const bool gl = schedules->seek(accounts->get(names::ACCOUNT::Fld::ACSCISNO()), false) &&
+                                    rt::is_true(schedules->get(names::SCHEDULE::Fld::SCGLFLAG()));
                     if ((!how.gl_only || gl) && accepted(*accounts, how.filter))
                         add_account(*accounts, texts, flags, how.initial_mark);
                 }

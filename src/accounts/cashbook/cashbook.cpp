@@ -97,22 +97,22 @@ private:
 };
 
 bool on_day(DBFSERVER& l, const std::string& number) {
-    return !l.eof() && field_text(l, GRLEDGER::Fld::GLVTSERIES()) == kSeries &&
-           field_text(l, GRLEDGER::Fld::GLVHNO()) == number;
+    return !l.eof() && field_text(l, names::GRLEDGER::Fld::GLVTSERIES()) == kSeries &&
+           field_text(l, names::GRLEDGER::Fld::GLVHNO()) == number;
 }
 
 // Every line of the day's voucher in item-number order.
 std::vector<PostLine> day_lines(GRLEDGER& l, const std::string& number) {
     tables::accounts::KeepOrder keep(l, true);
-    l.lib_setorder(GRLEDGER::Tag::GL_SR());
+    l.lib_setorder(names::GRLEDGER::Tag::GL_SR());
     std::vector<PostLine> out;
     l.seek(Value(std::string(kSeries) + number), true);
     for (; on_day(l, number); l.skip(1)) {
         PostLine p;
-        p.serial = field_text(l, GRLEDGER::Fld::GLISNO());
-        p.account = field_text(l, GRLEDGER::Fld::GLACISNO());
-        p.amount = tables::num(l.get(GRLEDGER::Fld::GLAMOUNT()));
-        p.ref = field_text(l, GRLEDGER::Fld::GLREFVNO());
+        p.serial = field_text(l, names::GRLEDGER::Fld::GLISNO());
+        p.account = field_text(l, names::GRLEDGER::Fld::GLACISNO());
+        p.amount = tables::num(l.get(names::GRLEDGER::Fld::GLAMOUNT()));
+        p.ref = field_text(l, names::GRLEDGER::Fld::GLREFVNO());
         p.narration = l.GLNARRATIONDTL();
         out.push_back(std::move(p));
     }
@@ -147,7 +147,7 @@ bool write_day(LedgerSession& s, const Value& date, const std::string& number, s
         ok = s.post(v, error);
     }
     if (ok)
-        s.accounts().UPDATECURBAL(Value(tables::global_text(GLOBALCONSTCLASS::Msg::CASH(), "CASH")), Value(0.0),
+        s.accounts().UPDATECURBAL(Value(tables::global_text(names::GLOBALCONSTCLASS::Msg::CASH(), "CASH")), Value(0.0),
                                   Value(true));
     return ok;
 }
@@ -162,12 +162,12 @@ std::string day_number(const Value& date) {
 }
 
 std::string cash_account() {
-    return rt::padr(tables::global_text(GLOBALCONSTCLASS::Msg::CASH(), "CASH"), 7).substr(0, 7);
+    return rt::padr(tables::global_text(names::GLOBALCONSTCLASS::Msg::CASH(), "CASH"), 7).substr(0, 7);
 }
 
 std::vector<Entry> day_entries(const Value& date) {
     std::vector<Entry> out;
-    Closing l(open_table(names::tables_accounts::cls::GRLEDGER(), GRLEDGER::Tag::GL_SR()));
+    Closing l(open_table(names::tables_accounts::cls::GRLEDGER(), names::GRLEDGER::Tag::GL_SR()));
     if (!l.usable()) return out;
     const std::string cash = cash_account();
     for (const PostLine& p : day_lines(dynamic_cast<GRLEDGER&>(*l), day_number(date)))
@@ -181,23 +181,23 @@ DayBalances day_balances(const Value& date) {
     const int32_t day = date.is_date() ? date.date_value() : 0;
     double sum = 0;
     {
-        Closing a(open_table(names::tables_accounts::cls::ACCOUNT(), ACCOUNT::Tag::AC_SR()));
+        Closing a(open_table(names::tables_accounts::cls::ACCOUNT(), names::ACCOUNT::Tag::AC_SR()));
         if (a.usable() && a->seek(Value(cash), false)) {
-            sum = tables::num(a->get(ACCOUNT::Fld::ACOPBAL()));
-            b.current = tables::num(a->get(ACCOUNT::Fld::ACCURBAL()));
+            sum = tables::num(a->get(names::ACCOUNT::Fld::ACOPBAL()));
+            b.current = tables::num(a->get(names::ACCOUNT::Fld::ACCURBAL()));
         }
     }
-    Closing l(open_table(names::tables_accounts::cls::GRLEDGER(), GRLEDGER::Tag::GL_AC()));
+    Closing l(open_table(names::tables_accounts::cls::GRLEDGER(), names::GRLEDGER::Tag::GL_AC()));
     if (!l.usable()) return b;
     l->seek(Value(cash), true);
-    auto in_cash = [&] { return !l->eof() && field_text(*l, GRLEDGER::Fld::GLACISNO()) == cash; };
+    auto in_cash = [&] { return !l->eof() && field_text(*l, names::GRLEDGER::Fld::GLACISNO()) == cash; };
     auto line_day = [&] {
-        const Value d = l->get(GRLEDGER::Fld::GLDATE());
+        const Value d = l->get(names::GRLEDGER::Fld::GLDATE());
         return d.is_date() ? d.date_value() : 0;
     };
-    for (; in_cash() && line_day() < day; l->skip(1)) sum += tables::num(l->get(GRLEDGER::Fld::GLAMOUNT()));
+    for (; in_cash() && line_day() < day; l->skip(1)) sum += tables::num(l->get(names::GRLEDGER::Fld::GLAMOUNT()));
     b.opening = round2(-sum);
-    for (; in_cash() && line_day() <= day; l->skip(1)) sum += tables::num(l->get(GRLEDGER::Fld::GLAMOUNT()));
+    for (; in_cash() && line_day() <= day; l->skip(1)) sum += tables::num(l->get(names::GRLEDGER::Fld::GLAMOUNT()));
     b.closing = round2(-sum);
     return b;
 }

@@ -78,36 +78,36 @@ std::vector<DayBlock> day_blocks(core::TableOf<ACCOUNT>& a, core::TableOf<GRLEDG
     const std::string cash = cash_account();
     double open = 0;
     tables::accounts::KeepOrder keep_a(a), keep_l(l);
-    a.lib_setorder(ACCOUNT::Tag::AC_SR());
-    if (a.seek(Value(cash), false)) open = tables::num(a.get(ACCOUNT::Fld::ACOPBAL()));
-    l.lib_setorder(GRLEDGER::Tag::GL_AC());
-    for (l.seek(Value(cash), true);
-         !l.eof() && field_text(l, GRLEDGER::Fld::GLACISNO()) == cash && day_of(l, GRLEDGER::Fld::GLDATE()) < from;
+    a.lib_setorder(names::ACCOUNT::Tag::AC_SR());
+    if (a.seek(Value(cash), false)) open = tables::num(a.get(names::ACCOUNT::Fld::ACOPBAL()));
+    l.lib_setorder(names::GRLEDGER::Tag::GL_AC());
+    for (l.seek(Value(cash), true); !l.eof() && field_text(l, names::GRLEDGER::Fld::GLACISNO()) == cash &&
+                                    day_of(l, names::GRLEDGER::Fld::GLDATE()) < from;
          l.skip(1))
-        open += tables::num(l.get(GRLEDGER::Fld::GLAMOUNT()));
+        open += tables::num(l.get(names::GRLEDGER::Fld::GLAMOUNT()));
     open = round2(-open);
     double bal = open;
 
-    l.lib_setorder(GRLEDGER::Tag::GL_DT());
+    l.lib_setorder(names::GRLEDGER::Tag::GL_DT());
     l.seek(Value(std::string(kSeries) + rt::dtos(from)), true);
-    auto in_book = [&] { return !l.eof() && field_text(l, GRLEDGER::Fld::GLVTSERIES()) == kSeries; };
+    auto in_book = [&] { return !l.eof() && field_text(l, names::GRLEDGER::Fld::GLVTSERIES()) == kSeries; };
     auto* ledger = dynamic_cast<GRLEDGER*>(&l);
-    while (in_book() && day_of(l, GRLEDGER::Fld::GLDATE()) <= upto && on()) {
+    while (in_book() && day_of(l, names::GRLEDGER::Fld::GLDATE()) <= upto && on()) {
         DayBlock b;
-        b.day = day_of(l, GRLEDGER::Fld::GLDATE());
+        b.day = day_of(l, names::GRLEDGER::Fld::GLDATE());
         b.receipts.push_back({rt::padr("To Opening Balance", 53), true, open});
-        for (; in_book() && day_of(l, GRLEDGER::Fld::GLDATE()) == b.day && on(); l.skip(1)) {
-            const std::string code = field_text(l, GRLEDGER::Fld::GLACISNO());
+        for (; in_book() && day_of(l, names::GRLEDGER::Fld::GLDATE()) == b.day && on(); l.skip(1)) {
+            const std::string code = field_text(l, names::GRLEDGER::Fld::GLACISNO());
             if (code == cash) continue;
             std::string name, station;
             if (a.seek(Value(code), false)) {
-                name = rt::alltrim(field_text(a, ACCOUNT::Fld::ACPNAME()));
-                station = field_text(a, ACCOUNT::Fld::ACSTATION());
+                name = rt::alltrim(field_text(a, names::ACCOUNT::Fld::ACPNAME()));
+                station = field_text(a, names::ACCOUNT::Fld::ACSTATION());
             }
             const std::string t = rt::alltrim(station).empty() ? std::string() : "," + station;
             const std::string x = ledger ? ledger->GLNARRATION() : std::string();
-            const double amt = tables::num(l.get(GRLEDGER::Fld::GLAMOUNT()));
-            const std::string ref = field_text(l, GRLEDGER::Fld::GLREFVNO());
+            const double amt = tables::num(l.get(names::GRLEDGER::Fld::GLAMOUNT()));
+            const std::string ref = field_text(l, names::GRLEDGER::Fld::GLREFVNO());
             const std::string r = rt::alltrim(ref).empty()
                                       ? std::string()
                                       : (rt::alltrim(x).empty() ? "" : ",") + std::string("Ref.V.No.: ") + ref;
@@ -144,8 +144,9 @@ void CASHBOOKREPORT::open_tables() {
         if (t.is_object()) rt::send(t, dbf::msg::SUSPENDNOTIFICATION());
         return t;
     };
-    if (!OACCOUNT.is_object()) OACCOUNT = open(names::tables_accounts::cls::ACCOUNT(), ACCOUNT::Tag::AC_SR());
-    if (!OGRLEDGER.is_object()) OGRLEDGER = open(names::tables_accounts::cls::GRLEDGER(), GRLEDGER::Tag::GL_AC());
+    if (!OACCOUNT.is_object()) OACCOUNT = open(names::tables_accounts::cls::ACCOUNT(), names::ACCOUNT::Tag::AC_SR());
+    if (!OGRLEDGER.is_object())
+        OGRLEDGER = open(names::tables_accounts::cls::GRLEDGER(), names::GRLEDGER::Tag::GL_AC());
 }
 
 Value CASHBOOKREPORT::DESTROY(rt::Args a) {

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "accounts/cashbook/cashbookprint.names.h"
 #include "core/dbfserverfwd.h"
 #include "reports/kit.h"
 #include "reports/tbwinreport.h"

@@ -120,15 +120,16 @@ private:
         const Position& p = position(f);
         return p.chars ? std::string(ledger_->area()->field_bytes(p.pos)) : rt::string_or_empty(get(f));
     }
-    double amount() { return number_of(get(GRLEDGER::Fld::GLAMOUNT())); }
+    double amount() { return number_of(get(names::GRLEDGER::Fld::GLAMOUNT())); }
     // The current line's voucher number as the ledger prints it, from the
     // fields read in place and PRINTVNO read once a run.
     bool own_number_ = false;
     std::string voucher_number() {
-        return ledger_->voucher_number_to_print(own_number_, field(GRLEDGER::Fld::GLVTSERIES()),
-                                                field(GRLEDGER::Fld::GLVHNO()), field(GRLEDGER::Fld::GLREFVNO()));
+        return ledger_->voucher_number_to_print(own_number_, field(names::GRLEDGER::Fld::GLVTSERIES()),
+                                                field(names::GRLEDGER::Fld::GLVHNO()),
+                                                field(names::GRLEDGER::Fld::GLREFVNO()));
     }
-    int32_t line_date() { return date_of(get(GRLEDGER::Fld::GLDATE())); }
+    int32_t line_date() { return date_of(get(names::GRLEDGER::Fld::GLDATE())); }
     bool holds();
     bool countable();
     bool account_at(const std::string& code);
@@ -158,8 +159,8 @@ private:
     void total_row(const std::string& text, double total) {
         bk(Value(), Value(), text, total, total, false, "   ", "", Value(), cash_);
     }
-    void rule() { rt::send(r_, TBWINREPORT::Msg::QOUTHZLINE()); }
-    void empty_row() { rt::send(r_, TBWINREPORT::Msg::QOUTROW()); }
+    void rule() { rt::send(r_, names::TBWINREPORT::Msg::QOUTHZLINE()); }
+    void empty_row() { rt::send(r_, names::TBWINREPORT::Msg::QOUTROW()); }
     void text_row(const std::string& particulars) {
         if (cash_)
             rows_.add({Value(), Value(particulars)});
@@ -172,9 +173,9 @@ bool Walk::holds() {
     if (ledger_->eof() || line_date() > upto_) return false;
     switch (select_) {
         case Select::Account:
-            return field(GRLEDGER::Fld::GLACISNO()) == link_;
+            return field(names::GRLEDGER::Fld::GLACISNO()) == link_;
         case Select::OneSeries:
-            return field(GRLEDGER::Fld::GLVTSERIES()) == link_;
+            return field(names::GRLEDGER::Fld::GLVTSERIES()) == link_;
         case Select::Series:
             return true;
     }
@@ -183,16 +184,17 @@ bool Walk::holds() {
 
 bool Walk::countable() {
     if (amount() == 0) return false;
-    const std::string no = field(GRLEDGER::Fld::GLVHNO());
+    const std::string no = field(names::GRLEDGER::Fld::GLVHNO());
     const unsigned char first = no.empty() ? ' ' : static_cast<unsigned char>(no[0]);
-    return first > ' ' || field(GRLEDGER::Fld::GLVTSERIES()) == "CB ";
+    return first > ' ' || field(names::GRLEDGER::Fld::GLVTSERIES()) == "CB ";
 }
 
 bool Walk::account_at(const std::string& code) { return accounts_ && accounts_->seek(Value(rt::padr(code, 7)), false); }
 
 std::string Walk::print_name(const std::string& code) {
     if (const auto known = print_names_.find(code); known != print_names_.end()) return known->second;
-    std::string name = account_at(code) ? rt::string_or_empty(accounts_->get(ACCOUNT::Fld::ACPNAME())) : std::string();
+    std::string name =
+        account_at(code) ? rt::string_or_empty(accounts_->get(names::ACCOUNT::Fld::ACPNAME())) : std::string();
     return print_names_.emplace(code, std::move(name)).first->second;
 }
 
@@ -204,7 +206,7 @@ void Walk::page_start(bool first_of_month) {
         r_.REPONAME = first_of_month ? name + " for " + weekday_of(d) + ", " + DTWORDS(Value::date(d))
                                      : name + " " + weekday_of(d) + "," + DTWORDS(Value::date(d));
     }
-    rt::send(r_, TBWINREPORT::Msg::PRINTHEADING(), {Value(true)});
+    rt::send(r_, names::TBWINREPORT::Msg::PRINTHEADING(), {Value(true)});
     r_.FOOTLINE = rt::Array{};
     pending_ = false;
 }
@@ -212,7 +214,7 @@ void Walk::page_start(bool first_of_month) {
 void Walk::run() {
     account_ = r_.account_book();
     cash_ = r_.cash_book();
-    own_number_ = core::flag(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::PRINTVNO());
+    own_number_ = core::flag(GOGLOBALCONST, names::GLOBALCONSTCLASS::Msg::PRINTVNO());
     r_.LPRINTLINE = false;
     const int32_t from = date_of(r_.DATEFROM);
     upto_ = date_of(r_.DATEUPTO);
@@ -223,26 +225,29 @@ void Walk::run() {
     r_.REPONAME = rt::rtrim(r_.MBKNAME) + " (From " + rt::dtoc(from) + " Upto " + rt::dtoc(upto_) + ")";
     if (r_.HEADLINE.size() == 1) {
         const int n = std::max<int>(0, (r_.PAGEWIDTH - static_cast<int>(r_.MACNAME.size())) / 2);
-        const std::string name = font_code(r_, core::FONTCONSTCLASS::Msg::UL()) +
-                                 font_code(r_, core::FONTCONSTCLASS::Msg::DS()) + r_.MACNAME +
-                                 font_code(r_, core::FONTCONSTCLASS::Msg::DS_OFF()) +
-                                 font_code(r_, core::FONTCONSTCLASS::Msg::UL_OFF());
+        const std::string name = font_code(r_, names::core::FONTCONSTCLASS::Msg::UL()) +
+                                 font_code(r_, names::core::FONTCONSTCLASS::Msg::DS()) + r_.MACNAME +
+                                 font_code(r_, names::core::FONTCONSTCLASS::Msg::DS_OFF()) +
+                                 font_code(r_, names::core::FONTCONSTCLASS::Msg::UL_OFF());
         r_.HEADLINE = rt::Array{Value(rt::Array{Value(rt::Array{Value(std::string(n, ' ')), Value(n)}),
                                                 Value(rt::Array{Value(name), Value(static_cast<int>(r_.MACNAME.size())),
                                                                 Value(), Value(names::reports::value::FONTNORMALUL())}),
                                                 Value(rt::Array{Value(std::string(n, ' ')), Value(n)})})};
     }
-    headers_ = rt::ref_cast<VHEADER>(core::open_table(
-        names::tables_accounts::cls::VHEADER(), {.shared = true, .readonly = true, .order = VHEADER::Tag::VH_SR()}));
-    accounts_ = rt::ref_cast<ACCOUNT>(core::open_table(
-        names::tables_accounts::cls::ACCOUNT(), {.shared = true, .readonly = true, .order = ACCOUNT::Tag::AC_SR()}));
-    ledger_ = rt::ref_cast<GRLEDGER>(core::open_table(
-        names::tables_accounts::cls::GRLEDGER(), {.shared = true, .readonly = true, .order = GRLEDGER::Tag::GL_DT()}));
+    headers_ = rt::ref_cast<VHEADER>(
+        core::open_table(names::tables_accounts::cls::VHEADER(),
+                         {.shared = true, .readonly = true, .order = names::VHEADER::Tag::VH_SR()}));
+    accounts_ = rt::ref_cast<ACCOUNT>(
+        core::open_table(names::tables_accounts::cls::ACCOUNT(),
+                         {.shared = true, .readonly = true, .order = names::ACCOUNT::Tag::AC_SR()}));
+    ledger_ = rt::ref_cast<GRLEDGER>(
+        core::open_table(names::tables_accounts::cls::GRLEDGER(),
+                         {.shared = true, .readonly = true, .order = names::GRLEDGER::Tag::GL_DT()}));
     if (!ledger_) return;
     if (account_) {
         link_ = rt::padr(r_.MBKLINK, 7);
-        ledger_->lib_setorder(GRLEDGER::Tag::GL_AC());
-        const double opening = account_at(link_) ? number_of(accounts_->get(ACCOUNT::Fld::ACOPBAL())) : 0.0;
+        ledger_->lib_setorder(names::GRLEDGER::Tag::GL_AC());
+        const double opening = account_at(link_) ? number_of(accounts_->get(names::ACCOUNT::Fld::ACOPBAL())) : 0.0;
         running_ = opening + ledger_->GETREPBAL(Value(link_), Value::date(from - 1), Value());
         ledger_->seek(Value(link_ + rt::dtos(from)), true);
         grand_ = std::fabs(running_);
@@ -252,14 +257,14 @@ void Walk::run() {
         if (link_.size() < 2) link_ = rt::padr(link_, 2);
         if (!blank(link_) && link_.size() <= 2) {
             select_ = Select::OneSeries;
-            ledger_->lib_setorder(GRLEDGER::Tag::GL_DT());
+            ledger_->lib_setorder(names::GRLEDGER::Tag::GL_DT());
             ledger_->seek(Value(link_ + rt::dtos(from)), true);
         } else {
             select_ = Select::Series;
             // A line belongs to a list of several series when its series
             // occurs in the list; a blank link takes every series.
             if (link_.size() > 2) series_list_ = link_;
-            ledger_->lib_setorder(GRLEDGER::Tag::GL_DV());
+            ledger_->lib_setorder(names::GRLEDGER::Tag::GL_DV());
             ledger_->seek(Value(rt::dtos(from)), true);
         }
         credit_prefix_ = r_.MBKTYPE == "J" ? "To " : "";
@@ -271,7 +276,7 @@ void Walk::run() {
     auto settle = [this] {
         if (series_list_.empty()) return;
         while (!ledger_->eof() && line_date() <= upto_ &&
-               series_list_.find(field(GRLEDGER::Fld::GLVTSERIES())) == std::string::npos)
+               series_list_.find(field(names::GRLEDGER::Fld::GLVTSERIES())) == std::string::npos)
             ledger_->skip(1);
     };
     auto next = [this, &settle] {
@@ -312,7 +317,7 @@ void Walk::run() {
             if (account_) total_row("Total for date " + rt::dtoc(current_), day_acc_);
             rule();
             if (r_.LPAGESKIP && holds() && month_of(line_date()) == month_) {
-                rt::send(r_, TBWINREPORT::Msg::PAGEBREAK());
+                rt::send(r_, names::TBWINREPORT::Msg::PAGEBREAK());
                 pending_ = true;
             } else {
                 pending_ = false;
@@ -323,7 +328,7 @@ void Walk::run() {
             total_row("Total for Month " + month_, month_acc_);
             rule();
             if (r_.LPAGESKIP && holds()) {
-                rt::send(r_, TBWINREPORT::Msg::PAGEBREAK());
+                rt::send(r_, names::TBWINREPORT::Msg::PAGEBREAK());
                 pending_ = true;
             } else {
                 pending_ = false;
@@ -343,25 +348,27 @@ void Walk::run() {
 }
 
 void Walk::entry_journal() {
-    const std::string series = field(GRLEDGER::Fld::GLVTSERIES()), number = field(GRLEDGER::Fld::GLVHNO());
+    const std::string series = field(names::GRLEDGER::Fld::GLVTSERIES()),
+                      number = field(names::GRLEDGER::Fld::GLVHNO());
     // The voucher's narrations, its lines' and its own, in one read.
     const VoucherNarrations texts = ledger_->voucher_narrations(series, number);
-    const std::string line_narration = texts.line(field(GRLEDGER::Fld::GLISNO()));
+    const std::string line_narration = texts.line(field(names::GRLEDGER::Fld::GLISNO()));
     std::string voucher_narration;
     if (headers_ && headers_->seek(Value(series + number), false)) voucher_narration = texts.voucher();
     if (blank(voucher_narration) && r_.PRINTMODE != "S") voucher_narration = line_narration;
     bool first = true;
-    while (!ledger_->eof() && field(GRLEDGER::Fld::GLVTSERIES()) == series &&
-           field(GRLEDGER::Fld::GLVHNO()) == number) {
+    while (!ledger_->eof() && field(names::GRLEDGER::Fld::GLVTSERIES()) == series &&
+           field(names::GRLEDGER::Fld::GLVHNO()) == number) {
         const double a = amount();
         grand_ += std::fabs(a);
         month_acc_ += std::fabs(a);
         day_acc_ += std::fabs(a);
         if (std::fabs(a) > eps_) {
-            const std::string own = texts.line(field(GRLEDGER::Fld::GLISNO()));
-            bk(get(GRLEDGER::Fld::GLDATE()), Value(voucher_number()), print_name(field(GRLEDGER::Fld::GLACISNO())),
-               number_of(ABSIFNEGATIVE(Value(a))), number_of(ABSIFPOSITIVE(Value(a))), first, credit_prefix_,
-               credit_suffix_, own != voucher_narration ? Value(own) : Value(), false);
+            const std::string own = texts.line(field(names::GRLEDGER::Fld::GLISNO()));
+            bk(get(names::GRLEDGER::Fld::GLDATE()), Value(voucher_number()),
+               print_name(field(names::GRLEDGER::Fld::GLACISNO())), number_of(ABSIFNEGATIVE(Value(a))),
+               number_of(ABSIFPOSITIVE(Value(a))), first, credit_prefix_, credit_suffix_,
+               own != voucher_narration ? Value(own) : Value(), false);
         }
         first = false;
         ledger_->skip(1);
@@ -382,28 +389,29 @@ void Walk::entry_account() {
     month_acc_ += std::fabs(entry);
     day_acc_ += std::fabs(entry);
     running_ += entry;
-    const std::string series = field(GRLEDGER::Fld::GLVTSERIES()), number = field(GRLEDGER::Fld::GLVHNO());
+    const std::string series = field(names::GRLEDGER::Fld::GLVTSERIES()),
+                      number = field(names::GRLEDGER::Fld::GLVHNO());
     const VoucherNarrations texts = ledger_->voucher_narrations(series, number);
-    const std::string narration = texts.line(field(GRLEDGER::Fld::GLISNO()));
+    const std::string narration = texts.line(field(names::GRLEDGER::Fld::GLISNO()));
     if (series == "CB ") {
         cash_voucher(entry, narration);
         return;
     }
     const long saved = ledger_->recno();
-    ledger_->lib_setorder(GRLEDGER::Tag::GL_SR());
+    ledger_->lib_setorder(names::GRLEDGER::Tag::GL_SR());
     ledger_->seek(Value(series + number), true);
     std::vector<Contra> contras;
     bool same_sign = false;
     int opposite = 0;
-    while (!ledger_->eof() && field(GRLEDGER::Fld::GLVTSERIES()) == series &&
-           field(GRLEDGER::Fld::GLVHNO()) == number && rows_.going()) {
-        const std::string code = field(GRLEDGER::Fld::GLACISNO());
+    while (!ledger_->eof() && field(names::GRLEDGER::Fld::GLVTSERIES()) == series &&
+           field(names::GRLEDGER::Fld::GLVHNO()) == number && rows_.going()) {
+        const std::string code = field(names::GRLEDGER::Fld::GLACISNO());
         if (code != link_) {
             const double a = amount();
             Value station;
             const std::string name = rt::padr(print_name(code), 30);
             if (account_at(code)) station = r_.GETSTATION(Value(accounts_.get()), Value());
-            contras.push_back({name, a, rt::alltrim(texts.line(field(GRLEDGER::Fld::GLISNO()))), station});
+            contras.push_back({name, a, rt::alltrim(texts.line(field(names::GRLEDGER::Fld::GLISNO()))), station});
             if (entry * a > 0)
                 same_sign = true;
             else
@@ -421,7 +429,7 @@ void Walk::entry_account() {
     } else {
         contra_separate(entry, narration, texts, series, number);
     }
-    ledger_->lib_setorder(GRLEDGER::Tag::GL_AC());
+    ledger_->lib_setorder(names::GRLEDGER::Tag::GL_AC());
     ledger_->go_to(saved);
 }
 
@@ -441,8 +449,8 @@ void Walk::contra_summary(const std::vector<Contra>& contras, bool only_summary)
 void Walk::contra_separate(double entry, const std::string& entry_narration, const VoucherNarrations& texts,
                            const std::string& series, const std::string& number) {
     double remaining = entry;
-    while (!ledger_->eof() && remaining != 0 && field(GRLEDGER::Fld::GLVTSERIES()) == series &&
-           field(GRLEDGER::Fld::GLVHNO()) == number && rows_.going()) {
+    while (!ledger_->eof() && remaining != 0 && field(names::GRLEDGER::Fld::GLVTSERIES()) == series &&
+           field(names::GRLEDGER::Fld::GLVHNO()) == number && rows_.going()) {
         const double a = amount();
         if (remaining * a >= 0) {
             ledger_->skip(1);
@@ -451,13 +459,13 @@ void Walk::contra_separate(double entry, const std::string& entry_narration, con
         double part = std::min(std::fabs(remaining), std::fabs(a));
         if (remaining < 0) part = -part;
         if (std::fabs(part) > eps_) {
-            const std::string code = field(GRLEDGER::Fld::GLACISNO());
+            const std::string code = field(names::GRLEDGER::Fld::GLACISNO());
             Value station;
             const std::string name = print_name(code);
             if (account_at(code)) station = r_.GETSTATION(Value(accounts_.get()), Value());
-            cb(get(GRLEDGER::Fld::GLDATE()), Value(voucher_number()), ledger_->GLPREFIX(Value(part)), name,
+            cb(get(names::GRLEDGER::Fld::GLDATE()), Value(voucher_number()), ledger_->GLPREFIX(Value(part)), name,
                number_of(ABSIFNEGATIVE(Value(part))), number_of(ABSIFPOSITIVE(Value(part))),
-               std::fabs(a) <= std::fabs(entry) ? texts.line(field(GRLEDGER::Fld::GLISNO())) : entry_narration,
+               std::fabs(a) <= std::fabs(entry) ? texts.line(field(names::GRLEDGER::Fld::GLISNO())) : entry_narration,
                station);
         }
         remaining -= part;
@@ -471,17 +479,17 @@ void Walk::cash_voucher(double entry, const std::string& entry_narration) {
     const long saved = ledger_->recno();
     const bool from_cash =
         rt::alltrim(link_) ==
-        rt::alltrim(rt::string_or_empty(core::setting(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::CASH())));
+        rt::alltrim(rt::string_or_empty(core::setting(GOGLOBALCONST, names::GLOBALCONSTCLASS::Msg::CASH())));
     const long neighbour = from_cash ? saved - 1 : saved + 1;
     if (std::fabs(entry) > eps_) {
-        Value date = get(GRLEDGER::Fld::GLDATE()), vno(voucher_number());
+        Value date = get(names::GRLEDGER::Fld::GLDATE()), vno(voucher_number());
         Value station;
         std::string name;
         if (neighbour >= 1) {
             ledger_->go_to(neighbour);
             if (!ledger_->eof() && !ledger_->bof()) {
-                name = ACCOUNTNAME(get(GRLEDGER::Fld::GLACISNO()), &station);
-                date = get(GRLEDGER::Fld::GLDATE());
+                name = ACCOUNTNAME(get(names::GRLEDGER::Fld::GLACISNO()), &station);
+                date = get(names::GRLEDGER::Fld::GLDATE());
                 vno = Value(voucher_number());
             }
         }
@@ -527,20 +535,20 @@ Value ACJBOOKREPORT::DEFINECOLUMNS(rt::Args) {
     };
     const Value amount_picture("@Z #########.##");
     if (!cash_book())
-        DATECOL = add(ACJBOOKREPORT::Msg::DATECOL(), Value("Date"),
+        DATECOL = add(names::ACJBOOKREPORT::Msg::DATECOL(), Value("Date"),
                       core::make_field_spec(names::core::cls::CHARACTERFS(), {Value(6)}), 1,
                       names::reports::value::FONTSMALL(), Value(), false, Value(names::accounts::value::CAP()), 3);
-    VHNOCOL = add(ACJBOOKREPORT::Msg::VHNOCOL(), Value("V.No."),
+    VHNOCOL = add(names::ACJBOOKREPORT::Msg::VHNOCOL(), Value("V.No."),
                   core::make_field_spec(names::core::cls::CHARACTERFS(), {Value(15)}), 1,
                   names::reports::value::FONTSMALL(), Value(), false, Value(names::reports::value::COL()), 0);
-    DESCCOL = add(ACJBOOKREPORT::Msg::DESCCOL(), Value("Particulars"),
+    DESCCOL = add(names::ACJBOOKREPORT::Msg::DESCCOL(), Value("Particulars"),
                   cash_book() ? core::make_field_spec(names::core::cls::CHARACTERFS(), {Value(72)})
                               : core::make_field_spec(names::core::cls::CHARACTERFS(), {Value(56)}),
-                  1, names::reports::value::FONTCONTINUE(), Value(), false, Value(GLOBALTABLE::Fld::NO()), 0);
-    DRAMTCOL = add(ACJBOOKREPORT::Msg::DRAMTCOL(), Value(MBKDRAMT),
+                  1, names::reports::value::FONTCONTINUE(), Value(), false, Value(names::GLOBALTABLE::Fld::NO()), 0);
+    DRAMTCOL = add(names::ACJBOOKREPORT::Msg::DRAMTCOL(), Value(MBKDRAMT),
                    core::make_field_spec(names::core::cls::NUMERICFS(), {Value(20), Value(2)}), 2,
                    names::reports::value::FONTCONTINUE(), amount_picture, true, Value(61), 0);
-    CRAMTCOL = add(ACJBOOKREPORT::Msg::CRAMTCOL(), Value(MBKCRAMT),
+    CRAMTCOL = add(names::ACJBOOKREPORT::Msg::CRAMTCOL(), Value(MBKCRAMT),
                    core::make_field_spec(names::core::cls::NUMERICFS(), {Value(20), Value(2)}), 2,
                    names::reports::value::FONTCONTINUE(), amount_picture, true, Value(61), 0);
     return Value(true);
@@ -550,7 +558,7 @@ Value ACJBOOKREPORT::GETSTATION(const Value& account, const Value& station) {
     if (!PRINTCODESTATION) return Value();
     if (account.is_object()) {
         const std::string s =
-            rt::string_or_empty(rt::send(account, dbf::msg::FIELDGET(), {Value(ACCOUNT::Fld::ACSTATION())}));
+            rt::string_or_empty(rt::send(account, dbf::msg::FIELDGET(), {Value(names::ACCOUNT::Fld::ACSTATION())}));
         return blank(s) ? Value() : Value(s);
     }
     const std::string s = rt::string_or_empty(station);

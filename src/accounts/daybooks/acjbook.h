@@ -12,6 +12,7 @@
 
 #include <string>
 
+#include "accounts/daybooks/acjbook.names.h"
 #include "reports/kit.h"
 #include "reports/tbwinreport.h"
 

@@ -27,12 +27,13 @@ Value DAYBOOKDETAILSERVER::PREINIT(rt::Args a) {
 }
 
 std::string DAYBOOKDETAILSERVER::DESCRIPTION() {
-    const std::string type = rt::string_or_empty(get(BKDETAIL::Fld::BDTYPE()));
+    const std::string type = rt::string_or_empty(get(names::BKDETAIL::Fld::BDTYPE()));
     if (type == "A")
-        return detailserver_cpp::name_in(ACCOUNT_, get(BKDETAIL::Fld::BDACISNO()), names::util::field::ACNAME());
+        return detailserver_cpp::name_in(ACCOUNT_, get(names::BKDETAIL::Fld::BDACISNO()), names::util::field::ACNAME());
     if (type == "S")
-        return detailserver_cpp::name_in(SCHEDULE_, get(BKDETAIL::Fld::BDSCISNO()), SCHEDULE::Fld::SCNAME());
-    return rt::string_or_empty(get(BKDETAIL::Fld::BDWCOND()));
+        return detailserver_cpp::name_in(SCHEDULE_, get(names::BKDETAIL::Fld::BDSCISNO()),
+                                         names::SCHEDULE::Fld::SCNAME());
+    return rt::string_or_empty(get(names::BKDETAIL::Fld::BDWCOND()));
 }
 
 const rt::Class& DAYBOOKDETAILSERVER::static_class() {

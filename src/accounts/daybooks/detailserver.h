@@ -5,6 +5,7 @@
 // SC_SR) tables; the server never closes them.
 #pragma once
 
+#include "accounts/daybooks/detailserver.names.h"
 #include "tables/accounts/books.h"
 
 class DAYBOOKDETAILSERVER : public BKDETAIL {

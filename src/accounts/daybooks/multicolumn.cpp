@@ -237,7 +237,7 @@ bool BK_PRINTCOLLINK::DEFINECOLUMNS() {
     ABKCOLUMNS.clear();
     LSCHEDULEBOOK = false;
     rt::Array layout;
-    if (rt::Ref<DBFSERVER> books = shared(names::tables_accounts::cls::BKTYPE(), BKTYPE::Tag::BK_SR())) {
+    if (rt::Ref<DBFSERVER> books = shared(names::tables_accounts::cls::BKTYPE(), names::BKTYPE::Tag::BK_SR())) {
         static_cast<BKTYPE&>(*books).BKTYPECOLINFO(Value(MBKISNO), &layout);
         books->CLOSE();
     }
@@ -294,20 +294,20 @@ bool BK_PRINTCOLLINK::DEFINECOLUMNS() {
     add_column(&names::accounts::value::NETAMTCOL, net_caption[0], net_caption[1], net_width_, prn_net, 2);
     NPARTWIDTH = own_part ? 40 : acname_width;
 
-    if (rt::Ref<DBFSERVER> rows = shared(names::tables_accounts::cls::BKDETAIL(), BKDETAIL::Tag::BD_SR())) {
+    if (rt::Ref<DBFSERVER> rows = shared(names::tables_accounts::cls::BKDETAIL(), names::BKDETAIL::Tag::BD_SR())) {
         const std::string book = rt::padr(MBKISNO, 2);
         for (rows->seek(Value(book), true); !rows->eof(); rows->skip(1)) {
-            if (tables::field_text(*rows, BKDETAIL::Fld::BDBKISNO()) != book) break;
+            if (tables::field_text(*rows, names::BKDETAIL::Fld::BDBKISNO()) != book) break;
             BookColumn c;
-            c.type = rt::alltrim(tables::field_text(*rows, BKDETAIL::Fld::BDTYPE()));
-            c.account = rt::alltrim(tables::field_text(*rows, BKDETAIL::Fld::BDACISNO()));
-            c.schedule = number_of(*rows, BKDETAIL::Fld::BDSCISNO());
-            const std::string cond = rt::alltrim(tables::field_text(*rows, BKDETAIL::Fld::BDWCOND()));
+            c.type = rt::alltrim(tables::field_text(*rows, names::BKDETAIL::Fld::BDTYPE()));
+            c.account = rt::alltrim(tables::field_text(*rows, names::BKDETAIL::Fld::BDACISNO()));
+            c.schedule = number_of(*rows, names::BKDETAIL::Fld::BDSCISNO());
+            const std::string cond = rt::alltrim(tables::field_text(*rows, names::BKDETAIL::Fld::BDWCOND()));
             if (c.account.empty() && c.schedule == 0 && cond.empty()) continue;
-            c.dr_flag = rt::alltrim(tables::field_text(*rows, BKDETAIL::Fld::BDDRFLAG()));
-            c.cr_flag = rt::alltrim(tables::field_text(*rows, BKDETAIL::Fld::BDCRFLAG()));
-            c.heading = rt::rtrim(tables::field_text(*rows, BKDETAIL::Fld::BDCOLDESC()));
-            c.width = std::max(static_cast<int>(number_of(*rows, BKDETAIL::Fld::BDCOLWIDTH())), 1);
+            c.dr_flag = rt::alltrim(tables::field_text(*rows, names::BKDETAIL::Fld::BDDRFLAG()));
+            c.cr_flag = rt::alltrim(tables::field_text(*rows, names::BKDETAIL::Fld::BDCRFLAG()));
+            c.heading = rt::rtrim(tables::field_text(*rows, names::BKDETAIL::Fld::BDCOLDESC()));
+            c.width = std::max(static_cast<int>(number_of(*rows, names::BKDETAIL::Fld::BDCOLWIDTH())), 1);
             if (!cond.empty()) c.condition = compiled(cond, MBKISNO);
             c.amount = c.condition.is_nil();
             c.column = place();
@@ -338,7 +338,7 @@ bool BK_PRINTCOLLINK::START(reports::Rows& rows) {
     TBWINREPORT& report = rows.report();
     DATEFROM = report.DATEFROM;
     DATEUPTO = report.DATEUPTO;
-    if (first_ == kNone) return rt::is_true(rt::send(report, TBWINREPORT::Msg::STOPREPORT()));
+    if (first_ == kNone) return rt::is_true(rt::send(report, names::TBWINREPORT::Msg::STOPREPORT()));
     const int32_t from = DATEFROM.is_date() ? DATEFROM.date_value() : 0;
     const int32_t upto = DATEUPTO.is_date() ? DATEUPTO.date_value() : 0;
     const double eps = util::epsilon();
@@ -346,9 +346,9 @@ bool BK_PRINTCOLLINK::START(reports::Rows& rows) {
     const size_t ncols = decl_.columns.size();
     const std::string net_dr = LNETINBRACKETS ? "Y" : "B", net_cr = LNETINBRACKETS ? "B" : "Y";
 
-    rt::Ref<DBFSERVER> headers = shared(::names::tables_accounts::cls::VHEADER(), VHEADER::Tag::VH_SR());
-    rt::Ref<DBFSERVER> accounts = shared(names::tables_accounts::cls::ACCOUNT(), ACCOUNT::Tag::AC_SR());
-    rt::Ref<DBFSERVER> ledger = shared(::names::tables_accounts::cls::GRLEDGER(), GRLEDGER::Tag::GL_DV());
+    rt::Ref<DBFSERVER> headers = shared(::names::tables_accounts::cls::VHEADER(), names::VHEADER::Tag::VH_SR());
+    rt::Ref<DBFSERVER> accounts = shared(names::tables_accounts::cls::ACCOUNT(), names::ACCOUNT::Tag::AC_SR());
+    rt::Ref<DBFSERVER> ledger = shared(::names::tables_accounts::cls::GRLEDGER(), names::GRLEDGER::Tag::GL_DV());
     struct Close {
         std::vector<rt::Ref<DBFSERVER>*> t;
         ~Close() {
@@ -361,19 +361,19 @@ bool BK_PRINTCOLLINK::START(reports::Rows& rows) {
     rt::dyn::set(::names::accounts::var::ACCTBL(), Value(accounts));
     rt::dyn::set(::names::accounts::var::GRTBL(), Value(ledger));
 
-    using GL = GRLEDGER::Fld;
+    using GL = names::GRLEDGER::Fld;
     InPlace gl_series(*ledger, GL::GLVTSERIES()), gl_number(*ledger, GL::GLVHNO()), gl_date(*ledger, GL::GLDATE()),
         gl_account(*ledger, GL::GLACISNO()), gl_amount(*ledger, GL::GLAMOUNT()), gl_ref(*ledger, GL::GLREFVNO());
-    InPlace vh_ref(*headers, VHEADER::Fld::VHREFVNO()), vh_ref_date(*headers, VHEADER::Fld::VHREFDATE());
-    InPlace ac_name(*accounts, ACCOUNT::Fld::ACPNAME()), ac_station(*accounts, ACCOUNT::Fld::ACSTATION()),
-        ac_schedule(*accounts, ACCOUNT::Fld::ACSCISNO());
+    InPlace vh_ref(*headers, names::VHEADER::Fld::VHREFVNO()), vh_ref_date(*headers, names::VHEADER::Fld::VHREFDATE());
+    InPlace ac_name(*accounts, names::ACCOUNT::Fld::ACPNAME()), ac_station(*accounts, names::ACCOUNT::Fld::ACSTATION()),
+        ac_schedule(*accounts, names::ACCOUNT::Fld::ACSCISNO());
 
     // A series list of one series walks that series by date; a longer list
     // (or none) walks every series by date and keeps the listed ones.
     const bool one_series = !MBKLINK.empty() && MBKLINK.size() <= 2;
     const std::string series_key = rt::padr(rt::alltrim(MBKLINK), 3);
     if (one_series) {
-        ledger->lib_setorder(GRLEDGER::Tag::GL_DT());
+        ledger->lib_setorder(names::GRLEDGER::Tag::GL_DT());
         ledger->seek(Value(series_key + rt::dtos(from)), true);
     } else {
         ledger->seek(Value(rt::dtos(from)), true);
@@ -418,7 +418,7 @@ bool BK_PRINTCOLLINK::START(reports::Rows& rows) {
     auto net_text = [&](double v) {
         return Value(accounts::daybooks::amount_text(v, net_width_, net_dr, net_cr, false));
     };
-    auto rule = [&] { rt::send(report, TBWINREPORT::Msg::QOUTHZLINE()); };
+    auto rule = [&] { rt::send(report, names::TBWINREPORT::Msg::QOUTHZLINE()); };
     const bool range_in_one_month = same_month(from, upto);
     DateCells day_cells, ref_cells;
 
@@ -436,7 +436,7 @@ bool BK_PRINTCOLLINK::START(reports::Rows& rows) {
             for (BookColumn& c : ABKCOLUMNS) c.day = 0;
             while (more && gl_date.day() == day) {
                 if (MPAGEBREAK && report.LINECOUNT == 0)
-                    rt::send(report, TBWINREPORT::Msg::PRINTHEADING(), {Value(true)});
+                    rt::send(report, names::TBWINREPORT::Msg::PRINTHEADING(), {Value(true)});
                 const std::string series(gl_series.text()), number(gl_number.text());
                 std::string ref_no;
                 int32_t ref_date = 0;
@@ -571,7 +571,7 @@ bool BK_PRINTCOLLINK::START(reports::Rows& rows) {
                     put_columns(r, &BookColumn::day);
                     rows.add(r);
                     if (!range_in_one_month) rule();
-                    rt::send(report, TBWINREPORT::Msg::PAGEBREAK());
+                    rt::send(report, names::TBWINREPORT::Msg::PAGEBREAK());
                 }
             }
         }

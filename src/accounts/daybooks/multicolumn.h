@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "accounts/daybooks/multicolumn.names.h"
 #include "platform/runtime/object.h"
 #include "reports/kit.h"
 #include "reports/tbwinreport.h"

@@ -32,7 +32,6 @@
 #include "platform/runtime/strfuncs.h"
 #include "tables/accounts/chart.h"
 #include "tables/accounts/names.cls.h"
-#include "tables/accounts/returns.h"
 #include "tables/accounts/returns.names.h"
 #include "tables/accounts/vouchers.names.h"
 #include "tables/accounts/walks.h"
@@ -99,13 +98,14 @@ bool undo_noted(const std::vector<Noted>& noted) {
     LedgerSession session;
     session.leave_refusals_to_caller();
     finish_cut_short(session);
-    Closing h(open_table(::names::tables_accounts::cls::VHEADER(), VHEADER::Tag::VH_SR()));
+    Closing h(open_table(::names::tables_accounts::cls::VHEADER(), names::VHEADER::Tag::VH_SR()));
     if (!h.usable()) return false;
     bool all = true;
     for (const Noted& n : noted) {
         if (!h->seek(Value(n.series + n.number), false)) continue;
-        const Value d = h->get(VHEADER::Fld::VHDATE());
-        if (field_text(*h, VHEADER::Fld::VHREFVNO()) != n.ref || rt::dtos(d.is_date() ? d.date_value() : 0) != n.day)
+        const Value d = h->get(names::VHEADER::Fld::VHDATE());
+        if (field_text(*h, names::VHEADER::Fld::VHREFVNO()) != n.ref ||
+            rt::dtos(d.is_date() ? d.date_value() : 0) != n.day)
             continue;
         if (!session.remove(n.series, n.number) || !h->RECLOCK(Value())) {
             all = false;
@@ -118,8 +118,8 @@ bool undo_noted(const std::vector<Noted>& noted) {
     // row blank; no voucher has a blank series and number, and in number
     // order such rows come first.
     for (h->go_top(); !h->eof(); h->skip(1)) {
-        if (!rt::alltrim(field_text(*h, VHEADER::Fld::VHVTSERIES())).empty() ||
-            !rt::alltrim(field_text(*h, VHEADER::Fld::VHNO())).empty())
+        if (!rt::alltrim(field_text(*h, names::VHEADER::Fld::VHVTSERIES())).empty() ||
+            !rt::alltrim(field_text(*h, names::VHEADER::Fld::VHNO())).empty())
             break;
         if (!h->RECLOCK(Value())) {
             all = false;
@@ -202,9 +202,9 @@ long next_voucher_number(DBFSERVER& headers, const std::string& series) {
     Value rule(rt::make_block([](rt::Args a) -> Value {
         core::TableOf<VHEADER>* h = dynamic_cast<DBFSERVER*>(a[0].is_object() ? a[0].object_value() : nullptr);
         if (!h) return Value(1);
-        return Value(std::atof(rt::alltrim(field_text(*h, VHEADER::Fld::VHNO())).c_str()) + 1);
+        return Value(std::atof(rt::alltrim(field_text(*h, names::VHEADER::Fld::VHNO())).c_str()) + 1);
     }));
-    const Value n = GENSEQNO(Value(&headers), rule, VHEADER::Tag::VH_SR(),
+    const Value n = GENSEQNO(Value(&headers), rule, names::VHEADER::Tag::VH_SR(),
                              accounts::vouchers::series_filter(Value(&headers), series));
     return n.is_number() ? static_cast<long>(n.number_value()) : 1;
 }
@@ -249,9 +249,9 @@ private:
     bool held_as(const char* kind, const std::string& series, long n) {
         const std::string key = kind + rt::padr(series, 5) + core::number_key(Value(static_cast<double>(n)));
         table_->seek(Value(key), true);
-        return !table_->eof() && field_text(*table_, GLOBALTABLE::Fld::TRNID()) == kind &&
-               field_text(*table_, GLOBALTABLE::Fld::SR()) == rt::padr(series, 5) &&
-               field_text(*table_, GLOBALTABLE::Fld::NO()) == core::number_key(Value(static_cast<double>(n)));
+        return !table_->eof() && field_text(*table_, names::GLOBALTABLE::Fld::TRNID()) == kind &&
+               field_text(*table_, names::GLOBALTABLE::Fld::SR()) == rt::padr(series, 5) &&
+               field_text(*table_, names::GLOBALTABLE::Fld::NO()) == core::number_key(Value(static_cast<double>(n)));
     }
 
     core::TableOf<GLOBALTABLE>* table_ = nullptr;
@@ -312,46 +312,47 @@ std::vector<int32_t> monthly_dates(const std::vector<Month>& months, int day) {
 }
 
 bool read_template(long number, Template& out) {
-    Closing h(open_table(::names::tables_accounts::cls::DLYEXHDR(), DLYEXHDR::Tag::DLY_NO()));
+    Closing h(open_table(::names::tables_accounts::cls::DLYEXHDR(), names::DLYEXHDR::Tag::DLY_NO()));
     if (!h.usable() || number <= 0 || !h->seek(Value(six(number)), false)) return false;
     out = Template{};
     out.number = number;
-    out.account = field_text(*h, DLYEXHDR::Fld::DLYACISNO());
-    out.total = tables::num(h->get(DLYEXHDR::Fld::DLYTOTAMT()));
-    out.credit = rt::alltrim(field_text(*h, DLYEXHDR::Fld::DLYCRDR())) == "C";
-    out.remark = rt::rtrim(field_text(*h, DLYEXHDR::Fld::DLYREMARK()));
-    Closing d(open_table(::names::tables_accounts::cls::DLYEXDTL(), DLYEXDTL::Tag::DEX_NO()));
+    out.account = field_text(*h, names::DLYEXHDR::Fld::DLYACISNO());
+    out.total = tables::num(h->get(names::DLYEXHDR::Fld::DLYTOTAMT()));
+    out.credit = rt::alltrim(field_text(*h, names::DLYEXHDR::Fld::DLYCRDR())) == "C";
+    out.remark = rt::rtrim(field_text(*h, names::DLYEXHDR::Fld::DLYREMARK()));
+    Closing d(open_table(::names::tables_accounts::cls::DLYEXDTL(), names::DLYEXDTL::Tag::DEX_NO()));
     if (!d.usable()) return true;
-    for (d->seek(Value(six(number)), false); !d->eof() && tables::num(d->get(DLYEXDTL::Fld::EXENTRYNO())) == number;
-         d->skip(1))
-        out.lines.push_back({field_text(*d, DLYEXDTL::Fld::EXACISNO()), tables::num(d->get(DLYEXDTL::Fld::EXAMOUNT())),
-                             rt::rtrim(field_text(*d, DLYEXDTL::Fld::EXREMARK()))});
+    for (d->seek(Value(six(number)), false);
+         !d->eof() && tables::num(d->get(names::DLYEXDTL::Fld::EXENTRYNO())) == number; d->skip(1))
+        out.lines.push_back({field_text(*d, names::DLYEXDTL::Fld::EXACISNO()),
+                             tables::num(d->get(names::DLYEXDTL::Fld::EXAMOUNT())),
+                             rt::rtrim(field_text(*d, names::DLYEXDTL::Fld::EXREMARK()))});
     return true;
 }
 
 long next_template_number() {
-    Closing h(open_table(::names::tables_accounts::cls::DLYEXHDR(), DLYEXHDR::Tag::DLY_NO()));
+    Closing h(open_table(::names::tables_accounts::cls::DLYEXHDR(), names::DLYEXHDR::Tag::DLY_NO()));
     if (!h.usable()) return 1;
     Value rule(rt::make_block([](rt::Args a) -> Value {
         core::TableOf<DLYEXHDR>* t = dynamic_cast<DBFSERVER*>(a[0].is_object() ? a[0].object_value() : nullptr);
-        return Value(t ? tables::num(t->get(DLYEXHDR::Fld::DLYENTRYNO())) + 1 : 1.0);
+        return Value(t ? tables::num(t->get(names::DLYEXHDR::Fld::DLYENTRYNO())) + 1 : 1.0);
     }));
-    const Value n = GENSEQNO(h.value(), rule, ::DLYEXHDR::Tag::DLY_NO());
+    const Value n = GENSEQNO(h.value(), rule, ::names::DLYEXHDR::Tag::DLY_NO());
     return n.is_number() ? static_cast<long>(n.number_value()) : 1;
 }
 
 double template_lines_total(long number) {
-    Closing d(open_table(::names::tables_accounts::cls::DLYEXDTL(), DLYEXDTL::Tag::DEX_NO()));
+    Closing d(open_table(::names::tables_accounts::cls::DLYEXDTL(), names::DLYEXDTL::Tag::DEX_NO()));
     double sum = 0;
     if (!d.usable() || number <= 0) return 0;
-    for (d->seek(Value(six(number)), false); !d->eof() && tables::num(d->get(DLYEXDTL::Fld::EXENTRYNO())) == number;
-         d->skip(1))
-        sum += tables::num(d->get(DLYEXDTL::Fld::EXAMOUNT()));
+    for (d->seek(Value(six(number)), false);
+         !d->eof() && tables::num(d->get(names::DLYEXDTL::Fld::EXENTRYNO())) == number; d->skip(1))
+        sum += tables::num(d->get(names::DLYEXDTL::Fld::EXAMOUNT()));
     return round2(sum);
 }
 
 bool template_number_used(long number) {
-    Closing h(open_table(::names::tables_accounts::cls::DLYEXHDR(), DLYEXHDR::Tag::DLY_NO()));
+    Closing h(open_table(::names::tables_accounts::cls::DLYEXHDR(), names::DLYEXHDR::Tag::DLY_NO()));
     return h.usable() && number > 0 && h->seek(Value(six(number)), false);
 }
 
@@ -383,7 +384,7 @@ int write_vouchers(RunJournal& journal, long template_no, const std::string& ser
                    const std::vector<TemplateLine>& lines, double total, const std::vector<int32_t>& dates,
                    std::string& failure) {
     RunScope scope;
-    Closing headers(open_table(::names::tables_accounts::cls::VHEADER(), VHEADER::Tag::VH_SR()));
+    Closing headers(open_table(::names::tables_accounts::cls::VHEADER(), names::VHEADER::Tag::VH_SR()));
     auto fail = [&](const std::string& text) {
         failure = text;
         return -1;
@@ -410,13 +411,13 @@ int write_vouchers(RunJournal& journal, long template_no, const std::string& ser
                 return fail("The run's journal cannot be written: no voucher was made.");
             if (!headers->APPEND(Value()))
                 return fail("The voucher of " + shown + " could not be added: no voucher was made.");
-            headers->put(VHEADER::Fld::VHVTSERIES(), Value(series));
-            headers->put(VHEADER::Fld::VHNO(), Value(no));
-            headers->put(VHEADER::Fld::VHDATE(), Value::date(day));
-            headers->put(VHEADER::Fld::VHREFVNO(), Value(ref));
-            headers->put(VHEADER::Fld::VHREFDATE(), Value::empty_date());
-            headers->put(VHEADER::Fld::VHAMOUNT(), Value(round2(total)));
-            headers->put(VHEADER::Fld::VHACISNO(), Value(std::string(7, ' ')));
+            headers->put(names::VHEADER::Fld::VHVTSERIES(), Value(series));
+            headers->put(names::VHEADER::Fld::VHNO(), Value(no));
+            headers->put(names::VHEADER::Fld::VHDATE(), Value::date(day));
+            headers->put(names::VHEADER::Fld::VHREFVNO(), Value(ref));
+            headers->put(names::VHEADER::Fld::VHREFDATE(), Value::empty_date());
+            headers->put(names::VHEADER::Fld::VHAMOUNT(), Value(round2(total)));
+            headers->put(names::VHEADER::Fld::VHACISNO(), Value(std::string(7, ' ')));
             headers->COMMITANDUNLOCK();
         }
 

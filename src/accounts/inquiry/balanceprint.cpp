@@ -44,12 +44,13 @@ PrintLists print_lists(const Value& accounts) {
     rt::send(accounts, dbf::msg::SUSPENDNOTIFICATION());
     rt::send(accounts, dbf::msg::GOTOP());
     while (!rt::is_true(rt::send(accounts, dbf::msg::EOF_()))) {
-        const std::string station = rt::string_or_empty(field(ACCOUNT::Fld::ACSTATION()));
-        std::string name = rt::alltrim(rt::left(rt::string_or_empty(field(ACCOUNT::Fld::ACPNAME())), 30));
+        const std::string station = rt::string_or_empty(field(names::ACCOUNT::Fld::ACSTATION()));
+        std::string name = rt::alltrim(rt::left(rt::string_or_empty(field(names::ACCOUNT::Fld::ACPNAME())), 30));
         if (!rt::alltrim(station).empty()) name += "," + station;
         out.names.add(Value(rt::Array{Value(name)}));
-        out.accounts.add(Value(rt::Array{field(ACCOUNT::Fld::ACISNO()), Value(true), field(ACCOUNT::Fld::ACOPBAL()),
-                                         field(ACCOUNT::Fld::ACCURBAL()), field(ACCOUNT::Fld::ACNAME())}));
+        out.accounts.add(
+            Value(rt::Array{field(names::ACCOUNT::Fld::ACISNO()), Value(true), field(names::ACCOUNT::Fld::ACOPBAL()),
+                            field(names::ACCOUNT::Fld::ACCURBAL()), field(names::ACCOUNT::Fld::ACNAME())}));
         rt::send(accounts, dbf::msg::SKIP(), {Value(1)});
     }
     rt::send(accounts, dbf::msg::RESETNOTIFICATION());

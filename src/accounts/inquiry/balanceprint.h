@@ -5,6 +5,7 @@
 // such an account list under a heading text.
 #pragma once
 
+#include "accounts/inquiry/balanceprint.names.h"
 #include "reports/kit.h"
 #include "reports/tbwinreport.h"
 

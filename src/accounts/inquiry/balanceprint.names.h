@@ -1,16 +1,36 @@
 // Written by cmake/declared_classes.py from src/accounts/inquiry/balanceprint.h and the declarations of its
-// library: the names of its classes, each in its own class's scope (CLASS::Msg its
-// members, CLASS::Fld its fields, CLASS::Ctl its controls, CLASS::Ids its menu items'
-// numbers). The build writes it again: change the declarations, not this file.
+// library: the names of its classes at namespace scope, each class's in scopes of its own
+// (names::CLASS::Msg its members, names::CLASS::Fld its fields, names::CLASS::Ctl its
+// controls, names::CLASS::Ids its menu items' numbers), which RT_CLASS gives the class as
+// its own. It needs no class: the classes' header includes it. The build writes it again:
+// change the declarations, not this file.
 #pragma once
 
-#include "accounts/inquiry/balanceprint.h"
+#include "platform/runtime/classnames.h"
 #include "platform/runtime/symbol.h"
 
+class ACBAL;
+
+namespace names {
+
 // ACBAL: its members.
-struct ACBAL::Msg {
-    static const ::rt::Symbol& ACARRAY() { return "ACARRAY"_sym; }
-    static const ::rt::Symbol& HEADERLINE() { return "HEADERLINE"_sym; }
-    static const ::rt::Symbol& EXPOSE() { return "EXPOSE"_sym; }
-    static const ::rt::Symbol& START() { return "START"_sym; }
+struct ACBAL {
+    struct Msg {
+        static const ::rt::Symbol& ACARRAY() { return "ACARRAY"_sym; }
+        static const ::rt::Symbol& HEADERLINE() { return "HEADERLINE"_sym; }
+        static const ::rt::Symbol& EXPOSE() { return "EXPOSE"_sym; }
+        static const ::rt::Symbol& START() { return "START"_sym; }
+    };
+
+    struct Fld;
+    struct Ctl;
+    struct Ids;
+    struct Var;
+    struct Tag;
 };
+
+}  // namespace names
+
+// Each class takes these scopes as its own (RT_CLASS).
+template <>
+struct rt::ClassNames<::ACBAL> : ::names::ACBAL {};

@@ -68,8 +68,8 @@ std::string balance_filter(const BalanceQuery& q) {
 BalanceTotals balance_totals(core::TableOf<ACCOUNT>& a, const BalanceQuery& q) {
     BalanceTotals t;
     auto add = [&] {
-        const double cur = tables::num(a.get(ACCOUNT::Fld::ACCURBAL())),
-                     op = tables::num(a.get(ACCOUNT::Fld::ACOPBAL()));
+        const double cur = tables::num(a.get(names::ACCOUNT::Fld::ACCURBAL())),
+                     op = tables::num(a.get(names::ACCOUNT::Fld::ACOPBAL()));
         ++t.count;
         (cur < 0 ? t.dr_cur : t.cr_cur) += cur < 0 ? -cur : cur;
         (op < 0 ? t.dr_op : t.cr_op) += op < 0 ? -op : op;
@@ -83,7 +83,7 @@ BalanceTotals balance_totals(core::TableOf<ACCOUNT>& a, const BalanceQuery& q) {
     long last = 0;
     {
         tables::accounts::KeepOrder kept(a);
-        a.lib_setorder(ACCOUNT::Tag::AC_SR());
+        a.lib_setorder(names::ACCOUNT::Tag::AC_SR());
         // The order's scope ends the walk by key: a move past the account
         // does not read every later row only to be refused by the filter.
         OneKey scoped(a, code);

@@ -45,7 +45,7 @@ int32_t date_of(DBFSERVER& t, rt::Symbol field) { return rt::date_or_zero(t.get(
 bool numbered(const std::string& vhno) { return !vhno.empty() && static_cast<unsigned char>(vhno[0]) > ' '; }
 
 int area_of(DBFSERVER& s) {
-    Value n = rt::access(Value(&s), DBSERVER::Msg::WORKAREANO());
+    Value n = rt::access(Value(&s), names::DBSERVER::Msg::WORKAREANO());
     return n.is_number() ? static_cast<int>(n.number_value()) : 0;
 }
 
@@ -129,7 +129,7 @@ bool INQUIRETRANFILTERCONDITION::EVAL(DBFSERVER* on) {
     core::TableOf<GRLEDGER>& line = on ? *on : static_cast<DBFSERVER&>(*OGRLEDGER);
     ++asked_;
     alias_ = rt::string_or_empty(rt::access(OGRLEDGER->GLNARTBL, dbf::msg::ALIAS()));
-    if (!MACISNO.empty() && tables::field_text(line, GRLEDGER::Fld::GLACISNO()) != MACISNO) return false;
+    if (!MACISNO.empty() && tables::field_text(line, names::GRLEDGER::Fld::GLACISNO()) != MACISNO) return false;
     const Query q = source_();
     const int n = area_of(line);
     dbf::SelectScope selected(n > 0 ? n : dbf::Areas::current().selected());
@@ -156,15 +156,16 @@ rt::Ref<rt::Block> INQUIRETRANFILTERCONDITION::filter_block() {
 
 std::string GETNARRATION(const Value& area, const Value& series, const Value& number, const Value& item) {
     if (area.is_object())
-        return rt::string_or_empty(rt::send(area, GRLEDGER::Msg::GETNARRATION(), {series, number, item, Value(true)}));
+        return rt::string_or_empty(
+            rt::send(area, names::GRLEDGER::Msg::GETNARRATION(), {series, number, item, Value(true)}));
     const Value n = rt::call_function(names::accounts::fn::SELECT(), {area});
     const int no = n.is_number() ? static_cast<int>(n.number_value()) : 0;
     if (no <= 0) return {};
     dbf::SelectScope selected(no);
     dbf::WorkArea* w = dbf::Areas::current().selected_area();
     if (!w || !w->is_open()) return {};
-    const size_t fs = w->field_pos(GLPART::Fld::GPVTSERIES()), fn = w->field_pos(GLPART::Fld::GPVHNO()),
-                 fi = w->field_pos(GLPART::Fld::GPISNO()), fp = w->field_pos(GLPART::Fld::GPPART());
+    const size_t fs = w->field_pos(names::GLPART::Fld::GPVTSERIES()), fn = w->field_pos(names::GLPART::Fld::GPVHNO()),
+                 fi = w->field_pos(names::GLPART::Fld::GPISNO()), fp = w->field_pos(names::GLPART::Fld::GPPART());
     if (!fs || !fn || !fi || !fp) return {};
     const std::string s = rt::string_or_empty(series), v = rt::string_or_empty(number);
     auto collect = [&](const std::string& i) {
@@ -191,18 +192,18 @@ void for_each_line(INQUIRETRANFILTERCONDITION& condition, const std::function<vo
     const int32_t last = upper_bound(q.op2) ? q.date2 : 0;
     const std::string first_key = first ? rt::dtos(first) : std::string(8, ' ');
     if (!account.empty()) {
-        l->lib_setorder(GRLEDGER::Tag::GL_AC());
+        l->lib_setorder(names::GRLEDGER::Tag::GL_AC());
         l->seek(Value(account + first_key), true);
     } else {
-        l->lib_setorder(GRLEDGER::Tag::GL_DV());
+        l->lib_setorder(names::GRLEDGER::Tag::GL_DV());
         if (first)
             l->seek(Value(first_key), true);
         else
             l->go_top();
     }
     for (; !l->eof(); l->skip(1)) {
-        if (!account.empty() && tables::field_text(*l, GRLEDGER::Fld::GLACISNO()) != account) break;
-        if (last && date_of(*l, GRLEDGER::Fld::GLDATE()) > last) break;
+        if (!account.empty() && tables::field_text(*l, names::GRLEDGER::Fld::GLACISNO()) != account) break;
+        if (last && date_of(*l, names::GRLEDGER::Fld::GLDATE()) > last) break;
         if (!condition.EVAL(l.get())) continue;
         each(*l);
     }
@@ -213,7 +214,7 @@ namespace inquiry_cpp {
 
 void count_line(Totals& t, GRLEDGER& l) {
     ++t.count;
-    const double a = number_of(l, GRLEDGER::Fld::GLAMOUNT());
+    const double a = number_of(l, names::GRLEDGER::Fld::GLAMOUNT());
     if (a < 0)
         t.debit += -a;
     else
@@ -244,10 +245,10 @@ DatedLines lines_in_date_order(INQUIRETRANFILTERCONDITION& condition, const std:
     DatedLines out;
     for_each_line(condition, [&](GRLEDGER& l) {
         count_line(out.totals, l);
-        const int32_t d = date_of(l, GRLEDGER::Fld::GLDATE());
+        const int32_t d = date_of(l, names::GRLEDGER::Fld::GLDATE());
         std::string key = d ? rt::dtos(d) : std::string(8, ' ');
-        key += tables::field_text(l, GRLEDGER::Fld::GLVTSERIES());
-        key += tables::field_text(l, GRLEDGER::Fld::GLVHNO());
+        key += tables::field_text(l, names::GRLEDGER::Fld::GLVTSERIES());
+        key += tables::field_text(l, names::GRLEDGER::Fld::GLVHNO());
         lines.push_back({std::move(key), l.recno(), row ? row(l) : Value()});
     });
     round_totals(out.totals);
@@ -271,23 +272,23 @@ View daily_balances(const std::string& code, int32_t from, int32_t upto, Side si
     // The balances run in paise: a day that brings the account to nothing
     // closes at 0.00 Cr and stands on neither side.
     long long running = 0;
-    if (rt::Ref<DBFSERVER> a = open_read(names::tables_accounts::cls::ACCOUNT(), ACCOUNT::Tag::AC_SR())) {
-        if (a->seek(Value(account), false)) running = paise(number_of(*a, ACCOUNT::Fld::ACOPBAL()));
+    if (rt::Ref<DBFSERVER> a = open_read(names::tables_accounts::cls::ACCOUNT(), names::ACCOUNT::Tag::AC_SR())) {
+        if (a->seek(Value(account), false)) running = paise(number_of(*a, names::ACCOUNT::Fld::ACOPBAL()));
         a->CLOSE();
     }
     rt::Ref<GRLEDGER> l = open_ledger();
     if (!l) return v;
-    l->lib_setorder(GRLEDGER::Tag::GL_AC());
+    l->lib_setorder(names::GRLEDGER::Tag::GL_AC());
     l->seek(Value(account), true);
     const char* kPic = "9999999999.99";
-    while (!l->eof() && tables::field_text(*l, GRLEDGER::Fld::GLACISNO()) == account &&
-           (!upto || date_of(*l, GRLEDGER::Fld::GLDATE()) <= upto)) {
-        const int32_t day = date_of(*l, GRLEDGER::Fld::GLDATE());
+    while (!l->eof() && tables::field_text(*l, names::GRLEDGER::Fld::GLACISNO()) == account &&
+           (!upto || date_of(*l, names::GRLEDGER::Fld::GLDATE()) <= upto)) {
+        const int32_t day = date_of(*l, names::GRLEDGER::Fld::GLDATE());
         long long dr = 0, cr = 0;
-        while (!l->eof() && tables::field_text(*l, GRLEDGER::Fld::GLACISNO()) == account &&
-               date_of(*l, GRLEDGER::Fld::GLDATE()) == day) {
-            if (numbered(tables::field_text(*l, GRLEDGER::Fld::GLVHNO()))) {
-                const double amt = number_of(*l, GRLEDGER::Fld::GLAMOUNT());
+        while (!l->eof() && tables::field_text(*l, names::GRLEDGER::Fld::GLACISNO()) == account &&
+               date_of(*l, names::GRLEDGER::Fld::GLDATE()) == day) {
+            if (numbered(tables::field_text(*l, names::GRLEDGER::Fld::GLVHNO()))) {
+                const double amt = number_of(*l, names::GRLEDGER::Fld::GLAMOUNT());
                 if (amt < 0)
                     dr += paise(-amt);
                 else
@@ -326,10 +327,10 @@ View monthly_totals(INQUIRETRANFILTERCONDITION& condition, int32_t since, int32_
     View v;
     double dr[13] = {}, cr[13] = {};
     for_each_line(condition, [&](GRLEDGER& l) {
-        const int32_t d = date_of(l, GRLEDGER::Fld::GLDATE());
+        const int32_t d = date_of(l, names::GRLEDGER::Fld::GLDATE());
         if (d == 0 || d < since) return;
         const int m = rt::day_to_ymd(d).month;
-        const double amt = number_of(l, GRLEDGER::Fld::GLAMOUNT());
+        const double amt = number_of(l, names::GRLEDGER::Fld::GLAMOUNT());
         if (amt < 0) {
             dr[m] += -amt;
             v.debit += shown(-amt);
@@ -376,21 +377,21 @@ struct Contras {
 void share_out(GRLEDGER& l, Contras& c) {
     const long here = l.recno();
     tables::accounts::KeepOrder kept(l);
-    const std::string series = tables::field_text(l, GRLEDGER::Fld::GLVTSERIES()),
-                      number = tables::field_text(l, GRLEDGER::Fld::GLVHNO());
-    double left = number_of(l, GRLEDGER::Fld::GLAMOUNT());
-    l.lib_setorder(GRLEDGER::Tag::GL_SR());
+    const std::string series = tables::field_text(l, names::GRLEDGER::Fld::GLVTSERIES()),
+                      number = tables::field_text(l, names::GRLEDGER::Fld::GLVHNO());
+    double left = number_of(l, names::GRLEDGER::Fld::GLAMOUNT());
+    l.lib_setorder(names::GRLEDGER::Tag::GL_SR());
     l.seek(Value(series + number), true);
-    while (!l.eof() && left != 0 && tables::field_text(l, GRLEDGER::Fld::GLVTSERIES()) == series &&
-           tables::field_text(l, GRLEDGER::Fld::GLVHNO()) == number) {
-        const double amt = number_of(l, GRLEDGER::Fld::GLAMOUNT());
+    while (!l.eof() && left != 0 && tables::field_text(l, names::GRLEDGER::Fld::GLVTSERIES()) == series &&
+           tables::field_text(l, names::GRLEDGER::Fld::GLVHNO()) == number) {
+        const double amt = number_of(l, names::GRLEDGER::Fld::GLAMOUNT());
         if (amt * left >= 0) {
             l.skip(1);
             continue;
         }
         const double share = std::copysign(std::min(std::fabs(left), std::fabs(amt)), left);
         left = tables::accounts::round2(left - share);
-        c.book(tables::field_text(l, GRLEDGER::Fld::GLACISNO()), share);
+        c.book(tables::field_text(l, names::GRLEDGER::Fld::GLACISNO()), share);
         l.skip(1);
     }
     l.go_to(here);
@@ -405,29 +406,29 @@ View flow(INQUIRETRANFILTERCONDITION& condition, const std::string& cash, bool b
     Contras c;
     c.at(cash_code);
     for_each_line(condition, [&](GRLEDGER& l) {
-        if (!numbered(tables::field_text(l, GRLEDGER::Fld::GLVHNO()))) return;
-        if (tables::field_text(l, GRLEDGER::Fld::GLVTSERIES()) != "CB ") {
+        if (!numbered(tables::field_text(l, names::GRLEDGER::Fld::GLVHNO()))) return;
+        if (tables::field_text(l, names::GRLEDGER::Fld::GLVTSERIES()) != "CB ") {
             share_out(l, c);
             return;
         }
-        if (tables::field_text(l, GRLEDGER::Fld::GLACISNO()) != cash_code) {
-            c.book(cash_code, number_of(l, GRLEDGER::Fld::GLAMOUNT()));
+        if (tables::field_text(l, names::GRLEDGER::Fld::GLACISNO()) != cash_code) {
+            c.book(cash_code, number_of(l, names::GRLEDGER::Fld::GLAMOUNT()));
             return;
         }
         // The cash account's own line: its contra is the line stored before it.
         const long here = l.recno();
         if (here <= 1) return;
         l.go_to(here - 1);
-        const std::string other = tables::field_text(l, GRLEDGER::Fld::GLACISNO());
-        const double amt = number_of(l, GRLEDGER::Fld::GLAMOUNT());
+        const std::string other = tables::field_text(l, names::GRLEDGER::Fld::GLACISNO());
+        const double amt = number_of(l, names::GRLEDGER::Fld::GLAMOUNT());
         l.go_to(here);
         c.book(other, -amt);
     });
 
-    rt::Ref<DBFSERVER> accounts = open_read(names::tables_accounts::cls::ACCOUNT(), ACCOUNT::Tag::AC_SR());
+    rt::Ref<DBFSERVER> accounts = open_read(names::tables_accounts::cls::ACCOUNT(), names::ACCOUNT::Tag::AC_SR());
     int inquired_schedule = 0;
     auto schedule_of = [](DBFSERVER& a) {
-        const double s = number_of(a, ACCOUNT::Fld::ACSCISNO());
+        const double s = number_of(a, names::ACCOUNT::Fld::ACSCISNO());
         return static_cast<int>(s);
     };
     if (accounts && !condition.account().empty() && accounts->seek(Value(condition.account()), false))
@@ -446,7 +447,7 @@ View flow(INQUIRETRANFILTERCONDITION& condition, const std::string& cash, bool b
         std::string name;
         int schedule = 0;
         if (accounts && accounts->seek(Value(c.codes[i]), false)) {
-            name = tables::field_text(*accounts, ACCOUNT::Fld::ACNAME());
+            name = tables::field_text(*accounts, names::ACCOUNT::Fld::ACNAME());
             schedule = schedule_of(*accounts);
         }
         ac_rows.push_back({rt::padr(name, 40), pic(c.dr[i], kPic), pic(c.cr[i], kPic)});
@@ -468,11 +469,11 @@ View flow(INQUIRETRANFILTERCONDITION& condition, const std::string& cash, bool b
     std::stable_sort(ac_rows.begin(), ac_rows.end(), by_name);
 
     std::vector<std::vector<std::string>> group_rows;
-    rt::Ref<DBFSERVER> schedules = open_read(names::tables_accounts::cls::SCHEDULE(), SCHEDULE::Tag::SC_SR());
+    rt::Ref<DBFSERVER> schedules = open_read(names::tables_accounts::cls::SCHEDULE(), names::SCHEDULE::Tag::SC_SR());
     for (const Group& g : groups) {
         std::string name = g.name;
         if (name.empty() && schedules && schedules->seek(Value(static_cast<int64_t>(g.schedule)), false))
-            name = tables::field_text(*schedules, SCHEDULE::Fld::SCNAME());
+            name = tables::field_text(*schedules, names::SCHEDULE::Fld::SCNAME());
         group_rows.push_back({rt::padr(name, 40), pic(g.dr, kPic), pic(g.cr, kPic)});
         v.debit += g.dr;
         v.credit += g.cr;

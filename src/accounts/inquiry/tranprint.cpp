@@ -9,6 +9,7 @@
 #include "core/tableof.h"
 #include "platform/dbf/messages.h"
 #include "platform/gui/messages.h"
+#include "platform/gui/values.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/date.h"
 #include "platform/runtime/settings.h"
@@ -113,7 +114,7 @@ Value INQUIRETRANPRINT::EXPOSE(rt::Args a) {
     }
     current_account_name.clear();
     if (!q.one_account && q.option == 2 && ledger.is_object())
-        current_account_name = rt::alltrim(ACCOUNTNAME(field_of(ledger, GRLEDGER::Fld::GLACISNO())));
+        current_account_name = rt::alltrim(ACCOUNTNAME(field_of(ledger, names::GRLEDGER::Fld::GLACISNO())));
     prepare();
     return TBWINREPORT::EXPOSE({Value(REPONAME)});
 }
@@ -128,8 +129,8 @@ void INQUIRETRANPRINT::prepare() {
     LPRINTLINE = false;
     HEADLINE = rt::Array();
     decl_.columns.clear();
-    const std::string on = font_code(FONT, core::FONTCONSTCLASS::Msg::COMPRESS()),
-                      off = font_code(FONT, core::FONTCONSTCLASS::Msg::COMP_OFF());
+    const std::string on = font_code(FONT, names::core::FONTCONSTCLASS::Msg::COMPRESS()),
+                      off = font_code(FONT, names::core::FONTCONSTCLASS::Msg::COMP_OFF());
     if (opt == 1) {
         desc_caption_ = q.one_account
                             ? (rt::alltrim(q.narration).empty() ? "Narration" : "")
@@ -327,17 +328,18 @@ void INQUIRETRANPRINT::transactions(reports::Rows& rows) {
         for (top(); !end() && rows.going(); next()) {
             std::string desc;
             if (!query.one_account && a) {
-                a->lib_setorder(ACCOUNT::Tag::AC_SR());
-                a->seek(l->get(GRLEDGER::Fld::GLACISNO()), false);
-                desc = rt::padr(tables::field_text(*a, ACCOUNT::Fld::ACNAME()), 40);
+                a->lib_setorder(names::ACCOUNT::Tag::AC_SR());
+                a->seek(l->get(names::GRLEDGER::Fld::GLACISNO()), false);
+                desc = rt::padr(tables::field_text(*a, names::ACCOUNT::Fld::ACNAME()), 40);
             }
-            if (!narr_query) desc += rt::string_or_empty(rt::access(ledger, GRLEDGER::Msg::GLNARRATION()));
+            if (!narr_query) desc += rt::string_or_empty(rt::access(ledger, names::GRLEDGER::Msg::GLNARRATION()));
             const std::vector<std::string> parts = lines40(desc);
-            const double amt = tables::num(l->get(GRLEDGER::Fld::GLAMOUNT()));
-            const Value d = l->get(GRLEDGER::Fld::GLDATE());
+            const double amt = tables::num(l->get(names::GRLEDGER::Fld::GLAMOUNT()));
+            const Value d = l->get(names::GRLEDGER::Fld::GLDATE());
             rows.add({Value(d.is_date() ? rt::dtoc(d.date_value(), rt::settings().date_format) : std::string()),
-                      rt::access(ledger, GRLEDGER::Msg::VOUCHERNUMBER()), l->get(GRLEDGER::Fld::GLREFVNO()),
-                      Value(parts.front()), Value(amt < 0 ? -amt : 0.0), Value(amt > 0 ? amt : 0.0)});
+                      rt::access(ledger, names::GRLEDGER::Msg::VOUCHERNUMBER()),
+                      l->get(names::GRLEDGER::Fld::GLREFVNO()), Value(parts.front()), Value(amt < 0 ? -amt : 0.0),
+                      Value(amt > 0 ? amt : 0.0)});
             for (size_t k = 1; k < parts.size(); ++k)
                 if (!rt::alltrim(parts[k]).empty()) rows.add({Value(), Value(), Value(), Value(parts[k])});
             ++count;
@@ -350,7 +352,7 @@ void INQUIRETRANPRINT::transactions(reports::Rows& rows) {
         rt::send(ledger, dbf::msg::RESETNOTIFICATION());
     }
     const Value col = GETCOLUMN(Value(4));
-    if (col.is_object()) rt::assign(col, TBREPORTCOL::Msg::FOOTER(), Value(rt::padl(std::to_string(count), 5)));
+    if (col.is_object()) rt::assign(col, names::TBREPORTCOL::Msg::FOOTER(), Value(rt::padl(std::to_string(count), 5)));
 }
 
 void INQUIRETRANPRINT::other(reports::Rows& rows) {

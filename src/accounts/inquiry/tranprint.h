@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "accounts/inquiry/tranprint.names.h"
 #include "reports/kit.h"
 #include "reports/tbwinreport.h"
 

@@ -15,6 +15,7 @@
 #include "tables/accounts/ledger.h"
 #include "tables/accounts/ledger.names.h"
 #include "tables/accounts/names.cls.h"
+#include "tables/accounts/returns.h"
 #include "tables/accounts/returns.names.h"
 #include "tables/accounts/vouchers.h"
 #include "tables/accounts/vouchers.names.h"
@@ -37,19 +38,19 @@ std::string serial(int a, int b) { return std::string{static_cast<char>(a), stat
 // passing over any number whose lines are already in the ledger, so that a
 // note never replaces another voucher.
 long next_number(DBFSERVER& headers, GRLEDGER& ledger, const std::string& series) {
-    headers.lib_setorder(VHEADER::Tag::VH_SR());
+    headers.lib_setorder(names::VHEADER::Tag::VH_SR());
     long last = 0;
     for (headers.seek(Value(series), true); !headers.eof(); headers.skip(1)) {
-        if (tables::field_text(headers, VHEADER::Fld::VHVTSERIES()) != series) break;
-        const long n = std::atol(rt::alltrim(tables::field_text(headers, VHEADER::Fld::VHNO())).c_str());
+        if (tables::field_text(headers, names::VHEADER::Fld::VHVTSERIES()) != series) break;
+        const long n = std::atol(rt::alltrim(tables::field_text(headers, names::VHEADER::Fld::VHNO())).c_str());
         if (n > last) last = n;
     }
-    ledger.lib_setorder(GRLEDGER::Tag::GL_SR());
+    ledger.lib_setorder(names::GRLEDGER::Tag::GL_SR());
     long n = last + 1;
     for (;;) {
         ledger.seek(Value(series + six(n)), true);
-        if (ledger.eof() || tables::field_text(ledger, GRLEDGER::Fld::GLVTSERIES()) != series ||
-            tables::field_text(ledger, GRLEDGER::Fld::GLVHNO()) != six(n))
+        if (ledger.eof() || tables::field_text(ledger, names::GRLEDGER::Fld::GLVTSERIES()) != series ||
+            tables::field_text(ledger, names::GRLEDGER::Fld::GLVHNO()) != six(n))
             break;
         ++n;
     }
@@ -58,7 +59,7 @@ long next_number(DBFSERVER& headers, GRLEDGER& ledger, const std::string& series
 
 bool set_note_number(core::TableOf<INTCRDR>& rows, const std::string& text) {
     if (!rows.RECLOCK(Value())) return false;
-    rows.put(::INTCRDR::Fld::CRDRNO(), Value(text));
+    rows.put(::names::INTCRDR::Fld::CRDRNO(), Value(text));
     rows.COMMITANDUNLOCK();
     return true;
 }
@@ -66,9 +67,9 @@ bool set_note_number(core::TableOf<INTCRDR>& rows, const std::string& text) {
 // The note of the current row; whether it was written whole.
 bool make_note(core::TableOf<INTCRDR>& rows, DBFSERVER& headers, LedgerSession& session, const std::string& series,
                const Value& day, const std::string& interest_account) {
-    const double interest = number_of(rows, ::INTCRDR::Fld::INTAMT());
+    const double interest = number_of(rows, ::names::INTCRDR::Fld::INTAMT());
     const std::string narration = note_narration(rows);
-    const std::string entry = six(static_cast<long>(number_of(rows, ::INTCRDR::Fld::ENTRYNO())));
+    const std::string entry = six(static_cast<long>(number_of(rows, ::names::INTCRDR::Fld::ENTRYNO())));
     const long n = next_number(headers, session.ledger(), series);
     PostVoucher v;
     v.series = series;
@@ -76,19 +77,19 @@ bool make_note(core::TableOf<INTCRDR>& rows, DBFSERVER& headers, LedgerSession& 
     v.date = day;
     v.narration = narration;
     v.serials_given = true;
-    v.lines.push_back({serial(128, 128), rt::rtrim(tables::field_text(rows, ::INTCRDR::Fld::ACISNO())), -interest,
-                       narration, entry, day, true});
+    v.lines.push_back({serial(128, 128), rt::rtrim(tables::field_text(rows, ::names::INTCRDR::Fld::ACISNO())),
+                       -interest, narration, entry, day, true});
     v.lines.push_back({serial(128, 129), rt::rtrim(interest_account), interest, narration, entry, day, true});
     if (!session.post(v)) return false;
     bool header = headers.APPEND(Value());
     if (header) {
-        headers.put(VHEADER::Fld::VHVTSERIES(), Value(series));
-        headers.put(VHEADER::Fld::VHNO(), Value(six(n)));
-        headers.put(VHEADER::Fld::VHDATE(), day);
-        headers.put(VHEADER::Fld::VHREFVNO(), Value("INT-" + entry));
-        headers.put(VHEADER::Fld::VHREFDATE(), day);
-        headers.put(VHEADER::Fld::VHAMOUNT(), Value(interest));
-        headers.put(VHEADER::Fld::VHACISNO(), Value(""));
+        headers.put(names::VHEADER::Fld::VHVTSERIES(), Value(series));
+        headers.put(names::VHEADER::Fld::VHNO(), Value(six(n)));
+        headers.put(names::VHEADER::Fld::VHDATE(), day);
+        headers.put(names::VHEADER::Fld::VHREFVNO(), Value("INT-" + entry));
+        headers.put(names::VHEADER::Fld::VHREFDATE(), day);
+        headers.put(names::VHEADER::Fld::VHAMOUNT(), Value(interest));
+        headers.put(names::VHEADER::Fld::VHACISNO(), Value(""));
         static_cast<VHEADER&>(headers).SET_VHNARRATION(Value(narration));
         headers.COMMITANDUNLOCK();
     }
@@ -109,7 +110,7 @@ bool make_note(core::TableOf<INTCRDR>& rows, DBFSERVER& headers, LedgerSession& 
 using namespace debitnotes_cpp;
 
 bool without_note(core::TableOf<INTCRDR>& rows) {
-    const std::string no = rt::rtrim(tables::field_text(rows, ::INTCRDR::Fld::CRDRNO()));
+    const std::string no = rt::rtrim(tables::field_text(rows, ::names::INTCRDR::Fld::CRDRNO()));
     return no == kUndecided || no == kNotCharged;
 }
 
@@ -122,13 +123,14 @@ void edited(core::TableOf<INTCRDR>& rows, const std::string& field) {
     if (field != "INTRATE" && field != "CHQDT") return;
     if (!rows.RECLOCK(Value())) return;
     if (field == "CHQDT") {
-        int32_t end = date_of(rows, ::INTCRDR::Fld::CHQDT());
-        if (end == 0) end = date_of(rows, ::INTCRDR::Fld::RCPTDT());
-        rows.put(::INTCRDR::Fld::LTPDAYS(), Value(end - date_of(rows, ::INTCRDR::Fld::DUEDT())));
+        int32_t end = date_of(rows, ::names::INTCRDR::Fld::CHQDT());
+        if (end == 0) end = date_of(rows, ::names::INTCRDR::Fld::RCPTDT());
+        rows.put(::names::INTCRDR::Fld::LTPDAYS(), Value(end - date_of(rows, ::names::INTCRDR::Fld::DUEDT())));
     }
-    rows.put(::INTCRDR::Fld::INTAMT(), Value(interest_amount(number_of(rows, ::INTCRDR::Fld::DUEAMT()),
-                                                             number_of(rows, ::INTCRDR::Fld::LTPDAYS()),
-                                                             number_of(rows, ::INTCRDR::Fld::INTRATE()))));
+    rows.put(::names::INTCRDR::Fld::INTAMT(),
+             Value(interest_amount(number_of(rows, ::names::INTCRDR::Fld::DUEAMT()),
+                                   number_of(rows, ::names::INTCRDR::Fld::LTPDAYS()),
+                                   number_of(rows, ::names::INTCRDR::Fld::INTRATE()))));
     rows.COMMITANDUNLOCK();
 }
 
@@ -143,11 +145,12 @@ bool remove_row(core::TableOf<INTCRDR>& rows) {
 }
 
 std::string note_narration(core::TableOf<INTCRDR>& rows) {
-    return "Interest for payment delayed by " + rt::format_number(number_of(rows, ::INTCRDR::Fld::LTPDAYS()), 4, 0) +
-           " days Of Invoice No. " + tables::field_text(rows, ::INTCRDR::Fld::INVNO()) + " dated " +
-           rt::dtoc(date_of(rows, ::INTCRDR::Fld::INVDT())) + " Recd. Rs. " +
-           rt::format_number(number_of(rows, ::INTCRDR::Fld::RECDAMT()), 13, 2) + " Amount Due Rs." +
-           rt::format_number(number_of(rows, ::INTCRDR::Fld::DUEAMT()), 13, 2);
+    return "Interest for payment delayed by " +
+           rt::format_number(number_of(rows, ::names::INTCRDR::Fld::LTPDAYS()), 4, 0) + " days Of Invoice No. " +
+           tables::field_text(rows, ::names::INTCRDR::Fld::INVNO()) + " dated " +
+           rt::dtoc(date_of(rows, ::names::INTCRDR::Fld::INVDT())) + " Recd. Rs. " +
+           rt::format_number(number_of(rows, ::names::INTCRDR::Fld::RECDAMT()), 13, 2) + " Amount Due Rs." +
+           rt::format_number(number_of(rows, ::names::INTCRDR::Fld::DUEAMT()), 13, 2);
 }
 
 NotesMade make_notes(core::TableOf<INTCRDR>& rows, const std::string& series, const Value& day,
@@ -162,8 +165,8 @@ NotesMade make_notes(core::TableOf<INTCRDR>& rows, const std::string& series, co
         return out;
     }
     const std::string sr = rt::padr(series, 3);
-    rt::Ref<DBFSERVER> headers =
-        core::open_table(names::tables_accounts::cls::VHEADER(), {.shared = true, .order = VHEADER::Tag::VH_SR()});
+    rt::Ref<DBFSERVER> headers = core::open_table(names::tables_accounts::cls::VHEADER(),
+                                                  {.shared = true, .order = names::VHEADER::Tag::VH_SR()});
     if (!headers) {
         out.error = "The voucher headers could not be opened.";
         return out;
@@ -176,7 +179,7 @@ NotesMade make_notes(core::TableOf<INTCRDR>& rows, const std::string& series, co
             return out;
         }
         for (rows.go_top(); !rows.eof(); rows.skip(1)) {
-            if (!rt::is_true(rows.get(::INTCRDR::Fld::CREATE()))) {
+            if (!rt::is_true(rows.get(::names::INTCRDR::Fld::CREATE()))) {
                 // A note already made keeps its number: the row stays tied to its voucher.
                 if (without_note(rows) && set_note_number(rows, kNotCharged)) ++out.not_charged;
                 continue;

@@ -216,8 +216,8 @@ void INTRREPORT::open_tables() {
         slot = Value(core::open_table(cls, {.shared = true, .readonly = true, .order = order}));
         if (slot.is_object()) rt::send(slot, dbf::msg::SUSPENDNOTIFICATION());
     };
-    open(OIHEADER, names::tables_accounts::cls::IHEADER(), IHEADER::Tag::IH_SR());
-    open(OIDETAIL, names::tables_accounts::cls::IDETAIL(), IDETAIL::Tag::ID_SR());
+    open(OIHEADER, names::tables_accounts::cls::IHEADER(), names::IHEADER::Tag::IH_SR());
+    open(OIDETAIL, names::tables_accounts::cls::IDETAIL(), names::IDETAIL::Tag::ID_SR());
 }
 
 void INTRREPORT::close_tables() {
@@ -245,7 +245,7 @@ Value INTRREPORT::DEFINECOLUMNS(rt::Args) {
     for (const Picture& p : {Picture{&names::accounts_interest::value::BALAMTCOL, "  9999999999.99"},
                              Picture{&names::accounts_interest::value::EFFAMTCOL, " 9999999999.99"}}) {
         const Value c = GETCOLUMN(Value(p.column()));
-        if (c.is_object()) rt::assign(c, TBREPORTACAMTCOL::Msg::CRDRPICTURE(), Value(p.picture));
+        if (c.is_object()) rt::assign(c, names::TBREPORTACAMTCOL::Msg::CRDRPICTURE(), Value(p.picture));
     }
     return Value(true);
 }
@@ -255,18 +255,18 @@ Value INTRREPORT::START(rt::Args) {
     LPRINTLINE = false;
     core::TableOf<IHEADER>* head = interest_table(OIHEADER);
     const bool found = head && head->seek(Value(static_cast<double>(IHNO)), false);
-    const Value from = found ? head->get(IHEADER::Fld::IHDATEFROM()) : Value();
-    const Value upto = found ? head->get(IHEADER::Fld::IHDATEUPTO()) : Value();
+    const Value from = found ? head->get(names::IHEADER::Fld::IHDATEFROM()) : Value();
+    const Value upto = found ? head->get(names::IHEADER::Fld::IHDATEUPTO()) : Value();
     REPONAME = "Interest Statement from " + rt::dtoc(from.is_date() ? from.date_value() : 0) + " to " +
                rt::dtoc(upto.is_date() ? upto.date_value() : 0);
     Value station;
     const std::string name =
-        found ? rt::alltrim(ACCOUNTNAME(head->get(IHEADER::Fld::IHACISNO()), &station)) : std::string();
+        found ? rt::alltrim(ACCOUNTNAME(head->get(names::IHEADER::Fld::IHACISNO()), &station)) : std::string();
     const std::string where = rt::alltrim(rt::string_or_empty(station));
     HEADLINE.add(
-        Value(rt::Array{Value(rt::Array{Value(font_code(*this, core::FONTCONSTCLASS::Msg::EXP_COMP()) + name +
+        Value(rt::Array{Value(rt::Array{Value(font_code(*this, names::core::FONTCONSTCLASS::Msg::EXP_COMP()) + name +
                                               (where.empty() ? "" : "," + rt::string_or_empty(station)) +
-                                              font_code(*this, core::FONTCONSTCLASS::Msg::EXP_C_OFF())),
+                                              font_code(*this, names::core::FONTCONSTCLASS::Msg::EXP_C_OFF())),
                                         Value(PAGEWIDTH), Value(), Value(names::reports::value::FONTLARGE())})}));
     reports::start(*this, *declared_report());
     return Value(true);
@@ -278,19 +278,20 @@ void INTRREPORT::produce(reports::Rows& rows) {
     if (!head || !lines) return;
     if (lines) lines->seek(Value(rt::padl(std::to_string(IHNO), 5, '0')), true);
     while (lines && !lines->eof() &&
-           static_cast<int64_t>(interest_number_of(lines->get(IDETAIL::Fld::IDIHNO()))) == IHNO && rows.going()) {
+           static_cast<int64_t>(interest_number_of(lines->get(names::IDETAIL::Fld::IDIHNO()))) == IHNO &&
+           rows.going()) {
         DETAILLINE(rows);
         lines->skip(1);
     }
     rows.totals(1);
     if (!wide()) {
-        const Value rate = head->get(IHEADER::Fld::IHRATE());
-        const bool annual = rt::string_or_empty(head->get(IHEADER::Fld::IHBASIS())) == "A";
-        rows.text(font_code(*this, core::FONTCONSTCLASS::Msg::NLQ_ON()) + std::string(5, ' ') + " " +
+        const Value rate = head->get(names::IHEADER::Fld::IHRATE());
+        const bool annual = rt::string_or_empty(head->get(names::IHEADER::Fld::IHBASIS())) == "A";
+        rows.text(font_code(*this, names::core::FONTCONSTCLASS::Msg::NLQ_ON()) + std::string(5, ' ') + " " +
                   "Rate of Interest :" + " " + rt::transform(rate, "99.9999%") + " " + (annual ? " p.a." : " p.m.") +
                   " " + std::string(3, ' ') + " " + "Total Interest :" + " " +
-                  ACTTRANS(head->get(IHEADER::Fld::IHINTEREST()), Value("999999999.99")) +
-                  font_code(*this, core::FONTCONSTCLASS::Msg::NLQ_OFF()));
+                  ACTTRANS(head->get(names::IHEADER::Fld::IHINTEREST()), Value("999999999.99")) +
+                  font_code(*this, names::core::FONTCONSTCLASS::Msg::NLQ_OFF()));
     }
     QOUTHZLINE({});
     QOUTROW({});
@@ -300,15 +301,15 @@ void INTRREPORT::DETAILLINE(reports::Rows& rows) {
     auto* l = dynamic_cast<IDETAIL*>(interest_table(OIDETAIL));
     core::TableOf<IHEADER>* head = interest_table(OIHEADER);
     if (!l || !head) return;
-    const std::string part = rt::padr(rt::string_or_empty(l->get(IDETAIL::Fld::IDPART())), 80);
+    const std::string part = rt::padr(rt::string_or_empty(l->get(names::IDETAIL::Fld::IDPART())), 80);
     const size_t first = wide() ? 48 : 36, rest = wide() ? 32 : 44;
-    const Value amount = l->get(IDETAIL::Fld::IDAMOUNT()), balance = l->get(IDETAIL::Fld::IDBALANCE()),
-                date = l->get(IDETAIL::Fld::IDDATE());
-    rows.add({l->get(IDETAIL::Fld::IDGLDATE()), Value(l->VOUCHERNOTOPRINT()),
-              Value(l->GLPREFIX(l->get(IDETAIL::Fld::IDGLAMOUNT())) + " " + part.substr(0, first)),
+    const Value amount = l->get(names::IDETAIL::Fld::IDAMOUNT()), balance = l->get(names::IDETAIL::Fld::IDBALANCE()),
+                date = l->get(names::IDETAIL::Fld::IDDATE());
+    rows.add({l->get(names::IDETAIL::Fld::IDGLDATE()), Value(l->VOUCHERNOTOPRINT()),
+              Value(l->GLPREFIX(l->get(names::IDETAIL::Fld::IDGLAMOUNT())) + " " + part.substr(0, first)),
               ABSIFNEGATIVE(amount), ABSIFPOSITIVE(amount), balance, Value(rt::left(DTOC2(date), 5)), balance,
-              l->get(IDETAIL::Fld::IDDAYS()), Value(l->PRODUCT()), l->get(IDETAIL::Fld::IDRATE()),
-              Value(l->INTEREST(head->get(IHEADER::Fld::IHBASIS())))});
+              l->get(names::IDETAIL::Fld::IDDAYS()), Value(l->PRODUCT()), l->get(names::IDETAIL::Fld::IDRATE()),
+              Value(l->INTEREST(head->get(names::IHEADER::Fld::IHBASIS())))});
     const std::string tail = part.substr(80 - rest);
     if (!rt::alltrim(tail).empty()) {
         rows.add({Value(), Value(), Value(tail)});

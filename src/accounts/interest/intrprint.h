@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <string>
 
+#include "accounts/interest/intrprint.names.h"
 #include "reports/kit.h"
 #include "reports/reportcol.h"
 #include "reports/tbwinreport.h"

@@ -13,9 +13,11 @@
 #include "platform/runtime/text.h"
 #include "tables/accounts/books.h"
 #include "tables/accounts/books.names.h"
+#include "tables/accounts/chart.h"
 #include "tables/accounts/chart.names.h"
 #include "tables/accounts/ledger.h"
 #include "tables/accounts/ledger.names.h"
+#include "tables/accounts/returns.h"
 #include "tables/accounts/returns.names.h"
 
 class ACCOUNT;
@@ -46,11 +48,11 @@ private:
 std::string narration_of(core::TableOf<GRLEDGER, BLEDGER>& ledger) {
     if (auto* g = dynamic_cast<GRLEDGER*>(&ledger)) return g->GLNARRATION();
     if (auto* b = dynamic_cast<BLEDGER*>(&ledger)) return b->GLNARRATION();
-    return rt::string_or_empty(ledger.get(BLEDGER::Fld::GLPART()));
+    return rt::string_or_empty(ledger.get(names::BLEDGER::Fld::GLPART()));
 }
 
 bool on_statement(core::TableOf<IDETAIL>& lines, int64_t number) {
-    return !lines.eof() && static_cast<int64_t>(number_of(lines.get(::IDETAIL::Fld::IDIHNO()))) == number;
+    return !lines.eof() && static_cast<int64_t>(number_of(lines.get(::names::IDETAIL::Fld::IDIHNO()))) == number;
 }
 
 // The record numbers of a statement's lines in ID_SR order.
@@ -108,54 +110,58 @@ std::optional<int> build_lines(core::TableOf<IDETAIL>& lines, core::TableOf<GRLE
     if (s.number == 0 || rt::alltrim(s.account).empty()) return std::nullopt;
     if (has_lines(lines, s.number)) return std::nullopt;
     const std::string code = rt::padr(s.account, 7);
-    auto ours = [&] { return !ledger.eof() && rt::string_or_empty(ledger.get(GRLEDGER::Fld::GLACISNO())) == code; };
+    auto ours = [&] {
+        return !ledger.eof() && rt::string_or_empty(ledger.get(names::GRLEDGER::Fld::GLACISNO())) == code;
+    };
     ledger.seek(Value(code), true);
-    accounts.lib_setorder(::ACCOUNT::Tag::AC_SR());
-    double opening = accounts.seek(Value(code), false) ? number_of(accounts.get(::ACCOUNT::Fld::ACOPBAL())) : 0.0;
+    accounts.lib_setorder(::names::ACCOUNT::Tag::AC_SR());
+    double opening =
+        accounts.seek(Value(code), false) ? number_of(accounts.get(::names::ACCOUNT::Fld::ACOPBAL())) : 0.0;
     // Opening lines kept in the ledger before the year (blank voucher
     // numbers, outside the cash book) stand for the stored opening balance.
     if (ours()) {
-        const std::string vno = rt::string_or_empty(ledger.get(GRLEDGER::Fld::GLVHNO()));
-        const int32_t d = date_of(ledger.get(GRLEDGER::Fld::GLDATE()));
-        if (!vno.empty() && vno[0] == ' ' && rt::string_or_empty(ledger.get(GRLEDGER::Fld::GLVTSERIES())) != "CB " &&
-            d < year_start)
+        const std::string vno = rt::string_or_empty(ledger.get(names::GRLEDGER::Fld::GLVHNO()));
+        const int32_t d = date_of(ledger.get(names::GRLEDGER::Fld::GLDATE()));
+        if (!vno.empty() && vno[0] == ' ' &&
+            rt::string_or_empty(ledger.get(names::GRLEDGER::Fld::GLVTSERIES())) != "CB " && d < year_start)
             opening = 0;
     }
-    while (ours() && date_of(ledger.get(GRLEDGER::Fld::GLDATE())) < s.from) {
-        opening += number_of(ledger.get(GRLEDGER::Fld::GLAMOUNT()));
+    while (ours() && date_of(ledger.get(names::GRLEDGER::Fld::GLDATE())) < s.from) {
+        opening += number_of(ledger.get(names::GRLEDGER::Fld::GLAMOUNT()));
         ledger.skip(1);
     }
     if (append_header && !append_header()) return std::nullopt;
     int added = 0;
     auto append = [&](auto&& fill) {
         if (!lines.APPEND(Value())) return;
-        lines.put(::IDETAIL::Fld::IDIHNO(), Value(s.number));
+        lines.put(::names::IDETAIL::Fld::IDIHNO(), Value(s.number));
         fill();
         lines.COMMITANDUNLOCK();
         ++added;
     };
     if (std::fabs(opening) >= epsilon) {
         append([&] {
-            lines.put(::IDETAIL::Fld::IDDATE(), Value::date(s.from - 1));
-            lines.put(::IDETAIL::Fld::IDPART(), Value("Opening Balance"));
-            lines.put(::IDETAIL::Fld::IDAMOUNT(), Value(opening));
-            lines.put(::IDETAIL::Fld::IDRATE(), Value(s.rate));
+            lines.put(::names::IDETAIL::Fld::IDDATE(), Value::date(s.from - 1));
+            lines.put(::names::IDETAIL::Fld::IDPART(), Value("Opening Balance"));
+            lines.put(::names::IDETAIL::Fld::IDAMOUNT(), Value(opening));
+            lines.put(::names::IDETAIL::Fld::IDRATE(), Value(s.rate));
         });
     }
-    while (ours() && date_of(ledger.get(GRLEDGER::Fld::GLDATE())) <= s.upto) {
-        const Value date = ledger.get(GRLEDGER::Fld::GLDATE()), due = ledger.get(GRLEDGER::Fld::GLDUEDATE());
-        const Value amount = ledger.get(GRLEDGER::Fld::GLAMOUNT());
+    while (ours() && date_of(ledger.get(names::GRLEDGER::Fld::GLDATE())) <= s.upto) {
+        const Value date = ledger.get(names::GRLEDGER::Fld::GLDATE()),
+                    due = ledger.get(names::GRLEDGER::Fld::GLDUEDATE());
+        const Value amount = ledger.get(names::GRLEDGER::Fld::GLAMOUNT());
         append([&] {
-            lines.put(::IDETAIL::Fld::IDDATE(), date_of(due) != 0 ? due : date);
-            lines.put(::IDETAIL::Fld::IDPART(), Value(narration_of(ledger)));
-            lines.put(::IDETAIL::Fld::IDAMOUNT(), amount);
-            lines.put(::IDETAIL::Fld::IDRATE(), Value(s.rate));
-            lines.put(::IDETAIL::Fld::IDGLSERIES(), ledger.get(GRLEDGER::Fld::GLVTSERIES()));
-            lines.put(::IDETAIL::Fld::IDGLVHNO(), ledger.get(GRLEDGER::Fld::GLVHNO()));
-            lines.put(::IDETAIL::Fld::IDREFVNO(),
-                      Value(rt::left(rt::string_or_empty(ledger.get(GRLEDGER::Fld::GLREFVNO())), 10)));
-            lines.put(::IDETAIL::Fld::IDGLAMOUNT(), amount);
-            lines.put(::IDETAIL::Fld::IDGLDATE(), date);
+            lines.put(::names::IDETAIL::Fld::IDDATE(), date_of(due) != 0 ? due : date);
+            lines.put(::names::IDETAIL::Fld::IDPART(), Value(narration_of(ledger)));
+            lines.put(::names::IDETAIL::Fld::IDAMOUNT(), amount);
+            lines.put(::names::IDETAIL::Fld::IDRATE(), Value(s.rate));
+            lines.put(::names::IDETAIL::Fld::IDGLSERIES(), ledger.get(names::GRLEDGER::Fld::GLVTSERIES()));
+            lines.put(::names::IDETAIL::Fld::IDGLVHNO(), ledger.get(names::GRLEDGER::Fld::GLVHNO()));
+            lines.put(::names::IDETAIL::Fld::IDREFVNO(),
+                      Value(rt::left(rt::string_or_empty(ledger.get(names::GRLEDGER::Fld::GLREFVNO())), 10)));
+            lines.put(::names::IDETAIL::Fld::IDGLAMOUNT(), amount);
+            lines.put(::names::IDETAIL::Fld::IDGLDATE(), date);
         });
         ledger.skip(1);
     }
@@ -171,21 +177,21 @@ std::optional<Totals> calculate(core::TableOf<IDETAIL>& lines, const Statement& 
     std::vector<int32_t> effective;
     for (long r : records) {
         lines.go_to(r);
-        effective.push_back(date_of(lines.get(::IDETAIL::Fld::IDDATE())));
+        effective.push_back(date_of(lines.get(::names::IDETAIL::Fld::IDDATE())));
     }
     for (size_t i = 0; i < records.size(); ++i) {
         lines.go_to(records[i]);
         const int32_t end = i + 1 < records.size() ? effective[i + 1] : s.upto;
         const int64_t days = s.basis == "A" ? int64_t{end} - effective[i] : MDAYS(end, effective[i]);
-        balance = rt::round_half_away(balance + number_of(lines.get(::IDETAIL::Fld::IDAMOUNT())), 2);
+        balance = rt::round_half_away(balance + number_of(lines.get(::names::IDETAIL::Fld::IDAMOUNT())), 2);
         const bool excluded = (s.etype == "D" && balance > epsilon) || (s.etype == "C" && balance < epsilon);
-        const double rate = excluded ? 0.0 : number_of(lines.get(::IDETAIL::Fld::IDRATE()));
+        const double rate = excluded ? 0.0 : number_of(lines.get(::names::IDETAIL::Fld::IDRATE()));
         // A line another station holds keeps its stored values, but the
         // totals still count it as calculated.
         if (lines.RECLOCK(Value())) {
-            lines.put(::IDETAIL::Fld::IDBALANCE(), Value(balance));
-            lines.put(::IDETAIL::Fld::IDDAYS(), Value(days));
-            if (excluded) lines.put(::IDETAIL::Fld::IDRATE(), Value(0.0));
+            lines.put(::names::IDETAIL::Fld::IDBALANCE(), Value(balance));
+            lines.put(::names::IDETAIL::Fld::IDDAYS(), Value(days));
+            if (excluded) lines.put(::names::IDETAIL::Fld::IDRATE(), Value(0.0));
             lines.COMMITANDUNLOCK();
         }
         const double product = line_product(balance, days, s.basis);
@@ -202,14 +208,15 @@ int shift_dates(core::TableOf<IDETAIL>& lines, int64_t number, const std::string
     std::vector<long> chosen;
     for (long r : line_records(lines, number)) {
         lines.go_to(r);
-        if (rt::rtrim(rt::string_or_empty(lines.get(::IDETAIL::Fld::IDGLSERIES()))) == wanted) chosen.push_back(r);
+        if (rt::rtrim(rt::string_or_empty(lines.get(::names::IDETAIL::Fld::IDGLSERIES()))) == wanted)
+            chosen.push_back(r);
     }
     int moved = 0;
     for (long r : chosen) {
         lines.go_to(r);
         if (!lines.RECLOCK(Value())) continue;
-        lines.put(::IDETAIL::Fld::IDDATE(),
-                  Value::date(static_cast<int32_t>(date_of(lines.get(::IDETAIL::Fld::IDDATE())) + days)));
+        lines.put(::names::IDETAIL::Fld::IDDATE(),
+                  Value::date(static_cast<int32_t>(date_of(lines.get(::names::IDETAIL::Fld::IDDATE())) + days)));
         lines.COMMITANDUNLOCK();
         ++moved;
     }

@@ -39,17 +39,18 @@ double moved_current(double current, double old_opening, double new_opening) {
 
 std::vector<std::string> account_uses(const Value& accounts, const std::string& code, double opening) {
     std::vector<std::string> uses;
-    if (accounts.is_object() && rt::is_method(*accounts.object_value(), ACCOUNT::Msg::CHECKEXTRATABLES())) {
-        Value found = rt::send(accounts, ACCOUNT::Msg::CHECKEXTRATABLES(), {Value(code)});
+    if (accounts.is_object() && rt::is_method(*accounts.object_value(), names::ACCOUNT::Msg::CHECKEXTRATABLES())) {
+        Value found = rt::send(accounts, names::ACCOUNT::Msg::CHECKEXTRATABLES(), {Value(code)});
         if (found.is_array())
             for (const Value& v : found.array_value()) uses.push_back(rt::string_or_empty(v));
     }
-    rt::Ref<DBFSERVER> ledger =
-        core::open_table(names::tables_accounts::cls::GRLEDGER(), {.readonly = true, .order = GRLEDGER::Tag::GL_AC()});
+    rt::Ref<DBFSERVER> ledger = core::open_table(names::tables_accounts::cls::GRLEDGER(),
+                                                 {.readonly = true, .order = names::GRLEDGER::Tag::GL_AC()});
     bool lines = false;
     if (ledger && ledger->used()) {
         ledger->seek(Value(code), true);
-        lines = !ledger->eof() && rt::string_or_empty(ledger->get(GRLEDGER::Fld::GLACISNO())) == rt::padr(code, 7);
+        lines =
+            !ledger->eof() && rt::string_or_empty(ledger->get(names::GRLEDGER::Fld::GLACISNO())) == rt::padr(code, 7);
         ledger->CLOSE();
     }
     if (lines)
@@ -67,11 +68,11 @@ std::string uses_message(const std::vector<std::string>& uses) {
 }
 
 bool schedule_has_accounts(int32_t schedule) {
-    rt::Ref<DBFSERVER> accounts =
-        core::open_table(names::tables_accounts::cls::ACCOUNT(), {.readonly = true, .order = ACCOUNT::Tag::AC_SC()});
+    rt::Ref<DBFSERVER> accounts = core::open_table(names::tables_accounts::cls::ACCOUNT(),
+                                                   {.readonly = true, .order = names::ACCOUNT::Tag::AC_SC()});
     if (!accounts) return false;
     accounts->seek(Value(rt::padl(std::to_string(schedule), 3, '0')), true);
-    const Value in = accounts->eof() ? Value() : accounts->get(ACCOUNT::Fld::ACSCISNO());
+    const Value in = accounts->eof() ? Value() : accounts->get(names::ACCOUNT::Fld::ACSCISNO());
     const bool found = !accounts->eof() && (in.is_number() ? in.number_value() : 0.0) == schedule;
     accounts->CLOSE();
     return found;

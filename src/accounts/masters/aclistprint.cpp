@@ -12,6 +12,7 @@
 #include "core/printcodes.names.h"
 #include "platform/dbf/messages.h"
 #include "platform/gui/messages.h"
+#include "platform/gui/values.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/strfuncs.h"
 #include "reports/names.value.h"
@@ -100,9 +101,9 @@ void ACLISTREPORT::produce(reports::Rows& rows) {
     rows_ = &rows;
     auto text = [&](const rt::Symbol& f) { return accounts->get(f); };
     if (MORDER == 3) {
-        accounts->lib_setorder(ACCOUNT::Tag::AC_SC());
+        accounts->lib_setorder(names::ACCOUNT::Tag::AC_SC());
         rt::Ref<DBFSERVER> schedules = core::open_table(names::tables_accounts::cls::SCHEDULE(),
-                                                        {.readonly = true, .order = SCHEDULE::Tag::SC_SR()});
+                                                        {.readonly = true, .order = names::SCHEDULE::Tag::SC_SR()});
         if (schedules && schedules->used()) {
             rt::send(Value(schedules), dbf::msg::SUSPENDNOTIFICATION());
             if (MSCNUMBER == 0)
@@ -116,18 +117,19 @@ void ACLISTREPORT::produce(reports::Rows& rows) {
                            : std::string();
             };
             while (rows.going() && !schedules->eof()) {
-                rows.heading(code(core::FONTCONSTCLASS::Msg::DS()) +
-                             rt::rtrim(rt::string_or_empty(schedules->get(SCHEDULE::Fld::SCNAME()))) +
-                             code(core::FONTCONSTCLASS::Msg::DS_OFF()));
-                const int32_t number = ACLISTREPORT_decl::whole(schedules->get(SCHEDULE::Fld::SCISNO()));
-                const bool sheet = rt::string_or_empty(schedules->get(SCHEDULE::Fld::SCCODE())) == "B";
+                rows.heading(code(names::core::FONTCONSTCLASS::Msg::DS()) +
+                             rt::rtrim(rt::string_or_empty(schedules->get(names::SCHEDULE::Fld::SCNAME()))) +
+                             code(names::core::FONTCONSTCLASS::Msg::DS_OFF()));
+                const int32_t number = ACLISTREPORT_decl::whole(schedules->get(names::SCHEDULE::Fld::SCISNO()));
+                const bool sheet = rt::string_or_empty(schedules->get(names::SCHEDULE::Fld::SCCODE())) == "B";
                 accounts->seek(Value(rt::padl(std::to_string(number), 3, '0')), true);
                 for (int32_t serial = 1; rows.going() && !accounts->eof() &&
-                                         ACLISTREPORT_decl::whole(text(ACCOUNT::Fld::ACSCISNO())) == number;
+                                         ACLISTREPORT_decl::whole(text(names::ACCOUNT::Fld::ACSCISNO())) == number;
                      ++serial, accounts->skip(1))
-                    DETAILLINE({Value(serial), text(ACCOUNT::Fld::ACISNO()), text(ACCOUNT::Fld::ACPNAME()),
-                                sheet ? text(ACCOUNT::Fld::ACSTATION()) : Value(),
-                                sheet ? text(ACCOUNT::Fld::ACCREDITDY()) : Value()});
+                    DETAILLINE({Value(serial), text(names::ACCOUNT::Fld::ACISNO()),
+                                text(names::ACCOUNT::Fld::ACPNAME()),
+                                sheet ? text(names::ACCOUNT::Fld::ACSTATION()) : Value(),
+                                sheet ? text(names::ACCOUNT::Fld::ACCREDITDY()) : Value()});
                 if (MSCNUMBER != 0) break;
                 schedules->skip(1);
             }
@@ -137,9 +139,9 @@ void ACLISTREPORT::produce(reports::Rows& rows) {
         accounts->lib_setorder(Value(MORDER == 2 ? 2 : 1));
         accounts->go_top();
         for (int32_t serial = 1; !accounts->eof() && rows.going(); ++serial, accounts->skip(1))
-            DETAILLINE({Value(serial), text(ACCOUNT::Fld::ACISNO()), text(ACCOUNT::Fld::ACPNAME()),
-                        text(ACCOUNT::Fld::ACSTATION()), text(ACCOUNT::Fld::ACCREDITDY()),
-                        Value(std::to_string(ACLISTREPORT_decl::whole(text(ACCOUNT::Fld::ACSCISNO()))))});
+            DETAILLINE({Value(serial), text(names::ACCOUNT::Fld::ACISNO()), text(names::ACCOUNT::Fld::ACPNAME()),
+                        text(names::ACCOUNT::Fld::ACSTATION()), text(names::ACCOUNT::Fld::ACCREDITDY()),
+                        Value(std::to_string(ACLISTREPORT_decl::whole(text(names::ACCOUNT::Fld::ACSCISNO()))))});
     }
     rows_ = nullptr;
 }
@@ -150,12 +152,13 @@ Value ACLISTREPORT::DEFINECOLUMNS_(rt::Args a) {
     // font before them.
     const Value list = COLUMNLIST;
     const Value count = list.is_array()    ? Value(static_cast<int32_t>(list.array_value().size()))
-                        : list.is_object() ? rt::send(list, DBFSERVER::Msg::COUNT())
+                        : list.is_object() ? rt::send(list, names::DBFSERVER::Msg::COUNT())
                                            : Value(0);
     for (int32_t i = 1; i <= ACLISTREPORT_decl::whole(count); ++i) {
         const Value column =
-            list.is_array() ? list.array_value().get(i) : rt::send(list, TBARRAY::Msg::GET(), {Value(i)});
-        if (auto* c = dynamic_cast<TBREPORTCOL*>(column.object_value()); c && c->SYMNAME == PDCREPORT::Msg::SNOCOL())
+            list.is_array() ? list.array_value().get(i) : rt::send(list, names::TBARRAY::Msg::GET(), {Value(i)});
+        if (auto* c = dynamic_cast<TBREPORTCOL*>(column.object_value());
+            c && c->SYMNAME == names::PDCREPORT::Msg::SNOCOL())
             c->FONTNAME = names::reports::value::FONTSMALL();
     }
     return r;

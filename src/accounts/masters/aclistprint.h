@@ -7,6 +7,7 @@
 
 #include <string>
 
+#include "accounts/masters/aclistprint.names.h"
 #include "reports/kit.h"
 #include "reports/tbwinreport.h"
 

@@ -1,19 +1,39 @@
 // Written by cmake/declared_classes.py from src/accounts/masters/aclistprint.h and the declarations of its
-// library: the names of its classes, each in its own class's scope (CLASS::Msg its
-// members, CLASS::Fld its fields, CLASS::Ctl its controls, CLASS::Ids its menu items'
-// numbers). The build writes it again: change the declarations, not this file.
+// library: the names of its classes at namespace scope, each class's in scopes of its own
+// (names::CLASS::Msg its members, names::CLASS::Fld its fields, names::CLASS::Ctl its
+// controls, names::CLASS::Ids its menu items' numbers), which RT_CLASS gives the class as
+// its own. It needs no class: the classes' header includes it. The build writes it again:
+// change the declarations, not this file.
 #pragma once
 
-#include "accounts/masters/aclistprint.h"
+#include "platform/runtime/classnames.h"
 #include "platform/runtime/symbol.h"
 
+class ACLISTREPORT;
+
+namespace names {
+
 // ACLISTREPORT: its members.
-struct ACLISTREPORT::Msg {
-    static const ::rt::Symbol& MORDER() { return "MORDER"_sym; }
-    static const ::rt::Symbol& MSCNAME() { return "MSCNAME"_sym; }
-    static const ::rt::Symbol& MSCNUMBER() { return "MSCNUMBER"_sym; }
-    static const ::rt::Symbol& OACCOUNT() { return "OACCOUNT"_sym; }
-    static const ::rt::Symbol& DEFINECOLUMNS() { return "DEFINECOLUMNS"_sym; }
-    static const ::rt::Symbol& DESTROY() { return "DESTROY"_sym; }
-    static const ::rt::Symbol& DETAILLINE() { return "DETAILLINE"_sym; }
+struct ACLISTREPORT {
+    struct Msg {
+        static const ::rt::Symbol& MORDER() { return "MORDER"_sym; }
+        static const ::rt::Symbol& MSCNAME() { return "MSCNAME"_sym; }
+        static const ::rt::Symbol& MSCNUMBER() { return "MSCNUMBER"_sym; }
+        static const ::rt::Symbol& OACCOUNT() { return "OACCOUNT"_sym; }
+        static const ::rt::Symbol& DEFINECOLUMNS() { return "DEFINECOLUMNS"_sym; }
+        static const ::rt::Symbol& DESTROY() { return "DESTROY"_sym; }
+        static const ::rt::Symbol& DETAILLINE() { return "DETAILLINE"_sym; }
+    };
+
+    struct Fld;
+    struct Ctl;
+    struct Ids;
+    struct Var;
+    struct Tag;
 };
+
+}  // namespace names
+
+// Each class takes these scopes as its own (RT_CLASS).
+template <>
+struct rt::ClassNames<::ACLISTREPORT> : ::names::ACLISTREPORT {};

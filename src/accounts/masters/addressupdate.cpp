@@ -30,20 +30,23 @@ using FieldOf = rt::NameConstant;
 // The address fields in the order of ACADDRESSPOSTNEW's arguments after
 // the code, and the party masters' fields that fill them.
 constexpr FieldOf kAddressFields[] = {
-    &ACADDRES::Fld::ACADDRESS1, &ACADDRES::Fld::ACADDRESS2, &ACADDRES::Fld::ACADDRESS3, &ACADDRES::Fld::ACPERSON,
-    &ACADDRES::Fld::ACSTATION,  &ACADDRES::Fld::ACPINCODE,  &ACADDRES::Fld::ACPHONE1,   &ACADDRES::Fld::ACPHONE2,
-    &ACADDRES::Fld::ACMOBILE,   &ACADDRES::Fld::ACFAX,      &ACADDRES::Fld::ACLOCNAME,  &ACADDRES::Fld::ACTIN,
-    &ACADDRES::Fld::ACTINDT,    &ACADDRES::Fld::ACCSTNO};
+    &names::ACADDRES::Fld::ACADDRESS1, &names::ACADDRES::Fld::ACADDRESS2, &names::ACADDRES::Fld::ACADDRESS3,
+    &names::ACADDRES::Fld::ACPERSON,   &names::ACADDRES::Fld::ACSTATION,  &names::ACADDRES::Fld::ACPINCODE,
+    &names::ACADDRES::Fld::ACPHONE1,   &names::ACADDRES::Fld::ACPHONE2,   &names::ACADDRES::Fld::ACMOBILE,
+    &names::ACADDRES::Fld::ACFAX,      &names::ACADDRES::Fld::ACLOCNAME,  &names::ACADDRES::Fld::ACTIN,
+    &names::ACADDRES::Fld::ACTINDT,    &names::ACADDRES::Fld::ACCSTNO};
 constexpr FieldOf kCustomerFields[] = {
-    &CUSTOMER::Fld::CUADDRESS1, &CUSTOMER::Fld::CUADDRESS2, &CUSTOMER::Fld::CUADDRESS3, &CUSTOMER::Fld::CUPERSON,
-    &CUSTOMER::Fld::CUSTATION,  &CUSTOMER::Fld::CUPINCODE,  &CUSTOMER::Fld::CUPHONE,    &CUSTOMER::Fld::CURESPHONE,
-    &CUSTOMER::Fld::CUMOBILE,   &CUSTOMER::Fld::CUFAX,      &CUSTOMER::Fld::CULOCALITY, &CUSTOMER::Fld::CUSTNO,
-    &CUSTOMER::Fld::CUSTDT,     &CUSTOMER::Fld::CUCSTNO};
+    &names::CUSTOMER::Fld::CUADDRESS1, &names::CUSTOMER::Fld::CUADDRESS2, &names::CUSTOMER::Fld::CUADDRESS3,
+    &names::CUSTOMER::Fld::CUPERSON,   &names::CUSTOMER::Fld::CUSTATION,  &names::CUSTOMER::Fld::CUPINCODE,
+    &names::CUSTOMER::Fld::CUPHONE,    &names::CUSTOMER::Fld::CURESPHONE, &names::CUSTOMER::Fld::CUMOBILE,
+    &names::CUSTOMER::Fld::CUFAX,      &names::CUSTOMER::Fld::CULOCALITY, &names::CUSTOMER::Fld::CUSTNO,
+    &names::CUSTOMER::Fld::CUSTDT,     &names::CUSTOMER::Fld::CUCSTNO};
 constexpr FieldOf kSupplierFields[] = {
-    &SUPPLIER::Fld::SUADDRESS1, &SUPPLIER::Fld::SUADDRESS2, &SUPPLIER::Fld::SUADDRESS3, &SUPPLIER::Fld::SUPERSON,
-    &SUPPLIER::Fld::SUSTATION,  &SUPPLIER::Fld::SUPINCODE,  &SUPPLIER::Fld::SUPHONE,    &SUPPLIER::Fld::SURESPHONE,
-    &SUPPLIER::Fld::SUMOBILE,   &SUPPLIER::Fld::SUFAX,      &SUPPLIER::Fld::SULOCALITY, &SUPPLIER::Fld::SUSTNO,
-    &SUPPLIER::Fld::SUSTDT,     &SUPPLIER::Fld::SUCSTNO};
+    &names::SUPPLIER::Fld::SUADDRESS1, &names::SUPPLIER::Fld::SUADDRESS2, &names::SUPPLIER::Fld::SUADDRESS3,
+    &names::SUPPLIER::Fld::SUPERSON,   &names::SUPPLIER::Fld::SUSTATION,  &names::SUPPLIER::Fld::SUPINCODE,
+    &names::SUPPLIER::Fld::SUPHONE,    &names::SUPPLIER::Fld::SURESPHONE, &names::SUPPLIER::Fld::SUMOBILE,
+    &names::SUPPLIER::Fld::SUFAX,      &names::SUPPLIER::Fld::SULOCALITY, &names::SUPPLIER::Fld::SUSTNO,
+    &names::SUPPLIER::Fld::SUSTDT,     &names::SUPPLIER::Fld::SUCSTNO};
 
 struct Refused : std::runtime_error {
     using std::runtime_error::runtime_error;
@@ -58,7 +61,8 @@ void post_parties(DBFSERVER& parties, DBFSERVER& addresses, core::UndoLog& log, 
     for (parties.go_top(); !parties.eof(); parties.skip(1)) {
         const Value code = parties.get(code_field);
         const bool found = addresses.seek(Value(key_of(code)), false);
-        if (found && !overwrite && !rt::alltrim(tables::field_text(addresses, ACADDRES::Fld::ACADDRESS1())).empty())
+        if (found && !overwrite &&
+            !rt::alltrim(tables::field_text(addresses, names::ACADDRES::Fld::ACADDRESS1())).empty())
             continue;
         util::ui().status_text("Updating " + what + " " + tables::field_text(parties, name_field));
         std::vector<Value> values;
@@ -79,7 +83,7 @@ bool ACADDRESSPOSTNEW(core::TableOf<ACADDRES>& addresses, const Value& code, con
     std::vector<std::pair<rt::Symbol, Value>> row;
     if (!addresses.seek(Value(key_of(code)), false)) {
         if (log ? !log->append(addresses) : !addresses.APPEND(Value())) return false;
-        row.push_back({ACADDRES::Fld::ACISNO(), Value(rt::rtrim(rt::string_or_empty(code)))});
+        row.push_back({names::ACADDRES::Fld::ACISNO(), Value(rt::rtrim(rt::string_or_empty(code)))});
     } else if (!addresses.RECLOCK(Value())) {
         return false;
     }
@@ -107,13 +111,13 @@ bool update_account_addresses(bool overwrite, std::string* error) {
     if (!log.ok()) return fail("The company folder takes no change log: nothing was changed.");
     std::string file;
     rt::Ref<DBFSERVER> customers =
-        tables::open_as_it_stands(names::tables_common::cls::CUSTOMER(), CUSTOMER::Tag::CU_CD(), file);
-    rt::Ref<DBFSERVER> suppliers =
-        customers ? tables::open_as_it_stands(names::tables_common::cls::SUPPLIER(), SUPPLIER::Tag::SU_CD(), file)
-                  : nullptr;
-    rt::Ref<DBFSERVER> addresses =
-        suppliers ? tables::open_as_it_stands(names::tables_accounts::cls::ACADDRES(), ACADDRES::Tag::ACADD_SR(), file)
-                  : nullptr;
+        tables::open_as_it_stands(names::tables_common::cls::CUSTOMER(), names::CUSTOMER::Tag::CU_CD(), file);
+    rt::Ref<DBFSERVER> suppliers = customers ? tables::open_as_it_stands(names::tables_common::cls::SUPPLIER(),
+                                                                         names::SUPPLIER::Tag::SU_CD(), file)
+                                             : nullptr;
+    rt::Ref<DBFSERVER> addresses = suppliers ? tables::open_as_it_stands(names::tables_accounts::cls::ACADDRES(),
+                                                                         names::ACADDRES::Tag::ACADD_SR(), file)
+                                             : nullptr;
     auto close_all = [&] {
         for (auto* t : {&customers, &suppliers, &addresses}) tables::close_table(*t);
         util::ui().status_text("");
@@ -125,10 +129,10 @@ bool update_account_addresses(bool overwrite, std::string* error) {
     customers->lib_setorder(Value(0));
     suppliers->lib_setorder(Value(0));
     try {
-        post_parties(*customers, *addresses, log, overwrite, CUSTOMER::Fld::CUCODE(), CUSTOMER::Fld::CUNAME(),
-                     kCustomerFields, "Customer");
-        post_parties(*suppliers, *addresses, log, overwrite, SUPPLIER::Fld::SUCODE(), SUPPLIER::Fld::SUNAME(),
-                     kSupplierFields, "Supplier");
+        post_parties(*customers, *addresses, log, overwrite, names::CUSTOMER::Fld::CUCODE(),
+                     names::CUSTOMER::Fld::CUNAME(), kCustomerFields, "Customer");
+        post_parties(*suppliers, *addresses, log, overwrite, names::SUPPLIER::Fld::SUCODE(),
+                     names::SUPPLIER::Fld::SUNAME(), kSupplierFields, "Supplier");
     } catch (const Refused& r) {
         log.roll_back();
         close_all();

@@ -11,13 +11,17 @@
 #include "core/order.h"
 #include "platform/runtime/strfuncs.h"
 #include "platform/runtime/transform.h"
+#include "tables/accounts/books.h"
 #include "tables/accounts/books.names.h"
 #include "tables/accounts/chart.names.h"
+#include "tables/accounts/ledger.h"
 #include "tables/accounts/ledger.names.h"
 #include "tables/accounts/links.names.h"
 #include "tables/accounts/names.cls.h"
 #include "tables/accounts/places.names.h"
+#include "tables/accounts/returns.h"
 #include "tables/accounts/returns.names.h"
+#include "tables/accounts/vouchers.h"
 #include "tables/accounts/vouchers.names.h"
 #include "tables/kit/byname.h"
 #include "tables/kit/values.h"
@@ -59,7 +63,7 @@ bool account_exists(const std::string& code) {
     Tables t;
     DBFSERVER* a = t.open(names::tables_accounts::cls::ACCOUNT());
     if (!a || rt::alltrim(code).empty()) return false;
-    a->lib_setorder(ACCOUNT::Tag::AC_SR());
+    a->lib_setorder(names::ACCOUNT::Tag::AC_SR());
     return a->seek(Value(code7(code)), false);
 }
 
@@ -83,7 +87,7 @@ bool change_account_code(const std::string& old_in, const std::string& new_in, b
         util::ui().error_box(owner, "Cannot open the chart of accounts");
         return false;
     }
-    accounts->lib_setorder(ACCOUNT::Tag::AC_SR());
+    accounts->lib_setorder(names::ACCOUNT::Tag::AC_SR());
     if (!accounts->seek(Value(old_code), false)) {
         util::ui().error_box(owner, "Account Code " + old_trim + " Doesn't Exists");
         return false;
@@ -107,14 +111,16 @@ bool change_account_code(const std::string& old_in, const std::string& new_in, b
     };
     namespace tbl = names::tables_accounts::cls;
     const Step kSteps[] = {
-        {tbl::VNTYPE(), VNTYPE::Fld::VTACISNO(), {}, "Changing Account Code in Voucher Type"},
-        {tbl::GRLEDGER(), GRLEDGER::Fld::GLACISNO(), GRLEDGER::Tag::GL_AC(), "Changing Account Code in GrLedger"},
-        {tbl::VHEADER(), VHEADER::Fld::VHACISNO(), {}, "Changing Account Code in Voucher"},
-        {tbl::IHEADER(), IHEADER::Fld::IHACISNO(), {}, "Changing Account Code in Interest Calc."},
-        {tbl::INTCRDR(), INTCRDR::Fld::ACISNO(), INTCRDR::Tag::INVNO(), "Changing Account Code in Interest Debit Note"},
-        {tbl::BKDETAIL(), BKDETAIL::Fld::BDACISNO(), {}, "Changing Account Code in Book Dtl"},
-        {tbl::BKTYPE(), BKTYPE::Fld::BKACISNO(), {}, "Changing Account Code in Book Type"},
-        {tbl::PDCHDR(), PDCHDR::Fld::PDCACISNO(), {}, "Changing Account Code in PDCHDR"},
+        {tbl::VNTYPE(), names::VNTYPE::Fld::VTACISNO(), {}, "Changing Account Code in Voucher Type"},
+        {tbl::GRLEDGER(), names::GRLEDGER::Fld::GLACISNO(), names::GRLEDGER::Tag::GL_AC(),
+         "Changing Account Code in GrLedger"},
+        {tbl::VHEADER(), names::VHEADER::Fld::VHACISNO(), {}, "Changing Account Code in Voucher"},
+        {tbl::IHEADER(), names::IHEADER::Fld::IHACISNO(), {}, "Changing Account Code in Interest Calc."},
+        {tbl::INTCRDR(), names::INTCRDR::Fld::ACISNO(), names::INTCRDR::Tag::INVNO(),
+         "Changing Account Code in Interest Debit Note"},
+        {tbl::BKDETAIL(), names::BKDETAIL::Fld::BDACISNO(), {}, "Changing Account Code in Book Dtl"},
+        {tbl::BKTYPE(), names::BKTYPE::Fld::BKACISNO(), {}, "Changing Account Code in Book Type"},
+        {tbl::PDCHDR(), names::PDCHDR::Fld::PDCACISNO(), {}, "Changing Account Code in PDCHDR"},
     };
     long n = 0;
     for (const Step& s : kSteps) {
@@ -129,18 +135,18 @@ bool change_account_code(const std::string& old_in, const std::string& new_in, b
     if (DBFSERVER* links = t.open(names::tables_accounts::cls::LINK())) {
         links->lib_setorder(Value(0));
         for (links->go_top(); !links->eof(); links->skip(1)) {
-            if (!rt::alltrim(tables::field_text(*links, LINK::Fld::LINKEDGLSR())).empty() ||
-                rt::alltrim(tables::field_text(*links, LINK::Fld::LINKEDGLVN())) != old_trim)
+            if (!rt::alltrim(tables::field_text(*links, names::LINK::Fld::LINKEDGLSR())).empty() ||
+                rt::alltrim(tables::field_text(*links, names::LINK::Fld::LINKEDGLVN())) != old_trim)
                 continue;
             if (new_trim.size() > 6) {
                 util::ui().error_box(owner, "New Account Code " + new_trim +
                                                 " is longer than 6 characters and the account has bill adjustments");
                 return false;
             }
-            run.change(*links, LINK::Fld::LINKEDGLVN(), Value(rt::padr(new_trim, 6)));
-            linking.emplace_back(tables::field_text(*links, LINK::Fld::LINKGLSR()),
-                                 tables::field_text(*links, LINK::Fld::LINKGLVN()),
-                                 tables::field_text(*links, LINK::Fld::LINKGLIS()));
+            run.change(*links, names::LINK::Fld::LINKEDGLVN(), Value(rt::padr(new_trim, 6)));
+            linking.emplace_back(tables::field_text(*links, names::LINK::Fld::LINKGLSR()),
+                                 tables::field_text(*links, names::LINK::Fld::LINKGLVN()),
+                                 tables::field_text(*links, names::LINK::Fld::LINKGLIS()));
         }
     }
 
@@ -152,51 +158,54 @@ bool change_account_code(const std::string& old_in, const std::string& new_in, b
     if (!linking.empty())
         if (DBFSERVER* links = t.open(names::tables_accounts::cls::LINK()))
             if (DBFSERVER* summary = t.open(names::tables_accounts::cls::GLLINK())) {
-                links->lib_setorder(LINK::Tag::LINK_SR());
-                summary->lib_setorder(GLLINK::Tag::GL_LKNO());
+                links->lib_setorder(names::LINK::Tag::LINK_SR());
+                summary->lib_setorder(names::GLLINK::Tag::GL_LKNO());
                 std::set<std::string> done;
                 for (const auto& [sr, no, is] : linking) {
                     const std::string key = sr + no + is;
                     if (!done.insert(key).second || !summary->seek(Value(key), false)) continue;
                     std::string text;
                     for (links->seek(Value(key), false);
-                         !links->eof() && tables::field_text(*links, LINK::Fld::LINKGLSR()) +
-                                                  tables::field_text(*links, LINK::Fld::LINKGLVN()) +
-                                                  tables::field_text(*links, LINK::Fld::LINKGLIS()) ==
+                         !links->eof() && tables::field_text(*links, names::LINK::Fld::LINKGLSR()) +
+                                                  tables::field_text(*links, names::LINK::Fld::LINKGLVN()) +
+                                                  tables::field_text(*links, names::LINK::Fld::LINKGLIS()) ==
                                               key;
                          links->skip(1)) {
-                        const std::string lsr = tables::field_text(*links, LINK::Fld::LINKEDGLSR());
-                        std::string lvn = tables::field_text(*links, LINK::Fld::LINKEDGLVN());
+                        const std::string lsr = tables::field_text(*links, names::LINK::Fld::LINKEDGLSR());
+                        std::string lvn = tables::field_text(*links, names::LINK::Fld::LINKEDGLVN());
                         if (rt::alltrim(lsr).empty() && rt::alltrim(lvn) == old_trim) lvn = rt::padr(new_trim, 6);
-                        text += lsr + lvn + tables::field_text(*links, LINK::Fld::LINKEDGLIS()) +
-                                rt::alltrim(rt::transform(links->get(LINK::Fld::LINKAMOUNT()), "9999999999.99")) + "\\";
+                        text +=
+                            lsr + lvn + tables::field_text(*links, names::LINK::Fld::LINKEDGLIS()) +
+                            rt::alltrim(rt::transform(links->get(names::LINK::Fld::LINKAMOUNT()), "9999999999.99")) +
+                            "\\";
                     }
-                    run.change(*summary, GLLINK::Fld::GLLINKDATA(), Value(rt::alltrim(text)));
+                    run.change(*summary, names::GLLINK::Fld::GLLINKDATA(), Value(rt::alltrim(text)));
                 }
             }
 
     // The address details follow the account, unless the surviving account
     // of a merge has its own.
     if (DBFSERVER* addresses = t.open(names::tables_accounts::cls::ACADDRES())) {
-        addresses->lib_setorder(ACADDRES::Tag::ACADD_SR());
+        addresses->lib_setorder(names::ACADDRES::Tag::ACADD_SR());
         if (!(merge && addresses->seek(to, false)))
-            plan_code_change(run, *addresses, ACADDRES::Fld::ACISNO(), from, to, ACADDRES::Tag::ACADD_SR());
+            plan_code_change(run, *addresses, names::ACADDRES::Fld::ACISNO(), from, to,
+                             names::ACADDRES::Tag::ACADD_SR());
     }
 
     run.step(10, 10, "Changing Account Code in Account");
     accounts->lib_setorder(Value(0));
     accounts->go_to(old_row);
     if (!merge) {
-        run.change(*accounts, ACCOUNT::Fld::ACISNO(), to);
+        run.change(*accounts, names::ACCOUNT::Fld::ACISNO(), to);
     } else {
-        const double cur = tables::num(accounts->get(ACCOUNT::Fld::ACCURBAL())),
-                     open = tables::num(accounts->get(ACCOUNT::Fld::ACOPBAL()));
+        const double cur = tables::num(accounts->get(names::ACCOUNT::Fld::ACCURBAL())),
+                     open = tables::num(accounts->get(names::ACCOUNT::Fld::ACOPBAL()));
         run.remove(*accounts);
         accounts->go_to(new_row);
-        run.change(*accounts, ACCOUNT::Fld::ACCURBAL(),
-                   Value(tables::num(accounts->get(ACCOUNT::Fld::ACCURBAL())) + cur));
-        run.change(*accounts, ACCOUNT::Fld::ACOPBAL(),
-                   Value(tables::num(accounts->get(ACCOUNT::Fld::ACOPBAL())) + open));
+        run.change(*accounts, names::ACCOUNT::Fld::ACCURBAL(),
+                   Value(tables::num(accounts->get(names::ACCOUNT::Fld::ACCURBAL())) + cur));
+        run.change(*accounts, names::ACCOUNT::Fld::ACOPBAL(),
+                   Value(tables::num(accounts->get(names::ACCOUNT::Fld::ACOPBAL())) + open));
     }
 
     if (!run.apply(progress)) return false;
@@ -211,7 +220,7 @@ bool schedule_exists(long number) {
     Tables t;
     DBFSERVER* s = t.open(names::tables_accounts::cls::SCHEDULE());
     if (!s) return false;
-    s->lib_setorder(SCHEDULE::Tag::SC_SR());
+    s->lib_setorder(names::SCHEDULE::Tag::SC_SR());
     return s->seek(Value(static_cast<double>(number)), false);
 }
 
@@ -231,18 +240,19 @@ bool change_schedule_number(long old_no, long new_no, util::Progress* progress) 
         return false;
     }
     const Value from(static_cast<double>(old_no)), to(static_cast<double>(new_no));
-    schedules->lib_setorder(SCHEDULE::Tag::SC_SR());
+    schedules->lib_setorder(names::SCHEDULE::Tag::SC_SR());
     if (schedules->seek(to, false)) {
         util::ui().error_box(owner, "Schedule No. Already Exists");
         return false;
     }
     Rewrite run;
     run.step(1, 2, "Changing Schedule No. in Schedule");
-    plan_code_change(run, *schedules, SCHEDULE::Fld::SCISNO(), from, to, SCHEDULE::Tag::SC_SR());
+    plan_code_change(run, *schedules, names::SCHEDULE::Fld::SCISNO(), from, to, names::SCHEDULE::Tag::SC_SR());
     // The schedules below it keep it as their master.
-    if (old_no > 0) plan_code_change(run, *schedules, SCHEDULE::Fld::SCMISNO(), from, to, SCHEDULE::Tag::SC_SC());
+    if (old_no > 0)
+        plan_code_change(run, *schedules, names::SCHEDULE::Fld::SCMISNO(), from, to, names::SCHEDULE::Tag::SC_SC());
     run.step(2, 2, "Changing Schedule No. in Account");
-    plan_code_change(run, *accounts, ACCOUNT::Fld::ACSCISNO(), from, to, ACCOUNT::Tag::AC_SC(),
+    plan_code_change(run, *accounts, names::ACCOUNT::Fld::ACSCISNO(), from, to, names::ACCOUNT::Tag::AC_SC(),
                      Value(rt::padl(std::to_string(old_no), 3, '0')));
     if (!run.apply(progress)) return false;
     run.commit();

@@ -70,13 +70,13 @@ int rename_in_stations(rt::Symbol field, const std::string& from, const std::str
 }
 
 bool series_has_vouchers(const std::string& series) {
-    return first_row_of_series(names::tables_accounts::cls::VHEADER(), VHEADER::Tag::VH_SR(),
-                               VHEADER::Fld::VHVTSERIES(), series);
+    return first_row_of_series(names::tables_accounts::cls::VHEADER(), names::VHEADER::Tag::VH_SR(),
+                               names::VHEADER::Fld::VHVTSERIES(), series);
 }
 
 bool series_has_ledger_lines(const std::string& series) {
-    return first_row_of_series(names::tables_accounts::cls::GRLEDGER(), GRLEDGER::Tag::GL_SR(),
-                               GRLEDGER::Fld::GLVTSERIES(), series);
+    return first_row_of_series(names::tables_accounts::cls::GRLEDGER(), names::GRLEDGER::Tag::GL_SR(),
+                               names::GRLEDGER::Fld::GLVTSERIES(), series);
 }
 
 }  // namespace accounts::masters

@@ -52,18 +52,18 @@ std::string NEXTOPISNO(const std::string& item) {
 }
 
 std::string GETNEXTGLISNO(const Value& series, const Value& number) {
-    auto ledger = open_own(names::tables_accounts::cls::GRLEDGER(), GRLEDGER::Tag::GL_SR());
+    auto ledger = open_own(names::tables_accounts::cls::GRLEDGER(), names::GRLEDGER::Tag::GL_SR());
     if (!ledger || !ledger->used()) return {};
     const std::string s = rt::padr(rt::string_or_empty(series), 3).substr(0, 3);
     const std::string n = rt::padr(rt::string_or_empty(number), 6).substr(0, 6);
     std::string last;
     bool found = false;
-    ledger->lib_setorder(GRLEDGER::Tag::GL_SR());
+    ledger->lib_setorder(names::GRLEDGER::Tag::GL_SR());
     ledger->seek(Value(s + n), true);
-    for (; !ledger->eof() && field_text(*ledger, GRLEDGER::Fld::GLVTSERIES()) == s &&
-           field_text(*ledger, GRLEDGER::Fld::GLVHNO()) == n;
+    for (; !ledger->eof() && field_text(*ledger, names::GRLEDGER::Fld::GLVTSERIES()) == s &&
+           field_text(*ledger, names::GRLEDGER::Fld::GLVHNO()) == n;
          ledger->skip(1)) {
-        last = field_text(*ledger, GRLEDGER::Fld::GLISNO());
+        last = field_text(*ledger, names::GRLEDGER::Fld::GLISNO());
         found = true;
     }
     ledger->CLOSE();
@@ -75,22 +75,22 @@ namespace accounts {
 std::string first_opening_item() { return std::string(2, static_cast<char>(kLowest)); }
 
 int32_t last_opening_day() {
-    const Value start = core::setting(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::STARTFY());
+    const Value start = core::setting(GOGLOBALCONST, names::GLOBALCONSTCLASS::Msg::STARTFY());
     return start.is_date() && start.date_value() > 0 ? start.date_value() - 1 : 0;
 }
 
 OpeningBills opening_bills(const std::string& code) {
     OpeningBills bills;
-    auto ledger = open_own(names::tables_accounts::cls::GRLEDGER(), GRLEDGER::Tag::GL_AC());
+    auto ledger = open_own(names::tables_accounts::cls::GRLEDGER(), names::GRLEDGER::Tag::GL_AC());
     if (!ledger || !ledger->used()) return bills;
     const std::string key = rt::padr(code, 7).substr(0, 7);
-    ledger->lib_setorder(GRLEDGER::Tag::GL_AC());
-    for (ledger->seek(Value(key), true); !ledger->eof() && field_text(*ledger, GRLEDGER::Fld::GLACISNO()) == key;
+    ledger->lib_setorder(names::GRLEDGER::Tag::GL_AC());
+    for (ledger->seek(Value(key), true); !ledger->eof() && field_text(*ledger, names::GRLEDGER::Fld::GLACISNO()) == key;
          ledger->skip(1)) {
-        if (!tables::accounts::is_opening_bill(field_text(*ledger, GRLEDGER::Fld::GLVTSERIES()),
-                                               field_text(*ledger, GRLEDGER::Fld::GLVHNO())))
+        if (!tables::accounts::is_opening_bill(field_text(*ledger, names::GRLEDGER::Fld::GLVTSERIES()),
+                                               field_text(*ledger, names::GRLEDGER::Fld::GLVHNO())))
             continue;
-        const double amount = tables::num(ledger->get(GRLEDGER::Fld::GLAMOUNT()));
+        const double amount = tables::num(ledger->get(names::GRLEDGER::Fld::GLAMOUNT()));
         (amount < 0 ? bills.debit : bills.credit) += amount < 0 ? -amount : amount;
         ++bills.count;
     }
@@ -103,24 +103,25 @@ OpeningBills opening_bills(const std::string& code) {
 bool set_opening_balance(ACCOUNT& accounts, const std::string& code, double net) {
     DBFSERVER& a = accounts;
     tables::accounts::KeepOrder keep(a, true);
-    a.lib_setorder(ACCOUNT::Tag::AC_SR());
+    a.lib_setorder(names::ACCOUNT::Tag::AC_SR());
     if (!a.seek(Value(rt::padr(code, 7).substr(0, 7)), false)) return false;
-    const double old = tables::num(a.get(ACCOUNT::Fld::ACOPBAL()));
+    const double old = tables::num(a.get(names::ACCOUNT::Fld::ACOPBAL()));
     net = round2(net);
     if (round2(old) == net) return true;
     if (!a.RECLOCK(Value())) return false;
     // Both balances in the one row write: the current balance is always the
     // opening balance plus the account's voucher lines.
-    a.put(ACCOUNT::Fld::ACCURBAL(), Value(round2(tables::num(a.get(ACCOUNT::Fld::ACCURBAL())) - old + net)));
-    a.put(ACCOUNT::Fld::ACOPBAL(), Value(net));
+    a.put(names::ACCOUNT::Fld::ACCURBAL(),
+          Value(round2(tables::num(a.get(names::ACCOUNT::Fld::ACCURBAL())) - old + net)));
+    a.put(names::ACCOUNT::Fld::ACOPBAL(), Value(net));
     a.COMMITANDUNLOCK();
     return true;
 }
 
 std::string make_bill_key_unique(long record) {
-    auto ledger = open_own(names::tables_accounts::cls::GRLEDGER(), GRLEDGER::Tag::GL_SR());
+    auto ledger = open_own(names::tables_accounts::cls::GRLEDGER(), names::GRLEDGER::Tag::GL_SR());
     if (!ledger || !ledger->used()) return {};
-    ledger->lib_setorder(GRLEDGER::Tag::GL_SR());
+    ledger->lib_setorder(names::GRLEDGER::Tag::GL_SR());
     // The whole ledger held while the key is looked at and moved, so that
     // two stations do not move onto the same item number.
     const bool held = ledger->flock();
@@ -131,27 +132,27 @@ std::string make_bill_key_unique(long record) {
             item.clear();
             break;
         }
-        const std::string series = field_text(*ledger, GRLEDGER::Fld::GLVTSERIES());
-        const std::string number = field_text(*ledger, GRLEDGER::Fld::GLVHNO());
-        item = field_text(*ledger, GRLEDGER::Fld::GLISNO());
+        const std::string series = field_text(*ledger, names::GRLEDGER::Fld::GLVTSERIES());
+        const std::string number = field_text(*ledger, names::GRLEDGER::Fld::GLVHNO());
+        item = field_text(*ledger, names::GRLEDGER::Fld::GLISNO());
         bool earlier = false;
         for (ledger->seek(Value(series + number + item), false);
-             !ledger->eof() && field_text(*ledger, GRLEDGER::Fld::GLVTSERIES()) == series &&
-             field_text(*ledger, GRLEDGER::Fld::GLVHNO()) == number &&
-             field_text(*ledger, GRLEDGER::Fld::GLISNO()) == item;
+             !ledger->eof() && field_text(*ledger, names::GRLEDGER::Fld::GLVTSERIES()) == series &&
+             field_text(*ledger, names::GRLEDGER::Fld::GLVHNO()) == number &&
+             field_text(*ledger, names::GRLEDGER::Fld::GLISNO()) == item;
              ledger->skip(1))
             earlier |= ledger->recno() < record;
         if (!earlier) break;
         // After the last item of the number, read under the same hold.
         std::string last;
         for (ledger->seek(Value(series + number), true);
-             !ledger->eof() && field_text(*ledger, GRLEDGER::Fld::GLVTSERIES()) == series &&
-             field_text(*ledger, GRLEDGER::Fld::GLVHNO()) == number;
+             !ledger->eof() && field_text(*ledger, names::GRLEDGER::Fld::GLVTSERIES()) == series &&
+             field_text(*ledger, names::GRLEDGER::Fld::GLVHNO()) == number;
              ledger->skip(1))
-            last = field_text(*ledger, GRLEDGER::Fld::GLISNO());
+            last = field_text(*ledger, names::GRLEDGER::Fld::GLISNO());
         ledger->go_to(record);
         if (!held && !ledger->RECLOCK(Value())) break;
-        ledger->put(GRLEDGER::Fld::GLISNO(), Value(NEXTOPISNO(rt::padr(last, 2))));
+        ledger->put(names::GRLEDGER::Fld::GLISNO(), Value(NEXTOPISNO(rt::padr(last, 2))));
         if (held)
             ledger->commit();
         else
@@ -164,7 +165,7 @@ std::string make_bill_key_unique(long record) {
 
 bool settle_opening_balance(const std::string& code) {
     const OpeningBills bills = opening_bills(code);
-    auto table = open_own(names::tables_accounts::cls::ACCOUNT(), ACCOUNT::Tag::AC_SR());
+    auto table = open_own(names::tables_accounts::cls::ACCOUNT(), names::ACCOUNT::Tag::AC_SR());
     auto* accounts = dynamic_cast<ACCOUNT*>(table.get());
     if (!accounts || !accounts->used()) return false;
     const bool done = set_opening_balance(*accounts, code, bills.net());

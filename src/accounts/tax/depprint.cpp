@@ -51,7 +51,7 @@ struct DepColumn {
 constexpr const char* kDepYearEnd = nullptr;
 const DepColumn kDepColumns[] = {
     {&DEPPRINT::SNOCOL,
-     &DEPPRINT::Msg::SNOCOL,
+     &names::DEPPRINT::Msg::SNOCOL,
      {"", "S.No.", "", ""},
      {&fsc::NUMERICFS, "5"},
      &names::reports::value::FONTSMALL,
@@ -61,7 +61,7 @@ const DepColumn kDepColumns[] = {
      false,
      nullptr},
     {&DEPPRINT::PARTCOL,
-     &DEPPRINT::Msg::PARTCOL,
+     &names::DEPPRINT::Msg::PARTCOL,
      {"", "Particular", "", ""},
      {&fsc::CHARACTERFS, "30"},
      &names::reports::value::FONTCONTINUE,
@@ -71,7 +71,7 @@ const DepColumn kDepColumns[] = {
      false,
      nullptr},
     {&DEPPRINT::BALCOL,
-     &DEPPRINT::Msg::BALCOL,
+     &names::DEPPRINT::Msg::BALCOL,
      {"", "I.T.", "Op.Bal", ""},
      {&fsc::NUMERICFS, "15,2"},
      &names::reports::value::FONTCONTINUE,
@@ -79,9 +79,9 @@ const DepColumn kDepColumns[] = {
      DepShown::DrCr,
      "999999999999.99",
      true,
-     &DEPDTL::Fld::DPDOPBAL},
+     &names::DEPDTL::Fld::DPDOPBAL},
     {&DEPPRINT::ADDCOL,
-     &DEPPRINT::Msg::ADDCOL,
+     &names::DEPPRINT::Msg::ADDCOL,
      {"GROSS", "Addition", "Dur. The", "Year/Adj"},
      {&fsc::NUMERICFS, "13,2"},
      &names::reports::value::FONTCONTINUE,
@@ -89,9 +89,9 @@ const DepColumn kDepColumns[] = {
      DepShown::DrCr,
      "9999999999.99",
      true,
-     &DEPDTL::Fld::DPDDR},
+     &names::DEPDTL::Fld::DPDDR},
     {&DEPPRINT::DEDUCTCOL,
-     &DEPPRINT::Msg::DEDUCTCOL,
+     &names::DEPPRINT::Msg::DEDUCTCOL,
      {"BLOCK", "Deduction", "Dur. The", "Year/Adj"},
      {&fsc::NUMERICFS, "13,2"},
      &names::reports::value::FONTCONTINUE,
@@ -99,9 +99,9 @@ const DepColumn kDepColumns[] = {
      DepShown::DrCr,
      "9999999999.99",
      true,
-     &DEPDTL::Fld::DPDCR},
+     &names::DEPDTL::Fld::DPDCR},
     {&DEPPRINT::ASONCOL,
-     &DEPPRINT::Msg::ASONCOL,
+     &names::DEPPRINT::Msg::ASONCOL,
      {"", "As On ", "", kDepYearEnd},
      {&fsc::NUMERICFS, "15,2"},
      &names::reports::value::FONTCONTINUE,
@@ -109,9 +109,9 @@ const DepColumn kDepColumns[] = {
      DepShown::DrCr,
      "999999999999.99",
      true,
-     &DEPDTL::Fld::DPDBALAMT},
+     &names::DEPDTL::Fld::DPDBALAMT},
     {&DEPPRINT::ITDEPCOL1,
-     &DEPPRINT::Msg::ITDEPCOL1,
+     &names::DEPPRINT::Msg::ITDEPCOL1,
      {"", "I.T.", "Depr. Upto", "@"},
      {&fsc::NUMERICFS, "15,2"},
      &names::reports::value::FONTCONTINUE,
@@ -119,9 +119,9 @@ const DepColumn kDepColumns[] = {
      DepShown::DrCr,
      "999999999999.99",
      true,
-     &DEPDTL::Fld::DPDDPOPBAL},
+     &names::DEPDTL::Fld::DPDDPOPBAL},
     {&DEPPRINT::ITDEPCOL2,
-     &DEPPRINT::Msg::ITDEPCOL2,
+     &names::DEPPRINT::Msg::ITDEPCOL2,
      {"DEPRECIATION", "I.T.", "Depr.", "Year/Adj"},
      {&fsc::NUMERICFS, "18,2"},
      &names::reports::value::FONTCONTINUE,
@@ -129,9 +129,9 @@ const DepColumn kDepColumns[] = {
      DepShown::DrCr,
      "999999999999999.99",
      true,
-     &DEPDTL::Fld::DPDDPPROV},
+     &names::DEPDTL::Fld::DPDDPPROV},
     {&DEPPRINT::DEDADJCOL,
-     &DEPPRINT::Msg::DEDADJCOL,
+     &names::DEPPRINT::Msg::DEDADJCOL,
      {"", "Deduction", "Adujst.", ""},
      {&fsc::NUMERICFS, "15,2"},
      &names::reports::value::FONTCONTINUE,
@@ -139,9 +139,9 @@ const DepColumn kDepColumns[] = {
      DepShown::DrCr,
      "999999999999.99",
      true,
-     &DEPDTL::Fld::DPDDEDADJ},
+     &names::DEPDTL::Fld::DPDDEDADJ},
     {&DEPPRINT::TOTALCOL,
-     &DEPPRINT::Msg::TOTALCOL,
+     &names::DEPPRINT::Msg::TOTALCOL,
      {"", "Total", "Dep.Upto", kDepYearEnd},
      {&fsc::NUMERICFS, "15,2"},
      &names::reports::value::FONTCONTINUE,
@@ -149,9 +149,9 @@ const DepColumn kDepColumns[] = {
      DepShown::DrCr,
      "999999999999.99",
      true,
-     &DEPDTL::Fld::DPDTDPAMT},
+     &names::DEPDTL::Fld::DPDTDPAMT},
     {&DEPPRINT::WDVCOL1,
-     &DEPPRINT::Msg::WDVCOL1,
+     &names::DEPPRINT::Msg::WDVCOL1,
      {"NET", "WDV As On", kDepYearEnd, ""},
      {&fsc::NUMERICFS, "15,2"},
      &names::reports::value::FONTCONTINUE,
@@ -159,9 +159,9 @@ const DepColumn kDepColumns[] = {
      DepShown::DrCr,
      "999999999999.99",
      true,
-     &DEPDTL::Fld::DPDCURBAL},
+     &names::DEPDTL::Fld::DPDCURBAL},
     {&DEPPRINT::WDVCOL2,
-     &DEPPRINT::Msg::WDVCOL2,
+     &names::DEPPRINT::Msg::WDVCOL2,
      {"BLOCK", "WDV As On", kDepYearEnd, ""},
      {&fsc::NUMERICFS, "15,2"},
      &names::reports::value::FONTCONTINUE,
@@ -169,9 +169,9 @@ const DepColumn kDepColumns[] = {
      DepShown::DrCr,
      "999999999999.99",
      true,
-     &DEPDTL::Fld::DPDLCURBAL},
+     &names::DEPDTL::Fld::DPDLCURBAL},
     {&DEPPRINT::RATECOL,
-     &DEPPRINT::Msg::RATECOL,
+     &names::DEPPRINT::Msg::RATECOL,
      {"", "Rate", "", ""},
      {&fsc::NUMERICFS, "6,2"},
      &names::reports::value::FONTCONTINUE,
@@ -179,7 +179,7 @@ const DepColumn kDepColumns[] = {
      DepShown::BlankZero,
      "999.99",
      false,
-     &DEPDTL::Fld::DPDDPRATE},
+     &names::DEPDTL::Fld::DPDDPRATE},
 };
 
 std::string dpp_setting_text(const rt::Symbol& name, int shift) {
@@ -216,8 +216,8 @@ Value DEPPRINT::EXPOSE(rt::Args a) {
 
 Value DEPPRINT::DEFINECOLUMNS(rt::Args) {
     // The captions' dates are the financial year's as it stands now.
-    const std::string end = dpp_setting_text(GLOBALCONSTCLASS::Msg::ENDFY(), 0),
-                      before = dpp_setting_text(GLOBALCONSTCLASS::Msg::STARTFY(), -1);
+    const std::string end = dpp_setting_text(names::GLOBALCONSTCLASS::Msg::ENDFY(), 0),
+                      before = dpp_setting_text(names::GLOBALCONSTCLASS::Msg::STARTFY(), -1);
     captions_.clear();
     captions_.reserve(std::size(kDepColumns));
     decl_.columns.clear();
@@ -238,26 +238,28 @@ Value DEPPRINT::DEFINECOLUMNS(rt::Args) {
                                  .font = c.font});
     }
     reports::define_columns(*this, decl_);
-    const Value count = rt::access(COLUMNLIST, DBFSERVER::Msg::COUNT());
+    const Value count = rt::access(COLUMNLIST, names::DBFSERVER::Msg::COUNT());
     const int64_t n = count.is_number() ? static_cast<int64_t>(count.number_value()) : 0;
     // The list's first entry is the engine's own special row.
     for (size_t i = 0; i < std::size(kDepColumns) && static_cast<int64_t>(i) + 2 <= n; ++i) {
         const DepColumn& c = kDepColumns[i];
-        Value col = rt::send(COLUMNLIST, TBARRAY::Msg::GET(), {Value(static_cast<int64_t>(i) + 2)});
+        Value col = rt::send(COLUMNLIST, names::TBARRAY::Msg::GET(), {Value(static_cast<int64_t>(i) + 2)});
         this->*c.member = col;
         if (auto* rc = dynamic_cast<TBREPORTCOL*>(col.object_value())) {
             rc->CBTEXTBLOCK = dpp_text_block(c.shown, c.picture);
-            if (c.member == &DEPPRINT::PARTCOL) rc->SHOWINGRAPH = GLOBALTABLE::Fld::NO();
+            if (c.member == &DEPPRINT::PARTCOL) rc->SHOWINGRAPH = names::GLOBALTABLE::Fld::NO();
         }
     }
     return Value(true);
 }
 
 Value DEPPRINT::START(rt::Args) {
-    rt::Ref<DBFSERVER> lines = core::open_table(names::tables_accounts::cls::DEPDTL(),
-                                                {.shared = true, .readonly = true, .order = DEPDTL::Tag::DPD_NO()});
-    rt::Ref<DBFSERVER> accounts = core::open_table(names::tables_accounts::cls::ACCOUNT(),
-                                                   {.shared = true, .readonly = true, .order = ACCOUNT::Tag::AC_SR()});
+    rt::Ref<DBFSERVER> lines =
+        core::open_table(names::tables_accounts::cls::DEPDTL(),
+                         {.shared = true, .readonly = true, .order = names::DEPDTL::Tag::DPD_NO()});
+    rt::Ref<DBFSERVER> accounts =
+        core::open_table(names::tables_accounts::cls::ACCOUNT(),
+                         {.shared = true, .readonly = true, .order = names::ACCOUNT::Tag::AC_SR()});
     REPONAME = "Depreciation Chart";
     CONTINUED = rt::is_true(PRINTGROUPHEADING({Value(true)}));
     reports::Rows rows(*this);
@@ -266,12 +268,12 @@ Value DEPPRINT::START(rt::Args) {
         lines->seek(Value(series + rt::padl(std::to_string(MDEPNO), 6, '0')), false);
         int64_t n = 1;
         for (; !lines->eof() && rows.going(); lines->skip(1), ++n) {
-            if (rt::string_or_empty(lines->get(DEPDTL::Fld::DPDSR())) != series) break;
-            const Value no = lines->get(DEPDTL::Fld::DPDNO());
+            if (rt::string_or_empty(lines->get(names::DEPDTL::Fld::DPDSR())) != series) break;
+            const Value no = lines->get(names::DEPDTL::Fld::DPDNO());
             if (!no.is_number() || static_cast<int64_t>(no.number_value()) != MDEPNO) break;
             std::string particular;
-            if (accounts && accounts->seek(lines->get(DEPDTL::Fld::DPDACISNO()), false))
-                particular = rt::string_or_empty(accounts->get(ACCOUNT::Fld::ACPNAME()));
+            if (accounts && accounts->seek(lines->get(names::DEPDTL::Fld::DPDACISNO()), false))
+                particular = rt::string_or_empty(accounts->get(names::ACCOUNT::Fld::ACPNAME()));
             std::vector<Value> values{Value(n), Value(rt::padr(particular, 20))};
             for (size_t i = 2; i < std::size(kDepColumns); ++i) values.push_back(lines->get(kDepColumns[i].field()));
             rows.add(values);

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "accounts/tax/depprint.names.h"
 #include "reports/kit.h"
 #include "reports/tbwinreport.h"
 

@@ -63,7 +63,7 @@ private:
 bool blank(const Value& v) { return rt::alltrim(rt::string_or_text(v)).empty(); }
 
 Value tax_field(const Value& tax_type, rt::Symbol field) {
-    Opened t(::names::tables_common::cls::TAXTYPE(), TAXTYPE::Tag::TX_NO());
+    Opened t(::names::tables_common::cls::TAXTYPE(), names::TAXTYPE::Tag::TX_NO());
     return t.at(tax_type, field);
 }
 
@@ -81,8 +81,8 @@ rt::Array principals() {
 // first edition's constants.
 void make_current(const Value& code) {
     if (!GOKNCONST.is_object()) return;
-    rt::assign(GOKNCONST, KNCONSTCLASS::Msg::PCOMP(), code);
-    rt::try_send(GOKNCONST, KNCONSTCLASS::Msg::INITFILENAME(), {code});
+    rt::assign(GOKNCONST, names::KNCONSTCLASS::Msg::PCOMP(), code);
+    rt::try_send(GOKNCONST, names::KNCONSTCLASS::Msg::INITFILENAME(), {code});
     RESKNCONST();
 }
 
@@ -102,39 +102,41 @@ namespace accounts::taxlookups {
 using namespace reportlookups_cpp;
 
 std::string customer_tin(const Value& code) {
-    Opened t(::names::tables_common::cls::CUSTOMER(), CUSTOMER::Tag::CU_CD());
-    return rt::string_or_empty(t.at(code, CUSTOMER::Fld::CUSTNO()));
+    Opened t(::names::tables_common::cls::CUSTOMER(), names::CUSTOMER::Tag::CU_CD());
+    return rt::string_or_empty(t.at(code, names::CUSTOMER::Fld::CUSTNO()));
 }
 
 std::string supplier_tin(const Value& code) {
-    Opened t(::names::tables_common::cls::SUPPLIER(), SUPPLIER::Tag::SU_CD());
-    return rt::string_or_empty(t.at(code, SUPPLIER::Fld::SUSTNO()));
+    Opened t(::names::tables_common::cls::SUPPLIER(), names::SUPPLIER::Tag::SU_CD());
+    return rt::string_or_empty(t.at(code, names::SUPPLIER::Fld::SUSTNO()));
 }
 
 std::string item_description(const Value& tax_type) {
-    const Value d = tax_field(tax_type, TAXTYPE::Fld::TXITEMDESC());
-    return blank(d) ? tables::global_text(GLOBALCONSTCLASS::Msg::COMMODITY()) : rt::string_or_empty(d);
+    const Value d = tax_field(tax_type, names::TAXTYPE::Fld::TXITEMDESC());
+    return blank(d) ? tables::global_text(names::GLOBALCONSTCLASS::Msg::COMMODITY()) : rt::string_or_empty(d);
 }
 
-double rate(const Value& tax_type) { return tables::num(tax_field(tax_type, TAXTYPE::Fld::TXRSTRATE())); }
+double rate(const Value& tax_type) { return tables::num(tax_field(tax_type, names::TAXTYPE::Fld::TXRSTRATE())); }
 
 Value schedule_no(const Value& tax_type) {
-    const Value v = tax_field(tax_type, TAXTYPE::Fld::TXSCHNO());
-    return blank(v) ? core::setting(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::VATSCHNAME()) : v;
+    const Value v = tax_field(tax_type, names::TAXTYPE::Fld::TXSCHNO());
+    return blank(v) ? core::setting(GOGLOBALCONST, names::GLOBALCONSTCLASS::Msg::VATSCHNAME()) : v;
 }
 
 Value schedule_serial(const Value& tax_type) {
-    const Value v = tax_field(tax_type, TAXTYPE::Fld::TXSCHSRNO());
-    return blank(v) ? core::setting(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::VATSCHSRNO()) : v;
+    const Value v = tax_field(tax_type, names::TAXTYPE::Fld::TXSCHSRNO());
+    return blank(v) ? core::setting(GOGLOBALCONST, names::GLOBALCONSTCLASS::Msg::VATSCHSRNO()) : v;
 }
 
-double surcharge_rate(const Value& tax_type) { return tables::num(tax_field(tax_type, TAXTYPE::Fld::TXSCHRG())); }
+double surcharge_rate(const Value& tax_type) {
+    return tables::num(tax_field(tax_type, names::TAXTYPE::Fld::TXSCHRG()));
+}
 
 bool print_alias(const Value& principal, std::string& alias) {
-    if (!tables::sys_flag(SYSCONSTCLASS::Msg::MULTIPCOMP())) return false;
-    Opened t(::names::admin::cls::PCOMPANY(), PCOMPANY::Tag::PC_CD());
+    if (!tables::sys_flag(names::SYSCONSTCLASS::Msg::MULTIPCOMP())) return false;
+    Opened t(::names::admin::cls::PCOMPANY(), names::PCOMPANY::Tag::PC_CD());
     if (!t || !t->seek(principal, false)) return false;
-    alias = rt::string_or_empty(t->get(PCOMPANY::Fld::PCALIAS()));
+    alias = rt::string_or_empty(t->get(names::PCOMPANY::Fld::PCALIAS()));
     return true;
 }
 
@@ -143,13 +145,13 @@ rt::Array rate_rows(const std::string& flag, const std::string& kinds) {
     Opened t(::names::tables_common::cls::TAXTYPE(), {});
     if (!t) return out;
     for (t->go_top(); !t->eof(); t->skip(1)) {
-        const std::string code = rt::string_or_empty(t->get(TAXTYPE::Fld::TXSEQNO()));
-        if (rt::string_or_empty(t->get(TAXTYPE::Fld::TXFLAG())) != flag || code.size() < 2 ||
+        const std::string code = rt::string_or_empty(t->get(names::TAXTYPE::Fld::TXSEQNO()));
+        if (rt::string_or_empty(t->get(names::TAXTYPE::Fld::TXFLAG())) != flag || code.size() < 2 ||
             kinds.find(code[1]) == std::string::npos)
             continue;
         const char* name = code[1] == 'V' ? "VAT" : code[1] == 'M' ? "MRP" : "";
         out.add(Value(rt::Array{Value(0), Value(0), Value(0),
-                                Value(rate_text(tables::num(t->get(TAXTYPE::Fld::TXRSTRATE()))) + "%"),
+                                Value(rate_text(tables::num(t->get(names::TAXTYPE::Fld::TXRSTRATE()))) + "%"),
                                 Value(std::string()), Value(name)}));
     }
     return out;
@@ -162,27 +164,28 @@ double invoice_quantity(const std::string& principal, const std::string& letter,
                                          : nullptr;
     if (!classes) return 0;
     const bool current = rt::alltrim(principal) == "1";
-    Opened stock(::names::tables_kn_stock::cls::STOCK(), STOCK::Tag::St_no(), current ? Value() : Value(principal));
+    Opened stock(::names::tables_kn_stock::cls::STOCK(), names::STOCK::Tag::St_no(),
+                 current ? Value() : Value(principal));
     if (!stock) return 0;
     const std::string no = rt::padl(rt::alltrim(rt::string_or_text(number)), 6, '0');
     double total = 0;
     const std::string want_sr = rt::left(letter, 1), want_series = rt::left(series, 1);
     for (stock->seek(Value(want_sr + want_series + no), false);
-         !stock->eof() && rt::string_or_empty(stock->get(STOCK::Fld::STSR())) == want_sr &&
-         rt::padl(rt::alltrim(rt::string_or_text(stock->get(STOCK::Fld::STSEQNO()))), 6, '0') == no &&
-         rt::string_or_empty(stock->get(STOCK::Fld::STSERIES())) == want_series;
+         !stock->eof() && rt::string_or_empty(stock->get(names::STOCK::Fld::STSR())) == want_sr &&
+         rt::padl(rt::alltrim(rt::string_or_text(stock->get(names::STOCK::Fld::STSEQNO()))), 6, '0') == no &&
+         rt::string_or_empty(stock->get(names::STOCK::Fld::STSERIES())) == want_series;
          stock->skip(1)) {
-        const std::string cls = rt::left(rt::string_or_empty(stock->get(STOCK::Fld::STTXSEQNO())), 3);
+        const std::string cls = rt::left(rt::string_or_empty(stock->get(names::STOCK::Fld::STTXSEQNO())), 3);
         if (cls.size() == 3 && std::string(classes).find(cls + "/") != std::string::npos)
-            total += tables::num(rt::access(Value(stock.operator->()), ::STOCK::Msg::STCHARGEDQTY()));
+            total += tables::num(rt::access(Value(stock.operator->()), ::names::STOCK::Msg::STCHARGEDQTY()));
     }
     return total;
 }
 
 void tax_type_lists(rt::Array (&lists)[6]) {
     for (rt::Array& l : lists) l = rt::Array();
-    const Value remembered = core::setting(GOKNCONST, KNCONSTCLASS::Msg::PCOMP());
-    const bool multi = tables::sys_flag(SYSCONSTCLASS::Msg::MULTIPCOMP());
+    const Value remembered = core::setting(GOKNCONST, names::KNCONSTCLASS::Msg::PCOMP());
+    const bool multi = tables::sys_flag(names::SYSCONSTCLASS::Msg::MULTIPCOMP());
     for (const Value& p : principals()) {
         if (!p.is_array()) continue;
         const rt::Array& pair = p.array_value();
@@ -193,21 +196,23 @@ void tax_type_lists(rt::Array (&lists)[6]) {
         Opened t(::names::tables_common::cls::TAXTYPE(), {}, multi ? Value(code) : Value());
         if (!t) continue;
         for (t->go_top(); !t->eof(); t->skip(1)) {
-            const std::string flag = rt::string_or_empty(t->get(TAXTYPE::Fld::TXFLAG()));
-            const std::string seq = rt::string_or_empty(t->get(TAXTYPE::Fld::TXSEQNO()));
-            const std::string shown = rt::string_or_empty(t->get(TAXTYPE::Fld::TXDESC())) + " " + seq + " " + label;
+            const std::string flag = rt::string_or_empty(t->get(names::TAXTYPE::Fld::TXFLAG()));
+            const std::string seq = rt::string_or_empty(t->get(names::TAXTYPE::Fld::TXSEQNO()));
+            const std::string shown =
+                rt::string_or_empty(t->get(names::TAXTYPE::Fld::TXDESC())) + " " + seq + " " + label;
             auto row = [&](const std::string& kind) {
-                return Value(rt::Array{t->get(TAXTYPE::Fld::TXSEQNO()), Value(false), t->get(TAXTYPE::Fld::TXDESC()),
-                                       t->get(TAXTYPE::Fld::TXPOSTAC()), t->get(TAXTYPE::Fld::TXABTAC()),
-                                       t->get(TAXTYPE::Fld::TXTAXAC()), t->get(TAXTYPE::Fld::TXSCHAC()),
-                                       t->get(TAXTYPE::Fld::TXADSCHAC()), Value(kind), code});
+                return Value(rt::Array{t->get(names::TAXTYPE::Fld::TXSEQNO()), Value(false),
+                                       t->get(names::TAXTYPE::Fld::TXDESC()), t->get(names::TAXTYPE::Fld::TXPOSTAC()),
+                                       t->get(names::TAXTYPE::Fld::TXABTAC()), t->get(names::TAXTYPE::Fld::TXTAXAC()),
+                                       t->get(names::TAXTYPE::Fld::TXSCHAC()), t->get(names::TAXTYPE::Fld::TXADSCHAC()),
+                                       Value(kind), code});
             };
             const bool sales = flag == "S";
             lists[sales ? 0 : 2].add(Value(rt::Array{Value(shown)}));
             lists[sales ? 1 : 3].add(row(sales ? "S" : "P"));
             const Value self(t.operator->());
-            if (tables::num(rt::access(self, TAXTYPE::Msg::RSTRATE())) != 0 ||
-                tables::num(rt::access(self, TAXTYPE::Msg::CSTRATE())) != 0) {
+            if (tables::num(rt::access(self, names::TAXTYPE::Msg::RSTRATE())) != 0 ||
+                tables::num(rt::access(self, names::TAXTYPE::Msg::CSTRATE())) != 0) {
                 lists[4].add(Value(rt::Array{Value(std::string(sales ? "Sales   " : "Purchase") + " => " + shown)}));
                 lists[5].add(row(flag));
             }

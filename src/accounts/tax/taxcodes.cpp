@@ -79,10 +79,10 @@ std::vector<std::string> principal_codes() {
 // so the current principal is switched for the opening only.
 rt::Ref<DBFSERVER> open_for(const rt::Symbol& cls, const std::string& principal, const Value& order = Value()) {
     const bool switch_current = GOKNCONST.is_object();
-    const Value was = switch_current ? rt::access(GOKNCONST, KNCONSTCLASS::Msg::PCOMP()) : Value();
-    if (switch_current) rt::assign(GOKNCONST, KNCONSTCLASS::Msg::PCOMP(), Value(principal));
+    const Value was = switch_current ? rt::access(GOKNCONST, names::KNCONSTCLASS::Msg::PCOMP()) : Value();
+    if (switch_current) rt::assign(GOKNCONST, names::KNCONSTCLASS::Msg::PCOMP(), Value(principal));
     auto t = core::open_table(cls, {.order = order, .principal = Value(principal), .open = core::Opening::Checked});
-    if (switch_current) rt::assign(GOKNCONST, KNCONSTCLASS::Msg::PCOMP(), was);
+    if (switch_current) rt::assign(GOKNCONST, names::KNCONSTCLASS::Msg::PCOMP(), was);
     return t;
 }
 
@@ -148,14 +148,14 @@ void plan_field(accounts::Rewrite& run, DBFSERVER& t, const rt::Symbol& field, c
 namespace accounts {
 
 int GETI(const std::string& code, const std::string& principal) {
-    auto t = taxcodes_tax_cpp::open_for(names::tables_common::cls::TAXTYPE(), principal, TAXTYPE::Tag::TX_NO());
+    auto t = taxcodes_tax_cpp::open_for(names::tables_common::cls::TAXTYPE(), principal, names::TAXTYPE::Tag::TX_NO());
     if (!t) return 0;
     int result = 0;
     if (t->seek(Value(code + "  "), false)) {
-        while (!t->eof() && taxcodes_tax_cpp::first3(tables::field_text(*t, TAXTYPE::Fld::TXSEQNO())) == code)
+        while (!t->eof() && taxcodes_tax_cpp::first3(tables::field_text(*t, names::TAXTYPE::Fld::TXSEQNO())) == code)
             t->skip(1);
         t->skip(-1);
-        const std::string last = tables::field_text(*t, TAXTYPE::Fld::TXSEQNO());
+        const std::string last = tables::field_text(*t, names::TAXTYPE::Fld::TXSEQNO());
         const char digit = last.size() >= 5 ? last[4] : ' ';
         result = (std::isdigit(static_cast<unsigned char>(digit)) ? digit - '0' : 0) + 1;
     }
@@ -170,9 +170,9 @@ rt::Array GETTAXARRAY() {
         auto t = open_for(names::tables_common::cls::TAXTYPE(), principal);
         if (!t) continue;
         for (t->go_top(); !t->eof(); t->skip(1)) {
-            const std::string stored = tables::field_text(*t, TAXTYPE::Fld::TXSEQNO());
+            const std::string stored = tables::field_text(*t, names::TAXTYPE::Fld::TXSEQNO());
             const std::string code = rt::alltrim(stored);
-            const std::string category = tables::field_text(*t, TAXTYPE::Fld::TXFLAG());
+            const std::string category = tables::field_text(*t, names::TAXTYPE::Fld::TXFLAG());
             const trade::CodeParts parts = trade::standard_code_of(*t);
             const std::string& list = category == "S" ? trade::standard_sale_codes() : trade::standard_purchase_codes();
             std::string suggestion;
@@ -194,11 +194,12 @@ rt::Array GETTAXARRAY() {
             for (const Value& row : rows)
                 if (rt::string_or_empty(row.array_value().get(2)) == stored) listed = true;
             if (listed) continue;
-            rows.add(Value(rt::Array{Value(false), Value(stored), Value(parts.type), Value(parts.slab),
-                                     t->get(TAXTYPE::Fld::TXCSTFLAG()), Value(parts.form), Value(parts.rate_digit),
-                                     t->get(TAXTYPE::Fld::TXABTRATE()), t->get(TAXTYPE::Fld::TXRSTRATE()),
-                                     Value(suggestion), Value(category), t->get(TAXTYPE::Fld::TXMRPFLAG()),
-                                     Value(suggestion.empty() ? "Insufficient Data to Suggest Code" : "")}));
+            rows.add(
+                Value(rt::Array{Value(false), Value(stored), Value(parts.type), Value(parts.slab),
+                                t->get(names::TAXTYPE::Fld::TXCSTFLAG()), Value(parts.form), Value(parts.rate_digit),
+                                t->get(names::TAXTYPE::Fld::TXABTRATE()), t->get(names::TAXTYPE::Fld::TXRSTRATE()),
+                                Value(suggestion), Value(category), t->get(names::TAXTYPE::Fld::TXMRPFLAG()),
+                                Value(suggestion.empty() ? "Insufficient Data to Suggest Code" : "")}));
         }
         tables::close_table(t);
     }
@@ -213,23 +214,23 @@ bool TAXCLEANUP() {
         rt::Symbol field;
     };
     static const Use uses[] = {
-        {" In Stock", names::tables_kn_stock::cls::STOCK(), STOCK::Fld::STTXSEQNO()},
-        {" In Product", names::tables_common::cls::PRODUCT(), PRODUCT::Fld::PDSTXSEQNO()},
-        {" In Product", names::tables_common::cls::PRODUCT(), PRODUCT::Fld::PDPTXSEQNO()},
-        {" In Batch", names::tables_common::cls::BATCH(), BATCH::Fld::BHSTXSEQNO()},
-        {" In Batch", names::tables_common::cls::BATCH(), BATCH::Fld::BHPTXSEQNO()},
-        {" In ExBatch", names::tables_common::cls::EXBATCH(), BATCH::Fld::BHSTXSEQNO()},
-        {" In ExBatch", names::tables_common::cls::EXBATCH(), BATCH::Fld::BHPTXSEQNO()},
-        {" In Invoice", names::tables_kn_documents::cls::CMHDR(), INVHDRSERVER::Fld::SITXSEQNO()},
-        {" In Invoice", names::tables_kn_documents::cls::SIHDR(), INVHDRSERVER::Fld::SITXSEQNO()},
-        {" In Invoice", names::tables_kn_documents::cls::SI2HDR(), INVHDRSERVER::Fld::SITXSEQNO()},
-        {" In Invoice", names::tables_kn_documents::cls::TOHDR(), INVHDRSERVER::Fld::SITXSEQNO()},
-        {" In Packing Slip", names::tables_kn_stock::cls::PACKING(), PACKING::Fld::PKTXSEQNO()},
-        {" In Stock Valuation", names::tables_kn_documents::cls::SVDTL2(), SVDTL2::Fld::SV2TXSEQNO()},
-        {" In Credit Debit Note ", names::tables_kn_stock::cls::CRDRDTL(), CRDRDTL::Fld::CDTXSEQNO()},
-        {" In Credit Debit Note ", names::tables_kn_stock::cls::CR2DTL(), CR2DTL::Fld::CDTXSEQNO()},
-        {" In TaxType ", names::tables_common::cls::TAXTYPE(), TAXTYPE::Fld::TXCSTSEQNO()},
-        {" In Tax Type ", names::tables_common::cls::TAXTYPE(), TAXTYPE::Fld::TXNTSEQNO()},
+        {" In Stock", names::tables_kn_stock::cls::STOCK(), names::STOCK::Fld::STTXSEQNO()},
+        {" In Product", names::tables_common::cls::PRODUCT(), names::PRODUCT::Fld::PDSTXSEQNO()},
+        {" In Product", names::tables_common::cls::PRODUCT(), names::PRODUCT::Fld::PDPTXSEQNO()},
+        {" In Batch", names::tables_common::cls::BATCH(), names::BATCH::Fld::BHSTXSEQNO()},
+        {" In Batch", names::tables_common::cls::BATCH(), names::BATCH::Fld::BHPTXSEQNO()},
+        {" In ExBatch", names::tables_common::cls::EXBATCH(), names::BATCH::Fld::BHSTXSEQNO()},
+        {" In ExBatch", names::tables_common::cls::EXBATCH(), names::BATCH::Fld::BHPTXSEQNO()},
+        {" In Invoice", names::tables_kn_documents::cls::CMHDR(), names::INVHDRSERVER::Fld::SITXSEQNO()},
+        {" In Invoice", names::tables_kn_documents::cls::SIHDR(), names::INVHDRSERVER::Fld::SITXSEQNO()},
+        {" In Invoice", names::tables_kn_documents::cls::SI2HDR(), names::INVHDRSERVER::Fld::SITXSEQNO()},
+        {" In Invoice", names::tables_kn_documents::cls::TOHDR(), names::INVHDRSERVER::Fld::SITXSEQNO()},
+        {" In Packing Slip", names::tables_kn_stock::cls::PACKING(), names::PACKING::Fld::PKTXSEQNO()},
+        {" In Stock Valuation", names::tables_kn_documents::cls::SVDTL2(), names::SVDTL2::Fld::SV2TXSEQNO()},
+        {" In Credit Debit Note ", names::tables_kn_stock::cls::CRDRDTL(), names::CRDRDTL::Fld::CDTXSEQNO()},
+        {" In Credit Debit Note ", names::tables_kn_stock::cls::CR2DTL(), names::CR2DTL::Fld::CDTXSEQNO()},
+        {" In TaxType ", names::tables_common::cls::TAXTYPE(), names::TAXTYPE::Fld::TXCSTSEQNO()},
+        {" In Tax Type ", names::tables_common::cls::TAXTYPE(), names::TAXTYPE::Fld::TXNTSEQNO()},
     };
     util::ui().run_progress(GOMAINWINDOW, "", false, [&](util::Progress& progress) {
         progress.update(1, 15, "Checking Tax Type. . .", false);
@@ -239,7 +240,7 @@ bool TAXCLEANUP() {
             if (!open.complete) continue;
             core::TableOf<TAXTYPE>& taxes = open[names::tables_common::cls::TAXTYPE()];
             for (taxes.go_top(); !taxes.eof(); taxes.skip(1)) {
-                const std::string code = tables::field_text(taxes, TAXTYPE::Fld::TXSEQNO());
+                const std::string code = tables::field_text(taxes, names::TAXTYPE::Fld::TXSEQNO());
                 tables::send_status("Checking TaxType " + code);
                 const long at = taxes.recno();
                 bool found = false;
@@ -283,10 +284,10 @@ bool change_tax_codes(const rt::Array& rows, util::Progress* progress) {
     run.step(++step, total, "Changing TaxType In Format");
     if (DBFSERVER* formats = keep(tables::open_checked(names::settings::cls::FORMAT(), Value()))) {
         tables::each_record_natural(*formats, [&] {
-            const std::string was = tables::field_text(*formats, FORMAT::Fld::FMTLINE());
+            const std::string was = tables::field_text(*formats, names::FORMAT::Fld::FMTLINE());
             std::string now = was;
             for (const Change& c : changes) now = trade::format_line_with_new_code(now, c.from, c.to);
-            if (now != was) run.change(*formats, FORMAT::Fld::FMTLINE(), Value(now));
+            if (now != was) run.change(*formats, names::FORMAT::Fld::FMTLINE(), Value(now));
         });
     } else {
         all_open = false;
@@ -298,28 +299,29 @@ bool change_tax_codes(const rt::Array& rows, util::Progress* progress) {
         rt::Symbol field;
     };
     static const Step steps[] = {
-        {"Changing TaxType In Product", names::tables_common::cls::PRODUCT(), PRODUCT::Fld::PDSTXSEQNO()},
-        {"Changing TaxType In Product", names::tables_common::cls::PRODUCT(), PRODUCT::Fld::PDPTXSEQNO()},
-        {"Changing TaxType In Product", names::tables_common::cls::BATCH(), BATCH::Fld::BHSTXSEQNO()},
-        {"Changing TaxType In Product", names::tables_common::cls::BATCH(), BATCH::Fld::BHPTXSEQNO()},
-        {"Changing TaxType In Product", names::tables_common::cls::EXBATCH(), BATCH::Fld::BHSTXSEQNO()},
-        {"Changing TaxType In Product", names::tables_common::cls::EXBATCH(), BATCH::Fld::BHPTXSEQNO()},
+        {"Changing TaxType In Product", names::tables_common::cls::PRODUCT(), names::PRODUCT::Fld::PDSTXSEQNO()},
+        {"Changing TaxType In Product", names::tables_common::cls::PRODUCT(), names::PRODUCT::Fld::PDPTXSEQNO()},
+        {"Changing TaxType In Product", names::tables_common::cls::BATCH(), names::BATCH::Fld::BHSTXSEQNO()},
+        {"Changing TaxType In Product", names::tables_common::cls::BATCH(), names::BATCH::Fld::BHPTXSEQNO()},
+        {"Changing TaxType In Product", names::tables_common::cls::EXBATCH(), names::BATCH::Fld::BHSTXSEQNO()},
+        {"Changing TaxType In Product", names::tables_common::cls::EXBATCH(), names::BATCH::Fld::BHPTXSEQNO()},
         {"Changing TaxType In Whole Sale Invoice", names::tables_kn_documents::cls::CMHDR(),
-         INVHDRSERVER::Fld::SITXSEQNO()},
+         names::INVHDRSERVER::Fld::SITXSEQNO()},
         {"Changing TaxType In Distribution Invoice", names::tables_kn_documents::cls::SIHDR(),
-         INVHDRSERVER::Fld::SITXSEQNO()},
+         names::INVHDRSERVER::Fld::SITXSEQNO()},
         {"Changing TaxType In Third Type Invoice", names::tables_kn_documents::cls::SI2HDR(),
-         INVHDRSERVER::Fld::SITXSEQNO()},
+         names::INVHDRSERVER::Fld::SITXSEQNO()},
         {"Changing TaxType In Transfer Out Invoice", names::tables_kn_documents::cls::TOHDR(),
-         INVHDRSERVER::Fld::SITXSEQNO()},
-        {"Changing TaxType In Packing Slip", names::tables_kn_stock::cls::PACKING(), PACKING::Fld::PKTXSEQNO()},
-        {"Changing TaxType In Stock", names::tables_kn_stock::cls::STOCK(), STOCK::Fld::STTXSEQNO()},
-        {"Changing TaxType In Cr/Dr. Note", names::tables_kn_stock::cls::CRDRDTL(), CRDRDTL::Fld::CDTXSEQNO()},
-        {"Changing TaxType In Cr/Dr. Note", names::tables_kn_stock::cls::CR2DTL(), CR2DTL::Fld::CDTXSEQNO()},
-        {"Changing TaxType In Stock Valuation", names::tables_kn_documents::cls::SVDTL2(), SVDTL2::Fld::SV2TXSEQNO()},
-        {"Changing TaxType In Tax ", names::tables_common::cls::TAXTYPE(), TAXTYPE::Fld::TXCSTSEQNO()},
-        {"Changing TaxType In Tax ", names::tables_common::cls::TAXTYPE(), TAXTYPE::Fld::TXNTSEQNO()},
-        {"Changing TaxType In Tax ", names::tables_common::cls::TAXTYPE(), TAXTYPE::Fld::TXSEQNO()},
+         names::INVHDRSERVER::Fld::SITXSEQNO()},
+        {"Changing TaxType In Packing Slip", names::tables_kn_stock::cls::PACKING(), names::PACKING::Fld::PKTXSEQNO()},
+        {"Changing TaxType In Stock", names::tables_kn_stock::cls::STOCK(), names::STOCK::Fld::STTXSEQNO()},
+        {"Changing TaxType In Cr/Dr. Note", names::tables_kn_stock::cls::CRDRDTL(), names::CRDRDTL::Fld::CDTXSEQNO()},
+        {"Changing TaxType In Cr/Dr. Note", names::tables_kn_stock::cls::CR2DTL(), names::CR2DTL::Fld::CDTXSEQNO()},
+        {"Changing TaxType In Stock Valuation", names::tables_kn_documents::cls::SVDTL2(),
+         names::SVDTL2::Fld::SV2TXSEQNO()},
+        {"Changing TaxType In Tax ", names::tables_common::cls::TAXTYPE(), names::TAXTYPE::Fld::TXCSTSEQNO()},
+        {"Changing TaxType In Tax ", names::tables_common::cls::TAXTYPE(), names::TAXTYPE::Fld::TXNTSEQNO()},
+        {"Changing TaxType In Tax ", names::tables_common::cls::TAXTYPE(), names::TAXTYPE::Fld::TXSEQNO()},
     };
     for (const std::string& principal : principals) {
         std::vector<std::pair<rt::Symbol, DBFSERVER*>> open;
@@ -339,15 +341,16 @@ bool change_tax_codes(const rt::Array& rows, util::Progress* progress) {
     }
 
     // The VAT invoice headers' code lists, once per principal pass and row.
-    if (all_open && tables::kn_flag(KNCONSTCLASS::Msg::DBLINVOPT())) {
+    if (all_open && tables::kn_flag(names::KNCONSTCLASS::Msg::DBLINVOPT())) {
         run.step(++step, total, "Changing TaxType In VinVhdr ");
         if (DBFSERVER* inv = keep(tables::open_checked(names::tables_kn_documents::cls::VINVHDR(), Value()))) {
             tables::each_record_natural(*inv, [&] {
-                const std::string was = tables::field_text(*inv, VINVHDR::Fld::VIHTXSEQNO());
+                const std::string was = tables::field_text(*inv, names::VINVHDR::Fld::VIHTXSEQNO());
                 std::string now = was;
                 for (size_t p = 0; p < principals.size(); ++p)
                     for (const Change& c : changes) now = trade::code_list_with_new_code(now, c.from, c.to);
-                if (rt::alltrim(now) != rt::alltrim(was)) run.change(*inv, VINVHDR::Fld::VIHTXSEQNO(), Value(now));
+                if (rt::alltrim(now) != rt::alltrim(was))
+                    run.change(*inv, names::VINVHDR::Fld::VIHTXSEQNO(), Value(now));
             });
         }
     }
@@ -364,30 +367,30 @@ bool change_tax_codes(const rt::Array& rows, util::Progress* progress) {
     if (!done) return false;
 
     // The settings of each principal's constants store.
-    const bool multi = tables::sys_flag(SYSCONSTCLASS::Msg::MULTIPCOMP());
-    const std::string kept = tables::kn_text(KNCONSTCLASS::Msg::CONSTDBF());
+    const bool multi = tables::sys_flag(names::SYSCONSTCLASS::Msg::MULTIPCOMP());
+    const std::string kept = tables::kn_text(names::KNCONSTCLASS::Msg::CONSTDBF());
     auto reload = [] {
         if (rt::is_function(names::trade::fn::RESKNCONST())) rt::call_function(names::trade::fn::RESKNCONST(), {});
     };
     for (const std::string& principal : principals) {
         const std::string store = ::GETPCODE(Value(principal)) + "WUCONST.DBF";
-        if (multi && tables::kn_text(KNCONSTCLASS::Msg::CONSTDBF()) != store && GOKNCONST.is_object()) {
-            rt::assign(GOKNCONST, KNCONSTCLASS::Msg::CONSTDBF(), Value(store));
+        if (multi && tables::kn_text(names::KNCONSTCLASS::Msg::CONSTDBF()) != store && GOKNCONST.is_object()) {
+            rt::assign(GOKNCONST, names::KNCONSTCLASS::Msg::CONSTDBF(), Value(store));
             reload();
         }
         for (const Change& c : changes) {
-            if (rt::rtrim(tables::sys_text(SYSCONSTCLASS::Msg::STD_TXTYPE())) == rt::rtrim(c.from))
-                rt::assign(GOSYSCONST, SYSCONSTCLASS::Msg::STD_TXTYPE(), Value(c.to));
-            const std::string list = upper(tables::sys_text(SYSCONSTCLASS::Msg::VATINVTXSEQNO()));
+            if (rt::rtrim(tables::sys_text(names::SYSCONSTCLASS::Msg::STD_TXTYPE())) == rt::rtrim(c.from))
+                rt::assign(GOSYSCONST, names::SYSCONSTCLASS::Msg::STD_TXTYPE(), Value(c.to));
+            const std::string list = upper(tables::sys_text(names::SYSCONSTCLASS::Msg::VATINVTXSEQNO()));
             std::string out = list;
             const std::string from = "/" + upper(first3(c.from)) + "/", to = "/" + upper(first3(c.to)) + "/";
             for (size_t at = out.find(from); at != std::string::npos; at = out.find(from, at + to.size()))
                 out.replace(at, from.size(), to);
-            rt::assign(GOSYSCONST, SYSCONSTCLASS::Msg::VATINVTXSEQNO(), Value(out));
+            rt::assign(GOSYSCONST, names::SYSCONSTCLASS::Msg::VATINVTXSEQNO(), Value(out));
         }
         if (rt::is_function(names::trade::fn::SAVEKNCONST())) rt::call_function(names::trade::fn::SAVEKNCONST(), {});
         if (multi && GOKNCONST.is_object()) {
-            rt::assign(GOKNCONST, KNCONSTCLASS::Msg::CONSTDBF(), Value(kept));
+            rt::assign(GOKNCONST, names::KNCONSTCLASS::Msg::CONSTDBF(), Value(kept));
             reload();
         }
     }

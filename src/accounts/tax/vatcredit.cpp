@@ -1,6 +1,7 @@
 #include "accounts/tax/vatcredit.h"
 
 #include "platform/runtime/date.h"
+#include "platform/runtime/object.h"
 #include "platform/runtime/strfuncs.h"
 #include "platform/runtime/value.h"
 #include "tables/accounts/returns.names.h"
@@ -41,11 +42,11 @@ int32_t range_end(int32_t from, int months) {
 }
 
 Refusal check(const Entry& e) {
-    if (e.date == 0) return {"Empty Date", &VATSUM::Fld::VSDATE};
-    if (rt::alltrim(e.description).empty()) return {"Empty Description", &VATSUM::Fld::VSDESC};
-    if (e.total == 0) return {"Empty Amount", &VATSUM::Fld::VSTOTALAMT};
-    if (e.monthly == 0) return {"Empty Amount", &VATSUM::Fld::VSMONTHAMT};
-    if (e.from == 0) return {"Empty Date", &VATSUM::Fld::VSDATEFROM};
+    if (e.date == 0) return {"Empty Date", &names::VATSUM::Fld::VSDATE};
+    if (rt::alltrim(e.description).empty()) return {"Empty Description", &names::VATSUM::Fld::VSDESC};
+    if (e.total == 0) return {"Empty Amount", &names::VATSUM::Fld::VSTOTALAMT};
+    if (e.monthly == 0) return {"Empty Amount", &names::VATSUM::Fld::VSMONTHAMT};
+    if (e.from == 0) return {"Empty Date", &names::VATSUM::Fld::VSDATEFROM};
     return {};
 }
 

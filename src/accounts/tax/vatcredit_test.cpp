@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/runtime/date.h"
+#include "platform/runtime/object.h"
 #include "tables/accounts/returns.names.h"
 
 namespace vatcredittest {
@@ -72,15 +73,15 @@ TEST(VatCredit, TheFirstEmptyValueRefusesTheEntry) {
              x.date = 0;
              x.description = "";
          },
-         "Empty Date", &VATSUM::Fld::VSDATE},
-        {[](vc::Entry& x) { x.description = "     "; }, "Empty Description", &VATSUM::Fld::VSDESC},
+         "Empty Date", &names::VATSUM::Fld::VSDATE},
+        {[](vc::Entry& x) { x.description = "     "; }, "Empty Description", &names::VATSUM::Fld::VSDESC},
         {[](vc::Entry& x) {
              x.total = 0;
              x.monthly = 0;
          },
-         "Empty Amount", &VATSUM::Fld::VSTOTALAMT},
-        {[](vc::Entry& x) { x.monthly = 0; }, "Empty Amount", &VATSUM::Fld::VSMONTHAMT},
-        {[](vc::Entry& x) { x.from = 0; }, "Empty Date", &VATSUM::Fld::VSDATEFROM},
+         "Empty Amount", &names::VATSUM::Fld::VSTOTALAMT},
+        {[](vc::Entry& x) { x.monthly = 0; }, "Empty Amount", &names::VATSUM::Fld::VSMONTHAMT},
+        {[](vc::Entry& x) { x.from = 0; }, "Empty Date", &names::VATSUM::Fld::VSDATEFROM},
         // Neither the kind, the months nor the end of the range is checked.
         {[](vc::Entry& x) {
              x.kind = "  ";

@@ -101,12 +101,12 @@ bool seek_code(DBFSERVER* t, const rt::Symbol& field, const std::string& code) {
     return t->seek(Value(rt::rtrim(code)), true) && !t->eof() && rt::rtrim(text(*t, field)) == rt::rtrim(code);
 }
 
-std::string current_principal() { return rt::alltrim(tables::kn_text(KNCONSTCLASS::Msg::PCOMP())); }
+std::string current_principal() { return rt::alltrim(tables::kn_text(names::KNCONSTCLASS::Msg::PCOMP())); }
 
 // The principal made current: its code, file names and settings.
 void make_current(const std::string& code) {
-    rt::assign(GOKNCONST, KNCONSTCLASS::Msg::PCOMP(), Value(code));
-    rt::send(GOKNCONST, KNCONSTCLASS::Msg::INITFILENAME(), {Value(code)});
+    rt::assign(GOKNCONST, names::KNCONSTCLASS::Msg::PCOMP(), Value(code));
+    rt::send(GOKNCONST, names::KNCONSTCLASS::Msg::INITFILENAME(), {Value(code)});
     RESKNCONST();
 }
 
@@ -119,9 +119,9 @@ bool without_settings(const std::string& principal) {
     auto t =
         rt::ref_cast<DBFSERVER>(rt::try_create(::names::settings::cls::KNPARAM(), {Value(), Value(true), Value(true)}));
     if (!t || !t->used()) return true;
-    t->lib_setorder(KNPARAM::Tag::PP_FP());
+    t->lib_setorder(names::KNPARAM::Tag::PP_FP());
     int count = 0;
-    for (t->seek(Value(code), true); !t->eof() && text(*t, KNPARAM::Fld::PPCODE()) == code; t->skip(1)) ++count;
+    for (t->seek(Value(code), true); !t->eof() && text(*t, names::KNPARAM::Fld::PPCODE()) == code; t->skip(1)) ++count;
     t->CLOSE();
     return count < 2;
 }
@@ -129,7 +129,7 @@ bool without_settings(const std::string& principal) {
 // The principal current at the start of a builder, current again at its end.
 class PrincipalRun {
 public:
-    PrincipalRun() : was_(current_principal()), multi_(tables::sys_flag(SYSCONSTCLASS::Msg::MULTIPCOMP())) {}
+    PrincipalRun() : was_(current_principal()), multi_(tables::sys_flag(names::SYSCONSTCLASS::Msg::MULTIPCOMP())) {}
     ~PrincipalRun() {
         if (multi_ && switched_) make_current(was_);
     }
@@ -165,19 +165,19 @@ struct PartyFields {
     rt::Symbol code, posting, name, station, tin, tin_date;
 };
 PartyFields customer_fields() {
-    return {CUSTOMER::Fld::CUCODE(),    CUSTOMER::Fld::CUACISNO(), CUSTOMER::Fld::CUNAME(),
-            CUSTOMER::Fld::CUSTATION(), CUSTOMER::Fld::CUSTNO(),   CUSTOMER::Fld::CUSTDT()};
+    return {names::CUSTOMER::Fld::CUCODE(),    names::CUSTOMER::Fld::CUACISNO(), names::CUSTOMER::Fld::CUNAME(),
+            names::CUSTOMER::Fld::CUSTATION(), names::CUSTOMER::Fld::CUSTNO(),   names::CUSTOMER::Fld::CUSTDT()};
 }
 PartyFields supplier_fields() {
-    return {SUPPLIER::Fld::SUCODE(),    SUPPLIER::Fld::SUACISNO(), SUPPLIER::Fld::SUNAME(),
-            SUPPLIER::Fld::SUSTATION(), SUPPLIER::Fld::SUSTNO(),   SUPPLIER::Fld::SUSTDT()};
+    return {names::SUPPLIER::Fld::SUCODE(),    names::SUPPLIER::Fld::SUACISNO(), names::SUPPLIER::Fld::SUNAME(),
+            names::SUPPLIER::Fld::SUSTATION(), names::SUPPLIER::Fld::SUSTNO(),   names::SUPPLIER::Fld::SUSTDT()};
 }
 
 struct PartyTables {
     rt::Ref<DBFSERVER> accounts, addresses;
     PartyTables()
-        : accounts(source(::names::tables_accounts::cls::ACCOUNT(), ACCOUNT::Tag::AC_SR())),
-          addresses(source(::names::tables_accounts::cls::ACADDRES(), ACADDRES::Tag::ACADD_SR())) {}
+        : accounts(source(::names::tables_accounts::cls::ACCOUNT(), names::ACCOUNT::Tag::AC_SR())),
+          addresses(source(::names::tables_accounts::cls::ACADDRES(), names::ACADDRES::Tag::ACADD_SR())) {}
     ~PartyTables() {
         close(accounts);
         close(addresses);
@@ -199,13 +199,13 @@ struct PartyTables {
             out.tin = text(*masters, f.tin);
             tin_date = masters->get(f.tin_date);
         } else {
-            if (seek_code(accounts.get(), ACCOUNT::Fld::ACISNO(), out.account)) {
-                out.name = text(*accounts, ACCOUNT::Fld::ACNAME());
-                out.station = text(*accounts, ACCOUNT::Fld::ACSTATION());
+            if (seek_code(accounts.get(), names::ACCOUNT::Fld::ACISNO(), out.account)) {
+                out.name = text(*accounts, names::ACCOUNT::Fld::ACNAME());
+                out.station = text(*accounts, names::ACCOUNT::Fld::ACSTATION());
             }
-            if (seek_code(addresses.get(), ACADDRES::Fld::ACISNO(), out.account)) {
-                out.tin = text(*addresses, ACADDRES::Fld::ACTIN());
-                tin_date = addresses->get(ACADDRES::Fld::ACTINDT());
+            if (seek_code(addresses.get(), names::ACADDRES::Fld::ACISNO(), out.account)) {
+                out.tin = text(*addresses, names::ACADDRES::Fld::ACTIN());
+                tin_date = addresses->get(names::ACADDRES::Fld::ACTINDT());
             }
         }
         if (!rt::alltrim(out.tin).empty() && day_of(tin_date) != 0 && day_of(tin_date) > date)
@@ -353,13 +353,13 @@ struct SaleGroup {
     Value info;
     std::string alias;
     SaleGroup() {
-        note_headers = source(::names::tables_kn_stock::cls::CRDRHDR(), CRDRHDR::Tag::CH_NO());
-        note_lines = source(::names::tables_kn_stock::cls::CRDRDTL(), CRDRDTL::Tag::CD_SINO());
-        stock = source(::names::tables_kn_stock::cls::STOCK(), STOCK::Tag::St_no());
-        taxes = source(::names::tables_common::cls::TAXTYPE(), TAXTYPE::Tag::TX_NO());
-        customers = source(::names::tables_common::cls::CUSTOMER(), CUSTOMER::Tag::CU_CD());
-        batches = source(::names::tables_common::cls::BATCH(), BATCH::Tag::BH_PB());
-        if (tables::kn_flag(KNCONSTCLASS::Msg::DBLINVOPT()))
+        note_headers = source(::names::tables_kn_stock::cls::CRDRHDR(), names::CRDRHDR::Tag::CH_NO());
+        note_lines = source(::names::tables_kn_stock::cls::CRDRDTL(), names::CRDRDTL::Tag::CD_SINO());
+        stock = source(::names::tables_kn_stock::cls::STOCK(), names::STOCK::Tag::St_no());
+        taxes = source(::names::tables_common::cls::TAXTYPE(), names::TAXTYPE::Tag::TX_NO());
+        customers = source(::names::tables_common::cls::CUSTOMER(), names::CUSTOMER::Tag::CU_CD());
+        batches = source(::names::tables_common::cls::BATCH(), names::BATCH::Tag::BH_PB());
+        if (tables::kn_flag(names::KNCONSTCLASS::Msg::DBLINVOPT()))
             split = source(::names::tables_kn_documents::cls::VINVHDR(), {});
         info = Value(rt::create(::names::tables_kn_documents::cls::PMINFO()));
         if (taxes) engine = rt::ref_cast<SITAXSYSTEM>(rt::create(::names::trade::cls::SITAXSYSTEM(), {Value(taxes)}));
@@ -379,13 +379,13 @@ bool in_vat_list(const std::string& list, DBFSERVER& line, const rt::Symbol& fie
 
 bool UPDVATSIDATA(rt::Args a) {
     using namespace vatdata_sales_cpp;
-    static const Kind kinds[] = {{'C', ::names::tables_kn_documents::cls::CMHDR(), CMHDR::Tag::CM_DT()},
-                                 {'S', ::names::tables_kn_documents::cls::SIHDR(), SIHDR::Tag::SI_DT()},
-                                 {'A', ::names::tables_kn_documents::cls::SI2HDR(), SI2HDR::Tag::S2_DT()},
-                                 {'O', ::names::tables_kn_documents::cls::TOHDR(), TOHDR::Tag::TO_DT()}};
+    static const Kind kinds[] = {{'C', ::names::tables_kn_documents::cls::CMHDR(), names::CMHDR::Tag::CM_DT()},
+                                 {'S', ::names::tables_kn_documents::cls::SIHDR(), names::SIHDR::Tag::SI_DT()},
+                                 {'A', ::names::tables_kn_documents::cls::SI2HDR(), names::SI2HDR::Tag::S2_DT()},
+                                 {'O', ::names::tables_kn_documents::cls::TOHDR(), names::TOHDR::Tag::TO_DT()}};
     const int32_t from = day_of(a[0]), to = day_of(a[1]);
     const bool include = rt::is_true(a[4]), surcharge = rt::is_true(a[5]);
-    const bool split_on = tables::kn_flag(KNCONSTCLASS::Msg::DBLINVOPT());
+    const bool split_on = tables::kn_flag(names::KNCONSTCLASS::Msg::DBLINVOPT());
     const std::vector<std::string> codes = codes_of(a[2]);
     PrincipalRun run;
     PartyTables parties;
@@ -396,9 +396,9 @@ bool UPDVATSIDATA(rt::Args a) {
             SaleGroup g;
             const std::string pcomp = current_principal();
             if (run.multi()) {
-                auto pc = source(::names::admin::cls::PCOMPANY(), PCOMPANY::Tag::PC_CD());
-                if (seek_code(pc.get(), PCOMPANY::Fld::PCCODE(), codes[first].substr(0, 1)))
-                    g.alias = trim(*pc, PCOMPANY::Fld::PCALIAS());
+                auto pc = source(::names::admin::cls::PCOMPANY(), names::PCOMPANY::Tag::PC_CD());
+                if (seek_code(pc.get(), names::PCOMPANY::Fld::PCCODE(), codes[first].substr(0, 1)))
+                    g.alias = trim(*pc, names::PCOMPANY::Fld::PCALIAS());
                 close(pc);
             }
             if (!g.engine || !g.stock) return;
@@ -413,13 +413,14 @@ bool UPDVATSIDATA(rt::Args a) {
                 if (!headers) continue;
                 DBFSERVER& h = *headers;
                 for (h.seek(Value(rt::dtos(from) + s), true);
-                     !h.eof() && day_of(h.get(INVHDRSERVER::Fld::SIDATE())) <= to; h.skip(1)) {
-                    if (text(h, ::INVHDRSERVER::Fld::SISERIES()) != s) continue;
-                    if (letter == 'O' && !rt::is_true(h.get(::INVHDRSERVER::Fld::SIPOSTING())) && !include) continue;
-                    const int32_t date = day_of(h.get(INVHDRSERVER::Fld::SIDATE()));
+                     !h.eof() && day_of(h.get(names::INVHDRSERVER::Fld::SIDATE())) <= to; h.skip(1)) {
+                    if (text(h, ::names::INVHDRSERVER::Fld::SISERIES()) != s) continue;
+                    if (letter == 'O' && !rt::is_true(h.get(::names::INVHDRSERVER::Fld::SIPOSTING())) && !include)
+                        continue;
+                    const int32_t date = day_of(h.get(names::INVHDRSERVER::Fld::SIDATE()));
                     const Party party = parties.of(g.customers.get(), customer_fields(),
-                                                   text(h, ::INVHDRSERVER::Fld::SISTOCKIST()), date);
-                    const Value no = h.get(::INVHDRSERVER::Fld::SINO());
+                                                   text(h, ::names::INVHDRSERVER::Fld::SISTOCKIST()), date);
+                    const Value no = h.get(::names::INVHDRSERVER::Fld::SINO());
                     const std::string key = std::string(1, letter) + s + six(no);
                     // The VAT and MRP parts of a split invoice.
                     bool vat_part = false, mrp_part = false;
@@ -429,22 +430,23 @@ bool UPDVATSIDATA(rt::Args a) {
                     if (split_on) {
                         DBFSERVER* v = g.split.get();
                         if (v && v->seek(Value(pcomp + key), false)) {
-                            vat_no = v->get(VINVHDR::Fld::VIHVATNO()), mrp_no = v->get(VINVHDR::Fld::VIHMRPNO());
-                            vat_amount = num(*v, VINVHDR::Fld::VIHVATAMT()),
-                            mrp_amount = num(*v, VINVHDR::Fld::VIHMRPAMT());
+                            vat_no = v->get(names::VINVHDR::Fld::VIHVATNO()),
+                            mrp_no = v->get(names::VINVHDR::Fld::VIHMRPNO());
+                            vat_amount = num(*v, names::VINVHDR::Fld::VIHVATAMT()),
+                            mrp_amount = num(*v, names::VINVHDR::Fld::VIHMRPAMT());
                             vat_part = tables::num(vat_no) != 0 && vat_amount != 0;
                             mrp_part = tables::num(mrp_no) != 0 && mrp_amount != 0;
-                            vat_list = trim(*v, VINVHDR::Fld::VIHTXSEQNO());
+                            vat_list = trim(*v, names::VINVHDR::Fld::VIHTXSEQNO());
                         }
                     }
                     for (int pass = 1; pass <= (split_on ? 2 : 1); ++pass) {
-                        double base = num(h, INVHDRSERVER::Fld::SINETAMT()),
-                               other = num(h, INVHDRSERVER::Fld::SIOTHADJ());
+                        double base = num(h, names::INVHDRSERVER::Fld::SINETAMT()),
+                               other = num(h, names::INVHDRSERVER::Fld::SIOTHADJ());
                         const double header_discount =
-                            tables::num(rt::access(h, ::INVHDRSERVER::Msg::SIHDRDISC()));
+                            tables::num(rt::access(h, ::names::INVHDRSERVER::Msg::SIHDRDISC()));
                         std::string cash_credit = letter == 'C'
-                                                      ? (num(h, INVHDRSERVER::Fld::SICASHAMT()) > 0 ? "C" : "R")
-                                                      : trim(h, ::INVHDRSERVER::Fld::SICASHCR());
+                                                      ? (num(h, names::INVHDRSERVER::Fld::SICASHAMT()) > 0 ? "C" : "R")
+                                                      : trim(h, ::names::INVHDRSERVER::Fld::SICASHCR());
                         std::string part_letter(1, letter);
                         Value part_no = no;
                         if (split_on && pass == 1) {
@@ -459,31 +461,33 @@ bool UPDVATSIDATA(rt::Args a) {
                         g.engine->INITWITHZERO();
                         DBFSERVER& st = *g.stock;
                         for (st.seek(Value(key), false);
-                             !st.eof() && text(st, STOCK::Fld::STSR()) == std::string(1, letter) &&
-                             text(st, STOCK::Fld::STSERIES()) == s && num(st, STOCK::Fld::STSEQNO()) == tables::num(no);
+                             !st.eof() && text(st, names::STOCK::Fld::STSR()) == std::string(1, letter) &&
+                             text(st, names::STOCK::Fld::STSERIES()) == s &&
+                             num(st, names::STOCK::Fld::STSEQNO()) == tables::num(no);
                              st.skip(1)) {
-                            if (split_on && in_vat_list(vat_list, st, STOCK::Fld::STTXSEQNO()) != (pass == 1)) continue;
+                            if (split_on && in_vat_list(vat_list, st, names::STOCK::Fld::STTXSEQNO()) != (pass == 1))
+                                continue;
                             rt::send(
-                                st, PACKING::Msg::CALCITVALUE(),
+                                st, names::PACKING::Msg::CALCITVALUE(),
                                 {Value(g.engine), Value(g.taxes), g.batches ? Value(g.batches) : Value(), Value(1)});
                         }
                         if (DBFSERVER* nl = g.note_lines.get()) {
                             for (nl->seek(Value(key), false);
-                                 !nl->eof() && text(*nl, CRDRDTL::Fld::CDSICMSR()) == std::string(1, letter) &&
-                                 text(*nl, CRDRDTL::Fld::CDSICMSERI()) == s &&
-                                 num(*nl, CRDRDTL::Fld::CDSICMNO()) == tables::num(no);
+                                 !nl->eof() && text(*nl, names::CRDRDTL::Fld::CDSICMSR()) == std::string(1, letter) &&
+                                 text(*nl, names::CRDRDTL::Fld::CDSICMSERI()) == s &&
+                                 num(*nl, names::CRDRDTL::Fld::CDSICMNO()) == tables::num(no);
                                  nl->skip(1)) {
-                                const std::string type = trim(*nl, CRDRDTL::Fld::CDTYPE());
+                                const std::string type = trim(*nl, names::CRDRDTL::Fld::CDTYPE());
                                 const bool on_account = type == "C" || type == "D";
                                 bool taken = true;
                                 if (split_on) {
-                                    const bool listed = in_vat_list(vat_list, *nl, CRDRDTL::Fld::CDTXSEQNO());
+                                    const bool listed = in_vat_list(vat_list, *nl, names::CRDRDTL::Fld::CDTXSEQNO());
                                     if (pass == 1)
                                         taken = on_account ? !mrp_part : listed;
                                     else
                                         taken = on_account || !listed;
                                 }
-                                if (!taken || trim(*nl, CRDRDTL::Fld::CDRTTYPE()) == "M") continue;
+                                if (!taken || trim(*nl, names::CRDRDTL::Fld::CDRTTYPE()) == "M") continue;
                                 tables::CALCCDRECAMT({Value(g.note_lines),
                                                       g.note_headers ? Value(g.note_headers) : Value(), Value(g.taxes),
                                                       g.batches ? Value(g.batches) : Value(), Value(2), Value(g.engine),
@@ -499,10 +503,10 @@ bool UPDVATSIDATA(rt::Args a) {
                             const std::string code = rt::string_or_empty(it->TAXCD);
                             double rate = 0;
                             std::string seqno = code;
-                            if (seek_code(g.taxes.get(), TAXTYPE::Fld::TXSEQNO(), code)) {
-                                rate =
-                                    num(*g.taxes, TAXTYPE::Fld::TXRSTRATE()) + num(*g.taxes, TAXTYPE::Fld::TXABTRATE());
-                                seqno = text(*g.taxes, TAXTYPE::Fld::TXSEQNO());
+                            if (seek_code(g.taxes.get(), names::TAXTYPE::Fld::TXSEQNO(), code)) {
+                                rate = num(*g.taxes, names::TAXTYPE::Fld::TXRSTRATE()) +
+                                       num(*g.taxes, names::TAXTYPE::Fld::TXABTRATE());
+                                seqno = text(*g.taxes, names::TAXTYPE::Fld::TXSEQNO());
                             }
                             const double value = in_list(kVatClasses, seqno.substr(0, 3) + "/") && seqno.size() >= 3
                                                      ? it->DISTDISC
@@ -519,19 +523,20 @@ bool UPDVATSIDATA(rt::Args a) {
                         r.type = "SI";
                         r.series = pcomp + part_letter + s;
                         r.number = six(part_no);
-                        r.date = h.get(INVHDRSERVER::Fld::SIDATE());
+                        r.date = h.get(names::INVHDRSERVER::Fld::SIDATE());
                         r.party = party;
                         r.amount = base + other;
                         r.cash_credit = cash_credit;
                         r.ref_no = Value(letter == 'C' ? std::string(10, ' ')
-                                                       : rt::padr(text(h, ::INVHDRSERVER::Fld::SIMTRNO()), 10));
-                        r.ref_date = letter == 'C' ? Value::empty_date() : h.get(::INVHDRSERVER::Fld::SIMTRDATE());
+                                                       : rt::padr(text(h, ::names::INVHDRSERVER::Fld::SIMTRNO()), 10));
+                        r.ref_date =
+                            letter == 'C' ? Value::empty_date() : h.get(::names::INVHDRSERVER::Fld::SIMTRDATE());
                         const std::string prefix = split_on                       ? pcomp + part_letter
                                                    : run.multi() && letter != 'C' ? g.alias
                                                                                   : std::string(1, letter);
                         r.inv_no = Value(prefix + s + six(no));
-                        r.inv_date = h.get(INVHDRSERVER::Fld::SIDATE());
-                        r.permit = h.get(::INVHDRSERVER::Fld::SIPERMITNO());
+                        r.inv_date = h.get(names::INVHDRSERVER::Fld::SIDATE());
+                        r.permit = h.get(::names::INVHDRSERVER::Fld::SIPERMITNO());
                         r.lines = lines;
                         w.write(r);
                     }
@@ -566,13 +571,13 @@ bool UPDVATPIDATA(rt::Args a) {
     if (!w.ready()) return true;
     with_progress(w, [&] {
         each_group(codes, run, [&](size_t first, size_t last) {
-            auto taxes = source(::names::tables_common::cls::TAXTYPE(), TAXTYPE::Tag::TX_NO());
-            auto stock = source(::names::tables_kn_stock::cls::STOCK(), STOCK::Tag::St_no());
-            auto batches = source(::names::tables_common::cls::BATCH(), BATCH::Tag::BH_PB()),
-                 types = source(::names::tables_kn_documents::cls::PURMAS(), PURMAS::Tag::PM_NM());
-            auto note_headers = source(::names::tables_kn_stock::cls::CR2HDR(), CR2HDR::Tag::Ch2_no()),
-                 note_lines = source(::names::tables_kn_stock::cls::CR2DTL(), CR2DTL::Tag::CD2_SINO());
-            auto suppliers = source(::names::tables_common::cls::SUPPLIER(), SUPPLIER::Tag::SU_CD());
+            auto taxes = source(::names::tables_common::cls::TAXTYPE(), names::TAXTYPE::Tag::TX_NO());
+            auto stock = source(::names::tables_kn_stock::cls::STOCK(), names::STOCK::Tag::St_no());
+            auto batches = source(::names::tables_common::cls::BATCH(), names::BATCH::Tag::BH_PB()),
+                 types = source(::names::tables_kn_documents::cls::PURMAS(), names::PURMAS::Tag::PM_NM());
+            auto note_headers = source(::names::tables_kn_stock::cls::CR2HDR(), names::CR2HDR::Tag::Ch2_no()),
+                 note_lines = source(::names::tables_kn_stock::cls::CR2DTL(), names::CR2DTL::Tag::CD2_SINO());
+            auto suppliers = source(::names::tables_common::cls::SUPPLIER(), names::SUPPLIER::Tag::SU_CD());
             const std::string pcomp = current_principal();
             rt::Ref<PITAXSYSTEM> engine =
                 taxes ? rt::ref_cast<PITAXSYSTEM>(rt::create(::names::trade::cls::PITAXSYSTEM(), {Value(taxes)}))
@@ -584,60 +589,62 @@ bool UPDVATPIDATA(rt::Args a) {
                 const std::string s = codes[c].substr(2, 1), l(1, letter);
                 auto headers = source(letter == 'P' ? ::names::tables_kn_documents::cls::PIHDR()
                                                     : ::names::tables_kn_documents::cls::TIHDR(),
-                                      letter == 'P' ? PIHDR::Tag::PI_DT() : TIHDR::Tag::TI_DT());
+                                      letter == 'P' ? names::PIHDR::Tag::PI_DT() : names::TIHDR::Tag::TI_DT());
                 if (!headers) continue;
                 DBFSERVER& h = *headers;
                 for (h.seek(Value(rt::dtos(from) + s), true);
-                     !h.eof() && day_of(h.get(PINVHDRSERVER::Fld::PIDATE())) <= to; h.skip(1)) {
-                    if (text(h, PINVHDRSERVER::Fld::PISERIES()) != s) continue;
-                    if (num(h, PINVHDRSERVER::Fld::PINETAMT()) == 0) continue;
-                    if (letter == 'I' && !rt::is_true(h.get(PINVHDRSERVER::Fld::PIPOSTING())) && !include) continue;
-                    const int32_t date = day_of(h.get(PINVHDRSERVER::Fld::PIDATE()));
-                    const Party party =
-                        parties.of(suppliers.get(), supplier_fields(), text(h, PINVHDRSERVER::Fld::PISPCD()), date);
-                    Value info =
-                        types ? rt::send(*types, ::PURMAS::Msg::GETPMINFO(), {h.get(PINVHDRSERVER::Fld::PIPMNAME())})
-                              : Value();
+                     !h.eof() && day_of(h.get(names::PINVHDRSERVER::Fld::PIDATE())) <= to; h.skip(1)) {
+                    if (text(h, names::PINVHDRSERVER::Fld::PISERIES()) != s) continue;
+                    if (num(h, names::PINVHDRSERVER::Fld::PINETAMT()) == 0) continue;
+                    if (letter == 'I' && !rt::is_true(h.get(names::PINVHDRSERVER::Fld::PIPOSTING())) && !include)
+                        continue;
+                    const int32_t date = day_of(h.get(names::PINVHDRSERVER::Fld::PIDATE()));
+                    const Party party = parties.of(suppliers.get(), supplier_fields(),
+                                                   text(h, names::PINVHDRSERVER::Fld::PISPCD()), date);
+                    Value info = types ? rt::send(*types, ::names::PURMAS::Msg::GETPMINFO(),
+                                                  {h.get(names::PINVHDRSERVER::Fld::PIPMNAME())})
+                                       : Value();
                     if (!info.is_object()) info = Value(rt::create(::names::tables_kn_documents::cls::PMINFO()));
                     const bool undivided =
-                        rt::string_or_empty(rt::access(info, ::PMINFO::Msg::MTDFLAG())) == "A";
-                    const Value no = h.get(PINVHDRSERVER::Fld::PISEQNO());
+                        rt::string_or_empty(rt::access(info, ::names::PMINFO::Msg::MTDFLAG())) == "A";
+                    const Value no = h.get(names::PINVHDRSERVER::Fld::PISEQNO());
                     const std::string key = l + s + six(no);
                     engine->INITWITHZERO();
                     DBFSERVER& st = *stock;
-                    for (st.seek(Value(key), false);
-                         !st.eof() && text(st, STOCK::Fld::STSR()) == l &&
-                         num(st, STOCK::Fld::STSEQNO()) == tables::num(no) && text(st, STOCK::Fld::STSERIES()) == s;
+                    for (st.seek(Value(key), false); !st.eof() && text(st, names::STOCK::Fld::STSR()) == l &&
+                                                     num(st, names::STOCK::Fld::STSEQNO()) == tables::num(no) &&
+                                                     text(st, names::STOCK::Fld::STSERIES()) == s;
                          st.skip(1)) {
-                        const double box = std::max(1.0, num(st, STOCK::Fld::STBOXSIZE()));
+                        const double box = std::max(1.0, num(st, names::STOCK::Fld::STBOXSIZE()));
                         const Value line(&st);
                         std::vector<Value> p(34);
-                        p[0] = Value(taxes), p[1] = batch_value, p[2] = st.get(STOCK::Fld::STTXSEQNO());
-                        p[3] = st.get(STOCK::Fld::STQTYIN()), p[4] = st.get(STOCK::Fld::STFREEQTY());
-                        p[5] = Value(num(st, STOCK::Fld::STRATE()) / box);
-                        p[6] = Value(num(st, STOCK::Fld::STEXTDON()) / (undivided ? 1 : box));
-                        p[7] = st.get(STOCK::Fld::STDISCOUNT());
+                        p[0] = Value(taxes), p[1] = batch_value, p[2] = st.get(names::STOCK::Fld::STTXSEQNO());
+                        p[3] = st.get(names::STOCK::Fld::STQTYIN()), p[4] = st.get(names::STOCK::Fld::STFREEQTY());
+                        p[5] = Value(num(st, names::STOCK::Fld::STRATE()) / box);
+                        p[6] = Value(num(st, names::STOCK::Fld::STEXTDON()) / (undivided ? 1 : box));
+                        p[7] = st.get(names::STOCK::Fld::STDISCOUNT());
                         p[8] = Value(trade::GETDISCTYPE(line)), p[9] = Value(trade::GETSCHDISC(line));
                         p[10] = Value(trade::GETSDISCTYPE(line)), p[11] = Value(trade::GETLOTDISC(line));
-                        p[18] = Value(num(st, STOCK::Fld::STDISCTPR()) / box);
-                        p[28] = st.get(STOCK::Fld::STPDCODE()), p[29] = st.get(STOCK::Fld::STBHNO());
+                        p[18] = Value(num(st, names::STOCK::Fld::STDISCTPR()) / box);
+                        p[28] = st.get(names::STOCK::Fld::STPDCODE()), p[29] = st.get(names::STOCK::Fld::STBHNO());
                         p[32] = info, p[33] = Value(1);
                         engine->PCALCAMTTX(rt::Args(p));
                     }
                     if (letter == 'P')
                         if (DBFSERVER* nl = note_lines.get())
-                            for (nl->seek(Value(key), false); !nl->eof() && text(*nl, CR2DTL::Fld::CDSICMSR()) == l &&
-                                                              num(*nl, CR2DTL::Fld::CDSICMNO()) == tables::num(no) &&
-                                                              text(*nl, CR2DTL::Fld::CDSICMSERI()) == s;
+                            for (nl->seek(Value(key), false);
+                                 !nl->eof() && text(*nl, names::CR2DTL::Fld::CDSICMSR()) == l &&
+                                 num(*nl, names::CR2DTL::Fld::CDSICMNO()) == tables::num(no) &&
+                                 text(*nl, names::CR2DTL::Fld::CDSICMSERI()) == s;
                                  nl->skip(1)) {
-                                if (trim(*nl, CR2DTL::Fld::CDRTTYPE()) == "M") continue;
+                                if (trim(*nl, names::CR2DTL::Fld::CDRTTYPE()) == "M") continue;
                                 tables::CALCCDRECAMT({Value(note_lines), note_headers ? Value(note_headers) : Value(),
                                                       Value(taxes), batch_value, Value(6), Value(engine), info,
                                                       Value()});
                             }
-                    const Value header_discount = h.get(PINVHDRSERVER::Fld::PIDISCOUNT());
-                    engine->finish(tables::num(header_discount), num(h, PINVHDRSERVER::Fld::PIFREIGHT()),
-                                   num(h, PINVHDRSERVER::Fld::PIOTHADJ()));
+                    const Value header_discount = h.get(names::PINVHDRSERVER::Fld::PIDISCOUNT());
+                    engine->finish(tables::num(header_discount), num(h, names::PINVHDRSERVER::Fld::PIFREIGHT()),
+                                   num(h, names::PINVHDRSERVER::Fld::PIOTHADJ()));
                     std::vector<LedgerRow> ledger = ledger_rows(pcomp + l + s, no);
                     std::vector<TaxRow> rows;
                     for (uint32_t n = 1; n <= engine->TAXITEMCOUNT; ++n) {
@@ -645,10 +652,10 @@ bool UPDVATPIDATA(rt::Args a) {
                         if (!it) continue;
                         engine->set_curitemno(n);
                         const std::string code = rt::string_or_empty(it->TAXCD);
-                        const double rate =
-                            seek_code(taxes.get(), TAXTYPE::Fld::TXSEQNO(), code)
-                                ? num(*taxes, TAXTYPE::Fld::TXABTRATE()) + num(*taxes, TAXTYPE::Fld::TXRSTRATE())
-                                : 0;
+                        const double rate = seek_code(taxes.get(), names::TAXTYPE::Fld::TXSEQNO(), code)
+                                                ? num(*taxes, names::TAXTYPE::Fld::TXABTRATE()) +
+                                                      num(*taxes, names::TAXTYPE::Fld::TXRSTRATE())
+                                                : 0;
                         double goods = it->PIGAMT - it->CDVAL - it->PIHDAMT;
                         double tax = it->PITXAMT;
                         const double sc = it->PISCAMT;
@@ -692,21 +699,21 @@ bool UPDVATPIDATA(rt::Args a) {
                     rec.type = "PI";
                     rec.series = pcomp + l + s;
                     rec.number = six(no);
-                    rec.date = h.get(PINVHDRSERVER::Fld::PIDATE());
+                    rec.date = h.get(names::PINVHDRSERVER::Fld::PIDATE());
                     rec.party = party;
-                    rec.amount = num(h, PINVHDRSERVER::Fld::PINETAMT());
-                    rec.cash_credit = rt::is_true(h.get(PINVHDRSERVER::Fld::PICASH())) ? "C" : "R";
-                    rec.ref_no = rec.inv_no = h.get(PINVHDRSERVER::Fld::PIINVNO());
-                    rec.ref_date = rec.inv_date = h.get(PINVHDRSERVER::Fld::PIINVDATE());
-                    rec.permit = h.get(PINVHDRSERVER::Fld::PIPERMITNO());
+                    rec.amount = num(h, names::PINVHDRSERVER::Fld::PINETAMT());
+                    rec.cash_credit = rt::is_true(h.get(names::PINVHDRSERVER::Fld::PICASH())) ? "C" : "R";
+                    rec.ref_no = rec.inv_no = h.get(names::PINVHDRSERVER::Fld::PIINVNO());
+                    rec.ref_date = rec.inv_date = h.get(names::PINVHDRSERVER::Fld::PIINVDATE());
+                    rec.permit = h.get(names::PINVHDRSERVER::Fld::PIPERMITNO());
                     if (letter == 'P') {
-                        rec.part = "Bill No. " + trim(h, PINVHDRSERVER::Fld::PIINVNO());
-                        if (day_of(h.get(PINVHDRSERVER::Fld::PIINVDATE())) != 0)
-                            rec.part += " Dated " + DTOC2(h.get(PINVHDRSERVER::Fld::PIINVDATE()));
+                        rec.part = "Bill No. " + trim(h, names::PINVHDRSERVER::Fld::PIINVNO());
+                        if (day_of(h.get(names::PINVHDRSERVER::Fld::PIINVDATE())) != 0)
+                            rec.part += " Dated " + DTOC2(h.get(names::PINVHDRSERVER::Fld::PIINVDATE()));
                     } else {
                         rec.part = "Transfer In ";
-                        if (!trim(h, PINVHDRSERVER::Fld::PIINVNO()).empty())
-                            rec.part += " Document No. " + text(h, PINVHDRSERVER::Fld::PIINVNO());
+                        if (!trim(h, names::PINVHDRSERVER::Fld::PIINVNO()).empty())
+                            rec.part += " Document No. " + text(h, names::PINVHDRSERVER::Fld::PIINVNO());
                     }
                     for (const TaxRow& t : rows) rec.lines.add(tax_row(t.code, t.posting, t.tax, t.taxable, t.rate));
                     w.write(rec);
@@ -726,10 +733,10 @@ bool GETTAXAC(const Value& kinds, rt::Array& rows) {
     auto t = source(::names::tables_common::cls::TAXTYPE(), {});
     if (!t) return true;
     for (t->go_top(); !t->eof(); t->skip(1)) {
-        const std::string flag = text(*t, TAXTYPE::Fld::TXFLAG());
+        const std::string flag = text(*t, names::TAXTYPE::Fld::TXFLAG());
         if (rt::alltrim(flag).empty() || k.find(rt::alltrim(flag)) == std::string::npos) continue;
-        rows.add(Value(rt::Array{t->get(TAXTYPE::Fld::TXSEQNO()), t->get(TAXTYPE::Fld::TXPOSTAC()),
-                                 t->get(TAXTYPE::Fld::TXTAXAC()), t->get(TAXTYPE::Fld::TXFLAG())}));
+        rows.add(Value(rt::Array{t->get(names::TAXTYPE::Fld::TXSEQNO()), t->get(names::TAXTYPE::Fld::TXPOSTAC()),
+                                 t->get(names::TAXTYPE::Fld::TXTAXAC()), t->get(names::TAXTYPE::Fld::TXFLAG())}));
     }
     close(t);
     return true;
@@ -759,11 +766,11 @@ bool UPDVATCRDRDATA(rt::Args a) {
     if (!w.ready()) return true;
     with_progress(w, [&] {
         each_group(codes, run, [&](size_t first, size_t last) {
-            auto taxes = source(::names::tables_common::cls::TAXTYPE(), TAXTYPE::Tag::TX_NO()),
-                 customers = source(::names::tables_common::cls::CUSTOMER(), CUSTOMER::Tag::CU_CD());
-            auto suppliers = source(::names::tables_common::cls::SUPPLIER(), SUPPLIER::Tag::SU_CD()),
-                 batches = source(::names::tables_common::cls::BATCH(), BATCH::Tag::BH_PB());
-            auto types = source(::names::tables_kn_documents::cls::PURMAS(), PURMAS::Tag::PM_NM());
+            auto taxes = source(::names::tables_common::cls::TAXTYPE(), names::TAXTYPE::Tag::TX_NO()),
+                 customers = source(::names::tables_common::cls::CUSTOMER(), names::CUSTOMER::Tag::CU_CD());
+            auto suppliers = source(::names::tables_common::cls::SUPPLIER(), names::SUPPLIER::Tag::SU_CD()),
+                 batches = source(::names::tables_common::cls::BATCH(), names::BATCH::Tag::BH_PB());
+            auto types = source(::names::tables_kn_documents::cls::PURMAS(), names::PURMAS::Tag::PM_NM());
             const std::string pcomp = current_principal();
             const Value batch_value = batches ? Value(batches) : Value();
             for (size_t c = first; taxes && c < last; ++c) {
@@ -773,10 +780,10 @@ bool UPDVATCRDRDATA(rt::Args a) {
                 const std::string s = codes[c].substr(2, 1), l(1, letter);
                 auto headers =
                     source(returns ? ::names::tables_kn_stock::cls::CR2HDR() : ::names::tables_kn_stock::cls::CRDRHDR(),
-                           returns ? CR2HDR::Tag::Ch2_dt() : CRDRHDR::Tag::CH_DT());
+                           returns ? names::CR2HDR::Tag::Ch2_dt() : names::CRDRHDR::Tag::CH_DT());
                 auto lines =
                     source(returns ? ::names::tables_kn_stock::cls::CR2DTL() : ::names::tables_kn_stock::cls::CRDRDTL(),
-                           returns ? CR2DTL::Tag::CD2_NO() : CRDRDTL::Tag::CD_NO());
+                           returns ? names::CR2DTL::Tag::CD2_NO() : names::CRDRDTL::Tag::CD_NO());
                 if (!headers || !lines) {
                     close(headers);
                     close(lines);
@@ -786,39 +793,40 @@ bool UPDVATCRDRDATA(rt::Args a) {
                 GETTAXAC(Value(returns ? "P" : "S"), accounts);
                 const int option = letter == 'o' ? 1 : letter == 'm' ? 3 : 4;
                 DBFSERVER& h = *headers;
-                for (h.seek(Value(rt::dtos(from)), true); !h.eof() && day_of(h.get(CRDRHDRSERVER::Fld::CHDATE())) <= to;
-                     h.skip(1)) {
-                    const double net = num(h, CRDRHDRSERVER::Fld::CHNETAMT());
-                    if (net == 0 || !rt::is_true(h.get(CRDRHDRSERVER::Fld::CHPOSTING())) ||
-                        text(h, CRDRHDRSERVER::Fld::CHSERIES()) != l || text(h, CRDRHDRSERVER::Fld::CHSSR()) != s)
+                for (h.seek(Value(rt::dtos(from)), true);
+                     !h.eof() && day_of(h.get(names::CRDRHDRSERVER::Fld::CHDATE())) <= to; h.skip(1)) {
+                    const double net = num(h, names::CRDRHDRSERVER::Fld::CHNETAMT());
+                    if (net == 0 || !rt::is_true(h.get(names::CRDRHDRSERVER::Fld::CHPOSTING())) ||
+                        text(h, names::CRDRHDRSERVER::Fld::CHSERIES()) != l ||
+                        text(h, names::CRDRHDRSERVER::Fld::CHSSR()) != s)
                         continue;
-                    const int32_t date = day_of(h.get(CRDRHDRSERVER::Fld::CHDATE()));
-                    Value info =
-                        types ? rt::send(*types, ::PURMAS::Msg::GETPMINFO(), {h.get(CRDRHDRSERVER::Fld::CHPMNAME())})
-                              : Value();
+                    const int32_t date = day_of(h.get(names::CRDRHDRSERVER::Fld::CHDATE()));
+                    Value info = types ? rt::send(*types, ::names::PURMAS::Msg::GETPMINFO(),
+                                                  {h.get(names::CRDRHDRSERVER::Fld::CHPMNAME())})
+                                       : Value();
                     if (!info.is_object()) info = Value(rt::create(::names::tables_kn_documents::cls::PMINFO()));
                     const Party party = parties.of(returns ? suppliers.get() : customers.get(),
                                                    returns ? supplier_fields() : customer_fields(),
-                                                   text(h, CRDRHDRSERVER::Fld::CHSTOCKIST()), date);
-                    const Value no = h.get(CRDRHDRSERVER::Fld::CHSEQNO());
+                                                   text(h, names::CRDRHDRSERVER::Fld::CHSTOCKIST()), date);
+                    const Value no = h.get(names::CRDRHDRSERVER::Fld::CHSEQNO());
                     std::string part = returns ? "Ret.to Sup." : net > 0 ? "Cr." : "Dr.";
                     part += " Note No. " + GETPCODE(Value(pcomp)) + s + six(no);
-                    if (!trim(h, CRDRHDRSERVER::Fld::CHREFNO()).empty())
-                        part += " Ref.No." + text(h, CRDRHDRSERVER::Fld::CHREFNO()) + " dt." +
-                                rt::dtoc(day_of(h.get(CRDRHDRSERVER::Fld::CHREFDATE())));
+                    if (!trim(h, names::CRDRHDRSERVER::Fld::CHREFNO()).empty())
+                        part += " Ref.No." + text(h, names::CRDRHDRSERVER::Fld::CHREFNO()) + " dt." +
+                                rt::dtoc(day_of(h.get(names::CRDRHDRSERVER::Fld::CHREFDATE())));
                     std::vector<LedgerRow> ledger = ledger_rows(pcomp + l + s, no);
                     std::vector<NoteTax> note_taxes;
                     std::vector<Referred> referred;
                     DBFSERVER& d = *lines;
                     for (d.seek(Value(l + s + six(no)), false);
-                         !d.eof() && text(d, CRDRDTLSERVER::Fld::CDSERIES()) == l &&
-                         num(d, CRDRDTLSERVER::Fld::CDSEQNO()) == tables::num(no) &&
-                         text(d, CRDRDTLSERVER::Fld::CDSSR()) == s;
+                         !d.eof() && text(d, names::CRDRDTLSERVER::Fld::CDSERIES()) == l &&
+                         num(d, names::CRDRDTLSERVER::Fld::CDSEQNO()) == tables::num(no) &&
+                         text(d, names::CRDRDTLSERVER::Fld::CDSSR()) == s;
                          d.skip(1)) {
-                        const std::string type = trim(d, CRDRDTLSERVER::Fld::CDTYPE()),
-                                          method = trim(d, CRDRDTLSERVER::Fld::CDTXMETHOD());
+                        const std::string type = trim(d, names::CRDRDTLSERVER::Fld::CDTYPE()),
+                                          method = trim(d, names::CRDRDTLSERVER::Fld::CDTXMETHOD());
                         const bool on_account = type == "C" || type == "D";
-                        if (trim(d, CRDRDTLSERVER::Fld::CDRTTYPE()) == "M" || method == "R" ||
+                        if (trim(d, names::CRDRDTLSERVER::Fld::CDRTTYPE()) == "M" || method == "R" ||
                             (method == "N" && !on_account))
                             continue;
                         std::string code, post_account, tax_account;
@@ -828,14 +836,14 @@ bool UPDVATCRDRDATA(rt::Args a) {
                                                                   batch_value, Value(option), Value(), info, Value()});
                             auto* amounts = v.is_object() ? dynamic_cast<CDAMTINFO*>(v.object_value()) : nullptr;
                             if (!amounts) continue;
-                            code = text(d, CRDRDTLSERVER::Fld::CDTXSEQNO());
+                            code = text(d, names::CRDRDTLSERVER::Fld::CDTXSEQNO());
                             goods = amounts->DISCOUNTEDAMT(), tax = amounts->MTAXAMT, sc = amounts->MSCAMT;
                             taxable = amounts->MTAXABLEAMT;
-                            if (seek_code(taxes.get(), TAXTYPE::Fld::TXSEQNO(), code))
-                                post_account = trim(*taxes, TAXTYPE::Fld::TXPOSTAC()),
-                                tax_account = trim(*taxes, TAXTYPE::Fld::TXTAXAC());
+                            if (seek_code(taxes.get(), names::TAXTYPE::Fld::TXSEQNO(), code))
+                                post_account = trim(*taxes, names::TAXTYPE::Fld::TXPOSTAC()),
+                                tax_account = trim(*taxes, names::TAXTYPE::Fld::TXTAXAC());
                         } else {
-                            const std::string account = trim(d, CRDRDTLSERVER::Fld::CDPOSTAC());
+                            const std::string account = trim(d, names::CRDRDTLSERVER::Fld::CDPOSTAC());
                             bool found = false, by_post = true;
                             for (int pass = 0; pass < 2 && !found; ++pass)
                                 for (const Value& r : accounts) {
@@ -848,21 +856,22 @@ bool UPDVATCRDRDATA(rt::Args a) {
                                     }
                                 }
                             if (!found) continue;
-                            const double amount = std::fabs(num(d, CRDRDTLSERVER::Fld::CDAMOUNT()));
+                            const double amount = std::fabs(num(d, names::CRDRDTLSERVER::Fld::CDAMOUNT()));
                             if (by_post)
                                 goods = taxable = amount, post_account = account, tax_account = std::string(7, ' ');
                             else
                                 tax = amount, tax_account = account, post_account = std::string(7, ' ');
                         }
                         double rate = 0;
-                        if (seek_code(taxes.get(), TAXTYPE::Fld::TXSEQNO(), code))
-                            rate = num(*taxes, TAXTYPE::Fld::TXABTRATE()) + num(*taxes, TAXTYPE::Fld::TXRSTRATE());
+                        if (seek_code(taxes.get(), names::TAXTYPE::Fld::TXSEQNO(), code))
+                            rate = num(*taxes, names::TAXTYPE::Fld::TXABTRATE()) +
+                                   num(*taxes, names::TAXTYPE::Fld::TXRSTRATE());
                         if (nonzero(goods))
-                            allocate(ledger, text(d, CRDRDTLSERVER::Fld::CDPOSTAC()), goods,
-                                     text(d, CRDRDTLSERVER::Fld::CDTXSEQNO()));
+                            allocate(ledger, text(d, names::CRDRDTLSERVER::Fld::CDPOSTAC()), goods,
+                                     text(d, names::CRDRDTLSERVER::Fld::CDTXSEQNO()));
                         if (nonzero(tax))
-                            if (LedgerRow* r = allocate(ledger, text(d, CRDRDTLSERVER::Fld::CDTAXAC()), tax,
-                                                        text(d, CRDRDTLSERVER::Fld::CDTXSEQNO())))
+                            if (LedgerRow* r = allocate(ledger, text(d, names::CRDRDTLSERVER::Fld::CDTAXAC()), tax,
+                                                        text(d, names::CRDRDTLSERVER::Fld::CDTXSEQNO())))
                                 r->tax_line = true;
                         if (!nonzero(goods) && !nonzero(tax) && !nonzero(taxable)) continue;
                         const double line_tax = surcharge ? tax + sc : tax;
@@ -877,10 +886,11 @@ bool UPDVATCRDRDATA(rt::Args a) {
                                 break;
                             }
                         if (!added) note_taxes.push_back({Value(code), share, line_tax, taxable, rate});
-                        if (in_list(kReferredClasses, trim(d, CRDRDTLSERVER::Fld::CDTXSEQNO()).substr(0, 3) + "/") &&
-                            trim(d, CRDRDTLSERVER::Fld::CDTXSEQNO()).size() >= 3) {
-                            const Value ref = d.get(CRDRDTLSERVER::Fld::CDREFINVNO()),
-                                        ref_date = d.get(CRDRDTLSERVER::Fld::CDREFINVDT());
+                        if (in_list(kReferredClasses,
+                                    trim(d, names::CRDRDTLSERVER::Fld::CDTXSEQNO()).substr(0, 3) + "/") &&
+                            trim(d, names::CRDRDTLSERVER::Fld::CDTXSEQNO()).size() >= 3) {
+                            const Value ref = d.get(names::CRDRDTLSERVER::Fld::CDREFINVNO()),
+                                        ref_date = d.get(names::CRDRDTLSERVER::Fld::CDREFINVDT());
                             added = false;
                             for (Referred& r : referred)
                                 if (rt::rtrim(rt::string_or_empty(r.no)) == rt::rtrim(rt::string_or_empty(ref)) &&
@@ -906,14 +916,14 @@ bool UPDVATCRDRDATA(rt::Args a) {
                     rec.type = returns ? (net < 0 ? "PI" : "PR") : (net < 0 ? "SI" : "SR");
                     rec.series = pcomp + l + s;
                     rec.number = six(no);
-                    rec.date = h.get(CRDRHDRSERVER::Fld::CHDATE());
+                    rec.date = h.get(names::CRDRHDRSERVER::Fld::CHDATE());
                     rec.party = party;
                     rec.amount = net;
                     rec.cash_credit = "R";
-                    rec.ref_no = h.get(CRDRHDRSERVER::Fld::CHREFNO());
-                    rec.ref_date = h.get(CRDRHDRSERVER::Fld::CHREFDATE());
+                    rec.ref_no = h.get(names::CRDRHDRSERVER::Fld::CHREFNO());
+                    rec.ref_date = h.get(names::CRDRHDRSERVER::Fld::CHREFDATE());
                     rec.inv_no = Value(pcomp + l + s + six(no));
-                    rec.inv_date = h.get(CRDRHDRSERVER::Fld::CHDATE());
+                    rec.inv_date = h.get(names::CRDRHDRSERVER::Fld::CHDATE());
                     rec.permit = Value("");
                     rec.part = part;
                     for (const NoteTax& t : note_taxes)
@@ -986,14 +996,14 @@ Value KNTRNDATATOVATHDR(TBWINREPORT& report, rt::Args a) {
             lists[k].add(Value(code));
             report.TRNVATSERIES += code + "/";
         }
-        if (k == 0 && tables::kn_flag(KNCONSTCLASS::Msg::DBLINVOPT())) {
+        if (k == 0 && tables::kn_flag(names::KNCONSTCLASS::Msg::DBLINVOPT())) {
             // The series under which the VAT and MRP parts of split
             // invoices are written.
-            auto series = source(::names::tables_kn_masters::cls::SERIES(), SERIES::Tag::SR_SR());
+            auto series = source(::names::tables_kn_masters::cls::SERIES(), names::SERIES::Tag::SR_SR());
             if (series)
                 for (series->go_top(); !series->eof(); series->skip(1))
                     for (char p : principals) {
-                        const std::string sr = trim(*series, SERIES::Fld::SRSERIES());
+                        const std::string sr = trim(*series, names::SERIES::Fld::SRSERIES());
                         report.TRNVATSERIES += std::string(1, p) + "V" + sr + "/" + std::string(1, p) + "M" + sr + "/";
                     }
             close(series);

@@ -14,7 +14,6 @@
 #include "platform/runtime/error.h"
 #include "platform/runtime/strfuncs.h"
 #include "platform/runtime/transform.h"
-#include "tables/accounts/chart.h"
 #include "tables/accounts/chart.names.h"
 #include "tables/accounts/names.cls.h"
 #include "tables/accounts/vouchers.h"
@@ -40,22 +39,22 @@ const std::string& vat_payable_code() {
 
 bool vat_payable_exists() {
     rt::Ref<DBFSERVER> a = core::open_table(names::tables_accounts::cls::ACCOUNT(),
-                                            {.shared = true, .readonly = true, .order = ACCOUNT::Tag::AC_SR()});
+                                            {.shared = true, .readonly = true, .order = names::ACCOUNT::Tag::AC_SR()});
     const bool found = a && a->seek(Value(vat_payable_code()), false);
     if (a) a->CLOSE();
     return found;
 }
 
 bool add_vat_payable_account() {
-    rt::Ref<DBFSERVER> a =
-        core::open_table(names::tables_accounts::cls::ACCOUNT(), {.shared = true, .order = ACCOUNT::Tag::AC_SR()});
+    rt::Ref<DBFSERVER> a = core::open_table(names::tables_accounts::cls::ACCOUNT(),
+                                            {.shared = true, .order = names::ACCOUNT::Tag::AC_SR()});
     if (!a) return false;
     const bool added = a->APPEND(Value());
     if (added) {
-        a->put(ACCOUNT::Fld::ACNAME(), Value("VAT PAYABLE A/C"));
-        a->put(ACCOUNT::Fld::ACPNAME(), Value("VAT PAYABLE A/C"));
-        a->put(ACCOUNT::Fld::ACISNO(), Value("VPAYAC"));
-        a->put(ACCOUNT::Fld::ACSCISNO(), Value(11));
+        a->put(names::ACCOUNT::Fld::ACNAME(), Value("VAT PAYABLE A/C"));
+        a->put(names::ACCOUNT::Fld::ACPNAME(), Value("VAT PAYABLE A/C"));
+        a->put(names::ACCOUNT::Fld::ACISNO(), Value("VPAYAC"));
+        a->put(names::ACCOUNT::Fld::ACSCISNO(), Value(11));
         a->COMMITANDUNLOCK();
     }
     a->CLOSE();
@@ -71,7 +70,7 @@ bool make_vat_payment_voucher(const VatPayment& p, std::string& number, std::str
     const std::string series = rt::padr(p.series, 3);
     const double paid = p.deposit + p.late_fee + p.interest, interest = p.late_fee + p.interest;
     const std::string interest_ac = rt::padr(
-        rt::string_or_empty(core::setting(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::INTRAC(), Value("INTREST"))), 7);
+        rt::string_or_empty(core::setting(GOGLOBALCONST, names::GLOBALCONSTCLASS::Msg::INTRAC(), Value("INTREST"))), 7);
     PostVoucher v;
     v.series = series;
     v.date = Value::date(p.due);

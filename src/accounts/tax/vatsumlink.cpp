@@ -43,25 +43,25 @@ std::vector<Row> summed_rows(Kind kind, const std::string& account, const std::v
                              core::TableOf<GLHDR>& headers, core::TableOf<GLDTL>& lines, int32_t from, int32_t to) {
     std::vector<Row> out;
     const std::string wanted = rt::rtrim(account);
-    headers.lib_setorder(GLHDR::Tag::GLHDV());
-    lines.lib_setorder(GLDTL::Tag::GLDNO());
+    headers.lib_setorder(names::GLHDR::Tag::GLHDV());
+    lines.lib_setorder(names::GLDTL::Tag::GLDNO());
     for (const std::string& code : codes) {
         headers.seek(Value(rt::dtos(from)), true);
         for (; !headers.eof(); headers.skip(1)) {
-            const int32_t date = vsl_day(headers.get(GLHDR::Fld::GLDATE()));
+            const int32_t date = vsl_day(headers.get(names::GLHDR::Fld::GLDATE()));
             if (date > to) break;
-            const std::string series = rt::string_or_empty(headers.get(GLHDR::Fld::GLVTSERIES()));
+            const std::string series = rt::string_or_empty(headers.get(names::GLHDR::Fld::GLVTSERIES()));
             if (series.substr(0, 2) != code) continue;
-            const std::string number = rt::string_or_empty(headers.get(GLHDR::Fld::GLVHNO()));
+            const std::string number = rt::string_or_empty(headers.get(names::GLHDR::Fld::GLVHNO()));
             const std::string voucher = series + "-" + number;
             const int month = rt::day_to_ymd(date).month;
             lines.seek(Value(series + number), true);
             for (; !lines.eof(); lines.skip(1)) {
-                if (rt::string_or_empty(lines.get(GLDTL::Fld::GLVTSERIES())) != series ||
-                    rt::string_or_empty(lines.get(GLDTL::Fld::GLVHNO())) != number)
+                if (rt::string_or_empty(lines.get(names::GLDTL::Fld::GLVTSERIES())) != series ||
+                    rt::string_or_empty(lines.get(names::GLDTL::Fld::GLVHNO())) != number)
                     break;
-                if (rt::rtrim(rt::string_or_empty(lines.get(GLDTL::Fld::GLACISNO()))) != wanted) continue;
-                const double amount = vsl_number(lines.get(GLDTL::Fld::GLAMOUNT()));
+                if (rt::rtrim(rt::string_or_empty(lines.get(names::GLDTL::Fld::GLACISNO()))) != wanted) continue;
+                const double amount = vsl_number(lines.get(names::GLDTL::Fld::GLAMOUNT()));
                 auto same = [&](const Row& r) {
                     return kind == Kind::Month  ? r.month == month
                            : kind == Kind::Date ? r.date == date
@@ -84,7 +84,7 @@ std::vector<Row> summed_rows(Kind kind, const std::string& account, const std::v
                 } else {
                     r.voucher = voucher;
                     r.date = date;
-                    r.party = rt::string_or_empty(headers.get(GLHDR::Fld::GLACISNO()));
+                    r.party = rt::string_or_empty(headers.get(names::GLHDR::Fld::GLACISNO()));
                 }
                 out.push_back(std::move(r));
             }

@@ -23,7 +23,7 @@ rt::Ref<DBFSERVER> entries(const core::Order& order) {
 // Sets the entry's certificate number under its record lock.
 bool relink(DBFSERVER& t, int64_t certificate) {
     if (!t.RECLOCK(Value())) return false;
-    t.put(TDSDTL::Fld::TFRMSEQNO(), Value(static_cast<double>(certificate)));
+    t.put(names::TDSDTL::Fld::TFRMSEQNO(), Value(static_cast<double>(certificate)));
     t.COMMITANDUNLOCK();
     return true;
 }
@@ -36,22 +36,23 @@ namespace accounts::tds {
 
 std::vector<FreeEntry> free_entries(const std::string& party_in, int32_t from, int32_t to) {
     std::vector<FreeEntry> out;
-    rt::Ref<DBFSERVER> t = entries(TDSDTL::Tag::TDS_AC());
+    rt::Ref<DBFSERVER> t = entries(names::TDSDTL::Tag::TDS_AC());
     if (!t) return out;
     const std::string party = rt::padr(party_in, 7);
     for (t->seek(Value(party + rt::dtos(from)), true); !t->eof(); t->skip(1)) {
-        if (rt::string_or_empty(t->get(TDSDTL::Fld::ACISNO())) != party || date_of(t->get(TDSDTL::Fld::TDSDATE())) > to)
+        if (rt::string_or_empty(t->get(names::TDSDTL::Fld::ACISNO())) != party ||
+            date_of(t->get(names::TDSDTL::Fld::TDSDATE())) > to)
             break;
-        if (number_of(t->get(TDSDTL::Fld::TFRMSEQNO())) != 0) continue;
+        if (number_of(t->get(names::TDSDTL::Fld::TFRMSEQNO())) != 0) continue;
         FreeEntry e;
         e.party = party;
-        e.series = rt::padr(rt::string_or_empty(t->get(TDSDTL::Fld::TDSVHVTSR())), 3);
-        e.number = rt::padr(rt::string_or_empty(t->get(TDSDTL::Fld::TDSVHNO())), 6);
+        e.series = rt::padr(rt::string_or_empty(t->get(names::TDSDTL::Fld::TDSVHVTSR())), 3);
+        e.number = rt::padr(rt::string_or_empty(t->get(names::TDSDTL::Fld::TDSVHNO())), 6);
         bool listed = false;
         for (const FreeEntry& o : out) listed = listed || (o.series == e.series && o.number == e.number);
         if (listed) continue;
-        e.amount = number_of(t->get(TDSDTL::Fld::WDAMOUNT()));
-        e.entry_no = static_cast<int64_t>(number_of(t->get(TDSDTL::Fld::TDSSEQNO())));
+        e.amount = number_of(t->get(names::TDSDTL::Fld::WDAMOUNT()));
+        e.entry_no = static_cast<int64_t>(number_of(t->get(names::TDSDTL::Fld::TDSSEQNO())));
         e.text = party + " " + e.series + "-" + e.number + TRAN(Value(e.amount), Value("99999999.99"));
         out.push_back(e);
     }
@@ -60,7 +61,7 @@ std::vector<FreeEntry> free_entries(const std::string& party_in, int32_t from, i
 }
 
 int link_entries(const std::vector<FreeEntry>& list, int64_t certificate) {
-    rt::Ref<DBFSERVER> t = entries(TDSDTL::Tag::TDS_NO());
+    rt::Ref<DBFSERVER> t = entries(names::TDSDTL::Tag::TDS_NO());
     if (!t) return 0;
     int linked = 0;
     for (const FreeEntry& e : list)
@@ -72,7 +73,7 @@ int link_entries(const std::vector<FreeEntry>& list, int64_t certificate) {
 
 int release_entries(int64_t certificate) {
     if (certificate == 0) return 0;
-    rt::Ref<DBFSERVER> t = entries(TDSDTL::Tag::TDS_FR());
+    rt::Ref<DBFSERVER> t = entries(names::TDSDTL::Tag::TDS_FR());
     if (!t) return 0;
     int freed = 0;
     const std::string key = rt::padl(std::to_string(certificate), 6, '0');
@@ -80,7 +81,7 @@ int release_entries(int64_t certificate) {
     // One that cannot be locked is passed over.
     std::vector<uint32_t> refused;
     for (t->seek(Value(key), false);
-         !t->eof() && static_cast<int64_t>(number_of(t->get(TDSDTL::Fld::TFRMSEQNO()))) == certificate;) {
+         !t->eof() && static_cast<int64_t>(number_of(t->get(names::TDSDTL::Fld::TFRMSEQNO()))) == certificate;) {
         const uint32_t rec = static_cast<uint32_t>(t->recno());
         bool skip = false;
         for (uint32_t r : refused) skip = skip || r == rec;

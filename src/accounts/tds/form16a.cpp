@@ -131,28 +131,30 @@ namespace accounts::tds {
 
 AccountList account_list(int64_t schedule, bool gl_only, bool initial_tick) {
     AccountList out;
-    rt::Ref<DBFSERVER> schedules = core::open_table(
-        ::names::tables_accounts::cls::SCHEDULE(), {.shared = true, .readonly = true, .order = SCHEDULE::Tag::SC_SR()});
+    rt::Ref<DBFSERVER> schedules =
+        core::open_table(::names::tables_accounts::cls::SCHEDULE(),
+                         {.shared = true, .readonly = true, .order = names::SCHEDULE::Tag::SC_SR()});
     rt::Ref<DBFSERVER> a = core::open_table(::names::tables_accounts::cls::ACCOUNT(),
-                                            {.shared = true, .readonly = true, .order = ACCOUNT::Tag::AC_NM()});
+                                            {.shared = true, .readonly = true, .order = names::ACCOUNT::Tag::AC_NM()});
     if (!a) return out;
     auto add = [&] {
         out.names.add(Value(rt::Array{Value(FORMTDS16AREPORT::list_text(*a))}));
-        out.ticks.add(
-            Value(rt::Array{a->get(ACCOUNT::Fld::ACISNO()), Value(initial_tick), a->get(ACCOUNT::Fld::ACOPBAL())}));
+        out.ticks.add(Value(rt::Array{a->get(names::ACCOUNT::Fld::ACISNO()), Value(initial_tick),
+                                      a->get(names::ACCOUNT::Fld::ACOPBAL())}));
     };
     if (schedule == 0) {
         for (a->go_top(); !a->eof(); a->skip(1)) {
             if (gl_only && schedules) {
-                const bool found = schedules->seek(a->get(ACCOUNT::Fld::ACSCISNO()), false);
-                if (found && !rt::is_true(schedules->get(SCHEDULE::Fld::SCGLFLAG()))) continue;
+                const bool found = schedules->seek(a->get(names::ACCOUNT::Fld::ACSCISNO()), false);
+                if (found && !rt::is_true(schedules->get(names::SCHEDULE::Fld::SCGLFLAG()))) continue;
             }
             add();
         }
     } else {
-        a->lib_setorder(ACCOUNT::Tag::AC_SC());
+        a->lib_setorder(names::ACCOUNT::Tag::AC_SC());
         for (a->seek(Value(rt::padl(std::to_string(schedule), 3, '0')), true);
-             !a->eof() && static_cast<int64_t>(number_of(a->get(ACCOUNT::Fld::ACSCISNO()))) == schedule; a->skip(1))
+             !a->eof() && static_cast<int64_t>(number_of(a->get(names::ACCOUNT::Fld::ACSCISNO()))) == schedule;
+             a->skip(1))
             add();
     }
     a->CLOSE();
@@ -167,8 +169,8 @@ const reports::ReportDecl* FORMTDS16AREPORT::declared_report() const { return &k
 // The account's line in the list: print name cut to 30 and trimmed, then
 // "," and the station as stored when it has one.
 std::string FORMTDS16AREPORT::list_text(core::TableOf<ACCOUNT>& a) {
-    const std::string station = rt::string_or_empty(a.get(ACCOUNT::Fld::ACSTATION()));
-    std::string t = rt::alltrim(rt::left(rt::string_or_empty(a.get(ACCOUNT::Fld::ACPNAME())), 30));
+    const std::string station = rt::string_or_empty(a.get(names::ACCOUNT::Fld::ACSTATION()));
+    std::string t = rt::alltrim(rt::left(rt::string_or_empty(a.get(names::ACCOUNT::Fld::ACPNAME())), 30));
     if (!rt::alltrim(station).empty()) t += "," + station;
     return t;
 }
@@ -176,7 +178,7 @@ std::string FORMTDS16AREPORT::list_text(core::TableOf<ACCOUNT>& a) {
 void FORMTDS16AREPORT::open_accounts() {
     if (table(OACCOUNT) && table(OACCOUNT)->used()) return;
     OACCOUNT = Value(core::open_table(::names::tables_accounts::cls::ACCOUNT(),
-                                      {.shared = true, .readonly = true, .order = ACCOUNT::Tag::AC_SR()}));
+                                      {.shared = true, .readonly = true, .order = names::ACCOUNT::Tag::AC_SR()}));
     if (OACCOUNT.is_object()) rt::send(OACCOUNT, dbf::msg::SUSPENDNOTIFICATION());
 }
 
@@ -197,7 +199,7 @@ Value FORMTDS16AREPORT::DESTROY(rt::Args a) {
 
 Value FORMTDS16AREPORT::DEFINECOLUMNS_(rt::Args) {
     SET_COLCOMPRESS(Value(!DOSBASED));
-    if (number_of(core::setting(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::PRINTERCOL())) > 80) PAGEWIDTH = 85;
+    if (number_of(core::setting(GOGLOBALCONST, names::GLOBALCONSTCLASS::Msg::PRINTERCOL())) > 80) PAGEWIDTH = 85;
     reports::define_columns(*this, kDeductor);
     CHANGEPAGEWIDTH = false;
     return Value(true);
@@ -205,7 +207,7 @@ Value FORMTDS16AREPORT::DEFINECOLUMNS_(rt::Args) {
 
 Value FORMTDS16AREPORT::DEFINECOLUMNSPYMTDTL(rt::Args) {
     SET_COLCOMPRESS(Value(true));
-    if (number_of(core::setting(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::PRINTERCOL())) > 80) PAGEWIDTH = 85;
+    if (number_of(core::setting(GOGLOBALCONST, names::GLOBALCONSTCLASS::Msg::PRINTERCOL())) > 80) PAGEWIDTH = 85;
     reports::define_columns(*this, kPayment);
     CHANGEPAGEWIDTH = false;
     return Value(true);
@@ -246,15 +248,19 @@ Value FORMTDS16AREPORT::START(rt::Args) {
     REPONAME.clear();
     UPDATEFORFORMAT(Value());
     open_accounts();
-    rt::Ref<DBFSERVER> headers = core::open_table(
-        ::names::tables_accounts::cls::TFRMHDR(),
-        {.shared = true, .readonly = true, .order = LDIRECT ? TFRMHDR::Tag::TFR_NO() : TFRMHDR::Tag::TFR_AC()});
-    rt::Ref<DBFSERVER> entries = core::open_table(
-        ::names::tables_accounts::cls::TDSDTL(),
-        {.shared = true, .readonly = true, .order = LDIRECT ? TDSDTL::Tag::TDS_FR() : TDSDTL::Tag::TDS_AC()});
+    rt::Ref<DBFSERVER> headers =
+        core::open_table(::names::tables_accounts::cls::TFRMHDR(),
+                         {.shared = true,
+                          .readonly = true,
+                          .order = LDIRECT ? names::TFRMHDR::Tag::TFR_NO() : names::TFRMHDR::Tag::TFR_AC()});
+    rt::Ref<DBFSERVER> entries =
+        core::open_table(::names::tables_accounts::cls::TDSDTL(),
+                         {.shared = true,
+                          .readonly = true,
+                          .order = LDIRECT ? names::TDSDTL::Tag::TDS_FR() : names::TDSDTL::Tag::TDS_AC()});
     rt::Ref<DBFSERVER> addresses =
         core::open_table(::names::tables_accounts::cls::ACADDRES(),
-                         {.shared = true, .readonly = true, .order = ACADDRES::Tag::ACADD_SR()});
+                         {.shared = true, .readonly = true, .order = names::ACADDRES::Tag::ACADD_SR()});
     DBFSERVER* accounts = table(OACCOUNT);
     const Value company = GOCURCOMPANY;
     auto company_text = [&](const rt::Symbol& field) {
@@ -293,23 +299,29 @@ Value FORMTDS16AREPORT::START(rt::Args) {
         auto line = [&](const std::string& a, const std::string& b, const std::string& c) {
             DETAILLINE({Value(a), Value(b), Value(c)});
         };
-        line(company_text(CURCOMPANYCLASS::Msg::NAME()), centred("Quarter", 21) + centred("Acknowledgement No.", 21),
-             deductee(accounts, has_account, ACCOUNT::Fld::ACNAME()));
-        line(company_text(CURCOMPANYCLASS::Msg::ADDRESS1()), "",
-             deductee(addresses.get(), has_address, ACADDRES::Fld::ACADDRESS1()));
-        line(company_text(CURCOMPANYCLASS::Msg::ADDRESS2()), ack("First Quarter", 20, TFRMHDR::Fld::FRTACKOW()),
-             deductee(addresses.get(), has_address, ACADDRES::Fld::ACADDRESS2()));
-        line(company_text(CURCOMPANYCLASS::Msg::STATION()), ack("Second Quarter", 19, TFRMHDR::Fld::SECACKOW()),
+        line(company_text(names::CURCOMPANYCLASS::Msg::NAME()),
+             centred("Quarter", 21) + centred("Acknowledgement No.", 21),
+             deductee(accounts, has_account, names::ACCOUNT::Fld::ACNAME()));
+        line(company_text(names::CURCOMPANYCLASS::Msg::ADDRESS1()), "",
+             deductee(addresses.get(), has_address, names::ACADDRES::Fld::ACADDRESS1()));
+        line(company_text(names::CURCOMPANYCLASS::Msg::ADDRESS2()),
+             ack("First Quarter", 20, names::TFRMHDR::Fld::FRTACKOW()),
+             deductee(addresses.get(), has_address, names::ACADDRES::Fld::ACADDRESS2()));
+        line(company_text(names::CURCOMPANYCLASS::Msg::STATION()),
+             ack("Second Quarter", 19, names::TFRMHDR::Fld::SECACKOW()),
              deductee(addresses.get(), has_address, ::names::util::field::ACSTATION()));
-        line(company_text(CURCOMPANYCLASS::Msg::STATE()), ack("Third Quarter", 20, TFRMHDR::Fld::TRDACKOW()),
-             deductee(addresses.get(), has_address, ACADDRES::Fld::ACPINCODE()));
-        line(company_text(CURCOMPANYCLASS::Msg::PIN()), ack("Fourth Quarter", 19, TFRMHDR::Fld::FTHACKOW()), "");
+        line(company_text(names::CURCOMPANYCLASS::Msg::STATE()),
+             ack("Third Quarter", 20, names::TFRMHDR::Fld::TRDACKOW()),
+             deductee(addresses.get(), has_address, names::ACADDRES::Fld::ACPINCODE()));
+        line(company_text(names::CURCOMPANYCLASS::Msg::PIN()),
+             ack("Fourth Quarter", 19, names::TFRMHDR::Fld::FTHACKOW()), "");
         line("", "", "");
         QOUTCOLHZLINE({});
         line("TAX DEDUCTION A/C NO.", "NATURE OF PAYMENT", "PAN NO. OF THE PAYEE");
         line("OF THE DEDUCTOR", "", "");
-        line(company_text(CURCOMPANYCLASS::Msg::TDSACNO()), trimmed(h, has_header, TFRMHDR::Fld::NATURE()),
-             deductee(addresses.get(), has_address, ACADDRES::Fld::ACPAN()));
+        line(company_text(names::CURCOMPANYCLASS::Msg::TDSACNO()),
+             trimmed(h, has_header, names::TFRMHDR::Fld::NATURE()),
+             deductee(addresses.get(), has_address, names::ACADDRES::Fld::ACPAN()));
         QOUTCOLHZLINE({});
         line("PAN NO. OF THE DEDUCTOR", "", "For the Period");
 
@@ -323,32 +335,33 @@ Value FORMTDS16AREPORT::START(rt::Args) {
         int32_t first = 0, last = 0;
         if (entries) {
             auto take = [&] {
-                const int32_t d = date_of(entries->get(TDSDTL::Fld::TDSDATE()));
+                const int32_t d = date_of(entries->get(names::TDSDTL::Fld::TDSDATE()));
                 if (first == 0 || (d != 0 && d < first)) first = d;
                 if (d > last) last = d;
-                payments.push_back({entries->get(TDSDTL::Fld::WDAMOUNT()), entries->get(TDSDTL::Fld::TDSDATE()),
-                                    entries->get(TDSDTL::Fld::TDSAMT()), entries->get(TDSDTL::Fld::TDSSCAMT()),
-                                    entries->get(TDSDTL::Fld::TDSEDUCESS()), entries->get(TDSDTL::Fld::CHEQUENO()),
-                                    entries->get(TDSDTL::Fld::BSRCODE()), entries->get(TDSDTL::Fld::DEPOSITDT()),
-                                    entries->get(TDSDTL::Fld::TRNCHLNNO())});
+                payments.push_back(
+                    {entries->get(names::TDSDTL::Fld::WDAMOUNT()), entries->get(names::TDSDTL::Fld::TDSDATE()),
+                     entries->get(names::TDSDTL::Fld::TDSAMT()), entries->get(names::TDSDTL::Fld::TDSSCAMT()),
+                     entries->get(names::TDSDTL::Fld::TDSEDUCESS()), entries->get(names::TDSDTL::Fld::CHEQUENO()),
+                     entries->get(names::TDSDTL::Fld::BSRCODE()), entries->get(names::TDSDTL::Fld::DEPOSITDT()),
+                     entries->get(names::TDSDTL::Fld::TRNCHLNNO())});
             };
             if (LDIRECT) {
                 for (entries->seek(Value(six(MSEQNO)), false);
                      !entries->eof() &&
-                     static_cast<int64_t>(number_of(entries->get(TDSDTL::Fld::TFRMSEQNO()))) == MSEQNO;
+                     static_cast<int64_t>(number_of(entries->get(names::TDSDTL::Fld::TFRMSEQNO()))) == MSEQNO;
                      entries->skip(1))
                     take();
             } else {
                 for (entries->seek(Value(code + rt::dtos(from)), true);
-                     !entries->eof() && rt::string_or_empty(entries->get(TDSDTL::Fld::ACISNO())) == code &&
-                     date_of(entries->get(TDSDTL::Fld::TDSDATE())) <= upto;
+                     !entries->eof() && rt::string_or_empty(entries->get(names::TDSDTL::Fld::ACISNO())) == code &&
+                     date_of(entries->get(names::TDSDTL::Fld::TDSDATE())) <= upto;
                      entries->skip(1))
                     take();
             }
         }
         const std::string period = LDIRECT && first != 0 ? rt::dtoc(first) + " To " + rt::dtoc(last)
                                                          : rt::dtoc(from) + " To " + rt::dtoc(upto);
-        line(company_text(CURCOMPANYCLASS::Msg::PANNO()), "", period);
+        line(company_text(names::CURCOMPANYCLASS::Msg::PANNO()), "", period);
         QOUTCOLHZLINE({Value(), Value(::names::reports::value::NONE())});
         CLEARCOLUMNLIST();
         QOUTROW({Value(""), Value(0)});
@@ -379,12 +392,13 @@ Value FORMTDS16AREPORT::START(rt::Args) {
                 ::names::reports::value::_COMPRESS());
         out_row("as per details given above", width * 1.7, 1, ::names::reports::value::_COMPRESS());
         QOUTROW({Value(""), Value(0)});
-        const std::string issued = has_header ? rt::dtoc(date_of(h->get(TFRMHDR::Fld::TFRISDATE()))) : std::string();
+        const std::string issued =
+            has_header ? rt::dtoc(date_of(h->get(names::TFRMHDR::Fld::TFRISDATE()))) : std::string();
         const std::pair<std::string, std::string> signature[] = {
             {"", "Signature of person responsible for the deuction of Tax"},
-            {"Place:" + trimmed(h, has_header, TFRMHDR::Fld::TFRPLACE()),
-             "Full Name   :" + trimmed(h, has_header, TFRMHDR::Fld::TFRNAME())},
-            {"Date:" + issued, "Designation :" + trimmed(h, has_header, TFRMHDR::Fld::TFRDESIG())},
+            {"Place:" + trimmed(h, has_header, names::TFRMHDR::Fld::TFRPLACE()),
+             "Full Name   :" + trimmed(h, has_header, names::TFRMHDR::Fld::TFRNAME())},
+            {"Date:" + issued, "Designation :" + trimmed(h, has_header, names::TFRMHDR::Fld::TFRDESIG())},
         };
         for (const auto& [left, right] : signature) {
             out_row(left, 30, 1, rt::Symbol());

@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "accounts/tds/form16a.names.h"
 #include "reports/fmtreport.h"
 #include "reports/kit.h"
 

@@ -44,10 +44,11 @@ std::string journal_series() {
     if (!types) return {};
     std::string series;
     for (types->go_top(); !types->eof(); types->skip(1)) {
-        if (!rt::alltrim(rt::string_or_empty(types->get(VNTYPE::Fld::VTBLOCK()))).empty()) continue;
-        if (rt::upper(rt::string_or_empty(types->get(VNTYPE::Fld::VTNAME()))).find("JOURNAL") == std::string::npos)
+        if (!rt::alltrim(rt::string_or_empty(types->get(names::VNTYPE::Fld::VTBLOCK()))).empty()) continue;
+        if (rt::upper(rt::string_or_empty(types->get(names::VNTYPE::Fld::VTNAME()))).find("JOURNAL") ==
+            std::string::npos)
             continue;
-        series = rt::padr(rt::string_or_empty(types->get(VNTYPE::Fld::VTSERIES())), 3).substr(0, 3);
+        series = rt::padr(rt::string_or_empty(types->get(names::VNTYPE::Fld::VTSERIES())), 3).substr(0, 3);
         break;
     }
     types->CLOSE();

@@ -21,6 +21,7 @@
 #include "tables/accounts/chart.names.h"
 #include "tables/accounts/names.cls.h"
 #include "tables/accounts/places.names.h"
+#include "tables/accounts/returns.h"
 #include "tables/accounts/returns.names.h"
 #include "tables/kit/byname.h"
 #include "util/names.field.h"
@@ -137,7 +138,7 @@ Value TDSREGISTER::EXPOSE(rt::Args) { return TBWINREPORT::EXPOSE({}); }
 void TDSREGISTER::open_entries() {
     if (table(TDSDTL_) && table(TDSDTL_)->used()) return;
     TDSDTL_ = Value(core::open_table(names::tables_accounts::cls::TDSDTL(),
-                                     {.shared = true, .readonly = true, .order = ::TDSDTL::Tag::TDS_NO()}));
+                                     {.shared = true, .readonly = true, .order = ::names::TDSDTL::Tag::TDS_NO()}));
     if (TDSDTL_.is_object()) rt::send(TDSDTL_, dbf::msg::SUSPENDNOTIFICATION());
 }
 
@@ -182,30 +183,31 @@ void TDSREGISTER::produce(reports::Rows& rows) {
     std::vector<Entry> entries;
     if (core::TableOf<TDSDTL>* t = table(TDSDTL_)) {
         for (t->go_top(); !t->eof(); t->skip(1)) {
-            const int32_t d = date_of(t->get(::TDSDTL::Fld::TDSDATE()));
+            const int32_t d = date_of(t->get(::names::TDSDTL::Fld::TDSDATE()));
             if (d < from || d > upto) continue;
             Entry e;
-            e.account = rt::padr(rt::string_or_empty(t->get(::TDSDTL::Fld::ACISNO())), 7);
+            e.account = rt::padr(rt::string_or_empty(t->get(::names::TDSDTL::Fld::ACISNO())), 7);
             e.key = rt::dtos(d) + e.account;
             e.recno = t->recno();
-            e.payer = rt::padr(rt::string_or_empty(t->get(::TDSDTL::Fld::WDACISNO())), 7);
-            e.bsr = rt::string_or_empty(t->get(::TDSDTL::Fld::BSRCODE()));
-            e.challan = rt::string_or_empty(t->get(::TDSDTL::Fld::TRNCHLNNO()));
-            e.date = t->get(::TDSDTL::Fld::TDSDATE());
-            e.deposited = t->get(::TDSDTL::Fld::DEPOSITDT());
-            e.paid = number_of(t->get(::TDSDTL::Fld::WDAMOUNT()));
-            e.tds = number_of(t->get(::TDSDTL::Fld::TDSAMT()));
+            e.payer = rt::padr(rt::string_or_empty(t->get(::names::TDSDTL::Fld::WDACISNO())), 7);
+            e.bsr = rt::string_or_empty(t->get(::names::TDSDTL::Fld::BSRCODE()));
+            e.challan = rt::string_or_empty(t->get(::names::TDSDTL::Fld::TRNCHLNNO()));
+            e.date = t->get(::names::TDSDTL::Fld::TDSDATE());
+            e.deposited = t->get(::names::TDSDTL::Fld::DEPOSITDT());
+            e.paid = number_of(t->get(::names::TDSDTL::Fld::WDAMOUNT()));
+            e.tds = number_of(t->get(::names::TDSDTL::Fld::TDSAMT()));
             entries.push_back(e);
         }
     }
     std::sort(entries.begin(), entries.end(),
               [](const Entry& x, const Entry& y) { return x.key != y.key ? x.key < y.key : x.recno < y.recno; });
 
-    rt::Ref<DBFSERVER> accounts = core::open_table(names::tables_accounts::cls::ACCOUNT(),
-                                                   {.shared = true, .readonly = true, .order = ACCOUNT::Tag::AC_SR()});
+    rt::Ref<DBFSERVER> accounts =
+        core::open_table(names::tables_accounts::cls::ACCOUNT(),
+                         {.shared = true, .readonly = true, .order = names::ACCOUNT::Tag::AC_SR()});
     rt::Ref<DBFSERVER> addresses =
         core::open_table(names::tables_accounts::cls::ACADDRES(),
-                         {.shared = true, .readonly = true, .order = ACADDRES::Tag::ACADD_SR()});
+                         {.shared = true, .readonly = true, .order = names::ACADDRES::Tag::ACADD_SR()});
     struct Challan {
         std::string bank, bsr, challan;
         Value deposited;
@@ -215,11 +217,12 @@ void TDSREGISTER::produce(reports::Rows& rows) {
     int serial = 1;
     for (const Entry& e : entries) {
         if (!rows.going()) break;
-        const std::string name = looked_up(accounts.get(), e.account, ACCOUNT::Fld::ACNAME());
-        const std::string pan = looked_up(addresses.get(), e.account, ACADDRES::Fld::ACPAN());
+        const std::string name = looked_up(accounts.get(), e.account, names::ACCOUNT::Fld::ACNAME());
+        const std::string pan = looked_up(addresses.get(), e.account, names::ACADDRES::Fld::ACPAN());
         const std::string station = looked_up(addresses.get(), e.account, names::util::field::ACSTATION());
-        const std::string bank =
-            rt::alltrim(e.payer).empty() ? std::string() : looked_up(accounts.get(), e.payer, ACCOUNT::Fld::ACNAME());
+        const std::string bank = rt::alltrim(e.payer).empty()
+                                     ? std::string()
+                                     : looked_up(accounts.get(), e.payer, names::ACCOUNT::Fld::ACNAME());
         rows.add({Value(std::to_string(serial)), Value(pan), Value(name), Value(station), e.date, Value(e.paid),
                   Value("10.00%"), Value(e.tds), Value(e.challan), e.deposited, Value(bank), Value("")});
         ++serial;
@@ -235,12 +238,12 @@ void TDSREGISTER::produce(reports::Rows& rows) {
     rule();
 
     const Value normal(names::reports::value::FONTNORMAL());
-    QOUTROW({Value(font_code(*this, core::FONTCONSTCLASS::Msg::UL()) + rt::padc("Challan Details", PAGEWIDTH) +
-                   font_code(*this, core::FONTCONSTCLASS::Msg::UL_OFF())),
+    QOUTROW({Value(font_code(*this, names::core::FONTCONSTCLASS::Msg::UL()) + rt::padc("Challan Details", PAGEWIDTH) +
+                   font_code(*this, names::core::FONTCONSTCLASS::Msg::UL_OFF())),
              Value(PAGEWIDTH), Value(3), normal});
     QOUTROW({});
     QOUTROW({});
-    QOUTROW({Value(font_code(*this, core::FONTCONSTCLASS::Msg::COMPRESS()))});
+    QOUTROW({Value(font_code(*this, names::core::FONTCONSTCLASS::Msg::COMPRESS()))});
 
     struct Cell {
         int width, alignment;
@@ -249,7 +252,7 @@ void TDSREGISTER::produce(reports::Rows& rows) {
     auto row = [&](const std::vector<std::string>& texts) {
         for (size_t i = 0; i < 6; ++i) {
             const std::string t = i == 0 ? rt::padr(texts[i], cells[i].width) : rt::padl(texts[i], cells[i].width);
-            rt::send(*this, i == 0 ? TBWINREPORT::Msg::QOUTROW() : TBWINREPORT::Msg::QQOUTROW(),
+            rt::send(*this, i == 0 ? names::TBWINREPORT::Msg::QOUTROW() : names::TBWINREPORT::Msg::QQOUTROW(),
                      {Value(t), Value(cells[i].width), Value(cells[i].alignment), normal});
         }
     };

@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <string>
 
+#include "accounts/tds/tdsregister.names.h"
 #include "reports/fmtreport.h"
 #include "reports/kit.h"
 

@@ -193,11 +193,11 @@ void put_narration(Writer& w, DBFSERVER& parts, const Value& series, const Value
     text = rt::rtrim(text);
     for (int piece = 1; !text.empty(); ++piece) {
         w.append(parts);
-        w.put(parts, GLPART::Fld::GPVTSERIES(), series);
-        w.put(parts, GLPART::Fld::GPVHNO(), number);
-        w.put(parts, GLPART::Fld::GPISNO(), item);
-        w.put(parts, GLPART::Fld::GPSEQNO(), Value(rt::padl(std::to_string(piece), 3, '0')));
-        w.put(parts, GLPART::Fld::GPPART(), Value(text.substr(0, 40)));
+        w.put(parts, names::GLPART::Fld::GPVTSERIES(), series);
+        w.put(parts, names::GLPART::Fld::GPVHNO(), number);
+        w.put(parts, names::GLPART::Fld::GPISNO(), item);
+        w.put(parts, names::GLPART::Fld::GPSEQNO(), Value(rt::padl(std::to_string(piece), 3, '0')));
+        w.put(parts, names::GLPART::Fld::GPPART(), Value(text.substr(0, 40)));
         w.done(parts);
         text.erase(0, std::min<size_t>(40, text.size()));
     }
@@ -207,10 +207,11 @@ void put_narration(Writer& w, DBFSERVER& parts, const Value& series, const Value
 std::string narration_of(DBFSERVER& parts, const std::string& key) {
     std::string out;
     for (parts.seek(Value(key), true); !parts.eof(); next_row(parts)) {
-        const std::string k = im_text(parts, GLPART::Fld::GPVTSERIES()) + im_text(parts, GLPART::Fld::GPVHNO()) +
-                              im_text(parts, GLPART::Fld::GPISNO());
+        const std::string k = im_text(parts, names::GLPART::Fld::GPVTSERIES()) +
+                              im_text(parts, names::GLPART::Fld::GPVHNO()) +
+                              im_text(parts, names::GLPART::Fld::GPISNO());
         if (k != key) break;
-        out += rt::padr(im_text(parts, GLPART::Fld::GPPART()), 40);
+        out += rt::padr(im_text(parts, names::GLPART::Fld::GPPART()), 40);
     }
     return rt::rtrim(out);
 }
@@ -230,7 +231,7 @@ std::function<void(long)>& import_row_hook() {
 }
 
 std::string company_folder(const std::string& code, std::string* found_code) {
-    Value app = util::setting_of(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::APPID(), Value());
+    Value app = util::setting_of(GOGLOBALCONST, names::GLOBALCONSTCLASS::Msg::APPID(), Value());
     std::string program;
     if (core::has_executable_dir(app)) program = core::executable_dir(app);
     std::string kept = rt::settings().default_dir;
@@ -243,11 +244,11 @@ std::string company_folder(const std::string& code, std::string* found_code) {
     core::TableOf<COMPANY>* table = dynamic_cast<DBFSERVER*>(made.get());
     std::string folder;
     if (table && table->used()) {
-        table->lib_setorder(COMPANY::Tag::CO_SR());
+        table->lib_setorder(names::COMPANY::Tag::CO_SR());
         if (table->seek(Value(rt::alltrim(code)), false)) {
-            const std::string dir = rt::alltrim(im_text(*table, COMPANY::Fld::CODIR()));
+            const std::string dir = rt::alltrim(im_text(*table, names::COMPANY::Fld::CODIR()));
             folder = app.is_object() ? core::add_exec_path(app, dir) : dir;
-            if (found_code) *found_code = im_text(*table, COMPANY::Fld::COISNO());
+            if (found_code) *found_code = im_text(*table, names::COMPANY::Fld::COISNO());
         }
         table->CLOSE();
     }
@@ -349,20 +350,20 @@ bool run_import(ImportRequest& r) {
         if (kind == "I") import_vat_credit(r);
         if (kind == "K") import_bank_lines(r);
         if (kind == "D")
-            import_named_rows(r, Value(names::tables_accounts::cls::ACADDRES()), ACADDRES::Tag::ACADD_SR(),
-                              Value(ACADDRES::Fld::ACISNO()));
+            import_named_rows(r, Value(names::tables_accounts::cls::ACADDRES()), names::ACADDRES::Tag::ACADD_SR(),
+                              Value(names::ACADDRES::Fld::ACISNO()));
         if (kind == "E")
-            import_named_rows(r, Value(names::tables_accounts::cls::AREA()), AREA::Tag::AR_nm(),
-                              Value(AREA::Fld::ARNAME()));
+            import_named_rows(r, Value(names::tables_accounts::cls::AREA()), names::AREA::Tag::AR_nm(),
+                              Value(names::AREA::Fld::ARNAME()));
         if (kind == "T")
-            import_named_rows(r, Value(names::tables_accounts::cls::STATION()), STATION::Tag::Sn_nm(),
-                              Value(STATION::Fld::SNNAME()));
+            import_named_rows(r, Value(names::tables_accounts::cls::STATION()), names::STATION::Tag::Sn_nm(),
+                              Value(names::STATION::Fld::SNNAME()));
         if (kind == "R")
-            import_named_rows(r, Value(names::tables_accounts::cls::REGION()), REGION::Tag::Rg_nm(),
-                              Value(REGION::Fld::RGNAME()));
+            import_named_rows(r, Value(names::tables_accounts::cls::REGION()), names::REGION::Tag::Rg_nm(),
+                              Value(names::REGION::Fld::RGNAME()));
         if (kind == "L")
-            import_named_rows(r, Value(names::tables_accounts::cls::LOCALITY()), LOCALITY::Tag::LOC_NM(),
-                              Value(LOCALITY::Fld::LOCNAME()));
+            import_named_rows(r, Value(names::tables_accounts::cls::LOCALITY()), names::LOCALITY::Tag::LOC_NM(),
+                              Value(names::LOCALITY::Fld::LOCNAME()));
         if (kind == "O") import_opening_balances(r);
         if (kind == "P") import_pending_bills(r);
         if (kind == "C") import_cheques(r);
@@ -426,9 +427,9 @@ bool import_accounts(ImportRequest& r) {
     const core::MaintenanceLock lock("Import Accounts");
     if (!lock.held_or_said()) return false;
     OpenTables t;
-    DBFSERVER* src = t.source(r.folder, names::tables_accounts::cls::ACCOUNT(), ACCOUNT::Tag::AC_SR());
-    DBFSERVER* cur = t.current(names::tables_accounts::cls::ACCOUNT(), ACCOUNT::Tag::AC_SR());
-    DBFSERVER* sc = t.current(names::tables_accounts::cls::SCHEDULE(), SCHEDULE::Tag::SC_SR());
+    DBFSERVER* src = t.source(r.folder, names::tables_accounts::cls::ACCOUNT(), names::ACCOUNT::Tag::AC_SR());
+    DBFSERVER* cur = t.current(names::tables_accounts::cls::ACCOUNT(), names::ACCOUNT::Tag::AC_SR());
+    DBFSERVER* sc = t.current(names::tables_accounts::cls::SCHEDULE(), names::SCHEDULE::Tag::SC_SR());
     if (t.missing) {
         tables_missing();
         return true;
@@ -436,19 +437,20 @@ bool import_accounts(ImportRequest& r) {
     const long schedule = static_cast<long>(tables::num(r.schedule));
     const bool done = logged([&](Writer& w) {
         for (first_row(*src); !src->eof(); next_row(*src)) {
-            if (schedule != 0 && static_cast<long>(im_num(*src, ACCOUNT::Fld::ACSCISNO())) != schedule) continue;
-            if (cur->seek(src->get(ACCOUNT::Fld::ACISNO()), false)) {
-                if (differs(*cur, *src, {ACCOUNT::Fld::ACNAME(), ACCOUNT::Fld::ACSCISNO()}))
-                    r.clashes.push_back(rt::rtrim(im_text(*src, ACCOUNT::Fld::ACISNO())) + " " +
-                                        rt::rtrim(im_text(*src, ACCOUNT::Fld::ACNAME())));
+            if (schedule != 0 && static_cast<long>(im_num(*src, names::ACCOUNT::Fld::ACSCISNO())) != schedule) continue;
+            if (cur->seek(src->get(names::ACCOUNT::Fld::ACISNO()), false)) {
+                if (differs(*cur, *src, {names::ACCOUNT::Fld::ACNAME(), names::ACCOUNT::Fld::ACSCISNO()}))
+                    r.clashes.push_back(rt::rtrim(im_text(*src, names::ACCOUNT::Fld::ACISNO())) + " " +
+                                        rt::rtrim(im_text(*src, names::ACCOUNT::Fld::ACNAME())));
                 continue;
             }
-            if (!sc->seek(src->get(ACCOUNT::Fld::ACSCISNO()), false)) continue;
-            say(r, kWait + " Importing " + im_text(*src, ACCOUNT::Fld::ACNAME()));
+            if (!sc->seek(src->get(names::ACCOUNT::Fld::ACSCISNO()), false)) continue;
+            say(r, kWait + " Importing " + im_text(*src, names::ACCOUNT::Fld::ACNAME()));
             w.append(*cur);
-            copy_fields(w, *cur, *src,
-                        {ACCOUNT::Fld::ACISNO(), ACCOUNT::Fld::ACNAME(), ACCOUNT::Fld::ACPNAME(),
-                         names::util::field::ACSTATION(), ACCOUNT::Fld::ACCREDITDY(), ACCOUNT::Fld::ACSCISNO()});
+            copy_fields(
+                w, *cur, *src,
+                {names::ACCOUNT::Fld::ACISNO(), names::ACCOUNT::Fld::ACNAME(), names::ACCOUNT::Fld::ACPNAME(),
+                 names::util::field::ACSTATION(), names::ACCOUNT::Fld::ACCREDITDY(), names::ACCOUNT::Fld::ACSCISNO()});
             w.done(*cur);
         }
     });
@@ -461,8 +463,8 @@ bool import_schedules(ImportRequest& r) {
     const core::MaintenanceLock lock("Import Schedules");
     if (!lock.held_or_said()) return false;
     OpenTables t;
-    DBFSERVER* src = t.source(r.folder, names::tables_accounts::cls::SCHEDULE(), SCHEDULE::Tag::SC_SR());
-    DBFSERVER* cur = t.current(names::tables_accounts::cls::SCHEDULE(), SCHEDULE::Tag::SC_SR());
+    DBFSERVER* src = t.source(r.folder, names::tables_accounts::cls::SCHEDULE(), names::SCHEDULE::Tag::SC_SR());
+    DBFSERVER* cur = t.current(names::tables_accounts::cls::SCHEDULE(), names::SCHEDULE::Tag::SC_SR());
     if (t.missing) {
         tables_missing();
         return true;
@@ -470,20 +472,23 @@ bool import_schedules(ImportRequest& r) {
     const long master = static_cast<long>(tables::num(r.schedule));
     const bool done = logged([&](Writer& w) {
         for (first_row(*src); !src->eof(); next_row(*src)) {
-            const long parent = static_cast<long>(im_num(*src, SCHEDULE::Fld::SCMISNO()));
+            const long parent = static_cast<long>(im_num(*src, names::SCHEDULE::Fld::SCMISNO()));
             if (master != 0 && parent != master) continue;
-            if (cur->seek(src->get(SCHEDULE::Fld::SCISNO()), false)) {
-                if (differs(*cur, *src, {SCHEDULE::Fld::SCNAME(), SCHEDULE::Fld::SCCODE(), SCHEDULE::Fld::SCMISNO()}))
-                    r.clashes.push_back(rt::alltrim(rt::str(src->get(SCHEDULE::Fld::SCISNO()))) + " " +
-                                        rt::rtrim(im_text(*src, SCHEDULE::Fld::SCNAME())));
+            if (cur->seek(src->get(names::SCHEDULE::Fld::SCISNO()), false)) {
+                if (differs(*cur, *src,
+                            {names::SCHEDULE::Fld::SCNAME(), names::SCHEDULE::Fld::SCCODE(),
+                             names::SCHEDULE::Fld::SCMISNO()}))
+                    r.clashes.push_back(rt::alltrim(rt::str(src->get(names::SCHEDULE::Fld::SCISNO()))) + " " +
+                                        rt::rtrim(im_text(*src, names::SCHEDULE::Fld::SCNAME())));
                 continue;
             }
-            if (parent != 0 && !cur->seek(src->get(SCHEDULE::Fld::SCMISNO()), false)) continue;
-            say(r, kWait + " Importing " + im_text(*src, SCHEDULE::Fld::SCNAME()));
+            if (parent != 0 && !cur->seek(src->get(names::SCHEDULE::Fld::SCMISNO()), false)) continue;
+            say(r, kWait + " Importing " + im_text(*src, names::SCHEDULE::Fld::SCNAME()));
             w.append(*cur);
-            copy_fields(w, *cur, *src,
-                        {SCHEDULE::Fld::SCISNO(), SCHEDULE::Fld::SCNAME(), SCHEDULE::Fld::SCCODE(),
-                         SCHEDULE::Fld::SCGLFLAG(), SCHEDULE::Fld::SCSDFLAG(), SCHEDULE::Fld::SCMISNO()});
+            copy_fields(
+                w, *cur, *src,
+                {names::SCHEDULE::Fld::SCISNO(), names::SCHEDULE::Fld::SCNAME(), names::SCHEDULE::Fld::SCCODE(),
+                 names::SCHEDULE::Fld::SCGLFLAG(), names::SCHEDULE::Fld::SCSDFLAG(), names::SCHEDULE::Fld::SCMISNO()});
             w.done(*cur);
         }
     });
@@ -496,35 +501,36 @@ bool import_voucher_types(ImportRequest& r) {
     const core::MaintenanceLock lock("Import Voucher Types");
     if (!lock.held_or_said()) return false;
     OpenTables t;
-    DBFSERVER* src = t.source(r.folder, names::tables_accounts::cls::VNTYPE(), VNTYPE::Tag::VT_SR());
-    DBFSERVER* ac = t.current(names::tables_accounts::cls::ACCOUNT(), ACCOUNT::Tag::AC_SR());
-    DBFSERVER* cur = t.current(names::tables_accounts::cls::VNTYPE(), VNTYPE::Tag::VT_SR());
+    DBFSERVER* src = t.source(r.folder, names::tables_accounts::cls::VNTYPE(), names::VNTYPE::Tag::VT_SR());
+    DBFSERVER* ac = t.current(names::tables_accounts::cls::ACCOUNT(), names::ACCOUNT::Tag::AC_SR());
+    DBFSERVER* cur = t.current(names::tables_accounts::cls::VNTYPE(), names::VNTYPE::Tag::VT_SR());
     if (t.missing) {
         tables_missing();
         return true;
     }
-    const bool tally =
-        src->ISFIELDEXIST(Value(VNTYPE::Fld::VTTALLYID())) && src->get(VNTYPE::Fld::VTTALLYID()).is_string();
+    const bool tally = src->ISFIELDEXIST(Value(names::VNTYPE::Fld::VTTALLYID())) &&
+                       src->get(names::VNTYPE::Fld::VTTALLYID()).is_string();
     const bool done = logged([&](Writer& w) {
         for (first_row(*src); !src->eof(); next_row(*src)) {
-            if (cur->seek(src->get(VNTYPE::Fld::VTSERIES()), false)) {
-                if (differs(*cur, *src, {VNTYPE::Fld::VTNAME(), VNTYPE::Fld::VTACISNO()}))
-                    r.clashes.push_back(im_text(*src, VNTYPE::Fld::VTSERIES()) + " " +
-                                        rt::rtrim(im_text(*src, VNTYPE::Fld::VTNAME())));
+            if (cur->seek(src->get(names::VNTYPE::Fld::VTSERIES()), false)) {
+                if (differs(*cur, *src, {names::VNTYPE::Fld::VTNAME(), names::VNTYPE::Fld::VTACISNO()}))
+                    r.clashes.push_back(im_text(*src, names::VNTYPE::Fld::VTSERIES()) + " " +
+                                        rt::rtrim(im_text(*src, names::VNTYPE::Fld::VTNAME())));
                 continue;
             }
-            if (!im_blank(im_text(*src, VNTYPE::Fld::VTACISNO())) &&
-                !ac->seek(src->get(VNTYPE::Fld::VTACISNO()), false))
+            if (!im_blank(im_text(*src, names::VNTYPE::Fld::VTACISNO())) &&
+                !ac->seek(src->get(names::VNTYPE::Fld::VTACISNO()), false))
                 continue;
-            say(r, kWait + " Importing " + im_text(*src, VNTYPE::Fld::VTNAME()));
+            say(r, kWait + " Importing " + im_text(*src, names::VNTYPE::Fld::VTNAME()));
             w.append(*cur);
             // Both standard narrations are carried, each into its own field.
-            copy_fields(w, *cur, *src,
-                        {VNTYPE::Fld::VTSERIES(), VNTYPE::Fld::VTNAME(), VNTYPE::Fld::VTSTDPART(),
-                         VNTYPE::Fld::VTSTDEPART(), VNTYPE::Fld::VTACISNO(), VNTYPE::Fld::VTACDRCRFL(),
-                         VNTYPE::Fld::VTACEDITFL(), VNTYPE::Fld::VTPARTCONT(), VNTYPE::Fld::VTPRNPART(),
-                         VNTYPE::Fld::VTPRNEPART(), VNTYPE::Fld::VTCREDITDY(), VNTYPE::Fld::VTWBLOCK()});
-            if (tally) w.put(*cur, VNTYPE::Fld::VTTALLYID(), src->get(VNTYPE::Fld::VTTALLYID()));
+            copy_fields(
+                w, *cur, *src,
+                {names::VNTYPE::Fld::VTSERIES(), names::VNTYPE::Fld::VTNAME(), names::VNTYPE::Fld::VTSTDPART(),
+                 names::VNTYPE::Fld::VTSTDEPART(), names::VNTYPE::Fld::VTACISNO(), names::VNTYPE::Fld::VTACDRCRFL(),
+                 names::VNTYPE::Fld::VTACEDITFL(), names::VNTYPE::Fld::VTPARTCONT(), names::VNTYPE::Fld::VTPRNPART(),
+                 names::VNTYPE::Fld::VTPRNEPART(), names::VNTYPE::Fld::VTCREDITDY(), names::VNTYPE::Fld::VTWBLOCK()});
+            if (tally) w.put(*cur, names::VNTYPE::Fld::VTTALLYID(), src->get(names::VNTYPE::Fld::VTTALLYID()));
             w.done(*cur);
         }
     });
@@ -536,26 +542,28 @@ bool import_narrations(ImportRequest& r) {
     const core::MaintenanceLock lock("Import Narrations");
     if (!lock.held_or_said()) return false;
     OpenTables t;
-    DBFSERVER* src = t.source(r.folder, names::tables_accounts::cls::STDPART(), STDPART::Tag::SP_VAP());
-    DBFSERVER* vt = t.current(names::tables_accounts::cls::VNTYPE(), VNTYPE::Tag::VT_SR());
-    DBFSERVER* ac = t.current(names::tables_accounts::cls::ACCOUNT(), ACCOUNT::Tag::AC_SR());
-    DBFSERVER* cur = t.current(names::tables_accounts::cls::STDPART(), STDPART::Tag::SP_VAP());
+    DBFSERVER* src = t.source(r.folder, names::tables_accounts::cls::STDPART(), names::STDPART::Tag::SP_VAP());
+    DBFSERVER* vt = t.current(names::tables_accounts::cls::VNTYPE(), names::VNTYPE::Tag::VT_SR());
+    DBFSERVER* ac = t.current(names::tables_accounts::cls::ACCOUNT(), names::ACCOUNT::Tag::AC_SR());
+    DBFSERVER* cur = t.current(names::tables_accounts::cls::STDPART(), names::STDPART::Tag::SP_VAP());
     if (t.missing) {
         tables_missing();
         return true;
     }
     const bool done = logged([&](Writer& w) {
         for (first_row(*src); !src->eof(); next_row(*src)) {
-            if (cur->seek(src->get(STDPART::Fld::SPPART()), false)) continue;
-            if (!im_blank(im_text(*src, STDPART::Fld::SPACISNO())) &&
-                !ac->seek(src->get(STDPART::Fld::SPACISNO()), false))
+            if (cur->seek(src->get(names::STDPART::Fld::SPPART()), false)) continue;
+            if (!im_blank(im_text(*src, names::STDPART::Fld::SPACISNO())) &&
+                !ac->seek(src->get(names::STDPART::Fld::SPACISNO()), false))
                 continue;
-            if (!im_blank(im_text(*src, STDPART::Fld::SPVTSERIES())) &&
-                !vt->seek(src->get(STDPART::Fld::SPVTSERIES()), false))
+            if (!im_blank(im_text(*src, names::STDPART::Fld::SPVTSERIES())) &&
+                !vt->seek(src->get(names::STDPART::Fld::SPVTSERIES()), false))
                 continue;
-            say(r, kWait + " Importing " + im_text(*src, STDPART::Fld::SPPART()));
+            say(r, kWait + " Importing " + im_text(*src, names::STDPART::Fld::SPPART()));
             w.append(*cur);
-            copy_fields(w, *cur, *src, {STDPART::Fld::SPVTSERIES(), STDPART::Fld::SPACISNO(), STDPART::Fld::SPPART()});
+            copy_fields(
+                w, *cur, *src,
+                {names::STDPART::Fld::SPVTSERIES(), names::STDPART::Fld::SPACISNO(), names::STDPART::Fld::SPPART()});
             w.done(*cur);
         }
     });
@@ -585,7 +593,7 @@ bool import_named_rows(ImportRequest& r, const Value& cls, const core::Order& ta
         tables_missing();
         return true;
     }
-    const bool by_name = order_text != rt::string_or_empty(ACADDRES::Tag::ACADD_SR());
+    const bool by_name = order_text != rt::string_or_empty(names::ACADDRES::Tag::ACADD_SR());
     logged([&](Writer& w) {
         for (first_row(*src); !src->eof(); next_row(*src)) {
             const Value v = src->get(key);
@@ -603,56 +611,60 @@ bool import_day_books(ImportRequest& r) {
     const core::MaintenanceLock lock("Import Day Books");
     if (!lock.held_or_said()) return false;
     OpenTables t;
-    DBFSERVER* src = t.source(r.folder, names::tables_accounts::cls::BKTYPE(), BKTYPE::Tag::BK_SR());
-    DBFSERVER* src_cols = t.source(r.folder, names::tables_accounts::cls::BKDETAIL(), BKDETAIL::Tag::BD_SR());
-    DBFSERVER* vt = t.current(names::tables_accounts::cls::VNTYPE(), VNTYPE::Tag::VT_SR());
-    DBFSERVER* ac = t.current(names::tables_accounts::cls::ACCOUNT(), ACCOUNT::Tag::AC_SR());
-    DBFSERVER* sc = t.current(names::tables_accounts::cls::SCHEDULE(), SCHEDULE::Tag::SC_SR());
-    DBFSERVER* cur = t.current(names::tables_accounts::cls::BKTYPE(), BKTYPE::Tag::BK_SR());
-    DBFSERVER* cols = t.current(names::tables_accounts::cls::BKDETAIL(), BKDETAIL::Tag::BD_SR());
+    DBFSERVER* src = t.source(r.folder, names::tables_accounts::cls::BKTYPE(), names::BKTYPE::Tag::BK_SR());
+    DBFSERVER* src_cols = t.source(r.folder, names::tables_accounts::cls::BKDETAIL(), names::BKDETAIL::Tag::BD_SR());
+    DBFSERVER* vt = t.current(names::tables_accounts::cls::VNTYPE(), names::VNTYPE::Tag::VT_SR());
+    DBFSERVER* ac = t.current(names::tables_accounts::cls::ACCOUNT(), names::ACCOUNT::Tag::AC_SR());
+    DBFSERVER* sc = t.current(names::tables_accounts::cls::SCHEDULE(), names::SCHEDULE::Tag::SC_SR());
+    DBFSERVER* cur = t.current(names::tables_accounts::cls::BKTYPE(), names::BKTYPE::Tag::BK_SR());
+    DBFSERVER* cols = t.current(names::tables_accounts::cls::BKDETAIL(), names::BKDETAIL::Tag::BD_SR());
     if (t.missing) {
         tables_missing();
         return true;
     }
     const bool done = logged([&](Writer& w) {
         for (first_row(*src); !src->eof(); next_row(*src)) {
-            const std::string code = im_text(*src, BKTYPE::Fld::BKISNO()),
-                              type = rt::alltrim(im_text(*src, BKTYPE::Fld::BKTYPE()));
+            const std::string code = im_text(*src, names::BKTYPE::Fld::BKISNO()),
+                              type = rt::alltrim(im_text(*src, names::BKTYPE::Fld::BKTYPE()));
             if (cur->seek(Value(code), false)) {
-                if (differs(*cur, *src, {BKTYPE::Fld::BKNAME(), names::tables_accounts::cls::BKTYPE()}))
-                    r.clashes.push_back(code + " " + rt::rtrim(im_text(*src, BKTYPE::Fld::BKNAME())));
+                if (differs(*cur, *src, {names::BKTYPE::Fld::BKNAME(), names::tables_accounts::cls::BKTYPE()}))
+                    r.clashes.push_back(code + " " + rt::rtrim(im_text(*src, names::BKTYPE::Fld::BKNAME())));
                 continue;
             }
             if (type == "A") {
-                if (!ac->seek(src->get(BKTYPE::Fld::BKACISNO()), false)) continue;
-            } else if (!im_blank(im_text(*src, BKTYPE::Fld::BKVTSERIES())) &&
-                       !vt->seek(Value(rt::rtrim(im_text(*src, BKTYPE::Fld::BKVTSERIES()))), false)) {
+                if (!ac->seek(src->get(names::BKTYPE::Fld::BKACISNO()), false)) continue;
+            } else if (!im_blank(im_text(*src, names::BKTYPE::Fld::BKVTSERIES())) &&
+                       !vt->seek(Value(rt::rtrim(im_text(*src, names::BKTYPE::Fld::BKVTSERIES()))), false)) {
                 continue;
             }
-            say(r, kWait + " Importing " + im_text(*src, BKTYPE::Fld::BKNAME()));
+            say(r, kWait + " Importing " + im_text(*src, names::BKTYPE::Fld::BKNAME()));
             w.append(*cur);
             copy_fields(
                 w, *cur, *src,
-                {BKTYPE::Fld::BKISNO(), BKTYPE::Fld::BKNAME(), names::tables_accounts::cls::BKTYPE(),
-                 BKTYPE::Fld::BKACISNO(), BKTYPE::Fld::BKVTSERIES(), BKTYPE::Fld::BKDRAMT(), BKTYPE::Fld::BKCRAMT(),
-                 BKTYPE::Fld::BKPAGESKIP(), BKTYPE::Fld::BKWBLOCK(), BKTYPE::Fld::BKPRNDATE(), BKTYPE::Fld::BKPRNVNO(),
-                 BKTYPE::Fld::BKPRNREFNO(), BKTYPE::Fld::BKPRNACNM(), BKTYPE::Fld::BKPRNACST(),
-                 BKTYPE::Fld::BKPRNPART(), BKTYPE::Fld::BKPRNNET(), BKTYPE::Fld::BKPRNNETFL(),
-                 BKTYPE::Fld::BKPRNNETCW(), BKTYPE::Fld::BKNETCD()});
+                {names::BKTYPE::Fld::BKISNO(), names::BKTYPE::Fld::BKNAME(), names::tables_accounts::cls::BKTYPE(),
+                 names::BKTYPE::Fld::BKACISNO(), names::BKTYPE::Fld::BKVTSERIES(), names::BKTYPE::Fld::BKDRAMT(),
+                 names::BKTYPE::Fld::BKCRAMT(), names::BKTYPE::Fld::BKPAGESKIP(), names::BKTYPE::Fld::BKWBLOCK(),
+                 names::BKTYPE::Fld::BKPRNDATE(), names::BKTYPE::Fld::BKPRNVNO(), names::BKTYPE::Fld::BKPRNREFNO(),
+                 names::BKTYPE::Fld::BKPRNACNM(), names::BKTYPE::Fld::BKPRNACST(), names::BKTYPE::Fld::BKPRNPART(),
+                 names::BKTYPE::Fld::BKPRNNET(), names::BKTYPE::Fld::BKPRNNETFL(), names::BKTYPE::Fld::BKPRNNETCW(),
+                 names::BKTYPE::Fld::BKNETCD()});
             w.done(*cur);
             if (type != "M") continue;
             for (src_cols->seek(Value(code), true);
-                 !src_cols->eof() && im_text(*src_cols, BKDETAIL::Fld::BDBKISNO()) == code; next_row(*src_cols)) {
-                if (cols->seek(Value(code + im_text(*src_cols, BKDETAIL::Fld::BDISNO())), false)) continue;
-                const bool by_account = rt::alltrim(im_text(*src_cols, BKDETAIL::Fld::BDTYPE())) == "A";
-                if (by_account ? !ac->seek(src_cols->get(BKDETAIL::Fld::BDACISNO()), false)
-                               : !sc->seek(src_cols->get(BKDETAIL::Fld::BDSCISNO()), false))
+                 !src_cols->eof() && im_text(*src_cols, names::BKDETAIL::Fld::BDBKISNO()) == code;
+                 next_row(*src_cols)) {
+                if (cols->seek(Value(code + im_text(*src_cols, names::BKDETAIL::Fld::BDISNO())), false)) continue;
+                const bool by_account = rt::alltrim(im_text(*src_cols, names::BKDETAIL::Fld::BDTYPE())) == "A";
+                if (by_account ? !ac->seek(src_cols->get(names::BKDETAIL::Fld::BDACISNO()), false)
+                               : !sc->seek(src_cols->get(names::BKDETAIL::Fld::BDSCISNO()), false))
                     continue;
                 w.append(*cols);
-                copy_fields(w, *cols, *src_cols,
-                            {BKDETAIL::Fld::BDBKISNO(), BKDETAIL::Fld::BDISNO(), BKDETAIL::Fld::BDTYPE(),
-                             BKDETAIL::Fld::BDACISNO(), BKDETAIL::Fld::BDSCISNO(), BKDETAIL::Fld::BDDRFLAG(),
-                             BKDETAIL::Fld::BDCRFLAG(), BKDETAIL::Fld::BDCOLDESC(), BKDETAIL::Fld::BDCOLWIDTH()});
+                copy_fields(
+                    w, *cols, *src_cols,
+                    {names::BKDETAIL::Fld::BDBKISNO(), names::BKDETAIL::Fld::BDISNO(), names::BKDETAIL::Fld::BDTYPE(),
+                     names::BKDETAIL::Fld::BDACISNO(), names::BKDETAIL::Fld::BDSCISNO(),
+                     names::BKDETAIL::Fld::BDDRFLAG(), names::BKDETAIL::Fld::BDCRFLAG(),
+                     names::BKDETAIL::Fld::BDCOLDESC(), names::BKDETAIL::Fld::BDCOLWIDTH()});
                 w.done(*cols);
             }
         }
@@ -678,14 +690,14 @@ bool import_vat_credit(ImportRequest& r) {
     const int32_t closing = im_day(r.upto);
     logged([&](Writer& w) {
         for (first_row(*cur); !cur->eof(); next_row(*cur)) {
-            if (im_day(cur->get(VATSUM::Fld::VSDATE())) > closing) continue;
+            if (im_day(cur->get(names::VATSUM::Fld::VSDATE())) > closing) continue;
             w.lock(*cur);
             w.remove(*cur);
             w.done(*cur);
         }
         for (first_row(*src); !src->eof(); next_row(*src)) {
-            if (im_day(src->get(VATSUM::Fld::VSDATEUPTO())) <= closing &&
-                im_day(src->get(VATSUM::Fld::VSDATE())) <= closing)
+            if (im_day(src->get(names::VATSUM::Fld::VSDATEUPTO())) <= closing &&
+                im_day(src->get(names::VATSUM::Fld::VSDATE())) <= closing)
                 continue;
             copy_row(w, *cur, *src);
             w.done(*cur);
@@ -698,7 +710,7 @@ bool import_bank_lines(ImportRequest& r) {
     const core::MaintenanceLock lock("Import Bank Reconcilation");
     if (!lock.held_or_said()) return false;
     OpenTables t;
-    DBFSERVER* cur = t.exclusive(names::tables_accounts::cls::BLEDGER(), BLEDGER::Tag::BGL_SR());
+    DBFSERVER* cur = t.exclusive(names::tables_accounts::cls::BLEDGER(), names::BLEDGER::Tag::BGL_SR());
     DBFSERVER* src = t.source(r.folder, names::tables_accounts::cls::BLEDGER(), {});
     if (t.missing) {
         tables_missing();
@@ -710,17 +722,17 @@ bool import_bank_lines(ImportRequest& r) {
     logged([&](Writer& w) {
         cur->lib_setorder(Value(0));
         for (first_row(*cur); !cur->eof(); next_row(*cur)) {
-            if (im_day(cur->get(BLEDGER::Fld::GLDATE())) > closing) continue;
-            if (rt::rtrim(im_text(*cur, BLEDGER::Fld::GLVTSERIES())) == generated) continue;
+            if (im_day(cur->get(names::BLEDGER::Fld::GLDATE())) > closing) continue;
+            if (rt::rtrim(im_text(*cur, names::BLEDGER::Fld::GLVTSERIES())) == generated) continue;
             w.lock(*cur);
             w.remove(*cur);
             w.done(*cur);
         }
         for (first_row(*src); !src->eof(); next_row(*src)) {
-            const int32_t cleared = im_day(src->get(BLEDGER::Fld::GLBDATE()));
+            const int32_t cleared = im_day(src->get(names::BLEDGER::Fld::GLBDATE()));
             if (cleared != 0 && cleared <= closing) continue;
             copy_row(w, *cur, *src);
-            w.put(*cur, BLEDGER::Fld::GLVHNO(), Value(NEWVHNOTOIMPORT(src->get(BLEDGER::Fld::GLVHNO()))));
+            w.put(*cur, names::BLEDGER::Fld::GLVHNO(), Value(NEWVHNOTOIMPORT(src->get(names::BLEDGER::Fld::GLVHNO()))));
             w.done(*cur);
         }
     });
@@ -733,9 +745,9 @@ bool import_opening_balances(ImportRequest& r) {
     const core::MaintenanceLock lock("Import Opening Balances");
     if (!lock.held_or_said()) return false;
     OpenTables t;
-    DBFSERVER* src = t.source(r.folder, names::tables_accounts::cls::ACCOUNT(), ACCOUNT::Tag::AC_SR());
-    DBFSERVER* sc = t.current(names::tables_accounts::cls::SCHEDULE(), SCHEDULE::Tag::SC_SR());
-    DBFSERVER* cur = t.current(names::tables_accounts::cls::ACCOUNT(), ACCOUNT::Tag::AC_SR());
+    DBFSERVER* src = t.source(r.folder, names::tables_accounts::cls::ACCOUNT(), names::ACCOUNT::Tag::AC_SR());
+    DBFSERVER* sc = t.current(names::tables_accounts::cls::SCHEDULE(), names::SCHEDULE::Tag::SC_SR());
+    DBFSERVER* cur = t.current(names::tables_accounts::cls::ACCOUNT(), names::ACCOUNT::Tag::AC_SR());
     if (t.missing) {
         tables_missing();
         return true;
@@ -743,7 +755,7 @@ bool import_opening_balances(ImportRequest& r) {
     bool any_balance = false;
     try {
         for (first_row(*src); !src->eof() && !any_balance; next_row(*src))
-            any_balance = im_num(*src, ACCOUNT::Fld::ACCURBAL()) != 0;
+            any_balance = im_num(*src, names::ACCOUNT::Fld::ACCURBAL()) != 0;
     } catch (const Unreadable& u) {
         unreadable_said(u);
         return true;
@@ -753,28 +765,28 @@ bool import_opening_balances(ImportRequest& r) {
             // Every opening balance zeroed; the current balance loses it.
             cur->lib_setorder(Value(0));
             for (first_row(*cur); !cur->eof(); next_row(*cur)) {
-                const double opening = im_num(*cur, ACCOUNT::Fld::ACOPBAL());
+                const double opening = im_num(*cur, names::ACCOUNT::Fld::ACOPBAL());
                 if (opening == 0) continue;
                 w.lock(*cur);
-                w.put(*cur, ACCOUNT::Fld::ACCURBAL(),
-                      Value(tables::accounts::round2(im_num(*cur, ACCOUNT::Fld::ACCURBAL()) - opening)));
-                w.put(*cur, ACCOUNT::Fld::ACOPBAL(), Value(0.0));
+                w.put(*cur, names::ACCOUNT::Fld::ACCURBAL(),
+                      Value(tables::accounts::round2(im_num(*cur, names::ACCOUNT::Fld::ACCURBAL()) - opening)));
+                w.put(*cur, names::ACCOUNT::Fld::ACOPBAL(), Value(0.0));
                 w.done(*cur);
             }
-            cur->lib_setorder(ACCOUNT::Tag::AC_SR());
+            cur->lib_setorder(names::ACCOUNT::Tag::AC_SR());
         }
         for (first_row(*src); !src->eof(); next_row(*src)) {
-            if (!cur->seek(src->get(ACCOUNT::Fld::ACISNO()), false)) continue;
-            if (!sc->seek(cur->get(ACCOUNT::Fld::ACSCISNO()), false) ||
-                rt::alltrim(im_text(*sc, SCHEDULE::Fld::SCCODE())) != "B")
+            if (!cur->seek(src->get(names::ACCOUNT::Fld::ACISNO()), false)) continue;
+            if (!sc->seek(cur->get(names::ACCOUNT::Fld::ACSCISNO()), false) ||
+                rt::alltrim(im_text(*sc, names::SCHEDULE::Fld::SCCODE())) != "B")
                 continue;
-            say(r, kWait + " Replacing " + im_text(*cur, ACCOUNT::Fld::ACNAME()));
-            const double closing = im_num(*src, ACCOUNT::Fld::ACCURBAL());
+            say(r, kWait + " Replacing " + im_text(*cur, names::ACCOUNT::Fld::ACNAME()));
+            const double closing = im_num(*src, names::ACCOUNT::Fld::ACCURBAL());
             w.lock(*cur);
-            w.put(*cur, ACCOUNT::Fld::ACCURBAL(),
-                  Value(tables::accounts::round2(im_num(*cur, ACCOUNT::Fld::ACCURBAL()) + closing -
-                                                 im_num(*cur, ACCOUNT::Fld::ACOPBAL()))));
-            w.put(*cur, ACCOUNT::Fld::ACOPBAL(), Value(closing));
+            w.put(*cur, names::ACCOUNT::Fld::ACCURBAL(),
+                  Value(tables::accounts::round2(im_num(*cur, names::ACCOUNT::Fld::ACCURBAL()) + closing -
+                                                 im_num(*cur, names::ACCOUNT::Fld::ACOPBAL()))));
+            w.put(*cur, names::ACCOUNT::Fld::ACOPBAL(), Value(closing));
             w.done(*cur);
         }
     });
@@ -794,15 +806,17 @@ namespace importdata_cpp {
 // The amount of a source line settled by post-dated cheques: received
 // ("Rp") less issued ("Ip").
 double cheque_linked(DBFSERVER& links, DBFSERVER& line) {
-    const std::string key = im_text(line, GRLEDGER::Fld::GLVTSERIES()) + im_text(line, GRLEDGER::Fld::GLVHNO()) +
-                            im_text(line, GRLEDGER::Fld::GLISNO());
+    const std::string key = im_text(line, names::GRLEDGER::Fld::GLVTSERIES()) +
+                            im_text(line, names::GRLEDGER::Fld::GLVHNO()) +
+                            im_text(line, names::GRLEDGER::Fld::GLISNO());
     double sum = 0;
     for (links.seek(Value(key), true); !links.eof(); next_row(links)) {
-        const std::string k = im_text(links, LINK::Fld::LINKEDGLSR()) + im_text(links, LINK::Fld::LINKEDGLVN()) +
-                              im_text(links, LINK::Fld::LINKEDGLIS());
+        const std::string k = im_text(links, names::LINK::Fld::LINKEDGLSR()) +
+                              im_text(links, names::LINK::Fld::LINKEDGLVN()) +
+                              im_text(links, names::LINK::Fld::LINKEDGLIS());
         if (k != key) break;
-        const std::string by = rt::alltrim(im_text(links, LINK::Fld::LINKGLSR()));
-        const double a = std::abs(im_num(links, LINK::Fld::LINKAMOUNT()));
+        const std::string by = rt::alltrim(im_text(links, names::LINK::Fld::LINKGLSR()));
+        const double a = std::abs(im_num(links, names::LINK::Fld::LINKAMOUNT()));
         if (by == "Rp") sum += a;
         if (by == "Ip") sum -= a;
     }
@@ -817,50 +831,53 @@ bool import_pending_bills(ImportRequest& r) {
     const core::MaintenanceLock lock("Import Op.Bal.(Pending Bills)");
     if (!lock.held_or_said()) return false;
     OpenTables t;
-    DBFSERVER* src = t.source(r.folder, names::tables_accounts::cls::GRLEDGER(), GRLEDGER::Tag::GL_SR());
-    DBFSERVER* links = t.source(r.folder, names::tables_accounts::cls::LINK(), LINK::Tag::LINKD_SR());
-    DBFSERVER* src_parts = t.source(r.folder, names::tables_accounts::cls::GLPART(), GLPART::Tag::GP_SR());
-    DBFSERVER* ac = t.current(names::tables_accounts::cls::ACCOUNT(), ACCOUNT::Tag::AC_SR());
-    DBFSERVER* cur = t.current(names::tables_accounts::cls::GRLEDGER(), GRLEDGER::Tag::GL_SR());
-    DBFSERVER* parts = t.current(names::tables_accounts::cls::GLPART(), GLPART::Tag::GP_SR());
+    DBFSERVER* src = t.source(r.folder, names::tables_accounts::cls::GRLEDGER(), names::GRLEDGER::Tag::GL_SR());
+    DBFSERVER* links = t.source(r.folder, names::tables_accounts::cls::LINK(), names::LINK::Tag::LINKD_SR());
+    DBFSERVER* src_parts = t.source(r.folder, names::tables_accounts::cls::GLPART(), names::GLPART::Tag::GP_SR());
+    DBFSERVER* ac = t.current(names::tables_accounts::cls::ACCOUNT(), names::ACCOUNT::Tag::AC_SR());
+    DBFSERVER* cur = t.current(names::tables_accounts::cls::GRLEDGER(), names::GRLEDGER::Tag::GL_SR());
+    DBFSERVER* parts = t.current(names::tables_accounts::cls::GLPART(), names::GLPART::Tag::GP_SR());
     if (t.missing) {
         tables_missing();
         return true;
     }
     const std::string series = rt::padr(rt::string_or_empty(r.series), 3);
-    const int32_t from = im_day(r.from), upto = im_day(r.upto), start = im_day(setting(GLOBALCONSTCLASS::Msg::SDATE()));
+    const int32_t from = im_day(r.from), upto = im_day(r.upto),
+                  start = im_day(setting(names::GLOBALCONSTCLASS::Msg::SDATE()));
     const double eps = tables::accounts::epsilon();
     const std::string blank_item(2, static_cast<char>(127));
     const bool done = logged([&](Writer& w) {
-        for (src->seek(Value(series), true); !src->eof() && im_text(*src, GRLEDGER::Fld::GLVTSERIES()) == series;
+        for (src->seek(Value(series), true); !src->eof() && im_text(*src, names::GRLEDGER::Fld::GLVTSERIES()) == series;
              next_row(*src)) {
-            const int32_t day = im_day(src->get(GRLEDGER::Fld::GLDATE()));
+            const int32_t day = im_day(src->get(names::GRLEDGER::Fld::GLDATE()));
             if (day < from || day > upto || (start && day >= start)) continue;
-            const double amount = im_num(*src, GRLEDGER::Fld::GLAMOUNT()),
-                         linked = im_num(*src, GRLEDGER::Fld::GLLINKED());
+            const double amount = im_num(*src, names::GRLEDGER::Fld::GLAMOUNT()),
+                         linked = im_num(*src, names::GRLEDGER::Fld::GLLINKED());
             if (std::abs(amount + linked) < eps) continue;
-            const double pending = tables::accounts::round2(amount + im_num(*src, GRLEDGER::Fld::GLLINK()) + linked -
-                                                            cheque_linked(*links, *src));
+            const double pending = tables::accounts::round2(amount + im_num(*src, names::GRLEDGER::Fld::GLLINK()) +
+                                                            linked - cheque_linked(*links, *src));
             if (std::abs(pending) <= eps) continue;
-            if (!ac->seek(src->get(GRLEDGER::Fld::GLACISNO()), false) || im_num(*ac, ACCOUNT::Fld::ACCREDITDY()) <= 0)
+            if (!ac->seek(src->get(names::GRLEDGER::Fld::GLACISNO()), false) ||
+                im_num(*ac, names::ACCOUNT::Fld::ACCREDITDY()) <= 0)
                 continue;
-            const std::string number = NEWVHNOTOIMPORT(src->get(GRLEDGER::Fld::GLVHNO()));
+            const std::string number = NEWVHNOTOIMPORT(src->get(names::GRLEDGER::Fld::GLVHNO()));
             const std::string item =
-                imported_item(src->get(GRLEDGER::Fld::GLDATE()), im_text(*src, GRLEDGER::Fld::GLISNO()));
+                imported_item(src->get(names::GRLEDGER::Fld::GLDATE()), im_text(*src, names::GRLEDGER::Fld::GLISNO()));
             if (cur->seek(Value(series + number + item), false)) continue;
             say(r, kWait + " Importing " + series);
-            const std::string narration = narration_of(
-                *src_parts, series + im_text(*src, GRLEDGER::Fld::GLVHNO()) + im_text(*src, GRLEDGER::Fld::GLISNO()));
+            const std::string narration =
+                narration_of(*src_parts, series + im_text(*src, names::GRLEDGER::Fld::GLVHNO()) +
+                                             im_text(*src, names::GRLEDGER::Fld::GLISNO()));
             w.append(*cur);
-            w.put(*cur, GRLEDGER::Fld::GLVTSERIES(), Value(series));
-            w.put(*cur, GRLEDGER::Fld::GLVHNO(), Value(number));
-            w.put(*cur, GRLEDGER::Fld::GLISNO(), Value(item));
+            w.put(*cur, names::GRLEDGER::Fld::GLVTSERIES(), Value(series));
+            w.put(*cur, names::GRLEDGER::Fld::GLVHNO(), Value(number));
+            w.put(*cur, names::GRLEDGER::Fld::GLISNO(), Value(item));
             copy_fields(w, *cur, *src,
-                        {GRLEDGER::Fld::GLREFVNO(), GRLEDGER::Fld::GLDATE(), GRLEDGER::Fld::GLDUEDATE(),
-                         GRLEDGER::Fld::GLACISNO()});
-            w.put(*cur, GRLEDGER::Fld::GLAMOUNT(), Value(pending));
-            w.put(*cur, GRLEDGER::Fld::GLLINK(), Value(0.0));
-            w.put(*cur, GRLEDGER::Fld::GLLINKED(), Value(0.0));
+                        {names::GRLEDGER::Fld::GLREFVNO(), names::GRLEDGER::Fld::GLDATE(),
+                         names::GRLEDGER::Fld::GLDUEDATE(), names::GRLEDGER::Fld::GLACISNO()});
+            w.put(*cur, names::GRLEDGER::Fld::GLAMOUNT(), Value(pending));
+            w.put(*cur, names::GRLEDGER::Fld::GLLINK(), Value(0.0));
+            w.put(*cur, names::GRLEDGER::Fld::GLLINKED(), Value(0.0));
             w.done(*cur);
             put_narration(w, *parts, Value(series), Value(number), Value(item), narration);
         }
@@ -880,13 +897,14 @@ bool import_pending_bills(ImportRequest& r) {
         // imported without one.
         logged([&](Writer& w) {
             auto key_of = [&](DBFSERVER& l) {
-                return im_text(l, GRLEDGER::Fld::GLVTSERIES()) + im_text(l, GRLEDGER::Fld::GLVHNO()) +
-                       im_text(l, GRLEDGER::Fld::GLISNO());
+                return im_text(l, names::GRLEDGER::Fld::GLVTSERIES()) + im_text(l, names::GRLEDGER::Fld::GLVHNO()) +
+                       im_text(l, names::GRLEDGER::Fld::GLISNO());
             };
             auto drop_narration = [&](const std::string& key) {
                 for (parts->seek(Value(key), true); !parts->eof();) {
-                    if (im_text(*parts, GLPART::Fld::GPVTSERIES()) + im_text(*parts, GLPART::Fld::GPVHNO()) +
-                            im_text(*parts, GLPART::Fld::GPISNO()) !=
+                    if (im_text(*parts, names::GLPART::Fld::GPVTSERIES()) +
+                            im_text(*parts, names::GLPART::Fld::GPVHNO()) +
+                            im_text(*parts, names::GLPART::Fld::GPISNO()) !=
                         key)
                         break;
                     w.lock(*parts);
@@ -898,9 +916,9 @@ bool import_pending_bills(ImportRequest& r) {
             for (int pass = 1; pass <= 3; ++pass) {
                 cur->lib_setorder(Value(0));
                 for (first_row(*cur); !cur->eof(); next_row(*cur)) {
-                    if (im_text(*cur, GRLEDGER::Fld::GLVTSERIES()) != series) continue;
-                    const std::string no = im_text(*cur, GRLEDGER::Fld::GLVHNO()),
-                                      it = im_text(*cur, GRLEDGER::Fld::GLISNO());
+                    if (im_text(*cur, names::GRLEDGER::Fld::GLVTSERIES()) != series) continue;
+                    const std::string no = im_text(*cur, names::GRLEDGER::Fld::GLVHNO()),
+                                      it = im_text(*cur, names::GRLEDGER::Fld::GLISNO());
                     const bool item_blank = im_blank(it);
                     const bool hit = pass == 1   ? (!no.empty() && no[0] == ' ' && !it.empty() &&
                                                   static_cast<unsigned char>(it[0]) >= 128)
@@ -917,14 +935,14 @@ bool import_pending_bills(ImportRequest& r) {
                         const std::string text = narration_of(*parts, key);
                         drop_narration(key);
                         w.lock(*cur);
-                        w.put(*cur, GRLEDGER::Fld::GLISNO(), Value(blank_item));
+                        w.put(*cur, names::GRLEDGER::Fld::GLISNO(), Value(blank_item));
                         w.done(*cur);
-                        put_narration(w, *parts, cur->get(GRLEDGER::Fld::GLVTSERIES()),
-                                      cur->get(GRLEDGER::Fld::GLVHNO()), Value(blank_item), text);
+                        put_narration(w, *parts, cur->get(names::GRLEDGER::Fld::GLVTSERIES()),
+                                      cur->get(names::GRLEDGER::Fld::GLVHNO()), Value(blank_item), text);
                     }
                 }
             }
-            cur->lib_setorder(GRLEDGER::Tag::GL_SR());
+            cur->lib_setorder(names::GRLEDGER::Tag::GL_SR());
         });
     }
     say(r, done ? "Completed..." : "");
@@ -950,13 +968,13 @@ bool last_line_of(DBFSERVER& gl, const std::string& code) {
         rt::send(gl, dbf::msg::GOBOTTOM());
     else
         gl.skip(-1);
-    return !gl.eof() && !gl.bof() && im_text(gl, GRLEDGER::Fld::GLACISNO()) == code;
+    return !gl.eof() && !gl.bof() && im_text(gl, names::GRLEDGER::Fld::GLACISNO()) == code;
 }
 
 bool step_back(DBFSERVER& gl, const std::string& code) {
     const long at = gl.recno();
     gl.skip(-1);
-    return !gl.bof() && gl.recno() != at && im_text(gl, GRLEDGER::Fld::GLACISNO()) == code;
+    return !gl.bof() && gl.recno() != at && im_text(gl, names::GRLEDGER::Fld::GLACISNO()) == code;
 }
 
 }  // namespace importdata_cpp
@@ -969,7 +987,7 @@ bool carry_outstanding(ImportRequest& r) {
                                "time.\r\nDo you want to Continue",
                                false))
         return false;
-    const int32_t start = im_day(company(CURCOMPANYCLASS::Msg::STARTDT())), last = start ? start - 1 : 0;
+    const int32_t start = im_day(company(names::CURCOMPANYCLASS::Msg::STARTDT())), last = start ? start - 1 : 0;
     std::string chosen;
     rt::Array rows;
     trade::VoucherSeriesPicker picker;
@@ -981,14 +999,14 @@ bool carry_outstanding(ImportRequest& r) {
     const core::MaintenanceLock lock("Import Outstanding");
     if (!lock.held_or_said()) return false;
     OpenTables t;
-    DBFSERVER* sc = t.current(names::tables_accounts::cls::SCHEDULE(), SCHEDULE::Tag::SC_SR());
-    DBFSERVER* parts = t.current(names::tables_accounts::cls::GLPART(), GLPART::Tag::GP_SR());
-    DBFSERVER* gl = t.current(names::tables_accounts::cls::GRLEDGER(), GRLEDGER::Tag::GL_SR());
-    DBFSERVER* ac = t.current(names::tables_accounts::cls::ACCOUNT(), ACCOUNT::Tag::AC_SR());
-    DBFSERVER* src_parts = t.source(r.folder, names::tables_accounts::cls::GLPART(), GLPART::Tag::GP_SR());
-    DBFSERVER* src_gl = t.source(r.folder, names::tables_accounts::cls::GRLEDGER(), GRLEDGER::Tag::GL_AC());
-    DBFSERVER* src_ac = t.source(r.folder, names::tables_accounts::cls::ACCOUNT(), ACCOUNT::Tag::AC_SR());
-    DBFSERVER* src_links = t.source(r.folder, names::tables_accounts::cls::LINK(), LINK::Tag::LINKD_SR());
+    DBFSERVER* sc = t.current(names::tables_accounts::cls::SCHEDULE(), names::SCHEDULE::Tag::SC_SR());
+    DBFSERVER* parts = t.current(names::tables_accounts::cls::GLPART(), names::GLPART::Tag::GP_SR());
+    DBFSERVER* gl = t.current(names::tables_accounts::cls::GRLEDGER(), names::GRLEDGER::Tag::GL_SR());
+    DBFSERVER* ac = t.current(names::tables_accounts::cls::ACCOUNT(), names::ACCOUNT::Tag::AC_SR());
+    DBFSERVER* src_parts = t.source(r.folder, names::tables_accounts::cls::GLPART(), names::GLPART::Tag::GP_SR());
+    DBFSERVER* src_gl = t.source(r.folder, names::tables_accounts::cls::GRLEDGER(), names::GRLEDGER::Tag::GL_AC());
+    DBFSERVER* src_ac = t.source(r.folder, names::tables_accounts::cls::ACCOUNT(), names::ACCOUNT::Tag::AC_SR());
+    DBFSERVER* src_links = t.source(r.folder, names::tables_accounts::cls::LINK(), names::LINK::Tag::LINKD_SR());
     if (t.missing) {
         tables_missing();
         return false;
@@ -997,8 +1015,8 @@ bool carry_outstanding(ImportRequest& r) {
     auto carried_in = [&](const std::string& sr) {
         gl->seek(Value(sr + " "), true);
         if (gl->eof()) return false;
-        const std::string no = im_text(*gl, GRLEDGER::Fld::GLVHNO());
-        return !no.empty() && no[0] == ' ' && !im_blank(im_text(*gl, GRLEDGER::Fld::GLVTSERIES())) &&
+        const std::string no = im_text(*gl, names::GRLEDGER::Fld::GLVHNO());
+        return !no.empty() && no[0] == ' ' && !im_blank(im_text(*gl, names::GRLEDGER::Fld::GLVTSERIES())) &&
                std::atol(rt::alltrim(no).c_str()) > 0;
     };
     bool already = false;
@@ -1016,25 +1034,26 @@ bool carry_outstanding(ImportRequest& r) {
     logged([&](Writer& w) {
         int balancing = 0;
         for (first_row(*ac); !ac->eof(); next_row(*ac)) {
-            if (!sc->seek(ac->get(ACCOUNT::Fld::ACSCISNO()), false) ||
-                rt::alltrim(im_text(*sc, SCHEDULE::Fld::SCCODE())) != "B")
+            if (!sc->seek(ac->get(names::ACCOUNT::Fld::ACSCISNO()), false) ||
+                rt::alltrim(im_text(*sc, names::SCHEDULE::Fld::SCCODE())) != "B")
                 continue;
-            if (!src_ac->seek(ac->get(ACCOUNT::Fld::ACISNO()), false)) continue;
-            const std::string code = im_text(*ac, ACCOUNT::Fld::ACISNO());
-            const double closing = im_num(*src_ac, ACCOUNT::Fld::ACCURBAL());
-            say(r, kWait + " Importing " + im_text(*src_ac, ACCOUNT::Fld::ACNAME()));
+            if (!src_ac->seek(ac->get(names::ACCOUNT::Fld::ACISNO()), false)) continue;
+            const std::string code = im_text(*ac, names::ACCOUNT::Fld::ACISNO());
+            const double closing = im_num(*src_ac, names::ACCOUNT::Fld::ACCURBAL());
+            say(r, kWait + " Importing " + im_text(*src_ac, names::ACCOUNT::Fld::ACNAME()));
             w.lock(*ac);
-            w.put(*ac, ACCOUNT::Fld::ACCURBAL(),
-                  Value(tables::accounts::round2(im_num(*ac, ACCOUNT::Fld::ACCURBAL()) -
-                                                 im_num(*ac, ACCOUNT::Fld::ACOPBAL()) + closing)));
-            w.put(*ac, ACCOUNT::Fld::ACOPBAL(), Value(closing));
+            w.put(*ac, names::ACCOUNT::Fld::ACCURBAL(),
+                  Value(tables::accounts::round2(im_num(*ac, names::ACCOUNT::Fld::ACCURBAL()) -
+                                                 im_num(*ac, names::ACCOUNT::Fld::ACOPBAL()) + closing)));
+            w.put(*ac, names::ACCOUNT::Fld::ACOPBAL(), Value(closing));
             w.done(*ac);
-            if (im_num(*ac, ACCOUNT::Fld::ACCREDITDY()) > 0) {
+            if (im_num(*ac, names::ACCOUNT::Fld::ACCREDITDY()) > 0) {
                 // The opening bills of an earlier run.
-                gl->lib_setorder(GRLEDGER::Tag::GL_AC());
-                for (gl->seek(Value(code), true); !gl->eof() && im_text(*gl, GRLEDGER::Fld::GLACISNO()) == code &&
-                                                  im_day(gl->get(GRLEDGER::Fld::GLDATE())) <= start;) {
-                    const std::string no = im_text(*gl, GRLEDGER::Fld::GLVHNO());
+                gl->lib_setorder(names::GRLEDGER::Tag::GL_AC());
+                for (gl->seek(Value(code), true); !gl->eof() &&
+                                                  im_text(*gl, names::GRLEDGER::Fld::GLACISNO()) == code &&
+                                                  im_day(gl->get(names::GRLEDGER::Fld::GLDATE())) <= start;) {
+                    const std::string no = im_text(*gl, names::GRLEDGER::Fld::GLVHNO());
                     if (!no.empty() && no[0] == ' ') {
                         w.lock(*gl);
                         w.remove(*gl);
@@ -1042,12 +1061,12 @@ bool carry_outstanding(ImportRequest& r) {
                     }
                     next_row(*gl);
                 }
-                gl->lib_setorder(GRLEDGER::Tag::GL_SR());
+                gl->lib_setorder(names::GRLEDGER::Tag::GL_SR());
             }
             double balance = closing;
             bool have = last_line_of(*src_gl, code);
-            while (have && im_day(src_gl->get(GRLEDGER::Fld::GLDATE())) > last) {
-                balance -= im_num(*src_gl, GRLEDGER::Fld::GLAMOUNT());
+            while (have && im_day(src_gl->get(names::GRLEDGER::Fld::GLDATE())) > last) {
+                balance -= im_num(*src_gl, names::GRLEDGER::Fld::GLAMOUNT());
                 have = step_back(*src_gl, code);
             }
             balance = tables::accounts::round2(balance);
@@ -1055,32 +1074,35 @@ bool carry_outstanding(ImportRequest& r) {
             double last_cheque = 0;
             while (have && std::abs(balance) > eps) {
                 const double cheque = cheque_linked(*src_links, *src_gl);
-                const double pending = tables::accounts::round2(im_num(*src_gl, GRLEDGER::Fld::GLAMOUNT()) +
-                                                                im_num(*src_gl, GRLEDGER::Fld::GLLINK()) +
-                                                                im_num(*src_gl, GRLEDGER::Fld::GLLINKED()) - cheque);
+                const double pending =
+                    tables::accounts::round2(im_num(*src_gl, names::GRLEDGER::Fld::GLAMOUNT()) +
+                                             im_num(*src_gl, names::GRLEDGER::Fld::GLLINK()) +
+                                             im_num(*src_gl, names::GRLEDGER::Fld::GLLINKED()) - cheque);
                 last_cheque = cheque;
-                const std::string sr = im_text(*src_gl, GRLEDGER::Fld::GLVTSERIES());
+                const std::string sr = im_text(*src_gl, names::GRLEDGER::Fld::GLVTSERIES());
                 if (chosen_series(sr) && std::abs(pending) > eps) {
                     const double least = std::min(std::abs(balance), std::abs(pending));
                     const double amount = balance < 0 && pending < 0       ? -least
                                           : (balance < 0) != (pending < 0) ? pending
                                                                            : least;
                     balance = tables::accounts::round2(balance - amount - cheque);
-                    const std::string no = im_text(*src_gl, GRLEDGER::Fld::GLVHNO());
+                    const std::string no = im_text(*src_gl, names::GRLEDGER::Fld::GLVHNO());
                     const long p = rt::at(" ", no);
                     const std::string new_no = rt::space(p + 1) + rt::right(no, 5 - p);
                     const std::string text =
-                        narration_of(*src_parts, sr + no + im_text(*src_gl, GRLEDGER::Fld::GLISNO()));
+                        narration_of(*src_parts, sr + no + im_text(*src_gl, names::GRLEDGER::Fld::GLISNO()));
                     w.append(*gl);
-                    w.put(*gl, GRLEDGER::Fld::GLVTSERIES(), Value(sr));
-                    w.put(*gl, GRLEDGER::Fld::GLVHNO(), Value(new_no));
+                    w.put(*gl, names::GRLEDGER::Fld::GLVTSERIES(), Value(sr));
+                    w.put(*gl, names::GRLEDGER::Fld::GLVHNO(), Value(new_no));
                     copy_fields(w, *gl, *src_gl,
-                                {GRLEDGER::Fld::GLISNO(), GRLEDGER::Fld::GLDATE(), GRLEDGER::Fld::GLREFVNO(),
-                                 GRLEDGER::Fld::GLDUEDATE(), GRLEDGER::Fld::GLACISNO()});
-                    w.put(*gl, GRLEDGER::Fld::GLAMOUNT(), Value(amount));
-                    w.put(*gl, GRLEDGER::Fld::GLLINKED(), Value(cheque));
+                                {names::GRLEDGER::Fld::GLISNO(), names::GRLEDGER::Fld::GLDATE(),
+                                 names::GRLEDGER::Fld::GLREFVNO(), names::GRLEDGER::Fld::GLDUEDATE(),
+                                 names::GRLEDGER::Fld::GLACISNO()});
+                    w.put(*gl, names::GRLEDGER::Fld::GLAMOUNT(), Value(amount));
+                    w.put(*gl, names::GRLEDGER::Fld::GLLINKED(), Value(cheque));
                     w.done(*gl);
-                    put_narration(w, *parts, Value(sr), Value(new_no), src_gl->get(GRLEDGER::Fld::GLISNO()), text);
+                    put_narration(w, *parts, Value(sr), Value(new_no), src_gl->get(names::GRLEDGER::Fld::GLISNO()),
+                                  text);
                     carried = true;
                 }
                 have = step_back(*src_gl, code);
@@ -1089,13 +1111,14 @@ bool carry_outstanding(ImportRequest& r) {
                 const std::string no = " " + rt::padl(std::to_string(++balancing), 5, '0');
                 const std::string item(2, static_cast<char>(128));
                 w.append(*gl);
-                w.put(*gl, GRLEDGER::Fld::GLVTSERIES(), Value("OD "));
-                w.put(*gl, GRLEDGER::Fld::GLVHNO(), Value(no));
-                w.put(*gl, GRLEDGER::Fld::GLISNO(), Value(item));
-                w.put(*gl, GRLEDGER::Fld::GLDATE(), Value::date(last));
-                w.put(*gl, GRLEDGER::Fld::GLDUEDATE(), Value::date(last));
-                w.put(*gl, GRLEDGER::Fld::GLAMOUNT(), Value(tables::accounts::round2(balance + std::abs(last_cheque))));
-                w.put(*gl, GRLEDGER::Fld::GLACISNO(), Value(code));
+                w.put(*gl, names::GRLEDGER::Fld::GLVTSERIES(), Value("OD "));
+                w.put(*gl, names::GRLEDGER::Fld::GLVHNO(), Value(no));
+                w.put(*gl, names::GRLEDGER::Fld::GLISNO(), Value(item));
+                w.put(*gl, names::GRLEDGER::Fld::GLDATE(), Value::date(last));
+                w.put(*gl, names::GRLEDGER::Fld::GLDUEDATE(), Value::date(last));
+                w.put(*gl, names::GRLEDGER::Fld::GLAMOUNT(),
+                      Value(tables::accounts::round2(balance + std::abs(last_cheque))));
+                w.put(*gl, names::GRLEDGER::Fld::GLACISNO(), Value(code));
                 w.done(*gl);
                 put_narration(w, *parts, Value("OD "), Value(no), Value(item), "On A/c Opening Balance");
             }
@@ -1131,34 +1154,34 @@ bool import_cheques(ImportRequest& r) {
     const core::MaintenanceLock lock("Import " + r.cheques_title);
     if (!lock.held_or_said()) return false;
     OpenTables t;
-    DBFSERVER* src_gl = t.source(r.folder, names::tables_accounts::cls::GRLEDGER(), GRLEDGER::Tag::GL_SR());
-    DBFSERVER* src_links = t.source(r.folder, names::tables_accounts::cls::LINK(), LINK::Tag::LINK_SR());
-    DBFSERVER* src_hdr = t.source(r.folder, names::tables_accounts::cls::PDCHDR(), PDCHDR::Tag::PDC_NO());
-    DBFSERVER* src_dtl = t.source(r.folder, names::tables_accounts::cls::PDCDTL(), PDCDTL::Tag::PD2_NO());
-    DBFSERVER* src_settled = t.source(r.folder, names::tables_accounts::cls::LINK(), LINK::Tag::LINKD_SR());
-    DBFSERVER* gl = t.current(names::tables_accounts::cls::GRLEDGER(), GRLEDGER::Tag::GL_SR());
-    DBFSERVER* links = t.current(names::tables_accounts::cls::LINK(), LINK::Tag::LINK_SR());
-    DBFSERVER* hdr = t.current(names::tables_accounts::cls::PDCHDR(), PDCHDR::Tag::PDC_NO());
-    DBFSERVER* dtl = t.current(names::tables_accounts::cls::PDCDTL(), PDCDTL::Tag::PD2_NO());
+    DBFSERVER* src_gl = t.source(r.folder, names::tables_accounts::cls::GRLEDGER(), names::GRLEDGER::Tag::GL_SR());
+    DBFSERVER* src_links = t.source(r.folder, names::tables_accounts::cls::LINK(), names::LINK::Tag::LINK_SR());
+    DBFSERVER* src_hdr = t.source(r.folder, names::tables_accounts::cls::PDCHDR(), names::PDCHDR::Tag::PDC_NO());
+    DBFSERVER* src_dtl = t.source(r.folder, names::tables_accounts::cls::PDCDTL(), names::PDCDTL::Tag::PD2_NO());
+    DBFSERVER* src_settled = t.source(r.folder, names::tables_accounts::cls::LINK(), names::LINK::Tag::LINKD_SR());
+    DBFSERVER* gl = t.current(names::tables_accounts::cls::GRLEDGER(), names::GRLEDGER::Tag::GL_SR());
+    DBFSERVER* links = t.current(names::tables_accounts::cls::LINK(), names::LINK::Tag::LINK_SR());
+    DBFSERVER* hdr = t.current(names::tables_accounts::cls::PDCHDR(), names::PDCHDR::Tag::PDC_NO());
+    DBFSERVER* dtl = t.current(names::tables_accounts::cls::PDCDTL(), names::PDCDTL::Tag::PD2_NO());
     if (t.missing) {
         tables_missing();
         return true;
     }
     auto gl_day = [&](const std::string& key) {
-        return src_gl->seek(Value(key), false) ? src_gl->get(GRLEDGER::Fld::GLDATE()) : Value::empty_date();
+        return src_gl->seek(Value(key), false) ? src_gl->get(names::GRLEDGER::Fld::GLDATE()) : Value::empty_date();
     };
     const bool done = logged([&](Writer& w) {
         for (first_row(*src_hdr); !src_hdr->eof(); next_row(*src_hdr)) {
-            if (rt::is_true(src_hdr->get(PDCHDR::Fld::PDCPRESENT())) ||
-                rt::alltrim(im_text(*src_hdr, PDCHDR::Fld::PDCACISNO())) == "CANCL")
+            if (rt::is_true(src_hdr->get(names::PDCHDR::Fld::PDCPRESENT())) ||
+                rt::alltrim(im_text(*src_hdr, names::PDCHDR::Fld::PDCACISNO())) == "CANCL")
                 continue;
-            const std::string s = im_text(*src_hdr, PDCHDR::Fld::PDCSR());
-            const long n = static_cast<long>(im_num(*src_hdr, PDCHDR::Fld::PDCSEQNO())), m = -n;
+            const std::string s = im_text(*src_hdr, names::PDCHDR::Fld::PDCSR());
+            const long n = static_cast<long>(im_num(*src_hdr, names::PDCHDR::Fld::PDCSEQNO())), m = -n;
             // The header: an earlier import's bill lines go first.
             if (hdr->seek(Value(s + entry_key(m)), false)) {
                 for (dtl->seek(Value(s + entry_key(m)), true);
-                     !dtl->eof() && im_text(*dtl, PDCDTL::Fld::PD2SR()) == s &&
-                     static_cast<long>(im_num(*dtl, PDCDTL::Fld::PD2SEQNO())) == m;) {
+                     !dtl->eof() && im_text(*dtl, names::PDCDTL::Fld::PD2SR()) == s &&
+                     static_cast<long>(im_num(*dtl, names::PDCDTL::Fld::PD2SEQNO())) == m;) {
                     w.lock(*dtl);
                     w.remove(*dtl);
                     w.done(*dtl);
@@ -1169,51 +1192,51 @@ bool import_cheques(ImportRequest& r) {
                 w.append(*hdr);
             }
             copy_all(w, *hdr, *src_hdr);
-            w.put(*hdr, PDCHDR::Fld::PDCSR(), Value(s));
-            w.put(*hdr, PDCHDR::Fld::PDCSEQNO(), Value(static_cast<double>(m)));
+            w.put(*hdr, names::PDCHDR::Fld::PDCSR(), Value(s));
+            w.put(*hdr, names::PDCHDR::Fld::PDCSEQNO(), Value(static_cast<double>(m)));
             w.done(*hdr);
             // Its bills, each with its ledger line.
             std::string line_no = NEXTISNO(Value("  "));
             for (src_dtl->seek(Value(s + entry_key(n)), true);
-                 !src_dtl->eof() && im_text(*src_dtl, PDCDTL::Fld::PD2SR()) == s &&
-                 static_cast<long>(im_num(*src_dtl, PDCDTL::Fld::PD2SEQNO())) == n;
+                 !src_dtl->eof() && im_text(*src_dtl, names::PDCDTL::Fld::PD2SR()) == s &&
+                 static_cast<long>(im_num(*src_dtl, names::PDCDTL::Fld::PD2SEQNO())) == n;
                  next_row(*src_dtl)) {
-                const std::string b = im_text(*src_dtl, PDCDTL::Fld::PD2BILLSR()),
-                                  v = im_text(*src_dtl, PDCDTL::Fld::PD2GLVHNO()),
-                                  i = im_text(*src_dtl, PDCDTL::Fld::PD2GLISNO());
+                const std::string b = im_text(*src_dtl, names::PDCDTL::Fld::PD2BILLSR()),
+                                  v = im_text(*src_dtl, names::PDCDTL::Fld::PD2GLVHNO()),
+                                  i = im_text(*src_dtl, names::PDCDTL::Fld::PD2GLISNO());
                 const std::string v2 = NEWVHNOTOIMPORT(Value(v));
                 w.append(*dtl);
                 copy_all(w, *dtl, *src_dtl);
-                w.put(*dtl, PDCDTL::Fld::PD2SEQNO(), Value(static_cast<double>(m)));
-                w.put(*dtl, PDCDTL::Fld::PD2SR(), Value(s));
-                w.put(*dtl, PDCDTL::Fld::PD2ISNO(), Value(line_no));
-                w.put(*dtl, PDCDTL::Fld::PD2GLVHNO(), Value(v2));
+                w.put(*dtl, names::PDCDTL::Fld::PD2SEQNO(), Value(static_cast<double>(m)));
+                w.put(*dtl, names::PDCDTL::Fld::PD2SR(), Value(s));
+                w.put(*dtl, names::PDCDTL::Fld::PD2ISNO(), Value(line_no));
+                w.put(*dtl, names::PDCDTL::Fld::PD2GLVHNO(), Value(v2));
                 if (src_gl->seek(Value(b + v + i), false)) {
-                    const std::string i2 = imported_item(src_gl->get(GRLEDGER::Fld::GLDATE()), i);
+                    const std::string i2 = imported_item(src_gl->get(names::GRLEDGER::Fld::GLDATE()), i);
                     double others = 0;
                     for (src_settled->seek(Value(b + v + i), true); !src_settled->eof(); next_row(*src_settled)) {
-                        if (im_text(*src_settled, LINK::Fld::LINKEDGLSR()) +
-                                im_text(*src_settled, LINK::Fld::LINKEDGLVN()) +
-                                im_text(*src_settled, LINK::Fld::LINKEDGLIS()) !=
+                        if (im_text(*src_settled, names::LINK::Fld::LINKEDGLSR()) +
+                                im_text(*src_settled, names::LINK::Fld::LINKEDGLVN()) +
+                                im_text(*src_settled, names::LINK::Fld::LINKEDGLIS()) !=
                             b + v + i)
                             break;
-                        const std::string by = im_text(*src_settled, LINK::Fld::LINKGLSR());
+                        const std::string by = im_text(*src_settled, names::LINK::Fld::LINKGLSR());
                         if (by != "Rp " && by != "Ip ")
-                            others += std::abs(im_num(*src_settled, LINK::Fld::LINKAMOUNT()));
+                            others += std::abs(im_num(*src_settled, names::LINK::Fld::LINKAMOUNT()));
                     }
                     if (gl->seek(Value(b + v2 + i2), false))
                         w.lock(*gl);
                     else
                         w.append(*gl);
                     copy_all(w, *gl, *src_gl);
-                    w.put(*gl, GRLEDGER::Fld::GLLINKED(),
-                          Value(tables::accounts::round2(im_num(*src_gl, GRLEDGER::Fld::GLLINKED()) - others)));
-                    w.put(*gl, GRLEDGER::Fld::GLAMOUNT(),
-                          Value(tables::accounts::round2(im_num(*src_gl, GRLEDGER::Fld::GLAMOUNT()) + others)));
-                    w.put(*gl, GRLEDGER::Fld::GLVHNO(), Value(v2));
-                    w.put(*gl, GRLEDGER::Fld::GLISNO(), Value(i2));
+                    w.put(*gl, names::GRLEDGER::Fld::GLLINKED(),
+                          Value(tables::accounts::round2(im_num(*src_gl, names::GRLEDGER::Fld::GLLINKED()) - others)));
+                    w.put(*gl, names::GRLEDGER::Fld::GLAMOUNT(),
+                          Value(tables::accounts::round2(im_num(*src_gl, names::GRLEDGER::Fld::GLAMOUNT()) + others)));
+                    w.put(*gl, names::GRLEDGER::Fld::GLVHNO(), Value(v2));
+                    w.put(*gl, names::GRLEDGER::Fld::GLISNO(), Value(i2));
                     w.done(*gl);
-                    w.put(*dtl, PDCDTL::Fld::PD2GLISNO(), Value(i2));
+                    w.put(*dtl, names::PDCDTL::Fld::PD2GLISNO(), Value(i2));
                 }
                 w.done(*dtl);
                 line_no = NEXTISNO(Value(line_no));
@@ -1221,24 +1244,24 @@ bool import_cheques(ImportRequest& r) {
             // Its settlement links.
             const std::string wno = m < 0 ? "-" + rt::padl(std::to_string(-m), 5, '0') : entry_key(m);
             for (src_links->seek(Value(s + entry_key(n)), true);
-                 !src_links->eof() && im_text(*src_links, LINK::Fld::LINKGLSR()) == s &&
-                 im_text(*src_links, LINK::Fld::LINKGLVN()) == entry_key(n);
+                 !src_links->eof() && im_text(*src_links, names::LINK::Fld::LINKGLSR()) == s &&
+                 im_text(*src_links, names::LINK::Fld::LINKGLVN()) == entry_key(n);
                  next_row(*src_links)) {
-                const std::string b = im_text(*src_links, LINK::Fld::LINKEDGLSR()),
-                                  v = im_text(*src_links, LINK::Fld::LINKEDGLVN()),
-                                  i = im_text(*src_links, LINK::Fld::LINKEDGLIS()),
-                                  own = im_text(*src_links, LINK::Fld::LINKGLIS());
+                const std::string b = im_text(*src_links, names::LINK::Fld::LINKEDGLSR()),
+                                  v = im_text(*src_links, names::LINK::Fld::LINKEDGLVN()),
+                                  i = im_text(*src_links, names::LINK::Fld::LINKEDGLIS()),
+                                  own = im_text(*src_links, names::LINK::Fld::LINKGLIS());
                 const std::string v2 = NEWVHNOTOIMPORT(Value(v));
                 const std::string i2 = imported_item(gl_day(b + v + i), i);
                 bool found = false;
                 for (links->seek(Value(s + wno + own), true); !links->eof(); next_row(*links)) {
-                    if (im_text(*links, LINK::Fld::LINKGLSR()) + im_text(*links, LINK::Fld::LINKGLVN()) +
-                            im_text(*links, LINK::Fld::LINKGLIS()) !=
+                    if (im_text(*links, names::LINK::Fld::LINKGLSR()) + im_text(*links, names::LINK::Fld::LINKGLVN()) +
+                            im_text(*links, names::LINK::Fld::LINKGLIS()) !=
                         s + wno + own)
                         break;
-                    if (im_text(*links, LINK::Fld::LINKEDGLSR()) == b &&
-                        im_text(*links, LINK::Fld::LINKEDGLVN()) == v2 &&
-                        im_text(*links, LINK::Fld::LINKEDGLIS()) == i2) {
+                    if (im_text(*links, names::LINK::Fld::LINKEDGLSR()) == b &&
+                        im_text(*links, names::LINK::Fld::LINKEDGLVN()) == v2 &&
+                        im_text(*links, names::LINK::Fld::LINKEDGLIS()) == i2) {
                         found = true;
                         break;
                     }
@@ -1248,9 +1271,9 @@ bool import_cheques(ImportRequest& r) {
                 else
                     w.append(*links);
                 copy_all(w, *links, *src_links);
-                w.put(*links, LINK::Fld::LINKGLVN(), Value(wno));
-                w.put(*links, LINK::Fld::LINKEDGLVN(), Value(v2));
-                w.put(*links, LINK::Fld::LINKEDGLIS(), Value(i2));
+                w.put(*links, names::LINK::Fld::LINKGLVN(), Value(wno));
+                w.put(*links, names::LINK::Fld::LINKEDGLVN(), Value(v2));
+                w.put(*links, names::LINK::Fld::LINKEDGLIS(), Value(i2));
                 w.done(*links);
             }
         }

@@ -62,18 +62,18 @@ int setting_int(const rt::Symbol& name, int dflt) {
     return v.is_number() ? static_cast<int>(std::lround(v.number_value())) : dflt;
 }
 std::string suspense_account() {
-    const Value v = core::setting(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::SUSOB());
+    const Value v = core::setting(GOGLOBALCONST, names::GLOBALCONSTCLASS::Msg::SUSOB());
     return v.is_string() ? rt::padr(std::string(v.string_value()), 7) : std::string(kSuspense);
 }
 int32_t start_of_year() {
-    const Value v = core::setting(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::STARTFY());
+    const Value v = core::setting(GOGLOBALCONST, names::GLOBALCONSTCLASS::Msg::STARTFY());
     return v.is_date() ? v.date_value() : 0;
 }
 
 // The code of a schedule of the table (blank when there is none).
 std::string code_of(DBFSERVER& schedules, int number) {
     if (!schedules.seek(Value(number), false)) return " ";
-    return tables::field_text(schedules, SCHEDULE::Fld::SCCODE());
+    return tables::field_text(schedules, names::SCHEDULE::Fld::SCCODE());
 }
 
 bool find_account(DBFSERVER& accounts, const std::string& no) { return accounts.seek(Value(rt::padr(no, 7)), false); }
@@ -96,27 +96,27 @@ std::vector<BlankSchedule> blank_schedules(const std::string& source) {
                   {"Check Empty Schedule in Current Dir  Please Wait.. ", 'N', std::string()}};
     for (const auto& p : passes) {
         status(p.text);
-        auto s = table(names::tables_accounts::cls::SCHEDULE(), SCHEDULE::Tag::SC_SR(), p.folder);
+        auto s = table(names::tables_accounts::cls::SCHEDULE(), names::SCHEDULE::Tag::SC_SR(), p.folder);
         if (!s) continue;
         Tables held;
         held.add(s);
         for (core::first_row(*s); !s->eof(); core::next_row(*s))
-            if (rt::alltrim(tables::field_text(*s, SCHEDULE::Fld::SCCODE())).empty())
-                out.push_back({tables::field_text(*s, SCHEDULE::Fld::SCNAME()),
-                               tables::field_text(*s, SCHEDULE::Fld::SCCODE()), whole(*s, SCHEDULE::Fld::SCISNO()),
-                               p.year});
+            if (rt::alltrim(tables::field_text(*s, names::SCHEDULE::Fld::SCCODE())).empty())
+                out.push_back({tables::field_text(*s, names::SCHEDULE::Fld::SCNAME()),
+                               tables::field_text(*s, names::SCHEDULE::Fld::SCCODE()),
+                               whole(*s, names::SCHEDULE::Fld::SCISNO()), p.year});
     }
     return out;
 }
 
 void write_schedule_codes(const std::vector<BlankSchedule>& rows, const std::string& source) {
-    auto last = table(names::tables_accounts::cls::SCHEDULE(), SCHEDULE::Tag::SC_SR(), source);
-    auto current = table(names::tables_accounts::cls::SCHEDULE(), SCHEDULE::Tag::SC_SR());
+    auto last = table(names::tables_accounts::cls::SCHEDULE(), names::SCHEDULE::Tag::SC_SR(), source);
+    auto current = table(names::tables_accounts::cls::SCHEDULE(), names::SCHEDULE::Tag::SC_SR());
     for (const BlankSchedule& r : rows) {
         core::TableOf<SCHEDULE>* s = r.year == 'O' ? last.get() : current.get();
         if (!s || !s->seek(Value(r.number), false) || !s->RECLOCK(Value())) continue;
         const std::string code = rt::alltrim(r.code);
-        s->put(SCHEDULE::Fld::SCCODE(), Value(code.empty() ? std::string("B") : code));
+        s->put(names::SCHEDULE::Fld::SCCODE(), Value(code.empty() ? std::string("B") : code));
         s->COMMITANDUNLOCK();
     }
     tables::close_table(last);
@@ -126,29 +126,30 @@ void write_schedule_codes(const std::vector<BlankSchedule>& rows, const std::str
 std::vector<OpBalRow> account_rows(const std::string& source) {
     std::vector<OpBalRow> out;
     Tables t;
-    DBFSERVER* last = t.add(table(names::tables_accounts::cls::ACCOUNT(), ACCOUNT::Tag::AC_SR(), source));
-    DBFSERVER* last_sc = t.add(table(names::tables_accounts::cls::SCHEDULE(), SCHEDULE::Tag::SC_SR(), source));
-    DBFSERVER* cur = t.add(table(names::tables_accounts::cls::ACCOUNT(), ACCOUNT::Tag::AC_SR()));
+    DBFSERVER* last = t.add(table(names::tables_accounts::cls::ACCOUNT(), names::ACCOUNT::Tag::AC_SR(), source));
+    DBFSERVER* last_sc = t.add(table(names::tables_accounts::cls::SCHEDULE(), names::SCHEDULE::Tag::SC_SR(), source));
+    DBFSERVER* cur = t.add(table(names::tables_accounts::cls::ACCOUNT(), names::ACCOUNT::Tag::AC_SR()));
     if (!t.ok) return out;
-    const int opstk = setting_int(GLOBALCONSTCLASS::Msg::OPSTKSNO(), 14),
-              clstk = setting_int(GLOBALCONSTCLASS::Msg::CLSTKSNO(), 15);
+    const int opstk = setting_int(names::GLOBALCONSTCLASS::Msg::OPSTKSNO(), 14),
+              clstk = setting_int(names::GLOBALCONSTCLASS::Msg::CLSTKSNO(), 15);
     status("Check Schedule No From Last Year in Account Details  Please Wait.. ");
     auto right = [&](OpBalRow& r) {
-        r.no = tables::field_text(*cur, ACCOUNT::Fld::ACISNO());
-        r.name = tables::field_text(*cur, ACCOUNT::Fld::ACNAME());
-        r.schedule = whole(*cur, ACCOUNT::Fld::ACSCISNO());
-        r.balance = num(*cur, ACCOUNT::Fld::ACOPBAL());
+        r.no = tables::field_text(*cur, names::ACCOUNT::Fld::ACISNO());
+        r.name = tables::field_text(*cur, names::ACCOUNT::Fld::ACNAME());
+        r.schedule = whole(*cur, names::ACCOUNT::Fld::ACSCISNO());
+        r.balance = num(*cur, names::ACCOUNT::Fld::ACOPBAL());
     };
-    auto balance_sheet = [&] { return code_of(*last_sc, whole(*last, ACCOUNT::Fld::ACSCISNO())) == "B"; };
+    auto balance_sheet = [&] { return code_of(*last_sc, whole(*last, names::ACCOUNT::Fld::ACSCISNO())) == "B"; };
     for (core::first_row(*last); !last->eof(); core::next_row(*last)) {
         if (!balance_sheet()) continue;
-        const std::string no = tables::field_text(*last, ACCOUNT::Fld::ACISNO());
-        if (!find_account(*cur, no) || whole(*cur, ACCOUNT::Fld::ACSCISNO()) == whole(*last, ACCOUNT::Fld::ACSCISNO()))
+        const std::string no = tables::field_text(*last, names::ACCOUNT::Fld::ACISNO());
+        if (!find_account(*cur, no) ||
+            whole(*cur, names::ACCOUNT::Fld::ACSCISNO()) == whole(*last, names::ACCOUNT::Fld::ACSCISNO()))
             continue;
         OpBalRow r{no,
-                   tables::field_text(*last, ACCOUNT::Fld::ACNAME()),
-                   whole(*last, ACCOUNT::Fld::ACSCISNO()),
-                   num(*last, ACCOUNT::Fld::ACOPBAL()),
+                   tables::field_text(*last, names::ACCOUNT::Fld::ACNAME()),
+                   whole(*last, names::ACCOUNT::Fld::ACSCISNO()),
+                   num(*last, names::ACCOUNT::Fld::ACOPBAL()),
                    {},
                    {},
                    0,
@@ -159,9 +160,9 @@ std::vector<OpBalRow> account_rows(const std::string& source) {
     }
     status("Check New Account with Opening Balance Please Wait.. ");
     for (core::first_row(*cur); !cur->eof(); core::next_row(*cur)) {
-        const std::string no = tables::field_text(*cur, ACCOUNT::Fld::ACISNO());
+        const std::string no = tables::field_text(*cur, names::ACCOUNT::Fld::ACISNO());
         if (find_account(*last, no)) continue;
-        if (num(*cur, ACCOUNT::Fld::ACOPBAL()) == 0 || whole(*cur, ACCOUNT::Fld::ACSCISNO()) == opstk ||
+        if (num(*cur, names::ACCOUNT::Fld::ACOPBAL()) == 0 || whole(*cur, names::ACCOUNT::Fld::ACSCISNO()) == opstk ||
             rt::rtrim(no) == kSuspense)
             continue;
         OpBalRow r{"Not", "Found A/c", 0, 0, {}, {}, 0, 0, false};
@@ -170,25 +171,26 @@ std::vector<OpBalRow> account_rows(const std::string& source) {
     }
     for (core::first_row(*last); !last->eof(); core::next_row(*last)) {
         if (!balance_sheet()) continue;
-        const std::string no = tables::field_text(*last, ACCOUNT::Fld::ACISNO());
+        const std::string no = tables::field_text(*last, names::ACCOUNT::Fld::ACISNO());
         OpBalRow r{no,
-                   tables::field_text(*last, ACCOUNT::Fld::ACNAME()),
-                   whole(*last, ACCOUNT::Fld::ACSCISNO()),
-                   num(*last, ACCOUNT::Fld::ACCURBAL()),
+                   tables::field_text(*last, names::ACCOUNT::Fld::ACNAME()),
+                   whole(*last, names::ACCOUNT::Fld::ACSCISNO()),
+                   num(*last, names::ACCOUNT::Fld::ACCURBAL()),
                    {},
                    {},
                    0,
                    0,
                    false};
         if (find_account(*cur, no)) {
-            const int sc = whole(*cur, ACCOUNT::Fld::ACSCISNO());
-            if (num(*last, ACCOUNT::Fld::ACCURBAL()) == num(*cur, ACCOUNT::Fld::ACOPBAL()) || sc == opstk ||
-                sc == clstk || rt::rtrim(tables::field_text(*cur, ACCOUNT::Fld::ACISNO())) == kSuspense)
+            const int sc = whole(*cur, names::ACCOUNT::Fld::ACSCISNO());
+            if (num(*last, names::ACCOUNT::Fld::ACCURBAL()) == num(*cur, names::ACCOUNT::Fld::ACOPBAL()) ||
+                sc == opstk || sc == clstk ||
+                rt::rtrim(tables::field_text(*cur, names::ACCOUNT::Fld::ACISNO())) == kSuspense)
                 continue;
             right(r);
         } else {
             r.no = no;
-            r.name = rt::padr(tables::field_text(*last, ACCOUNT::Fld::ACNAME()), 40);
+            r.name = rt::padr(tables::field_text(*last, names::ACCOUNT::Fld::ACNAME()), 40);
             r.schedule = r.last_schedule;
             r.balance = 0;
             r.add_new = true;
@@ -200,20 +202,20 @@ std::vector<OpBalRow> account_rows(const std::string& source) {
 
 int update_accounts(const std::vector<OpBalRow>& rows) {
     status("Update Account");
-    auto cur = table(names::tables_accounts::cls::ACCOUNT(), ACCOUNT::Tag::AC_SR());
+    auto cur = table(names::tables_accounts::cls::ACCOUNT(), names::ACCOUNT::Tag::AC_SR());
     if (!cur) return 0;
     int written = 0;
     for (const OpBalRow& r : rows) {
         ++written;
         if (find_account(*cur, r.no)) {
             if (!cur->RECLOCK(Value())) continue;
-            cur->put(ACCOUNT::Fld::ACOPBAL(), Value(r.last_balance));
+            cur->put(names::ACCOUNT::Fld::ACOPBAL(), Value(r.last_balance));
             cur->COMMITANDUNLOCK();
         } else if (cur->APPEND(Value())) {
-            cur->put(ACCOUNT::Fld::ACNAME(), Value(r.name));
-            cur->put(ACCOUNT::Fld::ACISNO(), Value(r.no));
-            cur->put(ACCOUNT::Fld::ACSCISNO(), Value(r.schedule));
-            cur->put(ACCOUNT::Fld::ACOPBAL(), Value(r.balance));
+            cur->put(names::ACCOUNT::Fld::ACNAME(), Value(r.name));
+            cur->put(names::ACCOUNT::Fld::ACISNO(), Value(r.no));
+            cur->put(names::ACCOUNT::Fld::ACSCISNO(), Value(r.schedule));
+            cur->put(names::ACCOUNT::Fld::ACOPBAL(), Value(r.balance));
             cur->COMMITANDUNLOCK();
         }
     }
@@ -226,37 +228,37 @@ int update_accounts(const std::vector<OpBalRow>& rows) {
 std::vector<OpBalRow> stock_rows(const std::string& source) {
     std::vector<OpBalRow> out;
     Tables t;
-    DBFSERVER* last = t.add(table(names::tables_accounts::cls::ACCOUNT(), ACCOUNT::Tag::AC_SR(), source));
-    DBFSERVER* last_sc = t.add(table(names::tables_accounts::cls::SCHEDULE(), SCHEDULE::Tag::SC_SR(), source));
-    DBFSERVER* last_cl = t.add(table(names::tables_accounts::cls::CLDTL(), CLDTL::Tag::CL_DT(), source));
-    DBFSERVER* cur = t.add(table(names::tables_accounts::cls::ACCOUNT(), ACCOUNT::Tag::AC_SR()));
-    DBFSERVER* cur_sc = t.add(table(names::tables_accounts::cls::SCHEDULE(), SCHEDULE::Tag::SC_SR()));
+    DBFSERVER* last = t.add(table(names::tables_accounts::cls::ACCOUNT(), names::ACCOUNT::Tag::AC_SR(), source));
+    DBFSERVER* last_sc = t.add(table(names::tables_accounts::cls::SCHEDULE(), names::SCHEDULE::Tag::SC_SR(), source));
+    DBFSERVER* last_cl = t.add(table(names::tables_accounts::cls::CLDTL(), names::CLDTL::Tag::CL_DT(), source));
+    DBFSERVER* cur = t.add(table(names::tables_accounts::cls::ACCOUNT(), names::ACCOUNT::Tag::AC_SR()));
+    DBFSERVER* cur_sc = t.add(table(names::tables_accounts::cls::SCHEDULE(), names::SCHEDULE::Tag::SC_SR()));
     if (!t.ok) return out;
     status("Check Closing Stock Value / Opening Stock Value Please Wait.. ");
-    const int opstk = setting_int(GLOBALCONSTCLASS::Msg::OPSTKSNO(), 14);
+    const int opstk = setting_int(names::GLOBALCONSTCLASS::Msg::OPSTKSNO(), 14);
     const std::string last_day = rt::dtos(start_of_year() - 1);
     auto stock = [&](DBFSERVER& a, DBFSERVER& s) {
-        if (whole(a, ACCOUNT::Fld::ACSCISNO()) != opstk) return false;
+        if (whole(a, names::ACCOUNT::Fld::ACSCISNO()) != opstk) return false;
         const std::string code = code_of(s, opstk);
         return code == "T" || code == "B";
     };
     for (core::first_row(*last); !last->eof(); core::next_row(*last)) {
         if (!stock(*last, *last_sc)) continue;
-        const std::string no = tables::field_text(*last, ACCOUNT::Fld::ACISNO());
+        const std::string no = tables::field_text(*last, names::ACCOUNT::Fld::ACISNO());
         const double value =
-            last_cl->seek(Value(last_day + rt::padr(no, 7)), false) ? num(*last_cl, CLDTL::Fld::ACBAL()) : 0.0;
-        out.push_back({no, tables::field_text(*last, ACCOUNT::Fld::ACNAME()), whole(*last, ACCOUNT::Fld::ACSCISNO()),
-                       value, "", "", 0, 0});
+            last_cl->seek(Value(last_day + rt::padr(no, 7)), false) ? num(*last_cl, names::CLDTL::Fld::ACBAL()) : 0.0;
+        out.push_back({no, tables::field_text(*last, names::ACCOUNT::Fld::ACNAME()),
+                       whole(*last, names::ACCOUNT::Fld::ACSCISNO()), value, "", "", 0, 0});
     }
     size_t k = 0;
     for (core::first_row(*cur); !cur->eof() && k < out.size(); core::next_row(*cur)) {
         if (!stock(*cur, *cur_sc)) continue;
         OpBalRow& r = out[k++];
-        r.last_no = tables::field_text(*cur, ACCOUNT::Fld::ACISNO());
+        r.last_no = tables::field_text(*cur, names::ACCOUNT::Fld::ACISNO());
         r.no = r.last_no;
-        r.name = tables::field_text(*cur, ACCOUNT::Fld::ACNAME());
-        r.schedule = whole(*cur, ACCOUNT::Fld::ACSCISNO());
-        r.balance = num(*cur, ACCOUNT::Fld::ACOPBAL());
+        r.name = tables::field_text(*cur, names::ACCOUNT::Fld::ACNAME());
+        r.schedule = whole(*cur, names::ACCOUNT::Fld::ACSCISNO());
+        r.balance = num(*cur, names::ACCOUNT::Fld::ACOPBAL());
     }
     status("");
     return out;
@@ -264,25 +266,25 @@ std::vector<OpBalRow> stock_rows(const std::string& source) {
 
 void update_opening_stock(const std::vector<OpBalRow>& rows) {
     Tables t;
-    DBFSERVER* cur = t.add(table(names::tables_accounts::cls::ACCOUNT(), ACCOUNT::Tag::AC_SR()));
-    DBFSERVER* cl = t.add(table(names::tables_accounts::cls::CLDTL(), CLDTL::Tag::CL_DT()));
+    DBFSERVER* cur = t.add(table(names::tables_accounts::cls::ACCOUNT(), names::ACCOUNT::Tag::AC_SR()));
+    DBFSERVER* cl = t.add(table(names::tables_accounts::cls::CLDTL(), names::CLDTL::Tag::CL_DT()));
     if (!t.ok) return;
     status("Update Account Opening");
     const int32_t first_day = start_of_year();
     for (const OpBalRow& r : rows) {
         if (cl->seek(Value(rt::dtos(first_day) + rt::padr(r.last_no, 7)), false)) {
             if (cl->RECLOCK(Value())) {
-                cl->put(CLDTL::Fld::ACBAL(), Value(r.last_balance));
+                cl->put(names::CLDTL::Fld::ACBAL(), Value(r.last_balance));
                 cl->COMMITANDUNLOCK();
             }
         } else if (cl->APPEND(Value())) {
-            cl->put(CLDTL::Fld::ACDATE(), Value::date(first_day));
-            cl->put(CLDTL::Fld::ACISNO(), Value(r.last_no));
-            cl->put(CLDTL::Fld::ACBAL(), Value(r.last_balance));
+            cl->put(names::CLDTL::Fld::ACDATE(), Value::date(first_day));
+            cl->put(names::CLDTL::Fld::ACISNO(), Value(r.last_no));
+            cl->put(names::CLDTL::Fld::ACBAL(), Value(r.last_balance));
             cl->COMMITANDUNLOCK();
         }
         if (!rt::alltrim(r.no).empty() && find_account(*cur, r.no) && cur->RECLOCK(Value())) {
-            cur->put(ACCOUNT::Fld::ACOPBAL(), Value(r.last_balance));
+            cur->put(names::ACCOUNT::Fld::ACOPBAL(), Value(r.last_balance));
             cur->COMMITANDUNLOCK();
         }
     }
@@ -291,16 +293,16 @@ void update_opening_stock(const std::vector<OpBalRow>& rows) {
 
 bool take_last_years_result(const std::string& source) {
     Tables t;
-    DBFSERVER* last_sc = t.add(table(names::tables_accounts::cls::SCHEDULE(), SCHEDULE::Tag::SC_SR(), source));
-    DBFSERVER* last_cl = t.add(table(names::tables_accounts::cls::CLDTL(), CLDTL::Tag::CL_DT(), source));
-    DBFSERVER* cur = t.add(table(names::tables_accounts::cls::ACCOUNT(), ACCOUNT::Tag::AC_SR()));
+    DBFSERVER* last_sc = t.add(table(names::tables_accounts::cls::SCHEDULE(), names::SCHEDULE::Tag::SC_SR(), source));
+    DBFSERVER* last_cl = t.add(table(names::tables_accounts::cls::CLDTL(), names::CLDTL::Tag::CL_DT(), source));
+    DBFSERVER* cur = t.add(table(names::tables_accounts::cls::ACCOUNT(), names::ACCOUNT::Tag::AC_SR()));
     if (!t.ok) return false;
     status("Check P&L Amount in Last Year  Please Wait.. ");
     double trading = 0, pl = 0;
     for (core::first_row(*last_sc); !last_sc->eof(); core::next_row(*last_sc)) {
-        const std::string code = tables::field_text(*last_sc, SCHEDULE::Fld::SCCODE());
-        if (code == "T") trading += num(*last_sc, SCHEDULE::Fld::SCREPBAL());
-        if (code == "P") pl += num(*last_sc, SCHEDULE::Fld::SCREPBAL());
+        const std::string code = tables::field_text(*last_sc, names::SCHEDULE::Fld::SCCODE());
+        if (code == "T") trading += num(*last_sc, names::SCHEDULE::Fld::SCREPBAL());
+        if (code == "P") pl += num(*last_sc, names::SCHEDULE::Fld::SCREPBAL());
     }
     double closing = 0;
     // The latest day's closing stock: a last move that cannot be made ends
@@ -308,16 +310,16 @@ bool take_last_years_result(const std::string& source) {
     if (!rt::is_true(rt::send(*last_cl, dbf::msg::GOBOTTOM())))
         throw core::UnfitIndex{core::unfit_index_text(*last_cl)};
     if (!last_cl->eof()) {
-        const Value latest = last_cl->get(CLDTL::Fld::ACDATE());
+        const Value latest = last_cl->get(names::CLDTL::Fld::ACDATE());
         const int32_t day = latest.is_date() ? latest.date_value() : 0;
         for (core::first_row(*last_cl); !last_cl->eof(); core::next_row(*last_cl)) {
-            const Value d = last_cl->get(CLDTL::Fld::ACDATE());
-            if ((d.is_date() ? d.date_value() : 0) == day) closing += num(*last_cl, CLDTL::Fld::ACBAL());
+            const Value d = last_cl->get(names::CLDTL::Fld::ACDATE());
+            if ((d.is_date() ? d.date_value() : 0) == day) closing += num(*last_cl, names::CLDTL::Fld::ACBAL());
         }
     }
     const double result = opening_round2(closing - (trading + pl));
     const double difference =
-        find_account(*cur, suspense_account()) ? opening_round2(num(*cur, ACCOUNT::Fld::ACOPBAL())) : 0.0;
+        find_account(*cur, suspense_account()) ? opening_round2(num(*cur, names::ACCOUNT::Fld::ACOPBAL())) : 0.0;
     bool made = false;
     if (result != 0 && std::fabs(difference) == std::fabs(result)) {
         if (find_account(*cur, kProfitAndLoss)) {
@@ -331,11 +333,11 @@ bool take_last_years_result(const std::string& source) {
                 return std::string(1, static_cast<char>('0' + v / 10)) + static_cast<char>('0' + v % 10);
             };
             const std::string name = "P&L A/c (" + yy(year - 1) + "-" + yy(year) + ")";
-            cur->put(ACCOUNT::Fld::ACISNO(), Value(rt::padr(kProfitAndLoss, 7)));
-            cur->put(ACCOUNT::Fld::ACNAME(), Value(name));
-            cur->put(ACCOUNT::Fld::ACPNAME(), Value(name));
-            cur->put(ACCOUNT::Fld::ACSCISNO(), Value(1));
-            cur->put(ACCOUNT::Fld::ACOPBAL(), Value(-result));
+            cur->put(names::ACCOUNT::Fld::ACISNO(), Value(rt::padr(kProfitAndLoss, 7)));
+            cur->put(names::ACCOUNT::Fld::ACNAME(), Value(name));
+            cur->put(names::ACCOUNT::Fld::ACPNAME(), Value(name));
+            cur->put(names::ACCOUNT::Fld::ACSCISNO(), Value(1));
+            cur->put(names::ACCOUNT::Fld::ACOPBAL(), Value(-result));
             cur->COMMITANDUNLOCK();
             made = true;
         }

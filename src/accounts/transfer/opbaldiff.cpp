@@ -42,12 +42,12 @@ std::string company_folder(const std::string& code) {
     core::TableOf<COMPANY>* companies = dynamic_cast<DBFSERVER*>(o.get());
     if (!companies || !companies->used()) return {};
     std::string folder;
-    companies->lib_setorder(COMPANY::Tag::CO_SR());
+    companies->lib_setorder(names::COMPANY::Tag::CO_SR());
     if (companies->seek(Value(rt::padr(code, 5)), false))
-        folder = rt::alltrim(rt::string_or_empty(companies->get(COMPANY::Fld::CODIR())));
+        folder = rt::alltrim(rt::string_or_empty(companies->get(names::COMPANY::Fld::CODIR())));
     companies->CLOSE();
     if (folder.empty()) return {};
-    const Value app = core::setting(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::APPID());
+    const Value app = core::setting(GOGLOBALCONST, names::GLOBALCONSTCLASS::Msg::APPID());
     auto* a = app.is_object() ? dynamic_cast<APPLICATIONID*>(app.object_value()) : nullptr;
     if (a && !a->EXECUTABLEDIR().empty()) folder = a->ADDEXECPATH(Value(folder));
     return folder;
@@ -56,10 +56,11 @@ std::string company_folder(const std::string& code) {
 std::vector<OpeningDifference> opening_differences(const std::string& last_year_folder) {
     std::vector<OpeningDifference> out;
     if (last_year_folder.empty()) return out;
-    rt::Ref<DBFSERVER> current = core::open_table(names::tables_accounts::cls::ACCOUNT(),
-                                                  {.shared = true, .readonly = true, .order = ACCOUNT::Tag::AC_SR()});
+    rt::Ref<DBFSERVER> current =
+        core::open_table(names::tables_accounts::cls::ACCOUNT(),
+                         {.shared = true, .readonly = true, .order = names::ACCOUNT::Tag::AC_SR()});
     rt::Ref<DBFSERVER> groups =
-        open_in(names::tables_accounts::cls::SCHEDULE(), last_year_folder, SCHEDULE::Tag::SC_SR());
+        open_in(names::tables_accounts::cls::SCHEDULE(), last_year_folder, names::SCHEDULE::Tag::SC_SR());
     rt::Ref<DBFSERVER> old = open_in(names::tables_accounts::cls::ACCOUNT(), last_year_folder, {});
     // The tables are closed also when a walk ends at a move it cannot make.
     struct Closer {
@@ -71,31 +72,32 @@ std::vector<OpeningDifference> opening_differences(const std::string& last_year_
     } closer{{&old, &groups, &current}};
     if (current && groups && old) {
         for (core::first_row(*old); !old->eof(); core::next_row(*old)) {
-            if (!groups->seek(old->get(ACCOUNT::Fld::ACSCISNO()), false) ||
-                rt::string_or_empty(groups->get(SCHEDULE::Fld::SCCODE())) != "B")
+            if (!groups->seek(old->get(names::ACCOUNT::Fld::ACSCISNO()), false) ||
+                rt::string_or_empty(groups->get(names::SCHEDULE::Fld::SCCODE())) != "B")
                 continue;
-            const Value code = old->get(ACCOUNT::Fld::ACISNO());
+            const Value code = old->get(names::ACCOUNT::Fld::ACISNO());
             if (!current->seek(code, false)) continue;
-            const double closing = diff_number_of(old->get(ACCOUNT::Fld::ACCURBAL())),
-                         opening = diff_number_of(current->get(ACCOUNT::Fld::ACOPBAL()));
+            const double closing = diff_number_of(old->get(names::ACCOUNT::Fld::ACCURBAL())),
+                         opening = diff_number_of(current->get(names::ACCOUNT::Fld::ACOPBAL()));
             if (closing == opening) continue;
-            out.push_back({true, rt::string_or_empty(code), rt::string_or_empty(old->get(ACCOUNT::Fld::ACNAME())),
-                           closing, opening, rt::string_or_empty(current->get(ACCOUNT::Fld::ACISNO()))});
+            out.push_back({true, rt::string_or_empty(code),
+                           rt::string_or_empty(old->get(names::ACCOUNT::Fld::ACNAME())), closing, opening,
+                           rt::string_or_empty(current->get(names::ACCOUNT::Fld::ACISNO()))});
         }
     }
     return out;
 }
 
 int copy_closing_balances(const std::vector<OpeningDifference>& rows) {
-    rt::Ref<DBFSERVER> accounts =
-        core::open_table(names::tables_accounts::cls::ACCOUNT(), {.shared = true, .order = ACCOUNT::Tag::AC_SR()});
+    rt::Ref<DBFSERVER> accounts = core::open_table(names::tables_accounts::cls::ACCOUNT(),
+                                                   {.shared = true, .order = names::ACCOUNT::Tag::AC_SR()});
     if (!accounts) return 0;
     int updated = 0;
     for (const OpeningDifference& r : rows) {
         if (!r.selected || !accounts->seek(Value(r.old_code), false)) continue;
         ++updated;
         if (!accounts->RECLOCK(Value())) continue;
-        accounts->put(ACCOUNT::Fld::ACOPBAL(), Value(r.closing));
+        accounts->put(names::ACCOUNT::Fld::ACOPBAL(), Value(r.closing));
         accounts->COMMITANDUNLOCK();
     }
     accounts->CLOSE();

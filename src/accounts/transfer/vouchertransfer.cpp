@@ -176,9 +176,9 @@ ExportResult export_vouchers(const TransferChoice& c) {
         out.error = "The folder " + rt::alltrim(c.folder) + " does not exist: nothing was exported.";
         return out;
     }
-    auto ledger = tables::open_checked(names::tables_accounts::cls::GRLEDGER(), GRLEDGER::Tag::GL_DT(), true);
-    auto parts = tables::open_checked(names::tables_accounts::cls::GLPART(), GLPART::Tag::GP_SR(), true);
-    auto headers = tables::open_checked(names::tables_accounts::cls::VHEADER(), VHEADER::Tag::VH_SR(), true);
+    auto ledger = tables::open_checked(names::tables_accounts::cls::GRLEDGER(), names::GRLEDGER::Tag::GL_DT(), true);
+    auto parts = tables::open_checked(names::tables_accounts::cls::GLPART(), names::GLPART::Tag::GP_SR(), true);
+    auto headers = tables::open_checked(names::tables_accounts::cls::VHEADER(), names::VHEADER::Tag::VH_SR(), true);
     if (!ledger || !parts || !headers || !ledger->used() || !parts->used() || !headers->used()) {
         out.error = "The voucher tables cannot be opened: nothing was exported.";
         for (auto* t : {&ledger, &parts, &headers}) tables::close_table(*t);
@@ -191,25 +191,26 @@ ExportResult export_vouchers(const TransferChoice& c) {
         OutFile gp(*parts, file_in(c.folder, kPartFile));
         OutFile vh(*headers, file_in(c.folder, kHeaderFile));
         auto copy_parts = [&](const std::string& key) {
-            for (parts->seek(Value(key), true);
-                 !parts->eof() &&
-                 txt(*parts, GLPART::Fld::GPVTSERIES()) + txt(*parts, GLPART::Fld::GPVHNO()) == key.substr(0, 9);
+            for (parts->seek(Value(key), true); !parts->eof() && txt(*parts, names::GLPART::Fld::GPVTSERIES()) +
+                                                                         txt(*parts, names::GLPART::Fld::GPVHNO()) ==
+                                                                     key.substr(0, 9);
                  next_row(*parts))
                 gp.copy();
         };
-        const bool by_headers = headers->seek(Value(S), true) && txt(*headers, VHEADER::Fld::VHVTSERIES()) == S;
+        const bool by_headers = headers->seek(Value(S), true) && txt(*headers, names::VHEADER::Fld::VHVTSERIES()) == S;
         if (by_headers) {
-            ledger->lib_setorder(GRLEDGER::Tag::GL_SR());
-            for (; !headers->eof() && txt(*headers, VHEADER::Fld::VHVTSERIES()) == S; next_row(*headers)) {
-                const int32_t d = day_of(headers->get(VHEADER::Fld::VHDATE()));
+            ledger->lib_setorder(names::GRLEDGER::Tag::GL_SR());
+            for (; !headers->eof() && txt(*headers, names::VHEADER::Fld::VHVTSERIES()) == S; next_row(*headers)) {
+                const int32_t d = day_of(headers->get(names::VHEADER::Fld::VHDATE()));
                 if (d < c.from || d > c.to) continue;
-                const std::string key = S + txt(*headers, VHEADER::Fld::VHNO());
+                const std::string key = S + txt(*headers, names::VHEADER::Fld::VHNO());
                 vh.copy();
                 copy_parts(key + "  ");
                 if (ledger->seek(Value(key), false) &&
-                    (c.include || rt::alltrim(txt(*ledger, GRLEDGER::Fld::GLEXPORTED())).empty()))
-                    for (; !ledger->eof() &&
-                           txt(*ledger, GRLEDGER::Fld::GLVTSERIES()) + txt(*ledger, GRLEDGER::Fld::GLVHNO()) == key;
+                    (c.include || rt::alltrim(txt(*ledger, names::GRLEDGER::Fld::GLEXPORTED())).empty()))
+                    for (; !ledger->eof() && txt(*ledger, names::GRLEDGER::Fld::GLVTSERIES()) +
+                                                     txt(*ledger, names::GRLEDGER::Fld::GLVHNO()) ==
+                                                 key;
                          next_row(*ledger))
                         gl.copy();
             }
@@ -219,13 +220,13 @@ ExportResult export_vouchers(const TransferChoice& c) {
             std::set<std::string> narrated;
             ledger->seek(Value(S + rt::dtos(c.from)), true);
             auto in_range = [&] {
-                return !ledger->eof() && txt(*ledger, GRLEDGER::Fld::GLVTSERIES()) == S &&
-                       day_of(ledger->get(GRLEDGER::Fld::GLDATE())) <= c.to;
+                return !ledger->eof() && txt(*ledger, names::GRLEDGER::Fld::GLVTSERIES()) == S &&
+                       day_of(ledger->get(names::GRLEDGER::Fld::GLDATE())) <= c.to;
             };
             while (in_range()) {
-                const std::string no = txt(*ledger, GRLEDGER::Fld::GLVHNO());
-                const bool take = c.include || rt::alltrim(txt(*ledger, GRLEDGER::Fld::GLEXPORTED())).empty();
-                for (; in_range() && txt(*ledger, GRLEDGER::Fld::GLVHNO()) == no; next_row(*ledger))
+                const std::string no = txt(*ledger, names::GRLEDGER::Fld::GLVHNO());
+                const bool take = c.include || rt::alltrim(txt(*ledger, names::GRLEDGER::Fld::GLEXPORTED())).empty();
+                for (; in_range() && txt(*ledger, names::GRLEDGER::Fld::GLVHNO()) == no; next_row(*ledger))
                     if (take) gl.copy();
                 if (take && narrated.insert(no).second) {
                     const long at = ledger->recno();
@@ -297,11 +298,11 @@ ImportResult import_vouchers(const TransferChoice& c) {
         return it == by_voucher.end() ? std::vector<const Row*>() : it->second;
     };
 
-    auto accounts = tables::open_checked(names::tables_accounts::cls::ACCOUNT(), ACCOUNT::Tag::AC_SR());
-    auto schedules = tables::open_checked(names::tables_accounts::cls::SCHEDULE(), SCHEDULE::Tag::SC_SR());
-    auto ledger = tables::open_checked(names::tables_accounts::cls::GRLEDGER(), GRLEDGER::Tag::GL_SR());
-    auto headers = tables::open_checked(names::tables_accounts::cls::VHEADER(), VHEADER::Tag::VH_SR());
-    auto parts = tables::open_checked(names::tables_accounts::cls::GLPART(), GLPART::Tag::GP_SR());
+    auto accounts = tables::open_checked(names::tables_accounts::cls::ACCOUNT(), names::ACCOUNT::Tag::AC_SR());
+    auto schedules = tables::open_checked(names::tables_accounts::cls::SCHEDULE(), names::SCHEDULE::Tag::SC_SR());
+    auto ledger = tables::open_checked(names::tables_accounts::cls::GRLEDGER(), names::GRLEDGER::Tag::GL_SR());
+    auto headers = tables::open_checked(names::tables_accounts::cls::VHEADER(), names::VHEADER::Tag::VH_SR());
+    auto parts = tables::open_checked(names::tables_accounts::cls::GLPART(), names::GLPART::Tag::GP_SR());
     auto close_all = [&] {
         for (auto* t : {&accounts, &schedules, &ledger, &headers, &parts}) tables::close_table(*t);
     };
@@ -314,7 +315,8 @@ ImportResult import_vouchers(const TransferChoice& c) {
     say(c, "Please Wait... Importing Data from " + shown_folder(c.folder));
     auto held = [&](const std::string& no) {
         return ledger->seek(Value(S + no), true) &&
-               txt(*ledger, GRLEDGER::Fld::GLVTSERIES()) + txt(*ledger, GRLEDGER::Fld::GLVHNO()) == S + no;
+               txt(*ledger, names::GRLEDGER::Fld::GLVTSERIES()) + txt(*ledger, names::GRLEDGER::Fld::GLVHNO()) ==
+                   S + no;
     };
 
     // What the run does, voucher by voucher.
@@ -379,25 +381,26 @@ ImportResult import_vouchers(const TransferChoice& c) {
                 auto h = rt::ref_cast<VHEADER>(headers);
                 p.narration =
                     p.header ? narration_of(p.number, "  ") : rt::rtrim(h->GETNARRATION(Value(S), Value(p.number)));
-                ledger->lib_setorder(GRLEDGER::Tag::GL_SR());
+                ledger->lib_setorder(names::GRLEDGER::Tag::GL_SR());
                 for (ledger->seek(Value(key), true);
                      !ledger->eof() &&
-                     txt(*ledger, GRLEDGER::Fld::GLVTSERIES()) + txt(*ledger, GRLEDGER::Fld::GLVHNO()) == key;
+                     txt(*ledger, names::GRLEDGER::Fld::GLVTSERIES()) + txt(*ledger, names::GRLEDGER::Fld::GLVHNO()) ==
+                         key;
                      next_row(*ledger)) {
-                    taken_back[txt(*ledger, GRLEDGER::Fld::GLACISNO())] +=
-                        tables::num(ledger->get(GRLEDGER::Fld::GLAMOUNT()));
+                    taken_back[txt(*ledger, names::GRLEDGER::Fld::GLACISNO())] +=
+                        tables::num(ledger->get(names::GRLEDGER::Fld::GLAMOUNT()));
                     run.remove(*ledger);
                 }
                 for (parts->seek(Value(key), true);
                      !parts->eof() &&
-                     txt(*parts, GLPART::Fld::GPVTSERIES()) + txt(*parts, GLPART::Fld::GPVHNO()) == key;
+                     txt(*parts, names::GLPART::Fld::GPVTSERIES()) + txt(*parts, names::GLPART::Fld::GPVHNO()) == key;
                      next_row(*parts))
                     run.remove(*parts);
             } else if (p.header) {
                 for (parts->seek(Value(key + "  "), true);
                      !parts->eof() &&
-                     txt(*parts, GLPART::Fld::GPVTSERIES()) + txt(*parts, GLPART::Fld::GPVHNO()) == key &&
-                     txt(*parts, GLPART::Fld::GPISNO()) == "  ";
+                     txt(*parts, names::GLPART::Fld::GPVTSERIES()) + txt(*parts, names::GLPART::Fld::GPVHNO()) == key &&
+                     txt(*parts, names::GLPART::Fld::GPISNO()) == "  ";
                      next_row(*parts))
                     run.remove(*parts);
             }
@@ -415,8 +418,9 @@ ImportResult import_vouchers(const TransferChoice& c) {
     }
     for (const auto& [code, amount] : taken_back)
         if (accounts->seek(Value(code), false))
-            run.change(*accounts, ACCOUNT::Fld::ACCURBAL(),
-                       Value(tables::accounts::round2(tables::num(accounts->get(ACCOUNT::Fld::ACCURBAL())) - amount)));
+            run.change(
+                *accounts, names::ACCOUNT::Fld::ACCURBAL(),
+                Value(tables::accounts::round2(tables::num(accounts->get(names::ACCOUNT::Fld::ACCURBAL())) - amount)));
     const bool need_group = !out.missing.empty() && !schedules->seek(Value(99), false);
     run.appending(*accounts);
     run.appending(*schedules);
@@ -442,10 +446,10 @@ ImportResult import_vouchers(const TransferChoice& c) {
     for (const std::string& code : out.missing) {
         if (!accounts->APPEND(Value()))
             return fail("The account " + rt::alltrim(code) + " could not be added: nothing was imported.");
-        accounts->put(ACCOUNT::Fld::ACISNO(), Value(code));
-        accounts->put(ACCOUNT::Fld::ACNAME(), Value(std::string(1, static_cast<char>(255)) + "To be updated"));
-        accounts->put(ACCOUNT::Fld::ACSCISNO(), Value(99));
-        accounts->put(ACCOUNT::Fld::ACCURBAL(), Value(0.0));
+        accounts->put(names::ACCOUNT::Fld::ACISNO(), Value(code));
+        accounts->put(names::ACCOUNT::Fld::ACNAME(), Value(std::string(1, static_cast<char>(255)) + "To be updated"));
+        accounts->put(names::ACCOUNT::Fld::ACSCISNO(), Value(99));
+        accounts->put(names::ACCOUNT::Fld::ACCURBAL(), Value(0.0));
         accounts->COMMITANDUNLOCK();
         say(c, code + " not found in A/c Master File");
     }
@@ -487,11 +491,11 @@ ImportResult import_vouchers(const TransferChoice& c) {
                             " could not be posted: nothing was imported.");
             // What the writer does not carry: each line's own date and flag.
             GRLEDGER& l = session.ledger();
-            l.lib_setorder(GRLEDGER::Tag::GL_SR());
+            l.lib_setorder(names::GRLEDGER::Tag::GL_SR());
             for (const Row* r : p.lines)
                 if (l.seek(Value(S + p.number + r->text("GLISNO")), false) && l.RECLOCK(Value())) {
-                    l.put(GRLEDGER::Fld::GLDATE(), r->get("GLDATE"));
-                    if (!r->get("GLPRTOLD").is_nil()) l.put(GRLEDGER::Fld::GLPRTOLD(), r->get("GLPRTOLD"));
+                    l.put(names::GRLEDGER::Fld::GLDATE(), r->get("GLDATE"));
+                    if (!r->get("GLPRTOLD").is_nil()) l.put(names::GRLEDGER::Fld::GLPRTOLD(), r->get("GLPRTOLD"));
                     l.COMMITANDUNLOCK();
                 }
             ++out.vouchers;

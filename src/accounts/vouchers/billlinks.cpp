@@ -11,7 +11,6 @@
 #include "platform/runtime/transform.h"
 #include "tables/accounts/ledger.h"
 #include "tables/accounts/ledger.names.h"
-#include "tables/accounts/links.h"
 #include "tables/accounts/links.names.h"
 #include "tables/accounts/names.cls.h"
 #include "tables/accounts/walks.h"
@@ -36,7 +35,7 @@ bool generated(const std::string& serial) { return !serial.empty() && static_cas
 // Adds `amount` to a numeric field of the ledger line of the key, under the
 // row's lock. FALSE when the line is gone or its lock was refused.
 bool add_to_line(core::TableOf<GRLEDGER>& ledger, const LineKey& key, rt::Symbol field, double amount) {
-    ledger.lib_setorder(GRLEDGER::Tag::GL_SR());
+    ledger.lib_setorder(names::GRLEDGER::Tag::GL_SR());
     if (!ledger.seek(Value(key.text()), false)) return false;
     if (!ledger.RECLOCK(Value())) return false;
     ledger.put(field, Value(round2(tables::num(ledger.get(field)) + amount)));
@@ -64,14 +63,14 @@ double LineTotals::available() const { return round2(amount + link + linked); }
 
 LineTotals read_line(core::TableOf<GRLEDGER>& ledger, const LineKey& key) {
     LineTotals t;
-    ledger.lib_setorder(GRLEDGER::Tag::GL_SR());
+    ledger.lib_setorder(names::GRLEDGER::Tag::GL_SR());
     if (!ledger.seek(Value(key.text()), false)) return t;
     t.found = true;
-    t.account = fixed(ledger.get(GRLEDGER::Fld::GLACISNO()), 7);
-    t.date = ledger.get(GRLEDGER::Fld::GLDATE());
-    t.amount = tables::num(ledger.get(GRLEDGER::Fld::GLAMOUNT()));
-    t.link = tables::num(ledger.get(GRLEDGER::Fld::GLLINK()));
-    t.linked = tables::num(ledger.get(GRLEDGER::Fld::GLLINKED()));
+    t.account = fixed(ledger.get(names::GRLEDGER::Fld::GLACISNO()), 7);
+    t.date = ledger.get(names::GRLEDGER::Fld::GLDATE());
+    t.amount = tables::num(ledger.get(names::GRLEDGER::Fld::GLAMOUNT()));
+    t.link = tables::num(ledger.get(names::GRLEDGER::Fld::GLLINK()));
+    t.linked = tables::num(ledger.get(names::GRLEDGER::Fld::GLLINKED()));
     return t;
 }
 
@@ -101,20 +100,20 @@ bool save_bill_link(core::TableOf<LINK>& links, core::TableOf<GRLEDGER>& ledger,
         return fail(error, "Available Amount of this voucher is" + amount_text(std::fabs(due)));
     if (h * due <= 0) return fail(error, "Invalid Amount");
 
-    if (!add_to_line(ledger, bill, GRLEDGER::Fld::GLLINKED(), -h))
+    if (!add_to_line(ledger, bill, names::GRLEDGER::Fld::GLLINKED(), -h))
         return fail(error, "The bill is in use at another node: nothing was saved");
-    if (!add_to_line(ledger, line, GRLEDGER::Fld::GLLINK(), h)) {
-        add_to_line(ledger, bill, GRLEDGER::Fld::GLLINKED(), h);
+    if (!add_to_line(ledger, line, names::GRLEDGER::Fld::GLLINK(), h)) {
+        add_to_line(ledger, bill, names::GRLEDGER::Fld::GLLINKED(), h);
         return fail(error, "The adjusted line is in use at another node: nothing was saved");
     }
-    links.put(LINK::Fld::LINKGLSR(), Value(line.series));
-    links.put(LINK::Fld::LINKGLVN(), Value(line.number));
-    links.put(LINK::Fld::LINKGLIS(), Value(line.serial));
-    links.put(LINK::Fld::LINKEDGLSR(), Value(bill.series));
-    links.put(LINK::Fld::LINKEDGLVN(), Value(bill.number));
-    links.put(LINK::Fld::LINKEDGLIS(), Value(bill.serial));
-    links.put(LINK::Fld::LINKAMOUNT(), Value(h));
-    links.put(LINK::Fld::LINKREMARK(), Value(fixed(Value(remark), 40)));
+    links.put(names::LINK::Fld::LINKGLSR(), Value(line.series));
+    links.put(names::LINK::Fld::LINKGLVN(), Value(line.number));
+    links.put(names::LINK::Fld::LINKGLIS(), Value(line.serial));
+    links.put(names::LINK::Fld::LINKEDGLSR(), Value(bill.series));
+    links.put(names::LINK::Fld::LINKEDGLVN(), Value(bill.number));
+    links.put(names::LINK::Fld::LINKEDGLIS(), Value(bill.serial));
+    links.put(names::LINK::Fld::LINKAMOUNT(), Value(h));
+    links.put(names::LINK::Fld::LINKREMARK(), Value(fixed(Value(remark), 40)));
     links.commit();
     GLLINKUPD(Value(false), Value(line.series), Value(line.number), Value(line.serial));
     return true;
@@ -123,7 +122,7 @@ bool save_bill_link(core::TableOf<LINK>& links, core::TableOf<GRLEDGER>& ledger,
 std::string free_generated_serial(core::TableOf<GRLEDGER>& ledger, const std::string& series,
                                   const std::string& number) {
     tables::accounts::KeepOrder keep(ledger, true);
-    ledger.lib_setorder(GRLEDGER::Tag::GL_SR());
+    ledger.lib_setorder(names::GRLEDGER::Tag::GL_SR());
     std::string serial{static_cast<char>(254), static_cast<char>(128)};
     for (;;) {
         if (!ledger.seek(Value(series + number + serial), false)) return serial;
@@ -150,21 +149,21 @@ bool move_within_voucher(const LineKey& from, const std::string& to, const std::
     v.serials_given = true;
     v.narration = l.GETNARRATION({Value(from.series), Value(from.number), Value("  "), Value(false), Value(true)});
     bool have_from = false, have_to = false;
-    l.lib_setorder(GRLEDGER::Tag::GL_SR());
+    l.lib_setorder(names::GRLEDGER::Tag::GL_SR());
     l.seek(Value(from.series + from.number), true);
-    for (; !l.eof() && field_text(l, GRLEDGER::Fld::GLVTSERIES()) == from.series &&
-           field_text(l, GRLEDGER::Fld::GLVHNO()) == from.number;
+    for (; !l.eof() && field_text(l, names::GRLEDGER::Fld::GLVTSERIES()) == from.series &&
+           field_text(l, names::GRLEDGER::Fld::GLVHNO()) == from.number;
          l.skip(1)) {
         PostLine p;
-        p.serial = field_text(l, GRLEDGER::Fld::GLISNO());
-        p.account = field_text(l, GRLEDGER::Fld::GLACISNO());
-        p.amount = tables::num(l.get(GRLEDGER::Fld::GLAMOUNT()));
-        p.narration = l.GETNARRATION({l.get(GRLEDGER::Fld::GLVTSERIES()), l.get(GRLEDGER::Fld::GLVHNO()),
-                                      l.get(GRLEDGER::Fld::GLISNO()), Value(false), Value(true)});
-        p.ref = field_text(l, GRLEDGER::Fld::GLREFVNO());
+        p.serial = field_text(l, names::GRLEDGER::Fld::GLISNO());
+        p.account = field_text(l, names::GRLEDGER::Fld::GLACISNO());
+        p.amount = tables::num(l.get(names::GRLEDGER::Fld::GLAMOUNT()));
+        p.narration = l.GETNARRATION({l.get(names::GRLEDGER::Fld::GLVTSERIES()), l.get(names::GRLEDGER::Fld::GLVHNO()),
+                                      l.get(names::GRLEDGER::Fld::GLISNO()), Value(false), Value(true)});
+        p.ref = field_text(l, names::GRLEDGER::Fld::GLREFVNO());
         if (p.serial == from.serial) {
             have_from = true;
-            v.date = l.get(GRLEDGER::Fld::GLDATE());
+            v.date = l.get(names::GRLEDGER::Fld::GLDATE());
             p.amount = round2(p.amount - h);
         }
         if (p.serial == to) {
@@ -190,10 +189,10 @@ bool move_within_voucher(const LineKey& from, const std::string& to, const std::
     for (const PostLine& p : v.lines)
         if (generated(p.serial) && std::fabs(p.amount) < tables::accounts::epsilon()) emptied.push_back(p.serial);
     if (!session.post(v, error)) return false;
-    l.lib_setorder(GRLEDGER::Tag::GL_SR());
+    l.lib_setorder(names::GRLEDGER::Tag::GL_SR());
     for (const std::string& serial : emptied)
         if (l.seek(Value(from.series + from.number + serial), false) &&
-            std::fabs(tables::num(l.get(GRLEDGER::Fld::GLAMOUNT()))) < tables::accounts::epsilon())
+            std::fabs(tables::num(l.get(names::GRLEDGER::Fld::GLAMOUNT()))) < tables::accounts::epsilon())
             l.DELETEWITHPART(Value(false));
     return true;
 }
@@ -205,7 +204,7 @@ bool save_account_adjustment(core::TableOf<LINK>& links, const LineKey& line, co
     const std::string code = rt::alltrim(account);
     if (code.empty() || code.size() > 6) return fail(error, "Length of Account Code Must be 1 to 6");
     if (rt::alltrim(serial).empty()) {
-        auto l = core::make_table(names::tables_accounts::cls::GRLEDGER(), {.order = GRLEDGER::Tag::GL_SR()});
+        auto l = core::make_table(names::tables_accounts::cls::GRLEDGER(), {.order = names::GRLEDGER::Tag::GL_SR()});
         if (!l || !l->used()) return fail(error, "The general ledger cannot be opened");
         serial = free_generated_serial(*l, line.series, line.number);
         l->CLOSE();
@@ -214,14 +213,14 @@ bool save_account_adjustment(core::TableOf<LINK>& links, const LineKey& line, co
     // The line's amount goes to the generated line as h of its own: the
     // current line loses h, the account's line gains it.
     if (!move_within_voucher(line, serial, code, h, remark, error)) return false;
-    links.put(LINK::Fld::LINKGLSR(), Value(line.series));
-    links.put(LINK::Fld::LINKGLVN(), Value(line.number));
-    links.put(LINK::Fld::LINKGLIS(), Value(line.serial));
-    links.put(LINK::Fld::LINKEDGLSR(), Value(std::string(3, ' ')));
-    links.put(LINK::Fld::LINKEDGLVN(), Value(rt::padr(code, 6)));
-    links.put(LINK::Fld::LINKEDGLIS(), Value(serial));
-    links.put(LINK::Fld::LINKAMOUNT(), Value(h));
-    links.put(LINK::Fld::LINKREMARK(), Value(fixed(Value(remark), 40)));
+    links.put(names::LINK::Fld::LINKGLSR(), Value(line.series));
+    links.put(names::LINK::Fld::LINKGLVN(), Value(line.number));
+    links.put(names::LINK::Fld::LINKGLIS(), Value(line.serial));
+    links.put(names::LINK::Fld::LINKEDGLSR(), Value(std::string(3, ' ')));
+    links.put(names::LINK::Fld::LINKEDGLVN(), Value(rt::padr(code, 6)));
+    links.put(names::LINK::Fld::LINKEDGLIS(), Value(serial));
+    links.put(names::LINK::Fld::LINKAMOUNT(), Value(h));
+    links.put(names::LINK::Fld::LINKREMARK(), Value(fixed(Value(remark), 40)));
     links.commit();
     GLLINKUPD(Value(false), Value(line.series), Value(line.number), Value(line.serial));
     return true;
@@ -229,27 +228,27 @@ bool save_account_adjustment(core::TableOf<LINK>& links, const LineKey& line, co
 
 bool reverse_link(core::TableOf<LINK>& links, core::TableOf<GRLEDGER>& ledger, std::string* error) {
     if (links.eof()) return true;
-    const LineKey line = LineKey::of(links.get(LINK::Fld::LINKGLSR()), links.get(LINK::Fld::LINKGLVN()),
-                                     links.get(LINK::Fld::LINKGLIS()));
-    const std::string bill_sr = fixed(links.get(LINK::Fld::LINKEDGLSR()), 3);
-    const std::string bill_is = fixed(links.get(LINK::Fld::LINKEDGLIS()), 2);
-    const double amount = tables::num(links.get(LINK::Fld::LINKAMOUNT()));
+    const LineKey line = LineKey::of(links.get(names::LINK::Fld::LINKGLSR()), links.get(names::LINK::Fld::LINKGLVN()),
+                                     links.get(names::LINK::Fld::LINKGLIS()));
+    const std::string bill_sr = fixed(links.get(names::LINK::Fld::LINKEDGLSR()), 3);
+    const std::string bill_is = fixed(links.get(names::LINK::Fld::LINKEDGLIS()), 2);
+    const double amount = tables::num(links.get(names::LINK::Fld::LINKAMOUNT()));
     if (rt::alltrim(bill_sr).empty()) {
         // The generated line gives the amount back to the current line.
         const LineKey gen{line.series, line.number, bill_is};
         return move_within_voucher(gen, line.serial, std::string(), amount, std::string(), error);
     }
-    const LineKey bill{bill_sr, fixed(links.get(LINK::Fld::LINKEDGLVN()), 6), bill_is};
+    const LineKey bill{bill_sr, fixed(links.get(names::LINK::Fld::LINKEDGLVN()), 6), bill_is};
     // A bill that is gone has nothing to give back; the line still does.
-    add_to_line(ledger, bill, GRLEDGER::Fld::GLLINKED(), amount);
-    add_to_line(ledger, line, GRLEDGER::Fld::GLLINK(), -amount);
+    add_to_line(ledger, bill, names::GRLEDGER::Fld::GLLINKED(), amount);
+    add_to_line(ledger, line, names::GRLEDGER::Fld::GLLINK(), -amount);
     return true;
 }
 
 bool remove_link(core::TableOf<LINK>& links, core::TableOf<GRLEDGER>& ledger, std::string* error) {
     if (links.eof()) return true;
-    const LineKey line = LineKey::of(links.get(LINK::Fld::LINKGLSR()), links.get(LINK::Fld::LINKGLVN()),
-                                     links.get(LINK::Fld::LINKGLIS()));
+    const LineKey line = LineKey::of(links.get(names::LINK::Fld::LINKGLSR()), links.get(names::LINK::Fld::LINKGLVN()),
+                                     links.get(names::LINK::Fld::LINKGLIS()));
     if (!reverse_link(links, ledger, error)) return false;
     if (links.RECLOCK(Value())) {
         links.delete_record();

@@ -14,7 +14,6 @@
 #include "tables/accounts/chart.names.h"
 #include "tables/accounts/ledger.h"
 #include "tables/accounts/ledger.names.h"
-#include "tables/accounts/links.h"
 #include "tables/accounts/links.names.h"
 #include "tables/accounts/names.cls.h"
 #include "tables/accounts/vouchers.names.h"
@@ -40,12 +39,12 @@ rt::Ref<DBFSERVER> open_shared(const rt::Symbol& cls, const core::Order& order) 
 }
 
 bool same_voucher(DBFSERVER& l, const std::string& series, const std::string& number) {
-    return !l.eof() && field_text(l, GRLEDGER::Fld::GLVTSERIES()) == series &&
-           field_text(l, GRLEDGER::Fld::GLVHNO()) == number;
+    return !l.eof() && field_text(l, names::GRLEDGER::Fld::GLVTSERIES()) == series &&
+           field_text(l, names::GRLEDGER::Fld::GLVHNO()) == number;
 }
 
 bool add_to_line(DBFSERVER& l, const std::string& key, rt::Symbol field, double amount) {
-    l.lib_setorder(GRLEDGER::Tag::GL_SR());
+    l.lib_setorder(names::GRLEDGER::Tag::GL_SR());
     if (!l.seek(Value(key), false) || !l.RECLOCK(Value())) return false;
     l.put(field, Value(round2(tables::num(l.get(field)) + amount)));
     l.COMMITANDUNLOCK();
@@ -59,32 +58,32 @@ using namespace chequereturn_cpp;
 std::vector<BankedReceipt> banked_receipts(const std::string& bank_given, const std::string& party_given,
                                            const Value& from, const Value& upto) {
     std::vector<BankedReceipt> out;
-    auto lines = open_shared(names::tables_accounts::cls::GRLEDGER(), GRLEDGER::Tag::GL_AC());
-    auto voucher = open_shared(names::tables_accounts::cls::GRLEDGER(), GRLEDGER::Tag::GL_SR());
+    auto lines = open_shared(names::tables_accounts::cls::GRLEDGER(), names::GRLEDGER::Tag::GL_AC());
+    auto voucher = open_shared(names::tables_accounts::cls::GRLEDGER(), names::GRLEDGER::Tag::GL_SR());
     if (!lines || !lines->used() || !voucher || !voucher->used()) return out;
     auto* gl = dynamic_cast<GRLEDGER*>(lines.get());
     const std::string party = rt::padr(party_given, 7), bank = rt::padr(bank_given, 7);
     const int32_t last = upto.is_date() ? upto.date_value() : 0;
     lines->seek(Value(party + (from.is_date() && from.date_value() ? rt::dtos(from.date_value()) : "")), true);
-    for (; !lines->eof() && field_text(*lines, GRLEDGER::Fld::GLACISNO()) == party; lines->skip(1)) {
-        const Value day = lines->get(GRLEDGER::Fld::GLDATE());
+    for (; !lines->eof() && field_text(*lines, names::GRLEDGER::Fld::GLACISNO()) == party; lines->skip(1)) {
+        const Value day = lines->get(names::GRLEDGER::Fld::GLDATE());
         if (last && day.is_date() && day.date_value() > last) break;
-        const double amount = tables::num(lines->get(GRLEDGER::Fld::GLAMOUNT()));
+        const double amount = tables::num(lines->get(names::GRLEDGER::Fld::GLAMOUNT()));
         if (amount <= 0) continue;
         BankedReceipt r;
-        r.series = field_text(*lines, GRLEDGER::Fld::GLVTSERIES());
-        r.number = field_text(*lines, GRLEDGER::Fld::GLVHNO());
-        r.serial = field_text(*lines, GRLEDGER::Fld::GLISNO());
+        r.series = field_text(*lines, names::GRLEDGER::Fld::GLVTSERIES());
+        r.number = field_text(*lines, names::GRLEDGER::Fld::GLVHNO());
+        r.serial = field_text(*lines, names::GRLEDGER::Fld::GLISNO());
         r.account = party;
         r.amount = amount;
         r.date = day;
-        r.refvno = field_text(*lines, GRLEDGER::Fld::GLREFVNO());
+        r.refvno = field_text(*lines, names::GRLEDGER::Fld::GLREFVNO());
         r.narration = gl ? gl->GLNARRATION() : std::string();
         bool banked = false;
         voucher->seek(Value(r.series + r.number), true);
         for (; !banked && same_voucher(*voucher, r.series, r.number); voucher->skip(1))
-            banked = field_text(*voucher, GRLEDGER::Fld::GLACISNO()) == bank &&
-                     tables::num(voucher->get(GRLEDGER::Fld::GLAMOUNT())) < 0;
+            banked = field_text(*voucher, names::GRLEDGER::Fld::GLACISNO()) == bank &&
+                     tables::num(voucher->get(names::GRLEDGER::Fld::GLAMOUNT())) < 0;
         if (banked) out.push_back(std::move(r));
     }
     lines->CLOSE();
@@ -113,8 +112,8 @@ bool reverse_receipt(const BankedReceipt& receipt, const std::string& series_giv
     GRLEDGER& l = session.ledger();
     // The header and link tables first: a reversal is not begun that could
     // not be finished.
-    auto headers = open_shared(names::tables_accounts::cls::VHEADER(), VHEADER::Tag::VH_SR());
-    auto links = open_shared(names::tables_accounts::cls::LINK(), LINK::Tag::LINK_SR());
+    auto headers = open_shared(names::tables_accounts::cls::VHEADER(), names::VHEADER::Tag::VH_SR());
+    auto links = open_shared(names::tables_accounts::cls::LINK(), names::LINK::Tag::LINK_SR());
     if (!headers || !headers->used() || !links || !links->used()) {
         if (error) *error = "The voucher headers or the links cannot be opened: nothing was written";
         return false;
@@ -129,13 +128,13 @@ bool reverse_receipt(const BankedReceipt& receipt, const std::string& series_giv
     v.serials_given = true;
     double total = 0;
     std::vector<std::pair<std::string, std::string>> narrations;  // serial, the receipt line's narration
-    l.lib_setorder(GRLEDGER::Tag::GL_SR());
+    l.lib_setorder(names::GRLEDGER::Tag::GL_SR());
     l.seek(Value(receipt.series + receipt.number), true);
     for (; same_voucher(l, receipt.series, receipt.number); l.skip(1)) {
         PostLine p;
-        p.serial = field_text(l, GRLEDGER::Fld::GLISNO());
-        p.account = field_text(l, GRLEDGER::Fld::GLACISNO());
-        const double m = tables::num(l.get(GRLEDGER::Fld::GLAMOUNT()));
+        p.serial = field_text(l, names::GRLEDGER::Fld::GLISNO());
+        p.account = field_text(l, names::GRLEDGER::Fld::GLACISNO());
+        const double m = tables::num(l.get(names::GRLEDGER::Fld::GLAMOUNT()));
         if (m > 0) total += m;
         p.amount = round2(-m);
         p.narration = std::string(kDishonored) + " " + receipt.narration;
@@ -161,12 +160,13 @@ bool reverse_receipt(const BankedReceipt& receipt, const std::string& series_giv
 
     // A cash line that leaves the cash account in credit is told, as every
     // change of a balance with the cash warning is.
-    const std::string cash = tables::global_text(GLOBALCONSTCLASS::Msg::CASH());
+    const std::string cash = tables::global_text(names::GLOBALCONSTCLASS::Msg::CASH());
     for (const PostLine& p : v.lines) {
         if (cash.empty() || p.account != cash) continue;
         ACCOUNT& a = session.accounts();
-        a.lib_setorder(ACCOUNT::Tag::AC_SR());
-        const double balance = a.seek(Value(p.account), false) ? tables::num(a.get(ACCOUNT::Fld::ACCURBAL())) : 0;
+        a.lib_setorder(names::ACCOUNT::Tag::AC_SR());
+        const double balance =
+            a.seek(Value(p.account), false) ? tables::num(a.get(names::ACCOUNT::Fld::ACCURBAL())) : 0;
         if (balance > 0)
             core::ui().info_box(GOMAINWINDOW, "Cash Balance",
                                 "Negative Cash Balance " + ACTTRANS(Value(balance), Value("99999999999.99")));
@@ -182,18 +182,18 @@ bool reverse_receipt(const BankedReceipt& receipt, const std::string& series_giv
         std::vector<rt::Array> mirrored;
         for (const auto& [serial, text] : narrations) {
             const std::string key = receipt.series + receipt.number + serial;
-            links->lib_setorder(LINK::Tag::LINK_SR());
+            links->lib_setorder(names::LINK::Tag::LINK_SR());
             links->seek(Value(key), false);
-            for (; !links->eof() && field_text(*links, LINK::Fld::LINKGLSR()) +
-                                            field_text(*links, LINK::Fld::LINKGLVN()) +
-                                            field_text(*links, LINK::Fld::LINKGLIS()) ==
+            for (; !links->eof() && field_text(*links, names::LINK::Fld::LINKGLSR()) +
+                                            field_text(*links, names::LINK::Fld::LINKGLVN()) +
+                                            field_text(*links, names::LINK::Fld::LINKGLIS()) ==
                                         key;
                  links->skip(1)) {
-                const std::string lsr = field_text(*links, LINK::Fld::LINKEDGLSR()),
-                                  lvn = field_text(*links, LINK::Fld::LINKEDGLVN()),
-                                  lis = field_text(*links, LINK::Fld::LINKEDGLIS());
+                const std::string lsr = field_text(*links, names::LINK::Fld::LINKEDGLSR()),
+                                  lvn = field_text(*links, names::LINK::Fld::LINKEDGLVN()),
+                                  lis = field_text(*links, names::LINK::Fld::LINKEDGLIS());
                 mirrored.push_back(rt::Array{Value(serial), Value(lsr), Value(lvn), Value(lis),
-                                             Value(tables::num(links->get(LINK::Fld::LINKAMOUNT())))});
+                                             Value(tables::num(links->get(names::LINK::Fld::LINKAMOUNT())))});
             }
         }
         for (const rt::Array& m : mirrored) {
@@ -202,12 +202,12 @@ bool reverse_receipt(const BankedReceipt& receipt, const std::string& series_giv
             // An adjustment against an account was reversed with the lines
             // of the voucher; a bill gets its amount back.
             if (!rt::alltrim(lsr).empty()) {
-                add_to_line(l, series + number + serial, GRLEDGER::Fld::GLLINK(), -x);
+                add_to_line(l, series + number + serial, names::GRLEDGER::Fld::GLLINK(), -x);
                 add_to_line(l, lsr + rt::string_or_empty(m.get(3)) + rt::string_or_empty(m.get(4)),
-                            GRLEDGER::Fld::GLLINKED(), x);
+                            names::GRLEDGER::Fld::GLLINKED(), x);
             }
-            links->lib_setorder(LINK::Tag::LINK_SR());
-            rt::send(*links, LINK::Msg::UPDATERECORD(),
+            links->lib_setorder(names::LINK::Tag::LINK_SR());
+            rt::send(*links, names::LINK::Msg::UPDATERECORD(),
                      {Value(true), Value(series), Value(number), Value(serial), m.get(2), m.get(3), m.get(4),
                       Value(round2(-x))});
         }

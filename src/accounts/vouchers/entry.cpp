@@ -23,9 +23,7 @@
 #include "platform/runtime/object.h"
 #include "platform/runtime/strfuncs.h"
 #include "platform/runtime/transform.h"
-#include "tables/accounts/books.h"
 #include "tables/accounts/books.names.h"
-#include "tables/accounts/chart.h"
 #include "tables/accounts/chart.names.h"
 #include "tables/accounts/ledger.h"
 #include "tables/accounts/ledger.names.h"
@@ -75,14 +73,14 @@ struct StoredLine {
 // The lines the ledger holds of a voucher, in key order.
 std::vector<StoredLine> stored_lines(const std::string& series, const std::string& number) {
     std::vector<StoredLine> out;
-    Closing l(open_entry_table(names::tables_accounts::cls::GRLEDGER(), GRLEDGER::Tag::GL_SR()));
+    Closing l(open_entry_table(names::tables_accounts::cls::GRLEDGER(), names::GRLEDGER::Tag::GL_SR()));
     if (!l.used()) return out;
     l->seek(Value(series + number), true);
-    for (; !l->eof() && field_text(*l, GRLEDGER::Fld::GLVTSERIES()) == series &&
-           field_text(*l, GRLEDGER::Fld::GLVHNO()) == number;
+    for (; !l->eof() && field_text(*l, names::GRLEDGER::Fld::GLVTSERIES()) == series &&
+           field_text(*l, names::GRLEDGER::Fld::GLVHNO()) == number;
          l->skip(1))
-        out.push_back({field_text(*l, GRLEDGER::Fld::GLISNO()), field_text(*l, GRLEDGER::Fld::GLACISNO()),
-                       field_text(*l, GRLEDGER::Fld::GLREFVNO())});
+        out.push_back({field_text(*l, names::GRLEDGER::Fld::GLISNO()), field_text(*l, names::GRLEDGER::Fld::GLACISNO()),
+                       field_text(*l, names::GRLEDGER::Fld::GLREFVNO())});
     return out;
 }
 
@@ -95,15 +93,15 @@ std::string entry_number_text(double n) {
 // A line going out of the ledger: links made from a post-dated cheque go
 // back to the cheque entry, other links are undone.
 void release_links(const std::string& series, const std::string& number, const std::string& serial) {
-    Closing pdc(open_entry_table(names::tables_accounts::cls::PDCHDR(), PDCHDR::Tag::PDC_SR()));
+    Closing pdc(open_entry_table(names::tables_accounts::cls::PDCHDR(), names::PDCHDR::Tag::PDC_SR()));
     if (pdc.used() && pdc->seek(Value(series + number + serial), false)) {
-        const std::string entry_series = field_text(*pdc, PDCHDR::Fld::PDCSR());
-        const std::string entry = entry_number_text(tables::num(pdc->get(PDCHDR::Fld::PDCSEQNO())));
+        const std::string entry_series = field_text(*pdc, names::PDCHDR::Fld::PDCSR());
+        const std::string entry = entry_number_text(tables::num(pdc->get(names::PDCHDR::Fld::PDCSEQNO())));
         if (pdc->RECLOCK(Value())) {
-            pdc->put(PDCHDR::Fld::PDCPRESENT(), Value(false));
-            pdc->put(PDCHDR::Fld::PDCGLVTSR(), Value(std::string(3, ' ')));
-            pdc->put(PDCHDR::Fld::PDCGLVHNO(), Value(std::string(6, ' ')));
-            pdc->put(PDCHDR::Fld::PDCGLISNO(), Value(std::string(2, ' ')));
+            pdc->put(names::PDCHDR::Fld::PDCPRESENT(), Value(false));
+            pdc->put(names::PDCHDR::Fld::PDCGLVTSR(), Value(std::string(3, ' ')));
+            pdc->put(names::PDCHDR::Fld::PDCGLVHNO(), Value(std::string(6, ' ')));
+            pdc->put(names::PDCHDR::Fld::PDCGLISNO(), Value(std::string(2, ' ')));
             pdc->COMMITANDUNLOCK();
         }
         MOVELINKSTOPDC({Value(series), Value(number), Value(serial), Value(entry_series), Value(entry)});
@@ -115,10 +113,10 @@ void release_links(const std::string& series, const std::string& number, const s
 // The leaf of a line that goes, when it is tied to this voucher.
 void free_leaf(const std::string& series, const std::string& number, const std::string& cheque) {
     if (rt::alltrim(cheque).empty()) return;
-    Closing c(open_entry_table(names::tables_accounts::cls::CHQISSUE(), CHQISSUE::Tag::CH_NO()));
+    Closing c(open_entry_table(names::tables_accounts::cls::CHQISSUE(), names::CHQISSUE::Tag::CH_NO()));
     if (!c.used() || !c->seek(Value(rt::padr(rt::alltrim(cheque), 10)), false)) return;
-    if (field_text(*c, CHQISSUE::Fld::CHQVHSR()).substr(0, 2) != series.substr(0, 2) ||
-        rt::alltrim(field_text(*c, CHQISSUE::Fld::CHQVHNO())) != rt::alltrim(number))
+    if (field_text(*c, names::CHQISSUE::Fld::CHQVHSR()).substr(0, 2) != series.substr(0, 2) ||
+        rt::alltrim(field_text(*c, names::CHQISSUE::Fld::CHQVHNO())) != rt::alltrim(number))
         return;
     EntryVoucher v;
     cheque_leaf(true, cheque, v, nullptr);
@@ -133,23 +131,23 @@ std::string money(double x) { return rt::alltrim(rt::transform(Value(std::fabs(x
 // The highest number the ledger holds in the series, 0 when none: lines
 // whose header is missing keep their number.
 int64_t highest_line_number(const std::string& series) {
-    Closing l(open_entry_table(names::tables_accounts::cls::GRLEDGER(), GRLEDGER::Tag::GL_SR()));
+    Closing l(open_entry_table(names::tables_accounts::cls::GRLEDGER(), names::GRLEDGER::Tag::GL_SR()));
     if (!l.used()) return 0;
     l->seek(Value(series + std::string(6, static_cast<char>(255))), true);
     if (l->eof())
         rt::send(Value(l.t.get()), dbf::msg::GOBOTTOM());
     else
         l->skip(-1);
-    if (l->eof() || l->bof() || field_text(*l, GRLEDGER::Fld::GLVTSERIES()) != series) return 0;
-    return static_cast<int64_t>(tables::num(rt::val(field_text(*l, GRLEDGER::Fld::GLVHNO()))));
+    if (l->eof() || l->bof() || field_text(*l, names::GRLEDGER::Fld::GLVTSERIES()) != series) return 0;
+    return static_cast<int64_t>(tables::num(rt::val(field_text(*l, names::GRLEDGER::Fld::GLVHNO()))));
 }
 
 bool has_lines(const std::string& series, const std::string& number) {
-    Closing l(open_entry_table(names::tables_accounts::cls::GRLEDGER(), GRLEDGER::Tag::GL_SR()));
+    Closing l(open_entry_table(names::tables_accounts::cls::GRLEDGER(), names::GRLEDGER::Tag::GL_SR()));
     if (!l.used()) return false;
     l->seek(Value(series + number), true);
-    return !l->eof() && field_text(*l, GRLEDGER::Fld::GLVTSERIES()) == series &&
-           field_text(*l, GRLEDGER::Fld::GLVHNO()) == number;
+    return !l->eof() && field_text(*l, names::GRLEDGER::Fld::GLVTSERIES()) == series &&
+           field_text(*l, names::GRLEDGER::Fld::GLVHNO()) == number;
 }
 
 // Runs the write. An error that breaks it off (a full disk) is raised
@@ -205,20 +203,22 @@ std::string header_faults(LedgerSession& session, const PostVoucher& v) {
     if (!h) return "";
     tables::accounts::KeepOrder keep(*h);
     h->refresh();
-    h->lib_setorder(VHEADER::Tag::VH_SR());
+    h->lib_setorder(names::VHEADER::Tag::VH_SR());
     int rows = 0;
     std::string out;
     h->seek(Value(v.series + v.number), true);
-    for (; !h->eof() &&
-           field_text(*h, VHEADER::Fld::VHVTSERIES()) + field_text(*h, VHEADER::Fld::VHNO()) == v.series + v.number;
+    for (;
+         !h->eof() && field_text(*h, names::VHEADER::Fld::VHVTSERIES()) + field_text(*h, names::VHEADER::Fld::VHNO()) ==
+                          v.series + v.number;
          h->skip(1)) {
         ++rows;
         if (v.removal) continue;
-        const Value d = h->get(VHEADER::Fld::VHDATE());
+        const Value d = h->get(names::VHEADER::Fld::VHDATE());
         if (!d.is_date() || !v.date.is_date() || d.date_value() != v.date.date_value()) out += "header date\n";
-        if (std::llround(tables::num(h->get(VHEADER::Fld::VHAMOUNT())) * 100) != std::llround(v.header.amount * 100))
-            out += "header amount " + money(tables::num(h->get(VHEADER::Fld::VHAMOUNT()))) + "\n";
-        if (field_text(*h, VHEADER::Fld::VHACISNO()) != rt::padr(v.header.master, 7).substr(0, 7))
+        if (std::llround(tables::num(h->get(names::VHEADER::Fld::VHAMOUNT())) * 100) !=
+            std::llround(v.header.amount * 100))
+            out += "header amount " + money(tables::num(h->get(names::VHEADER::Fld::VHAMOUNT()))) + "\n";
+        if (field_text(*h, names::VHEADER::Fld::VHACISNO()) != rt::padr(v.header.master, 7).substr(0, 7))
             out += "header account\n";
     }
     const bool lines = has_lines(v.series, v.number);
@@ -245,18 +245,18 @@ Proposal next_number(const Value& vheader, const std::string& series) {
     rt::Ref<DBFSERVER> own;
     Value server = vheader;
     if (!server.is_object()) {
-        own = open_entry_table(names::tables_accounts::cls::VHEADER(), VHEADER::Tag::VH_SR());
+        own = open_entry_table(names::tables_accounts::cls::VHEADER(), names::VHEADER::Tag::VH_SR());
         if (!own || !own->used()) return p;
         server = Value(own.get());
     }
     Value last;
     Value rule(rt::make_block([&last](rt::Args b) {
-        last = rt::send(b[0], dbf::msg::FIELDGET(), {Value(VHEADER::Fld::VHDATE())});
-        return Value(tables::num(rt::val(
-                         rt::string_or_empty(rt::send(b[0], dbf::msg::FIELDGET(), {Value(VHEADER::Fld::VHNO())})))) +
+        last = rt::send(b[0], dbf::msg::FIELDGET(), {Value(names::VHEADER::Fld::VHDATE())});
+        return Value(tables::num(rt::val(rt::string_or_empty(
+                         rt::send(b[0], dbf::msg::FIELDGET(), {Value(names::VHEADER::Fld::VHNO())})))) +
                      1);
     }));
-    Value n = GENSEQNO(server, rule, ::VHEADER::Tag::VH_SR(), series_filter(server, series));
+    Value n = GENSEQNO(server, rule, ::names::VHEADER::Tag::VH_SR(), series_filter(server, series));
     p.number = n.is_number() ? std::max<int64_t>(1, static_cast<int64_t>(n.number_value())) : 1;
     p.number = std::max(p.number, highest_line_number(series_key(series)) + 1);
     p.last_date = last.is_date() ? last : Value::empty_date();
@@ -269,7 +269,7 @@ int64_t reserve_number(const std::string& series, const std::string& user) {
     int64_t proposed = next_number(Value(), s).number;
     auto* table = dynamic_cast<GLOBALTABLE*>(GOGLOBALTABLE.object_value());
     if (!table || !table->used()) return proposed;
-    Closing vh(open_entry_table(names::tables_accounts::cls::VHEADER(), VHEADER::Tag::VH_SR()));
+    Closing vh(open_entry_table(names::tables_accounts::cls::VHEADER(), names::VHEADER::Tag::VH_SR()));
     // The table answers for the number control itself; a number handed back
     // for reuse that a stored voucher (its header or its lines) has taken
     // meanwhile is passed over.
@@ -321,8 +321,8 @@ std::string amount_refusal(const std::string& field, double amount) {
 std::string date_refusal(const Value& date) {
     const int32_t day = rt::date_or_zero(date);
     if (day == 0) return "Empty Date Not Allowed.";
-    const int32_t start = rt::date_or_zero(core::setting(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::STARTFY()));
-    const int32_t end = rt::date_or_zero(core::setting(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::ENDFY()));
+    const int32_t start = rt::date_or_zero(core::setting(GOGLOBALCONST, names::GLOBALCONSTCLASS::Msg::STARTFY()));
+    const int32_t end = rt::date_or_zero(core::setting(GOGLOBALCONST, names::GLOBALCONSTCLASS::Msg::ENDFY()));
     // Before a company is made current both are the day the program
     // started: there is no year to hold the date to.
     if (start == end) return "";
@@ -437,7 +437,7 @@ bool remove_voucher(const std::string& series_in, const std::string& number_in, 
         // The lines a post-dated cheque made hand their links back first:
         // the removal undoes every other link.
         {
-            Closing pdc(open_entry_table(names::tables_accounts::cls::PDCHDR(), PDCHDR::Tag::PDC_SR()));
+            Closing pdc(open_entry_table(names::tables_accounts::cls::PDCHDR(), names::PDCHDR::Tag::PDC_SR()));
             for (const StoredLine& s : lines)
                 if (pdc.used() && pdc->seek(Value(series + number + s.serial), false))
                     release_links(series, number, s.serial);
@@ -470,36 +470,37 @@ bool remove_voucher(const std::string& series_in, const std::string& number_in, 
 bool load_voucher(const std::string& series_in, const std::string& number_in, EntryVoucher& v) {
     const std::string series = rt::padr(series_in, 3).substr(0, 3);
     const std::string number = six(Value(number_in));
-    Closing h(open_entry_table(names::tables_accounts::cls::VHEADER(), VHEADER::Tag::VH_SR()));
+    Closing h(open_entry_table(names::tables_accounts::cls::VHEADER(), names::VHEADER::Tag::VH_SR()));
     if (!h.used() || !h->seek(Value(series + number), false)) return false;
     v = EntryVoucher();
     v.series = series;
     v.number = number;
-    v.date = h->get(VHEADER::Fld::VHDATE());
-    v.ref_no = field_text(*h, VHEADER::Fld::VHREFVNO());
-    v.ref_date = h->get(VHEADER::Fld::VHREFDATE());
-    v.master = field_text(*h, VHEADER::Fld::VHACISNO());
-    v.narration = rt::alltrim(rt::string_or_empty(rt::access(Value(h.t.get()), VHEADER::Msg::VHNARRATION())));
-    auto l = rt::ref_cast<GRLEDGER>(open_entry_table(names::tables_accounts::cls::GRLEDGER(), GRLEDGER::Tag::GL_SR()));
+    v.date = h->get(names::VHEADER::Fld::VHDATE());
+    v.ref_no = field_text(*h, names::VHEADER::Fld::VHREFVNO());
+    v.ref_date = h->get(names::VHEADER::Fld::VHREFDATE());
+    v.master = field_text(*h, names::VHEADER::Fld::VHACISNO());
+    v.narration = rt::alltrim(rt::string_or_empty(rt::access(Value(h.t.get()), names::VHEADER::Msg::VHNARRATION())));
+    auto l = rt::ref_cast<GRLEDGER>(
+        open_entry_table(names::tables_accounts::cls::GRLEDGER(), names::GRLEDGER::Tag::GL_SR()));
     if (!l || !l->used()) return true;
     l->seek(Value(series + number), true);
     const bool has_master = !rt::alltrim(v.master).empty();
-    for (; !l->eof() && field_text(*l, GRLEDGER::Fld::GLVTSERIES()) == series &&
-           field_text(*l, GRLEDGER::Fld::GLVHNO()) == number;
+    for (; !l->eof() && field_text(*l, names::GRLEDGER::Fld::GLVTSERIES()) == series &&
+           field_text(*l, names::GRLEDGER::Fld::GLVHNO()) == number;
          l->skip(1)) {
-        const std::string serial = field_text(*l, GRLEDGER::Fld::GLISNO());
+        const std::string serial = field_text(*l, names::GRLEDGER::Fld::GLISNO());
         if (has_master && serial == master_serial() &&
-            field_text(*l, GRLEDGER::Fld::GLACISNO()) == rt::padr(v.master, 7)) {
-            v.master_ref = field_text(*l, GRLEDGER::Fld::GLREFVNO());
+            field_text(*l, names::GRLEDGER::Fld::GLACISNO()) == rt::padr(v.master, 7)) {
+            v.master_ref = field_text(*l, names::GRLEDGER::Fld::GLREFVNO());
             continue;
         }
         EntryLine e;
         e.serial = serial;
-        e.account = field_text(*l, GRLEDGER::Fld::GLACISNO());
-        e.amount = tables::num(l->get(GRLEDGER::Fld::GLAMOUNT()));
+        e.account = field_text(*l, names::GRLEDGER::Fld::GLACISNO());
+        e.amount = tables::num(l->get(names::GRLEDGER::Fld::GLAMOUNT()));
         e.narration = rt::alltrim(l->GLNARRATIONDTL());
-        e.ref = field_text(*l, GRLEDGER::Fld::GLREFVNO());
-        e.due = l->get(GRLEDGER::Fld::GLDUEDATE());
+        e.ref = field_text(*l, names::GRLEDGER::Fld::GLREFVNO());
+        e.due = l->get(names::GRLEDGER::Fld::GLDUEDATE());
         v.lines.push_back(e);
     }
     l->CLOSE();
@@ -507,35 +508,35 @@ bool load_voucher(const std::string& series_in, const std::string& number_in, En
 }
 
 void cheque_leaf(bool clear, const std::string& cheque, const EntryVoucher& v, const EntryLine* line) {
-    Closing c(open_entry_table(names::tables_accounts::cls::CHQISSUE(), CHQISSUE::Tag::CH_NO()));
+    Closing c(open_entry_table(names::tables_accounts::cls::CHQISSUE(), names::CHQISSUE::Tag::CH_NO()));
     if (!c.used() || !c->seek(Value(rt::padr(rt::alltrim(cheque), 10)), false)) return;
     if (!c->RECLOCK(Value())) return;
     if (clear || !line) {
-        c->put(CHQISSUE::Fld::CHQFORPDC(), Value(false));
-        c->put(CHQISSUE::Fld::CHQDATE(), Value::empty_date());
-        c->put(CHQISSUE::Fld::CHQAMOUNT(), Value(0));
-        c->put(CHQISSUE::Fld::CHQPACISNO(), Value(std::string(7, ' ')));
-        c->put(CHQISSUE::Fld::CHQPAYEE(), Value(""));
-        c->put(CHQISSUE::Fld::CHQVHSR(), Value("  "));
-        c->put(CHQISSUE::Fld::CHQVHNO(), Value(""));
-        c->put(CHQISSUE::Fld::CHQREMARK(), Value(""));
+        c->put(names::CHQISSUE::Fld::CHQFORPDC(), Value(false));
+        c->put(names::CHQISSUE::Fld::CHQDATE(), Value::empty_date());
+        c->put(names::CHQISSUE::Fld::CHQAMOUNT(), Value(0));
+        c->put(names::CHQISSUE::Fld::CHQPACISNO(), Value(std::string(7, ' ')));
+        c->put(names::CHQISSUE::Fld::CHQPAYEE(), Value(""));
+        c->put(names::CHQISSUE::Fld::CHQVHSR(), Value("  "));
+        c->put(names::CHQISSUE::Fld::CHQVHNO(), Value(""));
+        c->put(names::CHQISSUE::Fld::CHQREMARK(), Value(""));
     } else {
         std::string name, print_name;
         {
-            Closing a(open_entry_table(names::tables_accounts::cls::ACCOUNT(), ACCOUNT::Tag::AC_SR()));
+            Closing a(open_entry_table(names::tables_accounts::cls::ACCOUNT(), names::ACCOUNT::Tag::AC_SR()));
             if (a.used() && a->seek(Value(rt::padr(line->account, 7)), false)) {
-                name = field_text(*a, ACCOUNT::Fld::ACNAME());
-                print_name = field_text(*a, ACCOUNT::Fld::ACPNAME());
+                name = field_text(*a, names::ACCOUNT::Fld::ACNAME());
+                print_name = field_text(*a, names::ACCOUNT::Fld::ACPNAME());
             }
         }
-        c->put(CHQISSUE::Fld::CHQFORPDC(), Value(true));
-        c->put(CHQISSUE::Fld::CHQDATE(), v.ref_date.is_date() ? v.ref_date : Value::empty_date());
-        c->put(CHQISSUE::Fld::CHQAMOUNT(), Value(std::fabs(line->amount)));
-        c->put(CHQISSUE::Fld::CHQPACISNO(), Value(rt::padr(line->account, 7)));
-        c->put(CHQISSUE::Fld::CHQPAYEE(), Value(name));
-        c->put(CHQISSUE::Fld::CHQVHSR(), Value(rt::padr(v.series, 3).substr(0, 3)));
-        c->put(CHQISSUE::Fld::CHQVHNO(), Value(six(Value(v.number))));
-        c->put(CHQISSUE::Fld::CHQREMARK(), Value(print_name));
+        c->put(names::CHQISSUE::Fld::CHQFORPDC(), Value(true));
+        c->put(names::CHQISSUE::Fld::CHQDATE(), v.ref_date.is_date() ? v.ref_date : Value::empty_date());
+        c->put(names::CHQISSUE::Fld::CHQAMOUNT(), Value(std::fabs(line->amount)));
+        c->put(names::CHQISSUE::Fld::CHQPACISNO(), Value(rt::padr(line->account, 7)));
+        c->put(names::CHQISSUE::Fld::CHQPAYEE(), Value(name));
+        c->put(names::CHQISSUE::Fld::CHQVHSR(), Value(rt::padr(v.series, 3).substr(0, 3)));
+        c->put(names::CHQISSUE::Fld::CHQVHNO(), Value(six(Value(v.number))));
+        c->put(names::CHQISSUE::Fld::CHQREMARK(), Value(print_name));
     }
     c->COMMITANDUNLOCK();
 }
@@ -546,7 +547,7 @@ bool CHKVNADJ(const Value&, const Value&, const Value&) { return true; }
 
 bool MOVELINKSTOPDC(rt::Args a) {
     using namespace accounts::vouchers::entry_cpp;
-    Closing links(open_entry_table(names::tables_accounts::cls::LINK(), LINK::Tag::LINK_SR()));
+    Closing links(open_entry_table(names::tables_accounts::cls::LINK(), names::LINK::Tag::LINK_SR()));
     if (!links.used()) return true;
     const std::string key = rt::padr(rt::string_or_empty(a[0]), 3).substr(0, 3) + accounts::vouchers::six(a[1]) +
                             rt::padr(rt::string_or_empty(a[2]), 2).substr(0, 2);
@@ -558,9 +559,9 @@ bool MOVELINKSTOPDC(rt::Args a) {
         if (!first) item = NEXTISNO(Value(item));
         first = false;
         if (!links->RECLOCK(Value())) break;
-        links->put(LINK::Fld::LINKGLSR(), Value(entry_series));
-        links->put(LINK::Fld::LINKGLVN(), Value(entry));
-        links->put(LINK::Fld::LINKGLIS(), Value(item));
+        links->put(names::LINK::Fld::LINKGLSR(), Value(entry_series));
+        links->put(names::LINK::Fld::LINKGLVN(), Value(entry));
+        links->put(names::LINK::Fld::LINKGLIS(), Value(item));
         links->COMMITANDUNLOCK();
     }
     return true;

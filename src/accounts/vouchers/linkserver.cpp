@@ -26,19 +26,19 @@ GRLEDGER* ledger_of(const Value& held) {
 Value LINKBROWSERSERVER::LINKDATE() {
     GRLEDGER* l = linkserver_cpp::ledger_of(GRLEDGER_);
     if (!l || eof()) return Value::empty_date();
-    l->lib_setorder(GRLEDGER::Tag::GL_SR());
-    const std::string key = tables::field_text(*this, LINK::Fld::LINKGLSR()) +
-                            tables::field_text(*this, LINK::Fld::LINKGLVN()) +
-                            tables::field_text(*this, LINK::Fld::LINKGLIS());
+    l->lib_setorder(names::GRLEDGER::Tag::GL_SR());
+    const std::string key = tables::field_text(*this, names::LINK::Fld::LINKGLSR()) +
+                            tables::field_text(*this, names::LINK::Fld::LINKGLVN()) +
+                            tables::field_text(*this, names::LINK::Fld::LINKGLIS());
     l->seek(Value(key), true);
-    return l->eof() ? Value::empty_date() : l->get(GRLEDGER::Fld::GLDATE());
+    return l->eof() ? Value::empty_date() : l->get(names::GRLEDGER::Fld::GLDATE());
 }
 
 std::string LINKBROWSERSERVER::LINKPART() {
     GRLEDGER* l = linkserver_cpp::ledger_of(GRLEDGER_);
     if (!l || eof()) return std::string(35, ' ');
-    const std::string text = l->GETNARRATION(
-        {get(LINK::Fld::LINKGLSR()), get(LINK::Fld::LINKGLVN()), get(LINK::Fld::LINKGLIS()), Value(false)});
+    const std::string text = l->GETNARRATION({get(names::LINK::Fld::LINKGLSR()), get(names::LINK::Fld::LINKGLVN()),
+                                              get(names::LINK::Fld::LINKGLIS()), Value(false)});
     return rt::padr(text, 35).substr(0, 35);
 }
 

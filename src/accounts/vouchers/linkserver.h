@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "accounts/vouchers/linkserver.names.h"
 #include "tables/accounts/links.h"
 
 class LINKBROWSERSERVER : public LINK {

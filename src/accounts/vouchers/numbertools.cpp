@@ -89,8 +89,8 @@ std::string series_key(const std::string& series) { return rt::padr(series, 3).s
 rt::Value series_filter(const rt::Value& headers, const std::string& series) {
     const std::string key = series_key(series);
     return rt::Value(rt::make_block([headers, key](rt::Args) {
-        return rt::Value(rt::string_or_empty(
-                             rt::send(headers, dbf::msg::FIELDGET(), {rt::Value(VHEADER::Fld::VHVTSERIES())})) == key);
+        return rt::Value(rt::string_or_empty(rt::send(headers, dbf::msg::FIELDGET(),
+                                                      {rt::Value(names::VHEADER::Fld::VHVTSERIES())})) == key);
     }));
 }
 
@@ -98,7 +98,7 @@ bool voucher_exists(const std::string& series, const std::string& number) {
     Tables t;
     DBFSERVER* h = t.open(names::tables_accounts::cls::VHEADER());
     if (!h) return false;
-    h->lib_setorder(VHEADER::Tag::VH_SR());
+    h->lib_setorder(names::VHEADER::Tag::VH_SR());
     return h->seek(Value(series_key(series) + normal_number(number)), false);
 }
 
@@ -107,10 +107,10 @@ bool number_free(const std::string& series, const std::string& number) {
     Tables t;
     DBFSERVER* l = t.open(names::tables_accounts::cls::GRLEDGER());
     if (!l) return true;
-    l->lib_setorder(GRLEDGER::Tag::GL_SR());
+    l->lib_setorder(names::GRLEDGER::Tag::GL_SR());
     l->seek(Value(series_key(series) + normal_number(number)), true);
-    return l->eof() || field_text(*l, GRLEDGER::Fld::GLVTSERIES()) != series_key(series) ||
-           field_text(*l, GRLEDGER::Fld::GLVHNO()) != normal_number(number);
+    return l->eof() || field_text(*l, names::GRLEDGER::Fld::GLVTSERIES()) != series_key(series) ||
+           field_text(*l, names::GRLEDGER::Fld::GLVHNO()) != normal_number(number);
 }
 
 bool change_voucher_number(const std::string& series_in, const std::string& old_in, const std::string& new_in,
@@ -135,30 +135,35 @@ bool change_voucher_number(const std::string& series_in, const std::string& old_
     Rewrite run;
     const Value to(w);
     run.step(1, 2, "Changing Voucher No. in Voucher");
-    each_of_voucher(*headers, VHEADER::Tag::VH_SR(), VHEADER::Fld::VHVTSERIES(), VHEADER::Fld::VHNO(), s, o,
-                    [&] { run.change(*headers, VHEADER::Fld::VHNO(), to); });
+    each_of_voucher(*headers, names::VHEADER::Tag::VH_SR(), names::VHEADER::Fld::VHVTSERIES(),
+                    names::VHEADER::Fld::VHNO(), s, o, [&] { run.change(*headers, names::VHEADER::Fld::VHNO(), to); });
     run.step(2, 2, "Changing Voucher No. in GrLedger");
-    each_of_voucher(*ledger, GRLEDGER::Tag::GL_SR(), GRLEDGER::Fld::GLVTSERIES(), GRLEDGER::Fld::GLVHNO(), s, o,
-                    [&] { run.change(*ledger, GRLEDGER::Fld::GLVHNO(), to); });
+    each_of_voucher(*ledger, names::GRLEDGER::Tag::GL_SR(), names::GRLEDGER::Fld::GLVTSERIES(),
+                    names::GRLEDGER::Fld::GLVHNO(), s, o,
+                    [&] { run.change(*ledger, names::GRLEDGER::Fld::GLVHNO(), to); });
     if (DBFSERVER* parts = t.open(names::tables_accounts::cls::GLPART()))
-        each_of_voucher(*parts, GLPART::Tag::GP_SR(), GLPART::Fld::GPVTSERIES(), GLPART::Fld::GPVHNO(), s, o,
-                        [&] { run.change(*parts, GLPART::Fld::GPVHNO(), to); });
+        each_of_voucher(*parts, names::GLPART::Tag::GP_SR(), names::GLPART::Fld::GPVTSERIES(),
+                        names::GLPART::Fld::GPVHNO(), s, o,
+                        [&] { run.change(*parts, names::GLPART::Fld::GPVHNO(), to); });
     // The bill links name the voucher's lines on either side; the packed
     // summaries of the lines follow.
     std::set<Key> summaries;
     if (DBFSERVER* links = t.open(names::tables_accounts::cls::LINK())) {
-        each_of_voucher(*links, LINK::Tag::LINK_SR(), LINK::Fld::LINKGLSR(), LINK::Fld::LINKGLVN(), s, o,
-                        [&] { run.change(*links, LINK::Fld::LINKGLVN(), to); });
-        each_of_voucher(*links, LINK::Tag::LINKD_SR(), LINK::Fld::LINKEDGLSR(), LINK::Fld::LINKEDGLVN(), s, o, [&] {
-            run.change(*links, LINK::Fld::LINKEDGLVN(), to);
-            const std::string lsr = field_text(*links, LINK::Fld::LINKGLSR()),
-                              lno = field_text(*links, LINK::Fld::LINKGLVN());
-            summaries.insert({lsr, lsr == s && lno == o ? w : lno, field_text(*links, LINK::Fld::LINKGLIS())});
-        });
+        each_of_voucher(*links, names::LINK::Tag::LINK_SR(), names::LINK::Fld::LINKGLSR(), names::LINK::Fld::LINKGLVN(),
+                        s, o, [&] { run.change(*links, names::LINK::Fld::LINKGLVN(), to); });
+        each_of_voucher(*links, names::LINK::Tag::LINKD_SR(), names::LINK::Fld::LINKEDGLSR(),
+                        names::LINK::Fld::LINKEDGLVN(), s, o, [&] {
+                            run.change(*links, names::LINK::Fld::LINKEDGLVN(), to);
+                            const std::string lsr = field_text(*links, names::LINK::Fld::LINKGLSR()),
+                                              lno = field_text(*links, names::LINK::Fld::LINKGLVN());
+                            summaries.insert({lsr, lsr == s && lno == o ? w : lno,
+                                              field_text(*links, names::LINK::Fld::LINKGLIS())});
+                        });
     }
     if (DBFSERVER* summary = t.open(names::tables_accounts::cls::GLLINK()))
-        each_of_voucher(*summary, GLLINK::Tag::GL_LKNO(), GLLINK::Fld::GLVHSR(), GLLINK::Fld::GLVHNO(), s, o,
-                        [&] { run.change(*summary, GLLINK::Fld::GLVHNO(), to); });
+        each_of_voucher(*summary, names::GLLINK::Tag::GL_LKNO(), names::GLLINK::Fld::GLVHSR(),
+                        names::GLLINK::Fld::GLVHNO(), s, o,
+                        [&] { run.change(*summary, names::GLLINK::Fld::GLVHNO(), to); });
     if (!run.apply(progress)) return false;
     run.commit();
     refresh_link_summaries(summaries);
@@ -193,11 +198,13 @@ bool copy_voucher_number(const std::string& series_in, const std::string& old_in
         return false;
     }
     if (progress) progress->update(1, 2, "Copying Voucher No. in Voucher", false);
-    headers->lib_setorder(VHEADER::Tag::VH_SR());
+    headers->lib_setorder(names::VHEADER::Tag::VH_SR());
     headers->seek(Value(s + o), false);
-    const Value date = headers->get(VHEADER::Fld::VHDATE()), account = headers->get(VHEADER::Fld::VHACISNO()),
-                ref = headers->get(VHEADER::Fld::VHREFVNO()), amount = headers->get(VHEADER::Fld::VHAMOUNT()),
-                ref_date = headers->get(VHEADER::Fld::VHREFDATE());
+    const Value date = headers->get(names::VHEADER::Fld::VHDATE()),
+                account = headers->get(names::VHEADER::Fld::VHACISNO()),
+                ref = headers->get(names::VHEADER::Fld::VHREFVNO()),
+                amount = headers->get(names::VHEADER::Fld::VHAMOUNT()),
+                ref_date = headers->get(names::VHEADER::Fld::VHREFDATE());
     PostVoucher v;
     v.series = s;
     v.number = w;
@@ -205,17 +212,18 @@ bool copy_voucher_number(const std::string& series_in, const std::string& old_in
     v.narration = headers->VHNARRATION();
     v.serials_given = true;
     // The copied lines start without bill links: no link rows are copied.
-    each_of_voucher(*ledger, GRLEDGER::Tag::GL_SR(), GRLEDGER::Fld::GLVTSERIES(), GRLEDGER::Fld::GLVHNO(), s, o, [&] {
-        PostLine p;
-        p.serial = field_text(*ledger, GRLEDGER::Fld::GLISNO());
-        p.account = rt::rtrim(field_text(*ledger, GRLEDGER::Fld::GLACISNO()));
-        p.amount = tables::num(ledger->get(GRLEDGER::Fld::GLAMOUNT()));
-        p.narration = ledger->GLNARRATIONDTL();
-        p.ref = rt::rtrim(field_text(*ledger, GRLEDGER::Fld::GLREFVNO()));
-        p.due = ledger->get(GRLEDGER::Fld::GLDUEDATE());
-        p.set_due = true;
-        v.lines.push_back(std::move(p));
-    });
+    each_of_voucher(*ledger, names::GRLEDGER::Tag::GL_SR(), names::GRLEDGER::Fld::GLVTSERIES(),
+                    names::GRLEDGER::Fld::GLVHNO(), s, o, [&] {
+                        PostLine p;
+                        p.serial = field_text(*ledger, names::GRLEDGER::Fld::GLISNO());
+                        p.account = rt::rtrim(field_text(*ledger, names::GRLEDGER::Fld::GLACISNO()));
+                        p.amount = tables::num(ledger->get(names::GRLEDGER::Fld::GLAMOUNT()));
+                        p.narration = ledger->GLNARRATIONDTL();
+                        p.ref = rt::rtrim(field_text(*ledger, names::GRLEDGER::Fld::GLREFVNO()));
+                        p.due = ledger->get(names::GRLEDGER::Fld::GLDUEDATE());
+                        p.set_due = true;
+                        v.lines.push_back(std::move(p));
+                    });
     Rewrite run;
     run.appending(*headers);
     run.posting(s, w);
@@ -226,7 +234,7 @@ bool copy_voucher_number(const std::string& series_in, const std::string& old_in
         LedgerSession session;
         if (!session.usable() || !session.post(v, &error)) return false;  // the run undoes the header
     }
-    headers->lib_setorder(VHEADER::Tag::VH_SR());
+    headers->lib_setorder(names::VHEADER::Tag::VH_SR());
     if (!headers->UPDATERECORD({Value(true), Value(s), Value(w), date, ref, ref_date, amount, account, Value()})) {
         util::ui().error_box(owner, "Voucher No. " + w + " could not be written; nothing was copied");
         return false;
@@ -256,9 +264,9 @@ std::vector<std::string> missing_voucher_numbers(const std::string& series_in, c
     bool from_seen = false;
     Tables t;
     if (DBFSERVER* h = t.open(names::tables_accounts::cls::VHEADER())) {
-        h->lib_setorder(VHEADER::Tag::VH_SR());
-        for (h->seek(Value(s), true); !h->eof() && field_text(*h, VHEADER::Fld::VHVTSERIES()) == s; h->skip(1)) {
-            const long n = number_at_start(field_text(*h, VHEADER::Fld::VHNO()));
+        h->lib_setorder(names::VHEADER::Tag::VH_SR());
+        for (h->seek(Value(s), true); !h->eof() && field_text(*h, names::VHEADER::Fld::VHVTSERIES()) == s; h->skip(1)) {
+            const long n = number_at_start(field_text(*h, names::VHEADER::Fld::VHNO()));
             if (n < from) continue;
             // The From number itself counts as missing when the series
             // goes on beyond it without it.
@@ -310,11 +318,11 @@ bool resequence_series(const std::string& series_in, util::Progress* progress) {
                      f_new = vt->field_pos(names::accounts_vouchers::file::VT::GLNEWVHNO());
         ledger->lib_setorder(Value(0));
         for (ledger->go_top(); !ledger->eof(); ledger->skip(1)) {
-            const std::string no = field_text(*ledger, GRLEDGER::Fld::GLVHNO());
-            if (field_text(*ledger, GRLEDGER::Fld::GLVTSERIES()) != s || no.empty() || no[0] == ' ') continue;
+            const std::string no = field_text(*ledger, names::GRLEDGER::Fld::GLVHNO());
+            if (field_text(*ledger, names::GRLEDGER::Fld::GLVTSERIES()) != s || no.empty() || no[0] == ' ') continue;
             vt->append();
             vt->put(f_sr, Value(s));
-            vt->put(f_dt, ledger->get(GRLEDGER::Fld::GLDATE()));
+            vt->put(f_dt, ledger->get(names::GRLEDGER::Fld::GLDATE()));
             vt->put(f_no, Value(no));
         }
         vt->commit();
@@ -336,7 +344,7 @@ bool resequence_series(const std::string& series_in, util::Progress* progress) {
         vt->close();
     }
 
-    headers->lib_setorder(VHEADER::Tag::VH_SR());
+    headers->lib_setorder(names::VHEADER::Tag::VH_SR());
     for (const auto& [old_no, fresh] : renumber)
         if (!headers->seek(Value(s + old_no), false)) {
             util::ui().info_box(owner, "ReSequencing Not Possible", "Selected Series has no Entries in Voucher Table.");
@@ -346,9 +354,9 @@ bool resequence_series(const std::string& series_in, util::Progress* progress) {
     // the new numbers would fall on it.
     std::set<std::string> fresh_numbers;
     for (const auto& [old_no, fresh] : renumber) fresh_numbers.insert(fresh);
-    for (headers->seek(Value(s), true); !headers->eof() && field_text(*headers, VHEADER::Fld::VHVTSERIES()) == s;
+    for (headers->seek(Value(s), true); !headers->eof() && field_text(*headers, names::VHEADER::Fld::VHVTSERIES()) == s;
          headers->skip(1)) {
-        const std::string no = field_text(*headers, VHEADER::Fld::VHNO());
+        const std::string no = field_text(*headers, names::VHEADER::Fld::VHNO());
         if (!renumber.count(no) && fresh_numbers.count(no)) {
             util::ui().info_box(owner, "ReSequencing Not Possible",
                                 "Voucher No. " + no + " of the Selected Series has no Entries in GrLedger.");
@@ -370,22 +378,22 @@ bool resequence_series(const std::string& series_in, util::Progress* progress) {
         }
     };
     run.step(1, 5, "ReSequencing Voucher No. in Voucher");
-    plan(*headers, VHEADER::Fld::VHVTSERIES(), VHEADER::Fld::VHNO(), nullptr);
+    plan(*headers, names::VHEADER::Fld::VHVTSERIES(), names::VHEADER::Fld::VHNO(), nullptr);
     run.step(2, 5, "ReSequencing Voucher No. in GrLedger");
-    plan(*ledger, GRLEDGER::Fld::GLVTSERIES(), GRLEDGER::Fld::GLVHNO(), nullptr);
+    plan(*ledger, names::GRLEDGER::Fld::GLVTSERIES(), names::GRLEDGER::Fld::GLVHNO(), nullptr);
     run.step(3, 5, "ReSequencing Voucher No. in Narration");
     if (DBFSERVER* parts = t.open(names::tables_accounts::cls::GLPART()))
-        plan(*parts, GLPART::Fld::GPVTSERIES(), GLPART::Fld::GPVHNO(), nullptr);
+        plan(*parts, names::GLPART::Fld::GPVTSERIES(), names::GLPART::Fld::GPVHNO(), nullptr);
     run.step(4, 5, "ReSequencing Voucher No. in Link");
     std::set<long> link_rows;
     DBFSERVER* links = t.open(names::tables_accounts::cls::LINK());
     if (links) {
-        plan(*links, LINK::Fld::LINKGLSR(), LINK::Fld::LINKGLVN(), &link_rows);
-        plan(*links, LINK::Fld::LINKEDGLSR(), LINK::Fld::LINKEDGLVN(), &link_rows);
+        plan(*links, names::LINK::Fld::LINKGLSR(), names::LINK::Fld::LINKGLVN(), &link_rows);
+        plan(*links, names::LINK::Fld::LINKEDGLSR(), names::LINK::Fld::LINKEDGLVN(), &link_rows);
     }
     run.step(5, 5, "ReSequencing Voucher No. in Link Summary");
     if (DBFSERVER* summary = t.open(names::tables_accounts::cls::GLLINK()))
-        plan(*summary, GLLINK::Fld::GLVHSR(), GLLINK::Fld::GLVHNO(), nullptr);
+        plan(*summary, names::GLLINK::Fld::GLVHSR(), names::GLLINK::Fld::GLVHNO(), nullptr);
     if (!run.apply(progress)) return false;
     run.commit();
     // The packed summaries of the lines whose links changed name the new
@@ -395,8 +403,9 @@ bool resequence_series(const std::string& series_in, util::Progress* progress) {
         links->lib_setorder(Value(0));
         for (long r : link_rows) {
             links->go_to(r);
-            summaries.insert({field_text(*links, LINK::Fld::LINKGLSR()), field_text(*links, LINK::Fld::LINKGLVN()),
-                              field_text(*links, LINK::Fld::LINKGLIS())});
+            summaries.insert({field_text(*links, names::LINK::Fld::LINKGLSR()),
+                              field_text(*links, names::LINK::Fld::LINKGLVN()),
+                              field_text(*links, names::LINK::Fld::LINKGLIS())});
         }
     }
     refresh_link_summaries(summaries);

@@ -33,11 +33,11 @@ long next_number(const std::string& series) {
     if (!headers) return 1;
     Value next = GENSEQNO(Value(headers), Value(rt::make_block([](rt::Args b) {
                               return Value(rt::val(rt::string_or_empty(rt::send(b[0], dbf::msg::FIELDGET(),
-                                                                                {Value(VHEADER::Fld::VHNO())})))
+                                                                                {Value(names::VHEADER::Fld::VHNO())})))
                                                .number_value() +
                                            1);
                           })),
-                          VHEADER::Tag::VH_SR(), accounts::vouchers::series_filter(Value(headers), series));
+                          names::VHEADER::Tag::VH_SR(), accounts::vouchers::series_filter(Value(headers), series));
     headers->CLOSE();
     return next.is_number() ? std::max(1L, static_cast<long>(next.number_value())) : 1L;
 }

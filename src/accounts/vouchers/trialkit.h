@@ -52,7 +52,6 @@
 #include "platform/runtime/settings.h"
 #include "platform/runtime/strfuncs.h"
 #include "platform/runtime/transform.h"
-#include "tables/accounts/chart.h"
 #include "tables/accounts/chart.names.h"
 #include "tables/accounts/ledger.names.h"
 #include "tables/accounts/ledgercheck.h"
@@ -242,7 +241,7 @@ inline std::string codes(const std::string& s) {
 inline std::string books() {
     std::string out;
     {
-        auto l = open("GRLEDGER", GRLEDGER::Tag::GL_SR());
+        auto l = open("GRLEDGER", names::GRLEDGER::Tag::GL_SR());
         for (l->go_top(); !l->eof(); l->skip(1))
             out += "L " + field_text(*l, "GLVTSERIES"_sym) + "|" + field_text(*l, "GLVHNO"_sym) + "|" +
                    codes(field_text(*l, "GLISNO"_sym)) + "|" + field_text(*l, "GLACISNO"_sym) + "|" +
@@ -253,7 +252,7 @@ inline std::string books() {
         l->CLOSE();
     }
     {
-        auto p = open("GLPART", GLPART::Tag::GP_SR());
+        auto p = open("GLPART", names::GLPART::Tag::GP_SR());
         for (p->go_top(); !p->eof(); p->skip(1))
             out += "N " + field_text(*p, "GPVTSERIES"_sym) + "|" + field_text(*p, "GPVHNO"_sym) + "|" +
                    codes(field_text(*p, "GPISNO"_sym)) + "|" + field_text(*p, "GPSEQNO"_sym) + "|" +
@@ -261,7 +260,7 @@ inline std::string books() {
         p->CLOSE();
     }
     {
-        auto h = open("VHEADER", VHEADER::Tag::VH_SR());
+        auto h = open("VHEADER", names::VHEADER::Tag::VH_SR());
         for (h->go_top(); !h->eof(); h->skip(1))
             out += "H " + field_text(*h, "VHVTSERIES"_sym) + "|" + field_text(*h, "VHNO"_sym) + "|" +
                    day(h->get("VHDATE"_sym)) + "|" + rt::rtrim(field_text(*h, "VHREFVNO"_sym)) + "|" +
@@ -270,7 +269,7 @@ inline std::string books() {
         h->CLOSE();
     }
     {
-        auto a = open("ACCOUNT", ACCOUNT::Tag::AC_SR());
+        auto a = open("ACCOUNT", names::ACCOUNT::Tag::AC_SR());
         for (a->go_top(); !a->eof(); a->skip(1))
             out += "A " + field_text(*a, "ACISNO"_sym) + "|" + money(tables::num(a->get("ACCURBAL"_sym))) + "\n";
         a->CLOSE();

@@ -31,7 +31,6 @@
 #include "tables/accounts/drilldown.h"
 #include "tables/accounts/ledger.h"
 #include "tables/accounts/ledger.names.h"
-#include "tables/accounts/links.h"
 #include "tables/accounts/links.names.h"
 #include "tables/accounts/names.cls.h"
 #include "tables/accounts/vouchers.h"
@@ -54,17 +53,17 @@ namespace accounts::vouchers {
 VoucherType VNTYPENAME(const std::string& series) {
     VoucherType t;
     auto types = core::open_table(::names::tables_accounts::cls::VNTYPE(),
-                                  {.shared = true, .readonly = true, .order = VNTYPE::Tag::VT_SR()});
+                                  {.shared = true, .readonly = true, .order = names::VNTYPE::Tag::VT_SR()});
     if (!types || !types->used()) return t;
     if (types->seek(Value(rt::padr(series, 3).substr(0, 3)), false)) {
-        t.name = rt::alltrim(field_text(*types, VNTYPE::Fld::VTNAME()));
-        t.master = field_text(*types, VNTYPE::Fld::VTACISNO());
-        t.prompt = field_text(*types, VNTYPE::Fld::VTRVPROMPT());
-        t.user_block = rt::alltrim(field_text(*types, VNTYPE::Fld::VTWBLOCK()));
-        t.print_block = rt::alltrim(field_text(*types, VNTYPE::Fld::VTWPRNBLOC()));
-        t.print_narration = rt::is_true(types->get(VNTYPE::Fld::VTPRNPART()));
-        t.print_line_narrations = rt::is_true(types->get(VNTYPE::Fld::VTPRNEPART()));
-        t.debits_master = rt::is_true(types->get(VNTYPE::Fld::VTACDRCRFL()));
+        t.name = rt::alltrim(field_text(*types, names::VNTYPE::Fld::VTNAME()));
+        t.master = field_text(*types, names::VNTYPE::Fld::VTACISNO());
+        t.prompt = field_text(*types, names::VNTYPE::Fld::VTRVPROMPT());
+        t.user_block = rt::alltrim(field_text(*types, names::VNTYPE::Fld::VTWBLOCK()));
+        t.print_block = rt::alltrim(field_text(*types, names::VNTYPE::Fld::VTWPRNBLOC()));
+        t.print_narration = rt::is_true(types->get(names::VNTYPE::Fld::VTPRNPART()));
+        t.print_line_narrations = rt::is_true(types->get(names::VNTYPE::Fld::VTPRNEPART()));
+        t.debits_master = rt::is_true(types->get(names::VNTYPE::Fld::VTACDRCRFL()));
     }
     types->CLOSE();
     return t;
@@ -173,10 +172,10 @@ void VOUCHERREPORT::take(const accounts::vouchers::VoucherPrintRequest& q) {
 }
 
 Value VOUCHERREPORT::POSTINIT_(rt::Args a) {
-    GRLEDGER_ = open_quiet(::names::tables_accounts::cls::GRLEDGER(), GRLEDGER::Tag::GL_SR());
-    VHEADER_ = open_quiet(::names::tables_accounts::cls::VHEADER(), VHEADER::Tag::VH_SR());
-    VNTYPE_ = open_quiet(names::tables_accounts::cls::VNTYPE(), VNTYPE::Tag::VT_SR());
-    ACCOUNT_ = open_quiet(names::tables_accounts::cls::ACCOUNT(), ACCOUNT::Tag::AC_SR());
+    GRLEDGER_ = open_quiet(::names::tables_accounts::cls::GRLEDGER(), names::GRLEDGER::Tag::GL_SR());
+    VHEADER_ = open_quiet(::names::tables_accounts::cls::VHEADER(), names::VHEADER::Tag::VH_SR());
+    VNTYPE_ = open_quiet(names::tables_accounts::cls::VNTYPE(), names::VNTYPE::Tag::VT_SR());
+    ACCOUNT_ = open_quiet(names::tables_accounts::cls::ACCOUNT(), names::ACCOUNT::Tag::AC_SR());
     return TBWINREPORT::POSTINIT(a);
 }
 
@@ -197,20 +196,21 @@ void VOUCHERREPORT::DETAILLINE(const Value& particulars, double amount, double d
         Value col = GETCOLUMN(Value(names[k]));
         if (col.is_object()) rt::assign(col, gui::msg::VALUE(), values[k]);
     }
-    QOUTCOLS(Value(gui::BARRAYSERVER::Msg::DATA()));
+    QOUTCOLS(Value(names::gui::BARRAYSERVER::Msg::DATA()));
 }
 
 rt::Array VOUCHERREPORT::GETLINKINFO(const std::string& series, const std::string& number) {
     rt::Array rows;
     auto links = core::open_table(::names::tables_accounts::cls::LINK(),
-                                  {.shared = true, .readonly = true, .order = LINK::Tag::LINK_SR()});
+                                  {.shared = true, .readonly = true, .order = names::LINK::Tag::LINK_SR()});
     if (!links || !links->used()) return rows;
     links->seek(Value(series + number), true);
-    for (; !links->eof() && field_text(*links, LINK::Fld::LINKGLSR()) == series &&
-           field_text(*links, LINK::Fld::LINKGLVN()) == number;
+    for (; !links->eof() && field_text(*links, names::LINK::Fld::LINKGLSR()) == series &&
+           field_text(*links, names::LINK::Fld::LINKGLVN()) == number;
          links->skip(1))
-        rows.add(Value(rt::Array{links->get(LINK::Fld::LINKEDGLSR()), links->get(LINK::Fld::LINKEDGLVN()),
-                                 links->get(LINK::Fld::LINKAMOUNT()), links->get(LINK::Fld::LINKREMARK())}));
+        rows.add(
+            Value(rt::Array{links->get(names::LINK::Fld::LINKEDGLSR()), links->get(names::LINK::Fld::LINKEDGLVN()),
+                            links->get(names::LINK::Fld::LINKAMOUNT()), links->get(names::LINK::Fld::LINKREMARK())}));
     links->CLOSE();
     return rows;
 }
@@ -220,9 +220,9 @@ Value VOUCHERREPORT::START_(rt::Args) {
     const std::string from_key = MVSR + six(from_number), to_key = MVSR + six(to_number);
     LPRINTLINE = false;
     if (header) {
-        header->lib_setorder(VHEADER::Tag::VH_SR());
+        header->lib_setorder(names::VHEADER::Tag::VH_SR());
         header->seek(Value(from_key), true);
-        const std::string series = header->eof() ? MVSR : field_text(*header, VHEADER::Fld::VHVTSERIES());
+        const std::string series = header->eof() ? MVSR : field_text(*header, names::VHEADER::Fld::VHVTSERIES());
         const accounts::vouchers::VoucherType t = accounts::vouchers::VNTYPENAME(series);
         if (!t.print_block.empty()) {
             if (const std::string fault = tables::type_block_fault(series, t.print_block); !fault.empty()) {
@@ -235,14 +235,16 @@ Value VOUCHERREPORT::START_(rt::Args) {
             rt::CompileOptions options;
             options.stored = rt::stored_origin("voucher type " + rt::alltrim(series));
             rt::eval(rt::macro(t.print_block, options),
-                     {Value(series), Value(from_key), header->get(VHEADER::Fld::VHDATE()),
-                      header->get(VHEADER::Fld::VHACISNO()), Value(to_key)});
+                     {Value(series), Value(from_key), header->get(names::VHEADER::Fld::VHDATE()),
+                      header->get(names::VHEADER::Fld::VHACISNO()), Value(to_key)});
             return Value(true);
         }
         PAGELENGTH = 72;
         header->seek(Value(from_key), true);
         while (!header->eof() && CONTINUED &&
-               field_text(*header, VHEADER::Fld::VHVTSERIES()) + field_text(*header, VHEADER::Fld::VHNO()) <= to_key) {
+               field_text(*header, names::VHEADER::Fld::VHVTSERIES()) +
+                       field_text(*header, names::VHEADER::Fld::VHNO()) <=
+                   to_key) {
             const long at = header->recno();
             print_voucher(*header);
             header->go_to(at);
@@ -257,40 +259,41 @@ void VOUCHERREPORT::print_voucher(core::TableOf<VHEADER>& h) {
     auto* ledger = dynamic_cast<GRLEDGER*>(table_of(GRLEDGER_));
     core::TableOf<ACCOUNT>* accounts = table_of(ACCOUNT_);
     if (!ledger) return;
-    const std::string series = field_text(h, VHEADER::Fld::VHVTSERIES()), number = field_text(h, VHEADER::Fld::VHNO());
-    const std::string master = field_text(h, VHEADER::Fld::VHACISNO());
+    const std::string series = field_text(h, names::VHEADER::Fld::VHVTSERIES()),
+                      number = field_text(h, names::VHEADER::Fld::VHNO());
+    const std::string master = field_text(h, names::VHEADER::Fld::VHACISNO());
     const bool has_master = !rt::alltrim(MVTACISNO).empty();
     auto lines_of = [&] {
-        ledger->lib_setorder(GRLEDGER::Tag::GL_SR());
+        ledger->lib_setorder(names::GRLEDGER::Tag::GL_SR());
         ledger->seek(Value(series + number), true);
     };
     auto in_voucher = [&] {
-        return !ledger->eof() && field_text(*ledger, GRLEDGER::Fld::GLVTSERIES()) == MVSR &&
-               field_text(*ledger, GRLEDGER::Fld::GLVHNO()) == number;
+        return !ledger->eof() && field_text(*ledger, names::GRLEDGER::Fld::GLVTSERIES()) == MVSR &&
+               field_text(*ledger, names::GRLEDGER::Fld::GLVHNO()) == number;
     };
 
     // The account asked for: only vouchers that have a line of it.
     if (!rt::alltrim(account_code).empty()) {
         bool found = false;
         for (lines_of(); !found && in_voucher(); ledger->skip(1))
-            found = tables::accounts::same(field_text(*ledger, GRLEDGER::Fld::GLACISNO()), account_code);
+            found = tables::accounts::same(field_text(*ledger, names::GRLEDGER::Fld::GLACISNO()), account_code);
         if (!found) return;
     }
 
     // The heading.
-    const bool own_number = core::flag(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::PRINTVNO());
-    const std::string ref = rt::rtrim(field_text(h, VHEADER::Fld::VHREFVNO()));
+    const bool own_number = core::flag(GOGLOBALCONST, names::GLOBALCONSTCLASS::Msg::PRINTVNO());
+    const std::string ref = rt::rtrim(field_text(h, names::VHEADER::Fld::VHREFVNO()));
     const bool by_ref = !own_number && !ref.empty();
     const std::string shown_no = by_ref ? ref : number;
-    const Value date = h.get(VHEADER::Fld::VHDATE());
+    const Value date = h.get(names::VHEADER::Fld::VHDATE());
     const std::string date_text =
         date.is_date() && date.date_value() ? rt::dtoc(date.date_value(), rt::settings().date_format) : std::string();
     rt::Array head;
     // The name centred in 39 between the printer's codes, centred in 79.
-    const std::string title = std::string(20, ' ') + code(*this, core::FONTCONSTCLASS::Msg::DS()) +
-                              code(*this, core::FONTCONSTCLASS::Msg::EXP()) + rt::padc(type_name, 39) +
-                              code(*this, core::FONTCONSTCLASS::Msg::EXP_OFF()) +
-                              code(*this, core::FONTCONSTCLASS::Msg::DS_OFF());
+    const std::string title = std::string(20, ' ') + code(*this, names::core::FONTCONSTCLASS::Msg::DS()) +
+                              code(*this, names::core::FONTCONSTCLASS::Msg::EXP()) + rt::padc(type_name, 39) +
+                              code(*this, names::core::FONTCONSTCLASS::Msg::EXP_OFF()) +
+                              code(*this, names::core::FONTCONSTCLASS::Msg::DS_OFF());
     head.add(Value(rt::Array{Value(title), Value(79), Value(1), Value(names::reports::value::FONTLARGE())}));
     head.add(Value(""));
     head.add(Value(rt::Array{
@@ -308,27 +311,28 @@ void VOUCHERREPORT::print_voucher(core::TableOf<VHEADER>& h) {
     lines_of();
     PRINTGROUPHEADING({});
     bool adjustments_done = false;
-    const bool with_codes = core::flag(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::WITHCODES());
+    const bool with_codes = core::flag(GOGLOBALCONST, names::GLOBALCONSTCLASS::Msg::WITHCODES());
     for (; in_voucher() && CONTINUED; ledger->skip(1)) {
-        const std::string ac = field_text(*ledger, GRLEDGER::Fld::GLACISNO());
-        const double amount = tables::num(ledger->get(GRLEDGER::Fld::GLAMOUNT()));
+        const std::string ac = field_text(*ledger, names::GRLEDGER::Fld::GLACISNO());
+        const double amount = tables::num(ledger->get(names::GRLEDGER::Fld::GLAMOUNT()));
         const bool found = accounts && accounts->seek(Value(ac), false);
         const bool master_line = has_master && tables::accounts::same(ac, master);
         if (!master_line) {
             std::string particulars =
-                with_codes ? "(" + (found ? field_text(*accounts, ACCOUNT::Fld::ACISNO()) : std::string(7, ' ')) + ")"
-                           : std::string();
-            particulars += found ? rt::alltrim(field_text(*accounts, ACCOUNT::Fld::ACPNAME())) : std::string();
+                with_codes
+                    ? "(" + (found ? field_text(*accounts, names::ACCOUNT::Fld::ACISNO()) : std::string(7, ' ')) + ")"
+                    : std::string();
+            particulars += found ? rt::alltrim(field_text(*accounts, names::ACCOUNT::Fld::ACPNAME())) : std::string();
             const std::string station =
-                found ? rt::alltrim(field_text(*accounts, ACCOUNT::Fld::ACSTATION())) : std::string();
+                found ? rt::alltrim(field_text(*accounts, names::ACCOUNT::Fld::ACSTATION())) : std::string();
             if (!station.empty() && !PRINTRVNO) particulars += "," + station;
             DETAILLINE(Value(particulars), amount, amount < 0 ? -amount : 0, amount > 0 ? amount : 0,
-                       ledger->get(GRLEDGER::Fld::GLREFVNO()));
+                       ledger->get(names::GRLEDGER::Fld::GLREFVNO()));
             if (MPRNEPART) {
                 for (const std::string& l : wrapped(ledger->GLNARRATION(), 132))
                     if (!rt::alltrim(l).empty())
-                        QOUTROW({Value(code(*this, core::FONTCONSTCLASS::Msg::COMPRESS()) + rt::padr(l, 132) +
-                                       code(*this, core::FONTCONSTCLASS::Msg::COMP_OFF())),
+                        QOUTROW({Value(code(*this, names::core::FONTCONSTCLASS::Msg::COMPRESS()) + rt::padr(l, 132) +
+                                       code(*this, names::core::FONTCONSTCLASS::Msg::COMP_OFF())),
                                  Value(79), Value(1), Value(names::reports::value::FONTSMALL())});
             }
             if (MPRINTADJ && !adjustments_done) {
@@ -375,8 +379,8 @@ void VOUCHERREPORT::print_voucher(core::TableOf<VHEADER>& h) {
                 QOUTROW({Value(std::string(9, ' ')), Value(9)});
                 QQOUTROW({Value(" : "), Value(3)});
             }
-            QQOUTROW({Value(code(*this, core::FONTCONSTCLASS::Msg::COMPRESS()) + parts[k] +
-                            code(*this, core::FONTCONSTCLASS::Msg::COMP_OFF())),
+            QQOUTROW({Value(code(*this, names::core::FONTCONSTCLASS::Msg::COMPRESS()) + parts[k] +
+                            code(*this, names::core::FONTCONSTCLASS::Msg::COMP_OFF())),
                       Value(67), Value(1), Value(names::reports::value::FONTSMALL())});
         }
         QOUTROW({});
@@ -387,15 +391,15 @@ void VOUCHERREPORT::print_voucher(core::TableOf<VHEADER>& h) {
     std::string words = "[RUPEES " + rt::upper(rt::alltrim(AMTW(Value(std::max(debits, credits))))) + " ONLY]";
     if (std::fabs(debits - credits) >= tables::accounts::epsilon()) words = "** Unbalanced Voucher ** " + words;
     if (words.size() > 79)
-        QOUTROW({Value(code(*this, core::FONTCONSTCLASS::Msg::COMPRESS()) + words +
-                       code(*this, core::FONTCONSTCLASS::Msg::COMP_OFF())),
+        QOUTROW({Value(code(*this, names::core::FONTCONSTCLASS::Msg::COMPRESS()) + words +
+                       code(*this, names::core::FONTCONSTCLASS::Msg::COMP_OFF())),
                  Value(79), Value(1), Value(names::reports::value::FONTSMALL())});
     else
         QOUTROW({Value(words), Value(79), Value(1), Value(names::reports::value::FONTNORMAL())});
     QOUTHZLINE({});
     if (has_master) {
         Value desc = GETCOLUMN(Value(::names::accounts::value::DESCCOL()));
-        if (desc.is_object()) rt::assign(desc, TBREPORTCOL::Msg::FOOTER(), Value("Total"));
+        if (desc.is_object()) rt::assign(desc, names::TBREPORTCOL::Msg::FOOTER(), Value("Total"));
         PRINTTOTALS({Value(1)});
     } else {
         PRINTTOTALS({Value(1), Value(false)});
@@ -405,7 +409,7 @@ void VOUCHERREPORT::print_voucher(core::TableOf<VHEADER>& h) {
     QOUTROW({});
     const int cell = PAGEWIDTH / 3 - 1;
     const bool cash = tables::accounts::same(
-        master, rt::string_or_empty(core::setting(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::CASH(), Value("CASH"))));
+        master, rt::string_or_empty(core::setting(GOGLOBALCONST, names::GLOBALCONSTCLASS::Msg::CASH(), Value("CASH"))));
     QOUTROW({Value(rt::padr(cash ? "Recd. By" : "Prepared By", cell)), Value(cell), Value(1)});
     QQOUTROW({Value(rt::padc("Checked By", cell)), Value(cell), Value(3)});
     QQOUTROW({Value(rt::padl("Passed By", cell)), Value(cell), Value(2)});

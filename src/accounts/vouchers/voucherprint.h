@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "accounts/vouchers/voucherprint.names.h"
 #include "reports/kit.h"
 #include "reports/tbwinreport.h"
 

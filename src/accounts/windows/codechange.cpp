@@ -78,16 +78,18 @@ bool same_control(const Value& a, const Value& b) {
 Value CHANGECODEWINDOW::INIT(rt::Args a) {
     begin(CHANGECODEWINDOW_decl::kWindow, a);
     Value label = ui::bold_font(8, "MS Sans Serif"), blue = gui::make_color(gui::rgb(0, 0, 160));
-    for (const rt::Symbol& t : {CHANGECODEWINDOW::Ctl::ODCTXTNAME(), CHANGECODEWINDOW::Ctl::ODCTXTNEWCODE(),
-                                CHANGECODEWINDOW::Ctl::ODCTXTOLDCODE()}) {
+    for (const rt::Symbol& t :
+         {names::CHANGECODEWINDOW::Ctl::ODCTXTNAME(), names::CHANGECODEWINDOW::Ctl::ODCTXTNEWCODE(),
+          names::CHANGECODEWINDOW::Ctl::ODCTXTOLDCODE()}) {
         Value c = ui::control(*this, t);
         rt::assign(c, gui::msg::TEXTCOLOR(), blue);
         rt::assign(c, gui::msg::FONT(), label);
     }
-    for (const rt::Symbol& b : {CHANGECODEWINDOW::Ctl::OCCPBCHANGE(), CHANGECODEWINDOW::Ctl::OCCDESTROY()})
+    for (const rt::Symbol& b :
+         {names::CHANGECODEWINDOW::Ctl::OCCPBCHANGE(), names::CHANGECODEWINDOW::Ctl::OCCDESTROY()})
         rt::assign(ui::control(*this, b), gui::msg::FONT(), label);
     // The old code comes from the picker unless a subclass lets it be typed.
-    rt::send(ui::control(*this, ::CHANGECODEWINDOW::Ctl::ODCMOLDCODE()), gui::msg::DISABLE());
+    rt::send(ui::control(*this, ::names::CHANGECODEWINDOW::Ctl::ODCMOLDCODE()), gui::msg::DISABLE());
     finish(CHANGECODEWINDOW_decl::kWindow, a);
     return Value();
 }
@@ -102,13 +104,16 @@ Value CHANGECODEWINDOW::SHOW(rt::Args a) {
     CCODETEXT = Value(code);
     CNAMELABEL = a[2].is_string() ? a[2] : Value("Name     ");
     set_caption(caption);
-    rt::assign(ui::control(*this, ::CHANGECODEWINDOW::Ctl::ODCTXTNAME()), gui::msg::CAPTION(), CNAMELABEL);
-    rt::assign(ui::control(*this, ::CHANGECODEWINDOW::Ctl::ODCTXTOLDCODE()), gui::msg::CAPTION(), Value("Old " + code));
-    rt::assign(ui::control(*this, ::CHANGECODEWINDOW::Ctl::ODCTXTNEWCODE()), gui::msg::CAPTION(), Value("New " + code));
+    rt::assign(ui::control(*this, ::names::CHANGECODEWINDOW::Ctl::ODCTXTNAME()), gui::msg::CAPTION(), CNAMELABEL);
+    rt::assign(ui::control(*this, ::names::CHANGECODEWINDOW::Ctl::ODCTXTOLDCODE()), gui::msg::CAPTION(),
+               Value("Old " + code));
+    rt::assign(ui::control(*this, ::names::CHANGECODEWINDOW::Ctl::ODCTXTNEWCODE()), gui::msg::CAPTION(),
+               Value("New " + code));
     if (a[3].is_object())
-        for (const rt::Symbol& e : {CHANGECODEWINDOW::Ctl::ODCMOLDCODE(), CHANGECODEWINDOW::Ctl::ODCMNEWCODE()})
+        for (const rt::Symbol& e :
+             {names::CHANGECODEWINDOW::Ctl::ODCMOLDCODE(), names::CHANGECODEWINDOW::Ctl::ODCMNEWCODE()})
             rt::assign(ui::control(*this, e), dbf::msg::FIELDSPEC(), a[3]);
-    Value combo = ui::control(*this, ::CHANGECODEWINDOW::Ctl::ODCMCOMBONAME());
+    Value combo = ui::control(*this, ::names::CHANGECODEWINDOW::Ctl::ODCMCOMBONAME());
     const Value combo_spec = a[4].is_object() ? a[4] : a[3];
     if (combo_spec.is_object()) rt::assign(combo, dbf::msg::FIELDSPEC(), combo_spec);
     LSUPFLAG = rt::is_true(a[9]);
@@ -116,8 +121,8 @@ Value CHANGECODEWINDOW::SHOW(rt::Args a) {
         // A lookup edit of that class takes the combo box's place.
         SELECTIONBYSLE = true;
         const gui::Point at = gui::to_point(rt::access(combo, gui::msg::ORIGIN()), "SHOW");
-        const gui::Size old_size =
-            gui::to_size(rt::access(ui::control(*this, ::CHANGECODEWINDOW::Ctl::ODCMOLDCODE()), gui::msg::SIZE()));
+        const gui::Size old_size = gui::to_size(
+            rt::access(ui::control(*this, ::names::CHANGECODEWINDOW::Ctl::ODCMOLDCODE()), gui::msg::SIZE()));
         const gui::Size combo_size = gui::to_size(rt::access(combo, gui::msg::SIZE()));
         ODCMSLENAME = Value(rt::create(
             rt::Symbol(rt::string_or_name(a[5])),
@@ -144,15 +149,17 @@ Value CHANGECODEWINDOW::SHOW(rt::Args a) {
         else
             rt::assign(combo, gui::msg::VALUE(), a[6]);
     }
-    if (!a[7].is_nil()) rt::assign(ui::control(*this, ::CHANGECODEWINDOW::Ctl::ODCMOLDCODE()), gui::msg::VALUE(), a[7]);
-    if (!a[8].is_nil()) rt::assign(ui::control(*this, ::CHANGECODEWINDOW::Ctl::ODCMNEWCODE()), gui::msg::VALUE(), a[8]);
+    if (!a[7].is_nil())
+        rt::assign(ui::control(*this, ::names::CHANGECODEWINDOW::Ctl::ODCMOLDCODE()), gui::msg::VALUE(), a[7]);
+    if (!a[8].is_nil())
+        rt::assign(ui::control(*this, ::names::CHANGECODEWINDOW::Ctl::ODCMNEWCODE()), gui::msg::VALUE(), a[8]);
     SHOWINCENTER({});
-    focus(SELECTIONBYSLE ? rt::Symbol() : ::CHANGECODEWINDOW::Ctl::ODCMCOMBONAME());
+    focus(SELECTIONBYSLE ? rt::Symbol() : ::names::CHANGECODEWINDOW::Ctl::ODCMCOMBONAME());
     return ui::TBDIALOGWINDOW::SHOW({a[0]});
 }
 
 Value CHANGECODEWINDOW::picker() {
-    return SELECTIONBYSLE ? ODCMSLENAME : ui::control(*this, ::CHANGECODEWINDOW::Ctl::ODCMCOMBONAME());
+    return SELECTIONBYSLE ? ODCMSLENAME : ui::control(*this, ::names::CHANGECODEWINDOW::Ctl::ODCMCOMBONAME());
 }
 
 void CHANGECODEWINDOW::focus(rt::Symbol member) {
@@ -164,23 +171,28 @@ void CHANGECODEWINDOW::focus(rt::Symbol member) {
 Value CHANGECODEWINDOW::picked() {
     if (SELECTIONBYSLE)
         return ODCMSLENAME.is_object() ? rt::access(ODCMSLENAME, ::names::reports::var::RETURNVALUE()) : Value();
-    return rt::access(ui::control(*this, ::CHANGECODEWINDOW::Ctl::ODCMCOMBONAME()), gui::msg::VALUE());
+    return rt::access(ui::control(*this, ::names::CHANGECODEWINDOW::Ctl::ODCMCOMBONAME()), gui::msg::VALUE());
 }
 
-std::string CHANGECODEWINDOW::old_text() { return ui::control_text(*this, ::CHANGECODEWINDOW::Ctl::ODCMOLDCODE()); }
-std::string CHANGECODEWINDOW::new_text() { return ui::control_text(*this, ::CHANGECODEWINDOW::Ctl::ODCMNEWCODE()); }
+std::string CHANGECODEWINDOW::old_text() {
+    return ui::control_text(*this, ::names::CHANGECODEWINDOW::Ctl::ODCMOLDCODE());
+}
+std::string CHANGECODEWINDOW::new_text() {
+    return ui::control_text(*this, ::names::CHANGECODEWINDOW::Ctl::ODCMNEWCODE());
+}
 std::string CHANGECODEWINDOW::caption_text() { return rt::string_or_empty(rt::Value(caption())); }
 
 Value CHANGECODEWINDOW::LISTBOXSELECT(gui::EVENT* e) {
     Value r = ui::TBDIALOGWINDOW::LISTBOXSELECT(e);
     auto* ce = dynamic_cast<gui::CONTROLEVENT*>(e);
-    if (ce && same_control(ce->control, ui::control(*this, ::CHANGECODEWINDOW::Ctl::ODCMCOMBONAME()))) init_from_list();
+    if (ce && same_control(ce->control, ui::control(*this, ::names::CHANGECODEWINDOW::Ctl::ODCMCOMBONAME())))
+        init_from_list();
     return r;
 }
 
 void CHANGECODEWINDOW::init_from_list() {
     const Value v = picked();
-    rt::assign(ui::control(*this, ::CHANGECODEWINDOW::Ctl::ODCMOLDCODE()), gui::msg::TEXTVALUE(),
+    rt::assign(ui::control(*this, ::names::CHANGECODEWINDOW::Ctl::ODCMOLDCODE()), gui::msg::TEXTVALUE(),
                Value(rt::string_or_text(v)));
 }
 
@@ -189,15 +201,16 @@ bool CHANGECODEWINDOW::check_new_code(const std::string&, bool&) { return true; 
 bool CHANGECODEWINDOW::change_code(const std::string&, const std::string&, util::Progress*) { return true; }
 
 void CHANGECODEWINDOW::clear_entries() {
-    Value combo = ui::control(*this, ::CHANGECODEWINDOW::Ctl::ODCMCOMBONAME());
+    Value combo = ui::control(*this, ::names::CHANGECODEWINDOW::Ctl::ODCMCOMBONAME());
     if (SELECTIONBYSLE) {
         rt::assign(ODCMSLENAME, gui::msg::TEXTVALUE(), Value(""));
     } else {
-        rt::send(combo, ::gui::LISTBOX::Msg::CLEAR());
+        rt::send(combo, ::names::gui::LISTBOX::Msg::CLEAR());
         fill_combo(combo);
         rt::assign(combo, gui::msg::TEXTVALUE(), Value(""));
     }
-    for (const rt::Symbol& e : {CHANGECODEWINDOW::Ctl::ODCMOLDCODE(), CHANGECODEWINDOW::Ctl::ODCMNEWCODE()})
+    for (const rt::Symbol& e :
+         {names::CHANGECODEWINDOW::Ctl::ODCMOLDCODE(), names::CHANGECODEWINDOW::Ctl::ODCMNEWCODE()})
         rt::assign(ui::control(*this, e), gui::msg::TEXTVALUE(), Value(""));
 }
 
@@ -206,25 +219,25 @@ bool CHANGECODEWINDOW::PBCHANGE() {
     const Value self(this);
     const std::string name = rt::alltrim(rt::string_or_text(picked()));
     if (name.empty()) {
-        util::error_box("Empty " + rt::alltrim(label_of(*this, ::CHANGECODEWINDOW::Ctl::ODCTXTNAME())), self);
+        util::error_box("Empty " + rt::alltrim(label_of(*this, ::names::CHANGECODEWINDOW::Ctl::ODCTXTNAME())), self);
         focus(rt::Symbol());
         return false;
     }
     const std::string old_code = rt::alltrim(old_text()), new_code = rt::alltrim(new_text());
-    const std::string new_label = label_of(*this, ::CHANGECODEWINDOW::Ctl::ODCTXTNEWCODE());
+    const std::string new_label = label_of(*this, ::names::CHANGECODEWINDOW::Ctl::ODCTXTNEWCODE());
     if (old_code.empty()) {
-        util::error_box("Empty " + rt::alltrim(label_of(*this, ::CHANGECODEWINDOW::Ctl::ODCTXTOLDCODE())), self);
-        focus(::CHANGECODEWINDOW::Ctl::ODCMOLDCODE());
+        util::error_box("Empty " + rt::alltrim(label_of(*this, ::names::CHANGECODEWINDOW::Ctl::ODCTXTOLDCODE())), self);
+        focus(::names::CHANGECODEWINDOW::Ctl::ODCMOLDCODE());
         return false;
     }
     if (new_code.empty() || new_code == old_code) {
         util::error_box("Invalid " + rt::alltrim(new_label), self);
-        focus(::CHANGECODEWINDOW::Ctl::ODCMNEWCODE());
+        focus(::names::CHANGECODEWINDOW::Ctl::ODCMNEWCODE());
         return false;
     }
     bool merge = false;
     if (!check_new_code(new_code, merge)) {
-        focus(::CHANGECODEWINDOW::Ctl::ODCMNEWCODE());
+        focus(::names::CHANGECODEWINDOW::Ctl::ODCMNEWCODE());
         return false;
     }
     const std::string title = rt::alltrim(new_label.size() > 4 ? new_label.substr(4) : std::string());
@@ -236,7 +249,7 @@ bool CHANGECODEWINDOW::PBCHANGE() {
     if (!alive()) return done;
     rt::send(self, gui::msg::ENABLE());
     if (!done) {
-        focus(::CHANGECODEWINDOW::Ctl::ODCMNEWCODE());
+        focus(::names::CHANGECODEWINDOW::Ctl::ODCMNEWCODE());
         return false;
     }
     if (CONTINUEWINDOW) {

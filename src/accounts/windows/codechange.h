@@ -12,6 +12,7 @@
 
 #include <string>
 
+#include "accounts/windows/codechange.names.h"
 #include "ui/framework/dialogwin.h"
 
 namespace util {

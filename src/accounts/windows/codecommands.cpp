@@ -155,7 +155,7 @@ Value change_group_disc(rt::Object& main, rt::Args) {
 // The second edition's doctor, company and product code changes.
 Value change_doctor_code(rt::Object& main, rt::Args) {
     const std::string label =
-        rt::alltrim(rt::string_or_empty(core::setting(GOSYSCONST, SYSCONSTCLASS::Msg::DTPRMPT())));
+        rt::alltrim(rt::string_or_empty(core::setting(GOSYSCONST, names::SYSCONSTCLASS::Msg::DTPRMPT())));
     return master_dialog(main, names::accounts_windows::upper::CHANGEDOCTORCODE(),
                          {Value(), Value(" " + label + " Code"), Value(label + " Name"),
                           spec(names::core::cls::CHARACTER7()), Value(), Value("EDOCTORNAMESLE")});

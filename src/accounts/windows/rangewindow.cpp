@@ -56,20 +56,20 @@ rt::Array POSTINGRANGEWINDOW::show_ranges(Value& from, Value& upto, const Value&
                                           const Value& no_owner) {
     DATEFROM = from.is_date() && from.date_value() != 0
                    ? from
-                   : util::setting_of(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::IDATE(), Value());
+                   : util::setting_of(GOGLOBALCONST, names::GLOBALCONSTCLASS::Msg::IDATE(), Value());
     DATEUPTO = upto.is_date() && upto.date_value() != 0
                    ? upto
-                   : util::setting_of(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::LDATE(), Value());
+                   : util::setting_of(GOGLOBALCONST, names::GLOBALCONSTCLASS::Msg::LDATE(), Value());
     ADATERANGE = rt::Array();
     const Value owner = rt::is_true(no_owner) ? Value() : GOMAINWINDOW;
     const Value w(rt::create(names::ui_dialogs::cls::PARAMETERWINDOW(), {owner}));
     core::add_date_range_rows(w, DATEFROM, DATEUPTO);
-    if (tables::sys_flag(SYSCONSTCLASS::Msg::MULTISERIES()))
+    if (tables::sys_flag(names::SYSCONSTCLASS::Msg::MULTISERIES()))
         core::add_param_rows(w, {{.row = 2,
                                   .col = 2,
                                   .caption = "&Series...",
                                   .caption_width = 11,
-                                  .field = ::POSTINGRANGEWINDOW::Msg::PBSERIES(),
+                                  .field = ::names::POSTINGRANGEWINDOW::Msg::PBSERIES(),
                                   .kind = core::ParamKind::PushButton,
                                   .help = ", Series"}});
     const Value at = position.is_nil() ? gui::make_point({0, 428}) : position;
@@ -90,13 +90,13 @@ Value POSTINGRANGEWINDOW::SHOW(rt::Args a) {
 
 Value POSTINGRANGEWINDOW::UPDATEPARAM(const Value& window) {
     if (window.is_object()) {
-        DATEFROM =
-            rt::send(window, ui::PARAMETERWINDOW::Msg::GETPARAMVALUE(), {Value(names::ui_core::control::MDATEFROM())});
-        DATEUPTO =
-            rt::send(window, ui::PARAMETERWINDOW::Msg::GETPARAMVALUE(), {Value(names::ui_core::control::MDATEUPTO())});
+        DATEFROM = rt::send(window, names::ui::PARAMETERWINDOW::Msg::GETPARAMVALUE(),
+                            {Value(names::ui_core::control::MDATEFROM())});
+        DATEUPTO = rt::send(window, names::ui::PARAMETERWINDOW::Msg::GETPARAMVALUE(),
+                            {Value(names::ui_core::control::MDATEUPTO())});
     }
     IDATE = DATEFROM, LDATE = DATEUPTO;
-    if (!tables::sys_flag(SYSCONSTCLASS::Msg::MULTISERIES())) {
+    if (!tables::sys_flag(names::SYSCONSTCLASS::Msg::MULTISERIES())) {
         MSRARRAY = rt::Array();
         MSRRNGARRAY = rt::Array();
         accounts::SeriesListOptions o;

@@ -4,6 +4,7 @@
 // edition's window (cash memos) also chooses the series.
 #pragma once
 
+#include "accounts/windows/rangewindow.names.h"
 #include "platform/runtime/object.h"
 #include "ui/core/prompts.h"
 

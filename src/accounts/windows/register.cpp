@@ -15,6 +15,7 @@
 #include "accounts/windows/rangewindow.h"
 #include "accounts/windows/vouchers/names.cls.h"
 #include "accounts/windows/vouchers/voucherlines.h"
+#include "core/dbfserver.h"
 #include "core/names.msg.h"
 #include "core/tableof.h"
 #include "core/ui.h"
@@ -54,16 +55,16 @@ void opening_bills(const Value& account) {
 }
 
 void voucher_list(core::TableOf<GRLEDGER>& ledger, const Value& window) {
-    const std::string series = tables::field_text(ledger, GRLEDGER::Fld::GLVTSERIES());
-    const std::string number = tables::field_text(ledger, GRLEDGER::Fld::GLVHNO());
+    const std::string series = tables::field_text(ledger, names::GRLEDGER::Fld::GLVTSERIES());
+    const std::string number = tables::field_text(ledger, names::GRLEDGER::Fld::GLVHNO());
     Value list(rt::create(names::accounts_windows_vouchers::cls::VOUCHERBROWSER(), {GOMAINWINDOW}));
     if (rt::is_true(rt::send(list, dbf::msg::SEEK(), {Value(series + number)}))) {
         if (window.is_object()) rt::assign(list, gui::msg::ORIGIN(), rt::access(window, gui::msg::ORIGIN()));
         rt::send(list, gui::msg::SHOWINCENTER());
-        rt::assign(list, ui::TBTABLE::Msg::QUERYFLAG(), Value(true));
+        rt::assign(list, names::ui::TBTABLE::Msg::QUERYFLAG(), Value(true));
         rt::send(list, names::core::msg::TBVIEW());
     } else {
-        rt::send(list, BILLBYBILLOPBALBROWSER::Msg::TBEXIT());
+        rt::send(list, names::BILLBYBILLOPBALBROWSER::Msg::TBEXIT());
         core::ui().info_box(GOMAINWINDOW, "Edit", "Can not edit");
     }
 }

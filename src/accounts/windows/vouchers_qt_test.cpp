@@ -322,7 +322,7 @@ TEST(VouchersOnQt, SeveralLinesASideTypedByKeys) {
     auto text = [](DBFSERVER& t, const char* f) { return rt::string_or_empty(t.get(rt::Symbol(f))); };
     auto ledger_lines = [&] {
         return listing(
-            "GRLEDGER", GRLEDGER::Tag::GL_SR(),
+            "GRLEDGER", names::GRLEDGER::Tag::GL_SR(),
             [&](DBFSERVER& l) {
                 return text(l, "GLVTSERIES") + text(l, "GLVHNO") + " " + rt::rtrim(text(l, "GLACISNO"));
             },
@@ -447,7 +447,7 @@ TEST(VouchersOnQt, SeveralLinesASideTypedByKeys) {
     EXPECT_TRUE(company.quiet.boxes.empty()) << company.quiet.boxes.front();
     EXPECT_EQ(ledger_lines(), note + "JV 000001 RENT -100.10\nJV 000001 HDFC 1 100.10\n" + others);
     EXPECT_EQ(listing(
-                  "ACCOUNT", ACCOUNT::Tag::AC_SR(), [&](DBFSERVER& a) { return rt::rtrim(text(a, "ACISNO")); },
+                  "ACCOUNT", names::ACCOUNT::Tag::AC_SR(), [&](DBFSERVER& a) { return rt::rtrim(text(a, "ACISNO")); },
                   "ACCURBAL", "=", " "),
               "CASH=-4139.90 HDFC 1=100.30 RENT=-910.20 TEA=-50.20 ");
     EXPECT_TRUE(rt::is_true(rt::send(*list, "TBEXIT"_sym)));
@@ -571,7 +571,7 @@ TEST(VouchersOnQt, DepositsWithdrawalsByChequeAndCreditNotesTypedByKeys) {
         EXPECT_EQ(f.MDRAMOUNT, 20.30);
         EXPECT_EQ(f.MCRAMOUNT, 20.30);
     });
-    EXPECT_EQ(listing("GRLEDGER", GRLEDGER::Tag::GL_SR(),
+    EXPECT_EQ(listing("GRLEDGER", names::GRLEDGER::Tag::GL_SR(),
                       [&](DBFSERVER& l) {
                           return text(l, "GLVTSERIES") + text(l, "GLVHNO") + " " + rt::rtrim(text(l, "GLACISNO")) +
                                  " " + amount(l, "GLAMOUNT");
@@ -587,7 +587,7 @@ TEST(VouchersOnQt, DepositsWithdrawalsByChequeAndCreditNotesTypedByKeys) {
                                  amount(c, "CHQAMOUNT");
                       }),
               "100201 000001 700.10\n100202 000001 9.90\n100203  0.00\n");
-    EXPECT_EQ(listing("ACCOUNT", ACCOUNT::Tag::AC_SR(),
+    EXPECT_EQ(listing("ACCOUNT", names::ACCOUNT::Tag::AC_SR(),
                       [&](DBFSERVER& a) { return rt::rtrim(text(a, "ACISNO")) + "=" + amount(a, "ACCURBAL"); }),
               "CASH=-4980.00\nHDFC 1=-19590.20\nRENT=-420.20\nTEA=-9.60\n");
 }

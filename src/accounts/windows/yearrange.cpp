@@ -18,8 +18,8 @@ namespace accounts_windows {
 
 Value show_year_range(YearRange r, rt::Object& self, const Value& owner, const char* caption, const Value& spec,
                       std::initializer_list<core::ParamRow> more) {
-    r.from = util::setting_of(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::STARTFY(), Value::empty_date());
-    r.upto = util::setting_of(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::ENDFY(), Value::empty_date());
+    r.from = util::setting_of(GOGLOBALCONST, names::GLOBALCONSTCLASS::Msg::STARTFY(), Value::empty_date());
+    r.upto = util::setting_of(GOGLOBALCONST, names::GLOBALCONSTCLASS::Msg::ENDFY(), Value::empty_date());
     r.window = Value(rt::create(names::ui_dialogs::cls::PARAMETERWINDOW(), {owner}));
     core::add_param_rows(r.window, {{.row = 1,
                                      .col = 1,
@@ -43,8 +43,10 @@ Value show_year_range(YearRange r, rt::Object& self, const Value& owner, const c
 }
 
 void read_year_range(YearRange r, const Value& window) {
-    r.from = rt::send(window, ui::PARAMETERWINDOW::Msg::GETPARAMVALUE(), {Value(names::ui_core::control::IDATE())});
-    r.upto = rt::send(window, ui::PARAMETERWINDOW::Msg::GETPARAMVALUE(), {Value(names::trade::control::LDATE())});
+    r.from =
+        rt::send(window, names::ui::PARAMETERWINDOW::Msg::GETPARAMVALUE(), {Value(names::ui_core::control::IDATE())});
+    r.upto =
+        rt::send(window, names::ui::PARAMETERWINDOW::Msg::GETPARAMVALUE(), {Value(names::trade::control::LDATE())});
 }
 
 }  // namespace accounts_windows

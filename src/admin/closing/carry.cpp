@@ -34,28 +34,40 @@
 #include "tables/accounts/chart.names.h"
 #include "tables/accounts/names.cls.h"
 #include "tables/accounts/returns.names.h"
+#include "tables/common/batch.h"
 #include "tables/common/batch.names.h"
 #include "tables/common/names.cls.h"
 #include "tables/common/orderbook.names.h"
 #include "tables/common/party.names.h"
+#include "tables/common/product.h"
 #include "tables/common/product.names.h"
 #include "tables/kit/numbertext.h"
 #include "tables/kit/settings.h"
 #include "tables/kit/values.h"
+#include "tables/kn-documents/adjhdr.h"
 #include "tables/kn-documents/adjhdr.names.h"
 #include "tables/kn-documents/formreg.names.h"
+#include "tables/kn-documents/invoice.h"
 #include "tables/kn-documents/invoice.names.h"
 #include "tables/kn-documents/names.cls.h"
+#include "tables/kn-documents/orderform.h"
 #include "tables/kn-documents/orderform.names.h"
 #include "tables/kn-documents/receipt.names.h"
+#include "tables/kn-documents/salesorder.h"
 #include "tables/kn-documents/salesorder.names.h"
+#include "tables/kn-documents/salesperson.h"
 #include "tables/kn-documents/salesperson.names.h"
 #include "tables/kn-masters/series.names.h"
+#include "tables/kn-stock/location.h"
 #include "tables/kn-stock/location.names.h"
 #include "tables/kn-stock/names.cls.h"
+#include "tables/kn-stock/notes.h"
 #include "tables/kn-stock/notes.names.h"
+#include "tables/kn-stock/packing.h"
 #include "tables/kn-stock/packing.names.h"
+#include "tables/kn-stock/pkhdr.h"
 #include "tables/kn-stock/pkhdr.names.h"
+#include "tables/kn-stock/stock.h"
 #include "tables/kn-stock/stock.names.h"
 #include "trade/validation/itemchecks.h"
 #include "util/context.h"
@@ -86,12 +98,12 @@ std::string six(const Value& v) {
 }
 
 bool stock_kept() {
-    const std::string mode = rt::alltrim(tables::sys_text(SYSCONSTCLASS::Msg::STOCKCTRL()));
+    const std::string mode = rt::alltrim(tables::sys_text(names::SYSCONSTCLASS::Msg::STOCKCTRL()));
     return !mode.empty() && std::string("1/2/4").find(mode) != std::string::npos;
 }
 
 std::string batch_key(const Value& product, const Value& batch) {
-    const int width = tables::global_int(GLOBALCONSTCLASS::Msg::BHNOWIDTH(), 10);
+    const int width = tables::global_int(names::GLOBALCONSTCLASS::Msg::BHNOWIDTH(), 10);
     std::string no = rt::trimmed_string(batch);
     if (static_cast<int>(no.size()) < width) no = std::string(width - no.size(), ' ') + no;
     return rt::rtrim(rt::string_or_empty(product)) + '\x01' + no;
@@ -117,12 +129,12 @@ std::string FirstEditionClosing::old_file(const rt::Symbol& table) const {
 }
 
 int32_t FirstEditionClosing::year_start() const {
-    const Value v = core::setting(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::STARTFY());
-    return day(v) ? day(v) : day(core::setting(GOCURCOMPANY, CURCOMPANYCLASS::Msg::STARTDT()));
+    const Value v = core::setting(GOGLOBALCONST, names::GLOBALCONSTCLASS::Msg::STARTFY());
+    return day(v) ? day(v) : day(core::setting(GOCURCOMPANY, names::CURCOMPANYCLASS::Msg::STARTDT()));
 }
 int32_t FirstEditionClosing::year_end() const {
-    const Value v = core::setting(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::ENDFY());
-    return day(v) ? day(v) : day(core::setting(GOCURCOMPANY, CURCOMPANYCLASS::Msg::ENDDT()));
+    const Value v = core::setting(GOGLOBALCONST, names::GLOBALCONSTCLASS::Msg::ENDFY());
+    return day(v) ? day(v) : day(core::setting(GOCURCOMPANY, names::CURCOMPANYCLASS::Msg::ENDDT()));
 }
 
 // The moved rows and the changed fields of the old year are kept under the
@@ -197,17 +209,17 @@ bool FirstEditionClosing::carry_notes(const rt::Symbol& header, const rt::Symbol
     std::vector<Note> notes;
     oh.each([&](uint32_t r, const char* rec) {
         if (is_moved(header, r)) return;
-        const std::string kind = rt::rtrim(rt::string_or_empty(oh.get(rec, CRDRHDR::Fld::CHSERIES())));
+        const std::string kind = rt::rtrim(rt::string_or_empty(oh.get(rec, names::CRDRHDR::Fld::CHSERIES())));
         const auto k = std::find(kinds.begin(), kinds.end(), kind);
         if (k == kinds.end()) return;
-        if (rt::trimmed_string(oh.get(rec, CRDRHDR::Fld::CHSTOCKIST())) == "CANCL") return;
-        if (rt::is_true(oh.get(rec, CRDRHDR::Fld::CHPOSTING()))) return;
-        if (!rt::is_true(oh.get(rec, CRDRHDR::Fld::CHADJ())) && !MTRANSCRNOTE) return;
-        if (day(oh.get(rec, CRDRHDR::Fld::CHREPLDATE())) != 0) return;
-        if (number(oh.get(rec, CRDRHDR::Fld::CHSEQNO())) > 99999) return;
+        if (rt::trimmed_string(oh.get(rec, names::CRDRHDR::Fld::CHSTOCKIST())) == "CANCL") return;
+        if (rt::is_true(oh.get(rec, names::CRDRHDR::Fld::CHPOSTING()))) return;
+        if (!rt::is_true(oh.get(rec, names::CRDRHDR::Fld::CHADJ())) && !MTRANSCRNOTE) return;
+        if (day(oh.get(rec, names::CRDRHDR::Fld::CHREPLDATE())) != 0) return;
+        if (number(oh.get(rec, names::CRDRHDR::Fld::CHSEQNO())) > 99999) return;
         notes.push_back({std::string(1, char('0' + (k - kinds.begin()))) + kind +
-                             rt::padr(rt::string_or_empty(oh.get(rec, CRDRHDR::Fld::CHSSR())), 1) +
-                             six(oh.get(rec, CRDRHDR::Fld::CHSEQNO())),
+                             rt::padr(rt::string_or_empty(oh.get(rec, names::CRDRHDR::Fld::CHSSR())), 1) +
+                             six(oh.get(rec, names::CRDRHDR::Fld::CHSEQNO())),
                          r});
     });
     std::stable_sort(notes.begin(), notes.end(), [](const Note& a, const Note& b) { return a.key < b.key; });
@@ -218,9 +230,9 @@ bool FirstEditionClosing::carry_notes(const rt::Symbol& header, const rt::Symbol
     for (const Note& n : notes) wanted[n.key.substr(1)] = 0;
     od.each([&](uint32_t r, const char* rec) {
         if (is_moved(lines, r)) return;
-        const std::string key = rt::rtrim(rt::string_or_empty(od.get(rec, CRDRDTL::Fld::CDSERIES()))) +
-                                rt::padr(rt::string_or_empty(od.get(rec, CRDRDTL::Fld::CDSSR())), 1) +
-                                six(od.get(rec, CRDRDTL::Fld::CDSEQNO()));
+        const std::string key = rt::rtrim(rt::string_or_empty(od.get(rec, names::CRDRDTL::Fld::CDSERIES()))) +
+                                rt::padr(rt::string_or_empty(od.get(rec, names::CRDRDTL::Fld::CDSSR())), 1) +
+                                six(od.get(rec, names::CRDRDTL::Fld::CDSEQNO()));
         if (wanted.count(key)) note_lines[key].push_back(r);
     });
     Rows nh, nd;
@@ -232,42 +244,43 @@ bool FirstEditionClosing::carry_notes(const rt::Symbol& header, const rt::Symbol
         bool pending = false;
         for (uint32_t r : ls) {
             const std::string l = od.record(r);
-            if (number(od.get(l.data(), CRDRDTL::Fld::CDSICMNO())) == 0 &&
-                rt::trimmed_string(od.get(l.data(), CRDRDTL::Fld::CDSICMSERI())).empty()) {
+            if (number(od.get(l.data(), names::CRDRDTL::Fld::CDSICMNO())) == 0 &&
+                rt::trimmed_string(od.get(l.data(), names::CRDRDTL::Fld::CDSICMSERI())).empty()) {
                 pending = true;
                 break;
             }
         }
         if (!pending) continue;
-        const Value date = oh.get(head.data(), CRDRHDR::Fld::CHDATE());
-        std::string series = rt::string_or_empty(oh.get(head.data(), CRDRHDR::Fld::CHSSR()));
+        const Value date = oh.get(head.data(), names::CRDRHDR::Fld::CHDATE());
+        std::string series = rt::string_or_empty(oh.get(head.data(), names::CRDRHDR::Fld::CHSSR()));
         if (day(date) < first) {
             series = GETNEWSSR(Value(series), date);
-            register_series(series, rt::string_or_empty(oh.get(head.data(), CRDRHDR::Fld::CHLOCCODE())));
+            register_series(series, rt::string_or_empty(oh.get(head.data(), names::CRDRHDR::Fld::CHLOCCODE())));
         }
         const bool this_year = day(date) >= first && day(date) <= last;
         std::string out = nh.from(oh, head.data());
-        nh.put(out, CRDRHDR::Fld::CHSSR(), Value(series));
-        const double no = number(oh.get(head.data(), CRDRHDR::Fld::CHSEQNO()));
-        if (no > 0) nh.put(out, CRDRHDR::Fld::CHSEQNO(), Value(-no));
+        nh.put(out, names::CRDRHDR::Fld::CHSSR(), Value(series));
+        const double no = number(oh.get(head.data(), names::CRDRHDR::Fld::CHSEQNO()));
+        if (no > 0) nh.put(out, names::CRDRHDR::Fld::CHSEQNO(), Value(-no));
         nh.append(out);
         ++carried_;
         for (uint32_t r : ls) {
             const std::string l = od.record(r);
-            const double inv = number(od.get(l.data(), CRDRDTL::Fld::CDSICMNO()));
-            const std::string inv_series = rt::trimmed_string(od.get(l.data(), CRDRDTL::Fld::CDSICMSERI()));
-            if (!this_year && !(rt::trimmed_string(od.get(l.data(), CRDRDTL::Fld::CDSICMSR())).empty() && inv == 0))
+            const double inv = number(od.get(l.data(), names::CRDRDTL::Fld::CDSICMNO()));
+            const std::string inv_series = rt::trimmed_string(od.get(l.data(), names::CRDRDTL::Fld::CDSICMSERI()));
+            if (!this_year &&
+                !(rt::trimmed_string(od.get(l.data(), names::CRDRDTL::Fld::CDSICMSR())).empty() && inv == 0))
                 continue;
             std::string line = nd.from(od, l.data());
-            nd.put(line, CRDRDTL::Fld::CDSSR(), Value(series));
-            const double lno = number(od.get(l.data(), CRDRDTL::Fld::CDSEQNO()));
-            if (lno > 0) nd.put(line, CRDRDTL::Fld::CDSEQNO(), Value(-lno));
+            nd.put(line, names::CRDRDTL::Fld::CDSSR(), Value(series));
+            const double lno = number(od.get(l.data(), names::CRDRDTL::Fld::CDSEQNO()));
+            if (lno > 0) nd.put(line, names::CRDRDTL::Fld::CDSEQNO(), Value(-lno));
             if (!returns && inv != 0 && !inv_series.empty() && inv > 0)
-                nd.put(line, CRDRDTL::Fld::CDSICMSERI(),
-                       Value(GETNEWSSR(od.get(l.data(), CRDRDTL::Fld::CDSICMSERI()),
-                                       od.get(l.data(), CRDRDTL::Fld::CDDATE()))));
+                nd.put(line, names::CRDRDTL::Fld::CDSICMSERI(),
+                       Value(GETNEWSSR(od.get(l.data(), names::CRDRDTL::Fld::CDSICMSERI()),
+                                       od.get(l.data(), names::CRDRDTL::Fld::CDDATE()))));
             if (returns && inv != 0 && inv <= 99999 && inv > 0 && !inv_series.empty())
-                nd.put(line, CRDRDTL::Fld::CDSICMNO(), Value(-inv));
+                nd.put(line, names::CRDRDTL::Fld::CDSICMNO(), Value(-inv));
             nd.append(line);
             ++carried_;
         }
@@ -303,11 +316,11 @@ bool FirstEditionClosing::TRANSFERPENDINGPKSLIP() {
     std::vector<std::pair<std::string, uint32_t>> slips;
     oh.each([&](uint32_t r, const char* rec) {
         if (is_moved(stock_cls::PKHDR(), r)) return;
-        if (rt::trimmed_string(oh.get(rec, PKHDR::Fld::PHSTOCKIST())) == "CANCL") return;
-        const int32_t d = day(oh.get(rec, PKHDR::Fld::PHDATE()));
+        if (rt::trimmed_string(oh.get(rec, names::PKHDR::Fld::PHSTOCKIST())) == "CANCL") return;
+        const int32_t d = day(oh.get(rec, names::PKHDR::Fld::PHDATE()));
         if (d < first || d > last) return;
-        slips.emplace_back(rt::padr(rt::string_or_empty(oh.get(rec, PKHDR::Fld::PHSERIES())), 1) +
-                               six(oh.get(rec, PKHDR::Fld::PHSEQNO())),
+        slips.emplace_back(rt::padr(rt::string_or_empty(oh.get(rec, names::PKHDR::Fld::PHSERIES())), 1) +
+                               six(oh.get(rec, names::PKHDR::Fld::PHSEQNO())),
                            r);
     });
     std::stable_sort(slips.begin(), slips.end());
@@ -316,19 +329,20 @@ bool FirstEditionClosing::TRANSFERPENDINGPKSLIP() {
     for (const auto& s : slips) wanted[s.first] = true;
     ol.each([&](uint32_t r, const char* rec) {
         if (is_moved(stock_cls::PACKING(), r)) return;
-        if (!rt::trimmed_string(ol.get(rec, PACKING::Fld::PKSTSR())).empty() ||
-            !rt::trimmed_string(ol.get(rec, PACKING::Fld::PKSTSERIES())).empty())
+        if (!rt::trimmed_string(ol.get(rec, names::PACKING::Fld::PKSTSR())).empty() ||
+            !rt::trimmed_string(ol.get(rec, names::PACKING::Fld::PKSTSERIES())).empty())
             return;
-        if (number(ol.get(rec, PACKING::Fld::PKSTSEQNO())) > 0) return;
-        const std::string key = rt::padr(rt::string_or_empty(ol.get(rec, PACKING::Fld::PKSERIES())), 1) +
-                                six(ol.get(rec, PACKING::Fld::PKSEQNO()));
-        if (wanted.count(key)) pending[key].emplace_back(six(ol.get(rec, PACKING::Fld::PKISEQNO())), r);
+        if (number(ol.get(rec, names::PACKING::Fld::PKSTSEQNO())) > 0) return;
+        const std::string key = rt::padr(rt::string_or_empty(ol.get(rec, names::PACKING::Fld::PKSERIES())), 1) +
+                                six(ol.get(rec, names::PACKING::Fld::PKSEQNO()));
+        if (wanted.count(key)) pending[key].emplace_back(six(ol.get(rec, names::PACKING::Fld::PKISEQNO())), r);
     });
     os_.each([&](uint32_t r, const char* rec) {
-        if (is_moved(stock_cls::STOCK(), r) || rt::rtrim(rt::string_or_empty(os_.get(rec, STOCK::Fld::STSR()))) != "K")
+        if (is_moved(stock_cls::STOCK(), r) ||
+            rt::rtrim(rt::string_or_empty(os_.get(rec, names::STOCK::Fld::STSR()))) != "K")
             return;
-        const std::string key = rt::padr(rt::string_or_empty(os_.get(rec, STOCK::Fld::STSERIES())), 1) +
-                                six(os_.get(rec, STOCK::Fld::STSEQNO()));
+        const std::string key = rt::padr(rt::string_or_empty(os_.get(rec, names::STOCK::Fld::STSERIES())), 1) +
+                                six(os_.get(rec, names::STOCK::Fld::STSEQNO()));
         if (wanted.count(key)) stock[key].emplace_back("", r);
     });
     Rows nl, ns;
@@ -341,32 +355,32 @@ bool FirstEditionClosing::TRANSFERPENDINGPKSLIP() {
         if (it == pending.end()) continue;  // nothing left to bill: the slip stays behind
         std::stable_sort(it->second.begin(), it->second.end());
         const std::string head = oh.record(hr);
-        const Value old_series = oh.get(head.data(), PKHDR::Fld::PHSERIES());
-        const std::string series = GETNEWSSR(old_series, oh.get(head.data(), PKHDR::Fld::PHDATE()));
-        register_series(series, rt::string_or_empty(oh.get(head.data(), PKHDR::Fld::PHLOCCODE())));
+        const Value old_series = oh.get(head.data(), names::PKHDR::Fld::PHSERIES());
+        const std::string series = GETNEWSSR(old_series, oh.get(head.data(), names::PKHDR::Fld::PHDATE()));
+        register_series(series, rt::string_or_empty(oh.get(head.data(), names::PKHDR::Fld::PHLOCCODE())));
         std::string out = nh.from(oh, head.data());
-        nh.put(out, PKHDR::Fld::PHSERIES(), Value(series));
-        const double note = number(oh.get(head.data(), PKHDR::Fld::PHCRDRNO()));
-        if (note > 0) nh.put(out, PKHDR::Fld::PHCRDRNO(), Value(-note));
-        nh.put(out, PKHDR::Fld::PHREMARKS(),
+        nh.put(out, names::PKHDR::Fld::PHSERIES(), Value(series));
+        const double note = number(oh.get(head.data(), names::PKHDR::Fld::PHCRDRNO()));
+        if (note > 0) nh.put(out, names::PKHDR::Fld::PHCRDRNO(), Value(-note));
+        nh.put(out, names::PKHDR::Fld::PHREMARKS(),
                Value("Old PS.NO : " + rt::trimmed_string(old_series) +
-                     tables::number_text(oh.get(head.data(), PKHDR::Fld::PHSEQNO()))));
+                     tables::number_text(oh.get(head.data(), names::PKHDR::Fld::PHSEQNO()))));
         nh.append(out);
         ++carried_;
         for (const auto& [no, r] : it->second) {
             const std::string l = ol.record(r);
             std::string line = nl.from(ol, l.data());
-            nl.put(line, PACKING::Fld::PKSERIES(), Value(series));
-            if (number(ol.get(l.data(), PACKING::Fld::PKSTSEQNO())) < 0)
-                nl.put(line, PACKING::Fld::PKSTSEQNO(), Value(0));
+            nl.put(line, names::PACKING::Fld::PKSERIES(), Value(series));
+            if (number(ol.get(l.data(), names::PACKING::Fld::PKSTSEQNO())) < 0)
+                nl.put(line, names::PACKING::Fld::PKSTSEQNO(), Value(0));
             nl.append(line);
-            old_set(stock_cls::PACKING(), r, PACKING::Fld::PKSTSEQNO(), Value(-1));
+            old_set(stock_cls::PACKING(), r, names::PACKING::Fld::PKSTSEQNO(), Value(-1));
             ++carried_;
         }
         for (const auto& s : stock[key]) {
             const std::string l = os_.record(s.second);
             std::string line = ns.from(os_, l.data());
-            ns.put(line, STOCK::Fld::STSERIES(), Value(series));
+            ns.put(line, names::STOCK::Fld::STSERIES(), Value(series));
             ns.append(line);
             ++carried_;
         }
@@ -405,7 +419,8 @@ bool FirstEditionClosing::TRANSFERPENDINGPKSLIPOLD(bool& transferred) {
     std::vector<std::pair<std::string, uint32_t>> slips;
     oh.each([&](uint32_t r, const char* rec) {
         if (!is_moved(stock_cls::PKHDR(), r))
-            slips.emplace_back(key(oh.get(rec, PKHDR::Fld::PHSERIES()), oh.get(rec, PKHDR::Fld::PHSEQNO())), r);
+            slips.emplace_back(
+                key(oh.get(rec, names::PKHDR::Fld::PHSERIES()), oh.get(rec, names::PKHDR::Fld::PHSEQNO())), r);
     });
     if (slips.empty()) return true;
     std::stable_sort(slips.begin(), slips.end());
@@ -420,27 +435,28 @@ bool FirstEditionClosing::TRANSFERPENDINGPKSLIPOLD(bool& transferred) {
             into[key(t.get(rec, series), t.get(rec, no))].emplace_back(order ? six(t.get(rec, *order)) : "", r);
         });
     };
-    gather(ol, stock_cls::PACKING(), nullptr, "", PACKING::Fld::PKSERIES(), PACKING::Fld::PKSEQNO(),
-           &PACKING::Fld::PKISEQNO(), lines);
-    gather(os_, stock_cls::STOCK(), &STOCK::Fld::STSR(), "K", STOCK::Fld::STSERIES(), STOCK::Fld::STSEQNO(), nullptr,
-           stock);
-    gather(os_, stock_cls::STOCK(), &STOCK::Fld::STSR(), "k", STOCK::Fld::STSERIES(), STOCK::Fld::STSEQNO(), nullptr,
-           note_stock);
-    gather(onh, stock_cls::CRDRHDR(), &CRDRHDR::Fld::CHSERIES(), "k", CRDRHDR::Fld::CHSSR(), CRDRHDR::Fld::CHSEQNO(),
-           nullptr, notes);
-    gather(onl, stock_cls::CRDRDTL(), &CRDRDTL::Fld::CDSERIES(), "k", CRDRDTL::Fld::CDSSR(), CRDRDTL::Fld::CDSEQNO(),
-           nullptr, note_lines);
+    gather(ol, stock_cls::PACKING(), nullptr, "", names::PACKING::Fld::PKSERIES(), names::PACKING::Fld::PKSEQNO(),
+           &names::PACKING::Fld::PKISEQNO(), lines);
+    gather(os_, stock_cls::STOCK(), &names::STOCK::Fld::STSR(), "K", names::STOCK::Fld::STSERIES(),
+           names::STOCK::Fld::STSEQNO(), nullptr, stock);
+    gather(os_, stock_cls::STOCK(), &names::STOCK::Fld::STSR(), "k", names::STOCK::Fld::STSERIES(),
+           names::STOCK::Fld::STSEQNO(), nullptr, note_stock);
+    gather(onh, stock_cls::CRDRHDR(), &names::CRDRHDR::Fld::CHSERIES(), "k", names::CRDRHDR::Fld::CHSSR(),
+           names::CRDRHDR::Fld::CHSEQNO(), nullptr, notes);
+    gather(onl, stock_cls::CRDRDTL(), &names::CRDRDTL::Fld::CDSERIES(), "k", names::CRDRDTL::Fld::CDSSR(),
+           names::CRDRDTL::Fld::CDSEQNO(), nullptr, note_lines);
     const bool kept = stock_kept();
     Rows ob, op;
     std::unordered_map<std::string, uint32_t> old_batch, old_product;
     if (kept) {
         if (ob.open(old_file(common_cls::BATCH())))
             ob.each([&](uint32_t r, const char* rec) {
-                old_batch.emplace(batch_key(ob.get(rec, BATCH::Fld::BHPDCODE()), ob.get(rec, BATCH::Fld::BHNO())), r);
+                old_batch.emplace(
+                    batch_key(ob.get(rec, names::BATCH::Fld::BHPDCODE()), ob.get(rec, names::BATCH::Fld::BHNO())), r);
             });
         if (op.open(old_file(common_cls::PRODUCT())))
             op.each([&](uint32_t r, const char* rec) {
-                old_product.emplace(rt::rtrim(rt::string_or_empty(op.get(rec, PRODUCT::Fld::PDCODE()))), r);
+                old_product.emplace(rt::rtrim(rt::string_or_empty(op.get(rec, names::PRODUCT::Fld::PDCODE()))), r);
             });
     }
     auto give_back = [&](const rt::Symbol& table, Rows& t, uint32_t r, const rt::Symbol& qf, const rt::Symbol& ff,
@@ -476,15 +492,16 @@ bool FirstEditionClosing::TRANSFERPENDINGPKSLIPOLD(bool& transferred) {
         const std::string head = oh.record(hr);
         if (progress_)
             progress_->update(
-                steps_, 0, "Update Packing No " + six(oh.get(head.data(), PKHDR::Fld::PHSEQNO())) + " Please Wait.. ",
+                steps_, 0,
+                "Update Packing No " + six(oh.get(head.data(), names::PKHDR::Fld::PHSEQNO())) + " Please Wait.. ",
                 true);
         auto& slip_lines = lines[slip];
         std::stable_sort(slip_lines.begin(), slip_lines.end());
         bool invoiced = false, moved = false;
         for (const auto& [order, r] : slip_lines) {
             const std::string l = ol.record(r);
-            const bool pending = rt::trimmed_string(ol.get(l.data(), PACKING::Fld::PKSTSR())).empty() &&
-                                 number(ol.get(l.data(), PACKING::Fld::PKSTSEQNO())) == 0;
+            const bool pending = rt::trimmed_string(ol.get(l.data(), names::PACKING::Fld::PKSTSR())).empty() &&
+                                 number(ol.get(l.data(), names::PACKING::Fld::PKSTSEQNO())) == 0;
             if (!pending) {
                 invoiced = true;
                 continue;
@@ -492,57 +509,58 @@ bool FirstEditionClosing::TRANSFERPENDINGPKSLIPOLD(bool& transferred) {
             if (!moved) {
                 moved = true;
                 std::string out = nh.from(oh, head.data());
-                nh.put(out, PKHDR::Fld::PHSEQNO(), Value(double(++running)));
-                nh.put(out, PKHDR::Fld::PHDATE(), first_day);
-                const double note = number(oh.get(head.data(), PKHDR::Fld::PHCRDRNO()));
-                if (note != 0) nh.put(out, PKHDR::Fld::PHCRDRNO(), Value(-note));
-                nh.put(out, PKHDR::Fld::PHREMARKS(),
-                       Value("Old PS.NO : " + tables::number_text(oh.get(head.data(), PKHDR::Fld::PHSEQNO()))));
+                nh.put(out, names::PKHDR::Fld::PHSEQNO(), Value(double(++running)));
+                nh.put(out, names::PKHDR::Fld::PHDATE(), first_day);
+                const double note = number(oh.get(head.data(), names::PKHDR::Fld::PHCRDRNO()));
+                if (note != 0) nh.put(out, names::PKHDR::Fld::PHCRDRNO(), Value(-note));
+                nh.put(out, names::PKHDR::Fld::PHREMARKS(),
+                       Value("Old PS.NO : " + tables::number_text(oh.get(head.data(), names::PKHDR::Fld::PHSEQNO()))));
                 nh.append(out);
                 ++carried_;
             }
             std::string line = nl.from(ol, l.data());
-            nl.put(line, PACKING::Fld::PKSEQNO(), Value(double(running)));
-            nl.put(line, PACKING::Fld::PKDATE(), first_day);
+            nl.put(line, names::PACKING::Fld::PKSEQNO(), Value(double(running)));
+            nl.put(line, names::PACKING::Fld::PKDATE(), first_day);
             nl.append(line);
             old_delete(stock_cls::PACKING(), r);
             ++carried_;
             if (!kept) continue;
-            const double free = number(ol.get(l.data(), PACKING::Fld::PKFREEQTY()));
-            const double q = number(ol.get(l.data(), PACKING::Fld::PKQTY())) + std::trunc(free) +
-                             number(ol.get(l.data(), PACKING::Fld::PKREPLQTY()));
-            if (auto b = old_batch.find(
-                    batch_key(ol.get(l.data(), PACKING::Fld::PKPDCODE()), ol.get(l.data(), PACKING::Fld::PKBHNO())));
+            const double free = number(ol.get(l.data(), names::PACKING::Fld::PKFREEQTY()));
+            const double q = number(ol.get(l.data(), names::PACKING::Fld::PKQTY())) + std::trunc(free) +
+                             number(ol.get(l.data(), names::PACKING::Fld::PKREPLQTY()));
+            if (auto b = old_batch.find(batch_key(ol.get(l.data(), names::PACKING::Fld::PKPDCODE()),
+                                                  ol.get(l.data(), names::PACKING::Fld::PKBHNO())));
                 b != old_batch.end())
-                give_back(common_cls::BATCH(), ob, b->second, BATCH::Fld::BHCURQTY(), BATCH::Fld::BHCURFRQTY(), q,
-                          free);
-            if (auto p = old_product.find(rt::rtrim(rt::string_or_empty(ol.get(l.data(), PACKING::Fld::PKPDCODE()))));
+                give_back(common_cls::BATCH(), ob, b->second, names::BATCH::Fld::BHCURQTY(),
+                          names::BATCH::Fld::BHCURFRQTY(), q, free);
+            if (auto p =
+                    old_product.find(rt::rtrim(rt::string_or_empty(ol.get(l.data(), names::PACKING::Fld::PKPDCODE()))));
                 p != old_product.end())
-                give_back(common_cls::PRODUCT(), op, p->second, PRODUCT::Fld::PDCURQTY(), PRODUCT::Fld::PDCURFRQTY(), q,
-                          free);
+                give_back(common_cls::PRODUCT(), op, p->second, names::PRODUCT::Fld::PDCURQTY(),
+                          names::PRODUCT::Fld::PDCURFRQTY(), q, free);
         }
         if (moved) {
             if (os_.used())
-                move_rows(os_, ns, stock_cls::STOCK(), stock[slip], STOCK::Fld::STSEQNO(), STOCK::Fld::STDATE(),
-                          double(running));
+                move_rows(os_, ns, stock_cls::STOCK(), stock[slip], names::STOCK::Fld::STSEQNO(),
+                          names::STOCK::Fld::STDATE(), double(running));
             if (onh.used()) {
                 for (const auto& [order, r] : notes[slip]) {
                     const std::string rec = onh.record(r);
                     std::string out = nnh.from(onh, rec.data());
-                    nnh.put(out, CRDRHDR::Fld::CHSEQNO(), Value(double(running)));
-                    nnh.put(out, CRDRHDR::Fld::CHDATE(), first_day);
-                    nnh.put(out, CRDRHDR::Fld::CHPHSEQNO(), Value(double(running)));
+                    nnh.put(out, names::CRDRHDR::Fld::CHSEQNO(), Value(double(running)));
+                    nnh.put(out, names::CRDRHDR::Fld::CHDATE(), first_day);
+                    nnh.put(out, names::CRDRHDR::Fld::CHPHSEQNO(), Value(double(running)));
                     nnh.append(out);
                     old_delete(stock_cls::CRDRHDR(), r);
                     ++carried_;
                 }
             }
             if (onl.used())
-                move_rows(onl, nnl, stock_cls::CRDRDTL(), note_lines[slip], CRDRDTL::Fld::CDSEQNO(),
-                          CRDRDTL::Fld::CDDATE(), double(running));
+                move_rows(onl, nnl, stock_cls::CRDRDTL(), note_lines[slip], names::CRDRDTL::Fld::CDSEQNO(),
+                          names::CRDRDTL::Fld::CDDATE(), double(running));
             if (os_.used())
-                move_rows(os_, ns, stock_cls::STOCK(), note_stock[slip], STOCK::Fld::STSEQNO(), STOCK::Fld::STDATE(),
-                          double(running));
+                move_rows(os_, ns, stock_cls::STOCK(), note_stock[slip], names::STOCK::Fld::STSEQNO(),
+                          names::STOCK::Fld::STDATE(), double(running));
         }
         if (!invoiced) old_delete(stock_cls::PKHDR(), hr);
     }
@@ -556,10 +574,10 @@ bool FirstEditionClosing::TRANSFERPENDINGPURCHORD() {
     if (!od.open(old_file(document_cls::FRFMDTL()))) return true;
     std::vector<std::pair<std::string, uint32_t>> due;
     od.each([&](uint32_t r, const char* rec) {
-        if (is_moved(document_cls::FRFMDTL(), r) || number(od.get(rec, FRFMDTL::Fld::FDDUEQTY())) <= 0) return;
-        due.emplace_back(rt::padr(rt::string_or_empty(od.get(rec, FRFMDTL::Fld::FDSR())), 1) +
-                             rt::padr(rt::string_or_empty(od.get(rec, FRFMDTL::Fld::FDSERIES())), 1) +
-                             six(od.get(rec, FRFMDTL::Fld::FDISEQNO())),
+        if (is_moved(document_cls::FRFMDTL(), r) || number(od.get(rec, names::FRFMDTL::Fld::FDDUEQTY())) <= 0) return;
+        due.emplace_back(rt::padr(rt::string_or_empty(od.get(rec, names::FRFMDTL::Fld::FDSR())), 1) +
+                             rt::padr(rt::string_or_empty(od.get(rec, names::FRFMDTL::Fld::FDSERIES())), 1) +
+                             six(od.get(rec, names::FRFMDTL::Fld::FDISEQNO())),
                          r);
     });
     std::stable_sort(due.begin(), due.end());
@@ -568,7 +586,7 @@ bool FirstEditionClosing::TRANSFERPENDINGPURCHORD() {
     for (const auto& [key, r] : due) {
         const std::string l = od.record(r);
         std::string line = nd.from(od, l.data());
-        nd.put(line, FRFMDTL::Fld::FDSEQNO(), Value(-number(od.get(l.data(), FRFMDTL::Fld::FDSEQNO()))));
+        nd.put(line, names::FRFMDTL::Fld::FDSEQNO(), Value(-number(od.get(l.data(), names::FRFMDTL::Fld::FDSEQNO()))));
         nd.append(line);
         ++carried_;
     }
@@ -582,14 +600,14 @@ bool FirstEditionClosing::TRANSFERPENDINGSALESORDER() {
     Rows lines, heads;
     if (!lines.open(new_file(document_cls::PORDER()), true)) return true;
     rewrite(lines, [&](std::string& rec) {
-        if (number(lines.get(rec.data(), PORDER::Fld::PODUEQTY())) <= 0) {
+        if (number(lines.get(rec.data(), names::PORDER::Fld::PODUEQTY())) <= 0) {
             rec[0] = dbf::Table::kDeleted;
             return true;
         }
-        if (rt::rtrim(rt::string_or_empty(lines.get(rec.data(), PORDER::Fld::POORDSR()))) != "g") return false;
-        lines.put(rec, PORDER::Fld::PODATE(), first_day);
-        lines.put(rec, PORDER::Fld::POORDSSR(),
-                  Value(GETNEWSSR(lines.get(rec.data(), PORDER::Fld::POORDSSR()), first_day)));
+        if (rt::rtrim(rt::string_or_empty(lines.get(rec.data(), names::PORDER::Fld::POORDSR()))) != "g") return false;
+        lines.put(rec, names::PORDER::Fld::PODATE(), first_day);
+        lines.put(rec, names::PORDER::Fld::POORDSSR(),
+                  Value(GETNEWSSR(lines.get(rec.data(), names::PORDER::Fld::POORDSSR()), first_day)));
         return true;
     });
     lines.table().pack();
@@ -598,30 +616,31 @@ bool FirstEditionClosing::TRANSFERPENDINGSALESORDER() {
     };
     std::unordered_map<std::string, std::vector<uint32_t>> by_order;
     lines.each([&](uint32_t r, const char* rec) {
-        by_order[order_key(lines.get(rec, PORDER::Fld::POORDSR()), lines.get(rec, PORDER::Fld::POORDSSR()),
-                           lines.get(rec, PORDER::Fld::POSEQNO()))]
+        by_order[order_key(lines.get(rec, names::PORDER::Fld::POORDSR()),
+                           lines.get(rec, names::PORDER::Fld::POORDSSR()),
+                           lines.get(rec, names::PORDER::Fld::POSEQNO()))]
             .push_back(r);
     });
     if (!heads.open(new_file(document_cls::POHDR()), true)) return true;
     std::vector<std::pair<uint32_t, std::string>> line_changes;
     rewrite(heads, [&](std::string& rec) {
-        auto it = by_order.find(order_key(heads.get(rec.data(), POHDR::Fld::ORDSR()),
-                                          heads.get(rec.data(), POHDR::Fld::ORDSSR()),
-                                          heads.get(rec.data(), POHDR::Fld::ORDSEQNO())));
+        auto it = by_order.find(order_key(heads.get(rec.data(), names::POHDR::Fld::ORDSR()),
+                                          heads.get(rec.data(), names::POHDR::Fld::ORDSSR()),
+                                          heads.get(rec.data(), names::POHDR::Fld::ORDSEQNO())));
         if (it == by_order.end()) {
             rec[0] = dbf::Table::kDeleted;
             return true;
         }
-        const std::string series =
-            GETNEWSSR(heads.get(rec.data(), POHDR::Fld::ORDSSR()), heads.get(rec.data(), POHDR::Fld::ORDDATE()));
+        const std::string series = GETNEWSSR(heads.get(rec.data(), names::POHDR::Fld::ORDSSR()),
+                                             heads.get(rec.data(), names::POHDR::Fld::ORDDATE()));
         for (uint32_t r : it->second) {
             std::string l = lines.record(r);
-            lines.put(l, PORDER::Fld::POORDSSR(), Value(series));
-            lines.put(l, PORDER::Fld::PODATE(), first_day);
+            lines.put(l, names::PORDER::Fld::POORDSSR(), Value(series));
+            lines.put(l, names::PORDER::Fld::PODATE(), first_day);
             line_changes.emplace_back(r, std::move(l));
         }
-        heads.put(rec, POHDR::Fld::ORDSSR(), Value(series));
-        heads.put(rec, POHDR::Fld::ORDDATE(), first_day);
+        heads.put(rec, names::POHDR::Fld::ORDSSR(), Value(series));
+        heads.put(rec, names::POHDR::Fld::ORDDATE(), first_day);
         ++carried_;
         return true;
     });
@@ -633,7 +652,7 @@ bool FirstEditionClosing::TRANSFERPENDINGSALESORDER() {
 // The sales persons' bills still unpaid: the old list's open rows, then the
 // cash bills of the old year not yet settled, in one numbering from 1.
 bool FirstEditionClosing::TRANSFERUNPAIDBILLSOFSALESPERSON() {
-    if (!MTRANSUNPAIDBILLS || !tables::sys_flag(SYSCONSTCLASS::Msg::SPOUTSTANDING())) return false;
+    if (!MTRANSUNPAIDBILLS || !tables::sys_flag(names::SYSCONSTCLASS::Msg::SPOUTSTANDING())) return false;
     Rows old, out;
     const bool had = old.open(old_file(document_cls::SPOSDTL()));
     if (!open_new(out, new_file(document_cls::SPOSDTL()), old)) return true;
@@ -641,15 +660,15 @@ bool FirstEditionClosing::TRANSFERUNPAIDBILLSOFSALESPERSON() {
     if (had) {
         std::vector<std::pair<double, uint32_t>> open_rows;
         old.each([&](uint32_t r, const char* rec) {
-            if (day(old.get(rec, SPOSDTL::Fld::SPCASHDT())) == 0)
-                open_rows.emplace_back(number(old.get(rec, SPOSDTL::Fld::SPNO())), r);
+            if (day(old.get(rec, names::SPOSDTL::Fld::SPCASHDT())) == 0)
+                open_rows.emplace_back(number(old.get(rec, names::SPOSDTL::Fld::SPNO())), r);
         });
         std::stable_sort(open_rows.begin(), open_rows.end(),
                          [](const auto& a, const auto& b) { return a.first < b.first; });
         for (const auto& [no, r] : open_rows) {
             const std::string rec = old.record(r);
             std::string row = out.from(old, rec.data());
-            out.put(row, SPOSDTL::Fld::SPNO(), Value(running++));
+            out.put(row, names::SPOSDTL::Fld::SPNO(), Value(running++));
             out.append(row);
             ++carried_;
         }
@@ -660,13 +679,15 @@ bool FirstEditionClosing::TRANSFERUNPAIDBILLSOFSALESPERSON() {
         using Field = rt::NameConstant;
         Field stockist, cashdt, spcode, netamt, othadj, cashamt, series, no, date;
     };
-    static constexpr Bill kCashMemo{&CMHDR::Fld::CMSTOCKIST, &CMHDR::Fld::CMCASHDT, &CMHDR::Fld::CMSPCODE,
-                                    &CMHDR::Fld::CMNETAMT,   &CMHDR::Fld::CMOTHADJ, &CMHDR::Fld::CMCASHAMT,
-                                    &CMHDR::Fld::CMSERIES,   &CMHDR::Fld::CMNO,     &CMHDR::Fld::CMDATE};
-    static constexpr Bill kInvoice{
-        &INVHDRSERVER::Fld::SISTOCKIST, &INVHDRSERVER::Fld::SICASHDT, &INVHDRSERVER::Fld::SISPCODE,
-        &INVHDRSERVER::Fld::SINETAMT,   &INVHDRSERVER::Fld::SIOTHADJ, &INVHDRSERVER::Fld::SICASHAMT,
-        &INVHDRSERVER::Fld::SISERIES,   &INVHDRSERVER::Fld::SINO,     &INVHDRSERVER::Fld::SIDATE};
+    static constexpr Bill kCashMemo{
+        &names::CMHDR::Fld::CMSTOCKIST, &names::CMHDR::Fld::CMCASHDT, &names::CMHDR::Fld::CMSPCODE,
+        &names::CMHDR::Fld::CMNETAMT,   &names::CMHDR::Fld::CMOTHADJ, &names::CMHDR::Fld::CMCASHAMT,
+        &names::CMHDR::Fld::CMSERIES,   &names::CMHDR::Fld::CMNO,     &names::CMHDR::Fld::CMDATE};
+    static constexpr Bill kInvoice{&names::INVHDRSERVER::Fld::SISTOCKIST, &names::INVHDRSERVER::Fld::SICASHDT,
+                                   &names::INVHDRSERVER::Fld::SISPCODE,   &names::INVHDRSERVER::Fld::SINETAMT,
+                                   &names::INVHDRSERVER::Fld::SIOTHADJ,   &names::INVHDRSERVER::Fld::SICASHAMT,
+                                   &names::INVHDRSERVER::Fld::SISERIES,   &names::INVHDRSERVER::Fld::SINO,
+                                   &names::INVHDRSERVER::Fld::SIDATE};
     struct Kind {
         rt::NameConstant table;
         const char* letter;
@@ -692,16 +713,16 @@ bool FirstEditionClosing::TRANSFERUNPAIDBILLSOFSALESPERSON() {
             const std::string rec = inv.record(r);
             std::string row(out.table().record_length(), ' ');
             out.table().blank_record(row.data());
-            out.put(row, SPOSDTL::Fld::SPNO(), Value(running++));
-            out.put(row, SPOSDTL::Fld::SPSPCODE(), f(rec.data(), k.f.spcode));
-            out.put(row, SPOSDTL::Fld::SPSTOCKIST(), f(rec.data(), k.f.stockist));
-            out.put(row, SPOSDTL::Fld::SPSR(), Value(k.letter));
-            out.put(row, SPOSDTL::Fld::SPINVNO(), f(rec.data(), k.f.no));
-            out.put(row, SPOSDTL::Fld::SPDATE(), f(rec.data(), k.f.date));
-            out.put(row, SPOSDTL::Fld::SPNETAMT(), f(rec.data(), k.f.netamt));
-            out.put(row, SPOSDTL::Fld::SPCASHAMT(), f(rec.data(), k.f.cashamt));
-            out.put(row, SPOSDTL::Fld::SPOTHADJ(), f(rec.data(), k.f.othadj));
-            out.put(row, SPOSDTL::Fld::SPINVSR(), f(rec.data(), k.f.series));
+            out.put(row, names::SPOSDTL::Fld::SPNO(), Value(running++));
+            out.put(row, names::SPOSDTL::Fld::SPSPCODE(), f(rec.data(), k.f.spcode));
+            out.put(row, names::SPOSDTL::Fld::SPSTOCKIST(), f(rec.data(), k.f.stockist));
+            out.put(row, names::SPOSDTL::Fld::SPSR(), Value(k.letter));
+            out.put(row, names::SPOSDTL::Fld::SPINVNO(), f(rec.data(), k.f.no));
+            out.put(row, names::SPOSDTL::Fld::SPDATE(), f(rec.data(), k.f.date));
+            out.put(row, names::SPOSDTL::Fld::SPNETAMT(), f(rec.data(), k.f.netamt));
+            out.put(row, names::SPOSDTL::Fld::SPCASHAMT(), f(rec.data(), k.f.cashamt));
+            out.put(row, names::SPOSDTL::Fld::SPOTHADJ(), f(rec.data(), k.f.othadj));
+            out.put(row, names::SPOSDTL::Fld::SPINVSR(), f(rec.data(), k.f.series));
             out.append(row);
             ++carried_;
         }
@@ -722,20 +743,21 @@ bool FirstEditionClosing::TRANSFERHOLDRELESE() {
     std::vector<std::pair<std::string, uint32_t>> holds;
     oh.each([&](uint32_t r, const char* rec) {
         if (is_moved(document_cls::ADJHDR(), r) ||
-            rt::rtrim(rt::string_or_empty(oh.get(rec, ADJHDR::Fld::ADSR()))) != "D")
+            rt::rtrim(rt::string_or_empty(oh.get(rec, names::ADJHDR::Fld::ADSR()))) != "D")
             return;
-        holds.emplace_back(rt::padr(rt::string_or_empty(oh.get(rec, ADJHDR::Fld::ADSERIES())), 1) +
-                               six(oh.get(rec, ADJHDR::Fld::ADSEQNO())),
+        holds.emplace_back(rt::padr(rt::string_or_empty(oh.get(rec, names::ADJHDR::Fld::ADSERIES())), 1) +
+                               six(oh.get(rec, names::ADJHDR::Fld::ADSEQNO())),
                            r);
     });
     if (holds.empty()) return true;
     std::stable_sort(holds.begin(), holds.end());
     std::unordered_map<std::string, std::vector<uint32_t>> lines;
     os_.each([&](uint32_t r, const char* rec) {
-        if (is_moved(stock_cls::STOCK(), r) || rt::rtrim(rt::string_or_empty(os_.get(rec, STOCK::Fld::STSR()))) != "D")
+        if (is_moved(stock_cls::STOCK(), r) ||
+            rt::rtrim(rt::string_or_empty(os_.get(rec, names::STOCK::Fld::STSR()))) != "D")
             return;
-        lines[rt::padr(rt::string_or_empty(os_.get(rec, STOCK::Fld::STSERIES())), 1) +
-              six(os_.get(rec, STOCK::Fld::STSEQNO()))]
+        lines[rt::padr(rt::string_or_empty(os_.get(rec, names::STOCK::Fld::STSERIES())), 1) +
+              six(os_.get(rec, names::STOCK::Fld::STSEQNO()))]
             .push_back(r);
     });
     const bool kept = stock_kept();
@@ -746,8 +768,8 @@ bool FirstEditionClosing::TRANSFERHOLDRELESE() {
         auto index = [](Rows& t, std::unordered_map<std::string, uint32_t>& map, bool batch) {
             t.each([&](uint32_t r, const char* rec) {
                 const std::string k =
-                    batch ? batch_key(t.get(rec, BATCH::Fld::BHPDCODE()), t.get(rec, BATCH::Fld::BHNO()))
-                          : rt::rtrim(rt::string_or_empty(t.get(rec, PRODUCT::Fld::PDCODE())));
+                    batch ? batch_key(t.get(rec, names::BATCH::Fld::BHPDCODE()), t.get(rec, names::BATCH::Fld::BHNO()))
+                          : rt::rtrim(rt::string_or_empty(t.get(rec, names::PRODUCT::Fld::PDCODE())));
                 map.emplace(k, r);
             });
         };
@@ -776,41 +798,42 @@ bool FirstEditionClosing::TRANSFERHOLDRELESE() {
     for (const auto& [key, hr] : holds) {
         const std::string head = oh.record(hr);
         std::string out = nh.from(oh, head.data());
-        nh.put(out, ADJHDR::Fld::ADSEQNO(), Value(++running));
-        nh.put(out, ADJHDR::Fld::ADDATE(), first_day);
+        nh.put(out, names::ADJHDR::Fld::ADSEQNO(), Value(++running));
+        nh.put(out, names::ADJHDR::Fld::ADDATE(), first_day);
         nh.append(out);
         old_delete(document_cls::ADJHDR(), hr);
         ++carried_;
         for (uint32_t r : lines[key]) {
             const std::string l = os_.record(r);
             if (progress_)
-                progress_->update(steps_, 0, "Genrating Hold Stock No " + six(os_.get(l.data(), STOCK::Fld::STSEQNO())),
-                                  true);
+                progress_->update(
+                    steps_, 0, "Genrating Hold Stock No " + six(os_.get(l.data(), names::STOCK::Fld::STSEQNO())), true);
             std::string line = ns.from(os_, l.data());
-            ns.put(line, STOCK::Fld::STSEQNO(), Value(running));
-            ns.put(line, STOCK::Fld::STDATE(), first_day);
+            ns.put(line, names::STOCK::Fld::STSEQNO(), Value(running));
+            ns.put(line, names::STOCK::Fld::STDATE(), first_day);
             ns.append(line);
             old_delete(stock_cls::STOCK(), r);
             ++carried_;
             if (!kept) continue;
-            const double f = number(os_.get(l.data(), STOCK::Fld::STFREEQTY()));
-            const double q = number(os_.get(l.data(), STOCK::Fld::STQTYIN())) + std::trunc(f);
-            const std::string bk =
-                batch_key(os_.get(l.data(), STOCK::Fld::STPDCODE()), os_.get(l.data(), STOCK::Fld::STBHNO()));
-            const std::string pk = rt::rtrim(rt::string_or_empty(os_.get(l.data(), STOCK::Fld::STPDCODE())));
+            const double f = number(os_.get(l.data(), names::STOCK::Fld::STFREEQTY()));
+            const double q = number(os_.get(l.data(), names::STOCK::Fld::STQTYIN())) + std::trunc(f);
+            const std::string bk = batch_key(os_.get(l.data(), names::STOCK::Fld::STPDCODE()),
+                                             os_.get(l.data(), names::STOCK::Fld::STBHNO()));
+            const std::string pk = rt::rtrim(rt::string_or_empty(os_.get(l.data(), names::STOCK::Fld::STPDCODE())));
             if (auto b = old_batch.find(bk); b != old_batch.end())
-                add_old(common_cls::BATCH(), ob, b->second, BATCH::Fld::BHCURQTY(), BATCH::Fld::BHCURFRQTY(), q, f);
+                add_old(common_cls::BATCH(), ob, b->second, names::BATCH::Fld::BHCURQTY(),
+                        names::BATCH::Fld::BHCURFRQTY(), q, f);
             if (auto p = old_product.find(pk); p != old_product.end())
-                add_old(common_cls::PRODUCT(), op, p->second, PRODUCT::Fld::PDCURQTY(), PRODUCT::Fld::PDCURFRQTY(), q,
-                        f);
+                add_old(common_cls::PRODUCT(), op, p->second, names::PRODUCT::Fld::PDCURQTY(),
+                        names::PRODUCT::Fld::PDCURFRQTY(), q, f);
             if (auto b = new_batch.find(bk); b != new_batch.end())
-                add_new(nb, b->second, BATCH::Fld::BHOPQTY(), BATCH::Fld::BHOPFRQTY(), q, f);
+                add_new(nb, b->second, names::BATCH::Fld::BHOPQTY(), names::BATCH::Fld::BHOPFRQTY(), q, f);
             else
                 notices_.push_back("Held stock of " + pk + " batch " +
-                                   rt::trimmed_string(os_.get(l.data(), STOCK::Fld::STBHNO())) +
+                                   rt::trimmed_string(os_.get(l.data(), names::STOCK::Fld::STBHNO())) +
                                    " has no batch row in the new year: its opening is not raised");
             if (auto p = new_product.find(pk); p != new_product.end())
-                add_new(np, p->second, PRODUCT::Fld::PDOPQTY(), PRODUCT::Fld::PDOPFRQTY(), q, f);
+                add_new(np, p->second, names::PRODUCT::Fld::PDOPQTY(), names::PRODUCT::Fld::PDOPFRQTY(), q, f);
         }
     }
     return true;
@@ -826,9 +849,9 @@ bool FirstEditionClosing::TRANSFERPENDINGINTCRDR() {
     if (os::is_file(lines) && !os::copy_file(lines, os::join_path(build_dir_, "INTCRDR.DBF")).ok())
         return fail("INTCRDR.DBF could not be copied into the new year");
     prune(os::join_path(build_dir_, "INTCRDR.DBF"), [](Rows& t, const char* rec) {
-        const std::string note = rt::string_or_empty(t.get(rec, INTCRDR::Fld::CRDRNO()));
+        const std::string note = rt::string_or_empty(t.get(rec, names::INTCRDR::Fld::CRDRNO()));
         const bool none = rt::rtrim(note) == "00000000" || rt::rtrim(note) == "_NO_INT";
-        return !(none && number(t.get(rec, INTCRDR::Fld::DUEAMT())) > 0);
+        return !(none && number(t.get(rec, names::INTCRDR::Fld::DUEAMT())) > 0);
     });
     return true;
 }
@@ -836,8 +859,8 @@ bool FirstEditionClosing::TRANSFERPENDINGINTCRDR() {
 // Issued cheques already taken into a voucher go from the new year's copy.
 bool FirstEditionClosing::TRANSFERCHEQUEISSUE() {
     prune(os::join_path(build_dir_, "CHQISSUE.DBF"), [](Rows& t, const char* rec) {
-        return !rt::trimmed_string(t.get(rec, CHQISSUE::Fld::CHQVHSR())).empty() &&
-               !rt::trimmed_string(t.get(rec, CHQISSUE::Fld::CHQVHNO())).empty();
+        return !rt::trimmed_string(t.get(rec, names::CHQISSUE::Fld::CHQVHSR())).empty() &&
+               !rt::trimmed_string(t.get(rec, names::CHQISSUE::Fld::CHQVHNO())).empty();
     });
     return true;
 }
@@ -867,7 +890,7 @@ std::string hand_on_running_rows(const rt::Symbol& table, const std::string& old
         old->CLOSE();
         return file + " of the new year could not be opened";
     }
-    rt::send(*old, BLEDGER::Msg::TRANSFERDATATONEWTBL(), {Value(fresh), date});
+    rt::send(*old, names::BLEDGER::Msg::TRANSFERDATATONEWTBL(), {Value(fresh), date});
     fresh->commit();
     old->CLOSE();
     fresh->CLOSE();
@@ -889,7 +912,7 @@ bool FirstEditionClosing::check_receipts() {
     const int32_t closing = MCLOSINGDATE.date_value();
     bool later = false;
     receipts.each([&](uint32_t, const char* rec) {
-        if (day(receipts.get(rec, RCHDR::Fld::RHDATE())) > closing) later = true;
+        if (day(receipts.get(rec, names::RCHDR::Fld::RHDATE())) > closing) later = true;
     });
     if (later)
         notices_.push_back(std::string("Receipts exist in Old Company ") + "\r\n" + "for Date >" + rt::dtoc(closing) +
@@ -914,29 +937,41 @@ struct Master {
     Field op, opfr, cur, curfr, transfer, frtransfer;
     bool batch;  // keyed by product and batch, else by product
 };
-constexpr Master kProduct{
-    &common_cls::PRODUCT,      &PRODUCT::Fld::PDOPQTY,    &PRODUCT::Fld::PDOPFRQTY, &PRODUCT::Fld::PDCURQTY,
-    &PRODUCT::Fld::PDCURFRQTY, &PRODUCT::Fld::PDTRANSFER, &PRODUCT::Fld::PDFRTRANS, false};
-constexpr Master kBatch{&common_cls::BATCH,      &BATCH::Fld::BHOPQTY,    &BATCH::Fld::BHOPFRQTY, &BATCH::Fld::BHCURQTY,
-                        &BATCH::Fld::BHCURFRQTY, &BATCH::Fld::BHTRANSFER, &BATCH::Fld::BHFRTRANS, true};
-constexpr Master kExBatch{
-    &common_cls::EXBATCH,    &BATCH::Fld::BHOPQTY,    &BATCH::Fld::BHOPFRQTY, &BATCH::Fld::BHCURQTY,
-    &BATCH::Fld::BHCURFRQTY, &BATCH::Fld::BHTRANSFER, &BATCH::Fld::BHFRTRANS, true};
+constexpr Master kProduct{&common_cls::PRODUCT,
+                          &names::PRODUCT::Fld::PDOPQTY,
+                          &names::PRODUCT::Fld::PDOPFRQTY,
+                          &names::PRODUCT::Fld::PDCURQTY,
+                          &names::PRODUCT::Fld::PDCURFRQTY,
+                          &names::PRODUCT::Fld::PDTRANSFER,
+                          &names::PRODUCT::Fld::PDFRTRANS,
+                          false};
+constexpr Master kBatch{&common_cls::BATCH,
+                        &names::BATCH::Fld::BHOPQTY,
+                        &names::BATCH::Fld::BHOPFRQTY,
+                        &names::BATCH::Fld::BHCURQTY,
+                        &names::BATCH::Fld::BHCURFRQTY,
+                        &names::BATCH::Fld::BHTRANSFER,
+                        &names::BATCH::Fld::BHFRTRANS,
+                        true};
+constexpr Master kExBatch{&common_cls::EXBATCH,           &names::BATCH::Fld::BHOPQTY,
+                          &names::BATCH::Fld::BHOPFRQTY,  &names::BATCH::Fld::BHCURQTY,
+                          &names::BATCH::Fld::BHCURFRQTY, &names::BATCH::Fld::BHTRANSFER,
+                          &names::BATCH::Fld::BHFRTRANS,  true};
 constexpr Master kStkLoc{&stock_cls::STKLOC,
-                         &STKLOC::Fld::OPQTY,
-                         &STKLOC::Fld::OPFRQTY,
-                         &STKLOC::Fld::CURQTY,
-                         &STKLOC::Fld::CURFRQTY,
+                         &names::STKLOC::Fld::OPQTY,
+                         &names::STKLOC::Fld::OPFRQTY,
+                         &names::STKLOC::Fld::CURQTY,
+                         &names::STKLOC::Fld::CURFRQTY,
                          nullptr,
                          nullptr,
                          true};
 
 std::string master_key(const Master& m, const Rows& t, const char* rec) {
     if (m.table == kStkLoc.table)
-        return rt::rtrim(rt::string_or_empty(t.get(rec, STKLOC::Fld::LCLOCCODE()))) + '\x02' +
-               batch_key(t.get(rec, STKLOC::Fld::LCPDCODE()), t.get(rec, STKLOC::Fld::LCBHNO()));
-    if (m.batch) return batch_key(t.get(rec, BATCH::Fld::BHPDCODE()), t.get(rec, BATCH::Fld::BHNO()));
-    return rt::rtrim(rt::string_or_empty(t.get(rec, PRODUCT::Fld::PDCODE())));
+        return rt::rtrim(rt::string_or_empty(t.get(rec, names::STKLOC::Fld::LCLOCCODE()))) + '\x02' +
+               batch_key(t.get(rec, names::STKLOC::Fld::LCPDCODE()), t.get(rec, names::STKLOC::Fld::LCBHNO()));
+    if (m.batch) return batch_key(t.get(rec, names::BATCH::Fld::BHPDCODE()), t.get(rec, names::BATCH::Fld::BHNO()));
+    return rt::rtrim(rt::string_or_empty(t.get(rec, names::PRODUCT::Fld::PDCODE())));
 }
 
 // The re-read branch: each row of the new year takes its openings from the
@@ -946,7 +981,7 @@ void reread_openings(const Master& m, Rows& now, const std::string& old_path, bo
     Rows old;
     std::unordered_map<std::string, uint32_t> rows;
     if (old.open(old_path)) old.each([&](uint32_t r, const char* rec) { rows.emplace(master_key(m, old, rec), r); });
-    const bool negative = tables::sys_flag(SYSCONSTCLASS::Msg::USENEGATIVEACTQTY());
+    const bool negative = tables::sys_flag(names::SYSCONSTCLASS::Msg::USENEGATIVEACTQTY());
     const bool ex = m.table == kExBatch.table;
     rewrite(now, [&](std::string& rec) {
         double qty = 0, free = 0;
@@ -1006,7 +1041,7 @@ long FirstEditionClosing::count_openings() const {
         const Master& m;
         bool wanted;
     };
-    const bool locations = tables::sys_flag(SYSCONSTCLASS::Msg::MULTIGODOWN());
+    const bool locations = tables::sys_flag(names::SYSCONSTCLASS::Msg::MULTIGODOWN());
     const Opening masters[] = {{kProduct, true}, {kBatch, true}, {kExBatch, true}, {kStkLoc, locations}};
     long n = 0;
     for (const std::string& p : passes_)
@@ -1030,18 +1065,18 @@ bool FirstEditionClosing::UPDATEPRODUCT() {
                         });
         return true;
     }
-    const bool negative = tables::sys_flag(SYSCONSTCLASS::Msg::USENEGATIVEACTQTY());
+    const bool negative = tables::sys_flag(names::SYSCONSTCLASS::Msg::USENEGATIVEACTQTY());
     rewrite(t, [&](std::string& rec) {
-        t.put(rec, PRODUCT::Fld::PDOPQTY(), t.get(rec.data(), PRODUCT::Fld::PDCURQTY()));
-        t.put(rec, PRODUCT::Fld::PDOPFRQTY(), t.get(rec.data(), PRODUCT::Fld::PDCURFRQTY()));
-        t.put(rec, PRODUCT::Fld::PDTRANSFER(), Value(0));
-        t.put(rec, PRODUCT::Fld::PDFRTRANS(), Value(0));
+        t.put(rec, names::PRODUCT::Fld::PDOPQTY(), t.get(rec.data(), names::PRODUCT::Fld::PDCURQTY()));
+        t.put(rec, names::PRODUCT::Fld::PDOPFRQTY(), t.get(rec.data(), names::PRODUCT::Fld::PDCURFRQTY()));
+        t.put(rec, names::PRODUCT::Fld::PDTRANSFER(), Value(0));
+        t.put(rec, names::PRODUCT::Fld::PDFRTRANS(), Value(0));
         if (!MTRANSSTOCK) {
-            t.put(rec, PRODUCT::Fld::PDCURQTY(), Value(0));
-            t.put(rec, PRODUCT::Fld::PDCURFRQTY(), Value(0));
+            t.put(rec, names::PRODUCT::Fld::PDCURQTY(), Value(0));
+            t.put(rec, names::PRODUCT::Fld::PDCURFRQTY(), Value(0));
         }
-        if (!negative && number(t.get(rec.data(), PRODUCT::Fld::PDCURQTY())) == 0)
-            t.put(rec, PRODUCT::Fld::PDOPFRQTY(), Value(0));
+        if (!negative && number(t.get(rec.data(), names::PRODUCT::Fld::PDCURQTY())) == 0)
+            t.put(rec, names::PRODUCT::Fld::PDOPFRQTY(), Value(0));
         return true;
     });
     return true;
@@ -1052,23 +1087,23 @@ namespace {
 // quantities, and the batches expired more than a year before the closing
 // date dropped.
 void batch_openings(Rows& t, bool transfer_stock, bool free_rule, int32_t closing) {
-    const bool negative = tables::sys_flag(SYSCONSTCLASS::Msg::USENEGATIVEACTQTY());
+    const bool negative = tables::sys_flag(names::SYSCONSTCLASS::Msg::USENEGATIVEACTQTY());
     rewrite(t, [&](std::string& rec) {
         if (!transfer_stock) {
-            t.put(rec, BATCH::Fld::BHCURQTY(), Value(0));
-            t.put(rec, BATCH::Fld::BHCURFRQTY(), Value(0));
+            t.put(rec, names::BATCH::Fld::BHCURQTY(), Value(0));
+            t.put(rec, names::BATCH::Fld::BHCURFRQTY(), Value(0));
         }
-        t.put(rec, BATCH::Fld::BHOPQTY(), t.get(rec.data(), BATCH::Fld::BHCURQTY()));
-        t.put(rec, BATCH::Fld::BHOPFRQTY(), t.get(rec.data(), BATCH::Fld::BHCURFRQTY()));
-        t.put(rec, BATCH::Fld::BHTRANSFER(), Value(0));
-        t.put(rec, BATCH::Fld::BHFRTRANS(), Value(0));
+        t.put(rec, names::BATCH::Fld::BHOPQTY(), t.get(rec.data(), names::BATCH::Fld::BHCURQTY()));
+        t.put(rec, names::BATCH::Fld::BHOPFRQTY(), t.get(rec.data(), names::BATCH::Fld::BHCURFRQTY()));
+        t.put(rec, names::BATCH::Fld::BHTRANSFER(), Value(0));
+        t.put(rec, names::BATCH::Fld::BHFRTRANS(), Value(0));
         if (free_rule && !negative &&
-            (number(t.get(rec.data(), BATCH::Fld::BHCURQTY())) == 0 ||
-             number(t.get(rec.data(), BATCH::Fld::BHCURFRQTY())) < 0)) {
-            t.put(rec, BATCH::Fld::BHOPFRQTY(), Value(0));
-            t.put(rec, BATCH::Fld::BHCURFRQTY(), Value(0));
+            (number(t.get(rec.data(), names::BATCH::Fld::BHCURQTY())) == 0 ||
+             number(t.get(rec.data(), names::BATCH::Fld::BHCURFRQTY())) < 0)) {
+            t.put(rec, names::BATCH::Fld::BHOPFRQTY(), Value(0));
+            t.put(rec, names::BATCH::Fld::BHCURFRQTY(), Value(0));
         }
-        const int32_t expiry = day(t.get(rec.data(), BATCH::Fld::BHEXPIRY()));
+        const int32_t expiry = day(t.get(rec.data(), names::BATCH::Fld::BHEXPIRY()));
         if (expiry != 0 && expiry + 365 < closing) rec[0] = dbf::Table::kDeleted;
         return true;
     });
@@ -1103,7 +1138,7 @@ bool FirstEditionClosing::UPDATEEXBATCH(bool transferred) {
 }
 
 bool FirstEditionClosing::UPDATESTOCKLOCATION(bool transferred) {
-    if (!tables::sys_flag(SYSCONSTCLASS::Msg::MULTIGODOWN())) return true;
+    if (!tables::sys_flag(names::SYSCONSTCLASS::Msg::MULTIGODOWN())) return true;
     Rows t;
     if (!t.open(new_file(kStkLoc.table()), true)) return true;
     if (transferred) {
@@ -1113,23 +1148,23 @@ bool FirstEditionClosing::UPDATESTOCKLOCATION(bool transferred) {
                         });
         return true;
     }
-    const bool negative = tables::sys_flag(SYSCONSTCLASS::Msg::USENEGATIVEACTQTY());
+    const bool negative = tables::sys_flag(names::SYSCONSTCLASS::Msg::USENEGATIVEACTQTY());
     rewrite(t, [&](std::string& rec) {
         if (MTRANSSTOCK) {
-            t.put(rec, STKLOC::Fld::OPQTY(), t.get(rec.data(), STKLOC::Fld::CURQTY()));
-            t.put(rec, STKLOC::Fld::OPFRQTY(), t.get(rec.data(), STKLOC::Fld::CURFRQTY()));
+            t.put(rec, names::STKLOC::Fld::OPQTY(), t.get(rec.data(), names::STKLOC::Fld::CURQTY()));
+            t.put(rec, names::STKLOC::Fld::OPFRQTY(), t.get(rec.data(), names::STKLOC::Fld::CURFRQTY()));
         } else {
-            for (const rt::Symbol& f :
-                 {STKLOC::Fld::CURQTY(), STKLOC::Fld::CURFRQTY(), STKLOC::Fld::OPQTY(), STKLOC::Fld::OPFRQTY()})
+            for (const rt::Symbol& f : {names::STKLOC::Fld::CURQTY(), names::STKLOC::Fld::CURFRQTY(),
+                                        names::STKLOC::Fld::OPQTY(), names::STKLOC::Fld::OPFRQTY()})
                 t.put(rec, f, Value(0));
         }
-        if (!negative && (number(t.get(rec.data(), STKLOC::Fld::CURQTY())) == 0 ||
-                          number(t.get(rec.data(), STKLOC::Fld::CURFRQTY())) < 0)) {
-            t.put(rec, STKLOC::Fld::OPFRQTY(), Value(0));
-            t.put(rec, STKLOC::Fld::CURFRQTY(), Value(0));
+        if (!negative && (number(t.get(rec.data(), names::STKLOC::Fld::CURQTY())) == 0 ||
+                          number(t.get(rec.data(), names::STKLOC::Fld::CURFRQTY())) < 0)) {
+            t.put(rec, names::STKLOC::Fld::OPFRQTY(), Value(0));
+            t.put(rec, names::STKLOC::Fld::CURFRQTY(), Value(0));
         }
-        const double op = number(t.get(rec.data(), STKLOC::Fld::OPQTY())),
-                     opfr = number(t.get(rec.data(), STKLOC::Fld::OPFRQTY()));
+        const double op = number(t.get(rec.data(), names::STKLOC::Fld::OPQTY())),
+                     opfr = number(t.get(rec.data(), names::STKLOC::Fld::OPFRQTY()));
         if (op + opfr == 0 && (!negative || opfr == 0)) rec[0] = dbf::Table::kDeleted;
         return true;
     });
@@ -1158,27 +1193,28 @@ bool FirstEditionClosing::company_tables() {
     Rows accounts;
     if (accounts.open(os::join_path(build_dir_, "ACCOUNT.DBF"), true)) {
         rewrite(accounts, [&](std::string& rec) {
-            accounts.put(rec, ACCOUNT::Fld::ACOPBAL(), Value(0));
-            accounts.put(rec, ACCOUNT::Fld::ACCURBAL(), Value(0));
+            accounts.put(rec, names::ACCOUNT::Fld::ACOPBAL(), Value(0));
+            accounts.put(rec, names::ACCOUNT::Fld::ACCURBAL(), Value(0));
             return true;
         });
         accounts.close();
     }
     if (!MDISCONTINUED) {
         prune(os::join_path(build_dir_, "CUSTOMER.DBF"), [](Rows& t, const char* rec) {
-            return rt::rtrim(rt::string_or_empty(t.get(rec, CUSTOMER::Fld::CUSTATUS()))) == "D";
+            return rt::rtrim(rt::string_or_empty(t.get(rec, names::CUSTOMER::Fld::CUSTATUS()))) == "D";
         });
         prune(os::join_path(build_dir_, "SUPPLIER.DBF"), [](Rows& t, const char* rec) {
-            return rt::rtrim(rt::string_or_empty(t.get(rec, SUPPLIER::Fld::SUSTATUS()))) == "D";
+            return rt::rtrim(rt::string_or_empty(t.get(rec, names::SUPPLIER::Fld::SUSTATUS()))) == "D";
         });
     }
     prune(os::join_path(build_dir_, "FORMHDR.DBF"), [](Rows& t, const char* rec) {
-        return rt::rtrim(rt::string_or_empty(t.get(rec, FORMHDR::Fld::FHSTATUS()))) != "N";
+        return rt::rtrim(rt::string_or_empty(t.get(rec, names::FORMHDR::Fld::FHSTATUS()))) != "N";
     });
     prune(os::join_path(build_dir_, "C_FDDTL.DBF"), [](Rows& t, const char* rec) {
-        return rt::is_true(t.get(rec, C_FDDTL::Fld::ORDERED())) && rt::is_true(t.get(rec, C_FDDTL::Fld::SUPPLIED())) &&
-               !rt::trimmed_string(t.get(rec, C_FDDTL::Fld::INVSR())).empty() &&
-               !rt::trimmed_string(t.get(rec, C_FDDTL::Fld::INVSEQNO())).empty();
+        return rt::is_true(t.get(rec, names::C_FDDTL::Fld::ORDERED())) &&
+               rt::is_true(t.get(rec, names::C_FDDTL::Fld::SUPPLIED())) &&
+               !rt::trimmed_string(t.get(rec, names::C_FDDTL::Fld::INVSR())).empty() &&
+               !rt::trimmed_string(t.get(rec, names::C_FDDTL::Fld::INVSEQNO())).empty();
     });
     return true;
 }
@@ -1192,16 +1228,16 @@ void write_series(const std::string& path, const std::vector<std::pair<std::stri
     if (!t.open(path, true)) return;
     std::vector<std::pair<std::string, std::string>> have;
     t.each([&](uint32_t, const char* rec) {
-        have.emplace_back(rt::rtrim(rt::string_or_empty(t.get(rec, SERIES::Fld::SRSERIES()))),
-                          rt::rtrim(rt::string_or_empty(t.get(rec, SERIES::Fld::SRLOCCODE()))));
+        have.emplace_back(rt::rtrim(rt::string_or_empty(t.get(rec, names::SERIES::Fld::SRSERIES()))),
+                          rt::rtrim(rt::string_or_empty(t.get(rec, names::SERIES::Fld::SRLOCCODE()))));
     });
     for (const auto& [s, l] : wanted) {
         if (std::find(have.begin(), have.end(), std::pair{rt::rtrim(s), rt::rtrim(l)}) != have.end()) continue;
         std::string rec(t.table().record_length(), ' ');
         t.table().blank_record(rec.data());
-        t.put(rec, SERIES::Fld::SRSERIES(), Value(s));
-        t.put(rec, SERIES::Fld::SRLOCCODE(), Value(l));
-        t.put(rec, SERIES::Fld::SRDESC(), Value("Transfered Series from Last Year"));
+        t.put(rec, names::SERIES::Fld::SRSERIES(), Value(s));
+        t.put(rec, names::SERIES::Fld::SRLOCCODE(), Value(l));
+        t.put(rec, names::SERIES::Fld::SRDESC(), Value("Transfered Series from Last Year"));
         t.append(rec);
         have.emplace_back(rt::rtrim(s), rt::rtrim(l));
     }
@@ -1219,9 +1255,10 @@ bool FirstEditionClosing::REFRESHNEWCOMPANY() {
         return rt::string_or_empty(v);
     };
     auto year_of = [](const Value& d) { return day(d) ? std::to_string(rt::day_to_ymd(day(d)).year) : std::string(4, ' '); };
-    const std::string own = rt::alltrim(rt::string_or_empty(core::setting(GOCURCOMPANY, CURCOMPANYCLASS::Msg::ISNO())));
-    const std::string own_years = year_of(core::setting(GOCURCOMPANY, CURCOMPANYCLASS::Msg::STARTDT())) + "-" +
-                                  year_of(core::setting(GOCURCOMPANY, CURCOMPANYCLASS::Msg::ENDDT()));
+    const std::string own =
+        rt::alltrim(rt::string_or_empty(core::setting(GOCURCOMPANY, names::CURCOMPANYCLASS::Msg::ISNO())));
+    const std::string own_years = year_of(core::setting(GOCURCOMPANY, names::CURCOMPANYCLASS::Msg::STARTDT())) + "-" +
+                                  year_of(core::setting(GOCURCOMPANY, names::CURCOMPANYCLASS::Msg::ENDDT()));
     // {stored row name, value}: codes and year texts from one year back to five.
     // The second edition's links are its system constants' own.
     auto qx = [](const rt::Symbol& name) { return rt::string_or_empty(core::setting(GOSYSCONST, name)); };
@@ -1229,20 +1266,22 @@ bool FirstEditionClosing::REFRESHNEWCOMPANY() {
     const std::vector<std::pair<std::string, std::string>> rows = {
         {"LASTYEARCOIS", own},
         {"SLASTYEARCO", own_years},
-        {"LAST2YEARCOIS", second ? qx(SYSCONSTCLASS::Msg::LASTYEARCOIS()) : now(SYSCONSTCLASS::Msg::LASTYEARCOIS())},
-        {"SSECLASTYEARCO", second ? qx(SYSCONSTCLASS::Msg::LASTYEARFY()) : now(SYSCONSTCLASS::Msg::SLASTYEARCO())},
-        {"LAST3YEARCOIS",
-         second ? qx(SYSCONSTCLASS::Msg::SECONDLASTYEARCOIS()) : now(SYSCONSTCLASS::Msg::SECLASTYEARCOIS())},
+        {"LAST2YEARCOIS",
+         second ? qx(names::SYSCONSTCLASS::Msg::LASTYEARCOIS()) : now(names::SYSCONSTCLASS::Msg::LASTYEARCOIS())},
+        {"SSECLASTYEARCO",
+         second ? qx(names::SYSCONSTCLASS::Msg::LASTYEARFY()) : now(names::SYSCONSTCLASS::Msg::SLASTYEARCO())},
+        {"LAST3YEARCOIS", second ? qx(names::SYSCONSTCLASS::Msg::SECONDLASTYEARCOIS())
+                                 : now(names::SYSCONSTCLASS::Msg::SECLASTYEARCOIS())},
         {"STHILASTYEARCO",
-         second ? qx(SYSCONSTCLASS::Msg::SECONDLASTYEARFY()) : now(SYSCONSTCLASS::Msg::SSECLASTYEARCO())},
-        {"LAST4YEARCOIS",
-         second ? qx(SYSCONSTCLASS::Msg::THIRDLASTYEARCOIS()) : now(SYSCONSTCLASS::Msg::THILASTYEARCOIS())},
+         second ? qx(names::SYSCONSTCLASS::Msg::SECONDLASTYEARFY()) : now(names::SYSCONSTCLASS::Msg::SSECLASTYEARCO())},
+        {"LAST4YEARCOIS", second ? qx(names::SYSCONSTCLASS::Msg::THIRDLASTYEARCOIS())
+                                 : now(names::SYSCONSTCLASS::Msg::THILASTYEARCOIS())},
         {"SFOULASTYEARCO",
-         second ? qx(SYSCONSTCLASS::Msg::THIRDLASTYEARFY()) : now(SYSCONSTCLASS::Msg::STHILASTYEARCO())},
-        {"LAST5YEARCOIS",
-         second ? qx(SYSCONSTCLASS::Msg::FOURTHLASTYEARCOIS()) : now(SYSCONSTCLASS::Msg::FOULASTYEARCOIS())},
+         second ? qx(names::SYSCONSTCLASS::Msg::THIRDLASTYEARFY()) : now(names::SYSCONSTCLASS::Msg::STHILASTYEARCO())},
+        {"LAST5YEARCOIS", second ? qx(names::SYSCONSTCLASS::Msg::FOURTHLASTYEARCOIS())
+                                 : now(names::SYSCONSTCLASS::Msg::FOULASTYEARCOIS())},
         {"SFIVLASTYEARCO",
-         second ? qx(SYSCONSTCLASS::Msg::FOURTHLASTYEARFY()) : now(SYSCONSTCLASS::Msg::SFOULASTYEARCO())},
+         second ? qx(names::SYSCONSTCLASS::Msg::FOURTHLASTYEARFY()) : now(names::SYSCONSTCLASS::Msg::SFOULASTYEARCO())},
         {"SDATE", CONVERTINTOSTR(Value::date(MCLOSINGDATE.date_value() + 1), "D")},
     };
     const std::string keep = rt::settings().default_dir;

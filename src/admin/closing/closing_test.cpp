@@ -355,7 +355,7 @@ protected:
             {"FOULASTYEARCOIS", "N0105"}, {"SFOULASTYEARCO", "2005-2006"}, {"FIVLASTYEARCOIS", "M0104"},
             {"SFIVLASTYEARCO", "2004-2005"}};
         for (auto [name, value] : years) set_sys(rt::Symbol(name), Value(value));
-        settings::create_knparam(KNPARAM::Tag::PP_FP());
+        settings::create_knparam(names::KNPARAM::Tag::PP_FP());
         {
             auto params = settings::ParamTable::open();
             ASSERT_TRUE(params);

@@ -49,7 +49,7 @@ void add_kind(rt::Array& list, std::initializer_list<const char*> names, int kin
 bool on(const Value& v) { return v.is_logical() && v.logical_value(); }
 
 std::string edition() {
-    return rt::alltrim(rt::string_or_empty(core::setting(GOSYSCONST, SYSCONSTCLASS::Msg::PACKAGE(), Value(""))));
+    return rt::alltrim(rt::string_or_empty(core::setting(GOSYSCONST, names::SYSCONSTCLASS::Msg::PACKAGE(), Value(""))));
 }
 
 // The files of a folder matching a pattern, in the listing's order.
@@ -69,11 +69,12 @@ bool plain_file_name(const std::string& name) {
 // the user code padded to 15 when the installation says so, else the
 // session's.
 void act_as(const Value& user) {
-    rt::assign(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::CUSERCODE(), user);
-    const bool by_code = on(core::setting(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::USERCODEASMACHINEID(), Value(false)));
-    rt::assign(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::MACHINEID(),
+    rt::assign(GOGLOBALCONST, names::GLOBALCONSTCLASS::Msg::CUSERCODE(), user);
+    const bool by_code =
+        on(core::setting(GOGLOBALCONST, names::GLOBALCONSTCLASS::Msg::USERCODEASMACHINEID(), Value(false)));
+    rt::assign(GOGLOBALCONST, names::GLOBALCONSTCLASS::Msg::MACHINEID(),
                by_code ? Value(rt::padr(rt::string_or_empty(user), 15))
-                       : core::setting(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::SESSIONID(), Value("")));
+                       : core::setting(GOGLOBALCONST, names::GLOBALCONSTCLASS::Msg::SESSIONID(), Value("")));
 }
 
 // The print format each user chose: the first saved value of each print
@@ -83,12 +84,12 @@ void add_users_choices(rt::Array& list, const std::string& prefix) {
                                         "WOFFPRN.REP",  "WHFFPRN.REP",  "WPPIPRN.REP",  "WIPIPRN.REP",  "WOCNPRN.REP",
                                         "WMCNPRN.REP",  "WTCNPRN.REP",  "WPOPRN.REP"};
     if (!GOGLOBALCONST.is_object()) return;
-    const Value keep = core::setting(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::CUSERCODE(), Value(""));
+    const Value keep = core::setting(GOGLOBALCONST, names::GLOBALCONSTCLASS::Msg::CUSERCODE(), Value(""));
     const Value users = admin::open_user_table(Value());
     auto* table = users.is_object() ? dynamic_cast<DBFSERVER*>(users.object_value()) : nullptr;
     if (table && table->used()) {
         for (table->go_top(); !table->eof(); table->skip(1)) {
-            act_as(table->get(PROBACT::Fld::URCODE()));
+            act_as(table->get(names::PROBACT::Fld::URCODE()));
             for (const char* set : kSets) {
                 std::vector<Value> saved(1);
                 if (!formats::exchange::restore_user_params(Value(prefix + set), saved) || !saved[0].is_string())
@@ -192,7 +193,7 @@ rt::Array GETDATAFILESKN(const Value& prefix, const Value& no_constants) {
          {"SVHDR", 2},   {"SVDTL1", 2},  {"SVDTL2", 2},  {"USER", 1},    {"URMENU", 1},  {"URFILE", 1},
          {"PDLINK", 1},  {"DOCEXPO", 2}, {"ITEMRT", 1},  {"GLHDR", 2},   {"GLDTL", 2},   {"VATHDR", 2},
          {"VATDTL", 2},  {"TDSDTL", 2},  {"TFRMHDR", 2}, {"INTCRDR", 1}, {"SSALEDTL", 2}});
-    if (core::flag(GOKNCONST, KNCONSTCLASS::Msg::CNFFLAG())) put({{"PRODMAS", 1}, {"LOG", 2}});
+    if (core::flag(GOKNCONST, names::KNCONSTCLASS::Msg::CNFFLAG())) put({{"PRODMAS", 1}, {"LOG", 2}});
     put({{"CURATES", 1}, {"HISTORY", 1},  {"CSVMSG", 2},  {"CHQISSUE", 1}, {"SPOSDTL", 2}, {"STTFHDR", 2},
          {"STTFDTL", 2}, {"STKLOC", 1},   {"STHIST", 2},  {"CATMST", 1},   {"LOCKDTL", 1}, {"GLLINK", 2},
          {"SMTHDR", 2},  {"SMTDTL", 2},   {"DXIHDR", 2},  {"DXIDTL", 2},   {"KNPARAM", 1}, {"MSGINFO", 1},
@@ -206,7 +207,7 @@ rt::Array GETDATAFILESKN(const Value& prefix, const Value& no_constants) {
 
 rt::Array GETOTHERFILESKN(const Value& first_pass, const Value& prefix, const Value& old_folder) {
     rt::Array l;
-    using S = KNCONSTCLASS::Msg;
+    using S = names::KNCONSTCLASS::Msg;
     for (const rt::Symbol& s :
          {S::CINVPLNFMT(), S::CINVPPRFMT(), S::SINVPLNFMT(), S::SINVPPRFMT(), S::TINVPLNFMT(), S::TINVPPRFMT(),
           S::TOPLNFMT(),   S::TOPPRFMT(),   S::CNPLNFMT(),   S::CNPPRFMT(),   S::PKPLNFMT(),   S::PKPPRFMT(),
@@ -242,9 +243,9 @@ bool CHKDEFCONST(const Value& code) {
     rt::Ref<DBFSERVER> params = tables::table_by_name(::names::settings::cls::KNPARAM());
     if (!params || !params->used()) return true;
     int count = 0;
-    if (params->lib_setorder(KNPARAM::Tag::PP_FP())) {
+    if (params->lib_setorder(names::KNPARAM::Tag::PP_FP())) {
         params->seek(Value(c), true);
-        for (; !params->eof() && rt::rtrim(rt::string_or_empty(params->get(KNPARAM::Fld::PPCODE()))) == c;
+        for (; !params->eof() && rt::rtrim(rt::string_or_empty(params->get(names::KNPARAM::Fld::PPCODE()))) == c;
              params->skip(1))
             ++count;
     }

@@ -44,8 +44,8 @@ inline std::string make_listed_tables(const std::string& folder, const std::stri
         const std::string cls = rt::upper(rt::string_or_empty(r.array_value().get(1)));
         if (wanted.count(cls) || wanted.count(prefix + cls)) make.add(r);
     }
-    const Value keep = rt::access(GOKNCONST, DBFSERVER::Msg::PCOMP());
-    if (!prefix.empty()) rt::assign(GOKNCONST, DBFSERVER::Msg::PCOMP(), Value(prefix));
+    const Value keep = rt::access(GOKNCONST, names::DBFSERVER::Msg::PCOMP());
+    if (!prefix.empty()) rt::assign(GOKNCONST, names::DBFSERVER::Msg::PCOMP(), Value(prefix));
     fs->RUN({Value("D"), Value(make), Value(""), Value()});
     SAVEKNCONST(false);
     // The users the program gives a company whose user table is new.
@@ -53,7 +53,7 @@ inline std::string make_listed_tables(const std::string& folder, const std::stri
         const Value users = admin::open_user_table(Value());
         if (auto* t = users.is_object() ? dynamic_cast<DBFSERVER*>(users.object_value()) : nullptr) t->CLOSE();
     }
-    rt::assign(GOKNCONST, DBFSERVER::Msg::PCOMP(), keep);
+    rt::assign(GOKNCONST, names::DBFSERVER::Msg::PCOMP(), keep);
     GLOBALCLOSE();
     auto found = [&](const std::string& name) { return !os::find_case_insensitive(folder, name).empty(); };
     if (!prefix.empty())

@@ -140,14 +140,15 @@ OpeningImport import_patient_balances(const std::string& source_folder, bool upd
         return out;
     }
     core::UndoLog::recover_cut_short();
-    Opened source(names::tables_qx_masters::cls::C_PATMST(), C_PATMST::Tag::PT_CD(), with_backslash(source_folder)),
-        here(names::tables_qx_masters::cls::C_PATMST(), C_PATMST::Tag::PT_CD());
+    Opened source(names::tables_qx_masters::cls::C_PATMST(), names::C_PATMST::Tag::PT_CD(),
+                  with_backslash(source_folder)),
+        here(names::tables_qx_masters::cls::C_PATMST(), names::C_PATMST::Tag::PT_CD());
     if (!source || !here) {
         out.error = std::string("The patients of ") + (source ? "this" : "last year's") +
                     " company could not be opened: nothing was imported.";
         return out;
     }
-    Opened accounts(names::tables_accounts::cls::ACCOUNT(), ACCOUNT::Tag::AC_SR());
+    Opened accounts(names::tables_accounts::cls::ACCOUNT(), names::ACCOUNT::Tag::AC_SR());
     if (update_accounts && !accounts) {
         out.error = "The accounts of this company could not be opened: nothing was imported.";
         return out;
@@ -164,20 +165,22 @@ OpeningImport import_patient_balances(const std::string& source_folder, bool upd
         for (; patients.on(); patients.next()) {
             ++i;
             ++out.source_rows;
-            const std::string code = tables::field_text(*source, C_PATMST::Fld::PTCD());
+            const std::string code = tables::field_text(*source, names::C_PATMST::Fld::PTCD());
             run.tick(i, total,
-                     "Updating Balance of " + rt::alltrim(tables::field_text(*source, C_PATMST::Fld::PTNAME())));
+                     "Updating Balance of " + rt::alltrim(tables::field_text(*source, names::C_PATMST::Fld::PTNAME())));
             if (rt::alltrim(code).empty() || !here->seek(Value(code), false)) {
                 ++out.passed_over;
                 continue;
             }
-            const double o = num(*here, C_PATMST::Fld::OPBAL()), d = num(*here, C_PATMST::Fld::DUEOPBAL()),
-                         c = num(*source, C_PATMST::Fld::CURBAL());
+            const double o = num(*here, names::C_PATMST::Fld::OPBAL()),
+                         d = num(*here, names::C_PATMST::Fld::DUEOPBAL()),
+                         c = num(*source, names::C_PATMST::Fld::CURBAL());
             // The part of the old opening already settled stays settled;
             // the current balance moves by the change of the opening.
-            log.stage(*here, {{C_PATMST::Fld::DUEOPBAL(), Value(c - (o - d))},
-                              {C_PATMST::Fld::OPBAL(), Value(c)},
-                              {C_PATMST::Fld::CURBAL(), Value(num(*here, C_PATMST::Fld::CURBAL()) + (c - o))}});
+            log.stage(*here,
+                      {{names::C_PATMST::Fld::DUEOPBAL(), Value(c - (o - d))},
+                       {names::C_PATMST::Fld::OPBAL(), Value(c)},
+                       {names::C_PATMST::Fld::CURBAL(), Value(num(*here, names::C_PATMST::Fld::CURBAL()) + (c - o))}});
             ++out.written;
         }
         read_whole(patients, *source);
@@ -192,8 +195,8 @@ OpeningImport import_patient_balances(const std::string& source_folder, bool upd
             std::map<std::string, double> sums;
             core::Walk w(*here);
             for (; w.on(); w.next()) {
-                const std::string ac = tables::field_text(*here, C_PATMST::Fld::ACISNO());
-                if (!rt::alltrim(ac).empty()) sums[ac] += num(*here, C_PATMST::Fld::OPBAL());
+                const std::string ac = tables::field_text(*here, names::C_PATMST::Fld::ACISNO());
+                if (!rt::alltrim(ac).empty()) sums[ac] += num(*here, names::C_PATMST::Fld::OPBAL());
             }
             read_whole(w, *here);
             util::ui().status_text("Updating Patient Opening Balances Please Wait.....");
@@ -201,7 +204,7 @@ OpeningImport import_patient_balances(const std::string& source_folder, bool upd
             for (const auto& [ac, sum] : sums) {
                 run.tick(++j, static_cast<long>(sums.size()), "Updating Patient Opening Balances Please Wait.....");
                 if (!accounts->seek(Value(ac), false)) continue;
-                log.stage(*accounts, {{ACCOUNT::Fld::ACOPBAL(), Value(std::round(sum * 100) / 100)}});
+                log.stage(*accounts, {{names::ACCOUNT::Fld::ACOPBAL(), Value(std::round(sum * 100) / 100)}});
                 ++out.accounts;
             }
             run.step("accounts written");
@@ -229,7 +232,7 @@ OpeningImport import_patient_balances(const std::string& source_folder, bool upd
 bool has_stock_lines() {
     // A company that never had a stock ledger has no movement.
     if (!core::file_exists(rt::settings().default_dir + "C_STOCK.DBF")) return false;
-    Opened stock(names::tables_second_edition_stock::cls::C_STOCK(), C_STOCK::Tag::St_no());
+    Opened stock(names::tables_second_edition_stock::cls::C_STOCK(), names::C_STOCK::Tag::St_no());
     if (!stock) return false;
     stock->go_top();
     return !stock->eof();
@@ -246,10 +249,10 @@ OpeningImport import_product_balances(const std::string& source_folder, bool nil
     }
     core::UndoLog::recover_cut_short();
     const std::string batch_word =
-        rt::alltrim(rt::string_or_empty(core::setting(GOSYSCONST, SYSCONSTCLASS::Msg::BHPRMPT())));
-    Opened source(names::tables_common::cls::BATCH(), BATCH::Tag::BH_PB(), with_backslash(source_folder)),
-        products(names::tables_common::cls::PRODUCT(), PRODUCT::Tag::PD_CD()),
-        batches(names::tables_common::cls::BATCH(), BATCH::Tag::BH_PB());
+        rt::alltrim(rt::string_or_empty(core::setting(GOSYSCONST, names::SYSCONSTCLASS::Msg::BHPRMPT())));
+    Opened source(names::tables_common::cls::BATCH(), names::BATCH::Tag::BH_PB(), with_backslash(source_folder)),
+        products(names::tables_common::cls::PRODUCT(), names::PRODUCT::Tag::PD_CD()),
+        batches(names::tables_common::cls::BATCH(), names::BATCH::Tag::BH_PB());
     if (!source || !products || !batches) {
         out.error = std::string("The ") + (source ? "products and batches of this" : "batches of last year's") +
                     " company could not be opened: nothing was imported.";
@@ -266,14 +269,17 @@ OpeningImport import_product_balances(const std::string& source_folder, bool nil
         const long here_count = count_of(*batches);
         core::Walk here_batches(*batches);
         for (; here_batches.on(); here_batches.next()) {
-            run.tick(batches->recno(), here_count,
-                     "Updating " + batch_word + " " + rt::alltrim(tables::field_text(*batches, BATCH::Fld::BHNO())));
-            const double op = num(*batches, BATCH::Fld::BHOPQTY()), op2 = num(*batches, BATCH::Fld::BHOPQTY2());
+            run.tick(
+                batches->recno(), here_count,
+                "Updating " + batch_word + " " + rt::alltrim(tables::field_text(*batches, names::BATCH::Fld::BHNO())));
+            const double op = num(*batches, names::BATCH::Fld::BHOPQTY()),
+                         op2 = num(*batches, names::BATCH::Fld::BHOPQTY2());
             if (op == 0 && op2 == 0) continue;
-            log.stage(*batches, {{BATCH::Fld::BHCURQTY(), Value(num(*batches, BATCH::Fld::BHCURQTY()) - op)},
-                                 {BATCH::Fld::BHCURQTY2(), Value(num(*batches, BATCH::Fld::BHCURQTY2()) - op2)},
-                                 {BATCH::Fld::BHOPQTY(), Value(0)},
-                                 {BATCH::Fld::BHOPQTY2(), Value(0)}});
+            log.stage(*batches,
+                      {{names::BATCH::Fld::BHCURQTY(), Value(num(*batches, names::BATCH::Fld::BHCURQTY()) - op)},
+                       {names::BATCH::Fld::BHCURQTY2(), Value(num(*batches, names::BATCH::Fld::BHCURQTY2()) - op2)},
+                       {names::BATCH::Fld::BHOPQTY(), Value(0)},
+                       {names::BATCH::Fld::BHOPQTY2(), Value(0)}});
         }
         read_whole(here_batches, *batches);
         run.step("openings cleared");
@@ -290,10 +296,11 @@ OpeningImport import_product_balances(const std::string& source_folder, bool nil
         core::Walk last_year(*source);
         for (; last_year.on(); last_year.next()) {
             ++out.source_rows;
-            const std::string code = tables::field_text(*source, BATCH::Fld::BHPDCODE()),
-                              bhno = tables::field_text(*source, BATCH::Fld::BHNO());
+            const std::string code = tables::field_text(*source, names::BATCH::Fld::BHPDCODE()),
+                              bhno = tables::field_text(*source, names::BATCH::Fld::BHNO());
             run.tick(++i, source_count, "Updating " + batch_word + " " + rt::alltrim(bhno));
-            const double cur = num(*source, BATCH::Fld::BHCURQTY()), cur2 = num(*source, BATCH::Fld::BHCURQTY2());
+            const double cur = num(*source, names::BATCH::Fld::BHCURQTY()),
+                         cur2 = num(*source, names::BATCH::Fld::BHCURQTY2());
             // Nil only when both are 0, negative only when both are below 0.
             const bool nil = cur == 0 && cur2 == 0, negative = cur < 0 && cur2 < 0;
             if ((nil && !nil_batches) || (negative && !negative_batches)) continue;
@@ -307,25 +314,27 @@ OpeningImport import_product_balances(const std::string& source_folder, bool nil
                     out.error = "A " + batch_word + " could not be added to this company: nothing was imported.";
                     return out;
                 }
-                for (const rt::Symbol& f : {BATCH::Fld::BHPDCODE(), BATCH::Fld::BHNO(), BATCH::Fld::BHEXPIRY(),
-                                            BATCH::Fld::BHMFG(), BATCH::Fld::LT(), BATCH::Fld::LTRT(),
-                                            BATCH::Fld::BHMRP(), BATCH::Fld::BHPPRICE(), BATCH::Fld::BHNPRICE()})
+                for (const rt::Symbol& f :
+                     {names::BATCH::Fld::BHPDCODE(), names::BATCH::Fld::BHNO(), names::BATCH::Fld::BHEXPIRY(),
+                      names::BATCH::Fld::BHMFG(), names::BATCH::Fld::LT(), names::BATCH::Fld::LTRT(),
+                      names::BATCH::Fld::BHMRP(), names::BATCH::Fld::BHPPRICE(), names::BATCH::Fld::BHNPRICE()})
                     batches->put(f, source->get(f));
-                batches->put(BATCH::Fld::LOTNO(),
-                             Value(GENBHLOTNO(Value(batches.t), products->get(PRODUCT::Fld::LOTNO()))));
-                batches->put(BATCH::Fld::BHOPQTY(), Value(cur));
-                batches->put(BATCH::Fld::BHOPQTY2(), Value(cur2));
-                batches->put(BATCH::Fld::BHCURQTY(), Value(cur));
-                batches->put(BATCH::Fld::BHCURQTY2(), Value(cur2));
+                batches->put(names::BATCH::Fld::LOTNO(),
+                             Value(GENBHLOTNO(Value(batches.t), products->get(names::PRODUCT::Fld::LOTNO()))));
+                batches->put(names::BATCH::Fld::BHOPQTY(), Value(cur));
+                batches->put(names::BATCH::Fld::BHOPQTY2(), Value(cur2));
+                batches->put(names::BATCH::Fld::BHCURQTY(), Value(cur));
+                batches->put(names::BATCH::Fld::BHCURQTY2(), Value(cur2));
                 batches->COMMITANDUNLOCK();
                 ++out.added;
                 ++out.written;
                 continue;
             }
-            log.stage(*batches, {{BATCH::Fld::BHOPQTY(), Value(cur)},
-                                 {BATCH::Fld::BHOPQTY2(), Value(cur2)},
-                                 {BATCH::Fld::BHCURQTY(), Value(num(*batches, BATCH::Fld::BHCURQTY()) + cur)},
-                                 {BATCH::Fld::BHCURQTY2(), Value(num(*batches, BATCH::Fld::BHCURQTY2()) + cur2)}});
+            log.stage(*batches,
+                      {{names::BATCH::Fld::BHOPQTY(), Value(cur)},
+                       {names::BATCH::Fld::BHOPQTY2(), Value(cur2)},
+                       {names::BATCH::Fld::BHCURQTY(), Value(num(*batches, names::BATCH::Fld::BHCURQTY()) + cur)},
+                       {names::BATCH::Fld::BHCURQTY2(), Value(num(*batches, names::BATCH::Fld::BHCURQTY2()) + cur2)}});
             ++out.written;
         }
         read_whole(last_year, *source);
@@ -340,28 +349,30 @@ OpeningImport import_product_balances(const std::string& source_folder, bool nil
         run.main(3, 4, "Updating Products...");
         const long product_count = count_of(*products);
         long j = 0;
-        const Value today = core::setting(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::CURRENTDATE());
+        const Value today = core::setting(GOGLOBALCONST, names::GLOBALCONSTCLASS::Msg::CURRENTDATE());
         const std::string now = rt::time_of_day();
         core::Walk each_product(*products);
         for (; each_product.on(); each_product.next()) {
-            const std::string code = tables::field_text(*products, PRODUCT::Fld::PDCODE());
+            const std::string code = tables::field_text(*products, names::PRODUCT::Fld::PDCODE());
             run.tick(++j, product_count,
-                     "Updating Product " + rt::alltrim(tables::field_text(*products, PRODUCT::Fld::PDNAME())));
-            const double strip = num(*products, PRODUCT::Fld::PDLOWUNIT());
+                     "Updating Product " + rt::alltrim(tables::field_text(*products, names::PRODUCT::Fld::PDNAME())));
+            const double strip = num(*products, names::PRODUCT::Fld::PDLOWUNIT());
             double s = 0, u = 0;
             batches->seek(Value(code), true);
             core::Walk its_batches(*batches, false);
-            for (; its_batches.on() && tables::field_text(*batches, BATCH::Fld::BHPDCODE()) == code;
+            for (; its_batches.on() && tables::field_text(*batches, names::BATCH::Fld::BHPDCODE()) == code;
                  its_batches.next()) {
-                double cur = num(*batches, BATCH::Fld::BHCURQTY()), cur2 = num(*batches, BATCH::Fld::BHCURQTY2());
+                double cur = num(*batches, names::BATCH::Fld::BHCURQTY()),
+                       cur2 = num(*batches, names::BATCH::Fld::BHCURQTY2());
                 if (cur2 < 0 || cur2 > strip) {
-                    double op = num(*batches, BATCH::Fld::BHOPQTY()), op2 = num(*batches, BATCH::Fld::BHOPQTY2());
+                    double op = num(*batches, names::BATCH::Fld::BHOPQTY()),
+                           op2 = num(*batches, names::BATCH::Fld::BHOPQTY2());
                     normalised(cur, cur2, strip);
                     normalised(op, op2, strip);
-                    log.stage(*batches, {{BATCH::Fld::BHCURQTY(), Value(cur)},
-                                         {BATCH::Fld::BHCURQTY2(), Value(cur2)},
-                                         {BATCH::Fld::BHOPQTY(), Value(op)},
-                                         {BATCH::Fld::BHOPQTY2(), Value(op2)}});
+                    log.stage(*batches, {{names::BATCH::Fld::BHCURQTY(), Value(cur)},
+                                         {names::BATCH::Fld::BHCURQTY2(), Value(cur2)},
+                                         {names::BATCH::Fld::BHOPQTY(), Value(op)},
+                                         {names::BATCH::Fld::BHOPQTY2(), Value(op2)}});
                 }
                 s += cur;
                 u += cur2;
@@ -370,12 +381,13 @@ OpeningImport import_product_balances(const std::string& source_folder, bool nil
             double s2 = s, u2 = u;
             normalised(s, u, strip);
             normalised(s2, u2, strip);
-            log.stage(*products, {{PRODUCT::Fld::PDCURQTY(), Value(s)},
-                                  {PRODUCT::Fld::PDCURQTY2(), Value(u)},
-                                  {PRODUCT::Fld::PDOPQTY(), Value(s2)},
-                                  {PRODUCT::Fld::PDOPQTY2(), Value(u2)},
-                                  {PRODUCT::Fld::PDMODIFYDT(), today.is_date() ? today : Value::date(rt::today())},
-                                  {PRODUCT::Fld::PDMODIFYTM(), Value(now)}});
+            log.stage(*products,
+                      {{names::PRODUCT::Fld::PDCURQTY(), Value(s)},
+                       {names::PRODUCT::Fld::PDCURQTY2(), Value(u)},
+                       {names::PRODUCT::Fld::PDOPQTY(), Value(s2)},
+                       {names::PRODUCT::Fld::PDOPQTY2(), Value(u2)},
+                       {names::PRODUCT::Fld::PDMODIFYDT(), today.is_date() ? today : Value::date(rt::today())},
+                       {names::PRODUCT::Fld::PDMODIFYTM(), Value(now)}});
             ++out.products;
         }
         read_whole(each_product, *products);

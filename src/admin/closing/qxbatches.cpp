@@ -60,8 +60,8 @@ namespace closing {
 using namespace qxbatches_cpp;
 
 bool CCLOSEDATA::UPDATEPDBATCHES(const std::string& new_folder, const std::string& old_folder) {
-    const int width = static_cast<int>(tables::global_int(GLOBALCONSTCLASS::Msg::BHNOWIDTH(), 10));
-    const std::string prompt = rt::alltrim(tables::sys_text(SYSCONSTCLASS::Msg::BHPRMPT(), "Batch"));
+    const int width = static_cast<int>(tables::global_int(names::GLOBALCONSTCLASS::Msg::BHNOWIDTH(), 10));
+    const std::string prompt = rt::alltrim(tables::sys_text(names::SYSCONSTCLASS::Msg::BHPRMPT(), "Batch"));
     auto aligned = [&](const Value& no) {
         std::string s = rt::trimmed_string(no);
         return static_cast<int>(s.size()) < width ? std::string(width - s.size(), ' ') + s : s;
@@ -74,8 +74,8 @@ bool CCLOSEDATA::UPDATEPDBATCHES(const std::string& new_folder, const std::strin
 
         std::vector<Batch> order;
         batches.each([&](uint32_t r, const char* rec) {
-            order.push_back({rt::rtrim(rt::string_or_empty(batches.get(rec, BATCH::Fld::BHPDCODE()))),
-                             aligned(batches.get(rec, BATCH::Fld::BHNO())), r});
+            order.push_back({rt::rtrim(rt::string_or_empty(batches.get(rec, names::BATCH::Fld::BHPDCODE()))),
+                             aligned(batches.get(rec, names::BATCH::Fld::BHNO())), r});
         });
         std::stable_sort(order.begin(), order.end(), [](const Batch& a, const Batch& b) {
             return a.product != b.product ? a.product < b.product : a.number < b.number;
@@ -88,11 +88,11 @@ bool CCLOSEDATA::UPDATEPDBATCHES(const std::string& new_folder, const std::strin
             return std::pair{lo, hi};
         };
         auto tabs_of = [&](const char* rec, double strip) {
-            return amount(batches.get(rec, BATCH::Fld::BHCURQTY())) * strip +
-                   amount(batches.get(rec, BATCH::Fld::BHCURQTY2()));
+            return amount(batches.get(rec, names::BATCH::Fld::BHCURQTY())) * strip +
+                   amount(batches.get(rec, names::BATCH::Fld::BHCURQTY2()));
         };
         auto strip_of = [&](const char* rec) {
-            const double n = std::trunc(amount(products.get(rec, PRODUCT::Fld::PDLOWUNIT())));
+            const double n = std::trunc(amount(products.get(rec, names::PRODUCT::Fld::PDLOWUNIT())));
             return n < 1 ? 1.0 : n;
         };
 
@@ -101,7 +101,8 @@ bool CCLOSEDATA::UPDATEPDBATCHES(const std::string& new_folder, const std::strin
         std::set<std::string> reallotted;
         if (!NEGATIVEBAL)
             products.each([&](uint32_t, const char* rec) {
-                const std::string code = rt::rtrim(rt::string_or_empty(products.get(rec, PRODUCT::Fld::PDCODE())));
+                const std::string code =
+                    rt::rtrim(rt::string_or_empty(products.get(rec, names::PRODUCT::Fld::PDCODE())));
                 const double n = strip_of(rec);
                 double total = 0;
                 bool negative = false;
@@ -119,10 +120,10 @@ bool CCLOSEDATA::UPDATEPDBATCHES(const std::string& new_folder, const std::strin
         std::unordered_map<std::string, std::vector<Receipt>> receipts;
         if (!reallotted.empty() && stock.used()) {
             stock.each([&](uint32_t r, const char* rec) {
-                if (!is_receipt(rt::rtrim(rt::string_or_empty(stock.get(rec, C_STOCK::Fld::STSR()))))) return;
-                const std::string code = rt::rtrim(rt::string_or_empty(stock.get(rec, C_STOCK::Fld::PDCD())));
+                if (!is_receipt(rt::rtrim(rt::string_or_empty(stock.get(rec, names::C_STOCK::Fld::STSR()))))) return;
+                const std::string code = rt::rtrim(rt::string_or_empty(stock.get(rec, names::C_STOCK::Fld::PDCD())));
                 if (!reallotted.count(code)) return;
-                const Value d = stock.get(rec, C_STOCK::Fld::STDATE());
+                const Value d = stock.get(rec, names::C_STOCK::Fld::STDATE());
                 receipts[code].push_back({d.is_date() ? d.date_value() : 0, r});
             });
             for (auto& [code, lines] : receipts)
@@ -139,7 +140,7 @@ bool CCLOSEDATA::UPDATEPDBATCHES(const std::string& new_folder, const std::strin
             tick(static_cast<long>(r), count, "Updating Product Balances...  " + sub);
         };
         products.each([&](uint32_t pr, const char* prec) {
-            const std::string code = rt::rtrim(rt::string_or_empty(products.get(prec, PRODUCT::Fld::PDCODE())));
+            const std::string code = rt::rtrim(rt::string_or_empty(products.get(prec, names::PRODUCT::Fld::PDCODE())));
             const double n = strip_of(prec);
             auto [lo, hi] = range(code);
             Value strips(0), tabs(0);
@@ -162,12 +163,12 @@ bool CCLOSEDATA::UPDATEPDBATCHES(const std::string& new_folder, const std::strin
                 for (const Receipt& line : receipts[code]) {
                     if (rest <= 0) break;
                     const std::string rec = stock.record(line.recno);
-                    const double q = amount(stock.get(rec.data(), C_STOCK::Fld::TOTQTY1())) *
-                                         amount(stock.get(rec.data(), C_STOCK::Fld::CONVFACTOR())) +
-                                     amount(stock.get(rec.data(), C_STOCK::Fld::TOTQTY2()));
+                    const double q = amount(stock.get(rec.data(), names::C_STOCK::Fld::TOTQTY1())) *
+                                         amount(stock.get(rec.data(), names::C_STOCK::Fld::CONVFACTOR())) +
+                                     amount(stock.get(rec.data(), names::C_STOCK::Fld::TOTQTY2()));
                     const double take = std::min(rest, q);
                     rest -= take;
-                    const std::string no = rt::trimmed_string(stock.get(rec.data(), C_STOCK::Fld::BHNO()));
+                    const std::string no = rt::trimmed_string(stock.get(rec.data(), names::C_STOCK::Fld::BHNO()));
                     if (Share* sh = share_of(no))
                         sh->tabs += take;
                     else
@@ -179,11 +180,12 @@ bool CCLOSEDATA::UPDATEPDBATCHES(const std::string& new_folder, const std::strin
                     if (q <= 0) continue;
                     const double take = std::min(rest, q);
                     rest -= take;
-                    const std::string no = rt::trimmed_string(batches.get(rec.data(), BATCH::Fld::BHNO()));
+                    const std::string no = rt::trimmed_string(batches.get(rec.data(), names::BATCH::Fld::BHNO()));
                     if (Share* sh = share_of(no))
                         sh->tabs += take;
                     else
-                        shares.push_back({no, take, amount(batches.get(rec.data(), BATCH::Fld::BHCURFRQTY())), ""});
+                        shares.push_back(
+                            {no, take, amount(batches.get(rec.data(), names::BATCH::Fld::BHCURFRQTY())), ""});
                 }
                 auto write = [&](std::string& rec, const Share& sh) {
                     double st = 0, tb = 0, fr = 0;
@@ -194,19 +196,19 @@ bool CCLOSEDATA::UPDATEPDBATCHES(const std::string& new_folder, const std::strin
                         s += st;
                         u += tb;
                     }
-                    batches.put(rec, BATCH::Fld::BHOPQTY(), Value(st));
-                    batches.put(rec, BATCH::Fld::BHCURQTY(), Value(st));
-                    batches.put(rec, BATCH::Fld::BHOPQTY2(), Value(tb));
-                    batches.put(rec, BATCH::Fld::BHCURQTY2(), Value(tb));
-                    batches.put(rec, BATCH::Fld::BHOPFRQTY(), Value(fr));
-                    batches.put(rec, BATCH::Fld::BHCURFRQTY(), Value(fr));
-                    batches.put(rec, BATCH::Fld::ADJQTY1(), Value(0));
-                    batches.put(rec, BATCH::Fld::ADJQTY2(), Value(0));
+                    batches.put(rec, names::BATCH::Fld::BHOPQTY(), Value(st));
+                    batches.put(rec, names::BATCH::Fld::BHCURQTY(), Value(st));
+                    batches.put(rec, names::BATCH::Fld::BHOPQTY2(), Value(tb));
+                    batches.put(rec, names::BATCH::Fld::BHCURQTY2(), Value(tb));
+                    batches.put(rec, names::BATCH::Fld::BHOPFRQTY(), Value(fr));
+                    batches.put(rec, names::BATCH::Fld::BHCURFRQTY(), Value(fr));
+                    batches.put(rec, names::BATCH::Fld::ADJQTY1(), Value(0));
+                    batches.put(rec, names::BATCH::Fld::ADJQTY2(), Value(0));
                 };
                 std::vector<bool> used(shares.size(), false);
                 for (auto it = lo; it != hi; ++it) {
                     std::string rec = batches.record(it->recno);
-                    const std::string no = rt::trimmed_string(batches.get(rec.data(), BATCH::Fld::BHNO()));
+                    const std::string no = rt::trimmed_string(batches.get(rec.data(), names::BATCH::Fld::BHNO()));
                     Share* sh = share_of(no);
                     if (!sh) {
                         gone.push_back(it->recno);
@@ -224,12 +226,13 @@ bool CCLOSEDATA::UPDATEPDBATCHES(const std::string& new_folder, const std::strin
                     const char* line = shares[i].line.data();
                     std::string rec(batches.table().record_length(), ' ');
                     batches.table().blank_record(rec.data());
-                    batches.put(rec, BATCH::Fld::BHPDCODE(), products.get(prec, PRODUCT::Fld::PDCODE()));
-                    batches.put(rec, BATCH::Fld::BHNO(), stock.get(line, C_STOCK::Fld::BHNO()));
-                    batches.put(rec, BATCH::Fld::BHEXPIRY(), stock.get(line, C_STOCK::Fld::EXPIRY()));
-                    batches.put(rec, BATCH::Fld::BHMRP(), stock.get(line, C_STOCK::Fld::STMRP()));
-                    batches.put(rec, BATCH::Fld::BHPPRICE(), stock.get(line, C_STOCK::Fld::RATE()));
-                    for (const rt::Symbol& f : {BATCH::Fld::LT(), BATCH::Fld::LTRT(), BATCH::Fld::LOTNO()})
+                    batches.put(rec, names::BATCH::Fld::BHPDCODE(), products.get(prec, names::PRODUCT::Fld::PDCODE()));
+                    batches.put(rec, names::BATCH::Fld::BHNO(), stock.get(line, names::C_STOCK::Fld::BHNO()));
+                    batches.put(rec, names::BATCH::Fld::BHEXPIRY(), stock.get(line, names::C_STOCK::Fld::EXPIRY()));
+                    batches.put(rec, names::BATCH::Fld::BHMRP(), stock.get(line, names::C_STOCK::Fld::STMRP()));
+                    batches.put(rec, names::BATCH::Fld::BHPPRICE(), stock.get(line, names::C_STOCK::Fld::RATE()));
+                    for (const rt::Symbol& f :
+                         {names::BATCH::Fld::LT(), names::BATCH::Fld::LTRT(), names::BATCH::Fld::LOTNO()})
                         batches.put(rec, f, stock.get(line, f));
                     write(rec, shares[i]);
                     made.push_back(rec);
@@ -247,8 +250,8 @@ bool CCLOSEDATA::UPDATEPDBATCHES(const std::string& new_folder, const std::strin
                         negative_found = negative_found || tabs_of(batches.record(it->recno).data(), n) < 0;
                 for (auto it = lo; it != hi; ++it) {
                     std::string rec = batches.record(it->recno);
-                    const double q1 = amount(batches.get(rec.data(), BATCH::Fld::BHCURQTY())),
-                                 q2 = amount(batches.get(rec.data(), BATCH::Fld::BHCURQTY2()));
+                    const double q1 = amount(batches.get(rec.data(), names::BATCH::Fld::BHCURQTY())),
+                                 q2 = amount(batches.get(rec.data(), names::BATCH::Fld::BHCURQTY2()));
                     const bool nil = !ZEROBALANCE && q1 == 0 && q2 == 0;
                     const bool negative = !NEGATIVEBAL && (q1 < 0 || q2 < 0);
                     if (nil || negative) {
@@ -256,19 +259,20 @@ bool CCLOSEDATA::UPDATEPDBATCHES(const std::string& new_folder, const std::strin
                         continue;
                     }
                     if (TRANSFERSTOCK && !negative_found) {
-                        batches.put(rec, BATCH::Fld::BHOPQTY(), Value(q1));
-                        batches.put(rec, BATCH::Fld::BHOPQTY2(), Value(q2));
-                        batches.put(rec, BATCH::Fld::BHOPFRQTY(), batches.get(rec.data(), BATCH::Fld::BHCURFRQTY()));
+                        batches.put(rec, names::BATCH::Fld::BHOPQTY(), Value(q1));
+                        batches.put(rec, names::BATCH::Fld::BHOPQTY2(), Value(q2));
+                        batches.put(rec, names::BATCH::Fld::BHOPFRQTY(),
+                                    batches.get(rec.data(), names::BATCH::Fld::BHCURFRQTY()));
                         s += q1;
                         u += q2;
                     } else {
-                        for (const rt::Symbol& f :
-                             {BATCH::Fld::BHOPQTY(), BATCH::Fld::BHOPQTY2(), BATCH::Fld::BHOPFRQTY(),
-                              BATCH::Fld::BHCURQTY(), BATCH::Fld::BHCURQTY2(), BATCH::Fld::BHCURFRQTY()})
+                        for (const rt::Symbol& f : {names::BATCH::Fld::BHOPQTY(), names::BATCH::Fld::BHOPQTY2(),
+                                                    names::BATCH::Fld::BHOPFRQTY(), names::BATCH::Fld::BHCURQTY(),
+                                                    names::BATCH::Fld::BHCURQTY2(), names::BATCH::Fld::BHCURFRQTY()})
                             batches.put(rec, f, Value(0));
                     }
-                    batches.put(rec, BATCH::Fld::ADJQTY1(), Value(0));
-                    batches.put(rec, BATCH::Fld::ADJQTY2(), Value(0));
+                    batches.put(rec, names::BATCH::Fld::ADJQTY1(), Value(0));
+                    batches.put(rec, names::BATCH::Fld::ADJQTY2(), Value(0));
                     batches.write(it->recno, rec);
                     ++balanced;
                 }
@@ -276,16 +280,16 @@ bool CCLOSEDATA::UPDATEPDBATCHES(const std::string& new_folder, const std::strin
             strips = Value(s);
             tabs = Value(u);
             NCONV_STRIP_TAB(Value(code), strips, tabs, Value(n));
-            show(pr, "Updating Product " + rt::trimmed_string(products.get(prec, PRODUCT::Fld::PDNAME())));
+            show(pr, "Updating Product " + rt::trimmed_string(products.get(prec, names::PRODUCT::Fld::PDNAME())));
             std::string rec(prec, products.table().record_length());
-            products.put(rec, PRODUCT::Fld::PDOPQTY(), strips);
-            products.put(rec, PRODUCT::Fld::PDCURQTY(), strips);
-            products.put(rec, PRODUCT::Fld::PDOPQTY2(), tabs);
-            products.put(rec, PRODUCT::Fld::PDCURQTY2(), tabs);
-            products.put(rec, PRODUCT::Fld::PDMODIFYDT(), today);
-            products.put(rec, PRODUCT::Fld::PDMODIFYTM(), Value(tables::time_hhmmss()));
-            products.put(rec, PRODUCT::Fld::ADJQTY1(), Value(0));
-            products.put(rec, PRODUCT::Fld::ADJQTY2(), Value(0));
+            products.put(rec, names::PRODUCT::Fld::PDOPQTY(), strips);
+            products.put(rec, names::PRODUCT::Fld::PDCURQTY(), strips);
+            products.put(rec, names::PRODUCT::Fld::PDOPQTY2(), tabs);
+            products.put(rec, names::PRODUCT::Fld::PDCURQTY2(), tabs);
+            products.put(rec, names::PRODUCT::Fld::PDMODIFYDT(), today);
+            products.put(rec, names::PRODUCT::Fld::PDMODIFYTM(), Value(tables::time_hhmmss()));
+            products.put(rec, names::PRODUCT::Fld::ADJQTY1(), Value(0));
+            products.put(rec, names::PRODUCT::Fld::ADJQTY2(), Value(0));
             // Written as it is visited (the walk has read this record's
             // chunk already): memory stays flat in the number of products.
             products.write(pr, rec);

@@ -22,6 +22,7 @@
 #include "platform/runtime/convert.h"
 #include "platform/runtime/date.h"
 #include "platform/runtime/error.h"
+#include "platform/runtime/object.h"
 #include "platform/runtime/strfuncs.h"
 #include "tables/kit/values.h"
 #include "tables/second-edition-sales/returns.names.h"
@@ -72,9 +73,9 @@ std::string CGETNEWSSR(const Value& series) {
     const std::string s = rt::string_or_empty(series);
     const unsigned char first = s.empty() ? ' ' : static_cast<unsigned char>(s[0]);
     if (first >= 128) return std::string(1, static_cast<char>(first));
-    Value start = core::setting(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::STARTFY());
+    Value start = core::setting(GOGLOBALCONST, names::GLOBALCONSTCLASS::Msg::STARTFY());
     if (!start.is_date() || start.date_value() == 0)
-        start = core::setting(GOCURCOMPANY, CURCOMPANYCLASS::Msg::STARTDT());
+        start = core::setting(GOCURCOMPANY, names::CURCOMPANYCLASS::Msg::STARTDT());
     const int year = start.is_date() && start.date_value() ? rt::day_to_ymd(start.date_value()).year : 0;
     // A code that would pass 255 comes round into the carried codes again
     // (128 on): the translation stays one character and stays a carried one.
@@ -100,25 +101,28 @@ bool CCLOSEDATA::TRANSFERPENDINGPURCHASECHALLAN(const std::string& old_folder, c
         // {series + entry + line number, record} of the pending lines.
         std::vector<std::pair<std::string, uint32_t>> lines;
         od.each([&](uint32_t r, const char* rec) {
-            const bool pending = plain(od.get(rec, C_PKDTL::Fld::PHSEQNO())).empty() ||
-                                 figure(od.get(rec, C_PKDTL::Fld::PENDQTY1())) > 0 ||
-                                 figure(od.get(rec, C_PKDTL::Fld::PENDQTY2())) > 0;
+            const bool pending = plain(od.get(rec, names::C_PKDTL::Fld::PHSEQNO())).empty() ||
+                                 figure(od.get(rec, names::C_PKDTL::Fld::PENDQTY1())) > 0 ||
+                                 figure(od.get(rec, names::C_PKDTL::Fld::PENDQTY2())) > 0;
             if (pending)
-                lines.emplace_back(code(od.get(rec, C_PKDTL::Fld::LDSSR())) +
-                                       entry(od.get(rec, C_PKDTL::Fld::LDSEQNO())) +
-                                       rt::padr(rt::string_or_empty(od.get(rec, C_PKDTL::Fld::LDISEQNO())), 2),
+                lines.emplace_back(code(od.get(rec, names::C_PKDTL::Fld::LDSSR())) +
+                                       entry(od.get(rec, names::C_PKDTL::Fld::LDSEQNO())) +
+                                       rt::padr(rt::string_or_empty(od.get(rec, names::C_PKDTL::Fld::LDISEQNO())), 2),
                                    r);
         });
         if (lines.empty()) return true;
         std::stable_sort(lines.begin(), lines.end());
         std::unordered_map<std::string, uint32_t> headers, stock;
         oh.each([&](uint32_t r, const char* rec) {
-            headers.emplace(code(oh.get(rec, C_PKHDR::Fld::LHSSR())) + entry(oh.get(rec, C_PKHDR::Fld::LHSEQNO())), r);
+            headers.emplace(
+                code(oh.get(rec, names::C_PKHDR::Fld::LHSSR())) + entry(oh.get(rec, names::C_PKHDR::Fld::LHSEQNO())),
+                r);
         });
         os_.each([&](uint32_t r, const char* rec) {
-            if (plain(os_.get(rec, C_STOCK::Fld::STSR())) != "K") return;
-            stock.emplace(code(os_.get(rec, C_STOCK::Fld::STSEQSR())) + entry(os_.get(rec, C_STOCK::Fld::STSEQNO())) +
-                              rt::padr(rt::string_or_empty(os_.get(rec, C_STOCK::Fld::STISEQNO())), 2),
+            if (plain(os_.get(rec, names::C_STOCK::Fld::STSR())) != "K") return;
+            stock.emplace(code(os_.get(rec, names::C_STOCK::Fld::STSEQSR())) +
+                              entry(os_.get(rec, names::C_STOCK::Fld::STSEQNO())) +
+                              rt::padr(rt::string_or_empty(os_.get(rec, names::C_STOCK::Fld::STISEQNO())), 2),
                           r);
         });
         Rows nh, nd, ns;
@@ -139,17 +143,20 @@ bool CCLOSEDATA::TRANSFERPENDINGPURCHASECHALLAN(const std::string& old_folder, c
                 last = document;
                 auto h = headers.find(document);
                 if (h != headers.end())
-                    header(h->second, [&](std::string& rec) { nh.put(rec, C_PKHDR::Fld::LHSSR(), Value(series)); });
+                    header(h->second,
+                           [&](std::string& rec) { nh.put(rec, names::C_PKHDR::Fld::LHSSR(), Value(series)); });
             }
             line(r, [&](std::string& rec) {
-                nd.put(rec, C_PKDTL::Fld::LDSSR(), Value(series));
-                const std::string refs = rt::string_or_empty(nd.get(rec.data(), C_PKDTL::Fld::PHSEQNO()));
+                nd.put(rec, names::C_PKDTL::Fld::LDSSR(), Value(series));
+                const std::string refs = rt::string_or_empty(nd.get(rec.data(), names::C_PKDTL::Fld::PHSEQNO()));
                 if (!plain(Value(refs)).empty())
-                    nd.put(rec, C_PKDTL::Fld::PHSEQNO(), Value(CGETNEWSSR(Value(refs.substr(0, 1))) + refs.substr(1)));
+                    nd.put(rec, names::C_PKDTL::Fld::PHSEQNO(),
+                           Value(CGETNEWSSR(Value(refs.substr(0, 1))) + refs.substr(1)));
             });
             auto s = stock.find(key);
             if (s != stock.end())
-                entry_line(s->second, [&](std::string& rec) { ns.put(rec, C_STOCK::Fld::STSEQSR(), Value(series)); });
+                entry_line(s->second,
+                           [&](std::string& rec) { ns.put(rec, names::C_STOCK::Fld::STSEQSR(), Value(series)); });
         }
     } catch (const rt::Error& e) {
         error_ = "The pending purchase challans could not be carried into the new year: " + e.text();
@@ -170,12 +177,13 @@ bool CCLOSEDATA::TRANSFERPENDINGPURCHASERETURN(const std::string& old_folder, co
         tick(0, 0, "Updating Pending Purchase Returns...");
         std::vector<std::pair<std::string, uint32_t>> lines;
         od.each([&](uint32_t r, const char* rec) {
-            if (!plain(od.get(rec, C_CNDTL::Fld::CDINVSSR())).empty() ||
-                figure(od.get(rec, C_CNDTL::Fld::CDINVNO())) != 0)
+            if (!plain(od.get(rec, names::C_CNDTL::Fld::CDINVSSR())).empty() ||
+                figure(od.get(rec, names::C_CNDTL::Fld::CDINVNO())) != 0)
                 return;
-            lines.emplace_back(code(od.get(rec, C_CNDTL::Fld::CNSERIES())) + code(od.get(rec, C_CNDTL::Fld::CDSSR())) +
-                                   entry(od.get(rec, C_CNDTL::Fld::CDSEQNO())) +
-                                   rt::padr(rt::string_or_empty(od.get(rec, C_CNDTL::Fld::CDISEQNO())), 2),
+            lines.emplace_back(code(od.get(rec, names::C_CNDTL::Fld::CNSERIES())) +
+                                   code(od.get(rec, names::C_CNDTL::Fld::CDSSR())) +
+                                   entry(od.get(rec, names::C_CNDTL::Fld::CDSEQNO())) +
+                                   rt::padr(rt::string_or_empty(od.get(rec, names::C_CNDTL::Fld::CDISEQNO())), 2),
                                r);
         });
         if (lines.empty()) return true;
@@ -183,18 +191,21 @@ bool CCLOSEDATA::TRANSFERPENDINGPURCHASERETURN(const std::string& old_folder, co
         // The returns that qualify, by kind + series + entry.
         std::unordered_map<std::string, uint32_t> qualifying, stock;
         oh.each([&](uint32_t r, const char* rec) {
-            if (!rt::is_true(oh.get(rec, C_CNHDR::Fld::ADJ())) || rt::is_true(oh.get(rec, C_CNHDR::Fld::POSTAC())))
+            if (!rt::is_true(oh.get(rec, names::C_CNHDR::Fld::ADJ())) ||
+                rt::is_true(oh.get(rec, names::C_CNHDR::Fld::POSTAC())))
                 return;
-            const Value replaced = oh.get(rec, C_CNHDR::Fld::REPLDATE());
+            const Value replaced = oh.get(rec, names::C_CNHDR::Fld::REPLDATE());
             if (replaced.is_date() && replaced.date_value() != 0) return;
-            qualifying.emplace(code(oh.get(rec, C_CNHDR::Fld::CNSERIES())) + code(oh.get(rec, C_CNHDR::Fld::CNSSR())) +
-                                   entry(oh.get(rec, C_CNHDR::Fld::CNSEQNO())),
+            qualifying.emplace(code(oh.get(rec, names::C_CNHDR::Fld::CNSERIES())) +
+                                   code(oh.get(rec, names::C_CNHDR::Fld::CNSSR())) +
+                                   entry(oh.get(rec, names::C_CNHDR::Fld::CNSEQNO())),
                                r);
         });
         os_.each([&](uint32_t r, const char* rec) {
-            stock.emplace(code(os_.get(rec, C_STOCK::Fld::STSR())) + code(os_.get(rec, C_STOCK::Fld::STSEQSR())) +
-                              entry(os_.get(rec, C_STOCK::Fld::STSEQNO())) +
-                              rt::padr(rt::string_or_empty(os_.get(rec, C_STOCK::Fld::STISEQNO())), 2),
+            stock.emplace(code(os_.get(rec, names::C_STOCK::Fld::STSR())) +
+                              code(os_.get(rec, names::C_STOCK::Fld::STSEQSR())) +
+                              entry(os_.get(rec, names::C_STOCK::Fld::STSEQNO())) +
+                              rt::padr(rt::string_or_empty(os_.get(rec, names::C_STOCK::Fld::STISEQNO())), 2),
                           r);
         });
         Rows nh, nd, ns;
@@ -213,12 +224,13 @@ bool CCLOSEDATA::TRANSFERPENDINGPURCHASERETURN(const std::string& old_folder, co
             const std::string series = CGETNEWSSR(Value(document.substr(1, 1)));
             if (document != last) {
                 last = document;
-                header(h->second, [&](std::string& rec) { nh.put(rec, C_CNHDR::Fld::CNSSR(), Value(series)); });
+                header(h->second, [&](std::string& rec) { nh.put(rec, names::C_CNHDR::Fld::CNSSR(), Value(series)); });
             }
-            line(r, [&](std::string& rec) { nd.put(rec, C_CNDTL::Fld::CDSSR(), Value(series)); });
+            line(r, [&](std::string& rec) { nd.put(rec, names::C_CNDTL::Fld::CDSSR(), Value(series)); });
             auto s = stock.find(key);
             if (s != stock.end())
-                entry_line(s->second, [&](std::string& rec) { ns.put(rec, C_STOCK::Fld::STSEQSR(), Value(series)); });
+                entry_line(s->second,
+                           [&](std::string& rec) { ns.put(rec, names::C_STOCK::Fld::STSEQSR(), Value(series)); });
         }
     } catch (const rt::Error& e) {
         error_ = "The pending purchase returns could not be carried into the new year: " + e.text();
@@ -238,21 +250,23 @@ bool CCLOSEDATA::TRANSFERPENDINGSALESRETURN(const std::string& old_folder, const
         tick(0, 0, "Updating Pending Sales Returns...");
         std::vector<std::pair<std::string, uint32_t>> returns;
         oh.each([&](uint32_t r, const char* rec) {
-            if (plain(oh.get(rec, C_SRHDR::Fld::SRSERIES())) != "R" ||
-                rt::alltrim(rt::string_or_empty(oh.get(rec, C_SRHDR::Fld::PATIENT()))) == "CANCL")
+            if (plain(oh.get(rec, names::C_SRHDR::Fld::SRSERIES())) != "R" ||
+                rt::alltrim(rt::string_or_empty(oh.get(rec, names::C_SRHDR::Fld::PATIENT()))) == "CANCL")
                 return;
-            if (plain(oh.get(rec, C_SRHDR::Fld::POSTFLAG())) != "I" || figure(oh.get(rec, C_SRHDR::Fld::RCNO())) != 0 ||
-                figure(oh.get(rec, C_SRHDR::Fld::SHINVNO())) != 0)
+            if (plain(oh.get(rec, names::C_SRHDR::Fld::POSTFLAG())) != "I" ||
+                figure(oh.get(rec, names::C_SRHDR::Fld::RCNO())) != 0 ||
+                figure(oh.get(rec, names::C_SRHDR::Fld::SHINVNO())) != 0)
                 return;
-            returns.emplace_back(code(oh.get(rec, C_SRHDR::Fld::SRSSR())) + entry(oh.get(rec, C_SRHDR::Fld::SRNO())),
-                                 r);
+            returns.emplace_back(
+                code(oh.get(rec, names::C_SRHDR::Fld::SRSSR())) + entry(oh.get(rec, names::C_SRHDR::Fld::SRNO())), r);
         });
         if (returns.empty()) return true;
         std::stable_sort(returns.begin(), returns.end());
         std::unordered_map<std::string, std::vector<uint32_t>> stock;
         os_.each([&](uint32_t r, const char* rec) {
-            if (plain(os_.get(rec, C_STOCK::Fld::STSR())) == "R")
-                stock[code(os_.get(rec, C_STOCK::Fld::STSEQSR())) + entry(os_.get(rec, C_STOCK::Fld::STSEQNO()))]
+            if (plain(os_.get(rec, names::C_STOCK::Fld::STSR())) == "R")
+                stock[code(os_.get(rec, names::C_STOCK::Fld::STSEQSR())) +
+                      entry(os_.get(rec, names::C_STOCK::Fld::STSEQNO()))]
                     .push_back(r);
         });
         Rows nh, ns;
@@ -264,9 +278,9 @@ bool CCLOSEDATA::TRANSFERPENDINGSALESRETURN(const std::string& old_folder, const
         Copier header{oh, nh, carried}, entry_line{os_, ns, carried};
         for (const auto& [key, r] : returns) {
             const std::string series = CGETNEWSSR(Value(key.substr(0, 1)));
-            header(r, [&](std::string& rec) { nh.put(rec, C_SRHDR::Fld::SRSSR(), Value(series)); });
+            header(r, [&](std::string& rec) { nh.put(rec, names::C_SRHDR::Fld::SRSSR(), Value(series)); });
             for (uint32_t s : stock[key])
-                entry_line(s, [&](std::string& rec) { ns.put(rec, C_STOCK::Fld::STSEQSR(), Value(series)); });
+                entry_line(s, [&](std::string& rec) { ns.put(rec, names::C_STOCK::Fld::STSEQSR(), Value(series)); });
         }
     } catch (const rt::Error& e) {
         error_ = "The pending sale returns could not be carried into the new year: " + e.text();

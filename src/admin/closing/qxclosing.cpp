@@ -10,6 +10,7 @@
 #include "platform/os/paths.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/error.h"
+#include "platform/runtime/object.h"
 #include "platform/runtime/strfuncs.h"
 #include "tables/accounts/chart.names.h"
 #include "tables/accounts/names.cls.h"
@@ -92,7 +93,7 @@ std::string CCLOSEDATA::COPYFILES(const std::string& old_folder, const std::stri
 bool CCLOSEDATA::TRANSFERCUSTOMERS(const std::string& new_folder) {
     try {
         removed += prune(os::join_path(new_folder, "C_PATMST.DBF"), [](Rows& t, const char* rec) {
-            return rt::alltrim(rt::string_or_empty(t.get(rec, C_PATMST::Fld::PTSTATUS()))) == "D";
+            return rt::alltrim(rt::string_or_empty(t.get(rec, names::C_PATMST::Fld::PTSTATUS()))) == "D";
         });
     } catch (const rt::Error& e) {
         error_ = "C_PATMST of the new year could not be trimmed: " + e.text();
@@ -105,7 +106,7 @@ bool CCLOSEDATA::TRANSFERPRODUCT(const std::string& new_folder) {
     const int32_t closing = value_day(MDATE);
     try {
         removed += prune(os::join_path(new_folder, "PRODUCT.DBF"), [&](Rows& t, const char* rec) {
-            const int32_t since = value_day(t.get(rec, PRODUCT::Fld::PDDISDT()));
+            const int32_t since = value_day(t.get(rec, names::PRODUCT::Fld::PDDISDT()));
             return since != 0 && since <= closing;
         });
     } catch (const rt::Error& e) {
@@ -135,8 +136,8 @@ bool CCLOSEDATA::TRANSFERPENDINGINTCRDR(const std::string& old_folder, const std
         // {invoice, receipt date} -> the last record of that key.
         std::map<std::string, std::pair<int32_t, uint32_t>> latest;
         old.each([&](uint32_t r, const char* rec) {
-            const std::string invoice = rt::string_or_empty(old.get(rec, INTCRDR::Fld::INVNO()));
-            const int32_t paid = value_day(old.get(rec, INTCRDR::Fld::RCPTDT()));
+            const std::string invoice = rt::string_or_empty(old.get(rec, names::INTCRDR::Fld::INVNO()));
+            const int32_t paid = value_day(old.get(rec, names::INTCRDR::Fld::RCPTDT()));
             auto it = latest.find(invoice);
             if (it == latest.end() || paid >= it->second.first) latest[invoice] = {paid, r};
         });
@@ -146,9 +147,9 @@ bool CCLOSEDATA::TRANSFERPENDINGINTCRDR(const std::string& old_folder, const std
         }
         for (const auto& [invoice, last] : latest) {
             const std::string rec = old.record(last.second);
-            const std::string note = rt::rtrim(rt::string_or_empty(old.get(rec.data(), INTCRDR::Fld::CRDRNO())));
+            const std::string note = rt::rtrim(rt::string_or_empty(old.get(rec.data(), names::INTCRDR::Fld::CRDRNO())));
             if ((note != "00000000" && note != "_NO_INT") ||
-                tables::num(old.get(rec.data(), INTCRDR::Fld::DUEAMT())) <= 0)
+                tables::num(old.get(rec.data(), names::INTCRDR::Fld::DUEAMT())) <= 0)
                 continue;
             fresh.append(fresh.from(old, rec.data()));
             ++carried;
@@ -170,8 +171,8 @@ bool CCLOSEDATA::UPDATEBALANCE(const std::string& new_folder, const std::string&
         Rows accounts;
         if (accounts.open(os::join_path(new_folder, "ACCOUNT.DBF"), true))
             closing::rows::rewrite(accounts, [&](std::string& rec) {
-                accounts.put(rec, ACCOUNT::Fld::ACOPBAL(), Value(0));
-                accounts.put(rec, ACCOUNT::Fld::ACCURBAL(), Value(0));
+                accounts.put(rec, names::ACCOUNT::Fld::ACOPBAL(), Value(0));
+                accounts.put(rec, names::ACCOUNT::Fld::ACCURBAL(), Value(0));
                 ++balanced;
                 return true;
             });
@@ -179,10 +180,10 @@ bool CCLOSEDATA::UPDATEBALANCE(const std::string& new_folder, const std::string&
         if (patients.open(os::join_path(new_folder, "C_PATMST.DBF"), true))
             closing::rows::rewrite(patients, [&](std::string& rec) {
                 const Value closing_balance =
-                    TRANSFERPTBAL ? patients.get(rec.data(), C_PATMST::Fld::CURBAL()) : Value(0);
-                if (!TRANSFERPTBAL) patients.put(rec, C_PATMST::Fld::CURBAL(), Value(0));
-                patients.put(rec, C_PATMST::Fld::OPBAL(), closing_balance);
-                patients.put(rec, C_PATMST::Fld::DUEOPBAL(), closing_balance);
+                    TRANSFERPTBAL ? patients.get(rec.data(), names::C_PATMST::Fld::CURBAL()) : Value(0);
+                if (!TRANSFERPTBAL) patients.put(rec, names::C_PATMST::Fld::CURBAL(), Value(0));
+                patients.put(rec, names::C_PATMST::Fld::OPBAL(), closing_balance);
+                patients.put(rec, names::C_PATMST::Fld::DUEOPBAL(), closing_balance);
                 ++balanced;
                 return true;
             });
@@ -200,26 +201,27 @@ bool CCLOSEDATA::UPDATEPRODUCTBATCH(const std::string& new_folder, const std::st
     try {
         const std::string products = os::join_path(new_folder, "PRODUCT.DBF");
         if (!TRANSFERDISCONTPROD)
-            removed += prune(
-                products, [](Rows& t, const char* rec) { return value_day(t.get(rec, PRODUCT::Fld::PDDISDT())) != 0; });
+            removed += prune(products, [](Rows& t, const char* rec) {
+                return value_day(t.get(rec, names::PRODUCT::Fld::PDDISDT())) != 0;
+            });
         Rows p;
         if (p.open(products, true))
             closing::rows::rewrite(p, [&](std::string& rec) {
-                p.put(rec, PRODUCT::Fld::PDOPQTY(),
-                      TRANSFERSTOCK ? p.get(rec.data(), PRODUCT::Fld::PDCURQTY()) : Value(0));
-                p.put(rec, PRODUCT::Fld::PDOPQTY2(),
-                      TRANSFERSTOCK ? p.get(rec.data(), PRODUCT::Fld::PDCURQTY2()) : Value(0));
-                p.put(rec, BATCH::Fld::ADJQTY1(), Value(0));
-                p.put(rec, BATCH::Fld::ADJQTY2(), Value(0));
+                p.put(rec, names::PRODUCT::Fld::PDOPQTY(),
+                      TRANSFERSTOCK ? p.get(rec.data(), names::PRODUCT::Fld::PDCURQTY()) : Value(0));
+                p.put(rec, names::PRODUCT::Fld::PDOPQTY2(),
+                      TRANSFERSTOCK ? p.get(rec.data(), names::PRODUCT::Fld::PDCURQTY2()) : Value(0));
+                p.put(rec, names::BATCH::Fld::ADJQTY1(), Value(0));
+                p.put(rec, names::BATCH::Fld::ADJQTY2(), Value(0));
                 ++balanced;
                 return true;
             });
         p.close();
         const std::string batches = os::join_path(new_folder, "BATCH.DBF");
         removed += prune(batches, [&](Rows& t, const char* rec) {
-            const double q1 = tables::num(t.get(rec, BATCH::Fld::BHCURQTY())),
-                         q2 = tables::num(t.get(rec, BATCH::Fld::BHCURQTY2()));
-            const int32_t expiry = value_day(t.get(rec, BATCH::Fld::BHEXPIRY()));
+            const double q1 = tables::num(t.get(rec, names::BATCH::Fld::BHCURQTY())),
+                         q2 = tables::num(t.get(rec, names::BATCH::Fld::BHCURQTY2()));
+            const int32_t expiry = value_day(t.get(rec, names::BATCH::Fld::BHEXPIRY()));
             const bool nil = q1 == 0 && q2 == 0;
             return (!ZEROBALANCE && nil) || (!NEGATIVEBAL && (q1 < 0 || q2 < 0)) ||
                    (nil && expiry != 0 && expiry + 365 < closing);
@@ -227,12 +229,14 @@ bool CCLOSEDATA::UPDATEPRODUCTBATCH(const std::string& new_folder, const std::st
         Rows b;
         if (b.open(batches, true))
             closing::rows::rewrite(b, [&](std::string& rec) {
-                b.put(rec, BATCH::Fld::BHOPQTY(), TRANSFERSTOCK ? b.get(rec.data(), BATCH::Fld::BHCURQTY()) : Value(0));
-                b.put(rec, BATCH::Fld::BHOPQTY2(),
-                      TRANSFERSTOCK ? b.get(rec.data(), BATCH::Fld::BHCURQTY2()) : Value(0));
-                if (TRANSFERSTOCK) b.put(rec, BATCH::Fld::BHOPFRQTY(), b.get(rec.data(), BATCH::Fld::BHCURFRQTY()));
-                b.put(rec, BATCH::Fld::ADJQTY1(), Value(0));
-                b.put(rec, BATCH::Fld::ADJQTY2(), Value(0));
+                b.put(rec, names::BATCH::Fld::BHOPQTY(),
+                      TRANSFERSTOCK ? b.get(rec.data(), names::BATCH::Fld::BHCURQTY()) : Value(0));
+                b.put(rec, names::BATCH::Fld::BHOPQTY2(),
+                      TRANSFERSTOCK ? b.get(rec.data(), names::BATCH::Fld::BHCURQTY2()) : Value(0));
+                if (TRANSFERSTOCK)
+                    b.put(rec, names::BATCH::Fld::BHOPFRQTY(), b.get(rec.data(), names::BATCH::Fld::BHCURFRQTY()));
+                b.put(rec, names::BATCH::Fld::ADJQTY1(), Value(0));
+                b.put(rec, names::BATCH::Fld::ADJQTY2(), Value(0));
                 ++balanced;
                 return true;
             });

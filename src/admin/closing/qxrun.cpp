@@ -172,7 +172,7 @@ rt::Array CCLOSEDATA::format_files(const std::string& old_folder) const {
         const char* parameters;
         std::vector<rt::Symbol> formats;
     };
-    using S = QXCONSTCLASS::Msg;
+    using S = names::QXCONSTCLASS::Msg;
     const Row rows[] = {
         {"WINVPRN.REP", {S::WINVFMT(), S::WINVDFMT()}},
         {"WNACPRN.REP", {S::WNACFMT(), S::WNACDFMT()}},
@@ -245,7 +245,7 @@ bool CCLOSEDATA::build(const std::string& old_folder, const std::string& fresh) 
     step("Writing the new year's settings");
     if (!company_->REFRESHNEWCOMPANY()) return fail(company_->error_);
     for (const std::string& n : company_->notices_) notices.push_back(n);
-    const bool wholesale = rt::is_true(core::setting(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::COMDATAKNQX()));
+    const bool wholesale = rt::is_true(core::setting(GOGLOBALCONST, names::GLOBALCONSTCLASS::Msg::COMDATAKNQX()));
     struct Carry {
         bool wanted;
         const char* text;
@@ -296,7 +296,7 @@ bool CCLOSEDATA::mark_old_year() {
             t->go_to(static_cast<long>(r));
             if (t->eof()) continue;
             if (!t->rlock_current()) return fail("PACKING of the old year is held by another user");
-            commit.log().put(*t, PACKING::Fld::PKSTSEQNO(), Value(-1));
+            commit.log().put(*t, names::PACKING::Fld::PKSTSEQNO(), Value(-1));
             if (on_step) on_step("Marking the carried packing slips in the old year");
         }
         t->commit();
@@ -330,7 +330,7 @@ Summary CCLOSEDATA::run(util::Progress* window) {
     {
         // The steps of a whole run: the build's fourteen and one for each
         // pending carry asked for, the commit's six.
-        const bool wholesale = rt::is_true(core::setting(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::COMDATAKNQX()));
+        const bool wholesale = rt::is_true(core::setting(GOGLOBALCONST, names::GLOBALCONSTCLASS::Msg::COMDATAKNQX()));
         total_steps_ =
             20 + TRANSFERPHRTN + (wholesale && TRANSFERWHRTN) + TRANSFERPHCHLN + (wholesale && TRANSFERWHCHLN);
         steps_ = 0;
@@ -357,8 +357,8 @@ Summary CCLOSEDATA::run(util::Progress* window) {
     if (phase == 0) {
         // A year already closed is not closed again.
         if (std::string closed = closing::closed_year(old_); !closed.empty()) return stop(closed);
-        const Value start = core::setting(GOCURCOMPANY, CURCOMPANYCLASS::Msg::STARTDT()),
-                    end = core::setting(GOCURCOMPANY, CURCOMPANYCLASS::Msg::ENDDT());
+        const Value start = core::setting(GOCURCOMPANY, names::CURCOMPANYCLASS::Msg::STARTDT()),
+                    end = core::setting(GOCURCOMPANY, names::CURCOMPANYCLASS::Msg::ENDDT());
         if (start.is_date() && end.is_date() &&
             (MDATE.date_value() < start.date_value() || MDATE.date_value() > end.date_value()))
             return stop("The closing date lies outside the company's financial year");

@@ -211,7 +211,7 @@ protected:
         SAVEPARAMSREP(Value("WNACPRN.REP"), {Value(), Value(), Value("SUB/INNER.FMT")});
         os::make_dir(dir.file("SUB"));
         std::ofstream(dir.file("SUB/INNER.FMT")) << "format";
-        settings::create_knparam(KNPARAM::Tag::PP_FP());
+        settings::create_knparam(names::KNPARAM::Tag::PP_FP());
         {
             auto params = settings::ParamTable::open();
             ASSERT_TRUE(params);

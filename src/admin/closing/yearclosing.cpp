@@ -47,24 +47,34 @@
 #include "settings/knparam.names.h"
 #include "settings/paramtext.h"
 #include "settings/sysconst.names.h"
+#include "tables/common/batch.h"
 #include "tables/common/batch.names.h"
 #include "tables/common/names.cls.h"
+#include "tables/common/product.h"
 #include "tables/common/product.names.h"
 #include "tables/exchange/online.names.h"
 #include "tables/existingtable.h"
 #include "tables/kit/byname.h"
 #include "tables/kit/settings.h"
 #include "tables/kit/values.h"
+#include "tables/kn-documents/adjhdr.h"
 #include "tables/kn-documents/adjhdr.names.h"
+#include "tables/kn-documents/invoice.h"
 #include "tables/kn-documents/invoice.names.h"
 #include "tables/kn-documents/names.cls.h"
+#include "tables/kn-documents/orderform.h"
 #include "tables/kn-documents/orderform.names.h"
 #include "tables/kn-masters/series.names.h"
+#include "tables/kn-stock/challan.h"
 #include "tables/kn-stock/challan.names.h"
 #include "tables/kn-stock/names.cls.h"
+#include "tables/kn-stock/notes.h"
 #include "tables/kn-stock/notes.names.h"
+#include "tables/kn-stock/packing.h"
 #include "tables/kn-stock/packing.names.h"
+#include "tables/kn-stock/pkhdr.h"
 #include "tables/kn-stock/pkhdr.names.h"
+#include "tables/kn-stock/stock.h"
 #include "tables/kn-stock/stock.names.h"
 #include "tables/kn-stock/stockcheck.h"
 #include "trade/validation/itemchecks.h"
@@ -86,20 +96,20 @@ const std::vector<HeaderTable>& header_tables() {
     namespace stock = names::tables_kn_stock::cls;
     namespace documents = names::tables_kn_documents::cls;
     static const std::vector<HeaderTable> rows{
-        {stock::STOCK(), STOCK::Fld::STDATE()},
-        {stock::PACKING(), PACKING::Fld::PKDATE()},
-        {stock::PKHDR(), PKHDR::Fld::PHDATE()},
-        {documents::CMHDR(), CMHDR::Fld::CMDATE()},
-        {documents::SIHDR(), INVHDRSERVER::Fld::SIDATE()},
-        {documents::TOHDR(), INVHDRSERVER::Fld::SIDATE()},
-        {documents::SI2HDR(), INVHDRSERVER::Fld::SIDATE()},
-        {documents::ADJHDR(), ADJHDR::Fld::ADDATE()},
-        {documents::PIHDR(), PINVHDRSERVER::Fld::PIDATE()},
-        {documents::TIHDR(), PINVHDRSERVER::Fld::PIDATE()},
-        {stock::CRDRHDR(), CRDRHDR::Fld::CHDATE()},
-        {stock::CR2HDR(), CR2HDR::Fld::CHDATE()},
-        {documents::FRFMHDR(), FRFMHDR::Fld::FHDATE()},
-        {stock::CHLNHDR(), CHLNHDR::Fld::LHDATE()},
+        {stock::STOCK(), names::STOCK::Fld::STDATE()},
+        {stock::PACKING(), names::PACKING::Fld::PKDATE()},
+        {stock::PKHDR(), names::PKHDR::Fld::PHDATE()},
+        {documents::CMHDR(), names::CMHDR::Fld::CMDATE()},
+        {documents::SIHDR(), names::INVHDRSERVER::Fld::SIDATE()},
+        {documents::TOHDR(), names::INVHDRSERVER::Fld::SIDATE()},
+        {documents::SI2HDR(), names::INVHDRSERVER::Fld::SIDATE()},
+        {documents::ADJHDR(), names::ADJHDR::Fld::ADDATE()},
+        {documents::PIHDR(), names::PINVHDRSERVER::Fld::PIDATE()},
+        {documents::TIHDR(), names::PINVHDRSERVER::Fld::PIDATE()},
+        {stock::CRDRHDR(), names::CRDRHDR::Fld::CHDATE()},
+        {stock::CR2HDR(), names::CR2HDR::Fld::CHDATE()},
+        {documents::FRFMHDR(), names::FRFMHDR::Fld::FHDATE()},
+        {stock::CHLNHDR(), names::CHLNHDR::Fld::LHDATE()},
     };
     return rows;
 }
@@ -119,24 +129,24 @@ const std::vector<LineTable>& line_tables() {
     static const std::vector<LineTable> rows{
         {stock::CRDRHDR(),
          stock::CRDRDTL(),
-         {CRDRHDR::Fld::CHSERIES(), CRDRHDR::Fld::CHSSR(), CRDRHDR::Fld::CHSEQNO()},
-         CRDRHDR::Fld::CHDATE(),
-         {CRDRDTL::Fld::CDSERIES(), CRDRDTL::Fld::CDSSR(), CRDRDTL::Fld::CDSEQNO()}},
+         {names::CRDRHDR::Fld::CHSERIES(), names::CRDRHDR::Fld::CHSSR(), names::CRDRHDR::Fld::CHSEQNO()},
+         names::CRDRHDR::Fld::CHDATE(),
+         {names::CRDRDTL::Fld::CDSERIES(), names::CRDRDTL::Fld::CDSSR(), names::CRDRDTL::Fld::CDSEQNO()}},
         {stock::CR2HDR(),
          stock::CR2DTL(),
-         {CR2HDR::Fld::CHSERIES(), CR2HDR::Fld::CHSSR(), CR2HDR::Fld::CHSEQNO()},
-         CR2HDR::Fld::CHDATE(),
-         {CR2DTL::Fld::CDSERIES(), CR2DTL::Fld::CDSSR(), CR2DTL::Fld::CDSEQNO()}},
+         {names::CR2HDR::Fld::CHSERIES(), names::CR2HDR::Fld::CHSSR(), names::CR2HDR::Fld::CHSEQNO()},
+         names::CR2HDR::Fld::CHDATE(),
+         {names::CR2DTL::Fld::CDSERIES(), names::CR2DTL::Fld::CDSSR(), names::CR2DTL::Fld::CDSEQNO()}},
         {documents::FRFMHDR(),
          documents::FRFMDTL(),
-         {FRFMHDR::Fld::FHSR(), FRFMHDR::Fld::FHSERIES(), FRFMHDR::Fld::FHSEQNO()},
-         FRFMHDR::Fld::FHDATE(),
-         {FRFMDTL::Fld::FDSR(), FRFMDTL::Fld::FDSERIES(), FRFMDTL::Fld::FDSEQNO()}},
+         {names::FRFMHDR::Fld::FHSR(), names::FRFMHDR::Fld::FHSERIES(), names::FRFMHDR::Fld::FHSEQNO()},
+         names::FRFMHDR::Fld::FHDATE(),
+         {names::FRFMDTL::Fld::FDSR(), names::FRFMDTL::Fld::FDSERIES(), names::FRFMDTL::Fld::FDSEQNO()}},
         {stock::CHLNHDR(),
          stock::CHLNDTL(),
-         {CHLNHDR::Fld::LHSERIES(), CHLNHDR::Fld::LHSEQNO()},
-         CHLNHDR::Fld::LHDATE(),
-         {CHLNDTL::Fld::LDSERIES(), CHLNDTL::Fld::LDSEQNO()}},
+         {names::CHLNHDR::Fld::LHSERIES(), names::CHLNHDR::Fld::LHSEQNO()},
+         names::CHLNHDR::Fld::LHDATE(),
+         {names::CHLNDTL::Fld::LDSERIES(), names::CHLNDTL::Fld::LDSEQNO()}},
     };
     return rows;
 }
@@ -209,7 +219,7 @@ rt::Ref<DBFSERVER> company_table() {
     if (!rt::is_class(::names::core::upper::COMPANY())) return {};
     auto t = rt::ref_cast<DBFSERVER>(rt::create(::names::core::upper::COMPANY()));
     if (!t || !t->used()) return {};
-    t->lib_setorder(COMPANY::Tag::CO_SR());
+    t->lib_setorder(names::COMPANY::Tag::CO_SR());
     return t;
 }
 
@@ -243,13 +253,13 @@ void drop_rows(const std::string& path, const rt::Symbol& field, const std::func
 class PrincipalScope {
 public:
     explicit PrincipalScope(const std::string& prefix)
-        : set_(tables::sys_flag(SYSCONSTCLASS::Msg::MULTIPCOMP()) && GOKNCONST.is_object()) {
+        : set_(tables::sys_flag(names::SYSCONSTCLASS::Msg::MULTIPCOMP()) && GOKNCONST.is_object()) {
         if (!set_) return;
-        keep_ = core::setting(GOKNCONST, KNCONSTCLASS::Msg::PCOMP());
-        rt::assign(GOKNCONST, KNCONSTCLASS::Msg::PCOMP(), Value(prefix.empty() ? std::string("1") : prefix));
+        keep_ = core::setting(GOKNCONST, names::KNCONSTCLASS::Msg::PCOMP());
+        rt::assign(GOKNCONST, names::KNCONSTCLASS::Msg::PCOMP(), Value(prefix.empty() ? std::string("1") : prefix));
     }
     ~PrincipalScope() {
-        if (set_) rt::assign(GOKNCONST, KNCONSTCLASS::Msg::PCOMP(), keep_);
+        if (set_) rt::assign(GOKNCONST, names::KNCONSTCLASS::Msg::PCOMP(), keep_);
     }
     PrincipalScope(const PrincipalScope&) = delete;
     PrincipalScope& operator=(const PrincipalScope&) = delete;
@@ -272,8 +282,8 @@ class YearclosingStockWatch {
 public:
     YearclosingStockWatch(const std::string& folder, const std::vector<std::string>& passes)
         : folder_(folder), exceptions_(std::uncaught_exceptions()), errors_(rt::errors_handled()) {
-        if (rt::is_true(core::setting(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::COMDATAKNQX())) ||
-            rt::is_true(core::setting(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::ISQXRUNNING())))
+        if (rt::is_true(core::setting(GOGLOBALCONST, names::GLOBALCONSTCLASS::Msg::COMDATAKNQX())) ||
+            rt::is_true(core::setting(GOGLOBALCONST, names::GLOBALCONSTCLASS::Msg::ISQXRUNNING())))
             return;
         for (const std::string& prefix : passes) {
             Pass p{prefix, {}, {}};
@@ -311,16 +321,18 @@ private:
         rt::Ref<DBFSERVER> products, batches, stock;
         bool read = false;
         try {
-            products =
-                tables::open_as_it_stands(::names::tables_common::cls::PRODUCT(), PRODUCT::Tag::PD_CD(), missing);
+            products = tables::open_as_it_stands(::names::tables_common::cls::PRODUCT(), names::PRODUCT::Tag::PD_CD(),
+                                                 missing);
             if (products)
-                batches = tables::open_as_it_stands(::names::tables_common::cls::BATCH(), BATCH::Tag::BH_PB(), missing);
+                batches = tables::open_as_it_stands(::names::tables_common::cls::BATCH(), names::BATCH::Tag::BH_PB(),
+                                                    missing);
             if (batches)
-                stock = tables::open_as_it_stands(::names::tables_kn_stock::cls::STOCK(), STOCK::Tag::St_dt(), missing);
+                stock = tables::open_as_it_stands(::names::tables_kn_stock::cls::STOCK(), names::STOCK::Tag::St_dt(),
+                                                  missing);
             if (stock) {
                 for (batches->go_top(); !batches->eof(); batches->skip(1))
-                    p.batches.emplace(tables::trimmed(*batches, BATCH::Fld::BHPDCODE()),
-                                      tables::trimmed(*batches, BATCH::Fld::BHNO()));
+                    p.batches.emplace(tables::trimmed(*batches, names::BATCH::Fld::BHPDCODE()),
+                                      tables::trimmed(*batches, names::BATCH::Fld::BHNO()));
                 out = kn_stock::stock_drift(*stock, *batches, *products, p.batches);
                 read = true;
             }
@@ -395,7 +407,7 @@ std::string param_in(const std::string& folder, const char* name) {
     if (!os::is_file(path)) return "";
     try {
         auto t = dbf::Table::open(path, true, true);
-        using field = KNPARAM::Fld;
+        using field = names::KNPARAM::Fld;
         const size_t pname = t->field_pos(field::PNAME().name()), ppcode = t->field_pos(field::PPCODE().name()),
                      pvalue = t->field_pos(field::PVALUE().name());
         if (!pname || !ppcode || !pvalue) return "";
@@ -437,8 +449,8 @@ std::string closed_year(const std::string& folder) {
     // A company whose last year is this one (closed before the mark was
     // kept, or the mark lost with a copy of the folder).
     const std::string own =
-        rt::alltrim(rt::string_or_empty(core::setting(GOCURCOMPANY, CURCOMPANYCLASS::Msg::ISNO(), Value(""))));
-    const Value own_start = core::setting(GOCURCOMPANY, CURCOMPANYCLASS::Msg::STARTDT());
+        rt::alltrim(rt::string_or_empty(core::setting(GOCURCOMPANY, names::CURCOMPANYCLASS::Msg::ISNO(), Value(""))));
+    const Value own_start = core::setting(GOCURCOMPANY, names::CURCOMPANYCLASS::Msg::STARTDT());
     rt::Ref<DBFSERVER> companies = company_table();
     if (own.empty() || !companies) {
         if (companies) companies->CLOSE();
@@ -447,15 +459,15 @@ std::string closed_year(const std::string& folder) {
     std::string found;
     const std::string program = admin::program_folder();
     for (companies->go_top(); !companies->eof() && found.empty(); companies->skip(1)) {
-        const std::string code = rt::alltrim(rt::string_or_empty(companies->get(COMPANY::Fld::COISNO())));
-        const Value start = companies->get(COMPANY::Fld::COSTARTDT());
+        const std::string code = rt::alltrim(rt::string_or_empty(companies->get(names::COMPANY::Fld::COISNO())));
+        const Value start = companies->get(names::COMPANY::Fld::COSTARTDT());
         if (code.empty() || code == own) continue;
         if (own_start.is_date() && start.is_date() && start.date_value() <= own_start.date_value()) continue;
-        const std::string dir = rt::alltrim(rt::string_or_empty(companies->get(COMPANY::Fld::CODIR())));
+        const std::string dir = rt::alltrim(rt::string_or_empty(companies->get(names::COMPANY::Fld::CODIR())));
         if (dir.empty() || dir.find_first_of("/\\:") != std::string::npos || dir.find("..") != std::string::npos)
             continue;
         if (param_in(os::join_path(program, dir), "LASTYEARCOIS") == own)
-            found = refusal(code, years_of(start, companies->get(COMPANY::Fld::COENDDT())));
+            found = refusal(code, years_of(start, companies->get(names::COMPANY::Fld::COENDDT())));
     }
     companies->CLOSE();
     return found;
@@ -561,7 +573,7 @@ bool FirstEditionClosing::fail(const std::string& message) {
 
 std::string FirstEditionClosing::ADDNEWCOMPANY() {
     const std::string name =
-        rt::alltrim(rt::string_or_empty(core::setting(GOCURCOMPANY, CURCOMPANYCLASS::Msg::NAME(), Value(""))));
+        rt::alltrim(rt::string_or_empty(core::setting(GOCURCOMPANY, names::CURCOMPANYCLASS::Msg::NAME(), Value(""))));
     std::string letter;
     for (char c : name)
         if (std::isalpha(static_cast<unsigned char>(c))) {
@@ -569,8 +581,8 @@ std::string FirstEditionClosing::ADDNEWCOMPANY() {
             break;
         }
     if (letter.empty()) {
-        const std::string isno =
-            rt::alltrim(rt::string_or_empty(core::setting(GOCURCOMPANY, CURCOMPANYCLASS::Msg::ISNO(), Value(""))));
+        const std::string isno = rt::alltrim(
+            rt::string_or_empty(core::setting(GOCURCOMPANY, names::CURCOMPANYCLASS::Msg::ISNO(), Value(""))));
         letter = rt::upper(isno.substr(0, 1));
     }
     const int year = rt::day_to_ymd(MCLOSINGDATE.date_value()).year;
@@ -603,7 +615,7 @@ bool FirstEditionClosing::CHECKNEWYEARDATA() {
     const std::string file = os::resolve(os::join_path(OLDDIR, PCOMP + "STOCK.DBF"));
     if (!os::is_file(file)) return false;
     auto t = dbf::Table::open(file, true, true);
-    const size_t pos = t->field_pos(::STOCK::Fld::STDATE());
+    const size_t pos = t->field_pos(::names::STOCK::Fld::STDATE());
     if (pos == 0) return false;
     const int32_t closing = MCLOSINGDATE.date_value();
     std::vector<char> rec(t->record_length());
@@ -807,9 +819,9 @@ bool FirstEditionClosing::build() {
     if (os::is_file(lines) && !os::copy_file(lines, os::join_path(build_dir_, "INV_DTL.DBF")).ok())
         return fail("INV_DTL.DBF could not be copied into the new year");
     try {
-        drop_rows(os::join_path(build_dir_, "INV_DTL.DBF"), INV_DTL::Fld::VERIFY(),
+        drop_rows(os::join_path(build_dir_, "INV_DTL.DBF"), names::INV_DTL::Fld::VERIFY(),
                   [](const Value& v) { return v.is_logical() && v.logical_value(); });
-        drop_rows(os::join_path(build_dir_, "PAYINFO.DBF"), PAYINFO::Fld::PAYMENTID(),
+        drop_rows(os::join_path(build_dir_, "PAYINFO.DBF"), names::PAYINFO::Fld::PAYMENTID(),
                   [](const Value& v) { return !rt::alltrim(rt::string_or_empty(v)).empty(); });
     } catch (const rt::Error& e) {
         return fail("The online service's tables could not be carried into the new year: " + e.text());
@@ -971,18 +983,18 @@ bool FirstEditionClosing::validate_old_year() {
 bool FirstEditionClosing::validate_new_year() {
     if (!index_new_year()) return false;
     step("Updating Balance in New Company");
-    const Value start = core::setting(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::STARTFY()),
-                end = core::setting(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::ENDFY());
+    const Value start = core::setting(GOGLOBALCONST, names::GLOBALCONSTCLASS::Msg::STARTFY()),
+                end = core::setting(GOGLOBALCONST, names::GLOBALCONSTCLASS::Msg::ENDFY());
     const rt::Ymd c = rt::day_to_ymd(MCLOSINGDATE.date_value());
     int32_t last = rt::ymd_to_day(c.year + 1, c.month, c.day);
     if (last == 0) last = rt::ymd_to_day(c.year + 1, c.month, c.day - 1);
-    rt::assign(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::STARTFY(), Value::date(MCLOSINGDATE.date_value() + 1));
-    rt::assign(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::ENDFY(), Value::date(last));
+    rt::assign(GOGLOBALCONST, names::GLOBALCONSTCLASS::Msg::STARTFY(), Value::date(MCLOSINGDATE.date_value() + 1));
+    rt::assign(GOGLOBALCONST, names::GLOBALCONSTCLASS::Msg::ENDFY(), Value::date(last));
     struct Back {
         Value start, end;
         ~Back() {
-            rt::assign(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::STARTFY(), start);
-            rt::assign(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::ENDFY(), end);
+            rt::assign(GOGLOBALCONST, names::GLOBALCONSTCLASS::Msg::STARTFY(), start);
+            rt::assign(GOGLOBALCONST, names::GLOBALCONSTCLASS::Msg::ENDFY(), end);
         }
     } back{start, end};
     return validate_here(build_dir_, "new");
@@ -1183,12 +1195,13 @@ bool FirstEditionClosing::pack_old_tables() {
 // settings before anything is made.
 bool FirstEditionClosing::principal_passes() {
     passes_.clear();
-    if (tables::sys_flag(SYSCONSTCLASS::Msg::MULTIPCOMP())) {
+    if (tables::sys_flag(names::SYSCONSTCLASS::Msg::MULTIPCOMP())) {
         const std::string path = os::resolve(os::join_path(OLDDIR, "PCOMPANY.DBF"));
         std::vector<std::pair<std::string, std::string>> principals;
         if (os::is_file(path)) {
             auto t = dbf::Table::open(path, true, true);
-            const size_t code = t->field_pos(::PCOMPANY::Fld::PCCODE()), name = t->field_pos(::PCOMPANY::Fld::PCNAME());
+            const size_t code = t->field_pos(::names::PCOMPANY::Fld::PCCODE()),
+                         name = t->field_pos(::names::PCOMPANY::Fld::PCNAME());
             std::vector<char> rec(t->record_length());
             for (uint32_t r = 1; code && r <= t->count(); ++r) {
                 t->read_record(r, rec.data());
@@ -1228,26 +1241,28 @@ bool FirstEditionClosing::add_company_row() {
         return true;
     }
     const std::string isno =
-        rt::alltrim(rt::string_or_empty(core::setting(GOCURCOMPANY, CURCOMPANYCLASS::Msg::ISNO(), Value(""))));
+        rt::alltrim(rt::string_or_empty(core::setting(GOCURCOMPANY, names::CURCOMPANYCLASS::Msg::ISNO(), Value(""))));
     if (!has_row(*companies, isno)) {
         companies->CLOSE();
         return true;
     }
     static const rt::NameConstant kCarried[] = {
-        &COMPANY::Fld::COADDRESS,  &COMPANY::Fld::COADDRESS1, &COMPANY::Fld::COADDRESS2, &COMPANY::Fld::COSTATION,
-        &COMPANY::Fld::COPHONE1,   &COMPANY::Fld::COPHONE2,   &COMPANY::Fld::CORESPHONE, &COMPANY::Fld::COSTATE,
-        &COMPANY::Fld::COCOUNTRY,  &COMPANY::Fld::COPIN,      &COMPANY::Fld::COTELEX,    &COMPANY::Fld::COFAX,
-        &COMPANY::Fld::COSIGNAUTH, &COMPANY::Fld::CORSTNO,    &COMPANY::Fld::CORSTDATE,  &COMPANY::Fld::COCSTNO,
-        &COMPANY::Fld::COCSTDATE,  &COMPANY::Fld::COLICNO,    &COMPANY::Fld::COLICDATE};
+        &names::COMPANY::Fld::COADDRESS,  &names::COMPANY::Fld::COADDRESS1, &names::COMPANY::Fld::COADDRESS2,
+        &names::COMPANY::Fld::COSTATION,  &names::COMPANY::Fld::COPHONE1,   &names::COMPANY::Fld::COPHONE2,
+        &names::COMPANY::Fld::CORESPHONE, &names::COMPANY::Fld::COSTATE,    &names::COMPANY::Fld::COCOUNTRY,
+        &names::COMPANY::Fld::COPIN,      &names::COMPANY::Fld::COTELEX,    &names::COMPANY::Fld::COFAX,
+        &names::COMPANY::Fld::COSIGNAUTH, &names::COMPANY::Fld::CORSTNO,    &names::COMPANY::Fld::CORSTDATE,
+        &names::COMPANY::Fld::COCSTNO,    &names::COMPANY::Fld::COCSTDATE,  &names::COMPANY::Fld::COLICNO,
+        &names::COMPANY::Fld::COLICDATE};
     std::vector<Value> carried;
     for (auto f : kCarried) carried.push_back(companies->get(f()));
-    std::string name = rt::alltrim(rt::string_or_empty(companies->get(COMPANY::Fld::CONAME())));
-    Value start = companies->get(COMPANY::Fld::COSTARTDT());
+    std::string name = rt::alltrim(rt::string_or_empty(companies->get(names::COMPANY::Fld::CONAME())));
+    Value start = companies->get(names::COMPANY::Fld::COSTARTDT());
     const std::string suffix = " " + two_digits(start.is_date() ? rt::day_to_ymd(start.date_value()).year : 0);
     const bool marked = name.size() > suffix.size() && name.compare(name.size() - suffix.size(), suffix.size(), suffix) == 0;
     const std::string plain = marked ? name.substr(0, name.size() - suffix.size()) : name;
     if (!marked && companies->rlock_current()) {
-        companies->put(COMPANY::Fld::CONAME(), Value(plain + suffix));
+        companies->put(names::COMPANY::Fld::CONAME(), Value(plain + suffix));
         companies->commit();
         companies->unlock();
     }
@@ -1262,12 +1277,12 @@ bool FirstEditionClosing::add_company_row() {
         companies->CLOSE();
         return fail("The new year's company row could not be added");
     }
-    companies->put(COMPANY::Fld::COISNO(), Value(code_));
-    companies->put(COMPANY::Fld::CONAME(), Value(plain));
-    companies->put(COMPANY::Fld::CODIR(), Value(code_));
+    companies->put(names::COMPANY::Fld::COISNO(), Value(code_));
+    companies->put(names::COMPANY::Fld::CONAME(), Value(plain));
+    companies->put(names::COMPANY::Fld::CODIR(), Value(code_));
     for (size_t i = 0; i < carried.size(); ++i) companies->put(kCarried[i](), carried[i]);
-    companies->put(COMPANY::Fld::COSTARTDT(), Value::date(MCLOSINGDATE.date_value() + 1));
-    companies->put(COMPANY::Fld::COENDDT(), Value::date(end));
+    companies->put(names::COMPANY::Fld::COSTARTDT(), Value::date(MCLOSINGDATE.date_value() + 1));
+    companies->put(names::COMPANY::Fld::COENDDT(), Value::date(end));
     companies->COMMITANDUNLOCK();
     if (rt::errors_handled() != errors) return fail("The new year's company row could not be written");
     undo.commit();
@@ -1303,8 +1318,8 @@ Summary FirstEditionClosing::run(util::Progress* progress) {
     if (!lock.held()) return stop(lock.refusal());
     // A change a stopped tool left half-done is undone first.
     core::UndoLog::recover_cut_short();
-    Value start = core::setting(GOCURCOMPANY, CURCOMPANYCLASS::Msg::STARTDT()),
-          end = core::setting(GOCURCOMPANY, CURCOMPANYCLASS::Msg::ENDDT());
+    Value start = core::setting(GOCURCOMPANY, names::CURCOMPANYCLASS::Msg::STARTDT()),
+          end = core::setting(GOCURCOMPANY, names::CURCOMPANYCLASS::Msg::ENDDT());
     // A closing that has committed finishes as its journal says (the date
     // it closes at and whether it validates the old year's balances
     // included).
@@ -1585,9 +1600,9 @@ bool CHECKSERIES(core::TableOf<SERIES>& t, const Value& series, const Value& loc
     const std::string s = rt::string_or_empty(series), loc = rt::string_or_empty(location);
     if (t.seek(Value(rt::padr(s, 1) + loc), false)) return true;
     if (!t.APPEND(Value())) return true;
-    t.put(SERIES::Fld::SRSERIES(), Value(s));
-    t.put(SERIES::Fld::SRLOCCODE(), Value(loc));
-    t.put(SERIES::Fld::SRDESC(), Value("Transfered Series from Last Year"));
+    t.put(names::SERIES::Fld::SRSERIES(), Value(s));
+    t.put(names::SERIES::Fld::SRLOCCODE(), Value(loc));
+    t.put(names::SERIES::Fld::SRDESC(), Value("Transfered Series from Last Year"));
     t.COMMITANDUNLOCK();
     return true;
 }

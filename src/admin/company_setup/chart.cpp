@@ -3,6 +3,7 @@
 #include "admin/company_setup/setupkit.h"
 #include "admin/newcompany.h"
 #include "core/context.h"
+#include "core/dbfserver.h"
 #include "core/globalconst.names.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/strfuncs.h"
@@ -113,7 +114,9 @@ constexpr ChartBook kChartBooks[] = {
     {"BB", "BANK BOOK", "A", false, "BANK", "", "    Deposits", "  Withdrawls", true},
 };
 
-Value cash_code() { return Value(rt::string_or_empty(core::setting(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::CASH()))); }
+Value cash_code() {
+    return Value(rt::string_or_empty(core::setting(GOGLOBALCONST, names::GLOBALCONSTCLASS::Msg::CASH())));
+}
 
 }  // namespace chart_cpp
 using namespace chart_cpp;
@@ -127,7 +130,7 @@ void CREATEACDATA() {
     if (schedules) {
         if (record_count(*schedules) == 0)
             for (const Schedule& s : kSchedules) {
-                rt::send(*schedules, SCHEDULE::Msg::APPENDRECORD(),
+                rt::send(*schedules, names::SCHEDULE::Msg::APPENDRECORD(),
                          {Value(s.number), Value(s.name), Value(s.code), Value(s.posting), Value(s.details),
                           Value(s.master), Value(s.nature)});
                 schedules->COMMITANDUNLOCK();
@@ -135,7 +138,7 @@ void CREATEACDATA() {
         schedules->CLOSE();
     }
     if (accounts) {
-        accounts->SETORDER(ACCOUNT::Tag::AC_SR(), Value());
+        accounts->SETORDER(names::ACCOUNT::Tag::AC_SR(), Value());
         const Value table(accounts), none("");
         if (record_count(*accounts) == 0) {
             // Without a cash account code there is no cash account to write.
@@ -150,16 +153,16 @@ void CREATEACDATA() {
         accounts->CLOSE();
     }
     if (vouchers) {
-        vouchers->SETORDER(VNTYPE::Tag::VT_SR(), Value());
+        vouchers->SETORDER(names::VNTYPE::Tag::VT_SR(), Value());
         for (const VoucherType& v : kVoucherTypes) {
-            rt::send(*vouchers, VNTYPE::Msg::APPENDRECORD(),
+            rt::send(*vouchers, names::VNTYPE::Msg::APPENDRECORD(),
                      {Value(v.code), Value(v.name), Value(v.drcr), Value(v.edit), Value(v.part), Value(v.print_part),
                       Value(""), Value(v.prompt), Value(v.type), Value(v.export_id), Value(0),
                       v.cash ? cash_code() : Value(v.account), Value(), Value(), Value(), Value(v.extra_print),
                       Value(""), Value(v.particulars)});
             vouchers->COMMITANDUNLOCK();
         }
-        rt::send(*vouchers, VNTYPE::Msg::APPENDRECORD(),
+        rt::send(*vouchers, names::VNTYPE::Msg::APPENDRECORD(),
                  {Value("CB"), Value("CASH BOOK ENTRIES"), Value(true), Value(true), Value(true), Value(true),
                   Value(kChartCashBookEntry), Value("REF.V.No. "), Value("C"), Value("JRNL"), Value(), Value(), Value(),
                   Value(), Value(), Value(), Value(), Value(), Value(kChartCashBookBrowse)});
@@ -167,17 +170,17 @@ void CREATEACDATA() {
         vouchers->CLOSE();
     }
     if (books) {
-        books->SETORDER(BKTYPE::Tag::BK_SR(), Value());
+        books->SETORDER(names::BKTYPE::Tag::BK_SR(), Value());
         for (const ChartBook& b : kChartBooks) {
             if (books->seek(Value(b.code), false) || !books->APPEND(Value())) continue;
-            books->put(BKTYPE::Fld::BKISNO(), Value(b.code));
-            books->put(BKTYPE::Fld::BKNAME(), Value(b.name));
-            books->put(BKTYPE::Fld::BKTYPE(), Value(b.type));
-            books->put(BKTYPE::Fld::BKACISNO(), b.cash ? cash_code() : Value(b.account));
-            books->put(BKTYPE::Fld::BKVTSERIES(), Value(b.series));
-            books->put(BKTYPE::Fld::BKDRAMT(), Value(b.debit));
-            books->put(BKTYPE::Fld::BKCRAMT(), Value(b.credit));
-            books->put(BKTYPE::Fld::BKPAGESKIP(), Value(b.page_skip));
+            books->put(names::BKTYPE::Fld::BKISNO(), Value(b.code));
+            books->put(names::BKTYPE::Fld::BKNAME(), Value(b.name));
+            books->put(names::BKTYPE::Fld::BKTYPE(), Value(b.type));
+            books->put(names::BKTYPE::Fld::BKACISNO(), b.cash ? cash_code() : Value(b.account));
+            books->put(names::BKTYPE::Fld::BKVTSERIES(), Value(b.series));
+            books->put(names::BKTYPE::Fld::BKDRAMT(), Value(b.debit));
+            books->put(names::BKTYPE::Fld::BKCRAMT(), Value(b.credit));
+            books->put(names::BKTYPE::Fld::BKPAGESKIP(), Value(b.page_skip));
             books->COMMITANDUNLOCK();
         }
         books->CLOSE();

@@ -82,13 +82,13 @@ bool ADDDEFAULTCB() {
     auto& ui = util::ui();
     if (!ui.yes_no_box(GOMAINWINDOW, "Default CodeBlocks", "Do you want to add default CodeBlock ?")) return false;
     const bool third_invoice =
-        !rt::alltrim(rt::string_or_empty(core::setting(GOSYSCONST, SYSCONSTCLASS::Msg::PKINVNAME()))).empty();
+        !rt::alltrim(rt::string_or_empty(core::setting(GOSYSCONST, names::SYSCONSTCLASS::Msg::PKINVNAME()))).empty();
     const bool by_reference =
-        rt::alltrim(rt::string_or_empty(core::setting(GOSYSCONST, SYSCONSTCLASS::Msg::WPOSTMETHOD()))) == "D";
+        rt::alltrim(rt::string_or_empty(core::setting(GOSYSCONST, names::SYSCONSTCLASS::Msg::WPOSTMETHOD()))) == "D";
     std::vector<std::string> letters;
-    if (rt::Ref<DBFSERVER> series = open_table(names::tables_kn_masters::cls::SERIES(), SERIES::Tag::SR_SR())) {
+    if (rt::Ref<DBFSERVER> series = open_table(names::tables_kn_masters::cls::SERIES(), names::SERIES::Tag::SR_SR())) {
         core::Walk w(*series);
-        for (; w.on(); w.next()) letters.push_back(rt::string_or_empty(series->get(SERIES::Fld::SRSERIES())));
+        for (; w.on(); w.next()) letters.push_back(rt::string_or_empty(series->get(names::SERIES::Fld::SRSERIES())));
         // The series read in part would leave the others' voucher types with
         // their old blocks: nothing is changed then.
         if (w.failed()) {
@@ -125,22 +125,22 @@ bool ADDDEFAULTCB() {
         vouchers.push_back({"Rc", browse("RcHdrBrowser", kReceiptKey), kReceipt});
         vouchers.push_back({"CB", browse("CashBookBrowser", kCashBookKey), kCashBook});
     }
-    if (rt::Ref<DBFSERVER> vt = open_table(names::tables_accounts::cls::VNTYPE(), VNTYPE::Tag::VT_SR())) {
+    if (rt::Ref<DBFSERVER> vt = open_table(names::tables_accounts::cls::VNTYPE(), names::VNTYPE::Tag::VT_SR())) {
         for (const Blocks& b : vouchers) {
             if (!vt->seek(Value(b.code), false) || !vt->RECLOCK(Value())) continue;
-            vt->put(VNTYPE::Fld::VTWBLOCK(), Value(b.browse));
-            vt->put(VNTYPE::Fld::VTBLOCK(), Value(b.entry));
+            vt->put(names::VNTYPE::Fld::VTWBLOCK(), Value(b.browse));
+            vt->put(names::VNTYPE::Fld::VTBLOCK(), Value(b.entry));
             vt->COMMITANDUNLOCK();
         }
         vt->CLOSE();
     }
-    if (rt::Ref<DBFSERVER> bk = open_table(names::tables_accounts::cls::BKTYPE(), BKTYPE::Tag::BK_SR())) {
+    if (rt::Ref<DBFSERVER> bk = open_table(names::tables_accounts::cls::BKTYPE(), names::BKTYPE::Tag::BK_SR())) {
         for (const Blocks& b : books) {
             if (!bk->seek(Value(b.code), false) || !bk->RECLOCK(Value())) continue;
-            if (rt::alltrim(rt::string_or_empty(bk->get(BKTYPE::Fld::BKWBLOCK()))).empty())
-                bk->put(BKTYPE::Fld::BKWBLOCK(), Value(b.browse));
-            if (rt::alltrim(rt::string_or_empty(bk->get(BKTYPE::Fld::BKBLOCK()))).empty())
-                bk->put(BKTYPE::Fld::BKBLOCK(), Value(b.entry));
+            if (rt::alltrim(rt::string_or_empty(bk->get(names::BKTYPE::Fld::BKWBLOCK()))).empty())
+                bk->put(names::BKTYPE::Fld::BKWBLOCK(), Value(b.browse));
+            if (rt::alltrim(rt::string_or_empty(bk->get(names::BKTYPE::Fld::BKBLOCK()))).empty())
+                bk->put(names::BKTYPE::Fld::BKBLOCK(), Value(b.entry));
             bk->COMMITANDUNLOCK();
         }
         bk->CLOSE();

@@ -43,7 +43,6 @@
 #include "tables/kn-masters/msgroup.names.h"
 #include "tables/kn-masters/names.cls.h"
 #include "tables/kn-stock/names.cls.h"
-#include "tables/kn-stock/packing.h"
 #include "tables/kn-stock/packing.names.h"
 #include "tables/kn-stock/pkhdr.names.h"
 #include "tables/kn-stock/stock.names.h"
@@ -65,7 +64,7 @@ namespace company_setup {
 
 namespace convdocuments_cpp {
 
-Value working_date() { return core::setting(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::CURRENTDATE()); }
+Value working_date() { return core::setting(GOGLOBALCONST, names::GLOBALCONSTCLASS::Msg::CURRENTDATE()); }
 
 // Copies the named fields of the old row into the target's current row.
 void same_names(OldTable& old, DBFSERVER& t, std::initializer_list<rt::Symbol> fields, ConversionReport& r) {
@@ -78,9 +77,10 @@ void same_names(OldTable& old, DBFSERVER& t, std::initializer_list<rt::Symbol> f
 // The quantity rule of a line: the scheme quantities when either is above
 // zero, else the whole quantity and no free quantity.
 std::pair<Value, Value> quantities(OldTable& old, ConversionReport& r) {
-    const Value base = old.get(C_NCDTL::Fld::SCHBASEQTY(), &r), free = old.get(C_NCDTL::Fld::SCHFREEQTY(), &r);
+    const Value base = old.get(names::C_NCDTL::Fld::SCHBASEQTY(), &r),
+                free = old.get(names::C_NCDTL::Fld::SCHFREEQTY(), &r);
     if (number(base) > 0 || number(free) > 0) return {base, free};
-    return {old.get(C_SPKDTL::Fld::TOTQTY1(), &r), Value()};
+    return {old.get(names::C_SPKDTL::Fld::TOTQTY1(), &r), Value()};
 }
 
 // The number in characters 2 to 7 of an invoice number text ("A000123").
@@ -100,8 +100,8 @@ std::vector<std::string> files_of(std::initializer_list<rt::Symbol> classes) {
 void repost_invoices(const std::string& series) {
     if (rt::alltrim(series).empty() || !rt::is_function(names::admin_company_setup::fn::SALEPOST())) return;
     rt::call_function(names::admin_company_setup::fn::SALEPOST(),
-                      {Value("C"), Value(true), core::setting(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::STARTFY()),
-                       core::setting(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::ENDFY()), Value(), Value(series)});
+                      {Value("C"), Value(true), core::setting(GOGLOBALCONST, names::GLOBALCONSTCLASS::Msg::STARTFY()),
+                       core::setting(GOGLOBALCONST, names::GLOBALCONSTCLASS::Msg::ENDFY()), Value(), Value(series)});
 }
 
 // The net amount of every packing slip from its lines: FALSE when a move
@@ -146,8 +146,10 @@ bool UPDATEDATAINKNSALEORDER() {
                    files_of({names::tables_kn_documents::cls::POHDR(), names::tables_kn_documents::cls::PORDER()}));
     if (!run.start()) return true;
     ConversionReport& r = run.report;
-    rt::Ref<DBFSERVER> headers = open_table(names::tables_kn_documents::cls::POHDR(), POHDR::Tag::PO_NO(), false, true);
-    rt::Ref<DBFSERVER> lines = open_table(names::tables_kn_documents::cls::PORDER(), PORDER::Tag::PO_IN(), false, true);
+    rt::Ref<DBFSERVER> headers =
+        open_table(names::tables_kn_documents::cls::POHDR(), names::POHDR::Tag::PO_NO(), false, true);
+    rt::Ref<DBFSERVER> lines =
+        open_table(names::tables_kn_documents::cls::PORDER(), names::PORDER::Tag::PO_IN(), false, true);
     if (!headers || !lines) {
         run.stop("POHDR or PORDER could not be opened");
         return true;
@@ -165,18 +167,18 @@ bool UPDATEDATAINKNSALEORDER() {
                         return;
                     }
                     const RowWrite row;
-                    headers->put(POHDR::Fld::ORDSR(), Value("G"));
-                    using F = POHDR::Fld;
+                    headers->put(names::POHDR::Fld::ORDSR(), Value("G"));
+                    using F = names::POHDR::Fld;
                     same_names(old, *headers,
                                {F::ORDSSR(), F::ORDSEQNO(), F::DOCNAME(), F::ORDDATE(), F::REFNO(), F::REFDATE(),
                                 F::ADDR1(), F::ADDR2(), F::RATEFLAG(), F::AL1TYPE(), F::AL1DESC(), F::AL1AMT(),
                                 F::AL1RSPER(), F::AL2TYPE(), F::AL2DESC(), F::AL2AMT(), F::AL2RSPER()},
                                r);
-                    put_given(*headers, POHDR::Fld::ORDCUCODE(), old.get(C_ORDHDR::Fld::CUCD(), &r));
-                    put_given(*headers, POHDR::Fld::URCODE(), old.get(C_ORDHDR::Fld::URCD(), &r));
-                    headers->put(POHDR::Fld::ORDLOCCODE(), default_location());
-                    headers->put(POHDR::Fld::ORDTIME(), Value(tables::time_hhmm()));
-                    headers->put(POHDR::Fld::ORDCASELOT(), Value(true));
+                    put_given(*headers, names::POHDR::Fld::ORDCUCODE(), old.get(names::C_ORDHDR::Fld::CUCD(), &r));
+                    put_given(*headers, names::POHDR::Fld::URCODE(), old.get(names::C_ORDHDR::Fld::URCD(), &r));
+                    headers->put(names::POHDR::Fld::ORDLOCCODE(), default_location());
+                    headers->put(names::POHDR::Fld::ORDTIME(), Value(tables::time_hhmm()));
+                    headers->put(names::POHDR::Fld::ORDCASELOT(), Value(true));
                     headers->COMMITANDUNLOCK();
                     if (r.written(old.recno(), row, "POHDR")) ++header_rows;
                 },
@@ -184,7 +186,7 @@ bool UPDATEDATAINKNSALEORDER() {
     }
     if (in_company("C_ORDDTL.DBF")) {
         OldTable old(open_table(names::tables_second_edition_sales::cls::C_ORDDTL()));
-        rt::Ref<DBFSERVER> products = open_table(names::tables_common::cls::PRODUCT(), PRODUCT::Tag::PD_CD());
+        rt::Ref<DBFSERVER> products = open_table(names::tables_common::cls::PRODUCT(), names::PRODUCT::Tag::PD_CD());
         if (old.is_open())
             old.each(
                 [&] {
@@ -194,31 +196,33 @@ bool UPDATEDATAINKNSALEORDER() {
                         return;
                     }
                     const RowWrite row;
-                    const Value qty = old.get(C_ORDDTL::Fld::QTY1(), &r);
-                    lines->put(PORDER::Fld::POORDSR(), Value("G"));
-                    put_given(*lines, PORDER::Fld::POORDSSR(), old.get(C_ORDDTL::Fld::ORDSSR(), &r));
-                    put_given(*lines, PORDER::Fld::POSEQNO(), old.get(C_ORDDTL::Fld::ORDSEQNO(), &r));
-                    put_given(*lines, PORDER::Fld::PODATE(), old.get(C_ORDDTL::Fld::ORDDATE(), &r));
-                    put_given(*lines, PORDER::Fld::POCUCODE(), old.get(C_ORDDTL::Fld::CUCD(), &r));
-                    put_given(*lines, PORDER::Fld::POPDCODE(), old.get(C_ORDDTL::Fld::PDCD(), &r));
-                    for (const rt::Symbol& f : {PORDER::Fld::POORDQTY(), PORDER::Fld::POCASES(), PORDER::Fld::POQTY3()})
+                    const Value qty = old.get(names::C_ORDDTL::Fld::QTY1(), &r);
+                    lines->put(names::PORDER::Fld::POORDSR(), Value("G"));
+                    put_given(*lines, names::PORDER::Fld::POORDSSR(), old.get(names::C_ORDDTL::Fld::ORDSSR(), &r));
+                    put_given(*lines, names::PORDER::Fld::POSEQNO(), old.get(names::C_ORDDTL::Fld::ORDSEQNO(), &r));
+                    put_given(*lines, names::PORDER::Fld::PODATE(), old.get(names::C_ORDDTL::Fld::ORDDATE(), &r));
+                    put_given(*lines, names::PORDER::Fld::POCUCODE(), old.get(names::C_ORDDTL::Fld::CUCD(), &r));
+                    put_given(*lines, names::PORDER::Fld::POPDCODE(), old.get(names::C_ORDDTL::Fld::PDCD(), &r));
+                    for (const rt::Symbol& f :
+                         {names::PORDER::Fld::POORDQTY(), names::PORDER::Fld::POCASES(), names::PORDER::Fld::POQTY3()})
                         put_given(*lines, f, qty);
-                    lines->put(PORDER::Fld::PODUEQTY(),
-                               rt::is_true(old.get(C_ORDDTL::Fld::SUPPLIED(), &r)) ? Value(0) : qty);
-                    put_given(*lines, PORDER::Fld::POISEQNO(), old.get(C_ORDDTL::Fld::ORDISEQNO(), &r));
-                    put_given(*lines, PORDER::Fld::PORATE(), old.get(C_ORDDTL::Fld::RATE(), &r));
-                    const std::string key = "G" + rt::string_or_empty(old.get(C_ORDDTL::Fld::ORDSSR(), &r)) +
-                                            tables::six_digits(old.get(C_ORDDTL::Fld::ORDSEQNO(), &r));
-                    lines->put(PORDER::Fld::POORDNO(),
-                               headers->seek(Value(key), false) ? headers->get(POHDR::Fld::REFNO()) : Value(""));
+                    lines->put(names::PORDER::Fld::PODUEQTY(),
+                               rt::is_true(old.get(names::C_ORDDTL::Fld::SUPPLIED(), &r)) ? Value(0) : qty);
+                    put_given(*lines, names::PORDER::Fld::POISEQNO(), old.get(names::C_ORDDTL::Fld::ORDISEQNO(), &r));
+                    put_given(*lines, names::PORDER::Fld::PORATE(), old.get(names::C_ORDDTL::Fld::RATE(), &r));
+                    const std::string key = "G" + rt::string_or_empty(old.get(names::C_ORDDTL::Fld::ORDSSR(), &r)) +
+                                            tables::six_digits(old.get(names::C_ORDDTL::Fld::ORDSEQNO(), &r));
+                    lines->put(names::PORDER::Fld::POORDNO(),
+                               headers->seek(Value(key), false) ? headers->get(names::POHDR::Fld::REFNO()) : Value(""));
                     if (products &&
-                        products->seek(Value(rt::padr(rt::string_or_empty(old.get(C_ORDDTL::Fld::PDCD(), &r)), 12)),
-                                       false)) {
-                        lines->put(PORDER::Fld::POTXSEQNO(), products->get(PRODUCT::Fld::PDSTXSEQNO()));
-                        lines->put(PORDER::Fld::POBOXSIZE(), products->get(PRODUCT::Fld::PDBOXSIZE()));
+                        products->seek(
+                            Value(rt::padr(rt::string_or_empty(old.get(names::C_ORDDTL::Fld::PDCD(), &r)), 12)),
+                            false)) {
+                        lines->put(names::PORDER::Fld::POTXSEQNO(), products->get(names::PRODUCT::Fld::PDSTXSEQNO()));
+                        lines->put(names::PORDER::Fld::POBOXSIZE(), products->get(names::PRODUCT::Fld::PDBOXSIZE()));
                     }
-                    lines->put(PORDER::Fld::POREMARK(), Value("From Retail"));
-                    lines->put(PORDER::Fld::POLOCCODE(), default_location());
+                    lines->put(names::PORDER::Fld::POREMARK(), Value("From Retail"));
+                    lines->put(names::PORDER::Fld::POLOCCODE(), default_location());
                     lines->COMMITANDUNLOCK();
                     if (r.written(old.recno(), row, "PORDER")) ++line_rows;
                 },
@@ -242,16 +246,19 @@ bool UPDATEDATAINKNPACKING() {
                   names::tables_kn_stock::cls::STOCK(), names::tables_second_edition_stock::cls::C_STOCK()}));
     if (!run.start()) return true;
     ConversionReport& r = run.report;
-    rt::Ref<DBFSERVER> headers = open_table(names::tables_kn_stock::cls::PKHDR(), PKHDR::Tag::PH_NO(), false, true);
-    rt::Ref<DBFSERVER> packing = open_table(names::tables_kn_stock::cls::PACKING(), PACKING::Tag::PK_NO(), false, true);
-    rt::Ref<DBFSERVER> stock = open_table(names::tables_kn_stock::cls::STOCK(), STOCK::Tag::St_no(), false, true);
+    rt::Ref<DBFSERVER> headers =
+        open_table(names::tables_kn_stock::cls::PKHDR(), names::PKHDR::Tag::PH_NO(), false, true);
+    rt::Ref<DBFSERVER> packing =
+        open_table(names::tables_kn_stock::cls::PACKING(), names::PACKING::Tag::PK_NO(), false, true);
+    rt::Ref<DBFSERVER> stock =
+        open_table(names::tables_kn_stock::cls::STOCK(), names::STOCK::Tag::St_no(), false, true);
     if (!headers || !packing || !stock) {
         run.stop("PKHDR, PACKING or STOCK could not be opened");
         return true;
     }
     status("Appending in Packing Please Wait.....");
     if (in_company("C_SPKHDR.DBF")) {
-        OldTable old(open_table(names::tables_second_edition_stock::cls::C_SPKHDR(), C_SPKHDR::Tag::PK_NO()));
+        OldTable old(open_table(names::tables_second_edition_stock::cls::C_SPKHDR(), names::C_SPKHDR::Tag::PK_NO()));
         if (old.is_open())
             old.each(
                 [&] {
@@ -261,21 +268,22 @@ bool UPDATEDATAINKNPACKING() {
                         return;
                     }
                     const RowWrite row;
-                    put_given(*headers, PKHDR::Fld::PHSERIES(), old.get(C_SPKHDR::Fld::PKSSR(), &r));
-                    headers->put(PKHDR::Fld::PHLOCCODE(), default_location());
-                    put_given(*headers, PKHDR::Fld::PHSEQNO(), old.get(C_SPKHDR::Fld::PKSEQNO(), &r));
-                    put_given(*headers, PKHDR::Fld::PHDATE(), old.get(C_SPKHDR::Fld::PKDATE(), &r));
-                    const Value chalan_date = old.get(C_SPKHDR::Fld::CHALANDT(), &r);
-                    headers->put(PKHDR::Fld::PHREMARKS(),
-                                 Value("ChallanNo:" + trimmed(old.get(C_SPKHDR::Fld::CHALANNO(), &r)) + ";ChallanDt:" +
-                                       (chalan_date.is_date() ? rt::dtos(chalan_date.date_value()) : std::string())));
-                    put_given(*headers, PKHDR::Fld::PHSTOCKIST(), old.get(C_SPKHDR::Fld::CUCD(), &r));
-                    put_given(*headers, PKHDR::Fld::PHURCODE(), old.get(C_SPKHDR::Fld::URCD(), &r));
-                    headers->put(PKHDR::Fld::PHTIME(), Value(tables::time_hhmm()));
-                    headers->put(PKHDR::Fld::PHPRINTED(), Value(false));
-                    headers->put(PKHDR::Fld::PHCASHCR(), Value("R"));
-                    headers->put(PKHDR::Fld::PHMODIFYDT(), working_date());
-                    headers->put(PKHDR::Fld::PHMODIFYTM(), Value(tables::time_hhmmss()));
+                    put_given(*headers, names::PKHDR::Fld::PHSERIES(), old.get(names::C_SPKHDR::Fld::PKSSR(), &r));
+                    headers->put(names::PKHDR::Fld::PHLOCCODE(), default_location());
+                    put_given(*headers, names::PKHDR::Fld::PHSEQNO(), old.get(names::C_SPKHDR::Fld::PKSEQNO(), &r));
+                    put_given(*headers, names::PKHDR::Fld::PHDATE(), old.get(names::C_SPKHDR::Fld::PKDATE(), &r));
+                    const Value chalan_date = old.get(names::C_SPKHDR::Fld::CHALANDT(), &r);
+                    headers->put(
+                        names::PKHDR::Fld::PHREMARKS(),
+                        Value("ChallanNo:" + trimmed(old.get(names::C_SPKHDR::Fld::CHALANNO(), &r)) + ";ChallanDt:" +
+                              (chalan_date.is_date() ? rt::dtos(chalan_date.date_value()) : std::string())));
+                    put_given(*headers, names::PKHDR::Fld::PHSTOCKIST(), old.get(names::C_SPKHDR::Fld::CUCD(), &r));
+                    put_given(*headers, names::PKHDR::Fld::PHURCODE(), old.get(names::C_SPKHDR::Fld::URCD(), &r));
+                    headers->put(names::PKHDR::Fld::PHTIME(), Value(tables::time_hhmm()));
+                    headers->put(names::PKHDR::Fld::PHPRINTED(), Value(false));
+                    headers->put(names::PKHDR::Fld::PHCASHCR(), Value("R"));
+                    headers->put(names::PKHDR::Fld::PHMODIFYDT(), working_date());
+                    headers->put(names::PKHDR::Fld::PHMODIFYTM(), Value(tables::time_hhmmss()));
                     headers->COMMITANDUNLOCK();
                     r.written(old.recno(), row, "PKHDR");
                 },
@@ -283,28 +291,28 @@ bool UPDATEDATAINKNPACKING() {
     }
     long failed_lines = 0;
     if (in_company("C_SPKDTL.DBF")) {
-        OldTable old(open_table(names::tables_second_edition_stock::cls::C_SPKDTL(), C_SPKDTL::Tag::PK_NO()));
-        rt::Ref<DBFSERVER> batches = open_table(names::tables_common::cls::BATCH(), BATCH::Tag::BH_PB());
+        OldTable old(open_table(names::tables_second_edition_stock::cls::C_SPKDTL(), names::C_SPKDTL::Tag::PK_NO()));
+        rt::Ref<DBFSERVER> batches = open_table(names::tables_common::cls::BATCH(), names::BATCH::Tag::BH_PB());
         if (old.is_open())
             old.each(
                 [&] {
                     ++r.read;
-                    const Value code = old.get(C_SPKDTL::Fld::PDCD(), &r),
-                                batch_no = old.get(C_SPKDTL::Fld::BHNO(), &r);
-                    const Value series = old.get(C_SPKDTL::Fld::PKSSR(), &r),
-                                slip = old.get(C_SPKDTL::Fld::PKSEQNO(), &r);
-                    const Value invoice = old.get(C_SPKDTL::Fld::SISEQNO(), &r);
+                    const Value code = old.get(names::C_SPKDTL::Fld::PDCD(), &r),
+                                batch_no = old.get(names::C_SPKDTL::Fld::BHNO(), &r);
+                    const Value series = old.get(names::C_SPKDTL::Fld::PKSSR(), &r),
+                                slip = old.get(names::C_SPKDTL::Fld::PKSEQNO(), &r);
+                    const Value invoice = old.get(names::C_SPKDTL::Fld::SISEQNO(), &r);
                     const bool invoiced = !trimmed(invoice).empty();
                     // The next line number of the packing lines.
                     rt::send(*packing, dbf::msg::GOBOTTOM());
                     const double line_no =
-                        packing->eof() ? 1 : std::max(1.0, number(packing->get(PACKING::Fld::PKISEQNO())) + 1);
+                        packing->eof() ? 1 : std::max(1.0, number(packing->get(names::PACKING::Fld::PKISEQNO())) + 1);
                     const auto [qty, free] = quantities(old, r);
                     Value mrp, lot;
                     if (batches &&
                         batches->seek(Value(tables::batch_key(rt::string_or_empty(code), batch_no)), false)) {
-                        mrp = batches->get(BATCH::Fld::BHMRP());
-                        lot = batches->get(BATCH::Fld::LOTNO());
+                        mrp = batches->get(names::BATCH::Fld::BHMRP());
+                        lot = batches->get(names::BATCH::Fld::LOTNO());
                     }
                     if (!packing->APPEND(Value())) {
                         ++failed_lines;
@@ -312,65 +320,69 @@ bool UPDATEDATAINKNPACKING() {
                         return;
                     }
                     const RowWrite row;
-                    put_given(*packing, PACKING::Fld::PKSERIES(), series);
-                    put_given(*packing, PACKING::Fld::PKSEQNO(), slip);
-                    put_given(*packing, PACKING::Fld::PKDATE(), old.get(C_SPKDTL::Fld::PKDATE(), &r));
-                    packing->put(PACKING::Fld::PKISEQNO(), Value(line_no));
-                    put_given(*packing, PACKING::Fld::PKPART(), old.get(C_SPKDTL::Fld::CHALANNO(), &r));
-                    put_given(*packing, PACKING::Fld::PKSTOCKIST(), old.get(C_SPKDTL::Fld::CUCD(), &r));
-                    put_given(*packing, PACKING::Fld::PKPDCODE(), code);
-                    put_given(*packing, PACKING::Fld::PKBHNO(), batch_no);
-                    put_given(*packing, PACKING::Fld::PKQTY(), qty);
-                    put_given(*packing, PACKING::Fld::PKFREEQTY(), free);
-                    put_given(*packing, PACKING::Fld::PKTXSEQNO(), old.get(C_SPKDTL::Fld::TXCD(), &r));
-                    packing->put(PACKING::Fld::PKBOXSIZE(),
-                                 Value(tables::at_least_one(old.get(C_SPKDTL::Fld::CONVFACTOR(), &r))));
-                    put_given(*packing, PACKING::Fld::PKRATE(), old.get(C_SPKDTL::Fld::RATE(), &r));
-                    put_given(*packing, PACKING::Fld::PKDISCOUNT(), old.get(C_SPKDTL::Fld::DISCRT(), &r));
-                    put_given(*packing, PACKING::Fld::PKDISCTPR(), old.get(C_SPKDTL::Fld::NETDISCRT(), &r));
-                    put_given(*packing, PACKING::Fld::PKDISCTYPE(), old.get(C_SPKDTL::Fld::DISCTYPE(), &r));
-                    put_given(*packing, PACKING::Fld::PKSDISCOUN(), old.get(C_SPKDTL::Fld::SDISCRT(), &r));
-                    put_given(*packing, PACKING::Fld::PKSDISCTYP(), old.get(C_SPKDTL::Fld::SDISCTYPE(), &r));
-                    put_given(*packing, PACKING::Fld::PKLOTDISC(), old.get(C_SPKDTL::Fld::LOTDISC(), &r));
+                    put_given(*packing, names::PACKING::Fld::PKSERIES(), series);
+                    put_given(*packing, names::PACKING::Fld::PKSEQNO(), slip);
+                    put_given(*packing, names::PACKING::Fld::PKDATE(), old.get(names::C_SPKDTL::Fld::PKDATE(), &r));
+                    packing->put(names::PACKING::Fld::PKISEQNO(), Value(line_no));
+                    put_given(*packing, names::PACKING::Fld::PKPART(), old.get(names::C_SPKDTL::Fld::CHALANNO(), &r));
+                    put_given(*packing, names::PACKING::Fld::PKSTOCKIST(), old.get(names::C_SPKDTL::Fld::CUCD(), &r));
+                    put_given(*packing, names::PACKING::Fld::PKPDCODE(), code);
+                    put_given(*packing, names::PACKING::Fld::PKBHNO(), batch_no);
+                    put_given(*packing, names::PACKING::Fld::PKQTY(), qty);
+                    put_given(*packing, names::PACKING::Fld::PKFREEQTY(), free);
+                    put_given(*packing, names::PACKING::Fld::PKTXSEQNO(), old.get(names::C_SPKDTL::Fld::TXCD(), &r));
+                    packing->put(names::PACKING::Fld::PKBOXSIZE(),
+                                 Value(tables::at_least_one(old.get(names::C_SPKDTL::Fld::CONVFACTOR(), &r))));
+                    put_given(*packing, names::PACKING::Fld::PKRATE(), old.get(names::C_SPKDTL::Fld::RATE(), &r));
+                    put_given(*packing, names::PACKING::Fld::PKDISCOUNT(), old.get(names::C_SPKDTL::Fld::DISCRT(), &r));
+                    put_given(*packing, names::PACKING::Fld::PKDISCTPR(),
+                              old.get(names::C_SPKDTL::Fld::NETDISCRT(), &r));
+                    put_given(*packing, names::PACKING::Fld::PKDISCTYPE(),
+                              old.get(names::C_SPKDTL::Fld::DISCTYPE(), &r));
+                    put_given(*packing, names::PACKING::Fld::PKSDISCOUN(),
+                              old.get(names::C_SPKDTL::Fld::SDISCRT(), &r));
+                    put_given(*packing, names::PACKING::Fld::PKSDISCTYP(),
+                              old.get(names::C_SPKDTL::Fld::SDISCTYPE(), &r));
+                    put_given(*packing, names::PACKING::Fld::PKLOTDISC(), old.get(names::C_SPKDTL::Fld::LOTDISC(), &r));
                     if (invoiced) {
-                        packing->put(PACKING::Fld::PKSTSR(), Value("C"));
-                        packing->put(PACKING::Fld::PKSTSEQNO(), number_in(invoice));
-                        put_given(*packing, PACKING::Fld::PKSTSERIES(), series);
+                        packing->put(names::PACKING::Fld::PKSTSR(), Value("C"));
+                        packing->put(names::PACKING::Fld::PKSTSEQNO(), number_in(invoice));
+                        put_given(*packing, names::PACKING::Fld::PKSTSERIES(), series);
                     }
-                    packing->put(PACKING::Fld::PKLOCCODE(), default_location());
-                    put_given(*packing, PACKING::Fld::PKMRP(), mrp);
+                    packing->put(names::PACKING::Fld::PKLOCCODE(), default_location());
+                    put_given(*packing, names::PACKING::Fld::PKMRP(), mrp);
                     packing->COMMITANDUNLOCK();
                     if (!stock->APPEND(Value())) {
                         ++failed_lines;
                         r.fail(old.recno(), "its stock line could not be appended (the packing line was)");
                         return;
                     }
-                    stock->put(STOCK::Fld::STSR(), Value(invoiced ? "C" : "K"));
-                    put_given(*stock, STOCK::Fld::STSERIES(), series);
-                    stock->put(STOCK::Fld::STSEQNO(), invoiced ? number_in(invoice) : slip);
+                    stock->put(names::STOCK::Fld::STSR(), Value(invoiced ? "C" : "K"));
+                    put_given(*stock, names::STOCK::Fld::STSERIES(), series);
+                    stock->put(names::STOCK::Fld::STSEQNO(), invoiced ? number_in(invoice) : slip);
                     if (invoiced) {
-                        put_given(*stock, STOCK::Fld::STCHSERIES(), series);
-                        put_given(*stock, STOCK::Fld::STCHSEQNO(), slip);
+                        put_given(*stock, names::STOCK::Fld::STCHSERIES(), series);
+                        put_given(*stock, names::STOCK::Fld::STCHSEQNO(), slip);
                     }
-                    stock->put(STOCK::Fld::STLOCCODE(), default_location());
-                    put_given(*stock, STOCK::Fld::STDATE(), old.get(C_SPKDTL::Fld::PKDATE(), &r));
-                    stock->put(STOCK::Fld::STOSEQNO(), Value(line_no));
-                    put_given(*stock, STOCK::Fld::STPDCODE(), code);
-                    put_given(*stock, STOCK::Fld::STBHNO(), batch_no);
-                    put_given(*stock, STOCK::Fld::STRATE(), old.get(C_SPKDTL::Fld::RATE(), &r));
-                    put_given(*stock, STOCK::Fld::STQTYIN(), qty);
-                    put_given(*stock, STOCK::Fld::STFREEQTY(), free);
-                    put_given(*stock, STOCK::Fld::STTXSEQNO(), old.get(C_SPKDTL::Fld::TXCD(), &r));
-                    stock->put(STOCK::Fld::STBOXSIZE(), Value(1));
-                    put_given(*stock, STOCK::Fld::STDISCOUNT(), old.get(C_SPKDTL::Fld::DISCRT(), &r));
-                    put_given(*stock, STOCK::Fld::STDISCTPR(), old.get(C_SPKDTL::Fld::NETDISCRT(), &r));
-                    put_given(*stock, STOCK::Fld::STDISCTYPE(), old.get(C_SPKDTL::Fld::DISCTYPE(), &r));
-                    put_given(*stock, STOCK::Fld::STSDISCTYP(), old.get(C_SPKDTL::Fld::SDISCTYPE(), &r));
-                    put_given(*stock, STOCK::Fld::STSDISCOUN(), old.get(C_SPKDTL::Fld::SDISCRT(), &r));
-                    put_given(*stock, STOCK::Fld::STLOTDISC(), old.get(C_SPKDTL::Fld::LOTDISC(), &r));
-                    put_given(*stock, STOCK::Fld::STSTOCKIST(), old.get(C_SPKDTL::Fld::CUCD(), &r));
-                    put_given(*stock, STOCK::Fld::STMRP(), mrp);
-                    put_given(*stock, STOCK::Fld::STLOTNO(), lot);
+                    stock->put(names::STOCK::Fld::STLOCCODE(), default_location());
+                    put_given(*stock, names::STOCK::Fld::STDATE(), old.get(names::C_SPKDTL::Fld::PKDATE(), &r));
+                    stock->put(names::STOCK::Fld::STOSEQNO(), Value(line_no));
+                    put_given(*stock, names::STOCK::Fld::STPDCODE(), code);
+                    put_given(*stock, names::STOCK::Fld::STBHNO(), batch_no);
+                    put_given(*stock, names::STOCK::Fld::STRATE(), old.get(names::C_SPKDTL::Fld::RATE(), &r));
+                    put_given(*stock, names::STOCK::Fld::STQTYIN(), qty);
+                    put_given(*stock, names::STOCK::Fld::STFREEQTY(), free);
+                    put_given(*stock, names::STOCK::Fld::STTXSEQNO(), old.get(names::C_SPKDTL::Fld::TXCD(), &r));
+                    stock->put(names::STOCK::Fld::STBOXSIZE(), Value(1));
+                    put_given(*stock, names::STOCK::Fld::STDISCOUNT(), old.get(names::C_SPKDTL::Fld::DISCRT(), &r));
+                    put_given(*stock, names::STOCK::Fld::STDISCTPR(), old.get(names::C_SPKDTL::Fld::NETDISCRT(), &r));
+                    put_given(*stock, names::STOCK::Fld::STDISCTYPE(), old.get(names::C_SPKDTL::Fld::DISCTYPE(), &r));
+                    put_given(*stock, names::STOCK::Fld::STSDISCTYP(), old.get(names::C_SPKDTL::Fld::SDISCTYPE(), &r));
+                    put_given(*stock, names::STOCK::Fld::STSDISCOUN(), old.get(names::C_SPKDTL::Fld::SDISCRT(), &r));
+                    put_given(*stock, names::STOCK::Fld::STLOTDISC(), old.get(names::C_SPKDTL::Fld::LOTDISC(), &r));
+                    put_given(*stock, names::STOCK::Fld::STSTOCKIST(), old.get(names::C_SPKDTL::Fld::CUCD(), &r));
+                    put_given(*stock, names::STOCK::Fld::STMRP(), mrp);
+                    put_given(*stock, names::STOCK::Fld::STLOTNO(), lot);
                     stock->COMMITANDUNLOCK();
                     if (!r.written(old.recno(), row, "PACKING and STOCK")) ++failed_lines;
                 },
@@ -384,7 +396,7 @@ bool UPDATEDATAINKNPACKING() {
             old_stock->lib_setorder(Value(0));
             core::Walk w(*old_stock);
             for (; w.on(); w.next())
-                if (trimmed(old_stock->get(C_STOCK::Fld::STSR())) == "H" && old_stock->RECLOCK(Value())) {
+                if (trimmed(old_stock->get(names::C_STOCK::Fld::STSR())) == "H" && old_stock->RECLOCK(Value())) {
                     old_stock->delete_record();
                     old_stock->COMMITANDUNLOCK();
                 }
@@ -411,10 +423,10 @@ bool UPDATEPACKINGNETAMT() {
 
 bool convdocuments_cpp::packing_net_amounts(bool server_tells) {
     bool whole = true;
-    rt::Ref<DBFSERVER> packing = open_table(names::tables_kn_stock::cls::PACKING(), PACKING::Tag::PK_NO());
-    rt::Ref<DBFSERVER> headers = open_table(names::tables_kn_stock::cls::PKHDR(), PKHDR::Tag::PH_NO());
-    rt::Ref<DBFSERVER> batches = open_table(names::tables_common::cls::BATCH(), BATCH::Tag::BH_PB());
-    rt::Ref<DBFSERVER> taxes = open_table(names::tables_common::cls::TAXTYPE(), TAXTYPE::Tag::TX_NO());
+    rt::Ref<DBFSERVER> packing = open_table(names::tables_kn_stock::cls::PACKING(), names::PACKING::Tag::PK_NO());
+    rt::Ref<DBFSERVER> headers = open_table(names::tables_kn_stock::cls::PKHDR(), names::PKHDR::Tag::PH_NO());
+    rt::Ref<DBFSERVER> batches = open_table(names::tables_common::cls::BATCH(), names::BATCH::Tag::BH_PB());
+    rt::Ref<DBFSERVER> taxes = open_table(names::tables_common::cls::TAXTYPE(), names::TAXTYPE::Tag::TX_NO());
     if (packing && headers && batches && taxes) {
         rt::Ref<SITAXSYSTEM> engine =
             rt::ref_cast<SITAXSYSTEM>(rt::create(names::trade::cls::SITAXSYSTEM(), {Value(taxes)}));
@@ -423,10 +435,10 @@ bool convdocuments_cpp::packing_net_amounts(bool server_tells) {
             status("Please Wait .... calculate Packing Slip Amount", 1);
             const double amount = trade::packing_slip_net_amount(
                 *packing, *engine, Value(taxes), Value(batches),
-                rt::string_or_empty(headers->get(PKHDR::Fld::PHSERIES())), number(headers->get(PKHDR::Fld::PHSEQNO())),
-                headers->get(PKHDR::Fld::PHDATE()));
+                rt::string_or_empty(headers->get(names::PKHDR::Fld::PHSERIES())),
+                number(headers->get(names::PKHDR::Fld::PHSEQNO())), headers->get(names::PKHDR::Fld::PHDATE()));
             if (headers->RECLOCK(Value())) {
-                headers->put(PKHDR::Fld::PHNETAMT(), Value::number(amount, 2));
+                headers->put(names::PKHDR::Fld::PHNETAMT(), Value::number(amount, 2));
                 headers->COMMITANDUNLOCK();
             }
         }
@@ -453,12 +465,14 @@ bool UPDATEDATAINKNINVOICE() {
     Conversion& run = *owned;
     if (!run.start()) return false;
     ConversionReport& r = run.report;
-    rt::Ref<DBFSERVER> memos = open_table(names::tables_kn_documents::cls::CMHDR(), CMHDR::Tag::CM_NO(), false, true);
-    rt::Ref<DBFSERVER> stock = open_table(names::tables_kn_stock::cls::STOCK(), STOCK::Tag::St_no(), false, true);
+    rt::Ref<DBFSERVER> memos =
+        open_table(names::tables_kn_documents::cls::CMHDR(), names::CMHDR::Tag::CM_NO(), false, true);
+    rt::Ref<DBFSERVER> stock =
+        open_table(names::tables_kn_stock::cls::STOCK(), names::STOCK::Tag::St_no(), false, true);
     rt::Ref<DBFSERVER> old_stock =
-        open_table(names::tables_second_edition_stock::cls::C_STOCK(), C_STOCK::Tag::St_no(), true);
-    rt::Ref<DBFSERVER> batches = open_table(names::tables_common::cls::BATCH(), BATCH::Tag::BH_PB());
-    OldTable old(open_table(names::tables_second_edition_sales::cls::C_INVHDR(), C_INVHDR::Tag::SI_NO()));
+        open_table(names::tables_second_edition_stock::cls::C_STOCK(), names::C_STOCK::Tag::St_no(), true);
+    rt::Ref<DBFSERVER> batches = open_table(names::tables_common::cls::BATCH(), names::BATCH::Tag::BH_PB());
+    OldTable old(open_table(names::tables_second_edition_sales::cls::C_INVHDR(), names::C_INVHDR::Tag::SI_NO()));
     if (!memos || !stock || !old_stock || !old.is_open()) {
         run.stop("CMHDR, STOCK, C_STOCK (exclusively) or C_INVHDR could not be opened");
         return false;
@@ -471,27 +485,28 @@ bool UPDATEDATAINKNINVOICE() {
             return;
         }
         const RowWrite row;
-        const Value mode = old.get(C_INVHDR::Fld::PYMTMODE(), &r), net = old.get(C_INVHDR::Fld::NETAMT(), &r);
-        memos->put(INVHDRSERVER::Fld::SILOCCODE(), default_location());
-        put_given(*memos, INVHDRSERVER::Fld::SISERIES(), old.get(C_INVHDR::Fld::SISSR(), &r));
-        put_given(*memos, INVHDRSERVER::Fld::SINO(), old.get(C_INVHDR::Fld::SISEQNO(), &r));
-        put_given(*memos, INVHDRSERVER::Fld::SIDATE(), old.get(C_INVHDR::Fld::SIDATE(), &r));
-        put_given(*memos, INVHDRSERVER::Fld::SICASHCR(), mode);
-        memos->put(INVHDRSERVER::Fld::SICASHAMT(), trimmed(mode) == "C" ? net : Value(0));
-        put_given(*memos, INVHDRSERVER::Fld::SIDDBANK(), old.get(C_INVHDR::Fld::BANKNM(), &r));
-        put_given(*memos, INVHDRSERVER::Fld::SIDDNO(), old.get(C_INVHDR::Fld::CHEQUENO(), &r));
-        put_given(*memos, INVHDRSERVER::Fld::SIDDDT(), old.get(C_INVHDR::Fld::CHEQUEDT(), &r));
-        put_given(*memos, INVHDRSERVER::Fld::SISTOCKIST(), old.get(C_INVHDR::Fld::CUCD(), &r));
-        put_given(*memos, INVHDRSERVER::Fld::SINETAMT(), net);
-        put_given(*memos, INVHDRSERVER::Fld::SIDUEDATE(), old.get(C_INVHDR::Fld::DUEDT(), &r));
-        put_given(*memos, INVHDRSERVER::Fld::SITXSEQNO(), old.get(C_INVHDR::Fld::TXCD(), &r));
-        put_given(*memos, INVHDRSERVER::Fld::SIOTHADJ(), old.get(C_INVHDR::Fld::OTHADJ(), &r));
-        put_given(*memos, INVHDRSERVER::Fld::SIDISCTPR(), old.get(C_INVHDR::Fld::DISCRT(), &r));
-        put_given(*memos, INVHDRSERVER::Fld::SIURCODE(), old.get(C_INVHDR::Fld::URCD(), &r));
-        memos->put(INVHDRSERVER::Fld::SITIME(), Value(tables::time_hhmm()));
-        put_given(*memos, INVHDRSERVER::Fld::SIPRINTED(), old.get(C_INVHDR::Fld::PRINTED(), &r));
-        put_given(*memos, INVHDRSERVER::Fld::SICRDRSR(), old.get(C_INVHDR::Fld::SRETSR(), &r));
-        put_given(*memos, INVHDRSERVER::Fld::SICRDRNO(), old.get(C_INVHDR::Fld::SRETSEQNO(), &r));
+        const Value mode = old.get(names::C_INVHDR::Fld::PYMTMODE(), &r),
+                    net = old.get(names::C_INVHDR::Fld::NETAMT(), &r);
+        memos->put(names::INVHDRSERVER::Fld::SILOCCODE(), default_location());
+        put_given(*memos, names::INVHDRSERVER::Fld::SISERIES(), old.get(names::C_INVHDR::Fld::SISSR(), &r));
+        put_given(*memos, names::INVHDRSERVER::Fld::SINO(), old.get(names::C_INVHDR::Fld::SISEQNO(), &r));
+        put_given(*memos, names::INVHDRSERVER::Fld::SIDATE(), old.get(names::C_INVHDR::Fld::SIDATE(), &r));
+        put_given(*memos, names::INVHDRSERVER::Fld::SICASHCR(), mode);
+        memos->put(names::INVHDRSERVER::Fld::SICASHAMT(), trimmed(mode) == "C" ? net : Value(0));
+        put_given(*memos, names::INVHDRSERVER::Fld::SIDDBANK(), old.get(names::C_INVHDR::Fld::BANKNM(), &r));
+        put_given(*memos, names::INVHDRSERVER::Fld::SIDDNO(), old.get(names::C_INVHDR::Fld::CHEQUENO(), &r));
+        put_given(*memos, names::INVHDRSERVER::Fld::SIDDDT(), old.get(names::C_INVHDR::Fld::CHEQUEDT(), &r));
+        put_given(*memos, names::INVHDRSERVER::Fld::SISTOCKIST(), old.get(names::C_INVHDR::Fld::CUCD(), &r));
+        put_given(*memos, names::INVHDRSERVER::Fld::SINETAMT(), net);
+        put_given(*memos, names::INVHDRSERVER::Fld::SIDUEDATE(), old.get(names::C_INVHDR::Fld::DUEDT(), &r));
+        put_given(*memos, names::INVHDRSERVER::Fld::SITXSEQNO(), old.get(names::C_INVHDR::Fld::TXCD(), &r));
+        put_given(*memos, names::INVHDRSERVER::Fld::SIOTHADJ(), old.get(names::C_INVHDR::Fld::OTHADJ(), &r));
+        put_given(*memos, names::INVHDRSERVER::Fld::SIDISCTPR(), old.get(names::C_INVHDR::Fld::DISCRT(), &r));
+        put_given(*memos, names::INVHDRSERVER::Fld::SIURCODE(), old.get(names::C_INVHDR::Fld::URCD(), &r));
+        memos->put(names::INVHDRSERVER::Fld::SITIME(), Value(tables::time_hhmm()));
+        put_given(*memos, names::INVHDRSERVER::Fld::SIPRINTED(), old.get(names::C_INVHDR::Fld::PRINTED(), &r));
+        put_given(*memos, names::INVHDRSERVER::Fld::SICRDRSR(), old.get(names::C_INVHDR::Fld::SRETSR(), &r));
+        put_given(*memos, names::INVHDRSERVER::Fld::SICRDRNO(), old.get(names::C_INVHDR::Fld::SRETSEQNO(), &r));
         memos->COMMITANDUNLOCK();
         r.written(old.recno(), row, "CMHDR");
     }, r);
@@ -500,8 +515,8 @@ bool UPDATEDATAINKNINVOICE() {
     if (r.broken.empty()) {
         core::Walk w(*old_stock);
         for (; w.on(); w.next())
-            if (trimmed(old_stock->get(C_STOCK::Fld::STSR())) == "I" &&
-                trimmed(old_stock->get(C_STOCK::Fld::STOSEQNO())).empty())
+            if (trimmed(old_stock->get(names::C_STOCK::Fld::STSR())) == "I" &&
+                trimmed(old_stock->get(names::C_STOCK::Fld::STOSEQNO())).empty())
                 moving.push_back(old_stock->recno());
         if (w.failed()) {
             r.broken = "the rows of C_STOCK could not be read past record " + std::to_string(w.stopped_at());
@@ -520,21 +535,20 @@ bool UPDATEDATAINKNINVOICE() {
             continue;
         }
         const RowWrite row;
-        const Value base = o.get(C_STOCK::Fld::SCHBASEQTY()), free = o.get(C_STOCK::Fld::SCHFREEQTY());
+        const Value base = o.get(names::C_STOCK::Fld::SCHBASEQTY()), free = o.get(names::C_STOCK::Fld::SCHFREEQTY());
         const bool scheme = number(base) > 0 || number(free) > 0;
-        stock->put(STOCK::Fld::STSR(), Value("C"));
+        stock->put(names::STOCK::Fld::STSR(), Value("C"));
         copy_stock_fields(o, *stock);
-        stock->put(STOCK::Fld::STQTYIN(), scheme ? base : o.get(C_STOCK::Fld::TOTQTY1()));
-        if (scheme) stock->put(STOCK::Fld::STFREEQTY(), free);
-        const std::string invoice =
-            rt::string_or_empty(o.get(C_STOCK::Fld::STSEQSR())) + tables::six_digits(o.get(C_STOCK::Fld::STSEQNO()));
-        stock->put(STOCK::Fld::STSTOCKIST(),
-                   old.table().seek(Value(invoice), false) ? old.table().get(EXINVHDR::Fld::CUCD()) : Value(""));
-        if (batches &&
-            batches->seek(Value(tables::batch_key(rt::string_or_empty(o.get(C_STOCK::Fld::PDCD())),
-                                                  o.get(C_STOCK::Fld::BHNO()))),
-                          false))
-            stock->put(STOCK::Fld::STMRP(), batches->get(BATCH::Fld::BHMRP()));
+        stock->put(names::STOCK::Fld::STQTYIN(), scheme ? base : o.get(names::C_STOCK::Fld::TOTQTY1()));
+        if (scheme) stock->put(names::STOCK::Fld::STFREEQTY(), free);
+        const std::string invoice = rt::string_or_empty(o.get(names::C_STOCK::Fld::STSEQSR())) +
+                                    tables::six_digits(o.get(names::C_STOCK::Fld::STSEQNO()));
+        stock->put(names::STOCK::Fld::STSTOCKIST(),
+                   old.table().seek(Value(invoice), false) ? old.table().get(names::EXINVHDR::Fld::CUCD()) : Value(""));
+        if (batches && batches->seek(Value(tables::batch_key(rt::string_or_empty(o.get(names::C_STOCK::Fld::PDCD())),
+                                                             o.get(names::C_STOCK::Fld::BHNO()))),
+                                     false))
+            stock->put(names::STOCK::Fld::STMRP(), batches->get(names::BATCH::Fld::BHMRP()));
         stock->COMMITANDUNLOCK();
         if (!row.clean()) {
             r.fail(rec,
@@ -557,8 +571,8 @@ bool UPDATEDATAINKNINVOICE() {
     if (moved > 0 && r.failed == 0 && r.broken.empty()) {
         status("Posting of Sales Invoice Please Wait.....");
         repost_invoices("A");
-        repost_invoices(tables::sys_text(SYSCONSTCLASS::Msg::TROSR()));
-        repost_invoices(tables::sys_text(SYSCONSTCLASS::Msg::TROSREXP()));
+        repost_invoices(tables::sys_text(names::SYSCONSTCLASS::Msg::TROSR()));
+        repost_invoices(tables::sys_text(names::SYSCONSTCLASS::Msg::TROSREXP()));
     }
     const bool posted = moved > 0 && r.failed == 0 && r.broken.empty();
     if (r.failed > 0 || !r.broken.empty()) {
@@ -573,25 +587,27 @@ bool UPDATEDATAINKNINVOICE() {
 // ---- The masters after the invoices -------------------------------------------------------------
 
 bool UPDATEBATCHTABLE() {
-    rt::Ref<DBFSERVER> products = open_table(names::tables_common::cls::PRODUCT(), PRODUCT::Tag::PD_CD());
-    rt::Ref<DBFSERVER> batches = open_table(names::tables_common::cls::BATCH(), BATCH::Tag::BH_PX());
+    rt::Ref<DBFSERVER> products = open_table(names::tables_common::cls::PRODUCT(), names::PRODUCT::Tag::PD_CD());
+    rt::Ref<DBFSERVER> batches = open_table(names::tables_common::cls::BATCH(), names::BATCH::Tag::BH_PX());
     if (products && batches) {
         // A move that failed ends the update.
         bool whole = true;
         const RowWrite writes;
         core::Walk p = update_walk(*products);
         for (; whole && p.on(); p.next()) {
-            const std::string code = rt::string_or_empty(products->get(PRODUCT::Fld::PDCODE()));
+            const std::string code = rt::string_or_empty(products->get(names::PRODUCT::Fld::PDCODE()));
             batches->seek(Value(code), false);
             core::Walk b = update_walk(*batches, false);
-            for (; b.on() && rt::string_or_empty(batches->get(BATCH::Fld::BHPDCODE())) == code; b.next()) {
+            for (; b.on() && rt::string_or_empty(batches->get(names::BATCH::Fld::BHPDCODE())) == code; b.next()) {
                 // The wholesale rate reached the institutional price when the
                 // batches were converted; the current table has no column of it.
-                const bool sale = trimmed(batches->get(BATCH::Fld::BHSTXSEQNO())).empty(),
-                           purchase = trimmed(batches->get(BATCH::Fld::BHPTXSEQNO())).empty();
+                const bool sale = trimmed(batches->get(names::BATCH::Fld::BHSTXSEQNO())).empty(),
+                           purchase = trimmed(batches->get(names::BATCH::Fld::BHPTXSEQNO())).empty();
                 if ((!sale && !purchase) || !batches->RECLOCK(Value())) continue;
-                if (sale) batches->put(BATCH::Fld::BHSTXSEQNO(), products->get(PRODUCT::Fld::PDSTXSEQNO()));
-                if (purchase) batches->put(BATCH::Fld::BHPTXSEQNO(), products->get(PRODUCT::Fld::PDPTXSEQNO()));
+                if (sale)
+                    batches->put(names::BATCH::Fld::BHSTXSEQNO(), products->get(names::PRODUCT::Fld::PDSTXSEQNO()));
+                if (purchase)
+                    batches->put(names::BATCH::Fld::BHPTXSEQNO(), products->get(names::PRODUCT::Fld::PDPTXSEQNO()));
                 batches->COMMITANDUNLOCK();
             }
             if (b.failed()) {
@@ -608,15 +624,16 @@ bool UPDATEBATCHTABLE() {
 }
 
 bool UPDATECUSTOMER() {
-    if (rt::Ref<DBFSERVER> t = open_table(names::tables_common::cls::CUSTOMER(), CUSTOMER::Tag::CU_CD())) {
+    if (rt::Ref<DBFSERVER> t = open_table(names::tables_common::cls::CUSTOMER(), names::CUSTOMER::Tag::CU_CD())) {
         const RowWrite writes;
         core::Walk w = update_walk(*t);
         for (; w.on(); w.next()) {
             if (!t->RECLOCK(Value())) continue;
-            t->put(CUSTOMER::Fld::CUSRT(), Value("I"));
-            t->put(CUSTOMER::Fld::CUPNAME(), t->get(CUSTOMER::Fld::CUNAME()));
-            t->put(CUSTOMER::Fld::CUSTATUS(), Value(trimmed(t->get(CUSTOMER::Fld::CUSTATUS())) == "A" ? "C" : "D"));
-            t->put(CUSTOMER::Fld::CUCATEGORY(), Value("C"));
+            t->put(names::CUSTOMER::Fld::CUSRT(), Value("I"));
+            t->put(names::CUSTOMER::Fld::CUPNAME(), t->get(names::CUSTOMER::Fld::CUNAME()));
+            t->put(names::CUSTOMER::Fld::CUSTATUS(),
+                   Value(trimmed(t->get(names::CUSTOMER::Fld::CUSTATUS())) == "A" ? "C" : "D"));
+            t->put(names::CUSTOMER::Fld::CUCATEGORY(), Value("C"));
             t->COMMITANDUNLOCK();
         }
         t->commit();
@@ -627,25 +644,25 @@ bool UPDATECUSTOMER() {
 }
 
 bool UPDATEGROUP() {
-    rt::Ref<DBFSERVER> groups = open_table(names::tables_common::cls::GROUP(), GROUP::Tag::GP_CD());
+    rt::Ref<DBFSERVER> groups = open_table(names::tables_common::cls::GROUP(), names::GROUP::Tag::GP_CD());
     rt::Ref<DBFSERVER> masters =
-        open_table(names::tables_kn_masters::cls::MSGROUP(), MSGROUP::Tag::MG_CD(), false, true);
+        open_table(names::tables_kn_masters::cls::MSGROUP(), names::MSGROUP::Tag::MG_CD(), false, true);
     if (groups && masters) {
         const RowWrite writes;
         core::Walk w = update_walk(*groups);
         for (; w.on(); w.next()) {
-            const Value code = groups->get(GROUP::Fld::GPCODE());
+            const Value code = groups->get(names::GROUP::Fld::GPCODE());
             if (!masters->seek(code, false) && masters->APPEND(Value())) {
-                masters->put(MSGROUP::Fld::MGCODE(), code);
-                masters->put(MSGROUP::Fld::MGNAME(), groups->get(GROUP::Fld::GPNAME()));
+                masters->put(names::MSGROUP::Fld::MGCODE(), code);
+                masters->put(names::MSGROUP::Fld::MGNAME(), groups->get(names::GROUP::Fld::GPNAME()));
                 masters->COMMITANDUNLOCK();
             }
             if (!groups->RECLOCK(Value())) continue;
-            groups->put(GROUP::Fld::GPLELESSBY(), Value(20));
-            groups->put(GROUP::Fld::GPLILESSBY(), Value(27));
-            groups->put(GROUP::Fld::GPPMNAME(), Value("GENERAL"));
-            groups->put(GROUP::Fld::GPADDVAL(), Value(true));
-            groups->put(GROUP::Fld::GPMGPCODE(), code);
+            groups->put(names::GROUP::Fld::GPLELESSBY(), Value(20));
+            groups->put(names::GROUP::Fld::GPLILESSBY(), Value(27));
+            groups->put(names::GROUP::Fld::GPPMNAME(), Value("GENERAL"));
+            groups->put(names::GROUP::Fld::GPADDVAL(), Value(true));
+            groups->put(names::GROUP::Fld::GPMGPCODE(), code);
             groups->COMMITANDUNLOCK();
         }
         groups->commit();

@@ -501,24 +501,24 @@ void OldTable::close() {
 }
 
 void copy_stock_fields(DBFSERVER& o, DBFSERVER& stock) {
-    stock.put(STOCK::Fld::STSERIES(), o.get(C_STOCK::Fld::STSEQSR()));
-    stock.put(STOCK::Fld::STRATE(), o.get(C_STOCK::Fld::RATE()));
-    stock.put(STOCK::Fld::STLOCCODE(), default_location());
-    for (const rt::Symbol& f :
-         {STOCK::Fld::STSEQNO(), STOCK::Fld::STDATE(), STOCK::Fld::STEXTDON(), STOCK::Fld::STCARGO()})
+    stock.put(names::STOCK::Fld::STSERIES(), o.get(names::C_STOCK::Fld::STSEQSR()));
+    stock.put(names::STOCK::Fld::STRATE(), o.get(names::C_STOCK::Fld::RATE()));
+    stock.put(names::STOCK::Fld::STLOCCODE(), default_location());
+    for (const rt::Symbol& f : {names::STOCK::Fld::STSEQNO(), names::STOCK::Fld::STDATE(),
+                                names::STOCK::Fld::STEXTDON(), names::STOCK::Fld::STCARGO()})
         stock.put(f, o.get(f));
-    stock.put(STOCK::Fld::STPDCODE(), o.get(C_STOCK::Fld::PDCD()));
-    stock.put(STOCK::Fld::STBHNO(), o.get(C_STOCK::Fld::BHNO()));
-    stock.put(STOCK::Fld::STTXSEQNO(), o.get(C_STOCK::Fld::TXCD()));
-    stock.put(STOCK::Fld::STBOXSIZE(), Value(1));
-    stock.put(STOCK::Fld::STDISCOUNT(), o.get(C_STOCK::Fld::DISCRT()));
-    stock.put(STOCK::Fld::STDISCTPR(), o.get(C_STOCK::Fld::NETDISCRT()));
-    stock.put(STOCK::Fld::STDISCTYPE(), o.get(C_STOCK::Fld::DISCTYPE()));
-    stock.put(STOCK::Fld::STSDISCTYP(), o.get(C_STOCK::Fld::SDISCTYPE()));
-    stock.put(STOCK::Fld::STSDISCOUN(), o.get(C_STOCK::Fld::SDISCRT()));
-    stock.put(STOCK::Fld::STLOTDISC(), o.get(C_STOCK::Fld::LOTDISC()));
-    stock.put(STOCK::Fld::STPART(), o.get(C_STOCK::Fld::PART()));
-    stock.put(STOCK::Fld::STLOTNO(), o.get(C_STOCK::Fld::LOTNO()));
+    stock.put(names::STOCK::Fld::STPDCODE(), o.get(names::C_STOCK::Fld::PDCD()));
+    stock.put(names::STOCK::Fld::STBHNO(), o.get(names::C_STOCK::Fld::BHNO()));
+    stock.put(names::STOCK::Fld::STTXSEQNO(), o.get(names::C_STOCK::Fld::TXCD()));
+    stock.put(names::STOCK::Fld::STBOXSIZE(), Value(1));
+    stock.put(names::STOCK::Fld::STDISCOUNT(), o.get(names::C_STOCK::Fld::DISCRT()));
+    stock.put(names::STOCK::Fld::STDISCTPR(), o.get(names::C_STOCK::Fld::NETDISCRT()));
+    stock.put(names::STOCK::Fld::STDISCTYPE(), o.get(names::C_STOCK::Fld::DISCTYPE()));
+    stock.put(names::STOCK::Fld::STSDISCTYP(), o.get(names::C_STOCK::Fld::SDISCTYPE()));
+    stock.put(names::STOCK::Fld::STSDISCOUN(), o.get(names::C_STOCK::Fld::SDISCRT()));
+    stock.put(names::STOCK::Fld::STLOTDISC(), o.get(names::C_STOCK::Fld::LOTDISC()));
+    stock.put(names::STOCK::Fld::STPART(), o.get(names::C_STOCK::Fld::PART()));
+    stock.put(names::STOCK::Fld::STLOTNO(), o.get(names::C_STOCK::Fld::LOTNO()));
 }
 
 std::set<std::string> codes_of(DBFSERVER& t, rt::Symbol field) {

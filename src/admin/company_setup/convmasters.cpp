@@ -248,23 +248,23 @@ using namespace convmasters_cpp;
 
 bool UPDATEDATAINNEWGROUP() {
     Master m("UPDATEDATAINNEWGROUP", "C_GROUP.DBF", "GROUP", ::names::tables_common::cls::GROUP());
-    keyed(m, C_GROUP::Fld::GPCD(), GROUP::Fld::GPCODE());
+    keyed(m, names::C_GROUP::Fld::GPCD(), names::GROUP::Fld::GPCODE());
     m.first_wins = true;
     m.status = "Appending in Group Please Wait.....";
-    m.map = {{C_GROUP::Fld::GPCD(), GROUP::Fld::GPCODE()},
-             {C_GROUP::Fld::GPNAME(), GROUP::Fld::GPNAME()},
-             {C_GROUP::Fld::SHORTNAME(), GROUP::Fld::SHORTNAME()},
-             {C_GROUP::Fld::ADRESS1(), GROUP::Fld::ADRESS1()},
-             {C_GROUP::Fld::ADRESS2(), GROUP::Fld::ADRESS2()},
-             {C_GROUP::Fld::STATE(), GROUP::Fld::STATE()},
-             {C_GROUP::Fld::TXSCD(), GROUP::Fld::TXSCD()},
-             {C_GROUP::Fld::TXPCD(), GROUP::Fld::TXPCD()},
-             {C_GROUP::Fld::LT(), GROUP::Fld::LT()},
-             {C_GROUP::Fld::LTRT(), GROUP::Fld::LTRT()},
-             {C_GROUP::Fld::SUPCD(), GROUP::Fld::SUPCD()},
-             {C_GROUP::Fld::LTILESSBY(), GROUP::Fld::LTILESSBY()},
-             {C_GROUP::Fld::LTELESSBY(), GROUP::Fld::LTELESSBY()},
-             {C_GROUP::Fld::MARGIN(), GROUP::Fld::MARGIN()}};
+    m.map = {{names::C_GROUP::Fld::GPCD(), names::GROUP::Fld::GPCODE()},
+             {names::C_GROUP::Fld::GPNAME(), names::GROUP::Fld::GPNAME()},
+             {names::C_GROUP::Fld::SHORTNAME(), names::GROUP::Fld::SHORTNAME()},
+             {names::C_GROUP::Fld::ADRESS1(), names::GROUP::Fld::ADRESS1()},
+             {names::C_GROUP::Fld::ADRESS2(), names::GROUP::Fld::ADRESS2()},
+             {names::C_GROUP::Fld::STATE(), names::GROUP::Fld::STATE()},
+             {names::C_GROUP::Fld::TXSCD(), names::GROUP::Fld::TXSCD()},
+             {names::C_GROUP::Fld::TXPCD(), names::GROUP::Fld::TXPCD()},
+             {names::C_GROUP::Fld::LT(), names::GROUP::Fld::LT()},
+             {names::C_GROUP::Fld::LTRT(), names::GROUP::Fld::LTRT()},
+             {names::C_GROUP::Fld::SUPCD(), names::GROUP::Fld::SUPCD()},
+             {names::C_GROUP::Fld::LTILESSBY(), names::GROUP::Fld::LTILESSBY()},
+             {names::C_GROUP::Fld::LTELESSBY(), names::GROUP::Fld::LTELESSBY()},
+             {names::C_GROUP::Fld::MARGIN(), names::GROUP::Fld::MARGIN()}};
     return run_master(m);
 }
 
@@ -273,39 +273,39 @@ bool UPDATEDATAINNEWPRODUCT() {
     // table that comes back (a restore, a copy by hand) adds only the codes
     // the company lacks.
     Master m("UPDATEDATAINNEWPRODUCT", "C_PD1MST.DBF", "PRODUCT", ::names::tables_common::cls::PRODUCT(), true);
-    keyed(m, C_PD1MST::Fld::PDCD(), PRODUCT::Fld::PDCODE());
+    keyed(m, names::C_PD1MST::Fld::PDCD(), names::PRODUCT::Fld::PDCODE());
     m.first_wins = true;
     m.status = "Appending in Product Please Wait.....";
-    m.map = {{C_PD1MST::Fld::PDCD(), PRODUCT::Fld::PDCODE()},
-             {C_PD1MST::Fld::PDNAME(), PRODUCT::Fld::PDNAME()},
-             {C_PD1MST::Fld::PACKING(), PRODUCT::Fld::PDPACKING()},
-             {C_PD1MST::Fld::PDCATCD(), PRODUCT::Fld::PDCATCD()},
-             {C_PD1MST::Fld::GPCD(), PRODUCT::Fld::PDGPCODE()},
-             {C_PD1MST::Fld::GENCD(), PRODUCT::Fld::PDGENCODE()},
-             {C_PD1MST::Fld::UDF1(), PRODUCT::Fld::UDF1()},
-             {C_PD1MST::Fld::UDF2(), PRODUCT::Fld::UDF2()},
-             {C_PD1MST::Fld::TXSCD(), PRODUCT::Fld::PDSTXSEQNO()},
-             {C_PD1MST::Fld::TXPCD(), PRODUCT::Fld::PDPTXSEQNO()},
-             {C_PD1MST::Fld::SHID(), PRODUCT::Fld::PDSHELFID()},
-             {C_PD1MST::Fld::CONVFACTOR(), PRODUCT::Fld::PDLOWUNIT()},
-             {C_PD1MST::Fld::LT(), PRODUCT::Fld::LT()},
-             {C_PD1MST::Fld::LTRT(), PRODUCT::Fld::LTRT()},
-             {C_PD1MST::Fld::OPQTY1(), PRODUCT::Fld::PDOPQTY()},
-             {C_PD1MST::Fld::OPQTY2(), PRODUCT::Fld::PDOPQTY2()},
-             {C_PD1MST::Fld::CURQTY1(), PRODUCT::Fld::PDCURQTY()},
-             {C_PD1MST::Fld::CURQTY2(), PRODUCT::Fld::PDCURQTY2()},
-             {C_PD1MST::Fld::ADJQTY1(), PRODUCT::Fld::ADJQTY1()},
-             {C_PD1MST::Fld::ADJQTY2(), PRODUCT::Fld::ADJQTY2()},
-             {C_PD1MST::Fld::MINLEVEL(), PRODUCT::Fld::PDMINSTOCK()},
-             {C_PD1MST::Fld::MAXLEVEL(), PRODUCT::Fld::PDMAXSTOCK()},
-             {C_PD1MST::Fld::DISDATE(), PRODUCT::Fld::PDDISDT()},
-             {C_PD1MST::Fld::UNITCD(), PRODUCT::Fld::UNITCD()},
-             {C_PD1MST::Fld::UNITPUR(), PRODUCT::Fld::UNITPUR()},
-             {C_PD1MST::Fld::SCHEDULE(), PRODUCT::Fld::SCHEDULE()},
-             {C_PD1MST::Fld::LOTNO(), PRODUCT::Fld::LOTNO()},
-             {C_PD1MST::Fld::RECONDATE(), PRODUCT::Fld::RECONDATE(), true}};
+    m.map = {{names::C_PD1MST::Fld::PDCD(), names::PRODUCT::Fld::PDCODE()},
+             {names::C_PD1MST::Fld::PDNAME(), names::PRODUCT::Fld::PDNAME()},
+             {names::C_PD1MST::Fld::PACKING(), names::PRODUCT::Fld::PDPACKING()},
+             {names::C_PD1MST::Fld::PDCATCD(), names::PRODUCT::Fld::PDCATCD()},
+             {names::C_PD1MST::Fld::GPCD(), names::PRODUCT::Fld::PDGPCODE()},
+             {names::C_PD1MST::Fld::GENCD(), names::PRODUCT::Fld::PDGENCODE()},
+             {names::C_PD1MST::Fld::UDF1(), names::PRODUCT::Fld::UDF1()},
+             {names::C_PD1MST::Fld::UDF2(), names::PRODUCT::Fld::UDF2()},
+             {names::C_PD1MST::Fld::TXSCD(), names::PRODUCT::Fld::PDSTXSEQNO()},
+             {names::C_PD1MST::Fld::TXPCD(), names::PRODUCT::Fld::PDPTXSEQNO()},
+             {names::C_PD1MST::Fld::SHID(), names::PRODUCT::Fld::PDSHELFID()},
+             {names::C_PD1MST::Fld::CONVFACTOR(), names::PRODUCT::Fld::PDLOWUNIT()},
+             {names::C_PD1MST::Fld::LT(), names::PRODUCT::Fld::LT()},
+             {names::C_PD1MST::Fld::LTRT(), names::PRODUCT::Fld::LTRT()},
+             {names::C_PD1MST::Fld::OPQTY1(), names::PRODUCT::Fld::PDOPQTY()},
+             {names::C_PD1MST::Fld::OPQTY2(), names::PRODUCT::Fld::PDOPQTY2()},
+             {names::C_PD1MST::Fld::CURQTY1(), names::PRODUCT::Fld::PDCURQTY()},
+             {names::C_PD1MST::Fld::CURQTY2(), names::PRODUCT::Fld::PDCURQTY2()},
+             {names::C_PD1MST::Fld::ADJQTY1(), names::PRODUCT::Fld::ADJQTY1()},
+             {names::C_PD1MST::Fld::ADJQTY2(), names::PRODUCT::Fld::ADJQTY2()},
+             {names::C_PD1MST::Fld::MINLEVEL(), names::PRODUCT::Fld::PDMINSTOCK()},
+             {names::C_PD1MST::Fld::MAXLEVEL(), names::PRODUCT::Fld::PDMAXSTOCK()},
+             {names::C_PD1MST::Fld::DISDATE(), names::PRODUCT::Fld::PDDISDT()},
+             {names::C_PD1MST::Fld::UNITCD(), names::PRODUCT::Fld::UNITCD()},
+             {names::C_PD1MST::Fld::UNITPUR(), names::PRODUCT::Fld::UNITPUR()},
+             {names::C_PD1MST::Fld::SCHEDULE(), names::PRODUCT::Fld::SCHEDULE()},
+             {names::C_PD1MST::Fld::LOTNO(), names::PRODUCT::Fld::LOTNO()},
+             {names::C_PD1MST::Fld::RECONDATE(), names::PRODUCT::Fld::RECONDATE(), true}};
     m.more = [](OldTable&, core::TableOf<PRODUCT>& t, ConversionReport&) {
-        t.put(PRODUCT::Fld::PDBOXSIZE(), Value(1));
+        t.put(names::PRODUCT::Fld::PDBOXSIZE(), Value(1));
     };
     return run_master(m);
 }
@@ -315,46 +315,48 @@ bool UPDATEDATAINNEWBATCH() {
     m.status = "Appending in Batch Please Wait.....";
     // A batch the table holds already (product and batch number) stays.
     m.old_key = [](OldTable& o, ConversionReport& r) {
-        return "product " + trimmed(o.get(C_BATCH::Fld::PDCD(), &r)) + " batch " +
-               trimmed(o.get(C_BATCH::Fld::BHNO(), &r));
+        return "product " + trimmed(o.get(names::C_BATCH::Fld::PDCD(), &r)) + " batch " +
+               trimmed(o.get(names::C_BATCH::Fld::BHNO(), &r));
     };
     m.target_key = [](core::TableOf<BATCH>& t) {
-        return "product " + trimmed(t.get(BATCH::Fld::BHPDCODE())) + " batch " + trimmed(t.get(BATCH::Fld::BHNO()));
+        return "product " + trimmed(t.get(names::BATCH::Fld::BHPDCODE())) + " batch " +
+               trimmed(t.get(names::BATCH::Fld::BHNO()));
     };
-    m.map = {{C_BATCH::Fld::BHNO(), BATCH::Fld::BHNO()},
-             {C_BATCH::Fld::PDCD(), BATCH::Fld::BHPDCODE()},
-             {C_BATCH::Fld::EXPIRY(), BATCH::Fld::BHEXPIRY()},
-             {C_BATCH::Fld::MFGDATE(), BATCH::Fld::BHMFG()},
-             {C_BATCH::Fld::LT(), BATCH::Fld::LT()},
-             {C_BATCH::Fld::LTRT(), BATCH::Fld::LTRT()},
-             {C_BATCH::Fld::MRP(), BATCH::Fld::BHMRP()},
-             {C_BATCH::Fld::TPR(), BATCH::Fld::BHTPR()},
-             {C_BATCH::Fld::PURRT(), BATCH::Fld::BHPPRICE()},
-             {C_BATCH::Fld::PURRTINCTX(), BATCH::Fld::PURRTINCTX()},
-             {C_BATCH::Fld::NETRT(), BATCH::Fld::BHNPRICE()},
-             {C_BATCH::Fld::SALRT(), BATCH::Fld::BHSPRICE()},
-             {C_BATCH::Fld::VATPERUNIT(), BATCH::Fld::VATPERUNIT()},
-             {::names::admin_company_setup::field::WSALRT(), BATCH::Fld::BHIPRICE()},
-             {C_BATCH::Fld::TRADERT(), BATCH::Fld::BHTPRICE()},
-             {C_BATCH::Fld::OPQTY1(), BATCH::Fld::BHOPQTY()},
-             {C_BATCH::Fld::OPQTY2(), BATCH::Fld::BHOPQTY2()},
-             {C_BATCH::Fld::CURQTY1(), BATCH::Fld::BHCURQTY()},
-             {C_BATCH::Fld::CURQTY2(), BATCH::Fld::BHCURQTY2()},
-             {C_BATCH::Fld::ADJQTY1(), BATCH::Fld::ADJQTY1()},
-             {C_BATCH::Fld::ADJQTY2(), BATCH::Fld::ADJQTY2()},
-             {C_BATCH::Fld::OPFRQTY(), BATCH::Fld::BHOPFRQTY()},
-             {C_BATCH::Fld::CURFRQTY(), BATCH::Fld::BHCURFRQTY()},
-             {C_BATCH::Fld::LOTNO(), BATCH::Fld::LOTNO()},
-             {C_BATCH::Fld::EXDUTY(), BATCH::Fld::BHEXDUTY(), true}};
-    rt::Ref<DBFSERVER> products = open_table(::names::tables_common::cls::PRODUCT(), ::PRODUCT::Tag::PD_CD());
+    m.map = {{names::C_BATCH::Fld::BHNO(), names::BATCH::Fld::BHNO()},
+             {names::C_BATCH::Fld::PDCD(), names::BATCH::Fld::BHPDCODE()},
+             {names::C_BATCH::Fld::EXPIRY(), names::BATCH::Fld::BHEXPIRY()},
+             {names::C_BATCH::Fld::MFGDATE(), names::BATCH::Fld::BHMFG()},
+             {names::C_BATCH::Fld::LT(), names::BATCH::Fld::LT()},
+             {names::C_BATCH::Fld::LTRT(), names::BATCH::Fld::LTRT()},
+             {names::C_BATCH::Fld::MRP(), names::BATCH::Fld::BHMRP()},
+             {names::C_BATCH::Fld::TPR(), names::BATCH::Fld::BHTPR()},
+             {names::C_BATCH::Fld::PURRT(), names::BATCH::Fld::BHPPRICE()},
+             {names::C_BATCH::Fld::PURRTINCTX(), names::BATCH::Fld::PURRTINCTX()},
+             {names::C_BATCH::Fld::NETRT(), names::BATCH::Fld::BHNPRICE()},
+             {names::C_BATCH::Fld::SALRT(), names::BATCH::Fld::BHSPRICE()},
+             {names::C_BATCH::Fld::VATPERUNIT(), names::BATCH::Fld::VATPERUNIT()},
+             {::names::admin_company_setup::field::WSALRT(), names::BATCH::Fld::BHIPRICE()},
+             {names::C_BATCH::Fld::TRADERT(), names::BATCH::Fld::BHTPRICE()},
+             {names::C_BATCH::Fld::OPQTY1(), names::BATCH::Fld::BHOPQTY()},
+             {names::C_BATCH::Fld::OPQTY2(), names::BATCH::Fld::BHOPQTY2()},
+             {names::C_BATCH::Fld::CURQTY1(), names::BATCH::Fld::BHCURQTY()},
+             {names::C_BATCH::Fld::CURQTY2(), names::BATCH::Fld::BHCURQTY2()},
+             {names::C_BATCH::Fld::ADJQTY1(), names::BATCH::Fld::ADJQTY1()},
+             {names::C_BATCH::Fld::ADJQTY2(), names::BATCH::Fld::ADJQTY2()},
+             {names::C_BATCH::Fld::OPFRQTY(), names::BATCH::Fld::BHOPFRQTY()},
+             {names::C_BATCH::Fld::CURFRQTY(), names::BATCH::Fld::BHCURFRQTY()},
+             {names::C_BATCH::Fld::LOTNO(), names::BATCH::Fld::LOTNO()},
+             {names::C_BATCH::Fld::EXDUTY(), names::BATCH::Fld::BHEXDUTY(), true}};
+    rt::Ref<DBFSERVER> products = open_table(::names::tables_common::cls::PRODUCT(), ::names::PRODUCT::Tag::PD_CD());
     m.more = [&products](OldTable& old, core::TableOf<BATCH>& t, ConversionReport& r) {
-        const Value code = old.get(C_BATCH::Fld::PDCD(), &r);
+        const Value code = old.get(names::C_BATCH::Fld::PDCD(), &r);
         if (products && products->seek(Value(rt::padr(rt::string_or_empty(code), 12)), false)) {
-            t.put(BATCH::Fld::BHBOXSIZE(), Value(tables::at_least_one(products->get(PRODUCT::Fld::PDBOXSIZE()))));
-            t.put(BATCH::Fld::BHSTXSEQNO(), products->get(PRODUCT::Fld::PDSTXSEQNO()));
-            t.put(BATCH::Fld::BHPTXSEQNO(), products->get(PRODUCT::Fld::PDPTXSEQNO()));
+            t.put(names::BATCH::Fld::BHBOXSIZE(),
+                  Value(tables::at_least_one(products->get(names::PRODUCT::Fld::PDBOXSIZE()))));
+            t.put(names::BATCH::Fld::BHSTXSEQNO(), products->get(names::PRODUCT::Fld::PDSTXSEQNO()));
+            t.put(names::BATCH::Fld::BHPTXSEQNO(), products->get(names::PRODUCT::Fld::PDPTXSEQNO()));
         } else {
-            t.put(BATCH::Fld::BHBOXSIZE(), Value(1));
+            t.put(names::BATCH::Fld::BHBOXSIZE(), Value(1));
         }
     };
     run_master(m);
@@ -366,10 +368,11 @@ bool UPDATEDATAINNEWGENMAST() {
     Master m("UPDATEDATAINNEWGENMAST", "C_GENMST.DBF", "GENMAST", ::names::tables_common::cls::GENMAST(), true);
     m.fresh_file = "GENMAST.dbf";
     m.layout = kGenericLayout;
-    keyed(m, C_GENMST::Fld::GENCD(), GENMAST::Fld::GENCODE());
+    keyed(m, names::C_GENMST::Fld::GENCD(), names::GENMAST::Fld::GENCODE());
     m.first_wins = true;
     m.status = "Appending in Genmast Please Wait.....";
-    m.map = {{C_GENMST::Fld::GENCD(), GENMAST::Fld::GENCODE()}, {C_GENMST::Fld::GENNAME(), GENMAST::Fld::GENNAME()}};
+    m.map = {{names::C_GENMST::Fld::GENCD(), names::GENMAST::Fld::GENCODE()},
+             {names::C_GENMST::Fld::GENNAME(), names::GENMAST::Fld::GENNAME()}};
     return run_master(m);
 }
 
@@ -377,55 +380,57 @@ bool UPDATEDATAINNEWTAX() {
     Master m("UPDATEDATAINNEWTAX", "C_TAXMST.DBF", "TAXTYPE", ::names::tables_common::cls::TAXTYPE(), true);
     m.fresh_file = "TAXTYPE.dbf";
     m.layout = kTaxLayout;
-    keyed(m, C_TAXMST::Fld::TXCD(), TAXTYPE::Fld::TXSEQNO());
+    keyed(m, names::C_TAXMST::Fld::TXCD(), names::TAXTYPE::Fld::TXSEQNO());
     m.status = "Appending in Tax Please Wait.....";
-    m.map = {{C_TAXMST::Fld::TXCD(), TAXTYPE::Fld::TXSEQNO()},
-             {C_TAXMST::Fld::DESC(), TAXTYPE::Fld::TXDESC()},
-             {C_TAXMST::Fld::CATEGORY(), TAXTYPE::Fld::TXFLAG()},
-             {C_TAXMST::Fld::POSTAC(), TAXTYPE::Fld::TXPOSTAC()},
-             {C_TAXMST::Fld::TAXAC(), TAXTYPE::Fld::TXTAXAC()},
-             {C_TAXMST::Fld::TAXRT(), TAXTYPE::Fld::TXRSTRATE()},
-             {C_TAXMST::Fld::SCRATE(), TAXTYPE::Fld::TXSCHRG()},
-             {C_TAXMST::Fld::SCAC(), TAXTYPE::Fld::TXSCHAC()},
-             {C_TAXMST::Fld::ABTRATE(), TAXTYPE::Fld::TXABTRATE()},
-             {C_TAXMST::Fld::ABATERT(), TAXTYPE::Fld::TXABATERT()},
-             {C_TAXMST::Fld::ABTFLAG(), TAXTYPE::Fld::TXABTFLAG()},
-             {C_TAXMST::Fld::ABTDESC(), TAXTYPE::Fld::TXABTDESC()},
-             {C_TAXMST::Fld::MRPFLAG(), TAXTYPE::Fld::TXMRPFLAG()},
-             {C_TAXMST::Fld::LTEFLAG(), TAXTYPE::Fld::TXLTEFLAG()},
-             {C_TAXMST::Fld::FQTYFLAG(), TAXTYPE::Fld::TXFQTYFLAG()},
-             {C_TAXMST::Fld::ICFQFLAG(), TAXTYPE::Fld::TXICFQFLAG()},
-             {C_TAXMST::Fld::FQGVFLAG(), TAXTYPE::Fld::TXFQGVFLAG()},
-             {C_TAXMST::Fld::TXINCL(), ::names::admin_company_setup::field::TXINCLINRT()},
-             {C_TAXMST::Fld::TXINCLLTE(), TAXTYPE::Fld::TXINCLLTE()},
-             {C_TAXMST::Fld::ABATERT(), TAXTYPE::Fld::ABATERT()},
-             {C_TAXMST::Fld::PROMORT(), TAXTYPE::Fld::TXPROMORT()},
-             {C_TAXMST::Fld::TXCSTFLAG(), TAXTYPE::Fld::TXCSTFLAG()},
-             {C_TAXMST::Fld::TXFORM(), TAXTYPE::Fld::TXFORM()},
-             {C_TAXMST::Fld::TXITEMDESC(), TAXTYPE::Fld::TXITEMDESC(), true},
-             {C_TAXMST::Fld::TXSCHNO(), TAXTYPE::Fld::TXSCHNO(), true},
-             {C_TAXMST::Fld::TXSCHSRNO(), TAXTYPE::Fld::TXSCHSRNO(), true},
-             {C_TAXMST::Fld::TXVATINCL(), TAXTYPE::Fld::TXVATINCL(), true}};
+    m.map = {{names::C_TAXMST::Fld::TXCD(), names::TAXTYPE::Fld::TXSEQNO()},
+             {names::C_TAXMST::Fld::DESC(), names::TAXTYPE::Fld::TXDESC()},
+             {names::C_TAXMST::Fld::CATEGORY(), names::TAXTYPE::Fld::TXFLAG()},
+             {names::C_TAXMST::Fld::POSTAC(), names::TAXTYPE::Fld::TXPOSTAC()},
+             {names::C_TAXMST::Fld::TAXAC(), names::TAXTYPE::Fld::TXTAXAC()},
+             {names::C_TAXMST::Fld::TAXRT(), names::TAXTYPE::Fld::TXRSTRATE()},
+             {names::C_TAXMST::Fld::SCRATE(), names::TAXTYPE::Fld::TXSCHRG()},
+             {names::C_TAXMST::Fld::SCAC(), names::TAXTYPE::Fld::TXSCHAC()},
+             {names::C_TAXMST::Fld::ABTRATE(), names::TAXTYPE::Fld::TXABTRATE()},
+             {names::C_TAXMST::Fld::ABATERT(), names::TAXTYPE::Fld::TXABATERT()},
+             {names::C_TAXMST::Fld::ABTFLAG(), names::TAXTYPE::Fld::TXABTFLAG()},
+             {names::C_TAXMST::Fld::ABTDESC(), names::TAXTYPE::Fld::TXABTDESC()},
+             {names::C_TAXMST::Fld::MRPFLAG(), names::TAXTYPE::Fld::TXMRPFLAG()},
+             {names::C_TAXMST::Fld::LTEFLAG(), names::TAXTYPE::Fld::TXLTEFLAG()},
+             {names::C_TAXMST::Fld::FQTYFLAG(), names::TAXTYPE::Fld::TXFQTYFLAG()},
+             {names::C_TAXMST::Fld::ICFQFLAG(), names::TAXTYPE::Fld::TXICFQFLAG()},
+             {names::C_TAXMST::Fld::FQGVFLAG(), names::TAXTYPE::Fld::TXFQGVFLAG()},
+             {names::C_TAXMST::Fld::TXINCL(), ::names::admin_company_setup::field::TXINCLINRT()},
+             {names::C_TAXMST::Fld::TXINCLLTE(), names::TAXTYPE::Fld::TXINCLLTE()},
+             {names::C_TAXMST::Fld::ABATERT(), names::TAXTYPE::Fld::ABATERT()},
+             {names::C_TAXMST::Fld::PROMORT(), names::TAXTYPE::Fld::TXPROMORT()},
+             {names::C_TAXMST::Fld::TXCSTFLAG(), names::TAXTYPE::Fld::TXCSTFLAG()},
+             {names::C_TAXMST::Fld::TXFORM(), names::TAXTYPE::Fld::TXFORM()},
+             {names::C_TAXMST::Fld::TXITEMDESC(), names::TAXTYPE::Fld::TXITEMDESC(), true},
+             {names::C_TAXMST::Fld::TXSCHNO(), names::TAXTYPE::Fld::TXSCHNO(), true},
+             {names::C_TAXMST::Fld::TXSCHSRNO(), names::TAXTYPE::Fld::TXSCHSRNO(), true},
+             {names::C_TAXMST::Fld::TXVATINCL(), names::TAXTYPE::Fld::TXVATINCL(), true}};
     m.more = [](OldTable& old, core::TableOf<TAXTYPE>& t, ConversionReport& r) {
         // Tax before discount: always without the old flag, and whenever VAT is included.
-        const bool before =
-            !old.has(C_TAXMST::Fld::BEFOREDS()) ||
-            (old.has(C_TAXMST::Fld::TXVATINCL()) && rt::is_true(old.get(C_TAXMST::Fld::TXVATINCL(), &r))) ||
-            rt::is_true(old.get(C_TAXMST::Fld::BEFOREDS(), &r));
-        t.put(TAXTYPE::Fld::TXBEFOREDS(), Value(before));
+        const bool before = !old.has(names::C_TAXMST::Fld::BEFOREDS()) ||
+                            (old.has(names::C_TAXMST::Fld::TXVATINCL()) &&
+                             rt::is_true(old.get(names::C_TAXMST::Fld::TXVATINCL(), &r))) ||
+                            rt::is_true(old.get(names::C_TAXMST::Fld::BEFOREDS(), &r));
+        t.put(names::TAXTYPE::Fld::TXBEFOREDS(), Value(before));
     };
     return run_master(m);
 }
 
 bool UPDATEDATAINPDCAT() {
     Master m("UPDATEDATAINPDCAT", "C_PDTYPE.DBF", "CATMST", ::names::tables_common::cls::CATMST());
-    keyed(m, CATMST::Fld::PDCATCD(), CATMST::Fld::PDCATCD());
+    keyed(m, names::CATMST::Fld::PDCATCD(), names::CATMST::Fld::PDCATCD());
     m.first_wins = true;
     m.status = "Appending in Category Please Wait.....";
-    m.map = {
-        {CATMST::Fld::PDCATCD(), CATMST::Fld::PDCATCD()},       {CATMST::Fld::PDCATNAME(), CATMST::Fld::PDCATNAME()},
-        {CATMST::Fld::TXSCD(), CATMST::Fld::TXSCD()},           {CATMST::Fld::TXPCD(), CATMST::Fld::TXPCD()},
-        {CATMST::Fld::PDCATCOLOR(), CATMST::Fld::PDCATCOLOR()}, {CATMST::Fld::ALLOWCSALE(), CATMST::Fld::ALLOWCSALE()}};
+    m.map = {{names::CATMST::Fld::PDCATCD(), names::CATMST::Fld::PDCATCD()},
+             {names::CATMST::Fld::PDCATNAME(), names::CATMST::Fld::PDCATNAME()},
+             {names::CATMST::Fld::TXSCD(), names::CATMST::Fld::TXSCD()},
+             {names::CATMST::Fld::TXPCD(), names::CATMST::Fld::TXPCD()},
+             {names::CATMST::Fld::PDCATCOLOR(), names::CATMST::Fld::PDCATCOLOR()},
+             {names::CATMST::Fld::ALLOWCSALE(), names::CATMST::Fld::ALLOWCSALE()}};
     return run_master(m);
 }
 
@@ -433,31 +438,31 @@ bool UPDATEDATAINNEWCUSTOMER() {
     Master m("UPDATEDATAINNEWCUSTOMER", "C_CUMST.DBF", "CUSTOMER", ::names::tables_common::cls::CUSTOMER(), true);
     m.fresh_file = "Customer.dbf";
     m.layout = kCustomerLayout;
-    keyed(m, C_CUMST::Fld::CUCD(), CUDLTBL::Fld::CUCODE());
+    keyed(m, names::C_CUMST::Fld::CUCD(), names::CUDLTBL::Fld::CUCODE());
     m.status = "Appending in Customer Please Wait.....";
     m.old_by_class = old_party(names::tables_qx_masters::cls::C_CUMST(), "C_CUMST.Dbf");
-    m.map = {{C_CUMST::Fld::CUCD(), CUSTOMER::Fld::CUCODE()},
-             {C_CUMST::Fld::CUNAME(), CUSTOMER::Fld::CUNAME()},
-             {C_CUMST::Fld::ADDRESS1(), CUSTOMER::Fld::CUADDRESS1()},
-             {C_CUMST::Fld::ADDRESS2(), CUSTOMER::Fld::CUADDRESS2()},
-             {C_CUMST::Fld::ADDRESS3(), CUSTOMER::Fld::CUADDRESS3()},
-             {C_CUMST::Fld::STATION(), CUSTOMER::Fld::CUSTATION()},
-             {C_CUMST::Fld::PHONE(), CUSTOMER::Fld::CUPHONE()},
-             {C_CUMST::Fld::ACISNO(), CUSTOMER::Fld::CUACISNO()},
-             {C_CUMST::Fld::CREDITDAY(), CUSTOMER::Fld::CUCREDITDY()},
-             {C_CUMST::Fld::DLNO(), CUSTOMER::Fld::CUDLNO()},
-             {C_CUMST::Fld::PAGERNO(), CUSTOMER::Fld::PAGERNO()},
-             {C_CUMST::Fld::MOBILENO(), CUSTOMER::Fld::CUMOBILE()},
-             {C_CUMST::Fld::EMAIL(), CUSTOMER::Fld::CUEMAIL()},
-             {C_CUMST::Fld::CUSTATUS(), CUSTOMER::Fld::CUSTATUS()},
-             {C_CUMST::Fld::CSTNO(), CUSTOMER::Fld::CUCSTNO()},
-             {C_CUMST::Fld::STNO(), CUSTOMER::Fld::CUSTNO()},
-             {C_CUMST::Fld::STDT(), CUSTOMER::Fld::CUSTDT()},
-             {C_CUMST::Fld::RNDOFF(), CUSTOMER::Fld::RNDOFF()},
-             {C_CUMST::Fld::CUDAY(), CUSTOMER::Fld::CUDAY()}};
+    m.map = {{names::C_CUMST::Fld::CUCD(), names::CUSTOMER::Fld::CUCODE()},
+             {names::C_CUMST::Fld::CUNAME(), names::CUSTOMER::Fld::CUNAME()},
+             {names::C_CUMST::Fld::ADDRESS1(), names::CUSTOMER::Fld::CUADDRESS1()},
+             {names::C_CUMST::Fld::ADDRESS2(), names::CUSTOMER::Fld::CUADDRESS2()},
+             {names::C_CUMST::Fld::ADDRESS3(), names::CUSTOMER::Fld::CUADDRESS3()},
+             {names::C_CUMST::Fld::STATION(), names::CUSTOMER::Fld::CUSTATION()},
+             {names::C_CUMST::Fld::PHONE(), names::CUSTOMER::Fld::CUPHONE()},
+             {names::C_CUMST::Fld::ACISNO(), names::CUSTOMER::Fld::CUACISNO()},
+             {names::C_CUMST::Fld::CREDITDAY(), names::CUSTOMER::Fld::CUCREDITDY()},
+             {names::C_CUMST::Fld::DLNO(), names::CUSTOMER::Fld::CUDLNO()},
+             {names::C_CUMST::Fld::PAGERNO(), names::CUSTOMER::Fld::PAGERNO()},
+             {names::C_CUMST::Fld::MOBILENO(), names::CUSTOMER::Fld::CUMOBILE()},
+             {names::C_CUMST::Fld::EMAIL(), names::CUSTOMER::Fld::CUEMAIL()},
+             {names::C_CUMST::Fld::CUSTATUS(), names::CUSTOMER::Fld::CUSTATUS()},
+             {names::C_CUMST::Fld::CSTNO(), names::CUSTOMER::Fld::CUCSTNO()},
+             {names::C_CUMST::Fld::STNO(), names::CUSTOMER::Fld::CUSTNO()},
+             {names::C_CUMST::Fld::STDT(), names::CUSTOMER::Fld::CUSTDT()},
+             {names::C_CUMST::Fld::RNDOFF(), names::CUSTOMER::Fld::RNDOFF()},
+             {names::C_CUMST::Fld::CUDAY(), names::CUSTOMER::Fld::CUDAY()}};
     m.more = [](OldTable&, core::TableOf<CUSTOMER>& t, ConversionReport&) {
-        t.put(CUSTOMER::Fld::CUSCISNO(), Value(9));
-        t.put(CUSTOMER::Fld::CUSRT(), Value("S"));
+        t.put(names::CUSTOMER::Fld::CUSCISNO(), Value(9));
+        t.put(names::CUSTOMER::Fld::CUSRT(), Value("S"));
     };
     return run_master(m);
 }
@@ -466,32 +471,32 @@ bool UPDATEDATAINNEWSUPPLIER() {
     Master m("UPDATEDATAINNEWSUPPLIER", "C_SUPMST.DBF", "SUPPLIER", ::names::tables_common::cls::SUPPLIER(), true);
     m.fresh_file = "Supplier.dbf";
     m.layout = kSupplierLayout;
-    keyed(m, C_SUPMST::Fld::SUPCD(), SUPPLIER::Fld::SUCODE());
+    keyed(m, names::C_SUPMST::Fld::SUPCD(), names::SUPPLIER::Fld::SUCODE());
     m.status = "Appending in Supplier Please Wait.....";
     m.old_by_class = old_party(names::tables_qx_masters::cls::C_SUPMST(), "C_SUPMST.Dbf");
     // The supplier's name is the old print name.
-    m.map = {{C_SUPMST::Fld::SUPCD(), SUPPLIER::Fld::SUCODE()},
-             {C_SUPMST::Fld::SUPNAME(), SUPPLIER::Fld::SUNAME()},
-             {C_SUPMST::Fld::ADDRESS1(), SUPPLIER::Fld::SUADDRESS1()},
-             {C_SUPMST::Fld::ADDRESS2(), SUPPLIER::Fld::SUADDRESS2()},
-             {C_SUPMST::Fld::ADDRESS3(), SUPPLIER::Fld::SUADDRESS3()},
-             {C_SUPMST::Fld::STATION(), SUPPLIER::Fld::SUSTATION()},
-             {C_SUPMST::Fld::PHONE(), SUPPLIER::Fld::SUPHONE()},
-             {C_SUPMST::Fld::ACISNO(), SUPPLIER::Fld::SUACISNO()},
-             {C_SUPMST::Fld::CREDITDAY(), SUPPLIER::Fld::SUCREDITDY()},
-             {C_SUPMST::Fld::DLNO(), SUPPLIER::Fld::SUDLNO()},
-             {C_SUPMST::Fld::PAGERNO(), SUPPLIER::Fld::PAGERNO()},
-             {C_SUPMST::Fld::MOBILENO(), SUPPLIER::Fld::SUMOBILE()},
-             {C_SUPMST::Fld::EMAIL(), SUPPLIER::Fld::SUEMAIL()},
-             {C_SUPMST::Fld::SUPSTATUS(), SUPPLIER::Fld::SUSTATUS()},
-             {C_SUPMST::Fld::CSTNO(), SUPPLIER::Fld::SUCSTNO()},
-             {C_SUPMST::Fld::STNO(), SUPPLIER::Fld::SUSTNO()},
-             {C_SUPMST::Fld::STDT(), SUPPLIER::Fld::SUSTDT()},
-             {C_SUPMST::Fld::RNDOFF(), SUPPLIER::Fld::RNDOFF()},
-             {C_SUPMST::Fld::SUPNAME(), SUPPLIER::Fld::SUPNAME()},
-             {C_SUPMST::Fld::SUPDAY(), SUPPLIER::Fld::SUPDAY()}};
+    m.map = {{names::C_SUPMST::Fld::SUPCD(), names::SUPPLIER::Fld::SUCODE()},
+             {names::C_SUPMST::Fld::SUPNAME(), names::SUPPLIER::Fld::SUNAME()},
+             {names::C_SUPMST::Fld::ADDRESS1(), names::SUPPLIER::Fld::SUADDRESS1()},
+             {names::C_SUPMST::Fld::ADDRESS2(), names::SUPPLIER::Fld::SUADDRESS2()},
+             {names::C_SUPMST::Fld::ADDRESS3(), names::SUPPLIER::Fld::SUADDRESS3()},
+             {names::C_SUPMST::Fld::STATION(), names::SUPPLIER::Fld::SUSTATION()},
+             {names::C_SUPMST::Fld::PHONE(), names::SUPPLIER::Fld::SUPHONE()},
+             {names::C_SUPMST::Fld::ACISNO(), names::SUPPLIER::Fld::SUACISNO()},
+             {names::C_SUPMST::Fld::CREDITDAY(), names::SUPPLIER::Fld::SUCREDITDY()},
+             {names::C_SUPMST::Fld::DLNO(), names::SUPPLIER::Fld::SUDLNO()},
+             {names::C_SUPMST::Fld::PAGERNO(), names::SUPPLIER::Fld::PAGERNO()},
+             {names::C_SUPMST::Fld::MOBILENO(), names::SUPPLIER::Fld::SUMOBILE()},
+             {names::C_SUPMST::Fld::EMAIL(), names::SUPPLIER::Fld::SUEMAIL()},
+             {names::C_SUPMST::Fld::SUPSTATUS(), names::SUPPLIER::Fld::SUSTATUS()},
+             {names::C_SUPMST::Fld::CSTNO(), names::SUPPLIER::Fld::SUCSTNO()},
+             {names::C_SUPMST::Fld::STNO(), names::SUPPLIER::Fld::SUSTNO()},
+             {names::C_SUPMST::Fld::STDT(), names::SUPPLIER::Fld::SUSTDT()},
+             {names::C_SUPMST::Fld::RNDOFF(), names::SUPPLIER::Fld::RNDOFF()},
+             {names::C_SUPMST::Fld::SUPNAME(), names::SUPPLIER::Fld::SUPNAME()},
+             {names::C_SUPMST::Fld::SUPDAY(), names::SUPPLIER::Fld::SUPDAY()}};
     m.more = [](OldTable&, core::TableOf<SUPPLIER>& t, ConversionReport&) {
-        t.put(SUPPLIER::Fld::SUSCISNO(), Value(10));
+        t.put(names::SUPPLIER::Fld::SUSCISNO(), Value(10));
     };
     return run_master(m);
 }
@@ -503,57 +508,61 @@ bool ADDDATATOCOUNTER() {
     }
     if (!in_company("C_Counter.DBF")) return true;
     Master m("ADDDATATOCOUNTER", "C_Counter.DBF", "C_COUNT", ::names::tables_second_edition_sales::cls::C_COUNT());
-    m.map = {{C_COUNT::Fld::SEQNO(), C_COUNT::Fld::SEQNO()},   {C_COUNT::Fld::SDATE(), C_COUNT::Fld::SDATE()},
-             {C_COUNT::Fld::PTNAME(), C_COUNT::Fld::PTNAME()}, {C_COUNT::Fld::URCD(), C_COUNT::Fld::URCD()},
-             {C_COUNT::Fld::SSEQNO(), C_COUNT::Fld::SSEQNO()}, {C_COUNT::Fld::CTIME(), C_COUNT::Fld::CTIME()},
-             {C_COUNT::Fld::PMTRCD(), C_COUNT::Fld::PMTRCD()}, {C_COUNT::Fld::DUEAMT(), C_COUNT::Fld::DUEAMT()}};
+    m.map = {{names::C_COUNT::Fld::SEQNO(), names::C_COUNT::Fld::SEQNO()},
+             {names::C_COUNT::Fld::SDATE(), names::C_COUNT::Fld::SDATE()},
+             {names::C_COUNT::Fld::PTNAME(), names::C_COUNT::Fld::PTNAME()},
+             {names::C_COUNT::Fld::URCD(), names::C_COUNT::Fld::URCD()},
+             {names::C_COUNT::Fld::SSEQNO(), names::C_COUNT::Fld::SSEQNO()},
+             {names::C_COUNT::Fld::CTIME(), names::C_COUNT::Fld::CTIME()},
+             {names::C_COUNT::Fld::PMTRCD(), names::C_COUNT::Fld::PMTRCD()},
+             {names::C_COUNT::Fld::DUEAMT(), names::C_COUNT::Fld::DUEAMT()}};
     return run_master(m);
 }
 
 bool UPDATEDATAINNEWPERFORMA() {
     Master m("UPDATEDATAINNEWPERFORMA", "C_PerDtl.DBF", "PERDTL", ::names::tables_second_edition_sales::cls::PERDTL());
     m.status = "Appending in Performa Please Wait.....";
-    m.map = {{PERDTL::Fld::STSR(), PERDTL::Fld::STSR()},
-             {PERDTL::Fld::STSEQSR(), PERDTL::Fld::STSEQSR()},
-             {PERDTL::Fld::STISEQNO(), PERDTL::Fld::STISEQNO()},
-             {PERDTL::Fld::STISEQSR(), PERDTL::Fld::STISEQSR()},
-             {PERDTL::Fld::STOSEQNO(), PERDTL::Fld::STOSEQNO()},
-             {PERDTL::Fld::STDATE(), PERDTL::Fld::STDATE()},
-             {PERDTL::Fld::PDCD(), PERDTL::Fld::PDCD()},
-             {PERDTL::Fld::BHNO(), PERDTL::Fld::BHNO()},
-             {PERDTL::Fld::TOTQTY1(), PERDTL::Fld::TOTQTY1()},
-             {PERDTL::Fld::TOTQTY2(), PERDTL::Fld::TOTQTY2()},
-             {PERDTL::Fld::SCHBASEQTY(), PERDTL::Fld::SCHBASEQTY()},
-             {PERDTL::Fld::SCHFREEQTY(), PERDTL::Fld::SCHFREEQTY()},
-             {PERDTL::Fld::TXCD(), PERDTL::Fld::TXCD()},
-             {PERDTL::Fld::CONVFACTOR(), PERDTL::Fld::CONVFACTOR()},
-             {PERDTL::Fld::EXPIRY(), PERDTL::Fld::EXPIRY()},
-             {PERDTL::Fld::RATE(), PERDTL::Fld::RATE()},
-             {PERDTL::Fld::TPR(), PERDTL::Fld::TPR()},
-             {PERDTL::Fld::NETRT(), PERDTL::Fld::NETRT()},
-             {PERDTL::Fld::NETRTINCTX(), PERDTL::Fld::NETRTINCTX()},
-             {PERDTL::Fld::LT(), PERDTL::Fld::LT()},
-             {PERDTL::Fld::LTRT(), PERDTL::Fld::LTRT()},
-             {PERDTL::Fld::DISCRT(), PERDTL::Fld::DISCRT()},
-             {PERDTL::Fld::CDISCBASIS(), PERDTL::Fld::CDISCBASIS()},
-             {PERDTL::Fld::NDISCBASIS(), PERDTL::Fld::NDISCBASIS()}};
+    m.map = {{names::PERDTL::Fld::STSR(), names::PERDTL::Fld::STSR()},
+             {names::PERDTL::Fld::STSEQSR(), names::PERDTL::Fld::STSEQSR()},
+             {names::PERDTL::Fld::STISEQNO(), names::PERDTL::Fld::STISEQNO()},
+             {names::PERDTL::Fld::STISEQSR(), names::PERDTL::Fld::STISEQSR()},
+             {names::PERDTL::Fld::STOSEQNO(), names::PERDTL::Fld::STOSEQNO()},
+             {names::PERDTL::Fld::STDATE(), names::PERDTL::Fld::STDATE()},
+             {names::PERDTL::Fld::PDCD(), names::PERDTL::Fld::PDCD()},
+             {names::PERDTL::Fld::BHNO(), names::PERDTL::Fld::BHNO()},
+             {names::PERDTL::Fld::TOTQTY1(), names::PERDTL::Fld::TOTQTY1()},
+             {names::PERDTL::Fld::TOTQTY2(), names::PERDTL::Fld::TOTQTY2()},
+             {names::PERDTL::Fld::SCHBASEQTY(), names::PERDTL::Fld::SCHBASEQTY()},
+             {names::PERDTL::Fld::SCHFREEQTY(), names::PERDTL::Fld::SCHFREEQTY()},
+             {names::PERDTL::Fld::TXCD(), names::PERDTL::Fld::TXCD()},
+             {names::PERDTL::Fld::CONVFACTOR(), names::PERDTL::Fld::CONVFACTOR()},
+             {names::PERDTL::Fld::EXPIRY(), names::PERDTL::Fld::EXPIRY()},
+             {names::PERDTL::Fld::RATE(), names::PERDTL::Fld::RATE()},
+             {names::PERDTL::Fld::TPR(), names::PERDTL::Fld::TPR()},
+             {names::PERDTL::Fld::NETRT(), names::PERDTL::Fld::NETRT()},
+             {names::PERDTL::Fld::NETRTINCTX(), names::PERDTL::Fld::NETRTINCTX()},
+             {names::PERDTL::Fld::LT(), names::PERDTL::Fld::LT()},
+             {names::PERDTL::Fld::LTRT(), names::PERDTL::Fld::LTRT()},
+             {names::PERDTL::Fld::DISCRT(), names::PERDTL::Fld::DISCRT()},
+             {names::PERDTL::Fld::CDISCBASIS(), names::PERDTL::Fld::CDISCBASIS()},
+             {names::PERDTL::Fld::NDISCBASIS(), names::PERDTL::Fld::NDISCBASIS()}};
     // The fields the settings give the table.
-    if (tables::sys_flag(SYSCONSTCLASS::Msg::EDITDISCTYPE()))
-        m.map.push_back({PERDTL::Fld::DISCTYPE(), PERDTL::Fld::DISCTYPE()});
-    m.map.push_back({PERDTL::Fld::NETDISCRT(), PERDTL::Fld::NETDISCRT()});
-    if (tables::sys_flag(SYSCONSTCLASS::Msg::EDITSCHDISC())) {
-        m.map.push_back({PERDTL::Fld::SDISCRT(), PERDTL::Fld::SDISCRT()});
-        m.map.push_back({PERDTL::Fld::SDISCTYPE(), PERDTL::Fld::SDISCTYPE()});
+    if (tables::sys_flag(names::SYSCONSTCLASS::Msg::EDITDISCTYPE()))
+        m.map.push_back({names::PERDTL::Fld::DISCTYPE(), names::PERDTL::Fld::DISCTYPE()});
+    m.map.push_back({names::PERDTL::Fld::NETDISCRT(), names::PERDTL::Fld::NETDISCRT()});
+    if (tables::sys_flag(names::SYSCONSTCLASS::Msg::EDITSCHDISC())) {
+        m.map.push_back({names::PERDTL::Fld::SDISCRT(), names::PERDTL::Fld::SDISCRT()});
+        m.map.push_back({names::PERDTL::Fld::SDISCTYPE(), names::PERDTL::Fld::SDISCTYPE()});
     }
-    if (tables::sys_flag(SYSCONSTCLASS::Msg::EDITLOTDISC()))
-        m.map.push_back({PERDTL::Fld::LOTDISC(), PERDTL::Fld::LOTDISC()});
-    m.map.push_back({PERDTL::Fld::LOTNO(), PERDTL::Fld::LOTNO()});
-    if (tables::sys_int(SYSCONSTCLASS::Msg::EXTRAFWIDTH(), 0) > 0)
-        m.map.push_back({PERDTL::Fld::PART(), PERDTL::Fld::PART()});
+    if (tables::sys_flag(names::SYSCONSTCLASS::Msg::EDITLOTDISC()))
+        m.map.push_back({names::PERDTL::Fld::LOTDISC(), names::PERDTL::Fld::LOTDISC()});
+    m.map.push_back({names::PERDTL::Fld::LOTNO(), names::PERDTL::Fld::LOTNO()});
+    if (tables::sys_int(names::SYSCONSTCLASS::Msg::EXTRAFWIDTH(), 0) > 0)
+        m.map.push_back({names::PERDTL::Fld::PART(), names::PERDTL::Fld::PART()});
     // The entry number, kept as text in the old table.
     m.more = [](OldTable& old, core::TableOf<PERDTL>& t, ConversionReport& r) {
-        const Value no = old.get(PERDTL::Fld::STSEQNO(), &r);
-        t.put(PERDTL::Fld::STSEQNO(),
+        const Value no = old.get(names::PERDTL::Fld::STSEQNO(), &r);
+        t.put(names::PERDTL::Fld::STSEQNO(),
               Value(no.is_number() ? no.number_value() : std::atof(rt::string_or_empty(no).c_str())));
     };
     return run_master(m);
@@ -564,11 +573,11 @@ bool UPDATEDATAINKNDISCOUNT() {
     m.status = "Appending in Discount Please Wait.....";
     m.status_once = true;
     m.old_by_class = old_by_class(names::tables_qx_masters::cls::C_DICMST());
-    m.map = {{C_DICMST::Fld::GPCD(), DISCMAS::Fld::MDGPCODE()},
-             {C_DICMST::Fld::CUCD(), DISCMAS::Fld::MDCUCODE()},
-             {C_DICMST::Fld::CASH(), DISCMAS::Fld::MDCASH()},
-             {C_DICMST::Fld::CREDIT(), DISCMAS::Fld::MDCREDIT()},
-             {C_DICMST::Fld::LESS(), DISCMAS::Fld::MDLESS()}};
+    m.map = {{names::C_DICMST::Fld::GPCD(), names::DISCMAS::Fld::MDGPCODE()},
+             {names::C_DICMST::Fld::CUCD(), names::DISCMAS::Fld::MDCUCODE()},
+             {names::C_DICMST::Fld::CASH(), names::DISCMAS::Fld::MDCASH()},
+             {names::C_DICMST::Fld::CREDIT(), names::DISCMAS::Fld::MDCREDIT()},
+             {names::C_DICMST::Fld::LESS(), names::DISCMAS::Fld::MDLESS()}};
     return run_master(m);
 }
 
@@ -577,13 +586,13 @@ bool UPDATEDATAINKNSCHEME() {
     m.status = "Appending in Scheme Please Wait.....";
     m.status_once = true;
     m.old_by_class = old_by_class(names::tables_qx_masters::cls::C_CSCHMS());
-    m.map = {{C_SCHMST::Fld::PDCD(), SCHMAS::Fld::SMPDCODE()},
-             {C_SCHMST::Fld::IDATE(), SCHMAS::Fld::SMIDATE()},
-             {C_SCHMST::Fld::BASEQTY(), SCHMAS::Fld::SMBASEQTY()},
-             {C_SCHMST::Fld::FREEQTY(), SCHMAS::Fld::SMFREEQTY()}};
+    m.map = {{names::C_SCHMST::Fld::PDCD(), names::SCHMAS::Fld::SMPDCODE()},
+             {names::C_SCHMST::Fld::IDATE(), names::SCHMAS::Fld::SMIDATE()},
+             {names::C_SCHMST::Fld::BASEQTY(), names::SCHMAS::Fld::SMBASEQTY()},
+             {names::C_SCHMST::Fld::FREEQTY(), names::SCHMAS::Fld::SMFREEQTY()}};
     m.more = [](OldTable&, core::TableOf<SCHMAS>& t, ConversionReport&) {
-        t.put(SCHMAS::Fld::SMSR(), Value("S"));
-        t.put(SCHMAS::Fld::SMCATEGORY(), Value("ABC"));
+        t.put(names::SCHMAS::Fld::SMSR(), Value("S"));
+        t.put(names::SCHMAS::Fld::SMCATEGORY(), Value("ABC"));
     };
     return run_master(m);
 }

@@ -27,7 +27,6 @@
 #include "tables/accounts/ledger.h"
 #include "tables/accounts/ledger.names.h"
 #include "tables/accounts/ledgercheck.h"
-#include "tables/accounts/links.h"
 #include "tables/accounts/links.names.h"
 #include "tables/accounts/names.cls.h"
 #include "tables/accounts/returns.names.h"
@@ -105,8 +104,8 @@ std::string note_series(const std::string& old) {
 }
 
 void repost() {
-    const Value start = core::setting(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::STARTFY()),
-                end = core::setting(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::ENDFY());
+    const Value start = core::setting(GOGLOBALCONST, names::GLOBALCONSTCLASS::Msg::STARTFY()),
+                end = core::setting(GOGLOBALCONST, names::GLOBALCONSTCLASS::Msg::ENDFY());
     if (rt::is_function(names::admin_company_setup::fn::CRDRREPOST()))
         for (const char* series : {"o", "m"})
             rt::call_function(names::admin_company_setup::fn::CRDRREPOST(),
@@ -127,14 +126,17 @@ bool UPDATEDATAINKNSRETURN() {
     returns_run().reset();
     if (!run->start()) return true;
     ConversionReport& r = run->report;
-    rt::Ref<DBFSERVER> headers = open_table(names::tables_kn_stock::cls::CRDRHDR(), CRDRHDR::Tag::CH_NO(), false, true);
-    rt::Ref<DBFSERVER> lines = open_table(names::tables_kn_stock::cls::CRDRDTL(), CRDRDTL::Tag::CD_NO(), false, true);
+    rt::Ref<DBFSERVER> headers =
+        open_table(names::tables_kn_stock::cls::CRDRHDR(), names::CRDRHDR::Tag::CH_NO(), false, true);
+    rt::Ref<DBFSERVER> lines =
+        open_table(names::tables_kn_stock::cls::CRDRDTL(), names::CRDRDTL::Tag::CD_NO(), false, true);
     rt::Ref<DBFSERVER> old_lines =
-        open_table(names::tables_second_edition_sales::cls::C_CNDTL(), C_CNDTL::Tag::CD_NO(), true);
+        open_table(names::tables_second_edition_sales::cls::C_CNDTL(), names::C_CNDTL::Tag::CD_NO(), true);
     rt::Ref<DBFSERVER> old_stock =
-        open_table(names::tables_second_edition_stock::cls::C_STOCK(), C_STOCK::Tag::St_no(), true);
-    rt::Ref<DBFSERVER> stock = open_table(names::tables_kn_stock::cls::STOCK(), STOCK::Tag::St_no(), false, true);
-    rt::Ref<DBFSERVER> taxes = open_table(names::tables_common::cls::TAXTYPE(), TAXTYPE::Tag::TX_NO());
+        open_table(names::tables_second_edition_stock::cls::C_STOCK(), names::C_STOCK::Tag::St_no(), true);
+    rt::Ref<DBFSERVER> stock =
+        open_table(names::tables_kn_stock::cls::STOCK(), names::STOCK::Tag::St_no(), false, true);
+    rt::Ref<DBFSERVER> taxes = open_table(names::tables_common::cls::TAXTYPE(), names::TAXTYPE::Tag::TX_NO());
     if (!headers || !lines || !stock || !old_stock) {
         run->stop("CRDRHDR, CRDRDTL, STOCK or C_STOCK (exclusively) could not be opened");
         return true;
@@ -147,7 +149,7 @@ bool UPDATEDATAINKNSRETURN() {
         if (old.is_open())
             old.each(
                 [&] {
-                    const std::string series = note_series(trimmed(old.get(C_RETHDR::Fld::SRETSERIES(), &r)));
+                    const std::string series = note_series(trimmed(old.get(names::C_RETHDR::Fld::SRETSERIES(), &r)));
                     if (series.empty()) return;
                     ++r.read;
                     if (!headers->APPEND(Value())) {
@@ -155,32 +157,34 @@ bool UPDATEDATAINKNSRETURN() {
                         return;
                     }
                     const RowWrite row;
-                    put_given(*headers, CRDRHDR::Fld::CHSSR(), old.get(C_RETHDR::Fld::SRETSSR(), &r));
-                    headers->put(CRDRHDR::Fld::CHSERIES(), Value(series));
-                    put_given(*headers, CRDRHDR::Fld::CHSEQNO(), old.get(C_RETHDR::Fld::SRETSEQNO(), &r));
-                    put_given(*headers, CRDRHDR::Fld::CHDATE(), old.get(C_RETHDR::Fld::SRETDATE(), &r));
-                    put_given(*headers, CRDRHDR::Fld::CHREFNO(), old.get(C_RETHDR::Fld::REFNO(), &r));
-                    put_given(*headers, CRDRHDR::Fld::CHREFDATE(), old.get(C_RETHDR::Fld::REFDATE(), &r));
-                    put_given(*headers, CRDRHDR::Fld::CHREPLDATE(), old.get(C_RETHDR::Fld::REPLDATE(), &r));
-                    put_given(*headers, CRDRHDR::Fld::CHPOSTING(), old.get(C_RETHDR::Fld::POSTAC(), &r));
-                    put_given(*headers, CRDRHDR::Fld::CHADJ(), old.get(C_RETHDR::Fld::ADJ(), &r));
-                    put_given(*headers, CRDRHDR::Fld::CHSTOCKIST(), old.get(C_RETHDR::Fld::CUCD(), &r));
-                    const Value invoice = old.get(C_RETHDR::Fld::SISEQNO(), &r);
+                    put_given(*headers, names::CRDRHDR::Fld::CHSSR(), old.get(names::C_RETHDR::Fld::SRETSSR(), &r));
+                    headers->put(names::CRDRHDR::Fld::CHSERIES(), Value(series));
+                    put_given(*headers, names::CRDRHDR::Fld::CHSEQNO(), old.get(names::C_RETHDR::Fld::SRETSEQNO(), &r));
+                    put_given(*headers, names::CRDRHDR::Fld::CHDATE(), old.get(names::C_RETHDR::Fld::SRETDATE(), &r));
+                    put_given(*headers, names::CRDRHDR::Fld::CHREFNO(), old.get(names::C_RETHDR::Fld::REFNO(), &r));
+                    put_given(*headers, names::CRDRHDR::Fld::CHREFDATE(), old.get(names::C_RETHDR::Fld::REFDATE(), &r));
+                    put_given(*headers, names::CRDRHDR::Fld::CHREPLDATE(),
+                              old.get(names::C_RETHDR::Fld::REPLDATE(), &r));
+                    put_given(*headers, names::CRDRHDR::Fld::CHPOSTING(), old.get(names::C_RETHDR::Fld::POSTAC(), &r));
+                    put_given(*headers, names::CRDRHDR::Fld::CHADJ(), old.get(names::C_RETHDR::Fld::ADJ(), &r));
+                    put_given(*headers, names::CRDRHDR::Fld::CHSTOCKIST(), old.get(names::C_RETHDR::Fld::CUCD(), &r));
+                    const Value invoice = old.get(names::C_RETHDR::Fld::SISEQNO(), &r);
                     if (number(invoice) != 0) {
-                        put_given(*headers, CRDRHDR::Fld::CHSICMSERI(), old.get(C_RETHDR::Fld::SISSR(), &r));
-                        headers->put(CRDRHDR::Fld::CHSICMSR(), Value("C"));
-                        headers->put(CRDRHDR::Fld::CHSICMNO(), invoice);
+                        put_given(*headers, names::CRDRHDR::Fld::CHSICMSERI(),
+                                  old.get(names::C_RETHDR::Fld::SISSR(), &r));
+                        headers->put(names::CRDRHDR::Fld::CHSICMSR(), Value("C"));
+                        headers->put(names::CRDRHDR::Fld::CHSICMNO(), invoice);
                     }
-                    put_given(*headers, CRDRHDR::Fld::CHNETAMT(), old.get(C_RETHDR::Fld::NETAMT(), &r));
-                    put_given(*headers, CRDRHDR::Fld::CHURCODE(), old.get(C_RETHDR::Fld::URCD(), &r));
-                    headers->put(CRDRHDR::Fld::CHTIME(), Value(tables::time_hhmm()));
-                    headers->put(CRDRHDR::Fld::CHPRINTED(), Value(false));
-                    headers->put(CRDRHDR::Fld::CHLOCCODE(), default_location());
-                    put_given(*headers, CRDRHDR::Fld::CHREPLBAL(),
+                    put_given(*headers, names::CRDRHDR::Fld::CHNETAMT(), old.get(names::C_RETHDR::Fld::NETAMT(), &r));
+                    put_given(*headers, names::CRDRHDR::Fld::CHURCODE(), old.get(names::C_RETHDR::Fld::URCD(), &r));
+                    headers->put(names::CRDRHDR::Fld::CHTIME(), Value(tables::time_hhmm()));
+                    headers->put(names::CRDRHDR::Fld::CHPRINTED(), Value(false));
+                    headers->put(names::CRDRHDR::Fld::CHLOCCODE(), default_location());
+                    put_given(*headers, names::CRDRHDR::Fld::CHREPLBAL(),
                               old.get(::names::admin_company_setup::field::REPLBALMAT(), &r));
-                    headers->put(CRDRHDR::Fld::CHMODIFYDT(),
-                                 core::setting(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::CURRENTDATE()));
-                    headers->put(CRDRHDR::Fld::CHMODIFYTM(), Value(tables::time_hhmmss()));
+                    headers->put(names::CRDRHDR::Fld::CHMODIFYDT(),
+                                 core::setting(GOGLOBALCONST, names::GLOBALCONSTCLASS::Msg::CURRENTDATE()));
+                    headers->put(names::CRDRHDR::Fld::CHMODIFYTM(), Value(tables::time_hhmmss()));
                     headers->COMMITANDUNLOCK();
                     r.written(old.recno(), row, "CRDRHDR");
                 },
@@ -193,12 +197,12 @@ bool UPDATEDATAINKNSRETURN() {
     if (old_lines && r.broken.empty()) {
         core::Walk w(*old_lines);
         for (; w.on(); w.next()) {
-            const std::string s = trimmed(old_lines->get(C_CNDTL::Fld::CNSERIES()));
-            const std::string key = rt::string_or_empty(old_lines->get(C_CNDTL::Fld::CNSERIES())) +
-                                    rt::string_or_empty(old_lines->get(C_CNDTL::Fld::CDSSR())) +
-                                    tables::six_digits(old_lines->get(C_CNDTL::Fld::CDSEQNO())) +
-                                    rt::string_or_empty(old_lines->get(C_CNDTL::Fld::CDISEQNO()));
-            parties.emplace(key, old_lines->get(C_CNDTL::Fld::CDPARTYCD()));
+            const std::string s = trimmed(old_lines->get(names::C_CNDTL::Fld::CNSERIES()));
+            const std::string key = rt::string_or_empty(old_lines->get(names::C_CNDTL::Fld::CNSERIES())) +
+                                    rt::string_or_empty(old_lines->get(names::C_CNDTL::Fld::CDSSR())) +
+                                    tables::six_digits(old_lines->get(names::C_CNDTL::Fld::CDSEQNO())) +
+                                    rt::string_or_empty(old_lines->get(names::C_CNDTL::Fld::CDISEQNO()));
+            parties.emplace(key, old_lines->get(names::C_CNDTL::Fld::CDPARTYCD()));
             if (!note_series(s).empty()) note_rows.push_back(old_lines->recno());
         }
         if (w.failed()) {
@@ -217,53 +221,55 @@ bool UPDATEDATAINKNSRETURN() {
                 continue;
             }
             const RowWrite row;
-            for (const rt::Symbol& f :
-                 {CRDRDTL::Fld::CDSSR(), CRDRDTL::Fld::CDSEQNO(), CRDRDTL::Fld::CDDATE(), CRDRDTL::Fld::CDRTTYPE()})
+            for (const rt::Symbol& f : {names::CRDRDTL::Fld::CDSSR(), names::CRDRDTL::Fld::CDSEQNO(),
+                                        names::CRDRDTL::Fld::CDDATE(), names::CRDRDTL::Fld::CDRTTYPE()})
                 put_given(*lines, f, o.get(f));
-            lines->put(CRDRDTL::Fld::CDSERIES(), Value(note_series(trimmed(o.get(C_CNDTL::Fld::CNSERIES())))));
-            lines->put(CRDRDTL::Fld::CDTYPE(), Value(rt::upper(rt::string_or_empty(o.get(C_CNDTL::Fld::TYPE())))));
-            put_given(*lines, CRDRDTL::Fld::CDLOWUNIT(), o.get(C_CNDTL::Fld::LOWUNIT()));
-            put_given(*lines, CRDRDTL::Fld::CDBASEQTY(), o.get(C_CNDTL::Fld::BASEQTY()));
-            put_given(*lines, CRDRDTL::Fld::CDFREEQTY(), o.get(C_CNDTL::Fld::FREEQTY()));
-            put_given(*lines, CRDRDTL::Fld::CDAMOUNT(), o.get(C_CNDTL::Fld::AMOUNT()));
-            put_given(*lines, CRDRDTL::Fld::CDPOSTAC(), o.get(C_CNDTL::Fld::POSTAC()));
-            put_given(*lines, CRDRDTL::Fld::CDTAXAC(), o.get(C_CNDTL::Fld::TAXAC()));
-            put_given(*lines, CRDRDTL::Fld::CDLESSBY(), o.get(C_CNDTL::Fld::LESSBY()));
-            put_given(*lines, CRDRDTL::Fld::CDMRP(), o.get(C_CNDTL::Fld::MRP()));
-            put_given(*lines, CRDRDTL::Fld::CDTPR(), o.get(C_CNDTL::Fld::TPR()));
-            put_given(*lines, CRDRDTL::Fld::CDSTOCKIST(), o.get(C_CNDTL::Fld::CDPARTYCD()));
-            put_given(*lines, CRDRDTL::Fld::CDREMARKS(), o.get(C_CNDTL::Fld::REMARKS()));
-            lines->put(CRDRDTL::Fld::CDLOCCODE(), default_location());
-            lines->put(CRDRDTL::Fld::CDTXMETHOD(), Value("T"));
+            lines->put(names::CRDRDTL::Fld::CDSERIES(),
+                       Value(note_series(trimmed(o.get(names::C_CNDTL::Fld::CNSERIES())))));
+            lines->put(names::CRDRDTL::Fld::CDTYPE(),
+                       Value(rt::upper(rt::string_or_empty(o.get(names::C_CNDTL::Fld::TYPE())))));
+            put_given(*lines, names::CRDRDTL::Fld::CDLOWUNIT(), o.get(names::C_CNDTL::Fld::LOWUNIT()));
+            put_given(*lines, names::CRDRDTL::Fld::CDBASEQTY(), o.get(names::C_CNDTL::Fld::BASEQTY()));
+            put_given(*lines, names::CRDRDTL::Fld::CDFREEQTY(), o.get(names::C_CNDTL::Fld::FREEQTY()));
+            put_given(*lines, names::CRDRDTL::Fld::CDAMOUNT(), o.get(names::C_CNDTL::Fld::AMOUNT()));
+            put_given(*lines, names::CRDRDTL::Fld::CDPOSTAC(), o.get(names::C_CNDTL::Fld::POSTAC()));
+            put_given(*lines, names::CRDRDTL::Fld::CDTAXAC(), o.get(names::C_CNDTL::Fld::TAXAC()));
+            put_given(*lines, names::CRDRDTL::Fld::CDLESSBY(), o.get(names::C_CNDTL::Fld::LESSBY()));
+            put_given(*lines, names::CRDRDTL::Fld::CDMRP(), o.get(names::C_CNDTL::Fld::MRP()));
+            put_given(*lines, names::CRDRDTL::Fld::CDTPR(), o.get(names::C_CNDTL::Fld::TPR()));
+            put_given(*lines, names::CRDRDTL::Fld::CDSTOCKIST(), o.get(names::C_CNDTL::Fld::CDPARTYCD()));
+            put_given(*lines, names::CRDRDTL::Fld::CDREMARKS(), o.get(names::C_CNDTL::Fld::REMARKS()));
+            lines->put(names::CRDRDTL::Fld::CDLOCCODE(), default_location());
+            lines->put(names::CRDRDTL::Fld::CDTXMETHOD(), Value("T"));
             // The note line's own stock line.
-            const std::string key = rt::string_or_empty(o.get(C_CNDTL::Fld::CNSERIES())) +
-                                    rt::string_or_empty(o.get(C_CNDTL::Fld::CDSSR())) +
-                                    tables::six_digits(o.get(C_CNDTL::Fld::CDSEQNO())) +
-                                    rt::string_or_empty(o.get(C_CNDTL::Fld::CDISEQNO()));
+            const std::string key = rt::string_or_empty(o.get(names::C_CNDTL::Fld::CNSERIES())) +
+                                    rt::string_or_empty(o.get(names::C_CNDTL::Fld::CDSSR())) +
+                                    tables::six_digits(o.get(names::C_CNDTL::Fld::CDSEQNO())) +
+                                    rt::string_or_empty(o.get(names::C_CNDTL::Fld::CDISEQNO()));
             if (old_stock->seek(Value(key), false)) {
                 DBFSERVER& s = *old_stock;
-                put_given(*lines, CRDRDTL::Fld::CDPART(), s.get(C_STOCK::Fld::PART()));
-                put_given(*lines, CRDRDTL::Fld::CDPRICE(), s.get(C_STOCK::Fld::RATE()));
-                put_given(*lines, CRDRDTL::Fld::CDQTY(), s.get(C_STOCK::Fld::TOTQTY1()));
-                put_given(*lines, CRDRDTL::Fld::CDBHNO(), s.get(C_STOCK::Fld::BHNO()));
-                put_given(*lines, CRDRDTL::Fld::CDPDCODE(), s.get(C_STOCK::Fld::PDCD()));
-                put_given(*lines, CRDRDTL::Fld::CDTXSEQNO(), s.get(C_STOCK::Fld::TXCD()));
-                put_given(*lines, CRDRDTL::Fld::CDBOXSIZE(), s.get(C_STOCK::Fld::CONVFACTOR()));
-                put_given(*lines, CRDRDTL::Fld::CDDISCOUNT(), s.get(C_STOCK::Fld::DISCRT()));
-                put_given(*lines, CRDRDTL::Fld::CDDISCTPR(), s.get(C_STOCK::Fld::DISCRT()));
-                put_given(*lines, CRDRDTL::Fld::CDLOTDISC(), s.get(C_STOCK::Fld::LOTDISC()));
-                put_given(*lines, CRDRDTL::Fld::CDDISCTYPE(), s.get(C_STOCK::Fld::DISCTYPE()));
-                put_given(*lines, CRDRDTL::Fld::CDSDISCOUN(), s.get(C_STOCK::Fld::SDISCRT()));
-                put_given(*lines, CRDRDTL::Fld::CDSDISCTYP(), s.get(C_STOCK::Fld::SDISCTYPE()));
-                put_given(*lines, CRDRDTL::Fld::CDLOTNO(), s.get(C_STOCK::Fld::LOTNO()));
-                if (!trimmed(o.get(C_CNDTL::Fld::CDINVSTSR())).empty()) {
-                    lines->put(CRDRDTL::Fld::CDSICMSR(), Value("C"));
-                    put_given(*lines, CRDRDTL::Fld::CDSICMNO(), o.get(C_CNDTL::Fld::CDINVNO()));
-                    put_given(*lines, CRDRDTL::Fld::CDSICMSERI(), s.get(C_STOCK::Fld::STSEQSR()));
+                put_given(*lines, names::CRDRDTL::Fld::CDPART(), s.get(names::C_STOCK::Fld::PART()));
+                put_given(*lines, names::CRDRDTL::Fld::CDPRICE(), s.get(names::C_STOCK::Fld::RATE()));
+                put_given(*lines, names::CRDRDTL::Fld::CDQTY(), s.get(names::C_STOCK::Fld::TOTQTY1()));
+                put_given(*lines, names::CRDRDTL::Fld::CDBHNO(), s.get(names::C_STOCK::Fld::BHNO()));
+                put_given(*lines, names::CRDRDTL::Fld::CDPDCODE(), s.get(names::C_STOCK::Fld::PDCD()));
+                put_given(*lines, names::CRDRDTL::Fld::CDTXSEQNO(), s.get(names::C_STOCK::Fld::TXCD()));
+                put_given(*lines, names::CRDRDTL::Fld::CDBOXSIZE(), s.get(names::C_STOCK::Fld::CONVFACTOR()));
+                put_given(*lines, names::CRDRDTL::Fld::CDDISCOUNT(), s.get(names::C_STOCK::Fld::DISCRT()));
+                put_given(*lines, names::CRDRDTL::Fld::CDDISCTPR(), s.get(names::C_STOCK::Fld::DISCRT()));
+                put_given(*lines, names::CRDRDTL::Fld::CDLOTDISC(), s.get(names::C_STOCK::Fld::LOTDISC()));
+                put_given(*lines, names::CRDRDTL::Fld::CDDISCTYPE(), s.get(names::C_STOCK::Fld::DISCTYPE()));
+                put_given(*lines, names::CRDRDTL::Fld::CDSDISCOUN(), s.get(names::C_STOCK::Fld::SDISCRT()));
+                put_given(*lines, names::CRDRDTL::Fld::CDSDISCTYP(), s.get(names::C_STOCK::Fld::SDISCTYPE()));
+                put_given(*lines, names::CRDRDTL::Fld::CDLOTNO(), s.get(names::C_STOCK::Fld::LOTNO()));
+                if (!trimmed(o.get(names::C_CNDTL::Fld::CDINVSTSR())).empty()) {
+                    lines->put(names::CRDRDTL::Fld::CDSICMSR(), Value("C"));
+                    put_given(*lines, names::CRDRDTL::Fld::CDSICMNO(), o.get(names::C_CNDTL::Fld::CDINVNO()));
+                    put_given(*lines, names::CRDRDTL::Fld::CDSICMSERI(), s.get(names::C_STOCK::Fld::STSEQSR()));
                 }
-                if (taxes && taxes->seek(s.get(C_STOCK::Fld::TXCD()), false)) {
-                    lines->put(CRDRDTL::Fld::CDPOSTAC(), taxes->get(TAXTYPE::Fld::TXPOSTAC()));
-                    lines->put(CRDRDTL::Fld::CDTAXAC(), taxes->get(TAXTYPE::Fld::TXTAXAC()));
+                if (taxes && taxes->seek(s.get(names::C_STOCK::Fld::TXCD()), false)) {
+                    lines->put(names::CRDRDTL::Fld::CDPOSTAC(), taxes->get(names::TAXTYPE::Fld::TXPOSTAC()));
+                    lines->put(names::CRDRDTL::Fld::CDTAXAC(), taxes->get(names::TAXTYPE::Fld::TXTAXAC()));
                 }
             }
             lines->COMMITANDUNLOCK();
@@ -283,16 +289,16 @@ bool UPDATEDATAINKNSRETURN() {
         const char* to;
         rt::NameConstant quantity;
     };
-    static const Kind kinds[] = {{"o", "M", "r", &STOCK::Fld::STREPLQTY},
-                                 {"o", "R", "o", &STOCK::Fld::STQTYIN},
-                                 {"N", "M", "M", &STOCK::Fld::STREPLQTY},
-                                 {"N", "R", "m", &STOCK::Fld::STQTYIN}};
+    static const Kind kinds[] = {{"o", "M", "r", &names::STOCK::Fld::STREPLQTY},
+                                 {"o", "R", "o", &names::STOCK::Fld::STQTYIN},
+                                 {"N", "M", "M", &names::STOCK::Fld::STREPLQTY},
+                                 {"N", "R", "m", &names::STOCK::Fld::STQTYIN}};
     std::vector<std::pair<long, const Kind*>> stock_rows;
     if (r.broken.empty()) {
         core::Walk w(*old_stock);
         for (; w.on(); w.next()) {
-            const std::string sr = trimmed(old_stock->get(C_STOCK::Fld::STSR())),
-                              seq = trimmed(old_stock->get(C_STOCK::Fld::STISEQSR()));
+            const std::string sr = trimmed(old_stock->get(names::C_STOCK::Fld::STSR())),
+                              seq = trimmed(old_stock->get(names::C_STOCK::Fld::STISEQSR()));
             for (const Kind& k : kinds)
                 if (sr == k.sr && seq == k.seq) stock_rows.emplace_back(old_stock->recno(), &k);
         }
@@ -313,17 +319,18 @@ bool UPDATEDATAINKNSRETURN() {
             continue;
         }
         const RowWrite row;
-        const Value qty = o.get(C_STOCK::Fld::TOTQTY1());
-        stock->put(STOCK::Fld::STSR(), Value(kind->to));
-        stock->put(STOCK::Fld::STQTYOUT(), qty);
+        const Value qty = o.get(names::C_STOCK::Fld::TOTQTY1());
+        stock->put(names::STOCK::Fld::STSR(), Value(kind->to));
+        stock->put(names::STOCK::Fld::STQTYOUT(), qty);
         stock->put(kind->quantity(), qty);
         copy_stock_fields(o, *stock);
-        stock->put(STOCK::Fld::STFREEQTY(), o.get(C_STOCK::Fld::STFREEQTY()));
-        const std::string key =
-            rt::string_or_empty(o.get(C_STOCK::Fld::STSR())) + rt::string_or_empty(o.get(C_STOCK::Fld::STSEQSR())) +
-            tables::six_digits(o.get(C_STOCK::Fld::STSEQNO())) + rt::string_or_empty(o.get(C_STOCK::Fld::STISEQNO()));
+        stock->put(names::STOCK::Fld::STFREEQTY(), o.get(names::C_STOCK::Fld::STFREEQTY()));
+        const std::string key = rt::string_or_empty(o.get(names::C_STOCK::Fld::STSR())) +
+                                rt::string_or_empty(o.get(names::C_STOCK::Fld::STSEQSR())) +
+                                tables::six_digits(o.get(names::C_STOCK::Fld::STSEQNO())) +
+                                rt::string_or_empty(o.get(names::C_STOCK::Fld::STISEQNO()));
         auto party = parties.find(key);
-        stock->put(STOCK::Fld::STSTOCKIST(), party != parties.end() ? party->second : Value(""));
+        stock->put(names::STOCK::Fld::STSTOCKIST(), party != parties.end() ? party->second : Value(""));
         stock->COMMITANDUNLOCK();
         if (!r.written(rec, row, "STOCK; it stays in C_STOCK")) continue;
         if (o.RECLOCK(Value())) {
@@ -351,22 +358,23 @@ bool UPDATEDATAINKNRECEIPT() {
     r.routine = "UPDATEDATAINKNRECEIPT";
     r.what = "C_RCHDR and C_RCDTL into RCHDR, RCDTL1 and RCDTL2";
     status("Appending for Receipt Please Wait.....");
-    rt::Ref<DBFSERVER> entries = open_table(names::tables_kn_documents::cls::RCHDR(), RCHDR::Tag::RH_NO(), false, true);
+    rt::Ref<DBFSERVER> entries =
+        open_table(names::tables_kn_documents::cls::RCHDR(), names::RCHDR::Tag::RH_NO(), false, true);
     rt::Ref<DBFSERVER> receipts =
-        open_table(names::tables_kn_documents::cls::RCDTL1(), RCDTL1::Tag::RD1_NO(), false, true);
+        open_table(names::tables_kn_documents::cls::RCDTL1(), names::RCDTL1::Tag::RD1_NO(), false, true);
     rt::Ref<DBFSERVER> bills =
-        open_table(names::tables_kn_documents::cls::RCDTL2(), RCDTL2::Tag::Rd2_sr(), false, true);
+        open_table(names::tables_kn_documents::cls::RCDTL2(), names::RCDTL2::Tag::Rd2_sr(), false, true);
     rt::Ref<DBFSERVER> old_entries =
-        open_table(names::tables_second_edition_sales::cls::C_RCHDR(), C_RCHDR::Tag::RCH_NO());
+        open_table(names::tables_second_edition_sales::cls::C_RCHDR(), names::C_RCHDR::Tag::RCH_NO());
     rt::Ref<DBFSERVER> old_lines =
-        open_table(names::tables_second_edition_sales::cls::C_RCDTL(), C_RCDTL::Tag::RCD_NO());
-    rt::Ref<DBFSERVER> accounts = open_table(names::tables_accounts::cls::ACCOUNT(), ACCOUNT::Tag::AC_SR());
-    rt::Ref<DBFSERVER> ledger = open_table(names::tables_accounts::cls::GRLEDGER(), GRLEDGER::Tag::GL_SR());
-    rt::Ref<DBFSERVER> links = open_table(names::tables_accounts::cls::LINK(), LINK::Tag::LINK_SR());
+        open_table(names::tables_second_edition_sales::cls::C_RCDTL(), names::C_RCDTL::Tag::RCD_NO());
+    rt::Ref<DBFSERVER> accounts = open_table(names::tables_accounts::cls::ACCOUNT(), names::ACCOUNT::Tag::AC_SR());
+    rt::Ref<DBFSERVER> ledger = open_table(names::tables_accounts::cls::GRLEDGER(), names::GRLEDGER::Tag::GL_SR());
+    rt::Ref<DBFSERVER> links = open_table(names::tables_accounts::cls::LINK(), names::LINK::Tag::LINK_SR());
     if (entries && receipts && bills && old_entries && old_lines && accounts) {
-        const double customers = tables::sys_int(SYSCONSTCLASS::Msg::CUST_SCH(), 0);
-        const Value rebate(tables::sys_text(SYSCONSTCLASS::Msg::REBATEAC())),
-            interest(tables::sys_text(SYSCONSTCLASS::Msg::INTRAC()));
+        const double customers = tables::sys_int(names::SYSCONSTCLASS::Msg::CUST_SCH(), 0);
+        const Value rebate(tables::sys_text(names::SYSCONSTCLASS::Msg::REBATEAC())),
+            interest(tables::sys_text(names::SYSCONSTCLASS::Msg::INTRAC()));
         std::vector<long> rows;
         core::Walk w(*old_entries);
         for (; w.on(); w.next()) rows.push_back(old_entries->recno());
@@ -382,28 +390,28 @@ bool UPDATEDATAINKNRECEIPT() {
                 break;
             }
             DBFSERVER& e = *old_entries;
-            const Value account = e.get(C_RCHDR::Fld::ACISNO());
+            const Value account = e.get(names::C_RCHDR::Fld::ACISNO());
             if (!accounts->seek(Value(rt::padr(rt::string_or_empty(account), 7)), false) ||
-                number(accounts->get(ACCOUNT::Fld::ACSCISNO())) != customers)
+                number(accounts->get(names::ACCOUNT::Fld::ACSCISNO())) != customers)
                 continue;
             ++r.read;
             bool whole = true;
             if (entries->APPEND(Value())) {
                 const RowWrite row;
-                entries->put(RCHDR::Fld::RHSEQNO(), e.get(C_RCHDR::Fld::RCNO()));
-                entries->put(RCHDR::Fld::RHDATE(), e.get(C_RCHDR::Fld::RCDATE()));
-                entries->put(RCHDR::Fld::RHCASHAC(), e.get(C_RCHDR::Fld::CASHBANKAC()));
-                entries->put(RCHDR::Fld::RHREBATEAC(), rebate);
-                entries->put(RCHDR::Fld::RHINTRAC(), interest);
-                entries->put(RCHDR::Fld::RHTOTAMT(), e.get(C_RCHDR::Fld::CASHRECD()));
-                entries->put(RCHDR::Fld::RHREBATAMT(), e.get(C_RCHDR::Fld::REBATE()));
-                entries->put(RCHDR::Fld::RHINTRAMT(), e.get(C_RCHDR::Fld::INTEREST()));
-                entries->put(RCHDR::Fld::RHURCODE(), e.get(C_RCHDR::Fld::URCD()));
-                entries->put(RCHDR::Fld::RHTIME(), Value(tables::time_hhmm()));
-                entries->put(RCHDR::Fld::RHPRINTED(), Value(false));
-                entries->put(RCHDR::Fld::RHMODIFYDT(),
-                             core::setting(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::CURRENTDATE()));
-                entries->put(RCHDR::Fld::RHMODIFYTM(), Value(tables::time_hhmmss()));
+                entries->put(names::RCHDR::Fld::RHSEQNO(), e.get(names::C_RCHDR::Fld::RCNO()));
+                entries->put(names::RCHDR::Fld::RHDATE(), e.get(names::C_RCHDR::Fld::RCDATE()));
+                entries->put(names::RCHDR::Fld::RHCASHAC(), e.get(names::C_RCHDR::Fld::CASHBANKAC()));
+                entries->put(names::RCHDR::Fld::RHREBATEAC(), rebate);
+                entries->put(names::RCHDR::Fld::RHINTRAC(), interest);
+                entries->put(names::RCHDR::Fld::RHTOTAMT(), e.get(names::C_RCHDR::Fld::CASHRECD()));
+                entries->put(names::RCHDR::Fld::RHREBATAMT(), e.get(names::C_RCHDR::Fld::REBATE()));
+                entries->put(names::RCHDR::Fld::RHINTRAMT(), e.get(names::C_RCHDR::Fld::INTEREST()));
+                entries->put(names::RCHDR::Fld::RHURCODE(), e.get(names::C_RCHDR::Fld::URCD()));
+                entries->put(names::RCHDR::Fld::RHTIME(), Value(tables::time_hhmm()));
+                entries->put(names::RCHDR::Fld::RHPRINTED(), Value(false));
+                entries->put(names::RCHDR::Fld::RHMODIFYDT(),
+                             core::setting(GOGLOBALCONST, names::GLOBALCONSTCLASS::Msg::CURRENTDATE()));
+                entries->put(names::RCHDR::Fld::RHMODIFYTM(), Value(tables::time_hhmmss()));
                 entries->COMMITANDUNLOCK();
                 if (!row.clean()) {
                     whole = false;
@@ -413,11 +421,11 @@ bool UPDATEDATAINKNRECEIPT() {
                 whole = false;
                 r.fail(rec, "the receipt entry could not be appended");
             }
-            const Value entry_no = e.get(C_RCHDR::Fld::RCNO());
+            const Value entry_no = e.get(names::C_RCHDR::Fld::RCNO());
             std::vector<long> line_rows;
             if (old_lines->seek(entry_no, false)) {
                 core::Walk lw(*old_lines, false);
-                for (; lw.on() && number(old_lines->get(C_RCDTL::Fld::RCNO())) == number(entry_no); lw.next())
+                for (; lw.on() && number(old_lines->get(names::C_RCDTL::Fld::RCNO())) == number(entry_no); lw.next())
                     line_rows.push_back(old_lines->recno());
                 if (lw.failed()) {
                     r.broken = "the rows of C_RCDTL could not be read past record " + std::to_string(lw.stopped_at());
@@ -432,49 +440,52 @@ bool UPDATEDATAINKNRECEIPT() {
                 }
                 DBFSERVER& l = *old_lines;
                 const Value no(static_cast<double>(counter++));
-                const std::string kind = trimmed(l.get(C_RCDTL::Fld::SR()));
-                const Value amount = l.get(C_RCDTL::Fld::AMOUNT());
+                const std::string kind = trimmed(l.get(names::C_RCDTL::Fld::SR()));
+                const Value amount = l.get(names::C_RCDTL::Fld::AMOUNT());
                 if (!receipts->APPEND(Value())) {
                     whole = false;
                     r.fail(line, "the receipt line of C_RCDTL could not be appended; it stays in C_RCDTL");
                     continue;
                 }
                 const RowWrite row;
-                receipts->put(RCDTL1::Fld::RD1SEQNO(), entry_no);
-                receipts->put(RCDTL1::Fld::RD1TYPE(), Value("B"));
-                receipts->put(RCDTL1::Fld::RD1SR(), l.get(C_RCDTL::Fld::SRSSR()));
-                receipts->put(RCDTL1::Fld::RD1RCPTNO(), no);
-                receipts->put(RCDTL1::Fld::RD1CUCODE(), l.get(C_RCDTL::Fld::PTCD()));
-                receipts->put(RCDTL1::Fld::RD1AMTRECD(), amount);
-                receipts->put(RCDTL1::Fld::RD1CHQNO(), e.get(C_RCHDR::Fld::CHEQUENO()));
-                receipts->put(RCDTL1::Fld::RD1CHQDT(), e.get(C_RCHDR::Fld::CHEQUEDT()));
-                receipts->put(RCDTL1::Fld::RD1BANK(), e.get(C_RCHDR::Fld::BANKNM()));
+                receipts->put(names::RCDTL1::Fld::RD1SEQNO(), entry_no);
+                receipts->put(names::RCDTL1::Fld::RD1TYPE(), Value("B"));
+                receipts->put(names::RCDTL1::Fld::RD1SR(), l.get(names::C_RCDTL::Fld::SRSSR()));
+                receipts->put(names::RCDTL1::Fld::RD1RCPTNO(), no);
+                receipts->put(names::RCDTL1::Fld::RD1CUCODE(), l.get(names::C_RCDTL::Fld::PTCD()));
+                receipts->put(names::RCDTL1::Fld::RD1AMTRECD(), amount);
+                receipts->put(names::RCDTL1::Fld::RD1CHQNO(), e.get(names::C_RCHDR::Fld::CHEQUENO()));
+                receipts->put(names::RCDTL1::Fld::RD1CHQDT(), e.get(names::C_RCHDR::Fld::CHEQUEDT()));
+                receipts->put(names::RCDTL1::Fld::RD1BANK(), e.get(names::C_RCHDR::Fld::BANKNM()));
                 receipts->COMMITANDUNLOCK();
                 if (!bills->APPEND(Value())) {
                     whole = false;
                     r.fail(line, "the bill line of the receipt could not be appended; the line stays in C_RCDTL");
                     continue;
                 }
-                bills->put(RCDTL2::Fld::RD2SEQNO(), entry_no);
-                bills->put(RCDTL2::Fld::RD2SR(), l.get(C_RCDTL::Fld::SRSSR()));
-                bills->put(RCDTL2::Fld::RD2RCPTNO(), no);
-                bills->put(RCDTL2::Fld::RD2BILLSR(), Value("1" + std::string(kind == "I" ? "C" : kind) +
-                                                           rt::string_or_empty(l.get(C_RCDTL::Fld::SRSSR()))));
-                bills->put(RCDTL2::Fld::RD2BILLNO(), l.get(C_RCDTL::Fld::SRNO()));
-                bills->put(RCDTL2::Fld::RD2GLVHNO(), Value(tables::six_digits(l.get(C_RCDTL::Fld::SRNO()))));
-                bills->put(RCDTL2::Fld::RD2GLISNO(), Value(std::string("\x80\x81")));
-                bills->put(RCDTL2::Fld::RD2DUEAMT(), amount);
-                bills->put(RCDTL2::Fld::RD2AMTRECD(), Value(kind == "I" ? number(amount) : -number(amount)));
+                bills->put(names::RCDTL2::Fld::RD2SEQNO(), entry_no);
+                bills->put(names::RCDTL2::Fld::RD2SR(), l.get(names::C_RCDTL::Fld::SRSSR()));
+                bills->put(names::RCDTL2::Fld::RD2RCPTNO(), no);
+                bills->put(names::RCDTL2::Fld::RD2BILLSR(),
+                           Value("1" + std::string(kind == "I" ? "C" : kind) +
+                                 rt::string_or_empty(l.get(names::C_RCDTL::Fld::SRSSR()))));
+                bills->put(names::RCDTL2::Fld::RD2BILLNO(), l.get(names::C_RCDTL::Fld::SRNO()));
+                bills->put(names::RCDTL2::Fld::RD2GLVHNO(),
+                           Value(tables::six_digits(l.get(names::C_RCDTL::Fld::SRNO()))));
+                bills->put(names::RCDTL2::Fld::RD2GLISNO(), Value(std::string("\x80\x81")));
+                bills->put(names::RCDTL2::Fld::RD2DUEAMT(), amount);
+                bills->put(names::RCDTL2::Fld::RD2AMTRECD(), Value(kind == "I" ? number(amount) : -number(amount)));
                 bills->COMMITANDUNLOCK();
                 if (!row.clean()) {
                     whole = false;
                     r.fail(line, "an error was raised while the receipt line was written; it stays in C_RCDTL");
                     continue;
                 }
-                rt::send(*receipts, RCDTL1::Msg::POSTVOUCHER(),
-                         {Value(accounts), Value(ledger), Value(links), Value(bills), e.get(C_RCHDR::Fld::RCDATE()),
-                          e.get(C_RCHDR::Fld::CASHBANKAC()), rebate, interest, Value(true),
-                          e.get(C_RCHDR::Fld::RCDATE()), e.get(C_RCHDR::Fld::RCDATE()), account});
+                rt::send(
+                    *receipts, names::RCDTL1::Msg::POSTVOUCHER(),
+                    {Value(accounts), Value(ledger), Value(links), Value(bills), e.get(names::C_RCHDR::Fld::RCDATE()),
+                     e.get(names::C_RCHDR::Fld::CASHBANKAC()), rebate, interest, Value(true),
+                     e.get(names::C_RCHDR::Fld::RCDATE()), e.get(names::C_RCHDR::Fld::RCDATE()), account});
                 if (l.RECLOCK(Value())) {
                     l.delete_record();
                     l.COMMITANDUNLOCK();
@@ -509,13 +520,14 @@ bool UPDATEDATAINKNRECEIPT() {
 bool DELETEFROMGRLEDGER() {
     if (!returns_run()) return true;
     std::set<std::string> touched;
-    if (rt::Ref<DBFSERVER> ledger = open_table(names::tables_accounts::cls::GRLEDGER(), GRLEDGER::Tag::GL_SR())) {
+    if (rt::Ref<DBFSERVER> ledger =
+            open_table(names::tables_accounts::cls::GRLEDGER(), names::GRLEDGER::Tag::GL_SR())) {
         for (const char* prefix : {"rC", "ro", "rI"}) {
             ledger->seek(Value(prefix), true);
             core::Walk w(*ledger, false);
-            for (; w.on() && rt::string_or_empty(ledger->get(GRLEDGER::Fld::GLVTSERIES())).rfind(prefix, 0) == 0;
+            for (; w.on() && rt::string_or_empty(ledger->get(names::GRLEDGER::Fld::GLVTSERIES())).rfind(prefix, 0) == 0;
                  w.next()) {
-                touched.insert(trimmed(ledger->get(GRLEDGER::Fld::GLACISNO())));
+                touched.insert(trimmed(ledger->get(names::GRLEDGER::Fld::GLACISNO())));
                 if (ledger->RECLOCK(Value())) {
                     ledger->delete_record();
                     ledger->COMMITANDUNLOCK();
@@ -538,17 +550,18 @@ bool DELETEFROMGRLEDGER() {
     }
     // The lines went without their amounts leaving the balances: each
     // account they named gets its balance back from its lines.
-    rt::Ref<DBFSERVER> ledger = open_table(names::tables_accounts::cls::GRLEDGER(), GRLEDGER::Tag::GL_SR());
-    rt::Ref<DBFSERVER> accounts = open_table(names::tables_accounts::cls::ACCOUNT(), ACCOUNT::Tag::AC_SR());
+    rt::Ref<DBFSERVER> ledger = open_table(names::tables_accounts::cls::GRLEDGER(), names::GRLEDGER::Tag::GL_SR());
+    rt::Ref<DBFSERVER> accounts = open_table(names::tables_accounts::cls::ACCOUNT(), names::ACCOUNT::Tag::AC_SR());
     auto* l = dynamic_cast<GRLEDGER*>(ledger.get());
     auto* a = dynamic_cast<ACCOUNT*>(accounts.get());
     if (l && a && !touched.empty()) {
         for (const auto& [code, drift] : tables::accounts::account_drift(*l, *a, touched)) {
             if (drift == 0 || !a->seek(Value(rt::padr(code, 7)), false) || !a->RECLOCK(Value())) continue;
-            a->put(
-                ACCOUNT::Fld::ACCURBAL(),
-                Value::number(
-                    std::round(number(a->get(ACCOUNT::Fld::ACCURBAL())) * 100 - static_cast<double>(drift)) / 100, 2));
+            a->put(names::ACCOUNT::Fld::ACCURBAL(),
+                   Value::number(
+                       std::round(number(a->get(names::ACCOUNT::Fld::ACCURBAL())) * 100 - static_cast<double>(drift)) /
+                           100,
+                       2));
             a->COMMITANDUNLOCK();
         }
     }
@@ -560,14 +573,14 @@ bool DELETEFROMGRLEDGER() {
 bool UPDATEPARTYDATA() {
     if (rt::Ref<DBFSERVER> customers = open_table(names::tables_common::cls::CUSTOMER())) {
         customers->lib_setorder(Value(0));
-        const Value group(tables::sys_int(SYSCONSTCLASS::Msg::CUST_SCH(), 0));
+        const Value group(tables::sys_int(names::SYSCONSTCLASS::Msg::CUST_SCH(), 0));
         core::Walk w = party_walk(*customers);
         for (; w.on(); w.next()) {
-            const bool rate = trimmed(customers->get(CUSTOMER::Fld::CUSRT())).empty();
-            const bool schedule = number(customers->get(CUSTOMER::Fld::CUSCISNO())) == 0;
+            const bool rate = trimmed(customers->get(names::CUSTOMER::Fld::CUSRT())).empty();
+            const bool schedule = number(customers->get(names::CUSTOMER::Fld::CUSCISNO())) == 0;
             if ((!rate && !schedule) || !customers->RECLOCK(Value())) continue;
-            if (rate) customers->put(CUSTOMER::Fld::CUSRT(), Value("I"));
-            if (schedule) customers->put(CUSTOMER::Fld::CUSCISNO(), group);
+            if (rate) customers->put(names::CUSTOMER::Fld::CUSRT(), Value("I"));
+            if (schedule) customers->put(names::CUSTOMER::Fld::CUSCISNO(), group);
             customers->COMMITANDUNLOCK();
         }
         party_walk_ended(w, "CUSTOMER");
@@ -575,11 +588,11 @@ bool UPDATEPARTYDATA() {
     }
     if (rt::Ref<DBFSERVER> suppliers = open_table(names::tables_common::cls::SUPPLIER())) {
         suppliers->lib_setorder(Value(0));
-        const Value group(tables::sys_int(SYSCONSTCLASS::Msg::SUP_SCH(), 0));
+        const Value group(tables::sys_int(names::SYSCONSTCLASS::Msg::SUP_SCH(), 0));
         core::Walk w = party_walk(*suppliers);
         for (; w.on(); w.next())
-            if (number(suppliers->get(SUPPLIER::Fld::SUSCISNO())) == 0 && suppliers->RECLOCK(Value())) {
-                suppliers->put(SUPPLIER::Fld::SUSCISNO(), group);
+            if (number(suppliers->get(names::SUPPLIER::Fld::SUSCISNO())) == 0 && suppliers->RECLOCK(Value())) {
+                suppliers->put(names::SUPPLIER::Fld::SUSCISNO(), group);
                 suppliers->COMMITANDUNLOCK();
             }
         party_walk_ended(w, "SUPPLIER");

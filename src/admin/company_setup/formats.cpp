@@ -50,11 +50,11 @@ bool CONVERTFORMAT() {
     };
     // The formats, from their header rows in number order.
     std::vector<std::pair<Value, Value>> list;
-    if (rt::Ref<DBFSERVER> t = open_table(names::settings::cls::FORMAT(), FORMAT::Tag::FMT_MST())) {
+    if (rt::Ref<DBFSERVER> t = open_table(names::settings::cls::FORMAT(), names::FORMAT::Tag::FMT_MST())) {
         core::Walk w(*t);
         for (; w.on(); w.next())
-            if (tables::num(t->get(FORMAT::Fld::FMTLINENO())) == -1)
-                list.emplace_back(t->get(FORMAT::Fld::FMTSR()), t->get(FORMAT::Fld::FMTID()));
+            if (tables::num(t->get(names::FORMAT::Fld::FMTLINENO())) == -1)
+                list.emplace_back(t->get(names::FORMAT::Fld::FMTSR()), t->get(names::FORMAT::Fld::FMTID()));
         // The formats read in part: none is rewritten, so that a second run
         // over the mended table finds them all as they were.
         if (w.failed()) {

@@ -44,29 +44,31 @@ std::string MYTIME(const std::string& time) {
 
 bool CREATEHEADERFILES() {
     constexpr const char* kMissing = "MISSING HEAD";
-    const Value user = core::setting(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::CUSERCODE());
+    const Value user = core::setting(GOGLOBALCONST, names::GLOBALCONSTCLASS::Msg::CUSERCODE());
     // The placeholder patient, found by name or made with its account.
     Value patient_code;
     {
-        rt::Ref<DBFSERVER> patients = open_table(names::tables_qx_masters::cls::C_PATMST(), C_PATMST::Tag::PT_NM());
-        rt::Ref<DBFSERVER> accounts = open_table(names::tables_accounts::cls::ACCOUNT(), ACCOUNT::Tag::AC_NM());
+        rt::Ref<DBFSERVER> patients =
+            open_table(names::tables_qx_masters::cls::C_PATMST(), names::C_PATMST::Tag::PT_NM());
+        rt::Ref<DBFSERVER> accounts = open_table(names::tables_accounts::cls::ACCOUNT(), names::ACCOUNT::Tag::AC_NM());
         if (patients && patients->seek(Value(rt::padr(kMissing, 40)), false)) {
-            patient_code = patients->get(C_PATMST::Fld::PTCD());
+            patient_code = patients->get(names::C_PATMST::Fld::PTCD());
         } else if (patients) {
             if (accounts && !accounts->seek(Value(rt::padr(kMissing, 40)), false) && accounts->APPEND(Value())) {
-                accounts->put(ACCOUNT::Fld::ACISNO(), Value("MISHEAD"));
-                accounts->put(ACCOUNT::Fld::ACNAME(), Value(kMissing));
-                accounts->put(ACCOUNT::Fld::ACSCISNO(), Value(tables::sys_int(SYSCONSTCLASS::Msg::PAT_SCH(), 0)));
+                accounts->put(names::ACCOUNT::Fld::ACISNO(), Value("MISHEAD"));
+                accounts->put(names::ACCOUNT::Fld::ACNAME(), Value(kMissing));
+                accounts->put(names::ACCOUNT::Fld::ACSCISNO(),
+                              Value(tables::sys_int(names::SYSCONSTCLASS::Msg::PAT_SCH(), 0)));
                 accounts->COMMITANDUNLOCK();
             }
-            patient_code = rt::send(*patients, C_PATMST::Msg::NEWPTCD());
+            patient_code = rt::send(*patients, names::C_PATMST::Msg::NEWPTCD());
             if (patients->APPEND(Value())) {
-                patients->put(C_PATMST::Fld::PTCD(), patient_code);
-                patients->put(C_PATMST::Fld::PTNAME(), Value(kMissing));
-                patients->put(C_PATMST::Fld::ACISNO(), Value("MISHEAD"));
-                patients->put(C_PATMST::Fld::RATEFLAG(), Value("S"));
-                patients->put(C_PATMST::Fld::PTSTATUS(), Value("A"));
-                patients->put(C_PATMST::Fld::CASHCR(), Value("C"));
+                patients->put(names::C_PATMST::Fld::PTCD(), patient_code);
+                patients->put(names::C_PATMST::Fld::PTNAME(), Value(kMissing));
+                patients->put(names::C_PATMST::Fld::ACISNO(), Value("MISHEAD"));
+                patients->put(names::C_PATMST::Fld::RATEFLAG(), Value("S"));
+                patients->put(names::C_PATMST::Fld::PTSTATUS(), Value("A"));
+                patients->put(names::C_PATMST::Fld::CASHCR(), Value("C"));
                 patients->COMMITANDUNLOCK();
             }
         }
@@ -78,37 +80,39 @@ bool CREATEHEADERFILES() {
     };
     std::vector<Invoice> rebuilt;
     std::string short_of;  // the stock ledger read in part: what the user is told in place of "Completed"
-    rt::Ref<DBFSERVER> stock = open_table(names::tables_second_edition_stock::cls::C_STOCK(), C_STOCK::Tag::St_no());
+    rt::Ref<DBFSERVER> stock =
+        open_table(names::tables_second_edition_stock::cls::C_STOCK(), names::C_STOCK::Tag::St_no());
     if (stock) {
         status("Generating Sales Invoice Please Wait ");
         rt::Ref<DBFSERVER> headers =
-            open_table(names::tables_second_edition_sales::cls::C_SIHDR(), C_SIHDR::Tag::SH_NO());
+            open_table(names::tables_second_edition_sales::cls::C_SIHDR(), names::C_SIHDR::Tag::SH_NO());
         if (headers) {
             std::set<std::string> done;
             stock->seek(Value("S"), true);
             // A move that fails ends the walk: the invoices read get their
             // headers, and the end says where it stopped.
             core::Walk w(*stock, false);
-            for (; w.on() && rt::string_or_empty(stock->get(C_STOCK::Fld::STSR())) == "S"; w.next()) {
-                const std::string key = rt::string_or_empty(stock->get(C_STOCK::Fld::STSEQSR())) +
-                                        tables::six_digits(stock->get(C_STOCK::Fld::STSEQNO()));
+            for (; w.on() && rt::string_or_empty(stock->get(names::C_STOCK::Fld::STSR())) == "S"; w.next()) {
+                const std::string key = rt::string_or_empty(stock->get(names::C_STOCK::Fld::STSEQSR())) +
+                                        tables::six_digits(stock->get(names::C_STOCK::Fld::STSEQNO()));
                 // A header is made for an invoice's first line; an invoice
                 // whose header could not be written is posted once.
                 if (done.count(key) || headers->seek(Value(key), false)) continue;
                 done.insert(key);
                 if (headers->APPEND(Value())) {
-                    headers->put(C_SIHDR::Fld::SHSSR(), stock->get(C_STOCK::Fld::STSEQSR()));
-                    headers->put(C_SIHDR::Fld::SHINVNO(), stock->get(C_STOCK::Fld::STSEQNO()));
-                    headers->put(C_SIHDR::Fld::SHDATE(), stock->get(C_STOCK::Fld::STDATE()));
-                    headers->put(C_SIHDR::Fld::RATEFLAG(), Value("S"));
-                    headers->put(C_SIHDR::Fld::DTCD(), Value("ZZZZZZZ"));
-                    headers->put(C_SIHDR::Fld::URCD(), user);
-                    headers->put(C_SIHDR::Fld::PATIENT(), patient_code);
-                    headers->put(C_SIHDR::Fld::SHTIME(), Value(MYTIME(rt::time_of_day()).substr(0, 5)));
+                    headers->put(names::C_SIHDR::Fld::SHSSR(), stock->get(names::C_STOCK::Fld::STSEQSR()));
+                    headers->put(names::C_SIHDR::Fld::SHINVNO(), stock->get(names::C_STOCK::Fld::STSEQNO()));
+                    headers->put(names::C_SIHDR::Fld::SHDATE(), stock->get(names::C_STOCK::Fld::STDATE()));
+                    headers->put(names::C_SIHDR::Fld::RATEFLAG(), Value("S"));
+                    headers->put(names::C_SIHDR::Fld::DTCD(), Value("ZZZZZZZ"));
+                    headers->put(names::C_SIHDR::Fld::URCD(), user);
+                    headers->put(names::C_SIHDR::Fld::PATIENT(), patient_code);
+                    headers->put(names::C_SIHDR::Fld::SHTIME(), Value(MYTIME(rt::time_of_day()).substr(0, 5)));
                     headers->COMMITANDUNLOCK();
                 }
-                rebuilt.push_back({stock->get(C_STOCK::Fld::STDATE()), stock->get(C_STOCK::Fld::STSEQSR()),
-                                   stock->get(C_STOCK::Fld::STSEQNO())});
+                rebuilt.push_back({stock->get(names::C_STOCK::Fld::STDATE()),
+                                   stock->get(names::C_STOCK::Fld::STSEQSR()),
+                                   stock->get(names::C_STOCK::Fld::STSEQNO())});
             }
             if (w.failed())
                 short_of = core::unfit_index_text(*stock) + ". It could not be read past record " +
@@ -119,7 +123,7 @@ bool CREATEHEADERFILES() {
             status("Posting of Sales Invoice No" + rt::alltrim(rt::string_or_empty(inv.series)) +
                    tables::number_text(inv.number) + " Please Wait ");
             if (rt::Ref<rt::Object> posting = rt::try_create(names::accounts::cls::SHPOSTING()))
-                rt::send(*posting, SHPOSTING::Msg::START(),
+                rt::send(*posting, names::SHPOSTING::Msg::START(),
                          {GOMAINWINDOW, inv.date, inv.date, Value(false), Value("S"), inv.series, inv.number});
         }
         stock->CLOSE();

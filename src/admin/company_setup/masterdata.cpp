@@ -27,7 +27,7 @@ namespace company_setup {
 namespace masterdata_cpp {
 
 std::string program_folder() {
-    const Value app = core::setting(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::APPID());
+    const Value app = core::setting(GOGLOBALCONST, names::GLOBALCONSTCLASS::Msg::APPID());
     std::string folder = app.is_object() ? core::executable_dir(app) : "";
     if (!folder.empty() && folder.back() != '\\' && folder.back() != '/') folder += '\\';
     return folder;
@@ -63,7 +63,7 @@ bool leaves_folder(const std::string& name) {
 using namespace masterdata_cpp;
 
 bool company_is_empty() {
-    const std::string prefix = GETPCODE(core::setting(GOKNCONST, KNCONSTCLASS::Msg::PCOMP()));
+    const std::string prefix = GETPCODE(core::setting(GOKNCONST, names::KNCONSTCLASS::Msg::PCOMP()));
     for (const std::string& f : {prefix + "PRODUCT.DBF", prefix + "BATCH.DBF", std::string("C_STOCK.DBF"),
                                  std::string("STOCK.DBF"), std::string("GRLEDGER.DBF")})
         if (holds_records(f)) return false;
@@ -111,14 +111,14 @@ bool UNZIPMASTERDATA() {
 }
 
 bool BRASKVATPARAMS() {
-    rt::assign(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::LUSEDOTMATRIX(), Value(true));
-    rt::assign(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::DIRECTADDMODE(), Value(true));
-    rt::assign(GOSYSCONST, SYSCONSTCLASS::Msg::CONTROLSTOCK(), Value("3"));
-    rt::assign(GOSYSCONST, SYSCONSTCLASS::Msg::DISCAC(), Value(padded("DISCAC", 7)));
-    rt::assign(GOSYSCONST, SYSCONSTCLASS::Msg::OTHADJAC(), Value("OTHADAC"));
-    rt::assign(GOSYSCONST, SYSCONSTCLASS::Msg::TRNLOGSERIES(), Value(""));
-    rt::assign(GOSYSCONST, SYSCONSTCLASS::Msg::INCLUDETPR(), Value(true));
-    rt::assign(GOSYSCONST, SYSCONSTCLASS::Msg::BHSELECTION(), Value(true));
+    rt::assign(GOGLOBALCONST, names::GLOBALCONSTCLASS::Msg::LUSEDOTMATRIX(), Value(true));
+    rt::assign(GOGLOBALCONST, names::GLOBALCONSTCLASS::Msg::DIRECTADDMODE(), Value(true));
+    rt::assign(GOSYSCONST, names::SYSCONSTCLASS::Msg::CONTROLSTOCK(), Value("3"));
+    rt::assign(GOSYSCONST, names::SYSCONSTCLASS::Msg::DISCAC(), Value(padded("DISCAC", 7)));
+    rt::assign(GOSYSCONST, names::SYSCONSTCLASS::Msg::OTHADJAC(), Value("OTHADAC"));
+    rt::assign(GOSYSCONST, names::SYSCONSTCLASS::Msg::TRNLOGSERIES(), Value(""));
+    rt::assign(GOSYSCONST, names::SYSCONSTCLASS::Msg::INCLUDETPR(), Value(true));
+    rt::assign(GOSYSCONST, names::SYSCONSTCLASS::Msg::BHSELECTION(), Value(true));
     return true;
 }
 

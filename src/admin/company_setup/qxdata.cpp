@@ -101,18 +101,18 @@ const FixedType kFixedTypes[] = {
 // replace, else only when empty); missing: added with the defaults.
 void voucher_type(DBFSERVER& vt, const std::string& code, const std::string& name, bool drcr, bool edit, bool part,
                   bool print_part, const char* block, bool replace) {
-    vt.SETORDER(VNTYPE::Tag::VT_SR(), Value());
+    vt.SETORDER(names::VNTYPE::Tag::VT_SR(), Value());
     if (vt.seek(Value(code), false)) {
-        const bool empty = rt::alltrim(rt::string_or_empty(vt.get(VNTYPE::Fld::VTWBLOCK()))).empty();
+        const bool empty = rt::alltrim(rt::string_or_empty(vt.get(names::VNTYPE::Fld::VTWBLOCK()))).empty();
         if ((replace || empty) && vt.RECLOCK(Value())) {
-            vt.put(VNTYPE::Fld::VTWBLOCK(), Value(kLedgerBrowse));
+            vt.put(names::VNTYPE::Fld::VTWBLOCK(), Value(kLedgerBrowse));
             vt.COMMITANDUNLOCK();
         }
         return;
     }
     const Value stored_name(name.substr(0, std::min<size_t>(name.size(), 20)));
     if (code == "CB ") {
-        rt::send(vt, FORMAT::Msg::APPENDRECORD(),
+        rt::send(vt, names::FORMAT::Msg::APPENDRECORD(),
                  {Value("CB"),
                   stored_name,
                   Value(drcr),
@@ -134,7 +134,7 @@ void voucher_type(DBFSERVER& vt, const std::string& code, const std::string& nam
                   Value(kCashBookBrowse),
                   Value("")});
     } else {
-        rt::send(vt, FORMAT::Msg::APPENDRECORD(),
+        rt::send(vt, names::FORMAT::Msg::APPENDRECORD(),
                  {Value(code),
                   stored_name,
                   Value(drcr),
@@ -230,9 +230,10 @@ rt::Array GETSRDATA() {
         t->CLOSE();
     };
     if (in_company("C_STOCK.DBF"))
-        walk(names::tables_second_edition_stock::cls::C_STOCK(), "SRPT", C_STOCK::Fld::STSR(), C_STOCK::Fld::STSEQSR());
+        walk(names::tables_second_edition_stock::cls::C_STOCK(), "SRPT", names::C_STOCK::Fld::STSR(),
+             names::C_STOCK::Fld::STSEQSR());
     if (in_company("STOCK.DBF"))
-        walk(names::tables_kn_stock::cls::STOCK(), "CoM", STOCK::Fld::STSR(), STOCK::Fld::STSERIES());
+        walk(names::tables_kn_stock::cls::STOCK(), "CoM", names::STOCK::Fld::STSR(), names::STOCK::Fld::STSERIES());
     return pairs;
 }
 
@@ -259,15 +260,17 @@ bool CREATEQXDATANEW(const Value& replace_arg) {
     run_seed(::names::admin::fn::UPDATEQUERYDATA());
 
     if (accounts) {
-        accounts->SETORDER(ACCOUNT::Tag::AC_SR(), Value());
+        accounts->SETORDER(names::ACCOUNT::Tag::AC_SR(), Value());
         const Value table(accounts);
         static const Account tax_accounts[] = {
-            {nullptr, GLOBALCONSTCLASS::Msg::EDUCESSAC(), false, "EDUCATION CESS", 11, "EDUCATION CESS"},
-            {nullptr, GLOBALCONSTCLASS::Msg::HEDUCESSAC(), false, "HIGHER EDUCATION CESS", 11, "HIGHER EDUCATION CESS"},
+            {nullptr, names::GLOBALCONSTCLASS::Msg::EDUCESSAC(), false, "EDUCATION CESS", 11, "EDUCATION CESS"},
+            {nullptr, names::GLOBALCONSTCLASS::Msg::HEDUCESSAC(), false, "HIGHER EDUCATION CESS", 11,
+             "HIGHER EDUCATION CESS"},
             {"VPAYAC", {}, false, "VAT PAYABLE A/C", 11, "VAT PAYABLE A/C"},
             {"DEPAC", {}, false, "DEPRECIATION A/C", 16, "DEPRECIATION A/C"},
-            {nullptr, SYSCONSTCLASS::Msg::INTRAC(), true, "INTEREST RECEIVED", 17, "INTEREST RECEIVED"},
-            {nullptr, SYSCONSTCLASS::Msg::REBATEAC(), true, "REBATE (CASH DISCOUNT)", 16, "REBATE (CASH DISCOUNT)"},
+            {nullptr, names::SYSCONSTCLASS::Msg::INTRAC(), true, "INTEREST RECEIVED", 17, "INTEREST RECEIVED"},
+            {nullptr, names::SYSCONSTCLASS::Msg::REBATEAC(), true, "REBATE (CASH DISCOUNT)", 16,
+             "REBATE (CASH DISCOUNT)"},
         };
         for (const Account& a : tax_accounts) {
             const std::string code =
@@ -295,9 +298,9 @@ bool CREATEQXDATANEW(const Value& replace_arg) {
         rt::call_function(names::admin::fn::CREATTXTYPES(), {Value(false)});
 
     if (schedules) {
-        schedules->SETORDER(SCHEDULE::Tag::SC_SR(), Value());
+        schedules->SETORDER(names::SCHEDULE::Tag::SC_SR(), Value());
         if (!schedules->seek(Value(23), false)) {
-            rt::send(*schedules, SCHEDULE::Msg::APPENDRECORD(),
+            rt::send(*schedules, names::SCHEDULE::Msg::APPENDRECORD(),
                      {Value(23), Value("CUSTOMERS (RETAILER)"), Value("B"), Value(false), Value(false), Value(9),
                       Value("S")});
             schedules->COMMITANDUNLOCK();
@@ -319,43 +322,43 @@ bool CREATEQXDATANEW(const Value& replace_arg) {
     }
 
     if (books) {
-        books->SETORDER(BKTYPE::Tag::BK_SR(), Value());
-        const Value cash(rt::string_or_empty(core::setting(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::CASH())));
+        books->SETORDER(names::BKTYPE::Tag::BK_SR(), Value());
+        const Value cash(rt::string_or_empty(core::setting(GOGLOBALCONST, names::GLOBALCONSTCLASS::Msg::CASH())));
         for (const Book& b : kBooks) {
             if (books->seek(Value(b.code), false)) continue;
             if (books->APPEND(Value())) {
                 const std::pair<rt::Symbol, Value> fields[] = {
-                    {BKTYPE::Fld::BKNAME(), Value(b.name)},
-                    {BKTYPE::Fld::BKISNO(), Value(b.code)},
-                    {BKTYPE::Fld::BKTYPE(), Value("M")},
-                    {BKTYPE::Fld::BKACISNO(), Value("")},
-                    {BKTYPE::Fld::BKVTSERIES(), Value(b.series)},
-                    {BKTYPE::Fld::BKDRAMT(), Value("")},
-                    {BKTYPE::Fld::BKCRAMT(), Value("")},
-                    {BKTYPE::Fld::BKPAGESKIP(), Value(b.page_skip)},
-                    {BKTYPE::Fld::BKPRNDATE(), Value(true)},
-                    {BKTYPE::Fld::BKPRNVNO(), Value(true)},
-                    {BKTYPE::Fld::BKPRNREFNO(), Value(false)},
-                    {BKTYPE::Fld::BKPRNREFDT(), Value(false)},
-                    {BKTYPE::Fld::BKPRNDREF(), Value(false)},
-                    {BKTYPE::Fld::BKPRNACNM(), Value(true)},
-                    {BKTYPE::Fld::BKPRNACST(), Value(false)},
-                    {BKTYPE::Fld::BKPRNSTLEN(), Value(b.station_width)},
-                    {BKTYPE::Fld::BKPRNPART(), Value(true)},
-                    {BKTYPE::Fld::BKPRNNET(), Value(b.print_net)},
-                    {BKTYPE::Fld::BKPRNNETFL(), Value(b.net_flag)},
-                    {BKTYPE::Fld::BKPRNNETCW(), Value(b.net_width)},
-                    {BKTYPE::Fld::BKDTCD(), Value(b.date_heading)},
-                    {BKTYPE::Fld::BKVNOCD(), Value("S.No.")},
-                    {BKTYPE::Fld::BKREFCD(), Value(b.ref_heading)},
-                    {BKTYPE::Fld::BKDREFCD(), Value("")},
-                    {BKTYPE::Fld::BKREFDTCD(), Value(b.ref_date_heading)},
-                    {BKTYPE::Fld::BKACCD(), Value(b.account_heading)},
-                    {BKTYPE::Fld::BKSTCD(), Value("Station")},
-                    {BKTYPE::Fld::BKPARTCD(), Value(b.particulars_heading)},
-                    {BKTYPE::Fld::BKPARTFL(), Value(true)},
-                    {BKTYPE::Fld::BKNETCD(), Value("Net Amount")},
-                    {BKTYPE::Fld::BKWBLOCK(), Value(b.browse)},
+                    {names::BKTYPE::Fld::BKNAME(), Value(b.name)},
+                    {names::BKTYPE::Fld::BKISNO(), Value(b.code)},
+                    {names::BKTYPE::Fld::BKTYPE(), Value("M")},
+                    {names::BKTYPE::Fld::BKACISNO(), Value("")},
+                    {names::BKTYPE::Fld::BKVTSERIES(), Value(b.series)},
+                    {names::BKTYPE::Fld::BKDRAMT(), Value("")},
+                    {names::BKTYPE::Fld::BKCRAMT(), Value("")},
+                    {names::BKTYPE::Fld::BKPAGESKIP(), Value(b.page_skip)},
+                    {names::BKTYPE::Fld::BKPRNDATE(), Value(true)},
+                    {names::BKTYPE::Fld::BKPRNVNO(), Value(true)},
+                    {names::BKTYPE::Fld::BKPRNREFNO(), Value(false)},
+                    {names::BKTYPE::Fld::BKPRNREFDT(), Value(false)},
+                    {names::BKTYPE::Fld::BKPRNDREF(), Value(false)},
+                    {names::BKTYPE::Fld::BKPRNACNM(), Value(true)},
+                    {names::BKTYPE::Fld::BKPRNACST(), Value(false)},
+                    {names::BKTYPE::Fld::BKPRNSTLEN(), Value(b.station_width)},
+                    {names::BKTYPE::Fld::BKPRNPART(), Value(true)},
+                    {names::BKTYPE::Fld::BKPRNNET(), Value(b.print_net)},
+                    {names::BKTYPE::Fld::BKPRNNETFL(), Value(b.net_flag)},
+                    {names::BKTYPE::Fld::BKPRNNETCW(), Value(b.net_width)},
+                    {names::BKTYPE::Fld::BKDTCD(), Value(b.date_heading)},
+                    {names::BKTYPE::Fld::BKVNOCD(), Value("S.No.")},
+                    {names::BKTYPE::Fld::BKREFCD(), Value(b.ref_heading)},
+                    {names::BKTYPE::Fld::BKDREFCD(), Value("")},
+                    {names::BKTYPE::Fld::BKREFDTCD(), Value(b.ref_date_heading)},
+                    {names::BKTYPE::Fld::BKACCD(), Value(b.account_heading)},
+                    {names::BKTYPE::Fld::BKSTCD(), Value("Station")},
+                    {names::BKTYPE::Fld::BKPARTCD(), Value(b.particulars_heading)},
+                    {names::BKTYPE::Fld::BKPARTFL(), Value(true)},
+                    {names::BKTYPE::Fld::BKNETCD(), Value("Net Amount")},
+                    {names::BKTYPE::Fld::BKWBLOCK(), Value(b.browse)},
                 };
                 for (const auto& [f, v] : fields) books->put(f, v);
                 books->COMMITANDUNLOCK();
@@ -364,7 +367,7 @@ bool CREATEQXDATANEW(const Value& replace_arg) {
             if (columns)
                 for (const QxColumn& c : kColumns) {
                     if (std::string(c.book) != b.code) continue;
-                    rt::send(*columns, BKDETAIL::Msg::APPENDRECORD(),
+                    rt::send(*columns, names::BKDETAIL::Msg::APPENDRECORD(),
                              {Value(c.book), Value(c.column), Value("A"), c.cash ? cash : Value(c.account), Value(0),
                               Value(c.debit), Value(c.credit), Value(c.heading), Value(c.width), Value("")});
                     columns->COMMITANDUNLOCK();
@@ -376,7 +379,7 @@ bool CREATEQXDATANEW(const Value& replace_arg) {
 
     if (formats && record_count(*formats) == 0) {
         auto add = [&formats](const char* type, const char* name) {
-            rt::send(*formats, FORMAT::Msg::APPENDRECORD(), {Value(type), Value(name), Value(""), Value(0)});
+            rt::send(*formats, names::FORMAT::Msg::APPENDRECORD(), {Value(type), Value(name), Value(""), Value(0)});
         };
         for (const char* type : {"SI", "NA", "PF", "SR"})
             for (const char* name : {"SINGLE COPY", "DOUBLE COPY", "SINGLE 40 COL"}) add(type, name);
@@ -392,42 +395,42 @@ bool CREATEQXDATANEW(const Value& replace_arg) {
     }
 
     if (masters) {
-        masters->SETORDER(MSGROUP::Tag::MG_CD(), Value());
+        masters->SETORDER(names::MSGROUP::Tag::MG_CD(), Value());
         if (!masters->seek(Value(padded("***", 7)), false) && masters->APPEND(Value())) {
-            masters->put(MSGROUP::Fld::MGCODE(), Value("***"));
-            masters->put(MSGROUP::Fld::MGNAME(), Value("*DEFAULT*"));
+            masters->put(names::MSGROUP::Fld::MGCODE(), Value("***"));
+            masters->put(names::MSGROUP::Fld::MGNAME(), Value("*DEFAULT*"));
             masters->COMMITANDUNLOCK();
         }
         masters->CLOSE();
     }
     if (groups) {
-        groups->SETORDER(GROUP::Tag::GP_CD(), Value());
+        groups->SETORDER(names::GROUP::Tag::GP_CD(), Value());
         if (!groups->seek(Value(padded("***", 7)), false) && groups->APPEND(Value())) {
             const std::pair<rt::Symbol, Value> fields[] = {
-                {GROUP::Fld::GPCODE(), Value("***")},
-                {GROUP::Fld::GPNAME(), Value("*DEFAULT*")},
-                {BATCH::Fld::LT(), Value("E")},
-                {BATCH::Fld::LTRT(), Value(0)},
-                {GROUP::Fld::LTELESSBY(), Value(20)},
-                {GROUP::Fld::LTILESSBY(), Value(27)},
-                {GROUP::Fld::GPLELESSBY(), Value(20)},
-                {GROUP::Fld::GPLILESSBY(), Value(27)},
-                {GROUP::Fld::MARGIN(), Value(16)},
-                {GROUP::Fld::GPMGPCODE(), Value("***")},
-                {GROUP::Fld::GPPMNAME(), Value("GENERAL")},
-                {GROUP::Fld::GPADDVAL(), Value(true)},
+                {names::GROUP::Fld::GPCODE(), Value("***")},
+                {names::GROUP::Fld::GPNAME(), Value("*DEFAULT*")},
+                {names::BATCH::Fld::LT(), Value("E")},
+                {names::BATCH::Fld::LTRT(), Value(0)},
+                {names::GROUP::Fld::LTELESSBY(), Value(20)},
+                {names::GROUP::Fld::LTILESSBY(), Value(27)},
+                {names::GROUP::Fld::GPLELESSBY(), Value(20)},
+                {names::GROUP::Fld::GPLILESSBY(), Value(27)},
+                {names::GROUP::Fld::MARGIN(), Value(16)},
+                {names::GROUP::Fld::GPMGPCODE(), Value("***")},
+                {names::GROUP::Fld::GPPMNAME(), Value("GENERAL")},
+                {names::GROUP::Fld::GPADDVAL(), Value(true)},
             };
             for (const auto& [f, v] : fields) groups->put(f, v);
             groups->COMMITANDUNLOCK();
         }
     }
     if (units) {
-        units->SETORDER(C_UNIT::Tag::UN_CD(), Value());
+        units->SETORDER(names::C_UNIT::Tag::UN_CD(), Value());
         if (!units->seek(Value(padded("***", 5)), false) && units->APPEND(Value())) {
-            units->put(C_UNIT::Fld::UNITCD(), Value("***"));
-            units->put(C_UNIT::Fld::UNIT1(), Value("*DEFAULT*"));
-            units->put(C_UNIT::Fld::UNIT2(), Value("*DEFAULT*"));
-            units->put(C_UNIT::Fld::CONVFACTOR(), Value(1));
+            units->put(names::C_UNIT::Fld::UNITCD(), Value("***"));
+            units->put(names::C_UNIT::Fld::UNIT1(), Value("*DEFAULT*"));
+            units->put(names::C_UNIT::Fld::UNIT2(), Value("*DEFAULT*"));
+            units->put(names::C_UNIT::Fld::CONVFACTOR(), Value(1));
             units->COMMITANDUNLOCK();
         }
     }
@@ -436,8 +439,8 @@ bool CREATEQXDATANEW(const Value& replace_arg) {
             {"PT", "All Patient"}, {"PA", "Pensioner"}, {"GN", "Generalist"}, {"IN", "Institute"}, {"BP", "BPL"}};
         for (const auto& [code, name] : rows)
             if (categories->APPEND(Value())) {
-                categories->put(C_PATCAT::Fld::CATCD(), Value(code));
-                categories->put(C_PATCAT::Fld::CATNAME(), Value(name));
+                categories->put(names::C_PATCAT::Fld::CATCD(), Value(code));
+                categories->put(names::C_PATCAT::Fld::CATNAME(), Value(name));
             }
         categories->COMMITANDUNLOCK();
     }

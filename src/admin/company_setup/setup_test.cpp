@@ -93,11 +93,11 @@ TEST_F(Setup, TheChartOfAccountsGoesIntoEmptyTablesAndIsNotRepeated) {
               (Texts{"RC|Receipt No|RCPT|CASH|CASH RECEIVED", "PY|Ref.V.No.|PYMT|CASH|CASH PAID",
                      "DP|Ref.V.No|RCPT|BANK|CHEQUE/CASH", "WD|Cheque No.|PYMT|BANK|CHEQUE", "JV|Ref.V.No.|JRNL||",
                      "CN|Ref.V.No.|JRNL||", "DN|Ref.V.No.|JRNL||", "CB|REF.V.No.|JRNL||"}));
-    EXPECT_EQ(field("VNTYPE", VNTYPE::Tag::VT_SR(), "RC", "VTNAME"), rt::padr("CASH RECEIPTS    ", 20));
-    EXPECT_EQ(field("VNTYPE", VNTYPE::Tag::VT_SR(), "CB", "VTBLOCK").find("{|GL|cb_entry(GL:GlDate"), 0u);
+    EXPECT_EQ(field("VNTYPE", names::VNTYPE::Tag::VT_SR(), "RC", "VTNAME"), rt::padr("CASH RECEIPTS    ", 20));
+    EXPECT_EQ(field("VNTYPE", names::VNTYPE::Tag::VT_SR(), "CB", "VTBLOCK").find("{|GL|cb_entry(GL:GlDate"), 0u);
     EXPECT_EQ(rows("BKTYPE", {"BKISNO", "BKNAME", "BKTYPE", "BKACISNO", "BKVTSERIES", "BKPAGESKIP"}),
               (Texts{"JB|JOURNAL|J||JV|F", "CB|CASH BOOK|A|CASH||T", "BB|BANK BOOK|A|BANK||T"}));
-    EXPECT_EQ(field("BKTYPE", BKTYPE::Tag::BK_SR(), "BB", "BKCRAMT"), "  Withdrawls");
+    EXPECT_EQ(field("BKTYPE", names::BKTYPE::Tag::BK_SR(), "BB", "BKCRAMT"), "  Withdrawls");
     // Again: nothing is added.
     company_setup::CREATEACDATA();
     EXPECT_EQ(count("SCHEDULE"), 21);
@@ -227,15 +227,15 @@ TEST_F(Setup, ANewSecondEditionCompanyGetsItsVoucherTypesBooksFormatsAndDefaults
     ASSERT_TRUE(company_setup::CREATEQXDATANEW());
     std::vector<std::string> types = rows("VNTYPE", {"VTSERIES", "VTNAME"});
     EXPECT_EQ(types.size(), 8u + 8u + 2u);  // the chart's, the fixed ones but its "CB", and 1CA, 1oB
-    EXPECT_EQ(field("VNTYPE", VNTYPE::Tag::VT_SR(), "1CA", "VTNAME"), "Wholesale Invoice (A");
-    EXPECT_EQ(field("VNTYPE", VNTYPE::Tag::VT_SR(), "1oB", "VTNAME"), "Sale Return (W.Sale)");
-    EXPECT_EQ(rt::rtrim(field("VNTYPE", VNTYPE::Tag::VT_SR(), "rSA", "VTWBLOCK")),
+    EXPECT_EQ(field("VNTYPE", names::VNTYPE::Tag::VT_SR(), "1CA", "VTNAME"), "Wholesale Invoice (A");
+    EXPECT_EQ(field("VNTYPE", names::VNTYPE::Tag::VT_SR(), "1oB", "VTNAME"), "Sale Return (W.Sale)");
+    EXPECT_EQ(rt::rtrim(field("VNTYPE", names::VNTYPE::Tag::VT_SR(), "rSA", "VTWBLOCK")),
               "{|p1,p2,p3,p4,GRLEDGER| OpenGLQXBrowser(p1,p2,p3,p4,GRLEDGER)}");
-    EXPECT_EQ(rt::rtrim(field("VNTYPE", VNTYPE::Tag::VT_SR(), "rPA", "VTBLOCK")),
+    EXPECT_EQ(rt::rtrim(field("VNTYPE", names::VNTYPE::Tag::VT_SR(), "rPA", "VTBLOCK")),
               "{||PhHeader(,2,35,23,79,{.f.,.f.},{.t.},Right(GRLEDGER->GLVHNO,5))}");
-    EXPECT_EQ(rt::rtrim(field("VNTYPE", VNTYPE::Tag::VT_SR(), "rSA", "VTRVTYPE")), "N");
+    EXPECT_EQ(rt::rtrim(field("VNTYPE", names::VNTYPE::Tag::VT_SR(), "rSA", "VTRVTYPE")), "N");
     // The chart's "CB" stands already and keeps its own blocks.
-    EXPECT_EQ(field("VNTYPE", VNTYPE::Tag::VT_SR(), "CB", "VTBLOCK").find("{|GL|cb_entry"), 0u);
+    EXPECT_EQ(field("VNTYPE", names::VNTYPE::Tag::VT_SR(), "CB", "VTBLOCK").find("{|GL|cb_entry"), 0u);
     EXPECT_EQ(rows("BKTYPE", {"BKISNO", "BKNAME", "BKVTSERIES"}),
               (Texts{"JB|JOURNAL|JV", "CB|CASH BOOK|", "BB|BANK BOOK|", "RR|Receipt Register|rCA",
                      "SR|Sales Register|rSA", "PR|Purchase Register|rPA"}));
@@ -246,16 +246,16 @@ TEST_F(Setup, ANewSecondEditionCompanyGetsItsVoucherTypesBooksFormatsAndDefaults
     ASSERT_EQ(formats.size(), 25u);
     EXPECT_EQ(formats[0], "SI|SINGLE COPY|-1");
     EXPECT_EQ(formats.back(), "VS|VAT SUMMARY|-1");
-    EXPECT_EQ(field("GROUP", GROUP::Tag::GP_CD(), "***", "GPNAME"), rt::padr("*DEFAULT*", 30));
-    EXPECT_EQ(field("MSGROUP", MSGROUP::Tag::MG_CD(), "***", "MGNAME"), rt::padr("*DEFAULT*", 30));
-    EXPECT_EQ(field("C_UNIT", C_UNIT::Tag::UN_CD(), "***", "UNIT1"), rt::padr("*DEFAULT*", 10));
+    EXPECT_EQ(field("GROUP", names::GROUP::Tag::GP_CD(), "***", "GPNAME"), rt::padr("*DEFAULT*", 30));
+    EXPECT_EQ(field("MSGROUP", names::MSGROUP::Tag::MG_CD(), "***", "MGNAME"), rt::padr("*DEFAULT*", 30));
+    EXPECT_EQ(field("C_UNIT", names::C_UNIT::Tag::UN_CD(), "***", "UNIT1"), rt::padr("*DEFAULT*", 10));
     EXPECT_EQ(count("C_UNIT"), 172);
     EXPECT_EQ(rows("C_PATCAT", {"CATCD"}), (Texts{"PT", "PA", "GN", "IN", "BP"}));
     // Schedule 23 is the chart's; the interest account came from its setting,
     // the rebate account's empty setting made none.
     EXPECT_EQ(rows("SCHEDULE", {"SCISNO", "SCNAME"})[19], "23|(LOAN LIABILITY)");
-    EXPECT_EQ(field("ACCOUNT", ACCOUNT::Tag::AC_SR(), "INTREST", "ACNAME"), rt::padr("INTEREST RECEIVED", 40));
-    EXPECT_EQ(field("ACCOUNT", ACCOUNT::Tag::AC_SR(), "IVATOS", "ACNAME"), "<none>");  // more than two accounts
+    EXPECT_EQ(field("ACCOUNT", names::ACCOUNT::Tag::AC_SR(), "INTREST", "ACNAME"), rt::padr("INTEREST RECEIVED", 40));
+    EXPECT_EQ(field("ACCOUNT", names::ACCOUNT::Tag::AC_SR(), "IVATOS", "ACNAME"), "<none>");  // more than two accounts
     // The medicine masters are seeded.
     EXPECT_EQ(count("GENMAST"), 436);
     EXPECT_EQ(rows("SHDMAS", {"SHDCODE"}), Texts{"H1"});
@@ -268,7 +268,7 @@ TEST_F(Setup, ANewSecondEditionCompanyGetsItsVoucherTypesBooksFormatsAndDefaults
     EXPECT_EQ(count("BKTYPE"), books);
     EXPECT_EQ(count("BKDETAIL"), columns);
     EXPECT_EQ(count("FORMAT"), 25);
-    EXPECT_EQ(rt::rtrim(field("VNTYPE", VNTYPE::Tag::VT_SR(), "CB ", "VTWBLOCK")),
+    EXPECT_EQ(rt::rtrim(field("VNTYPE", names::VNTYPE::Tag::VT_SR(), "CB ", "VTWBLOCK")),
               "{|p1,p2,p3,p4,GRLEDGER| OpenGLQXBrowser(p1,p2,p3,p4,GRLEDGER)}");
 }
 
@@ -283,16 +283,16 @@ TEST_F(Setup, TheInputCreditAccountsGoOnlyIntoATableOfTwoAccounts) {
     a->CLOSE();
     ASSERT_TRUE(company_setup::CREATEQXDATANEW());
     EXPECT_EQ(count("ACCOUNT"), 9);
-    EXPECT_EQ(rt::rtrim(field("ACCOUNT", ACCOUNT::Tag::AC_SR(), "IVATOS", "ACPNAME")),
+    EXPECT_EQ(rt::rtrim(field("ACCOUNT", names::ACCOUNT::Tag::AC_SR(), "IVATOS", "ACPNAME")),
               "INPUT TAX CREDIT ON OPENING STOCK");
-    EXPECT_EQ(field("ACCOUNT", ACCOUNT::Tag::AC_SR(), "PA", "ACSCISNO"), "9");
+    EXPECT_EQ(field("ACCOUNT", names::ACCOUNT::Tag::AC_SR(), "PA", "ACSCISNO"), "9");
     // With more accounts a second run posts none of them again.
     a = open("ACCOUNT", Value(true), Value("AC_SR"));
     ASSERT_TRUE(a->seek(Value(rt::padr("DISCAC", 7)), false));
     edit(*a, {{"ACNAME", Value("MY DISCOUNT")}});
     a->CLOSE();
     ASSERT_TRUE(company_setup::CREATEQXDATANEW());
-    EXPECT_EQ(field("ACCOUNT", ACCOUNT::Tag::AC_SR(), "DISCAC", "ACNAME"), rt::padr("MY DISCOUNT", 40));
+    EXPECT_EQ(field("ACCOUNT", names::ACCOUNT::Tag::AC_SR(), "DISCAC", "ACNAME"), rt::padr("MY DISCOUNT", 40));
 }
 
 // ---- Stored formats ----------------------------------------------------------------------------------
@@ -342,15 +342,15 @@ TEST_F(Setup, TheFirstEditionsDefaultCodeBlocksOverwriteVoucherTypesAndFillEmpty
         b->CLOSE();
     }
     EXPECT_FALSE(company_setup::ADDDEFAULTCB());  // the user declined: nothing
-    EXPECT_EQ(rt::rtrim(field("VNTYPE", VNTYPE::Tag::VT_SR(), "1oB", "VTBLOCK")), "{||old()}");
+    EXPECT_EQ(rt::rtrim(field("VNTYPE", names::VNTYPE::Tag::VT_SR(), "1oB", "VTBLOCK")), "{||old()}");
     ui.yes_no_answers.push_back(true);
     EXPECT_TRUE(company_setup::ADDDEFAULTCB());
-    EXPECT_EQ(rt::rtrim(field("VNTYPE", VNTYPE::Tag::VT_SR(), "1oB", "VTBLOCK")),
+    EXPECT_EQ(rt::rtrim(field("VNTYPE", names::VNTYPE::Tag::VT_SR(), "1oB", "VTBLOCK")),
               "{||cnhdr('o',VAL(GRLEDGER->GLVHNO),,1,4,23,,{.t.,},{.f.,.t.},'o',,,'B')}");
-    EXPECT_EQ(rt::rtrim(field("VNTYPE", VNTYPE::Tag::VT_SR(), "1oB", "VTWBLOCK")),
+    EXPECT_EQ(rt::rtrim(field("VNTYPE", names::VNTYPE::Tag::VT_SR(), "1oB", "VTWBLOCK")),
               "{|p1,p2,p3,p4,GL,oWindow|OpenBrowser('CrDrNoteBrowser',p1,p2,p3,p4,RIGHT(GL:FIELDGET('GLVTSERIES'),1)+"
               "PadL(GL:FieldGet('GLVHNO'),6,'0'),oWindow)}");
-    EXPECT_EQ(rt::rtrim(field("VNTYPE", VNTYPE::Tag::VT_SR(), "RcA", "VTWBLOCK")),
+    EXPECT_EQ(rt::rtrim(field("VNTYPE", names::VNTYPE::Tag::VT_SR(), "RcA", "VTWBLOCK")),
               "{|p1,p2,p3,p4,GL,oWindow|OpenBrowser('RcHdrBrowser',p1,p2,p3,p4,Val(GL:FIELDGET('GLREFVNO')),oWindow)}");
     EXPECT_EQ(count("VNTYPE"), 2);  // none is made here
     EXPECT_TRUE(ui.showed("info", "Completed..."));

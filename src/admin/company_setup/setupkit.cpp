@@ -42,6 +42,6 @@ void put_given(DBFSERVER& t, const rt::Symbol& field, const Value& v) {
     if (!v.is_nil()) t.put(field, v);
 }
 
-Value default_location() { return Value(tables::sys_text(SYSCONSTCLASS::Msg::DEFLOCATION())); }
+Value default_location() { return Value(tables::sys_text(names::SYSCONSTCLASS::Msg::DEFLOCATION())); }
 
 }  // namespace company_setup

@@ -68,11 +68,11 @@ std::string unit_key(const std::string& pack, const std::string& contents, doubl
 std::string add_unit(C_UNIT& units, const DerivedUnit& u) {
     const std::string code = units.NEWUNITCD();
     if (units.APPEND(Value())) {
-        units.put(C_UNIT::Fld::UNITCD(), Value(code));
-        units.put(C_UNIT::Fld::UNIT1(), Value(u.pack));
-        units.put(C_UNIT::Fld::UNIT2(), Value(u.contents));
-        units.put(C_UNIT::Fld::CONVFACTOR(), Value(u.factor));
-        units.put(C_UNIT::Fld::SELL_LOOSE(), Value(u.loose));
+        units.put(names::C_UNIT::Fld::UNITCD(), Value(code));
+        units.put(names::C_UNIT::Fld::UNIT1(), Value(u.pack));
+        units.put(names::C_UNIT::Fld::UNIT2(), Value(u.contents));
+        units.put(names::C_UNIT::Fld::CONVFACTOR(), Value(u.factor));
+        units.put(names::C_UNIT::Fld::SELL_LOOSE(), Value(u.loose));
     }
     return code;
 }
@@ -88,7 +88,7 @@ using namespace units_cpp;
 
 bool CREATEUNITMASTER() {
     rt::Ref<C_UNIT> units =
-        rt::ref_cast<C_UNIT>(open_table(::names::tables_common::cls::C_UNIT(), ::C_UNIT::Tag::UN_NM()));
+        rt::ref_cast<C_UNIT>(open_table(::names::tables_common::cls::C_UNIT(), ::names::C_UNIT::Tag::UN_NM()));
     if (!units) return true;
     for (const UnitRow& row : built_in_units())
         for (int f : row.factors) {
@@ -140,28 +140,30 @@ DerivedUnit derive_unit(const std::string& name_text, const std::string& packing
 
 bool UNITMASTERUPDATED() {
     util::ui().run_progress(GOMAINWINDOW, "Please Wait...", true, [](util::Progress& progress) {
-        rt::Ref<DBFSERVER> products = open_table(::names::tables_common::cls::PRODUCT(), ::PRODUCT::Tag::PD_CD());
+        rt::Ref<DBFSERVER> products =
+            open_table(::names::tables_common::cls::PRODUCT(), ::names::PRODUCT::Tag::PD_CD());
         rt::Ref<C_UNIT> units =
-            rt::ref_cast<C_UNIT>(open_table(::names::tables_common::cls::C_UNIT(), ::C_UNIT::Tag::UN_NM()));
+            rt::ref_cast<C_UNIT>(open_table(::names::tables_common::cls::C_UNIT(), ::names::C_UNIT::Tag::UN_NM()));
         if (products && units) {
             // A product table that cannot be read to its end is named by
             // its server; the products read get their units.
             for (core::Walk w(*products, core::server_tells); w.on() && progress.ok(); w.next()) {
                 progress.update(
-                    0, 0, "Checking " + rt::alltrim(rt::string_or_empty(products->get(PRODUCT::Fld::PDNAME()))), true);
-                if (!rt::alltrim(rt::string_or_empty(products->get(PRODUCT::Fld::UNITCD()))).empty()) continue;
-                const DerivedUnit u = derive_unit(rt::string_or_empty(products->get(PRODUCT::Fld::PDNAME())),
-                                                  rt::string_or_empty(products->get(PRODUCT::Fld::PDPACKING())),
-                                                  tables::num(products->get(PRODUCT::Fld::PDLOWUNIT())));
+                    0, 0, "Checking " + rt::alltrim(rt::string_or_empty(products->get(names::PRODUCT::Fld::PDNAME()))),
+                    true);
+                if (!rt::alltrim(rt::string_or_empty(products->get(names::PRODUCT::Fld::UNITCD()))).empty()) continue;
+                const DerivedUnit u = derive_unit(rt::string_or_empty(products->get(names::PRODUCT::Fld::PDNAME())),
+                                                  rt::string_or_empty(products->get(names::PRODUCT::Fld::PDPACKING())),
+                                                  tables::num(products->get(names::PRODUCT::Fld::PDLOWUNIT())));
                 std::string code;
                 if (units->seek(Value(unit_key(u.pack, u.contents, u.factor)), false)) {
-                    code = rt::string_or_empty(units->get(C_UNIT::Fld::UNITCD()));
+                    code = rt::string_or_empty(units->get(names::C_UNIT::Fld::UNITCD()));
                 } else {
                     code = add_unit(*units, u);
                     units->COMMITANDUNLOCK();
                 }
                 if (products->RECLOCK(Value())) {
-                    products->put(PRODUCT::Fld::UNITCD(), Value(code));
+                    products->put(names::PRODUCT::Fld::UNITCD(), Value(code));
                     products->COMMITANDUNLOCK();
                 }
             }

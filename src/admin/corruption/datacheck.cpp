@@ -5,7 +5,6 @@
 #include <functional>
 
 #include "admin/corruption/scans.h"
-#include "core/globalconst.h"
 #include "core/globalconst.names.h"
 #include "core/names.cls.h"
 #include "core/opentable.h"
@@ -129,18 +128,19 @@ bool CHECKCORRUPTION(const std::string& prefix) {
             return std::string(code);
         };
     };
-    const OrderKey product_order = code_of(CRDRARRAY::Msg::PDCODE(), products);
-    const long width = static_cast<long>(tables::num(rt::access(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::BHNOWIDTH())));
-    const OrderKey batch_order = [width, code = KeyText(BATCH::Fld::BHPDCODE()),
-                                  no = KeyText(BATCH::Fld::BHNO())](DBFSERVER& t) mutable {
+    const OrderKey product_order = code_of(names::CRDRARRAY::Msg::PDCODE(), products);
+    const long width =
+        static_cast<long>(tables::num(rt::access(GOGLOBALCONST, names::GLOBALCONSTCLASS::Msg::BHNOWIDTH())));
+    const OrderKey batch_order = [width, code = KeyText(names::BATCH::Fld::BHPDCODE()),
+                                  no = KeyText(names::BATCH::Fld::BHNO())](DBFSERVER& t) mutable {
         std::string key(code(t));
         key += rt::padl(rt::trim_view(no(t)), width > 0 ? width : 0);
         return key;
     };
-    const OrderKey customer_order = [code = KeyText(CUDLTBL::Fld::CUCODE())](DBFSERVER& t) mutable {
+    const OrderKey customer_order = [code = KeyText(names::CUDLTBL::Fld::CUCODE())](DBFSERVER& t) mutable {
         return std::string(code(t));
     };
-    const OrderKey supplier_order = code_of(SUPPLIER::Fld::SUCODE(), suppliers, &suppliers_read);
+    const OrderKey supplier_order = code_of(names::SUPPLIER::Fld::SUCODE(), suppliers, &suppliers_read);
 
     const std::vector<Row> list = {
         {"PRODUCT.DBF", true, "Checking Product",
@@ -189,7 +189,7 @@ bool CHECKCORRUPTION(const std::string& prefix) {
          [&](DBFSERVER& t, std::string& x, rt::Array& a) {
              // The supplier codes of a supplier table the check did not scan.
              if (!suppliers_read && supplier) {
-                 suppliers = codes_of(*supplier, SUPPLIER::Fld::SUCODE());
+                 suppliers = codes_of(*supplier, names::SUPPLIER::Fld::SUCODE());
                  suppliers_read = true;
              }
              return CHECKCORRUPTIONINCPURCHASE(t, suppliers, x, a);

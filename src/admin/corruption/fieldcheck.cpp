@@ -115,7 +115,8 @@ FieldListing field_check(const std::vector<std::string>& tables) {
         const long fields = static_cast<long>(tables::num(rt::send(*t, dbf::msg::FCOUNT())));
         std::vector<std::string> names;
         for (long f = 1; f <= fields; ++f)
-            names.push_back(rt::alltrim(rt::string_or_empty(rt::send(*t, DBSERVER::Msg::FIELDNAME(), {Value(f)}))));
+            names.push_back(
+                rt::alltrim(rt::string_or_empty(rt::send(*t, names::DBSERVER::Msg::FIELDNAME(), {Value(f)}))));
         long finding = 1;
         bool found = false;
         for (t->go_top(); !t->eof(); t->skip(1)) {

@@ -39,14 +39,14 @@ reposting_runner set_reposting_runner(reposting_runner r) {
 
 Value PCHALLANREPOST(const Value& direct, const Value& from, const Value& to, const Value& series) {
     return reposting(Reposting::Of::Challans, rt::is_true(or_default(direct, Value(true))),
-                     or_default(from, global(GLOBALCONSTCLASS::Msg::STARTFY())),
-                     or_default(to, global(GLOBALCONSTCLASS::Msg::ENDFY())), or_default(series, Value("A")));
+                     or_default(from, global(names::GLOBALCONSTCLASS::Msg::STARTFY())),
+                     or_default(to, global(names::GLOBALCONSTCLASS::Msg::ENDFY())), or_default(series, Value("A")));
 }
 
 Value PACKINGREPOST(const Value& direct, const Value& from, const Value& to, const Value& series) {
     return reposting(Reposting::Of::PackingSlips, rt::is_true(or_default(direct, Value(false))),
-                     or_default(from, global(GLOBALCONSTCLASS::Msg::STARTFY())),
-                     or_default(to, global(GLOBALCONSTCLASS::Msg::ENDFY())), series);
+                     or_default(from, global(names::GLOBALCONSTCLASS::Msg::STARTFY())),
+                     or_default(to, global(names::GLOBALCONSTCLASS::Msg::ENDFY())), series);
 }
 
 void add_integrity_commands(const rt::Class& main_window, const rt::Class& command_class) {

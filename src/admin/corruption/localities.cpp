@@ -48,7 +48,8 @@ bool UPDATECUSTLOCALITYFUN() {
     std::vector<std::string> names;
     core::Walk each_name(*localities);
     for (; each_name.on(); each_name.next()) {
-        const std::string n = rt::upper(rt::alltrim(rt::string_or_empty(localities->get(LOCALITY::Fld::LOCNAME()))));
+        const std::string n =
+            rt::upper(rt::alltrim(rt::string_or_empty(localities->get(names::LOCALITY::Fld::LOCNAME()))));
         if (!n.empty()) names.push_back(n);
     }
     // Each customer without a locality and the first name its address
@@ -60,9 +61,11 @@ bool UPDATECUSTLOCALITYFUN() {
     if (!each_name.failed()) {
         core::Walk each_customer(*customers);
         for (; each_customer.on(); each_customer.next()) {
-            if (!rt::alltrim(rt::string_or_empty(customers->get(CUSTOMER::Fld::CULOCALITY()))).empty()) continue;
-            const std::string first = rt::upper(rt::string_or_empty(customers->get(CUSTOMER::Fld::CUADDRESS1())));
-            const std::string second = rt::upper(rt::string_or_empty(customers->get(CUSTOMER::Fld::CUADDRESS2())));
+            if (!rt::alltrim(rt::string_or_empty(customers->get(names::CUSTOMER::Fld::CULOCALITY()))).empty()) continue;
+            const std::string first =
+                rt::upper(rt::string_or_empty(customers->get(names::CUSTOMER::Fld::CUADDRESS1())));
+            const std::string second =
+                rt::upper(rt::string_or_empty(customers->get(names::CUSTOMER::Fld::CUADDRESS2())));
             for (const std::string& n : names) {
                 if (first.find(n) == std::string::npos && second.find(n) == std::string::npos) continue;
                 found.emplace_back(customers->recno(), n);
@@ -75,10 +78,10 @@ bool UPDATECUSTLOCALITYFUN() {
         for (const auto& [record, n] : found) {
             if (!customers->go_to(record)) continue;
             tables::send_status("Update locality of Customer  " +
-                                rt::alltrim(rt::string_or_empty(customers->get(CUSTOMER::Fld::CUNAME()))));
+                                rt::alltrim(rt::string_or_empty(customers->get(names::CUSTOMER::Fld::CUNAME()))));
             // A customer held on another station keeps its empty locality.
             if (customers->RECLOCK(Value())) {
-                log.put(*customers, CUSTOMER::Fld::CULOCALITY(), Value(n));
+                log.put(*customers, names::CUSTOMER::Fld::CULOCALITY(), Value(n));
                 customers->COMMITANDUNLOCK();
                 rt::fault_step("customer locality");
             }

@@ -160,31 +160,34 @@ private:
 void Conversion::read() {
     hdr_.lib_setorder(Value(0));
     for (hdr_.go_top(); !hdr_.eof(); hdr_.skip(1))
-        headers_.push_back({hdr_.recno(), tables::field_text(hdr_, CRDRHDR::Fld::CHSERIES()),
-                            tables::field_text(hdr_, CRDRHDR::Fld::CHSSR()),
-                            tables::field_text(hdr_, CRDRHDR::Fld::CHPHSSR()), number(hdr_, CRDRHDR::Fld::CHSEQNO()),
-                            number(hdr_, CRDRHDR::Fld::CHPHSEQNO()), hdr_.get(CRDRHDR::Fld::CHDATE()),
-                            hdr_.get(CRDRHDR::Fld::CHSTOCKIST())});
-    hdr_.lib_setorder(CRDRHDR::Tag::CH_NO());
+        headers_.push_back({hdr_.recno(), tables::field_text(hdr_, names::CRDRHDR::Fld::CHSERIES()),
+                            tables::field_text(hdr_, names::CRDRHDR::Fld::CHSSR()),
+                            tables::field_text(hdr_, names::CRDRHDR::Fld::CHPHSSR()),
+                            number(hdr_, names::CRDRHDR::Fld::CHSEQNO()),
+                            number(hdr_, names::CRDRHDR::Fld::CHPHSEQNO()), hdr_.get(names::CRDRHDR::Fld::CHDATE()),
+                            hdr_.get(names::CRDRHDR::Fld::CHSTOCKIST())});
+    hdr_.lib_setorder(names::CRDRHDR::Tag::CH_NO());
     dtl_.lib_setorder(Value(0));
     for (dtl_.go_top(); !dtl_.eof(); dtl_.skip(1))
-        lines_.push_back(
-            {dtl_.recno(), tables::field_text(dtl_, CRDRDTL::Fld::CDSERIES()),
-             tables::field_text(dtl_, CRDRDTL::Fld::CDSSR()), tables::field_text(dtl_, CRDRDTL::Fld::CDTYPE()),
-             tables::field_text(dtl_, CRDRDTL::Fld::CDSICMSR()), tables::field_text(dtl_, CRDRDTL::Fld::CDSICMSERI()),
-             tables::field_text(dtl_, CRDRDTL::Fld::CDPHSSR()), number(dtl_, CRDRDTL::Fld::CDSEQNO()),
-             number(dtl_, CRDRDTL::Fld::CDPHSEQNO()), dtl_.get(CRDRDTL::Fld::CDDATE()),
-             dtl_.get(CRDRDTL::Fld::CDSTOCKIST())});
-    dtl_.lib_setorder(CRDRDTL::Tag::CD_NO());
+        lines_.push_back({dtl_.recno(), tables::field_text(dtl_, names::CRDRDTL::Fld::CDSERIES()),
+                          tables::field_text(dtl_, names::CRDRDTL::Fld::CDSSR()),
+                          tables::field_text(dtl_, names::CRDRDTL::Fld::CDTYPE()),
+                          tables::field_text(dtl_, names::CRDRDTL::Fld::CDSICMSR()),
+                          tables::field_text(dtl_, names::CRDRDTL::Fld::CDSICMSERI()),
+                          tables::field_text(dtl_, names::CRDRDTL::Fld::CDPHSSR()),
+                          number(dtl_, names::CRDRDTL::Fld::CDSEQNO()), number(dtl_, names::CRDRDTL::Fld::CDPHSEQNO()),
+                          dtl_.get(names::CRDRDTL::Fld::CDDATE()), dtl_.get(names::CRDRDTL::Fld::CDSTOCKIST())});
+    dtl_.lib_setorder(names::CRDRDTL::Tag::CD_NO());
     stock_.lib_setorder(Value(0));
     for (stock_.go_top(); !stock_.eof(); stock_.skip(1))
-        stock_key_.add(tables::field_text(stock_, STOCK::Fld::STSR()) +
-                           tables::field_text(stock_, STOCK::Fld::STSERIES()) +
-                           six(number(stock_, STOCK::Fld::STSEQNO())),
+        stock_key_.add(tables::field_text(stock_, names::STOCK::Fld::STSR()) +
+                           tables::field_text(stock_, names::STOCK::Fld::STSERIES()) +
+                           six(number(stock_, names::STOCK::Fld::STSEQNO())),
                        stock_.recno());
     slips_.lib_setorder(Value(0));
     for (slips_.go_top(); !slips_.eof(); slips_.skip(1))
-        slips_key_.add(tables::field_text(slips_, PKHDR::Fld::PHSERIES()) + six(number(slips_, PKHDR::Fld::PHSEQNO())),
+        slips_key_.add(tables::field_text(slips_, names::PKHDR::Fld::PHSERIES()) +
+                           six(number(slips_, names::PKHDR::Fld::PHSEQNO())),
                        slips_.recno());
 }
 
@@ -193,12 +196,12 @@ int Conversion::next_in_sub_series(const std::string& ssr) const {
     // text compiled with it.
     const Value series_o(rt::make_block(
         [this, ssr](rt::Args) {
-            return Value(tables::field_text(hdr_, CRDRHDR::Fld::CHSERIES()) == "o" &&
-                         tables::field_text(hdr_, CRDRHDR::Fld::CHSSR()) == ssr);
+            return Value(tables::field_text(hdr_, names::CRDRHDR::Fld::CHSERIES()) == "o" &&
+                         tables::field_text(hdr_, names::CRDRHDR::Fld::CHSSR()) == ssr);
         },
         "CHSERIES=='o' .and. CHSSR==cSSR"));
-    return static_cast<int>(
-        GENSEQNONEW(hdr_, CRDRHDR::Tag::CH_NO(), series_o, ssr, CR2HDR::Fld::CHSSR(), CR2HDR::Fld::CHSEQNO(), "o"));
+    return static_cast<int>(GENSEQNONEW(hdr_, names::CRDRHDR::Tag::CH_NO(), series_o, ssr, names::CR2HDR::Fld::CHSSR(),
+                                        names::CR2HDR::Fld::CHSEQNO(), "o"));
 }
 
 int Conversion::next_of_series_o() const {
@@ -218,11 +221,11 @@ bool Conversion::write(DBFSERVER& t, long rec, const Fields& fields, const char*
 bool Conversion::move_stock(const std::string& key, const std::string& sr, int seqno, const std::string* series) {
     const long rec = stock_key_.first(key);
     if (rec == 0) return true;  // a stock line not found stays as it is
-    std::vector<std::pair<rt::Symbol, Value>> f{{EXSTOCK::Fld::STSR(), Value(sr)},
-                                                {EXSTOCK::Fld::STSEQNO(), Value(seqno)}};
+    std::vector<std::pair<rt::Symbol, Value>> f{{names::EXSTOCK::Fld::STSR(), Value(sr)},
+                                                {names::EXSTOCK::Fld::STSEQNO(), Value(seqno)}};
     std::string new_series = key.substr(1, 1);
     if (series) {
-        f.emplace_back(STOCK::Fld::STSERIES(), Value(*series));
+        f.emplace_back(names::STOCK::Fld::STSERIES(), Value(*series));
         new_series = *series;
     }
     if (!write(stock_, rec, f, "stock line")) return false;
@@ -233,11 +236,11 @@ bool Conversion::move_stock(const std::string& key, const std::string& sr, int s
 bool Conversion::write_line(Line& l, const std::vector<std::pair<rt::Symbol, Value>>& fields) {
     if (!write(dtl_, l.rec, fields, "note line")) return false;
     for (const auto& [field, v] : fields) {
-        if (field == CR2DTL::Fld::CDSERIES()) l.series = rt::string_or_empty(v);
-        if (field == CNDTLLP::Fld::CDSSR()) l.ssr = rt::string_or_empty(v);
-        if (field == CNDTLLP::Fld::CDSEQNO()) l.seqno = static_cast<int>(v.as_int());
-        if (field == CR2DTL::Fld::CDPHSEQNO()) l.phseqno = static_cast<int>(v.as_int());
-        if (field == CR2DTL::Fld::CDSICMSR()) l.sicmsr = rt::string_or_empty(v);
+        if (field == names::CR2DTL::Fld::CDSERIES()) l.series = rt::string_or_empty(v);
+        if (field == names::CNDTLLP::Fld::CDSSR()) l.ssr = rt::string_or_empty(v);
+        if (field == names::CNDTLLP::Fld::CDSEQNO()) l.seqno = static_cast<int>(v.as_int());
+        if (field == names::CR2DTL::Fld::CDPHSEQNO()) l.phseqno = static_cast<int>(v.as_int());
+        if (field == names::CR2DTL::Fld::CDSICMSR()) l.sicmsr = rt::string_or_empty(v);
     }
     return true;
 }
@@ -245,14 +248,14 @@ bool Conversion::write_line(Line& l, const std::vector<std::pair<rt::Symbol, Val
 bool Conversion::write_header(Header& h, int new_no, bool replacement, const std::string& reference, int phseqno_after,
                               long slip, bool slip_sub_series) {
     std::vector<std::pair<rt::Symbol, Value>> f;
-    if (replacement) f.emplace_back(CRDRHDR::Fld::CHREPLDATE(), h.date);
-    f.emplace_back(CRDRHDR::Fld::CHREFDATE(), h.date);
-    f.emplace_back(CRDRHDR::Fld::CHREFNO(), Value(reference));
-    f.emplace_back(CRDRHDR::Fld::CHADJ(), Value(true));
-    f.emplace_back(CRDRHDR::Fld::CHPOSTING(), Value(false));
-    f.emplace_back(CRDRHDR::Fld::CHSERIES(), Value("o"));
-    f.emplace_back(CRDRHDR::Fld::CHSEQNO(), Value(new_no));
-    if (phseqno_after >= 0) f.emplace_back(CRDRHDR::Fld::CHPHSEQNO(), Value(phseqno_after));
+    if (replacement) f.emplace_back(names::CRDRHDR::Fld::CHREPLDATE(), h.date);
+    f.emplace_back(names::CRDRHDR::Fld::CHREFDATE(), h.date);
+    f.emplace_back(names::CRDRHDR::Fld::CHREFNO(), Value(reference));
+    f.emplace_back(names::CRDRHDR::Fld::CHADJ(), Value(true));
+    f.emplace_back(names::CRDRHDR::Fld::CHPOSTING(), Value(false));
+    f.emplace_back(names::CRDRHDR::Fld::CHSERIES(), Value("o"));
+    f.emplace_back(names::CRDRHDR::Fld::CHSEQNO(), Value(new_no));
+    if (phseqno_after >= 0) f.emplace_back(names::CRDRHDR::Fld::CHPHSEQNO(), Value(phseqno_after));
     if (!write(hdr_, h.rec, f, "note")) return false;
     h.series = "o";
     h.seqno = new_no;
@@ -262,14 +265,15 @@ bool Conversion::write_header(Header& h, int new_no, bool replacement, const std
     double replacement_balance = 0;
     const double net = UPDATECHNETAMT(hdr_, dtl_, "o", new_no, replacement_balance, h.ssr);
     if (!write(hdr_, h.rec,
-               {{CRDRHDR::Fld::CHNETAMT(), Value(net)}, {CRDRHDR::Fld::CHREPLBAL(), Value(replacement_balance)}},
+               {{names::CRDRHDR::Fld::CHNETAMT(), Value(net)},
+                {names::CRDRHDR::Fld::CHREPLBAL(), Value(replacement_balance)}},
                "note"))
         return false;
     ++converted_;
     if (slip == 0) return true;  // no packing slip of that number: only its link is left undone
-    std::vector<std::pair<rt::Symbol, Value>> s{{PKHDR::Fld::PHCRDRSR(), Value("o")},
-                                                {PKHDR::Fld::PHCRDRNO(), Value(new_no)}};
-    if (slip_sub_series) s.emplace_back(PKHDR::Fld::PHCRDRSSR(), Value(h.ssr));
+    std::vector<std::pair<rt::Symbol, Value>> s{{names::PKHDR::Fld::PHCRDRSR(), Value("o")},
+                                                {names::PKHDR::Fld::PHCRDRNO(), Value(new_no)}};
+    if (slip_sub_series) s.emplace_back(names::PKHDR::Fld::PHCRDRSSR(), Value(h.ssr));
     return write(slips_, slip, s, "packing slip");
 }
 
@@ -293,18 +297,18 @@ bool Conversion::pass_series_k() {
                 replacement = true;
                 if (!move_stock("l" + ssr + six(l.seqno), "r", new_no, &ssr)) return false;
             }
-            if (!write_line(l, {{CR2DTL::Fld::CDSICMSR(), Value("")},
-                                {CR2DTL::Fld::CDSICMNO(), Value(0)},
-                                {CR2DTL::Fld::CDSERIES(), Value("o")},
-                                {CNDTLLP::Fld::CDSSR(), Value(ssr)},
-                                {CNDTLLP::Fld::CDSEQNO(), Value(new_no)}}))
+            if (!write_line(l, {{names::CR2DTL::Fld::CDSICMSR(), Value("")},
+                                {names::CR2DTL::Fld::CDSICMNO(), Value(0)},
+                                {names::CR2DTL::Fld::CDSERIES(), Value("o")},
+                                {names::CNDTLLP::Fld::CDSSR(), Value(ssr)},
+                                {names::CNDTLLP::Fld::CDSEQNO(), Value(new_no)}}))
                 return false;
         }
         if (has_lines) {
             if (!write_header(*h, new_no, replacement, "Challan No. " + std::to_string(old), -1, slip, true))
                 return false;
         } else {
-            if (!write(hdr_, h->rec, {{CRDRHDR::Fld::CHSERIES(), Value("K")}}, "note")) return false;
+            if (!write(hdr_, h->rec, {{names::CRDRHDR::Fld::CHSERIES(), Value("K")}}, "note")) return false;
             h->series = "K";
         }
         tables::let_window_events_run();
@@ -350,9 +354,9 @@ bool Conversion::pass_tied_to_slips() {
                 const std::string second = rt::string_or_empty(pair.get(2));
                 if (!move_stock(second + l->sicmseri + six(l->seqno), "r", new_no, nullptr)) return false;
             }
-            if (!write_line(*l, {{CR2DTL::Fld::CDSERIES(), Value("o")},
-                                 {CNDTLLP::Fld::CDSEQNO(), Value(new_no)},
-                                 {CR2DTL::Fld::CDPHSEQNO(), Value(0)}}))
+            if (!write_line(*l, {{names::CR2DTL::Fld::CDSERIES(), Value("o")},
+                                 {names::CNDTLLP::Fld::CDSEQNO(), Value(new_no)},
+                                 {names::CR2DTL::Fld::CDPHSEQNO(), Value(0)}}))
                 return false;
         }
         if (!write_header(*h, new_no, replacement, "Challan No. " + std::to_string(phseqno), 0, slip, false))
@@ -392,7 +396,8 @@ bool Conversion::pass_marked() {
                 if (!move_stock(rt::string_or_empty(pair.get(2)) + l->sicmseri + six(l->seqno), "r", new_no, nullptr))
                     return false;
             }
-            if (!write_line(*l, {{CR2DTL::Fld::CDSERIES(), Value("o")}, {CNDTLLP::Fld::CDSEQNO(), Value(new_no)}}))
+            if (!write_line(*l, {{names::CR2DTL::Fld::CDSERIES(), Value("o")},
+                                 {names::CNDTLLP::Fld::CDSEQNO(), Value(new_no)}}))
                 return false;
         }
         if (has_lines) {
@@ -401,7 +406,7 @@ bool Conversion::pass_marked() {
             if (!write_header(*h, new_no, replacement, "Inv.No. " + line_series + six(old), -1, slip, false))
                 return false;
         } else {
-            if (!write(hdr_, h->rec, {{CRDRHDR::Fld::CHSERIES(), Value("k")}}, "note")) return false;
+            if (!write(hdr_, h->rec, {{names::CRDRHDR::Fld::CHSERIES(), Value("k")}}, "note")) return false;
             h->series = "k";
         }
         tables::let_window_events_run();
@@ -419,11 +424,11 @@ bool Conversion::orphan_headers() {
             error_ = "A note header could not be added: no note was converted.";
             return false;
         }
-        log_.put_all(hdr_, {{CRDRHDR::Fld::CHSERIES(), Value(o.series)},
-                            {CRDRHDR::Fld::CHSSR(), Value(o.ssr)},
-                            {CRDRHDR::Fld::CHSEQNO(), Value(o.seqno)},
-                            {CRDRHDR::Fld::CHDATE(), o.date},
-                            {CRDRHDR::Fld::CHSTOCKIST(), o.stockist}});
+        log_.put_all(hdr_, {{names::CRDRHDR::Fld::CHSERIES(), Value(o.series)},
+                            {names::CRDRHDR::Fld::CHSSR(), Value(o.ssr)},
+                            {names::CRDRHDR::Fld::CHSEQNO(), Value(o.seqno)},
+                            {names::CRDRHDR::Fld::CHDATE(), o.date},
+                            {names::CRDRHDR::Fld::CHSTOCKIST(), o.stockist}});
         hdr_.COMMITANDUNLOCK();
         rt::fault_step("noteconversion");
         headers_.push_back({hdr_.recno(), o.series, o.ssr, "", o.seqno, 0, o.date, o.stockist});
@@ -454,10 +459,10 @@ bool convert_principal(const std::string& prefix, NoteConversion& out) {
         out.error = "The company folder takes no file: no note was converted.";
         return false;
     }
-    Table hdr(names::tables_kn_stock::cls::CRDRHDR(), CRDRHDR::Tag::CH_NO()),
-        dtl(names::tables_kn_stock::cls::CRDRDTL(), CRDRDTL::Tag::CD_NO()),
-        stock(names::tables_kn_stock::cls::STOCK(), STOCK::Tag::St_no()),
-        slips(names::tables_kn_stock::cls::PKHDR(), PKHDR::Tag::PH_NO());
+    Table hdr(names::tables_kn_stock::cls::CRDRHDR(), names::CRDRHDR::Tag::CH_NO()),
+        dtl(names::tables_kn_stock::cls::CRDRDTL(), names::CRDRDTL::Tag::CD_NO()),
+        stock(names::tables_kn_stock::cls::STOCK(), names::STOCK::Tag::St_no()),
+        slips(names::tables_kn_stock::cls::PKHDR(), names::PKHDR::Tag::PH_NO());
     auto* lines = dynamic_cast<STOCK*>(stock.t.get());
     if (!hdr.t || !dtl.t || !lines || !slips.t) {
         out.error = "The note, stock or packing-slip tables could not be opened: no note was converted.";
@@ -489,16 +494,16 @@ double UPDATECHNETAMT(DBFSERVER& headers, DBFSERVER& lines, const std::string& s
     double repl = 0, mrp = 0, amount = 0, tax = 0;
     const long hdr_at = headers.recno(), dtl_at = lines.recno();
     const Value order = rt::send(lines, dbf::msg::INDEXORD());
-    Table taxes(names::tables_common::cls::TAXTYPE(), TAXTYPE::Tag::TX_NO()),
-        batches(names::tables_common::cls::BATCH(), BATCH::Tag::BH_PB());
+    Table taxes(names::tables_common::cls::TAXTYPE(), names::TAXTYPE::Tag::TX_NO()),
+        batches(names::tables_common::cls::BATCH(), names::BATCH::Tag::BH_PB());
     const Value purchase_types(rt::create(names::tables_kn_documents::cls::PMINFO()));
     const Value option(trade::GETCDOPT(Value(series)));
-    lines.lib_setorder(CRDRDTL::Tag::CD_NO());
+    lines.lib_setorder(names::CRDRDTL::Tag::CD_NO());
     const int no = static_cast<int>(entry);
     lines.seek(Value(series + sub_series + six(no)), false);
-    for (;
-         !lines.eof() && tables::field_text(lines, CRDRDTL::Fld::CDSERIES()) == series &&
-         tables::field_text(lines, CRDRDTL::Fld::CDSSR()) == sub_series && number(lines, CRDRDTL::Fld::CDSEQNO()) == no;
+    for (; !lines.eof() && tables::field_text(lines, names::CRDRDTL::Fld::CDSERIES()) == series &&
+           tables::field_text(lines, names::CRDRDTL::Fld::CDSSR()) == sub_series &&
+           number(lines, names::CRDRDTL::Fld::CDSEQNO()) == no;
          lines.skip(1)) {
         const Value v = tables::CALCCDRECAMT({Value(&lines), Value(&headers), Value(taxes.t), Value(batches.t), option,
                                               Value(), purchase_types, Value()});
@@ -516,9 +521,9 @@ double UPDATECHNETAMT(DBFSERVER& headers, DBFSERVER& lines, const std::string& s
     lines.go_to(dtl_at);
     headers.go_to(hdr_at);
     int decimals = 2;
-    if (GOSYSCONST.is_object() && rt::is_true(rt::access(GOSYSCONST, SYSCONSTCLASS::Msg::ROUNDIT()))) {
-        const Value from = rt::access(GOSYSCONST, SYSCONSTCLASS::Msg::ROUNDDT());
-        const Value date = headers.get(CRDRHDR::Fld::CHDATE());
+    if (GOSYSCONST.is_object() && rt::is_true(rt::access(GOSYSCONST, names::SYSCONSTCLASS::Msg::ROUNDIT()))) {
+        const Value from = rt::access(GOSYSCONST, names::SYSCONSTCLASS::Msg::ROUNDDT());
+        const Value date = headers.get(names::CRDRHDR::Fld::CHDATE());
         if (date.is_date() && (!from.is_date() || date.date_value() >= from.date_value())) decimals = 0;
     }
     replacement = rt::round_half_away(mrp - std::fabs(repl), decimals);
@@ -536,7 +541,8 @@ NoteConversion convert_packing_notes() {
     }
     util::ui().info_box(GOMAINWINDOW, "Packing Slip Conversion",
                         "All Packing Slip Cr/Dr Note(F5) Entries Converted to Cr/Dr Note");
-    const Value kept_principal = GOKNCONST.is_object() ? rt::access(GOKNCONST, KNCONSTCLASS::Msg::PCOMP()) : Value();
+    const Value kept_principal =
+        GOKNCONST.is_object() ? rt::access(GOKNCONST, names::KNCONSTCLASS::Msg::PCOMP()) : Value();
     rebuild_indexes({"PCOMPANY"}, "");
     auto each = [&](const std::string& prefix) {
         if (!convert_principal(prefix, out)) {
@@ -548,23 +554,23 @@ NoteConversion convert_packing_notes() {
     };
     bool whole = true;
     if (util::multi_principal()) {
-        Table principals(names::admin::cls::PCOMPANY(), PCOMPANY::Tag::PC_CD());
+        Table principals(names::admin::cls::PCOMPANY(), names::PCOMPANY::Tag::PC_CD());
         std::vector<std::string> codes;
         if (principals.t)
             for (principals.t->go_top(); !principals.t->eof(); principals.t->skip(1))
-                codes.push_back(tables::field_text(*principals.t, PCOMPANY::Fld::PCCODE()));
+                codes.push_back(tables::field_text(*principals.t, names::PCOMPANY::Fld::PCCODE()));
         for (const std::string& code : codes) {
             if (rt::is_function(names::admin_corruption::fn::CHKVERUPD()) &&
                 !rt::is_true(rt::call_function(names::admin_corruption::fn::CHKVERUPD(), {Value(code)})))
                 continue;
             const std::string prefix = GETPCODE(Value(rt::alltrim(code)));
-            rt::assign(GOKNCONST, KNCONSTCLASS::Msg::PCOMP(), Value(prefix));
+            rt::assign(GOKNCONST, names::KNCONSTCLASS::Msg::PCOMP(), Value(prefix));
             if (!each(prefix)) {
                 whole = false;
                 break;
             }
         }
-        rt::assign(GOKNCONST, KNCONSTCLASS::Msg::PCOMP(), kept_principal);
+        rt::assign(GOKNCONST, names::KNCONSTCLASS::Msg::PCOMP(), kept_principal);
     } else {
         whole = each("");
     }

@@ -22,6 +22,7 @@
 #include "platform/runtime/strfuncs.h"
 #include "platform/runtime/transform.h"
 #include "tables/kit/status.h"
+#include "tables/kit/values.h"
 #include "tables/kn-stock/names.cls.h"
 #include "tables/kn-stock/packing.names.h"
 #include "tables/kn-stock/stock.names.h"
@@ -110,29 +111,30 @@ PackingRefs UPDATESTISNO() {
         DBFSERVER& s = *stock.t;
         s.lib_setorder(Value(0));
         for (s.go_top(); !s.eof(); s.skip(1)) {
-            const std::string sr = tables::field_text(s, STOCK::Fld::STSR());
+            const std::string sr = tables::field_text(s, names::STOCK::Fld::STSR());
             if (sr.size() != 1 || std::string("ASCO").find(sr) == std::string::npos) continue;
-            invoice_no.emplace(tables::field_text(s, STOCK::Fld::STCHSERIES()) +
-                                   str6(number(s, STOCK::Fld::STCHSEQNO())) + str6(number(s, STOCK::Fld::STOSEQNO())),
-                               number(s, STOCK::Fld::STSEQNO()));
+            invoice_no.emplace(tables::field_text(s, names::STOCK::Fld::STCHSERIES()) +
+                                   str6(number(s, names::STOCK::Fld::STCHSEQNO())) +
+                                   str6(number(s, names::STOCK::Fld::STOSEQNO())),
+                               number(s, names::STOCK::Fld::STSEQNO()));
         }
         DBFSERVER& p = *packing.t;
         std::vector<std::pair<std::string, Listed>> lines;
         p.lib_setorder(Value(0));
         for (p.go_top(); !p.eof(); p.skip(1)) {
-            const std::string key = tables::field_text(p, PACKING::Fld::PKSERIES()) +
-                                    str6(number(p, PACKING::Fld::PKSEQNO())) +
-                                    str6(number(p, PACKING::Fld::PKISEQNO()));
+            const std::string key = tables::field_text(p, names::PACKING::Fld::PKSERIES()) +
+                                    str6(number(p, names::PACKING::Fld::PKSEQNO())) +
+                                    str6(number(p, names::PACKING::Fld::PKISEQNO()));
             const auto found = invoice_no.find(key);
-            const long stored = number(p, PACKING::Fld::PKSTSEQNO()),
+            const long stored = number(p, names::PACKING::Fld::PKSTSEQNO()),
                        invoice = found == invoice_no.end() ? 0 : found->second;
             if (stored == 0 || stored == invoice) continue;
             lines.push_back({key,
-                             {p.recno(), number(p, PACKING::Fld::PKSEQNO()), invoice, stored,
-                              rt::rtrim(tables::field_text(p, PACKING::Fld::PKSTOCKIST())),
-                              rt::rtrim(tables::field_text(p, PACKING::Fld::PKPDCODE())),
-                              rt::rtrim(tables::field_text(p, PACKING::Fld::PKBHNO())), p.get(PACKING::Fld::PKQTY()),
-                              p.get(PACKING::Fld::PKFREEQTY())}});
+                             {p.recno(), number(p, names::PACKING::Fld::PKSEQNO()), invoice, stored,
+                              rt::rtrim(tables::field_text(p, names::PACKING::Fld::PKSTOCKIST())),
+                              rt::rtrim(tables::field_text(p, names::PACKING::Fld::PKPDCODE())),
+                              rt::rtrim(tables::field_text(p, names::PACKING::Fld::PKBHNO())),
+                              p.get(names::PACKING::Fld::PKQTY()), p.get(names::PACKING::Fld::PKFREEQTY())}});
         }
         std::stable_sort(lines.begin(), lines.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
         for (auto& l : lines) listed.push_back(l.second);
@@ -165,9 +167,9 @@ PackingRefs UPDATESTISNO() {
             const unsigned long errors = rt::errors_handled();
             for (const Listed& l : listed) {
                 if (!rewrite(log, *packing.t, l.rec,
-                             {{PACKING::Fld::PKSTSR(), Value("")},
-                              {PACKING::Fld::PKSTSERIES(), Value("")},
-                              {PACKING::Fld::PKSTSEQNO(), Value(0)}},
+                             {{names::PACKING::Fld::PKSTSR(), Value("")},
+                              {names::PACKING::Fld::PKSTSERIES(), Value("")},
+                              {names::PACKING::Fld::PKSTSEQNO(), Value(0)}},
                              "packing reference")) {
                     out.error = "A packing-slip line is in use on another computer: no packing-slip line was changed.";
                     ui.error_box(GOMAINWINDOW, out.error);

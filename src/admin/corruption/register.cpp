@@ -9,6 +9,7 @@
 #include "admin/corruption/removal.h"
 #include "admin/corruption/renumber.h"
 #include "admin/corruption/scans.h"
+#include "core/dbfserver.h"
 #include "platform/runtime/byref.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/functions.h"
@@ -103,13 +104,13 @@ bool checkcorruptioninlink(DBFSERVER& t, std::string& x, rt::Array& r, rt::Args)
     return CHECKCORRUPTIONINLINK(t, x, r);
 }
 bool checkcorruptionincstock(DBFSERVER& t, std::string& x, rt::Array& r, rt::Args a) {
-    return CHECKCORRUPTIONINCSTOCK(t, codes_arg(a, 1, PRODUCT::Fld::PDCODE()), x, r);
+    return CHECKCORRUPTIONINCSTOCK(t, codes_arg(a, 1, names::PRODUCT::Fld::PDCODE()), x, r);
 }
 bool checkcorruptionincsales(DBFSERVER& t, std::string& x, rt::Array& r, rt::Args) {
     return CHECKCORRUPTIONINCSALES(t, x, r);
 }
 bool checkcorruptionincpurchase(DBFSERVER& t, std::string& x, rt::Array& r, rt::Args a) {
-    return CHECKCORRUPTIONINCPURCHASE(t, codes_arg(a, 1, SUPPLIER::Fld::SUCODE()), x, r);
+    return CHECKCORRUPTIONINCPURCHASE(t, codes_arg(a, 1, names::SUPPLIER::Fld::SUCODE()), x, r);
 }
 bool checkcorruptioninccrdrhdr(DBFSERVER& t, std::string& x, rt::Array& r, rt::Args) {
     return CHECKCORRUPTIONINCCRDRHDR(t, x, r);

@@ -29,6 +29,7 @@
 #include "tables/kit/events.h"
 #include "tables/kn-stock/names.cls.h"
 #include "tables/kn-stock/notes.names.h"
+#include "tables/kn-stock/stock.h"
 #include "tables/kn-stock/stock.names.h"
 #include "util/context.h"
 #include "util/ui.h"
@@ -54,7 +55,7 @@ struct Note {
 // financial year's start year.
 long date_limit() {
     const Value start =
-        GOGLOBALCONST.is_object() ? rt::access(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::STARTFY()) : Value();
+        GOGLOBALCONST.is_object() ? rt::access(GOGLOBALCONST, names::GLOBALCONSTCLASS::Msg::STARTFY()) : Value();
     const int year = start.is_date() ? rt::day_to_ymd(start.date_value()).year : 0;
     return rt::ymd_to_day(year - 1, 4, 1) - 1;
 }
@@ -112,9 +113,9 @@ bool Renumbering::pass(const std::vector<Note>& all, const std::string& series, 
     // dated on or before the limit.
     const Value pass_filter(rt::make_block(
         [this, series, limit](rt::Args) {
-            const Value day = hdr_.get(CRDRHDRSERVER::Fld::CHDATE());
+            const Value day = hdr_.get(names::CRDRHDRSERVER::Fld::CHDATE());
             return Value(day.is_date() && !day.is_empty() && day.date_value() <= limit &&
-                         tables::field_text(hdr_, CRDRHDRSERVER::Fld::CHSERIES()) == series);
+                         tables::field_text(hdr_, names::CRDRHDRSERVER::Fld::CHSERIES()) == series);
         },
         "CHDATE<=dLimit .and. CHSERIES==cSeries"));
     hdr_.SETFILTER(pass_filter, Value());
@@ -140,7 +141,8 @@ bool Renumbering::pass(const std::vector<Note>& all, const std::string& series, 
         if (!follow(n, new_no)) return false;
         const std::string reference = n.series + six(n.seqno) + " " + n.series + six(new_no);
         if (!write(hdr_, n.rec,
-                   {{CRDRHDRSERVER::Fld::CHREFNO(), Value(reference)}, {CRDRHDRSERVER::Fld::CHSEQNO(), Value(new_no)}},
+                   {{names::CRDRHDRSERVER::Fld::CHREFNO(), Value(reference)},
+                    {names::CRDRHDRSERVER::Fld::CHSEQNO(), Value(new_no)}},
                    "note"))
             return false;
         --new_no;
@@ -156,7 +158,7 @@ int GETLASTNO(int base, core::TableOf<CRDRHDRSERVER>& headers) {
     const Value kept_order = rt::send(headers, dbf::msg::INDEXORD());
     headers.lib_setorder(Value(1));
     rt::send(headers, dbf::msg::GOBOTTOM());
-    const Value last = headers.eof() ? Value() : headers.get(CRDRHDRSERVER::Fld::CHSEQNO());
+    const Value last = headers.eof() ? Value() : headers.get(names::CRDRHDRSERVER::Fld::CHSEQNO());
     headers.lib_setorder(kept_order);
     headers.go_to(kept_record);
     const int no = last.is_number() ? static_cast<int>(last.as_int()) : 0;
@@ -171,15 +173,17 @@ void NoteLines::read(core::TableOf<CRDRDTLSERVER>& dtl, core::TableOf<STOCK>& st
                 stock_order = rt::send(stock_table, dbf::msg::INDEXORD());
     dtl.lib_setorder(Value(0));
     for (dtl.go_top(); !dtl.eof(); dtl.skip(1))
-        lines[{tables::field_text(dtl, CRDRDTLSERVER::Fld::CDSTOCKIST()),
-               tables::field_text(dtl, CRDRDTLSERVER::Fld::CDSERIES()),
-               tables::field_text(dtl, CRDRDTLSERVER::Fld::CDSSR()), number(dtl, CRDRDTLSERVER::Fld::CDSEQNO())}]
-            .emplace_back(dtl.recno(), tables::field_text(dtl, CRDRDTLSERVER::Fld::CDREMARKS()));
+        lines[{tables::field_text(dtl, names::CRDRDTLSERVER::Fld::CDSTOCKIST()),
+               tables::field_text(dtl, names::CRDRDTLSERVER::Fld::CDSERIES()),
+               tables::field_text(dtl, names::CRDRDTLSERVER::Fld::CDSSR()),
+               number(dtl, names::CRDRDTLSERVER::Fld::CDSEQNO())}]
+            .emplace_back(dtl.recno(), tables::field_text(dtl, names::CRDRDTLSERVER::Fld::CDREMARKS()));
     stock_table.lib_setorder(Value(0));
     for (stock_table.go_top(); !stock_table.eof(); stock_table.skip(1))
-        stock[{tables::field_text(stock_table, STOCK::Fld::STSR()),
-               tables::field_text(stock_table, STOCK::Fld::STSERIES()), number(stock_table, STOCK::Fld::STSEQNO()),
-               tables::field_text(stock_table, STOCK::Fld::STSTOCKIST())}]
+        stock[{tables::field_text(stock_table, names::STOCK::Fld::STSR()),
+               tables::field_text(stock_table, names::STOCK::Fld::STSERIES()),
+               number(stock_table, names::STOCK::Fld::STSEQNO()),
+               tables::field_text(stock_table, names::STOCK::Fld::STSTOCKIST())}]
             .push_back(stock_table.recno());
     dtl.lib_setorder(dtl_order);
     stock_table.lib_setorder(stock_order);
@@ -205,8 +209,8 @@ bool LUPDOTHTBL(core::UndoLog& log, const std::string& series, int old_no, int n
         if (std::get<3>(key) == old_no)
             for (const auto& [rec, remarks] : rows)
                 if (!rewrite(log, dtl, rec,
-                             {{CRDRDTLSERVER::Fld::CDSEQNO(), Value(new_no)},
-                              {CRDRDTLSERVER::Fld::CDREMARKS(), Value(old + " " + rt::alltrim(remarks))}},
+                             {{names::CRDRDTLSERVER::Fld::CDSEQNO(), Value(new_no)},
+                              {names::CRDRDTLSERVER::Fld::CDREMARKS(), Value(old + " " + rt::alltrim(remarks))}},
                              "renumbering"))
                     return false;
         if (sub_series) break;
@@ -218,7 +222,8 @@ bool LUPDOTHTBL(core::UndoLog& log, const std::string& series, int old_no, int n
         if (std::get<0>(key) != series) break;
         if (std::get<2>(key) == old_no && std::get<3>(key) == customer)
             for (long rec : rows)
-                if (!rewrite(log, stock, rec, {{STOCK::Fld::STSEQNO(), Value(new_no)}}, "renumbering")) return false;
+                if (!rewrite(log, stock, rec, {{names::STOCK::Fld::STSEQNO(), Value(new_no)}}, "renumbering"))
+                    return false;
         if (sub_series) break;
     }
     return true;
@@ -234,7 +239,7 @@ bool CHKCRDRDUP(const std::string& kind) {
     const long limit = date_limit();
     const std::string letters = notes ? "om" : "t";
     Table hdr(notes ? names::tables_kn_stock::cls::CRDRHDR() : names::tables_kn_stock::cls::CR2HDR(),
-              notes ? CRDRHDR::Tag::CH_NO() : CR2HDR::Tag::Ch2_no());
+              notes ? names::CRDRHDR::Tag::CH_NO() : names::CR2HDR::Tag::Ch2_no());
     if (!hdr.t) {
         ui.error_box(GOMAINWINDOW, "The note table could not be opened: no note was renumbered.");
         return false;
@@ -243,15 +248,15 @@ bool CHKCRDRDUP(const std::string& kind) {
     core::TableOf<CRDRHDRSERVER>& h = *hdr.t;
     h.lib_setorder(Value(0));
     for (h.go_top(); !h.eof(); h.skip(1)) {
-        const Value date = h.get(CRDRHDRSERVER::Fld::CHDATE());
-        const std::string series = tables::field_text(h, CRDRHDRSERVER::Fld::CHSERIES());
+        const Value date = h.get(names::CRDRHDRSERVER::Fld::CHDATE());
+        const std::string series = tables::field_text(h, names::CRDRHDRSERVER::Fld::CHSERIES());
         if (!date.is_date() || date.is_empty() || date.date_value() > limit || series.size() != 1 ||
             letters.find(series) == std::string::npos)
             continue;
-        old.push_back({h.recno(), series, tables::field_text(h, CRDRHDRSERVER::Fld::CHSSR()),
-                       tables::field_text(h, CRDRHDRSERVER::Fld::CHSTOCKIST()),
-                       tables::field_text(h, CRDRHDRSERVER::Fld::CHREFNO()), number(h, CRDRHDRSERVER::Fld::CHSEQNO()),
-                       date.date_value()});
+        old.push_back({h.recno(), series, tables::field_text(h, names::CRDRHDRSERVER::Fld::CHSSR()),
+                       tables::field_text(h, names::CRDRHDRSERVER::Fld::CHSTOCKIST()),
+                       tables::field_text(h, names::CRDRHDRSERVER::Fld::CHREFNO()),
+                       number(h, names::CRDRHDRSERVER::Fld::CHSEQNO()), date.date_value()});
     }
     if (std::any_of(old.begin(), old.end(), [](const Note& n) { return n.seqno <= kBase; })) {
         ui.info_box(GOMAINWINDOW, "Info", "Data is corrected ,Can't Continue");
@@ -259,8 +264,8 @@ bool CHKCRDRDUP(const std::string& kind) {
     }
     core::UndoLog log;
     Table dtl(notes ? names::tables_kn_stock::cls::CRDRDTL() : names::tables_kn_stock::cls::CR2DTL(),
-              notes ? CRDRDTL::Tag::CD_NO() : CR2DTL::Tag::CD2_NO()),
-        stock(names::tables_kn_stock::cls::STOCK(), STOCK::Tag::St_no());
+              notes ? names::CRDRDTL::Tag::CD_NO() : names::CR2DTL::Tag::CD2_NO()),
+        stock(names::tables_kn_stock::cls::STOCK(), names::STOCK::Tag::St_no());
     if (!log.ok() || !dtl.t || !stock.t) {
         ui.error_box(GOMAINWINDOW, "The note lines or the stock table could not be opened: no note was renumbered.");
         return false;

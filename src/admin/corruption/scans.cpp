@@ -32,6 +32,7 @@
 #include "tables/kn-stock/pkhdr.names.h"
 #include "tables/kn-stock/stock.names.h"
 #include "tables/second-edition-sales/invhdr.names.h"
+#include "tables/second-edition-sales/returns.h"
 #include "tables/second-edition-sales/returns.names.h"
 #include "tables/second-edition-sales/sihdr.names.h"
 #include "tables/second-edition-stock/cstock.names.h"
@@ -351,9 +352,9 @@ Test bad_number(Fld f, std::string remark, Text key) {
 
 Scan batch_scan(Rec& rec, const std::string& table, const std::string& length_remark, const std::string& mrp_remark,
                 const std::string& mrp_message) {
-    const Fld code = rec.field(BATCH::Fld::BHPDCODE()), no = rec.field(BATCH::Fld::BHNO()),
-              mrp_field = rec.field(BATCH::Fld::BHMRP()), price = rec.field(BATCH::Fld::BHSPRICE()),
-              qty = rec.field(BATCH::Fld::BHCURQTY()), lti = rec.field(BATCH::Fld::BHLTI());
+    const Fld code = rec.field(names::BATCH::Fld::BHPDCODE()), no = rec.field(names::BATCH::Fld::BHNO()),
+              mrp_field = rec.field(names::BATCH::Fld::BHMRP()), price = rec.field(names::BATCH::Fld::BHSPRICE()),
+              qty = rec.field(names::BATCH::Fld::BHCURQTY()), lti = rec.field(names::BATCH::Fld::BHLTI());
     Text key = joined(field(code), joined(fixed(","), field(no)));
     Test length{[=](const Rec& r) {
                     return r.empty(code) || r.empty(no) || !r.is_number(mrp_field) || !r.is_number(price) ||
@@ -407,7 +408,7 @@ rt::Ref<DBFSERVER> open_exbatch() {
     if (!ex) return {};
     const std::string file = ex->pcomp_file(ex->DBFPATH() + rt::string_or_name(ex->CNAME));
     if (!core::file_exists(file)) return {};
-    rt::send(*ex, DBFSERVER::Msg::OPEN());
+    rt::send(*ex, names::DBFSERVER::Msg::OPEN());
     return ex->used() ? ex : rt::Ref<DBFSERVER>();
 }
 
@@ -416,15 +417,15 @@ using namespace scans_cpp;
 
 bool CHECKCORRUPTIONINPRODUCT(core::TableOf<PRODUCT>& t, std::string& text, rt::Array& rows, const OrderKey* order) {
     Rec rec{t};
-    const Fld name = rec.field(PRODUCT::Fld::PDNAME()), code = rec.field(PRODUCT::Fld::PDCODE());
+    const Fld name = rec.field(names::PRODUCT::Fld::PDNAME()), code = rec.field(names::PRODUCT::Fld::PDCODE());
     Text key = field(name);
     Scan scan{"PRODUCT",
               field(code),
               field(name),
               {{[=](const Rec& r) { return r.empty(name) || r.empty(code); },
                 "Length of Product Name or Product Code May be zero", key},
-               bad(rec.field(PRODUCT::Fld::PDSTXSEQNO()), "Sales Tax Type may be not properly", key),
-               bad(rec.field(PRODUCT::Fld::PDPTXSEQNO()), "Purchase Tax Type may be not properly", key)},
+               bad(rec.field(names::PRODUCT::Fld::PDSTXSEQNO()), "Sales Tax Type may be not properly", key),
+               bad(rec.field(names::PRODUCT::Fld::PDPTXSEQNO()), "Purchase Tax Type may be not properly", key)},
               "Corruption in Product",
               "No Corruption in Product"};
     return run(scan, rec, text, rows, order);
@@ -454,25 +455,25 @@ bool CHECKCORRUPTIONINBATCH(DBFSERVER& t, std::string& text, rt::Array& rows, co
 
 bool CHECKCORRUPTIONINCUSTOMER(DBFSERVER& t, std::string& text, rt::Array& rows, const OrderKey* order) {
     Rec rec{t};
-    return run(
-        party_scan(rec, {"CUSTOMER", "Customer", "Cu", CUSTOMER::Fld::CUNAME(), CUSTOMER::Fld::CUCODE(),
-                         CUSTOMER::Fld::CUADDRESS1(), CUSTOMER::Fld::CUADDRESS2(), CUSTOMER::Fld::CUSTATION(), true}),
-        rec, text, rows, order);
+    return run(party_scan(rec, {"CUSTOMER", "Customer", "Cu", names::CUSTOMER::Fld::CUNAME(),
+                                names::CUSTOMER::Fld::CUCODE(), names::CUSTOMER::Fld::CUADDRESS1(),
+                                names::CUSTOMER::Fld::CUADDRESS2(), names::CUSTOMER::Fld::CUSTATION(), true}),
+               rec, text, rows, order);
 }
 
 bool CHECKCORRUPTIONINSUPPLIER(DBFSERVER& t, std::string& text, rt::Array& rows, const OrderKey* order) {
     Rec rec{t};
-    return run(
-        party_scan(rec, {"SUPPLIER", "Supplier", "Su", SUPPLIER::Fld::SUNAME(), SUPPLIER::Fld::SUCODE(),
-                         SUPPLIER::Fld::SUADDRESS1(), SUPPLIER::Fld::SUADDRESS2(), SUPPLIER::Fld::SUSTATION(), false}),
-        rec, text, rows, order);
+    return run(party_scan(rec, {"SUPPLIER", "Supplier", "Su", names::SUPPLIER::Fld::SUNAME(),
+                                names::SUPPLIER::Fld::SUCODE(), names::SUPPLIER::Fld::SUADDRESS1(),
+                                names::SUPPLIER::Fld::SUADDRESS2(), names::SUPPLIER::Fld::SUSTATION(), false}),
+               rec, text, rows, order);
 }
 
 bool CHECKCORRUPTIONINSTOCK(core::TableOf<STOCK>& t, std::string& text, rt::Array& rows) {
     Rec rec{t};
-    const Fld sr = rec.field(STOCK::Fld::STSR()), seqno = rec.field(STOCK::Fld::STSEQNO()),
-              date = rec.field(STOCK::Fld::STDATE()), product = rec.field(STOCK::Fld::STPDCODE()),
-              batch = rec.field(STOCK::Fld::STBHNO()), qty = rec.field(STOCK::Fld::STQTYIN());
+    const Fld sr = rec.field(names::STOCK::Fld::STSR()), seqno = rec.field(names::STOCK::Fld::STSEQNO()),
+              date = rec.field(names::STOCK::Fld::STDATE()), product = rec.field(names::STOCK::Fld::STPDCODE()),
+              batch = rec.field(names::STOCK::Fld::STBHNO()), qty = rec.field(names::STOCK::Fld::STQTYIN());
     Text key = joined(field(sr), number(seqno));
     Scan scan{"STOCK",
               key,
@@ -493,8 +494,10 @@ bool CHECKCORRUPTIONINSTOCK(core::TableOf<STOCK>& t, std::string& text, rt::Arra
 
 bool CHECKCORRUPTIONINCRDRDTL(core::TableOf<CRDRDTLSERVER>& t, std::string& text, rt::Array& rows, int kind) {
     Rec rec{t};
-    const Fld series = rec.field(CRDRDTLSERVER::Fld::CDSERIES()), seqno = rec.field(CRDRDTLSERVER::Fld::CDSEQNO()),
-              date = rec.field(CRDRDTLSERVER::Fld::CDDATE()), stockist = rec.field(CRDRDTLSERVER::Fld::CDSTOCKIST());
+    const Fld series = rec.field(names::CRDRDTLSERVER::Fld::CDSERIES()),
+              seqno = rec.field(names::CRDRDTLSERVER::Fld::CDSEQNO()),
+              date = rec.field(names::CRDRDTLSERVER::Fld::CDDATE()),
+              stockist = rec.field(names::CRDRDTLSERVER::Fld::CDSTOCKIST());
     Text code = joined(trimmed(series), number(seqno));
     Scan scan{kind == 1 ? "CRDRDTL" : "CR2DTL",
               code,
@@ -513,8 +516,10 @@ bool CHECKCORRUPTIONINCRDRDTL(core::TableOf<CRDRDTLSERVER>& t, std::string& text
 
 bool CHECKCORRUPTIONINCRDRHDR(core::TableOf<CRDRHDRSERVER>& t, std::string& text, rt::Array& rows, int kind) {
     Rec rec{t};
-    const Fld series = rec.field(CRDRHDRSERVER::Fld::CHSERIES()), seqno = rec.field(CRDRHDRSERVER::Fld::CHSEQNO()),
-              date = rec.field(CRDRHDRSERVER::Fld::CHDATE()), stockist = rec.field(CRDRHDRSERVER::Fld::CHSTOCKIST());
+    const Fld series = rec.field(names::CRDRHDRSERVER::Fld::CHSERIES()),
+              seqno = rec.field(names::CRDRHDRSERVER::Fld::CHSEQNO()),
+              date = rec.field(names::CRDRHDRSERVER::Fld::CHDATE()),
+              stockist = rec.field(names::CRDRHDRSERVER::Fld::CHSTOCKIST());
     Text code = joined(trimmed(series), number(seqno));
     Scan scan{kind == 1 ? "CRDRHDR" : "CR2HDR",
               code,
@@ -533,10 +538,11 @@ bool CHECKCORRUPTIONINCRDRHDR(core::TableOf<CRDRHDRSERVER>& t, std::string& text
 
 bool CHECKCORRUPTIONINSALES(DBFSERVER& t, std::string& text, bool cash_memo, rt::Array& rows, int kind) {
     Rec rec{t};
-    const Fld no = rec.field(cash_memo ? CMHDR::Fld::CMNO() : INVHDRSERVER::Fld::SINO()),
-              cashcr = rec.field(cash_memo ? CMHDR::Fld::CMCASHCR() : INVHDRSERVER::Fld::SICASHCR()),
-              date = rec.field(cash_memo ? CMHDR::Fld::CMDATE() : INVHDRSERVER::Fld::SIDATE()),
-              stockist = rec.field(cash_memo ? CMHDR::Fld::CMSTOCKIST() : INVHDRSERVER::Fld::SISTOCKIST());
+    const Fld no = rec.field(cash_memo ? names::CMHDR::Fld::CMNO() : names::INVHDRSERVER::Fld::SINO()),
+              cashcr = rec.field(cash_memo ? names::CMHDR::Fld::CMCASHCR() : names::INVHDRSERVER::Fld::SICASHCR()),
+              date = rec.field(cash_memo ? names::CMHDR::Fld::CMDATE() : names::INVHDRSERVER::Fld::SIDATE()),
+              stockist =
+                  rec.field(cash_memo ? names::CMHDR::Fld::CMSTOCKIST() : names::INVHDRSERVER::Fld::SISTOCKIST());
     std::string table, letter;
     if (cash_memo && kind == 1) table = "CMHDR", letter = "C";
     if (!cash_memo && kind == 2) table = "SIHDR", letter = "S";
@@ -560,8 +566,9 @@ bool CHECKCORRUPTIONINSALES(DBFSERVER& t, std::string& text, bool cash_memo, rt:
 
 bool CHECKCORRUPTIONINPURCHASE(core::TableOf<PINVHDRSERVER>& t, std::string& text, rt::Array& rows, int kind) {
     Rec rec{t};
-    const Fld seqno = rec.field(PINVHDRSERVER::Fld::PISEQNO()), date = rec.field(PINVHDRSERVER::Fld::PIDATE()),
-              supplier = rec.field(PINVHDRSERVER::Fld::PISPCD());
+    const Fld seqno = rec.field(names::PINVHDRSERVER::Fld::PISEQNO()),
+              date = rec.field(names::PINVHDRSERVER::Fld::PIDATE()),
+              supplier = rec.field(names::PINVHDRSERVER::Fld::PISPCD());
     Text key = number(seqno);
     Scan scan{kind == 1 ? "PIHDR" : "TIHDR",
               joined(fixed(kind == 1 ? "P" : "I"), key),
@@ -577,8 +584,8 @@ bool CHECKCORRUPTIONINPURCHASE(core::TableOf<PINVHDRSERVER>& t, std::string& tex
 
 bool CHECKCORRUPTIONINPACKINGHDR(core::TableOf<PKHDR>& t, std::string& text, rt::Array& rows) {
     Rec rec{t};
-    const Fld seqno = rec.field(PKHDR::Fld::PHSEQNO()), cashcr = rec.field(PKHDR::Fld::PHCASHCR()),
-              date = rec.field(PKHDR::Fld::PHDATE()), stockist = rec.field(PKHDR::Fld::PHSTOCKIST());
+    const Fld seqno = rec.field(names::PKHDR::Fld::PHSEQNO()), cashcr = rec.field(names::PKHDR::Fld::PHCASHCR()),
+              date = rec.field(names::PKHDR::Fld::PHDATE()), stockist = rec.field(names::PKHDR::Fld::PHSTOCKIST());
     Text key = number(seqno);
     Test length{[=](const Rec& r) {
                     return r.num_empty(seqno) || r.empty(cashcr) || r.date_empty(date) || r.empty(stockist);
@@ -598,9 +605,9 @@ bool CHECKCORRUPTIONINPACKINGHDR(core::TableOf<PKHDR>& t, std::string& text, rt:
 
 bool CHECKCORRUPTIONINPACKINGDTL(core::TableOf<PACKING>& t, std::string& text, rt::Array& rows) {
     Rec rec{t};
-    const Fld seqno_field = rec.field(PACKING::Fld::PKSEQNO()), product = rec.field(PACKING::Fld::PKPDCODE()),
-              date = rec.field(PACKING::Fld::PKDATE()), batch = rec.field(PACKING::Fld::PKBHNO()),
-              stockist = rec.field(PACKING::Fld::PKSTOCKIST());
+    const Fld seqno_field = rec.field(names::PACKING::Fld::PKSEQNO()),
+              product = rec.field(names::PACKING::Fld::PKPDCODE()), date = rec.field(names::PACKING::Fld::PKDATE()),
+              batch = rec.field(names::PACKING::Fld::PKBHNO()), stockist = rec.field(names::PACKING::Fld::PKSTOCKIST());
     Text key = number(seqno_field);
     Test seqno = bad_number(seqno_field, " PKSEQNO may be not properly", key);
     seqno.message = " PKSEQNO may be not properly";
@@ -621,8 +628,8 @@ bool CHECKCORRUPTIONINPACKINGDTL(core::TableOf<PACKING>& t, std::string& text, r
 
 bool CHECKCORRUPTIONINCHLNHDR(core::TableOf<CHLNHDR>& t, std::string& text, rt::Array& rows) {
     Rec rec{t};
-    const Fld seqno = rec.field(CHLNHDR::Fld::LHSEQNO()), date = rec.field(CHLNHDR::Fld::LHDATE()),
-              supplier = rec.field(CHLNHDR::Fld::LHSPCD());
+    const Fld seqno = rec.field(names::CHLNHDR::Fld::LHSEQNO()), date = rec.field(names::CHLNHDR::Fld::LHDATE()),
+              supplier = rec.field(names::CHLNHDR::Fld::LHSPCD());
     Text key = number(seqno);
     Scan scan{"CHLNHDR",
               key,
@@ -638,7 +645,7 @@ bool CHECKCORRUPTIONINCHLNHDR(core::TableOf<CHLNHDR>& t, std::string& text, rt::
 
 bool CHECKCORRUPTIONINACCOUNT(core::TableOf<ACCOUNT>& t, std::string& text, rt::Array& rows) {
     Rec rec{t};
-    const Fld isno = rec.field(ACCOUNT::Fld::ACISNO()), name = rec.field(ACCOUNT::Fld::ACNAME());
+    const Fld isno = rec.field(names::ACCOUNT::Fld::ACISNO()), name = rec.field(names::ACCOUNT::Fld::ACNAME());
     Scan scan{"ACCOUNT",
               trimmed(isno),
               trimmed(name),
@@ -651,8 +658,8 @@ bool CHECKCORRUPTIONINACCOUNT(core::TableOf<ACCOUNT>& t, std::string& text, rt::
 
 bool CHECKCORRUPTIONINGRLEDGER(core::TableOf<GRLEDGER>& t, std::string& text, rt::Array& rows) {
     Rec rec{t};
-    const Fld series = rec.field(GRLEDGER::Fld::GLVTSERIES()), no = rec.field(GRLEDGER::Fld::GLVHNO()),
-              date = rec.field(GRLEDGER::Fld::GLDATE()), account = rec.field(GRLEDGER::Fld::GLACISNO());
+    const Fld series = rec.field(names::GRLEDGER::Fld::GLVTSERIES()), no = rec.field(names::GRLEDGER::Fld::GLVHNO()),
+              date = rec.field(names::GRLEDGER::Fld::GLDATE()), account = rec.field(names::GRLEDGER::Fld::GLACISNO());
     Scan scan{"GRLEDGER",
               joined(trimmed(series), trimmed(no)),
               trimmed(account),
@@ -668,12 +675,12 @@ bool CHECKCORRUPTIONINGRLEDGER(core::TableOf<GRLEDGER>& t, std::string& text, rt
 
 bool CHECKCORRUPTIONINVHEADER(core::TableOf<VHEADER>& t, std::string& text, rt::Array& rows) {
     Rec rec{t};
-    const Fld series = rec.field(VHEADER::Fld::VHVTSERIES()), no = rec.field(VHEADER::Fld::VHNO()),
-              date = rec.field(VHEADER::Fld::VHDATE());
+    const Fld series = rec.field(names::VHEADER::Fld::VHVTSERIES()), no = rec.field(names::VHEADER::Fld::VHNO()),
+              date = rec.field(names::VHEADER::Fld::VHDATE());
     Text key = trimmed(no);
     Scan scan{"VHEADER",
               joined(trimmed(series), trimmed(no)),
-              trimmed(rec.field(VHEADER::Fld::VHACISNO())),
+              trimmed(rec.field(names::VHEADER::Fld::VHACISNO())),
               {{[=](const Rec& r) { return r.empty(series) || r.empty(no) || r.date_empty(date); },
                 "Length of VHVTSERIES or VHNO or VHdate May be zero", key},
                bad(series, "VHVTSERIES may be not properly", key),
@@ -685,7 +692,7 @@ bool CHECKCORRUPTIONINVHEADER(core::TableOf<VHEADER>& t, std::string& text, rt::
 
 bool CHECKCORRUPTIONINGLPART(core::TableOf<GLPART>& t, std::string& text, rt::Array& rows) {
     Rec rec{t};
-    const Fld series = rec.field(GLPART::Fld::GPVTSERIES()), no = rec.field(GLPART::Fld::GPVHNO());
+    const Fld series = rec.field(names::GLPART::Fld::GPVTSERIES()), no = rec.field(names::GLPART::Fld::GPVHNO());
     Scan scan{"GLPART",
               joined(trimmed(series), trimmed(no)),
               fixed(""),
@@ -700,8 +707,9 @@ bool CHECKCORRUPTIONINGLPART(core::TableOf<GLPART>& t, std::string& text, rt::Ar
 
 bool CHECKCORRUPTIONINLINK(core::TableOf<LINK>& t, std::string& text, rt::Array& rows) {
     Rec rec{t};
-    const Fld sr = rec.field(LINK::Fld::LINKGLSR()), vn = rec.field(LINK::Fld::LINKGLVN()),
-              linked_sr = rec.field(LINK::Fld::LINKEDGLSR()), linked_vn = rec.field(LINK::Fld::LINKEDGLVN());
+    const Fld sr = rec.field(names::LINK::Fld::LINKGLSR()), vn = rec.field(names::LINK::Fld::LINKGLVN()),
+              linked_sr = rec.field(names::LINK::Fld::LINKEDGLSR()),
+              linked_vn = rec.field(names::LINK::Fld::LINKEDGLVN());
     Text code = joined(trimmed(sr), trimmed(vn));
     Scan scan{"LINK",
               code,
@@ -728,7 +736,7 @@ bool has_code(const Codes& codes, std::string_view code) {
 
 // A patient's name beginning with two characters 255 is a coded name.
 Test patient_test(Rec& rec) {
-    const Fld patient = rec.field(C_SIHDR::Fld::PATIENT());
+    const Fld patient = rec.field(names::C_SIHDR::Fld::PATIENT());
     return {[patient](const Rec& r) {
                 const std::string_view p = r.view(patient);
                 const bool coded = p.size() >= 2 && static_cast<unsigned char>(p[0]) == 255 &&
@@ -742,10 +750,10 @@ Test patient_test(Rec& rec) {
 
 bool CHECKCORRUPTIONINCSTOCK(core::TableOf<C_STOCK>& t, const Codes& products, std::string& text, rt::Array& rows) {
     Rec rec{t};
-    const Fld sr = rec.field(C_STOCK::Fld::STSR()), seqsr = rec.field(C_STOCK::Fld::STSEQSR()),
-              seqno = rec.field(C_STOCK::Fld::STSEQNO()), date = rec.field(C_STOCK::Fld::STDATE()),
-              product = rec.field(C_STOCK::Fld::PDCD()), batch = rec.field(C_STOCK::Fld::BHNO()),
-              tax = rec.field(C_STOCK::Fld::TXCD()), sign_field = rec.field(C_STOCK::Fld::STISEQSR());
+    const Fld sr = rec.field(names::C_STOCK::Fld::STSR()), seqsr = rec.field(names::C_STOCK::Fld::STSEQSR()),
+              seqno = rec.field(names::C_STOCK::Fld::STSEQNO()), date = rec.field(names::C_STOCK::Fld::STDATE()),
+              product = rec.field(names::C_STOCK::Fld::PDCD()), batch = rec.field(names::C_STOCK::Fld::BHNO()),
+              tax = rec.field(names::C_STOCK::Fld::TXCD()), sign_field = rec.field(names::C_STOCK::Fld::STISEQSR());
     Text num = number(seqno);
     Scan scan{
         "C_STOCK",
@@ -769,12 +777,12 @@ bool CHECKCORRUPTIONINCSTOCK(core::TableOf<C_STOCK>& t, const Codes& products, s
 
 bool CHECKCORRUPTIONINCSALES(core::TableOf<C_SIHDR>& t, std::string& text, rt::Array& rows) {
     Rec rec{t};
-    const Fld ssr = rec.field(C_SIHDR::Fld::SHSSR()), no = rec.field(C_SIHDR::Fld::SHINVNO()),
-              date = rec.field(C_SIHDR::Fld::SHDATE());
+    const Fld ssr = rec.field(names::C_SIHDR::Fld::SHSSR()), no = rec.field(names::C_SIHDR::Fld::SHINVNO()),
+              date = rec.field(names::C_SIHDR::Fld::SHDATE());
     Text num = number(no);
     Scan scan{"C_SIHDR",
               joined(trimmed(ssr), num),
-              field(rec.field(C_SIHDR::Fld::PATIENT())),
+              field(rec.field(names::C_SIHDR::Fld::PATIENT())),
               {{[=](const Rec& r) { return r.num_empty(no) || r.empty(ssr) || r.date_empty(date); },
                 "Length of SHINVNO or Shssr or Shdate  May be zero", num},
                bad(ssr, "Shssr may be not properly", trimmed(ssr)),
@@ -787,8 +795,8 @@ bool CHECKCORRUPTIONINCSALES(core::TableOf<C_SIHDR>& t, std::string& text, rt::A
 
 bool CHECKCORRUPTIONINCPURCHASE(core::TableOf<C_PIHDR>& t, const Codes& suppliers, std::string& text, rt::Array& rows) {
     Rec rec{t};
-    const Fld ssr = rec.field(C_PIHDR::Fld::PHSSR()), seqno = rec.field(C_PIHDR::Fld::PHSEQNO()),
-              date = rec.field(C_PIHDR::Fld::PHDATE()), supplier = rec.field(C_PIHDR::Fld::SUPCD());
+    const Fld ssr = rec.field(names::C_PIHDR::Fld::PHSSR()), seqno = rec.field(names::C_PIHDR::Fld::PHSEQNO()),
+              date = rec.field(names::C_PIHDR::Fld::PHDATE()), supplier = rec.field(names::C_PIHDR::Fld::SUPCD());
     Text num = number(seqno);
     Scan scan{"C_PIHDR",
               joined(field(ssr), num),
@@ -808,13 +816,13 @@ bool CHECKCORRUPTIONINCPURCHASE(core::TableOf<C_PIHDR>& t, const Codes& supplier
 
 bool CHECKCORRUPTIONINCCRDRHDR(core::TableOf<C_SRHDR>& t, std::string& text, rt::Array& rows) {
     Rec rec{t};
-    const Fld series = rec.field(C_SRHDR::Fld::SRSERIES()), ssr = rec.field(C_SRHDR::Fld::SRSSR()),
-              no = rec.field(C_SRHDR::Fld::SRNO()), date = rec.field(C_SRHDR::Fld::SRDATE());
+    const Fld series = rec.field(names::C_SRHDR::Fld::SRSERIES()), ssr = rec.field(names::C_SRHDR::Fld::SRSSR()),
+              no = rec.field(names::C_SRHDR::Fld::SRNO()), date = rec.field(names::C_SRHDR::Fld::SRDATE());
     Text num = number(no);
     Text series_num = joined(trimmed(series), num);
     Scan scan{"C_SRHDR",
               joined(trimmed(series), joined(trimmed(ssr), num)),
-              field(rec.field(C_SRHDR::Fld::PATIENT())),
+              field(rec.field(names::C_SRHDR::Fld::PATIENT())),
               {{[=](const Rec& r) { return r.num_empty(no) || r.empty(series) || r.date_empty(date) || r.empty(ssr); },
                 "Length of SRNO or SRSERIES or SRdate or SRSSR  May be zero", series_num},
                bad(series, "SRSERIES may be not properly", trimmed(series)),
@@ -828,13 +836,13 @@ bool CHECKCORRUPTIONINCCRDRHDR(core::TableOf<C_SRHDR>& t, std::string& text, rt:
 
 bool CHECKCORRUPTIONINCCRDRDTL(core::TableOf<C_CNDTL>& t, std::string& text, rt::Array& rows) {
     Rec rec{t};
-    const Fld series = rec.field(C_CNDTL::Fld::CNSERIES()), ssr = rec.field(C_CNDTL::Fld::CDSSR()),
-              seqno = rec.field(C_CNDTL::Fld::CDSEQNO()), date = rec.field(C_CNDTL::Fld::CDDATE());
+    const Fld series = rec.field(names::C_CNDTL::Fld::CNSERIES()), ssr = rec.field(names::C_CNDTL::Fld::CDSSR()),
+              seqno = rec.field(names::C_CNDTL::Fld::CDSEQNO()), date = rec.field(names::C_CNDTL::Fld::CDDATE());
     Text num = number(seqno);
     Scan scan{
         "C_CNDTL",
         joined(trimmed(series), joined(trimmed(ssr), num)),
-        field(rec.field(C_CNDTL::Fld::CDPARTYCD())),
+        field(rec.field(names::C_CNDTL::Fld::CDPARTYCD())),
         {{[=](const Rec& r) { return r.num_empty(seqno) || r.empty(series) || r.date_empty(date) || r.empty(ssr); },
           "Length of CDSEQNO or CNSERIES or CDdate or CDSsr  May be zero", joined(trimmed(series), num)},
          bad(series, "CNSERIES may be not properly", trimmed(series)),

@@ -57,12 +57,12 @@ double discount_base(DBFSERVER& invoices, DBFSERVER& stock, DBFSERVER& taxes, DB
                             Value(&taxes),
                             Value(&batches),
                             Value("S"),
-                            invoices.get(INVHDRSERVER::Fld::SINO()),
+                            invoices.get(names::INVHDRSERVER::Fld::SINO()),
                             Value(1),
                             Value(),
                             Value(),
-                            invoices.get(INVHDRSERVER::Fld::SISERIES())};
-    rt::send(stock, STOCK::Msg::STOCKTOSTAXSYS(), rt::Args(args));
+                            invoices.get(names::INVHDRSERVER::Fld::SISERIES())};
+    rt::send(stock, names::STOCK::Msg::STOCKTOSTAXSYS(), rt::Args(args));
     system.finish(0);
     double disctval = 0, distdisc = 0, tax = 0, surcharge = 0, additional = 0;
     for (size_t n = 1; n <= system.TAXITEMCOUNT; ++n) {
@@ -71,12 +71,13 @@ double discount_base(DBFSERVER& invoices, DBFSERVER& stock, DBFSERVER& taxes, DB
         disctval += it->DISCTVAL, distdisc += it->DISTDISC, tax += it->TAXVAL, surcharge += it->SCVAL;
         additional += it->ADSCVAL;
     }
-    const double octroi =
-        core::flag(GOKNCONST, KNCONSTCLASS::Msg::PACKINGOCTROI()) ? 0 : num(invoices, INVHDRSERVER::Fld::SIOCTROI());
-    const double net =
-        trade::round2(distdisc + tax + surcharge + additional - num(invoices, INVHDRSERVER::Fld::SIFREIGHT()) - octroi);
-    const std::string on =
-        rt::upper(rt::alltrim(rt::string_or_empty(core::setting(GOKNCONST, KNCONSTCLASS::Msg::APPLYCASHDISCON()))));
+    const double octroi = core::flag(GOKNCONST, names::KNCONSTCLASS::Msg::PACKINGOCTROI())
+                              ? 0
+                              : num(invoices, names::INVHDRSERVER::Fld::SIOCTROI());
+    const double net = trade::round2(distdisc + tax + surcharge + additional -
+                                     num(invoices, names::INVHDRSERVER::Fld::SIFREIGHT()) - octroi);
+    const std::string on = rt::upper(
+        rt::alltrim(rt::string_or_empty(core::setting(GOKNCONST, names::KNCONSTCLASS::Msg::APPLYCASHDISCON()))));
     if (on == "G") return trade::round2(distdisc);
     if (on == "T") return trade::round2(disctval);
     return net;
@@ -100,13 +101,16 @@ bool CONVZUDFROMDOSTOWIN() {
     }
     std::string file;
     rt::Ref<DBFSERVER> invoices =
-        tables::open_as_it_stands(names::tables_kn_documents::cls::SIHDR(), SIHDR::Tag::SI_NO(), file);
+        tables::open_as_it_stands(names::tables_kn_documents::cls::SIHDR(), names::SIHDR::Tag::SI_NO(), file);
     rt::Ref<DBFSERVER> stock =
-        invoices ? tables::open_as_it_stands(names::tables_kn_stock::cls::STOCK(), STOCK::Tag::St_no(), file) : nullptr;
+        invoices ? tables::open_as_it_stands(names::tables_kn_stock::cls::STOCK(), names::STOCK::Tag::St_no(), file)
+                 : nullptr;
     rt::Ref<DBFSERVER> taxes =
-        stock ? tables::open_as_it_stands(names::tables_common::cls::TAXTYPE(), TAXTYPE::Tag::TX_NO(), file) : nullptr;
+        stock ? tables::open_as_it_stands(names::tables_common::cls::TAXTYPE(), names::TAXTYPE::Tag::TX_NO(), file)
+              : nullptr;
     rt::Ref<DBFSERVER> batches =
-        taxes ? tables::open_as_it_stands(names::tables_common::cls::BATCH(), BATCH::Tag::BH_PB(), file) : nullptr;
+        taxes ? tables::open_as_it_stands(names::tables_common::cls::BATCH(), names::BATCH::Tag::BH_PB(), file)
+              : nullptr;
     auto close_all = [&] {
         for (auto* t : {&invoices, &batches, &taxes, &stock}) tables::close_table(*t);
     };
@@ -123,24 +127,25 @@ bool CONVZUDFROMDOSTOWIN() {
         if (!system) throw Refused("The sales tax system is missing: nothing was changed.");
         invoices->lib_setorder(Value(0));
         for (invoices->go_top(); !invoices->eof(); invoices->skip(1)) {
-            const double discount = num(*invoices, INVHDRSERVER::Fld::SIDISCOUNT());
-            if (discount == 0 || num(*invoices, INVHDRSERVER::Fld::SICDISCRT()) != 0) continue;
+            const double discount = num(*invoices, names::INVHDRSERVER::Fld::SIDISCOUNT());
+            if (discount == 0 || num(*invoices, names::INVHDRSERVER::Fld::SICDISCRT()) != 0) continue;
             const double base = discount_base(*invoices, *stock, *taxes, *batches, *system);
             lock(*invoices, "An invoice");
-            log.put_all(*invoices, {{INVHDRSERVER::Fld::SICDISCRT(), Value(discount)},
-                                    {INVHDRSERVER::Fld::SICDISCON(), Value(base)},
-                                    {INVHDRSERVER::Fld::SIDISCOUNT(), Value(0.0)}});
+            log.put_all(*invoices, {{names::INVHDRSERVER::Fld::SICDISCRT(), Value(discount)},
+                                    {names::INVHDRSERVER::Fld::SICDISCON(), Value(base)},
+                                    {names::INVHDRSERVER::Fld::SIDISCOUNT(), Value(0.0)}});
             invoices->COMMITANDUNLOCK();
             ++converted;
             rt::fault_step("discount conversion");
         }
         batches->lib_setorder(Value(0));
         for (batches->go_top(); !batches->eof(); batches->skip(1)) {
-            const double duty = num(*batches, BATCH::Fld::BHEXDUTY());
+            const double duty = num(*batches, names::BATCH::Fld::BHEXDUTY());
             if (duty == 0) continue;
             lock(*batches, "A batch");
-            log.put_all(*batches, {{BATCH::Fld::BHSPRICE(), Value(num(*batches, BATCH::Fld::BHSPRICE()) + duty)},
-                                   {BATCH::Fld::BHIPRICE(), Value(num(*batches, BATCH::Fld::BHIPRICE()) + duty)}});
+            log.put_all(*batches,
+                        {{names::BATCH::Fld::BHSPRICE(), Value(num(*batches, names::BATCH::Fld::BHSPRICE()) + duty)},
+                         {names::BATCH::Fld::BHIPRICE(), Value(num(*batches, names::BATCH::Fld::BHIPRICE()) + duty)}});
             batches->COMMITANDUNLOCK();
             ++raised;
             rt::fault_step("discount conversion");

@@ -56,7 +56,7 @@ Value open_table(const std::string& file, const std::string& alias) {
         table = Value(cls->create(rt::Args(args, 9)));
     } else {
         rt::Ref<DBSERVER> s(new DBSERVER());
-        rt::send(*s, ::DBSERVER::Msg::INIT(), {Value(file), Value(false), Value(false)});
+        rt::send(*s, ::names::DBSERVER::Msg::INIT(), {Value(file), Value(false), Value(false)});
         table = Value(s);
     }
     DBSERVER* s = table_server(table);

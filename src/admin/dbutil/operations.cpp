@@ -60,7 +60,7 @@ bool copy_records(const Value& table, const std::string& target, const Pass& pas
     }
     // The table compiles the texts before it makes the copy.
     return rt::is_true(
-        rt::send(table, DBSERVER::Msg::COPYDB(),
+        rt::send(table, names::DBSERVER::Msg::COPYDB(),
                  {Value(target), Value(), Value(pass.for_text), Value(pass.while_text), scope_of(pass)}));
 }
 
@@ -70,7 +70,7 @@ bool append_records(const Value& table, const std::string& source, const Pass& p
     if (!pass.all && pass.next <= 0) return false;
     // The conditions read the source's records.
     return rt::is_true(
-        rt::send(table, DBSERVER::Msg::APPENDDB(),
+        rt::send(table, names::DBSERVER::Msg::APPENDDB(),
                  {Value(source), Value(), Value(pass.for_text), Value(pass.while_text), scope_of(pass)}));
 }
 
@@ -120,7 +120,7 @@ bool replace_records(const Value& table, const std::string& field, char field_ty
     const Value order = rt::send(table, dbf::msg::INDEXORD());
     rt::send(table, dbf::msg::SETORDER(), {Value(int64_t{0})});
     const Value done = rt::send(
-        table, DBSERVER::Msg::REPLACE(),
+        table, names::DBSERVER::Msg::REPLACE(),
         {value, Value(rt::Symbol(rt::alltrim(field))), Value(pass.for_text), Value(pass.while_text), scope_of(pass)});
     rt::send(table, dbf::msg::SETORDER(), {order});
     return rt::is_true(done);
@@ -147,11 +147,11 @@ bool exclusive_run(const Value& owner, const Value& table, const std::string& al
 }  // namespace
 
 bool pack_table(const Value& owner, const Value& table, const std::string& alias) {
-    return exclusive_run(owner, table, alias, "Pack", DBSERVER::Msg::PACK());
+    return exclusive_run(owner, table, alias, "Pack", names::DBSERVER::Msg::PACK());
 }
 
 bool zap_table(const Value& owner, const Value& table, const std::string& alias) {
-    return exclusive_run(owner, table, alias, "Zap", DBSERVER::Msg::ZAP());
+    return exclusive_run(owner, table, alias, "Zap", names::DBSERVER::Msg::ZAP());
 }
 
 void create_tag(rt::Array& entry, const std::string& tag, const std::string& key) {
@@ -189,7 +189,7 @@ void add_relation(rt::Array& entry, const rt::Array& child, const std::string& e
     rt::Array rels = entry_rows(entry, kRelations);
     rels.add(Value(rt::Array{entry_table(child), Value(entry_file(child)), Value(rt::alltrim(expression))}));
     entry.at(kRelations) = Value(rels);
-    rt::send(entry_table(entry), DBSERVER::Msg::SETRELATION(), {entry_table(child), Value(expression)});
+    rt::send(entry_table(entry), names::DBSERVER::Msg::SETRELATION(), {entry_table(child), Value(expression)});
 }
 
 }  // namespace dbutil

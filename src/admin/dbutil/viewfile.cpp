@@ -282,7 +282,7 @@ void link_relations(const std::vector<rt::Array>& entries, const std::string& vi
             for (const rt::Array& c : entries) {
                 if (entry_file(c) != child) continue;
                 row.at(1) = entry_table(c);
-                rt::send(entry_table(e), DBSERVER::Msg::SETRELATION(), {entry_table(c), row.get(3)});
+                rt::send(entry_table(e), names::DBSERVER::Msg::SETRELATION(), {entry_table(c), row.get(3)});
                 break;
             }
         }

@@ -110,7 +110,7 @@ rt::Ref<DBFSERVER> open_present(const rt::Symbol& cls, const std::string& princi
                                     .open = core::Opening::Closed});
     }
     if (!s || !core::file_exists(s->pcomp_file(s->DBFPATH() + rt::string_or_name(s->CNAME)))) return {};
-    rt::send(*s, DBFSERVER::Msg::OPEN(), {ord});
+    rt::send(*s, names::DBFSERVER::Msg::OPEN(), {ord});
     if (!s->used()) return {};
     if (!order.natural()) s->SETORDER(order, Value());
     return s;
@@ -331,28 +331,28 @@ bool company_wide(const rt::Symbol& cls) {
 void customer_pass(Edition ed, const std::string& principal, std::vector<std::string>& free) {
     // The tables whose keys begin with a customer's code, in the order sought.
     static const Seek kFirstCustomer[] = {
-        {names::tables_kn_documents::cls::SIHDR(), SIHDR::Tag::SI_ST(), rt::Symbol()},
-        {names::tables_kn_documents::cls::CMHDR(), CMHDR::Tag::CM_ST(), rt::Symbol()},
-        {names::tables_kn_documents::cls::SI2HDR(), SI2HDR::Tag::S2_ST(), rt::Symbol()},
-        {names::tables_kn_stock::cls::CRDRHDR(), CRDRHDR::Tag::CH_ST(), rt::Symbol()},
-        {names::tables_kn_documents::cls::TOHDR(), TOHDR::Tag::TO_ST(), rt::Symbol()},
-        {names::tables_kn_masters::cls::DISCMAS(), DISCMAS::Tag::MD_CD(), rt::Symbol()},
-        {names::tables_kn_masters::cls::CURATES(), CURATES::Tag::CU_RT(), rt::Symbol()},
-        {names::tables_accounts::cls::GRLEDGER(), GRLEDGER::Tag::GL_AC(), rt::Symbol()},
-        {names::tables_kn_documents::cls::RCDTL1(), {}, RCDTL1::Fld::RD1CUCODE()},
-        {names::tables_kn_documents::cls::ADJHDR(), {}, ADJHDR::Fld::ADACCD()},
+        {names::tables_kn_documents::cls::SIHDR(), names::SIHDR::Tag::SI_ST(), rt::Symbol()},
+        {names::tables_kn_documents::cls::CMHDR(), names::CMHDR::Tag::CM_ST(), rt::Symbol()},
+        {names::tables_kn_documents::cls::SI2HDR(), names::SI2HDR::Tag::S2_ST(), rt::Symbol()},
+        {names::tables_kn_stock::cls::CRDRHDR(), names::CRDRHDR::Tag::CH_ST(), rt::Symbol()},
+        {names::tables_kn_documents::cls::TOHDR(), names::TOHDR::Tag::TO_ST(), rt::Symbol()},
+        {names::tables_kn_masters::cls::DISCMAS(), names::DISCMAS::Tag::MD_CD(), rt::Symbol()},
+        {names::tables_kn_masters::cls::CURATES(), names::CURATES::Tag::CU_RT(), rt::Symbol()},
+        {names::tables_accounts::cls::GRLEDGER(), names::GRLEDGER::Tag::GL_AC(), rt::Symbol()},
+        {names::tables_kn_documents::cls::RCDTL1(), {}, names::RCDTL1::Fld::RD1CUCODE()},
+        {names::tables_kn_documents::cls::ADJHDR(), {}, names::ADJHDR::Fld::ADACCD()},
         // Packing slips not billed yet and customer orders name the
         // customer too: one deleted under them would leave them pointing
         // at nobody.
-        {names::tables_kn_stock::cls::PKHDR(), PKHDR::Tag::PH_ST(), rt::Symbol()},
-        {names::tables_kn_documents::cls::POHDR(), {}, POHDR::Fld::ORDCUCODE()},
+        {names::tables_kn_stock::cls::PKHDR(), names::PKHDR::Tag::PH_ST(), rt::Symbol()},
+        {names::tables_kn_documents::cls::POHDR(), {}, names::POHDR::Fld::ORDCUCODE()},
     };
     static const Seek kSecondCustomer[] = {
-        {names::tables_kn_masters::cls::DISCMAS(), DISCMAS::Tag::MD_CD(), rt::Symbol()},
-        {names::tables_kn_stock::cls::PKHDR(), PKHDR::Tag::PH_ST(), rt::Symbol()},
-        {names::tables_kn_documents::cls::CMHDR(), CMHDR::Tag::CM_ST(), rt::Symbol()},
-        {names::tables_kn_stock::cls::CRDRHDR(), CRDRHDR::Tag::CH_ST(), rt::Symbol()},
-        {names::tables_kn_documents::cls::PORDER(), PORDER::Tag::PO_CU(), rt::Symbol()},
+        {names::tables_kn_masters::cls::DISCMAS(), names::DISCMAS::Tag::MD_CD(), rt::Symbol()},
+        {names::tables_kn_stock::cls::PKHDR(), names::PKHDR::Tag::PH_ST(), rt::Symbol()},
+        {names::tables_kn_documents::cls::CMHDR(), names::CMHDR::Tag::CM_ST(), rt::Symbol()},
+        {names::tables_kn_stock::cls::CRDRHDR(), names::CRDRHDR::Tag::CH_ST(), rt::Symbol()},
+        {names::tables_kn_documents::cls::PORDER(), names::PORDER::Tag::PO_CU(), rt::Symbol()},
     };
     const Seek* begin = ed == Edition::First ? std::begin(kFirstCustomer) : std::begin(kSecondCustomer);
     const Seek* end = ed == Edition::First ? std::end(kFirstCustomer) : std::end(kSecondCustomer);
@@ -393,25 +393,25 @@ void delete_customers(Edition ed, const rt::Array& chosen, const Place& place) {
     for (const Pick& p : ticked(chosen)) wanted.insert(rt::alltrim(p.code));
     const std::vector<std::string> principals =
         ed == Edition::First ? principal_codes() : std::vector<std::string>{std::string()};
-    Open customers(names::tables_common::cls::CUSTOMER(), "", CUSTOMER::Tag::CU_CD());
+    Open customers(names::tables_common::cls::CUSTOMER(), "", names::CUSTOMER::Tag::CU_CD());
     Candidates c;
     if (customers && !principals.empty()) {
         // Every live customer of the company, in code order.
         std::vector<std::string> free;
         core::Walk w(*customers);
-        for (; w.on(); w.next()) free.push_back(tables::field_text(*customers, CUSTOMER::Fld::CUCODE()));
+        for (; w.on(); w.next()) free.push_back(tables::field_text(*customers, names::CUSTOMER::Fld::CUCODE()));
         if (!walk_failed(w, *customers))
             for (const std::string& p : principals) customer_pass(ed, p, free);
         for (const std::string& code : free) {
             if (!wanted.count(rt::alltrim(code)) || !customers->seek(Value(code), false)) continue;
-            c.add(code, tables::field_text(*customers, CUSTOMER::Fld::CUNAME()));
+            c.add(code, tables::field_text(*customers, names::CUSTOMER::Fld::CUNAME()));
         }
     }
     if (offer(kCustomer, c, place)) {
         accounts::Rewrite run;
         for (const Pick& p : confirmed(c)) {
             if (!customers->seek(Value(p.code), false) ||
-                !same(tables::field_text(*customers, CUSTOMER::Fld::CUCODE()), p.code))
+                !same(tables::field_text(*customers, names::CUSTOMER::Fld::CUCODE()), p.code))
                 continue;
             status(std::string(kCustomer.deleting) + p.third + " Please Wait.. ");
             run.remove(*customers);
@@ -426,11 +426,11 @@ void delete_customers(Edition ed, const rt::Array& chosen, const Place& place) {
 bool group_used(Edition ed, DBFSERVER* products, const std::string& code) {
     if (products && products->seek(Value(code), false)) return true;
     status("Checking Customer DISCOUNT :" + code + " Information Please Wait.. ");
-    if (scan_finds(names::tables_kn_masters::cls::DISCMAS(), "", DISCMAS::Fld::MDGPCODE(), code)) return true;
+    if (scan_finds(names::tables_kn_masters::cls::DISCMAS(), "", names::DISCMAS::Fld::MDGPCODE(), code)) return true;
     status("Checking Customer DISCOUNT :" + code + " Information Please Wait.. ");
     return ed == Edition::First
-               ? scan_finds(names::tables_kn_masters::cls::DISCSUP(), "", DISCSUP::Fld::MDGPCODE(), code)
-               : scan_finds(names::tables_qx_masters::cls::C_DISMST(), "", C_DISMST::Fld::GPCD(), code);
+               ? scan_finds(names::tables_kn_masters::cls::DISCSUP(), "", names::DISCSUP::Fld::MDGPCODE(), code)
+               : scan_finds(names::tables_qx_masters::cls::C_DISMST(), "", names::C_DISMST::Fld::GPCD(), code);
 }
 
 // ---- Products
@@ -449,42 +449,44 @@ bool opening_stock(DBFSERVER& t, const rt::Symbol& code_field, const rt::Symbol&
 bool note_line(DBFSERVER* t, const std::string& code) {
     if (!t) return false;
     t->seek(Value(code), false);
-    return !t->eof() && rt::alltrim(tables::field_text(*t, CRDRDTLSERVER::Fld::CDPDCODE())) == rt::alltrim(code);
+    return !t->eof() && rt::alltrim(tables::field_text(*t, names::CRDRDTLSERVER::Fld::CDPDCODE())) == rt::alltrim(code);
 }
 
 // The second edition's tables that name a product, and their product field.
 const std::vector<std::pair<rt::Symbol, rt::Symbol>>& second_product_tables() {
     static const std::vector<std::pair<rt::Symbol, rt::Symbol>> tables = {
-        {names::tables_qx_masters::cls::C_CATDTL(), C_CATDTL::Fld::PDCD()},
-        {names::tables_kn_masters::cls::SCHMAS(), SCHMAS::Fld::SMPDCODE()},
-        {names::tables_qx_masters::cls::C_PDDTL(), C_PDDTL::Fld::PDCD()},
-        {names::tables_second_edition_sales::cls::PERDTL(), PERDTL::Fld::PDCD()},
-        {names::tables_qx_masters::cls::C_SCHMST(), C_SCHMST::Fld::PDCD()},
-        {names::tables_second_edition_stock::cls::C_SRTSTK(), C_SRTSTK::Fld::PDCD()},
-        {names::tables_second_edition_stock::cls::C_SVDTL1(), C_SVDTL1::Fld::PDCD()},
-        {names::tables_second_edition_stock::cls::C_SVDTL2(), C_SVDTL2::Fld::PDCD()},
-        {names::tables_second_edition_stock::cls::C_PKDTL(), C_PKDTL::Fld::PDCD()},
-        {names::tables_kn_stock::cls::PACKING(), PACKING::Fld::PKPDCODE()},
-        {names::tables_kn_documents::cls::PORDER(), PORDER::Fld::POPDCODE()},
-        {names::tables_common::cls::C_FDDTL(), C_FDDTL::Fld::PDCD()}};
+        {names::tables_qx_masters::cls::C_CATDTL(), names::C_CATDTL::Fld::PDCD()},
+        {names::tables_kn_masters::cls::SCHMAS(), names::SCHMAS::Fld::SMPDCODE()},
+        {names::tables_qx_masters::cls::C_PDDTL(), names::C_PDDTL::Fld::PDCD()},
+        {names::tables_second_edition_sales::cls::PERDTL(), names::PERDTL::Fld::PDCD()},
+        {names::tables_qx_masters::cls::C_SCHMST(), names::C_SCHMST::Fld::PDCD()},
+        {names::tables_second_edition_stock::cls::C_SRTSTK(), names::C_SRTSTK::Fld::PDCD()},
+        {names::tables_second_edition_stock::cls::C_SVDTL1(), names::C_SVDTL1::Fld::PDCD()},
+        {names::tables_second_edition_stock::cls::C_SVDTL2(), names::C_SVDTL2::Fld::PDCD()},
+        {names::tables_second_edition_stock::cls::C_PKDTL(), names::C_PKDTL::Fld::PDCD()},
+        {names::tables_kn_stock::cls::PACKING(), names::PACKING::Fld::PKPDCODE()},
+        {names::tables_kn_documents::cls::PORDER(), names::PORDER::Fld::POPDCODE()},
+        {names::tables_common::cls::C_FDDTL(), names::C_FDDTL::Fld::PDCD()}};
     return tables;
 }
 
 void delete_products(Edition ed, const rt::Array& chosen, const Place& place) {
-    Open products(names::tables_common::cls::PRODUCT(), "", PRODUCT::Tag::PD_CD());
-    Open batches(names::tables_common::cls::BATCH(), "", BATCH::Tag::BH_PB());
+    Open products(names::tables_common::cls::PRODUCT(), "", names::PRODUCT::Tag::PD_CD());
+    Open batches(names::tables_common::cls::BATCH(), "", names::BATCH::Tag::BH_PB());
     const bool first = ed == Edition::First;
     Open stock(first ? names::tables_kn_stock::cls::STOCK() : names::tables_second_edition_stock::cls::C_STOCK(), "",
-               first ? STOCK::Tag::St_pb() : C_STOCK::Tag::St_pb());
+               first ? names::STOCK::Tag::St_pb() : names::C_STOCK::Tag::St_pb());
     Open issues(first ? names::tables_kn_stock::cls::STKLOC() : names::tables_second_edition_sales::cls::C_NCDTL(), "",
-                first ? STKLOC::Tag::STK_PD() : C_NCDTL::Tag::ST_PB());
-    Open notes(first ? names::tables_kn_stock::cls::CRDRDTL() : rt::Symbol(), "", CRDRDTL::Tag::CD_DT());
-    Open notes2(first ? names::tables_kn_stock::cls::CR2DTL() : rt::Symbol(), "", CR2DTL::Tag::CD2_DT());
-    const bool locations = first && tables::sys_flag(SYSCONSTCLASS::Msg::MULTIGODOWN());
+                first ? names::STKLOC::Tag::STK_PD() : names::C_NCDTL::Tag::ST_PB());
+    Open notes(first ? names::tables_kn_stock::cls::CRDRDTL() : rt::Symbol(), "", names::CRDRDTL::Tag::CD_DT());
+    Open notes2(first ? names::tables_kn_stock::cls::CR2DTL() : rt::Symbol(), "", names::CR2DTL::Tag::CD2_DT());
+    const bool locations = first && tables::sys_flag(names::SYSCONSTCLASS::Msg::MULTIGODOWN());
     auto used = [&](const std::string& code) {
-        if (batches && opening_stock(*batches, BATCH::Fld::BHPDCODE(), BATCH::Fld::BHOPQTY(), code)) return true;
+        if (batches && opening_stock(*batches, names::BATCH::Fld::BHPDCODE(), names::BATCH::Fld::BHOPQTY(), code))
+            return true;
         if (first) {
-            if (locations && issues && opening_stock(*issues, STKLOC::Fld::LCPDCODE(), STKLOC::Fld::OPQTY(), code))
+            if (locations && issues &&
+                opening_stock(*issues, names::STKLOC::Fld::LCPDCODE(), names::STKLOC::Fld::OPQTY(), code))
                 return true;
             if (note_line(notes.t.get(), code) || note_line(notes2.t.get(), code)) return true;
             return stock && stock->seek(Value(code), false);
@@ -504,13 +506,13 @@ void delete_products(Edition ed, const rt::Array& chosen, const Place& place) {
         for (const Pick& p : confirmed(c)) {
             status(std::string(kProduct.deleting) + p.third + " Please Wait.. ");
             if (!products || !products->seek(Value(p.code), false) ||
-                !same(tables::field_text(*products, PRODUCT::Fld::PDCODE()), p.code))
+                !same(tables::field_text(*products, names::PRODUCT::Fld::PDCODE()), p.code))
                 continue;
             if (batches) {
                 batches->seek(Value(p.code), true);
                 core::Walk w(*batches, false);
-                for (;
-                     w.on() && rt::alltrim(tables::field_text(*batches, BATCH::Fld::BHPDCODE())) == rt::alltrim(p.code);
+                for (; w.on() &&
+                       rt::alltrim(tables::field_text(*batches, names::BATCH::Fld::BHPDCODE())) == rt::alltrim(p.code);
                      w.next())
                     run.remove(*batches);
                 walk_failed(w, *batches);
@@ -611,20 +613,20 @@ void move_files_left_behind(DBFSERVER& principals, const Value& tables) {
 }  // namespace
 
 void delete_principals(const rt::Array& chosen, const Place& place) {
-    if (!tables::sys_flag(SYSCONSTCLASS::Msg::MULTIPCOMP())) {
+    if (!tables::sys_flag(names::SYSCONSTCLASS::Msg::MULTIPCOMP())) {
         util::ui().info_box(GOMAINWINDOW, "Information",
                             "No Principle is available , \r\nCan not Delete any Principle");
         return;
     }
-    Open principals(names::admin::cls::PCOMPANY(), "", PCOMPANY::Tag::PC_CD());
-    const std::string current = rt::alltrim(tables::kn_text(KNCONSTCLASS::Msg::PCOMP(), "1"));
+    Open principals(names::admin::cls::PCOMPANY(), "", names::PCOMPANY::Tag::PC_CD());
+    const std::string current = rt::alltrim(tables::kn_text(names::KNCONSTCLASS::Msg::PCOMP(), "1"));
     const Value tables_of_principal = principal_tables();
     if (principals) move_files_left_behind(*principals, tables_of_principal);
     Candidates c;
     if (principals) {
         for (const Pick& p : ticked(chosen)) {
             if (!principals->seek(Value(p.code), false)) continue;
-            const std::string code = tables::field_text(*principals, PCOMPANY::Fld::PCCODE());
+            const std::string code = tables::field_text(*principals, names::PCOMPANY::Fld::PCCODE());
             if (rt::alltrim(code) == current) continue;
             const std::string prefix = rt::alltrim(code) == "1" ? std::string() : rt::alltrim(code);
             const std::string stock = rt::settings().default_dir + "\\" + prefix + "STOCK.DBF";
@@ -634,7 +636,7 @@ void delete_principals(const rt::Array& chosen, const Place& place) {
                 free = !lines || rt::send(*lines, dbf::msg::RECCOUNT()).as_int() == 0;
             }
             if (free) {
-                const std::string name = tables::field_text(*principals, PCOMPANY::Fld::PCNAME());
+                const std::string name = tables::field_text(*principals, names::PCOMPANY::Fld::PCNAME());
                 c.display.add(Value(rt::Array{Value(code), Value(name)}));
                 c.selection.add(Value(rt::Array{Value(code), Value(true), Value(name)}));
             }
@@ -692,9 +694,9 @@ void delete_principals(const rt::Array& chosen, const Place& place) {
 void delete_people(bool patients, const rt::Array& chosen, const Place& place) {
     const Texts& k = patients ? kPatient : kDoctor;
     Open master(patients ? names::tables_qx_masters::cls::C_PATMST() : names::tables_qx_masters::cls::C_DOCTOR(), "",
-                patients ? C_PATMST::Tag::PT_CD() : C_DOCTOR::Tag::DT_CD());
-    const rt::Symbol& code_field = patients ? C_PATMST::Fld::PTCD() : C_DOCTOR::Fld::DTCD();
-    const rt::Symbol& name_field = patients ? C_PATMST::Fld::PTNAME() : C_DOCTOR::Fld::DTNAME();
+                patients ? names::C_PATMST::Tag::PT_CD() : names::C_DOCTOR::Tag::DT_CD());
+    const rt::Symbol& code_field = patients ? names::C_PATMST::Fld::PTCD() : names::C_DOCTOR::Fld::DTCD();
+    const rt::Symbol& name_field = patients ? names::C_PATMST::Fld::PTNAME() : names::C_DOCTOR::Fld::DTNAME();
     Candidates c;
     if (master) {
         for (const Pick& p : ticked(chosen)) {
@@ -743,34 +745,35 @@ rt::Array supplier_uses(Edition ed, const std::string& code, const std::vector<s
     if (ed == Edition::Second) {
         status("Checking Supplier :" + code + " Information Please Wait.. ");
         const std::pair<rt::Symbol, core::Order> seeks[] = {
-            {names::tables_qx_masters::cls::C_DISMST(), C_DISMST::Tag::DS_CD()},
-            {names::tables_common::cls::C_FDDTL(), C_FDDTL::Tag::FD_SUP()},
-            {names::tables_second_edition_sales::cls::C_PIHDR(), C_PIHDR::Tag::PH_SD()},
-            {names::tables_second_edition_stock::cls::C_FHHDR(), C_FHHDR::Tag::FH_SUP()},
-            {names::tables_second_edition_stock::cls::C_PKHDR(), C_PKHDR::Tag::LH_DT()}};
+            {names::tables_qx_masters::cls::C_DISMST(), names::C_DISMST::Tag::DS_CD()},
+            {names::tables_common::cls::C_FDDTL(), names::C_FDDTL::Tag::FD_SUP()},
+            {names::tables_second_edition_sales::cls::C_PIHDR(), names::C_PIHDR::Tag::PH_SD()},
+            {names::tables_second_edition_stock::cls::C_FHHDR(), names::C_FHHDR::Tag::FH_SUP()},
+            {names::tables_second_edition_stock::cls::C_PKHDR(), names::C_PKHDR::Tag::LH_DT()}};
         const char* labels[] = {"DISCOUNT", "FDDTL", "Purchase", "FHHDR", "C_PKHDR"};
         for (size_t i = 0; i < 5 && out.size() == 0; ++i)
             if (seek_finds(seeks[i].first, "", seeks[i].second, code)) out.add(label(labels[i]));
         if (out.size() == 0 &&
-            scan_finds(names::tables_second_edition_stock::cls::C_OPSTK(), "", C_OPSTK::Fld::SUPCD(), code))
+            scan_finds(names::tables_second_edition_stock::cls::C_OPSTK(), "", names::C_OPSTK::Fld::SUPCD(), code))
             out.add(label("C_OPSTK"));
         return out;
     }
     for (const std::string& p : principals) {
         status("Checking Supplier :" + code + " Information " + (p == "1" ? std::string() : "In " + p) +
                " Please Wait.. ");
-        if (seek_finds(names::tables_kn_masters::cls::DISCSUP(), p, DISCSUP::Tag::MD_CD(), code))
+        if (seek_finds(names::tables_kn_masters::cls::DISCSUP(), p, names::DISCSUP::Tag::MD_CD(), code))
             out.add(label("DISCOUNT MASTER"));
-        if (out.size() == 0 && scan_finds(names::tables_kn_stock::cls::PKHDR(), p, PKHDR::Fld::PHSTOCKIST(), code))
+        if (out.size() == 0 &&
+            scan_finds(names::tables_kn_stock::cls::PKHDR(), p, names::PKHDR::Fld::PHSTOCKIST(), code))
             out.add(label("PACKING SLIP/CHALLAN"));
         if (out.size() == 0 &&
-            scan_finds(names::tables_kn_documents::cls::PIHDR(), p, PINVHDRSERVER::Fld::PISPCD(), code))
+            scan_finds(names::tables_kn_documents::cls::PIHDR(), p, names::PINVHDRSERVER::Fld::PISPCD(), code))
             out.add(label("PURCHASE INVOICE"));
         if (out.size() == 0 &&
-            scan_finds(names::tables_kn_documents::cls::TIHDR(), p, PINVHDRSERVER::Fld::PISPCD(), code))
+            scan_finds(names::tables_kn_documents::cls::TIHDR(), p, names::PINVHDRSERVER::Fld::PISPCD(), code))
             out.add(label("TRANSFER IN"));
-        if (out.size() == 0 && soft_seek_meets(names::tables_kn_stock::cls::CHLNDTL(), p, CHLNDTL::Tag::LD_ST(),
-                                               CHLNDTL::Fld::LDSPCODE(), code))
+        if (out.size() == 0 && soft_seek_meets(names::tables_kn_stock::cls::CHLNDTL(), p, names::CHLNDTL::Tag::LD_ST(),
+                                               names::CHLNDTL::Fld::LDSPCODE(), code))
             out.add(label("PURCHASE CHALLAN"));
         if (out.size() > 0) break;
     }
@@ -779,33 +782,34 @@ rt::Array supplier_uses(Edition ed, const std::string& code, const std::vector<s
 
 rt::Array account_uses(const std::string& account) {
     rt::Array out;
-    if (soft_seek_meets(names::tables_common::cls::CUSTOMER(), "", CUSTOMER::Tag::CU_CD(), CUSTOMER::Fld::CUCODE(),
-                        account))
+    if (soft_seek_meets(names::tables_common::cls::CUSTOMER(), "", names::CUSTOMER::Tag::CU_CD(),
+                        names::CUSTOMER::Fld::CUCODE(), account))
         out.add(label("Customer"));
-    if (soft_seek_meets(names::tables_common::cls::SUPPLIER(), "", SUPPLIER::Tag::SU_CD(), SUPPLIER::Fld::SUCODE(),
-                        account))
+    if (soft_seek_meets(names::tables_common::cls::SUPPLIER(), "", names::SUPPLIER::Tag::SU_CD(),
+                        names::SUPPLIER::Fld::SUCODE(), account))
         out.add(label("Supplier"));
-    if (soft_seek_meets(names::tables_accounts::cls::GRLEDGER(), "", GRLEDGER::Tag::GL_AC(), GRLEDGER::Fld::GLACISNO(),
-                        account))
+    if (soft_seek_meets(names::tables_accounts::cls::GRLEDGER(), "", names::GRLEDGER::Tag::GL_AC(),
+                        names::GRLEDGER::Fld::GLACISNO(), account))
         out.add(label("Accounts"));
-    if (soft_seek_meets(names::tables_accounts::cls::TFRMHDR(), "", TFRMHDR::Tag::TFR_AC(), TFRMHDR::Fld::TFRMACISNO(),
-                        account))
+    if (soft_seek_meets(names::tables_accounts::cls::TFRMHDR(), "", names::TFRMHDR::Tag::TFR_AC(),
+                        names::TFRMHDR::Fld::TFRMACISNO(), account))
         out.add(label("Accounts"));
     return out;
 }
 
 rt::Array master_group_uses(const std::string& code, bool groups_only) {
     rt::Array out;
-    if (seek_finds(names::tables_common::cls::GROUP(), "", GROUP::Tag::GP_GP(), code)) out.add(label("GROUP MASTER"));
+    if (seek_finds(names::tables_common::cls::GROUP(), "", names::GROUP::Tag::GP_GP(), code))
+        out.add(label("GROUP MASTER"));
     if (groups_only) return out;
-    if (scan_finds(names::tables_kn_masters::cls::MSR(), "", MSR::Fld::MRMGCODE(), code)) {
+    if (scan_finds(names::tables_kn_masters::cls::MSR(), "", names::MSR::Fld::MRMGCODE(), code)) {
         out.add(label("MSR MASTER"));
     } else {
         Open shares(names::tables_kn_masters::cls::MS(), "", core::natural_order);
         if (shares) {
             core::Walk w(*shares);
             for (; w.on(); w.next())
-                if (same(tables::field_text(*shares, MS::Fld::MSMGCODE()), code)) {
+                if (same(tables::field_text(*shares, names::MS::Fld::MSMGCODE()), code)) {
                     out.add(label("MS MASTER"));
                     break;
                 }
@@ -824,14 +828,16 @@ rt::Array patient_uses(const std::string& code) {
         const char* label;
     };
     const Test tests[] = {
-        {names::tables_second_edition_sales::cls::C_SIHDR(), C_SIHDR::Tag::SH_PD(), rt::Symbol(), "Sales"},
-        {names::tables_second_edition_sales::cls::C_SRHDR(), C_SRHDR::Tag::SR_PD(), rt::Symbol(), "Sales Return"},
-        {names::tables_second_edition_sales::cls::C_RCDTL(), C_RCDTL::Tag::RCD_PT(), rt::Symbol(), "Receipt Dtl"},
-        {names::tables_qx_masters::cls::PANMST(), PANMST::Tag::PA_CD(), rt::Symbol(), "PanMst"},
-        {names::tables_second_edition_sales::cls::C_NCHDR(), C_NCHDR::Tag::SH_PD(), rt::Symbol(), "NAC"},
-        {names::tables_second_edition_sales::cls::C_PERHDR(), C_PERHDR::Tag::SH_PD(), rt::Symbol(), "Performa"},
-        {names::tables_second_edition_sales::cls::C_RCHDR(), {}, C_RCHDR::Fld::PTCD(), "Receipt Header"},
-        {names::tables_qx_masters::cls::C_PATREM(), {}, C_PATREM::Fld::PTCD(), "Remainder"},
+        {names::tables_second_edition_sales::cls::C_SIHDR(), names::C_SIHDR::Tag::SH_PD(), rt::Symbol(), "Sales"},
+        {names::tables_second_edition_sales::cls::C_SRHDR(), names::C_SRHDR::Tag::SR_PD(), rt::Symbol(),
+         "Sales Return"},
+        {names::tables_second_edition_sales::cls::C_RCDTL(), names::C_RCDTL::Tag::RCD_PT(), rt::Symbol(),
+         "Receipt Dtl"},
+        {names::tables_qx_masters::cls::PANMST(), names::PANMST::Tag::PA_CD(), rt::Symbol(), "PanMst"},
+        {names::tables_second_edition_sales::cls::C_NCHDR(), names::C_NCHDR::Tag::SH_PD(), rt::Symbol(), "NAC"},
+        {names::tables_second_edition_sales::cls::C_PERHDR(), names::C_PERHDR::Tag::SH_PD(), rt::Symbol(), "Performa"},
+        {names::tables_second_edition_sales::cls::C_RCHDR(), {}, names::C_RCHDR::Fld::PTCD(), "Receipt Header"},
+        {names::tables_qx_masters::cls::C_PATREM(), {}, names::C_PATREM::Fld::PTCD(), "Remainder"},
     };
     rt::Array out;
     for (const Test& t : tests)
@@ -845,10 +851,10 @@ rt::Array patient_uses(const std::string& code) {
 rt::Array doctor_uses(const std::string& code) {
     status("Checking Doctor Information Please Wait.. ");
     const std::pair<rt::Symbol, core::Order> seeks[] = {
-        {names::tables_second_edition_sales::cls::C_NCHDR(), C_NCHDR::Tag::SH_DD()},
-        {names::tables_second_edition_sales::cls::C_PERHDR(), C_PERHDR::Tag::SH_DD()},
-        {names::tables_second_edition_sales::cls::C_SIHDR(), C_SIHDR::Tag::SH_DD()},
-        {names::tables_second_edition_sales::cls::C_SRHDR(), C_SRHDR::Tag::SR_DD()}};
+        {names::tables_second_edition_sales::cls::C_NCHDR(), names::C_NCHDR::Tag::SH_DD()},
+        {names::tables_second_edition_sales::cls::C_PERHDR(), names::C_PERHDR::Tag::SH_DD()},
+        {names::tables_second_edition_sales::cls::C_SIHDR(), names::C_SIHDR::Tag::SH_DD()},
+        {names::tables_second_edition_sales::cls::C_SRHDR(), names::C_SRHDR::Tag::SR_DD()}};
     const char* labels[] = {"NAC", "Performa", "Sales", "Sales Return"};
     rt::Array out;
     for (size_t i = 0; i < 4; ++i)
@@ -856,7 +862,7 @@ rt::Array doctor_uses(const std::string& code) {
             out.add(label(labels[i]));
             return out;
         }
-    if (scan_finds(names::tables_qx_masters::cls::C_PATMST(), "", C_PATMST::Fld::DTCD(), code))
+    if (scan_finds(names::tables_qx_masters::cls::C_PATMST(), "", names::C_PATMST::Fld::DTCD(), code))
         out.add(label("Patient"));
     return out;
 }
@@ -878,8 +884,9 @@ bool delete_masters(Edition ed, Kind kind, const rt::Array& chosen, const Place&
             return true;
         case Kind::Supplier: {
             const std::vector<std::string> principals = first ? principal_codes() : std::vector<std::string>{};
-            run_pattern(kSupplier, names::tables_common::cls::SUPPLIER(), SUPPLIER::Tag::SU_CD(),
-                        SUPPLIER::Fld::SUCODE(), SUPPLIER::Fld::SUNAME(), chosen, place, [&](const std::string& c) {
+            run_pattern(kSupplier, names::tables_common::cls::SUPPLIER(), names::SUPPLIER::Tag::SU_CD(),
+                        names::SUPPLIER::Fld::SUCODE(), names::SUPPLIER::Fld::SUNAME(), chosen, place,
+                        [&](const std::string& c) {
                             // No principal at the program's version: nothing can be
                             // shown free, so nothing is offered.
                             if (first && principals.empty()) return true;
@@ -888,30 +895,31 @@ bool delete_masters(Edition ed, Kind kind, const rt::Array& chosen, const Place&
             return true;
         }
         case Kind::Account: {
-            const int suppliers =
-                tables::sys_int(first ? SYSCONSTCLASS::Msg::SUPSCISNO() : SYSCONSTCLASS::Msg::SUP_SCH(), 0);
-            const int customers =
-                tables::sys_int(first ? SYSCONSTCLASS::Msg::SCH_CUST() : SYSCONSTCLASS::Msg::CUST_SCH(), 0);
+            const int suppliers = tables::sys_int(
+                first ? names::SYSCONSTCLASS::Msg::SUPSCISNO() : names::SYSCONSTCLASS::Msg::SUP_SCH(), 0);
+            const int customers = tables::sys_int(
+                first ? names::SYSCONSTCLASS::Msg::SCH_CUST() : names::SYSCONSTCLASS::Msg::CUST_SCH(), 0);
             run_pattern(
-                kAccount, names::tables_accounts::cls::ACCOUNT(), ACCOUNT::Tag::AC_SR(), ACCOUNT::Fld::ACISNO(),
-                ACCOUNT::Fld::ACNAME(), chosen, place, [](const std::string& c) { return account_uses(c).size() > 0; },
+                kAccount, names::tables_accounts::cls::ACCOUNT(), names::ACCOUNT::Tag::AC_SR(),
+                names::ACCOUNT::Fld::ACISNO(), names::ACCOUNT::Fld::ACNAME(), chosen, place,
+                [](const std::string& c) { return account_uses(c).size() > 0; },
                 [&](core::TableOf<ACCOUNT>& t) {
-                    const long schedule = static_cast<long>(t.get(ACCOUNT::Fld::ACSCISNO()).number_value());
-                    return t.get(ACCOUNT::Fld::ACOPBAL()).number_value() == 0 &&
+                    const long schedule = static_cast<long>(t.get(names::ACCOUNT::Fld::ACSCISNO()).number_value());
+                    return t.get(names::ACCOUNT::Fld::ACOPBAL()).number_value() == 0 &&
                            (schedule == suppliers || schedule == customers);
                 });
             return true;
         }
         case Kind::Group: {
-            Open products(names::tables_common::cls::PRODUCT(), "", PRODUCT::Tag::PD_GP());
-            run_pattern(kGroup, names::tables_common::cls::GROUP(), GROUP::Tag::GP_CD(), GROUP::Fld::GPCODE(),
-                        GROUP::Fld::GPNAME(), chosen, place,
+            Open products(names::tables_common::cls::PRODUCT(), "", names::PRODUCT::Tag::PD_GP());
+            run_pattern(kGroup, names::tables_common::cls::GROUP(), names::GROUP::Tag::GP_CD(),
+                        names::GROUP::Fld::GPCODE(), names::GROUP::Fld::GPNAME(), chosen, place,
                         [&](const std::string& c) { return group_used(ed, products.t.get(), c); });
             return true;
         }
         case Kind::MasterGroup:
-            run_pattern(kMasterGroup, names::tables_kn_masters::cls::MSGROUP(), MSGROUP::Tag::MG_CD(),
-                        MSGROUP::Fld::MGCODE(), MSGROUP::Fld::MGNAME(), chosen, place,
+            run_pattern(kMasterGroup, names::tables_kn_masters::cls::MSGROUP(), names::MSGROUP::Tag::MG_CD(),
+                        names::MSGROUP::Fld::MGCODE(), names::MSGROUP::Fld::MGNAME(), chosen, place,
                         [](const std::string& c) { return master_group_uses(c).size() > 0; });
             return true;
         case Kind::Product:

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "core/context.h"
+#include "core/dbfserver.h"
 #include "core/maintlock.h"
 #include "core/tableof.h"
 #include "core/undolog.h"
@@ -29,9 +30,9 @@ bool dc_same(double a, double b) { return dc_cents(a) == dc_cents(b); }
 double dc_number(DBFSERVER& t, rt::Symbol f) { return t.get(f).number_value(); }
 
 rt::Symbol dc_target_field(char dimension) {
-    return dimension == 'G'   ? DISCMAS::Fld::MDGPCODE()
-           : dimension == 'P' ? DISCMAS::Fld::MDCUCODE()
-                              : DISCMAS::Fld::MDCATCODE();
+    return dimension == 'G'   ? names::DISCMAS::Fld::MDGPCODE()
+           : dimension == 'P' ? names::DISCMAS::Fld::MDCUCODE()
+                              : names::DISCMAS::Fld::MDCATCODE();
 }
 
 bool dc_passes_target(DBFSERVER& t, const DiscountChoices& c) {
@@ -43,9 +44,9 @@ bool dc_passes_filter(DBFSERVER& t, const DiscountChoices& c) {
     auto fits = [&](const std::string& wanted, rt::Symbol f) {
         return wanted.empty() || tables::trimmed(t, f) == wanted;
     };
-    return fits(rt::alltrim(c.filter_customer), DISCMAS::Fld::MDCUCODE()) &&
-           fits(rt::alltrim(c.filter_group), DISCMAS::Fld::MDGPCODE()) &&
-           fits(rt::alltrim(c.filter_category), DISCMAS::Fld::MDCATCODE());
+    return fits(rt::alltrim(c.filter_customer), names::DISCMAS::Fld::MDCUCODE()) &&
+           fits(rt::alltrim(c.filter_group), names::DISCMAS::Fld::MDGPCODE()) &&
+           fits(rt::alltrim(c.filter_category), names::DISCMAS::Fld::MDCATCODE());
 }
 
 const DiscountRateRow* dc_find_rate(const std::vector<DiscountRateRow>& rates, double rate) {
@@ -70,10 +71,11 @@ const char* discount_dimension_name(char dimension) {
 
 std::vector<DiscountRateRow> list_discount_rates(core::TableOf<DISCMAS>& t, const DiscountChoices& c) {
     std::vector<DiscountRateRow> rates;
-    t.lib_setorder(DISCMAS::Tag::MD_CD());
+    t.lib_setorder(names::DISCMAS::Tag::MD_CD());
     for (t.go_top(); !t.eof(); t.skip(1)) {
         if (!dc_passes_target(t, c) || !dc_passes_filter(t, c)) continue;
-        const double cash = dc_number(t, DISCMAS::Fld::MDCASH()), credit = dc_number(t, DISCMAS::Fld::MDCREDIT());
+        const double cash = dc_number(t, names::DISCMAS::Fld::MDCASH()),
+                     credit = dc_number(t, names::DISCMAS::Fld::MDCREDIT());
         double cash_with = cash;
         if (cash >= c.threshold && !dc_find_rate(rates, cash)) {
             cash_with = dc_changed(cash, c.change);
@@ -91,33 +93,34 @@ std::vector<DiscountItem> plan_discounts(core::TableOf<DISCMAS>& t, const Discou
                                          const std::vector<DiscountRateRow>& rates) {
     std::vector<DiscountItem> items;
     if (rates.empty()) return items;
-    t.lib_setorder(DISCMAS::Tag::MD_CD());
+    t.lib_setorder(names::DISCMAS::Tag::MD_CD());
     for (t.go_top(); !t.eof(); t.skip(1)) {
         if (!dc_passes_target(t, c) || !dc_passes_filter(t, c)) continue;
-        const double cash = dc_number(t, DISCMAS::Fld::MDCASH()), credit = dc_number(t, DISCMAS::Fld::MDCREDIT());
+        const double cash = dc_number(t, names::DISCMAS::Fld::MDCASH()),
+                     credit = dc_number(t, names::DISCMAS::Fld::MDCREDIT());
         const DiscountRateRow* to_cash = dc_find_rate(rates, cash);
         const DiscountRateRow* to_credit = dc_find_rate(rates, credit);
         if (!to_cash && !to_credit) continue;
         DiscountItem i;
         i.recno = t.recno();
-        i.category = tables::trimmed(t, DISCMAS::Fld::MDCATCODE());
-        i.customer = tables::trimmed(t, DISCMAS::Fld::MDCUCODE());
-        i.group = tables::trimmed(t, DISCMAS::Fld::MDGPCODE());
+        i.category = tables::trimmed(t, names::DISCMAS::Fld::MDCATCODE());
+        i.customer = tables::trimmed(t, names::DISCMAS::Fld::MDCUCODE());
+        i.group = tables::trimmed(t, names::DISCMAS::Fld::MDGPCODE());
         if (c.operation == 'C') {
             // A code left in a disabled Discount For field still goes in.
             if (!rt::alltrim(c.category).empty()) i.category = rt::alltrim(c.category);
             if (!rt::alltrim(c.customer).empty()) i.customer = rt::alltrim(c.customer);
             if (!rt::alltrim(c.group).empty()) i.group = rt::alltrim(c.group);
         }
-        i.product = tables::trimmed(t, DISCMAS::Fld::MDPDCODE());
-        i.min_amount = dc_number(t, DISCMAS::Fld::MDMINAMT());
+        i.product = tables::trimmed(t, names::DISCMAS::Fld::MDPDCODE());
+        i.min_amount = dc_number(t, names::DISCMAS::Fld::MDMINAMT());
         i.old_cash = cash;
         i.old_credit = credit;
         i.cash = to_cash ? to_cash->new_rate : cash;
         i.credit = to_credit ? to_credit->new_rate : credit;
-        i.scheme = dc_number(t, DISCMAS::Fld::MDSCHDISC());
-        i.less = dc_number(t, DISCMAS::Fld::MDLESS());
-        i.commission = dc_number(t, DISCMAS::Fld::MDSPCOMRT());
+        i.scheme = dc_number(t, names::DISCMAS::Fld::MDSCHDISC());
+        i.less = dc_number(t, names::DISCMAS::Fld::MDLESS());
+        i.commission = dc_number(t, names::DISCMAS::Fld::MDSPCOMRT());
         items.push_back(std::move(i));
     }
     return items;
@@ -158,16 +161,16 @@ DiscountWrite write_discounts(core::TableOf<DISCMAS>& t, char operation, const s
                 out.error = "A discount entry could not be added: no discount entry was written.";
                 break;
             }
-            log.put_all(t, {{DISCMAS::Fld::MDCATCODE(), Value(i.category)},
-                            {DISCMAS::Fld::MDCUCODE(), Value(i.customer)},
-                            {DISCMAS::Fld::MDGPCODE(), Value(i.group)},
-                            {DISCMAS::Fld::MDPDCODE(), Value(i.product)},
-                            {DISCMAS::Fld::MDLESS(), Value(i.less)},
-                            {DISCMAS::Fld::MDSPCOMRT(), Value(i.commission)},
-                            {DISCMAS::Fld::MDMINAMT(), Value(i.min_amount)},
-                            {DISCMAS::Fld::MDSCHDISC(), Value(i.scheme)},
-                            {DISCMAS::Fld::MDCASH(), Value(i.cash)},
-                            {DISCMAS::Fld::MDCREDIT(), Value(i.credit)}});
+            log.put_all(t, {{names::DISCMAS::Fld::MDCATCODE(), Value(i.category)},
+                            {names::DISCMAS::Fld::MDCUCODE(), Value(i.customer)},
+                            {names::DISCMAS::Fld::MDGPCODE(), Value(i.group)},
+                            {names::DISCMAS::Fld::MDPDCODE(), Value(i.product)},
+                            {names::DISCMAS::Fld::MDLESS(), Value(i.less)},
+                            {names::DISCMAS::Fld::MDSPCOMRT(), Value(i.commission)},
+                            {names::DISCMAS::Fld::MDMINAMT(), Value(i.min_amount)},
+                            {names::DISCMAS::Fld::MDSCHDISC(), Value(i.scheme)},
+                            {names::DISCMAS::Fld::MDCASH(), Value(i.cash)},
+                            {names::DISCMAS::Fld::MDCREDIT(), Value(i.credit)}});
             t.COMMITANDUNLOCK();
             ++out.created;
             progress();
@@ -180,19 +183,20 @@ DiscountWrite write_discounts(core::TableOf<DISCMAS>& t, char operation, const s
         }
         // Passed over when another station has dc_changed it since the list.
         if (t.eof() || (t.area() && t.area()->deleted()) ||
-            tables::trimmed(t, DISCMAS::Fld::MDCUCODE()) != i.customer ||
-            tables::trimmed(t, DISCMAS::Fld::MDCATCODE()) != i.category ||
-            tables::trimmed(t, DISCMAS::Fld::MDGPCODE()) != i.group ||
-            tables::trimmed(t, DISCMAS::Fld::MDPDCODE()) != i.product ||
-            !dc_same(dc_number(t, DISCMAS::Fld::MDMINAMT()), i.min_amount) ||
-            !dc_same(dc_number(t, DISCMAS::Fld::MDCASH()), i.old_cash) ||
-            !dc_same(dc_number(t, DISCMAS::Fld::MDCREDIT()), i.old_credit)) {
+            tables::trimmed(t, names::DISCMAS::Fld::MDCUCODE()) != i.customer ||
+            tables::trimmed(t, names::DISCMAS::Fld::MDCATCODE()) != i.category ||
+            tables::trimmed(t, names::DISCMAS::Fld::MDGPCODE()) != i.group ||
+            tables::trimmed(t, names::DISCMAS::Fld::MDPDCODE()) != i.product ||
+            !dc_same(dc_number(t, names::DISCMAS::Fld::MDMINAMT()), i.min_amount) ||
+            !dc_same(dc_number(t, names::DISCMAS::Fld::MDCASH()), i.old_cash) ||
+            !dc_same(dc_number(t, names::DISCMAS::Fld::MDCREDIT()), i.old_credit)) {
             t.unlock();
             ++out.skipped;
             progress();
             continue;
         }
-        log.put_all(t, {{DISCMAS::Fld::MDCASH(), Value(i.cash)}, {DISCMAS::Fld::MDCREDIT(), Value(i.credit)}});
+        log.put_all(
+            t, {{names::DISCMAS::Fld::MDCASH(), Value(i.cash)}, {names::DISCMAS::Fld::MDCREDIT(), Value(i.credit)}});
         t.COMMITANDUNLOCK();
         ++out.updated;
         progress();

@@ -31,15 +31,15 @@ struct lk_Kind {
 };
 
 constexpr lk_Kind kCustomers{&names::tables_common::cls::CUSTOMER,
-                             &CUSTOMER::Tag::CU_CD,
-                             &CUSTOMER::Fld::CUCODE,
-                             &CUSTOMER::Fld::ECUST,
+                             &names::CUSTOMER::Tag::CU_CD,
+                             &names::CUSTOMER::Fld::CUCODE,
+                             &names::CUSTOMER::Fld::ECUST,
                              "Customer Links",
                              "Customer links written: "};
 constexpr lk_Kind kSuppliers{&names::tables_common::cls::SUPPLIER,
-                             &SUPPLIER::Tag::SU_CD,
-                             &SUPPLIER::Fld::SUCODE,
-                             &SUPPLIER::Fld::ESUP,
+                             &names::SUPPLIER::Tag::SU_CD,
+                             &names::SUPPLIER::Fld::SUCODE,
+                             &names::SUPPLIER::Fld::ESUP,
                              "Supplier Links",
                              "Supplier links written: "};
 

@@ -65,10 +65,10 @@ NetRates update_net_rates(bool all, bool zero) {
         util::ui().error_box(GOMAINWINDOW, out.error);
         return out;
     }
-    Table taxes(names::tables_common::cls::TAXTYPE(), TAXTYPE::Tag::TX_NO()),
-        products(names::tables_common::cls::PRODUCT(), PRODUCT::Tag::PD_CD()),
-        stock(names::tables_second_edition_stock::cls::C_STOCK(), C_STOCK::Tag::St_pb()),
-        batches(names::tables_common::cls::BATCH(), BATCH::Tag::BH_PB());
+    Table taxes(names::tables_common::cls::TAXTYPE(), names::TAXTYPE::Tag::TX_NO()),
+        products(names::tables_common::cls::PRODUCT(), names::PRODUCT::Tag::PD_CD()),
+        stock(names::tables_second_edition_stock::cls::C_STOCK(), names::C_STOCK::Tag::St_pb()),
+        batches(names::tables_common::cls::BATCH(), names::BATCH::Tag::BH_PB());
     auto* lines = dynamic_cast<C_STOCK*>(stock.t.get());
     if (!taxes.t || !products.t || !lines || !batches.t) {
         out.error = "The tax, product, stock or batch table could not be opened: no net rate was changed.";
@@ -76,22 +76,22 @@ NetRates update_net_rates(bool all, bool zero) {
         return out;
     }
     DBFSERVER& b = *batches.t;
-    const int places = decimals_of(b, BATCH::Fld::BHNPRICE());
+    const int places = decimals_of(b, names::BATCH::Fld::BHNPRICE());
     for (b.go_top(); !b.eof(); b.skip(1)) {
-        const bool taken = all || (zero && b.get(BATCH::Fld::BHNPRICE()).number_value() == 0);
+        const bool taken = all || (zero && b.get(names::BATCH::Fld::BHNPRICE()).number_value() == 0);
         if (!taken) continue;
-        const std::string code = tables::field_text(b, BATCH::Fld::BHPDCODE()),
-                          batch = tables::field_text(b, BATCH::Fld::BHNO());
+        const std::string code = tables::field_text(b, names::BATCH::Fld::BHPDCODE()),
+                          batch = tables::field_text(b, names::BATCH::Fld::BHNO());
         tables::send_status("Checking Net Rate of Product: " + rt::alltrim(code) + " Batch: " + rt::alltrim(batch), 4);
         tables::let_window_events_run();
         // The latest purchase line of the batch: the last line of series
         // "P" among its lines in date order.
         long last = 0;
         lines->seek(Value(code + batch), false);
-        for (; !lines->eof() && tables::field_text(*lines, C_STOCK::Fld::PDCD()) == code &&
-               tables::field_text(*lines, C_STOCK::Fld::BHNO()) == batch;
+        for (; !lines->eof() && tables::field_text(*lines, names::C_STOCK::Fld::PDCD()) == code &&
+               tables::field_text(*lines, names::C_STOCK::Fld::BHNO()) == batch;
              lines->skip(1))
-            if (rt::alltrim(tables::field_text(*lines, C_STOCK::Fld::STSR())) == "P") last = lines->recno();
+            if (rt::alltrim(tables::field_text(*lines, names::C_STOCK::Fld::STSR())) == "P") last = lines->recno();
         if (last == 0) {
             ++out.unpurchased;
             continue;
@@ -101,7 +101,7 @@ NetRates update_net_rates(bool all, bool zero) {
         const double rate = trade::stock_line_net_rate(*lines, Value(taxes.t), Value(batches.t));
         // A batch whose rate is the one it holds, as the file keeps it, is
         // left as it is (and not counted).
-        const double now = tables::num(b.get(BATCH::Fld::BHNPRICE()));
+        const double now = tables::num(b.get(names::BATCH::Fld::BHNPRICE()));
         if (rt::round_half_away(rate, places) == rt::round_half_away(now, places)) {
             ++out.kept;
             continue;
@@ -112,7 +112,7 @@ NetRates update_net_rates(bool all, bool zero) {
             util::ui().error_box(GOMAINWINDOW, out.error);
             return out;  // the log puts back what was written
         }
-        log.put(b, BATCH::Fld::BHNPRICE(), Value(rate));
+        log.put(b, names::BATCH::Fld::BHNPRICE(), Value(rate));
         b.COMMITANDUNLOCK();
         ++out.changed;
         tables::send_status("Updating Net Rate of Product: " + rt::alltrim(code) + " Batch: " + rt::alltrim(batch), 4);

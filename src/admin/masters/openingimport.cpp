@@ -87,24 +87,24 @@ using namespace openingimport_cpp;
 
 void PDQTYISRD(DBFSERVER& stock, const std::string& code, const std::string& batch, double& issued, double& received) {
     issued = received = 0;
-    const int32_t first = oi_global_day(GLOBALCONSTCLASS::Msg::STARTFY()),
-                  last = oi_global_day(GLOBALCONSTCLASS::Msg::ENDFY());
+    const int32_t first = oi_global_day(names::GLOBALCONSTCLASS::Msg::STARTFY()),
+                  last = oi_global_day(names::GLOBALCONSTCLASS::Msg::ENDFY());
     const std::string receipts = settings::RECEIPTSERIES();
-    stock.lib_setorder(STOCK::Tag::St_pb());
+    stock.lib_setorder(names::STOCK::Tag::St_pb());
     // Code and batch as stored or trimmed: the key is the code in its 12
     // characters followed by the batch number.
     const std::string pd = rt::rtrim(code), bh = rt::rtrim(batch);
     stock.seek(Value(rt::padr(pd, 12) + bh), true);
-    for (; !stock.eof() && rt::rtrim(tables::field_text(stock, STOCK::Fld::STPDCODE())) == pd &&
-           rt::rtrim(tables::field_text(stock, STOCK::Fld::STBHNO())) == bh;
+    for (; !stock.eof() && rt::rtrim(tables::field_text(stock, names::STOCK::Fld::STPDCODE())) == pd &&
+           rt::rtrim(tables::field_text(stock, names::STOCK::Fld::STBHNO())) == bh;
          stock.skip(1)) {
-        const Value d = stock.get(STOCK::Fld::STDATE());
+        const Value d = stock.get(names::STOCK::Fld::STDATE());
         const int32_t day = d.is_date() ? d.date_value() : 0;
         if (day < first || day > last) continue;
-        const double q = oi_number(stock, STOCK::Fld::STQTYIN()) +
-                         std::trunc(oi_number(stock, STOCK::Fld::STFREEQTY())) +
-                         oi_number(stock, STOCK::Fld::STREPLQTY());
-        const std::string series = tables::field_text(stock, STOCK::Fld::STSR());
+        const double q = oi_number(stock, names::STOCK::Fld::STQTYIN()) +
+                         std::trunc(oi_number(stock, names::STOCK::Fld::STFREEQTY())) +
+                         oi_number(stock, names::STOCK::Fld::STREPLQTY());
+        const std::string series = tables::field_text(stock, names::STOCK::Fld::STSR());
         if (!series.empty() && receipts.find(series[0]) != std::string::npos)
             received += q;
         else
@@ -143,13 +143,13 @@ OpeningImport import_opening_balances(const std::string& source_folder, const st
         out.error = lock.refusal();
         return out;
     }
-    const bool by_location = tables::sys_flag(SYSCONSTCLASS::Msg::MULTIGODOWN());
-    const int32_t year_before = oi_global_day(GLOBALCONSTCLASS::Msg::STARTFY()) - 1;
+    const bool by_location = tables::sys_flag(names::SYSCONSTCLASS::Msg::MULTIGODOWN());
+    const int32_t year_before = oi_global_day(names::GLOBALCONSTCLASS::Msg::STARTFY()) - 1;
     for (const std::string& principal : principals) {
-        oi_Open old_batches(names::tables_common::cls::BATCH(), principal, BATCH::Tag::BH_PB(), source_folder);
-        oi_Open products(names::tables_common::cls::PRODUCT(), principal, PRODUCT::Tag::PD_CD()),
-            batches(names::tables_common::cls::BATCH(), principal, BATCH::Tag::BH_PB()),
-            stock(names::tables_kn_stock::cls::STOCK(), principal, STOCK::Tag::St_pb());
+        oi_Open old_batches(names::tables_common::cls::BATCH(), principal, names::BATCH::Tag::BH_PB(), source_folder);
+        oi_Open products(names::tables_common::cls::PRODUCT(), principal, names::PRODUCT::Tag::PD_CD()),
+            batches(names::tables_common::cls::BATCH(), principal, names::BATCH::Tag::BH_PB()),
+            stock(names::tables_kn_stock::cls::STOCK(), principal, names::STOCK::Tag::St_pb());
         if (!old_batches || !products || !batches || !stock) {
             out.error = "The product, batch or stock tables of principal " + principal +
                         " could not be opened here or in last year's company: its balances were not imported.";
@@ -164,40 +164,41 @@ OpeningImport import_opening_balances(const std::string& source_folder, const st
         }
         long written = 0, added = 0, locations = 0;
         for (products->go_top(); !products->eof(); products->skip(1)) {
-            const std::string code = tables::field_text(*products, PRODUCT::Fld::PDCODE());
+            const std::string code = tables::field_text(*products, names::PRODUCT::Fld::PDCODE());
             tables::send_status("Updating Batch's of " + rt::alltrim(code), 4);
             tables::let_window_events_run();
             std::vector<oi_Row> rows;
             // This year's batches, with their movements.
             batches->seek(Value(code), true);
-            for (; !batches->eof() && tables::field_text(*batches, BATCH::Fld::BHPDCODE()) == code; batches->skip(1)) {
+            for (; !batches->eof() && tables::field_text(*batches, names::BATCH::Fld::BHPDCODE()) == code;
+                 batches->skip(1)) {
                 oi_Row r;
-                r.batch = tables::field_text(*batches, BATCH::Fld::BHNO());
-                r.scheme = tables::field_text(*batches, BATCH::Fld::BHPART());
-                r.free = oi_number(*batches, BATCH::Fld::BHOPFRQTY());
+                r.batch = tables::field_text(*batches, names::BATCH::Fld::BHNO());
+                r.scheme = tables::field_text(*batches, names::BATCH::Fld::BHPART());
+                r.free = oi_number(*batches, names::BATCH::Fld::BHOPFRQTY());
                 PDQTYISRD(*stock, code, r.batch, r.issued, r.received);
                 rows.push_back(std::move(r));
             }
             // Last year's batches not expired a year before this year began.
             old_batches->seek(Value(code), true);
-            for (; !old_batches->eof() && tables::field_text(*old_batches, BATCH::Fld::BHPDCODE()) == code;
+            for (; !old_batches->eof() && tables::field_text(*old_batches, names::BATCH::Fld::BHPDCODE()) == code;
                  old_batches->skip(1)) {
-                const Value expiry = old_batches->get(BATCH::Fld::BHEXPIRY());
+                const Value expiry = old_batches->get(names::BATCH::Fld::BHEXPIRY());
                 if (expiry.is_date() && expiry.date_value() != 0 && expiry.date_value() + 365 < year_before) continue;
-                const std::string batch = tables::field_text(*old_batches, BATCH::Fld::BHNO());
+                const std::string batch = tables::field_text(*old_batches, names::BATCH::Fld::BHNO());
                 oi_Row* here = nullptr;
                 for (oi_Row& r : rows)
                     if (!r.from_last_year && r.batch == batch) here = &r;
                 if (here) {
-                    here->opening = oi_number(*old_batches, BATCH::Fld::BHCURQTY());
+                    here->opening = oi_number(*old_batches, names::BATCH::Fld::BHCURQTY());
                     continue;
                 }
                 oi_Row r;
                 r.from_last_year = true;
                 r.batch = batch;
-                r.scheme = tables::field_text(*old_batches, BATCH::Fld::BHPART());
-                r.opening = oi_number(*old_batches, BATCH::Fld::BHCURQTY());
-                r.free = oi_number(*old_batches, BATCH::Fld::BHCURFRQTY());
+                r.scheme = tables::field_text(*old_batches, names::BATCH::Fld::BHPART());
+                r.opening = oi_number(*old_batches, names::BATCH::Fld::BHCURQTY());
+                r.free = oi_number(*old_batches, names::BATCH::Fld::BHCURFRQTY());
                 r.image = old_batches->FIELDCOPYARRAY();
                 old_batches->COPYTOFIELDARRAY(Value(r.image));
                 rows.push_back(std::move(r));
@@ -210,16 +211,16 @@ OpeningImport import_opening_balances(const std::string& source_folder, const st
                     break;
                 }
             if (short_one) {
-                out.refused.push_back(refused_product_line(code, tables::field_text(*products, PRODUCT::Fld::PDNAME()),
-                                                           tables::field_text(*products, PRODUCT::Fld::PDPACKING()),
-                                                           short_one->batch));
+                out.refused.push_back(refused_product_line(
+                    code, tables::field_text(*products, names::PRODUCT::Fld::PDNAME()),
+                    tables::field_text(*products, names::PRODUCT::Fld::PDPACKING()), short_one->batch));
                 continue;
             }
             for (const oi_Row& r : rows) {
                 const std::string key = tables::batch_key(code, Value(r.batch));
                 const bool found = batches->seek(Value(key), false);
-                if (found &&
-                    std::llround(oi_number(*batches, BATCH::Fld::BHOPQTY()) * 1000) == std::llround(r.opening * 1000))
+                if (found && std::llround(oi_number(*batches, names::BATCH::Fld::BHOPQTY()) * 1000) ==
+                                 std::llround(r.opening * 1000))
                     continue;
                 if (found) {
                     if (!batches->RECLOCK(Value())) {
@@ -234,26 +235,29 @@ OpeningImport import_opening_balances(const std::string& source_folder, const st
                     batches->COPYFROMFIELDARRAY(Value(r.image));
                     ++added;
                 }
-                log.put_all(*batches, {{BATCH::Fld::BHOPQTY(), Value(r.opening)},
-                                       {BATCH::Fld::BHOPFRQTY(), Value(r.free)},
-                                       {BATCH::Fld::BHPART(), Value(r.scheme)}});
+                log.put_all(*batches, {{names::BATCH::Fld::BHOPQTY(), Value(r.opening)},
+                                       {names::BATCH::Fld::BHOPFRQTY(), Value(r.free)},
+                                       {names::BATCH::Fld::BHPART(), Value(r.scheme)}});
                 batches->COMMITANDUNLOCK();
                 ++written;
             }
         }
         if (by_location) {
-            oi_Open old_places(names::tables_kn_stock::cls::STKLOC(), principal, STKLOC::Tag::STK_LC(), source_folder),
-                places(names::tables_kn_stock::cls::STKLOC(), principal, STKLOC::Tag::STK_LC());
+            oi_Open old_places(names::tables_kn_stock::cls::STKLOC(), principal, names::STKLOC::Tag::STK_LC(),
+                               source_folder),
+                places(names::tables_kn_stock::cls::STKLOC(), principal, names::STKLOC::Tag::STK_LC());
             if (old_places && places) {
                 for (places->go_top(); !places->eof(); places->skip(1)) {
                     const std::string key =
-                        tables::field_text(*places, STKLOC::Fld::LCLOCCODE()) +
-                        tables::field_text(*places, STKLOC::Fld::LCPDCODE()) +
-                        rt::padl(rt::alltrim(tables::field_text(*places, STKLOC::Fld::LCBHNO())), tables::bhno_width());
+                        tables::field_text(*places, names::STKLOC::Fld::LCLOCCODE()) +
+                        tables::field_text(*places, names::STKLOC::Fld::LCPDCODE()) +
+                        rt::padl(rt::alltrim(tables::field_text(*places, names::STKLOC::Fld::LCBHNO())),
+                                 tables::bhno_width());
                     if (!old_places->seek(Value(key), false)) continue;
                     if (!places->RECLOCK(Value())) continue;
-                    log.put_all(*places, {{STKLOC::Fld::OPQTY(), old_places->get(STKLOC::Fld::CURQTY())},
-                                          {STKLOC::Fld::OPFRQTY(), old_places->get(STKLOC::Fld::CURFRQTY())}});
+                    log.put_all(*places,
+                                {{names::STKLOC::Fld::OPQTY(), old_places->get(names::STKLOC::Fld::CURQTY())},
+                                 {names::STKLOC::Fld::OPFRQTY(), old_places->get(names::STKLOC::Fld::CURFRQTY())}});
                     places->COMMITANDUNLOCK();
                     ++locations;
                 }

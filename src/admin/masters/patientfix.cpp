@@ -71,24 +71,24 @@ struct pf_Row {
 
 // The fields of a correction row, in the file's order.
 std::vector<std::pair<rt::Symbol, Value>> pf_fields(const pf_Row& r) {
-    return {{P1::Fld::Z(), Value(r.branch)},
-            {P1::Fld::D(), core::setting(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::CURRENTDATE())},
-            {P1::Fld::C(), Value(r.id)},
-            {P1::Fld::T(), Value(rt::time_of_day())},
-            {P1::Fld::R(), Value(r.old_reg)},
-            {P1::Fld::P(), Value(r.old_patient)},
-            {P1::Fld::S(), Value(r.new_reg)},
-            {P1::Fld::Q(), Value(r.new_patient)},
-            {P1::Fld::OC(), Value(r.old_doctor_code)},
-            {P1::Fld::ON(), Value(r.old_doctor)},
-            {P1::Fld::NC(), Value(r.new_doctor_code)},
-            {P1::Fld::NN(), Value(r.new_doctor)},
-            {P1::Fld::U(), Value(false)}};
+    return {{names::P1::Fld::Z(), Value(r.branch)},
+            {names::P1::Fld::D(), core::setting(GOGLOBALCONST, names::GLOBALCONSTCLASS::Msg::CURRENTDATE())},
+            {names::P1::Fld::C(), Value(r.id)},
+            {names::P1::Fld::T(), Value(rt::time_of_day())},
+            {names::P1::Fld::R(), Value(r.old_reg)},
+            {names::P1::Fld::P(), Value(r.old_patient)},
+            {names::P1::Fld::S(), Value(r.new_reg)},
+            {names::P1::Fld::Q(), Value(r.new_patient)},
+            {names::P1::Fld::OC(), Value(r.old_doctor_code)},
+            {names::P1::Fld::ON(), Value(r.old_doctor)},
+            {names::P1::Fld::NC(), Value(r.new_doctor_code)},
+            {names::P1::Fld::NN(), Value(r.new_doctor)},
+            {names::P1::Fld::U(), Value(false)}};
 }
 
 // Whether the correction file holds the transaction id whole.
 bool pf_id_fits(core::TableOf<P1>& p1, const std::string& id) {
-    return !id.empty() && id.size() <= tables::field_width(p1, P1::Fld::C());
+    return !id.empty() && id.size() <= tables::field_width(p1, names::P1::Fld::C());
 }
 
 }  // namespace patientfix_cpp
@@ -104,38 +104,38 @@ std::string invoice_key(const std::string& series, long number) {
 InvoicePatient load_invoice(const std::string& series, long number) {
     InvoicePatient out;
     if (number <= 0 || rt::alltrim(series).empty()) return out;
-    pf_Table headers(names::tables_second_edition_sales::cls::C_SIHDR(), C_SIHDR::Tag::SH_NO());
+    pf_Table headers(names::tables_second_edition_sales::cls::C_SIHDR(), names::C_SIHDR::Tag::SH_NO());
     if (!headers.t || !headers.t->seek(Value(invoice_key(series, number)), false)) return out;
     DBFSERVER& h = *headers.t;
     out.found = true;
-    out.date = h.get(C_SIHDR::Fld::SHDATE());
-    const std::string patient = tables::field_text(h, C_SIHDR::Fld::PATIENT());
+    out.date = h.get(names::C_SIHDR::Fld::SHDATE());
+    const std::string patient = tables::field_text(h, names::C_SIHDR::Fld::PATIENT());
     if (patient.rfind(kRegPrefix, 0) == 0) {
-        pf_Table patients(names::tables_qx_masters::cls::C_PATMST(), C_PATMST::Tag::PT_CD());
+        pf_Table patients(names::tables_qx_masters::cls::C_PATMST(), names::C_PATMST::Tag::PT_CD());
         if (patients.t && patients.t->seek(Value(patient.substr(0, 5)), false))
-            out.patient = rt::rtrim(tables::field_text(*patients.t, C_PATMST::Fld::PTNAME()));
+            out.patient = rt::rtrim(tables::field_text(*patients.t, names::C_PATMST::Fld::PTNAME()));
     } else {
         out.patient = rt::rtrim(patient);
     }
-    const std::string reg = rt::alltrim(tables::field_text(h, C_SIHDR::Fld::REGNO()));
+    const std::string reg = rt::alltrim(tables::field_text(h, names::C_SIHDR::Fld::REGNO()));
     out.reg_no = reg == "Walk_In" ? "" : reg;
-    out.doctor_code = tables::field_text(h, C_SIHDR::Fld::DTCD());
+    out.doctor_code = tables::field_text(h, names::C_SIHDR::Fld::DTCD());
     if (out.doctor_code == kNoDoctor) {
-        out.doctor = rt::rtrim(tables::field_text(h, C_SIHDR::Fld::DTNAME()));
+        out.doctor = rt::rtrim(tables::field_text(h, names::C_SIHDR::Fld::DTNAME()));
     } else {
-        pf_Table doctors(names::tables_qx_masters::cls::C_DOCTOR(), C_DOCTOR::Tag::DT_CD());
+        pf_Table doctors(names::tables_qx_masters::cls::C_DOCTOR(), names::C_DOCTOR::Tag::DT_CD());
         if (doctors.t && !rt::alltrim(out.doctor_code).empty() && doctors.t->seek(Value(out.doctor_code), false))
-            out.doctor = rt::rtrim(tables::field_text(*doctors.t, C_DOCTOR::Fld::DTNAME()));
+            out.doctor = rt::rtrim(tables::field_text(*doctors.t, names::C_DOCTOR::Fld::DTNAME()));
     }
-    out.card_account = rt::alltrim(tables::field_text(h, C_SIHDR::Fld::POSTAC()));
+    out.card_account = rt::alltrim(tables::field_text(h, names::C_SIHDR::Fld::POSTAC()));
     return out;
 }
 
 std::string doctor_code_for(const std::string& name, const InvoicePatient& old) {
     if (rt::alltrim(name) == rt::alltrim(old.doctor)) return old.doctor_code;
-    pf_Table doctors(names::tables_qx_masters::cls::C_DOCTOR(), C_DOCTOR::Tag::DT_NM());
-    if (doctors.t && pf_seek_name(*doctors.t, C_DOCTOR::Tag::DT_NM(), C_DOCTOR::Fld::DTNAME(), name))
-        return tables::field_text(*doctors.t, C_DOCTOR::Fld::DTCD());
+    pf_Table doctors(names::tables_qx_masters::cls::C_DOCTOR(), names::C_DOCTOR::Tag::DT_NM());
+    if (doctors.t && pf_seek_name(*doctors.t, names::C_DOCTOR::Tag::DT_NM(), names::C_DOCTOR::Fld::DTNAME(), name))
+        return tables::field_text(*doctors.t, names::C_DOCTOR::Fld::DTCD());
     return kNoDoctor;
 }
 
@@ -154,9 +154,9 @@ PatientCorrection correct_invoice(const PatientChange& c) {
     };
     core::UndoLog log;
     if (!log.ok()) return refuse("The company folder takes no file: the invoice was not corrected.");
-    pf_Table headers(names::tables_second_edition_sales::cls::C_SIHDR(), C_SIHDR::Tag::SH_NO()),
-        patients(names::tables_qx_masters::cls::C_PATMST(), C_PATMST::Tag::PT_NM()),
-        corrections(names::tables_exchange::cls::P1(), P1::Tag::P1_ZC());
+    pf_Table headers(names::tables_second_edition_sales::cls::C_SIHDR(), names::C_SIHDR::Tag::SH_NO()),
+        patients(names::tables_qx_masters::cls::C_PATMST(), names::C_PATMST::Tag::PT_NM()),
+        corrections(names::tables_exchange::cls::P1(), names::P1::Tag::P1_ZC());
     if (!headers.t || !patients.t || !corrections.t)
         return refuse("The invoice, patient or correction table could not be opened: the invoice was not corrected.");
     DBFSERVER& h = *headers.t;
@@ -165,43 +165,44 @@ PatientCorrection correct_invoice(const PatientChange& c) {
     // before anything is written, never cut to an id of another invoice.
     const std::string id = tables::transfer_id('S', c.series.empty() ? ' ' : c.series[0], c.number);
     if (!pf_id_fits(*corrections.t, id))
-        return refuse(
-            "Invoice No. " + rt::alltrim(key) + " has no transaction id that the correction file P1 can hold (" +
-            std::to_string(tables::field_width(*corrections.t, P1::Fld::C())) + " characters): nothing was corrected.");
+        return refuse("Invoice No. " + rt::alltrim(key) +
+                      " has no transaction id that the correction file P1 can hold (" +
+                      std::to_string(tables::field_width(*corrections.t, names::P1::Fld::C())) +
+                      " characters): nothing was corrected.");
     if (c.number <= 0 || !h.seek(Value(key), false))
         return refuse("Invoice No. " + rt::alltrim(key) + " is not there: nothing was corrected.");
     if (!h.RECLOCK(Value()))
         return refuse("Invoice No. " + rt::alltrim(key) +
                       " is held on another station: nothing was corrected. Try again when it is let go.");
-    const Value date = h.get(C_SIHDR::Fld::SHDATE());
+    const Value date = h.get(names::C_SIHDR::Fld::SHDATE());
 
     out.doctor_code = doctor_code_for(c.doctor, c.old);
     std::vector<std::pair<rt::Symbol, Value>> fields;
     if (rt::alltrim(c.old.patient) != rt::alltrim(c.patient)) {
         // The registered patient is the one of that name in the master.
-        if (pf_seek_name(*patients.t, C_PATMST::Tag::PT_NM(), C_PATMST::Fld::PTNAME(), c.patient)) {
-            out.patient_code = tables::field_text(*patients.t, C_PATMST::Fld::PTCD()).substr(0, 5);
-            fields.push_back({C_SIHDR::Fld::PATIENT(), Value(out.patient_code)});
-            fields.push_back({C_SIHDR::Fld::REGNO(), Value(c.reg_no)});
+        if (pf_seek_name(*patients.t, names::C_PATMST::Tag::PT_NM(), names::C_PATMST::Fld::PTNAME(), c.patient)) {
+            out.patient_code = tables::field_text(*patients.t, names::C_PATMST::Fld::PTCD()).substr(0, 5);
+            fields.push_back({names::C_SIHDR::Fld::PATIENT(), Value(out.patient_code)});
+            fields.push_back({names::C_SIHDR::Fld::REGNO(), Value(c.reg_no)});
         } else {
             out.patient_code = c.patient;
-            fields.push_back({C_SIHDR::Fld::PATIENT(), Value(c.patient)});
-            fields.push_back({C_SIHDR::Fld::REGNO(), Value(std::string(20, ' '))});
+            fields.push_back({names::C_SIHDR::Fld::PATIENT(), Value(c.patient)});
+            fields.push_back({names::C_SIHDR::Fld::REGNO(), Value(std::string(20, ' '))});
         }
     }
     if (rt::alltrim(c.old.doctor) != rt::alltrim(c.doctor)) {
-        fields.push_back({C_SIHDR::Fld::DTCD(), Value(out.doctor_code)});
-        fields.push_back({C_SIHDR::Fld::DTNAME(), Value(c.doctor)});
+        fields.push_back({names::C_SIHDR::Fld::DTCD(), Value(out.doctor_code)});
+        fields.push_back({names::C_SIHDR::Fld::DTNAME(), Value(c.doctor)});
     }
     if (rt::alltrim(c.old.card_account) != rt::alltrim(c.card_account))
-        fields.push_back({C_SIHDR::Fld::POSTAC(), Value(c.card_account)});
+        fields.push_back({names::C_SIHDR::Fld::POSTAC(), Value(c.card_account)});
     if (!fields.empty()) log.put_all(h, fields);
     h.COMMITANDUNLOCK();
     tables::send_status("Invoice No. " + rt::alltrim(key) + " corrected", 4);
 
     // The correction row the consolidation sends to the head office.
     const std::string isno =
-        rt::alltrim(rt::string_or_empty(core::setting(GOCURCOMPANY, CURCOMPANYCLASS::Msg::ISNO())));
+        rt::alltrim(rt::string_or_empty(core::setting(GOCURCOMPANY, names::CURCOMPANYCLASS::Msg::ISNO())));
     const std::string branch = rt::alltrim(isno.size() > 2 ? isno.substr(isno.size() - 2) : isno);
     DBFSERVER& p1 = *corrections.t;
     if (!log.append(p1)) return refuse("The correction row could not be added: the invoice was not corrected.");
@@ -214,7 +215,7 @@ PatientCorrection correct_invoice(const PatientChange& c) {
     // The ledger follows the new card account.
     tables::send_status("Posting of Sales Invoice No. " + rt::alltrim(key) + " Please Wait", 4);
     if (rt::Ref<rt::Object> posting = rt::try_create(names::accounts::cls::SHPOSTING()))
-        rt::send(*posting, SHPOSTING::Msg::START(),
+        rt::send(*posting, names::SHPOSTING::Msg::START(),
                  {GOMAINWINDOW, date, date, Value(false), Value("S"), Value(c.series), Value(c.number)});
     tables::send_status("", 4);
     return out;

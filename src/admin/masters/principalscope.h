@@ -16,11 +16,11 @@ class PrincipalScope {
 public:
     explicit PrincipalScope(const std::string& principal) : on_(!principal.empty() && GOKNCONST.is_object()) {
         if (!on_) return;
-        was_ = rt::access(GOKNCONST, KNCONSTCLASS::Msg::PCOMP());
-        rt::assign(GOKNCONST, KNCONSTCLASS::Msg::PCOMP(), rt::Value(principal));
+        was_ = rt::access(GOKNCONST, names::KNCONSTCLASS::Msg::PCOMP());
+        rt::assign(GOKNCONST, names::KNCONSTCLASS::Msg::PCOMP(), rt::Value(principal));
     }
     ~PrincipalScope() {
-        if (on_) rt::assign(GOKNCONST, KNCONSTCLASS::Msg::PCOMP(), was_);
+        if (on_) rt::assign(GOKNCONST, names::KNCONSTCLASS::Msg::PCOMP(), was_);
     }
     PrincipalScope(const PrincipalScope&) = delete;
     PrincipalScope& operator=(const PrincipalScope&) = delete;

@@ -54,8 +54,8 @@ ReminderUpdate update_reminders() {
         util::ui().error_box(GOMAINWINDOW, out.error);
         return out;
     }
-    rm_Table patients(names::tables_qx_masters::cls::C_PATMST(), C_PATMST::Tag::PT_CD()),
-        reminders(names::tables_qx_masters::cls::C_PATREM(), C_PATREM::Tag::PT_DT());
+    rm_Table patients(names::tables_qx_masters::cls::C_PATMST(), names::C_PATMST::Tag::PT_CD()),
+        reminders(names::tables_qx_masters::cls::C_PATREM(), names::C_PATREM::Tag::PT_DT());
     if (!patients.t || !reminders.t) {
         out.error = "The patient or reminder table could not be opened: no reminder was written.";
         util::ui().error_box(GOMAINWINDOW, out.error);
@@ -67,8 +67,8 @@ ReminderUpdate update_reminders() {
     std::map<std::string, long> rows;
     r.lib_setorder(Value(0));
     for (r.go_top(); !r.eof(); r.skip(1)) {
-        const std::string key = tables::field_text(r, C_PATREM::Fld::PTCD()) +
-                                rt::upper(rt::rtrim(tables::field_text(r, C_PATREM::Fld::REMARKS())));
+        const std::string key = tables::field_text(r, names::C_PATREM::Fld::PTCD()) +
+                                rt::upper(rt::rtrim(tables::field_text(r, names::C_PATREM::Fld::REMARKS())));
         rows.emplace(key, r.recno());
     }
     auto find = [&](const std::string& code, const std::string& remark) -> long {
@@ -80,17 +80,17 @@ ReminderUpdate update_reminders() {
     DBFSERVER& p = *patients.t;
     p.lib_setorder(Value(0));
     for (p.go_top(); !p.eof(); p.skip(1)) {
-        const std::string code = tables::field_text(p, C_PATMST::Fld::PTCD());
+        const std::string code = tables::field_text(p, names::C_PATMST::Fld::PTCD());
         tables::let_window_events_run();
-        for (const auto& [field, remark] : {std::pair{C_PATMST::Fld::DATEOFB(), "Happy BirthDay"},
-                                            {C_PATMST::Fld::DATEOFMA(), "Happy Anniversary"}}) {
+        for (const auto& [field, remark] : {std::pair{names::C_PATMST::Fld::DATEOFB(), "Happy BirthDay"},
+                                            {names::C_PATMST::Fld::DATEOFMA(), "Happy Anniversary"}}) {
             const Value date = p.get(field);
             if (!date.is_date() || date.date_value() == 0) continue;
             const rt::Ymd ymd = rt::day_to_ymd(date.date_value());
-            const std::vector<std::pair<rt::Symbol, Value>> when{{C_PATREM::Fld::RDAY(), Value(ymd.day)},
-                                                                 {C_PATREM::Fld::RMONTH(), Value(ymd.month)},
-                                                                 {C_PATREM::Fld::RYEAR(), Value(0)},
-                                                                 {C_PATREM::Fld::EFLAG(), Value("P")}};
+            const std::vector<std::pair<rt::Symbol, Value>> when{{names::C_PATREM::Fld::RDAY(), Value(ymd.day)},
+                                                                 {names::C_PATREM::Fld::RMONTH(), Value(ymd.month)},
+                                                                 {names::C_PATREM::Fld::RYEAR(), Value(0)},
+                                                                 {names::C_PATREM::Fld::EFLAG(), Value("P")}};
             if (const long at = find(code, remark)) {
                 r.go_to(at);
                 if (!r.RECLOCK(Value())) continue;  // held on another station: passed over
@@ -100,10 +100,11 @@ ReminderUpdate update_reminders() {
                 continue;
             }
             if (!log.append(r)) continue;
-            std::vector<std::pair<rt::Symbol, Value>> fields{{C_PATREM::Fld::PTCD(), Value(code)},
-                                                             {C_PATREM::Fld::PTNAME(), p.get(C_PATMST::Fld::PTNAME())},
-                                                             {C_PATREM::Fld::REMARKS(), Value(remark)},
-                                                             {C_PATREM::Fld::TIMEOFR(), Value("11:00:00 AM")}};
+            std::vector<std::pair<rt::Symbol, Value>> fields{
+                {names::C_PATREM::Fld::PTCD(), Value(code)},
+                {names::C_PATREM::Fld::PTNAME(), p.get(names::C_PATMST::Fld::PTNAME())},
+                {names::C_PATREM::Fld::REMARKS(), Value(remark)},
+                {names::C_PATREM::Fld::TIMEOFR(), Value("11:00:00 AM")}};
             fields.insert(fields.end(), when.begin(), when.end());
             log.put_all(r, fields);
             r.COMMITANDUNLOCK();
@@ -138,17 +139,17 @@ std::vector<long> due_reminders(core::TableOf<C_PATREM>& reminders, int32_t day,
     std::vector<long> due;
     const rt::Ymd ymd = rt::day_to_ymd(day);
     const int y = ymd.year, m = ymd.month, d = ymd.day;
-    reminders.lib_setorder(C_PATREM::Tag::PT_DT());
+    reminders.lib_setorder(names::C_PATREM::Tag::PT_DT());
     // The rows of the day and month: of every year, then of that year.
     char prefix[16];
     std::snprintf(prefix, sizeof prefix, "%02d%02d", d, m);
     for (reminders.seek(Value(std::string(prefix)), true); !reminders.eof(); reminders.skip(1)) {
-        const long rd = static_cast<long>(reminders.get(C_PATREM::Fld::RDAY()).number_value());
-        const long rmn = static_cast<long>(reminders.get(C_PATREM::Fld::RMONTH()).number_value());
+        const long rd = static_cast<long>(reminders.get(names::C_PATREM::Fld::RDAY()).number_value());
+        const long rmn = static_cast<long>(reminders.get(names::C_PATREM::Fld::RMONTH()).number_value());
         if (rd != d || rmn != m) break;
-        const long ry = static_cast<long>(reminders.get(C_PATREM::Fld::RYEAR()).number_value());
+        const long ry = static_cast<long>(reminders.get(names::C_PATREM::Fld::RYEAR()).number_value());
         if (ry != 0 && ry != y) continue;
-        if (reminder_seconds(tables::field_text(reminders, C_PATREM::Fld::TIMEOFR())) == second)
+        if (reminder_seconds(tables::field_text(reminders, names::C_PATREM::Fld::TIMEOFR())) == second)
             due.push_back(reminders.recno());
     }
     return due;
@@ -160,10 +161,10 @@ std::string reminder_text(DBFSERVER& r, const std::string& patient_prompt) {
         const std::string v = rt::alltrim(tables::field_text(r, field));
         if (!v.empty()) out += label + v + end;
     };
-    part(patient_prompt + ": ", C_PATREM::Fld::PTNAME(), "\r\n");
-    part("Prescription: ", C_PATREM::Fld::CTCD(), "\r\n");
-    part("Invoice No.: ", C_PATREM::Fld::INVNO(), "\r\n");
-    part("Remarks: ", C_PATREM::Fld::REMARKS(), "");
+    part(patient_prompt + ": ", names::C_PATREM::Fld::PTNAME(), "\r\n");
+    part("Prescription: ", names::C_PATREM::Fld::CTCD(), "\r\n");
+    part("Invoice No.: ", names::C_PATREM::Fld::INVNO(), "\r\n");
+    part("Remarks: ", names::C_PATREM::Fld::REMARKS(), "");
     return out;
 }
 

@@ -45,7 +45,7 @@ namespace batchcheck_cpp {
 using namespace fields;
 
 std::string batch_word() {
-    return rt::alltrim(rt::string_or_empty(rt::access(GOSYSCONST, SYSCONSTCLASS::Msg::BHPRMPT())));
+    return rt::alltrim(rt::string_or_empty(rt::access(GOSYSCONST, names::SYSCONSTCLASS::Msg::BHPRMPT())));
 }
 
 struct Field {
@@ -53,16 +53,16 @@ struct Field {
     rt::NameConstant field;
 };
 // The tables whose batch numbers are cleared, in their order.
-constexpr Field kBatchFields[] = {{&names::tables_common::cls::BATCH, &BATCH::Fld::BHNO},
-                                  {&names::tables_common::cls::EXBATCH, &BATCH::Fld::BHNO},
-                                  {&names::tables_second_edition_stock::cls::C_STOCK, &C_STOCK::Fld::BHNO},
-                                  {&names::tables_kn_stock::cls::STOCK, &STOCK::Fld::STBHNO},
-                                  {&names::tables_second_edition_stock::cls::C_SVDTL2, &C_SVDTL2::Fld::BHNO},
-                                  {&names::tables_second_edition_stock::cls::C_PKDTL, &C_PKDTL::Fld::BHNO},
-                                  {&names::tables_kn_stock::cls::PACKING, &PACKING::Fld::PKBHNO},
-                                  {&names::tables_second_edition_sales::cls::PERDTL, &PERDTL::Fld::BHNO},
-                                  {&names::tables_second_edition_stock::cls::C_OPSTK, &C_OPSTK::Fld::BHNO},
-                                  {&names::tables_second_edition_sales::cls::C_NCDTL, &C_NCDTL::Fld::BHNO}};
+constexpr Field kBatchFields[] = {{&names::tables_common::cls::BATCH, &names::BATCH::Fld::BHNO},
+                                  {&names::tables_common::cls::EXBATCH, &names::BATCH::Fld::BHNO},
+                                  {&names::tables_second_edition_stock::cls::C_STOCK, &names::C_STOCK::Fld::BHNO},
+                                  {&names::tables_kn_stock::cls::STOCK, &names::STOCK::Fld::STBHNO},
+                                  {&names::tables_second_edition_stock::cls::C_SVDTL2, &names::C_SVDTL2::Fld::BHNO},
+                                  {&names::tables_second_edition_stock::cls::C_PKDTL, &names::C_PKDTL::Fld::BHNO},
+                                  {&names::tables_kn_stock::cls::PACKING, &names::PACKING::Fld::PKBHNO},
+                                  {&names::tables_second_edition_sales::cls::PERDTL, &names::PERDTL::Fld::BHNO},
+                                  {&names::tables_second_edition_stock::cls::C_OPSTK, &names::C_OPSTK::Fld::BHNO},
+                                  {&names::tables_second_edition_sales::cls::C_NCDTL, &names::C_NCDTL::Fld::BHNO}};
 
 }  // namespace batchcheck_cpp
 using namespace batchcheck_cpp;
@@ -114,10 +114,11 @@ bool REMOVELEDINGSPACE(long* changed) {
 
 std::vector<MissingBatch> missing_batches(const std::string& start, util::Progress* progress, bool* opened) {
     std::vector<MissingBatch> out;
-    Open stock(names::tables_second_edition_stock::cls::C_STOCK(), C_STOCK::Tag::St_pb());
+    Open stock(names::tables_second_edition_stock::cls::C_STOCK(), names::C_STOCK::Tag::St_pb());
     if (opened) *opened = bool(stock);
     if (!stock) return out;
-    Open batches(names::tables_common::cls::BATCH(), BATCH::Tag::BH_PB()), products(names::tables_common::cls::PRODUCT(), PRODUCT::Tag::PD_CD());
+    Open batches(names::tables_common::cls::BATCH(), names::BATCH::Tag::BH_PB()),
+        products(names::tables_common::cls::PRODUCT(), names::PRODUCT::Tag::PD_CD());
     const long total = static_cast<long>(rt::send(*stock.t, dbf::msg::RECCOUNT()).number_value());
     const std::string word = batch_word();
     DBFSERVER& s = *stock.t;
@@ -130,16 +131,16 @@ std::vector<MissingBatch> missing_batches(const std::string& start, util::Progre
     // first line giving the six values and the last line of each series
     // its latest rate.
     while (!s.eof()) {
-        const std::string code = tables::field_text(s, C_STOCK::Fld::PDCD()),
-                          batch = tables::field_text(s, C_STOCK::Fld::BHNO());
+        const std::string code = tables::field_text(s, names::C_STOCK::Fld::PDCD()),
+                          batch = tables::field_text(s, names::C_STOCK::Fld::BHNO());
         if (progress)
             progress->update_titled(s.recno(), total, "Checking Stock...",
                                     "Checking " + word + " " + batch + " of Product " + code);
         tables::let_window_events_run();
         const bool known = batches && batches->seek(Value(tables::batch_key(code, Value(batch))), false);
         if (known) {
-            while (!s.eof() && tables::field_text(s, C_STOCK::Fld::PDCD()) == code &&
-                   tables::field_text(s, C_STOCK::Fld::BHNO()) == batch)
+            while (!s.eof() && tables::field_text(s, names::C_STOCK::Fld::PDCD()) == code &&
+                   tables::field_text(s, names::C_STOCK::Fld::BHNO()) == batch)
                 s.skip(1);
             continue;
         }
@@ -147,23 +148,23 @@ std::vector<MissingBatch> missing_batches(const std::string& start, util::Progre
         m.code = code;
         m.batch = batch;
         m.record = s.recno();
-        m.expiry = s.get(C_STOCK::Fld::EXPIRY());
-        m.lt = s.get(C_STOCK::Fld::LT());
-        m.ltrt = s.get(C_STOCK::Fld::LTRT());
-        m.netrt = s.get(C_STOCK::Fld::NETRT());
-        m.tpr = s.get(C_STOCK::Fld::TPR());
-        m.lotno = s.get(C_STOCK::Fld::LOTNO());
-        for (; !s.eof() && tables::field_text(s, C_STOCK::Fld::PDCD()) == code &&
-               tables::field_text(s, C_STOCK::Fld::BHNO()) == batch;
+        m.expiry = s.get(names::C_STOCK::Fld::EXPIRY());
+        m.lt = s.get(names::C_STOCK::Fld::LT());
+        m.ltrt = s.get(names::C_STOCK::Fld::LTRT());
+        m.netrt = s.get(names::C_STOCK::Fld::NETRT());
+        m.tpr = s.get(names::C_STOCK::Fld::TPR());
+        m.lotno = s.get(names::C_STOCK::Fld::LOTNO());
+        for (; !s.eof() && tables::field_text(s, names::C_STOCK::Fld::PDCD()) == code &&
+               tables::field_text(s, names::C_STOCK::Fld::BHNO()) == batch;
              s.skip(1)) {
-            const std::string sr = tables::field_text(s, C_STOCK::Fld::STSR());
-            const double rate = tables::num(s.get(C_STOCK::Fld::RATE()));
+            const std::string sr = tables::field_text(s, names::C_STOCK::Fld::STSR());
+            const double rate = tables::num(s.get(names::C_STOCK::Fld::RATE()));
             if (sr == "S") m.sale_rate = rate;
             else if (sr == "P") m.purchase_rate = rate;
             else if (sr == "I") m.i_rate = rate;
         }
         if (products && products->seek(Value(code), false))
-            m.name = tables::field_text(*products.t, PRODUCT::Fld::PDNAME());
+            m.name = tables::field_text(*products.t, names::PRODUCT::Fld::PDNAME());
         out.push_back(std::move(m));
     }
     return out;
@@ -182,17 +183,17 @@ long recreate_batches(const std::vector<MissingBatch>& rows) {
     const WriteFailures writes;
     for (const MissingBatch& m : rows) {
         if (!log.append(*batches.t)) continue;  // given up after the retries: the next row
-        log.put_all(*batches.t, {{BATCH::Fld::BHPDCODE(), Value(m.code)},
-                                 {BATCH::Fld::BHNO(), Value(m.batch)},
-                                 {BATCH::Fld::BHMRP(), Value(m.sale_rate)},
-                                 {BATCH::Fld::BHPPRICE(), Value(m.purchase_rate)},
-                                 {BATCH::Fld::BHIPRICE(), Value(m.i_rate)},
-                                 {BATCH::Fld::BHEXPIRY(), m.expiry},
-                                 {BATCH::Fld::LT(), m.lt},
-                                 {BATCH::Fld::LTRT(), m.ltrt},
-                                 {BATCH::Fld::BHNPRICE(), m.netrt},
-                                 {BATCH::Fld::BHTPR(), m.tpr},
-                                 {BATCH::Fld::LOTNO(), m.lotno}});
+        log.put_all(*batches.t, {{names::BATCH::Fld::BHPDCODE(), Value(m.code)},
+                                 {names::BATCH::Fld::BHNO(), Value(m.batch)},
+                                 {names::BATCH::Fld::BHMRP(), Value(m.sale_rate)},
+                                 {names::BATCH::Fld::BHPPRICE(), Value(m.purchase_rate)},
+                                 {names::BATCH::Fld::BHIPRICE(), Value(m.i_rate)},
+                                 {names::BATCH::Fld::BHEXPIRY(), m.expiry},
+                                 {names::BATCH::Fld::LT(), m.lt},
+                                 {names::BATCH::Fld::LTRT(), m.ltrt},
+                                 {names::BATCH::Fld::BHNPRICE(), m.netrt},
+                                 {names::BATCH::Fld::BHTPR(), m.tpr},
+                                 {names::BATCH::Fld::LOTNO(), m.lotno}});
         batches->COMMITANDUNLOCK();
         ++added;
         rt::fault_step("batch re-created");
@@ -214,7 +215,7 @@ bool run_balance_validation(BalanceOptions o, const std::function<void(const std
     core::MaintenanceLock lock("Balance Validation");
     if (!lock.held_or_said()) return false;
     {
-        Open stock(names::tables_second_edition_stock::cls::C_STOCK(), C_STOCK::Tag::St_pb());
+        Open stock(names::tables_second_edition_stock::cls::C_STOCK(), names::C_STOCK::Tag::St_pb());
         if (!stock) {
             util::ui().error_box(Value(), "Close all entries at each node && again run this option");
             return false;

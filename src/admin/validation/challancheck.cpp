@@ -34,12 +34,12 @@ using namespace fields;
 
 // A challan line's reference: series, six-digit number, line number.
 std::string reference(DBFSERVER& d) {
-    return tables::field_text(d, C_PKDTL::Fld::LDSSR()) + six(d, C_PKDTL::Fld::LDSEQNO()) +
-           tables::field_text(d, C_PKDTL::Fld::LDISEQNO());
+    return tables::field_text(d, names::C_PKDTL::Fld::LDSSR()) + six(d, names::C_PKDTL::Fld::LDSEQNO()) +
+           tables::field_text(d, names::C_PKDTL::Fld::LDISEQNO());
 }
 // A stock line's entry key: entry series and six-digit number.
 std::string entry_key(DBFSERVER& s) {
-    return tables::field_text(s, C_STOCK::Fld::STSEQSR()) + six(s, C_STOCK::Fld::STSEQNO());
+    return tables::field_text(s, names::C_STOCK::Fld::STSEQSR()) + six(s, names::C_STOCK::Fld::STSEQNO());
 }
 
 // The entries of an invoice list, seven characters each.
@@ -107,7 +107,7 @@ struct Writes {
         if (!log.append(stock)) return;
         std::vector<Value> a{Value(&stock), Value(false)};
         a.insert(a.end(), args.begin(), args.end());
-        rt::send(lines, CHALLANDTLSERVER::Msg::CHLNTOSTOCK(), rt::Args(a.data(), a.size()));
+        rt::send(lines, names::CHALLANDTLSERVER::Msg::CHLNTOSTOCK(), rt::Args(a.data(), a.size()));
         ++changed;
         rt::fault_step("challan check");
     }
@@ -124,9 +124,9 @@ ChallanCheck check_purchase_challans(const ChallanOptions& o) {
         return out;
     }
     core::UndoLog log;
-    Open headers(names::tables_second_edition_stock::cls::C_PKHDR(), C_PKHDR::Tag::LH_NO()),
-        lines(names::tables_second_edition_stock::cls::C_PKDTL(), C_PKDTL::Tag::LD_NO()),
-        stock(names::tables_second_edition_stock::cls::C_STOCK(), C_STOCK::Tag::St_no());
+    Open headers(names::tables_second_edition_stock::cls::C_PKHDR(), names::C_PKHDR::Tag::LH_NO()),
+        lines(names::tables_second_edition_stock::cls::C_PKDTL(), names::C_PKDTL::Tag::LD_NO()),
+        stock(names::tables_second_edition_stock::cls::C_STOCK(), names::C_STOCK::Tag::St_no());
     for (const Open* t : {&headers, &lines, &stock})
         if (!t->t || !log.ok()) {
             out.error = "The purchase challans were not checked: " + (log.ok() ? t->file + " could not be opened."
@@ -145,17 +145,20 @@ ChallanCheck check_purchase_challans(const ChallanOptions& o) {
         // Header data into the lines.
         if (o.update_lines)
             for (first_row(h); !h.eof(); next_row(h)) {
-                const std::string no = tables::field_text(h, C_PKHDR::Fld::LHSSR()) + six(h, C_PKHDR::Fld::LHSEQNO());
+                const std::string no =
+                    tables::field_text(h, names::C_PKHDR::Fld::LHSSR()) + six(h, names::C_PKHDR::Fld::LHSEQNO());
                 tables::let_window_events_run();
                 for (d.seek(Value(no), true);
-                     !d.eof() && tables::field_text(d, C_PKDTL::Fld::LDSSR()) + six(d, C_PKDTL::Fld::LDSEQNO()) == no;
+                     !d.eof() &&
+                     tables::field_text(d, names::C_PKDTL::Fld::LDSSR()) + six(d, names::C_PKDTL::Fld::LDSEQNO()) == no;
                      next_row(d)) {
                     std::vector<std::pair<rt::Symbol, Value>> f;
-                    if (d.get(C_PKDTL::Fld::LDDATE()).date_value() != h.get(C_PKHDR::Fld::LHDATE()).date_value())
-                        f.push_back({C_PKDTL::Fld::LDDATE(), h.get(C_PKHDR::Fld::LHDATE())});
+                    if (d.get(names::C_PKDTL::Fld::LDDATE()).date_value() !=
+                        h.get(names::C_PKHDR::Fld::LHDATE()).date_value())
+                        f.push_back({names::C_PKDTL::Fld::LDDATE(), h.get(names::C_PKHDR::Fld::LHDATE())});
                     for (const auto& [line_field, head_field] :
-                         {std::pair{C_PKDTL::Fld::CHALANNO(), C_PKHDR::Fld::CHALANNO()},
-                          std::pair{C_PKDTL::Fld::SUPCD(), C_PKHDR::Fld::SUPCD()}})
+                         {std::pair{names::C_PKDTL::Fld::CHALANNO(), names::C_PKHDR::Fld::CHALANNO()},
+                          std::pair{names::C_PKDTL::Fld::SUPCD(), names::C_PKHDR::Fld::SUPCD()}})
                         if (rt::rtrim(tables::field_text(d, line_field)) !=
                             rt::rtrim(tables::field_text(h, head_field)))
                             f.push_back({line_field, h.get(head_field)});
@@ -169,36 +172,37 @@ ChallanCheck check_purchase_challans(const ChallanOptions& o) {
         std::map<std::string, std::string> line_of;
         d.lib_setorder(Value(0));
         for (first_row(d); !d.eof(); next_row(d))
-            line_of.emplace(tables::field_text(d, C_PKDTL::Fld::LDSSR()) + six(d, C_PKDTL::Fld::LDSEQNO()) +
-                                tables::field_text(d, C_PKDTL::Fld::PDCD()) +
-                                tables::field_text(d, C_PKDTL::Fld::BHNO()) +
-                                rt::str(d.get(C_PKDTL::Fld::TOTQTY1()), 7),
-                            tables::field_text(d, C_PKDTL::Fld::LDISEQNO()));
+            line_of.emplace(tables::field_text(d, names::C_PKDTL::Fld::LDSSR()) +
+                                six(d, names::C_PKDTL::Fld::LDSEQNO()) +
+                                tables::field_text(d, names::C_PKDTL::Fld::PDCD()) +
+                                tables::field_text(d, names::C_PKDTL::Fld::BHNO()) +
+                                rt::str(d.get(names::C_PKDTL::Fld::TOTQTY1()), 7),
+                            tables::field_text(d, names::C_PKDTL::Fld::LDISEQNO()));
         s.lib_setorder(Value(0));
         for (first_row(s); !s.eof(); next_row(s)) {
-            const std::string ref = tables::field_text(s, C_STOCK::Fld::STOSEQNO());
-            if (tables::field_text(s, C_STOCK::Fld::STSR()) != "P" || rt::alltrim(ref).empty()) continue;
+            const std::string ref = tables::field_text(s, names::C_STOCK::Fld::STOSEQNO());
+            if (tables::field_text(s, names::C_STOCK::Fld::STSR()) != "P" || rt::alltrim(ref).empty()) continue;
             const std::string series = ref.substr(0, 1);
             const std::string number = digits6(rt::str(rt::val(ref.substr(1, 6)), 10, 0));
-            auto f =
-                line_of.find(series + number + tables::field_text(s, C_STOCK::Fld::PDCD()) +
-                             tables::field_text(s, C_STOCK::Fld::BHNO()) + rt::str(s.get(C_STOCK::Fld::TOTQTY1()), 7));
+            auto f = line_of.find(series + number + tables::field_text(s, names::C_STOCK::Fld::PDCD()) +
+                                  tables::field_text(s, names::C_STOCK::Fld::BHNO()) +
+                                  rt::str(s.get(names::C_STOCK::Fld::TOTQTY1()), 7));
             if (f == line_of.end()) continue;
             const std::string full = series + number + f->second;
-            if (full != ref) w.put(s, {{C_STOCK::Fld::STOSEQNO(), Value(full)}});
+            if (full != ref) w.put(s, {{names::C_STOCK::Fld::STOSEQNO(), Value(full)}});
         }
 
         // The invoice lists in one form.
         std::map<std::string, std::vector<std::string>> by_reference;
         for (first_row(s); !s.eof(); next_row(s))
-            if (!rt::alltrim(tables::field_text(s, C_STOCK::Fld::STOSEQNO())).empty())
-                by_reference[tables::field_text(s, C_STOCK::Fld::STOSEQNO())].push_back(entry_key(s));
+            if (!rt::alltrim(tables::field_text(s, names::C_STOCK::Fld::STOSEQNO())).empty())
+                by_reference[tables::field_text(s, names::C_STOCK::Fld::STOSEQNO())].push_back(entry_key(s));
         for (first_row(d); !d.eof(); next_row(d)) {
-            const std::string list = tables::field_text(d, C_PKDTL::Fld::PHSEQNO());
+            const std::string list = tables::field_text(d, names::C_PKDTL::Fld::PHSEQNO());
             if (rt::alltrim(list).empty()) continue;
             const std::string normal = normal_list(list, reference(d), by_reference);
             if (normal.size() <= 70 && rt::rtrim(normal) != rt::rtrim(list))
-                w.put(d, {{C_PKDTL::Fld::PHSEQNO(), Value(normal)}});
+                w.put(d, {{names::C_PKDTL::Fld::PHSEQNO(), Value(normal)}});
         }
 
         // The purchase lines each list names.
@@ -206,44 +210,45 @@ ChallanCheck check_purchase_challans(const ChallanOptions& o) {
         auto read_billed = [&] {
             billed.clear();
             for (s.lib_setorder(Value(0)), first_row(s); !s.eof(); next_row(s))
-                if (tables::field_text(s, C_STOCK::Fld::STSR()) == "P") {
-                    auto& q = billed[entry_key(s) + "|" + tables::field_text(s, C_STOCK::Fld::STOSEQNO())];
-                    q.first += number(s, C_STOCK::Fld::TOTQTY1());
-                    q.second += number(s, C_STOCK::Fld::TOTQTY2());
+                if (tables::field_text(s, names::C_STOCK::Fld::STSR()) == "P") {
+                    auto& q = billed[entry_key(s) + "|" + tables::field_text(s, names::C_STOCK::Fld::STOSEQNO())];
+                    q.first += number(s, names::C_STOCK::Fld::TOTQTY1());
+                    q.second += number(s, names::C_STOCK::Fld::TOTQTY2());
                 }
         };
         read_billed();
         for (first_row(d); !d.eof(); next_row(d)) {
             const std::string ref = reference(d);
-            for (const std::string& e : entries_of(tables::field_text(d, C_PKDTL::Fld::PHSEQNO()))) {
+            for (const std::string& e : entries_of(tables::field_text(d, names::C_PKDTL::Fld::PHSEQNO()))) {
                 if (billed.count(e + "|" + ref)) continue;
                 problems = true;
                 w.stock_line(d, s, {Value(), Value(), Value("P"), Value(e.substr(0, 1)),
                                     rt::val(e.size() >= 7 ? e.substr(e.size() - 6) : e.substr(e.empty() ? 0 : 1)), Value(),
                                     Value(ref)});
                 billed[e + "|" + ref];
-                print("Purchase Entry No." + e + " & Challan Entry No " + tables::field_text(d, C_PKDTL::Fld::LDSSR()) +
-                      six(d, C_PKDTL::Fld::LDSEQNO()));
+                print("Purchase Entry No." + e + " & Challan Entry No " +
+                      tables::field_text(d, names::C_PKDTL::Fld::LDSSR()) + six(d, names::C_PKDTL::Fld::LDSEQNO()));
             }
         }
 
         // Purchase lines that their challan line does not list.
         if (o.update_lists) {
-            d.lib_setorder(C_PKDTL::Tag::LD_NO());
+            d.lib_setorder(names::C_PKDTL::Tag::LD_NO());
             for (first_row(s); !s.eof(); next_row(s)) {
-                const std::string ref = tables::field_text(s, C_STOCK::Fld::STOSEQNO());
-                if (tables::field_text(s, C_STOCK::Fld::STSR()) != "P" || rt::alltrim(ref).empty()) continue;
+                const std::string ref = tables::field_text(s, names::C_STOCK::Fld::STOSEQNO());
+                if (tables::field_text(s, names::C_STOCK::Fld::STSR()) != "P" || rt::alltrim(ref).empty()) continue;
                 const std::string key = entry_key(s);
                 const bool linked = d.seek(Value(ref), false);
-                if (linked && tables::field_text(d, C_PKDTL::Fld::PHSEQNO()).find(key) != std::string::npos) continue;
+                if (linked && tables::field_text(d, names::C_PKDTL::Fld::PHSEQNO()).find(key) != std::string::npos)
+                    continue;
                 print("Purchase Entry No." + key + " & Challan Entry No " + ref.substr(0, 7));
                 problems = true;
                 if (linked) {
-                    const std::string list = rt::string_or_empty(
-                        rt::send(d, CHALLANDTLSERVER::Msg::UPDATEINVSEQNO(), {Value(key), Value(true), Value(false)}));
-                    if (list.size() <= 70) w.put(d, {{C_PKDTL::Fld::PHSEQNO(), Value(list)}});
+                    const std::string list = rt::string_or_empty(rt::send(
+                        d, names::CHALLANDTLSERVER::Msg::UPDATEINVSEQNO(), {Value(key), Value(true), Value(false)}));
+                    if (list.size() <= 70) w.put(d, {{names::C_PKDTL::Fld::PHSEQNO(), Value(list)}});
                 } else {
-                    w.put(s, {{C_STOCK::Fld::STOSEQNO(), Value(std::string())}});
+                    w.put(s, {{names::C_STOCK::Fld::STOSEQNO(), Value(std::string())}});
                 }
             }
             d.lib_setorder(Value(0));
@@ -256,24 +261,27 @@ ChallanCheck check_purchase_challans(const ChallanOptions& o) {
             }
             read_billed();
             std::set<std::string> without_invoice;
-            s.lib_setorder(C_STOCK::Tag::St_no());
+            s.lib_setorder(names::C_STOCK::Tag::St_no());
             for (first_row(d); !d.eof(); next_row(d)) {
                 const std::string ref = reference(d);
-                const std::string list = tables::field_text(d, C_PKDTL::Fld::PHSEQNO());
+                const std::string list = tables::field_text(d, names::C_PKDTL::Fld::PHSEQNO());
                 double q1 = 0, q2 = 0;
                 for (const std::string& e : entries_of(list))
                     if (auto f = billed.find(e + "|" + ref); f != billed.end()) {
                         q1 += f->second.first;
                         q2 += f->second.second;
                     }
-                const double p1 = number(d, C_PKDTL::Fld::TOTQTY1()) - q1, p2 = number(d, C_PKDTL::Fld::TOTQTY2()) - q2;
-                if (p1 != number(d, C_PKDTL::Fld::PENDQTY1()) || p2 != number(d, C_PKDTL::Fld::PENDQTY2()))
-                    w.put(d, {{C_PKDTL::Fld::PENDQTY1(), Value(p1)}, {C_PKDTL::Fld::PENDQTY2(), Value(p2)}});
+                const double p1 = number(d, names::C_PKDTL::Fld::TOTQTY1()) - q1,
+                             p2 = number(d, names::C_PKDTL::Fld::TOTQTY2()) - q2;
+                if (p1 != number(d, names::C_PKDTL::Fld::PENDQTY1()) ||
+                    p2 != number(d, names::C_PKDTL::Fld::PENDQTY2()))
+                    w.put(d,
+                          {{names::C_PKDTL::Fld::PENDQTY1(), Value(p1)}, {names::C_PKDTL::Fld::PENDQTY2(), Value(p2)}});
                 const bool listed = !rt::alltrim(list).empty();
                 const bool pending_line = s.seek(Value("K" + ref), false);
                 if (listed && p1 == 0 && p2 == 0 && pending_line) {
-                    print("Purchase Challan Entry No." + tables::field_text(s, C_STOCK::Fld::STSEQSR()) +
-                          six(s, C_STOCK::Fld::STSEQNO()));
+                    print("Purchase Challan Entry No." + tables::field_text(s, names::C_STOCK::Fld::STSEQSR()) +
+                          six(s, names::C_STOCK::Fld::STSEQNO()));
                     w.remove(s);
                 }
                 if (!listed && (p1 != 0 || p2 != 0) && !pending_line) w.stock_line(d, s, {Value(), Value(), Value("K")});
@@ -281,10 +289,10 @@ ChallanCheck check_purchase_challans(const ChallanOptions& o) {
             }
             // One pending-challan line for each challan line without invoices.
             std::set<std::string> kept;
-            for (s.seek(Value("K"), true); !s.eof() && tables::field_text(s, C_STOCK::Fld::STSR()) == "K";) {
-                const std::string ref = tables::field_text(s, C_STOCK::Fld::STSEQSR()) +
-                                        six(s, C_STOCK::Fld::STSEQNO()) +
-                                        tables::field_text(s, C_STOCK::Fld::STISEQNO());
+            for (s.seek(Value("K"), true); !s.eof() && tables::field_text(s, names::C_STOCK::Fld::STSR()) == "K";) {
+                const std::string ref = tables::field_text(s, names::C_STOCK::Fld::STSEQSR()) +
+                                        six(s, names::C_STOCK::Fld::STSEQNO()) +
+                                        tables::field_text(s, names::C_STOCK::Fld::STISEQNO());
                 const long at = s.recno();
                 if (without_invoice.count(ref) && kept.insert(ref).second) {
                     next_row(s);

@@ -86,9 +86,9 @@ std::vector<LinkRow> unpack_links(const std::string& data, const std::string& se
 
 void line_links(const std::string& series, const std::string& voucher, const std::string& item,
                 std::vector<LinkRow>& rows) {
-    Open packed(names::tables_accounts::cls::GLLINK(), GLLINK::Tag::GL_LKNO());
+    Open packed(names::tables_accounts::cls::GLLINK(), names::GLLINK::Tag::GL_LKNO());
     if (packed.t && packed.t->seek(Value(series + voucher + item), false)) {
-        const std::string data = tables::field_text(*packed.t, GLLINK::Fld::GLLINKDATA());
+        const std::string data = tables::field_text(*packed.t, names::GLLINK::Fld::GLLINKDATA());
         if (!rt::alltrim(data).empty())
             for (LinkRow& r : unpack_links(data, series, voucher, item)) rows.push_back(std::move(r));
     }
@@ -103,8 +103,8 @@ static LinkRepair rebuild_links_run() {
         return out;
     }
     core::UndoLog log;
-    Open packed(names::tables_accounts::cls::GLLINK(), GLLINK::Tag::GL_LKNO()),
-        links(names::tables_accounts::cls::LINK(), LINK::Tag::LINK_SR());
+    Open packed(names::tables_accounts::cls::GLLINK(), names::GLLINK::Tag::GL_LKNO()),
+        links(names::tables_accounts::cls::LINK(), names::LINK::Tag::LINK_SR());
     if (!log.ok() || !packed.t || !links.t) {
         out.error = "The links were not updated: " + (packed.t ? links.file : packed.file) + " could not be opened.";
         util::ui().error_box(GOMAINWINDOW, out.error);
@@ -114,12 +114,12 @@ static LinkRepair rebuild_links_run() {
     DBFSERVER& l = *links.t;
     const WriteFailures writes;
     for (first_row(g); !g.eof(); next_row(g)) {
-        const std::string sr = tables::field_text(g, GLLINK::Fld::GLVHSR()),
-                          no = tables::field_text(g, GLLINK::Fld::GLVHNO()),
-                          is = tables::field_text(g, GLLINK::Fld::GLISNO());
+        const std::string sr = tables::field_text(g, names::GLLINK::Fld::GLVHSR()),
+                          no = tables::field_text(g, names::GLLINK::Fld::GLVHNO()),
+                          is = tables::field_text(g, names::GLLINK::Fld::GLISNO());
         tables::status_message("Updating link of " + sr + "-" + no);
         tables::let_window_events_run();
-        const std::string data = tables::field_text(g, GLLINK::Fld::GLLINKDATA());
+        const std::string data = tables::field_text(g, names::GLLINK::Fld::GLLINKDATA());
         if (rt::alltrim(data).empty()) continue;
         const std::vector<LinkRow> rows = unpack_links(data, sr, no, is);
         if (rows.empty() || l.seek(Value(sr + no + is), false)) continue;
@@ -128,13 +128,13 @@ static LinkRepair rebuild_links_run() {
                 ++out.failed;
                 continue;
             }
-            log.put_all(l, {{LINK::Fld::LINKGLSR(), Value(r.series)},
-                            {LINK::Fld::LINKGLVN(), Value(r.voucher)},
-                            {LINK::Fld::LINKGLIS(), Value(r.item)},
-                            {LINK::Fld::LINKEDGLSR(), Value(r.linked_series)},
-                            {LINK::Fld::LINKEDGLVN(), Value(r.linked_voucher)},
-                            {LINK::Fld::LINKEDGLIS(), Value(r.linked_item)},
-                            {LINK::Fld::LINKAMOUNT(), Value(r.amount)}});
+            log.put_all(l, {{names::LINK::Fld::LINKGLSR(), Value(r.series)},
+                            {names::LINK::Fld::LINKGLVN(), Value(r.voucher)},
+                            {names::LINK::Fld::LINKGLIS(), Value(r.item)},
+                            {names::LINK::Fld::LINKEDGLSR(), Value(r.linked_series)},
+                            {names::LINK::Fld::LINKEDGLVN(), Value(r.linked_voucher)},
+                            {names::LINK::Fld::LINKEDGLIS(), Value(r.linked_item)},
+                            {names::LINK::Fld::LINKAMOUNT(), Value(r.amount)}});
             l.COMMITANDUNLOCK();
             ++out.changed;
             rt::fault_step("link rebuild");
@@ -170,12 +170,13 @@ static LinkRepair repoint_run(Pointers which, bool mark) {
         const char *task, *rows;
     };
     static const Shape kShapes[] = {
-        {&names::tables_accounts::cls::LINK, LINK::Tag::LINK_SR(), &LINK::Fld::LINKEDGLSR, &LINK::Fld::LINKEDGLVN,
-         &LINK::Fld::LINKEDGLIS, "Update Link", "link row(s)"},
-        {&names::tables_kn_documents::cls::RCDTL2, core::natural_order, &RCDTL2::Fld::RD2BILLSR, &RCDTL2::Fld::RD2GLVHNO,
-         &RCDTL2::Fld::RD2GLISNO, "Update Receipt Bills", "receipt bill line(s)"},
-        {&names::tables_accounts::cls::PDCDTL, core::natural_order, &PDCDTL::Fld::PD2BILLSR, &PDCDTL::Fld::PD2GLVHNO,
-         &PDCDTL::Fld::PD2GLISNO, "Update PDC Bills", "cheque bill line(s)"},
+        {&names::tables_accounts::cls::LINK, names::LINK::Tag::LINK_SR(), &names::LINK::Fld::LINKEDGLSR,
+         &names::LINK::Fld::LINKEDGLVN, &names::LINK::Fld::LINKEDGLIS, "Update Link", "link row(s)"},
+        {&names::tables_kn_documents::cls::RCDTL2, core::natural_order, &names::RCDTL2::Fld::RD2BILLSR,
+         &names::RCDTL2::Fld::RD2GLVHNO, &names::RCDTL2::Fld::RD2GLISNO, "Update Receipt Bills",
+         "receipt bill line(s)"},
+        {&names::tables_accounts::cls::PDCDTL, core::natural_order, &names::PDCDTL::Fld::PD2BILLSR,
+         &names::PDCDTL::Fld::PD2GLVHNO, &names::PDCDTL::Fld::PD2GLISNO, "Update PDC Bills", "cheque bill line(s)"},
     };
     const Shape& s = kShapes[static_cast<int>(which)];
     LinkRepair out;
@@ -185,7 +186,7 @@ static LinkRepair repoint_run(Pointers which, bool mark) {
         return out;
     }
     core::UndoLog log;
-    Open rows(s.cls(), s.order), ledger(names::tables_accounts::cls::GRLEDGER(), GRLEDGER::Tag::GL_SR());
+    Open rows(s.cls(), s.order), ledger(names::tables_accounts::cls::GRLEDGER(), names::GRLEDGER::Tag::GL_SR());
     if (!rows.t) return out;  // a company without the table: nothing to repair
     if (!log.ok() || !ledger.t) {
         out.error = "The pointers of " + rows.file + " were not repaired: " + ledger.file + " could not be opened.";
@@ -200,14 +201,15 @@ static LinkRepair repoint_run(Pointers which, bool mark) {
     // ledger), built in one walk.
     std::map<std::string, long> by_key;
     for (gl.lib_setorder(Value(0)), first_row(gl); !gl.eof(); next_row(gl)) {
-        if (!sound(tables::field_text(gl, GRLEDGER::Fld::GLISNO()))) continue;
-        const std::string key =
-            tables::field_text(gl, GRLEDGER::Fld::GLVTSERIES()) +
-            rt::dtos(gl.get(GRLEDGER::Fld::GLDATE()).date_value()) + tables::field_text(gl, GRLEDGER::Fld::GLACISNO()) +
-            tables::field_text(gl, GRLEDGER::Fld::GLREFVNO()) + rt::str(gl.get(GRLEDGER::Fld::GLAMOUNT()), 13, 2);
+        if (!sound(tables::field_text(gl, names::GRLEDGER::Fld::GLISNO()))) continue;
+        const std::string key = tables::field_text(gl, names::GRLEDGER::Fld::GLVTSERIES()) +
+                                rt::dtos(gl.get(names::GRLEDGER::Fld::GLDATE()).date_value()) +
+                                tables::field_text(gl, names::GRLEDGER::Fld::GLACISNO()) +
+                                tables::field_text(gl, names::GRLEDGER::Fld::GLREFVNO()) +
+                                rt::str(gl.get(names::GRLEDGER::Fld::GLAMOUNT()), 13, 2);
         by_key.emplace(key, gl.recno());
     }
-    gl.lib_setorder(GRLEDGER::Tag::GL_SR());
+    gl.lib_setorder(names::GRLEDGER::Tag::GL_SR());
     const WriteFailures writes;
     try {
         for (first_row(t); !t.eof(); next_row(t)) {
@@ -215,22 +217,22 @@ static LinkRepair repoint_run(Pointers which, bool mark) {
                               is = tables::field_text(t, f_item);
             if (!damaged(no, is)) continue;
             if (!gl.seek(Value(sr + no + is), false)) continue;
-            const Value linked = gl.get(GRLEDGER::Fld::GLLINKED());
-            const std::string prefix = tables::field_text(gl, GRLEDGER::Fld::GLVTSERIES()) +
-                                       rt::dtos(gl.get(GRLEDGER::Fld::GLDATE()).date_value()) +
-                                       tables::field_text(gl, GRLEDGER::Fld::GLACISNO()) +
-                                       tables::field_text(gl, GRLEDGER::Fld::GLREFVNO());
-            auto found = by_key.find(prefix + rt::str(gl.get(GRLEDGER::Fld::GLAMOUNT()), 13, 2));
+            const Value linked = gl.get(names::GRLEDGER::Fld::GLLINKED());
+            const std::string prefix = tables::field_text(gl, names::GRLEDGER::Fld::GLVTSERIES()) +
+                                       rt::dtos(gl.get(names::GRLEDGER::Fld::GLDATE()).date_value()) +
+                                       tables::field_text(gl, names::GRLEDGER::Fld::GLACISNO()) +
+                                       tables::field_text(gl, names::GRLEDGER::Fld::GLREFVNO());
+            auto found = by_key.find(prefix + rt::str(gl.get(names::GRLEDGER::Fld::GLAMOUNT()), 13, 2));
             if (found == by_key.end()) {
                 found = by_key.lower_bound(prefix);
                 if (found != by_key.end() && found->first.compare(0, prefix.size(), prefix) != 0) found = by_key.end();
             }
             if (found == by_key.end()) continue;
             gl.go_to(found->second);
-            const std::string target_no = tables::field_text(gl, GRLEDGER::Fld::GLVHNO()),
-                              target_is = tables::field_text(gl, GRLEDGER::Fld::GLISNO());
+            const std::string target_no = tables::field_text(gl, names::GRLEDGER::Fld::GLVHNO()),
+                              target_is = tables::field_text(gl, names::GRLEDGER::Fld::GLISNO());
             if (!gl.RECLOCK(Value())) throw Held{ledger.file};
-            log.put(gl, GRLEDGER::Fld::GLLINKED(), linked);
+            log.put(gl, names::GRLEDGER::Fld::GLLINKED(), linked);
             gl.COMMITANDUNLOCK();
             if (!t.RECLOCK(Value())) throw Held{rows.file};
             log.put_all(t, {{f_voucher, Value(target_no)}, {f_item, Value(target_is)}});

@@ -58,18 +58,18 @@ ReceiptLinks CHKRECPTBYINV() {
     }
     core::UndoLog log;
     std::string file;
-    rt::Ref<DBFSERVER> headers =
-        tables::open_as_it_stands(names::tables_second_edition_sales::cls::C_RCHDR(), C_RCHDR::Tag::RCH_NO(), file);
+    rt::Ref<DBFSERVER> headers = tables::open_as_it_stands(names::tables_second_edition_sales::cls::C_RCHDR(),
+                                                           names::C_RCHDR::Tag::RCH_NO(), file);
     rt::Ref<DBFSERVER> lines = headers ? tables::open_as_it_stands(names::tables_second_edition_sales::cls::C_RCDTL(),
-                                                                   C_RCDTL::Tag::RCD_SR(), file)
+                                                                   names::C_RCDTL::Tag::RCD_SR(), file)
                                        : nullptr;
     rt::Ref<DBFSERVER> invoices = lines ? tables::open_as_it_stands(names::tables_second_edition_sales::cls::C_SIHDR(),
-                                                                    C_SIHDR::Tag::SH_NO(), file)
+                                                                    names::C_SIHDR::Tag::SH_NO(), file)
                                         : nullptr;
-    rt::Ref<DBFSERVER> returns =
-        invoices
-            ? tables::open_as_it_stands(names::tables_second_edition_sales::cls::C_SRHDR(), C_SRHDR::Tag::SR_NO(), file)
-            : nullptr;
+    rt::Ref<DBFSERVER> returns = invoices
+                                     ? tables::open_as_it_stands(names::tables_second_edition_sales::cls::C_SRHDR(),
+                                                                 names::C_SRHDR::Tag::SR_NO(), file)
+                                     : nullptr;
     auto close_all = [&] {
         for (auto* t : {&headers, &lines, &invoices, &returns}) tables::close_table(*t);
     };
@@ -97,32 +97,35 @@ ReceiptLinks CHKRECPTBYINV() {
     auto next_row = [&](DBFSERVER& t) { moved(t, t.skip(1)); };
     try {
         for (first_row(*lines); !lines->eof(); next_row(*lines))
-            by_document[tables::field_text(*lines, C_RCDTL::Fld::SR()) +
-                        tables::field_text(*lines, C_RCDTL::Fld::SRSSR()) + six(*lines, C_RCDTL::Fld::SRNO())]
-                .push_back({lines->recno(), static_cast<long>(number(*lines, C_RCDTL::Fld::RCNO())),
-                            number(*lines, C_RCDTL::Fld::AMOUNT())});
+            by_document[tables::field_text(*lines, names::C_RCDTL::Fld::SR()) +
+                        tables::field_text(*lines, names::C_RCDTL::Fld::SRSSR()) +
+                        six(*lines, names::C_RCDTL::Fld::SRNO())]
+                .push_back({lines->recno(), static_cast<long>(number(*lines, names::C_RCDTL::Fld::RCNO())),
+                            number(*lines, names::C_RCDTL::Fld::AMOUNT())});
         util::ui().run_steps_progress(GOMAINWINDOW, "Validating Receipt Links . . .", false, [&](util::Progress& p) {
             // Step 1: what receipts paid on each invoice.
             p.main_update(1, 3, "Updating Sales Invoices...");
             const long total = count_of(*invoices);
             long at = 0;
             for (first_row(*invoices); !invoices->eof(); next_row(*invoices)) {
-                const std::string no =
-                    tables::field_text(*invoices, C_SIHDR::Fld::SHSSR()) + six(*invoices, C_SIHDR::Fld::SHINVNO());
+                const std::string no = tables::field_text(*invoices, names::C_SIHDR::Fld::SHSSR()) +
+                                       six(*invoices, names::C_SIHDR::Fld::SHINVNO());
                 p.update_titled(++at, total,
-                                "Updating Sales Invoice No. " + tables::field_text(*invoices, C_SIHDR::Fld::SHSSR()) +
-                                    "-" + six(*invoices, C_SIHDR::Fld::SHINVNO()),
+                                "Updating Sales Invoice No. " +
+                                    tables::field_text(*invoices, names::C_SIHDR::Fld::SHSSR()) + "-" +
+                                    six(*invoices, names::C_SIHDR::Fld::SHINVNO()),
                                 "Updating Payments...");
                 double paid = 0;
-                if (number(*invoices, C_SIHDR::Fld::NETAMT()) > number(*invoices, C_SIHDR::Fld::CASHRECD()))
+                if (number(*invoices, names::C_SIHDR::Fld::NETAMT()) >
+                    number(*invoices, names::C_SIHDR::Fld::CASHRECD()))
                     if (auto f = by_document.find("S" + no); f != by_document.end())
                         for (const Line& l : f->second) paid += l.amount;
-                if (!changed(paid, number(*invoices, C_SIHDR::Fld::PYMTRECD()))) continue;
+                if (!changed(paid, number(*invoices, names::C_SIHDR::Fld::PYMTRECD()))) continue;
                 if (!invoices->RECLOCK(Value())) {
                     ++held;
                     continue;
                 }
-                log.put(*invoices, C_SIHDR::Fld::PYMTRECD(), Value(paid));
+                log.put(*invoices, names::C_SIHDR::Fld::PYMTRECD(), Value(paid));
                 invoices->COMMITANDUNLOCK();
                 ++out.invoices;
             }
@@ -130,16 +133,19 @@ ReceiptLinks CHKRECPTBYINV() {
             p.main_update(2, 3, "Updating Sales Returns...");
             long of_r = 0;
             for (returns->seek(Value("R"), true);
-                 !returns->eof() && tables::field_text(*returns, C_SRHDR::Fld::SRSERIES()) == "R"; next_row(*returns))
+                 !returns->eof() && tables::field_text(*returns, names::C_SRHDR::Fld::SRSERIES()) == "R";
+                 next_row(*returns))
                 ++of_r;
             at = 0;
             for (returns->seek(Value("R"), true);
-                 !returns->eof() && tables::field_text(*returns, C_SRHDR::Fld::SRSERIES()) == "R"; next_row(*returns)) {
-                const std::string key =
-                    "R" + tables::field_text(*returns, C_SRHDR::Fld::SRSSR()) + six(*returns, C_SRHDR::Fld::SRNO());
+                 !returns->eof() && tables::field_text(*returns, names::C_SRHDR::Fld::SRSERIES()) == "R";
+                 next_row(*returns)) {
+                const std::string key = "R" + tables::field_text(*returns, names::C_SRHDR::Fld::SRSSR()) +
+                                        six(*returns, names::C_SRHDR::Fld::SRNO());
                 p.update_titled(++at, of_r,
-                                "Updating Sales Return No. " + tables::field_text(*returns, C_SRHDR::Fld::SRSSR()) +
-                                    "-" + six(*returns, C_SRHDR::Fld::SRNO()),
+                                "Updating Sales Return No. " +
+                                    tables::field_text(*returns, names::C_SRHDR::Fld::SRSSR()) + "-" +
+                                    six(*returns, names::C_SRHDR::Fld::SRNO()),
                                 "Updating Receipts...");
                 auto f = by_document.find(key);
                 Line* first = nullptr;
@@ -149,11 +155,12 @@ ReceiptLinks CHKRECPTBYINV() {
                             first = &l;
                             break;
                         }
-                const bool adjusted = tables::field_text(*returns, C_SRHDR::Fld::POSTFLAG()) == "C" ||
-                                      (!rt::alltrim(tables::field_text(*returns, C_SRHDR::Fld::SHSSR())).empty() &&
-                                       number(*returns, C_SRHDR::Fld::SHINVNO()) != 0);
+                const bool adjusted =
+                    tables::field_text(*returns, names::C_SRHDR::Fld::POSTFLAG()) == "C" ||
+                    (!rt::alltrim(tables::field_text(*returns, names::C_SRHDR::Fld::SHSSR())).empty() &&
+                     number(*returns, names::C_SRHDR::Fld::SHINVNO()) != 0);
                 const long receipt = adjusted || !first ? 0 : first->receipt;
-                const bool renumber = static_cast<long>(number(*returns, C_SRHDR::Fld::RCNO())) != receipt;
+                const bool renumber = static_cast<long>(number(*returns, names::C_SRHDR::Fld::RCNO())) != receipt;
                 if (!renumber && !(adjusted && first)) continue;
                 if (!returns->RECLOCK(Value())) {
                     ++held;
@@ -172,7 +179,7 @@ ReceiptLinks CHKRECPTBYINV() {
                     ++out.removed;
                 }
                 if (renumber) {
-                    log.put(*returns, C_SRHDR::Fld::RCNO(), Value(receipt));
+                    log.put(*returns, names::C_SRHDR::Fld::RCNO(), Value(receipt));
                     ++out.returns;
                 }
                 returns->COMMITANDUNLOCK();
@@ -188,18 +195,18 @@ ReceiptLinks CHKRECPTBYINV() {
             const long receipts = count_of(*headers);
             at = 0;
             for (first_row(*headers); !headers->eof(); next_row(*headers)) {
-                const long no = static_cast<long>(number(*headers, C_RCHDR::Fld::RCNO()));
-                p.update_titled(++at, receipts, "Updating Receipt No. " + six(*headers, C_RCHDR::Fld::RCNO()),
+                const long no = static_cast<long>(number(*headers, names::C_RCHDR::Fld::RCNO()));
+                p.update_titled(++at, receipts, "Updating Receipt No. " + six(*headers, names::C_RCHDR::Fld::RCNO()),
                                 "Updating Amounts...");
                 double adjusted = 0;
-                if (number(*headers, C_RCHDR::Fld::ADVAMT()) > 0)
+                if (number(*headers, names::C_RCHDR::Fld::ADVAMT()) > 0)
                     if (auto f = by_receipt.find(no); f != by_receipt.end()) adjusted = f->second;
-                if (!changed(adjusted, number(*headers, C_RCHDR::Fld::ADVADJAMT()))) continue;
+                if (!changed(adjusted, number(*headers, names::C_RCHDR::Fld::ADVADJAMT()))) continue;
                 if (!headers->RECLOCK(Value())) {
                     ++held;
                     continue;
                 }
-                log.put(*headers, C_RCHDR::Fld::ADVADJAMT(), Value(adjusted));
+                log.put(*headers, names::C_RCHDR::Fld::ADVADJAMT(), Value(adjusted));
                 headers->COMMITANDUNLOCK();
                 ++out.receipts;
             }

@@ -132,15 +132,15 @@ void add_validation_commands(const rt::Class& main_window, const rt::Class& comm
                 return Value(true);
             });
     }
-    if (!main.find_method(CHKRECPTBYINV::Msg::CHKRECPTBYINV()))
-        main.add_method(CHKRECPTBYINV::Msg::CHKRECPTBYINV(), [](rt::Object& m, rt::Args) {
+    if (!main.find_method(names::CHKRECPTBYINV::Msg::CHKRECPTBYINV()))
+        main.add_method(names::CHKRECPTBYINV::Msg::CHKRECPTBYINV(), [](rt::Object& m, rt::Args) {
             // The command answers nothing, asked or not.
             if (!util::ui().ok_cancel_box(Value(&m), "Receipt Links", "Validate Receipt Links ?")) return Value();
             rt::Ref<rt::Object> o = rt::try_create(names::admin_validation::cls::CHKRECPTBYINV());
             if (!o) return Value();
             if (rt::is_access(m, names::admin_validation::msg::CALLCLASS()))
                 rt::assign(m, names::admin_validation::msg::CALLCLASS(), Value(o));
-            rt::send(*o, CHKRECPTBYINV::Msg::CHKRECPTBYINV());
+            rt::send(*o, names::CHKRECPTBYINV::Msg::CHKRECPTBYINV());
             return Value();
         });
     // The account balance validation's links part: BAL_VALID with its flags
@@ -148,7 +148,8 @@ void add_validation_commands(const rt::Class& main_window, const rt::Class& comm
     if (!main.find_method(names::admin_validation::msg::BAL_VALIDUPDLINK()))
         main.add_method(names::admin_validation::msg::BAL_VALIDUPDLINK(), [](rt::Object& m, rt::Args a) {
             auto flag = [&](size_t i, bool d) { return Value(a[i].is_logical() ? a[i].logical_value() : d); };
-            if (GOGLOBALCONST.is_object()) rt::assign(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::FLAGG(), Value(true));
+            if (GOGLOBALCONST.is_object())
+                rt::assign(GOGLOBALCONST, names::GLOBALCONSTCLASS::Msg::FLAGG(), Value(true));
             rt::try_send(Value(&m), names::admin_validation::msg::BAL_VALID(),
                          {flag(0, true), flag(1, false), flag(2, true)});
             return Value(true);

@@ -2,6 +2,7 @@
 // window's commands that reach them, and GETGLLINKVHR as a function.
 #pragma once
 
+#include "admin/validation/register.names.h"
 #include "platform/runtime/object.h"
 
 // The receipt link check as the main window's command creates it: its one

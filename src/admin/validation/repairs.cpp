@@ -126,18 +126,18 @@ static Repair DELETEDUPLICATEPRODUCT_run() {
     const std::string what = "The duplicate products were not deleted";
     Run run("Delete Duplicate Product");
     if (!run.ready(out, what)) return out;
-    Open products(names::tables_common::cls::PRODUCT(), PRODUCT::Tag::PD_CD());
+    Open products(names::tables_common::cls::PRODUCT(), names::PRODUCT::Tag::PD_CD());
     if (!run.opened(out, what, {&products})) return out;
     DBFSERVER& p = *products.t;
     if (!run.write(out, what, p, [&] {
             first_row(p);
             while (!p.eof()) {
-                const std::string code = tables::field_text(p, PRODUCT::Fld::PDCODE());
+                const std::string code = tables::field_text(p, names::PRODUCT::Fld::PDCODE());
                 tables::send_status("Checking Product " + rt::alltrim(code) + " Please Wait.. ", 4);
                 tables::let_window_events_run();
                 next_row(p);
                 bool twice = false;
-                for (; !p.eof() && tables::field_text(p, PRODUCT::Fld::PDCODE()) == code; next_row(p)) {
+                for (; !p.eof() && tables::field_text(p, names::PRODUCT::Fld::PDCODE()) == code; next_row(p)) {
                     if (!p.RECLOCK(Value())) throw Held{products.file};
                     run.log.remove(p);
                     p.COMMITANDUNLOCK();
@@ -163,21 +163,21 @@ static Repair PHPOSTCHECK_run() {
     const std::string what = "The purchase postings were not checked";
     Run run("Check Purchase Posting");
     if (!run.ready(out, what)) return out;
-    Open invoices(names::tables_second_edition_sales::cls::C_PIHDR(), C_PIHDR::Tag::PH_NO()),
-        ledger(names::tables_accounts::cls::GRLEDGER(), GRLEDGER::Tag::GL_SR());
+    Open invoices(names::tables_second_edition_sales::cls::C_PIHDR(), names::C_PIHDR::Tag::PH_NO()),
+        ledger(names::tables_accounts::cls::GRLEDGER(), names::GRLEDGER::Tag::GL_SR());
     if (!run.opened(out, what, {&invoices, &ledger})) return out;
     // The postings whose invoice is gone, gathered first: the ledger is
     // not walked while its vouchers are removed.
     std::vector<std::pair<std::string, std::string>> orphans;
     DBFSERVER& gl = *ledger.t;
     for (gl.seek(Value("rP"), true); !gl.eof();) {
-        const std::string series = tables::field_text(gl, GRLEDGER::Fld::GLVTSERIES()),
-                          number = tables::field_text(gl, GRLEDGER::Fld::GLVHNO());
+        const std::string series = tables::field_text(gl, names::GRLEDGER::Fld::GLVTSERIES()),
+                          number = tables::field_text(gl, names::GRLEDGER::Fld::GLVHNO());
         if (series.compare(0, 2, "rP") != 0) break;
         tables::send_status("Checking Purchase Voucher No." + number, 4);
         tables::let_window_events_run();
-        while (!gl.eof() && tables::field_text(gl, GRLEDGER::Fld::GLVTSERIES()) == series &&
-               tables::field_text(gl, GRLEDGER::Fld::GLVHNO()) == number)
+        while (!gl.eof() && tables::field_text(gl, names::GRLEDGER::Fld::GLVTSERIES()) == series &&
+               tables::field_text(gl, names::GRLEDGER::Fld::GLVHNO()) == number)
             next_row(gl);
         // The invoice: the series letter after "rP" and the number.
         const std::string letter = series.size() > 2 ? series.substr(2, 1) : std::string(" ");
@@ -224,48 +224,49 @@ static Repair UPDPDLTFROMLASTBH_run() {
     const std::string what = "The local tax of the products was not updated";
     Run run("Update Local Tax");
     if (!run.ready(out, what)) return out;
-    Open batches(names::tables_common::cls::BATCH(), BATCH::Tag::BH_PB()), products(names::tables_common::cls::PRODUCT(), core::natural_order),
-        stock(names::tables_second_edition_stock::cls::C_STOCK(), C_STOCK::Tag::St_dt());
+    Open batches(names::tables_common::cls::BATCH(), names::BATCH::Tag::BH_PB()),
+        products(names::tables_common::cls::PRODUCT(), core::natural_order),
+        stock(names::tables_second_edition_stock::cls::C_STOCK(), names::C_STOCK::Tag::St_dt());
     if (!run.opened(out, what, {&batches, &products})) return out;
     // The batch of each product's latest receipt, from one walk of the
     // ledger in product and date order (the last receipt line wins).
     std::map<std::string, std::string> received;
     if (stock.t)
         for (first_row(*stock.t); !stock->eof(); next_row(*stock.t)) {
-            const std::string sr = tables::field_text(*stock.t, C_STOCK::Fld::STSR());
+            const std::string sr = tables::field_text(*stock.t, names::C_STOCK::Fld::STSR());
             if (sr == "P" || sr == "K" || sr == "Q")
-                received[tables::field_text(*stock.t, C_STOCK::Fld::PDCD())] =
-                    tables::field_text(*stock.t, C_STOCK::Fld::BHNO());
+                received[tables::field_text(*stock.t, names::C_STOCK::Fld::PDCD())] =
+                    tables::field_text(*stock.t, names::C_STOCK::Fld::BHNO());
         }
     // The last added batch of each product.
     std::map<std::string, long> last_added;
     for (batches->lib_setorder(Value(0)), first_row(*batches.t); !batches->eof(); next_row(*batches.t))
-        last_added[tables::field_text(*batches.t, BATCH::Fld::BHPDCODE())] = batches->recno();
-    batches->lib_setorder(BATCH::Tag::BH_PB());
+        last_added[tables::field_text(*batches.t, names::BATCH::Fld::BHPDCODE())] = batches->recno();
+    batches->lib_setorder(names::BATCH::Tag::BH_PB());
     DBFSERVER& p = *products.t;
     DBFSERVER& b = *batches.t;
     if (!run.write(out, what, p, [&] {
             for (first_row(p); !p.eof(); next_row(p)) {
-                const std::string code = tables::field_text(p, PRODUCT::Fld::PDCODE());
+                const std::string code = tables::field_text(p, names::PRODUCT::Fld::PDCODE());
                 tables::send_status("Updating LT from Last Batch in Product " + code, 4);
                 tables::let_window_events_run();
                 bool found = false;
                 if (auto r = received.find(code); r != received.end()) {
                     // A receipt names a batch: that batch only, when the master has it.
                     found = b.seek(Value(tables::batch_key(code, Value(r->second))), false) &&
-                            tables::field_text(b, BATCH::Fld::BHPDCODE()) == code &&
-                            tables::field_text(b, BATCH::Fld::BHNO()) == r->second;
+                            tables::field_text(b, names::BATCH::Fld::BHPDCODE()) == code &&
+                            tables::field_text(b, names::BATCH::Fld::BHNO()) == r->second;
                 } else if (auto l = last_added.find(code); l != last_added.end()) {
                     b.go_to(l->second);
                     found = true;
                 }
                 if (!found) continue;
-                const Value lt = b.get(BATCH::Fld::LT()), ltrt = b.get(BATCH::Fld::LTRT());
-                if (rt::rtrim(tables::field_text(p, PRODUCT::Fld::LT())) == rt::rtrim(rt::string_or_empty(lt)) &&
-                    number(p, PRODUCT::Fld::LTRT()) == tables::num(ltrt))
+                const Value lt = b.get(names::BATCH::Fld::LT()), ltrt = b.get(names::BATCH::Fld::LTRT());
+                if (rt::rtrim(tables::field_text(p, names::PRODUCT::Fld::LT())) == rt::rtrim(rt::string_or_empty(lt)) &&
+                    number(p, names::PRODUCT::Fld::LTRT()) == tables::num(ltrt))
                     continue;
                 if (!p.RECLOCK(Value())) throw Held{products.file};
-                run.log.put_all(p, {{PRODUCT::Fld::LT(), lt}, {PRODUCT::Fld::LTRT(), ltrt}});
+                run.log.put_all(p, {{names::PRODUCT::Fld::LT(), lt}, {names::PRODUCT::Fld::LTRT(), ltrt}});
                 p.COMMITANDUNLOCK();
                 ++out.changed;
                 rt::fault_step("product local tax");
@@ -281,40 +282,41 @@ static Repair UPDATEACSUMHO_run() {
     const std::string what = "The head office's accounts were not updated";
     Run run("Update Head Office Accounts");
     if (!run.ready(out, what)) return out;
-    Open mapping(names::tables_exchange::cls::ACCMAST(), core::natural_order), sums(names::tables_exchange::cls::ACSUM(), core::natural_order),
-        schedules(names::tables_exchange::cls::SCHMAST(), SCHMAST::Tag::HS_NE());
+    Open mapping(names::tables_exchange::cls::ACCMAST(), core::natural_order),
+        sums(names::tables_exchange::cls::ACSUM(), core::natural_order),
+        schedules(names::tables_exchange::cls::SCHMAST(), names::SCHMAST::Tag::HS_NE());
     if (!run.opened(out, what, {&mapping, &sums, &schedules})) return out;
     // The mappings, read once; a later row of the same branch and account
     // (of the same new schedule) overrides an earlier one, as when each is
     // written in turn.
     std::map<std::string, std::pair<Value, Value>> accounts;  // branch + account -> schedule, name
     for (first_row(*mapping.t); !mapping->eof(); next_row(*mapping.t)) {
-        tables::send_status("Update Account " + tables::field_text(*mapping.t, ACCMAST::Fld::ACISNO()), 4);
-        accounts[tables::field_text(*mapping.t, ACCMAST::Fld::BRCODE()) + "\x01" +
-                 rt::rtrim(tables::field_text(*mapping.t, ACCMAST::Fld::ACISNO()))] = {
-            Value(static_cast<long>(number(*mapping.t, ACCMAST::Fld::SCNEWISNO()))),
-            mapping->get(ACCMAST::Fld::ACNEWNAME())};
+        tables::send_status("Update Account " + tables::field_text(*mapping.t, names::ACCMAST::Fld::ACISNO()), 4);
+        accounts[tables::field_text(*mapping.t, names::ACCMAST::Fld::BRCODE()) + "\x01" +
+                 rt::rtrim(tables::field_text(*mapping.t, names::ACCMAST::Fld::ACISNO()))] = {
+            Value(static_cast<long>(number(*mapping.t, names::ACCMAST::Fld::SCNEWISNO()))),
+            mapping->get(names::ACCMAST::Fld::ACNEWNAME())};
     }
     std::map<long, Value> names;
     for (first_row(*schedules.t); !schedules->eof(); next_row(*schedules.t)) {
-        const long no = static_cast<long>(number(*schedules.t, SCHMAST::Fld::SCNEWISNO()));
+        const long no = static_cast<long>(number(*schedules.t, names::SCHMAST::Fld::SCNEWISNO()));
         tables::send_status("Update Schedule " + std::to_string(no), 4);
-        names[no] = schedules->get(SCHMAST::Fld::SCNAME());
+        names[no] = schedules->get(names::SCHMAST::Fld::SCNAME());
     }
     DBFSERVER& s = *sums.t;
     if (!run.write(out, what, s, [&] {
             for (first_row(s); !s.eof(); next_row(s)) {
                 std::vector<std::pair<rt::Symbol, Value>> changes;
-                long schedule = static_cast<long>(number(s, ACSUM::Fld::SCISNO()));
-                if (auto a = accounts.find(tables::field_text(s, ACSUM::Fld::BRCODE()) + "\x01" +
-                                           rt::rtrim(tables::field_text(s, ACSUM::Fld::OLDACISNO())));
+                long schedule = static_cast<long>(number(s, names::ACSUM::Fld::SCISNO()));
+                if (auto a = accounts.find(tables::field_text(s, names::ACSUM::Fld::BRCODE()) + "\x01" +
+                                           rt::rtrim(tables::field_text(s, names::ACSUM::Fld::OLDACISNO())));
                     a != accounts.end()) {
                     schedule = static_cast<long>(a->second.first.as_int());
-                    changes.push_back({ACSUM::Fld::SCISNO(), a->second.first});
-                    changes.push_back({ACSUM::Fld::ACNAME(), a->second.second});
+                    changes.push_back({names::ACSUM::Fld::SCISNO(), a->second.first});
+                    changes.push_back({names::ACSUM::Fld::ACNAME(), a->second.second});
                 }
                 if (auto n = names.find(schedule); n != names.end())
-                    changes.push_back({ACSUM::Fld::SCNAME(), n->second});
+                    changes.push_back({names::ACSUM::Fld::SCNAME(), n->second});
                 if (changes.empty()) continue;
                 if (!s.RECLOCK(Value())) throw Held{sums.file};
                 run.log.put_all(s, changes);

@@ -29,7 +29,6 @@
 #include "core/appfolder.h"
 #include "core/appinfo.h"
 #include "core/context.h"
-#include "core/curcompany.h"
 #include "core/curcompany.names.h"
 #include "core/dbfserver.h"
 #include "core/dbfserver.names.h"
@@ -71,35 +70,35 @@ using rt::Value;
 namespace COMPANYBROWSER_decl {
 
 constexpr ui::ColumnDecl kColumns[] = {
-    {"Company", &COMPANY::Fld::CONAME, 50},
-    {"Alias", &COMPANY::Fld::COISNO, 6},
-    {"Data Dir", &COMPANY::Fld::CODIR, 15},
-    {"Books From", &COMPANY::Fld::COSTARTDT, 11},
-    {"Books UpTo", &COMPANY::Fld::COENDDT, 11},
-    {"Address for Report", &COMPANY::Fld::COADDRESS, 50},
-    {"Address..", &COMPANY::Fld::COADDRESS1, 80},
-    {"..Address", &COMPANY::Fld::COADDRESS2, 80},
-    {"Station", &COMPANY::Fld::COSTATION, 20},
-    {"Phone", &COMPANY::Fld::COPHONE1, 20},
-    {"Phone..", &COMPANY::Fld::COPHONE2, 20},
-    {"Res.Phone", &COMPANY::Fld::CORESPHONE, 20},
-    {"State", &COMPANY::Fld::COSTATE, 20},
-    {"Country", &COMPANY::Fld::COCOUNTRY, 20},
-    {"Pin Code", &COMPANY::Fld::COPIN, 10},
-    {"Telex", &COMPANY::Fld::COTELEX, 20},
-    {"Fax", &COMPANY::Fld::COFAX, 20},
-    {"Sign.Auth.", &COMPANY::Fld::COSIGNAUTH, 20},
-    {"TIN", &COMPANY::Fld::CORSTNO, 20},
-    {"TIN Date", &COMPANY::Fld::CORSTDATE, 11},
-    {"C.S.T.No.", &COMPANY::Fld::COCSTNO, 20},
-    {"C.S.T.Date", &COMPANY::Fld::COCSTDATE, 11},
-    {"Lic.No", &COMPANY::Fld::COLICNO, 20},
-    {"Lic.Date", &COMPANY::Fld::COLICDATE, 11},
-    {"PAN No.", &COMPANY::Fld::COPANNO, 10},
-    {"TDS A/C NO", &COMPANY::Fld::COTDSACNO, 10},
-    {"Service Tax No", &COMPANY::Fld::COSTREGNO, 30},
-    {"Food Lic. ", &COMPANY::Fld::COFOODLIC, 50},
-    {"CinNo", &COMPANY::Fld::COCIN, 50},
+    {"Company", &names::COMPANY::Fld::CONAME, 50},
+    {"Alias", &names::COMPANY::Fld::COISNO, 6},
+    {"Data Dir", &names::COMPANY::Fld::CODIR, 15},
+    {"Books From", &names::COMPANY::Fld::COSTARTDT, 11},
+    {"Books UpTo", &names::COMPANY::Fld::COENDDT, 11},
+    {"Address for Report", &names::COMPANY::Fld::COADDRESS, 50},
+    {"Address..", &names::COMPANY::Fld::COADDRESS1, 80},
+    {"..Address", &names::COMPANY::Fld::COADDRESS2, 80},
+    {"Station", &names::COMPANY::Fld::COSTATION, 20},
+    {"Phone", &names::COMPANY::Fld::COPHONE1, 20},
+    {"Phone..", &names::COMPANY::Fld::COPHONE2, 20},
+    {"Res.Phone", &names::COMPANY::Fld::CORESPHONE, 20},
+    {"State", &names::COMPANY::Fld::COSTATE, 20},
+    {"Country", &names::COMPANY::Fld::COCOUNTRY, 20},
+    {"Pin Code", &names::COMPANY::Fld::COPIN, 10},
+    {"Telex", &names::COMPANY::Fld::COTELEX, 20},
+    {"Fax", &names::COMPANY::Fld::COFAX, 20},
+    {"Sign.Auth.", &names::COMPANY::Fld::COSIGNAUTH, 20},
+    {"TIN", &names::COMPANY::Fld::CORSTNO, 20},
+    {"TIN Date", &names::COMPANY::Fld::CORSTDATE, 11},
+    {"C.S.T.No.", &names::COMPANY::Fld::COCSTNO, 20},
+    {"C.S.T.Date", &names::COMPANY::Fld::COCSTDATE, 11},
+    {"Lic.No", &names::COMPANY::Fld::COLICNO, 20},
+    {"Lic.Date", &names::COMPANY::Fld::COLICDATE, 11},
+    {"PAN No.", &names::COMPANY::Fld::COPANNO, 10},
+    {"TDS A/C NO", &names::COMPANY::Fld::COTDSACNO, 10},
+    {"Service Tax No", &names::COMPANY::Fld::COSTREGNO, 30},
+    {"Food Lic. ", &names::COMPANY::Fld::COFOODLIC, 50},
+    {"CinNo", &names::COMPANY::Fld::COCIN, 50},
 };
 
 }  // namespace COMPANYBROWSER_decl
@@ -108,7 +107,7 @@ std::span<const ui::ColumnDecl> admin::company_columns() { return COMPANYBROWSER
 
 namespace {
 
-Value app_object() { return core::setting(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::APPID()); }
+Value app_object() { return core::setting(GOGLOBALCONST, names::GLOBALCONSTCLASS::Msg::APPID()); }
 
 // Runs the file-maintenance runner over the company table alone.
 void maintain_company_table(const char* op) {
@@ -124,7 +123,7 @@ bool company_file_exists(const char* name) { return os::exists(os::slash_ended(a
 // that edition, or cannot be told).
 std::string package_mismatch(const Value& dir) {
     const std::string package =
-        rt::string_or_empty(core::setting(GOSYSCONST, SYSCONSTCLASS::Msg::PACKAGE(), Value("")));
+        rt::string_or_empty(core::setting(GOSYSCONST, names::SYSCONSTCLASS::Msg::PACKAGE(), Value("")));
     if (package != "KN" && package != "QX") return {};
     std::string folder = rt::alltrim(rt::string_or_empty(dir));
     if (folder == ".") folder.clear();
@@ -176,7 +175,8 @@ Value COMPANYBROWSER::MENUCOMMAND(gui::EVENT* e) {
     // that was current comes back, and at start-up, with no company open,
     // the program ends.
     auto* m = dynamic_cast<gui::MENUCOMMANDEVENT*>(e);
-    if (m && m->namesym == gui::msg::DESTROY()) return rt::send(*this, ::COMPANYBROWSER::Msg::TBEXIT(), {Value(false)});
+    if (m && m->namesym == gui::msg::DESTROY())
+        return rt::send(*this, ::names::COMPANYBROWSER::Msg::TBEXIT(), {Value(false)});
     return ui::TBTABLE::MENUCOMMAND(e);
 }
 
@@ -189,15 +189,16 @@ bool COMPANYBROWSER::SETCOMPANY(const Value& given) {
     };
     Value s = given.is_object() ? given : open();
     if (rt::is_true(rt::send(s, dbf::msg::USED())) &&
-        rt::is_true(rt::send(s, DBFSERVER::Msg::ISSTRUCTURECHANGED(), {rt::send(s, DBFSERVER::Msg::GETDBSTRUCT())}))) {
+        rt::is_true(rt::send(s, names::DBFSERVER::Msg::ISSTRUCTURECHANGED(),
+                             {rt::send(s, names::DBFSERVER::Msg::GETDBSTRUCT())}))) {
         rt::send(s, dbf::msg::CLOSE());
         maintain_company_table("V");
         if (!company_file_exists("COMPANY.CDX")) maintain_company_table("I");
         s = open();
     }
     if (rt::is_true(rt::send(s, dbf::msg::USED()))) {
-        rt::send(s, DBSERVER::Msg::REINDEX());
-        rt::send(s, dbf::msg::SETORDER(), {COMPANY::Tag::CO_NM()});
+        rt::send(s, names::DBSERVER::Msg::REINDEX());
+        rt::send(s, dbf::msg::SETORDER(), {names::COMPANY::Tag::CO_NM()});
     }
     if (ui::TBBROWSER* g = grid()) {
         ui::use_columns(Value(g), s, admin::company_columns());
@@ -205,8 +206,8 @@ bool COMPANYBROWSER::SETCOMPANY(const Value& given) {
         Value current(rt::make_block(
             [](rt::Args b) {
                 int32_t today = util::current_date();
-                Value from = rt::send(b[0], dbf::msg::FIELDGET(), {Value(::COMPANY::Fld::COSTARTDT())});
-                Value to = rt::send(b[0], dbf::msg::FIELDGET(), {Value(::COMPANY::Fld::COENDDT())});
+                Value from = rt::send(b[0], dbf::msg::FIELDGET(), {Value(::names::COMPANY::Fld::COSTARTDT())});
+                Value to = rt::send(b[0], dbf::msg::FIELDGET(), {Value(::names::COMPANY::Fld::COENDDT())});
                 return Value(from.is_date() && to.is_date() && from.date_value() <= today && to.date_value() >= today);
             },
             {}, 1));
@@ -225,7 +226,7 @@ namespace {
 bool supervisor_given(COMPANYBROWSER& list) {
     Value s = list.server();
     if (!s.is_object() || rt::is_true(rt::send(s, dbf::msg::EOF_()))) return true;
-    Value super_pw(ENCRYPT(rt::send(s, dbf::msg::FIELDGET(), {Value(::COMPANY::Fld::COSUPERPWD())})));
+    Value super_pw(ENCRYPT(rt::send(s, dbf::msg::FIELDGET(), {Value(::names::COMPANY::Fld::COSUPERPWD())})));
     if (rt::alltrim(rt::string_or_empty(super_pw)).empty()) return true;
     return GETPWD(super_pw, super_pw, Value(&list)) == rt::string_or_empty(super_pw);
 }
@@ -267,18 +268,18 @@ Value COMPANYBROWSER::TBSELECT_(rt::Args) {
                    ? rt::send(s, dbf::msg::FIELDGET(), {Value(name)})
                    : Value("");
     };
-    Value code = field(COMPANY::Fld::COISNO());
+    Value code = field(names::COMPANY::Fld::COISNO());
     if (rt::alltrim(rt::string_or_empty(code)).empty()) {
         util::error_box("No Company Selected", Value(this));
         return Value(false);
     }
-    const std::string mismatch = package_mismatch(field(COMPANY::Fld::CODIR()));
+    const std::string mismatch = package_mismatch(field(names::COMPANY::Fld::CODIR()));
     if (!mismatch.empty()) {
         util::error_box(mismatch, Value(this));
         return Value(false);
     }
-    Value super_pw(ENCRYPT(field(COMPANY::Fld::COSUPERPWD())));
-    Value data_pw(ENCRYPT(field(COMPANY::Fld::COPASSWORD())));
+    Value super_pw(ENCRYPT(field(names::COMPANY::Fld::COSUPERPWD())));
+    Value data_pw(ENCRYPT(field(names::COMPANY::Fld::COPASSWORD())));
     // Nothing is asked when the company has neither password.
     const bool none =
         rt::alltrim(rt::string_or_empty(super_pw)).empty() && rt::alltrim(rt::string_or_empty(data_pw)).empty();
@@ -286,11 +287,11 @@ Value COMPANYBROWSER::TBSELECT_(rt::Args) {
     if (!none && answer != rt::string_or_empty(super_pw) && answer != rt::string_or_empty(data_pw)) return Value(false);
     Value company = GOCURCOMPANY;
     if (!company.is_object()) return Value(false);
-    rt::send(company, CURCOMPANYCLASS::Msg::UPDATE(), {code, s});
-    rt::assign(company, CURCOMPANYCLASS::Msg::ENTEREDPWD(), Value(answer));
+    rt::send(company, names::CURCOMPANYCLASS::Msg::UPDATE(), {code, s});
+    rt::assign(company, names::CURCOMPANYCLASS::Msg::ENTEREDPWD(), Value(answer));
     TBEXIT_({Value(true)});
     Value owner = this->owner();
-    return rt::send(company, CURCOMPANYCLASS::Msg::SETASCURRENT(), {owner, SYSCONSTFUNCTION, Value(true)});
+    return rt::send(company, names::CURCOMPANYCLASS::Msg::SETASCURRENT(), {owner, SYSCONSTFUNCTION, Value(true)});
 }
 
 Value COMPANYBROWSER::TBEXIT_(rt::Args a) {
@@ -301,15 +302,16 @@ Value COMPANYBROWSER::TBEXIT_(rt::Args a) {
     if (closed && os::slash_ended(rt::settings().default_dir) == os::slash_ended(admin::program_folder()))
         rt::settings().default_dir = rt::string_or_empty(PDEFAULTDIR);
     Value company = GOCURCOMPANY;
-    std::string code =
-        company.is_object() ? rt::alltrim(rt::string_or_empty(rt::access(company, CURCOMPANYCLASS::Msg::ISNO()))) : "";
+    std::string code = company.is_object()
+                           ? rt::alltrim(rt::string_or_empty(rt::access(company, names::CURCOMPANYCLASS::Msg::ISNO())))
+                           : "";
     if (code.empty()) {
         rt::try_send(owner, names::core::msg::TBQUIT());
     } else if (!selected) {
         rt::try_send(owner, names::admin_windows::msg::CHANGECOMPANYCANCLED());
     } else if (LFROMCHANGECOMPANY && rt::is_function(names::admin_windows::fn::UPDURLOGOUT())) {
         rt::call_function(names::admin_windows::fn::UPDURLOGOUT(),
-                          {core::setting(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::CUSERCODE())});
+                          {core::setting(GOGLOBALCONST, names::GLOBALCONSTCLASS::Msg::CUSERCODE())});
     }
     return Value(true);
 }
@@ -327,7 +329,7 @@ bool COMPANYBROWSER::SELECTBYDIR(const Value& folder) {
             bool found = false;
             while (!rt::is_true(rt::send(s, dbf::msg::EOF_()))) {
                 if (rt::upper(rt::alltrim(rt::string_or_empty(
-                        rt::send(s, dbf::msg::FIELDGET(), {Value(::COMPANY::Fld::CODIR())})))) == wanted) {
+                        rt::send(s, dbf::msg::FIELDGET(), {Value(::names::COMPANY::Fld::CODIR())})))) == wanted) {
                     found = true;
                     break;
                 }
@@ -351,7 +353,7 @@ int32_t COMPANYBROWSER::TOTALCOMPANY() {
     Value s = server();
     if (!s.is_object() || !rt::is_true(rt::send(s, dbf::msg::USED()))) return 0;
     Value rec = rt::send(s, dbf::msg::RECNO());
-    Value n = rt::send(s, DBFSERVER::Msg::COUNT());
+    Value n = rt::send(s, names::DBFSERVER::Msg::COUNT());
     rt::send(s, dbf::msg::GOTO(), {rec});
     return n.is_number() ? static_cast<int32_t>(n.number_value()) : 0;
 }
@@ -416,7 +418,8 @@ std::string highlighted_code(COMPANYBROWSER& list) {
     Value s = list.server();
     if (!s.is_object() || !rt::is_true(rt::send(s, dbf::msg::USED())) || rt::is_true(rt::send(s, dbf::msg::EOF_())))
         return "";
-    return rt::alltrim(rt::string_or_empty(rt::send(s, dbf::msg::FIELDGET(), {Value(::COMPANY::Fld::COISNO())})));
+    return rt::alltrim(
+        rt::string_or_empty(rt::send(s, dbf::msg::FIELDGET(), {Value(::names::COMPANY::Fld::COISNO())})));
 }
 
 // The number table of the company whose indexes go is the one the
@@ -452,7 +455,7 @@ Value COMPANYBROWSER::DELETEINDEXFILES(const Value& company) {
         util::error_box("No Company Selected", Value(this));
         return Value(false);
     }
-    const std::string dir = rt::alltrim(rt::string_or_empty(rt::access(company, CURCOMPANYCLASS::Msg::DIR())));
+    const std::string dir = rt::alltrim(rt::string_or_empty(rt::access(company, names::CURCOMPANYCLASS::Msg::DIR())));
     Value app = app_object();
     const std::string folder = app.is_object() ? core::add_exec_path(app, dir) : dir;
     CompanyNumberTable held(folder);
@@ -499,9 +502,11 @@ Value COMPANYBROWSER::KEYDOWN(gui::KEYEVENT* e) {
         }
         // A company object of its own: the current company stays as it is.
         Value company(rt::create(names::core::cls::CURCOMPANYCLASS()));
-        rt::send(company, CURCOMPANYCLASS::Msg::UPDATE(), {Value(code), server()});
-        const std::string name = rt::alltrim(rt::string_or_empty(rt::access(company, CURCOMPANYCLASS::Msg::NAME())));
-        const std::string dir = rt::alltrim(rt::string_or_empty(rt::access(company, CURCOMPANYCLASS::Msg::DIR())));
+        rt::send(company, names::CURCOMPANYCLASS::Msg::UPDATE(), {Value(code), server()});
+        const std::string name =
+            rt::alltrim(rt::string_or_empty(rt::access(company, names::CURCOMPANYCLASS::Msg::NAME())));
+        const std::string dir =
+            rt::alltrim(rt::string_or_empty(rt::access(company, names::CURCOMPANYCLASS::Msg::DIR())));
         if (util::ui().yes_no_box(Value(this), "", "Delete Indexes of " + name + " From " + dir)) {
             DELETEINDEXFILES(company);
             util::error_box("Run Indexing", Value(this));

@@ -8,6 +8,7 @@
 
 #include <span>
 
+#include "admin/windows/companybrowser.names.h"
 #include "ui/formdecl.h"
 #include "ui/window/table.h"
 

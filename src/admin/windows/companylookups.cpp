@@ -1,6 +1,5 @@
 #include "admin/windows/companylookups.h"
 
-#include "admin/company.h"
 #include "admin/company.names.h"
 #include "admin/windows/companybrowser.h"
 #include "admin/windows/names.cls.h"
@@ -8,6 +7,7 @@
 #include "core/names.cls.h"
 #include "core/names.upper.h"
 #include "core/order.h"
+#include "platform/dbf/classes.h"
 #include "platform/dbf/messages.h"
 #include "platform/gui/messages.h"
 #include "platform/gui/names.cls.h"
@@ -34,8 +34,8 @@ Value COMPANYSLEBROWSER::POSTINIT(rt::Args a) {
         const int32_t today = util::current_date();
         Value current(rt::make_block(
             [today](rt::Args b) {
-                Value from = rt::send(b[0], dbf::msg::FIELDGET(), {Value(::COMPANY::Fld::COSTARTDT())});
-                Value to = rt::send(b[0], dbf::msg::FIELDGET(), {Value(::COMPANY::Fld::COENDDT())});
+                Value from = rt::send(b[0], dbf::msg::FIELDGET(), {Value(::names::COMPANY::Fld::COSTARTDT())});
+                Value to = rt::send(b[0], dbf::msg::FIELDGET(), {Value(::names::COMPANY::Fld::COENDDT())});
                 return Value(from.is_date() && to.is_date() && from.date_value() <= today && to.date_value() >= today);
             },
             "Server:fieldget('COSTARTDT')<=CToD('" + rt::dtoc(today) + "') .and. Server:fieldget('COENDDT')>=CToD('" +
@@ -63,12 +63,12 @@ void configure(ui::TBTABLESLE& e, const rt::Symbol& spec, const core::Order& sea
 }  // namespace
 
 Value ECOMPANYNAMESLE::PREINIT(rt::Args) {
-    configure(*this, names::core::cls::CHARACTER50(), COMPANY::Tag::CO_NM(), COMPANY::Tag::CO_SR());
+    configure(*this, names::core::cls::CHARACTER50(), names::COMPANY::Tag::CO_NM(), names::COMPANY::Tag::CO_SR());
     return ui::EMPTYTBTABLESLE::PREINIT({});
 }
 
 Value ECOMPANYCODESLE::PREINIT(rt::Args) {
-    configure(*this, names::core::cls::CHARACTER5(), COMPANY::Tag::CO_SR(), COMPANY::Tag::CO_NM());
+    configure(*this, names::core::cls::CHARACTER5(), names::COMPANY::Tag::CO_SR(), names::COMPANY::Tag::CO_NM());
     CALLWINDOW = false;
     return ui::EMPTYTBTABLESLE::PREINIT({});
 }

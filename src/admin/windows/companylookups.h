@@ -6,6 +6,7 @@
 // offers no Add, Modify or Remove.
 #pragma once
 
+#include "admin/windows/companylookups.names.h"
 #include "ui/lookups/tablesle.h"
 #include "ui/window/table.h"
 

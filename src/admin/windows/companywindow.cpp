@@ -401,43 +401,43 @@ constexpr ui::WindowDecl kWindow{"CompanyWindow",     {0, 0, 369, 272}, "Company
 
 // The edits of the stored fields, in the order the row is read and written.
 constexpr ui::FieldBinding kBindings[] = {
-    {&COMPANYWINDOW::Ctl::ODCMCOISNO, &COMPANY::Fld::COISNO},
-    {&COMPANYWINDOW::Ctl::ODCMCONAME, &COMPANY::Fld::CONAME},
-    {&COMPANYWINDOW::Ctl::ODCMCODIR, &COMPANY::Fld::CODIR},
-    {&COMPANYWINDOW::Ctl::ODCMCOADDRESS, &COMPANY::Fld::COADDRESS},
-    {&COMPANYWINDOW::Ctl::ODCMCOADDRESS1, &COMPANY::Fld::COADDRESS1},
-    {&COMPANYWINDOW::Ctl::ODCMCOADDRESS2, &COMPANY::Fld::COADDRESS2},
-    {&COMPANYWINDOW::Ctl::ODCMCOSTATION, &COMPANY::Fld::COSTATION},
-    {&COMPANYWINDOW::Ctl::ODCMCOPHONE1, &COMPANY::Fld::COPHONE1},
-    {&COMPANYWINDOW::Ctl::ODCMCOPHONE2, &COMPANY::Fld::COPHONE2},
-    {&COMPANYWINDOW::Ctl::ODCMCORESPHONE, &COMPANY::Fld::CORESPHONE},
-    {&COMPANYWINDOW::Ctl::ODCMCOMOBILE, &COMPANY::Fld::COMOBILE},
-    {&COMPANYWINDOW::Ctl::ODCMCOSTATE, &COMPANY::Fld::COSTATE},
-    {&COMPANYWINDOW::Ctl::ODCMCOCOUNTRY, &COMPANY::Fld::COCOUNTRY},
-    {&COMPANYWINDOW::Ctl::ODCMCOPIN, &COMPANY::Fld::COPIN},
-    {&COMPANYWINDOW::Ctl::ODCMCOTELEX, &COMPANY::Fld::COTELEX},
-    {&COMPANYWINDOW::Ctl::ODCMCOFAX, &COMPANY::Fld::COFAX},
-    {&COMPANYWINDOW::Ctl::ODCMCOEMAIL, &COMPANY::Fld::COEMAIL},
-    {&COMPANYWINDOW::Ctl::ODCMCOSIGNAUTH, &COMPANY::Fld::COSIGNAUTH},
-    {&COMPANYWINDOW::Ctl::ODCMCOSTARTDT, &COMPANY::Fld::COSTARTDT},
-    {&COMPANYWINDOW::Ctl::ODCMCOENDDT, &COMPANY::Fld::COENDDT},
-    {&COMPANYWINDOW::Ctl::ODCMCOPASSWORD, &COMPANY::Fld::COPASSWORD, ui::kOwnValue},  // kept scrambled
-    {&COMPANYWINDOW::Ctl::ODCMCOSUPERPWD, &COMPANY::Fld::COSUPERPWD, ui::kOwnValue},  // kept scrambled
-    {&COMPANYWINDOW::Ctl::ODCMCORSTNO, &COMPANY::Fld::CORSTNO},
-    {&COMPANYWINDOW::Ctl::ODCMCORSTDATE, &COMPANY::Fld::CORSTDATE},
-    {&COMPANYWINDOW::Ctl::ODCMCOCSTNO, &COMPANY::Fld::COCSTNO},
-    {&COMPANYWINDOW::Ctl::ODCMCOCSTDATE, &COMPANY::Fld::COCSTDATE},
-    {&COMPANYWINDOW::Ctl::ODCMCOLICNO, &COMPANY::Fld::COLICNO},
-    {&COMPANYWINDOW::Ctl::ODCMCOLICNO2, &COMPANY::Fld::COLICNO2},
-    {&COMPANYWINDOW::Ctl::ODCMCOLICDATE, &COMPANY::Fld::COLICDATE},
-    {&COMPANYWINDOW::Ctl::ODCMCOPANNO, &COMPANY::Fld::COPANNO},
-    {&COMPANYWINDOW::Ctl::ODCMCOTDSACNO, &COMPANY::Fld::COTDSACNO},
-    {&COMPANYWINDOW::Ctl::ODCMCOSTREGNO, &COMPANY::Fld::COSTREGNO},
-    {&COMPANYWINDOW::Ctl::ODCMCOFOODLIC, &COMPANY::Fld::COFOODLIC},
-    {&COMPANYWINDOW::Ctl::ODCMCOCIN, &COMPANY::Fld::COCIN},
+    {&names::COMPANYWINDOW::Ctl::ODCMCOISNO, &names::COMPANY::Fld::COISNO},
+    {&names::COMPANYWINDOW::Ctl::ODCMCONAME, &names::COMPANY::Fld::CONAME},
+    {&names::COMPANYWINDOW::Ctl::ODCMCODIR, &names::COMPANY::Fld::CODIR},
+    {&names::COMPANYWINDOW::Ctl::ODCMCOADDRESS, &names::COMPANY::Fld::COADDRESS},
+    {&names::COMPANYWINDOW::Ctl::ODCMCOADDRESS1, &names::COMPANY::Fld::COADDRESS1},
+    {&names::COMPANYWINDOW::Ctl::ODCMCOADDRESS2, &names::COMPANY::Fld::COADDRESS2},
+    {&names::COMPANYWINDOW::Ctl::ODCMCOSTATION, &names::COMPANY::Fld::COSTATION},
+    {&names::COMPANYWINDOW::Ctl::ODCMCOPHONE1, &names::COMPANY::Fld::COPHONE1},
+    {&names::COMPANYWINDOW::Ctl::ODCMCOPHONE2, &names::COMPANY::Fld::COPHONE2},
+    {&names::COMPANYWINDOW::Ctl::ODCMCORESPHONE, &names::COMPANY::Fld::CORESPHONE},
+    {&names::COMPANYWINDOW::Ctl::ODCMCOMOBILE, &names::COMPANY::Fld::COMOBILE},
+    {&names::COMPANYWINDOW::Ctl::ODCMCOSTATE, &names::COMPANY::Fld::COSTATE},
+    {&names::COMPANYWINDOW::Ctl::ODCMCOCOUNTRY, &names::COMPANY::Fld::COCOUNTRY},
+    {&names::COMPANYWINDOW::Ctl::ODCMCOPIN, &names::COMPANY::Fld::COPIN},
+    {&names::COMPANYWINDOW::Ctl::ODCMCOTELEX, &names::COMPANY::Fld::COTELEX},
+    {&names::COMPANYWINDOW::Ctl::ODCMCOFAX, &names::COMPANY::Fld::COFAX},
+    {&names::COMPANYWINDOW::Ctl::ODCMCOEMAIL, &names::COMPANY::Fld::COEMAIL},
+    {&names::COMPANYWINDOW::Ctl::ODCMCOSIGNAUTH, &names::COMPANY::Fld::COSIGNAUTH},
+    {&names::COMPANYWINDOW::Ctl::ODCMCOSTARTDT, &names::COMPANY::Fld::COSTARTDT},
+    {&names::COMPANYWINDOW::Ctl::ODCMCOENDDT, &names::COMPANY::Fld::COENDDT},
+    {&names::COMPANYWINDOW::Ctl::ODCMCOPASSWORD, &names::COMPANY::Fld::COPASSWORD, ui::kOwnValue},  // kept scrambled
+    {&names::COMPANYWINDOW::Ctl::ODCMCOSUPERPWD, &names::COMPANY::Fld::COSUPERPWD, ui::kOwnValue},  // kept scrambled
+    {&names::COMPANYWINDOW::Ctl::ODCMCORSTNO, &names::COMPANY::Fld::CORSTNO},
+    {&names::COMPANYWINDOW::Ctl::ODCMCORSTDATE, &names::COMPANY::Fld::CORSTDATE},
+    {&names::COMPANYWINDOW::Ctl::ODCMCOCSTNO, &names::COMPANY::Fld::COCSTNO},
+    {&names::COMPANYWINDOW::Ctl::ODCMCOCSTDATE, &names::COMPANY::Fld::COCSTDATE},
+    {&names::COMPANYWINDOW::Ctl::ODCMCOLICNO, &names::COMPANY::Fld::COLICNO},
+    {&names::COMPANYWINDOW::Ctl::ODCMCOLICNO2, &names::COMPANY::Fld::COLICNO2},
+    {&names::COMPANYWINDOW::Ctl::ODCMCOLICDATE, &names::COMPANY::Fld::COLICDATE},
+    {&names::COMPANYWINDOW::Ctl::ODCMCOPANNO, &names::COMPANY::Fld::COPANNO},
+    {&names::COMPANYWINDOW::Ctl::ODCMCOTDSACNO, &names::COMPANY::Fld::COTDSACNO},
+    {&names::COMPANYWINDOW::Ctl::ODCMCOSTREGNO, &names::COMPANY::Fld::COSTREGNO},
+    {&names::COMPANYWINDOW::Ctl::ODCMCOFOODLIC, &names::COMPANY::Fld::COFOODLIC},
+    {&names::COMPANYWINDOW::Ctl::ODCMCOCIN, &names::COMPANY::Fld::COCIN},
     // The confirmations take the passwords' specs.
-    {&COMPANYWINDOW::Ctl::ODCMCOSUPERPWDCONFIRM, &COMPANY::Fld::COSUPERPWD, ui::kOwnValue},
-    {&COMPANYWINDOW::Ctl::ODCMCOPASSWORDCONFIRM, &COMPANY::Fld::COPASSWORD, ui::kOwnValue},
+    {&names::COMPANYWINDOW::Ctl::ODCMCOSUPERPWDCONFIRM, &names::COMPANY::Fld::COSUPERPWD, ui::kOwnValue},
+    {&names::COMPANYWINDOW::Ctl::ODCMCOPASSWORDCONFIRM, &names::COMPANY::Fld::COPASSWORD, ui::kOwnValue},
 };
 constexpr ui::FieldsDecl kFields{&names::admin::cls::COMPANY, kBindings};
 
@@ -448,12 +448,12 @@ namespace {
 // The passwords, kept scrambled.
 // The passwords' fields and the controls that show them.
 std::array<std::pair<rt::Symbol, rt::Symbol>, 2> password_fields() {
-    return {{{COMPANY::Fld::COPASSWORD(), ::COMPANYWINDOW::Ctl::ODCMCOPASSWORD()},
-             {COMPANY::Fld::COSUPERPWD(), ::COMPANYWINDOW::Ctl::ODCMCOSUPERPWD()}}};
+    return {{{names::COMPANY::Fld::COPASSWORD(), ::names::COMPANYWINDOW::Ctl::ODCMCOPASSWORD()},
+             {names::COMPANY::Fld::COSUPERPWD(), ::names::COMPANYWINDOW::Ctl::ODCMCOSUPERPWD()}}};
 }
 
 std::string exec_path(const std::string& folder) {
-    Value app = core::setting(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::APPID());
+    Value app = core::setting(GOGLOBALCONST, names::GLOBALCONSTCLASS::Msg::APPID());
     return app.is_object() ? core::add_exec_path(app, folder) : folder;
 }
 
@@ -490,7 +490,7 @@ Value COMPANYWINDOW::POSTINIT(rt::Args a) {
 }
 
 Value COMPANYWINDOW::TBINIT(rt::Args) {
-    rt::send(ctl(::COMPANYWINDOW::Ctl::ODCMCOISNO()), gui::msg::ENABLE());
+    rt::send(ctl(::names::COMPANYWINDOW::Ctl::ODCMCOISNO()), gui::msg::ENABLE());
     CONTINUE = false;
     for (const ui::FieldBinding& b : COMPANYWINDOW_decl::kBindings) {
         Value blank = b.flags & ui::kOwnValue                                            ? Value(std::string(8, ' '))
@@ -498,19 +498,19 @@ Value COMPANYWINDOW::TBINIT(rt::Args) {
                                                                                        : Value(std::string());
         rt::assign(ui::control(*this, b.member()), gui::msg::VALUE(), blank);
     }
-    put(::COMPANYWINDOW::Ctl::ODCMCOSUPERPWDCONFIRM(), Value(std::string()));
-    put(::COMPANYWINDOW::Ctl::ODCMCOPASSWORDCONFIRM(), Value(std::string()));
+    put(::names::COMPANYWINDOW::Ctl::ODCMCOSUPERPWDCONFIRM(), Value(std::string()));
+    put(::names::COMPANYWINDOW::Ctl::ODCMCOPASSWORDCONFIRM(), Value(std::string()));
     Value list = TBMASTERBROWSER;
     std::string folder =
-        list.is_object() ? rt::string_or_empty(rt::access(list, COMPANYBROWSER::Msg::DEFAULTDATADIR())) : "";
-    put(::COMPANYWINDOW::Ctl::ODCMCODIR(), Value(rt::padr(folder, 10)));
-    rt::send(ctl(::COMPANYWINDOW::Ctl::ODCMCODIR()),
+        list.is_object() ? rt::string_or_empty(rt::access(list, names::COMPANYBROWSER::Msg::DEFAULTDATADIR())) : "";
+    put(::names::COMPANYWINDOW::Ctl::ODCMCODIR(), Value(rt::padr(folder, 10)));
+    rt::send(ctl(::names::COMPANYWINDOW::Ctl::ODCMCODIR()),
              rt::alltrim(folder).empty() ? gui::msg::ENABLE() : gui::msg::DISABLE());
     rt::Ymd today = rt::day_to_ymd(util::current_date());
     int first_year = today.month >= 4 ? today.year : today.year - 1;
-    put(::COMPANYWINDOW::Ctl::ODCMCOSTARTDT(), Value::date(rt::ymd_to_day(first_year, 4, 1)));
-    put(::COMPANYWINDOW::Ctl::ODCMCOENDDT(), Value::date(rt::ymd_to_day(first_year + 1, 3, 31)));
-    rt::send(ctl(::COMPANYWINDOW::Ctl::ODCMCONAME()), gui::msg::SETFOCUS());
+    put(::names::COMPANYWINDOW::Ctl::ODCMCOSTARTDT(), Value::date(rt::ymd_to_day(first_year, 4, 1)));
+    put(::names::COMPANYWINDOW::Ctl::ODCMCOENDDT(), Value::date(rt::ymd_to_day(first_year + 1, 3, 31)));
+    rt::send(ctl(::names::COMPANYWINDOW::Ctl::ODCMCONAME()), gui::msg::SETFOCUS());
     return Value();
 }
 
@@ -519,26 +519,28 @@ Value COMPANYWINDOW::TBREAD(rt::Args) {
     ui::read_fields(*this, COMPANYWINDOW_decl::kFields, s);
     for (const auto& [field, control] : password_fields())
         put(control, Value(ENCRYPT(rt::send(s, dbf::msg::FIELDGET(), {Value(field.name())}))));
-    rt::send(ctl(::COMPANYWINDOW::Ctl::ODCMCOISNO()), gui::msg::DISABLE());
-    rt::send(ctl(::COMPANYWINDOW::Ctl::ODCMCODIR()), gui::msg::DISABLE());
-    rt::send(ctl(::COMPANYWINDOW::Ctl::ODCMCONAME()), gui::msg::SETFOCUS());
+    rt::send(ctl(::names::COMPANYWINDOW::Ctl::ODCMCOISNO()), gui::msg::DISABLE());
+    rt::send(ctl(::names::COMPANYWINDOW::Ctl::ODCMCODIR()), gui::msg::DISABLE());
+    rt::send(ctl(::names::COMPANYWINDOW::Ctl::ODCMCONAME()), gui::msg::SETFOCUS());
     return Value();
 }
 
 Value COMPANYWINDOW::TBFORMAT(rt::Args a) {
-    put(::COMPANYWINDOW::Ctl::ODCMCOPASSWORD(), Value(rt::alltrim(text(::COMPANYWINDOW::Ctl::ODCMCOPASSWORD()))));
-    put(::COMPANYWINDOW::Ctl::ODCMCOPASSWORDCONFIRM(),
-        Value(rt::alltrim(text(::COMPANYWINDOW::Ctl::ODCMCOPASSWORD()))));
-    put(::COMPANYWINDOW::Ctl::ODCMCOSUPERPWD(), Value(rt::alltrim(text(::COMPANYWINDOW::Ctl::ODCMCOSUPERPWD()))));
-    put(::COMPANYWINDOW::Ctl::ODCMCOSUPERPWDCONFIRM(),
-        Value(rt::alltrim(text(::COMPANYWINDOW::Ctl::ODCMCOSUPERPWD()))));
+    put(::names::COMPANYWINDOW::Ctl::ODCMCOPASSWORD(),
+        Value(rt::alltrim(text(::names::COMPANYWINDOW::Ctl::ODCMCOPASSWORD()))));
+    put(::names::COMPANYWINDOW::Ctl::ODCMCOPASSWORDCONFIRM(),
+        Value(rt::alltrim(text(::names::COMPANYWINDOW::Ctl::ODCMCOPASSWORD()))));
+    put(::names::COMPANYWINDOW::Ctl::ODCMCOSUPERPWD(),
+        Value(rt::alltrim(text(::names::COMPANYWINDOW::Ctl::ODCMCOSUPERPWD()))));
+    put(::names::COMPANYWINDOW::Ctl::ODCMCOSUPERPWDCONFIRM(),
+        Value(rt::alltrim(text(::names::COMPANYWINDOW::Ctl::ODCMCOSUPERPWD()))));
     return ui::TBFORM::TBFORMAT(a);
 }
 
 std::string COMPANYWINDOW::GETDATADIR(const Value& name, const Value& first_date) {
     Value s = server_value();
     Value order = rt::send(s, dbf::msg::INDEXORD()), rec = rt::send(s, dbf::msg::RECNO());
-    rt::send(s, dbf::msg::SETORDER(), {COMPANY::Tag::CO_SR()});
+    rt::send(s, dbf::msg::SETORDER(), {names::COMPANY::Tag::CO_SR()});
     std::string n = rt::string_or_empty(name);
     std::string letter = rt::upper(n.empty() ? std::string(" ") : n.substr(0, 1));
     std::string year = first_date.is_date() && first_date.date_value()
@@ -560,38 +562,40 @@ std::string COMPANYWINDOW::GETDATADIR(const Value& name, const Value& first_date
 
 bool COMPANYWINDOW::TBVALID_MCONAME(rt::Args a) {
     Value name(rt::upper(rt::string_or_empty(a[0])));
-    if (!UNIQUECHECKNEW(name, ctl(::COMPANYWINDOW::Ctl::ODCMCONAME()), server_value(), ::COMPANY::Tag::CO_NM(),
-                        Value(true)))
+    if (!UNIQUECHECKNEW(name, ctl(::names::COMPANYWINDOW::Ctl::ODCMCONAME()), server_value(),
+                        ::names::COMPANY::Tag::CO_NM(), Value(true)))
         return false;
-    if (rt::alltrim(text(::COMPANYWINDOW::Ctl::ODCMCOISNO())).empty())
-        put(::COMPANYWINDOW::Ctl::ODCMCOISNO(), Value(GETDATADIR(Value(text(::COMPANYWINDOW::Ctl::ODCMCONAME())),
-                                                                 value(::COMPANYWINDOW::Ctl::ODCMCOSTARTDT()))));
-    if (rt::alltrim(text(::COMPANYWINDOW::Ctl::ODCMCODIR())).empty())
-        put(::COMPANYWINDOW::Ctl::ODCMCODIR(), Value(text(::COMPANYWINDOW::Ctl::ODCMCOISNO())));
+    if (rt::alltrim(text(::names::COMPANYWINDOW::Ctl::ODCMCOISNO())).empty())
+        put(::names::COMPANYWINDOW::Ctl::ODCMCOISNO(),
+            Value(GETDATADIR(Value(text(::names::COMPANYWINDOW::Ctl::ODCMCONAME())),
+                             value(::names::COMPANYWINDOW::Ctl::ODCMCOSTARTDT()))));
+    if (rt::alltrim(text(::names::COMPANYWINDOW::Ctl::ODCMCODIR())).empty())
+        put(::names::COMPANYWINDOW::Ctl::ODCMCODIR(), Value(text(::names::COMPANYWINDOW::Ctl::ODCMCOISNO())));
     return true;
 }
 
 bool COMPANYWINDOW::TBVALID_MCOISNO(rt::Args a) {
-    if (!UNIQUECHECKNEW(a[0], ctl(::COMPANYWINDOW::Ctl::ODCMCOISNO()), server_value(), ::COMPANY::Tag::CO_SR(),
-                        Value(true)))
+    if (!UNIQUECHECKNEW(a[0], ctl(::names::COMPANYWINDOW::Ctl::ODCMCOISNO()), server_value(),
+                        ::names::COMPANY::Tag::CO_SR(), Value(true)))
         return false;
-    if (rt::alltrim(text(::COMPANYWINDOW::Ctl::ODCMCODIR())).empty())
-        put(::COMPANYWINDOW::Ctl::ODCMCODIR(), Value(text(::COMPANYWINDOW::Ctl::ODCMCOISNO())));
+    if (rt::alltrim(text(::names::COMPANYWINDOW::Ctl::ODCMCODIR())).empty())
+        put(::names::COMPANYWINDOW::Ctl::ODCMCODIR(), Value(text(::names::COMPANYWINDOW::Ctl::ODCMCOISNO())));
     return true;
 }
 
 bool COMPANYWINDOW::TBVALID_MCODIR(rt::Args a) { return CHECKDIR(a[0], Value(true)); }
 
 bool COMPANYWINDOW::TBVALID_MCOSUPERPWDCONFIRM(rt::Args) {
-    if (text(::COMPANYWINDOW::Ctl::ODCMCOSUPERPWDCONFIRM()) == text(::COMPANYWINDOW::Ctl::ODCMCOSUPERPWD()))
+    if (text(::names::COMPANYWINDOW::Ctl::ODCMCOSUPERPWDCONFIRM()) ==
+        text(::names::COMPANYWINDOW::Ctl::ODCMCOSUPERPWD()))
         return true;
     util::error_box("Supervisor Password Mismatch");
     return false;
 }
 
 bool COMPANYWINDOW::TBVALID_MCOPASSWORDCONFIRM(rt::Args) {
-    const std::string confirm = text(::COMPANYWINDOW::Ctl::ODCMCOPASSWORDCONFIRM());
-    if (confirm.empty() || confirm == text(::COMPANYWINDOW::Ctl::ODCMCOPASSWORD())) return true;
+    const std::string confirm = text(::names::COMPANYWINDOW::Ctl::ODCMCOPASSWORDCONFIRM());
+    if (confirm.empty() || confirm == text(::names::COMPANYWINDOW::Ctl::ODCMCOPASSWORD())) return true;
     util::error_box("Operator Password Mismatch");
     return false;
 }
@@ -608,29 +612,32 @@ Value COMPANYWINDOW::TBVALIDATERECORD(rt::Args) {
     };
     // Where the message calls the field otherwise than its label, a second
     // line gives the label the user finds it by.
-    if (blank(::COMPANYWINDOW::Ctl::ODCMCONAME()))
-        return refuse(::COMPANYWINDOW::Ctl::ODCMCONAME(), "Blank Company Name");
-    if (blank(::COMPANYWINDOW::Ctl::ODCMCOISNO()))
-        return refuse(::COMPANYWINDOW::Ctl::ODCMCOISNO(), "Blank Alias Name");
-    if (blank(::COMPANYWINDOW::Ctl::ODCMCOADDRESS()))
-        return refuse(::COMPANYWINDOW::Ctl::ODCMCOADDRESS(), "Blank Company Address\r\n(Address For Report)");
-    if (empty_date(::COMPANYWINDOW::Ctl::ODCMCOSTARTDT()))
-        return refuse(::COMPANYWINDOW::Ctl::ODCMCOSTARTDT(), "Blank Start Date\r\n(Books From)");
-    if (empty_date(::COMPANYWINDOW::Ctl::ODCMCOENDDT()))
-        return refuse(::COMPANYWINDOW::Ctl::ODCMCOENDDT(), "Blank End Date \r\n(Books UpTo)");
-    if (blank(::COMPANYWINDOW::Ctl::ODCMCODIR())) return refuse(::COMPANYWINDOW::Ctl::ODCMCODIR(), "Blank Data Dir");
-    const std::string dir = rt::alltrim(text(::COMPANYWINDOW::Ctl::ODCMCODIR()));
+    if (blank(::names::COMPANYWINDOW::Ctl::ODCMCONAME()))
+        return refuse(::names::COMPANYWINDOW::Ctl::ODCMCONAME(), "Blank Company Name");
+    if (blank(::names::COMPANYWINDOW::Ctl::ODCMCOISNO()))
+        return refuse(::names::COMPANYWINDOW::Ctl::ODCMCOISNO(), "Blank Alias Name");
+    if (blank(::names::COMPANYWINDOW::Ctl::ODCMCOADDRESS()))
+        return refuse(::names::COMPANYWINDOW::Ctl::ODCMCOADDRESS(), "Blank Company Address\r\n(Address For Report)");
+    if (empty_date(::names::COMPANYWINDOW::Ctl::ODCMCOSTARTDT()))
+        return refuse(::names::COMPANYWINDOW::Ctl::ODCMCOSTARTDT(), "Blank Start Date\r\n(Books From)");
+    if (empty_date(::names::COMPANYWINDOW::Ctl::ODCMCOENDDT()))
+        return refuse(::names::COMPANYWINDOW::Ctl::ODCMCOENDDT(), "Blank End Date \r\n(Books UpTo)");
+    if (blank(::names::COMPANYWINDOW::Ctl::ODCMCODIR()))
+        return refuse(::names::COMPANYWINDOW::Ctl::ODCMCODIR(), "Blank Data Dir");
+    const std::string dir = rt::alltrim(text(::names::COMPANYWINDOW::Ctl::ODCMCODIR()));
     if (LAPPENDMODE && !CHECKDIR(Value(dir), Value(false))) return refuse(rt::Symbol(), "Directory Already Exist");
     if (LAPPENDMODE && dir.find(':') != std::string::npos && (dir.size() < 3 || dir[2] != '\\'))
-        return refuse(::COMPANYWINDOW::Ctl::ODCMCODIR(), "Please Enter as C:\\A0102");
-    if (blank(::COMPANYWINDOW::Ctl::ODCMCOSUPERPWD()))
-        return refuse(::COMPANYWINDOW::Ctl::ODCMCOSUPERPWD(), "Blank Supervisior Password");
-    if (blank(::COMPANYWINDOW::Ctl::ODCMCOPASSWORD()))
-        return refuse(::COMPANYWINDOW::Ctl::ODCMCOPASSWORD(), "Blank Operator Password");
-    if (text(::COMPANYWINDOW::Ctl::ODCMCOSUPERPWDCONFIRM()) != text(::COMPANYWINDOW::Ctl::ODCMCOSUPERPWD()))
-        return refuse(::COMPANYWINDOW::Ctl::ODCMCOSUPERPWD(), "Supervisor Password Mismatch");
-    if (text(::COMPANYWINDOW::Ctl::ODCMCOPASSWORDCONFIRM()) != text(::COMPANYWINDOW::Ctl::ODCMCOPASSWORD()))
-        return refuse(::COMPANYWINDOW::Ctl::ODCMCOPASSWORD(), "Operator Password Mismatch");
+        return refuse(::names::COMPANYWINDOW::Ctl::ODCMCODIR(), "Please Enter as C:\\A0102");
+    if (blank(::names::COMPANYWINDOW::Ctl::ODCMCOSUPERPWD()))
+        return refuse(::names::COMPANYWINDOW::Ctl::ODCMCOSUPERPWD(), "Blank Supervisior Password");
+    if (blank(::names::COMPANYWINDOW::Ctl::ODCMCOPASSWORD()))
+        return refuse(::names::COMPANYWINDOW::Ctl::ODCMCOPASSWORD(), "Blank Operator Password");
+    if (text(::names::COMPANYWINDOW::Ctl::ODCMCOSUPERPWDCONFIRM()) !=
+        text(::names::COMPANYWINDOW::Ctl::ODCMCOSUPERPWD()))
+        return refuse(::names::COMPANYWINDOW::Ctl::ODCMCOSUPERPWD(), "Supervisor Password Mismatch");
+    if (text(::names::COMPANYWINDOW::Ctl::ODCMCOPASSWORDCONFIRM()) !=
+        text(::names::COMPANYWINDOW::Ctl::ODCMCOPASSWORD()))
+        return refuse(::names::COMPANYWINDOW::Ctl::ODCMCOPASSWORD(), "Operator Password Mismatch");
     return Value("");
 }
 
@@ -639,7 +646,7 @@ Value COMPANYWINDOW::TBUPDATE(rt::Args a) {
     ui::write_fields(*this, COMPANYWINDOW_decl::kFields, s);
     for (const auto& [field, control] : password_fields())
         rt::send(s, dbf::msg::FIELDPUT(), {Value(field), Value(ENCRYPT(Value(rt::padr(text(control), 8))))});
-    if (LAPPENDMODE) (void)os::make_dir(exec_path(rt::alltrim(text(::COMPANYWINDOW::Ctl::ODCMCODIR()))));
+    if (LAPPENDMODE) (void)os::make_dir(exec_path(rt::alltrim(text(::names::COMPANYWINDOW::Ctl::ODCMCODIR()))));
     ui::TBFORM::TBUPDATE(a);
     return Value(true);
 }
@@ -647,7 +654,7 @@ Value COMPANYWINDOW::TBUPDATE(rt::Args a) {
 Value COMPANYWINDOW::TBDELETE(rt::Args a) {
     Value s = server_value();
     std::string folder = exec_path(
-        rt::alltrim(rt::string_or_empty(rt::send(s, dbf::msg::FIELDGET(), {Value(::COMPANY::Fld::CODIR())}))));
+        rt::alltrim(rt::string_or_empty(rt::send(s, dbf::msg::FIELDGET(), {Value(::names::COMPANY::Fld::CODIR())}))));
     if (os::is_dir(folder)) {
         std::string pattern = folder + (folder.back() == '\\' ? "" : "\\") + "*.*";
         os::Result<std::vector<os::FileInfo>> files = os::list_dir(pattern, false, true);

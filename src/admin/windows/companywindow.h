@@ -10,6 +10,7 @@
 
 #include <string>
 
+#include "admin/windows/companywindow.names.h"
 #include "ui/framework/form.h"
 
 class COMPANYWINDOW : public ui::TBFORM {

@@ -3,7 +3,6 @@
 #include "admin/names.cls.h"
 #include "admin/urmenu.h"
 #include "admin/urmenu.names.h"
-#include "admin/users.h"
 #include "admin/users.names.h"
 #include "admin/windows/copyuser.names.h"
 #include "core/context.h"
@@ -73,9 +72,9 @@ constexpr ui::WindowDecl kOldWindow{"CopyUserWinOld", {0, 0, 263, 102}, "Copy Us
 
 // The new user's name, code and password, as the user table holds them.
 constexpr ui::FieldBinding kBindings[] = {
-    {&COPYUSERWIN::Ctl::ODCMURNAME, &USERSERVER::Fld::URNAME},
-    {&COPYUSERWIN::Ctl::ODCMURCODE, &USERSERVER::Fld::URCODE},
-    {&COPYUSERWIN::Ctl::ODCMURPASSWORD, &USERSERVER::Fld::URPASSWORD},
+    {&names::COPYUSERWIN::Ctl::ODCMURNAME, &names::USERSERVER::Fld::URNAME},
+    {&names::COPYUSERWIN::Ctl::ODCMURCODE, &names::USERSERVER::Fld::URCODE},
+    {&names::COPYUSERWIN::Ctl::ODCMURPASSWORD, &names::USERSERVER::Fld::URPASSWORD},
 };
 constexpr ui::FieldsDecl kFields{&names::admin::cls::USER, kBindings};
 
@@ -88,7 +87,7 @@ namespace copyuser_cpp {
 void give_looks(rt::Object& w) {
     Value small = ui::bold_font(8, "MS Sans Serif"), big = ui::bold_font(10, "MS Sans Serif"),
           blue = gui::make_color(gui::rgb(0, 0, 160));
-    using C = COPYUSERWIN::Ctl;
+    using C = names::COPYUSERWIN::Ctl;
     for (const rt::Symbol& t : {C::ODCTXTURNAME(), C::ODCSC_URCODE(), C::ODCTXTPASSWORD(), C::ODCSC_COPYSTR()}) {
         Value c = ui::control(w, t);
         rt::assign(c, gui::msg::TEXTCOLOR(), blue);
@@ -116,30 +115,30 @@ Value COPYUSERWINOLD::INIT(rt::Args a) {
 }
 
 Value COPYUSERWIN::POSTINIT(rt::Args a) {
-    USERTBL = rt::send(GOMAINWINDOW, names::ui_framework::msg::GETUSERTABLE(), {USERSERVER::Tag::UR_NM()});
-    rt::assign(ui::control(*this, ::COPYUSERWIN::Ctl::ODCMURNAME()), gui::msg::TEXTVALUE(), Value(""));
-    rt::assign(ui::control(*this, ::COPYUSERWIN::Ctl::ODCMURPASSWORD()), gui::msg::TEXTVALUE(), Value(""));
+    USERTBL = rt::send(GOMAINWINDOW, names::ui_framework::msg::GETUSERTABLE(), {names::USERSERVER::Tag::UR_NM()});
+    rt::assign(ui::control(*this, ::names::COPYUSERWIN::Ctl::ODCMURNAME()), gui::msg::TEXTVALUE(), Value(""));
+    rt::assign(ui::control(*this, ::names::COPYUSERWIN::Ctl::ODCMURPASSWORD()), gui::msg::TEXTVALUE(), Value(""));
     MURCODE = Value(std::string(5, ' '));
-    const bool super = core::flag(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::USERSUPER());
-    Value list = ui::control(*this, ::COPYUSERWIN::Ctl::ODCMUMCOPYNAME());
+    const bool super = core::flag(GOGLOBALCONST, names::GLOBALCONSTCLASS::Msg::USERSUPER());
+    Value list = ui::control(*this, ::names::COPYUSERWIN::Ctl::ODCMUMCOPYNAME());
     if (USERTBL.is_object() && rt::is_true(rt::send(USERTBL, dbf::msg::USED()))) {
         for (rt::send(USERTBL, dbf::msg::GOTOP()); !rt::is_true(rt::send(USERTBL, dbf::msg::EOF_()));
              rt::send(USERTBL, dbf::msg::SKIP(), {Value(1)})) {
-            Value code = rt::send(USERTBL, dbf::msg::FIELDGET(), {Value(::USERSERVER::Fld::URCODE())});
+            Value code = rt::send(USERTBL, dbf::msg::FIELDGET(), {Value(::names::USERSERVER::Fld::URCODE())});
             std::string c = rt::alltrim(rt::string_or_empty(code));
             if (!super && (c == "ADMIN" || c == "ACCNT")) continue;
-            std::string name = rt::rtrim(
-                rt::string_or_empty(rt::send(USERTBL, dbf::msg::FIELDGET(), {Value(::USERSERVER::Fld::URNAME())})));
-            rt::send(list, ::gui::LISTBOX::Msg::ADDITEM(), {Value(name), Value(), code});
+            std::string name = rt::rtrim(rt::string_or_empty(
+                rt::send(USERTBL, dbf::msg::FIELDGET(), {Value(::names::USERSERVER::Fld::URNAME())})));
+            rt::send(list, ::names::gui::LISTBOX::Msg::ADDITEM(), {Value(name), Value(), code});
         }
         rt::send(USERTBL, dbf::msg::GOTOP());
     }
-    rt::send(ui::control(*this, ::COPYUSERWIN::Ctl::ODCMURNAME()), gui::msg::SETFOCUS());
+    rt::send(ui::control(*this, ::names::COPYUSERWIN::Ctl::ODCMURNAME()), gui::msg::SETFOCUS());
     return ui::TBDATAWINDOW::POSTINIT(a);
 }
 
 Value COPYUSERWIN::SHOW(rt::Args a) {
-    rt::send(ui::control(*this, ::COPYUSERWIN::Ctl::ODCMURNAME()), gui::msg::SETFOCUS());
+    rt::send(ui::control(*this, ::names::COPYUSERWIN::Ctl::ODCMURNAME()), gui::msg::SETFOCUS());
     SHOWINCENTER({});
     return ui::TBDATAWINDOW::SHOW(a);
 }
@@ -149,7 +148,7 @@ bool COPYUSERWIN::PBCOPY() {
     auto text = [this](const rt::Symbol& m) {
         return rt::string_or_empty(rt::access(ui::control(*this, m), gui::msg::TEXTVALUE()));
     };
-    Value codes = rt::send(GOMAINWINDOW, names::ui_framework::msg::GETUSERTABLE(), {USERSERVER::Tag::UR_CD()});
+    Value codes = rt::send(GOMAINWINDOW, names::ui_framework::msg::GETUSERTABLE(), {names::USERSERVER::Tag::UR_CD()});
     auto* by_code = dynamic_cast<core::TableOf<USER>*>(codes.object_value());
     auto* users = dynamic_cast<core::TableOf<USER>*>(USERTBL.object_value());
     const std::string name = text(Ctl::ODCMURNAME()), code = rt::padr(text(Ctl::ODCMURCODE()), 5);
@@ -158,15 +157,16 @@ bool COPYUSERWIN::PBCOPY() {
     } else if (by_code && by_code->seek(Value(code), false)) {
         util::error_box("User Already Exist", Value(this));
     } else if (by_code && users) {
-        Value source = rt::access(ui::control(*this, ::COPYUSERWIN::Ctl::ODCMUMCOPYNAME()), gui::msg::VALUE());
+        Value source = rt::access(ui::control(*this, ::names::COPYUSERWIN::Ctl::ODCMUMCOPYNAME()), gui::msg::VALUE());
         const bool found = by_code->seek(Value(rt::padr(rt::string_or_empty(source), 5)), false) &&
                            !rt::alltrim(rt::string_or_empty(source)).empty();
-        MCOPYURCODE = found ? by_code->get(USERSERVER::Fld::URCODE()) : Value(std::string(5, ' '));
+        MCOPYURCODE = found ? by_code->get(names::USERSERVER::Fld::URCODE()) : Value(std::string(5, ' '));
         if (users->APPEND(Value())) {
-            users->put(USERSERVER::Fld::URNAME(), Value(name));
-            users->put(USERSERVER::Fld::URCODE(), Value(code));
-            users->put(USERSERVER::Fld::URPASSWORD(), Value(ENCRYPT(Value(rt::padr(text(Ctl::ODCMURPASSWORD()), 8)))));
-            using U = USERSERVER::Fld;
+            users->put(names::USERSERVER::Fld::URNAME(), Value(name));
+            users->put(names::USERSERVER::Fld::URCODE(), Value(code));
+            users->put(names::USERSERVER::Fld::URPASSWORD(),
+                       Value(ENCRYPT(Value(rt::padr(text(Ctl::ODCMURPASSWORD()), 8)))));
+            using U = names::USERSERVER::Fld;
             for (const rt::Symbol& f : {U::URSUPER(), U::URMENUHIDE(), U::URLOCKDATE(), U::URLOCKDAYS(), U::URSSR(),
                                         U::URSSRP(), U::URMACHINE(), U::URADDRESS1(), U::URADDRESS2(), U::URSTATION(),
                                         U::URPHONE(), U::URDESIG(), U::URSHOWEXP()})
@@ -184,7 +184,7 @@ bool COPYUSERWIN::PBCOPY() {
 
 bool COPYUSERWIN::COPYUSERRIGHT() {
     const std::string from = ENCRYPT(MCOPYURCODE), to = ENCRYPT(MURCODE);
-    Value m = rt::send(GOMAINWINDOW, names::ui_framework::msg::GETURMENUTABLE(), {URMENUSERVER::Tag::UM_CD()});
+    Value m = rt::send(GOMAINWINDOW, names::ui_framework::msg::GETURMENUTABLE(), {names::URMENUSERVER::Tag::UM_CD()});
     auto* t = dynamic_cast<DBFSERVER*>(m.object_value());
     if (!t || !t->used()) return true;
     if (!rt::alltrim(rt::string_or_empty(MCOPYURCODE)).empty()) admin::copy_menu_rights(*t, from, to);

@@ -5,6 +5,7 @@
 // ten controls with their fonts and no operation: its buttons do nothing.
 #pragma once
 
+#include "admin/windows/copyuser.names.h"
 #include "ui/framework/datawin.h"
 #include "ui/framework/dialogwin.h"
 

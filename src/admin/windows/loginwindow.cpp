@@ -73,8 +73,8 @@ constexpr ui::WindowDecl kWindow{"LoginWindow", {0, 0, 188, 60}, "User Login ", 
 
 // The user's name and password, as the user table holds them.
 constexpr ui::FieldBinding kBindings[] = {
-    {&LOGINWINDOW::Ctl::ODCMURNAME, &USERSERVER::Fld::URNAME},
-    {&LOGINWINDOW::Ctl::ODCMURPASSWORD, &USERSERVER::Fld::URPASSWORD},
+    {&names::LOGINWINDOW::Ctl::ODCMURNAME, &names::USERSERVER::Fld::URNAME},
+    {&names::LOGINWINDOW::Ctl::ODCMURPASSWORD, &names::USERSERVER::Fld::URPASSWORD},
 };
 constexpr ui::FieldsDecl kFields{&names::admin::cls::USER, kBindings};
 
@@ -93,12 +93,12 @@ void put_setting(rt::Symbol name, const Value& v) {
 Value LOGINWINDOW::INIT(rt::Args a) {
     begin(LOGINWINDOW_decl::kWindow, a);
     Value label_font = ui::bold_font(8, "MS Sans Serif"), button_font = ui::bold_font();
-    for (rt::Symbol t : {::LOGINWINDOW::Ctl::OCCTXTURNAME(), ::LOGINWINDOW::Ctl::OCCTXTPASSWORD()}) {
+    for (rt::Symbol t : {::names::LOGINWINDOW::Ctl::OCCTXTURNAME(), ::names::LOGINWINDOW::Ctl::OCCTXTPASSWORD()}) {
         Value c = ui::control(*this, t);
         rt::assign(c, gui::msg::TEXTCOLOR(), gui::make_color(gui::rgb(0, 0, 160)));
         rt::assign(c, gui::msg::FONT(), label_font);
     }
-    for (rt::Symbol b : {::LOGINWINDOW::Ctl::OCCPBOK(), ::LOGINWINDOW::Ctl::OCCPBCANCEL()})
+    for (rt::Symbol b : {::names::LOGINWINDOW::Ctl::OCCPBOK(), ::names::LOGINWINDOW::Ctl::OCCPBCANCEL()})
         rt::assign(ui::control(*this, b), gui::msg::FONT(), button_font);
     ui::give_field_specs(*this, LOGINWINDOW_decl::kFields);
     finish(LOGINWINDOW_decl::kWindow, a);
@@ -108,11 +108,12 @@ Value LOGINWINDOW::INIT(rt::Args a) {
 namespace admin_windows {
 
 void offer_login(ui::TBDIALOGWINDOW& w, const Value& users) {
-    Value name = ui::control(w, ::LOGINWINDOW::Ctl::ODCMURNAME()),
-          password = ui::control(w, ::LOGINWINDOW::Ctl::ODCMURPASSWORD());
+    Value name = ui::control(w, ::names::LOGINWINDOW::Ctl::ODCMURNAME()),
+          password = ui::control(w, ::names::LOGINWINDOW::Ctl::ODCMURPASSWORD());
     rt::assign(name, gui::msg::TEXTVALUE(), Value(""));
     rt::assign(password, gui::msg::TEXTVALUE(), Value(""));
-    Value count = rt::is_true(rt::send(users, dbf::msg::USED())) ? rt::send(users, DBFSERVER::Msg::COUNT()) : Value(0);
+    Value count =
+        rt::is_true(rt::send(users, dbf::msg::USED())) ? rt::send(users, names::DBFSERVER::Msg::COUNT()) : Value(0);
     if (count.number_value() < 2) {
         rt::assign(name, gui::msg::TEXTVALUE(), Value("ADMIN"));
         rt::send(password, gui::msg::SETFOCUS());
@@ -126,9 +127,9 @@ void offer_login(ui::TBDIALOGWINDOW& w, const Value& users) {
 Value LOGINWINDOW::POSTINIT(rt::Args a) {
     Value self(this);
     rt::try_send(self, gui::msg::SHOWINCENTER());
-    USERTBL = admin::open_user_table(USERSERVER::Tag::UR_NM());
-    PUSERLOGID =
-        static_cast<int32_t>(core::setting(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::USERLOGID(), Value(0)).number_value());
+    USERTBL = admin::open_user_table(names::USERSERVER::Tag::UR_NM());
+    PUSERLOGID = static_cast<int32_t>(
+        core::setting(GOGLOBALCONST, names::GLOBALCONSTCLASS::Msg::USERLOGID(), Value(0)).number_value());
     admin_windows::offer_login(*this, USERTBL);
     close_table();
     return ui::TBDIALOGWINDOW::POSTINIT(a);
@@ -138,7 +139,7 @@ Value LOGINWINDOW::EDITFOCUSCHANGE(gui::EVENT* e) {
     Value r = ui::TBDIALOGWINDOW::EDITFOCUSCHANGE(e);
     auto* f = dynamic_cast<gui::EDITFOCUSCHANGEEVENT*>(e);
     if (f && f->gotfocus && alive()) {
-        Value password = ui::control(*this, ::LOGINWINDOW::Ctl::ODCMURPASSWORD());
+        Value password = ui::control(*this, ::names::LOGINWINDOW::Ctl::ODCMURPASSWORD());
         bool in_password = f->control.is_object() && f->control.object_value() == password.object_value();
         set_default_id(in_password ? 104 : 0);
     }
@@ -166,29 +167,29 @@ bool LOGINWINDOW::refuse(const char* text, rt::Symbol focus) {
 
 bool LOGINWINDOW::PBOK() {
     rt::Ref<LOGINWINDOW> keep(this);
-    const std::string typed_name = text_value(ui::control(*this, ::LOGINWINDOW::Ctl::ODCMURNAME()));
-    const std::string typed_pw = text_value(ui::control(*this, ::LOGINWINDOW::Ctl::ODCMURPASSWORD()));
-    if (rt::alltrim(typed_name).empty()) return refuse("Empty User Name", ::LOGINWINDOW::Ctl::ODCMURNAME());
+    const std::string typed_name = text_value(ui::control(*this, ::names::LOGINWINDOW::Ctl::ODCMURNAME()));
+    const std::string typed_pw = text_value(ui::control(*this, ::names::LOGINWINDOW::Ctl::ODCMURPASSWORD()));
+    if (rt::alltrim(typed_name).empty()) return refuse("Empty User Name", ::names::LOGINWINDOW::Ctl::ODCMURNAME());
     const std::string name = rt::padr(typed_name, 25);
-    USERTBL = admin::open_user_table(USERSERVER::Tag::UR_NM());
+    USERTBL = admin::open_user_table(names::USERSERVER::Tag::UR_NM());
     Value& t = USERTBL;
     if (!rt::is_true(rt::send(t, dbf::msg::USED())) ||
         !rt::is_true(rt::send(t, dbf::msg::SEEK(), {Value(rt::upper(name))})))
-        return refuse("Invalid User Name", ::LOGINWINDOW::Ctl::ODCMURNAME());
+        return refuse("Invalid User Name", ::names::LOGINWINDOW::Ctl::ODCMURNAME());
     auto field = [&t](rt::Symbol f) { return rt::send(t, dbf::msg::FIELDGET(), {Value(f)}); };
-    const std::string stored_name = rt::string_or_empty(field(USERSERVER::Fld::URNAME()));
-    const std::string stored_pw = rt::string_or_empty(field(USERSERVER::Fld::URPASSWORD()));
+    const std::string stored_name = rt::string_or_empty(field(names::USERSERVER::Fld::URNAME()));
+    const std::string stored_pw = rt::string_or_empty(field(names::USERSERVER::Fld::URPASSWORD()));
     const std::string clear = ENCRYPT(Value(stored_pw));
     if (rt::upper(rt::padr(stored_name, 25)) != rt::upper(name))
-        return refuse("Sorry, Wrong User Name", ::LOGINWINDOW::Ctl::ODCMURNAME());
+        return refuse("Sorry, Wrong User Name", ::names::LOGINWINDOW::Ctl::ODCMURNAME());
     if (!admin::same_password(clear, typed_pw))
-        return refuse("Sorry, Wrong Password", ::LOGINWINDOW::Ctl::ODCMURNAME());
+        return refuse("Sorry, Wrong Password", ::names::LOGINWINDOW::Ctl::ODCMURNAME());
 
-    const std::string code = rt::string_or_empty(field(USERSERVER::Fld::URCODE()));
-    const std::string machine = rt::upper(rt::alltrim(rt::string_or_empty(field(USERSERVER::Fld::URMACHINE()))));
+    const std::string code = rt::string_or_empty(field(names::USERSERVER::Fld::URCODE()));
+    const std::string machine = rt::upper(rt::alltrim(rt::string_or_empty(field(names::USERSERVER::Fld::URMACHINE()))));
     if (rt::alltrim(code) != "ADMIN" && !machine.empty()) {
         std::string ours = rt::upper(
-            rt::alltrim(rt::string_or_empty(core::setting(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::MACHINEID()))));
+            rt::alltrim(rt::string_or_empty(core::setting(GOGLOBALCONST, names::GLOBALCONSTCLASS::Msg::MACHINEID()))));
         std::string tail = ours.size() > 1 ? ours.substr(1) : std::string();
         if (machine != ours && machine != rt::alltrim(tail)) {
             rt::Ref<rt::Object> box =
@@ -200,56 +201,57 @@ bool LOGINWINDOW::PBOK() {
         }
     }
     if (!rt::alltrim(stored_pw).empty() && !admin::same_password(ENCRYPT(Value(stored_pw)), typed_pw))
-        return refuse("Invalid Password", ::LOGINWINDOW::Ctl::ODCMURPASSWORD());
+        return refuse("Invalid Password", ::names::LOGINWINDOW::Ctl::ODCMURPASSWORD());
 
     auto* server = dynamic_cast<core::TableOf<USER>*>(t.object_value());
     // Older user tables have no edition code.
-    Value package = core::setting(GOSYSCONST, SYSCONSTCLASS::Msg::PACKAGE());
+    Value package = core::setting(GOSYSCONST, names::SYSCONSTCLASS::Msg::PACKAGE());
     if (package.is_string() && server->ISFIELDEXIST(Value("URSOFTCODE")) &&
-        rt::alltrim(rt::string_or_empty(field(USERSERVER::Fld::URSOFTCODE()))).empty() && server->RECLOCK(Value())) {
-        server->put(USERSERVER::Fld::URSOFTCODE(), package);
+        rt::alltrim(rt::string_or_empty(field(names::USERSERVER::Fld::URSOFTCODE()))).empty() &&
+        server->RECLOCK(Value())) {
+        server->put(names::USERSERVER::Fld::URSOFTCODE(), package);
         server->COMMITANDUNLOCK();
     }
-    if (!core::flag(GOKNCONST, KNCONSTCLASS::Msg::VRQSALETRANSFER()) &&
+    if (!core::flag(GOKNCONST, names::KNCONSTCLASS::Msg::VRQSALETRANSFER()) &&
         rt::is_function(names::admin_windows::fn::CHKEXISTINGLOG()))
         rt::call_function(names::admin_windows::fn::CHKEXISTINGLOG(), {Value(this), Value(code)});
 
-    put_setting(GLOBALCONSTCLASS::Msg::CUSERCODE(), Value(code));
-    put_setting(GLOBALCONSTCLASS::Msg::USERSUPER(), field(USERSERVER::Fld::URSUPER()));
-    put_setting(GLOBALCONSTCLASS::Msg::ALLOWALL(), field(USERSERVER::Fld::URSUPER()));
-    put_setting(GLOBALCONSTCLASS::Msg::USERNETCONNECT(), field(USERSERVER::Fld::URNETCHK()));
-    put_setting(GLOBALCONSTCLASS::Msg::USERSHOWEXP(), field(USERSERVER::Fld::URSHOWEXP()));
-    put_setting(GLOBALCONSTCLASS::Msg::URMENUHIDE(), field(USERSERVER::Fld::URMENUHIDE()));
-    put_setting(GLOBALCONSTCLASS::Msg::USERSOFTCODE(), field(USERSERVER::Fld::URSOFTCODE()));
-    put_setting(GLOBALCONSTCLASS::Msg::MACHINEID(),
-                core::flag(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::USERCODEASMACHINEID())
+    put_setting(names::GLOBALCONSTCLASS::Msg::CUSERCODE(), Value(code));
+    put_setting(names::GLOBALCONSTCLASS::Msg::USERSUPER(), field(names::USERSERVER::Fld::URSUPER()));
+    put_setting(names::GLOBALCONSTCLASS::Msg::ALLOWALL(), field(names::USERSERVER::Fld::URSUPER()));
+    put_setting(names::GLOBALCONSTCLASS::Msg::USERNETCONNECT(), field(names::USERSERVER::Fld::URNETCHK()));
+    put_setting(names::GLOBALCONSTCLASS::Msg::USERSHOWEXP(), field(names::USERSERVER::Fld::URSHOWEXP()));
+    put_setting(names::GLOBALCONSTCLASS::Msg::URMENUHIDE(), field(names::USERSERVER::Fld::URMENUHIDE()));
+    put_setting(names::GLOBALCONSTCLASS::Msg::USERSOFTCODE(), field(names::USERSERVER::Fld::URSOFTCODE()));
+    put_setting(names::GLOBALCONSTCLASS::Msg::MACHINEID(),
+                core::flag(GOGLOBALCONST, names::GLOBALCONSTCLASS::Msg::USERCODEASMACHINEID())
                     ? Value(rt::padr(code, 15))
-                    : core::setting(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::SESSIONID()));
+                    : core::setting(GOGLOBALCONST, names::GLOBALCONSTCLASS::Msg::SESSIONID()));
 
     // The user's lock date is kept no more than URLOCKDAYS behind the working date.
-    Value lock = field(USERSERVER::Fld::URLOCKDATE());
-    int32_t days = static_cast<int32_t>(field(USERSERVER::Fld::URLOCKDAYS()).number_value());
-    Value today = core::setting(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::CURRENTDATE());
+    Value lock = field(names::USERSERVER::Fld::URLOCKDATE());
+    int32_t days = static_cast<int32_t>(field(names::USERSERVER::Fld::URLOCKDAYS()).number_value());
+    Value today = core::setting(GOGLOBALCONST, names::GLOBALCONSTCLASS::Msg::CURRENTDATE());
     int32_t lock_day = lock.is_date() ? lock.date_value() : 0;
     if (days > 0 && today.is_date() && lock_day + days < today.date_value()) {
         lock_day = today.date_value() - days;
         if (server->RECLOCK(Value())) {
-            server->put(USERSERVER::Fld::URLOCKDATE(), Value::date(lock_day));
+            server->put(names::USERSERVER::Fld::URLOCKDATE(), Value::date(lock_day));
             server->COMMITANDUNLOCK();
         }
     }
     if (LCHANGEUSER && PUSERLOGID != 0 && rt::is_function(names::admin_windows::fn::UPDURLOGOUT())) {
-        Value kept = core::setting(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::USERLOGID());
-        put_setting(GLOBALCONSTCLASS::Msg::USERLOGID(), Value(PUSERLOGID));
+        Value kept = core::setting(GOGLOBALCONST, names::GLOBALCONSTCLASS::Msg::USERLOGID());
+        put_setting(names::GLOBALCONSTCLASS::Msg::USERLOGID(), Value(PUSERLOGID));
         rt::call_function(names::admin_windows::fn::UPDURLOGOUT(),
-                          {core::setting(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::CUSERCODE())});
-        put_setting(GLOBALCONSTCLASS::Msg::USERLOGID(), kept);
+                          {core::setting(GOGLOBALCONST, names::GLOBALCONSTCLASS::Msg::CUSERCODE())});
+        put_setting(names::GLOBALCONSTCLASS::Msg::USERLOGID(), kept);
     }
-    Value current_lock = core::setting(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::LOCKDATE());
+    Value current_lock = core::setting(GOGLOBALCONST, names::GLOBALCONSTCLASS::Msg::LOCKDATE());
     if (!current_lock.is_date() || current_lock.date_value() < lock_day)
-        put_setting(GLOBALCONSTCLASS::Msg::LOCKDATE(), Value::date(lock_day));
+        put_setting(names::GLOBALCONSTCLASS::Msg::LOCKDATE(), Value::date(lock_day));
     rt::try_send(GOMAINWINDOW, names::core::msg::UPDATESTATUSBAR(), {Value(false)});
-    RESPRNCONST(core::setting(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::CUSERCODE()));
+    RESPRNCONST(core::setting(GOGLOBALCONST, names::GLOBALCONSTCLASS::Msg::CUSERCODE()));
     rt::try_send(GOMAINWINDOW, names::admin_windows::msg::CHECKUSERSECURITY());
     RTNVAL = true;
     close_table();

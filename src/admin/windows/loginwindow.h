@@ -7,6 +7,7 @@
 // the dialog open for another try.
 #pragma once
 
+#include "admin/windows/loginwindow.names.h"
 #include "ui/framework/dialogwin.h"
 
 class LOGINWINDOW : public ui::TBDIALOGWINDOW {

@@ -127,19 +127,22 @@ void focus(rt::Object& w, rt::Symbol edit) { rt::send(ui::control(w, edit), gui:
 Value CHANGEPASSWORDWINDOW::INIT(rt::Args a) {
     begin(CHANGEPASSWORDWINDOW_decl::kWindow, a);
     style_texts(*this,
-                {::CHANGEPASSWORDWINDOW::Ctl::ODCTXTOLDPWD(), ::CHANGEPASSWORDWINDOW::Ctl::ODCTXTNEWPWD(),
-                 ::CHANGEPASSWORDWINDOW::Ctl::ODCTXTCONFIRMPWD()},
-                {::CHANGEPASSWORDWINDOW::Ctl::OCCPBOK(), ::CHANGEPASSWORDWINDOW::Ctl::OCCPBCANCEL()}, "MS Sans Serif");
-    for (rt::Symbol e : {::CHANGEPASSWORDWINDOW::Ctl::ODCMOLDPWD(), ::CHANGEPASSWORDWINDOW::Ctl::ODCMNEWPWD(),
-                         ::CHANGEPASSWORDWINDOW::Ctl::ODCMCONFIRMPWD()})
+                {::names::CHANGEPASSWORDWINDOW::Ctl::ODCTXTOLDPWD(), ::names::CHANGEPASSWORDWINDOW::Ctl::ODCTXTNEWPWD(),
+                 ::names::CHANGEPASSWORDWINDOW::Ctl::ODCTXTCONFIRMPWD()},
+                {::names::CHANGEPASSWORDWINDOW::Ctl::OCCPBOK(), ::names::CHANGEPASSWORDWINDOW::Ctl::OCCPBCANCEL()},
+                "MS Sans Serif");
+    for (rt::Symbol e :
+         {::names::CHANGEPASSWORDWINDOW::Ctl::ODCMOLDPWD(), ::names::CHANGEPASSWORDWINDOW::Ctl::ODCMNEWPWD(),
+          ::names::CHANGEPASSWORDWINDOW::Ctl::ODCMCONFIRMPWD()})
         limit(*this, e, names::core::cls::CHARACTER8());
     finish(CHANGEPASSWORDWINDOW_decl::kWindow, a);
     return Value();
 }
 
 Value CHANGEPASSWORDWINDOW::POSTINIT(rt::Args a) {
-    for (rt::Symbol e : {::CHANGEPASSWORDWINDOW::Ctl::ODCMOLDPWD(), ::CHANGEPASSWORDWINDOW::Ctl::ODCMNEWPWD(),
-                         ::CHANGEPASSWORDWINDOW::Ctl::ODCMCONFIRMPWD()})
+    for (rt::Symbol e :
+         {::names::CHANGEPASSWORDWINDOW::Ctl::ODCMOLDPWD(), ::names::CHANGEPASSWORDWINDOW::Ctl::ODCMNEWPWD(),
+          ::names::CHANGEPASSWORDWINDOW::Ctl::ODCMCONFIRMPWD()})
         rt::assign(ui::control(*this, e), gui::msg::TEXTVALUE(), Value(""));
     SHOWINCENTER({});
     return ui::TBDIALOGWINDOW::POSTINIT(a);
@@ -153,16 +156,16 @@ Value CHANGEPASSWORDWINDOW::SHOW(rt::Args a) {
 
 bool CHANGEPASSWORDWINDOW::PBOK() {
     rt::Ref<CHANGEPASSWORDWINDOW> keep(this);
-    const std::string fresh = edit_text(*this, ::CHANGEPASSWORDWINDOW::Ctl::ODCMNEWPWD());
-    if (edit_text(*this, ::CHANGEPASSWORDWINDOW::Ctl::ODCMCONFIRMPWD()) != fresh) {
+    const std::string fresh = edit_text(*this, ::names::CHANGEPASSWORDWINDOW::Ctl::ODCMNEWPWD());
+    if (edit_text(*this, ::names::CHANGEPASSWORDWINDOW::Ctl::ODCMCONFIRMPWD()) != fresh) {
         util::error_box("Password Mismatch", Value(this));
-        focus(*this, ::CHANGEPASSWORDWINDOW::Ctl::ODCMCONFIRMPWD());
+        focus(*this, ::names::CHANGEPASSWORDWINDOW::Ctl::ODCMCONFIRMPWD());
         return false;
     }
     if (!admin::same_password(rt::string_or_empty(COLDPASSWORD),
-                              edit_text(*this, ::CHANGEPASSWORDWINDOW::Ctl::ODCMOLDPWD()))) {
+                              edit_text(*this, ::names::CHANGEPASSWORDWINDOW::Ctl::ODCMOLDPWD()))) {
         util::error_box("Invalid Old Password", Value(this));
-        focus(*this, ::CHANGEPASSWORDWINDOW::Ctl::ODCMOLDPWD());
+        focus(*this, ::names::CHANGEPASSWORDWINDOW::Ctl::ODCMOLDPWD());
         return false;
     }
     new_password = Value(fresh);
@@ -191,17 +194,18 @@ const rt::Class& CHANGEPASSWORDWINDOW::static_class() {
 
 Value USERPASSWORDWIN::INIT(rt::Args a) {
     begin(USERPASSWORDWIN_decl::kWindow, a);
-    style_texts(*this, {::USERPASSWORDWIN::Ctl::ODCTXTPASSWORD(), ::USERPASSWORDWIN::Ctl::ODCTXTURNAME()},
-                {::USERPASSWORDWIN::Ctl::OCCPBOK(), ::USERPASSWORDWIN::Ctl::OCCPBCANCEL()}, "Microsoft Sans Serif");
-    limit(*this, ::USERPASSWORDWIN::Ctl::ODCMURNAME(), names::core::cls::CHARACTER25());
-    limit(*this, ::USERPASSWORDWIN::Ctl::ODCMURPASSWORD(), names::core::cls::CHARACTER8());
+    style_texts(*this, {::names::USERPASSWORDWIN::Ctl::ODCTXTPASSWORD(), ::names::USERPASSWORDWIN::Ctl::ODCTXTURNAME()},
+                {::names::USERPASSWORDWIN::Ctl::OCCPBOK(), ::names::USERPASSWORDWIN::Ctl::OCCPBCANCEL()},
+                "Microsoft Sans Serif");
+    limit(*this, ::names::USERPASSWORDWIN::Ctl::ODCMURNAME(), names::core::cls::CHARACTER25());
+    limit(*this, ::names::USERPASSWORDWIN::Ctl::ODCMURPASSWORD(), names::core::cls::CHARACTER8());
     finish(USERPASSWORDWIN_decl::kWindow, a);
     return Value();
 }
 
 Value USERPASSWORDWIN::POSTINIT(rt::Args a) {
     SHOWINCENTER({});
-    USERTBL = admin::open_user_table(USERSERVER::Tag::UR_NM());
+    USERTBL = admin::open_user_table(names::USERSERVER::Tag::UR_NM());
     admin_windows::offer_login(*this, USERTBL);
     return ui::TBDIALOGWINDOW::POSTINIT(a);
 }
@@ -214,10 +218,10 @@ Value USERPASSWORDWIN::SHOW(rt::Args a) {
 
 bool USERPASSWORDWIN::PBOK() {
     rt::Ref<USERPASSWORDWIN> keep(this);
-    const std::string typed = edit_text(*this, ::USERPASSWORDWIN::Ctl::ODCMURNAME());
+    const std::string typed = edit_text(*this, ::names::USERPASSWORDWIN::Ctl::ODCMURNAME());
     if (rt::alltrim(typed).empty()) {
         util::error_box("Empty User Name", Value(this));
-        focus(*this, ::USERPASSWORDWIN::Ctl::ODCMURNAME());
+        focus(*this, ::names::USERPASSWORDWIN::Ctl::ODCMURNAME());
         return RTNVAL;
     }
     Value& t = USERTBL;
@@ -225,19 +229,19 @@ bool USERPASSWORDWIN::PBOK() {
                        rt::is_true(rt::send(t, dbf::msg::SEEK(), {Value(rt::upper(rt::padr(typed, 25)))}));
     if (!found) {
         util::error_box("Invalid User Name or Invalid Password", Value(this));
-        focus(*this, ::USERPASSWORDWIN::Ctl::ODCMURNAME());
+        focus(*this, ::names::USERPASSWORDWIN::Ctl::ODCMURNAME());
         return RTNVAL;
     }
     const std::string stored =
-        rt::string_or_empty(rt::send(t, dbf::msg::FIELDGET(), {Value(::USERSERVER::Fld::URPASSWORD())}));
-    const std::string typed_pw = edit_text(*this, ::USERPASSWORDWIN::Ctl::ODCMURPASSWORD());
+        rt::string_or_empty(rt::send(t, dbf::msg::FIELDGET(), {Value(::names::USERSERVER::Fld::URPASSWORD())}));
+    const std::string typed_pw = edit_text(*this, ::names::USERPASSWORDWIN::Ctl::ODCMURPASSWORD());
     if (admin::same_password(ENCRYPT(Value(stored)), typed_pw) &&
-        rt::is_true(rt::send(t, dbf::msg::FIELDGET(), {Value(::USERSERVER::Fld::URSUPER())}))) {
+        rt::is_true(rt::send(t, dbf::msg::FIELDGET(), {Value(::names::USERSERVER::Fld::URSUPER())}))) {
         DESTROY({});
         RTNVAL = true;
     } else {
         util::error_box("Invalid User Name or Invalid Password", Value(this));
-        focus(*this, ::USERPASSWORDWIN::Ctl::ODCMURPASSWORD());
+        focus(*this, ::names::USERPASSWORDWIN::Ctl::ODCMURPASSWORD());
     }
     return RTNVAL;
 }

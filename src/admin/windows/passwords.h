@@ -5,6 +5,7 @@
 // retried; Cancel and Esc answer FALSE.
 #pragma once
 
+#include "admin/windows/passwords.names.h"
 #include "ui/framework/dialogwin.h"
 
 class CHANGEPASSWORDWINDOW : public ui::TBDIALOGWINDOW {

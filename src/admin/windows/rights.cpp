@@ -11,6 +11,7 @@
 #include "platform/dbf/messages.h"
 #include "platform/gui/element.names.h"
 #include "platform/gui/event.h"
+#include "platform/gui/listbox.h"
 #include "platform/gui/listbox.names.h"
 #include "platform/gui/menu.h"
 #include "platform/gui/messages.h"
@@ -104,21 +105,21 @@ void send_each(rt::Object& w, std::initializer_list<rt::Symbol> controls, rt::Sy
 
 const std::initializer_list<rt::Symbol>& legend() {
     static const std::initializer_list<rt::Symbol> l = {
-        ::USERACCESSWINDOW::Ctl::ODCTXTINFO(), ::USERACCESSWINDOW::Ctl::ODCTXTDESC1(),
-        ::USERACCESSWINDOW::Ctl::ODCBRASKBMP(), ::USERACCESSWINDOW::Ctl::ODCTXTDESC2()};
+        ::names::USERACCESSWINDOW::Ctl::ODCTXTINFO(), ::names::USERACCESSWINDOW::Ctl::ODCTXTDESC1(),
+        ::names::USERACCESSWINDOW::Ctl::ODCBRASKBMP(), ::names::USERACCESSWINDOW::Ctl::ODCTXTDESC2()};
     return l;
 }
 const std::initializer_list<rt::Symbol>& copy_row() {
     static const std::initializer_list<rt::Symbol> l = {
-        ::USERACCESSWINDOW::Ctl::ODCSC_COPYSTR(), ::USERACCESSWINDOW::Ctl::ODCMUMCOPYNAME(),
-        ::USERACCESSWINDOW::Ctl::OCCPBCOPYOK(), ::USERACCESSWINDOW::Ctl::OCCPBCOPYCANCEL()};
+        ::names::USERACCESSWINDOW::Ctl::ODCSC_COPYSTR(), ::names::USERACCESSWINDOW::Ctl::ODCMUMCOPYNAME(),
+        ::names::USERACCESSWINDOW::Ctl::OCCPBCOPYOK(), ::names::USERACCESSWINDOW::Ctl::OCCPBCOPYCANCEL()};
     return l;
 }
 const std::initializer_list<rt::Symbol>& edit_buttons() {
     static const std::initializer_list<rt::Symbol> l = {
-        ::USERACCESSWINDOW::Ctl::OCCPBDEFAULT(), ::USERACCESSWINDOW::Ctl::OCCPBDISABLEALL(),
-        ::USERACCESSWINDOW::Ctl::OCCPBENABLEALL(), ::USERACCESSWINDOW::Ctl::OCCPBCOPYUSER(),
-        ::USERACCESSWINDOW::Ctl::OCCPBOK()};
+        ::names::USERACCESSWINDOW::Ctl::OCCPBDEFAULT(), ::names::USERACCESSWINDOW::Ctl::OCCPBDISABLEALL(),
+        ::names::USERACCESSWINDOW::Ctl::OCCPBENABLEALL(), ::names::USERACCESSWINDOW::Ctl::OCCPBCOPYUSER(),
+        ::names::USERACCESSWINDOW::Ctl::OCCPBOK()};
     return l;
 }
 
@@ -141,11 +142,12 @@ namespace admin {
 
 bool SPLITESTYLESET(const Value& window) {
     if (!window.is_object()) return true;
-    if (rt::is_method(*window.object_value(), ::gui::Element::Msg::SETSTYLE()))
-        rt::send(window, ::gui::Element::Msg::SETSTYLE(), {Value(static_cast<int64_t>(gui::WS_CHILD)), Value(false)});
-    Value style = rt::try_send(window, ::gui::Element::Msg::GETSTYLE()).value_or(Value());
+    if (rt::is_method(*window.object_value(), ::names::gui::Element::Msg::SETSTYLE()))
+        rt::send(window, ::names::gui::Element::Msg::SETSTYLE(),
+                 {Value(static_cast<int64_t>(gui::WS_CHILD)), Value(false)});
+    Value style = rt::try_send(window, ::names::gui::Element::Msg::GETSTYLE()).value_or(Value());
     if (style.is_number() && (static_cast<uint32_t>(style.number_value()) & gui::WS_POPUP))
-        rt::try_send(window, ::gui::Element::Msg::SETSTYLE(),
+        rt::try_send(window, ::names::gui::Element::Msg::SETSTYLE(),
                      {Value(static_cast<int64_t>(gui::WS_POPUP)), Value(true)});
     return true;
 }
@@ -167,7 +169,7 @@ Value USEROPTIONSELECTIONWINDOW::POSTINIT(rt::Args a) {
     OMAINWINDOW = a[1];
     Value icon(rt::create(names::platform_gui::cls::ICON(), {Value(5001)}));
     rt::assign(self, gui::msg::ICON(), icon);
-    rt::assign(self, ::gui::WINDOW::Msg::ICONSM(), icon);
+    rt::assign(self, ::names::gui::WINDOW::Msg::ICONSM(), icon);
     if (auto* main = dynamic_cast<gui::WINDOW*>(OMAINWINDOW.object_value())) {
         set_size({main->size().width - 10, size().height + 20});
         set_origin({main->origin().x + 5, main->origin().y + 25});
@@ -175,8 +177,8 @@ Value USEROPTIONSELECTIONWINDOW::POSTINIT(rt::Args a) {
     split = Value(rt::create(names::platform_gui::cls::SPLITWINDOW(), {self}));
     Value upper(rt::create(names::ui_framework::upper::USERACCESSWINDOW(), {split}));
     Value lower(rt::create(names::admin_windows::cls::MENUVIEWWINDOW(), {split}));
-    rt::send(split, ::gui::SPLITWINDOW::Msg::SETPANE(), {upper, Value(1)});
-    rt::send(split, ::gui::SPLITWINDOW::Msg::SETPANE(), {lower, Value(2)});
+    rt::send(split, ::names::gui::SPLITWINDOW::Msg::SETPANE(), {upper, Value(1)});
+    rt::send(split, ::names::gui::SPLITWINDOW::Msg::SETPANE(), {lower, Value(2)});
     admin::SPLITESTYLESET(upper);
     admin::SPLITESTYLESET(lower);
     rt::send(lower, gui::msg::SHOW());
@@ -205,23 +207,25 @@ const rt::Class& USEROPTIONSELECTIONWINDOW::static_class() {
 Value USERACCESSWINDOW::INIT(rt::Args a) {
     begin(USERACCESSWINDOW_decl::kWindow, a, false);
     Value prompt = ui::bold_font(10, "MS Sans Serif"), small = ui::bold_font(8, "MS Sans Serif");
-    for (rt::Symbol t : {::USERACCESSWINDOW::Ctl::ODCSC_NAME(), ::USERACCESSWINDOW::Ctl::ODCSC_COPYSTR()}) {
+    for (rt::Symbol t :
+         {::names::USERACCESSWINDOW::Ctl::ODCSC_NAME(), ::names::USERACCESSWINDOW::Ctl::ODCSC_COPYSTR()}) {
         Value c = ui::control(*this, t);
         rt::assign(c, gui::msg::FONT(), prompt);
         rt::assign(c, gui::msg::TEXTCOLOR(), gui::make_color(gui::rgb(0, 0, 160)));
     }
-    rt::assign(ui::control(*this, ::USERACCESSWINDOW::Ctl::ODCTXTINFO()), gui::msg::TEXTCOLOR(),
+    rt::assign(ui::control(*this, ::names::USERACCESSWINDOW::Ctl::ODCTXTINFO()), gui::msg::TEXTCOLOR(),
                gui::make_color(gui::rgb(55, 108, 108)));
-    for (rt::Symbol t : {::USERACCESSWINDOW::Ctl::ODCTXTDESC1(), ::USERACCESSWINDOW::Ctl::ODCTXTDESC2()})
+    for (rt::Symbol t : {::names::USERACCESSWINDOW::Ctl::ODCTXTDESC1(), ::names::USERACCESSWINDOW::Ctl::ODCTXTDESC2()})
         rt::assign(ui::control(*this, t), gui::msg::TEXTCOLOR(), gui::make_color(gui::rgb(128, 64, 64)));
-    for (rt::Symbol t : {::USERACCESSWINDOW::Ctl::ODCTXTINFO(), ::USERACCESSWINDOW::Ctl::ODCTXTDESC1(),
-                         ::USERACCESSWINDOW::Ctl::ODCTXTDESC2()})
+    for (rt::Symbol t : {::names::USERACCESSWINDOW::Ctl::ODCTXTINFO(), ::names::USERACCESSWINDOW::Ctl::ODCTXTDESC1(),
+                         ::names::USERACCESSWINDOW::Ctl::ODCTXTDESC2()})
         rt::assign(ui::control(*this, t), gui::msg::FONT(), small);
-    for (rt::Symbol b : {::USERACCESSWINDOW::Ctl::OCCPBSHOWMENU(), ::USERACCESSWINDOW::Ctl::OCCPBDEFAULT(),
-                         ::USERACCESSWINDOW::Ctl::OCCPBDISABLEALL(), ::USERACCESSWINDOW::Ctl::OCCPBENABLEALL(),
-                         ::USERACCESSWINDOW::Ctl::OCCPBCOPYUSER(), ::USERACCESSWINDOW::Ctl::OCCPBOK(),
-                         ::USERACCESSWINDOW::Ctl::OCCPBEXIT(), ::USERACCESSWINDOW::Ctl::OCCPBCOPYOK(),
-                         ::USERACCESSWINDOW::Ctl::OCCPBCOPYCANCEL()})
+    for (rt::Symbol b :
+         {::names::USERACCESSWINDOW::Ctl::OCCPBSHOWMENU(), ::names::USERACCESSWINDOW::Ctl::OCCPBDEFAULT(),
+          ::names::USERACCESSWINDOW::Ctl::OCCPBDISABLEALL(), ::names::USERACCESSWINDOW::Ctl::OCCPBENABLEALL(),
+          ::names::USERACCESSWINDOW::Ctl::OCCPBCOPYUSER(), ::names::USERACCESSWINDOW::Ctl::OCCPBOK(),
+          ::names::USERACCESSWINDOW::Ctl::OCCPBEXIT(), ::names::USERACCESSWINDOW::Ctl::OCCPBCOPYOK(),
+          ::names::USERACCESSWINDOW::Ctl::OCCPBCOPYCANCEL()})
         rt::assign(ui::control(*this, b), gui::msg::FONT(), small);
     send_each(*this, edit_buttons(), gui::msg::DISABLE());
     send_each(*this, legend(), gui::msg::HIDE());
@@ -231,17 +235,19 @@ Value USERACCESSWINDOW::INIT(rt::Args a) {
 }
 
 Value USERACCESSWINDOW::POSTINIT(rt::Args a) {
-    OURMENU = Value(
-        rt::create(names::admin::cls::URMENU(), {Value(), Value(), Value(), Value(), URMENUSERVER::Tag::UM_CD()}));
-    Value users = admin::open_user_table(USERSERVER::Tag::UR_NM());
-    for (rt::Symbol list : {::USERACCESSWINDOW::Ctl::ODCMUMNAME(), ::USERACCESSWINDOW::Ctl::ODCMUMCOPYNAME()}) {
+    OURMENU = Value(rt::create(names::admin::cls::URMENU(),
+                               {Value(), Value(), Value(), Value(), names::URMENUSERVER::Tag::UM_CD()}));
+    Value users = admin::open_user_table(names::USERSERVER::Tag::UR_NM());
+    for (rt::Symbol list :
+         {::names::USERACCESSWINDOW::Ctl::ODCMUMNAME(), ::names::USERACCESSWINDOW::Ctl::ODCMUMCOPYNAME()}) {
         Value c = ui::control(*this, list);
         if (!rt::is_true(rt::send(users, dbf::msg::USED()))) break;
         rt::send(users, dbf::msg::GOTOP());
         while (!rt::is_true(rt::send(users, dbf::msg::EOF_()))) {
-            Value name = rt::send(users, dbf::msg::FIELDGET(), {Value(::USERSERVER::Fld::URNAME())});
-            Value code = rt::send(users, dbf::msg::FIELDGET(), {Value(::USERSERVER::Fld::URCODE())});
-            rt::send(c, ::gui::LISTBOX::Msg::ADDITEM(), {Value(rt::rtrim(rt::string_or_empty(name))), Value(), code});
+            Value name = rt::send(users, dbf::msg::FIELDGET(), {Value(::names::USERSERVER::Fld::URNAME())});
+            Value code = rt::send(users, dbf::msg::FIELDGET(), {Value(::names::USERSERVER::Fld::URCODE())});
+            rt::send(c, ::names::gui::LISTBOX::Msg::ADDITEM(),
+                     {Value(rt::rtrim(rt::string_or_empty(name))), Value(), code});
             rt::send(users, dbf::msg::SKIP(), {Value(1)});
         }
     }
@@ -250,7 +256,7 @@ Value USERACCESSWINDOW::POSTINIT(rt::Args a) {
 }
 
 Value USERACCESSWINDOW::SHOW(rt::Args a) {
-    rt::send(ui::control(*this, ::USERACCESSWINDOW::Ctl::ODCMUMNAME()), gui::msg::SETFOCUS());
+    rt::send(ui::control(*this, ::names::USERACCESSWINDOW::Ctl::ODCMUMNAME()), gui::msg::SETFOCUS());
     return ui::TBDIALOGWINDOW::SHOW(a);
 }
 
@@ -276,17 +282,17 @@ MENUVIEWWINDOW* USERACCESSWINDOW::view() {
 }
 
 bool USERACCESSWINDOW::PBSHOWMENU() {
-    const std::string code = chosen_code(*this, ::USERACCESSWINDOW::Ctl::ODCMUMNAME());
+    const std::string code = chosen_code(*this, ::names::USERACCESSWINDOW::Ctl::ODCMUMNAME());
     if (code.empty()) {
         util::error_box("Empty User Name", Value(this));
         return false;
     }
-    Value button = ui::control(*this, ::USERACCESSWINDOW::Ctl::OCCPBSHOWMENU());
+    Value button = ui::control(*this, ::names::USERACCESSWINDOW::Ctl::OCCPBSHOWMENU());
     if (rt::string_or_empty(rt::access(button, gui::msg::CAPTION())) != "Show &Menu") {
         CHANGEUSER();
         return true;
     }
-    rt::send(ui::control(*this, ::USERACCESSWINDOW::Ctl::ODCMUMNAME()), gui::msg::DISABLE());
+    rt::send(ui::control(*this, ::names::USERACCESSWINDOW::Ctl::ODCMUMNAME()), gui::msg::DISABLE());
     send_each(*this, edit_buttons(), gui::msg::ENABLE());
     rt::assign(button, gui::msg::CAPTION(), Value("Change &User"));
     send_each(*this, legend(), gui::msg::SHOW());
@@ -301,9 +307,9 @@ bool USERACCESSWINDOW::PBSHOWMENU() {
 }
 
 void USERACCESSWINDOW::CHANGEUSER() {
-    rt::send(ui::control(*this, ::USERACCESSWINDOW::Ctl::ODCMUMNAME()), gui::msg::ENABLE());
+    rt::send(ui::control(*this, ::names::USERACCESSWINDOW::Ctl::ODCMUMNAME()), gui::msg::ENABLE());
     send_each(*this, edit_buttons(), gui::msg::DISABLE());
-    Value button = ui::control(*this, ::USERACCESSWINDOW::Ctl::OCCPBSHOWMENU());
+    Value button = ui::control(*this, ::names::USERACCESSWINDOW::Ctl::OCCPBSHOWMENU());
     rt::assign(button, gui::msg::CAPTION(), Value("Show &Menu"));
     rt::send(button, gui::msg::ENABLE());
     send_each(*this, legend(), gui::msg::HIDE());
@@ -328,16 +334,16 @@ void USERACCESSWINDOW::PBCOPYUSER() { HIDECOPYUSER(false); }
 void USERACCESSWINDOW::PBCOPYCANCEL() { HIDECOPYUSER(true); }
 
 void USERACCESSWINDOW::HIDECOPYUSER(bool hide) {
-    auto six = {::USERACCESSWINDOW::Ctl::OCCPBSHOWMENU(),   ::USERACCESSWINDOW::Ctl::OCCPBCOPYUSER(),
-                ::USERACCESSWINDOW::Ctl::OCCPBDEFAULT(),    ::USERACCESSWINDOW::Ctl::OCCPBENABLEALL(),
-                ::USERACCESSWINDOW::Ctl::OCCPBDISABLEALL(), ::USERACCESSWINDOW::Ctl::OCCPBOK()};
+    auto six = {::names::USERACCESSWINDOW::Ctl::OCCPBSHOWMENU(),   ::names::USERACCESSWINDOW::Ctl::OCCPBCOPYUSER(),
+                ::names::USERACCESSWINDOW::Ctl::OCCPBDEFAULT(),    ::names::USERACCESSWINDOW::Ctl::OCCPBENABLEALL(),
+                ::names::USERACCESSWINDOW::Ctl::OCCPBDISABLEALL(), ::names::USERACCESSWINDOW::Ctl::OCCPBOK()};
     send_each(*this, copy_row(), hide ? gui::msg::HIDE() : gui::msg::SHOW());
     send_each(*this, legend(), hide ? gui::msg::SHOW() : gui::msg::HIDE());
     send_each(*this, six, hide ? gui::msg::ENABLE() : gui::msg::DISABLE());
 }
 
 bool USERACCESSWINDOW::PBCOPYOK() {
-    const std::string code = chosen_code(*this, ::USERACCESSWINDOW::Ctl::ODCMUMCOPYNAME());
+    const std::string code = chosen_code(*this, ::names::USERACCESSWINDOW::Ctl::ODCMUMCOPYNAME());
     if (code.empty()) {
         util::error_box("Empty User", Value(this));
         return false;
@@ -352,8 +358,8 @@ bool USERACCESSWINDOW::PBCOPYOK() {
 
 void USERACCESSWINDOW::PBOK() {
     MENUVIEWWINDOW* v = view();
-    const std::string code = chosen_code(*this, ::USERACCESSWINDOW::Ctl::ODCMUMNAME());
-    if (v) rt::send(OURMENU, URMENUSERVER::Msg::UPDATEMENUID(), {Value(code), Value(v->barred_ids())});
+    const std::string code = chosen_code(*this, ::names::USERACCESSWINDOW::Ctl::ODCMUMNAME());
+    if (v) rt::send(OURMENU, names::URMENUSERVER::Msg::UPDATEMENUID(), {Value(code), Value(v->barred_ids())});
     util::ui().info_box(Value(this), "Menu Access Rights", "Saved for User: " + code);
     CHANGEUSER();
 }
@@ -362,7 +368,8 @@ void USERACCESSWINDOW::PBEXIT() {
     rt::Ref<USERACCESSWINDOW> keep(this);
     Value split = owner();
     Value frame = split.is_object() ? rt::access(split, gui::msg::OWNER()) : Value();
-    Value main = frame.is_object() ? rt::access(frame, ::USEROPTIONSELECTIONWINDOW::Msg::OMAINWINDOW()) : Value();
+    Value main =
+        frame.is_object() ? rt::access(frame, ::names::USEROPTIONSELECTIONWINDOW::Msg::OMAINWINDOW()) : Value();
     if (OURMENU.is_object()) rt::send(OURMENU, dbf::msg::CLOSE());
     if (frame.is_object()) rt::send(frame, gui::msg::DESTROY());
     if (main.is_object()) {
@@ -422,10 +429,10 @@ void MENUVIEWWINDOW::set_menu(const Value& m) {
             Value v = rt::access(m, name);
             return v.is_array() ? v.array_value() : rt::Array();
         };
-        ITEMSFOREVENT = list(ui::TBMAINMENU::Msg::GETITEMSFOREVENTFORUSER());
-        ANONDISABLEARR = list(ui::TBMAINMENU::Msg::DISABLEDMENUITEMSFORUSER());
+        ITEMSFOREVENT = list(names::ui::TBMAINMENU::Msg::GETITEMSFOREVENTFORUSER());
+        ANONDISABLEARR = list(names::ui::TBMAINMENU::Msg::DISABLEDMENUITEMSFORUSER());
         for (const Value& id : ANONDISABLEARR) menu->DISABLEITEM({id});
-        ASUPERUSER = list(ui::TBMAINMENU::Msg::DEFAULTMENUITEMSFORUSER());
+        ASUPERUSER = list(names::ui::TBMAINMENU::Msg::DEFAULTMENUITEMSFORUSER());
     }
     ui::TBDIALOGWINDOW::set_menu(m);
 }

@@ -7,6 +7,7 @@
 // disabled while the editor is open and gets a new menu when it closes.
 #pragma once
 
+#include "admin/windows/rights.names.h"
 #include "platform/gui/shell.h"
 #include "ui/framework/dialogwin.h"
 

@@ -4,7 +4,6 @@
 #include <thread>
 #include <vector>
 
-#include "admin/logtables.h"
 #include "admin/logtables.names.h"
 #include "admin/names.cls.h"
 #include "admin/windows/names.cls.h"
@@ -57,10 +56,10 @@ constexpr ui::WindowDecl kWindow{"ShowMsgWin", {0, 0, 386, 265}, "DataWindow Cap
 
 // The sessions waited for.
 constexpr ui::ColumnDecl kColumns[] = {
-    {"LoggedIn-User", &LOGDTL::Fld::USERID, 8},
-    {"MachineId", &LOGDTL::Fld::LOGMACHID, 15},
-    {"Last Update Date", &LOGDTL::Fld::LASTUPDDT, 8},
-    {"Last Update Time", &LOGDTL::Fld::LASTUPDTM, 8},
+    {"LoggedIn-User", &names::LOGDTL::Fld::USERID, 8},
+    {"MachineId", &names::LOGDTL::Fld::LOGMACHID, 15},
+    {"Last Update Date", &names::LOGDTL::Fld::LASTUPDDT, 8},
+    {"Last Update Time", &names::LOGDTL::Fld::LASTUPDTM, 8},
 };
 
 }  // namespace SHOWMSGWIN_decl
@@ -83,12 +82,12 @@ bool CHECKALREADYLOG(const Value& user) {
     const std::string code = rt::padr(rt::string_or_empty(user), 5);
     const std::string ours = rt::alltrim(session_id());
     bool ok = true;
-    rt::Ref<DBFSERVER> t = open_session_log(names::admin::cls::LOGDTL(), LOGDTL::Tag::LG_UR());
+    rt::Ref<DBFSERVER> t = open_session_log(names::admin::cls::LOGDTL(), names::LOGDTL::Tag::LG_UR());
     if (!t || !t->used()) return true;
     t->seek(Value(code + "C"), true);
-    while (ok && !t->eof() && core::field_text(*t, LOGDTL::Fld::USERID()) == code &&
-           core::field_text(*t, LOGDTL::Fld::LOGSTATUS()) == "C") {
-        std::string machine = rt::alltrim(core::field_text(*t, LOGDTL::Fld::LOGMACHID()));
+    while (ok && !t->eof() && core::field_text(*t, names::LOGDTL::Fld::USERID()) == code &&
+           core::field_text(*t, names::LOGDTL::Fld::LOGSTATUS()) == "C") {
+        std::string machine = rt::alltrim(core::field_text(*t, names::LOGDTL::Fld::LOGMACHID()));
         if (machine != ours) {
             util::ui().info_box(GOMAINWINDOW, "Information", code + " is already \r\nLoggedin on " + machine);
             ok = false;
@@ -107,7 +106,7 @@ bool SHOWEXISTINGUSER(const Value& user, rt::Array& list) {
     auto* win = dynamic_cast<SHOWMSGWIN*>(w.get());
     if (win && win->LESCPRESSED) return true;
     URLOGCOUNT(user, session_date(), now, list);
-    rt::Ref<DBFSERVER> t = open_session_log(names::admin::cls::LOGDTL(), LOGDTL::Tag::LG_ID());
+    rt::Ref<DBFSERVER> t = open_session_log(names::admin::cls::LOGDTL(), names::LOGDTL::Tag::LG_ID());
     if (!t || !t->used()) return true;
     for (const Value& entry : list) {
         const rt::Array& e = entry.array_value();
@@ -130,9 +129,9 @@ bool CHKEXISTINGLOG(const Value& user) {
         const char* file;
         core::Order order;
     };
-    const Table tables[] = {{names::admin::cls::LOGDTL(), "LOGDTL", LOGDTL::Tag::LG_ID()},
-                            {names::admin::cls::LOGHIS(), "LOGHIS", LOGHIS::Tag::LH_ID()},
-                            {names::admin::cls::GLBMSG(), "GLBMSG", GLBMSG::Tag::GL_URID()}};
+    const Table tables[] = {{names::admin::cls::LOGDTL(), "LOGDTL", names::LOGDTL::Tag::LG_ID()},
+                            {names::admin::cls::LOGHIS(), "LOGHIS", names::LOGHIS::Tag::LH_ID()},
+                            {names::admin::cls::GLBMSG(), "GLBMSG", names::GLBMSG::Tag::GL_URID()}};
     for (const Table& t : tables) {
         std::string dbf = DEFAULTDIR(Value(std::string(t.file) + ".DBF"));
         std::string cdx = DEFAULTDIR(Value(std::string(t.file) + ".CDX"));
@@ -177,10 +176,10 @@ Value LOGARRAYSERVER::INIT(rt::Args) {
 bool LOGARRAYSERVER::UPDATEDATA(rt::Args a) {
     Value self(this);
     if (rt::is_true(a[0]) && !rt::is_true(rt::send(self, dbf::msg::APPEND()))) return false;
-    rt::send(self, dbf::msg::FIELDPUT(), {Value(LOGDTL::Fld::USERID()), a[1]});
-    rt::send(self, dbf::msg::FIELDPUT(), {Value(LOGDTL::Fld::LOGMACHID()), a[2]});
-    rt::send(self, dbf::msg::FIELDPUT(), {Value(LOGDTL::Fld::LASTUPDDT()), a[3]});
-    rt::send(self, dbf::msg::FIELDPUT(), {Value(LOGDTL::Fld::LASTUPDTM()), a[4]});
+    rt::send(self, dbf::msg::FIELDPUT(), {Value(names::LOGDTL::Fld::USERID()), a[1]});
+    rt::send(self, dbf::msg::FIELDPUT(), {Value(names::LOGDTL::Fld::LOGMACHID()), a[2]});
+    rt::send(self, dbf::msg::FIELDPUT(), {Value(names::LOGDTL::Fld::LASTUPDDT()), a[3]});
+    rt::send(self, dbf::msg::FIELDPUT(), {Value(names::LOGDTL::Fld::LASTUPDTM()), a[4]});
     rt::try_send(self, dbf::msg::COMMIT());
     return true;
 }
@@ -201,9 +200,10 @@ Value SHOWMSGWIN::INIT(rt::Args a) {
 }
 
 Value SHOWMSGWIN::POSTINIT(rt::Args a) {
-    OLOGDTL = Value(admin::open_session_log(names::admin::cls::LOGDTL(), LOGDTL::Tag::LG_ID()).get());
+    OLOGDTL = Value(admin::open_session_log(names::admin::cls::LOGDTL(), names::LOGDTL::Tag::LG_ID()).get());
     OARRSERVER = Value(rt::create(names::admin_windows::cls::LOGARRAYSERVER()));
-    if (auto* g = dynamic_cast<ui::TBBROWSER*>(ui::control(*this, ::SHOWMSGWIN::Ctl::ODCMBROWSER()).object_value()))
+    if (auto* g =
+            dynamic_cast<ui::TBBROWSER*>(ui::control(*this, ::names::SHOWMSGWIN::Ctl::ODCMBROWSER()).object_value()))
         ui::use_columns(Value(g), OARRSERVER, SHOWMSGWIN_decl::kColumns);
     return ui::TBDIALOGWINDOW::POSTINIT(a);
 }
@@ -215,14 +215,14 @@ Value SHOWMSGWIN::SHOW(rt::Args a) {
     auto set_text = [this](rt::Symbol control, const std::string& t) {
         rt::assign(ui::control(*this, control), gui::msg::TEXTVALUE(), Value(t));
     };
-    set_text(::SHOWMSGWIN::Ctl::ODCFIXEDTEXT1(), kWaitNotice);
-    set_text(::SHOWMSGWIN::Ctl::ODCFIXEDTEXT2(), kCheckNotice);
-    set_text(::SHOWMSGWIN::Ctl::ODCFIXEDTEXT3(), std::to_string(admin::wait_seconds()));
-    Value grid = ui::control(*this, ::SHOWMSGWIN::Ctl::ODCMBROWSER());
+    set_text(::names::SHOWMSGWIN::Ctl::ODCFIXEDTEXT1(), kWaitNotice);
+    set_text(::names::SHOWMSGWIN::Ctl::ODCFIXEDTEXT2(), kCheckNotice);
+    set_text(::names::SHOWMSGWIN::Ctl::ODCFIXEDTEXT3(), std::to_string(admin::wait_seconds()));
+    Value grid = ui::control(*this, ::names::SHOWMSGWIN::Ctl::ODCMBROWSER());
     if (a[0].is_array() && OARRSERVER.is_object())
         for (const Value& e : a[0].array_value()) {
             const rt::Array& row = e.array_value();
-            rt::send(OARRSERVER, ::LOGARRAYSERVER::Msg::UPDATEDATA(),
+            rt::send(OARRSERVER, ::names::LOGARRAYSERVER::Msg::UPDATEDATA(),
                      {Value(true), row.get(1), row.get(2), row.get(3), row.get(4)});
         }
     if (OARRSERVER.is_object()) rt::send(OARRSERVER, dbf::msg::SKIP(), {Value(0)});
@@ -232,7 +232,7 @@ Value SHOWMSGWIN::SHOW(rt::Args a) {
     SHOWINCENTER({});
     ui::TBDIALOGWINDOW::SHOW({});
     for (int n = admin::wait_seconds(); n > 0 && !LESCPRESSED && alive(); --n) {
-        set_text(::SHOWMSGWIN::Ctl::ODCFIXEDTEXT3(), std::to_string(n));
+        set_text(::names::SHOWMSGWIN::Ctl::ODCFIXEDTEXT3(), std::to_string(n));
         std::this_thread::sleep_for(std::chrono::milliseconds(1000));
         gui::pump_events();
     }

@@ -11,6 +11,7 @@
 #include <string>
 
 #include "admin/sessions.h"
+#include "admin/windows/sessions.names.h"
 #include "platform/gui/arrayserver.h"
 #include "platform/runtime/value.h"
 #include "ui/framework/dialogwin.h"

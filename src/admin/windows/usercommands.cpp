@@ -46,8 +46,8 @@ Value open_table(rt::Symbol cls, const Value& order) {
 }
 
 bool super_session() {
-    return core::flag(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::SUPERUSER()) &&
-           core::flag(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::USERSUPER());
+    return core::flag(GOGLOBALCONST, names::GLOBALCONSTCLASS::Msg::SUPERUSER()) &&
+           core::flag(GOGLOBALCONST, names::GLOBALCONSTCLASS::Msg::USERSUPER());
 }
 
 void close_table(const Value& t) {
@@ -56,7 +56,7 @@ void close_table(const Value& t) {
 
 Value CHANGEUSER(rt::Object& main, rt::Args) {
     Value self(&main);
-    Value users = open_table(names::admin::cls::USER(), USERSERVER::Tag::UR_NM());
+    Value users = open_table(names::admin::cls::USER(), names::USERSERVER::Tag::UR_NM());
     bool result = true;
     Value count = rt::is_true(rt::send(users, dbf::msg::USED())) ? rt::send(users, dbf::msg::RECCOUNT()) : Value(0);
     if (count.number_value() > 1) {
@@ -75,17 +75,17 @@ Value CHANGEUSER(rt::Object& main, rt::Args) {
 
 Value CHANGEUSERPASSWORD(rt::Object& main, rt::Args) {
     Value self(&main);
-    Value users = open_table(names::admin::cls::USER(), USERSERVER::Tag::UR_CD());
+    Value users = open_table(names::admin::cls::USER(), names::USERSERVER::Tag::UR_CD());
     auto* t = dynamic_cast<core::TableOf<USER>*>(users.object_value());
     if (!t || !t->used()) return Value(true);
     Value code(admin::session_user());
     t->seek(code, false);
-    std::string old = ENCRYPT(t->get(USERSERVER::Fld::URPASSWORD()));
+    std::string old = ENCRYPT(t->get(names::USERSERVER::Fld::URPASSWORD()));
     rt::Ref<rt::Object> dlg = rt::create(names::admin_windows::cls::CHANGEPASSWORDWINDOW(), {self});
     Value answer = rt::send(*dlg, gui::msg::SHOW(), {Value(), Value(old)});
     if (rt::is_true(answer) && !t->eof() && t->RECLOCK(Value())) {
         std::string fresh = rt::string_or_empty(rt::access(*dlg, names::admin_windows::var::NEWPASSWORD()));
-        t->put(USERSERVER::Fld::URPASSWORD(), Value(ENCRYPT(Value(rt::padr(fresh, 8)))));
+        t->put(names::USERSERVER::Fld::URPASSWORD(), Value(ENCRYPT(Value(rt::padr(fresh, 8)))));
         t->COMMITANDUNLOCK();
     }
     t->CLOSE();
@@ -130,7 +130,7 @@ Value VIEWLOG(rt::Object& main, rt::Args a) {
     rt::Array captions;
     for (const Value& k : kinds) captions.add(Value(rt::Array{k.array_value().get(1)}));
     rt::Ref<rt::Object> choice = rt::create(names::ui_dialogs::cls::CHOICEWINDOW(), {self});
-    if (!rt::is_true(rt::send(*choice, ui::CHOICEBROWSER::Msg::USEARRAY(),
+    if (!rt::is_true(rt::send(*choice, names::ui::CHOICEBROWSER::Msg::USEARRAY(),
                               {Value(captions), Value("Select Transcation to ViewLog")})))
         return Value(true);
     Value chosen = rt::send(*choice, gui::msg::SHOW());
@@ -148,7 +148,7 @@ Value VIEWLOG(rt::Object& main, rt::Args a) {
 namespace admin {
 
 rt::Array KNLOGFILEDESCARR() {
-    std::string pcomp = rt::alltrim(rt::string_or_empty(core::setting(GOKNCONST, KNCONSTCLASS::Msg::PCOMP())));
+    std::string pcomp = rt::alltrim(rt::string_or_empty(core::setting(GOKNCONST, names::KNCONSTCLASS::Msg::PCOMP())));
     std::string prefix = rt::string_or_empty(Value(GETPCODE(Value(pcomp))));
     rt::Array out;
     namespace tables = names::admin_windows::upper;
@@ -156,8 +156,10 @@ rt::Array KNLOGFILEDESCARR() {
         out.add(Value(rt::Array{Value(caption), Value(table.name()), Value(pre), Value(series), Value("")}));
     };
     auto setting = [](rt::Symbol s) { return rt::string_or_empty(core::setting(GOSYSCONST, s)); };
-    std::string wsale = setting(SYSCONSTCLASS::Msg::WSALEPRMPT()), dist = setting(SYSCONSTCLASS::Msg::DISTPRMPT()),
-                pk = setting(SYSCONSTCLASS::Msg::PKINVNAME()), to = setting(SYSCONSTCLASS::Msg::TOINVNAME());
+    std::string wsale = setting(names::SYSCONSTCLASS::Msg::WSALEPRMPT()),
+                dist = setting(names::SYSCONSTCLASS::Msg::DISTPRMPT()),
+                pk = setting(names::SYSCONSTCLASS::Msg::PKINVNAME()),
+                to = setting(names::SYSCONSTCLASS::Msg::TOINVNAME());
     if (!rt::alltrim(wsale).empty()) add(wsale, tables::CMHDR(), prefix, "C");
     if (!rt::alltrim(dist).empty()) add(dist, tables::SIHDR(), prefix, "S");
     if (!rt::alltrim(pk).empty()) add(rt::alltrim(pk), tables::SI2HDR(), prefix, "A");
@@ -193,7 +195,7 @@ void add_main_window_commands(const rt::Class& main_window) {
         const rt::Symbol cls = acc.cls();
         c.add_method(acc.method(), [cls](rt::Object&, rt::Args a) { return open_table(cls, a[0]); });
     }
-    c.add_method(USERACCESSWINDOW::Msg::CHANGEUSER(), CHANGEUSER);
+    c.add_method(names::USERACCESSWINDOW::Msg::CHANGEUSER(), CHANGEUSER);
     c.add_method(names::admin_windows::msg::CHANGEUSERPASSWORD(), CHANGEUSERPASSWORD);
     c.add_method(names::admin_windows::msg::USEROPTIONSELECTION(), USEROPTIONSELECTION);
     c.add_method(names::admin_windows::msg::CHECKLOGTBL(), CHECKLOGTBL);

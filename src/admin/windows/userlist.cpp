@@ -25,20 +25,25 @@ using rt::Value;
 namespace WINUSERBROWSER_decl {
 
 constexpr ui::ColumnDecl kColumns[] = {
-    {"Name", &USERSERVER::Fld::URNAME, 25, 1},           {"Code", &USERSERVER::Fld::URCODE, 8, 1},
-    {"Address1", &USERSERVER::Fld::URADDRESS1, 30, 1},   {"Address2", &USERSERVER::Fld::URADDRESS2, 30, 1},
-    {"Station", &USERSERVER::Fld::URSTATION, 15, 1},     {"Phone", &USERSERVER::Fld::URPHONE, 15, 2},
-    {"Mobile", &USERSERVER::Fld::URMOBILE, 21, 2},       {"Email", &USERSERVER::Fld::UREMAIL, 30, 2},
-    {"Designation", &USERSERVER::Fld::URDESIG, 20, 1},   {"Super User", &USERSERVER::Fld::URSUPER, 20, 1},
-    {"Preferred Series", &USERSERVER::Fld::URSSR, 2, 1},
+    {"Name", &names::USERSERVER::Fld::URNAME, 25, 1},
+    {"Code", &names::USERSERVER::Fld::URCODE, 8, 1},
+    {"Address1", &names::USERSERVER::Fld::URADDRESS1, 30, 1},
+    {"Address2", &names::USERSERVER::Fld::URADDRESS2, 30, 1},
+    {"Station", &names::USERSERVER::Fld::URSTATION, 15, 1},
+    {"Phone", &names::USERSERVER::Fld::URPHONE, 15, 2},
+    {"Mobile", &names::USERSERVER::Fld::URMOBILE, 21, 2},
+    {"Email", &names::USERSERVER::Fld::UREMAIL, 30, 2},
+    {"Designation", &names::USERSERVER::Fld::URDESIG, 20, 1},
+    {"Super User", &names::USERSERVER::Fld::URSUPER, 20, 1},
+    {"Preferred Series", &names::USERSERVER::Fld::URSSR, 2, 1},
 };
 
 }  // namespace WINUSERBROWSER_decl
 
 namespace WINUSERREPFILEBROWSER_decl {
 
-constexpr ui::ColumnDecl kColumns[] = {{"User Code", &URFILESERVER::Fld::URCODE, 20, 1},
-                                       {"Code", &URFILESERVER::Fld::URFILENAME, 30, 1}};
+constexpr ui::ColumnDecl kColumns[] = {{"User Code", &names::URFILESERVER::Fld::URCODE, 20, 1},
+                                       {"Code", &names::URFILESERVER::Fld::URFILENAME, 30, 1}};
 
 }  // namespace WINUSERREPFILEBROWSER_decl
 
@@ -46,7 +51,7 @@ Value WINUSERBROWSER::POSTINIT(rt::Args a) {
     Value self(this);
     rt::assign(self, gui::msg::CAPTION(), Value("User List"));
     TBWINDOWSYM = Value(names::admin_windows::cls::WINUSERWINDOW());
-    Value users = rt::send(GOMAINWINDOW, names::ui_framework::msg::GETUSERTABLE(), {USERSERVER::Tag::UR_NM()});
+    Value users = rt::send(GOMAINWINDOW, names::ui_framework::msg::GETUSERTABLE(), {names::USERSERVER::Tag::UR_NM()});
     if (ui::TBBROWSER* g = grid()) ui::use_columns(Value(g), users, WINUSERBROWSER_decl::kColumns);
     if (users.is_object() && rt::is_true(rt::send(users, dbf::msg::USED()))) {
         rt::send(users, dbf::msg::CLEARFILTER());
@@ -62,10 +67,9 @@ Value WINUSERBROWSER::POSTINIT(rt::Args a) {
 
 Value WINUSERBROWSER::TBREMOVE_(rt::Args a) {
     Value s = server();
-    std::string code =
-        s.is_object()
-            ? rt::alltrim(rt::string_or_empty(rt::send(s, dbf::msg::FIELDGET(), {Value(::USERSERVER::Fld::URCODE())})))
-            : "";
+    std::string code = s.is_object() ? rt::alltrim(rt::string_or_empty(rt::send(
+                                           s, dbf::msg::FIELDGET(), {Value(::names::USERSERVER::Fld::URCODE())})))
+                                     : "";
     if (code == "ADMIN" || code == "ACCNT") {
         util::ui().info_box(Value(this), "Users",
                             code == "ADMIN" ? "You can't remove Administrator" : "You can't remove Account");
@@ -77,16 +81,18 @@ Value WINUSERBROWSER::TBREMOVE_(rt::Args a) {
 Value WINUSERREPFILEBROWSER::POSTINIT(rt::Args a) {
     Value self(this);
     rt::assign(self, gui::msg::CAPTION(), Value("Parameter File List"));
-    OURFILESERVER = rt::send(GOMAINWINDOW, names::util::msg::GETURFILETABLE(), {URFILESERVER::Tag::UR_CN()});
+    OURFILESERVER = rt::send(GOMAINWINDOW, names::util::msg::GETURFILETABLE(), {names::URFILESERVER::Tag::UR_CN()});
     TBWINDOWSYM = Value(names::ui_core::value::USELESS());
     rt::Array rows;
     if (auto* t = dynamic_cast<core::TableOf<URFILE>*>(OURFILESERVER.object_value()); t && t->used()) {
         t->go_top();
         while (!t->eof()) {
-            Value code = t->get(URFILESERVER::Fld::URCODE()), name = t->get(URFILESERVER::Fld::URFILENAME());
+            Value code = t->get(names::URFILESERVER::Fld::URCODE()),
+                  name = t->get(names::URFILESERVER::Fld::URFILENAME());
             rows.add(Value(rt::Array{code, name}));
-            while (!t->eof() && rt::string_or_empty(t->get(URFILESERVER::Fld::URCODE())) == rt::string_or_empty(code) &&
-                   rt::string_or_empty(t->get(URFILESERVER::Fld::URFILENAME())) == rt::string_or_empty(name))
+            while (!t->eof() &&
+                   rt::string_or_empty(t->get(names::URFILESERVER::Fld::URCODE())) == rt::string_or_empty(code) &&
+                   rt::string_or_empty(t->get(names::URFILESERVER::Fld::URFILENAME())) == rt::string_or_empty(name))
                 t->skip(1);
         }
     }
@@ -104,14 +110,14 @@ Value WINUSERREPFILEBROWSER::TBREMOVE_(rt::Args) {
     auto* t = dynamic_cast<core::TableOf<URFILE>*>(OURFILESERVER.object_value());
     if (!sets.is_object() || rt::is_true(rt::access(sets, dbf::msg::EOF_()))) return Value(true);
     const std::string code =
-        rt::string_or_empty(rt::send(sets, dbf::msg::FIELDGET(), {Value(::URFILESERVER::Fld::URCODE())}));
+        rt::string_or_empty(rt::send(sets, dbf::msg::FIELDGET(), {Value(::names::URFILESERVER::Fld::URCODE())}));
     const std::string name =
-        rt::string_or_empty(rt::send(sets, dbf::msg::FIELDGET(), {Value(::URFILESERVER::Fld::URFILENAME())}));
+        rt::string_or_empty(rt::send(sets, dbf::msg::FIELDGET(), {Value(::names::URFILESERVER::Fld::URFILENAME())}));
     if (t && t->used()) {
         rt::try_send(OURFILESERVER, dbf::msg::SUSPENDNOTIFICATION());
         t->seek(Value(code + name), true);
-        while (!t->eof() && rt::string_or_empty(t->get(URFILESERVER::Fld::URCODE())) == code &&
-               rt::string_or_empty(t->get(URFILESERVER::Fld::URFILENAME())) == name) {
+        while (!t->eof() && rt::string_or_empty(t->get(names::URFILESERVER::Fld::URCODE())) == code &&
+               rt::string_or_empty(t->get(names::URFILESERVER::Fld::URFILENAME())) == name) {
             if (t->RECLOCK(Value())) {
                 t->delete_record();
                 t->COMMITANDUNLOCK();

@@ -4,6 +4,7 @@
 // removed.
 #pragma once
 
+#include "admin/windows/userlist.names.h"
 #include "ui/window/table.h"
 
 // WINUSERREPFILEBROWSER: the users' saved parameter sets, one row per set

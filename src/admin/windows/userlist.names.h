@@ -1,22 +1,53 @@
 // Written by cmake/declared_classes.py from src/admin/windows/userlist.h and the declarations of its
-// library: the names of its classes, each in its own class's scope (CLASS::Msg its
-// members, CLASS::Fld its fields, CLASS::Ctl its controls, CLASS::Ids its menu items'
-// numbers). The build writes it again: change the declarations, not this file.
+// library: the names of its classes at namespace scope, each class's in scopes of its own
+// (names::CLASS::Msg its members, names::CLASS::Fld its fields, names::CLASS::Ctl its
+// controls, names::CLASS::Ids its menu items' numbers), which RT_CLASS gives the class as
+// its own. It needs no class: the classes' header includes it. The build writes it again:
+// change the declarations, not this file.
 #pragma once
 
-#include "admin/windows/userlist.h"
+#include "platform/runtime/classnames.h"
 #include "platform/runtime/symbol.h"
 
+class WINUSERREPFILEBROWSER;
+class WINUSERBROWSER;
+
+namespace names {
+
 // WINUSERREPFILEBROWSER: its members.
-struct WINUSERREPFILEBROWSER::Msg {
-    static const ::rt::Symbol& OURFILESERVER() { return "OURFILESERVER"_sym; }
-    static const ::rt::Symbol& POSTINIT() { return "POSTINIT"_sym; }
-    static const ::rt::Symbol& TBREMOVE() { return "TBREMOVE"_sym; }
-    static const ::rt::Symbol& DESTROY() { return "DESTROY"_sym; }
+struct WINUSERREPFILEBROWSER {
+    struct Msg {
+        static const ::rt::Symbol& OURFILESERVER() { return "OURFILESERVER"_sym; }
+        static const ::rt::Symbol& POSTINIT() { return "POSTINIT"_sym; }
+        static const ::rt::Symbol& TBREMOVE() { return "TBREMOVE"_sym; }
+        static const ::rt::Symbol& DESTROY() { return "DESTROY"_sym; }
+    };
+
+    struct Fld;
+    struct Ctl;
+    struct Ids;
+    struct Var;
+    struct Tag;
 };
 
 // WINUSERBROWSER: its members.
-struct WINUSERBROWSER::Msg {
-    static const ::rt::Symbol& POSTINIT() { return "POSTINIT"_sym; }
-    static const ::rt::Symbol& TBREMOVE() { return "TBREMOVE"_sym; }
+struct WINUSERBROWSER {
+    struct Msg {
+        static const ::rt::Symbol& POSTINIT() { return "POSTINIT"_sym; }
+        static const ::rt::Symbol& TBREMOVE() { return "TBREMOVE"_sym; }
+    };
+
+    struct Fld;
+    struct Ctl;
+    struct Ids;
+    struct Var;
+    struct Tag;
 };
+
+}  // namespace names
+
+// Each class takes these scopes as its own (RT_CLASS).
+template <>
+struct rt::ClassNames<::WINUSERREPFILEBROWSER> : ::names::WINUSERREPFILEBROWSER {};
+template <>
+struct rt::ClassNames<::WINUSERBROWSER> : ::names::WINUSERBROWSER {};

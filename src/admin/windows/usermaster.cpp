@@ -135,29 +135,29 @@ constexpr ui::WindowDecl kWindow{"WinUserWindow",     {0, 0, 491, 179}, "User In
 
 // The edits and boxes that hold a field, in the order the row is written.
 constexpr ui::FieldBinding kBindings[] = {
-    {&WINUSERWINDOW::Ctl::ODCMURNAME, &USERSERVER::Fld::URNAME},
-    {&WINUSERWINDOW::Ctl::ODCMURCODE, &USERSERVER::Fld::URCODE},
-    {&WINUSERWINDOW::Ctl::ODCMURPASSWORD, &USERSERVER::Fld::URPASSWORD, ui::kOwnValue},  // kept scrambled
-    {&WINUSERWINDOW::Ctl::ODCMURADDRESS1, &USERSERVER::Fld::URADDRESS1},
-    {&WINUSERWINDOW::Ctl::ODCMURADDRESS2, &USERSERVER::Fld::URADDRESS2},
-    {&WINUSERWINDOW::Ctl::ODCMURSTATION, &USERSERVER::Fld::URSTATION},
-    {&WINUSERWINDOW::Ctl::ODCMURPHONE, &USERSERVER::Fld::URPHONE},
-    {&WINUSERWINDOW::Ctl::ODCMURDESIG, &USERSERVER::Fld::URDESIG},
-    {&WINUSERWINDOW::Ctl::ODCMURSUPER, &USERSERVER::Fld::URSUPER},
-    {&WINUSERWINDOW::Ctl::ODCMURMENUHIDE, &USERSERVER::Fld::URMENUHIDE},
-    {&WINUSERWINDOW::Ctl::ODCMURLOCKDATE, &USERSERVER::Fld::URLOCKDATE},
-    {&WINUSERWINDOW::Ctl::ODCMURLOCKDAYS, &USERSERVER::Fld::URLOCKDAYS},
-    {&WINUSERWINDOW::Ctl::ODCMURSSRS, &USERSERVER::Fld::URSSR},
-    {&WINUSERWINDOW::Ctl::ODCMURSSRP, &USERSERVER::Fld::URSSRP},
-    {&WINUSERWINDOW::Ctl::ODCMURMACHINE, &USERSERVER::Fld::URMACHINE},
-    {&WINUSERWINDOW::Ctl::ODCMURMOBILE, &USERSERVER::Fld::URMOBILE},
-    {&WINUSERWINDOW::Ctl::ODCMUREMAIL, &USERSERVER::Fld::UREMAIL},
-    {&WINUSERWINDOW::Ctl::ODCMURSHOWEXP, &USERSERVER::Fld::URSHOWEXP},
-    {&WINUSERWINDOW::Ctl::ODCMURNETCHK, &USERSERVER::Fld::URNETCHK},
-    {&WINUSERWINDOW::Ctl::ODCMURMAXLIMIT, &USERSERVER::Fld::URMAXLIMIT},
-    {&WINUSERWINDOW::Ctl::ODCMURSOFTCODE, &USERSERVER::Fld::URSOFTCODE,
+    {&names::WINUSERWINDOW::Ctl::ODCMURNAME, &names::USERSERVER::Fld::URNAME},
+    {&names::WINUSERWINDOW::Ctl::ODCMURCODE, &names::USERSERVER::Fld::URCODE},
+    {&names::WINUSERWINDOW::Ctl::ODCMURPASSWORD, &names::USERSERVER::Fld::URPASSWORD, ui::kOwnValue},  // kept scrambled
+    {&names::WINUSERWINDOW::Ctl::ODCMURADDRESS1, &names::USERSERVER::Fld::URADDRESS1},
+    {&names::WINUSERWINDOW::Ctl::ODCMURADDRESS2, &names::USERSERVER::Fld::URADDRESS2},
+    {&names::WINUSERWINDOW::Ctl::ODCMURSTATION, &names::USERSERVER::Fld::URSTATION},
+    {&names::WINUSERWINDOW::Ctl::ODCMURPHONE, &names::USERSERVER::Fld::URPHONE},
+    {&names::WINUSERWINDOW::Ctl::ODCMURDESIG, &names::USERSERVER::Fld::URDESIG},
+    {&names::WINUSERWINDOW::Ctl::ODCMURSUPER, &names::USERSERVER::Fld::URSUPER},
+    {&names::WINUSERWINDOW::Ctl::ODCMURMENUHIDE, &names::USERSERVER::Fld::URMENUHIDE},
+    {&names::WINUSERWINDOW::Ctl::ODCMURLOCKDATE, &names::USERSERVER::Fld::URLOCKDATE},
+    {&names::WINUSERWINDOW::Ctl::ODCMURLOCKDAYS, &names::USERSERVER::Fld::URLOCKDAYS},
+    {&names::WINUSERWINDOW::Ctl::ODCMURSSRS, &names::USERSERVER::Fld::URSSR},
+    {&names::WINUSERWINDOW::Ctl::ODCMURSSRP, &names::USERSERVER::Fld::URSSRP},
+    {&names::WINUSERWINDOW::Ctl::ODCMURMACHINE, &names::USERSERVER::Fld::URMACHINE},
+    {&names::WINUSERWINDOW::Ctl::ODCMURMOBILE, &names::USERSERVER::Fld::URMOBILE},
+    {&names::WINUSERWINDOW::Ctl::ODCMUREMAIL, &names::USERSERVER::Fld::UREMAIL},
+    {&names::WINUSERWINDOW::Ctl::ODCMURSHOWEXP, &names::USERSERVER::Fld::URSHOWEXP},
+    {&names::WINUSERWINDOW::Ctl::ODCMURNETCHK, &names::USERSERVER::Fld::URNETCHK},
+    {&names::WINUSERWINDOW::Ctl::ODCMURMAXLIMIT, &names::USERSERVER::Fld::URMAXLIMIT},
+    {&names::WINUSERWINDOW::Ctl::ODCMURSOFTCODE, &names::USERSERVER::Fld::URSOFTCODE,
      ui::kNoSpec | ui::kOwnValue},  // a combo box, written as two letters
-    {&WINUSERWINDOW::Ctl::ODCMRETYPEPWD, &USERSERVER::Fld::URPASSWORD,
+    {&names::WINUSERWINDOW::Ctl::ODCMRETYPEPWD, &names::USERSERVER::Fld::URPASSWORD,
      ui::kOwnValue},  // the confirmation: the password's spec
 };
 constexpr ui::FieldsDecl kFields{&names::admin::cls::USER, kBindings};
@@ -174,11 +174,12 @@ bool built_in(const std::string& code) {
 std::string signed_in() { return rt::alltrim(admin::session_user()); }
 
 Value open_rights() {
-    Value m = rt::try_send(GOMAINWINDOW, names::ui_framework::msg::GETURMENUTABLE(), {URMENUSERVER::Tag::UM_CD()})
-                  .value_or(Value());
+    Value m =
+        rt::try_send(GOMAINWINDOW, names::ui_framework::msg::GETURMENUTABLE(), {names::URMENUSERVER::Tag::UM_CD()})
+            .value_or(Value());
     if (!m.is_object())
-        m = Value(
-            rt::create(names::admin::cls::URMENU(), {Value(), Value(), Value(), Value(), URMENUSERVER::Tag::UM_CD()}));
+        m = Value(rt::create(names::admin::cls::URMENU(),
+                             {Value(), Value(), Value(), Value(), names::URMENUSERVER::Tag::UM_CD()}));
     return m;
 }
 
@@ -222,24 +223,25 @@ Value WINUSERWINDOW::POSTINIT(rt::Args a) {
     Value r = ui::TBFORM::POSTINIT(a);
     LLOCKOVERRIDE = true;
     Value users = server_value();
-    if (users.is_object() && !rt::is_true(rt::access(users, USERSERVER::Msg::USEURSSR())))
+    if (users.is_object() && !rt::is_true(rt::access(users, names::USERSERVER::Msg::USEURSSR())))
         send_to_controls(*this, {Ctl::ODCMURSSRP(), Ctl::ODCTXTURSSRP()}, gui::msg::HIDE());
     Value list = ctl(Ctl::ODCMUMCOPYNAME());
-    Value t = rt::send(GOMAINWINDOW, names::ui_framework::msg::GETUSERTABLE(), {USERSERVER::Tag::UR_NM()});
+    Value t = rt::send(GOMAINWINDOW, names::ui_framework::msg::GETUSERTABLE(), {names::USERSERVER::Tag::UR_NM()});
     if (t.is_object() && rt::is_true(rt::send(t, dbf::msg::USED()))) {
         for (rt::send(t, dbf::msg::GOTOP()); !rt::is_true(rt::send(t, dbf::msg::EOF_()));
              rt::send(t, dbf::msg::SKIP(), {Value(1)})) {
             std::string name = rt::alltrim(
-                rt::string_or_empty(rt::send(t, dbf::msg::FIELDGET(), {Value(::USERSERVER::Fld::URNAME())})));
+                rt::string_or_empty(rt::send(t, dbf::msg::FIELDGET(), {Value(::names::USERSERVER::Fld::URNAME())})));
             if (name == "ADMIN") continue;
-            rt::send(list, ::gui::LISTBOX::Msg::ADDITEM(),
-                     {Value(name), Value(), rt::send(t, dbf::msg::FIELDGET(), {Value(::USERSERVER::Fld::URCODE())})});
+            rt::send(
+                list, ::names::gui::LISTBOX::Msg::ADDITEM(),
+                {Value(name), Value(), rt::send(t, dbf::msg::FIELDGET(), {Value(::names::USERSERVER::Fld::URCODE())})});
         }
         rt::send(t, dbf::msg::CLOSE());
     }
     Value soft = ctl(Ctl::ODCMURSOFTCODE());
-    rt::send(soft, ::gui::LISTBOX::Msg::ADDITEM(), {Value("Kestrune"), Value(), Value("KN")});
-    rt::send(soft, ::gui::LISTBOX::Msg::ADDITEM(), {Value("Brask"), Value(), Value("QX")});
+    rt::send(soft, ::names::gui::LISTBOX::Msg::ADDITEM(), {Value("Kestrune"), Value(), Value("KN")});
+    rt::send(soft, ::names::gui::LISTBOX::Msg::ADDITEM(), {Value("Brask"), Value(), Value("QX")});
     return r;
 }
 
@@ -258,10 +260,10 @@ Value WINUSERWINDOW::TBREAD(rt::Args) {
     Value s = server_value();
     ui::read_fields(*this, WINUSERWINDOW_decl::kFields, s);
     const std::string clear =
-        rt::alltrim(ENCRYPT(rt::send(s, dbf::msg::FIELDGET(), {Value(::USERSERVER::Fld::URPASSWORD())})));
+        rt::alltrim(ENCRYPT(rt::send(s, dbf::msg::FIELDGET(), {Value(::names::USERSERVER::Fld::URPASSWORD())})));
     put(Ctl::ODCMURPASSWORD(), Value(clear));
     put(Ctl::ODCMRETYPEPWD(), Value(clear));
-    put(Ctl::ODCMURSOFTCODE(), rt::send(s, dbf::msg::FIELDGET(), {Value(::USERSERVER::Fld::URSOFTCODE())}));
+    put(Ctl::ODCMURSOFTCODE(), rt::send(s, dbf::msg::FIELDGET(), {Value(::names::USERSERVER::Fld::URSOFTCODE())}));
     rt::send(ctl(Ctl::ODCMURCODE()), gui::msg::DISABLE());
     rt::send(ctl(Ctl::ODCMURNAME()), gui::msg::SETFOCUS());
     return Value();
@@ -284,7 +286,7 @@ Value WINUSERWINDOW::TBFORMAT(rt::Args a) {
                      LAPPENDMODE ? gui::msg::SHOW() : gui::msg::HIDE());
     send_to_controls(
         *this, {Ctl::ODCMURSOFTCODE(), Ctl::ODCSC_PACKTYPE()},
-        core::flag(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::COMDATAKNQX()) ? gui::msg::SHOW() : gui::msg::HIDE());
+        core::flag(GOGLOBALCONST, names::GLOBALCONSTCLASS::Msg::COMDATAKNQX()) ? gui::msg::SHOW() : gui::msg::HIDE());
     rt::try_send(Value(this), names::ui_framework::msg::ENABLECANCELBUTTON());
     return ui::TBFORM::TBFORMAT(a);
 }
@@ -295,11 +297,11 @@ Value WINUSERWINDOW::TBSETFOCUS(rt::Args) {
 }
 
 bool WINUSERWINDOW::TBVALID_MURCODE(rt::Args a) {
-    return UNIQUECHECKNEW(a[0], ctl(Ctl::ODCMURCODE()), server_value(), ::USERSERVER::Tag::UR_CD(), Value(true));
+    return UNIQUECHECKNEW(a[0], ctl(Ctl::ODCMURCODE()), server_value(), ::names::USERSERVER::Tag::UR_CD(), Value(true));
 }
 
 bool WINUSERWINDOW::TBVALID_MURNAME(rt::Args a) {
-    return UNIQUECHECKNEW(a[0], ctl(Ctl::ODCMURNAME()), server_value(), ::USERSERVER::Tag::UR_NM(), Value(true));
+    return UNIQUECHECKNEW(a[0], ctl(Ctl::ODCMURNAME()), server_value(), ::names::USERSERVER::Tag::UR_NM(), Value(true));
 }
 
 Value WINUSERWINDOW::TBVALIDATERECORD(rt::Args) {
@@ -327,10 +329,11 @@ Value WINUSERWINDOW::TBVALIDATERECORD(rt::Args) {
 Value WINUSERWINDOW::TBUPDATE(rt::Args a) {
     Value s = server_value();
     ui::write_fields(*this, WINUSERWINDOW_decl::kFields, s);
+    rt::send(
+        s, dbf::msg::FIELDPUT(),
+        {Value(names::USERSERVER::Fld::URPASSWORD()), Value(ENCRYPT(Value(rt::padr(text(Ctl::ODCMURPASSWORD()), 8))))});
     rt::send(s, dbf::msg::FIELDPUT(),
-             {Value(USERSERVER::Fld::URPASSWORD()), Value(ENCRYPT(Value(rt::padr(text(Ctl::ODCMURPASSWORD()), 8))))});
-    rt::send(s, dbf::msg::FIELDPUT(),
-             {Value(USERSERVER::Fld::URSOFTCODE()),
+             {Value(names::USERSERVER::Fld::URSOFTCODE()),
               Value(rt::padr(rt::alltrim(rt::string_or_empty(get(Ctl::ODCMURSOFTCODE()))), 2))});
     if (LAPPENDMODE && signed_in() != "ADMIN") COPYUSERRIGHT();
     return ui::TBFORM::TBUPDATE(a);
@@ -348,12 +351,14 @@ bool WINUSERWINDOW::COPYUSERRIGHT() {
 }
 
 Value WINUSERWINDOW::TBDELETE(rt::Args a) {
-    const std::string code = ENCRYPT(Value(rt::padr(
-        rt::string_or_empty(rt::send(server_value(), dbf::msg::FIELDGET(), {Value(::USERSERVER::Fld::URCODE())})), 5)));
+    const std::string code =
+        ENCRYPT(Value(rt::padr(rt::string_or_empty(rt::send(server_value(), dbf::msg::FIELDGET(),
+                                                            {Value(::names::USERSERVER::Fld::URCODE())})),
+                               5)));
     Value m = open_rights();
     if (auto* t = dynamic_cast<core::TableOf<URMENU>*>(m.object_value()); t && t->used()) {
         t->seek(Value(code), false);
-        while (!t->eof() && rt::string_or_empty(t->get(URMENUSERVER::Fld::UMURCODE())) == code) {
+        while (!t->eof() && rt::string_or_empty(t->get(names::URMENUSERVER::Fld::UMURCODE())) == code) {
             if (t->RECLOCK(Value())) {
                 t->delete_record();
                 t->COMMITANDUNLOCK();

@@ -8,6 +8,7 @@
 
 #include <string>
 
+#include "admin/windows/usermaster.names.h"
 #include "ui/framework/form.h"
 
 class WINUSERWINDOW : public ui::TBFORM {

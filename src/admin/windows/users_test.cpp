@@ -91,7 +91,7 @@ protected:
     }
     void add_session(int id, const char* user, const char* machine, const char* status, int32_t date,
                      const std::string& time) {
-        rt::Ref<DBFSERVER> t = open("LOGDTL"_sym, LOGDTL::Tag::LG_ID());
+        rt::Ref<DBFSERVER> t = open("LOGDTL"_sym, names::LOGDTL::Tag::LG_ID());
         ASSERT_TRUE(t->APPEND(Value()));
         t->put("LOGID"_sym, Value(id));
         t->put("USERID"_sym, Value(user));
@@ -150,7 +150,7 @@ TEST_F(Users, ParameterValuesAreWrittenAsKindLengthAndText) {
 }
 
 TEST_F(Users, ASetIsSavedInRowsOf80AndRestoredIntoItsVariables) {
-    rt::Ref<DBFSERVER> t = open("URFILE"_sym, URFILESERVER::Tag::UR_CN());
+    rt::Ref<DBFSERVER> t = open("URFILE"_sym, names::URFILESERVER::Tag::UR_CN());
     auto* u = dynamic_cast<URFILESERVER*>(t.get());
     ASSERT_TRUE(u && u->used());
     rt::send(*u, "SAVEPARAMS"_sym, {Value("Sales.rep"), Value("AB"), Value(true), Value(7)});
@@ -175,13 +175,13 @@ TEST_F(Users, ASetIsSavedInRowsOf80AndRestoredIntoItsVariables) {
     EXPECT_FALSE(u->RESTPARAMS(Value("sales.rep"), {&a}));
     EXPECT_EQ(u->GETDESC(Value("USER"), Value("Y")), rt::padr("other user", 80));
     t->CLOSE();
-    EXPECT_EQ(rows("URFILE"_sym, URFILESERVER::Tag::UR_CN(), {"URCODE", "URFILENAME", "URDESCISNO"}),
+    EXPECT_EQ(rows("URFILE"_sym, names::URFILESERVER::Tag::UR_CN(), {"URCODE", "URFILENAME", "URDESCISNO"}),
               (std::vector<std::string>{"ADMIN|X                   |  1", "ADMIN|Y                   |  1",
                                         "USER |Y                   |  1"}));
 }
 
 TEST_F(Users, RestoringIntoAnObjectFillsOnlyFieldsOfTheSavedKind) {
-    rt::Ref<DBFSERVER> t = open("URFILE"_sym, URFILESERVER::Tag::UR_CN());
+    rt::Ref<DBFSERVER> t = open("URFILE"_sym, names::URFILESERVER::Tag::UR_CN());
     rt::send(*t, "SAVEPARAMS"_sym, {Value("W"), Value(5), Value("text"), Value(true)});
     Value target = testkit::make_settings();
     rt::assign(target, "CURRENTDATE"_sym, Value(1));
@@ -197,7 +197,7 @@ TEST_F(Users, RestoringIntoAnObjectFillsOnlyFieldsOfTheSavedKind) {
 // ---- menu rights
 
 TEST_F(Users, MenuRightsAreStoredScrambledSixteenIdsToARow) {
-    rt::Ref<DBFSERVER> t = open("URMENU"_sym, URMENUSERVER::Tag::UM_CD());
+    rt::Ref<DBFSERVER> t = open("URMENU"_sym, names::URMENUSERVER::Tag::UM_CD());
     auto* m = dynamic_cast<URMENUSERVER*>(t.get());
     ASSERT_TRUE(m && m->used());
     std::string seventeen;
@@ -211,7 +211,7 @@ TEST_F(Users, MenuRightsAreStoredScrambledSixteenIdsToARow) {
     EXPECT_EQ(m->GETMENUID(Value("USER ")).size(), 17u);
     EXPECT_EQ(m->GETMENUID(Value("USER")).size(), 0u);  // the code is compared as stored
     t->CLOSE();
-    std::vector<std::string> stored = rows("URMENU"_sym, URMENUSERVER::Tag::UM_CD(), {"UMURCODE", "UMMENUID"});
+    std::vector<std::string> stored = rows("URMENU"_sym, names::URMENUSERVER::Tag::UM_CD(), {"UMURCODE", "UMMENUID"});
     ASSERT_EQ(stored.size(), 3u);
     // The code is scrambled whole, its blank too; the ids as well.
     const std::string user_key = ENCRYPT(Value("USER "));
@@ -219,11 +219,11 @@ TEST_F(Users, MenuRightsAreStoredScrambledSixteenIdsToARow) {
     EXPECT_EQ(stored[1].substr(0, 5), user_key);
     EXPECT_EQ(ENCRYPT(Value(rt::alltrim(stored[2].substr(6)))), "00170");
     // Three ids over the two rows: one row stays; an empty list removes it.
-    t = open("URMENU"_sym, URMENUSERVER::Tag::UM_CD());
+    t = open("URMENU"_sym, names::URMENUSERVER::Tag::UM_CD());
     m = dynamic_cast<URMENUSERVER*>(t.get());
     m->UPDATEMENUID(Value("USER "), Value("000010000200003"));
     EXPECT_EQ(m->GETMENUID(Value("USER ")).size(), 3u);
-    EXPECT_EQ(rows("URMENU"_sym, URMENUSERVER::Tag::UM_CD(), {"UMURCODE"}).size(), 2u);
+    EXPECT_EQ(rows("URMENU"_sym, names::URMENUSERVER::Tag::UM_CD(), {"UMURCODE"}).size(), 2u);
     m->UPDATEMENUID(Value("USER "), Value(""));
     EXPECT_EQ(m->GETMENUID(Value("USER ")).size(), 0u);
     EXPECT_EQ(m->GETMENUID(Value("ACCNT")).size(), 3u);
@@ -238,11 +238,11 @@ TEST_F(Users, ALoginIsRecordedWithTheNextIdInBothTables) {
     EXPECT_EQ(admin::GENLOGID(), 42);
     EXPECT_TRUE(admin::ADDRECURLOG(Value("ADMIN")));
     EXPECT_EQ(rt::access(GOGLOBALCONST, "USERLOGID"_sym).number_value(), 42);
-    auto dtl = rows("LOGDTL"_sym, LOGDTL::Tag::LG_ID(),
+    auto dtl = rows("LOGDTL"_sym, names::LOGDTL::Tag::LG_ID(),
                     {"LOGID", "USERID", "LOGINDATE", "LOGMACHID", "LOGSTATUS", "LASTUPDDT"});
     ASSERT_EQ(dtl.size(), 2u);
     EXPECT_EQ(dtl[1], "    42|ADMIN|20140715|" + rt::padr("PC1      0001  ", 100) + "|C|20140715");
-    auto his = rows("LOGHIS"_sym, LOGHIS::Tag::LH_ID(), {"LOGID", "USERID", "LOGOFFDATE"});
+    auto his = rows("LOGHIS"_sym, names::LOGHIS::Tag::LH_ID(), {"LOGID", "USERID", "LOGOFFDATE"});
     EXPECT_EQ(his, (std::vector<std::string>{"    42|ADMIN|        "}));
     // The index files carry the keys other stations' programs evaluate.
     EXPECT_EQ(testkit::tags_of(company.file("LOGDTL.DBF")),
@@ -265,7 +265,7 @@ TEST_F(Users, StaleSessionsOfThisStationAndComputerAreClosed) {
     add_session(6, "ACCNT", "PC3      0001  ", "C", today, "10:00:00");
     add_session(7, "ACCNT", "PC3      0002  ", "C", today, "10:01:40");
     EXPECT_TRUE(admin::UPDFLOGSTATUS(Value("ADMIN")));
-    auto status = rows("LOGDTL"_sym, LOGDTL::Tag::LG_ID(), {"LOGID", "LOGSTATUS", "LOGOFFDATE"});
+    auto status = rows("LOGDTL"_sym, names::LOGDTL::Tag::LG_ID(), {"LOGID", "LOGSTATUS", "LOGOFFDATE"});
     EXPECT_EQ(status, (std::vector<std::string>{"     1|F|20140715", "     2|F|20140715", "     3|C|        ",
                                                 "     4|F|20140715", "     5|C|        ", "     6|C|        ",
                                                 "     7|C|        "}));
@@ -285,7 +285,7 @@ TEST_F(Users, TheSameUserOnAnotherMachineIsNamedAndADeadSessionIsClosedAfterTheW
     EXPECT_EQ(boxes->boxes.front().caption, "Information");
     EXPECT_EQ(boxes->boxes.front().text, "ADMIN is already \r\nLoggedin on PC7      0003");
     // The other session's stamp did not move: it is finished, the login goes on.
-    auto status = rows("LOGDTL"_sym, LOGDTL::Tag::LG_ID(), {"LOGID", "USERID", "LOGSTATUS"});
+    auto status = rows("LOGDTL"_sym, names::LOGDTL::Tag::LG_ID(), {"LOGID", "USERID", "LOGSTATUS"});
     EXPECT_EQ(status, (std::vector<std::string>{"     1|ADMIN|F", "     2|ADMIN|C"}));
     EXPECT_EQ(boxes->boxes.size(), 1u);
     EXPECT_TRUE(std::filesystem::exists(company.file("GLBMSG.DBF")));
@@ -312,7 +312,7 @@ TEST_F(Users, OkInTheWaitWindowEndsTheWaitAndClosesNothing) {
     admin::SHOWEXISTINGUSER(Value("ADMIN"), list);
     EXPECT_TRUE(seen);
     EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(10));
-    EXPECT_EQ(rows("LOGDTL"_sym, LOGDTL::Tag::LG_ID(), {"LOGSTATUS"}), (std::vector<std::string>{"C"}));
+    EXPECT_EQ(rows("LOGDTL"_sym, names::LOGDTL::Tag::LG_ID(), {"LOGSTATUS"}), (std::vector<std::string>{"C"}));
 }
 
 // ---- password dialogs

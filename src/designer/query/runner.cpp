@@ -104,15 +104,15 @@ Value query_table(const rt::Array& files, const std::string& file) {
 bool read_query_head(QueryDefinition& d) {
     if (rt::alltrim(d.code).empty()) return false;
     Value mast = Value(rt::create(::names::designer_query::cls::QRYMAST()));
-    rt::send(mast, dbf::msg::SETORDER(), {QRYMAST::Tag::Qry_CD()});
+    rt::send(mast, dbf::msg::SETORDER(), {names::QRYMAST::Tag::Qry_CD()});
     rt::send(mast, dbf::msg::GOTOP());
-    d.caption =
-        rt::is_true(rt::send(mast, dbf::msg::SEEK(), {Value(key_of(d))}))
-            ? rt::rtrim(rt::string_or_empty(rt::send(mast, dbf::msg::FIELDGET(), {Value(QRYMAST::Fld::QRYNAME())})))
-            : std::string();
+    d.caption = rt::is_true(rt::send(mast, dbf::msg::SEEK(), {Value(key_of(d))}))
+                    ? rt::rtrim(rt::string_or_empty(
+                          rt::send(mast, dbf::msg::FIELDGET(), {Value(names::QRYMAST::Fld::QRYNAME())})))
+                    : std::string();
     rt::send(mast, dbf::msg::CLOSE());
     auto note = rt::ref_cast<QRYNOTE>(rt::create(::names::designer_query::cls::QRYNOTE()));
-    note->SETORDER(QRYNOTE::Tag::Qry_No(), Value());
+    note->SETORDER(names::QRYNOTE::Tag::Qry_No(), Value());
     note->go_top();
     d.notes = Value(note);
     d.variables = var_list(note->GETNOTE(Value(d.code), Value("V"), Value(0)));
@@ -133,28 +133,28 @@ void read_query_files(QueryDefinition& d, const QueryVariable& put) {
             b.CLOSE();
         }
     } closing{*dtl, *files};
-    dtl->SETORDER(QRYDTL::Tag::Qry_CD(), Value());
-    files->SETORDER(QRYFILES::Tag::Qry_CD(), Value());
+    dtl->SETORDER(names::QRYDTL::Tag::Qry_CD(), Value());
+    files->SETORDER(names::QRYFILES::Tag::Qry_CD(), Value());
     dtl->go_top();
     files->go_top();
 
     // Files, in level order: the first is the main file.
     d.files = rt::Array();
     files->seek(Value(key), true);
-    while (!files->eof() && rt::trimmed_string(files->get(QRYFILES::Fld::QRYCODE())) == mine) {
-        const std::string file = rt::trimmed_string(files->get(QRYFILES::Fld::FILENAME()));
+    while (!files->eof() && rt::trimmed_string(files->get(names::QRYFILES::Fld::QRYCODE())) == mine) {
+        const std::string file = rt::trimmed_string(files->get(names::QRYFILES::Fld::FILENAME()));
         rt::Array entry{Value(""), Value(file), Value(""),
-                        Value(rt::trimmed_string(files->get(QRYFILES::Fld::CBRELATION())))};
+                        Value(rt::trimmed_string(files->get(names::QRYFILES::Fld::CBRELATION())))};
         d.files.add(Value(entry));
         rt::Array self = d.files.get(d.files.size()).array_value();
         Value table = query_open_table(file);
-        const std::string tag = rt::trimmed_string(files->get(QRYFILES::Fld::INDEXORDER()));
+        const std::string tag = rt::trimmed_string(files->get(names::QRYFILES::Fld::INDEXORDER()));
         if (!tag.empty()) rt::send(table, dbf::msg::SETORDER(), {Value(tag)});
         rt::send(table, dbf::msg::GOTOP());
         self.at(1) = table;
         put(rt::Symbol(rt::upper(file)), table);
         if (!rt::string_or_empty(self.get(4)).empty()) {
-            const std::string parent = rt::trimmed_string(files->get(QRYFILES::Fld::RELATION()));
+            const std::string parent = rt::trimmed_string(files->get(names::QRYFILES::Fld::RELATION()));
             Value found;
             for (const Value& e : d.files)
                 if (rt::string_or_empty(e.array_value().get(2)) == parent) {
@@ -185,37 +185,37 @@ void read_query_files(QueryDefinition& d, const QueryVariable& put) {
     d.columns = rt::Array();
     d.width = 0;
     dtl->seek(Value(key), true);
-    while (!dtl->eof() && rt::trimmed_string(dtl->get(QRYDTL::Fld::QRYCODE())) == mine) {
-        const std::string kind = rt::string_or_empty(dtl->get(QRYDTL::Fld::TYPE()));
-        const std::string caption = rt::string_or_empty(dtl->get(QRYDTL::Fld::CAPTION()));
+    while (!dtl->eof() && rt::trimmed_string(dtl->get(names::QRYDTL::Fld::QRYCODE())) == mine) {
+        const std::string kind = rt::string_or_empty(dtl->get(names::QRYDTL::Fld::TYPE()));
+        const std::string caption = rt::string_or_empty(dtl->get(names::QRYDTL::Fld::CAPTION()));
         std::string file, name;
         Value script;
         if (kind == "F") {
-            const std::string field = rt::string_or_empty(dtl->get(QRYDTL::Fld::FIELDNAME()));
+            const std::string field = rt::string_or_empty(dtl->get(names::QRYDTL::Fld::FIELDNAME()));
             if (!is_qualified(field))
                 throw rt::Error::make(rt::EG_ARG, "QUERY",
-                                      "Column " + rt::alltrim(rt::str(dtl->get(QRYDTL::Fld::COLUMNNO()))) +
+                                      "Column " + rt::alltrim(rt::str(dtl->get(names::QRYDTL::Fld::COLUMNNO()))) +
                                           " names no file: " + rt::rtrim(field));
             file = rt::alltrim(table_part(field));
             name = rt::alltrim(field_part(field));
             if (query_table(d.files, file).is_nil())
                 throw rt::Error::make(rt::EG_ARG, "QUERY",
-                                      "Column " + rt::alltrim(rt::str(dtl->get(QRYDTL::Fld::COLUMNNO()))) + " reads " +
-                                          file + ", which is no file of the query");
+                                      "Column " + rt::alltrim(rt::str(dtl->get(names::QRYDTL::Fld::COLUMNNO()))) +
+                                          " reads " + file + ", which is no file of the query");
         } else {
             name = rt::strtran(caption, " ", "");
             const std::string text =
-                note ? rt::alltrim(note->GETNOTE(Value(d.code), Value("C"), dtl->get(QRYDTL::Fld::COLUMNNO())))
+                note ? rt::alltrim(note->GETNOTE(Value(d.code), Value("C"), dtl->get(names::QRYDTL::Fld::COLUMNNO())))
                      : std::string();
             const bool compiled = without_errors([&](const bool&) {
                 script = Value(rt::create(::names::designer_report::cls::MYCOMPILER(), {Value(text), Value(false)}));
             });
             if (!compiled) throw rt::Error::make(rt::EG_NOVARMETHOD, "QUERY", "");  // reported by the interpreter
         }
-        d.columns.add(Value(rt::Array{Value(caption), Value(rt::alltrim(name)), dtl->get(QRYDTL::Fld::WIDTH()),
-                                      dtl->get(QRYDTL::Fld::DECIMALS()), dtl->get(QRYDTL::Fld::PRNIT()),
-                                      dtl->get(QRYDTL::Fld::FIELDTYPE()), Value(file), Value(kind), script}));
-        d.width += num(dtl->get(QRYDTL::Fld::WIDTH()));
+        d.columns.add(Value(rt::Array{Value(caption), Value(rt::alltrim(name)), dtl->get(names::QRYDTL::Fld::WIDTH()),
+                                      dtl->get(names::QRYDTL::Fld::DECIMALS()), dtl->get(names::QRYDTL::Fld::PRNIT()),
+                                      dtl->get(names::QRYDTL::Fld::FIELDTYPE()), Value(file), Value(kind), script}));
+        d.width += num(dtl->get(names::QRYDTL::Fld::WIDTH()));
         dtl->skip(1);
     }
 }
@@ -229,33 +229,33 @@ void read_query_prompts(QueryDefinition& d, const QueryVariable& put) {
         DBFSERVER& t;
         ~Closing() { t.CLOSE(); }
     } closing{*params};
-    params->SETORDER(QRYPARAM::Tag::Qry_CD(), Value());
+    params->SETORDER(names::QRYPARAM::Tag::Qry_CD(), Value());
     params->go_top();
     params->seek(Value(key), true);
     double max_row = 1;
     int buttons = 0;
     d.prompts = rt::Array();
-    while (!params->eof() && rt::trimmed_string(params->get(QRYPARAM::Fld::QRYCODE())) == mine) {
-        const std::string cls = rt::trimmed_string(params->get(QRYPARAM::Fld::VARTYPE()));
-        const std::string var = rt::trimmed_string(params->get(QRYPARAM::Fld::VARNAME()));
-        const std::string spec = rt::trimmed_string(params->get(QRYPARAM::Fld::FIELDSPC()));
-        const std::string extra = rt::string_or_empty(params->get(QRYPARAM::Fld::UEXTRA()));
-        const std::string actual = rt::trimmed_string(params->get(QRYPARAM::Fld::ACTCLASS()));
+    while (!params->eof() && rt::trimmed_string(params->get(names::QRYPARAM::Fld::QRYCODE())) == mine) {
+        const std::string cls = rt::trimmed_string(params->get(names::QRYPARAM::Fld::VARTYPE()));
+        const std::string var = rt::trimmed_string(params->get(names::QRYPARAM::Fld::VARNAME()));
+        const std::string spec = rt::trimmed_string(params->get(names::QRYPARAM::Fld::FIELDSPC()));
+        const std::string extra = rt::string_or_empty(params->get(names::QRYPARAM::Fld::UEXTRA()));
+        const std::string actual = rt::trimmed_string(params->get(names::QRYPARAM::Fld::ACTCLASS()));
         std::string name;
         if (cls == "TBPushButton") {
             name = "PB" + std::to_string(++buttons);
         } else {
             if (!is_qualified(var))
-                throw rt::Error::make(
-                    rt::EG_ARG, "QUERY",
-                    "Prompt " + rt::trimmed_string(params->get(QRYPARAM::Fld::CAPTION())) + " names no file: " + var);
+                throw rt::Error::make(rt::EG_ARG, "QUERY",
+                                      "Prompt " + rt::trimmed_string(params->get(names::QRYPARAM::Fld::CAPTION())) +
+                                          " names no file: " + var);
             name = rt::alltrim(field_part(var));
             // The field becomes the prompt's variables and a term of the
             // filter: only a name is one.
             if (!rt::is_plain_name(name))
-                throw rt::Error::make(
-                    rt::EG_ARG, "QUERY",
-                    "Prompt " + rt::trimmed_string(params->get(QRYPARAM::Fld::CAPTION())) + " names no field: " + var);
+                throw rt::Error::make(rt::EG_ARG, "QUERY",
+                                      "Prompt " + rt::trimmed_string(params->get(names::QRYPARAM::Fld::CAPTION())) +
+                                          " names no field: " + var);
         }
         Value initial;
         if (spec == "DATEFS") initial = Value::date(0);
@@ -264,38 +264,38 @@ void read_query_prompts(QueryDefinition& d, const QueryVariable& put) {
         // definition made anywhere creates no other object here.
         if (!spec.empty() && !is_class_of(spec, names::platform_dbf::cls::FIELDSPEC()))
             throw rt::Error::make(rt::EG_ARG, "QUERY",
-                                  "Prompt " + rt::trimmed_string(params->get(QRYPARAM::Fld::CAPTION())) +
+                                  "Prompt " + rt::trimmed_string(params->get(names::QRYPARAM::Fld::CAPTION())) +
                                       " names no field spec: " + spec);
         Value spec_obj = spec.empty() ? Value() : Value(rt::create(rt::Symbol(spec)));
         Value choices;
         if ((cls == "TBComboBox" || cls == "TBRadioButtonGroup") && !rt::alltrim(extra).empty())
             choices = compile_text(extra)->eval({});
         const bool lookup = cls == "TBSingleLineEdit" && !actual.empty();
-        rt::Array entry{params->get(QRYPARAM::Fld::ROW()),
-                        params->get(QRYPARAM::Fld::COLUMN()),
-                        Value(rt::trimmed_string(params->get(QRYPARAM::Fld::CAPTION()))),
+        rt::Array entry{params->get(names::QRYPARAM::Fld::ROW()),
+                        params->get(names::QRYPARAM::Fld::COLUMN()),
+                        Value(rt::trimmed_string(params->get(names::QRYPARAM::Fld::CAPTION()))),
                         Value(name),
                         Value(rt::Symbol(name)),
-                        params->get(QRYPARAM::Fld::VARTYPE()),
-                        params->get(QRYPARAM::Fld::WIDTH()),
+                        params->get(names::QRYPARAM::Fld::VARTYPE()),
+                        params->get(names::QRYPARAM::Fld::WIDTH()),
                         initial,
                         spec_obj,
                         choices,
                         lookup ? Value(rt::Symbol(actual)) : Value(),
                         Value(extra),
-                        lookup ? params->get(QRYPARAM::Fld::LRETVAL()) : Value(),
+                        lookup ? params->get(names::QRYPARAM::Fld::LRETVAL()) : Value(),
                         (cls == "TBRadioButtonGroup" || cls == "TBGroupBox") ? Value(1.2) : Value(),
-                        params->get(QRYPARAM::Fld::CAPWIDTH()),
+                        params->get(names::QRYPARAM::Fld::CAPWIDTH()),
                         Value(cls == "TBPushButton" ? std::string() : rt::alltrim(table_part(var))),
-                        params->get(QRYPARAM::Fld::PARAMTYPE())};
+                        params->get(names::QRYPARAM::Fld::PARAMTYPE())};
         d.prompts.add(Value(entry));
-        max_row = std::max(max_row, num(params->get(QRYPARAM::Fld::ROW())));
-        right =
-            std::max(right, num(params->get(QRYPARAM::Fld::COLUMN())) + num(params->get(QRYPARAM::Fld::CAPWIDTH())) +
-                                num(params->get(QRYPARAM::Fld::WIDTH())));
+        max_row = std::max(max_row, num(params->get(names::QRYPARAM::Fld::ROW())));
+        right = std::max(right, num(params->get(names::QRYPARAM::Fld::COLUMN())) +
+                                    num(params->get(names::QRYPARAM::Fld::CAPWIDTH())) +
+                                    num(params->get(names::QRYPARAM::Fld::WIDTH())));
         if (!prompt_takes_no_value(cls)) {
             put(rt::Symbol("L" + name), initial);
-            if (rt::string_or_empty(params->get(QRYPARAM::Fld::PARAMTYPE())) == "R")
+            if (rt::string_or_empty(params->get(names::QRYPARAM::Fld::PARAMTYPE())) == "R")
                 put(rt::Symbol("G" + name), initial);
         }
         params->skip(1);
@@ -309,7 +309,7 @@ Value run_click_note(const QueryDefinition& d) {
     if (note == nullptr) return Value();
     const std::string text = rt::alltrim(note->GETNOTE(Value(d.code), Value("B"), Value(0)));
     Value script(rt::create(::names::designer_report::cls::MYCOMPILER(), {Value(text), Value(false)}));
-    return rt::send(script, designer::MYCOMPILER::Msg::RUN());
+    return rt::send(script, names::designer::MYCOMPILER::Msg::RUN());
 }
 
 void close_query(const QueryDefinition& d) {
@@ -333,13 +333,13 @@ QueryRows run_query(const QueryRequest& r) {
         // Relations, set again on every run.
         for (const Value& f : d.files) {
             const rt::Array e = f.array_value();
-            if (e.get(3).is_object()) rt::send(e.get(3), DBSERVER::Msg::CLEARRELATION());
+            if (e.get(3).is_object()) rt::send(e.get(3), names::DBSERVER::Msg::CLEARRELATION());
         }
         for (const Value& f : d.files) {
             const rt::Array e = f.array_value();
             if (!e.get(3).is_object()) continue;
             const std::string text = rt::string_or_empty(e.get(4));
-            rt::send(e.get(3), DBSERVER::Msg::SETRELATION(), {e.get(1), Value(compile_text(text)), Value(text)});
+            rt::send(e.get(3), names::DBSERVER::Msg::SETRELATION(), {e.get(1), Value(compile_text(text)), Value(text)});
         }
 
         // The filter from the prompts; a prompt on the main file's key
@@ -347,7 +347,7 @@ QueryRows run_query(const QueryRequest& r) {
         Value top, bottom;
         std::string key_text;
         if (!d.main_tag.empty())
-            for (const Value& t : rt::send(main, DBFSERVER::Msg::LISINDEXVIEW()).array_value())
+            for (const Value& t : rt::send(main, names::DBFSERVER::Msg::LISINDEXVIEW()).array_value())
                 if (rt::upper(rt::trimmed_string(t.array_value().get(1))) == rt::upper(d.main_tag))
                     key_text = rt::upper(rt::trimmed_string(t.array_value().get(2)));
         auto add_term = [&out](const std::string& alias, const std::string& name, const char* op, const Value& v) {
@@ -412,7 +412,7 @@ QueryRows run_query(const QueryRequest& r) {
                             row.at(i) = rt::send(query_table(d.files, rt::string_or_empty(c.get(7))),
                                                  dbf::msg::FIELDGET(), {c.get(2)});
                         else
-                            row.at(i) = rt::send(c.get(9), designer::MYCOMPILER::Msg::RUN());
+                            row.at(i) = rt::send(c.get(9), names::designer::MYCOMPILER::Msg::RUN());
                     }
                     rows.add(Value(row));
                     rt::send(main, dbf::msg::SKIP(), {Value(1)});

@@ -109,10 +109,10 @@ std::string QRYNOTE::GETNOTE(const Value& code, const Value& kind, const Value& 
     const long n = designer::level_of(level);
     if (!seek(Value(designer::note_key(c, k, n)), false)) return std::string(designer::kPiece, ' ');
     std::string text;
-    while (!eof() && rt::alltrim(rt::string_or_empty(get(QRYNOTE::Fld::QRYCODE()))) == c &&
-           rt::string_or_empty(get(QRYNOTE::Fld::QRYBLOCK())) == k &&
-           designer::level_of(get(QRYNOTE::Fld::LEVEL())) == n) {
-        text = rt::alltrim(text) + rt::alltrim(rt::string_or_empty(get(QRYNOTE::Fld::NOTE())));
+    while (!eof() && rt::alltrim(rt::string_or_empty(get(names::QRYNOTE::Fld::QRYCODE()))) == c &&
+           rt::string_or_empty(get(names::QRYNOTE::Fld::QRYBLOCK())) == k &&
+           designer::level_of(get(names::QRYNOTE::Fld::LEVEL())) == n) {
+        text = rt::alltrim(text) + rt::alltrim(rt::string_or_empty(get(names::QRYNOTE::Fld::NOTE())));
         skip(1);
     }
     return text;
@@ -130,9 +130,9 @@ bool QRYNOTE::UPDATENOTE(rt::Args a) {
     // any is rewritten: a piece moved to the new number leaves the old key.
     std::vector<long> pieces;
     if (seek(Value(designer::note_key(code, kind, old_level)), false)) {
-        while (!eof() && rt::string_or_empty(get(QRYNOTE::Fld::QRYCODE())) == code &&
-               rt::string_or_empty(get(QRYNOTE::Fld::QRYBLOCK())) == kind &&
-               designer::level_of(get(QRYNOTE::Fld::LEVEL())) == old_level) {
+        while (!eof() && rt::string_or_empty(get(names::QRYNOTE::Fld::QRYCODE())) == code &&
+               rt::string_or_empty(get(names::QRYNOTE::Fld::QRYBLOCK())) == kind &&
+               designer::level_of(get(names::QRYNOTE::Fld::LEVEL())) == old_level) {
             pieces.push_back(recno());
             skip(1);
         }
@@ -143,18 +143,18 @@ bool QRYNOTE::UPDATENOTE(rt::Args a) {
         if (rest.empty()) {
             delete_record();
         } else {
-            if (old_level != level) put(QRYNOTE::Fld::LEVEL(), Value(static_cast<double>(level)));
-            put(QRYNOTE::Fld::NOTE(), Value(rest.substr(0, std::min(rest.size(), designer::kPiece))));
+            if (old_level != level) put(names::QRYNOTE::Fld::LEVEL(), Value(static_cast<double>(level)));
+            put(names::QRYNOTE::Fld::NOTE(), Value(rest.substr(0, std::min(rest.size(), designer::kPiece))));
             rest = rest.size() > designer::kPiece ? rest.substr(designer::kPiece) : std::string();
         }
         COMMITANDUNLOCK();
     }
     while (!rest.empty()) {
         if (!APPEND(Value())) return false;
-        put(QRYNOTE::Fld::QRYCODE(), Value(code));
-        put(QRYNOTE::Fld::QRYBLOCK(), Value(kind));
-        put(QRYNOTE::Fld::LEVEL(), Value(static_cast<double>(level)));
-        put(QRYNOTE::Fld::NOTE(), Value(rest.substr(0, std::min(rest.size(), designer::kPiece))));
+        put(names::QRYNOTE::Fld::QRYCODE(), Value(code));
+        put(names::QRYNOTE::Fld::QRYBLOCK(), Value(kind));
+        put(names::QRYNOTE::Fld::LEVEL(), Value(static_cast<double>(level)));
+        put(names::QRYNOTE::Fld::NOTE(), Value(rest.substr(0, std::min(rest.size(), designer::kPiece))));
         rest = rest.size() > designer::kPiece ? rest.substr(designer::kPiece) : std::string();
         COMMITANDUNLOCK();
     }

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "core/dbfserver.h"
+#include "designer/query/tables.names.h"
 
 class QRYMAST : public DBFSERVER {
     RT_CLASS(QRYMAST)

@@ -8,7 +8,6 @@
 #include "core/dbfserver.h"
 #include "core/order.h"
 #include "designer/report/names.cls.h"
-#include "designer/report/tables.h"
 #include "designer/report/tables.names.h"
 #include "platform/dbf/table.h"
 #include "platform/os/paths.h"
@@ -30,16 +29,16 @@ struct Pair {
     FieldName client, report;  // the table's own fields of the definition's key
 };
 // Heads, columns, files, notes, parameters: the order of the export.
-constexpr Pair kPairs[] = {{&names::designer_report::cls::REPMAST, &REPMAST::Tag::REP_CD, "EXRepMst.Dbf",
-                            &REPMAST::Fld::REPCLCODE, &REPMAST::Fld::REPCODE},
-                           {&names::designer_report::cls::REPDTL, &REPDTL::Tag::REP_CD, "EXRepDtl.Dbf",
-                            &REPDTL::Fld::REPCLCODE, &REPDTL::Fld::REPCODE},
-                           {&names::designer_report::cls::REPFILES, &REPFILES::Tag::REP_CD, "EXRepFle.Dbf",
-                            &REPFILES::Fld::REPCLCODE, &REPFILES::Fld::REPCODE},
-                           {&names::designer_report::cls::REPNOTE, &REPNOTE::Tag::Rep_No, "EXRepNte.Dbf",
-                            &REPNOTE::Fld::REPCLCODE, &REPNOTE::Fld::REPCODE},
-                           {&names::designer_report::cls::REPPARAM, &REPPARAM::Tag::REP_CD, "EXRepPar.Dbf",
-                            &REPPARAM::Fld::REPCLCODE, &REPPARAM::Fld::REPCODE}};
+constexpr Pair kPairs[] = {{&names::designer_report::cls::REPMAST, &names::REPMAST::Tag::REP_CD, "EXRepMst.Dbf",
+                            &names::REPMAST::Fld::REPCLCODE, &names::REPMAST::Fld::REPCODE},
+                           {&names::designer_report::cls::REPDTL, &names::REPDTL::Tag::REP_CD, "EXRepDtl.Dbf",
+                            &names::REPDTL::Fld::REPCLCODE, &names::REPDTL::Fld::REPCODE},
+                           {&names::designer_report::cls::REPFILES, &names::REPFILES::Tag::REP_CD, "EXRepFle.Dbf",
+                            &names::REPFILES::Fld::REPCLCODE, &names::REPFILES::Fld::REPCODE},
+                           {&names::designer_report::cls::REPNOTE, &names::REPNOTE::Tag::Rep_No, "EXRepNte.Dbf",
+                            &names::REPNOTE::Fld::REPCLCODE, &names::REPNOTE::Fld::REPCODE},
+                           {&names::designer_report::cls::REPPARAM, &names::REPPARAM::Tag::REP_CD, "EXRepPar.Dbf",
+                            &names::REPPARAM::Fld::REPCLCODE, &names::REPPARAM::Fld::REPCODE}};
 
 rt::Ref<DBFSERVER> open_table(const rt::Symbol& cls, const core::Order& order) {
     rt::Ref<DBFSERVER> t = rt::ref_cast<DBFSERVER>(rt::create(cls));
@@ -97,12 +96,12 @@ std::string exchange_folder(std::string_view typed) {
 
 std::vector<DefinitionEntry> definition_list() {
     std::vector<DefinitionEntry> out;
-    rt::Ref<DBFSERVER> mast = open_table(::names::designer_report::cls::REPMAST(), ::REPMAST::Tag::REP_CD());
+    rt::Ref<DBFSERVER> mast = open_table(::names::designer_report::cls::REPMAST(), ::names::REPMAST::Tag::REP_CD());
     if (!mast || !mast->used()) return out;
     for (; !mast->eof(); mast->skip(1))
-        out.push_back({row_key(*mast, kPairs[0]), tables::field_text(*mast, REPMAST::Fld::REPCLCODE()) + "  " +
-                                                      tables::field_text(*mast, REPMAST::Fld::REPCODE()) + "  " +
-                                                      tables::field_text(*mast, REPMAST::Fld::REPNAME())});
+        out.push_back({row_key(*mast, kPairs[0]), tables::field_text(*mast, names::REPMAST::Fld::REPCLCODE()) + "  " +
+                                                      tables::field_text(*mast, names::REPMAST::Fld::REPCODE()) + "  " +
+                                                      tables::field_text(*mast, names::REPMAST::Fld::REPNAME())});
     mast->CLOSE();
     return out;
 }
@@ -232,7 +231,7 @@ ImportResult import_definitions(const std::string& folder, std::string_view clie
     ExchangeRows heads = read_exchange(path(folder, kPairs[0].file), kPairs[0]);
     // The report codes (in their field's places) to bring in, decided head by head.
     std::map<std::string, bool> take;
-    rt::Ref<DBFSERVER> mast = open_table(::names::designer_report::cls::REPMAST(), ::REPMAST::Tag::REP_CD());
+    rt::Ref<DBFSERVER> mast = open_table(::names::designer_report::cls::REPMAST(), ::names::REPMAST::Tag::REP_CD());
     if (!mast || !mast->used()) return result;
     // Whether a definition comes in: one the company has under the client
     // code comes in only when the user says so, asked once.
@@ -240,8 +239,9 @@ ImportResult import_definitions(const std::string& folder, std::string_view clie
         auto known = take.find(rep);
         if (known != take.end()) return known->second;
         const bool found = mast->seek(Value(code + rep), false);
-        const bool yes = !found || !overwrite ||
-                         overwrite(rt::alltrim(rep), rt::alltrim(tables::field_text(*mast, REPMAST::Fld::REPNAME())));
+        const bool yes =
+            !found || !overwrite ||
+            overwrite(rt::alltrim(rep), rt::alltrim(tables::field_text(*mast, names::REPMAST::Fld::REPNAME())));
         take[rep] = yes;
         ++(yes ? result.imported : result.kept);
         return yes;

@@ -135,7 +135,7 @@ TEST_F(Exchange, ExportThenImportRoundTripsByteForByte) {
     EXPECT_EQ(rt::rtrim(n->note("SALE1", "XY", "P", 0)), "oTBR:nMin := 0\r\n" + std::string(300, '*'));
     n->CLOSE();
     // The definitions under their own client codes are untouched.
-    EXPECT_EQ(rows("REPMAST", REPMAST::Tag::REP_CD(), "REPNAME"),
+    EXPECT_EQ(rows("REPMAST", names::REPMAST::Tag::REP_CD(), "REPNAME"),
               (std::vector<std::string>{"AB    STK1  |Stock  Statement", "KN    SALE1 |Party Bills",
                                         "XY    SALE1 |Party Bills", "XY    STK1  |Stock  Statement"}));
 }
@@ -161,7 +161,7 @@ TEST_F(Exchange, AnImportOfAnExistingDefinitionAsksBeforeItOverwrites) {
                                     {"CAPTION", Value("Col " + std::to_string(i))}});
         cols->CLOSE();
     }
-    const auto before = rows("REPDTL", REPDTL::Tag::REP_CD(), "CAPTION");
+    const auto before = rows("REPDTL", names::REPDTL::Tag::REP_CD(), "CAPTION");
     // No keeps the company's definition as it is; the new one comes in.
     ui.yes_no_answers = {false};
     auto r = designer::import_definitions(a, "KN", [&](const std::string& rep, const std::string& name) {
@@ -172,7 +172,7 @@ TEST_F(Exchange, AnImportOfAnExistingDefinitionAsksBeforeItOverwrites) {
     ASSERT_EQ(ui.shown.size(), 1u);
     EXPECT_EQ(ui.shown[0].kind, "yesno");
     EXPECT_EQ(ui.shown[0].text, "Report Code SALE1 (Party Bills New) already exists\r\nOverwrite it?");
-    auto after = rows("REPDTL", REPDTL::Tag::REP_CD(), "CAPTION");
+    auto after = rows("REPDTL", names::REPDTL::Tag::REP_CD(), "CAPTION");
     std::vector<std::string> sale1;
     for (const auto& row : after)
         if (row.rfind("KN    SALE1 ", 0) == 0) sale1.push_back(row);
@@ -188,10 +188,10 @@ TEST_F(Exchange, AnImportOfAnExistingDefinitionAsksBeforeItOverwrites) {
     EXPECT_EQ(r.imported, 2);
     EXPECT_EQ(ui.shown.size(), 2u);
     sale1.clear();
-    for (const auto& row : rows("REPDTL", REPDTL::Tag::REP_CD(), "CAPTION"))
+    for (const auto& row : rows("REPDTL", names::REPDTL::Tag::REP_CD(), "CAPTION"))
         if (row.rfind("KN    SALE1 ", 0) == 0) sale1.push_back(row);
     EXPECT_EQ(sale1, (std::vector<std::string>{"KN    SALE1 |Col 1", "KN    SALE1 |Col 2", "KN    SALE1 |Col 3"}));
-    const auto heads = rows("REPMAST", REPMAST::Tag::REP_CD(), "REPNAME");
+    const auto heads = rows("REPMAST", names::REPMAST::Tag::REP_CD(), "REPNAME");
     EXPECT_EQ(heads, (std::vector<std::string>{"AB    STK1  |Stock  Statement", "KN    SALE1 |Party Bills",
                                                "KN    STK1  |Stock  Statement"}));
 }
@@ -224,7 +224,7 @@ TEST_F(Exchange, RowsWithoutTheirHeadStillAskBeforeTheyOverwrite) {
         *cols,
         {{"REPCODE", Value("SALE1")}, {"REPCLCODE", Value("KN")}, {"COLUMNNO", Value(9)}, {"CAPTION", Value("Kept")}});
     cols->CLOSE();
-    const auto before = rows("REPDTL", REPDTL::Tag::REP_CD(), "CAPTION");
+    const auto before = rows("REPDTL", names::REPDTL::Tag::REP_CD(), "CAPTION");
     int asked = 0;
     const auto r = designer::import_definitions(a, "KN", [&](const std::string& rep, const std::string& name) {
         ++asked;
@@ -234,7 +234,7 @@ TEST_F(Exchange, RowsWithoutTheirHeadStillAskBeforeTheyOverwrite) {
     });
     EXPECT_EQ(asked, 1);
     EXPECT_EQ(r.kept, 1);
-    EXPECT_EQ(rows("REPDTL", REPDTL::Tag::REP_CD(), "CAPTION"), before);
+    EXPECT_EQ(rows("REPDTL", names::REPDTL::Tag::REP_CD(), "CAPTION"), before);
 }
 
 }  // namespace exchange_test

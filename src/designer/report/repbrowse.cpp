@@ -97,7 +97,7 @@ bool REP_BROWSEREPORT::PRINTCOLUMNS() {
 bool REP_BROWSEREPORT::read_definition(const std::string& report, const std::string& client) {
     rt::dyn::PrivateFrame frame;
     frame.declare(names::reports::var::OTBR(), Value(this));
-    frame.declare(::REP_BROWSEREPORT::Var::OFONT(), FONT);
+    frame.declare(::names::REP_BROWSEREPORT::Var::OFONT(), FONT);
     frame.declare(names::designer::var::GLCONST(), GOGLOBALCONST);
     if (definition_read_) {
         // Another definition read into the same report starts afresh.
@@ -115,20 +115,20 @@ bool REP_BROWSEREPORT::read_definition(const std::string& report, const std::str
     definition_whole_ = false;
     auto texts = designer::definition_scope("report", MREPCODE, MREPCLCODE);
     const std::string k = rc::key(MREPCLCODE, MREPCODE);
-    rt::Ref<DBFSERVER> mast = rc::open_table(names::designer_report::cls::REPMAST(), REPMAST::Tag::REP_CD());
+    rt::Ref<DBFSERVER> mast = rc::open_table(names::designer_report::cls::REPMAST(), names::REPMAST::Tag::REP_CD());
     REPONAME.clear();
     if (mast && mast->used() && mast->seek(Value(k), false))
-        REPONAME = rt::alltrim(tables::field_text(*mast, REPMAST::Fld::REPNAME()));
+        REPONAME = rt::alltrim(tables::field_text(*mast, names::REPMAST::Fld::REPNAME()));
     LPRINTLINE = false;
-    NOTETBL = Value(rc::open_table(names::designer_report::cls::REPNOTE(), REPNOTE::Tag::Rep_No()));
-    rt::Ref<DBFSERVER> files = rc::open_table(names::designer_report::cls::REPFILES(), REPFILES::Tag::REP_CD());
+    NOTETBL = Value(rc::open_table(names::designer_report::cls::REPNOTE(), names::REPNOTE::Tag::Rep_No()));
+    rt::Ref<DBFSERVER> files = rc::open_table(names::designer_report::cls::REPFILES(), names::REPFILES::Tag::REP_CD());
     if (files && files->used()) files->seek(Value(k), true);
     rc::declare_variables(*this, MREPCLCODE);
     rt::recover([&] {
         if (files && files->used()) rc::build_files(*this, MREPCLCODE, *files);
         // Every column's blocks are compiled once here, so that a faulty
         // one fails before the run (or the parameter window) begins.
-        rt::Ref<DBFSERVER> cols = rc::open_table(names::designer_report::cls::REPDTL(), REPDTL::Tag::REP_CD());
+        rt::Ref<DBFSERVER> cols = rc::open_table(names::designer_report::cls::REPDTL(), names::REPDTL::Tag::REP_CD());
         DTLARRAY = rt::Array();
         if (cols && cols->used()) {
             cols->seek(Value(k), false);
@@ -178,7 +178,7 @@ bool REP_BROWSEREPORT::run_definition() {
     auto texts = designer::definition_scope("report", MREPCODE, MREPCLCODE);
     rt::dyn::PrivateFrame frame;
     frame.declare(names::reports::var::OTBR(), Value(this));
-    frame.declare(::REP_BROWSEREPORT::Var::OFONT(), FONT);
+    frame.declare(::names::REP_BROWSEREPORT::Var::OFONT(), FONT);
     frame.declare(names::designer::var::GLCONST(), GOGLOBALCONST);
     bool failed = false, stopped = false;
     {
@@ -186,7 +186,8 @@ bool REP_BROWSEREPORT::run_definition() {
         designer::RunWatch watch([this] { return CONTINUED; }, OOWNER, false);
         rt::RecoveryScope recovery;
         try {
-            rt::Ref<DBFSERVER> cols = rc::open_table(names::designer_report::cls::REPDTL(), REPDTL::Tag::REP_CD());
+            rt::Ref<DBFSERVER> cols =
+                rc::open_table(names::designer_report::cls::REPDTL(), names::REPDTL::Tag::REP_CD());
             DTLARRAY = rt::Array();
             if (cols && cols->used()) {
                 cols->seek(Value(rc::key(MREPCLCODE, MREPCODE)), false);
@@ -216,8 +217,8 @@ bool REP_BROWSEREPORT::run_definition() {
             MYCOMP.clear();
             MYCOMPOFF.clear();
             if (PAGEWIDTH > 79 && FONT.is_object()) {
-                MYCOMP = rt::string_or_empty(rt::access(FONT, core::FONTCONSTCLASS::Msg::COMPRESS()));
-                MYCOMPOFF = rt::string_or_empty(rt::access(FONT, core::FONTCONSTCLASS::Msg::COMP_OFF()));
+                MYCOMP = rt::string_or_empty(rt::access(FONT, names::core::FONTCONSTCLASS::Msg::COMPRESS()));
+                MYCOMPOFF = rt::string_or_empty(rt::access(FONT, names::core::FONTCONSTCLASS::Msg::COMP_OFF()));
             }
             const std::string rule = UNDERLINE({Value(PAGEWIDTH)});
             rt::Array head{Value(rule), Value(MYCOMP + t1 + MYCOMPOFF)};

@@ -17,6 +17,7 @@
 #include <utility>
 #include <vector>
 
+#include "designer/report/repbrowse.names.h"
 #include "platform/runtime/dynvars.h"
 #include "reports/tbreport.h"
 

@@ -68,8 +68,8 @@ void declare_run_variables(rt::dyn::PrivateFrame& frame) {
                                 names::core::var::MLICNO(),
                                 names::core::var::MRESPHONE(),
                                 names::core::var::MPIN(),
-                                ::TBWINFMTREPORT::Var::COPIES(),
-                                ::TBWINFMTREPORT::Var::OFONT(),
+                                ::names::TBWINFMTREPORT::Var::COPIES(),
+                                ::names::TBWINFMTREPORT::Var::OFONT(),
                                 names::reports::var::GCONST(),
                                 names::reports::var::CCOMPANY(),
                                 names::designer::var::GLCONST(),
@@ -80,7 +80,7 @@ void declare_run_variables(rt::dyn::PrivateFrame& frame) {
                                 names::reports::var::_LEFT(),
                                 names::reports::var::_RIGHT(),
                                 names::reports::var::_CENTER(),
-                                TBWINFMTREPORT::Msg::_FONTCONTINUE(),
+                                names::TBWINFMTREPORT::Msg::_FONTCONTINUE(),
                                 names::reports::value::_COMPRESS(),
                                 names::reports::value::_COMP_UL(),
                                 names::reports::value::_ELITE(),
@@ -162,16 +162,16 @@ void REP_REPORT::read_definition(const std::string& report, const std::string& c
     MREPCLCODE = client;
     definition_read_ = true;
     auto texts = definition_scope("report", MREPCODE, MREPCLCODE);
-    rt::Ref<DBFSERVER> mast = open_table(names::designer_report::cls::REPMAST(), REPMAST::Tag::REP_CD());
+    rt::Ref<DBFSERVER> mast = open_table(names::designer_report::cls::REPMAST(), names::REPMAST::Tag::REP_CD());
     REPONAME.clear();
     if (mast && mast->used() && mast->seek(Value(key(MREPCLCODE, MREPCODE)), false))
-        REPONAME = rt::alltrim(tables::field_text(*mast, REPMAST::Fld::REPNAME()));
+        REPONAME = rt::alltrim(tables::field_text(*mast, names::REPMAST::Fld::REPNAME()));
     LPRINTLINE = false;
     auto* m = dynamic_cast<REPMAST*>(mast.get());
     SYMFONTNAME = Value(m && m->used() && !m->eof() ? m->SYMFONTNAME() : REPMAST::font_symbol(""));
-    rt::Ref<DBFSERVER> notes = open_table(names::designer_report::cls::REPNOTE(), REPNOTE::Tag::Rep_No());
+    rt::Ref<DBFSERVER> notes = open_table(names::designer_report::cls::REPNOTE(), names::REPNOTE::Tag::Rep_No());
     NOTETBL = Value(notes);
-    rt::Ref<DBFSERVER> files = open_table(names::designer_report::cls::REPFILES(), REPFILES::Tag::REP_CD());
+    rt::Ref<DBFSERVER> files = open_table(names::designer_report::cls::REPFILES(), names::REPFILES::Tag::REP_CD());
     if (files && files->used()) files->seek(Value(key(MREPCLCODE, MREPCODE)), true);
     declare_variables();
     rt::recover([&] {
@@ -201,7 +201,7 @@ Value REP_REPORT::DEFINECOLUMNS(rt::Args) {
     auto texts = definition_scope("report", MREPCODE, MREPCLCODE);
     rt::dyn::PrivateFrame frame;
     frame.declare(names::reports::var::OTBR(), Value(this));
-    frame.declare(TBWINFMTREPORT::Var::OFONT(), FONT);
+    frame.declare(names::TBWINFMTREPORT::Var::OFONT(), FONT);
     frame.declare(names::designer::var::GLCONST(), GOGLOBALCONST);
     declare_cargo(frame, 10);
     CHANGEPAGEWIDTH = true;
@@ -210,21 +210,22 @@ Value REP_REPORT::DEFINECOLUMNS(rt::Args) {
         SET_COLCOMPRESS(Value(true));
     CLEARCOLUMNLIST();
     DTLARRAY = rt::Array();
-    rt::Ref<DBFSERVER> cols = open_table(names::designer_report::cls::REPDTL(), REPDTL::Tag::REP_CD());
+    rt::Ref<DBFSERVER> cols = open_table(names::designer_report::cls::REPDTL(), names::REPDTL::Tag::REP_CD());
     if (!cols || !cols->used()) return Value(true);
     auto* dtl = dynamic_cast<REPDTL*>(cols.get());
     cols->seek(Value(key(MREPCLCODE, MREPCODE)), false);
     int p = 0;
     while (same_definition<REPDTL>(*cols, MREPCODE, MREPCLCODE) && CONTINUED) {
         ++p;
-        const rt::Array captions = designer::str_extract(rt::rtrim(tables::field_text(*cols, REPDTL::Fld::CAPTION())));
-        const std::string type = tables::field_text(*cols, REPDTL::Fld::TYPE());
-        const std::string column_note = note("C", number(*cols, REPDTL::Fld::COLUMNNO()));
-        Value evaluator = type == "F" ? evaluate(rt::alltrim(tables::field_text(*cols, REPDTL::Fld::CDBLOCK())))
+        const rt::Array captions =
+            designer::str_extract(rt::rtrim(tables::field_text(*cols, names::REPDTL::Fld::CAPTION())));
+        const std::string type = tables::field_text(*cols, names::REPDTL::Fld::TYPE());
+        const std::string column_note = note("C", number(*cols, names::REPDTL::Fld::COLUMNNO()));
+        Value evaluator = type == "F" ? evaluate(rt::alltrim(tables::field_text(*cols, names::REPDTL::Fld::CDBLOCK())))
                                       : Value(MYCOMPILER::make(column_note));
-        const std::string picture = rt::alltrim(tables::field_text(*cols, REPDTL::Fld::PICTBLOCK()));
+        const std::string picture = rt::alltrim(tables::field_text(*cols, names::REPDTL::Fld::PICTBLOCK()));
         Value pict = picture.empty() ? Value() : evaluate(picture);
-        const std::string print_text = rt::alltrim(tables::field_text(*cols, REPDTL::Fld::PRINT()));
+        const std::string print_text = rt::alltrim(tables::field_text(*cols, names::REPDTL::Fld::PRINT()));
         Value print(true);
         if (!print_text.empty()) {
             Value block = evaluate(print_text);
@@ -235,17 +236,17 @@ Value REP_REPORT::DEFINECOLUMNS(rt::Args) {
                 print = block;
             }
         }
-        const std::string value_text = rt::alltrim(tables::field_text(*cols, REPDTL::Fld::VALBLOCK()));
+        const std::string value_text = rt::alltrim(tables::field_text(*cols, names::REPDTL::Fld::VALBLOCK()));
         Value valblock = value_text.empty() ? Value() : evaluate(value_text);
-        const std::string role = rt::alltrim(tables::field_text(*cols, REPDTL::Fld::SHOWINGR()));
-        const std::string cls = rt::alltrim(tables::field_text(*cols, REPDTL::Fld::SYMTBCOL()));
+        const std::string role = rt::alltrim(tables::field_text(*cols, names::REPDTL::Fld::SHOWINGR()));
+        const std::string cls = rt::alltrim(tables::field_text(*cols, names::REPDTL::Fld::SYMTBCOL()));
         char name[16];
         std::snprintf(name, sizeof name, "Col%04d", p);
         Value column = ADDCOLUMN(
             {Value(rt::Symbol(name)), Value(captions), dtl ? dtl->DATAFS() : Value(), Value(),
-             Value(dtl ? dtl->DWALIGNMENT() : 1), Value(font), pict, print, cols->get(REPDTL::Fld::PRINTTOTAL()),
-             valblock, role.empty() ? Value() : Value(rt::Symbol(role)), cols->get(REPDTL::Fld::EXTRASPACE()),
-             cols->get(REPDTL::Fld::DRAWBAR()), cls.empty() ? Value() : Value(rt::Symbol(cls))});
+             Value(dtl ? dtl->DWALIGNMENT() : 1), Value(font), pict, print, cols->get(names::REPDTL::Fld::PRINTTOTAL()),
+             valblock, role.empty() ? Value() : Value(rt::Symbol(role)), cols->get(names::REPDTL::Fld::EXTRASPACE()),
+             cols->get(names::REPDTL::Fld::DRAWBAR()), cls.empty() ? Value() : Value(rt::Symbol(cls))});
         DTLARRAY.add(Value(rt::Array{Value(type), evaluator, column}));
         cols->skip(1);
     }
@@ -342,12 +343,12 @@ bool REP_REPORT::PRINTCOLUMNS() {
         }
         if (row.get(3).is_object()) rt::assign(row.get(3), gui::msg::VALUE(), v);
     }
-    QOUTCOLS(Value(gui::BARRAYSERVER::Msg::DATA()));
+    QOUTCOLS(Value(names::gui::BARRAYSERVER::Msg::DATA()));
     return true;
 }
 
-Value REP_REPORT::QOUT(rt::Args a) { return base(TBWINREPORT::Msg::QOUTROW(), a); }
-Value REP_REPORT::QQOUT(rt::Args a) { return base(TBWINREPORT::Msg::QQOUTROW(), a); }
+Value REP_REPORT::QOUT(rt::Args a) { return base(names::TBWINREPORT::Msg::QOUTROW(), a); }
+Value REP_REPORT::QQOUT(rt::Args a) { return base(names::TBWINREPORT::Msg::QQOUTROW(), a); }
 
 Value REP_REPORT::DESTROY(rt::Args a) {
     for (const Value& t : OMASTTBL)
@@ -363,10 +364,11 @@ const rt::Class& REP_REPORT::static_class() {
             .creatable()
             .declared()
             // The page width follows the columns, as in every report of the engine.
-            .method("COLSPRNWIDTH", std::function<Value(T&, rt::Args)>(
-                                        [](T& r, rt::Args a) { return r.base(::REP_REPORT::Msg::COLSPRNWIDTH(), a); }))
+            .method("COLSPRNWIDTH", std::function<Value(T&, rt::Args)>([](T& r, rt::Args a) {
+                        return r.base(::names::REP_REPORT::Msg::COLSPRNWIDTH(), a);
+                    }))
             .method("COLSPRNWIDTHRESET", std::function<Value(T&, rt::Args)>([](T& r, rt::Args a) {
-                        return r.base(::REP_REPORT::Msg::COLSPRNWIDTHRESET(), a);
+                        return r.base(::names::REP_REPORT::Msg::COLSPRNWIDTHRESET(), a);
                     }))
             .build();
     return c;

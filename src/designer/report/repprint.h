@@ -13,6 +13,7 @@
 #include <utility>
 #include <vector>
 
+#include "designer/report/repprint.names.h"
 #include "reports/fmtreport.h"
 
 class DBFSERVER;

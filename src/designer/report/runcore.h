@@ -123,7 +123,7 @@ rt::Value put_variable(R& r, rt::Symbol name, const rt::Value& v) {
 inline bool fillable_name(const rt::Object& r, std::string_view name) {
     if (!rt::is_plain_name(name)) return false;
     const rt::Symbol s(name);
-    if (s == TBWINREPORT::Msg::DATEFROM() || s == TBWINREPORT::Msg::DATEUPTO()) return true;
+    if (s == names::TBWINREPORT::Msg::DATEFROM() || s == names::TBWINREPORT::Msg::DATEUPTO()) return true;
     const rt::Class& c = r.rt_class();
     return !c.find_getter(s) && !c.find_setter(s) && !c.find_method(s);
 }
@@ -155,15 +155,15 @@ inline bool fill_named(rt::Object& r, std::string_view name, const rt::Value& v)
 inline std::optional<std::string> refused_definition_name(const rt::Object& r, const std::string& rep,
                                                           const std::string& client) {
     std::optional<std::string> refused;
-    rt::Ref<DBFSERVER> params = open_table(names::designer_report::cls::REPPARAM(), REPPARAM::Tag::REP_CD());
+    rt::Ref<DBFSERVER> params = open_table(names::designer_report::cls::REPPARAM(), names::REPPARAM::Tag::REP_CD());
     if (params && params->used()) {
         params->seek(rt::Value(key(client, rep)), false);
         for (; !refused && same_definition<REPPARAM>(*params, rep, client); params->skip(1)) {
-            const std::string type = rt::alltrim(tables::field_text(*params, REPPARAM::Fld::VARTYPE()));
-            const std::string name = rt::alltrim(tables::field_text(*params, REPPARAM::Fld::VARNAME()));
+            const std::string type = rt::alltrim(tables::field_text(*params, names::REPPARAM::Fld::VARTYPE()));
+            const std::string name = rt::alltrim(tables::field_text(*params, names::REPPARAM::Fld::VARNAME()));
             if (type == "TBPushButton") {
                 // The selection's array variable, the third item of the row's text.
-                const rt::Array items = str_extract(tables::field_text(*params, REPPARAM::Fld::UEXTRA()));
+                const rt::Array items = str_extract(tables::field_text(*params, names::REPPARAM::Fld::UEXTRA()));
                 const std::string array = rt::alltrim(rt::string_or_empty(items.get(3)));
                 if (!array.empty() && !fillable_name(r, array)) refused = array;
                 continue;
@@ -171,16 +171,16 @@ inline std::optional<std::string> refused_definition_name(const rt::Object& r, c
             if (type == "TBRadioButtonGroup" || type == "TBGroupBox") continue;
             if (!fillable_name(r, name))
                 refused = name;
-            else if (on(params->get(REPPARAM::Fld::LRETVAL())) && !fillable_name(r, name + "Ret"))
+            else if (on(params->get(names::REPPARAM::Fld::LRETVAL())) && !fillable_name(r, name + "Ret"))
                 refused = name + "Ret";
         }
         params->CLOSE();
     }
-    rt::Ref<DBFSERVER> files = open_table(names::designer_report::cls::REPFILES(), REPFILES::Tag::REP_CD());
+    rt::Ref<DBFSERVER> files = open_table(names::designer_report::cls::REPFILES(), names::REPFILES::Tag::REP_CD());
     if (files && files->used()) {
         files->seek(rt::Value(key(client, rep)), true);
         for (; !refused && same_definition<REPFILES>(*files, rep, client); files->skip(1)) {
-            const std::string name = rt::alltrim(tables::field_text(*files, REPFILES::Fld::FILENAME()));
+            const std::string name = rt::alltrim(tables::field_text(*files, names::REPFILES::Fld::FILENAME()));
             if (rt::is_plain_name(name) && !fillable_name(r, name)) refused = name;
         }
         files->CLOSE();
@@ -228,8 +228,8 @@ void build_files(R& r, const std::string& client, core::TableOf<REPFILES>& files
         return t.empty() ? rt::Value() : rt::Value(MYCOMPILER::make(t));
     };
     while (same_definition<REPFILES>(files, r.MREPCODE, client)) {
-        const std::string name = rt::alltrim(tables::field_text(files, REPFILES::Fld::FILENAME()));
-        const rt::Value order = files.get(REPFILES::Fld::INDEXORDER());
+        const std::string name = rt::alltrim(tables::field_text(files, names::REPFILES::Fld::FILENAME()));
+        const rt::Value order = files.get(names::REPFILES::Fld::INDEXORDER());
         if (!name.empty()) {
             const rt::Class* c = rt::find_class(rt::Symbol(name));
             rt::Ref<rt::Object> obj =
@@ -256,8 +256,8 @@ void build_files(R& r, const std::string& client, core::TableOf<REPFILES>& files
             }
             rt::assign(r, rt::Symbol(name), rt::Value(obj));
         }
-        if (on(files.get(REPFILES::Fld::ISLOOP()))) {
-            const int level = number(files, REPFILES::Fld::LOOPLEVEL());
+        if (on(files.get(names::REPFILES::Fld::ISLOOP()))) {
+            const int level = number(files, names::REPFILES::Fld::LOOPLEVEL());
             r.LOOPARRAY.add(rt::Value(rt::Array{rt::Value(name), order, rt::Value(level), script("R", level),
                                                 script("L", level), script("S", level)}));
         }
@@ -271,11 +271,11 @@ void build_files(R& r, const std::string& client, core::TableOf<REPFILES>& files
 inline std::string definition_client(const std::string& rep, const rt::Value& given) {
     std::string client = rt::string_or_empty(given);
     if (given.is_string()) return client;
-    rt::Ref<DBFSERVER> mast = open_table(names::designer_report::cls::REPMAST(), REPMAST::Tag::REP_CD());
+    rt::Ref<DBFSERVER> mast = open_table(names::designer_report::cls::REPMAST(), names::REPMAST::Tag::REP_CD());
     if (mast && mast->used()) {
         for (mast->go_top(); !mast->eof(); mast->skip(1))
-            if (rt::alltrim(tables::field_text(*mast, REPMAST::Fld::REPCODE())) == rt::alltrim(rep)) {
-                client = tables::field_text(*mast, REPMAST::Fld::REPCLCODE());
+            if (rt::alltrim(tables::field_text(*mast, names::REPMAST::Fld::REPCODE())) == rt::alltrim(rep)) {
+                client = tables::field_text(*mast, names::REPMAST::Fld::REPCLCODE());
                 break;
             }
     }
@@ -286,35 +286,35 @@ inline std::string definition_client(const std::string& rep, const rt::Value& gi
 // One column row of ten elements read from the current REPDTL row.
 template <class R>
 rt::Array detail_row(R& r, const std::string& client, core::TableOf<REPDTL>& cols) {
-    const std::string type = tables::field_text(cols, REPDTL::Fld::TYPE());
-    const std::string caption = tables::field_text(cols, REPDTL::Fld::CAPTION());
+    const std::string type = tables::field_text(cols, names::REPDTL::Fld::TYPE());
+    const std::string caption = tables::field_text(cols, names::REPDTL::Fld::CAPTION());
     std::string source, name;
     rt::Value evaluator;
     if (type == "F") {
-        source = rt::alltrim(tables::field_text(cols, REPDTL::Fld::CDBLOCK()));
+        source = rt::alltrim(tables::field_text(cols, names::REPDTL::Fld::CDBLOCK()));
         evaluator = evaluate(source);
-        const std::string field = tables::field_text(cols, REPDTL::Fld::FIELDNAME());
+        const std::string field = tables::field_text(cols, names::REPDTL::Fld::FIELDNAME());
         const size_t at = field.find("->");
         name = rt::alltrim(at == std::string::npos ? field : field.substr(at + 2));
     } else {
-        source = note(r, client, "C", number(cols, REPDTL::Fld::COLUMNNO()));
+        source = note(r, client, "C", number(cols, names::REPDTL::Fld::COLUMNNO()));
         evaluator = rt::Value(MYCOMPILER::make(source));
         for (char ch : caption)
             if (ch != ' ') name += ch;
         name = rt::alltrim(name);
     }
-    const std::string print = tables::field_text(cols, REPDTL::Fld::PRINT());
+    const std::string print = tables::field_text(cols, names::REPDTL::Fld::PRINT());
     const std::string print_text = rt::alltrim(print);
     return rt::Array{rt::Value(caption),
                      rt::Value(source),
-                     rt::Value(number(cols, REPDTL::Fld::WIDTH())),
-                     rt::Value(number(cols, REPDTL::Fld::DECIMALS())),
+                     rt::Value(number(cols, names::REPDTL::Fld::WIDTH())),
+                     rt::Value(number(cols, names::REPDTL::Fld::DECIMALS())),
                      rt::Value(print),
                      evaluator,
                      print_text.empty() ? rt::Value() : evaluate(print_text),
                      rt::Value(type),
                      rt::Value(name),
-                     rt::Value(rt::alltrim(tables::field_text(cols, REPDTL::Fld::FIELDTYPE())))};
+                     rt::Value(rt::alltrim(tables::field_text(cols, names::REPDTL::Fld::FIELDTYPE())))};
 }
 
 // The grid runner's definition read into the runner: its caption, its note
@@ -325,12 +325,12 @@ rt::Array detail_row(R& r, const std::string& client, core::TableOf<REPDTL>& col
 template <class R>
 std::optional<int> read_grid_definition(R& r, const std::string& client) {
     const std::string k = key(client, r.MREPCODE);
-    rt::Ref<DBFSERVER> mast = open_table(names::designer_report::cls::REPMAST(), REPMAST::Tag::REP_CD());
+    rt::Ref<DBFSERVER> mast = open_table(names::designer_report::cls::REPMAST(), names::REPMAST::Tag::REP_CD());
     if (mast && mast->used() && mast->seek(rt::Value(k), false))
-        r.CAPTION = rt::alltrim(tables::field_text(*mast, REPMAST::Fld::REPNAME()));
-    r.NOTETBL = rt::Value(open_table(names::designer_report::cls::REPNOTE(), REPNOTE::Tag::Rep_No()));
-    rt::Ref<DBFSERVER> files = open_table(names::designer_report::cls::REPFILES(), REPFILES::Tag::REP_CD());
-    rt::Ref<DBFSERVER> cols = open_table(names::designer_report::cls::REPDTL(), REPDTL::Tag::REP_CD());
+        r.CAPTION = rt::alltrim(tables::field_text(*mast, names::REPMAST::Fld::REPNAME()));
+    r.NOTETBL = rt::Value(open_table(names::designer_report::cls::REPNOTE(), names::REPNOTE::Tag::Rep_No()));
+    rt::Ref<DBFSERVER> files = open_table(names::designer_report::cls::REPFILES(), names::REPFILES::Tag::REP_CD());
+    rt::Ref<DBFSERVER> cols = open_table(names::designer_report::cls::REPDTL(), names::REPDTL::Tag::REP_CD());
     declare_variables(r, client);
     std::optional<int> width;
     rt::recover([&] {
@@ -344,7 +344,7 @@ std::optional<int> read_grid_definition(R& r, const std::string& client) {
             cols->seek(rt::Value(k), false);
             while (same_definition<REPDTL>(*cols, r.MREPCODE, client)) {
                 r.DTLARRAY.add(rt::Value(detail_row(r, client, *cols)));
-                w += number(*cols, REPDTL::Fld::WIDTH());
+                w += number(*cols, names::REPDTL::Fld::WIDTH());
                 cols->skip(1);
             }
         }

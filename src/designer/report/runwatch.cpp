@@ -43,7 +43,7 @@ bool RunWatch::keep_going() {
         }
     }
     if (gui::model().on_window_thread()) gui::pump_events();
-    if (window_.is_object() && !rt::is_true(rt::access(window_, DBSERVER::Msg::CONTINUE()))) {
+    if (window_.is_object() && !rt::is_true(rt::access(window_, names::DBSERVER::Msg::CONTINUE()))) {
         stopped_ = true;
         return false;
     }

@@ -23,6 +23,7 @@
 #include <string_view>
 #include <vector>
 
+#include "designer/report/script.names.h"
 #include "platform/runtime/block.h"
 #include "platform/runtime/compiler.h"
 #include "platform/runtime/object.h"

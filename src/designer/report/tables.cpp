@@ -116,7 +116,7 @@ rt::Symbol REPMAST::font_symbol(std::string_view code) {
 }
 
 rt::Symbol REPMAST::SYMFONTNAME() {
-    return font_symbol(rt::alltrim(tables::field_text(*this, REPMAST::Fld::FONTNAME())));
+    return font_symbol(rt::alltrim(tables::field_text(*this, names::REPMAST::Fld::FONTNAME())));
 }
 
 const rt::Class& REPMAST::static_class() {
@@ -129,14 +129,14 @@ const rt::Class& REPMAST::static_class() {
 // ---- REPDTL --------------------------------------------------------------------
 
 std::string REPDTL::COLUMN() {
-    if (tables::field_text(*this, ::REPDTL::Fld::TYPE()) == "C") return "Code Block";
-    return tables::field_text(*this, ::REPDTL::Fld::FIELDNAME());
+    if (tables::field_text(*this, ::names::REPDTL::Fld::TYPE()) == "C") return "Code Block";
+    return tables::field_text(*this, ::names::REPDTL::Fld::FIELDNAME());
 }
 
 Value REPDTL::DATAFS() {
-    std::string type = tables::field_text(*this, ::REPDTL::Fld::FIELDTYPE());
-    int width = number_of(*this, ::REPDTL::Fld::WIDTH());
-    int decimals = number_of(*this, ::REPDTL::Fld::DECIMALS());
+    std::string type = tables::field_text(*this, ::names::REPDTL::Fld::FIELDTYPE());
+    int width = number_of(*this, ::names::REPDTL::Fld::WIDTH());
+    int decimals = number_of(*this, ::names::REPDTL::Fld::DECIMALS());
     if (type == "N")
         return spec(names::core::cls::NUMERICFS(),
                     {Value(static_cast<int64_t>(width)), Value(static_cast<int64_t>(decimals))});
@@ -147,20 +147,20 @@ Value REPDTL::DATAFS() {
 }
 
 int32_t REPDTL::DWALIGNMENT() {
-    std::string a = tables::field_text(*this, ::REPDTL::Fld::ALIGNMENT());
+    std::string a = tables::field_text(*this, ::names::REPDTL::Fld::ALIGNMENT());
     if (a == "R") return 2;
     if (a == "C") return 3;
     return 1;
 }
 
 std::string REPDTL::BLOCK() {
-    if (tables::field_text(*this, ::REPDTL::Fld::TYPE()) != "C")
-        return tables::field_text(*this, ::REPDTL::Fld::CDBLOCK());
+    if (tables::field_text(*this, ::names::REPDTL::Fld::TYPE()) != "C")
+        return tables::field_text(*this, ::names::REPDTL::Fld::CDBLOCK());
     REPNOTE* notes = note_table(NOTETBL);
     if (!notes) return std::string();
-    return designer::flattened(notes->note(tables::field_text(*this, ::REPDTL::Fld::REPCODE()),
-                                           tables::field_text(*this, ::REPDTL::Fld::REPCLCODE()), "C",
-                                           number_of(*this, ::REPDTL::Fld::COLUMNNO())));
+    return designer::flattened(notes->note(tables::field_text(*this, ::names::REPDTL::Fld::REPCODE()),
+                                           tables::field_text(*this, ::names::REPDTL::Fld::REPCLCODE()), "C",
+                                           number_of(*this, ::names::REPDTL::Fld::COLUMNNO())));
 }
 
 const rt::Class& REPDTL::static_class() {
@@ -174,13 +174,13 @@ const rt::Class& REPDTL::static_class() {
 // ---- REPFILES ------------------------------------------------------------------
 
 std::string REPFILES::loop_note(const char* block) {
-    Value loop = get(::REPFILES::Fld::ISLOOP());
+    Value loop = get(::names::REPFILES::Fld::ISLOOP());
     if (!loop.is_logical() || !loop.logical_value()) return std::string();
     REPNOTE* notes = note_table(NOTETBL);
     if (!notes) return std::string();
-    return designer::flattened(notes->note(tables::field_text(*this, ::REPFILES::Fld::REPCODE()),
-                                           tables::field_text(*this, ::REPFILES::Fld::REPCLCODE()), block,
-                                           number_of(*this, ::REPFILES::Fld::LOOPLEVEL())));
+    return designer::flattened(notes->note(tables::field_text(*this, ::names::REPFILES::Fld::REPCODE()),
+                                           tables::field_text(*this, ::names::REPFILES::Fld::REPCLCODE()), block,
+                                           number_of(*this, ::names::REPFILES::Fld::LOOPLEVEL())));
 }
 
 std::string REPFILES::PERRECCOND() { return loop_note("R"); }
@@ -212,21 +212,21 @@ std::string REPNOTE::seek_key(std::string_view rep, std::string_view client, std
 }
 
 bool REPNOTE::same_block(std::string_view rep, std::string_view client, std::string_view block, int level) {
-    return !eof() && rt::rtrim(tables::field_text(*this, ::REPNOTE::Fld::REPCODE())) == rt::rtrim(rep) &&
-           rt::rtrim(tables::field_text(*this, ::REPNOTE::Fld::REPCLCODE())) == rt::rtrim(client) &&
-           rt::rtrim(tables::field_text(*this, ::REPNOTE::Fld::REPBLOCK())) == rt::rtrim(block) &&
-           number_of(*this, ::REPNOTE::Fld::LEVEL()) == level;
+    return !eof() && rt::rtrim(tables::field_text(*this, ::names::REPNOTE::Fld::REPCODE())) == rt::rtrim(rep) &&
+           rt::rtrim(tables::field_text(*this, ::names::REPNOTE::Fld::REPCLCODE())) == rt::rtrim(client) &&
+           rt::rtrim(tables::field_text(*this, ::names::REPNOTE::Fld::REPBLOCK())) == rt::rtrim(block) &&
+           number_of(*this, ::names::REPNOTE::Fld::LEVEL()) == level;
 }
 
 std::string REPNOTE::note(std::string_view rep, std::string_view client, std::string_view block, int level) {
     if (!seek(Value(seek_key(rep, client, block, level)), false)) return std::string(kPiece, ' ');
     std::string text;
     std::string r = rt::alltrim(rep), c = rt::alltrim(client);
-    while (!eof() && rt::alltrim(tables::field_text(*this, ::REPNOTE::Fld::REPCODE())) == r &&
-           rt::alltrim(tables::field_text(*this, ::REPNOTE::Fld::REPCLCODE())) == c &&
-           tables::field_text(*this, ::REPNOTE::Fld::REPBLOCK()) == block &&
-           number_of(*this, ::REPNOTE::Fld::LEVEL()) == level) {
-        text += rt::padr(tables::field_text(*this, ::REPNOTE::Fld::NOTE()), kPiece);
+    while (!eof() && rt::alltrim(tables::field_text(*this, ::names::REPNOTE::Fld::REPCODE())) == r &&
+           rt::alltrim(tables::field_text(*this, ::names::REPNOTE::Fld::REPCLCODE())) == c &&
+           tables::field_text(*this, ::names::REPNOTE::Fld::REPBLOCK()) == block &&
+           number_of(*this, ::names::REPNOTE::Fld::LEVEL()) == level) {
+        text += rt::padr(tables::field_text(*this, ::names::REPNOTE::Fld::NOTE()), kPiece);
         skip(1);
     }
     return text;
@@ -244,8 +244,8 @@ void REPNOTE::store(std::string_view rep, std::string_view client, std::string_v
             if (rest.empty()) {
                 delete_record();
             } else {
-                if (old_level != level) put(::REPNOTE::Fld::LEVEL(), Value(level));
-                put(::REPNOTE::Fld::NOTE(), Value(rest.substr(0, std::min(kPiece, rest.size()))));
+                if (old_level != level) put(::names::REPNOTE::Fld::LEVEL(), Value(level));
+                put(::names::REPNOTE::Fld::NOTE(), Value(rest.substr(0, std::min(kPiece, rest.size()))));
                 rest.erase(0, std::min(kPiece, rest.size()));
             }
             COMMITANDUNLOCK();
@@ -263,11 +263,11 @@ void REPNOTE::store(std::string_view rep, std::string_view client, std::string_v
     }
     while (!rest.empty()) {
         if (!APPEND(Value())) break;
-        put(::REPNOTE::Fld::REPCODE(), Value(rep));
-        put(::REPNOTE::Fld::REPCLCODE(), Value(client));
-        put(::REPNOTE::Fld::REPBLOCK(), Value(block));
-        put(::REPNOTE::Fld::LEVEL(), Value(level));
-        put(::REPNOTE::Fld::NOTE(), Value(rest.substr(0, std::min(kPiece, rest.size()))));
+        put(::names::REPNOTE::Fld::REPCODE(), Value(rep));
+        put(::names::REPNOTE::Fld::REPCLCODE(), Value(client));
+        put(::names::REPNOTE::Fld::REPBLOCK(), Value(block));
+        put(::names::REPNOTE::Fld::LEVEL(), Value(level));
+        put(::names::REPNOTE::Fld::NOTE(), Value(rest.substr(0, std::min(kPiece, rest.size()))));
         rest.erase(0, std::min(kPiece, rest.size()));
         COMMITANDUNLOCK();
     }

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "core/dbfserver.h"
+#include "designer/report/tables.names.h"
 
 class REPMAST : public DBFSERVER {
     RT_CLASS(REPMAST)

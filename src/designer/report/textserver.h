@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "designer/report/textserver.names.h"
 #include "platform/runtime/object.h"
 
 namespace designer {

@@ -63,22 +63,23 @@ bool table_class(const std::string& name) {
 // they are stored.
 const std::array<rt::Symbol, 5>& selection_controls() {
     static const std::array<rt::Symbol, 5> controls{
-        PARAMDETAILWIN::Ctl::ODCFILENAME(), PARAMDETAILWIN::Ctl::ODCINDEXORDER(), PARAMDETAILWIN::Ctl::ODCARRAYNAME(),
-        PARAMDETAILWIN::Ctl::ODCDISPLAYFIELD(), PARAMDETAILWIN::Ctl::ODCRETURNFIELD()};
+        names::PARAMDETAILWIN::Ctl::ODCFILENAME(), names::PARAMDETAILWIN::Ctl::ODCINDEXORDER(),
+        names::PARAMDETAILWIN::Ctl::ODCARRAYNAME(), names::PARAMDETAILWIN::Ctl::ODCDISPLAYFIELD(),
+        names::PARAMDETAILWIN::Ctl::ODCRETURNFIELD()};
     return controls;
 }
 // The rows' columns, spelt as the report's parameters (REPPARAM) declare
 // them; the query's (QRYPARAM) declare the same fields.
 constexpr ui::ColumnDecl kColumns[] = {
-    {"Row", &REPPARAM::Fld::ROW, 7, 0},
-    {"Column", &REPPARAM::Fld::COLUMN, 7, 0},
-    {"Caption", &REPPARAM::Fld::CAPTION, 15, 0},
-    {"Width", &REPPARAM::Fld::WIDTH, 7, 0},
-    {"Variable", &REPPARAM::Fld::VARNAME, 15, 0},
-    {"Type", &REPPARAM::Fld::VARTYPE, 15, 0},
-    {"FieldSpec", &REPPARAM::Fld::FIELDSPC, 15, 0},
-    {"Extra", &REPPARAM::Fld::UEXTRA, 15, 0},
-    {"Actual Class", &REPPARAM::Fld::ACTCLASS, 15, 0},
+    {"Row", &names::REPPARAM::Fld::ROW, 7, 0},
+    {"Column", &names::REPPARAM::Fld::COLUMN, 7, 0},
+    {"Caption", &names::REPPARAM::Fld::CAPTION, 15, 0},
+    {"Width", &names::REPPARAM::Fld::WIDTH, 7, 0},
+    {"Variable", &names::REPPARAM::Fld::VARNAME, 15, 0},
+    {"Type", &names::REPPARAM::Fld::VARTYPE, 15, 0},
+    {"FieldSpec", &names::REPPARAM::Fld::FIELDSPC, 15, 0},
+    {"Extra", &names::REPPARAM::Fld::UEXTRA, 15, 0},
+    {"Actual Class", &names::REPPARAM::Fld::ACTCLASS, 15, 0},
 };
 }  // namespace
 
@@ -120,37 +121,38 @@ void row_specs(rt::Object& w) {
     const struct {
         rt::Symbol member;
         rt::Symbol spec;
-    } specs[] = {{PARAMDETAILWIN::Ctl::ODCROW(), names::core::cls::NUMERIC5_2()},
-                 {PARAMDETAILWIN::Ctl::ODCCOLUMN(), names::core::cls::NUMERIC5_2()},
-                 {PARAMDETAILWIN::Ctl::ODCCAPTION(), names::core::cls::CHARACTER30()},
-                 {PARAMDETAILWIN::Ctl::ODCCAPTIONWIDTH(), names::core::cls::NUMERIC3()},
-                 {PARAMDETAILWIN::Ctl::ODCWIDTH(), names::core::cls::NUMERIC3()},
-                 {PARAMDETAILWIN::Ctl::ODCUEXTRA(), names::core::cls::CHARACTER255()},
-                 {PARAMDETAILWIN::Ctl::ODCARRAYNAME(), names::core::cls::CHARACTER30()}};
+    } specs[] = {{names::PARAMDETAILWIN::Ctl::ODCROW(), names::core::cls::NUMERIC5_2()},
+                 {names::PARAMDETAILWIN::Ctl::ODCCOLUMN(), names::core::cls::NUMERIC5_2()},
+                 {names::PARAMDETAILWIN::Ctl::ODCCAPTION(), names::core::cls::CHARACTER30()},
+                 {names::PARAMDETAILWIN::Ctl::ODCCAPTIONWIDTH(), names::core::cls::NUMERIC3()},
+                 {names::PARAMDETAILWIN::Ctl::ODCWIDTH(), names::core::cls::NUMERIC3()},
+                 {names::PARAMDETAILWIN::Ctl::ODCUEXTRA(), names::core::cls::CHARACTER255()},
+                 {names::PARAMDETAILWIN::Ctl::ODCARRAYNAME(), names::core::cls::CHARACTER30()}};
     for (const auto& s : specs) rt::assign(ctl(w, s.member), dbf::msg::FIELDSPEC(), Value(rt::create(s.spec)));
 }
 
 void blank_row(rt::Object& w) {
-    for (const rt::Symbol& m : {PARAMDETAILWIN::Ctl::ODCROW(), PARAMDETAILWIN::Ctl::ODCCOLUMN(),
-                                PARAMDETAILWIN::Ctl::ODCWIDTH(), PARAMDETAILWIN::Ctl::ODCCAPTIONWIDTH()})
+    for (const rt::Symbol& m : {names::PARAMDETAILWIN::Ctl::ODCROW(), names::PARAMDETAILWIN::Ctl::ODCCOLUMN(),
+                                names::PARAMDETAILWIN::Ctl::ODCWIDTH(), names::PARAMDETAILWIN::Ctl::ODCCAPTIONWIDTH()})
         put(w, m, Value(0));
-    put(w, PARAMDETAILWIN::Ctl::ODCRETVAL(), Value(false));
+    put(w, names::PARAMDETAILWIN::Ctl::ODCRETVAL(), Value(false));
     const struct {
         rt::Symbol member;
         size_t width;
-    } blanks[] = {{PARAMDETAILWIN::Ctl::ODCCAPTION(), 30},    {PARAMDETAILWIN::Ctl::ODCVARTYPE(), 20},
-                  {PARAMDETAILWIN::Ctl::ODCVARNAME(), 30},    {PARAMDETAILWIN::Ctl::ODCFIELDSPC(), 1},
-                  {PARAMDETAILWIN::Ctl::ODCUEXTRA(), 40},     {PARAMDETAILWIN::Ctl::ODCACTCLASS(), 40},
-                  {PARAMDETAILWIN::Ctl::ODCFILENAME(), 8},    {PARAMDETAILWIN::Ctl::ODCINDEXORDER(), 10},
-                  {PARAMDETAILWIN::Ctl::ODCARRAYNAME(), 30},  {PARAMDETAILWIN::Ctl::ODCDISPLAYFIELD(), 10},
-                  {PARAMDETAILWIN::Ctl::ODCRETURNFIELD(), 10}};
+    } blanks[] = {
+        {names::PARAMDETAILWIN::Ctl::ODCCAPTION(), 30},    {names::PARAMDETAILWIN::Ctl::ODCVARTYPE(), 20},
+        {names::PARAMDETAILWIN::Ctl::ODCVARNAME(), 30},    {names::PARAMDETAILWIN::Ctl::ODCFIELDSPC(), 1},
+        {names::PARAMDETAILWIN::Ctl::ODCUEXTRA(), 40},     {names::PARAMDETAILWIN::Ctl::ODCACTCLASS(), 40},
+        {names::PARAMDETAILWIN::Ctl::ODCFILENAME(), 8},    {names::PARAMDETAILWIN::Ctl::ODCINDEXORDER(), 10},
+        {names::PARAMDETAILWIN::Ctl::ODCARRAYNAME(), 30},  {names::PARAMDETAILWIN::Ctl::ODCDISPLAYFIELD(), 10},
+        {names::PARAMDETAILWIN::Ctl::ODCRETURNFIELD(), 10}};
     for (const auto& b : blanks) put(w, b.member, Value(std::string(b.width, ' ')));
 }
 
 bool type_chosen(rt::Object& w, gui::EVENT* e) {
     auto* ce = dynamic_cast<gui::CONTROLEVENT*>(e);
     return ce != nullptr && ce->control.is_object() &&
-           ce->control.object_value() == ctl(w, PARAMDETAILWIN::Ctl::ODCVARTYPE()).object_value();
+           ce->control.object_value() == ctl(w, names::PARAMDETAILWIN::Ctl::ODCVARTYPE()).object_value();
 }
 
 bool blank(const Value& v) {
@@ -172,7 +174,7 @@ void fill(rt::Object& w, const rt::Symbol& member, const rt::Array& rows) {
 }
 
 bool multi_selection(rt::Object& w) {
-    return rt::alltrim(ui::control_value_text(w, PARAMDETAILWIN::Ctl::ODCVARTYPE())) == kMultiSelection;
+    return rt::alltrim(ui::control_value_text(w, names::PARAMDETAILWIN::Ctl::ODCVARTYPE())) == kMultiSelection;
 }
 
 rt::Array sorted_rows(rt::Array rows) {
@@ -187,32 +189,33 @@ rt::Array sorted_rows(rt::Array rows) {
 rt::Array index_list(rt::Object& w, std::string& listed, bool sorted) {
     rt::Array fields;
     rt::Array tags;
-    const std::string name = rt::alltrim(ui::control_value_text(w, PARAMDETAILWIN::Ctl::ODCFILENAME()));
+    const std::string name = rt::alltrim(ui::control_value_text(w, names::PARAMDETAILWIN::Ctl::ODCFILENAME()));
     listed = name;
     if (table_class(name)) {
         for (const designer::FieldInfo& f : designer::field_list(name)) fields.add(Value(rt::Array{Value(f.name)}));
         // The table opened shared and read-only, closed again with its object.
         Value t(rt::create(rt::Symbol(name),
                            {Value(), Value(), Value(), Value(), Value(), Value(), Value(), Value(false)}));
-        for (const Value& tag : rt::send(t, DBFSERVER::Msg::LISTALLINDEX()).array_value())
+        for (const Value& tag : rt::send(t, names::DBFSERVER::Msg::LISTALLINDEX()).array_value())
             tags.add(Value(
                 rt::Array{Value(rt::alltrim(rt::string_or_empty(tag.is_array() ? tag.array_value().get(1) : tag)))}));
         if (auto* s = dynamic_cast<DBFSERVER*>(t.object_value())) s->CLOSE();
     }
-    fill(w, PARAMDETAILWIN::Ctl::ODCINDEXORDER(), sorted ? sorted_rows(tags) : tags);
-    fill(w, PARAMDETAILWIN::Ctl::ODCDISPLAYFIELD(), sorted ? sorted_rows(fields) : fields);
-    fill(w, PARAMDETAILWIN::Ctl::ODCRETURNFIELD(), sorted ? sorted_rows(fields) : fields);
+    fill(w, names::PARAMDETAILWIN::Ctl::ODCINDEXORDER(), sorted ? sorted_rows(tags) : tags);
+    fill(w, names::PARAMDETAILWIN::Ctl::ODCDISPLAYFIELD(), sorted ? sorted_rows(fields) : fields);
+    fill(w, names::PARAMDETAILWIN::Ctl::ODCRETURNFIELD(), sorted ? sorted_rows(fields) : fields);
     return fields;
 }
 
 void first_choices(rt::Object& w) {
-    for (const rt::Symbol& m : {PARAMDETAILWIN::Ctl::ODCINDEXORDER(), PARAMDETAILWIN::Ctl::ODCDISPLAYFIELD(),
-                                PARAMDETAILWIN::Ctl::ODCRETURNFIELD()})
-        rt::assign(ctl(w, m), gui::LISTBOX::Msg::CURRENTITEMNO(), Value(1));
+    for (const rt::Symbol& m :
+         {names::PARAMDETAILWIN::Ctl::ODCINDEXORDER(), names::PARAMDETAILWIN::Ctl::ODCDISPLAYFIELD(),
+          names::PARAMDETAILWIN::Ctl::ODCRETURNFIELD()})
+        rt::assign(ctl(w, m), names::gui::LISTBOX::Msg::CURRENTITEMNO(), Value(1));
 }
 
 std::optional<rt::Array> file_validated(rt::Object& w, std::string& listed, bool sorted) {
-    const std::string name = rt::alltrim(ui::control_value_text(w, PARAMDETAILWIN::Ctl::ODCFILENAME()));
+    const std::string name = rt::alltrim(ui::control_value_text(w, names::PARAMDETAILWIN::Ctl::ODCFILENAME()));
     if (name == listed) return std::nullopt;
     rt::Array fields = index_list(w, listed, sorted);
     first_choices(w);
@@ -228,14 +231,14 @@ std::string packed_selection(rt::Object& w) {
 
 rt::Array unpack_selection(rt::Object& w, const std::string& extra, std::string& listed, bool sorted) {
     const size_t comma = extra.find(',');
-    put(w, PARAMDETAILWIN::Ctl::ODCFILENAME(), Value(extra.substr(0, comma)));
+    put(w, names::PARAMDETAILWIN::Ctl::ODCFILENAME(), Value(extra.substr(0, comma)));
     rt::Array fields = index_list(w, listed, sorted);
     const rt::Array items = designer::str_extract(extra);
     for (size_t i = 0; i < selection_controls().size(); ++i) {
         const Value v = items.get(i + 1);
         put(w, selection_controls()[i], Value(v.is_string() ? rt::alltrim(rt::string_or_empty(v)) : std::string()));
     }
-    listed = rt::alltrim(ui::control_value_text(w, PARAMDETAILWIN::Ctl::ODCFILENAME()));
+    listed = rt::alltrim(ui::control_value_text(w, names::PARAMDETAILWIN::Ctl::ODCFILENAME()));
     return fields;
 }
 
@@ -254,21 +257,22 @@ Value check_row(rt::Object& w) {
         const struct {
             rt::Symbol member;
             const char* text;
-        } checks[] = {{PARAMDETAILWIN::Ctl::ODCFILENAME(), "Blank File Name"},
-                      {PARAMDETAILWIN::Ctl::ODCINDEXORDER(), "Blank Index Order"},
-                      {PARAMDETAILWIN::Ctl::ODCARRAYNAME(), "Blank Array Name"},
-                      {PARAMDETAILWIN::Ctl::ODCDISPLAYFIELD(), "Blank Display Field"},
-                      {PARAMDETAILWIN::Ctl::ODCRETURNFIELD(), "Blank Return Field"}};
+        } checks[] = {{names::PARAMDETAILWIN::Ctl::ODCFILENAME(), "Blank File Name"},
+                      {names::PARAMDETAILWIN::Ctl::ODCINDEXORDER(), "Blank Index Order"},
+                      {names::PARAMDETAILWIN::Ctl::ODCARRAYNAME(), "Blank Array Name"},
+                      {names::PARAMDETAILWIN::Ctl::ODCDISPLAYFIELD(), "Blank Display Field"},
+                      {names::PARAMDETAILWIN::Ctl::ODCRETURNFIELD(), "Blank Return Field"}};
         for (const auto& c : checks)
             if (blank(get(w, c.member))) return refuse(c.member, c.text);
-    } else if (blank(get(w, PARAMDETAILWIN::Ctl::ODCVARNAME()))) {
-        return refuse(PARAMDETAILWIN::Ctl::ODCVARNAME(), "Blank Variable Name");
+    } else if (blank(get(w, names::PARAMDETAILWIN::Ctl::ODCVARNAME()))) {
+        return refuse(names::PARAMDETAILWIN::Ctl::ODCVARNAME(), "Blank Variable Name");
     }
-    if (blank(get(w, PARAMDETAILWIN::Ctl::ODCVARTYPE())))
-        return refuse(PARAMDETAILWIN::Ctl::ODCVARTYPE(), "Variable Type not Given");
-    if (blank(get(w, PARAMDETAILWIN::Ctl::ODCROW()))) return refuse(PARAMDETAILWIN::Ctl::ODCROW(), "Blank Row No.");
-    if (blank(get(w, PARAMDETAILWIN::Ctl::ODCCOLUMN())))
-        return refuse(PARAMDETAILWIN::Ctl::ODCCOLUMN(), "Blank Column No.");
+    if (blank(get(w, names::PARAMDETAILWIN::Ctl::ODCVARTYPE())))
+        return refuse(names::PARAMDETAILWIN::Ctl::ODCVARTYPE(), "Variable Type not Given");
+    if (blank(get(w, names::PARAMDETAILWIN::Ctl::ODCROW())))
+        return refuse(names::PARAMDETAILWIN::Ctl::ODCROW(), "Blank Row No.");
+    if (blank(get(w, names::PARAMDETAILWIN::Ctl::ODCCOLUMN())))
+        return refuse(names::PARAMDETAILWIN::Ctl::ODCCOLUMN(), "Blank Column No.");
     return Value("");
 }
 

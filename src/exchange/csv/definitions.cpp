@@ -10,6 +10,7 @@
 #include "platform/runtime/functions.h"
 #include "platform/runtime/strfuncs.h"
 #include "platform/runtime/text.h"
+#include "tables/common/csvformat.h"
 #include "tables/common/csvformat.names.h"
 #include "tables/common/names.cls.h"
 #include "tables/kit/byname.h"
@@ -188,8 +189,8 @@ rt::Array READFROMEXCEL() {
 
 ExportedDefinitions export_definitions(const std::string& folder, const std::vector<std::string>& names) {
     ExportedDefinitions out;
-    auto h = open_definitions(::names::tables_common::cls::IMCSVHDR(), IMCSVHDR::Tag::ICH_FS());
-    auto d = open_definitions(::names::tables_common::cls::IMCSVDTL(), IMCSVDTL::Tag::ICD_FS());
+    auto h = open_definitions(::names::tables_common::cls::IMCSVHDR(), names::IMCSVHDR::Tag::ICH_FS());
+    auto d = open_definitions(::names::tables_common::cls::IMCSVDTL(), names::IMCSVDTL::Tag::ICD_FS());
     tables::ClosedAtEnd closed{&h, &d};
     if (!h || !d) {
         for (const std::string& n : names) out.failed.push_back(rt::alltrim(n) + ": the definition tables did not open");
@@ -200,25 +201,26 @@ ExportedDefinitions export_definitions(const std::string& folder, const std::vec
         std::string text;
         auto field = [](DBFSERVER& t, const rt::Symbol& f) { return t.get(f); };
         if (has_name<IMCSVHDR>(*h, name)) {
-            const std::vector<std::string> fields{rt::string_or_empty(field(*h, IMCSVHDR::Fld::FNAME())),
-                                                  rt::string_or_empty(field(*h, IMCSVHDR::Fld::SEPARATOR())),
-                                                  rt::string_or_empty(field(*h, IMCSVHDR::Fld::FPATH())),
-                                                  logical_text(field(*h, IMCSVHDR::Fld::HDRDATA())),
-                                                  logical_text(field(*h, IMCSVHDR::Fld::COLHEADING())),
-                                                  logical_text(field(*h, IMCSVHDR::Fld::FOOTDATA()))};
+            const std::vector<std::string> fields{rt::string_or_empty(field(*h, names::IMCSVHDR::Fld::FNAME())),
+                                                  rt::string_or_empty(field(*h, names::IMCSVHDR::Fld::SEPARATOR())),
+                                                  rt::string_or_empty(field(*h, names::IMCSVHDR::Fld::FPATH())),
+                                                  logical_text(field(*h, names::IMCSVHDR::Fld::HDRDATA())),
+                                                  logical_text(field(*h, names::IMCSVHDR::Fld::COLHEADING())),
+                                                  logical_text(field(*h, names::IMCSVHDR::Fld::FOOTDATA()))};
             for (size_t i = 0; i < fields.size(); ++i) text += (i ? std::string(1, kFieldSep) : "") + fields[i];
             text += "\r\n";
         }
         if (has_name<IMCSVDTL>(*d, name))
-            for (; !d->eof() && key_of(rt::string_or_empty(field(*d, IMCSVDTL::Fld::FNAME()))) == key; d->skip(1)) {
-                const std::vector<std::string> fields{rt::string_or_empty(field(*d, IMCSVDTL::Fld::FNAME())),
-                                                      rt::string_or_empty(field(*d, IMCSVDTL::Fld::SEPARATOR())),
-                                                      rt::string_or_empty(field(*d, IMCSVDTL::Fld::LINEID())),
-                                                      rt::string_or_empty(field(*d, IMCSVDTL::Fld::MRWLFLD())),
-                                                      rt::string_or_empty(field(*d, IMCSVDTL::Fld::MAPFLD())),
-                                                      number_field(field(*d, IMCSVDTL::Fld::MAPVAL())),
-                                                      rt::string_or_empty(field(*d, IMCSVDTL::Fld::FORMATID())),
-                                                      number_field(field(*d, IMCSVDTL::Fld::COLWIDTH()))};
+            for (; !d->eof() && key_of(rt::string_or_empty(field(*d, names::IMCSVDTL::Fld::FNAME()))) == key;
+                 d->skip(1)) {
+                const std::vector<std::string> fields{rt::string_or_empty(field(*d, names::IMCSVDTL::Fld::FNAME())),
+                                                      rt::string_or_empty(field(*d, names::IMCSVDTL::Fld::SEPARATOR())),
+                                                      rt::string_or_empty(field(*d, names::IMCSVDTL::Fld::LINEID())),
+                                                      rt::string_or_empty(field(*d, names::IMCSVDTL::Fld::MRWLFLD())),
+                                                      rt::string_or_empty(field(*d, names::IMCSVDTL::Fld::MAPFLD())),
+                                                      number_field(field(*d, names::IMCSVDTL::Fld::MAPVAL())),
+                                                      rt::string_or_empty(field(*d, names::IMCSVDTL::Fld::FORMATID())),
+                                                      number_field(field(*d, names::IMCSVDTL::Fld::COLWIDTH()))};
                 for (size_t i = 0; i < fields.size(); ++i) text += (i ? std::string(1, kFieldSep) : "") + fields[i];
                 text += "\r\n";
             }
@@ -239,7 +241,7 @@ std::string definition_name(const std::string& file_name) {
 
 std::vector<std::string> definitions_present(const std::vector<std::string>& file_names) {
     std::vector<std::string> out;
-    auto h = open_definitions(::names::tables_common::cls::IMCSVHDR(), IMCSVHDR::Tag::ICH_FS());
+    auto h = open_definitions(::names::tables_common::cls::IMCSVHDR(), names::IMCSVHDR::Tag::ICH_FS());
     tables::ClosedAtEnd closed{&h};
     if (!h) return out;
     for (const std::string& f : file_names) {
@@ -253,8 +255,8 @@ ImportedDefinitions import_definitions(const std::string& folder, const std::vec
                                        Duplicate duplicate) {
     ImportedDefinitions out;
     core::UndoLog::recover_cut_short();
-    auto h = open_definitions(::names::tables_common::cls::IMCSVHDR(), IMCSVHDR::Tag::ICH_FS());
-    auto d = open_definitions(::names::tables_common::cls::IMCSVDTL(), IMCSVDTL::Tag::ICD_FS());
+    auto h = open_definitions(::names::tables_common::cls::IMCSVHDR(), names::IMCSVHDR::Tag::ICH_FS());
+    auto d = open_definitions(::names::tables_common::cls::IMCSVDTL(), names::IMCSVDTL::Tag::ICD_FS());
     tables::ClosedAtEnd closed{&h, &d};
     if (!h || !d) {
         for (const std::string& f : file_names) out.unreadable.push_back(f + ": the definition tables did not open");
@@ -306,21 +308,21 @@ ImportedDefinitions import_definitions(const std::string& folder, const std::vec
                 break;
             }
             if (i == 0)
-                log.put_all(*h, {{IMCSVHDR::Fld::FNAME(), Value(name)},
-                                 {IMCSVHDR::Fld::SEPARATOR(), Value(field_at(rec, 2))},
-                                 {IMCSVHDR::Fld::FPATH(), Value(field_at(rec, 3))},
-                                 {IMCSVHDR::Fld::HDRDATA(), Value(field_at(rec, 4) == "T")},
-                                 {IMCSVHDR::Fld::COLHEADING(), Value(field_at(rec, 5) == "T")},
-                                 {IMCSVHDR::Fld::FOOTDATA(), Value(field_at(rec, 6) == "T")}});
+                log.put_all(*h, {{names::IMCSVHDR::Fld::FNAME(), Value(name)},
+                                 {names::IMCSVHDR::Fld::SEPARATOR(), Value(field_at(rec, 2))},
+                                 {names::IMCSVHDR::Fld::FPATH(), Value(field_at(rec, 3))},
+                                 {names::IMCSVHDR::Fld::HDRDATA(), Value(field_at(rec, 4) == "T")},
+                                 {names::IMCSVHDR::Fld::COLHEADING(), Value(field_at(rec, 5) == "T")},
+                                 {names::IMCSVHDR::Fld::FOOTDATA(), Value(field_at(rec, 6) == "T")}});
             else
-                log.put_all(*d, {{IMCSVDTL::Fld::FNAME(), Value(name)},
-                                 {IMCSVDTL::Fld::SEPARATOR(), Value(field_at(rec, 2))},
-                                 {IMCSVDTL::Fld::LINEID(), Value(field_at(rec, 3))},
-                                 {IMCSVDTL::Fld::MRWLFLD(), Value(field_at(rec, 4))},
-                                 {IMCSVDTL::Fld::MAPFLD(), Value(field_at(rec, 5))},
-                                 {IMCSVDTL::Fld::MAPVAL(), Value(std::atof(field_at(rec, 6).c_str()))},
-                                 {IMCSVDTL::Fld::FORMATID(), Value(field_at(rec, 7))},
-                                 {IMCSVDTL::Fld::COLWIDTH(), Value(std::atof(field_at(rec, 8).c_str()))}});
+                log.put_all(*d, {{names::IMCSVDTL::Fld::FNAME(), Value(name)},
+                                 {names::IMCSVDTL::Fld::SEPARATOR(), Value(field_at(rec, 2))},
+                                 {names::IMCSVDTL::Fld::LINEID(), Value(field_at(rec, 3))},
+                                 {names::IMCSVDTL::Fld::MRWLFLD(), Value(field_at(rec, 4))},
+                                 {names::IMCSVDTL::Fld::MAPFLD(), Value(field_at(rec, 5))},
+                                 {names::IMCSVDTL::Fld::MAPVAL(), Value(std::atof(field_at(rec, 6).c_str()))},
+                                 {names::IMCSVDTL::Fld::FORMATID(), Value(field_at(rec, 7))},
+                                 {names::IMCSVDTL::Fld::COLWIDTH(), Value(std::atof(field_at(rec, 8).c_str()))}});
             t.COMMITANDUNLOCK();
         }
         if (!whole) {
@@ -335,7 +337,7 @@ ImportedDefinitions import_definitions(const std::string& folder, const std::vec
 }
 
 std::vector<long> headers_named(const std::string& name, long but) {
-    auto h = open_definitions(::names::tables_common::cls::IMCSVHDR(), IMCSVHDR::Tag::ICH_FS());
+    auto h = open_definitions(::names::tables_common::cls::IMCSVHDR(), names::IMCSVHDR::Tag::ICH_FS());
     tables::ClosedAtEnd closed{&h};
     std::vector<long> out;
     if (!h) return out;
@@ -346,8 +348,8 @@ std::vector<long> headers_named(const std::string& name, long but) {
 
 std::string remove_definition(const std::string& name, long keep) {
     core::UndoLog::recover_cut_short();
-    auto h = open_definitions(::names::tables_common::cls::IMCSVHDR(), IMCSVHDR::Tag::ICH_FS());
-    auto d = open_definitions(::names::tables_common::cls::IMCSVDTL(), IMCSVDTL::Tag::ICD_FS());
+    auto h = open_definitions(::names::tables_common::cls::IMCSVHDR(), names::IMCSVHDR::Tag::ICH_FS());
+    auto d = open_definitions(::names::tables_common::cls::IMCSVDTL(), names::IMCSVDTL::Tag::ICD_FS());
     tables::ClosedAtEnd closed{&h, &d};
     if (!h || !d) return "the definition tables did not open";
     const std::string key = key_of(name);

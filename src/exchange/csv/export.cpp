@@ -70,9 +70,9 @@ struct Company {
 
 Company current_company() {
     Company c;
-    c.code = rt::string_or_text(core::setting(GOCURCOMPANY, CURCOMPANYCLASS::Msg::ISNO()));
-    c.name = rt::string_or_text(core::setting(GOCURCOMPANY, CURCOMPANYCLASS::Msg::NAME()));
-    c.scheme_editable = core::flag(GOSYSCONST, SYSCONSTCLASS::Msg::EDITSCHDISC());
+    c.code = rt::string_or_text(core::setting(GOCURCOMPANY, names::CURCOMPANYCLASS::Msg::ISNO()));
+    c.name = rt::string_or_text(core::setting(GOCURCOMPANY, names::CURCOMPANYCLASS::Msg::NAME()));
+    c.scheme_editable = core::flag(GOSYSCONST, names::SYSCONSTCLASS::Msg::EDITSCHDISC());
     return c;
 }
 
@@ -137,8 +137,8 @@ void footer_record(DocumentFile& d, const Value& other, const Value& disc_pr, co
 // The quantity of a second-edition stock line in packs: TOTQTY1 +
 // TOTQTY2 / CONVFACTOR, the division 0 when the factor is 0.
 Value packs(Table& st) {
-    return rt::add(st.field(C_STOCK::Fld::TOTQTY1()),
-                   ADVDIV(st.field(C_STOCK::Fld::TOTQTY2()), st.field(C_STOCK::Fld::CONVFACTOR())));
+    return rt::add(st.field(names::C_STOCK::Fld::TOTQTY1()),
+                   ADVDIV(st.field(names::C_STOCK::Fld::TOTQTY2()), st.field(names::C_STOCK::Fld::CONVFACTOR())));
 }
 
 class Run {
@@ -153,10 +153,10 @@ public:
         case Kind::PurchaseOrder: purchase_orders(); break;
         case Kind::PurchaseReturn: purchase_returns(); break;
         case Kind::TransferOut:
-            cash_memos(rt::string_or_text(core::setting(GOSYSCONST, SYSCONSTCLASS::Msg::TROSR())), false);
+            cash_memos(rt::string_or_text(core::setting(GOSYSCONST, names::SYSCONSTCLASS::Msg::TROSR())), false);
             break;
         case Kind::TransferOutExpiry:
-            cash_memos(rt::string_or_text(core::setting(GOSYSCONST, SYSCONSTCLASS::Msg::TROSREXP())), true);
+            cash_memos(rt::string_or_text(core::setting(GOSYSCONST, names::SYSCONSTCLASS::Msg::TROSREXP())), true);
             break;
         case Kind::WholesaleInvoice: cash_memos(std::string(), true); break;
         case Kind::RetailInvoice: retail_invoices(); break;
@@ -188,44 +188,44 @@ private:
 
     // Product, group and (when a batch key is given) batch of a line.
     struct Masters {
-        Table product{names::tables_common::cls::PRODUCT(), PRODUCT::Tag::PD_CD()},
-            group{names::tables_common::cls::GROUP(), GROUP::Tag::GP_CD()},
-            batch{names::tables_common::cls::BATCH(), BATCH::Tag::BH_PB()};
+        Table product{names::tables_common::cls::PRODUCT(), names::PRODUCT::Tag::PD_CD()},
+            group{names::tables_common::cls::GROUP(), names::GROUP::Tag::GP_CD()},
+            batch{names::tables_common::cls::BATCH(), names::BATCH::Tag::BH_PB()};
         void find(const Value& code, const Value* batch_no) {
             product.seek(code);
-            group.seek(product.field(PRODUCT::Fld::PDGPCODE()));
+            group.seek(product.field(names::PRODUCT::Fld::PDGPCODE()));
             if (batch_no) batch.seek(Value(tables::batch_key(rt::string_or_text(code), *batch_no)));
         }
     };
 
     void purchase_orders() {
-        Table h(names::tables_second_edition_stock::cls::C_FHHDR(), C_FHHDR::Tag::FH_NO()),
-            l(names::tables_common::cls::C_FDDTL(), C_FDDTL::Tag::FD_NO());
+        Table h(names::tables_second_edition_stock::cls::C_FHHDR(), names::C_FHHDR::Tag::FH_NO()),
+            l(names::tables_common::cls::C_FDDTL(), names::C_FDDTL::Tag::FD_NO());
         Masters m;
         if (!h.open()) return;
         for (h.seek(Value("E" + series_), true); h.more(); h.skip()) {
-            if (h.text(C_FHHDR::Fld::FHSR()) != "E" || h.text(C_FHHDR::Fld::FHSSR()) != series_) break;
-            const Value no = h.field(C_FHHDR::Fld::FHSEQNO());
+            if (h.text(names::C_FHHDR::Fld::FHSR()) != "E" || h.text(names::C_FHHDR::Fld::FHSSR()) != series_) break;
+            const Value no = h.field(names::C_FHHDR::Fld::FHSEQNO());
             if (!in_range(no)) continue;
             tables::send_status("Appending Data Purchase Order No " + six(no), 4);
             DocumentFile d = file_for(no);
-            header_record(d, {"1", doc_number(no), h.field(C_FHHDR::Fld::FHDATE()), "0", "", std::nullopt,
-                              h.text(C_FHHDR::Fld::SUPCD())});
+            header_record(d, {"1", doc_number(no), h.field(names::C_FHHDR::Fld::FHDATE()), "0", "", std::nullopt,
+                              h.text(names::C_FHHDR::Fld::SUPCD())});
             int n = 0;
             for (l.seek(Value("E" + series_ + six(no)), false); l.more(); l.skip()) {
-                if (l.text(C_FDDTL::Fld::FDSR()) != "E" || l.text(C_FDDTL::Fld::FDSSR()) != series_ ||
-                    !rt::equal(l.field(C_FDDTL::Fld::FDSEQNO()), no))
+                if (l.text(names::C_FDDTL::Fld::FDSR()) != "E" || l.text(names::C_FDDTL::Fld::FDSSR()) != series_ ||
+                    !rt::equal(l.field(names::C_FDDTL::Fld::FDSEQNO()), no))
                     break;
-                m.find(l.field(C_FDDTL::Fld::PDCD()), nullptr);
+                m.find(l.field(names::C_FDDTL::Fld::PDCD()), nullptr);
                 Item i;
-                i.code = l.field(C_FDDTL::Fld::PDCD());
-                i.name =
-                    Value(m.product.text(PRODUCT::Fld::PDNAME()) + " " + m.product.text(PRODUCT::Fld::PDPACKING()));
-                i.packing = m.product.field(PRODUCT::Fld::PDPACKING());
-                i.group = m.group.field(GROUP::Fld::GPNAME());
-                i.rate = l.field(C_FDDTL::Fld::RATE());
-                i.quantity = l.field(C_FDDTL::Fld::QTY1());
-                i.free_quantity = l.field(C_FDDTL::Fld::QTY2());
+                i.code = l.field(names::C_FDDTL::Fld::PDCD());
+                i.name = Value(m.product.text(names::PRODUCT::Fld::PDNAME()) + " " +
+                               m.product.text(names::PRODUCT::Fld::PDPACKING()));
+                i.packing = m.product.field(names::PRODUCT::Fld::PDPACKING());
+                i.group = m.group.field(names::GROUP::Fld::GPNAME());
+                i.rate = l.field(names::C_FDDTL::Fld::RATE());
+                i.quantity = l.field(names::C_FDDTL::Fld::QTY1());
+                i.free_quantity = l.field(names::C_FDDTL::Fld::QTY2());
                 item_record(d, company_, i, ++n);
             }
             footer_record(d, Value(), Value(), Value(), Value(), Value());
@@ -234,47 +234,48 @@ private:
     }
 
     void purchase_returns() {
-        Table h(names::tables_second_edition_sales::cls::C_CNHDR(), C_CNHDR::Tag::CN_NO()),
-            st(names::tables_second_edition_stock::cls::C_STOCK(), C_STOCK::Tag::St_no()),
-            cd(names::tables_second_edition_sales::cls::C_CNDTL(), C_CNDTL::Tag::CD_NO());
+        Table h(names::tables_second_edition_sales::cls::C_CNHDR(), names::C_CNHDR::Tag::CN_NO()),
+            st(names::tables_second_edition_stock::cls::C_STOCK(), names::C_STOCK::Tag::St_no()),
+            cd(names::tables_second_edition_sales::cls::C_CNDTL(), names::C_CNDTL::Tag::CD_NO());
         Masters m;
         if (!h.open()) return;
         for (h.seek(Value("T" + series_), true); h.more(); h.skip()) {
-            if (h.text(C_CNHDR::Fld::CNSERIES()) != "T" || h.text(C_CNHDR::Fld::CNSSR()) != series_) break;
-            const Value no = h.field(C_CNHDR::Fld::CNSEQNO());
+            if (h.text(names::C_CNHDR::Fld::CNSERIES()) != "T" || h.text(names::C_CNHDR::Fld::CNSSR()) != series_)
+                break;
+            const Value no = h.field(names::C_CNHDR::Fld::CNSEQNO());
             if (!in_range(no)) continue;
             tables::send_status("Appending Data for Purchase Return No " + six(no), 4);
             DocumentFile d = file_for(no);
-            header_record(d, {format_, doc_number(no), h.field(C_CNHDR::Fld::CNDATE()), "0", "", std::nullopt,
-                              h.text(C_CNHDR::Fld::STOCKIST())});
+            header_record(d, {format_, doc_number(no), h.field(names::C_CNHDR::Fld::CNDATE()), "0", "", std::nullopt,
+                              h.text(names::C_CNHDR::Fld::STOCKIST())});
             const std::string key = "T" + series_ + six(no);
             int n = 0;
             for (st.seek(Value(key), false); st.more(); st.skip()) {
-                if (st.text(C_STOCK::Fld::STSR()) != "T" || st.text(C_STOCK::Fld::STSEQSR()) != series_ ||
-                    !rt::equal(st.field(C_STOCK::Fld::STSEQNO()), no))
+                if (st.text(names::C_STOCK::Fld::STSR()) != "T" || st.text(names::C_STOCK::Fld::STSEQSR()) != series_ ||
+                    !rt::equal(st.field(names::C_STOCK::Fld::STSEQNO()), no))
                     break;
-                cd.seek(Value(key + st.text(C_STOCK::Fld::STISEQNO())));
-                m.find(st.field(C_STOCK::Fld::PDCD()), nullptr);
+                cd.seek(Value(key + st.text(names::C_STOCK::Fld::STISEQNO())));
+                m.find(st.field(names::C_STOCK::Fld::PDCD()), nullptr);
                 Item i;
-                const std::string item_series = rt::alltrim(st.text(C_STOCK::Fld::STISEQSR()));
+                const std::string item_series = rt::alltrim(st.text(names::C_STOCK::Fld::STISEQSR()));
                 if (!item_series.empty()) i.tag = "T-" + item_series;
-                i.code = st.field(C_STOCK::Fld::PDCD());
-                i.name = m.product.field(PRODUCT::Fld::PDNAME());
-                i.packing = m.product.field(PRODUCT::Fld::PDPACKING());
-                i.group = m.group.field(GROUP::Fld::GPNAME());
-                i.batch = st.field(C_STOCK::Fld::BHNO());
-                i.expiry = st.field(C_STOCK::Fld::EXPIRY());
-                i.rate = st.field(C_STOCK::Fld::RATE());
-                i.mrp = cd.field(C_CNDTL::Fld::MRP());
+                i.code = st.field(names::C_STOCK::Fld::PDCD());
+                i.name = m.product.field(names::PRODUCT::Fld::PDNAME());
+                i.packing = m.product.field(names::PRODUCT::Fld::PDPACKING());
+                i.group = m.group.field(names::GROUP::Fld::GPNAME());
+                i.batch = st.field(names::C_STOCK::Fld::BHNO());
+                i.expiry = st.field(names::C_STOCK::Fld::EXPIRY());
+                i.rate = st.field(names::C_STOCK::Fld::RATE());
+                i.mrp = cd.field(names::C_CNDTL::Fld::MRP());
                 i.quantity = packs(st);
                 i.free_quantity = Value(0L);
-                i.discount = st.field(C_STOCK::Fld::DISCRT());
-                if (company_.scheme_editable) i.scheme = st.field(C_STOCK::Fld::SDISCRT());
-                i.lot = st.field(C_STOCK::Fld::LOTNO());
+                i.discount = st.field(names::C_STOCK::Fld::DISCRT());
+                if (company_.scheme_editable) i.scheme = st.field(names::C_STOCK::Fld::SDISCRT());
+                i.lot = st.field(names::C_STOCK::Fld::LOTNO());
                 item_record(d, company_, i, ++n);
             }
-            footer_record(d, h.field(C_CNHDR::Fld::OTHADJ()), Value(), Value(), Value(),
-                          h.field(C_CNHDR::Fld::NETAMT()));
+            footer_record(d, h.field(names::C_CNHDR::Fld::OTHADJ()), Value(), Value(), Value(),
+                          h.field(names::C_CNHDR::Fld::NETAMT()));
             save(d);
         }
     }
@@ -286,47 +287,48 @@ private:
     void cash_memos(const std::string& only_series, bool plain_discount) {
         if (kind_ != Kind::WholesaleInvoice && (rt::alltrim(only_series).empty() || rt::padr(only_series, 1) != series_))
             return;
-        Table h(names::tables_kn_documents::cls::CMHDR(), CMHDR::Tag::CM_NO()),
-            st(names::tables_kn_stock::cls::STOCK(), STOCK::Tag::St_no());
+        Table h(names::tables_kn_documents::cls::CMHDR(), names::CMHDR::Tag::CM_NO()),
+            st(names::tables_kn_stock::cls::STOCK(), names::STOCK::Tag::St_no());
         Masters m;
         if (!h.open()) return;
         for (h.top(); h.more(); h.skip()) {
-            const Value no = h.field(INVHDRSERVER::Fld::SINO());
-            if (!in_range(no) || h.text(INVHDRSERVER::Fld::SISERIES()) != series_) continue;
+            const Value no = h.field(names::INVHDRSERVER::Fld::SINO());
+            if (!in_range(no) || h.text(names::INVHDRSERVER::Fld::SISERIES()) != series_) continue;
             tables::send_status("Appending Data for Invoice No " + six(no), 4);
             DocumentFile d = file_for(no);
-            header_record(
-                d, {format_, doc_number(no), h.field(INVHDRSERVER::Fld::SIDATE()),
-                    h.text(INVHDRSERVER::Fld::SICASHCR()) == "C" ? "0" : "1", h.text(::INVHDRSERVER::Fld::SIDRAFTNO()),
-                    std::nullopt, h.text(INVHDRSERVER::Fld::SISTOCKIST())});
+            header_record(d, {format_, doc_number(no), h.field(names::INVHDRSERVER::Fld::SIDATE()),
+                              h.text(names::INVHDRSERVER::Fld::SICASHCR()) == "C" ? "0" : "1",
+                              h.text(::names::INVHDRSERVER::Fld::SIDRAFTNO()), std::nullopt,
+                              h.text(names::INVHDRSERVER::Fld::SISTOCKIST())});
             int n = 0;
             for (st.seek(Value("C" + series_ + six(no)), false); st.more(); st.skip()) {
-                if (st.text(STOCK::Fld::STSR()) != "C" || st.text(STOCK::Fld::STSERIES()) != series_ ||
-                    !rt::equal(st.field(STOCK::Fld::STSEQNO()), no))
+                if (st.text(names::STOCK::Fld::STSR()) != "C" || st.text(names::STOCK::Fld::STSERIES()) != series_ ||
+                    !rt::equal(st.field(names::STOCK::Fld::STSEQNO()), no))
                     break;
-                const Value bhno = st.field(STOCK::Fld::STBHNO());
-                m.find(st.field(STOCK::Fld::STPDCODE()), &bhno);
+                const Value bhno = st.field(names::STOCK::Fld::STBHNO());
+                m.find(st.field(names::STOCK::Fld::STPDCODE()), &bhno);
                 Item i;
                 ++n;
                 i.tag = "T" + rt::padl(std::to_string(n), 3, '0');
-                i.code = st.field(STOCK::Fld::STPDCODE());
-                i.name = m.product.field(PRODUCT::Fld::PDNAME());
-                i.packing = m.product.field(PRODUCT::Fld::PDPACKING());
-                i.group = m.group.field(GROUP::Fld::GPNAME());
+                i.code = st.field(names::STOCK::Fld::STPDCODE());
+                i.name = m.product.field(names::PRODUCT::Fld::PDNAME());
+                i.packing = m.product.field(names::PRODUCT::Fld::PDPACKING());
+                i.group = m.group.field(names::GROUP::Fld::GPNAME());
                 i.batch = bhno;
-                i.expiry = m.batch.field(BATCH::Fld::BHEXPIRY());
-                i.trade_price = m.batch.field(BATCH::Fld::BHTPRICE());
-                i.rate = st.field(STOCK::Fld::STRATE());
-                i.mrp = m.batch.field(BATCH::Fld::BHMRP());
-                i.quantity = st.access(STOCK::Msg::STCHARGEDQTY());
-                i.free_quantity = st.field(STOCK::Fld::STFREEQTY());
-                i.discount = st.field(plain_discount ? STOCK::Fld::STDISCOUNT() : STOCK::Fld::STDISCTPR());
-                if (company_.scheme_editable) i.scheme = st.field(STOCK::Fld::STSDISCOUN());
-                i.lot = st.field(STOCK::Fld::STLOTNO());
+                i.expiry = m.batch.field(names::BATCH::Fld::BHEXPIRY());
+                i.trade_price = m.batch.field(names::BATCH::Fld::BHTPRICE());
+                i.rate = st.field(names::STOCK::Fld::STRATE());
+                i.mrp = m.batch.field(names::BATCH::Fld::BHMRP());
+                i.quantity = st.access(names::STOCK::Msg::STCHARGEDQTY());
+                i.free_quantity = st.field(names::STOCK::Fld::STFREEQTY());
+                i.discount =
+                    st.field(plain_discount ? names::STOCK::Fld::STDISCOUNT() : names::STOCK::Fld::STDISCTPR());
+                if (company_.scheme_editable) i.scheme = st.field(names::STOCK::Fld::STSDISCOUN());
+                i.lot = st.field(names::STOCK::Fld::STLOTNO());
                 item_record(d, company_, i, n);
             }
-            footer_record(d, h.field(INVHDRSERVER::Fld::SIOTHADJ()), Value(), Value(), Value(),
-                          h.field(INVHDRSERVER::Fld::SINETAMT()));
+            footer_record(d, h.field(names::INVHDRSERVER::Fld::SIOTHADJ()), Value(), Value(), Value(),
+                          h.field(names::INVHDRSERVER::Fld::SINETAMT()));
             save(d);
         }
     }
@@ -336,39 +338,39 @@ private:
     void stock_lines(DocumentFile& d, Table& st, Masters& m, const char* letter, const Value& no) {
         int n = 0;
         for (st.seek(Value(letter + series_ + six(no)), false); st.more(); st.skip()) {
-            if (st.text(C_STOCK::Fld::STSR()) != letter || st.text(C_STOCK::Fld::STSEQSR()) != series_ ||
-                !rt::equal(st.field(C_STOCK::Fld::STSEQNO()), no))
+            if (st.text(names::C_STOCK::Fld::STSR()) != letter || st.text(names::C_STOCK::Fld::STSEQSR()) != series_ ||
+                !rt::equal(st.field(names::C_STOCK::Fld::STSEQNO()), no))
                 break;
-            const Value bhno = st.field(C_STOCK::Fld::BHNO());
-            m.find(st.field(C_STOCK::Fld::PDCD()), &bhno);
+            const Value bhno = st.field(names::C_STOCK::Fld::BHNO());
+            m.find(st.field(names::C_STOCK::Fld::PDCD()), &bhno);
             Item i;
-            i.code = st.field(C_STOCK::Fld::PDCD());
-            i.name = m.product.field(PRODUCT::Fld::PDNAME());
-            i.packing = m.product.field(PRODUCT::Fld::PDPACKING());
-            i.group = m.group.field(GROUP::Fld::GPNAME());
+            i.code = st.field(names::C_STOCK::Fld::PDCD());
+            i.name = m.product.field(names::PRODUCT::Fld::PDNAME());
+            i.packing = m.product.field(names::PRODUCT::Fld::PDPACKING());
+            i.group = m.group.field(names::GROUP::Fld::GPNAME());
             i.batch = bhno;
-            i.expiry = st.field(C_STOCK::Fld::EXPIRY());
-            i.trade_price = m.batch.field(BATCH::Fld::BHTPRICE());
-            i.rate = st.field(C_STOCK::Fld::RATE());
-            i.mrp = m.batch.field(BATCH::Fld::BHMRP());
+            i.expiry = st.field(names::C_STOCK::Fld::EXPIRY());
+            i.trade_price = m.batch.field(names::BATCH::Fld::BHTPRICE());
+            i.rate = st.field(names::C_STOCK::Fld::RATE());
+            i.mrp = m.batch.field(names::BATCH::Fld::BHMRP());
             i.quantity = packs(st);
             i.free_quantity = Value(0L);
-            i.discount = st.field(C_STOCK::Fld::DISCRT());
-            if (company_.scheme_editable) i.scheme = st.field(C_STOCK::Fld::SDISCRT());
-            i.lot = st.field(C_STOCK::Fld::LOTNO());
+            i.discount = st.field(names::C_STOCK::Fld::DISCRT());
+            if (company_.scheme_editable) i.scheme = st.field(names::C_STOCK::Fld::SDISCRT());
+            i.lot = st.field(names::C_STOCK::Fld::LOTNO());
             item_record(d, company_, i, ++n);
         }
     }
 
     void retail_invoices() {
-        Table h(names::tables_second_edition_sales::cls::C_SIHDR(), C_SIHDR::Tag::SH_NO()),
-            st(names::tables_second_edition_stock::cls::C_STOCK(), C_STOCK::Tag::St_no()),
-            patients(names::tables_qx_masters::cls::C_PATMST(), C_PATMST::Tag::PT_CD());
+        Table h(names::tables_second_edition_sales::cls::C_SIHDR(), names::C_SIHDR::Tag::SH_NO()),
+            st(names::tables_second_edition_stock::cls::C_STOCK(), names::C_STOCK::Tag::St_no()),
+            patients(names::tables_qx_masters::cls::C_PATMST(), names::C_PATMST::Tag::PT_CD());
         Masters m;
         if (!h.open()) return;
         for (h.top(); h.more(); h.skip()) {
-            const Value no = h.field(C_SIHDR::Fld::SHINVNO());
-            if (!in_range(no) || h.text(C_SIHDR::Fld::SHSSR()) != series_) continue;
+            const Value no = h.field(names::C_SIHDR::Fld::SHINVNO());
+            if (!in_range(no) || h.text(names::C_SIHDR::Fld::SHSSR()) != series_) continue;
             tables::send_status("Appending Data for Invoice No " + series_ + six(no), 4);
             DocumentFile d = file_for(no);
             std::string patient;
@@ -376,33 +378,34 @@ private:
                 Value regno;
                 patient = s->PATIENTNAME(patients.value(), regno);
             }
-            const Value cash = h.field(C_SIHDR::Fld::CASHRECD());
-            header_record(d, {format_, doc_number(no), h.field(C_SIHDR::Fld::SHDATE()),
-                              tables::num(cash) != 0 ? "0" : "1", "", h.field(C_SIHDR::Fld::DUEDT()), patient});
+            const Value cash = h.field(names::C_SIHDR::Fld::CASHRECD());
+            header_record(d, {format_, doc_number(no), h.field(names::C_SIHDR::Fld::SHDATE()),
+                              tables::num(cash) != 0 ? "0" : "1", "", h.field(names::C_SIHDR::Fld::DUEDT()), patient});
             stock_lines(d, st, m, "S", no);
-            footer_record(d, h.field(C_SIHDR::Fld::OTHADJ()), h.field(C_SIHDR::Fld::DISCPR()),
-                          h.field(C_SIHDR::Fld::DISCOUNT()), h.field(C_SIHDR::Fld::RNDDIFF()),
-                          h.field(C_SIHDR::Fld::NETAMT()));
+            footer_record(d, h.field(names::C_SIHDR::Fld::OTHADJ()), h.field(names::C_SIHDR::Fld::DISCPR()),
+                          h.field(names::C_SIHDR::Fld::DISCOUNT()), h.field(names::C_SIHDR::Fld::RNDDIFF()),
+                          h.field(names::C_SIHDR::Fld::NETAMT()));
             save(d);
         }
     }
 
     void purchase_invoices() {
-        Table h(names::tables_second_edition_sales::cls::C_PIHDR(), C_PIHDR::Tag::PH_NO()),
-            st(names::tables_second_edition_stock::cls::C_STOCK(), C_STOCK::Tag::St_no());
+        Table h(names::tables_second_edition_sales::cls::C_PIHDR(), names::C_PIHDR::Tag::PH_NO()),
+            st(names::tables_second_edition_stock::cls::C_STOCK(), names::C_STOCK::Tag::St_no());
         Masters m;
         if (!h.open()) return;
         for (h.top(); h.more(); h.skip()) {
-            const Value no = h.field(C_PIHDR::Fld::PHSEQNO());
-            if (!in_range(no) || h.text(C_PIHDR::Fld::PHSSR()) != series_) continue;
+            const Value no = h.field(names::C_PIHDR::Fld::PHSEQNO());
+            if (!in_range(no) || h.text(names::C_PIHDR::Fld::PHSSR()) != series_) continue;
             tables::send_status("Appending Data for Invoice No " + series_ + six(no), 4);
             DocumentFile d = file_for(no);
-            header_record(d, {format_, doc_number(no), h.field(C_PIHDR::Fld::PHDATE()),
-                              h.text(C_PIHDR::Fld::PYMTMODE()) == "C" ? "0" : "1", h.text(C_PIHDR::Fld::CHEQUENO()),
-                              h.field(C_PIHDR::Fld::DUEDT()), h.text(C_PIHDR::Fld::SUPCD())});
+            header_record(
+                d, {format_, doc_number(no), h.field(names::C_PIHDR::Fld::PHDATE()),
+                    h.text(names::C_PIHDR::Fld::PYMTMODE()) == "C" ? "0" : "1", h.text(names::C_PIHDR::Fld::CHEQUENO()),
+                    h.field(names::C_PIHDR::Fld::DUEDT()), h.text(names::C_PIHDR::Fld::SUPCD())});
             stock_lines(d, st, m, "P", no);
-            footer_record(d, h.field(C_PIHDR::Fld::OTHADJ()), h.field(C_PIHDR::Fld::DISCRT()),
-                          h.field(C_PIHDR::Fld::DISCAMT()), Value(), h.field(C_PIHDR::Fld::NETAMT()));
+            footer_record(d, h.field(names::C_PIHDR::Fld::OTHADJ()), h.field(names::C_PIHDR::Fld::DISCRT()),
+                          h.field(names::C_PIHDR::Fld::DISCAMT()), Value(), h.field(names::C_PIHDR::Fld::NETAMT()));
             save(d);
         }
     }

@@ -9,6 +9,7 @@
 #include "exchange/csv/reading.h"
 #include "mail/queue.h"
 #include "platform/runtime/convert.h"
+#include "platform/runtime/object.h"
 #include "platform/runtime/ops.h"
 #include "platform/runtime/strfuncs.h"
 #include "platform/runtime/text.h"
@@ -40,7 +41,7 @@ namespace csvexport {
 using rt::Value;
 
 std::string purchase_series(const std::string& type, const std::string& asked, bool challan) {
-    if (core::flag(GOSYSCONST, SYSCONSTCLASS::Msg::MULTISERIES())) return rt::padr(asked, 1);
+    if (core::flag(GOSYSCONST, names::SYSCONSTCLASS::Msg::MULTISERIES())) return rt::padr(asked, 1);
     if (challan || type == "O") return "A";
     return rt::padr(type, 1);
 }
@@ -54,7 +55,7 @@ namespace {
 
 // The principal's prefix of file names: none for the code "1".
 std::string principal_prefix() {
-    const std::string p = rt::alltrim(rt::string_or_text(core::setting(GOKNCONST, KNCONSTCLASS::Msg::PCOMP())));
+    const std::string p = rt::alltrim(rt::string_or_text(core::setting(GOKNCONST, names::KNCONSTCLASS::Msg::PCOMP())));
     return p == "1" ? std::string() : p;
 }
 
@@ -70,57 +71,58 @@ public:
     PurchaseRun(PurchaseRequest& r, bool challan) : r_(r) {
         r_.series = purchase_series(r_.type, r_.series, challan);
         r_.folder = with_backslash(r_.folder);
-        multi_ = core::flag(GOSYSCONST, SYSCONSTCLASS::Msg::MULTISERIES());
-        disc_less_ex_ = core::flag(GOSYSCONST, SYSCONSTCLASS::Msg::DISCLESSEX());
+        multi_ = core::flag(GOSYSCONST, names::SYSCONSTCLASS::Msg::MULTISERIES());
+        disc_less_ex_ = core::flag(GOSYSCONST, names::SYSCONSTCLASS::Msg::DISCLESSEX());
         prefix_ = principal_prefix();
-        company_code_ = rt::string_or_text(core::setting(GOCURCOMPANY, CURCOMPANYCLASS::Msg::ISNO()));
-        company_name_ = rt::string_or_text(core::setting(GOCURCOMPANY, CURCOMPANYCLASS::Msg::NAME()));
+        company_code_ = rt::string_or_text(core::setting(GOCURCOMPANY, names::CURCOMPANYCLASS::Msg::ISNO()));
+        company_name_ = rt::string_or_text(core::setting(GOCURCOMPANY, names::CURCOMPANYCLASS::Msg::NAME()));
     }
 
     PurchaseOutcome orders() {
-        Table h(::names::tables_kn_documents::cls::FRFMHDR(), FRFMHDR::Tag::FH_NO()),
-            l(::names::tables_kn_documents::cls::FRFMDTL(), FRFMDTL::Tag::FD_NO());
-        Masters m(BATCH::Tag::BH_PX());
+        Table h(::names::tables_kn_documents::cls::FRFMHDR(), names::FRFMHDR::Tag::FH_NO()),
+            l(::names::tables_kn_documents::cls::FRFMDTL(), names::FRFMDTL::Tag::FD_NO());
+        Masters m(names::BATCH::Tag::BH_PX());
         if (h.open()) {
             for (h.seek(Value("O" + r_.series + six(Value(r_.first))), false); h.more(); h.skip()) {
-                const Value no = h.field(FRFMHDR::Fld::FHSEQNO());
-                if (h.text(FRFMHDR::Fld::FHSR()) != "O" || tables::num(no) > r_.last ||
-                    h.text(FRFMHDR::Fld::FHSERIES()) != r_.series)
+                const Value no = h.field(names::FRFMHDR::Fld::FHSEQNO());
+                if (h.text(names::FRFMHDR::Fld::FHSR()) != "O" || tables::num(no) > r_.last ||
+                    h.text(names::FRFMHDR::Fld::FHSERIES()) != r_.series)
                     break;
                 tables::send_status("Appending Data Purchase Order No " + r_.series + plain_number(no), 4);
-                m.supplier(h.field(FRFMHDR::Fld::FHSPCD()));
+                m.supplier(h.field(names::FRFMHDR::Fld::FHSPCD()));
                 DocumentFile d(prefix_ + "X" + r_.series + six(no) + ".CSV");
-                header(d, "KNORDER" + series_part() + six(no), h.field(FRFMHDR::Fld::FHDATE()),
-                       h.text(FRFMHDR::Fld::FHREFNO()), h.field(FRFMHDR::Fld::FHREFDATE()), "0", std::nullopt, "", "",
-                       std::nullopt, m.station(), std::nullopt);
+                header(d, "KNORDER" + series_part() + six(no), h.field(names::FRFMHDR::Fld::FHDATE()),
+                       h.text(names::FRFMHDR::Fld::FHREFNO()), h.field(names::FRFMHDR::Fld::FHREFDATE()), "0",
+                       std::nullopt, "", "", std::nullopt, m.station(), std::nullopt);
                 int n = 0;
                 for (l.seek(Value("O" + r_.series + six(no)), false); l.more(); l.skip()) {
-                    if (l.text(FRFMDTL::Fld::FDSR()) != "O" || !rt::equal(l.field(FRFMDTL::Fld::FDSEQNO()), no) ||
-                        l.text(FRFMDTL::Fld::FDSERIES()) != r_.series)
+                    if (l.text(names::FRFMDTL::Fld::FDSR()) != "O" ||
+                        !rt::equal(l.field(names::FRFMDTL::Fld::FDSEQNO()), no) ||
+                        l.text(names::FRFMDTL::Fld::FDSERIES()) != r_.series)
                         break;
-                    const std::string code = l.text(FRFMDTL::Fld::FDPDCODE());
-                    m.product_of(code, l.field(FRFMDTL::Fld::FDTXSEQNO()));
+                    const std::string code = l.text(names::FRFMDTL::Fld::FDPDCODE());
+                    m.product_of(code, l.field(names::FRFMDTL::Fld::FDTXSEQNO()));
                     m.batch.seek(Value(rt::left(code, 11) + "z"), true);
                     m.batch.back();
                     const bool found =
-                        m.batch.more() && rt::rtrim(m.batch.text(BATCH::Fld::BHPDCODE())) == rt::rtrim(code);
+                        m.batch.more() && rt::rtrim(m.batch.text(names::BATCH::Fld::BHPDCODE())) == rt::rtrim(code);
                     Item i = m.item(code, found, r_.export_batch);
                     i.kts = Value("");  // orders carry no uniform code
-                    i.rate = l.field(FRFMDTL::Fld::FDRATE());
-                    i.quantity = l.field(FRFMDTL::Fld::FDQTY());
-                    i.free_quantity = l.field(FRFMDTL::Fld::FDFREEQTY());
-                    i.disc = l.field(FRFMDTL::Fld::FDDISC());
-                    i.lot = m.batch_field(found, BATCH::Fld::LOTNO());
+                    i.rate = l.field(names::FRFMDTL::Fld::FDRATE());
+                    i.quantity = l.field(names::FRFMDTL::Fld::FDQTY());
+                    i.free_quantity = l.field(names::FRFMDTL::Fld::FDFREEQTY());
+                    i.disc = l.field(names::FRFMDTL::Fld::FDDISC());
+                    i.lot = m.batch_field(found, names::BATCH::Fld::LOTNO());
                     item(d, i, ++n);
                     d.fixed("0.00").fixed("0.00").fixed("0.00");
-                    d.text(series_part() + six(no) + six(l.field(FRFMDTL::Fld::FDISEQNO())))
-                        .text(l.text(FRFMDTL::Fld::FDSPCD()));
+                    d.text(series_part() + six(no) + six(l.field(names::FRFMDTL::Fld::FDISEQNO())))
+                        .text(l.text(names::FRFMDTL::Fld::FDSPCD()));
                     d.end_record(true);
                 }
                 d.record("footer").fixed("F");
                 for (int k = 0; k < 23; ++k) d.fixed("0");
                 d.end_record(true);
-                finish(d, h.field(FRFMHDR::Fld::FHDATE()), "Purchase Order", m);
+                finish(d, h.field(names::FRFMHDR::Fld::FHDATE()), "Purchase Order", m);
             }
         }
         tables::send_status("", 4);
@@ -130,56 +132,58 @@ public:
     PurchaseOutcome invoices() {
         const bool transfer = r_.type == "I";
         Table h(transfer ? ::names::tables_kn_documents::cls::TIHDR() : ::names::tables_kn_documents::cls::PIHDR(),
-                transfer ? TIHDR::Tag::TI_NO() : PIHDR::Tag::PI_NO()),
-            st(names::tables_kn_stock::cls::STOCK(), STOCK::Tag::St_no());
-        Masters m(BATCH::Tag::BH_PB());
+                transfer ? names::TIHDR::Tag::TI_NO() : names::PIHDR::Tag::PI_NO()),
+            st(names::tables_kn_stock::cls::STOCK(), names::STOCK::Tag::St_no());
+        Masters m(names::BATCH::Tag::BH_PB());
         if (h.open()) {
             for (h.seek(Value(r_.series + six(Value(r_.first))), true); h.more(); h.skip()) {
-                const Value no = h.field(PINVHDRSERVER::Fld::PISEQNO());
-                if (tables::num(no) > r_.last || h.text(PINVHDRSERVER::Fld::PISERIES()) != r_.series) break;
+                const Value no = h.field(names::PINVHDRSERVER::Fld::PISEQNO());
+                if (tables::num(no) > r_.last || h.text(names::PINVHDRSERVER::Fld::PISERIES()) != r_.series) break;
                 tables::send_status("Appending Data Purchase Invoice No " + r_.series + plain_number(no), 4);
-                m.supplier(h.field(PINVHDRSERVER::Fld::PISPCD()));
+                m.supplier(h.field(names::PINVHDRSERVER::Fld::PISPCD()));
                 DocumentFile d(prefix_ + r_.type + r_.series + six(no) + ".CSV");
-                header(d, r_.type + series_part() + six(no), h.field(PINVHDRSERVER::Fld::PIDATE()),
-                       h.text(PINVHDRSERVER::Fld::PIORDNO()), h.field(PINVHDRSERVER::Fld::PIORDDT()),
-                       rt::is_true(h.field(PINVHDRSERVER::Fld::PICASH())) ? "0" : "1",
-                       h.field(PINVHDRSERVER::Fld::PIDUEDATE()), h.text(PINVHDRSERVER::Fld::PITRANS()),
-                       h.text(PINVHDRSERVER::Fld::PIGRNO()), h.field(PINVHDRSERVER::Fld::PIGRDATE()), m.station(),
-                       h.field(PINVHDRSERVER::Fld::PICASES()));
+                header(d, r_.type + series_part() + six(no), h.field(names::PINVHDRSERVER::Fld::PIDATE()),
+                       h.text(names::PINVHDRSERVER::Fld::PIORDNO()), h.field(names::PINVHDRSERVER::Fld::PIORDDT()),
+                       rt::is_true(h.field(names::PINVHDRSERVER::Fld::PICASH())) ? "0" : "1",
+                       h.field(names::PINVHDRSERVER::Fld::PIDUEDATE()), h.text(names::PINVHDRSERVER::Fld::PITRANS()),
+                       h.text(names::PINVHDRSERVER::Fld::PIGRNO()), h.field(names::PINVHDRSERVER::Fld::PIGRDATE()),
+                       m.station(), h.field(names::PINVHDRSERVER::Fld::PICASES()));
                 int n = 0;
                 for (st.seek(Value(r_.type + r_.series + six(no)), false); st.more(); st.skip()) {
-                    if (st.text(STOCK::Fld::STSR()) != r_.type || !rt::equal(st.field(STOCK::Fld::STSEQNO()), no) ||
-                        st.text(STOCK::Fld::STSERIES()) != r_.series)
+                    if (st.text(names::STOCK::Fld::STSR()) != r_.type ||
+                        !rt::equal(st.field(names::STOCK::Fld::STSEQNO()), no) ||
+                        st.text(names::STOCK::Fld::STSERIES()) != r_.series)
                         break;
-                    const std::string code = st.text(STOCK::Fld::STPDCODE());
-                    m.product_of(code, st.field(STOCK::Fld::STTXSEQNO()));
-                    m.batch.seek(Value(tables::batch_key(code, st.field(STOCK::Fld::STBHNO()))));
+                    const std::string code = st.text(names::STOCK::Fld::STPDCODE());
+                    m.product_of(code, st.field(names::STOCK::Fld::STTXSEQNO()));
+                    m.batch.seek(Value(tables::batch_key(code, st.field(names::STOCK::Fld::STBHNO()))));
                     // No found test: the values of the row the search ends on.
                     Item i = m.item(code, true, r_.export_batch);
-                    i.rate = st.field(STOCK::Fld::STRATE());
-                    i.quantity = st.field(STOCK::Fld::STQTYIN());
-                    i.free_quantity = st.field(STOCK::Fld::STFREEQTY());
-                    const std::string dt = rt::alltrim(st.text(STOCK::Fld::STDISCTYPE()));
-                    const std::string sdt = rt::alltrim(st.text(STOCK::Fld::STSDISCTYP()));
-                    const Value disc = st.field(STOCK::Fld::STDISCOUNT()), sdisc = st.field(STOCK::Fld::STSDISCOUN());
-                    i.disc = dt == "%" || dt.empty() ? (disc_less_ex_ ? st.field(STOCK::Fld::STDISCTPR()) : disc)
+                    i.rate = st.field(names::STOCK::Fld::STRATE());
+                    i.quantity = st.field(names::STOCK::Fld::STQTYIN());
+                    i.free_quantity = st.field(names::STOCK::Fld::STFREEQTY());
+                    const std::string dt = rt::alltrim(st.text(names::STOCK::Fld::STDISCTYPE()));
+                    const std::string sdt = rt::alltrim(st.text(names::STOCK::Fld::STSDISCTYP()));
+                    const Value disc = st.field(names::STOCK::Fld::STDISCOUNT()),
+                                sdisc = st.field(names::STOCK::Fld::STSDISCOUN());
+                    i.disc = dt == "%" || dt.empty() ? (disc_less_ex_ ? st.field(names::STOCK::Fld::STDISCTPR()) : disc)
                                                      : Value("0");
                     i.disc_amount = dt == "R" ? fixed_width(disc, 10) : "0";
                     i.scheme = sdt == "%" || sdt.empty() ? sdisc : Value("0");
                     i.scheme_amount = sdt == "R" ? fixed_width(sdisc, 10) : "0";
-                    i.lot = st.field(STOCK::Fld::STLOTNO());
+                    i.lot = st.field(names::STOCK::Fld::STLOTNO());
                     item(d, i, ++n);
                     d.end_record(false);
                 }
                 d.record("footer").fixed("F");
                 for (int k = 0; k < 18; ++k) d.fixed("0");
-                d.fixed(fixed_width(h.field(PINVHDRSERVER::Fld::PIOTHADJ()), 15))
-                    .number(h.field(PINVHDRSERVER::Fld::PIDISCOUNT()))
+                d.fixed(fixed_width(h.field(names::PINVHDRSERVER::Fld::PIOTHADJ()), 15))
+                    .number(h.field(names::PINVHDRSERVER::Fld::PIDISCOUNT()))
                     .fixed("0")
                     .fixed("0");
-                d.fixed(fixed_width(h.field(PINVHDRSERVER::Fld::PINETAMT()), 15));
+                d.fixed(fixed_width(h.field(names::PINVHDRSERVER::Fld::PINETAMT()), 15));
                 d.end_record(false);
-                finish(d, h.field(PINVHDRSERVER::Fld::PIDATE()), "Purchase Invoice", m);
+                finish(d, h.field(names::PINVHDRSERVER::Fld::PIDATE()), "Purchase Invoice", m);
             }
         }
         tables::send_status("", 4);
@@ -187,46 +191,47 @@ public:
     }
 
     PurchaseOutcome challans() {
-        Table h(::names::tables_kn_stock::cls::CHLNHDR(), CHLNHDR::Tag::LH_NO()),
-            l(::names::tables_kn_stock::cls::CHLNDTL(), CHLNDTL::Tag::LD_NO());
-        Masters m(BATCH::Tag::BH_PB());
+        Table h(::names::tables_kn_stock::cls::CHLNHDR(), names::CHLNHDR::Tag::LH_NO()),
+            l(::names::tables_kn_stock::cls::CHLNDTL(), names::CHLNDTL::Tag::LD_NO());
+        Masters m(names::BATCH::Tag::BH_PB());
         if (h.open()) {
             for (h.seek(Value(r_.series + six(Value(r_.first))), true); h.more(); h.skip()) {
-                const Value no = h.field(CHLNHDR::Fld::LHSEQNO());
-                const std::string series = h.text(CHLNHDR::Fld::LHSERIES());
+                const Value no = h.field(names::CHLNHDR::Fld::LHSEQNO());
+                const std::string series = h.text(names::CHLNHDR::Fld::LHSERIES());
                 if (tables::num(no) > r_.last || series != r_.series) break;
                 tables::send_status("Appending Data Purchase Challan No " + series + plain_number(no), 4);
-                m.supplier(h.field(CHLNHDR::Fld::LHSPCD()));
+                m.supplier(h.field(names::CHLNHDR::Fld::LHSPCD()));
                 DocumentFile d(prefix_ + "p" + r_.type + series + six(no) + ".CSV");
-                header(d, r_.type + series + six(no), h.field(CHLNHDR::Fld::LHDATE()),
-                       h.text(CHLNHDR::Fld::LHCHALANNO()), h.field(CHLNHDR::Fld::LHCHALANDT()), "0", std::nullopt, "",
-                       "", std::nullopt, m.station(), std::nullopt);
+                header(d, r_.type + series + six(no), h.field(names::CHLNHDR::Fld::LHDATE()),
+                       h.text(names::CHLNHDR::Fld::LHCHALANNO()), h.field(names::CHLNHDR::Fld::LHCHALANDT()), "0",
+                       std::nullopt, "", "", std::nullopt, m.station(), std::nullopt);
                 int n = 0;
                 for (l.seek(Value(series + six(no)), false); l.more(); l.skip()) {
-                    if (!rt::equal(l.field(CHLNDTL::Fld::LDSEQNO()), no) || l.text(CHLNDTL::Fld::LDSERIES()) != series)
+                    if (!rt::equal(l.field(names::CHLNDTL::Fld::LDSEQNO()), no) ||
+                        l.text(names::CHLNDTL::Fld::LDSERIES()) != series)
                         break;
-                    const std::string code = l.text(CHLNDTL::Fld::LDPDCODE());
+                    const std::string code = l.text(names::CHLNDTL::Fld::LDPDCODE());
                     m.product.seek(Value(code));
-                    m.product_of(code, m.product.field(PRODUCT::Fld::PDPTXSEQNO()));
-                    const Value bhno = l.field(CHLNDTL::Fld::LDBHNO());
+                    m.product_of(code, m.product.field(names::PRODUCT::Fld::PDPTXSEQNO()));
+                    const Value bhno = l.field(names::CHLNDTL::Fld::LDBHNO());
                     m.batch.seek(Value(tables::batch_key(code, bhno)));
                     // Equal as texts are compared: trailing blanks aside.
                     const bool found =
-                        m.batch.more() && rt::rtrim(m.batch.text(BATCH::Fld::BHPDCODE())) == rt::rtrim(code) &&
-                        rt::rtrim(m.batch.text(BATCH::Fld::BHNO())) == rt::rtrim(rt::string_or_text(bhno));
+                        m.batch.more() && rt::rtrim(m.batch.text(names::BATCH::Fld::BHPDCODE())) == rt::rtrim(code) &&
+                        rt::rtrim(m.batch.text(names::BATCH::Fld::BHNO())) == rt::rtrim(rt::string_or_text(bhno));
                     Item i = m.item(code, found, r_.export_batch);
-                    i.rate = m.batch_field(found, BATCH::Fld::BHPPRICE());
-                    i.quantity = l.field(CHLNDTL::Fld::LDQTY());
-                    i.free_quantity = l.field(CHLNDTL::Fld::LDFREEQTY());
+                    i.rate = m.batch_field(found, names::BATCH::Fld::BHPPRICE());
+                    i.quantity = l.field(names::CHLNDTL::Fld::LDQTY());
+                    i.free_quantity = l.field(names::CHLNDTL::Fld::LDFREEQTY());
                     i.disc = Value("0.00");
-                    i.lot = m.batch_field(found, BATCH::Fld::LOTNO());
+                    i.lot = m.batch_field(found, names::BATCH::Fld::LOTNO());
                     item(d, i, ++n);
                     d.end_record(false);
                 }
                 d.record("footer").fixed("F");
                 for (int k = 0; k < 23; ++k) d.fixed("0");
                 d.end_record(false);
-                finish(d, h.field(CHLNHDR::Fld::LHDATE()), "Purchase Challan", m);
+                finish(d, h.field(names::CHLNHDR::Fld::LHDATE()), "Purchase Challan", m);
             }
         }
         tables::send_status("", 4);
@@ -242,23 +247,23 @@ private:
     };
 
     struct Masters {
-        Table account{names::tables_accounts::cls::ACCOUNT(), ACCOUNT::Tag::AC_SR()},
-            address{names::tables_accounts::cls::ACADDRES(), ACADDRES::Tag::ACADD_SR()},
-            product{names::tables_common::cls::PRODUCT(), PRODUCT::Tag::PD_CD()},
-            tax{names::tables_common::cls::TAXTYPE(), TAXTYPE::Tag::TX_NO()}, batch,
-            group{::names::tables_common::cls::GROUP(), GROUP::Tag::GP_CD()};
+        Table account{names::tables_accounts::cls::ACCOUNT(), names::ACCOUNT::Tag::AC_SR()},
+            address{names::tables_accounts::cls::ACADDRES(), names::ACADDRES::Tag::ACADD_SR()},
+            product{names::tables_common::cls::PRODUCT(), names::PRODUCT::Tag::PD_CD()},
+            tax{names::tables_common::cls::TAXTYPE(), names::TAXTYPE::Tag::TX_NO()}, batch,
+            group{::names::tables_common::cls::GROUP(), names::GROUP::Tag::GP_CD()};
         explicit Masters(const core::Order& batch_order) : batch(names::tables_common::cls::BATCH(), batch_order) {}
 
         void supplier(const Value& code) {
             account.seek(code);
             address.seek(code);
         }
-        std::string station() { return account.text(ACADDRES::Fld::ACSTATION()); }
-        std::string email() { return rt::alltrim(address.text(ACADDRES::Fld::ACEMAIL())); }
+        std::string station() { return account.text(names::ACADDRES::Fld::ACSTATION()); }
+        std::string email() { return rt::alltrim(address.text(names::ACADDRES::Fld::ACEMAIL())); }
         void product_of(const std::string& code, const Value& tax_type) {
             product.seek(Value(code));
             tax.seek(tax_type);
-            group.seek(product.field(PRODUCT::Fld::PDGPCODE()));
+            group.seek(product.field(names::PRODUCT::Fld::PDGPCODE()));
         }
         Value batch_field(bool found, rt::Symbol f) { return found ? batch.field(f) : Value(0L); }
 
@@ -267,21 +272,22 @@ private:
         Item item(const std::string& code, bool found, bool export_batch) {
             Item i;
             i.code = Value(code);
-            i.kts = product.field(PRODUCT::Fld::PDKTSCODE());
-            i.name = Value(product.text(PRODUCT::Fld::PDNAME()) + " " + product.text(PRODUCT::Fld::PDPACKING()));
-            i.packing = product.field(PRODUCT::Fld::PDPACKING());
-            i.group = group.field(GROUP::Fld::GPNAME());
-            i.batch = !found ? Value("") : export_batch ? batch.field(BATCH::Fld::BHNO()) : Value(".");
-            i.expiry = found ? batch.field(BATCH::Fld::BHEXPIRY()) : Value::empty_date();
-            i.mrp_flag = Value(rt::is_true(tax.field(TAXTYPE::Fld::TXMRPFLAG())) ? "0" : "1");
-            i.free_flag = Value(rt::is_true(tax.field(TAXTYPE::Fld::TXFQTYFLAG())) ? "0" : "1");
-            i.vat = rt::add(Value(tables::num(tax.field(TAXTYPE::Fld::TXCSTRATE()))),
-                            Value(tables::num(tax.field(TAXTYPE::Fld::TXRSTRATE()))));
-            i.trade_price = batch_field(found, BATCH::Fld::BHTPRICE());
-            i.tpr = batch_field(found, BATCH::Fld::BHTPR());
-            i.mrp = batch_field(found, BATCH::Fld::BHMRP());
-            i.lti = Value(found && !rt::is_true(batch.field(BATCH::Fld::BHLTI())) ? 1L : 0L);
-            i.excise = batch_field(found, BATCH::Fld::BHEXDUTY());
+            i.kts = product.field(names::PRODUCT::Fld::PDKTSCODE());
+            i.name = Value(product.text(names::PRODUCT::Fld::PDNAME()) + " " +
+                           product.text(names::PRODUCT::Fld::PDPACKING()));
+            i.packing = product.field(names::PRODUCT::Fld::PDPACKING());
+            i.group = group.field(names::GROUP::Fld::GPNAME());
+            i.batch = !found ? Value("") : export_batch ? batch.field(names::BATCH::Fld::BHNO()) : Value(".");
+            i.expiry = found ? batch.field(names::BATCH::Fld::BHEXPIRY()) : Value::empty_date();
+            i.mrp_flag = Value(rt::is_true(tax.field(names::TAXTYPE::Fld::TXMRPFLAG())) ? "0" : "1");
+            i.free_flag = Value(rt::is_true(tax.field(names::TAXTYPE::Fld::TXFQTYFLAG())) ? "0" : "1");
+            i.vat = rt::add(Value(tables::num(tax.field(names::TAXTYPE::Fld::TXCSTRATE()))),
+                            Value(tables::num(tax.field(names::TAXTYPE::Fld::TXRSTRATE()))));
+            i.trade_price = batch_field(found, names::BATCH::Fld::BHTPRICE());
+            i.tpr = batch_field(found, names::BATCH::Fld::BHTPR());
+            i.mrp = batch_field(found, names::BATCH::Fld::BHMRP());
+            i.lti = Value(found && !rt::is_true(batch.field(names::BATCH::Fld::BHLTI())) ? 1L : 0L);
+            i.excise = batch_field(found, names::BATCH::Fld::BHEXDUTY());
             return i;
         }
     };
@@ -334,8 +340,8 @@ private:
             return;
         }
         mail::INSERTINTOMRWLMAIL({Value(rt::alltrim(company_name_)), Value(to),
-                                  m.address.field(ACADDRES::Fld::ACMOBILE()), Value(""), Value(true), Value(false),
-                                  Value(subject), Value(path), Value(""), date});
+                                  m.address.field(names::ACADDRES::Fld::ACMOBILE()), Value(""), Value(true),
+                                  Value(false), Value(subject), Value(path), Value(""), date});
         out_.mailed.push_back(d.name() + " to " + to);
     }
 };

@@ -72,10 +72,10 @@ long as_code(const std::string& s) { return std::atol(s.c_str()); }
 }  // namespace
 
 int32_t GENMENUID() {
-    auto h = tables::open_checked(names::tables_common::cls::QUERYHDR(), QUERYHDR::Tag::QH_SR());
+    auto h = tables::open_checked(names::tables_common::cls::QUERYHDR(), names::QUERYHDR::Tag::QH_SR());
     if (!h) return 8001;
     rt::send(Value(h), dbf::msg::GOBOTTOM());
-    const Value id = h->eof() ? Value(0L) : h->get(QUERYHDR::Fld::QRYMENUID());
+    const Value id = h->eof() ? Value(0L) : h->get(names::QUERYHDR::Fld::QRYMENUID());
     tables::close_table(h);
     const int32_t n = id.is_number() ? static_cast<int32_t>(id.number_value()) : 0;
     return n == 0 ? 8001 : n + 1;
@@ -83,8 +83,8 @@ int32_t GENMENUID() {
 
 ExportedDefinitions export_queries(const std::string& folder, const std::vector<QueryChoice>& queries) {
     ExportedDefinitions out;
-    auto h = tables::open_checked(names::tables_common::cls::QUERYHDR(), QUERYHDR::Tag::QH_SR());
-    auto d = tables::open_checked(names::tables_common::cls::QUERYDTL(), QUERYDTL::Tag::QD_SR());
+    auto h = tables::open_checked(names::tables_common::cls::QUERYHDR(), names::QUERYHDR::Tag::QH_SR());
+    auto d = tables::open_checked(names::tables_common::cls::QUERYDTL(), names::QUERYDTL::Tag::QD_SR());
     tables::ClosedAtEnd closed{&h, &d};
     for (const QueryChoice& q : queries) {
         std::string text;
@@ -94,15 +94,17 @@ ExportedDefinitions export_queries(const std::string& folder, const std::vector<
             text += "\r\n";
         };
         if (h && h->seek(code, false))
-            join({query_number(h->get(QUERYHDR::Fld::QRYCODE())), rt::string_or_empty(h->get(QUERYHDR::Fld::QRYTYPE())),
-                  rt::string_or_empty(h->get(QUERYHDR::Fld::QRYNAME())),
-                  rt::string_or_empty(h->get(QUERYHDR::Fld::QRYFORMAT())),
-                  query_number(h->get(QUERYHDR::Fld::QRYMENUID()))});
+            join({query_number(h->get(names::QUERYHDR::Fld::QRYCODE())),
+                  rt::string_or_empty(h->get(names::QUERYHDR::Fld::QRYTYPE())),
+                  rt::string_or_empty(h->get(names::QUERYHDR::Fld::QRYNAME())),
+                  rt::string_or_empty(h->get(names::QUERYHDR::Fld::QRYFORMAT())),
+                  query_number(h->get(names::QUERYHDR::Fld::QRYMENUID()))});
         if (d && d->seek(code, false))
-            for (; !d->eof() && static_cast<long>(d->get(QUERYDTL::Fld::QRYCODE()).as_number()) == q.code; d->skip(1))
-                join({query_number(d->get(QUERYDTL::Fld::QRYCODE())),
-                      rt::string_or_empty(d->get(QUERYDTL::Fld::QRYSUB())),
-                      rt::string_or_text(d->get(QUERYDTL::Fld::QRY()))});
+            for (; !d->eof() && static_cast<long>(d->get(names::QUERYDTL::Fld::QRYCODE()).as_number()) == q.code;
+                 d->skip(1))
+                join({query_number(d->get(names::QUERYDTL::Fld::QRYCODE())),
+                      rt::string_or_empty(d->get(names::QUERYDTL::Fld::QRYSUB())),
+                      rt::string_or_text(d->get(names::QUERYDTL::Fld::QRY()))});
         const std::string path = csvexport::file_path(folder, rt::alltrim(q.name) + ".CSV");
         const os::Status s = os::write_file(path, text);
         if (s.ok())
@@ -115,7 +117,7 @@ ExportedDefinitions export_queries(const std::string& folder, const std::vector<
 
 std::vector<std::string> queries_present(const std::string& folder, const std::vector<std::string>& file_names) {
     std::vector<std::string> out;
-    auto h = tables::open_checked(names::tables_common::cls::QUERYHDR(), QUERYHDR::Tag::QH_SR());
+    auto h = tables::open_checked(names::tables_common::cls::QUERYHDR(), names::QUERYHDR::Tag::QH_SR());
     tables::ClosedAtEnd closed{&h};
     if (!h) return out;
     for (const std::string& f : file_names) {
@@ -132,8 +134,8 @@ ImportedDefinitions import_queries(const std::string& folder, const std::vector<
                                    Duplicate duplicate) {
     ImportedDefinitions out;
     core::UndoLog::recover_cut_short();
-    auto h = tables::open_checked(names::tables_common::cls::QUERYHDR(), QUERYHDR::Tag::QH_SR());
-    auto d = tables::open_checked(names::tables_common::cls::QUERYDTL(), QUERYDTL::Tag::QD_SR());
+    auto h = tables::open_checked(names::tables_common::cls::QUERYHDR(), names::QUERYHDR::Tag::QH_SR());
+    auto d = tables::open_checked(names::tables_common::cls::QUERYDTL(), names::QUERYDTL::Tag::QD_SR());
     tables::ClosedAtEnd closed{&h, &d};
     if (!h || !d) {
         for (const std::string& f : file_names) out.unreadable.push_back(f + ": the query tables did not open");
@@ -154,10 +156,12 @@ ImportedDefinitions import_queries(const std::string& folder, const std::vector<
         }
         std::vector<long> old_rows[2];
         if (h->seek(Value(code), false))
-            for (; !h->eof() && static_cast<long>(h->get(QUERYHDR::Fld::QRYCODE()).as_number()) == code; h->skip(1))
+            for (; !h->eof() && static_cast<long>(h->get(names::QUERYHDR::Fld::QRYCODE()).as_number()) == code;
+                 h->skip(1))
                 old_rows[0].push_back(h->recno());
         if (d->seek(Value(code), false))
-            for (; !d->eof() && static_cast<long>(d->get(QUERYDTL::Fld::QRYCODE()).as_number()) == code; d->skip(1))
+            for (; !d->eof() && static_cast<long>(d->get(names::QUERYDTL::Fld::QRYCODE()).as_number()) == code;
+                 d->skip(1))
                 old_rows[1].push_back(d->recno());
         const bool present = !old_rows[0].empty();
         if (present && duplicate == Duplicate::Refuse) {
@@ -179,11 +183,11 @@ ImportedDefinitions import_queries(const std::string& folder, const std::vector<
             }
         }
         if (whole && log.append(*h)) {
-            log.put_all(*h, {{QUERYHDR::Fld::QRYCODE(), Value(code)},
-                             {QUERYHDR::Fld::QRYTYPE(), Value(q.head[1])},
-                             {QUERYHDR::Fld::QRYNAME(), Value(q.head[2])},
-                             {QUERYHDR::Fld::QRYFORMAT(), Value(q.head[3])},
-                             {QUERYHDR::Fld::QRYMENUID(), Value(std::atof(q.head[4].c_str()))}});
+            log.put_all(*h, {{names::QUERYHDR::Fld::QRYCODE(), Value(code)},
+                             {names::QUERYHDR::Fld::QRYTYPE(), Value(q.head[1])},
+                             {names::QUERYHDR::Fld::QRYNAME(), Value(q.head[2])},
+                             {names::QUERYHDR::Fld::QRYFORMAT(), Value(q.head[3])},
+                             {names::QUERYHDR::Fld::QRYMENUID(), Value(std::atof(q.head[4].c_str()))}});
             h->COMMITANDUNLOCK();
         } else {
             whole = false;
@@ -193,9 +197,9 @@ ImportedDefinitions import_queries(const std::string& folder, const std::vector<
                 whole = false;
                 break;
             }
-            log.put_all(*d, {{QUERYDTL::Fld::QRYCODE(), Value(code)},
-                             {QUERYDTL::Fld::QRYSUB(), Value(q.texts[i][1])},
-                             {QUERYDTL::Fld::QRY(), Value(q.texts[i][2])}});
+            log.put_all(*d, {{names::QUERYDTL::Fld::QRYCODE(), Value(code)},
+                             {names::QUERYDTL::Fld::QRYSUB(), Value(q.texts[i][1])},
+                             {names::QUERYDTL::Fld::QRY(), Value(q.texts[i][2])}});
             d->COMMITANDUNLOCK();
         }
         if (!whole) {

@@ -12,6 +12,7 @@
 #include "platform/os/status.h"
 #include "platform/runtime/error.h"
 #include "platform/runtime/faultstep.h"
+#include "platform/runtime/object.h"
 #include "platform/runtime/settings.h"
 #include "platform/runtime/strfuncs.h"
 #include "tables/exchange/exchange.names.h"
@@ -88,10 +89,13 @@ HeaderRewrite create_adjustment_headers() {
     for (const dbf::Field& f : old->fields())
         layout.push_back({f.name, f.type, static_cast<int>(f.len), static_cast<int>(f.dec)});
     {
-        const size_t sr = old->field_pos(LPEXPO::Fld::DOCSR()), no = old->field_pos(LPEXPO::Fld::DOCSEQNO()),
-                     item = old->field_pos(LPEXPO::Fld::DOCISEQNO()), kind = old->field_pos(LPEXPO::Fld::TRNTYPE()),
-                     column = old->field_pos(LPEXPO::Fld::COLUMNID()), value = old->field_pos(LPEXPO::Fld::VALUE()),
-                     field = old->field_pos(LPEXPO::Fld::FIELDID());
+        const size_t sr = old->field_pos(names::LPEXPO::Fld::DOCSR()),
+                     no = old->field_pos(names::LPEXPO::Fld::DOCSEQNO()),
+                     item = old->field_pos(names::LPEXPO::Fld::DOCISEQNO()),
+                     kind = old->field_pos(names::LPEXPO::Fld::TRNTYPE()),
+                     column = old->field_pos(names::LPEXPO::Fld::COLUMNID()),
+                     value = old->field_pos(names::LPEXPO::Fld::VALUE()),
+                     field = old->field_pos(names::LPEXPO::Fld::FIELDID());
         std::string rec(old->record_length(), ' ');
         for (uint32_t r = 1; r <= old->count(); ++r) {
             if (old->deleted(r)) continue;
@@ -139,10 +143,12 @@ HeaderRewrite create_adjustment_headers() {
     try {
         dbf::Table::create(aside, layout);
         auto t = dbf::Table::open(aside, false, false);
-        const size_t sr = t->field_pos(LPEXPO::Fld::DOCSR()), no = t->field_pos(LPEXPO::Fld::DOCSEQNO()),
-                     item = t->field_pos(LPEXPO::Fld::DOCISEQNO()), kind = t->field_pos(LPEXPO::Fld::TRNTYPE()),
-                     column = t->field_pos(LPEXPO::Fld::COLUMNID()), value = t->field_pos(LPEXPO::Fld::VALUE()),
-                     field = t->field_pos(LPEXPO::Fld::FIELDID());
+        const size_t sr = t->field_pos(names::LPEXPO::Fld::DOCSR()), no = t->field_pos(names::LPEXPO::Fld::DOCSEQNO()),
+                     item = t->field_pos(names::LPEXPO::Fld::DOCISEQNO()),
+                     kind = t->field_pos(names::LPEXPO::Fld::TRNTYPE()),
+                     column = t->field_pos(names::LPEXPO::Fld::COLUMNID()),
+                     value = t->field_pos(names::LPEXPO::Fld::VALUE()),
+                     field = t->field_pos(names::LPEXPO::Fld::FIELDID());
         std::string rec(t->record_length(), ' ');
         for (const Row& r : collected) {
             t->blank_record(rec.data());

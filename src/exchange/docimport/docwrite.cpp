@@ -24,7 +24,9 @@
 #include "tables/kit/times.h"
 #include "tables/second-edition-sales/nac.names.h"
 #include "tables/second-edition-sales/names.cls.h"
+#include "tables/second-edition-sales/proforma.h"
 #include "tables/second-edition-sales/proforma.names.h"
+#include "tables/second-edition-sales/returns.h"
 #include "tables/second-edition-sales/returns.names.h"
 #include "tables/second-edition-stock/names.cls.h"
 #include "util/context.h"
@@ -51,13 +53,13 @@ struct Layout {
 
 namespace sales = ::names::tables_second_edition_sales::cls;
 namespace stock = ::names::tables_second_edition_stock::cls;
-using P = C_PERHDR::Fld;
-using R = C_SRHDR::Fld;
+using P = names::C_PERHDR::Fld;
+using R = names::C_SRHDR::Fld;
 
 // The layout of a kind: 'R' sales returns, any other proforma invoices.
 const Layout& layout_of(char kind) {
     static const Layout kProforma{&sales::C_PERHDR,
-                                  C_PERHDR::Tag::SH_NO(),
+                                  names::C_PERHDR::Tag::SH_NO(),
                                   &sales::PERDTL,
                                   "Performa",
                                   nullptr,
@@ -71,7 +73,7 @@ const Layout& layout_of(char kind) {
                                   "S",
                                   "S"};
     static const Layout kReturn{&sales::C_SRHDR,
-                                C_SRHDR::Tag::SR_NO(),
+                                names::C_SRHDR::Tag::SR_NO(),
                                 &stock::C_STOCK,
                                 "Sales Return",
                                 &R::SRSERIES,
@@ -158,7 +160,7 @@ WrittenDocuments write_documents(char kind, const rt::Array& headers, const rt::
     const size_t d_sr = dw_position(line_structure, IMPORTDOC::RECSR()),
                  d_no = dw_position(line_structure, IMPORTDOC::RECSEQNO()),
                  // The line table's product code (PERDTL's; C_STOCK declares it alike).
-        d_code = dw_position(line_structure, PERDTL::Fld::PDCD());
+        d_code = dw_position(line_structure, names::PERDTL::Fld::PDCD());
     if (!h_selected || !h_sr || !h_no || !h_party || !h_series || !h_date || !d_sr || !d_no || !d_code) {
         out.refused = "the exported documents carry no series, number, party or product columns";
         return out;
@@ -237,8 +239,8 @@ WrittenDocuments write_documents(char kind, const rt::Array& headers, const rt::
          {l.kind_field, l.series_field, l.number_field, l.date_field, l.time_field, l.modify_date, l.modify_time})
         if (n) own_header.insert(n().name());
     const std::set<std::string> own_line{"STSR", "STSEQSR", "STSEQNO", "STDATE", "STISEQNO", "PDCD"};
-    const Value user = core::setting(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::CUSERCODE());
-    const Value today = core::setting(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::CURRENTDATE());
+    const Value user = core::setting(GOGLOBALCONST, names::GLOBALCONSTCLASS::Msg::CUSERCODE());
+    const Value today = core::setting(GOGLOBALCONST, names::GLOBALCONSTCLASS::Msg::CURRENTDATE());
     try {
         std::string series;
         long next = 0;
@@ -258,29 +260,29 @@ WrittenDocuments write_documents(char kind, const rt::Array& headers, const rt::
             fields.emplace_back(l.series_field(), Value(series));
             fields.emplace_back(l.number_field(), Value(static_cast<double>(number)));
             fields.emplace_back(l.date_field(), date);
-            fields.emplace_back(C_NCHDR::Fld::PATIENT(), h.get(h_party));
+            fields.emplace_back(names::C_NCHDR::Fld::PATIENT(), h.get(h_party));
             fields.emplace_back(l.time_field(), Value(tables::time_hhmm()));
             fields.emplace_back(l.modify_date(), today.is_date() ? today : date);
             fields.emplace_back(l.modify_time(), Value(tables::time_hhmmss()));
-            fields.emplace_back(PIHDRLP::Fld::URCD(), user.is_string() ? user : Value(""));
+            fields.emplace_back(names::PIHDRLP::Fld::URCD(), user.is_string() ? user : Value(""));
             log.put_all(*hdr, fields);
             hdr->COMMITANDUNLOCK();
             int item = 0;
             for (const rt::Array& line : d.lines) {
                 if (!log.append(*dtl)) throw rt::Error::file(0, l.line_class().name(), "A line could not be appended");
                 auto lf = carried(*dtl, line_structure, line, d_fixed, own_line);
-                lf.emplace_back(EXSTOCK::Fld::STSR(), Value(l.line_letter));
-                lf.emplace_back(EXSTOCK::Fld::STSEQSR(), Value(series));
-                lf.emplace_back(EXSTOCK::Fld::STSEQNO(), Value(static_cast<double>(number)));
-                lf.emplace_back(EXSTOCK::Fld::STDATE(), date);
-                lf.emplace_back(EXSTOCK::Fld::STISEQNO(), Value(rt::padl(std::to_string(++item), 2, '0')));
+                lf.emplace_back(names::EXSTOCK::Fld::STSR(), Value(l.line_letter));
+                lf.emplace_back(names::EXSTOCK::Fld::STSEQSR(), Value(series));
+                lf.emplace_back(names::EXSTOCK::Fld::STSEQNO(), Value(static_cast<double>(number)));
+                lf.emplace_back(names::EXSTOCK::Fld::STDATE(), date);
+                lf.emplace_back(names::EXSTOCK::Fld::STISEQNO(), Value(rt::padl(std::to_string(++item), 2, '0')));
                 if (*l.item_letter) {
                     lf.erase(std::remove_if(lf.begin(), lf.end(),
-                                            [](auto& f) { return f.first == EXSTOCK::Fld::STISEQSR(); }),
+                                            [](auto& f) { return f.first == names::EXSTOCK::Fld::STISEQSR(); }),
                              lf.end());
-                    lf.emplace_back(EXSTOCK::Fld::STISEQSR(), Value(l.item_letter));
+                    lf.emplace_back(names::EXSTOCK::Fld::STISEQSR(), Value(l.item_letter));
                 }
-                lf.emplace_back(C_FDDTL::Fld::PDCD(),
+                lf.emplace_back(names::C_FDDTL::Fld::PDCD(),
                                 Value(own_code(rt::rtrim(rt::string_or_text(line.get(d_code))), d.party)));
                 log.put_all(*dtl, lf);
                 dtl->COMMITANDUNLOCK();

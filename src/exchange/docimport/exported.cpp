@@ -175,7 +175,7 @@ ExportRead read_exported(const ReadRequest& r) {
     if (os::is_file(index)) os::erase_file(index);
 
     out.map = retail ? map_fields_lp(r.kind) : map_fields_kn(r.kind);
-    const core::Order order = retail ? LPEXPO::Tag::LP_NO() : DOCEXPO::Tag::DOC_NO();
+    const core::Order order = retail ? names::LPEXPO::Tag::LP_NO() : names::DOCEXPO::Tag::DOC_NO();
     rt::Ref<DBFSERVER> t = core::open_table(
         retail ? names::tables_exchange::cls::LPEXPO() : names::tables_common::cls::DOCEXPO(), {.shared = false});
     if (t && t->used()) {
@@ -201,10 +201,10 @@ ExportRead read_exported(const ReadRequest& r) {
         target_of.emplace(key, rt::upper(rt::string_or_empty(m.get(1))));
     }
     for (t->go_top(); !t->eof(); t->skip(1)) {
-        const std::string id = key_of(t->get(DOCEXPO::Fld::COLUMNID()));
-        const std::string key = retail ? id + '\x01' + key_of(t->get(DOCEXPO::Fld::TRNTYPE())) : id;
+        const std::string id = key_of(t->get(names::DOCEXPO::Fld::COLUMNID()));
+        const std::string key = retail ? id + '\x01' + key_of(t->get(names::DOCEXPO::Fld::TRNTYPE())) : id;
         auto it = id.empty() ? target_of.end() : target_of.find(key);
-        t->put(DOCEXPO::Fld::FIELDID(), Value(it == target_of.end() ? std::string("USELESS") : it->second));
+        t->put(names::DOCEXPO::Fld::FIELDID(), Value(it == target_of.end() ? std::string("USELESS") : it->second));
         ++out.rows;
         if (it == target_of.end()) ++out.unmapped;
     }
@@ -219,9 +219,9 @@ ExportRead read_exported(const ReadRequest& r) {
     rt::Array current;
     bool is_header = false;
     for (t->go_top(); !t->eof(); t->skip(1)) {
-        const std::string sr = rt::string_or_empty(t->get(DOCEXPO::Fld::DOCSR())),
-                          no = rt::string_or_empty(t->get(DOCEXPO::Fld::DOCSEQNO()));
-        const Value item = t->get(DOCEXPO::Fld::DOCISEQNO());
+        const std::string sr = rt::string_or_empty(t->get(names::DOCEXPO::Fld::DOCSR())),
+                          no = rt::string_or_empty(t->get(names::DOCEXPO::Fld::DOCSEQNO()));
+        const Value item = t->get(names::DOCEXPO::Fld::DOCISEQNO());
         const long item_no = item.is_number() ? static_cast<long>(item.number_value()) : 0;
         const std::string this_group = sr + '\x01' + no + '\x01' + std::to_string(item_no);
         if (this_group != group || !current.size()) {
@@ -231,7 +231,7 @@ ExportRead read_exported(const ReadRequest& r) {
             current.at(2) = Value(retail ? std::string("P") : sr);
             current.at(3) = Value(retail ? rt::padl(rt::alltrim(no), 6, '0') : no);
             current.at(4) = Value(item_no);
-            current.at(5) = t->get(DOCEXPO::Fld::TRNTYPE());
+            current.at(5) = t->get(names::DOCEXPO::Fld::TRNTYPE());
             if (is_header) {
                 current.at(6) = Value(r.party);
                 current.at(7) = Value(r.series);
@@ -241,12 +241,12 @@ ExportRead read_exported(const ReadRequest& r) {
                 out.line_rows.add(Value(current));
             }
         }
-        const std::string field = rt::upper(rt::alltrim(rt::string_or_empty(t->get(DOCEXPO::Fld::FIELDID()))));
+        const std::string field = rt::upper(rt::alltrim(rt::string_or_empty(t->get(names::DOCEXPO::Fld::FIELDID()))));
         if (field == "USELESS" || field.empty()) continue;
         const rt::Array& structure = is_header ? head : lines;
         const size_t pos = position(structure, field);
         if (!pos) continue;  // a header value of a line field, or the reverse
-        const std::string value = rt::string_or_empty(t->get(DOCEXPO::Fld::VALUE()));
+        const std::string value = rt::string_or_empty(t->get(names::DOCEXPO::Fld::VALUE()));
         if (retail && is_header && field == "PYMTMODE") {
             current.at(pos) = Value(rt::alltrim(value) == "True" ? "R" : "C");
             continue;

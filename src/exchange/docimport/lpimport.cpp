@@ -50,21 +50,24 @@ struct Column {
 };
 
 constexpr Column kHeaderColumns[] = {
-    {"ENTRYDATE", &C_PIHDR::Fld::PHDATE, Kind::Date},    {"TRANTYPE", &C_PIHDR::Fld::PYMTMODE, Kind::Payment},
-    {"NETAMT", &C_PIHDR::Fld::NETAMT, Kind::Number},     {"OTHERADJAMT", &C_PIHDR::Fld::OTHADJ, Kind::Number},
-    {"CHEQUEDATE", &C_PIHDR::Fld::CHEQUEDT, Kind::Date}, {"CHEQUEAMT", &C_PIHDR::Fld::CHEQUEAMT, Kind::Number},
-    {"CODE", &C_PIHDR::Fld::TXCD, Kind::Text},
+    {"ENTRYDATE", &names::C_PIHDR::Fld::PHDATE, Kind::Date},
+    {"TRANTYPE", &names::C_PIHDR::Fld::PYMTMODE, Kind::Payment},
+    {"NETAMT", &names::C_PIHDR::Fld::NETAMT, Kind::Number},
+    {"OTHERADJAMT", &names::C_PIHDR::Fld::OTHADJ, Kind::Number},
+    {"CHEQUEDATE", &names::C_PIHDR::Fld::CHEQUEDT, Kind::Date},
+    {"CHEQUEAMT", &names::C_PIHDR::Fld::CHEQUEAMT, Kind::Number},
+    {"CODE", &names::C_PIHDR::Fld::TXCD, Kind::Text},
 };
 
 constexpr Column kLineColumns[] = {
-    {"BATCH", &C_STOCK::Fld::BHNO, Kind::Text},
-    {"QTY", &C_STOCK::Fld::SCHBASEQTY, Kind::Number},
-    {"CODE", &C_STOCK::Fld::TXCD, Kind::Text},
-    {"EXPIRYDATE", &C_STOCK::Fld::EXPIRY, Kind::Date},
-    {"RATE", &C_STOCK::Fld::RATE, Kind::Number},
-    {"SCHEMEDISC", &C_STOCK::Fld::SDISCRT, Kind::Number, &SYSCONSTCLASS::Msg::EDITSCHDISC},
-    {"SCHEMEDISCTYPE", &C_STOCK::Fld::SDISCTYPE, Kind::Text, &SYSCONSTCLASS::Msg::EDITSCHDISC},
-    {"LOTDISC", &C_STOCK::Fld::LOTDISC, Kind::Number, &SYSCONSTCLASS::Msg::EDITLOTDISC},
+    {"BATCH", &names::C_STOCK::Fld::BHNO, Kind::Text},
+    {"QTY", &names::C_STOCK::Fld::SCHBASEQTY, Kind::Number},
+    {"CODE", &names::C_STOCK::Fld::TXCD, Kind::Text},
+    {"EXPIRYDATE", &names::C_STOCK::Fld::EXPIRY, Kind::Date},
+    {"RATE", &names::C_STOCK::Fld::RATE, Kind::Number},
+    {"SCHEMEDISC", &names::C_STOCK::Fld::SDISCRT, Kind::Number, &names::SYSCONSTCLASS::Msg::EDITSCHDISC},
+    {"SCHEMEDISCTYPE", &names::C_STOCK::Fld::SDISCTYPE, Kind::Text, &names::SYSCONSTCLASS::Msg::EDITSCHDISC},
+    {"LOTDISC", &names::C_STOCK::Fld::LOTDISC, Kind::Number, &names::SYSCONSTCLASS::Msg::EDITLOTDISC},
 };
 
 // The value as its field takes it.
@@ -95,15 +98,15 @@ bool setting_on(rt::NameConstant name) { return !name || tables::sys_flag(name()
 
 LpImportOutcome import_lp_documents() {
     LpImportOutcome out;
-    csvexport::Table rows(names::tables_exchange::cls::LPEXPO(), LPEXPO::Tag::LP_NO());
+    csvexport::Table rows(names::tables_exchange::cls::LPEXPO(), names::LPEXPO::Tag::LP_NO());
     if (!rows.open()) {
         out.refused = "LPEXPO.DBF could not be opened in the company folder";
         return out;
     }
     rt::Ref<DBFSERVER> headers =
-        tables::open_checked(names::tables_second_edition_sales::cls::C_PIHDR(), C_PIHDR::Tag::PH_NO());
+        tables::open_checked(names::tables_second_edition_sales::cls::C_PIHDR(), names::C_PIHDR::Tag::PH_NO());
     rt::Ref<DBFSERVER> lines =
-        headers ? tables::open_checked(names::tables_second_edition_stock::cls::C_STOCK(), C_STOCK::Tag::St_no())
+        headers ? tables::open_checked(names::tables_second_edition_stock::cls::C_STOCK(), names::C_STOCK::Tag::St_no())
                 : rt::Ref<DBFSERVER>();
     tables::ClosedAtEnd closed{&headers, &lines};
     if (!headers || !headers->used() || !lines || !lines->used()) {
@@ -112,33 +115,34 @@ LpImportOutcome import_lp_documents() {
     }
     rows.top();
     while (rows.more()) {
-        const std::string series = rows.text(DOCEXPO::Fld::DOCSR());
-        const std::string number_text = rows.text(DOCEXPO::Fld::DOCSEQNO());
-        const Value item = rows.field(DOCEXPO::Fld::DOCISEQNO());
+        const std::string series = rows.text(names::DOCEXPO::Fld::DOCSR());
+        const std::string number_text = rows.text(names::DOCEXPO::Fld::DOCSEQNO());
+        const Value item = rows.field(names::DOCEXPO::Fld::DOCISEQNO());
         const double number = tables::num(rt::val(rt::padl(rt::alltrim(number_text), 6, '0')));
         const bool header = tables::num(item) == 0.0;
         DBFSERVER& target = header ? *headers : *lines;
         const bool appended = target.APPEND(Value());
         if (appended) {
             if (header) {
-                headers->put(C_PIHDR::Fld::PHSSR(), Value(series));
-                headers->put(C_PIHDR::Fld::PHSEQNO(), Value(number));
+                headers->put(names::C_PIHDR::Fld::PHSSR(), Value(series));
+                headers->put(names::C_PIHDR::Fld::PHSEQNO(), Value(number));
             } else {
-                lines->put(C_STOCK::Fld::STSR(), Value("P"));
-                lines->put(C_STOCK::Fld::STSEQSR(), Value(series));
-                lines->put(C_STOCK::Fld::STSEQNO(), Value(number));
-                lines->put(C_STOCK::Fld::STISEQNO(), Value(DECTO128(item)));
+                lines->put(names::C_STOCK::Fld::STSR(), Value("P"));
+                lines->put(names::C_STOCK::Fld::STSEQSR(), Value(series));
+                lines->put(names::C_STOCK::Fld::STSEQNO(), Value(number));
+                lines->put(names::C_STOCK::Fld::STISEQNO(), Value(DECTO128(item)));
             }
         }
         // Every row of the group, stored or passed over with it.
-        for (; rows.more() && rows.text(DOCEXPO::Fld::DOCSR()) == series &&
-               rows.text(DOCEXPO::Fld::DOCSEQNO()) == number_text &&
-               tables::num(rows.field(DOCEXPO::Fld::DOCISEQNO())) == tables::num(item);
+        for (; rows.more() && rows.text(names::DOCEXPO::Fld::DOCSR()) == series &&
+               rows.text(names::DOCEXPO::Fld::DOCSEQNO()) == number_text &&
+               tables::num(rows.field(names::DOCEXPO::Fld::DOCISEQNO())) == tables::num(item);
              rows.skip()) {
             if (!appended) continue;
-            const std::string id = rt::upper(rt::alltrim(rows.text(DOCEXPO::Fld::COLUMNID())));
+            const std::string id = rt::upper(rt::alltrim(rows.text(names::DOCEXPO::Fld::COLUMNID())));
             const Column* c = header ? column_of(kHeaderColumns, id) : column_of(kLineColumns, id);
-            if (c && setting_on(c->setting)) target.put(c->field(), stored(*c, rows.text(DOCEXPO::Fld::VALUE())));
+            if (c && setting_on(c->setting))
+                target.put(c->field(), stored(*c, rows.text(names::DOCEXPO::Fld::VALUE())));
         }
         if (appended && target.COMMITANDUNLOCK()) {
             ++(header ? out.headers : out.lines);

@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "exchange/docimport/lpimport.names.h"
 #include "platform/runtime/object.h"
 
 // The two-character item code of an item number n (0 <= n < 16384): the

@@ -33,8 +33,8 @@ size_t declared_width(DBFSERVER& t, rt::Symbol field) {
 // that "P 1" does not find the link of "P 10", and a code longer than its
 // field finds nothing rather than the link of its first characters.
 bool seek_link(core::TableOf<PDLINK>& links, const std::string& party, const std::string& code) {
-    const size_t party_width = declared_width(links, PDLINK::Fld::PDLSUPCODE()),
-                 code_width = declared_width(links, PDLINK::Fld::PDLSPDCODE());
+    const size_t party_width = declared_width(links, names::PDLINK::Fld::PDLSUPCODE()),
+                 code_width = declared_width(links, names::PDLINK::Fld::PDLSPDCODE());
     if (!party_width || !code_width) return false;
     if (rt::rtrim(party).size() > party_width || code.size() > code_width) return false;
     return links.seek(Value(rt::padr(party, static_cast<int>(party_width)) + rt::padr(code, static_cast<int>(code_width))),
@@ -75,10 +75,11 @@ rt::Array products_to_map(const std::vector<ChosenDocument>& chosen, const rt::A
             Value own_code(""), own_name(""), own_packing(""), how("");
             if (links && links->used() && seek_link(*links, doc.party, code)) {
                 how = Value("L");
-                if (products && products->used() && products->seek(links->get(PDLINK::Fld::PDLMPDCODE()), false)) {
-                    own_code = products->get(PRODUCT::Fld::PDCODE());
-                    own_name = products->get(PRODUCT::Fld::PDNAME());
-                    own_packing = products->get(PRODUCT::Fld::PDPACKING());
+                if (products && products->used() &&
+                    products->seek(links->get(names::PDLINK::Fld::PDLMPDCODE()), false)) {
+                    own_code = products->get(names::PRODUCT::Fld::PDCODE());
+                    own_name = products->get(names::PRODUCT::Fld::PDNAME());
+                    own_packing = products->get(names::PRODUCT::Fld::PDPACKING());
                 }
             }
             out.add(Value(rt::Array{Value(code), cell(line, p_name), cell(line, p_pack), own_code, own_name,

@@ -36,8 +36,8 @@ long count_parties(rt::Symbol field, std::string value, bool any_case) {
 
 }  // namespace
 
-long parties_in_category(const std::string& code) { return count_parties(NAME::Fld::CSPFCD(), code, false); }
+long parties_in_category(const std::string& code) { return count_parties(names::NAME::Fld::CSPFCD(), code, false); }
 
-long parties_at_station(const std::string& name) { return count_parties(NAME::Fld::CSPLNAME(), name, true); }
+long parties_at_station(const std::string& name) { return count_parties(names::NAME::Fld::CSPLNAME(), name, true); }
 
 }  // namespace mailing

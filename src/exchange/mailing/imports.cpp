@@ -16,6 +16,7 @@
 #include "tables/kit/closedatend.h"
 #include "tables/kit/values.h"
 #include "tables/kn-masters/names.cls.h"
+#include "tables/kn-masters/padbfserver.h"
 #include "tables/kn-masters/padbfserver.names.h"
 #include "tables/qx-masters/doctor.names.h"
 
@@ -50,7 +51,7 @@ rt::Ref<DBFSERVER> source(const std::string& path, const core::Order& order) {
 }
 
 std::string code_from(DBFSERVER& book, const std::string& prefix, long& n) {
-    book.lib_setorder(NAME::Tag::NM_CD());
+    book.lib_setorder(names::NAME::Tag::NM_CD());
     for (long k = n; k <= 9999; ++k) {
         char buf[24];
         std::snprintf(buf, sizeof buf, "%04ld", k);
@@ -71,17 +72,17 @@ public:
 
     bool open() {
         namespace m = names::tables_kn_masters::cls;
-        book_ = tables::open_checked(m::NAME(), NAME::Tag::NM_CD());
-        codes_ = tables::open_checked(m::NAME(), NAME::Tag::NM_CD());
-        places_ = tables::open_checked(m::PLACE(), PLACE::Tag::PL_NM());
-        cats_ = tables::open_checked(m::PROF(), PROF::Tag::PF_NM());
+        book_ = tables::open_checked(m::NAME(), names::NAME::Tag::NM_CD());
+        codes_ = tables::open_checked(m::NAME(), names::NAME::Tag::NM_CD());
+        places_ = tables::open_checked(m::PLACE(), names::PLACE::Tag::PL_NM());
+        cats_ = tables::open_checked(m::PROF(), names::PROF::Tag::PF_NM());
         if (!book_ || !codes_ || !places_ || !cats_) return false;
         // The parties already there, by category, station and name.
         for (book_->go_top(); !book_->eof(); book_->skip(1))
-            known_.emplace(
-                key(tables::field_text(*book_, NAME::Fld::CSPFCD()), tables::field_text(*book_, NAME::Fld::CSPLNAME()),
-                    tables::field_text(*book_, NAME::Fld::CSNAME())),
-                book_->recno());
+            known_.emplace(key(tables::field_text(*book_, names::NAME::Fld::CSPFCD()),
+                               tables::field_text(*book_, names::NAME::Fld::CSPLNAME()),
+                               tables::field_text(*book_, names::NAME::Fld::CSNAME())),
+                           book_->recno());
         return true;
     }
     void close() {
@@ -103,12 +104,12 @@ public:
         auto hit = cache_.find(proposed);
         if (hit != cache_.end()) return hit->second;
         std::string code = proposed;
-        cats_->lib_setorder(PROF::Tag::PF_NM());
+        cats_->lib_setorder(names::PROF::Tag::PF_NM());
         if (cats_->seek(Value(rt::upper(rt::padr(name, 30))), false)) {
-            code = tables::field_text(*cats_, PROF::Fld::PFCD());
+            code = tables::field_text(*cats_, names::PROF::Fld::PFCD());
         } else if (cats_->APPEND(Value())) {
-            cats_->put(PROF::Fld::PFCD(), Value(proposed));
-            cats_->put(PROF::Fld::PFNAME(), Value(name));
+            cats_->put(names::PROF::Fld::PFCD(), Value(proposed));
+            cats_->put(names::PROF::Fld::PFNAME(), Value(name));
             cats_->COMMITANDUNLOCK();
             ++report.categories_added;
         } else {
@@ -119,13 +120,13 @@ public:
     }
     // A station looked up without regard to case; added as `stored` when missing.
     void station(const std::string& stored) {
-        places_->lib_setorder(PLACE::Tag::PL_NM());
+        places_->lib_setorder(names::PLACE::Tag::PL_NM());
         if (places_->seek(Value(rt::upper(rt::padr(stored, 20))), false)) return;
         if (!places_->APPEND(Value())) {
             ++report.not_written;
             return;
         }
-        places_->put(PLACE::Fld::PLNAME(), Value(stored));
+        places_->put(names::PLACE::Fld::PLNAME(), Value(stored));
         places_->COMMITANDUNLOCK();
         ++report.stations_added;
     }
@@ -152,7 +153,7 @@ public:
             ++report.not_written;
             return;
         }
-        book_->put(NAME::Fld::CSCD(), Value(code));
+        book_->put(names::NAME::Fld::CSCD(), Value(code));
         for (const auto& [f, v] : fields) book_->put(f, v);
         book_->COMMITANDUNLOCK();
         known_.emplace(k, book_->recno());
@@ -185,7 +186,7 @@ std::string company_data_dir(const std::string& path, const std::string& codir) 
 }
 
 std::string GETNEWCODE(const std::string& prefix, long& number) {
-    rt::Ref<DBFSERVER> book = tables::open_checked(names::tables_kn_masters::cls::NAME(), NAME::Tag::NM_CD());
+    rt::Ref<DBFSERVER> book = tables::open_checked(names::tables_kn_masters::cls::NAME(), names::NAME::Tag::NM_CD());
     if (!book) return prefix + "9999";
     const std::string code = code_from(*book, prefix, number);
     book->CLOSE();
@@ -205,7 +206,7 @@ ImportReport import_accounts(const std::string& dir, const std::vector<std::pair
     }
     long n = 1;
     for (; !accounts->eof(); accounts->skip(1)) {
-        const long sc = number(*accounts, ACCOUNT::Fld::ACSCISNO());
+        const long sc = number(*accounts, names::ACCOUNT::Fld::ACSCISNO());
         const std::pair<int, std::string>* schedule = nullptr;
         for (const auto& s : schedules)
             if (s.first == sc) {
@@ -215,25 +216,25 @@ ImportReport import_accounts(const std::string& dir, const std::vector<std::pair
         if (!schedule) continue;
         run.say("Please Wait... Appending Account No." + std::to_string(n));
         const std::string cat = run.category("PF" + digits3(schedule->first), schedule->second);
-        std::string st = rt::alltrim(tables::field_text(*accounts, ACCOUNT::Fld::ACSTATION())).empty()
+        std::string st = rt::alltrim(tables::field_text(*accounts, names::ACCOUNT::Fld::ACSTATION())).empty()
                              ? "EMPTY"
-                             : tables::field_text(*accounts, ACCOUNT::Fld::ACSTATION());
+                             : tables::field_text(*accounts, names::ACCOUNT::Fld::ACSTATION());
         const std::string station = rt::padr(rt::upper(st), 20);
         run.station(station);
-        const std::string name = tables::field_text(*accounts, ACCOUNT::Fld::ACNAME());
+        const std::string name = tables::field_text(*accounts, names::ACCOUNT::Fld::ACNAME());
         run.party(Run::key(cat, station, name), "A", n, false,
-                  {{NAME::Fld::CSPFCD(), Value(cat)},
-                   {NAME::Fld::CSNAME(), Value(rt::upper(name))},
-                   {NAME::Fld::CSPNAME(), Value(rt::proper(name))},
-                   {NAME::Fld::CSADDR1(), Value("")},
-                   {NAME::Fld::CSADDR2(), Value("")},
-                   {NAME::Fld::CSADDR3(), Value("")},
-                   {NAME::Fld::CSADDR4(), Value("")},
-                   {NAME::Fld::CSPLNAME(), Value(station)},
-                   {NAME::Fld::CSPIN(), Value("")},
-                   {NAME::Fld::CSPHONE1(), Value("")},
-                   {NAME::Fld::CSPHONE2(), Value("")},
-                   {NAME::Fld::CSFAX(), Value("")}});
+                  {{names::NAME::Fld::CSPFCD(), Value(cat)},
+                   {names::NAME::Fld::CSNAME(), Value(rt::upper(name))},
+                   {names::NAME::Fld::CSPNAME(), Value(rt::proper(name))},
+                   {names::NAME::Fld::CSADDR1(), Value("")},
+                   {names::NAME::Fld::CSADDR2(), Value("")},
+                   {names::NAME::Fld::CSADDR3(), Value("")},
+                   {names::NAME::Fld::CSADDR4(), Value("")},
+                   {names::NAME::Fld::CSPLNAME(), Value(station)},
+                   {names::NAME::Fld::CSPIN(), Value("")},
+                   {names::NAME::Fld::CSPHONE1(), Value("")},
+                   {names::NAME::Fld::CSPHONE2(), Value("")},
+                   {names::NAME::Fld::CSFAX(), Value("")}});
         ++n;
     }
     run.say("");
@@ -245,39 +246,43 @@ ImportReport import_accounts(const std::string& dir, const std::vector<std::pair
 ImportReport import_customers(const std::string& dir, const StatusLine& status) {
     for (const char* f : {"Customer.DBF", "Station.DBF", "Schedule.DBF"})
         if (!os::is_file(file_in(dir, f))) return refused("Tables does not exist at the specified path.");
-    rt::Ref<DBFSERVER> customers = source(file_in(dir, "Customer.DBF"), CUSTOMER::Tag::CU_CD());
-    rt::Ref<DBFSERVER> stations = source(file_in(dir, "Station.DBF"), STATION::Tag::Sn_nm());
-    rt::Ref<DBFSERVER> schedules = source(file_in(dir, "Schedule.DBF"), SCHEDULE::Tag::SC_SR());
+    rt::Ref<DBFSERVER> customers = source(file_in(dir, "Customer.DBF"), names::CUSTOMER::Tag::CU_CD());
+    rt::Ref<DBFSERVER> stations = source(file_in(dir, "Station.DBF"), names::STATION::Tag::Sn_nm());
+    rt::Ref<DBFSERVER> schedules = source(file_in(dir, "Schedule.DBF"), names::SCHEDULE::Tag::SC_SR());
     tables::ClosedAtEnd closed{&customers, &stations, &schedules};
     if (!customers || !stations || !schedules) return refused(kInUse);
     Run run(status);
     if (!run.open()) return refused("The address book could not be opened.");
     run.say("Please Wait... Appending Stations");
-    for (; !stations->eof(); stations->skip(1)) run.station(tables::field_text(*stations, STATION::Fld::SNNAME()));
+    for (; !stations->eof(); stations->skip(1))
+        run.station(tables::field_text(*stations, names::STATION::Fld::SNNAME()));
     long n = 1;
     for (; !customers->eof(); customers->skip(1), ++n) {
         run.say("Please Wait... Appending Customer No." + std::to_string(n));
-        const long sc = number(*customers, CUSTOMER::Fld::CUSCISNO());
+        const long sc = number(*customers, names::CUSTOMER::Fld::CUSCISNO());
         std::string schedule_name;
         if (schedules->seek(Value(static_cast<double>(sc)), false))
-            schedule_name = tables::field_text(*schedules, SCHEDULE::Fld::SCNAME());
+            schedule_name = tables::field_text(*schedules, names::SCHEDULE::Fld::SCNAME());
         const std::string cat = run.category("PF" + digits3(sc), schedule_name);
-        const std::string station = tables::field_text(*customers, CUSTOMER::Fld::CUSTATION());
-        const std::string name = tables::field_text(*customers, CUSTOMER::Fld::CUNAME());
+        const std::string station = tables::field_text(*customers, names::CUSTOMER::Fld::CUSTATION());
+        const std::string name = tables::field_text(*customers, names::CUSTOMER::Fld::CUNAME());
         run.party(
             Run::key(cat, station, name), "C", n, true,
-            {{NAME::Fld::CSPFCD(), Value(cat)},
-             {NAME::Fld::CSNAME(), Value(rt::upper(name))},
-             {NAME::Fld::CSPNAME(), Value(rt::proper(name))},
-             {NAME::Fld::CSADDR1(), Value(tables::field_text(*customers, CUSTOMER::Fld::CUADDRESS1()))},
-             {NAME::Fld::CSADDR2(), Value(tables::field_text(*customers, CUSTOMER::Fld::CUADDRESS2()))},
-             {NAME::Fld::CSADDR3(), Value("")},
-             {NAME::Fld::CSADDR4(), Value("")},
-             {NAME::Fld::CSPLNAME(), Value(station)},
-             {NAME::Fld::CSPIN(), Value(tables::field_text(*customers, CUSTOMER::Fld::CUPINCODE()))},
-             {NAME::Fld::CSPHONE1(), Value(rt::alltrim(tables::field_text(*customers, CUSTOMER::Fld::CUPHONE())))},
-             {NAME::Fld::CSPHONE2(), Value(rt::alltrim(tables::field_text(*customers, CUSTOMER::Fld::CURESPHONE())))},
-             {NAME::Fld::CSFAX(), Value(rt::alltrim(tables::field_text(*customers, CUSTOMER::Fld::CUFAX())))}});
+            {{names::NAME::Fld::CSPFCD(), Value(cat)},
+             {names::NAME::Fld::CSNAME(), Value(rt::upper(name))},
+             {names::NAME::Fld::CSPNAME(), Value(rt::proper(name))},
+             {names::NAME::Fld::CSADDR1(), Value(tables::field_text(*customers, names::CUSTOMER::Fld::CUADDRESS1()))},
+             {names::NAME::Fld::CSADDR2(), Value(tables::field_text(*customers, names::CUSTOMER::Fld::CUADDRESS2()))},
+             {names::NAME::Fld::CSADDR3(), Value("")},
+             {names::NAME::Fld::CSADDR4(), Value("")},
+             {names::NAME::Fld::CSPLNAME(), Value(station)},
+             {names::NAME::Fld::CSPIN(), Value(tables::field_text(*customers, names::CUSTOMER::Fld::CUPINCODE()))},
+             {names::NAME::Fld::CSPHONE1(),
+              Value(rt::alltrim(tables::field_text(*customers, names::CUSTOMER::Fld::CUPHONE())))},
+             {names::NAME::Fld::CSPHONE2(),
+              Value(rt::alltrim(tables::field_text(*customers, names::CUSTOMER::Fld::CURESPHONE())))},
+             {names::NAME::Fld::CSFAX(),
+              Value(rt::alltrim(tables::field_text(*customers, names::CUSTOMER::Fld::CUFAX())))}});
     }
     run.say("");
     run.report.ran = true;
@@ -299,18 +304,18 @@ ImportReport import_doctors(const std::string& dir, const StatusLine& status) {
     long n = 1;
     for (; !doctors->eof(); doctors->skip(1), ++n) {
         run.say("Please Wait... Appending Doctor No." + std::to_string(n));
-        const std::string name = tables::field_text(*doctors, C_DOCTOR::Fld::DTNAME());
+        const std::string name = tables::field_text(*doctors, names::C_DOCTOR::Fld::DTNAME());
         run.party(Run::key(cat, station, name), "D", n, true,
-                  {{NAME::Fld::CSPFCD(), Value(cat)},
-                   {NAME::Fld::CSNAME(), Value(rt::upper(name))},
-                   {NAME::Fld::CSPNAME(), Value(rt::proper(name))},
-                   {NAME::Fld::CSADDR1(), Value(tables::field_text(*doctors, C_DOCTOR::Fld::ADDRESS1()))},
-                   {NAME::Fld::CSADDR2(), Value(tables::field_text(*doctors, C_DOCTOR::Fld::ADDRESS2()))},
-                   {NAME::Fld::CSADDR3(), Value("")},
-                   {NAME::Fld::CSADDR4(), Value("")},
-                   {NAME::Fld::CSPLNAME(), Value(station)},
-                   {NAME::Fld::CSPIN(), Value("")},
-                   {NAME::Fld::CSPHONE1(), Value(tables::field_text(*doctors, C_DOCTOR::Fld::PHONE()))}});
+                  {{names::NAME::Fld::CSPFCD(), Value(cat)},
+                   {names::NAME::Fld::CSNAME(), Value(rt::upper(name))},
+                   {names::NAME::Fld::CSPNAME(), Value(rt::proper(name))},
+                   {names::NAME::Fld::CSADDR1(), Value(tables::field_text(*doctors, names::C_DOCTOR::Fld::ADDRESS1()))},
+                   {names::NAME::Fld::CSADDR2(), Value(tables::field_text(*doctors, names::C_DOCTOR::Fld::ADDRESS2()))},
+                   {names::NAME::Fld::CSADDR3(), Value("")},
+                   {names::NAME::Fld::CSADDR4(), Value("")},
+                   {names::NAME::Fld::CSPLNAME(), Value(station)},
+                   {names::NAME::Fld::CSPIN(), Value("")},
+                   {names::NAME::Fld::CSPHONE1(), Value(tables::field_text(*doctors, names::C_DOCTOR::Fld::PHONE()))}});
     }
     run.report.ran = true;
     return run.report;
@@ -319,22 +324,30 @@ ImportReport import_doctors(const std::string& dir, const StatusLine& status) {
 ImportReport import_own_masters(const std::vector<std::string>& table_classes) {
     ImportReport report;
     namespace m = names::tables_kn_masters::cls;
-    rt::Ref<DBFSERVER> book = tables::open_checked(m::NAME(), NAME::Tag::NM_CD());
-    rt::Ref<DBFSERVER> places = tables::open_checked(m::PLACE(), PLACE::Tag::PL_NM());
-    rt::Ref<DBFSERVER> cats = tables::open_checked(m::PROF(), PROF::Tag::PF_CD());
+    rt::Ref<DBFSERVER> book = tables::open_checked(m::NAME(), names::NAME::Tag::NM_CD());
+    rt::Ref<DBFSERVER> places = tables::open_checked(m::PLACE(), names::PLACE::Tag::PL_NM());
+    rt::Ref<DBFSERVER> cats = tables::open_checked(m::PROF(), names::PROF::Tag::PF_CD());
     tables::ClosedAtEnd closed{&book, &places, &cats};
     if (!book || !places || !cats) return refused("The address book could not be opened.");
     // The address book's fields and the party record's members they take.
     static const std::pair<rt::Symbol, rt::Symbol> kFields[] = {
-        {NAME::Fld::CSCD(), PAIMPORT::Msg::CSCD()},          {NAME::Fld::CSPFCD(), PAIMPORT::Msg::CSPFCD()},
-        {NAME::Fld::CSNAME(), PAIMPORT::Msg::CSNAME()},      {NAME::Fld::CSPNAME(), PAIMPORT::Msg::CSPNAME()},
-        {NAME::Fld::CSADDR1(), PAIMPORT::Msg::CSADDR1()},    {NAME::Fld::CSADDR2(), PAIMPORT::Msg::CSADDR2()},
-        {NAME::Fld::CSADDR3(), PAIMPORT::Msg::CSADDR3()},    {NAME::Fld::CSADDR4(), PAIMPORT::Msg::CSADDR4()},
-        {NAME::Fld::CSPLNAME(), PAIMPORT::Msg::CSSTATION()}, {NAME::Fld::CSPIN(), PAIMPORT::Msg::CSPINCODE()},
-        {NAME::Fld::CSPHONE1(), PAIMPORT::Msg::CSPHONE1()},  {NAME::Fld::CSPHONE2(), PAIMPORT::Msg::CSPHONE2()},
-        {NAME::Fld::CSFAX(), PAIMPORT::Msg::CSFAX()},        {NAME::Fld::CSPAGER(), PAIMPORT::Msg::CSPAGER()},
-        {NAME::Fld::CSMOBILE(), PAIMPORT::Msg::CSMOBILE()},  {NAME::Fld::CSEMAIL(), PAIMPORT::Msg::CSEMAIL()},
-        {NAME::Fld::CSWEB(), PAIMPORT::Msg::CSWEB()}};
+        {names::NAME::Fld::CSCD(), names::PAIMPORT::Msg::CSCD()},
+        {names::NAME::Fld::CSPFCD(), names::PAIMPORT::Msg::CSPFCD()},
+        {names::NAME::Fld::CSNAME(), names::PAIMPORT::Msg::CSNAME()},
+        {names::NAME::Fld::CSPNAME(), names::PAIMPORT::Msg::CSPNAME()},
+        {names::NAME::Fld::CSADDR1(), names::PAIMPORT::Msg::CSADDR1()},
+        {names::NAME::Fld::CSADDR2(), names::PAIMPORT::Msg::CSADDR2()},
+        {names::NAME::Fld::CSADDR3(), names::PAIMPORT::Msg::CSADDR3()},
+        {names::NAME::Fld::CSADDR4(), names::PAIMPORT::Msg::CSADDR4()},
+        {names::NAME::Fld::CSPLNAME(), names::PAIMPORT::Msg::CSSTATION()},
+        {names::NAME::Fld::CSPIN(), names::PAIMPORT::Msg::CSPINCODE()},
+        {names::NAME::Fld::CSPHONE1(), names::PAIMPORT::Msg::CSPHONE1()},
+        {names::NAME::Fld::CSPHONE2(), names::PAIMPORT::Msg::CSPHONE2()},
+        {names::NAME::Fld::CSFAX(), names::PAIMPORT::Msg::CSFAX()},
+        {names::NAME::Fld::CSPAGER(), names::PAIMPORT::Msg::CSPAGER()},
+        {names::NAME::Fld::CSMOBILE(), names::PAIMPORT::Msg::CSMOBILE()},
+        {names::NAME::Fld::CSEMAIL(), names::PAIMPORT::Msg::CSEMAIL()},
+        {names::NAME::Fld::CSWEB(), names::PAIMPORT::Msg::CSWEB()}};
     for (const std::string& cls : table_classes) {
         const rt::Symbol name(rt::upper(rt::alltrim(cls)));
         if (!rt::is_class(name)) {
@@ -347,10 +360,10 @@ ImportReport import_own_masters(const std::vector<std::string>& table_classes) {
             continue;
         }
         for (table->go_top(); !table->eof(); table->skip(1)) {
-            const Value r = rt::send(*table, ACCOUNT::Msg::PAIMPORT());
+            const Value r = rt::send(*table, names::ACCOUNT::Msg::PAIMPORT());
             if (!r.is_object()) continue;
             auto field = [&](const rt::Symbol& f) { return rt::string_or_empty(rt::access(r, f)); };
-            const std::string code = rt::alltrim(field(PAIMPORT::Msg::CSCD()));
+            const std::string code = rt::alltrim(field(names::PAIMPORT::Msg::CSCD()));
             // A code the address book's five characters cannot hold whole
             // would be taken for another party's: it is named, not cut.
             if (code.size() > 5) {
@@ -364,21 +377,21 @@ ImportReport import_own_masters(const std::vector<std::string>& table_classes) {
                     ++report.not_written;
                 }
             }
-            const std::string station = field(PAIMPORT::Msg::CSSTATION());
+            const std::string station = field(names::PAIMPORT::Msg::CSSTATION());
             if (!rt::alltrim(station).empty() && !places->seek(Value(rt::upper(rt::padr(station, 20))), false)) {
                 if (places->APPEND(Value())) {
-                    places->put(PLACE::Fld::PLNAME(), Value(station));
+                    places->put(names::PLACE::Fld::PLNAME(), Value(station));
                     places->COMMITANDUNLOCK();
                     ++report.stations_added;
                 } else {
                     ++report.not_written;
                 }
             }
-            const std::string category = field(PAIMPORT::Msg::CSPFCD());
+            const std::string category = field(names::PAIMPORT::Msg::CSPFCD());
             if (!rt::alltrim(category).empty() && !cats->seek(Value(rt::padr(category, 5)), false)) {
                 if (cats->APPEND(Value())) {
-                    cats->put(PROF::Fld::PFCD(), Value(category));
-                    cats->put(PROF::Fld::PFNAME(), Value(field(PAIMPORT::Msg::CSPFNAME())));
+                    cats->put(names::PROF::Fld::PFCD(), Value(category));
+                    cats->put(names::PROF::Fld::PFNAME(), Value(field(names::PAIMPORT::Msg::CSPFNAME())));
                     cats->COMMITANDUNLOCK();
                     ++report.categories_added;
                 } else {

@@ -82,19 +82,19 @@ void LabelSettings::apply_layout() {
 Party party_of(DBFSERVER& book) {
     Party p;
     if (book.eof()) return p;
-    p.name = tables::field_text(book, NAME::Fld::CSNAME());
-    const rt::Symbol* address[] = {&NAME::Fld::CSADDR1(), &NAME::Fld::CSADDR2(), &NAME::Fld::CSADDR3(),
-                                   &NAME::Fld::CSADDR4()};
+    p.name = tables::field_text(book, names::NAME::Fld::CSNAME());
+    const rt::Symbol* address[] = {&names::NAME::Fld::CSADDR1(), &names::NAME::Fld::CSADDR2(),
+                                   &names::NAME::Fld::CSADDR3(), &names::NAME::Fld::CSADDR4()};
     for (int i = 0; i < 4; ++i) p.address[i] = tables::field_text(book, *address[i]);
-    p.station = tables::field_text(book, NAME::Fld::CSPLNAME());
-    p.pin = tables::field_text(book, NAME::Fld::CSPIN());
-    p.phone1 = tables::field_text(book, NAME::Fld::CSPHONE1());
-    p.phone2 = tables::field_text(book, NAME::Fld::CSPHONE2());
-    p.fax = tables::field_text(book, NAME::Fld::CSFAX());
-    p.pager = tables::field_text(book, NAME::Fld::CSPAGER());
-    p.mobile = tables::field_text(book, NAME::Fld::CSMOBILE());
-    p.email = tables::field_text(book, NAME::Fld::CSEMAIL());
-    p.web = tables::field_text(book, NAME::Fld::CSWEB());
+    p.station = tables::field_text(book, names::NAME::Fld::CSPLNAME());
+    p.pin = tables::field_text(book, names::NAME::Fld::CSPIN());
+    p.phone1 = tables::field_text(book, names::NAME::Fld::CSPHONE1());
+    p.phone2 = tables::field_text(book, names::NAME::Fld::CSPHONE2());
+    p.fax = tables::field_text(book, names::NAME::Fld::CSFAX());
+    p.pager = tables::field_text(book, names::NAME::Fld::CSPAGER());
+    p.mobile = tables::field_text(book, names::NAME::Fld::CSMOBILE());
+    p.email = tables::field_text(book, names::NAME::Fld::CSEMAIL());
+    p.web = tables::field_text(book, names::NAME::Fld::CSWEB());
     return p;
 }
 
@@ -187,8 +187,8 @@ mailing::Party party(const Value& book, const Value& categories, const Value& co
     DBFSERVER* b = table(book);
     if (!b || !b->seek(code, false)) return p;
     p = mailing::party_of(*b);
-    if (DBFSERVER* c = table(categories); c && c->seek(b->get(NAME::Fld::CSPFCD()), false))
-        p.category = rt::string_or_empty(c->get(PROF::Fld::PFNAME()));
+    if (DBFSERVER* c = table(categories); c && c->seek(b->get(names::NAME::Fld::CSPFCD()), false))
+        p.category = rt::string_or_empty(c->get(names::PROF::Fld::PFNAME()));
     return p;
 }
 
@@ -204,17 +204,19 @@ void print_entry(R& r, int64_t serial, const mailing::Party& p) {
     set(R::Msg::NAMECOL(), Value(e.name[0]));
     set(R::Msg::CATGCOL(), Value(p.category));
     set(R::Msg::PHONECOL(), Value(e.phone[0]));
-    r.QOUTCOLS(Value(gui::BARRAYSERVER::Msg::DATA()));
+    r.QOUTCOLS(Value(names::gui::BARRAYSERVER::Msg::DATA()));
     r.EMPTYALLCOLS();
     for (int i = 1; i < 6; ++i) {
         set(R::Msg::NAMECOL(), Value(e.name[i]));
         set(R::Msg::PHONECOL(), Value(e.phone[i]));
-        r.QOUTCOLS(Value(gui::BARRAYSERVER::Msg::DATA()));
+        r.QOUTCOLS(Value(names::gui::BARRAYSERVER::Msg::DATA()));
     }
     r.QOUTROW({});
 }
 
-void end_output(TBWINREPORT& r) { rt::send(r, TBWINREPORT::Msg::PRINTOFF(), {Value(), Value(true), Value(false)}); }
+void end_output(TBWINREPORT& r) {
+    rt::send(r, names::TBWINREPORT::Msg::PRINTOFF(), {Value(), Value(true), Value(false)});
+}
 
 bool ticked(const Value& row) {
     return row.is_array() && row.array_value().size() >= 2 && rt::is_true(row.array_value().get(2));
@@ -279,9 +281,10 @@ bool MAILLABELREPORT::users_sets() {
 
 void MAILLABELREPORT::restore_envelope() {
     if (users_sets()) {
-        Value names[] = {Value(MAILLABELREPORT::Msg::LMARGIN()), Value(MAILLABELREPORT::Msg::TMARGIN()),
-                         Value(MAILLABELREPORT::Msg::BMARGIN()), Value(MAILLABELREPORT::Msg::PRINTBKPOST()),
-                         Value(MAILLABELREPORT::Msg::TOTALLINES())};
+        Value names[] = {Value(names::MAILLABELREPORT::Msg::LMARGIN()), Value(names::MAILLABELREPORT::Msg::TMARGIN()),
+                         Value(names::MAILLABELREPORT::Msg::BMARGIN()),
+                         Value(names::MAILLABELREPORT::Msg::PRINTBKPOST()),
+                         Value(names::MAILLABELREPORT::Msg::TOTALLINES())};
         RESTPARAMSOFCLASSUSER(Value(this), Value(kEnvelopeSettings), rt::Args(names, 5));
         return;
     }
@@ -295,8 +298,10 @@ void MAILLABELREPORT::restore_envelope() {
 }
 
 void MAILLABELREPORT::open_tables() {
-    if (!labels_cpp::table(OPROF)) OPROF = open_read_only(::names::tables_kn_masters::cls::PROF(), PROF::Tag::PF_CD());
-    if (!labels_cpp::table(ONAME)) ONAME = open_read_only(::names::tables_kn_masters::cls::NAME(), NAME::Tag::NM_CD());
+    if (!labels_cpp::table(OPROF))
+        OPROF = open_read_only(::names::tables_kn_masters::cls::PROF(), names::PROF::Tag::PF_CD());
+    if (!labels_cpp::table(ONAME))
+        ONAME = open_read_only(::names::tables_kn_masters::cls::NAME(), names::NAME::Tag::NM_CD());
 }
 
 void MAILLABELREPORT::close_tables() {
@@ -306,10 +311,10 @@ void MAILLABELREPORT::close_tables() {
 
 Value MAILLABELREPORT::DEFINECOLUMNS(rt::Args) {
     reports::define_columns(*this, kList<MAILLABELREPORT>);
-    SNOCOL = GETCOLUMN(Value(MAILLABELREPORT::Msg::SNOCOL()));
-    NAMECOL = GETCOLUMN(Value(MAILLABELREPORT::Msg::NAMECOL()));
-    CATGCOL = GETCOLUMN(Value(MAILLABELREPORT::Msg::CATGCOL()));
-    PHONECOL = GETCOLUMN(Value(MAILLABELREPORT::Msg::PHONECOL()));
+    SNOCOL = GETCOLUMN(Value(names::MAILLABELREPORT::Msg::SNOCOL()));
+    NAMECOL = GETCOLUMN(Value(names::MAILLABELREPORT::Msg::NAMECOL()));
+    CATGCOL = GETCOLUMN(Value(names::MAILLABELREPORT::Msg::CATGCOL()));
+    PHONECOL = GETCOLUMN(Value(names::MAILLABELREPORT::Msg::PHONECOL()));
     return Value(true);
 }
 
@@ -403,8 +408,10 @@ const reports::ReportDecl* MAILLISTREPORT::declared_report() const { return &kLi
 void MAILLISTREPORT::take(const mailing::AddressListRequest& q) { CSRNGARRAY = q.parties; }
 
 void MAILLISTREPORT::open_tables() {
-    if (!labels_cpp::table(ONAME)) ONAME = open_read_only(::names::tables_kn_masters::cls::NAME(), NAME::Tag::NM_CD());
-    if (!labels_cpp::table(OPROF)) OPROF = open_read_only(::names::tables_kn_masters::cls::PROF(), PROF::Tag::PF_CD());
+    if (!labels_cpp::table(ONAME))
+        ONAME = open_read_only(::names::tables_kn_masters::cls::NAME(), names::NAME::Tag::NM_CD());
+    if (!labels_cpp::table(OPROF))
+        OPROF = open_read_only(::names::tables_kn_masters::cls::PROF(), names::PROF::Tag::PF_CD());
 }
 
 void MAILLISTREPORT::close_tables() {
@@ -414,10 +421,10 @@ void MAILLISTREPORT::close_tables() {
 
 Value MAILLISTREPORT::DEFINECOLUMNS(rt::Args) {
     reports::define_columns(*this, kList<MAILLISTREPORT>);
-    SNOCOL = GETCOLUMN(Value(MAILLISTREPORT::Msg::SNOCOL()));
-    NAMECOL = GETCOLUMN(Value(MAILLISTREPORT::Msg::NAMECOL()));
-    CATGCOL = GETCOLUMN(Value(MAILLISTREPORT::Msg::CATGCOL()));
-    PHONECOL = GETCOLUMN(Value(MAILLISTREPORT::Msg::PHONECOL()));
+    SNOCOL = GETCOLUMN(Value(names::MAILLISTREPORT::Msg::SNOCOL()));
+    NAMECOL = GETCOLUMN(Value(names::MAILLISTREPORT::Msg::NAMECOL()));
+    CATGCOL = GETCOLUMN(Value(names::MAILLISTREPORT::Msg::CATGCOL()));
+    PHONECOL = GETCOLUMN(Value(names::MAILLISTREPORT::Msg::PHONECOL()));
     return Value(true);
 }
 

@@ -19,6 +19,7 @@
 #include <string>
 #include <vector>
 
+#include "exchange/mailing/labels.names.h"
 #include "reports/kit.h"
 #include "reports/tbwinreport.h"
 

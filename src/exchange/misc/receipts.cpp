@@ -20,8 +20,10 @@
 #include "tables/kit/settings.h"
 #include "tables/kit/values.h"
 #include "tables/kn-documents/names.cls.h"
+#include "tables/kn-documents/receipt.h"
 #include "tables/kn-documents/receipt.names.h"
 #include "tables/second-edition-sales/names.cls.h"
+#include "tables/second-edition-sales/receipt.h"
 #include "tables/second-edition-sales/receipt.names.h"
 #include "util/words.h"
 
@@ -152,12 +154,12 @@ private:
 // The account's name, trimmed; empty when the code names none.
 std::string account_name(Table& accounts, const Value& code) {
     if (!accounts.seek(code)) return {};
-    return rt::alltrim(accounts.text(ACCOUNT::Fld::ACNAME()));
+    return rt::alltrim(accounts.text(names::ACCOUNT::Fld::ACNAME()));
 }
 
 int credit_days(Table& accounts, const Value& code) {
     if (!accounts.seek(code)) return 0;
-    return static_cast<int>(tables::num(accounts.field(ACCOUNT::Fld::ACCREDITDY())));
+    return static_cast<int>(tables::num(accounts.field(names::ACCOUNT::Fld::ACCREDITDY())));
 }
 
 bool in_period(const Value& d, const Value& from, const Value& to) {
@@ -180,60 +182,60 @@ std::string CHKSPLCHAR(const Value& text) {
 
 std::vector<std::string> first_edition_receipt_lines(const Value& from, const Value& to) {
     namespace kn = names::tables_kn_documents;
-    Table headers(kn::cls::RCHDR(), RCHDR::Tag::RH_DT());
-    Table lines(kn::cls::RCDTL1(), RCDTL1::Tag::RD1_NO());
-    Table bills(kn::cls::RCDTL2(), RCDTL2::Tag::Rd2_sr());
-    Table accounts(names::tables_accounts::cls::ACCOUNT(), ACCOUNT::Tag::AC_SR());
-    Table ledger(names::tables_accounts::cls::GRLEDGER(), GRLEDGER::Tag::GL_SR());
+    Table headers(kn::cls::RCHDR(), names::RCHDR::Tag::RH_DT());
+    Table lines(kn::cls::RCDTL1(), names::RCDTL1::Tag::RD1_NO());
+    Table bills(kn::cls::RCDTL2(), names::RCDTL2::Tag::Rd2_sr());
+    Table accounts(names::tables_accounts::cls::ACCOUNT(), names::ACCOUNT::Tag::AC_SR());
+    Table ledger(names::tables_accounts::cls::GRLEDGER(), names::GRLEDGER::Tag::GL_SR());
     Writer w;
     if (!headers.open()) return {};
     const std::string company =
-        rt::alltrim(rt::string_or_text(core::setting(GOCURCOMPANY, CURCOMPANYCLASS::Msg::NAME())));
+        rt::alltrim(rt::string_or_text(core::setting(GOCURCOMPANY, names::CURCOMPANYCLASS::Msg::NAME())));
 
     // The bills a receipt line settles, in their order.
     auto bills_of = [&](bool with_ledger_number) {
         std::vector<Bill> out;
-        const std::string sr = lines.text(RCDTL1::Fld::RD1SR());
-        const double receipt = tables::num(lines.field(RCDTL1::Fld::RD1RCPTNO()));
-        const std::string key = sr + rt::padl(number_text(lines.field(RCDTL1::Fld::RD1RCPTNO())), 5, '0');
+        const std::string sr = lines.text(names::RCDTL1::Fld::RD1SR());
+        const double receipt = tables::num(lines.field(names::RCDTL1::Fld::RD1RCPTNO()));
+        const std::string key = sr + rt::padl(number_text(lines.field(names::RCDTL1::Fld::RD1RCPTNO())), 5, '0');
         for (bills.seek(Value(key)); bills.more(); bills.skip()) {
-            if (bills.text(RCDTL2::Fld::RD2SR()) != sr ||
-                tables::num(bills.field(RCDTL2::Fld::RD2RCPTNO())) != receipt)
+            if (bills.text(names::RCDTL2::Fld::RD2SR()) != sr ||
+                tables::num(bills.field(names::RCDTL2::Fld::RD2RCPTNO())) != receipt)
                 break;
             Bill b;
-            b.series = bills.text(RCDTL2::Fld::RD2BILLSR());
-            b.number = six(bills.field(RCDTL2::Fld::RD2BILLNO()));
+            b.series = bills.text(names::RCDTL2::Fld::RD2BILLSR());
+            b.number = six(bills.field(names::RCDTL2::Fld::RD2BILLNO()));
             if (with_ledger_number && ledger.open() &&
-                ledger.seek(Value(rt::padr(b.series, 3) + rt::padr(bills.text(RCDTL2::Fld::RD2GLVHNO()), 6) +
-                                  rt::padr(bills.text(RCDTL2::Fld::RD2GLISNO()), 2)))) {
-                const std::string vh = ledger.text(GLLINK::Fld::GLVHNO());
+                ledger.seek(Value(rt::padr(b.series, 3) + rt::padr(bills.text(names::RCDTL2::Fld::RD2GLVHNO()), 6) +
+                                  rt::padr(bills.text(names::RCDTL2::Fld::RD2GLISNO()), 2)))) {
+                const std::string vh = ledger.text(names::GLLINK::Fld::GLVHNO());
                 if (!vh.empty() && vh[0] == ' ') {
                     auto* gl = dynamic_cast<GRLEDGER*>(ledger.server());
                     const std::string n = gl ? rt::rtrim(gl->GLNARRATION()) : std::string();
                     b.number = n.size() > 6 ? n.substr(n.size() - 6) : n;
                 }
             }
-            b.amount = tables::num(bills.field(RCDTL2::Fld::RD2AMTRECD()));
-            b.interest_value = bills.field(RCDTL2::Fld::RD2INTR());
-            b.rebate_value = bills.field(RCDTL2::Fld::RD2REBATE());
+            b.amount = tables::num(bills.field(names::RCDTL2::Fld::RD2AMTRECD()));
+            b.interest_value = bills.field(names::RCDTL2::Fld::RD2INTR());
+            b.rebate_value = bills.field(names::RCDTL2::Fld::RD2REBATE());
             out.push_back(std::move(b));
         }
         return out;
     };
     auto billwise = [&] {
-        const std::string type = lines.text(RCDTL1::Fld::RD1TYPE());
+        const std::string type = lines.text(names::RCDTL1::Fld::RD1TYPE());
         return type == "B" || type == "S";
     };
 
     for (headers.seek(Value(date_text(from)), true); headers.more(); headers.skip()) {
-        const Value date = headers.field(RCHDR::Fld::RHDATE());
+        const Value date = headers.field(names::RCHDR::Fld::RHDATE());
         if (to.is_date() && date.is_date() && date.as_date() > to.as_date()) break;
-        const Value entry = headers.field(RCHDR::Fld::RHSEQNO());
+        const Value entry = headers.field(names::RCHDR::Fld::RHSEQNO());
         w.envelope_head(company, date, entry);
         lines.seek(entry, true);
-        const bool has_lines = lines.more() && tables::num(lines.field(RCDTL1::Fld::RD1SEQNO())) ==
-                                                   tables::num(entry);
-        w.party(has_lines ? CHKSPLCHAR(Value(account_name(accounts, lines.field(RCDTL1::Fld::RD1CUCODE()))))
+        const bool has_lines =
+            lines.more() && tables::num(lines.field(names::RCDTL1::Fld::RD1SEQNO())) == tables::num(entry);
+        w.party(has_lines ? CHKSPLCHAR(Value(account_name(accounts, lines.field(names::RCDTL1::Fld::RD1CUCODE()))))
                           : std::string());
         std::string list;
         if (has_lines && billwise())
@@ -243,22 +245,22 @@ std::vector<std::string> first_edition_receipt_lines(const Value& from, const Va
         w.narration(list);
         w.voucher_tail(entry);
         for (lines.seek(entry, true);
-             lines.more() && tables::num(lines.field(RCDTL1::Fld::RD1SEQNO())) == tables::num(entry);
+             lines.more() && tables::num(lines.field(names::RCDTL1::Fld::RD1SEQNO())) == tables::num(entry);
              lines.skip()) {
-            const Value customer = lines.field(RCDTL1::Fld::RD1CUCODE());
-            const double received = tables::num(lines.field(RCDTL1::Fld::RD1AMTRECD()));
-            const double rebate = tables::num(lines.field(RCDTL1::Fld::RD1REBATE()));
-            const double interest = tables::num(lines.field(RCDTL1::Fld::RD1INTR()));
+            const Value customer = lines.field(names::RCDTL1::Fld::RD1CUCODE());
+            const double received = tables::num(lines.field(names::RCDTL1::Fld::RD1AMTRECD()));
+            const double rebate = tables::num(lines.field(names::RCDTL1::Fld::RD1REBATE()));
+            const double interest = tables::num(lines.field(names::RCDTL1::Fld::RD1INTR()));
             const std::vector<Bill> settled = billwise() ? bills_of(false) : std::vector<Bill>();
             w.entry("No", CHKSPLCHAR(Value(account_name(accounts, customer))), received + rebate - interest, settled,
                     credit_days(accounts, customer));
             if (rebate != 0.0)
-                w.entry("YES", account_name(accounts, headers.field(RCHDR::Fld::RHREBATEAC())), -rebate);
+                w.entry("YES", account_name(accounts, headers.field(names::RCHDR::Fld::RHREBATEAC())), -rebate);
             if (interest != 0.0)
-                w.entry("No", account_name(accounts, headers.field(RCHDR::Fld::RHINTRAC())), interest);
+                w.entry("No", account_name(accounts, headers.field(names::RCHDR::Fld::RHINTRAC())), interest);
         }
-        w.entry("Yes", account_name(accounts, headers.field(RCHDR::Fld::RHCASHAC())),
-                -tables::num(headers.field(RCHDR::Fld::RHTOTAMT())));
+        w.entry("Yes", account_name(accounts, headers.field(names::RCHDR::Fld::RHCASHAC())),
+                -tables::num(headers.field(names::RCHDR::Fld::RHTOTAMT())));
         w.envelope_tail();
     }
     return w.lines;
@@ -266,9 +268,9 @@ std::vector<std::string> first_edition_receipt_lines(const Value& from, const Va
 
 std::vector<std::string> second_edition_receipt_lines(const Value& from, const Value& to) {
     namespace qx = names::tables_second_edition_sales;
-    Table headers(qx::cls::C_RCHDR(), C_RCHDR::Tag::RCH_NO());
-    Table lines(qx::cls::C_RCDTL(), C_RCDTL::Tag::RCD_NO());
-    Table accounts(names::tables_accounts::cls::ACCOUNT(), ACCOUNT::Tag::AC_SR());
+    Table headers(qx::cls::C_RCHDR(), names::C_RCHDR::Tag::RCH_NO());
+    Table lines(qx::cls::C_RCDTL(), names::C_RCDTL::Tag::RCD_NO());
+    Table accounts(names::tables_accounts::cls::ACCOUNT(), names::ACCOUNT::Tag::AC_SR());
     Writer w;
     if (!headers.open()) return {};
     // The receipts of the period by date, then number.
@@ -279,12 +281,12 @@ std::vector<std::string> second_edition_receipt_lines(const Value& from, const V
     };
     std::vector<Receipt> receipts;
     for (headers.top(); headers.more(); headers.skip()) {
-        const Value date = headers.field(C_RCHDR::Fld::RCDATE());
+        const Value date = headers.field(names::C_RCHDR::Fld::RCDATE());
         if (!in_period(date, from, to)) continue;
-        receipts.push_back({date.as_date(), tables::num(headers.field(C_RCHDR::Fld::RCNO())),
-                            headers.field(C_RCHDR::Fld::RCNO()), date,
-                            headers.field(C_RCHDR::Fld::CASHBANKAC()),
-                            headers.field(C_RCHDR::Fld::TOTAMT())});
+        receipts.push_back({date.as_date(), tables::num(headers.field(names::C_RCHDR::Fld::RCNO())),
+                            headers.field(names::C_RCHDR::Fld::RCNO()), date,
+                            headers.field(names::C_RCHDR::Fld::CASHBANKAC()),
+                            headers.field(names::C_RCHDR::Fld::TOTAMT())});
     }
     std::stable_sort(receipts.begin(), receipts.end(), [](const Receipt& a, const Receipt& b) {
         return a.day != b.day ? a.day < b.day : a.number < b.number;
@@ -292,13 +294,13 @@ std::vector<std::string> second_edition_receipt_lines(const Value& from, const V
     for (const Receipt& r : receipts) {
         w.envelope_head("Mrwl", r.date, r.rcno);
         lines.seek(r.rcno, true);
-        const bool has_lines = lines.more() && tables::num(lines.field(C_RCDTL::Fld::RCNO())) == r.number;
-        w.party(has_lines ? account_name(accounts, lines.field(C_RCDTL::Fld::PTCD())) : std::string());
+        const bool has_lines = lines.more() && tables::num(lines.field(names::C_RCDTL::Fld::RCNO())) == r.number;
+        w.party(has_lines ? account_name(accounts, lines.field(names::C_RCDTL::Fld::PTCD())) : std::string());
         w.voucher_tail(r.rcno);
         for (lines.seek(r.rcno, true);
-             lines.more() && tables::num(lines.field(C_RCDTL::Fld::RCNO())) == r.number; lines.skip())
-            w.entry("No", account_name(accounts, lines.field(C_RCDTL::Fld::PTCD())),
-                    tables::num(lines.field(C_RCDTL::Fld::AMOUNT())));
+             lines.more() && tables::num(lines.field(names::C_RCDTL::Fld::RCNO())) == r.number; lines.skip())
+            w.entry("No", account_name(accounts, lines.field(names::C_RCDTL::Fld::PTCD())),
+                    tables::num(lines.field(names::C_RCDTL::Fld::AMOUNT())));
         w.entry("Yes", account_name(accounts, r.account), -tables::num(r.total));
         w.envelope_tail();
     }
@@ -321,8 +323,8 @@ bool CEXPTALLYRECEIPT(const Value& from, const Value& to, int handle) {
 }
 
 bool EXPTALLYRECEIPT(const Value& from, const Value& to, int handle) {
-    return tables::sys_text(SYSCONSTCLASS::Msg::PACKAGE()) == "QX" ? CEXPTALLYRECEIPT(from, to, handle)
-                                                                   : UEXPTALLYRECEIPT(from, to, handle);
+    return tables::sys_text(names::SYSCONSTCLASS::Msg::PACKAGE()) == "QX" ? CEXPTALLYRECEIPT(from, to, handle)
+                                                                          : UEXPTALLYRECEIPT(from, to, handle);
 }
 
 }  // namespace exchange_misc

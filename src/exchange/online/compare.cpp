@@ -9,6 +9,7 @@
 #include "tables/common/party.names.h"
 #include "tables/common/product.names.h"
 #include "tables/exchange/names.cls.h"
+#include "tables/exchange/online.h"
 #include "tables/exchange/online.names.h"
 #include "tables/kit/byname.h"
 #include "tables/kit/closedatend.h"
@@ -36,19 +37,19 @@ OfferDate offer_date_of(const Value& v) {
 
 std::vector<GroupProduct> products_of_groups(const std::vector<std::string>& groups) {
     std::vector<GroupProduct> out;
-    Table products(names::tables_common::cls::PRODUCT(), PRODUCT::Tag::PD_GP());
+    Table products(names::tables_common::cls::PRODUCT(), names::PRODUCT::Tag::PD_GP());
     if (!products.open()) return out;
     for (const std::string& g : groups) {
         const std::string group = rt::alltrim(g);
         for (products.seek(Value(g), true);
-             products.more() && rt::alltrim(products.text(PRODUCT::Fld::PDGPCODE())) == group; products.skip()) {
+             products.more() && rt::alltrim(products.text(names::PRODUCT::Fld::PDGPCODE())) == group; products.skip()) {
             GroupProduct p;
-            p.upc = products.text(PRODUCT::Fld::UPC());
+            p.upc = products.text(names::PRODUCT::Fld::UPC());
             if (rt::alltrim(p.upc).empty()) continue;
-            p.code = products.text(PRODUCT::Fld::PDCODE());
-            p.name = products.text(PRODUCT::Fld::PDNAME());
-            p.packing = products.text(PRODUCT::Fld::PDPACKING());
-            p.upc_name = products.text(PRODUCT::Fld::UPCPDNAME());
+            p.code = products.text(names::PRODUCT::Fld::PDCODE());
+            p.name = products.text(names::PRODUCT::Fld::PDNAME());
+            p.packing = products.text(names::PRODUCT::Fld::PDPACKING());
+            p.upc_name = products.text(names::PRODUCT::Fld::UPCPDNAME());
             out.push_back(std::move(p));
         }
     }
@@ -58,18 +59,19 @@ std::vector<GroupProduct> products_of_groups(const std::vector<std::string>& gro
 OfferSupplier supplier_of_id(const std::string& id) {
     OfferSupplier s;
     if (rt::alltrim(id).empty()) return s;
-    Table suppliers(names::tables_common::cls::SUPPLIER(), SUPPLIER::Tag::SU_EM());
+    Table suppliers(names::tables_common::cls::SUPPLIER(), names::SUPPLIER::Tag::SU_EM());
     if (!suppliers.seek(Value(id))) return s;
-    s.name = rt::alltrim(suppliers.text(SUPPLIER::Fld::SUNAME()));
-    s.code = suppliers.text(SUPPLIER::Fld::SUCODE());
-    s.credit_days = tables::num(suppliers.field(SUPPLIER::Fld::SUCREDITDY()));
+    s.name = rt::alltrim(suppliers.text(names::SUPPLIER::Fld::SUNAME()));
+    s.code = suppliers.text(names::SUPPLIER::Fld::SUCODE());
+    s.credit_days = tables::num(suppliers.field(names::SUPPLIER::Fld::SUCREDITDY()));
     return s;
 }
 
 std::vector<std::string> cache_offers(const std::vector<CachedOffer>& offers) {
     std::vector<std::string> failed;
     if (offers.empty()) return failed;
-    rt::Ref<DBFSERVER> t = tables::open_checked(names::tables_exchange::cls::EREQUEST(), EREQUEST::Tag::OM_UPC());
+    rt::Ref<DBFSERVER> t =
+        tables::open_checked(names::tables_exchange::cls::EREQUEST(), names::EREQUEST::Tag::OM_UPC());
     if (!t) {
         failed.push_back("The answer cache EREQUEST could not be opened: no offer was kept");
         return failed;
@@ -84,12 +86,12 @@ std::vector<std::string> cache_offers(const std::vector<CachedOffer>& offers) {
         }
         put_offer<EREQUEST>(*t, o);
         // The cache keeps one character of the stock code.
-        t->put(EREQUEST::Fld::STOCKIN(), Value(rt::alltrim(o.stock_availability)));
-        t->put(EREQUEST::Fld::SUPCODE(), Value(c.supplier.code));
-        t->put(EREQUEST::Fld::SUPPDCODE(), Value(o.product_code));
+        t->put(names::EREQUEST::Fld::STOCKIN(), Value(rt::alltrim(o.stock_availability)));
+        t->put(names::EREQUEST::Fld::SUPCODE(), Value(c.supplier.code));
+        t->put(names::EREQUEST::Fld::SUPPDCODE(), Value(o.product_code));
         if (!c.reference.empty()) {
-            t->put(EREQUEST::Fld::REFID(), Value(c.reference));
-            t->put(EREQUEST::Fld::ISNEXTF(), Value(o.next_fetch));
+            t->put(names::EREQUEST::Fld::REFID(), Value(c.reference));
+            t->put(names::EREQUEST::Fld::ISNEXTF(), Value(o.next_fetch));
         }
         t->COMMITANDUNLOCK();
     }
@@ -98,34 +100,34 @@ std::vector<std::string> cache_offers(const std::vector<CachedOffer>& offers) {
 
 std::vector<CachedOffer> cached_offers(const std::string& upc) {
     std::vector<CachedOffer> out;
-    Table cache(names::tables_exchange::cls::EREQUEST(), EREQUEST::Tag::OM_UPC());
+    Table cache(names::tables_exchange::cls::EREQUEST(), names::EREQUEST::Tag::OM_UPC());
     const std::string wanted = rt::alltrim(upc);
     if (!cache.open() || wanted.empty()) return out;
-    for (cache.seek(Value(upc)); cache.more() && rt::alltrim(cache.text(EREQUEST::Fld::UPC())) == wanted;
+    for (cache.seek(Value(upc)); cache.more() && rt::alltrim(cache.text(names::EREQUEST::Fld::UPC())) == wanted;
          cache.skip()) {
         CachedOffer c;
         SupplierOffer& o = c.offer;
-        o.supplier_id = cache.text(EREQUEST::Fld::ESUP());
-        o.upc = cache.text(EREQUEST::Fld::UPC());
-        o.product_code = cache.text(EREQUEST::Fld::SUPPDCODE());
-        o.product_name = cache.text(EREQUEST::Fld::SUPPDNAME());
-        o.pack = cache.text(EREQUEST::Fld::SUPPDPACK());
-        o.scheme_remarks = cache.text(EREQUEST::Fld::SCHREMARK());
-        o.price = tables::num(cache.field(EREQUEST::Fld::RATE()));
-        o.scheme_quantity = tables::num(cache.field(EREQUEST::Fld::SCHBASEQTY()));
-        o.free_quantity = tables::num(cache.field(EREQUEST::Fld::SCHFREEQTY()));
-        o.min_quantity = tables::num(cache.field(EREQUEST::Fld::SCHMINQTY()));
-        o.scheme_percentage = tables::num(cache.field(EREQUEST::Fld::SCHPERCENT()));
+        o.supplier_id = cache.text(names::EREQUEST::Fld::ESUP());
+        o.upc = cache.text(names::EREQUEST::Fld::UPC());
+        o.product_code = cache.text(names::EREQUEST::Fld::SUPPDCODE());
+        o.product_name = cache.text(names::EREQUEST::Fld::SUPPDNAME());
+        o.pack = cache.text(names::EREQUEST::Fld::SUPPDPACK());
+        o.scheme_remarks = cache.text(names::EREQUEST::Fld::SCHREMARK());
+        o.price = tables::num(cache.field(names::EREQUEST::Fld::RATE()));
+        o.scheme_quantity = tables::num(cache.field(names::EREQUEST::Fld::SCHBASEQTY()));
+        o.free_quantity = tables::num(cache.field(names::EREQUEST::Fld::SCHFREEQTY()));
+        o.min_quantity = tables::num(cache.field(names::EREQUEST::Fld::SCHMINQTY()));
+        o.scheme_percentage = tables::num(cache.field(names::EREQUEST::Fld::SCHPERCENT()));
         // The cache holds one character of the code: "-" was "-1".
-        o.stock_availability = rt::alltrim(cache.text(EREQUEST::Fld::STOCKIN()));
+        o.stock_availability = rt::alltrim(cache.text(names::EREQUEST::Fld::STOCKIN()));
         if (o.stock_availability == "-") o.stock_availability = "-1";
-        o.mrp = tables::num(cache.field(EREQUEST::Fld::MRP()));
-        o.stock_quantity = tables::num(cache.field(EREQUEST::Fld::STOCKQTY()));
-        o.scheme_start = offer_date_of(cache.field(EREQUEST::Fld::SCHSTARTDT()));
-        o.scheme_end = offer_date_of(cache.field(EREQUEST::Fld::SCHENDDT()));
-        o.stock_updated = offer_date_of(cache.field(EREQUEST::Fld::STOCKUPDDT()));
+        o.mrp = tables::num(cache.field(names::EREQUEST::Fld::MRP()));
+        o.stock_quantity = tables::num(cache.field(names::EREQUEST::Fld::STOCKQTY()));
+        o.scheme_start = offer_date_of(cache.field(names::EREQUEST::Fld::SCHSTARTDT()));
+        o.scheme_end = offer_date_of(cache.field(names::EREQUEST::Fld::SCHENDDT()));
+        o.stock_updated = offer_date_of(cache.field(names::EREQUEST::Fld::STOCKUPDDT()));
         c.supplier = supplier_of_id(o.supplier_id);
-        c.reference = cache.text(EREQUEST::Fld::REFID());
+        c.reference = cache.text(names::EREQUEST::Fld::REFID());
         out.push_back(std::move(c));
     }
     return out;
@@ -136,21 +138,21 @@ std::string store_reference(const std::string& reference) {
     if (!t) return "The reference table OMREF could not be opened";
     tables::ClosedAtEnd closed{&t};
     if (!t->APPEND(Value())) return t->CREATEERRORSTRING();
-    t->put(OMREF::Fld::REFDATE(), Value::date(util::current_date()));
-    t->put(OMREF::Fld::REFID(), Value(reference));
+    t->put(names::OMREF::Fld::REFDATE(), Value::date(util::current_date()));
+    t->put(names::OMREF::Fld::REFID(), Value(reference));
     t->COMMITANDUNLOCK();
     return "";
 }
 
 std::vector<std::pair<std::string, std::string>> reference_entries() {
     std::vector<std::pair<std::string, std::string>> out;
-    rt::Ref<DBFSERVER> t = tables::open_checked(names::tables_exchange::cls::OMREF(), OMREF::Tag::OM_RF(), true);
+    rt::Ref<DBFSERVER> t = tables::open_checked(names::tables_exchange::cls::OMREF(), names::OMREF::Tag::OM_RF(), true);
     if (!t) return out;
     tables::ClosedAtEnd closed{&t};
     std::vector<std::pair<std::string, std::string>> forward;
     for (t->go_top(); !t->eof(); t->skip(1)) {
-        const Value d = t->get(OMREF::Fld::REFDATE());
-        const std::string id = rt::string_or_empty(t->get(OMREF::Fld::REFID()));
+        const Value d = t->get(names::OMREF::Fld::REFDATE());
+        const std::string id = rt::string_or_empty(t->get(names::OMREF::Fld::REFID()));
         forward.push_back({"(" + rt::dtoc(d.is_date() ? d.date_value() : 0) + ") " + id, id});
     }
     out.assign(forward.rbegin(), forward.rend());

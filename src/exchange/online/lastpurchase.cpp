@@ -5,6 +5,7 @@
 #include "admin/company.names.h"
 #include "core/appfolder.h"
 #include "core/context.h"
+#include "core/dbfserver.h"
 #include "core/globalconst.names.h"
 #include "core/names.upper.h"
 #include "exchange/csv/reading.h"
@@ -46,11 +47,11 @@ namespace {
 
 // The tables of one year's folder, opened read-only for one look-up.
 struct Year {
-    Table stock{names::tables_second_edition_stock::cls::C_STOCK(), C_STOCK::Tag::St_St()};
-    Table invoices{names::tables_second_edition_sales::cls::C_PIHDR(), C_PIHDR::Tag::PH_NO()};
-    Table challans{names::tables_second_edition_stock::cls::C_PKHDR(), C_PKHDR::Tag::LH_NO()};
-    Table suppliers{names::tables_common::cls::SUPPLIER(), SUPPLIER::Tag::SU_CD()};
-    Table batches{names::tables_common::cls::BATCH(), BATCH::Tag::BH_PB()};
+    Table stock{names::tables_second_edition_stock::cls::C_STOCK(), names::C_STOCK::Tag::St_St()};
+    Table invoices{names::tables_second_edition_sales::cls::C_PIHDR(), names::C_PIHDR::Tag::PH_NO()};
+    Table challans{names::tables_second_edition_stock::cls::C_PKHDR(), names::C_PKHDR::Tag::LH_NO()};
+    Table suppliers{names::tables_common::cls::SUPPLIER(), names::SUPPLIER::Tag::SU_CD()};
+    Table batches{names::tables_common::cls::BATCH(), names::BATCH::Tag::BH_PB()};
 };
 
 // The key just after every line of the party and product.
@@ -72,33 +73,34 @@ void walk(Year& y, const std::string& party, const std::string& product, bool sc
     y.stock.back();
     const std::string want_party = rt::alltrim(party), want_product = rt::alltrim(product);
     while (y.stock.more() && !y.stock.server()->bof()) {
-        if (rt::alltrim(y.stock.text(C_STOCK::Fld::PDCD())) != want_product ||
-            rt::alltrim(y.stock.text(C_STOCK::Fld::STSTOCKIST())) != want_party)
+        if (rt::alltrim(y.stock.text(names::C_STOCK::Fld::PDCD())) != want_product ||
+            rt::alltrim(y.stock.text(names::C_STOCK::Fld::STSTOCKIST())) != want_party)
             break;
-        const std::string sr = y.stock.text(C_STOCK::Fld::STSR());
+        const std::string sr = y.stock.text(names::C_STOCK::Fld::STSR());
         if ((sr == "P" || sr == "K" || sr == "Q") && out.size() < limit &&
-            (!scheme_only || tables::num(y.stock.field(C_STOCK::Fld::SCHFREEQTY())) != 0)) {
+            (!scheme_only || tables::num(y.stock.field(names::C_STOCK::Fld::SCHFREEQTY())) != 0)) {
             LastPurchase e;
-            e.quantity = tables::num(y.stock.field(C_STOCK::Fld::TOTQTY1()));
-            e.quantity2 = tables::num(y.stock.field(C_STOCK::Fld::TOTQTY2()));
-            e.scheme_base = tables::num(y.stock.field(C_STOCK::Fld::SCHBASEQTY()));
-            e.scheme_free = tables::num(y.stock.field(C_STOCK::Fld::SCHFREEQTY()));
-            e.batch = y.stock.text(C_STOCK::Fld::BHNO());
-            e.discount = tables::num(y.stock.field(C_STOCK::Fld::DISCRT()));
-            e.rate = tables::num(y.stock.field(C_STOCK::Fld::RATE()));
-            e.discount_basis = tables::num(y.stock.field(C_STOCK::Fld::NDISCBASIS()));
-            const std::string key = y.stock.text(C_STOCK::Fld::STSEQSR()) +
-                                    tables::six_digits_of_number(y.stock.field(C_STOCK::Fld::STSEQNO()));
+            e.quantity = tables::num(y.stock.field(names::C_STOCK::Fld::TOTQTY1()));
+            e.quantity2 = tables::num(y.stock.field(names::C_STOCK::Fld::TOTQTY2()));
+            e.scheme_base = tables::num(y.stock.field(names::C_STOCK::Fld::SCHBASEQTY()));
+            e.scheme_free = tables::num(y.stock.field(names::C_STOCK::Fld::SCHFREEQTY()));
+            e.batch = y.stock.text(names::C_STOCK::Fld::BHNO());
+            e.discount = tables::num(y.stock.field(names::C_STOCK::Fld::DISCRT()));
+            e.rate = tables::num(y.stock.field(names::C_STOCK::Fld::RATE()));
+            e.discount_basis = tables::num(y.stock.field(names::C_STOCK::Fld::NDISCBASIS()));
+            const std::string key = y.stock.text(names::C_STOCK::Fld::STSEQSR()) +
+                                    tables::six_digits_of_number(y.stock.field(names::C_STOCK::Fld::STSEQNO()));
             e.document = sr + "-" + key;
-            e.date = y.stock.field(C_STOCK::Fld::STDATE());
+            e.date = y.stock.field(names::C_STOCK::Fld::STDATE());
             Table& headers = sr == "P" ? y.invoices : y.challans;
             std::string doc_party;
-            if (headers.seek(Value(key))) doc_party = rt::string_or_empty(headers.access(C_FDDTL::Msg::PARTYCD()));
+            if (headers.seek(Value(key)))
+                doc_party = rt::string_or_empty(headers.access(names::C_FDDTL::Msg::PARTYCD()));
             if (!rt::alltrim(doc_party).empty() && y.suppliers.seek(Value(doc_party)))
-                e.party_name = y.suppliers.text(SUPPLIER::Fld::SUNAME());
+                e.party_name = y.suppliers.text(names::SUPPLIER::Fld::SUNAME());
             if (y.batches.seek(Value(tables::batch_key(rt::padr(product, 12), Value(e.batch))))) {
-                e.batch_mrp = tables::num(y.batches.field(BATCH::Fld::BHMRP()));
-                e.batch_net_price = tables::num(y.batches.field(BATCH::Fld::BHNPRICE()));
+                e.batch_mrp = tables::num(y.batches.field(names::BATCH::Fld::BHMRP()));
+                e.batch_net_price = tables::num(y.batches.field(names::BATCH::Fld::BHNPRICE()));
             }
             out.push_back(std::move(e));
         }
@@ -110,18 +112,18 @@ void walk(Year& y, const std::string& party, const std::string& product, bool sc
 
 std::string previous_year_folder() {
     const std::string code =
-        rt::alltrim(rt::string_or_empty(core::setting(GOSYSCONST, SYSCONSTCLASS::Msg::LASTYEARCOIS())));
+        rt::alltrim(rt::string_or_empty(core::setting(GOSYSCONST, names::SYSCONSTCLASS::Msg::LASTYEARCOIS())));
     if (code.empty() || !rt::is_class(names::core::upper::COMPANY())) return "";
     auto companies = rt::ref_cast<DBFSERVER>(rt::create(names::core::upper::COMPANY()));
     std::string dir;
     if (companies && companies->used()) {
-        companies->lib_setorder(COMPANY::Tag::CO_SR());
+        companies->lib_setorder(names::COMPANY::Tag::CO_SR());
         if (companies->seek(Value(rt::padr(code, 5)), false))
-            dir = rt::alltrim(rt::string_or_empty(companies->get(COMPANY::Fld::CODIR())));
+            dir = rt::alltrim(rt::string_or_empty(companies->get(names::COMPANY::Fld::CODIR())));
         companies->CLOSE();
     }
     // An unknown company gives an empty folder: the program folder.
-    const Value app = core::setting(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::APPID());
+    const Value app = core::setting(GOGLOBALCONST, names::GLOBALCONSTCLASS::Msg::APPID());
     if (app.is_object()) return core::add_exec_path(app, dir);
     return dir;
 }
@@ -129,7 +131,7 @@ std::string previous_year_folder() {
 std::vector<LastPurchase> GETLASTPIDTLPARTY(const std::string& party, const std::string& product,
                                             bool scheme_only, const std::string& previous_folder) {
     std::vector<LastPurchase> out;
-    const size_t limit = core::flag(GOSYSCONST, SYSCONSTCLASS::Msg::PILAST3HIST()) ? 3 : 2;
+    const size_t limit = core::flag(GOSYSCONST, names::SYSCONSTCLASS::Msg::PILAST3HIST()) ? 3 : 2;
     {
         Year now;
         walk(now, party, product, scheme_only, limit, out);
@@ -152,7 +154,7 @@ std::vector<LastPurchase> GETLASTPIDTLPARTY(const std::string& party, const std:
 std::vector<LastPurchase> GETLASTPIDTLPARTY(const std::string& party, const std::string& product,
                                             bool scheme_only) {
     const std::string code =
-        rt::alltrim(rt::string_or_empty(core::setting(GOSYSCONST, SYSCONSTCLASS::Msg::LASTYEARCOIS())));
+        rt::alltrim(rt::string_or_empty(core::setting(GOSYSCONST, names::SYSCONSTCLASS::Msg::LASTYEARCOIS())));
     return GETLASTPIDTLPARTY(party, product, scheme_only, code.empty() ? std::string() : previous_year_folder());
 }
 

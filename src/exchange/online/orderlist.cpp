@@ -4,6 +4,7 @@
 
 #include "exchange/csv/reading.h"
 #include "platform/runtime/convert.h"
+#include "platform/runtime/object.h"
 #include "platform/runtime/strfuncs.h"
 #include "tables/common/names.cls.h"
 #include "tables/common/orderbook.names.h"
@@ -24,40 +25,42 @@ bool blank(const Value& v) { return rt::alltrim(rt::string_or_empty(v)).empty();
 
 rt::Array pending_order_rows(bool reload) {
     rt::Array rows;
-    Table book(names::tables_common::cls::C_FDDTL(), C_FDDTL::Tag::FD_BY());
+    Table book(names::tables_common::cls::C_FDDTL(), names::C_FDDTL::Tag::FD_BY());
     if (!book.open()) return rows;
-    Table products(names::tables_common::cls::PRODUCT(), PRODUCT::Tag::PD_CD()),
-        suppliers(names::tables_common::cls::SUPPLIER(), SUPPLIER::Tag::SU_CD());
+    Table products(names::tables_common::cls::PRODUCT(), names::PRODUCT::Tag::PD_CD()),
+        suppliers(names::tables_common::cls::SUPPLIER(), names::SUPPLIER::Tag::SU_CD());
     for (book.top(); book.more(); book.skip()) {
-        if (rt::alltrim(book.text(C_FDDTL::Fld::FDSR())) != "F") continue;
-        const bool ordered = rt::is_true(book.field(C_FDDTL::Fld::ORDERED()));
-        const bool uninvoiced = blank(book.field(C_FDDTL::Fld::INVSR())) &&
-                                blank(book.field(C_FDDTL::Fld::INVSEQSR())) &&
-                                tables::num(book.field(C_FDDTL::Fld::INVSEQNO())) == 0;
+        if (rt::alltrim(book.text(names::C_FDDTL::Fld::FDSR())) != "F") continue;
+        const bool ordered = rt::is_true(book.field(names::C_FDDTL::Fld::ORDERED()));
+        const bool uninvoiced = blank(book.field(names::C_FDDTL::Fld::INVSR())) &&
+                                blank(book.field(names::C_FDDTL::Fld::INVSEQSR())) &&
+                                tables::num(book.field(names::C_FDDTL::Fld::INVSEQNO())) == 0;
         if (reload ? !(!ordered || uninvoiced) : (ordered || !uninvoiced)) continue;
-        const std::string product = book.text(C_FDDTL::Fld::PDCD()), supplier = book.text(C_FDDTL::Fld::SUPCD());
+        const std::string product = book.text(names::C_FDDTL::Fld::PDCD()),
+                          supplier = book.text(names::C_FDDTL::Fld::SUPCD());
         std::string name, pack, upc, id;
         if (products.seek(Value(product))) {
-            name = products.text(PRODUCT::Fld::PDNAME());
-            pack = products.text(PRODUCT::Fld::PDPACKING());
-            upc = products.text(PRODUCT::Fld::UPC());
+            name = products.text(names::PRODUCT::Fld::PDNAME());
+            pack = products.text(names::PRODUCT::Fld::PDPACKING());
+            upc = products.text(names::PRODUCT::Fld::UPC());
         }
-        if (suppliers.seek(Value(supplier))) id = suppliers.text(SUPPLIER::Fld::ESUP());
-        const double qty = tables::num(book.field(C_FDDTL::Fld::QTY1())),
-                     rate = tables::num(book.field(C_FDDTL::Fld::RATE()));
-        rows.add(Value(
-            rt::Array{Value(true), Value(product), Value(name), Value(pack), Value(book.text(C_FDDTL::Fld::FDSR())),
-                      Value(book.text(C_FDDTL::Fld::FDSSR())), Value(tables::num(book.field(C_FDDTL::Fld::FDSEQNO()))),
-                      Value(tables::num(book.field(C_FDDTL::Fld::FDISEQNO()))), book.field(C_FDDTL::Fld::FDDATE()),
-                      Value(qty), Value(tables::num(book.field(C_FDDTL::Fld::QTY2()))), Value(rate),
-                      Value(std::round(qty * rate * 100) / 100), Value(upc), Value(id), Value(supplier)}));
+        if (suppliers.seek(Value(supplier))) id = suppliers.text(names::SUPPLIER::Fld::ESUP());
+        const double qty = tables::num(book.field(names::C_FDDTL::Fld::QTY1())),
+                     rate = tables::num(book.field(names::C_FDDTL::Fld::RATE()));
+        rows.add(Value(rt::Array{
+            Value(true), Value(product), Value(name), Value(pack), Value(book.text(names::C_FDDTL::Fld::FDSR())),
+            Value(book.text(names::C_FDDTL::Fld::FDSSR())),
+            Value(tables::num(book.field(names::C_FDDTL::Fld::FDSEQNO()))),
+            Value(tables::num(book.field(names::C_FDDTL::Fld::FDISEQNO()))), book.field(names::C_FDDTL::Fld::FDDATE()),
+            Value(qty), Value(tables::num(book.field(names::C_FDDTL::Fld::QTY2()))), Value(rate),
+            Value(std::round(qty * rate * 100) / 100), Value(upc), Value(id), Value(supplier)}));
     }
     return rows;
 }
 
 std::vector<ServiceSupplier> suppliers_of_rows(const rt::Array& rows) {
     std::vector<ServiceSupplier> out;
-    Table suppliers(names::tables_common::cls::SUPPLIER(), SUPPLIER::Tag::SU_EM());
+    Table suppliers(names::tables_common::cls::SUPPLIER(), names::SUPPLIER::Tag::SU_EM());
     for (const Value& r : rows) {
         if (!r.is_array()) continue;
         const std::string id = rt::string_or_empty(r.array_value().get(kRowSupplierId));
@@ -68,8 +71,8 @@ std::vector<ServiceSupplier> suppliers_of_rows(const rt::Array& rows) {
         ServiceSupplier s;
         s.id = id;
         if (suppliers.seek(Value(id))) {
-            s.name = suppliers.text(SUPPLIER::Fld::SUNAME());
-            s.code = suppliers.text(SUPPLIER::Fld::SUCODE());
+            s.name = suppliers.text(names::SUPPLIER::Fld::SUNAME());
+            s.code = suppliers.text(names::SUPPLIER::Fld::SUCODE());
         }
         out.push_back(std::move(s));
     }

@@ -89,29 +89,29 @@ namespace offer_cls = names::tables_exchange::cls;
 // SUPPDCODE and cut to its seven characters into EORDER's SUPCODE; the
 // stock update is kept as text and as a date).
 const AnswerField kOfferRead[] = {
-    {1, "the supplier's id", AnswerKind::Text, &offer_cls::EORDER, &EORDER::Fld::ESUP},
-    {2, "the UPC", AnswerKind::Text, &offer_cls::EORDER, &EORDER::Fld::UPC},
-    {3, "the supplier's product code", AnswerKind::Text, &offer_cls::EREQUEST, &EREQUEST::Fld::SUPPDCODE},
-    {4, "the supplier's product name", AnswerKind::Text, &offer_cls::EORDER, &EORDER::Fld::SUPPDNAME},
-    {5, "the supplier's pack", AnswerKind::Text, &offer_cls::EORDER, &EORDER::Fld::SUPPDPACK},
-    {6, "the price", AnswerKind::Number, &offer_cls::EORDER, &EORDER::Fld::RATE},
-    {7, "the scheme quantity", AnswerKind::Number, &offer_cls::EORDER, &EORDER::Fld::SCHBASEQTY},
-    {8, "the free quantity", AnswerKind::Number, &offer_cls::EORDER, &EORDER::Fld::SCHFREEQTY},
-    {9, "the minimum quantity", AnswerKind::Number, &offer_cls::EORDER, &EORDER::Fld::SCHMINQTY},
-    {10, "the scheme percentage", AnswerKind::Number, &offer_cls::EORDER, &EORDER::Fld::SCHPERCENT},
-    {11, "the scheme start", AnswerKind::Date, &offer_cls::EORDER, &EORDER::Fld::SCHSTARTDT},
-    {12, "the scheme end", AnswerKind::Date, &offer_cls::EORDER, &EORDER::Fld::SCHENDDT},
-    {13, "the scheme remarks", AnswerKind::Text, &offer_cls::EORDER, &EORDER::Fld::SCHREMARK},
-    {14, "the stock availability", AnswerKind::Text, &offer_cls::EORDER, &EORDER::Fld::STOCKIN},
-    {15, "the stock update", AnswerKind::Text, &offer_cls::EORDER, &EORDER::Fld::UPDDTTM},
-    {15, "the stock update", AnswerKind::Date, &offer_cls::EORDER, &EORDER::Fld::STOCKUPDDT},
-    {16, "the MRP", AnswerKind::Number, &offer_cls::EORDER, &EORDER::Fld::MRP},
-    {17, "the stock quantity", AnswerKind::Number, &offer_cls::EORDER, &EORDER::Fld::STOCKQTY},
+    {1, "the supplier's id", AnswerKind::Text, &offer_cls::EORDER, &names::EORDER::Fld::ESUP},
+    {2, "the UPC", AnswerKind::Text, &offer_cls::EORDER, &names::EORDER::Fld::UPC},
+    {3, "the supplier's product code", AnswerKind::Text, &offer_cls::EREQUEST, &names::EREQUEST::Fld::SUPPDCODE},
+    {4, "the supplier's product name", AnswerKind::Text, &offer_cls::EORDER, &names::EORDER::Fld::SUPPDNAME},
+    {5, "the supplier's pack", AnswerKind::Text, &offer_cls::EORDER, &names::EORDER::Fld::SUPPDPACK},
+    {6, "the price", AnswerKind::Number, &offer_cls::EORDER, &names::EORDER::Fld::RATE},
+    {7, "the scheme quantity", AnswerKind::Number, &offer_cls::EORDER, &names::EORDER::Fld::SCHBASEQTY},
+    {8, "the free quantity", AnswerKind::Number, &offer_cls::EORDER, &names::EORDER::Fld::SCHFREEQTY},
+    {9, "the minimum quantity", AnswerKind::Number, &offer_cls::EORDER, &names::EORDER::Fld::SCHMINQTY},
+    {10, "the scheme percentage", AnswerKind::Number, &offer_cls::EORDER, &names::EORDER::Fld::SCHPERCENT},
+    {11, "the scheme start", AnswerKind::Date, &offer_cls::EORDER, &names::EORDER::Fld::SCHSTARTDT},
+    {12, "the scheme end", AnswerKind::Date, &offer_cls::EORDER, &names::EORDER::Fld::SCHENDDT},
+    {13, "the scheme remarks", AnswerKind::Text, &offer_cls::EORDER, &names::EORDER::Fld::SCHREMARK},
+    {14, "the stock availability", AnswerKind::Text, &offer_cls::EORDER, &names::EORDER::Fld::STOCKIN},
+    {15, "the stock update", AnswerKind::Text, &offer_cls::EORDER, &names::EORDER::Fld::UPDDTTM},
+    {15, "the stock update", AnswerKind::Date, &offer_cls::EORDER, &names::EORDER::Fld::STOCKUPDDT},
+    {16, "the MRP", AnswerKind::Number, &offer_cls::EORDER, &names::EORDER::Fld::MRP},
+    {17, "the stock quantity", AnswerKind::Number, &offer_cls::EORDER, &names::EORDER::Fld::STOCKQTY},
 };
 // Read from the answers by reference id only.
 const AnswerField kNextFetch{19, "the next-fetch flag", AnswerKind::Number, &offer_cls::EREQUEST,
-                             &EREQUEST::Fld::ISNEXTF};
-const AnswerField kReference{1, "the reference id", AnswerKind::Text, &offer_cls::OMREF, &OMREF::Fld::REFID};
+                             &names::EREQUEST::Fld::ISNEXTF};
+const AnswerField kReference{1, "the reference id", AnswerKind::Text, &offer_cls::OMREF, &names::OMREF::Fld::REFID};
 
 // Why the offer line's fields cannot be taken, "" when they can.
 std::string offer_fault(const std::vector<std::string>& f, OfferCall call, size_t line) {
@@ -277,6 +277,7 @@ OfferRows read_offers(const std::vector<std::string>& lines, OfferCall call) {
 #include "core/globalconst.names.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/functions.h"
+#include "tables/exchange/online.h"
 #include "util/context.h"
 
 namespace exchange_online {
@@ -311,8 +312,8 @@ rt::Value VOR2_ORDERS::COMPARESUPPLIERSRESPONSESTR(rt::Args a) {
 rt::Value VOR2_ORDERS::CONFIRMDOWNLOAD(rt::Args a) {
     const OrderAnswer r = exchange_online::CONFIRMDOWNLOAD(
         service_of_installation(),
-        rt::string_or_empty(core::setting(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::OBRIXCODE())),
-        rt::string_or_empty(core::setting(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::OBRIXPASSWORD())),
+        rt::string_or_empty(core::setting(GOGLOBALCONST, names::GLOBALCONSTCLASS::Msg::OBRIXCODE())),
+        rt::string_or_empty(core::setting(GOGLOBALCONST, names::GLOBALCONSTCLASS::Msg::OBRIXPASSWORD())),
         rt::string_or_empty(a[0]));
     last_error_ = r.error;
     return rt::Value(r.ok);

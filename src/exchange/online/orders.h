@@ -105,6 +105,7 @@ OfferDate offer_date(const std::string& text);      // first ten characters, dd/
 
 }  // namespace exchange_online
 
+#include "exchange/online/orders.names.h"
 #include "platform/runtime/object.h"
 
 namespace exchange_online {

@@ -11,6 +11,7 @@
 #include "tables/common/party.names.h"
 #include "tables/common/product.names.h"
 #include "tables/exchange/names.cls.h"
+#include "tables/exchange/online.h"
 #include "tables/exchange/online.names.h"
 #include "tables/kit/byname.h"
 #include "tables/kit/closedatend.h"
@@ -58,9 +59,9 @@ struct Supplier {
 Supplier supplier_of(Table& suppliers, const std::string& id) {
     Supplier s;
     if (rt::alltrim(id).empty() || !suppliers.seek(Value(id))) return s;
-    s.name = rt::trimmed_string(suppliers.field(SUPPLIER::Fld::SUNAME()));
-    s.code = suppliers.text(SUPPLIER::Fld::SUCODE());
-    s.credit_days = tables::num(suppliers.field(SUPPLIER::Fld::SUCREDITDY()));
+    s.name = rt::trimmed_string(suppliers.field(names::SUPPLIER::Fld::SUNAME()));
+    s.code = suppliers.text(names::SUPPLIER::Fld::SUCODE());
+    s.credit_days = tables::num(suppliers.field(names::SUPPLIER::Fld::SUCREDITDY()));
     return s;
 }
 
@@ -70,43 +71,44 @@ Supplier supplier_of(Table& suppliers, const std::string& id) {
 PriceRow price_row(Table& offers, Table& suppliers, Table& products, const PriceItem& item, bool by_seek, int32_t today,
                    int now_hour) {
     PriceRow r;
-    r.supplier_id = offers.text(EORDER::Fld::ESUP());
-    r.upc = offers.text(EORDER::Fld::UPC());
-    r.product_code = offers.text(EORDER::Fld::SUPCODE());
-    r.product_name = offers.text(EORDER::Fld::SUPPDNAME());
-    r.pack = offers.text(EORDER::Fld::SUPPDPACK());
-    r.remarks = offers.text(EORDER::Fld::SCHREMARK());
-    r.price = tables::num(offers.field(EORDER::Fld::RATE()));
-    r.scheme_quantity = tables::num(offers.field(EORDER::Fld::SCHBASEQTY()));
-    r.free_quantity = tables::num(offers.field(EORDER::Fld::SCHFREEQTY()));
-    r.min_quantity = tables::num(offers.field(EORDER::Fld::SCHMINQTY()));
-    r.scheme_percentage = tables::num(offers.field(EORDER::Fld::SCHPERCENT()));
-    const std::string stock = offers.text(EORDER::Fld::STOCKIN());
+    r.supplier_id = offers.text(names::EORDER::Fld::ESUP());
+    r.upc = offers.text(names::EORDER::Fld::UPC());
+    r.product_code = offers.text(names::EORDER::Fld::SUPCODE());
+    r.product_name = offers.text(names::EORDER::Fld::SUPPDNAME());
+    r.pack = offers.text(names::EORDER::Fld::SUPPDPACK());
+    r.remarks = offers.text(names::EORDER::Fld::SCHREMARK());
+    r.price = tables::num(offers.field(names::EORDER::Fld::RATE()));
+    r.scheme_quantity = tables::num(offers.field(names::EORDER::Fld::SCHBASEQTY()));
+    r.free_quantity = tables::num(offers.field(names::EORDER::Fld::SCHFREEQTY()));
+    r.min_quantity = tables::num(offers.field(names::EORDER::Fld::SCHMINQTY()));
+    r.scheme_percentage = tables::num(offers.field(names::EORDER::Fld::SCHPERCENT()));
+    const std::string stock = offers.text(names::EORDER::Fld::STOCKIN());
     if (by_seek) {
         const std::string code = rt::alltrim(stock);
         r.availability = code == "0" ? "Not Available" : code == "1" ? "Available" : "Not Applicable";
     } else {
         r.availability = availability_text(stock);
     }
-    r.mrp = tables::num(offers.field(EORDER::Fld::MRP()));
-    r.stock_quantity = tables::num(offers.field(EORDER::Fld::STOCKQTY()));
-    r.scheme_start = offers.field(EORDER::Fld::SCHSTARTDT());
-    r.scheme_end = offers.field(EORDER::Fld::SCHENDDT());
-    r.stock_updated = offers.field(EORDER::Fld::STOCKUPDDT());
+    r.mrp = tables::num(offers.field(names::EORDER::Fld::MRP()));
+    r.stock_quantity = tables::num(offers.field(names::EORDER::Fld::STOCKQTY()));
+    r.scheme_start = offers.field(names::EORDER::Fld::SCHSTARTDT());
+    r.scheme_end = offers.field(names::EORDER::Fld::SCHENDDT());
+    r.stock_updated = offers.field(names::EORDER::Fld::STOCKUPDDT());
     const Supplier s = supplier_of(suppliers, r.supplier_id);
     r.supplier = s.name;
     r.credit_days = s.credit_days;
     r.supplier_code = s.code;
     double cost = cost_before_discount(r.price, r.scheme_quantity, r.free_quantity, item.quantity);
     std::string group;
-    if (!rt::alltrim(r.upc).empty() && products.seek(Value(r.upc))) group = products.text(PRODUCT::Fld::PDGPCODE());
+    if (!rt::alltrim(r.upc).empty() && products.seek(Value(r.upc)))
+        group = products.text(names::PRODUCT::Fld::PDGPCODE());
     double discount = 0, less = 0;
     GETMDDISC("", group, s.code, !(s.credit_days > 0), discount, less, true);
     cost -= cost * discount / 100;
     cost -= cost * (by_seek ? r.scheme_percentage : less) / 100;
     r.landing_cost = cost;
     r.insufficient = r.stock_quantity < item.quantity + item.free_quantity ? "I" : "";
-    r.update_status = CHECKUPDATETIME(offers.text(EORDER::Fld::UPDDTTM()), today, now_hour);
+    r.update_status = CHECKUPDATETIME(offers.text(names::EORDER::Fld::UPDDTTM()), today, now_hour);
     return r;
 }
 
@@ -115,7 +117,7 @@ PriceRow price_row(Table& offers, Table& suppliers, Table& products, const Price
 void GETMDDISC(const std::string& tax_type, const std::string& group, const std::string& party, bool cash,
                double& discount, double& less, bool purchase) {
     Table t(purchase ? names::tables_qx_masters::cls::C_DISMST() : names::tables_qx_masters::cls::C_DICMST(),
-            purchase ? C_DISMST::Tag::DS_CD() : C_DICMST::Tag::DC_CD());
+            purchase ? names::C_DISMST::Tag::DS_CD() : names::C_DICMST::Tag::DC_CD());
     if (!t.open()) return;
     // The parts as given, so that an empty one (the empty tax type of the
     // price list) matches any value at the end of the key.
@@ -127,11 +129,13 @@ void GETMDDISC(const std::string& tax_type, const std::string& group, const std:
                                 p + blank + blank, blank + g + blank, blank + blank + x, blank + blank + blank};
     for (const std::string& key : keys) {
         if (!t.seek(Value(key))) continue;
-        const rt::Symbol& rate_field = purchase ? (cash ? C_DISMST::Fld::CASH() : C_DISMST::Fld::CREDIT())
-                                                : (cash ? C_DICMST::Fld::CASH() : C_DICMST::Fld::CREDIT());
+        const rt::Symbol& rate_field = purchase
+                                           ? (cash ? names::C_DISMST::Fld::CASH() : names::C_DISMST::Fld::CREDIT())
+                                           : (cash ? names::C_DICMST::Fld::CASH() : names::C_DICMST::Fld::CREDIT());
         const double rate = tables::num(t.field(rate_field));
         if (discount == 0) discount = rate;
-        if (less == 0) less = tables::num(t.field(purchase ? C_DISMST::Fld::LESS() : C_DICMST::Fld::LESS()));
+        if (less == 0)
+            less = tables::num(t.field(purchase ? names::C_DISMST::Fld::LESS() : names::C_DICMST::Fld::LESS()));
         return;
     }
 }
@@ -186,37 +190,39 @@ rt::Array PriceRow::values() const {
 
 std::vector<PriceRow> offers_for_upc(const std::string& upc, const PriceItem& item, int32_t today, int now_hour) {
     std::vector<PriceRow> out;
-    Table offers(names::tables_exchange::cls::EORDER(), EORDER::Tag::OD_UPC());
+    Table offers(names::tables_exchange::cls::EORDER(), names::EORDER::Tag::OD_UPC());
     if (!offers.open() || rt::alltrim(upc).empty()) return out;
-    Table suppliers(names::tables_common::cls::SUPPLIER(), SUPPLIER::Tag::SU_EM()),
-        products(names::tables_common::cls::PRODUCT(), PRODUCT::Tag::PD_UPC());
+    Table suppliers(names::tables_common::cls::SUPPLIER(), names::SUPPLIER::Tag::SU_EM()),
+        products(names::tables_common::cls::PRODUCT(), names::PRODUCT::Tag::PD_UPC());
     // Table order: the offers as the service program appended them.
     offers.server()->lib_setorder(Value(0));
     const std::string want = rt::alltrim(upc);
     for (offers.top(); offers.more(); offers.skip())
-        if (rt::alltrim(offers.text(EORDER::Fld::UPC())) == want)
+        if (rt::alltrim(offers.text(names::EORDER::Fld::UPC())) == want)
             out.push_back(price_row(offers, suppliers, products, item, false, today, now_hour));
     return out;
 }
 
 std::vector<PriceRow> offers_by_seek(const PriceItem& item, int32_t today, int now_hour) {
     std::vector<PriceRow> out;
-    Table offers(names::tables_exchange::cls::EORDER(), EORDER::Tag::OD_UPC());
+    Table offers(names::tables_exchange::cls::EORDER(), names::EORDER::Tag::OD_UPC());
     if (!offers.open()) return out;
-    Table suppliers(names::tables_common::cls::SUPPLIER(), SUPPLIER::Tag::SU_EM()),
-        products(names::tables_common::cls::PRODUCT(), PRODUCT::Tag::PD_UPC());
+    Table suppliers(names::tables_common::cls::SUPPLIER(), names::SUPPLIER::Tag::SU_EM()),
+        products(names::tables_common::cls::PRODUCT(), names::PRODUCT::Tag::PD_UPC());
     const std::string key = rt::padr(item.upc, 20);
-    for (offers.seek(Value(key)); offers.more() && offers.text(EORDER::Fld::UPC()) == key; offers.skip())
+    for (offers.seek(Value(key)); offers.more() && offers.text(names::EORDER::Fld::UPC()) == key; offers.skip())
         out.push_back(price_row(offers, suppliers, products, item, true, today, now_hour));
     return out;
 }
 
 std::vector<UpcRow> upcs_for_name(const std::string& product_name) {
     std::vector<UpcRow> out;
-    Table t(names::tables_exchange::cls::EUPC(), EUPC::Tag::EU_NM());
+    Table t(names::tables_exchange::cls::EUPC(), names::EUPC::Tag::EU_NM());
     if (!t.open()) return out;
-    for (t.seek(Value(product_name)); t.more() && t.text(EUPC::Fld::PDNAME()) == rt::padr(product_name, 40); t.skip())
-        out.push_back({t.text(EUPC::Fld::ITEMCODE()), t.text(EUPC::Fld::UPC()), t.text(EUPC::Fld::SKU())});
+    for (t.seek(Value(product_name)); t.more() && t.text(names::EUPC::Fld::PDNAME()) == rt::padr(product_name, 40);
+         t.skip())
+        out.push_back(
+            {t.text(names::EUPC::Fld::ITEMCODE()), t.text(names::EUPC::Fld::UPC()), t.text(names::EUPC::Fld::SKU())});
     return out;
 }
 
@@ -249,7 +255,7 @@ StoredOffers store_offers(const std::vector<std::string>& lines) {
     const OfferRows rows = read_offers(lines, OfferCall::Now);
     if (!rows.refused.empty()) out.errors.push_back(rows.refused);
     if (rows.rows.empty()) return out;
-    rt::Ref<DBFSERVER> t = tables::open_checked(names::tables_exchange::cls::EORDER(), EORDER::Tag::OD_UPC());
+    rt::Ref<DBFSERVER> t = tables::open_checked(names::tables_exchange::cls::EORDER(), names::EORDER::Tag::OD_UPC());
     if (!t) {
         out.errors.push_back("The offers table EORDER could not be opened: no offer was stored");
         return out;
@@ -264,8 +270,8 @@ StoredOffers store_offers(const std::vector<std::string>& lines) {
             continue;
         }
         put_offer<EORDER>(*t, o);
-        t->put(EORDER::Fld::SUPCODE(), Value(rt::left(o.product_code, 7)));
-        t->put(EORDER::Fld::UPDDTTM(), Value(o.stock_updated_text));
+        t->put(names::EORDER::Fld::SUPCODE(), Value(rt::left(o.product_code, 7)));
+        t->put(names::EORDER::Fld::UPDDTTM(), Value(o.stock_updated_text));
         t->COMMITANDUNLOCK();
         ++out.stored;
     }

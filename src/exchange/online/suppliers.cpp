@@ -7,6 +7,7 @@
 #include "platform/runtime/settings.h"
 #include "platform/runtime/strfuncs.h"
 #include "tables/common/names.cls.h"
+#include "tables/common/party.h"
 #include "tables/common/party.names.h"
 #include "tables/kit/byname.h"
 #include "tables/kit/closedatend.h"
@@ -46,14 +47,14 @@ namespace party_cls = names::tables_common::cls;
 // ESUP, the others into Supplier.CSV or the matching.
 const AnswerField kPartnerRead[] = {
     {1, "the user type", AnswerKind::Text},
-    {2, "the user id", AnswerKind::Text, &party_cls::SUPPLIER, &SUPPLIER::Fld::ESUP},
+    {2, "the user id", AnswerKind::Text, &party_cls::SUPPLIER, &names::SUPPLIER::Fld::ESUP},
     {3, "the name", AnswerKind::Text},
     {4, "the city", AnswerKind::Text},
     {5, "the phone", AnswerKind::Text},
     {6, "the address", AnswerKind::Text},
 };
 const AnswerField kLicenceRead[] = {
-    {2, "the user id", AnswerKind::Text, &party_cls::SUPPLIER, &SUPPLIER::Fld::ESUP},
+    {2, "the user id", AnswerKind::Text, &party_cls::SUPPLIER, &names::SUPPLIER::Fld::ESUP},
     {7, "the first licence number", AnswerKind::Text},
     {8, "the second licence number", AnswerKind::Text},
 };
@@ -100,22 +101,22 @@ SupplierDownload download_suppliers(const std::vector<std::string>& partner_line
         std::string code, id;
     };
     std::vector<Match> matches;
-    rt::Ref<DBFSERVER> sup = tables::open_checked(names::tables_common::cls::SUPPLIER(), SUPPLIER::Tag::SU_CD());
+    rt::Ref<DBFSERVER> sup = tables::open_checked(names::tables_common::cls::SUPPLIER(), names::SUPPLIER::Tag::SU_CD());
     tables::ClosedAtEnd closed{&sup};
     if (sup) sup->go_top();
     for (; sup && !sup->eof(); sup->skip(1)) {
-        if (!rt::alltrim(rt::string_or_empty(sup->get(SUPPLIER::Fld::ESUP()))).empty()) continue;
-        const std::string name = rt::upper(rt::string_or_empty(sup->get(SUPPLIER::Fld::SUNAME())));
-        const std::string city = rt::upper(rt::string_or_empty(sup->get(SUPPLIER::Fld::SUSTATION())));
-        const std::string phone = rt::string_or_empty(sup->get(SUPPLIER::Fld::SUPHONE()));
+        if (!rt::alltrim(rt::string_or_empty(sup->get(names::SUPPLIER::Fld::ESUP()))).empty()) continue;
+        const std::string name = rt::upper(rt::string_or_empty(sup->get(names::SUPPLIER::Fld::SUNAME())));
+        const std::string city = rt::upper(rt::string_or_empty(sup->get(names::SUPPLIER::Fld::SUSTATION())));
+        const std::string phone = rt::string_or_empty(sup->get(names::SUPPLIER::Fld::SUPHONE()));
         std::string id;
         for (const auto& p : partners)
             if (contains(name, rt::upper(p[2])) && contains(city, rt::upper(p[3])) && contains(phone, p[4])) {
                 id = p[1];
                 break;
             }
-        const std::string dl1 = rt::string_or_empty(sup->get(SUPPLIER::Fld::SUDLNO()));
-        const std::string dl2 = rt::string_or_empty(sup->get(SUPPLIER::Fld::SUDLNO1()));
+        const std::string dl1 = rt::string_or_empty(sup->get(names::SUPPLIER::Fld::SUDLNO()));
+        const std::string dl2 = rt::string_or_empty(sup->get(names::SUPPLIER::Fld::SUDLNO1()));
         if (id.empty() && !rt::alltrim(dl1).empty() && !rt::alltrim(dl2).empty() && by_licence) {
             const std::string l1 = licence_form(dl1), l2 = licence_form(dl2);
             std::string error;
@@ -133,7 +134,8 @@ SupplierDownload download_suppliers(const std::vector<std::string>& partner_line
                 }
         }
         if (id.empty()) continue;
-        matches.push_back({sup->recno(), rt::alltrim(rt::string_or_empty(sup->get(SUPPLIER::Fld::SUCODE()))), id});
+        matches.push_back(
+            {sup->recno(), rt::alltrim(rt::string_or_empty(sup->get(names::SUPPLIER::Fld::SUCODE()))), id});
     }
     out.partners = static_cast<int>(partners.size());
 
@@ -155,7 +157,7 @@ SupplierDownload download_suppliers(const std::vector<std::string>& partner_line
             out.problems.push_back("Supplier " + m.code + " could not be locked: " + sup->CREATEERRORSTRING());
             continue;
         }
-        sup->put(SUPPLIER::Fld::ESUP(), Value(m.id));
+        sup->put(names::SUPPLIER::Fld::ESUP(), Value(m.id));
         sup->COMMITANDUNLOCK();
         out.matched.push_back(m.code + ": " + m.id);
     }

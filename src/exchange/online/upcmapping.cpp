@@ -4,6 +4,7 @@
 #include "exchange/csv/reading.h"
 #include "platform/os/config.h"
 #include "platform/runtime/convert.h"
+#include "platform/runtime/object.h"
 #include "platform/runtime/strfuncs.h"
 #include "tables/common/group.names.h"
 #include "tables/common/medicine.names.h"
@@ -38,27 +39,27 @@ UpcMappingFile write_upc_mapping(long count, const std::string& folder) {
     out.file = dir + (dir.find('\\') != std::string::npos ? "\\" : "/") + "PDMas_UPCMapping.CSV";
     std::string bytes = "UPC|ProductCode|ProductName|ProductPack|CompanyName|PTS|PTR|MRP|GenericName\r\n";
     {
-        Table products(names::tables_common::cls::PRODUCT(), PRODUCT::Tag::PD_CD()),
-            generics(names::tables_common::cls::GENMAST(), GENMAST::Tag::GEN_CD()),
-            groups(names::tables_common::cls::GROUP(), GROUP::Tag::GP_CD());
+        Table products(names::tables_common::cls::PRODUCT(), names::PRODUCT::Tag::PD_CD()),
+            generics(names::tables_common::cls::GENMAST(), names::GENMAST::Tag::GEN_CD()),
+            groups(names::tables_common::cls::GROUP(), names::GROUP::Tag::GP_CD());
         const int32_t today = util::current_date();
         for (products.top(); products.more() && out.lines < count; products.skip()) {
-            if (!rt::alltrim(products.text(PRODUCT::Fld::UPC())).empty()) continue;
-            const Value off = products.field(PRODUCT::Fld::PDDISDT());
+            if (!rt::alltrim(products.text(names::PRODUCT::Fld::UPC())).empty()) continue;
+            const Value off = products.field(names::PRODUCT::Fld::PDDISDT());
             if (off.is_date() && off.date_value() != 0 && off.date_value() < today) continue;
-            const std::string code = products.text(PRODUCT::Fld::PDCODE());
-            const std::string pack = products.text(PRODUCT::Fld::PDPACKING());
-            const std::string group = products.text(PRODUCT::Fld::PDGPCODE());
+            const std::string code = products.text(names::PRODUCT::Fld::PDCODE());
+            const std::string pack = products.text(names::PRODUCT::Fld::PDPACKING());
+            const std::string group = products.text(names::PRODUCT::Fld::PDGPCODE());
             if (rt::alltrim(pack).empty() || rt::alltrim(group).empty() || rt::alltrim(code).empty()) continue;
             if (!groups.seek(Value(group))) continue;
             std::string generic;
-            if (generics.seek(Value(products.text(PRODUCT::Fld::PDGENCODE()))))
-                generic = generics.text(GENMAST::Fld::GENNAME());
-            bytes += mapping_field(products.text(PRODUCT::Fld::UPC()), code, "UPC", out) + "|" +
+            if (generics.seek(Value(products.text(names::PRODUCT::Fld::PDGENCODE()))))
+                generic = generics.text(names::GENMAST::Fld::GENNAME());
+            bytes += mapping_field(products.text(names::PRODUCT::Fld::UPC()), code, "UPC", out) + "|" +
                      mapping_field(code, code, "code", out) + "|" +
-                     mapping_field(products.text(PRODUCT::Fld::PDNAME()), code, "name", out) + "|" +
+                     mapping_field(products.text(names::PRODUCT::Fld::PDNAME()), code, "name", out) + "|" +
                      mapping_field(pack, code, "packing", out) + "|" +
-                     mapping_field(rt::upper(groups.text(GROUP::Fld::GPNAME())), code, "company", out) +
+                     mapping_field(rt::upper(groups.text(names::GROUP::Fld::GPNAME())), code, "company", out) +
                      "|0.00|0.00|0.00|" + mapping_field(rt::upper(generic), code, "generic", out) + "\r\n";
             ++out.lines;
         }

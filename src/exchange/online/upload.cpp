@@ -31,15 +31,16 @@ namespace exchange_online {
 using rt::Value;
 
 int GEN_PORDWINVSRSEQNO(const std::string& series, const std::string& entry_series) {
-    csvexport::Table t(names::tables_common::cls::C_FDDTL(), C_FDDTL::Tag::FD_NO());
+    csvexport::Table t(names::tables_common::cls::C_FDDTL(), names::C_FDDTL::Tag::FD_NO());
     if (!t.open()) return 1;
     const std::string s = rt::padr(series, 1), e = rt::padr(entry_series, 1);
     // Just after the last row of the series and entry series.
     t.seek(Value(s + std::string(1, static_cast<char>(static_cast<unsigned char>(e[0]) + 1))), true);
     t.back();
     int next = 1;
-    if (t.more() && !t.server()->bof() && t.text(C_FDDTL::Fld::FDSR()) == s && t.text(C_FDDTL::Fld::FDSSR()) == e)
-        next = static_cast<int>(tables::num(t.field(C_FDDTL::Fld::FDSEQNO()))) + 1;
+    if (t.more() && !t.server()->bof() && t.text(names::C_FDDTL::Fld::FDSR()) == s &&
+        t.text(names::C_FDDTL::Fld::FDSSR()) == e)
+        next = static_cast<int>(tables::num(t.field(names::C_FDDTL::Fld::FDSEQNO()))) + 1;
     return next > 99999 ? 0 : next;
 }
 
@@ -90,7 +91,8 @@ UploadOutcome upload_orders(const std::vector<OrderRow>& rows) {
     UploadOutcome out;
     out.number = GEN_PORDWINVSRSEQNO("F", "A");
     out.file = folder_file("Orders.CSV");
-    rt::Ref<DBFSERVER> products = tables::open_checked(names::tables_common::cls::PRODUCT(), PRODUCT::Tag::PD_CD());
+    rt::Ref<DBFSERVER> products =
+        tables::open_checked(names::tables_common::cls::PRODUCT(), names::PRODUCT::Tag::PD_CD());
     tables::ClosedAtEnd closed{&products};
 
     struct Taken {
@@ -109,7 +111,7 @@ UploadOutcome upload_orders(const std::vector<OrderRow>& rows) {
         std::string upc, name, pack;
         bool fill = false;
         if (products && products->seek(Value(r.product_code), false)) {
-            upc = rt::string_or_empty(products->get(PRODUCT::Fld::UPC()));
+            upc = rt::string_or_empty(products->get(names::PRODUCT::Fld::UPC()));
             const auto given = filled.find(r.product_code);
             if (given != filled.end()) {
                 upc = given->second;
@@ -118,8 +120,8 @@ UploadOutcome upload_orders(const std::vector<OrderRow>& rows) {
                 upc = r.upc;
                 filled[r.product_code] = r.upc;
             }
-            name = rt::string_or_empty(products->get(PRODUCT::Fld::PDNAME()));
-            pack = rt::string_or_empty(products->get(PRODUCT::Fld::PDPACKING()));
+            name = rt::string_or_empty(products->get(names::PRODUCT::Fld::PDNAME()));
+            pack = rt::string_or_empty(products->get(names::PRODUCT::Fld::PDPACKING()));
         }
         const std::string fields[] = {
             field_text("W" + r.series + r.entry_series + number, line, "order number", out),
@@ -144,24 +146,25 @@ UploadOutcome upload_orders(const std::vector<OrderRow>& rows) {
     }
 
     // The file is whole: now the order book and the product master.
-    rt::Ref<DBFSERVER> book = tables::open_checked(names::tables_common::cls::C_FDDTL(), C_FDDTL::Tag::FD_NO());
+    rt::Ref<DBFSERVER> book = tables::open_checked(names::tables_common::cls::C_FDDTL(), names::C_FDDTL::Tag::FD_NO());
     tables::ClosedAtEnd closed_book{&book};
     for (const Taken& t : taken) {
         const OrderRow& r = *t.row;
         if (t.fill_upc && products && products->seek(Value(r.product_code), false) &&
-            !locked_put(*products, PRODUCT::Fld::UPC(), Value(r.upc)))
+            !locked_put(*products, names::PRODUCT::Fld::UPC(), Value(r.upc)))
             out.not_recorded.push_back("The UPC of product " + rt::alltrim(r.product_code) +
                                        " could not be written: " + products->CREATEERRORSTRING());
         const std::string key = rt::padr(r.series, 1) + rt::padr(r.entry_series, 1) +
                                 tables::six_digits_of_number(Value(r.entry_no)) + tables::six_digits_of_number(Value(r.line_no));
-        if (book && book->seek(Value(key), false) && !locked_put(*book, C_FDDTL::Fld::SUPID(), Value(r.supplier_id)))
+        if (book && book->seek(Value(key), false) &&
+            !locked_put(*book, names::C_FDDTL::Fld::SUPID(), Value(r.supplier_id)))
             out.not_recorded.push_back("The supplier of order-book line " + key + " could not be written: " +
                                        book->CREATEERRORSTRING());
     }
     if (out.lines > 0) {
-        const Value args[] = {core::setting(GOSYSCONST, SYSCONSTCLASS::Msg::PACKAGE()),
-                              core::setting(GOKNCONST, KNCONSTCLASS::Msg::PCOMP()),
-                              Value(core::flag(GOSYSCONST, SYSCONSTCLASS::Msg::MULTIPCOMP()) ? "TRUE" : "FALSE"),
+        const Value args[] = {core::setting(GOSYSCONST, names::SYSCONSTCLASS::Msg::PACKAGE()),
+                              core::setting(GOKNCONST, names::KNCONSTCLASS::Msg::PCOMP()),
+                              Value(core::flag(GOSYSCONST, names::SYSCONSTCLASS::Msg::MULTIPCOMP()) ? "TRUE" : "FALSE"),
                               Value("ORDERS_UPLOADORDERBULK")};
         if (GOMAINWINDOW.is_object()) {
             // FALSE when the hand-over file could not be written (said).

@@ -65,24 +65,24 @@ rt::Array VerifyRow::values() const {
 
 std::vector<VerifyRow> order_book_rows() {
     std::vector<VerifyRow> out;
-    Table book(names::tables_common::cls::C_FDDTL(), C_FDDTL::Tag::FD_NO());
+    Table book(names::tables_common::cls::C_FDDTL(), names::C_FDDTL::Tag::FD_NO());
     if (!book.open()) return out;
-    Table products(names::tables_common::cls::PRODUCT(), PRODUCT::Tag::PD_CD()),
-        suppliers(names::tables_common::cls::SUPPLIER(), SUPPLIER::Tag::SU_CD());
+    Table products(names::tables_common::cls::PRODUCT(), names::PRODUCT::Tag::PD_CD()),
+        suppliers(names::tables_common::cls::SUPPLIER(), names::SUPPLIER::Tag::SU_CD());
     for (book.top(); book.more(); book.skip()) {
         VerifyRow r;
-        r.number = tables::num(book.field(C_FDDTL::Fld::FDSEQNO()));
-        r.date = book.field(C_FDDTL::Fld::FDDATE());
-        r.product_code = book.text(C_FDDTL::Fld::PDCD());
-        r.supplier_code = book.text(C_FDDTL::Fld::SUPCD());
+        r.number = tables::num(book.field(names::C_FDDTL::Fld::FDSEQNO()));
+        r.date = book.field(names::C_FDDTL::Fld::FDDATE());
+        r.product_code = book.text(names::C_FDDTL::Fld::PDCD());
+        r.supplier_code = book.text(names::C_FDDTL::Fld::SUPCD());
         if (products.seek(Value(r.product_code))) {
-            r.product_name = products.text(PRODUCT::Fld::PDNAME());
-            r.pack = products.text(PRODUCT::Fld::PDPACKING());
+            r.product_name = products.text(names::PRODUCT::Fld::PDNAME());
+            r.pack = products.text(names::PRODUCT::Fld::PDPACKING());
         }
-        if (suppliers.seek(Value(r.supplier_code))) r.supplier_name = suppliers.text(SUPPLIER::Fld::SUPNAME());
-        r.quantity = tables::num(book.field(C_FDDTL::Fld::QTY1()));
-        r.free_quantity = tables::num(book.field(C_FDDTL::Fld::QTY2()));
-        r.rate = tables::num(book.field(C_FDDTL::Fld::RATE()));
+        if (suppliers.seek(Value(r.supplier_code))) r.supplier_name = suppliers.text(names::SUPPLIER::Fld::SUPNAME());
+        r.quantity = tables::num(book.field(names::C_FDDTL::Fld::QTY1()));
+        r.free_quantity = tables::num(book.field(names::C_FDDTL::Fld::QTY2()));
+        r.rate = tables::num(book.field(names::C_FDDTL::Fld::RATE()));
         r.amount = r.quantity * r.rate;
         out.push_back(std::move(r));
     }
@@ -106,19 +106,19 @@ VerifyOutcome append_verified(const std::vector<VerifyRow>& rows) {
                                  rt::alltrim(r.product_code) + "): " + t->CREATEERRORSTRING());
             continue;
         }
-        t->put(INV_DTL::Fld::TRANSR(), Value(r.series));
-        t->put(INV_DTL::Fld::TRANNO(), Value(tables::number_text(Value(r.number))));
-        if (r.date.is_date()) t->put(INV_DTL::Fld::TRANDT(), r.date);
-        t->put(INV_DTL::Fld::SUPPDNAME(), Value(r.product_name));
-        t->put(INV_DTL::Fld::SUPPDPACK(), Value(r.pack));
-        t->put(INV_DTL::Fld::SUPNAME(), Value(r.supplier_name));
-        t->put(INV_DTL::Fld::QTY(), Value(r.quantity));
-        t->put(INV_DTL::Fld::FREEQTY(), Value(r.free_quantity));
-        t->put(INV_DTL::Fld::RATE(), Value(r.rate));
-        t->put(INV_DTL::Fld::AMOUNT(), Value(std::round(r.amount * 100) / 100));
-        t->put(INV_DTL::Fld::SUPCODE(), Value(r.supplier_code));
-        t->put(INV_DTL::Fld::SUPPDCODE(), Value(r.product_code));
-        t->put(INV_DTL::Fld::VERIFY(), Value(true));
+        t->put(names::INV_DTL::Fld::TRANSR(), Value(r.series));
+        t->put(names::INV_DTL::Fld::TRANNO(), Value(tables::number_text(Value(r.number))));
+        if (r.date.is_date()) t->put(names::INV_DTL::Fld::TRANDT(), r.date);
+        t->put(names::INV_DTL::Fld::SUPPDNAME(), Value(r.product_name));
+        t->put(names::INV_DTL::Fld::SUPPDPACK(), Value(r.pack));
+        t->put(names::INV_DTL::Fld::SUPNAME(), Value(r.supplier_name));
+        t->put(names::INV_DTL::Fld::QTY(), Value(r.quantity));
+        t->put(names::INV_DTL::Fld::FREEQTY(), Value(r.free_quantity));
+        t->put(names::INV_DTL::Fld::RATE(), Value(r.rate));
+        t->put(names::INV_DTL::Fld::AMOUNT(), Value(std::round(r.amount * 100) / 100));
+        t->put(names::INV_DTL::Fld::SUPCODE(), Value(r.supplier_code));
+        t->put(names::INV_DTL::Fld::SUPPDCODE(), Value(r.product_code));
+        t->put(names::INV_DTL::Fld::VERIFY(), Value(true));
         t->COMMITANDUNLOCK();
         ++out.appended;
     }

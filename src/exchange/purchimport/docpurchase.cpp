@@ -108,11 +108,11 @@ constexpr Caption kCaptions[] = {
     {"DISCRT", "Discount Rate", nullptr},
     {"CDISCBASIS", "Discount Basis", nullptr},
     {"NDISCBASIS", "Discount Basis Value", nullptr},
-    {"DISCTYPE", "Discount Type", &SYSCONSTCLASS::Msg::EDITDISCTYPE},
+    {"DISCTYPE", "Discount Type", &names::SYSCONSTCLASS::Msg::EDITDISCTYPE},
     {"NETDISCRT", "Net Discount Rate", nullptr},
-    {"SDISCRT", "Scheme Discount", &SYSCONSTCLASS::Msg::EDITSCHDISC},
-    {"SDISCTYPE", "Scheme Disc Type", &SYSCONSTCLASS::Msg::EDITSCHDISC},
-    {"LOTDISC", "Lot Discount", &SYSCONSTCLASS::Msg::EDITLOTDISC},
+    {"SDISCRT", "Scheme Discount", &names::SYSCONSTCLASS::Msg::EDITSCHDISC},
+    {"SDISCTYPE", "Scheme Disc Type", &names::SYSCONSTCLASS::Msg::EDITSCHDISC},
+    {"LOTDISC", "Lot Discount", &names::SYSCONSTCLASS::Msg::EDITLOTDISC},
     {"TYPE", "Category", nullptr},
     {"BASEQTY", "Scheme Qty.", nullptr},
     {"LOWUNIT", "Strip Size", nullptr},
@@ -324,7 +324,7 @@ rt::Ref<DBFSERVER> open_document_export(std::string& problem) {
     rt::Ref<DBFSERVER> t = core::open_table(::names::tables_common::cls::DOCEXPO(), {.shared = false});
     if (t && t->used()) {
         t->CREATEALLINDEX({Value("")});
-        t->OPEN({DOCEXPO::Tag::DOC_NO(), Value(false), Value(false)});
+        t->OPEN({names::DOCEXPO::Tag::DOC_NO(), Value(false), Value(false)});
     }
     if (!t || !t->used()) {
         tables::close_table(t);
@@ -338,10 +338,11 @@ Bills read_bills(core::TableOf<DOCEXPO>& t, const rt::Array& map) {
     Bills b;
     b.head_fields = fixed_names();
     b.line_fields = fixed_names();
-    const rt::Symbol FIELDID(DOCEXPO::Fld::FIELDID()), COLUMNID(DOCEXPO::Fld::COLUMNID()), DOCSR(DOCEXPO::Fld::DOCSR()),
-        DOCSEQNO(DOCEXPO::Fld::DOCSEQNO()), DOCISEQNO(DOCEXPO::Fld::DOCISEQNO()), TRNTYPE(DOCEXPO::Fld::TRNTYPE()),
-        VALUE(DOCEXPO::Fld::VALUE());
-    t.SETORDER(DOCEXPO::Tag::DOC_NO(), Value());
+    const rt::Symbol FIELDID(names::DOCEXPO::Fld::FIELDID()), COLUMNID(names::DOCEXPO::Fld::COLUMNID()),
+        DOCSR(names::DOCEXPO::Fld::DOCSR()), DOCSEQNO(names::DOCEXPO::Fld::DOCSEQNO()),
+        DOCISEQNO(names::DOCEXPO::Fld::DOCISEQNO()), TRNTYPE(names::DOCEXPO::Fld::TRNTYPE()),
+        VALUE(names::DOCEXPO::Fld::VALUE());
+    t.SETORDER(names::DOCEXPO::Tag::DOC_NO(), Value());
     // The program field of every row, in record order (the table is the
     // caller's alone); a row that has its field already is not rewritten.
     t.SETORDER(Value(0), Value());
@@ -357,7 +358,7 @@ Bills read_bills(core::TableOf<DOCEXPO>& t, const rt::Array& map) {
         const std::string cap = rt::string_or_text(t.get(COLUMNID));
         auto it = seen.find(cap);
         if (it == seen.end()) it = seen.emplace(cap, field_of_caption(map, cap)).first;
-        if (rt::rtrim(tables::field_as_text(t, DOCEXPO::Fld::FIELDID())) != it->second)
+        if (rt::rtrim(tables::field_as_text(t, names::DOCEXPO::Fld::FIELDID())) != it->second)
             t.put(FIELDID, Value(it->second));
         const long at = t.recno();
         if (!step_on(t)) {
@@ -369,7 +370,7 @@ Bills read_bills(core::TableOf<DOCEXPO>& t, const rt::Array& map) {
         cut("written", t.recno());
         return b;
     }
-    t.SETORDER(DOCEXPO::Tag::DOC_NO(), Value());
+    t.SETORDER(names::DOCEXPO::Tag::DOC_NO(), Value());
 
     std::vector<rt::Array> heads, lines;
     std::unordered_map<std::string, size_t> head_pos, line_pos;
@@ -383,8 +384,8 @@ Bills read_bills(core::TableOf<DOCEXPO>& t, const rt::Array& map) {
     bool header = false;
     for (t.go_top(); !t.eof();) {
         ++b.rows;
-        const std::string s = tables::field_as_text(t, DOCEXPO::Fld::DOCSR()),
-                          n = tables::field_as_text(t, DOCEXPO::Fld::DOCSEQNO());
+        const std::string s = tables::field_as_text(t, names::DOCEXPO::Fld::DOCSR()),
+                          n = tables::field_as_text(t, names::DOCEXPO::Fld::DOCSEQNO());
         const double i = num(t.get(DOCISEQNO));
         if (!row || s != sr || n != no || i != item) {
             sr = s, no = n, item = i;
@@ -400,7 +401,7 @@ Bills read_bills(core::TableOf<DOCEXPO>& t, const rt::Array& map) {
             to.push_back(r);
             row = &to.back();
         }
-        const std::string field = rt::upper(rt::alltrim(tables::field_as_text(t, DOCEXPO::Fld::FIELDID())));
+        const std::string field = rt::upper(rt::alltrim(tables::field_as_text(t, names::DOCEXPO::Fld::FIELDID())));
         auto& pos = header ? head_pos : line_pos;
         rt::Array& names = header ? b.head_fields : b.line_fields;
         auto it = pos.find(field);
@@ -446,10 +447,10 @@ void collect_products(const Bills& b, const std::string& supplier, core::TableOf
         if (rt::alltrim(code).empty() || !have.insert(code).second) continue;
         Value own(""), own_name("");
         if (links && links->seek(Value(link_key(supplier, code)), false)) {
-            const Value pd = links->get(PDLINK::Fld::PDLMPDCODE());
+            const Value pd = links->get(names::PDLINK::Fld::PDLMPDCODE());
             if (products && !rt::alltrim(rt::string_or_text(pd)).empty() && products->seek(pd, false)) {
-                own = Value(rt::rtrim(tables::field_as_text(*products, PRODUCT::Fld::PDCODE())));
-                own_name = Value(rt::rtrim(tables::field_as_text(*products, PRODUCT::Fld::PDNAME())));
+                own = Value(rt::rtrim(tables::field_as_text(*products, names::PRODUCT::Fld::PDCODE())));
+                own_name = Value(rt::rtrim(tables::field_as_text(*products, names::PRODUCT::Fld::PDNAME())));
             }
         }
         mapping.add(Value(rt::Array{Value(code), c_name ? l.get(c_name) : Value(""), c_pack ? l.get(c_pack) : Value(""),
@@ -468,25 +469,26 @@ std::string record_service_link(const std::string& service_supplier, const std::
     if (service.empty()) return "the line names no supplier of the online service";
     if (rt::alltrim(sender).empty() || rt::alltrim(own).empty()) return "the mapping has no product code";
     rt::Ref<DBFSERVER> suppliers =
-        tables::open_checked(::names::tables_common::cls::SUPPLIER(), SUPPLIER::Tag::SU_EM(), true);
-    rt::Ref<DBFSERVER> links = tables::open_checked(::names::tables_common::cls::PDLINK(), PDLINK::Tag::PDL_SP());
+        tables::open_checked(::names::tables_common::cls::SUPPLIER(), names::SUPPLIER::Tag::SU_EM(), true);
+    rt::Ref<DBFSERVER> links =
+        tables::open_checked(::names::tables_common::cls::PDLINK(), names::PDLINK::Tag::PDL_SP());
     tables::ClosedAtEnd closed{&suppliers, &links};
     if (!suppliers || !suppliers->used()) return "the supplier master could not be opened";
     if (!links || !links->used()) return "the product links (PDLINK) could not be opened";
     // The service code as a whole: a shorter code never finds a longer one.
     if (!suppliers->seek(Value(service), false) ||
-        rt::alltrim(rt::string_or_text(suppliers->get(SUPPLIER::Fld::ESUP()))) != service)
+        rt::alltrim(rt::string_or_text(suppliers->get(names::SUPPLIER::Fld::ESUP()))) != service)
         return "no supplier carries the service code " + service;
-    const std::string supplier = rt::rtrim(tables::field_as_text(*suppliers, SUPPLIER::Fld::SUCODE()));
+    const std::string supplier = rt::rtrim(tables::field_as_text(*suppliers, names::SUPPLIER::Fld::SUCODE()));
     if (links->seek(Value(link_key(supplier, sender)), false)) {
         if (!links->RECLOCK(Value())) return "the link of " + sender + " is in use on another station";
     } else if (!links->APPEND(Value())) {
         return "no link could be added for " + sender;
     }
-    links->put(PDLINK::Fld::PDLSUPCODE(), Value(supplier));
-    links->put(PDLINK::Fld::PDLSPDCODE(), Value(sender));
-    links->put(PDLINK::Fld::SUPPDNAME(), Value(rt::rtrim(name)));
-    links->put(PDLINK::Fld::PDLMPDCODE(), Value(rt::alltrim(own)));
+    links->put(names::PDLINK::Fld::PDLSUPCODE(), Value(supplier));
+    links->put(names::PDLINK::Fld::PDLSPDCODE(), Value(sender));
+    links->put(names::PDLINK::Fld::SUPPDNAME(), Value(rt::rtrim(name)));
+    links->put(names::PDLINK::Fld::PDLMPDCODE(), Value(rt::alltrim(own)));
     links->COMMITANDUNLOCK();
     return {};
 }
@@ -520,15 +522,15 @@ struct Tables {
     rt::Ref<DBFSERVER> hdr, stock, product, batch, cnhdr, cndtl, orders, taxes, links;
     bool open() {
         auto o = [](const rt::Symbol& cls, const core::Order& order) { return tables::open_checked(cls, order); };
-        hdr = o(::names::tables_second_edition_sales::cls::C_PIHDR(), C_PIHDR::Tag::PH_NO());
-        stock = o(::names::tables_second_edition_stock::cls::C_STOCK(), C_STOCK::Tag::St_no());
-        product = o(::names::tables_common::cls::PRODUCT(), PRODUCT::Tag::PD_CD());
-        batch = o(::names::tables_common::cls::BATCH(), BATCH::Tag::BH_BP());
-        cnhdr = o(::names::tables_second_edition_sales::cls::C_CNHDR(), C_CNHDR::Tag::CN_NO());
-        cndtl = o(::names::tables_second_edition_sales::cls::C_CNDTL(), C_CNDTL::Tag::CD_NO());
-        orders = o(::names::tables_common::cls::C_FDDTL(), C_FDDTL::Tag::FD_PD());
-        taxes = o(::names::tables_common::cls::TAXTYPE(), TAXTYPE::Tag::TX_NO());
-        links = o(::names::tables_common::cls::PDLINK(), PDLINK::Tag::PDL_SP());
+        hdr = o(::names::tables_second_edition_sales::cls::C_PIHDR(), names::C_PIHDR::Tag::PH_NO());
+        stock = o(::names::tables_second_edition_stock::cls::C_STOCK(), names::C_STOCK::Tag::St_no());
+        product = o(::names::tables_common::cls::PRODUCT(), names::PRODUCT::Tag::PD_CD());
+        batch = o(::names::tables_common::cls::BATCH(), names::BATCH::Tag::BH_BP());
+        cnhdr = o(::names::tables_second_edition_sales::cls::C_CNHDR(), names::C_CNHDR::Tag::CN_NO());
+        cndtl = o(::names::tables_second_edition_sales::cls::C_CNDTL(), names::C_CNDTL::Tag::CD_NO());
+        orders = o(::names::tables_common::cls::C_FDDTL(), names::C_FDDTL::Tag::FD_PD());
+        taxes = o(::names::tables_common::cls::TAXTYPE(), names::TAXTYPE::Tag::TX_NO());
+        links = o(::names::tables_common::cls::PDLINK(), names::PDLINK::Tag::PDL_SP());
         for (auto* t : {&hdr, &stock, &product, &batch, &cnhdr, &cndtl, &orders, &taxes, &links})
             if (!*t || !(*t)->used()) return false;
         return true;
@@ -559,34 +561,34 @@ struct Tables {
 bool import_batch(core::UndoLog& log, DBFSERVER& batches, const std::string& batch_no, const std::string& code,
                   const Value& lot_no) {
     const Value order = rt::send(Value(&batches), dbf::msg::INDEXORD());
-    batches.SETORDER(BATCH::Tag::BH_PB(), Value());
+    batches.SETORDER(names::BATCH::Tag::BH_PB(), Value());
     LastBatch last;
     LASTBATCHINFO(batches, code, last);
     batches.SETORDER(order, Value());
     if (!log.append(batches)) return false;
-    put_new(batches, {{BATCH::Fld::BHNO(), Value(batch_no)},
-                      {BATCH::Fld::BHPDCODE(), Value(code)},
-                      {BATCH::Fld::BHEXPIRY(), last.expiry},
-                      {BATCH::Fld::BHMRP(), Value(last.mrp)},
-                      {BATCH::Fld::BHTPR(), Value(last.tpr)},
-                      {BATCH::Fld::BHPPRICE(), Value(last.purchase_price)},
-                      {BATCH::Fld::BHNPRICE(), Value(last.net_price)},
-                      {BATCH::Fld::BHSPRICE(), Value(last.sale_price)},
-                      {BATCH::Fld::BHTPRICE(), Value(last.trade_price)},
-                      {BATCH::Fld::LT(), Value("")},
-                      {BATCH::Fld::LTRT(), Value(0)},
-                      {BATCH::Fld::PURRTINCTX(), Value(false)},
-                      {BATCH::Fld::BHIPRICE(), Value(0)},
-                      {BATCH::Fld::BHOPQTY(), Value(0)},
-                      {BATCH::Fld::BHOPQTY2(), Value(0)},
-                      {BATCH::Fld::BHCURQTY(), Value(0)},
-                      {BATCH::Fld::BHCURQTY2(), Value(0)},
-                      {BATCH::Fld::ADJQTY1(), Value(0)},
-                      {BATCH::Fld::ADJQTY2(), Value(0)},
-                      {BATCH::Fld::BHOPFRQTY(), Value(0)},
-                      {BATCH::Fld::BHCURFRQTY(), Value(0)}});
+    put_new(batches, {{names::BATCH::Fld::BHNO(), Value(batch_no)},
+                      {names::BATCH::Fld::BHPDCODE(), Value(code)},
+                      {names::BATCH::Fld::BHEXPIRY(), last.expiry},
+                      {names::BATCH::Fld::BHMRP(), Value(last.mrp)},
+                      {names::BATCH::Fld::BHTPR(), Value(last.tpr)},
+                      {names::BATCH::Fld::BHPPRICE(), Value(last.purchase_price)},
+                      {names::BATCH::Fld::BHNPRICE(), Value(last.net_price)},
+                      {names::BATCH::Fld::BHSPRICE(), Value(last.sale_price)},
+                      {names::BATCH::Fld::BHTPRICE(), Value(last.trade_price)},
+                      {names::BATCH::Fld::LT(), Value("")},
+                      {names::BATCH::Fld::LTRT(), Value(0)},
+                      {names::BATCH::Fld::PURRTINCTX(), Value(false)},
+                      {names::BATCH::Fld::BHIPRICE(), Value(0)},
+                      {names::BATCH::Fld::BHOPQTY(), Value(0)},
+                      {names::BATCH::Fld::BHOPQTY2(), Value(0)},
+                      {names::BATCH::Fld::BHCURQTY(), Value(0)},
+                      {names::BATCH::Fld::BHCURQTY2(), Value(0)},
+                      {names::BATCH::Fld::ADJQTY1(), Value(0)},
+                      {names::BATCH::Fld::ADJQTY2(), Value(0)},
+                      {names::BATCH::Fld::BHOPFRQTY(), Value(0)},
+                      {names::BATCH::Fld::BHCURFRQTY(), Value(0)}});
     labels::LotLock lock;
-    batches.put(BATCH::Fld::LOTNO(), Value(GENBHLOTNO(Value(&batches), lot_no)));
+    batches.put(names::BATCH::Fld::LOTNO(), Value(GENBHLOTNO(Value(&batches), lot_no)));
     batches.COMMITANDUNLOCK();
     return true;
 }
@@ -764,17 +766,18 @@ WriteOutcome write_bills(const WriteRequest& r, const Bills& b, const rt::Array&
                     continue;
                 }
                 if (!links.seek(Value(key), false)) {
-                    log.stage_append(links, {{PDLINK::Fld::PDLSUPCODE(), Value(supplier)},
-                                             {PDLINK::Fld::PDLSPDCODE(), Value(code)},
-                                             {PDLINK::Fld::SUPPDNAME(), Value(rt::rtrim(rt::string_or_text(m.get(2))))},
-                                             {PDLINK::Fld::PDLMPDCODE(), Value(mine)}});
+                    log.stage_append(links,
+                                     {{names::PDLINK::Fld::PDLSUPCODE(), Value(supplier)},
+                                      {names::PDLINK::Fld::PDLSPDCODE(), Value(code)},
+                                      {names::PDLINK::Fld::SUPPDNAME(), Value(rt::rtrim(rt::string_or_text(m.get(2))))},
+                                      {names::PDLINK::Fld::PDLMPDCODE(), Value(mine)}});
                     added.insert(key);
-                } else if (rt::rtrim(tables::field_as_text(links, PDLINK::Fld::PDLMPDCODE())) != mine) {
+                } else if (rt::rtrim(tables::field_as_text(links, names::PDLINK::Fld::PDLMPDCODE())) != mine) {
                     if (!links.RECLOCK(Value())) {
-                        own[code] = rt::rtrim(tables::field_as_text(links, PDLINK::Fld::PDLMPDCODE()));
+                        own[code] = rt::rtrim(tables::field_as_text(links, names::PDLINK::Fld::PDLMPDCODE()));
                         continue;
                     }
-                    log.put(links, PDLINK::Fld::PDLMPDCODE(), Value(mine));
+                    log.put(links, names::PDLINK::Fld::PDLMPDCODE(), Value(mine));
                     links.COMMITANDUNLOCK();
                 }
                 own[code] = mine;
@@ -789,12 +792,14 @@ WriteOutcome write_bills(const WriteRequest& r, const Bills& b, const rt::Array&
                     auto it = own.find(code);
                     if (it == own.end() && links.seek(Value(link_key(supplier, code)), false))
                         it =
-                            own.emplace(code, rt::rtrim(tables::field_as_text(links, PDLINK::Fld::PDLMPDCODE()))).first;
+                            own.emplace(code, rt::rtrim(tables::field_as_text(links, names::PDLINK::Fld::PDLMPDCODE())))
+                                .first;
                     if (it == own.end() || it->second.empty()) continue;
                     const std::string bh = batch_of(l);
                     if (t.batch->seek(Value(bh + rt::padr(it->second, 12)), false)) continue;
-                    const Value lot =
-                        t.product->seek(Value(it->second), false) ? t.product->get(PRODUCT::Fld::LOTNO()) : Value(0);
+                    const Value lot = t.product->seek(Value(it->second), false)
+                                          ? t.product->get(names::PRODUCT::Fld::LOTNO())
+                                          : Value(0);
                     if (!import_batch(log, *t.batch, bh, rt::padr(it->second, 12), lot))
                         throw rt::Error::make(rt::EG_APPENDLOCK, "IMPORTBATCH",
                                               "Batch " + rt::alltrim(bh) + " of " + it->second +
@@ -809,11 +814,11 @@ WriteOutcome write_bills(const WriteRequest& r, const Bills& b, const rt::Array&
         // Bills of this supplier already here, by bill number, looked up
         // under the import's lock.
         std::set<std::string> already;
-        t.hdr->SETORDER(C_PIHDR::Tag::PH_SUP(), Value());
+        t.hdr->SETORDER(names::C_PIHDR::Tag::PH_SUP(), Value());
         const std::string sup7 = rt::padr(supplier, 7);
         for (t.hdr->seek(Value(sup7), true);
-             !t.hdr->eof() && tables::field_as_text(*t.hdr, C_PIHDR::Fld::SUPCD()) == sup7;) {
-            already.insert(bill_key(tables::field_as_text(*t.hdr, C_PIHDR::Fld::BILLNO())));
+             !t.hdr->eof() && tables::field_as_text(*t.hdr, names::C_PIHDR::Fld::SUPCD()) == sup7;) {
+            already.insert(bill_key(tables::field_as_text(*t.hdr, names::C_PIHDR::Fld::BILLNO())));
             if (!step_on(*t.hdr)) {
                 out.refused = "the purchase invoices (C_PIHDR) could not be read";
                 return out;
@@ -831,7 +836,7 @@ WriteOutcome write_bills(const WriteRequest& r, const Bills& b, const rt::Array&
         } released{engine};
 
         PurchaseNumbers numbers(*t.hdr, series);
-        const Value user = core::setting(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::CUSERCODE());
+        const Value user = core::setting(GOGLOBALCONST, names::GLOBALCONSTCLASS::Msg::CUSERCODE());
         long total = 0, done = 0;
         for (const Bill& bill : bills)
             if (rt::is_true(bill.head.get(1))) ++total;
@@ -932,51 +937,56 @@ WriteOutcome write_bills(const WriteRequest& r, const Bills& b, const rt::Array&
                 const std::string sr = ret ? "t" : "P";
                 std::string& seq = ret ? seq_t : seq_p;
                 seq = seq.empty() ? next_line_sequence(*t.stock, sr, series, number) : NEXTISNO(Value(seq));
-                const std::string pdcd = have_batch ? tables::field_as_text(*t.batch, BATCH::Fld::BHPDCODE()) : mine;
+                const std::string pdcd =
+                    have_batch ? tables::field_as_text(*t.batch, names::BATCH::Fld::BHPDCODE()) : mine;
                 Fields f = line->stock;
-                f.emplace_back(EXSTOCK::Fld::STSR(), Value(sr));
-                f.emplace_back(EXSTOCK::Fld::STSEQSR(), Value(series));
-                f.emplace_back(EXSTOCK::Fld::STSEQNO(), Value(static_cast<double>(number)));
-                f.emplace_back(EXSTOCK::Fld::STDATE(), r.date);
+                f.emplace_back(names::EXSTOCK::Fld::STSR(), Value(sr));
+                f.emplace_back(names::EXSTOCK::Fld::STSEQSR(), Value(series));
+                f.emplace_back(names::EXSTOCK::Fld::STSEQNO(), Value(static_cast<double>(number)));
+                f.emplace_back(names::EXSTOCK::Fld::STDATE(), r.date);
                 // The batch number as the batch table and the ledger keep it
                 // (padded to the batch-number width), not as the supplier
                 // exported it: the ledger's sums find a batch's lines by it.
-                f.emplace_back(BATCH::Fld::BHNO(), Value(bh));
-                f.emplace_back(C_CNDTLSTOCK::Msg::PDCD(), Value(pdcd));
-                f.emplace_back(EXINVDTL::Fld::TXCD(),
-                               have_product ? t.product->get(PRODUCT::Fld::PDPTXSEQNO()) : Value(""));
-                f.emplace_back(BATCH::Fld::LOTNO(), have_batch ? t.batch->get(BATCH::Fld::LOTNO()) : Value(0));
-                f.emplace_back(EXSTOCK::Fld::STISEQNO(), Value(seq));
+                f.emplace_back(names::BATCH::Fld::BHNO(), Value(bh));
+                f.emplace_back(names::C_CNDTLSTOCK::Msg::PDCD(), Value(pdcd));
+                f.emplace_back(names::EXINVDTL::Fld::TXCD(),
+                               have_product ? t.product->get(names::PRODUCT::Fld::PDPTXSEQNO()) : Value(""));
+                f.emplace_back(names::BATCH::Fld::LOTNO(),
+                               have_batch ? t.batch->get(names::BATCH::Fld::LOTNO()) : Value(0));
+                f.emplace_back(names::EXSTOCK::Fld::STISEQNO(), Value(seq));
                 // The line as it will read once added with the bill's other rows.
                 const NewRow s(*t.stock, f);
                 if (second_edition::StockPosting::open())
-                    second_edition::StockPosting::join(s.text(C_STOCK::Fld::PDCD()), s.text(C_STOCK::Fld::BHNO()),
-                                                       s.get(C_STOCK::Fld::CONVFACTOR()));
+                    second_edition::StockPosting::join(s.text(names::C_STOCK::Fld::PDCD()),
+                                                       s.text(names::C_STOCK::Fld::BHNO()),
+                                                       s.get(names::C_STOCK::Fld::CONVFACTOR()));
                 log.stage_append(*t.stock, std::move(f));
                 if (ret) {
                     has_return = true;
                     ++wb.returns;
                     Fields n = line->note;
-                    n.emplace_back(CNDTLLP::Fld::CNSERIES(), Value("t"));
-                    n.emplace_back(CNDTLLP::Fld::CDSSR(), Value(series));
-                    n.emplace_back(CNDTLLP::Fld::CDSEQNO(), Value(static_cast<double>(number)));
-                    n.emplace_back(CNDTLLP::Fld::CDISEQNO(), Value(seq));
-                    n.emplace_back(CNDTLLP::Fld::CDDATE(), r.date);
+                    n.emplace_back(names::CNDTLLP::Fld::CNSERIES(), Value("t"));
+                    n.emplace_back(names::CNDTLLP::Fld::CDSSR(), Value(series));
+                    n.emplace_back(names::CNDTLLP::Fld::CDSEQNO(), Value(static_cast<double>(number)));
+                    n.emplace_back(names::CNDTLLP::Fld::CDISEQNO(), Value(seq));
+                    n.emplace_back(names::CNDTLLP::Fld::CDDATE(), r.date);
                     log.stage_append(*t.cndtl, std::move(n));
                 }
-                const double q1 = num(s.get(C_STOCK::Fld::TOTQTY1())), q2 = num(s.get(C_STOCK::Fld::TOTQTY2())),
-                             cf = num(s.get(C_STOCK::Fld::CONVFACTOR())), base = num(s.get(C_STOCK::Fld::SCHBASEQTY())),
-                             free = num(s.get(C_STOCK::Fld::SCHFREEQTY()));
-                const Value factor = s.get(C_STOCK::Fld::CONVFACTOR());
+                const double q1 = num(s.get(names::C_STOCK::Fld::TOTQTY1())),
+                             q2 = num(s.get(names::C_STOCK::Fld::TOTQTY2())),
+                             cf = num(s.get(names::C_STOCK::Fld::CONVFACTOR())),
+                             base = num(s.get(names::C_STOCK::Fld::SCHBASEQTY())),
+                             free = num(s.get(names::C_STOCK::Fld::SCHFREEQTY()));
+                const Value factor = s.get(names::C_STOCK::Fld::CONVFACTOR());
                 // The line moves its batch and product as the ledger counts
                 // it: a purchase adds, a return (an issue) takes away.
-                using cst = C_STOCK::Fld;
+                using cst = names::C_STOCK::Fld;
                 const int sign = second_edition::stock_sign(s.text(cst::STSR()), s.text(cst::STSEQSR()),
                                                             s.text(cst::STISEQSR()), s.text(cst::STOSEQNO()));
-                const std::string pd = s.text(C_STOCK::Fld::PDCD());
+                const std::string pd = s.text(names::C_STOCK::Fld::PDCD());
                 if (sign) {
-                    stock.add_stock(pd, s.get(C_STOCK::Fld::BHNO()), sign * q1, sign * q2, factor);
-                    stock.add_free(pd, s.get(C_STOCK::Fld::BHNO()), q1, q2, base, free, factor, sign);
+                    stock.add_stock(pd, s.get(names::C_STOCK::Fld::BHNO()), sign * q1, sign * q2, factor);
+                    stock.add_free(pd, s.get(names::C_STOCK::Fld::BHNO()), q1, q2, base, free, factor, sign);
                 }
                 engine->MTOTITEMS += 1;
                 engine->MTOTLQTY += static_cast<long>(std::llround(q1 * cf + q2));
@@ -984,35 +994,37 @@ WriteOutcome write_bills(const WriteRequest& r, const Bills& b, const rt::Array&
                 const double charged_factor = base > 0 || free > 0 ? base / (base + free) : 1;
                 const double charged = qty * charged_factor;
                 const Value mrp =
-                    t.batch->seek(Value(rt::string_or_text(s.get(C_STOCK::Fld::BHNO())) + rt::padr(pd, 12)), false)
-                        ? t.batch->get(BATCH::Fld::BHMRP())
+                    t.batch->seek(Value(rt::string_or_text(s.get(names::C_STOCK::Fld::BHNO())) + rt::padr(pd, 12)),
+                                  false)
+                        ? t.batch->get(names::BATCH::Fld::BHMRP())
                         : Value(0);
-                rt::Array item{s.get(C_STOCK::Fld::TXCD()),
+                rt::Array item{s.get(names::C_STOCK::Fld::TXCD()),
                                Value(charged),
                                Value(qty - charged),
-                               s.get(C_STOCK::Fld::RATE()),
+                               s.get(names::C_STOCK::Fld::RATE()),
                                factor,
-                               s.get(C_STOCK::Fld::DISCRT()),
-                               s.get(C_STOCK::Fld::NETDISCRT()),
-                               s.get(C_STOCK::Fld::DISCTYPE()),
-                               s.get(C_STOCK::Fld::SDISCRT()),
-                               s.get(C_STOCK::Fld::SDISCTYPE()),
-                               s.get(C_STOCK::Fld::LOTDISC()),
-                               s.get(C_STOCK::Fld::PDCD()),
-                               s.get(C_STOCK::Fld::BHNO()),
+                               s.get(names::C_STOCK::Fld::DISCRT()),
+                               s.get(names::C_STOCK::Fld::NETDISCRT()),
+                               s.get(names::C_STOCK::Fld::DISCTYPE()),
+                               s.get(names::C_STOCK::Fld::SDISCRT()),
+                               s.get(names::C_STOCK::Fld::SDISCTYPE()),
+                               s.get(names::C_STOCK::Fld::LOTDISC()),
+                               s.get(names::C_STOCK::Fld::PDCD()),
+                               s.get(names::C_STOCK::Fld::BHNO()),
                                mrp,
-                               s.get(C_STOCK::Fld::LT()),
-                               s.get(C_STOCK::Fld::CDISCBASIS()),
-                               s.get(C_STOCK::Fld::NDISCBASIS())};
+                               s.get(names::C_STOCK::Fld::LT()),
+                               s.get(names::C_STOCK::Fld::CDISCBASIS()),
+                               s.get(names::C_STOCK::Fld::NDISCBASIS())};
                 engine->purchase_line({Value(t.taxes.get()), Value(t.batch.get()), Value(1), Value(item)});
                 // The supplier's order of the product, when it is the first of its key.
                 DBFSERVER& ob = *t.orders;
-                if (ob.seek(Value("FA" + pd), false) && rt::is_true(ob.get(C_FDDTL::Fld::ORDERED())) &&
-                    !rt::is_true(ob.get(C_FDDTL::Fld::SUPPLIED())) && ob.get(C_FDDTL::Fld::FDDATE()).is_date() &&
-                    ob.get(C_FDDTL::Fld::FDDATE()).date_value() <= r.date.date_value() &&
-                    tables::field_as_text(ob, C_FDDTL::Fld::SUPCD()) == rt::padr(supplier, 7) &&
+                if (ob.seek(Value("FA" + pd), false) && rt::is_true(ob.get(names::C_FDDTL::Fld::ORDERED())) &&
+                    !rt::is_true(ob.get(names::C_FDDTL::Fld::SUPPLIED())) &&
+                    ob.get(names::C_FDDTL::Fld::FDDATE()).is_date() &&
+                    ob.get(names::C_FDDTL::Fld::FDDATE()).date_value() <= r.date.date_value() &&
+                    tables::field_as_text(ob, names::C_FDDTL::Fld::SUPCD()) == rt::padr(supplier, 7) &&
                     supplied.insert(ob.recno()).second)
-                    log.stage(ob, {{C_FDDTL::Fld::SUPPLIED(), Value(true)}});
+                    log.stage(ob, {{names::C_FDDTL::Fld::SUPPLIED(), Value(true)}});
                 ++wb.lines;
                 rt::fault_step("imported purchase line");
             }
@@ -1021,29 +1033,29 @@ WriteOutcome write_bills(const WriteRequest& r, const Bills& b, const rt::Array&
 
             {
                 Fields f = bill.fields;
-                f.emplace_back(EXPIHDR::Fld::PHSSR(), Value(series));
-                f.emplace_back(EXPIHDR::Fld::PHSEQNO(), Value(static_cast<double>(number)));
-                f.emplace_back(PIHDRLP::Fld::PHDATE(), r.date);
-                f.emplace_back(C_FDDTL::Fld::SUPCD(), Value(supplier));
-                f.emplace_back(DXIDTL::Fld::TAXAMT(), Value(totals.tax + totals.surcharge));
-                f.emplace_back(EXPIHDR::Fld::DISCAMT(), Value(totals.discount));
-                f.emplace_back(PIHDRLP::Fld::CRDRAMT(), Value(totals.credit_notes));
-                f.emplace_back(PIHDRLP::Fld::URCD(), user.is_string() ? user : Value(""));
+                f.emplace_back(names::EXPIHDR::Fld::PHSSR(), Value(series));
+                f.emplace_back(names::EXPIHDR::Fld::PHSEQNO(), Value(static_cast<double>(number)));
+                f.emplace_back(names::PIHDRLP::Fld::PHDATE(), r.date);
+                f.emplace_back(names::C_FDDTL::Fld::SUPCD(), Value(supplier));
+                f.emplace_back(names::DXIDTL::Fld::TAXAMT(), Value(totals.tax + totals.surcharge));
+                f.emplace_back(names::EXPIHDR::Fld::DISCAMT(), Value(totals.discount));
+                f.emplace_back(names::PIHDRLP::Fld::CRDRAMT(), Value(totals.credit_notes));
+                f.emplace_back(names::PIHDRLP::Fld::URCD(), user.is_string() ? user : Value(""));
                 if (has_return) {
-                    log.stage_append(*t.cnhdr, {{C_CNHDR::Fld::CNSERIES(), Value("t")},
-                                                {C_CNHDR::Fld::CNSSR(), Value(series)},
-                                                {C_CNHDR::Fld::CNSEQNO(), Value(static_cast<double>(number))},
-                                                {C_CNHDR::Fld::CNDATE(), r.date},
-                                                {C_CNHDR::Fld::STOCKIST(), Value(supplier)},
-                                                {C_CNHDR::Fld::POSTAC(), Value(false)},
-                                                {C_CNHDR::Fld::ADJ(), Value(true)},
-                                                {C_CNHDR::Fld::URCD(), user.is_string() ? user : Value("")},
-                                                {C_CNHDR::Fld::PHSSR(), Value(series)},
-                                                {C_CNHDR::Fld::PHSEQNO(), Value(static_cast<double>(number))},
-                                                {C_CNHDR::Fld::NETAMT(), Value(totals.credit_notes)}});
-                    f.emplace_back(PIHDRLP::Fld::CNSR(), Value("t"));
-                    f.emplace_back(PIHDRLP::Fld::CNSSR(), Value(series));
-                    f.emplace_back(PIHDRLP::Fld::CNSEQNO(), Value(static_cast<double>(number)));
+                    log.stage_append(*t.cnhdr, {{names::C_CNHDR::Fld::CNSERIES(), Value("t")},
+                                                {names::C_CNHDR::Fld::CNSSR(), Value(series)},
+                                                {names::C_CNHDR::Fld::CNSEQNO(), Value(static_cast<double>(number))},
+                                                {names::C_CNHDR::Fld::CNDATE(), r.date},
+                                                {names::C_CNHDR::Fld::STOCKIST(), Value(supplier)},
+                                                {names::C_CNHDR::Fld::POSTAC(), Value(false)},
+                                                {names::C_CNHDR::Fld::ADJ(), Value(true)},
+                                                {names::C_CNHDR::Fld::URCD(), user.is_string() ? user : Value("")},
+                                                {names::C_CNHDR::Fld::PHSSR(), Value(series)},
+                                                {names::C_CNHDR::Fld::PHSEQNO(), Value(static_cast<double>(number))},
+                                                {names::C_CNHDR::Fld::NETAMT(), Value(totals.credit_notes)}});
+                    f.emplace_back(names::PIHDRLP::Fld::CNSR(), Value("t"));
+                    f.emplace_back(names::PIHDRLP::Fld::CNSSR(), Value(series));
+                    f.emplace_back(names::PIHDRLP::Fld::CNSEQNO(), Value(static_cast<double>(number)));
                 }
                 log.stage_append(*t.hdr, std::move(f));
             }

@@ -138,12 +138,12 @@ struct HoTables {
     rt::Ref<DBFSERVER> hdr, stock, shortlist, product, batch, relations;
     bool open() {
         auto o = [](const rt::Symbol& cls, const core::Order& order) { return tables::open_checked(cls, order); };
-        hdr = o(names::tables_second_edition_sales::cls::C_PIHDR(), C_PIHDR::Tag::PH_NO());
-        stock = o(names::tables_second_edition_stock::cls::C_STOCK(), C_STOCK::Tag::St_no());
-        shortlist = o(names::tables_common::cls::C_PDMST(), C_PDMST::Tag::PD_CD());
-        product = o(names::tables_common::cls::PRODUCT(), PRODUCT::Tag::PD_CD());
-        batch = o(names::tables_common::cls::BATCH(), BATCH::Tag::BH_BP());
-        relations = o(names::tables_qx_masters::cls::PRODREL(), PRODREL::Tag::PDREL_CD());
+        hdr = o(names::tables_second_edition_sales::cls::C_PIHDR(), names::C_PIHDR::Tag::PH_NO());
+        stock = o(names::tables_second_edition_stock::cls::C_STOCK(), names::C_STOCK::Tag::St_no());
+        shortlist = o(names::tables_common::cls::C_PDMST(), names::C_PDMST::Tag::PD_CD());
+        product = o(names::tables_common::cls::PRODUCT(), names::PRODUCT::Tag::PD_CD());
+        batch = o(names::tables_common::cls::BATCH(), names::BATCH::Tag::BH_BP());
+        relations = o(names::tables_qx_masters::cls::PRODREL(), names::PRODREL::Tag::PDREL_CD());
         for (auto* t : {&hdr, &stock, &shortlist, &product, &batch, &relations})
             if (!*t || !(*t)->used()) return false;
         return true;
@@ -172,7 +172,7 @@ std::string GENPDCODE(core::TableOf<PRODUCT>& products, const std::string& name,
     rt::dyn::PrivateFrame frame;
     frame.declare(names::exchange_purchimport::var::PDCODELEN());
     frame.declare(names::exchange_purchimport::var::PREFIX());
-    std::string rule = rt::alltrim(tables::sys_text(SYSCONSTCLASS::Msg::PDCDGENBLK()));
+    std::string rule = rt::alltrim(tables::sys_text(names::SYSCONSTCLASS::Msg::PDCDGENBLK()));
     if (rule.empty()) rule = kDefaultCodeRule;
     rt::CompileOptions options;
     options.stored = rt::stored_origin("the product code rule (PDCDGENBLK)");
@@ -189,10 +189,10 @@ std::string GENPDCODE(core::TableOf<PRODUCT>& products, const std::string& name,
     const long length = static_cast<long>(num(rt::dyn::get(names::exchange_purchimport::var::PDCODELEN())));
     const long n = static_cast<long>(prefix.size());
     const std::string blank(
-        static_cast<size_t>(std::max(1, tables::global_int(GLOBALCONSTCLASS::Msg::PDCDWIDTH(), 12))), ' ');
+        static_cast<size_t>(std::max(1, tables::global_int(names::GLOBALCONSTCLASS::Msg::PDCDWIDTH(), 12))), ' ');
 
     HoStanding keep(products);
-    products.SETORDER(PRODUCT::Tag::PD_CD(), Value());
+    products.SETORDER(names::PRODUCT::Tag::PD_CD(), Value());
     auto last_before = [&](const std::string& bound) {
         products.seek(Value(bound), true);
         if (products.eof())
@@ -206,7 +206,7 @@ std::string GENPDCODE(core::TableOf<PRODUCT>& products, const std::string& name,
         std::string bound = prefix;
         bound.back() = static_cast<char>(static_cast<unsigned char>(bound.back()) + 1);
         last_before(bound);
-        const std::string code = rt::alltrim(tables::field_as_text(products, PRODUCT::Fld::PDCODE()));
+        const std::string code = rt::alltrim(tables::field_as_text(products, names::PRODUCT::Fld::PDCODE()));
         if (!products.bof() && !products.eof() && rt::upper(code.substr(0, prefix.size())) == prefix && digits > 0)
             next = static_cast<long>(rt::val(code.size() > static_cast<size_t>(digits)
                                                  ? code.substr(code.size() - static_cast<size_t>(digits))
@@ -215,7 +215,7 @@ std::string GENPDCODE(core::TableOf<PRODUCT>& products, const std::string& name,
                    1;
     } else {
         last_before("9999999");
-        const std::string code = rt::alltrim(tables::field_as_text(products, PRODUCT::Fld::PDCODE()));
+        const std::string code = rt::alltrim(tables::field_as_text(products, names::PRODUCT::Fld::PDCODE()));
         if (!products.bof() && !products.eof() && !code.empty() && code[0] >= '0' && code[0] <= '9' && length > 0)
             next = static_cast<long>(rt::val(code.size() > static_cast<size_t>(length)
                                                  ? code.substr(code.size() - static_cast<size_t>(length))
@@ -277,29 +277,30 @@ rt::Array head_office_products_to_map() {
     rt::Ref<DBFSERVER> ho = work_file("EXPDMST.DBF");
     if (!ho) return out;
     rt::Ref<DBFSERVER> rel =
-        tables::open_checked(names::tables_qx_masters::cls::PRODREL(), PRODREL::Tag::PDREL_CD(), true);
-    rt::Ref<DBFSERVER> pd = tables::open_checked(names::tables_common::cls::PRODUCT(), PRODUCT::Tag::PD_CD(), true);
+        tables::open_checked(names::tables_qx_masters::cls::PRODREL(), names::PRODREL::Tag::PDREL_CD(), true);
+    rt::Ref<DBFSERVER> pd =
+        tables::open_checked(names::tables_common::cls::PRODUCT(), names::PRODUCT::Tag::PD_CD(), true);
     tables::ClosedAtEnd closed{&ho, &rel, &pd};
     // A file cut short offers the products before; the import then refuses it.
     std::string cut;
-    std::vector<Rec> rows =
-        rows_of(*ho, {PRODUCT::Fld::PDCODE(), PRODUCT::Fld::PDNAME(), PRODUCT::Fld::PDPACKING()}, cut);
+    std::vector<Rec> rows = rows_of(
+        *ho, {names::PRODUCT::Fld::PDCODE(), names::PRODUCT::Fld::PDNAME(), names::PRODUCT::Fld::PDPACKING()}, cut);
     std::stable_sort(rows.begin(), rows.end(), [](const Rec& a, const Rec& b) {
-        return field_text(a, PRODUCT::Fld::PDCODE()) < field_text(b, PRODUCT::Fld::PDCODE());
+        return field_text(a, names::PRODUCT::Fld::PDCODE()) < field_text(b, names::PRODUCT::Fld::PDCODE());
     });
     for (const Rec& r : rows) {
-        const std::string code = field_text(r, PRODUCT::Fld::PDCODE());
+        const std::string code = field_text(r, names::PRODUCT::Fld::PDCODE());
         if (rt::alltrim(code).empty()) continue;
         if (rel && rel->used() && rel->seek(Value(rt::padr(code, 12)), false) &&
-            !rt::alltrim(tables::field_as_text(*rel, PRODREL::Fld::BRPDCD())).empty())
+            !rt::alltrim(tables::field_as_text(*rel, names::PRODREL::Fld::BRPDCD())).empty())
             continue;
         Value own(std::string(7, ' ')), own_name(std::string(25, ' '));
         if (pd && pd->used() && pd->seek(Value(rt::padr(code, 12)), false)) {
-            own = Value(rt::rtrim(tables::field_as_text(*pd, PRODUCT::Fld::PDCODE())));
-            own_name = Value(rt::rtrim(tables::field_as_text(*pd, PRODUCT::Fld::PDNAME())));
+            own = Value(rt::rtrim(tables::field_as_text(*pd, names::PRODUCT::Fld::PDCODE())));
+            own_name = Value(rt::rtrim(tables::field_as_text(*pd, names::PRODUCT::Fld::PDNAME())));
         }
-        out.add(Value(rt::Array{Value(rt::rtrim(code)), Value(rt::rtrim(field_text(r, PRODUCT::Fld::PDNAME()))),
-                                Value(rt::rtrim(field_text(r, PRODUCT::Fld::PDPACKING()))), own, own_name}));
+        out.add(Value(rt::Array{Value(rt::rtrim(code)), Value(rt::rtrim(field_text(r, names::PRODUCT::Fld::PDNAME()))),
+                                Value(rt::rtrim(field_text(r, names::PRODUCT::Fld::PDPACKING()))), own, own_name}));
     }
     return out;
 }
@@ -326,35 +327,41 @@ HeadOfficeOutcome write_head_office_invoices(const HeadOfficeRequest& r, const r
     core::TableOf<EXBATCH>& batch_file = *f_batch;
     const std::vector<Rec> heads =
         rows_of(hdr_file,
-                {EXPIHDR::Fld::PHSSR(), EXPIHDR::Fld::PHSEQNO(), EXPIHDR::Fld::BILLNO(), EXPIHDR::Fld::BILLDT(),
-                 EXPIHDR::Fld::PYMTMODE(), EXPIHDR::Fld::NETAMT(), EXPIHDR::Fld::DISCRT(), EXPIHDR::Fld::OTHADJ(),
-                 EXPIHDR::Fld::DUEDT(), EXPIHDR::Fld::DISCAMT()},
+                {names::EXPIHDR::Fld::PHSSR(), names::EXPIHDR::Fld::PHSEQNO(), names::EXPIHDR::Fld::BILLNO(),
+                 names::EXPIHDR::Fld::BILLDT(), names::EXPIHDR::Fld::PYMTMODE(), names::EXPIHDR::Fld::NETAMT(),
+                 names::EXPIHDR::Fld::DISCRT(), names::EXPIHDR::Fld::OTHADJ(), names::EXPIHDR::Fld::DUEDT(),
+                 names::EXPIHDR::Fld::DISCAMT()},
                 cut);
     const std::vector<Rec> lines =
         rows_of(stock_file,
-                {EXSTOCK::Fld::STSR(), EXSTOCK::Fld::STSEQSR(), EXSTOCK::Fld::STSEQNO(), EXSTOCK::Fld::STISEQNO(),
-                 EXSTOCK::Fld::STDATE(), EXSTOCK::Fld::PDCD(), EXSTOCK::Fld::BHNO(), EXSTOCK::Fld::TOTQTY1(),
-                 EXSTOCK::Fld::TOTQTY2(), EXSTOCK::Fld::SCHBASEQTY(), EXSTOCK::Fld::SCHFREEQTY(),
-                 EXSTOCK::Fld::EXPIRY(), EXSTOCK::Fld::RATE(), EXSTOCK::Fld::NETRT(), EXSTOCK::Fld::LT(),
-                 EXSTOCK::Fld::LTRT(), EXSTOCK::Fld::DISCRT(), EXSTOCK::Fld::NETDISCRT(), EXSTOCK::Fld::CONVFACTOR()},
+                {names::EXSTOCK::Fld::STSR(), names::EXSTOCK::Fld::STSEQSR(), names::EXSTOCK::Fld::STSEQNO(),
+                 names::EXSTOCK::Fld::STISEQNO(), names::EXSTOCK::Fld::STDATE(), names::EXSTOCK::Fld::PDCD(),
+                 names::EXSTOCK::Fld::BHNO(), names::EXSTOCK::Fld::TOTQTY1(), names::EXSTOCK::Fld::TOTQTY2(),
+                 names::EXSTOCK::Fld::SCHBASEQTY(), names::EXSTOCK::Fld::SCHFREEQTY(), names::EXSTOCK::Fld::EXPIRY(),
+                 names::EXSTOCK::Fld::RATE(), names::EXSTOCK::Fld::NETRT(), names::EXSTOCK::Fld::LT(),
+                 names::EXSTOCK::Fld::LTRT(), names::EXSTOCK::Fld::DISCRT(), names::EXSTOCK::Fld::NETDISCRT(),
+                 names::EXSTOCK::Fld::CONVFACTOR()},
                 cut);
     const rt::Symbol product_fields[] = {
-        PRODUCT::Fld::PDCODE(),     PRODUCT::Fld::PDNAME(),    PRODUCT::Fld::PDPACKING(),  PRODUCT::Fld::PDCATCD(),
-        PRODUCT::Fld::PDGPCODE(),   PRODUCT::Fld::PDGENCODE(), PRODUCT::Fld::PDSTXSEQNO(), PRODUCT::Fld::PDPTXSEQNO(),
-        PRODUCT::Fld::PDLOWUNIT(),  PRODUCT::Fld::LT(),        PRODUCT::Fld::LTRT(),       PRODUCT::Fld::PDMINSTOCK(),
-        PRODUCT::Fld::PDMAXSTOCK(), PRODUCT::Fld::UNITCD(),    PRODUCT::Fld::UNITPUR()};
-    std::vector<Rec> ho_products = rows_of(
-        *f_pd,
-        {PRODUCT::Fld::PDCODE(), PRODUCT::Fld::PDNAME(), PRODUCT::Fld::PDPACKING(), PRODUCT::Fld::PDCATCD(),
-         PRODUCT::Fld::PDGPCODE(), PRODUCT::Fld::PDGENCODE(), PRODUCT::Fld::PDSTXSEQNO(), PRODUCT::Fld::PDPTXSEQNO(),
-         PRODUCT::Fld::PDLOWUNIT(), PRODUCT::Fld::LT(), PRODUCT::Fld::LTRT(), PRODUCT::Fld::PDMINSTOCK(),
-         PRODUCT::Fld::PDMAXSTOCK(), PRODUCT::Fld::UNITCD(), PRODUCT::Fld::UNITPUR()},
-        cut);
+        names::PRODUCT::Fld::PDCODE(),     names::PRODUCT::Fld::PDNAME(),     names::PRODUCT::Fld::PDPACKING(),
+        names::PRODUCT::Fld::PDCATCD(),    names::PRODUCT::Fld::PDGPCODE(),   names::PRODUCT::Fld::PDGENCODE(),
+        names::PRODUCT::Fld::PDSTXSEQNO(), names::PRODUCT::Fld::PDPTXSEQNO(), names::PRODUCT::Fld::PDLOWUNIT(),
+        names::PRODUCT::Fld::LT(),         names::PRODUCT::Fld::LTRT(),       names::PRODUCT::Fld::PDMINSTOCK(),
+        names::PRODUCT::Fld::PDMAXSTOCK(), names::PRODUCT::Fld::UNITCD(),     names::PRODUCT::Fld::UNITPUR()};
+    std::vector<Rec> ho_products =
+        rows_of(*f_pd,
+                {names::PRODUCT::Fld::PDCODE(), names::PRODUCT::Fld::PDNAME(), names::PRODUCT::Fld::PDPACKING(),
+                 names::PRODUCT::Fld::PDCATCD(), names::PRODUCT::Fld::PDGPCODE(), names::PRODUCT::Fld::PDGENCODE(),
+                 names::PRODUCT::Fld::PDSTXSEQNO(), names::PRODUCT::Fld::PDPTXSEQNO(), names::PRODUCT::Fld::PDLOWUNIT(),
+                 names::PRODUCT::Fld::LT(), names::PRODUCT::Fld::LTRT(), names::PRODUCT::Fld::PDMINSTOCK(),
+                 names::PRODUCT::Fld::PDMAXSTOCK(), names::PRODUCT::Fld::UNITCD(), names::PRODUCT::Fld::UNITPUR()},
+                cut);
     std::vector<Rec> ho_batches =
         rows_of(batch_file,
-                {BATCH::Fld::BHNO(), BATCH::Fld::BHPDCODE(), BATCH::Fld::BHEXPIRY(), BATCH::Fld::BHMFG(),
-                 BATCH::Fld::LT(), BATCH::Fld::LTRT(), BATCH::Fld::BHMRP(), BATCH::Fld::BHPPRICE(),
-                 BATCH::Fld::BHNPRICE(), BATCH::Fld::BHSPRICE(), BATCH::Fld::BHIPRICE()},
+                {names::BATCH::Fld::BHNO(), names::BATCH::Fld::BHPDCODE(), names::BATCH::Fld::BHEXPIRY(),
+                 names::BATCH::Fld::BHMFG(), names::BATCH::Fld::LT(), names::BATCH::Fld::LTRT(),
+                 names::BATCH::Fld::BHMRP(), names::BATCH::Fld::BHPPRICE(), names::BATCH::Fld::BHNPRICE(),
+                 names::BATCH::Fld::BHSPRICE(), names::BATCH::Fld::BHIPRICE()},
                 cut);
     if (!cut.empty()) {
         out.refused = cut + ": nothing was imported";
@@ -362,11 +369,13 @@ HeadOfficeOutcome write_head_office_invoices(const HeadOfficeRequest& r, const r
     }
     // Batches in batch-number-then-product order.
     std::stable_sort(ho_batches.begin(), ho_batches.end(), [](const Rec& a, const Rec& b) {
-        return field_text(a, BATCH::Fld::BHNO()) + rt::padr(rt::alltrim(field_text(a, BATCH::Fld::BHPDCODE())), 12) <
-               field_text(b, BATCH::Fld::BHNO()) + rt::padr(rt::alltrim(field_text(b, BATCH::Fld::BHPDCODE())), 12);
+        return field_text(a, names::BATCH::Fld::BHNO()) +
+                   rt::padr(rt::alltrim(field_text(a, names::BATCH::Fld::BHPDCODE())), 12) <
+               field_text(b, names::BATCH::Fld::BHNO()) +
+                   rt::padr(rt::alltrim(field_text(b, names::BATCH::Fld::BHPDCODE())), 12);
     });
     std::unordered_map<std::string, const Rec*> ho_by_code;
-    for (const Rec& p : ho_products) ho_by_code.emplace(rt::alltrim(field_text(p, PRODUCT::Fld::PDCODE())), &p);
+    for (const Rec& p : ho_products) ho_by_code.emplace(rt::alltrim(field_text(p, names::PRODUCT::Fld::PDCODE())), &p);
 
     HoTables t;
     if (!t.open()) {
@@ -398,9 +407,9 @@ HeadOfficeOutcome write_head_office_invoices(const HeadOfficeRequest& r, const r
                 const Rec empty;
                 const Rec& p = src == ho_by_code.end() ? empty : *src->second;
                 if (br.empty()) {
-                    br = rt::alltrim(GENPDCODE(*t.product, field_text(p, PRODUCT::Fld::PDNAME()),
-                                               field_text(p, PRODUCT::Fld::PDCATCD()),
-                                               field_text(p, PRODUCT::Fld::PDGPCODE())));
+                    br = rt::alltrim(GENPDCODE(*t.product, field_text(p, names::PRODUCT::Fld::PDNAME()),
+                                               field_text(p, names::PRODUCT::Fld::PDCATCD()),
+                                               field_text(p, names::PRODUCT::Fld::PDGPCODE())));
                     if (br.empty()) {
                         out.problems.push_back("Product " + ho +
                                                " got no branch code: its batches and lines were not imported");
@@ -409,29 +418,32 @@ HeadOfficeOutcome write_head_office_invoices(const HeadOfficeRequest& r, const r
                 }
                 const std::string br12 = rt::padr(br, 12);
                 if (!t.shortlist->seek(Value(br12), false) && log.append(*t.shortlist)) {
-                    log.put_all(*t.shortlist, {{C_PDMST::Fld::PDCD(), Value(br)},
-                                               {C_PDMST::Fld::PDNAME(), field(p, PRODUCT::Fld::PDNAME())},
-                                               {C_PDMST::Fld::PDCATCD(), field(p, PRODUCT::Fld::PDCATCD())},
-                                               {C_PDMST::Fld::PACKING(), field(p, PRODUCT::Fld::PDPACKING())}});
+                    log.put_all(*t.shortlist,
+                                {{names::C_PDMST::Fld::PDCD(), Value(br)},
+                                 {names::C_PDMST::Fld::PDNAME(), field(p, names::PRODUCT::Fld::PDNAME())},
+                                 {names::C_PDMST::Fld::PDCATCD(), field(p, names::PRODUCT::Fld::PDCATCD())},
+                                 {names::C_PDMST::Fld::PACKING(), field(p, names::PRODUCT::Fld::PDPACKING())}});
                     t.shortlist->COMMITANDUNLOCK();
                 }
                 if (!t.product->seek(Value(br12), false) && log.append(*t.product)) {
-                    Fields f{{CRDRARRAY::Msg::PDCODE(), Value(br)}};
+                    Fields f{{names::CRDRARRAY::Msg::PDCODE(), Value(br)}};
                     for (const rt::Symbol& name : product_fields)
-                        if (name != PRODUCT::Fld::PDCODE() && p.count(name)) f.emplace_back(name, field(p, name));
+                        if (name != names::PRODUCT::Fld::PDCODE() && p.count(name))
+                            f.emplace_back(name, field(p, name));
                     log.put_all(*t.product, f);
                     t.product->COMMITANDUNLOCK();
                     ++out.products;
                 }
                 // A relation row without its branch code takes it; else one is added.
                 const bool related = t.relations->seek(Value(rt::padr(ho, 12)), false);
-                if (related && !rt::alltrim(tables::field_as_text(*t.relations, PRODREL::Fld::BRPDCD())).empty()) {
-                    branch[ho] = rt::alltrim(tables::field_as_text(*t.relations, PRODREL::Fld::BRPDCD()));
+                if (related &&
+                    !rt::alltrim(tables::field_as_text(*t.relations, names::PRODREL::Fld::BRPDCD())).empty()) {
+                    branch[ho] = rt::alltrim(tables::field_as_text(*t.relations, names::PRODREL::Fld::BRPDCD()));
                     continue;
                 }
                 if (related ? t.relations->RECLOCK(Value()) : log.append(*t.relations)) {
-                    log.put_all(*t.relations,
-                                {{PRODREL::Fld::HOPDCD(), Value(ho)}, {PRODREL::Fld::BRPDCD(), Value(br)}});
+                    log.put_all(*t.relations, {{names::PRODREL::Fld::HOPDCD(), Value(ho)},
+                                               {names::PRODREL::Fld::BRPDCD(), Value(br)}});
                     t.relations->COMMITANDUNLOCK();
                     branch[ho] = br;
                     ++out.relations;
@@ -442,27 +454,29 @@ HeadOfficeOutcome write_head_office_invoices(const HeadOfficeRequest& r, const r
                 if (it != branch.end()) return it->second;
                 std::string br;
                 if (t.relations->seek(Value(rt::padr(ho, 12)), false))
-                    br = rt::alltrim(tables::field_as_text(*t.relations, PRODREL::Fld::BRPDCD()));
+                    br = rt::alltrim(tables::field_as_text(*t.relations, names::PRODREL::Fld::BRPDCD()));
                 branch.emplace(ho, br);
                 return br;
             };
             for (const Rec& b : ho_batches) {
-                const std::string ho = rt::alltrim(field_text(b, BATCH::Fld::BHPDCODE()));
+                const std::string ho = rt::alltrim(field_text(b, names::BATCH::Fld::BHPDCODE()));
                 const std::string br = branch_of(ho);
                 if (br.empty()) continue;
-                const std::string bh = field_text(b, BATCH::Fld::BHNO());
+                const std::string bh = field_text(b, names::BATCH::Fld::BHNO());
                 if (t.batch->seek(Value(bh + rt::padr(br, 12)), false)) continue;
-                const Value lot =
-                    t.product->seek(Value(rt::padr(br, 12)), false) ? t.product->get(PRODUCT::Fld::LOTNO()) : Value(0);
+                const Value lot = t.product->seek(Value(rt::padr(br, 12)), false)
+                                      ? t.product->get(names::PRODUCT::Fld::LOTNO())
+                                      : Value(0);
                 if (!log.append(*t.batch)) continue;
-                Fields f{{BATCH::Fld::BHNO(), Value(bh)}, {BATCH::Fld::BHPDCODE(), Value(br)}};
-                for (const rt::Symbol& name : {BATCH::Fld::BHEXPIRY(), BATCH::Fld::BHMFG(), BATCH::Fld::LT(),
-                                               BATCH::Fld::LTRT(), BATCH::Fld::BHMRP(), BATCH::Fld::BHPPRICE(),
-                                               BATCH::Fld::BHNPRICE(), BATCH::Fld::BHSPRICE(), BATCH::Fld::BHIPRICE()})
+                Fields f{{names::BATCH::Fld::BHNO(), Value(bh)}, {names::BATCH::Fld::BHPDCODE(), Value(br)}};
+                for (const rt::Symbol& name :
+                     {names::BATCH::Fld::BHEXPIRY(), names::BATCH::Fld::BHMFG(), names::BATCH::Fld::LT(),
+                      names::BATCH::Fld::LTRT(), names::BATCH::Fld::BHMRP(), names::BATCH::Fld::BHPPRICE(),
+                      names::BATCH::Fld::BHNPRICE(), names::BATCH::Fld::BHSPRICE(), names::BATCH::Fld::BHIPRICE()})
                     if (b.count(name)) f.emplace_back(name, field(b, name));
                 log.put_all(*t.batch, f);
                 labels::LotLock lock;
-                log.put(*t.batch, BATCH::Fld::LOTNO(), Value(GENBHLOTNO(Value(t.batch.get()), lot)));
+                log.put(*t.batch, names::BATCH::Fld::LOTNO(), Value(GENBHLOTNO(Value(t.batch.get()), lot)));
                 t.batch->COMMITANDUNLOCK();
                 ++out.batches;
             }
@@ -472,11 +486,11 @@ HeadOfficeOutcome write_head_office_invoices(const HeadOfficeRequest& r, const r
 
         // Invoices of this supplier here already, by bill number.
         std::set<std::string> already;
-        t.hdr->SETORDER(C_PIHDR::Tag::PH_SUP(), Value());
+        t.hdr->SETORDER(names::C_PIHDR::Tag::PH_SUP(), Value());
         const std::string sup7 = rt::padr(supplier, 7);
         for (t.hdr->seek(Value(sup7), true);
-             !t.hdr->eof() && tables::field_as_text(*t.hdr, C_PIHDR::Fld::SUPCD()) == sup7;) {
-            already.insert(bill_key(tables::field_as_text(*t.hdr, C_PIHDR::Fld::BILLNO())));
+             !t.hdr->eof() && tables::field_as_text(*t.hdr, names::C_PIHDR::Fld::SUPCD()) == sup7;) {
+            already.insert(bill_key(tables::field_as_text(*t.hdr, names::C_PIHDR::Fld::BILLNO())));
             if (!step_on(*t.hdr)) {
                 out.refused = "the purchase invoices (C_PIHDR) could not be read";
                 return out;
@@ -486,13 +500,13 @@ HeadOfficeOutcome write_head_office_invoices(const HeadOfficeRequest& r, const r
         // The lines of each exported invoice: purchase lines by series and number, in file order.
         std::map<std::pair<std::string, long>, std::vector<const Rec*>> by_invoice;
         for (const Rec& l : lines)
-            if (field_text(l, EXSTOCK::Fld::STSR()) == "P")
-                by_invoice[{field_text(l, EXSTOCK::Fld::STSEQSR()),
-                            static_cast<long>(num(field(l, EXSTOCK::Fld::STSEQNO(), Value(0))))}]
+            if (field_text(l, names::EXSTOCK::Fld::STSR()) == "P")
+                by_invoice[{field_text(l, names::EXSTOCK::Fld::STSEQSR()),
+                            static_cast<long>(num(field(l, names::EXSTOCK::Fld::STSEQNO(), Value(0))))}]
                     .push_back(&l);
 
         PurchaseNumbers numbers(*t.hdr, series);
-        const Value user = core::setting(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::CUSERCODE());
+        const Value user = core::setting(GOGLOBALCONST, names::GLOBALCONSTCLASS::Msg::CUSERCODE());
         long done = 0;
         for (const Rec& h : heads) {
             if (r.progress && !r.progress(done, static_cast<long>(heads.size()))) {
@@ -500,10 +514,10 @@ HeadOfficeOutcome write_head_office_invoices(const HeadOfficeRequest& r, const r
                 break;
             }
             ++done;
-            const std::string bill = rt::rtrim(field_text(h, EXPIHDR::Fld::BILLNO()));
+            const std::string bill = rt::rtrim(field_text(h, names::EXPIHDR::Fld::BILLNO()));
             if (bill_key(bill).empty()) {
-                out.problems.push_back("Invoice " + rt::alltrim(field_text(h, EXPIHDR::Fld::PHSSR())) + "/" +
-                                       rt::alltrim(field_text(h, EXPIHDR::Fld::PHSEQNO())) +
+                out.problems.push_back("Invoice " + rt::alltrim(field_text(h, names::EXPIHDR::Fld::PHSSR())) + "/" +
+                                       rt::alltrim(field_text(h, names::EXPIHDR::Fld::PHSEQNO())) +
                                        " of the head office has no bill number; it was not imported");
                 continue;
             }
@@ -535,51 +549,54 @@ HeadOfficeOutcome write_head_office_invoices(const HeadOfficeRequest& r, const r
             // The invoice's quantities, changes of its batch and product
             // rows worked out when the log writes them, under their locks.
             StockChanges stock(*t.product, *t.batch);
-            const auto key = std::make_pair(field_text(h, EXPIHDR::Fld::PHSSR()),
-                                            static_cast<long>(num(field(h, EXPIHDR::Fld::PHSEQNO(), Value(0)))));
+            const auto key = std::make_pair(field_text(h, names::EXPIHDR::Fld::PHSSR()),
+                                            static_cast<long>(num(field(h, names::EXPIHDR::Fld::PHSEQNO(), Value(0)))));
             auto found = by_invoice.find(key);
             long written_lines = 0;
             if (found != by_invoice.end()) {
                 for (const Rec* lp : found->second) {
                     const Rec& l = *lp;
-                    const std::string ho = rt::alltrim(field_text(l, EXSTOCK::Fld::PDCD()));
+                    const std::string ho = rt::alltrim(field_text(l, names::EXSTOCK::Fld::PDCD()));
                     auto bi = branch.find(ho);
                     std::string br = bi == branch.end() ? std::string() : bi->second;
                     if (bi == branch.end() && t.relations->seek(Value(rt::padr(ho, 12)), false))
-                        br = rt::alltrim(tables::field_as_text(*t.relations, PRODREL::Fld::BRPDCD()));
+                        br = rt::alltrim(tables::field_as_text(*t.relations, names::PRODREL::Fld::BRPDCD()));
                     if (br.empty()) {
                         out.problems.push_back("Bill No. " + bill + ": product " + ho +
                                                " has no branch code; the line was not imported");
                         continue;
                     }
                     const std::string br12 = rt::padr(br, 12);
-                    const bool have_batch = t.batch->seek(Value(field_text(l, EXSTOCK::Fld::BHNO()) + br12), false);
+                    const bool have_batch =
+                        t.batch->seek(Value(field_text(l, names::EXSTOCK::Fld::BHNO()) + br12), false);
                     const bool have_product = t.product->seek(Value(br12), false);
                     if (second_edition::StockPosting::open())
-                        second_edition::StockPosting::join(br12, field_text(l, EXSTOCK::Fld::BHNO()),
-                                                           field(l, EXSTOCK::Fld::CONVFACTOR(), Value()));
+                        second_edition::StockPosting::join(br12, field_text(l, names::EXSTOCK::Fld::BHNO()),
+                                                           field(l, names::EXSTOCK::Fld::CONVFACTOR(), Value()));
                     if (!log.append(*t.stock)) continue;
                     Fields f{
-                        {EXSTOCK::Fld::STSR(), Value("P")},
-                        {EXSTOCK::Fld::STSEQSR(), Value(series)},
-                        {EXSTOCK::Fld::STSEQNO(), Value(static_cast<double>(number))},
-                        {EXSTOCK::Fld::STISEQNO(), field(l, EXSTOCK::Fld::STISEQNO())},
-                        {EXSTOCK::Fld::STDATE(), field(l, EXSTOCK::Fld::STDATE(), Value::empty_date())},
-                        {C_CNDTLSTOCK::Msg::PDCD(), Value(br)},
-                        {EXINVDTL::Fld::TXCD(), have_product ? t.product->get(PRODUCT::Fld::PDPTXSEQNO()) : Value("")},
-                        {BATCH::Fld::LOTNO(), have_batch ? t.batch->get(BATCH::Fld::LOTNO()) : Value(0)}};
+                        {names::EXSTOCK::Fld::STSR(), Value("P")},
+                        {names::EXSTOCK::Fld::STSEQSR(), Value(series)},
+                        {names::EXSTOCK::Fld::STSEQNO(), Value(static_cast<double>(number))},
+                        {names::EXSTOCK::Fld::STISEQNO(), field(l, names::EXSTOCK::Fld::STISEQNO())},
+                        {names::EXSTOCK::Fld::STDATE(), field(l, names::EXSTOCK::Fld::STDATE(), Value::empty_date())},
+                        {names::C_CNDTLSTOCK::Msg::PDCD(), Value(br)},
+                        {names::EXINVDTL::Fld::TXCD(),
+                         have_product ? t.product->get(names::PRODUCT::Fld::PDPTXSEQNO()) : Value("")},
+                        {names::BATCH::Fld::LOTNO(), have_batch ? t.batch->get(names::BATCH::Fld::LOTNO()) : Value(0)}};
                     for (const rt::Symbol& name :
-                         {C_STOCK::Fld::BHNO(), C_STOCK::Fld::TOTQTY1(), C_STOCK::Fld::TOTQTY2(),
-                          C_STOCK::Fld::SCHBASEQTY(), C_STOCK::Fld::SCHFREEQTY(), C_STOCK::Fld::EXPIRY(),
-                          C_STOCK::Fld::RATE(), C_STOCK::Fld::NETRT(), C_STOCK::Fld::LT(), C_STOCK::Fld::LTRT(),
-                          C_STOCK::Fld::DISCRT(), C_STOCK::Fld::NETDISCRT(), C_STOCK::Fld::CONVFACTOR()})
+                         {names::C_STOCK::Fld::BHNO(), names::C_STOCK::Fld::TOTQTY1(), names::C_STOCK::Fld::TOTQTY2(),
+                          names::C_STOCK::Fld::SCHBASEQTY(), names::C_STOCK::Fld::SCHFREEQTY(),
+                          names::C_STOCK::Fld::EXPIRY(), names::C_STOCK::Fld::RATE(), names::C_STOCK::Fld::NETRT(),
+                          names::C_STOCK::Fld::LT(), names::C_STOCK::Fld::LTRT(), names::C_STOCK::Fld::DISCRT(),
+                          names::C_STOCK::Fld::NETDISCRT(), names::C_STOCK::Fld::CONVFACTOR()})
                         if (l.count(name)) f.emplace_back(name, field(l, name));
                     for (const auto& [name, v] : f) t.stock->put(name, v);  // a new row: undone whole
                     t.stock->COMMITANDUNLOCK();
-                    stock.add_stock(br12, field(l, EXSTOCK::Fld::BHNO()),
-                                    num(field(l, EXSTOCK::Fld::TOTQTY1(), Value(0))),
-                                    num(field(l, EXSTOCK::Fld::TOTQTY2(), Value(0))),
-                                    field(l, EXSTOCK::Fld::CONVFACTOR(), Value()));
+                    stock.add_stock(br12, field(l, names::EXSTOCK::Fld::BHNO()),
+                                    num(field(l, names::EXSTOCK::Fld::TOTQTY1(), Value(0))),
+                                    num(field(l, names::EXSTOCK::Fld::TOTQTY2(), Value(0))),
+                                    field(l, names::EXSTOCK::Fld::CONVFACTOR(), Value()));
                     ++written_lines;
                     rt::fault_step("imported head-office line");
                 }
@@ -589,14 +606,15 @@ HeadOfficeOutcome write_head_office_invoices(const HeadOfficeRequest& r, const r
                 log.roll_back();
                 continue;
             }
-            Fields f{{EXPIHDR::Fld::PHSSR(), Value(series)},
-                     {EXPIHDR::Fld::PHSEQNO(), Value(static_cast<double>(number))},
-                     {PIHDRLP::Fld::PHDATE(), r.date},
-                     {C_FDDTL::Fld::SUPCD(), Value(supplier)},
-                     {PIHDRLP::Fld::URCD(), user.is_string() ? user : Value("")}};
+            Fields f{{names::EXPIHDR::Fld::PHSSR(), Value(series)},
+                     {names::EXPIHDR::Fld::PHSEQNO(), Value(static_cast<double>(number))},
+                     {names::PIHDRLP::Fld::PHDATE(), r.date},
+                     {names::C_FDDTL::Fld::SUPCD(), Value(supplier)},
+                     {names::PIHDRLP::Fld::URCD(), user.is_string() ? user : Value("")}};
             for (const rt::Symbol& name :
-                 {C_PIHDR::Fld::BILLNO(), C_PIHDR::Fld::BILLDT(), C_PIHDR::Fld::PYMTMODE(), C_PIHDR::Fld::NETAMT(),
-                  C_PIHDR::Fld::DISCRT(), C_PIHDR::Fld::OTHADJ(), C_PIHDR::Fld::DUEDT(), C_PIHDR::Fld::DISCAMT()})
+                 {names::C_PIHDR::Fld::BILLNO(), names::C_PIHDR::Fld::BILLDT(), names::C_PIHDR::Fld::PYMTMODE(),
+                  names::C_PIHDR::Fld::NETAMT(), names::C_PIHDR::Fld::DISCRT(), names::C_PIHDR::Fld::OTHADJ(),
+                  names::C_PIHDR::Fld::DUEDT(), names::C_PIHDR::Fld::DISCAMT()})
                 if (h.count(name)) f.emplace_back(name, field(h, name));
             for (const auto& [name, v] : f) t.hdr->put(name, v);  // a new row: undone whole
             t.hdr->COMMITANDUNLOCK();

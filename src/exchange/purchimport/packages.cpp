@@ -21,7 +21,7 @@ namespace purchimport {
 
 namespace {
 
-using F = FILEMAP::Fld;
+using F = names::FILEMAP::Fld;
 using rt::Value;
 
 constexpr int kPackWidth = 10, kFileWidth = 8, kFieldWidth = 10;
@@ -73,7 +73,7 @@ rt::Array FILLFIELDLIST(const std::string& table, bool blank_first) {
 std::vector<std::string> package_ids(DBFSERVER& filemap) {
     std::vector<std::string> ids;
     Standing kept(filemap);
-    filemap.lib_setorder(FILEMAP::Tag::MAP_NO());
+    filemap.lib_setorder(names::FILEMAP::Tag::MAP_NO());
     for (filemap.go_top(); !filemap.eof();) {
         const std::string id = tables::field_text(filemap, F::PACKID());
         if (std::find(ids.begin(), ids.end(), id) == ids.end()) ids.push_back(id);
@@ -98,7 +98,7 @@ std::string check_package(const std::string& packid) { return blank(packid) ? "E
 bool import_field_taken(DBFSERVER& filemap, const MapRule& rule, long own_recno) {
     if (blank(rule.impfield)) return false;
     Standing kept(filemap);
-    filemap.lib_setorder(FILEMAP::Tag::MAP_NO());
+    filemap.lib_setorder(names::FILEMAP::Tag::MAP_NO());
     const std::string key = map_key(rule);
     // Rules of one key are side by side in the order; any of them but the
     // one being changed is a clash.
@@ -134,7 +134,7 @@ std::string save_rule(DBFSERVER& filemap, const MapRule& rule, bool append) {
 
 PackageDeletion delete_package(DBFSERVER& filemap, const std::string& packid) {
     Standing kept(filemap);
-    filemap.lib_setorder(FILEMAP::Tag::MAP_NO());
+    filemap.lib_setorder(names::FILEMAP::Tag::MAP_NO());
     const std::string key = rt::upper(rt::padr(rt::rtrim(packid), kPackWidth));
     // A package whose rules cannot all be read (a move or the seek that
     // failed) is not deleted in part.

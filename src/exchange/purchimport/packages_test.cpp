@@ -69,13 +69,15 @@ TEST_F(Packages, RecordChecksFirstFailureWins) {
         rt::NameConstant field;
     };
     const Case cases[] = {
-        {{"P1", "", "", "", "", ""}, "Empty Import File Name", &FILEMAP::Fld::IMPFILE},
-        {{"P1", "C_PIHDR ", "", "  ", "", ""}, "Empty Export File Name", &FILEMAP::Fld::EXPFILE},
-        {{"P1", "C_PIHDR", "          ", "C_INVHDR", "IHNO", ""}, "Empty Import Field", &FILEMAP::Fld::IMPFIELD},
-        {{"P1", "C_PIHDR", "BILLNO", "C_INVHDR", "  ", "   "}, "Both Export Field and Export Block should not be Empty",
-         &FILEMAP::Fld::EXPFIELD},
-        {{"P1", "C_PIHDR", "BILLNO", "C_INVHDR", "IHNO", "IHNO+'X'"}, "Please delete Export Field or Export Block Value",
-         &FILEMAP::Fld::EXPFIELD},
+        {{"P1", "", "", "", "", ""}, "Empty Import File Name", &names::FILEMAP::Fld::IMPFILE},
+        {{"P1", "C_PIHDR ", "", "  ", "", ""}, "Empty Export File Name", &names::FILEMAP::Fld::EXPFILE},
+        {{"P1", "C_PIHDR", "          ", "C_INVHDR", "IHNO", ""}, "Empty Import Field", &names::FILEMAP::Fld::IMPFIELD},
+        {{"P1", "C_PIHDR", "BILLNO", "C_INVHDR", "  ", "   "},
+         "Both Export Field and Export Block should not be Empty",
+         &names::FILEMAP::Fld::EXPFIELD},
+        {{"P1", "C_PIHDR", "BILLNO", "C_INVHDR", "IHNO", "IHNO+'X'"},
+         "Please delete Export Field or Export Block Value",
+         &names::FILEMAP::Fld::EXPFIELD},
         {{"P1", "C_PIHDR", "BILLNO", "C_INVHDR", "", "IHNO+'X'"}, "", nullptr},
         {{"P1", "C_PIHDR", "BILLNO", "C_INVHDR", "IHNO", ""}, "", nullptr},
     };

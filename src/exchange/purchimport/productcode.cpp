@@ -44,9 +44,9 @@ rt::Ref<DBFSERVER> company_table(const rt::Symbol& cls) {
 }
 
 bool is_product(DBFSERVER& products, const std::string& code) {
-    products.SETORDER(PRODUCT::Tag::PD_CD(), Value());
+    products.SETORDER(names::PRODUCT::Tag::PD_CD(), Value());
     return products.seek(Value(code), false) &&
-           rt::rtrim(rt::string_or_text(products.get(PRODUCT::Fld::PDCODE()))) == code;
+           rt::rtrim(rt::string_or_text(products.get(names::PRODUCT::Fld::PDCODE()))) == code;
 }
 
 }  // namespace productcode_cpp
@@ -164,8 +164,8 @@ LinkChanges change_codes_by_link(const std::string& supplier, util::Progress* pr
     const std::string sup = rt::rtrim(supplier);
     rt::Ref<DBFSERVER> links = company_table(names::tables_common::cls::PDLINK());
     if (!links || sup.empty()) return out;
-    using L = PDLINK::Fld;
-    links->SETORDER(PDLINK::Tag::PDL_SP(), Value());
+    using L = names::PDLINK::Fld;
+    links->SETORDER(names::PDLINK::Tag::PDL_SP(), Value());
     // Gathered first: each change rewrites links of this table.
     std::vector<std::pair<std::string, std::string>> todo;
     for (links->seek(Value(rt::padr(sup, kLinkSupplierField)), true);

@@ -26,7 +26,7 @@ namespace purchimport {
 namespace servicedocs_cpp {
 
 using rt::Value;
-using L = INV_DTL::Fld;
+using L = names::INV_DTL::Fld;
 
 // INV_DTL of the company, opened shared in natural order; null when the
 // company has no such file.
@@ -98,13 +98,15 @@ std::vector<ServiceDocument> pending_service_documents(std::string& problem) {
 std::string supplier_of_service_code(const std::string& service) {
     const std::string wanted = rt::alltrim(service);
     if (wanted.empty()) return {};
-    rt::Ref<DBFSERVER> s = tables::open_checked(::names::tables_common::cls::SUPPLIER(), SUPPLIER::Tag::SU_EM(), true);
+    rt::Ref<DBFSERVER> s =
+        tables::open_checked(::names::tables_common::cls::SUPPLIER(), names::SUPPLIER::Tag::SU_EM(), true);
     tables::ClosedAtEnd closed{&s};
     if (!s || !s->used()) return {};
     // The code as a whole: a shorter code never finds a longer one.
-    if (!s->seek(Value(wanted), false) || rt::alltrim(rt::string_or_text(s->get(SUPPLIER::Fld::ESUP()))) != wanted)
+    if (!s->seek(Value(wanted), false) ||
+        rt::alltrim(rt::string_or_text(s->get(names::SUPPLIER::Fld::ESUP()))) != wanted)
         return {};
-    return rt::rtrim(rt::string_or_text(s->get(SUPPLIER::Fld::SUCODE())));
+    return rt::rtrim(rt::string_or_text(s->get(names::SUPPLIER::Fld::SUCODE())));
 }
 
 std::string service_bill_number(const ServiceDocument& d) {
@@ -159,9 +161,10 @@ void collect_service_products(const Bills& bills, const std::string& service, co
         if (rt::alltrim(rt::string_or_text(m.array_value().get(7))) == rt::alltrim(service))
             have.insert(rt::rtrim(rt::string_or_text(m.array_value().get(1))));
     rt::Array mine;
-    rt::Ref<DBFSERVER> links = tables::open_checked(::names::tables_common::cls::PDLINK(), PDLINK::Tag::PDL_SP(), true);
+    rt::Ref<DBFSERVER> links =
+        tables::open_checked(::names::tables_common::cls::PDLINK(), names::PDLINK::Tag::PDL_SP(), true);
     rt::Ref<DBFSERVER> products =
-        tables::open_checked(names::tables_common::cls::PRODUCT(), PRODUCT::Tag::PD_CD(), true);
+        tables::open_checked(names::tables_common::cls::PRODUCT(), names::PRODUCT::Tag::PD_CD(), true);
     tables::ClosedAtEnd closed{&links, &products};
     collect_products(bills, own_supplier, links && links->used() ? links.get() : nullptr,
                      products && products->used() ? products.get() : nullptr, mine);

@@ -70,11 +70,11 @@ std::string batch_key(const std::string& code, const Value& batch_no) {
 // none.
 Value find_rows(core::TableOf<PRODUCT>& products, core::TableOf<BATCH>& batches, const std::string& code,
                 const Value& batch_no, const Value& factor, bool& have_product, bool& have_batch) {
-    products.SETORDER(PRODUCT::Tag::PD_CD(), Value());
+    products.SETORDER(names::PRODUCT::Tag::PD_CD(), Value());
     have_product = products.seek(Value(code), false);
-    batches.SETORDER(BATCH::Tag::BH_PB(), Value());
+    batches.SETORDER(names::BATCH::Tag::BH_PB(), Value());
     have_batch = batches.seek(Value(batch_key(code, batch_no)), false);
-    return factor.is_nil() ? products.get(PRODUCT::Fld::PDLOWUNIT()) : factor;
+    return factor.is_nil() ? products.get(names::PRODUCT::Fld::PDLOWUNIT()) : factor;
 }
 
 }  // namespace stocklines_cpp
@@ -85,9 +85,9 @@ std::string time_of_day() { return tables::time_hhmmss(); }
 
 long next_invoice_number(DBFSERVER& headers, const std::string& series, bool purchase) {
     Standing keep(headers);
-    headers.SETORDER(purchase ? C_PIHDR::Tag::PH_NO() : C_INVHDR::Tag::SI_NO(), Value());
-    const rt::Symbol& series_field = purchase ? C_PIHDR::Fld::PHSSR() : C_INVHDR::Fld::SISSR();
-    const rt::Symbol& number_field = purchase ? C_PIHDR::Fld::PHSEQNO() : C_INVHDR::Fld::SISEQNO();
+    headers.SETORDER(purchase ? names::C_PIHDR::Tag::PH_NO() : names::C_INVHDR::Tag::SI_NO(), Value());
+    const rt::Symbol& series_field = purchase ? names::C_PIHDR::Fld::PHSSR() : names::C_INVHDR::Fld::SISSR();
+    const rt::Symbol& number_field = purchase ? names::C_PIHDR::Fld::PHSEQNO() : names::C_INVHDR::Fld::SISEQNO();
     std::string bound = series.empty() ? std::string(" ") : series;
     bound.back() = static_cast<char>(static_cast<unsigned char>(bound.back()) + 1);
     just_before(headers, bound);
@@ -98,9 +98,10 @@ long next_invoice_number(DBFSERVER& headers, const std::string& series, bool pur
 }
 
 long GEN_INVOICESRSEQNO(const std::string& series, bool purchase) {
-    rt::Ref<DBFSERVER> t = tables::open_checked(purchase ? names::tables_second_edition_sales::cls::C_PIHDR()
-                                                         : names::tables_second_edition_sales::cls::C_INVHDR(),
-                                                purchase ? C_PIHDR::Tag::PH_NO() : C_INVHDR::Tag::SI_NO(), true);
+    rt::Ref<DBFSERVER> t =
+        tables::open_checked(purchase ? names::tables_second_edition_sales::cls::C_PIHDR()
+                                      : names::tables_second_edition_sales::cls::C_INVHDR(),
+                             purchase ? names::C_PIHDR::Tag::PH_NO() : names::C_INVHDR::Tag::SI_NO(), true);
     if (!t || !t->used()) return series.empty() ? 0 : 1;
     const long n = next_invoice_number(*t, series, purchase);
     t->CLOSE();
@@ -110,19 +111,19 @@ long GEN_INVOICESRSEQNO(const std::string& series, bool purchase) {
 std::string next_line_sequence(core::TableOf<C_STOCK>& lines, const std::string& series,
                                const std::string& sequence_series, long number) {
     Standing keep(lines);
-    lines.SETORDER(C_STOCK::Tag::St_no(), Value());  // C_STOCK's or PERDTL's lines: PERDTL declares it alike
+    lines.SETORDER(names::C_STOCK::Tag::St_no(), Value());  // C_STOCK's or PERDTL's lines: PERDTL declares it alike
     just_before(lines, series + sequence_series + rt::padl(std::to_string(number + 1), 6, '0'));
-    if (!lines.bof() && !lines.eof() && tables::field_as_text(lines, C_STOCK::Fld::STSR()) == series &&
-        tables::field_as_text(lines, C_STOCK::Fld::STSEQSR()) == sequence_series &&
-        static_cast<long>(num(lines.get(C_STOCK::Fld::STSEQNO()))) == number)
-        return NEXTISNO(lines.get(C_STOCK::Fld::STISEQNO()));
+    if (!lines.bof() && !lines.eof() && tables::field_as_text(lines, names::C_STOCK::Fld::STSR()) == series &&
+        tables::field_as_text(lines, names::C_STOCK::Fld::STSEQSR()) == sequence_series &&
+        static_cast<long>(num(lines.get(names::C_STOCK::Fld::STSEQNO()))) == number)
+        return NEXTISNO(lines.get(names::C_STOCK::Fld::STISEQNO()));
     return std::string{static_cast<char>(128), static_cast<char>(128)};
 }
 
 PurchaseNumbers::PurchaseNumbers(DBFSERVER& headers, const std::string& series) : headers_(headers), series_(series) {
     table_ = dynamic_cast<GLOBALTABLE*>(GOGLOBALTABLE.object_value());
     if (table_ && !table_->used()) table_ = nullptr;
-    user_ = rt::string_or_empty(core::setting(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::MACHINEID()));
+    user_ = rt::string_or_empty(core::setting(GOGLOBALCONST, names::GLOBALCONSTCLASS::Msg::MACHINEID()));
     if (!user_.empty()) user_[0] = static_cast<char>(static_cast<unsigned char>(user_[0]) + 128);
 }
 
@@ -203,7 +204,7 @@ void PurchaseNumbers::release(long n) {
 
 bool PurchaseNumbers::stored(long n) {
     Standing keep(headers_);
-    headers_.SETORDER(C_PIHDR::Tag::PH_NO(), Value());
+    headers_.SETORDER(names::C_PIHDR::Tag::PH_NO(), Value());
     return headers_.seek(Value(series_ + rt::padl(std::to_string(n), 6, '0')), false);
 }
 
@@ -215,9 +216,10 @@ std::string bill_key(const std::string& bill) {
 }
 
 std::string NEXTISEQNO(const std::string& series, const std::string& sequence_series, long number, bool proforma) {
-    rt::Ref<DBFSERVER> t = tables::open_checked(proforma ? names::tables_second_edition_sales::cls::PERDTL()
-                                                         : names::tables_second_edition_stock::cls::C_STOCK(),
-                                                proforma ? PERDTL::Tag::St_no() : C_STOCK::Tag::St_no(), true);
+    rt::Ref<DBFSERVER> t =
+        tables::open_checked(proforma ? names::tables_second_edition_sales::cls::PERDTL()
+                                      : names::tables_second_edition_stock::cls::C_STOCK(),
+                             proforma ? names::PERDTL::Tag::St_no() : names::C_STOCK::Tag::St_no(), true);
     if (!t || !t->used()) return std::string{static_cast<char>(128), static_cast<char>(128)};
     std::string s = next_line_sequence(*t, series, sequence_series.empty() ? " " : sequence_series, number);
     t->CLOSE();
@@ -241,12 +243,12 @@ bool UPDSTOCK(core::TableOf<PRODUCT>& products, core::TableOf<BATCH>& batches, c
         write(t, log, more);
         t.COMMITANDUNLOCK();
     };
-    if (have_batch) add(batches, BATCH::Fld::BHCURQTY(), BATCH::Fld::BHCURQTY2(), {});
+    if (have_batch) add(batches, names::BATCH::Fld::BHCURQTY(), names::BATCH::Fld::BHCURQTY2(), {});
     if (have_product) {
-        const Value today = core::setting(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::CURRENTDATE());
-        add(products, PRODUCT::Fld::PDCURQTY(), PRODUCT::Fld::PDCURQTY2(),
-            {{PRODUCT::Fld::PDMODIFYDT(), today.is_date() ? today : Value::empty_date()},
-             {PRODUCT::Fld::PDMODIFYTM(), Value(time_of_day())}});
+        const Value today = core::setting(GOGLOBALCONST, names::GLOBALCONSTCLASS::Msg::CURRENTDATE());
+        add(products, names::PRODUCT::Fld::PDCURQTY(), names::PRODUCT::Fld::PDCURQTY2(),
+            {{names::PRODUCT::Fld::PDMODIFYDT(), today.is_date() ? today : Value::empty_date()},
+             {names::PRODUCT::Fld::PDMODIFYTM(), Value(time_of_day())}});
     }
     return true;
 }
@@ -256,14 +258,15 @@ bool UPDFREE(core::TableOf<PRODUCT>& products, core::TableOf<BATCH>& batches, co
              const Value& factor, double sign, core::UndoLog* log) {
     products.seek(Value(code), false);
     Standing keep_batches(batches);
-    batches.SETORDER(BATCH::Tag::BH_PB(), Value());
+    batches.SETORDER(names::BATCH::Tag::BH_PB(), Value());
     if (!batches.seek(Value(batch_key(code, batch_no)), false)) return true;
-    const double f = factor.is_nil() ? num(products.get(PRODUCT::Fld::PDLOWUNIT())) : num(factor);
+    const double f = factor.is_nil() ? num(products.get(names::PRODUCT::Fld::PDLOWUNIT())) : num(factor);
     const double qty = qty1 + (f == 0 ? 0 : qty2 / f);
     const double share = scheme_base + scheme_free == 0 ? 0 : qty * scheme_free / (scheme_base + scheme_free);
     if (share == 0) return true;
     if (!batches.RECLOCK(Value())) return true;
-    write(batches, log, {{BATCH::Fld::BHCURFRQTY(), Value(num(batches.get(BATCH::Fld::BHCURFRQTY())) + share * sign)}});
+    write(batches, log,
+          {{names::BATCH::Fld::BHCURFRQTY(), Value(num(batches.get(names::BATCH::Fld::BHCURFRQTY())) + share * sign)}});
     batches.COMMITANDUNLOCK();
     return true;
 }
@@ -291,9 +294,9 @@ void StockChanges::add_free(const std::string& code, const Value& batch_no, doub
                             double scheme_base, double scheme_free, const Value& factor, double sign) {
     products_.seek(Value(code), false);
     Standing keep_batches(batches_);
-    batches_.SETORDER(BATCH::Tag::BH_PB(), Value());
+    batches_.SETORDER(names::BATCH::Tag::BH_PB(), Value());
     if (!batches_.seek(Value(batch_key(code, batch_no)), false)) return;
-    const double f = factor.is_nil() ? num(products_.get(PRODUCT::Fld::PDLOWUNIT())) : num(factor);
+    const double f = factor.is_nil() ? num(products_.get(names::PRODUCT::Fld::PDLOWUNIT())) : num(factor);
     const double qty = qty1 + (f == 0 ? 0 : qty2 / f);
     const double share = scheme_base + scheme_free == 0 ? 0 : qty * scheme_free / (scheme_base + scheme_free);
     if (share == 0) return;
@@ -301,9 +304,9 @@ void StockChanges::add_free(const std::string& code, const Value& batch_no, doub
 }
 
 void StockChanges::stage_rows(core::UndoLog& log, DBFSERVER& t, std::map<long, Row>& rows, bool product) {
-    const rt::Symbol first = product ? PRODUCT::Fld::PDCURQTY() : BATCH::Fld::BHCURQTY();
-    const rt::Symbol second = product ? PRODUCT::Fld::PDCURQTY2() : BATCH::Fld::BHCURQTY2();
-    const Value today = product ? core::setting(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::CURRENTDATE()) : Value();
+    const rt::Symbol first = product ? names::PRODUCT::Fld::PDCURQTY() : names::BATCH::Fld::BHCURQTY();
+    const rt::Symbol second = product ? names::PRODUCT::Fld::PDCURQTY2() : names::BATCH::Fld::BHCURQTY2();
+    const Value today = product ? core::setting(GOGLOBALCONST, names::GLOBALCONSTCLASS::Msg::CURRENTDATE()) : Value();
     const Value modified = today.is_date() ? today : Value::empty_date();
     const std::string now = product ? time_of_day() : std::string();
     for (auto& [recno, row] : rows) {
@@ -322,16 +325,16 @@ void StockChanges::stage_rows(core::UndoLog& log, DBFSERVER& t, std::map<long, R
                         carry_loose(q1, q2, s.factor);
                     }
                     if (product) {
-                        fields.emplace_back(PRODUCT::Fld::PDMODIFYDT(), modified);
-                        fields.emplace_back(PRODUCT::Fld::PDMODIFYTM(), Value(now));
+                        fields.emplace_back(names::PRODUCT::Fld::PDMODIFYDT(), modified);
+                        fields.emplace_back(names::PRODUCT::Fld::PDMODIFYTM(), Value(now));
                     }
                     fields.emplace_back(first, Value(q1));
                     fields.emplace_back(second, Value(q2));
                 }
                 if (!row.free.empty()) {
-                    double free = num(holds(BATCH::Fld::BHCURFRQTY()));
+                    double free = num(holds(names::BATCH::Fld::BHCURFRQTY()));
                     for (double share : row.free) free += share;
-                    fields.emplace_back(BATCH::Fld::BHCURFRQTY(), Value(free));
+                    fields.emplace_back(names::BATCH::Fld::BHCURFRQTY(), Value(free));
                 }
                 return fields;
             });
@@ -437,19 +440,19 @@ bool LASTBATCHINFO(DBFSERVER& batches, const std::string& code, LastBatch& out) 
     just_before(batches, tables::after_code(code));
     bool found = false;
     if (!batches.eof() && !batches.bof() &&
-        rt::alltrim(tables::field_as_text(batches, BATCH::Fld::BHPDCODE())) == rt::alltrim(code) &&
+        rt::alltrim(tables::field_as_text(batches, names::BATCH::Fld::BHPDCODE())) == rt::alltrim(code) &&
         !rt::alltrim(code).empty()) {
-        out.expiry = batches.get(BATCH::Fld::BHEXPIRY());
+        out.expiry = batches.get(names::BATCH::Fld::BHEXPIRY());
         if (!out.expiry.is_date()) out.expiry = Value::empty_date();
-        out.mrp = num(batches.get(BATCH::Fld::BHMRP()));
-        out.purchase_price = num(batches.get(BATCH::Fld::BHPPRICE()));
-        out.net_price = num(batches.get(BATCH::Fld::BHNPRICE()));
-        out.current_qty = num(batches.get(BATCH::Fld::BHCURQTY()));
-        out.current_free = num(batches.get(BATCH::Fld::BHCURFRQTY()));
-        out.sale_price = num(batches.get(BATCH::Fld::BHSPRICE()));
-        out.tpr = num(batches.get(BATCH::Fld::BHTPR()));
-        out.trade_price = num(batches.get(BATCH::Fld::BHTPRICE()));
-        out.batch_no = tables::field_as_text(batches, BATCH::Fld::BHNO());
+        out.mrp = num(batches.get(names::BATCH::Fld::BHMRP()));
+        out.purchase_price = num(batches.get(names::BATCH::Fld::BHPPRICE()));
+        out.net_price = num(batches.get(names::BATCH::Fld::BHNPRICE()));
+        out.current_qty = num(batches.get(names::BATCH::Fld::BHCURQTY()));
+        out.current_free = num(batches.get(names::BATCH::Fld::BHCURFRQTY()));
+        out.sale_price = num(batches.get(names::BATCH::Fld::BHSPRICE()));
+        out.tpr = num(batches.get(names::BATCH::Fld::BHTPR()));
+        out.trade_price = num(batches.get(names::BATCH::Fld::BHTPRICE()));
+        out.batch_no = tables::field_as_text(batches, names::BATCH::Fld::BHNO());
         found = true;
     }
     batches.go_to(recno);

@@ -10,6 +10,7 @@
 #include "platform/dbf/table.h"
 #include "platform/os/files.h"
 #include "platform/runtime/error.h"
+#include "platform/runtime/object.h"
 #include "platform/runtime/settings.h"
 #include "settings/sysconst.names.h"
 #include "tables/kit/status.h"
@@ -33,34 +34,34 @@ std::vector<Constant> constants() {
     auto n = [](const char* f, rt::Symbol s, bool global = false, int len = 3) {
         return Constant{{f, 'N', len, 0}, global, s};
     };
-    return {c("DISCAC", SYSCONSTCLASS::Msg::DISCAC()),
-            c("OTHADJAC", SYSCONSTCLASS::Msg::OTHADJAC()),
-            c("SRTNAC", SYSCONSTCLASS::Msg::SRTNAC()),
-            c("RNDOFAC", SYSCONSTCLASS::Msg::ROUNDOFFAC()),
-            c("WDISCAC", SYSCONSTCLASS::Msg::WDISCAC()),
-            c("WOTHADJ", SYSCONSTCLASS::Msg::WOTHADJAC()),
-            c("WRNDOF", SYSCONSTCLASS::Msg::WROUNDOFFAC()),
-            c("PDISCAC", SYSCONSTCLASS::Msg::PDISCAC()),
-            c("POTHADJ", SYSCONSTCLASS::Msg::POTHADJAC()),
-            c("PAMTDIFF", SYSCONSTCLASS::Msg::PAMTDIFFAC()),
-            c("PTAXDIFF", SYSCONSTCLASS::Msg::PTAXDIFFAC()),
-            c("REBATEAC", GLOBALCONSTCLASS::Msg::REBATEAC(), true),
-            c("INTRAC", GLOBALCONSTCLASS::Msg::INTRAC(), true),
-            c("EDUCESAC", GLOBALCONSTCLASS::Msg::EDUCESSAC(), true),
-            c("HEDUCSAC", GLOBALCONSTCLASS::Msg::HEDUCESSAC(), true),
-            n("SUPSCH", SYSCONSTCLASS::Msg::SUP_SCH()),
-            n("PATSCH", SYSCONSTCLASS::Msg::PAT_SCH()),
-            n("CUSTSCH", SYSCONSTCLASS::Msg::CUST_SCH()),
-            n("DISCSCH", SYSCONSTCLASS::Msg::DISCAC_SCH()),
-            n("CRCRDSCH", SYSCONSTCLASS::Msg::POSTAC_SCH()),
-            n("PURCHSNO", GLOBALCONSTCLASS::Msg::PURCHSNO(), true),
-            n("SALESNO", GLOBALCONSTCLASS::Msg::SALESNO(), true),
-            n("EXPSNO", GLOBALCONSTCLASS::Msg::EXPSNO(), true),
-            n("CLSTKSNO", GLOBALCONSTCLASS::Msg::CLSTKSNO(), true),
-            n("OPSTKSNO", GLOBALCONSTCLASS::Msg::OPSTKSNO(), true),
-            {{"RNDDATE", 'D', 8, 0}, false, SYSCONSTCLASS::Msg::RNDEFFDATE()},
-            {{"ROUNDOFF", 'L', 1, 0}, false, SYSCONSTCLASS::Msg::ROUNDOFF()},
-            n("FRLOTNO", SYSCONSTCLASS::Msg::FIRSTLOTNO(), false, 15)};
+    return {c("DISCAC", names::SYSCONSTCLASS::Msg::DISCAC()),
+            c("OTHADJAC", names::SYSCONSTCLASS::Msg::OTHADJAC()),
+            c("SRTNAC", names::SYSCONSTCLASS::Msg::SRTNAC()),
+            c("RNDOFAC", names::SYSCONSTCLASS::Msg::ROUNDOFFAC()),
+            c("WDISCAC", names::SYSCONSTCLASS::Msg::WDISCAC()),
+            c("WOTHADJ", names::SYSCONSTCLASS::Msg::WOTHADJAC()),
+            c("WRNDOF", names::SYSCONSTCLASS::Msg::WROUNDOFFAC()),
+            c("PDISCAC", names::SYSCONSTCLASS::Msg::PDISCAC()),
+            c("POTHADJ", names::SYSCONSTCLASS::Msg::POTHADJAC()),
+            c("PAMTDIFF", names::SYSCONSTCLASS::Msg::PAMTDIFFAC()),
+            c("PTAXDIFF", names::SYSCONSTCLASS::Msg::PTAXDIFFAC()),
+            c("REBATEAC", names::GLOBALCONSTCLASS::Msg::REBATEAC(), true),
+            c("INTRAC", names::GLOBALCONSTCLASS::Msg::INTRAC(), true),
+            c("EDUCESAC", names::GLOBALCONSTCLASS::Msg::EDUCESSAC(), true),
+            c("HEDUCSAC", names::GLOBALCONSTCLASS::Msg::HEDUCESSAC(), true),
+            n("SUPSCH", names::SYSCONSTCLASS::Msg::SUP_SCH()),
+            n("PATSCH", names::SYSCONSTCLASS::Msg::PAT_SCH()),
+            n("CUSTSCH", names::SYSCONSTCLASS::Msg::CUST_SCH()),
+            n("DISCSCH", names::SYSCONSTCLASS::Msg::DISCAC_SCH()),
+            n("CRCRDSCH", names::SYSCONSTCLASS::Msg::POSTAC_SCH()),
+            n("PURCHSNO", names::GLOBALCONSTCLASS::Msg::PURCHSNO(), true),
+            n("SALESNO", names::GLOBALCONSTCLASS::Msg::SALESNO(), true),
+            n("EXPSNO", names::GLOBALCONSTCLASS::Msg::EXPSNO(), true),
+            n("CLSTKSNO", names::GLOBALCONSTCLASS::Msg::CLSTKSNO(), true),
+            n("OPSTKSNO", names::GLOBALCONSTCLASS::Msg::OPSTKSNO(), true),
+            {{"RNDDATE", 'D', 8, 0}, false, names::SYSCONSTCLASS::Msg::RNDEFFDATE()},
+            {{"ROUNDOFF", 'L', 1, 0}, false, names::SYSCONSTCLASS::Msg::ROUNDOFF()},
+            n("FRLOTNO", names::SYSCONSTCLASS::Msg::FIRSTLOTNO(), false, 15)};
 }
 
 // Whether a value can be written into the field as it is.

@@ -77,11 +77,11 @@ struct LastLine {
 using Lines = std::map<std::pair<std::string, std::string>, LastLine>;
 
 Lines purchase_lines(const dbf::Table& st) {
-    const size_t sr = st.field_pos(C_STOCK::Fld::STSR()), ssr = st.field_pos(C_STOCK::Fld::STSEQSR()),
-                 no = st.field_pos(C_STOCK::Fld::STSEQNO()), pd = st.field_pos(C_STOCK::Fld::PDCD()),
-                 bh = st.field_pos(C_STOCK::Fld::BHNO()), dt = st.field_pos(C_STOCK::Fld::STDATE());
-    const std::string transfers = rt::rtrim(tables::sys_text(SYSCONSTCLASS::Msg::TRISR()));
-    const std::string expired = rt::rtrim(tables::sys_text(SYSCONSTCLASS::Msg::TRISREXP()));
+    const size_t sr = st.field_pos(names::C_STOCK::Fld::STSR()), ssr = st.field_pos(names::C_STOCK::Fld::STSEQSR()),
+                 no = st.field_pos(names::C_STOCK::Fld::STSEQNO()), pd = st.field_pos(names::C_STOCK::Fld::PDCD()),
+                 bh = st.field_pos(names::C_STOCK::Fld::BHNO()), dt = st.field_pos(names::C_STOCK::Fld::STDATE());
+    const std::string transfers = rt::rtrim(tables::sys_text(names::SYSCONSTCLASS::Msg::TRISR()));
+    const std::string expired = rt::rtrim(tables::sys_text(names::SYSCONSTCLASS::Msg::TRISREXP()));
     Lines out;
     if (!sr || !ssr || !pd || !bh) return out;
     std::string rec(st.record_length() + 1, ' ');
@@ -105,9 +105,9 @@ Lines purchase_lines(const dbf::Table& st) {
 // The purchase reference of each header by its key (the first header of a
 // key, as a seek finds it).
 std::unordered_map<std::string, std::string> references(const dbf::Table& ph) {
-    const size_t sr = ph.field_pos(C_PIHDR::Fld::PHSSR()), no = ph.field_pos(C_PIHDR::Fld::PHSEQNO()),
-                 dt = ph.field_pos(C_PIHDR::Fld::PHDATE()), sup = ph.field_pos(C_PIHDR::Fld::SUPCD()),
-                 bill = ph.field_pos(C_PIHDR::Fld::BILLNO()), bdt = ph.field_pos(C_PIHDR::Fld::BILLDT());
+    const size_t sr = ph.field_pos(names::C_PIHDR::Fld::PHSSR()), no = ph.field_pos(names::C_PIHDR::Fld::PHSEQNO()),
+                 dt = ph.field_pos(names::C_PIHDR::Fld::PHDATE()), sup = ph.field_pos(names::C_PIHDR::Fld::SUPCD()),
+                 bill = ph.field_pos(names::C_PIHDR::Fld::BILLNO()), bdt = ph.field_pos(names::C_PIHDR::Fld::BILLDT());
     std::unordered_map<std::string, std::string> out;
     if (!sr || !no) return out;
     std::string rec(ph.record_length() + 1, ' ');
@@ -129,10 +129,11 @@ std::unordered_map<std::string, std::string> references(const dbf::Table& ph) {
 
 std::vector<std::string> purchase_year_folders() {
     std::vector<std::string> out{rt::settings().default_dir};
-    const Value app = core::setting(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::APPID());
-    for (rt::Symbol s : {GLOBALCONSTCLASS::Msg::LASTYEARCOIS(), GLOBALCONSTCLASS::Msg::SECLASTYEARCOIS(),
-                         GLOBALCONSTCLASS::Msg::THILASTYEARCOIS(), GLOBALCONSTCLASS::Msg::FOULASTYEARCOIS(),
-                         GLOBALCONSTCLASS::Msg::FIVLASTYEARCOIS()}) {
+    const Value app = core::setting(GOGLOBALCONST, names::GLOBALCONSTCLASS::Msg::APPID());
+    for (rt::Symbol s :
+         {names::GLOBALCONSTCLASS::Msg::LASTYEARCOIS(), names::GLOBALCONSTCLASS::Msg::SECLASTYEARCOIS(),
+          names::GLOBALCONSTCLASS::Msg::THILASTYEARCOIS(), names::GLOBALCONSTCLASS::Msg::FOULASTYEARCOIS(),
+          names::GLOBALCONSTCLASS::Msg::FIVLASTYEARCOIS()}) {
         const Value v = core::setting(GOGLOBALCONST, s);
         const std::string name = rt::alltrim(v.is_string() ? std::string(v.string_value()) : std::string());
         if (name.empty()) continue;

@@ -11,6 +11,7 @@
 #include "platform/dbf/files.h"
 #include "platform/runtime/date.h"
 #include "platform/runtime/error.h"
+#include "platform/runtime/object.h"
 #include "platform/runtime/strfuncs.h"
 #include "settings/sysconst.names.h"
 #include "tables/accounts/names.cls.h"
@@ -368,7 +369,7 @@ private:
 }  // namespace
 
 std::vector<RetailTable> retail_tables() {
-    const bool part = tables::sys_int(SYSCONSTCLASS::Msg::EXTRAFWIDTH(), 0) > 0;
+    const bool part = tables::sys_int(names::SYSCONSTCLASS::Msg::EXTRAFWIDTH(), 0) > 0;
     return {
         {"C_PatMst.dbf", "tPatMst.dbf", names::tables_qx_masters::cls::C_PATMST(),
          "Generating C_PatMst:  Please Wait......", patients()},

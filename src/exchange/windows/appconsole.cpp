@@ -23,11 +23,13 @@
 #include "settings/sysconst.names.h"
 #include "tables/accounts/chart.h"
 #include "tables/accounts/chart.names.h"
+#include "tables/accounts/ledger.h"
 #include "tables/accounts/ledger.names.h"
 #include "tables/accounts/names.cls.h"
 #include "tables/accounts/vat.h"
 #include "tables/accounts/vat.names.h"
 #include "tables/common/names.cls.h"
+#include "tables/common/taxtype.h"
 #include "tables/common/taxtype.names.h"
 #include "tables/exchange/consolidation.names.h"
 #include "tables/exchange/names.cls.h"
@@ -47,8 +49,8 @@ namespace {
 
 namespace acls = ::names::tables_accounts::cls;
 namespace ccls = ::names::tables_common::cls;
-using ac = ACSUM::Fld;
-using tx = TXSUM::Fld;
+using ac = names::ACSUM::Fld;
+using tx = names::TXSUM::Fld;
 
 constexpr const char* kConsoleParams = "WCONS.REP";
 
@@ -87,7 +89,7 @@ rt::Ref<DBFSERVER> emptied_summary(const std::string& name, const std::vector<db
                 problem = "The file " + name + " is in use elsewhere and cannot be emptied: nothing was written";
                 return {};
             }
-            rt::send(*t, DBSERVER::Msg::ZAP());
+            rt::send(*t, names::DBSERVER::Msg::ZAP());
             t->CLOSE();
         } else {
             dbf::Table::create(path, layout);
@@ -126,7 +128,7 @@ double number_of(DBFSERVER& t, rt::Symbol field) {
 // Every account's report balance set to 0 under one lock of the table
 // (row by row where another station holds a row).
 void clear_report_balances(DBFSERVER& accounts) {
-    const rt::Symbol f = ACCOUNT::Fld::ACREPBAL();
+    const rt::Symbol f = names::ACCOUNT::Fld::ACREPBAL();
     const long at = accounts.recno();
     const bool whole = accounts.flock();
     for (accounts.go_top(); !accounts.eof(); accounts.skip(1)) {
@@ -150,7 +152,7 @@ bool APPCONSOLE::PBMONTHLIST() {
     if (!texts.empty() && texts.size() == rows.size()) return true;
     texts.clear();
     rows.clear();
-    const Value start = core::setting(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::STARTFY());
+    const Value start = core::setting(GOGLOBALCONST, names::GLOBALCONSTCLASS::Msg::STARTFY());
     if (!start.is_date() || start.date_value() == 0) return true;
     const rt::Ymd s = rt::day_to_ymd(start.date_value());
     for (int i = 1; i <= 12; ++i) {
@@ -168,12 +170,12 @@ bool APPCONSOLE::PBMONTHLIST() {
 
 Value APPCONSOLE::POSTINIT(rt::Args a) {
     rt::Ref<APPCONSOLE> keep(this);
-    OLOCDIR = Value(tables::open_checked(::names::tables_exchange::cls::LOCDIR(), LOCDIR::Tag::LC_PF()));
+    OLOCDIR = Value(tables::open_checked(::names::tables_exchange::cls::LOCDIR(), names::LOCDIR::Tag::LC_PF()));
     OCONSARRSERVER = Value(rt::create(::names::exchange_windows::cls::CONSSERVER()));
     const Value self(this);
-    RESTPARAMSOFCLASSUSER(
-        self, Value(kConsoleParams),
-        {Value(exchange_windows::APPCONSOLE::Msg::GENACCOUNT()), Value(exchange_windows::APPCONSOLE::Msg::GENTAX())});
+    RESTPARAMSOFCLASSUSER(self, Value(kConsoleParams),
+                          {Value(names::exchange_windows::APPCONSOLE::Msg::GENACCOUNT()),
+                           Value(names::exchange_windows::APPCONSOLE::Msg::GENTAX())});
     return ui::PARAMETERDATAWINDOW::POSTINIT(a);
 }
 
@@ -204,7 +206,7 @@ bool APPCONSOLE::summary_name(const Value& branch, const char* stem, std::string
 }
 
 bool APPCONSOLE::EXPORTACCOUNT(rt::Args a) {
-    using af = ACCOUNT::Fld;
+    using af = names::ACCOUNT::Fld;
     rt::Ref<APPCONSOLE> keep(this);
     std::string code, name;
     if (!summary_name(a[2], "ACSUM_", code, name)) return false;
@@ -216,11 +218,12 @@ bool APPCONSOLE::EXPORTACCOUNT(rt::Args a) {
     const rt::Array months = array_of(MNTHRNGARRAY);
     rt::Ref<DBFSERVER> out = emptied_summary(name, account_summary_layout(), problem_);
     if (!out) return false;
-    rt::Ref<DBFSERVER> accounts = consolidation::source_table(acls::ACCOUNT(), problem_, {}, ACCOUNT::Tag::AC_SR());
+    rt::Ref<DBFSERVER> accounts =
+        consolidation::source_table(acls::ACCOUNT(), problem_, {}, names::ACCOUNT::Tag::AC_SR());
     rt::Ref<DBFSERVER> schedules =
-        accounts ? consolidation::related_table(acls::SCHEDULE(), SCHEDULE::Tag::SC_SR(), problem_) : nullptr;
+        accounts ? consolidation::related_table(acls::SCHEDULE(), names::SCHEDULE::Tag::SC_SR(), problem_) : nullptr;
     rt::Ref<DBFSERVER> ledger =
-        schedules ? consolidation::related_table(acls::GRLEDGER(), GRLEDGER::Tag::GL_DV(), problem_) : nullptr;
+        schedules ? consolidation::related_table(acls::GRLEDGER(), names::GRLEDGER::Tag::GL_DV(), problem_) : nullptr;
     tables::ClosedAtEnd closed{&out, &accounts, &schedules, &ledger};
     if (!ledger) return false;
     auto* chart = dynamic_cast<ACCOUNT*>(accounts.get());
@@ -230,15 +233,15 @@ bool APPCONSOLE::EXPORTACCOUNT(rt::Args a) {
     }
 
     const double eps = util::epsilon();
-    const int patients = tables::sys_int(SYSCONSTCLASS::Msg::PAT_SCH(), 0);
-    const int closing = tables::global_int(GLOBALCONSTCLASS::Msg::CLSTKSNO(), -1);
-    const int opening = tables::global_int(GLOBALCONSTCLASS::Msg::OPSTKSNO(), -1);
-    const Value start = core::setting(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::STARTFY());
+    const int patients = tables::sys_int(names::SYSCONSTCLASS::Msg::PAT_SCH(), 0);
+    const int closing = tables::global_int(names::GLOBALCONSTCLASS::Msg::CLSTKSNO(), -1);
+    const int opening = tables::global_int(names::GLOBALCONSTCLASS::Msg::OPSTKSNO(), -1);
+    const Value start = core::setting(GOGLOBALCONST, names::GLOBALCONSTCLASS::Msg::STARTFY());
     const Value first_year = months.empty() ? Value(int64_t{0}) : months.get(1).array_value().get(6);
 
     auto schedule_name = [&](int sc) -> Value {
         if (consolidation::follow(*schedules, Value(static_cast<double>(sc))))
-            return schedules->get(SCHEDULE::Fld::SCNAME());
+            return schedules->get(names::SCHEDULE::Fld::SCNAME());
         return Value(std::string());
     };
     // One row of the file; false (problem_ set) when it was refused.
@@ -314,10 +317,10 @@ bool APPCONSOLE::EXPORTVATDTL(rt::Args a) {
     rt::Ref<APPCONSOLE> keep(this);
     std::string code, name;
     if (!summary_name(a[2], "TXSUM_", code, name)) return false;
-    const Value held = OPENVATHDRFILE(VATHDR::Tag::VATHDV());
+    const Value held = OPENVATHDRFILE(names::VATHDR::Tag::VATHDV());
     rt::Ref<DBFSERVER> work =
         held.is_object() ? rt::Ref<DBFSERVER>(dynamic_cast<DBFSERVER*>(held.as_object().get())) : nullptr;
-    rt::Ref<DBFSERVER> taxes = consolidation::related_table(ccls::TAXTYPE(), TAXTYPE::Tag::TX_NO(), problem_);
+    rt::Ref<DBFSERVER> taxes = consolidation::related_table(ccls::TAXTYPE(), names::TAXTYPE::Tag::TX_NO(), problem_);
     rt::Ref<DBFSERVER> out;
     tables::ClosedAtEnd closed{&out, &work, &taxes};
     auto* vat = dynamic_cast<VATHDR*>(work.get());
@@ -339,7 +342,7 @@ bool APPCONSOLE::EXPORTVATDTL(rt::Args a) {
             for (const Value& s : summary) {
                 const rt::Array r = s.array_value();
                 const Value rate =
-                    consolidation::follow(*taxes, r.get(1)) ? taxes->get(TAXTYPE::Fld::TXRSTRATE()) : Value(0.0);
+                    consolidation::follow(*taxes, r.get(1)) ? taxes->get(names::TAXTYPE::Fld::TXRSTRATE()) : Value(0.0);
                 if (!append(*out, name, problem_)) {
                     whole = false;
                     break;

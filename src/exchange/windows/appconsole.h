@@ -20,6 +20,7 @@
 
 #include <string>
 
+#include "exchange/windows/appconsole.names.h"
 #include "ui/dialogs/paramwin.h"
 
 namespace core {

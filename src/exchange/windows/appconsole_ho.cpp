@@ -25,6 +25,7 @@
 #include "platform/runtime/object.h"
 #include "platform/runtime/settings.h"
 #include "platform/runtime/strfuncs.h"
+#include "tables/exchange/consolidation.h"
 #include "tables/exchange/consolidation.names.h"
 #include "tables/exchange/names.cls.h"
 #include "tables/kit/byname.h"
@@ -39,12 +40,12 @@ namespace exchange_windows {
 namespace headoffice_sums {
 
 namespace xcls = ::names::tables_exchange::cls;
-using ac = ACSUM::Fld;
-using tx = TXSUM::Fld;
-using am = ACCMAST::Fld;
-using tm = TAXMAST::Fld;
-using sm = SCHMAST::Fld;
-using ld = LOCDIR::Fld;
+using ac = names::ACSUM::Fld;
+using tx = names::TXSUM::Fld;
+using am = names::ACCMAST::Fld;
+using tm = names::TAXMAST::Fld;
+using sm = names::SCHMAST::Fld;
+using ld = names::LOCDIR::Fld;
 
 // INIT(file, shared, read-only, driver, order, prefix, pre-init, open): a
 // head-office table of the company folder, made when missing; null when it
@@ -200,7 +201,7 @@ namespace hs = headoffice_sums;
 std::string branch_data_folder(const std::string& datadir) {
     const std::string dir = rt::alltrim(datadir);
     if (dir.empty()) return rt::settings().default_dir;
-    const Value app = core::setting(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::APPID());
+    const Value app = core::setting(GOGLOBALCONST, names::GLOBALCONSTCLASS::Msg::APPID());
     std::string full = app.is_object() ? core::add_exec_path(app, dir) : dir;
     if (!full.empty() && full.back() != '\\' && full.back() != '/') full += '\\';
     return full;
@@ -231,8 +232,8 @@ bool APPCONSOLE::EXPORTHOACCOUNT() {
     core::UndoLog& log = unit.log();
     rt::Ref<DBFSERVER> sums = hs::emptied(hs::xcls::ACSUM(), log, problem_);
     if (!sums) return false;
-    rt::Ref<DBFSERVER> locations = hs::table(hs::xcls::LOCDIR(), true, LOCDIR::Tag::LC_PF());
-    rt::Ref<DBFSERVER> map = locations ? hs::table(hs::xcls::ACCMAST(), true, ACCMAST::Tag::HA_BR()) : nullptr;
+    rt::Ref<DBFSERVER> locations = hs::table(hs::xcls::LOCDIR(), true, names::LOCDIR::Tag::LC_PF());
+    rt::Ref<DBFSERVER> map = locations ? hs::table(hs::xcls::ACCMAST(), true, names::ACCMAST::Tag::HA_BR()) : nullptr;
     tables::ClosedAtEnd closed{&sums, &locations, &map};
     if (!map) {
         problem_ = locations ? "The account map ACCMAST cannot be opened" : "The branch list LOCDIR cannot be opened";
@@ -291,9 +292,9 @@ bool APPCONSOLE::EXPORTHOACCOUNT() {
         consolidation::show_status("Generating HO-Account Master For: " + rt::string_or_text(acname) + " Branch: " + b);
         const std::string by_number = rt::padr(rt::string_or_text(acisno), 7) + b;
         const std::string by_name = rt::upper(rt::string_or_text(acname)) + b;
-        map->lib_setorder(ACCMAST::Tag::HA_BR());
+        map->lib_setorder(names::ACCMAST::Tag::HA_BR());
         if (added_numbers.count(by_number) || map->seek(Value(rt::string_or_text(acisno) + b), false)) continue;
-        map->lib_setorder(ACCMAST::Tag::HA_NM());
+        map->lib_setorder(names::ACCMAST::Tag::HA_NM());
         std::array<Value, 3> mapped;
         bool named = map->seek(Value(by_name), false);
         if (named) {
@@ -346,8 +347,8 @@ bool APPCONSOLE::EXPORTHOVATDTL() {
     core::UndoLog& log = unit.log();
     rt::Ref<DBFSERVER> sums = hs::emptied(hs::xcls::TXSUM(), log, problem_);
     if (!sums) return false;
-    rt::Ref<DBFSERVER> map = hs::table(hs::xcls::TAXMAST(), true, TAXMAST::Tag::TX_CD());
-    rt::Ref<DBFSERVER> locations = map ? hs::table(hs::xcls::LOCDIR(), true, LOCDIR::Tag::LC_PF()) : nullptr;
+    rt::Ref<DBFSERVER> map = hs::table(hs::xcls::TAXMAST(), true, names::TAXMAST::Tag::TX_CD());
+    rt::Ref<DBFSERVER> locations = map ? hs::table(hs::xcls::LOCDIR(), true, names::LOCDIR::Tag::LC_PF()) : nullptr;
     tables::ClosedAtEnd closed{&sums, &map, &locations};
     if (!locations) {
         problem_ = map ? "The branch list LOCDIR cannot be opened" : "The tax-code map TAXMAST cannot be opened";
@@ -421,8 +422,8 @@ std::string UPDATEACSUM(core::UndoLog* within) {
     hs::Unit unit(within);
     if (std::string why = unit.refusal(); !why.empty()) return why + undone;
     rt::Ref<DBFSERVER> sums = hs::table(hs::xcls::ACSUM(), true, hs::kNatural);
-    rt::Ref<DBFSERVER> map = sums ? hs::table(hs::xcls::ACCMAST(), true, ACCMAST::Tag::HA_BR()) : nullptr;
-    rt::Ref<DBFSERVER> schedules = map ? hs::table(hs::xcls::SCHMAST(), true, SCHMAST::Tag::HS_NE()) : nullptr;
+    rt::Ref<DBFSERVER> map = sums ? hs::table(hs::xcls::ACCMAST(), true, names::ACCMAST::Tag::HA_BR()) : nullptr;
+    rt::Ref<DBFSERVER> schedules = map ? hs::table(hs::xcls::SCHMAST(), true, names::SCHMAST::Tag::HS_NE()) : nullptr;
     tables::ClosedAtEnd closed{&sums, &map, &schedules};
     if (!schedules) return "The consolidation tables ACSUM, ACCMAST and SCHMAST cannot be opened";
     consolidation::show_status("Update Data Please Wait..... ");
@@ -463,7 +464,7 @@ std::string UPDATETXSUM(core::UndoLog* within) {
     hs::Unit unit(within);
     if (std::string why = unit.refusal(); !why.empty()) return why + undone;
     rt::Ref<DBFSERVER> sums = hs::table(hs::xcls::TXSUM(), true, hs::kNatural);
-    rt::Ref<DBFSERVER> map = sums ? hs::table(hs::xcls::TAXMAST(), true, TAXMAST::Tag::TX_CD()) : nullptr;
+    rt::Ref<DBFSERVER> map = sums ? hs::table(hs::xcls::TAXMAST(), true, names::TAXMAST::Tag::TX_CD()) : nullptr;
     tables::ClosedAtEnd closed{&sums, &map};
     if (!map) return "The consolidation tables TXSUM and TAXMAST cannot be opened";
     consolidation::show_status("Update Data Please Wait..... ");

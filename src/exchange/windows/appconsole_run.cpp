@@ -78,7 +78,7 @@ Value APPCONSOLE::SHOW(rt::Args a) {
                                  .col = 2,
                                  .caption = Value("Generate Account Details"),
                                  .caption_width = 20,
-                                 .field = exchange_windows::APPCONSOLE::Msg::GENACCOUNT(),
+                                 .field = names::exchange_windows::APPCONSOLE::Msg::GENACCOUNT(),
                                  .field_width = 1,
                                  .value = Value(GENACCOUNT),
                                  .spec = core::make_field_spec(names::platform_dbf::cls::LOGICFS()),
@@ -88,7 +88,7 @@ Value APPCONSOLE::SHOW(rt::Args a) {
                                  .col = 2,
                                  .caption = Value("Generate Tax Details"),
                                  .caption_width = 20,
-                                 .field = exchange_windows::APPCONSOLE::Msg::GENTAX(),
+                                 .field = names::exchange_windows::APPCONSOLE::Msg::GENTAX(),
                                  .field_width = 1,
                                  .value = Value(GENTAX),
                                  .spec = core::make_field_spec(names::platform_dbf::cls::LOGICFS()),
@@ -98,7 +98,7 @@ Value APPCONSOLE::SHOW(rt::Args a) {
                                  .col = 5,
                                  .caption = Value("Location List..."),
                                  .caption_width = 12,
-                                 .field = exchange_windows::APPCONSOLE::Msg::PBLOCATIONLIST(),
+                                 .field = names::exchange_windows::APPCONSOLE::Msg::PBLOCATIONLIST(),
                                  .field_width = 0,
                                  .kind = ParamKind::PushButton,
                                  .help = Value("Report Parameters, Location List")},
@@ -122,8 +122,8 @@ bool APPCONSOLE::PBLOCATIONLIST() {
         rows = rt::Array();
         if (core::TableOf<LOCDIR>* loc = ar::run_table(OLOCDIR); loc && loc->used()) {
             for (loc->go_top(); !loc->eof(); loc->skip(1)) {
-                const std::string code = ar::run_code(loc->get(LOCDIR::Fld::PREFIX()));
-                const Value branch = loc->get(LOCDIR::Fld::BRANCH());
+                const std::string code = ar::run_code(loc->get(names::LOCDIR::Fld::PREFIX()));
+                const Value branch = loc->get(names::LOCDIR::Fld::BRANCH());
                 texts.add(Value(rt::Array{Value(code + " " + rt::string_or_text(branch))}));
                 rows.add(Value(rt::Array{Value(code), Value(true), branch}));
             }
@@ -165,8 +165,8 @@ Value APPCONSOLE::PUSHOKBUTTON(rt::Args) {
         const Value c = control_named(Value(field));
         return c.is_object() && rt::is_true(rt::access(c, gui::msg::VALUE()));
     };
-    GENACCOUNT = ticked_box(exchange_windows::APPCONSOLE::Msg::GENACCOUNT());
-    GENTAX = ticked_box(exchange_windows::APPCONSOLE::Msg::GENTAX());
+    GENACCOUNT = ticked_box(names::exchange_windows::APPCONSOLE::Msg::GENACCOUNT());
+    GENTAX = ticked_box(names::exchange_windows::APPCONSOLE::Msg::GENTAX());
     if (LHOFLAG)
         run_head_office();
     else
@@ -259,16 +259,16 @@ void APPCONSOLE::run_branches() {
         std::string folder;
         ~Home() { rt::settings().default_dir = folder; }
     } back_home{home};
-    const Value app = core::setting(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::APPID());
+    const Value app = core::setting(GOGLOBALCONST, names::GLOBALCONSTCLASS::Msg::APPID());
     std::vector<std::string> failed;
     int ticked_branches = 0;
     if (loc && loc->used() && log) {
         for (loc->go_top(); !loc->eof(); loc->skip(1)) {
-            const Value prefix = loc->get(LOCDIR::Fld::PREFIX());
+            const Value prefix = loc->get(names::LOCDIR::Fld::PREFIX());
             const std::string code = ar::run_code(prefix);
             if (!ticked(code)) continue;
             ++ticked_branches;
-            const std::string datadir = rt::alltrim(rt::string_or_text(loc->get(LOCDIR::Fld::DATADIR())));
+            const std::string datadir = rt::alltrim(rt::string_or_text(loc->get(names::LOCDIR::Fld::DATADIR())));
             std::string folder = rt::alltrim(root + datadir);
             if (app.is_object()) folder = core::add_exec_path(app, folder);
             if (!folder.empty() && folder.back() != '\\' && folder.back() != '/') folder += '\\';
@@ -293,7 +293,7 @@ void APPCONSOLE::run_branches() {
                         const rt::Array month = m.array_value();
                         if (!rt::is_true(month.get(2))) continue;
                         Value report(rt::create(names::reports::cls::TBWINFMTREPORT(), {GOMAINWINDOW}));
-                        built = rt::is_true(rt::send(report, TBWINREPORT::Msg::TRNDATATOVATHDR(),
+                        built = rt::is_true(rt::send(report, names::TBWINREPORT::Msg::TRNDATATOVATHDR(),
                                                      {month.get(3), month.get(4), Value(true), Value(true), Value(true),
                                                       Value(true), Value(true), Value(true)})) &&
                                 built;

@@ -14,6 +14,7 @@
 #include "platform/runtime/strfuncs.h"
 #include "tables/exchange/consolidation.names.h"
 #include "tables/exchange/names.cls.h"
+#include "ui/controls/controls.h"
 #include "ui/controls/names.cls.h"
 #include "ui/fonts.h"
 #include "ui/formdecl.h"
@@ -72,20 +73,20 @@ constexpr ui::ControlDecl kControls[] = {
 };
 constexpr ui::WindowDecl kWindow{"CnfWindow", {0, 0, 284, 74}, "BranchInformation", {"MS Shell Dlg", 8}, kControls};
 constexpr ui::FieldBinding kBindings[] = {
-    {&CNFWINDOW::Ctl::ODCMLOCATION, &LOCDIR::Fld::LOCATION},
-    {&CNFWINDOW::Ctl::ODCMPREFIX, &LOCDIR::Fld::PREFIX},
-    {&CNFWINDOW::Ctl::ODCMDATADIR, &LOCDIR::Fld::DATADIR},
-    {&CNFWINDOW::Ctl::ODCMBRANCH, &LOCDIR::Fld::BRANCH},
+    {&names::CNFWINDOW::Ctl::ODCMLOCATION, &names::LOCDIR::Fld::LOCATION},
+    {&names::CNFWINDOW::Ctl::ODCMPREFIX, &names::LOCDIR::Fld::PREFIX},
+    {&names::CNFWINDOW::Ctl::ODCMDATADIR, &names::LOCDIR::Fld::DATADIR},
+    {&names::CNFWINDOW::Ctl::ODCMBRANCH, &names::LOCDIR::Fld::BRANCH},
 };
 constexpr ui::FieldsDecl kFields{&names::tables_exchange::cls::LOCDIR, kBindings};
 }  // namespace CNFWINDOW_decl
 
 namespace CNFBROWSER_decl {
 constexpr ui::ColumnDecl kColumns[] = {
-    {"Prefix", &LOCDIR::Fld::PREFIX, 10},
-    {"Location Name", &LOCDIR::Fld::LOCATION, 20},
-    {"Branch Name", &LOCDIR::Fld::BRANCH, 20},
-    {"Data Directory", &LOCDIR::Fld::DATADIR, 30},
+    {"Prefix", &names::LOCDIR::Fld::PREFIX, 10},
+    {"Location Name", &names::LOCDIR::Fld::LOCATION, 20},
+    {"Branch Name", &names::LOCDIR::Fld::BRANCH, 20},
+    {"Data Directory", &names::LOCDIR::Fld::DATADIR, 30},
 };
 }  // namespace CNFBROWSER_decl
 
@@ -99,10 +100,11 @@ std::string GETCOMPANYNAME(const Value& code) {
     Value companies(rt::create(names::admin::cls::COMPANY(), {Value(), Value(true), Value(true)}));
     std::string name(50, ' ');
     if (!companies.is_object()) return name;
-    rt::send(companies, dbf::msg::SETORDER(), {COMPANY::Tag::CO_SR()});
+    rt::send(companies, dbf::msg::SETORDER(), {names::COMPANY::Tag::CO_SR()});
     if (rt::is_true(rt::send(companies, dbf::msg::SEEK(), {code})))
         name = rt::padr(
-            rt::string_or_empty(rt::send(companies, dbf::msg::FIELDGET(), {Value(::COMPANY::Fld::CONAME())})), 50);
+            rt::string_or_empty(rt::send(companies, dbf::msg::FIELDGET(), {Value(::names::COMPANY::Fld::CONAME())})),
+            50);
     rt::send(companies, dbf::msg::CLOSE());
     return name;
 }
@@ -122,7 +124,7 @@ Value CNFWINDOW::INIT(rt::Args a) {
 }
 
 Value CNFWINDOW::POSTINIT(rt::Args a) {
-    rt::send(ctl(Ctl::ODCMCOMPANYNAME()), ui::TBTABLESLE::Msg::CREATETABLE());
+    rt::send(ctl(Ctl::ODCMCOMPANYNAME()), names::ui::TBTABLESLE::Msg::CREATETABLE());
     return ui::TBFORM::POSTINIT(a);
 }
 
@@ -148,7 +150,7 @@ Value CNFWINDOW::TBINIT(rt::Args a) {
 Value CNFWINDOW::TBREAD(rt::Args a) {
     const Value s = server_value();
     ui::read_fields(*this, cw::kFields, s);
-    const Value prefix = rt::send(s, dbf::msg::FIELDGET(), {Value(LOCDIR::Fld::PREFIX())});
+    const Value prefix = rt::send(s, dbf::msg::FIELDGET(), {Value(names::LOCDIR::Fld::PREFIX())});
     rt::assign(ctl(Ctl::ODCMCOMPANYNAME()), gui::msg::VALUE(), Value(exchange_windows::GETCOMPANYNAME(prefix)));
     Value r = ui::TBFORM::TBREAD(a);
     keep_taken_disabled();
@@ -157,22 +159,23 @@ Value CNFWINDOW::TBREAD(rt::Args a) {
 
 Value CNFWINDOW::TBSLEVALID_MCOMPANYNAME(rt::Args) {
     const Value edit = ctl(Ctl::ODCMCOMPANYNAME());
-    const Value companies = edit.is_object() && rt::is_access(*edit.object_value(), ui::TBTABLESLE::Msg::TBSERVER())
-                                ? rt::access(edit, ui::TBTABLESLE::Msg::TBSERVER())
-                                : Value();
+    const Value companies =
+        edit.is_object() && rt::is_access(*edit.object_value(), names::ui::TBTABLESLE::Msg::TBSERVER())
+            ? rt::access(edit, names::ui::TBTABLESLE::Msg::TBSERVER())
+            : Value();
     // A blank name, or a lookup that stands on no company, leaves the row's
     // code, station and folder as they are.
     const std::string name = rt::alltrim(rt::string_or_empty(rt::access(edit, gui::msg::VALUE())));
     if (!companies.is_object() || name.empty() || rt::is_true(rt::send(companies, dbf::msg::EOF_())))
         return Value(true);
     // Only the company of the name shown gives its values.
-    const std::string found =
-        rt::alltrim(rt::string_or_empty(rt::send(companies, dbf::msg::FIELDGET(), {Value(::COMPANY::Fld::CONAME())})));
+    const std::string found = rt::alltrim(
+        rt::string_or_empty(rt::send(companies, dbf::msg::FIELDGET(), {Value(::names::COMPANY::Fld::CONAME())})));
     if (rt::upper(found) != rt::upper(name)) return Value(true);
     const std::pair<const rt::Symbol*, const rt::Symbol*> taken[] = {
-        {&Ctl::ODCMLOCATION(), &::COMPANY::Fld::COSTATION()},
-        {&Ctl::ODCMPREFIX(), &::COMPANY::Fld::COISNO()},
-        {&Ctl::ODCMDATADIR(), &::COMPANY::Fld::CODIR()}};
+        {&Ctl::ODCMLOCATION(), &::names::COMPANY::Fld::COSTATION()},
+        {&Ctl::ODCMPREFIX(), &::names::COMPANY::Fld::COISNO()},
+        {&Ctl::ODCMDATADIR(), &::names::COMPANY::Fld::CODIR()}};
     for (const auto& [member, field] : taken)
         rt::assign(ctl(*member), gui::msg::VALUE(), rt::send(companies, dbf::msg::FIELDGET(), {Value(*field)}));
     return Value(true);
@@ -198,7 +201,7 @@ Value CNFBROWSER::POSTINIT(rt::Args a) {
     if (ui::TBBROWSER* g = grid()) ui::use_columns(Value(g), s, CNFBROWSER_decl::kColumns);
     Value options = a[3];
     if (!options.is_array() || options.array_value().empty())
-        options = Value(rt::Array{Value(true), Value(false), Value(), LOCDIR::Tag::LC_NM()});
+        options = Value(rt::Array{Value(true), Value(false), Value(), names::LOCDIR::Tag::LC_NM()});
     return ui::TBTABLE::POSTINIT({a[0], a[1], a[2], options, Value(480)});
 }
 

@@ -7,6 +7,7 @@
 
 #include <string>
 
+#include "exchange/windows/branchdirs.names.h"
 #include "ui/framework/form.h"
 #include "ui/window/table.h"
 

@@ -10,6 +10,7 @@
 #include "platform/runtime/date.h"
 #include "platform/runtime/strfuncs.h"
 #include "ui/controls/names.cls.h"
+#include "ui/grid/browser.h"
 #include "ui/grid/browser.names.h"
 #include "ui/grid/names.cls.h"
 #include "ui/windecl.h"
@@ -56,12 +57,13 @@ Value CONSLOGWIN::POSTINIT(rt::Args a) {
     OCONSARRSERVER = a[3].is_object() && dynamic_cast<CONSSERVER*>(a[3].object_value())
                          ? a[3]
                          : Value(rt::create(names::exchange_windows::cls::CONSSERVER()));
-    const Value grid = ui::control(*this, CONSLOGWIN::Ctl::ODCMCONSBROWSER());
+    const Value grid = ui::control(*this, names::CONSLOGWIN::Ctl::ODCMCONSBROWSER());
     if (grid.is_object()) {
         // The log is the run's: closing the window leaves it open for the
         // run to write on.
-        rt::assign(grid, ::gui::BBROWSER::Msg::AUTOCLOSE(), Value(false));
-        rt::send(grid, ui::TBBROWSER::Msg::USEWITHFS(), {OCONSARRSERVER, Value(), Value(), Value(), GETBROWSERCOL()});
+        rt::assign(grid, ::names::gui::BBROWSER::Msg::AUTOCLOSE(), Value(false));
+        rt::send(grid, names::ui::TBBROWSER::Msg::USEWITHFS(),
+                 {OCONSARRSERVER, Value(), Value(), Value(), GETBROWSERCOL()});
         rt::send(grid, gui::msg::SHOW());
     }
     return r;

@@ -8,6 +8,7 @@
 
 #include <string>
 
+#include "exchange/windows/conslog.names.h"
 #include "platform/gui/arrayserver.h"
 #include "ui/framework/datawin.h"
 

@@ -28,11 +28,11 @@ namespace {
 constexpr const char* kAccountsUser = "ACCNT";
 
 bool accounts_user() {
-    return rt::alltrim(rt::string_or_text(core::setting(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::CUSERCODE()))) ==
+    return rt::alltrim(rt::string_or_text(core::setting(GOGLOBALCONST, names::GLOBALCONSTCLASS::Msg::CUSERCODE()))) ==
            kAccountsUser;
 }
 
-Value working_date() { return core::setting(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::CURRENTDATE()); }
+Value working_date() { return core::setting(GOGLOBALCONST, names::GLOBALCONSTCLASS::Msg::CURRENTDATE()); }
 
 }  // namespace
 
@@ -99,7 +99,7 @@ Value VELMORACONSOLE::SHOW(rt::Args a) {
                                      .col = 2,
                                      .caption = Value("Collect Adjustment Data"),
                                      .caption_width = 20,
-                                     .field = exchange_windows::VELMORACONSOLE::Msg::COLLECTADJ(),
+                                     .field = names::exchange_windows::VELMORACONSOLE::Msg::COLLECTADJ(),
                                      .field_width = 1,
                                      .value = Value(COLLECTADJ),
                                      .spec = core::make_field_spec(::names::platform_dbf::cls::LOGICFS()),
@@ -144,7 +144,7 @@ Value VELMORACONSOLE::PUSHOKBUTTON(rt::Args a) {
     }
     MDATEFROM = check.from;
     MDATEUPTO = check.upto;
-    COLLECTADJ = !accounts && rt::is_true(param(exchange_windows::VELMORACONSOLE::Msg::COLLECTADJ()));
+    COLLECTADJ = !accounts && rt::is_true(param(names::exchange_windows::VELMORACONSOLE::Msg::COLLECTADJ()));
     EXPORTACCOUNT = accounts;
     // A run that stopped may have lost the connection with it: connect again.
     if (!head_office_.is_open() || !report_.problem.empty()) OPENCONNECTION();

@@ -16,6 +16,7 @@
 
 #include "exchange/consolidation/transactions/headoffice.h"
 #include "exchange/consolidation/transactions/run.h"
+#include "exchange/windows/consolidationconsole.names.h"
 #include "ui/dialogs/paramwin.h"
 
 namespace exchange_windows {

@@ -101,7 +101,8 @@ Value CREATERETAILDATA::KEYUP(gui::KEYEVENT* e) {
 bool CREATERETAILDATA::PBOK() {
     namespace retail = exchange_retail;
     rt::Ref<CREATERETAILDATA> keep(this);
-    const std::string typed = rt::alltrim(ui::control_text(*this, exchange_windows::CREATERETAILDATA::Ctl::ODCPATH()));
+    const std::string typed =
+        rt::alltrim(ui::control_text(*this, names::exchange_windows::CREATERETAILDATA::Ctl::ODCPATH()));
     const std::string refused = retail::export_folder_problem(typed);
     if (!refused.empty()) {
         util::ui().error_box(Value(this), refused);

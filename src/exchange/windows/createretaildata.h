@@ -14,6 +14,7 @@
 #pragma once
 
 #include "exchange/retail/outcome.h"
+#include "exchange/windows/createretaildata.names.h"
 #include "ui/framework/datawin.h"
 
 namespace exchange_windows {

@@ -78,23 +78,23 @@ constexpr ui::ControlDecl kControls[] = {
 };
 constexpr ui::WindowDecl kWindow{"ImportCsvWin", {0, 0, 382, 192}, "Import Csv File", {"MS Shell Dlg", 8}, kControls};
 constexpr ui::FieldBinding kBindings[] = {
-    {&IMPORTCSVWIN::Ctl::ODCMFORMATFILENAME, &IMCSVHDR::Fld::FNAME},
-    {&IMPORTCSVWIN::Ctl::ODCMSEPRATED, &IMCSVHDR::Fld::SEPARATOR},
-    {&IMPORTCSVWIN::Ctl::ODCMFILENAME, &IMCSVHDR::Fld::FPATH},
-    {&IMPORTCSVWIN::Ctl::ODCMHDRDATA, &IMCSVHDR::Fld::HDRDATA, ui::kNoSpec},
-    {&IMPORTCSVWIN::Ctl::ODCMCOLHEADING, &IMCSVHDR::Fld::COLHEADING, ui::kNoSpec},
-    {&IMPORTCSVWIN::Ctl::ODCMFOOTDATA, &IMCSVHDR::Fld::FOOTDATA, ui::kNoSpec},
+    {&names::IMPORTCSVWIN::Ctl::ODCMFORMATFILENAME, &names::IMCSVHDR::Fld::FNAME},
+    {&names::IMPORTCSVWIN::Ctl::ODCMSEPRATED, &names::IMCSVHDR::Fld::SEPARATOR},
+    {&names::IMPORTCSVWIN::Ctl::ODCMFILENAME, &names::IMCSVHDR::Fld::FPATH},
+    {&names::IMPORTCSVWIN::Ctl::ODCMHDRDATA, &names::IMCSVHDR::Fld::HDRDATA, ui::kNoSpec},
+    {&names::IMPORTCSVWIN::Ctl::ODCMCOLHEADING, &names::IMCSVHDR::Fld::COLHEADING, ui::kNoSpec},
+    {&names::IMPORTCSVWIN::Ctl::ODCMFOOTDATA, &names::IMCSVHDR::Fld::FOOTDATA, ui::kNoSpec},
 };
 constexpr ui::FieldsDecl kFields{&names::tables_common::cls::IMCSVHDR, kBindings};
 constexpr ui::ColumnDecl kColumns[] = {
-    {"Format Name", &IMCSVHDR::Fld::FNAME, 30},      {"Seprator", &IMCSVHDR::Fld::SEPARATOR, 10},
-    {"File Path", &IMCSVHDR::Fld::FPATH, 30},        {"Header Data", &IMCSVHDR::Fld::HDRDATA, 5},
-    {"Col. Heading", &IMCSVHDR::Fld::COLHEADING, 5}, {"Footer Data", &IMCSVHDR::Fld::FOOTDATA, 5},
+    {"Format Name", &names::IMCSVHDR::Fld::FNAME, 30},      {"Seprator", &names::IMCSVHDR::Fld::SEPARATOR, 10},
+    {"File Path", &names::IMCSVHDR::Fld::FPATH, 30},        {"Header Data", &names::IMCSVHDR::Fld::HDRDATA, 5},
+    {"Col. Heading", &names::IMCSVHDR::Fld::COLHEADING, 5}, {"Footer Data", &names::IMCSVHDR::Fld::FOOTDATA, 5},
 };
 constexpr ui::ColumnDecl kLineColumns[] = {
-    {"Line ID", &IMCSVDTL::Fld::LINEID, 1},      {"Mrwl Field", &IMCSVDTL::Fld::MRWLFLD, 25},
-    {"Map Field", &IMCSVDTL::Fld::MAPFLD, 25},   {"Format", &IMCSVDTL::Fld::FORMATID, 5},
-    {"Col. Width", &IMCSVDTL::Fld::COLWIDTH, 4},
+    {"Line ID", &names::IMCSVDTL::Fld::LINEID, 1},      {"Mrwl Field", &names::IMCSVDTL::Fld::MRWLFLD, 25},
+    {"Map Field", &names::IMCSVDTL::Fld::MAPFLD, 25},   {"Format", &names::IMCSVDTL::Fld::FORMATID, 5},
+    {"Col. Width", &names::IMCSVDTL::Fld::COLWIDTH, 4},
 };
 }  // namespace IMPORTCSVWIN_decl
 
@@ -118,7 +118,7 @@ constexpr ui::WindowDecl kWindow{"ImportCsvDtl", {0, 0, 460, 34}, "DataWindow Ca
 // The lists are read and written by the form itself; the width takes its
 // field's three digits.
 constexpr ui::FieldBinding kBindings[] = {
-    {&IMPORTCSVDTL::Ctl::ODCMCOLWIDTH, &IMCSVDTL::Fld::COLWIDTH},
+    {&names::IMPORTCSVDTL::Ctl::ODCMCOLWIDTH, &names::IMCSVDTL::Fld::COLWIDTH},
 };
 constexpr ui::FieldsDecl kFields{&names::tables_common::cls::IMCSVDTL, kBindings};
 }  // namespace IMPORTCSVDTL_decl
@@ -184,7 +184,7 @@ void csvdefs_choose(const Value& c, const std::string& wanted, bool by_text) {
 
 bool csvdefs_view_only() {
     const std::string user =
-        rt::alltrim(rt::string_or_text(core::setting(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::CUSERCODE())));
+        rt::alltrim(rt::string_or_text(core::setting(GOGLOBALCONST, names::GLOBALCONSTCLASS::Msg::CUSERCODE())));
     return user == "ACCNT" || exchange_windows::CHECKMENUFORLOCK(Value(4144));
 }
 
@@ -203,11 +203,11 @@ bool CHECKMENUFORLOCK(const Value& menu_id) {
         !rt::is_method(*GOMAINWINDOW.object_value(), names::ui_framework::msg::GETURMENUTABLE()))
         return false;
     const Value rights =
-        rt::send(GOMAINWINDOW, names::ui_framework::msg::GETURMENUTABLE(), {URMENUSERVER::Tag::UM_CD()});
+        rt::send(GOMAINWINDOW, names::ui_framework::msg::GETURMENUTABLE(), {names::URMENUSERVER::Tag::UM_CD()});
     if (!rights.is_object()) return false;
     bool found = false;
     const Value rows = rt::send(rights, names::ui_framework::msg::GETMENUID(),
-                                {core::setting(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::CUSERCODE())});
+                                {core::setting(GOGLOBALCONST, names::GLOBALCONSTCLASS::Msg::CUSERCODE())});
     if (rows.is_array())
         for (const Value& r : rows.array_value())
             if (r.is_array() && rt::string_or_text(r.array_value().get(1)) == id) found = true;
@@ -216,16 +216,16 @@ bool CHECKMENUFORLOCK(const Value& menu_id) {
 }
 
 void add_analysis_buttons(ui::TBTABLE& list, bool import_allowed) {
-    list.TBTOOLBARADD({Value("Export"), Value(IMPORTCSVBROWSER::Msg::EXPORTFORMAT()), Value("Press Export This Format"),
-                       Value(), Value(true), Value(true)});
-    list.TBTOOLBARADD({Value("Import"), Value(IMPORTCSVBROWSER::Msg::IMPORTFORMAT()), Value("Press Import This Format"),
-                       Value(), Value(true), Value(true)});
+    list.TBTOOLBARADD({Value("Export"), Value(names::IMPORTCSVBROWSER::Msg::EXPORTFORMAT()),
+                       Value("Press Export This Format"), Value(), Value(true), Value(true)});
+    list.TBTOOLBARADD({Value("Import"), Value(names::IMPORTCSVBROWSER::Msg::IMPORTFORMAT()),
+                       Value("Press Import This Format"), Value(), Value(true), Value(true)});
     list.TBTOOLBARSHOW({});
-    if (!import_allowed) list.TBTOOLBARDISABLE({Value(IMPORTCSVBROWSER::Msg::IMPORTFORMAT())});
+    if (!import_allowed) list.TBTOOLBARDISABLE({Value(names::IMPORTCSVBROWSER::Msg::IMPORTFORMAT())});
 }
 
 bool hand_to_analysis(ui::TBTABLE& list, rt::Symbol method, const char* kind) {
-    const Value component = core::setting(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::OANALYSIS());
+    const Value component = core::setting(GOGLOBALCONST, names::GLOBALCONSTCLASS::Msg::OANALYSIS());
     if (!component.is_object() || !rt::is_method(*component.object_value(), method)) {
         util::ui().info_box(Value(&list), list.caption(),
                             "The analysis component is not installed in this program: nothing was handed to it.");
@@ -245,7 +245,7 @@ Value IMPORTCSVBROWSER::POSTINIT(rt::Args a) {
     TBWINDOWSYM = Value(names::exchange_windows::cls::IMPORTCSVWIN());
     set_list_caption("Import Csv");
     // A company without the table gets it, empty.
-    Value s(tables::open_checked(names::tables_common::cls::IMCSVHDR(), IMCSVHDR::Tag::ICH_FS()));
+    Value s(tables::open_checked(names::tables_common::cls::IMCSVHDR(), names::IMCSVHDR::Tag::ICH_FS()));
     if (ui::TBBROWSER* g = grid(); g && s.is_object()) {
         ui::use_columns(Value(g), s, icw::kColumns);
         rt::send(s, dbf::msg::GOBOTTOM());
@@ -268,7 +268,7 @@ Value IMPORTCSVBROWSER::ADDTOOLBAR(rt::Args a) {
 }
 
 bool IMPORTCSVBROWSER::EXPORTFORMAT() {
-    exchange_windows::hand_to_analysis(*this, IMPORTCSVBROWSER::Msg::EXPORTFORMAT(), "IExportCSV");
+    exchange_windows::hand_to_analysis(*this, names::IMPORTCSVBROWSER::Msg::EXPORTFORMAT(), "IExportCSV");
     return true;
 }
 
@@ -276,7 +276,8 @@ bool IMPORTCSVBROWSER::IMPORTFORMAT() {
     rt::Ref<IMPORTCSVBROWSER> keep(this);
     if (VIEWONLY) return true;
     // Opened again, the list shows the definitions imported.
-    if (exchange_windows::hand_to_analysis(*this, IMPORTCSVBROWSER::Msg::IMPORTFORMAT(), "IImportCSV") && alive())
+    if (exchange_windows::hand_to_analysis(*this, names::IMPORTCSVBROWSER::Msg::IMPORTFORMAT(), "IImportCSV") &&
+        alive())
         TBEXIT({});
     return true;
 }
@@ -313,7 +314,7 @@ Value IMPORTCSVWIN::POSTINIT(rt::Args a) {
     Value r = ui::TBFORM::POSTINIT(a);
     TBDETAILWINDOWSYM = Value(names::exchange_windows::cls::IMPORTCSVDTL());
     TBDETAILBROWSER = ctl(Ctl::ODCDBFLISTBROWSER());
-    Value lines(tables::open_checked(names::tables_common::cls::IMCSVDTL(), IMCSVDTL::Tag::ICD_FS()));
+    Value lines(tables::open_checked(names::tables_common::cls::IMCSVDTL(), names::IMCSVDTL::Tag::ICD_FS()));
     if (lines.is_object()) ui::use_columns(TBDETAILBROWSER, lines, icw::kLineColumns);
     return r;
 }
@@ -494,12 +495,12 @@ Value IMPORTCSVDTL::TBINIT(rt::Args a) {
 
 Value IMPORTCSVDTL::TBREAD(rt::Args a) {
     const Value s = server_value();
-    csvdefs_choose(ctl(Ctl::ODCMLINK()), csvdefs_field(s, IMCSVDTL::Fld::LINEID()), false);
+    csvdefs_choose(ctl(Ctl::ODCMLINK()), csvdefs_field(s, names::IMCSVDTL::Fld::LINEID()), false);
     FILLCOMBO();
-    csvdefs_choose(ctl(Ctl::ODCMMRWLFIELD()), csvdefs_field(s, IMCSVDTL::Fld::MRWLFLD()), false);
+    csvdefs_choose(ctl(Ctl::ODCMMRWLFIELD()), csvdefs_field(s, names::IMCSVDTL::Fld::MRWLFLD()), false);
     fill_formats(false);
-    csvdefs_choose(ctl(Ctl::ODCMMAPFIELD()), csvdefs_field(s, IMCSVDTL::Fld::MAPFLD()), true);
-    csvdefs_choose(ctl(Ctl::ODCMFORMAT()), csvdefs_field(s, IMCSVDTL::Fld::FORMATID()), false);
+    csvdefs_choose(ctl(Ctl::ODCMMAPFIELD()), csvdefs_field(s, names::IMCSVDTL::Fld::MAPFLD()), true);
+    csvdefs_choose(ctl(Ctl::ODCMFORMAT()), csvdefs_field(s, names::IMCSVDTL::Fld::FORMATID()), false);
     ui::read_fields(*this, icd::kFields, s);
     Value r = ui::TBFORM::TBREAD(a);
     rt::send(ctl(Ctl::ODCMLINK()), gui::msg::SETFOCUS());
@@ -538,15 +539,15 @@ Value IMPORTCSVDTL::TBUPDATE(rt::Args a) {
     const Value s = server_value();
     IMPORTCSVWIN* h = header();
     auto put = [&](const rt::Symbol& field, const Value& v) { rt::send(s, dbf::msg::FIELDPUT(), {Value(field), v}); };
-    put(IMCSVDTL::Fld::FNAME(), Value(h ? h->name_box() : std::string()));
-    put(IMCSVDTL::Fld::SEPARATOR(), Value(h ? h->separator_box() : std::string()));
-    put(IMCSVDTL::Fld::LINEID(), Value(rt::string_or_text(csvdefs_chosen(ctl(Ctl::ODCMLINK())).value)));
-    put(IMCSVDTL::Fld::MRWLFLD(), Value(rt::string_or_text(csvdefs_chosen(ctl(Ctl::ODCMMRWLFIELD())).value)));
+    put(names::IMCSVDTL::Fld::FNAME(), Value(h ? h->name_box() : std::string()));
+    put(names::IMCSVDTL::Fld::SEPARATOR(), Value(h ? h->separator_box() : std::string()));
+    put(names::IMCSVDTL::Fld::LINEID(), Value(rt::string_or_text(csvdefs_chosen(ctl(Ctl::ODCMLINK())).value)));
+    put(names::IMCSVDTL::Fld::MRWLFLD(), Value(rt::string_or_text(csvdefs_chosen(ctl(Ctl::ODCMMRWLFIELD())).value)));
     const Chosen column = csvdefs_chosen(ctl(Ctl::ODCMMAPFIELD()));
-    put(IMCSVDTL::Fld::MAPFLD(), Value(column.text));
-    put(IMCSVDTL::Fld::MAPVAL(), column.value.is_number() ? column.value : Value(0));
+    put(names::IMCSVDTL::Fld::MAPFLD(), Value(column.text));
+    put(names::IMCSVDTL::Fld::MAPVAL(), column.value.is_number() ? column.value : Value(0));
     const std::string format = rt::alltrim(rt::string_or_text(csvdefs_chosen(ctl(Ctl::ODCMFORMAT())).value));
-    put(IMCSVDTL::Fld::FORMATID(), Value(format.empty() ? std::string("Z") : format));
+    put(names::IMCSVDTL::Fld::FORMATID(), Value(format.empty() ? std::string("Z") : format));
     ui::write_fields(*this, icd::kFields, s);
     return ui::TBFORM::TBUPDATE(a);
 }

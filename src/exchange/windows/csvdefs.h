@@ -23,6 +23,7 @@
 
 #include <string>
 
+#include "exchange/windows/csvdefs.names.h"
 #include "exchange/windows/mailing/masters.h"
 #include "ui/framework/form.h"
 #include "ui/window/table.h"

@@ -75,12 +75,12 @@ Value EXPIMPQRYWIN::SHOW(rt::Args a) {
 bool EXPIMPQRYWIN::PBEXPORTFILES() {
     CSVARRAY = rt::Array();
     CSVRNGARRAY = rt::Array();
-    auto h = tables::open_checked(names::tables_common::cls::QUERYHDR(), QUERYHDR::Tag::QH_TN());
+    auto h = tables::open_checked(names::tables_common::cls::QUERYHDR(), names::QUERYHDR::Tag::QH_TN());
     if (h) {
         for (h->go_top(); !h->eof(); h->skip(1)) {
-            const Value name = h->get(QUERYHDR::Fld::QRYNAME()), type = h->get(QUERYHDR::Fld::QRYTYPE());
+            const Value name = h->get(names::QUERYHDR::Fld::QRYNAME()), type = h->get(names::QUERYHDR::Fld::QRYTYPE());
             CSVARRAY.add(Value(rt::Array{Value(rt::string_or_text(type) + " " + rt::string_or_text(name))}));
-            CSVRNGARRAY.add(Value(rt::Array{name, Value(true), type, h->get(QUERYHDR::Fld::QRYCODE())}));
+            CSVRNGARRAY.add(Value(rt::Array{name, Value(true), type, h->get(names::QUERYHDR::Fld::QRYCODE())}));
         }
         tables::close_table(h);
     }

@@ -9,6 +9,7 @@
 // be read and queries that could not be written.
 #pragma once
 
+#include "exchange/windows/expimpqrywin.names.h"
 #include "ui/framework/dialogwin.h"
 
 namespace exchange_windows {

@@ -65,19 +65,21 @@ namespace exchange_files {
 using namespace expimpwin_cpp;
 
 void bold_label(rt::Object& w) {
-    rt::assign(eiw_control(w, EXPIMPWIN::Ctl::ODCSC_FILENAME()), gui::msg::FONT(),
+    rt::assign(eiw_control(w, names::exchange_windows::EXPIMPWIN::Ctl::ODCSC_FILENAME()), gui::msg::FONT(),
                ui::bold_font(8, "Microsoft Sans Serif"));
 }
 
 void mode_captions(rt::Object& w, bool exporting) {
-    eiw_caption(w, EXPIMPWIN::Ctl::ODCSC_FILENAME(), exporting ? "Export File Path" : "Import File Path");
-    eiw_caption(w, EXPIMPWIN::Ctl::OCCPBEXPORTIMPORTFILES(), exporting ? "Export Files" : "Import Files");
-    eiw_caption(w, EXPIMPWIN::Ctl::OCCPBEXPORTIMPORT(), exporting ? "Export" : "Import");
+    eiw_caption(w, names::exchange_windows::EXPIMPWIN::Ctl::ODCSC_FILENAME(),
+                exporting ? "Export File Path" : "Import File Path");
+    eiw_caption(w, names::exchange_windows::EXPIMPWIN::Ctl::OCCPBEXPORTIMPORTFILES(),
+                exporting ? "Export Files" : "Import Files");
+    eiw_caption(w, names::exchange_windows::EXPIMPWIN::Ctl::OCCPBEXPORTIMPORT(), exporting ? "Export" : "Import");
 }
 
 std::string folder(rt::Object& w) {
-    return rt::alltrim(
-        rt::string_or_empty(rt::access(eiw_control(w, EXPIMPWIN::Ctl::ODCMFILENAME()), gui::msg::TEXTVALUE())));
+    return rt::alltrim(rt::string_or_empty(
+        rt::access(eiw_control(w, names::exchange_windows::EXPIMPWIN::Ctl::ODCMFILENAME()), gui::msg::TEXTVALUE())));
 }
 
 std::vector<std::string> chosen(const rt::Array& rows) {
@@ -156,10 +158,10 @@ Value EXPIMPWIN::SHOW(rt::Args a) {
 bool EXPIMPWIN::PBEXPORTFILES() {
     CSVARRAY = rt::Array();
     CSVRNGARRAY = rt::Array();
-    auto h = tables::open_checked(::names::tables_common::cls::IMCSVHDR(), IMCSVHDR::Tag::ICH_FS());
+    auto h = tables::open_checked(::names::tables_common::cls::IMCSVHDR(), names::IMCSVHDR::Tag::ICH_FS());
     if (h) {
         for (h->go_top(); !h->eof(); h->skip(1)) {
-            const Value name = h->get(IMCSVHDR::Fld::FNAME());
+            const Value name = h->get(names::IMCSVHDR::Fld::FNAME());
             CSVARRAY.add(Value(rt::Array{name}));
             CSVRNGARRAY.add(Value(rt::Array{name, Value(true)}));
         }

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "exchange/csv/definitions.h"
+#include "exchange/windows/expimpwin.names.h"
 #include "ui/framework/dialogwin.h"
 
 namespace exchange_windows {

@@ -170,16 +170,16 @@ Value EXPORTCSV::SHOW(rt::Args a) {
           std::pair{"Purchase Return", "B"}, std::pair{"Purchase Order", "O"},
           std::pair{"Return For Replacement", "P"}})
         entry(caption, value);
-    if (!rt::alltrim(rt::string_or_text(core::setting(GOSYSCONST, SYSCONSTCLASS::Msg::TROSR()))).empty())
-        entry(rt::string_or_text(core::setting(GOSYSCONST, SYSCONSTCLASS::Msg::TROPRMPT())), "T");
-    if (!rt::alltrim(rt::string_or_text(core::setting(GOSYSCONST, SYSCONSTCLASS::Msg::TROSREXP()))).empty())
-        entry(rt::string_or_text(core::setting(GOSYSCONST, SYSCONSTCLASS::Msg::TROPRMPTEXP())), "E");
+    if (!rt::alltrim(rt::string_or_text(core::setting(GOSYSCONST, names::SYSCONSTCLASS::Msg::TROSR()))).empty())
+        entry(rt::string_or_text(core::setting(GOSYSCONST, names::SYSCONSTCLASS::Msg::TROPRMPT())), "T");
+    if (!rt::alltrim(rt::string_or_text(core::setting(GOSYSCONST, names::SYSCONSTCLASS::Msg::TROSREXP()))).empty())
+        entry(rt::string_or_text(core::setting(GOSYSCONST, names::SYSCONSTCLASS::Msg::TROPRMPTEXP())), "E");
     const Value combo = ec_control(*this, Ctl::ODCMTRNNAME());
     rt::send(combo, gui::msg::FILLUSING(), {Value(list)});
     rt::assign(combo, gui::msg::VALUE(), Value("O"));
     // The user's saved option, else the company's file of that name.
     if (GOMAINWINDOW.is_object() && rt::is_method(*GOMAINWINDOW.object_value(), ::names::util::msg::GETURFILETABLE())) {
-        Value names[] = {Value(exchange_windows::EXPORTCSV::Msg::FMTOPT())};
+        Value names[] = {Value(names::exchange_windows::EXPORTCSV::Msg::FMTOPT())};
         RESTPARAMSOFCLASSUSER(Value(this), Value("WCSVFMTCONS.REP"), rt::Args(names, 1));
     } else {
         Value option(FMTOPT);

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "exchange/csv/export.h"
+#include "exchange/windows/exportcsv.names.h"
 #include "ui/framework/datawin.h"
 
 namespace exchange_windows {

@@ -26,7 +26,7 @@ using rt::Value;
 
 namespace exportinv_cpp {
 
-bool several_series() { return core::flag(GOSYSCONST, SYSCONSTCLASS::Msg::MULTISERIES()); }
+bool several_series() { return core::flag(GOSYSCONST, names::SYSCONSTCLASS::Msg::MULTISERIES()); }
 
 // The series a document type starts with: its own letter for invoices and
 // transfers in, "A" for orders.
@@ -56,7 +56,7 @@ Value EXPORTINV::SHOW(rt::Args a) {
                                  .col = 2,
                                  .caption = Value("Select Series :"),
                                  .caption_width = 10,
-                                 .field = exchange_windows::EXPORTINV::Msg::INVSR(),
+                                 .field = names::exchange_windows::EXPORTINV::Msg::INVSR(),
                                  .field_width = 20,
                                  .value = Value(INVSR),
                                  .spec = core::make_field_spec(names::core::cls::CHARACTER1()),
@@ -68,7 +68,7 @@ Value EXPORTINV::SHOW(rt::Args a) {
                                      .col = 2,
                                      .caption = Value(" From:"),
                                      .caption_width = 10,
-                                     .field = exchange_windows::EXPORTINV::Msg::MSERIES(),
+                                     .field = names::exchange_windows::EXPORTINV::Msg::MSERIES(),
                                      .field_width = 4,
                                      .value = Value(MSERIES),
                                      .spec = core::make_field_spec(names::core::cls::CHARACTER1()),
@@ -77,7 +77,7 @@ Value EXPORTINV::SHOW(rt::Args a) {
                                     {.row = 2.8,
                                      .col = 18,
                                      .caption_width = 6,
-                                     .field = exchange_windows::EXPORTINV::Msg::FIRST(),
+                                     .field = names::exchange_windows::EXPORTINV::Msg::FIRST(),
                                      .field_width = 6,
                                      .value = Value(FIRST),
                                      .spec = core::make_field_spec(names::core::cls::NUMERIC6()),
@@ -87,7 +87,7 @@ Value EXPORTINV::SHOW(rt::Args a) {
                                      .col = 34,
                                      .caption = Value("Upto"),
                                      .caption_width = 9,
-                                     .field = exchange_windows::EXPORTINV::Msg::LAST(),
+                                     .field = names::exchange_windows::EXPORTINV::Msg::LAST(),
                                      .field_width = 9,
                                      .value = Value(LAST),
                                      .spec = core::make_field_spec(names::core::cls::NUMERIC6()),
@@ -98,7 +98,7 @@ Value EXPORTINV::SHOW(rt::Args a) {
                                      .col = 3,
                                      .caption = Value("From :"),
                                      .caption_width = 4,
-                                     .field = exchange_windows::EXPORTINV::Msg::FIRST(),
+                                     .field = names::exchange_windows::EXPORTINV::Msg::FIRST(),
                                      .field_width = 6,
                                      .value = Value(FIRST),
                                      .spec = core::make_field_spec(names::core::cls::NUMERIC6()),  // six-digit numbers
@@ -108,7 +108,7 @@ Value EXPORTINV::SHOW(rt::Args a) {
                                      .col = 15,
                                      .caption = Value("UpTo :"),
                                      .caption_width = 4,
-                                     .field = exchange_windows::EXPORTINV::Msg::LAST(),
+                                     .field = names::exchange_windows::EXPORTINV::Msg::LAST(),
                                      .field_width = 6,
                                      .value = Value(LAST),
                                      .spec = core::make_field_spec(names::core::cls::NUMERIC6()),  // six-digit numbers
@@ -119,7 +119,7 @@ Value EXPORTINV::SHOW(rt::Args a) {
                                  .col = 2,
                                  .caption = Value("Export To"),
                                  .caption_width = 10,
-                                 .field = exchange_windows::EXPORTINV::Msg::DRIVEL(),
+                                 .field = names::exchange_windows::EXPORTINV::Msg::DRIVEL(),
                                  .field_width = 10,
                                  .value = Value(DRIVEL),
                                  .spec = core::make_field_spec(names::core::cls::CHARACTER6()),
@@ -129,7 +129,7 @@ Value EXPORTINV::SHOW(rt::Args a) {
                                  .col = 2,
                                  .caption = Value("Specify Path"),
                                  .caption_width = 10,
-                                 .field = exchange_windows::EXPORTINV::Msg::PATH(),
+                                 .field = names::exchange_windows::EXPORTINV::Msg::PATH(),
                                  .field_width = 20,
                                  .value = Value(PATH),
                                  .spec = core::make_field_spec(names::core::cls::CHARACTER40()),
@@ -142,7 +142,7 @@ Value EXPORTINV::SHOW(rt::Args a) {
                                  .col = 2,
                                  .caption = Value("Send E-Mail"),
                                  .caption_width = 15,
-                                 .field = exchange_windows::EXPORTINV::Msg::LSENDMAIL(),
+                                 .field = names::exchange_windows::EXPORTINV::Msg::LSENDMAIL(),
                                  .field_width = 1,
                                  .value = Value(LSENDMAIL),
                                  .spec = core::make_field_spec(names::platform_dbf::cls::LOGICFS()),
@@ -152,7 +152,7 @@ Value EXPORTINV::SHOW(rt::Args a) {
                                  .col = 2,
                                  .caption = Value("Export Batch No. "),
                                  .caption_width = 15,
-                                 .field = exchange_windows::EXPORTINV::Msg::LEXPORTBATCH(),
+                                 .field = names::exchange_windows::EXPORTINV::Msg::LEXPORTBATCH(),
                                  .field_width = 1,
                                  .value = Value(LEXPORTBATCH),
                                  .spec = core::make_field_spec(names::platform_dbf::cls::LOGICFS()),
@@ -160,7 +160,7 @@ Value EXPORTINV::SHOW(rt::Args a) {
                                  .help = Value("Report Parameters, Export Batch")}});
     DRAWPARAM({Value("Export Purchase "), Value(), Value()});
     FILLDRIVEL();
-    if (several_series()) set_field(exchange_windows::EXPORTINV::Msg::MSERIES(), Value(series_of_type(INVSR)));
+    if (several_series()) set_field(names::exchange_windows::EXPORTINV::Msg::MSERIES(), Value(series_of_type(INVSR)));
     return ui::PARAMETERWINDOW::SHOW(a);
 }
 
@@ -172,11 +172,11 @@ bool EXPORTINV::FILLDRIVEL() {
         choices.add(Value(rt::Array{Value(std::string(1, l)), Value(std::string(1, l))}));
     }
     choices.add(Value(rt::Array{Value("E-Mail"), Value("E-Mail")}));
-    const Value drive = field_control(exchange_windows::EXPORTINV::Msg::DRIVEL());
+    const Value drive = field_control(names::exchange_windows::EXPORTINV::Msg::DRIVEL());
     if (drive.is_object()) rt::send(drive, gui::msg::FILLUSING(), {Value(choices)});
-    set_field(exchange_windows::EXPORTINV::Msg::DRIVEL(), Value("A"));
-    set_field(exchange_windows::EXPORTINV::Msg::PATH(), Value("A:"));
-    const Value path = field_control(exchange_windows::EXPORTINV::Msg::PATH());
+    set_field(names::exchange_windows::EXPORTINV::Msg::DRIVEL(), Value("A"));
+    set_field(names::exchange_windows::EXPORTINV::Msg::PATH(), Value("A:"));
+    const Value path = field_control(names::exchange_windows::EXPORTINV::Msg::PATH());
     if (path.is_object()) rt::send(path, gui::msg::DISABLE());
     return true;
 }
@@ -189,21 +189,21 @@ Value EXPORTINV::LISTBOXSELECT(gui::EVENT* e) {
     const std::string name = ce->NAMESYM().is_null() ? std::string() : ce->NAMESYM().name();
     if (name == "DRIVEL") {
         const std::string d = rt::alltrim(rt::string_or_text(
-            rt::access(field_control(exchange_windows::EXPORTINV::Msg::DRIVEL()), gui::msg::VALUE())));
-        const Value path = field_control(exchange_windows::EXPORTINV::Msg::PATH());
+            rt::access(field_control(names::exchange_windows::EXPORTINV::Msg::DRIVEL()), gui::msg::VALUE())));
+        const Value path = field_control(names::exchange_windows::EXPORTINV::Msg::PATH());
         if (d.size() == 1 && os::drive_type(d[0]) == os::DriveType::Removable) {
-            set_field(exchange_windows::EXPORTINV::Msg::PATH(), Value(d + ":"));
+            set_field(names::exchange_windows::EXPORTINV::Msg::PATH(), Value(d + ":"));
             rt::send(path, gui::msg::DISABLE());
         } else if (d == "E-Mail") {
-            set_field(exchange_windows::EXPORTINV::Msg::PATH(), Value("C:\\KNEXPORT"));
+            set_field(names::exchange_windows::EXPORTINV::Msg::PATH(), Value("C:\\KNEXPORT"));
         } else {
-            set_field(exchange_windows::EXPORTINV::Msg::PATH(), Value(d + ":\\KNEXPORT"));
+            set_field(names::exchange_windows::EXPORTINV::Msg::PATH(), Value(d + ":\\KNEXPORT"));
             rt::send(path, gui::msg::ENABLE());
         }
     } else if (name == "INVSR" && several_series()) {
         const std::string t = rt::alltrim(rt::string_or_text(
-            rt::access(field_control(exchange_windows::EXPORTINV::Msg::INVSR()), gui::msg::VALUE())));
-        set_field(exchange_windows::EXPORTINV::Msg::MSERIES(), Value(series_of_type(t)));
+            rt::access(field_control(names::exchange_windows::EXPORTINV::Msg::INVSR()), gui::msg::VALUE())));
+        set_field(names::exchange_windows::EXPORTINV::Msg::MSERIES(), Value(series_of_type(t)));
     }
     return Value();
 }
@@ -216,25 +216,25 @@ Value EXPORTINV::PUSHOKBUTTON(rt::Args a) {
         if (v.is_number()) return static_cast<int32_t>(v.number_value());
         return static_cast<int32_t>(std::atol(rt::alltrim(rt::string_or_text(v)).c_str()));
     };
-    FIRST = whole(exchange_windows::EXPORTINV::Msg::FIRST());
-    LAST = whole(exchange_windows::EXPORTINV::Msg::LAST());
-    INVSR = rt::alltrim(rt::string_or_text(value(exchange_windows::EXPORTINV::Msg::INVSR())));
-    MSERIES = several_series() ? rt::string_or_text(value(exchange_windows::EXPORTINV::Msg::MSERIES()))
+    FIRST = whole(names::exchange_windows::EXPORTINV::Msg::FIRST());
+    LAST = whole(names::exchange_windows::EXPORTINV::Msg::LAST());
+    INVSR = rt::alltrim(rt::string_or_text(value(names::exchange_windows::EXPORTINV::Msg::INVSR())));
+    MSERIES = several_series() ? rt::string_or_text(value(names::exchange_windows::EXPORTINV::Msg::MSERIES()))
                                : series_of_type(INVSR);
     if (FIRST > LAST) {
         util::ui().error_box(Value(), "Last  No Must be >= First  No");
         return Value(false);
     }
-    const std::string path = rt::alltrim(
-        rt::string_or_text(rt::access(field_control(exchange_windows::EXPORTINV::Msg::PATH()), gui::msg::TEXTVALUE())));
+    const std::string path = rt::alltrim(rt::string_or_text(
+        rt::access(field_control(names::exchange_windows::EXPORTINV::Msg::PATH()), gui::msg::TEXTVALUE())));
     if (path.empty()) {
         util::ui().error_box(GOMAINWINDOW, "Enter Path");
         return Value(false);
     }
-    DRIVEL = rt::alltrim(rt::string_or_text(value(exchange_windows::EXPORTINV::Msg::DRIVEL())));
+    DRIVEL = rt::alltrim(rt::string_or_text(value(names::exchange_windows::EXPORTINV::Msg::DRIVEL())));
     PATH = path;
-    LSENDMAIL = rt::is_true(value(exchange_windows::EXPORTINV::Msg::LSENDMAIL()));
-    LEXPORTBATCH = rt::is_true(value(exchange_windows::EXPORTINV::Msg::LEXPORTBATCH()));
+    LSENDMAIL = rt::is_true(value(names::exchange_windows::EXPORTINV::Msg::LSENDMAIL()));
+    LEXPORTBATCH = rt::is_true(value(names::exchange_windows::EXPORTINV::Msg::LEXPORTBATCH()));
     if (INVSR == "O")
         EXPORTPURCHASEORDER();
     else

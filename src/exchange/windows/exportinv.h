@@ -16,6 +16,7 @@
 #include <string>
 
 #include "exchange/csv/purchase.h"
+#include "exchange/windows/exportinv.names.h"
 #include "ui/dialogs/paramwin.h"
 
 namespace exchange_windows {

@@ -86,11 +86,12 @@ Value EXPPELLDATA::POSTINIT(rt::Args a) {
     rt::send(ctl(*this, Ctl::ODCMCMBQTY()), gui::msg::FILLUSING(),
              {Value(rt::Array{Value(rt::Array{Value("Cur.Qty"), Value("C")}),
                               Value(rt::Array{Value("Qty Yes/No"), Value("Q")})})});
-    set_value(ctl(*this, Ctl::ODCMCMBQTY()), core::setting(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::QTYFMT()));
-    set_value(ctl(*this, Ctl::ODCMSTOREID()), core::setting(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::STOREID()));
-    set_value(ctl(*this, Ctl::ODCMSTORENAME()), core::setting(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::STORENAME()));
+    set_value(ctl(*this, Ctl::ODCMCMBQTY()), core::setting(GOGLOBALCONST, names::GLOBALCONSTCLASS::Msg::QTYFMT()));
+    set_value(ctl(*this, Ctl::ODCMSTOREID()), core::setting(GOGLOBALCONST, names::GLOBALCONSTCLASS::Msg::STOREID()));
+    set_value(ctl(*this, Ctl::ODCMSTORENAME()),
+              core::setting(GOGLOBALCONST, names::GLOBALCONSTCLASS::Msg::STORENAME()));
     set_value(ctl(*this, Ctl::ODCMONLYMASTER()),
-              Value(rt::is_true(core::setting(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::MEDONLYMAST()))));
+              Value(rt::is_true(core::setting(GOGLOBALCONST, names::GLOBALCONSTCLASS::Msg::MEDONLYMAST()))));
     return ui::TBDATAWINDOW::POSTINIT(a);
 }
 
@@ -118,10 +119,10 @@ Value EXPPELLDATA::PBEXPORT() {
     const bool started = rt::find_function(names::exchange_windows::fn::EXPORTPELLUCORDATA()) &&
                          rt::is_true(rt::call_function(names::exchange_windows::fn::EXPORTPELLUCORDATA(),
                                                        {store_id, store_name, qty, master}));
-    rt::assign(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::STOREID(), store_id);
-    rt::assign(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::STORENAME(), store_name);
-    rt::assign(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::MEDONLYMAST(), master);
-    rt::assign(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::QTYFMT(), qty);
+    rt::assign(GOGLOBALCONST, names::GLOBALCONSTCLASS::Msg::STOREID(), store_id);
+    rt::assign(GOGLOBALCONST, names::GLOBALCONSTCLASS::Msg::STORENAME(), store_name);
+    rt::assign(GOGLOBALCONST, names::GLOBALCONSTCLASS::Msg::MEDONLYMAST(), master);
+    rt::assign(GOGLOBALCONST, names::GLOBALCONSTCLASS::Msg::QTYFMT(), qty);
     UPDATEFASTPARAMETERS(FASTTABARRAY(), true);
     if (!started)
         util::ui().error_box(GOMAINWINDOW,

@@ -7,6 +7,7 @@
 // said; the values are kept all the same.
 #pragma once
 
+#include "exchange/windows/exppelldata.names.h"
 #include "ui/framework/datawin.h"
 
 namespace exchange_windows {

@@ -21,6 +21,7 @@
 #include "platform/runtime/convert.h"
 #include "platform/runtime/object.h"
 #include "platform/runtime/strfuncs.h"
+#include "tables/exchange/consolidation.h"
 #include "tables/exchange/consolidation.names.h"
 #include "tables/exchange/names.cls.h"
 #include "tables/kit/byname.h"
@@ -82,19 +83,19 @@ constexpr ui::ControlDecl kControls[] = {
 };
 constexpr ui::WindowDecl kWindow{"ShowVelmoraMaster", {0, 0, 564, 334}, "Masters", {"MS Shell Dlg", 8}, kControls};
 constexpr ui::ColumnDecl kScheduleColumns[] = {
-    {"ScNewisno", &ACCMAST::Fld::SCNEWISNO, 10},
-    {"ScName", &ACCMAST::Fld::SCNAME, 40},
+    {"ScNewisno", &names::ACCMAST::Fld::SCNEWISNO, 10},
+    {"ScName", &names::ACCMAST::Fld::SCNAME, 40},
 };
 constexpr ui::ColumnDecl kAccountColumns[] = {
-    {"AcNewisno", &ACCMAST::Fld::ACNEWISNO, 10},
-    {"AcNewName", &ACCMAST::Fld::ACNEWNAME, 40},
-    {"ScNewisno", &ACCMAST::Fld::SCNEWISNO, 10},
+    {"AcNewisno", &names::ACCMAST::Fld::ACNEWISNO, 10},
+    {"AcNewName", &names::ACCMAST::Fld::ACNEWNAME, 40},
+    {"ScNewisno", &names::ACCMAST::Fld::SCNEWISNO, 10},
 };
 constexpr ui::ColumnDecl kBranchColumns[] = {
-    {"Acisno", &ACCMAST::Fld::ACISNO, 8},        {"AcName", &ACCMAST::Fld::ACNAME, 30},
-    {"BrCode", &ACCMAST::Fld::BRCODE, 7},        {"AcScisno", &ACCMAST::Fld::ACSCISNO, 9},
-    {"AcNewisno", &ACCMAST::Fld::ACNEWISNO, 11}, {"ScNewisno", &ACCMAST::Fld::SCNEWISNO, 11},
-    {"AcNewName", &ACCMAST::Fld::ACNEWNAME, 40},
+    {"Acisno", &names::ACCMAST::Fld::ACISNO, 8},        {"AcName", &names::ACCMAST::Fld::ACNAME, 30},
+    {"BrCode", &names::ACCMAST::Fld::BRCODE, 7},        {"AcScisno", &names::ACCMAST::Fld::ACSCISNO, 9},
+    {"AcNewisno", &names::ACCMAST::Fld::ACNEWISNO, 11}, {"ScNewisno", &names::ACCMAST::Fld::SCNEWISNO, 11},
+    {"AcNewName", &names::ACCMAST::Fld::ACNEWNAME, 40},
 };
 }  // namespace SHOWVELMORAMASTER_decl
 
@@ -111,8 +112,8 @@ constexpr ui::ControlDecl kControls[] = {
 };
 constexpr ui::WindowDecl kWindow{"ScMstWin", {0, 0, 238, 62}, "DataWindow Caption", {"MS Shell Dlg", 8}, kControls};
 constexpr ui::FieldBinding kBindings[] = {
-    {&SCMSTWIN::Ctl::ODCMSCNEWISNO, &SCHMAST::Fld::SCNEWISNO},
-    {&SCMSTWIN::Ctl::ODCMSCNAME, &SCHMAST::Fld::SCNAME},
+    {&names::SCMSTWIN::Ctl::ODCMSCNEWISNO, &names::SCHMAST::Fld::SCNEWISNO},
+    {&names::SCMSTWIN::Ctl::ODCMSCNAME, &names::SCHMAST::Fld::SCNAME},
 };
 constexpr ui::FieldsDecl kFields{&names::tables_exchange::cls::SCHMAST, kBindings};
 }  // namespace SCMSTWIN_decl
@@ -162,12 +163,12 @@ struct MapRows {
 // that neither grid's table moves while an edit is open.
 MapRows hm_rows_of(const std::string& number, long edited) {
     MapRows rows;
-    rt::Ref<DBFSERVER> view = hm_open(::names::tables_exchange::cls::ACCMAST(), ACCMAST::Tag::HA_NE(), true);
+    rt::Ref<DBFSERVER> view = hm_open(::names::tables_exchange::cls::ACCMAST(), names::ACCMAST::Tag::HA_NE(), true);
     tables::ClosedAtEnd closed{&view};
     if (!view) return rows;
     const std::string key = hm_number_key(number);
     for (bool found = view->seek(Value(key), false); found && !view->eof(); view->skip(1)) {
-        if (hm_number_key(tables::field_as_text(*view, ACCMAST::Fld::ACNEWISNO())) != key) break;
+        if (hm_number_key(tables::field_as_text(*view, names::ACCMAST::Fld::ACNEWISNO())) != key) break;
         const long r = view->recno();
         rows.records.push_back(r);
         if (!rows.first_other && r != edited) rows.first_other = r;
@@ -192,16 +193,16 @@ Value SHOWVELMORAMASTER::INIT(rt::Args a) {
 
 Value SHOWVELMORAMASTER::POSTINIT(rt::Args a) {
     namespace xcls = ::names::tables_exchange::cls;
-    SCHMASTTBL = Value(hm::hm_open(xcls::SCHMAST(), SCHMAST::Tag::HS_NE()));
-    ACCMASTTBL = Value(hm::hm_open(xcls::ACCMAST(), ACCMAST::Tag::HA_SA()));
-    ACCMASTTBL1 = Value(hm::hm_open(xcls::ACCMAST(), ACCMAST::Tag::HA_NE()));
+    SCHMASTTBL = Value(hm::hm_open(xcls::SCHMAST(), names::SCHMAST::Tag::HS_NE()));
+    ACCMASTTBL = Value(hm::hm_open(xcls::ACCMAST(), names::ACCMAST::Tag::HA_SA()));
+    ACCMASTTBL1 = Value(hm::hm_open(xcls::ACCMAST(), names::ACCMAST::Tag::HA_NE()));
     if (!hm::hm_table(SCHMASTTBL) || !hm::hm_table(ACCMASTTBL) || !hm::hm_table(ACCMASTTBL1))
         hm::hm_info("The maps SCHMAST and ACCMAST cannot be opened: nothing can be shown or changed");
-    ui::use_columns(ui::control(*this, SHOWVELMORAMASTER::Ctl::ODCMSCHMASTBROWSER()), SCHMASTTBL,
+    ui::use_columns(ui::control(*this, names::SHOWVELMORAMASTER::Ctl::ODCMSCHMASTBROWSER()), SCHMASTTBL,
                     hm::sv::kScheduleColumns);
-    ui::use_columns(ui::control(*this, SHOWVELMORAMASTER::Ctl::ODCMACCMASTBROWSER1()), ACCMASTTBL,
+    ui::use_columns(ui::control(*this, names::SHOWVELMORAMASTER::Ctl::ODCMACCMASTBROWSER1()), ACCMASTTBL,
                     hm::sv::kAccountColumns);
-    ui::use_columns(ui::control(*this, SHOWVELMORAMASTER::Ctl::ODCMACCMASTBROWSER2()), ACCMASTTBL1,
+    ui::use_columns(ui::control(*this, names::SHOWVELMORAMASTER::Ctl::ODCMACCMASTBROWSER2()), ACCMASTTBL1,
                     hm::sv::kBranchColumns);
     link();
     // Only the head-office name and schedule of an account, and the
@@ -241,17 +242,17 @@ void SHOWVELMORAMASTER::link() {
     rt::Ref<DBFSERVER> from(schedules);
     const Value schedule_key(rt::make_block(
         [from](rt::Args) -> Value {
-            return Value(hm::hm_schedule_key(tables::num(from->get(SCHMAST::Fld::SCNEWISNO()))));
+            return Value(hm::hm_schedule_key(tables::num(from->get(names::SCHMAST::Fld::SCNEWISNO()))));
         },
         "PadL(SCNEWISNO,3,'0')"));
-    rt::send(Value(schedules), DBSERVER::Msg::SETSELECTIVERELATION(), {Value(accounts), schedule_key});
-    rt::send(Value(accounts), DBSERVER::Msg::SETSELECTIVERELATION(),
-             {Value(branches), Value(ACCMAST::Fld::ACNEWISNO())});
+    rt::send(Value(schedules), names::DBSERVER::Msg::SETSELECTIVERELATION(), {Value(accounts), schedule_key});
+    rt::send(Value(accounts), names::DBSERVER::Msg::SETSELECTIVERELATION(),
+             {Value(branches), Value(names::ACCMAST::Fld::ACNEWISNO())});
 }
 
 void SHOWVELMORAMASTER::unlink() {
     for (const Value& t : {SCHMASTTBL, ACCMASTTBL})
-        if (DBFSERVER* s = hm::hm_table(t)) rt::send(*s, DBSERVER::Msg::CLEARRELATION());
+        if (DBFSERVER* s = hm::hm_table(t)) rt::send(*s, names::DBSERVER::Msg::CLEARRELATION());
 }
 
 void SHOWVELMORAMASTER::follow(int from) {
@@ -290,7 +291,7 @@ Value SHOWVELMORAMASTER::CELLSELECT(rt::Args a) {
 Value SHOWVELMORAMASTER::ACTIVATE(gui::EVENT* e) {
     Value r = ui::TBDATAWINDOW::ACTIVATE(e);
     if (!closed_ && edited_.is_nil())
-        rt::send(ui::control(*this, SHOWVELMORAMASTER::Ctl::ODCMSCHMASTBROWSER()), gui::msg::REFRESH());
+        rt::send(ui::control(*this, names::SHOWVELMORAMASTER::Ctl::ODCMSCHMASTBROWSER()), gui::msg::REFRESH());
     return r;
 }
 
@@ -310,8 +311,8 @@ bool SHOWVELMORAMASTER::check_value(rt::Symbol grid, rt::Symbol field, const Val
     core::TableOf<ACCMAST>* edited = hm::hm_table(edited_);
     if (!accounts || !edited) return false;
     std::string number;
-    if (grid == SHOWVELMORAMASTER::Ctl::ODCMACCMASTBROWSER1()) {
-        if (field == ACCMAST::Fld::SCNEWISNO()) {
+    if (grid == names::SHOWVELMORAMASTER::Ctl::ODCMACCMASTBROWSER1()) {
+        if (field == names::ACCMAST::Fld::SCNEWISNO()) {
             core::TableOf<SCHMAST>* schedules = hm::hm_table(SCHMASTTBL);
             if (!schedules) return false;
             const long at = schedules->recno();
@@ -325,7 +326,7 @@ bool SHOWVELMORAMASTER::check_value(rt::Symbol grid, rt::Symbol field, const Val
                 return false;
             }
         }
-        number = tables::field_as_text(*edited, ACCMAST::Fld::ACNEWISNO());
+        number = tables::field_as_text(*edited, names::ACCMAST::Fld::ACNEWISNO());
         // Rows without a head-office number are not one account.
         if (rt::alltrim(number).empty()) return true;
     } else {
@@ -360,28 +361,28 @@ void SHOWVELMORAMASTER::spread(rt::Symbol grid, rt::Symbol) {
     if (!accounts || !edited) return;
     // The grid may have moved on from a row whose key the value changed.
     edited->go_to(edited_recno_);
-    const std::string number = tables::field_as_text(*edited, ACCMAST::Fld::ACNEWISNO());
+    const std::string number = tables::field_as_text(*edited, names::ACCMAST::Fld::ACNEWISNO());
     if (rt::alltrim(number).empty()) return;
-    Value name = edited->get(ACCMAST::Fld::ACNEWNAME());
-    Value schedule = edited->get(ACCMAST::Fld::SCNEWISNO());
-    if (grid == SHOWVELMORAMASTER::Ctl::ODCMACCMASTBROWSER2()) {
+    Value name = edited->get(names::ACCMAST::Fld::ACNEWNAME());
+    Value schedule = edited->get(names::ACCMAST::Fld::SCNEWISNO());
+    if (grid == names::SHOWVELMORAMASTER::Ctl::ODCMACCMASTBROWSER2()) {
         const hm::MapRows rows = hm::hm_rows_of(number, edited_recno_);
         if (rows.first_other) {
             accounts->go_to(rows.first_other);
-            name = accounts->get(ACCMAST::Fld::ACNEWNAME());
-            schedule = accounts->get(ACCMAST::Fld::SCNEWISNO());
+            name = accounts->get(names::ACCMAST::Fld::ACNEWNAME());
+            schedule = accounts->get(names::ACCMAST::Fld::SCNEWISNO());
         }
-        edited->put(ACCMAST::Fld::ACNEWNAME(), name);
-        edited->put(ACCMAST::Fld::SCNEWISNO(), schedule);
+        edited->put(names::ACCMAST::Fld::ACNEWNAME(), name);
+        edited->put(names::ACCMAST::Fld::SCNEWISNO(), schedule);
         edited->commit();
     }
     const std::string key = hm::hm_number_key(number);
     for (long r : held_) {
         accounts->go_to(r);
         // A row another station re-mapped before it was locked is left.
-        if (hm::hm_number_key(tables::field_as_text(*accounts, ACCMAST::Fld::ACNEWISNO())) != key) continue;
-        accounts->put(ACCMAST::Fld::ACNEWNAME(), name);
-        accounts->put(ACCMAST::Fld::SCNEWISNO(), schedule);
+        if (hm::hm_number_key(tables::field_as_text(*accounts, names::ACCMAST::Fld::ACNEWISNO())) != key) continue;
+        accounts->put(names::ACCMAST::Fld::ACNEWNAME(), name);
+        accounts->put(names::ACCMAST::Fld::SCNEWISNO(), schedule);
     }
     accounts->commit();
 }
@@ -393,11 +394,11 @@ Value SHOWVELMORAMASTER::CELLEDIT(rt::Args a) {
     auto* cell = e->EDITCELL.is_object() ? dynamic_cast<gui::BCELL*>(e->EDITCELL.object_value()) : nullptr;
     if (!grid) return Value();
     const rt::Symbol which =
-        grid == hm::hm_grid(*this, Ctl::ODCMACCMASTBROWSER1())   ? SHOWVELMORAMASTER::Ctl::ODCMACCMASTBROWSER1()
-        : grid == hm::hm_grid(*this, Ctl::ODCMACCMASTBROWSER2()) ? SHOWVELMORAMASTER::Ctl::ODCMACCMASTBROWSER2()
+        grid == hm::hm_grid(*this, Ctl::ODCMACCMASTBROWSER1())   ? names::SHOWVELMORAMASTER::Ctl::ODCMACCMASTBROWSER1()
+        : grid == hm::hm_grid(*this, Ctl::ODCMACCMASTBROWSER2()) ? names::SHOWVELMORAMASTER::Ctl::ODCMACCMASTBROWSER2()
                                                                  : rt::Symbol();
     if (which.is_null()) return Value();
-    const Value table = which == SHOWVELMORAMASTER::Ctl::ODCMACCMASTBROWSER1() ? ACCMASTTBL : ACCMASTTBL1;
+    const Value table = which == names::SHOWVELMORAMASTER::Ctl::ODCMACCMASTBROWSER1() ? ACCMASTTBL : ACCMASTTBL1;
     rt::Symbol field;
     const auto columns = grid->open_columns();
     if (cell && cell->COLUMN >= 1 && static_cast<size_t>(cell->COLUMN) <= columns.size())
@@ -429,7 +430,7 @@ Value SHOWVELMORAMASTER::CELLEDIT(rt::Args a) {
         case 5:
             return Value(check_value(which, field, e->VALUE));
         case 7: {
-            const long account = which == SHOWVELMORAMASTER::Ctl::ODCMACCMASTBROWSER1() ? edited_recno_
+            const long account = which == names::SHOWVELMORAMASTER::Ctl::ODCMACCMASTBROWSER1() ? edited_recno_
                                  : hm::hm_table(ACCMASTTBL) ? hm::hm_table(ACCMASTTBL)->recno()
                                                             : 0;
             spread(which, field);
@@ -443,8 +444,8 @@ Value SHOWVELMORAMASTER::CELLEDIT(rt::Args a) {
             if (accounts && schedules && account > 0 && !schedules->eof()) {
                 const long top = accounts->recno();
                 accounts->go_to(account);
-                if (hm::hm_number(*accounts, ACCMAST::Fld::SCNEWISNO()) !=
-                    hm::hm_number(*schedules, SCHMAST::Fld::SCNEWISNO()))
+                if (hm::hm_number(*accounts, names::ACCMAST::Fld::SCNEWISNO()) !=
+                    hm::hm_number(*schedules, names::SCHMAST::Fld::SCNEWISNO()))
                     accounts->go_to(top);
                 follow(1);
             }
@@ -491,8 +492,8 @@ Value SCMSTWIN::INIT(rt::Args a) {
 }
 
 bool SCMSTWIN::PBOK() {
-    const Value number_edit = ui::control(*this, SCMSTWIN::Ctl::ODCMSCNEWISNO());
-    const Value name_edit = ui::control(*this, SCMSTWIN::Ctl::ODCMSCNAME());
+    const Value number_edit = ui::control(*this, names::SCMSTWIN::Ctl::ODCMSCNEWISNO());
+    const Value name_edit = ui::control(*this, names::SCMSTWIN::Ctl::ODCMSCNAME());
     const double number = tables::num(rt::access(number_edit, gui::msg::VALUE()));
     const Value name = rt::access(name_edit, gui::msg::VALUE());
     auto refuse = [&](const char* caption, const std::string& text, const Value& focus) {
@@ -503,7 +504,7 @@ bool SCMSTWIN::PBOK() {
     // Accounts without a schedule carry 0: it is no schedule's number.
     if (number == 0) return refuse("Error", "Enter the schedule's number", number_edit);
     rt::Ref<DBFSERVER> schedules =
-        homasters_cpp::hm_open(::names::tables_exchange::cls::SCHMAST(), SCHMAST::Tag::HS_SR());
+        homasters_cpp::hm_open(::names::tables_exchange::cls::SCHMAST(), names::SCHMAST::Tag::HS_SR());
     tables::ClosedAtEnd closed{&schedules};
     if (!schedules) return refuse("Error", "The schedules SCHMAST cannot be opened: nothing was saved", number_edit);
     // The check and the new row under the file's lock: two stations never
@@ -513,7 +514,7 @@ bool SCMSTWIN::PBOK() {
                       number_edit);
     bool used = schedules->seek(Value(number), false);
     if (!used) {
-        schedules->lib_setorder(SCHMAST::Tag::HS_NE());
+        schedules->lib_setorder(names::SCHMAST::Tag::HS_NE());
         used = schedules->seek(Value(number), false);
     }
     if (used) {
@@ -524,9 +525,9 @@ bool SCMSTWIN::PBOK() {
         schedules->unlock();
         return refuse("Error", "The schedule was not saved: SCHMAST took no new row", number_edit);
     }
-    schedules->put(SCHMAST::Fld::SCISNO(), Value(number));
-    schedules->put(SCHMAST::Fld::SCNEWISNO(), Value(number));
-    schedules->put(SCHMAST::Fld::SCNAME(), name);
+    schedules->put(names::SCHMAST::Fld::SCISNO(), Value(number));
+    schedules->put(names::SCHMAST::Fld::SCNEWISNO(), Value(number));
+    schedules->put(names::SCHMAST::Fld::SCNAME(), name);
     schedules->COMMITANDUNLOCK();
     schedules->unlock();
     ui::blank_fields(*this, SCMSTWIN_decl::kFields);

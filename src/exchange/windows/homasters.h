@@ -21,6 +21,7 @@
 #include <string>
 #include <vector>
 
+#include "exchange/windows/homasters.names.h"
 #include "ui/framework/datawin.h"
 
 class SHOWVELMORAMASTER : public ui::TBDATAWINDOW {

@@ -32,6 +32,7 @@
 #include "tables/kit/byname.h"
 #include "tables/qx-masters/names.cls.h"
 #include "tables/qx-masters/patient.names.h"
+#include "ui/controls/buttonedit.h"
 #include "ui/controls/buttonedit.names.h"
 #include "ui/controls/listedit.names.h"
 #include "ui/controls/names.cls.h"
@@ -41,6 +42,7 @@
 #include "ui/grid/names.cls.h"
 #include "ui/lookups/arraysle.names.h"
 #include "ui/lookups/names.cls.h"
+#include "ui/lookups/tablesle.h"
 #include "ui/lookups/tablesle.names.h"
 #include "ui/windecl.h"
 #include "ui/window/table.names.h"
@@ -168,17 +170,17 @@ void isw_set(const Value& target, const rt::Symbol& ivar, const Value& v) {
 bool isw_lookup(const Value& edit, const rt::Symbol& list, const rt::Symbol& table, const rt::Symbol& spec,
                 const char* search, const char* returned, rt::Args create_args) {
     if (!edit.is_object()) return false;
-    rt::assign(edit, ::ui::TBTABLEBARRAYSLE::Msg::TBTABLESYM(), Value(list));
+    rt::assign(edit, ::names::ui::TBTABLEBARRAYSLE::Msg::TBTABLESYM(), Value(list));
     rt::assign(edit, dbf::msg::FIELDSPEC(), DBFSERVER::spec(spec));
-    rt::assign(edit, ::ui::TBTABLEBARRAYSLE::Msg::TBINDEXORD(), Value(search));
-    rt::assign(edit, ::ui::TBTABLEBARRAYSLE::Msg::TBINDEXORDFORRETURNVAL(), Value(returned));
+    rt::assign(edit, ::names::ui::TBTABLEBARRAYSLE::Msg::TBINDEXORD(), Value(search));
+    rt::assign(edit, ::names::ui::TBTABLEBARRAYSLE::Msg::TBINDEXORDFORRETURNVAL(), Value(returned));
     if (rt::is_class(list)) {
         // The list's table made first when the company has none yet.
         tables::close_table(tables::open_checked(table, Value(), true));
-        rt::send(edit, ::ui::TBLISTSLE::Msg::CREATETABLE(), create_args);
+        rt::send(edit, ::names::ui::TBLISTSLE::Msg::CREATETABLE(), create_args);
         return true;
     }
-    rt::assign(edit, ::ui::TBTABLE::Msg::ALLOWNEW(), Value(true));
+    rt::assign(edit, ::names::ui::TBTABLE::Msg::ALLOWNEW(), Value(true));
     return false;
 }
 
@@ -187,8 +189,8 @@ bool isw_lookup(const Value& edit, const rt::Symbol& list, const rt::Symbol& tab
 // not carry it) takes any text and leaves the other edit alone.
 void isw_follow(rt::Object& w, const rt::Symbol& edit_member, const rt::Symbol& field, const rt::Symbol& other) {
     const Value edit = isw_control(w, edit_member);
-    if (!edit.is_object() || !rt::access(edit, ::ui::TBTABLESLE::Msg::TBTABLE()).is_object()) return;
-    const Value server = rt::access(edit, ::ui::TBTABLESLE::Msg::TBSERVER());
+    if (!edit.is_object() || !rt::access(edit, ::names::ui::TBTABLESLE::Msg::TBTABLE()).is_object()) return;
+    const Value server = rt::access(edit, ::names::ui::TBTABLESLE::Msg::TBSERVER());
     if (server.is_object())
         isw_set_text(w, other, rt::string_or_text(rt::send(server, dbf::msg::FIELDGET(), {Value(field)})));
 }
@@ -236,7 +238,7 @@ Value INVOICESELECTIONWINDOW::POSTINIT(rt::Args a) {
                           {})) {
         isw_lookup(name, names::exchange_windows::upper::CSUPPLIERBROWSER(), names::tables_common::cls::SUPPLIER(),
                    ::names::core::cls::CHARACTER40(), "SU_NM", "SU_CD",
-                   {rt::access(code, ::ui::TBTABLEBARRAYSLE::Msg::TBTABLE()), Value(), Value()});
+                   {rt::access(code, ::names::ui::TBTABLEBARRAYSLE::Msg::TBTABLE()), Value(), Value()});
     } else {
         isw_lookup(name, names::exchange_windows::upper::CSUPPLIERBROWSER(), names::tables_common::cls::SUPPLIER(),
                    ::names::core::cls::CHARACTER40(), "SU_NM", "SU_CD", {});
@@ -248,7 +250,8 @@ Value INVOICESELECTIONWINDOW::SHOW(rt::Args a) {
     const Value path = isw_control(*this, Ctl::ODCPATH());
     if (path.is_object()) {
         rt::assign(path, dbf::msg::FILTER(), Value(LLPFLAG ? "*.*" : "*.dbf"));
-        rt::assign(path, ::ui::TBFILEOPENDIALOGSLE::Msg::FILTERDESC(), Value(LLPFLAG ? "All Files" : "DBF Files"));
+        rt::assign(path, ::names::ui::TBFILEOPENDIALOGSLE::Msg::FILTERDESC(),
+                   Value(LLPFLAG ? "All Files" : "DBF Files"));
         std::vector<Value> kept(1);
         formats::exchange::restore_user_params(
             Value(docimport::saved_path_name(LLPFLAG ? docimport::Source::Retail : docimport::Source::FirstEdition)),
@@ -268,13 +271,13 @@ Value INVOICESELECTIONWINDOW::GETFILENAME(rt::Args a) {
     const bool xml = a[0].is_number() && a[0].as_int() == 1;
     const Value dlg(rt::create(names::platform_gui::cls::OPENDIALOG(), {Value(this), Value(xml ? "*.xml" : "")}));
     rt::send(dlg, gui::msg::SHOW());
-    const std::string file = rt::string_or_empty(rt::access(dlg, xmlset::XMLBASE::Msg::FILENAME()));
+    const std::string file = rt::string_or_empty(rt::access(dlg, names::xmlset::XMLBASE::Msg::FILENAME()));
     if (file.empty()) return Value(false);  // cancelled: the earlier choice stays
     OINPUTSPEC = Value(rt::create(names::platform_dbf::cls::FILESPEC(), {Value(file)}));
     auto part = [&](const rt::Symbol& name) { return rt::string_or_empty(rt::access(OINPUTSPEC, name)); };
-    MINPUTPATH = xmlset::ADDBACKSLASH(part(FILESPEC::Msg::DRIVE()) + part(FILESPEC::Msg::PATH()));
-    MINPUTFILE = part(FILESPEC::Msg::FILENAME()) + part(FILESPEC::Msg::EXTENSION());
-    MOUTPUTFILE = part(FILESPEC::Msg::FILENAME()) + ".XML";
+    MINPUTPATH = xmlset::ADDBACKSLASH(part(names::FILESPEC::Msg::DRIVE()) + part(names::FILESPEC::Msg::PATH()));
+    MINPUTFILE = part(names::FILESPEC::Msg::FILENAME()) + part(names::FILESPEC::Msg::EXTENSION());
+    MOUTPUTFILE = part(names::FILESPEC::Msg::FILENAME()) + ".XML";
     isw_set_text(*this, Ctl::ODCSLEINPUTPATH(), MINPUTPATH + rt::alltrim(MINPUTFILE));
     return Value(true);
 }
@@ -391,7 +394,7 @@ void INVOICESELECTIONWINDOW::refresh_grid(bool keep_row) {
 namespace {
 bool bound(const rt::Object& w, const Value& server) {
     const Value grid = ui::control(const_cast<rt::Object&>(w),
-                                   exchange_windows::INVOICESELECTIONWINDOW::Ctl::ODCINVOICESELECTIONBROWSER());
+                                   names::exchange_windows::INVOICESELECTIONWINDOW::Ctl::ODCINVOICESELECTIONBROWSER());
     return server.is_object() && grid.is_object() && rt::access(grid, gui::msg::SERVER()).is_object();
 }
 }  // namespace
@@ -488,16 +491,17 @@ bool INVOICESELECTIONWINDOW::PBOK() {
     // The hand-over: servers over the same rows (with their ticks), the
     // structures as copies.
     const Value list = OINVHDRBROWSER;
-    isw_set(list, exchange_windows::INVOICESELECTIONWINDOW::Msg::ODATASERVER(),
+    isw_set(list, names::exchange_windows::INVOICESELECTIONWINDOW::Msg::ODATASERVER(),
             Value(rt::create(names::ui_grid::cls::MRWLBARRAYSERVER(),
                              {Value(isw_clone_rows(AHEADFIELD)), Value(AHEADDATA)})));
-    isw_set(list, exchange_windows::INVOICESELECTIONWINDOW::Msg::ODTLDATASERVER(),
+    isw_set(list, names::exchange_windows::INVOICESELECTIONWINDOW::Msg::ODTLDATASERVER(),
             Value(rt::create(names::ui_grid::cls::MRWLBARRAYSERVER(),
                              {Value(isw_clone_rows(ADTLFIELD)), Value(ADTLDATA)})));
-    isw_set(list, exchange_windows::INVOICESELECTIONWINDOW::Msg::AHEADDATA(), Value(AHEADDATA));
-    isw_set(list, exchange_windows::INVOICESELECTIONWINDOW::Msg::ADTLDATA(), Value(ADTLDATA));
-    isw_set(list, exchange_windows::INVOICESELECTIONWINDOW::Msg::AHEADFIELD(), Value(isw_clone_rows(AHEADFIELD)));
-    isw_set(list, exchange_windows::INVOICESELECTIONWINDOW::Msg::ADTLFIELD(), Value(isw_clone_rows(ADTLFIELD)));
+    isw_set(list, names::exchange_windows::INVOICESELECTIONWINDOW::Msg::AHEADDATA(), Value(AHEADDATA));
+    isw_set(list, names::exchange_windows::INVOICESELECTIONWINDOW::Msg::ADTLDATA(), Value(ADTLDATA));
+    isw_set(list, names::exchange_windows::INVOICESELECTIONWINDOW::Msg::AHEADFIELD(),
+            Value(isw_clone_rows(AHEADFIELD)));
+    isw_set(list, names::exchange_windows::INVOICESELECTIONWINDOW::Msg::ADTLFIELD(), Value(isw_clone_rows(ADTLFIELD)));
     if (list.is_object()) {
         rt::send(list, gui::msg::ENABLE());
         if (rt::is_method(*list.object_value(), names::exchange_windows::msg::CHANGEPDCODE()))
@@ -543,13 +547,13 @@ Value INVOICESELECTIONWINDOW::EDITFOCUSCHANGE(gui::EVENT* e) {
 }
 
 Value INVOICESELECTIONWINDOW::TBSLEVALID_SUPCODE(rt::Args) {
-    isw_follow(*this, Ctl::ODCSUPCODE(), SUPPLIER::Fld::SUNAME(), Ctl::ODCSUPNAME());
+    isw_follow(*this, Ctl::ODCSUPCODE(), names::SUPPLIER::Fld::SUNAME(), Ctl::ODCSUPNAME());
     return Value(true);
 }
 
 Value INVOICESELECTIONWINDOW::TBSLEVALID_SUPNAME(rt::Args) {
-    isw_follow(*this, Ctl::ODCSUPNAME(), CIMPORTFLAG != "P" ? C_PATMST::Fld::PTCD() : SUPPLIER::Fld::SUCODE(),
-               Ctl::ODCSUPCODE());
+    isw_follow(*this, Ctl::ODCSUPNAME(),
+               CIMPORTFLAG != "P" ? names::C_PATMST::Fld::PTCD() : names::SUPPLIER::Fld::SUCODE(), Ctl::ODCSUPCODE());
     return Value(true);
 }
 

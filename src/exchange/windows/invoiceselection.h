@@ -17,6 +17,7 @@
 
 #include <string>
 
+#include "exchange/windows/invoiceselection.names.h"
 #include "ui/framework/datawin.h"
 
 namespace exchange_windows {

@@ -4,6 +4,7 @@
 // document list.
 #pragma once
 
+#include "exchange/windows/lparray.names.h"
 #include "ui/grid/arrays.h"
 
 namespace exchange_windows {

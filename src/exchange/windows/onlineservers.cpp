@@ -97,8 +97,8 @@ Value structure_of(std::span<const core::ArrayFieldDecl> fields) { return Value(
 // The 23 values of PRICESERVER:UPDATEDATA, in argument order. The seven
 // it keeps no column of are named as the comparison server's columns of
 // the same offer.
-using P = PRICESERVER::Fld;
-using P1 = PRICESERVER1::Fld;
+using P = names::exchange_windows::PRICESERVER::Fld;
+using P1 = names::exchange_windows::PRICESERVER1::Fld;
 constexpr rt::NameConstant kPriceValues[] = {&P::SUPPLIERID,
                                              &P::SUPPLIER,
                                              &P::UPC,

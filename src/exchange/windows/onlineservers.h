@@ -7,6 +7,7 @@
 
 #include <string>
 
+#include "exchange/windows/onlineservers.names.h"
 #include "platform/gui/arrayserver.h"
 
 namespace exchange_windows {

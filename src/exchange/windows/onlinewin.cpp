@@ -76,20 +76,20 @@ using OMBRELWIN_decl::kWindow;
 // The verified lines are the service's document lines (INV_DTL) with the
 // tick first and their free quantity spelt as the free goods' history
 // (FREE) spells it.
-constexpr exchange_windows::TickColumn kColumns[] = {{"", &exchange_windows::ORDERSERVER::Fld::SELECTED, 5},
-                                                     {"SR", &INV_DTL::Fld::TRANSR, 5},
-                                                     {"No", &INV_DTL::Fld::TRANNO, 10},
-                                                     {"Date", &INV_DTL::Fld::TRANDT, 11},
-                                                     {"Product", &INV_DTL::Fld::SUPPDNAME, 20},
-                                                     {"Packing", &INV_DTL::Fld::SUPPDPACK, 8},
-                                                     {"Supplier", &INV_DTL::Fld::SUPNAME, 25},
-                                                     {"Qty", &INV_DTL::Fld::QTY, 6},
-                                                     {"Free Qty", &FREE::Fld::FRQTY, 6},
-                                                     {"Rate", &INV_DTL::Fld::RATE, 7},
-                                                     {"Amount", &INV_DTL::Fld::AMOUNT, 10}};
+constexpr exchange_windows::TickColumn kColumns[] = {{"", &names::exchange_windows::ORDERSERVER::Fld::SELECTED, 5},
+                                                     {"SR", &names::INV_DTL::Fld::TRANSR, 5},
+                                                     {"No", &names::INV_DTL::Fld::TRANNO, 10},
+                                                     {"Date", &names::INV_DTL::Fld::TRANDT, 11},
+                                                     {"Product", &names::INV_DTL::Fld::SUPPDNAME, 20},
+                                                     {"Packing", &names::INV_DTL::Fld::SUPPDPACK, 8},
+                                                     {"Supplier", &names::INV_DTL::Fld::SUPNAME, 25},
+                                                     {"Qty", &names::INV_DTL::Fld::QTY, 6},
+                                                     {"Free Qty", &names::FREE::Fld::FRQTY, 6},
+                                                     {"Rate", &names::INV_DTL::Fld::RATE, 7},
+                                                     {"Amount", &names::INV_DTL::Fld::AMOUNT, 10}};
 
 gui::BBROWSER* grid_of(rt::Object& w) {
-    const Value g = ui::control(w, exchange_windows::OMBRELWIN::Ctl::ODCOMBRELBROWSER());
+    const Value g = ui::control(w, names::exchange_windows::OMBRELWIN::Ctl::ODCOMBRELBROWSER());
     return g.is_object() ? dynamic_cast<gui::BBROWSER*>(g.object_value()) : nullptr;
 }
 

@@ -6,6 +6,7 @@
 // OMBRELVERIFYPURCHASEORDER with the mode "O".
 #pragma once
 
+#include "exchange/windows/onlinewin.names.h"
 #include "ui/framework/datawin.h"
 
 namespace gui {

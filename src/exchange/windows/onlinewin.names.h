@@ -1,35 +1,56 @@
 // Written by cmake/declared_classes.py from src/exchange/windows/onlinewin.h and the declarations of its
-// library: the names of its classes, each in its own class's scope (CLASS::Msg its
-// members, CLASS::Fld its fields, CLASS::Ctl its controls, CLASS::Ids its menu items'
-// numbers). The build writes it again: change the declarations, not this file.
+// library: the names of its classes at namespace scope, each class's in scopes of its own
+// (names::CLASS::Msg its members, names::CLASS::Fld its fields, names::CLASS::Ctl its
+// controls, names::CLASS::Ids its menu items' numbers), which RT_CLASS gives the class as
+// its own. It needs no class: the classes' header includes it. The build writes it again:
+// change the declarations, not this file.
 #pragma once
 
-#include "exchange/windows/onlinewin.h"
+#include "platform/runtime/classnames.h"
 #include "platform/runtime/symbol.h"
 
+namespace exchange_windows {
+class OMBRELWIN;
+}  // namespace exchange_windows
+
+namespace names::exchange_windows {
+
 // OMBRELWIN: its members, its controls.
-struct exchange_windows::OMBRELWIN::Msg {
-    static const ::rt::Symbol& INIT() { return "INIT"_sym; }
-    static const ::rt::Symbol& POSTINIT() { return "POSTINIT"_sym; }
-    static const ::rt::Symbol& SHOW() { return "SHOW"_sym; }
-    static const ::rt::Symbol& PBSELECT() { return "PBSELECT"_sym; }
-    static const ::rt::Symbol& PBSELECTALL() { return "PBSELECTALL"_sym; }
-    static const ::rt::Symbol& PBDESELECTALL() { return "PBDESELECTALL"_sym; }
-    static const ::rt::Symbol& PBINVERTALL() { return "PBINVERTALL"_sym; }
-    static const ::rt::Symbol& PBOK() { return "PBOK"_sym; }
-    static const ::rt::Symbol& PBEXIT() { return "PBEXIT"_sym; }
-    static const ::rt::Symbol& CELLDOUBLECLICK() { return "CELLDOUBLECLICK"_sym; }
-    static const ::rt::Symbol& VERIFYPURCHASEORDER() { return "VERIFYPURCHASEORDER"_sym; }
-    static const ::rt::Symbol& AOMBRELARRAY() { return "AOMBRELARRAY"_sym; }
-    static const ::rt::Symbol& MSR() { return "MSR"_sym; }
+struct OMBRELWIN {
+    struct Msg {
+        static const ::rt::Symbol& INIT() { return "INIT"_sym; }
+        static const ::rt::Symbol& POSTINIT() { return "POSTINIT"_sym; }
+        static const ::rt::Symbol& SHOW() { return "SHOW"_sym; }
+        static const ::rt::Symbol& PBSELECT() { return "PBSELECT"_sym; }
+        static const ::rt::Symbol& PBSELECTALL() { return "PBSELECTALL"_sym; }
+        static const ::rt::Symbol& PBDESELECTALL() { return "PBDESELECTALL"_sym; }
+        static const ::rt::Symbol& PBINVERTALL() { return "PBINVERTALL"_sym; }
+        static const ::rt::Symbol& PBOK() { return "PBOK"_sym; }
+        static const ::rt::Symbol& PBEXIT() { return "PBEXIT"_sym; }
+        static const ::rt::Symbol& CELLDOUBLECLICK() { return "CELLDOUBLECLICK"_sym; }
+        static const ::rt::Symbol& VERIFYPURCHASEORDER() { return "VERIFYPURCHASEORDER"_sym; }
+        static const ::rt::Symbol& AOMBRELARRAY() { return "AOMBRELARRAY"_sym; }
+        static const ::rt::Symbol& MSR() { return "MSR"_sym; }
+    };
+
+    struct Ctl {
+        static const ::rt::Symbol& OCCPBEXIT() { return "OCCPBEXIT"_sym; }
+        static const ::rt::Symbol& OCCPBOK() { return "OCCPBOK"_sym; }
+        static const ::rt::Symbol& OCCPBDESELECTALL() { return "OCCPBDESELECTALL"_sym; }
+        static const ::rt::Symbol& OCCPBINVERTALL() { return "OCCPBINVERTALL"_sym; }
+        static const ::rt::Symbol& OCCPBSELECTALL() { return "OCCPBSELECTALL"_sym; }
+        static const ::rt::Symbol& OCCPBSELECT() { return "OCCPBSELECT"_sym; }
+        static const ::rt::Symbol& ODCOMBRELBROWSER() { return "ODCOMBRELBROWSER"_sym; }
+    };
+
+    struct Fld;
+    struct Ids;
+    struct Var;
+    struct Tag;
 };
 
-struct exchange_windows::OMBRELWIN::Ctl {
-    static const ::rt::Symbol& OCCPBEXIT() { return "OCCPBEXIT"_sym; }
-    static const ::rt::Symbol& OCCPBOK() { return "OCCPBOK"_sym; }
-    static const ::rt::Symbol& OCCPBDESELECTALL() { return "OCCPBDESELECTALL"_sym; }
-    static const ::rt::Symbol& OCCPBINVERTALL() { return "OCCPBINVERTALL"_sym; }
-    static const ::rt::Symbol& OCCPBSELECTALL() { return "OCCPBSELECTALL"_sym; }
-    static const ::rt::Symbol& OCCPBSELECT() { return "OCCPBSELECT"_sym; }
-    static const ::rt::Symbol& ODCOMBRELBROWSER() { return "ODCOMBRELBROWSER"_sym; }
-};
+}  // namespace names::exchange_windows
+
+// Each class takes these scopes as its own (RT_CLASS).
+template <>
+struct rt::ClassNames<::exchange_windows::OMBRELWIN> : ::names::exchange_windows::OMBRELWIN {};

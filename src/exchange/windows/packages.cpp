@@ -46,16 +46,16 @@ constexpr ui::WindowDecl kWindow{
 // The id takes the width and type of the rules' PACKID; the form reads and writes it
 // itself (the list's rows are no table).
 constexpr ui::FieldBinding kBindings[] = {
-    {&EXPIMPWINDOW::Ctl::ODCMPACKID, &FILEMAP::Fld::PACKID, ui::kOwnValue},
+    {&names::EXPIMPWINDOW::Ctl::ODCMPACKID, &names::FILEMAP::Fld::PACKID, ui::kOwnValue},
 };
 constexpr ui::FieldsDecl kFields{&names::tables_qx_masters::cls::FILEMAP, kBindings};
 constexpr ui::ColumnDecl kColumns[] = {
-    {"Package Id", &FILEMAP::Fld::PACKID, 12},
+    {"Package Id", &names::FILEMAP::Fld::PACKID, 12},
 };
 constexpr ui::ColumnDecl kRuleColumns[] = {
-    {"Import File", &FILEMAP::Fld::IMPFILE, 15},   {"Import Field", &FILEMAP::Fld::IMPFIELD, 15},
-    {"Export File", &FILEMAP::Fld::EXPFILE, 15},   {"Export Field", &FILEMAP::Fld::EXPFIELD, 15},
-    {"Export Block", &FILEMAP::Fld::EXPBLOCK, 40},
+    {"Import File", &names::FILEMAP::Fld::IMPFILE, 15},   {"Import Field", &names::FILEMAP::Fld::IMPFIELD, 15},
+    {"Export File", &names::FILEMAP::Fld::EXPFILE, 15},   {"Export Field", &names::FILEMAP::Fld::EXPFIELD, 15},
+    {"Export Block", &names::FILEMAP::Fld::EXPBLOCK, 40},
 };
 }  // namespace EXPIMPWINDOW_decl
 
@@ -94,18 +94,18 @@ constexpr ui::WindowDecl kWindow{
 // The table lookups keep their own width (eight characters) and the field
 // lists are combo boxes; only the block takes its field's width and type.
 constexpr ui::FieldBinding kBindings[] = {
-    {&EXPIMPDTLWINDOW::Ctl::ODCMIMPFILE, &FILEMAP::Fld::IMPFILE, ui::kNoSpec},
-    {&EXPIMPDTLWINDOW::Ctl::ODCMIMPFIELD, &FILEMAP::Fld::IMPFIELD, ui::kNoSpec},
-    {&EXPIMPDTLWINDOW::Ctl::ODCMEXPFILE, &FILEMAP::Fld::EXPFILE, ui::kNoSpec},
-    {&EXPIMPDTLWINDOW::Ctl::ODCMEXPFIELD, &FILEMAP::Fld::EXPFIELD, ui::kNoSpec},
-    {&EXPIMPDTLWINDOW::Ctl::ODCMEXPBLOCK, &FILEMAP::Fld::EXPBLOCK, ui::kOwnValue},
+    {&names::EXPIMPDTLWINDOW::Ctl::ODCMIMPFILE, &names::FILEMAP::Fld::IMPFILE, ui::kNoSpec},
+    {&names::EXPIMPDTLWINDOW::Ctl::ODCMIMPFIELD, &names::FILEMAP::Fld::IMPFIELD, ui::kNoSpec},
+    {&names::EXPIMPDTLWINDOW::Ctl::ODCMEXPFILE, &names::FILEMAP::Fld::EXPFILE, ui::kNoSpec},
+    {&names::EXPIMPDTLWINDOW::Ctl::ODCMEXPFIELD, &names::FILEMAP::Fld::EXPFIELD, ui::kNoSpec},
+    {&names::EXPIMPDTLWINDOW::Ctl::ODCMEXPBLOCK, &names::FILEMAP::Fld::EXPBLOCK, ui::kOwnValue},
 };
 constexpr ui::FieldsDecl kFields{&names::tables_qx_masters::cls::FILEMAP, kBindings};
 }  // namespace EXPIMPDTLWINDOW_decl
 
 namespace packages_cpp {
 
-using F = FILEMAP::Fld;
+using F = names::FILEMAP::Fld;
 constexpr int kPackWidth = 10, kFileWidth = 8, kFieldWidth = 10;
 
 std::string field_text(const Value& server, const rt::Symbol& field) {
@@ -143,7 +143,7 @@ Value EXPIMPBROWSER::POSTINIT(rt::Args a) {
     TBWINDOWSYM = Value(names::exchange_windows::cls::EXPIMPWINDOW());
     AUTOCLOSESERVER = false;
     set_list_caption("Export-Import Invoice");
-    FILEMAPTBL = Value(tables::open_checked(names::tables_qx_masters::cls::FILEMAP(), FILEMAP::Tag::MAP_NO()));
+    FILEMAPTBL = Value(tables::open_checked(names::tables_qx_masters::cls::FILEMAP(), names::FILEMAP::Tag::MAP_NO()));
     Value server(rt::create(names::exchange_windows::cls::EXPIMPARRSERVER()));
     if (ui::TBBROWSER* g = grid()) ui::use_columns(Value(g), server, epw::kColumns);
     std::vector<Value> args(a.begin(), a.begin() + a.size());
@@ -183,7 +183,7 @@ const rt::Class& EXPIMPBROWSER::static_class() {
 
 std::string EXPIMPWINDOW::package_id() {
     return rt::padr(rt::rtrim(rt::string_or_empty(
-                        rt::access(ui::control(*this, EXPIMPWINDOW::Ctl::ODCMPACKID()), gui::msg::VALUE()))),
+                        rt::access(ui::control(*this, names::EXPIMPWINDOW::Ctl::ODCMPACKID()), gui::msg::VALUE()))),
                     kPackWidth);
 }
 
@@ -198,7 +198,7 @@ Value EXPIMPWINDOW::POSTINIT(rt::Args a) {
     ISDETAIL = true;
     Value r = ui::TBFORM::POSTINIT(a);
     TBDETAILWINDOWSYM = Value(names::exchange_windows::cls::EXPIMPDTLWINDOW());
-    TBDETAILBROWSER = ui::control(*this, EXPIMPWINDOW::Ctl::ODCEXPIMPDTLBROWSER());
+    TBDETAILBROWSER = ui::control(*this, names::EXPIMPWINDOW::Ctl::ODCEXPIMPDTLBROWSER());
     // The list's table; a form opened without its list has no rules to show.
     if (auto* l = TBMASTERBROWSER.is_object() ? dynamic_cast<EXPIMPBROWSER*>(TBMASTERBROWSER.object_value()) : nullptr)
         FILEMAPTBL = l->FILEMAPTBL;
@@ -222,7 +222,7 @@ Value EXPIMPWINDOW::SETSCOPE(rt::Args a) {
 }
 
 Value EXPIMPWINDOW::TBFORMAT(rt::Args a) {
-    const Value id = ui::control(*this, EXPIMPWINDOW::Ctl::ODCMPACKID());
+    const Value id = ui::control(*this, names::EXPIMPWINDOW::Ctl::ODCMPACKID());
     if (LAPPENDMODE) {
         rt::send(id, gui::msg::ENABLE());
         SETSCOPE({Value(false)});
@@ -237,13 +237,13 @@ Value EXPIMPWINDOW::TBFORMAT(rt::Args a) {
 }
 
 Value EXPIMPWINDOW::TBINIT(rt::Args a) {
-    rt::assign(ui::control(*this, EXPIMPWINDOW::Ctl::ODCMPACKID()), gui::msg::VALUE(),
+    rt::assign(ui::control(*this, names::EXPIMPWINDOW::Ctl::ODCMPACKID()), gui::msg::VALUE(),
                Value(std::string(kPackWidth, ' ')));
     return ui::TBFORM::TBINIT(a);
 }
 
 Value EXPIMPWINDOW::TBREAD(rt::Args a) {
-    rt::assign(ui::control(*this, EXPIMPWINDOW::Ctl::ODCMPACKID()), gui::msg::VALUE(),
+    rt::assign(ui::control(*this, names::EXPIMPWINDOW::Ctl::ODCMPACKID()), gui::msg::VALUE(),
                Value(rt::padr(field_text(server_value(), F::PACKID()), kPackWidth)));
     return ui::TBFORM::TBREAD(a);
 }
@@ -272,7 +272,7 @@ Value EXPIMPWINDOW::TBDELETE(rt::Args a) {
 Value EXPIMPWINDOW::TBVALIDATERECORD(rt::Args) {
     const std::string problem = purchimport::check_package(package_id());
     if (problem.empty()) return Value("");
-    rt::send(ui::control(*this, EXPIMPWINDOW::Ctl::ODCMPACKID()), gui::msg::SETFOCUS());
+    rt::send(ui::control(*this, names::EXPIMPWINDOW::Ctl::ODCMPACKID()), gui::msg::SETFOCUS());
     return Value(problem);
 }
 
@@ -335,7 +335,7 @@ void EXPIMPDTLWINDOW::follow_table(bool import) {
     std::string& held = import ? TMPIMPFILE : TMPEXPFILE;
     if (rt::upper(table) == rt::upper(rt::alltrim(held))) return;
     const Value box = ctl(import ? Ctl::ODCMIMPFIELD() : Ctl::ODCMEXPFIELD());
-    rt::send(box, gui::LISTBOX::Msg::CLEAR());
+    rt::send(box, names::gui::LISTBOX::Msg::CLEAR());
     const rt::Array items = purchimport::FILLFIELDLIST(table, !import);
     if (!items.empty()) rt::send(box, gui::msg::FILLUSING(), {Value(items)});
     put(import ? Ctl::ODCMIMPFIELD() : Ctl::ODCMEXPFIELD(), Value(""));
@@ -397,8 +397,8 @@ bool EXPIMPDTLWINDOW::TBVALID_MIMPFIELD(rt::Args a) {
     const std::string key = rt::upper(rt::padr(form ? rt::rtrim(form->package_id()) : std::string(), kPackWidth) +
                                       rt::padr(rt::alltrim(text(Ctl::ODCMIMPFILE())), kFileWidth) +
                                       rt::padr(rt::alltrim(field), kFieldWidth));
-    return UNIQUECHECKNEW(Value(key), a.size() > 1 ? a[1] : ctl(Ctl::ODCMIMPFIELD()), table, ::FILEMAP::Tag::MAP_NO(),
-                          Value(true));
+    return UNIQUECHECKNEW(Value(key), a.size() > 1 ? a[1] : ctl(Ctl::ODCMIMPFIELD()), table,
+                          ::names::FILEMAP::Tag::MAP_NO(), Value(true));
 }
 
 Value EXPIMPDTLWINDOW::TBVALIDATERECORD(rt::Args) {
@@ -431,7 +431,7 @@ Value EXPIMPDTLWINDOW::TBUPDATE(rt::Args a) {
     write(F::EXPFIELD(), rt::alltrim(text(Ctl::ODCMEXPFIELD())));
     write(F::EXPBLOCK(), text(Ctl::ODCMEXPBLOCK()));
     rt::send(s, dbf::msg::COMMIT());
-    if (form) rt::send(ui::control(*form, EXPIMPWINDOW::Ctl::ODCMPACKID()), gui::msg::DISABLE());
+    if (form) rt::send(ui::control(*form, names::EXPIMPWINDOW::Ctl::ODCMPACKID()), gui::msg::DISABLE());
     return ui::TBFORM::TBUPDATE(a);
 }
 

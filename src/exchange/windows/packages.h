@@ -20,6 +20,7 @@
 
 #include <string>
 
+#include "exchange/windows/packages.names.h"
 #include "platform/gui/arrayserver.h"
 #include "ui/framework/form.h"
 #include "ui/window/table.h"

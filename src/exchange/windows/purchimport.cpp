@@ -111,23 +111,26 @@ namespace purchimport_win {
 
 // The mapping list's columns and the link list's.
 constexpr ui::ColumnDecl kMappingColumns[] = {
-    {"Prod Code", &C_PD1MST::Fld::PDCD, 10, 0},
-    {"Prod Name", &C_PD1MST::Fld::PDNAME, 14, 0},
-    {"Packing", &C_PD1MST::Fld::PACKING, 14, 0},
+    {"Prod Code", &names::C_PD1MST::Fld::PDCD, 10, 0},
+    {"Prod Name", &names::C_PD1MST::Fld::PDNAME, 14, 0},
+    {"Packing", &names::C_PD1MST::Fld::PACKING, 14, 0},
     {"Branch Prod Code", &names::exchange_windows::field::NEWPDCD, 14, 0},
     {"Branch Prod Name", &names::exchange_windows::field::NEWPDNAME, 14, 0},
 };
 constexpr ui::ColumnDecl kOnlineMappingColumns[] = {
-    {"Prod Code", &C_PD1MST::Fld::PDCD, 20, 0},
-    {"Prod Name", &C_PD1MST::Fld::PDNAME, 40, 0},
-    {"Packing", &C_PD1MST::Fld::PACKING, 15, 0},
+    {"Prod Code", &names::C_PD1MST::Fld::PDCD, 20, 0},
+    {"Prod Name", &names::C_PD1MST::Fld::PDNAME, 40, 0},
+    {"Packing", &names::C_PD1MST::Fld::PACKING, 15, 0},
     {"Branch Prod Code", &names::exchange_windows::field::NEWPDCD, 20, 0},
     {"Branch Prod Name", &names::exchange_windows::field::NEWPDNAME, 40, 0},
 };
 constexpr ui::ColumnDecl kLinkColumns[] = {
-    {"Supplier Code", &PDLINK::Fld::PDLSUPCODE, 10, 0},   {"Prod Code", &PDLINK::Fld::PDLSPDCODE, 10, 0},
-    {"Prod Name", &PDLINK::Fld::SUPPDNAME, 30, 0},        {"Branch Prod Code", &PDLINK::Fld::PDLMPDCODE, 14, 0},
-    {"Branch Prod Name", &PDLINK::Msg::MSTPDNAME, 20, 0}, {"Branch Prod Pack.", &PDLINK::Msg::MSTPDPACKING, 20, 0},
+    {"Supplier Code", &names::PDLINK::Fld::PDLSUPCODE, 10, 0},
+    {"Prod Code", &names::PDLINK::Fld::PDLSPDCODE, 10, 0},
+    {"Prod Name", &names::PDLINK::Fld::SUPPDNAME, 30, 0},
+    {"Branch Prod Code", &names::PDLINK::Fld::PDLMPDCODE, 14, 0},
+    {"Branch Prod Name", &names::PDLINK::Msg::MSTPDNAME, 20, 0},
+    {"Branch Prod Pack.", &names::PDLINK::Msg::MSTPDPACKING, 20, 0},
 };
 
 // What the two copies of the mapping list, its rows and its form differ in.
@@ -167,13 +170,13 @@ void pi_put(rt::Object& w, const rt::Symbol& member, const Value& v) {
 
 // The parameter window's control of a field.
 Value pi_param(const Value& window, const rt::Symbol& field) {
-    return rt::send(window, ui::PARAMETERWINDOW::Msg::GETCONTROL(), {Value(field)});
+    return rt::send(window, names::ui::PARAMETERWINDOW::Msg::GETCONTROL(), {Value(field)});
 }
 Value pi_value(const Value& window, const rt::Symbol& field) {
-    return rt::send(window, ui::PARAMETERWINDOW::Msg::GETPARAMVALUE(), {Value(field)});
+    return rt::send(window, names::ui::PARAMETERWINDOW::Msg::GETPARAMVALUE(), {Value(field)});
 }
 void pi_caption(const Value& window, const std::string& text) {
-    const Value c = pi_param(window, ::CIMPORTPURCHASE::Msg::CCAPTION());
+    const Value c = pi_param(window, ::names::CIMPORTPURCHASE::Msg::CCAPTION());
     if (c.is_object()) rt::assign(c, gui::msg::CAPTION(), Value(text));
 }
 
@@ -183,8 +186,8 @@ rt::Array pi_suppliers(const Value& table) {
     core::TableOf<SUPPLIER>* t = tables::table_of(table);
     if (!t || !t->used()) return out;
     for (t->go_top(); !t->eof();) {
-        out.add(Value(rt::Array{Value(rt::rtrim(rt::string_or_text(t->get(SUPPLIER::Fld::SUNAME())))),
-                                Value(rt::rtrim(rt::string_or_text(t->get(SUPPLIER::Fld::SUCODE()))))}));
+        out.add(Value(rt::Array{Value(rt::rtrim(rt::string_or_text(t->get(names::SUPPLIER::Fld::SUNAME())))),
+                                Value(rt::rtrim(rt::string_or_text(t->get(names::SUPPLIER::Fld::SUCODE()))))}));
         if (!t->skip(1)) break;  // the table is named to the user by its server
     }
     return out;
@@ -203,7 +206,7 @@ std::vector<core::ParamRow> pi_rows(const Value& date, const std::string& suppli
                     .col = 2,
                     .caption = Value("Current Date:"),
                     .caption_width = 12,
-                    .field = ::CIMPORTPURCHASE::Msg::MDATE(),
+                    .field = ::names::CIMPORTPURCHASE::Msg::MDATE(),
                     .field_width = 9,
                     .value = date,
                     .spec = DBFSERVER::spec(::names::platform_dbf::cls::DATEFS()),
@@ -212,7 +215,7 @@ std::vector<core::ParamRow> pi_rows(const Value& date, const std::string& suppli
                     .col = 2,
                     .caption = Value("Supplier :"),
                     .caption_width = 12,
-                    .field = ::CIMPORTPURCHASE::Msg::MPARTYCD(),
+                    .field = ::names::CIMPORTPURCHASE::Msg::MPARTYCD(),
                     .field_width = 30,
                     .value = Value(supplier),
                     .spec = DBFSERVER::spec(::names::core::cls::CHARACTER7()),
@@ -221,7 +224,7 @@ std::vector<core::ParamRow> pi_rows(const Value& date, const std::string& suppli
                     .col = 2,
                     .caption = Value("Series"),
                     .caption_width = 12,
-                    .field = ::CIMPORTPURCHASE::Msg::MSR(),
+                    .field = ::names::CIMPORTPURCHASE::Msg::MSR(),
                     .field_width = 5,
                     .value = Value(series),
                     .spec = DBFSERVER::spec(::names::core::cls::CHARACTER1()),
@@ -232,7 +235,7 @@ std::vector<core::ParamRow> pi_rows(const Value& date, const std::string& suppli
                         .col = 2,
                         .caption = Value("Import Path"),
                         .caption_width = 12,
-                        .field = ::CIMPORTPURCHASE::Msg::MPATH(),
+                        .field = ::names::CIMPORTPURCHASE::Msg::MPATH(),
                         .field_width = 30,
                         .value = Value(*path),
                         .spec = DBFSERVER::spec(::names::core::cls::CHARACTER80()),
@@ -244,7 +247,7 @@ std::vector<core::ParamRow> pi_rows(const Value& date, const std::string& suppli
                     .col = 2,
                     .caption = Value(" "),
                     .caption_width = 1,
-                    .field = ::CIMPORTPURCHASE::Msg::MINVSEQNO(),
+                    .field = ::names::CIMPORTPURCHASE::Msg::MINVSEQNO(),
                     .field_width = 5,
                     .value = Value(number),
                     .spec = DBFSERVER::spec(::names::core::cls::NUMERIC5()),
@@ -254,7 +257,7 @@ std::vector<core::ParamRow> pi_rows(const Value& date, const std::string& suppli
                     .col = 10,
                     .caption = Value(" "),
                     .caption_width = 40,
-                    .field = ::CIMPORTPURCHASE::Msg::CCAPTION(),
+                    .field = ::names::CIMPORTPURCHASE::Msg::CCAPTION(),
                     .value = Value(caption),
                     .kind = core::ParamKind::Text});
     return rows;
@@ -263,22 +266,22 @@ std::vector<core::ParamRow> pi_rows(const Value& date, const std::string& suppli
 // The checks of OK shared by both importers: a supplier, a series and a
 // date of the financial year. FALSE with the box shown.
 bool pi_checked(const Value& window, std::string& supplier, std::string& series, Value& date) {
-    supplier = rt::rtrim(rt::string_or_text(pi_value(window, ::CIMPORTPURCHASE::Msg::MPARTYCD())));
+    supplier = rt::rtrim(rt::string_or_text(pi_value(window, ::names::CIMPORTPURCHASE::Msg::MPARTYCD())));
     if (rt::alltrim(supplier).empty()) {
         util::ui().error_box(GOMAINWINDOW, "Select Party Name");
-        rt::send(pi_param(window, ::CIMPORTPURCHASE::Msg::MPARTYCD()), gui::msg::SETFOCUS());
+        rt::send(pi_param(window, ::names::CIMPORTPURCHASE::Msg::MPARTYCD()), gui::msg::SETFOCUS());
         return false;
     }
-    series = rt::alltrim(rt::string_or_text(pi_value(window, ::CIMPORTPURCHASE::Msg::MSR())));
+    series = rt::alltrim(rt::string_or_text(pi_value(window, ::names::CIMPORTPURCHASE::Msg::MSR())));
     if (series.empty()) {
         util::ui().error_box(GOMAINWINDOW, "Enter Series");
-        rt::send(pi_param(window, ::CIMPORTPURCHASE::Msg::MSR()), gui::msg::SETFOCUS());
+        rt::send(pi_param(window, ::names::CIMPORTPURCHASE::Msg::MSR()), gui::msg::SETFOCUS());
         return false;
     }
-    date = pi_value(window, ::CIMPORTPURCHASE::Msg::MDATE());
+    date = pi_value(window, ::names::CIMPORTPURCHASE::Msg::MDATE());
     // Every invoice, stock line and note takes this date.
     if (!VALIDDATE(date)) {
-        rt::send(pi_param(window, ::CIMPORTPURCHASE::Msg::MDATE()), gui::msg::SETFOCUS());
+        rt::send(pi_param(window, ::names::CIMPORTPURCHASE::Msg::MDATE()), gui::msg::SETFOCUS());
         return false;
     }
     return true;
@@ -324,7 +327,7 @@ Value MappingRows::INIT(rt::Args) {
 
 Value MappingList::POSTINIT(rt::Args a) {
     TBWINDOWSYM = Value(copy().form());
-    return ui::open_over_opener_rows(*this, a, copy().rows(), copy().columns, ::CIMPORTPURCHASE::Msg::MPDARRAY(),
+    return ui::open_over_opener_rows(*this, a, copy().rows(), copy().columns, ::names::CIMPORTPURCHASE::Msg::MPDARRAY(),
                                      OPIIMPORT);
 }
 
@@ -334,14 +337,14 @@ Value MappingList::TBEXIT_(rt::Args a) {
     auto* s = dynamic_cast<gui::BARRAYSERVER*>(server().object_value());
     if (!written_ && s && OPIIMPORT.is_object()) {
         const rt::Array rows = s->rows();
-        rt::assign(OPIIMPORT, ::CIMPORTPURCHASE::Msg::MPDARRAY(), Value(rows));
+        rt::assign(OPIIMPORT, ::names::CIMPORTPURCHASE::Msg::MPDARRAY(), Value(rows));
         for (const Value& row : rows)
             if (row.is_array() && rt::alltrim(rt::string_or_text(row.array_value().get(4))).empty()) {
                 util::ui().error_box(GOMAINWINDOW, "Specify Branch Product Code for All Products");
                 return Value(false);
             }
         written_ = true;
-        rt::send(OPIIMPORT, ::CIMPORTPURCHASE::Msg::UPDATEPURINV());
+        rt::send(OPIIMPORT, ::names::CIMPORTPURCHASE::Msg::UPDATEPURINV());
         if (!alive()) return Value(true);
     }
     return ui::TBTABLE::TBEXIT(a);
@@ -391,10 +394,10 @@ const rt::Class& MAPPRODLIST::static_class() {
 // ---- the link list ------------------------------------------------------------------------
 
 Value PDLINKBROWSER::POSTINIT(rt::Args a) {
-    Value server(tables::open_checked(names::tables_common::cls::PDLINK(), PDLINK::Tag::PDL_SP()));
-    products_ = Value(tables::open_checked(::names::tables_common::cls::PRODUCT(), PRODUCT::Tag::PD_CD(), true));
-    if (server.is_object() && rt::is_assign(*server.object_value(), ::CIMPORTPURCHASE::Msg::PD1MSTTBL()))
-        rt::assign(server, ::CIMPORTPURCHASE::Msg::PD1MSTTBL(), products_);
+    Value server(tables::open_checked(names::tables_common::cls::PDLINK(), names::PDLINK::Tag::PDL_SP()));
+    products_ = Value(tables::open_checked(::names::tables_common::cls::PRODUCT(), names::PRODUCT::Tag::PD_CD(), true));
+    if (server.is_object() && rt::is_assign(*server.object_value(), ::names::CIMPORTPURCHASE::Msg::PD1MSTTBL()))
+        rt::assign(server, ::names::CIMPORTPURCHASE::Msg::PD1MSTTBL(), products_);
     set_list_caption("Product Link List");
     TBWINDOWSYM = Value(names::exchange_windows::cls::CHANGEPDCODEWINDOW());
     DBLIBSTYLE = true;
@@ -422,17 +425,18 @@ namespace purchimport_win {
 Value MappingForm::INIT(rt::Args a) {
     begin(copy().window, a);
     const Value bold = ui::bold_font(8, "Microsoft Sans Serif");
-    for (const rt::Symbol* n : {&CHANGEPDCODEWINDOW::Ctl::ODCTXTNEWPDCD(), &CHANGEPDCODEWINDOW::Ctl::ODCTXTNEWPDCD1(),
-                                &CHANGEPDCODEWINDOW::Ctl::ODCTXTPACKING()})
+    for (const rt::Symbol* n :
+         {&names::CHANGEPDCODEWINDOW::Ctl::ODCTXTNEWPDCD(), &names::CHANGEPDCODEWINDOW::Ctl::ODCTXTNEWPDCD1(),
+          &names::CHANGEPDCODEWINDOW::Ctl::ODCTXTPACKING()})
         rt::assign(pi_ctl(*this, *n), gui::msg::FONT(), bold);
     finish(copy().window, a);
     return Value();
 }
 
 Value MappingForm::POSTINIT(rt::Args a) {
-    products_ = Value(tables::open_checked(::names::tables_common::cls::PRODUCT(), PRODUCT::Tag::PD_CD(), true));
-    const Value name = pi_ctl(*this, CHANGEPDCODEWINDOW::Ctl::ODCMNEWPDNAME());
-    ui::pair_lookups(pi_ctl(*this, CHANGEPDCODEWINDOW::Ctl::ODCMNEWPDCD()), name);
+    products_ = Value(tables::open_checked(::names::tables_common::cls::PRODUCT(), names::PRODUCT::Tag::PD_CD(), true));
+    const Value name = pi_ctl(*this, names::CHANGEPDCODEWINDOW::Ctl::ODCMNEWPDNAME());
+    ui::pair_lookups(pi_ctl(*this, names::CHANGEPDCODEWINDOW::Ctl::ODCMNEWPDCD()), name);
     const Value r = ui::TBFORM::POSTINIT(a);
     if (copy().focus_name) rt::send(name, gui::msg::SETFOCUS());
     return r;
@@ -455,38 +459,40 @@ Value MappingForm::TBREAD(rt::Args a) {
     };
     std::string own;
     if (link_mode()) {
-        pi_put(*this, CHANGEPDCODEWINDOW::Ctl::ODCMPDCD(), Value(field(::PDLINK::Fld::PDLSPDCODE())));
-        pi_put(*this, CHANGEPDCODEWINDOW::Ctl::ODCMPDNAME(), Value(field(::PDLINK::Fld::SUPPDNAME())));
-        pi_put(*this, CHANGEPDCODEWINDOW::Ctl::ODCMPACKING(), Value(""));
-        own = field(::PDLINK::Fld::PDLMPDCODE());
+        pi_put(*this, names::CHANGEPDCODEWINDOW::Ctl::ODCMPDCD(), Value(field(::names::PDLINK::Fld::PDLSPDCODE())));
+        pi_put(*this, names::CHANGEPDCODEWINDOW::Ctl::ODCMPDNAME(), Value(field(::names::PDLINK::Fld::SUPPDNAME())));
+        pi_put(*this, names::CHANGEPDCODEWINDOW::Ctl::ODCMPACKING(), Value(""));
+        own = field(::names::PDLINK::Fld::PDLMPDCODE());
     } else {
-        pi_put(*this, CHANGEPDCODEWINDOW::Ctl::ODCMPDCD(), Value(field(C_PD1MST::Fld::PDCD())));
-        pi_put(*this, CHANGEPDCODEWINDOW::Ctl::ODCMPDNAME(), Value(field(C_PD1MST::Fld::PDNAME())));
-        pi_put(*this, CHANGEPDCODEWINDOW::Ctl::ODCMPACKING(), Value(field(C_PD1MST::Fld::PACKING())));
+        pi_put(*this, names::CHANGEPDCODEWINDOW::Ctl::ODCMPDCD(), Value(field(names::C_PD1MST::Fld::PDCD())));
+        pi_put(*this, names::CHANGEPDCODEWINDOW::Ctl::ODCMPDNAME(), Value(field(names::C_PD1MST::Fld::PDNAME())));
+        pi_put(*this, names::CHANGEPDCODEWINDOW::Ctl::ODCMPACKING(), Value(field(names::C_PD1MST::Fld::PACKING())));
         own = field(names::exchange_windows::field::NEWPDCD());
     }
-    pi_put(*this, CHANGEPDCODEWINDOW::Ctl::ODCMNEWPDCD(), Value(own));
-    pi_put(*this, CHANGEPDCODEWINDOW::Ctl::ODCMNEWPDNAME(),
-           Value(tables::held_field(products_, PRODUCT::Tag::PD_CD(), own, PRODUCT::Fld::PDCODE(),
-                                    PRODUCT::Fld::PDNAME())));
+    pi_put(*this, names::CHANGEPDCODEWINDOW::Ctl::ODCMNEWPDCD(), Value(own));
+    pi_put(*this, names::CHANGEPDCODEWINDOW::Ctl::ODCMNEWPDNAME(),
+           Value(tables::held_field(products_, names::PRODUCT::Tag::PD_CD(), own, names::PRODUCT::Fld::PDCODE(),
+                                    names::PRODUCT::Fld::PDNAME())));
     const Value r = ui::TBFORM::TBREAD(a);
-    if (copy().focus_name) rt::send(pi_ctl(*this, CHANGEPDCODEWINDOW::Ctl::ODCMNEWPDNAME()), gui::msg::SETFOCUS());
+    if (copy().focus_name)
+        rt::send(pi_ctl(*this, names::CHANGEPDCODEWINDOW::Ctl::ODCMNEWPDNAME()), gui::msg::SETFOCUS());
     return r;
 }
 
 Value MappingForm::TBSLEVALID_MNEWPDCD(rt::Args) {
-    const std::string code = rt::string_or_text(pi_get(*this, CHANGEPDCODEWINDOW::Ctl::ODCMNEWPDCD()));
-    pi_put(*this, CHANGEPDCODEWINDOW::Ctl::ODCMNEWPDNAME(),
-           Value(tables::held_field(products_, PRODUCT::Tag::PD_CD(), code, PRODUCT::Fld::PDCODE(),
-                                    PRODUCT::Fld::PDNAME())));
+    const std::string code = rt::string_or_text(pi_get(*this, names::CHANGEPDCODEWINDOW::Ctl::ODCMNEWPDCD()));
+    pi_put(*this, names::CHANGEPDCODEWINDOW::Ctl::ODCMNEWPDNAME(),
+           Value(tables::held_field(products_, names::PRODUCT::Tag::PD_CD(), code, names::PRODUCT::Fld::PDCODE(),
+                                    names::PRODUCT::Fld::PDNAME())));
     return Value(true);
 }
 
 Value MappingForm::TBSLEVALID_MNEWPDNAME(rt::Args) {
-    const std::string name = rt::upper(rt::string_or_text(pi_get(*this, CHANGEPDCODEWINDOW::Ctl::ODCMNEWPDNAME())));
-    const std::string code =
-        tables::held_field(products_, PRODUCT::Tag::PD_NM(), name, PRODUCT::Fld::PDNAME(), PRODUCT::Fld::PDCODE());
-    if (!code.empty()) pi_put(*this, CHANGEPDCODEWINDOW::Ctl::ODCMNEWPDCD(), Value(code));
+    const std::string name =
+        rt::upper(rt::string_or_text(pi_get(*this, names::CHANGEPDCODEWINDOW::Ctl::ODCMNEWPDNAME())));
+    const std::string code = tables::held_field(products_, names::PRODUCT::Tag::PD_NM(), name,
+                                                names::PRODUCT::Fld::PDNAME(), names::PRODUCT::Fld::PDCODE());
+    if (!code.empty()) pi_put(*this, names::CHANGEPDCODEWINDOW::Ctl::ODCMNEWPDCD(), Value(code));
     return Value(true);
 }
 
@@ -501,11 +507,12 @@ Value MappingForm::EDITFOCUSCHANGE(gui::EVENT* e) {
 }
 
 Value MappingForm::TBVALIDATERECORD(rt::Args) {
-    const std::string code = rt::alltrim(rt::string_or_text(pi_get(*this, CHANGEPDCODEWINDOW::Ctl::ODCMNEWPDCD())));
-    if (code.empty() ||
-        tables::held_field(products_, PRODUCT::Tag::PD_CD(), code, PRODUCT::Fld::PDCODE(), PRODUCT::Fld::PDCODE())
-            .empty()) {
-        rt::send(pi_ctl(*this, CHANGEPDCODEWINDOW::Ctl::ODCMNEWPDCD()), gui::msg::SETFOCUS());
+    const std::string code =
+        rt::alltrim(rt::string_or_text(pi_get(*this, names::CHANGEPDCODEWINDOW::Ctl::ODCMNEWPDCD())));
+    if (code.empty() || tables::held_field(products_, names::PRODUCT::Tag::PD_CD(), code, names::PRODUCT::Fld::PDCODE(),
+                                           names::PRODUCT::Fld::PDCODE())
+                            .empty()) {
+        rt::send(pi_ctl(*this, names::CHANGEPDCODEWINDOW::Ctl::ODCMNEWPDCD()), gui::msg::SETFOCUS());
         return Value("Empty Product Code");
     }
     return Value("");
@@ -513,16 +520,18 @@ Value MappingForm::TBVALIDATERECORD(rt::Args) {
 
 Value MappingForm::TBUPDATE(rt::Args a) {
     Value s = server_value();
-    const std::string code = rt::alltrim(rt::string_or_text(pi_get(*this, CHANGEPDCODEWINDOW::Ctl::ODCMNEWPDCD())));
+    const std::string code =
+        rt::alltrim(rt::string_or_text(pi_get(*this, names::CHANGEPDCODEWINDOW::Ctl::ODCMNEWPDCD())));
     if (link_mode()) {
-        rt::send(s, dbf::msg::FIELDPUT(), {Value(::PDLINK::Fld::PDLMPDCODE()), Value(code)});
+        rt::send(s, dbf::msg::FIELDPUT(), {Value(::names::PDLINK::Fld::PDLMPDCODE()), Value(code)});
     } else {
         rt::send(s, dbf::msg::FIELDPUT(), {Value(names::exchange_windows::field::NEWPDCD().view()), Value(code)});
-        rt::send(s, dbf::msg::FIELDPUT(),
-                 {Value(names::exchange_windows::field::NEWPDNAME().view()),
-                  Value(rt::rtrim(rt::string_or_text(pi_get(*this, CHANGEPDCODEWINDOW::Ctl::ODCMNEWPDNAME()))))});
+        rt::send(
+            s, dbf::msg::FIELDPUT(),
+            {Value(names::exchange_windows::field::NEWPDNAME().view()),
+             Value(rt::rtrim(rt::string_or_text(pi_get(*this, names::CHANGEPDCODEWINDOW::Ctl::ODCMNEWPDNAME()))))});
         if (copy().records_link)
-            record_link(rt::rtrim(rt::string_or_text(pi_get(*this, CHANGEPDCODEWINDOW::Ctl::ODCMPDCD()))), code);
+            record_link(rt::rtrim(rt::string_or_text(pi_get(*this, names::CHANGEPDCODEWINDOW::Ctl::ODCMPDCD()))), code);
     }
     return ui::TBFORM::TBUPDATE(a);
 }
@@ -533,7 +542,7 @@ void MappingForm::record_link(const std::string& code, const std::string& own) {
     auto* list = TBMASTERBROWSER.is_object() ? dynamic_cast<MappingList*>(TBMASTERBROWSER.object_value()) : nullptr;
     if (!list || !list->OPIIMPORT.is_object()) return;
     const Value opener = list->OPIIMPORT;
-    const Value rows = rt::access(opener, ::CIMPORTPURCHASE::Msg::MPDARRAY());
+    const Value rows = rt::access(opener, ::names::CIMPORTPURCHASE::Msg::MPDARRAY());
     if (!rows.is_array()) return;
     // The row being edited counts first: two suppliers may send one code,
     // and the link belongs to the supplier of this row.
@@ -553,7 +562,7 @@ void MappingForm::record_link(const std::string& code, const std::string& own) {
         if (r.size() < 7) continue;
         const std::string problem = purchimport::record_service_link(
             rt::string_or_text(r.get(7)), code,
-            rt::rtrim(rt::string_or_text(pi_get(*this, CHANGEPDCODEWINDOW::Ctl::ODCMPDNAME()))), own);
+            rt::rtrim(rt::string_or_text(pi_get(*this, names::CHANGEPDCODEWINDOW::Ctl::ODCMPDNAME()))), own);
         // The row keeps its mapping whatever became of the link.
         if (!problem.empty())
             util::ui().error_box(GOMAINWINDOW,
@@ -589,7 +598,7 @@ const rt::Class& MAPPDCODEWINDOW::static_class() {
 
 Value CIMPORTPURCHASE::SHOW(rt::Args a) {
     OPARAMWINDOW = Value(rt::create(names::ui_dialogs::cls::PARAMETERDATAWINDOW(), {a[0]}));
-    const Value today = core::setting(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::CURRENTDATE());
+    const Value today = core::setting(GOGLOBALCONST, names::GLOBALCONSTCLASS::Msg::CURRENTDATE());
     const std::vector<core::ParamRow> rows =
         pi_rows(today.is_date() ? today : Value::empty_date(), MPARTYCD, MSR, nullptr, MINVSEQNO, CCAPTION);
     core::add_param_rows(OPARAMWINDOW, rows);
@@ -601,12 +610,12 @@ Value CIMPORTPURCHASE::SHOW(rt::Args a) {
 
 Value CIMPORTPURCHASE::IMPORTPOSTINIT(rt::Args a) {
     const Value window = a[0].is_object() ? a[0] : OPARAMWINDOW;
-    SUPMSTTBL = Value(tables::open_checked(names::tables_common::cls::SUPPLIER(), SUPPLIER::Tag::SU_CD(), true));
-    PD1MSTTBL = Value(tables::open_checked(::names::tables_common::cls::PRODUCT(), PRODUCT::Tag::PD_CD(), true));
-    PDLINKTBL = Value(tables::open_checked(names::tables_common::cls::PDLINK(), PDLINK::Tag::PDL_SP()));
-    const Value box = pi_param(window, ::CIMPORTPURCHASE::Msg::MPARTYCD());
+    SUPMSTTBL = Value(tables::open_checked(names::tables_common::cls::SUPPLIER(), names::SUPPLIER::Tag::SU_CD(), true));
+    PD1MSTTBL = Value(tables::open_checked(::names::tables_common::cls::PRODUCT(), names::PRODUCT::Tag::PD_CD(), true));
+    PDLINKTBL = Value(tables::open_checked(names::tables_common::cls::PDLINK(), names::PDLINK::Tag::PDL_SP()));
+    const Value box = pi_param(window, ::names::CIMPORTPURCHASE::Msg::MPARTYCD());
     if (box.is_object()) rt::send(box, gui::msg::FILLUSING(), {Value(pi_suppliers(SUPMSTTBL))});
-    const Value number = pi_param(window, ::CIMPORTPURCHASE::Msg::MINVSEQNO());
+    const Value number = pi_param(window, ::names::CIMPORTPURCHASE::Msg::MINVSEQNO());
     if (number.is_object()) rt::send(number, gui::msg::DISABLE());
     AFIELDSMAPED = purchimport::caption_map();
     return Value(true);
@@ -696,7 +705,7 @@ Value CIMPORTPURCHASE::UPDATEPURINV(rt::Args) {
         r.series = MSR;
         r.numbered = [this](long n) {
             MINVSEQNO = std::to_string(n);
-            const Value c = pi_param(OPARAMWINDOW, ::CIMPORTPURCHASE::Msg::MINVSEQNO());
+            const Value c = pi_param(OPARAMWINDOW, ::names::CIMPORTPURCHASE::Msg::MINVSEQNO());
             if (c.is_object()) rt::assign(c, gui::msg::VALUE(), Value(n));
         };
         util::ui().run_progress(GOMAINWINDOW, "Import Purchase Inv.", true, [&](util::Progress& p) {
@@ -731,7 +740,7 @@ const rt::Class& CIMPORTPURCHASE::static_class() {
 
 Value PIIMPORT::SHOW(rt::Args a) {
     OPARAMWINDOW = Value(rt::create(names::ui_dialogs::cls::PARAMETERDATAWINDOW(), {a[0]}));
-    const Value today = core::setting(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::CURRENTDATE());
+    const Value today = core::setting(GOGLOBALCONST, names::GLOBALCONSTCLASS::Msg::CURRENTDATE());
     const std::vector<core::ParamRow> rows =
         pi_rows(today.is_date() ? today : Value::empty_date(), MPARTYCD, MSR, &MPATH, MINVSEQNO, CCAPTION);
     core::add_param_rows(OPARAMWINDOW, rows);
@@ -743,12 +752,13 @@ Value PIIMPORT::SHOW(rt::Args a) {
 
 Value PIIMPORT::IMPORTPOSTINIT(rt::Args a) {
     const Value window = a[0].is_object() ? a[0] : OPARAMWINDOW;
-    SUPMSTTBL = Value(tables::open_checked(names::tables_common::cls::SUPPLIER(), SUPPLIER::Tag::SU_CD(), true));
-    PD1MSTTBL = Value(tables::open_checked(::names::tables_common::cls::PRODUCT(), PRODUCT::Tag::PD_CD(), true));
-    PDRELTBL = Value(tables::open_checked(names::tables_qx_masters::cls::PRODREL(), PRODREL::Tag::PDREL_CD(), true));
-    const Value box = pi_param(window, ::CIMPORTPURCHASE::Msg::MPARTYCD());
+    SUPMSTTBL = Value(tables::open_checked(names::tables_common::cls::SUPPLIER(), names::SUPPLIER::Tag::SU_CD(), true));
+    PD1MSTTBL = Value(tables::open_checked(::names::tables_common::cls::PRODUCT(), names::PRODUCT::Tag::PD_CD(), true));
+    PDRELTBL =
+        Value(tables::open_checked(names::tables_qx_masters::cls::PRODREL(), names::PRODREL::Tag::PDREL_CD(), true));
+    const Value box = pi_param(window, ::names::CIMPORTPURCHASE::Msg::MPARTYCD());
     if (box.is_object()) rt::send(box, gui::msg::FILLUSING(), {Value(pi_suppliers(SUPMSTTBL))});
-    const Value number = pi_param(window, ::CIMPORTPURCHASE::Msg::MINVSEQNO());
+    const Value number = pi_param(window, ::names::CIMPORTPURCHASE::Msg::MINVSEQNO());
     if (number.is_object()) {
         rt::send(number, gui::msg::DISABLE());
         rt::send(number, gui::msg::HIDE());
@@ -761,7 +771,7 @@ Value PIIMPORT::IMPORTUPDATEPARAM(rt::Args a) {
     std::string supplier, series;
     Value date;
     if (!pi_checked(window, supplier, series, date)) return Value(false);
-    std::string path = rt::alltrim(rt::string_or_text(pi_value(window, ::CIMPORTPURCHASE::Msg::MPATH())));
+    std::string path = rt::alltrim(rt::string_or_text(pi_value(window, ::names::CIMPORTPURCHASE::Msg::MPATH())));
     if (path.empty()) {
         util::ui().error_box(GOMAINWINDOW, "Please Specify Path");
         return Value(false);
@@ -883,21 +893,21 @@ constexpr ui::WindowDecl kWindow{
 
 // The service's documents, each row the header of its lines (INV_DTL)
 // with the tick first and the count of its lines.
-constexpr exchange_windows::TickColumn kColumns[] = {{"", &exchange_windows::ORDERSERVER::Fld::SELECTED, 5},
-                                                     {"SR", &INV_DTL::Fld::TRANSR, 5},
-                                                     {"No", &INV_DTL::Fld::TRANNO, 10},
-                                                     {"Date", &INV_DTL::Fld::TRANDT, 11},
-                                                     {"Supplier", &INV_DTL::Fld::SUPNAME, 25},
-                                                     {"Supplier Id", &INV_DTL::Fld::SUPCODE, 12},
+constexpr exchange_windows::TickColumn kColumns[] = {{"", &names::exchange_windows::ORDERSERVER::Fld::SELECTED, 5},
+                                                     {"SR", &names::INV_DTL::Fld::TRANSR, 5},
+                                                     {"No", &names::INV_DTL::Fld::TRANNO, 10},
+                                                     {"Date", &names::INV_DTL::Fld::TRANDT, 11},
+                                                     {"Supplier", &names::INV_DTL::Fld::SUPNAME, 25},
+                                                     {"Supplier Id", &names::INV_DTL::Fld::SUPCODE, 12},
                                                      {"Lines", &names::exchange_windows::field::LINES, 6},
-                                                     {"Net Amount", &INV_DTL::Fld::NETAMT, 12}};
+                                                     {"Net Amount", &names::INV_DTL::Fld::NETAMT, 12}};
 
 }  // namespace OMBRELIMPORTPURCHASEWIN_decl
 
 namespace purchimport_win {
 
 gui::BBROWSER* oi_grid(rt::Object& w) {
-    const Value g = ui::control(w, OMBRELIMPORTPURCHASEWIN::Ctl::ODCOMBRELBROWSER());
+    const Value g = ui::control(w, names::OMBRELIMPORTPURCHASEWIN::Ctl::ODCOMBRELBROWSER());
     return g.is_object() ? dynamic_cast<gui::BBROWSER*>(g.object_value()) : nullptr;
 }
 

@@ -31,6 +31,7 @@
 #include <vector>
 
 #include "exchange/purchimport/servicedocs.h"
+#include "exchange/windows/purchimport.names.h"
 #include "platform/gui/arrayserver.h"
 #include "ui/framework/datawin.h"
 #include "ui/framework/form.h"

@@ -56,21 +56,21 @@ constexpr ui::ControlDecl kControls[] = {
 };
 constexpr ui::WindowDecl kWindow{"RQueryWindow", {0, 0, 342, 192}, "Query Entry", {"MS Shell Dlg", 8}, kControls};
 constexpr ui::FieldBinding kBindings[] = {
-    {&RQUERYWINDOW::Ctl::ODCMQRYCODE, &QUERYHDR::Fld::QRYCODE},
-    {&RQUERYWINDOW::Ctl::ODCMQUERYTYPE, &QUERYHDR::Fld::QRYTYPE, ui::kNoSpec},
-    {&RQUERYWINDOW::Ctl::ODCMQRYNAME, &QUERYHDR::Fld::QRYNAME},
-    {&RQUERYWINDOW::Ctl::ODCMQRYNAME1, &QUERYHDR::Fld::QRYFORMAT},
+    {&names::RQUERYWINDOW::Ctl::ODCMQRYCODE, &names::QUERYHDR::Fld::QRYCODE},
+    {&names::RQUERYWINDOW::Ctl::ODCMQUERYTYPE, &names::QUERYHDR::Fld::QRYTYPE, ui::kNoSpec},
+    {&names::RQUERYWINDOW::Ctl::ODCMQRYNAME, &names::QUERYHDR::Fld::QRYNAME},
+    {&names::RQUERYWINDOW::Ctl::ODCMQRYNAME1, &names::QUERYHDR::Fld::QRYFORMAT},
 };
 constexpr ui::FieldsDecl kFields{&names::tables_common::cls::QUERYHDR, kBindings};
 constexpr ui::ColumnDecl kColumns[] = {
-    {"Code", &QUERYHDR::Fld::QRYCODE, 5},
-    {"Type", &QUERYHDR::Fld::QRYTYPE, 10},
-    {"Query Name", &QUERYHDR::Fld::QRYNAME, 50},
-    {"Format", &QUERYHDR::Fld::QRYFORMAT, 50},
+    {"Code", &names::QUERYHDR::Fld::QRYCODE, 5},
+    {"Type", &names::QUERYHDR::Fld::QRYTYPE, 10},
+    {"Query Name", &names::QUERYHDR::Fld::QRYNAME, 50},
+    {"Format", &names::QUERYHDR::Fld::QRYFORMAT, 50},
 };
 constexpr ui::ColumnDecl kTextColumns[] = {
-    {"Sub.Rep.Name", &QUERYDTL::Fld::QRYSUB, 20},
-    {"Query", &QUERYDTL::Fld::QRY, 50},
+    {"Sub.Rep.Name", &names::QUERYDTL::Fld::QRYSUB, 20},
+    {"Query", &names::QUERYDTL::Fld::QRY, 50},
 };
 }  // namespace RQUERYWINDOW_decl
 
@@ -86,8 +86,8 @@ constexpr ui::ControlDecl kControls[] = {
 };
 constexpr ui::WindowDecl kWindow{"RQueryDtlWin", {0, 0, 456, 128}, "Query Detail", {"MS Shell Dlg", 8}, kControls};
 constexpr ui::FieldBinding kBindings[] = {
-    {&RQUERYDTLWIN::Ctl::ODCMQRYSUB, &QUERYDTL::Fld::QRYSUB},
-    {&RQUERYDTLWIN::Ctl::ODCMQUERY, &QUERYDTL::Fld::QRY, ui::kNoSpec},
+    {&names::RQUERYDTLWIN::Ctl::ODCMQRYSUB, &names::QUERYDTL::Fld::QRYSUB},
+    {&names::RQUERYDTLWIN::Ctl::ODCMQUERY, &names::QUERYDTL::Fld::QRY, ui::kNoSpec},
 };
 constexpr ui::FieldsDecl kFields{&names::tables_common::cls::QUERYDTL, kBindings};
 }  // namespace RQUERYDTLWIN_decl
@@ -115,7 +115,7 @@ Value RQUERYBROWSER::POSTINIT(rt::Args a) {
     set_list_caption("Query List");
     // A list to look at only opens the table to read; a company without the
     // table gets it, empty.
-    Value s(tables::open_checked(names::tables_common::cls::QUERYHDR(), QUERYHDR::Tag::QH_SR(), READONLY));
+    Value s(tables::open_checked(names::tables_common::cls::QUERYHDR(), names::QUERYHDR::Tag::QH_SR(), READONLY));
     if (ui::TBBROWSER* g = grid(); g && s.is_object()) ui::use_columns(Value(g), s, rqw::kColumns);
     return ui::TBTABLE::POSTINIT(a);
 }
@@ -171,12 +171,12 @@ Value RQUERYWINDOW::POSTINIT(rt::Args a) {
     LISDETAILOPTIONAL = true;
     TBDETAILWINDOWSYM = Value(names::exchange_windows::cls::RQUERYDTLWIN());
     TBDETAILBROWSER = ctl(Ctl::ODCQUERYBROWSER());
-    Value texts(tables::open_checked(names::tables_common::cls::QUERYDTL(), QUERYDTL::Tag::QD_SR()));
+    Value texts(tables::open_checked(names::tables_common::cls::QUERYDTL(), names::QUERYDTL::Tag::QD_SR()));
     if (texts.is_object()) ui::use_columns(TBDETAILBROWSER, texts, rqw::kTextColumns);
     TOTITEMCOL = rt::send(TBDETAILBROWSER, gui::msg::GETCOLUMN(), {Value(1)});
-    rt::assign(TBDETAILBROWSER, ::gui::BBROWSER::Msg::FOOTERHEIGHT(), Value(20));
+    rt::assign(TBDETAILBROWSER, ::names::gui::BBROWSER::Msg::FOOTERHEIGHT(), Value(20));
     Value r = ui::TBFORM::POSTINIT(a);
-    rt::send(TBDETAILBROWSER, ui::TBBROWSER::Msg::SETCOLUMNWIDTHTOFIT(), {Value(false)});
+    rt::send(TBDETAILBROWSER, names::ui::TBBROWSER::Msg::SETCOLUMNWIDTHTOFIT(), {Value(false)});
     rt::Array types;
     for (auto [text, value] : {std::pair{"Format", "F"}, {"Report", "R"}, {"Vat Forms", "V"}})
         types.add(Value(rt::Array{Value(text), Value(value)}));
@@ -207,7 +207,7 @@ Value RQUERYWINDOW::SETSCOPE(rt::Args a) {
 
 bool RQUERYWINDOW::UPDATEFOOTER() {
     if (TOTITEMCOL.is_object())
-        rt::assign(TOTITEMCOL, gui::BDATACOLUMN::Msg::FOOTER(),
+        rt::assign(TOTITEMCOL, names::gui::BDATACOLUMN::Msg::FOOTER(),
                    Value("Total -> " + rt::padl(std::to_string(MTOTITEMS), 5)));
     if (TBDETAILBROWSER.is_object())
         ui::send_if(TBDETAILBROWSER, names::exchange_windows::msg::REDRAW(),
@@ -217,10 +217,12 @@ bool RQUERYWINDOW::UPDATEFOOTER() {
 
 Value RQUERYWINDOW::TBINIT(rt::Args a) {
     const Value next(rt::make_block([](rt::Args b) {
-        return Value(querydefs_whole(rt::send(b[0], dbf::msg::FIELDGET(), {Value(QUERYDTL::Fld::QRYCODE())})) + 1);
+        return Value(querydefs_whole(rt::send(b[0], dbf::msg::FIELDGET(), {Value(names::QUERYDTL::Fld::QRYCODE())})) +
+                     1);
     }));
     rt::send(ctl(Ctl::ODCMQRYCODE()), gui::msg::ENABLE());
-    rt::assign(ctl(Ctl::ODCMQRYCODE()), gui::msg::VALUE(), GENSEQNO(server_value(), next, ::QUERYHDR::Tag::QH_SR()));
+    rt::assign(ctl(Ctl::ODCMQRYCODE()), gui::msg::VALUE(),
+               GENSEQNO(server_value(), next, ::names::QUERYHDR::Tag::QH_SR()));
     MENUID = csvformats::GENMENUID();
     rt::assign(ctl(Ctl::ODCMQRYNAME()), gui::msg::VALUE(), Value(std::string(50, ' ')));
     rt::assign(ctl(Ctl::ODCMQRYNAME1()), gui::msg::VALUE(), Value(std::string(50, ' ')));
@@ -247,9 +249,9 @@ Value RQUERYWINDOW::TBSETFOCUS(rt::Args a) {
 Value RQUERYWINDOW::TBUPDATE(rt::Args a) {
     const Value s = server_value();
     ui::write_fields(*this, rqw::kFields, s);
-    rt::send(s, dbf::msg::FIELDPUT(), {Value(QUERYHDR::Fld::QRYTYPE()), Value(type())});
+    rt::send(s, dbf::msg::FIELDPUT(), {Value(names::QUERYHDR::Fld::QRYTYPE()), Value(type())});
     // The menu id is given once, when the query is first saved.
-    if (LAPPENDMODE) rt::send(s, dbf::msg::FIELDPUT(), {Value(QUERYHDR::Fld::QRYMENUID()), Value(MENUID)});
+    if (LAPPENDMODE) rt::send(s, dbf::msg::FIELDPUT(), {Value(names::QUERYHDR::Fld::QRYMENUID()), Value(MENUID)});
     Value r = ui::TBFORM::TBUPDATE(a);
     rt::send(ctl(Ctl::ODCMQRYCODE()), gui::msg::DISABLE());
     return r;
@@ -263,7 +265,7 @@ bool RQUERYWINDOW::TBVALID_MQRYCODE(rt::Args a) {
         util::ui().error_box(Value(this), "Empty Query Code");
         return false;
     }
-    if (!UNIQUECHECKNEW(Value(c), control, server_value(), ::QUERYHDR::Tag::QH_SR(), Value(true))) return false;
+    if (!UNIQUECHECKNEW(Value(c), control, server_value(), ::names::QUERYHDR::Tag::QH_SR(), Value(true))) return false;
     return held_.claim(*this, GLOBALSR(), std::to_string(c), control);
 }
 
@@ -345,7 +347,7 @@ Value RQUERYDTLWIN::TBVALIDATERECORD(rt::Args) { return Value(""); }
 Value RQUERYDTLWIN::TBUPDATE(rt::Args a) {
     const Value s = server_value();
     RQUERYWINDOW* q = query();
-    rt::send(s, dbf::msg::FIELDPUT(), {Value(QUERYDTL::Fld::QRYCODE()), Value(q ? q->code() : 0L)});
+    rt::send(s, dbf::msg::FIELDPUT(), {Value(names::QUERYDTL::Fld::QRYCODE()), Value(q ? q->code() : 0L)});
     ui::write_fields(*this, rqd::kFields, s);
     const bool added = LAPPENDMODE;
     Value r = ui::TBFORM::TBUPDATE(a);

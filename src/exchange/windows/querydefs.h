@@ -19,6 +19,7 @@
 #include <string>
 
 #include "exchange/windows/mailing/masters.h"
+#include "exchange/windows/querydefs.names.h"
 #include "ui/framework/form.h"
 #include "ui/window/table.h"
 

@@ -38,8 +38,9 @@ void show_tick_rows(gui::BBROWSER* grid, const rt::Array& structure, const rt::V
         shown.add(rt::Value(rt::Array{rt::Value(c.caption), rt::Value(c.field()), rt::Value(c.width)}));
     const rt::Value server(rt::create(names::ui_grid::cls::MRWLBARRAYSERVER(), {rt::Value(structure), rows}));
     if (!grid) return;
-    rt::send(*grid, ui::TBBROWSER::Msg::USEWITHFS(), {server, rt::Value(), rt::Value(), rt::Value(), rt::Value(shown)});
-    rt::assign(*grid, gui::BBROWSER::Msg::EDITABLE(), rt::Value(true));
+    rt::send(*grid, names::ui::TBBROWSER::Msg::USEWITHFS(),
+             {server, rt::Value(), rt::Value(), rt::Value(), rt::Value(shown)});
+    rt::assign(*grid, names::gui::BBROWSER::Msg::EDITABLE(), rt::Value(true));
     // The tick is the rows' first field, as the structure names it.
     const rt::Value first = structure.size() ? structure.get(1) : rt::Value();
     const rt::Symbol tick = first.is_array() ? first.array_value().get(1).as_symbol("show_tick_rows") : rt::Symbol();

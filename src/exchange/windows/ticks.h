@@ -19,7 +19,7 @@ void tick_all(const rt::Value& rows, gui::BBROWSER* grid, int how);
 void tick_current(const rt::Value& rows, gui::BBROWSER* grid);
 
 // A column of the list: its caption, the row's field by its constant
-// (&INV_DTL::Fld::TRANSR) and the width.
+// (&names::INV_DTL::Fld::TRANSR) and the width.
 struct TickColumn {
     const char* caption;
     rt::NameConstant field;

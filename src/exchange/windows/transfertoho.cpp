@@ -31,7 +31,7 @@ constexpr const char* kDefaultFolder = "C:\\QXEXPORT";
 // of the company's code.
 std::string branch_code() {
     const std::string isno =
-        rt::alltrim(rt::string_or_empty(core::setting(GOCURCOMPANY, CURCOMPANYCLASS::Msg::ISNO(), Value(""))));
+        rt::alltrim(rt::string_or_empty(core::setting(GOCURCOMPANY, names::CURCOMPANYCLASS::Msg::ISNO(), Value(""))));
     return isno.size() > 2 ? isno.substr(isno.size() - 2) : isno;
 }
 
@@ -49,16 +49,16 @@ Value TRANSFERTOHO::SHOW(rt::Args a) {
     COPYACCOUNT = false;
     COPYTAX = false;
     PATH.clear();
-    RESTPARAMSOFCLASSUSER(
-        self, Value(kParams),
-        {Value(exchange_windows::TRANSFERTOHO::Msg::COPYACCOUNT()),
-         Value(exchange_windows::TRANSFERTOHO::Msg::COPYTAX()), Value(exchange_windows::TRANSFERTOHO::Msg::PATH())});
+    RESTPARAMSOFCLASSUSER(self, Value(kParams),
+                          {Value(names::exchange_windows::TRANSFERTOHO::Msg::COPYACCOUNT()),
+                           Value(names::exchange_windows::TRANSFERTOHO::Msg::COPYTAX()),
+                           Value(names::exchange_windows::TRANSFERTOHO::Msg::PATH())});
     PATH = rt::alltrim(PATH);
     core::add_param_rows(self, {{.row = 1,
                                  .col = 2,
                                  .caption = Value("Copy Account Details"),
                                  .caption_width = 20,
-                                 .field = exchange_windows::TRANSFERTOHO::Msg::COPYACCOUNT(),
+                                 .field = names::exchange_windows::TRANSFERTOHO::Msg::COPYACCOUNT(),
                                  .field_width = 1,
                                  .value = Value(COPYACCOUNT),
                                  .spec = core::make_field_spec(names::platform_dbf::cls::LOGICFS()),
@@ -68,7 +68,7 @@ Value TRANSFERTOHO::SHOW(rt::Args a) {
                                  .col = 2,
                                  .caption = Value("Copy Tax Details"),
                                  .caption_width = 20,
-                                 .field = exchange_windows::TRANSFERTOHO::Msg::COPYTAX(),
+                                 .field = names::exchange_windows::TRANSFERTOHO::Msg::COPYTAX(),
                                  .field_width = 1,
                                  .value = Value(COPYTAX),
                                  .spec = core::make_field_spec(names::platform_dbf::cls::LOGICFS()),
@@ -78,14 +78,14 @@ Value TRANSFERTOHO::SHOW(rt::Args a) {
                                  .col = 2,
                                  .caption = Value("Specify Path"),
                                  .caption_width = 15,
-                                 .field = exchange_windows::TRANSFERTOHO::Msg::PATH(),
+                                 .field = names::exchange_windows::TRANSFERTOHO::Msg::PATH(),
                                  .field_width = 40,
                                  .value = Value(rt::padr(PATH, 40)),
                                  .spec = core::make_field_spec(names::core::cls::CHARACTER40()),
                                  .kind = ParamKind::Edit,
                                  .editor = core::ParamEditor::Folder}});
     DRAWPARAM({Value("Copy Files ")});
-    const Value path = control_named(Value(exchange_windows::TRANSFERTOHO::Msg::PATH()));
+    const Value path = control_named(Value(names::exchange_windows::TRANSFERTOHO::Msg::PATH()));
     if (path.is_object())
         rt::assign(path, gui::msg::VALUE(), Value(rt::padr(PATH.empty() ? kDefaultFolder : PATH, 40)));
     return ui::PARAMETERDATAWINDOW::SHOW(a);
@@ -93,9 +93,9 @@ Value TRANSFERTOHO::SHOW(rt::Args a) {
 
 Value TRANSFERTOHO::PUSHOKBUTTON(rt::Args) {
     rt::Ref<TRANSFERTOHO> keep(this);
-    COPYACCOUNT = rt::is_true(param(exchange_windows::TRANSFERTOHO::Msg::COPYACCOUNT()));
-    COPYTAX = rt::is_true(param(exchange_windows::TRANSFERTOHO::Msg::COPYTAX()));
-    PATH = rt::alltrim(rt::string_or_empty(param(exchange_windows::TRANSFERTOHO::Msg::PATH())));
+    COPYACCOUNT = rt::is_true(param(names::exchange_windows::TRANSFERTOHO::Msg::COPYACCOUNT()));
+    COPYTAX = rt::is_true(param(names::exchange_windows::TRANSFERTOHO::Msg::COPYTAX()));
+    PATH = rt::alltrim(rt::string_or_empty(param(names::exchange_windows::TRANSFERTOHO::Msg::PATH())));
     copied_.clear();
     not_copied_.clear();
     // The entries are the user's whatever the copies do.

@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "exchange/windows/transfertoho.names.h"
 #include "ui/dialogs/paramwin.h"
 
 namespace exchange_windows {

@@ -22,6 +22,7 @@
 #include "platform/runtime/object.h"
 #include "platform/runtime/strfuncs.h"
 #include "tables/common/taxtype.names.h"
+#include "tables/exchange/consolidation.h"
 #include "tables/exchange/consolidation.names.h"
 #include "tables/exchange/names.cls.h"
 #include "tables/kit/byname.h"
@@ -31,6 +32,7 @@
 #include "ui/controls/names.cls.h"
 #include "ui/fonts.h"
 #include "ui/grid/arrays.h"
+#include "ui/grid/browser.h"
 #include "ui/grid/browser.names.h"
 #include "ui/grid/names.cls.h"
 #include "ui/windecl.h"
@@ -68,9 +70,9 @@ constexpr core::ArrayFieldDecl kFields[] = {
 
 namespace updatecode_cpp {
 
-using am = ACCMAST::Fld;
-using txm = TAXMAST::Fld;
-using tt = TAXTYPE::Fld;
+using am = names::ACCMAST::Fld;
+using txm = names::TAXMAST::Fld;
+using tt = names::TAXTYPE::Fld;
 namespace xcls = ::names::tables_exchange::cls;
 
 // The head office's schedule when none is given or the one given is not a
@@ -85,8 +87,8 @@ struct Column {
     int width;
     bool editable;
 };
-using acl = ::UPDATECODEACLIST::Fld;
-using txl = ::UPDATECODETXLIST::Fld;
+using acl = ::names::UPDATECODEACLIST::Fld;
+using txl = ::names::UPDATECODETXLIST::Fld;
 constexpr Column kAccountColumns[] = {
     {"Acisno", &acl::ACISNO, 7, false},        {"AcName", &acl::ACNAME, 35, false},
     {"BrCode", &acl::BRCODE, 10, false},       {"Scisno", &acl::SCISNO, 7, false},
@@ -117,8 +119,8 @@ void bind(rt::Object& window, rt::Symbol member, const Value& server, const Colu
     if (!grid) return;
     rt::Array rows;
     for (const Column& c : columns) rows.add(Value(rt::Array{Value(c.caption), Value(c.field()), Value(c.width)}));
-    rt::send(*grid, ui::TBBROWSER::Msg::USEWITHFS(), {server, Value(), Value(), Value(), Value(rows)});
-    rt::assign(*grid, ::gui::BBROWSER::Msg::EDITABLE(), Value(true));
+    rt::send(*grid, names::ui::TBBROWSER::Msg::USEWITHFS(), {server, Value(), Value(), Value(), Value(rows)});
+    rt::assign(*grid, ::names::gui::BBROWSER::Msg::EDITABLE(), Value(true));
     for (gui::BDATACOLUMN* column : grid->open_columns())
         for (const Column& c : columns)
             if (column->field == c.field()) column->editable = c.editable;
@@ -164,7 +166,7 @@ std::string derived_tax_code(const std::string& code, const std::string& datadir
         const std::string seq = rt::string_or_text(branch_types.get(tt::TXSEQNO()));
         if (rt::padr(rt::substr(seq, 1, 5), 5) != wanted) continue;
         const std::string flag = rt::string_or_text(branch_types.get(tt::TXFLAG()));
-        const double rate = tables::num(branch_types.get(TAXTYPE::Fld::TXRSTRATE()));
+        const double rate = tables::num(branch_types.get(names::TAXTYPE::Fld::TXRSTRATE()));
         std::string head;
         if (rt::is_true(branch_types.get(tt::TXCSTFLAG()))) {
             const std::string form = rt::alltrim(rt::string_or_text(branch_types.get(tt::TXFORM())));
@@ -187,7 +189,7 @@ namespace uc = updatecode_cpp;
 namespace exchange_windows {
 
 std::string GENNEWACISNO(const Value& candidate) {
-    rt::Ref<DBFSERVER> map = uc::map_table(uc::xcls::ACCMAST(), ACCMAST::Tag::HA_NE());
+    rt::Ref<DBFSERVER> map = uc::map_table(uc::xcls::ACCMAST(), names::ACCMAST::Tag::HA_NE());
     tables::ClosedAtEnd closed{&map};
     long n = std::strtol(rt::alltrim(rt::string_or_text(candidate)).c_str(), nullptr, 10);
     while (map && map->seek(Value(rt::padl(std::to_string(n), 7, '0')), false)) ++n;
@@ -198,7 +200,7 @@ std::string GENNEWACISNO(const Value& candidate) {
 
 Value UPDATECODE::INIT(rt::Args a) {
     begin(UPDATECODE_decl::kWindow, a);
-    rt::assign(ui::control(*this, UPDATECODE::Ctl::OCCPBOK()), gui::msg::FONT(),
+    rt::assign(ui::control(*this, names::UPDATECODE::Ctl::OCCPBOK()), gui::msg::FONT(),
                ui::bold_font(8, "Microsoft Sans Serif"));
     finish(UPDATECODE_decl::kWindow, a);
     return Value();
@@ -216,8 +218,8 @@ Value UPDATECODE::POSTINIT(rt::Args a) {
                                    AACARRAY, uc::acl::ACNAME());
     OTXARRSERVER = uc::list_server(names::exchange_windows::cls::UPDATECODETXLIST(), UPDATECODETXLIST_decl::kFields,
                                    ATXARRAY, uc::txl::TXCD());
-    uc::bind(*this, UPDATECODE::Ctl::ODCACBROWSER(), OACARRSERVER, uc::kAccountColumns);
-    uc::bind(*this, UPDATECODE::Ctl::ODCTXBROWSER(), OTXARRSERVER, uc::kTaxColumns);
+    uc::bind(*this, names::UPDATECODE::Ctl::ODCACBROWSER(), OACARRSERVER, uc::kAccountColumns);
+    uc::bind(*this, names::UPDATECODE::Ctl::ODCTXBROWSER(), OTXARRSERVER, uc::kTaxColumns);
     return ui::TBDATAWINDOW::POSTINIT(a);
 }
 
@@ -247,8 +249,8 @@ bool UPDATECODE::PBEXIT() {
 
 bool UPDATECODE::UPDATEACCOUNT() {
     gui::BARRAYSERVER* rows = uc::list(OACARRSERVER);
-    rt::Ref<DBFSERVER> map = uc::map_table(uc::xcls::ACCMAST(), ACCMAST::Tag::HA_BR());
-    rt::Ref<DBFSERVER> schedules = map ? uc::map_table(uc::xcls::SCHMAST(), SCHMAST::Tag::HS_NE()) : nullptr;
+    rt::Ref<DBFSERVER> map = uc::map_table(uc::xcls::ACCMAST(), names::ACCMAST::Tag::HA_BR());
+    rt::Ref<DBFSERVER> schedules = map ? uc::map_table(uc::xcls::SCHMAST(), names::SCHMAST::Tag::HS_NE()) : nullptr;
     {
         tables::ClosedAtEnd closed{&map, &schedules};
         if (!schedules) {
@@ -267,7 +269,7 @@ bool UPDATECODE::UPDATEACCOUNT() {
             if (!number.empty()) {
                 // A typed number another account uses already: this branch
                 // account joins it, with its schedule and name.
-                map->lib_setorder(ACCMAST::Tag::HA_NE());
+                map->lib_setorder(names::ACCMAST::Tag::HA_NE());
                 if (map->seek(Value(rt::padr(number, 7)), false)) {
                     schedule = tables::num(map->get(uc::am::SCNEWISNO()));
                     name = rt::string_or_text(map->get(uc::am::ACNEWNAME()));
@@ -278,7 +280,7 @@ bool UPDATECODE::UPDATEACCOUNT() {
                 number = exchange_windows::GENNEWACISNO(Value(candidate));
                 candidate = number;
             }
-            map->lib_setorder(ACCMAST::Tag::HA_BR());
+            map->lib_setorder(names::ACCMAST::Tag::HA_BR());
             if (!map->seek(Value(rt::padr(acisno, 7) + brcode), false)) continue;
             if (!map->RECLOCK(Value())) {
                 problems_.push_back("The account " + rt::alltrim(acisno) + " of branch " + brcode +
@@ -299,7 +301,7 @@ bool UPDATECODE::UPDATEACCOUNT() {
 
 bool UPDATECODE::UPDATETAX() {
     gui::BARRAYSERVER* rows = uc::list(OTXARRSERVER);
-    rt::Ref<DBFSERVER> map = uc::map_table(uc::xcls::TAXMAST(), TAXMAST::Tag::TX_CD());
+    rt::Ref<DBFSERVER> map = uc::map_table(uc::xcls::TAXMAST(), names::TAXMAST::Tag::TX_CD());
     {
         tables::ClosedAtEnd closed{&map};
         if (!map) {

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "exchange/windows/updatecode.names.h"
 #include "ui/framework/datawin.h"
 #include "ui/grid/arrays.h"
 

@@ -22,6 +22,7 @@
 #include "platform/runtime/strfuncs.h"
 #include "tables/common/category.names.h"
 #include "tables/common/group.names.h"
+#include "tables/common/medicine.h"
 #include "tables/common/medicine.names.h"
 #include "tables/common/names.cls.h"
 #include "tables/common/product.names.h"
@@ -30,6 +31,7 @@
 #include "tables/kit/held.h"
 #include "ui/controls/names.cls.h"
 #include "ui/fonts.h"
+#include "ui/grid/browser.h"
 #include "ui/grid/browser.names.h"
 #include "ui/grid/names.cls.h"
 #include "ui/lookups/grouplist.h"
@@ -141,7 +143,7 @@ void show_offer(const Value& server, const online::CachedOffer& c, bool with_nex
                        Value(static_cast<double>(static_cast<long>(c.supplier.credit_days))),
                        Value(c.supplier.code),
                        with_next_fetch ? Value(o.next_fetch) : Value()};
-    rt::send(server, exchange_windows::PRICESERVER1::Msg::UPDATEDATA(), rt::Args(v, std::size(v)));
+    rt::send(server, names::exchange_windows::PRICESERVER1::Msg::UPDATEDATA(), rt::Args(v, std::size(v)));
 }
 
 // The notes of a download in one box: the first of them, then how many
@@ -175,7 +177,7 @@ Value UPDCOMPWIN::INIT(rt::Args a) {
         if (c.kind == gui::ControlKind::Text) rt::assign(ctl, gui::msg::FONT(), bold11);
         if (c.kind == gui::ControlKind::GroupBox) rt::assign(ctl, gui::msg::FONT(), ten);
     }
-    const Value reference = ui::control(*this, exchange_windows::UPDCOMPWIN::Ctl::ODCMREFID());
+    const Value reference = ui::control(*this, names::exchange_windows::UPDCOMPWIN::Ctl::ODCMREFID());
     rt::assign(reference, gui::msg::FONT(), ten);
     rt::send(reference, gui::msg::DISABLE());
     finish(UPDCOMPWIN_decl::kWindow, a);
@@ -183,17 +185,19 @@ Value UPDCOMPWIN::INIT(rt::Args a) {
 }
 
 Value UPDCOMPWIN::POSTINIT(rt::Args a) {
-    GROUPTBL = tables::open_held(names::tables_common::cls::GROUP(), GROUP::Tag::GP_CD());
-    PRODTBL = tables::open_held(names::tables_common::cls::PRODUCT(), PRODUCT::Tag::PD_GP());
-    CATTBL = tables::open_held(names::tables_common::cls::CATMST(), CATMST::Tag::CT_CD());
-    UPCTBL = tables::open_held(names::tables_common::cls::UPC(), UPC::Tag::UPC_SKU());
+    GROUPTBL = tables::open_held(names::tables_common::cls::GROUP(), names::GROUP::Tag::GP_CD());
+    PRODTBL = tables::open_held(names::tables_common::cls::PRODUCT(), names::PRODUCT::Tag::PD_GP());
+    CATTBL = tables::open_held(names::tables_common::cls::CATMST(), names::CATMST::Tag::CT_CD());
+    UPCTBL = tables::open_held(names::tables_common::cls::UPC(), names::UPC::Tag::UPC_SKU());
     MACARR = Value(rt::Array());
     MACRNGARR = Value(rt::Array());
     GPDRNGARRAY = Value(rt::Array());
-    FILLREFID({rt::access(ui::control(*this, exchange_windows::UPDCOMPWIN::Ctl::ODCMREFID()), gui::msg::VALUE())});
+    FILLREFID(
+        {rt::access(ui::control(*this, names::exchange_windows::UPDCOMPWIN::Ctl::ODCMREFID()), gui::msg::VALUE())});
     OPRICEARRSERVER = Value(rt::create(names::exchange_windows::cls::PRICESERVER1()));
-    rt::send(ui::control(*this, exchange_windows::UPDCOMPWIN::Ctl::ODCPRODUCTLISTBROWSER()),
-             ui::TBBROWSER::Msg::USEWITHFS(), {OPRICEARRSERVER, Value(), Value(), Value(), GETPRICEBROWSERCOL()});
+    rt::send(ui::control(*this, names::exchange_windows::UPDCOMPWIN::Ctl::ODCPRODUCTLISTBROWSER()),
+             names::ui::TBBROWSER::Msg::USEWITHFS(),
+             {OPRICEARRSERVER, Value(), Value(), Value(), GETPRICEBROWSERCOL()});
     return ui::TBDATAWINDOW::POSTINIT(a);
 }
 
@@ -214,7 +218,8 @@ Value UPDCOMPWIN::PBGROUPLIST(rt::Args a) {
     rt::Array display, choice;
     MACARR = Value(rt::Array());
     MACRNGARR = Value(rt::Array());
-    rt::Ref<DBFSERVER> groups = tables::open_checked(names::tables_common::cls::GROUP(), GROUP::Tag::GP_CD(), true);
+    rt::Ref<DBFSERVER> groups =
+        tables::open_checked(names::tables_common::cls::GROUP(), names::GROUP::Tag::GP_CD(), true);
     if (!groups || !groups->used()) return Value(true);
     tables::ClosedAtEnd closed{&groups};
     if (ui::GETMGLIST({Value(groups), Value(display), Value(choice), Value("Group List"), Value(1), Value(show),
@@ -249,10 +254,10 @@ Value UPDCOMPWIN::PBSEND() {
     if (!list.empty()) {
         const exchange_online::OrderAnswer answer = exchange_online::COMPARESUPPLIERSREQUEST(
             exchange_online::service_of_installation(),
-            updcompwin_cpp::setting_text(GLOBALCONSTCLASS::Msg::OBRIXCODE()),
-            updcompwin_cpp::setting_text(GLOBALCONSTCLASS::Msg::OBRIXPASSWORD()), list);
+            updcompwin_cpp::setting_text(names::GLOBALCONSTCLASS::Msg::OBRIXCODE()),
+            updcompwin_cpp::setting_text(names::GLOBALCONSTCLASS::Msg::OBRIXPASSWORD()), list);
         if (!answer.ok) {
-            rt::assign(ui::control(*this, exchange_windows::UPDCOMPWIN::Ctl::ODCMREFID()), gui::msg::VALUE(),
+            rt::assign(ui::control(*this, names::exchange_windows::UPDCOMPWIN::Ctl::ODCMREFID()), gui::msg::VALUE(),
                        Value(""));
             util::ui().warning_box(Value(this), "Reference ID",
                                    "No reference id was received:\r\n" + answer.error);
@@ -260,7 +265,8 @@ Value UPDCOMPWIN::PBSEND() {
         }
         if (!answer.lines.empty()) reference = answer.lines.front();
     }
-    rt::assign(ui::control(*this, exchange_windows::UPDCOMPWIN::Ctl::ODCMREFID()), gui::msg::VALUE(), Value(reference));
+    rt::assign(ui::control(*this, names::exchange_windows::UPDCOMPWIN::Ctl::ODCMREFID()), gui::msg::VALUE(),
+               Value(reference));
     if (rt::alltrim(reference).empty()) return Value(true);
     const std::string kept = exchange_online::store_reference(reference);
     util::ui().info_box(GOMAINWINDOW, "Reference ID", "Your Ref Id Is:" + rt::alltrim(reference));
@@ -277,13 +283,13 @@ Value UPDCOMPWIN::FILLREFID(rt::Args) {
     std::stable_sort(entries.begin(), entries.end(), [](const auto& x, const auto& y) { return x.first < y.first; });
     rt::Array items;
     for (const auto& [text, value] : entries) items.add(Value(rt::Array{Value(text), Value(value)}));
-    rt::send(ui::control(*this, exchange_windows::UPDCOMPWIN::Ctl::ODCMREFLIST()), gui::msg::FILLUSING(),
+    rt::send(ui::control(*this, names::exchange_windows::UPDCOMPWIN::Ctl::ODCMREFLIST()), gui::msg::FILLUSING(),
              {Value(items)});
     return Value(true);
 }
 
 Value UPDCOMPWIN::GETPRICEBROWSERCOL() {
-    using F = PRICESERVER1::Fld;
+    using F = names::exchange_windows::PRICESERVER1::Fld;
     struct Column {
         const char* caption;
         rt::NameConstant field;
@@ -319,7 +325,7 @@ Value UPDCOMPWIN::EDITFOCUSCHANGE(gui::EVENT* e) {
 
 Value UPDCOMPWIN::PBGETDATA() {
     const std::string box = rt::string_or_empty(
-        rt::access(ui::control(*this, exchange_windows::UPDCOMPWIN::Ctl::ODCMREFID()), gui::msg::VALUE()));
+        rt::access(ui::control(*this, names::exchange_windows::UPDCOMPWIN::Ctl::ODCMREFID()), gui::msg::VALUE()));
     return rt::alltrim(box).empty() ? BYPRODUCT() : BYREFID();
 }
 
@@ -333,8 +339,8 @@ Value UPDCOMPWIN::BYPRODUCT() {
         for (const std::string& u : upcs) list += rt::padr(u, 20) + "|";
         const exchange_online::OrderAnswer answer = exchange_online::COMPARESUPPLIERSSTR(
             exchange_online::service_of_installation(),
-            updcompwin_cpp::setting_text(GLOBALCONSTCLASS::Msg::OBRIXCODE()),
-            updcompwin_cpp::setting_text(GLOBALCONSTCLASS::Msg::OBRIXPASSWORD()), list);
+            updcompwin_cpp::setting_text(names::GLOBALCONSTCLASS::Msg::OBRIXCODE()),
+            updcompwin_cpp::setting_text(names::GLOBALCONSTCLASS::Msg::OBRIXPASSWORD()), list);
         if (!answer.ok) {
             util::ui().warning_box(Value(this), "Compare Supplier",
                                    "The offers could not be downloaded:\r\n" + answer.error);
@@ -359,7 +365,8 @@ Value UPDCOMPWIN::BYPRODUCT() {
     }
     rows->go_top();
     rows->notify(10);
-    rt::send(ui::control(*this, exchange_windows::UPDCOMPWIN::Ctl::ODCPRODUCTLISTBROWSER()), gui::msg::REFRESH());
+    rt::send(ui::control(*this, names::exchange_windows::UPDCOMPWIN::Ctl::ODCPRODUCTLISTBROWSER()),
+             gui::msg::REFRESH());
     return Value(true);
 }
 
@@ -368,14 +375,14 @@ Value UPDCOMPWIN::BYREFID() {
     if (!rows) return Value(true);
     rows->use(rt::Array());
     const std::string reference = rt::string_or_empty(
-        rt::access(ui::control(*this, exchange_windows::UPDCOMPWIN::Ctl::ODCMREFLIST()), gui::msg::VALUE()));
+        rt::access(ui::control(*this, names::exchange_windows::UPDCOMPWIN::Ctl::ODCMREFLIST()), gui::msg::VALUE()));
     if (rt::alltrim(reference).empty()) {
         util::ui().info_box(Value(this), "Compare Supplier", "Select a Reference ID first: nothing was fetched");
     } else {
         const exchange_online::OrderAnswer answer = exchange_online::COMPARESUPPLIERSRESPONSESTR(
             exchange_online::service_of_installation(),
-            updcompwin_cpp::setting_text(GLOBALCONSTCLASS::Msg::OBRIXCODE()),
-            updcompwin_cpp::setting_text(GLOBALCONSTCLASS::Msg::OBRIXPASSWORD()), reference);
+            updcompwin_cpp::setting_text(names::GLOBALCONSTCLASS::Msg::OBRIXCODE()),
+            updcompwin_cpp::setting_text(names::GLOBALCONSTCLASS::Msg::OBRIXPASSWORD()), reference);
         if (!answer.ok) {
             util::ui().warning_box(
                 Value(this), "Compare Supplier",
@@ -397,7 +404,8 @@ Value UPDCOMPWIN::BYREFID() {
     }
     rows->go_top();
     rows->notify(10);
-    rt::send(ui::control(*this, exchange_windows::UPDCOMPWIN::Ctl::ODCPRODUCTLISTBROWSER()), gui::msg::REFRESH());
+    rt::send(ui::control(*this, names::exchange_windows::UPDCOMPWIN::Ctl::ODCPRODUCTLISTBROWSER()),
+             gui::msg::REFRESH());
     return Value(true);
 }
 

@@ -11,6 +11,7 @@
 // never shown shifted.
 #pragma once
 
+#include "exchange/windows/updcompwin.names.h"
 #include "ui/framework/datawin.h"
 
 namespace exchange_windows {

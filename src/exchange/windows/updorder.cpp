@@ -33,6 +33,7 @@
 #include "tables/common/batch.names.h"
 #include "tables/common/names.cls.h"
 #include "tables/common/orderbook.names.h"
+#include "tables/common/party.h"
 #include "tables/common/party.names.h"
 #include "tables/common/product.names.h"
 #include "tables/common/taxtype.names.h"
@@ -132,12 +133,13 @@ struct PanelEdit {
     rt::NameConstant member;
     rt::NameConstant spec;
 };
-constexpr PanelEdit kPanel[] = {{&exchange_windows::UPDORDER::Ctl::ODCMLRDATE, &names::platform_dbf::cls::DATEFS},
-                                {&exchange_windows::UPDORDER::Ctl::ODCMLRSUPRATE, &names::core::cls::NUMERIC13_2},
-                                {&exchange_windows::UPDORDER::Ctl::ODCMLRTOTQTY, &names::core::cls::NUMERIC7},
-                                {&exchange_windows::UPDORDER::Ctl::ODCMLRDISCRT, &names::core::cls::NUMERIC5_2},
-                                {&exchange_windows::UPDORDER::Ctl::ODCMLRBASEQTY, &names::core::cls::NUMERIC7_2},
-                                {&exchange_windows::UPDORDER::Ctl::ODCMLRFREEQTY, &names::core::cls::NUMERIC7_2}};
+constexpr PanelEdit kPanel[] = {
+    {&names::exchange_windows::UPDORDER::Ctl::ODCMLRDATE, &names::platform_dbf::cls::DATEFS},
+    {&names::exchange_windows::UPDORDER::Ctl::ODCMLRSUPRATE, &names::core::cls::NUMERIC13_2},
+    {&names::exchange_windows::UPDORDER::Ctl::ODCMLRTOTQTY, &names::core::cls::NUMERIC7},
+    {&names::exchange_windows::UPDORDER::Ctl::ODCMLRDISCRT, &names::core::cls::NUMERIC5_2},
+    {&names::exchange_windows::UPDORDER::Ctl::ODCMLRBASEQTY, &names::core::cls::NUMERIC7_2},
+    {&names::exchange_windows::UPDORDER::Ctl::ODCMLRFREEQTY, &names::core::cls::NUMERIC7_2}};
 
 }  // namespace UPDORDER_decl
 
@@ -162,9 +164,11 @@ ui::TBBROWSER* grid(rt::Object& w, rt::Symbol member) {
     const Value g = ui::control(w, member);
     return g.is_object() ? dynamic_cast<ui::TBBROWSER*>(g.object_value()) : nullptr;
 }
-ui::TBBROWSER* order_grid(rt::Object& w) { return grid(w, exchange_windows::UPDORDER::Ctl::ODCPRODUCTLISTBROWSER()); }
-ui::TBBROWSER* upc_grid(rt::Object& w) { return grid(w, exchange_windows::UPDORDER::Ctl::ODCUPCBROWSER()); }
-ui::TBBROWSER* price_grid(rt::Object& w) { return grid(w, exchange_windows::UPDORDER::Ctl::ODCPRICEBROWSER()); }
+ui::TBBROWSER* order_grid(rt::Object& w) {
+    return grid(w, names::exchange_windows::UPDORDER::Ctl::ODCPRODUCTLISTBROWSER());
+}
+ui::TBBROWSER* upc_grid(rt::Object& w) { return grid(w, names::exchange_windows::UPDORDER::Ctl::ODCUPCBROWSER()); }
+ui::TBBROWSER* price_grid(rt::Object& w) { return grid(w, names::exchange_windows::UPDORDER::Ctl::ODCPRICEBROWSER()); }
 
 gui::BARRAYSERVER* array_server(const Value& v) {
     return v.is_object() ? dynamic_cast<gui::BARRAYSERVER*>(v.object_value()) : nullptr;
@@ -259,7 +263,7 @@ Value UPDORDER::INIT(rt::Args a) {
         rt::assign(edit, dbf::msg::FIELDSPEC(), core::make_field_spec(p.spec()));
         rt::send(edit, gui::msg::DISABLE());
     }
-    const Value reference = ui::control(*this, exchange_windows::UPDORDER::Ctl::ODCMREFID());
+    const Value reference = ui::control(*this, names::exchange_windows::UPDORDER::Ctl::ODCMREFID());
     gui::FontSpec plain;
     plain.face = "Microsoft Sans Serif";
     plain.point_size = 10;
@@ -271,15 +275,15 @@ Value UPDORDER::INIT(rt::Args a) {
 }
 
 Value UPDORDER::POSTINIT(rt::Args a) {
-    OFDDTL = tables::open_held(names::tables_common::cls::C_FDDTL(), C_FDDTL::Tag::FD_BY());
-    PD1MSTTBL = tables::open_held(names::tables_common::cls::PRODUCT(), PRODUCT::Tag::PD_UPC());
-    PIHDRTBL = tables::open_held(names::tables_second_edition_sales::cls::C_PIHDR(), C_PIHDR::Tag::PH_NO());
-    PKHDRTBL = tables::open_held(names::tables_second_edition_stock::cls::C_PKHDR(), C_PKHDR::Tag::LH_NO());
-    STOCKTBL = tables::open_held(names::tables_second_edition_stock::cls::C_STOCK(), C_STOCK::Tag::St_dt());
-    SUPMSTTBL = tables::open_held(names::tables_common::cls::SUPPLIER(), SUPPLIER::Tag::SU_EM());
-    DISCMSTTBL = tables::open_held(names::tables_qx_masters::cls::C_DISMST(), C_DISMST::Tag::DS_GS());
-    TAXMSTTBL = tables::open_held(names::tables_common::cls::TAXTYPE(), TAXTYPE::Tag::TX_NO());
-    BATCHTBL = tables::open_held(names::tables_common::cls::BATCH(), BATCH::Tag::BH_PB());
+    OFDDTL = tables::open_held(names::tables_common::cls::C_FDDTL(), names::C_FDDTL::Tag::FD_BY());
+    PD1MSTTBL = tables::open_held(names::tables_common::cls::PRODUCT(), names::PRODUCT::Tag::PD_UPC());
+    PIHDRTBL = tables::open_held(names::tables_second_edition_sales::cls::C_PIHDR(), names::C_PIHDR::Tag::PH_NO());
+    PKHDRTBL = tables::open_held(names::tables_second_edition_stock::cls::C_PKHDR(), names::C_PKHDR::Tag::LH_NO());
+    STOCKTBL = tables::open_held(names::tables_second_edition_stock::cls::C_STOCK(), names::C_STOCK::Tag::St_dt());
+    SUPMSTTBL = tables::open_held(names::tables_common::cls::SUPPLIER(), names::SUPPLIER::Tag::SU_EM());
+    DISCMSTTBL = tables::open_held(names::tables_qx_masters::cls::C_DISMST(), names::C_DISMST::Tag::DS_GS());
+    TAXMSTTBL = tables::open_held(names::tables_common::cls::TAXTYPE(), names::TAXTYPE::Tag::TX_NO());
+    BATCHTBL = tables::open_held(names::tables_common::cls::BATCH(), names::BATCH::Tag::BH_PB());
 
     LRELOAD = util::ui().yes_no_box(GOMAINWINDOW, "Reload Orders", "Do You Wish to Reload Pending Orders");
     AOMBRELARRAY = FILLORDER();
@@ -287,18 +291,19 @@ Value UPDORDER::POSTINIT(rt::Args a) {
     OUPCARRSERVER = Value(rt::create(names::exchange_windows::cls::UPCSERVER()));
     OPRICEARRSERVER = Value(rt::create(names::exchange_windows::cls::PRICESERVER()));
     if (ui::TBBROWSER* g = updorder_cpp::order_grid(*this)) {
-        rt::send(*g, ui::TBBROWSER::Msg::USEWITHFS(),
+        rt::send(*g, names::ui::TBBROWSER::Msg::USEWITHFS(),
                  {OORDERARRSERVER, Value(), Value(), Value(), GETORDERBROWSERCOL()});
         g->editable = true;
-        for (gui::BDATACOLUMN* c : g->open_columns()) c->editable = c->field == C_FDDTL::Fld::UPC();
-        rt::assign(*g, ::gui::BBROWSER::Msg::AUTOSKIP(), Value(true));
+        for (gui::BDATACOLUMN* c : g->open_columns()) c->editable = c->field == names::C_FDDTL::Fld::UPC();
+        rt::assign(*g, ::names::gui::BBROWSER::Msg::AUTOSKIP(), Value(true));
     }
     if (ui::TBBROWSER* g = updorder_cpp::upc_grid(*this)) {
-        rt::send(*g, ui::TBBROWSER::Msg::USEWITHFS(), {OUPCARRSERVER, Value(), Value(), Value(), GETUPCBROWSERCOL()});
+        rt::send(*g, names::ui::TBBROWSER::Msg::USEWITHFS(),
+                 {OUPCARRSERVER, Value(), Value(), Value(), GETUPCBROWSERCOL()});
         g->editable = false;
     }
     if (ui::TBBROWSER* g = updorder_cpp::price_grid(*this)) {
-        rt::send(*g, ui::TBBROWSER::Msg::USEWITHFS(),
+        rt::send(*g, names::ui::TBBROWSER::Msg::USEWITHFS(),
                  {OPRICEARRSERVER, Value(), Value(), Value(), GETPRICEBROWSERCOL()});
         g->editable = false;
     }
@@ -306,9 +311,9 @@ Value UPDORDER::POSTINIT(rt::Args a) {
     // The service program downloads the service's UPCs and offers into
     // EUPC and EORDER; they are read once it has finished.
     const Value args[] = {
-        core::setting(GOSYSCONST, SYSCONSTCLASS::Msg::PACKAGE()),
-        core::setting(GOKNCONST, KNCONSTCLASS::Msg::PCOMP()),
-        Value(rt::is_true(core::setting(GOSYSCONST, SYSCONSTCLASS::Msg::MULTIPCOMP())) ? "TRUE" : "FALSE"),
+        core::setting(GOSYSCONST, names::SYSCONSTCLASS::Msg::PACKAGE()),
+        core::setting(GOKNCONST, names::KNCONSTCLASS::Msg::PCOMP()),
+        Value(rt::is_true(core::setting(GOSYSCONST, names::SYSCONSTCLASS::Msg::MULTIPCOMP())) ? "TRUE" : "FALSE"),
         Value("BRASKORDERDOWNLOAD"),
         Value("TRUE"),
         Value(),
@@ -351,7 +356,7 @@ Value UPDORDER::PBEXIT() {
 }
 
 Value UPDORDER::GETORDERBROWSERCOL() {
-    using F = ORDERSERVER::Fld;
+    using F = names::exchange_windows::ORDERSERVER::Fld;
     return updorder_cpp::columns_of({{"  ", &F::SELECTED, 3},
                                      {"", &F::PDCD, 0},
                                      {"Name", &F::PDNAME, 15},
@@ -371,12 +376,12 @@ Value UPDORDER::GETORDERBROWSERCOL() {
 }
 
 Value UPDORDER::GETUPCBROWSERCOL() {
-    using F = UPCSERVER::Fld;
+    using F = names::exchange_windows::UPCSERVER::Fld;
     return updorder_cpp::columns_of({{"SKU", &F::SKU, 30}, {"UPC", &F::UPC, 20}, {"Code", &F::ITEMCODE, 10}});
 }
 
 Value UPDORDER::GETPRICEBROWSERCOL() {
-    using F = PRICESERVER::Fld;
+    using F = names::exchange_windows::PRICESERVER::Fld;
     return updorder_cpp::columns_of({{"SupplierID", &F::SUPPLIERID, 10},
                                      {"Supplier", &F::SUPPLIER, 15},
                                      {"CrDays", &F::CRDAYS, 8},
@@ -469,8 +474,8 @@ Value UPDORDER::CELLEDIT(rt::Args a) {
     auto* cell = e->EDITCELL.is_object() ? dynamic_cast<gui::BCELL*>(e->EDITCELL.object_value()) : nullptr;
     const std::vector<gui::BDATACOLUMN*> open = g->open_columns();
     const int column = cell ? cell->COLUMN : 0;
-    const bool upc =
-        column >= 1 && static_cast<size_t>(column) <= open.size() && open[column - 1]->field == C_FDDTL::Fld::UPC();
+    const bool upc = column >= 1 && static_cast<size_t>(column) <= open.size() &&
+                     open[column - 1]->field == names::C_FDDTL::Fld::UPC();
     switch (e->EDITMODE) {
         case 1:
         case 2:
@@ -478,7 +483,7 @@ Value UPDORDER::CELLEDIT(rt::Args a) {
         case 3:
         case 4:
             if (!upc) return Value();
-            rt::send(*g, ui::TBBROWSER::Msg::SETCURRENTROWWITHFOCUS(), {Value(g->current_row())});
+            rt::send(*g, names::ui::TBBROWSER::Msg::SETCURRENTROWWITHFOCUS(), {Value(g->current_row())});
             return Value(true);
         case 7:
             if (upc) rt::try_send(OORDERARRSERVER, dbf::msg::COMMIT());
@@ -511,11 +516,14 @@ Value UPDORDER::CELLDOUBLECLICK(rt::Args a) {
         if (gui::BARRAYSERVER* p = updorder_cpp::array_server(OPRICEARRSERVER)) p->use(rt::Array());
         FILLPRICELISTFROMNET({upc});
     } else if (from == updorder_cpp::name_of(updorder_cpp::price_grid(*this)) &&
-               !rt::alltrim(updorder_cpp::current_text(OPRICEARRSERVER, PRICESERVER::Fld::SUPPLIERID())).empty()) {
+               !rt::alltrim(updorder_cpp::current_text(OPRICEARRSERVER,
+                                                       names::exchange_windows::PRICESERVER::Fld::SUPPLIERID()))
+                    .empty()) {
         if (std::optional<rt::Array> row = updorder_cpp::current_row(OORDERARRSERVER)) {
-            const double price = tables::num(updorder_cpp::get(OPRICEARRSERVER, PRICESERVER::Fld::PRICE()));
+            const double price =
+                tables::num(updorder_cpp::get(OPRICEARRSERVER, names::exchange_windows::PRICESERVER::Fld::PRICE()));
             row->at(exchange_online::kRowSupplierId) =
-                updorder_cpp::get(OPRICEARRSERVER, PRICESERVER::Fld::SUPPLIERID());
+                updorder_cpp::get(OPRICEARRSERVER, names::exchange_windows::PRICESERVER::Fld::SUPPLIERID());
             row->at(exchange_online::kRowUpc) = updorder_cpp::get(OPRICEARRSERVER, names::tables_common::cls::UPC());
             row->at(exchange_online::kRowPrice) = Value(price);
             row->at(exchange_online::kRowAmount) =
@@ -534,7 +542,9 @@ Value UPDORDER::CELLDOUBLECLICK(rt::Args a) {
 
 Value UPDORDER::CELLSELECT(rt::Args a) {
     if (updorder_cpp::grid_name(a[0]) == updorder_cpp::name_of(updorder_cpp::price_grid(*this)) &&
-        !rt::alltrim(updorder_cpp::current_text(OPRICEARRSERVER, PRICESERVER::Fld::SUPPLIERID())).empty())
+        !rt::alltrim(
+             updorder_cpp::current_text(OPRICEARRSERVER, names::exchange_windows::PRICESERVER::Fld::SUPPLIERID()))
+             .empty())
         EDISPDETAILS();
     return Value(true);
 }
@@ -547,7 +557,8 @@ Value UPDORDER::FILLUPCINFORMATION() {
         for (const exchange_online::UpcRow& u :
              exchange_online::upcs_for_name(rt::string_or_empty(row->get(exchange_online::kRowName)))) {
             const Value v[] = {Value(true), Value(u.item_code), Value(u.upc), Value(u.sku), Value(false)};
-            rt::send(OUPCARRSERVER, exchange_windows::PRICESERVER1::Msg::UPDATEDATA(), rt::Args(v, std::size(v)));
+            rt::send(OUPCARRSERVER, names::exchange_windows::PRICESERVER1::Msg::UPDATEDATA(),
+                     rt::Args(v, std::size(v)));
         }
     s->go_top();
     s->notify(10);
@@ -574,7 +585,7 @@ Value UPDORDER::FILLPRICELISTFROMNET(rt::Args) {
             rt::Array v = p.values();
             std::vector<Value> args{Value(true)};
             for (const Value& x : v) args.push_back(x);
-            rt::send(OPRICEARRSERVER, exchange_windows::PRICESERVER1::Msg::UPDATEDATA(),
+            rt::send(OPRICEARRSERVER, names::exchange_windows::PRICESERVER1::Msg::UPDATEDATA(),
                      rt::Args(args.data(), args.size()));
         }
     }
@@ -597,7 +608,7 @@ Value UPDORDER::FILLPRICELIST() {
              exchange_online::offers_by_seek(item, util::current_date(), updorder_cpp::hour_now())) {
             std::vector<Value> args{Value(true)};
             for (const Value& x : p.values()) args.push_back(x);
-            rt::send(OPRICEARRSERVER, exchange_windows::PRICESERVER1::Msg::UPDATEDATA(),
+            rt::send(OPRICEARRSERVER, names::exchange_windows::PRICESERVER1::Msg::UPDATEDATA(),
                      rt::Args(args.data(), args.size()));
         }
     }
@@ -614,8 +625,8 @@ Value UPDORDER::FILLDATAINTABLE(rt::Args a) {
             if (r.is_array()) upcs.push_back(rt::string_or_empty(r.array_value().get(exchange_online::kRowUpc)));
     const exchange_online::StoredOffers stored = exchange_online::FILLDATAINTABLE(
         exchange_online::service_of_installation(),
-        rt::string_or_empty(core::setting(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::OBRIXCODE())),
-        rt::string_or_empty(core::setting(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::OBRIXPASSWORD())), upcs);
+        rt::string_or_empty(core::setting(GOGLOBALCONST, names::GLOBALCONSTCLASS::Msg::OBRIXCODE())),
+        rt::string_or_empty(core::setting(GOGLOBALCONST, names::GLOBALCONSTCLASS::Msg::OBRIXPASSWORD())), upcs);
     if (!stored.errors.empty())
         util::ui().warning_box(Value(this), "Upload Order", rt::alltrim(updorder_cpp::joined(stored.errors)));
     return Value(true);
@@ -661,14 +672,15 @@ void UPDORDER::show_panel(const rt::Array* entry) {
 }
 
 Value UPDORDER::EDISPDETAILS() {
-    const std::string id = updorder_cpp::current_text(OPRICEARRSERVER, PRICESERVER::Fld::SUPPLIERID()),
+    const std::string id = updorder_cpp::current_text(OPRICEARRSERVER,
+                                                      names::exchange_windows::PRICESERVER::Fld::SUPPLIERID()),
                       upc = updorder_cpp::current_text(OPRICEARRSERVER, names::tables_common::cls::UPC());
     std::string supplier, product;
     if (auto* s = tables::table_of(SUPMSTTBL); s && s->used() && !rt::alltrim(id).empty() && s->seek(Value(id), false))
-        supplier = rt::string_or_empty(s->get(SUPPLIER::Fld::SUCODE()));
+        supplier = rt::string_or_empty(s->get(names::SUPPLIER::Fld::SUCODE()));
     if (auto* p = tables::table_of(PD1MSTTBL);
         p && p->used() && !rt::alltrim(upc).empty() && p->seek(Value(upc), false))
-        product = rt::string_or_empty(p->get(PRODUCT::Fld::PDCODE()));
+        product = rt::string_or_empty(p->get(names::PRODUCT::Fld::PDCODE()));
     std::vector<exchange_online::LastPurchase> found;
     if (!rt::alltrim(supplier).empty() && !rt::alltrim(product).empty())
         found = exchange_online::GETLASTPIDTLPARTY(supplier, product, false);

@@ -13,6 +13,7 @@
 // hands the file to the service program.
 #pragma once
 
+#include "exchange/windows/updorder.names.h"
 #include "ui/framework/datawin.h"
 
 namespace exchange_windows {

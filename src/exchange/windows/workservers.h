@@ -4,6 +4,7 @@
 // XML export takes each row's element names.
 #pragma once
 
+#include "exchange/windows/workservers.names.h"
 #include "ui/grid/arrays.h"
 
 namespace exchange_windows {

@@ -14,6 +14,7 @@
 #include <string>
 #include <string_view>
 
+#include "exchange/xml/fileobject.names.h"
 #include "platform/dbf/classes.h"
 
 namespace xmlset {

@@ -637,7 +637,8 @@ void XMLBASE::read_with(Reader& rd, const char* encoding, bool& declared) {
         try {
             dbf::Table::create(on_disk(temp_path), defs);
             server = rt::Ref<DBSERVER>(new DBSERVER());
-            rt::send(*server, ::DBSERVER::Msg::INIT(), {Value(temp_path), Value(false), Value(false), Value("DBFCDX")});
+            rt::send(*server, ::names::DBSERVER::Msg::INIT(),
+                     {Value(temp_path), Value(false), Value(false), Value("DBFCDX")});
         } catch (rt::Error& e) {
             here("The table " + final_path + " cannot be made: " + e.text());
             return;

@@ -42,6 +42,7 @@
 #include <memory>
 #include <string>
 
+#include "exchange/xml/xmlbase.names.h"
 #include "platform/runtime/object.h"
 #include "platform/runtime/value.h"
 

@@ -98,11 +98,12 @@ std::string caption_setting(rt::Symbol name, const char* fallback) {
 
 DefaultChoice first_edition_variant(const std::string& code) {
     if (code == "SI") {
-        const std::string kind = ask_variant("Invoice Type", 80,
-                                             {{caption_setting(SYSCONSTCLASS::Msg::WSALEPRMPT(), "Wholesale"), "C"},
-                                              {caption_setting(SYSCONSTCLASS::Msg::DISTPRMPT(), "Distribution"), "S"},
-                                              {"Transfer Out", "O"}},
-                                             "C");
+        const std::string kind =
+            ask_variant("Invoice Type", 80,
+                        {{caption_setting(names::SYSCONSTCLASS::Msg::WSALEPRMPT(), "Wholesale"), "C"},
+                         {caption_setting(names::SYSCONSTCLASS::Msg::DISTPRMPT(), "Distribution"), "S"},
+                         {"Transfer Out", "O"}},
+                        "C");
         if (kind == "C") return {msg::CREATECMFMT().name(), Value()};
         return {msg::CREATESIFMT().name(), Value(kind)};
     }
@@ -152,10 +153,10 @@ Value create_default_format(FORMAT& table, const Value& variant) {
     using namespace createfmt_cpp;
     rt::dyn::PrivateFrame frame;
     frame.declare(names::formats::var::FMTARRAY(), Value(rt::Array()));
-    const std::string code = rt::string_or_empty(table.get(FORMAT::Fld::FMTSR()));
-    const Value id = table.get(FORMAT::Fld::FMTID());
+    const std::string code = rt::string_or_empty(table.get(names::FORMAT::Fld::FMTSR()));
+    const Value id = table.get(names::FORMAT::Fld::FMTID());
     StatusText status("Creating Format");
-    const bool second_edition = rt::alltrim(tables::sys_text(SYSCONSTCLASS::Msg::PACKAGE())) == "QX";
+    const bool second_edition = rt::alltrim(tables::sys_text(names::SYSCONSTCLASS::Msg::PACKAGE())) == "QX";
     const DefaultChoice choice = choose_default_writer(code, second_edition, variant);
     if (choice.method.empty() || !rt::is_method(table, rt::Symbol(choice.method))) return Value(true);
     if (choice.argument.is_nil())
@@ -170,7 +171,7 @@ Value create_default_format(FORMAT& table, const Value& variant) {
 
 void register_format_creation() {
     rt::Class& cls = const_cast<rt::Class&>(FORMAT::static_class());
-    cls.add_method(TBWINFMTREPORTAC::Msg::CREATEFMT(), &createfmt_cpp::FORMAT_CREATEFMT);
+    cls.add_method(names::TBWINFMTREPORTAC::Msg::CREATEFMT(), &createfmt_cpp::FORMAT_CREATEFMT);
     cls.add_method(names::formats::msg::GETFMTTYPE(), &createfmt_cpp::FORMAT_GETFMTTYPE);
     add_default_writers(counter_format_writers());
     add_default_writers(stock_entry_format_writers());

@@ -24,7 +24,7 @@ namespace notes_cpp {
 std::string kind_of(rt::Args a) { return rt::string_or_empty(a[0]); }
 
 bool pre_printed(FORMAT& table) {
-    const Value v = table.get(FORMAT::Fld::FMTLINEINO());
+    const Value v = table.get(names::FORMAT::Fld::FMTLINEINO());
     return v.is_number() && v.number_value() != 0;
 }
 

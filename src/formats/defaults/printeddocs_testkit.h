@@ -61,7 +61,7 @@ protected:
     void SetUp() override {
         DocPrintFixture::SetUp();
         rt::assign(GOCURCOMPANY, "ADDRESS"_sym, Value("12, Main Road, Canada Corner, Nashik"));
-        rt::assign(GOCURCOMPANY, CURCOMPANYCLASS::Msg::SIGNAUTH(), Value("Partner"));
+        rt::assign(GOCURCOMPANY, names::CURCOMPANYCLASS::Msg::SIGNAUTH(), Value("Partner"));
         admin::register_classes();
         earlier_principal_ = GOCURPCOMPANY;
         GOCURPCOMPANY = Value(rt::create("CURPCOMPANYCLASS"_sym));

@@ -24,7 +24,7 @@ namespace var = names::formats_defaults::var;
 // The products the documents name, the company's signatory and the
 // documents' tables.
 inline void qx_purchase_tables() {
-    rt::assign(GOCURCOMPANY, CURCOMPANYCLASS::Msg::SIGNAUTH(), Value("Partner"));
+    rt::assign(GOCURCOMPANY, names::CURCOMPANYCLASS::Msg::SIGNAUTH(), Value("Partner"));
     auto products = tablestest::make_server("C_PD1MST", Value(2));
     const char* rows[][3] = {
         {"P1", "PARACET 500 TAB", "10x10"}, {"CGH 12", "COUGH SYRUP 100ML", "100ML"}, {"A", "ANTACID GEL", "170ML"}};

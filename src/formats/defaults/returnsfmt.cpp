@@ -515,7 +515,7 @@ Value write_sr(FORMAT&, rt::Args) {
 
 Value write_na(FORMAT& table, rt::Args) {
     const CopyLayout layout = ask_copy_layout();
-    const Value stationery = table.get(FORMAT::Fld::FMTLINEINO());
+    const Value stationery = table.get(names::FORMAT::Fld::FMTLINEINO());
     const bool preprinted = stationery.is_number() && stationery.number_value() == 1;
     if (layout == CopyLayout::Single)
         write_na_single(preprinted);

@@ -7,7 +7,7 @@
 namespace formats::rowparts {
 
 int stationery(FORMAT& table) {
-    const rt::Value v = table.get(FORMAT::Fld::FMTLINEINO());
+    const rt::Value v = table.get(names::FORMAT::Fld::FMTLINEINO());
     return v.is_number() ? static_cast<int>(v.as_int()) : 0;
 }
 

@@ -379,8 +379,8 @@ Value CREATESIFMT(FORMAT& table, rt::Args a) {
     Variant v;
     v.plain = !pre_printed(table);
     v.transfer = a[0].is_string() && a[0].string_value() == "O";
-    v.more_companies = tables::sys_flag(SYSCONSTCLASS::Msg::MULTIPCOMP());
-    v.medical = tables::sys_flag(SYSCONSTCLASS::Msg::MEDICAL());
+    v.more_companies = tables::sys_flag(names::SYSCONSTCLASS::Msg::MULTIPCOMP());
+    v.medical = tables::sys_flag(names::SYSCONSTCLASS::Msg::MEDICAL());
     const std::string kind = ask_invoice_kind(20);
     v.vat = std::string("VM").find(kind) != std::string::npos;
 

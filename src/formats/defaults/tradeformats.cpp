@@ -40,7 +40,7 @@ void Block::operator()(std::string_view piece) const {
 void Block::raw(std::string_view text) const { fwrite(name_, text); }
 
 bool pre_printed(FORMAT& table) {
-    const Value layout = table.get(FORMAT::Fld::FMTLINEINO());
+    const Value layout = table.get(names::FORMAT::Fld::FMTLINEINO());
     return layout.is_number() && layout.number_value() != 0;
 }
 

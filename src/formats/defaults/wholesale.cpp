@@ -40,16 +40,16 @@ struct SalesTaxes {
 // Whether any tax type for sale has an abatement rate, and any a surcharge.
 SalesTaxes sales_taxes() {
     SalesTaxes t;
-    auto types = core::make_table(names::tables_common::cls::TAXTYPE(), {.order = TAXTYPE::Tag::TX_NO()});
+    auto types = core::make_table(names::tables_common::cls::TAXTYPE(), {.order = names::TAXTYPE::Tag::TX_NO()});
     if (!types || !types->used()) return t;
     auto num = [&](rt::Symbol f) {
         const Value v = types->get(f);
         return v.is_number() ? v.number_value() : 0.0;
     };
     for (types->go_top(); !types->eof(); types->skip(1)) {
-        if (rt::alltrim(rt::string_or_empty(types->get(TAXTYPE::Fld::TXFLAG()))) != "S") continue;
-        if (num(TAXTYPE::Fld::TXABATERT()) > 0) t.abatement = true;
-        if (num(TAXTYPE::Fld::TXSCHRG()) > 0) t.surcharge = true;
+        if (rt::alltrim(rt::string_or_empty(types->get(names::TAXTYPE::Fld::TXFLAG()))) != "S") continue;
+        if (num(names::TAXTYPE::Fld::TXABATERT()) > 0) t.abatement = true;
+        if (num(names::TAXTYPE::Fld::TXSCHRG()) > 0) t.surcharge = true;
     }
     types->CLOSE();
     return t;

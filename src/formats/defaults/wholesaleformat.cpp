@@ -25,15 +25,15 @@ struct Charges {
 
 Charges sale_charges() {
     Charges c;
-    auto taxes = core::make_table(names::tables_common::cls::TAXTYPE(), {.order = TAXTYPE::Tag::TX_NO()});
+    auto taxes = core::make_table(names::tables_common::cls::TAXTYPE(), {.order = names::TAXTYPE::Tag::TX_NO()});
     if (!taxes || !taxes->used()) return c;
-    taxes->lib_setorder(TAXTYPE::Tag::TX_NO());
+    taxes->lib_setorder(names::TAXTYPE::Tag::TX_NO());
     auto rate = [&](const rt::Symbol& field) { return tables::num(taxes->get(field)); };
     for (taxes->go_top(); !taxes->eof(); taxes->skip(1)) {
-        if (rt::string_or_empty(taxes->get(TAXTYPE::Fld::TXFLAG())) != "S") continue;
-        if (rate(TAXTYPE::Fld::TXABTRATE()) > 0) c.incidental = true;
-        if (rate(TAXTYPE::Fld::TXSCHRG()) > 0) c.surcharge = true;
-        if (rate(TAXTYPE::Fld::TXADSCHRG()) > 0) c.additional = true;
+        if (rt::string_or_empty(taxes->get(names::TAXTYPE::Fld::TXFLAG())) != "S") continue;
+        if (rate(names::TAXTYPE::Fld::TXABTRATE()) > 0) c.incidental = true;
+        if (rate(names::TAXTYPE::Fld::TXSCHRG()) > 0) c.surcharge = true;
+        if (rate(names::TAXTYPE::Fld::TXADSCHRG()) > 0) c.additional = true;
     }
     taxes->CLOSE();
     return c;

@@ -7,6 +7,7 @@
 #include "core/context.h"
 #include "formats/print/callables.h"
 #include "platform/runtime/convert.h"
+#include "platform/runtime/object.h"
 #include "settings/knconst.names.h"
 #include "settings/sysconst.names.h"
 #include "tables/kit/settings.h"
@@ -236,9 +237,11 @@ const Callable kBlockLists[] = {{"GETFMTBLOCKS", &GETFMTBLOCKS, 2}};
 
 }  // namespace blocklists_cpp
 
-bool second_edition() { return tables::sys_text(SYSCONSTCLASS::Msg::PACKAGE()) == "QX"; }
+bool second_edition() { return tables::sys_text(names::SYSCONSTCLASS::Msg::PACKAGE()) == "QX"; }
 
-std::string principal_prefix() { return rt::string_or_empty(core::setting(GOKNCONST, KNCONSTCLASS::Msg::PCOMP())); }
+std::string principal_prefix() {
+    return rt::string_or_empty(core::setting(GOKNCONST, names::KNCONSTCLASS::Msg::PCOMP()));
+}
 
 rt::Array text_format_blocks(const rt::Value& doc_type, const rt::Value& cash_memo) {
     const std::string code = rt::string_or_empty(doc_type);

@@ -267,7 +267,7 @@ std::string replace_names(const std::string& text, const std::string& old_text, 
 void DosConversion::field_pairs_of(const Value& table, const Value& old_prefix, const Value& new_prefix) {
     const std::string old_p = rt::string_or_empty(old_prefix);
     const std::string new_p = rt::string_or_empty(new_prefix);
-    Value desc = rt::access(table, DBFSERVER::Msg::FIELDDESC());
+    Value desc = rt::access(table, names::DBFSERVER::Msg::FIELDDESC());
     if (!desc.is_array()) return;
     for (const Value& r : desc.array_value()) {
         if (!r.is_array()) continue;
@@ -321,7 +321,7 @@ bool DosConversion::field_pairs() {
         return true;
     }
 
-    const std::string p = GETPCODE(Value(rt::alltrim(tables::kn_text(KNCONSTCLASS::Msg::PCOMP()))));
+    const std::string p = GETPCODE(Value(rt::alltrim(tables::kn_text(names::KNCONSTCLASS::Msg::PCOMP()))));
     const std::string crdrhdr = p + "CRDRHDR->";
     const std::string crdrdtl = p + "CRDRDTL->";
     fields_of(::names::tables_kn_documents::cls::CMHDR(), {{"&CMHTBL->", "CMHTBL"}});

@@ -159,7 +159,7 @@ protected:
     // The format's line rows in the order of FMT_CD, texts as stored (the
     // field's blanks taken off the end).
     std::vector<StoredLine> stored(int32_t id) {
-        auto t = format_table(FORMAT::Tag::FMT_CD());
+        auto t = format_table(names::FORMAT::Tag::FMT_CD());
         std::vector<StoredLine> out;
         t->seek(Value(rt::padl(std::to_string(id), 3, '0')), true);
         for (; !t->eof() && t->get("FMTID"_sym).as_int() == id; t->skip(1))

@@ -77,10 +77,10 @@ bool write_exchange_table(FORMAT& fmt, int id, const std::string& folder) {
             return false;
         }
         const Value order = rt::send(fmt, dbf::msg::INDEXORD());
-        fmt.lib_setorder(FORMAT::Tag::FMT_DTL());
+        fmt.lib_setorder(names::FORMAT::Tag::FMT_DTL());
         Value fields(fmt.FIELDCOPYARRAY());
         if (fmt.seek(Value(id_key(id)), false)) {
-            for (; !fmt.eof() && whole(fmt.get(FORMAT::Fld::FMTID())) == id; fmt.skip(1)) {
+            for (; !fmt.eof() && whole(fmt.get(names::FORMAT::Fld::FMTID())) == id; fmt.skip(1)) {
                 fmt.COPYTOFIELDARRAY(fields);
                 if (!ex->APPEND(Value())) continue;
                 ex->COPYFROMFIELDARRAY(fields);
@@ -212,14 +212,14 @@ ImportEnd import_exchange_table(const std::string& file, const std::string& doc_
         core::ui().error_box(GOMAINWINDOW, "Can not open file " + rt::alltrim(file));
         return ImportEnd::Stopped;
     }
-    fmt->lib_setorder(FORMAT::Tag::FMT_DTL());
+    fmt->lib_setorder(names::FORMAT::Tag::FMT_DTL());
     if (ex->ISSTRUCTURECHANGED(Value(ex->GETDBSTRUCT()))) {
         close_both();
         invalid_file();
         return ImportEnd::Stopped;
     }
-    ex->CREATEORDER({EXFORMAT::Tag::FMT_CD(), Value(work.path() + "/ExFormat.CDX"), Value(kKey)});
-    ex->lib_setorder(EXFORMAT::Tag::FMT_CD());
+    ex->CREATEORDER({names::EXFORMAT::Tag::FMT_CD(), Value(work.path() + "/ExFormat.CDX"), Value(kKey)});
+    ex->lib_setorder(names::EXFORMAT::Tag::FMT_CD());
     ex->go_top();
     // An empty table would write no lines and so delete the target's.
     if (ex->eof()) {
@@ -227,8 +227,8 @@ ImportEnd import_exchange_table(const std::string& file, const std::string& doc_
         invalid_file();
         return ImportEnd::Stopped;
     }
-    const Value file_type = ex->get(FORMAT::Fld::FMTSR());
-    const Value file_id = ex->get(FORMAT::Fld::FMTID());
+    const Value file_type = ex->get(names::FORMAT::Fld::FMTSR());
+    const Value file_id = ex->get(names::FORMAT::Fld::FMTID());
     if (fmt->ISFORMATEXIST(file_id) &&
         !core::ui().yes_no_box(GOMAINWINDOW, "Import Format", "Format allready exist\r\nDo you want to overwrite it")) {
         close_both();

@@ -364,7 +364,7 @@ TEST_F(Exchange, AnotherStationHoldingTheTableStopsTheImport) {
     const Lines before = stored(target);
     long row = 0;
     {
-        auto t = format_table(FORMAT::Tag::FMT_DTL());
+        auto t = format_table(names::FORMAT::Tag::FMT_DTL());
         t->seek(Value(rt::padl(std::to_string(target), 3, '0')), false);
         row = t->recno();
         t->CLOSE();
@@ -414,7 +414,7 @@ TEST_F(Exchange, ARuntimeErrorInsideTheWriteLeavesTheEarlierLines) {
     add_lines(target, "RC", {{"FirstLine", 1, "{||Lines:=1}"}, {"Lines", 1, "{||ROut(\"KEEP ME\")}"}});
     const Lines before = stored(target);
     auto half_write = [&]() -> bool {
-        auto t = format_table(FORMAT::Tag::FMT_DTL());
+        auto t = format_table(names::FORMAT::Tag::FMT_DTL());
         t->seek(Value(rt::padl(std::to_string(target), 3, '0')), false);
         EXPECT_TRUE(t->RECLOCK(Value()));
         t->put("FMTLINE"_sym, Value("{||ROut(\"HALF\")}"));

@@ -21,9 +21,10 @@ namespace formatguard_cpp {
 using rt::Value;
 
 using FormatField = rt::NameConstant;
-constexpr FormatField kFields[] = {FORMAT::Fld::FMTSR,     FORMAT::Fld::FMTID,      FORMAT::Fld::FMTBLOCK,
-                                   FORMAT::Fld::FMTLINENO, FORMAT::Fld::FMTLINEINO, FORMAT::Fld::FMTLINE,
-                                   FORMAT::Fld::FMTACTIVE};
+constexpr FormatField kFields[] = {names::FORMAT::Fld::FMTSR,      names::FORMAT::Fld::FMTID,
+                                   names::FORMAT::Fld::FMTBLOCK,   names::FORMAT::Fld::FMTLINENO,
+                                   names::FORMAT::Fld::FMTLINEINO, names::FORMAT::Fld::FMTLINE,
+                                   names::FORMAT::Fld::FMTACTIVE};
 
 int whole(const Value& v) { return v.is_number() ? static_cast<int>(v.as_int()) : 0; }
 
@@ -96,13 +97,13 @@ bool put_back(FORMAT& t, int id, const std::vector<StoredRow>& before) {
         kept.insert(r.recno);
         t.go_to(r.recno);
         if (t.eof()) continue;
-        const bool deleted = rt::is_true(rt::send(t, DBSERVER::Msg::DELETED()));
+        const bool deleted = rt::is_true(rt::send(t, names::DBSERVER::Msg::DELETED()));
         bool changed = deleted;
         for (size_t f = 0; f < r.fields.size() && !changed; ++f)
             changed = !rt::exact_equal(t.get(kFields[f]()), r.fields[f]);
         if (!changed) continue;
         if (!t.RECLOCK(Value())) continue;
-        if (deleted) rt::send(t, DBSERVER::Msg::RECALL());
+        if (deleted) rt::send(t, names::DBSERVER::Msg::RECALL());
         for (size_t f = 0; f < r.fields.size(); ++f) t.put(kFields[f](), r.fields[f]);
         t.COMMITANDUNLOCK();
     }
@@ -122,9 +123,9 @@ std::vector<StoredRow> format_line_rows(FORMAT& t, int id) {
     using namespace formatguard_cpp;
     std::vector<StoredRow> rows;
     const Value order = rt::send(t, dbf::msg::INDEXORD());
-    t.lib_setorder(FORMAT::Tag::FMT_DTL());
+    t.lib_setorder(names::FORMAT::Tag::FMT_DTL());
     if (t.seek(Value(id_key(id)), false)) {
-        for (; !t.eof() && whole(t.get(FORMAT::Fld::FMTID())) == id; t.skip(1)) {
+        for (; !t.eof() && whole(t.get(names::FORMAT::Fld::FMTID())) == id; t.skip(1)) {
             StoredRow r;
             r.recno = t.recno();
             for (FormatField f : kFields) r.fields.push_back(t.get(f()));

@@ -31,12 +31,12 @@ using register_cpp::start_class;
 void add_main_window_commands(const rt::Class& main_window) {
     rt::Class& c = const_cast<rt::Class&>(main_window);
     c.add_method(names::formats_exchange::cls::TRANSFERFORMATDESC(), [](rt::Object& w, rt::Args a) {
-        return start_class(w, names::formats_exchange::cls::TRANSFERFORMATDESC(), CTRANSFERFORMATDESC::Msg::START(), {},
-                           {a[0]});
+        return start_class(w, names::formats_exchange::cls::TRANSFERFORMATDESC(),
+                           names::CTRANSFERFORMATDESC::Msg::START(), {}, {a[0]});
     });
     c.add_method(names::formats_exchange::cls::CTRANSFERFORMATDESC(), [](rt::Object& w, rt::Args) {
-        return start_class(w, names::formats_exchange::cls::CTRANSFERFORMATDESC(), CTRANSFERFORMATDESC::Msg::START(),
-                           {}, {});
+        return start_class(w, names::formats_exchange::cls::CTRANSFERFORMATDESC(),
+                           names::CTRANSFERFORMATDESC::Msg::START(), {}, {});
     });
 }
 

@@ -25,7 +25,7 @@ constexpr size_t kMaxParams = 50;
 // this closes again).
 bool from_user_table(const Value& name, std::vector<Value>& params) {
     std::optional<Value> t =
-        rt::try_send(GOMAINWINDOW, names::util::msg::GETURFILETABLE(), {URFILESERVER::Tag::UR_CN()});
+        rt::try_send(GOMAINWINDOW, names::util::msg::GETURFILETABLE(), {names::URFILESERVER::Tag::UR_CN()});
     if (!t || !t->is_object()) return false;
     auto* table = dynamic_cast<URFILESERVER*>(t->object_value());
     if (!table) return false;

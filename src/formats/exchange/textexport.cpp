@@ -45,7 +45,7 @@ std::string id_key(int id) { return rt::padl(std::to_string(id), 3, '0'); }
 int whole(const Value& v) { return v.is_number() ? static_cast<int>(v.as_int()) : 0; }
 
 std::string block_of(core::TableOf<FORMAT>& t) {
-    return rt::upper(rt::alltrim(rt::string_or_empty(t.get(FORMAT::Fld::FMTBLOCK()))));
+    return rt::upper(rt::alltrim(rt::string_or_empty(t.get(names::FORMAT::Fld::FMTBLOCK()))));
 }
 
 // A comment by the format loader's rule: blank, or beginning after blanks
@@ -71,11 +71,11 @@ std::string file_line(std::string text) {
 // The line on the current row: its pieces joined in stored order, each
 // with its blanks. Leaves the table on the first row of the next line.
 std::string take_line(core::TableOf<FORMAT>& t, int id, const std::string& block) {
-    const Value number = t.get(FORMAT::Fld::FMTLINENO());
+    const Value number = t.get(names::FORMAT::Fld::FMTLINENO());
     std::string line;
-    while (!t.eof() && whole(t.get(FORMAT::Fld::FMTID())) == id && block_of(t) == block &&
-           whole(t.get(FORMAT::Fld::FMTLINENO())) == whole(number)) {
-        line += rt::string_or_empty(t.get(FORMAT::Fld::FMTLINE()));
+    while (!t.eof() && whole(t.get(names::FORMAT::Fld::FMTID())) == id && block_of(t) == block &&
+           whole(t.get(names::FORMAT::Fld::FMTLINENO())) == whole(number)) {
+        line += rt::string_or_empty(t.get(names::FORMAT::Fld::FMTLINE()));
         t.skip(1);
     }
     return line;
@@ -105,7 +105,7 @@ void append_old_block(core::TableOf<FORMAT>& t, const std::string& doc_type, int
     for (const Value& s : stored_blocks_of(doc_type, old_block)) {
         const std::string name = rt::upper(rt::string_or_empty(s));
         t.seek(Value(id_key(id) + name), true);
-        while (!t.eof() && whole(t.get(FORMAT::Fld::FMTID())) == id && block_of(t) == name) {
+        while (!t.eof() && whole(t.get(names::FORMAT::Fld::FMTID())) == id && block_of(t) == name) {
             const std::string line = take_line(t, id, name);
             if (line.empty() || line[0] != '*') ++count;
             text += file_line(line) + "\r\n";
@@ -117,7 +117,7 @@ void append_stored_block(core::TableOf<FORMAT>& t, int id, const std::string& bl
     using namespace textexport_cpp;
     const std::string name = rt::upper(rt::alltrim(block));
     t.seek(Value(id_key(id) + name), true);
-    while (!t.eof() && whole(t.get(FORMAT::Fld::FMTID())) == id && block_of(t) == name) {
+    while (!t.eof() && whole(t.get(names::FORMAT::Fld::FMTID())) == id && block_of(t) == name) {
         const std::string line = take_line(t, id, name);
         if (line.empty() || line[0] != '*') ++count;
         text += file_line(line) + "\r\n";
@@ -127,11 +127,11 @@ void append_stored_block(core::TableOf<FORMAT>& t, int id, const std::string& bl
 std::string listed_layout_text(core::TableOf<FORMAT>& t, int id, const rt::Array& blocks) {
     using namespace textexport_cpp;
     const Value order = rt::send(t, dbf::msg::INDEXORD());
-    t.lib_setorder(FORMAT::Tag::FMT_CD());
+    t.lib_setorder(names::FORMAT::Tag::FMT_CD());
     std::string comments;
     std::string first;
     t.seek(Value(id_key(id) + "FIRSTLINE"), true);
-    while (!t.eof() && whole(t.get(FORMAT::Fld::FMTID())) == id && block_of(t) == "FIRSTLINE") {
+    while (!t.eof() && whole(t.get(names::FORMAT::Fld::FMTID())) == id && block_of(t) == "FIRSTLINE") {
         const std::string line = take_line(t, id, "FIRSTLINE");
         (!line.empty() && line[0] == '*' ? comments : first) += file_line(line) + "\r\n";
     }
@@ -152,11 +152,11 @@ std::string listed_layout_text(core::TableOf<FORMAT>& t, int id, const rt::Array
 std::string old_layout_text(core::TableOf<FORMAT>& t, const std::string& doc_type, int id) {
     using namespace textexport_cpp;
     const Value order = rt::send(t, dbf::msg::INDEXORD());
-    t.lib_setorder(FORMAT::Tag::FMT_CD());
+    t.lib_setorder(names::FORMAT::Tag::FMT_CD());
     std::string comments;
     std::string first;
     t.seek(Value(id_key(id) + "FIRSTLINE"), true);
-    while (!t.eof() && whole(t.get(FORMAT::Fld::FMTID())) == id && block_of(t) == "FIRSTLINE") {
+    while (!t.eof() && whole(t.get(names::FORMAT::Fld::FMTID())) == id && block_of(t) == "FIRSTLINE") {
         const std::string line = take_line(t, id, "FIRSTLINE");
         (!line.empty() && line[0] == '*' ? comments : first) += file_line(line) + "\r\n";
     }

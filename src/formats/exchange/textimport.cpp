@@ -374,7 +374,7 @@ using Importer = bool (*)(const Value&, const Value&, const Value&, const Value&
 bool create_with(Importer import, const Value& id, const Value& doc_type, const Value& file, const Value& argument) {
     rt::Ref<FORMAT> t = rt::ref_cast<FORMAT>(FORMAT::static_class().create({}));
     if (!t || !t->used()) return true;
-    t->lib_setorder(FORMAT::Tag::FMT_MST());
+    t->lib_setorder(names::FORMAT::Tag::FMT_MST());
     const int number = id.is_number() ? static_cast<int>(id.as_int()) : 0;
     if (t->ISFORMATEXIST(Value(number))) {
         t->CLOSE();
@@ -398,7 +398,7 @@ bool create_with(Importer import, const Value& id, const Value& doc_type, const 
     // Without a master row there is no document type to write the
     // defaults of.
     if (t->seek(Value(rt::padl(std::to_string(number), 3, '0')), false))
-        rt::send(*t, TBWINFMTREPORTAC::Msg::CREATEFMT(), {argument});
+        rt::send(*t, names::TBWINFMTREPORTAC::Msg::CREATEFMT(), {argument});
     t->CLOSE();
     return true;
 }

@@ -170,9 +170,9 @@ Value TRANSFERFORMATDESC::START(rt::Args) {
     OFORMAT = Value(open_format());
     FORMAT* f = format_of(OFORMAT);
     if (!f || !f->used()) return Value(false);
-    const std::string current = GETPCODE(Value(rt::alltrim(tables::kn_text(KNCONSTCLASS::Msg::PCOMP()))));
+    const std::string current = GETPCODE(Value(rt::alltrim(tables::kn_text(names::KNCONSTCLASS::Msg::PCOMP()))));
     auto invoice_files = [&] {
-        const bool named_agent = !rt::alltrim(tables::sys_text(SYSCONSTCLASS::Msg::PKINVNAME())).empty();
+        const bool named_agent = !rt::alltrim(tables::sys_text(names::SYSCONSTCLASS::Msg::PKINVNAME())).empty();
         for (const char* rep : {"WSINVPRN.REP", "WCINVPRN.REP", "WAINVPRN.REP", "WOINVPRN.REP", "WPKPRN.REP"}) {
             if (std::string(rep) == "WAINVPRN.REP" && !named_agent) continue;
             TRANSFERDESC({Value(current + rep), Value(), Value(std::string(rep) == "WPKPRN.REP" ? "PK" : "SI")});
@@ -201,8 +201,8 @@ Value TRANSFERFORMATDESC::START(rt::Args) {
         std::vector<std::string> codes;
         for (rt::send(principals, dbf::msg::GOTOP()); !rt::is_true(rt::access(principals, dbf::msg::EOF_()));
              rt::send(principals, dbf::msg::SKIP()))
-            codes.push_back(
-                rt::string_or_empty(rt::send(principals, dbf::msg::FIELDGET(), {Value(PCOMPANY::Fld::PCCODE())})));
+            codes.push_back(rt::string_or_empty(
+                rt::send(principals, dbf::msg::FIELDGET(), {Value(names::PCOMPANY::Fld::PCCODE())})));
         rt::send(principals, dbf::msg::CLOSE());
         for (const std::string& code : codes) description_table(GETPCODE(Value(code)));
     } else {

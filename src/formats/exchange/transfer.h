@@ -11,6 +11,7 @@
 
 #include <string>
 
+#include "formats/exchange/transfer.names.h"
 #include "platform/runtime/object.h"
 
 // The first edition's transfer.

@@ -19,7 +19,7 @@ class Transfer : public ExchangeFixture {
 protected:
     // The master rows as "number type description|file|kind".
     Texts masters() {
-        auto t = format_table(FORMAT::Tag::FMT_MST());
+        auto t = format_table(names::FORMAT::Tag::FMT_MST());
         Texts out;
         for (t->go_top(); !t->eof(); t->skip(1))
             out.push_back(std::to_string(t->get("FMTID"_sym).as_int()) + " " + text(*t, "FMTSR") + " " +

@@ -20,7 +20,7 @@ namespace formats::exchange {
 bool TRANSFERFORMATS() {
     rt::Ref<FORMAT> t = rt::ref_cast<FORMAT>(FORMAT::static_class().create({}));
     if (!t || !t->used()) return true;
-    t->lib_setorder(FORMAT::Tag::FMT_MST());
+    t->lib_setorder(names::FORMAT::Tag::FMT_MST());
     struct Row {
         Value type;
         int32_t id;
@@ -29,8 +29,8 @@ bool TRANSFERFORMATS() {
     // The rows read first: the import writes into the same table.
     std::vector<Row> rows;
     for (t->go_top(); !t->eof(); t->skip(1)) {
-        const Value id = t->get(FORMAT::Fld::FMTID());
-        rows.push_back({t->get(FORMAT::Fld::FMTSR()), id.is_number() ? static_cast<int32_t>(id.as_int()) : 0,
+        const Value id = t->get(names::FORMAT::Fld::FMTID());
+        rows.push_back({t->get(names::FORMAT::Fld::FMTSR()), id.is_number() ? static_cast<int32_t>(id.as_int()) : 0,
                         rt::alltrim(t->FMTFILE())});
     }
     t->CLOSE();

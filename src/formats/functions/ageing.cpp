@@ -106,9 +106,9 @@ Value OSAGEINGARRAY(rt::Args a) {
     for (size_t i = 4; i <= 10; ++i) rt::store(a, i, Value(0));
     double totals[5] = {0, 0, 0, 0, 0}, total_due = 0, total_bill = 0;
 
-    OwnTable links(names::tables_accounts::cls::LINK(), LINK::Tag::LINKD_SR()),
-        account(names::tables_accounts::cls::ACCOUNT(), ACCOUNT::Tag::AC_SR()),
-        ledger(names::tables_accounts::cls::GRLEDGER(), GRLEDGER::Tag::GL_AC());
+    OwnTable links(names::tables_accounts::cls::LINK(), names::LINK::Tag::LINKD_SR()),
+        account(names::tables_accounts::cls::ACCOUNT(), names::ACCOUNT::Tag::AC_SR()),
+        ledger(names::tables_accounts::cls::GRLEDGER(), names::GRLEDGER::Tag::GL_AC());
     if (!links.usable() || !account.usable() || !ledger.usable()) return Value(rt::Array());
     account->go_top();
     ledger->go_top();
@@ -131,7 +131,7 @@ Value OSAGEINGARRAY(rt::Args a) {
 
     std::string code = rt::string_or_empty(a[0]);
     if (code.size() < 7) code = rt::padr(code, 7);
-    if (!account->seek(Value(code), false) || tables::num(account->get(ACCOUNT::Fld::ACCURBAL())) >= 0)
+    if (!account->seek(Value(code), false) || tables::num(account->get(names::ACCOUNT::Fld::ACCURBAL())) >= 0)
         return Value(rt::Array());
 
     // The bills, newest first: {record, absolute due, bucket, due}.
@@ -146,7 +146,7 @@ Value OSAGEINGARRAY(rt::Args a) {
                             account.value(),
                             links.value(),
                             Value(1),
-                            amount(tables::num(account->get(ACCOUNT::Fld::ACCURBAL()))),
+                            amount(tables::num(account->get(names::ACCOUNT::Fld::ACCURBAL()))),
                             Value(rt::Array()),
                             Value(""),
                             Value::date(date),
@@ -165,7 +165,8 @@ Value OSAGEINGARRAY(rt::Args a) {
 
     // A debit the bills leave unexplained is the opening balance, aged from
     // the start of the financial year.
-    const Value year_start = util::setting_of(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::SDATE(), Value::empty_date());
+    const Value year_start =
+        util::setting_of(GOGLOBALCONST, names::GLOBALCONSTCLASS::Msg::SDATE(), Value::empty_date());
     const int32_t start = rt::date_or_zero(year_start);
     if (tables::accounts::round2(balance) <= -0.01 && balance_only) {
         size_t bucket = 0;
@@ -193,17 +194,18 @@ Value OSAGEINGARRAY(rt::Args a) {
             bill_amount = std::fabs(balance);
         } else {
             gl.go_to(rec);
-            std::string ref = field_text(gl, GRLEDGER::Fld::GLREFVNO());
+            std::string ref = field_text(gl, names::GRLEDGER::Fld::GLREFVNO());
             if (rt::alltrim(ref).empty())
-                ref = field_text(gl, GRLEDGER::Fld::GLVTSERIES()) + "-" + field_text(gl, GRLEDGER::Fld::GLVHNO());
-            const int32_t bill_date = rt::date_or_zero(gl.get(GRLEDGER::Fld::GLDATE())),
-                          due_date = rt::date_or_zero(gl.get(GRLEDGER::Fld::GLDUEDATE()));
+                ref = field_text(gl, names::GRLEDGER::Fld::GLVTSERIES()) + "-" +
+                      field_text(gl, names::GRLEDGER::Fld::GLVHNO());
+            const int32_t bill_date = rt::date_or_zero(gl.get(names::GRLEDGER::Fld::GLDATE())),
+                          due_date = rt::date_or_zero(gl.get(names::GRLEDGER::Fld::GLDUEDATE()));
             row.at(1) = Value(rt::padr(ref, 12));
             row.at(2) = Value(rt::dtoc(bill_date));
             row.at(3) = Value(rt::dtoc(due_date != 0 ? due_date : bill_date));
             row.at(4) = Value(days(int64_t(date) - bill_date));
-            bill_amount = std::fabs(tables::num(gl.get(GRLEDGER::Fld::GLAMOUNT())) +
-                                    tables::num(gl.get(GRLEDGER::Fld::GLLINK())));
+            bill_amount = std::fabs(tables::num(gl.get(names::GRLEDGER::Fld::GLAMOUNT())) +
+                                    tables::num(gl.get(names::GRLEDGER::Fld::GLLINK())));
         }
         row.at(5) = Value(shown(bill_amount));
         if (bucket >= 1 && bucket <= 5) row.at(5 + bucket) = Value(shown(due_abs));

@@ -82,8 +82,8 @@ private:
 
 // The stock line's quantity: charged + whole free + replacement.
 Value line_qty(core::TableOf<STOCK>& st) {
-    const Value free_whole(static_cast<int64_t>(std::trunc(num(st.get(STOCK::Fld::STFREEQTY())))));
-    return rt::add(rt::add(st.get(STOCK::Fld::STQTYIN()), free_whole), st.get(STOCK::Fld::STREPLQTY()));
+    const Value free_whole(static_cast<int64_t>(std::trunc(num(st.get(names::STOCK::Fld::STFREEQTY())))));
+    return rt::add(rt::add(st.get(names::STOCK::Fld::STQTYIN()), free_whole), st.get(names::STOCK::Fld::STREPLQTY()));
 }
 
 // A number a caller's by-reference total starts from: its own, 0 for
@@ -93,8 +93,9 @@ Value start_total(const Value& v) { return v.is_number() ? v : Value(int64_t{0})
 // The first day of the year the stock lines count from: the C&F agent's
 // start date, else the financial year's.
 int32_t year_start() {
-    const rt::Symbol which = tables::kn_flag(KNCONSTCLASS::Msg::CNFFLAG()) ? GLOBALCONSTCLASS::Msg::SDATE()
-                                                                           : GLOBALCONSTCLASS::Msg::STARTFY();
+    const rt::Symbol which = tables::kn_flag(names::KNCONSTCLASS::Msg::CNFFLAG())
+                                 ? names::GLOBALCONSTCLASS::Msg::SDATE()
+                                 : names::GLOBALCONSTCLASS::Msg::STARTFY();
     return rt::date_or_zero(util::setting_of(GOGLOBALCONST, which, Value()));
 }
 
@@ -119,15 +120,15 @@ Sums challan_lines(core::TableOf<STOCK>& st, const Value& date, const Value& cod
     const int32_t start = year_start();
     if (rt::date_or_zero(date) > start) return s;
     KeepPlace keep(st);
-    st.lib_setorder(STOCK::Tag::St_pb());
+    st.lib_setorder(names::STOCK::Tag::St_pb());
     st.seek(batch_lines_key(code, batch_no), true);
-    while (!st.eof() && same_text(st.get(STOCK::Fld::STPDCODE()), code) &&
-           same_text(st.get(STOCK::Fld::STBHNO()), batch_no)) {
-        const int32_t day = rt::date_or_zero(st.get(STOCK::Fld::STDATE()));
-        const std::string sr = rt::string_or_empty(st.get(STOCK::Fld::STSR()));
+    while (!st.eof() && same_text(st.get(names::STOCK::Fld::STPDCODE()), code) &&
+           same_text(st.get(names::STOCK::Fld::STBHNO()), batch_no)) {
+        const int32_t day = rt::date_or_zero(st.get(names::STOCK::Fld::STDATE()));
+        const std::string sr = rt::string_or_empty(st.get(names::STOCK::Fld::STSR()));
         if ((day < start && tables::letter_in(sr, "SCAOK")) || (day >= start && sr == "K" && with_slips)) {
             s.qty = rt::add(s.qty, line_qty(st));
-            s.free = rt::add(s.free, st.get(STOCK::Fld::STFREEQTY()));
+            s.free = rt::add(s.free, st.get(names::STOCK::Fld::STFREEQTY()));
         }
         st.skip(1);
     }
@@ -161,32 +162,32 @@ rt::Value GETBHCURQTY(rt::Args a) {
     core::TableOf<BATCH>& bt = table_arg("GETBHCURQTY", a[0], "batch");
     core::TableOf<STOCK>& st = table_arg("GETBHCURQTY", a[1], "stock");
     const bool with_slips = rt::is_true(a[6]);
-    const Value code = bt.get(BATCH::Fld::BHPDCODE());
-    const Value batch_no = bt.get(BATCH::Fld::BHNO());
+    const Value code = bt.get(names::BATCH::Fld::BHPDCODE());
+    const Value batch_no = bt.get(names::BATCH::Fld::BHNO());
     const int32_t working = rt::date_or_zero(a[5]) ? rt::date_or_zero(a[5]) : util::current_date();
     const int32_t as_on = rt::date_or_zero(a[2]);
 
     const Sums challans = challan_lines(st, a[2], code, batch_no, with_slips);
     Value qty, free;
     if (as_on == 0 || as_on >= working) {
-        qty = rt::add(bt.get(BATCH::Fld::BHCURQTY()), challans.qty);
-        free = rt::add(bt.get(BATCH::Fld::BHCURFRQTY()), challans.free);
+        qty = rt::add(bt.get(names::BATCH::Fld::BHCURQTY()), challans.qty);
+        free = rt::add(bt.get(names::BATCH::Fld::BHCURFRQTY()), challans.free);
     } else {
         // From the opening, the year's lines up to the date.
-        qty = rt::add(bt.get(BATCH::Fld::BHOPQTY()), challans.qty);
-        free = rt::add(bt.get(BATCH::Fld::BHOPFRQTY()), challans.free);
+        qty = rt::add(bt.get(names::BATCH::Fld::BHOPQTY()), challans.qty);
+        free = rt::add(bt.get(names::BATCH::Fld::BHOPFRQTY()), challans.free);
         const std::string receipts = kn_stock::receipt_series() + (with_slips ? "K" : "");
         const int32_t start = year_start();
         KeepPlace keep(st);
-        st.lib_setorder(STOCK::Tag::St_pb());
+        st.lib_setorder(names::STOCK::Tag::St_pb());
         st.seek(batch_lines_key(code, batch_no), true);
-        while (!st.eof() && same_trimmed(st.get(STOCK::Fld::STPDCODE()), code) &&
-               same_text(st.get(STOCK::Fld::STBHNO()), batch_no)) {
-            const int32_t day = rt::date_or_zero(st.get(STOCK::Fld::STDATE()));
-            const std::string sr = rt::string_or_empty(st.get(STOCK::Fld::STSR()));
+        while (!st.eof() && same_trimmed(st.get(names::STOCK::Fld::STPDCODE()), code) &&
+               same_text(st.get(names::STOCK::Fld::STBHNO()), batch_no)) {
+            const int32_t day = rt::date_or_zero(st.get(names::STOCK::Fld::STDATE()));
+            const std::string sr = rt::string_or_empty(st.get(names::STOCK::Fld::STSR()));
             if (day <= as_on && day >= start && sr != "D" && sr != "N") {
                 const Value q = line_qty(st);
-                const Value f = st.get(STOCK::Fld::STFREEQTY());
+                const Value f = st.get(names::STOCK::Fld::STFREEQTY());
                 if (tables::letter_in(sr, receipts)) {
                     qty = rt::add(qty, q);
                     free = rt::add(free, f);
@@ -225,18 +226,19 @@ rt::Value GETLASTTRANS(rt::Args a) {
     const Value letter_set(letters);
     {
         KeepPlace keep(st);
-        st.lib_setorder(batch_given ? STOCK::Tag::St_pb() : STOCK::Tag::St_dt());  // C_STOCK declares them alike
+        st.lib_setorder(batch_given ? names::STOCK::Tag::St_pb()
+                                    : names::STOCK::Tag::St_dt());  // C_STOCK declares them alike
         auto scan = [&](const std::string& letter, const Value& from, auto&& body) {
             std::string key = rt::padr(rt::string_or_empty(code), kCodeWidth);
             if (batch_given) key += rt::padr(rt::string_or_empty(batch_no), tables::bhno_width()) + letter;
             st.seek(Value(key + rt::dtos(rt::date_or_zero(from))), true);
-            while (!st.eof() && same_trimmed(st.get(STOCK::Fld::STPDCODE()), code) &&
-                   rt::date_or_zero(st.get(STOCK::Fld::STDATE())) <= to_day &&
-                   (!batch_given || (same_text(st.get(STOCK::Fld::STBHNO()), batch_no) &&
-                                     rt::string_or_empty(st.get(STOCK::Fld::STSR())) == letter))) {
-                const Value sr = st.get(STOCK::Fld::STSR());
+            while (!st.eof() && same_trimmed(st.get(names::STOCK::Fld::STPDCODE()), code) &&
+                   rt::date_or_zero(st.get(names::STOCK::Fld::STDATE())) <= to_day &&
+                   (!batch_given || (same_text(st.get(names::STOCK::Fld::STBHNO()), batch_no) &&
+                                     rt::string_or_empty(st.get(names::STOCK::Fld::STSR())) == letter))) {
+                const Value sr = st.get(names::STOCK::Fld::STSR());
                 body(sr, rt::contains(sr, letter_set), rt::contains(sr, kReceipts),
-                     rt::contains(st.get(STOCK::Fld::STSERIES()), sub_series));
+                     rt::contains(st.get(names::STOCK::Fld::STSERIES()), sub_series));
                 st.skip(1);
             }
         };
@@ -273,9 +275,9 @@ rt::Value GETFQTY(rt::Args a) {
     Value sum(int64_t{0});
     KeepPlace keep(ft);
     ft.seek(Value(rt::padr(rt::string_or_empty(code), kCodeWidth)), true);
-    while (!ft.eof() && same_trimmed(ft.get(FREE::Fld::FRPDCODE()), code) &&
-           rt::date_or_zero(ft.get(FREE::Fld::FRDATE())) <= day) {
-        sum = rt::add(sum, ft.get(FREE::Fld::FRQTY()));
+    while (!ft.eof() && same_trimmed(ft.get(names::FREE::Fld::FRPDCODE()), code) &&
+           rt::date_or_zero(ft.get(names::FREE::Fld::FRDATE())) <= day) {
+        sum = rt::add(sum, ft.get(names::FREE::Fld::FRQTY()));
         tables::let_window_events_run();
         ft.skip(1);
     }
@@ -291,15 +293,15 @@ rt::Value CHECKBHSTATE(rt::Args a) {
     const Value code = a[2], batch_no = a[4];
     if (code.is_nil() || batch_no.is_nil()) return Value(true);
 
-    const bool found = rt::is_true(
-        rt::send(bt, BATCH::Msg::SEEKBATCH(), {Value(rt::padr(rt::string_or_empty(code), kCodeWidth)), batch_no}));
+    const bool found = rt::is_true(rt::send(bt, names::BATCH::Msg::SEEKBATCH(),
+                                            {Value(rt::padr(rt::string_or_empty(code), kCodeWidth)), batch_no}));
     if (!same_text(code, a[3]) || !same_text(batch_no, a[5])) {
         // Another batch than the line had: free unless it exists already.
         rt::store(a, 6, Value(!found));
         return Value(true);
     }
     // A batch with an opening quantity is never free.
-    if (!bt.get(BATCH::Fld::BHOPQTY()).is_empty()) return Value(true);
+    if (!bt.get(names::BATCH::Fld::BHOPQTY()).is_empty()) return Value(true);
 
     Value state = a[6];
     QuietMoves quiet(st);
@@ -317,12 +319,11 @@ rt::Value CHECKBHSTATE(rt::Args a) {
             ~PutRecordBack() { t.go_to(recno); }
         } back_to_line{st, line};
         auto of_batch = [&](const Value& pd, const Value& bh) {
-            return !st.eof() && same_trimmed(st.get(STOCK::Fld::STPDCODE()), pd) &&
-                   same_text(st.get(STOCK::Fld::STBHNO()), bh);
+            return !st.eof() && same_trimmed(st.get(names::STOCK::Fld::STPDCODE()), pd) &&
+                   same_text(st.get(names::STOCK::Fld::STBHNO()), bh);
         };
-        st.lib_setorder(STOCK::Tag::St_pb());
-        const Value batch_code = bt.get(BATCH::Fld::BHPDCODE()),
-                    batch_bhno = bt.get(BATCH::Fld::BHNO());
+        st.lib_setorder(names::STOCK::Tag::St_pb());
+        const Value batch_code = bt.get(names::BATCH::Fld::BHPDCODE()), batch_bhno = bt.get(names::BATCH::Fld::BHNO());
         st.seek(Value(rt::string_or_empty(batch_code) + rt::string_or_empty(batch_bhno)), false);
         if (new_line) {
             state = Value(!of_batch(batch_code, batch_bhno));

@@ -51,14 +51,15 @@ Value BOXLOOSEARR(Args) {
 Value ASSIGNBOXSIZE(Args a) {
     const char* fn = "ASSIGNBOXSIZE";
     double qty_factor = 1, box_factor = 1;
-    const bool sales = tables::sys_flag(SYSCONSTCLASS::Msg::SALESINBOX()),
-               purchase = tables::sys_flag(SYSCONSTCLASS::Msg::PURCHINBOX());
+    const bool sales = tables::sys_flag(names::SYSCONSTCLASS::Msg::SALESINBOX()),
+               purchase = tables::sys_flag(names::SYSCONSTCLASS::Msg::PURCHINBOX());
     if (sales || purchase) {
         const bool first = rt::is_true(a[2]), second = rt::is_true(a[3]);
         const std::string unit = rt::string_or_empty(a[6]), unit2 = rt::string_or_empty(a[7]);
         // The box size of the batch in sales, of the product in purchases only.
         auto master_box = [&] {
-            return sales ? field_number(a[1], BATCH::Fld::BHBOXSIZE()) : field_number(a[0], PRODUCT::Fld::PDBOXSIZE());
+            return sales ? field_number(a[1], names::BATCH::Fld::BHBOXSIZE())
+                         : field_number(a[0], names::PRODUCT::Fld::PDBOXSIZE());
         };
         if (first && second) {
             const double box = number(a, 4, fn);
@@ -161,7 +162,8 @@ Value GETPRNQTYFMT(Args a) {
     const std::string mixed = (boxes == 0 && loose == 0 ? rt::space(pic_len + 3) : boxes_text) + sep +
                               (free_boxes == 0 && free_loose == 0 ? rt::space(pic_len + 2) : free_text) + r;
 
-    if (tables::sys_flag(SYSCONSTCLASS::Msg::SALESINBOX())) rt::store(a, 9, Value(rt::padr(mixed, compressed(width))));
+    if (tables::sys_flag(names::SYSCONSTCLASS::Msg::SALESINBOX()))
+        rt::store(a, 9, Value(rt::padr(mixed, compressed(width))));
 
     std::string text, box_part, loose_part;
     Value mode;

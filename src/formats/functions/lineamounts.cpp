@@ -32,7 +32,7 @@ namespace lineamounts_cpp {
 using namespace formats::stockkit;
 
 // The discount decimals of the settings: 2 x DISCWIDTH + 2.
-int discount_decimals() { return 2 * tables::sys_int(SYSCONSTCLASS::Msg::DISCWIDTH(), 0) + 2; }
+int discount_decimals() { return 2 * tables::sys_int(names::SYSCONSTCLASS::Msg::DISCWIDTH(), 0) + 2; }
 
 // Positions of the net-rate calculation's 23 values in GETPINETRT's 27
 // arguments (one-based); 0 marks the quantity worked out first.
@@ -64,9 +64,9 @@ Value NETDISCRATE(Args a) {
 }
 
 Value CALCPDDISC(Args a) {
-    const Value disc = field(a[0], STOCK::Fld::STDISCOUNT());
+    const Value disc = field(a[0], names::STOCK::Fld::STDISCOUNT());
     if (kn_stock::rate_wise(trade::GETDISCTYPE(a[0]))) return disc;
-    return Value(field_number(a[0], STOCK::Fld::STRATE()) * tables::num(disc) / 100);
+    return Value(field_number(a[0], names::STOCK::Fld::STRATE()) * tables::num(disc) / 100);
 }
 
 Value CALCSTDISCOUNT(Args a) {
@@ -74,15 +74,15 @@ Value CALCSTDISCOUNT(Args a) {
     const double disc = number(a, 0, fn);
     const double pack = std::max(number(a, 3, fn), 1.0);
     if (kn_stock::rate_wise(rt::string_or_empty(a[1]))) return Value(disc / pack);
-    const std::string basis = tables::sys_text(SYSCONSTCLASS::Msg::DISCBASIS(), "B");
+    const std::string basis = tables::sys_text(names::SYSCONSTCLASS::Msg::DISCBASIS(), "B");
     if (disc <= 0 && basis != "T") return a[0];
 
     const double rate = number(a, 2, fn);
     const Value& batch = a[7];
-    const double box = std::trunc(std::max(field_number(batch, BATCH::Fld::BHBOXSIZE()), 1.0));
+    const double box = std::trunc(std::max(field_number(batch, names::BATCH::Fld::BHBOXSIZE()), 1.0));
     double base = rate;
     if (basis == "T") {
-        const double price = tables::num(rt::send(batch, BATCH::Msg::GETBHPRICE(), {a[6]}));
+        const double price = tables::num(rt::send(batch, names::BATCH::Msg::GETBHPRICE(), {a[6]}));
         double trade_value = number(a, 4, fn);
         if (price != rate) trade_value = tables::num(ADVDIV(Value(trade_value), Value(price))) * rate;
         base = trade_value;
@@ -90,15 +90,15 @@ Value CALCSTDISCOUNT(Args a) {
         core::TableOf<TAXTYPE>& taxes = table(a, 8, fn);
         const long record = taxes.recno();
         taxes.seek(a[9], false);
-        if (rt::is_true(taxes.get(TAXTYPE::Fld::TXLESSMRP())))
-            base = rate - (field_number(batch, BATCH::Fld::BHMRP()) / box * pack) *
-                              tables::num(taxes.get(TAXTYPE::Fld::TXLESSBY())) / 100;
+        if (rt::is_true(taxes.get(names::TAXTYPE::Fld::TXLESSMRP())))
+            base = rate - (field_number(batch, names::BATCH::Fld::BHMRP()) / box * pack) *
+                              tables::num(taxes.get(names::TAXTYPE::Fld::TXLESSBY())) / 100;
         taxes.go_to(record);
     } else if (basis == "M") {
-        base = field_number(batch, BATCH::Fld::BHMRP()) / box * pack;
+        base = field_number(batch, names::BATCH::Fld::BHMRP()) / box * pack;
     }
-    if (tables::sys_flag(SYSCONSTCLASS::Msg::DISCLESSEX()))
-        base -= field_number(batch, BATCH::Fld::BHEXDUTY()) / box * pack;
+    if (tables::sys_flag(names::SYSCONSTCLASS::Msg::DISCLESSEX()))
+        base -= field_number(batch, names::BATCH::Fld::BHEXDUTY()) / box * pack;
     const double d = base * disc * number(a, 5, fn) / std::max(rate, 0.01);
     const int decimals = discount_decimals();
     return Value::number(rt::round_half_away(d, decimals), decimals);
@@ -110,7 +110,7 @@ Value GETPINETRT(Args a) {
     bool found = false;
     if (a[0].is_array())
         for (const Value& row : a[0].array_value())
-            if (rt::exact_equal(rt::access(row, KNTAXSYSITEM::Msg::TAXCD()), code)) {
+            if (rt::exact_equal(rt::access(row, names::KNTAXSYSITEM::Msg::TAXCD()), code)) {
                 found = true;
                 break;
             }

@@ -74,8 +74,8 @@ public:
           date_(date),
           filter_(std::move(filter)),
           balance_only_(balance_only),
-          code_(rt::padr(field_text(account, ACCOUNT::Fld::ACISNO()), 7)),
-          balance_(tables::num(account.get(ACCOUNT::Fld::ACCURBAL()))) {}
+          code_(rt::padr(field_text(account, names::ACCOUNT::Fld::ACISNO()), 7)),
+          balance_(tables::num(account.get(names::ACCOUNT::Fld::ACCURBAL()))) {}
 
     // For the Windows twin: called for every line of the second walk before
     // its linked amount is worked out (the post-dated cheques, the
@@ -92,7 +92,7 @@ public:
         tables::accounts::KeepOrder keep(ledger_, true);
         std::unique_ptr<tables::accounts::Quiet> quiet_links;
         std::unique_ptr<tables::accounts::KeepOrder> keep_links;
-        ledger_.lib_setorder(GRLEDGER::Tag::GL_AC());
+        ledger_.lib_setorder(names::GRLEDGER::Tag::GL_AC());
 
         // The account's latest line: the key just past the account's, one
         // step back.
@@ -105,8 +105,8 @@ public:
         ledger_.skip(-1);
 
         // Lines after the date come off the balance.
-        while (on_account() && rt::date_or_zero(ledger_.get(GRLEDGER::Fld::GLDATE())) > date_) {
-            balance_ -= tables::num(ledger_.get(GRLEDGER::Fld::GLAMOUNT()));
+        while (on_account() && rt::date_or_zero(ledger_.get(names::GRLEDGER::Fld::GLDATE())) > date_) {
+            balance_ -= tables::num(ledger_.get(names::GRLEDGER::Fld::GLAMOUNT()));
             later_ = true;
             tables::let_window_events_run();
             ledger_.skip(-1);
@@ -122,18 +122,18 @@ public:
                 if (!keep_links) {
                     quiet_links = std::make_unique<tables::accounts::Quiet>(*links_);
                     keep_links = std::make_unique<tables::accounts::KeepOrder>(*links_, true);
-                    links_->lib_setorder(LINK::Tag::LINKD_SR());
+                    links_->lib_setorder(names::LINK::Tag::LINKD_SR());
                 }
                 linked = linked_as_of_date();
             } else {
-                linked = tables::num(ledger_.get(GRLEDGER::Fld::GLLINKED())) + extra;
+                linked = tables::num(ledger_.get(names::GRLEDGER::Fld::GLLINKED())) + extra;
             }
             Line line;
-            line.bill =
-                tables::num(ledger_.get(GRLEDGER::Fld::GLAMOUNT())) + tables::num(ledger_.get(GRLEDGER::Fld::GLLINK()));
+            line.bill = tables::num(ledger_.get(names::GRLEDGER::Fld::GLAMOUNT())) +
+                        tables::num(ledger_.get(names::GRLEDGER::Fld::GLLINK()));
             line.open = line.bill + linked;
             const bool debit_line = line.open < 0;
-            const std::string series = field_text(ledger_, GRLEDGER::Fld::GLVTSERIES());
+            const std::string series = field_text(ledger_, names::GRLEDGER::Fld::GLVTSERIES());
             bool counts = (filter_.empty() || filter_.find(series) != std::string::npos) && std::fabs(line.open) >= eps;
             if (counts && balance_only_) counts = std::fabs(balance_) >= eps && debit_line == debit_balance;
             if (counts) {
@@ -149,34 +149,34 @@ public:
 
 private:
     bool on_account() {
-        return !ledger_.bof() && !ledger_.eof() && field_text(ledger_, GRLEDGER::Fld::GLACISNO()) == code_;
+        return !ledger_.bof() && !ledger_.eof() && field_text(ledger_, names::GRLEDGER::Fld::GLACISNO()) == code_;
     }
 
     // The links that settle the current line with a ledger line dated on or
     // before the date.
     double linked_as_of_date() {
         const long here = ledger_.recno();
-        const std::string key = field_text(ledger_, GRLEDGER::Fld::GLVTSERIES()) +
-                                field_text(ledger_, GRLEDGER::Fld::GLVHNO()) +
-                                field_text(ledger_, GRLEDGER::Fld::GLISNO());
-        ledger_.lib_setorder(GRLEDGER::Tag::GL_SR());
+        const std::string key = field_text(ledger_, names::GRLEDGER::Fld::GLVTSERIES()) +
+                                field_text(ledger_, names::GRLEDGER::Fld::GLVHNO()) +
+                                field_text(ledger_, names::GRLEDGER::Fld::GLISNO());
+        ledger_.lib_setorder(names::GRLEDGER::Tag::GL_SR());
         double linked = 0;
         links_->seek(Value(key), false);
-        while (!links_->eof() && field_text(*links_, LINK::Fld::LINKEDGLSR()) +
-                                         field_text(*links_, LINK::Fld::LINKEDGLVN()) +
-                                         field_text(*links_, LINK::Fld::LINKEDGLIS()) ==
+        while (!links_->eof() && field_text(*links_, names::LINK::Fld::LINKEDGLSR()) +
+                                         field_text(*links_, names::LINK::Fld::LINKEDGLVN()) +
+                                         field_text(*links_, names::LINK::Fld::LINKEDGLIS()) ==
                                      key) {
-            const std::string settling = field_text(*links_, LINK::Fld::LINKGLSR()) +
-                                         field_text(*links_, LINK::Fld::LINKGLVN()) +
-                                         field_text(*links_, LINK::Fld::LINKGLIS());
+            const std::string settling = field_text(*links_, names::LINK::Fld::LINKGLSR()) +
+                                         field_text(*links_, names::LINK::Fld::LINKGLVN()) +
+                                         field_text(*links_, names::LINK::Fld::LINKGLIS());
             if (ledger_.seek(Value(settling), false)) {
-                const int32_t d = rt::date_or_zero(ledger_.get(GRLEDGER::Fld::GLDATE()));
-                if (d != 0 && d <= date_) linked -= tables::num(links_->get(LINK::Fld::LINKAMOUNT()));
+                const int32_t d = rt::date_or_zero(ledger_.get(names::GRLEDGER::Fld::GLDATE()));
+                if (d != 0 && d <= date_) linked -= tables::num(links_->get(names::LINK::Fld::LINKAMOUNT()));
             }
             links_->skip(1);
             if (events_per_link) tables::let_window_events_run();
         }
-        ledger_.lib_setorder(GRLEDGER::Tag::GL_AC());
+        ledger_.lib_setorder(names::GRLEDGER::Tag::GL_AC());
         ledger_.go_to(here);
         return linked;
     }
@@ -249,7 +249,7 @@ Value PRINTOSDTL(rt::Args a) {
     Walk walk(fn, ledger, account, links, date, rt::string_or_empty(a[6]), rt::is_true(a[13]));
     bool any = false;
     walk.run([&](Line& line) {
-        const int64_t age = int64_t(date) - rt::date_or_zero(ledger.get(GRLEDGER::Fld::GLDATE()));
+        const int64_t age = int64_t(date) - rt::date_or_zero(ledger.get(names::GRLEDGER::Fld::GLDATE()));
         if (totals_mode) {
             size_t bucket = 0;
             if (ageing) {
@@ -269,10 +269,11 @@ Value PRINTOSDTL(rt::Args a) {
         any = true;
         add_to(totals, 1, line.due);
         add_to(totals, 2, line.bill);
-        std::string ref = rt::alltrim(field_text(ledger, GRLEDGER::Fld::GLREFVNO()));
+        std::string ref = rt::alltrim(field_text(ledger, names::GRLEDGER::Fld::GLREFVNO()));
         if (ref.empty())
-            ref = field_text(ledger, GRLEDGER::Fld::GLVTSERIES()) + "-" + field_text(ledger, GRLEDGER::Fld::GLVHNO());
-        rows.add(Value(rt::padr(ref, 9) + " " + rt::dtoc(rt::date_or_zero(ledger.get(GRLEDGER::Fld::GLDATE()))) +
+            ref = field_text(ledger, names::GRLEDGER::Fld::GLVTSERIES()) + "-" +
+                  field_text(ledger, names::GRLEDGER::Fld::GLVHNO());
+        rows.add(Value(rt::padr(ref, 9) + " " + rt::dtoc(rt::date_or_zero(ledger.get(names::GRLEDGER::Fld::GLDATE()))) +
                        rt::transform(amount(std::fabs(line.bill)), "99999999.99") +
                        rt::transform(amount(std::fabs(line.due)), "9999999.99")));
     });
@@ -298,8 +299,9 @@ Value PRINTOSDTLWIN(rt::Args a) {
         buckets = a[11].array_value();
     }
     const double min_age = number_or_zero(a[13], fn), min_amount = number_or_zero(a[14], fn);
-    const std::string reference =
-        a[15].is_nil() ? tables::sys_text(SYSCONSTCLASS::Msg::REPAGEINGBYDATE(), "GLDATE") : rt::string_or_empty(a[15]);
+    const std::string reference = a[15].is_nil()
+                                      ? tables::sys_text(names::SYSCONSTCLASS::Msg::REPAGEINGBYDATE(), "GLDATE")
+                                      : rt::string_or_empty(a[15]);
     const bool from_bill_date = rt::rtrim(reference) == "GLDATE";
 
     rt::Array rows;
@@ -308,14 +310,15 @@ Value PRINTOSDTLWIN(rt::Args a) {
     walk.events_per_link = false;
     double pdc = 0, discount = 0;
     walk.examine = [&] {
-        const Value series = ledger->get(GRLEDGER::Fld::GLVTSERIES()), no = ledger->get(GRLEDGER::Fld::GLVHNO()),
-                    item = ledger->get(GRLEDGER::Fld::GLISNO());
+        const Value series = ledger->get(names::GRLEDGER::Fld::GLVTSERIES()),
+                    no = ledger->get(names::GRLEDGER::Fld::GLVHNO()),
+                    item = ledger->get(names::GRLEDGER::Fld::GLISNO());
         pdc = 0;
         if (link_table)
             pdc = link_table->pdc_amount(rt::string_or_empty(series), rt::string_or_empty(no),
                                          rt::string_or_empty(item), nullptr);
         else if (links)
-            pdc = number_or_zero(rt::send(*links, GRLEDGER::Msg::GETPDCAMT(), {series, no, item}), fn);
+            pdc = number_or_zero(rt::send(*links, names::GRLEDGER::Msg::GETPDCAMT(), {series, no, item}), fn);
         rt::store(a, 17, amount(pdc));
         discount = GETDISCAMT(ledger->GETNARRATION({series, no, item, Value(true), Value(true)}));
         rt::store(a, 18, amount(discount));
@@ -323,7 +326,7 @@ Value PRINTOSDTLWIN(rt::Args a) {
     };
     bool any = false;
     walk.run([&](Line& line) {
-        const Value aged_from = from_bill_date ? ledger->get(GRLEDGER::Fld::GLDATE()) : ledger->GLPRNDUEDATE();
+        const Value aged_from = from_bill_date ? ledger->get(names::GRLEDGER::Fld::GLDATE()) : ledger->GLPRNDUEDATE();
         const int64_t age = int64_t(date) - rt::date_or_zero(aged_from);
         if (call_back_mode) {
             size_t bucket = 0;
@@ -341,10 +344,11 @@ Value PRINTOSDTLWIN(rt::Args a) {
         walk.balance() -= line.due;
         if (static_cast<double>(age) < min_age || std::fabs(line.due) < min_amount) return;
         any = true;
-        rows.add(Value(rt::Array{Value(ledger->GLREFVNOELSEVNO()), ledger->get(GRLEDGER::Fld::GLDATE()),
+        rows.add(Value(rt::Array{Value(ledger->GLREFVNOELSEVNO()), ledger->get(names::GRLEDGER::Fld::GLDATE()),
                                  amount(std::fabs(line.bill)), amount(std::fabs(line.due)), amount(line.bill),
-                                 amount(line.due), ledger->get(GRLEDGER::Fld::GLREFVNO()),
-                                 ledger->get(GRLEDGER::Fld::GLVTSERIES()), amount(std::fabs(pdc)), amount(discount)}));
+                                 amount(line.due), ledger->get(names::GRLEDGER::Fld::GLREFVNO()),
+                                 ledger->get(names::GRLEDGER::Fld::GLVTSERIES()), amount(std::fabs(pdc)),
+                                 amount(discount)}));
     });
     rt::store(a, 4, amount(walk.balance()));
     return Value(any);

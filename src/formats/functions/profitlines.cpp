@@ -48,28 +48,28 @@ Line read_line(const Value& line, bool packing) {
     auto f = [&](rt::Symbol stock, rt::Symbol slip) { return table_field(line, packing ? slip : stock); };
     Line l;
     l.charged = tables::num(
-        rt::access(line, packing ? PACKING::Msg::PKCHARGEDQTY() : STOCK::Msg::STCHARGEDQTY()));
-    l.free = tables::num(f(STOCK::Fld::STFREEQTY(), PACKING::Fld::PKFREEQTY()));
-    l.replaced = tables::num(f(STOCK::Fld::STREPLQTY(), PACKING::Fld::PKREPLQTY()));
-    l.rate = tables::num(f(STOCK::Fld::STRATE(), PACKING::Fld::PKRATE()));
-    l.box = tables::at_least_one(f(STOCK::Fld::STBOXSIZE(), PACKING::Fld::PKBOXSIZE()));
+        rt::access(line, packing ? names::PACKING::Msg::PKCHARGEDQTY() : names::STOCK::Msg::STCHARGEDQTY()));
+    l.free = tables::num(f(names::STOCK::Fld::STFREEQTY(), names::PACKING::Fld::PKFREEQTY()));
+    l.replaced = tables::num(f(names::STOCK::Fld::STREPLQTY(), names::PACKING::Fld::PKREPLQTY()));
+    l.rate = tables::num(f(names::STOCK::Fld::STRATE(), names::PACKING::Fld::PKRATE()));
+    l.box = tables::at_least_one(f(names::STOCK::Fld::STBOXSIZE(), names::PACKING::Fld::PKBOXSIZE()));
     l.disc_type = Value(trade::GETDISCTYPE(line));
-    l.discount = tables::num(f(STOCK::Fld::STDISCOUNT(), PACKING::Fld::PKDISCOUNT()));
-    l.product = f(STOCK::Fld::STPDCODE(), PACKING::Fld::PKPDCODE());
-    l.batch = f(STOCK::Fld::STBHNO(), PACKING::Fld::PKBHNO());
-    l.date = f(STOCK::Fld::STDATE(), PACKING::Fld::PKDATE());
+    l.discount = tables::num(f(names::STOCK::Fld::STDISCOUNT(), names::PACKING::Fld::PKDISCOUNT()));
+    l.product = f(names::STOCK::Fld::STPDCODE(), names::PACKING::Fld::PKPDCODE());
+    l.batch = f(names::STOCK::Fld::STBHNO(), names::PACKING::Fld::PKBHNO());
+    l.date = f(names::STOCK::Fld::STDATE(), names::PACKING::Fld::PKDATE());
     l.scheme = trade::GETSCHDISC(line);
     l.scheme_type = Value(trade::GETSDISCTYPE(line));
-    l.tax_code = f(STOCK::Fld::STTXSEQNO(), PACKING::Fld::PKTXSEQNO());
+    l.tax_code = f(names::STOCK::Fld::STTXSEQNO(), names::PACKING::Fld::PKTXSEQNO());
     l.lot = trade::GETLOTDISC(line);
-    l.mrp = f(STOCK::Fld::STMRP(), PACKING::Fld::PKMRP());
+    l.mrp = f(names::STOCK::Fld::STMRP(), names::PACKING::Fld::PKMRP());
     return l;
 }
 
 // The batch table on the batch of the product and batch number.
 void seek_batch(const Value& batches, const Value& product, const Value& batch) {
-    if (batches.is_object() && rt::is_method(*batches.object_value(), BATCH::Msg::SEEKBATCH()))
-        rt::send(batches, BATCH::Msg::SEEKBATCH(), {product, batch});
+    if (batches.is_object() && rt::is_method(*batches.object_value(), names::BATCH::Msg::SEEKBATCH()))
+        rt::send(batches, names::BATCH::Msg::SEEKBATCH(), {product, batch});
     else
         rt::send(batches, dbf::msg::SEEK(), {Value(tables::batch_key(rt::string_or_empty(product), batch))});
 }
@@ -94,11 +94,11 @@ Sale sale_amount(const Switches& s, const Value& invoice_discount, const Value& 
     const Line line = read_line(line_value, s.packing);
     seek_batch(batches, line.product, line.batch);
     const bool own_rate = rate_code.is_string() && rate_code.string_value() == "C";
-    double rate = own_rate
-                      ? line.rate
-                      : tables::num(rt::send(batches, BATCH::Msg::GETBHPRICE(), {rate_code, Value(), Value(true)}));
-    if (tables::kn_flag(KNCONSTCLASS::Msg::CNFFLAG()) && s.less_excise)
-        rate -= table_number(batches, BATCH::Fld::BHEXDUTY());
+    double rate =
+        own_rate ? line.rate
+                 : tables::num(rt::send(batches, names::BATCH::Msg::GETBHPRICE(), {rate_code, Value(), Value(true)}));
+    if (tables::kn_flag(names::KNCONSTCLASS::Msg::CNFFLAG()) && s.less_excise)
+        rate -= table_number(batches, names::BATCH::Fld::BHEXDUTY());
     double gross = trade::round2(line.charged * rate / line.box);
 
     // The line through the sales tax system of its own tax type, at the
@@ -152,19 +152,20 @@ Value SALESAMT(Args a) {
 
 Value GETSLCSVAL(Args a) {
     const Value &line = a[0], &batches = a[1], &taxes = a[2];
-    seek_batch(batches, table_field(line, STOCK::Fld::STPDCODE()), table_field(line, STOCK::Fld::STBHNO()));
-    rt::send(taxes, dbf::msg::SEEK(), {table_field(line, STOCK::Fld::STTXSEQNO())});
+    seek_batch(batches, table_field(line, names::STOCK::Fld::STPDCODE()),
+               table_field(line, names::STOCK::Fld::STBHNO()));
+    rt::send(taxes, dbf::msg::SEEK(), {table_field(line, names::STOCK::Fld::STTXSEQNO())});
     // Free goods are costed; the fraction of the free quantity is not.
-    const double cost =
-        (table_number(line, STOCK::Fld::STQTYIN()) + std::trunc(table_number(line, STOCK::Fld::STFREEQTY()))) *
-        table_number(batches, BATCH::Fld::BHNPRICE()) /
-        tables::at_least_one(table_field(batches, BATCH::Fld::BHBOXSIZE()));
+    const double cost = (table_number(line, names::STOCK::Fld::STQTYIN()) +
+                         std::trunc(table_number(line, names::STOCK::Fld::STFREEQTY()))) *
+                        table_number(batches, names::BATCH::Fld::BHNPRICE()) /
+                        tables::at_least_one(table_field(batches, names::BATCH::Fld::BHBOXSIZE()));
     // The tax is part of the sale value only when it is not booked to an
     // account of its own and the tax type is not VAT.
-    const std::string tax_account = rt::string_or_empty(table_field(taxes, TAXTYPE::Fld::TXTAXAC()));
+    const std::string tax_account = rt::string_or_empty(table_field(taxes, names::TAXTYPE::Fld::TXTAXAC()));
     const bool add_tax = (rt::alltrim(tax_account).empty() ||
-                          rt::string_or_empty(table_field(taxes, TAXTYPE::Fld::TXPOSTAC())) == tax_account) &&
-                         !rt::is_true(table_field(taxes, TAXTYPE::Fld::TXVATFLAG()));
+                          rt::string_or_empty(table_field(taxes, names::TAXTYPE::Fld::TXPOSTAC())) == tax_account) &&
+                         !rt::is_true(table_field(taxes, names::TAXTYPE::Fld::TXVATFLAG()));
     Switches s;
     s.deduct = true;
     s.add_tax = add_tax;
@@ -181,10 +182,10 @@ Value PRINTPFDTL(Args a) {
     auto property = [&](const rt::Symbol& name) { return rt::access(report, name); };
     auto on = [&](const rt::Symbol& name) { return rt::is_true(property(name)); };
     auto width = [&](const rt::Symbol& name) { return static_cast<int64_t>(tables::num(property(name))); };
-    auto put = [&](const std::string& text) { rt::send(report, TBREPORT::Msg::QQOUT(), {Value(text)}); };
+    auto put = [&](const std::string& text) { rt::send(report, names::TBREPORT::Msg::QQOUT(), {Value(text)}); };
     auto padded = [](const Value& v) { return v.is_nil() ? std::string() : rt::pad_text(v); };
 
-    rt::send(report, TBREPORT::Msg::QOUT());
+    rt::send(report, names::TBREPORT::Msg::QOUT());
     rt::Array values, labels;
     if (rt::is_true(a[9])) {
         put(rt::padl(padded(a[1]),
@@ -216,7 +217,7 @@ Value PRINTPFDTL(Args a) {
     if (on(V::PRINTPERMARGIN()))
         put(cost < 0.01 ? std::string("NetRt.=0")
                         : rt::transform(ADVDIV(Value(margin * 100), Value(sale)), "999.99 %"));
-    if (!labels.empty()) rt::send(report, TBREPORT::Msg::GRAPHQOUT(), {Value(labels), Value(values)});
+    if (!labels.empty()) rt::send(report, names::TBREPORT::Msg::GRAPHQOUT(), {Value(labels), Value(values)});
     return Value(true);
 }
 

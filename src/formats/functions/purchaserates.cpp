@@ -33,19 +33,22 @@ double net_purchase_rate(core::TableOf<BATCH>& batch, core::TableOf<TAXTYPE>& ta
                          const Value& tax_key, double* box) {
     KeptPlace keep(taxes);
     taxes.seek(tax_key, false);
-    const double price = tables::num(batch.get(BATCH::Fld::BHPPRICE()));
+    const double price = tables::num(batch.get(names::BATCH::Fld::BHPPRICE()));
     double rate = price - price * discount / 100;
-    *box = tables::at_least_one(batch.get(BATCH::Fld::BHBOXSIZE()));
+    *box = tables::at_least_one(batch.get(names::BATCH::Fld::BHBOXSIZE()));
     double base = rate;
-    if (rt::is_true(taxes.get(TAXTYPE::Fld::TXMRPFLAG()))) {
-        base = tables::num(batch.get(BATCH::Fld::BHMRP()));
-        if (rt::is_true(batch.get(BATCH::Fld::BHLTI())) || rt::is_true(taxes.get(TAXTYPE::Fld::TXLTEFLAG())))
-            base -= base * tables::num(taxes.get(TAXTYPE::Fld::TXABATERT())) / 100;
+    if (rt::is_true(taxes.get(names::TAXTYPE::Fld::TXMRPFLAG()))) {
+        base = tables::num(batch.get(names::BATCH::Fld::BHMRP()));
+        if (rt::is_true(batch.get(names::BATCH::Fld::BHLTI())) ||
+            rt::is_true(taxes.get(names::TAXTYPE::Fld::TXLTEFLAG())))
+            base -= base * tables::num(taxes.get(names::TAXTYPE::Fld::TXABATERT())) / 100;
     }
-    const TAXTYPE::Amounts t = TAXTYPE::tax_amounts(
-        base, tables::num(taxes.get(TAXTYPE::Fld::TXRSTRATE())), tables::num(taxes.get(TAXTYPE::Fld::TXSCHRG())),
-        tables::num(taxes.get(TAXTYPE::Fld::TXADSCHRG())), rt::string_or_empty(taxes.get(TAXTYPE::Fld::TXSCON())),
-        rt::string_or_empty(taxes.get(TAXTYPE::Fld::TXADSCON())), 5, 5);
+    const TAXTYPE::Amounts t =
+        TAXTYPE::tax_amounts(base, tables::num(taxes.get(names::TAXTYPE::Fld::TXRSTRATE())),
+                             tables::num(taxes.get(names::TAXTYPE::Fld::TXSCHRG())),
+                             tables::num(taxes.get(names::TAXTYPE::Fld::TXADSCHRG())),
+                             rt::string_or_empty(taxes.get(names::TAXTYPE::Fld::TXSCON())),
+                             rt::string_or_empty(taxes.get(names::TAXTYPE::Fld::TXADSCON())), 5, 5);
     return rate + t.tax + t.surcharge + t.additional;
 }
 
@@ -80,27 +83,27 @@ Value GETPDPURCHRATE(Args a) {
     Value kts;
     {
         KeptPlace product_place(products);
-        products.lib_setorder(PRODUCT::Tag::PD_CD());
+        products.lib_setorder(names::PRODUCT::Tag::PD_CD());
         products.seek(code, false);
-        kts = products.get(PRODUCT::Fld::PDKTSRATE());
+        kts = products.get(names::PRODUCT::Fld::PDKTSRATE());
 
         KeptPlace batch_place(batches);
-        const bool on_product = rt::trimmed_string(batches.get(BATCH::Fld::BHPDCODE())) == wanted;
-        batches.lib_setorder(BATCH::Tag::BH_PX());
+        const bool on_product = rt::trimmed_string(batches.get(names::BATCH::Fld::BHPDCODE())) == wanted;
+        batches.lib_setorder(names::BATCH::Tag::BH_PX());
         if (!(keep_current && on_product)) {
             // The first key past the product's, then one back: its last batch.
             batches.seek(Value(tables::after_code(rt::string_or_empty(code))), true);
             batches.skip(-1);
         }
-        if (rt::trimmed_string(batches.get(BATCH::Fld::BHPDCODE())) != wanted || batches.eof()) {
+        if (rt::trimmed_string(batches.get(names::BATCH::Fld::BHPDCODE())) != wanted || batches.eof()) {
             if (report)
-                util::error_box("No " + rt::alltrim(tables::sys_text(SYSCONSTCLASS::Msg::BTNAME())) +
+                util::error_box("No " + rt::alltrim(tables::sys_text(names::SYSCONSTCLASS::Msg::BTNAME())) +
                                 " found for Product " + rt::string_or_empty(code));
         } else {
             // The batch priced brings its own purchase tax type.
             double per_box = 1;
-            box = tables::at_least_one(batches.get(BATCH::Fld::BHBOXSIZE()));
-            rate = net_purchase_rate(batches, taxes, 0, batches.get(BATCH::Fld::BHPTXSEQNO()), &per_box) / box;
+            box = tables::at_least_one(batches.get(names::BATCH::Fld::BHBOXSIZE()));
+            rate = net_purchase_rate(batches, taxes, 0, batches.get(names::BATCH::Fld::BHPTXSEQNO()), &per_box) / box;
         }
     }
     rt::store(a, 4, Value(rate));

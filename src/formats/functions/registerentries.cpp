@@ -118,10 +118,10 @@ Value OPENGLQXBROWSER(Args a) {
     const Value& owner = a[0];
     const Value& ledger = a[4];
     auto field = [&](rt::Symbol name) { return rt::send(ledger, dbf::msg::FIELDGET(), {Value(name)}); };
-    const std::string series = rt::string_or_empty(field(GRLEDGER::Fld::GLVTSERIES()));
-    const std::string number = rt::pad_text(field(GRLEDGER::Fld::GLVHNO()));
-    const std::optional<Document> doc = document_of(series, number, field(GRLEDGER::Fld::GLDATE()),
-                                                    tables::sys_flag(SYSCONSTCLASS::Msg::POSTBILLBYBILL()));
+    const std::string series = rt::string_or_empty(field(names::GRLEDGER::Fld::GLVTSERIES()));
+    const std::string number = rt::pad_text(field(names::GRLEDGER::Fld::GLVHNO()));
+    const std::optional<Document> doc = document_of(series, number, field(names::GRLEDGER::Fld::GLDATE()),
+                                                    tables::sys_flag(names::SYSCONSTCLASS::Msg::POSTBILLBYBILL()));
     if (!doc) {
         const double record = tables::num(rt::send(ledger, dbf::msg::RECNO()));
         if (is_fallback_of(ledger, record)) {

@@ -9,6 +9,7 @@
 #include "core/tableof.h"
 #include "formats/functions/valuefunctions.h"
 #include "platform/gui/messages.h"
+#include "platform/gui/values.h"
 #include "platform/runtime/byref.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/error.h"
@@ -75,8 +76,9 @@ Value MRNAME(Args a) {
     const std::string customer = rt::string_or_empty(a[0]), station = rt::string_or_empty(a[1]),
                       group = rt::string_or_empty(a[2]);
     const bool by_customer = !rt::alltrim(customer).empty();
-    OwnTable reps(names::tables_kn_masters::cls::MSR(), MSR::Tag::MR_CD());
-    OwnTable mapping(names::tables_kn_masters::cls::MS(), by_customer ? MS::Tag::MSCUMG() : MS::Tag::MSSTMG());
+    OwnTable reps(names::tables_kn_masters::cls::MSR(), names::MSR::Tag::MR_CD());
+    OwnTable mapping(names::tables_kn_masters::cls::MS(),
+                     by_customer ? names::MS::Tag::MSCUMG() : names::MS::Tag::MSSTMG());
     if (!reps || !mapping) return Value(answer);
 
     // The codes are keyed at their field widths, so that a short code finds
@@ -87,15 +89,15 @@ Value MRNAME(Args a) {
     if (!found) found = mapping->seek(Value(base), false);
     if (!found) return Value(answer);
 
-    const bool rep_found = reps->seek(mapping->get(MS::Fld::MSMRCODE()), false);
-    if (rep_found) answer = tables::field_text(*reps, by_name ? MSR::Fld::MRNAME() : MSR::Fld::MRCODE());
+    const bool rep_found = reps->seek(mapping->get(names::MS::Fld::MSMRCODE()), false);
+    if (rep_found) answer = tables::field_text(*reps, by_name ? names::MSR::Fld::MRNAME() : names::MSR::Fld::MRCODE());
     if (wants_manager) {
         std::string name(kNameWidth, ' '), region(20, ' '), regional(kNameWidth, ' ');
-        OwnTable managers(names::tables_kn_masters::cls::DM(), DM::Tag::Dm_cd());
-        if (managers && rep_found && managers->seek(reps->get(MSR::Fld::MRDM()), false)) {
-            name = tables::field_text(*managers, DM::Fld::DMNAME());
-            region = tables::field_text(*managers, DM::Fld::DMREGION());
-            regional = tables::field_text(*managers, DM::Fld::DMRM());
+        OwnTable managers(names::tables_kn_masters::cls::DM(), names::DM::Tag::Dm_cd());
+        if (managers && rep_found && managers->seek(reps->get(names::MSR::Fld::MRDM()), false)) {
+            name = tables::field_text(*managers, names::DM::Fld::DMNAME());
+            region = tables::field_text(*managers, names::DM::Fld::DMREGION());
+            regional = tables::field_text(*managers, names::DM::Fld::DMRM());
         }
         rt::store(a, 4, Value(name));
         rt::store(a, 5, Value(region));
@@ -112,8 +114,8 @@ Value GETPDDESC(Args a) {
         tables::accounts::KeepOrder keep(*lines, true);
         const std::string code = rt::alltrim(rt::string_or_empty(a[1]));
         lines->seek(a[1], true);
-        for (; !lines->eof() && tables::trimmed(*lines, PRODDTL::Fld::PLPDCODE()) == code; lines->skip(1)) {
-            description += tables::field_text(*lines, PRODDTL::Fld::PLPDDESC());
+        for (; !lines->eof() && tables::trimmed(*lines, names::PRODDTL::Fld::PLPDCODE()) == code; lines->skip(1)) {
+            description += tables::field_text(*lines, names::PRODDTL::Fld::PLPDDESC());
             tables::let_window_events_run();
         }
     }
@@ -129,14 +131,14 @@ Value PRINTDESC(Args a) {
     std::string on, off;
     if (compress) {
         const Value codes = rt::access(report, gui::msg::FONT());
-        on = rt::string_or_empty(rt::access(codes, core::FONTCONSTCLASS::Msg::COMPRESS()));
-        off = rt::string_or_empty(rt::access(codes, core::FONTCONSTCLASS::Msg::COMP_OFF()));
+        on = rt::string_or_empty(rt::access(codes, names::core::FONTCONSTCLASS::Msg::COMPRESS()));
+        off = rt::string_or_empty(rt::access(codes, names::core::FONTCONSTCLASS::Msg::COMP_OFF()));
     }
     const int64_t count = rt::mlcount(text, kDescWidth);
     for (int64_t n = 1; n <= count; ++n) {
         const std::string line = rt::memoline(text, kDescWidth, n);
         if (rt::alltrim(line).empty()) continue;
-        rt::send(report, TBREPORT::Msg::QOUT(), {Value(rt::space(kDescIndent) + on + line + off)});
+        rt::send(report, names::TBREPORT::Msg::QOUT(), {Value(rt::space(kDescIndent) + on + line + off)});
     }
     return Value(true);
 }

@@ -32,7 +32,7 @@ std::string own_caption(char letter) {
         case 'S':
             return "Dist.Inv";
         case 'A':
-            return rt::padr(rt::left(tables::sys_text(SYSCONSTCLASS::Msg::PKINVNAME()), 5), 5) + "Inv";
+            return rt::padr(rt::left(tables::sys_text(names::SYSCONSTCLASS::Msg::PKINVNAME()), 5), 5) + "Inv";
         case 'K':
             return "PackSlip";
         case 'P':
@@ -83,18 +83,17 @@ Value GETSRDESC(Args a) {
     const Value& line = a[3];
     double rate = 0;
     Value value(0);
-    const std::string series = rt::string_or_empty(field(line, EXSTOCK::Fld::STSR()));
+    const std::string series = rt::string_or_empty(field(line, names::EXSTOCK::Fld::STSR()));
     std::string caption = "U.Def.  ";
     if (tables::letter_in(series, settings::ISSUESERIES() + settings::RECEIPTSERIES())) {
         const char letter = series[0];
         if (tables::letter_in(series, "RHUBLD")) {
-            value = field(line, STOCK::Fld::STRATE());
+            value = field(line, names::STOCK::Fld::STRATE());
             caption = adjustment_caption(letter);
         } else {
-            rate =
-                field_number(line, STOCK::Fld::STRATE()) / tables::at_least_one(field(line, EXSTOCK::Fld::STBOXSIZE()));
-            value = Value::number(
-                round2(tables::num(rt::access(line, STOCK::Msg::STCHARGEDQTY())) * rate), 2);
+            rate = field_number(line, names::STOCK::Fld::STRATE()) /
+                   tables::at_least_one(field(line, names::EXSTOCK::Fld::STBOXSIZE()));
+            value = Value::number(round2(tables::num(rt::access(line, names::STOCK::Msg::STCHARGEDQTY())) * rate), 2);
             caption = own_caption(letter);
             if (caption.empty()) {
                 if (tables::letter_in(series, settings::SRETSERIES()))

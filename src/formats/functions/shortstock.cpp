@@ -15,6 +15,7 @@
 #include "tables/kit/events.h"
 #include "tables/kn-masters/msgroup.names.h"
 #include "tables/kn-stock/names.cls.h"
+#include "tables/kn-stock/shortstk.h"
 #include "tables/kn-stock/shortstk.names.h"
 
 using rt::Args;
@@ -34,7 +35,7 @@ public:
         t_ = rt::ref_cast<DBFSERVER>(rt::create(names::tables_kn_stock::cls::SHORTSTK()));
         if (!t_ || !t_->used()) return;
         rt::send(*t_, dbf::msg::SUSPENDNOTIFICATION());
-        t_->lib_setorder(::SHORTSTK::Tag::SS_NO());
+        t_->lib_setorder(::names::SHORTSTK::Tag::SS_NO());
     }
     ~ShortStock() {
         if (t_ && t_->used()) t_->CLOSE();
@@ -70,22 +71,23 @@ Value SSLIST(Args a) {
         if (core::TableOf<SHORTSTK>* ss = shortages.table()) {
             rt::send(*ss, dbf::msg::GOBOTTOM());
             // Newest documents first, down to the first one dated before the range.
-            while (!ss->bof() && !ss->eof() && ss->get(::SHORTSTK::Fld::SSDATE()).date_value() >= from) {
-                if (ss->get(::SHORTSTK::Fld::SSDATE()).date_value() <= upto &&
-                    products.seek(ss->get(::SHORTSTK::Fld::SSPDCODE()), false)) {
-                    const Value name = products.get(PRODUCT::Fld::PDNAME());
-                    const Value invoiced = ss->get(::SHORTSTK::Fld::SSINVQTY()),
-                                in_stock = ss->get(::SHORTSTK::Fld::SSSTKQTY());
+            while (!ss->bof() && !ss->eof() && ss->get(::names::SHORTSTK::Fld::SSDATE()).date_value() >= from) {
+                if (ss->get(::names::SHORTSTK::Fld::SSDATE()).date_value() <= upto &&
+                    products.seek(ss->get(::names::SHORTSTK::Fld::SSPDCODE()), false)) {
+                    const Value name = products.get(names::PRODUCT::Fld::PDNAME());
+                    const Value invoiced = ss->get(::names::SHORTSTK::Fld::SSINVQTY()),
+                                in_stock = ss->get(::names::SHORTSTK::Fld::SSSTKQTY());
                     auto same = std::find_if(rows.begin(), rows.end(),
                                              [&](const Row& r) { return rt::exact_equal(r.product_name, name); });
                     if (same != rows.end()) {
                         same->invoiced = rt::add(same->invoiced, invoiced);
                         same->in_stock = rt::add(same->in_stock, in_stock);
                     } else {
-                        groups.seek(products.get(PRODUCT::Fld::PDGPCODE()), false);
-                        master_groups.seek(groups.get(GROUP::Fld::GPMGPCODE()), false);
-                        rows.push_back({master_groups.get(MSGROUP::Fld::MGNAME()), name,
-                                        rt::access(products, PRODUCT::Msg::PACKINGDETAIL()), invoiced, in_stock});
+                        groups.seek(products.get(names::PRODUCT::Fld::PDGPCODE()), false);
+                        master_groups.seek(groups.get(names::GROUP::Fld::GPMGPCODE()), false);
+                        rows.push_back({master_groups.get(names::MSGROUP::Fld::MGNAME()), name,
+                                        rt::access(products, names::PRODUCT::Msg::PACKINGDETAIL()), invoiced,
+                                        in_stock});
                     }
                 }
                 ss->skip(-1);

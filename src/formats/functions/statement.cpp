@@ -4,12 +4,14 @@
 #include <cmath>
 #include <string>
 
+#include "core/dbfserver.h"
 #include "core/dbfserver.names.h"
 #include "core/globalconst.names.h"
 #include "core/printcodes.names.h"
 #include "core/tableof.h"
 #include "formats/functions/valuefunctions.h"
 #include "platform/gui/messages.h"
+#include "platform/gui/values.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/date.h"
 #include "platform/runtime/error.h"
@@ -53,7 +55,7 @@ std::string yymmdd(int32_t day) { return rt::right(day ? rt::dtos(day) : std::st
 bool day_wise_sale(const std::string& series, const std::string& number, const std::string& narration,
                    const Value& date) {
     if (rt::substr(series, 2, 1) != "C") return false;
-    if (rt::is_true(util::setting_of(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::PRINTVNO(), Value(false))) &&
+    if (rt::is_true(util::setting_of(GOGLOBALCONST, names::GLOBALCONSTCLASS::Msg::PRINTVNO(), Value(false))) &&
         rt::rtrim(number) != yymmdd(day_of(date)))
         return false;
     return begins(narration, "Sales Invoice No. C") ||
@@ -76,8 +78,8 @@ int digits(const std::string& six, size_t at) { return static_cast<int>(rt::val(
 
 std::string bill_key(const std::string& series_letter, const Value& number, const Value& date, bool number_code,
                      const std::string& sub_series) {
-    const std::string series =
-        rt::padr(rt::alltrim(tables::kn_text(KNCONSTCLASS::Msg::PCOMP())) + series_letter + sub_series, kSeriesWidth);
+    const std::string series = rt::padr(
+        rt::alltrim(tables::kn_text(names::KNCONSTCLASS::Msg::PCOMP())) + series_letter + sub_series, kSeriesWidth);
     const std::string six = bill_number6(number);
     if (series_letter == "C")
         return series + yymmdd(day_of(date)) + serial(digits(six, 2) + (number_code ? 100 : 0)) +
@@ -86,12 +88,13 @@ std::string bill_key(const std::string& series_letter, const Value& number, cons
 }
 
 std::string adjusted_side(core::TableOf<LINK>& l) {
-    return tables::field_text(l, LINK::Fld::LINKEDGLSR()) + tables::field_text(l, LINK::Fld::LINKEDGLVN()) +
-           tables::field_text(l, LINK::Fld::LINKEDGLIS());
+    return tables::field_text(l, names::LINK::Fld::LINKEDGLSR()) +
+           tables::field_text(l, names::LINK::Fld::LINKEDGLVN()) +
+           tables::field_text(l, names::LINK::Fld::LINKEDGLIS());
 }
 std::string adjusting_side(core::TableOf<LINK>& l) {
-    return tables::field_text(l, LINK::Fld::LINKGLSR()) + tables::field_text(l, LINK::Fld::LINKGLVN()) +
-           tables::field_text(l, LINK::Fld::LINKGLIS());
+    return tables::field_text(l, names::LINK::Fld::LINKGLSR()) + tables::field_text(l, names::LINK::Fld::LINKGLVN()) +
+           tables::field_text(l, names::LINK::Fld::LINKGLIS());
 }
 
 DBFSERVER& table_arg(const Value& v, const char* what) {
@@ -123,8 +126,8 @@ Value PRINTSTENTRY(Args a) {
 
     const bool debit = amount < 0;
     const Value absolute(std::fabs(amount));
-    auto qout = [&](const std::string& line) { rt::send(report, TBREPORT::Msg::QOUT(), {Value(line)}); };
-    if (rt::is_true(rt::access(report, TBREPORT::Msg::ONSCREEN()))) {
+    auto qout = [&](const std::string& line) { rt::send(report, names::TBREPORT::Msg::QOUT(), {Value(line)}); };
+    if (rt::is_true(rt::access(report, names::TBREPORT::Msg::ONSCREEN()))) {
         qout(DTOC2(date) + " " + shown + " " + (debit ? "To" : "By") + " " + rt::padr(narration, kScreenNarration) +
              (debit ? "" : rt::space(11)) + " " + rt::transform(absolute, "########.##") + " " +
              (amount <= 0 ? rt::space(11) : "") + " " + ACTTRANS(balance, Value("99999999.99")));
@@ -133,8 +136,8 @@ Value PRINTSTENTRY(Args a) {
         if (!rt::alltrim(rest).empty()) qout(rt::space(18) + rest);
         return Value();
     }
-    const std::string on = rt::string_or_empty(rt::access(codes, core::FONTCONSTCLASS::Msg::COMPRESS()));
-    const std::string off = rt::string_or_empty(rt::access(codes, core::FONTCONSTCLASS::Msg::COMP_OFF()));
+    const std::string on = rt::string_or_empty(rt::access(codes, names::core::FONTCONSTCLASS::Msg::COMPRESS()));
+    const std::string off = rt::string_or_empty(rt::access(codes, names::core::FONTCONSTCLASS::Msg::COMP_OFF()));
     const bool joined = !rt::alltrim(series).empty() && !rt::alltrim(shown).empty();
     qout(on + rt::dtoc(day_of(date)) + " " + series + (joined ? "-" : " ") + shown + (debit ? "  To " : "  By ") +
          rt::padr(rt::memoline(narration, kPrintNarration, 1), kPrintNarration) + rt::space(5) +
@@ -160,15 +163,15 @@ Value GETPYMTCOMM(Args a) {
     if (series != "C") return Value(bill * rate4 / 100);
 
     tables::accounts::KeepOrder keep_links(links, true), keep_ledger(ledger, true);
-    ledger.lib_setorder(GRLEDGER::Tag::GL_SR());
+    ledger.lib_setorder(names::GRLEDGER::Tag::GL_SR());
     double commission = 0, paid = 0;
     // Payments adjusted against the bill, at the rate of their days.
-    links.lib_setorder(LINK::Tag::LINKD_SR());
+    links.lib_setorder(names::LINK::Tag::LINKD_SR());
     links.seek(Value(key), false);
     for (; !links.eof() && adjusted_side(links) == key; links.skip(1)) {
         ledger.seek(Value(adjusting_side(links)), false);
-        const double days = static_cast<double>(day_of(ledger.get(GRLEDGER::Fld::GLDATE()))) - start;
-        const double payment = tables::num(links.get(LINK::Fld::LINKAMOUNT())) * -1;
+        const double days = static_cast<double>(day_of(ledger.get(names::GRLEDGER::Fld::GLDATE()))) - start;
+        const double payment = tables::num(links.get(names::LINK::Fld::LINKAMOUNT())) * -1;
         const double rate = days <= limit1 ? rate1 : days <= limit2 ? rate2 : days <= limit3 ? rate3 : rate4;
         commission += payment * rate / 100;
         paid += payment;
@@ -177,15 +180,15 @@ Value GETPYMTCOMM(Args a) {
     double rest = std::max(bill - paid, 0.0);
     if (rest > 0) {
         // What the bill itself settled counts at the first rate.
-        links.lib_setorder(LINK::Tag::LINK_SR());
+        links.lib_setorder(names::LINK::Tag::LINK_SR());
         links.seek(Value(key), false);
         for (; !links.eof() && adjusting_side(links) == key; links.skip(1)) {
             ledger.seek(Value(adjusted_side(links)), false);
-            const double settled = tables::num(links.get(LINK::Fld::LINKAMOUNT()));
+            const double settled = tables::num(links.get(names::LINK::Fld::LINKAMOUNT()));
             commission += settled * rate1 / 100;
             paid += settled;
         }
-        links.lib_setorder(LINK::Tag::LINKD_SR());
+        links.lib_setorder(names::LINK::Tag::LINKD_SR());
         rest = std::max(bill - paid, 0.0);
     }
     return Value(commission + rest * rate4 / 100);

@@ -108,7 +108,7 @@ private:
 class Locations {
 public:
     Locations() : t_(core::open_table(names::tables_kn_stock::cls::STKLOC())) {
-        if (t_) t_->lib_setorder(STKLOC::Tag::STK_LC());
+        if (t_) t_->lib_setorder(names::STKLOC::Tag::STK_LC());
     }
     ~Locations() { close(); }
     Locations(const Locations&) = delete;
@@ -128,7 +128,7 @@ public:
         t.seek(
             Value(prefix(location, code) + rt::padl(rt::alltrim(rt::string_or_empty(batch_no)), tables::bhno_width())),
             false);
-        return t.eof() ? 0 : num(t.get(STKLOC::Fld::CURQTY()));
+        return t.eof() ? 0 : num(t.get(names::STKLOC::Fld::CURQTY()));
     }
     // Each row of the product at the location, in batch-number order.
     template <class Body>
@@ -136,8 +136,9 @@ public:
         if (!t_) return;
         core::TableOf<STKLOC>& t = *t_;
         t.seek(Value(prefix(location, code)), true);
-        while (!t.eof() && rt::rtrim(rt::string_or_empty(t.get(STKLOC::Fld::LCLOCCODE()))) == rt::rtrim(location) &&
-               same_trimmed(t.get(STKLOC::Fld::LCPDCODE()), code)) {
+        while (!t.eof() &&
+               rt::rtrim(rt::string_or_empty(t.get(names::STKLOC::Fld::LCLOCCODE()))) == rt::rtrim(location) &&
+               same_trimmed(t.get(names::STKLOC::Fld::LCPDCODE()), code)) {
             body(t);
             t.skip(1);
         }
@@ -153,7 +154,7 @@ private:
 // A batch may still be sold: expiry dates are not in use, or it has none,
 // or it lies after the working date.
 bool usable_expiry(const Value& expiry) {
-    if (!tables::sys_flag(SYSCONSTCLASS::Msg::USEEXPIRY())) return true;
+    if (!tables::sys_flag(names::SYSCONSTCLASS::Msg::USEEXPIRY())) return true;
     const int32_t day = rt::date_or_zero(expiry);
     return day == 0 || day > util::current_date();
 }
@@ -167,11 +168,12 @@ Value hold_stock(const Value& code) {
         rt::Ref<DBFSERVER>& t;
         ~Close() { tables::close_table(t); }
     } close{st};
-    st->lib_setorder(STOCK::Tag::St_no());
+    st->lib_setorder(names::STOCK::Tag::St_no());
     st->seek(Value("D"), false);
-    while (!st->eof() && rt::string_or_empty(st->get(STOCK::Fld::STSR())) == "D") {
-        if (rt::rtrim(rt::string_or_empty(st->get(STOCK::Fld::STPDCODE()))) == rt::rtrim(rt::string_or_empty(code)))
-            hold = rt::add(hold, st->get(STOCK::Fld::STQTYIN()));
+    while (!st->eof() && rt::string_or_empty(st->get(names::STOCK::Fld::STSR())) == "D") {
+        if (rt::rtrim(rt::string_or_empty(st->get(names::STOCK::Fld::STPDCODE()))) ==
+            rt::rtrim(rt::string_or_empty(code)))
+            hold = rt::add(hold, st->get(names::STOCK::Fld::STQTYIN()));
         st->skip(1);
     }
     return hold;
@@ -304,20 +306,20 @@ rt::Value stockcheck_cpp::check_line(rt::Args a) {
     const std::string kind = rt::string_or_empty(a[1]);
     const Value code = a[9];
     const Value doc_series_code =
-        a[27].is_nil() ? Value("S" + rt::alltrim(tables::sys_text(SYSCONSTCLASS::Msg::DEFAULTSSR()))) : a[27];
+        a[27].is_nil() ? Value("S" + rt::alltrim(tables::sys_text(names::SYSCONSTCLASS::Msg::DEFAULTSSR()))) : a[27];
 
-    const std::string control = rt::alltrim(tables::sys_text(SYSCONSTCLASS::Msg::STOCKCTRL(), "1"));
-    if (control == "3" || control == "4" || tables::sys_flag(SYSCONSTCLASS::Msg::STFALLOW())) return Value(true);
+    const std::string control = rt::alltrim(tables::sys_text(names::SYSCONSTCLASS::Msg::STOCKCTRL(), "1"));
+    if (control == "3" || control == "4" || tables::sys_flag(names::SYSCONSTCLASS::Msg::STFALLOW())) return Value(true);
 
     const std::string location = a[26].is_nil() ? std::string("01") : rt::string_or_empty(a[26]);
     const bool report_short = rt::is_true(a[2]);
     const std::string series_letter = a[7].is_nil() ? std::string("S") : rt::string_or_empty(a[7]);
-    const bool by_batch = tables::sys_flag(SYSCONSTCLASS::Msg::STOCKBYBATCH());
-    const bool multi = tables::sys_flag(SYSCONSTCLASS::Msg::MULTIGODOWN());
-    const std::string batch_word = rt::alltrim(tables::sys_text(SYSCONSTCLASS::Msg::BTNAME()));
+    const bool by_batch = tables::sys_flag(names::SYSCONSTCLASS::Msg::STOCKBYBATCH());
+    const bool multi = tables::sys_flag(names::SYSCONSTCLASS::Msg::MULTIGODOWN());
+    const std::string batch_word = rt::alltrim(tables::sys_text(names::SYSCONSTCLASS::Msg::BTNAME()));
 
     std::string hold_part;
-    if (tables::sys_flag(SYSCONSTCLASS::Msg::SHOWHOLDMSG())) {
+    if (tables::sys_flag(names::SYSCONSTCLASS::Msg::SHOWHOLDMSG())) {
         const Value hold = hold_stock(code);
         if (num(hold) > 0) hold_part = " Hold Stock is " + rt::alltrim(rt::str(hold));
     }
@@ -337,11 +339,11 @@ rt::Value stockcheck_cpp::check_line(rt::Args a) {
     core::TableOf<PORDER>* orders = tables::table_of(a[24]);
     if (!a[19].is_empty() && orders) {
         KeepPlace keep(*orders);
-        orders->lib_setorder(PORDER::Tag::PO_IN());
-        if (orders->seek(a[19], false) && !same_value(orders->get(PORDER::Fld::POINVNO()), a[21]) &&
-            !same_value(orders->get(PORDER::Fld::POINVSR()), doc_series_code)) {
+        orders->lib_setorder(names::PORDER::Tag::PO_IN());
+        if (orders->seek(a[19], false) && !same_value(orders->get(names::PORDER::Fld::POINVNO()), a[21]) &&
+            !same_value(orders->get(names::PORDER::Fld::POINVSR()), doc_series_code)) {
             const double needed = q.this_new - (same_value(a[19], a[20]) ? q.this_prev : 0);
-            const double due = num(orders->get(PORDER::Fld::PODUEQTY()));
+            const double due = num(orders->get(names::PORDER::Fld::PODUEQTY()));
             if (needed > due) {
                 util::error_box("Only " + n7(due + q.this_prev) + " Units available on this order.");
                 result = false;
@@ -360,12 +362,12 @@ rt::Value stockcheck_cpp::check_line(rt::Args a) {
     const Value products_value = a[22];
     DBFSERVER* products = tables::table_of(products_value);
     // Codes shorter than their field find their batch all the same.
-    rt::send(batches, BATCH::Msg::SEEKBATCH(),
+    rt::send(batches, names::BATCH::Msg::SEEKBATCH(),
              {Value(rt::padr(rt::string_or_empty(code), kCodeWidth)), a[10], products_value});
     auto product_field = [&](rt::Symbol f) { return products && !products->eof() ? products->get(f) : Value(); };
-    const double case_lot = std::trunc(num(product_field(PRODUCT::Fld::PDCASELOT())));
+    const double case_lot = std::trunc(num(product_field(names::PRODUCT::Fld::PDCASELOT())));
 
-    const bool auto_alloc = control == "1" && tables::sys_flag(SYSCONSTCLASS::Msg::AUTOBATCHSEL()) &&
+    const bool auto_alloc = control == "1" && tables::sys_flag(names::SYSCONSTCLASS::Msg::AUTOBATCHSEL()) &&
                             kind_of(owner) != StockOwner::other &&
                             rt::is_true(rt::send(owner, names::formats::msg::ISAPPENDMODE()));
 
@@ -373,16 +375,17 @@ rt::Value stockcheck_cpp::check_line(rt::Args a) {
     bool dialog_shown = false;
     rt::Array list;
     if (!auto_alloc) {
-        stock = num(product_field(PRODUCT::Fld::PDCURQTY()));
-        free_stock = num(product_field(PRODUCT::Fld::PDCURFRQTY()));
+        stock = num(product_field(names::PRODUCT::Fld::PDCURQTY()));
+        free_stock = num(product_field(names::PRODUCT::Fld::PDCURFRQTY()));
     } else {
         const Value held = rt::access(owner, names::formats::var::AUTOBHARRAY());
         if (held.is_array()) list = held.array_value();
         bool location_short = false;
         if (multi && locations.open()) {
             locations.each_row(location, code, [&](core::TableOf<STKLOC>& row) {
-                if (num(row.get(STKLOC::Fld::CURQTY())) > 0 && usable_expiry(row.get(STKLOC::Fld::LCBHEXPIRY())))
-                    stock += num(row.get(STKLOC::Fld::CURQTY()));
+                if (num(row.get(names::STKLOC::Fld::CURQTY())) > 0 &&
+                    usable_expiry(row.get(names::STKLOC::Fld::LCBHEXPIRY())))
+                    stock += num(row.get(names::STKLOC::Fld::CURQTY()));
             });
             location_short = wanted > stock;
         }
@@ -393,19 +396,20 @@ rt::Value stockcheck_cpp::check_line(rt::Args a) {
             // A new list: the old one stays the owner's until the check ends.
             rt::Array rows;
             KeepPlace keep(batches);
-            batches.lib_setorder(BATCH::Tag::BH_PX());
+            batches.lib_setorder(names::BATCH::Tag::BH_PX());
             batches.seek(Value(rt::padr(rt::string_or_empty(code), kCodeWidth)), true);
             int64_t n = 0;
             if (!multi) {
                 stock = free_stock = 0;
-                while (!batches.eof() && same_trimmed(batches.get(BATCH::Fld::BHPDCODE()), code)) {
-                    const Value cur = batches.get(BATCH::Fld::BHCURQTY());
-                    if (num(cur) > 0 && usable_expiry(batches.get(BATCH::Fld::BHEXPIRY()))) {
-                        const Value cur_free = batches.get(BATCH::Fld::BHCURFRQTY());
-                        const Value price = rt::send(batches, BATCH::Msg::GETBHPRICE(), {a[8], Value(), Value(true)});
-                        rows.add(Value(rt::Array{code, batches.get(BATCH::Fld::BHNO()), cur,
-                                                 cur_free, Value(int64_t{0}), Value(int64_t{0}), Value(int64_t{0}),
-                                                 Value(++n), price, batches.get(BATCH::Fld::BHBOXSIZE())}));
+                while (!batches.eof() && same_trimmed(batches.get(names::BATCH::Fld::BHPDCODE()), code)) {
+                    const Value cur = batches.get(names::BATCH::Fld::BHCURQTY());
+                    if (num(cur) > 0 && usable_expiry(batches.get(names::BATCH::Fld::BHEXPIRY()))) {
+                        const Value cur_free = batches.get(names::BATCH::Fld::BHCURFRQTY());
+                        const Value price =
+                            rt::send(batches, names::BATCH::Msg::GETBHPRICE(), {a[8], Value(), Value(true)});
+                        rows.add(Value(rt::Array{code, batches.get(names::BATCH::Fld::BHNO()), cur, cur_free,
+                                                 Value(int64_t{0}), Value(int64_t{0}), Value(int64_t{0}), Value(++n),
+                                                 price, batches.get(names::BATCH::Fld::BHBOXSIZE())}));
                         stock += num(cur);
                         free_stock += num(cur_free);
                     }
@@ -413,9 +417,10 @@ rt::Value stockcheck_cpp::check_line(rt::Args a) {
                 }
             } else {
                 if (wanted > stock && control == "1") {
-                    const Value first_batch = !batches.eof() && same_trimmed(batches.get(BATCH::Fld::BHPDCODE()), code)
-                                                  ? batches.get(BATCH::Fld::BHNO())
-                                                  : Value("");
+                    const Value first_batch =
+                        !batches.eof() && same_trimmed(batches.get(names::BATCH::Fld::BHPDCODE()), code)
+                            ? batches.get(names::BATCH::Fld::BHNO())
+                            : Value("");
                     const Transfer t = offer_transfer(owner, code, first_batch, location, wanted);
                     if (t.shown) {
                         dialog_shown = true;
@@ -424,11 +429,12 @@ rt::Value stockcheck_cpp::check_line(rt::Args a) {
                     }
                 }
                 locations.each_row(location, code, [&](core::TableOf<STKLOC>& row) {
-                    const Value cur = row.get(STKLOC::Fld::CURQTY());
-                    if (num(cur) > 0 && usable_expiry(row.get(STKLOC::Fld::LCBHEXPIRY())))
-                        rows.add(Value(rt::Array{code, row.get(STKLOC::Fld::LCBHNO()), cur, Value(int64_t{0}),
+                    const Value cur = row.get(names::STKLOC::Fld::CURQTY());
+                    if (num(cur) > 0 && usable_expiry(row.get(names::STKLOC::Fld::LCBHEXPIRY())))
+                        rows.add(Value(rt::Array{code, row.get(names::STKLOC::Fld::LCBHNO()), cur, Value(int64_t{0}),
                                                  Value(int64_t{0}), Value(int64_t{0}), Value(int64_t{0}), Value(++n),
-                                                 row.get(STKLOC::Fld::LCBHMRP()), row.get(STKLOC::Fld::LCBBOXSIZE())}));
+                                                 row.get(names::STKLOC::Fld::LCBHMRP()),
+                                                 row.get(names::STKLOC::Fld::LCBBOXSIZE())}));
                 });
             }
             list = rows;
@@ -459,8 +465,8 @@ rt::Value stockcheck_cpp::check_line(rt::Args a) {
     bool warn_minimum = false;
     double batch_qty = 0, batch_free = 0;
     if (!dialog_shown && control == "1") {
-        batch_qty = num(batches.get(BATCH::Fld::BHCURQTY()));
-        batch_free = num(batches.get(BATCH::Fld::BHCURFRQTY()));
+        batch_qty = num(batches.get(names::BATCH::Fld::BHCURQTY()));
+        batch_free = num(batches.get(names::BATCH::Fld::BHCURFRQTY()));
         line_loc_qty = locations.seek_batch(location, code, a[10]);
         batch_short = (!auto_alloc && (multi ? wanted > line_loc_qty : wanted > batch_qty)) || wanted > stock;
         if (batch_short) {
@@ -482,15 +488,15 @@ rt::Value stockcheck_cpp::check_line(rt::Args a) {
                     KeepPlace keep(batches);
                     keep.leave_record();
                     before = keep.recno();
-                    batches.lib_setorder(BATCH::Tag::BH_PX());
+                    batches.lib_setorder(names::BATCH::Tag::BH_PX());
                     batches.seek(Value(rt::padr(rt::string_or_empty(code), kCodeWidth)), true);
-                    while (!batches.eof() && same_trimmed(batches.get(BATCH::Fld::BHPDCODE()), code)) {
-                        const Value batch_no = batches.get(BATCH::Fld::BHNO());
+                    while (!batches.eof() && same_trimmed(batches.get(names::BATCH::Fld::BHPDCODE()), code)) {
+                        const Value batch_no = batches.get(names::BATCH::Fld::BHNO());
                         const double holds = multi ? locations.seek_batch(location, code, batch_no)
-                                                   : num(batches.get(BATCH::Fld::BHCURQTY()));
+                                                   : num(batches.get(names::BATCH::Fld::BHCURQTY()));
                         if (holds >= case_lot && holds >= wanted) {
                             const Value rate =
-                                rt::send(batches, BATCH::Msg::GETBHPRICE(), {a[8], Value(), Value(false)});
+                                rt::send(batches, names::BATCH::Msg::GETBHPRICE(), {a[8], Value(), Value(false)});
                             rt::store(a, 10, batch_no);
                             rt::store(a, 4, rate);
                             rt::store(a, 3, Value(rt::round_half_away(num(rate) * num(a[18]), 2)));
@@ -512,7 +518,7 @@ rt::Value stockcheck_cpp::check_line(rt::Args a) {
     }
 
     if (!dialog_shown && (control != "1" || !batch_short)) {
-        const double minimum = num(product_field(PRODUCT::Fld::PDMINSTOCK()));
+        const double minimum = num(product_field(names::PRODUCT::Fld::PDMINSTOCK()));
         if (control == "2" && wanted > stock) {
             util::error_box("Not enough Stock. Product Stock is " + n7(stock - full_adjustment) + " Units.\r\n" +
                             hold_part);
@@ -524,7 +530,7 @@ rt::Value stockcheck_cpp::check_line(rt::Args a) {
     }
 
     // Charged and free quantities each against their own stock.
-    if (!dialog_shown && result && tables::sys_int(SYSCONSTCLASS::Msg::BOTHSTKCTRL(), 0) == 1 &&
+    if (!dialog_shown && result && tables::sys_int(names::SYSCONSTCLASS::Msg::BOTHSTKCTRL(), 0) == 1 &&
         (series_letter == "S" || series_letter == "K")) {
         const double free_new = num(a[13]), free_prev = num(a[16]);
         const double new_free = free_new - (same_batch ? free_prev : 0);

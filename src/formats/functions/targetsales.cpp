@@ -91,10 +91,10 @@ Value PRINTBOTTOM(Args a) {
     TBREPORT* report = a[0].is_object() ? dynamic_cast<TBREPORT*>(a[0].object_value()) : nullptr;
     if (!report) throw rt::Error::arg("PRINTBOTTOM", a, "The report is not a text-mode report");
     const Value& codes = a[1];
-    const std::string compress = code_of(codes, core::FONTCONSTCLASS::Msg::COMPRESS()),
-                      comp_off = code_of(codes, core::FONTCONSTCLASS::Msg::COMP_OFF());
+    const std::string compress = code_of(codes, names::core::FONTCONSTCLASS::Msg::COMPRESS()),
+                      comp_off = code_of(codes, names::core::FONTCONSTCLASS::Msg::COMP_OFF());
     const rt::Array rows = a[2].is_array() ? a[2].array_value() : rt::Array();
-    auto out = [&](const Value& text) { rt::send(*report, TBREPORT::Msg::QOUT(), {text}); };
+    auto out = [&](const Value& text) { rt::send(*report, names::TBREPORT::Msg::QOUT(), {text}); };
 
     size_t n = 1;
     if (rows.size() > n) out(Value(compress + numbered(1, row_of(rows, n++))));
@@ -111,11 +111,11 @@ Value PRINTBOTTOM(Args a) {
               in_picture(-(earlier2 + month2), "|999999999999") + comp_off));
     if (rows.size() >= n) out(row_of(rows, n).get(1));
 
-    const std::string ul = code_of(codes, core::FONTCONSTCLASS::Msg::UL()),
-                      ul_off = code_of(codes, core::FONTCONSTCLASS::Msg::UL_OFF());
+    const std::string ul = code_of(codes, names::core::FONTCONSTCLASS::Msg::UL()),
+                      ul_off = code_of(codes, names::core::FONTCONSTCLASS::Msg::UL_OFF());
     report->HEADLINE = Value(rt::Array{Value(compress + std::string(145, '_')), Value(kHeading[0]), Value(kHeading[1]),
                                        Value(ul + kHeading[2]), Value(kHeading[3] + ul_off + comp_off)});
-    rt::send(*report, TBREPORT::Msg::PRINTHEADLINE());
+    rt::send(*report, names::TBREPORT::Msg::PRINTHEADLINE());
 
     if (a[3].is_array()) {
         const rt::Array body = a[3].array_value();
@@ -131,7 +131,7 @@ Value PRINTBOTTOM(Args a) {
 Value CHKMONTH(Args a) {
     if (!a[0].is_date()) throw rt::Error::arg("CHKMONTH", a);
     const Value reference =
-        a[1].is_nil() ? util::setting_of(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::SDATE(), Value()) : a[1];
+        a[1].is_nil() ? util::setting_of(GOGLOBALCONST, names::GLOBALCONSTCLASS::Msg::SDATE(), Value()) : a[1];
     const rt::Ymd d = rt::day_to_ymd(a[0].date_value());
     const int reference_year = reference.is_date() ? rt::day_to_ymd(reference.date_value()).year : 0;
     return Value(d.year == reference_year ? d.month : d.month + 12);

@@ -26,11 +26,13 @@ namespace taxitems_cpp {
 int64_t find_item(Args a) {
     const Value system = rt::dyn::get(names::formats::var::TAXSYS());
     const std::string code = rt::padr(rt::string_or_empty(a[0]), 7);
-    const Value n = rt::send(system, KNTAXSYSTEM::Msg::SCANCURITEM(), {Value(code)});
+    const Value n = rt::send(system, names::KNTAXSYSTEM::Msg::SCANCURITEM(), {Value(code)});
     return n.is_number() ? n.as_int() : 0;
 }
 
-Value current_item() { return rt::access(rt::dyn::get(names::formats::var::TAXSYS()), KNTAXSYSTEM::Msg::CURITEM()); }
+Value current_item() {
+    return rt::access(rt::dyn::get(names::formats::var::TAXSYS()), names::KNTAXSYSTEM::Msg::CURITEM());
+}
 
 double field(const Value& item, rt::Symbol name) { return rt::access(item, name).as_number(name.name().c_str()); }
 double method(const Value& item, rt::Symbol name) { return rt::send(item, name).as_number(name.name().c_str()); }
@@ -61,7 +63,7 @@ Value element(Args a, rt::Symbol array_name) {
 }
 
 double credit_notes(const Value& i) {
-    return field(i, KNTAXSYSITEM::Msg::CDVAL()) + method(i, KNTAXSYSITEM::Msg::ITXCDNOTVAL());
+    return field(i, names::KNTAXSYSITEM::Msg::CDVAL()) + method(i, names::KNTAXSYSITEM::Msg::ITXCDNOTVAL());
 }
 
 }  // namespace taxitems_cpp
@@ -72,13 +74,13 @@ using taxitems_cpp::amount;
 using taxitems_cpp::method;
 
 Value SI_SALEAMT(Args a) {
-    return amount(a, [](const Value& i) { return taxitems_cpp::field(i, SITAXSYSITEM::Msg::WODISCVAL()); });
+    return amount(a, [](const Value& i) { return taxitems_cpp::field(i, names::SITAXSYSITEM::Msg::WODISCVAL()); });
 }
 
 Value SI_PRODDISCAMT(Args a) {
     return amount(a, [](const Value& i) {
-        return taxitems_cpp::field(i, SITAXSYSITEM::Msg::WODISCVAL()) -
-               taxitems_cpp::field(i, SITAXSYSITEM::Msg::DISCTVAL());
+        return taxitems_cpp::field(i, names::SITAXSYSITEM::Msg::WODISCVAL()) -
+               taxitems_cpp::field(i, names::SITAXSYSITEM::Msg::DISCTVAL());
     });
 }
 
@@ -86,41 +88,42 @@ Value SI_CRNOTEAMT(Args a) { return amount(a, taxitems_cpp::credit_notes); }
 
 Value SI_INVDISCAMT(Args a) {
     return amount(a, [](const Value& i) {
-        return taxitems_cpp::field(i, SITAXSYSITEM::Msg::DISCTVAL()) - taxitems_cpp::credit_notes(i) -
-               taxitems_cpp::field(i, SITAXSYSITEM::Msg::DISTDISC());
+        return taxitems_cpp::field(i, names::SITAXSYSITEM::Msg::DISCTVAL()) - taxitems_cpp::credit_notes(i) -
+               taxitems_cpp::field(i, names::SITAXSYSITEM::Msg::DISTDISC());
     });
 }
 
 Value SI_TAXAMT(Args a) {
-    return amount(a, [](const Value& i) { return taxitems_cpp::field(i, C_SVDTL1::Fld::TAXVAL()); });
+    return amount(a, [](const Value& i) { return taxitems_cpp::field(i, names::C_SVDTL1::Fld::TAXVAL()); });
 }
 
 Value SI_SCAMT(Args a) {
-    return amount(a, [](const Value& i) { return taxitems_cpp::field(i, SITAXSYSITEM::Msg::SCVAL()); });
+    return amount(a, [](const Value& i) { return taxitems_cpp::field(i, names::SITAXSYSITEM::Msg::SCVAL()); });
 }
 
 Value SI_ADSCAMT(Args a) {
-    return amount(a, [](const Value& i) { return taxitems_cpp::field(i, SITAXSYSITEM::Msg::ADSCVAL()); });
+    return amount(a, [](const Value& i) { return taxitems_cpp::field(i, names::SITAXSYSITEM::Msg::ADSCVAL()); });
 }
 
 Value SI_NETAMT(Args a) {
     return amount(a, [](const Value& i) {
-        return taxitems_cpp::field(i, SITAXSYSITEM::Msg::DISTDISC()) + taxitems_cpp::field(i, C_SVDTL1::Fld::TAXVAL()) +
-               taxitems_cpp::field(i, SITAXSYSITEM::Msg::SCVAL()) +
-               taxitems_cpp::field(i, SITAXSYSITEM::Msg::ADSCVAL());
+        return taxitems_cpp::field(i, names::SITAXSYSITEM::Msg::DISTDISC()) +
+               taxitems_cpp::field(i, names::C_SVDTL1::Fld::TAXVAL()) +
+               taxitems_cpp::field(i, names::SITAXSYSITEM::Msg::SCVAL()) +
+               taxitems_cpp::field(i, names::SITAXSYSITEM::Msg::ADSCVAL());
     });
 }
 
 Value SI_TAXABLEAMT(Args a) {
-    return amount(a, [](const Value& i) { return method(i, SITAXSYSITEM::Msg::STAXABLE()); });
+    return amount(a, [](const Value& i) { return method(i, names::SITAXSYSITEM::Msg::STAXABLE()); });
 }
 
 Value SI_FTAXABLEAMT(Args a) {
-    return amount(a, [](const Value& i) { return method(i, SITAXSYSITEM::Msg::STAXABLEOFFREE()); });
+    return amount(a, [](const Value& i) { return method(i, names::SITAXSYSITEM::Msg::STAXABLEOFFREE()); });
 }
 
 Value SI_FTAXAMT(Args a) {
-    return amount(a, [](const Value& i) { return taxitems_cpp::field(i, SITAXSYSITEM::Msg::FTAXVAL()); });
+    return amount(a, [](const Value& i) { return taxitems_cpp::field(i, names::SITAXSYSITEM::Msg::FTAXVAL()); });
 }
 
 Value SI_MRPVALUE(Args a) { return taxitems_cpp::element(a, names::formats::var::AMRPVALUES()); }

@@ -8,6 +8,7 @@
 #include "platform/runtime/byref.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/date.h"
+#include "platform/runtime/object.h"
 #include "platform/runtime/strfuncs.h"
 #include "platform/runtime/transform.h"
 #include "settings/sysconst.names.h"
@@ -50,7 +51,8 @@ Value EXPIRYPRINT(Args a) {
     }
     const bool short_month = style.is_number() && style.number_value() == 1;
     const int32_t day = rt::date_or_zero(a[0]);
-    if (day == 0 || !tables::sys_flag(SYSCONSTCLASS::Msg::USEEXPIRY())) return Value(rt::space(short_month ? 6 : 5));
+    if (day == 0 || !tables::sys_flag(names::SYSCONSTCLASS::Msg::USEEXPIRY()))
+        return Value(rt::space(short_month ? 6 : 5));
     // Month and two-digit year of the date's dd/mm/yy text.
     const std::string month_year = tables::month_year2(a[0]);
     if (short_month)

@@ -76,7 +76,7 @@ std::vector<std::string> FormatBlocks::names() const {
 }
 
 int format_copies() {
-    const Value* copies = rt::dyn::find(TBWINFMTREPORT::Var::COPIES());
+    const Value* copies = rt::dyn::find(names::TBWINFMTREPORT::Var::COPIES());
     if (!copies || !copies->is_number()) return 1;
     // A format may set COPIES itself: a count past what anyone prints of a
     // document is refused before a page is made.
@@ -97,7 +97,7 @@ bool in_range(const TBWINFMTREPORTKN& print, std::string_view series, const Valu
     const double first = print.FIRSTNO.is_number() ? print.FIRSTNO.number_value() : 0;
     const double last = print.LASTNO.is_number() ? print.LASTNO.number_value() : 0;
     if (n < first || n > last) return false;
-    if (!core::flag(GOSYSCONST, SYSCONSTCLASS::Msg::MULTISERIES())) return true;
+    if (!core::flag(GOSYSCONST, names::SYSCONSTCLASS::Msg::MULTISERIES())) return true;
     return rt::alltrim(std::string(series)) == rt::alltrim(print.MSERIES);
 }
 

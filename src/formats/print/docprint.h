@@ -46,7 +46,6 @@
 #include "platform/runtime/error.h"
 #include "platform/runtime/object.h"
 #include "platform/runtime/stored.h"
-#include "reports/fmtreport.h"
 #include "reports/fmtreport.names.h"
 
 class TBWINFMTREPORTKN;
@@ -110,14 +109,14 @@ rt::Value print_documents(Report& report, const std::vector<Doc>& documents, con
     bool first = true;
     for (const Doc& d : documents) {
         for (int copy = 1; copy <= copies; ++copy) {
-            if (!first) rt::send(report, TBWINFMTREPORT::Msg::SKIPPAGE());
+            if (!first) rt::send(report, names::TBWINFMTREPORT::Msg::SKIPPAGE());
             first = false;
             rt::dyn::PrivateFrame frame;
             run(report, d, frame, copy);
         }
     }
-    if (!first) rt::send(report, TBWINFMTREPORT::Msg::SKIPPAGE());
-    return rt::send(report, TBWINFMTREPORT::Msg::PRINTOFF());
+    if (!first) rt::send(report, names::TBWINFMTREPORT::Msg::SKIPPAGE());
+    return rt::send(report, names::TBWINFMTREPORT::Msg::PRINTOFF());
 }
 
 // A document print over the format report `Base` (TBWINFMTREPORTKN or
@@ -139,7 +138,7 @@ public:
     rt::Value START() {
         Self& self = static_cast<Self&>(*this);
         failure.clear();
-        rt::send(self, TBWINFMTREPORT::Msg::UPDATEFORFORMAT());
+        rt::send(self, names::TBWINFMTREPORT::Msg::UPDATEFORFORMAT());
         std::vector<Doc> wanted;
         for (const Doc& d : documents)
             if (self.wanted(d)) wanted.push_back(d);
@@ -166,12 +165,12 @@ public:
     // report's page-end test, which measures a Windows page by its height and
     // DOS text by its lines.
     bool room_for(int n) {
-        return !rt::is_true(rt::send(*this, TBWINFMTREPORT::Msg::CHECKOUTOFFMTPAGE(), {rt::Value(n)}));
+        return !rt::is_true(rt::send(*this, names::TBWINFMTREPORT::Msg::CHECKOUTOFFMTPAGE(), {rt::Value(n)}));
     }
     // The lines left on the page by the line count.
     int lines_left() const { return this->PAGELENGTH - this->LINECOUNT; }
     // A new page (the engine fills the rest of this one).
-    void eject() { rt::send(*this, TBWINFMTREPORT::Msg::SKIPPAGE()); }
+    void eject() { rt::send(*this, names::TBWINFMTREPORT::Msg::SKIPPAGE()); }
 
     // The class of a print of this form: `name` under its base, creatable,
     // with START; `more` adds the print's own members.

@@ -54,7 +54,7 @@ template <class R>
 rt::Value start(R& r) {
     rt::dyn::PrivateFrame frame;
     declare_format_environment(frame);
-    return rt::send(r, TBWINREPORT::Msg::START());
+    return rt::send(r, names::TBWINREPORT::Msg::START());
 }
 
 // EXPOSE(caption, origin, parameter-window font, page width, page length):
@@ -67,7 +67,7 @@ rt::Value expose(R& r, rt::Args a) {
     if (r.DIRECTRUN) {
         if (r.ASKFILENAME) rt::send(r, R::Msg::RESTOREFORMATNAME());
         rt::send(r, R::Msg::LOADFMT());
-        rt::send(r, TBWINREPORT::Msg::SETPRINTINGDEVICE(),
+        rt::send(r, names::TBWINREPORT::Msg::SETPRINTINGDEVICE(),
                  {rt::Value(r.PAGEWIDTH), rt::Value(r.PAGELENGTH), rt::Value(r.NORIENTATION)});
         return rt::send(r, R::Msg::DIRECTRUN());
     }
@@ -89,7 +89,7 @@ void set_copies_and_range(R& r, rt::Symbol first, rt::Symbol last) {
         r.NCOPIES = r.NOOFCOPIES;
         r.NOOFCOPIES = 1;
     }
-    rt::dyn::set(TBWINFMTREPORT::Var::COPIES(), rt::Value(r.NOOFCOPIES));
+    rt::dyn::set(names::TBWINFMTREPORT::Var::COPIES(), rt::Value(r.NOOFCOPIES));
     rt::dyn::set(first, r.FIRSTNO);
     rt::dyn::set(last, r.LASTNO);
 }
@@ -106,10 +106,12 @@ bool take(R& r, const FormatPrintRequest& q) {
     if (q.copies) r.NOOFCOPIES = *q.copies;
     if (q.page_width) r.PAGEWIDTH = *q.page_width;
     if (q.page_length) r.PAGELENGTH = *q.page_length;
-    if (r.OPRINTINGDEVICE.is_object() && rt::is_true(rt::access(r.OPRINTINGDEVICE, gui::PRINTER::Msg::ISVALID())))
-        r.NORIENTATION = whole(rt::access(r.OPRINTINGDEVICE, gui::PRINTINGDEVICE::Msg::ORIENTATION()), r.NORIENTATION);
+    if (r.OPRINTINGDEVICE.is_object() &&
+        rt::is_true(rt::access(r.OPRINTINGDEVICE, names::gui::PRINTER::Msg::ISVALID())))
+        r.NORIENTATION =
+            whole(rt::access(r.OPRINTINGDEVICE, names::gui::PRINTINGDEVICE::Msg::ORIENTATION()), r.NORIENTATION);
     if (!r.PARAMFILENAME.empty()) {
-        r.MPORT = rt::string_or_empty(setting(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::F2PRINTERPORT()));
+        r.MPORT = rt::string_or_empty(setting(GOGLOBALCONST, names::GLOBALCONSTCLASS::Msg::F2PRINTERPORT()));
         if (user_sets_reachable()) {
             std::vector<rt::Value> values;
             for (const auto name : R::kSavedSet) values.push_back(rt::access(r, name()));
@@ -125,14 +127,14 @@ bool take(R& r, const FormatPrintRequest& q) {
 template <class R>
 bool restore_format_name(R& r) {
     if (r.PARAMFILENAME.empty()) return true;
-    r.MPORT = rt::string_or_empty(setting(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::PRINTERPORT()));
+    r.MPORT = rt::string_or_empty(setting(GOGLOBALCONST, names::GLOBALCONSTCLASS::Msg::PRINTERPORT()));
     if (user_sets_reachable()) {
         std::vector<rt::Value> names;
         for (const auto name : R::kSavedSet) names.push_back(rt::Value(name()));
         ::RESTPARAMSOFCLASSUSER(rt::Value(&r), rt::Value(r.PARAMFILENAME), rt::Args(names));
     }
     if (GOGLOBALCONST.is_object())
-        rt::assign(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::F2PRINTERPORT(), rt::Value(r.MPORT));
+        rt::assign(GOGLOBALCONST, names::GLOBALCONSTCLASS::Msg::F2PRINTERPORT(), rt::Value(r.MPORT));
     if (!r.MSTATIONARY.empty()) {
         r.TSTATIONARY = r.MSTATIONARY[0] == 'P' ? 0 : 1;
         r.MSTATIONARY.clear();

@@ -10,7 +10,6 @@
 #include "formats/names.var.h"
 #include "formats/print/fmtprintrun.h"
 #include "formats/print/fmtreportac.names.h"
-#include "formats/print/fmtreportkn.h"
 #include "formats/print/fmtreportkn.names.h"
 #include "platform/gui/messages.h"
 #include "platform/gui/printer.names.h"
@@ -28,22 +27,22 @@
 
 using rt::Value;
 
-const rt::NameConstant TBWINFMTREPORTAC::kSavedSet[16] = {&::TBWINFMTREPORTAC::Msg::MSTATIONARY,
-                                                          &::TBWINFMTREPORTAC::Msg::PSTATIONARY,
-                                                          &::TBWINFMTREPORTAC::Msg::MFMTFILE,
-                                                          &::TBWINFMTREPORTAC::Msg::PFMTFILE,
-                                                          &TBWINREPORT::Msg::PAGEWIDTH,
-                                                          &TBWINREPORT::Msg::PAGELENGTH,
-                                                          &TBWINREPORT::Msg::DOSBASED,
-                                                          &TBWINREPORT::Msg::FONTFACE,
-                                                          &TBWINREPORT::Msg::FONTFAMILY,
-                                                          &TBWINREPORT::Msg::FONTSIZE,
-                                                          &::TBWINFMTREPORTAC::Msg::LPRNPROMOLINE,
-                                                          &::TBWINFMTREPORTAC::Msg::NORIENTATION,
-                                                          &::TBWINFMTREPORTAC::Msg::NOOFCOPIES,
-                                                          &::TBWINFMTREPORTAC::Msg::MFMTDESC,
-                                                          &::TBWINFMTREPORTAC::Msg::MFMTID,
-                                                          &::TBWINFMTREPORTAC::Msg::MPORT};
+const rt::NameConstant TBWINFMTREPORTAC::kSavedSet[16] = {&::names::TBWINFMTREPORTAC::Msg::MSTATIONARY,
+                                                          &::names::TBWINFMTREPORTAC::Msg::PSTATIONARY,
+                                                          &::names::TBWINFMTREPORTAC::Msg::MFMTFILE,
+                                                          &::names::TBWINFMTREPORTAC::Msg::PFMTFILE,
+                                                          &names::TBWINREPORT::Msg::PAGEWIDTH,
+                                                          &names::TBWINREPORT::Msg::PAGELENGTH,
+                                                          &names::TBWINREPORT::Msg::DOSBASED,
+                                                          &names::TBWINREPORT::Msg::FONTFACE,
+                                                          &names::TBWINREPORT::Msg::FONTFAMILY,
+                                                          &names::TBWINREPORT::Msg::FONTSIZE,
+                                                          &::names::TBWINFMTREPORTAC::Msg::LPRNPROMOLINE,
+                                                          &::names::TBWINFMTREPORTAC::Msg::NORIENTATION,
+                                                          &::names::TBWINFMTREPORTAC::Msg::NOOFCOPIES,
+                                                          &::names::TBWINFMTREPORTAC::Msg::MFMTDESC,
+                                                          &::names::TBWINFMTREPORTAC::Msg::MFMTID,
+                                                          &::names::TBWINFMTREPORTAC::Msg::MPORT};
 
 Value TBWINFMTREPORTAC::inherited(rt::Symbol method, rt::Args a) {
     return formats::print_run::base_operation(*this, method, a);
@@ -56,21 +55,22 @@ Value TBWINFMTREPORTAC::EXPOSE(rt::Args a) { return formats::print_run::expose(*
 bool TBWINFMTREPORTAC::LOADFMT() { return rt::is_true(DEFINEFMT()); }
 
 Value TBWINFMTREPORTAC::UPDATEPARAM(const Value& window) {
-    rt::send_replaceable<TBWINFMTREPORTAC>(*this, TBWINREPORT::Msg::SETPRINTINGDEVICE(),
+    rt::send_replaceable<TBWINFMTREPORTAC>(*this, names::TBWINREPORT::Msg::SETPRINTINGDEVICE(),
                                            {Value(PAGEWIDTH), Value(PAGELENGTH), Value(NORIENTATION)});
     LKEEPPARAMWINDOW = false;
-    return inherited(::TBWINFMTREPORTAC::Msg::UPDATEPARAM(), {window});
+    return inherited(::names::TBWINFMTREPORTAC::Msg::UPDATEPARAM(), {window});
 }
 
 bool TBWINFMTREPORTAC::update_for_format() {
     using rt::dyn::set;
     TBWINFMTREPORT::UPDATEFORFORMAT(Value());
     UPDATEFORDOSFORMAT();
-    formats::print_run::set_copies_and_range(*this, TBWINFMTREPORTKN::Var::FIRST(), TBWINFMTREPORTKN::Var::LAST());
+    formats::print_run::set_copies_and_range(*this, names::TBWINFMTREPORTKN::Var::FIRST(),
+                                             names::TBWINFMTREPORTKN::Var::LAST());
     // The company itself, not its principal.
     set(::names::formats::var::CPCOMPANY(), GOCURCOMPANY);
     set(::names::formats::var::PREMARKS(),
-        Value(rt::string_or_empty(formats::print_run::setting(GOCURCOMPANY, CURCOMPANYCLASS::Msg::REMARKS()))));
+        Value(rt::string_or_empty(formats::print_run::setting(GOCURCOMPANY, names::CURCOMPANYCLASS::Msg::REMARKS()))));
     return true;
 }
 

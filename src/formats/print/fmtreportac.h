@@ -19,6 +19,7 @@
 #include <cstdint>
 #include <string>
 
+#include "formats/print/fmtreportac.names.h"
 #include "formats/print/fmtrequest.h"
 #include "reports/fmtreport.h"
 

@@ -1,42 +1,62 @@
 // Written by cmake/declared_classes.py from src/formats/print/fmtreportac.h and the declarations of its
-// library: the names of its classes, each in its own class's scope (CLASS::Msg its
-// members, CLASS::Fld its fields, CLASS::Ctl its controls, CLASS::Ids its menu items'
-// numbers). The build writes it again: change the declarations, not this file.
+// library: the names of its classes at namespace scope, each class's in scopes of its own
+// (names::CLASS::Msg its members, names::CLASS::Fld its fields, names::CLASS::Ctl its
+// controls, names::CLASS::Ids its menu items' numbers), which RT_CLASS gives the class as
+// its own. It needs no class: the classes' header includes it. The build writes it again:
+// change the declarations, not this file.
 #pragma once
 
-#include "formats/print/fmtreportac.h"
+#include "platform/runtime/classnames.h"
 #include "platform/runtime/symbol.h"
 
+class TBWINFMTREPORTAC;
+
+namespace names {
+
 // TBWINFMTREPORTAC: its members.
-struct TBWINFMTREPORTAC::Msg {
-    static const ::rt::Symbol& ASKQUESTION() { return "ASKQUESTION"_sym; }
-    static const ::rt::Symbol& DIRECTRUN() { return "DIRECTRUN"_sym; }
-    static const ::rt::Symbol& FIRSTNO() { return "FIRSTNO"_sym; }
-    static const ::rt::Symbol& LASTNO() { return "LASTNO"_sym; }
-    static const ::rt::Symbol& NOOFCOPIES() { return "NOOFCOPIES"_sym; }
-    static const ::rt::Symbol& LPRNPROMOLINE() { return "LPRNPROMOLINE"_sym; }
-    static const ::rt::Symbol& ASKFILENAME() { return "ASKFILENAME"_sym; }
-    static const ::rt::Symbol& PRINTARRAY() { return "PRINTARRAY"_sym; }
-    static const ::rt::Symbol& MSTATIONARY() { return "MSTATIONARY"_sym; }
-    static const ::rt::Symbol& PSTATIONARY() { return "PSTATIONARY"_sym; }
-    static const ::rt::Symbol& MFMTFILE() { return "MFMTFILE"_sym; }
-    static const ::rt::Symbol& PFMTFILE() { return "PFMTFILE"_sym; }
-    static const ::rt::Symbol& MFMTID() { return "MFMTID"_sym; }
-    static const ::rt::Symbol& MPROMPT() { return "MPROMPT"_sym; }
-    static const ::rt::Symbol& STANDPLAIN() { return "STANDPLAIN"_sym; }
-    static const ::rt::Symbol& STANDPRINTED() { return "STANDPRINTED"_sym; }
-    static const ::rt::Symbol& MFMTDESC() { return "MFMTDESC"_sym; }
-    static const ::rt::Symbol& MFMTSR() { return "MFMTSR"_sym; }
-    static const ::rt::Symbol& NORIENTATION() { return "NORIENTATION"_sym; }
-    static const ::rt::Symbol& TSTATIONARY() { return "TSTATIONARY"_sym; }
-    static const ::rt::Symbol& MPORT() { return "MPORT"_sym; }
-    static const ::rt::Symbol& STARTPRINTING() { return "STARTPRINTING"_sym; }
-    static const ::rt::Symbol& EXPOSE() { return "EXPOSE"_sym; }
-    static const ::rt::Symbol& LOADFMT() { return "LOADFMT"_sym; }
-    static const ::rt::Symbol& UPDATEPARAM() { return "UPDATEPARAM"_sym; }
-    static const ::rt::Symbol& RESTOREFORMATNAME() { return "RESTOREFORMATNAME"_sym; }
-    static const ::rt::Symbol& PRINTREPONAME() { return "PRINTREPONAME"_sym; }
-    static const ::rt::Symbol& DEFINEFMT() { return "DEFINEFMT"_sym; }
-    static const ::rt::Symbol& CREATEFMT() { return "CREATEFMT"_sym; }
-    static const ::rt::Symbol& UPDATEFORFORMAT() { return "UPDATEFORFORMAT"_sym; }
+struct TBWINFMTREPORTAC {
+    struct Msg {
+        static const ::rt::Symbol& ASKQUESTION() { return "ASKQUESTION"_sym; }
+        static const ::rt::Symbol& DIRECTRUN() { return "DIRECTRUN"_sym; }
+        static const ::rt::Symbol& FIRSTNO() { return "FIRSTNO"_sym; }
+        static const ::rt::Symbol& LASTNO() { return "LASTNO"_sym; }
+        static const ::rt::Symbol& NOOFCOPIES() { return "NOOFCOPIES"_sym; }
+        static const ::rt::Symbol& LPRNPROMOLINE() { return "LPRNPROMOLINE"_sym; }
+        static const ::rt::Symbol& ASKFILENAME() { return "ASKFILENAME"_sym; }
+        static const ::rt::Symbol& PRINTARRAY() { return "PRINTARRAY"_sym; }
+        static const ::rt::Symbol& MSTATIONARY() { return "MSTATIONARY"_sym; }
+        static const ::rt::Symbol& PSTATIONARY() { return "PSTATIONARY"_sym; }
+        static const ::rt::Symbol& MFMTFILE() { return "MFMTFILE"_sym; }
+        static const ::rt::Symbol& PFMTFILE() { return "PFMTFILE"_sym; }
+        static const ::rt::Symbol& MFMTID() { return "MFMTID"_sym; }
+        static const ::rt::Symbol& MPROMPT() { return "MPROMPT"_sym; }
+        static const ::rt::Symbol& STANDPLAIN() { return "STANDPLAIN"_sym; }
+        static const ::rt::Symbol& STANDPRINTED() { return "STANDPRINTED"_sym; }
+        static const ::rt::Symbol& MFMTDESC() { return "MFMTDESC"_sym; }
+        static const ::rt::Symbol& MFMTSR() { return "MFMTSR"_sym; }
+        static const ::rt::Symbol& NORIENTATION() { return "NORIENTATION"_sym; }
+        static const ::rt::Symbol& TSTATIONARY() { return "TSTATIONARY"_sym; }
+        static const ::rt::Symbol& MPORT() { return "MPORT"_sym; }
+        static const ::rt::Symbol& STARTPRINTING() { return "STARTPRINTING"_sym; }
+        static const ::rt::Symbol& EXPOSE() { return "EXPOSE"_sym; }
+        static const ::rt::Symbol& LOADFMT() { return "LOADFMT"_sym; }
+        static const ::rt::Symbol& UPDATEPARAM() { return "UPDATEPARAM"_sym; }
+        static const ::rt::Symbol& RESTOREFORMATNAME() { return "RESTOREFORMATNAME"_sym; }
+        static const ::rt::Symbol& PRINTREPONAME() { return "PRINTREPONAME"_sym; }
+        static const ::rt::Symbol& DEFINEFMT() { return "DEFINEFMT"_sym; }
+        static const ::rt::Symbol& CREATEFMT() { return "CREATEFMT"_sym; }
+        static const ::rt::Symbol& UPDATEFORFORMAT() { return "UPDATEFORFORMAT"_sym; }
+    };
+
+    struct Fld;
+    struct Ctl;
+    struct Ids;
+    struct Var;
+    struct Tag;
 };
+
+}  // namespace names
+
+// Each class takes these scopes as its own (RT_CLASS).
+template <>
+struct rt::ClassNames<::TBWINFMTREPORTAC> : ::names::TBWINFMTREPORTAC {};

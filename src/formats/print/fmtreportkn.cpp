@@ -35,23 +35,23 @@
 
 using rt::Value;
 
-const rt::NameConstant TBWINFMTREPORTKN::kSavedSet[17] = {&::TBWINFMTREPORTKN::Msg::MSTATIONARY,
-                                                          &::TBWINFMTREPORTKN::Msg::PSTATIONARY,
-                                                          &::TBWINFMTREPORTKN::Msg::MFMTFILE,
-                                                          &::TBWINFMTREPORTKN::Msg::PFMTFILE,
-                                                          &TBWINREPORT::Msg::PAGEWIDTH,
-                                                          &TBWINREPORT::Msg::PAGELENGTH,
-                                                          &TBWINREPORT::Msg::DOSBASED,
-                                                          &TBWINREPORT::Msg::FONTFACE,
-                                                          &TBWINREPORT::Msg::FONTFAMILY,
-                                                          &TBWINREPORT::Msg::FONTSIZE,
-                                                          &::TBWINFMTREPORTKN::Msg::LPRNPROMOLINE,
-                                                          &::TBWINFMTREPORTKN::Msg::NORIENTATION,
-                                                          &::TBWINFMTREPORTKN::Msg::NOOFCOPIES,
-                                                          &::TBWINFMTREPORTKN::Msg::MFMTDESC,
-                                                          &::TBWINFMTREPORTKN::Msg::MFMTID,
-                                                          &::TBWINFMTREPORTKN::Msg::MPORT,
-                                                          &TBWINREPORT::Msg::LEFTMARGIN};
+const rt::NameConstant TBWINFMTREPORTKN::kSavedSet[17] = {&::names::TBWINFMTREPORTKN::Msg::MSTATIONARY,
+                                                          &::names::TBWINFMTREPORTKN::Msg::PSTATIONARY,
+                                                          &::names::TBWINFMTREPORTKN::Msg::MFMTFILE,
+                                                          &::names::TBWINFMTREPORTKN::Msg::PFMTFILE,
+                                                          &names::TBWINREPORT::Msg::PAGEWIDTH,
+                                                          &names::TBWINREPORT::Msg::PAGELENGTH,
+                                                          &names::TBWINREPORT::Msg::DOSBASED,
+                                                          &names::TBWINREPORT::Msg::FONTFACE,
+                                                          &names::TBWINREPORT::Msg::FONTFAMILY,
+                                                          &names::TBWINREPORT::Msg::FONTSIZE,
+                                                          &::names::TBWINFMTREPORTKN::Msg::LPRNPROMOLINE,
+                                                          &::names::TBWINFMTREPORTKN::Msg::NORIENTATION,
+                                                          &::names::TBWINFMTREPORTKN::Msg::NOOFCOPIES,
+                                                          &::names::TBWINFMTREPORTKN::Msg::MFMTDESC,
+                                                          &::names::TBWINFMTREPORTKN::Msg::MFMTID,
+                                                          &::names::TBWINFMTREPORTKN::Msg::MPORT,
+                                                          &names::TBWINREPORT::Msg::LEFTMARGIN};
 
 namespace fmtreportkn_cpp {
 
@@ -59,7 +59,7 @@ namespace cv = ::names::core::var;
 namespace fmv = ::names::formats::var;
 namespace fv = ::names::reports::value;
 namespace rv = ::names::reports::var;
-using sc = ::SYSCONSTCLASS::Msg;
+using sc = ::names::SYSCONSTCLASS::Msg;
 
 // The private variables of a run, in the order they are declared.
 const rt::NameConstant kCompany[] = {&rv::OTBR,      &cv::MSTATION, &cv::MNAME,     &cv::MADDRESS, &cv::MADDRESS1,
@@ -69,7 +69,7 @@ const rt::NameConstant kCompany[] = {&rv::OTBR,      &cv::MSTATION, &cv::MNAME, 
 const rt::NameConstant kPrincipal[] = {&fmv::PCOALIAS, &fmv::PREMARKS, &fmv::PADDRESS1, &fmv::PADDRESS2};
 const rt::NameConstant kSettingsObjects[] = {&rv::GCONST, &rv::SCONST, &rv::CCOMPANY, &fmv::UCONST, &fmv::CPCOMPANY};
 const rt::NameConstant kAttributes[] = {&rv::_LEFT,        &rv::_RIGHT,
-                                        &rv::_CENTER,      &TBWINFMTREPORT::Msg::_FONTCONTINUE,
+                                        &rv::_CENTER,      &names::TBWINFMTREPORT::Msg::_FONTCONTINUE,
                                         &fv::_COMPRESS,    &fv::_COMP_UL,
                                         &fv::_ELITE,       &fv::_ELITE_UL,
                                         &fv::_ELITE_COMP,  &fv::_ELITE_COMP_UL,
@@ -121,7 +121,7 @@ Value TBWINFMTREPORTKN::inherited(rt::Symbol method, rt::Args a) {
 }
 
 bool TBWINFMTREPORTKN::ADDDEFAULTFONTS(rt::Args a) {
-    inherited(::TBWINFMTREPORTKN::Msg::ADDDEFAULTFONTS(), a);
+    inherited(::names::TBWINFMTREPORTKN::Msg::ADDDEFAULTFONTS(), a);
     ADDBARFONT();
     return true;
 }
@@ -129,8 +129,8 @@ bool TBWINFMTREPORTKN::ADDDEFAULTFONTS(rt::Args a) {
 bool TBWINFMTREPORTKN::ADDBARFONT() {
     if (!OBLD.is_object()) return true;
     ADDTBFONT({Value(::names::reports::value::ZIPBARFONT()), Value(),
-               rt::access(OBLD, CBARLABELDEVICE::Msg::BARFONTSIZE()),
-               rt::access(OBLD, CBARLABELDEVICE::Msg::BARFONTNAME())});
+               rt::access(OBLD, names::CBARLABELDEVICE::Msg::BARFONTSIZE()),
+               rt::access(OBLD, names::CBARLABELDEVICE::Msg::BARFONTNAME())});
     return true;
 }
 
@@ -148,23 +148,23 @@ std::string default_format_description(const std::string& doc_type) {
 
 void declare_format_environment(rt::dyn::PrivateFrame& frame) {
     declare(frame, kCompany);
-    frame.declare(::TBWINFMTREPORTKN::Var::FIRST());
-    frame.declare(::TBWINFMTREPORTKN::Var::LAST());
-    frame.declare(TBWINFMTREPORT::Var::COPIES());
+    frame.declare(::names::TBWINFMTREPORTKN::Var::FIRST());
+    frame.declare(::names::TBWINFMTREPORTKN::Var::LAST());
+    frame.declare(names::TBWINFMTREPORT::Var::COPIES());
     for (int i = 1; i <= 20; ++i) frame.declare(rt::Symbol("CARGO" + std::to_string(i)));
-    frame.declare(TBWINFMTREPORT::Var::OFONT());
+    frame.declare(names::TBWINFMTREPORT::Var::OFONT());
     frame.declare(::names::reports::var::USEDOSLENGTH(), Value(true));
     frame.declare(::names::reports::var::LDOSBASED(), Value(true));
     declare(frame, kPrincipal);
     declare(frame, kSettingsObjects);
     declare(frame, kAttributes);
     declare(frame, kSystemSettings);
-    frame.declare(GLOBALCONSTCLASS::Msg::INTRATE());
+    frame.declare(names::GLOBALCONSTCLASS::Msg::INTRATE());
     frame.declare(::names::formats::var::NCMNOWIDTH());
     declare(frame, kBoxCharacters);
     declare(frame, kDosCodes);
     frame.declare(::names::reports::var::_USELESS(), Value(0));
-    frame.declare(::TBWINFMTREPORTKN::Msg::_ZIPBARFONT());
+    frame.declare(::names::TBWINFMTREPORTKN::Msg::_ZIPBARFONT());
 }
 
 }  // namespace formats
@@ -176,15 +176,16 @@ Value TBWINFMTREPORTKN::EXPOSE(rt::Args a) { return formats::print_run::expose(*
 bool TBWINFMTREPORTKN::LOADFMT() { return rt::is_true(DEFINEFMT()); }
 
 Value TBWINFMTREPORTKN::UPDATEPARAM(const Value& window) {
-    rt::send_replaceable<TBWINFMTREPORTKN>(*this, TBWINREPORT::Msg::SETPRINTINGDEVICE(),
+    rt::send_replaceable<TBWINFMTREPORTKN>(*this, names::TBWINREPORT::Msg::SETPRINTINGDEVICE(),
                                            {Value(PAGEWIDTH), Value(PAGELENGTH), Value(NORIENTATION)});
     LKEEPPARAMWINDOW = false;
-    return inherited(::TBWINFMTREPORTKN::Msg::UPDATEPARAM(), {window});
+    return inherited(::names::TBWINFMTREPORTKN::Msg::UPDATEPARAM(), {window});
 }
 
 bool TBWINFMTREPORTKN::UPDATESYSCONST() {
     for (rt::NameConstant name : kSystemSettings) rt::dyn::set(name(), setting(GOSYSCONST, name()));
-    rt::dyn::set(GLOBALCONSTCLASS::Msg::INTRATE(), setting(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::INTRATE()));
+    rt::dyn::set(names::GLOBALCONSTCLASS::Msg::INTRATE(),
+                 setting(GOGLOBALCONST, names::GLOBALCONSTCLASS::Msg::INTRATE()));
     rt::dyn::set(::names::formats::var::NCMNOWIDTH(), Value(kDocNoWidth));
     return true;
 }
@@ -193,20 +194,21 @@ bool TBWINFMTREPORTKN::update_for_format() {
     using rt::dyn::set;
     TBWINFMTREPORT::UPDATEFORFORMAT(Value());
     UPDATEFORDOSFORMAT();
-    rt::send(*this, ::TBWINFMTREPORTKN::Msg::UPDATESYSCONST());
-    formats::print_run::set_copies_and_range(*this, ::TBWINFMTREPORTKN::Var::FIRST(), ::TBWINFMTREPORTKN::Var::LAST());
+    rt::send(*this, ::names::TBWINFMTREPORTKN::Msg::UPDATESYSCONST());
+    formats::print_run::set_copies_and_range(*this, ::names::TBWINFMTREPORTKN::Var::FIRST(),
+                                             ::names::TBWINFMTREPORTKN::Var::LAST());
     set(::names::reports::var::SCONST(), GOSYSCONST);
     set(::names::formats::var::UCONST(), GOKNCONST);
-    set(::TBWINFMTREPORTKN::Msg::_ZIPBARFONT(), ZIPBARFONT());
+    set(::names::TBWINFMTREPORTKN::Msg::_ZIPBARFONT(), ZIPBARFONT());
     set(::names::formats::var::CPCOMPANY(), GOCURPCOMPANY);
-    set(::names::formats::var::PCOALIAS(), setting(GOCURPCOMPANY, CURPCOMPANYCLASS::Msg::ALIAS()));
-    set(::names::formats::var::PADDRESS1(), setting(GOCURPCOMPANY, CURPCOMPANYCLASS::Msg::ADDR1()));
-    set(::names::formats::var::PADDRESS2(), setting(GOCURPCOMPANY, CURPCOMPANYCLASS::Msg::ADDR2()));
+    set(::names::formats::var::PCOALIAS(), setting(GOCURPCOMPANY, names::CURPCOMPANYCLASS::Msg::ALIAS()));
+    set(::names::formats::var::PADDRESS1(), setting(GOCURPCOMPANY, names::CURPCOMPANYCLASS::Msg::ADDR1()));
+    set(::names::formats::var::PADDRESS2(), setting(GOCURPCOMPANY, names::CURPCOMPANYCLASS::Msg::ADDR2()));
     std::string remarks;
-    if (core::flag(GOKNCONST, KNCONSTCLASS::Msg::CNFFLAG()))
-        remarks = rt::string_or_empty(setting(GOCURCOMPANY, CURCOMPANYCLASS::Msg::REMARKS()));
+    if (core::flag(GOKNCONST, names::KNCONSTCLASS::Msg::CNFFLAG()))
+        remarks = rt::string_or_empty(setting(GOCURCOMPANY, names::CURCOMPANYCLASS::Msg::REMARKS()));
     if (rt::alltrim(remarks).empty())
-        remarks = rt::string_or_empty(setting(GOCURPCOMPANY, CURPCOMPANYCLASS::Msg::REMARKS()));
+        remarks = rt::string_or_empty(setting(GOCURPCOMPANY, names::CURPCOMPANYCLASS::Msg::REMARKS()));
     set(::names::formats::var::PREMARKS(), Value(remarks));
     return true;
 }

@@ -18,6 +18,7 @@
 #include <cstdint>
 #include <string>
 
+#include "formats/print/fmtreportkn.names.h"
 #include "formats/print/fmtrequest.h"
 #include "platform/runtime/dynvars.h"
 #include "reports/fmtreport.h"

@@ -27,7 +27,7 @@ namespace fmtreportqx_cpp {
 namespace cv = ::names::core::var;
 namespace fv = ::names::reports::value;
 namespace rv = ::names::reports::var;
-using sc = ::SYSCONSTCLASS::Msg;
+using sc = ::names::SYSCONSTCLASS::Msg;
 
 // The second edition's settings the format lines read, in their order.
 const rt::NameConstant kSystemSettings[] = {
@@ -42,17 +42,17 @@ const rt::NameConstant kSystemSettings[] = {
 const rt::NameConstant kRunVariablesHead[] = {
     &rv::OTBR,         &cv::MSTATION, &cv::MNAME,   &cv::MADDRESS,  &cv::MADDRESS1, &cv::MADDRESS2,
     &cv::MPHONE1,      &cv::MPHONE2,  &cv::MTELEX,  &cv::MFAX,      &cv::MSIGNAUTH, &cv::MRSTNO,
-    &cv::MCSTNO,       &cv::MLICNO,   &cv::MLICNO2, &cv::MRESPHONE, &cv::MPIN,      &TBWINFMTREPORT::Var::COPIES,
+    &cv::MCSTNO,       &cv::MLICNO,   &cv::MLICNO2, &cv::MRESPHONE, &cv::MPIN,      &names::TBWINFMTREPORT::Var::COPIES,
     &rv::USEDOSLENGTH, &rv::LDOSBASED};
 constexpr int kCargoes = 20;
-const rt::NameConstant kRunVariablesHeadRest[] = {&TBWINFMTREPORT::Var::OFONT,
+const rt::NameConstant kRunVariablesHeadRest[] = {&names::TBWINFMTREPORT::Var::OFONT,
                                                   &rv::GCONST,
                                                   &rv::SCONST,
                                                   &rv::CCOMPANY,
                                                   &rv::_LEFT,
                                                   &rv::_RIGHT,
                                                   &rv::_CENTER,
-                                                  &TBWINFMTREPORT::Msg::_FONTCONTINUE,
+                                                  &names::TBWINFMTREPORT::Msg::_FONTCONTINUE,
                                                   &fv::_COMPRESS,
                                                   &fv::_COMP_UL,
                                                   &fv::_ELITE,
@@ -73,7 +73,7 @@ const rt::NameConstant kRunVariablesHeadRest[] = {&TBWINFMTREPORT::Var::OFONT,
                                                   &fv::_UL,
                                                   &fv::_EMPH_UL,
                                                   &fv::_EMPH_DS_UL,
-                                                  &::TBWINFMTREPORTQX::Msg::_ZIPBARFONT};
+                                                  &::names::TBWINFMTREPORTQX::Msg::_ZIPBARFONT};
 
 // ... and after them.
 const rt::NameConstant kRunVariablesTail[] = {
@@ -109,16 +109,16 @@ bool TBWINFMTREPORTQX::update_for_format() {
     UPDATEFORDOSFORMAT();
     UPDATESYSCONST();
     rt::dyn::set(names::reports::var::SCONST(), GOSYSCONST);
-    rt::dyn::set(::TBWINFMTREPORTQX::Msg::_ZIPBARFONT(), ZIPBARFONT());
+    rt::dyn::set(::names::TBWINFMTREPORTQX::Msg::_ZIPBARFONT(), ZIPBARFONT());
     return true;
 }
 
 Value TBWINFMTREPORTQX::take(const formats::FormatPrintRequest& q) {
     if (q.page_width) PAGEWIDTH = *q.page_width;
     if (q.page_length) PAGELENGTH = *q.page_length;
-    if (OPRINTINGDEVICE.is_object() && rt::is_true(rt::access(OPRINTINGDEVICE, gui::PRINTER::Msg::ISVALID())))
-        NORIENTATION = rt::access(OPRINTINGDEVICE, gui::PRINTINGDEVICE::Msg::ORIENTATION()).as_long();
-    return rt::send_replaceable<TBWINFMTREPORTQX>(*this, ::TBWINFMTREPORTQX::Msg::DEFINEFMT());
+    if (OPRINTINGDEVICE.is_object() && rt::is_true(rt::access(OPRINTINGDEVICE, names::gui::PRINTER::Msg::ISVALID())))
+        NORIENTATION = rt::access(OPRINTINGDEVICE, names::gui::PRINTINGDEVICE::Msg::ORIENTATION()).as_long();
+    return rt::send_replaceable<TBWINFMTREPORTQX>(*this, ::names::TBWINFMTREPORTQX::Msg::DEFINEFMT());
 }
 
 Value TBWINFMTREPORTQX::STARTPRINTING() {
@@ -137,8 +137,8 @@ Value TBWINFMTREPORTQX::STARTPRINTING() {
         NCOPIES = NOOFCOPIES;
         NOOFCOPIES = 1;
     }
-    rt::dyn::set(TBWINFMTREPORT::Var::COPIES(), Value(NOOFCOPIES));
-    return rt::send_replaceable<TBWINFMTREPORTQX>(*this, TBWINREPORT::Msg::START());
+    rt::dyn::set(names::TBWINFMTREPORT::Var::COPIES(), Value(NOOFCOPIES));
+    return rt::send_replaceable<TBWINFMTREPORTQX>(*this, names::TBWINREPORT::Msg::START());
 }
 
 bool TBWINFMTREPORTQX::UPDATESYSCONST() {
@@ -148,34 +148,35 @@ bool TBWINFMTREPORTQX::UPDATESYSCONST() {
 }
 
 Value TBWINFMTREPORTQX::EXPOSE(rt::Args a) {
-    DOSBASED = rt::is_true(util::setting_of(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::LUSEDOTMATRIX(), Value(false)));
+    DOSBASED =
+        rt::is_true(util::setting_of(GOGLOBALCONST, names::GLOBALCONSTCLASS::Msg::LUSEDOTMATRIX(), Value(false)));
     std::vector<Value> args(a.begin(), a.begin() + std::min<size_t>(a.size(), 6));
     args.resize(6);
     if (args[3].is_nil() || (args[3].is_number() && args[3].number_value() == 0)) args[3] = Value(PAGEWIDTH);
     if (args[4].is_nil() || (args[4].is_number() && args[4].number_value() == 0)) args[4] = Value(PAGELENGTH);
     if (DIRECTRUN) {
-        rt::send_replaceable<TBWINFMTREPORTQX>(*this, ::TBWINFMTREPORTQX::Msg::RESTOREFORMATNAME());
-        if (!rt::is_true(rt::send_replaceable<TBWINFMTREPORTQX>(*this, ::TBWINFMTREPORTQX::Msg::DEFINEFMT())))
+        rt::send_replaceable<TBWINFMTREPORTQX>(*this, ::names::TBWINFMTREPORTQX::Msg::RESTOREFORMATNAME());
+        if (!rt::is_true(rt::send_replaceable<TBWINFMTREPORTQX>(*this, ::names::TBWINFMTREPORTQX::Msg::DEFINEFMT())))
             return Value(false);
-        rt::send_replaceable<TBWINFMTREPORTQX>(*this, TBWINREPORT::Msg::SETPRINTINGDEVICE(),
+        rt::send_replaceable<TBWINFMTREPORTQX>(*this, names::TBWINREPORT::Msg::SETPRINTINGDEVICE(),
                                                {Value(PAGEWIDTH), Value(PAGELENGTH), Value(NORIENTATION)});
-        return rt::send(*this, ::TBWINFMTREPORTQX::Msg::DIRECTRUN());
+        return rt::send(*this, ::names::TBWINFMTREPORTQX::Msg::DIRECTRUN());
     }
     return inherited(gui::msg::EXPOSE(), rt::Args(args));
 }
 
 Value TBWINFMTREPORTQX::UPDATEPARAM(const Value& window) {
-    rt::send_replaceable<TBWINFMTREPORTQX>(*this, TBWINREPORT::Msg::SETPRINTINGDEVICE(),
+    rt::send_replaceable<TBWINFMTREPORTQX>(*this, names::TBWINREPORT::Msg::SETPRINTINGDEVICE(),
                                            {Value(PAGEWIDTH), Value(PAGELENGTH), Value(NORIENTATION)});
     LKEEPPARAMWINDOW = false;
-    return inherited(::TBWINFMTREPORTQX::Msg::UPDATEPARAM(), {window});
+    return inherited(::names::TBWINFMTREPORTQX::Msg::UPDATEPARAM(), {window});
 }
 
 bool TBWINFMTREPORTQX::ADDBARFONT() {
     if (!OBLD.is_object()) return true;
     ADDTBFONT({Value(names::reports::value::ZIPBARFONT()), Value(),
-               rt::access(OBLD, CBARLABELDEVICE::Msg::BARFONTSIZE()),
-               rt::access(OBLD, CBARLABELDEVICE::Msg::BARFONTNAME())});
+               rt::access(OBLD, names::CBARLABELDEVICE::Msg::BARFONTSIZE()),
+               rt::access(OBLD, names::CBARLABELDEVICE::Msg::BARFONTNAME())});
     return true;
 }
 
@@ -184,7 +185,7 @@ rt::Array TBWINFMTREPORTQX::ZIPBARFONT() const {
 }
 
 bool TBWINFMTREPORTQX::ADDDEFAULTFONTS(const Value& face) {
-    inherited(::TBWINFMTREPORTQX::Msg::ADDDEFAULTFONTS(), {face});
+    inherited(::names::TBWINFMTREPORTQX::Msg::ADDDEFAULTFONTS(), {face});
     ADDBARFONT();
     return true;
 }

@@ -14,6 +14,7 @@
 #include <cstdint>
 #include <string>
 
+#include "formats/print/fmtreportqx.names.h"
 #include "formats/print/fmtrequest.h"
 #include "reports/fmtreport.h"
 

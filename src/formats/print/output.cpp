@@ -29,7 +29,8 @@ Value page_field(int32_t& field, const Value& v) {
 
 // A row of values as text, each at its own length.
 void values_on_row(TBWINFMTREPORT& r, Args a) {
-    for (const Value& v : a) rt::send(r, TBWINREPORT::Msg::QQOUTROW(), {Value(v.is_string() ? v : Value(v.to_text()))});
+    for (const Value& v : a)
+        rt::send(r, names::TBWINREPORT::Msg::QQOUTROW(), {Value(v.is_string() ? v : Value(v.to_text()))});
 }
 
 const formats::Callable kPrintFunctions[] = {
@@ -60,7 +61,7 @@ Value ROUTUNDERLINE(Args a) {
     std::vector<Value> rule{a[0], a[1], a[2], a[3], a[4], a[5]};
     if (rule[5].is_string()) rule[5] = Value(rt::Symbol(rule[5].string_value()));
     RROUT({Value("")});
-    rt::send(r, TBWINFMTREPORT::Msg::QOUTHZLINE(), Args(rule));
+    rt::send(r, names::TBWINFMTREPORT::Msg::QOUTHZLINE(), Args(rule));
     return Value(true);
 }
 
@@ -81,7 +82,7 @@ Value BAROUT(Args a) {
 
 Value ROUT_VALUES(Args a) {
     TBWINFMTREPORT& r = running_report();
-    rt::send(r, TBWINREPORT::Msg::QOUTROW(), {Value(""), Value(0)});
+    rt::send(r, names::TBWINREPORT::Msg::QOUTROW(), {Value(""), Value(0)});
     output_cpp::values_on_row(r, a);
     return Value(true);
 }

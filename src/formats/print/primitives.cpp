@@ -146,7 +146,7 @@ Value ROUT(Args a) {
     TBWINFMTREPORT& r = running_report();
     // The bars of the row before, then a new row.
     r.end_bar_row();
-    rt::send(r, TBWINREPORT::Msg::QOUTROW(), {Value(""), Value(0)});
+    rt::send(r, names::TBWINREPORT::Msg::QOUTROW(), {Value(""), Value(0)});
     const Value args[] = {a[0], a[1], a[2], a[3], a[4], a[5]};
     RROUT(Args(args, 6));
     return Value(true);
@@ -225,7 +225,8 @@ Value RROUT(Args a) {
     const std::string lead = on == r.PDOSFONTON && off == r.PDOSFONTOFF ? std::string() : r.PDOSFONTOFF + on;
     r.PDOSFONTON = on;
     r.PDOSFONTOFF = off;
-    rt::send(r, TBWINREPORT::Msg::QQOUTROW(), {Value(lead + text), Value(columns), alignment, font, a[4], a[5], face});
+    rt::send(r, names::TBWINREPORT::Msg::QQOUTROW(),
+             {Value(lead + text), Value(columns), alignment, font, a[4], a[5], face});
     return Value(true);
 }
 

@@ -204,7 +204,7 @@ bool has_field(const Value& structure, std::string_view name) {
 }  // namespace doctypes_cpp
 
 bool edition_is_qx() {
-    return rt::rtrim(rt::string_or_empty(core::setting(GOSYSCONST, SYSCONSTCLASS::Msg::PACKAGE()))) == "QX";
+    return rt::rtrim(rt::string_or_empty(core::setting(GOSYSCONST, names::SYSCONSTCLASS::Msg::PACKAGE()))) == "QX";
 }
 
 rt::Array format_types() {
@@ -228,7 +228,7 @@ rt::Array format_blocks(std::string_view code) {
 
 rt::Array format_blocks_of(FORMAT& table, const Value& code) {
     std::string c = rt::string_or_empty(code);
-    if (rt::alltrim(c).empty()) c = rt::string_or_empty(table.get(FORMAT::Fld::FMTSR()));
+    if (rt::alltrim(c).empty()) c = rt::string_or_empty(table.get(names::FORMAT::Fld::FMTSR()));
     return format_blocks(c);
 }
 
@@ -246,7 +246,7 @@ bool format_table_upgraded(FORMAT&, const Value& old_structure) {
         std::vector<Row> rows;
         f->lib_setorder(Value(0));
         for (f->go_top(); !f->eof(); f->skip(1))
-            rows.push_back({rt::string_or_empty(f->get(FORMAT::Fld::FMTSR())), f->recno()});
+            rows.push_back({rt::string_or_empty(f->get(names::FORMAT::Fld::FMTSR())), f->recno()});
         std::stable_sort(rows.begin(), rows.end(), [](const Row& a, const Row& b) { return a.type < b.type; });
         int32_t id = 0;
         for (size_t i = 0; i < rows.size(); ++i) {
@@ -254,7 +254,7 @@ bool format_table_upgraded(FORMAT&, const Value& old_structure) {
             f->go_to(rows[i].recno);
             // A row whose lock is refused keeps its number; the count goes on.
             if (!f->RECLOCK(Value())) continue;
-            f->put(FORMAT::Fld::FMTID(), Value(id));
+            f->put(names::FORMAT::Fld::FMTID(), Value(id));
             f->COMMITANDUNLOCK();
         }
         f->CLOSE();

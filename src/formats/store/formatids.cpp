@@ -28,7 +28,7 @@ int32_t GEN_FMTID() {
 bool has_format_file(FORMAT& table, const std::string& doc_type, const std::string& file) {
     const std::string wanted = formatids_cpp::key(file);
     for (table.go_top(); !table.eof(); table.skip(1)) {
-        if (rt::string_or_empty(table.get(FORMAT::Fld::FMTSR())) != doc_type) continue;
+        if (rt::string_or_empty(table.get(names::FORMAT::Fld::FMTSR())) != doc_type) continue;
         if (formatids_cpp::key(table.FMTFILE()) == wanted) return true;
     }
     return false;

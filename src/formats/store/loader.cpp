@@ -36,9 +36,9 @@ public:
     void skip() const { rt::send(s_, dbf::msg::SKIP(), {Value(1)}); }
     void seek(const std::string& key) const { rt::send(s_, dbf::msg::SEEK(), {Value(key), Value(true)}); }
     Value get(rt::Symbol field) const { return rt::send(s_, dbf::msg::FIELDGET(), {Value(field)}); }
-    double id() const { return number(get(FORMAT::Fld::FMTID())); }
-    double line() const { return number(get(FORMAT::Fld::FMTLINENO())); }
-    std::string block_key() const { return key_of(rt::string_or_empty(get(FORMAT::Fld::FMTBLOCK()))); }
+    double id() const { return number(get(names::FORMAT::Fld::FMTID())); }
+    double line() const { return number(get(names::FORMAT::Fld::FMTLINENO())); }
+    std::string block_key() const { return key_of(rt::string_or_empty(get(names::FORMAT::Fld::FMTBLOCK()))); }
 
     static double number(const Value& v) { return v.is_number() ? v.number_value() : 0.0; }
     static std::string key_of(std::string_view block) { return rt::padr(rt::upper(block), kBlockWidth); }
@@ -110,7 +110,7 @@ rt::Array LOADONEFORMAT(const Value&, const Value& nFmtId, const Value& oStatusW
         own = FORMAT::static_class().create({});
         auto* f = dynamic_cast<FORMAT*>(own.get());
         if (!f || !f->used()) return rt::Array();
-        f->lib_setorder(FORMAT::Tag::FMT_CD());
+        f->lib_setorder(names::FORMAT::Tag::FMT_CD());
         server = Value(own);
     }
     auto close_own = [&] {
@@ -122,17 +122,17 @@ rt::Array LOADONEFORMAT(const Value&, const Value& nFmtId, const Value& oStatusW
         Rows rows(server);
         rows.seek(rt::padl(std::to_string(static_cast<int64_t>(id)), 3, '0'));
         while (!rows.eof() && rows.id() == id) {
-            const Value block = rows.get(FORMAT::Fld::FMTBLOCK());
+            const Value block = rows.get(names::FORMAT::Fld::FMTBLOCK());
             const std::string block_name = rt::string_or_empty(block);
             const std::string key = Rows::key_of(block_name);
             rt::Array items;
             result.add(Value(rt::Array{block, Value(items)}));
             while (!rows.eof() && rows.id() == id && rows.block_key() == key) {
-                const Value number = rows.get(FORMAT::Fld::FMTLINENO());
+                const Value number = rows.get(names::FORMAT::Fld::FMTLINENO());
                 const double line = Rows::number(number);
                 std::string text;
                 while (!rows.eof() && rows.id() == id && rows.block_key() == key && rows.line() == line) {
-                    text += rt::string_or_empty(rows.get(FORMAT::Fld::FMTLINE()));
+                    text += rt::string_or_empty(rows.get(names::FORMAT::Fld::FMTLINE()));
                     rows.skip();
                 }
                 if (!check) {

@@ -72,10 +72,10 @@ void register_store() {
     cls.add_method(names::formats::msg::GETFMTSR(), [](rt::Object&, rt::Args) { return Value(format_types()); });
     cls.add_method(names::formats::msg::GETFMTBLOCKS(),
                    [](rt::Object& o, rt::Args a) { return Value(format_blocks_of(static_cast<FORMAT&>(o), a[0])); });
-    cls.add_method(DBFSERVER::Msg::POSTCHANGE(), [](rt::Object& o, rt::Args a) {
+    cls.add_method(names::DBFSERVER::Msg::POSTCHANGE(), [](rt::Object& o, rt::Args a) {
         return Value(format_table_upgraded(static_cast<FORMAT&>(o), a[0]));
     });
-    cls.add_method(DBFSERVER::Msg::POSTCHANGENEWDBF(),
+    cls.add_method(names::DBFSERVER::Msg::POSTCHANGENEWDBF(),
                    [](rt::Object& o, rt::Args) { return Value(format_table_created(static_cast<FORMAT&>(o))); });
 }
 

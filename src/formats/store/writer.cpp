@@ -69,9 +69,10 @@ std::vector<Piece> pieces_of(const Value& format) {
 }
 
 const std::array<rt::Symbol, 7>& fields() {
-    static const std::array<rt::Symbol, 7> f{
-        FORMAT::Fld::FMTSR(),      FORMAT::Fld::FMTID(),   FORMAT::Fld::FMTBLOCK(), FORMAT::Fld::FMTLINENO(),
-        FORMAT::Fld::FMTLINEINO(), FORMAT::Fld::FMTLINE(), FORMAT::Fld::FMTACTIVE()};
+    static const std::array<rt::Symbol, 7> f{names::FORMAT::Fld::FMTSR(),      names::FORMAT::Fld::FMTID(),
+                                             names::FORMAT::Fld::FMTBLOCK(),   names::FORMAT::Fld::FMTLINENO(),
+                                             names::FORMAT::Fld::FMTLINEINO(), names::FORMAT::Fld::FMTLINE(),
+                                             names::FORMAT::Fld::FMTACTIVE()};
     return f;
 }
 
@@ -106,9 +107,9 @@ public:
 
     // The format's line rows, in the order FMT_DTL gives them.
     void read_old_rows() {
-        f_.lib_setorder(FORMAT::Tag::FMT_DTL());
-        for (bool found = f_.seek(key(), false); found && !f_.eof() && id_of(f_.get(FORMAT::Fld::FMTID())) == id_;
-             f_.skip(1)) {
+        f_.lib_setorder(names::FORMAT::Tag::FMT_DTL());
+        for (bool found = f_.seek(key(), false);
+             found && !f_.eof() && id_of(f_.get(names::FORMAT::Fld::FMTID())) == id_; f_.skip(1)) {
             OldRow row{f_.recno(), {}};
             for (size_t i = 0; i < fields().size(); ++i) row.values[i] = f_.get(fields()[i]);
             old_.push_back(std::move(row));
@@ -124,8 +125,8 @@ public:
             const bool appended = f_.APPEND(Value());
             if (appended) added_.push_back(f_.recno());
             if (!appended || trap_.failed()) return undo();
-            f_.put(FORMAT::Fld::FMTSR(), doc_type_);
-            f_.put(FORMAT::Fld::FMTID(), Value(id_));
+            f_.put(names::FORMAT::Fld::FMTSR(), doc_type_);
+            f_.put(names::FORMAT::Fld::FMTID(), Value(id_));
             fill(pieces[k]);
             f_.delete_record();
             if (!f_.COMMITANDUNLOCK() || trap_.failed()) return undo();
@@ -138,7 +139,7 @@ public:
                 fill(pieces[k]);
             } else {
                 if (!lock(added_[k - old_.size()])) return undo();
-                rt::send(f_, DBSERVER::Msg::RECALL());
+                rt::send(f_, names::DBSERVER::Msg::RECALL());
             }
             if (!f_.COMMITANDUNLOCK() || trap_.failed()) return undo();
         }
@@ -161,7 +162,7 @@ public:
         for (auto it = old_.rbegin(); it != old_.rend(); ++it) {
             if (!it->touched || !lock_again(it->recno)) continue;
             for (size_t i = 0; i < fields().size(); ++i) f_.put(fields()[i], it->values[i]);
-            if (f_.area() && f_.area()->deleted()) rt::send(f_, DBSERVER::Msg::RECALL());
+            if (f_.area() && f_.area()->deleted()) rt::send(f_, names::DBSERVER::Msg::RECALL());
             f_.COMMITANDUNLOCK();
         }
         for (auto it = added_.rbegin(); it != added_.rend(); ++it) {
@@ -177,10 +178,10 @@ private:
     static int32_t id_of(const Value& v) { return v.is_number() ? static_cast<int32_t>(v.as_int()) : 0; }
 
     void fill(const Piece& p) {
-        f_.put(FORMAT::Fld::FMTBLOCK(), p.block);
-        f_.put(FORMAT::Fld::FMTLINENO(), Value(p.line));
-        f_.put(FORMAT::Fld::FMTLINEINO(), Value(p.piece));
-        f_.put(FORMAT::Fld::FMTLINE(), Value(p.text));
+        f_.put(names::FORMAT::Fld::FMTBLOCK(), p.block);
+        f_.put(names::FORMAT::Fld::FMTLINENO(), Value(p.line));
+        f_.put(names::FORMAT::Fld::FMTLINEINO(), Value(p.piece));
+        f_.put(names::FORMAT::Fld::FMTLINE(), Value(p.text));
     }
 
     bool holds_lock(long recno) const {
@@ -225,7 +226,7 @@ FormatWrite write_format(const Value& cFmtSr, const Value& nFmtId, const Value& 
     rt::Ref<rt::Object> o = FORMAT::static_class().create({});
     auto* f = dynamic_cast<FORMAT*>(o.get());
     if (!f || !f->used()) return FormatWrite::Failed;
-    f->lib_setorder(FORMAT::Tag::FMT_DTL());
+    f->lib_setorder(names::FORMAT::Tag::FMT_DTL());
     if (ask && f->ISFORMATEXIST(Value(id)) &&
         !util::ui().yes_no_box(GOMAINWINDOW, "Format", "Format allready exist\r\nDo you want to overwrite it")) {
         f->CLOSE();

@@ -26,6 +26,7 @@
 #include "ui/controls/names.cls.h"
 #include "ui/fonts.h"
 #include "ui/framework/names.msg.h"
+#include "ui/grid/browser.h"
 #include "ui/grid/browser.names.h"
 #include "ui/grid/names.cls.h"
 #include "ui/windecl.h"
@@ -78,7 +79,7 @@ Value FORMATEDITORAC::ctl(const rt::Symbol& member) { return ui::control(*this, 
 Value FORMATEDITORAC::list() { return TBMASTERBROWSER; }
 
 Value FORMATEDITORAC::lines_server() {
-    return rt::access(ctl(::FORMATEDITORAC::Ctl::ODCMEDITBROWSER()), gui::msg::SERVER());
+    return rt::access(ctl(::names::FORMATEDITORAC::Ctl::ODCMEDITBROWSER()), gui::msg::SERVER());
 }
 
 Value FORMATEDITORAC::INIT(rt::Args a) {
@@ -86,8 +87,8 @@ Value FORMATEDITORAC::INIT(rt::Args a) {
     gui::FontSpec courier;
     courier.face = "Courier New";
     courier.point_size = 10;
-    rt::assign(ctl(::FORMATEDITORAC::Ctl::ODCMEDITBROWSER()), gui::msg::FONT(), gui::make_font(courier));
-    rt::assign(ctl(::FORMATEDITORAC::Ctl::ODCSC_FMTBLOCK()), gui::msg::FONT(),
+    rt::assign(ctl(::names::FORMATEDITORAC::Ctl::ODCMEDITBROWSER()), gui::msg::FONT(), gui::make_font(courier));
+    rt::assign(ctl(::names::FORMATEDITORAC::Ctl::ODCSC_FMTBLOCK()), gui::msg::FONT(),
                ui::bold_font(8, "Microsoft Sans Serif"));
     finish(FORMATEDITORAC_decl::kWindow, a);
     return Value();
@@ -99,14 +100,14 @@ Value FORMATEDITORAC::POSTINIT(rt::Args a) {
         throw rt::Error::make(rt::EG_ARG, "FORMATEDITORAC", "The format editor opens only from the format list");
     ISDETAIL = true;
     TBDETAILWINDOWSYM = Value(names::formats_windows::cls::FORMATDETAILAC());
-    TBDETAILBROWSER = ctl(::FORMATEDITORAC::Ctl::ODCMEDITBROWSER());
-    set_caption("Edit Format -> " + rt::string_or_empty(rt::access(list(), FORMATDESCBROWSER::Msg::MCAPTION())));
+    TBDETAILBROWSER = ctl(::names::FORMATEDITORAC::Ctl::ODCMEDITBROWSER());
+    set_caption("Edit Format -> " + rt::string_or_empty(rt::access(list(), names::FORMATDESCBROWSER::Msg::MCAPTION())));
     const rt::Array structure{Value(field("FMTLINENO", "N", 3)), Value(field("FMTLINE", "M", 10))};
     Value data(rt::create(names::ui_grid::cls::MRWLBARRAYSERVER(), {Value(structure), Value(rt::Array())}));
-    rt::send(TBDETAILBROWSER, ui::TBBROWSER::Msg::USEWITHFS(),
+    rt::send(TBDETAILBROWSER, names::ui::TBBROWSER::Msg::USEWITHFS(),
              {data, Value(), Value(), Value(),
-              Value(rt::Array{Value(column("No", FORMAT::Fld::FMTLINENO(), 4)),
-                              Value(column("Description", FORMAT::Fld::FMTLINE(), 97))})});
+              Value(rt::Array{Value(column("No", names::FORMAT::Fld::FMTLINENO(), 4)),
+                              Value(column("Description", names::FORMAT::Fld::FMTLINE(), 97))})});
     ADATAARRAY = rt::Array();
     return ui::TBFORM::POSTINIT(a);
 }
@@ -116,7 +117,7 @@ Value FORMATEDITORAC::ADDTOOLBAR(rt::Args a) {
     TBTBWIDTH = 52;
     ui::TBFORM::ADDTOOLBAR(a);
     TBTOOLBARADDGAP({});
-    TBTOOLBARADD({Value("Edit"), Value(::FORMATEDITORAC::Msg::KEYF2()), Value("F2->Edit Line")});
+    TBTOOLBARADD({Value("Edit"), Value(::names::FORMATEDITORAC::Msg::KEYF2()), Value("F2->Edit Line")});
     TBTOOLBARSHOW({});
     return Value();
 }
@@ -130,14 +131,14 @@ Value FORMATEDITORAC::TBFORMAT(rt::Args a) {
     const Value s = server_value();
     rt::Array blocks = type_blocks();
     blocks.add(Value(rt::Array{Value("All Blocks"), Value("AllBlocks")}));
-    const std::string description = rt::alltrim(rt::string_or_empty(rt::access(s, FORMAT::Msg::FMTDESC())));
-    set_caption(rt::string_or_empty(rt::access(list(), FORMATDESCBROWSER::Msg::MCAPTION())) + "  (" + description +
-                ")");
-    const Value combo = ctl(::FORMATEDITORAC::Ctl::ODCMFMTBLOCK());
+    const std::string description = rt::alltrim(rt::string_or_empty(rt::access(s, names::FORMAT::Msg::FMTDESC())));
+    set_caption(rt::string_or_empty(rt::access(list(), names::FORMATDESCBROWSER::Msg::MCAPTION())) + "  (" +
+                description + ")");
+    const Value combo = ctl(::names::FORMATEDITORAC::Ctl::ODCMFMTBLOCK());
     rt::send(combo, gui::msg::FILLUSING(), {Value(blocks)});
     rt::assign(combo, gui::msg::VALUE(), Value(""));
     ADATAARRAY = rt::Array();
-    FMTARRAY = formats::load_format_lines(rt::send(s, dbf::msg::FIELDGET(), {Value(FORMAT::Fld::FMTID())}));
+    FMTARRAY = formats::load_format_lines(rt::send(s, dbf::msg::FIELDGET(), {Value(names::FORMAT::Fld::FMTID())}));
     if (auto* data = dynamic_cast<gui::BARRAYSERVER*>(lines_server().object_value())) {
         data->set_order(0);
         data->use(rt::Array());
@@ -216,13 +217,13 @@ Value FORMATEDITORAC::KEYDOWN(gui::KEYEVENT* e) {
 Value FORMATEDITORAC::KEYF2(rt::Args) {
     auto* data = dynamic_cast<gui::BARRAYSERVER*>(lines_server().object_value());
     if (!data || data->eof()) return Value();
-    const int column = data->field_index(FORMAT::Fld::FMTLINE());
+    const int column = data->field_index(names::FORMAT::Fld::FMTLINE());
     std::string text = rt::alltrim(rt::string_or_empty(data->field(column)));
     if (text.rfind("{||", 0) == 0) text = text.size() > 4 ? text.substr(3, text.size() - 4) : std::string();
     if (text.empty() || !rt::is_class(names::formats_windows::cls::EDITFORMATAC())) return Value();
     Value designer(
         rt::create(names::formats_windows::cls::EDITFORMATAC(), {owner(), Value(), Value(), TBDETAILBROWSER}));
-    const Value parts = rt::send(designer, EDITFORMAT::Msg::UPDDATAARRAY(), {Value(text), Value("ARG")});
+    const Value parts = rt::send(designer, names::EDITFORMAT::Msg::UPDDATAARRAY(), {Value(text), Value("ARG")});
     if (parts.is_array() && !parts.array_value().empty())
         rt::send(designer, gui::msg::SHOW(), {Value(), Value(text), Value("ARG"), Value(this), parts});
     return Value();
@@ -233,7 +234,7 @@ Value FORMATEDITORAC::UPDATELINE(rt::Args a) {
     if (!data || data->eof()) return Value(false);
     std::string text = rt::alltrim(rt::string_or_empty(a[0]));
     if (!text.empty() && text.back() == '\r') text.pop_back();
-    data->set_field(data->field_index(FORMAT::Fld::FMTLINE()), Value(text));
+    data->set_field(data->field_index(names::FORMAT::Fld::FMTLINE()), Value(text));
     data->notify(1);
     rt::send(TBDETAILBROWSER, gui::msg::REFRESH());
     return Value(true);
@@ -255,21 +256,22 @@ Value FORMATEDITORAC::TBOK(rt::Args a) {
     }
     Value r = ui::TBFORM::TBOK(a);
     if (rt::is_true(r) && alive() && !visible())
-        rt::send(list(), FORMATDESCBROWSER::Msg::CHANGEWINDOW(), {Value(names::formats_windows::cls::FORMATDESC())});
+        rt::send(list(), names::FORMATDESCBROWSER::Msg::CHANGEWINDOW(),
+                 {Value(names::formats_windows::cls::FORMATDESC())});
     return r;
 }
 
 Value FORMATEDITORAC::TBCANCEL(rt::Args a) {
     rt::Ref<FORMATEDITORAC> keep(this);
     if (TBDETAILVISIBLE()) return Value(false);
-    rt::send(list(), FORMATDESCBROWSER::Msg::CHANGEWINDOW(), {Value(names::formats_windows::cls::FORMATDESC())});
+    rt::send(list(), names::FORMATDESCBROWSER::Msg::CHANGEWINDOW(), {Value(names::formats_windows::cls::FORMATDESC())});
     return ui::TBFORM::TBCANCEL(a);
 }
 
 Value FORMATEDITORAC::TBUPDATE(rt::Args a) {
     const Value s = server_value();
-    const Value type = rt::send(s, dbf::msg::FIELDGET(), {Value(FORMAT::Fld::FMTSR())});
-    const Value id = rt::send(s, dbf::msg::FIELDGET(), {Value(FORMAT::Fld::FMTID())});
+    const Value type = rt::send(s, dbf::msg::FIELDGET(), {Value(names::FORMAT::Fld::FMTSR())});
+    const Value id = rt::send(s, dbf::msg::FIELDGET(), {Value(names::FORMAT::Fld::FMTID())});
     if (!formats::UPDATEFORMAT(type, id, Value(FMTARRAY), Value(false))) {
         core::ui().error_box(self(), "The format could not be saved: its lines are as they were");
         return Value(false);

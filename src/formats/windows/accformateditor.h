@@ -7,6 +7,7 @@
 // Blocks" shows a copy of every block's lines, read only.
 #pragma once
 
+#include "formats/windows/accformateditor.names.h"
 #include "ui/framework/form.h"
 
 class FORMATEDITORAC : public ui::TBFORM {

@@ -40,9 +40,9 @@ using rt::Value;
 namespace FORMATDESCBROWSERAC_decl {
 
 constexpr ui::ColumnDecl kColumns[] = {
-    {"Sr.", &FORMAT::Fld::FMTSR, 4},
-    {"Description", &FORMAT::Msg::FMTDESC, 40},
-    {"ID", &FORMAT::Fld::FMTID, 3},
+    {"Sr.", &names::FORMAT::Fld::FMTSR, 4},
+    {"Description", &names::FORMAT::Msg::FMTDESC, 40},
+    {"ID", &names::FORMAT::Fld::FMTID, 3},
     // Padded: the column's width is not taken from the first row's value.
     {"Type", ui::block("{|s| PadR(s:FMTTYPEDESC, 15)}"), 15},
 };
@@ -68,10 +68,10 @@ Value field(const Value& s, rt::Symbol name) { return rt::send(s, dbf::msg::FIEL
 Value FORMATDESCBROWSERAC::POSTINIT(rt::Args a) {
     using namespace FORMATDESCBROWSERAC_decl;
     Value s = a[2].is_object() ? a[2] : Value(rt::create(names::settings::cls::FORMAT()));
-    rt::send(s, dbf::msg::SETORDER(), {FORMAT::Tag::FMT_MST()});
+    rt::send(s, dbf::msg::SETORDER(), {names::FORMAT::Tag::FMT_MST()});
     rt::send(s, dbf::msg::GOTOP());
     const Value options =
-        a[3].is_nil() ? Value(rt::Array{Value(true), Value(false), Value(), FORMAT::Tag::FMT_MST()}) : a[3];
+        a[3].is_nil() ? Value(rt::Array{Value(true), Value(false), Value(), names::FORMAT::Tag::FMT_MST()}) : a[3];
     TBWINDOWSYM = Value(names::formats_windows::cls::FORMATDESCAC());
     set_list_caption("Format Desc List");
     ui::use_columns(Value(grid()), s, kColumns);
@@ -81,7 +81,7 @@ Value FORMATDESCBROWSERAC::POSTINIT(rt::Args a) {
 
 Value FORMATDESCBROWSERAC::SHOW(rt::Args a) {
     Value r = ui::TBTABLE::SHOW(a);
-    if (alive()) TBTOOLBARDISABLE({Value(ui::TBTABLE::Msg::TBORDER())});
+    if (alive()) TBTOOLBARDISABLE({Value(names::ui::TBTABLE::Msg::TBORDER())});
     return r;
 }
 
@@ -94,10 +94,10 @@ Value FORMATDESCBROWSERAC::ADDTOOLBAR(rt::Args a) {
     auto add = [this](const char* caption, rt::Symbol command, const char* tip) {
         TBTOOLBARADD({Value(caption), Value(command), Value(tip)});
     };
-    add("&Edit", ::FORMATDESCBROWSERAC::Msg::EDITFORMAT(), "Edit Format");
+    add("&Edit", ::names::FORMATDESCBROWSERAC::Msg::EDITFORMAT(), "Edit Format");
     add("Expor&t", names::formats_windows::msg::EXPORTFORMAT(), "Export Format");
-    add("&Default", ::FORMATDESCBROWSERAC::Msg::DEFAULTFMT(), "Add Default Format");
-    add("&Copy", ::FORMATDESCBROWSERAC::Msg::COPYFORMAT(), "Copy Format");
+    add("&Default", ::names::FORMATDESCBROWSERAC::Msg::DEFAULTFMT(), "Add Default Format");
+    add("&Copy", ::names::FORMATDESCBROWSERAC::Msg::COPYFORMAT(), "Copy Format");
     add("&Import", names::formats_windows::cls::IMPORTFORMAT(), "Import Format");
     TBTOOLBARSHOW({});
     return Value(true);
@@ -134,11 +134,11 @@ bool FORMATDESCBROWSERAC::DEFAULTFMT() {
     Value s = server();
     auto* table = dynamic_cast<FORMAT*>(s.is_object() ? s.object_value() : nullptr);
     if (!table || ISEOF()) return false;
-    const Value id = table->get(FORMAT::Fld::FMTID());
+    const Value id = table->get(names::FORMAT::Fld::FMTID());
     if (table->ISFORMATEXIST(id) &&
         !util::ui().yes_no_box(Value(this), "Default Format", "Format allready exist\r\nDo you want to overwrite it"))
         return false;
-    rt::send(s, TBWINFMTREPORTAC::Msg::CREATEFMT());
+    rt::send(s, names::TBWINFMTREPORTAC::Msg::CREATEFMT());
     if (ui::TBBROWSER* g = grid()) g->REFRESH({Value(names::ui_core::value::RETAINCURRENTROW())});
     return true;
 }
@@ -151,9 +151,9 @@ bool FORMATDESCBROWSERAC::COPYFORMAT() {
     formats::exchange::status_message("Copying Format");
     const Value record = rt::send(s, dbf::msg::RECNO());
     rt::send(s, dbf::msg::SUSPENDNOTIFICATION());
-    const Value type = table->get(FORMAT::Fld::FMTSR());
-    const Value id = table->get(FORMAT::Fld::FMTID());
-    const Value kind = table->get(FORMAT::Fld::FMTLINEINO());
+    const Value type = table->get(names::FORMAT::Fld::FMTSR());
+    const Value id = table->get(names::FORMAT::Fld::FMTID());
+    const Value kind = table->get(names::FORMAT::Fld::FMTLINEINO());
     const std::string description =
         ("Copy of " + rt::rtrim(table->FMTDESC())).substr(0, FORMATDESCBROWSERAC_decl::kDescriptionLength);
     const rt::Array lines = formats::load_format_lines(id);
@@ -184,8 +184,8 @@ bool FORMATDESCBROWSERAC::COPYFORMAT() {
 Value FORMATDESCBROWSERAC::EXPORTSTART(rt::Args) {
     Value s = server();
     if (ISEOF()) return Value(false);
-    const Value type = accformatlist_cpp::field(s, FORMAT::Fld::FMTSR());
-    const int id = accformatlist_cpp::whole(accformatlist_cpp::field(s, FORMAT::Fld::FMTID()));
+    const Value type = accformatlist_cpp::field(s, names::FORMAT::Fld::FMTSR());
+    const int id = accformatlist_cpp::whole(accformatlist_cpp::field(s, names::FORMAT::Fld::FMTID()));
     return Value(formats::exchange::export_listed_format(rt::string_or_empty(type), id, MPATH, MFILENAME,
                                                          GETFMTBLOCKSAC({type, Value(0)})));
 }
@@ -215,12 +215,13 @@ Value FORMATDESCBROWSERAC::TBEXIT(rt::Args a) {
     Value editor = is_kind(TBWINDOW, names::formats_windows::cls::FORMATEDITORAC()) ? TBWINDOW : FORMATEDITWINDOW;
     if (is_kind(editor, names::formats_windows::cls::FORMATEDITORAC())) {
         if (rt::is_true(rt::send(editor, gui::msg::ISVISIBLE()))) return Value(false);
-        const Value line_form = rt::access(editor, ui::TBFORM::Msg::TBDETAILWINDOW());
+        const Value line_form = rt::access(editor, names::ui::TBFORM::Msg::TBDETAILWINDOW());
         if (is_kind(line_form, names::ui_framework::cls::TBFORM()) &&
             rt::is_true(rt::send(line_form, gui::msg::ISVISIBLE())))
             return Value(false);
-        rt::send(editor, ui::TBFORM::Msg::TBDETAILDESTROY());
-        const Value data = rt::access(rt::access(editor, ui::TBFORM::Msg::TBDETAILBROWSER()), gui::msg::SERVER());
+        rt::send(editor, names::ui::TBFORM::Msg::TBDETAILDESTROY());
+        const Value data =
+            rt::access(rt::access(editor, names::ui::TBFORM::Msg::TBDETAILBROWSER()), gui::msg::SERVER());
         if (AUTOCLOSESERVER && data.is_object()) rt::try_send(data, dbf::msg::CLOSE());
         rt::send(editor, gui::msg::DESTROY());
         if (TBWINDOW.is_object() && TBWINDOW.object_value() == editor.object_value()) TBWINDOW = Value();
@@ -311,10 +312,10 @@ void add_exchange_methods() {
         L& list = self(o);
         const Value w = a[0].is_object() ? a[0] : list.OPARAMWINDOW;
         auto entered = [&w](rt::Symbol name) {
-            return rt::string_or_empty(rt::send(w, ui::PARAMETERWINDOW::Msg::GETPARAMVALUE(), {Value(name)}));
+            return rt::string_or_empty(rt::send(w, names::ui::PARAMETERWINDOW::Msg::GETPARAMVALUE(), {Value(name)}));
         };
-        list.MPATH = entered(::FORMATDESCBROWSERAC::Msg::MPATH());
-        list.MFILENAME = entered(::FORMATDESCBROWSERAC::Msg::MFILENAME());
+        list.MPATH = entered(::names::FORMATDESCBROWSERAC::Msg::MPATH());
+        list.MFILENAME = entered(::names::FORMATDESCBROWSERAC::Msg::MFILENAME());
         if (rt::alltrim(list.MPATH).empty()) {
             core::ui().error_box(GOMAINWINDOW, "Please Specify Path");
             return Value(false);

@@ -14,6 +14,7 @@
 #include <string>
 
 #include "formats/names.fn.h"
+#include "formats/windows/accformatlist.names.h"
 #include "formats/windows/formatdesc.h"
 #include "formats/windows/formatexchange.h"
 #include "ui/window/table.h"

@@ -17,8 +17,10 @@
 #include "platform/runtime/names.fn.h"
 #include "platform/runtime/strfuncs.h"
 #include "reports/windows/graphwindow.names.h"
+#include "ui/controls/controls.h"
 #include "ui/controls/names.cls.h"
 #include "ui/fonts.h"
+#include "ui/grid/browser.h"
 #include "ui/grid/browser.names.h"
 #include "ui/grid/names.cls.h"
 #include "ui/windecl.h"
@@ -132,14 +134,14 @@ const ui::WindowDecl& EDITFORMATAC::layout() const { return EDITFORMAT_decl::kWi
 
 Value EDITFORMAT::INIT(rt::Args a) {
     begin(layout(), a);
-    rt::assign(ui::control(*this, ::EDITFORMAT::Ctl::OCCPBOK()), gui::msg::FONT(),
+    rt::assign(ui::control(*this, ::names::EDITFORMAT::Ctl::OCCPBOK()), gui::msg::FONT(),
                ui::bold_font(8, "Microsoft Sans Serif"));
     finish(layout(), a);
     return Value();
 }
 
 Value EDITFORMAT::parts_table() {
-    return rt::access(ui::control(*this, ::EDITFORMAT::Ctl::ODCMEDITFORMATBROWSER()), gui::msg::SERVER());
+    return rt::access(ui::control(*this, ::names::EDITFORMAT::Ctl::ODCMEDITFORMATBROWSER()), gui::msg::SERVER());
 }
 
 void EDITFORMAT::hide_continuations() {
@@ -162,20 +164,20 @@ Value EDITFORMAT::POSTINIT(rt::Args a) {
     OWNERBROWSER = a[3];
     const Value table(
         rt::create(names::ui_grid::cls::MRWLBARRAYSERVER(), {Value(editformat_cpp::structure()), Value(rt::Array())}));
-    const Value grid = ui::control(*this, ::EDITFORMAT::Ctl::ODCMEDITFORMATBROWSER());
+    const Value grid = ui::control(*this, ::names::EDITFORMAT::Ctl::ODCMEDITFORMATBROWSER());
     auto column = [](const char* caption, rt::Symbol f, int width) {
         return Value(rt::Array{Value(caption), Value(f), Value(width)});
     };
-    rt::send(grid, ui::TBBROWSER::Msg::USEWITHFS(),
+    rt::send(grid, names::ui::TBBROWSER::Msg::USEWITHFS(),
              {table, Value(), Value(), Value(),
-              Value(rt::Array{column("Type", GRAPHWINDOW::Msg::TYPE(), 10),
+              Value(rt::Array{column("Type", names::GRAPHWINDOW::Msg::TYPE(), 10),
                               column("Expression", names::platform_runtime::fn::EXP(), 90)})});
     if (auto* g = dynamic_cast<gui::BBROWSER*>(grid.object_value())) {
         g->editable = true;
         g->current_mode = names::platform_gui::value::CELL();
         g->variable_row_height = true;
         for (const auto& c : g->columns())
-            if (c->field == GRAPHWINDOW::Msg::TYPE()) c->editable = false;
+            if (c->field == names::GRAPHWINDOW::Msg::TYPE()) c->editable = false;
     }
     ENABLEMAXBOX({Value(false)});
     hide_continuations();
@@ -191,7 +193,7 @@ Value EDITFORMAT::SHOW(rt::Args a) {
     rt::send(table, gui::msg::USE(), {a[4].is_array() ? a[4] : Value(rt::Array())});
     hide_continuations();
     rt::send(table, dbf::msg::GOTOP());
-    rt::send(ui::control(*this, ::EDITFORMAT::Ctl::ODCMEDITFORMATBROWSER()), gui::msg::REFRESH());
+    rt::send(ui::control(*this, ::names::EDITFORMAT::Ctl::ODCMEDITFORMATBROWSER()), gui::msg::REFRESH());
     const std::string kind = rt::string_or_empty(a[2]);
     set_caption(formats_windows::plain_part_type(kind) ? std::string("Expression") : "Function -> " + kind);
     OCALLINGWINDOW = a[3];
@@ -207,8 +209,9 @@ Value EDITFORMAT::KEYF2() {
     const std::string type = rt::alltrim(rt::string_or_empty(get(table, kType)));
     const std::string statement = rt::alltrim(rt::string_or_empty(get(table, kStatement)));
     if (statement.empty()) return Value(true);
-    rt::Ref<rt::Object> inner = rt::create(
-        class_name(), {owner(), Value(), Value(), ui::control(*this, ::EDITFORMAT::Ctl::ODCMEDITFORMATBROWSER())});
+    rt::Ref<rt::Object> inner =
+        rt::create(class_name(),
+                   {owner(), Value(), Value(), ui::control(*this, ::names::EDITFORMAT::Ctl::ODCMEDITFORMATBROWSER())});
     auto* editor = dynamic_cast<EDITFORMAT*>(inner.get());
     if (!editor) return Value(true);
     // A call's or an expression's own parts are its arguments; an
@@ -236,7 +239,7 @@ Value EDITFORMAT::UPDATELINE(const Value& text) {
     rt::send(table, dbf::msg::FIELDPUT(), {Value(kExp), Value(exp)});
     rt::send(table, dbf::msg::FIELDPUT(), {Value(kStatement), Value(t)});
     rt::send(table, dbf::msg::COMMIT());
-    rt::send(ui::control(*this, ::EDITFORMAT::Ctl::ODCMEDITFORMATBROWSER()), gui::msg::REFRESH());
+    rt::send(ui::control(*this, ::names::EDITFORMAT::Ctl::ODCMEDITFORMATBROWSER()), gui::msg::REFRESH());
     return Value(true);
 }
 
@@ -244,7 +247,7 @@ Value EDITFORMAT::PBOK() {
     using namespace editformat_cpp;
     rt::Ref<EDITFORMAT> keep(this);
     const Value table = parts_table();
-    const Value grid = ui::control(*this, ::EDITFORMAT::Ctl::ODCMEDITFORMATBROWSER());
+    const Value grid = ui::control(*this, ::names::EDITFORMAT::Ctl::ODCMEDITFORMATBROWSER());
     // A cell still being edited keeps what was typed.
     if (auto* g = dynamic_cast<gui::BBROWSER*>(grid.object_value()); g && g->editing()) g->end_edit(true);
     std::string joined;
@@ -264,8 +267,9 @@ Value EDITFORMAT::PBOK() {
         rt::assign(table, dbf::msg::FILTER(), filter);
         rt::send(table, dbf::msg::RESETNOTIFICATION());
     }
-    if (OCALLINGWINDOW.is_object() && rt::is_method(*OCALLINGWINDOW.object_value(), ::EDITFORMAT::Msg::UPDATELINE()))
-        rt::send(OCALLINGWINDOW, ::EDITFORMAT::Msg::UPDATELINE(), {Value(joined)});
+    if (OCALLINGWINDOW.is_object() &&
+        rt::is_method(*OCALLINGWINDOW.object_value(), ::names::EDITFORMAT::Msg::UPDATELINE()))
+        rt::send(OCALLINGWINDOW, ::names::EDITFORMAT::Msg::UPDATELINE(), {Value(joined)});
     if (alive()) DESTROY({});
     return Value(true);
 }

@@ -9,6 +9,7 @@
 
 #include <string>
 
+#include "formats/windows/editformat.names.h"
 #include "ui/framework/datawin.h"
 
 namespace ui {

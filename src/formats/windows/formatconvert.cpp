@@ -54,10 +54,10 @@ namespace formats_windows {
 Value FORMATCONVERTWINDOW::INIT(rt::Args a) {
     begin(FORMATCONVERTWINDOW_decl::kWindow, a);
     const Value bold = ui::bold_font(8, "Microsoft Sans Serif");
-    for (const rt::Symbol& m : {formats_windows::FORMATCONVERTWINDOW::Ctl::ODCSC_DOSFILE(),
-                                formats_windows::FORMATCONVERTWINDOW::Ctl::ODCSC_NEWFILE(),
-                                formats_windows::FORMATCONVERTWINDOW::Ctl::OCCCONVERTFILE(),
-                                formats_windows::FORMATCONVERTWINDOW::Ctl::OCCDESTROY()})
+    for (const rt::Symbol& m : {names::formats_windows::FORMATCONVERTWINDOW::Ctl::ODCSC_DOSFILE(),
+                                names::formats_windows::FORMATCONVERTWINDOW::Ctl::ODCSC_NEWFILE(),
+                                names::formats_windows::FORMATCONVERTWINDOW::Ctl::OCCCONVERTFILE(),
+                                names::formats_windows::FORMATCONVERTWINDOW::Ctl::OCCDESTROY()})
         rt::assign(ui::control(*this, m), gui::msg::FONT(), bold);
     finish(FORMATCONVERTWINDOW_decl::kWindow, a);
     return Value();
@@ -79,8 +79,8 @@ Value FORMATCONVERTWINDOW::KEYUP(gui::KEYEVENT* e) {
 
 bool FORMATCONVERTWINDOW::CONVERTFILE() {
     rt::Ref<FORMATCONVERTWINDOW> keep(this);
-    const std::string dos = ui::control_text(*this, formats_windows::FORMATCONVERTWINDOW::Ctl::ODCMDOSFILE());
-    const std::string fresh = ui::control_text(*this, formats_windows::FORMATCONVERTWINDOW::Ctl::ODCMNEWFILE());
+    const std::string dos = ui::control_text(*this, names::formats_windows::FORMATCONVERTWINDOW::Ctl::ODCMDOSFILE());
+    const std::string fresh = ui::control_text(*this, names::formats_windows::FORMATCONVERTWINDOW::Ctl::ODCMNEWFILE());
     if (!formats::exchange::DosConversion(MREPLSTRARR, MDATA).into_new_file(dos, fresh, Value(this))) return false;
     close();
     return true;

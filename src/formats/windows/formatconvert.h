@@ -19,6 +19,7 @@
 
 #include <string>
 
+#include "formats/windows/formatconvert.names.h"
 #include "ui/framework/datawin.h"
 
 namespace formats_windows {

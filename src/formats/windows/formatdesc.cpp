@@ -51,9 +51,9 @@ constexpr ui::WindowDecl kWindowAc{"FormatDescAc",      {0, 0, 345, 25}, "Format
 
 // The description takes the field's spec; the two lists hold codes.
 constexpr ui::FieldBinding kBindings[] = {
-    {&FORMATDESC::Ctl::ODCMFMTSR, &FORMAT::Fld::FMTSR, ui::kNoSpec | ui::kOwnValue},
-    {&FORMATDESC::Ctl::ODCMFMTTYPE, &FORMAT::Fld::FMTLINEINO, ui::kNoSpec | ui::kOwnValue},
-    {&FORMATDESC::Ctl::ODCMFMTDESC, &FORMAT::Fld::FMTBLOCK, ui::kOwnValue},
+    {&names::FORMATDESC::Ctl::ODCMFMTSR, &names::FORMAT::Fld::FMTSR, ui::kNoSpec | ui::kOwnValue},
+    {&names::FORMATDESC::Ctl::ODCMFMTTYPE, &names::FORMAT::Fld::FMTLINEINO, ui::kNoSpec | ui::kOwnValue},
+    {&names::FORMATDESC::Ctl::ODCMFMTDESC, &names::FORMAT::Fld::FMTBLOCK, ui::kOwnValue},
 };
 constexpr ui::FieldsDecl kFields{&names::settings::cls::FORMAT, kBindings};
 
@@ -84,8 +84,8 @@ const ui::WindowDecl& formats_windows::accounts_description_layout() { return FO
 Value FORMATDESC::INIT(rt::Args a) {
     begin(layout(), a);
     const Value label = ui::bold_font(8, "Microsoft Sans Serif");
-    for (const rt::Symbol& m :
-         {FORMATDESC::Ctl::ODCSC_SERIES(), FORMATDESC::Ctl::ODCSC_TYPE(), FORMATDESC::Ctl::ODCSC_DESC()})
+    for (const rt::Symbol& m : {names::FORMATDESC::Ctl::ODCSC_SERIES(), names::FORMATDESC::Ctl::ODCSC_TYPE(),
+                                names::FORMATDESC::Ctl::ODCSC_DESC()})
         rt::assign(ctl(m), gui::msg::FONT(), label);
     ui::give_field_specs(*this, FORMATDESC_decl::kFields);
     finish(layout(), a);
@@ -97,31 +97,32 @@ Value FORMATDESC::POSTINIT(rt::Args a) {
     const Value types = s.is_object() && rt::is_method(*s.object_value(), names::formats::msg::GETFMTSR())
                             ? rt::send(s, names::formats::msg::GETFMTSR())
                             : Value(rt::Array());
-    rt::send(ctl(FORMATDESC::Ctl::ODCMFMTSR()), gui::msg::FILLUSING(), {types});
-    rt::send(ctl(FORMATDESC::Ctl::ODCMFMTTYPE()), gui::msg::FILLUSING(), {Value(formatdesc_cpp::stationery_kinds())});
+    rt::send(ctl(names::FORMATDESC::Ctl::ODCMFMTSR()), gui::msg::FILLUSING(), {types});
+    rt::send(ctl(names::FORMATDESC::Ctl::ODCMFMTTYPE()), gui::msg::FILLUSING(),
+             {Value(formatdesc_cpp::stationery_kinds())});
     // The form has no date control: the data lock date does not bar it.
     LLOCKOVERRIDE = true;
     return ui::TBFORM::POSTINIT(a);
 }
 
 Value FORMATDESC::TBINIT(rt::Args a) {
-    put(FORMATDESC::Ctl::ODCMFMTSR(), Value(std::string(2, ' ')));
-    put(FORMATDESC::Ctl::ODCMFMTDESC(), Value(std::string(40, ' ')));
-    put(FORMATDESC::Ctl::ODCMFMTTYPE(), Value(0));
-    rt::send(ctl(FORMATDESC::Ctl::ODCMFMTSR()), gui::msg::ENABLE());
-    rt::send(ctl(FORMATDESC::Ctl::ODCMFMTSR()), gui::msg::SETFOCUS());
+    put(names::FORMATDESC::Ctl::ODCMFMTSR(), Value(std::string(2, ' ')));
+    put(names::FORMATDESC::Ctl::ODCMFMTDESC(), Value(std::string(40, ' ')));
+    put(names::FORMATDESC::Ctl::ODCMFMTTYPE(), Value(0));
+    rt::send(ctl(names::FORMATDESC::Ctl::ODCMFMTSR()), gui::msg::ENABLE());
+    rt::send(ctl(names::FORMATDESC::Ctl::ODCMFMTSR()), gui::msg::SETFOCUS());
     return ui::TBFORM::TBINIT(a);
 }
 
 Value FORMATDESC::TBREAD(rt::Args a) {
     const Value s = server_value();
-    put(FORMATDESC::Ctl::ODCMFMTSR(), rt::send(s, dbf::msg::FIELDGET(), {Value(FORMAT::Fld::FMTSR())}));
-    put(FORMATDESC::Ctl::ODCMFMTDESC(), rt::access(s, FORMAT::Msg::FMTDESC()));
-    put(FORMATDESC::Ctl::ODCMFMTTYPE(),
-        Value(formatdesc_cpp::whole(rt::send(s, dbf::msg::FIELDGET(), {Value(FORMAT::Fld::FMTLINEINO())}))));
+    put(names::FORMATDESC::Ctl::ODCMFMTSR(), rt::send(s, dbf::msg::FIELDGET(), {Value(names::FORMAT::Fld::FMTSR())}));
+    put(names::FORMATDESC::Ctl::ODCMFMTDESC(), rt::access(s, names::FORMAT::Msg::FMTDESC()));
+    put(names::FORMATDESC::Ctl::ODCMFMTTYPE(),
+        Value(formatdesc_cpp::whole(rt::send(s, dbf::msg::FIELDGET(), {Value(names::FORMAT::Fld::FMTLINEINO())}))));
     // A format keeps its document type.
-    rt::send(ctl(FORMATDESC::Ctl::ODCMFMTSR()), gui::msg::DISABLE());
-    rt::send(ctl(FORMATDESC::Ctl::ODCMFMTDESC()), gui::msg::SETFOCUS());
+    rt::send(ctl(names::FORMATDESC::Ctl::ODCMFMTSR()), gui::msg::DISABLE());
+    rt::send(ctl(names::FORMATDESC::Ctl::ODCMFMTDESC()), gui::msg::SETFOCUS());
     return ui::TBFORM::TBREAD(a);
 }
 
@@ -130,16 +131,17 @@ Value FORMATDESC::TBVALIDATERECORD(rt::Args) {
         rt::send(ctl(member), gui::msg::SETFOCUS());
         return Value(message);
     };
-    if (rt::alltrim(rt::string_or_empty(get(FORMATDESC::Ctl::ODCMFMTSR()))).empty())
-        return refuse(FORMATDESC::Ctl::ODCMFMTSR(), "Blank Format Series");
-    if (rt::alltrim(rt::string_or_empty(get(FORMATDESC::Ctl::ODCMFMTDESC()))).empty())
-        return refuse(FORMATDESC::Ctl::ODCMFMTDESC(), "Blank Format Description");
+    if (rt::alltrim(rt::string_or_empty(get(names::FORMATDESC::Ctl::ODCMFMTSR()))).empty())
+        return refuse(names::FORMATDESC::Ctl::ODCMFMTSR(), "Blank Format Series");
+    if (rt::alltrim(rt::string_or_empty(get(names::FORMATDESC::Ctl::ODCMFMTDESC()))).empty())
+        return refuse(names::FORMATDESC::Ctl::ODCMFMTDESC(), "Blank Format Description");
     // A fourth digit would not fit the table's format ids: the new format's
     // lines could not be told from another's.
     if (LAPPENDMODE) {
         const int32_t next = formats::GEN_FMTID();
         if (next < 1 || next > FORMATDESC_decl::kLargestId)
-            return refuse(FORMATDESC::Ctl::ODCMFMTDESC(), "No Format ID left: the format table holds ids up to 999");
+            return refuse(names::FORMATDESC::Ctl::ODCMFMTDESC(),
+                          "No Format ID left: the format table holds ids up to 999");
     }
     return Value("");
 }
@@ -147,8 +149,8 @@ Value FORMATDESC::TBVALIDATERECORD(rt::Args) {
 Value FORMATDESC::TBUPDATE(rt::Args a) {
     const Value s = server_value();
     const bool adding = LAPPENDMODE;
-    const std::string type = rt::string_or_empty(get(FORMATDESC::Ctl::ODCMFMTSR()));
-    const std::string description = rt::string_or_empty(get(FORMATDESC::Ctl::ODCMFMTDESC()));
+    const std::string type = rt::string_or_empty(get(names::FORMATDESC::Ctl::ODCMFMTSR()));
+    const std::string description = rt::string_or_empty(get(names::FORMATDESC::Ctl::ODCMFMTDESC()));
     int32_t id = 0;
     auto put_field = [&s](rt::Symbol field, const Value& v) { rt::send(s, dbf::msg::FIELDPUT(), {Value(field), v}); };
     // The new row was appended and locked by the form; its number is taken,
@@ -162,13 +164,14 @@ Value FORMATDESC::TBUPDATE(rt::Args a) {
         id = formats::GEN_FMTID();
         if (id < 1 || id > FORMATDESC_decl::kLargestId)
             throw rt::Error::make(rt::EG_ARG, "TBUPDATE", "No Format ID left: the format table holds ids up to 999");
-        put_field(FORMAT::Fld::FMTID(), Value(id));
+        put_field(names::FORMAT::Fld::FMTID(), Value(id));
     }
-    put_field(FORMAT::Fld::FMTSR(), Value(type));
-    put_field(FORMAT::Fld::FMTBLOCK(), Value(description));
-    put_field(FORMAT::Fld::FMTLINENO(), Value(-1));
-    put_field(FORMAT::Fld::FMTLINEINO(), Value(formatdesc_cpp::whole(get(FORMATDESC::Ctl::ODCMFMTTYPE()))));
-    put_field(FORMAT::Fld::FMTACTIVE(), Value(true));
+    put_field(names::FORMAT::Fld::FMTSR(), Value(type));
+    put_field(names::FORMAT::Fld::FMTBLOCK(), Value(description));
+    put_field(names::FORMAT::Fld::FMTLINENO(), Value(-1));
+    put_field(names::FORMAT::Fld::FMTLINEINO(),
+              Value(formatdesc_cpp::whole(get(names::FORMATDESC::Ctl::ODCMFMTTYPE()))));
+    put_field(names::FORMAT::Fld::FMTACTIVE(), Value(true));
     if (claim) {
         rt::send(s, dbf::msg::COMMIT());
         claim.reset();
@@ -188,11 +191,11 @@ Value FORMATDESC::TBUPDATE(rt::Args a) {
 
 Value FORMATDESC::TBDELETE(rt::Args) {
     const Value s = server_value();
-    if (rt::is_true(rt::send(s, dbf::msg::FIELDGET(), {Value(FORMAT::Fld::FMTACTIVE())}))) {
-        rt::send(s, dbf::msg::FIELDPUT(), {Value(FORMAT::Fld::FMTACTIVE()), Value(false)});
+    if (rt::is_true(rt::send(s, dbf::msg::FIELDGET(), {Value(names::FORMAT::Fld::FMTACTIVE())}))) {
+        rt::send(s, dbf::msg::FIELDPUT(), {Value(names::FORMAT::Fld::FMTACTIVE()), Value(false)});
     } else if (util::ui().yes_no_box(Value(this), "Delete Format",
                                      "Format allready Deleted\r\nDo you want to Recall It")) {
-        rt::send(s, dbf::msg::FIELDPUT(), {Value(FORMAT::Fld::FMTACTIVE()), Value(true)});
+        rt::send(s, dbf::msg::FIELDPUT(), {Value(names::FORMAT::Fld::FMTACTIVE()), Value(true)});
     }
     rt::send(s, dbf::msg::COMMIT());
     return Value(true);
@@ -211,8 +214,8 @@ const rt::Class& FORMATDESC::static_class() {
 Value EFORMATDESCSLE::PREINIT(rt::Args a) {
     TBTABLESYM = Value(names::formats_windows::cls::FORMATDESCBROWSER());
     rt::assign(Value(this), dbf::msg::FIELDSPEC(), Value(rt::create(names::core::cls::CHARACTER40())));
-    set_index_order(FORMAT::Tag::FMT_NM());
-    TBINDEXORDFORRETURNVAL = FORMAT::Tag::FMT_MST();
+    set_index_order(names::FORMAT::Tag::FMT_NM());
+    TBINDEXORDFORRETURNVAL = names::FORMAT::Tag::FMT_MST();
     return ui::EMPTYTBTABLESLE::PREINIT(a);
 }
 

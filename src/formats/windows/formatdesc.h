@@ -9,6 +9,7 @@
 
 #include <string>
 
+#include "formats/windows/formatdesc.names.h"
 #include "reports/names.fn.h"
 #include "ui/framework/form.h"
 #include "ui/lookups/tablesle.h"

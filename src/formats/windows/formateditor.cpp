@@ -5,12 +5,12 @@
 #include "formats/names.msg.h"
 #include "formats/store/loader.h"
 #include "formats/store/writer.h"
-#include "formats/windows/editformat.h"
 #include "formats/windows/editformat.names.h"
 #include "formats/windows/formateditor.names.h"
 #include "formats/windows/formatlist.names.h"
 #include "formats/windows/names.cls.h"
 #include "formats/windows/names.msg.h"
+#include "platform/dbf/classes.h"
 #include "platform/dbf/messages.h"
 #include "platform/gui/element.h"
 #include "platform/gui/event.h"
@@ -31,6 +31,7 @@
 #include "ui/fonts.h"
 #include "ui/framework/form.names.h"
 #include "ui/framework/names.msg.h"
+#include "ui/grid/browser.h"
 #include "ui/grid/browser.names.h"
 #include "ui/grid/names.cls.h"
 #include "ui/windecl.h"
@@ -120,7 +121,7 @@ bool format_line_compiles(const std::string& text) {
 
 Value FORMATEDITOR::INIT(rt::Args a) {
     begin(FORMATEDITOR_decl::kWindow, a);
-    rt::assign(ui::control(*this, ::FORMATEDITOR::Ctl::ODCSC_FMTBLOCK()), gui::msg::FONT(),
+    rt::assign(ui::control(*this, ::names::FORMATEDITOR::Ctl::ODCSC_FMTBLOCK()), gui::msg::FONT(),
                ui::bold_font(8, "Microsoft Sans Serif"));
     finish(FORMATEDITOR_decl::kWindow, a);
     return Value();
@@ -129,7 +130,7 @@ Value FORMATEDITOR::INIT(rt::Args a) {
 Value FORMATEDITOR::list() { return TBMASTERBROWSER; }
 
 Value FORMATEDITOR::lines_table() {
-    return rt::access(ui::control(*this, ::FORMATEDITOR::Ctl::ODCMEDITBROWSER()), gui::msg::SERVER());
+    return rt::access(ui::control(*this, ::names::FORMATEDITOR::Ctl::ODCMEDITBROWSER()), gui::msg::SERVER());
 }
 
 int32_t FORMATEDITOR::line_count() {
@@ -143,23 +144,23 @@ Value FORMATEDITOR::POSTINIT(rt::Args a) {
         throw rt::Error::arg("FORMATEDITOR:POSTINIT", a, "the block editor is opened from the format list");
     ISDETAIL = true;
     TBDETAILWINDOWSYM = Value(names::formats_windows::cls::FORMATDETAIL());
-    const Value grid = ui::control(*this, ::FORMATEDITOR::Ctl::ODCMEDITBROWSER());
+    const Value grid = ui::control(*this, ::names::FORMATEDITOR::Ctl::ODCMEDITBROWSER());
     TBDETAILBROWSER = grid;
-    set_caption("Edit Format -> " + rt::string_or_empty(rt::access(a[3], FORMATDESCBROWSER::Msg::MCAPTION())));
+    set_caption("Edit Format -> " + rt::string_or_empty(rt::access(a[3], names::FORMATDESCBROWSER::Msg::MCAPTION())));
     // The form has no date control: the data lock date does not bar it.
     LLOCKOVERRIDE = true;
     ADATAARRAY = rt::Array();
     const rt::Array structure{Value(rt::Array{Value("FMTLINENO"), Value("N"), Value(3), Value(0)}),
                               Value(rt::Array{Value("FMTLINE"), Value("M"), Value(10), Value(0)})};
     const Value table(rt::create(names::ui_grid::cls::MRWLBARRAYSERVER(), {Value(structure), Value(rt::Array())}));
-    rt::assign(table, DBFSERVER::Msg::CNAME(), Value("Format.dbf"));
+    rt::assign(table, names::DBFSERVER::Msg::CNAME(), Value("Format.dbf"));
     line_order_ = static_cast<int32_t>(rt::send(table, dbf::msg::CREATEORDER(), {Value("FMTLINENO")}).as_long());
     rt::send(table, dbf::msg::SETORDER(), {Value(0)});
     using formateditor_cpp::column;
-    rt::send(grid, ui::TBBROWSER::Msg::USEWITHFS(),
+    rt::send(grid, names::ui::TBBROWSER::Msg::USEWITHFS(),
              {table, Value(), Value(), Value(),
-              Value(rt::Array{column("No", FORMAT::Fld::FMTLINENO(), 4),
-                              column("Description", FORMAT::Fld::FMTLINE(), 97)})});
+              Value(rt::Array{column("No", names::FORMAT::Fld::FMTLINENO(), 4),
+                              column("Description", names::FORMAT::Fld::FMTLINE(), 97)})});
     rt::assign(grid, gui::msg::FONT(), formateditor_cpp::plain_font(10, "Courier New"));
     if (auto* g = dynamic_cast<gui::BBROWSER*>(grid.object_value())) {
         g->column_resize = true;
@@ -175,10 +176,10 @@ Value FORMATEDITOR::ADDTOOLBAR_(rt::Args a) {
     TBTBWIDTH = 52;
     ui::TBFORM::ADDTOOLBAR(a);
     TBTOOLBARADDGAP({});
-    TBTOOLBARADD({Value("Edit"), Value(::FORMATEDITOR::Msg::KEYF2()), Value("F2->Edit Line"), Value(), Value(true),
-                  Value(true)});
-    TBTOOLBARADD(
-        {Value("Help"), Value(::FORMATEDITOR::Msg::FONTHELP()), Value("Font Help"), Value(), Value(true), Value(true)});
+    TBTOOLBARADD({Value("Edit"), Value(::names::FORMATEDITOR::Msg::KEYF2()), Value("F2->Edit Line"), Value(),
+                  Value(true), Value(true)});
+    TBTOOLBARADD({Value("Help"), Value(::names::FORMATEDITOR::Msg::FONTHELP()), Value("Font Help"), Value(),
+                  Value(true), Value(true)});
     TBTOOLBARSHOW({});
     return Value(true);
 }
@@ -190,18 +191,18 @@ Value FORMATEDITOR::TBFORMAT(rt::Args a) {
     if (blocks.is_array())
         for (const Value& b : blocks.array_value()) choices.add(b);
     choices.add(Value(rt::Array{Value("All Blocks"), Value("AllBlocks")}));
-    set_caption(rt::string_or_empty(rt::access(list(), FORMATDESCBROWSER::Msg::MCAPTION())) + "  (" +
-                rt::alltrim(rt::string_or_empty(rt::access(s, FORMAT::Msg::FMTDESC()))) + ")");
-    const Value combo = ui::control(*this, ::FORMATEDITOR::Ctl::ODCMFMTBLOCK());
+    set_caption(rt::string_or_empty(rt::access(list(), names::FORMATDESCBROWSER::Msg::MCAPTION())) + "  (" +
+                rt::alltrim(rt::string_or_empty(rt::access(s, names::FORMAT::Msg::FMTDESC()))) + ")");
+    const Value combo = ui::control(*this, ::names::FORMATEDITOR::Ctl::ODCMFMTBLOCK());
     rt::send(combo, gui::msg::FILLUSING(), {Value(choices)});
     if (auto* c = dynamic_cast<gui::LISTBOX*>(combo.object_value())) c->select(0, false);
     ADATAARRAY = rt::Array();
-    FMTARRAY = formats::load_format_lines(rt::send(s, dbf::msg::FIELDGET(), {Value(FORMAT::Fld::FMTID())}));
+    FMTARRAY = formats::load_format_lines(rt::send(s, dbf::msg::FIELDGET(), {Value(names::FORMAT::Fld::FMTID())}));
     const Value table = lines_table();
     rt::send(table, dbf::msg::SETORDER(), {Value(0)});
     rt::send(table, gui::msg::USE(), {Value(rt::Array())});
     set_detail_count(0);
-    rt::send(ui::control(*this, ::FORMATEDITOR::Ctl::ODCMEDITBROWSER()), gui::msg::REFRESH());
+    rt::send(ui::control(*this, ::names::FORMATEDITOR::Ctl::ODCMEDITBROWSER()), gui::msg::REFRESH());
     rt::send(combo, gui::msg::SETFOCUS());
     return ui::TBFORM::TBFORMAT(a);
 }
@@ -222,7 +223,7 @@ Value FORMATEDITOR::TBVALID_MFMTBLOCK(rt::Args a) {
     const Value value = a[0];
     if (rt::alltrim(rt::string_or_empty(value)).empty()) return Value(true);
     const Value table = lines_table();
-    const Value grid = ui::control(*this, ::FORMATEDITOR::Ctl::ODCMEDITBROWSER());
+    const Value grid = ui::control(*this, ::names::FORMATEDITOR::Ctl::ODCMEDITBROWSER());
     rt::Array* lines = nullptr;
     rt::Array found;
     for (const Value& b : FMTARRAY)
@@ -233,7 +234,7 @@ Value FORMATEDITOR::TBVALID_MFMTBLOCK(rt::Args a) {
         }
     if (!lines && block_key(value) == "ALLBLOCKS") {
         rt::Array listed;
-        const Value combo = ui::control(*this, ::FORMATEDITOR::Ctl::ODCMFMTBLOCK());
+        const Value combo = ui::control(*this, ::names::FORMATEDITOR::Ctl::ODCMFMTBLOCK());
         if (auto* c = dynamic_cast<gui::LISTBOX*>(combo.object_value()))
             for (const gui::LISTBOX::Item& i : c->items()) listed.add(Value(rt::Array{Value(i.text), i.value}));
         rt::send(table, dbf::msg::SETORDER(), {Value(0)});
@@ -245,7 +246,7 @@ Value FORMATEDITOR::TBVALID_MFMTBLOCK(rt::Args a) {
     }
     if (!lines) {
         // A block the format has not had yet starts with a comment line.
-        const Value combo = ui::control(*this, ::FORMATEDITOR::Ctl::ODCMFMTBLOCK());
+        const Value combo = ui::control(*this, ::names::FORMATEDITOR::Ctl::ODCMFMTBLOCK());
         const std::string caption = dynamic_cast<gui::CONTROL*>(combo.object_value())
                                         ? dynamic_cast<gui::CONTROL*>(combo.object_value())->text_value()
                                         : std::string();
@@ -273,14 +274,14 @@ Value FORMATEDITOR::KEYF2() {
     const Value table = lines_table();
     if (!table.is_object() || rt::is_true(rt::access(table, dbf::msg::EOF_()))) return Value(true);
     std::string text =
-        rt::alltrim(rt::string_or_empty(rt::send(table, dbf::msg::FIELDGET(), {Value(FORMAT::Fld::FMTLINE())})));
+        rt::alltrim(rt::string_or_empty(rt::send(table, dbf::msg::FIELDGET(), {Value(names::FORMAT::Fld::FMTLINE())})));
     editing_code_block_ = text.rfind("{||", 0) == 0;
     if (editing_code_block_) text = text.substr(3, text.size() > 3 ? text.size() - 4 : 0);
     if (text.empty()) return Value(true);
     rt::Ref<rt::Object> editor =
         rt::create(names::formats_windows::cls::EDITFORMAT(),
-                   {owner(), Value(), Value(), ui::control(*this, ::FORMATEDITOR::Ctl::ODCMEDITBROWSER())});
-    const Value parts = rt::send(*editor, EDITFORMAT::Msg::UPDDATAARRAY(), {Value(text), Value("ARG")});
+                   {owner(), Value(), Value(), ui::control(*this, ::names::FORMATEDITOR::Ctl::ODCMEDITBROWSER())});
+    const Value parts = rt::send(*editor, names::EDITFORMAT::Msg::UPDDATAARRAY(), {Value(text), Value("ARG")});
     if (!parts.is_array() || parts.array_value().empty()) {
         rt::send(*editor, gui::msg::DESTROY());
         return Value(true);
@@ -296,9 +297,9 @@ Value FORMATEDITOR::UPDATELINE(const Value& text) {
     if (editing_code_block_) t = "{||" + t + "}";
     const Value table = lines_table();
     if (!table.is_object() || rt::is_true(rt::access(table, dbf::msg::EOF_()))) return Value(true);
-    rt::send(table, dbf::msg::FIELDPUT(), {Value(FORMAT::Fld::FMTLINE()), Value(t)});
+    rt::send(table, dbf::msg::FIELDPUT(), {Value(names::FORMAT::Fld::FMTLINE()), Value(t)});
     rt::send(table, dbf::msg::COMMIT());
-    rt::send(ui::control(*this, ::FORMATEDITOR::Ctl::ODCMEDITBROWSER()), gui::msg::REFRESH());
+    rt::send(ui::control(*this, ::names::FORMATEDITOR::Ctl::ODCMEDITBROWSER()), gui::msg::REFRESH());
     return Value(true);
 }
 
@@ -313,7 +314,7 @@ Value FORMATEDITOR::TBOK_(rt::Args a) {
     const Value l = list();
     Value r = ui::TBFORM::TBOK(a);
     if (rt::is_true(r) && l.is_object())
-        rt::send(l, FORMATDESCBROWSER::Msg::CHANGEWINDOW(), {Value(names::formats_windows::cls::FORMATDESC())});
+        rt::send(l, names::FORMATDESCBROWSER::Msg::CHANGEWINDOW(), {Value(names::formats_windows::cls::FORMATDESC())});
     return r;
 }
 
@@ -323,14 +324,14 @@ Value FORMATEDITOR::TBCANCEL_(rt::Args a) {
     rt::Ref<FORMATEDITOR> keep(this);
     const Value l = list();
     if (l.is_object())
-        rt::send(l, FORMATDESCBROWSER::Msg::CHANGEWINDOW(), {Value(names::formats_windows::cls::FORMATDESC())});
+        rt::send(l, names::FORMATDESCBROWSER::Msg::CHANGEWINDOW(), {Value(names::formats_windows::cls::FORMATDESC())});
     return ui::TBFORM::TBCANCEL(a);
 }
 
 Value FORMATEDITOR::TBUPDATE(rt::Args a) {
     const Value s = server_value();
-    const Value type = rt::send(s, dbf::msg::FIELDGET(), {Value(FORMAT::Fld::FMTSR())});
-    const Value id = rt::send(s, dbf::msg::FIELDGET(), {Value(FORMAT::Fld::FMTID())});
+    const Value type = rt::send(s, dbf::msg::FIELDGET(), {Value(names::FORMAT::Fld::FMTSR())});
+    const Value id = rt::send(s, dbf::msg::FIELDGET(), {Value(names::FORMAT::Fld::FMTID())});
     if (formats::write_format(type, id, Value(FMTARRAY), Value(false)) != formats::FormatWrite::Written)
         throw rt::Error::make(rt::EG_WRITE, "TBUPDATE",
                               "The format could not be saved: it keeps the lines it had. Please try again.");
@@ -345,7 +346,7 @@ const rt::Class& FORMATEDITOR::static_class() {
             // OK without lines is refused and stays: the format's master
             // row is never offered for deletion from here.
             .method("TBDELONOK", ui::Method<F>([](F& f, rt::Args) {
-                        f.hook(ui::TBFORM::Msg::TBSETFOCUS());
+                        f.hook(names::ui::TBFORM::Msg::TBSETFOCUS());
                         return Value(false);
                     }))
             .method("TBDELETE", ui::Method<F>([](F&, rt::Args) { return Value(false); }))
@@ -367,46 +368,46 @@ const ui::WindowDecl& FORMATDETAILAC::layout() const { return FORMATDETAIL_decl:
 Value FORMATDETAIL::INIT(rt::Args a) {
     begin(layout(), a);
     const Value font = formateditor_cpp::plain_font(10, "Microsoft Sans Serif");
-    for (rt::Symbol m : {FORMATDETAIL::Ctl::ODCMFMTLINENO(), FORMATDETAIL::Ctl::ODCMFMTLINE()})
+    for (rt::Symbol m : {names::FORMATDETAIL::Ctl::ODCMFMTLINENO(), names::FORMATDETAIL::Ctl::ODCMFMTLINE()})
         rt::assign(ui::control(*this, m), gui::msg::FONT(), font);
-    rt::assign(ui::control(*this, FORMATDETAIL::Ctl::ODCMFMTLINENO()), dbf::msg::FIELDSPEC(),
+    rt::assign(ui::control(*this, names::FORMATDETAIL::Ctl::ODCMFMTLINENO()), dbf::msg::FIELDSPEC(),
                Value(rt::create(names::core::cls::NUMERIC3())));
     finish(layout(), a);
     return Value();
 }
 
 Value FORMATDETAIL::TBINIT(rt::Args a) {
-    rt::assign(ui::control(*this, FORMATDETAIL::Ctl::ODCMFMTLINENO()), gui::msg::VALUE(), Value(0));
-    rt::assign(ui::control(*this, FORMATDETAIL::Ctl::ODCMFMTLINE()), gui::msg::VALUE(), Value(""));
-    rt::send(ui::control(*this, FORMATDETAIL::Ctl::ODCMFMTLINENO()), gui::msg::SETFOCUS());
+    rt::assign(ui::control(*this, names::FORMATDETAIL::Ctl::ODCMFMTLINENO()), gui::msg::VALUE(), Value(0));
+    rt::assign(ui::control(*this, names::FORMATDETAIL::Ctl::ODCMFMTLINE()), gui::msg::VALUE(), Value(""));
+    rt::send(ui::control(*this, names::FORMATDETAIL::Ctl::ODCMFMTLINENO()), gui::msg::SETFOCUS());
     return ui::TBFORM::TBINIT(a);
 }
 
 Value FORMATDETAIL::TBREAD(rt::Args a) {
     const Value s = server_value();
-    rt::assign(ui::control(*this, FORMATDETAIL::Ctl::ODCMFMTLINENO()), gui::msg::VALUE(),
-               rt::send(s, dbf::msg::FIELDGET(), {Value(FORMAT::Fld::FMTLINENO())}));
-    rt::assign(
-        ui::control(*this, FORMATDETAIL::Ctl::ODCMFMTLINE()), gui::msg::VALUE(),
-        Value(rt::rtrim(rt::string_or_empty(rt::send(s, dbf::msg::FIELDGET(), {Value(FORMAT::Fld::FMTLINE())})))));
-    rt::send(ui::control(*this, FORMATDETAIL::Ctl::ODCMFMTLINE()), gui::msg::SETFOCUS());
+    rt::assign(ui::control(*this, names::FORMATDETAIL::Ctl::ODCMFMTLINENO()), gui::msg::VALUE(),
+               rt::send(s, dbf::msg::FIELDGET(), {Value(names::FORMAT::Fld::FMTLINENO())}));
+    rt::assign(ui::control(*this, names::FORMATDETAIL::Ctl::ODCMFMTLINE()), gui::msg::VALUE(),
+               Value(rt::rtrim(
+                   rt::string_or_empty(rt::send(s, dbf::msg::FIELDGET(), {Value(names::FORMAT::Fld::FMTLINE())})))));
+    rt::send(ui::control(*this, names::FORMATDETAIL::Ctl::ODCMFMTLINE()), gui::msg::SETFOCUS());
     return ui::TBFORM::TBREAD(a);
 }
 
 Value FORMATDETAIL::TBVALIDATERECORD(rt::Args) {
     const std::string text =
-        rt::string_or_empty(rt::access(ui::control(*this, FORMATDETAIL::Ctl::ODCMFMTLINE()), gui::msg::VALUE()));
+        rt::string_or_empty(rt::access(ui::control(*this, names::FORMATDETAIL::Ctl::ODCMFMTLINE()), gui::msg::VALUE()));
     return Value(formats_windows::format_line_compiles(text) ? "" : "Syntex Error");
 }
 
 Value FORMATDETAIL::TBUPDATE(rt::Args a) {
     const Value s = server_value();
-    Value number = rt::access(ui::control(*this, FORMATDETAIL::Ctl::ODCMFMTLINENO()), gui::msg::VALUE());
+    Value number = rt::access(ui::control(*this, names::FORMATDETAIL::Ctl::ODCMFMTLINENO()), gui::msg::VALUE());
     if (!number.is_number()) number = Value(0);
-    rt::send(s, dbf::msg::FIELDPUT(), {Value(FORMAT::Fld::FMTLINENO()), number});
+    rt::send(s, dbf::msg::FIELDPUT(), {Value(names::FORMAT::Fld::FMTLINENO()), number});
     rt::send(s, dbf::msg::FIELDPUT(),
-             {Value(FORMAT::Fld::FMTLINE()),
-              rt::access(ui::control(*this, FORMATDETAIL::Ctl::ODCMFMTLINE()), gui::msg::VALUE())});
+             {Value(names::FORMAT::Fld::FMTLINE()),
+              rt::access(ui::control(*this, names::FORMATDETAIL::Ctl::ODCMFMTLINE()), gui::msg::VALUE())});
     rt::send(s, dbf::msg::COMMIT());
     return ui::TBFORM::TBUPDATE(a);
 }
@@ -426,7 +427,7 @@ void FORMATDETAIL::fit_to_row() {
     if (!g) return;
     const int height = g->row_height() + 5;
     set_size({size().width, height});
-    for (rt::Symbol m : {FORMATDETAIL::Ctl::ODCMFMTLINENO(), FORMATDETAIL::Ctl::ODCMFMTLINE()}) {
+    for (rt::Symbol m : {names::FORMATDETAIL::Ctl::ODCMFMTLINENO(), names::FORMATDETAIL::Ctl::ODCMFMTLINE()}) {
         auto* c = dynamic_cast<gui::Element*>(ui::control(*this, m).object_value());
         if (!c) continue;
         c->set_origin({c->origin().x, 0});

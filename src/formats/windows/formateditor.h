@@ -7,6 +7,7 @@
 // the grid row it edits; F2 opens the line in the line editor.
 #pragma once
 
+#include "formats/windows/formateditor.names.h"
 #include "ui/framework/form.h"
 
 namespace ui {

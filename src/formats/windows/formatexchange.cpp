@@ -7,6 +7,7 @@
 #include "formats/exchange/exformat.h"
 #include "formats/exchange/textexport.h"
 #include "formats/names.msg.h"
+#include "formats/windows/accformatlist.h"
 #include "formats/windows/accformatlist.names.h"
 #include "formats/windows/formatexchange.names.h"
 #include "formats/windows/formatlist.names.h"
@@ -21,7 +22,6 @@
 #include "platform/runtime/convert.h"
 #include "platform/runtime/strfuncs.h"
 #include "reports/names.msg.h"
-#include "settings/format.h"
 #include "settings/format.names.h"
 #include "ui/dialogs/paramwin.names.h"
 #include "ui/framework/datawin.names.h"
@@ -37,14 +37,14 @@ int whole(const Value& v) { return v.is_number() ? static_cast<int>(v.as_int()) 
 
 // What the window holds in the field of that name.
 std::string entered(const Value& window, rt::Symbol field) {
-    return rt::string_or_empty(rt::send(window, ui::PARAMETERWINDOW::Msg::GETPARAMVALUE(), {Value(field)}));
+    return rt::string_or_empty(rt::send(window, names::ui::PARAMETERWINDOW::Msg::GETPARAMVALUE(), {Value(field)}));
 }
 
 // The member the list keeps its export folder in: either side's format
 // list's own (a list of another class given these methods names it alike).
 const rt::Symbol& path_member(const rt::Object& list) {
-    return dynamic_cast<const FORMATDESCBROWSERAC*>(&list) ? FORMATDESCBROWSERAC::Msg::MPATH()
-                                                            : FORMATDESCBROWSER::Msg::MPATH();
+    return dynamic_cast<const FORMATDESCBROWSERAC*>(&list) ? names::FORMATDESCBROWSERAC::Msg::MPATH()
+                                                           : names::FORMATDESCBROWSER::Msg::MPATH();
 }
 
 Value list_export_format(rt::Object& list, rt::Args) {
@@ -65,23 +65,23 @@ Value list_export_format(rt::Object& list, rt::Args) {
                    .col = 2,
                    .caption = Value("File Name (If want to Export as Text File)"),
                    .caption_width = 35,
-                   .field = ::IMPORTFORMAT::Msg::MFILENAME(),
+                   .field = ::names::IMPORTFORMAT::Msg::MFILENAME(),
                    .field_width = 15,
-                   .value = Value(rt::string_or_empty(rt::access(list, ::IMPORTFORMAT::Msg::MFILENAME()))),
+                   .value = Value(rt::string_or_empty(rt::access(list, ::names::IMPORTFORMAT::Msg::MFILENAME()))),
                    .spec = DBFSERVER::spec(names::core::cls::CHARACTER12()),
                    .kind = core::ParamKind::Edit}},
          .draw = {Value("Export Format"), gui::make_point({0, 1}), Value(&list), Value(), Value("Export")},
-         .made = [&list](const Value& w) { rt::assign(list, ::IMPORTFORMAT::Msg::OPARAMWINDOW(), w); }});
+         .made = [&list](const Value& w) { rt::assign(list, ::names::IMPORTFORMAT::Msg::OPARAMWINDOW(), w); }});
 }
 
 // The format the list's server stands on, into the list's folder and file.
 formats::exchange::FormatExport export_request(rt::Object& list) {
     const Value server = rt::access(list, gui::msg::SERVER());
     auto field = [&](rt::Symbol name) { return rt::send(server, dbf::msg::FIELDGET(), {Value(name)}); };
-    return {.doc_type = rt::string_or_empty(field(FORMAT::Fld::FMTSR())),
-            .id = whole(field(FORMAT::Fld::FMTID())),
+    return {.doc_type = rt::string_or_empty(field(names::FORMAT::Fld::FMTSR())),
+            .id = whole(field(names::FORMAT::Fld::FMTID())),
             .folder = rt::string_or_empty(rt::access(list, path_member(list))),
-            .text_file = rt::string_or_empty(rt::access(list, ::IMPORTFORMAT::Msg::MFILENAME()))};
+            .text_file = rt::string_or_empty(rt::access(list, ::names::IMPORTFORMAT::Msg::MFILENAME()))};
 }
 
 Value list_export_start(rt::Object& list, rt::Args) {
@@ -91,9 +91,10 @@ Value list_export_start(rt::Object& list, rt::Args) {
 }
 
 Value list_export_update_param(rt::Object& list, rt::Args a) {
-    const Value w = a[0].is_object() ? a[0] : rt::access(list, ::IMPORTFORMAT::Msg::OPARAMWINDOW());
+    const Value w = a[0].is_object() ? a[0] : rt::access(list, ::names::IMPORTFORMAT::Msg::OPARAMWINDOW());
     rt::assign(list, path_member(list), Value(entered(w, path_member(list))));
-    rt::assign(list, ::IMPORTFORMAT::Msg::MFILENAME(), Value(entered(w, ::IMPORTFORMAT::Msg::MFILENAME())));
+    rt::assign(list, ::names::IMPORTFORMAT::Msg::MFILENAME(),
+               Value(entered(w, ::names::IMPORTFORMAT::Msg::MFILENAME())));
     return Value(formats::exchange::run_export(export_request(list)) != formats::exchange::ExportEnd::Refused);
 }
 
@@ -172,7 +173,7 @@ Value IMPORTFORMAT::SHOW(rt::Args) {
                    .col = 2,
                    .caption = Value("Import From"),
                    .caption_width = 12,
-                   .field = ::IMPORTFORMAT::Msg::MFILENAME(),
+                   .field = ::names::IMPORTFORMAT::Msg::MFILENAME(),
                    .field_width = 35,
                    .value = Value(""),
                    .spec = DBFSERVER::spec(names::core::cls::CHARACTER80()),
@@ -182,7 +183,7 @@ Value IMPORTFORMAT::SHOW(rt::Args) {
                    .col = 2,
                    .caption = Value("Import As"),
                    .caption_width = 12,
-                   .field = ::IMPORTFORMAT::Msg::MFMTDESC(),
+                   .field = ::names::IMPORTFORMAT::Msg::MFMTDESC(),
                    .field_width = 35,
                    .value = Value(""),
                    .spec = DBFSERVER::spec(names::core::cls::CHARACTER40()),
@@ -210,7 +211,7 @@ Value IMPORTFORMAT::SHOW(rt::Args) {
                    .col = 1,
                    .caption = Value("Import From"),
                    .caption_width = 5,
-                   .field = ::IMPORTFORMAT::Msg::MFORMATTYPE(),
+                   .field = ::names::IMPORTFORMAT::Msg::MFORMATTYPE(),
                    .field_width = 20,
                    .value = Value(""),
                    .spec = DBFSERVER::spec(names::core::cls::CHARACTER1()),
@@ -221,20 +222,20 @@ Value IMPORTFORMAT::SHOW(rt::Args) {
          .made = [this](const Value& w) { OPARAMWINDOW = w; },
          .drawn =
              [](const Value& w) {
-                 Value lookup =
-                     rt::send(w, ui::PARAMETERWINDOW::Msg::GETCONTROL(), {Value(::IMPORTFORMAT::Msg::MFMTDESC())});
+                 Value lookup = rt::send(w, names::ui::PARAMETERWINDOW::Msg::GETCONTROL(),
+                                         {Value(::names::IMPORTFORMAT::Msg::MFMTDESC())});
                  if (lookup.is_object()) rt::try_send(lookup, names::reports::msg::CREATETABLE());
-                 rt::try_send(w, ui::TBDATAWINDOW::Msg::STARTEDITCHANGE());
-                 if (w.is_object() && rt::is_assign(*w.as_object(), ui::TBDATAWINDOW::Msg::LASTCONTROLOK()))
-                     rt::assign(w, ui::TBDATAWINDOW::Msg::LASTCONTROLOK(), Value(true));
+                 rt::try_send(w, names::ui::TBDATAWINDOW::Msg::STARTEDITCHANGE());
+                 if (w.is_object() && rt::is_assign(*w.as_object(), names::ui::TBDATAWINDOW::Msg::LASTCONTROLOK()))
+                     rt::assign(w, names::ui::TBDATAWINDOW::Msg::LASTCONTROLOK(), Value(true));
              }});
 }
 
 Value IMPORTFORMAT::TBSLEVALID_MFMTDESC(rt::Args a) {
     Value server = a[1].is_object() ? rt::access(a[1], names::accounts::var::TBSERVER()) : Value();
     if (server.is_object()) {
-        MFMTSR = rt::string_or_empty(rt::send(server, dbf::msg::FIELDGET(), {Value(FORMAT::Fld::FMTSR())}));
-        Value id = rt::send(server, dbf::msg::FIELDGET(), {Value(FORMAT::Fld::FMTID())});
+        MFMTSR = rt::string_or_empty(rt::send(server, dbf::msg::FIELDGET(), {Value(names::FORMAT::Fld::FMTSR())}));
+        Value id = rt::send(server, dbf::msg::FIELDGET(), {Value(names::FORMAT::Fld::FMTID())});
         MFMTID = id.is_number() ? static_cast<int32_t>(id.as_int()) : 0;
         Value blocks = rt::try_send(server, names::formats::msg::GETFMTBLOCKS()).value_or(Value());
         BLOCKSARRAY = blocks.is_array() ? blocks.array_value() : rt::Array();
@@ -244,9 +245,9 @@ Value IMPORTFORMAT::TBSLEVALID_MFMTDESC(rt::Args a) {
 
 bool IMPORTFORMAT::PUSHOKBUTTON(const Value& window) {
     const Value w = window.is_object() ? window : OPARAMWINDOW;
-    MFILENAME = formats_windows::formatexchange_cpp::entered(w, ::IMPORTFORMAT::Msg::MFILENAME());
-    MFMTDESC = formats_windows::formatexchange_cpp::entered(w, ::IMPORTFORMAT::Msg::MFMTDESC());
-    MFORMATTYPE = formats_windows::formatexchange_cpp::entered(w, ::IMPORTFORMAT::Msg::MFORMATTYPE());
+    MFILENAME = formats_windows::formatexchange_cpp::entered(w, ::names::IMPORTFORMAT::Msg::MFILENAME());
+    MFMTDESC = formats_windows::formatexchange_cpp::entered(w, ::names::IMPORTFORMAT::Msg::MFMTDESC());
+    MFORMATTYPE = formats_windows::formatexchange_cpp::entered(w, ::names::IMPORTFORMAT::Msg::MFORMATTYPE());
     return formats::exchange::run_import({.file = MFILENAME,
                                           .description = MFMTDESC,
                                           .kind = MFORMATTYPE,

@@ -11,6 +11,7 @@
 #include <string>
 
 #include "formats/lookups.h"
+#include "formats/windows/formatexchange.names.h"
 #include "platform/runtime/object.h"
 
 // The import of a format from an exchange table or an old text format

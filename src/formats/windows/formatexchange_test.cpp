@@ -64,7 +64,7 @@ TEST_F(ExchangeWindows, TheExportWindowOfTheList) {
     const int32_t id = new_format("RC", "RECEIPT BOOK");
     add_lines(id, "RC", {{"FirstLine", 1, "{||Lines:=1}"}, {"Lines", 1, "{||ROut(\"RECEIPT\")}"}});
     rt::Ref<rt::Object> list = rt::create("EXCHANGEFORMATLIST"_sym);
-    auto server = format_table(FORMAT::Tag::FMT_MST());
+    auto server = format_table(names::FORMAT::Tag::FMT_MST());
     ASSERT_TRUE(server->seek(Value(rt::padl(std::to_string(id), 3, '0')), false));
     rt::assign(*list, "SERVER"_sym, Value(server));
 

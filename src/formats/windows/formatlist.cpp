@@ -28,10 +28,10 @@ using rt::Value;
 namespace FORMATDESCBROWSER_decl {
 
 constexpr ui::ColumnDecl kColumns[] = {
-    {"Sr.", &FORMAT::Fld::FMTSR, 4, 0},
-    {"Description", &FORMAT::Msg::FMTDESC, 40, 0},
-    {"ID", &FORMAT::Fld::FMTID, 3, 0},
-    {"Type", &FORMAT::Msg::FMTTYPEDESC, 15, 0},
+    {"Sr.", &names::FORMAT::Fld::FMTSR, 4, 0},
+    {"Description", &names::FORMAT::Msg::FMTDESC, 40, 0},
+    {"ID", &names::FORMAT::Fld::FMTID, 3, 0},
+    {"Type", &names::FORMAT::Msg::FMTTYPEDESC, 15, 0},
 };
 
 }  // namespace FORMATDESCBROWSER_decl
@@ -55,9 +55,9 @@ bool visible(const Value& w) {
 
 Value FORMATDESCBROWSER::POSTINIT(rt::Args a) {
     const Value table(rt::create(names::settings::cls::FORMAT()));
-    rt::send(table, dbf::msg::SETORDER(), {FORMAT::Tag::FMT_MST()});
+    rt::send(table, dbf::msg::SETORDER(), {names::FORMAT::Tag::FMT_MST()});
     const Value options =
-        a[3].is_nil() ? Value(rt::Array{Value(true), Value(false), Value(), FORMAT::Tag::FMT_MST()}) : a[3];
+        a[3].is_nil() ? Value(rt::Array{Value(true), Value(false), Value(), names::FORMAT::Tag::FMT_MST()}) : a[3];
     TBWINDOWSYM = Value(names::formats_windows::cls::FORMATDESC());
     set_list_caption("Format Desc List");
     if (ui::TBBROWSER* g = grid()) ui::use_columns(Value(g), table, FORMATDESCBROWSER_decl::kColumns);
@@ -77,12 +77,12 @@ Value FORMATDESCBROWSER::ADDTOOLBAR(rt::Args a) {
         rt::Symbol command;
         const char* tip;
     };
-    const Button buttons[] = {{"&Edit", ::FORMATDESCBROWSER::Msg::EDITFORMAT(), "Edit Format"},
+    const Button buttons[] = {{"&Edit", ::names::FORMATDESCBROWSER::Msg::EDITFORMAT(), "Edit Format"},
                               {"Expor&t", names::formats_windows::msg::EXPORTFORMAT(), "Export Format"},
-                              {"&Default", ::FORMATDESCBROWSER::Msg::DEFAULTFMT(), "Add Default Format"},
-                              {"&Copy", ::FORMATDESCBROWSER::Msg::COPYFORMAT(), "Copy Format"},
+                              {"&Default", ::names::FORMATDESCBROWSER::Msg::DEFAULTFMT(), "Add Default Format"},
+                              {"&Copy", ::names::FORMATDESCBROWSER::Msg::COPYFORMAT(), "Copy Format"},
                               {"&Import", names::formats_windows::cls::IMPORTFORMAT(), "Import Format"},
-                              {"Var.List", ::FORMATDESCBROWSER::Msg::VARLIST(), "Variable List"}};
+                              {"Var.List", ::names::FORMATDESCBROWSER::Msg::VARLIST(), "Variable List"}};
     for (const Button& b : buttons)
         TBTOOLBARADD({Value(b.caption), Value(b.command), Value(b.tip), Value(), Value(true), Value(true)});
     TBTOOLBARSHOW({});
@@ -92,7 +92,7 @@ Value FORMATDESCBROWSER::ADDTOOLBAR(rt::Args a) {
 Value FORMATDESCBROWSER::SHOW(rt::Args a) {
     Value r = ui::TBTABLE::SHOW(a);
     // The list keeps its order.
-    TBTOOLBARDISABLE({Value(ui::TBTABLE::Msg::TBORDER())});
+    TBTOOLBARDISABLE({Value(names::ui::TBTABLE::Msg::TBORDER())});
     return r;
 }
 
@@ -120,10 +120,10 @@ bool FORMATDESCBROWSER::DEFAULTFMT() {
     auto* table = dynamic_cast<FORMAT*>(server().is_object() ? server().object_value() : nullptr);
     if (!table || table->eof()) return false;
     formatlist_cpp::status("Creating Default Format");
-    if (table->ISFORMATEXIST(table->get(FORMAT::Fld::FMTID())) &&
+    if (table->ISFORMATEXIST(table->get(names::FORMAT::Fld::FMTID())) &&
         !util::ui().yes_no_box(Value(this), "Default Format", "Format allready exist\r\nDo you want to overwrite it"))
         return false;
-    rt::send(*table, TBWINFMTREPORTAC::Msg::CREATEFMT());
+    rt::send(*table, names::TBWINFMTREPORTAC::Msg::CREATEFMT());
     rt::send(Value(grid()), gui::msg::REFRESH());
     formatlist_cpp::status("Completed");
     return true;
@@ -136,11 +136,11 @@ bool FORMATDESCBROWSER::COPYFORMAT() {
     const int recno = table->recno();
     const Value g(grid());
     rt::send(g, dbf::msg::SUSPENDNOTIFICATION());
-    const Value type = table->get(FORMAT::Fld::FMTSR());
-    const Value layout = table->get(FORMAT::Fld::FMTLINEINO());
+    const Value type = table->get(names::FORMAT::Fld::FMTSR());
+    const Value layout = table->get(names::FORMAT::Fld::FMTLINEINO());
     const std::string description =
-        ("Copy of " + rt::string_or_empty(table->get(FORMAT::Fld::FMTBLOCK()))).substr(0, 40);
-    const rt::Array lines = formats::load_format_lines(table->get(FORMAT::Fld::FMTID()));
+        ("Copy of " + rt::string_or_empty(table->get(names::FORMAT::Fld::FMTBLOCK()))).substr(0, 40);
+    const rt::Array lines = formats::load_format_lines(table->get(names::FORMAT::Fld::FMTID()));
     const int32_t id = table->APPENDRECORD(type, Value(description), Value(""), layout);
     bool done = id != 0;
     if (done) {
@@ -162,7 +162,8 @@ bool FORMATDESCBROWSER::COPYFORMAT() {
 
 bool FORMATDESCBROWSER::VARLIST() {
     const Value s = server();
-    const Value code = s.is_object() ? rt::send(s, dbf::msg::FIELDGET(), {Value(FORMAT::Fld::FMTSR())}) : Value("");
+    const Value code =
+        s.is_object() ? rt::send(s, dbf::msg::FIELDGET(), {Value(names::FORMAT::Fld::FMTSR())}) : Value("");
     Value w(rt::create(names::formats_windows::cls::VARWINDOW(), {GOMAINWINDOW, Value(), Value(), code}));
     rt::send(w, gui::msg::SHOW());
     return true;
@@ -172,10 +173,11 @@ Value FORMATDESCBROWSER::TBEXIT_(rt::Args a) {
     using formatlist_cpp::visible;
     const Value editor = FORMATEDITWINDOW;
     if (editor.is_object()) {
-        const Value detail = rt::access(editor, ui::TBFORM::Msg::TBDETAILWINDOW());
+        const Value detail = rt::access(editor, names::ui::TBFORM::Msg::TBDETAILWINDOW());
         if (visible(editor) || visible(detail)) return Value(false);
         if (detail.is_object()) rt::send(detail, gui::msg::DESTROY());
-        const Value lines = rt::access(rt::access(editor, ui::TBFORM::Msg::TBDETAILBROWSER()), gui::msg::SERVER());
+        const Value lines =
+            rt::access(rt::access(editor, names::ui::TBFORM::Msg::TBDETAILBROWSER()), gui::msg::SERVER());
         if (AUTOCLOSESERVER && lines.is_object()) rt::send(lines, dbf::msg::CLOSE());
         if (auto* e = dynamic_cast<gui::Element*>(editor.object_value()); e && e->alive())
             rt::send(editor, gui::msg::DESTROY());

@@ -8,6 +8,7 @@
 
 #include <string>
 
+#include "formats/windows/formatlist.names.h"
 #include "ui/window/table.h"
 
 class FORMATDESCBROWSER : public ui::TBTABLE {

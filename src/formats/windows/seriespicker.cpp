@@ -27,12 +27,12 @@ std::vector<Kind> kinds(const std::string& side) {
     std::vector<Kind> out;
     auto prompt = [](rt::Symbol name) { return tables::sys_text(name); };
     if (side.find_first_of("SB") != std::string::npos) {
-        out.push_back({prompt(SYSCONSTCLASS::Msg::DISTPRMPT()), "S"});
-        out.push_back({prompt(SYSCONSTCLASS::Msg::WSALEPRMPT()), "C"});
-        const std::string third = prompt(SYSCONSTCLASS::Msg::PKINVNAME());
+        out.push_back({prompt(names::SYSCONSTCLASS::Msg::DISTPRMPT()), "S"});
+        out.push_back({prompt(names::SYSCONSTCLASS::Msg::WSALEPRMPT()), "C"});
+        const std::string third = prompt(names::SYSCONSTCLASS::Msg::PKINVNAME());
         if (!rt::alltrim(third).empty()) out.push_back({third, "A"});
         out.push_back({"Packing Slip", "K"});
-        const std::string transfer = prompt(SYSCONSTCLASS::Msg::TOINVNAME());
+        const std::string transfer = prompt(names::SYSCONSTCLASS::Msg::TOINVNAME());
         out.push_back({rt::alltrim(transfer).empty() ? std::string("Transfer Out") : transfer, "O"});
         out.push_back({"Shortage", "H"});
         out.push_back({"Godown Breakage", "B"});

@@ -9,6 +9,7 @@
 #include "platform/runtime/convert.h"
 #include "ui/dialogs/names.cls.h"
 #include "ui/dialogs/paramwin.names.h"
+#include "ui/windecl.h"
 
 using rt::Value;
 
@@ -22,7 +23,7 @@ Value spec(const rt::Symbol& cls) { return Value(rt::create(cls)); }
 
 Value STATIONARYCLASS::control(const rt::Symbol& field) const {
     if (!OPARAMWINDOW.is_object()) return Value();
-    return rt::send(OPARAMWINDOW, ui::PARAMETERWINDOW::Msg::GETCONTROL(), {Value(field)});
+    return rt::send(OPARAMWINDOW, names::ui::PARAMETERWINDOW::Msg::GETCONTROL(), {Value(field)});
 }
 
 Value STATIONARYCLASS::INIT(rt::Args a) {
@@ -53,7 +54,7 @@ bool STATIONARYCLASS::SHOW() {
                                              .col = 2,
                                              .caption = Value("Stationary"),
                                              .caption_width = 12,
-                                             .field = ::STATIONARYCLASS::Msg::MSTATIONARY(),
+                                             .field = ::names::STATIONARYCLASS::Msg::MSTATIONARY(),
                                              .field_width = 10,
                                              .value = Value(MSTATIONARY),
                                              .spec = spec(names::core::cls::CHARACTER1()),
@@ -65,7 +66,7 @@ bool STATIONARYCLASS::SHOW() {
                                              .col = 27,
                                              .caption = Value("FileName"),
                                              .caption_width = 8,
-                                             .field = ::STATIONARYCLASS::Msg::MFMTFILE(),
+                                             .field = ::names::STATIONARYCLASS::Msg::MFMTFILE(),
                                              .field_width = 13,
                                              .value = Value(MFMTFILE),
                                              .spec = spec(names::core::cls::CHARACTER12()),
@@ -77,7 +78,7 @@ bool STATIONARYCLASS::SHOW() {
                                          .col = 2,
                                          .caption = Value(MPROMPT + " From:"),
                                          .caption_width = 12,
-                                         .field = ::STATIONARYCLASS::Msg::FIRST(),
+                                         .field = ::names::STATIONARYCLASS::Msg::FIRST(),
                                          .field_width = 6,
                                          .value = Value(FIRST),
                                          .spec = spec(names::core::cls::NUMERIC6()),
@@ -87,7 +88,7 @@ bool STATIONARYCLASS::SHOW() {
                                          .col = 27,
                                          .caption = Value("Upto:"),
                                          .caption_width = 8,
-                                         .field = ::STATIONARYCLASS::Msg::LAST(),
+                                         .field = ::names::STATIONARYCLASS::Msg::LAST(),
                                          .field_width = 6,
                                          .value = Value(LAST),
                                          .spec = spec(names::core::cls::NUMERIC6()),
@@ -97,7 +98,7 @@ bool STATIONARYCLASS::SHOW() {
                                          .col = 2,
                                          .caption = Value("No.of Copies"),
                                          .caption_width = 12,
-                                         .field = ::STATIONARYCLASS::Msg::COPIES(),
+                                         .field = ::names::STATIONARYCLASS::Msg::COPIES(),
                                          .field_width = 6,
                                          .value = Value(COPIES),
                                          .spec = spec(names::core::cls::NUMERIC6()),
@@ -109,17 +110,17 @@ bool STATIONARYCLASS::SHOW() {
 }
 
 Value STATIONARYCLASS::POSTINIT(const Value&) {
-    const Value first = control(::STATIONARYCLASS::Msg::FIRST());
+    const Value first = control(::names::STATIONARYCLASS::Msg::FIRST());
     if (first.is_object()) rt::send(first, gui::msg::SETFOCUS());
     return Value(true);
 }
 
 Value STATIONARYCLASS::LISTBOXSELECT(rt::Args) {
-    const Value box = control(::STATIONARYCLASS::Msg::MSTATIONARY());
+    const Value box = control(::names::STATIONARYCLASS::Msg::MSTATIONARY());
     if (!box.is_object()) return Value(true);
     const std::string chosen = rt::string_or_empty(rt::access(box, gui::msg::VALUE()));
     if (chosen != PSTATIONARY) {
-        rt::assign(control(::STATIONARYCLASS::Msg::MFMTFILE()), gui::msg::VALUE(),
+        rt::assign(control(::names::STATIONARYCLASS::Msg::MFMTFILE()), gui::msg::VALUE(),
                    Value(chosen == "P" ? STANDPLAIN : STANDPRINTED));
         PSTATIONARY = chosen;
     }
@@ -129,12 +130,12 @@ Value STATIONARYCLASS::LISTBOXSELECT(rt::Args) {
 bool STATIONARYCLASS::UPDATEPARAM(const Value&) {
     auto value = [this](const rt::Symbol& field) { return rt::access(control(field), gui::msg::VALUE()); };
     if (LPRINTFILE) {
-        MSTATIONARY = rt::string_or_empty(value(::STATIONARYCLASS::Msg::MSTATIONARY()));
-        MFMTFILE = rt::string_or_empty(value(::STATIONARYCLASS::Msg::MFMTFILE()));
+        MSTATIONARY = rt::string_or_empty(value(::names::STATIONARYCLASS::Msg::MSTATIONARY()));
+        MFMTFILE = rt::string_or_empty(value(::names::STATIONARYCLASS::Msg::MFMTFILE()));
     }
-    FIRST = stationery_cpp::whole(value(::STATIONARYCLASS::Msg::FIRST()));
-    LAST = stationery_cpp::whole(value(::STATIONARYCLASS::Msg::LAST()));
-    COPIES = stationery_cpp::whole(value(::STATIONARYCLASS::Msg::COPIES()));
+    FIRST = stationery_cpp::whole(value(::names::STATIONARYCLASS::Msg::FIRST()));
+    LAST = stationery_cpp::whole(value(::names::STATIONARYCLASS::Msg::LAST()));
+    COPIES = stationery_cpp::whole(value(::names::STATIONARYCLASS::Msg::COPIES()));
     return true;
 }
 

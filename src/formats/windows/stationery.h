@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <string>
 
+#include "formats/windows/stationery.names.h"
 #include "platform/runtime/object.h"
 
 class STATIONARYCLASS : public rt::Object {

@@ -10,6 +10,7 @@
 #include "platform/gui/winconst.h"
 #include "platform/runtime/convert.h"
 #include "ui/controls/names.cls.h"
+#include "ui/grid/browser.h"
 #include "ui/grid/browser.names.h"
 #include "ui/grid/names.cls.h"
 #include "ui/windecl.h"
@@ -60,7 +61,7 @@ bool VARWINDOW::CREATESTRU() {
     using varwindow_cpp::field;
     const rt::Array structure{Value(field("VARNAME", 30)), Value(field("VARDTL", 150))};
     OVARSERVER = Value(rt::create(names::ui_grid::cls::MRWLBARRAYSERVER(), {Value(structure), Value(rt::Array())}));
-    rt::send(ui::control(*this, VARWINDOW::Ctl::ODCVARBROWSER()), ui::TBBROWSER::Msg::USEWITHFS(),
+    rt::send(ui::control(*this, names::VARWINDOW::Ctl::ODCVARBROWSER()), names::ui::TBBROWSER::Msg::USEWITHFS(),
              {OVARSERVER, Value(), Value(), Value(),
               Value(rt::Array{Value(column("Variable Name", names::formats_windows::value::VARNAME(), 30)),
                               Value(column("Detail", names::formats_windows::value::VARDTL(), 80))})});
@@ -75,7 +76,7 @@ Value VARWINDOW::SHOW(rt::Args a) {
         rt::send(OVARSERVER, dbf::msg::COMMIT());
     }
     rt::send(OVARSERVER, dbf::msg::GOTOP());
-    rt::send(ui::control(*this, VARWINDOW::Ctl::ODCVARBROWSER()), gui::msg::REFRESH());
+    rt::send(ui::control(*this, names::VARWINDOW::Ctl::ODCVARBROWSER()), gui::msg::REFRESH());
     SHOWINCENTER({});
     return ui::TBDATAWINDOW::SHOW(a);
 }

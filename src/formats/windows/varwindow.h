@@ -8,6 +8,7 @@
 
 #include <string>
 
+#include "formats/windows/varwindow.names.h"
 #include "ui/framework/datawin.h"
 
 class VARWINDOW : public ui::TBDATAWINDOW {

@@ -1,21 +1,40 @@
 // Written by cmake/declared_classes.py from src/formats/windows/varwindow.h and the declarations of its
-// library: the names of its classes, each in its own class's scope (CLASS::Msg its
-// members, CLASS::Fld its fields, CLASS::Ctl its controls, CLASS::Ids its menu items'
-// numbers). The build writes it again: change the declarations, not this file.
+// library: the names of its classes at namespace scope, each class's in scopes of its own
+// (names::CLASS::Msg its members, names::CLASS::Fld its fields, names::CLASS::Ctl its
+// controls, names::CLASS::Ids its menu items' numbers), which RT_CLASS gives the class as
+// its own. It needs no class: the classes' header includes it. The build writes it again:
+// change the declarations, not this file.
 #pragma once
 
-#include "formats/windows/varwindow.h"
+#include "platform/runtime/classnames.h"
 #include "platform/runtime/symbol.h"
 
+class VARWINDOW;
+
+namespace names {
+
 // VARWINDOW: its members, its controls.
-struct VARWINDOW::Msg {
-    static const ::rt::Symbol& OVARSERVER() { return "OVARSERVER"_sym; }
-    static const ::rt::Symbol& MSR() { return "MSR"_sym; }
-    static const ::rt::Symbol& CREATESTRU() { return "CREATESTRU"_sym; }
-    static const ::rt::Symbol& PBOK() { return "PBOK"_sym; }
+struct VARWINDOW {
+    struct Msg {
+        static const ::rt::Symbol& OVARSERVER() { return "OVARSERVER"_sym; }
+        static const ::rt::Symbol& MSR() { return "MSR"_sym; }
+        static const ::rt::Symbol& CREATESTRU() { return "CREATESTRU"_sym; }
+        static const ::rt::Symbol& PBOK() { return "PBOK"_sym; }
+    };
+
+    struct Ctl {
+        static const ::rt::Symbol& ODCVARBROWSER() { return "ODCVARBROWSER"_sym; }
+        static const ::rt::Symbol& OCCPBOK() { return "OCCPBOK"_sym; }
+    };
+
+    struct Fld;
+    struct Ids;
+    struct Var;
+    struct Tag;
 };
 
-struct VARWINDOW::Ctl {
-    static const ::rt::Symbol& ODCVARBROWSER() { return "ODCVARBROWSER"_sym; }
-    static const ::rt::Symbol& OCCPBOK() { return "OCCPBOK"_sym; }
-};
+}  // namespace names
+
+// Each class takes these scopes as its own (RT_CLASS).
+template <>
+struct rt::ClassNames<::VARWINDOW> : ::names::VARWINDOW {};

@@ -6,7 +6,6 @@
 #include "mail/windows/mailsetup.h"
 #include "mail/windows/names.control.h"
 #include "mail/windows/winkit.h"
-#include "platform/gui/control.h"
 #include "platform/gui/control.names.h"
 #include "platform/gui/event.h"
 #include "platform/gui/messages.h"
@@ -71,12 +70,12 @@ Value EMAILCONFIG::INIT(rt::Args a) {
 
 Value EMAILCONFIG::POSTINIT(rt::Args a) {
     const mail::UserAccount acc = mail::load_account();
-    put(*this, ::EMAILCONFIG::Ctl::ODCSLEEMAIL(), acc.address);
-    put(*this, ::EMAILCONFIG::Ctl::ODCSLESMTPSERVER(), acc.server);
-    put(*this, ::EMAILCONFIG::Ctl::ODCSLEFULLNAME(), acc.fullname);
-    put(*this, ::EMAILCONFIG::Ctl::ODCSLESMTPPASSWORD(), acc.password);
-    put(*this, ::EMAILCONFIG::Ctl::ODCSLESMTPUSERNAME(), acc.username);
-    rt::assign(ctl(*this, ::EMAILCONFIG::Ctl::ODCAUTHENTICATION()), ::gui::CHECKBOX::Msg::CHECKED(),
+    put(*this, ::names::EMAILCONFIG::Ctl::ODCSLEEMAIL(), acc.address);
+    put(*this, ::names::EMAILCONFIG::Ctl::ODCSLESMTPSERVER(), acc.server);
+    put(*this, ::names::EMAILCONFIG::Ctl::ODCSLEFULLNAME(), acc.fullname);
+    put(*this, ::names::EMAILCONFIG::Ctl::ODCSLESMTPPASSWORD(), acc.password);
+    put(*this, ::names::EMAILCONFIG::Ctl::ODCSLESMTPUSERNAME(), acc.username);
+    rt::assign(ctl(*this, ::names::EMAILCONFIG::Ctl::ODCAUTHENTICATION()), ::names::gui::CHECKBOX::Msg::CHECKED(),
                Value(acc.authentication));
     SETSMTPAUTHENTICATION(Value(acc.authentication));
     return ui::TBDIALOGWINDOW::POSTINIT(a);
@@ -84,8 +83,9 @@ Value EMAILCONFIG::POSTINIT(rt::Args a) {
 
 bool EMAILCONFIG::SETSMTPAUTHENTICATION(const Value& on) {
     const bool enable = on.is_nil() || rt::is_true(on);
-    for (rt::Symbol m : {::EMAILCONFIG::Ctl::ODCSLESMTPPASSWORD(), ::EMAILCONFIG::Ctl::ODCSLESMTPUSERNAME(),
-                         ::EMAILCONFIG::Ctl::ODCSMTPUSERNAMEFT(), ::EMAILCONFIG::Ctl::ODCSMTPPASSWORDFT()})
+    for (rt::Symbol m :
+         {::names::EMAILCONFIG::Ctl::ODCSLESMTPPASSWORD(), ::names::EMAILCONFIG::Ctl::ODCSLESMTPUSERNAME(),
+          ::names::EMAILCONFIG::Ctl::ODCSMTPUSERNAMEFT(), ::names::EMAILCONFIG::Ctl::ODCSMTPPASSWORDFT()})
         rt::send(ctl(*this, m), enable ? gui::msg::ENABLE() : gui::msg::DISABLE());
     return true;
 }
@@ -94,8 +94,8 @@ Value EMAILCONFIG::BUTTONCLICK(gui::EVENT* e) {
     Value r = ui::TBDIALOGWINDOW::BUTTONCLICK(e);
     auto* c = dynamic_cast<gui::CONTROLEVENT*>(e);
     if (c && c->NAMESYM() == names::mail_windows::control::AUTHENTICATION())
-        SETSMTPAUTHENTICATION(Value(rt::is_true(
-            rt::access(ctl(*this, ::EMAILCONFIG::Ctl::ODCAUTHENTICATION()), ::gui::CHECKBOX::Msg::CHECKED()))));
+        SETSMTPAUTHENTICATION(Value(rt::is_true(rt::access(ctl(*this, ::names::EMAILCONFIG::Ctl::ODCAUTHENTICATION()),
+                                                           ::names::gui::CHECKBOX::Msg::CHECKED()))));
     return r;
 }
 
@@ -103,26 +103,26 @@ Value EMAILCONFIG::EDITFOCUSCHANGE(gui::EVENT* e) {
     Value r = ui::TBDIALOGWINDOW::EDITFOCUSCHANGE(e);
     auto* f = dynamic_cast<gui::EDITFOCUSCHANGEEVENT*>(e);
     if (f && !f->gotfocus && f->NAMESYM() == names::mail_windows::control::SLESMTPUSERNAME()) {
-        const std::string host = mail::preset_host(txt(*this, ::EMAILCONFIG::Ctl::ODCSLESMTPUSERNAME()), false);
-        if (!host.empty()) put(*this, ::EMAILCONFIG::Ctl::ODCSLESMTPSERVER(), host);
+        const std::string host = mail::preset_host(txt(*this, ::names::EMAILCONFIG::Ctl::ODCSLESMTPUSERNAME()), false);
+        if (!host.empty()) put(*this, ::names::EMAILCONFIG::Ctl::ODCSLESMTPSERVER(), host);
     }
     return r;
 }
 
 Value EMAILCONFIG::PBOK(rt::Args) {
     mail::UserAccount a;
-    a.address = txt(*this, ::EMAILCONFIG::Ctl::ODCSLEEMAIL());
-    a.server = txt(*this, ::EMAILCONFIG::Ctl::ODCSLESMTPSERVER());
-    a.fullname = txt(*this, ::EMAILCONFIG::Ctl::ODCSLEFULLNAME());
-    a.password = txt(*this, ::EMAILCONFIG::Ctl::ODCSLESMTPPASSWORD());
-    a.username = txt(*this, ::EMAILCONFIG::Ctl::ODCSLESMTPUSERNAME());
-    a.authentication =
-        rt::is_true(rt::access(ctl(*this, ::EMAILCONFIG::Ctl::ODCAUTHENTICATION()), ::gui::CHECKBOX::Msg::CHECKED()));
+    a.address = txt(*this, ::names::EMAILCONFIG::Ctl::ODCSLEEMAIL());
+    a.server = txt(*this, ::names::EMAILCONFIG::Ctl::ODCSLESMTPSERVER());
+    a.fullname = txt(*this, ::names::EMAILCONFIG::Ctl::ODCSLEFULLNAME());
+    a.password = txt(*this, ::names::EMAILCONFIG::Ctl::ODCSLESMTPPASSWORD());
+    a.username = txt(*this, ::names::EMAILCONFIG::Ctl::ODCSLESMTPUSERNAME());
+    a.authentication = rt::is_true(
+        rt::access(ctl(*this, ::names::EMAILCONFIG::Ctl::ODCAUTHENTICATION()), ::names::gui::CHECKBOX::Msg::CHECKED()));
     mail::save_account(a);
     mail::write_syspath();
-    rt::assign(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::MAILURADD(), Value(a.username));
-    rt::assign(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::MAILURPASS(), Value(a.password));
-    rt::assign(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::MAILSERVER(), Value(a.server));
+    rt::assign(GOGLOBALCONST, names::GLOBALCONSTCLASS::Msg::MAILURADD(), Value(a.username));
+    rt::assign(GOGLOBALCONST, names::GLOBALCONSTCLASS::Msg::MAILURPASS(), Value(a.password));
+    rt::assign(GOGLOBALCONST, names::GLOBALCONSTCLASS::Msg::MAILSERVER(), Value(a.server));
     mail::save_rezu({{"MAILURADD", a.username}, {"MAILURPASS", a.password}, {"MAILSERVER", a.server}});
     // The sender finds the password under the account, whatever folder is
     // the default one when a mail leaves.

@@ -3,6 +3,7 @@
 // settings of the rezu group.
 #pragma once
 
+#include "mail/windows/accountwin.names.h"
 #include "platform/runtime/object.h"
 #include "ui/framework/dialogwin.h"
 

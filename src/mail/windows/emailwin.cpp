@@ -41,6 +41,7 @@
 #include "platform/runtime/convert.h"
 #include "platform/runtime/functions.h"
 #include "platform/runtime/strfuncs.h"
+#include "ui/controls/controls.h"
 #include "ui/controls/controls.names.h"
 #include "ui/controls/names.cls.h"
 #include "ui/windecl.h"
@@ -174,18 +175,18 @@ Value EMAILWINDOW::INIT(rt::Args a) {
     bold_spec.point_size = 8;
     bold_spec.bold = true;
     Value bold = gui::make_font(bold_spec);
-    for (rt::Symbol m :
-         {::EMAILWINDOW::Ctl::ODCSC_FROM(), ::EMAILWINDOW::Ctl::ODCSC_SUBJECT(), ::EMAILWINDOW::Ctl::ODCSC_ATTACHMENT(),
-          ::EMAILWINDOW::Ctl::OCCPBTOBOOK(), ::EMAILWINDOW::Ctl::OCCPBCCBOOK(), ::EMAILWINDOW::Ctl::OCCPBATTACHFILES(),
-          ::EMAILWINDOW::Ctl::OCCSENDEMAIL(), ::EMAILWINDOW::Ctl::OCCDESTROY()})
+    for (rt::Symbol m : {::names::EMAILWINDOW::Ctl::ODCSC_FROM(), ::names::EMAILWINDOW::Ctl::ODCSC_SUBJECT(),
+                         ::names::EMAILWINDOW::Ctl::ODCSC_ATTACHMENT(), ::names::EMAILWINDOW::Ctl::OCCPBTOBOOK(),
+                         ::names::EMAILWINDOW::Ctl::OCCPBCCBOOK(), ::names::EMAILWINDOW::Ctl::OCCPBATTACHFILES(),
+                         ::names::EMAILWINDOW::Ctl::OCCSENDEMAIL(), ::names::EMAILWINDOW::Ctl::OCCDESTROY()})
         rt::assign(ctl(*this, m), gui::msg::FONT(), bold);
     gui::FontSpec body_spec;
     body_spec.face = "Fixedsys";
     body_spec.point_size = 12;
-    rt::assign(ctl(*this, ::EMAILWINDOW::Ctl::ODCRTBODY()), gui::msg::FONT(), gui::make_font(body_spec));
-    rt::send(ctl(*this, ::EMAILWINDOW::Ctl::ODCMFROMADDRESS()), gui::msg::DISABLE());
+    rt::assign(ctl(*this, ::names::EMAILWINDOW::Ctl::ODCRTBODY()), gui::msg::FONT(), gui::make_font(body_spec));
+    rt::send(ctl(*this, ::names::EMAILWINDOW::Ctl::ODCMFROMADDRESS()), gui::msg::DISABLE());
     // The body and the Attachment edit take files dragged from the desktop.
-    for (rt::Symbol m : {::EMAILWINDOW::Ctl::ODCMATTACHMENT(), ::EMAILWINDOW::Ctl::ODCRTBODY()}) {
+    for (rt::Symbol m : {::names::EMAILWINDOW::Ctl::ODCMATTACHMENT(), ::names::EMAILWINDOW::Ctl::ODCRTBODY()}) {
         const Value c = ctl(*this, m);
         if (auto* el = c.is_object() ? dynamic_cast<gui::Element*>(c.object_value()) : nullptr)
             el->set_exstyle(gui::WS_EX_ACCEPTFILES, true);
@@ -195,11 +196,11 @@ Value EMAILWINDOW::INIT(rt::Args a) {
 }
 
 Value EMAILWINDOW::POSTINIT(rt::Args a) {
-    rt::assign(ctl(*this, ::EMAILWINDOW::Ctl::ODCRTBODY()), ui::RICHEDIT20::Msg::URLSET(), Value(true));
+    rt::assign(ctl(*this, ::names::EMAILWINDOW::Ctl::ODCRTBODY()), names::ui::RICHEDIT20::Msg::URLSET(), Value(true));
     mail::win::set_caption(*this, "Untitled - Message");
-    for (rt::Symbol m :
-         {::EMAILWINDOW::Ctl::ODCMATTACHMENT(), ::EMAILWINDOW::Ctl::ODCMCC(), ::EMAILWINDOW::Ctl::ODCMTO(),
-          ::EMAILWINDOW::Ctl::ODCMFROMADDRESS(), ::EMAILWINDOW::Ctl::ODCMSUBJECT(), ::EMAILWINDOW::Ctl::ODCRTBODY()})
+    for (rt::Symbol m : {::names::EMAILWINDOW::Ctl::ODCMATTACHMENT(), ::names::EMAILWINDOW::Ctl::ODCMCC(),
+                         ::names::EMAILWINDOW::Ctl::ODCMTO(), ::names::EMAILWINDOW::Ctl::ODCMFROMADDRESS(),
+                         ::names::EMAILWINDOW::Ctl::ODCMSUBJECT(), ::names::EMAILWINDOW::Ctl::ODCRTBODY()})
         put(*this, m, "");
     UPDATEFROMREG();
     if (a[1].is_nil()) return ui::TBDIALOGWINDOW::POSTINIT(a);
@@ -215,7 +216,7 @@ bool EMAILWINDOW::UPDATEFROMREG() {
     EMAIL_SMTPPASSWORD = Value(acc.password);
     EMAIL_SMTPUSERNAME = Value(acc.username);
     EMAIL_SMTPAUTHENTICATION = Value(acc.authentication);
-    put(*this, ::EMAILWINDOW::Ctl::ODCMFROMADDRESS(), rt::alltrim(acc.fullname) + " ( " + acc.address + " )");
+    put(*this, ::names::EMAILWINDOW::Ctl::ODCMFROMADDRESS(), rt::alltrim(acc.fullname) + " ( " + acc.address + " )");
     return true;
 }
 
@@ -228,10 +229,10 @@ Value EMAILWINDOW::SHOW(rt::Args a) {
         mail::win::set_caption(*this, "E-Mail - [" + title + "]");
         LCHANGECAPTION = Value(false);
     }
-    put(*this, ::EMAILWINDOW::Ctl::ODCMSUBJECT(), arg_text(a, 1));
-    put(*this, ::EMAILWINDOW::Ctl::ODCMATTACHMENT(), arg_text(a, 2));
-    put(*this, ::EMAILWINDOW::Ctl::ODCRTBODY(), arg_text(a, 3));
-    put(*this, ::EMAILWINDOW::Ctl::ODCMTO(), arg_text(a, 4));
+    put(*this, ::names::EMAILWINDOW::Ctl::ODCMSUBJECT(), arg_text(a, 1));
+    put(*this, ::names::EMAILWINDOW::Ctl::ODCMATTACHMENT(), arg_text(a, 2));
+    put(*this, ::names::EMAILWINDOW::Ctl::ODCRTBODY(), arg_text(a, 3));
+    put(*this, ::names::EMAILWINDOW::Ctl::ODCMTO(), arg_text(a, 4));
     return ui::TBDIALOGWINDOW::SHOW({});
 }
 
@@ -244,25 +245,26 @@ Value EMAILWINDOW::SETTITLE(const Value& title) {
 Value EMAILWINDOW::SETFILES(const Value& files) {
     if (files.is_string()) {
         if (!rt::string_or_empty(files).empty())
-            put(*this, ::EMAILWINDOW::Ctl::ODCMATTACHMENT(), rt::string_or_empty(files));
+            put(*this, ::names::EMAILWINDOW::Ctl::ODCMATTACHMENT(), rt::string_or_empty(files));
     } else if (files.is_array() && files.array_value().size() > 0) {
         std::string joined;
         for (const Value& f : files.array_value()) joined += (joined.empty() ? "" : ";") + rt::string_or_empty(f);
-        put(*this, ::EMAILWINDOW::Ctl::ODCMATTACHMENT(), joined);
+        put(*this, ::names::EMAILWINDOW::Ctl::ODCMATTACHMENT(), joined);
     }
     return Value();
 }
 
 Value EMAILWINDOW::GETFILE(const Value& files, const Value& target) {
     const std::string f = rt::string_or_empty(files);
-    if (target.is_object() && target.object_value() == ctl(*this, ::EMAILWINDOW::Ctl::ODCRTBODY()).object_value()) {
+    if (target.is_object() &&
+        target.object_value() == ctl(*this, ::names::EMAILWINDOW::Ctl::ODCRTBODY()).object_value()) {
         std::ifstream in(os::resolve(f), std::ios::binary);
         std::ostringstream s;
         if (in) s << in.rdbuf();
-        put(*this, ::EMAILWINDOW::Ctl::ODCRTBODY(), s.str());
+        put(*this, ::names::EMAILWINDOW::Ctl::ODCRTBODY(), s.str());
     } else if (target.is_object() &&
-               target.object_value() == ctl(*this, ::EMAILWINDOW::Ctl::ODCMATTACHMENT()).object_value()) {
-        put(*this, ::EMAILWINDOW::Ctl::ODCMATTACHMENT(), f);
+               target.object_value() == ctl(*this, ::names::EMAILWINDOW::Ctl::ODCMATTACHMENT()).object_value()) {
+        put(*this, ::names::EMAILWINDOW::Ctl::ODCMATTACHMENT(), f);
     }
     return Value(this);
 }
@@ -270,12 +272,12 @@ Value EMAILWINDOW::GETFILE(const Value& files, const Value& target) {
 Value EMAILWINDOW::PBATTACHFILES(rt::Args) {
     Value dlg(rt::create(names::platform_gui::cls::OPENDIALOG(), {Value(this)}));
     rt::send(dlg, gui::msg::SHOW());
-    SETFILES(rt::access(dlg, FILESPEC::Msg::FILENAME()));
+    SETFILES(rt::access(dlg, names::FILESPEC::Msg::FILENAME()));
     return Value(this);
 }
 
-Value EMAILWINDOW::PBTOBOOK(rt::Args) { return Value(PBADDRESSBOOK(ctl(*this, ::EMAILWINDOW::Ctl::ODCMTO()))); }
-Value EMAILWINDOW::PBCCBOOK(rt::Args) { return Value(PBADDRESSBOOK(ctl(*this, ::EMAILWINDOW::Ctl::ODCMCC()))); }
+Value EMAILWINDOW::PBTOBOOK(rt::Args) { return Value(PBADDRESSBOOK(ctl(*this, ::names::EMAILWINDOW::Ctl::ODCMTO()))); }
+Value EMAILWINDOW::PBCCBOOK(rt::Args) { return Value(PBADDRESSBOOK(ctl(*this, ::names::EMAILWINDOW::Ctl::ODCMCC()))); }
 
 bool EMAILWINDOW::PBADDRESSBOOK(const Value& target) {
     if (!rt::is_class(names::util::upper::ACADDRES()) || !core::file_exists(DEFAULTDIR(Value("ACADDRES.DBF"))))
@@ -332,19 +334,19 @@ void connect_user_to_internet() {
                                {Value(), Value(), Value(), Value(), names::mail_windows::tag::UR_CD()}));
         if (rt::is_true(rt::send(users, dbf::msg::USED())) &&
             rt::is_true(rt::send(users, dbf::msg::SEEK(), {Value(rt::padr(code, 5))})) &&
-            rt::is_true(rt::send(users, DBFSERVER::Msg::RECLOCK()))) {
+            rt::is_true(rt::send(users, names::DBFSERVER::Msg::RECLOCK()))) {
             rt::send(users, dbf::msg::FIELDPUT(), {Value(names::mail_windows::field::URNETCHK()), Value(true)});
-            rt::send(users, DBFSERVER::Msg::COMMITANDUNLOCK());
+            rt::send(users, names::DBFSERVER::Msg::COMMITANDUNLOCK());
         }
         rt::try_send(users, dbf::msg::CLOSE());
     }
-    rt::assign(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::USERNETCONNECT(), Value(true));
+    rt::assign(GOGLOBALCONST, names::GLOBALCONSTCLASS::Msg::USERNETCONNECT(), Value(true));
     if (rt::is_function(names::mail_windows::fn::CHECKNETCONNECTION()))
         rt::call_function(names::mail_windows::fn::CHECKNETCONNECTION(), {});
     else
-        rt::assign(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::LACTIVECONNECTION(), Value(true));
+        rt::assign(GOGLOBALCONST, names::GLOBALCONSTCLASS::Msg::LACTIVECONNECTION(), Value(true));
     // The main window's caption tells the connection and the user's right.
-    const Value app = core::setting(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::APPID());
+    const Value app = core::setting(GOGLOBALCONST, names::GLOBALCONSTCLASS::Msg::APPID());
     const Value heading = app.is_object() ? core::caption_block(app) : Value();
     if (heading.is_block() && GOMAINWINDOW.is_object() &&
         rt::is_assign(*GOMAINWINDOW.object_value(), gui::msg::CAPTION()))
@@ -401,37 +403,38 @@ bool EMAILWINDOW::withdraw_replaced(const std::vector<mail::WaitingMail>& replac
 bool EMAILWINDOW::SENDEMAIL() {
     // A mail without a receiver, or with one the sender cannot write to,
     // is not queued: the sender would never deliver it.
-    const std::string to = rt::alltrim(txt(*this, ::EMAILWINDOW::Ctl::ODCMTO())),
-                      cc = rt::alltrim(txt(*this, ::EMAILWINDOW::Ctl::ODCMCC()));
+    const std::string to = rt::alltrim(txt(*this, ::names::EMAILWINDOW::Ctl::ODCMTO())),
+                      cc = rt::alltrim(txt(*this, ::names::EMAILWINDOW::Ctl::ODCMCC()));
     auto refuse = [&](const std::string& text, rt::Symbol focus) {
         util::ui().error_box(Value(this), text);
         rt::send(ctl(*this, focus), gui::msg::SETFOCUS());
         return false;
     };
-    if (net::split_addresses(to).empty()) return refuse("Enter 'To' Email Address", ::EMAILWINDOW::Ctl::ODCMTO());
+    if (net::split_addresses(to).empty())
+        return refuse("Enter 'To' Email Address", ::names::EMAILWINDOW::Ctl::ODCMTO());
     if (const std::string bad = not_an_address(to); !bad.empty())
-        return refuse("Invalid Email Address: " + bad, ::EMAILWINDOW::Ctl::ODCMTO());
+        return refuse("Invalid Email Address: " + bad, ::names::EMAILWINDOW::Ctl::ODCMTO());
     if (const std::string bad = not_an_address(cc); !bad.empty())
-        return refuse("Invalid Email Address: " + bad, ::EMAILWINDOW::Ctl::ODCMCC());
+        return refuse("Invalid Email Address: " + bad, ::names::EMAILWINDOW::Ctl::ODCMCC());
     // The queue holds one attachment path of a fixed width and the sender
     // reads the file later: a mail whose file cannot be read now, or whose
     // path the queue would cut, is not queued, and the window stays open.
-    const std::string attach = rt::alltrim(txt(*this, ::EMAILWINDOW::Ctl::ODCMATTACHMENT()));
+    const std::string attach = rt::alltrim(txt(*this, ::names::EMAILWINDOW::Ctl::ODCMATTACHMENT()));
     std::string why;
     if (attach.size() > mail::ATTACH_WIDTH)
         why = "The attachment " + attach + " cannot be queued: its path is longer than " +
               std::to_string(mail::ATTACH_WIDTH) + " characters.";
     else if (!attach.empty())
         mail::attachment_readable(attach, &why);
-    if (!why.empty()) return refuse(why, ::EMAILWINDOW::Ctl::ODCMATTACHMENT());
+    if (!why.empty()) return refuse(why, ::names::EMAILWINDOW::Ctl::ODCMATTACHMENT());
     // The sends of the same file that wait in the queue and this one
     // replaces: asked about before it is queued, taken out once it is (a
     // stop between the two leaves the file queued twice, never not at all).
     const std::vector<mail::WaitingMail> replaced = replaced_waiting(to, cc, attach);
     const long entry = mail::queue_mail(
-        txt(*this, ::EMAILWINDOW::Ctl::ODCMTO()), txt(*this, ::EMAILWINDOW::Ctl::ODCRTBODY()),
-        txt(*this, ::EMAILWINDOW::Ctl::ODCMSUBJECT()), txt(*this, ::EMAILWINDOW::Ctl::ODCMATTACHMENT()),
-        rt::rtrim(txt(*this, ::EMAILWINDOW::Ctl::ODCMCC())), Value());
+        txt(*this, ::names::EMAILWINDOW::Ctl::ODCMTO()), txt(*this, ::names::EMAILWINDOW::Ctl::ODCRTBODY()),
+        txt(*this, ::names::EMAILWINDOW::Ctl::ODCMSUBJECT()), txt(*this, ::names::EMAILWINDOW::Ctl::ODCMATTACHMENT()),
+        rt::rtrim(txt(*this, ::names::EMAILWINDOW::Ctl::ODCMCC())), Value());
     // No row (the user was asked by the table and answered No): nothing
     // was queued, the window stays open.
     if (entry == 0) return false;
@@ -443,15 +446,15 @@ bool EMAILWINDOW::SENDEMAIL() {
     };
     // A user allowed on the internet is connected before the check (the
     // main window's timer would do it on its next tick).
-    if (core::flag(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::USERNETCONNECT()) &&
+    if (core::flag(GOGLOBALCONST, names::GLOBALCONSTCLASS::Msg::USERNETCONNECT()) &&
         rt::is_function(names::mail_windows::fn::CHECKNETCONNECTION()))
         rt::call_function(names::mail_windows::fn::CHECKNETCONNECTION(), {});
     // Sending is the user's setting: a super user may turn it on here; the
     // question and the box say that the mail was queued.
     if (mail::mail_sender_block() == mail::SenderBlock::Offline &&
-        !core::flag(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::USERNETCONNECT())) {
+        !core::flag(GOGLOBALCONST, names::GLOBALCONSTCLASS::Msg::USERNETCONNECT())) {
         const std::string note = mail::blocked_text(mail::SenderBlock::Offline);
-        if (!core::flag(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::USERSUPER()) ||
+        if (!core::flag(GOGLOBALCONST, names::GLOBALCONSTCLASS::Msg::USERSUPER()) ||
             !rt::is_class(names::mail_windows::upper::USER())) {
             util::ui().error_box(Value(this), note + "\r\nA super user can turn on \"Connect To Internet\" for this "
                                                      "user when sending a mail.");
@@ -480,7 +483,7 @@ bool EMAILWINDOW::SENDEMAIL() {
 
 bool EMAILWINDOW::SENDEMAILOLD() {
     const std::string address = rt::string_or_empty(EMAIL_ADDRESS), server = rt::string_or_empty(EMAIL_SMTPSERVER);
-    const std::string to = txt(*this, ::EMAILWINDOW::Ctl::ODCMTO());
+    const std::string to = txt(*this, ::names::EMAILWINDOW::Ctl::ODCMTO());
     auto refuse = [&](const char* text, rt::Symbol focus) {
         util::ui().error_box(Value(this), text);
         rt::send(ctl(*this, focus), gui::msg::SETFOCUS());
@@ -490,18 +493,18 @@ bool EMAILWINDOW::SENDEMAILOLD() {
         return s.find('@') != std::string::npos || s.find('.') != std::string::npos;
     };
     if (server.empty() || address.empty())
-        return refuse("Please Configure SMTP Server", ::EMAILWINDOW::Ctl::OCCPBEMAILCONFIG());
-    if (!plausible(address)) return refuse("Invalid Email Address", ::EMAILWINDOW::Ctl::OCCPBEMAILCONFIG());
-    if (to.empty()) return refuse("Enter 'To' Email Address", ::EMAILWINDOW::Ctl::ODCMTO());
-    if (!plausible(to)) return refuse("Invalid Email Address", ::EMAILWINDOW::Ctl::ODCMTO());
+        return refuse("Please Configure SMTP Server", ::names::EMAILWINDOW::Ctl::OCCPBEMAILCONFIG());
+    if (!plausible(address)) return refuse("Invalid Email Address", ::names::EMAILWINDOW::Ctl::OCCPBEMAILCONFIG());
+    if (to.empty()) return refuse("Enter 'To' Email Address", ::names::EMAILWINDOW::Ctl::ODCMTO());
+    if (!plausible(to)) return refuse("Invalid Email Address", ::names::EMAILWINDOW::Ctl::ODCMTO());
     mail::QueuedMail q;
-    q.subject = rt::rtrim(txt(*this, ::EMAILWINDOW::Ctl::ODCMSUBJECT()));
+    q.subject = rt::rtrim(txt(*this, ::names::EMAILWINDOW::Ctl::ODCMSUBJECT()));
     q.receiver = rt::rtrim(to);
-    q.cc = rt::rtrim(txt(*this, ::EMAILWINDOW::Ctl::ODCMCC()));
-    q.body = rt::rtrim(txt(*this, ::EMAILWINDOW::Ctl::ODCRTBODY()));
+    q.cc = rt::rtrim(txt(*this, ::names::EMAILWINDOW::Ctl::ODCMCC()));
+    q.body = rt::rtrim(txt(*this, ::names::EMAILWINDOW::Ctl::ODCRTBODY()));
     net::MailMessage m =
         mail::message_of(q, rt::rtrim(address), rt::rtrim(rt::string_or_empty(EMAIL_FULLNAME)), nullptr);
-    const std::string attach = txt(*this, ::EMAILWINDOW::Ctl::ODCMATTACHMENT());
+    const std::string attach = txt(*this, ::names::EMAILWINDOW::Ctl::ODCMATTACHMENT());
     if (!attach.empty()) {
         const rt::Array files =
             attach.find(';') != std::string::npos ? CONV2ARRAY(attach, ";") : rt::Array{Value(attach)};
@@ -535,9 +538,9 @@ bool EMAILWINDOW::SENDDIRECTMAIL(const Value& error_text) {
     // begins with an empty part.
     const std::string ident = support("Identification");
     const std::string name =
-        rt::alltrim(rt::string_or_empty(core::setting(GOCURCOMPANY, CURCOMPANYCLASS::Msg::NAME())));
+        rt::alltrim(rt::string_or_empty(core::setting(GOCURCOMPANY, names::CURCOMPANYCLASS::Msg::NAME())));
     const std::string station =
-        rt::alltrim(rt::string_or_empty(core::setting(GOCURCOMPANY, CURCOMPANYCLASS::Msg::STATION())));
+        rt::alltrim(rt::string_or_empty(core::setting(GOCURCOMPANY, names::CURCOMPANYCLASS::Msg::STATION())));
     m.from_name = mail::to_utf8(ident + "," + name + "," + station);
     net::SmtpAccount account;
     account.server = support("MailServer");
@@ -557,8 +560,8 @@ bool EMAILWINDOW::SENDDIRECTMAIL(const Value& error_text) {
 Value EMAILWINDOW::EDITFOCUSCHANGE(gui::EVENT* e) {
     Value r = ui::TBDIALOGWINDOW::EDITFOCUSCHANGE(e);
     auto* f = dynamic_cast<gui::EDITFOCUSCHANGEEVENT*>(e);
-    if (f && !f->gotfocus && f->NAMESYM() == MAILMESSAGEWIN::Msg::MSUBJECT() && rt::is_true(LCHANGECAPTION)) {
-        const std::string s = rt::alltrim(txt(*this, ::EMAILWINDOW::Ctl::ODCMSUBJECT()));
+    if (f && !f->gotfocus && f->NAMESYM() == names::MAILMESSAGEWIN::Msg::MSUBJECT() && rt::is_true(LCHANGECAPTION)) {
+        const std::string s = rt::alltrim(txt(*this, ::names::EMAILWINDOW::Ctl::ODCMSUBJECT()));
         mail::win::set_caption(*this, s.empty() ? "E-Mail - [Untitled]" : "E-Mail - [" + s + "]");
     }
     return r;
@@ -567,8 +570,8 @@ Value EMAILWINDOW::EDITFOCUSCHANGE(gui::EVENT* e) {
 Value EMAILWINDOW::DROP(gui::EVENT* e) {
     auto* d = dynamic_cast<gui::DRAGEVENT*>(e);
     if (!d || !d->control.is_object()) return Value(this);
-    const Value body = ctl(*this, ::EMAILWINDOW::Ctl::ODCRTBODY()),
-                attachment = ctl(*this, ::EMAILWINDOW::Ctl::ODCMATTACHMENT());
+    const Value body = ctl(*this, ::names::EMAILWINDOW::Ctl::ODCRTBODY()),
+                attachment = ctl(*this, ::names::EMAILWINDOW::Ctl::ODCMATTACHMENT());
     const bool on_body = d->control.object_value() == body.object_value();
     if (!on_body && d->control.object_value() != attachment.object_value()) return Value(this);
     // Paths without a file are skipped; with none left nothing changes.

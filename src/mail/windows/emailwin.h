@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "mail/queue.h"
+#include "mail/windows/emailwin.names.h"
 #include "platform/runtime/object.h"
 #include "ui/framework/dialogwin.h"
 

@@ -309,9 +309,9 @@ TEST_F(EmailWindow, InternetOffForTheUserIsOfferedToASuperUserAndExplainedToOthe
     EXPECT_TRUE(core::flag(GOGLOBALCONST, "USERNETCONNECT"_sym));
     Value users(rt::create("USER"_sym, {Value(), Value(), Value(), Value(), Value("UR_CD")}));
     ASSERT_TRUE(rt::is_true(rt::send(users, dbf::msg::SEEK(), {Value("ADMIN")})));
-    EXPECT_TRUE(rt::is_true(rt::send(users, dbf::msg::FIELDGET(), {Value(USERSERVER::Fld::URNETCHK())})));
+    EXPECT_TRUE(rt::is_true(rt::send(users, dbf::msg::FIELDGET(), {Value(names::USERSERVER::Fld::URNETCHK())})));
     ASSERT_TRUE(rt::is_true(rt::send(users, dbf::msg::SEEK(), {Value("USER ")})));
-    EXPECT_FALSE(rt::is_true(rt::send(users, dbf::msg::FIELDGET(), {Value(USERSERVER::Fld::URNETCHK())})));
+    EXPECT_FALSE(rt::is_true(rt::send(users, dbf::msg::FIELDGET(), {Value(names::USERSERVER::Fld::URNETCHK())})));
     rt::send(users, dbf::msg::CLOSE());
 }
 

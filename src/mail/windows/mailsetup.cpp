@@ -82,20 +82,20 @@ Value MAILSETUP::POSTINIT(rt::Args a) {
         text = text.substr(at + 2);
     }
     auto line = [&](size_t i) { return i < lines.size() ? lines[i] : std::string(); };
-    put(*this, ::MAILSETUP::Ctl::ODCMEMAIL(), line(0));
+    put(*this, ::names::MAILSETUP::Ctl::ODCMEMAIL(), line(0));
     const auto stored = settings::secret_store().get(email_sys_key());
-    put(*this, ::MAILSETUP::Ctl::ODCMPASSWORD(), stored ? *stored : mail::Crypt(line(1), mail::password_key()));
-    put(*this, ::MAILSETUP::Ctl::ODCMMAILSERVER(), line(2));
+    put(*this, ::names::MAILSETUP::Ctl::ODCMPASSWORD(), stored ? *stored : mail::Crypt(line(1), mail::password_key()));
+    put(*this, ::names::MAILSETUP::Ctl::ODCMMAILSERVER(), line(2));
     return ui::TBDIALOGWINDOW::POSTINIT(a);
 }
 
 bool MAILSETUP::PBSAVE() {
-    const std::string password = rt::alltrim(txt(*this, ::MAILSETUP::Ctl::ODCMPASSWORD()));
+    const std::string password = rt::alltrim(txt(*this, ::names::MAILSETUP::Ctl::ODCMPASSWORD()));
     const bool protected_ok = settings::secret_store().put(email_sys_key(), password);
     std::ofstream out(os::resolve(email_sys()), std::ios::binary | std::ios::trunc);
-    out << rt::alltrim(txt(*this, ::MAILSETUP::Ctl::ODCMEMAIL())) << "\r\n"
+    out << rt::alltrim(txt(*this, ::names::MAILSETUP::Ctl::ODCMEMAIL())) << "\r\n"
         << (protected_ok ? std::string() : mail::Crypt(password, mail::password_key())) << "\r\n"
-        << rt::alltrim(txt(*this, ::MAILSETUP::Ctl::ODCMMAILSERVER())) << "\r\n";
+        << rt::alltrim(txt(*this, ::names::MAILSETUP::Ctl::ODCMMAILSERVER())) << "\r\n";
     out.close();
     mail::write_syspath();
     DESTROY({});
@@ -111,8 +111,8 @@ Value MAILSETUP::EDITFOCUSCHANGE(gui::EVENT* e) {
     Value r = ui::TBDIALOGWINDOW::EDITFOCUSCHANGE(e);
     auto* f = dynamic_cast<gui::EDITFOCUSCHANGEEVENT*>(e);
     if (f && !f->gotfocus && f->NAMESYM() == names::core::var::MEMAIL()) {
-        const std::string host = mail::preset_host(txt(*this, ::MAILSETUP::Ctl::ODCMEMAIL()), true);
-        if (!host.empty()) put(*this, ::MAILSETUP::Ctl::ODCMMAILSERVER(), host);
+        const std::string host = mail::preset_host(txt(*this, ::names::MAILSETUP::Ctl::ODCMEMAIL()), true);
+        if (!host.empty()) put(*this, ::names::MAILSETUP::Ctl::ODCMMAILSERVER(), host);
     }
     return r;
 }

@@ -2,6 +2,7 @@
 // server) and its dialog MAILSETUP.
 #pragma once
 
+#include "mail/windows/mailsetup.names.h"
 #include "platform/runtime/object.h"
 #include "ui/framework/dialogwin.h"
 

@@ -106,14 +106,16 @@ constexpr ui::WindowDecl kWindow{
 namespace {
 
 bool checked(rt::Object& w, rt::Symbol m) {
-    return rt::is_true(rt::access(ctl(w, m), ::gui::CHECKBOX::Msg::CHECKED()));
+    return rt::is_true(rt::access(ctl(w, m), ::names::gui::CHECKBOX::Msg::CHECKED()));
 }
-void check(rt::Object& w, rt::Symbol m, bool on) { rt::assign(ctl(w, m), ::gui::CHECKBOX::Msg::CHECKED(), Value(on)); }
+void check(rt::Object& w, rt::Symbol m, bool on) {
+    rt::assign(ctl(w, m), ::names::gui::CHECKBOX::Msg::CHECKED(), Value(on));
+}
 
 // The principal's prefix of document numbers and file names: none for the
 // code "1" (a company without principals).
 std::string principal_prefix() {
-    const std::string p = rt::alltrim(rt::string_or_empty(core::setting(GOKNCONST, KNCONSTCLASS::Msg::PCOMP())));
+    const std::string p = rt::alltrim(rt::string_or_empty(core::setting(GOKNCONST, names::KNCONSTCLASS::Msg::PCOMP())));
     return p == "1" ? std::string() : p;
 }
 
@@ -121,10 +123,10 @@ std::string principal_prefix() {
 
 Value MAILMESSAGEWIN::INIT(rt::Args a) {
     begin(MAILMESSAGEWIN_decl::kWindow, a);
-    for (rt::Symbol m : {::MAILMESSAGEWIN::Ctl::ODCMFROM(), ::MAILMESSAGEWIN::Ctl::ODCFIXEDTEXT6()})
+    for (rt::Symbol m : {::names::MAILMESSAGEWIN::Ctl::ODCMFROM(), ::names::MAILMESSAGEWIN::Ctl::ODCFIXEDTEXT6()})
         rt::send(ctl(*this, m), gui::msg::HIDE());
-    enable(*this, ::MAILMESSAGEWIN::Ctl::ODCMFROM(), false);
-    enable(*this, ::MAILMESSAGEWIN::Ctl::ODCMATTACH(), false);
+    enable(*this, ::names::MAILMESSAGEWIN::Ctl::ODCMFROM(), false);
+    enable(*this, ::names::MAILMESSAGEWIN::Ctl::ODCMATTACH(), false);
     finish(MAILMESSAGEWIN_decl::kWindow, a);
     return Value();
 }
@@ -142,28 +144,28 @@ Value MAILMESSAGEWIN::POSTINIT(rt::Args a) {
 void MAILMESSAGEWIN::close_window() { DESTROY({}); }
 
 Value MAILMESSAGEWIN::SHOW(rt::Args a) {
-    rt::Ref<DBFSERVER> sch = mail::open_table(::names::mail::cls::MAILSCH(), MAILSCH::Tag::MSC_TRID());
-    rt::Ref<DBFSERVER> links = mail::open_table(::names::mail::cls::MAILLINK(), MAILLINK::Tag::ML_NO());
+    rt::Ref<DBFSERVER> sch = mail::open_table(::names::mail::cls::MAILSCH(), names::MAILSCH::Tag::MSC_TRID());
+    rt::Ref<DBFSERVER> links = mail::open_table(::names::mail::cls::MAILLINK(), names::MAILLINK::Tag::ML_NO());
     const std::string form = rt::alltrim(rt::string_or_empty(FORMID));
     const std::string party = rt::string_or_empty(MPARTY);
     std::string email_text, sms_text;
     bool want_mail = false, want_sms = false, found = false;
     if (sch->used() && links->used() && sch->seek(FORMID, false)) {
-        for (; !sch->eof() && rt::alltrim(rt::string_or_empty(sch->get(MAILSCH::Fld::TRANID()))) == form;
+        for (; !sch->eof() && rt::alltrim(rt::string_or_empty(sch->get(names::MAILSCH::Fld::TRANID()))) == form;
              sch->skip(1)) {
-            const Value n = sch->get(MAILSCH::Fld::ENTRYNO());
+            const Value n = sch->get(names::MAILSCH::Fld::ENTRYNO());
             const long entry = n.is_number() ? static_cast<long>(n.number_value()) : 0;
-            const std::string sendto = rt::string_or_empty(sch->get(MAILSCH::Fld::SENDTO()));
+            const std::string sendto = rt::string_or_empty(sch->get(names::MAILSCH::Fld::SENDTO()));
             const bool linked = links->seek(Value(mail::link_key(entry, sendto, party)), false) &&
-                                rt::string_or_empty(links->get(MAILLINK::Fld::ACISNO())) == rt::padr(party, 7);
-            if (rt::string_or_empty(sch->get(MAILSCH::Fld::TRANFLAG())) != "T" ||
-                !(rt::string_or_empty(sch->get(MAILSCH::Fld::SENDTOLIST())) == "A" || linked))
+                                rt::string_or_empty(links->get(names::MAILLINK::Fld::ACISNO())) == rt::padr(party, 7);
+            if (rt::string_or_empty(sch->get(names::MAILSCH::Fld::TRANFLAG())) != "T" ||
+                !(rt::string_or_empty(sch->get(names::MAILSCH::Fld::SENDTOLIST())) == "A" || linked))
                 continue;
             const std::string text =
-                mail::CREATEMRWLMESSAGE({sch->get(MAILSCH::Fld::MESSAGE()), MPARTYNAME,
+                mail::CREATEMRWLMESSAGE({sch->get(names::MAILSCH::Fld::MESSAGE()), MPARTYNAME,
                                          Value(principal_prefix() + rt::string_or_empty(INVOICENO)), INVOICEDATE,
                                          AMOUNT, DUEDATE, MLRNO, MLRDATE, MTRANS, MCASES});
-            const std::string flag = rt::string_or_empty(sch->get(MAILSCH::Fld::MAILFLAG()));
+            const std::string flag = rt::string_or_empty(sch->get(names::MAILSCH::Fld::MAILFLAG()));
             if (flag == "E") {
                 email_text = text;
                 want_mail = true;
@@ -174,27 +176,27 @@ Value MAILMESSAGEWIN::SHOW(rt::Args a) {
             found = true;
         }
     }
-    put(*this, ::MAILMESSAGEWIN::Ctl::ODCMSMSMESSAGE(), sms_text);
-    put(*this, ::MAILMESSAGEWIN::Ctl::ODCMEMAILMESSAGE(), email_text);
-    put(*this, ::MAILMESSAGEWIN::Ctl::ODCMTO(), rt::string_or_empty(TOMAIL));
-    put(*this, ::MAILMESSAGEWIN::Ctl::ODCMMOBILE(), rt::string_or_empty(MMOBILENO));
+    put(*this, ::names::MAILMESSAGEWIN::Ctl::ODCMSMSMESSAGE(), sms_text);
+    put(*this, ::names::MAILMESSAGEWIN::Ctl::ODCMEMAILMESSAGE(), email_text);
+    put(*this, ::names::MAILMESSAGEWIN::Ctl::ODCMTO(), rt::string_or_empty(TOMAIL));
+    put(*this, ::names::MAILMESSAGEWIN::Ctl::ODCMMOBILE(), rt::string_or_empty(MMOBILENO));
     std::string attach;
     const std::string no = rt::string_or_empty(INVOICENO);
     if (want_mail) {
-        check(*this, ::MAILMESSAGEWIN::Ctl::ODCCHKEMAIL(), true);
-        check(*this, ::MAILMESSAGEWIN::Ctl::ODCCHKATTACH(), true);
+        check(*this, ::names::MAILMESSAGEWIN::Ctl::ODCCHKEMAIL(), true);
+        check(*this, ::names::MAILMESSAGEWIN::Ctl::ODCCHKATTACH(), true);
         if (!no.empty() && std::string("CSAOPIX").find(no[0]) != std::string::npos)
             attach = os::join_path(rt::settings().default_dir, principal_prefix() + no + ".CSV");
     }
-    if (want_sms) check(*this, ::MAILMESSAGEWIN::Ctl::ODCCHKSMS(), true);
-    put(*this, ::MAILMESSAGEWIN::Ctl::ODCMATTACH(), attach);
+    if (want_sms) check(*this, ::names::MAILMESSAGEWIN::Ctl::ODCCHKSMS(), true);
+    put(*this, ::names::MAILMESSAGEWIN::Ctl::ODCMATTACH(), attach);
     sch->CLOSE();
     links->CLOSE();
     if (!found) {
         DESTROY({});
         return Value();
     }
-    if (core::flag(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::SHOWMAILWIN())) {
+    if (core::flag(GOGLOBALCONST, names::GLOBALCONSTCLASS::Msg::SHOWMAILWIN())) {
         return ui::TBDATADIALOG::SHOW(a);
     }
     PBSEND({});
@@ -203,8 +205,8 @@ Value MAILMESSAGEWIN::SHOW(rt::Args a) {
 
 Value MAILMESSAGEWIN::PBSEND(rt::Args) {
     const std::string no = rt::string_or_empty(INVOICENO);
-    bool mail = checked(*this, ::MAILMESSAGEWIN::Ctl::ODCCHKEMAIL());
-    if (checked(*this, ::MAILMESSAGEWIN::Ctl::ODCCHKATTACH()) && !no.empty() &&
+    bool mail = checked(*this, ::names::MAILMESSAGEWIN::Ctl::ODCCHKEMAIL());
+    if (checked(*this, ::names::MAILMESSAGEWIN::Ctl::ODCCHKATTACH()) && !no.empty() &&
         std::string("PIX").find(no[0]) != std::string::npos &&
         rt::is_class(::names::mail_windows::upper::EXPORTINV())) {
         Value exporter(rt::create(::names::mail_windows::upper::EXPORTINV(), {GOMAINWINDOW}));
@@ -223,15 +225,15 @@ Value MAILMESSAGEWIN::PBSEND(rt::Args) {
             mail = false;
         }
     }
-    const std::string attach = txt(*this, ::MAILMESSAGEWIN::Ctl::ODCMATTACH());
-    rt::call_function(
-        ::names::mail_windows::fn::INSERTINTOMRWLMAIL(),
-        {Value(txt(*this, ::MAILMESSAGEWIN::Ctl::ODCMFROM())), Value(txt(*this, ::MAILMESSAGEWIN::Ctl::ODCMTO())),
-         Value(txt(*this, ::MAILMESSAGEWIN::Ctl::ODCMMOBILE())),
-         Value(txt(*this, ::MAILMESSAGEWIN::Ctl::ODCMEMAILMESSAGE())), Value(mail),
-         Value(checked(*this, ::MAILMESSAGEWIN::Ctl::ODCCHKSMS())), MSUBJECT,
-         Value(!attach.empty() && core::file_exists(attach) ? attach : std::string()), Value(""), INVOICEDATE,
-         Value(txt(*this, ::MAILMESSAGEWIN::Ctl::ODCMSMSMESSAGE()))});
+    const std::string attach = txt(*this, ::names::MAILMESSAGEWIN::Ctl::ODCMATTACH());
+    rt::call_function(::names::mail_windows::fn::INSERTINTOMRWLMAIL(),
+                      {Value(txt(*this, ::names::MAILMESSAGEWIN::Ctl::ODCMFROM())),
+                       Value(txt(*this, ::names::MAILMESSAGEWIN::Ctl::ODCMTO())),
+                       Value(txt(*this, ::names::MAILMESSAGEWIN::Ctl::ODCMMOBILE())),
+                       Value(txt(*this, ::names::MAILMESSAGEWIN::Ctl::ODCMEMAILMESSAGE())), Value(mail),
+                       Value(checked(*this, ::names::MAILMESSAGEWIN::Ctl::ODCCHKSMS())), MSUBJECT,
+                       Value(!attach.empty() && core::file_exists(attach) ? attach : std::string()), Value(""),
+                       INVOICEDATE, Value(txt(*this, ::names::MAILMESSAGEWIN::Ctl::ODCMSMSMESSAGE()))});
     close_window();
     return Value();
 }

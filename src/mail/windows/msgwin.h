@@ -3,6 +3,7 @@
 // schedule rows' templates; shown for checking or sent at once.
 #pragma once
 
+#include "mail/windows/msgwin.names.h"
 #include "platform/runtime/object.h"
 #include "ui/framework/dialogwin.h"
 

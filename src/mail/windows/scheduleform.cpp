@@ -207,11 +207,11 @@ const char* const kAnniversary[] = {"To &_PARTYNAME, ",
 namespace MAILSCHEDULARBROWSER_decl {
 // The list's columns ("EMAIL" and "TRANS" are the table's texts for the flags).
 constexpr ui::ColumnDecl kColumns[] = {
-    {"Entry No", &MAILSCH::Fld::ENTRYNO, 10}, {"EMail/SMS", &MAILSCH::Msg::EMAIL, 10},
-    {"Apply On", &MAILSCH::Msg::TRANS, 11},   {"Transaction Name", &MAILSCH::Fld::TRANNAME, 50},
-    {"ReportOpt", &MAILSCH::Fld::REPOPT, 10}, {"RepDayName", &MAILSCH::Fld::REPDAYNAME, 10},
-    {"RepDay", &MAILSCH::Fld::REPDAY, 7},     {"Fromday", &MAILSCH::Fld::FROMDAY, 10},
-    {"Today", &MAILSCH::Fld::TODAY, 10},      {"Message", &MAILSCH::Fld::MESSAGE, 200},
+    {"Entry No", &names::MAILSCH::Fld::ENTRYNO, 10}, {"EMail/SMS", &names::MAILSCH::Msg::EMAIL, 10},
+    {"Apply On", &names::MAILSCH::Msg::TRANS, 11},   {"Transaction Name", &names::MAILSCH::Fld::TRANNAME, 50},
+    {"ReportOpt", &names::MAILSCH::Fld::REPOPT, 10}, {"RepDayName", &names::MAILSCH::Fld::REPDAYNAME, 10},
+    {"RepDay", &names::MAILSCH::Fld::REPDAY, 7},     {"Fromday", &names::MAILSCH::Fld::FROMDAY, 10},
+    {"Today", &names::MAILSCH::Fld::TODAY, 10},      {"Message", &names::MAILSCH::Fld::MESSAGE, 200},
 };
 }  // namespace MAILSCHEDULARBROWSER_decl
 
@@ -229,7 +229,7 @@ Value pair(const std::string& shown, const std::string& value) { return Value(rt
 std::string val(rt::Object& w, rt::Symbol m) { return rt::string_or_empty(value(w, m)); }
 
 long entry_of(rt::Object& w) {
-    const Value v = value(w, ::MAILSCHEDULAR::Ctl::ODCMENTRYNO());
+    const Value v = value(w, ::names::MAILSCHEDULAR::Ctl::ODCMENTRYNO());
     if (v.is_number()) return v.as_long();
     return std::atol(rt::alltrim(rt::string_or_empty(v)).c_str());
 }
@@ -251,27 +251,27 @@ Value MAILSCHEDULAR::INIT(rt::Args a) {
         for (const auto& [b, v] : buttons) pairs.add(Value(rt::Array{ctl(*this, b), Value(v)}));
         rt::send(ctl(*this, g), gui::msg::FILLUSING(), {Value(pairs)});
     };
-    group(::MAILSCHEDULAR::Ctl::ODCGROUP1(),
-          {{::MAILSCHEDULAR::Ctl::OCCOPTEMAIL(), "E"}, {::MAILSCHEDULAR::Ctl::OCCOPTSMS(), "S"}});
-    group(::MAILSCHEDULAR::Ctl::ODCGROUP3(), {{::MAILSCHEDULAR::Ctl::OCCOPTBIRTHDAY(), "B"},
-                                              {::MAILSCHEDULAR::Ctl::OCCOPTANNIVERSARY(), "A"},
-                                              {::MAILSCHEDULAR::Ctl::OCCOPTTRANSACTIONS(), "T"},
-                                              {::MAILSCHEDULAR::Ctl::OCCOPTREPORTS(), "R"}});
-    group(::MAILSCHEDULAR::Ctl::ODCGROUP4(), {{::MAILSCHEDULAR::Ctl::OCCOPTEVERYDAY(), "E"},
-                                              {::MAILSCHEDULAR::Ctl::OCCOPTONTHISDAY(), "W"},
-                                              {::MAILSCHEDULAR::Ctl::OCCOPTONTHISDATE(), "N"}});
-    group(::MAILSCHEDULAR::Ctl::ODCGROUP5(),
-          {{::MAILSCHEDULAR::Ctl::OCCOPTALL(), "A"}, {::MAILSCHEDULAR::Ctl::OCCOPTSELECTED(), "S"}});
+    group(::names::MAILSCHEDULAR::Ctl::ODCGROUP1(),
+          {{::names::MAILSCHEDULAR::Ctl::OCCOPTEMAIL(), "E"}, {::names::MAILSCHEDULAR::Ctl::OCCOPTSMS(), "S"}});
+    group(::names::MAILSCHEDULAR::Ctl::ODCGROUP3(), {{::names::MAILSCHEDULAR::Ctl::OCCOPTBIRTHDAY(), "B"},
+                                                     {::names::MAILSCHEDULAR::Ctl::OCCOPTANNIVERSARY(), "A"},
+                                                     {::names::MAILSCHEDULAR::Ctl::OCCOPTTRANSACTIONS(), "T"},
+                                                     {::names::MAILSCHEDULAR::Ctl::OCCOPTREPORTS(), "R"}});
+    group(::names::MAILSCHEDULAR::Ctl::ODCGROUP4(), {{::names::MAILSCHEDULAR::Ctl::OCCOPTEVERYDAY(), "E"},
+                                                     {::names::MAILSCHEDULAR::Ctl::OCCOPTONTHISDAY(), "W"},
+                                                     {::names::MAILSCHEDULAR::Ctl::OCCOPTONTHISDATE(), "N"}});
+    group(::names::MAILSCHEDULAR::Ctl::ODCGROUP5(),
+          {{::names::MAILSCHEDULAR::Ctl::OCCOPTALL(), "A"}, {::names::MAILSCHEDULAR::Ctl::OCCOPTSELECTED(), "S"}});
     gui::FontSpec bold;
     bold.face = "MS Sans Serif";
     bold.point_size = 8;
     bold.bold = true;
-    for (rt::Symbol m : {::MAILSCHEDULAR::Ctl::OCCPBLIST(), ::MAILSCHEDULAR::Ctl::OCCPBMAILSETUP(),
-                         ::MAILSCHEDULAR::Ctl::OCCPBSMSSETUP()})
+    for (rt::Symbol m : {::names::MAILSCHEDULAR::Ctl::OCCPBLIST(), ::names::MAILSCHEDULAR::Ctl::OCCPBMAILSETUP(),
+                         ::names::MAILSCHEDULAR::Ctl::OCCPBSMSSETUP()})
         rt::assign(ctl(*this, m), gui::msg::FONT(), gui::make_font(bold));
-    rt::assign(ctl(*this, ::MAILSCHEDULAR::Ctl::ODCMENTRYNO()), dbf::msg::FIELDSPEC(),
+    rt::assign(ctl(*this, ::names::MAILSCHEDULAR::Ctl::ODCMENTRYNO()), dbf::msg::FIELDSPEC(),
                Value(rt::create(::names::core::cls::NUMERIC10())));
-    rt::send(ctl(*this, ::MAILSCHEDULAR::Ctl::ODCMENTRYNO()), gui::msg::HIDE());
+    rt::send(ctl(*this, ::names::MAILSCHEDULAR::Ctl::ODCMENTRYNO()), gui::msg::HIDE());
     finish(MAILSCHEDULAR_decl::kWindow, a);
     return Value();
 }
@@ -288,58 +288,59 @@ Value MAILSCHEDULAR::POSTINIT(rt::Args a) {
     auto fill = [&](rt::Symbol m, const rt::Array& rows) {
         rt::send(ctl(*this, m), gui::msg::FILLUSING(), {Value(rows)});
     };
-    fill(::MAILSCHEDULAR::Ctl::ODCMTRANSACTION(), mail::transaction_list());
-    fill(::MAILSCHEDULAR::Ctl::ODCMREPORT(), mail::report_list());
-    fill(::MAILSCHEDULAR::Ctl::ODCMDAYNAME(), names);
-    fill(::MAILSCHEDULAR::Ctl::ODCMDAY(), days);
-    fill(::MAILSCHEDULAR::Ctl::ODCMFROMDAY(), days);
-    fill(::MAILSCHEDULAR::Ctl::ODCMTODAY(), days);
-    fill(::MAILSCHEDULAR::Ctl::ODCMSENDTO(), mail::send_list());
+    fill(::names::MAILSCHEDULAR::Ctl::ODCMTRANSACTION(), mail::transaction_list());
+    fill(::names::MAILSCHEDULAR::Ctl::ODCMREPORT(), mail::report_list());
+    fill(::names::MAILSCHEDULAR::Ctl::ODCMDAYNAME(), names);
+    fill(::names::MAILSCHEDULAR::Ctl::ODCMDAY(), days);
+    fill(::names::MAILSCHEDULAR::Ctl::ODCMFROMDAY(), days);
+    fill(::names::MAILSCHEDULAR::Ctl::ODCMTODAY(), days);
+    fill(::names::MAILSCHEDULAR::Ctl::ODCMSENDTO(), mail::send_list());
     return ui::TBFORM::POSTINIT(a);
 }
 
 bool MAILSCHEDULAR::SALESINVOICEFORMAT() {
-    put(*this, ::MAILSCHEDULAR::Ctl::ODCMMESSAGE(), joined(MAILSCHEDULAR_decl::kSalesInvoice));
+    put(*this, ::names::MAILSCHEDULAR::Ctl::ODCMMESSAGE(), joined(MAILSCHEDULAR_decl::kSalesInvoice));
     return true;
 }
 bool MAILSCHEDULAR::PURCHASEORDERFORMAT() {
-    put(*this, ::MAILSCHEDULAR::Ctl::ODCMMESSAGE(), joined(MAILSCHEDULAR_decl::kPurchaseOrder));
+    put(*this, ::names::MAILSCHEDULAR::Ctl::ODCMMESSAGE(), joined(MAILSCHEDULAR_decl::kPurchaseOrder));
     return true;
 }
 bool MAILSCHEDULAR::REPORTFORMAT() {
-    put(*this, ::MAILSCHEDULAR::Ctl::ODCMMESSAGE(), joined(MAILSCHEDULAR_decl::kReport));
+    put(*this, ::names::MAILSCHEDULAR::Ctl::ODCMMESSAGE(), joined(MAILSCHEDULAR_decl::kReport));
     return true;
 }
 bool MAILSCHEDULAR::BIRTHDAYMESSAGE() {
-    put(*this, ::MAILSCHEDULAR::Ctl::ODCMMESSAGE(), joined(MAILSCHEDULAR_decl::kBirthday));
+    put(*this, ::names::MAILSCHEDULAR::Ctl::ODCMMESSAGE(), joined(MAILSCHEDULAR_decl::kBirthday));
     return true;
 }
 bool MAILSCHEDULAR::ANNIVERSARYMESSAGE() {
-    put(*this, ::MAILSCHEDULAR::Ctl::ODCMMESSAGE(), joined(MAILSCHEDULAR_decl::kAnniversary));
+    put(*this, ::names::MAILSCHEDULAR::Ctl::ODCMMESSAGE(), joined(MAILSCHEDULAR_decl::kAnniversary));
     return true;
 }
 
 Value MAILSCHEDULAR::TBINIT(rt::Args a) {
     Value next(rt::make_block([](rt::Args b) {
-        const Value n = rt::send(b[0], dbf::msg::FIELDGET(), {Value(MAILLINK::Fld::ENTRYNO())});
+        const Value n = rt::send(b[0], dbf::msg::FIELDGET(), {Value(names::MAILLINK::Fld::ENTRYNO())});
         return Value((n.is_number() ? n.as_long() : 0) + 1);
     }));
-    set_value(*this, ::MAILSCHEDULAR::Ctl::ODCMENTRYNO(), GENSEQNO(server_value(), next, ::MAILSCH::Tag::MSC_NO()));
-    set_value(*this, ::MAILSCHEDULAR::Ctl::ODCGROUP1(), Value("E"));
-    set_value(*this, ::MAILSCHEDULAR::Ctl::ODCGROUP3(), Value("T"));
-    set_value(*this, ::MAILSCHEDULAR::Ctl::ODCGROUP4(), Value("E"));
-    set_value(*this, ::MAILSCHEDULAR::Ctl::ODCGROUP5(), Value("A"));
-    for (rt::Symbol m : {::MAILSCHEDULAR::Ctl::ODCMTRANSACTION(), ::MAILSCHEDULAR::Ctl::ODCMREPORT(),
-                         ::MAILSCHEDULAR::Ctl::ODCMDAYNAME(), ::MAILSCHEDULAR::Ctl::ODCMDAY(),
-                         ::MAILSCHEDULAR::Ctl::ODCMFROMDAY(), ::MAILSCHEDULAR::Ctl::ODCMTODAY()})
+    set_value(*this, ::names::MAILSCHEDULAR::Ctl::ODCMENTRYNO(),
+              GENSEQNO(server_value(), next, ::names::MAILSCH::Tag::MSC_NO()));
+    set_value(*this, ::names::MAILSCHEDULAR::Ctl::ODCGROUP1(), Value("E"));
+    set_value(*this, ::names::MAILSCHEDULAR::Ctl::ODCGROUP3(), Value("T"));
+    set_value(*this, ::names::MAILSCHEDULAR::Ctl::ODCGROUP4(), Value("E"));
+    set_value(*this, ::names::MAILSCHEDULAR::Ctl::ODCGROUP5(), Value("A"));
+    for (rt::Symbol m : {::names::MAILSCHEDULAR::Ctl::ODCMTRANSACTION(), ::names::MAILSCHEDULAR::Ctl::ODCMREPORT(),
+                         ::names::MAILSCHEDULAR::Ctl::ODCMDAYNAME(), ::names::MAILSCHEDULAR::Ctl::ODCMDAY(),
+                         ::names::MAILSCHEDULAR::Ctl::ODCMFROMDAY(), ::names::MAILSCHEDULAR::Ctl::ODCMTODAY()})
         set_value(*this, m, Value(""));
-    enable_all(*this, {::MAILSCHEDULAR::Ctl::ODCGROUP5(), ::MAILSCHEDULAR::Ctl::ODCMTRANSACTION()}, true);
-    enable_all(
-        *this,
-        {::MAILSCHEDULAR::Ctl::ODCGROUP4(), ::MAILSCHEDULAR::Ctl::ODCMREPORT(), ::MAILSCHEDULAR::Ctl::ODCMFROMDAY(),
-         ::MAILSCHEDULAR::Ctl::ODCMTODAY(), ::MAILSCHEDULAR::Ctl::OCCPBLIST(), ::MAILSCHEDULAR::Ctl::ODCMDAY(),
-         ::MAILSCHEDULAR::Ctl::ODCMDAYNAME()},
-        false);
+    enable_all(*this, {::names::MAILSCHEDULAR::Ctl::ODCGROUP5(), ::names::MAILSCHEDULAR::Ctl::ODCMTRANSACTION()}, true);
+    enable_all(*this,
+               {::names::MAILSCHEDULAR::Ctl::ODCGROUP4(), ::names::MAILSCHEDULAR::Ctl::ODCMREPORT(),
+                ::names::MAILSCHEDULAR::Ctl::ODCMFROMDAY(), ::names::MAILSCHEDULAR::Ctl::ODCMTODAY(),
+                ::names::MAILSCHEDULAR::Ctl::OCCPBLIST(), ::names::MAILSCHEDULAR::Ctl::ODCMDAY(),
+                ::names::MAILSCHEDULAR::Ctl::ODCMDAYNAME()},
+               false);
     SALESINVOICEFORMAT();
     return ui::TBFORM::TBINIT(a);
 }
@@ -348,85 +349,91 @@ Value MAILSCHEDULAR::TBREAD(rt::Args a) {
     auto f = [&](const rt::Symbol& name) {
         return rt::send(server_value(), dbf::msg::FIELDGET(), {Value(name)});
     };
-    set_value(*this, ::MAILSCHEDULAR::Ctl::ODCMENTRYNO(), f(MAILSCH::Fld::ENTRYNO()));
-    set_value(*this, ::MAILSCHEDULAR::Ctl::ODCGROUP1(), f(MAILSCH::Fld::MAILFLAG()));
-    set_value(*this, ::MAILSCHEDULAR::Ctl::ODCGROUP3(), f(MAILSCH::Fld::TRANFLAG()));
-    set_value(*this, ::MAILSCHEDULAR::Ctl::ODCMDAYNAME(), f(MAILSCH::Fld::REPDAYNAME()));
-    set_value(*this, ::MAILSCHEDULAR::Ctl::ODCMDAY(), f(MAILSCH::Fld::REPDAY()));
-    const std::string kind = rt::string_or_empty(f(MAILSCH::Fld::TRANFLAG()));
+    set_value(*this, ::names::MAILSCHEDULAR::Ctl::ODCMENTRYNO(), f(names::MAILSCH::Fld::ENTRYNO()));
+    set_value(*this, ::names::MAILSCHEDULAR::Ctl::ODCGROUP1(), f(names::MAILSCH::Fld::MAILFLAG()));
+    set_value(*this, ::names::MAILSCHEDULAR::Ctl::ODCGROUP3(), f(names::MAILSCH::Fld::TRANFLAG()));
+    set_value(*this, ::names::MAILSCHEDULAR::Ctl::ODCMDAYNAME(), f(names::MAILSCH::Fld::REPDAYNAME()));
+    set_value(*this, ::names::MAILSCHEDULAR::Ctl::ODCMDAY(), f(names::MAILSCH::Fld::REPDAY()));
+    const std::string kind = rt::string_or_empty(f(names::MAILSCH::Fld::TRANFLAG()));
     if (kind == "T") {
-        set_value(*this, ::MAILSCHEDULAR::Ctl::ODCMTRANSACTION(), Value(rt::alltrim(rt::string_or_empty(f(MAILSCH::Fld::TRANID())))));
+        set_value(*this, ::names::MAILSCHEDULAR::Ctl::ODCMTRANSACTION(),
+                  Value(rt::alltrim(rt::string_or_empty(f(names::MAILSCH::Fld::TRANID())))));
     } else if (kind == "R") {
-        set_value(*this, ::MAILSCHEDULAR::Ctl::ODCGROUP4(), f(MAILSCH::Fld::REPOPT()));
-        set_value(*this, ::MAILSCHEDULAR::Ctl::ODCMREPORT(), Value(rt::alltrim(rt::string_or_empty(f(MAILSCH::Fld::TRANID())))));
+        set_value(*this, ::names::MAILSCHEDULAR::Ctl::ODCGROUP4(), f(names::MAILSCH::Fld::REPOPT()));
+        set_value(*this, ::names::MAILSCHEDULAR::Ctl::ODCMREPORT(),
+                  Value(rt::alltrim(rt::string_or_empty(f(names::MAILSCH::Fld::TRANID())))));
     }
-    set_value(*this, ::MAILSCHEDULAR::Ctl::ODCMFROMDAY(),
-              Value(rt::padl(rt::alltrim(rt::string_or_empty(f(MAILSCH::Fld::FROMDAY()))), 2, '0')));
-    set_value(*this, ::MAILSCHEDULAR::Ctl::ODCMTODAY(),
-              Value(rt::padl(rt::alltrim(rt::string_or_empty(f(MAILSCH::Fld::TODAY()))), 2, '0')));
-    set_value(*this, ::MAILSCHEDULAR::Ctl::ODCMSENDTO(), Value(rt::alltrim(rt::string_or_empty(f(MAILSCH::Fld::SENDTO())))));
-    set_value(*this, ::MAILSCHEDULAR::Ctl::ODCGROUP5(), f(MAILSCH::Fld::SENDTOLIST()));
-    put(*this, ::MAILSCHEDULAR::Ctl::ODCMMESSAGE(), rt::rtrim(rt::string_or_empty(f(MAILSCH::Fld::MESSAGE()))));
-    const std::initializer_list<rt::Symbol> days = {::MAILSCHEDULAR::Ctl::ODCMFROMDAY(),
-                                                    ::MAILSCHEDULAR::Ctl::ODCMTODAY(), ::MAILSCHEDULAR::Ctl::ODCMDAY(),
-                                                    ::MAILSCHEDULAR::Ctl::ODCMDAYNAME()};
-    if (marked(*this, ::MAILSCHEDULAR::Ctl::OCCOPTBIRTHDAY()) ||
-        marked(*this, ::MAILSCHEDULAR::Ctl::OCCOPTANNIVERSARY())) {
+    set_value(*this, ::names::MAILSCHEDULAR::Ctl::ODCMFROMDAY(),
+              Value(rt::padl(rt::alltrim(rt::string_or_empty(f(names::MAILSCH::Fld::FROMDAY()))), 2, '0')));
+    set_value(*this, ::names::MAILSCHEDULAR::Ctl::ODCMTODAY(),
+              Value(rt::padl(rt::alltrim(rt::string_or_empty(f(names::MAILSCH::Fld::TODAY()))), 2, '0')));
+    set_value(*this, ::names::MAILSCHEDULAR::Ctl::ODCMSENDTO(),
+              Value(rt::alltrim(rt::string_or_empty(f(names::MAILSCH::Fld::SENDTO())))));
+    set_value(*this, ::names::MAILSCHEDULAR::Ctl::ODCGROUP5(), f(names::MAILSCH::Fld::SENDTOLIST()));
+    put(*this, ::names::MAILSCHEDULAR::Ctl::ODCMMESSAGE(),
+        rt::rtrim(rt::string_or_empty(f(names::MAILSCH::Fld::MESSAGE()))));
+    const std::initializer_list<rt::Symbol> days = {
+        ::names::MAILSCHEDULAR::Ctl::ODCMFROMDAY(), ::names::MAILSCHEDULAR::Ctl::ODCMTODAY(),
+        ::names::MAILSCHEDULAR::Ctl::ODCMDAY(), ::names::MAILSCHEDULAR::Ctl::ODCMDAYNAME()};
+    if (marked(*this, ::names::MAILSCHEDULAR::Ctl::OCCOPTBIRTHDAY()) ||
+        marked(*this, ::names::MAILSCHEDULAR::Ctl::OCCOPTANNIVERSARY())) {
         enable_all(*this,
-                   {::MAILSCHEDULAR::Ctl::ODCGROUP3(), ::MAILSCHEDULAR::Ctl::ODCGROUP4(),
-                    ::MAILSCHEDULAR::Ctl::ODCMTRANSACTION(), ::MAILSCHEDULAR::Ctl::ODCMREPORT()},
+                   {::names::MAILSCHEDULAR::Ctl::ODCGROUP3(), ::names::MAILSCHEDULAR::Ctl::ODCGROUP4(),
+                    ::names::MAILSCHEDULAR::Ctl::ODCMTRANSACTION(), ::names::MAILSCHEDULAR::Ctl::ODCMREPORT()},
                    false);
         enable_all(*this, days, false);
-    } else if (marked(*this, ::MAILSCHEDULAR::Ctl::OCCOPTTRANSACTIONS())) {
-        enable_all(*this, {::MAILSCHEDULAR::Ctl::ODCGROUP4(), ::MAILSCHEDULAR::Ctl::ODCMREPORT()}, false);
+    } else if (marked(*this, ::names::MAILSCHEDULAR::Ctl::OCCOPTTRANSACTIONS())) {
+        enable_all(*this, {::names::MAILSCHEDULAR::Ctl::ODCGROUP4(), ::names::MAILSCHEDULAR::Ctl::ODCMREPORT()}, false);
         enable_all(*this, days, false);
-        enable(*this, ::MAILSCHEDULAR::Ctl::ODCMTRANSACTION(), true);
-    } else if (marked(*this, ::MAILSCHEDULAR::Ctl::OCCOPTREPORTS())) {
+        enable(*this, ::names::MAILSCHEDULAR::Ctl::ODCMTRANSACTION(), true);
+    } else if (marked(*this, ::names::MAILSCHEDULAR::Ctl::OCCOPTREPORTS())) {
         enable_all(*this,
-                   {::MAILSCHEDULAR::Ctl::ODCGROUP4(), ::MAILSCHEDULAR::Ctl::ODCMREPORT(),
-                    ::MAILSCHEDULAR::Ctl::ODCMFROMDAY(), ::MAILSCHEDULAR::Ctl::ODCMTODAY()},
+                   {::names::MAILSCHEDULAR::Ctl::ODCGROUP4(), ::names::MAILSCHEDULAR::Ctl::ODCMREPORT(),
+                    ::names::MAILSCHEDULAR::Ctl::ODCMFROMDAY(), ::names::MAILSCHEDULAR::Ctl::ODCMTODAY()},
                    true);
-        enable(*this, ::MAILSCHEDULAR::Ctl::ODCMTRANSACTION(), false);
+        enable(*this, ::names::MAILSCHEDULAR::Ctl::ODCMTRANSACTION(), false);
     }
-    if (marked(*this, ::MAILSCHEDULAR::Ctl::OCCOPTEVERYDAY())) {
-        enable_all(*this, {::MAILSCHEDULAR::Ctl::ODCMDAYNAME(), ::MAILSCHEDULAR::Ctl::ODCMDAY()}, false);
-    } else if (marked(*this, ::MAILSCHEDULAR::Ctl::OCCOPTONTHISDAY())) {
-        enable(*this, ::MAILSCHEDULAR::Ctl::ODCMDAYNAME(), true);
-        enable(*this, ::MAILSCHEDULAR::Ctl::ODCMDAY(), false);
-    } else if (marked(*this, ::MAILSCHEDULAR::Ctl::OCCOPTONTHISDATE())) {
-        enable(*this, ::MAILSCHEDULAR::Ctl::ODCMDAY(), true);
-        enable(*this, ::MAILSCHEDULAR::Ctl::ODCMDAYNAME(), false);
+    if (marked(*this, ::names::MAILSCHEDULAR::Ctl::OCCOPTEVERYDAY())) {
+        enable_all(*this, {::names::MAILSCHEDULAR::Ctl::ODCMDAYNAME(), ::names::MAILSCHEDULAR::Ctl::ODCMDAY()}, false);
+    } else if (marked(*this, ::names::MAILSCHEDULAR::Ctl::OCCOPTONTHISDAY())) {
+        enable(*this, ::names::MAILSCHEDULAR::Ctl::ODCMDAYNAME(), true);
+        enable(*this, ::names::MAILSCHEDULAR::Ctl::ODCMDAY(), false);
+    } else if (marked(*this, ::names::MAILSCHEDULAR::Ctl::OCCOPTONTHISDATE())) {
+        enable(*this, ::names::MAILSCHEDULAR::Ctl::ODCMDAY(), true);
+        enable(*this, ::names::MAILSCHEDULAR::Ctl::ODCMDAYNAME(), false);
     }
     return ui::TBFORM::TBREAD(a);
 }
 
 Value MAILSCHEDULAR::TBFORMAT(rt::Args a) {
-    rt::send(ctl(*this, ::MAILSCHEDULAR::Ctl::OCCOPTEMAIL()), gui::msg::SETFOCUS());
+    rt::send(ctl(*this, ::names::MAILSCHEDULAR::Ctl::OCCOPTEMAIL()), gui::msg::SETFOCUS());
     return ui::TBFORM::TBFORMAT(a);
 }
 
 Value MAILSCHEDULAR::TBFORMLOAD(rt::Args) {
     if (!GOGLOBALTABLE.is_object()) return Value(true);
     if (LAPPENDMODE)
-        return rt::send(GOGLOBALTABLE, GLOBALTABLE::Msg::GENERATENO(),
-                        {Value(MACHINEID), ctl(*this, ::MAILSCHEDULAR::Ctl::ODCMENTRYNO()), Value("SCH")});
-    return rt::send(GOGLOBALTABLE, GLOBALTABLE::Msg::ADDREC(),
-                    {Value(MACHINEID), Value(false), Value("SCH"), value(*this, ::MAILSCHEDULAR::Ctl::ODCMENTRYNO()),
-                     ctl(*this, ::MAILSCHEDULAR::Ctl::ODCMENTRYNO())});
+        return rt::send(GOGLOBALTABLE, names::GLOBALTABLE::Msg::GENERATENO(),
+                        {Value(MACHINEID), ctl(*this, ::names::MAILSCHEDULAR::Ctl::ODCMENTRYNO()), Value("SCH")});
+    return rt::send(
+        GOGLOBALTABLE, names::GLOBALTABLE::Msg::ADDREC(),
+        {Value(MACHINEID), Value(false), Value("SCH"), value(*this, ::names::MAILSCHEDULAR::Ctl::ODCMENTRYNO()),
+         ctl(*this, ::names::MAILSCHEDULAR::Ctl::ODCMENTRYNO())});
 }
 
 Value MAILSCHEDULAR::TBFORMUNLOAD(rt::Args a) {
     if (GOGLOBALTABLE.is_object())
-        rt::send(GOGLOBALTABLE, GLOBALTABLE::Msg::DELREC(),
-                 {Value(MACHINEID), Value(LAPPENDMODE), Value("SCH"), value(*this, ::MAILSCHEDULAR::Ctl::ODCMENTRYNO()),
-                  a[0], Value("T")});
+        rt::send(GOGLOBALTABLE, names::GLOBALTABLE::Msg::DELREC(),
+                 {Value(MACHINEID), Value(LAPPENDMODE), Value("SCH"),
+                  value(*this, ::names::MAILSCHEDULAR::Ctl::ODCMENTRYNO()), a[0], Value("T")});
     return Value(true);
 }
 
 Value MAILSCHEDULAR::TBVALIDATERECORD(rt::Args) {
-    const std::string kind = val(*this, ::MAILSCHEDULAR::Ctl::ODCGROUP3());
-    if ((kind == "T" || kind == "R") && rt::alltrim(val(*this, ::MAILSCHEDULAR::Ctl::ODCMTRANSACTION())).empty() &&
-        rt::alltrim(val(*this, ::MAILSCHEDULAR::Ctl::ODCMREPORT())).empty())
+    const std::string kind = val(*this, ::names::MAILSCHEDULAR::Ctl::ODCGROUP3());
+    if ((kind == "T" || kind == "R") &&
+        rt::alltrim(val(*this, ::names::MAILSCHEDULAR::Ctl::ODCMTRANSACTION())).empty() &&
+        rt::alltrim(val(*this, ::names::MAILSCHEDULAR::Ctl::ODCMREPORT())).empty())
         return Value("ENTER VALID TRANSACTION");
     return Value("");
 }
@@ -436,42 +443,44 @@ Value MAILSCHEDULAR::TBUPDATE(rt::Args a) {
     auto put_field = [&](const rt::Symbol& f, const Value& v) {
         rt::send(s, dbf::msg::FIELDPUT(), {Value(f), v});
     };
-    put_field(MAILSCH::Fld::ENTRYNO(), Value(static_cast<int32_t>(entry_of(*this))));
-    put_field(MAILSCH::Fld::MAILFLAG(), value(*this, ::MAILSCHEDULAR::Ctl::ODCGROUP1()));
-    const std::string kind = val(*this, ::MAILSCHEDULAR::Ctl::ODCGROUP3());
-    put_field(MAILSCH::Fld::TRANFLAG(), Value(kind));
-    put_field(MAILSCH::Fld::REPDAYNAME(), value(*this, ::MAILSCHEDULAR::Ctl::ODCMDAYNAME()));
-    put_field(MAILSCH::Fld::REPDAY(), value(*this, ::MAILSCHEDULAR::Ctl::ODCMDAY()));
+    put_field(names::MAILSCH::Fld::ENTRYNO(), Value(static_cast<int32_t>(entry_of(*this))));
+    put_field(names::MAILSCH::Fld::MAILFLAG(), value(*this, ::names::MAILSCHEDULAR::Ctl::ODCGROUP1()));
+    const std::string kind = val(*this, ::names::MAILSCHEDULAR::Ctl::ODCGROUP3());
+    put_field(names::MAILSCH::Fld::TRANFLAG(), Value(kind));
+    put_field(names::MAILSCH::Fld::REPDAYNAME(), value(*this, ::names::MAILSCHEDULAR::Ctl::ODCMDAYNAME()));
+    put_field(names::MAILSCH::Fld::REPDAY(), value(*this, ::names::MAILSCHEDULAR::Ctl::ODCMDAY()));
     if (kind == "T") {
-        put_field(MAILSCH::Fld::TRANID(), value(*this, ::MAILSCHEDULAR::Ctl::ODCMTRANSACTION()));
-        put_field(MAILSCH::Fld::TRANNAME(), rt::access(ctl(*this, ::MAILSCHEDULAR::Ctl::ODCMTRANSACTION()), gui::msg::TEXTVALUE()));
+        put_field(names::MAILSCH::Fld::TRANID(), value(*this, ::names::MAILSCHEDULAR::Ctl::ODCMTRANSACTION()));
+        put_field(names::MAILSCH::Fld::TRANNAME(),
+                  rt::access(ctl(*this, ::names::MAILSCHEDULAR::Ctl::ODCMTRANSACTION()), gui::msg::TEXTVALUE()));
     } else if (kind == "R") {
-        put_field(MAILSCH::Fld::REPOPT(), value(*this, ::MAILSCHEDULAR::Ctl::ODCGROUP4()));
-        put_field(MAILSCH::Fld::TRANID(), value(*this, ::MAILSCHEDULAR::Ctl::ODCMREPORT()));
-        put_field(MAILSCH::Fld::TRANNAME(), rt::access(ctl(*this, ::MAILSCHEDULAR::Ctl::ODCMREPORT()), gui::msg::TEXTVALUE()));
+        put_field(names::MAILSCH::Fld::REPOPT(), value(*this, ::names::MAILSCHEDULAR::Ctl::ODCGROUP4()));
+        put_field(names::MAILSCH::Fld::TRANID(), value(*this, ::names::MAILSCHEDULAR::Ctl::ODCMREPORT()));
+        put_field(names::MAILSCH::Fld::TRANNAME(),
+                  rt::access(ctl(*this, ::names::MAILSCHEDULAR::Ctl::ODCMREPORT()), gui::msg::TEXTVALUE()));
     }
-    put_field(MAILSCH::Fld::FROMDAY(), value(*this, ::MAILSCHEDULAR::Ctl::ODCMFROMDAY()));
-    put_field(MAILSCH::Fld::TODAY(), value(*this, ::MAILSCHEDULAR::Ctl::ODCMTODAY()));
-    put_field(MAILSCH::Fld::SENDTOLIST(), value(*this, ::MAILSCHEDULAR::Ctl::ODCGROUP5()));
-    put_field(MAILSCH::Fld::SENDTO(), value(*this, ::MAILSCHEDULAR::Ctl::ODCMSENDTO()));
-    put_field(MAILSCH::Fld::MESSAGE(), Value(txt(*this, ::MAILSCHEDULAR::Ctl::ODCMMESSAGE())));
+    put_field(names::MAILSCH::Fld::FROMDAY(), value(*this, ::names::MAILSCHEDULAR::Ctl::ODCMFROMDAY()));
+    put_field(names::MAILSCH::Fld::TODAY(), value(*this, ::names::MAILSCHEDULAR::Ctl::ODCMTODAY()));
+    put_field(names::MAILSCH::Fld::SENDTOLIST(), value(*this, ::names::MAILSCHEDULAR::Ctl::ODCGROUP5()));
+    put_field(names::MAILSCH::Fld::SENDTO(), value(*this, ::names::MAILSCHEDULAR::Ctl::ODCMSENDTO()));
+    put_field(names::MAILSCH::Fld::MESSAGE(), Value(txt(*this, ::names::MAILSCHEDULAR::Ctl::ODCMMESSAGE())));
     UPDATEINMAILLINK();
     return ui::TBFORM::TBUPDATE(a);
 }
 
 bool MAILSCHEDULAR::UPDATEINMAILLINK() {
-    rt::Ref<DBFSERVER> links = mail::open_table(::names::mail::cls::MAILLINK(), MAILLINK::Tag::ML_NO());
+    rt::Ref<DBFSERVER> links = mail::open_table(::names::mail::cls::MAILLINK(), names::MAILLINK::Tag::ML_NO());
     const long entry = entry_of(*this);
-    const std::string kind = rt::string_or_empty(value(*this, ::MAILSCHEDULAR::Ctl::ODCMSENDTO()));
+    const std::string kind = rt::string_or_empty(value(*this, ::names::MAILSCHEDULAR::Ctl::ODCMSENDTO()));
     for (const Value& r : APARTYRNGARR.array_value()) {
         const rt::Array row = r.array_value();
         const std::string code = rt::string_or_empty(row.get(1));
         const bool found = links->seek(Value(mail::link_key(entry, kind, code)), false);
         if (rt::is_true(row.get(2)) && !found) {
             if (links->APPEND(Value())) {
-                links->put(MAILLINK::Fld::ENTRYNO(), Value(static_cast<int32_t>(entry)));
-                links->put(MAILLINK::Fld::SENDTO(), Value(kind));
-                links->put(MAILLINK::Fld::ACISNO(), Value(code));
+                links->put(names::MAILLINK::Fld::ENTRYNO(), Value(static_cast<int32_t>(entry)));
+                links->put(names::MAILLINK::Fld::SENDTO(), Value(kind));
+                links->put(names::MAILLINK::Fld::ACISNO(), Value(code));
                 links->COMMITANDUNLOCK();
             }
         } else if (!rt::is_true(row.get(2)) && found) {
@@ -486,14 +495,14 @@ bool MAILSCHEDULAR::UPDATEINMAILLINK() {
 }
 
 Value MAILSCHEDULAR::TBDELETE(rt::Args a) {
-    rt::Ref<DBFSERVER> links = mail::open_table(::names::mail::cls::MAILLINK(), MAILLINK::Tag::ML_NO());
+    rt::Ref<DBFSERVER> links = mail::open_table(::names::mail::cls::MAILLINK(), names::MAILLINK::Tag::ML_NO());
     const long entry = entry_of(*this);
-    const std::string kind = rt::alltrim(val(*this, ::MAILSCHEDULAR::Ctl::ODCMSENDTO()));
-    links->seek(Value(mail::link_prefix(entry, val(*this, ::MAILSCHEDULAR::Ctl::ODCMSENDTO()))), true);
+    const std::string kind = rt::alltrim(val(*this, ::names::MAILSCHEDULAR::Ctl::ODCMSENDTO()));
+    links->seek(Value(mail::link_prefix(entry, val(*this, ::names::MAILSCHEDULAR::Ctl::ODCMSENDTO()))), true);
     while (!links->eof()) {
-        const Value e = links->get(MAILLINK::Fld::ENTRYNO());
+        const Value e = links->get(names::MAILLINK::Fld::ENTRYNO());
         if (!e.is_number() || e.as_long() != entry ||
-            rt::alltrim(rt::string_or_empty(links->get(MAILLINK::Fld::SENDTO()))) != kind)
+            rt::alltrim(rt::string_or_empty(links->get(names::MAILLINK::Fld::SENDTO()))) != kind)
             break;
         if (links->RECLOCK(Value())) {
             links->delete_record();
@@ -511,47 +520,49 @@ Value MAILSCHEDULAR::BUTTONCLICK(gui::EVENT* e) {
     if (!c) return r;
     const rt::Symbol n = c->NAMESYM();
     const std::initializer_list<rt::Symbol> report_side = {
-        ::MAILSCHEDULAR::Ctl::ODCGROUP4(), ::MAILSCHEDULAR::Ctl::ODCMREPORT(), ::MAILSCHEDULAR::Ctl::ODCMFROMDAY(),
-        ::MAILSCHEDULAR::Ctl::ODCMTODAY(), ::MAILSCHEDULAR::Ctl::ODCMDAY(),    ::MAILSCHEDULAR::Ctl::ODCMDAYNAME()};
+        ::names::MAILSCHEDULAR::Ctl::ODCGROUP4(),   ::names::MAILSCHEDULAR::Ctl::ODCMREPORT(),
+        ::names::MAILSCHEDULAR::Ctl::ODCMFROMDAY(), ::names::MAILSCHEDULAR::Ctl::ODCMTODAY(),
+        ::names::MAILSCHEDULAR::Ctl::ODCMDAY(),     ::names::MAILSCHEDULAR::Ctl::ODCMDAYNAME()};
     if (n == ::names::mail_windows::control::OPTBIRTHDAY() || n == ::names::mail_windows::control::OPTANNIVERSARY()) {
-        if (marked(*this, ::MAILSCHEDULAR::Ctl::OCCOPTBIRTHDAY()) ||
-            marked(*this, ::MAILSCHEDULAR::Ctl::OCCOPTANNIVERSARY())) {
+        if (marked(*this, ::names::MAILSCHEDULAR::Ctl::OCCOPTBIRTHDAY()) ||
+            marked(*this, ::names::MAILSCHEDULAR::Ctl::OCCOPTANNIVERSARY())) {
             enable_all(*this, report_side, false);
-            enable(*this, ::MAILSCHEDULAR::Ctl::ODCMTRANSACTION(), false);
-            if (marked(*this, ::MAILSCHEDULAR::Ctl::OCCOPTBIRTHDAY()))
+            enable(*this, ::names::MAILSCHEDULAR::Ctl::ODCMTRANSACTION(), false);
+            if (marked(*this, ::names::MAILSCHEDULAR::Ctl::OCCOPTBIRTHDAY()))
                 BIRTHDAYMESSAGE();
             else
                 ANNIVERSARYMESSAGE();
         }
     } else if (n == ::names::mail_windows::control::OPTTRANSACTIONS() &&
-               marked(*this, ::MAILSCHEDULAR::Ctl::OCCOPTTRANSACTIONS())) {
+               marked(*this, ::names::MAILSCHEDULAR::Ctl::OCCOPTTRANSACTIONS())) {
         enable_all(*this, report_side, false);
-        enable(*this, ::MAILSCHEDULAR::Ctl::ODCMTRANSACTION(), true);
-        if (val(*this, ::MAILSCHEDULAR::Ctl::ODCMTRANSACTION()) == "3308")
+        enable(*this, ::names::MAILSCHEDULAR::Ctl::ODCMTRANSACTION(), true);
+        if (val(*this, ::names::MAILSCHEDULAR::Ctl::ODCMTRANSACTION()) == "3308")
             PURCHASEORDERFORMAT();
         else
             SALESINVOICEFORMAT();
     } else if (n == ::names::mail_windows::control::OPTREPORTS() &&
-               marked(*this, ::MAILSCHEDULAR::Ctl::OCCOPTREPORTS())) {
+               marked(*this, ::names::MAILSCHEDULAR::Ctl::OCCOPTREPORTS())) {
         enable_all(*this, report_side, true);
-        enable(*this, ::MAILSCHEDULAR::Ctl::ODCMTRANSACTION(), false);
+        enable(*this, ::names::MAILSCHEDULAR::Ctl::ODCMTRANSACTION(), false);
         REPORTFORMAT();
-    } else if (n == ::names::mail_windows::control::OPTALL() && marked(*this, ::MAILSCHEDULAR::Ctl::OCCOPTALL())) {
-        enable(*this, ::MAILSCHEDULAR::Ctl::OCCPBLIST(), false);
+    } else if (n == ::names::mail_windows::control::OPTALL() &&
+               marked(*this, ::names::MAILSCHEDULAR::Ctl::OCCOPTALL())) {
+        enable(*this, ::names::MAILSCHEDULAR::Ctl::OCCPBLIST(), false);
     } else if (n == ::names::mail_windows::control::OPTSELECTED() &&
-               marked(*this, ::MAILSCHEDULAR::Ctl::OCCOPTSELECTED())) {
-        enable(*this, ::MAILSCHEDULAR::Ctl::OCCPBLIST(), true);
+               marked(*this, ::names::MAILSCHEDULAR::Ctl::OCCOPTSELECTED())) {
+        enable(*this, ::names::MAILSCHEDULAR::Ctl::OCCPBLIST(), true);
     } else if (n == ::names::mail_windows::control::OPTEVERYDAY()) {
-        set_value(*this, ::MAILSCHEDULAR::Ctl::ODCGROUP4(), Value("E"));
-        enable_all(*this, {::MAILSCHEDULAR::Ctl::ODCMDAYNAME(), ::MAILSCHEDULAR::Ctl::ODCMDAY()}, false);
+        set_value(*this, ::names::MAILSCHEDULAR::Ctl::ODCGROUP4(), Value("E"));
+        enable_all(*this, {::names::MAILSCHEDULAR::Ctl::ODCMDAYNAME(), ::names::MAILSCHEDULAR::Ctl::ODCMDAY()}, false);
     } else if (n == ::names::mail_windows::control::OPTONTHISDAY() &&
-               marked(*this, ::MAILSCHEDULAR::Ctl::OCCOPTONTHISDAY())) {
-        enable(*this, ::MAILSCHEDULAR::Ctl::ODCMDAYNAME(), true);
-        enable(*this, ::MAILSCHEDULAR::Ctl::ODCMDAY(), false);
+               marked(*this, ::names::MAILSCHEDULAR::Ctl::OCCOPTONTHISDAY())) {
+        enable(*this, ::names::MAILSCHEDULAR::Ctl::ODCMDAYNAME(), true);
+        enable(*this, ::names::MAILSCHEDULAR::Ctl::ODCMDAY(), false);
     } else if (n == ::names::mail_windows::control::OPTONTHISDATE() &&
-               marked(*this, ::MAILSCHEDULAR::Ctl::OCCOPTONTHISDATE())) {
-        enable(*this, ::MAILSCHEDULAR::Ctl::ODCMDAY(), true);
-        enable(*this, ::MAILSCHEDULAR::Ctl::ODCMDAYNAME(), false);
+               marked(*this, ::names::MAILSCHEDULAR::Ctl::OCCOPTONTHISDATE())) {
+        enable(*this, ::names::MAILSCHEDULAR::Ctl::ODCMDAY(), true);
+        enable(*this, ::names::MAILSCHEDULAR::Ctl::ODCMDAYNAME(), false);
     }
     return r;
 }
@@ -561,11 +572,11 @@ Value MAILSCHEDULAR::LISTBOXSELECT(gui::EVENT* e) {
     auto* c = dynamic_cast<gui::CONTROLEVENT*>(e);
     if (!c) return r;
     if (c->NAMESYM() == ::names::mail_windows::control::MREPORT()) {
-        const std::string v = rt::alltrim(val(*this, ::MAILSCHEDULAR::Ctl::ODCMREPORT()));
+        const std::string v = rt::alltrim(val(*this, ::names::MAILSCHEDULAR::Ctl::ODCMREPORT()));
         for (const char* code : kFirstEditionReports)
-            if (v == code) set_value(*this, ::MAILSCHEDULAR::Ctl::ODCGROUP4(), Value("N"));
+            if (v == code) set_value(*this, ::names::MAILSCHEDULAR::Ctl::ODCGROUP4(), Value("N"));
     } else if (c->NAMESYM() == ::names::mail_windows::control::MTRANSACTION()) {
-        if (rt::alltrim(val(*this, ::MAILSCHEDULAR::Ctl::ODCMTRANSACTION())) == "3308")
+        if (rt::alltrim(val(*this, ::names::MAILSCHEDULAR::Ctl::ODCMTRANSACTION())) == "3308")
             PURCHASEORDERFORMAT();
         else
             SALESINVOICEFORMAT();
@@ -577,8 +588,8 @@ bool MAILSCHEDULAR::PBLIST() {
     rt::Array shown = APARTYARR.array_value(), selection = APARTYRNGARR.array_value();
     shown = rt::Array();
     selection = rt::Array();
-    mail::pick_recipients(rt::upper(rt::alltrim(val(*this, ::MAILSCHEDULAR::Ctl::ODCMSENDTO()))), shown, selection,
-                          entry_of(*this), Value(this));
+    mail::pick_recipients(rt::upper(rt::alltrim(val(*this, ::names::MAILSCHEDULAR::Ctl::ODCMSENDTO()))), shown,
+                          selection, entry_of(*this), Value(this));
     APARTYARR = Value(shown);
     APARTYRNGARR = Value(selection);
     return true;
@@ -607,7 +618,7 @@ const rt::Class& MAILSCHEDULAR::static_class() {
 
 Value MAILSCHEDULARBROWSER::POSTINIT(rt::Args a) {
     mail::win::set_caption(*this, "Mail Schedular");
-    Value s(mail::open_table(::names::mail::cls::MAILSCH(), MAILSCH::Tag::MSC_NO()));
+    Value s(mail::open_table(::names::mail::cls::MAILSCH(), names::MAILSCH::Tag::MSC_NO()));
     rt::send(s, dbf::msg::SETORDER(), {Value(1)});
     TBWINDOWSYM = Value(::names::mail_windows::cls::MAILSCHEDULAR());
     ui::use_columns(Value(grid()), s, MAILSCHEDULARBROWSER_decl::kColumns);
@@ -621,8 +632,8 @@ Value MAILSCHEDULARBROWSER::ADDTOOLBAR(rt::Args a) {
     // whole in the toolkit's button font.
     TBTBWIDTH = 43;
     ui::TBTABLE::ADDTOOLBAR(a);
-    TBTOOLBARADD({Value("Copy"), Value(::MAILSCHEDULARBROWSER::Msg::COPYMAILSCH()), Value("Copy Mail Scheduler Entry "),
-                  Value(), Value(true), Value(true)});
+    TBTOOLBARADD({Value("Copy"), Value(::names::MAILSCHEDULARBROWSER::Msg::COPYMAILSCH()),
+                  Value("Copy Mail Scheduler Entry "), Value(), Value(true), Value(true)});
     TBTOOLBARSHOW({});
     return Value(true);
 }
@@ -633,35 +644,35 @@ bool MAILSCHEDULARBROWSER::COPYMAILSCH() {
     const Value answer =
         rt::send(input, gui::msg::SHOW(),
                  {Value(), Value("Enter Entry No to Copy"), Value(rt::create(::names::core::cls::NUMERIC6())),
-                  rt::send(server, dbf::msg::FIELDGET(), {Value(MAILLINK::Fld::ENTRYNO())}), Value(true)});
+                  rt::send(server, dbf::msg::FIELDGET(), {Value(names::MAILLINK::Fld::ENTRYNO())}), Value(true)});
     const long number = answer.is_number() ? answer.as_long() : 0;
     if (number == 0) return false;
-    rt::Ref<DBFSERVER> src_links = mail::open_table(::names::mail::cls::MAILLINK(), MAILLINK::Tag::ML_NO());
-    rt::Ref<DBFSERVER> new_links = mail::open_table(::names::mail::cls::MAILLINK(), MAILLINK::Tag::ML_NO());
-    rt::Ref<DBFSERVER> new_rule = mail::open_table(::names::mail::cls::MAILSCH(), MAILSCH::Tag::MSC_NO());
-    rt::Ref<DBFSERVER> src_rule = mail::open_table(::names::mail::cls::MAILSCH(), MAILSCH::Tag::MSC_NO());
+    rt::Ref<DBFSERVER> src_links = mail::open_table(::names::mail::cls::MAILLINK(), names::MAILLINK::Tag::ML_NO());
+    rt::Ref<DBFSERVER> new_links = mail::open_table(::names::mail::cls::MAILLINK(), names::MAILLINK::Tag::ML_NO());
+    rt::Ref<DBFSERVER> new_rule = mail::open_table(::names::mail::cls::MAILSCH(), names::MAILSCH::Tag::MSC_NO());
+    rt::Ref<DBFSERVER> src_rule = mail::open_table(::names::mail::cls::MAILSCH(), names::MAILSCH::Tag::MSC_NO());
     if (src_rule->seek(Value(static_cast<int32_t>(number)), false)) {
         Value next(rt::make_block([](rt::Args b) {
-            const Value n = rt::send(b[0], dbf::msg::FIELDGET(), {Value(MAILLINK::Fld::ENTRYNO())});
+            const Value n = rt::send(b[0], dbf::msg::FIELDGET(), {Value(names::MAILLINK::Fld::ENTRYNO())});
             return Value((n.is_number() ? n.as_long() : 0) + 1);
         }));
-        const long fresh = GENSEQNO(server, next, ::MAILSCH::Tag::MSC_NO()).as_long();
+        const long fresh = GENSEQNO(server, next, ::names::MAILSCH::Tag::MSC_NO()).as_long();
         // Links follow only a rule row that was written, so that they never
         // wait under a number no rule carries.
         if (new_rule->APPEND(Value())) {
-            new_rule->put(MAILSCH::Fld::ENTRYNO(), Value(static_cast<int32_t>(fresh)));
-            using F = MAILSCH::Fld;
+            new_rule->put(names::MAILSCH::Fld::ENTRYNO(), Value(static_cast<int32_t>(fresh)));
+            using F = names::MAILSCH::Fld;
             for (const rt::Symbol& f : {F::MAILFLAG(), F::TRANFLAG(), F::REPDAYNAME(), F::REPDAY(), F::REPOPT(), F::TRANID(), F::TRANNAME(), F::FROMDAY(), F::TODAY(), F::SENDTOLIST(), F::SENDTO(), F::MESSAGE()})
                 new_rule->put(f, src_rule->get(f));
             new_rule->COMMITANDUNLOCK();
             src_links->seek(Value(rt::padl(std::to_string(number), 6, '0')), false);
             for (; !src_links->eof(); src_links->skip(1)) {
-                const Value e = src_links->get(MAILLINK::Fld::ENTRYNO());
+                const Value e = src_links->get(names::MAILLINK::Fld::ENTRYNO());
                 if (!e.is_number() || e.as_long() != number) break;
                 if (new_links->APPEND(Value())) {
-                    new_links->put(MAILLINK::Fld::ENTRYNO(), Value(static_cast<int32_t>(fresh)));
-                    new_links->put(MAILLINK::Fld::SENDTO(), src_links->get(MAILLINK::Fld::SENDTO()));
-                    new_links->put(MAILLINK::Fld::ACISNO(), src_links->get(MAILLINK::Fld::ACISNO()));
+                    new_links->put(names::MAILLINK::Fld::ENTRYNO(), Value(static_cast<int32_t>(fresh)));
+                    new_links->put(names::MAILLINK::Fld::SENDTO(), src_links->get(names::MAILLINK::Fld::SENDTO()));
+                    new_links->put(names::MAILLINK::Fld::ACISNO(), src_links->get(names::MAILLINK::Fld::ACISNO()));
                     new_links->COMMITANDUNLOCK();
                 }
             }

@@ -4,6 +4,7 @@
 // entry-form base.
 #pragma once
 
+#include "mail/windows/scheduleform.names.h"
 #include "platform/runtime/object.h"
 #include "ui/framework/form.h"
 #include "ui/window/table.h"

@@ -5,6 +5,7 @@
 
 #include "core/arraydecl.h"
 #include "core/context.h"
+#include "core/dbfserver.h"
 #include "core/globalconst.names.h"
 #include "core/tableof.h"
 #include "mail/delivery.h"
@@ -24,6 +25,7 @@
 #include "platform/runtime/convert.h"
 #include "platform/runtime/strfuncs.h"
 #include "ui/controls/calendar.names.h"
+#include "ui/controls/controls.h"
 #include "ui/controls/names.cls.h"
 #include "ui/formdecl.h"
 #include "ui/grid/names.cls.h"
@@ -169,7 +171,7 @@ namespace {
 
 // The grids' columns over the day's unsent rows.
 std::span<const ui::ColumnDecl> mail_columns() {
-    using F = SENDMAILSERVER::Fld;
+    using F = names::SENDMAILSERVER::Fld;
     static const ui::ColumnDecl columns[] = {
         {"", &F::SELECTED, 5},          {"Receiver", &F::RECEIVER, 20}, {"Message", &F::MESSAGE, 50},
         {"Attachment", &F::ATTACH, 15}, {"Subject", &F::SUBJECT, 15},
@@ -178,7 +180,7 @@ std::span<const ui::ColumnDecl> mail_columns() {
 }
 
 std::span<const ui::ColumnDecl> sms_columns() {
-    using F = SENDSMSSERVER::Fld;
+    using F = names::SENDSMSSERVER::Fld;
     static const ui::ColumnDecl columns[] = {
         {"", &F::SELECTED, 5}, {"Mobile No", &F::MOBILE, 20}, {"Message", &F::MESSAGE, 50}};
     return columns;
@@ -210,10 +212,12 @@ bool unsent_today(const Value& due, const Value& sent, const Value& today) {
 
 Value SENDMAILSMSWIN::INIT(rt::Args a) {
     begin(SENDMAILSMSWIN_decl::kWindow, a);
-    for (rt::Symbol m : {::SENDMAILSMSWIN::Ctl::ODCSLEEMAIL(), ::SENDMAILSMSWIN::Ctl::ODCSLESMTPSERVER(),
-                         ::SENDMAILSMSWIN::Ctl::ODCSLESMTPUSERNAME(), ::SENDMAILSMSWIN::Ctl::ODCSLESMTPPASSWORD()})
+    for (rt::Symbol m :
+         {::names::SENDMAILSMSWIN::Ctl::ODCSLEEMAIL(), ::names::SENDMAILSMSWIN::Ctl::ODCSLESMTPSERVER(),
+          ::names::SENDMAILSMSWIN::Ctl::ODCSLESMTPUSERNAME(), ::names::SENDMAILSMSWIN::Ctl::ODCSLESMTPPASSWORD()})
         enable(*this, m, false);
-    for (rt::Symbol m : {::SENDMAILSMSWIN::Ctl::ODCSLESMTPPASSWORD(), ::SENDMAILSMSWIN::Ctl::ODCSMTPPASSWORDFT()})
+    for (rt::Symbol m :
+         {::names::SENDMAILSMSWIN::Ctl::ODCSLESMTPPASSWORD(), ::names::SENDMAILSMSWIN::Ctl::ODCSMTPPASSWORDFT()})
         rt::send(ctl(*this, m), gui::msg::HIDE());
     finish(SENDMAILSMSWIN_decl::kWindow, a);
     return Value();
@@ -224,20 +228,22 @@ rt::Array SENDMAILSMSWIN::GETMRWLARRAY(const Value& mail) {
     rt::Array rows;
     auto* t = dynamic_cast<DBFSERVER*>((m ? OMRWLMAIL : OMRWLSMS).object_value());
     if (!t || !t->used()) return rows;
-    const Value today = core::setting(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::CURRENTDATE());
+    const Value today = core::setting(GOGLOBALCONST, names::GLOBALCONSTCLASS::Msg::CURRENTDATE());
     if (m) {
         core::TableOf<MRWLMAIL>& q = *t;
         for (q.go_top(); !q.eof(); q.skip(1))
-            if (unsent_today(q.get(MRWLMAIL::Fld::MRWLDT()), q.get(MRWLMAIL::Fld::SENT()), today))
-                rows.add(Value(rt::Array{Value(true), q.get(MRWLMAIL::Fld::SUBJECT()), q.get(MRWLMAIL::Fld::RECEIVER()),
-                                         q.get(MRWLMAIL::Fld::CC()), q.get(MRWLMAIL::Fld::MESSAGE()),
-                                         q.get(MRWLMAIL::Fld::ATTACH()), q.get(MRWLMAIL::Fld::ENTRYNO())}));
+            if (unsent_today(q.get(names::MRWLMAIL::Fld::MRWLDT()), q.get(names::MRWLMAIL::Fld::SENT()), today))
+                rows.add(Value(rt::Array{Value(true), q.get(names::MRWLMAIL::Fld::SUBJECT()),
+                                         q.get(names::MRWLMAIL::Fld::RECEIVER()), q.get(names::MRWLMAIL::Fld::CC()),
+                                         q.get(names::MRWLMAIL::Fld::MESSAGE()), q.get(names::MRWLMAIL::Fld::ATTACH()),
+                                         q.get(names::MRWLMAIL::Fld::ENTRYNO())}));
     } else {
         core::TableOf<MRWLSMS>& q = *t;
         for (q.go_top(); !q.eof(); q.skip(1))
-            if (unsent_today(q.get(MRWLSMS::Fld::MRWLDT()), q.get(MRWLSMS::Fld::SENT()), today))
-                rows.add(Value(rt::Array{Value(true), q.get(MRWLSMS::Fld::MOBILE()), q.get(MRWLSMS::Fld::MESSAGE()),
-                                         q.get(MRWLSMS::Fld::ENTRYNO())}));
+            if (unsent_today(q.get(names::MRWLSMS::Fld::MRWLDT()), q.get(names::MRWLSMS::Fld::SENT()), today))
+                rows.add(
+                    Value(rt::Array{Value(true), q.get(names::MRWLSMS::Fld::MOBILE()),
+                                    q.get(names::MRWLSMS::Fld::MESSAGE()), q.get(names::MRWLSMS::Fld::ENTRYNO())}));
     }
     return rows;
 }
@@ -247,20 +253,20 @@ rt::Array SENDMAILSMSWIN::GETMAILCOLS(const Value& mail) {
 }
 
 Value SENDMAILSMSWIN::POSTINIT(rt::Args a) {
-    OMRWLMAIL = Value(mail::open_table(names::mail::cls::MRWLMAIL(), MRWLMAIL::Tag::SM_NO()));
-    OMRWLSMS = Value(mail::open_table(names::mail::cls::MRWLSMS(), MRWLSMS::Tag::SS_NO()));
+    OMRWLMAIL = Value(mail::open_table(names::mail::cls::MRWLMAIL(), names::MRWLMAIL::Tag::SM_NO()));
+    OMRWLSMS = Value(mail::open_table(names::mail::cls::MRWLSMS(), names::MRWLSMS::Tag::SS_NO()));
     AMAILARRAY = Value(GETMRWLARRAY(Value(true)));
     Value mail_server(rt::create(names::mail_windows::cls::SENDMAILSERVER(),
                                  {Value(core::array_structure(SENDMAILSERVER_decl::kFields)), AMAILARRAY}));
-    ui::use_columns(ctl(*this, ::SENDMAILSMSWIN::Ctl::ODCMEMAILBROWSER()), mail_server, mail_columns());
+    ui::use_columns(ctl(*this, ::names::SENDMAILSMSWIN::Ctl::ODCMEMAILBROWSER()), mail_server, mail_columns());
     ASMSARRAY = Value(GETMRWLARRAY(Value(false)));
     Value sms_server(rt::create(names::mail_windows::cls::SENDSMSSERVER(),
                                 {Value(core::array_structure(SENDSMSSERVER_decl::kFields)), ASMSARRAY}));
-    ui::use_columns(ctl(*this, ::SENDMAILSMSWIN::Ctl::ODCMSMSBROWSER()), sms_server, sms_columns());
+    ui::use_columns(ctl(*this, ::names::SENDMAILSMSWIN::Ctl::ODCMSMSBROWSER()), sms_server, sms_columns());
     const std::vector<std::string> lines = mailset_lines();
-    const rt::Symbol edits[] = {::SENDMAILSMSWIN::Ctl::ODCSLEEMAIL(), ::SENDMAILSMSWIN::Ctl::ODCSLESMTPSERVER(),
-                                ::SENDMAILSMSWIN::Ctl::ODCSLESMTPUSERNAME(),
-                                ::SENDMAILSMSWIN::Ctl::ODCSLESMTPPASSWORD()};
+    const rt::Symbol edits[] = {
+        ::names::SENDMAILSMSWIN::Ctl::ODCSLEEMAIL(), ::names::SENDMAILSMSWIN::Ctl::ODCSLESMTPSERVER(),
+        ::names::SENDMAILSMSWIN::Ctl::ODCSLESMTPUSERNAME(), ::names::SENDMAILSMSWIN::Ctl::ODCSLESMTPPASSWORD()};
     for (size_t i = 0; i < 4; ++i) put(*this, edits[i], i < lines.size() ? lines[i] : "");
     return ui::TBDATAWINDOW::POSTINIT(a);
 }
@@ -279,8 +285,8 @@ Value SENDMAILSMSWIN::KEYUP(gui::KEYEVENT* e) {
 }
 
 void SENDMAILSMSWIN::mark(bool mail_list, int how) {
-    const Value grid =
-        ctl(*this, mail_list ? ::SENDMAILSMSWIN::Ctl::ODCMEMAILBROWSER() : ::SENDMAILSMSWIN::Ctl::ODCMSMSBROWSER());
+    const Value grid = ctl(*this, mail_list ? ::names::SENDMAILSMSWIN::Ctl::ODCMEMAILBROWSER()
+                                            : ::names::SENDMAILSMSWIN::Ctl::ODCMSMSBROWSER());
     rt::Array rows = (mail_list ? AMAILARRAY : ASMSARRAY).array_value();
     if (how == 0) {
         const Value server = rt::access(grid, gui::msg::SERVER());
@@ -308,8 +314,8 @@ Value SENDMAILSMSWIN::PBDESELECTALL1(rt::Args) { return mark(false, 2), Value();
 Value SENDMAILSMSWIN::PBINVERTALL1(rt::Args) { return mark(false, 3), Value(); }
 
 Value SENDMAILSMSWIN::PBEMAIL(rt::Args) {
-    const std::string server = txt(*this, ::SENDMAILSMSWIN::Ctl::ODCSLESMTPSERVER()),
-                      from = rt::rtrim(txt(*this, ::SENDMAILSMSWIN::Ctl::ODCSLEEMAIL()));
+    const std::string server = txt(*this, ::names::SENDMAILSMSWIN::Ctl::ODCSLESMTPSERVER()),
+                      from = rt::rtrim(txt(*this, ::names::SENDMAILSMSWIN::Ctl::ODCSLEEMAIL()));
     if (server.empty()) {
         util::ui().error_box(Value(this), "Please Configure SMTP Server");
         return Value();
@@ -320,8 +326,8 @@ Value SENDMAILSMSWIN::PBEMAIL(rt::Args) {
     }
     net::SmtpAccount account;
     account.server = server;
-    account.user = rt::alltrim(txt(*this, ::SENDMAILSMSWIN::Ctl::ODCSLESMTPUSERNAME()));
-    account.password = rt::alltrim(txt(*this, ::SENDMAILSMSWIN::Ctl::ODCSLESMTPPASSWORD()));
+    account.user = rt::alltrim(txt(*this, ::names::SENDMAILSMSWIN::Ctl::ODCSLESMTPUSERNAME()));
+    account.password = rt::alltrim(txt(*this, ::names::SENDMAILSMSWIN::Ctl::ODCSLESMTPPASSWORD()));
     core::TableOf<MRWLMAIL>* queue = dynamic_cast<DBFSERVER*>(OMRWLMAIL.object_value());
     bool any = false, last_ok = false;
     for (const Value& r : AMAILARRAY.array_value()) {
@@ -354,9 +360,9 @@ Value SENDMAILSMSWIN::PBEMAIL(rt::Args) {
             break;
         }
         if (queue && queue->used()) {
-            rt::send(*queue, dbf::msg::SETORDER(), {MRWLMAIL::Tag::SM_NO()});
+            rt::send(*queue, dbf::msg::SETORDER(), {names::MRWLMAIL::Tag::SM_NO()});
             if (queue->seek(row.get(7), false) && queue->RECLOCK(Value())) {
-                queue->put(MRWLMAIL::Fld::SENT(), Value(true));
+                queue->put(names::MRWLMAIL::Fld::SENT(), Value(true));
                 queue->COMMITANDUNLOCK();
             }
         }

@@ -3,6 +3,7 @@
 // account of "MAILSET.TXT" and each one the server accepts is marked sent.
 #pragma once
 
+#include "mail/windows/sendwin.names.h"
 #include "platform/runtime/object.h"
 #include "ui/framework/datawin.h"
 #include "ui/grid/arrays.h"

@@ -140,35 +140,35 @@ struct Field {
     rt::NameConstant setting;
 };
 constexpr Field kFields[] = {
-    {&::SMSSETUP::Ctl::ODCMSENDAPI, &GLOBALCONSTCLASS::Msg::SMSSENDMSG},
-    {&::SMSSETUP::Ctl::ODCMBALANCEAPI, &GLOBALCONSTCLASS::Msg::SMSBALANCE},
-    {&::SMSSETUP::Ctl::ODCMSENDORID, &GLOBALCONSTCLASS::Msg::SMSSENDORIDKEY},
-    {&::SMSSETUP::Ctl::ODCMMESSAGE, &GLOBALCONSTCLASS::Msg::SMSMESSAGEKEY},
-    {&::SMSSETUP::Ctl::ODCMPHONE, &GLOBALCONSTCLASS::Msg::SMSRECEIPTIDKEY},
-    {&::SMSSETUP::Ctl::ODCMUSERID, &GLOBALCONSTCLASS::Msg::SMSUSERIDKEY},
-    {&::SMSSETUP::Ctl::ODCMPASSWORD1, &GLOBALCONSTCLASS::Msg::SMSPASSWORD},
-    {&::SMSSETUP::Ctl::ODCMSENDERIDDATA, &GLOBALCONSTCLASS::Msg::SMSSENDERIDINFO},
-    {&::SMSSETUP::Ctl::ODCMUSERIDDATA, &GLOBALCONSTCLASS::Msg::SMSUSERIDINFO},
-    {&::SMSSETUP::Ctl::ODCMPASSWORDIDDATA, &GLOBALCONSTCLASS::Msg::SMSPWD},
-    {&::SMSSETUP::Ctl::ODCMMETHOD, &GLOBALCONSTCLASS::Msg::SMSMETHOD},
+    {&::names::SMSSETUP::Ctl::ODCMSENDAPI, &names::GLOBALCONSTCLASS::Msg::SMSSENDMSG},
+    {&::names::SMSSETUP::Ctl::ODCMBALANCEAPI, &names::GLOBALCONSTCLASS::Msg::SMSBALANCE},
+    {&::names::SMSSETUP::Ctl::ODCMSENDORID, &names::GLOBALCONSTCLASS::Msg::SMSSENDORIDKEY},
+    {&::names::SMSSETUP::Ctl::ODCMMESSAGE, &names::GLOBALCONSTCLASS::Msg::SMSMESSAGEKEY},
+    {&::names::SMSSETUP::Ctl::ODCMPHONE, &names::GLOBALCONSTCLASS::Msg::SMSRECEIPTIDKEY},
+    {&::names::SMSSETUP::Ctl::ODCMUSERID, &names::GLOBALCONSTCLASS::Msg::SMSUSERIDKEY},
+    {&::names::SMSSETUP::Ctl::ODCMPASSWORD1, &names::GLOBALCONSTCLASS::Msg::SMSPASSWORD},
+    {&::names::SMSSETUP::Ctl::ODCMSENDERIDDATA, &names::GLOBALCONSTCLASS::Msg::SMSSENDERIDINFO},
+    {&::names::SMSSETUP::Ctl::ODCMUSERIDDATA, &names::GLOBALCONSTCLASS::Msg::SMSUSERIDINFO},
+    {&::names::SMSSETUP::Ctl::ODCMPASSWORDIDDATA, &names::GLOBALCONSTCLASS::Msg::SMSPWD},
+    {&::names::SMSSETUP::Ctl::ODCMMETHOD, &names::GLOBALCONSTCLASS::Msg::SMSMETHOD},
 };
 
 }  // namespace SMSSETUP_decl
 
 Value SMSSETUP::INIT(rt::Args a) {
     begin(SMSSETUP_decl::kWindow, {a[0], Value()});
-    rt::send(ctl(*this, ::SMSSETUP::Ctl::ODCSMS1()), gui::msg::HIDE());
+    rt::send(ctl(*this, ::names::SMSSETUP::Ctl::ODCSMS1()), gui::msg::HIDE());
     finish(SMSSETUP_decl::kWindow, {a[0], Value()});
     return Value();
 }
 
 Value SMSSETUP::POSTINIT(rt::Args a) {
-    rt::send(ctl(*this, ::SMSSETUP::Ctl::ODCMMETHOD()), gui::msg::FILLUSING(),
+    rt::send(ctl(*this, ::names::SMSSETUP::Ctl::ODCMMETHOD()), gui::msg::FILLUSING(),
              {Value(rt::Array{Value(rt::Array{Value("POST"), Value("POST")}),
                               Value(rt::Array{Value("GET"), Value("GET")})})});
     for (const auto& f : SMSSETUP_decl::kFields) {
         const Value v = core::setting(GOGLOBALCONST, f.setting(), Value(""));
-        if (f.member() == ::SMSSETUP::Ctl::ODCMMETHOD())
+        if (f.member() == ::names::SMSSETUP::Ctl::ODCMMETHOD())
             set_value(*this, f.member(), v);
         else
             put(*this, f.member(), rt::string_or_empty(v));
@@ -177,13 +177,13 @@ Value SMSSETUP::POSTINIT(rt::Args a) {
 }
 
 bool SMSSETUP::PBSAVE() {
-    if (txt(*this, ::SMSSETUP::Ctl::ODCMSENDAPI()).empty()) {
+    if (txt(*this, ::names::SMSSETUP::Ctl::ODCMSENDAPI()).empty()) {
         util::ui().info_box(GOMAINWINDOW, "Error", "Please Enter Valid Data");
         return false;
     }
     rt::Array rows;
     for (const auto& f : SMSSETUP_decl::kFields) {
-        const std::string v = f.member() == ::SMSSETUP::Ctl::ODCMMETHOD()
+        const std::string v = f.member() == ::names::SMSSETUP::Ctl::ODCMMETHOD()
                                   ? rt::string_or_empty(value(*this, f.member()))
                                   : txt(*this, f.member());
         rt::assign(GOGLOBALCONST, f.setting(), Value(v));

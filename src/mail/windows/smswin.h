@@ -2,6 +2,7 @@
 // settings; Get Balance asks the gateway (mail/sms.h).
 #pragma once
 
+#include "mail/windows/smswin.names.h"
 #include "platform/runtime/object.h"
 #include "ui/framework/dialogwin.h"
 

@@ -17,6 +17,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/ado/classes.names.h"
 #include "platform/runtime/object.h"
 
 namespace ado::detail {

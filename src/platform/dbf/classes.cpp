@@ -53,7 +53,7 @@ Value label_of(const Value& v) {
 std::string path_of(const Value& v) {
     if (v.is_object()) {
         if (auto* fs = dynamic_cast<FILESPEC*>(v.object_value())) return fs->full_path();
-        return name_text(rt::access(v, FILESPEC::Msg::FULLPATH()));
+        return name_text(rt::access(v, names::FILESPEC::Msg::FULLPATH()));
     }
     return name_text(v);
 }
@@ -108,7 +108,7 @@ Value FIELDSPEC::set_hyperlabel(const Value& v) {
 }
 
 Value FIELDSPEC::name() const {
-    return hyperlabel_.is_object() ? rt::access(hyperlabel_, HYPERLABEL::Msg::NAME()) : Value();
+    return hyperlabel_.is_object() ? rt::access(hyperlabel_, names::HYPERLABEL::Msg::NAME()) : Value();
 }
 
 namespace classes_cpp {
@@ -208,8 +208,9 @@ bool FIELDSPEC::fail(const std::string& why, const Value& label) {
         status_ = label;
     } else {
         rt::Symbol n = name().is_symbol() ? name().symbol_value() : rt::Symbol();
-        std::string caption =
-            hyperlabel_.is_object() ? name_text(rt::access(hyperlabel_, HYPERLABEL::Msg::CAPTION())) : std::string();
+        std::string caption = hyperlabel_.is_object()
+                                  ? name_text(rt::access(hyperlabel_, names::HYPERLABEL::Msg::CAPTION()))
+                                  : std::string();
         status_ = Value(HYPERLABEL::make(n, caption, why));
     }
     return false;
@@ -334,7 +335,7 @@ Value DATAFIELD::INIT(Args a) {
 }
 
 Value DATAFIELD::name() const {
-    return HYPERLABEL_.is_object() ? rt::access(HYPERLABEL_, HYPERLABEL::Msg::NAME()) : Value();
+    return HYPERLABEL_.is_object() ? rt::access(HYPERLABEL_, names::HYPERLABEL::Msg::NAME()) : Value();
 }
 
 const rt::Class& DATAFIELD::static_class() {
@@ -369,12 +370,13 @@ void DATASERVER::notify(int kind, const Value& detail, const rt::Object* quiet) 
     if (clients_.size() == 1) {
         if (clients_.front().object_value() == quiet) return;
         Value c = clients_.front();
-        rt::try_send(c, DATASERVER::Msg::NOTIFY(), {Value(kind), detail});
+        rt::try_send(c, names::DATASERVER::Msg::NOTIFY(), {Value(kind), detail});
         return;
     }
     std::vector<Value> now = clients_;
     for (const Value& c : now)
-        if (!quiet || c.object_value() != quiet) rt::try_send(c, DATASERVER::Msg::NOTIFY(), {Value(kind), detail});
+        if (!quiet || c.object_value() != quiet)
+            rt::try_send(c, names::DATASERVER::Msg::NOTIFY(), {Value(kind), detail});
 }
 
 Value DATASERVER::NOTIFY(Args a) {
@@ -393,14 +395,15 @@ Value DATASERVER::RESETNOTIFICATION(Args) {
 }
 
 const rt::Class& DATASERVER::static_class() {
-    static const rt::Class& c =
-        rt::ClassDef<DATASERVER>("DATASERVER")
-            .creatable()
-            .declared()
-            .access("NAME", std::function<Value(DATASERVER&)>([](DATASERVER& s) {
-                        return s.hyperlabel_.is_object() ? rt::access(s.hyperlabel_, DATAFIELD::Msg::NAME()) : Value();
-                    }))
-            .build();
+    static const rt::Class& c = rt::ClassDef<DATASERVER>("DATASERVER")
+                                    .creatable()
+                                    .declared()
+                                    .access("NAME", std::function<Value(DATASERVER&)>([](DATASERVER& s) {
+                                                return s.hyperlabel_.is_object()
+                                                           ? rt::access(s.hyperlabel_, names::DATAFIELD::Msg::NAME())
+                                                           : Value();
+                                            }))
+                                    .build();
     return c;
 }
 
@@ -525,7 +528,7 @@ bool data_field_named(const Value& field, rt::Symbol name, const FieldClasses& c
             return n.is_symbol() && n.symbol_value() == name;
         }
     }
-    Value n = rt::access(field, DATAFIELD::Msg::NAME());
+    Value n = rt::access(field, names::DATAFIELD::Msg::NAME());
     return n.is_symbol() && n.symbol_value() == name;
 }
 
@@ -594,7 +597,7 @@ Value DBSERVER::spec_of(size_t pos) {
     if (specs_[pos - 1].is_nil()) {
         const dbf::Field& f = area()->table().fields()[pos - 1];
         rt::Ref<FIELDSPEC> s(new FIELDSPEC());
-        rt::send(*s, DATAFIELD::Msg::INIT(),
+        rt::send(*s, names::DATAFIELD::Msg::INIT(),
                  {Value(rt::Symbol(f.name)), Value(std::string(1, f.type)), Value(static_cast<int64_t>(f.len)),
                   Value(static_cast<int64_t>(f.dec))});
         specs_[pos - 1] = Value(s);
@@ -933,7 +936,7 @@ const rt::Class& DbServerDef::build() {
                         size_t p = s.field_pos(a[0]);
                         if (!p) return Value();
                         if (s.datafields_[p - 1].is_object()) {
-                            Value n = rt::access(s.datafields_[p - 1], DATAFIELD::Msg::NAME());
+                            Value n = rt::access(s.datafields_[p - 1], names::DATAFIELD::Msg::NAME());
                             if (n.is_symbol()) return n;
                         }
                         return Value(s.area()->field_alias(p));

@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/dbf/classes.names.h"
 #include "platform/runtime/object.h"
 #include "platform/runtime/rows.h"
 

@@ -5,6 +5,7 @@
 
 #include <functional>
 
+#include "platform/gui/app.names.h"
 #include "platform/runtime/object.h"
 
 namespace gui {

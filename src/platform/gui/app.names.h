@@ -1,16 +1,38 @@
 // Written by cmake/declared_classes.py from src/platform/gui/app.h and the declarations of its
-// library: the names of its classes, each in its own class's scope (CLASS::Msg its
-// members, CLASS::Fld its fields, CLASS::Ctl its controls, CLASS::Ids its menu items'
-// numbers). The build writes it again: change the declarations, not this file.
+// library: the names of its classes at namespace scope, each class's in scopes of its own
+// (names::CLASS::Msg its members, names::CLASS::Fld its fields, names::CLASS::Ctl its
+// controls, names::CLASS::Ids its menu items' numbers), which RT_CLASS gives the class as
+// its own. It needs no class: the classes' header includes it. The build writes it again:
+// change the declarations, not this file.
 #pragma once
 
-#include "platform/gui/app.h"
+#include "platform/runtime/classnames.h"
 #include "platform/runtime/symbol.h"
 
+namespace gui {
+class APP;
+}  // namespace gui
+
+namespace names::gui {
+
 // APP: its members.
-struct gui::APP::Msg {
-    static const ::rt::Symbol& EXEC() { return "EXEC"_sym; }
-    static const ::rt::Symbol& QUIT() { return "QUIT"_sym; }
-    static const ::rt::Symbol& DIALOGWINDOW() { return "DIALOGWINDOW"_sym; }
-    static const ::rt::Symbol& SETDIALOGWINDOW() { return "SETDIALOGWINDOW"_sym; }
+struct APP {
+    struct Msg {
+        static const ::rt::Symbol& EXEC() { return "EXEC"_sym; }
+        static const ::rt::Symbol& QUIT() { return "QUIT"_sym; }
+        static const ::rt::Symbol& DIALOGWINDOW() { return "DIALOGWINDOW"_sym; }
+        static const ::rt::Symbol& SETDIALOGWINDOW() { return "SETDIALOGWINDOW"_sym; }
+    };
+
+    struct Fld;
+    struct Ctl;
+    struct Ids;
+    struct Var;
+    struct Tag;
 };
+
+}  // namespace names::gui
+
+// Each class takes these scopes as its own (RT_CLASS).
+template <>
+struct rt::ClassNames<::gui::APP> : ::names::gui::APP {};

@@ -108,7 +108,7 @@ void BARRAYSERVER::set_field(int pos, const rt::Value& v) {
 void BARRAYSERVER::notify(int kind) {
     if (suspended > 0 || clients.empty()) return;
     std::vector<rt::Value> now = clients;
-    for (const rt::Value& c : now) rt::try_send(c, BBROWSER::Msg::NOTIFY(), {rt::Value(kind)});
+    for (const rt::Value& c : now) rt::try_send(c, names::gui::BBROWSER::Msg::NOTIFY(), {rt::Value(kind)});
 }
 
 // Key and filter texts are evaluated with the server as their one argument,

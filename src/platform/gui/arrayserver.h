@@ -20,6 +20,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/gui/arrayserver.names.h"
 #include "platform/gui/gridserver.h"
 #include "platform/runtime/block.h"
 #include "platform/runtime/compiler.h"

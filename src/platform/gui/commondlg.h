@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/gui/backend.h"
+#include "platform/gui/commondlg.names.h"
 #include "platform/runtime/object.h"
 
 namespace gui {

@@ -7,7 +7,6 @@
 #include "platform/gui/control.names.h"
 #include "platform/gui/datawindow.h"
 #include "platform/gui/datawindow.names.h"
-#include "platform/gui/dialog.h"
 #include "platform/gui/dialog.names.h"
 #include "platform/gui/edit.h"
 #include "platform/gui/event.h"
@@ -106,7 +105,8 @@ void CONTROL::init_common(rt::Args a) {
     if (PUSHBUTTON* b = dynamic_cast<PUSHBUTTON*>(this); b && b->is_default()) w->note_default_button(id_);
     if (dynamic_cast<DATAWINDOW*>(w))
         rt::send(*w,
-                 is_data_control() ? DATAWINDOW::Msg::__SETUPDATACONTROL() : DATAWINDOW::Msg::__SETUPNONDATACONTROL(),
+                 is_data_control() ? names::gui::DATAWINDOW::Msg::__SETUPDATACONTROL()
+                                   : names::gui::DATAWINDOW::Msg::__SETUPNONDATACONTROL(),
                  {rt::Value(this)});
 }
 
@@ -199,13 +199,13 @@ rt::Value CONTROL::DISPATCH(EVENT* e) {
     switch (e->msg) {
         case WM_KEYDOWN:
         case WM_SYSKEYDOWN:
-            return rt::send_replaceable<CONTROL>(*this, gui::CONTROL::Msg::KEYDOWN(), {ev});
+            return rt::send_replaceable<CONTROL>(*this, names::gui::CONTROL::Msg::KEYDOWN(), {ev});
         case WM_KEYUP:
         case WM_SYSKEYUP:
-            return rt::send_replaceable<CONTROL>(*this, gui::CONTROL::Msg::KEYUP(), {ev});
+            return rt::send_replaceable<CONTROL>(*this, names::gui::CONTROL::Msg::KEYUP(), {ev});
         case WM_CHAR:
         case WM_SYSCHAR:
-            return rt::send_replaceable<CONTROL>(*this, gui::CONTROL::Msg::KEYCHAR(), {ev});
+            return rt::send_replaceable<CONTROL>(*this, names::gui::CONTROL::Msg::KEYCHAR(), {ev});
         case WM_SETFOCUS:
         case WM_KILLFOCUS: {
             bool got = e->msg == WM_SETFOCUS;
@@ -224,7 +224,7 @@ rt::Value CONTROL::DISPATCH(EVENT* e) {
             return held_through(*this, &CONTROL::MOUSEBUTTONUP, e);
         case WM_LBUTTONDBLCLK:
         case WM_RBUTTONDBLCLK:
-            return rt::send_replaceable<CONTROL>(*this, gui::CONTROL::Msg::MOUSEBUTTONDOUBLECLICK(), {ev});
+            return rt::send_replaceable<CONTROL>(*this, names::gui::CONTROL::Msg::MOUSEBUTTONDOUBLECLICK(), {ev});
         case WM_MOUSEMOVE:
             return held_through(*this, &CONTROL::MOUSEMOVE, e);
         case WM_CONTEXTMENU:
@@ -233,7 +233,7 @@ rt::Value CONTROL::DISPATCH(EVENT* e) {
         case WM_DROPFILES:
             // The owner window takes the files, told which control they
             // were dropped on.
-            if (WINDOW* w = owner_window()) return rt::send(*w, gui::WINDOW::Msg::DROP(), {ev});
+            if (WINDOW* w = owner_window()) return rt::send(*w, names::gui::WINDOW::Msg::DROP(), {ev});
             return rt::Value(0);
         case BM_CLICK:
             if (BUTTON* b = dynamic_cast<BUTTON*>(this)) b->click();
@@ -358,7 +358,7 @@ bool TEXTCONTROL::dispatch_keydown(EVENT* e) {
     int vk = static_cast<int>(e->wparam);
     bool pass = true;
     if (e->msg == WM_KEYDOWN || e->msg == WM_SYSKEYDOWN) {
-        pass = !answered_zero(rt::send(*owner, gui::WINDOW::Msg::KEYDOWN(), {rt::Value(copy_key_event(*e))}));
+        pass = !answered_zero(rt::send(*owner, names::gui::WINDOW::Msg::KEYDOWN(), {rt::Value(copy_key_event(*e))}));
     } else if (e->msg == WM_KEYUP) {
         if (vk == VK_ESCAPE && !dynamic_cast<RICHEDIT*>(this)) {
             if (EDIT* ed = dynamic_cast<EDIT*>(this))
@@ -368,7 +368,7 @@ bool TEXTCONTROL::dispatch_keydown(EVENT* e) {
             else if (LISTBOX* lb = dynamic_cast<LISTBOX*>(this))
                 lb->select(lb->current(), false);
         }
-        pass = !answered_zero(rt::send(*owner, gui::WINDOW::Msg::KEYUP(), {rt::Value(copy_key_event(*e))}));
+        pass = !answered_zero(rt::send(*owner, names::gui::WINDOW::Msg::KEYUP(), {rt::Value(copy_key_event(*e))}));
     }
     if (!pass) event_return_ = rt::Value(0);
     return pass;
@@ -378,8 +378,9 @@ rt::Value TEXTCONTROL::updated_self(const rt::Value& other) {
     if (dynamic_cast<RADIOBUTTON*>(this) && other.is_object()) {
         if (auto* b = dynamic_cast<RADIOBUTTON*>(other.object_value()); b && window()) {
             rt::Object& w = *window();
-            const rt::Symbol& radio_groups =
-                dynamic_cast<DATAWINDOW*>(&w) ? DATAWINDOW::Msg::RADIOGROUPS() : DIALOGWINDOW::Msg::RADIOGROUPS();
+            const rt::Symbol& radio_groups = dynamic_cast<DATAWINDOW*>(&w)
+                                                 ? names::gui::DATAWINDOW::Msg::RADIOGROUPS()
+                                                 : names::gui::DIALOGWINDOW::Msg::RADIOGROUPS();
             rt::Value groups = rt::is_access(w, radio_groups) ? rt::access(w, radio_groups) : rt::Value();
             if (groups.is_array())
                 for (const rt::Value& g : groups.array_value())

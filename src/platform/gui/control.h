@@ -26,6 +26,7 @@
 #include <vector>
 
 #include "platform/gui/canvas.h"
+#include "platform/gui/control.names.h"
 #include "platform/gui/element.h"
 
 namespace gui {

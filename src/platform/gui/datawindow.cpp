@@ -240,12 +240,12 @@ rt::Value DATAWINDOW::LOADUNLOADDATA(rt::Args a) {
     for (const rt::Value& v : data_controls) {
         CONTROL* c = v.is_object() ? dynamic_cast<CONTROL*>(v.object_value()) : nullptr;
         if (!c || !c->alive() || c->name_symbol().is_null()) continue;
-        rt::Value pos = rt::send(s, BARRAYSERVER::Msg::FIELDPOS(), {rt::Value(c->name_symbol().name())});
+        rt::Value pos = rt::send(s, names::gui::BARRAYSERVER::Msg::FIELDPOS(), {rt::Value(c->name_symbol().name())});
         if (!pos.is_number() || pos.number_value() <= 0) continue;
         if (load)
-            c->set_value(rt::send(s, BARRAYSERVER::Msg::FIELDGET(), {pos}));
+            c->set_value(rt::send(s, names::gui::BARRAYSERVER::Msg::FIELDGET(), {pos}));
         else
-            rt::send(s, BARRAYSERVER::Msg::FIELDPUT(), {pos, c->value()});
+            rt::send(s, names::gui::BARRAYSERVER::Msg::FIELDPUT(), {pos, c->value()});
     }
     return rt::Value(true);
 }

@@ -10,6 +10,7 @@
 // DESTROY end it and enable the owner again.
 #pragma once
 
+#include "platform/gui/datawindow.names.h"
 #include "platform/gui/window.h"
 
 namespace gui {

@@ -2,6 +2,7 @@
 // ended, with its RESULT) or modeless (SHOW returns at once).
 #pragma once
 
+#include "platform/gui/dialog.names.h"
 #include "platform/gui/window.h"
 
 namespace gui {

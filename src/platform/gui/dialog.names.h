@@ -1,17 +1,39 @@
 // Written by cmake/declared_classes.py from src/platform/gui/dialog.h and the declarations of its
-// library: the names of its classes, each in its own class's scope (CLASS::Msg its
-// members, CLASS::Fld its fields, CLASS::Ctl its controls, CLASS::Ids its menu items'
-// numbers). The build writes it again: change the declarations, not this file.
+// library: the names of its classes at namespace scope, each class's in scopes of its own
+// (names::CLASS::Msg its members, names::CLASS::Fld its fields, names::CLASS::Ctl its
+// controls, names::CLASS::Ids its menu items' numbers), which RT_CLASS gives the class as
+// its own. It needs no class: the classes' header includes it. The build writes it again:
+// change the declarations, not this file.
 #pragma once
 
-#include "platform/gui/dialog.h"
+#include "platform/runtime/classnames.h"
 #include "platform/runtime/symbol.h"
 
+namespace gui {
+class DIALOGWINDOW;
+}  // namespace gui
+
+namespace names::gui {
+
 // DIALOGWINDOW: its members.
-struct gui::DIALOGWINDOW::Msg {
-    static const ::rt::Symbol& INIT() { return "INIT"_sym; }
-    static const ::rt::Symbol& SHOW() { return "SHOW"_sym; }
-    static const ::rt::Symbol& ENDDIALOG() { return "ENDDIALOG"_sym; }
-    static const ::rt::Symbol& RADIOGROUPS() { return "RADIOGROUPS"_sym; }
-    static const ::rt::Symbol& ISMODAL() { return "ISMODAL"_sym; }
+struct DIALOGWINDOW {
+    struct Msg {
+        static const ::rt::Symbol& INIT() { return "INIT"_sym; }
+        static const ::rt::Symbol& SHOW() { return "SHOW"_sym; }
+        static const ::rt::Symbol& ENDDIALOG() { return "ENDDIALOG"_sym; }
+        static const ::rt::Symbol& RADIOGROUPS() { return "RADIOGROUPS"_sym; }
+        static const ::rt::Symbol& ISMODAL() { return "ISMODAL"_sym; }
+    };
+
+    struct Fld;
+    struct Ctl;
+    struct Ids;
+    struct Var;
+    struct Tag;
 };
+
+}  // namespace names::gui
+
+// Each class takes these scopes as its own (RT_CLASS).
+template <>
+struct rt::ClassNames<::gui::DIALOGWINDOW> : ::names::gui::DIALOGWINDOW {};

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "platform/gui/canvas.h"
+#include "platform/gui/drawing.names.h"
 #include "platform/runtime/object.h"
 
 namespace gui {

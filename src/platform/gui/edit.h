@@ -9,6 +9,7 @@
 #include <utility>
 
 #include "platform/gui/control.h"
+#include "platform/gui/edit.names.h"
 #include "platform/gui/editformat.h"
 
 namespace gui {

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/gui/element.names.h"
 #include "platform/gui/types.h"
 #include "platform/runtime/object.h"
 

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/gui/event.names.h"
 #include "platform/gui/types.h"
 #include "platform/runtime/object.h"
 

@@ -170,18 +170,18 @@ void BBROWSER::release_server() {
     server_.reset();
     server_obj_ = rt::Value();
     top_rec_ = 0;
-    if (rt::is_method(o, BARRAYSERVER::Msg::UNREGISTERCLIENT()))
-        rt::send(o, BARRAYSERVER::Msg::UNREGISTERCLIENT(), {rt::Value(this)});
-    if (!auto_close || !rt::is_method(o, BARRAYSERVER::Msg::CLOSE())) return;
+    if (rt::is_method(o, names::gui::BARRAYSERVER::Msg::UNREGISTERCLIENT()))
+        rt::send(o, names::gui::BARRAYSERVER::Msg::UNREGISTERCLIENT(), {rt::Value(this)});
+    if (!auto_close || !rt::is_method(o, names::gui::BARRAYSERVER::Msg::CLOSE())) return;
     // Only an open one is closed; in the standard mode only by its last client.
-    if (auto_close_last_client_only && rt::is_access(o, BARRAYSERVER::Msg::CLIENTS())) {
-        rt::Value left = rt::access(o, BARRAYSERVER::Msg::CLIENTS());
+    if (auto_close_last_client_only && rt::is_access(o, names::gui::BARRAYSERVER::Msg::CLIENTS())) {
+        rt::Value left = rt::access(o, names::gui::BARRAYSERVER::Msg::CLIENTS());
         if (left.is_array() && !left.array_value().empty()) return;
     }
     if (rt::is_access(o, ::names::platform_gui::msg::USED()) &&
         !reg::truthy(rt::access(o, ::names::platform_gui::msg::USED())))
         return;
-    rt::send(o, BARRAYSERVER::Msg::CLOSE());
+    rt::send(o, names::gui::BARRAYSERVER::Msg::CLOSE());
 }
 
 void BBROWSER::on_detach() {
@@ -200,8 +200,8 @@ rt::Value BBROWSER::USE(rt::Args a) {
     server_ = grid_server_for(a[0]);
     new_server_serial();
     page_texts_.clear();
-    if (a[0].is_object() && rt::is_method(*a[0].object_value(), BARRAYSERVER::Msg::REGISTERCLIENT()))
-        rt::send(a[0], BARRAYSERVER::Msg::REGISTERCLIENT(), {rt::Value(this)});
+    if (a[0].is_object() && rt::is_method(*a[0].object_value(), names::gui::BARRAYSERVER::Msg::REGISTERCLIENT()))
+        rt::send(a[0], names::gui::BARRAYSERVER::Msg::REGISTERCLIENT(), {rt::Value(this)});
     stale_ = false;
     selection_.clear();
     top_rec_ = 0;
@@ -1035,7 +1035,7 @@ rt::Value BBROWSER::COLUMNMOVE(rt::Args a) {
     open_.insert(open_.begin() + (to - 1), c);
     if (current_col_ == from) current_col_ = to;
     changed(kChangeItems);
-    owner_event(gui::BBROWSER::Msg::COLUMNMOVE(), rt::Value(this));
+    owner_event(names::gui::BBROWSER::Msg::COLUMNMOVE(), rt::Value(this));
     return rt::Value(true);
 }
 
@@ -1045,7 +1045,7 @@ rt::Value BBROWSER::COLUMNRESIZE(rt::Args a) {
     if (!column_resize || !c || width < 0 || width == c->width) return rt::Value(false);
     c->width = width;
     changed(kChangeItems);
-    owner_event(gui::BBROWSER::Msg::COLUMNRESIZE(), rt::Value(this));
+    owner_event(names::gui::BBROWSER::Msg::COLUMNRESIZE(), rt::Value(this));
     return rt::Value(true);
 }
 

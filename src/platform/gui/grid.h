@@ -49,6 +49,7 @@
 #include "platform/gui/control.h"
 #include "platform/gui/editformat.h"
 #include "platform/gui/event.h"
+#include "platform/gui/grid.names.h"
 #include "platform/gui/values.h"
 
 namespace gui {

@@ -61,8 +61,8 @@ public:
         // A server may know its fields by other names than the file's
         // columns (its data fields); it tells where they are.
         rt::Object& o = *obj_.object_value();
-        if (!name.is_null() && rt::is_method(o, BARRAYSERVER::Msg::FIELDPOS())) {
-            rt::Value p = rt::send(o, BARRAYSERVER::Msg::FIELDPOS(), {rt::Value(name)});
+        if (!name.is_null() && rt::is_method(o, names::gui::BARRAYSERVER::Msg::FIELDPOS())) {
+            rt::Value p = rt::send(o, names::gui::BARRAYSERVER::Msg::FIELDPOS(), {rt::Value(name)});
             if (p.is_number()) return static_cast<int>(p.as_long());
         }
         return 0;
@@ -75,14 +75,16 @@ public:
         if (direct_) return direct_->rows_field(static_cast<size_t>(std::max(pos, 0)));
         // The class's FIELDGET, looked up once: a grid reads many cells.
         rt::Object& o = *obj_.object_value();
-        if (!fieldget_) fieldget_ = o.rt_class().find_method(BARRAYSERVER::Msg::FIELDGET());
-        if (!fieldget_) return send(BARRAYSERVER::Msg::FIELDGET(), {rt::Value(pos)});
+        if (!fieldget_) fieldget_ = o.rt_class().find_method(names::gui::BARRAYSERVER::Msg::FIELDGET());
+        if (!fieldget_) return send(names::gui::BARRAYSERVER::Msg::FIELDGET(), {rt::Value(pos)});
         rt::Value arg(pos);
         return (*fieldget_)(o, rt::Args(&arg, 1));
     }
-    void field_put(int pos, const rt::Value& v) override { send(BARRAYSERVER::Msg::FIELDPUT(), {rt::Value(pos), v}); }
-    void go_top() override { send(BARRAYSERVER::Msg::GOTOP()); }
-    void go_bottom() override { send(BARRAYSERVER::Msg::GOBOTTOM()); }
+    void field_put(int pos, const rt::Value& v) override {
+        send(names::gui::BARRAYSERVER::Msg::FIELDPUT(), {rt::Value(pos), v});
+    }
+    void go_top() override { send(names::gui::BARRAYSERVER::Msg::GOTOP()); }
+    void go_bottom() override { send(names::gui::BARRAYSERVER::Msg::GOBOTTOM()); }
     // A move the server reports as failed (a damaged index, a read error)
     // ends the walk like an end of the rows: the grid does not go on over
     // the record it stayed on.
@@ -93,9 +95,9 @@ public:
         }
         // Looked up once as well: a page down skips row by row.
         rt::Object& o = *obj_.object_value();
-        if (!skip_) skip_ = o.rt_class().find_method(BARRAYSERVER::Msg::SKIP());
+        if (!skip_) skip_ = o.rt_class().find_method(names::gui::BARRAYSERVER::Msg::SKIP());
         rt::Value arg(n);
-        rt::Value done = skip_ ? (*skip_)(o, rt::Args(&arg, 1)) : send(BARRAYSERVER::Msg::SKIP(), {arg});
+        rt::Value done = skip_ ? (*skip_)(o, rt::Args(&arg, 1)) : send(names::gui::BARRAYSERVER::Msg::SKIP(), {arg});
         if (done.is_logical() && !done.logical_value()) return false;
         return n >= 0 ? !eof() : !bof();
     }
@@ -103,15 +105,19 @@ public:
         if (direct_)
             direct_->rows_goto(static_cast<uint32_t>(std::max(recno, 0)), quiet_);
         else
-            send(BARRAYSERVER::Msg::GOTO(), {rt::Value(recno)});
+            send(names::gui::BARRAYSERVER::Msg::GOTO(), {rt::Value(recno)});
     }
     int recno() override {
-        return direct_ ? static_cast<int>(direct_->rows_recno()) : number(BARRAYSERVER::Msg::RECNO());
+        return direct_ ? static_cast<int>(direct_->rows_recno()) : number(names::gui::BARRAYSERVER::Msg::RECNO());
     }
-    int rec_count() override { return number(BARRAYSERVER::Msg::RECCOUNT()); }
-    bool eof() override { return direct_ ? direct_->rows_eof() : reg::truthy(get(BARRAYSERVER::Msg::EOF_())); }
-    bool bof() override { return direct_ ? direct_->rows_bof() : reg::truthy(get(BARRAYSERVER::Msg::BOF())); }
-    void commit() override { send(BARRAYSERVER::Msg::COMMIT()); }
+    int rec_count() override { return number(names::gui::BARRAYSERVER::Msg::RECCOUNT()); }
+    bool eof() override {
+        return direct_ ? direct_->rows_eof() : reg::truthy(get(names::gui::BARRAYSERVER::Msg::EOF_()));
+    }
+    bool bof() override {
+        return direct_ ? direct_->rows_bof() : reg::truthy(get(names::gui::BARRAYSERVER::Msg::BOF()));
+    }
+    void commit() override { send(names::gui::BARRAYSERVER::Msg::COMMIT()); }
     bool open() override {
         rt::Object& o = *obj_.object_value();
         return !rt::is_access(o, ::names::platform_gui::msg::USED()) ||
@@ -126,8 +132,8 @@ public:
         field_put(pos, v);
         rt::Value st = status ? rt::access(o, ::names::platform_gui::msg::STATUS()) : rt::Value();
         if (st.is_nil()) return true;
-        if (st.is_object() && rt::is_access(*st.object_value(), ::gui::HYPERLABEL::Msg::DESCRIPTION()))
-            why = rt::string_or_empty(rt::access(st, ::gui::HYPERLABEL::Msg::DESCRIPTION()));
+        if (st.is_object() && rt::is_access(*st.object_value(), ::names::gui::HYPERLABEL::Msg::DESCRIPTION()))
+            why = rt::string_or_empty(rt::access(st, ::names::gui::HYPERLABEL::Msg::DESCRIPTION()));
         return false;
     }
 
@@ -157,7 +163,7 @@ private:
     void load() {
         if (loaded_) return;
         loaded_ = true;
-        rt::Value st = get(BARRAYSERVER::Msg::DBSTRUCT());
+        rt::Value st = get(names::gui::BARRAYSERVER::Msg::DBSTRUCT());
         if (!st.is_array()) return;
         for (const rt::Value& row : st.array_value()) {
             if (!row.is_array()) continue;

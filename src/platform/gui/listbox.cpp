@@ -88,8 +88,8 @@ rt::Value LISTBOX::FILLUSING(rt::Args a) {
         auto read = [&](rt::Symbol m) {
             return rt::is_access(server, m) ? rt::access(server, m) : rt::send(server, m);
         };
-        rt::Value was = read(BARRAYSERVER::Msg::RECNO());
-        bool was_eof = reg::truthy(read(BARRAYSERVER::Msg::EOF_()));
+        rt::Value was = read(names::gui::BARRAYSERVER::Msg::RECNO());
+        bool was_eof = reg::truthy(read(names::gui::BARRAYSERVER::Msg::EOF_()));
         struct Back {
             rt::Object& s;
             rt::Value rec;
@@ -97,22 +97,22 @@ rt::Value LISTBOX::FILLUSING(rt::Args a) {
             ~Back() {
                 try {
                     if (eof) {
-                        rt::send(s, BARRAYSERVER::Msg::GOBOTTOM());
-                        rt::send(s, BARRAYSERVER::Msg::SKIP(), {rt::Value(1)});
+                        rt::send(s, names::gui::BARRAYSERVER::Msg::GOBOTTOM());
+                        rt::send(s, names::gui::BARRAYSERVER::Msg::SKIP(), {rt::Value(1)});
                     } else if (rec.is_number()) {
-                        rt::send(s, BARRAYSERVER::Msg::GOTO(), {rec});
+                        rt::send(s, names::gui::BARRAYSERVER::Msg::GOTO(), {rec});
                     }
                 } catch (...) {
                 }
             }
         } back{server, was, was_eof};
-        rt::send(server, BARRAYSERVER::Msg::GOTOP());
+        rt::send(server, names::gui::BARRAYSERVER::Msg::GOTOP());
         for (int guard = 0; guard < 1000000; ++guard) {
-            if (reg::truthy(read(BARRAYSERVER::Msg::EOF_()))) break;
-            rt::Value text = rt::send(server, BARRAYSERVER::Msg::FIELDGET(), {shown});
-            rt::Value v = rt::send(server, BARRAYSERVER::Msg::FIELDGET(), {val});
+            if (reg::truthy(read(names::gui::BARRAYSERVER::Msg::EOF_()))) break;
+            rt::Value text = rt::send(server, names::gui::BARRAYSERVER::Msg::FIELDGET(), {shown});
+            rt::Value v = rt::send(server, names::gui::BARRAYSERVER::Msg::FIELDGET(), {val});
             add_item(text.is_string() ? std::string(text.string_value()) : text.to_text(), v);
-            rt::send(server, BARRAYSERVER::Msg::SKIP(), {rt::Value(1)});
+            rt::send(server, names::gui::BARRAYSERVER::Msg::SKIP(), {rt::Value(1)});
         }
     }
     changed(kChangeItems);

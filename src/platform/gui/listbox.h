@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/gui/control.h"
+#include "platform/gui/listbox.names.h"
 
 namespace gui {
 

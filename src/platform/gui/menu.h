@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/gui/menu.names.h"
 #include "platform/gui/types.h"
 #include "platform/runtime/object.h"
 

@@ -343,7 +343,7 @@ intptr_t Model::send(Element& target, uint32_t msg, uintptr_t wparam, intptr_t l
     DepthGuard g(s_->depth);
     rt::Value saved = target.event_return_;
     target.event_return_ = rt::Value();
-    rt::send(target, gui::Element::Msg::DISPATCH(), {rt::Value(ev)});
+    rt::send(target, names::gui::Element::Msg::DISPATCH(), {rt::Value(ev)});
     rt::Value r = target.event_return_;
     answer = r;
     target.event_return_ = saved;

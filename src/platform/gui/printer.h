@@ -8,6 +8,7 @@
 #include <string>
 
 #include "platform/gui/backend.h"
+#include "platform/gui/printer.names.h"
 #include "platform/runtime/object.h"
 
 namespace gui {

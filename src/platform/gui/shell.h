@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/gui/shell.names.h"
 #include "platform/gui/window.h"
 
 namespace gui {

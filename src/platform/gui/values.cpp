@@ -487,13 +487,13 @@ LabelParts label_parts(const rt::Value& hl) {
     if (!o.rt_class().is(names::platform_gui::cls::HYPERLABEL())) return out;
     out.ok = true;
     auto read = [&](rt::Symbol m) { return rt::is_access(o, m) ? rt::access(o, m) : rt::Value(); };
-    rt::Value n = read(gui::HYPERLABEL::Msg::NAMESYM());
-    if (n.is_nil()) n = read(gui::HYPERLABEL::Msg::NAME());
+    rt::Value n = read(names::gui::HYPERLABEL::Msg::NAMESYM());
+    if (n.is_nil()) n = read(names::gui::HYPERLABEL::Msg::NAME());
     if (n.is_symbol())
         out.name = n.symbol_value();
     else if (n.is_string() && !n.string_value().empty())
         out.name = rt::Symbol(n.string_value());
-    rt::Value c = read(gui::msg::CAPTION()), d = read(gui::HYPERLABEL::Msg::DESCRIPTION());
+    rt::Value c = read(gui::msg::CAPTION()), d = read(names::gui::HYPERLABEL::Msg::DESCRIPTION());
     if (c.is_string()) out.caption = std::string(c.string_value());
     if (d.is_string()) out.description = std::string(d.string_value());
     return out;

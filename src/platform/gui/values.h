@@ -7,6 +7,7 @@
 #include <string>
 
 #include "platform/gui/types.h"
+#include "platform/gui/values.names.h"
 #include "platform/runtime/object.h"
 
 namespace gui {

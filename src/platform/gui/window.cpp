@@ -370,7 +370,7 @@ bool WINDOW::close_request() {
         } querying{querying_};
         querying_ = true;
         close_requested_ = false;
-        q = rt::send_replaceable<WINDOW>(*this, gui::WINDOW::Msg::QUERYCLOSE(), {rt::Value(ev)});
+        q = rt::send_replaceable<WINDOW>(*this, names::gui::WINDOW::Msg::QUERYCLOSE(), {rt::Value(ev)});
     }
     // The handler may have closed or destroyed the window itself.
     if (!alive() || closing_) return !alive();
@@ -438,7 +438,7 @@ rt::Value WINDOW::PREMENUCOMMAND(EVENT* e) {
 }
 
 rt::Value WINDOW::MENUCOMMAND(EVENT* e) {
-    return rt::send_replaceable<WINDOW>(*this, gui::WINDOW::Msg::__COMMANDFROMEVENT(), {rt::Value(e)});
+    return rt::send_replaceable<WINDOW>(*this, names::gui::WINDOW::Msg::__COMMANDFROMEVENT(), {rt::Value(e)});
 }
 
 rt::Value WINDOW::COMMANDFROMEVENT(EVENT* e) {
@@ -475,20 +475,21 @@ rt::Value WINDOW::DISPATCH(EVENT* e) {
     switch (e->msg) {
         case WM_KEYDOWN:
         case WM_SYSKEYDOWN:
-            return send_handler(*this, gui::WINDOW::Msg::KEYDOWN(), ev);
+            return send_handler(*this, names::gui::WINDOW::Msg::KEYDOWN(), ev);
         case WM_KEYUP:
         case WM_SYSKEYUP:
-            return send_handler(*this, gui::WINDOW::Msg::KEYUP(), ev);
+            return send_handler(*this, names::gui::WINDOW::Msg::KEYUP(), ev);
         case WM_CHAR:
         case WM_SYSCHAR:
-            return send_handler(*this, gui::WINDOW::Msg::KEYCHAR(), ev);
+            return send_handler(*this, names::gui::WINDOW::Msg::KEYCHAR(), ev);
         case WM_SETFOCUS:
         case WM_KILLFOCUS:
-            return send_handler(*this, gui::WINDOW::Msg::FOCUSCHANGE(), ev);
+            return send_handler(*this, names::gui::WINDOW::Msg::FOCUSCHANGE(), ev);
         case WM_ACTIVATE:
-            return send_handler(
-                *this,
-                lo_word(e->wparam) == WA_INACTIVE ? gui::WINDOW::Msg::DEACTIVATE() : gui::WINDOW::Msg::ACTIVATE(), ev);
+            return send_handler(*this,
+                                lo_word(e->wparam) == WA_INACTIVE ? names::gui::WINDOW::Msg::DEACTIVATE()
+                                                                  : names::gui::WINDOW::Msg::ACTIVATE(),
+                                ev);
         case WM_CLOSE: close_request(); return rt::Value(0);
         case DM_GETDEFID:
             event_return_ = rt::Value(
@@ -502,9 +503,9 @@ rt::Value WINDOW::DISPATCH(EVENT* e) {
             TIMER({rt::Value(ev)});
             return rt::Value(0);
         case WM_SIZE:
-            return send_handler(*this, gui::WINDOW::Msg::RESIZE(), ev);
+            return send_handler(*this, names::gui::WINDOW::Msg::RESIZE(), ev);
         case WM_MOVE:
-            return send_handler(*this, gui::WINDOW::Msg::MOVE(), ev);
+            return send_handler(*this, names::gui::WINDOW::Msg::MOVE(), ev);
         case WM_PAINT: {
             if (EXPOSEEVENT* x = dynamic_cast<EXPOSEEVENT*>(e)) {
                 x->canvas = t_painting;
@@ -515,22 +516,22 @@ rt::Value WINDOW::DISPATCH(EVENT* e) {
         case WM_LBUTTONDOWN:
         case WM_RBUTTONDOWN:
         case WM_MBUTTONDOWN:
-            return send_handler(*this, gui::WINDOW::Msg::MOUSEBUTTONDOWN(), ev);
+            return send_handler(*this, names::gui::WINDOW::Msg::MOUSEBUTTONDOWN(), ev);
         case WM_LBUTTONUP:
         case WM_RBUTTONUP:
         case WM_MBUTTONUP:
-            return send_handler(*this, gui::WINDOW::Msg::MOUSEBUTTONUP(), ev);
+            return send_handler(*this, names::gui::WINDOW::Msg::MOUSEBUTTONUP(), ev);
         case WM_LBUTTONDBLCLK:
         case WM_RBUTTONDBLCLK:
-            return send_handler(*this, gui::WINDOW::Msg::MOUSEBUTTONDOUBLECLICK(), ev);
+            return send_handler(*this, names::gui::WINDOW::Msg::MOUSEBUTTONDOUBLECLICK(), ev);
         case WM_MOUSEMOVE:
-            return send_handler(*this, gui::WINDOW::Msg::MOUSEMOVE(), ev);
+            return send_handler(*this, names::gui::WINDOW::Msg::MOUSEMOVE(), ev);
         case WM_DROPFILES:
-            return send_handler(*this, gui::WINDOW::Msg::DROP(), ev);
+            return send_handler(*this, names::gui::WINDOW::Msg::DROP(), ev);
         case WM_HSCROLL:
-            return send_handler(*this, gui::WINDOW::Msg::HORIZONTALSCROLL(), ev);
+            return send_handler(*this, names::gui::WINDOW::Msg::HORIZONTALSCROLL(), ev);
         case WM_VSCROLL:
-            return send_handler(*this, gui::WINDOW::Msg::VERTICALSCROLL(), ev);
+            return send_handler(*this, names::gui::WINDOW::Msg::VERTICALSCROLL(), ev);
         case WM_CONTEXTMENU:
             model().show_context_menu(*this, e->lparam);
             return rt::Value(0);
@@ -550,9 +551,9 @@ rt::Value WINDOW::DISPATCH(EVENT* e) {
             if (code == NC_SETFOCUS || code == NC_KILLFOCUS || code == c->focus_code(true) || code == c->focus_code(false)) {
                 bool got = code == NC_SETFOCUS || (code != NC_KILLFOCUS && code == c->focus_code(true));
                 if (dynamic_cast<EDIT*>(c) || dynamic_cast<COMBOBOX*>(c))
-                    rt::send_replaceable<WINDOW>(*this, gui::WINDOW::Msg::EDITFOCUSCHANGE(),
+                    rt::send_replaceable<WINDOW>(*this, names::gui::WINDOW::Msg::EDITFOCUSCHANGE(),
                                                  {rt::Value(control_event<EDITFOCUSCHANGEEVENT>(*e, got))});
-                rt::send_replaceable<WINDOW>(*this, gui::WINDOW::Msg::CONTROLFOCUSCHANGE(),
+                rt::send_replaceable<WINDOW>(*this, names::gui::WINDOW::Msg::CONTROLFOCUSCHANGE(),
                                              {rt::Value(control_event<CONTROLFOCUSCHANGEEVENT>(*e, got))});
                 return rt::Value(0);
             }
@@ -560,28 +561,28 @@ rt::Value WINDOW::DISPATCH(EVENT* e) {
                 if (code == BN_CLICKED) {
                     bool handled = false;
                     if (dynamic_cast<PUSHBUTTON*>(c))
-                        handled = reg::truthy(send_handler(*this, gui::WINDOW::Msg::__COMMANDFROMEVENT(), ev));
-                    if (!handled) send_handler(*this, gui::WINDOW::Msg::BUTTONCLICK(), ev);
+                        handled = reg::truthy(send_handler(*this, names::gui::WINDOW::Msg::__COMMANDFROMEVENT(), ev));
+                    if (!handled) send_handler(*this, names::gui::WINDOW::Msg::BUTTONCLICK(), ev);
                 } else if (code == BN_DOUBLECLICKED) {
-                    send_handler(*this, gui::WINDOW::Msg::BUTTONDOUBLECLICK(), ev);
+                    send_handler(*this, names::gui::WINDOW::Msg::BUTTONDOUBLECLICK(), ev);
                 }
                 return rt::Value(0);
             }
             if (dynamic_cast<EDIT*>(c)) {
-                if (code == EN_CHANGE) send_handler(*this, gui::WINDOW::Msg::EDITCHANGE(), ev);
+                if (code == EN_CHANGE) send_handler(*this, names::gui::WINDOW::Msg::EDITCHANGE(), ev);
                 return rt::Value(0);
             }
             if (dynamic_cast<LISTBOX*>(c)) {
                 if (code == LBN_SELCHANGE)
-                    send_handler(*this, gui::WINDOW::Msg::LISTBOXSELECT(), ev);
+                    send_handler(*this, names::gui::WINDOW::Msg::LISTBOXSELECT(), ev);
                 else if (code == LBN_DBLCLK)
-                    send_handler(*this, gui::WINDOW::Msg::LISTBOXCLICK(), ev);
+                    send_handler(*this, names::gui::WINDOW::Msg::LISTBOXCLICK(), ev);
                 else if (code == CBN_EDITCHANGE && dynamic_cast<COMBOBOX*>(c))
-                    send_handler(*this, gui::WINDOW::Msg::EDITCHANGE(), ev);
+                    send_handler(*this, names::gui::WINDOW::Msg::EDITCHANGE(), ev);
                 return rt::Value(0);
             }
             if (dynamic_cast<TABCONTROL*>(c)) {
-                send_handler(*this, gui::WINDOW::Msg::TABSELECT(), ev);
+                send_handler(*this, names::gui::WINDOW::Msg::TABSELECT(), ev);
                 return rt::Value(0);
             }
             return rt::Value(0);

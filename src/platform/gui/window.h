@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "platform/gui/element.h"
+#include "platform/gui/window.names.h"
 
 namespace gui {
 

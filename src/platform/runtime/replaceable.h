@@ -8,7 +8,7 @@
 // it would any message. From is the class whose code makes the call (the
 // receiver is one of its objects); the name is one of its own names.
 //
-//   rt::send_replaceable<TBWINREPORT>(*this, TBWINREPORT::Msg::START());
+//   rt::send_replaceable<TBWINREPORT>(*this, names::TBWINREPORT::Msg::START());
 #pragma once
 
 #include <optional>

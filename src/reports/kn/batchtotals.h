@@ -8,6 +8,7 @@
 #include <cstdint>
 
 #include "platform/runtime/object.h"
+#include "reports/kn/batchtotals.names.h"
 
 // The figures in declaration order; Y marks those UPDATETOTALS adds up.
 #define SSTBHARRAY_FIGURES(Y, N)                                                                                       \

@@ -67,7 +67,7 @@ std::string gr_sys_text(const rt::Symbol& name) {
     return rt::string_or_empty(util::setting_of(GOSYSCONST, name, Value("")));
 }
 std::string row_caption(const Kind& k) {
-    return k.caption ? k.caption : gr_sys_text(SYSCONSTCLASS::Msg::MSRPRMPT()) + " Name ";
+    return k.caption ? k.caption : gr_sys_text(names::SYSCONSTCLASS::Msg::MSRPRMPT()) + " Name ";
 }
 bool gr_flag_or(const Value& v, bool fallback) { return v.is_logical() ? v.logical_value() : fallback; }
 Value gr_read(const Value& o, rt::Symbol name) {
@@ -110,7 +110,7 @@ void TBWINREPORTKN::group_add_param(rt::Args a, bool customers) {
          .col = a[1].is_number() ? static_cast<int>(a[1].number_value()) : 2,
          .caption = Value(row_caption(k) + suffix),
          .caption_width = caption_width,
-         .field = customers ? TBWINREPORTKN::Msg::CUSTLISTGROUP() : TBWINREPORTKN::Msg::SUPLISTGROUP(),
+         .field = customers ? names::TBWINREPORTKN::Msg::CUSTLISTGROUP() : names::TBWINREPORTKN::Msg::SUPLISTGROUP(),
          .field_width = a[3].is_number() ? static_cast<int>(a[3].number_value()) : k.width,
          .value = Value(customers ? CUSTLISTGROUP : SUPLISTGROUP),
          .spec = core::make_field_spec(k.spec),
@@ -122,9 +122,9 @@ void TBWINREPORTKN::group_add_param(rt::Args a, bool customers) {
                           : posting  ? "PostAc. List..."
                                      : "Customer List..."),
          .caption_width = a[6].is_number() ? std::optional<int>(static_cast<int>(a[6].number_value())) : std::nullopt,
-         .field = !customers ? TBWINREPORTKN::Msg::PBSUPLISTBYGROUP()
-                  : posting  ? TBWINREPORTKN::Msg::PBPOSTINGACLIST()
-                             : TBWINREPORTKN::Msg::PBCUSTLISTBYGROUP(),
+         .field = !customers ? names::TBWINREPORTKN::Msg::PBSUPLISTBYGROUP()
+                  : posting  ? names::TBWINREPORTKN::Msg::PBPOSTINGACLIST()
+                             : names::TBWINREPORTKN::Msg::PBCUSTLISTBYGROUP(),
          .kind = core::ParamKind::PushButton},
     };
     for (const core::ParamRow& r : rows) {
@@ -136,10 +136,11 @@ void TBWINREPORTKN::group_add_param(rt::Args a, bool customers) {
 namespace grouprows_cpp {
 
 Value group_edit(TBWINREPORTKN& r, bool customers) {
-    const Value w = rt::access(r, TBWINREPORT::Msg::PARAMWINDOW());
-    if (!w.is_object() || !rt::is_method(*w.as_object(), TBWINREPORT::Msg::GETCONTROL())) return Value();
-    return rt::send(w, TBWINREPORT::Msg::GETCONTROL(),
-                    {Value(customers ? TBWINREPORTKN::Msg::CUSTLISTGROUP() : TBWINREPORTKN::Msg::SUPLISTGROUP())});
+    const Value w = rt::access(r, names::TBWINREPORT::Msg::PARAMWINDOW());
+    if (!w.is_object() || !rt::is_method(*w.as_object(), names::TBWINREPORT::Msg::GETCONTROL())) return Value();
+    return rt::send(
+        w, names::TBWINREPORT::Msg::GETCONTROL(),
+        {Value(customers ? names::TBWINREPORTKN::Msg::CUSTLISTGROUP() : names::TBWINREPORTKN::Msg::SUPLISTGROUP())});
 }
 
 }  // namespace grouprows_cpp
@@ -199,9 +200,9 @@ void TBWINREPORTKN::list_by_group(bool customers, bool show) {
         group = empty ? std::string() : rt::string_or_empty(gr_read(edit, names::reports::var::RETURNVALUE()));
     std::optional<rt::Ref<DBFSERVER>> stations, shares;
     if (option == "AR" || option == "RG")
-        stations = tables::open_checked(names::tables_accounts::cls::STATION(), STATION::Tag::Sn_nm(), true);
+        stations = tables::open_checked(names::tables_accounts::cls::STATION(), names::STATION::Tag::Sn_nm(), true);
     if (customers && option == "MR") {
-        shares = tables::open_checked(names::tables_kn_masters::cls::MS(), MS::Tag::MS_CU(), true);
+        shares = tables::open_checked(names::tables_kn_masters::cls::MS(), names::MS::Tag::MS_CU(), true);
         if (*shares) rt::send(**shares, dbf::msg::SUSPENDNOTIFICATION());
     }
     rt::Ref<DBFSERVER> t = tables::attached(customers ? CUSTTBL : SUPTBL);
@@ -220,14 +221,16 @@ void TBWINREPORTKN::list_by_group(bool customers, bool show) {
                 else if ((option == "AR" || option == "RG") && stations && *stations) {
                     core::TableOf<STATION>& st = **stations;
                     if (st.seek(Value(rt::upper(field("STATION"))), false))
-                        belongs = group == rt::string_or_empty(st.get(option == "AR" ? STATION::Fld::SNARNAME()
-                                                                                     : STATION::Fld::SNRGNAME()));
+                        belongs =
+                            group == rt::string_or_empty(st.get(option == "AR" ? names::STATION::Fld::SNARNAME()
+                                                                               : names::STATION::Fld::SNRGNAME()));
                 } else if (option == "MR" && shares && *shares) {
                     core::TableOf<MS>& ms = **shares;
                     const std::string code = field("CODE");
                     for (ms.seek(Value(code), true);
-                         !ms.eof() && rt::string_or_empty(ms.get(MS::Fld::MSCUCODE())) == code && !belongs; ms.skip(1))
-                        belongs = group == rt::string_or_empty(ms.get(MS::Fld::MSMRCODE()));
+                         !ms.eof() && rt::string_or_empty(ms.get(names::MS::Fld::MSCUCODE())) == code && !belongs;
+                         ms.skip(1))
+                        belongs = group == rt::string_or_empty(ms.get(names::MS::Fld::MSMRCODE()));
                 }
             }
             if (belongs) {

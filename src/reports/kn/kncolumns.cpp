@@ -42,7 +42,8 @@ using namespace kncolumns_cpp;
 
 Value TBREPORTPACKCOL::TRANSFORM(const Value& pack) {
     std::string text = rt::string_or_empty(pack);
-    if (rt::is_true(util::setting_of(GOSYSCONST, SYSCONSTCLASS::Msg::SALESINBOX(), Value(false))) && STRIPSIZE > 1)
+    if (rt::is_true(util::setting_of(GOSYSCONST, names::SYSCONSTCLASS::Msg::SALESINBOX(), Value(false))) &&
+        STRIPSIZE > 1)
         text = rt::ltrim(rt::transform(Value(STRIPSIZE), "999")) + " " + text;
     if (REPORTINBOX && BOXSIZE > 1) text = rt::ltrim(rt::transform(Value(BOXSIZE), "9999")) + "x" + text;
     return Value(text);

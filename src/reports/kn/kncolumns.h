@@ -13,6 +13,7 @@
 #include <cstdint>
 #include <string>
 
+#include "reports/kn/kncolumns.names.h"
 #include "reports/reportcol.h"
 
 class TBREPORTPACKCOL : public TBREPORTCOL {

@@ -91,7 +91,7 @@ void pump() { tables::let_window_events_run(); }
 std::string sys_setting(const rt::Symbol& name) {
     return rt::string_or_empty(util::setting_of(GOSYSCONST, name, Value("")));
 }
-bool attributes_mode() { return rt::alltrim(sys_setting(SYSCONSTCLASS::Msg::REPPRODLISTOPT())) == "ATT"; }
+bool attributes_mode() { return rt::alltrim(sys_setting(names::SYSCONSTCLASS::Msg::REPPRODLISTOPT())) == "ATT"; }
 
 bool is_ticked(const Value& r) { return r.is_array() && rt::is_true(r.as_array().get(2)); }
 std::string code_of(const Value& r) { return r.is_array() ? rt::string_or_empty(r.as_array().get(1)) : std::string(); }
@@ -106,8 +106,9 @@ bool ticked_code(const Value& rows, const std::string& value, bool trimmed) {
 }
 
 bool discontinued(core::TableOf<PRODUCT>& p) {
-    const int32_t dropped = rt::date_or_zero(p.get(PRODUCT::Fld::PDDISDT()));
-    const int32_t today = rt::date_or_zero(util::setting_of(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::IDATE(), Value()));
+    const int32_t dropped = rt::date_or_zero(p.get(names::PRODUCT::Fld::PDDISDT()));
+    const int32_t today =
+        rt::date_or_zero(util::setting_of(GOGLOBALCONST, names::GLOBALCONSTCLASS::Msg::IDATE(), Value()));
     return dropped != 0 && dropped <= today;
 }
 
@@ -139,8 +140,8 @@ namespace {
 
 void collect_schedules(DBFSERVER& t, uint32_t number, rt::Array& list, bool pairs, std::set<uint32_t>& seen) {
     t.seek(Value(static_cast<int64_t>(number)), false);
-    while (!t.eof() && as_uint(t.get(SCHEDULE::Fld::SCMISNO())) == number) {
-        const uint32_t child = as_uint(t.get(SCHEDULE::Fld::SCISNO()));
+    while (!t.eof() && as_uint(t.get(names::SCHEDULE::Fld::SCMISNO())) == number) {
+        const uint32_t child = as_uint(t.get(names::SCHEDULE::Fld::SCISNO()));
         const long here = t.recno();
         // A schedule that is its own ancestor would be walked for ever.
         if (child != number && seen.insert(child).second) {
@@ -158,7 +159,7 @@ void collect_schedules(DBFSERVER& t, uint32_t number, rt::Array& list, bool pair
 bool POPSCHEDULE(uint32_t number, rt::Array& list, bool pairs) {
     list = rt::Array();
     {
-        Opened t(names::tables_accounts::cls::SCHEDULE(), SCHEDULE::Tag::SC_SC());
+        Opened t(names::tables_accounts::cls::SCHEDULE(), names::SCHEDULE::Tag::SC_SC());
         std::set<uint32_t> seen{number};
         if (t) collect_schedules(*t.get(), number, list, pairs, seen);
     }
@@ -172,18 +173,18 @@ bool GETATTRIBLIST(rt::Array& display, rt::Array& selection, const Shown& w) {
         display = rt::Array();
         selection = rt::Array();
         Opened t(att ? names::tables_kn_masters::cls::ATTRIBS() : names::tables_common::cls::GENMAST(),
-                 att ? ATTRIBS::Tag::AT_CD() : GENMAST::Tag::GEN_NM());
+                 att ? names::ATTRIBS::Tag::AT_CD() : names::GENMAST::Tag::GEN_NM());
         for (DBFSERVER* s = t.get(); s && !s->eof(); s->skip(1)) {
             if (att) {
                 core::TableOf<ATTRIBS>& a = *s;
-                display.add(one(rt::padr(tables::field_text(a, ATTRIBS::Fld::ATNAME()), 40) + " " +
-                                rt::padr(tables::field_text(a, ATTRIBS::Fld::ATCODE()), 3)));
-                selection.add(row({a.get(ATTRIBS::Fld::ATCODE()), Value(true)}));
+                display.add(one(rt::padr(tables::field_text(a, names::ATTRIBS::Fld::ATNAME()), 40) + " " +
+                                rt::padr(tables::field_text(a, names::ATTRIBS::Fld::ATCODE()), 3)));
+                selection.add(row({a.get(names::ATTRIBS::Fld::ATCODE()), Value(true)}));
             } else {
                 core::TableOf<GENMAST>& g = *s;
-                display.add(one(rt::padr(tables::field_text(g, GENMAST::Fld::GENNAME()), 50) + " " +
-                                rt::padr(tables::field_text(g, GENMAST::Fld::GENCODE()), 5)));
-                selection.add(row({g.get(GENMAST::Fld::GENCODE()), Value(true)}));
+                display.add(one(rt::padr(tables::field_text(g, names::GENMAST::Fld::GENNAME()), 50) + " " +
+                                rt::padr(tables::field_text(g, names::GENMAST::Fld::GENCODE()), 5)));
+                selection.add(row({g.get(names::GENMAST::Fld::GENCODE()), Value(true)}));
             }
             pump();
         }
@@ -196,8 +197,9 @@ bool GETATTRIBLIST(rt::Array& display, rt::Array& selection, const Shown& w) {
         }
     }
     if (!w.show) return true;
-    const std::string prompt =
-        rt::alltrim(sys_setting(SYSCONSTCLASS::Msg::REPPRODLISTOPT())) == "GEN" ? "Generic List" : "Attributes List";
+    const std::string prompt = rt::alltrim(sys_setting(names::SYSCONSTCLASS::Msg::REPPRODLISTOPT())) == "GEN"
+                                   ? "Generic List"
+                                   : "Attributes List";
     return select(w, display, selection, prompt.c_str(), 20, att ? 40 : 55);
 }
 
@@ -210,16 +212,16 @@ void walk_customers(const Value& table, bool tick, rt::Array& display, rt::Array
     std::optional<Opened> own;
     core::TableOf<CUSTOMER>* t = given.get();
     if (!t) {
-        own.emplace(names::tables_common::cls::CUSTOMER(), CUSTOMER::Tag::CU_NM());
+        own.emplace(names::tables_common::cls::CUSTOMER(), names::CUSTOMER::Tag::CU_NM());
         t = own->get();
     }
     if (!t) return;
     for (t->go_top(); !t->eof(); t->skip(1)) {
         if (keep(*t)) {
-            display.add(
-                one(party_text(*t, CUSTOMER::Fld::CUNAME(), CUSTOMER::Fld::CUCODE(), CUSTOMER::Fld::CUSTATION())));
-            selection.add(row({t->get(CUSTOMER::Fld::CUCODE()), Value(tick), t->get(CUSTOMER::Fld::CUNAME()),
-                               t->get(CUSTOMER::Fld::CUSTATION())}));
+            display.add(one(party_text(*t, names::CUSTOMER::Fld::CUNAME(), names::CUSTOMER::Fld::CUCODE(),
+                                       names::CUSTOMER::Fld::CUSTATION())));
+            selection.add(row({t->get(names::CUSTOMER::Fld::CUCODE()), Value(tick),
+                               t->get(names::CUSTOMER::Fld::CUNAME()), t->get(names::CUSTOMER::Fld::CUSTATION())}));
         }
         pump();
     }
@@ -241,27 +243,27 @@ bool GETSCACCU(uint32_t schedule, const std::string& schedule_name, const std::s
         const Value v = util::setting_of(GOKNCONST, name, Value());
         return v.is_array() ? v.as_array() : rt::Array();
     };
-    display = cached(KNCONSTCLASS::Msg::CUARRAY());
-    selection = cached(KNCONSTCLASS::Msg::CURNGARRAY());
+    display = cached(names::KNCONSTCLASS::Msg::CUARRAY());
+    selection = cached(names::KNCONSTCLASS::Msg::CURNGARRAY());
     if (!sales_person.empty()) {
         display = rt::Array();
         selection = rt::Array();
         walk_customers(table, true, display, selection, [&](core::TableOf<CUSTOMER>& t) {
-            return rt::rtrim(tables::field_text(t, CUSTOMER::Fld::CUSPCODE())) == rt::rtrim(sales_person);
+            return rt::rtrim(tables::field_text(t, names::CUSTOMER::Fld::CUSPCODE())) == rt::rtrim(sales_person);
         });
-    } else if (schedule != as_uint(util::setting_of(GOKNCONST, KNCONSTCLASS::Msg::REPSCISNO(), Value())) ||
+    } else if (schedule != as_uint(util::setting_of(GOKNCONST, names::KNCONSTCLASS::Msg::REPSCISNO(), Value())) ||
                display.empty() || schedule_name.empty()) {
         display = rt::Array();
         selection = rt::Array();
         std::set<uint32_t> wanted;
         if (schedule != 0) wanted = schedules_below(schedule);
         walk_customers(table, false, display, selection, [&](core::TableOf<CUSTOMER>& t) {
-            return schedule == 0 || wanted.count(as_uint(t.get(CUSTOMER::Fld::CUSCISNO()))) > 0;
+            return schedule == 0 || wanted.count(as_uint(t.get(names::CUSTOMER::Fld::CUSCISNO()))) > 0;
         });
         if (GOKNCONST.is_object()) {
-            rt::assign(GOKNCONST, KNCONSTCLASS::Msg::REPSCISNO(), Value(static_cast<int64_t>(schedule)));
-            rt::assign(GOKNCONST, KNCONSTCLASS::Msg::CUARRAY(), Value(display));
-            rt::assign(GOKNCONST, KNCONSTCLASS::Msg::CURNGARRAY(), Value(selection));
+            rt::assign(GOKNCONST, names::KNCONSTCLASS::Msg::REPSCISNO(), Value(static_cast<int64_t>(schedule)));
+            rt::assign(GOKNCONST, names::KNCONSTCLASS::Msg::CUARRAY(), Value(display));
+            rt::assign(GOKNCONST, names::KNCONSTCLASS::Msg::CURNGARRAY(), Value(selection));
         }
     }
     if (!w.show) return true;
@@ -273,8 +275,9 @@ bool CHKPDFORLIST(const Value& product, const Value& atlist, const Value& attrib
     const Table given = as_table(product);
     if (!given) return false;
     core::TableOf<PRODUCT>& p = *given;
-    const std::string code = tables::field_text(p, PRODUCT::Fld::PDCODE());
-    if (!attributes_mode()) return ticked_code(attributes, tables::field_text(p, PRODUCT::Fld::PDGENCODE()), false);
+    const std::string code = tables::field_text(p, names::PRODUCT::Fld::PDCODE());
+    if (!attributes_mode())
+        return ticked_code(attributes, tables::field_text(p, names::PRODUCT::Fld::PDGENCODE()), false);
     Table at = as_table(atlist);
     for (const Value& r : attributes.as_array()) {
         if (!is_ticked(r)) continue;
@@ -303,11 +306,12 @@ bool preselect_categories(const Shown& w, int rows, int width, rt::Array& cat_se
     display.add(one("   "));
     cat_selection.add(row({Value("   "), Value(true), Value("   ")}));
     {
-        Opened c(names::tables_common::cls::CATMST(), CATMST::Tag::CT_CD());
+        Opened c(names::tables_common::cls::CATMST(), names::CATMST::Tag::CT_CD());
         for (DBFSERVER* t = c.get(); t && !t->eof(); t->skip(1)) {
-            display.add(one(tables::field_text(*t, CATMST::Fld::PDCATCD()) + " " +
-                            tables::field_text(*t, CATMST::Fld::PDCATNAME())));
-            cat_selection.add(row({t->get(CATMST::Fld::PDCATCD()), Value(true), t->get(CATMST::Fld::PDCATNAME())}));
+            display.add(one(tables::field_text(*t, names::CATMST::Fld::PDCATCD()) + " " +
+                            tables::field_text(*t, names::CATMST::Fld::PDCATNAME())));
+            cat_selection.add(
+                row({t->get(names::CATMST::Fld::PDCATCD()), Value(true), t->get(names::CATMST::Fld::PDCATNAME())}));
         }
     }
     if (w.show) {
@@ -319,9 +323,9 @@ bool preselect_categories(const Shown& w, int rows, int width, rt::Array& cat_se
 }
 
 std::string default_product_text(core::TableOf<PRODUCT>& t, int order) {
-    const std::string code = tables::field_text(t, PRODUCT::Fld::PDCODE()).substr(0, 5);
-    const std::string name = rt::padr(tables::field_text(t, PRODUCT::Fld::PDNAME()), 29),
-                      pack = rt::padr(tables::field_text(t, PRODUCT::Fld::PDPACKING()), 10);
+    const std::string code = tables::field_text(t, names::PRODUCT::Fld::PDCODE()).substr(0, 5);
+    const std::string name = rt::padr(tables::field_text(t, names::PRODUCT::Fld::PDNAME()), 29),
+                      pack = rt::padr(tables::field_text(t, names::PRODUCT::Fld::PDPACKING()), 10);
     return order == 1 ? code + " " + name + " " + pack : name + " " + pack + " " + code;
 }
 
@@ -335,29 +339,32 @@ bool GETPDLIST(const Value& product, rt::Array& display, rt::Array& selection, c
     KeptOrder kept(*t);
     if (display.empty() || selection.empty() || p.categories) {
         std::optional<Opened> atlist;
-        if (attributes_mode()) atlist.emplace(names::tables_kn_masters::cls::ATLIST(), ATLIST::Tag::AL_PDAT());
+        if (attributes_mode()) atlist.emplace(names::tables_kn_masters::cls::ATLIST(), names::ATLIST::Tag::AL_PDAT());
         const Value at = atlist ? atlist->value() : Value();
         rt::Array cats;
         bool by_category = false;
         if (p.categories) by_category = preselect_categories(p.window, 20, 40, cats, result);
         display = rt::Array();
         selection = rt::Array();
-        static const Value kOrders[] = {PRODUCT::Tag::PD_CD(), PRODUCT::Tag::PD_NM(), PRODUCT::Tag::PD_GP()};
+        static const Value kOrders[] = {names::PRODUCT::Tag::PD_CD(), names::PRODUCT::Tag::PD_NM(),
+                                        names::PRODUCT::Tag::PD_GP()};
         t->lib_setorder(kOrders[std::clamp(p.order, 1, 3) - 1]);
         for (t->go_top(); !t->eof(); t->skip(1)) {
             const bool listed =
                 (p.discontinued || !discontinued(*t)) &&
                 (!p.groups.is_array() ||
-                 ticked_code(p.groups, tables::field_text(*t, PRODUCT::Fld::PDGPCODE()), true)) &&
+                 ticked_code(p.groups, tables::field_text(*t, names::PRODUCT::Fld::PDGPCODE()), true)) &&
                 CHKPDFORLIST(product, at, p.attributes) &&
                 (!p.generics.is_array() || p.generics.as_array().empty() ||
-                 ticked_code(p.generics, tables::field_text(*t, PRODUCT::Fld::PDGENCODE()), true)) &&
-                (!by_category || ticked_code(Value(cats), tables::field_text(*t, PRODUCT::Fld::PDCATCD()), false));
+                 ticked_code(p.generics, tables::field_text(*t, names::PRODUCT::Fld::PDGENCODE()), true)) &&
+                (!by_category ||
+                 ticked_code(Value(cats), tables::field_text(*t, names::PRODUCT::Fld::PDCATCD()), false));
             if (listed) {
                 display.add(one(p.text_block.is_block() ? rt::string_or_empty(rt::eval(p.text_block, {product}))
                                                         : default_product_text(*t, p.order)));
-                selection.add(row({t->get(PRODUCT::Fld::PDCODE()), Value(true), t->get(PRODUCT::Fld::PDGPCODE()),
-                                   t->get(PRODUCT::Fld::PDNAME()), t->get(PRODUCT::Fld::PDGENCODE())}));
+                selection.add(
+                    row({t->get(names::PRODUCT::Fld::PDCODE()), Value(true), t->get(names::PRODUCT::Fld::PDGPCODE()),
+                         t->get(names::PRODUCT::Fld::PDNAME()), t->get(names::PRODUCT::Fld::PDGENCODE())}));
             }
             pump();
         }
@@ -379,13 +386,13 @@ bool advanced(const Value& product, const Value& groups, const AdvancedPick& p, 
     KeptOrder kept(*t);
     if (by_group || display.empty() || selection.empty() || p.rebuild) {
         std::optional<Opened> atlist;
-        if (attributes_mode()) atlist.emplace(names::tables_kn_masters::cls::ATLIST(), ATLIST::Tag::AL_PDAT());
+        if (attributes_mode()) atlist.emplace(names::tables_kn_masters::cls::ATLIST(), names::ATLIST::Tag::AL_PDAT());
         const Value at = atlist ? atlist->value() : Value();
         display = rt::Array();
         selection = rt::Array();
-        t->lib_setorder(p.order == 1   ? PRODUCT::Tag::PD_CD()
-                        : p.order == 2 ? PRODUCT::Tag::PD_NM()
-                                       : PRODUCT::Tag::PD_GP());
+        t->lib_setorder(p.order == 1   ? names::PRODUCT::Tag::PD_CD()
+                        : p.order == 2 ? names::PRODUCT::Tag::PD_NM()
+                                       : names::PRODUCT::Tag::PD_GP());
         rt::Array cats;
         bool by_category = false;
         if (by_group ? p.category_window : p.rebuild)
@@ -393,27 +400,27 @@ bool advanced(const Value& product, const Value& groups, const AdvancedPick& p, 
         auto passes = [&](core::TableOf<PRODUCT>& r) {
             if (discontinued(r)) return false;
             if (p.generics.is_array() && !p.generics.as_array().empty() &&
-                !ticked_code(p.generics, tables::field_text(r, PRODUCT::Fld::PDGENCODE()), true))
+                !ticked_code(p.generics, tables::field_text(r, names::PRODUCT::Fld::PDGENCODE()), true))
                 return false;
-            if (by_category && !ticked_code(Value(cats), tables::field_text(r, PRODUCT::Fld::PDCATCD()), false))
+            if (by_category && !ticked_code(Value(cats), tables::field_text(r, names::PRODUCT::Fld::PDCATCD()), false))
                 return false;
             if (by_group && !p.category_window && p.categories.is_array() && !p.categories.as_array().empty() &&
-                !ticked_code(p.categories, tables::field_text(r, PRODUCT::Fld::PDCATCD()), true))
+                !ticked_code(p.categories, tables::field_text(r, names::PRODUCT::Fld::PDCATCD()), true))
                 return false;
             return CHKPDFORLIST(product, at, p.attributes);
         };
         auto list = [&](core::TableOf<PRODUCT>& r, const Value& code) {
             display.add(row({p.text_block.is_block()
                                  ? rt::eval(p.text_block, {product, code})
-                                 : Value(rt::padr(tables::field_text(r, PRODUCT::Fld::PDNAME()), 29) + " " +
-                                         rt::padr(tables::field_text(r, PRODUCT::Fld::PDPACKING()), 10))}));
+                                 : Value(rt::padr(tables::field_text(r, names::PRODUCT::Fld::PDNAME()), 29) + " " +
+                                         rt::padr(tables::field_text(r, names::PRODUCT::Fld::PDPACKING()), 10))}));
             if (p.row_block.is_block()) {
                 selection.add(rt::eval(p.row_block, {product, code}));
                 return;
             }
-            rt::Array sel{r.get(PRODUCT::Fld::PDCODE()), Value(p.tick), code,
-                          r.get(PRODUCT::Fld::PDGPCODE()), r.get(PRODUCT::Fld::PDGENCODE())};
-            if (by_group) sel.add(r.get(PRODUCT::Fld::PDCATCD()));
+            rt::Array sel{r.get(names::PRODUCT::Fld::PDCODE()), Value(p.tick), code,
+                          r.get(names::PRODUCT::Fld::PDGPCODE()), r.get(names::PRODUCT::Fld::PDGENCODE())};
+            if (by_group) sel.add(r.get(names::PRODUCT::Fld::PDCATCD()));
             selection.add(Value(sel));
         };
         const rt::Array rows = p.selection.is_array() ? p.selection.as_array() : rt::Array();
@@ -423,15 +430,17 @@ bool advanced(const Value& product, const Value& groups, const AdvancedPick& p, 
             // The groups that qualify for the row, in the group table's order.
             std::vector<std::pair<std::string, Value>> qualifying;
             for (g->go_top(); !g->eof(); g->skip(1))
-                if (rt::alltrim(tables::field_text(*g, by_group ? GROUP::Fld::GPCODE() : GROUP::Fld::GPMGPCODE())) ==
+                if (rt::alltrim(tables::field_text(
+                        *g, by_group ? names::GROUP::Fld::GPCODE() : names::GROUP::Fld::GPMGPCODE())) ==
                     rt::alltrim(rt::string_or_empty(code)))
-                    qualifying.emplace_back(tables::field_text(*g, GROUP::Fld::GPCODE()), g->get(GROUP::Fld::GPNAME()));
+                    qualifying.emplace_back(tables::field_text(*g, names::GROUP::Fld::GPCODE()),
+                                            g->get(names::GROUP::Fld::GPNAME()));
             if (p.order != 1 && p.order != 2) {
                 for (const auto& [gp, name] : qualifying) {
                     if (p.products) {
                         for (t->seek(Value(gp), true);
                              !t->eof() &&
-                             rt::alltrim(tables::field_text(*t, PRODUCT::Fld::PDGPCODE())) == rt::alltrim(gp);
+                             rt::alltrim(tables::field_text(*t, names::PRODUCT::Fld::PDGPCODE())) == rt::alltrim(gp);
                              t->skip(1)) {
                             if (passes(*t)) list(*t, code);
                             pump();
@@ -445,7 +454,7 @@ bool advanced(const Value& product, const Value& groups, const AdvancedPick& p, 
                 }
             } else {
                 for (t->go_top(); !t->eof(); t->skip(1)) {
-                    const std::string gp = rt::alltrim(tables::field_text(*t, PRODUCT::Fld::PDGPCODE()));
+                    const std::string gp = rt::alltrim(tables::field_text(*t, names::PRODUCT::Fld::PDGPCODE()));
                     const bool in = std::any_of(qualifying.begin(), qualifying.end(),
                                                 [&](const auto& q) { return rt::alltrim(q.first) == gp; });
                     if (in && passes(*t)) list(*t, code);
@@ -479,13 +488,13 @@ bool GETRMDMMRLIST(const Value& dm, const Value& msr, const std::string& kind, r
             const Table given = as_table(dm);
             if (core::TableOf<DM>* t = given.get()) {
                 KeptOrder kept(*t);
-                t->lib_setorder(DM::Tag::Dm_nm());
+                t->lib_setorder(names::DM::Tag::Dm_nm());
                 for (t->go_top(); !t->eof(); t->skip(1)) {
                     if (kind == "D") {
-                        selection.add(row({t->get(DM::Fld::DMCODE()), Value(true)}));
-                        display.add(one(tables::field_text(*t, DM::Fld::DMNAME())));
+                        selection.add(row({t->get(names::DM::Fld::DMCODE()), Value(true)}));
+                        display.add(one(tables::field_text(*t, names::DM::Fld::DMNAME())));
                     } else {
-                        const std::string rm = tables::field_text(*t, DM::Fld::DMRM());
+                        const std::string rm = tables::field_text(*t, names::DM::Fld::DMRM());
                         const bool listed = std::any_of(selection.begin(), selection.end(), [&](const Value& r) {
                             return rt::upper(code_of(r)) == rt::upper(rm);
                         });
@@ -510,16 +519,16 @@ bool GETRMDMMRLIST(const Value& dm, const Value& msr, const std::string& kind, r
         } else if (const Table given = as_table(msr)) {
             core::TableOf<MSR>* t = given.get();
             KeptOrder kept(*t);
-            t->lib_setorder(MSR::Tag::MR_NM());
+            t->lib_setorder(names::MSR::Tag::MR_NM());
             for (t->go_top(); !t->eof(); t->skip(1)) {
-                selection.add(row({t->get(MSR::Fld::MRCODE()), Value(true), t->get(MSR::Fld::MRNAME())}));
-                display.add(one(tables::field_text(*t, MSR::Fld::MRNAME())));
+                selection.add(row({t->get(names::MSR::Fld::MRCODE()), Value(true), t->get(names::MSR::Fld::MRNAME())}));
+                display.add(one(tables::field_text(*t, names::MSR::Fld::MRNAME())));
                 pump();
             }
         }
     }
     if (!w.show) return true;
-    const std::string caption = sys_setting(SYSCONSTCLASS::Msg::MSRPRMPT()) + " LIST";
+    const std::string caption = sys_setting(names::SYSCONSTCLASS::Msg::MSRPRMPT()) + " LIST";
     return select(w, display, selection, caption.c_str(), 20, 40);
 }
 
@@ -529,11 +538,12 @@ bool GETCATEGORYLIST(rt::Array& display, rt::Array& selection, const Shown& w) {
         selection = rt::Array();
         display.add(one(rt::padr("Others", 30) + " " + std::string(3, ' ')));
         selection.add(row({Value(""), Value(true), Value("Others")}));
-        Opened c(names::tables_common::cls::CATMST(), CATMST::Tag::CT_NM());
+        Opened c(names::tables_common::cls::CATMST(), names::CATMST::Tag::CT_NM());
         for (DBFSERVER* t = c.get(); t && !t->eof(); t->skip(1)) {
-            display.add(one(rt::padr(tables::field_text(*t, CATMST::Fld::PDCATNAME()), 30) + " " +
-                            rt::padr(tables::field_text(*t, CATMST::Fld::PDCATCD()), 3)));
-            selection.add(row({t->get(CATMST::Fld::PDCATCD()), Value(true), t->get(CATMST::Fld::PDCATNAME())}));
+            display.add(one(rt::padr(tables::field_text(*t, names::CATMST::Fld::PDCATNAME()), 30) + " " +
+                            rt::padr(tables::field_text(*t, names::CATMST::Fld::PDCATCD()), 3)));
+            selection.add(
+                row({t->get(names::CATMST::Fld::PDCATCD()), Value(true), t->get(names::CATMST::Fld::PDCATNAME())}));
         }
     }
     if (!w.show) return true;
@@ -541,8 +551,8 @@ bool GETCATEGORYLIST(rt::Array& display, rt::Array& selection, const Shown& w) {
 }
 
 bool GETCUPOSTAC(uint32_t schedule, rt::Array& display, rt::Array& selection, const Shown& w) {
-    Opened accounts(names::tables_accounts::cls::ACCOUNT(), ACCOUNT::Tag::AC_SC());
-    Opened customers(names::tables_common::cls::CUSTOMER(), CUSTOMER::Tag::CU_AC());
+    Opened accounts(names::tables_accounts::cls::ACCOUNT(), names::ACCOUNT::Tag::AC_SC());
+    Opened customers(names::tables_common::cls::CUSTOMER(), names::CUSTOMER::Tag::CU_AC());
     rt::Array acc_display, acc_rows;
     rt::Array schedules;
     if (schedule != 0) POPSCHEDULE(schedule, schedules);
@@ -552,16 +562,16 @@ bool GETCUPOSTAC(uint32_t schedule, rt::Array& display, rt::Array& selection, co
         for (const Value& sv : schedules) {
             const uint32_t s = as_uint(sv);
             a->seek(Value(rt::padl(std::to_string(s), 3, '0')), true);
-            for (; !a->eof() && as_uint(a->get(ACCOUNT::Fld::ACSCISNO())) == s; a->skip(1)) {
-                const std::string acisno = tables::field_text(*a, ACCOUNT::Fld::ACISNO());
+            for (; !a->eof() && as_uint(a->get(names::ACCOUNT::Fld::ACSCISNO())) == s; a->skip(1)) {
+                const std::string acisno = tables::field_text(*a, names::ACCOUNT::Fld::ACISNO());
                 if (!c->seek(Value(acisno), false)) continue;
-                const std::string posting = tables::field_text(*c, CUSTOMER::Fld::CUACISNO());
+                const std::string posting = tables::field_text(*c, names::CUSTOMER::Fld::CUACISNO());
                 const bool listed = std::any_of(acc_rows.begin(), acc_rows.end(), [&](const Value& r) {
                     return rt::string_or_empty(r.as_array().get(3)) == posting;
                 });
                 if (listed) continue;
-                acc_display.add(one(tables::field_text(*a, ACCOUNT::Fld::ACNAME()) + " " +
-                                    tables::field_text(*a, ACCOUNT::Fld::ACSTATION())));
+                acc_display.add(one(tables::field_text(*a, names::ACCOUNT::Fld::ACNAME()) + " " +
+                                    tables::field_text(*a, names::ACCOUNT::Fld::ACSTATION())));
                 acc_rows.add(row({Value(acisno), Value(true), Value(posting)}));
             }
         }
@@ -575,11 +585,11 @@ bool GETCUPOSTAC(uint32_t schedule, rt::Array& display, rt::Array& selection, co
             if (!is_ticked(r)) continue;
             const std::string posting = rt::string_or_empty(r.as_array().get(3));
             for (c->seek(Value(posting), false);
-                 !c->eof() && tables::field_text(*c, CUSTOMER::Fld::CUACISNO()) == posting; c->skip(1)) {
-                display.add(
-                    one(party_text(*c, CUSTOMER::Fld::CUNAME(), CUSTOMER::Fld::CUCODE(), CUSTOMER::Fld::CUSTATION())));
-                selection.add(row({c->get(CUSTOMER::Fld::CUCODE()), Value(true), c->get(CUSTOMER::Fld::CUNAME()),
-                                   c->get(CUSTOMER::Fld::CUSTATION())}));
+                 !c->eof() && tables::field_text(*c, names::CUSTOMER::Fld::CUACISNO()) == posting; c->skip(1)) {
+                display.add(one(party_text(*c, names::CUSTOMER::Fld::CUNAME(), names::CUSTOMER::Fld::CUCODE(),
+                                           names::CUSTOMER::Fld::CUSTATION())));
+                selection.add(row({c->get(names::CUSTOMER::Fld::CUCODE()), Value(true),
+                                   c->get(names::CUSTOMER::Fld::CUNAME()), c->get(names::CUSTOMER::Fld::CUSTATION())}));
             }
         }
     }
@@ -594,7 +604,7 @@ void walk_suppliers(const Value& table, Each each) {
     std::optional<Opened> own;
     core::TableOf<SUPPLIER>* t = given.get();
     if (!t) {
-        own.emplace(names::tables_common::cls::SUPPLIER(), SUPPLIER::Tag::SU_NM());
+        own.emplace(names::tables_common::cls::SUPPLIER(), names::SUPPLIER::Tag::SU_NM());
         t = own->get();
     }
     if (!t) return;
@@ -605,10 +615,11 @@ void walk_suppliers(const Value& table, Each each) {
 }
 
 void add_supplier(core::TableOf<SUPPLIER>& t, bool tick, bool with_account, rt::Array& display, rt::Array& selection) {
-    display.add(one(party_text(t, SUPPLIER::Fld::SUNAME(), SUPPLIER::Fld::SUCODE(), SUPPLIER::Fld::SUSTATION())));
-    rt::Array r{t.get(SUPPLIER::Fld::SUCODE()), Value(tick), t.get(SUPPLIER::Fld::SUNAME()),
-                t.get(SUPPLIER::Fld::SUSTATION())};
-    if (with_account) r.add(t.get(SUPPLIER::Fld::SUACISNO()));
+    display.add(one(party_text(t, names::SUPPLIER::Fld::SUNAME(), names::SUPPLIER::Fld::SUCODE(),
+                               names::SUPPLIER::Fld::SUSTATION())));
+    rt::Array r{t.get(names::SUPPLIER::Fld::SUCODE()), Value(tick), t.get(names::SUPPLIER::Fld::SUNAME()),
+                t.get(names::SUPPLIER::Fld::SUSTATION())};
+    if (with_account) r.add(t.get(names::SUPPLIER::Fld::SUACISNO()));
     selection.add(Value(r));
 }
 
@@ -620,29 +631,29 @@ bool GETSCACSUP(uint32_t schedule, const std::string& sales_person, const Value&
     selection = rt::Array();
     if (!rt::rtrim(sales_person).empty()) {
         walk_suppliers(table, [&](core::TableOf<SUPPLIER>& t) {
-            if (rt::rtrim(tables::field_text(t, SUPPLIER::Fld::SUSPCODE())) == rt::rtrim(sales_person))
+            if (rt::rtrim(tables::field_text(t, names::SUPPLIER::Fld::SUSPCODE())) == rt::rtrim(sales_person))
                 add_supplier(t, true, true, display, selection);
         });
     } else {
         std::set<uint32_t> wanted;
         if (schedule != 0) wanted = schedules_below(schedule);
         std::optional<Opened> accounts;
-        if (posting_accounts) accounts.emplace(names::tables_accounts::cls::ACCOUNT(), ACCOUNT::Tag::AC_SR());
+        if (posting_accounts) accounts.emplace(names::tables_accounts::cls::ACCOUNT(), names::ACCOUNT::Tag::AC_SR());
         walk_suppliers(table, [&](core::TableOf<SUPPLIER>& t) {
-            if (schedule != 0 && wanted.count(as_uint(t.get(SUPPLIER::Fld::SUSCISNO()))) == 0) return;
+            if (schedule != 0 && wanted.count(as_uint(t.get(names::SUPPLIER::Fld::SUSCISNO()))) == 0) return;
             if (!posting_accounts) return add_supplier(t, false, true, display, selection);
-            const std::string acisno = tables::field_text(t, SUPPLIER::Fld::SUACISNO());
+            const std::string acisno = tables::field_text(t, names::SUPPLIER::Fld::SUACISNO());
             const bool listed =
                 std::any_of(selection.begin(), selection.end(), [&](const Value& r) { return code_of(r) == acisno; });
             if (listed) return;
             DBFSERVER* a = accounts->get();
             const bool found = a && a->seek(Value(acisno), false);
             auto field = [&](rt::Symbol f) { return found ? a->get(f) : Value(""); };
-            display.add(one(rt::string_or_empty(field(ACCOUNT::Fld::ACNAME())) + " " +
-                            rt::string_or_empty(field(ACCOUNT::Fld::ACISNO())) + " " +
-                            rt::string_or_empty(field(ACCOUNT::Fld::ACSTATION()))));
-            selection.add(row({field(ACCOUNT::Fld::ACISNO()), Value(false), field(ACCOUNT::Fld::ACNAME()),
-                               field(ACCOUNT::Fld::ACSTATION()), Value(acisno)}));
+            display.add(one(rt::string_or_empty(field(names::ACCOUNT::Fld::ACNAME())) + " " +
+                            rt::string_or_empty(field(names::ACCOUNT::Fld::ACISNO())) + " " +
+                            rt::string_or_empty(field(names::ACCOUNT::Fld::ACSTATION()))));
+            selection.add(row({field(names::ACCOUNT::Fld::ACISNO()), Value(false), field(names::ACCOUNT::Fld::ACNAME()),
+                               field(names::ACCOUNT::Fld::ACSTATION()), Value(acisno)}));
         });
     }
     if (!w.show) return true;
@@ -655,29 +666,29 @@ bool GETSCACSU(uint32_t schedule, const std::string& schedule_name, const std::s
         const Value v = util::setting_of(GOKNCONST, name, Value());
         return v.is_array() ? v.as_array() : rt::Array();
     };
-    display = cached(KNCONSTCLASS::Msg::SUARRAY());
-    selection = cached(KNCONSTCLASS::Msg::SURNGARRAY());
+    display = cached(names::KNCONSTCLASS::Msg::SUARRAY());
+    selection = cached(names::KNCONSTCLASS::Msg::SURNGARRAY());
     if (!sales_person.empty()) {
         display = rt::Array();
         selection = rt::Array();
         walk_suppliers(table, [&](core::TableOf<SUPPLIER>& t) {
-            if (rt::rtrim(tables::field_text(t, SUPPLIER::Fld::SUSPCODE())) == rt::rtrim(sales_person))
+            if (rt::rtrim(tables::field_text(t, names::SUPPLIER::Fld::SUSPCODE())) == rt::rtrim(sales_person))
                 add_supplier(t, true, false, display, selection);
         });
-    } else if (schedule != as_uint(util::setting_of(GOKNCONST, KNCONSTCLASS::Msg::REPSSCISNO(), Value())) ||
+    } else if (schedule != as_uint(util::setting_of(GOKNCONST, names::KNCONSTCLASS::Msg::REPSSCISNO(), Value())) ||
                display.empty() || schedule_name.empty()) {
         display = rt::Array();
         selection = rt::Array();
         std::set<uint32_t> wanted;
         if (schedule != 0) wanted = schedules_below(schedule);
         walk_suppliers(table, [&](core::TableOf<SUPPLIER>& t) {
-            if (schedule == 0 || wanted.count(as_uint(t.get(SUPPLIER::Fld::SUSCISNO()))) > 0)
+            if (schedule == 0 || wanted.count(as_uint(t.get(names::SUPPLIER::Fld::SUSCISNO()))) > 0)
                 add_supplier(t, false, false, display, selection);
         });
         if (GOKNCONST.is_object()) {
-            rt::assign(GOKNCONST, KNCONSTCLASS::Msg::REPSSCISNO(), Value(static_cast<int64_t>(schedule)));
-            rt::assign(GOKNCONST, KNCONSTCLASS::Msg::SUARRAY(), Value(display));
-            rt::assign(GOKNCONST, KNCONSTCLASS::Msg::SURNGARRAY(), Value(selection));
+            rt::assign(GOKNCONST, names::KNCONSTCLASS::Msg::REPSSCISNO(), Value(static_cast<int64_t>(schedule)));
+            rt::assign(GOKNCONST, names::KNCONSTCLASS::Msg::SUARRAY(), Value(display));
+            rt::assign(GOKNCONST, names::KNCONSTCLASS::Msg::SURNGARRAY(), Value(selection));
         }
     }
     if (!w.show) return true;
@@ -689,7 +700,7 @@ bool GETSHELFLIST(rt::Array& display, rt::Array& selection, const Shown& w) {
         Opened products(names::tables_common::cls::PRODUCT(), core::natural_order);
         if (DBFSERVER* t = products.get()) {
             for (t->go_top(); !t->eof(); t->skip(1)) {
-                const std::string shelf = tables::field_text(*t, PRODUCT::Fld::PDSHELFID());
+                const std::string shelf = tables::field_text(*t, names::PRODUCT::Fld::PDSHELFID());
                 const bool listed = std::any_of(selection.begin(), selection.end(), [&](const Value& r) {
                     return rt::alltrim(code_of(r)) == rt::alltrim(shelf);
                 });
@@ -710,14 +721,15 @@ bool GETGENLIST(const Value& table, rt::Array& display, rt::Array& selection, co
     std::optional<Opened> own;
     core::TableOf<GENMAST>* t = given.get();
     if (!t) {
-        own.emplace(names::tables_common::cls::GENMAST(), GENMAST::Tag::GEN_CD());
+        own.emplace(names::tables_common::cls::GENMAST(), names::GENMAST::Tag::GEN_CD());
         t = own->get();
     }
     if (t) t->go_top();
     for (; t && !t->eof(); t->skip(1)) {
-        display.add(one(tables::field_text(*t, GENMAST::Fld::GENNAME()) + " " +
-                        tables::field_text(*t, GENMAST::Fld::GENCODE())));
-        selection.add(row({t->get(GENMAST::Fld::GENCODE()), Value(true), t->get(GENMAST::Fld::GENNAME())}));
+        display.add(one(tables::field_text(*t, names::GENMAST::Fld::GENNAME()) + " " +
+                        tables::field_text(*t, names::GENMAST::Fld::GENCODE())));
+        selection.add(
+            row({t->get(names::GENMAST::Fld::GENCODE()), Value(true), t->get(names::GENMAST::Fld::GENNAME())}));
     }
     own.reset();
     if (!w.show) return true;
@@ -725,10 +737,10 @@ bool GETGENLIST(const Value& table, rt::Array& display, rt::Array& selection, co
 }
 
 std::string SCHEDULENAME(uint32_t number) {
-    Opened t(names::tables_accounts::cls::SCHEDULE(), SCHEDULE::Tag::SC_SR());
+    Opened t(names::tables_accounts::cls::SCHEDULE(), names::SCHEDULE::Tag::SC_SR());
     if (!t || !t.get()->seek(Value(static_cast<int64_t>(number)), false)) return {};
     std::string out;
-    for (char ch : rt::alltrim(tables::field_text(*t.get(), SCHEDULE::Fld::SCNAME()))) {
+    for (char ch : rt::alltrim(tables::field_text(*t.get(), names::SCHEDULE::Fld::SCNAME()))) {
         const unsigned char u = static_cast<unsigned char>(ch);
         if (u >= 128 || std::isalnum(u) || ch == ' ') out += ch;
     }

@@ -45,8 +45,10 @@ Value read(const Value& o, rt::Symbol name) {
 }
 // The schedule-name lookup a report may have placed in its window.
 Value schedule_edit(const Value& window) {
-    if (!window.is_object() || !rt::is_method(*window.as_object(), TBWINREPORT::Msg::GETCONTROL())) return Value();
-    const Value edit = rt::send(window, TBWINREPORT::Msg::GETCONTROL(), {Value(::TBWINREPORTKN::Msg::MSCNAME())});
+    if (!window.is_object() || !rt::is_method(*window.as_object(), names::TBWINREPORT::Msg::GETCONTROL()))
+        return Value();
+    const Value edit =
+        rt::send(window, names::TBWINREPORT::Msg::GETCONTROL(), {Value(::names::TBWINREPORTKN::Msg::MSCNAME())});
     return edit.is_object() && !rt::alltrim(rt::string_or_empty(read(edit, gui::msg::VALUE()))).empty() ? edit
                                                                                                         : Value();
 }
@@ -65,11 +67,11 @@ TBWINREPORTKN::TBWINREPORTKN() {
 }
 
 Value TBWINREPORTKN::INIT(rt::Args a) {
-    REPORTINBOX = sys_flag(SYSCONSTCLASS::Msg::SALESINBOX());
+    REPORTINBOX = sys_flag(names::SYSCONSTCLASS::Msg::SALESINBOX());
     Value r = TBWINREPORT::INIT(a);
-    CUSTLISTOPT = sys_text(SYSCONSTCLASS::Msg::REPCUSTLISTOPT());
-    MSCISNO = uint_of(setting(GOKNCONST, KNCONSTCLASS::Msg::REPSSCISNO()));
-    SUPLISTOPT = sys_text(SYSCONSTCLASS::Msg::REPSUPLISTOPT());
+    CUSTLISTOPT = sys_text(names::SYSCONSTCLASS::Msg::REPCUSTLISTOPT());
+    MSCISNO = uint_of(setting(GOKNCONST, names::KNCONSTCLASS::Msg::REPSSCISNO()));
+    SUPLISTOPT = sys_text(names::SYSCONSTCLASS::Msg::REPSUPLISTOPT());
     return r;
 }
 
@@ -179,7 +181,7 @@ Value TBWINREPORTKN::PBSCACLIST(rt::Args) {
         schedule = uint_of(read(edit, names::reports::var::RETURNVALUE()));
         name = rt::string_or_empty(read(edit, names::reports::var::DISPLAYVALUE()));
     } else {
-        schedule = uint_of(setting(GOKNCONST, KNCONSTCLASS::Msg::REPSCISNO()));
+        schedule = uint_of(setting(GOKNCONST, names::KNCONSTCLASS::Msg::REPSCISNO()));
         name = reports::kn::SCHEDULENAME(schedule);
     }
     rt::Array d, s;
@@ -235,7 +237,7 @@ Value TBWINREPORTKN::PBMONTHLIST(rt::Args) {
         static const char* const kMonths[] = {"JAN", "FEB", "MAR", "APR", "MAY", "JUN",
                                               "JUL", "AUG", "SEP", "OCT", "NOV", "DEC"};
         const rt::Ymd start =
-            rt::day_to_ymd(rt::date_or_zero(setting(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::STARTFY())));
+            rt::day_to_ymd(rt::date_or_zero(setting(GOGLOBALCONST, names::GLOBALCONSTCLASS::Msg::STARTFY())));
         const int first = start.month >= 1 ? start.month : 4;
         for (int i = 1; i <= 12; ++i) {
             const int m = (first - 1 + i - 1) % 12 + 1;
@@ -279,10 +281,10 @@ Value TBWINREPORTKN::PBASMLIST(rt::Args) {
         const rt::Ref<DBFSERVER> dms = tables::attached(DMTBL);
         if (core::TableOf<DM>* t = dms.get()) {
             const Value saved = rt::send(*t, dbf::msg::INDEXORD());
-            t->lib_setorder(DM::Tag::Dm_nm());
+            t->lib_setorder(names::DM::Tag::Dm_nm());
             for (t->go_top(); !t->eof(); t->skip(1)) {
-                d.add(Value(rt::Array{t->get(DM::Fld::DMNAME())}));
-                s.add(Value(rt::Array{t->get(DM::Fld::DMCODE()), Value(false)}));
+                d.add(Value(rt::Array{t->get(names::DM::Fld::DMNAME())}));
+                s.add(Value(rt::Array{t->get(names::DM::Fld::DMCODE()), Value(false)}));
                 tables::let_window_events_run();
             }
             t->lib_setorder(saved);
@@ -305,7 +307,7 @@ Value TBWINREPORTKN::PBSCSUPLIST(rt::Args) {
     if (edit.is_object())
         schedule = uint_of(read(edit, names::reports::var::RETURNVALUE()));
     else
-        schedule = uint_of(setting(GOSYSCONST, SYSCONSTCLASS::Msg::SUPSCISNO()));
+        schedule = uint_of(setting(GOSYSCONST, names::SYSCONSTCLASS::Msg::SUPSCISNO()));
     rt::Array d, s;
     Shown w;
     w.show = true;
@@ -341,10 +343,10 @@ Value TBWINREPORTKN::PBCDTYPELIST(rt::Args a) {
         const char* code;
         bool shown;
     };
-    const bool yom = rt::is_true(setting(GOKNCONST, KNCONSTCLASS::Msg::YOMFLAG()));
+    const bool yom = rt::is_true(setting(GOKNCONST, names::KNCONSTCLASS::Msg::YOMFLAG()));
     const Kind kinds[] = {
         {purchase ? "Purchase Return" : "Sales Return", purchase ? "N" : "R", true},
-        {"Expiry      ", "E", sys_flag(SYSCONSTCLASS::Msg::USEEXPIRY())},
+        {"Expiry      ", "E", sys_flag(names::SYSCONSTCLASS::Msg::USEEXPIRY())},
         {"Breakage    ", "B", true},
         {"Price Diff. ", "P", true},
         {purchase ? "Repl.Received" : "Replacement ", purchase ? "T" : "M", true},
@@ -380,15 +382,15 @@ Value TBWINREPORTKN::FILLVALUEARRAY(rt::Args a) {
     };
     const std::string caption = rt::string_or_empty(a[0]), code = rt::string_or_empty(a[1]);
     if (!caption.empty() || !code.empty()) out.add(Value(rt::Array{Value(caption), Value(code)}));
-    pair(rt::alltrim(sys_text(SYSCONSTCLASS::Msg::SALEPRMPT())), "S");
-    pair(rt::alltrim(sys_text(SYSCONSTCLASS::Msg::TRADEPRMPT())), "T");
+    pair(rt::alltrim(sys_text(names::SYSCONSTCLASS::Msg::SALEPRMPT())), "S");
+    pair(rt::alltrim(sys_text(names::SYSCONSTCLASS::Msg::TRADEPRMPT())), "T");
     pair("M.R.P.", "M");
     pair("Purchase Rate", "P");
     pair("Net Rate", "N");
-    pair(sys_text(SYSCONSTCLASS::Msg::MSRRT()) + " Rate", "K");
-    pair(sys_text(SYSCONSTCLASS::Msg::OTHPRICE()) + " Rate", "I");
-    if (!rt::alltrim(sys_text(SYSCONSTCLASS::Msg::REPUSERRATECB())).empty())
-        pair(sys_text(SYSCONSTCLASS::Msg::REPUSERRATEPROMPT()), "U");
+    pair(sys_text(names::SYSCONSTCLASS::Msg::MSRRT()) + " Rate", "K");
+    pair(sys_text(names::SYSCONSTCLASS::Msg::OTHPRICE()) + " Rate", "I");
+    if (!rt::alltrim(sys_text(names::SYSCONSTCLASS::Msg::REPUSERRATECB())).empty())
+        pair(sys_text(names::SYSCONSTCLASS::Msg::REPUSERRATEPROMPT()), "U");
     return Value(out);
 }
 

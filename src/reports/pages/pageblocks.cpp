@@ -53,7 +53,7 @@ int whole(double d) { return static_cast<int>(std::lround(d)); }
 // The device as a printer whose class keeps the printer's own measure, to
 // be asked directly; null for any other device (the screen's preview).
 gui::PRINTER* own_measure(const Value& device) {
-    static const rt::SameEntries own(gui::PRINTER::static_class(), {}, {gui::PRINTER::Msg::SIZETEXT()});
+    static const rt::SameEntries own(gui::PRINTER::static_class(), {}, {names::gui::PRINTER::Msg::SIZETEXT()});
     if (!device.is_object()) return nullptr;
     rt::Object& d = *device.object_value();
     if (!own.hold(d)) return nullptr;
@@ -65,7 +65,7 @@ gui::PRINTER* own_measure(const Value& device) {
 // own_measure().
 gui::Size size_text(gui::PRINTER* measurer, const Value& device, std::string_view text) {
     if (measurer) return measurer->text_size(text);
-    return gui::to_size(rt::send(device, gui::PRINTER::Msg::SIZETEXT(), {Value(text)}), "SIZETEXT");
+    return gui::to_size(rt::send(device, names::gui::PRINTER::Msg::SIZETEXT(), {Value(text)}), "SIZETEXT");
 }
 gui::Size size_text(const Value& device, std::string_view text) { return size_text(own_measure(device), device, text); }
 int text_width(const Value& device, std::string_view text) { return size_text(device, text).width; }
@@ -83,7 +83,7 @@ void draw_line(const Value& device, double x1, double y1, double x2, double y2, 
     const Value line(
         rt::create(::names::platform_gui::cls::LINEOBJECT(),
                    {gui::make_point({whole(x1), whole(y1)}), gui::make_point({whole(x2), whole(y2)}), pen}));
-    rt::send(device, ::TBREPORTBITMAP::Msg::DRAW(), {line});
+    rt::send(device, ::names::TBREPORTBITMAP::Msg::DRAW(), {line});
 }
 
 // The symbol a value names (a symbol or a text), the null symbol otherwise.
@@ -101,7 +101,7 @@ rt::Symbol symbol_of(const Value& v) {
 Value select_font(const Value& report, const Value& device, const Value& name, const std::string& face,
                   TBWINREPORT* own = nullptr) {
     Value font = own ? own->SETCURRENTFONT({device, name, Value(face)})
-                     : rt::send(report, TBWINREPORT::Msg::SETCURRENTFONT(), {device, name, Value(face)});
+                     : rt::send(report, names::TBWINREPORT::Msg::SETCURRENTFONT(), {device, name, Value(face)});
     if (!reports::is_barcode_font(symbol_of(name))) return font;
     gui::FontSpec bars = gui::to_fontspec(font);
     bars.ean13_bars = true;
@@ -127,7 +127,8 @@ TBWINREPORT* report_of(rt::Object& r) {
 }
 
 TBWINREPORT* own_font_selection(const Value& report) {
-    static const rt::SameEntries own_fonts(TBWINREPORT::static_class(), {}, {TBWINREPORT::Msg::SETCURRENTFONT()});
+    static const rt::SameEntries own_fonts(TBWINREPORT::static_class(), {},
+                                           {names::TBWINREPORT::Msg::SETCURRENTFONT()});
     if (!report.is_object() || !own_fonts.hold(*report.object_value())) return nullptr;
     return report_of(*report.object_value());
 }
@@ -135,9 +136,9 @@ TBWINREPORT* own_font_selection(const Value& report) {
 // The report when its class reads its margin and its fonts (LEFTMARGIN,
 // AFONTARR, NCURRENTFONT) as the report's own fields, null otherwise.
 const TBWINREPORT* own_font_fields(const Value& report) {
-    static const rt::SameEntries own(
-        TBWINREPORT::static_class(),
-        {TBWINREPORT::Msg::LEFTMARGIN(), TBWINREPORT::Msg::AFONTARR(), TBWINREPORT::Msg::NCURRENTFONT()});
+    static const rt::SameEntries own(TBWINREPORT::static_class(),
+                                     {names::TBWINREPORT::Msg::LEFTMARGIN(), names::TBWINREPORT::Msg::AFONTARR(),
+                                      names::TBWINREPORT::Msg::NCURRENTFONT()});
     if (!report.is_object() || !own.hold(*report.object_value())) return nullptr;
     return report_of(*report.object_value());
 }
@@ -176,12 +177,12 @@ bool underlined(const Value& font) { return font.is_object() && gui::to_fontspec
 
 // The page set's report.
 Value report_of(const Value& pageset) {
-    return pageset.is_object() ? rt::access(pageset, ::TBREPORTTEXTBLOCK::Msg::OREPORT()) : Value();
+    return pageset.is_object() ? rt::access(pageset, ::names::TBREPORTTEXTBLOCK::Msg::OREPORT()) : Value();
 }
 
 // Writes an element's line through the page set (the file is its report's).
 Value write_through(const Value& pageset, const std::string& line) {
-    rt::send(pageset, TBREPORTPAGESET::Msg::_FWRITEVARS(), {Value(line)});
+    rt::send(pageset, names::TBREPORTPAGESET::Msg::_FWRITEVARS(), {Value(line)});
     return Value(true);
 }
 
@@ -297,7 +298,7 @@ void take_whole_cell(const Value& report, const Value& text, const Value& width,
     if (face.is_string())
         b.FONTFACE.assign(face.string_value());
     else
-        b.FONTFACE = rt::string_or_text(face.is_nil() ? rt::access(report, TBWINREPORT::Msg::FONTFACE()) : face);
+        b.FONTFACE = rt::string_or_text(face.is_nil() ? rt::access(report, names::TBWINREPORT::Msg::FONTFACE()) : face);
     b.VALUE = value.is_nil() ? text : value;
     if (bar.is_nil())
         b.BARCHR.clear();
@@ -308,9 +309,9 @@ void take_whole_cell(const Value& report, const Value& text, const Value& width,
 // The width INIT gives a block of text that comes without one: the
 // report's print width of the text's characters.
 Value print_width(const Value& report, size_t chars) {
-    return rt::send(report, TBWINREPORT::Msg::GETPRNWIDTH(),
-                    {Value(static_cast<int32_t>(chars)), rt::access(report, TBREPORTCOL::Msg::COLCOMPRESS()),
-                     rt::access(report, TBREPORTCOL::Msg::COLELITE())});
+    return rt::send(report, names::TBWINREPORT::Msg::GETPRNWIDTH(),
+                    {Value(static_cast<int32_t>(chars)), rt::access(report, names::TBREPORTCOL::Msg::COLCOMPRESS()),
+                     rt::access(report, names::TBREPORTCOL::Msg::COLELITE())});
 }
 
 // Whether a block or cell continues the font before it (names none).
@@ -508,7 +509,7 @@ size_t PageFileWriter::font_place(const Value& report, rt::Symbol name, const st
         fonts_of_.is_object() && report.is_object() && fonts_of_.object_value() == report.object_value();
     if (!same_report) {
         fonts_of_ = report;
-        fonts_ = rt::access(report, TBWINREPORT::Msg::AFONTARR());
+        fonts_ = rt::access(report, names::TBWINREPORT::Msg::AFONTARR());
         font_known_ = false;
     }
     if (font_known_ && name == font_name_ && face == font_face_) return font_place_;
@@ -709,7 +710,7 @@ Value TBREPORTTEXTBLOCK::INIT(rt::Args a) {
         return Value(this);
     }
     Value text = a[1], width = a[2], align = a[3], font = a[4], value = a[6], bar = a[7];
-    Value face = a[5].is_nil() ? rt::access(OREPORT, TBWINREPORT::Msg::FONTFACE()) : a[5];
+    Value face = a[5].is_nil() ? rt::access(OREPORT, names::TBWINREPORT::Msg::FONTFACE()) : a[5];
     if (text.is_nil()) {
         text = Value(" ");
         width = Value(0);
@@ -743,8 +744,8 @@ bool TBREPORTTEXTBLOCK::continues_font() const { return continues(*this); }
 void TBREPORTTEXTBLOCK::write(PageFileWriter& w) const { write_text(*this, w, OREPORT); }
 
 rt::Ref<TBREPORTTEXTBLOCK> TBREPORTTEXTBLOCK::read(const Value& report, PageFileFields& f) {
-    return read(report, rt::access(report, TBWINREPORT::Msg::FONTFACE()),
-                rt::access(report, TBWINREPORT::Msg::AFONTARR()), f);
+    return read(report, rt::access(report, names::TBWINREPORT::Msg::FONTFACE()),
+                rt::access(report, names::TBWINREPORT::Msg::AFONTARR()), f);
 }
 
 namespace pageblocks_cpp {
@@ -877,7 +878,8 @@ void take_read(const Value& report, TextFields& t, B& b) {
     if (t.face.is_string())
         b.FONTFACE.assign(t.face.string_value());
     else
-        b.FONTFACE = rt::string_or_text(t.face.is_nil() ? rt::access(report, TBWINREPORT::Msg::FONTFACE()) : t.face);
+        b.FONTFACE =
+            rt::string_or_text(t.face.is_nil() ? rt::access(report, names::TBWINREPORT::Msg::FONTFACE()) : t.face);
     b.BARCHR = std::move(t.bar);
 }
 
@@ -1148,7 +1150,7 @@ double TBREPORTTEXTLINE::height(const Value& device, bool restore_font) {
     const Value saved = restore_font ? rt::access(device, gui::msg::FONT()) : Value();
     const double h = measure(device, nullptr);
     if (restore_font) rt::assign(device, gui::msg::FONT(), saved);
-    return h == 0 ? num(device, TBWINREPORT::Msg::RLINEHEIGHT()) : h;
+    return h == 0 ? num(device, names::TBWINREPORT::Msg::RLINEHEIGHT()) : h;
 }
 
 Value TBREPORTTEXTLINE::MAXHEIGHT(rt::Args a) { return Value(height(a[0], rt::is_true(a[1]))); }
@@ -1157,7 +1159,7 @@ double TBREPORTTEXTLINE::draw(const Value& device, const Value& report, double y
     // The report's printer keeps its own DRAW: each cell's text is drawn on
     // it directly. Any other device (the screen's preview, a printer class
     // with a DRAW of its own) is sent a text object for each cell.
-    static const rt::SameEntries own_draw(TBPRINTER::static_class(), {}, {::TBREPORTTEXTLINE::Msg::DRAW()});
+    static const rt::SameEntries own_draw(TBPRINTER::static_class(), {}, {::names::TBREPORTTEXTLINE::Msg::DRAW()});
     TBPRINTER* printer = nullptr;
     if (device.is_object() && own_draw.hold(*device.object_value())) {
         rt::Object& d = *device.object_value();
@@ -1167,7 +1169,8 @@ double TBREPORTTEXTLINE::draw(const Value& device, const Value& report, double y
     // font selection, each font the height took is taken again for the
     // cells, not selected a second time: the selection gives the same font,
     // and the report is left on the same font as by selecting it again.
-    static const rt::SameEntries own_fonts(TBWINREPORT::static_class(), {}, {TBWINREPORT::Msg::SETCURRENTFONT()});
+    static const rt::SameEntries own_fonts(TBWINREPORT::static_class(), {},
+                                           {names::TBWINREPORT::Msg::SETCURRENTFONT()});
     const bool reuse_fonts = printer && report.is_object() && OREPORT.is_object() &&
                              report.object_value() == OREPORT.object_value() && own_fonts.hold(*report.object_value());
     // The printer of the printer's own class keeps its font as a field.
@@ -1188,20 +1191,20 @@ double TBREPORTTEXTLINE::draw(const Value& device, const Value& report, double y
         return widths ? widths->width(text) : text_width(measurer, device, text);
     };
     std::vector<Value> fonts;
-    const double cw = plain ? plain->RCHRWIDTH : num(device, TBWINREPORT::Msg::RCHRWIDTH());
+    const double cw = plain ? plain->RCHRWIDTH : num(device, names::TBWINREPORT::Msg::RCHRWIDTH());
     double h = 0;
     if (reuse_fonts) {
         const Value saved = device_font();
         fonts.reserve(objects_ ? blocks_.size() : cells_.size());
         h = measure(device, &fonts);
         set_device_font(saved);
-        if (h == 0) h = num(device, TBWINREPORT::Msg::RLINEHEIGHT());
+        if (h == 0) h = num(device, names::TBWINREPORT::Msg::RLINEHEIGHT());
     } else {
         h = height(device, true);
     }
     const int ytext = whole(y - h);
     const TBWINREPORT* const fields = own_font_fields(report);
-    int x = whole((fields ? fields->LEFTMARGIN : num(report, TBWINREPORT::Msg::LEFTMARGIN())) * cw);
+    int x = whole((fields ? fields->LEFTMARGIN : num(report, names::TBWINREPORT::Msg::LEFTMARGIN())) * cw);
     OFONT = device_font();
     // The name of the font in effect (the report's current one for a row
     // that continues it), for the characters a cell holds.
@@ -1213,8 +1216,8 @@ double TBREPORTTEXTLINE::draw(const Value& device, const Value& report, double y
             if (e.is_array()) font_name = symbol_of(e.array_value().get(2));
         }
     } else {
-        const Value fonts_of_report = rt::access(report, TBWINREPORT::Msg::AFONTARR());
-        const Value current = rt::access(report, TBWINREPORT::Msg::NCURRENTFONT());
+        const Value fonts_of_report = rt::access(report, names::TBWINREPORT::Msg::AFONTARR());
+        const Value current = rt::access(report, names::TBWINREPORT::Msg::NCURRENTFONT());
         if (fonts_of_report.is_array() && current.is_number() && current.as_long() >= 1 &&
             static_cast<size_t>(current.as_long()) <= fonts_of_report.array_value().size()) {
             const Value e = fonts_of_report.array_value().get(static_cast<size_t>(current.as_long()));
@@ -1272,7 +1275,7 @@ double TBREPORTTEXTLINE::draw(const Value& device, const Value& report, double y
             } else {
                 const Value text(rt::create(::names::platform_gui::cls::TEXTOBJECT(),
                                             {gui::make_point({x + offset, ytext}), Value(b->TEXTVALUE), font}));
-                rt::send(device, ::TBREPORTBITMAP::Msg::DRAW(), {text});
+                rt::send(device, ::names::TBREPORTBITMAP::Msg::DRAW(), {text});
             }
         }
         if (!b->BARCHR.empty() && b->CHRS > 0) {
@@ -1307,13 +1310,13 @@ Value TBREPORTTEXTLINE::DRAWDOSDATA(rt::Args a) {
     if (texts.empty()) return Value(true);
     const size_t n = texts.size();
     bool commas = false;
-    if (rt::is_true(rt::access(r, TBWINREPORT::Msg::MAILFLAG())) && GOGLOBALCONST.is_object())
-        commas =
-            rt::alltrim(rt::string_or_empty(rt::access(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::MAILATTACHMENT()))) == "C";
-    rt::send(r, TBWINREPORT::Msg::__DOSQOUT(), {texts[0]});
+    if (rt::is_true(rt::access(r, names::TBWINREPORT::Msg::MAILFLAG())) && GOGLOBALCONST.is_object())
+        commas = rt::alltrim(rt::string_or_empty(
+                     rt::access(GOGLOBALCONST, names::GLOBALCONSTCLASS::Msg::MAILATTACHMENT()))) == "C";
+    rt::send(r, names::TBWINREPORT::Msg::__DOSQOUT(), {texts[0]});
     for (size_t i = 2; i <= n; ++i) {
-        if (commas && i != n) rt::send(r, TBWINREPORT::Msg::__DOSQQOUT(), {Value(",")});
-        rt::send(r, TBWINREPORT::Msg::__DOSQQOUT(), {texts[i - 1]});
+        if (commas && i != n) rt::send(r, names::TBWINREPORT::Msg::__DOSQQOUT(), {Value(",")});
+        rt::send(r, names::TBWINREPORT::Msg::__DOSQQOUT(), {texts[i - 1]});
     }
     return Value(true);
 }
@@ -1332,8 +1335,8 @@ rt::Ref<TBREPORTTEXTLINE> TBREPORTTEXTLINE::read(const Value& report, int count,
     rt::Ref<TBREPORTTEXTLINE> line(new TBREPORTTEXTLINE);
     line->INIT({report});
     // The report's face and fonts, the same for every block of the line.
-    const Value face = rt::access(report, TBWINREPORT::Msg::FONTFACE());
-    const Value fonts = rt::access(report, TBWINREPORT::Msg::AFONTARR());
+    const Value face = rt::access(report, names::TBWINREPORT::Msg::FONTFACE());
+    const Value fonts = rt::access(report, names::TBWINREPORT::Msg::AFONTARR());
     // A block's fields take a dozen characters at least: a count the line
     // cannot hold reserves no more than the line could.
     line->cells_.reserve(std::min(static_cast<size_t>(std::max(count, 0)), f.rest().size() / 12 + 1));
@@ -1367,7 +1370,7 @@ rt::Ref<TBREPORTTEXTLINE> TBREPORTTEXTLINE::read(const Value& report, int count,
 Value TBREPORTTEXTLINE::_FWRITELINE(rt::Args a) {
     PageFileWriter w(report_of(a[0]));
     write(w);
-    rt::send(a[0], TBREPORTPAGESET::Msg::_FWRITECLASSNAME(), {Value("TL"), Value(TOTALBLOCKS)});
+    rt::send(a[0], names::TBREPORTPAGESET::Msg::_FWRITECLASSNAME(), {Value("TL"), Value(TOTALBLOCKS)});
     const std::string line = w.line().substr(w.line().find(',') + 1);
     return write_through(a[0], line);
 }
@@ -1387,7 +1390,7 @@ Value TBREPORTHZLINE::INIT(rt::Args a) {
     PEN = a[2].is_number() && a[2].number_value() != 0 ? static_cast<int32_t>(a[2].number_value()) : 1;
     CHRFROM = num(a[3]);
     BARPOINTARR = a[4].is_array() ? a[4].array_value() : rt::Array();
-    SYMBAR = symbol_of(a[5]) ? Value(symbol_of(a[5])) : Value(TBWINREPORT::Msg::BAR());
+    SYMBAR = symbol_of(a[5]) ? Value(symbol_of(a[5])) : Value(names::TBWINREPORT::Msg::BAR());
     LINEFEEDFLAG = a[6].is_nil() || rt::is_true(a[6]);
     DRAWLINE = a[7].is_nil() || rt::is_true(a[7]);
     TOTALBLOCKS = 1;
@@ -1400,15 +1403,15 @@ Value TBREPORTHZLINE::INIT(rt::Args a) {
 Value TBREPORTHZLINE::REINIT(rt::Args) { return Value(); }
 
 Value TBREPORTHZLINE::MAXHEIGHT(rt::Args a) {
-    return Value(LINEFEEDFLAG ? num(a[0], TBWINREPORT::Msg::RLINEHEIGHT()) : 0.0);
+    return Value(LINEFEEDFLAG ? num(a[0], names::TBWINREPORT::Msg::RLINEHEIGHT()) : 0.0);
 }
 
 double TBREPORTHZLINE::draw(const Value& device, const Value& report, double y) {
-    const double cw = num(device, TBWINREPORT::Msg::RCHRWIDTH());
-    const double m = num(report, TBWINREPORT::Msg::LEFTMARGIN());
+    const double cw = num(device, names::TBWINREPORT::Msg::RCHRWIDTH());
+    const double m = num(report, names::TBWINREPORT::Msg::LEFTMARGIN());
     double d;
     if (LINEFEEDFLAG) {
-        d = num(device, TBWINREPORT::Msg::RLINEHEIGHT());
+        d = num(device, names::TBWINREPORT::Msg::RLINEHEIGHT());
     } else {
         d = num(device, ::names::reports::var::LASTLINEHEIGHT());
         y += d;
@@ -1426,7 +1429,7 @@ double TBREPORTHZLINE::draw(const Value& device, const Value& report, double y) 
         const rt::Array p = point.array_value();
         const double w = num(p.get(2));
         const rt::Symbol kind = p.size() >= 3 ? symbol_of(p.get(3)) : symbol_of(SYMBAR);
-        if (kind == TBWINREPORT::Msg::HZBAR() && DRAWLINE && !LINEFEEDFLAG) {
+        if (kind == names::TBWINREPORT::Msg::HZBAR() && DRAWLINE && !LINEFEEDFLAG) {
             if (i == 1) bx = m * cw;
             draw_line(device, bx, ym, bar_x(c + w + 1, TOTCHRS, m, cw), ym, pen);
             continue;
@@ -1434,9 +1437,9 @@ double TBREPORTHZLINE::draw(const Value& device, const Value& report, double y) 
         c += w;
         bx = bar_x(c, TOTCHRS, m, cw);
         double top = y, bottom = ym;
-        if (kind == TBWINREPORT::Msg::PLUSBAR() || kind == TBWINREPORT::Msg::BAR()) {
+        if (kind == names::TBWINREPORT::Msg::PLUSBAR() || kind == names::TBWINREPORT::Msg::BAR()) {
             bottom = y - d;
-        } else if (kind == TBWINREPORT::Msg::TBAR()) {
+        } else if (kind == names::TBWINREPORT::Msg::TBAR()) {
             top = ym;
             bottom = y - d;
         }
@@ -1452,8 +1455,9 @@ Value TBREPORTHZLINE::DRAW(rt::Args a) {
 
 Value TBREPORTHZLINE::DRAWDOSDATA(rt::Args a) {
     const Value& r = a[0];
-    const Value ch = DOTTED ? Value("-") : rt::access(r, TBWINREPORT::Msg::HZBAR());
-    rt::send(r, TBWINREPORT::Msg::__DOSQOUT(), {rt::send(r, TBWINREPORT::Msg::__UNDERLINE(), {Value(TOTCHRS), ch})});
+    const Value ch = DOTTED ? Value("-") : rt::access(r, names::TBWINREPORT::Msg::HZBAR());
+    rt::send(r, names::TBWINREPORT::Msg::__DOSQOUT(),
+             {rt::send(r, names::TBWINREPORT::Msg::__UNDERLINE(), {Value(TOTCHRS), ch})});
     return Value(true);
 }
 
@@ -1505,7 +1509,7 @@ rt::Ref<TBREPORTHZLINE> TBREPORTHZLINE::read(PageFileFields& f) {
 Value TBREPORTHZLINE::_FWRITELINE(rt::Args a) {
     PageFileWriter w(report_of(a[0]));
     write(w);
-    rt::send(a[0], TBREPORTPAGESET::Msg::_FWRITECLASSNAME(), {Value("HL"), Value(9)});
+    rt::send(a[0], names::TBREPORTPAGESET::Msg::_FWRITECLASSNAME(), {Value("HL"), Value(9)});
     return write_through(a[0], w.line().substr(w.line().find(',') + 1));
 }
 
@@ -1528,7 +1532,7 @@ Value TBREPORTVSPACE::INIT(rt::Args a) {
 Value TBREPORTVSPACE::REINIT(rt::Args) { return Value(); }
 
 double TBREPORTVSPACE::height(const Value& device, double y) const {
-    return y - BALANCELINES * num(device, TBWINREPORT::Msg::RLINEHEIGHT()) -
+    return y - BALANCELINES * num(device, names::TBWINREPORT::Msg::RLINEHEIGHT()) -
            num(device, ::names::reports::var::RFOOTERMARGIN());
 }
 
@@ -1541,7 +1545,7 @@ Value TBREPORTVSPACE::DRAW(rt::Args a) {
 }
 
 Value TBREPORTVSPACE::DRAWDOSDATA(rt::Args a) {
-    for (int32_t i = 0; i < NLINES; ++i) rt::send(a[0], TBWINREPORT::Msg::__DOSQOUT(), {Value("")});
+    for (int32_t i = 0; i < NLINES; ++i) rt::send(a[0], names::TBWINREPORT::Msg::__DOSQOUT(), {Value("")});
     return Value(true);
 }
 
@@ -1563,7 +1567,7 @@ rt::Ref<TBREPORTVSPACE> TBREPORTVSPACE::read(PageFileFields& f) {
 Value TBREPORTVSPACE::_FWRITELINE(rt::Args a) {
     PageFileWriter w(report_of(a[0]));
     write(w);
-    rt::send(a[0], TBREPORTPAGESET::Msg::_FWRITECLASSNAME(), {Value("VS"), Value(2)});
+    rt::send(a[0], names::TBREPORTPAGESET::Msg::_FWRITECLASSNAME(), {Value("VS"), Value(2)});
     return write_through(a[0], w.line().substr(w.line().find(',') + 1));
 }
 
@@ -1584,10 +1588,10 @@ struct Rect {
     gui::Size size;
 };
 Rect rect_of(const Value& device, const Value& report, double r1, double c1, double r2, double c2) {
-    const double cw = num(device, TBWINREPORT::Msg::RCHRWIDTH());
-    const double lh = num(device, TBWINREPORT::Msg::RLINEHEIGHT());
+    const double cw = num(device, names::TBWINREPORT::Msg::RCHRWIDTH());
+    const double lh = num(device, names::TBWINREPORT::Msg::RLINEHEIGHT());
     const double top0 = num(device, ::names::reports::var::RPAGEHEIGHT()) - 1;
-    const double m = num(report, TBWINREPORT::Msg::LEFTMARGIN());
+    const double m = num(report, names::TBWINREPORT::Msg::LEFTMARGIN());
     const double ytop = top0 - r1 * lh, ybottom = top0 - r2 * lh;
     const double xleft = (c1 + m) * cw, xright = (c2 + m) * cw;
     return {{whole(xleft), whole(ybottom)}, {whole(xright - xleft), whole(ytop - ybottom)}};
@@ -1615,7 +1619,7 @@ Value TBREPORTBITMAP::DRAW(rt::Args a) {
     const Rect r = rect_of(a[0], a[1], R1, C1, R2, C2);
     const Value pic(rt::create(::names::platform_gui::cls::BITMAPOBJECT(),
                                {gui::make_point(r.corner), gui::make_dimension(r.size), OBITMAP}));
-    rt::send(a[0], ::TBREPORTBITMAP::Msg::DRAW(), {pic});
+    rt::send(a[0], ::names::TBREPORTBITMAP::Msg::DRAW(), {pic});
     return Value(true);
 }
 
@@ -1642,7 +1646,7 @@ rt::Ref<TBREPORTBITMAP> TBREPORTBITMAP::read(PageFileFields& f) {
 Value TBREPORTBITMAP::_FWRITELINE(rt::Args a) {
     PageFileWriter w(report_of(a[0]));
     write(w);
-    rt::send(a[0], TBREPORTPAGESET::Msg::_FWRITECLASSNAME(), {Value("BM"), Value(6)});
+    rt::send(a[0], names::TBREPORTPAGESET::Msg::_FWRITECLASSNAME(), {Value("BM"), Value(6)});
     return write_through(a[0], w.line().substr(w.line().find(',') + 1));
 }
 
@@ -1668,12 +1672,12 @@ Value TBREPORTIMAGE::DRAW(rt::Args a) {
     const Rect r = rect_of(a[0], a[1], R1, C1, R2, C2);
     const Value media(rt::create(::names::platform_gui::cls::MULTIMEDIACONTAINER(),
                                  {a[0], Value(1000), gui::make_point(r.corner), gui::make_dimension(r.size)}));
-    rt::assign(media, FILESPEC::Msg::FILENAME(), Value(IFILE));
+    rt::assign(media, names::FILESPEC::Msg::FILENAME(), Value(IFILE));
     // The control draws on a printer's page; a window (the page preview)
     // draws the picture among the page's other drawing.
     const bool shown = rt::is_true(rt::send(media, gui::msg::SHOW()));
     if (!shown && a[0].is_object() && !rt::is_instance_of(*a[0].object_value(), ::names::platform_gui::cls::PRINTER()))
-        rt::send(a[0], ::TBREPORTBITMAP::Msg::DRAW(), {media});
+        rt::send(a[0], ::names::TBREPORTBITMAP::Msg::DRAW(), {media});
     rt::send(media, gui::msg::DESTROY());
     return Value(true);
 }
@@ -1701,7 +1705,7 @@ rt::Ref<TBREPORTIMAGE> TBREPORTIMAGE::read(PageFileFields& f) {
 Value TBREPORTIMAGE::_FWRITELINE(rt::Args a) {
     PageFileWriter w(report_of(a[0]));
     write(w);
-    rt::send(a[0], TBREPORTPAGESET::Msg::_FWRITECLASSNAME(), {Value("IM"), Value(6)});
+    rt::send(a[0], names::TBREPORTPAGESET::Msg::_FWRITECLASSNAME(), {Value("IM"), Value(6)});
     return write_through(a[0], w.line().substr(w.line().find(',') + 1));
 }
 
@@ -1722,7 +1726,7 @@ Value TBREPORTGRIDLINE::INIT(rt::Args a) {
 }
 
 double TBREPORTGRIDLINE::y_of(const Value& device, double row, const rt::Array& positions) const {
-    const double lh = num(device, TBWINREPORT::Msg::RLINEHEIGHT());
+    const double lh = num(device, names::TBWINREPORT::Msg::RLINEHEIGHT());
     const double top0 = num(device, ::names::reports::var::RPAGEHEIGHT()) - 1;
     // The line number and the share of the next line's height, in
     // hundredths.
@@ -1754,8 +1758,8 @@ Value TBREPORTGRIDLINE::GETYPOINT(rt::Args a) {
 }
 
 Value TBREPORTGRIDLINE::DRAW(rt::Args a) {
-    const double cw = num(a[0], TBWINREPORT::Msg::RCHRWIDTH());
-    const double m = num(a[1], TBWINREPORT::Msg::LEFTMARGIN());
+    const double cw = num(a[0], names::TBWINREPORT::Msg::RCHRWIDTH());
+    const double m = num(a[1], names::TBWINREPORT::Msg::LEFTMARGIN());
     const rt::Array positions = a[3].is_array() ? a[3].array_value() : rt::Array();
     const Value pen = make_pen(DOTTED, PEN);
     for (const Value& s : BARPOINTARR) {
@@ -1801,7 +1805,7 @@ rt::Ref<TBREPORTGRIDLINE> TBREPORTGRIDLINE::read(PageFileFields& f) {
 Value TBREPORTGRIDLINE::_FWRITELINE(rt::Args a) {
     PageFileWriter w(report_of(a[0]));
     write(w);
-    rt::send(a[0], TBREPORTPAGESET::Msg::_FWRITECLASSNAME(), {Value("GL"), Value(4)});
+    rt::send(a[0], names::TBREPORTPAGESET::Msg::_FWRITECLASSNAME(), {Value("GL"), Value(4)});
     return write_through(a[0], w.line().substr(w.line().find(',') + 1));
 }
 

@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "platform/runtime/object.h"
+#include "reports/pages/pageblocks.names.h"
 
 namespace reports {
 class PageFileWriter;

@@ -65,23 +65,24 @@ bool TBREPORTPAGESET::spool_mode() const {
     rt::Object& r = *OREPORT.object_value();
     // A PDF run keeps its pages in the screen's page file too, and prints
     // them all when it ends.
-    if (rt::is_access(r, TBREPORT::Msg::ONSCREEN()) && rt::is_access(r, TBREPORT::Msg::ONFILE()))
-        return rt::is_true(rt::access(r, TBREPORT::Msg::ONSCREEN())) ||
-               rt::is_true(rt::access(r, TBREPORT::Msg::ONFILE())) ||
-               (rt::is_access(r, TBWINREPORT::Msg::ONPDF()) && rt::is_true(rt::access(r, TBWINREPORT::Msg::ONPDF())));
-    const Value opt = rt::access(r, TBWINREPORT::Msg::PRINTOPT());
+    if (rt::is_access(r, names::TBREPORT::Msg::ONSCREEN()) && rt::is_access(r, names::TBREPORT::Msg::ONFILE()))
+        return rt::is_true(rt::access(r, names::TBREPORT::Msg::ONSCREEN())) ||
+               rt::is_true(rt::access(r, names::TBREPORT::Msg::ONFILE())) ||
+               (rt::is_access(r, names::TBWINREPORT::Msg::ONPDF()) &&
+                rt::is_true(rt::access(r, names::TBWINREPORT::Msg::ONPDF())));
+    const Value opt = rt::access(r, names::TBWINREPORT::Msg::PRINTOPT());
     return opt.is_number() && (opt.number_value() == 1 || opt.number_value() == 3 || opt.number_value() == 6);
 }
 
 int TBREPORTPAGESET::handle() const {
     if (const TBWINREPORT* own = own_report())
         return own->PTRHANDLE.is_number() ? static_cast<int>(own->PTRHANDLE.number_value()) : -1;
-    const Value h = OREPORT.is_object() ? rt::access(OREPORT, ::TBREPORTPAGESET::Msg::PTRHANDLE()) : Value();
+    const Value h = OREPORT.is_object() ? rt::access(OREPORT, ::names::TBREPORTPAGESET::Msg::PTRHANDLE()) : Value();
     return h.is_number() ? static_cast<int>(h.number_value()) : -1;
 }
 
 std::string TBREPORTPAGESET::file_name() const {
-    return OREPORT.is_object() ? rt::string_or_empty(rt::access(OREPORT, TBWINREPORT::Msg::OUTPUTFILE()))
+    return OREPORT.is_object() ? rt::string_or_empty(rt::access(OREPORT, names::TBWINREPORT::Msg::OUTPUTFILE()))
                                : std::string();
 }
 
@@ -143,7 +144,7 @@ Value TBREPORTPAGESET::REINIT(rt::Args) {
 }
 
 Value TBREPORTPAGESET::PTRHANDLE() {
-    return OREPORT.is_object() ? rt::access(OREPORT, ::TBREPORTPAGESET::Msg::PTRHANDLE()) : Value();
+    return OREPORT.is_object() ? rt::access(OREPORT, ::names::TBREPORTPAGESET::Msg::PTRHANDLE()) : Value();
 }
 
 Value TBREPORTPAGESET::ADDPAGE(rt::Args) {
@@ -203,7 +204,7 @@ Value TBREPORTPAGESET::_FWRITELINE(rt::Args a) {
     std::string& line = line_room_;
     if (line_of(a[0], line)) write(line);
     else if (a[0].is_object())
-        rt::send(a[0], ::TBREPORTPAGESET::Msg::_FWRITELINE(), {Value(this)});
+        rt::send(a[0], ::names::TBREPORTPAGESET::Msg::_FWRITELINE(), {Value(this)});
     return Value(true);
 }
 
@@ -223,10 +224,10 @@ Value TBREPORTPAGESET::add(const Value& element, rt::Symbol page_add) {
     return Value(true);
 }
 
-Value TBREPORTPAGESET::ADDLINE(rt::Args a) { return add(a[0], ::TBREPORTPAGESET::Msg::ADDLINE()); }
-Value TBREPORTPAGESET::ADDBITMAP(rt::Args a) { return add(a[0], ::TBREPORTPAGESET::Msg::ADDBITMAP()); }
-Value TBREPORTPAGESET::ADDIMAGE(rt::Args a) { return add(a[0], ::TBREPORTPAGESET::Msg::ADDIMAGE()); }
-Value TBREPORTPAGESET::ADDGRIDLINE(rt::Args a) { return add(a[0], ::TBREPORTPAGESET::Msg::ADDGRIDLINE()); }
+Value TBREPORTPAGESET::ADDLINE(rt::Args a) { return add(a[0], ::names::TBREPORTPAGESET::Msg::ADDLINE()); }
+Value TBREPORTPAGESET::ADDBITMAP(rt::Args a) { return add(a[0], ::names::TBREPORTPAGESET::Msg::ADDBITMAP()); }
+Value TBREPORTPAGESET::ADDIMAGE(rt::Args a) { return add(a[0], ::names::TBREPORTPAGESET::Msg::ADDIMAGE()); }
+Value TBREPORTPAGESET::ADDGRIDLINE(rt::Args a) { return add(a[0], ::names::TBREPORTPAGESET::Msg::ADDGRIDLINE()); }
 
 // ---- Fonts -------------------------------------------------------------------------
 
@@ -238,7 +239,7 @@ Value TBREPORTPAGESET::ASSIGNFONTS(rt::Args) {
 Value TBREPORTPAGESET::_FWRITEFONTNAMES(rt::Args) {
     AFONTNAMELIST = rt::Array();
     std::string line = "\r\nFONTLIST ";
-    const Value fonts = OREPORT.is_object() ? rt::access(OREPORT, TBWINREPORT::Msg::AFONTARR()) : Value();
+    const Value fonts = OREPORT.is_object() ? rt::access(OREPORT, names::TBWINREPORT::Msg::AFONTARR()) : Value();
     if (fonts.is_array())
         for (const Value& e : fonts.array_value()) {
             const Value name = e.is_array() ? e.array_value().get(2) : Value();
@@ -327,7 +328,7 @@ Value TBREPORTPAGESET::CREATETEMPOBJECT(rt::Args) {
                                       Value(), Value(""), Value()}));
     OTMPHZLINE = Value(rt::create(names::reports_pages::cls::TBREPORTHZLINE(),
                                   {Value(10), Value(false), Value(1), Value(0), Value(),
-                                   Value(TBWINREPORT::Msg::TBAR()), Value(false), Value(true)}));
+                                   Value(names::TBWINREPORT::Msg::TBAR()), Value(false), Value(true)}));
     OTMPVSPACE = Value(rt::create(names::reports_pages::cls::TBREPORTVSPACE(), {Value(1), Value(1)}));
     OTMPBITMAP = Value(rt::create(names::reports_pages::cls::TBREPORTBITMAP(),
                                   {Value(0), Value(0), Value(0), Value(0), Value(), Value("BmpTbADD")}));
@@ -406,7 +407,7 @@ Value TBREPORTPAGESET::_FREADONEPAGE(rt::Args a) {
             refuse(n, "the file cannot be opened (" + rt::file_error_text(rt::file_error()) + ")");
             return empty;
         }
-        rt::assign(OREPORT, ::TBREPORTPAGESET::Msg::PTRHANDLE(), Value(h));
+        rt::assign(OREPORT, ::names::TBREPORTPAGESET::Msg::PTRHANDLE(), Value(h));
     }
     // The index is rebuilt from the file when empty, and once when it has no
     // place for the page (its tags were written while no file was open).

@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "platform/runtime/object.h"
+#include "reports/pages/pageset.names.h"
 
 class TBWINREPORT;
 

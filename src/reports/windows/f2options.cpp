@@ -23,6 +23,7 @@
 #include "reports/tbreport.names.h"
 #include "reports/tbwinreport.names.h"
 #include "reports/windows/f2options.names.h"
+#include "ui/controls/buttonedit.h"
 #include "ui/controls/buttonedit.names.h"
 #include "ui/controls/names.cls.h"
 #include "ui/core/names.cls.h"
@@ -181,12 +182,12 @@ struct NumberEdit {
     rt::NameConstant spec;
 };
 constexpr NumberEdit kNumbers[] = {
-    {&::F2OPTIONSWINDOW::Ctl::ODCSTARTPGNO, 5, "99999", &names::core::cls::NUMERIC5},
-    {&::F2OPTIONSWINDOW::Ctl::ODCSTARTPAGE, 5, "99999", &names::core::cls::NUMERIC5},
-    {&::F2OPTIONSWINDOW::Ctl::ODCENDPAGE, 5, "99999", &names::core::cls::NUMERIC5},
-    {&::F2OPTIONSWINDOW::Ctl::ODCPGMARGIN, 2, "99", &names::core::cls::NUMERIC2},
-    {&::F2OPTIONSWINDOW::Ctl::ODCNCOPIES, 5, "99999", &names::core::cls::NUMERIC5},
-    {&::F2OPTIONSWINDOW::Ctl::ODCLEFTMARGIN, 5, "99999", &names::core::cls::NUMERIC5},
+    {&::names::F2OPTIONSWINDOW::Ctl::ODCSTARTPGNO, 5, "99999", &names::core::cls::NUMERIC5},
+    {&::names::F2OPTIONSWINDOW::Ctl::ODCSTARTPAGE, 5, "99999", &names::core::cls::NUMERIC5},
+    {&::names::F2OPTIONSWINDOW::Ctl::ODCENDPAGE, 5, "99999", &names::core::cls::NUMERIC5},
+    {&::names::F2OPTIONSWINDOW::Ctl::ODCPGMARGIN, 2, "99", &names::core::cls::NUMERIC2},
+    {&::names::F2OPTIONSWINDOW::Ctl::ODCNCOPIES, 5, "99999", &names::core::cls::NUMERIC5},
+    {&::names::F2OPTIONSWINDOW::Ctl::ODCLEFTMARGIN, 5, "99999", &names::core::cls::NUMERIC5},
 };
 
 }  // namespace F2OPTIONSWINDOW_decl
@@ -206,8 +207,8 @@ void set_value(F2OPTIONSWINDOW& w, const rt::Symbol& member, const Value& v) {
 Value prop(const Value& report, const rt::Symbol& sym) {
     if (!report.is_object()) return Value();
     if (rt::is_access(*report.object_value(), sym)) return rt::access(report, sym);
-    if (!rt::is_access(*report.object_value(), TBFMTREPORT::Msg::IVARARRAY())) return Value();
-    const Value vars = rt::access(report, TBFMTREPORT::Msg::IVARARRAY());
+    if (!rt::is_access(*report.object_value(), names::TBFMTREPORT::Msg::IVARARRAY())) return Value();
+    const Value vars = rt::access(report, names::TBFMTREPORT::Msg::IVARARRAY());
     if (!vars.is_array()) return Value();
     for (const Value& e : vars.as_array())
         if (e.is_array() && e.as_array().get(1).is_symbol() && e.as_array().get(1).symbol_value() == sym)
@@ -217,7 +218,7 @@ Value prop(const Value& report, const rt::Symbol& sym) {
 void put(const Value& report, const rt::Symbol& name, const Value& v) {
     if (!report.is_object()) return;
     rt::Object& o = *report.object_value();
-    if (rt::is_assign(o, name) || rt::is_method(o, TBFMTREPORT::Msg::NOIVARPUT())) rt::assign(report, name, v);
+    if (rt::is_assign(o, name) || rt::is_method(o, names::TBFMTREPORT::Msg::NOIVARPUT())) rt::assign(report, name, v);
 }
 bool flag(const Value& v) { return rt::is_true(v); }
 int number(const Value& v) {
@@ -248,28 +249,28 @@ Value F2OPTIONSWINDOW::INIT(rt::Args a) {
         const Value e = f2options_cpp::ctl(*this, member);
         if (auto* edit = e.is_object() ? dynamic_cast<gui::EDIT*>(e.object_value()) : nullptr) edit->text_limit = n;
     };
-    limit(::F2OPTIONSWINDOW::Ctl::ODCOPTREPONAME(), 132);
-    limit(::F2OPTIONSWINDOW::Ctl::ODCREPORTFONT(), 125);
-    limit(::F2OPTIONSWINDOW::Ctl::ODCF2PRINTERPORT(), 50);
+    limit(::names::F2OPTIONSWINDOW::Ctl::ODCOPTREPONAME(), 132);
+    limit(::names::F2OPTIONSWINDOW::Ctl::ODCREPORTFONT(), 125);
+    limit(::names::F2OPTIONSWINDOW::Ctl::ODCF2PRINTERPORT(), 50);
     for (const decl::NumberEdit& n : decl::kNumbers) {
         limit(n.member(), n.length);
-        rt::assign(f2options_cpp::ctl(*this, n.member()), gui::EDIT::Msg::PICTURE(), Value(n.picture));
+        rt::assign(f2options_cpp::ctl(*this, n.member()), names::gui::EDIT::Msg::PICTURE(), Value(n.picture));
         rt::assign(f2options_cpp::ctl(*this, n.member()), dbf::msg::FIELDSPEC(), core::make_field_spec(n.spec()));
     }
-    rt::assign(f2options_cpp::ctl(*this, ::F2OPTIONSWINDOW::Ctl::ODCPGMARGIN()), gui::msg::TOOLTIPTEXT(),
+    rt::assign(f2options_cpp::ctl(*this, ::names::F2OPTIONSWINDOW::Ctl::ODCPGMARGIN()), gui::msg::TOOLTIPTEXT(),
                Value("6 Lines = 1 Inch"));
-    rt::assign(f2options_cpp::ctl(*this, ::F2OPTIONSWINDOW::Ctl::ODCVALROUNDEDBY()), dbf::msg::FIELDSPEC(),
+    rt::assign(f2options_cpp::ctl(*this, ::names::F2OPTIONSWINDOW::Ctl::ODCVALROUNDEDBY()), dbf::msg::FIELDSPEC(),
                core::make_field_spec(names::core::cls::NUMERIC2()));
     auto group = [&](const rt::Symbol& member, std::initializer_list<std::pair<rt::Symbol, const char*>> buttons) {
         rt::Array rows;
         for (auto [b, v] : buttons) rows.add(Value(rt::Array{f2options_cpp::ctl(*this, b), Value(v)}));
         rt::send(f2options_cpp::ctl(*this, member), gui::msg::FILLUSING(), {Value(rows)});
     };
-    group(::F2OPTIONSWINDOW::Ctl::ODCPRINTMODE(),
-          {{::F2OPTIONSWINDOW::Ctl::OCCPRINTMODES(), "S"}, {::F2OPTIONSWINDOW::Ctl::OCCPRINTMODED(), "D"}});
-    group(::F2OPTIONSWINDOW::Ctl::ODCPRINTERTYPE(), {{::F2OPTIONSWINDOW::Ctl::OCCPRINTERTYPED(), "D"},
-                                                     {::F2OPTIONSWINDOW::Ctl::OCCPRINTERTYPEH(), "H"},
-                                                     {::F2OPTIONSWINDOW::Ctl::OCCPRINTERTYPEB(), "B"}});
+    group(::names::F2OPTIONSWINDOW::Ctl::ODCPRINTMODE(), {{::names::F2OPTIONSWINDOW::Ctl::OCCPRINTMODES(), "S"},
+                                                          {::names::F2OPTIONSWINDOW::Ctl::OCCPRINTMODED(), "D"}});
+    group(::names::F2OPTIONSWINDOW::Ctl::ODCPRINTERTYPE(), {{::names::F2OPTIONSWINDOW::Ctl::OCCPRINTERTYPED(), "D"},
+                                                            {::names::F2OPTIONSWINDOW::Ctl::OCCPRINTERTYPEH(), "H"},
+                                                            {::names::F2OPTIONSWINDOW::Ctl::OCCPRINTERTYPEB(), "B"}});
     finish(decl::kWindow, a);
     return Value();
 }
@@ -277,7 +278,7 @@ Value F2OPTIONSWINDOW::INIT(rt::Args a) {
 Value F2OPTIONSWINDOW::POSTINIT(rt::Args a) {
     rt::Array units;
     for (const decl::Unit& u : decl::kUnits) units.add(Value(rt::Array{Value(u.text), Value(u.value)}));
-    rt::send(f2options_cpp::ctl(*this, ::F2OPTIONSWINDOW::Ctl::ODCVALROUNDEDBY()), gui::msg::FILLUSING(),
+    rt::send(f2options_cpp::ctl(*this, ::names::F2OPTIONSWINDOW::Ctl::ODCVALROUNDEDBY()), gui::msg::FILLUSING(),
              {Value(units)});
     MYWINDOWSIZE(Value(this));
     return ui::TBDIALOGWINDOW::POSTINIT(a);
@@ -286,44 +287,46 @@ Value F2OPTIONSWINDOW::POSTINIT(rt::Args a) {
 Value F2OPTIONSWINDOW::SHOW(rt::Args a) {
     OTBREPORT = a[1].is_object() ? a[1] : creation_report_;
     const Value r = OTBREPORT;
-    f2options_cpp::set_value(*this, ::F2OPTIONSWINDOW::Ctl::ODCPRINTMODE(),
-                             Value(rt::string_or_empty(f2options_cpp::prop(r, TBWINREPORT::Msg::PRINTMODE()))));
-    f2options_cpp::set_value(*this, ::F2OPTIONSWINDOW::Ctl::ODCPRINTCOMP(),
-                             Value(f2options_cpp::flag(f2options_cpp::prop(r, TBWINREPORT::Msg::PRINTCOMP()))));
-    f2options_cpp::set_value(*this, ::F2OPTIONSWINDOW::Ctl::ODCPRINTDATE(),
-                             Value(f2options_cpp::flag(f2options_cpp::prop(r, TBWINREPORT::Msg::PRINTDATE()))));
-    f2options_cpp::set_value(*this, ::F2OPTIONSWINDOW::Ctl::ODCPRINTPAGE(),
-                             Value(f2options_cpp::flag(f2options_cpp::prop(r, TBWINREPORT::Msg::PRINTPAGE()))));
-    f2options_cpp::set_value(*this, ::F2OPTIONSWINDOW::Ctl::ODCPRINTERTYPE(),
-                             Value(rt::string_or_empty(f2options_cpp::prop(r, TBWINREPORT::Msg::PRINTERTYPE()))));
+    f2options_cpp::set_value(*this, ::names::F2OPTIONSWINDOW::Ctl::ODCPRINTMODE(),
+                             Value(rt::string_or_empty(f2options_cpp::prop(r, names::TBWINREPORT::Msg::PRINTMODE()))));
+    f2options_cpp::set_value(*this, ::names::F2OPTIONSWINDOW::Ctl::ODCPRINTCOMP(),
+                             Value(f2options_cpp::flag(f2options_cpp::prop(r, names::TBWINREPORT::Msg::PRINTCOMP()))));
+    f2options_cpp::set_value(*this, ::names::F2OPTIONSWINDOW::Ctl::ODCPRINTDATE(),
+                             Value(f2options_cpp::flag(f2options_cpp::prop(r, names::TBWINREPORT::Msg::PRINTDATE()))));
+    f2options_cpp::set_value(*this, ::names::F2OPTIONSWINDOW::Ctl::ODCPRINTPAGE(),
+                             Value(f2options_cpp::flag(f2options_cpp::prop(r, names::TBWINREPORT::Msg::PRINTPAGE()))));
     f2options_cpp::set_value(
-        *this, ::F2OPTIONSWINDOW::Ctl::ODCOPTREPONAME(),
-        Value(rt::alltrim(rt::string_or_empty(f2options_cpp::prop(r, TBWINREPORT::Msg::OPTREPONAME())))));
-    for (const auto& [c, n] : {std::pair{::F2OPTIONSWINDOW::Ctl::ODCSTARTPGNO(), TBWINREPORT::Msg::STARTPGNO()},
-                               std::pair{::F2OPTIONSWINDOW::Ctl::ODCSTARTPAGE(), TBWINREPORT::Msg::STARTPAGE()},
-                               std::pair{::F2OPTIONSWINDOW::Ctl::ODCENDPAGE(), TBWINREPORT::Msg::ENDPAGE()},
-                               std::pair{::F2OPTIONSWINDOW::Ctl::ODCLEFTMARGIN(), TBWINREPORT::Msg::LEFTMARGIN()},
-                               std::pair{::F2OPTIONSWINDOW::Ctl::ODCPGMARGIN(), TBWINREPORT::Msg::PGMARGIN()},
-                               std::pair{::F2OPTIONSWINDOW::Ctl::ODCNCOPIES(), TBWINREPORT::Msg::NCOPIES()}})
+        *this, ::names::F2OPTIONSWINDOW::Ctl::ODCPRINTERTYPE(),
+        Value(rt::string_or_empty(f2options_cpp::prop(r, names::TBWINREPORT::Msg::PRINTERTYPE()))));
+    f2options_cpp::set_value(
+        *this, ::names::F2OPTIONSWINDOW::Ctl::ODCOPTREPONAME(),
+        Value(rt::alltrim(rt::string_or_empty(f2options_cpp::prop(r, names::TBWINREPORT::Msg::OPTREPONAME())))));
+    for (const auto& [c, n] :
+         {std::pair{::names::F2OPTIONSWINDOW::Ctl::ODCSTARTPGNO(), names::TBWINREPORT::Msg::STARTPGNO()},
+          std::pair{::names::F2OPTIONSWINDOW::Ctl::ODCSTARTPAGE(), names::TBWINREPORT::Msg::STARTPAGE()},
+          std::pair{::names::F2OPTIONSWINDOW::Ctl::ODCENDPAGE(), names::TBWINREPORT::Msg::ENDPAGE()},
+          std::pair{::names::F2OPTIONSWINDOW::Ctl::ODCLEFTMARGIN(), names::TBWINREPORT::Msg::LEFTMARGIN()},
+          std::pair{::names::F2OPTIONSWINDOW::Ctl::ODCPGMARGIN(), names::TBWINREPORT::Msg::PGMARGIN()},
+          std::pair{::names::F2OPTIONSWINDOW::Ctl::ODCNCOPIES(), names::TBWINREPORT::Msg::NCOPIES()}})
         f2options_cpp::set_value(*this, c, Value(f2options_cpp::number(f2options_cpp::prop(r, n))));
-    f2options_cpp::set_value(*this, ::F2OPTIONSWINDOW::Ctl::ODCHEADERFILE(),
-                             Value(rt::string_or_empty(f2options_cpp::prop(r, TBWINREPORT::Msg::HEADERFILE()))));
-    f2options_cpp::set_value(*this, ::F2OPTIONSWINDOW::Ctl::ODCFOOTERFILE(),
-                             Value(rt::string_or_empty(f2options_cpp::prop(r, TBWINREPORT::Msg::FOOTERFILE()))));
+    f2options_cpp::set_value(*this, ::names::F2OPTIONSWINDOW::Ctl::ODCHEADERFILE(),
+                             Value(rt::string_or_empty(f2options_cpp::prop(r, names::TBWINREPORT::Msg::HEADERFILE()))));
+    f2options_cpp::set_value(*this, ::names::F2OPTIONSWINDOW::Ctl::ODCFOOTERFILE(),
+                             Value(rt::string_or_empty(f2options_cpp::prop(r, names::TBWINREPORT::Msg::FOOTERFILE()))));
     f2options_cpp::set_value(
-        *this, ::F2OPTIONSWINDOW::Ctl::ODCF2PRINTERPORT(),
-        Value(rt::string_or_empty(core::setting(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::F2PRINTERPORT()))));
-    const Value dosbased = f2options_cpp::ctl(*this, ::F2OPTIONSWINDOW::Ctl::ODCDOSBASED());
-    const Value font = f2options_cpp::ctl(*this, ::F2OPTIONSWINDOW::Ctl::ODCREPORTFONT());
-    if (f2options_cpp::flag(f2options_cpp::prop(r, TBWINREPORT::Msg::DOSBASEDONLY()))) {
+        *this, ::names::F2OPTIONSWINDOW::Ctl::ODCF2PRINTERPORT(),
+        Value(rt::string_or_empty(core::setting(GOGLOBALCONST, names::GLOBALCONSTCLASS::Msg::F2PRINTERPORT()))));
+    const Value dosbased = f2options_cpp::ctl(*this, ::names::F2OPTIONSWINDOW::Ctl::ODCDOSBASED());
+    const Value font = f2options_cpp::ctl(*this, ::names::F2OPTIONSWINDOW::Ctl::ODCREPORTFONT());
+    if (f2options_cpp::flag(f2options_cpp::prop(r, names::TBWINREPORT::Msg::DOSBASEDONLY()))) {
         rt::assign(dosbased, gui::msg::VALUE(), Value(true));
         rt::send(dosbased, gui::msg::DISABLE());
         rt::send(font, gui::msg::DISABLE());
     } else {
         Value target;
-        if (r.is_object() && rt::is_method(*r.object_value(), ui::PARAMETERWINDOW::Msg::GETCONTROL())) {
-            const Value c =
-                rt::send(r, ui::PARAMETERWINDOW::Msg::GETCONTROL(), {Value(names::reports::control::ZZPRINTOPT())});
+        if (r.is_object() && rt::is_method(*r.object_value(), names::ui::PARAMETERWINDOW::Msg::GETCONTROL())) {
+            const Value c = rt::send(r, names::ui::PARAMETERWINDOW::Msg::GETCONTROL(),
+                                     {Value(names::reports::control::ZZPRINTOPT())});
             if (c.is_object()) target = rt::access(c, gui::msg::VALUE());
         }
         if (target.is_string() && rt::string_or_empty(target) == "G") {
@@ -332,25 +335,28 @@ Value F2OPTIONSWINDOW::SHOW(rt::Args a) {
         } else {
             rt::send(dosbased, gui::msg::ENABLE());
             rt::assign(dosbased, gui::msg::VALUE(),
-                       Value(f2options_cpp::flag(f2options_cpp::prop(r, TBWINREPORT::Msg::DOSBASED()))));
+                       Value(f2options_cpp::flag(f2options_cpp::prop(r, names::TBWINREPORT::Msg::DOSBASED()))));
         }
-        const Value face = f2options_cpp::prop(r, TBWINREPORT::Msg::FONTFACE());
-        const int size = f2options_cpp::number(f2options_cpp::prop(r, TBWINREPORT::Msg::FONTSIZE()));
-        rt::assign(font, ui::TBFONTDIALOGSLE::Msg::FONTFACE(), face);
-        rt::assign(font, ui::TBFONTDIALOGSLE::Msg::FONTFAMILY(),
-                   f2options_cpp::prop(r, TBWINREPORT::Msg::FONTFAMILY()));
-        rt::assign(font, ui::TBFONTDIALOGSLE::Msg::FONTSIZE(), Value(size));
+        const Value face = f2options_cpp::prop(r, names::TBWINREPORT::Msg::FONTFACE());
+        const int size = f2options_cpp::number(f2options_cpp::prop(r, names::TBWINREPORT::Msg::FONTSIZE()));
+        rt::assign(font, names::ui::TBFONTDIALOGSLE::Msg::FONTFACE(), face);
+        rt::assign(font, names::ui::TBFONTDIALOGSLE::Msg::FONTFAMILY(),
+                   f2options_cpp::prop(r, names::TBWINREPORT::Msg::FONTFAMILY()));
+        rt::assign(font, names::ui::TBFONTDIALOGSLE::Msg::FONTSIZE(), Value(size));
         rt::assign(font, gui::msg::VALUE(), Value(rt::alltrim(rt::string_or_empty(face)) + "," + std::to_string(size)));
     }
-    f2options_cpp::set_value(*this, ::F2OPTIONSWINDOW::Ctl::ODCPRINTPRINTERCODES(),
-                             Value(f2options_cpp::flag(f2options_cpp::prop(r, TBWINREPORT::Msg::PRINTPRINTERCODES()))));
-    f2options_cpp::set_value(*this, ::F2OPTIONSWINDOW::Ctl::ODCVALROUNDEDBY(),
-                             Value(f2options_cpp::number(f2options_cpp::prop(r, TBWINREPORT::Msg::VALROUNDEDBY()))));
+    f2options_cpp::set_value(
+        *this, ::names::F2OPTIONSWINDOW::Ctl::ODCPRINTPRINTERCODES(),
+        Value(f2options_cpp::flag(f2options_cpp::prop(r, names::TBWINREPORT::Msg::PRINTPRINTERCODES()))));
+    f2options_cpp::set_value(
+        *this, ::names::F2OPTIONSWINDOW::Ctl::ODCVALROUNDEDBY(),
+        Value(f2options_cpp::number(f2options_cpp::prop(r, names::TBWINREPORT::Msg::VALROUNDEDBY()))));
     if (f2options_cpp::is_report_of(r, names::reports::cls::TBWINREPORTKN()))
-        f2options_cpp::set_value(*this, ::F2OPTIONSWINDOW::Ctl::ODCREPORTINBOX(),
-                                 Value(f2options_cpp::flag(f2options_cpp::prop(r, TBWINREPORTKN::Msg::REPORTINBOX()))));
+        f2options_cpp::set_value(
+            *this, ::names::F2OPTIONSWINDOW::Ctl::ODCREPORTINBOX(),
+            Value(f2options_cpp::flag(f2options_cpp::prop(r, names::TBWINREPORTKN::Msg::REPORTINBOX()))));
     else
-        rt::send(f2options_cpp::ctl(*this, ::F2OPTIONSWINDOW::Ctl::ODCREPORTINBOX()), gui::msg::HIDE());
+        rt::send(f2options_cpp::ctl(*this, ::names::F2OPTIONSWINDOW::Ctl::ODCREPORTINBOX()), gui::msg::HIDE());
     if (gui::WINDOW* o = owner_window(); o && o->alive()) ORIGIN_set(rt::access(Value(o), gui::msg::ORIGIN()));
     return ui::TBDIALOGWINDOW::SHOW({a[0]});
 }
@@ -369,22 +375,22 @@ Value F2OPTIONSWINDOW::EDITFOCUSCHANGE(gui::EVENT* e) {
             rt::send(c, gui::msg::SETFOCUS());
         }
     };
-    fix(::F2OPTIONSWINDOW::Ctl::ODCSTARTPAGE(), ::F2OPTIONSWINDOW::Ctl::ODCSTARTPGNO());
-    fix(::F2OPTIONSWINDOW::Ctl::ODCENDPAGE(), ::F2OPTIONSWINDOW::Ctl::ODCSTARTPAGE());
+    fix(::names::F2OPTIONSWINDOW::Ctl::ODCSTARTPAGE(), ::names::F2OPTIONSWINDOW::Ctl::ODCSTARTPGNO());
+    fix(::names::F2OPTIONSWINDOW::Ctl::ODCENDPAGE(), ::names::F2OPTIONSWINDOW::Ctl::ODCSTARTPAGE());
     return r;
 }
 
 Value F2OPTIONSWINDOW::PBHEADERFILE(rt::Args) {
     rt::Ref<rt::Object> d = rt::create(names::ui_core::cls::FILEOPENDIALOG(), {Value(owner_window())});
     const std::string name = rt::string_or_empty(rt::send(*d, gui::msg::SHOW(), {Value(), Value("Select File")}));
-    if (!name.empty()) f2options_cpp::set_value(*this, ::F2OPTIONSWINDOW::Ctl::ODCHEADERFILE(), Value(name));
+    if (!name.empty()) f2options_cpp::set_value(*this, ::names::F2OPTIONSWINDOW::Ctl::ODCHEADERFILE(), Value(name));
     return Value(this);
 }
 
 Value F2OPTIONSWINDOW::PBFOOTERFILE(rt::Args) {
     rt::Ref<rt::Object> d = rt::create(names::ui_core::cls::FILEOPENDIALOG(), {Value(owner_window())});
     const std::string name = rt::string_or_empty(rt::send(*d, gui::msg::SHOW(), {Value(), Value("Select File")}));
-    if (!name.empty()) f2options_cpp::set_value(*this, ::F2OPTIONSWINDOW::Ctl::ODCFOOTERFILE(), Value(name));
+    if (!name.empty()) f2options_cpp::set_value(*this, ::names::F2OPTIONSWINDOW::Ctl::ODCFOOTERFILE(), Value(name));
     return Value(this);
 }
 
@@ -393,92 +399,96 @@ Value F2OPTIONSWINDOW::PBOK(rt::Args) {
     const Value r = OTBREPORT;
     if (r.is_object()) {
         f2options_cpp::put(
-            r, TBWINREPORT::Msg::PRINTMODE(),
-            Value(rt::string_or_empty(f2options_cpp::value_of(*this, ::F2OPTIONSWINDOW::Ctl::ODCPRINTMODE()))));
-        for (const auto& [c, n] : {std::pair{::F2OPTIONSWINDOW::Ctl::ODCPRINTCOMP(), TBWINREPORT::Msg::PRINTCOMP()},
-                                   std::pair{::F2OPTIONSWINDOW::Ctl::ODCPRINTDATE(), TBWINREPORT::Msg::PRINTDATE()},
-                                   std::pair{::F2OPTIONSWINDOW::Ctl::ODCPRINTPAGE(), TBWINREPORT::Msg::PRINTPAGE()}})
+            r, names::TBWINREPORT::Msg::PRINTMODE(),
+            Value(rt::string_or_empty(f2options_cpp::value_of(*this, ::names::F2OPTIONSWINDOW::Ctl::ODCPRINTMODE()))));
+        for (const auto& [c, n] :
+             {std::pair{::names::F2OPTIONSWINDOW::Ctl::ODCPRINTCOMP(), names::TBWINREPORT::Msg::PRINTCOMP()},
+              std::pair{::names::F2OPTIONSWINDOW::Ctl::ODCPRINTDATE(), names::TBWINREPORT::Msg::PRINTDATE()},
+              std::pair{::names::F2OPTIONSWINDOW::Ctl::ODCPRINTPAGE(), names::TBWINREPORT::Msg::PRINTPAGE()}})
             f2options_cpp::put(r, n, Value(f2options_cpp::flag(f2options_cpp::value_of(*this, c))));
         const std::string type =
-            rt::string_or_empty(f2options_cpp::value_of(*this, ::F2OPTIONSWINDOW::Ctl::ODCPRINTERTYPE()));
-        f2options_cpp::put(r, TBWINREPORT::Msg::PRINTERTYPE(), Value(type));
+            rt::string_or_empty(f2options_cpp::value_of(*this, ::names::F2OPTIONSWINDOW::Ctl::ODCPRINTERTYPE()));
+        f2options_cpp::put(r, names::TBWINREPORT::Msg::PRINTERTYPE(), Value(type));
         std::string title =
-            rt::string_or_empty(f2options_cpp::value_of(*this, ::F2OPTIONSWINDOW::Ctl::ODCOPTREPONAME()));
+            rt::string_or_empty(f2options_cpp::value_of(*this, ::names::F2OPTIONSWINDOW::Ctl::ODCOPTREPONAME()));
         if (title.size() < 132) title.append(132 - title.size(), ' ');
-        f2options_cpp::put(r, TBWINREPORT::Msg::OPTREPONAME(), Value(title));
-        for (const auto& [c, n] : {std::pair{::F2OPTIONSWINDOW::Ctl::ODCSTARTPGNO(), TBWINREPORT::Msg::STARTPGNO()},
-                                   std::pair{::F2OPTIONSWINDOW::Ctl::ODCSTARTPAGE(), TBWINREPORT::Msg::STARTPAGE()},
-                                   std::pair{::F2OPTIONSWINDOW::Ctl::ODCENDPAGE(), TBWINREPORT::Msg::ENDPAGE()},
-                                   std::pair{::F2OPTIONSWINDOW::Ctl::ODCLEFTMARGIN(), TBWINREPORT::Msg::LEFTMARGIN()},
-                                   std::pair{::F2OPTIONSWINDOW::Ctl::ODCPGMARGIN(), TBWINREPORT::Msg::PGMARGIN()}})
+        f2options_cpp::put(r, names::TBWINREPORT::Msg::OPTREPONAME(), Value(title));
+        for (const auto& [c, n] :
+             {std::pair{::names::F2OPTIONSWINDOW::Ctl::ODCSTARTPGNO(), names::TBWINREPORT::Msg::STARTPGNO()},
+              std::pair{::names::F2OPTIONSWINDOW::Ctl::ODCSTARTPAGE(), names::TBWINREPORT::Msg::STARTPAGE()},
+              std::pair{::names::F2OPTIONSWINDOW::Ctl::ODCENDPAGE(), names::TBWINREPORT::Msg::ENDPAGE()},
+              std::pair{::names::F2OPTIONSWINDOW::Ctl::ODCLEFTMARGIN(), names::TBWINREPORT::Msg::LEFTMARGIN()},
+              std::pair{::names::F2OPTIONSWINDOW::Ctl::ODCPGMARGIN(), names::TBWINREPORT::Msg::PGMARGIN()}})
             f2options_cpp::put(r, n, Value(f2options_cpp::number(f2options_cpp::value_of(*this, c))));
-        f2options_cpp::put(r, TBWINREPORT::Msg::HEADERFILE(),
+        f2options_cpp::put(r, names::TBWINREPORT::Msg::HEADERFILE(),
                            Value(rt::alltrim(rt::string_or_empty(
-                               f2options_cpp::value_of(*this, ::F2OPTIONSWINDOW::Ctl::ODCHEADERFILE())))));
-        f2options_cpp::put(r, TBWINREPORT::Msg::FOOTERFILE(),
+                               f2options_cpp::value_of(*this, ::names::F2OPTIONSWINDOW::Ctl::ODCHEADERFILE())))));
+        f2options_cpp::put(r, names::TBWINREPORT::Msg::FOOTERFILE(),
                            Value(rt::alltrim(rt::string_or_empty(
-                               f2options_cpp::value_of(*this, ::F2OPTIONSWINDOW::Ctl::ODCFOOTERFILE())))));
-        f2options_cpp::put(r, TBWINREPORT::Msg::PAGESKIP(), Value(type == "H"));
+                               f2options_cpp::value_of(*this, ::names::F2OPTIONSWINDOW::Ctl::ODCFOOTERFILE())))));
+        f2options_cpp::put(r, names::TBWINREPORT::Msg::PAGESKIP(), Value(type == "H"));
         f2options_cpp::put(
-            r, TBWINREPORT::Msg::DOSBASED(),
-            Value(f2options_cpp::flag(f2options_cpp::value_of(*this, ::F2OPTIONSWINDOW::Ctl::ODCDOSBASED()))));
+            r, names::TBWINREPORT::Msg::DOSBASED(),
+            Value(f2options_cpp::flag(f2options_cpp::value_of(*this, ::names::F2OPTIONSWINDOW::Ctl::ODCDOSBASED()))));
+        f2options_cpp::put(r, names::TBWINREPORT::Msg::PRINTPRINTERCODES(),
+                           Value(f2options_cpp::flag(
+                               f2options_cpp::value_of(*this, ::names::F2OPTIONSWINDOW::Ctl::ODCPRINTPRINTERCODES()))));
+        f2options_cpp::put(r, names::TBWINREPORT::Msg::VALROUNDEDBY(),
+                           Value(f2options_cpp::number(
+                               f2options_cpp::value_of(*this, ::names::F2OPTIONSWINDOW::Ctl::ODCVALROUNDEDBY()))));
         f2options_cpp::put(
-            r, TBWINREPORT::Msg::PRINTPRINTERCODES(),
-            Value(f2options_cpp::flag(f2options_cpp::value_of(*this, ::F2OPTIONSWINDOW::Ctl::ODCPRINTPRINTERCODES()))));
-        f2options_cpp::put(
-            r, TBWINREPORT::Msg::VALROUNDEDBY(),
-            Value(f2options_cpp::number(f2options_cpp::value_of(*this, ::F2OPTIONSWINDOW::Ctl::ODCVALROUNDEDBY()))));
-        f2options_cpp::put(
-            r, TBWINREPORT::Msg::NCOPIES(),
-            Value(f2options_cpp::number(f2options_cpp::value_of(*this, ::F2OPTIONSWINDOW::Ctl::ODCNCOPIES()))));
-        const Value port = f2options_cpp::value_of(*this, ::F2OPTIONSWINDOW::Ctl::ODCF2PRINTERPORT());
-        rt::assign(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::F2PRINTERPORT(),
-                   Value(rt::string_or_empty(rt::access(
-                       f2options_cpp::ctl(*this, ::F2OPTIONSWINDOW::Ctl::ODCF2PRINTERPORT()), gui::msg::TEXTVALUE()))));
-        f2options_cpp::put(r, TBWINREPORT::Msg::F2PRINTERPORT(), Value(rt::string_or_empty(port)));
+            r, names::TBWINREPORT::Msg::NCOPIES(),
+            Value(f2options_cpp::number(f2options_cpp::value_of(*this, ::names::F2OPTIONSWINDOW::Ctl::ODCNCOPIES()))));
+        const Value port = f2options_cpp::value_of(*this, ::names::F2OPTIONSWINDOW::Ctl::ODCF2PRINTERPORT());
+        rt::assign(
+            GOGLOBALCONST, names::GLOBALCONSTCLASS::Msg::F2PRINTERPORT(),
+            Value(rt::string_or_empty(rt::access(
+                f2options_cpp::ctl(*this, ::names::F2OPTIONSWINDOW::Ctl::ODCF2PRINTERPORT()), gui::msg::TEXTVALUE()))));
+        f2options_cpp::put(r, names::TBWINREPORT::Msg::F2PRINTERPORT(), Value(rt::string_or_empty(port)));
         if (f2options_cpp::is_report_of(r, names::reports::cls::TBWINREPORT())) {
-            const Value font = f2options_cpp::ctl(*this, ::F2OPTIONSWINDOW::Ctl::ODCREPORTFONT());
+            const Value font = f2options_cpp::ctl(*this, ::names::F2OPTIONSWINDOW::Ctl::ODCREPORTFONT());
             // A font edit left empty (a DOS-only report) gives no font.
-            const bool none = f2options_cpp::flag(f2options_cpp::prop(r, TBWINREPORT::Msg::DOSBASEDONLY()));
-            f2options_cpp::put(r, TBWINREPORT::Msg::FONTFACE(),
-                               none ? Value("") : rt::access(font, ui::TBFONTDIALOGSLE::Msg::FONTFACE()));
-            f2options_cpp::put(r, TBWINREPORT::Msg::FONTFAMILY(),
-                               none ? Value() : rt::access(font, ui::TBFONTDIALOGSLE::Msg::FONTFAMILY()));
+            const bool none = f2options_cpp::flag(f2options_cpp::prop(r, names::TBWINREPORT::Msg::DOSBASEDONLY()));
+            f2options_cpp::put(r, names::TBWINREPORT::Msg::FONTFACE(),
+                               none ? Value("") : rt::access(font, names::ui::TBFONTDIALOGSLE::Msg::FONTFACE()));
+            f2options_cpp::put(r, names::TBWINREPORT::Msg::FONTFAMILY(),
+                               none ? Value() : rt::access(font, names::ui::TBFONTDIALOGSLE::Msg::FONTFAMILY()));
             f2options_cpp::put(
-                r, TBWINREPORT::Msg::FONTSIZE(),
-                Value(none ? 0 : f2options_cpp::number(rt::access(font, ui::TBFONTDIALOGSLE::Msg::FONTSIZE()))));
+                r, names::TBWINREPORT::Msg::FONTSIZE(),
+                Value(none ? 0 : f2options_cpp::number(rt::access(font, names::ui::TBFONTDIALOGSLE::Msg::FONTSIZE()))));
         }
         if (f2options_cpp::is_report_of(r, names::reports::cls::TBWINREPORTKN()))
-            f2options_cpp::put(
-                r, TBWINREPORTKN::Msg::REPORTINBOX(),
-                Value(f2options_cpp::flag(f2options_cpp::value_of(*this, ::F2OPTIONSWINDOW::Ctl::ODCREPORTINBOX()))));
-        for (const rt::Symbol& n :
-             {TBWINREPORT::Msg::PRINTMODE(), TBWINREPORT::Msg::PRINTCOMP(), TBWINREPORT::Msg::PRINTDATE(),
-              TBWINREPORT::Msg::PRINTPAGE(), TBWINREPORT::Msg::PRINTERTYPE(), TBWINREPORT::Msg::HEADERFILE(),
-              TBWINREPORT::Msg::FOOTERFILE()})
+            f2options_cpp::put(r, names::TBWINREPORTKN::Msg::REPORTINBOX(),
+                               Value(f2options_cpp::flag(
+                                   f2options_cpp::value_of(*this, ::names::F2OPTIONSWINDOW::Ctl::ODCREPORTINBOX()))));
+        for (const rt::Symbol& n : {names::TBWINREPORT::Msg::PRINTMODE(), names::TBWINREPORT::Msg::PRINTCOMP(),
+                                    names::TBWINREPORT::Msg::PRINTDATE(), names::TBWINREPORT::Msg::PRINTPAGE(),
+                                    names::TBWINREPORT::Msg::PRINTERTYPE(), names::TBWINREPORT::Msg::HEADERFILE(),
+                                    names::TBWINREPORT::Msg::FOOTERFILE()})
             rt::assign(GOGLOBALCONST, n, f2options_cpp::prop(r, n));
-        rt::assign(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::PGMARGIN(),
-                   Value(std::max(0, f2options_cpp::number(f2options_cpp::prop(r, TBWINREPORT::Msg::PGMARGIN())))));
-        rt::assign(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::LUSEDOTMATRIX(),
-                   Value(f2options_cpp::flag(f2options_cpp::prop(r, TBWINREPORT::Msg::DOSBASED()))));
+        rt::assign(
+            GOGLOBALCONST, names::GLOBALCONSTCLASS::Msg::PGMARGIN(),
+            Value(std::max(0, f2options_cpp::number(f2options_cpp::prop(r, names::TBWINREPORT::Msg::PGMARGIN())))));
+        rt::assign(GOGLOBALCONST, names::GLOBALCONSTCLASS::Msg::LUSEDOTMATRIX(),
+                   Value(f2options_cpp::flag(f2options_cpp::prop(r, names::TBWINREPORT::Msg::DOSBASED()))));
         std::string cls = r.object_value()->class_name().name();
         for (char& ch : cls) ch = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
-        SAVEPARAMSREP(Value("F2" + cls), {f2options_cpp::prop(r, TBWINREPORT::Msg::PRINTMODE()),
-                                          f2options_cpp::prop(r, TBWINREPORT::Msg::PRINTCOMP()),
-                                          f2options_cpp::prop(r, TBWINREPORT::Msg::PRINTDATE()),
-                                          f2options_cpp::prop(r, TBWINREPORT::Msg::PRINTPAGE()),
-                                          f2options_cpp::prop(r, TBWINREPORT::Msg::PRINTERTYPE()),
-                                          f2options_cpp::prop(r, TBWINREPORT::Msg::PGMARGIN()),
-                                          f2options_cpp::prop(r, TBWINREPORT::Msg::HEADERFILE()),
-                                          f2options_cpp::prop(r, TBWINREPORT::Msg::FOOTERFILE()),
-                                          f2options_cpp::prop(r, TBWINREPORT::Msg::DOSBASED()),
-                                          f2options_cpp::prop(r, TBWINREPORT::Msg::F2PRINTERPORT()),
-                                          f2options_cpp::prop(r, TBWINREPORT::Msg::OPTREPONAME()),
-                                          f2options_cpp::prop(r, TBWINREPORT::Msg::LEFTMARGIN()),
-                                          f2options_cpp::prop(r, TBWINREPORT::Msg::VALROUNDEDBY()),
-                                          f2options_cpp::prop(r, TBWINREPORT::Msg::FONTFACE()),
-                                          f2options_cpp::prop(r, TBWINREPORT::Msg::FONTFAMILY()),
-                                          f2options_cpp::prop(r, TBWINREPORT::Msg::FONTSIZE())});
+        SAVEPARAMSREP(Value("F2" + cls), {f2options_cpp::prop(r, names::TBWINREPORT::Msg::PRINTMODE()),
+                                          f2options_cpp::prop(r, names::TBWINREPORT::Msg::PRINTCOMP()),
+                                          f2options_cpp::prop(r, names::TBWINREPORT::Msg::PRINTDATE()),
+                                          f2options_cpp::prop(r, names::TBWINREPORT::Msg::PRINTPAGE()),
+                                          f2options_cpp::prop(r, names::TBWINREPORT::Msg::PRINTERTYPE()),
+                                          f2options_cpp::prop(r, names::TBWINREPORT::Msg::PGMARGIN()),
+                                          f2options_cpp::prop(r, names::TBWINREPORT::Msg::HEADERFILE()),
+                                          f2options_cpp::prop(r, names::TBWINREPORT::Msg::FOOTERFILE()),
+                                          f2options_cpp::prop(r, names::TBWINREPORT::Msg::DOSBASED()),
+                                          f2options_cpp::prop(r, names::TBWINREPORT::Msg::F2PRINTERPORT()),
+                                          f2options_cpp::prop(r, names::TBWINREPORT::Msg::OPTREPONAME()),
+                                          f2options_cpp::prop(r, names::TBWINREPORT::Msg::LEFTMARGIN()),
+                                          f2options_cpp::prop(r, names::TBWINREPORT::Msg::VALROUNDEDBY()),
+                                          f2options_cpp::prop(r, names::TBWINREPORT::Msg::FONTFACE()),
+                                          f2options_cpp::prop(r, names::TBWINREPORT::Msg::FONTFAMILY()),
+                                          f2options_cpp::prop(r, names::TBWINREPORT::Msg::FONTSIZE())});
     }
     DESTROY({});
     return Value(true);

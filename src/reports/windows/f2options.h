@@ -9,6 +9,7 @@
 // first page number, or "Ends At" below the start, puts it right.
 #pragma once
 
+#include "reports/windows/f2options.names.h"
 #include "ui/framework/dialogwin.h"
 
 class F2OPTIONSWINDOW : public ui::TBDIALOGWINDOW {

@@ -67,7 +67,7 @@ std::vector<core::ParamRow> option_rows(const reports::GraphOptions& ask) {
                     .col = 1,
                     .caption = Value("Graph Type"),
                     .caption_width = 10,
-                    .field = TBGRAPH::Msg::GRAPHOPT(),
+                    .field = names::TBGRAPH::Msg::GRAPHOPT(),
                     .field_width = 19,
                     .value = Value(ask.type),
                     .spec = Value(rt::create(names::platform_dbf::cls::STRINGFS(), {Value("GRAPHOPT"), Value(1)})),
@@ -78,25 +78,25 @@ std::vector<core::ParamRow> option_rows(const reports::GraphOptions& ask) {
                     .col = 1,
                     .caption = Value("&Values"),
                     .caption_width = 8,
-                    .field = ::GRAPHOPTIONS::Msg::SELECTVALUES(),
+                    .field = ::names::GRAPHOPTIONS::Msg::SELECTVALUES(),
                     .kind = ParamKind::PushButton});
     rows.push_back({.row = b + 4.5,
                     .col = 9,
                     .caption = Value("&" + ask.records),
                     .caption_width = 10,
-                    .field = ::GRAPHOPTIONS::Msg::SELECTRECORD(),
+                    .field = ::names::GRAPHOPTIONS::Msg::SELECTRECORD(),
                     .kind = ParamKind::PushButton});
     rows.push_back({.row = b + 4.5,
                     .col = 19,
                     .caption = Value("&Ok"),
                     .caption_width = 5,
-                    .field = ::GRAPHOPTIONS::Msg::PBOK(),
+                    .field = ::names::GRAPHOPTIONS::Msg::PBOK(),
                     .kind = ParamKind::PushButton});
     rows.push_back({.row = b + 4.5,
                     .col = 24,
                     .caption = Value("&Exit"),
                     .caption_width = 6,
-                    .field = ::GRAPHOPTIONS::Msg::PBDESTROY(),
+                    .field = ::names::GRAPHOPTIONS::Msg::PBDESTROY(),
                     .kind = ParamKind::PushButton});
     return rows;
 }
@@ -122,9 +122,9 @@ bool GRAPHOPTIONS::SELECTRECORD(const Value&) {
 bool GRAPHOPTIONS::UPDATEPARAM(const Value& window) {
     if (!ask_ || !window.is_object()) return true;
     auto param = [&](const rt::Symbol& name) {
-        return rt::send(window, ui::PARAMETERWINDOW::Msg::GETPARAMVALUE(), {Value(name)});
+        return rt::send(window, names::ui::PARAMETERWINDOW::Msg::GETPARAMVALUE(), {Value(name)});
     };
-    const Value type = param(TBGRAPH::Msg::GRAPHOPT());
+    const Value type = param(names::TBGRAPH::Msg::GRAPHOPT());
     if (type.is_string()) ask_->type = rt::string_or_empty(type);
     ask_->row_caption1 = rt::is_true(param(names::reports_windows::control::LSHOWROWCAPTION1()));
     if (ask_->caption2) ask_->row_caption2 = rt::is_true(param(names::reports_windows::control::LSHOWROWCAPTION2()));

@@ -7,6 +7,7 @@
 
 #include "platform/runtime/object.h"
 #include "reports/runwindows.h"
+#include "reports/windows/graphoptions.names.h"
 
 class GRAPHOPTIONS : public rt::Object {
     RT_CLASS(GRAPHOPTIONS)

@@ -67,7 +67,7 @@ Value make_button(GRAPHWINDOW& w, const rt::Symbol& name, const char* caption, c
     Value b(rt::create(::names::reports_windows::cls::GRAPHPUSHBUTTON(),
                        {Value(&w), Value(kButtonId), gui::make_point({0, 0}), gui::make_dimension({25, 20}),
                         Value("Exit"), Value(static_cast<int64_t>(gui::WS_CHILD | gui::BS_FLAT))}));
-    rt::assign(b, gui::BUTTON::Msg::IMAGE(), ui::make_picture(picture));
+    rt::assign(b, names::gui::BUTTON::Msg::IMAGE(), ui::make_picture(picture));
     rt::assign(b, gui::msg::CAPTION(), Value(""));
     rt::assign(
         b, gui::msg::HYPERLABEL(),
@@ -108,7 +108,7 @@ Value GRAPHPUSHBUTTON::DISPATCH(gui::EVENT* e) {
 Value GRAPHWINDOW::INIT(rt::Args a) {
     begin(GRAPHWINDOW_decl::kWindow, rt::Args{a[0]});
     Value self(this);
-    const rt::Symbol type = a[4].is_symbol() ? a[4].symbol_value() : ::GRAPHWINDOW::Msg::DRAWCOLUMN();
+    const rt::Symbol type = a[4].is_symbol() ? a[4].symbol_value() : ::names::GRAPHWINDOW::Msg::DRAWCOLUMN();
     LSHOWALLCAPTION1 = a[10].is_logical() ? rt::is_true(a[10]) : false;
     LSHOWALLCAPTION2 = a[11].is_logical() ? rt::is_true(a[11]) : true;
     LPRINTCOMANY = a[12].is_logical() ? rt::is_true(a[12]) : true;
@@ -119,24 +119,24 @@ Value GRAPHWINDOW::INIT(rt::Args a) {
     NCOLORCOUNT = NSERIESCOUNT;
     OAXISPEN = Value(rt::create(::names::platform_gui::cls::PEN(), {gui::make_color(0)}));
     font10 = gui::FontSpec{"Arial", 10};
-    rt::assign(self, gui::Element::Msg::BACKGROUND(),
+    rt::assign(self, names::gui::Element::Msg::BACKGROUND(),
                Value(rt::create(::names::platform_gui::cls::BRUSH(), {Value(static_cast<int>(gui::kBrushWhite))})));
     LFITSWINDOW = true;
-    COMPANY = trimmed_company(CURCOMPANYCLASS::Msg::NAME());
-    COADDRESS = trimmed_company(CURCOMPANYCLASS::Msg::ADDRESS());
-    OEXITBUTTON = make_button(*this, ::GRAPHWINDOW::Msg::PBEXIT(), "E&xit", "Exit",
+    COMPANY = trimmed_company(names::CURCOMPANYCLASS::Msg::NAME());
+    COADDRESS = trimmed_company(names::CURCOMPANYCLASS::Msg::ADDRESS());
+    OEXITBUTTON = make_button(*this, ::names::GRAPHWINDOW::Msg::PBEXIT(), "E&xit", "Exit",
                               ::names::ui_framework::cls::BMPTBEXIT(), "Exit from graph.");
-    OPRINTBUTTON = make_button(*this, ::GRAPHWINDOW::Msg::PBPRINT(), "&Print", "Print Graph",
+    OPRINTBUTTON = make_button(*this, ::names::GRAPHWINDOW::Msg::PBPRINT(), "&Print", "Print Graph",
                                ::names::ui_framework::cls::BMPTBPRINT(), "Print Graph");
     const Value icon = ui::program_icon();
     rt::assign(self, gui::msg::ICON(), icon);
-    rt::assign(self, gui::WINDOW::Msg::ICONSM(), icon);
+    rt::assign(self, names::gui::WINDOW::Msg::ICONSM(), icon);
     // The tip box: a bordered light-yellow text, hidden until a tip shows.
     OTOOLTIP =
         Value(rt::create(::names::ui_controls::cls::TBFIXEDTEXT(),
                          {self, Value(kTipId), gui::make_point({10, 27}), gui::make_dimension({70, 16}), Value(" ")}));
     if (auto* tip = as<gui::CONTROL>(OTOOLTIP)) tip->set_style(gui::WS_BORDER, true);
-    rt::assign(OTOOLTIP, gui::Element::Msg::BACKGROUND(), color_brush(gui::rgb(255, 255, 220)));
+    rt::assign(OTOOLTIP, names::gui::Element::Msg::BACKGROUND(), color_brush(gui::rgb(255, 255, 220)));
     rt::send(OTOOLTIP, gui::msg::HIDE());
     // The window's scroll bars, shown when a chart is larger than it.
     OSCROLLBAR = Value(rt::create(::names::platform_gui::cls::HORIZONTALSCROLLBAR(),
@@ -431,7 +431,8 @@ Value GRAPHWINDOW::PBPRINT(rt::Args) {
     // nothing is printed.
     rt::Ref<rt::Object> printer =
         rt::create(::names::reports_windows::cls::GRAPHPRINTER(), {Value("Graph"), Value(), Value(this)});
-    if (gui::model().backend().printers().empty() || !rt::is_true(rt::send(*printer, gui::PRINTER::Msg::PRINT())))
+    if (gui::model().backend().printers().empty() ||
+        !rt::is_true(rt::send(*printer, names::gui::PRINTER::Msg::PRINT())))
         util::ui().error_box(GOMAINWINDOW, "Printer not ready.");
     rt::send(*printer, gui::msg::DESTROY());
     // The page's drawing left its tip list in page coordinates: the window's

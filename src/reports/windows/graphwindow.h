@@ -34,6 +34,7 @@
 #include "platform/gui/printer.h"
 #include "platform/gui/values.h"
 #include "reports/chartdata.h"
+#include "reports/windows/graphwindow.names.h"
 #include "ui/controls/controls.h"
 #include "ui/framework/datawin.h"
 

@@ -92,7 +92,7 @@ Value TBBROWSERPRINT::DRAWWINDOW_(rt::Args a) {
                                        .col = 2,
                                        .caption = Value("Print Serial No"),
                                        .caption_width = 11,
-                                       .field = ::TBBROWSERPRINT::Msg::LPRINTSNO(),
+                                       .field = ::names::TBBROWSERPRINT::Msg::LPRINTSNO(),
                                        .field_width = 3,
                                        .value = Value(false),
                                        .kind = core::ParamKind::CheckBox},
@@ -108,7 +108,7 @@ Value TBBROWSERPRINT::DRAWWINDOW_(rt::Args a) {
                                        .col = 2,
                                        .caption = Value("Select Columns to Print"),
                                        .caption_width = 20,
-                                       .field = ::TBBROWSERPRINT::Msg::SELECTCOLUMNS(),
+                                       .field = ::names::TBBROWSERPRINT::Msg::SELECTCOLUMNS(),
                                        .field_width = 20,
                                        .kind = core::ParamKind::PushButton,
                                        .extra_lines = 0.2},
@@ -116,7 +116,7 @@ Value TBBROWSERPRINT::DRAWWINDOW_(rt::Args a) {
                                        .col = 23,
                                        .caption = Value("Set Conditions to Print"),
                                        .caption_width = 21,
-                                       .field = ::TBBROWSERPRINT::Msg::SETCONDITIONS(),
+                                       .field = ::names::TBBROWSERPRINT::Msg::SETCONDITIONS(),
                                        .field_width = 20,
                                        .kind = core::ParamKind::PushButton,
                                        .extra_lines = 0.2}});
@@ -124,7 +124,7 @@ Value TBBROWSERPRINT::DRAWWINDOW_(rt::Args a) {
 }
 
 Value TBBROWSERPRINT::UPDATEPARAM_(rt::Args a) {
-    LPRINTSNO = rt::is_true(TBWINREPORT::GETPARAMVALUE({Value(::TBBROWSERPRINT::Msg::LPRINTSNO())}));
+    LPRINTSNO = rt::is_true(TBWINREPORT::GETPARAMVALUE({Value(::names::TBBROWSERPRINT::Msg::LPRINTSNO())}));
     LGOTOP = rt::is_true(TBWINREPORT::GETPARAMVALUE({Value(names::ui_grid::control::LGOTOP())}));
     return TBWINREPORT::UPDATEPARAM(a);
 }
@@ -228,7 +228,7 @@ bool TBBROWSERPRINT::SETFONT() {
     SET_COLELITE(Value(elite));
     if (!font.is_null())
         for (size_t i = 1; i <= ACOLS.size() && i <= static_cast<size_t>(NCOLS) + 1; ++i)
-            rt::assign(ACOLS.get(i), TBREPORTCOL::Msg::FONTNAME(), Value(font));
+            rt::assign(ACOLS.get(i), names::TBREPORTCOL::Msg::FONTNAME(), Value(font));
     COLSPRNWIDTHRESET();
     RESETCAPTIONS();
     return true;
@@ -317,7 +317,7 @@ bool TBBROWSERPRINT::START_() {
             rt::assign(ACOLS.get(1), gui::msg::VALUE(), Value(serial));
             for (size_t j = 1; j <= open.size() && j + 1 <= ACOLS.size(); ++j)
                 rt::assign(ACOLS.get(j + 1), gui::msg::VALUE(), g->cell_value(*open[j - 1]));
-            QOUTCOLS(Value(GRAPHWINDOW::Msg::DATA()));
+            QOUTCOLS(Value(names::GRAPHWINDOW::Msg::DATA()));
             ++serial;
         }
         last = s->recno();
@@ -325,7 +325,7 @@ bool TBBROWSERPRINT::START_() {
     }
     if (LTOTAL) {
         QOUTHZLINE({});
-        if (ACOLS.size() >= 2) rt::assign(ACOLS.get(2), TBREPORTCOL::Msg::FOOTER(), Value("Total"));
+        if (ACOLS.size() >= 2) rt::assign(ACOLS.get(2), names::TBREPORTCOL::Msg::FOOTER(), Value("Total"));
         PRINTTOTALS(
             {Value(1), Value(true), Value(names::reports::value::NONE()), Value(names::reports::value::NONE())});
     } else if (g->footer_height > 0 && LGOTOP) {
@@ -335,7 +335,7 @@ bool TBBROWSERPRINT::START_() {
             const Value f = open[j - 1]->footer;
             rt::assign(ACOLS.get(j + 1), gui::msg::VALUE(), f.is_nil() ? Value() : Value(g->footer_text(*open[j - 1])));
         }
-        QOUTCOLS(Value(GRAPHWINDOW::Msg::DATA()));
+        QOUTCOLS(Value(names::GRAPHWINDOW::Msg::DATA()));
     }
     QOUTHZLINE({});
     rt::send(*g, dbf::msg::RESETNOTIFICATION());

@@ -11,6 +11,7 @@
 #pragma once
 
 #include "reports/tbwinreport.h"
+#include "reports/windows/gridprint.names.h"
 
 class TBBROWSERPRINT : public TBWINREPORT {
     RT_CLASS(TBBROWSERPRINT)

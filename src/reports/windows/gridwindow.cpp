@@ -24,6 +24,7 @@
 #include "platform/os/paths.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/date.h"
+#include "platform/runtime/dynvars.h"
 #include "platform/runtime/functions.h"
 #include "platform/runtime/ops.h"
 #include "platform/runtime/strfuncs.h"
@@ -127,11 +128,11 @@ constexpr ui::ControlDecl kControls[] = {
 constexpr ui::WindowDecl kWindow{"GridWindow", {0, 0, 510, 276}, "Report", {"MS Shell Dlg", 8}, kControls};
 
 constexpr rt::NameConstant kButtons[] = {
-    &::GRIDWINDOW::Ctl::OCCPBEXPORTTOEXCEL,   &::GRIDWINDOW::Ctl::OCCPBEXPORTTOTEXTFILE,
-    &::GRIDWINDOW::Ctl::OCCPBEXPORTTODBFFILE, &::GRIDWINDOW::Ctl::OCCPBSEARCH,
-    &::GRIDWINDOW::Ctl::OCCPBCOLUMN,          &::GRIDWINDOW::Ctl::OCCPBFREEZECOL,
-    &::GRIDWINDOW::Ctl::OCCPBSHOWGRAPH,       &::GRIDWINDOW::Ctl::OCCEMAILREP,
-    &::GRIDWINDOW::Ctl::OCCPRINTREPORT,       &::GRIDWINDOW::Ctl::OCCDESTROY};
+    &::names::GRIDWINDOW::Ctl::OCCPBEXPORTTOEXCEL,   &::names::GRIDWINDOW::Ctl::OCCPBEXPORTTOTEXTFILE,
+    &::names::GRIDWINDOW::Ctl::OCCPBEXPORTTODBFFILE, &::names::GRIDWINDOW::Ctl::OCCPBSEARCH,
+    &::names::GRIDWINDOW::Ctl::OCCPBCOLUMN,          &::names::GRIDWINDOW::Ctl::OCCPBFREEZECOL,
+    &::names::GRIDWINDOW::Ctl::OCCPBSHOWGRAPH,       &::names::GRIDWINDOW::Ctl::OCCEMAILREP,
+    &::names::GRIDWINDOW::Ctl::OCCPRINTREPORT,       &::names::GRIDWINDOW::Ctl::OCCDESTROY};
 
 }  // namespace GRIDWINDOW_decl
 
@@ -142,8 +143,8 @@ namespace {
 // The items of a report list (a TBARRAY, or a plain array).
 rt::Array items(const Value& list) {
     if (list.is_array()) return list.array_value();
-    if (list.is_object() && rt::is_access(*list.object_value(), TBARRAY::Msg::LIST())) {
-        Value v = rt::access(list, TBARRAY::Msg::LIST());
+    if (list.is_object() && rt::is_access(*list.object_value(), names::TBARRAY::Msg::LIST())) {
+        Value v = rt::access(list, names::TBARRAY::Msg::LIST());
         if (v.is_array()) return v.array_value();
     }
     return rt::Array();
@@ -155,13 +156,14 @@ Value attr(const Value& o, const rt::Symbol& name) {
 }
 
 rt::Symbol sym_of(const Value& col) {
-    Value s = attr(col, TBREPORTCOL::Msg::SYMNAME());
+    Value s = attr(col, names::TBREPORTCOL::Msg::SYMNAME());
     if (s.is_symbol()) return s.symbol_value();
     return rt::Symbol(rt::alltrim(rt::string_or_empty(s)));
 }
 
 std::string type_of(const Value& col) {
-    return rt::string_or_empty(attr(attr(col, TBREPORTCOL::Msg::OFIELDSPEC()), FIELDSPEC::Msg::VALTYPE()));
+    return rt::string_or_empty(
+        attr(attr(col, names::TBREPORTCOL::Msg::OFIELDSPEC()), names::FIELDSPEC::Msg::VALTYPE()));
 }
 
 int int_attr(const Value& o, const rt::Symbol& name) {
@@ -183,7 +185,7 @@ gui::BARRAYSERVER* array_server(TBGRIDBROWSER* g) {
 }
 
 std::string marker_of(gui::BARRAYSERVER& s) {
-    return rt::string_or_empty(rt::send(s, dbf::msg::FIELDGET(), {Value(TBWINREPORT::Msg::SPECIALROW())}));
+    return rt::string_or_empty(rt::send(s, dbf::msg::FIELDGET(), {Value(names::TBWINREPORT::Msg::SPECIALROW())}));
 }
 
 // The report's property entry of a row (by its number).
@@ -214,7 +216,7 @@ Value TBGRIDBROWSER::SEEKCOLCOND_(rt::Args a) {
         Value x = b[0];
         Value col = b[1];
         Value v = rt::access(col, gui::msg::VALUE());
-        const bool left = int_attr(col, TBREPORTCOL::Msg::ALIGNMENT()) == 1;
+        const bool left = int_attr(col, names::TBREPORTCOL::Msg::ALIGNMENT()) == 1;
         auto up = [](const Value& t) { return t.is_string() ? Value(rt::upper(t.string_value())) : t; };
         if (exact) return Value(match_case ? rt::exact_equal(x, v) : rt::exact_equal(up(x), up(v)));
         Value cell = match_case ? v : up(v);
@@ -232,17 +234,17 @@ Value TBGRIDBROWSER::COLUMNRESIZE(rt::Args a) {
 std::string TBGRIDBROWSER::INISECTIONNAME_() {
     std::string s = ui::TBBROWSER::INISECTIONNAME();
     Value w = owner();
-    Value rep = w.is_object() && rt::is_access(*w.object_value(), ::GRIDWINDOW::Msg::OTBWINREPORT())
-                    ? rt::access(w, ::GRIDWINDOW::Msg::OTBWINREPORT())
+    Value rep = w.is_object() && rt::is_access(*w.object_value(), ::names::GRIDWINDOW::Msg::OTBWINREPORT())
+                    ? rt::access(w, ::names::GRIDWINDOW::Msg::OTBWINREPORT())
                     : Value();
     if (!rep.is_object()) return s;
     std::string name = rep.object_value()->class_name().name();
-    return name + "_" + rt::alltrim(rt::string_or_empty(rt::access(rep, TBWINREPORT::Msg::REPONAME()))) + s;
+    return name + "_" + rt::alltrim(rt::string_or_empty(rt::access(rep, names::TBWINREPORT::Msg::REPONAME()))) + s;
 }
 
 Value TBGRIDBROWSER::TBBROWSERSETCOLUMNS(rt::Args) {
     Value w = owner();
-    return w.is_object() ? rt::send(w, ::GRIDWINDOW::Msg::PBCOLUMN()) : Value();
+    return w.is_object() ? rt::send(w, ::names::GRIDWINDOW::Msg::PBCOLUMN()) : Value();
 }
 
 Value TBGRIDBROWSER::ROWBANDTEXT() {
@@ -255,8 +257,8 @@ Value TBGRIDBROWSER::ROWBANDTEXT() {
         return Value(cols.empty() ? std::string() : rt::rtrim(cell_text(*cols.front())));
     }
     Value w = owner();
-    return w.is_object() && rt::is_method(*w.object_value(), ::GRIDWINDOW::Msg::GETROWVALUE())
-               ? rt::send(w, ::GRIDWINDOW::Msg::GETROWVALUE())
+    return w.is_object() && rt::is_method(*w.object_value(), ::names::GRIDWINDOW::Msg::GETROWVALUE())
+               ? rt::send(w, ::names::GRIDWINDOW::Msg::GETROWVALUE())
                : Value(std::string());
 }
 
@@ -324,7 +326,7 @@ const rt::Class& TBGRIDBROWSER::static_class() {
 // ---- the window ---------------------------------------------------------------------
 
 TBGRIDBROWSER* GRIDWINDOW::grid() {
-    Value g = ui::control(*this, ::GRIDWINDOW::Ctl::ODCGRIDBROWSER());
+    Value g = ui::control(*this, ::names::GRIDWINDOW::Ctl::ODCGRIDBROWSER());
     return g.is_object() ? dynamic_cast<TBGRIDBROWSER*>(g.object_value()) : nullptr;
 }
 
@@ -337,7 +339,8 @@ Value GRIDWINDOW::INIT(rt::Args a) {
     bold.face = "Microsoft Sans Serif";
     bold.point_size = 8;
     bold.bold = true;
-    rt::assign(ui::control(*this, ::GRIDWINDOW::Ctl::ODCGRIDBROWSER()), gui::msg::FONT(), gui::make_font(courier));
+    rt::assign(ui::control(*this, ::names::GRIDWINDOW::Ctl::ODCGRIDBROWSER()), gui::msg::FONT(),
+               gui::make_font(courier));
     Value bold_font = gui::make_font(bold);
     for (auto b : kButtons) rt::assign(ui::control(*this, b()), gui::msg::FONT(), bold_font);
     finish(GRIDWINDOW_decl::kWindow, a);
@@ -367,16 +370,16 @@ bool GRIDWINDOW::CREATEGRIDBROWSER() {
     rt::Array structure, entries;
     for (const Value& col : cols) {
         const rt::Symbol sym = sym_of(col);
-        const int len = int_attr(attr(col, TBREPORTCOL::Msg::OFIELDSPEC()), dbf::msg::LENGTH());
+        const int len = int_attr(attr(col, names::TBREPORTCOL::Msg::OFIELDSPEC()), dbf::msg::LENGTH());
         structure.add(Value(rt::Array{Value(sym.name()), Value(type_of(col)), Value(len), Value(0)}));
         const int width = len + std::max(2, len / 5);
-        entries.add(Value(rt::Array{attr(col, TBREPORTCOL::Msg::CAPTIONSL()), Value(sym), Value(width),
-                                    attr(col, TBREPORTCOL::Msg::ALIGNMENT())}));
+        entries.add(Value(rt::Array{attr(col, names::TBREPORTCOL::Msg::CAPTIONSL()), Value(sym), Value(width),
+                                    attr(col, names::TBREPORTCOL::Msg::ALIGNMENT())}));
     }
     Value server(rt::create(names::reports_windows::cls::GRIDBROWSERARRAYSERVER(), {Value(structure)}));
     g->USEWITHFS({server, Value(), Value(), Value(), Value(entries)});
-    Value conditions = rt::is_access(*rep, TBWINREPORT::Msg::COLORCONDITIONLIST())
-                           ? rt::access(*rep, TBWINREPORT::Msg::COLORCONDITIONLIST())
+    Value conditions = rt::is_access(*rep, names::TBWINREPORT::Msg::COLORCONDITIONLIST())
+                           ? rt::access(*rep, names::TBWINREPORT::Msg::COLORCONDITIONLIST())
                            : Value();
     rt::Array condition_items = items(conditions);
     if (auto* l = dynamic_cast<gui::BCOLORCONDITIONLIST*>(conditions.is_object() ? conditions.object_value() : nullptr))
@@ -387,15 +390,15 @@ bool GRIDWINDOW::CREATEGRIDBROWSER() {
             g->color_conditions->items.add(c);
         }
     }
-    g->CLOSECOLUMN({Value(TBWINREPORT::Msg::SPECIALROW())});
+    g->CLOSECOLUMN({Value(names::TBWINREPORT::Msg::SPECIALROW())});
     const bool saved = g->ISCOLUMNPOSSAVED();
     ACOLSELECT = rt::Array();
     for (size_t i = 2; i <= cols.size(); ++i) {
         Value col = cols.get(i);
         const rt::Symbol sym = sym_of(col);
-        const bool selected =
-            saved ? !g->GETOPENCOLUMN({Value(sym)}).is_nil() : rt::is_true(attr(col, TBREPORTCOL::Msg::LPRINTABLE()));
-        ACOLSELECT.add(Value(rt::Array{Value(sym), Value(selected), attr(col, TBREPORTCOL::Msg::CAPTIONSL())}));
+        const bool selected = saved ? !g->GETOPENCOLUMN({Value(sym)}).is_nil()
+                                    : rt::is_true(attr(col, names::TBREPORTCOL::Msg::LPRINTABLE()));
+        ACOLSELECT.add(Value(rt::Array{Value(sym), Value(selected), attr(col, names::TBREPORTCOL::Msg::CAPTIONSL())}));
         if (!selected) g->CLOSECOLUMN({Value(sym)});
     }
     if (auto* s = dynamic_cast<gui::BARRAYSERVER*>(server.object_value())) {
@@ -434,9 +437,9 @@ Value GRIDWINDOW::SHOW(rt::Args a) {
         Value c = ui::control(*this, member);
         if (c.is_object()) rt::send(c, on ? gui::msg::ENABLE() : gui::msg::DISABLE());
     };
-    set(::GRIDWINDOW::Ctl::OCCPBEXPORTTOEXCEL(), export_run);
-    set(::GRIDWINDOW::Ctl::OCCPBEXPORTTODBFFILE(), export_run);
-    set(::GRIDWINDOW::Ctl::OCCPRINTREPORT(), !export_run);
+    set(::names::GRIDWINDOW::Ctl::OCCPBEXPORTTOEXCEL(), export_run);
+    set(::names::GRIDWINDOW::Ctl::OCCPBEXPORTTODBFFILE(), export_run);
+    set(::names::GRIDWINDOW::Ctl::OCCPRINTREPORT(), !export_run);
     ui::TBDATAWINDOW::SHOW({a[0]});
     SHOWINCENTER({});
     return Value(this);
@@ -445,7 +448,7 @@ Value GRIDWINDOW::SHOW(rt::Args a) {
 Value GRIDWINDOW::PBSEARCH(rt::Args) {
     if (!rt::is_class(names::ui_grid::cls::BROWSERSEARCHWINDOW())) return Value();
     Value w(rt::create(names::ui_grid::cls::BROWSERSEARCHWINDOW(),
-                       {owner(), Value(), ui::control(*this, ::GRIDWINDOW::Ctl::ODCGRIDBROWSER())}));
+                       {owner(), Value(), ui::control(*this, ::names::GRIDWINDOW::Ctl::ODCGRIDBROWSER())}));
     return rt::send(w, gui::msg::SHOW());
 }
 
@@ -493,7 +496,7 @@ Value GRIDWINDOW::PBFREEZECOL(rt::Args) {
     Value answer = rt::send(box, gui::msg::SHOW(),
                             {Value(), Value("Enter No. of Columns To Freeze"), spec, Value(g->NFCOLS), Value(true)});
     g->NFCOLS = answer.is_number() ? static_cast<int32_t>(answer.number_value()) : 0;
-    if (rt::is_true(rt::access(box, ui::INPUTBOX::Msg::OKPRESSED()))) {
+    if (rt::is_true(rt::access(box, names::ui::INPUTBOX::Msg::OKPRESSED()))) {
         for (const Value& row : ACOLSELECT)
             if (rt::is_true(row.array_value().get(2))) g->OPENCOLUMN({row.array_value().get(1)});
         g->frozen = g->NFCOLS;
@@ -509,7 +512,7 @@ Value GRIDWINDOW::PBSHOWGRAPH(rt::Args) {
         if (!w) return Value(this);
         OSELCOLUMNWIN = Value(w);
     }
-    Value browser = rt::access(OSELCOLUMNWIN, SELECTCOLUMN::Ctl::ODCCOLBROWSER());
+    Value browser = rt::access(OSELCOLUMNWIN, names::SELECTCOLUMN::Ctl::ODCCOLBROWSER());
     if (browser.is_object()) rt::send(browser, gui::msg::SETFOCUS());
     rt::send(OSELCOLUMNWIN, gui::msg::SHOW());
     return Value(this);
@@ -532,21 +535,21 @@ Value GRIDWINDOW::DESTROY(rt::Args a) {
         rt::try_send(OSELCOLUMNWIN, gui::msg::DESTROY());
         OSELCOLUMNWIN = Value();
     }
-    if (keep_report.is_object()) rt::try_send(keep_report, PREVIEWWINDOW::Msg::PREVIEWDESTROY());
+    if (keep_report.is_object()) rt::try_send(keep_report, names::PREVIEWWINDOW::Msg::PREVIEWDESTROY());
     return Value(true);
 }
 
 Value GRIDWINDOW::CELLDOUBLECLICK(rt::Args) {
     gui::BARRAYSERVER* s = array_server(grid());
     if (s && !s->eof() && marker_of(*s) == "D" && OTBWINREPORT.is_object())
-        rt::try_send(OTBWINREPORT, TBWINREPORT::Msg::GRIDCELLDOUBLECLICK(), {grid()->server_object()});
+        rt::try_send(OTBWINREPORT, names::TBWINREPORT::Msg::GRIDCELLDOUBLECLICK(), {grid()->server_object()});
     return Value(true);
 }
 
 // ---- printing through the redirection report ---------------------------------------
 
 std::vector<rt::Symbol> GRIDWINDOW::apply_grid_order() {
-    std::vector<rt::Symbol> order{TBWINREPORT::Msg::SPECIALROW()};
+    std::vector<rt::Symbol> order{names::TBWINREPORT::Msg::SPECIALROW()};
     TBGRIDBROWSER* g = grid();
     TBWINREPORT* rep = report_of(OTBWINREPORT);
     if (!g || !rep) return order;
@@ -558,9 +561,9 @@ std::vector<rt::Symbol> GRIDWINDOW::apply_grid_order() {
         for (size_t p = 1; p <= cols.size(); ++p) {
             Value col = cols.get(p);
             if (sym_of(col) != order[i - 1]) continue;
-            rt::assign(col, TBREPORTCOL::Msg::PPRINTORDER(), Value(static_cast<int32_t>(i)));
+            rt::assign(col, names::TBREPORTCOL::Msg::PPRINTORDER(), Value(static_cast<int32_t>(i)));
             if (p >= 2 && p - 1 <= ACOLSELECT.size())
-                rt::assign(col, TBREPORTCOL::Msg::LPRINTABLE(), ACOLSELECT.get(p - 1).array_value().get(2));
+                rt::assign(col, names::TBREPORTCOL::Msg::LPRINTABLE(), ACOLSELECT.get(p - 1).array_value().get(2));
             break;
         }
     }
@@ -571,12 +574,12 @@ void GRIDWINDOW::restore_natural_order() {
     TBWINREPORT* rep = report_of(OTBWINREPORT);
     if (!rep) return;
     for (const Value& col : items(rep->COLUMNLIST))
-        rt::assign(col, TBREPORTCOL::Msg::PPRINTORDER(), attr(col, TBREPORTCOL::Msg::NPRINTORDER()));
+        rt::assign(col, names::TBREPORTCOL::Msg::PPRINTORDER(), attr(col, names::TBREPORTCOL::Msg::NPRINTORDER()));
     if (rep->COLUMNLIST.is_object())
-        rt::try_send(rep->COLUMNLIST, TBARRAY::Msg::SORT(),
+        rt::try_send(rep->COLUMNLIST, names::TBARRAY::Msg::SORT(),
                      {Value(), Value(), Value(rt::make_block([](rt::Args b) {
-                          return Value(int_attr(b[0], TBREPORTCOL::Msg::NPRINTORDER()) <
-                                       int_attr(b[1], TBREPORTCOL::Msg::NPRINTORDER()));
+                          return Value(int_attr(b[0], names::TBREPORTCOL::Msg::NPRINTORDER()) <
+                                       int_attr(b[1], names::TBREPORTCOL::Msg::NPRINTORDER()));
                       }))});
 }
 
@@ -588,7 +591,7 @@ Value GRIDWINDOW::REDIRECTDATA(rt::Args a) {
     if (!red || !rep) return Value(std::string());
     rt::send(*red, gui::msg::EXPOSE(),
              {Value(rep->REPONAME), Value(this), Value("GridReportPrinting"), a[0], a[1], Value(false), a[2]});
-    return Value(rt::string_or_empty(rt::access(*red, TBWINREPORT::Msg::OUTPUTFILE())));
+    return Value(rt::string_or_empty(rt::access(*red, names::TBWINREPORT::Msg::OUTPUTFILE())));
 }
 
 Value GRIDWINDOW::PRINTREPORT(rt::Args) {
@@ -607,41 +610,44 @@ Value GRIDWINDOW::GRIDREPORTPRINTINGSTART(rt::Args a) {
     Value list = rep->COLUMNLIST;
     if (list.is_object()) {
         rt::Ref<rt::Object> copy = rt::clone(*list.object_value());
-        rt::assign(red, TBWINREPORT::Msg::COLUMNLIST(), Value(copy));
+        rt::assign(red, names::TBWINREPORT::Msg::COLUMNLIST(), Value(copy));
     } else {
-        rt::assign(red, TBWINREPORT::Msg::COLUMNLIST(), list);
+        rt::assign(red, names::TBWINREPORT::Msg::COLUMNLIST(), list);
     }
     apply_grid_order();
-    rt::assign(red, TBWINREPORT::Msg::REPONAME(), Value(rep->REPONAME));
-    rt::assign(red, TBREPORTCOL::Msg::COLCOMPRESS(), rt::access(*rep, TBWINREPORT::Msg::COLCOMPRESS()));
-    rt::assign(red, TBREPORTCOL::Msg::COLELITE(), rt::access(*rep, TBWINREPORT::Msg::COLELITE()));
-    rt::send(red, TBWINFMTREPORT::Msg::COLSPRNWIDTHRESET());
-    const int option = int_attr(red, TBWINREPORT::Msg::PRINTOPT());
-    if (!rt::is_true(attr(red, TBWINREPORT::Msg::DOSBASED()))) {
-        Value printer = attr(red, TBWINREPORT::Msg::OPRINTER());
-        rt::send(red, TBWINFMTREPORT::Msg::SETPLOTTER(),
-                 {printer, option == 2 ? printer : attr(red, TBWINREPORT::Msg::OSCREEN())});
+    rt::assign(red, names::TBWINREPORT::Msg::REPONAME(), Value(rep->REPONAME));
+    rt::assign(red, names::TBREPORTCOL::Msg::COLCOMPRESS(), rt::access(*rep, names::TBWINREPORT::Msg::COLCOMPRESS()));
+    rt::assign(red, names::TBREPORTCOL::Msg::COLELITE(), rt::access(*rep, names::TBWINREPORT::Msg::COLELITE()));
+    rt::send(red, names::TBWINFMTREPORT::Msg::COLSPRNWIDTHRESET());
+    const int option = int_attr(red, names::TBWINREPORT::Msg::PRINTOPT());
+    if (!rt::is_true(attr(red, names::TBWINREPORT::Msg::DOSBASED()))) {
+        Value printer = attr(red, names::TBWINREPORT::Msg::OPRINTER());
+        rt::send(red, names::TBWINFMTREPORT::Msg::SETPLOTTER(),
+                 {printer, option == 2 ? printer : attr(red, names::TBWINREPORT::Msg::OSCREEN())});
     }
     if (list.is_object())
-        rt::try_send(list, TBARRAY::Msg::SORT(), {Value(), Value(), Value(rt::make_block([](rt::Args b) {
-                                                      return Value(int_attr(b[0], TBREPORTCOL::Msg::PPRINTORDER()) <
-                                                                   int_attr(b[1], TBREPORTCOL::Msg::PPRINTORDER()));
-                                                  }))});
+        rt::try_send(list, names::TBARRAY::Msg::SORT(),
+                     {Value(), Value(), Value(rt::make_block([](rt::Args b) {
+                          return Value(int_attr(b[0], names::TBREPORTCOL::Msg::PPRINTORDER()) <
+                                       int_attr(b[1], names::TBREPORTCOL::Msg::PPRINTORDER()));
+                      }))});
     rt::Array cols = items(list);
     const int keep = s->recno();
     rt::send(*s, dbf::msg::SUSPENDNOTIFICATION());
     s->go_top();
-    const double scale =
-        rep->PAGEWIDTH > 0 ? static_cast<double>(int_attr(red, TBWINREPORT::Msg::PAGEWIDTH())) / rep->PAGEWIDTH : 1.0;
+    const double scale = rep->PAGEWIDTH > 0
+                             ? static_cast<double>(int_attr(red, names::TBWINREPORT::Msg::PAGEWIDTH())) / rep->PAGEWIDTH
+                             : 1.0;
     auto scaled = [scale](const Value& v) { return Value(static_cast<int32_t>(v.is_number() ? v.number_value() * scale : 0)); };
     while (!s->eof()) {
         const std::string marker = marker_of(*s);
         if (pad(marker, 2)[0] != 'R') {
             for (size_t i = 2; i <= cols.size(); ++i) {
                 Value col = cols.get(i);
-                rt::assign(col, gui::msg::TEXTVALUE(), s->field(int_attr(col, TBREPORTCOL::Msg::NPRINTORDER()) + 1));
+                rt::assign(col, gui::msg::TEXTVALUE(),
+                           s->field(int_attr(col, names::TBREPORTCOL::Msg::NPRINTORDER()) + 1));
             }
-            rt::send(red, TBWINREPORT::Msg::QOUTCOLS(), {Value(::gui::BARRAYSERVER::Msg::DATA())});
+            rt::send(red, names::TBWINREPORT::Msg::QOUTCOLS(), {Value(::names::gui::BARRAYSERVER::Msg::DATA())});
         } else {
             Value entry = property_row(*rep, s->recno());
             rt::Array pieces = entry.is_array() ? entry.array_value() : rt::Array();
@@ -650,16 +656,16 @@ Value GRIDWINDOW::GRIDREPORTPRINTINGSTART(rt::Args a) {
                 Value flag = option == 3 ? Value(true) : line.get(2);
                 Value third = line.get(3).is_nil() ? Value(1) : line.get(3);
                 Value start = line.get(4).is_nil() ? Value(0) : scaled(line.get(4));
-                rt::send(red, TBWINFMTREPORT::Msg::QOUTHZLINE(), {scaled(line.get(1)), flag, third, start});
+                rt::send(red, names::TBWINFMTREPORT::Msg::QOUTHZLINE(), {scaled(line.get(1)), flag, third, start});
             } else {
-                rt::send(red, TBWINREPORT::Msg::QOUTROW());
+                rt::send(red, names::TBWINREPORT::Msg::QOUTROW());
                 for (const Value& p : pieces) {
                     rt::Array piece = p.is_array() ? p.array_value() : rt::Array();
-                    rt::send(red, TBWINREPORT::Msg::QQOUTROW(),
+                    rt::send(red, names::TBWINREPORT::Msg::QQOUTROW(),
                              {piece.get(1), scaled(piece.get(2)), piece.get(3), piece.get(4)});
                 }
             }
-            if (pad(marker, 4)[3] == 'P') rt::send(red, TBWINREPORT::Msg::SKIPPAGE());
+            if (pad(marker, 4)[3] == 'P') rt::send(red, names::TBWINREPORT::Msg::SKIPPAGE());
         }
         s->skip(1);
     }
@@ -672,7 +678,7 @@ Value GRIDWINDOW::GRIDREPORTPRINTINGSTART(rt::Args a) {
 // ---- exports and mail -----------------------------------------------------------------
 
 std::string GRIDWINDOW::choose_file(const char* pattern, const char* list, const char* name) {
-    Value app = core::setting(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::APPID());
+    Value app = core::setting(GOGLOBALCONST, names::GLOBALCONSTCLASS::Msg::APPID());
     Value folder = app.is_object() ? Value(core::add_exec_path(app, "MRWLTEMP")) : Value(std::string());
     if (!rt::is_class(names::ui_core::cls::FILESAVEDIALOG())) return {};
     Value dlg(rt::create(names::ui_core::cls::FILESAVEDIALOG(), {Value(this), Value(pattern)}));
@@ -710,10 +716,10 @@ Value GRIDWINDOW::PBEXPORTTOEXCEL(rt::Args) {
     if (!g) return Value(false);
     Value self(this);
     Value test(rt::make_block([](rt::Args b) {
-        Value m = rt::send(b[0], dbf::msg::FIELDGET(), {Value(TBWINREPORT::Msg::SPECIALROW())});
+        Value m = rt::send(b[0], dbf::msg::FIELDGET(), {Value(names::TBWINREPORT::Msg::SPECIALROW())});
         return Value(pad(rt::string_or_empty(m), 1)[0] != 'R');
     }));
-    Value other(rt::make_block([self](rt::Args) { return rt::send(self, ::GRIDWINDOW::Msg::GETROWVALUE()); }));
+    Value other(rt::make_block([self](rt::Args) { return rt::send(self, ::names::GRIDWINDOW::Msg::GETROWVALUE()); }));
     if (!rt::is_true(g->BBEXPORTXL({Value(file), test, other, Value(false)}))) return Value(false);
     if (util::ui().yes_no_box(main_window(), "Export To Excel", "Email " + file)) EMAILFILE({Value(file)});
     return Value(true);
@@ -734,9 +740,9 @@ Value GRIDWINDOW::PBEXPORTTODBFFILE(rt::Args) {
             if (sym_of(col) != order[i - 1]) continue;
             std::string name = sym_of(col).name().substr(0, 10);
             const bool have = std::any_of(fields.begin(), fields.end(), [&](const dbf::FieldDef& f) { return rt::upper(f.name) == rt::upper(name); });
-            if (rt::is_true(attr(col, TBREPORTCOL::Msg::LPRINTABLE())) && !have) {
-                Value fs = attr(col, TBREPORTCOL::Msg::OFIELDSPEC());
-                std::string type = rt::string_or_empty(attr(fs, FIELDSPEC::Msg::VALTYPE()));
+            if (rt::is_true(attr(col, names::TBREPORTCOL::Msg::LPRINTABLE())) && !have) {
+                Value fs = attr(col, names::TBREPORTCOL::Msg::OFIELDSPEC());
+                std::string type = rt::string_or_empty(attr(fs, names::FIELDSPEC::Msg::VALTYPE()));
                 fields.push_back({name, type.empty() ? 'C' : type[0], int_attr(fs, dbf::msg::LENGTH()),
                                   int_attr(fs, dbf::msg::DECIMALS())});
             }
@@ -749,7 +755,8 @@ Value GRIDWINDOW::PBEXPORTTODBFFILE(rt::Args) {
     // Sorted by print order: the exported columns in the grid's order.
     std::vector<Value> sorted(cols.begin(), cols.end());
     std::stable_sort(sorted.begin(), sorted.end(), [](const Value& x, const Value& y) {
-        return int_attr(x, TBREPORTCOL::Msg::PPRINTORDER()) < int_attr(y, TBREPORTCOL::Msg::PPRINTORDER());
+        return int_attr(x, names::TBREPORTCOL::Msg::PPRINTORDER()) <
+               int_attr(y, names::TBREPORTCOL::Msg::PPRINTORDER());
     });
     const std::string target = os::resolve(DEFAULTDIR(Value(file)));
     const std::string work = target + ".part";
@@ -773,8 +780,8 @@ Value GRIDWINDOW::PBEXPORTTODBFFILE(rt::Args) {
                 std::string text;
                 for (size_t i = 1; i < sorted.size(); ++i) {
                     const Value& col = sorted[i];
-                    if (!rt::is_true(attr(col, TBREPORTCOL::Msg::LPRINTABLE()))) continue;
-                    const int at = int_attr(col, TBREPORTCOL::Msg::NPRINTORDER()) + 1;
+                    if (!rt::is_true(attr(col, names::TBREPORTCOL::Msg::LPRINTABLE()))) continue;
+                    const int at = int_attr(col, names::TBREPORTCOL::Msg::NPRINTORDER()) + 1;
                     Value v = entry.get(static_cast<size_t>(at));
                     if (v.is_nil()) v = s->field(at);
                     // A column without a value keeps its place in RowData.
@@ -783,7 +790,7 @@ Value GRIDWINDOW::PBEXPORTTODBFFILE(rt::Args) {
                         continue;
                     }
                     const std::string type = rt::string_or_empty(
-                        attr(attr(col, TBREPORTCOL::Msg::OFIELDSPEC()), FIELDSPEC::Msg::VALTYPE()));
+                        attr(attr(col, names::TBREPORTCOL::Msg::OFIELDSPEC()), names::FIELDSPEC::Msg::VALTYPE()));
                     const size_t pos = t->field_pos(sym_of(col).name().substr(0, 10));
                     if (pos && type.size() == 1 && rt::kind_letter(v.kind()) == type[0]) {
                         t->put(buf.data(), pos - 1, v);

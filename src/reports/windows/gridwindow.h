@@ -26,6 +26,7 @@
 
 #include <string>
 
+#include "reports/windows/gridwindow.names.h"
 #include "ui/framework/datawin.h"
 #include "ui/grid/arrays.h"
 #include "ui/grid/browser.h"

@@ -44,7 +44,7 @@ constexpr ui::WindowDecl kWindow{"PreviewWindow", {0, 0, 400, 260}, "Preview Win
 
 namespace preview_cpp {
 
-Value text_control(PREVIEWWINDOW& w) { return ui::control(w, ::PREVIEWWINDOW::Ctl::ODCCTEXT()); }
+Value text_control(PREVIEWWINDOW& w) { return ui::control(w, ::names::PREVIEWWINDOW::Ctl::ODCCTEXT()); }
 
 // An Up and a Down to the text: the caret on the first line, in view.
 void caret_to_top(const Value& text, bool post) {
@@ -95,13 +95,13 @@ Value PREVIEWWINDOW::CREATE(rt::Args a) {
         TBTOOLBARADD({Value(caption), Value(cmd), Value(tip), Value(), Value(true), Value(no_validation)});
     };
     if (LEDITABLE) {
-        add("&Ok", ::PREVIEWWINDOW::Msg::EDITSAVE(), "Save && Exit", false);
-        add("E&xit", ::PREVIEWWINDOW::Msg::EDITQUIT(), "Exit Without Save", true);
+        add("&Ok", ::names::PREVIEWWINDOW::Msg::EDITSAVE(), "Save && Exit", false);
+        add("E&xit", ::names::PREVIEWWINDOW::Msg::EDITQUIT(), "Exit Without Save", true);
     } else {
-        if (graph) add("&Graph", ::PREVIEWWINDOW::Msg::PREVIEWGRAPH(), "Show Graph", false);
-        add("&Print", ::PREVIEWWINDOW::Msg::PREVIEWPRINT(), "Print on Printer", false);
-        add("&Email", ::PREVIEWWINDOW::Msg::PREVIEWEMAIL(), "Email Report", false);
-        add("E&xit", ::PREVIEWWINDOW::Msg::PREVIEWDESTROY(), "Exit from Preview", true);
+        if (graph) add("&Graph", ::names::PREVIEWWINDOW::Msg::PREVIEWGRAPH(), "Show Graph", false);
+        add("&Print", ::names::PREVIEWWINDOW::Msg::PREVIEWPRINT(), "Print on Printer", false);
+        add("&Email", ::names::PREVIEWWINDOW::Msg::PREVIEWEMAIL(), "Email Report", false);
+        add("E&xit", ::names::PREVIEWWINDOW::Msg::PREVIEWDESTROY(), "Exit from Preview", true);
     }
     rt::assign(text, gui::msg::READONLY(), Value(!LEDITABLE));
     if (!a[2].is_nil()) ATTACHEDCLASS = a[2];
@@ -151,26 +151,27 @@ Value PREVIEWWINDOW::QUERYCLOSE(gui::EVENT* e) {
     ui::TBDATAWINDOW::QUERYCLOSE(e);
     if (!closed_) {
         closed_ = true;
-        if (LEDITABLE && ATTACHEDCLASS.is_object()) rt::try_send(ATTACHEDCLASS, ::PREVIEWWINDOW::Msg::EDITQUIT());
-        if (ATTACHEDCLASS.is_object()) rt::try_send(ATTACHEDCLASS, ::PREVIEWWINDOW::Msg::PREVIEWDESTROY());
+        if (LEDITABLE && ATTACHEDCLASS.is_object())
+            rt::try_send(ATTACHEDCLASS, ::names::PREVIEWWINDOW::Msg::EDITQUIT());
+        if (ATTACHEDCLASS.is_object()) rt::try_send(ATTACHEDCLASS, ::names::PREVIEWWINDOW::Msg::PREVIEWDESTROY());
     }
     return Value(true);
 }
 
 std::string PREVIEWWINDOW::PORTNAME() {
     std::string port =
-        rt::alltrim(rt::string_or_empty(core::setting(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::PRINTERPORT())));
+        rt::alltrim(rt::string_or_empty(core::setting(GOGLOBALCONST, names::GLOBALCONSTCLASS::Msg::PRINTERPORT())));
     return port.empty() ? "PRN" : port;
 }
 
 Value PREVIEWWINDOW::PREVIEWGRAPH(rt::Args) {
-    if (ATTACHEDCLASS.is_object()) rt::try_send(ATTACHEDCLASS, ::PREVIEWWINDOW::Msg::PREVIEWGRAPH());
+    if (ATTACHEDCLASS.is_object()) rt::try_send(ATTACHEDCLASS, ::names::PREVIEWWINDOW::Msg::PREVIEWGRAPH());
     return Value(true);
 }
 
 Value PREVIEWWINDOW::PREVIEWPRINT(rt::Args) {
     if (ATTACHEDCLASS.is_object()) {
-        rt::try_send(ATTACHEDCLASS, ::PREVIEWWINDOW::Msg::PREVIEWPRINT());
+        rt::try_send(ATTACHEDCLASS, ::names::PREVIEWWINDOW::Msg::PREVIEWPRINT());
         return Value();
     }
     const std::string error = gui::send_raw_file(PORTNAME(), CFILENAME, rt::string_or_empty(rt::Value(caption())));
@@ -202,7 +203,7 @@ Value PREVIEWWINDOW::PREVIEWDESTROY(rt::Args) {
     rt::Ref<PREVIEWWINDOW> keep(this);
     if (closed_) return Value();
     closed_ = true;
-    if (ATTACHEDCLASS.is_object()) rt::try_send(ATTACHEDCLASS, ::PREVIEWWINDOW::Msg::PREVIEWDESTROY());
+    if (ATTACHEDCLASS.is_object()) rt::try_send(ATTACHEDCLASS, ::names::PREVIEWWINDOW::Msg::PREVIEWDESTROY());
     ENDWINDOW({});
     return Value();
 }
@@ -219,7 +220,7 @@ Value PREVIEWWINDOW::EDITSAVE(rt::Args) {
     }
     closed_ = true;
     ENDWINDOW({});
-    if (ATTACHEDCLASS.is_object()) rt::try_send(ATTACHEDCLASS, ::PREVIEWWINDOW::Msg::EDITSAVE());
+    if (ATTACHEDCLASS.is_object()) rt::try_send(ATTACHEDCLASS, ::names::PREVIEWWINDOW::Msg::EDITSAVE());
     return Value(true);
 }
 
@@ -228,7 +229,7 @@ Value PREVIEWWINDOW::EDITQUIT(rt::Args) {
     if (closed_) return Value();
     closed_ = true;
     ENDWINDOW({});
-    if (ATTACHEDCLASS.is_object()) rt::try_send(ATTACHEDCLASS, ::PREVIEWWINDOW::Msg::EDITQUIT());
+    if (ATTACHEDCLASS.is_object()) rt::try_send(ATTACHEDCLASS, ::names::PREVIEWWINDOW::Msg::EDITQUIT());
     return Value(true);
 }
 

@@ -18,6 +18,7 @@
 
 #include <string>
 
+#include "reports/windows/preview.names.h"
 #include "ui/framework/datawin.h"
 
 class PREVIEWWINDOW : public ui::TBDATAWINDOW {

@@ -18,7 +18,6 @@
 #include "reports/names.cls.h"
 #include "reports/reportcol.names.h"
 #include "reports/tbgraph.names.h"
-#include "reports/tbwinreport.h"
 #include "reports/tbwinreport.names.h"
 #include "reports/windows/gridwindow.names.h"
 #include "reports/windows/names.value.h"
@@ -98,10 +97,10 @@ constexpr ui::ControlDecl kControls[] = {
 constexpr ui::WindowDecl kWindow{"SelectColumn", {0, 0, 424, 150}, "", {"MS Shell Dlg", 8}, kControls};
 
 constexpr rt::NameConstant kArrows[] = {
-    &::SELECTCOLUMN::Ctl::OCCPBSELECTALLCOL, &::SELECTCOLUMN::Ctl::OCCPBDESELECTALLCOL,
-    &::SELECTCOLUMN::Ctl::OCCPBSELECTCOL,    &::SELECTCOLUMN::Ctl::OCCPBDESELECTCOL,
-    &::SELECTCOLUMN::Ctl::OCCPBSELECTALLVAL, &::SELECTCOLUMN::Ctl::OCCPBDESELECTALLVAL,
-    &::SELECTCOLUMN::Ctl::OCCPBSELECTVAL,    &::SELECTCOLUMN::Ctl::OCCPBDESELECTVAL};
+    &::names::SELECTCOLUMN::Ctl::OCCPBSELECTALLCOL, &::names::SELECTCOLUMN::Ctl::OCCPBDESELECTALLCOL,
+    &::names::SELECTCOLUMN::Ctl::OCCPBSELECTCOL,    &::names::SELECTCOLUMN::Ctl::OCCPBDESELECTCOL,
+    &::names::SELECTCOLUMN::Ctl::OCCPBSELECTALLVAL, &::names::SELECTCOLUMN::Ctl::OCCPBDESELECTALLVAL,
+    &::names::SELECTCOLUMN::Ctl::OCCPBSELECTVAL,    &::names::SELECTCOLUMN::Ctl::OCCPBDESELECTVAL};
 
 }  // namespace SELECTCOLUMN_decl
 
@@ -147,8 +146,8 @@ Value SELECTCOLUMN::INIT(rt::Args a) {
     Value arrows = bold_font("MS Sans Serif", 10);
     for (auto b : SELECTCOLUMN_decl::kArrows) rt::assign(ui::control(*this, b()), gui::msg::FONT(), arrows);
     Value bold = bold_font("Microsoft Sans Serif", 8);
-    for (const rt::Symbol& b :
-         {::SELECTCOLUMN::Ctl::OCCPBOK(), ::SELECTCOLUMN::Ctl::OCCHIDE(), ::SELECTCOLUMN::Ctl::ODCTXTMUNIT()})
+    for (const rt::Symbol& b : {::names::SELECTCOLUMN::Ctl::OCCPBOK(), ::names::SELECTCOLUMN::Ctl::OCCHIDE(),
+                                ::names::SELECTCOLUMN::Ctl::ODCTXTMUNIT()})
         rt::assign(ui::control(*this, rt::Symbol(b)), gui::msg::FONT(), bold);
     finish(SELECTCOLUMN_decl::kWindow, a);
     return Value();
@@ -160,20 +159,22 @@ Value SELECTCOLUMN::POSTINIT(rt::Args a) {
     Value self(this);
     if (OGRIDWINDOW.is_object()) rt::assign(self, gui::msg::ORIGIN(), rt::access(OGRIDWINDOW, gui::msg::ORIGIN()));
     rt::assign(self, gui::msg::CAPTION(), Value("Select Columns For Graph"));
-    Value report = OGRIDWINDOW.is_object() ? rt::access(OGRIDWINDOW, GRIDWINDOW::Msg::OTBWINREPORT()) : Value();
+    Value report = OGRIDWINDOW.is_object() ? rt::access(OGRIDWINDOW, names::GRIDWINDOW::Msg::OTBWINREPORT()) : Value();
     if (!report.is_object()) return r;
-    rt::assign(ui::control(*this, ::SELECTCOLUMN::Ctl::ODCMUNIT()), gui::msg::VALUE(),
-               rt::access(report, TBWINREPORT::Msg::UNITFORGRAPH()));
-    Value list = rt::access(report, TBWINREPORT::Msg::COLUMNLIST());
-    const int32_t n = list.is_object() ? static_cast<int32_t>(rt::access(list, DBFSERVER::Msg::COUNT()).number_value())
-                                       : static_cast<int32_t>(list.is_array() ? list.array_value().size() : 0);
+    rt::assign(ui::control(*this, ::names::SELECTCOLUMN::Ctl::ODCMUNIT()), gui::msg::VALUE(),
+               rt::access(report, names::TBWINREPORT::Msg::UNITFORGRAPH()));
+    Value list = rt::access(report, names::TBWINREPORT::Msg::COLUMNLIST());
+    const int32_t n = list.is_object()
+                          ? static_cast<int32_t>(rt::access(list, names::DBFSERVER::Msg::COUNT()).number_value())
+                          : static_cast<int32_t>(list.is_array() ? list.array_value().size() : 0);
     rows_ = rt::Array();
     for (int32_t i = 1; i <= n; ++i) {
         Value col = rt::send(report, gui::msg::GETCOLUMN(), {Value(i)});
-        Value role = rt::access(col, TBREPORTCOL::Msg::SHOWINGRAPH());
-        Value sym = rt::access(col, TBREPORTCOL::Msg::SYMNAME());
-        rows_.add(Value(rt::Array{Value(rt::string_or_name(role)), rt::access(col, TBREPORTCOL::Msg::CAPTIONSL()),
-                                  Value(rt::string_or_name(sym)), rt::access(col, TBREPORTCOL::Msg::VALBLOCK())}));
+        Value role = rt::access(col, names::TBREPORTCOL::Msg::SHOWINGRAPH());
+        Value sym = rt::access(col, names::TBREPORTCOL::Msg::SYMNAME());
+        rows_.add(
+            Value(rt::Array{Value(rt::string_or_name(role)), rt::access(col, names::TBREPORTCOL::Msg::CAPTIONSL()),
+                            Value(rt::string_or_name(sym)), rt::access(col, names::TBREPORTCOL::Msg::VALBLOCK())}));
     }
     rt::Array structure{Value(rt::Array{Value("FLAG"), Value("C"), Value(3), Value(0)}),
                         Value(rt::Array{Value("ColName"), Value("C"), Value(30), Value(0)}),
@@ -183,8 +184,8 @@ Value SELECTCOLUMN::POSTINIT(rt::Args a) {
         Value s(rt::create(names::ui_grid::cls::MRWLBARRAYSERVER(), {Value(structure), Value(rows_)}));
         std::string m = mark;
         as_server(s)->set_filter(Value(rt::make_block([m](rt::Args b) {
-            return Value(rt::string_or_empty(rt::send(b[0], dbf::msg::FIELDGET(), {Value(GLOBALTABLE::Fld::FLAG())})) ==
-                         m);
+            return Value(rt::string_or_empty(
+                             rt::send(b[0], dbf::msg::FIELDGET(), {Value(names::GLOBALTABLE::Fld::FLAG())})) == m);
         })));
         as_server(s)->go_top();
         return s;
@@ -193,14 +194,14 @@ Value SELECTCOLUMN::POSTINIT(rt::Args a) {
     OVALSERVER = server("VAL");
     OCAPSERVER = server("CAP");
     auto bind = [&](const rt::Symbol& grid, const Value& s, const char* title) {
-        rt::send(ui::control(*this, grid), ui::TBBROWSER::Msg::USEWITHFS(),
+        rt::send(ui::control(*this, grid), names::ui::TBBROWSER::Msg::USEWITHFS(),
                  {s, Value(), Value(), Value(),
                   Value(rt::Array{
                       Value(rt::Array{Value(title), Value(names::reports_windows::value::COLNAME()), Value(30)})})});
     };
-    bind(::SELECTCOLUMN::Ctl::ODCCOLBROWSER(), OCOLSERVER, "Column list of Report");
-    bind(::SELECTCOLUMN::Ctl::ODCCAPBROWSER(), OCAPSERVER, "Caption List for Graph");
-    bind(::SELECTCOLUMN::Ctl::ODCVALBROWSER(), OVALSERVER, "Value List for Graph");
+    bind(::names::SELECTCOLUMN::Ctl::ODCCOLBROWSER(), OCOLSERVER, "Column list of Report");
+    bind(::names::SELECTCOLUMN::Ctl::ODCCAPBROWSER(), OCAPSERVER, "Caption List for Graph");
+    bind(::names::SELECTCOLUMN::Ctl::ODCVALBROWSER(), OVALSERVER, "Value List for Graph");
     return r;
 }
 
@@ -258,35 +259,43 @@ void SELECTCOLUMN::move_all(const Value& from, const Value& to, const rt::Symbol
 }
 
 Value SELECTCOLUMN::PBSELECTALLCOL(rt::Args) {
-    move_all(OCAPSERVER, OCOLSERVER, ::SELECTCOLUMN::Ctl::ODCCAPBROWSER(), ::SELECTCOLUMN::Ctl::ODCCOLBROWSER(), "COL");
+    move_all(OCAPSERVER, OCOLSERVER, ::names::SELECTCOLUMN::Ctl::ODCCAPBROWSER(),
+             ::names::SELECTCOLUMN::Ctl::ODCCOLBROWSER(), "COL");
     return Value(this);
 }
 Value SELECTCOLUMN::PBDESELECTALLCOL(rt::Args) {
-    move_all(OCOLSERVER, OCAPSERVER, ::SELECTCOLUMN::Ctl::ODCCOLBROWSER(), ::SELECTCOLUMN::Ctl::ODCCAPBROWSER(), "CAP");
+    move_all(OCOLSERVER, OCAPSERVER, ::names::SELECTCOLUMN::Ctl::ODCCOLBROWSER(),
+             ::names::SELECTCOLUMN::Ctl::ODCCAPBROWSER(), "CAP");
     return Value(this);
 }
 Value SELECTCOLUMN::PBSELECTCOL(rt::Args) {
-    move_one(OCAPSERVER, OCOLSERVER, ::SELECTCOLUMN::Ctl::ODCCAPBROWSER(), ::SELECTCOLUMN::Ctl::ODCCOLBROWSER(), "COL");
+    move_one(OCAPSERVER, OCOLSERVER, ::names::SELECTCOLUMN::Ctl::ODCCAPBROWSER(),
+             ::names::SELECTCOLUMN::Ctl::ODCCOLBROWSER(), "COL");
     return Value(this);
 }
 Value SELECTCOLUMN::PBDESELECTCOL(rt::Args) {
-    move_one(OCOLSERVER, OCAPSERVER, ::SELECTCOLUMN::Ctl::ODCCOLBROWSER(), ::SELECTCOLUMN::Ctl::ODCCAPBROWSER(), "CAP");
+    move_one(OCOLSERVER, OCAPSERVER, ::names::SELECTCOLUMN::Ctl::ODCCOLBROWSER(),
+             ::names::SELECTCOLUMN::Ctl::ODCCAPBROWSER(), "CAP");
     return Value(this);
 }
 Value SELECTCOLUMN::PBSELECTALLVAL(rt::Args) {
-    move_all(OCOLSERVER, OVALSERVER, ::SELECTCOLUMN::Ctl::ODCCOLBROWSER(), ::SELECTCOLUMN::Ctl::ODCVALBROWSER(), "VAL");
+    move_all(OCOLSERVER, OVALSERVER, ::names::SELECTCOLUMN::Ctl::ODCCOLBROWSER(),
+             ::names::SELECTCOLUMN::Ctl::ODCVALBROWSER(), "VAL");
     return Value(this);
 }
 Value SELECTCOLUMN::PBDESELECTALLVAL(rt::Args) {
-    move_all(OVALSERVER, OCOLSERVER, ::SELECTCOLUMN::Ctl::ODCVALBROWSER(), ::SELECTCOLUMN::Ctl::ODCCOLBROWSER(), "COL");
+    move_all(OVALSERVER, OCOLSERVER, ::names::SELECTCOLUMN::Ctl::ODCVALBROWSER(),
+             ::names::SELECTCOLUMN::Ctl::ODCCOLBROWSER(), "COL");
     return Value(this);
 }
 Value SELECTCOLUMN::PBSELECTVAL(rt::Args) {
-    move_one(OCOLSERVER, OVALSERVER, ::SELECTCOLUMN::Ctl::ODCCOLBROWSER(), ::SELECTCOLUMN::Ctl::ODCVALBROWSER(), "VAL");
+    move_one(OCOLSERVER, OVALSERVER, ::names::SELECTCOLUMN::Ctl::ODCCOLBROWSER(),
+             ::names::SELECTCOLUMN::Ctl::ODCVALBROWSER(), "VAL");
     return Value(this);
 }
 Value SELECTCOLUMN::PBDESELECTVAL(rt::Args) {
-    move_one(OVALSERVER, OCOLSERVER, ::SELECTCOLUMN::Ctl::ODCVALBROWSER(), ::SELECTCOLUMN::Ctl::ODCCOLBROWSER(), "COL");
+    move_one(OVALSERVER, OCOLSERVER, ::names::SELECTCOLUMN::Ctl::ODCVALBROWSER(),
+             ::names::SELECTCOLUMN::Ctl::ODCCOLBROWSER(), "COL");
     return Value(this);
 }
 
@@ -306,12 +315,12 @@ Value SELECTCOLUMN::CELLDRAGDROP(rt::Args a) {
         auto* e = c.is_object() ? dynamic_cast<gui::Element*>(c.object_value()) : nullptr;
         return e ? e->rect() : gui::Rect{};
     };
-    const gui::Rect col = rect_of(::SELECTCOLUMN::Ctl::ODCCOLBROWSER());
+    const gui::Rect col = rect_of(::names::SELECTCOLUMN::Ctl::ODCCOLBROWSER());
     if (!(p.y > col.y && p.y < col.y + col.height)) return Value(true);
     const char* mark = nullptr;
-    for (auto [member, m] : {std::pair{::SELECTCOLUMN::Ctl::ODCCAPBROWSER(), "CAP"},
-                             std::pair{::SELECTCOLUMN::Ctl::ODCCOLBROWSER(), "COL"},
-                             std::pair{::SELECTCOLUMN::Ctl::ODCVALBROWSER(), "VAL"}}) {
+    for (auto [member, m] : {std::pair{::names::SELECTCOLUMN::Ctl::ODCCAPBROWSER(), "CAP"},
+                             std::pair{::names::SELECTCOLUMN::Ctl::ODCCOLBROWSER(), "COL"},
+                             std::pair{::names::SELECTCOLUMN::Ctl::ODCVALBROWSER(), "VAL"}}) {
         const gui::Rect r = rect_of(member);
         if (p.x > r.x && p.x < r.x + r.width) mark = m;
     }
@@ -319,8 +328,9 @@ Value SELECTCOLUMN::CELLDRAGDROP(rt::Args a) {
     dragged->go_to(NDRAGRECNO);
     dragged->set_field(1, Value(mark));
     for (const Value& s : {OCAPSERVER, OCOLSERVER, OVALSERVER}) refilter(as_server(s));
-    for (const rt::Symbol& g : {::SELECTCOLUMN::Ctl::ODCCAPBROWSER(), ::SELECTCOLUMN::Ctl::ODCCOLBROWSER(),
-                                ::SELECTCOLUMN::Ctl::ODCVALBROWSER()})
+    for (const rt::Symbol& g :
+         {::names::SELECTCOLUMN::Ctl::ODCCAPBROWSER(), ::names::SELECTCOLUMN::Ctl::ODCCOLBROWSER(),
+          ::names::SELECTCOLUMN::Ctl::ODCVALBROWSER()})
         redraw(*this, g);
     return Value(true);
 }
@@ -370,18 +380,18 @@ Value SELECTCOLUMN::PBOK(rt::Args) {
         blocks.add(val->field(4));
     }
     const std::string unit = rt::alltrim(
-        rt::string_or_text(rt::access(ui::control(*this, ::SELECTCOLUMN::Ctl::ODCMUNIT()), gui::msg::VALUE())));
+        rt::string_or_text(rt::access(ui::control(*this, ::names::SELECTCOLUMN::Ctl::ODCMUNIT()), gui::msg::VALUE())));
     graph_ = Value(rt::create(names::reports::cls::TBGRAPH(), {owner(), rt::access(OGRIDWINDOW, gui::msg::CAPTION()),
                                                                Value(values), Value(cap_names), Value(unit)}));
-    Value grid = rt::access(OGRIDWINDOW, GRIDWINDOW::Ctl::ODCGRIDBROWSER());
+    Value grid = rt::access(OGRIDWINDOW, names::GRIDWINDOW::Ctl::ODCGRIDBROWSER());
     auto* g = grid.is_object() ? dynamic_cast<gui::BBROWSER*>(grid.object_value()) : nullptr;
     gui::BARRAYSERVER* rows = g ? as_server(g->server_object()) : nullptr;
     if (rows) {
         const int keep = rows->recno();
         rt::send(*rows, dbf::msg::SUSPENDNOTIFICATION());
         for (rows->go_top(); !rows->eof(); rows->skip(1)) {
-            if (rt::string_or_empty(rt::send(*rows, dbf::msg::FIELDGET(), {Value(TBWINREPORT::Msg::SPECIALROW())})) !=
-                "D")
+            if (rt::string_or_empty(
+                    rt::send(*rows, dbf::msg::FIELDGET(), {Value(names::TBWINREPORT::Msg::SPECIALROW())})) != "D")
                 continue;
             rt::Array captions, numbers;
             for (const Value& s : cap_syms) captions.add(rt::send(*rows, dbf::msg::FIELDGET(), {s}));
@@ -390,7 +400,7 @@ Value SELECTCOLUMN::PBOK(rt::Args) {
                 if (blocks.get(i).is_block()) v = rt::eval(blocks.get(i), {v});
                 numbers.add(number_of(v));
             }
-            rt::send(graph_, TBGRAPH::Msg::ADDDATAINGRAPH(), {Value(captions), Value(numbers)});
+            rt::send(graph_, names::TBGRAPH::Msg::ADDDATAINGRAPH(), {Value(captions), Value(numbers)});
         }
         rows->go_to(keep);
         rt::send(*rows, dbf::msg::RESETNOTIFICATION());

@@ -11,6 +11,7 @@
 // SELECTCOLUMN(owner, id, server, grid report window).
 #pragma once
 
+#include "reports/windows/selectcolumn.names.h"
 #include "ui/framework/datawin.h"
 
 class SELECTCOLUMN : public ui::TBDATAWINDOW {

@@ -61,11 +61,11 @@ constexpr ui::WindowDecl kWindow{"SetConditionWindow", {0, 0, 278, 67}, "Set Con
                                  {"MS Shell Dlg", 8}, kControls};
 
 constexpr rt::NameConstant kBold[] = {
-    &::SETCONDITIONWINDOW::Ctl::ODCAPPLY1,     &::SETCONDITIONWINDOW::Ctl::ODCAPPLY2,
-    &::SETCONDITIONWINDOW::Ctl::ODCPRINTTOTAL, &::SETCONDITIONWINDOW::Ctl::OCCPBSAVE,
-    &::SETCONDITIONWINDOW::Ctl::OCCPBEXIT,     &::SETCONDITIONWINDOW::Ctl::ODCTXT1,
-    &::SETCONDITIONWINDOW::Ctl::ODCTXT2,       &::SETCONDITIONWINDOW::Ctl::ODCTXTCOLUMN,
-    &::SETCONDITIONWINDOW::Ctl::ODCTXT3,       &::SETCONDITIONWINDOW::Ctl::ODCTXT4};
+    &::names::SETCONDITIONWINDOW::Ctl::ODCAPPLY1,     &::names::SETCONDITIONWINDOW::Ctl::ODCAPPLY2,
+    &::names::SETCONDITIONWINDOW::Ctl::ODCPRINTTOTAL, &::names::SETCONDITIONWINDOW::Ctl::OCCPBSAVE,
+    &::names::SETCONDITIONWINDOW::Ctl::OCCPBEXIT,     &::names::SETCONDITIONWINDOW::Ctl::ODCTXT1,
+    &::names::SETCONDITIONWINDOW::Ctl::ODCTXT2,       &::names::SETCONDITIONWINDOW::Ctl::ODCTXTCOLUMN,
+    &::names::SETCONDITIONWINDOW::Ctl::ODCTXT3,       &::names::SETCONDITIONWINDOW::Ctl::ODCTXT4};
 
 }  // namespace SETCONDITIONWINDOW_decl
 
@@ -93,7 +93,7 @@ rt::Array row_at(const Value& rows, int n) {
 }
 
 int list_value(rt::Object& w) {
-    Value v = rt::access(ctl(w, ::SETCONDITIONWINDOW::Ctl::ODCCOLUMNLIST()), gui::msg::VALUE());
+    Value v = rt::access(ctl(w, ::names::SETCONDITIONWINDOW::Ctl::ODCCOLUMNLIST()), gui::msg::VALUE());
     return v.is_number() ? static_cast<int>(v.number_value()) : 0;
 }
 
@@ -107,29 +107,29 @@ Value SETCONDITIONWINDOW::INIT(rt::Args a) {
     f.bold = true;
     Value bold = gui::make_font(f);
     for (auto m : SETCONDITIONWINDOW_decl::kBold) rt::assign(ctl(*this, m()), gui::msg::FONT(), bold);
-    Value width = ctl(*this, ::SETCONDITIONWINDOW::Ctl::ODCMWIDTH());
+    Value width = ctl(*this, ::names::SETCONDITIONWINDOW::Ctl::ODCMWIDTH());
     rt::Ref<rt::Object> n3 = rt::try_create(names::core::cls::NUMERIC3());
     rt::assign(width, dbf::msg::FIELDSPEC(),
                n3 ? Value(n3) : Value(rt::create(names::core::cls::NUMERICFS(), {Value(3), Value(0)})));
-    rt::assign(width, gui::EDIT::Msg::PICTURE(), Value("999"));
-    enable(*this, ::SETCONDITIONWINDOW::Ctl::ODCMTYPE(), false);
+    rt::assign(width, names::gui::EDIT::Msg::PICTURE(), Value("999"));
+    enable(*this, ::names::SETCONDITIONWINDOW::Ctl::ODCMTYPE(), false);
     finish(SETCONDITIONWINDOW_decl::kWindow, a);
     return Value();
 }
 
 Value SETCONDITIONWINDOW::POSTINIT(rt::Args a) {
     APRINTABLECOLS = a[1];
-    Value list = ctl(*this, ::SETCONDITIONWINDOW::Ctl::ODCCOLUMNLIST());
+    Value list = ctl(*this, ::names::SETCONDITIONWINDOW::Ctl::ODCCOLUMNLIST());
     const size_t n = APRINTABLECOLS.is_array() ? APRINTABLECOLS.array_value().size() : 0;
     for (size_t i = 1; i <= n; ++i) {
         const std::string caption = rt::alltrim(rt::string_or_text(row_at(APRINTABLECOLS, static_cast<int>(i)).get(1)));
-        rt::send(list, gui::LISTBOX::Msg::ADDITEM(),
+        rt::send(list, names::gui::LISTBOX::Msg::ADDITEM(),
                  {Value(rt::padr(caption, 30)), Value(), Value(static_cast<int32_t>(i))});
     }
-    rt::send(list, gui::LISTBOX::Msg::ADDITEM(), {Value(std::string(30, ' ')), Value(), Value(0)});
+    rt::send(list, names::gui::LISTBOX::Msg::ADDITEM(), {Value(std::string(30, ' ')), Value(), Value(0)});
     rt::assign(list, gui::msg::VALUE(), Value(0));
-    rt::assign(ctl(*this, ::SETCONDITIONWINDOW::Ctl::ODCVAL1()), gui::msg::VALUE(), Value());
-    rt::assign(ctl(*this, ::SETCONDITIONWINDOW::Ctl::ODCVAL2()), gui::msg::VALUE(), Value());
+    rt::assign(ctl(*this, ::names::SETCONDITIONWINDOW::Ctl::ODCVAL1()), gui::msg::VALUE(), Value());
+    rt::assign(ctl(*this, ::names::SETCONDITIONWINDOW::Ctl::ODCVAL2()), gui::msg::VALUE(), Value());
     return ui::TBDIALOGWINDOW::POSTINIT(a);
 }
 
@@ -146,29 +146,32 @@ void SETCONDITIONWINDOW::show_row(int n) {
         spec = Value(rt::create(names::core::cls::LOGICALFS()));
     else if (type == "N")
         spec = Value(rt::create(names::core::cls::NUMERICFS(), {row.get(4), row.get(5)}));
-    for (const rt::Symbol& e : {::SETCONDITIONWINDOW::Ctl::ODCVAL1(), ::SETCONDITIONWINDOW::Ctl::ODCVAL2()}) {
+    for (const rt::Symbol& e :
+         {::names::SETCONDITIONWINDOW::Ctl::ODCVAL1(), ::names::SETCONDITIONWINDOW::Ctl::ODCVAL2()}) {
         Value edit = ctl(*this, e);
-        rt::assign(edit, gui::EDIT::Msg::PICTURE(), Value(std::string()));
+        rt::assign(edit, names::gui::EDIT::Msg::PICTURE(), Value(std::string()));
         rt::assign(edit, dbf::msg::FIELDSPEC(), spec);
     }
-    rt::assign(ctl(*this, ::SETCONDITIONWINDOW::Ctl::ODCVAL1()), gui::msg::VALUE(), row.get(6));
-    rt::assign(ctl(*this, ::SETCONDITIONWINDOW::Ctl::ODCVAL2()), gui::msg::VALUE(), row.get(7));
-    check(*this, ::SETCONDITIONWINDOW::Ctl::ODCAPPLY1(), !row.get(6).is_nil());
-    check(*this, ::SETCONDITIONWINDOW::Ctl::ODCAPPLY2(), !row.get(7).is_nil());
-    rt::assign(ctl(*this, ::SETCONDITIONWINDOW::Ctl::ODCMTYPE()), gui::msg::VALUE(), Value(type));
-    enable(*this, ::SETCONDITIONWINDOW::Ctl::ODCAPPLY2(), type != "L");
-    enable(*this, ::SETCONDITIONWINDOW::Ctl::ODCVAL1(), checked(*this, ::SETCONDITIONWINDOW::Ctl::ODCAPPLY1()));
-    enable(*this, ::SETCONDITIONWINDOW::Ctl::ODCVAL2(), checked(*this, ::SETCONDITIONWINDOW::Ctl::ODCAPPLY2()));
-    enable(*this, ::SETCONDITIONWINDOW::Ctl::ODCPRINTTOTAL(), type == "N");
-    check(*this, ::SETCONDITIONWINDOW::Ctl::ODCPRINTTOTAL(), type == "N" && rt::is_true(row.get(8)));
-    rt::assign(ctl(*this, ::SETCONDITIONWINDOW::Ctl::ODCMWIDTH()), gui::msg::VALUE(), row.get(4));
+    rt::assign(ctl(*this, ::names::SETCONDITIONWINDOW::Ctl::ODCVAL1()), gui::msg::VALUE(), row.get(6));
+    rt::assign(ctl(*this, ::names::SETCONDITIONWINDOW::Ctl::ODCVAL2()), gui::msg::VALUE(), row.get(7));
+    check(*this, ::names::SETCONDITIONWINDOW::Ctl::ODCAPPLY1(), !row.get(6).is_nil());
+    check(*this, ::names::SETCONDITIONWINDOW::Ctl::ODCAPPLY2(), !row.get(7).is_nil());
+    rt::assign(ctl(*this, ::names::SETCONDITIONWINDOW::Ctl::ODCMTYPE()), gui::msg::VALUE(), Value(type));
+    enable(*this, ::names::SETCONDITIONWINDOW::Ctl::ODCAPPLY2(), type != "L");
+    enable(*this, ::names::SETCONDITIONWINDOW::Ctl::ODCVAL1(),
+           checked(*this, ::names::SETCONDITIONWINDOW::Ctl::ODCAPPLY1()));
+    enable(*this, ::names::SETCONDITIONWINDOW::Ctl::ODCVAL2(),
+           checked(*this, ::names::SETCONDITIONWINDOW::Ctl::ODCAPPLY2()));
+    enable(*this, ::names::SETCONDITIONWINDOW::Ctl::ODCPRINTTOTAL(), type == "N");
+    check(*this, ::names::SETCONDITIONWINDOW::Ctl::ODCPRINTTOTAL(), type == "N" && rt::is_true(row.get(8)));
+    rt::assign(ctl(*this, ::names::SETCONDITIONWINDOW::Ctl::ODCMWIDTH()), gui::msg::VALUE(), row.get(4));
 }
 
 Value SETCONDITIONWINDOW::LISTBOXSELECT(gui::EVENT* e) {
     ui::TBDIALOGWINDOW::LISTBOXSELECT(e);
     auto* ce = dynamic_cast<gui::CONTROLEVENT*>(e);
     if (ce && ce->control.is_object() &&
-        ce->control.object_value() == ctl(*this, ::SETCONDITIONWINDOW::Ctl::ODCCOLUMNLIST()).object_value()) {
+        ce->control.object_value() == ctl(*this, ::names::SETCONDITIONWINDOW::Ctl::ODCCOLUMNLIST()).object_value()) {
         const int n = list_value(*this);
         if (n != 0) show_row(n);
     }
@@ -179,8 +182,9 @@ Value SETCONDITIONWINDOW::BUTTONCLICK(gui::EVENT* e) {
     ui::TBDIALOGWINDOW::BUTTONCLICK(e);
     auto* ce = dynamic_cast<gui::CONTROLEVENT*>(e);
     if (!ce || !ce->control.is_object()) return Value();
-    for (auto [box, edit] : {std::pair{::SETCONDITIONWINDOW::Ctl::ODCAPPLY1(), ::SETCONDITIONWINDOW::Ctl::ODCVAL1()},
-                             std::pair{::SETCONDITIONWINDOW::Ctl::ODCAPPLY2(), ::SETCONDITIONWINDOW::Ctl::ODCVAL2()}})
+    for (auto [box, edit] :
+         {std::pair{::names::SETCONDITIONWINDOW::Ctl::ODCAPPLY1(), ::names::SETCONDITIONWINDOW::Ctl::ODCVAL1()},
+          std::pair{::names::SETCONDITIONWINDOW::Ctl::ODCAPPLY2(), ::names::SETCONDITIONWINDOW::Ctl::ODCVAL2()}})
         if (ce->control.object_value() == ctl(*this, box).object_value()) enable(*this, edit, checked(*this, box));
     return Value();
 }
@@ -190,14 +194,14 @@ Value SETCONDITIONWINDOW::PBSAVE(rt::Args) {
     rt::Array row = row_at(APRINTABLECOLS, n);
     if (n == 0 || row.empty()) return Value(true);
     row.resize(std::max<size_t>(row.size(), 9));
-    row.at(6) = checked(*this, ::SETCONDITIONWINDOW::Ctl::ODCAPPLY1())
-                    ? rt::access(ctl(*this, ::SETCONDITIONWINDOW::Ctl::ODCVAL1()), gui::msg::VALUE())
+    row.at(6) = checked(*this, ::names::SETCONDITIONWINDOW::Ctl::ODCAPPLY1())
+                    ? rt::access(ctl(*this, ::names::SETCONDITIONWINDOW::Ctl::ODCVAL1()), gui::msg::VALUE())
                     : Value();
-    row.at(7) = checked(*this, ::SETCONDITIONWINDOW::Ctl::ODCAPPLY2())
-                    ? rt::access(ctl(*this, ::SETCONDITIONWINDOW::Ctl::ODCVAL2()), gui::msg::VALUE())
+    row.at(7) = checked(*this, ::names::SETCONDITIONWINDOW::Ctl::ODCAPPLY2())
+                    ? rt::access(ctl(*this, ::names::SETCONDITIONWINDOW::Ctl::ODCVAL2()), gui::msg::VALUE())
                     : Value();
-    row.at(8) = Value(checked(*this, ::SETCONDITIONWINDOW::Ctl::ODCPRINTTOTAL()));
-    row.at(4) = rt::access(ctl(*this, ::SETCONDITIONWINDOW::Ctl::ODCMWIDTH()), gui::msg::VALUE());
+    row.at(8) = Value(checked(*this, ::names::SETCONDITIONWINDOW::Ctl::ODCPRINTTOTAL()));
+    row.at(4) = rt::access(ctl(*this, ::names::SETCONDITIONWINDOW::Ctl::ODCMWIDTH()), gui::msg::VALUE());
     return Value(true);
 }
 

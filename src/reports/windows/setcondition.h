@@ -7,6 +7,7 @@
 // column's row at once and leaves the dialog open; Exit closes it.
 #pragma once
 
+#include "reports/windows/setcondition.names.h"
 #include "ui/framework/dialogwin.h"
 
 class SETCONDITIONWINDOW : public ui::TBDIALOGWINDOW {

@@ -37,6 +37,7 @@
 #include "reports/windows/preview.h"
 #include "reports/windows/preview.names.h"
 #include "reports/windows/tbscreen.names.h"
+#include "ui/controls/controls.h"
 #include "ui/controls/names.cls.h"
 #include "ui/dialogs/names.cls.h"
 #include "ui/framework/menudecl.h"
@@ -148,7 +149,7 @@ Value report_field(const Value& report, rt::Symbol name) {
 }
 
 // The report's page set (nil without one).
-Value page_set(const Value& report) { return report_field(report, TBWINREPORT::Msg::OPAGE()); }
+Value page_set(const Value& report) { return report_field(report, names::TBWINREPORT::Msg::OPAGE()); }
 
 }  // namespace tbscreen_cpp
 
@@ -161,14 +162,14 @@ using tbscreen_cpp::report_field;
 
 Value TBSCREENMENU::INIT(rt::Args) {
     using namespace TBSCREEN_decl;
-    rt::try_send_replaceable<TBSCREENMENU>(*this, ::gui::WINDOW::Msg::PREINIT());
+    rt::try_send_replaceable<TBSCREENMENU>(*this, ::names::gui::WINDOW::Msg::PREINIT());
     gui::MENU::INIT({Value(kMenu.resource)});
     ui::register_menu_items(*this, kMenu);
     rt::Ref<rt::Object> tb = rt::create(names::platform_gui::cls::TOOLBAR());
     if (auto* t = dynamic_cast<gui::TOOLBAR*>(tb.get())) {
         t->button_style = 1;
         for (const Tool& b : kTools)
-            rt::send(*tb, ::gui::TOOLBAR::Msg::APPENDITEM(), {Value(b.image), Value(b.item), Value(b.tip)});
+            rt::send(*tb, ::names::gui::TOOLBAR::Msg::APPENDITEM(), {Value(b.image), Value(b.item), Value(b.tip)});
     }
     toolbar = Value(tb);
     rt::try_send_replaceable<TBSCREENMENU>(*this, gui::msg::POSTINIT());
@@ -187,47 +188,49 @@ const rt::Class& TBSCREENMENU::static_class() {
 
 int TBSCREEN::current_page() {
     const Value ps = page_set(OREPORT);
-    return ps.is_object() ? number(rt::access(ps, TBREPORTPAGESET::Msg::CURRENTPAGENO())) : 0;
+    return ps.is_object() ? number(rt::access(ps, names::TBREPORTPAGESET::Msg::CURRENTPAGENO())) : 0;
 }
 
 int TBSCREEN::total_pages() {
     const Value ps = page_set(OREPORT);
-    return ps.is_object() ? number(rt::access(ps, TBREPORTPAGESET::Msg::TOTALPAGE())) : 0;
+    return ps.is_object() ? number(rt::access(ps, names::TBREPORTPAGESET::Msg::TOTALPAGE())) : 0;
 }
 
 void TBSCREEN::select_page(int n) {
     const Value ps = page_set(OREPORT);
-    if (ps.is_object()) rt::assign(ps, TBREPORTPAGESET::Msg::CURRENTPAGENO(), Value(n));
-    rt::send(*this, gui::WINDOW::Msg::REPAINT());
+    if (ps.is_object()) rt::assign(ps, names::TBREPORTPAGESET::Msg::CURRENTPAGENO(), Value(n));
+    rt::send(*this, names::gui::WINDOW::Msg::REPAINT());
 }
 
 Value TBSCREEN::INIT(rt::Args a) {
     using namespace TBSCREEN_decl;
     OREPORT = a[0];
-    const std::string caption = rt::string_or_empty(report_field(OREPORT, TBWINREPORT::Msg::REPONAME()));
+    const std::string caption = rt::string_or_empty(report_field(OREPORT, names::TBWINREPORT::Msg::REPONAME()));
     // The owner: the first window up the report's owner chain that is not
     // a data window.
-    Value owner = report_field(OREPORT, GRAPHPRINTER::Msg::OOWNER());
+    Value owner = report_field(OREPORT, names::GRAPHPRINTER::Msg::OOWNER());
     while (auto* d = owner.is_object() ? dynamic_cast<gui::DATAWINDOW*>(owner.object_value()) : nullptr) {
         gui::WINDOW* up = d->owner_window();
         owner = up ? Value(up) : Value();
     }
     bool landscape = false;
     {
-        const Value device = report_field(OREPORT, TBWINREPORT::Msg::OPRINTINGDEVICE());
-        if (device.is_object() && rt::is_access(*device.object_value(), ::gui::PRINTINGDEVICE::Msg::ORIENTATION()))
-            landscape = number(rt::access(device, ::gui::PRINTINGDEVICE::Msg::ORIENTATION())) == 2;
+        const Value device = report_field(OREPORT, names::TBWINREPORT::Msg::OPRINTINGDEVICE());
+        if (device.is_object() &&
+            rt::is_access(*device.object_value(), ::names::gui::PRINTINGDEVICE::Msg::ORIENTATION()))
+            landscape = number(rt::access(device, ::names::gui::PRINTINGDEVICE::Msg::ORIENTATION())) == 2;
     }
     const ui::WindowDecl& form = landscape ? kLandscape : kPortrait;
     begin(form, {owner});
     if (!alive()) {
-        util::ui().error_box(report_field(OREPORT, GRAPHPRINTER::Msg::OOWNER()), "Cannot initialise output device");
+        util::ui().error_box(report_field(OREPORT, names::GRAPHPRINTER::Msg::OOWNER()),
+                             "Cannot initialise output device");
         rt::break_with(Value());
     }
     Value self(this);
     Value menu(rt::create(names::reports_windows::cls::TBSCREENMENU()));
     rt::assign(self, gui::msg::CONTEXTMENU(), menu);
-    rt::assign(self, ::gui::MENU::Msg::TOOLBAR(), rt::access(menu, ::gui::MENU::Msg::TOOLBAR()));
+    rt::assign(self, ::names::gui::MENU::Msg::TOOLBAR(), rt::access(menu, ::names::gui::MENU::Msg::TOOLBAR()));
     rt::assign(self, gui::msg::CAPTION(), Value(caption));
     rt::assign(self, gui::msg::HYPERLABEL(),
                Value(rt::create(names::platform_dbf::cls::HYPERLABEL(), {Value(names::reports_windows::cls::TBSCREEN()),
@@ -307,17 +310,17 @@ Value TBSCREEN::PRINT(rt::Args) {
 }
 
 Value TBSCREEN::PRINTSETUP(rt::Args) {
-    if (OREPORT.is_object()) rt::send(OREPORT, TBREPORT::Msg::PRINTINGDEVICESETUP());
+    if (OREPORT.is_object()) rt::send(OREPORT, names::TBREPORT::Msg::PRINTINGDEVICESETUP());
     return Value(this);
 }
 
 Value TBSCREEN::EMAILREP(rt::Args) {
     if (!OREPORT.is_object()) return Value();
-    const Value name = rt::access(OREPORT, TBWINREPORT::Msg::REPONAME());
+    const Value name = rt::access(OREPORT, names::TBWINREPORT::Msg::REPONAME());
     rt::Ref<rt::Object> r =
         rt::create(names::reports::cls::TBREPORTREDIRECTION(), {GOMAINWINDOW, Value(true), Value(true), Value(false)});
     rt::send(*r, gui::msg::EXPOSE(), {name, Value(this), Value("QoutRepData"), Value(3), Value(true), Value(false)});
-    const std::string file = rt::string_or_empty(rt::access(*r, TBWINREPORT::Msg::OUTPUTFILE()));
+    const std::string file = rt::string_or_empty(rt::access(*r, names::TBWINREPORT::Msg::OUTPUTFILE()));
     if (!file.empty()) reports::EMAILFILE(name, name, Value(file));
     return Value();
 }
@@ -328,14 +331,15 @@ Value TBSCREEN::QOUTREPDATASTART(rt::Args a) {
     if (!ps.is_object()) return Value(this);
     const int total = total_pages();
     for (int n = 1; n <= total; ++n) {
-        rt::assign(ps, TBREPORTPAGESET::Msg::CURRENTPAGENO(), Value(n));
-        const Value page = rt::access(ps, TBREPORTPAGESET::Msg::OCURRENTPAGE());
+        rt::assign(ps, names::TBREPORTPAGESET::Msg::CURRENTPAGENO(), Value(n));
+        const Value page = rt::access(ps, names::TBREPORTPAGESET::Msg::OCURRENTPAGE());
         if (page.is_object()) {
-            const Value lines = rt::access(page, TBREPORTONEPAGE::Msg::ALINES());
+            const Value lines = rt::access(page, names::TBREPORTONEPAGE::Msg::ALINES());
             if (lines.is_array())
-                for (const Value& e : lines.array_value()) rt::send(e, TBREPORTHZLINE::Msg::DRAWDOSDATA(), {redirect});
+                for (const Value& e : lines.array_value())
+                    rt::send(e, names::TBREPORTHZLINE::Msg::DRAWDOSDATA(), {redirect});
         }
-        rt::send(redirect, TBWINREPORT::Msg::SKIPPAGE());
+        rt::send(redirect, names::TBWINREPORT::Msg::SKIPPAGE());
     }
     return Value(this);
 }
@@ -343,7 +347,7 @@ Value TBSCREEN::QOUTREPDATASTART(rt::Args a) {
 Value TBSCREEN::UPDATESCROLLPOS(rt::Args a) {
     const bool vertical = a[1].is_symbol() && a[1].symbol_value() == names::reports_windows::value::VSCR();
     const bool moved = surface() && rt::is_true(ui::TBDATAWINDOW::UPDATESCROLLPOS(a));
-    if (moved) rt::send(*this, gui::WINDOW::Msg::REPAINT());
+    if (moved) rt::send(*this, names::gui::WINDOW::Msg::REPAINT());
     if (vertical && !moved) {
         if (number(a[0]) < 0) {
             if (rt::is_true(PREVPAGE({})))
@@ -357,7 +361,7 @@ Value TBSCREEN::UPDATESCROLLPOS(rt::Args a) {
 
 Value TBSCREEN::EXPOSE(gui::EVENT* e) {
     const int page = current_page();
-    const std::string name = rt::string_or_empty(report_field(OREPORT, TBWINREPORT::Msg::REPONAME()));
+    const std::string name = rt::string_or_empty(report_field(OREPORT, names::TBWINREPORT::Msg::REPONAME()));
     set_caption(name + std::string(20, ' ') + " Page No." + std::to_string(page) + " Of " +
                 std::to_string(total_pages()));
     auto* x = dynamic_cast<gui::EXPOSEEVENT*>(e);
@@ -386,7 +390,7 @@ Value TBSCREEN::EXPOSE(gui::EVENT* e) {
         gui::Canvas* s;
         ~Restore() { p = s; }
     } restore{painting_, saved};
-    rt::try_send(OREPORT, TBWINREPORT::Msg::__PRINTPAGE(), {Value(this), Value(page)});
+    rt::try_send(OREPORT, names::TBWINREPORT::Msg::__PRINTPAGE(), {Value(this), Value(page)});
     return Value();
 }
 
@@ -458,9 +462,9 @@ Value TBSCREEN::DESTROY(rt::Args a) {
     rt::Ref<TBSCREEN> keep(this);
     const Value r = ui::TBDATAWINDOW::DESTROY(a);
     if (OREPORT.is_object()) {
-        const Value printer = report_field(OREPORT, TBWINREPORT::Msg::OPRINTER());
+        const Value printer = report_field(OREPORT, names::TBWINREPORT::Msg::OPRINTER());
         if (printer.is_object()) rt::send(printer, gui::msg::DESTROY());
-        rt::try_send(OREPORT, PREVIEWWINDOW::Msg::PREVIEWDESTROY());
+        rt::try_send(OREPORT, names::PREVIEWWINDOW::Msg::PREVIEWDESTROY());
     }
     return r;
 }
@@ -488,7 +492,7 @@ namespace printoptwin_cpp {
 Value option_control(PRINTOPTWIN& w, const rt::Symbol& member) { return ui::control(w, member); }
 
 void enable_range(PRINTOPTWIN& w, bool on) {
-    for (const rt::Symbol& m : {::PRINTOPTWIN::Ctl::ODCMFROM(), ::PRINTOPTWIN::Ctl::ODCMUPTO()})
+    for (const rt::Symbol& m : {::names::PRINTOPTWIN::Ctl::ODCMFROM(), ::names::PRINTOPTWIN::Ctl::ODCMUPTO()})
         rt::send(option_control(w, m), on ? gui::msg::ENABLE() : gui::msg::DISABLE());
 }
 
@@ -503,28 +507,29 @@ Value PRINTOPTWIN::INIT(rt::Args a) {
     text.bold = true;
     gui::FontSpec radio{"Microsoft Sans Serif", 8};
     radio.bold = true;
-    for (const rt::Symbol& m : {::PRINTOPTWIN::Ctl::ODCTXT5(), ::PRINTOPTWIN::Ctl::ODCTXT4()})
+    for (const rt::Symbol& m : {::names::PRINTOPTWIN::Ctl::ODCTXT5(), ::names::PRINTOPTWIN::Ctl::ODCTXT4()})
         rt::assign(option_control(*this, m), gui::msg::FONT(), gui::make_font(text));
-    for (const rt::Symbol& m :
-         {::PRINTOPTWIN::Ctl::OCCMSELECTED(), ::PRINTOPTWIN::Ctl::OCCMCURRENT(), ::PRINTOPTWIN::Ctl::OCCMALL()})
+    for (const rt::Symbol& m : {::names::PRINTOPTWIN::Ctl::OCCMSELECTED(), ::names::PRINTOPTWIN::Ctl::OCCMCURRENT(),
+                                ::names::PRINTOPTWIN::Ctl::OCCMALL()})
         rt::assign(option_control(*this, m), gui::msg::FONT(), gui::make_font(radio));
-    for (const rt::Symbol& m : {::PRINTOPTWIN::Ctl::ODCMFROM(), ::PRINTOPTWIN::Ctl::ODCMUPTO()}) {
+    for (const rt::Symbol& m : {::names::PRINTOPTWIN::Ctl::ODCMFROM(), ::names::PRINTOPTWIN::Ctl::ODCMUPTO()}) {
         const Value e = option_control(*this, m);
         if (auto* edit = e.is_object() ? dynamic_cast<gui::EDIT*>(e.object_value()) : nullptr) edit->text_limit = 3;
-        rt::assign(e, gui::EDIT::Msg::PICTURE(), Value("999"));
+        rt::assign(e, names::gui::EDIT::Msg::PICTURE(), Value("999"));
         rt::assign(e, dbf::msg::FIELDSPEC(), core::make_field_spec(names::core::cls::NUMERIC3()));
     }
-    rt::send(option_control(*this, ::PRINTOPTWIN::Ctl::ODCMOPTION()), gui::msg::FILLUSING(),
-             {Value(rt::Array{Value(rt::Array{option_control(*this, ::PRINTOPTWIN::Ctl::OCCMSELECTED()), Value("S")}),
-                              Value(rt::Array{option_control(*this, ::PRINTOPTWIN::Ctl::OCCMCURRENT()), Value("C")}),
-                              Value(rt::Array{option_control(*this, ::PRINTOPTWIN::Ctl::OCCMALL()), Value("A")})})});
+    rt::send(
+        option_control(*this, ::names::PRINTOPTWIN::Ctl::ODCMOPTION()), gui::msg::FILLUSING(),
+        {Value(rt::Array{Value(rt::Array{option_control(*this, ::names::PRINTOPTWIN::Ctl::OCCMSELECTED()), Value("S")}),
+                         Value(rt::Array{option_control(*this, ::names::PRINTOPTWIN::Ctl::OCCMCURRENT()), Value("C")}),
+                         Value(rt::Array{option_control(*this, ::names::PRINTOPTWIN::Ctl::OCCMALL()), Value("A")})})});
     finish(PRINTOPTWIN_decl::kWindow, a);
     return Value();
 }
 
 Value PRINTOPTWIN::POSTINIT(rt::Args a) {
     OSCREEN = a[0];
-    rt::assign(option_control(*this, ::PRINTOPTWIN::Ctl::ODCMOPTION()), gui::msg::VALUE(), Value("A"));
+    rt::assign(option_control(*this, ::names::PRINTOPTWIN::Ctl::ODCMOPTION()), gui::msg::VALUE(), Value("A"));
     enable_range(*this, false);
     return ui::TBDATADIALOG::POSTINIT(a);
 }
@@ -535,29 +540,31 @@ Value PRINTOPTWIN::BUTTONCLICK(gui::EVENT* e) {
     rt::Ref<PRINTOPTWIN> keep(this);
     const Value r = ui::TBDATADIALOG::BUTTONCLICK(e);
     if (alive())
-        enable_range(*this, rt::string_or_empty(rt::access(option_control(*this, ::PRINTOPTWIN::Ctl::ODCMOPTION()),
-                                                           gui::msg::VALUE())) == "S");
+        enable_range(*this,
+                     rt::string_or_empty(rt::access(option_control(*this, ::names::PRINTOPTWIN::Ctl::ODCMOPTION()),
+                                                    gui::msg::VALUE())) == "S");
     return r;
 }
 
 Value PRINTOPTWIN::PBPRINT(rt::Args) {
     rt::Ref<PRINTOPTWIN> keep(this);
-    const std::string choice =
-        rt::string_or_empty(rt::access(option_control(*this, ::PRINTOPTWIN::Ctl::ODCMOPTION()), gui::msg::VALUE()));
+    const std::string choice = rt::string_or_empty(
+        rt::access(option_control(*this, ::names::PRINTOPTWIN::Ctl::ODCMOPTION()), gui::msg::VALUE()));
     TBSCREEN* screen = OSCREEN.is_object() ? dynamic_cast<TBSCREEN*>(OSCREEN.object_value()) : nullptr;
     const Value report = screen ? screen->OREPORT : Value();
     if (report.is_object()) {
         if (choice == "S") {
-            rt::send(report, TBWINREPORT::Msg::__PRINTTOPRINTER(),
-                     {Value(), rt::access(option_control(*this, ::PRINTOPTWIN::Ctl::ODCMFROM()), gui::msg::VALUE()),
-                      rt::access(option_control(*this, ::PRINTOPTWIN::Ctl::ODCMUPTO()), gui::msg::VALUE())});
+            rt::send(
+                report, names::TBWINREPORT::Msg::__PRINTTOPRINTER(),
+                {Value(), rt::access(option_control(*this, ::names::PRINTOPTWIN::Ctl::ODCMFROM()), gui::msg::VALUE()),
+                 rt::access(option_control(*this, ::names::PRINTOPTWIN::Ctl::ODCMUPTO()), gui::msg::VALUE())});
             screen->FIRSTPAGE({});
         } else if (choice == "A") {
-            rt::send(report, TBWINREPORT::Msg::__PRINTTOPRINTER());
+            rt::send(report, names::TBWINREPORT::Msg::__PRINTTOPRINTER());
             screen->FIRSTPAGE({});
         } else if (choice == "C") {
             const int page = screen->current_page();
-            rt::send(report, TBWINREPORT::Msg::__PRINTTOPRINTER(), {Value(), Value(page), Value(page)});
+            rt::send(report, names::TBWINREPORT::Msg::__PRINTTOPRINTER(), {Value(), Value(page), Value(page)});
             screen->select_page(page);
         }
     }

@@ -22,6 +22,7 @@
 
 #include "platform/gui/menu.h"
 #include "reports/plotter.h"
+#include "reports/windows/tbscreen.names.h"
 #include "ui/framework/datawin.h"
 #include "ui/framework/dialogwin.h"
 

@@ -11,6 +11,7 @@
 #include "core/serverhelp.h"
 #include "platform/dbf/messages.h"
 #include "platform/gui/event.h"
+#include "platform/gui/listbox.h"
 #include "platform/gui/listbox.names.h"
 #include "platform/gui/messages.h"
 #include "platform/gui/names.cls.h"
@@ -556,101 +557,120 @@ struct Pair {
     rt::NameConstant list = nullptr;   // a last-year serial's list
 };
 constexpr Pair kPairs[] = {
-    {&settings_pages::VIZOROZAVIZORUZ::Ctl::ODCSOUND, "SOUND", &GLOBALCONSTCLASS::Msg::SOUND, Kind::Sound},
-    {&settings_pages::VIZOROZAVIZORUZ::Ctl::ODCMSG_TIME, "MSG_TIME", &GLOBALCONSTCLASS::Msg::MSG_TIME, Kind::Whole},
-    {&settings_pages::VIZOROZAVIZORUZ::Ctl::ODCHELPFILE, "HELPFILE", &GLOBALCONSTCLASS::Msg::HELPFILE, Kind::Text},
-    {&settings_pages::VIZOROZAVIZORUZ::Ctl::ODCINTRATE, "_INTRATE", &GLOBALCONSTCLASS::Msg::INTRATE, Kind::Decimal},
-    {&settings_pages::VIZOROZAVIZORUZ::Ctl::ODCSDATE, "SDATE", &GLOBALCONSTCLASS::Msg::SDATE, Kind::Date},
-    {&settings_pages::VIZOROZAVIZORUZ::Ctl::ODCCASH, "CASH", &GLOBALCONSTCLASS::Msg::CASH, Kind::Text},
-    {&settings_pages::VIZOROZAVIZORUZ::Ctl::ODCSUSOB, "SUSOB", &GLOBALCONSTCLASS::Msg::SUSOB, Kind::Text},
-    {&settings_pages::VIZOROZAVIZORUZ::Ctl::ODCCLSTKSNO, "CLSTKSNO", &GLOBALCONSTCLASS::Msg::CLSTKSNO, Kind::Schedule,
-     15},
-    {&settings_pages::VIZOROZAVIZORUZ::Ctl::ODCOPSTKSNO, "OPSTKSNO", &GLOBALCONSTCLASS::Msg::OPSTKSNO, Kind::Schedule,
-     14},
-    {&settings_pages::VIZOROZAVIZORUZ::Ctl::ODCPURCHSNO, "PURCHSNO", &GLOBALCONSTCLASS::Msg::PURCHSNO, Kind::Schedule,
-     12},
-    {&settings_pages::VIZOROZAVIZORUZ::Ctl::ODCSALESNO, "SALESNO", &GLOBALCONSTCLASS::Msg::SALESNO, Kind::Schedule, 13},
-    {&settings_pages::VIZOROZAVIZORUZ::Ctl::ODCEXPSNO, "EXPSNO", &GLOBALCONSTCLASS::Msg::EXPSNO, Kind::Schedule, 16},
-    {&settings_pages::VIZOROZAVIZORUZ::Ctl::ODCLOCKDATE, "LOCKDATE", &GLOBALCONSTCLASS::Msg::LOCKDATE, Kind::Date},
-    {&settings_pages::VIZOROZAVIZORUZ::Ctl::ODCLOCKDAYS, "LOCKDAYS", &GLOBALCONSTCLASS::Msg::LOCKDAYS, Kind::Whole},
-    {&settings_pages::VIZOROZAVIZORUZ::Ctl::ODCPRINTVNO, "_PRINTVNO", &GLOBALCONSTCLASS::Msg::PRINTVNO, Kind::Logical},
-    {&settings_pages::VIZOROZAVIZORUZ::Ctl::ODCCHECKSD, "CHECKSD", &GLOBALCONSTCLASS::Msg::CHECKSD, Kind::Logical},
-    {&settings_pages::VIZOROZAVIZORUZ::Ctl::ODCWITHCODES, "WITHCODES", &GLOBALCONSTCLASS::Msg::WITHCODES,
-     Kind::Logical},
-    {&settings_pages::VIZOROZAVIZORUZ::Ctl::ODCUSERCODEASMACHINEID, "UIDASMACHID",
-     &GLOBALCONSTCLASS::Msg::USERCODEASMACHINEID, Kind::Logical},
-    {&settings_pages::VIZOROZAVIZORUZ::Ctl::ODCCOMMODITY, "_COMMODITY", &GLOBALCONSTCLASS::Msg::COMMODITY, Kind::Text},
-    {&settings_pages::VIZOROZAVIZORUZ::Ctl::ODCMREBATEAC, "REBATEAC", &GLOBALCONSTCLASS::Msg::REBATEAC, Kind::Text},
-    {&settings_pages::VIZOROZAVIZORUZ::Ctl::ODCMINTRAC, "INTRAC", &GLOBALCONSTCLASS::Msg::INTRAC, Kind::Text},
-    {&settings_pages::VIZOROZAVIZORUZ::Ctl::ODCMEDUCAC, "EDUCESSAC", &GLOBALCONSTCLASS::Msg::EDUCESSAC, Kind::Text},
-    {&settings_pages::VIZOROZAVIZORUZ::Ctl::ODCMHECAC, "HEDUCESSAC", &GLOBALCONSTCLASS::Msg::HEDUCESSAC, Kind::Text},
-    {&settings_pages::VIZOROZAVIZORUZ::Ctl::ODCDIRECTADDMODE, "DIRECTADDMODE", &GLOBALCONSTCLASS::Msg::DIRECTADDMODE,
-     Kind::Logical},
-    {&settings_pages::VIZOROZAVIZORUZ::Ctl::ODCMLASTYEARCOIS, "LASTYEARCOIS", &GLOBALCONSTCLASS::Msg::LASTYEARCOIS,
-     Kind::Text, 0, nullptr, &settings_pages::VIZOROZAVIZORUZ::Ctl::ODCMLASTYEARCONAME},
-    {&settings_pages::VIZOROZAVIZORUZ::Ctl::ODCMSECLASTYEARCOIS, "LAST2YEARCOIS",
-     &GLOBALCONSTCLASS::Msg::SECLASTYEARCOIS, Kind::Text, 0, nullptr,
-     &settings_pages::VIZOROZAVIZORUZ::Ctl::ODCMSECLASTYEARCONAME},
-    {&settings_pages::VIZOROZAVIZORUZ::Ctl::ODCMTHILASTYEARCOIS, "LAST3YEARCOIS",
-     &GLOBALCONSTCLASS::Msg::THILASTYEARCOIS, Kind::Text, 0, nullptr,
-     &settings_pages::VIZOROZAVIZORUZ::Ctl::ODCMTHILASTYEARCONAME},
-    {&settings_pages::VIZOROZAVIZORUZ::Ctl::ODCMFOULASTYEARCOIS, "LAST4YEARCOIS",
-     &GLOBALCONSTCLASS::Msg::FOULASTYEARCOIS, Kind::Text, 0, nullptr,
-     &settings_pages::VIZOROZAVIZORUZ::Ctl::ODCMFOULASTYEARCONAME},
-    {&settings_pages::VIZOROZAVIZORUZ::Ctl::ODCMFIVLASTYEARCOIS, "LAST5YEARCOIS",
-     &GLOBALCONSTCLASS::Msg::FIVLASTYEARCOIS, Kind::Text, 0, nullptr,
-     &settings_pages::VIZOROZAVIZORUZ::Ctl::ODCMFIVLASTYEARCONAME},
-    {&settings_pages::VIZOROZAVIZORUZ::Ctl::ODCMSLASTYEARCO, "SLASTYEARCO", &GLOBALCONSTCLASS::Msg::SLASTYEARCO,
+    {&names::settings_pages::VIZOROZAVIZORUZ::Ctl::ODCSOUND, "SOUND", &names::GLOBALCONSTCLASS::Msg::SOUND,
+     Kind::Sound},
+    {&names::settings_pages::VIZOROZAVIZORUZ::Ctl::ODCMSG_TIME, "MSG_TIME", &names::GLOBALCONSTCLASS::Msg::MSG_TIME,
+     Kind::Whole},
+    {&names::settings_pages::VIZOROZAVIZORUZ::Ctl::ODCHELPFILE, "HELPFILE", &names::GLOBALCONSTCLASS::Msg::HELPFILE,
      Kind::Text},
-    {&settings_pages::VIZOROZAVIZORUZ::Ctl::ODCMSSECLASTYEARCO, "SSECLASTYEARCO",
-     &GLOBALCONSTCLASS::Msg::SSECLASTYEARCO, Kind::Text},
-    {&settings_pages::VIZOROZAVIZORUZ::Ctl::ODCMSTHILASTYEARCO, "STHILASTYEARCO",
-     &GLOBALCONSTCLASS::Msg::STHILASTYEARCO, Kind::Text},
-    {&settings_pages::VIZOROZAVIZORUZ::Ctl::ODCMSFOULASTYEARCO, "SFOULASTYEARCO",
-     &GLOBALCONSTCLASS::Msg::SFOULASTYEARCO, Kind::Text},
-    {&settings_pages::VIZOROZAVIZORUZ::Ctl::ODCMSFIVLASTYEARCO, "SFIVLASTYEARCO",
-     &GLOBALCONSTCLASS::Msg::SFIVLASTYEARCO, Kind::Text},
-    {&settings_pages::VIZOROZAVIZORUZ::Ctl::ODCMSHOWCASHBOOK, "SHOWCASHBOOK", &GLOBALCONSTCLASS::Msg::SHOWCASHBOOK,
-     Kind::Logical},
-    {&settings_pages::VIZOROZAVIZORUZ::Ctl::ODCMVATSCHNAME, "_VATSCHNAME", &GLOBALCONSTCLASS::Msg::VATSCHNAME,
-     Kind::Text},
-    {&settings_pages::VIZOROZAVIZORUZ::Ctl::ODCMVATSCHSRNO, "_VATSCHSRNO", &GLOBALCONSTCLASS::Msg::VATSCHSRNO,
-     Kind::Text},
-    {&settings_pages::VIZOROZAVIZORUZ::Ctl::ODCMTAXRATE1, "TXRATE1", &GLOBALCONSTCLASS::Msg::TAXRATE1, Kind::Decimal},
-    {&settings_pages::VIZOROZAVIZORUZ::Ctl::ODCMTAXRATE4, "TXRATE4", &GLOBALCONSTCLASS::Msg::TAXRATE4, Kind::Decimal},
-    {&settings_pages::VIZOROZAVIZORUZ::Ctl::ODCMTAXRATE12, "TXRATE12", &GLOBALCONSTCLASS::Msg::TAXRATE12,
+    {&names::settings_pages::VIZOROZAVIZORUZ::Ctl::ODCINTRATE, "_INTRATE", &names::GLOBALCONSTCLASS::Msg::INTRATE,
      Kind::Decimal},
-    {&settings_pages::VIZOROZAVIZORUZ::Ctl::ODCMENABLEMAIL, "ENABLEMAIL", &GLOBALCONSTCLASS::Msg::ENABLEMAIL,
+    {&names::settings_pages::VIZOROZAVIZORUZ::Ctl::ODCSDATE, "SDATE", &names::GLOBALCONSTCLASS::Msg::SDATE, Kind::Date},
+    {&names::settings_pages::VIZOROZAVIZORUZ::Ctl::ODCCASH, "CASH", &names::GLOBALCONSTCLASS::Msg::CASH, Kind::Text},
+    {&names::settings_pages::VIZOROZAVIZORUZ::Ctl::ODCSUSOB, "SUSOB", &names::GLOBALCONSTCLASS::Msg::SUSOB, Kind::Text},
+    {&names::settings_pages::VIZOROZAVIZORUZ::Ctl::ODCCLSTKSNO, "CLSTKSNO", &names::GLOBALCONSTCLASS::Msg::CLSTKSNO,
+     Kind::Schedule, 15},
+    {&names::settings_pages::VIZOROZAVIZORUZ::Ctl::ODCOPSTKSNO, "OPSTKSNO", &names::GLOBALCONSTCLASS::Msg::OPSTKSNO,
+     Kind::Schedule, 14},
+    {&names::settings_pages::VIZOROZAVIZORUZ::Ctl::ODCPURCHSNO, "PURCHSNO", &names::GLOBALCONSTCLASS::Msg::PURCHSNO,
+     Kind::Schedule, 12},
+    {&names::settings_pages::VIZOROZAVIZORUZ::Ctl::ODCSALESNO, "SALESNO", &names::GLOBALCONSTCLASS::Msg::SALESNO,
+     Kind::Schedule, 13},
+    {&names::settings_pages::VIZOROZAVIZORUZ::Ctl::ODCEXPSNO, "EXPSNO", &names::GLOBALCONSTCLASS::Msg::EXPSNO,
+     Kind::Schedule, 16},
+    {&names::settings_pages::VIZOROZAVIZORUZ::Ctl::ODCLOCKDATE, "LOCKDATE", &names::GLOBALCONSTCLASS::Msg::LOCKDATE,
+     Kind::Date},
+    {&names::settings_pages::VIZOROZAVIZORUZ::Ctl::ODCLOCKDAYS, "LOCKDAYS", &names::GLOBALCONSTCLASS::Msg::LOCKDAYS,
+     Kind::Whole},
+    {&names::settings_pages::VIZOROZAVIZORUZ::Ctl::ODCPRINTVNO, "_PRINTVNO", &names::GLOBALCONSTCLASS::Msg::PRINTVNO,
      Kind::Logical},
-    {&settings_pages::VIZOROZAVIZORUZ::Ctl::ODCMSHOWMAILWIN, "SHOWMAILWIN", &GLOBALCONSTCLASS::Msg::SHOWMAILWIN,
+    {&names::settings_pages::VIZOROZAVIZORUZ::Ctl::ODCCHECKSD, "CHECKSD", &names::GLOBALCONSTCLASS::Msg::CHECKSD,
      Kind::Logical},
-    {&settings_pages::VIZOROZAVIZORUZ::Ctl::ODCMSHOWREMIND, "SHOWREMIND", &GLOBALCONSTCLASS::Msg::SHOWREMIND,
+    {&names::settings_pages::VIZOROZAVIZORUZ::Ctl::ODCWITHCODES, "WITHCODES", &names::GLOBALCONSTCLASS::Msg::WITHCODES,
      Kind::Logical},
-    {&settings_pages::VIZOROZAVIZORUZ::Ctl::ODCMEDITACOPBAL, "EDITACOPBAL", &GLOBALCONSTCLASS::Msg::EDITACOPBAL,
-     Kind::Logical},
-    {&settings_pages::VIZOROZAVIZORUZ::Ctl::ODCMGPCDWIDTH, "GPCDWIDTH", &GLOBALCONSTCLASS::Msg::GPCDWIDTH, Kind::Width,
-     0, "PGPCDWIDTH"},
-    {&settings_pages::VIZOROZAVIZORUZ::Ctl::ODCMPDCDWIDTH, "PDCDWIDTH", &GLOBALCONSTCLASS::Msg::PDCDWIDTH, Kind::Width,
-     0, "PPDCDWIDTH"},
-    {&settings_pages::VIZOROZAVIZORUZ::Ctl::ODCMTXCDWIDTH, "ACTXCDDWIDTH", &GLOBALCONSTCLASS::Msg::TXCDWIDTH,
-     Kind::Width, 0, "PTXCDWIDTH"},
-    {&settings_pages::VIZOROZAVIZORUZ::Ctl::ODCMPARTYNAMEWIDTH, "PARTYNMWIDTH", &GLOBALCONSTCLASS::Msg::PARTYNAMEWIDTH,
-     Kind::Width, 0, "PPARTYNAMEWIDTH"},
-    {&settings_pages::VIZOROZAVIZORUZ::Ctl::ODCMBHNOWIDTH, "BHNOWIDTH", &GLOBALCONSTCLASS::Msg::BHNOWIDTH, Kind::Width,
-     0, "PBHNOWIDTH"},
-    {&settings_pages::VIZOROZAVIZORUZ::Ctl::ODCMSETRESOLUTION, "LSETRESOLUTION", &GLOBALCONSTCLASS::Msg::LSETRESOLUTION,
-     Kind::Logical},
-    {&settings_pages::VIZOROZAVIZORUZ::Ctl::ODCMOMBRELFLAG, "OMBRELFLAG", &GLOBALCONSTCLASS::Msg::OMBRELFLAG,
-     Kind::Logical},
-    {&settings_pages::VIZOROZAVIZORUZ::Ctl::ODCMSHOWOPBALDIFF, "SHOWOPBALDIFF", &GLOBALCONSTCLASS::Msg::SHOWOPBALDIFF,
-     Kind::Logical},
-    {&settings_pages::VIZOROZAVIZORUZ::Ctl::ODCMMAILURADD, "MAILURADD", &GLOBALCONSTCLASS::Msg::MAILURADD, Kind::Text},
-    {&settings_pages::VIZOROZAVIZORUZ::Ctl::ODCMMAILURPASS, "MAILURPASS", &GLOBALCONSTCLASS::Msg::MAILURPASS,
+    {&names::settings_pages::VIZOROZAVIZORUZ::Ctl::ODCUSERCODEASMACHINEID, "UIDASMACHID",
+     &names::GLOBALCONSTCLASS::Msg::USERCODEASMACHINEID, Kind::Logical},
+    {&names::settings_pages::VIZOROZAVIZORUZ::Ctl::ODCCOMMODITY, "_COMMODITY", &names::GLOBALCONSTCLASS::Msg::COMMODITY,
      Kind::Text},
-    {&settings_pages::VIZOROZAVIZORUZ::Ctl::ODCMMAILSERVER, "MAILSERVER", &GLOBALCONSTCLASS::Msg::MAILSERVER,
+    {&names::settings_pages::VIZOROZAVIZORUZ::Ctl::ODCMREBATEAC, "REBATEAC", &names::GLOBALCONSTCLASS::Msg::REBATEAC,
      Kind::Text},
-    {&settings_pages::VIZOROZAVIZORUZ::Ctl::ODCMMAILATTACHMENT, "MAILATTACHMENT",
-     &GLOBALCONSTCLASS::Msg::MAILATTACHMENT, Kind::Text},
+    {&names::settings_pages::VIZOROZAVIZORUZ::Ctl::ODCMINTRAC, "INTRAC", &names::GLOBALCONSTCLASS::Msg::INTRAC,
+     Kind::Text},
+    {&names::settings_pages::VIZOROZAVIZORUZ::Ctl::ODCMEDUCAC, "EDUCESSAC", &names::GLOBALCONSTCLASS::Msg::EDUCESSAC,
+     Kind::Text},
+    {&names::settings_pages::VIZOROZAVIZORUZ::Ctl::ODCMHECAC, "HEDUCESSAC", &names::GLOBALCONSTCLASS::Msg::HEDUCESSAC,
+     Kind::Text},
+    {&names::settings_pages::VIZOROZAVIZORUZ::Ctl::ODCDIRECTADDMODE, "DIRECTADDMODE",
+     &names::GLOBALCONSTCLASS::Msg::DIRECTADDMODE, Kind::Logical},
+    {&names::settings_pages::VIZOROZAVIZORUZ::Ctl::ODCMLASTYEARCOIS, "LASTYEARCOIS",
+     &names::GLOBALCONSTCLASS::Msg::LASTYEARCOIS, Kind::Text, 0, nullptr,
+     &names::settings_pages::VIZOROZAVIZORUZ::Ctl::ODCMLASTYEARCONAME},
+    {&names::settings_pages::VIZOROZAVIZORUZ::Ctl::ODCMSECLASTYEARCOIS, "LAST2YEARCOIS",
+     &names::GLOBALCONSTCLASS::Msg::SECLASTYEARCOIS, Kind::Text, 0, nullptr,
+     &names::settings_pages::VIZOROZAVIZORUZ::Ctl::ODCMSECLASTYEARCONAME},
+    {&names::settings_pages::VIZOROZAVIZORUZ::Ctl::ODCMTHILASTYEARCOIS, "LAST3YEARCOIS",
+     &names::GLOBALCONSTCLASS::Msg::THILASTYEARCOIS, Kind::Text, 0, nullptr,
+     &names::settings_pages::VIZOROZAVIZORUZ::Ctl::ODCMTHILASTYEARCONAME},
+    {&names::settings_pages::VIZOROZAVIZORUZ::Ctl::ODCMFOULASTYEARCOIS, "LAST4YEARCOIS",
+     &names::GLOBALCONSTCLASS::Msg::FOULASTYEARCOIS, Kind::Text, 0, nullptr,
+     &names::settings_pages::VIZOROZAVIZORUZ::Ctl::ODCMFOULASTYEARCONAME},
+    {&names::settings_pages::VIZOROZAVIZORUZ::Ctl::ODCMFIVLASTYEARCOIS, "LAST5YEARCOIS",
+     &names::GLOBALCONSTCLASS::Msg::FIVLASTYEARCOIS, Kind::Text, 0, nullptr,
+     &names::settings_pages::VIZOROZAVIZORUZ::Ctl::ODCMFIVLASTYEARCONAME},
+    {&names::settings_pages::VIZOROZAVIZORUZ::Ctl::ODCMSLASTYEARCO, "SLASTYEARCO",
+     &names::GLOBALCONSTCLASS::Msg::SLASTYEARCO, Kind::Text},
+    {&names::settings_pages::VIZOROZAVIZORUZ::Ctl::ODCMSSECLASTYEARCO, "SSECLASTYEARCO",
+     &names::GLOBALCONSTCLASS::Msg::SSECLASTYEARCO, Kind::Text},
+    {&names::settings_pages::VIZOROZAVIZORUZ::Ctl::ODCMSTHILASTYEARCO, "STHILASTYEARCO",
+     &names::GLOBALCONSTCLASS::Msg::STHILASTYEARCO, Kind::Text},
+    {&names::settings_pages::VIZOROZAVIZORUZ::Ctl::ODCMSFOULASTYEARCO, "SFOULASTYEARCO",
+     &names::GLOBALCONSTCLASS::Msg::SFOULASTYEARCO, Kind::Text},
+    {&names::settings_pages::VIZOROZAVIZORUZ::Ctl::ODCMSFIVLASTYEARCO, "SFIVLASTYEARCO",
+     &names::GLOBALCONSTCLASS::Msg::SFIVLASTYEARCO, Kind::Text},
+    {&names::settings_pages::VIZOROZAVIZORUZ::Ctl::ODCMSHOWCASHBOOK, "SHOWCASHBOOK",
+     &names::GLOBALCONSTCLASS::Msg::SHOWCASHBOOK, Kind::Logical},
+    {&names::settings_pages::VIZOROZAVIZORUZ::Ctl::ODCMVATSCHNAME, "_VATSCHNAME",
+     &names::GLOBALCONSTCLASS::Msg::VATSCHNAME, Kind::Text},
+    {&names::settings_pages::VIZOROZAVIZORUZ::Ctl::ODCMVATSCHSRNO, "_VATSCHSRNO",
+     &names::GLOBALCONSTCLASS::Msg::VATSCHSRNO, Kind::Text},
+    {&names::settings_pages::VIZOROZAVIZORUZ::Ctl::ODCMTAXRATE1, "TXRATE1", &names::GLOBALCONSTCLASS::Msg::TAXRATE1,
+     Kind::Decimal},
+    {&names::settings_pages::VIZOROZAVIZORUZ::Ctl::ODCMTAXRATE4, "TXRATE4", &names::GLOBALCONSTCLASS::Msg::TAXRATE4,
+     Kind::Decimal},
+    {&names::settings_pages::VIZOROZAVIZORUZ::Ctl::ODCMTAXRATE12, "TXRATE12", &names::GLOBALCONSTCLASS::Msg::TAXRATE12,
+     Kind::Decimal},
+    {&names::settings_pages::VIZOROZAVIZORUZ::Ctl::ODCMENABLEMAIL, "ENABLEMAIL",
+     &names::GLOBALCONSTCLASS::Msg::ENABLEMAIL, Kind::Logical},
+    {&names::settings_pages::VIZOROZAVIZORUZ::Ctl::ODCMSHOWMAILWIN, "SHOWMAILWIN",
+     &names::GLOBALCONSTCLASS::Msg::SHOWMAILWIN, Kind::Logical},
+    {&names::settings_pages::VIZOROZAVIZORUZ::Ctl::ODCMSHOWREMIND, "SHOWREMIND",
+     &names::GLOBALCONSTCLASS::Msg::SHOWREMIND, Kind::Logical},
+    {&names::settings_pages::VIZOROZAVIZORUZ::Ctl::ODCMEDITACOPBAL, "EDITACOPBAL",
+     &names::GLOBALCONSTCLASS::Msg::EDITACOPBAL, Kind::Logical},
+    {&names::settings_pages::VIZOROZAVIZORUZ::Ctl::ODCMGPCDWIDTH, "GPCDWIDTH", &names::GLOBALCONSTCLASS::Msg::GPCDWIDTH,
+     Kind::Width, 0, "PGPCDWIDTH"},
+    {&names::settings_pages::VIZOROZAVIZORUZ::Ctl::ODCMPDCDWIDTH, "PDCDWIDTH", &names::GLOBALCONSTCLASS::Msg::PDCDWIDTH,
+     Kind::Width, 0, "PPDCDWIDTH"},
+    {&names::settings_pages::VIZOROZAVIZORUZ::Ctl::ODCMTXCDWIDTH, "ACTXCDDWIDTH",
+     &names::GLOBALCONSTCLASS::Msg::TXCDWIDTH, Kind::Width, 0, "PTXCDWIDTH"},
+    {&names::settings_pages::VIZOROZAVIZORUZ::Ctl::ODCMPARTYNAMEWIDTH, "PARTYNMWIDTH",
+     &names::GLOBALCONSTCLASS::Msg::PARTYNAMEWIDTH, Kind::Width, 0, "PPARTYNAMEWIDTH"},
+    {&names::settings_pages::VIZOROZAVIZORUZ::Ctl::ODCMBHNOWIDTH, "BHNOWIDTH", &names::GLOBALCONSTCLASS::Msg::BHNOWIDTH,
+     Kind::Width, 0, "PBHNOWIDTH"},
+    {&names::settings_pages::VIZOROZAVIZORUZ::Ctl::ODCMSETRESOLUTION, "LSETRESOLUTION",
+     &names::GLOBALCONSTCLASS::Msg::LSETRESOLUTION, Kind::Logical},
+    {&names::settings_pages::VIZOROZAVIZORUZ::Ctl::ODCMOMBRELFLAG, "OMBRELFLAG",
+     &names::GLOBALCONSTCLASS::Msg::OMBRELFLAG, Kind::Logical},
+    {&names::settings_pages::VIZOROZAVIZORUZ::Ctl::ODCMSHOWOPBALDIFF, "SHOWOPBALDIFF",
+     &names::GLOBALCONSTCLASS::Msg::SHOWOPBALDIFF, Kind::Logical},
+    {&names::settings_pages::VIZOROZAVIZORUZ::Ctl::ODCMMAILURADD, "MAILURADD", &names::GLOBALCONSTCLASS::Msg::MAILURADD,
+     Kind::Text},
+    {&names::settings_pages::VIZOROZAVIZORUZ::Ctl::ODCMMAILURPASS, "MAILURPASS",
+     &names::GLOBALCONSTCLASS::Msg::MAILURPASS, Kind::Text},
+    {&names::settings_pages::VIZOROZAVIZORUZ::Ctl::ODCMMAILSERVER, "MAILSERVER",
+     &names::GLOBALCONSTCLASS::Msg::MAILSERVER, Kind::Text},
+    {&names::settings_pages::VIZOROZAVIZORUZ::Ctl::ODCMMAILATTACHMENT, "MAILATTACHMENT",
+     &names::GLOBALCONSTCLASS::Msg::MAILATTACHMENT, Kind::Text},
 };
 
 // The four posting accounts: code edit, name list, setting.
@@ -660,14 +680,14 @@ struct Account {
     rt::NameConstant setting;
 };
 constexpr Account kAccounts[] = {
-    {&settings_pages::VIZOROZAVIZORUZ::Ctl::ODCMREBATEAC, &settings_pages::VIZOROZAVIZORUZ::Ctl::ODCMREBATEACNAME,
-     &GLOBALCONSTCLASS::Msg::REBATEAC},
-    {&settings_pages::VIZOROZAVIZORUZ::Ctl::ODCMINTRAC, &settings_pages::VIZOROZAVIZORUZ::Ctl::ODCMINTRACNAME,
-     &GLOBALCONSTCLASS::Msg::INTRAC},
-    {&settings_pages::VIZOROZAVIZORUZ::Ctl::ODCMEDUCAC, &settings_pages::VIZOROZAVIZORUZ::Ctl::ODCMEDUCACNAME,
-     &GLOBALCONSTCLASS::Msg::EDUCESSAC},
-    {&settings_pages::VIZOROZAVIZORUZ::Ctl::ODCMHECAC, &settings_pages::VIZOROZAVIZORUZ::Ctl::ODCMHECACNAME,
-     &GLOBALCONSTCLASS::Msg::HEDUCESSAC}};
+    {&names::settings_pages::VIZOROZAVIZORUZ::Ctl::ODCMREBATEAC,
+     &names::settings_pages::VIZOROZAVIZORUZ::Ctl::ODCMREBATEACNAME, &names::GLOBALCONSTCLASS::Msg::REBATEAC},
+    {&names::settings_pages::VIZOROZAVIZORUZ::Ctl::ODCMINTRAC,
+     &names::settings_pages::VIZOROZAVIZORUZ::Ctl::ODCMINTRACNAME, &names::GLOBALCONSTCLASS::Msg::INTRAC},
+    {&names::settings_pages::VIZOROZAVIZORUZ::Ctl::ODCMEDUCAC,
+     &names::settings_pages::VIZOROZAVIZORUZ::Ctl::ODCMEDUCACNAME, &names::GLOBALCONSTCLASS::Msg::EDUCESSAC},
+    {&names::settings_pages::VIZOROZAVIZORUZ::Ctl::ODCMHECAC,
+     &names::settings_pages::VIZOROZAVIZORUZ::Ctl::ODCMHECACNAME, &names::GLOBALCONSTCLASS::Msg::HEDUCESSAC}};
 // The five last-year levels: list, serial edit, year edit, serial and year settings.
 struct Level {
     rt::NameConstant list;
@@ -677,35 +697,36 @@ struct Level {
     rt::NameConstant year_setting;
 };
 constexpr Level kLevels[] = {
-    {&settings_pages::VIZOROZAVIZORUZ::Ctl::ODCMLASTYEARCONAME, &settings_pages::VIZOROZAVIZORUZ::Ctl::ODCMLASTYEARCOIS,
-     &settings_pages::VIZOROZAVIZORUZ::Ctl::ODCMSLASTYEARCO, &GLOBALCONSTCLASS::Msg::LASTYEARCOIS,
-     &GLOBALCONSTCLASS::Msg::SLASTYEARCO},
-    {&settings_pages::VIZOROZAVIZORUZ::Ctl::ODCMSECLASTYEARCONAME,
-     &settings_pages::VIZOROZAVIZORUZ::Ctl::ODCMSECLASTYEARCOIS,
-     &settings_pages::VIZOROZAVIZORUZ::Ctl::ODCMSSECLASTYEARCO, &GLOBALCONSTCLASS::Msg::SECLASTYEARCOIS,
-     &GLOBALCONSTCLASS::Msg::SSECLASTYEARCO},
-    {&settings_pages::VIZOROZAVIZORUZ::Ctl::ODCMTHILASTYEARCONAME,
-     &settings_pages::VIZOROZAVIZORUZ::Ctl::ODCMTHILASTYEARCOIS,
-     &settings_pages::VIZOROZAVIZORUZ::Ctl::ODCMSTHILASTYEARCO, &GLOBALCONSTCLASS::Msg::THILASTYEARCOIS,
-     &GLOBALCONSTCLASS::Msg::STHILASTYEARCO},
-    {&settings_pages::VIZOROZAVIZORUZ::Ctl::ODCMFOULASTYEARCONAME,
-     &settings_pages::VIZOROZAVIZORUZ::Ctl::ODCMFOULASTYEARCOIS,
-     &settings_pages::VIZOROZAVIZORUZ::Ctl::ODCMSFOULASTYEARCO, &GLOBALCONSTCLASS::Msg::FOULASTYEARCOIS,
-     &GLOBALCONSTCLASS::Msg::SFOULASTYEARCO},
-    {&settings_pages::VIZOROZAVIZORUZ::Ctl::ODCMFIVLASTYEARCONAME,
-     &settings_pages::VIZOROZAVIZORUZ::Ctl::ODCMFIVLASTYEARCOIS,
-     &settings_pages::VIZOROZAVIZORUZ::Ctl::ODCMSFIVLASTYEARCO, &GLOBALCONSTCLASS::Msg::FIVLASTYEARCOIS,
-     &GLOBALCONSTCLASS::Msg::SFIVLASTYEARCO},
+    {&names::settings_pages::VIZOROZAVIZORUZ::Ctl::ODCMLASTYEARCONAME,
+     &names::settings_pages::VIZOROZAVIZORUZ::Ctl::ODCMLASTYEARCOIS,
+     &names::settings_pages::VIZOROZAVIZORUZ::Ctl::ODCMSLASTYEARCO, &names::GLOBALCONSTCLASS::Msg::LASTYEARCOIS,
+     &names::GLOBALCONSTCLASS::Msg::SLASTYEARCO},
+    {&names::settings_pages::VIZOROZAVIZORUZ::Ctl::ODCMSECLASTYEARCONAME,
+     &names::settings_pages::VIZOROZAVIZORUZ::Ctl::ODCMSECLASTYEARCOIS,
+     &names::settings_pages::VIZOROZAVIZORUZ::Ctl::ODCMSSECLASTYEARCO, &names::GLOBALCONSTCLASS::Msg::SECLASTYEARCOIS,
+     &names::GLOBALCONSTCLASS::Msg::SSECLASTYEARCO},
+    {&names::settings_pages::VIZOROZAVIZORUZ::Ctl::ODCMTHILASTYEARCONAME,
+     &names::settings_pages::VIZOROZAVIZORUZ::Ctl::ODCMTHILASTYEARCOIS,
+     &names::settings_pages::VIZOROZAVIZORUZ::Ctl::ODCMSTHILASTYEARCO, &names::GLOBALCONSTCLASS::Msg::THILASTYEARCOIS,
+     &names::GLOBALCONSTCLASS::Msg::STHILASTYEARCO},
+    {&names::settings_pages::VIZOROZAVIZORUZ::Ctl::ODCMFOULASTYEARCONAME,
+     &names::settings_pages::VIZOROZAVIZORUZ::Ctl::ODCMFOULASTYEARCOIS,
+     &names::settings_pages::VIZOROZAVIZORUZ::Ctl::ODCMSFOULASTYEARCO, &names::GLOBALCONSTCLASS::Msg::FOULASTYEARCOIS,
+     &names::GLOBALCONSTCLASS::Msg::SFOULASTYEARCO},
+    {&names::settings_pages::VIZOROZAVIZORUZ::Ctl::ODCMFIVLASTYEARCONAME,
+     &names::settings_pages::VIZOROZAVIZORUZ::Ctl::ODCMFIVLASTYEARCOIS,
+     &names::settings_pages::VIZOROZAVIZORUZ::Ctl::ODCMSFIVLASTYEARCO, &names::GLOBALCONSTCLASS::Msg::FIVLASTYEARCOIS,
+     &names::GLOBALCONSTCLASS::Msg::SFIVLASTYEARCO},
 };
 // The width edits: name, lowest, highest.
 struct Width {
     rt::NameConstant name;
     int64_t low, high;
 };
-constexpr Width kWidths[] = {{&settings_pages::VIZOROZAVIZORUZ::Ctl::ODCMGPCDWIDTH, 5, 7},
-                             {&settings_pages::VIZOROZAVIZORUZ::Ctl::ODCMPDCDWIDTH, 5, 12},
-                             {&settings_pages::VIZOROZAVIZORUZ::Ctl::ODCMTXCDWIDTH, 5, 7},
-                             {&settings_pages::VIZOROZAVIZORUZ::Ctl::ODCMPARTYNAMEWIDTH, 30, 40}};
+constexpr Width kWidths[] = {{&names::settings_pages::VIZOROZAVIZORUZ::Ctl::ODCMGPCDWIDTH, 5, 7},
+                             {&names::settings_pages::VIZOROZAVIZORUZ::Ctl::ODCMPDCDWIDTH, 5, 12},
+                             {&names::settings_pages::VIZOROZAVIZORUZ::Ctl::ODCMTXCDWIDTH, 5, 7},
+                             {&names::settings_pages::VIZOROZAVIZORUZ::Ctl::ODCMPARTYNAMEWIDTH, 30, 40}};
 }  // namespace VIZOROZAVIZORUZ_decl
 
 namespace {
@@ -747,7 +768,7 @@ void fill_from_table(const rt::Value& list, rt::Symbol table, rt::Symbol text_fi
 }
 
 std::string company_file(std::string_view name) {
-    rt::Value app = setting(GLOBALCONSTCLASS::Msg::APPID());
+    rt::Value app = setting(names::GLOBALCONSTCLASS::Msg::APPID());
     rt::Value dir = app.is_object() ? rt::Value(core::executable_dir(app)) : rt::Value();
     return DEFAULTDIR(rt::Value(std::string(name)), dir);
 }
@@ -787,66 +808,67 @@ rt::Value VIZOROZAVIZORUZ::INIT(rt::Args a) {
         const char* picture;
     };
     static const Input kInputs[] = {
-        {settings_pages::VIZOROZAVIZORUZ::Ctl::ODCINTRATE(), 5, "99.99"},
-        {settings_pages::VIZOROZAVIZORUZ::Ctl::ODCSDATE(), 10, "@D"},
-        {settings_pages::VIZOROZAVIZORUZ::Ctl::ODCMREBATEAC(), 0, "XXXXXXX"},
-        {settings_pages::VIZOROZAVIZORUZ::Ctl::ODCMINTRAC(), 0, "XXXXXXX"},
-        {settings_pages::VIZOROZAVIZORUZ::Ctl::ODCMEDUCAC(), 0, "XXXXXXX"},
-        {settings_pages::VIZOROZAVIZORUZ::Ctl::ODCMHECAC(), 0, "XXXXXXX"},
-        {settings_pages::VIZOROZAVIZORUZ::Ctl::ODCMGPCDWIDTH(), 2, "99"},
-        {settings_pages::VIZOROZAVIZORUZ::Ctl::ODCMPDCDWIDTH(), 2, "99"},
-        {settings_pages::VIZOROZAVIZORUZ::Ctl::ODCMPARTYNAMEWIDTH(), 2, "99"},
-        {settings_pages::VIZOROZAVIZORUZ::Ctl::ODCMTXCDWIDTH(), 2, "99"},
-        {settings_pages::VIZOROZAVIZORUZ::Ctl::ODCMBHNOWIDTH(), 2, "99"},
-        {settings_pages::VIZOROZAVIZORUZ::Ctl::ODCCASH(), 7, "!!!!!!!"},
-        {settings_pages::VIZOROZAVIZORUZ::Ctl::ODCSUSOB(), 7, "!!!!!!!"},
-        {settings_pages::VIZOROZAVIZORUZ::Ctl::ODCLOCKDATE(), 10, "@D"},
-        {settings_pages::VIZOROZAVIZORUZ::Ctl::ODCLOCKDAYS(), 3, "999"},
-        {settings_pages::VIZOROZAVIZORUZ::Ctl::ODCMSG_TIME(), 2, "99"},
-        {settings_pages::VIZOROZAVIZORUZ::Ctl::ODCHELPFILE(), 30, "@!X"},
+        {names::settings_pages::VIZOROZAVIZORUZ::Ctl::ODCINTRATE(), 5, "99.99"},
+        {names::settings_pages::VIZOROZAVIZORUZ::Ctl::ODCSDATE(), 10, "@D"},
+        {names::settings_pages::VIZOROZAVIZORUZ::Ctl::ODCMREBATEAC(), 0, "XXXXXXX"},
+        {names::settings_pages::VIZOROZAVIZORUZ::Ctl::ODCMINTRAC(), 0, "XXXXXXX"},
+        {names::settings_pages::VIZOROZAVIZORUZ::Ctl::ODCMEDUCAC(), 0, "XXXXXXX"},
+        {names::settings_pages::VIZOROZAVIZORUZ::Ctl::ODCMHECAC(), 0, "XXXXXXX"},
+        {names::settings_pages::VIZOROZAVIZORUZ::Ctl::ODCMGPCDWIDTH(), 2, "99"},
+        {names::settings_pages::VIZOROZAVIZORUZ::Ctl::ODCMPDCDWIDTH(), 2, "99"},
+        {names::settings_pages::VIZOROZAVIZORUZ::Ctl::ODCMPARTYNAMEWIDTH(), 2, "99"},
+        {names::settings_pages::VIZOROZAVIZORUZ::Ctl::ODCMTXCDWIDTH(), 2, "99"},
+        {names::settings_pages::VIZOROZAVIZORUZ::Ctl::ODCMBHNOWIDTH(), 2, "99"},
+        {names::settings_pages::VIZOROZAVIZORUZ::Ctl::ODCCASH(), 7, "!!!!!!!"},
+        {names::settings_pages::VIZOROZAVIZORUZ::Ctl::ODCSUSOB(), 7, "!!!!!!!"},
+        {names::settings_pages::VIZOROZAVIZORUZ::Ctl::ODCLOCKDATE(), 10, "@D"},
+        {names::settings_pages::VIZOROZAVIZORUZ::Ctl::ODCLOCKDAYS(), 3, "999"},
+        {names::settings_pages::VIZOROZAVIZORUZ::Ctl::ODCMSG_TIME(), 2, "99"},
+        {names::settings_pages::VIZOROZAVIZORUZ::Ctl::ODCHELPFILE(), 30, "@!X"},
     };
     for (const Input& in : kInputs) {
         rt::Value c = ctl(in.member);
         if (in.limit) set_limit(c, in.limit);
         set_picture(c, in.picture);
     }
-    set_value(ctl(settings_pages::VIZOROZAVIZORUZ::Ctl::ODCCASH()), rt::Value());
-    rt::assign(ctl(settings_pages::VIZOROZAVIZORUZ::Ctl::ODCDIRECTADDMODE()), dbf::msg::FIELDSPEC(),
+    set_value(ctl(names::settings_pages::VIZOROZAVIZORUZ::Ctl::ODCCASH()), rt::Value());
+    rt::assign(ctl(names::settings_pages::VIZOROZAVIZORUZ::Ctl::ODCDIRECTADDMODE()), dbf::msg::FIELDSPEC(),
                rt::Value(rt::try_create(names::core::cls::LOGICALFS()).get()));
-    for (const rt::Symbol& m :
-         {settings_pages::VIZOROZAVIZORUZ::Ctl::ODCMTAXRATE1(), settings_pages::VIZOROZAVIZORUZ::Ctl::ODCMTAXRATE4(),
-          settings_pages::VIZOROZAVIZORUZ::Ctl::ODCMTAXRATE12()})
+    for (const rt::Symbol& m : {names::settings_pages::VIZOROZAVIZORUZ::Ctl::ODCMTAXRATE1(),
+                                names::settings_pages::VIZOROZAVIZORUZ::Ctl::ODCMTAXRATE4(),
+                                names::settings_pages::VIZOROZAVIZORUZ::Ctl::ODCMTAXRATE12()})
         if (rt::Ref<rt::Object> fs = rt::try_create(names::core::cls::NUMERIC6_2()))
             rt::assign(ctl(m), dbf::msg::FIELDSPEC(), rt::Value(fs.get()));
     rt::Value red = gui::make_color(gui::rgb(54, 0, 108));
-    rt::assign(ctl(settings_pages::VIZOROZAVIZORUZ::Ctl::ODCTXTGROUPCODEWIDTH()), gui::msg::TEXTCOLOR(), red);
-    for (const rt::Symbol& m :
-         {settings_pages::VIZOROZAVIZORUZ::Ctl::ODCMSG_TIME(), settings_pages::VIZOROZAVIZORUZ::Ctl::ODCHELPFILE(),
-          settings_pages::VIZOROZAVIZORUZ::Ctl::ODCCHECKSD(), settings_pages::VIZOROZAVIZORUZ::Ctl::ODCTXTMSG_TIME(),
-          settings_pages::VIZOROZAVIZORUZ::Ctl::ODCTXTHELPFILE(),
-          settings_pages::VIZOROZAVIZORUZ::Ctl::ODCMSFIVLASTYEARCO(),
-          settings_pages::VIZOROZAVIZORUZ::Ctl::ODCMSFOULASTYEARCO(),
-          settings_pages::VIZOROZAVIZORUZ::Ctl::ODCMSTHILASTYEARCO(),
-          settings_pages::VIZOROZAVIZORUZ::Ctl::ODCMSSECLASTYEARCO(),
-          settings_pages::VIZOROZAVIZORUZ::Ctl::ODCMSLASTYEARCO()}) {
+    rt::assign(ctl(names::settings_pages::VIZOROZAVIZORUZ::Ctl::ODCTXTGROUPCODEWIDTH()), gui::msg::TEXTCOLOR(), red);
+    for (const rt::Symbol& m : {names::settings_pages::VIZOROZAVIZORUZ::Ctl::ODCMSG_TIME(),
+                                names::settings_pages::VIZOROZAVIZORUZ::Ctl::ODCHELPFILE(),
+                                names::settings_pages::VIZOROZAVIZORUZ::Ctl::ODCCHECKSD(),
+                                names::settings_pages::VIZOROZAVIZORUZ::Ctl::ODCTXTMSG_TIME(),
+                                names::settings_pages::VIZOROZAVIZORUZ::Ctl::ODCTXTHELPFILE(),
+                                names::settings_pages::VIZOROZAVIZORUZ::Ctl::ODCMSFIVLASTYEARCO(),
+                                names::settings_pages::VIZOROZAVIZORUZ::Ctl::ODCMSFOULASTYEARCO(),
+                                names::settings_pages::VIZOROZAVIZORUZ::Ctl::ODCMSTHILASTYEARCO(),
+                                names::settings_pages::VIZOROZAVIZORUZ::Ctl::ODCMSSECLASTYEARCO(),
+                                names::settings_pages::VIZOROZAVIZORUZ::Ctl::ODCMSLASTYEARCO()}) {
         hide(ctl(m));
         enable(ctl(rt::Symbol(m)), false);
     }
-    for (const rt::Symbol& m : {settings_pages::VIZOROZAVIZORUZ::Ctl::ODCMFIVLASTYEARCOIS(),
-                                settings_pages::VIZOROZAVIZORUZ::Ctl::ODCMFOULASTYEARCOIS(),
-                                settings_pages::VIZOROZAVIZORUZ::Ctl::ODCMTHILASTYEARCOIS(),
-                                settings_pages::VIZOROZAVIZORUZ::Ctl::ODCMSECLASTYEARCOIS(),
-                                settings_pages::VIZOROZAVIZORUZ::Ctl::ODCMLASTYEARCOIS(),
-                                settings_pages::VIZOROZAVIZORUZ::Ctl::ODCTXTSOUND()})
+    for (const rt::Symbol& m : {names::settings_pages::VIZOROZAVIZORUZ::Ctl::ODCMFIVLASTYEARCOIS(),
+                                names::settings_pages::VIZOROZAVIZORUZ::Ctl::ODCMFOULASTYEARCOIS(),
+                                names::settings_pages::VIZOROZAVIZORUZ::Ctl::ODCMTHILASTYEARCOIS(),
+                                names::settings_pages::VIZOROZAVIZORUZ::Ctl::ODCMSECLASTYEARCOIS(),
+                                names::settings_pages::VIZOROZAVIZORUZ::Ctl::ODCMLASTYEARCOIS(),
+                                names::settings_pages::VIZOROZAVIZORUZ::Ctl::ODCTXTSOUND()})
         enable(ctl(m), false);
-    for (const rt::Symbol& m :
-         {settings_pages::VIZOROZAVIZORUZ::Ctl::ODCMMAILURADD(), settings_pages::VIZOROZAVIZORUZ::Ctl::ODCMMAILURPASS(),
-          settings_pages::VIZOROZAVIZORUZ::Ctl::ODCMMAILSERVER()})
+    for (const rt::Symbol& m : {names::settings_pages::VIZOROZAVIZORUZ::Ctl::ODCMMAILURADD(),
+                                names::settings_pages::VIZOROZAVIZORUZ::Ctl::ODCMMAILURPASS(),
+                                names::settings_pages::VIZOROZAVIZORUZ::Ctl::ODCMMAILSERVER()})
         hide(ctl(m));
     auto pair = [](const rt::Value& b, const char* v) { return rt::Value(rt::Array{b, rt::Value(v)}); };
-    rt::send(ctl(settings_pages::VIZOROZAVIZORUZ::Ctl::ODCSOUND()), gui::msg::FILLUSING(),
-             {rt::Value(rt::Array{pair(ctl(settings_pages::VIZOROZAVIZORUZ::Ctl::OCCSOUNDOFF()), "N"),
-                                  pair(ctl(settings_pages::VIZOROZAVIZORUZ::Ctl::OCCSOUNDON()), "Y")})});
+    rt::send(ctl(names::settings_pages::VIZOROZAVIZORUZ::Ctl::ODCSOUND()), gui::msg::FILLUSING(),
+             {rt::Value(rt::Array{pair(ctl(names::settings_pages::VIZOROZAVIZORUZ::Ctl::OCCSOUNDOFF()), "N"),
+                                  pair(ctl(names::settings_pages::VIZOROZAVIZORUZ::Ctl::OCCSOUNDON()), "Y")})});
     rt::Value self(this);
     rt::assign(self, gui::msg::HYPERLABEL(),
                gui::make_hyperlabel(names::settings_pages::cls::VIZOROZAVIZORUZ(), "", "System Parameters-Accounts"));
@@ -859,23 +881,24 @@ rt::Value VIZOROZAVIZORUZ::INIT(rt::Args a) {
 
 rt::Value VIZOROZAVIZORUZ::POSTINIT(rt::Args a) {
     gui::DIALOGWINDOW::POSTINIT({a[0], a[1]});
-    for (const rt::Symbol& list :
-         {settings_pages::VIZOROZAVIZORUZ::Ctl::ODCCLSTKSNO(), settings_pages::VIZOROZAVIZORUZ::Ctl::ODCOPSTKSNO(),
-          settings_pages::VIZOROZAVIZORUZ::Ctl::ODCPURCHSNO(), settings_pages::VIZOROZAVIZORUZ::Ctl::ODCSALESNO(),
-          settings_pages::VIZOROZAVIZORUZ::Ctl::ODCEXPSNO()}) {
+    for (const rt::Symbol& list : {names::settings_pages::VIZOROZAVIZORUZ::Ctl::ODCCLSTKSNO(),
+                                   names::settings_pages::VIZOROZAVIZORUZ::Ctl::ODCOPSTKSNO(),
+                                   names::settings_pages::VIZOROZAVIZORUZ::Ctl::ODCPURCHSNO(),
+                                   names::settings_pages::VIZOROZAVIZORUZ::Ctl::ODCSALESNO(),
+                                   names::settings_pages::VIZOROZAVIZORUZ::Ctl::ODCEXPSNO()}) {
         if (os::exists(DEFAULTDIR(rt::Value("SCHEDULE.DBF"))))
             fill_from_table(ctl(list), names::settings_pages::upper::SCHEDULE(), names::settings_pages::field::SCNAME(),
                             names::settings_pages::field::SCISNO());
         else
             enable(ctl(rt::Symbol(list)), false);
     }
-    rt::send(ctl(settings_pages::VIZOROZAVIZORUZ::Ctl::ODCMMAILATTACHMENT()), gui::msg::FILLUSING(),
+    rt::send(ctl(names::settings_pages::VIZOROZAVIZORUZ::Ctl::ODCMMAILATTACHMENT()), gui::msg::FILLUSING(),
              {rt::Value(rt::Array{rt::Value(rt::Array{rt::Value("CSV"), rt::Value("C")}),
                                   rt::Value(rt::Array{rt::Value("PRN"), rt::Value("P")})})});
     if (os::exists(company_file("COMPANY.DBF"))) {
         // Years that ended before the current one began.
         rt::Value start =
-            GOCURCOMPANY.is_object() ? rt::access(GOCURCOMPANY, CURCOMPANYCLASS::Msg::STARTDT()) : rt::Value();
+            GOCURCOMPANY.is_object() ? rt::access(GOCURCOMPANY, names::CURCOMPANYCLASS::Msg::STARTDT()) : rt::Value();
         int32_t limit = start.is_date() ? start.date_value() - 1 : 0;
         rt::Value cond(rt::make_block([limit](rt::Args b) {
             rt::Value end = b[0].is_object() ? rt::send(b[0], dbf::msg::FIELDGET(),
@@ -887,8 +910,8 @@ rt::Value VIZOROZAVIZORUZ::POSTINIT(rt::Args a) {
     } else {
         for (const A::Level& l : A::kLevels) enable(ctl(l.list()), false);
     }
-    set_setting(GLOBALCONSTCLASS::Msg::FLAGG(), rt::Value(true));
-    set_setting(GLOBALCONSTCLASS::Msg::CFLAGG(), rt::Value(true));
+    set_setting(names::GLOBALCONSTCLASS::Msg::FLAGG(), rt::Value(true));
+    set_setting(names::GLOBALCONSTCLASS::Msg::CFLAGG(), rt::Value(true));
     if (GOMAINWINDOW.is_object()) {
         if (rt::is_method(*GOMAINWINDOW.object_value(), names::settings_pages::msg::INITKNCOMFASTVAR()))
             rt::send(GOMAINWINDOW, names::settings_pages::msg::INITKNCOMFASTVAR());
@@ -931,23 +954,28 @@ rt::Value VIZOROZAVIZORUZ::POSTINIT(rt::Args a) {
         }
     }
     // Settings the main window's reloads and the object itself hold win.
-    set_value(ctl(settings_pages::VIZOROZAVIZORUZ::Ctl::ODCMTAXRATE1()), setting(GLOBALCONSTCLASS::Msg::TAXRATE1()));
-    set_value(ctl(settings_pages::VIZOROZAVIZORUZ::Ctl::ODCMTAXRATE4()), setting(GLOBALCONSTCLASS::Msg::TAXRATE4()));
-    set_value(ctl(settings_pages::VIZOROZAVIZORUZ::Ctl::ODCMTAXRATE12()), setting(GLOBALCONSTCLASS::Msg::TAXRATE12()));
-    PBHNOWIDTH = whole_of(setting(GLOBALCONSTCLASS::Msg::BHNOWIDTH()));
-    set_value(ctl(settings_pages::VIZOROZAVIZORUZ::Ctl::ODCMBHNOWIDTH()), rt::Value(PBHNOWIDTH));
-    PGPCDWIDTH = whole_of(setting(GLOBALCONSTCLASS::Msg::GPCDWIDTH()));
-    set_value(ctl(settings_pages::VIZOROZAVIZORUZ::Ctl::ODCMGPCDWIDTH()), rt::Value(PGPCDWIDTH));
-    set_value(ctl(settings_pages::VIZOROZAVIZORUZ::Ctl::ODCMREBATEAC()), setting(GLOBALCONSTCLASS::Msg::REBATEAC()));
-    set_value(ctl(settings_pages::VIZOROZAVIZORUZ::Ctl::ODCMINTRAC()), setting(GLOBALCONSTCLASS::Msg::INTRAC()));
+    set_value(ctl(names::settings_pages::VIZOROZAVIZORUZ::Ctl::ODCMTAXRATE1()),
+              setting(names::GLOBALCONSTCLASS::Msg::TAXRATE1()));
+    set_value(ctl(names::settings_pages::VIZOROZAVIZORUZ::Ctl::ODCMTAXRATE4()),
+              setting(names::GLOBALCONSTCLASS::Msg::TAXRATE4()));
+    set_value(ctl(names::settings_pages::VIZOROZAVIZORUZ::Ctl::ODCMTAXRATE12()),
+              setting(names::GLOBALCONSTCLASS::Msg::TAXRATE12()));
+    PBHNOWIDTH = whole_of(setting(names::GLOBALCONSTCLASS::Msg::BHNOWIDTH()));
+    set_value(ctl(names::settings_pages::VIZOROZAVIZORUZ::Ctl::ODCMBHNOWIDTH()), rt::Value(PBHNOWIDTH));
+    PGPCDWIDTH = whole_of(setting(names::GLOBALCONSTCLASS::Msg::GPCDWIDTH()));
+    set_value(ctl(names::settings_pages::VIZOROZAVIZORUZ::Ctl::ODCMGPCDWIDTH()), rt::Value(PGPCDWIDTH));
+    set_value(ctl(names::settings_pages::VIZOROZAVIZORUZ::Ctl::ODCMREBATEAC()),
+              setting(names::GLOBALCONSTCLASS::Msg::REBATEAC()));
+    set_value(ctl(names::settings_pages::VIZOROZAVIZORUZ::Ctl::ODCMINTRAC()),
+              setting(names::GLOBALCONSTCLASS::Msg::INTRAC()));
     for (const A::Level& l : A::kLevels) {
         rt::Value serial = setting(l.serial_setting());
         set_value(ctl(l.serial()), serial);
         set_value(ctl(l.list()), serial);
     }
     for (const A::Level& l : A::kLevels) set_value(ctl(l.year()), setting(l.year_setting()));
-    set_value(ctl(settings_pages::VIZOROZAVIZORUZ::Ctl::ODCMMAILATTACHMENT()),
-              setting(GLOBALCONSTCLASS::Msg::MAILATTACHMENT()));
+    set_value(ctl(names::settings_pages::VIZOROZAVIZORUZ::Ctl::ODCMMAILATTACHMENT()),
+              setting(names::GLOBALCONSTCLASS::Msg::MAILATTACHMENT()));
     if (os::exists(DEFAULTDIR(rt::Value("ACCOUNT.DBF")))) {
         for (const A::Account& acc : A::kAccounts) {
             rt::Value list = ctl(acc.list());
@@ -958,8 +986,9 @@ rt::Value VIZOROZAVIZORUZ::POSTINIT(rt::Args a) {
     } else {
         for (const A::Account& acc : A::kAccounts) enable(ctl(acc.list()), false);
     }
-    rt::Value package = GOSYSCONST.is_object() ? rt::access(GOSYSCONST, SYSCONSTCLASS::Msg::PACKAGE()) : rt::Value();
-    rt::assign(ctl(settings_pages::VIZOROZAVIZORUZ::Ctl::ODCMOMBRELFLAG()), gui::msg::CAPTION(),
+    rt::Value package =
+        GOSYSCONST.is_object() ? rt::access(GOSYSCONST, names::SYSCONSTCLASS::Msg::PACKAGE()) : rt::Value();
+    rt::assign(ctl(names::settings_pages::VIZOROZAVIZORUZ::Ctl::ODCMOMBRELFLAG()), gui::msg::CAPTION(),
                rt::Value(rt::string_or_empty(package) == "KN" ? "Vendalo/Kelbrin" : "Quorpa"));
     return rt::Value();
 }
@@ -991,7 +1020,8 @@ rt::Value VIZOROZAVIZORUZ::SCSAVETAB() {
                 break;
             case A::Kind::Schedule: {
                 rt::Value list = ctl(p.member());
-                bool chosen = list.is_object() && whole_of(rt::access(list, ::gui::LISTBOX::Msg::CURRENTITEMNO())) > 0;
+                bool chosen =
+                    list.is_object() && whole_of(rt::access(list, ::names::gui::LISTBOX::Msg::CURRENTITEMNO())) > 0;
                 out =
                     schedules && chosen ? rt::Value(whole_of(v)) : rt::Value(static_cast<int64_t>(p.schedule_default));
                 break;
@@ -1013,7 +1043,7 @@ rt::Value VIZOROZAVIZORUZ::BUTTONCLICK(gui::EVENT* e) {
     gui::DIALOGWINDOW::BUTTONCLICK(e);
     auto* ce = dynamic_cast<gui::CONTROLEVENT*>(e);
     if (!ce) return rt::Value();
-    rt::Value cash = ctl(settings_pages::VIZOROZAVIZORUZ::Ctl::ODCMSHOWCASHBOOK());
+    rt::Value cash = ctl(names::settings_pages::VIZOROZAVIZORUZ::Ctl::ODCMSHOWCASHBOOK());
     if (is_control(ce->control, cash)) {
         if (ticked(cash) &&
             !util::ui().yes_no_box(GOMAINWINDOW, "Warning",
@@ -1021,8 +1051,8 @@ rt::Value VIZOROZAVIZORUZ::BUTTONCLICK(gui::EVENT* e) {
             set_value(cash, rt::Value(false));
         return rt::Value();
     }
-    rt::Value mail = ctl(settings_pages::VIZOROZAVIZORUZ::Ctl::ODCMENABLEMAIL()),
-              online = ctl(settings_pages::VIZOROZAVIZORUZ::Ctl::ODCMOMBRELFLAG());
+    rt::Value mail = ctl(names::settings_pages::VIZOROZAVIZORUZ::Ctl::ODCMENABLEMAIL()),
+              online = ctl(names::settings_pages::VIZOROZAVIZORUZ::Ctl::ODCMOMBRELFLAG());
     if ((is_control(ce->control, mail) || is_control(ce->control, online)) && (ticked(mail) || ticked(online))) {
         if (rt::is_function(names::settings_pages::fn::SETOBRIXEMAILPARAMETERS()))
             rt::call_function(names::settings_pages::fn::SETOBRIXEMAILPARAMETERS(), {rt::Value()});
@@ -1078,7 +1108,7 @@ rt::Value VIZOROZAVIZORUZ::EDITFOCUSCHANGE(gui::EVENT* e) {
             set_value(f->control, rt::Value(std::clamp(v, w.low, w.high)));
             return r;
         }
-    if (is_control(f->control, ctl(settings_pages::VIZOROZAVIZORUZ::Ctl::ODCMBHNOWIDTH()))) {
+    if (is_control(f->control, ctl(names::settings_pages::VIZOROZAVIZORUZ::Ctl::ODCMBHNOWIDTH()))) {
         int64_t v = whole_of(value_of(f->control));
         if (PBHNOWIDTH > v)
             v = PBHNOWIDTH;

@@ -4,6 +4,7 @@
 // mail options).
 #pragma once
 
+#include "settings/pages/accountpage.names.h"
 #include "settings/pages/pagekit.h"
 
 namespace settings_pages {

@@ -282,8 +282,8 @@ struct Row {
     rt::NameConstant setting;
     rt::NameConstant preset;
 };
-using Ctl = settings_pages::SYSCONSTCOLORTAB::Ctl;
-using G = GLOBALCONSTCLASS::Msg;
+using Ctl = names::settings_pages::SYSCONSTCOLORTAB::Ctl;
+using G = names::GLOBALCONSTCLASS::Msg;
 constexpr Row kRows[] = {
     {&Ctl::ODCTXTAPPBKGND, &Ctl::ODCPAPPBKGND, &Ctl::ODCMAPPBKGND, &Ctl::OCCPBAPPBKGND, &G::APPBKGND, &G::DEFAPPBKGND},
     {&Ctl::ODCTXTWINBKGND1, &Ctl::ODCPWINBKGND, &Ctl::ODCMWINBKGND, &Ctl::OCCPBWINBKGND, &G::WINBKGND, &G::DEFWINBKGND},
@@ -320,10 +320,10 @@ namespace {
 namespace C = SYSCONSTCOLORTAB_decl;
 
 rt::Value sample_colour(const rt::Value& sample) {
-    return sample.is_object() ? rt::access(sample, ::gui::RICHEDIT::Msg::BACKGROUNDCOLOR()) : rt::Value();
+    return sample.is_object() ? rt::access(sample, ::names::gui::RICHEDIT::Msg::BACKGROUNDCOLOR()) : rt::Value();
 }
 void set_sample_colour(const rt::Value& sample, const rt::Value& colour) {
-    if (sample.is_object()) rt::assign(sample, ::gui::RICHEDIT::Msg::BACKGROUNDCOLOR(), colour);
+    if (sample.is_object()) rt::assign(sample, ::names::gui::RICHEDIT::Msg::BACKGROUNDCOLOR(), colour);
 }
 // A colour reference (red in the lowest byte) as a colour value.
 rt::Value colour_of_ref(uint32_t ref) {
@@ -345,8 +345,8 @@ rt::Value SYSCONSTCOLORTAB::INIT(rt::Args a) {
             set_font(ctl, bold8);
         }
     }
-    set_font(ctl(settings_pages::SYSCONSTCOLORTAB::Ctl::OCCPBDEFSETTING()), bold10);
-    set_font(ctl(settings_pages::SYSCONSTCOLORTAB::Ctl::OCCPBSYSSETTING()), bold10);
+    set_font(ctl(names::settings_pages::SYSCONSTCOLORTAB::Ctl::OCCPBDEFSETTING()), bold10);
+    set_font(ctl(names::settings_pages::SYSCONSTCOLORTAB::Ctl::OCCPBSYSSETTING()), bold10);
     finish(C::kWindow, names::settings_pages::cls::SYSCONSTCOLORTAB(), "", a);
     return rt::Value(this);
 }
@@ -377,7 +377,7 @@ rt::Value SYSCONSTCOLORTAB::BUTTONCLICK(gui::EVENT* e) {
             rt::create(names::platform_gui::cls::STANDARDCOLORDIALOG(), {rt::Value(this), sample_colour(sample)}));
         rt::send(OCOLORDIALOG, gui::msg::SHOW());
         set_sample_colour(sample,
-                          colour_of_ref(gui::to_colorref(rt::access(OCOLORDIALOG, ::gui::BRUSH::Msg::COLOR()))));
+                          colour_of_ref(gui::to_colorref(rt::access(OCOLORDIALOG, ::names::gui::BRUSH::Msg::COLOR()))));
         if (rt::is_method(*OCOLORDIALOG.object_value(), gui::msg::DESTROY()))
             rt::send(OCOLORDIALOG, gui::msg::DESTROY());
         break;

@@ -3,6 +3,7 @@
 // to start from.
 #pragma once
 
+#include "settings/pages/colourpage.names.h"
 #include "settings/pages/pagekit.h"
 
 namespace settings_pages {

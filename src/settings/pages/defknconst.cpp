@@ -96,7 +96,7 @@ bool same(const rt::Value& a, const rt::Value& b) {
 std::string principal_prefix() {
     return rt::is_function(names::settings_pages::fn::GETPCODE())
                ? rt::string_or_empty(
-                     rt::call_function(names::settings_pages::fn::GETPCODE(), {kn(KNCONSTCLASS::Msg::PCOMP())}))
+                     rt::call_function(names::settings_pages::fn::GETPCODE(), {kn(names::KNCONSTCLASS::Msg::PCOMP())}))
                : std::string();
 }
 bool has_method(const rt::Value& o, rt::Symbol m) { return o.is_object() && rt::is_method(*o.object_value(), m); }
@@ -115,12 +115,12 @@ rt::Value DEFKNCONST::INIT(rt::Args a) {
     rt::assign(self, gui::msg::CAPTION(), rt::Value("System Parameters "));
     rt::assign(self, gui::msg::HYPERLABEL(),
                gui::make_hyperlabel(names::settings_pages::cls::DEFKNCONST(), "System Parameters "));
-    rt::Value tabs = ui::control(*this, settings_pages::DEFKNCONST::Ctl::ODCSYSCONSTTAB());
+    rt::Value tabs = ui::control(*this, names::settings_pages::DEFKNCONST::Ctl::ODCSYSCONSTTAB());
     for (const K::Tab& t : K::kTabs) {
         const rt::Symbol& cls = t.cls();
         if (!rt::is_class(cls)) continue;  // a page this build does not carry yet
         this->*t.page = rt::Value(rt::create(cls, {self}));
-        rt::send(tabs, ::gui::TABCONTROL::Msg::APPENDTAB(),
+        rt::send(tabs, ::names::gui::TABCONTROL::Msg::APPENDTAB(),
                  {rt::Value(cls), rt::Value(t.caption), this->*t.page, rt::Value(0)});
     }
     rt::send(tabs, gui::msg::SELECTTAB(), {rt::Value(names::settings_pages::cls::SYSCONSTSYSTEMTAB())});
@@ -130,34 +130,34 @@ rt::Value DEFKNCONST::INIT(rt::Args a) {
 
 rt::Value DEFKNCONST::POSTINIT(rt::Args a) {
     gui::DIALOGWINDOW::POSTINIT({a[0], a[1]});
-    rt::Value tabs = ui::control(*this, settings_pages::DEFKNCONST::Ctl::ODCSYSCONSTTAB());
+    rt::Value tabs = ui::control(*this, names::settings_pages::DEFKNCONST::Ctl::ODCSYSCONSTTAB());
     if (tabs.is_object()) rt::send(tabs, gui::msg::SETFOCUS());
-    PVATINVTXSEQNO = sys(SYSCONSTCLASS::Msg::VATINVTXSEQNO());
+    PVATINVTXSEQNO = sys(names::SYSCONSTCLASS::Msg::VATINVTXSEQNO());
     if (!constants_file_exists()) set_style(gui::WS_SYSMENU, false);
-    INVRWIDTH = sys(SYSCONSTCLASS::Msg::INVREMWIDTH());
-    INVRPRMPT = sys(SYSCONSTCLASS::Msg::INVREMPROMPT());
-    INVRSELECT = sys(SYSCONSTCLASS::Msg::INVREMSELECT());
-    EDTDISCTYPE = sys(SYSCONSTCLASS::Msg::EDTDISCTYPE());
-    CARWIDTH = sys(SYSCONSTCLASS::Msg::CARGOWIDTH());
-    CMWIDTH = sys(SYSCONSTCLASS::Msg::CMNOWIDTH());
-    PBOXWIDTH = sys(SYSCONSTCLASS::Msg::PDBOXWIDTH());
-    SRATEWIDTH = sys(SYSCONSTCLASS::Msg::STRATEWIDTH());
-    SQTYWIDTH = sys(SYSCONSTCLASS::Msg::STQTYWIDTH());
-    DISCOUNTWIDTH = sys(SYSCONSTCLASS::Msg::DISCWIDTH());
-    STBYBATCH = sys(SYSCONSTCLASS::Msg::STOCKBYBATCH());
-    MLINKPO = sys(SYSCONSTCLASS::Msg::LINKPO());
-    PBATCHNOWIDTH = glob(GLOBALCONSTCLASS::Msg::BHNOWIDTH());
-    PGPCDWIDTH = glob(GLOBALCONSTCLASS::Msg::GPCDWIDTH());
-    PTXCDWIDTH = glob(GLOBALCONSTCLASS::Msg::TXCDWIDTH());
-    PMULTIGODOWN = sys(SYSCONSTCLASS::Msg::MULTIGODOWN());
-    PPR3DECIMAL = glob(GLOBALCONSTCLASS::Msg::PR3DECIMAL());
+    INVRWIDTH = sys(names::SYSCONSTCLASS::Msg::INVREMWIDTH());
+    INVRPRMPT = sys(names::SYSCONSTCLASS::Msg::INVREMPROMPT());
+    INVRSELECT = sys(names::SYSCONSTCLASS::Msg::INVREMSELECT());
+    EDTDISCTYPE = sys(names::SYSCONSTCLASS::Msg::EDTDISCTYPE());
+    CARWIDTH = sys(names::SYSCONSTCLASS::Msg::CARGOWIDTH());
+    CMWIDTH = sys(names::SYSCONSTCLASS::Msg::CMNOWIDTH());
+    PBOXWIDTH = sys(names::SYSCONSTCLASS::Msg::PDBOXWIDTH());
+    SRATEWIDTH = sys(names::SYSCONSTCLASS::Msg::STRATEWIDTH());
+    SQTYWIDTH = sys(names::SYSCONSTCLASS::Msg::STQTYWIDTH());
+    DISCOUNTWIDTH = sys(names::SYSCONSTCLASS::Msg::DISCWIDTH());
+    STBYBATCH = sys(names::SYSCONSTCLASS::Msg::STOCKBYBATCH());
+    MLINKPO = sys(names::SYSCONSTCLASS::Msg::LINKPO());
+    PBATCHNOWIDTH = glob(names::GLOBALCONSTCLASS::Msg::BHNOWIDTH());
+    PGPCDWIDTH = glob(names::GLOBALCONSTCLASS::Msg::GPCDWIDTH());
+    PTXCDWIDTH = glob(names::GLOBALCONSTCLASS::Msg::TXCDWIDTH());
+    PMULTIGODOWN = sys(names::SYSCONSTCLASS::Msg::MULTIGODOWN());
+    PPR3DECIMAL = glob(names::GLOBALCONSTCLASS::Msg::PR3DECIMAL());
     return rt::Value();
 }
 
 rt::Value DEFKNCONST::SHOW(rt::Args a) {
     LFIRSTTIME = rt::is_true(a[1]);
     rt::Ref<DEFKNCONST> keep(this);
-    rt::Value ok = ui::control(*this, settings_pages::DEFKNCONST::Ctl::OCCSYSTEMPARAMOK());
+    rt::Value ok = ui::control(*this, names::settings_pages::DEFKNCONST::Ctl::OCCSYSTEMPARAMOK());
     if (ok.is_object()) rt::send(ok, gui::msg::SETFOCUS());
     if (rt::is_function(names::settings_pages::fn::MYWINDOWSIZE()))
         rt::call_function(names::settings_pages::fn::MYWINDOWSIZE(), {rt::Value(this)});
@@ -171,22 +171,23 @@ rt::Value DEFKNCONST::page_control(const rt::Value& page, rt::Symbol member) con
 
 rt::Value DEFKNCONST::TABSELECT(gui::EVENT* e) {
     rt::Value r = gui::DIALOGWINDOW::TABSELECT(e);
-    rt::Value tabs = ui::control(*this, settings_pages::DEFKNCONST::Ctl::ODCSYSCONSTTAB());
+    rt::Value tabs = ui::control(*this, names::settings_pages::DEFKNCONST::Ctl::ODCSYSCONSTTAB());
     if (!tabs.is_object() || !OTPSYSCONSTOTHERSTAB.is_object()) return r;
-    rt::Value current = rt::access(tabs, ::gui::TABCONTROL::Msg::CURRENTTAB());
+    rt::Value current = rt::access(tabs, ::names::gui::TABCONTROL::Msg::CURRENTTAB());
     if (!current.is_symbol() || current.symbol_value() != names::settings_pages::cls::SYSCONSTOTHERSTAB()) return r;
-    rt::Value sinv = page_control(OTPSYSCONSTOTHERSTAB, settings_pages::SYSCONSTOTHERSTAB::Ctl::ODCMSINVTYPE());
-    rt::Value pkinv = page_control(OTPSYSCONSTOTHERSTAB, settings_pages::SYSCONSTOTHERSTAB::Ctl::ODCMPKINVTYPE());
+    rt::Value sinv = page_control(OTPSYSCONSTOTHERSTAB, names::settings_pages::SYSCONSTOTHERSTAB::Ctl::ODCMSINVTYPE());
+    rt::Value pkinv =
+        page_control(OTPSYSCONSTOTHERSTAB, names::settings_pages::SYSCONSTOTHERSTAB::Ctl::ODCMPKINVTYPE());
     rt::Value dist =
-        value_of(page_control(OTPSYSCONSTPROMPTTAB, settings_pages::SYSCONSTPROMPTTAB::Ctl::ODCMDISTPRMPT()));
+        value_of(page_control(OTPSYSCONSTPROMPTTAB, names::settings_pages::SYSCONSTPROMPTTAB::Ctl::ODCMDISTPRMPT()));
     if (sinv.is_object()) {
         rt::assign(sinv, gui::msg::CAPTION(), rt::Value(rt::string_or_empty(dist)));
-        std::string menu = rt::string_or_empty(
-            value_of(page_control(OTPSYSCONSTSYSTEMTAB, settings_pages::SYSCONSTSYSTEMTAB::Ctl::ODCMMENUITEMS())));
+        std::string menu = rt::string_or_empty(value_of(
+            page_control(OTPSYSCONSTSYSTEMTAB, names::settings_pages::SYSCONSTSYSTEMTAB::Ctl::ODCMMENUITEMS())));
         enable(sinv, !menu.empty() && std::string("D/B").find(menu) != std::string::npos);
     }
     std::string pk = rt::alltrim(rt::string_or_empty(
-        value_of(page_control(OTPSYSCONSTPROMPTTAB, settings_pages::SYSCONSTPROMPTTAB::Ctl::ODCMPKINVNAME()))));
+        value_of(page_control(OTPSYSCONSTPROMPTTAB, names::settings_pages::SYSCONSTPROMPTTAB::Ctl::ODCMPKINVNAME()))));
     if (pkinv.is_object()) {
         if (pk.empty()) {
             enable(pkinv, false);
@@ -208,7 +209,7 @@ rt::Value DEFKNCONST::KEYUP(gui::KEYEVENT* e) {
 }
 
 bool DEFKNCONST::constants_file_exists() const {
-    std::string name = rt::alltrim(rt::string_or_empty(kn(KNCONSTCLASS::Msg::CONSTDBF())));
+    std::string name = rt::alltrim(rt::string_or_empty(kn(names::KNCONSTCLASS::Msg::CONSTDBF())));
     return !name.empty() && os::exists(DEFAULTDIR(rt::Value(name)));
 }
 
@@ -216,7 +217,7 @@ rt::Value DEFKNCONST::CANCELKNCONST() {
     rt::Ref<DEFKNCONST> keep(this);
     RTNVAL = false;
     if (alive()) DESTROY({});
-    if (!constants_file_exists() && rt::string_or_empty(sys(SYSCONSTCLASS::Msg::PACKAGE())) == "KN") {
+    if (!constants_file_exists() && rt::string_or_empty(sys(names::SYSCONSTCLASS::Msg::PACKAGE())) == "KN") {
         end_program();
         return rt::Value(false);
     }
@@ -226,7 +227,7 @@ rt::Value DEFKNCONST::CANCELKNCONST() {
 bool DEFKNCONST::refuse(const char* text, const rt::Value& page, rt::Symbol member, rt::Symbol tab) {
     util::ui().error_box(rt::Value(this), text);
     if (!tab.is_null())
-        rt::send(ui::control(*this, settings_pages::DEFKNCONST::Ctl::ODCSYSCONSTTAB()), gui::msg::SELECTTAB(),
+        rt::send(ui::control(*this, names::settings_pages::DEFKNCONST::Ctl::ODCSYSCONSTTAB()), gui::msg::SELECTTAB(),
                  {rt::Value(tab)});
     rt::Value c = page_control(page, member);
     if (c.is_object()) rt::send(c, gui::msg::SETFOCUS());
@@ -240,38 +241,40 @@ rt::Value DEFKNCONST::UPDATEKNCONST() {
         return rt::alltrim(rt::string_or_empty(value_of(page_control(page, m))));
     };
     if (OTPSYSCONSTPOSTINGTAB.is_object()) {
-        if (ticked(
-                page_control(OTPSYSCONSTEDITCONTROLTAB, settings_pages::SYSCONSTEDITCONTROLTAB::Ctl::ODCMROUNDIT())) &&
-            page_text(OTPSYSCONSTPOSTINGTAB, settings_pages::SYSCONSTPOSTINGTAB::Ctl::ODCMROUND_AC()).empty())
+        if (ticked(page_control(OTPSYSCONSTEDITCONTROLTAB,
+                                names::settings_pages::SYSCONSTEDITCONTROLTAB::Ctl::ODCMROUNDIT())) &&
+            page_text(OTPSYSCONSTPOSTINGTAB, names::settings_pages::SYSCONSTPOSTINGTAB::Ctl::ODCMROUND_AC()).empty())
             return rt::Value(refuse("Please Enter The Posting A/c Of Round Off Amt.", OTPSYSCONSTPOSTINGTAB,
-                                    settings_pages::SYSCONSTPOSTINGTAB::Ctl::ODCMROUND_AC(),
+                                    names::settings_pages::SYSCONSTPOSTINGTAB::Ctl::ODCMROUND_AC(),
                                     names::settings_pages::cls::SYSCONSTPOSTINGTAB()));
-        if (page_text(OTPSYSCONSTPOSTINGTAB, settings_pages::SYSCONSTPOSTINGTAB::Ctl::ODCMCASHDISCAC()).empty())
+        if (page_text(OTPSYSCONSTPOSTINGTAB, names::settings_pages::SYSCONSTPOSTINGTAB::Ctl::ODCMCASHDISCAC()).empty())
             return rt::Value(refuse("Please Enter The Posting A/c Of Cash Discount Amt.", OTPSYSCONSTPOSTINGTAB,
-                                    settings_pages::SYSCONSTPOSTINGTAB::Ctl::ODCMCASHDISCAC(),
+                                    names::settings_pages::SYSCONSTPOSTINGTAB::Ctl::ODCMCASHDISCAC(),
                                     names::settings_pages::cls::SYSCONSTPOSTINGTAB()));
     }
     // A company without a schedule table yet (a new one) has the list
     // disabled, and the closing-stock schedule is saved as its default: only
     // a list the user can choose from must hold a choice.
-    const rt::Value closing = page_control(OTPVIZOROZAVIZORUZ, settings_pages::VIZOROZAVIZORUZ::Ctl::ODCCLSTKSNO());
+    const rt::Value closing =
+        page_control(OTPVIZOROZAVIZORUZ, names::settings_pages::VIZOROZAVIZORUZ::Ctl::ODCCLSTKSNO());
     auto* closing_list = closing.is_object() ? dynamic_cast<gui::Element*>(closing.object_value()) : nullptr;
     if (closing_list && closing_list->enabled() && value_of(closing).is_nil())
         return rt::Value(refuse("Please Enter Schedule No. of Closing Stock ", OTPVIZOROZAVIZORUZ,
-                                settings_pages::VIZOROZAVIZORUZ::Ctl::ODCCLSTKSNO(), {}));
+                                names::settings_pages::VIZOROZAVIZORUZ::Ctl::ODCCLSTKSNO(), {}));
     if (OTPSYSCONSTSYSTEMTAB.is_object() &&
-        !ticked(page_control(OTPSYSCONSTSYSTEMTAB, settings_pages::SYSCONSTSYSTEMTAB::Ctl::ODCMSTOCKBYBATCH())) &&
-        page_text(OTPSYSCONSTDEFAULTTAB, settings_pages::SYSCONSTDEFAULTTAB::Ctl::ODCMDEFAULTBATCH()).empty())
+        !ticked(
+            page_control(OTPSYSCONSTSYSTEMTAB, names::settings_pages::SYSCONSTSYSTEMTAB::Ctl::ODCMSTOCKBYBATCH())) &&
+        page_text(OTPSYSCONSTDEFAULTTAB, names::settings_pages::SYSCONSTDEFAULTTAB::Ctl::ODCMDEFAULTBATCH()).empty())
         return rt::Value(refuse("Please Enter Default Batch Name", OTPSYSCONSTDEFAULTTAB,
-                                settings_pages::SYSCONSTDEFAULTTAB::Ctl::ODCMDEFAULTBATCH(), {}));
+                                names::settings_pages::SYSCONSTDEFAULTTAB::Ctl::ODCMDEFAULTBATCH(), {}));
     const std::string prefix = principal_prefix();
     bool batch_step = false;
     if (OTPSYSCONSTSYSTEMTAB.is_object() && os::exists(DEFAULTDIR(rt::Value(prefix + "Batch.DBF"))))
         batch_step = number(value_of(page_control(OTPSYSCONSTSYSTEMTAB,
-                                                  settings_pages::SYSCONSTSYSTEMTAB::Ctl::ODCMSTOCKBASIS()))) !=
-                     number(sys(SYSCONSTCLASS::Msg::STOCKBASIS()));
+                                                  names::settings_pages::SYSCONSTSYSTEMTAB::Ctl::ODCMSTOCKBASIS()))) !=
+                     number(sys(names::SYSCONSTCLASS::Msg::STOCKBASIS()));
     for (rt::Value DEFKNCONST::*p : K::kSaveOrder)
-        if ((this->*p).is_object()) rt::send(this->*p, settings_pages::CSYSCONSTDEFAULTTAB::Msg::SCSAVETAB());
+        if ((this->*p).is_object()) rt::send(this->*p, names::settings_pages::CSYSCONSTDEFAULTTAB::Msg::SCSAVETAB());
     SAVEKNCONST();
     rt::Value owner = this->owner();
     if (owner.is_object() && rt::is_instance_of(*owner.object_value(), names::ui_dialogs::upper::MAINWINDOW()) &&
@@ -290,38 +293,41 @@ rt::Value DEFKNCONST::SYSTEMPARAMOK() {
     RTNVAL = true;
     if (rt::is_true(UPDATEKNCONST())) {
         if (alive()) DESTROY({});
-        if (!constants_file_exists() && rt::string_or_empty(sys(SYSCONSTCLASS::Msg::PACKAGE())) == "KN") end_program();
+        if (!constants_file_exists() && rt::string_or_empty(sys(names::SYSCONSTCLASS::Msg::PACKAGE())) == "KN")
+            end_program();
     }
-    if (rt::is_true(kn(KNCONSTCLASS::Msg::DBLINVOPT())) && rt::alltrim(rt::string_or_empty(PVATINVTXSEQNO)).empty() &&
-        !rt::alltrim(rt::string_or_empty(sys(SYSCONSTCLASS::Msg::VATINVTXSEQNO()))).empty() &&
+    if (rt::is_true(kn(names::KNCONSTCLASS::Msg::DBLINVOPT())) &&
+        rt::alltrim(rt::string_or_empty(PVATINVTXSEQNO)).empty() &&
+        !rt::alltrim(rt::string_or_empty(sys(names::SYSCONSTCLASS::Msg::VATINVTXSEQNO()))).empty() &&
         util::ui().yes_no_box(GOMAINWINDOW, "Update Information",
                               "Update VAT Invoice No & MRP Invoice No in All Invoices ?"))
         rt::call_function(names::settings_pages::fn::UPDALLVIHTBL(), {});
-    if (rt::is_true(sys(SYSCONSTCLASS::Msg::MULTIPCOMP())) &&
-        rt::alltrim(rt::string_or_empty(kn(KNCONSTCLASS::Msg::PCOMP()))) == "1")
+    if (rt::is_true(sys(names::SYSCONSTCLASS::Msg::MULTIPCOMP())) &&
+        rt::alltrim(rt::string_or_empty(kn(names::KNCONSTCLASS::Msg::PCOMP()))) == "1")
         return rt::Value(true);
-    const bool all_same = same(INVRWIDTH, sys(SYSCONSTCLASS::Msg::INVREMWIDTH())) &&
-                          same(INVRPRMPT, sys(SYSCONSTCLASS::Msg::INVREMPROMPT())) &&
-                          same(INVRSELECT, sys(SYSCONSTCLASS::Msg::INVREMSELECT())) &&
-                          same(EDTDISCTYPE, sys(SYSCONSTCLASS::Msg::EDTDISCTYPE())) &&
-                          same(CARWIDTH, sys(SYSCONSTCLASS::Msg::CARGOWIDTH())) &&
-                          same(CMWIDTH, sys(SYSCONSTCLASS::Msg::CMNOWIDTH())) &&
-                          same(PBOXWIDTH, sys(SYSCONSTCLASS::Msg::PDBOXWIDTH())) &&
-                          same(SRATEWIDTH, sys(SYSCONSTCLASS::Msg::STRATEWIDTH())) &&
-                          same(DISCOUNTWIDTH, sys(SYSCONSTCLASS::Msg::DISCWIDTH())) &&
-                          same(STBYBATCH, sys(SYSCONSTCLASS::Msg::STOCKBYBATCH())) &&
-                          same(SQTYWIDTH, sys(SYSCONSTCLASS::Msg::STQTYWIDTH())) &&
-                          same(PBATCHNOWIDTH, glob(GLOBALCONSTCLASS::Msg::BHNOWIDTH())) &&
-                          same(PPR3DECIMAL, glob(GLOBALCONSTCLASS::Msg::PR3DECIMAL()));
+    const bool all_same = same(INVRWIDTH, sys(names::SYSCONSTCLASS::Msg::INVREMWIDTH())) &&
+                          same(INVRPRMPT, sys(names::SYSCONSTCLASS::Msg::INVREMPROMPT())) &&
+                          same(INVRSELECT, sys(names::SYSCONSTCLASS::Msg::INVREMSELECT())) &&
+                          same(EDTDISCTYPE, sys(names::SYSCONSTCLASS::Msg::EDTDISCTYPE())) &&
+                          same(CARWIDTH, sys(names::SYSCONSTCLASS::Msg::CARGOWIDTH())) &&
+                          same(CMWIDTH, sys(names::SYSCONSTCLASS::Msg::CMNOWIDTH())) &&
+                          same(PBOXWIDTH, sys(names::SYSCONSTCLASS::Msg::PDBOXWIDTH())) &&
+                          same(SRATEWIDTH, sys(names::SYSCONSTCLASS::Msg::STRATEWIDTH())) &&
+                          same(DISCOUNTWIDTH, sys(names::SYSCONSTCLASS::Msg::DISCWIDTH())) &&
+                          same(STBYBATCH, sys(names::SYSCONSTCLASS::Msg::STOCKBYBATCH())) &&
+                          same(SQTYWIDTH, sys(names::SYSCONSTCLASS::Msg::STQTYWIDTH())) &&
+                          same(PBATCHNOWIDTH, glob(names::GLOBALCONSTCLASS::Msg::BHNOWIDTH())) &&
+                          same(PPR3DECIMAL, glob(names::GLOBALCONSTCLASS::Msg::PR3DECIMAL()));
     if (!all_same && !LFIRSTTIME) {
         if (has_method(GOMAINWINDOW, names::settings_pages::msg::CHECKDBFFORVARIFY()))
             rt::send(GOMAINWINDOW, names::settings_pages::msg::CHECKDBFFORVARIFY());
-        if (!same(PBATCHNOWIDTH, glob(GLOBALCONSTCLASS::Msg::BHNOWIDTH())) &&
+        if (!same(PBATCHNOWIDTH, glob(names::GLOBALCONSTCLASS::Msg::BHNOWIDTH())) &&
             has_method(GOMAINWINDOW, names::settings_pages::msg::CREATENTX()))
             rt::send(GOMAINWINDOW, names::settings_pages::msg::CREATENTX(), {rt::Value(true), rt::Value(false)});
     }
-    if (rt::is_true(sys(SYSCONSTCLASS::Msg::MULTIGODOWN())) &&
-        !same(PMULTIGODOWN, sys(SYSCONSTCLASS::Msg::MULTIGODOWN())) && os::exists(DEFAULTDIR(rt::Value("ACCOUNT.DBF"))))
+    if (rt::is_true(sys(names::SYSCONSTCLASS::Msg::MULTIGODOWN())) &&
+        !same(PMULTIGODOWN, sys(names::SYSCONSTCLASS::Msg::MULTIGODOWN())) &&
+        os::exists(DEFAULTDIR(rt::Value("ACCOUNT.DBF"))))
         rt::call_function(names::settings_pages::fn::STKLOCBALVALID(), {});
     return rt::Value(true);
 }

@@ -255,37 +255,37 @@ constexpr ui::WindowDecl kWindow{"SysConstEditControlTab",
 
 // In the order of the group's rows.
 constexpr Binding kBindings[] = {
-    {&settings_pages::SYSCONSTEDITCONTROLTAB::Ctl::ODCMROUNDDT, "ROUNDDT"},
-    {&settings_pages::SYSCONSTEDITCONTROLTAB::Ctl::ODCMROUNDIT, "ROUNDIT"},
-    {&settings_pages::SYSCONSTEDITCONTROLTAB::Ctl::ODCMROUNDDTCR, "ROUNDDTCR"},
-    {&settings_pages::SYSCONSTEDITCONTROLTAB::Ctl::ODCMROUNDITCR, "ROUNDITCR"},
-    {&settings_pages::SYSCONSTEDITCONTROLTAB::Ctl::ODCMEDTDISCTYPE, "EDTDISCTYPE"},
-    {&settings_pages::SYSCONSTEDITCONTROLTAB::Ctl::ODCMEDTREPLQTY, "EDTREPLQTY"},
-    {&settings_pages::SYSCONSTEDITCONTROLTAB::Ctl::ODCMEDTFREEQTY, "EDTFREEQTY"},
-    {&settings_pages::SYSCONSTEDITCONTROLTAB::Ctl::ODCMEDTBATCH, "EDTBATCH"},
-    {&settings_pages::SYSCONSTEDITCONTROLTAB::Ctl::ODCMEDTDISCOUNT, "EDTDISCOUNT"},
-    {&settings_pages::SYSCONSTEDITCONTROLTAB::Ctl::ODCMEDTCASHRECD, "EDTCASHRECD"},
-    {&settings_pages::SYSCONSTEDITCONTROLTAB::Ctl::ODCMEDTTAXTYPE, "EDTTAXTYPE"},
-    {&settings_pages::SYSCONSTEDITCONTROLTAB::Ctl::ODCMEDTPRICE, "EDTPRICE"},
-    {&settings_pages::SYSCONSTEDITCONTROLTAB::Ctl::ODCMEDTBILLINGRATE, "EDTBILLINGRATE"},
-    {&settings_pages::SYSCONSTEDITCONTROLTAB::Ctl::ODCMEDTLOTDISC, "EDTLOTDISC"},
-    {&settings_pages::SYSCONSTEDITCONTROLTAB::Ctl::ODCMEDTSCHDISC, "EDTSCHDISC"},
-    {&settings_pages::SYSCONSTEDITCONTROLTAB::Ctl::ODCMEDTEXDUTY, "EDTEXDUTY"},
-    {&settings_pages::SYSCONSTEDITCONTROLTAB::Ctl::ODCEDTCDISC, "EDTCDISC"},
-    {&settings_pages::SYSCONSTEDITCONTROLTAB::Ctl::ODCEDTCDISCON, "EDTCDISCON"},
-    {&settings_pages::SYSCONSTEDITCONTROLTAB::Ctl::ODCEDTDDINFO, "EDTDDINFO"},
-    {&settings_pages::SYSCONSTEDITCONTROLTAB::Ctl::ODCMEDTCDPRICE, "EDTCDPRICE"},
-    {&settings_pages::SYSCONSTEDITCONTROLTAB::Ctl::ODCMEDTHDRDISC, "EDTHDRDISC"},
-    {&settings_pages::SYSCONSTEDITCONTROLTAB::Ctl::ODCMEDTPDOPSTK, "EDTPDOPSTK"},
-    {&settings_pages::SYSCONSTEDITCONTROLTAB::Ctl::ODCMSHOWHOLDMSG, "SHOWHOLDMSG"},
-    {&settings_pages::SYSCONSTEDITCONTROLTAB::Ctl::ODCMFIRSTLOTNO, "FIRSTLOTNO"},
-    {&settings_pages::SYSCONSTEDITCONTROLTAB::Ctl::ODCMSHOWDISCPD, "SHOWDISCPD"},
-    {&settings_pages::SYSCONSTEDITCONTROLTAB::Ctl::ODCMSHOWDISCCU, "SHOWDISCCU"},
-    {&settings_pages::SYSCONSTEDITCONTROLTAB::Ctl::ODCMSHOWDISCSU, "SHOWDISCSU"},
-    {&settings_pages::SYSCONSTEDITCONTROLTAB::Ctl::ODCMPR3DECIMAL, "PR3DECIMAL"},
-    {&settings_pages::SYSCONSTEDITCONTROLTAB::Ctl::ODCMEDTLOTDISCP, "PEDTLOTDISC"},
-    {&settings_pages::SYSCONSTEDITCONTROLTAB::Ctl::ODCMEDTSCHDISCP, "PEDTSCHDISCP"},
-    {&settings_pages::SYSCONSTEDITCONTROLTAB::Ctl::ODCMEDTOTHADJ, "EDTOTHADJ"},
+    {&names::settings_pages::SYSCONSTEDITCONTROLTAB::Ctl::ODCMROUNDDT, "ROUNDDT"},
+    {&names::settings_pages::SYSCONSTEDITCONTROLTAB::Ctl::ODCMROUNDIT, "ROUNDIT"},
+    {&names::settings_pages::SYSCONSTEDITCONTROLTAB::Ctl::ODCMROUNDDTCR, "ROUNDDTCR"},
+    {&names::settings_pages::SYSCONSTEDITCONTROLTAB::Ctl::ODCMROUNDITCR, "ROUNDITCR"},
+    {&names::settings_pages::SYSCONSTEDITCONTROLTAB::Ctl::ODCMEDTDISCTYPE, "EDTDISCTYPE"},
+    {&names::settings_pages::SYSCONSTEDITCONTROLTAB::Ctl::ODCMEDTREPLQTY, "EDTREPLQTY"},
+    {&names::settings_pages::SYSCONSTEDITCONTROLTAB::Ctl::ODCMEDTFREEQTY, "EDTFREEQTY"},
+    {&names::settings_pages::SYSCONSTEDITCONTROLTAB::Ctl::ODCMEDTBATCH, "EDTBATCH"},
+    {&names::settings_pages::SYSCONSTEDITCONTROLTAB::Ctl::ODCMEDTDISCOUNT, "EDTDISCOUNT"},
+    {&names::settings_pages::SYSCONSTEDITCONTROLTAB::Ctl::ODCMEDTCASHRECD, "EDTCASHRECD"},
+    {&names::settings_pages::SYSCONSTEDITCONTROLTAB::Ctl::ODCMEDTTAXTYPE, "EDTTAXTYPE"},
+    {&names::settings_pages::SYSCONSTEDITCONTROLTAB::Ctl::ODCMEDTPRICE, "EDTPRICE"},
+    {&names::settings_pages::SYSCONSTEDITCONTROLTAB::Ctl::ODCMEDTBILLINGRATE, "EDTBILLINGRATE"},
+    {&names::settings_pages::SYSCONSTEDITCONTROLTAB::Ctl::ODCMEDTLOTDISC, "EDTLOTDISC"},
+    {&names::settings_pages::SYSCONSTEDITCONTROLTAB::Ctl::ODCMEDTSCHDISC, "EDTSCHDISC"},
+    {&names::settings_pages::SYSCONSTEDITCONTROLTAB::Ctl::ODCMEDTEXDUTY, "EDTEXDUTY"},
+    {&names::settings_pages::SYSCONSTEDITCONTROLTAB::Ctl::ODCEDTCDISC, "EDTCDISC"},
+    {&names::settings_pages::SYSCONSTEDITCONTROLTAB::Ctl::ODCEDTCDISCON, "EDTCDISCON"},
+    {&names::settings_pages::SYSCONSTEDITCONTROLTAB::Ctl::ODCEDTDDINFO, "EDTDDINFO"},
+    {&names::settings_pages::SYSCONSTEDITCONTROLTAB::Ctl::ODCMEDTCDPRICE, "EDTCDPRICE"},
+    {&names::settings_pages::SYSCONSTEDITCONTROLTAB::Ctl::ODCMEDTHDRDISC, "EDTHDRDISC"},
+    {&names::settings_pages::SYSCONSTEDITCONTROLTAB::Ctl::ODCMEDTPDOPSTK, "EDTPDOPSTK"},
+    {&names::settings_pages::SYSCONSTEDITCONTROLTAB::Ctl::ODCMSHOWHOLDMSG, "SHOWHOLDMSG"},
+    {&names::settings_pages::SYSCONSTEDITCONTROLTAB::Ctl::ODCMFIRSTLOTNO, "FIRSTLOTNO"},
+    {&names::settings_pages::SYSCONSTEDITCONTROLTAB::Ctl::ODCMSHOWDISCPD, "SHOWDISCPD"},
+    {&names::settings_pages::SYSCONSTEDITCONTROLTAB::Ctl::ODCMSHOWDISCCU, "SHOWDISCCU"},
+    {&names::settings_pages::SYSCONSTEDITCONTROLTAB::Ctl::ODCMSHOWDISCSU, "SHOWDISCSU"},
+    {&names::settings_pages::SYSCONSTEDITCONTROLTAB::Ctl::ODCMPR3DECIMAL, "PR3DECIMAL"},
+    {&names::settings_pages::SYSCONSTEDITCONTROLTAB::Ctl::ODCMEDTLOTDISCP, "PEDTLOTDISC"},
+    {&names::settings_pages::SYSCONSTEDITCONTROLTAB::Ctl::ODCMEDTSCHDISCP, "PEDTSCHDISCP"},
+    {&names::settings_pages::SYSCONSTEDITCONTROLTAB::Ctl::ODCMEDTOTHADJ, "EDTOTHADJ"},
 };
 constexpr GroupBindings kSettings{"EDITKNTABARRAY", kBindings};
 }  // namespace SYSCONSTEDITCONTROLTAB_decl
@@ -300,22 +300,22 @@ rt::Value SYSCONSTEDITCONTROLTAB::INIT(rt::Args a) {
     for (const ui::ControlDecl& c : EC::kControls)
         if (c.kind == gui::ControlKind::CheckBox || c.kind == gui::ControlKind::Text)
             set_font(ui::control(*this, rt::Symbol(c.member)), bold);
-    for (const rt::Symbol& d : {settings_pages::SYSCONSTEDITCONTROLTAB::Ctl::ODCMROUNDDT(),
-                                settings_pages::SYSCONSTEDITCONTROLTAB::Ctl::ODCMROUNDDTCR()})
+    for (const rt::Symbol& d : {names::settings_pages::SYSCONSTEDITCONTROLTAB::Ctl::ODCMROUNDDT(),
+                                names::settings_pages::SYSCONSTEDITCONTROLTAB::Ctl::ODCMROUNDDTCR()})
         set_limit(ctl(d), 10);
-    rt::Value decimals = ctl(settings_pages::SYSCONSTEDITCONTROLTAB::Ctl::ODCMPR3DECIMAL());
+    rt::Value decimals = ctl(names::settings_pages::SYSCONSTEDITCONTROLTAB::Ctl::ODCMPR3DECIMAL());
     set_limit(decimals, 2);
     if (rt::Ref<rt::Object> fs = rt::try_create(names::core::cls::NUMERIC2()))
         rt::assign(decimals, dbf::msg::FIELDSPEC(), rt::Value(fs.get()));
-    rt::Value lot = ctl(settings_pages::SYSCONSTEDITCONTROLTAB::Ctl::ODCMFIRSTLOTNO());
+    rt::Value lot = ctl(names::settings_pages::SYSCONSTEDITCONTROLTAB::Ctl::ODCMFIRSTLOTNO());
     set_limit(lot, 15);
     set_picture(lot, "999999999999999");
-    for (const rt::Symbol& hidden : {settings_pages::SYSCONSTEDITCONTROLTAB::Ctl::ODCMROUNDDTCR(),
-                                     settings_pages::SYSCONSTEDITCONTROLTAB::Ctl::ODCFIXEDTEXT2(),
-                                     settings_pages::SYSCONSTEDITCONTROLTAB::Ctl::ODCMROUNDITCR(),
-                                     settings_pages::SYSCONSTEDITCONTROLTAB::Ctl::ODCMSHOWDISCPD(),
-                                     settings_pages::SYSCONSTEDITCONTROLTAB::Ctl::ODCMSHOWDISCCU(),
-                                     settings_pages::SYSCONSTEDITCONTROLTAB::Ctl::ODCMSHOWDISCSU()})
+    for (const rt::Symbol& hidden : {names::settings_pages::SYSCONSTEDITCONTROLTAB::Ctl::ODCMROUNDDTCR(),
+                                     names::settings_pages::SYSCONSTEDITCONTROLTAB::Ctl::ODCFIXEDTEXT2(),
+                                     names::settings_pages::SYSCONSTEDITCONTROLTAB::Ctl::ODCMROUNDITCR(),
+                                     names::settings_pages::SYSCONSTEDITCONTROLTAB::Ctl::ODCMSHOWDISCPD(),
+                                     names::settings_pages::SYSCONSTEDITCONTROLTAB::Ctl::ODCMSHOWDISCCU(),
+                                     names::settings_pages::SYSCONSTEDITCONTROLTAB::Ctl::ODCMSHOWDISCSU()})
         hide(ctl(hidden));
     finish(EC::kWindow, names::settings_pages::cls::SYSCONSTEDITCONTROLTAB(), "Dialog Caption", a);
     return rt::Value(this);
@@ -325,7 +325,7 @@ rt::Value SYSCONSTEDITCONTROLTAB::POSTINIT(rt::Args a) {
     gui::DIALOGWINDOW::POSTINIT({a[0], a[1]});
     load(kn_group_rows(names::settings_pages::fn::EDITKNTABARRAY(), true), EC::kSettings);
     // The first bar-code number stands right-aligned in its fifteen places.
-    rt::Value lot = ctl(settings_pages::SYSCONSTEDITCONTROLTAB::Ctl::ODCMFIRSTLOTNO());
+    rt::Value lot = ctl(names::settings_pages::SYSCONSTEDITCONTROLTAB::Ctl::ODCMFIRSTLOTNO());
     rt::Value n = value_of(lot);
     if (n.is_number()) set_value(lot, rt::Value(rt::padl(rt::str(n, 15, 0), 15)));
     return rt::Value();
@@ -340,7 +340,7 @@ rt::Value SYSCONSTEDITCONTROLTAB::SCSAVETAB() {
 rt::Value SYSCONSTEDITCONTROLTAB::EDITFOCUSCHANGE(gui::EVENT* e) {
     rt::Value r = gui::DIALOGWINDOW::EDITFOCUSCHANGE(e);
     auto* f = dynamic_cast<gui::EDITFOCUSCHANGEEVENT*>(e);
-    rt::Value decimals = ctl(settings_pages::SYSCONSTEDITCONTROLTAB::Ctl::ODCMPR3DECIMAL());
+    rt::Value decimals = ctl(names::settings_pages::SYSCONSTEDITCONTROLTAB::Ctl::ODCMPR3DECIMAL());
     if (f && !f->gotfocus && decimals.is_object() && f->control.object_value() == decimals.object_value()) {
         rt::Value v = value_of(decimals);
         double d = v.is_number() ? v.number_value() : rt::val(rt::string_or_empty(v)).number_value();

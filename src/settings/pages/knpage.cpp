@@ -20,8 +20,9 @@ rt::Value KNSETTINGSPAGE::KEYUP(gui::KEYEVENT* e) {
     if (e && e->KEYCODE() == gui::VK_ESCAPE && !m.key_down(gui::VK_SHIFT) && !m.key_down(gui::VK_CONTROL) &&
         !m.key_down(gui::VK_MENU)) {
         rt::Value owner = this->owner();
-        if (owner.is_object() && rt::is_method(*owner.object_value(), settings_pages::DEFKNCONST::Msg::CANCELKNCONST()))
-            rt::send(owner, settings_pages::DEFKNCONST::Msg::CANCELKNCONST());
+        if (owner.is_object() &&
+            rt::is_method(*owner.object_value(), names::settings_pages::DEFKNCONST::Msg::CANCELKNCONST()))
+            rt::send(owner, names::settings_pages::DEFKNCONST::Msg::CANCELKNCONST());
     }
     return r;
 }

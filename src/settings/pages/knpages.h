@@ -4,6 +4,7 @@
 #pragma once
 
 #include "settings/pages/knpage.h"
+#include "settings/pages/knpages.names.h"
 
 namespace settings_pages {
 

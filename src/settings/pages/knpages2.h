@@ -3,6 +3,7 @@
 #pragma once
 
 #include "settings/pages/knpage.h"
+#include "settings/pages/knpages2.names.h"
 
 namespace settings_pages {
 

@@ -165,9 +165,9 @@ TEST_F(KnPages, ABindingToARowTheGroupDoesNotDeclareIsRefused) {
     Value pg = page("SYSCONSTEDITCONTROLTAB");
     const auto& page = *dynamic_cast<settings_pages::SETTINGSPAGE*>(pg.object_value());
     constexpr settings_pages::Binding kSettingName[] = {
-        {&settings_pages::SYSCONSTEDITCONTROLTAB::Ctl::ODCMEDTLOTDISCP, "EDTLOTDISCP"}};
+        {&names::settings_pages::SYSCONSTEDITCONTROLTAB::Ctl::ODCMEDTLOTDISCP, "EDTLOTDISCP"}};
     constexpr settings_pages::Binding kOtherGroup[] = {
-        {&settings_pages::SYSCONSTEDITCONTROLTAB::Ctl::ODCMEDTPRICE, "MULTIPCOMP"}};
+        {&names::settings_pages::SYSCONSTEDITCONTROLTAB::Ctl::ODCMEDTPRICE, "MULTIPCOMP"}};
     for (std::span<const settings_pages::Binding> b : {std::span(kSettingName), std::span(kOtherGroup)}) {
         const settings_pages::GroupBindings g{"EDITKNTABARRAY", b};
         for (bool saving : {false, true}) {

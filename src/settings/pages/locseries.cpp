@@ -75,7 +75,7 @@ bool UPDATESERIESLOCATION() {
     if (!locations) return true;
     // The location and series tables are declared above this library: their tags are the folder's listed ones.
     LD::use_order(*locations, "Location.cdx", names::settings_pages::tag::LC_CD(), "LOCCODE");
-    const std::string home = LD::sys_text(SYSCONSTCLASS::Msg::DEFLOCATION());
+    const std::string home = LD::sys_text(names::SYSCONSTCLASS::Msg::DEFLOCATION());
     if (!locations->seek(rt::Value(home), false) && locations->APPEND(rt::Value())) {
         locations->put(names::settings_pages::field::LOCCODE(), rt::Value(home));
         locations->put(names::settings_pages::field::LOCNAME(), rt::Value("Current Billing"));
@@ -85,11 +85,11 @@ bool UPDATESERIESLOCATION() {
     if (os::exists(DEFAULTDIR(rt::Value("Series.dbf")))) {
         if (rt::Ref<DBFSERVER> series = LD::open_table(names::settings_pages::upper::SERIES())) {
             LD::use_order(*series, "SERIES.CDX", names::settings_pages::tag::SR_SR(), "SRSERIES+SRLOCCODE");
-            std::vector<std::string> letters{LD::sys_text(SYSCONSTCLASS::Msg::DEFAULTSSR())};
+            std::vector<std::string> letters{LD::sys_text(names::SYSCONSTCLASS::Msg::DEFAULTSSR())};
             for (const char* x : {"S", "C", "O", "P", "I", "A"})
                 if (x != letters.front()) letters.emplace_back(x);
-            if (LD::sys_text(SYSCONSTCLASS::Msg::PACKAGE()) == "QX")
-                for (const rt::Symbol& s : {SYSCONSTCLASS::Msg::TROSR(), SYSCONSTCLASS::Msg::TROSREXP()})
+            if (LD::sys_text(names::SYSCONSTCLASS::Msg::PACKAGE()) == "QX")
+                for (const rt::Symbol& s : {names::SYSCONSTCLASS::Msg::TROSR(), names::SYSCONSTCLASS::Msg::TROSREXP()})
                     if (!rt::alltrim(LD::sys_text(s)).empty()) letters.push_back(LD::sys_text(s));
             // A location table that cannot be read to its end is named by
             // its server; the locations read get their series.
@@ -125,8 +125,8 @@ rt::Array FILLSERIESLOCATION(const std::string& kind, bool letters_only) {
     rt::Ref<DBFSERVER> series = LD::open_table(names::settings_pages::upper::SERIES());
     if (!series) return out;
     series->SETORDER(names::settings_pages::tag::SR_SR(), rt::Value());
-    const bool multi = rt::is_true(LD::sys_setting(SYSCONSTCLASS::Msg::MULTISERIES()));
-    const std::string default_series = LD::sys_text(SYSCONSTCLASS::Msg::DEFAULTSSR());
+    const bool multi = rt::is_true(LD::sys_setting(names::SYSCONSTCLASS::Msg::MULTISERIES()));
+    const std::string default_series = LD::sys_text(names::SYSCONSTCLASS::Msg::DEFAULTSSR());
     for (series->go_top(); !series->eof(); series->skip(1)) {
         const std::string x = core::field_text(*series, names::settings_pages::field::SRSERIES());
         if (letters_only && (x.empty() || x[0] < 'A' || x[0] > 'Z')) continue;
@@ -139,16 +139,18 @@ rt::Array FILLSERIESLOCATION(const std::string& kind, bool letters_only) {
 }
 
 bool UPDBHLOCATION(const std::string& location) {
-    if (!rt::is_true(LD::sys_setting(SYSCONSTCLASS::Msg::MULTIGODOWN()))) return true;
+    if (!rt::is_true(LD::sys_setting(names::SYSCONSTCLASS::Msg::MULTIGODOWN()))) return true;
     rt::Ref<DBFSERVER> batches = LD::open_table(names::settings_pages::upper::BATCH());
     rt::Ref<DBFSERVER> stock = LD::open_table(names::settings_pages::upper::STKLOC());
     if (batches && stock) {
         batches->SETORDER(names::settings_pages::tag::BH_PB(), rt::Value());
         stock->SETORDER(names::settings_pages::tag::STK_PD(), rt::Value());
-        const rt::Value today =
-            GOGLOBALCONST.is_object() ? rt::access(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::CURRENTDATE()) : rt::Value();
-        const rt::Value width_v =
-            GOGLOBALCONST.is_object() ? rt::access(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::BHNOWIDTH()) : rt::Value();
+        const rt::Value today = GOGLOBALCONST.is_object()
+                                    ? rt::access(GOGLOBALCONST, names::GLOBALCONSTCLASS::Msg::CURRENTDATE())
+                                    : rt::Value();
+        const rt::Value width_v = GOGLOBALCONST.is_object()
+                                      ? rt::access(GOGLOBALCONST, names::GLOBALCONSTCLASS::Msg::BHNOWIDTH())
+                                      : rt::Value();
         const int64_t width = width_v.is_number() ? static_cast<int64_t>(width_v.number_value()) : 0;
         auto quantity = [&](const rt::Symbol& f) {
             rt::Value v = batches->get(f);

@@ -143,29 +143,29 @@ constexpr ui::WindowDecl kWindow{"SysConstThirdTab", {0, 0, 357, 249}, "Dialog C
                                  kControls,          nullptr,          gui::WS_CHILD};
 
 // The seven job lists in the order they are filled.
-const rt::Symbol kLists[] = {settings_pages::SYSCONSTTHIRDTAB::Ctl::ODCMSTOCKTIMER(),
-                             settings_pages::SYSCONSTTHIRDTAB::Ctl::ODCMORDERDOWNLOAD(),
-                             settings_pages::SYSCONSTTHIRDTAB::Ctl::ODCMINVOICEUPLOADTIMER(),
-                             settings_pages::SYSCONSTTHIRDTAB::Ctl::ODCMPRICETIMER(),
-                             settings_pages::SYSCONSTTHIRDTAB::Ctl::ODCMSCHEMETIMER(),
-                             settings_pages::SYSCONSTTHIRDTAB::Ctl::ODCMPARTNERCATTIMER(),
-                             settings_pages::SYSCONSTTHIRDTAB::Ctl::ODCMEMAILSMS()};
+const rt::Symbol kLists[] = {names::settings_pages::SYSCONSTTHIRDTAB::Ctl::ODCMSTOCKTIMER(),
+                             names::settings_pages::SYSCONSTTHIRDTAB::Ctl::ODCMORDERDOWNLOAD(),
+                             names::settings_pages::SYSCONSTTHIRDTAB::Ctl::ODCMINVOICEUPLOADTIMER(),
+                             names::settings_pages::SYSCONSTTHIRDTAB::Ctl::ODCMPRICETIMER(),
+                             names::settings_pages::SYSCONSTTHIRDTAB::Ctl::ODCMSCHEMETIMER(),
+                             names::settings_pages::SYSCONSTTHIRDTAB::Ctl::ODCMPARTNERCATTIMER(),
+                             names::settings_pages::SYSCONSTTHIRDTAB::Ctl::ODCMEMAILSMS()};
 
 // The settings rows the controls show (the job lists hold seconds).
 constexpr RezuBinding kBindings[] = {
-    {&settings_pages::SYSCONSTTHIRDTAB::Ctl::ODCMOBRIXCODE, "OBRIXCODE"},
-    {&settings_pages::SYSCONSTTHIRDTAB::Ctl::ODCMOBRIXDEVID, "OBRIXDEVID"},
-    {&settings_pages::SYSCONSTTHIRDTAB::Ctl::ODCMOBRIXUSERNAME, "OBRIXUSERNAME"},
-    {&settings_pages::SYSCONSTTHIRDTAB::Ctl::ODCMOBRIXPASSWORD, "OBRIXPASSWORD"},
-    {&settings_pages::SYSCONSTTHIRDTAB::Ctl::ODCMOBRIXISSUEDT, "OBRIXISSUEDT"},
-    {&settings_pages::SYSCONSTTHIRDTAB::Ctl::ODCMOMBRELTEST, "OMBRELTEST"},
-    {&settings_pages::SYSCONSTTHIRDTAB::Ctl::ODCMSTOCKTIMER, "STOCKTIMER"},
-    {&settings_pages::SYSCONSTTHIRDTAB::Ctl::ODCMORDERDOWNLOAD, "ORDERDOWNLOADTIMER"},
-    {&settings_pages::SYSCONSTTHIRDTAB::Ctl::ODCMINVOICEUPLOADTIMER, "INVOICEUPLOADTIMER"},
-    {&settings_pages::SYSCONSTTHIRDTAB::Ctl::ODCMPRICETIMER, "PRICELISTTIMER"},
-    {&settings_pages::SYSCONSTTHIRDTAB::Ctl::ODCMSCHEMETIMER, "SCHEMETIMER"},
-    {&settings_pages::SYSCONSTTHIRDTAB::Ctl::ODCMPARTNERCATTIMER, "PARTNERCATTIMER"},
-    {&settings_pages::SYSCONSTTHIRDTAB::Ctl::ODCMEMAILSMS, "EMAILSMSTIMER"},
+    {&names::settings_pages::SYSCONSTTHIRDTAB::Ctl::ODCMOBRIXCODE, "OBRIXCODE"},
+    {&names::settings_pages::SYSCONSTTHIRDTAB::Ctl::ODCMOBRIXDEVID, "OBRIXDEVID"},
+    {&names::settings_pages::SYSCONSTTHIRDTAB::Ctl::ODCMOBRIXUSERNAME, "OBRIXUSERNAME"},
+    {&names::settings_pages::SYSCONSTTHIRDTAB::Ctl::ODCMOBRIXPASSWORD, "OBRIXPASSWORD"},
+    {&names::settings_pages::SYSCONSTTHIRDTAB::Ctl::ODCMOBRIXISSUEDT, "OBRIXISSUEDT"},
+    {&names::settings_pages::SYSCONSTTHIRDTAB::Ctl::ODCMOMBRELTEST, "OMBRELTEST"},
+    {&names::settings_pages::SYSCONSTTHIRDTAB::Ctl::ODCMSTOCKTIMER, "STOCKTIMER"},
+    {&names::settings_pages::SYSCONSTTHIRDTAB::Ctl::ODCMORDERDOWNLOAD, "ORDERDOWNLOADTIMER"},
+    {&names::settings_pages::SYSCONSTTHIRDTAB::Ctl::ODCMINVOICEUPLOADTIMER, "INVOICEUPLOADTIMER"},
+    {&names::settings_pages::SYSCONSTTHIRDTAB::Ctl::ODCMPRICETIMER, "PRICELISTTIMER"},
+    {&names::settings_pages::SYSCONSTTHIRDTAB::Ctl::ODCMSCHEMETIMER, "SCHEMETIMER"},
+    {&names::settings_pages::SYSCONSTTHIRDTAB::Ctl::ODCMPARTNERCATTIMER, "PARTNERCATTIMER"},
+    {&names::settings_pages::SYSCONSTTHIRDTAB::Ctl::ODCMEMAILSMS, "EMAILSMSTIMER"},
 };
 }  // namespace SYSCONSTTHIRDTAB_decl
 
@@ -199,11 +199,11 @@ rt::Value SYSCONSTTHIRDTAB::INIT(rt::Args a) {
         if (c.kind == gui::ControlKind::Text || c.kind == gui::ControlKind::GroupBox ||
             c.kind == gui::ControlKind::CheckBox)
             set_font(ui::control(*this, rt::Symbol(c.member)), bold);
-    enable(ctl(settings_pages::SYSCONSTTHIRDTAB::Ctl::ODCMOBRIXDEVID()), false);
-    set_limit(ctl(settings_pages::SYSCONSTTHIRDTAB::Ctl::ODCMOBRIXISSUEDT()), 10);
-    for (const rt::Symbol& hidden : {settings_pages::SYSCONSTTHIRDTAB::Ctl::ODCMOBRIXUSERNAME(),
-                                     settings_pages::SYSCONSTTHIRDTAB::Ctl::ODCTXTCOMMODITY1(),
-                                     settings_pages::SYSCONSTTHIRDTAB::Ctl::ODCMOMBRELTEST()})
+    enable(ctl(names::settings_pages::SYSCONSTTHIRDTAB::Ctl::ODCMOBRIXDEVID()), false);
+    set_limit(ctl(names::settings_pages::SYSCONSTTHIRDTAB::Ctl::ODCMOBRIXISSUEDT()), 10);
+    for (const rt::Symbol& hidden : {names::settings_pages::SYSCONSTTHIRDTAB::Ctl::ODCMOBRIXUSERNAME(),
+                                     names::settings_pages::SYSCONSTTHIRDTAB::Ctl::ODCTXTCOMMODITY1(),
+                                     names::settings_pages::SYSCONSTTHIRDTAB::Ctl::ODCMOMBRELTEST()})
         hide(ctl(hidden));
     finish(T::kWindow, names::settings_pages::cls::SYSCONSTTHIRDTAB(), "Dialog Caption", a);
     return rt::Value(this);

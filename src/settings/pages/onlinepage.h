@@ -2,6 +2,7 @@
 // the schedules of its automatic jobs.
 #pragma once
 
+#include "settings/pages/onlinepage.names.h"
 #include "settings/pages/pagekit.h"
 
 namespace settings_pages {

@@ -260,22 +260,22 @@ constexpr ui::WindowDecl kWindow{"SysConstOthersTab", {0, 0, 374, 269}, "", {"MS
 
 // Controls that load and save plainly: {control, row, setting}.
 constexpr Binding kBindings[] = {
-    {&settings_pages::SYSCONSTOTHERSTAB::Ctl::ODCMMDRTINCRNOTE, "MDRTINCRNOTE"},
-    {&settings_pages::SYSCONSTOTHERSTAB::Ctl::ODCMPOSTINSPAC, "POSTINSPAC"},
-    {&settings_pages::SYSCONSTOTHERSTAB::Ctl::ODCMREPLADJPR, "REPLADJPR"},
-    {&settings_pages::SYSCONSTOTHERSTAB::Ctl::ODCMTRNLOGSERIES, "TRNLOGSERIES"},
-    {&settings_pages::SYSCONSTOTHERSTAB::Ctl::ODCMDUESERIES, "DUESERIES"},
-    {&settings_pages::SYSCONSTOTHERSTAB::Ctl::ODCMEXPDATEFORMAT, "EXPDATEFORMAT"},
-    {&settings_pages::SYSCONSTOTHERSTAB::Ctl::ODCMHIDEREPARAM, "HIDEREPARAM"},
-    {&settings_pages::SYSCONSTOTHERSTAB::Ctl::ODCMHIDEMENUWINDOW, "HIDEMENUWINDOW"},
-    {&settings_pages::SYSCONSTOTHERSTAB::Ctl::ODCSPCUFLAG, "SPCUFLAG"},
-    {&settings_pages::SYSCONSTOTHERSTAB::Ctl::ODCWPOSTMETHOD, "WPOSTMETHOD"},
-    {&settings_pages::SYSCONSTOTHERSTAB::Ctl::ODCMCMASCASH, "WSCASH"},
-    {&settings_pages::SYSCONSTOTHERSTAB::Ctl::ODCMLINKPO, "LINKPO"},
-    {&settings_pages::SYSCONSTOTHERSTAB::Ctl::ODCLOCKEXMONTH, "LOCKEXMONTH"},
-    {&settings_pages::SYSCONSTOTHERSTAB::Ctl::ODCMPOSTTRANSFEROUT, "POSTTFROUT"},
-    {&settings_pages::SYSCONSTOTHERSTAB::Ctl::ODCMSPOUTSTANDING, "SPOUTSTANDING"},
-    {&settings_pages::SYSCONSTOTHERSTAB::Ctl::ODCMDIFFTAXMSG, "DIFFTAXMSG"},
+    {&names::settings_pages::SYSCONSTOTHERSTAB::Ctl::ODCMMDRTINCRNOTE, "MDRTINCRNOTE"},
+    {&names::settings_pages::SYSCONSTOTHERSTAB::Ctl::ODCMPOSTINSPAC, "POSTINSPAC"},
+    {&names::settings_pages::SYSCONSTOTHERSTAB::Ctl::ODCMREPLADJPR, "REPLADJPR"},
+    {&names::settings_pages::SYSCONSTOTHERSTAB::Ctl::ODCMTRNLOGSERIES, "TRNLOGSERIES"},
+    {&names::settings_pages::SYSCONSTOTHERSTAB::Ctl::ODCMDUESERIES, "DUESERIES"},
+    {&names::settings_pages::SYSCONSTOTHERSTAB::Ctl::ODCMEXPDATEFORMAT, "EXPDATEFORMAT"},
+    {&names::settings_pages::SYSCONSTOTHERSTAB::Ctl::ODCMHIDEREPARAM, "HIDEREPARAM"},
+    {&names::settings_pages::SYSCONSTOTHERSTAB::Ctl::ODCMHIDEMENUWINDOW, "HIDEMENUWINDOW"},
+    {&names::settings_pages::SYSCONSTOTHERSTAB::Ctl::ODCSPCUFLAG, "SPCUFLAG"},
+    {&names::settings_pages::SYSCONSTOTHERSTAB::Ctl::ODCWPOSTMETHOD, "WPOSTMETHOD"},
+    {&names::settings_pages::SYSCONSTOTHERSTAB::Ctl::ODCMCMASCASH, "WSCASH"},
+    {&names::settings_pages::SYSCONSTOTHERSTAB::Ctl::ODCMLINKPO, "LINKPO"},
+    {&names::settings_pages::SYSCONSTOTHERSTAB::Ctl::ODCLOCKEXMONTH, "LOCKEXMONTH"},
+    {&names::settings_pages::SYSCONSTOTHERSTAB::Ctl::ODCMPOSTTRANSFEROUT, "POSTTFROUT"},
+    {&names::settings_pages::SYSCONSTOTHERSTAB::Ctl::ODCMSPOUTSTANDING, "SPOUTSTANDING"},
+    {&names::settings_pages::SYSCONSTOTHERSTAB::Ctl::ODCMDIFFTAXMSG, "DIFFTAXMSG"},
 };
 constexpr GroupBindings kSettings{"OTHERSKNTABARRAY", kBindings};
 // The replacement-note documents, in the order their letters are saved:
@@ -284,12 +284,12 @@ struct Replacement {
     rt::NameConstant box;
     const char* letter;
 };
-constexpr Replacement kReplacement[] = {{&settings_pages::SYSCONSTOTHERSTAB::Ctl::ODCMCREPLADJSR, "C"},
-                                        {&settings_pages::SYSCONSTOTHERSTAB::Ctl::ODCMSREPLADJSR, "S"},
-                                        {&settings_pages::SYSCONSTOTHERSTAB::Ctl::ODCMAREPLADJSR, "A"},
-                                        {&settings_pages::SYSCONSTOTHERSTAB::Ctl::ODCMOREPLADJSR, "O"},
-                                        {&settings_pages::SYSCONSTOTHERSTAB::Ctl::ODCMPREPLADJSR, "P"},
-                                        {&settings_pages::SYSCONSTOTHERSTAB::Ctl::ODCMLREPLADJSR, "L"}};
+constexpr Replacement kReplacement[] = {{&names::settings_pages::SYSCONSTOTHERSTAB::Ctl::ODCMCREPLADJSR, "C"},
+                                        {&names::settings_pages::SYSCONSTOTHERSTAB::Ctl::ODCMSREPLADJSR, "S"},
+                                        {&names::settings_pages::SYSCONSTOTHERSTAB::Ctl::ODCMAREPLADJSR, "A"},
+                                        {&names::settings_pages::SYSCONSTOTHERSTAB::Ctl::ODCMOREPLADJSR, "O"},
+                                        {&names::settings_pages::SYSCONSTOTHERSTAB::Ctl::ODCMPREPLADJSR, "P"},
+                                        {&names::settings_pages::SYSCONSTOTHERSTAB::Ctl::ODCMLREPLADJSR, "L"}};
 // The documents that use LR and order details: "D", else "W". Each
 // document's box, its stored row and its setting.
 struct InvoiceType {
@@ -298,9 +298,10 @@ struct InvoiceType {
     rt::NameConstant setting;
 };
 constexpr InvoiceType kInvoiceTypes[] = {
-    {&settings_pages::SYSCONSTOTHERSTAB::Ctl::ODCMSINVTYPE, "SINVTYPE", &SYSCONSTCLASS::Msg::SINVTYPE},
-    {&settings_pages::SYSCONSTOTHERSTAB::Ctl::ODCMPKINVTYPE, "PKINVTYPE", &SYSCONSTCLASS::Msg::PKINVTYPE},
-    {&settings_pages::SYSCONSTOTHERSTAB::Ctl::ODCMTOINVTYPE, "TOINVTYPE", &SYSCONSTCLASS::Msg::TOINVTYPE}};
+    {&names::settings_pages::SYSCONSTOTHERSTAB::Ctl::ODCMSINVTYPE, "SINVTYPE", &names::SYSCONSTCLASS::Msg::SINVTYPE},
+    {&names::settings_pages::SYSCONSTOTHERSTAB::Ctl::ODCMPKINVTYPE, "PKINVTYPE", &names::SYSCONSTCLASS::Msg::PKINVTYPE},
+    {&names::settings_pages::SYSCONSTOTHERSTAB::Ctl::ODCMTOINVTYPE, "TOINVTYPE",
+     &names::SYSCONSTCLASS::Msg::TOINVTYPE}};
 
 rt::Value option(const char* text, const char* code) {
     return rt::Value(rt::Array{rt::Value(text), rt::Value(code)});
@@ -338,13 +339,13 @@ rt::Value SYSCONSTOTHERSTAB::INIT(rt::Args a) {
             (c.cls && c.cls() == uic::TBGROUPBOX()))
             set_font(ui::control(*this, rt::Symbol(c.member)), bold);
     }
-    hide(ctl(settings_pages::SYSCONSTOTHERSTAB::Ctl::ODCMLINKPO()));
-    rt::assign(ctl(settings_pages::SYSCONSTOTHERSTAB::Ctl::ODCWPOSTMETHOD()), dbf::msg::FIELDSPEC(),
+    hide(ctl(names::settings_pages::SYSCONSTOTHERSTAB::Ctl::ODCMLINKPO()));
+    rt::assign(ctl(names::settings_pages::SYSCONSTOTHERSTAB::Ctl::ODCWPOSTMETHOD()), dbf::msg::FIELDSPEC(),
                SO::field_spec(names::core::cls::CHARACTER1()));
-    set_picture(ctl(settings_pages::SYSCONSTOTHERSTAB::Ctl::ODCMREPLADJPR()), "9999.99");
-    rt::assign(ctl(settings_pages::SYSCONSTOTHERSTAB::Ctl::ODCLOCKEXMONTH()), dbf::msg::FIELDSPEC(),
+    set_picture(ctl(names::settings_pages::SYSCONSTOTHERSTAB::Ctl::ODCMREPLADJPR()), "9999.99");
+    rt::assign(ctl(names::settings_pages::SYSCONSTOTHERSTAB::Ctl::ODCLOCKEXMONTH()), dbf::msg::FIELDSPEC(),
                SO::field_spec(names::core::cls::NUMERIC3()));
-    set_picture(ctl(settings_pages::SYSCONSTOTHERSTAB::Ctl::ODCLOCKEXMONTH()), "999");
+    set_picture(ctl(names::settings_pages::SYSCONSTOTHERSTAB::Ctl::ODCLOCKEXMONTH()), "999");
     finish(SO::kWindow, names::settings_pages::cls::SYSCONSTOTHERSTAB(), "Dialog Caption", a);
     return rt::Value(this);
 }
@@ -353,14 +354,16 @@ rt::Value SYSCONSTOTHERSTAB::POSTINIT(rt::Args a) {
     gui::DIALOGWINDOW::POSTINIT({a[0], a[1]});
     // Negative billing only while stock is controlled at product level.
     rt::Value dlg = owner(), system;
-    if (dlg.is_object() && rt::is_access(*dlg.object_value(), settings_pages::DEFKNCONST::Msg::OTPSYSCONSTSYSTEMTAB()))
-        system = rt::access(dlg, settings_pages::DEFKNCONST::Msg::OTPSYSCONSTSYSTEMTAB());
-    rt::Value stock_ctrl = system.is_object() && rt::is_access(*system.object_value(),
-                                                               settings_pages::SYSCONSTSYSTEMTAB::Ctl::ODCMSTOCKCTRL())
-                               ? value_of(rt::access(system, settings_pages::SYSCONSTSYSTEMTAB::Ctl::ODCMSTOCKCTRL()))
-                               : rt::Value();
+    if (dlg.is_object() &&
+        rt::is_access(*dlg.object_value(), names::settings_pages::DEFKNCONST::Msg::OTPSYSCONSTSYSTEMTAB()))
+        system = rt::access(dlg, names::settings_pages::DEFKNCONST::Msg::OTPSYSCONSTSYSTEMTAB());
+    rt::Value stock_ctrl =
+        system.is_object() &&
+                rt::is_access(*system.object_value(), names::settings_pages::SYSCONSTSYSTEMTAB::Ctl::ODCMSTOCKCTRL())
+            ? value_of(rt::access(system, names::settings_pages::SYSCONSTSYSTEMTAB::Ctl::ODCMSTOCKCTRL()))
+            : rt::Value();
     const bool negative_allowed = rt::string_or_empty(stock_ctrl) == "2";
-    rt::Value negative = ctl(settings_pages::SYSCONSTOTHERSTAB::Ctl::ODCMSTFALLOW());
+    rt::Value negative = ctl(names::settings_pages::SYSCONSTOTHERSTAB::Ctl::ODCMSTFALLOW());
     enable(negative, negative_allowed);
     if (!negative_allowed) set_value(negative, rt::Value(false));
 
@@ -370,24 +373,25 @@ rt::Value SYSCONSTOTHERSTAB::POSTINIT(rt::Args a) {
 
     auto sys = [](rt::Symbol s) { return GOSYSCONST.is_object() ? rt::access(GOSYSCONST, s) : rt::Value(); };
     rt::Array due =
-        rt::is_true(sys(SYSCONSTCLASS::Msg::MULTIPCOMP()))
+        rt::is_true(sys(names::SYSCONSTCLASS::Msg::MULTIPCOMP()))
             ? rt::Array{SO::option("Current Bills", "C"), SO::option("All Bills", "B"), SO::option("All Series", "A")}
             : rt::Array{SO::option("Bill Series", "C"), SO::option("All Series", "A")};
-    rt::send(ctl(settings_pages::SYSCONSTOTHERSTAB::Ctl::ODCMDUESERIES()), gui::msg::FILLUSING(), {rt::Value(due)});
-    rt::send(ctl(settings_pages::SYSCONSTOTHERSTAB::Ctl::ODCMEXPDATEFORMAT()), gui::msg::FILLUSING(),
+    rt::send(ctl(names::settings_pages::SYSCONSTOTHERSTAB::Ctl::ODCMDUESERIES()), gui::msg::FILLUSING(),
+             {rt::Value(due)});
+    rt::send(ctl(names::settings_pages::SYSCONSTOTHERSTAB::Ctl::ODCMEXPDATEFORMAT()), gui::msg::FILLUSING(),
              {rt::Value(rt::Array{SO::option("MM/YYYY", "MM/YYYY"), SO::option("DD/MM/YYYY", "DD/MM/YYYY")})});
-    rt::send(ctl(settings_pages::SYSCONSTOTHERSTAB::Ctl::ODCWPOSTMETHOD()), gui::msg::FILLUSING(),
+    rt::send(ctl(names::settings_pages::SYSCONSTOTHERSTAB::Ctl::ODCWPOSTMETHOD()), gui::msg::FILLUSING(),
              {rt::Value(rt::Array{SO::option("Date Wise", "D"), SO::option("Bill Wise", "B")})});
 
     // Once wholesale bills are linked bill by bill the method stays.
-    const std::string pcomp =
-        rt::string_or_empty(GOKNCONST.is_object() ? rt::access(GOKNCONST, KNCONSTCLASS::Msg::PCOMP()) : rt::Value());
-    const std::string series = rt::string_or_empty(sys(SYSCONSTCLASS::Msg::DEFAULTSSR()));
+    const std::string pcomp = rt::string_or_empty(
+        GOKNCONST.is_object() ? rt::access(GOKNCONST, names::KNCONSTCLASS::Msg::PCOMP()) : rt::Value());
+    const std::string series = rt::string_or_empty(sys(names::SYSCONSTCLASS::Msg::DEFAULTSSR()));
     const bool linked = SEEKCOL(names::settings_pages::upper::LINK(), names::settings_pages::field::LINKEDGLSR(),
                                 rt::Value(pcomp + "C" + series)) ||
                         SEEKCOL(names::settings_pages::upper::LINK(), names::settings_pages::field::LINKEDGLSR(),
                                 rt::Value(pcomp + "CC"));
-    enable(ctl(settings_pages::SYSCONSTOTHERSTAB::Ctl::ODCWPOSTMETHOD()), !linked);
+    enable(ctl(names::settings_pages::SYSCONSTOTHERSTAB::Ctl::ODCWPOSTMETHOD()), !linked);
 
     rt::Array rows = kn_group_rows(names::settings_pages::fn::OTHERSKNTABARRAY(), true);
     load(rows, SO::kSettings);
@@ -399,7 +403,8 @@ rt::Value SYSCONSTOTHERSTAB::POSTINIT(rt::Args a) {
     if (negative_allowed)
         if (rt::Value row = find_row(rows, "STFALLOW"); !row.is_nil()) set_value(negative, rt::Value(row_is_t(row)));
     if (rt::Value row = find_row(rows, "SINVPDFOCUS"); !row.is_nil())
-        set_value(ctl(settings_pages::SYSCONSTOTHERSTAB::Ctl::ODCMITEMBYCODE()), rt::Value(row_text(row) == "C"));
+        set_value(ctl(names::settings_pages::SYSCONSTOTHERSTAB::Ctl::ODCMITEMBYCODE()),
+                  rt::Value(row_text(row) == "C"));
     for (const SO::InvoiceType& t : SO::kInvoiceTypes)
         if (rt::Value row = find_row(rows, t.row); !row.is_nil())
             set_value(ctl(t.box()), rt::Value(row_text(row) == "D"));
@@ -408,7 +413,7 @@ rt::Value SYSCONSTOTHERSTAB::POSTINIT(rt::Args a) {
 
 rt::Value SYSCONSTOTHERSTAB::PBSERIES() {
     rt::Ref<SYSCONSTOTHERSTAB> keep(this);
-    rt::Value edit = ctl(settings_pages::SYSCONSTOTHERSTAB::Ctl::ODCMTRNLOGSERIES());
+    rt::Value edit = ctl(names::settings_pages::SYSCONSTOTHERSTAB::Ctl::ODCMTRNLOGSERIES());
     const std::string current = rt::string_or_empty(value_of(edit));
     TRNSRCODEARRAY = rt::Array();
     for (size_t i = 1; i <= TRNSRNAMEARRAY.size(); ++i) {
@@ -430,9 +435,10 @@ rt::Value SYSCONSTOTHERSTAB::PBSERIES() {
 rt::Value SYSCONSTOTHERSTAB::LISTBOXSELECT(gui::EVENT* e) {
     rt::Value r = gui::DIALOGWINDOW::LISTBOXSELECT(e);
     auto* ce = dynamic_cast<gui::CONTROLEVENT*>(e);
-    if (!ce || !SO::same_control(ce->control, ctl(settings_pages::SYSCONSTOTHERSTAB::Ctl::ODCWPOSTMETHOD()))) return r;
+    if (!ce || !SO::same_control(ce->control, ctl(names::settings_pages::SYSCONSTOTHERSTAB::Ctl::ODCWPOSTMETHOD())))
+        return r;
     const std::string in_force = rt::string_or_empty(
-        GOSYSCONST.is_object() ? rt::access(GOSYSCONST, SYSCONSTCLASS::Msg::WPOSTMETHOD()) : rt::Value());
+        GOSYSCONST.is_object() ? rt::access(GOSYSCONST, names::SYSCONSTCLASS::Msg::WPOSTMETHOD()) : rt::Value());
     if (rt::string_or_empty(value_of(ce->control)) != in_force)
         util::ui().info_box(rt::Value(this), "Information",
                             "If you change Invoice Posting ,Posting in A/c option \r\n"
@@ -446,11 +452,11 @@ rt::Value SYSCONSTOTHERSTAB::SCSAVETAB() {
         std::string letters;
         for (const SO::Replacement& r : SO::kReplacement)
             if (ticked(ctl(r.box()))) letters += r.letter;
-        rt::assign(GOSYSCONST, SYSCONSTCLASS::Msg::REPLADJSR(), rt::Value(letters));
-        rt::assign(GOSYSCONST, SYSCONSTCLASS::Msg::STFALLOW(),
-                   rt::Value(ticked(ctl(settings_pages::SYSCONSTOTHERSTAB::Ctl::ODCMSTFALLOW()))));
-        rt::assign(GOSYSCONST, SYSCONSTCLASS::Msg::ITEMBYCODE(),
-                   rt::Value(ticked(ctl(settings_pages::SYSCONSTOTHERSTAB::Ctl::ODCMITEMBYCODE()))));
+        rt::assign(GOSYSCONST, names::SYSCONSTCLASS::Msg::REPLADJSR(), rt::Value(letters));
+        rt::assign(GOSYSCONST, names::SYSCONSTCLASS::Msg::STFALLOW(),
+                   rt::Value(ticked(ctl(names::settings_pages::SYSCONSTOTHERSTAB::Ctl::ODCMSTFALLOW()))));
+        rt::assign(GOSYSCONST, names::SYSCONSTCLASS::Msg::ITEMBYCODE(),
+                   rt::Value(ticked(ctl(names::settings_pages::SYSCONSTOTHERSTAB::Ctl::ODCMITEMBYCODE()))));
         for (const SO::InvoiceType& t : SO::kInvoiceTypes)
             rt::assign(GOSYSCONST, t.setting(), rt::Value(ticked(ctl(t.box())) ? "D" : "W"));
     }

@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "core/context.h"
+#include "platform/dbf/classes.h"
 #include "platform/dbf/classes.names.h"
 #include "platform/gui/control.h"
 #include "platform/gui/edit.h"
@@ -24,7 +25,7 @@
 namespace settings_pages {
 
 void SETTINGSPAGE::begin(const ui::WindowDecl& w, rt::Args a) {
-    rt::send_replaceable<SETTINGSPAGE>(*this, gui::WINDOW::Msg::PREINIT(), {a[0], a[1]});
+    rt::send_replaceable<SETTINGSPAGE>(*this, names::gui::WINDOW::Msg::PREINIT(), {a[0], a[1]});
     gui::DIALOGWINDOW::INIT({a[0], rt::Value(w.layout), rt::Value(false)});
     ui::create_controls(*this, w);
 }
@@ -102,13 +103,13 @@ void set_limit(const rt::Value& control, int chars) {
 }
 
 void set_picture(const rt::Value& control, std::string_view picture) {
-    if (control.is_object()) rt::assign(control, FIELDSPEC::Msg::PICTURE(), rt::Value(std::string(picture)));
+    if (control.is_object()) rt::assign(control, names::FIELDSPEC::Msg::PICTURE(), rt::Value(std::string(picture)));
 }
 
 void set_help(const rt::Value& control, std::string_view topic) {
     if (!control.is_object()) return;
     rt::Value label = rt::access(control, gui::msg::HYPERLABEL());
-    if (label.is_object()) rt::assign(label, HYPERLABEL::Msg::HELPCONTEXT(), rt::Value(std::string(topic)));
+    if (label.is_object()) rt::assign(label, names::HYPERLABEL::Msg::HELPCONTEXT(), rt::Value(std::string(topic)));
 }
 
 rt::Value plain_font(const char* face, int points) {

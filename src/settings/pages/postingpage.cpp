@@ -18,6 +18,7 @@
 #include "settings/pages/names.fn.h"
 #include "settings/pages/names.tag.h"
 #include "settings/sysconst.names.h"
+#include "ui/controls/combo.h"
 #include "ui/controls/combo.names.h"
 #include "ui/controls/names.cls.h"
 #include "ui/lookups/names.field.h"
@@ -76,30 +77,30 @@ struct Account {
     rt::Symbol list;  // the name list's member
 };
 const Account kAccounts[] = {
-    {&SYSCONSTCLASS::Msg::DISC_AC, settings_pages::SYSCONSTPOSTINGTAB::Ctl::ODCMDISC_AC(),
-     settings_pages::SYSCONSTPOSTINGTAB::Ctl::ODCMDISC_ACNAME()},
-    {&SYSCONSTCLASS::Msg::CDISC_AC, settings_pages::SYSCONSTPOSTINGTAB::Ctl::ODCMCASHDISCAC(),
-     settings_pages::SYSCONSTPOSTINGTAB::Ctl::ODCMCASHDISCACNAME()},
-    {&SYSCONSTCLASS::Msg::ROUND_AC, settings_pages::SYSCONSTPOSTINGTAB::Ctl::ODCMROUND_AC(),
-     settings_pages::SYSCONSTPOSTINGTAB::Ctl::ODCMROUND_ACNAME()},
-    {&SYSCONSTCLASS::Msg::OTH_AC, settings_pages::SYSCONSTPOSTINGTAB::Ctl::ODCMOTH_AC(),
-     settings_pages::SYSCONSTPOSTINGTAB::Ctl::ODCMOTHAC_NAME()},
-    {&SYSCONSTCLASS::Msg::FREIGHT_AC, settings_pages::SYSCONSTPOSTINGTAB::Ctl::ODCMFREIGHT_AC(),
-     settings_pages::SYSCONSTPOSTINGTAB::Ctl::ODCMFREIGHT_ACNAME()},
-    {&SYSCONSTCLASS::Msg::OCT_AC, settings_pages::SYSCONSTPOSTINGTAB::Ctl::ODCMOCT_AC(),
-     settings_pages::SYSCONSTPOSTINGTAB::Ctl::ODCMOCT_ACNAME()},
-    {&SYSCONSTCLASS::Msg::TXDIFAC, settings_pages::SYSCONSTPOSTINGTAB::Ctl::ODCMTXDIFAC(),
-     settings_pages::SYSCONSTPOSTINGTAB::Ctl::ODCMTXDIFACNAME()},
+    {&names::SYSCONSTCLASS::Msg::DISC_AC, names::settings_pages::SYSCONSTPOSTINGTAB::Ctl::ODCMDISC_AC(),
+     names::settings_pages::SYSCONSTPOSTINGTAB::Ctl::ODCMDISC_ACNAME()},
+    {&names::SYSCONSTCLASS::Msg::CDISC_AC, names::settings_pages::SYSCONSTPOSTINGTAB::Ctl::ODCMCASHDISCAC(),
+     names::settings_pages::SYSCONSTPOSTINGTAB::Ctl::ODCMCASHDISCACNAME()},
+    {&names::SYSCONSTCLASS::Msg::ROUND_AC, names::settings_pages::SYSCONSTPOSTINGTAB::Ctl::ODCMROUND_AC(),
+     names::settings_pages::SYSCONSTPOSTINGTAB::Ctl::ODCMROUND_ACNAME()},
+    {&names::SYSCONSTCLASS::Msg::OTH_AC, names::settings_pages::SYSCONSTPOSTINGTAB::Ctl::ODCMOTH_AC(),
+     names::settings_pages::SYSCONSTPOSTINGTAB::Ctl::ODCMOTHAC_NAME()},
+    {&names::SYSCONSTCLASS::Msg::FREIGHT_AC, names::settings_pages::SYSCONSTPOSTINGTAB::Ctl::ODCMFREIGHT_AC(),
+     names::settings_pages::SYSCONSTPOSTINGTAB::Ctl::ODCMFREIGHT_ACNAME()},
+    {&names::SYSCONSTCLASS::Msg::OCT_AC, names::settings_pages::SYSCONSTPOSTINGTAB::Ctl::ODCMOCT_AC(),
+     names::settings_pages::SYSCONSTPOSTINGTAB::Ctl::ODCMOCT_ACNAME()},
+    {&names::SYSCONSTCLASS::Msg::TXDIFAC, names::settings_pages::SYSCONSTPOSTINGTAB::Ctl::ODCMTXDIFAC(),
+     names::settings_pages::SYSCONSTPOSTINGTAB::Ctl::ODCMTXDIFACNAME()},
 };
 // Settings the Account page edits in the global settings object, kept in
 // the system constants too.
 constexpr rt::NameConstant kCopied[] = {
-    &GLOBALCONSTCLASS::Msg::REBATEAC,        &GLOBALCONSTCLASS::Msg::INTRAC,
-    &GLOBALCONSTCLASS::Msg::LASTYEARCOIS,    &GLOBALCONSTCLASS::Msg::SECLASTYEARCOIS,
-    &GLOBALCONSTCLASS::Msg::THILASTYEARCOIS, &GLOBALCONSTCLASS::Msg::FOULASTYEARCOIS,
-    &GLOBALCONSTCLASS::Msg::FIVLASTYEARCOIS, &GLOBALCONSTCLASS::Msg::SLASTYEARCO,
-    &GLOBALCONSTCLASS::Msg::SSECLASTYEARCO,  &GLOBALCONSTCLASS::Msg::STHILASTYEARCO,
-    &GLOBALCONSTCLASS::Msg::SFOULASTYEARCO,  &GLOBALCONSTCLASS::Msg::SFIVLASTYEARCO};
+    &names::GLOBALCONSTCLASS::Msg::REBATEAC,        &names::GLOBALCONSTCLASS::Msg::INTRAC,
+    &names::GLOBALCONSTCLASS::Msg::LASTYEARCOIS,    &names::GLOBALCONSTCLASS::Msg::SECLASTYEARCOIS,
+    &names::GLOBALCONSTCLASS::Msg::THILASTYEARCOIS, &names::GLOBALCONSTCLASS::Msg::FOULASTYEARCOIS,
+    &names::GLOBALCONSTCLASS::Msg::FIVLASTYEARCOIS, &names::GLOBALCONSTCLASS::Msg::SLASTYEARCO,
+    &names::GLOBALCONSTCLASS::Msg::SSECLASTYEARCO,  &names::GLOBALCONSTCLASS::Msg::STHILASTYEARCO,
+    &names::GLOBALCONSTCLASS::Msg::SFOULASTYEARCO,  &names::GLOBALCONSTCLASS::Msg::SFIVLASTYEARCO};
 }  // namespace SYSCONSTPOSTINGTAB_decl
 
 namespace {
@@ -162,7 +163,7 @@ rt::Value SYSCONSTPOSTINGTAB::POSTINIT(rt::Args a) {
             rt::Value list = ctl(acc.list);
             if (t) {
                 rt::send(tv, dbf::msg::GOTOP());
-                rt::send(list, ui::TBCOMBOBOX::Msg::FILLUSINGBLANK(),
+                rt::send(list, names::ui::TBCOMBOBOX::Msg::FILLUSINGBLANK(),
                          {tv, rt::Value(names::util::field::ACNAME()), rt::Value(names::ui_lookups::field::ACISNO())});
             }
             rt::Value row = find_row(rows, acc.setting().name());
@@ -191,10 +192,10 @@ rt::Value SYSCONSTPOSTINGTAB::LISTBOXSELECT(gui::EVENT* e) {
     rt::Value r = gui::DIALOGWINDOW::LISTBOXSELECT(e);
     auto* ce = dynamic_cast<gui::CONTROLEVENT*>(e);
     if (!ce) return r;
-    rt::Value disc = ctl(settings_pages::SYSCONSTPOSTINGTAB::Ctl::ODCMDISC_ACNAME());
+    rt::Value disc = ctl(names::settings_pages::SYSCONSTPOSTINGTAB::Ctl::ODCMDISC_ACNAME());
     if (same_object(ce->control, disc)) {
         // The discount account is found by its name.
-        std::string name = rt::string_or_empty(rt::access(disc, ::gui::LISTBOX::Msg::CURRENTITEM()));
+        std::string name = rt::string_or_empty(rt::access(disc, ::names::gui::LISTBOX::Msg::CURRENTITEM()));
         rt::Value code;
         if (rt::Ref<rt::Object> t = rt::try_create(names::util::upper::ACCOUNT())) {
             rt::Value tv(t.get());
@@ -203,15 +204,17 @@ rt::Value SYSCONSTPOSTINGTAB::LISTBOXSELECT(gui::EVENT* e) {
             code = rt::send(tv, dbf::msg::FIELDGET(), {rt::Value(names::ui_lookups::field::ACISNO())});
             rt::send(tv, dbf::msg::CLOSE());
         }
-        set_value(ctl(settings_pages::SYSCONSTPOSTINGTAB::Ctl::ODCMDISC_AC()), rt::Value(rt::string_or_empty(code)));
-        rt::Value system = owner().is_object() && rt::is_access(*owner().object_value(),
-                                                                settings_pages::DEFKNCONST::Msg::OTPSYSCONSTSYSTEMTAB())
-                               ? rt::access(owner(), settings_pages::DEFKNCONST::Msg::OTPSYSCONSTSYSTEMTAB())
-                               : rt::Value();
+        set_value(ctl(names::settings_pages::SYSCONSTPOSTINGTAB::Ctl::ODCMDISC_AC()),
+                  rt::Value(rt::string_or_empty(code)));
+        rt::Value system =
+            owner().is_object() && rt::is_access(*owner().object_value(),
+                                                 names::settings_pages::DEFKNCONST::Msg::OTPSYSCONSTSYSTEMTAB())
+                ? rt::access(owner(), names::settings_pages::DEFKNCONST::Msg::OTPSYSCONSTSYSTEMTAB())
+                : rt::Value();
         rt::Value only_tp =
-            system.is_object() &&
-                    rt::is_access(*system.object_value(), settings_pages::SYSCONSTSYSTEMTAB::Ctl::ODCMONLYTPDISC())
-                ? rt::access(system, settings_pages::SYSCONSTSYSTEMTAB::Ctl::ODCMONLYTPDISC())
+            system.is_object() && rt::is_access(*system.object_value(),
+                                                names::settings_pages::SYSCONSTSYSTEMTAB::Ctl::ODCMONLYTPDISC())
+                ? rt::access(system, names::settings_pages::SYSCONSTSYSTEMTAB::Ctl::ODCMONLYTPDISC())
                 : rt::Value();
         enable(only_tp, !rt::alltrim(name).empty());
         return r;

@@ -5,6 +5,7 @@
 #include "core/globalconst.names.h"
 #include "platform/dbf/messages.h"
 #include "platform/gui/arrayserver.h"
+#include "platform/gui/control.h"
 #include "platform/gui/control.names.h"
 #include "platform/gui/event.h"
 #include "platform/gui/messages.h"
@@ -262,20 +263,21 @@ rt::Value SYSCONSTPRINTERTAB::INIT(rt::Args a) {
         rt::Value ctl = ui::control(*this, rt::Symbol(c.member));
         if (c.kind != gui::ControlKind::Edit && c.kind != gui::ControlKind::Custom) set_font(ctl, bold);
     }
-    set_font(ctl(settings_pages::SYSCONSTPRINTERTAB::Ctl::ODCUNDERCHAR()), plain_font("Courier New", 8));
-    set_limit(ctl(settings_pages::SYSCONSTPRINTERTAB::Ctl::ODCUNDERCHAR()), 1);
-    set_limit(ctl(settings_pages::SYSCONSTPRINTERTAB::Ctl::ODCNOOFLINES()), 2);
-    set_picture(ctl(settings_pages::SYSCONSTPRINTERTAB::Ctl::ODCNOOFLINES()), "99");
-    set_limit(ctl(settings_pages::SYSCONSTPRINTERTAB::Ctl::ODCPRNSETUPSTR()), 10);
-    set_limit(ctl(settings_pages::SYSCONSTPRINTERTAB::Ctl::ODCPRNRESETSTR()), 120);
-    set_limit(ctl(settings_pages::SYSCONSTPRINTERTAB::Ctl::ODCPRINTERPORT()), 50);
+    set_font(ctl(names::settings_pages::SYSCONSTPRINTERTAB::Ctl::ODCUNDERCHAR()), plain_font("Courier New", 8));
+    set_limit(ctl(names::settings_pages::SYSCONSTPRINTERTAB::Ctl::ODCUNDERCHAR()), 1);
+    set_limit(ctl(names::settings_pages::SYSCONSTPRINTERTAB::Ctl::ODCNOOFLINES()), 2);
+    set_picture(ctl(names::settings_pages::SYSCONSTPRINTERTAB::Ctl::ODCNOOFLINES()), "99");
+    set_limit(ctl(names::settings_pages::SYSCONSTPRINTERTAB::Ctl::ODCPRNSETUPSTR()), 10);
+    set_limit(ctl(names::settings_pages::SYSCONSTPRINTERTAB::Ctl::ODCPRNRESETSTR()), 120);
+    set_limit(ctl(names::settings_pages::SYSCONSTPRINTERTAB::Ctl::ODCPRINTERPORT()), 50);
     auto pair = [](const rt::Value& b, const char* v) { return rt::Value(rt::Array{b, rt::Value(v)}); };
-    rt::send(ctl(settings_pages::SYSCONSTPRINTERTAB::Ctl::ODCPRINTERCOL()), gui::msg::FILLUSING(),
-             {rt::Value(rt::Array{pair(ctl(settings_pages::SYSCONSTPRINTERTAB::Ctl::OCCPRINTERCOL132()), "132"),
-                                  pair(ctl(settings_pages::SYSCONSTPRINTERTAB::Ctl::OCCPRINTERCOL80()), "80")})});
-    rt::send(ctl(settings_pages::SYSCONSTPRINTERTAB::Ctl::ODCPRINTMODE()), gui::msg::FILLUSING(),
-             {rt::Value(rt::Array{pair(ctl(settings_pages::SYSCONSTPRINTERTAB::Ctl::OCCPRINTMODES()), "S"),
-                                  pair(ctl(settings_pages::SYSCONSTPRINTERTAB::Ctl::OCCPRINTMODED()), "D")})});
+    rt::send(
+        ctl(names::settings_pages::SYSCONSTPRINTERTAB::Ctl::ODCPRINTERCOL()), gui::msg::FILLUSING(),
+        {rt::Value(rt::Array{pair(ctl(names::settings_pages::SYSCONSTPRINTERTAB::Ctl::OCCPRINTERCOL132()), "132"),
+                             pair(ctl(names::settings_pages::SYSCONSTPRINTERTAB::Ctl::OCCPRINTERCOL80()), "80")})});
+    rt::send(ctl(names::settings_pages::SYSCONSTPRINTERTAB::Ctl::ODCPRINTMODE()), gui::msg::FILLUSING(),
+             {rt::Value(rt::Array{pair(ctl(names::settings_pages::SYSCONSTPRINTERTAB::Ctl::OCCPRINTMODES()), "S"),
+                                  pair(ctl(names::settings_pages::SYSCONSTPRINTERTAB::Ctl::OCCPRINTMODED()), "D")})});
     finish(P::kWindow, names::settings_pages::cls::SYSCONSTPRINTERTAB(), "Dialog Caption", a);
     return rt::Value(this);
 }
@@ -285,9 +287,10 @@ rt::Value SYSCONSTPRINTERTAB::POSTINIT(rt::Args a) {
     rt::Value owner = a[0];
     if (owner.is_object() &&
         rt::is_instance_of(*owner.object_value(), names::settings_pages::cls::DEFPRINTERCONSTWINDOW()))
-        USERCODE = rt::string_or_empty(rt::access(owner, settings_pages::DEFPRINTERCONSTWINDOW::Msg::USERCODE()));
+        USERCODE =
+            rt::string_or_empty(rt::access(owner, names::settings_pages::DEFPRINTERCONSTWINDOW::Msg::USERCODE()));
     else
-        USERCODE = rt::string_or_empty(setting(GLOBALCONSTCLASS::Msg::CUSERCODE()));
+        USERCODE = rt::string_or_empty(setting(names::GLOBALCONSTCLASS::Msg::CUSERCODE()));
     // The user the printer settings are kept for is named in the caption;
     // before anyone has logged in there is none to name.
     if (owner.is_object() && !rt::alltrim(USERCODE).empty()) {
@@ -307,36 +310,36 @@ rt::Value SYSCONSTPRINTERTAB::POSTINIT(rt::Args a) {
     auto text = [&](const char* name, rt::Symbol member) {
         load(name, [&](const rt::Value& r) { set_value(ctl(member), rt::Value(row_text(r))); });
     };
-    text("UNDERCHAR", settings_pages::SYSCONSTPRINTERTAB::Ctl::ODCUNDERCHAR());
+    text("UNDERCHAR", names::settings_pages::SYSCONSTPRINTERTAB::Ctl::ODCUNDERCHAR());
     load("PRINTERCOL", [&](const rt::Value& r) {
-        set_value(ctl(settings_pages::SYSCONSTPRINTERTAB::Ctl::ODCPRINTERCOL()),
+        set_value(ctl(names::settings_pages::SYSCONSTPRINTERTAB::Ctl::ODCPRINTERCOL()),
                   rt::Value(row_number(r) <= 80 ? "80" : "132"));
     });
-    text("_PRINTMODE", settings_pages::SYSCONSTPRINTERTAB::Ctl::ODCPRINTMODE());
-    tick("MSP_IBM", settings_pages::SYSCONSTPRINTERTAB::Ctl::ODCMSP_IBM());
-    tick("DESKJET", settings_pages::SYSCONSTPRINTERTAB::Ctl::ODCDESKJET());
-    tick("BUBBLEJET", settings_pages::SYSCONSTPRINTERTAB::Ctl::ODCBUBBLEJET());
-    tick("ISMASTER", settings_pages::SYSCONSTPRINTERTAB::Ctl::ODCISMASTER());
-    tick("CHECKPRINTER", settings_pages::SYSCONSTPRINTERTAB::Ctl::ODCCHECKPRINTER());
-    text("_PRNSETUPSTR", settings_pages::SYSCONSTPRINTERTAB::Ctl::ODCPRNSETUPSTR());
-    text("_PRNRESETSTR", settings_pages::SYSCONSTPRINTERTAB::Ctl::ODCPRNRESETSTR());
-    text("_PRINTERPORT", settings_pages::SYSCONSTPRINTERTAB::Ctl::ODCPRINTERPORT());
-    tick("lUSEDOTMATRIX", settings_pages::SYSCONSTPRINTERTAB::Ctl::ODCUSEDOTMATRIX());
+    text("_PRINTMODE", names::settings_pages::SYSCONSTPRINTERTAB::Ctl::ODCPRINTMODE());
+    tick("MSP_IBM", names::settings_pages::SYSCONSTPRINTERTAB::Ctl::ODCMSP_IBM());
+    tick("DESKJET", names::settings_pages::SYSCONSTPRINTERTAB::Ctl::ODCDESKJET());
+    tick("BUBBLEJET", names::settings_pages::SYSCONSTPRINTERTAB::Ctl::ODCBUBBLEJET());
+    tick("ISMASTER", names::settings_pages::SYSCONSTPRINTERTAB::Ctl::ODCISMASTER());
+    tick("CHECKPRINTER", names::settings_pages::SYSCONSTPRINTERTAB::Ctl::ODCCHECKPRINTER());
+    text("_PRNSETUPSTR", names::settings_pages::SYSCONSTPRINTERTAB::Ctl::ODCPRNSETUPSTR());
+    text("_PRNRESETSTR", names::settings_pages::SYSCONSTPRINTERTAB::Ctl::ODCPRNRESETSTR());
+    text("_PRINTERPORT", names::settings_pages::SYSCONSTPRINTERTAB::Ctl::ODCPRINTERPORT());
+    tick("lUSEDOTMATRIX", names::settings_pages::SYSCONSTPRINTERTAB::Ctl::ODCUSEDOTMATRIX());
     load("PRINTERTYPE", [&](const rt::Value& r) { PRINTERNO = static_cast<int64_t>(row_number(r)); });
-    tick("_PRINTDATE", settings_pages::SYSCONSTPRINTERTAB::Ctl::ODCPRINTDATE());
-    tick("USEZEROTEAR", settings_pages::SYSCONSTPRINTERTAB::Ctl::ODCUSEZEROTEAR());
+    tick("_PRINTDATE", names::settings_pages::SYSCONSTPRINTERTAB::Ctl::ODCPRINTDATE());
+    tick("USEZEROTEAR", names::settings_pages::SYSCONSTPRINTERTAB::Ctl::ODCUSEZEROTEAR());
     load("FWDLFNOS", [&](const rt::Value& r) {
-        set_value(ctl(settings_pages::SYSCONSTPRINTERTAB::Ctl::ODCNOOFLINES()),
+        set_value(ctl(names::settings_pages::SYSCONSTPRINTERTAB::Ctl::ODCNOOFLINES()),
                   rt::Value(static_cast<int64_t>(row_number(r))));
     });
 
     FILLPRINTERTYPE();
-    if (!rt::is_true(setting(GLOBALCONSTCLASS::Msg::USEZEROTEAR()))) {
-        enable(ctl(settings_pages::SYSCONSTPRINTERTAB::Ctl::ODCNOOFLINES()), false);
-        enable(ctl(settings_pages::SYSCONSTPRINTERTAB::Ctl::ODCPRINTERTYPE()), false);
+    if (!rt::is_true(setting(names::GLOBALCONSTCLASS::Msg::USEZEROTEAR()))) {
+        enable(ctl(names::settings_pages::SYSCONSTPRINTERTAB::Ctl::ODCNOOFLINES()), false);
+        enable(ctl(names::settings_pages::SYSCONSTPRINTERTAB::Ctl::ODCPRINTERTYPE()), false);
     }
     CHECKPRINTER();
-    rt::Value zt = ctl(settings_pages::SYSCONSTPRINTERTAB::Ctl::ODCUSEZEROTEAR());
+    rt::Value zt = ctl(names::settings_pages::SYSCONSTPRINTERTAB::Ctl::ODCUSEZEROTEAR());
     if (zt.is_object()) rt::send(zt, gui::msg::SETFOCUS());
     return rt::Value();
 }
@@ -351,7 +354,7 @@ rt::Value SYSCONSTPRINTERTAB::FILLPRINTERTYPE() {
             rt::Array{rt::Value(PRINTERNO == n), rt::Value(m.printer), rt::Value(m.dip), rt::Value(m.remark)}));
     }
     rt::Value server(rt::create(names::platform_gui::cls::BARRAYSERVER(), {rt::Value(structure), rt::Value(rows)}));
-    rt::Value grid = ctl(settings_pages::SYSCONSTPRINTERTAB::Ctl::ODCPRINTERTYPE());
+    rt::Value grid = ctl(names::settings_pages::SYSCONSTPRINTERTAB::Ctl::ODCPRINTERTYPE());
     const ui::ColumnDecl columns[] = {
         {".", &Fld::SELECTED, 3},
         {"   P R I N T E R       ", &Fld::PRINTER, 25},
@@ -369,7 +372,7 @@ rt::Value SYSCONSTPRINTERTAB::CELLDOUBLECLICKARGS(rt::Args a) {
 
 rt::Value SYSCONSTPRINTERTAB::CELLDOUBLECLICK(gui::EVENT* e) {
     auto* ce = dynamic_cast<gui::CONTROLEVENT*>(e);
-    rt::Value grid = ctl(settings_pages::SYSCONSTPRINTERTAB::Ctl::ODCPRINTERTYPE());
+    rt::Value grid = ctl(names::settings_pages::SYSCONSTPRINTERTAB::Ctl::ODCPRINTERTYPE());
     if (!ce || !grid.is_object() || ce->control.object_value() != grid.object_value()) return rt::Value();
     rt::Value server = grid_server(grid);
     auto* s = server.is_object() ? dynamic_cast<gui::BARRAYSERVER*>(server.object_value()) : nullptr;
@@ -391,60 +394,61 @@ rt::Value SYSCONSTPRINTERTAB::CELLDOUBLECLICK(gui::EVENT* e) {
 rt::Value SYSCONSTPRINTERTAB::BUTTONCLICK(gui::EVENT* e) {
     gui::DIALOGWINDOW::BUTTONCLICK(e);
     auto* ce = dynamic_cast<gui::CONTROLEVENT*>(e);
-    rt::Value zt = ctl(settings_pages::SYSCONSTPRINTERTAB::Ctl::ODCUSEZEROTEAR());
+    rt::Value zt = ctl(names::settings_pages::SYSCONSTPRINTERTAB::Ctl::ODCUSEZEROTEAR());
     if (!ce || !zt.is_object() || ce->control.object_value() != zt.object_value()) return rt::Value();
     bool on = ticked(zt);
-    enable(ctl(settings_pages::SYSCONSTPRINTERTAB::Ctl::ODCPRINTERTYPE()), on);
-    enable(ctl(settings_pages::SYSCONSTPRINTERTAB::Ctl::ODCNOOFLINES()), on);
-    if (on) rt::send(ctl(settings_pages::SYSCONSTPRINTERTAB::Ctl::ODCPRINTERTYPE()), gui::msg::SETFOCUS());
+    enable(ctl(names::settings_pages::SYSCONSTPRINTERTAB::Ctl::ODCPRINTERTYPE()), on);
+    enable(ctl(names::settings_pages::SYSCONSTPRINTERTAB::Ctl::ODCNOOFLINES()), on);
+    if (on) rt::send(ctl(names::settings_pages::SYSCONSTPRINTERTAB::Ctl::ODCPRINTERTYPE()), gui::msg::SETFOCUS());
     return rt::Value();
 }
 
 rt::Value SYSCONSTPRINTERTAB::CHECKPRINTER() {
-    bool allow =
-        ticked(ctl(settings_pages::SYSCONSTPRINTERTAB::Ctl::ODCUSEZEROTEAR())) && (PRINTERNO < 2 || PRINTERNO > 6);
-    enable(ctl(settings_pages::SYSCONSTPRINTERTAB::Ctl::ODCNOOFLINES()), allow);
+    bool allow = ticked(ctl(names::settings_pages::SYSCONSTPRINTERTAB::Ctl::ODCUSEZEROTEAR())) &&
+                 (PRINTERNO < 2 || PRINTERNO > 6);
+    enable(ctl(names::settings_pages::SYSCONSTPRINTERTAB::Ctl::ODCNOOFLINES()), allow);
     return rt::Value(true);
 }
 
 rt::Value SYSCONSTPRINTERTAB::SCSAVETAB() {
     std::string under =
-        rt::alltrim(rt::string_or_empty(value_of(ctl(settings_pages::SYSCONSTPRINTERTAB::Ctl::ODCUNDERCHAR()))));
-    set_setting(GLOBALCONSTCLASS::Msg::UNDERCHAR(), rt::Value(under.substr(0, 1)));
+        rt::alltrim(rt::string_or_empty(value_of(ctl(names::settings_pages::SYSCONSTPRINTERTAB::Ctl::ODCUNDERCHAR()))));
+    set_setting(names::GLOBALCONSTCLASS::Msg::UNDERCHAR(), rt::Value(under.substr(0, 1)));
     set_setting(
-        GLOBALCONSTCLASS::Msg::PRINTERCOL(),
+        names::GLOBALCONSTCLASS::Msg::PRINTERCOL(),
         rt::Value(static_cast<int64_t>(
-            rt::val(rt::string_or_empty(value_of(ctl(settings_pages::SYSCONSTPRINTERTAB::Ctl::ODCPRINTERCOL()))))
+            rt::val(rt::string_or_empty(value_of(ctl(names::settings_pages::SYSCONSTPRINTERTAB::Ctl::ODCPRINTERCOL()))))
                 .number_value())));
-    set_setting(GLOBALCONSTCLASS::Msg::PRINTMODE(),
-                rt::Value(rt::string_or_empty(value_of(ctl(settings_pages::SYSCONSTPRINTERTAB::Ctl::ODCPRINTMODE())))));
-    set_setting(GLOBALCONSTCLASS::Msg::MSP_IBM(),
-                rt::Value(ticked(ctl(settings_pages::SYSCONSTPRINTERTAB::Ctl::ODCMSP_IBM()))));
-    set_setting(GLOBALCONSTCLASS::Msg::DESKJET(),
-                rt::Value(ticked(ctl(settings_pages::SYSCONSTPRINTERTAB::Ctl::ODCDESKJET()))));
-    set_setting(GLOBALCONSTCLASS::Msg::BUBBLEJET(),
-                rt::Value(ticked(ctl(settings_pages::SYSCONSTPRINTERTAB::Ctl::ODCBUBBLEJET()))));
-    set_setting(GLOBALCONSTCLASS::Msg::ISMASTER(),
-                rt::Value(ticked(ctl(settings_pages::SYSCONSTPRINTERTAB::Ctl::ODCISMASTER()))));
-    set_setting(GLOBALCONSTCLASS::Msg::CHECKPRINTER(),
-                rt::Value(ticked(ctl(settings_pages::SYSCONSTPRINTERTAB::Ctl::ODCCHECKPRINTER()))));
-    set_setting(GLOBALCONSTCLASS::Msg::PRINTDATE(),
-                rt::Value(ticked(ctl(settings_pages::SYSCONSTPRINTERTAB::Ctl::ODCPRINTDATE()))));
-    set_setting(GLOBALCONSTCLASS::Msg::PRNSETUPSTR(),
-                rt::Value(trim_right(value_of(ctl(settings_pages::SYSCONSTPRINTERTAB::Ctl::ODCPRNSETUPSTR())))));
-    set_setting(GLOBALCONSTCLASS::Msg::PRNRESETSTR(),
-                rt::Value(trim_right(value_of(ctl(settings_pages::SYSCONSTPRINTERTAB::Ctl::ODCPRNRESETSTR())))));
-    set_setting(GLOBALCONSTCLASS::Msg::PRINTERPORT(),
-                rt::Value(trim_right(value_of(ctl(settings_pages::SYSCONSTPRINTERTAB::Ctl::ODCPRINTERPORT())))));
-    set_setting(GLOBALCONSTCLASS::Msg::LUSEDOTMATRIX(),
-                rt::Value(ticked(ctl(settings_pages::SYSCONSTPRINTERTAB::Ctl::ODCUSEDOTMATRIX()))));
+    set_setting(
+        names::GLOBALCONSTCLASS::Msg::PRINTMODE(),
+        rt::Value(rt::string_or_empty(value_of(ctl(names::settings_pages::SYSCONSTPRINTERTAB::Ctl::ODCPRINTMODE())))));
+    set_setting(names::GLOBALCONSTCLASS::Msg::MSP_IBM(),
+                rt::Value(ticked(ctl(names::settings_pages::SYSCONSTPRINTERTAB::Ctl::ODCMSP_IBM()))));
+    set_setting(names::GLOBALCONSTCLASS::Msg::DESKJET(),
+                rt::Value(ticked(ctl(names::settings_pages::SYSCONSTPRINTERTAB::Ctl::ODCDESKJET()))));
+    set_setting(names::GLOBALCONSTCLASS::Msg::BUBBLEJET(),
+                rt::Value(ticked(ctl(names::settings_pages::SYSCONSTPRINTERTAB::Ctl::ODCBUBBLEJET()))));
+    set_setting(names::GLOBALCONSTCLASS::Msg::ISMASTER(),
+                rt::Value(ticked(ctl(names::settings_pages::SYSCONSTPRINTERTAB::Ctl::ODCISMASTER()))));
+    set_setting(names::GLOBALCONSTCLASS::Msg::CHECKPRINTER(),
+                rt::Value(ticked(ctl(names::settings_pages::SYSCONSTPRINTERTAB::Ctl::ODCCHECKPRINTER()))));
+    set_setting(names::GLOBALCONSTCLASS::Msg::PRINTDATE(),
+                rt::Value(ticked(ctl(names::settings_pages::SYSCONSTPRINTERTAB::Ctl::ODCPRINTDATE()))));
+    set_setting(names::GLOBALCONSTCLASS::Msg::PRNSETUPSTR(),
+                rt::Value(trim_right(value_of(ctl(names::settings_pages::SYSCONSTPRINTERTAB::Ctl::ODCPRNSETUPSTR())))));
+    set_setting(names::GLOBALCONSTCLASS::Msg::PRNRESETSTR(),
+                rt::Value(trim_right(value_of(ctl(names::settings_pages::SYSCONSTPRINTERTAB::Ctl::ODCPRNRESETSTR())))));
+    set_setting(names::GLOBALCONSTCLASS::Msg::PRINTERPORT(),
+                rt::Value(trim_right(value_of(ctl(names::settings_pages::SYSCONSTPRINTERTAB::Ctl::ODCPRINTERPORT())))));
+    set_setting(names::GLOBALCONSTCLASS::Msg::LUSEDOTMATRIX(),
+                rt::Value(ticked(ctl(names::settings_pages::SYSCONSTPRINTERTAB::Ctl::ODCUSEDOTMATRIX()))));
     if (PRINTERNO == P::kNoZeroTear)
-        set_value(ctl(settings_pages::SYSCONSTPRINTERTAB::Ctl::ODCUSEZEROTEAR()), rt::Value(false));
-    set_setting(GLOBALCONSTCLASS::Msg::USEZEROTEAR(),
-                rt::Value(ticked(ctl(settings_pages::SYSCONSTPRINTERTAB::Ctl::ODCUSEZEROTEAR()))));
-    set_setting(GLOBALCONSTCLASS::Msg::PRINTERTYPEN(), rt::Value(PRINTERNO));
-    rt::Value lines = value_of(ctl(settings_pages::SYSCONSTPRINTERTAB::Ctl::ODCNOOFLINES()));
-    set_setting(GLOBALCONSTCLASS::Msg::FWDLFNOS(),
+        set_value(ctl(names::settings_pages::SYSCONSTPRINTERTAB::Ctl::ODCUSEZEROTEAR()), rt::Value(false));
+    set_setting(names::GLOBALCONSTCLASS::Msg::USEZEROTEAR(),
+                rt::Value(ticked(ctl(names::settings_pages::SYSCONSTPRINTERTAB::Ctl::ODCUSEZEROTEAR()))));
+    set_setting(names::GLOBALCONSTCLASS::Msg::PRINTERTYPEN(), rt::Value(PRINTERNO));
+    rt::Value lines = value_of(ctl(names::settings_pages::SYSCONSTPRINTERTAB::Ctl::ODCNOOFLINES()));
+    set_setting(names::GLOBALCONSTCLASS::Msg::FWDLFNOS(),
                 rt::Value(static_cast<int64_t>(
                     lines.is_number() ? lines.number_value() : rt::val(rt::string_or_empty(lines)).number_value())));
     SAVEPRNCONST(rt::Value(USERCODE));
@@ -454,7 +458,7 @@ rt::Value SYSCONSTPRINTERTAB::SCSAVETAB() {
 
 rt::Value SYSCONSTPRINTERTAB::DESTROY(rt::Args a) {
     rt::Ref<SYSCONSTPRINTERTAB> keep(this);
-    rt::Value current = setting(GLOBALCONSTCLASS::Msg::CUSERCODE());
+    rt::Value current = setting(names::GLOBALCONSTCLASS::Msg::CUSERCODE());
     if (alive() && USERCODE != rt::string_or_empty(current)) RESPRNCONST(current);
     return gui::DIALOGWINDOW::DESTROY(a);
 }
@@ -491,14 +495,15 @@ constexpr ui::WindowDecl kWindow{
 
 rt::Value DEFPRINTERCONSTWINDOW::PREINIT(rt::Args a) {
     std::string code = rt::string_or_empty(a[1]);
-    USERCODE = rt::alltrim(code).empty() ? rt::string_or_empty(setting(GLOBALCONSTCLASS::Msg::CUSERCODE())) : code;
+    USERCODE =
+        rt::alltrim(code).empty() ? rt::string_or_empty(setting(names::GLOBALCONSTCLASS::Msg::CUSERCODE())) : code;
     return ui::TBDIALOGWINDOW::PREINIT(a);
 }
 
 rt::Value DEFPRINTERCONSTWINDOW::INIT(rt::Args a) {
     namespace D = DEFPRINTERCONSTWINDOW_decl;
     begin(D::kWindow, a, true);
-    rt::Value tabs = ui::control(*this, settings_pages::DEFPRINTERCONSTWINDOW::Ctl::ODCSYSCONSTTAB());
+    rt::Value tabs = ui::control(*this, names::settings_pages::DEFPRINTERCONSTWINDOW::Ctl::ODCSYSCONSTTAB());
     set_font(tabs, bold_font());
     rt::Value self(this);
     rt::assign(self, gui::msg::CAPTION(), rt::Value("System Parameter"));
@@ -506,7 +511,7 @@ rt::Value DEFPRINTERCONSTWINDOW::INIT(rt::Args a) {
                gui::make_hyperlabel(names::settings_pages::cls::DEFPRINTERCONSTWINDOW(), "System Parameter"));
     OTPSYSCONSTPRINTERTAB = rt::Value(rt::create(names::settings_pages::cls::SYSCONSTPRINTERTAB(), {self}));
     rt::send(
-        tabs, ::gui::TABCONTROL::Msg::APPENDTAB(),
+        tabs, ::names::gui::TABCONTROL::Msg::APPENDTAB(),
         {rt::Value(names::settings_pages::cls::SYSCONSTPRINTERTAB()), rt::Value("Printer"), OTPSYSCONSTPRINTERTAB});
     rt::send(tabs, gui::msg::SELECTTAB(), {rt::Value(names::settings_pages::cls::SYSCONSTPRINTERTAB())});
     rt::send(self, gui::msg::POSTINIT(), {a[0], a[1]});
@@ -529,7 +534,7 @@ rt::Value DEFPRINTERCONSTWINDOW::SYSTEMPARAMOK() {
 
 rt::Value DEFPRINTERCONSTWINDOW::UPDATEPRINTERCONST() {
     if (OTPSYSCONSTPRINTERTAB.is_object())
-        rt::send(OTPSYSCONSTPRINTERTAB, settings_pages::SYSCONSTPRINTERTAB::Msg::SCSAVETAB());
+        rt::send(OTPSYSCONSTPRINTERTAB, names::settings_pages::SYSCONSTPRINTERTAB::Msg::SCSAVETAB());
     return rt::Value(true);
 }
 

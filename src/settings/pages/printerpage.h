@@ -3,6 +3,7 @@
 #pragma once
 
 #include "settings/pages/pagekit.h"
+#include "settings/pages/printerpage.names.h"
 #include "ui/framework/dialogwin.h"
 
 namespace settings_pages {

@@ -141,39 +141,39 @@ struct Prompt {
     int limit;
 };
 const Prompt kPrompts[] = {
-    {settings_pages::SYSCONSTPROMPTTAB::Ctl::ODCMWSALEPRMPT(), &SYSCONSTCLASS::Msg::WSALEPRMPT, 20},
-    {settings_pages::SYSCONSTPROMPTTAB::Ctl::ODCMDISTPRMPT(), &SYSCONSTCLASS::Msg::DISTPRMPT, 20},
-    {settings_pages::SYSCONSTPROMPTTAB::Ctl::ODCMPKINVNAME(), &SYSCONSTCLASS::Msg::PKINVNAME, 15},
-    {settings_pages::SYSCONSTPROMPTTAB::Ctl::ODCMTOINVNAME(), &SYSCONSTCLASS::Msg::TOINVNAME, 20},
-    {settings_pages::SYSCONSTPROMPTTAB::Ctl::ODCPURPRMPT(), &SYSCONSTCLASS::Msg::PURPRMPT, 25},
-    {settings_pages::SYSCONSTPROMPTTAB::Ctl::ODCTRNINPRMPT(), &SYSCONSTCLASS::Msg::TRNINPRMPT, 25},
-    {settings_pages::SYSCONSTPROMPTTAB::Ctl::ODCMMSRPRMPT(), &SYSCONSTCLASS::Msg::MSRPRMPT, 20},
-    {settings_pages::SYSCONSTPROMPTTAB::Ctl::ODCMRMPRMPT(), &SYSCONSTCLASS::Msg::RMPRMPT, 20},
-    {settings_pages::SYSCONSTPROMPTTAB::Ctl::ODCMDMPRMPT(), &SYSCONSTCLASS::Msg::DMPRMPT, 20},
-    {settings_pages::SYSCONSTPROMPTTAB::Ctl::ODCMZMPRMPT(), &SYSCONSTCLASS::Msg::ZMPRMPT, 20},
-    {settings_pages::SYSCONSTPROMPTTAB::Ctl::ODCMBTNAME(), &SYSCONSTCLASS::Msg::BTNAME, 9},
-    {settings_pages::SYSCONSTPROMPTTAB::Ctl::ODCMRSTPRMPT(), &SYSCONSTCLASS::Msg::RSTPRMPT, 8},
-    {settings_pages::SYSCONSTPROMPTTAB::Ctl::ODCMDRUGLICNO(), &SYSCONSTCLASS::Msg::DRUGLICNO, 13},
-    {settings_pages::SYSCONSTPROMPTTAB::Ctl::ODCMTAXPRMPT(), &SYSCONSTCLASS::Msg::TAXPRMPT, 8},
-    {settings_pages::SYSCONSTPROMPTTAB::Ctl::ODCMMSRRT(), &SYSCONSTCLASS::Msg::MSRRT, 5},
-    {settings_pages::SYSCONSTPROMPTTAB::Ctl::ODCMOTHPRICE(), &SYSCONSTCLASS::Msg::OTHPRICE, 8},
-    {settings_pages::SYSCONSTPROMPTTAB::Ctl::ODCSALEPRMPT(), &SYSCONSTCLASS::Msg::SALEPRMPT, 20},
-    {settings_pages::SYSCONSTPROMPTTAB::Ctl::ODCTRADEPRMPT(), &SYSCONSTCLASS::Msg::TRADEPRMPT, 20},
-    {settings_pages::SYSCONSTPROMPTTAB::Ctl::ODCMSALESINVSR(), &SYSCONSTCLASS::Msg::SALESINVSR, 1},
-    {settings_pages::SYSCONSTPROMPTTAB::Ctl::ODCMPURCHINVSR(), &SYSCONSTCLASS::Msg::PURCHINVSR, 1},
-    {settings_pages::SYSCONSTPROMPTTAB::Ctl::ODCMWILDBHNO(), &SYSCONSTCLASS::Msg::WILDBHNO, 20},
+    {names::settings_pages::SYSCONSTPROMPTTAB::Ctl::ODCMWSALEPRMPT(), &names::SYSCONSTCLASS::Msg::WSALEPRMPT, 20},
+    {names::settings_pages::SYSCONSTPROMPTTAB::Ctl::ODCMDISTPRMPT(), &names::SYSCONSTCLASS::Msg::DISTPRMPT, 20},
+    {names::settings_pages::SYSCONSTPROMPTTAB::Ctl::ODCMPKINVNAME(), &names::SYSCONSTCLASS::Msg::PKINVNAME, 15},
+    {names::settings_pages::SYSCONSTPROMPTTAB::Ctl::ODCMTOINVNAME(), &names::SYSCONSTCLASS::Msg::TOINVNAME, 20},
+    {names::settings_pages::SYSCONSTPROMPTTAB::Ctl::ODCPURPRMPT(), &names::SYSCONSTCLASS::Msg::PURPRMPT, 25},
+    {names::settings_pages::SYSCONSTPROMPTTAB::Ctl::ODCTRNINPRMPT(), &names::SYSCONSTCLASS::Msg::TRNINPRMPT, 25},
+    {names::settings_pages::SYSCONSTPROMPTTAB::Ctl::ODCMMSRPRMPT(), &names::SYSCONSTCLASS::Msg::MSRPRMPT, 20},
+    {names::settings_pages::SYSCONSTPROMPTTAB::Ctl::ODCMRMPRMPT(), &names::SYSCONSTCLASS::Msg::RMPRMPT, 20},
+    {names::settings_pages::SYSCONSTPROMPTTAB::Ctl::ODCMDMPRMPT(), &names::SYSCONSTCLASS::Msg::DMPRMPT, 20},
+    {names::settings_pages::SYSCONSTPROMPTTAB::Ctl::ODCMZMPRMPT(), &names::SYSCONSTCLASS::Msg::ZMPRMPT, 20},
+    {names::settings_pages::SYSCONSTPROMPTTAB::Ctl::ODCMBTNAME(), &names::SYSCONSTCLASS::Msg::BTNAME, 9},
+    {names::settings_pages::SYSCONSTPROMPTTAB::Ctl::ODCMRSTPRMPT(), &names::SYSCONSTCLASS::Msg::RSTPRMPT, 8},
+    {names::settings_pages::SYSCONSTPROMPTTAB::Ctl::ODCMDRUGLICNO(), &names::SYSCONSTCLASS::Msg::DRUGLICNO, 13},
+    {names::settings_pages::SYSCONSTPROMPTTAB::Ctl::ODCMTAXPRMPT(), &names::SYSCONSTCLASS::Msg::TAXPRMPT, 8},
+    {names::settings_pages::SYSCONSTPROMPTTAB::Ctl::ODCMMSRRT(), &names::SYSCONSTCLASS::Msg::MSRRT, 5},
+    {names::settings_pages::SYSCONSTPROMPTTAB::Ctl::ODCMOTHPRICE(), &names::SYSCONSTCLASS::Msg::OTHPRICE, 8},
+    {names::settings_pages::SYSCONSTPROMPTTAB::Ctl::ODCSALEPRMPT(), &names::SYSCONSTCLASS::Msg::SALEPRMPT, 20},
+    {names::settings_pages::SYSCONSTPROMPTTAB::Ctl::ODCTRADEPRMPT(), &names::SYSCONSTCLASS::Msg::TRADEPRMPT, 20},
+    {names::settings_pages::SYSCONSTPROMPTTAB::Ctl::ODCMSALESINVSR(), &names::SYSCONSTCLASS::Msg::SALESINVSR, 1},
+    {names::settings_pages::SYSCONSTPROMPTTAB::Ctl::ODCMPURCHINVSR(), &names::SYSCONSTCLASS::Msg::PURCHINVSR, 1},
+    {names::settings_pages::SYSCONSTPROMPTTAB::Ctl::ODCMWILDBHNO(), &names::SYSCONSTCLASS::Msg::WILDBHNO, 20},
 };
 // The names that an emptied edit falls back to.
 struct Fallback {
     rt::NameConstant setting;
     const char* text;
 };
-constexpr Fallback kFallbacks[] = {{&SYSCONSTCLASS::Msg::WSALEPRMPT, "Wholesale Invoice"},
-                                   {&SYSCONSTCLASS::Msg::DISTPRMPT, "Distribution Invoice"},
-                                   {&SYSCONSTCLASS::Msg::MSRPRMPT, "MSR"},
-                                   {&SYSCONSTCLASS::Msg::RMPRMPT, "RM"},
-                                   {&SYSCONSTCLASS::Msg::DMPRMPT, "DM"},
-                                   {&SYSCONSTCLASS::Msg::ZMPRMPT, "ZM"}};
+constexpr Fallback kFallbacks[] = {{&names::SYSCONSTCLASS::Msg::WSALEPRMPT, "Wholesale Invoice"},
+                                   {&names::SYSCONSTCLASS::Msg::DISTPRMPT, "Distribution Invoice"},
+                                   {&names::SYSCONSTCLASS::Msg::MSRPRMPT, "MSR"},
+                                   {&names::SYSCONSTCLASS::Msg::RMPRMPT, "RM"},
+                                   {&names::SYSCONSTCLASS::Msg::DMPRMPT, "DM"},
+                                   {&names::SYSCONSTCLASS::Msg::ZMPRMPT, "ZM"}};
 }  // namespace SYSCONSTPROMPTTAB_decl
 
 namespace {
@@ -186,16 +186,16 @@ rt::Value SYSCONSTPROMPTTAB::INIT(rt::Args a) {
     for (const ui::ControlDecl& c : PR::kControls)
         if (c.kind == gui::ControlKind::Text) set_font(ui::control(*this, rt::Symbol(c.member)), bold);
     for (const PR::Prompt& p : PR::kPrompts) set_limit(ctl(p.member), p.limit);
-    set_picture(ctl(settings_pages::SYSCONSTPROMPTTAB::Ctl::ODCMPKINVNAME()), std::string(15, 'X'));
-    for (const rt::Symbol& m : {settings_pages::SYSCONSTPROMPTTAB::Ctl::ODCMSALESINVSR(),
-                                settings_pages::SYSCONSTPROMPTTAB::Ctl::ODCMPURCHINVSR()})
+    set_picture(ctl(names::settings_pages::SYSCONSTPROMPTTAB::Ctl::ODCMPKINVNAME()), std::string(15, 'X'));
+    for (const rt::Symbol& m : {names::settings_pages::SYSCONSTPROMPTTAB::Ctl::ODCMSALESINVSR(),
+                                names::settings_pages::SYSCONSTPROMPTTAB::Ctl::ODCMPURCHINVSR()})
         set_picture(ctl(m), "!");
-    for (const rt::Symbol& hidden : {settings_pages::SYSCONSTPROMPTTAB::Ctl::ODCMSALESINVSR(),
-                                     settings_pages::SYSCONSTPROMPTTAB::Ctl::ODCSC_STARTINVSR2(),
-                                     settings_pages::SYSCONSTPROMPTTAB::Ctl::ODCMPURCHINVSR(),
-                                     settings_pages::SYSCONSTPROMPTTAB::Ctl::ODCSC_STARTINVSR3(),
-                                     settings_pages::SYSCONSTPROMPTTAB::Ctl::ODCMWILDBHNO(),
-                                     settings_pages::SYSCONSTPROMPTTAB::Ctl::ODCLWILDBHNO()})
+    for (const rt::Symbol& hidden : {names::settings_pages::SYSCONSTPROMPTTAB::Ctl::ODCMSALESINVSR(),
+                                     names::settings_pages::SYSCONSTPROMPTTAB::Ctl::ODCSC_STARTINVSR2(),
+                                     names::settings_pages::SYSCONSTPROMPTTAB::Ctl::ODCMPURCHINVSR(),
+                                     names::settings_pages::SYSCONSTPROMPTTAB::Ctl::ODCSC_STARTINVSR3(),
+                                     names::settings_pages::SYSCONSTPROMPTTAB::Ctl::ODCMWILDBHNO(),
+                                     names::settings_pages::SYSCONSTPROMPTTAB::Ctl::ODCLWILDBHNO()})
         hide(ctl(hidden));
     finish(PR::kWindow, ::names::settings_pages::cls::SYSCONSTPROMPTTAB(), "", a);
     return rt::Value(this);
@@ -215,7 +215,7 @@ rt::Value SYSCONSTPROMPTTAB::SCSAVETAB() {
     for (const PR::Prompt& p : PR::kPrompts) {
         std::string text = rt::string_or_empty(value_of(ctl(p.member)));
         const rt::Symbol& setting = p.setting();
-        if (setting == SYSCONSTCLASS::Msg::PKINVNAME() && rt::alltrim(text).empty()) text.clear();
+        if (setting == names::SYSCONSTCLASS::Msg::PKINVNAME() && rt::alltrim(text).empty()) text.clear();
         for (const PR::Fallback& f : PR::kFallbacks)
             if (setting == f.setting() && rt::alltrim(text).empty()) text = f.text;
         if (GOSYSCONST.is_object()) rt::assign(GOSYSCONST, setting, rt::Value(text));

@@ -205,8 +205,8 @@ rt::Ref<DBFSERVER> open_query_table(const rt::Symbol& cls) {
 namespace QD = queries_detail;
 
 bool UPDATEQUERYDATA() {
-    const std::string p = GETPCODE(rt::Value(rt::alltrim(
-        rt::string_or_empty(GOKNCONST.is_object() ? rt::access(GOKNCONST, KNCONSTCLASS::Msg::PCOMP()) : rt::Value()))));
+    const std::string p = GETPCODE(rt::Value(rt::alltrim(rt::string_or_empty(
+        GOKNCONST.is_object() ? rt::access(GOKNCONST, names::KNCONSTCLASS::Msg::PCOMP()) : rt::Value()))));
     const bool upgraded = QD::upgrade_details();
     for (const char* f : {"QUERYHDR.DBF", "QUERYDTL.DBF", "QUERYHDR.CDX", "QUERYDTL.CDX"})
         if (!QD::company_file(f)) return true;

@@ -129,11 +129,12 @@ struct Account {
     rt::NameConstant code;
     rt::NameConstant names;
 };
-using Ctl = settings_pages::COMPANYOPTIONWINDOW::Ctl;
-constexpr Account kAccounts[] = {{&SYSCONSTCLASS::Msg::PDISCAC, &Ctl::ODCMPDISCAC, &Ctl::ODCMPDISCACNAME},
-                                 {&SYSCONSTCLASS::Msg::POTHADJAC, &Ctl::ODCMPOTHADJAC, &Ctl::ODCMPOTHADJACNAME},
-                                 {&SYSCONSTCLASS::Msg::PAMTDIFFAC, &Ctl::ODCMPAMTDIFFAC, &Ctl::ODCMPAMTDIFFACNAME},
-                                 {&SYSCONSTCLASS::Msg::PTAXDIFFAC, &Ctl::ODCMPTAXDIFFAC, &Ctl::ODCMPTAXDIFFACNAME}};
+using Ctl = names::settings_pages::COMPANYOPTIONWINDOW::Ctl;
+constexpr Account kAccounts[] = {
+    {&names::SYSCONSTCLASS::Msg::PDISCAC, &Ctl::ODCMPDISCAC, &Ctl::ODCMPDISCACNAME},
+    {&names::SYSCONSTCLASS::Msg::POTHADJAC, &Ctl::ODCMPOTHADJAC, &Ctl::ODCMPOTHADJACNAME},
+    {&names::SYSCONSTCLASS::Msg::PAMTDIFFAC, &Ctl::ODCMPAMTDIFFAC, &Ctl::ODCMPAMTDIFFACNAME},
+    {&names::SYSCONSTCLASS::Msg::PTAXDIFFAC, &Ctl::ODCMPTAXDIFFAC, &Ctl::ODCMPTAXDIFFACNAME}};
 }  // namespace COMPANYOPTIONWINDOW_decl
 
 namespace {
@@ -166,19 +167,19 @@ rt::Value COMPANYOPTIONWINDOW::INIT(rt::Args a) {
 }
 
 rt::Value COMPANYOPTIONWINDOW::POSTINIT(rt::Args a) {
-    const bool composition = rt::is_true(co_sys(SYSCONSTCLASS::Msg::COMPOSITION()));
-    set_value(ctl(settings_pages::COMPANYOPTIONWINDOW::Ctl::ODCCOMPOSITION()), rt::Value(composition));
-    set_value(ctl(settings_pages::COMPANYOPTIONWINDOW::Ctl::ODCINCLUDEVAT()),
-              rt::Value(rt::is_true(co_sys(SYSCONSTCLASS::Msg::INCLUDEVAT()))));
-    enable(ctl(settings_pages::COMPANYOPTIONWINDOW::Ctl::ODCINCLUDEVAT()), composition);
+    const bool composition = rt::is_true(co_sys(names::SYSCONSTCLASS::Msg::COMPOSITION()));
+    set_value(ctl(names::settings_pages::COMPANYOPTIONWINDOW::Ctl::ODCCOMPOSITION()), rt::Value(composition));
+    set_value(ctl(names::settings_pages::COMPANYOPTIONWINDOW::Ctl::ODCINCLUDEVAT()),
+              rt::Value(rt::is_true(co_sys(names::SYSCONSTCLASS::Msg::INCLUDEVAT()))));
+    enable(ctl(names::settings_pages::COMPANYOPTIONWINDOW::Ctl::ODCINCLUDEVAT()), composition);
     for (const CO::Account& s : CO::kAccounts)
         set_value(ctl(s.code()), rt::Value(rt::string_or_empty(co_sys(s.setting()))));
     fill_list(
-        ctl(settings_pages::COMPANYOPTIONWINDOW::Ctl::ODCMBILLRT()),
+        ctl(names::settings_pages::COMPANYOPTIONWINDOW::Ctl::ODCMBILLRT()),
         {choice("M.R.P. + Tax", rt::Value("S")), choice("M.R.P.", rt::Value("M")), choice("PUR. RATE", rt::Value("P")),
          choice("NET RATE", rt::Value("N")), choice("SALE RATE", rt::Value("E"))});
-    set_value(ctl(settings_pages::COMPANYOPTIONWINDOW::Ctl::ODCMBILLRT()),
-              rt::Value(rt::string_or_empty(co_sys(SYSCONSTCLASS::Msg::BILLRT()))));
+    set_value(ctl(names::settings_pages::COMPANYOPTIONWINDOW::Ctl::ODCMBILLRT()),
+              rt::Value(rt::string_or_empty(co_sys(names::SYSCONSTCLASS::Msg::BILLRT()))));
     const bool accounts = company_file("ACCOUNT.DBF");
     for (const CO::Account& s : CO::kAccounts) {
         if (!accounts) {
@@ -202,8 +203,8 @@ rt::Value COMPANYOPTIONWINDOW::SHOW(rt::Args a) {
 rt::Value COMPANYOPTIONWINDOW::BUTTONCLICK(gui::EVENT* e) {
     rt::Value r = gui::DIALOGWINDOW::BUTTONCLICK(e);
     auto* ce = dynamic_cast<gui::CONTROLEVENT*>(e);
-    if (ce && co_same(ce->control, ctl(settings_pages::COMPANYOPTIONWINDOW::Ctl::ODCCOMPOSITION())))
-        enable(ctl(settings_pages::COMPANYOPTIONWINDOW::Ctl::ODCINCLUDEVAT()), ticked(ce->control));
+    if (ce && co_same(ce->control, ctl(names::settings_pages::COMPANYOPTIONWINDOW::Ctl::ODCCOMPOSITION())))
+        enable(ctl(names::settings_pages::COMPANYOPTIONWINDOW::Ctl::ODCINCLUDEVAT()), ticked(ce->control));
     return r;
 }
 
@@ -235,15 +236,15 @@ rt::Value COMPANYOPTIONWINDOW::PBOK() {
     rt::Ref<COMPANYOPTIONWINDOW> keep(this);
     RTNVAL = true;
     if (GOSYSCONST.is_object()) {
-        rt::assign(GOSYSCONST, SYSCONSTCLASS::Msg::COMPOSITION(),
-                   rt::Value(ticked(ctl(settings_pages::COMPANYOPTIONWINDOW::Ctl::ODCCOMPOSITION()))));
-        rt::assign(GOSYSCONST, SYSCONSTCLASS::Msg::INCLUDEVAT(),
-                   rt::Value(ticked(ctl(settings_pages::COMPANYOPTIONWINDOW::Ctl::ODCINCLUDEVAT()))));
+        rt::assign(GOSYSCONST, names::SYSCONSTCLASS::Msg::COMPOSITION(),
+                   rt::Value(ticked(ctl(names::settings_pages::COMPANYOPTIONWINDOW::Ctl::ODCCOMPOSITION()))));
+        rt::assign(GOSYSCONST, names::SYSCONSTCLASS::Msg::INCLUDEVAT(),
+                   rt::Value(ticked(ctl(names::settings_pages::COMPANYOPTIONWINDOW::Ctl::ODCINCLUDEVAT()))));
         for (const CO::Account& s : CO::kAccounts)
             rt::assign(GOSYSCONST, s.setting(), rt::Value(rt::string_or_empty(value_of(ctl(s.code())))));
-        rt::assign(
-            GOSYSCONST, SYSCONSTCLASS::Msg::BILLRT(),
-            rt::Value(rt::string_or_empty(value_of(ctl(settings_pages::COMPANYOPTIONWINDOW::Ctl::ODCMBILLRT())))));
+        rt::assign(GOSYSCONST, names::SYSCONSTCLASS::Msg::BILLRT(),
+                   rt::Value(rt::string_or_empty(
+                       value_of(ctl(names::settings_pages::COMPANYOPTIONWINDOW::Ctl::ODCMBILLRT())))));
     }
     SAVEQXCONST();
     if (alive()) DESTROY({});

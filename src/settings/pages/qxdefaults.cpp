@@ -405,43 +405,43 @@ constexpr ui::WindowDecl kWindow{
 
 // The texts loaded before the doctor list, in the page's order.
 constexpr Binding kFirst[] = {
-    {&settings_pages::CSYSCONSTDEFAULTTAB::Ctl::ODCMSTDMSG, "STDMSG"},
-    {&settings_pages::CSYSCONSTDEFAULTTAB::Ctl::ODCMSTDDTCD, "STDDTCD"},
-    {&settings_pages::CSYSCONSTDEFAULTTAB::Ctl::ODCMPDCDGENBLK, "PDCDGENBLK"},
-    {&settings_pages::CSYSCONSTDEFAULTTAB::Ctl::ODCMREGNOPROMPT, "REGNOPRMPT"},
-    {&settings_pages::CSYSCONSTDEFAULTTAB::Ctl::ODCMPTPRMPT, "PTPRMPT"},
-    {&settings_pages::CSYSCONSTDEFAULTTAB::Ctl::ODCMDTPRMPT, "DTPRMPT"},
-    {&settings_pages::CSYSCONSTDEFAULTTAB::Ctl::ODCMEXTRAFPROMPT, "EXTRAFPRMPT"},
-    {&settings_pages::CSYSCONSTDEFAULTTAB::Ctl::ODCMEXTRAFWIDTH, "EXTRAFWIDTH"},
-    {&settings_pages::CSYSCONSTDEFAULTTAB::Ctl::ODCMRSTPRMPT, "RSTPRMPT"},
-    {&settings_pages::CSYSCONSTDEFAULTTAB::Ctl::ODCMLTPRMPT, "LTPRMPT"},
-    {&settings_pages::CSYSCONSTDEFAULTTAB::Ctl::ODCMLTABRV, "LTABRV"},
-    {&settings_pages::CSYSCONSTDEFAULTTAB::Ctl::ODCMGENERICPRMPT, "GENERICPRMPT"},
-    {&settings_pages::CSYSCONSTDEFAULTTAB::Ctl::ODCMSCHEDULEDRMPT, "SCHEDULEDPRMPT"},
-    {&settings_pages::CSYSCONSTDEFAULTTAB::Ctl::ODCMBHPRMPT, "BHPRMPT"},
-    {&settings_pages::CSYSCONSTDEFAULTTAB::Ctl::ODCMSTRIPPRMPT, "STRIPPRMPT"},
-    {&settings_pages::CSYSCONSTDEFAULTTAB::Ctl::ODCMTABPRMPT, "TABPRMPT"},
-    {&settings_pages::CSYSCONSTDEFAULTTAB::Ctl::ODCMTRADERTPRMPT, "TRADERTPRMPT"},
-    {&settings_pages::CSYSCONSTDEFAULTTAB::Ctl::ODCMUDF1PRMPT, "UDF1PRMPT"},
-    {&settings_pages::CSYSCONSTDEFAULTTAB::Ctl::ODCMUDF2PRMPT, "UDF2PRMPT"},
-    {&settings_pages::CSYSCONSTDEFAULTTAB::Ctl::ODCMSPPRMPT, "SPPRMPT"},
-    {&settings_pages::CSYSCONSTDEFAULTTAB::Ctl::ODCMBUSINESSTYPE, "BUSINESSTYPE"},
-    {&settings_pages::CSYSCONSTDEFAULTTAB::Ctl::ODCMCASHMEMOSR, "CASHMEMOSR"},
-    {&settings_pages::CSYSCONSTDEFAULTTAB::Ctl::ODCMCREDITMEMOSR, "CREDITMEMOSR"},
-    {&settings_pages::CSYSCONSTDEFAULTTAB::Ctl::ODCMPANSIONERMEMOSR, "PANSIONERMEMOSR"},
-    {&settings_pages::CSYSCONSTDEFAULTTAB::Ctl::ODCMGENERALISTMEMOSR, "GENERALISTMEMOSR"},
-    {&settings_pages::CSYSCONSTDEFAULTTAB::Ctl::ODCMBPLCARDMEMOSR, "BPLCARDMEMOSR"},
+    {&names::settings_pages::CSYSCONSTDEFAULTTAB::Ctl::ODCMSTDMSG, "STDMSG"},
+    {&names::settings_pages::CSYSCONSTDEFAULTTAB::Ctl::ODCMSTDDTCD, "STDDTCD"},
+    {&names::settings_pages::CSYSCONSTDEFAULTTAB::Ctl::ODCMPDCDGENBLK, "PDCDGENBLK"},
+    {&names::settings_pages::CSYSCONSTDEFAULTTAB::Ctl::ODCMREGNOPROMPT, "REGNOPRMPT"},
+    {&names::settings_pages::CSYSCONSTDEFAULTTAB::Ctl::ODCMPTPRMPT, "PTPRMPT"},
+    {&names::settings_pages::CSYSCONSTDEFAULTTAB::Ctl::ODCMDTPRMPT, "DTPRMPT"},
+    {&names::settings_pages::CSYSCONSTDEFAULTTAB::Ctl::ODCMEXTRAFPROMPT, "EXTRAFPRMPT"},
+    {&names::settings_pages::CSYSCONSTDEFAULTTAB::Ctl::ODCMEXTRAFWIDTH, "EXTRAFWIDTH"},
+    {&names::settings_pages::CSYSCONSTDEFAULTTAB::Ctl::ODCMRSTPRMPT, "RSTPRMPT"},
+    {&names::settings_pages::CSYSCONSTDEFAULTTAB::Ctl::ODCMLTPRMPT, "LTPRMPT"},
+    {&names::settings_pages::CSYSCONSTDEFAULTTAB::Ctl::ODCMLTABRV, "LTABRV"},
+    {&names::settings_pages::CSYSCONSTDEFAULTTAB::Ctl::ODCMGENERICPRMPT, "GENERICPRMPT"},
+    {&names::settings_pages::CSYSCONSTDEFAULTTAB::Ctl::ODCMSCHEDULEDRMPT, "SCHEDULEDPRMPT"},
+    {&names::settings_pages::CSYSCONSTDEFAULTTAB::Ctl::ODCMBHPRMPT, "BHPRMPT"},
+    {&names::settings_pages::CSYSCONSTDEFAULTTAB::Ctl::ODCMSTRIPPRMPT, "STRIPPRMPT"},
+    {&names::settings_pages::CSYSCONSTDEFAULTTAB::Ctl::ODCMTABPRMPT, "TABPRMPT"},
+    {&names::settings_pages::CSYSCONSTDEFAULTTAB::Ctl::ODCMTRADERTPRMPT, "TRADERTPRMPT"},
+    {&names::settings_pages::CSYSCONSTDEFAULTTAB::Ctl::ODCMUDF1PRMPT, "UDF1PRMPT"},
+    {&names::settings_pages::CSYSCONSTDEFAULTTAB::Ctl::ODCMUDF2PRMPT, "UDF2PRMPT"},
+    {&names::settings_pages::CSYSCONSTDEFAULTTAB::Ctl::ODCMSPPRMPT, "SPPRMPT"},
+    {&names::settings_pages::CSYSCONSTDEFAULTTAB::Ctl::ODCMBUSINESSTYPE, "BUSINESSTYPE"},
+    {&names::settings_pages::CSYSCONSTDEFAULTTAB::Ctl::ODCMCASHMEMOSR, "CASHMEMOSR"},
+    {&names::settings_pages::CSYSCONSTDEFAULTTAB::Ctl::ODCMCREDITMEMOSR, "CREDITMEMOSR"},
+    {&names::settings_pages::CSYSCONSTDEFAULTTAB::Ctl::ODCMPANSIONERMEMOSR, "PANSIONERMEMOSR"},
+    {&names::settings_pages::CSYSCONSTDEFAULTTAB::Ctl::ODCMGENERALISTMEMOSR, "GENERALISTMEMOSR"},
+    {&names::settings_pages::CSYSCONSTDEFAULTTAB::Ctl::ODCMBPLCARDMEMOSR, "BPLCARDMEMOSR"},
 };
 constexpr GroupBindings kFirstSettings{"DEFAULTQXTABARRAY", kFirst};
 // The data-source settings, loaded last.
 constexpr Binding kLast[] = {
-    {&settings_pages::CSYSCONSTDEFAULTTAB::Ctl::ODCODBCDATASOURCE, "ODBCDATASOURCE"},
-    {&settings_pages::CSYSCONSTDEFAULTTAB::Ctl::ODCODBCDATANAME, "ODBCDATANAME"},
-    {&settings_pages::CSYSCONSTDEFAULTTAB::Ctl::ODCODBCUSERNAME, "ODBCUSERNAME"},
-    {&settings_pages::CSYSCONSTDEFAULTTAB::Ctl::ODCODBCPASSWORD, "ODBCPASSWORD"},
-    {&settings_pages::CSYSCONSTDEFAULTTAB::Ctl::ODCUPLOADDATE, "UPLOADDATE"},
-    {&settings_pages::CSYSCONSTDEFAULTTAB::Ctl::ODCODBCTABLE, "ODBCTABLE"},
-    {&settings_pages::CSYSCONSTDEFAULTTAB::Ctl::ODCMPRINTREGDATES, "PRINTREGDATES"},
+    {&names::settings_pages::CSYSCONSTDEFAULTTAB::Ctl::ODCODBCDATASOURCE, "ODBCDATASOURCE"},
+    {&names::settings_pages::CSYSCONSTDEFAULTTAB::Ctl::ODCODBCDATANAME, "ODBCDATANAME"},
+    {&names::settings_pages::CSYSCONSTDEFAULTTAB::Ctl::ODCODBCUSERNAME, "ODBCUSERNAME"},
+    {&names::settings_pages::CSYSCONSTDEFAULTTAB::Ctl::ODCODBCPASSWORD, "ODBCPASSWORD"},
+    {&names::settings_pages::CSYSCONSTDEFAULTTAB::Ctl::ODCUPLOADDATE, "UPLOADDATE"},
+    {&names::settings_pages::CSYSCONSTDEFAULTTAB::Ctl::ODCODBCTABLE, "ODBCTABLE"},
+    {&names::settings_pages::CSYSCONSTDEFAULTTAB::Ctl::ODCMPRINTREGDATES, "PRINTREGDATES"},
 };
 constexpr GroupBindings kLastSettings{"DEFAULTQXTABARRAY", kLast};
 struct Limit {
@@ -450,61 +450,62 @@ struct Limit {
     const char* picture;
 };
 const Limit kLimits[] = {
-    {settings_pages::CSYSCONSTDEFAULTTAB::Ctl::ODCMSTDMSG(), 80, nullptr},
-    {settings_pages::CSYSCONSTDEFAULTTAB::Ctl::ODCMSTDDTCD(), 7, "XXXXXXX"},
-    {settings_pages::CSYSCONSTDEFAULTTAB::Ctl::ODCMPDCDGENBLK(), 255, nullptr},
-    {settings_pages::CSYSCONSTDEFAULTTAB::Ctl::ODCMREGNOPROMPT(), 12, "XXXXXXXXXXXX"},
-    {settings_pages::CSYSCONSTDEFAULTTAB::Ctl::ODCMPTPRMPT(), 10, "XXXXXXXXXX"},
-    {settings_pages::CSYSCONSTDEFAULTTAB::Ctl::ODCMDTPRMPT(), 10, "XXXXXXXXXX"},
-    {settings_pages::CSYSCONSTDEFAULTTAB::Ctl::ODCMEXTRAFPROMPT(), 15, "XXXXXXXXXXXXXXX"},
-    {settings_pages::CSYSCONSTDEFAULTTAB::Ctl::ODCMEXTRAFWIDTH(), 2, "99"},
-    {settings_pages::CSYSCONSTDEFAULTTAB::Ctl::ODCMSPPRMPT(), 20, "XXXXXXXXXX"},
-    {settings_pages::CSYSCONSTDEFAULTTAB::Ctl::ODCMRSTPRMPT(), 10, "XXXXXXXXXX"},
-    {settings_pages::CSYSCONSTDEFAULTTAB::Ctl::ODCMLTPRMPT(), 10, "XXXXXXXXXX"},
-    {settings_pages::CSYSCONSTDEFAULTTAB::Ctl::ODCMLTABRV(), 2, "XX"},
-    {settings_pages::CSYSCONSTDEFAULTTAB::Ctl::ODCMGENERICPRMPT(), 15, "XXXXXXXXXX"},
-    {settings_pages::CSYSCONSTDEFAULTTAB::Ctl::ODCMSCHEDULEDRMPT(), 10, "XXXXXXXXXX"},
-    {settings_pages::CSYSCONSTDEFAULTTAB::Ctl::ODCMBHPRMPT(), 10, "XXXXXXXXXX"},
-    {settings_pages::CSYSCONSTDEFAULTTAB::Ctl::ODCMSTRIPPRMPT(), 10, "XXXXXXXXXX"},
-    {settings_pages::CSYSCONSTDEFAULTTAB::Ctl::ODCMTABPRMPT(), 12, nullptr},
-    {settings_pages::CSYSCONSTDEFAULTTAB::Ctl::ODCMTRADERTPRMPT(), 12, "XXXXXXXXXX"},
-    {settings_pages::CSYSCONSTDEFAULTTAB::Ctl::ODCMUDF1PRMPT(), 20, "XXXXXXXXXXXXXXXXXXXX"},
-    {settings_pages::CSYSCONSTDEFAULTTAB::Ctl::ODCMUDF2PRMPT(), 20, "XXXXXXXXXXXXXXXXXXXX"},
-    {settings_pages::CSYSCONSTDEFAULTTAB::Ctl::ODCMCASHMEMOSR(), 20, "XXXXXXXXXXXXXXXXXXXX"},
-    {settings_pages::CSYSCONSTDEFAULTTAB::Ctl::ODCMCREDITMEMOSR(), 20, "XXXXXXXXXXXXXXXXXXXX"},
-    {settings_pages::CSYSCONSTDEFAULTTAB::Ctl::ODCMPANSIONERMEMOSR(), 20, "XXXXXXXXXXXXXXXXXXXX"},
-    {settings_pages::CSYSCONSTDEFAULTTAB::Ctl::ODCMGENERALISTMEMOSR(), 20, "XXXXXXXXXXXXXXXXXXXX"},
-    {settings_pages::CSYSCONSTDEFAULTTAB::Ctl::ODCMBPLCARDMEMOSR(), 20, "XXXXXXXXXXXXXXXXXXXX"},
-    {settings_pages::CSYSCONSTDEFAULTTAB::Ctl::ODCODBCDATASOURCE(), 30, nullptr},
-    {settings_pages::CSYSCONSTDEFAULTTAB::Ctl::ODCODBCDATANAME(), 30, nullptr},
-    {settings_pages::CSYSCONSTDEFAULTTAB::Ctl::ODCODBCTABLE(), 20, nullptr},
-    {settings_pages::CSYSCONSTDEFAULTTAB::Ctl::ODCODBCUSERNAME(), 20, nullptr},
-    {settings_pages::CSYSCONSTDEFAULTTAB::Ctl::ODCODBCPASSWORD(), 20, nullptr},
-    {settings_pages::CSYSCONSTDEFAULTTAB::Ctl::ODCUPLOADDATE(), 10, nullptr},
+    {names::settings_pages::CSYSCONSTDEFAULTTAB::Ctl::ODCMSTDMSG(), 80, nullptr},
+    {names::settings_pages::CSYSCONSTDEFAULTTAB::Ctl::ODCMSTDDTCD(), 7, "XXXXXXX"},
+    {names::settings_pages::CSYSCONSTDEFAULTTAB::Ctl::ODCMPDCDGENBLK(), 255, nullptr},
+    {names::settings_pages::CSYSCONSTDEFAULTTAB::Ctl::ODCMREGNOPROMPT(), 12, "XXXXXXXXXXXX"},
+    {names::settings_pages::CSYSCONSTDEFAULTTAB::Ctl::ODCMPTPRMPT(), 10, "XXXXXXXXXX"},
+    {names::settings_pages::CSYSCONSTDEFAULTTAB::Ctl::ODCMDTPRMPT(), 10, "XXXXXXXXXX"},
+    {names::settings_pages::CSYSCONSTDEFAULTTAB::Ctl::ODCMEXTRAFPROMPT(), 15, "XXXXXXXXXXXXXXX"},
+    {names::settings_pages::CSYSCONSTDEFAULTTAB::Ctl::ODCMEXTRAFWIDTH(), 2, "99"},
+    {names::settings_pages::CSYSCONSTDEFAULTTAB::Ctl::ODCMSPPRMPT(), 20, "XXXXXXXXXX"},
+    {names::settings_pages::CSYSCONSTDEFAULTTAB::Ctl::ODCMRSTPRMPT(), 10, "XXXXXXXXXX"},
+    {names::settings_pages::CSYSCONSTDEFAULTTAB::Ctl::ODCMLTPRMPT(), 10, "XXXXXXXXXX"},
+    {names::settings_pages::CSYSCONSTDEFAULTTAB::Ctl::ODCMLTABRV(), 2, "XX"},
+    {names::settings_pages::CSYSCONSTDEFAULTTAB::Ctl::ODCMGENERICPRMPT(), 15, "XXXXXXXXXX"},
+    {names::settings_pages::CSYSCONSTDEFAULTTAB::Ctl::ODCMSCHEDULEDRMPT(), 10, "XXXXXXXXXX"},
+    {names::settings_pages::CSYSCONSTDEFAULTTAB::Ctl::ODCMBHPRMPT(), 10, "XXXXXXXXXX"},
+    {names::settings_pages::CSYSCONSTDEFAULTTAB::Ctl::ODCMSTRIPPRMPT(), 10, "XXXXXXXXXX"},
+    {names::settings_pages::CSYSCONSTDEFAULTTAB::Ctl::ODCMTABPRMPT(), 12, nullptr},
+    {names::settings_pages::CSYSCONSTDEFAULTTAB::Ctl::ODCMTRADERTPRMPT(), 12, "XXXXXXXXXX"},
+    {names::settings_pages::CSYSCONSTDEFAULTTAB::Ctl::ODCMUDF1PRMPT(), 20, "XXXXXXXXXXXXXXXXXXXX"},
+    {names::settings_pages::CSYSCONSTDEFAULTTAB::Ctl::ODCMUDF2PRMPT(), 20, "XXXXXXXXXXXXXXXXXXXX"},
+    {names::settings_pages::CSYSCONSTDEFAULTTAB::Ctl::ODCMCASHMEMOSR(), 20, "XXXXXXXXXXXXXXXXXXXX"},
+    {names::settings_pages::CSYSCONSTDEFAULTTAB::Ctl::ODCMCREDITMEMOSR(), 20, "XXXXXXXXXXXXXXXXXXXX"},
+    {names::settings_pages::CSYSCONSTDEFAULTTAB::Ctl::ODCMPANSIONERMEMOSR(), 20, "XXXXXXXXXXXXXXXXXXXX"},
+    {names::settings_pages::CSYSCONSTDEFAULTTAB::Ctl::ODCMGENERALISTMEMOSR(), 20, "XXXXXXXXXXXXXXXXXXXX"},
+    {names::settings_pages::CSYSCONSTDEFAULTTAB::Ctl::ODCMBPLCARDMEMOSR(), 20, "XXXXXXXXXXXXXXXXXXXX"},
+    {names::settings_pages::CSYSCONSTDEFAULTTAB::Ctl::ODCODBCDATASOURCE(), 30, nullptr},
+    {names::settings_pages::CSYSCONSTDEFAULTTAB::Ctl::ODCODBCDATANAME(), 30, nullptr},
+    {names::settings_pages::CSYSCONSTDEFAULTTAB::Ctl::ODCODBCTABLE(), 20, nullptr},
+    {names::settings_pages::CSYSCONSTDEFAULTTAB::Ctl::ODCODBCUSERNAME(), 20, nullptr},
+    {names::settings_pages::CSYSCONSTDEFAULTTAB::Ctl::ODCODBCPASSWORD(), 20, nullptr},
+    {names::settings_pages::CSYSCONSTDEFAULTTAB::Ctl::ODCUPLOADDATE(), 10, nullptr},
 };
 // Shown only for a pensioners' shop, in this order.
-const rt::Symbol kSeries[] = {settings_pages::CSYSCONSTDEFAULTTAB::Ctl::ODCGBSERIES(),
-                              settings_pages::CSYSCONSTDEFAULTTAB::Ctl::ODCSC_PANSIONERMEMO(),
-                              settings_pages::CSYSCONSTDEFAULTTAB::Ctl::ODCSC_CASHMEMO(),
-                              settings_pages::CSYSCONSTDEFAULTTAB::Ctl::ODCSC_CREDITMEMO(),
-                              settings_pages::CSYSCONSTDEFAULTTAB::Ctl::ODCSC_GENERALISTMEMO(),
-                              settings_pages::CSYSCONSTDEFAULTTAB::Ctl::ODCMPANSIONERMEMOSR(),
-                              settings_pages::CSYSCONSTDEFAULTTAB::Ctl::ODCMCASHMEMOSR(),
-                              settings_pages::CSYSCONSTDEFAULTTAB::Ctl::ODCMCREDITMEMOSR(),
-                              settings_pages::CSYSCONSTDEFAULTTAB::Ctl::ODCMGENERALISTMEMOSR(),
-                              settings_pages::CSYSCONSTDEFAULTTAB::Ctl::ODCMBPLCARDMEMOSR(),
-                              settings_pages::CSYSCONSTDEFAULTTAB::Ctl::ODCSC_BPLCARDMEMO()};
-const rt::Symbol kSqlLink[] = {settings_pages::CSYSCONSTDEFAULTTAB::Ctl::ODCODBCUSERNAME(),
-                               settings_pages::CSYSCONSTDEFAULTTAB::Ctl::ODCSC_USER(),
-                               settings_pages::CSYSCONSTDEFAULTTAB::Ctl::ODCODBCPASSWORD(),
-                               settings_pages::CSYSCONSTDEFAULTTAB::Ctl::ODCSC_PASSWORD(),
-                               settings_pages::CSYSCONSTDEFAULTTAB::Ctl::ODCODBCTABLE(),
-                               settings_pages::CSYSCONSTDEFAULTTAB::Ctl::ODCSC_TABLE()};
+const rt::Symbol kSeries[] = {names::settings_pages::CSYSCONSTDEFAULTTAB::Ctl::ODCGBSERIES(),
+                              names::settings_pages::CSYSCONSTDEFAULTTAB::Ctl::ODCSC_PANSIONERMEMO(),
+                              names::settings_pages::CSYSCONSTDEFAULTTAB::Ctl::ODCSC_CASHMEMO(),
+                              names::settings_pages::CSYSCONSTDEFAULTTAB::Ctl::ODCSC_CREDITMEMO(),
+                              names::settings_pages::CSYSCONSTDEFAULTTAB::Ctl::ODCSC_GENERALISTMEMO(),
+                              names::settings_pages::CSYSCONSTDEFAULTTAB::Ctl::ODCMPANSIONERMEMOSR(),
+                              names::settings_pages::CSYSCONSTDEFAULTTAB::Ctl::ODCMCASHMEMOSR(),
+                              names::settings_pages::CSYSCONSTDEFAULTTAB::Ctl::ODCMCREDITMEMOSR(),
+                              names::settings_pages::CSYSCONSTDEFAULTTAB::Ctl::ODCMGENERALISTMEMOSR(),
+                              names::settings_pages::CSYSCONSTDEFAULTTAB::Ctl::ODCMBPLCARDMEMOSR(),
+                              names::settings_pages::CSYSCONSTDEFAULTTAB::Ctl::ODCSC_BPLCARDMEMO()};
+const rt::Symbol kSqlLink[] = {names::settings_pages::CSYSCONSTDEFAULTTAB::Ctl::ODCODBCUSERNAME(),
+                               names::settings_pages::CSYSCONSTDEFAULTTAB::Ctl::ODCSC_USER(),
+                               names::settings_pages::CSYSCONSTDEFAULTTAB::Ctl::ODCODBCPASSWORD(),
+                               names::settings_pages::CSYSCONSTDEFAULTTAB::Ctl::ODCSC_PASSWORD(),
+                               names::settings_pages::CSYSCONSTDEFAULTTAB::Ctl::ODCODBCTABLE(),
+                               names::settings_pages::CSYSCONSTDEFAULTTAB::Ctl::ODCSC_TABLE()};
 // Prompts that may not be left empty, in the order they are tested.
-const rt::Symbol kRequired[] = {
-    settings_pages::CSYSCONSTDEFAULTTAB::Ctl::ODCMLTPRMPT(), settings_pages::CSYSCONSTDEFAULTTAB::Ctl::ODCMLTABRV(),
-    settings_pages::CSYSCONSTDEFAULTTAB::Ctl::ODCMDTPRMPT(), settings_pages::CSYSCONSTDEFAULTTAB::Ctl::ODCMPTPRMPT(),
-    settings_pages::CSYSCONSTDEFAULTTAB::Ctl::ODCMSPPRMPT()};
+const rt::Symbol kRequired[] = {names::settings_pages::CSYSCONSTDEFAULTTAB::Ctl::ODCMLTPRMPT(),
+                                names::settings_pages::CSYSCONSTDEFAULTTAB::Ctl::ODCMLTABRV(),
+                                names::settings_pages::CSYSCONSTDEFAULTTAB::Ctl::ODCMDTPRMPT(),
+                                names::settings_pages::CSYSCONSTDEFAULTTAB::Ctl::ODCMPTPRMPT(),
+                                names::settings_pages::CSYSCONSTDEFAULTTAB::Ctl::ODCMSPPRMPT()};
 
 // "Set Default Values": the value of each business type ("C", "G", "P"),
 // padded to the width where one is given; nullptr leaves the control.
@@ -516,29 +517,29 @@ struct Default {
     const char* pensioners;
 };
 const Default kDefaults[] = {
-    {settings_pages::CSYSCONSTDEFAULTTAB::Ctl::ODCMSTDMSG(), 0, "Get Well Soon", "", "Get Well Soon"},
-    {settings_pages::CSYSCONSTDEFAULTTAB::Ctl::ODCMREGNOPROMPT(), 12, "REG. No.", "REG. No.", "REG. No."},
-    {settings_pages::CSYSCONSTDEFAULTTAB::Ctl::ODCMPTPRMPT(), 10, "Patient", "Customer", "Patient"},
-    {settings_pages::CSYSCONSTDEFAULTTAB::Ctl::ODCMDTPRMPT(), 10, "Doctor", "Refrence", "Doctor"},
-    {settings_pages::CSYSCONSTDEFAULTTAB::Ctl::ODCMEXTRAFPROMPT(), 15, "", "", ""},
-    {settings_pages::CSYSCONSTDEFAULTTAB::Ctl::ODCMEXTRAFWIDTH(), -1, "0", "0", "0"},
-    {settings_pages::CSYSCONSTDEFAULTTAB::Ctl::ODCMRSTPRMPT(), 10, "TIN", "TIN", "TIN"},
-    {settings_pages::CSYSCONSTDEFAULTTAB::Ctl::ODCMLTPRMPT(), 10, "Local Tax", "Local Tax", "Local Tax"},
-    {settings_pages::CSYSCONSTDEFAULTTAB::Ctl::ODCMLTABRV(), 0, "LT", "LT", "LT"},
-    {settings_pages::CSYSCONSTDEFAULTTAB::Ctl::ODCMGENERICPRMPT(), 15, "Generic", "Brand", "Generic"},
-    {settings_pages::CSYSCONSTDEFAULTTAB::Ctl::ODCMSCHEDULEDRMPT(), 10, "Scheduled", "Branded", "Scheduled"},
-    {settings_pages::CSYSCONSTDEFAULTTAB::Ctl::ODCMBHPRMPT(), 10, "Batch No", "Lot No.", "Batch No"},
-    {settings_pages::CSYSCONSTDEFAULTTAB::Ctl::ODCMSTRIPPRMPT(), 10, "Strip", "Packed", "Strip"},
-    {settings_pages::CSYSCONSTDEFAULTTAB::Ctl::ODCMTABPRMPT(), 10, "Tab", "Loose", "Tab"},
-    {settings_pages::CSYSCONSTDEFAULTTAB::Ctl::ODCMTRADERTPRMPT(), 12, "Trade Rate", "Trade Rate", "Trade Rate"},
-    {settings_pages::CSYSCONSTDEFAULTTAB::Ctl::ODCMUDF1PRMPT(), 20, "Mfg. Name", "Mfg. Name", "Mfg. Name"},
-    {settings_pages::CSYSCONSTDEFAULTTAB::Ctl::ODCMUDF2PRMPT(), 20, "Extra Field", "Extra Field", "Extra Field"},
-    {settings_pages::CSYSCONSTDEFAULTTAB::Ctl::ODCMSPPRMPT(), 20, "Sales Person", "Sales Person", "Dispensary"},
-    {settings_pages::CSYSCONSTDEFAULTTAB::Ctl::ODCMCASHMEMOSR(), 0, nullptr, nullptr, "A"},
-    {settings_pages::CSYSCONSTDEFAULTTAB::Ctl::ODCMCREDITMEMOSR(), 0, nullptr, nullptr, "R"},
-    {settings_pages::CSYSCONSTDEFAULTTAB::Ctl::ODCMPANSIONERMEMOSR(), 0, nullptr, nullptr, "P"},
-    {settings_pages::CSYSCONSTDEFAULTTAB::Ctl::ODCMGENERALISTMEMOSR(), 0, nullptr, nullptr, "G"},
-    {settings_pages::CSYSCONSTDEFAULTTAB::Ctl::ODCMBPLCARDMEMOSR(), 0, nullptr, nullptr, "B"},
+    {names::settings_pages::CSYSCONSTDEFAULTTAB::Ctl::ODCMSTDMSG(), 0, "Get Well Soon", "", "Get Well Soon"},
+    {names::settings_pages::CSYSCONSTDEFAULTTAB::Ctl::ODCMREGNOPROMPT(), 12, "REG. No.", "REG. No.", "REG. No."},
+    {names::settings_pages::CSYSCONSTDEFAULTTAB::Ctl::ODCMPTPRMPT(), 10, "Patient", "Customer", "Patient"},
+    {names::settings_pages::CSYSCONSTDEFAULTTAB::Ctl::ODCMDTPRMPT(), 10, "Doctor", "Refrence", "Doctor"},
+    {names::settings_pages::CSYSCONSTDEFAULTTAB::Ctl::ODCMEXTRAFPROMPT(), 15, "", "", ""},
+    {names::settings_pages::CSYSCONSTDEFAULTTAB::Ctl::ODCMEXTRAFWIDTH(), -1, "0", "0", "0"},
+    {names::settings_pages::CSYSCONSTDEFAULTTAB::Ctl::ODCMRSTPRMPT(), 10, "TIN", "TIN", "TIN"},
+    {names::settings_pages::CSYSCONSTDEFAULTTAB::Ctl::ODCMLTPRMPT(), 10, "Local Tax", "Local Tax", "Local Tax"},
+    {names::settings_pages::CSYSCONSTDEFAULTTAB::Ctl::ODCMLTABRV(), 0, "LT", "LT", "LT"},
+    {names::settings_pages::CSYSCONSTDEFAULTTAB::Ctl::ODCMGENERICPRMPT(), 15, "Generic", "Brand", "Generic"},
+    {names::settings_pages::CSYSCONSTDEFAULTTAB::Ctl::ODCMSCHEDULEDRMPT(), 10, "Scheduled", "Branded", "Scheduled"},
+    {names::settings_pages::CSYSCONSTDEFAULTTAB::Ctl::ODCMBHPRMPT(), 10, "Batch No", "Lot No.", "Batch No"},
+    {names::settings_pages::CSYSCONSTDEFAULTTAB::Ctl::ODCMSTRIPPRMPT(), 10, "Strip", "Packed", "Strip"},
+    {names::settings_pages::CSYSCONSTDEFAULTTAB::Ctl::ODCMTABPRMPT(), 10, "Tab", "Loose", "Tab"},
+    {names::settings_pages::CSYSCONSTDEFAULTTAB::Ctl::ODCMTRADERTPRMPT(), 12, "Trade Rate", "Trade Rate", "Trade Rate"},
+    {names::settings_pages::CSYSCONSTDEFAULTTAB::Ctl::ODCMUDF1PRMPT(), 20, "Mfg. Name", "Mfg. Name", "Mfg. Name"},
+    {names::settings_pages::CSYSCONSTDEFAULTTAB::Ctl::ODCMUDF2PRMPT(), 20, "Extra Field", "Extra Field", "Extra Field"},
+    {names::settings_pages::CSYSCONSTDEFAULTTAB::Ctl::ODCMSPPRMPT(), 20, "Sales Person", "Sales Person", "Dispensary"},
+    {names::settings_pages::CSYSCONSTDEFAULTTAB::Ctl::ODCMCASHMEMOSR(), 0, nullptr, nullptr, "A"},
+    {names::settings_pages::CSYSCONSTDEFAULTTAB::Ctl::ODCMCREDITMEMOSR(), 0, nullptr, nullptr, "R"},
+    {names::settings_pages::CSYSCONSTDEFAULTTAB::Ctl::ODCMPANSIONERMEMOSR(), 0, nullptr, nullptr, "P"},
+    {names::settings_pages::CSYSCONSTDEFAULTTAB::Ctl::ODCMGENERALISTMEMOSR(), 0, nullptr, nullptr, "G"},
+    {names::settings_pages::CSYSCONSTDEFAULTTAB::Ctl::ODCMBPLCARDMEMOSR(), 0, nullptr, nullptr, "B"},
 };
 // The product-code block a new product's code is made by when none is set.
 constexpr const char* kDefaultBlock =
@@ -546,16 +547,16 @@ constexpr const char* kDefaultBlock =
 // The links to the companies of the previous years, kept in the global
 // settings: {global setting, system setting}.
 constexpr std::pair<rt::NameConstant, rt::NameConstant> kYears[] = {
-    {&GLOBALCONSTCLASS::Msg::LASTYEARCOIS, &SYSCONSTCLASS::Msg::LASTYEARCOIS},
-    {&GLOBALCONSTCLASS::Msg::SECLASTYEARCOIS, &SYSCONSTCLASS::Msg::SECONDLASTYEARCOIS},
-    {&GLOBALCONSTCLASS::Msg::THILASTYEARCOIS, &SYSCONSTCLASS::Msg::THIRDLASTYEARCOIS},
-    {&GLOBALCONSTCLASS::Msg::FOULASTYEARCOIS, &SYSCONSTCLASS::Msg::FOURTHLASTYEARCOIS},
-    {&GLOBALCONSTCLASS::Msg::FIVLASTYEARCOIS, &SYSCONSTCLASS::Msg::FIFTHLASTYEARCOIS},
-    {&GLOBALCONSTCLASS::Msg::SLASTYEARCO, &SYSCONSTCLASS::Msg::LASTYEARFY},
-    {&GLOBALCONSTCLASS::Msg::SSECLASTYEARCO, &SYSCONSTCLASS::Msg::SECONDLASTYEARFY},
-    {&GLOBALCONSTCLASS::Msg::STHILASTYEARCO, &SYSCONSTCLASS::Msg::THIRDLASTYEARFY},
-    {&GLOBALCONSTCLASS::Msg::SFOULASTYEARCO, &SYSCONSTCLASS::Msg::FOURTHLASTYEARFY},
-    {&GLOBALCONSTCLASS::Msg::SFIVLASTYEARCO, &SYSCONSTCLASS::Msg::FIFTHLASTYEARFY},
+    {&names::GLOBALCONSTCLASS::Msg::LASTYEARCOIS, &names::SYSCONSTCLASS::Msg::LASTYEARCOIS},
+    {&names::GLOBALCONSTCLASS::Msg::SECLASTYEARCOIS, &names::SYSCONSTCLASS::Msg::SECONDLASTYEARCOIS},
+    {&names::GLOBALCONSTCLASS::Msg::THILASTYEARCOIS, &names::SYSCONSTCLASS::Msg::THIRDLASTYEARCOIS},
+    {&names::GLOBALCONSTCLASS::Msg::FOULASTYEARCOIS, &names::SYSCONSTCLASS::Msg::FOURTHLASTYEARCOIS},
+    {&names::GLOBALCONSTCLASS::Msg::FIVLASTYEARCOIS, &names::SYSCONSTCLASS::Msg::FIFTHLASTYEARCOIS},
+    {&names::GLOBALCONSTCLASS::Msg::SLASTYEARCO, &names::SYSCONSTCLASS::Msg::LASTYEARFY},
+    {&names::GLOBALCONSTCLASS::Msg::SSECLASTYEARCO, &names::SYSCONSTCLASS::Msg::SECONDLASTYEARFY},
+    {&names::GLOBALCONSTCLASS::Msg::STHILASTYEARCO, &names::SYSCONSTCLASS::Msg::THIRDLASTYEARFY},
+    {&names::GLOBALCONSTCLASS::Msg::SFOULASTYEARCO, &names::SYSCONSTCLASS::Msg::FOURTHLASTYEARFY},
+    {&names::GLOBALCONSTCLASS::Msg::SFIVLASTYEARCO, &names::SYSCONSTCLASS::Msg::FIFTHLASTYEARFY},
 };
 }  // namespace CSYSCONSTDEFAULTTAB_decl
 
@@ -592,22 +593,26 @@ rt::Value CSYSCONSTDEFAULTTAB::INIT(rt::Args a) {
         if (l.picture) set_picture(c, l.picture);
     }
     for (auto [member, fs] :
-         {std::pair{settings_pages::CSYSCONSTDEFAULTTAB::Ctl::ODCMTABPRMPT(), ::names::core::cls::CHARACTER12()},
-          std::pair{settings_pages::CSYSCONSTDEFAULTTAB::Ctl::ODCODBCDATASOURCE(), ::names::core::cls::CHARACTER30()},
-          std::pair{settings_pages::CSYSCONSTDEFAULTTAB::Ctl::ODCODBCDATANAME(), ::names::core::cls::CHARACTER30()},
-          std::pair{settings_pages::CSYSCONSTDEFAULTTAB::Ctl::ODCODBCTABLE(), ::names::core::cls::CHARACTER30()},
-          std::pair{settings_pages::CSYSCONSTDEFAULTTAB::Ctl::ODCODBCUSERNAME(), ::names::core::cls::CHARACTER20()},
-          std::pair{settings_pages::CSYSCONSTDEFAULTTAB::Ctl::ODCODBCPASSWORD(), ::names::core::cls::CHARACTER20()}})
+         {std::pair{names::settings_pages::CSYSCONSTDEFAULTTAB::Ctl::ODCMTABPRMPT(), ::names::core::cls::CHARACTER12()},
+          std::pair{names::settings_pages::CSYSCONSTDEFAULTTAB::Ctl::ODCODBCDATASOURCE(),
+                    ::names::core::cls::CHARACTER30()},
+          std::pair{names::settings_pages::CSYSCONSTDEFAULTTAB::Ctl::ODCODBCDATANAME(),
+                    ::names::core::cls::CHARACTER30()},
+          std::pair{names::settings_pages::CSYSCONSTDEFAULTTAB::Ctl::ODCODBCTABLE(), ::names::core::cls::CHARACTER30()},
+          std::pair{names::settings_pages::CSYSCONSTDEFAULTTAB::Ctl::ODCODBCUSERNAME(),
+                    ::names::core::cls::CHARACTER20()},
+          std::pair{names::settings_pages::CSYSCONSTDEFAULTTAB::Ctl::ODCODBCPASSWORD(),
+                    ::names::core::cls::CHARACTER20()}})
         if (rt::Ref<rt::Object> spec = rt::try_create(fs))
             rt::assign(ctl(member), dbf::msg::FIELDSPEC(), rt::Value(spec.get()));
-    hide(ctl(settings_pages::CSYSCONSTDEFAULTTAB::Ctl::ODCUPLOADDATE()));
+    hide(ctl(names::settings_pages::CSYSCONSTDEFAULTTAB::Ctl::ODCUPLOADDATE()));
     finish(DQ::kWindow, ::names::settings_pages::cls::CSYSCONSTDEFAULTTAB(), "Default Values", a);
     return rt::Value(this);
 }
 
 void CSYSCONSTDEFAULTTAB::show_series() {
     const bool pensioners =
-        rt::string_or_empty(value_of(ctl(settings_pages::CSYSCONSTDEFAULTTAB::Ctl::ODCMBUSINESSTYPE()))) == "P";
+        rt::string_or_empty(value_of(ctl(names::settings_pages::CSYSCONSTDEFAULTTAB::Ctl::ODCMBUSINESSTYPE()))) == "P";
     for (const rt::Symbol& m : DQ::kSeries) {
         rt::Value c = ctl(m);
         if (c.is_object()) rt::send(c, pensioners ? gui::msg::SHOW() : gui::msg::HIDE());
@@ -617,11 +622,11 @@ void CSYSCONSTDEFAULTTAB::show_series() {
 rt::Value CSYSCONSTDEFAULTTAB::POSTINIT(rt::Args a) {
     gui::DIALOGWINDOW::POSTINIT({a[0], a[1]});
     rt::Array types{choice("Chemist Shop", rt::Value("C")), choice("General Shop", rt::Value("G"))};
-    if (dq_qx(QXCONSTCLASS::Msg::PENSION())) types.add(choice("Pensioners Shop", rt::Value("P")));
-    fill_list(ctl(settings_pages::CSYSCONSTDEFAULTTAB::Ctl::ODCMBUSINESSTYPE()), types);
+    if (dq_qx(names::QXCONSTCLASS::Msg::PENSION())) types.add(choice("Pensioners Shop", rt::Value("P")));
+    fill_list(ctl(names::settings_pages::CSYSCONSTDEFAULTTAB::Ctl::ODCMBUSINESSTYPE()), types);
     rt::Array rows = qx_group_rows(DEFAULTQXTABARRAY, true);
     load(rows, DQ::kFirstSettings);
-    rt::Value names = ctl(settings_pages::CSYSCONSTDEFAULTTAB::Ctl::ODCMSTDDTNAME());
+    rt::Value names = ctl(names::settings_pages::CSYSCONSTDEFAULTTAB::Ctl::ODCMSTDDTNAME());
     if (company_file("C_DOCTOR.DBF")) {
         fill_from_table(names, ::names::settings_pages::upper::C_DOCTOR(), ::names::settings_pages::field::DTNAME(),
                         ::names::settings_pages::field::DTCD());
@@ -631,7 +636,7 @@ rt::Value CSYSCONSTDEFAULTTAB::POSTINIT(rt::Args a) {
         enable(names, false);
     }
     show_series();
-    const bool sql = dq_qx(QXCONSTCLASS::Msg::LINKSQLDATA());
+    const bool sql = dq_qx(names::QXCONSTCLASS::Msg::LINKSQLDATA());
     for (const rt::Symbol& m : DQ::kSqlLink) {
         rt::Value c = ctl(m);
         if (c.is_object()) rt::send(c, sql ? gui::msg::SHOW() : gui::msg::HIDE());
@@ -652,8 +657,9 @@ rt::Value CSYSCONSTDEFAULTTAB::EDITFOCUSCHANGE(gui::EVENT* e) {
             }
             return rt::Value(true);
         }
-    if (is(f->control, settings_pages::CSYSCONSTDEFAULTTAB::Ctl::ODCMSTDDTCD()) && company_file("C_DOCTOR.DBF")) {
-        rt::Value names = ctl(settings_pages::CSYSCONSTDEFAULTTAB::Ctl::ODCMSTDDTNAME());
+    if (is(f->control, names::settings_pages::CSYSCONSTDEFAULTTAB::Ctl::ODCMSTDDTCD()) &&
+        company_file("C_DOCTOR.DBF")) {
+        rt::Value names = ctl(names::settings_pages::CSYSCONSTDEFAULTTAB::Ctl::ODCMSTDDTNAME());
         const std::string code = rt::string_or_empty(value_of(f->control));
         if (rt::alltrim(code).empty()) {
             set_value(names, rt::Value(""));
@@ -676,12 +682,13 @@ rt::Value CSYSCONSTDEFAULTTAB::LISTBOXSELECT(gui::EVENT* e) {
     gui::DIALOGWINDOW::LISTBOXSELECT(e);
     auto* ce = dynamic_cast<gui::CONTROLEVENT*>(e);
     if (!ce) return rt::Value();
-    if (is(ce->control, settings_pages::CSYSCONSTDEFAULTTAB::Ctl::ODCMSTDDTNAME()) && company_file("C_DOCTOR.DBF")) {
+    if (is(ce->control, names::settings_pages::CSYSCONSTDEFAULTTAB::Ctl::ODCMSTDDTNAME()) &&
+        company_file("C_DOCTOR.DBF")) {
         const std::string name = rt::string_or_empty(rt::access(ce->control, gui::msg::TEXTVALUE()));
         bool found = false;
-        set_value(ctl(settings_pages::CSYSCONSTDEFAULTTAB::Ctl::ODCMSTDDTCD()),
+        set_value(ctl(names::settings_pages::CSYSCONSTDEFAULTTAB::Ctl::ODCMSTDDTCD()),
                   rt::Value(dq_doctor(names::settings_pages::tag::DT_NM(), rt::upper(name), &found)));
-    } else if (is(ce->control, settings_pages::CSYSCONSTDEFAULTTAB::Ctl::ODCMBUSINESSTYPE())) {
+    } else if (is(ce->control, names::settings_pages::CSYSCONSTDEFAULTTAB::Ctl::ODCMBUSINESSTYPE())) {
         show_series();
     }
     return rt::Value();
@@ -689,7 +696,7 @@ rt::Value CSYSCONSTDEFAULTTAB::LISTBOXSELECT(gui::EVENT* e) {
 
 rt::Value CSYSCONSTDEFAULTTAB::PBSETDEFAULT() {
     const std::string type =
-        rt::string_or_empty(value_of(ctl(settings_pages::CSYSCONSTDEFAULTTAB::Ctl::ODCMBUSINESSTYPE())));
+        rt::string_or_empty(value_of(ctl(names::settings_pages::CSYSCONSTDEFAULTTAB::Ctl::ODCMBUSINESSTYPE())));
     const int which = type == "C" ? 0 : type == "G" ? 1 : type == "P" ? 2 : -1;
     if (which < 0) return rt::Value(this);
     for (const DQ::Default& d : DQ::kDefaults) {
@@ -710,9 +717,9 @@ rt::Value CSYSCONSTDEFAULTTAB::SCSAVETAB() {
     save(DQ::kFirstSettings);
     save(DQ::kLastSettings);
     if (GOSYSCONST.is_object()) {
-        std::string block =
-            rt::alltrim(rt::string_or_empty(value_of(ctl(settings_pages::CSYSCONSTDEFAULTTAB::Ctl::ODCMPDCDGENBLK()))));
-        rt::assign(GOSYSCONST, SYSCONSTCLASS::Msg::PDCDGENBLK(),
+        std::string block = rt::alltrim(
+            rt::string_or_empty(value_of(ctl(names::settings_pages::CSYSCONSTDEFAULTTAB::Ctl::ODCMPDCDGENBLK()))));
+        rt::assign(GOSYSCONST, names::SYSCONSTCLASS::Msg::PDCDGENBLK(),
                    rt::Value(block.empty() ? std::string(DQ::kDefaultBlock) : block));
     }
     qx_group_rows(DEFAULTQXTABARRAY, true);

@@ -122,7 +122,7 @@ void fill_from_table(const rt::Value& list, const rt::Symbol& cls, const rt::Sym
             rt::send(tv, dbf::msg::SETFILTER(), {rt::Value(), rt::Value("TXFLAG = '" + std::string(tax_kind) + "'")});
             rt::send(tv, dbf::msg::GOTOP());
         }
-        rt::send(list, ui::TBCOMBOBOX::Msg::FILLUSINGBLANK(), {tv, rt::Value(shown), rt::Value(value)});
+        rt::send(list, names::ui::TBCOMBOBOX::Msg::FILLUSINGBLANK(), {tv, rt::Value(shown), rt::Value(value)});
     }
     rt::send(tv, dbf::msg::CLOSE());
 }
@@ -171,12 +171,12 @@ rt::Value DEFQXCONST::INIT(rt::Args a) {
     rt::assign(self, gui::msg::CAPTION(), rt::Value("System Constant"));
     rt::assign(self, gui::msg::HYPERLABEL(),
                gui::make_hyperlabel(names::settings_pages::cls::DEFQXCONST(), "System Constant"));
-    rt::Value tabs = ui::control(*this, settings_pages::DEFQXCONST::Ctl::ODCSYSCONSTTAB());
+    rt::Value tabs = ui::control(*this, names::settings_pages::DEFQXCONST::Ctl::ODCSYSCONSTTAB());
     for (const QXD::Tab& t : QXD::kTabs) {
         const rt::Symbol& cls = t.cls();
         if (!rt::is_class(cls)) continue;  // a page this build does not carry
         this->*t.page = rt::Value(rt::create(cls, {self}));
-        rt::send(tabs, ::gui::TABCONTROL::Msg::APPENDTAB(),
+        rt::send(tabs, ::names::gui::TABCONTROL::Msg::APPENDTAB(),
                  {rt::Value(cls), rt::Value(t.caption), this->*t.page, rt::Value(0)});
     }
     rt::send(tabs, gui::msg::SELECTTAB(), {rt::Value(names::settings_pages::cls::CSYSCONSTSYSTEMTAB())});
@@ -186,22 +186,22 @@ rt::Value DEFQXCONST::INIT(rt::Args a) {
 
 rt::Value DEFQXCONST::POSTINIT(rt::Args a) {
     gui::DIALOGWINDOW::POSTINIT({a[0], a[1]});
-    rt::Value tabs = ui::control(*this, settings_pages::DEFQXCONST::Ctl::ODCSYSCONSTTAB());
+    rt::Value tabs = ui::control(*this, names::settings_pages::DEFQXCONST::Ctl::ODCSYSCONSTTAB());
     if (tabs.is_object()) rt::send(tabs, gui::msg::SETFOCUS());
     if (!constants_file_exists()) set_style(gui::WS_SYSMENU, false);
-    PEDITDISCTYPE = rt::is_true(qx_sys(SYSCONSTCLASS::Msg::EDITDISCTYPE()));
-    PEDITSCHDISC = rt::is_true(qx_sys(SYSCONSTCLASS::Msg::EDITSCHDISC()));
-    PEDITLOTDISC = rt::is_true(qx_sys(SYSCONSTCLASS::Msg::EDITLOTDISC()));
-    PEXTRAFWIDTH = qx_number(qx_sys(SYSCONSTCLASS::Msg::EXTRAFWIDTH()));
-    PSTRATEWIDTH = qx_number(qx_sys(SYSCONSTCLASS::Msg::STRATEWIDTH()));
-    PBATCHNOWIDTH = static_cast<int64_t>(qx_number(setting(GLOBALCONSTCLASS::Msg::BHNOWIDTH())));
+    PEDITDISCTYPE = rt::is_true(qx_sys(names::SYSCONSTCLASS::Msg::EDITDISCTYPE()));
+    PEDITSCHDISC = rt::is_true(qx_sys(names::SYSCONSTCLASS::Msg::EDITSCHDISC()));
+    PEDITLOTDISC = rt::is_true(qx_sys(names::SYSCONSTCLASS::Msg::EDITLOTDISC()));
+    PEXTRAFWIDTH = qx_number(qx_sys(names::SYSCONSTCLASS::Msg::EXTRAFWIDTH()));
+    PSTRATEWIDTH = qx_number(qx_sys(names::SYSCONSTCLASS::Msg::STRATEWIDTH()));
+    PBATCHNOWIDTH = static_cast<int64_t>(qx_number(setting(names::GLOBALCONSTCLASS::Msg::BHNOWIDTH())));
     return rt::Value(true);
 }
 
 rt::Value DEFQXCONST::SHOW(rt::Args a) {
     LFIRSTTIME = rt::is_true(a[1]);
     rt::Ref<DEFQXCONST> keep(this);
-    rt::Value ok = ui::control(*this, settings_pages::DEFQXCONST::Ctl::OCCSYSTEMPARAMOK());
+    rt::Value ok = ui::control(*this, names::settings_pages::DEFQXCONST::Ctl::OCCSYSTEMPARAMOK());
     if (ok.is_object()) rt::send(ok, gui::msg::SETFOCUS());
     if (rt::is_function(names::settings_pages::fn::MYWINDOWSIZE()))
         rt::call_function(names::settings_pages::fn::MYWINDOWSIZE(), {rt::Value(this)});
@@ -212,18 +212,19 @@ rt::Value DEFQXCONST::SHOW(rt::Args a) {
 rt::Value DEFQXCONST::TABSELECT(gui::EVENT* e) { return gui::DIALOGWINDOW::TABSELECT(e); }
 
 bool DEFQXCONST::constants_file_exists() const {
-    rt::Value name = GOQXCONST.is_object() ? rt::access(GOQXCONST, QXCONSTCLASS::Msg::CONSTDBF()) : rt::Value();
+    rt::Value name = GOQXCONST.is_object() ? rt::access(GOQXCONST, names::QXCONSTCLASS::Msg::CONSTDBF()) : rt::Value();
     std::string file = rt::alltrim(rt::string_or_empty(name));
     return !file.empty() && os::exists(DEFAULTDIR(rt::Value(file)));
 }
 
 rt::Value DEFQXCONST::SYSTEMPARAMOK() {
     rt::Ref<DEFQXCONST> keep(this);
-    if (qx_has_method(OTPCSYSCONSTSYSTEMTAB, settings_pages::CSYSCONSTSYSTEMTAB::Msg::SAVESYSTEMTAB()) &&
-        !rt::is_true(rt::send(OTPCSYSCONSTSYSTEMTAB, settings_pages::CSYSCONSTSYSTEMTAB::Msg::SAVESYSTEMTAB())))
+    if (qx_has_method(OTPCSYSCONSTSYSTEMTAB, names::settings_pages::CSYSCONSTSYSTEMTAB::Msg::SAVESYSTEMTAB()) &&
+        !rt::is_true(rt::send(OTPCSYSCONSTSYSTEMTAB, names::settings_pages::CSYSCONSTSYSTEMTAB::Msg::SAVESYSTEMTAB())))
         return rt::Value(false);
-    if (qx_has_method(OTPCSYSCONSTPOSTINGTAB, settings_pages::CSYSCONSTPOSTINGTAB::Msg::SAVEPOSTINGTAB()) &&
-        !rt::is_true(rt::send(OTPCSYSCONSTPOSTINGTAB, settings_pages::CSYSCONSTPOSTINGTAB::Msg::SAVEPOSTINGTAB())))
+    if (qx_has_method(OTPCSYSCONSTPOSTINGTAB, names::settings_pages::CSYSCONSTPOSTINGTAB::Msg::SAVEPOSTINGTAB()) &&
+        !rt::is_true(
+            rt::send(OTPCSYSCONSTPOSTINGTAB, names::settings_pages::CSYSCONSTPOSTINGTAB::Msg::SAVEPOSTINGTAB())))
         return rt::Value(false);
     RTNVAL = true;
     UPDATEQXCONST();
@@ -234,19 +235,19 @@ rt::Value DEFQXCONST::SYSTEMPARAMOK() {
 rt::Value DEFQXCONST::UPDATEQXCONST() {
     rt::Ref<DEFQXCONST> keep(this);
     for (rt::Value DEFQXCONST::*p : QXD::kSaveOrder)
-        if (qx_has_method(this->*p, settings_pages::CSYSCONSTDEFAULTTAB::Msg::SCSAVETAB()))
-            rt::send(this->*p, settings_pages::CSYSCONSTDEFAULTTAB::Msg::SCSAVETAB());
+        if (qx_has_method(this->*p, names::settings_pages::CSYSCONSTDEFAULTTAB::Msg::SCSAVETAB()))
+            rt::send(this->*p, names::settings_pages::CSYSCONSTDEFAULTTAB::Msg::SCSAVETAB());
     const bool existed = constants_file_exists();
     SAVEQXCONST();
     if (existed) {
-        const bool structure = rt::is_true(qx_sys(SYSCONSTCLASS::Msg::EDITDISCTYPE())) != PEDITDISCTYPE ||
-                               rt::is_true(qx_sys(SYSCONSTCLASS::Msg::EDITSCHDISC())) != PEDITSCHDISC ||
-                               rt::is_true(qx_sys(SYSCONSTCLASS::Msg::EDITLOTDISC())) != PEDITLOTDISC ||
-                               qx_number(qx_sys(SYSCONSTCLASS::Msg::EXTRAFWIDTH())) != PEXTRAFWIDTH ||
-                               qx_number(qx_sys(SYSCONSTCLASS::Msg::STRATEWIDTH())) != PSTRATEWIDTH;
+        const bool structure = rt::is_true(qx_sys(names::SYSCONSTCLASS::Msg::EDITDISCTYPE())) != PEDITDISCTYPE ||
+                               rt::is_true(qx_sys(names::SYSCONSTCLASS::Msg::EDITSCHDISC())) != PEDITSCHDISC ||
+                               rt::is_true(qx_sys(names::SYSCONSTCLASS::Msg::EDITLOTDISC())) != PEDITLOTDISC ||
+                               qx_number(qx_sys(names::SYSCONSTCLASS::Msg::EXTRAFWIDTH())) != PEXTRAFWIDTH ||
+                               qx_number(qx_sys(names::SYSCONSTCLASS::Msg::STRATEWIDTH())) != PSTRATEWIDTH;
         if (structure && qx_has_method(GOMAINWINDOW, names::settings_pages::msg::CHECKDBFFORVARIFY()))
             rt::send(GOMAINWINDOW, names::settings_pages::msg::CHECKDBFFORVARIFY());
-        if (static_cast<int64_t>(qx_number(setting(GLOBALCONSTCLASS::Msg::BHNOWIDTH()))) != PBATCHNOWIDTH) {
+        if (static_cast<int64_t>(qx_number(setting(names::GLOBALCONSTCLASS::Msg::BHNOWIDTH()))) != PBATCHNOWIDTH) {
             if (qx_has_method(GOMAINWINDOW, names::settings_pages::msg::CREATENTX()))
                 rt::send(GOMAINWINDOW, names::settings_pages::msg::CREATENTX(), {rt::Value(true), rt::Value(false)});
             if (qx_has_method(GOMAINWINDOW, names::settings_pages::msg::CHECKDBFFORVARIFY()))

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "settings/pages/knpage.h"
+#include "settings/pages/qxpages.names.h"
 
 namespace settings_pages {
 

@@ -256,8 +256,8 @@ struct Schedule {
     rt::NameConstant setting;
     rt::NameConstant list;
 };
-using S = SYSCONSTCLASS::Msg;
-using C = settings_pages::CSYSCONSTPOSTINGTAB::Ctl;
+using S = names::SYSCONSTCLASS::Msg;
+using C = names::settings_pages::CSYSCONSTPOSTINGTAB::Ctl;
 
 // The account settings in the order the page loads them.
 const Account kAccounts[] = {
@@ -292,8 +292,8 @@ rt::Value CSYSCONSTPOSTINGTAB::INIT(rt::Args a) {
         set_limit(ctl(s.code()), 7);
         set_picture(ctl(s.code()), "XXXXXXX");
     }
-    set_limit(ctl(settings_pages::CSYSCONSTPOSTINGTAB::Ctl::ODCMPOSTSERIES()), 1);
-    set_picture(ctl(settings_pages::CSYSCONSTPOSTINGTAB::Ctl::ODCMPOSTSERIES()), "X");
+    set_limit(ctl(names::settings_pages::CSYSCONSTPOSTINGTAB::Ctl::ODCMPOSTSERIES()), 1);
+    set_picture(ctl(names::settings_pages::CSYSCONSTPOSTINGTAB::Ctl::ODCMPOSTSERIES()), "X");
     for (const Schedule& s : kSchedules)
         if (rt::Ref<rt::Object> fs = rt::try_create(::names::core::cls::NUMERIC3()))
             rt::assign(ctl(s.list()), dbf::msg::FIELDSPEC(), rt::Value(fs.get()));
@@ -318,7 +318,8 @@ rt::Value CSYSCONSTPOSTINGTAB::POSTINIT(rt::Args a) {
                         ::names::ui_lookups::field::ACISNO());
         set_value(ctl(s.names()), value_of(ctl(s.code())));
     }
-    const bool admin = GOQXCONST.is_object() && rt::is_true(rt::access(GOQXCONST, QXCONSTCLASS::Msg::SYSADMIN()));
+    const bool admin =
+        GOQXCONST.is_object() && rt::is_true(rt::access(GOQXCONST, names::QXCONSTCLASS::Msg::SYSADMIN()));
     if (!admin)
         for (const Account& s : kWholesale) {
             enable(ctl(s.code()), false);
@@ -339,7 +340,7 @@ rt::Value CSYSCONSTPOSTINGTAB::POSTINIT(rt::Args a) {
     }
     rt::Value series = find_row(rows, "POSTSERIES");
     if (!series.is_nil())
-        set_value(ctl(settings_pages::CSYSCONSTPOSTINGTAB::Ctl::ODCMPOSTSERIES()), rt::Value(row_text(series)));
+        set_value(ctl(names::settings_pages::CSYSCONSTPOSTINGTAB::Ctl::ODCMPOSTSERIES()), rt::Value(row_text(series)));
     // Once anything is posted the series stays.
     bool posted = false;
     if (company_file("GRLEDGER.DBF"))
@@ -351,7 +352,7 @@ rt::Value CSYSCONSTPOSTINGTAB::POSTINIT(rt::Args a) {
             }
             rt::send(tv, dbf::msg::CLOSE());
         }
-    enable(ctl(settings_pages::CSYSCONSTPOSTINGTAB::Ctl::ODCMPOSTSERIES()), !posted);
+    enable(ctl(names::settings_pages::CSYSCONSTPOSTINGTAB::Ctl::ODCMPOSTSERIES()), !posted);
     return rt::Value(true);
 }
 
@@ -380,8 +381,8 @@ rt::Value CSYSCONSTPOSTINGTAB::LISTBOXSELECT(gui::EVENT* e) {
 }
 
 rt::Value CSYSCONSTPOSTINGTAB::SAVEPOSTINGTAB() {
-    if (pq_number(value_of(ctl(settings_pages::CSYSCONSTPOSTINGTAB::Ctl::ODCMPAT_SCH()))) ==
-        pq_number(value_of(ctl(settings_pages::CSYSCONSTPOSTINGTAB::Ctl::ODCMCUST_SCH())))) {
+    if (pq_number(value_of(ctl(names::settings_pages::CSYSCONSTPOSTINGTAB::Ctl::ODCMPAT_SCH()))) ==
+        pq_number(value_of(ctl(names::settings_pages::CSYSCONSTPOSTINGTAB::Ctl::ODCMCUST_SCH())))) {
         util::ui().error_box(GOMAINWINDOW, "Patient and Customer Schedule should be different");
         return rt::Value(false);
     }
@@ -395,14 +396,15 @@ rt::Value CSYSCONSTPOSTINGTAB::SCSAVETAB() {
         };
         code(kAccounts[0]);
         code(kAccounts[1]);
-        rt::assign(GOSYSCONST, SYSCONSTCLASS::Msg::REBATEAC(), setting(GLOBALCONSTCLASS::Msg::REBATEAC()));
-        rt::assign(GOSYSCONST, SYSCONSTCLASS::Msg::INTRAC(), setting(GLOBALCONSTCLASS::Msg::INTRAC()));
+        rt::assign(GOSYSCONST, names::SYSCONSTCLASS::Msg::REBATEAC(),
+                   setting(names::GLOBALCONSTCLASS::Msg::REBATEAC()));
+        rt::assign(GOSYSCONST, names::SYSCONSTCLASS::Msg::INTRAC(), setting(names::GLOBALCONSTCLASS::Msg::INTRAC()));
         for (const Account& s : kSaveAccounts) code(s);
         for (const Schedule& s : kSchedules)
             rt::assign(GOSYSCONST, s.setting(), rt::Value(static_cast<int64_t>(pq_number(value_of(ctl(s.list()))))));
-        rt::assign(
-            GOSYSCONST, SYSCONSTCLASS::Msg::POSTSERIES(),
-            rt::Value(rt::string_or_empty(value_of(ctl(settings_pages::CSYSCONSTPOSTINGTAB::Ctl::ODCMPOSTSERIES())))));
+        rt::assign(GOSYSCONST, names::SYSCONSTCLASS::Msg::POSTSERIES(),
+                   rt::Value(rt::string_or_empty(
+                       value_of(ctl(names::settings_pages::CSYSCONSTPOSTINGTAB::Ctl::ODCMPOSTSERIES())))));
     }
     qx_group_rows(POSTINGQXTABARRAY, true);
     return rt::Value(true);

@@ -326,36 +326,36 @@ constexpr ui::WindowDecl kWindow{
     "SYSCONSTPURCHASETAB", {0, 0, 443, 249}, "Dialog Caption ", {"MS Shell Dlg", 8}, kControls, nullptr, gui::WS_CHILD};
 
 constexpr Binding kBindings[] = {
-    {&settings_pages::SYSCONSTPURCHASETAB::Ctl::ODCMINCLUDETPR, "INCLUDETPR"},
-    {&settings_pages::SYSCONSTPURCHASETAB::Ctl::ODCMINCLUDEVAT, "INCLUDEVAT"},
-    {&settings_pages::SYSCONSTPURCHASETAB::Ctl::ODCMPITRADERATE, "PITRADERATE"},
-    {&settings_pages::SYSCONSTPURCHASETAB::Ctl::ODCMPIMODIFY, "PIMODIFY"},
-    {&settings_pages::SYSCONSTPURCHASETAB::Ctl::ODCMPICANCEL, "PICANCEL"},
-    {&settings_pages::SYSCONSTPURCHASETAB::Ctl::ODCEXRTAINPURCHASE, "EXTRAINPURCHASE"},
-    {&settings_pages::SYSCONSTPURCHASETAB::Ctl::ODCMPURRTBASIS, "PURRTBASIS"},
-    {&settings_pages::SYSCONSTPURCHASETAB::Ctl::ODCMSECRETEPURSR, "SECRETEPI"},
-    {&settings_pages::SYSCONSTPURCHASETAB::Ctl::ODCMHIDDENPURSR, "HIDDENPSR"},
-    {&settings_pages::SYSCONSTPURCHASETAB::Ctl::ODCMPURCHLNDAYS, "PURCHLNDAYS"},
-    {&settings_pages::SYSCONSTPURCHASETAB::Ctl::ODCMEDITLOTDISC, "EDITLOTDISC"},
-    {&settings_pages::SYSCONSTPURCHASETAB::Ctl::ODCMEDITDISCTYPE, "EDITDISCTYPE"},
-    {&settings_pages::SYSCONSTPURCHASETAB::Ctl::ODCMEDITSCHDISC, "EDITSCHDISC"},
-    {&settings_pages::SYSCONSTPURCHASETAB::Ctl::ODCMALLOWEXPIMP, "ALLOWEXPIMP"},
-    {&settings_pages::SYSCONSTPURCHASETAB::Ctl::ODCMPSTARTINVSR, "STARTPINVSR"},
-    {&settings_pages::SYSCONSTPURCHASETAB::Ctl::ODCMTRISR, "TRISR"},
-    {&settings_pages::SYSCONSTPURCHASETAB::Ctl::ODCMTRITAX, "TRITAX"},
-    {&settings_pages::SYSCONSTPURCHASETAB::Ctl::ODCMTRIBILLRT, "TRIBILLRT"},
-    {&settings_pages::SYSCONSTPURCHASETAB::Ctl::ODCMTRIPRMPT, "TRIPRMPT"},
-    {&settings_pages::SYSCONSTPURCHASETAB::Ctl::ODCMTRISREXP, "TRISREXP"},
-    {&settings_pages::SYSCONSTPURCHASETAB::Ctl::ODCMTRITAXEXP, "TRITAXEXP"},
-    {&settings_pages::SYSCONSTPURCHASETAB::Ctl::ODCMTRIBILLRTEXP, "TRIBILLRTEXP"},
-    {&settings_pages::SYSCONSTPURCHASETAB::Ctl::ODCMTRIPRMPTEXP, "TRIPRMPTEXP"},
-    {&settings_pages::SYSCONSTPURCHASETAB::Ctl::ODCPIDISCBASIS, "PIDISCBASIS"},
-    {&settings_pages::SYSCONSTPURCHASETAB::Ctl::ODCPILAST3HIST, "PILAST3HIST"},
-    {&settings_pages::SYSCONSTPURCHASETAB::Ctl::ODCDEFAULTCURSOR, "DEFAULTCURSOR"},
-    {&settings_pages::SYSCONSTPURCHASETAB::Ctl::ODCSHOWMARGINMSG, "SHOWMARGINMSG"},
-    {&settings_pages::SYSCONSTPURCHASETAB::Ctl::ODCAPPEXDUTY, "APPEXDUTY"},
-    {&settings_pages::SYSCONSTPURCHASETAB::Ctl::ODCUSEQTYSCHEME, "USEQTYSCHEME"},
-    {&settings_pages::SYSCONSTPURCHASETAB::Ctl::ODCMPSTARTINVSRR, "STARTPRTNSR"},
+    {&names::settings_pages::SYSCONSTPURCHASETAB::Ctl::ODCMINCLUDETPR, "INCLUDETPR"},
+    {&names::settings_pages::SYSCONSTPURCHASETAB::Ctl::ODCMINCLUDEVAT, "INCLUDEVAT"},
+    {&names::settings_pages::SYSCONSTPURCHASETAB::Ctl::ODCMPITRADERATE, "PITRADERATE"},
+    {&names::settings_pages::SYSCONSTPURCHASETAB::Ctl::ODCMPIMODIFY, "PIMODIFY"},
+    {&names::settings_pages::SYSCONSTPURCHASETAB::Ctl::ODCMPICANCEL, "PICANCEL"},
+    {&names::settings_pages::SYSCONSTPURCHASETAB::Ctl::ODCEXRTAINPURCHASE, "EXTRAINPURCHASE"},
+    {&names::settings_pages::SYSCONSTPURCHASETAB::Ctl::ODCMPURRTBASIS, "PURRTBASIS"},
+    {&names::settings_pages::SYSCONSTPURCHASETAB::Ctl::ODCMSECRETEPURSR, "SECRETEPI"},
+    {&names::settings_pages::SYSCONSTPURCHASETAB::Ctl::ODCMHIDDENPURSR, "HIDDENPSR"},
+    {&names::settings_pages::SYSCONSTPURCHASETAB::Ctl::ODCMPURCHLNDAYS, "PURCHLNDAYS"},
+    {&names::settings_pages::SYSCONSTPURCHASETAB::Ctl::ODCMEDITLOTDISC, "EDITLOTDISC"},
+    {&names::settings_pages::SYSCONSTPURCHASETAB::Ctl::ODCMEDITDISCTYPE, "EDITDISCTYPE"},
+    {&names::settings_pages::SYSCONSTPURCHASETAB::Ctl::ODCMEDITSCHDISC, "EDITSCHDISC"},
+    {&names::settings_pages::SYSCONSTPURCHASETAB::Ctl::ODCMALLOWEXPIMP, "ALLOWEXPIMP"},
+    {&names::settings_pages::SYSCONSTPURCHASETAB::Ctl::ODCMPSTARTINVSR, "STARTPINVSR"},
+    {&names::settings_pages::SYSCONSTPURCHASETAB::Ctl::ODCMTRISR, "TRISR"},
+    {&names::settings_pages::SYSCONSTPURCHASETAB::Ctl::ODCMTRITAX, "TRITAX"},
+    {&names::settings_pages::SYSCONSTPURCHASETAB::Ctl::ODCMTRIBILLRT, "TRIBILLRT"},
+    {&names::settings_pages::SYSCONSTPURCHASETAB::Ctl::ODCMTRIPRMPT, "TRIPRMPT"},
+    {&names::settings_pages::SYSCONSTPURCHASETAB::Ctl::ODCMTRISREXP, "TRISREXP"},
+    {&names::settings_pages::SYSCONSTPURCHASETAB::Ctl::ODCMTRITAXEXP, "TRITAXEXP"},
+    {&names::settings_pages::SYSCONSTPURCHASETAB::Ctl::ODCMTRIBILLRTEXP, "TRIBILLRTEXP"},
+    {&names::settings_pages::SYSCONSTPURCHASETAB::Ctl::ODCMTRIPRMPTEXP, "TRIPRMPTEXP"},
+    {&names::settings_pages::SYSCONSTPURCHASETAB::Ctl::ODCPIDISCBASIS, "PIDISCBASIS"},
+    {&names::settings_pages::SYSCONSTPURCHASETAB::Ctl::ODCPILAST3HIST, "PILAST3HIST"},
+    {&names::settings_pages::SYSCONSTPURCHASETAB::Ctl::ODCDEFAULTCURSOR, "DEFAULTCURSOR"},
+    {&names::settings_pages::SYSCONSTPURCHASETAB::Ctl::ODCSHOWMARGINMSG, "SHOWMARGINMSG"},
+    {&names::settings_pages::SYSCONSTPURCHASETAB::Ctl::ODCAPPEXDUTY, "APPEXDUTY"},
+    {&names::settings_pages::SYSCONSTPURCHASETAB::Ctl::ODCUSEQTYSCHEME, "USEQTYSCHEME"},
+    {&names::settings_pages::SYSCONSTPURCHASETAB::Ctl::ODCMPSTARTINVSRR, "STARTPRTNSR"},
 };
 constexpr GroupBindings kSettings{"PURCHASEQXTABARRAY", kBindings};
 // "Post in A/c" of each transfer-in box, over the box's not-posted series.
@@ -365,10 +365,10 @@ struct Posted {
     rt::NameConstant setting;
 };
 const Posted kPosted[] = {
-    {settings_pages::SYSCONSTPURCHASETAB::Ctl::ODCMPOSTTRI(), settings_pages::SYSCONSTPURCHASETAB::Ctl::ODCMTRISR(),
-     &SYSCONSTCLASS::Msg::SECRETETRISR},
-    {settings_pages::SYSCONSTPURCHASETAB::Ctl::ODCMPOSTTRIEXP(),
-     settings_pages::SYSCONSTPURCHASETAB::Ctl::ODCMTRISREXP(), &SYSCONSTCLASS::Msg::SECRETETRISREXP}};
+    {names::settings_pages::SYSCONSTPURCHASETAB::Ctl::ODCMPOSTTRI(),
+     names::settings_pages::SYSCONSTPURCHASETAB::Ctl::ODCMTRISR(), &names::SYSCONSTCLASS::Msg::SECRETETRISR},
+    {names::settings_pages::SYSCONSTPURCHASETAB::Ctl::ODCMPOSTTRIEXP(),
+     names::settings_pages::SYSCONSTPURCHASETAB::Ctl::ODCMTRISREXP(), &names::SYSCONSTCLASS::Msg::SECRETETRISREXP}};
 }  // namespace SYSCONSTPURCHASETAB_decl
 
 namespace {
@@ -383,26 +383,27 @@ rt::Array pu_discount_bases() {
 rt::Value SYSCONSTPURCHASETAB::INIT(rt::Args a) {
     begin(PU::kWindow, a);
     for (auto [member, picture] :
-         {std::pair{&settings_pages::SYSCONSTPURCHASETAB::Ctl::ODCMPSTARTINVSR, "X"},
-          std::pair{&settings_pages::SYSCONSTPURCHASETAB::Ctl::ODCMPSTARTINVSRR, "X"},
-          std::pair{&settings_pages::SYSCONSTPURCHASETAB::Ctl::ODCMSECRETEPURSR, "XXXXXXXXXXXXXXX"},
-          std::pair{&settings_pages::SYSCONSTPURCHASETAB::Ctl::ODCMHIDDENPURSR, "XXXXXXXXXXXXXXX"},
-          std::pair{&settings_pages::SYSCONSTPURCHASETAB::Ctl::ODCMPURCHLNDAYS, "99"},
-          std::pair{&settings_pages::SYSCONSTPURCHASETAB::Ctl::ODCMTRISR, "X"},
-          std::pair{&settings_pages::SYSCONSTPURCHASETAB::Ctl::ODCMTRISREXP, "X"},
-          std::pair{&settings_pages::SYSCONSTPURCHASETAB::Ctl::ODCMTRIPRMPT, "XXXXXXXXXXXXXXXXXXXXXXX"},
-          std::pair{&settings_pages::SYSCONSTPURCHASETAB::Ctl::ODCMTRIPRMPTEXP, "XXXXXXXXXXXXXXXXXXXXXXXXXXXXX"}}) {
+         {std::pair{&names::settings_pages::SYSCONSTPURCHASETAB::Ctl::ODCMPSTARTINVSR, "X"},
+          std::pair{&names::settings_pages::SYSCONSTPURCHASETAB::Ctl::ODCMPSTARTINVSRR, "X"},
+          std::pair{&names::settings_pages::SYSCONSTPURCHASETAB::Ctl::ODCMSECRETEPURSR, "XXXXXXXXXXXXXXX"},
+          std::pair{&names::settings_pages::SYSCONSTPURCHASETAB::Ctl::ODCMHIDDENPURSR, "XXXXXXXXXXXXXXX"},
+          std::pair{&names::settings_pages::SYSCONSTPURCHASETAB::Ctl::ODCMPURCHLNDAYS, "99"},
+          std::pair{&names::settings_pages::SYSCONSTPURCHASETAB::Ctl::ODCMTRISR, "X"},
+          std::pair{&names::settings_pages::SYSCONSTPURCHASETAB::Ctl::ODCMTRISREXP, "X"},
+          std::pair{&names::settings_pages::SYSCONSTPURCHASETAB::Ctl::ODCMTRIPRMPT, "XXXXXXXXXXXXXXXXXXXXXXX"},
+          std::pair{&names::settings_pages::SYSCONSTPURCHASETAB::Ctl::ODCMTRIPRMPTEXP,
+                    "XXXXXXXXXXXXXXXXXXXXXXXXXXXXX"}}) {
         rt::Value c = ctl(member());
         set_picture(c, picture);
         const rt::Symbol& m = member();
-        set_limit(c, m == settings_pages::SYSCONSTPURCHASETAB::Ctl::ODCMTRIPRMPT() ? 20
-                     : m == settings_pages::SYSCONSTPURCHASETAB::Ctl::ODCMTRIPRMPTEXP()
+        set_limit(c, m == names::settings_pages::SYSCONSTPURCHASETAB::Ctl::ODCMTRIPRMPT() ? 20
+                     : m == names::settings_pages::SYSCONSTPURCHASETAB::Ctl::ODCMTRIPRMPTEXP()
                          ? 26
                          : static_cast<int>(std::string_view(picture).size()));
     }
-    fill_list(ctl(settings_pages::SYSCONSTPURCHASETAB::Ctl::ODCMPOSTPURCH()),
+    fill_list(ctl(names::settings_pages::SYSCONSTPURCHASETAB::Ctl::ODCMPOSTPURCH()),
               {choice("BILL WISE", rt::Value("B")), choice("DATE WISE", rt::Value("D"))});
-    fill_list(ctl(settings_pages::SYSCONSTPURCHASETAB::Ctl::ODCPIDISCBASIS()), pu_discount_bases());
+    fill_list(ctl(names::settings_pages::SYSCONSTPURCHASETAB::Ctl::ODCPIDISCBASIS()), pu_discount_bases());
     finish(PU::kWindow, names::settings_pages::cls::SYSCONSTPURCHASETAB(), "Dialog Caption ", a);
     return rt::Value(this);
 }
@@ -412,34 +413,34 @@ rt::Value SYSCONSTPURCHASETAB::POSTINIT(rt::Args a) {
     rt::Array rows = qx_group_rows(PURCHASEQXTABARRAY, true);
     const std::string trade =
         GOSYSCONST.is_object()
-            ? rt::alltrim(rt::string_or_empty(rt::access(GOSYSCONST, SYSCONSTCLASS::Msg::TRADERTPRMPT())))
+            ? rt::alltrim(rt::string_or_empty(rt::access(GOSYSCONST, names::SYSCONSTCLASS::Msg::TRADERTPRMPT())))
             : "";
-    fill_list(ctl(settings_pages::SYSCONSTPURCHASETAB::Ctl::ODCMPURRTBASIS()),
+    fill_list(ctl(names::settings_pages::SYSCONSTPURCHASETAB::Ctl::ODCMPURRTBASIS()),
               {choice("MRP Ratio", rt::Value("MRT")), choice(trade + "+Actual Tax", rt::Value("TAT"))});
-    for (const rt::Symbol& m : {settings_pages::SYSCONSTPURCHASETAB::Ctl::ODCMTRIBILLRT(),
-                                settings_pages::SYSCONSTPURCHASETAB::Ctl::ODCMTRIBILLRTEXP()})
+    for (const rt::Symbol& m : {names::settings_pages::SYSCONSTPURCHASETAB::Ctl::ODCMTRIBILLRT(),
+                                names::settings_pages::SYSCONSTPURCHASETAB::Ctl::ODCMTRIBILLRTEXP()})
         fill_list(ctl(m), {choice("M.R.P. + Tax", rt::Value("S")), choice("M.R.P.", rt::Value("M")),
                            choice("PUR. RATE", rt::Value("P")), choice("NET RATE", rt::Value("N")),
                            choice("SALE RATE", rt::Value("E")), choice("WHOLESALE RATE", rt::Value("W")),
                            choice("TRADE RATE", rt::Value("T"))});
-    fill_list(ctl(settings_pages::SYSCONSTPURCHASETAB::Ctl::ODCPIDISCBASIS()), pu_discount_bases());
+    fill_list(ctl(names::settings_pages::SYSCONSTPURCHASETAB::Ctl::ODCPIDISCBASIS()), pu_discount_bases());
     if (company_file("TAXTYPE.DBF")) {
-        fill_from_table(ctl(settings_pages::SYSCONSTPURCHASETAB::Ctl::ODCMTRITAX()),
+        fill_from_table(ctl(names::settings_pages::SYSCONSTPURCHASETAB::Ctl::ODCMTRITAX()),
                         names::settings_pages::upper::TAXTYPE(), names::settings_pages::field::TXSEQNO(),
                         names::settings_pages::field::TXSEQNO(), "P");
-        fill_from_table(ctl(settings_pages::SYSCONSTPURCHASETAB::Ctl::ODCMTRITAXEXP()),
+        fill_from_table(ctl(names::settings_pages::SYSCONSTPURCHASETAB::Ctl::ODCMTRITAXEXP()),
                         names::settings_pages::upper::TAXTYPE(), names::settings_pages::field::TXSEQNO(),
                         names::settings_pages::field::TXSEQNO(), "P");
     } else {
-        enable(ctl(settings_pages::SYSCONSTPURCHASETAB::Ctl::ODCMTRITAX()), false);
-        enable(ctl(settings_pages::SYSCONSTPURCHASETAB::Ctl::ODCMTRITAXEXP()), false);
+        enable(ctl(names::settings_pages::SYSCONSTPURCHASETAB::Ctl::ODCMTRITAX()), false);
+        enable(ctl(names::settings_pages::SYSCONSTPURCHASETAB::Ctl::ODCMTRITAXEXP()), false);
     }
-    hide(ctl(settings_pages::SYSCONSTPURCHASETAB::Ctl::ODCSC_POSTPURCH()));
-    hide(ctl(settings_pages::SYSCONSTPURCHASETAB::Ctl::ODCMPOSTPURCH()));
+    hide(ctl(names::settings_pages::SYSCONSTPURCHASETAB::Ctl::ODCSC_POSTPURCH()));
+    hide(ctl(names::settings_pages::SYSCONSTPURCHASETAB::Ctl::ODCMPOSTPURCH()));
     load(rows, PU::kSettings);
     rt::Value post = find_row(rows, "POSTPURCH");
     if (!post.is_nil())
-        set_value(ctl(settings_pages::SYSCONSTPURCHASETAB::Ctl::ODCMPOSTPURCH()),
+        set_value(ctl(names::settings_pages::SYSCONSTPURCHASETAB::Ctl::ODCMPOSTPURCH()),
                   rt::Value(row_is_t(post) ? "B" : "D"));
     for (const PU::Posted& p : PU::kPosted) {
         rt::Value row = find_row(rows, p.setting().name());
@@ -451,9 +452,9 @@ rt::Value SYSCONSTPURCHASETAB::POSTINIT(rt::Args a) {
 rt::Value SYSCONSTPURCHASETAB::SCSAVETAB() {
     save(PU::kSettings);
     if (GOSYSCONST.is_object()) {
-        rt::assign(GOSYSCONST, SYSCONSTCLASS::Msg::POSTPURCH(),
-                   rt::Value(rt::string_or_empty(
-                                 value_of(ctl(settings_pages::SYSCONSTPURCHASETAB::Ctl::ODCMPOSTPURCH()))) == "B"));
+        rt::assign(GOSYSCONST, names::SYSCONSTCLASS::Msg::POSTPURCH(),
+                   rt::Value(rt::string_or_empty(value_of(
+                                 ctl(names::settings_pages::SYSCONSTPURCHASETAB::Ctl::ODCMPOSTPURCH()))) == "B"));
         for (const PU::Posted& p : PU::kPosted)
             rt::assign(GOSYSCONST, p.setting(),
                        rt::Value(ticked(ctl(p.box)) ? std::string() : rt::string_or_empty(value_of(ctl(p.series)))));

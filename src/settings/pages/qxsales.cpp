@@ -494,57 +494,57 @@ constexpr ui::WindowDecl kWindow{"SYSCONSTSALESTAB", {0, 0, 610, 262}, "Sales", 
 
 // The settings copied one to one, in the order of the group's rows.
 constexpr Binding kBindings[] = {
-    {&settings_pages::SYSCONSTSALESTAB::Ctl::ODCMFIXEDLENGTH, "FIXEDLENGTH"},
-    {&settings_pages::SYSCONSTSALESTAB::Ctl::ODCMROUNDOFF, "ROUNDIT"},
-    {&settings_pages::SYSCONSTSALESTAB::Ctl::ODCMRNDEFFDATE, "ROUNDDT"},
-    {&settings_pages::SYSCONSTSALESTAB::Ctl::ODCMITEMBYBHNO, "ITEMBYBHNO"},
-    {&settings_pages::SYSCONSTSALESTAB::Ctl::ODCMBHSELECTION, "BHSELECTION"},
-    {&settings_pages::SYSCONSTSALESTAB::Ctl::ODCMDIRECTPTLIST, "DIRECTPTLIST"},
-    {&settings_pages::SYSCONSTSALESTAB::Ctl::ODCMUSECASHREGNO, "USECASHREGNO"},
-    {&settings_pages::SYSCONSTSALESTAB::Ctl::ODCMALLOWMODIFY, "ALLOWMODIFY"},
-    {&settings_pages::SYSCONSTSALESTAB::Ctl::ODCMALLOWCANCEL, "ALLOWCANCEL"},
-    {&settings_pages::SYSCONSTSALESTAB::Ctl::ODCMSALRTBASIS, "SALRTBASIS"},
-    {&settings_pages::SYSCONSTSALESTAB::Ctl::ODCMBILLRT, "BILLRT"},
-    {&settings_pages::SYSCONSTSALESTAB::Ctl::ODCMSECRETESR, "SECRETESR"},
-    {&settings_pages::SYSCONSTSALESTAB::Ctl::ODCMHIDDENSR, "HIDDENSR"},
-    {&settings_pages::SYSCONSTSALESTAB::Ctl::ODCMEDITINVSR, "EDITINVSR"},
-    {&settings_pages::SYSCONSTSALESTAB::Ctl::ODCMEDITDISC, "EDITDISC"},
-    {&settings_pages::SYSCONSTSALESTAB::Ctl::ODCMEDITADJ, "EDITADJ"},
-    {&settings_pages::SYSCONSTSALESTAB::Ctl::ODCMEDITCASHRCPT, "EDITCASHRCPT"},
-    {&settings_pages::SYSCONSTSALESTAB::Ctl::ODCMEDITCASHADDR, "EDITCASHADDR"},
-    {&settings_pages::SYSCONSTSALESTAB::Ctl::ODCMSSTARTINVSR, "STARTINVSR"},
-    {&settings_pages::SYSCONSTSALESTAB::Ctl::ODCMPOSTDTLDISC, "POSTDTLDISC"},
-    {&settings_pages::SYSCONSTSALESTAB::Ctl::ODCMPRINTINADD, "PRINTINADD"},
-    {&settings_pages::SYSCONSTSALESTAB::Ctl::ODCMPRINTDIRECT, "PRINTDIRECT"},
-    {&settings_pages::SYSCONSTSALESTAB::Ctl::ODCMCASHSALESDISC, "CASHSALEDISC"},
-    {&settings_pages::SYSCONSTSALESTAB::Ctl::ODCMCASHSALESSR, "CASHSALESR"},
-    {&settings_pages::SYSCONSTSALESTAB::Ctl::ODCMCASHSALESRTNDISC, "CASHRTNDISC"},
-    {&settings_pages::SYSCONSTSALESTAB::Ctl::ODCMCASHSALESRTNSR, "CASHRTNSR"},
-    {&settings_pages::SYSCONSTSALESTAB::Ctl::ODCMEDITRATE, "EDITRATE"},
-    {&settings_pages::SYSCONSTSALESTAB::Ctl::ODCMLOCKF7, "LOCKF7F8"},
-    {&settings_pages::SYSCONSTSALESTAB::Ctl::ODCMSSTARTINVSRR, "STARTRTNSR"},
-    {&settings_pages::SYSCONSTSALESTAB::Ctl::ODCMNEGQTYBATCH, "NEGQTYBATCH"},
-    {&settings_pages::SYSCONSTSALESTAB::Ctl::ODCMFOCUSONOK, "FOCUSONOK"},
-    {&settings_pages::SYSCONSTSALESTAB::Ctl::ODCMCOMPOSITION, "COMPOSITION"},
-    {&settings_pages::SYSCONSTSALESTAB::Ctl::ODCMSHOWPROFIT, "SHOWPROFIT"},
-    {&settings_pages::SYSCONSTSALESTAB::Ctl::ODCMSHOWMINLVL, "SHOWMINLVL"},
-    {&settings_pages::SYSCONSTSALESTAB::Ctl::ODCMSTAYSP, "STAYSP"},
-    {&settings_pages::SYSCONSTSALESTAB::Ctl::ODCMPRINTINCTAX, "PRINTINCTAX"},
-    {&settings_pages::SYSCONSTSALESTAB::Ctl::ODCMSECRETEWHSR, "SECRETEWHSR"},
-    {&settings_pages::SYSCONSTSALESTAB::Ctl::ODCMSALECHLNDAYS, "SALECHLNDAYS"},
-    {&settings_pages::SYSCONSTSALESTAB::Ctl::ODCMPOSTWHSALE, "WPOSTMETHOD"},
-    {&settings_pages::SYSCONSTSALESTAB::Ctl::ODCMEDITDTLDISC, "EDITDTLDISC"},
-    {&settings_pages::SYSCONSTSALESTAB::Ctl::ODCMDOCTORBYCD, "DOCTORBYCD"},
-    {&settings_pages::SYSCONSTSALESTAB::Ctl::ODCMTROSR, "TROSR"},
-    {&settings_pages::SYSCONSTSALESTAB::Ctl::ODCMTROTAX, "TROTAX"},
-    {&settings_pages::SYSCONSTSALESTAB::Ctl::ODCMTROBILLRT, "TROBILLRT"},
-    {&settings_pages::SYSCONSTSALESTAB::Ctl::ODCMWBILLRT, "WBILLRT"},
-    {&settings_pages::SYSCONSTSALESTAB::Ctl::ODCMTROPRMPT, "TROPRMPT"},
-    {&settings_pages::SYSCONSTSALESTAB::Ctl::ODCMTROSREXP, "TROSREXP"},
-    {&settings_pages::SYSCONSTSALESTAB::Ctl::ODCMTROTAXEXP, "TROTAXEXP"},
-    {&settings_pages::SYSCONSTSALESTAB::Ctl::ODCMTROBILLRTEXP, "TROBILLRTEXP"},
-    {&settings_pages::SYSCONSTSALESTAB::Ctl::ODCMTROPRMPTEXP, "TROPRMPTEXP"},
-    {&settings_pages::SYSCONSTSALESTAB::Ctl::ODCMASKCOUNTER, "ASKCOUNTER"},
+    {&names::settings_pages::SYSCONSTSALESTAB::Ctl::ODCMFIXEDLENGTH, "FIXEDLENGTH"},
+    {&names::settings_pages::SYSCONSTSALESTAB::Ctl::ODCMROUNDOFF, "ROUNDIT"},
+    {&names::settings_pages::SYSCONSTSALESTAB::Ctl::ODCMRNDEFFDATE, "ROUNDDT"},
+    {&names::settings_pages::SYSCONSTSALESTAB::Ctl::ODCMITEMBYBHNO, "ITEMBYBHNO"},
+    {&names::settings_pages::SYSCONSTSALESTAB::Ctl::ODCMBHSELECTION, "BHSELECTION"},
+    {&names::settings_pages::SYSCONSTSALESTAB::Ctl::ODCMDIRECTPTLIST, "DIRECTPTLIST"},
+    {&names::settings_pages::SYSCONSTSALESTAB::Ctl::ODCMUSECASHREGNO, "USECASHREGNO"},
+    {&names::settings_pages::SYSCONSTSALESTAB::Ctl::ODCMALLOWMODIFY, "ALLOWMODIFY"},
+    {&names::settings_pages::SYSCONSTSALESTAB::Ctl::ODCMALLOWCANCEL, "ALLOWCANCEL"},
+    {&names::settings_pages::SYSCONSTSALESTAB::Ctl::ODCMSALRTBASIS, "SALRTBASIS"},
+    {&names::settings_pages::SYSCONSTSALESTAB::Ctl::ODCMBILLRT, "BILLRT"},
+    {&names::settings_pages::SYSCONSTSALESTAB::Ctl::ODCMSECRETESR, "SECRETESR"},
+    {&names::settings_pages::SYSCONSTSALESTAB::Ctl::ODCMHIDDENSR, "HIDDENSR"},
+    {&names::settings_pages::SYSCONSTSALESTAB::Ctl::ODCMEDITINVSR, "EDITINVSR"},
+    {&names::settings_pages::SYSCONSTSALESTAB::Ctl::ODCMEDITDISC, "EDITDISC"},
+    {&names::settings_pages::SYSCONSTSALESTAB::Ctl::ODCMEDITADJ, "EDITADJ"},
+    {&names::settings_pages::SYSCONSTSALESTAB::Ctl::ODCMEDITCASHRCPT, "EDITCASHRCPT"},
+    {&names::settings_pages::SYSCONSTSALESTAB::Ctl::ODCMEDITCASHADDR, "EDITCASHADDR"},
+    {&names::settings_pages::SYSCONSTSALESTAB::Ctl::ODCMSSTARTINVSR, "STARTINVSR"},
+    {&names::settings_pages::SYSCONSTSALESTAB::Ctl::ODCMPOSTDTLDISC, "POSTDTLDISC"},
+    {&names::settings_pages::SYSCONSTSALESTAB::Ctl::ODCMPRINTINADD, "PRINTINADD"},
+    {&names::settings_pages::SYSCONSTSALESTAB::Ctl::ODCMPRINTDIRECT, "PRINTDIRECT"},
+    {&names::settings_pages::SYSCONSTSALESTAB::Ctl::ODCMCASHSALESDISC, "CASHSALEDISC"},
+    {&names::settings_pages::SYSCONSTSALESTAB::Ctl::ODCMCASHSALESSR, "CASHSALESR"},
+    {&names::settings_pages::SYSCONSTSALESTAB::Ctl::ODCMCASHSALESRTNDISC, "CASHRTNDISC"},
+    {&names::settings_pages::SYSCONSTSALESTAB::Ctl::ODCMCASHSALESRTNSR, "CASHRTNSR"},
+    {&names::settings_pages::SYSCONSTSALESTAB::Ctl::ODCMEDITRATE, "EDITRATE"},
+    {&names::settings_pages::SYSCONSTSALESTAB::Ctl::ODCMLOCKF7, "LOCKF7F8"},
+    {&names::settings_pages::SYSCONSTSALESTAB::Ctl::ODCMSSTARTINVSRR, "STARTRTNSR"},
+    {&names::settings_pages::SYSCONSTSALESTAB::Ctl::ODCMNEGQTYBATCH, "NEGQTYBATCH"},
+    {&names::settings_pages::SYSCONSTSALESTAB::Ctl::ODCMFOCUSONOK, "FOCUSONOK"},
+    {&names::settings_pages::SYSCONSTSALESTAB::Ctl::ODCMCOMPOSITION, "COMPOSITION"},
+    {&names::settings_pages::SYSCONSTSALESTAB::Ctl::ODCMSHOWPROFIT, "SHOWPROFIT"},
+    {&names::settings_pages::SYSCONSTSALESTAB::Ctl::ODCMSHOWMINLVL, "SHOWMINLVL"},
+    {&names::settings_pages::SYSCONSTSALESTAB::Ctl::ODCMSTAYSP, "STAYSP"},
+    {&names::settings_pages::SYSCONSTSALESTAB::Ctl::ODCMPRINTINCTAX, "PRINTINCTAX"},
+    {&names::settings_pages::SYSCONSTSALESTAB::Ctl::ODCMSECRETEWHSR, "SECRETEWHSR"},
+    {&names::settings_pages::SYSCONSTSALESTAB::Ctl::ODCMSALECHLNDAYS, "SALECHLNDAYS"},
+    {&names::settings_pages::SYSCONSTSALESTAB::Ctl::ODCMPOSTWHSALE, "WPOSTMETHOD"},
+    {&names::settings_pages::SYSCONSTSALESTAB::Ctl::ODCMEDITDTLDISC, "EDITDTLDISC"},
+    {&names::settings_pages::SYSCONSTSALESTAB::Ctl::ODCMDOCTORBYCD, "DOCTORBYCD"},
+    {&names::settings_pages::SYSCONSTSALESTAB::Ctl::ODCMTROSR, "TROSR"},
+    {&names::settings_pages::SYSCONSTSALESTAB::Ctl::ODCMTROTAX, "TROTAX"},
+    {&names::settings_pages::SYSCONSTSALESTAB::Ctl::ODCMTROBILLRT, "TROBILLRT"},
+    {&names::settings_pages::SYSCONSTSALESTAB::Ctl::ODCMWBILLRT, "WBILLRT"},
+    {&names::settings_pages::SYSCONSTSALESTAB::Ctl::ODCMTROPRMPT, "TROPRMPT"},
+    {&names::settings_pages::SYSCONSTSALESTAB::Ctl::ODCMTROSREXP, "TROSREXP"},
+    {&names::settings_pages::SYSCONSTSALESTAB::Ctl::ODCMTROTAXEXP, "TROTAXEXP"},
+    {&names::settings_pages::SYSCONSTSALESTAB::Ctl::ODCMTROBILLRTEXP, "TROBILLRTEXP"},
+    {&names::settings_pages::SYSCONSTSALESTAB::Ctl::ODCMTROPRMPTEXP, "TROPRMPTEXP"},
+    {&names::settings_pages::SYSCONSTSALESTAB::Ctl::ODCMASKCOUNTER, "ASKCOUNTER"},
 };
 constexpr GroupBindings kSettings{"SALESQXTABARRAY", kBindings};
 // "Post in A/c" of each transfer-out box: ticked when the box's not-posted
@@ -555,33 +555,33 @@ struct Posted {
     rt::NameConstant setting;
 };
 const Posted kPosted[] = {
-    {settings_pages::SYSCONSTSALESTAB::Ctl::ODCMPOSTTRO(), settings_pages::SYSCONSTSALESTAB::Ctl::ODCMTROSR(),
-     &SYSCONSTCLASS::Msg::SECRETETROSR},
-    {settings_pages::SYSCONSTSALESTAB::Ctl::ODCMPOSTTROEXP(), settings_pages::SYSCONSTSALESTAB::Ctl::ODCMTROSREXP(),
-     &SYSCONSTCLASS::Msg::SECRETETROSREXP}};
+    {names::settings_pages::SYSCONSTSALESTAB::Ctl::ODCMPOSTTRO(),
+     names::settings_pages::SYSCONSTSALESTAB::Ctl::ODCMTROSR(), &names::SYSCONSTCLASS::Msg::SECRETETROSR},
+    {names::settings_pages::SYSCONSTSALESTAB::Ctl::ODCMPOSTTROEXP(),
+     names::settings_pages::SYSCONSTSALESTAB::Ctl::ODCMTROSREXP(), &names::SYSCONSTCLASS::Msg::SECRETETROSREXP}};
 // Created hidden: the transfer-out boxes and the wholesale billing rate.
-const rt::Symbol kHidden[] = {settings_pages::SYSCONSTSALESTAB::Ctl::ODCMTROSR(),
-                              settings_pages::SYSCONSTSALESTAB::Ctl::ODCMTROTAX(),
-                              settings_pages::SYSCONSTSALESTAB::Ctl::ODCMPOSTTRO(),
-                              settings_pages::SYSCONSTSALESTAB::Ctl::ODCMTROBILLRT(),
-                              settings_pages::SYSCONSTSALESTAB::Ctl::ODCMTROPRMPT(),
-                              settings_pages::SYSCONSTSALESTAB::Ctl::ODCGBTRANSFEROUT(),
-                              settings_pages::SYSCONSTSALESTAB::Ctl::ODCSC_TROSR(),
-                              settings_pages::SYSCONSTSALESTAB::Ctl::ODCSC_TROTAX(),
-                              settings_pages::SYSCONSTSALESTAB::Ctl::ODCSC_TROBILLRT(),
-                              settings_pages::SYSCONSTSALESTAB::Ctl::ODCSC_TROPRMPT(),
-                              settings_pages::SYSCONSTSALESTAB::Ctl::ODCMTROSREXP(),
-                              settings_pages::SYSCONSTSALESTAB::Ctl::ODCMTROTAXEXP(),
-                              settings_pages::SYSCONSTSALESTAB::Ctl::ODCMPOSTTROEXP(),
-                              settings_pages::SYSCONSTSALESTAB::Ctl::ODCMTROBILLRTEXP(),
-                              settings_pages::SYSCONSTSALESTAB::Ctl::ODCMTROPRMPTEXP(),
-                              settings_pages::SYSCONSTSALESTAB::Ctl::ODCGBTRANSFEROUTEXP(),
-                              settings_pages::SYSCONSTSALESTAB::Ctl::ODCSC_TROSREXP(),
-                              settings_pages::SYSCONSTSALESTAB::Ctl::ODCSC_TROTAXEXP(),
-                              settings_pages::SYSCONSTSALESTAB::Ctl::ODCSC_TROBILLRTEXP(),
-                              settings_pages::SYSCONSTSALESTAB::Ctl::ODCSC_TROPRMPTEXP(),
-                              settings_pages::SYSCONSTSALESTAB::Ctl::ODCMWBILLRT(),
-                              settings_pages::SYSCONSTSALESTAB::Ctl::ODCSC_WBILLRT()};
+const rt::Symbol kHidden[] = {names::settings_pages::SYSCONSTSALESTAB::Ctl::ODCMTROSR(),
+                              names::settings_pages::SYSCONSTSALESTAB::Ctl::ODCMTROTAX(),
+                              names::settings_pages::SYSCONSTSALESTAB::Ctl::ODCMPOSTTRO(),
+                              names::settings_pages::SYSCONSTSALESTAB::Ctl::ODCMTROBILLRT(),
+                              names::settings_pages::SYSCONSTSALESTAB::Ctl::ODCMTROPRMPT(),
+                              names::settings_pages::SYSCONSTSALESTAB::Ctl::ODCGBTRANSFEROUT(),
+                              names::settings_pages::SYSCONSTSALESTAB::Ctl::ODCSC_TROSR(),
+                              names::settings_pages::SYSCONSTSALESTAB::Ctl::ODCSC_TROTAX(),
+                              names::settings_pages::SYSCONSTSALESTAB::Ctl::ODCSC_TROBILLRT(),
+                              names::settings_pages::SYSCONSTSALESTAB::Ctl::ODCSC_TROPRMPT(),
+                              names::settings_pages::SYSCONSTSALESTAB::Ctl::ODCMTROSREXP(),
+                              names::settings_pages::SYSCONSTSALESTAB::Ctl::ODCMTROTAXEXP(),
+                              names::settings_pages::SYSCONSTSALESTAB::Ctl::ODCMPOSTTROEXP(),
+                              names::settings_pages::SYSCONSTSALESTAB::Ctl::ODCMTROBILLRTEXP(),
+                              names::settings_pages::SYSCONSTSALESTAB::Ctl::ODCMTROPRMPTEXP(),
+                              names::settings_pages::SYSCONSTSALESTAB::Ctl::ODCGBTRANSFEROUTEXP(),
+                              names::settings_pages::SYSCONSTSALESTAB::Ctl::ODCSC_TROSREXP(),
+                              names::settings_pages::SYSCONSTSALESTAB::Ctl::ODCSC_TROTAXEXP(),
+                              names::settings_pages::SYSCONSTSALESTAB::Ctl::ODCSC_TROBILLRTEXP(),
+                              names::settings_pages::SYSCONSTSALESTAB::Ctl::ODCSC_TROPRMPTEXP(),
+                              names::settings_pages::SYSCONSTSALESTAB::Ctl::ODCMWBILLRT(),
+                              names::settings_pages::SYSCONSTSALESTAB::Ctl::ODCSC_WBILLRT()};
 }  // namespace SYSCONSTSALESTAB_decl
 
 namespace {
@@ -618,30 +618,31 @@ bool sa_linked(const std::string& series) {
 
 rt::Value SYSCONSTSALESTAB::INIT(rt::Args a) {
     begin(SA::kWindow, a);
-    for (auto [member, limit] : {std::pair{&settings_pages::SYSCONSTSALESTAB::Ctl::ODCMSSTARTINVSR, 1},
-                                 std::pair{&settings_pages::SYSCONSTSALESTAB::Ctl::ODCMSSTARTINVSRR, 1},
-                                 std::pair{&settings_pages::SYSCONSTSALESTAB::Ctl::ODCMSECRETESR, 15},
-                                 std::pair{&settings_pages::SYSCONSTSALESTAB::Ctl::ODCMHIDDENSR, 15},
-                                 std::pair{&settings_pages::SYSCONSTSALESTAB::Ctl::ODCMSECRETEWHSR, 15},
-                                 std::pair{&settings_pages::SYSCONSTSALESTAB::Ctl::ODCMTROSR, 1},
-                                 std::pair{&settings_pages::SYSCONSTSALESTAB::Ctl::ODCMTROPRMPT, 20},
-                                 std::pair{&settings_pages::SYSCONSTSALESTAB::Ctl::ODCMTROSREXP, 1},
-                                 std::pair{&settings_pages::SYSCONSTSALESTAB::Ctl::ODCMTROPRMPTEXP, 26},
-                                 std::pair{&settings_pages::SYSCONSTSALESTAB::Ctl::ODCMSALECHLNDAYS, 2}}) {
+    for (auto [member, limit] : {std::pair{&names::settings_pages::SYSCONSTSALESTAB::Ctl::ODCMSSTARTINVSR, 1},
+                                 std::pair{&names::settings_pages::SYSCONSTSALESTAB::Ctl::ODCMSSTARTINVSRR, 1},
+                                 std::pair{&names::settings_pages::SYSCONSTSALESTAB::Ctl::ODCMSECRETESR, 15},
+                                 std::pair{&names::settings_pages::SYSCONSTSALESTAB::Ctl::ODCMHIDDENSR, 15},
+                                 std::pair{&names::settings_pages::SYSCONSTSALESTAB::Ctl::ODCMSECRETEWHSR, 15},
+                                 std::pair{&names::settings_pages::SYSCONSTSALESTAB::Ctl::ODCMTROSR, 1},
+                                 std::pair{&names::settings_pages::SYSCONSTSALESTAB::Ctl::ODCMTROPRMPT, 20},
+                                 std::pair{&names::settings_pages::SYSCONSTSALESTAB::Ctl::ODCMTROSREXP, 1},
+                                 std::pair{&names::settings_pages::SYSCONSTSALESTAB::Ctl::ODCMTROPRMPTEXP, 26},
+                                 std::pair{&names::settings_pages::SYSCONSTSALESTAB::Ctl::ODCMSALECHLNDAYS, 2}}) {
         rt::Value c = ctl(member());
         set_limit(c, limit);
-        set_picture(
-            c, member() == settings_pages::SYSCONSTSALESTAB::Ctl::ODCMSALECHLNDAYS() ? "99" : std::string(limit, 'X'));
+        set_picture(c, member() == names::settings_pages::SYSCONSTSALESTAB::Ctl::ODCMSALECHLNDAYS()
+                           ? "99"
+                           : std::string(limit, 'X'));
     }
-    set_limit(ctl(settings_pages::SYSCONSTSALESTAB::Ctl::ODCMRNDEFFDATE()), 10);
-    for (const rt::Symbol& m : {settings_pages::SYSCONSTSALESTAB::Ctl::ODCMCASHSALESDISC(),
-                                settings_pages::SYSCONSTSALESTAB::Ctl::ODCMCASHSALESRTNDISC()})
+    set_limit(ctl(names::settings_pages::SYSCONSTSALESTAB::Ctl::ODCMRNDEFFDATE()), 10);
+    for (const rt::Symbol& m : {names::settings_pages::SYSCONSTSALESTAB::Ctl::ODCMCASHSALESDISC(),
+                                names::settings_pages::SYSCONSTSALESTAB::Ctl::ODCMCASHSALESRTNDISC()})
         if (rt::Ref<rt::Object> fs = rt::try_create(names::core::cls::NUMERIC5_2()))
             rt::assign(ctl(m), dbf::msg::FIELDSPEC(), rt::Value(fs.get()));
     for (const rt::Symbol& hidden : SA::kHidden) hide(ctl(hidden));
     const rt::Array posting{choice("BILL WISE", rt::Value("B")), choice("DATE WISE", rt::Value("D"))};
-    fill_list(ctl(settings_pages::SYSCONSTSALESTAB::Ctl::ODCMPOSTBILLBYBILL()), posting.clone());
-    fill_list(ctl(settings_pages::SYSCONSTSALESTAB::Ctl::ODCMPOSTWHSALE()), posting.clone());
+    fill_list(ctl(names::settings_pages::SYSCONSTSALESTAB::Ctl::ODCMPOSTBILLBYBILL()), posting.clone());
+    fill_list(ctl(names::settings_pages::SYSCONSTSALESTAB::Ctl::ODCMPOSTWHSALE()), posting.clone());
     finish(SA::kWindow, names::settings_pages::cls::SYSCONSTSALESTAB(), "Sales", a);
     return rt::Value(this);
 }
@@ -649,42 +650,43 @@ rt::Value SYSCONSTSALESTAB::INIT(rt::Args a) {
 rt::Value SYSCONSTSALESTAB::POSTINIT(rt::Args a) {
     gui::DIALOGWINDOW::POSTINIT({a[0], a[1]});
     rt::Array rows = qx_group_rows(SALESQXTABARRAY, true);
-    rt::assign(ctl(settings_pages::SYSCONSTSALESTAB::Ctl::ODCMNEGQTYBATCH()), gui::msg::CAPTION(),
-               rt::Value("Negative Qty. " + rt::alltrim(rt::string_or_empty(sa_sys(SYSCONSTCLASS::Msg::BHPRMPT()))) +
-                         " for Selection"));
-    fill_list(ctl(settings_pages::SYSCONSTSALESTAB::Ctl::ODCMSALRTBASIS()),
+    rt::assign(
+        ctl(names::settings_pages::SYSCONSTSALESTAB::Ctl::ODCMNEGQTYBATCH()), gui::msg::CAPTION(),
+        rt::Value("Negative Qty. " + rt::alltrim(rt::string_or_empty(sa_sys(names::SYSCONSTCLASS::Msg::BHPRMPT()))) +
+                  " for Selection"));
+    fill_list(ctl(names::settings_pages::SYSCONSTSALESTAB::Ctl::ODCMSALRTBASIS()),
               {choice("MRP+Local Tax ", rt::Value("MLT")), choice("MRP+Actual Tax", rt::Value("MAT")),
                choice("Pur.Rt+Act.Tax", rt::Value("PAT")), choice("Purchase Rate ", rt::Value("PRT")),
                choice("User Defined  ", rt::Value("UDF"))});
-    fill_list(ctl(settings_pages::SYSCONSTSALESTAB::Ctl::ODCMBILLRT()), sa_billing_rates(false));
+    fill_list(ctl(names::settings_pages::SYSCONSTSALESTAB::Ctl::ODCMBILLRT()), sa_billing_rates(false));
     // Wholesale posting stays as it is once bills are linked under the
     // posted series.
     bool locked = false;
-    for (const rt::Symbol& s : {SYSCONSTCLASS::Msg::DEFAULTSSR(), rt::Symbol(), SYSCONSTCLASS::Msg::TROSR(),
-                                SYSCONSTCLASS::Msg::TROSREXP()}) {
+    for (const rt::Symbol& s : {names::SYSCONSTCLASS::Msg::DEFAULTSSR(), rt::Symbol(),
+                                names::SYSCONSTCLASS::Msg::TROSR(), names::SYSCONSTCLASS::Msg::TROSREXP()}) {
         std::string series = s ? rt::string_or_empty(sa_sys(s)) : std::string("C");
         if ((locked = sa_linked(rt::left("1C" + series + "   ", 3)))) break;
     }
-    enable(ctl(settings_pages::SYSCONSTSALESTAB::Ctl::ODCMPOSTWHSALE()), !locked);
+    enable(ctl(names::settings_pages::SYSCONSTSALESTAB::Ctl::ODCMPOSTWHSALE()), !locked);
     if (company_file("TAXTYPE.DBF")) {
-        fill_from_table(ctl(settings_pages::SYSCONSTSALESTAB::Ctl::ODCMTROTAX()),
+        fill_from_table(ctl(names::settings_pages::SYSCONSTSALESTAB::Ctl::ODCMTROTAX()),
                         names::settings_pages::upper::TAXTYPE(), names::settings_pages::field::TXSEQNO(),
                         names::settings_pages::field::TXSEQNO(), "S");
-        fill_from_table(ctl(settings_pages::SYSCONSTSALESTAB::Ctl::ODCMTROTAXEXP()),
+        fill_from_table(ctl(names::settings_pages::SYSCONSTSALESTAB::Ctl::ODCMTROTAXEXP()),
                         names::settings_pages::upper::TAXTYPE(), names::settings_pages::field::TXSEQNO(),
                         names::settings_pages::field::TXSEQNO(), "S");
     } else {
-        enable(ctl(settings_pages::SYSCONSTSALESTAB::Ctl::ODCMTROTAX()), false);
-        enable(ctl(settings_pages::SYSCONSTSALESTAB::Ctl::ODCMTROTAXEXP()), false);
+        enable(ctl(names::settings_pages::SYSCONSTSALESTAB::Ctl::ODCMTROTAX()), false);
+        enable(ctl(names::settings_pages::SYSCONSTSALESTAB::Ctl::ODCMTROTAXEXP()), false);
     }
-    for (const rt::Symbol& m :
-         {settings_pages::SYSCONSTSALESTAB::Ctl::ODCMTROBILLRT(), settings_pages::SYSCONSTSALESTAB::Ctl::ODCMWBILLRT(),
-          settings_pages::SYSCONSTSALESTAB::Ctl::ODCMTROBILLRTEXP()})
+    for (const rt::Symbol& m : {names::settings_pages::SYSCONSTSALESTAB::Ctl::ODCMTROBILLRT(),
+                                names::settings_pages::SYSCONSTSALESTAB::Ctl::ODCMWBILLRT(),
+                                names::settings_pages::SYSCONSTSALESTAB::Ctl::ODCMTROBILLRTEXP()})
         fill_list(ctl(m), sa_billing_rates(true));
     load(rows, SA::kSettings);
     rt::Value bill = find_row(rows, "POSTBILLBYBILL");
     if (!bill.is_nil())
-        set_value(ctl(settings_pages::SYSCONSTSALESTAB::Ctl::ODCMPOSTBILLBYBILL()),
+        set_value(ctl(names::settings_pages::SYSCONSTSALESTAB::Ctl::ODCMPOSTBILLBYBILL()),
                   rt::Value(row_is_t(bill) ? "B" : "D"));
     for (const SA::Posted& p : SA::kPosted) {
         rt::Value row = find_row(rows, p.setting().name());
@@ -697,18 +699,19 @@ rt::Value SYSCONSTSALESTAB::BUTTONCLICK(gui::EVENT* e) {
     gui::DIALOGWINDOW::BUTTONCLICK(e);
     auto* ce = dynamic_cast<gui::CONTROLEVENT*>(e);
     if (!ce) return rt::Value(true);
-    if (is(ce->control, settings_pages::SYSCONSTSALESTAB::Ctl::ODCMROUNDOFF())) {
-        enable(ctl(settings_pages::SYSCONSTSALESTAB::Ctl::ODCMRNDEFFDATE()), ticked(ce->control));
-    } else if (is(ce->control, settings_pages::SYSCONSTSALESTAB::Ctl::ODCMITEMBYBHNO())) {
+    if (is(ce->control, names::settings_pages::SYSCONSTSALESTAB::Ctl::ODCMROUNDOFF())) {
+        enable(ctl(names::settings_pages::SYSCONSTSALESTAB::Ctl::ODCMRNDEFFDATE()), ticked(ce->control));
+    } else if (is(ce->control, names::settings_pages::SYSCONSTSALESTAB::Ctl::ODCMITEMBYBHNO())) {
         const bool on = ticked(ce->control);
-        enable(ctl(settings_pages::SYSCONSTSALESTAB::Ctl::ODCMBHSELECTION()), !on);
+        enable(ctl(names::settings_pages::SYSCONSTSALESTAB::Ctl::ODCMBHSELECTION()), !on);
         rt::Value dialog = qx_dialog();
         rt::Value system = dialog.is_object()
-                               ? rt::access(dialog, settings_pages::DEFQXCONST::Msg::OTPCSYSCONSTSYSTEMTAB())
+                               ? rt::access(dialog, names::settings_pages::DEFQXCONST::Msg::OTPCSYSCONSTSYSTEMTAB())
                                : rt::Value();
         if (on && system.is_object()) {
-            set_value(rt::access(system, settings_pages::CSYSCONSTSYSTEMTAB::Ctl::ODCMITEMBYLOTNO()), rt::Value(false));
-            enable(rt::access(system, settings_pages::CSYSCONSTSYSTEMTAB::Ctl::ODCMFIRSTLOTNO()), false);
+            set_value(rt::access(system, names::settings_pages::CSYSCONSTSYSTEMTAB::Ctl::ODCMITEMBYLOTNO()),
+                      rt::Value(false));
+            enable(rt::access(system, names::settings_pages::CSYSCONSTSYSTEMTAB::Ctl::ODCMFIRSTLOTNO()), false);
         }
     }
     return rt::Value(true);
@@ -717,8 +720,9 @@ rt::Value SYSCONSTSALESTAB::BUTTONCLICK(gui::EVENT* e) {
 rt::Value SYSCONSTSALESTAB::LISTBOXSELECT(gui::EVENT* e) {
     rt::Value r = gui::DIALOGWINDOW::LISTBOXSELECT(e);
     auto* ce = dynamic_cast<gui::CONTROLEVENT*>(e);
-    if (ce && is(ce->control, settings_pages::SYSCONSTSALESTAB::Ctl::ODCMPOSTWHSALE()) &&
-        rt::string_or_empty(value_of(ce->control)) != rt::string_or_empty(sa_sys(SYSCONSTCLASS::Msg::WPOSTMETHOD())))
+    if (ce && is(ce->control, names::settings_pages::SYSCONSTSALESTAB::Ctl::ODCMPOSTWHSALE()) &&
+        rt::string_or_empty(value_of(ce->control)) !=
+            rt::string_or_empty(sa_sys(names::SYSCONSTCLASS::Msg::WPOSTMETHOD())))
         util::ui().info_box(rt::Value(this), "Information",
                             "If you change Invoice Posting ,Posting in A/c option \r\nwill take quiet some time first "
                             "time");
@@ -728,12 +732,12 @@ rt::Value SYSCONSTSALESTAB::LISTBOXSELECT(gui::EVENT* e) {
 rt::Value SYSCONSTSALESTAB::SCSAVETAB() {
     save(SA::kSettings);
     if (GOSYSCONST.is_object()) {
-        rt::assign(GOSYSCONST, SYSCONSTCLASS::Msg::POSTBILLBYBILL(),
-                   rt::Value(rt::string_or_empty(
-                                 value_of(ctl(settings_pages::SYSCONSTSALESTAB::Ctl::ODCMPOSTBILLBYBILL()))) == "B"));
-        rt::assign(GOSYSCONST, SYSCONSTCLASS::Msg::POSTWHSALE(),
-                   rt::Value(rt::string_or_empty(
-                                 value_of(ctl(settings_pages::SYSCONSTSALESTAB::Ctl::ODCMPOSTWHSALE()))) == "B"));
+        rt::assign(GOSYSCONST, names::SYSCONSTCLASS::Msg::POSTBILLBYBILL(),
+                   rt::Value(rt::string_or_empty(value_of(
+                                 ctl(names::settings_pages::SYSCONSTSALESTAB::Ctl::ODCMPOSTBILLBYBILL()))) == "B"));
+        rt::assign(GOSYSCONST, names::SYSCONSTCLASS::Msg::POSTWHSALE(),
+                   rt::Value(rt::string_or_empty(value_of(
+                                 ctl(names::settings_pages::SYSCONSTSALESTAB::Ctl::ODCMPOSTWHSALE()))) == "B"));
         for (const SA::Posted& p : SA::kPosted)
             rt::assign(GOSYSCONST, p.setting(),
                        rt::Value(ticked(ctl(p.box)) ? std::string() : rt::string_or_empty(value_of(ctl(p.series)))));

@@ -210,25 +210,25 @@ constexpr ui::WindowDecl kWindow{"CSysConstSystemTab", {0, 0, 400, 250}, "", {"M
 
 // In the order the page looks the rows up.
 constexpr Binding kBindings[] = {
-    {&settings_pages::CSYSCONSTSYSTEMTAB::Ctl::ODCMUSEEXPIRY, "USEEXPIRY"},
-    {&settings_pages::CSYSCONSTSYSTEMTAB::Ctl::ODCMDATEFOREXP, "DATEFOREXP"},
-    {&settings_pages::CSYSCONSTSYSTEMTAB::Ctl::ODCMEXPLIMIT, "EXPLIMIT"},
-    {&settings_pages::CSYSCONSTSYSTEMTAB::Ctl::ODCMCONTROLSTOCK, "CONTROLSTOCK"},
-    {&settings_pages::CSYSCONSTSYSTEMTAB::Ctl::ODCMMARGINRT, "MARGINRT"},
-    {&settings_pages::CSYSCONSTSYSTEMTAB::Ctl::ODCMSTRATEWIDTH, "STRATEWIDTH"},
-    {&settings_pages::CSYSCONSTSYSTEMTAB::Ctl::ODCMTRNLOGSERIES, "TRNLOGSERIES"},
-    {&settings_pages::CSYSCONSTSYSTEMTAB::Ctl::ODCMADJQTYOPT, "ADJQTYOPT"},
-    {&settings_pages::CSYSCONSTSYSTEMTAB::Ctl::ODCMADJQTYPROMPT, "ADJQTYPRMPT"},
-    {&settings_pages::CSYSCONSTSYSTEMTAB::Ctl::ODCMITEMBYLOTNO, "ITEMBYLOTNO"},
-    {&settings_pages::CSYSCONSTSYSTEMTAB::Ctl::ODCMFIRSTLOTNO, "FIRSTLOTNO"},
-    {&settings_pages::CSYSCONSTSYSTEMTAB::Ctl::ODCMBRASKASQZ, "BRASKASQZ"},
-    {&settings_pages::CSYSCONSTSYSTEMTAB::Ctl::ODCMHIDEMENUWINDOW, "HIDEMENUWINDOW"},
-    {&settings_pages::CSYSCONSTSYSTEMTAB::Ctl::ODCCASHCOUNTER, "CASHCOUNTER"},
-    {&settings_pages::CSYSCONSTSYSTEMTAB::Ctl::ODCREMOVEPATIENTPRINT, "REMOVEPATIENTPRINT"},
-    {&settings_pages::CSYSCONSTSYSTEMTAB::Ctl::ODCMWEBSITENAME, "WEBSITENAME"},
-    {&settings_pages::CSYSCONSTSYSTEMTAB::Ctl::ODCALLOWADDPRODUCT, "ADDPROD"},
-    {&settings_pages::CSYSCONSTSYSTEMTAB::Ctl::ODCUSESLEBARRAY, "USESLEBARRAY"},
-    {&settings_pages::CSYSCONSTSYSTEMTAB::Ctl::ODCALLOWSRATE, "ALLOWSRATE"},
+    {&names::settings_pages::CSYSCONSTSYSTEMTAB::Ctl::ODCMUSEEXPIRY, "USEEXPIRY"},
+    {&names::settings_pages::CSYSCONSTSYSTEMTAB::Ctl::ODCMDATEFOREXP, "DATEFOREXP"},
+    {&names::settings_pages::CSYSCONSTSYSTEMTAB::Ctl::ODCMEXPLIMIT, "EXPLIMIT"},
+    {&names::settings_pages::CSYSCONSTSYSTEMTAB::Ctl::ODCMCONTROLSTOCK, "CONTROLSTOCK"},
+    {&names::settings_pages::CSYSCONSTSYSTEMTAB::Ctl::ODCMMARGINRT, "MARGINRT"},
+    {&names::settings_pages::CSYSCONSTSYSTEMTAB::Ctl::ODCMSTRATEWIDTH, "STRATEWIDTH"},
+    {&names::settings_pages::CSYSCONSTSYSTEMTAB::Ctl::ODCMTRNLOGSERIES, "TRNLOGSERIES"},
+    {&names::settings_pages::CSYSCONSTSYSTEMTAB::Ctl::ODCMADJQTYOPT, "ADJQTYOPT"},
+    {&names::settings_pages::CSYSCONSTSYSTEMTAB::Ctl::ODCMADJQTYPROMPT, "ADJQTYPRMPT"},
+    {&names::settings_pages::CSYSCONSTSYSTEMTAB::Ctl::ODCMITEMBYLOTNO, "ITEMBYLOTNO"},
+    {&names::settings_pages::CSYSCONSTSYSTEMTAB::Ctl::ODCMFIRSTLOTNO, "FIRSTLOTNO"},
+    {&names::settings_pages::CSYSCONSTSYSTEMTAB::Ctl::ODCMBRASKASQZ, "BRASKASQZ"},
+    {&names::settings_pages::CSYSCONSTSYSTEMTAB::Ctl::ODCMHIDEMENUWINDOW, "HIDEMENUWINDOW"},
+    {&names::settings_pages::CSYSCONSTSYSTEMTAB::Ctl::ODCCASHCOUNTER, "CASHCOUNTER"},
+    {&names::settings_pages::CSYSCONSTSYSTEMTAB::Ctl::ODCREMOVEPATIENTPRINT, "REMOVEPATIENTPRINT"},
+    {&names::settings_pages::CSYSCONSTSYSTEMTAB::Ctl::ODCMWEBSITENAME, "WEBSITENAME"},
+    {&names::settings_pages::CSYSCONSTSYSTEMTAB::Ctl::ODCALLOWADDPRODUCT, "ADDPROD"},
+    {&names::settings_pages::CSYSCONSTSYSTEMTAB::Ctl::ODCUSESLEBARRAY, "USESLEBARRAY"},
+    {&names::settings_pages::CSYSCONSTSYSTEMTAB::Ctl::ODCALLOWSRATE, "ALLOWSRATE"},
 };
 constexpr GroupBindings kSettings{"SYSTEMQXTABARRAY", kBindings};
 }  // namespace CSYSCONSTSYSTEMTAB_decl
@@ -243,37 +243,41 @@ double sy_number(const rt::Value& v) {
 
 rt::Value CSYSCONSTSYSTEMTAB::INIT(rt::Args a) {
     begin(SY::kWindow, a);
-    rt::Value lot = ctl(settings_pages::CSYSCONSTSYSTEMTAB::Ctl::ODCMFIRSTLOTNO());
+    rt::Value lot = ctl(names::settings_pages::CSYSCONSTSYSTEMTAB::Ctl::ODCMFIRSTLOTNO());
     set_limit(lot, 15);
     set_picture(lot, "999999999999999");
-    rt::Value days = ctl(settings_pages::CSYSCONSTSYSTEMTAB::Ctl::ODCMEXPLIMIT());
+    rt::Value days = ctl(names::settings_pages::CSYSCONSTSYSTEMTAB::Ctl::ODCMEXPLIMIT());
     set_limit(days, 3);
     set_picture(days, "999");
-    set_limit(ctl(settings_pages::CSYSCONSTSYSTEMTAB::Ctl::ODCMADJQTYPROMPT()), 20);
-    enable(ctl(settings_pages::CSYSCONSTSYSTEMTAB::Ctl::ODCMTRNLOGSERIES()), false);
+    set_limit(ctl(names::settings_pages::CSYSCONSTSYSTEMTAB::Ctl::ODCMADJQTYPROMPT()), 20);
+    enable(ctl(names::settings_pages::CSYSCONSTSYSTEMTAB::Ctl::ODCMTRNLOGSERIES()), false);
     auto spec = [](const rt::Symbol& name) {
         rt::Ref<rt::Object> fs = rt::try_create(name);
         return fs ? rt::Value(fs.get()) : rt::Value();
     };
     for (auto [member, fs] :
-         {std::pair{settings_pages::CSYSCONSTSYSTEMTAB::Ctl::ODCMADJQTYOPT(), names::core::cls::CHARACTER1()},
-          std::pair{settings_pages::CSYSCONSTSYSTEMTAB::Ctl::ODCMADJQTYPROMPT(), names::core::cls::CHARACTER20()},
-          std::pair{settings_pages::CSYSCONSTSYSTEMTAB::Ctl::ODCMEXPLIMIT(), names::core::cls::NUMERIC3()},
-          std::pair{settings_pages::CSYSCONSTSYSTEMTAB::Ctl::ODCMDATEFOREXP(), names::core::cls::CHARACTER1()}}) {
+         {std::pair{names::settings_pages::CSYSCONSTSYSTEMTAB::Ctl::ODCMADJQTYOPT(), names::core::cls::CHARACTER1()},
+          std::pair{names::settings_pages::CSYSCONSTSYSTEMTAB::Ctl::ODCMADJQTYPROMPT(),
+                    names::core::cls::CHARACTER20()},
+          std::pair{names::settings_pages::CSYSCONSTSYSTEMTAB::Ctl::ODCMEXPLIMIT(), names::core::cls::NUMERIC3()},
+          std::pair{names::settings_pages::CSYSCONSTSYSTEMTAB::Ctl::ODCMDATEFOREXP(),
+                    names::core::cls::CHARACTER1()}}) {
         rt::Value s = spec(fs);
         if (!s.is_nil()) rt::assign(ctl(member), dbf::msg::FIELDSPEC(), s);
     }
     rt::send(
-        ctl(settings_pages::CSYSCONSTSYSTEMTAB::Ctl::ODCMDATEFOREXP()), gui::msg::FILLUSING(),
-        {rt::Value(rt::Array{
-            rt::Value(rt::Array{ctl(settings_pages::CSYSCONSTSYSTEMTAB::Ctl::OCCMFDATEFOREXP()), rt::Value("F")}),
-            rt::Value(rt::Array{ctl(settings_pages::CSYSCONSTSYSTEMTAB::Ctl::OCCMLDATEFOREXP()), rt::Value("L")}),
-            rt::Value(rt::Array{ctl(settings_pages::CSYSCONSTSYSTEMTAB::Ctl::OCCMMDATEFOREXP()), rt::Value("M")})})});
-    fill_list(ctl(settings_pages::CSYSCONSTSYSTEMTAB::Ctl::ODCMCONTROLSTOCK()),
+        ctl(names::settings_pages::CSYSCONSTSYSTEMTAB::Ctl::ODCMDATEFOREXP()), gui::msg::FILLUSING(),
+        {rt::Value(rt::Array{rt::Value(rt::Array{ctl(names::settings_pages::CSYSCONSTSYSTEMTAB::Ctl::OCCMFDATEFOREXP()),
+                                                 rt::Value("F")}),
+                             rt::Value(rt::Array{ctl(names::settings_pages::CSYSCONSTSYSTEMTAB::Ctl::OCCMLDATEFOREXP()),
+                                                 rt::Value("L")}),
+                             rt::Value(rt::Array{ctl(names::settings_pages::CSYSCONSTSYSTEMTAB::Ctl::OCCMMDATEFOREXP()),
+                                                 rt::Value("M")})})});
+    fill_list(ctl(names::settings_pages::CSYSCONSTSYSTEMTAB::Ctl::ODCMCONTROLSTOCK()),
               {choice("Product & Batch Level", rt::Value("1")), choice("Product Level", rt::Value("2")),
                choice("No Control", rt::Value("3"))});
     fill_list(
-        ctl(settings_pages::CSYSCONSTSYSTEMTAB::Ctl::ODCMMARGINRT()),
+        ctl(names::settings_pages::CSYSCONSTSYSTEMTAB::Ctl::ODCMMARGINRT()),
         {choice("Bill Rt .", rt::Value("B")), choice("Purc. Rt.", rt::Value("P")), choice("S. Rate", rt::Value("E")),
          choice("M.R.P.", rt::Value("M")), choice("MRP + TAX", rt::Value("S")), choice("NET RT.", rt::Value("N"))});
     finish(SY::kWindow, names::settings_pages::cls::CSYSCONSTSYSTEMTAB(), "", a);
@@ -283,7 +287,7 @@ rt::Value CSYSCONSTSYSTEMTAB::INIT(rt::Args a) {
 rt::Value CSYSCONSTSYSTEMTAB::POSTINIT(rt::Args a) {
     gui::DIALOGWINDOW::POSTINIT({a[0], a[1]});
     rt::Array rows = qx_group_rows(SYSTEMQXTABARRAY, true);
-    fill_list(ctl(settings_pages::CSYSCONSTSYSTEMTAB::Ctl::ODCMSTRATEWIDTH()),
+    fill_list(ctl(names::settings_pages::CSYSCONSTSYSTEMTAB::Ctl::ODCMSTRATEWIDTH()),
               {choice("08", rt::Value(int64_t(8))), choice("10", rt::Value(int64_t(10)))});
     rt::Value kinds = GOMAINWINDOW.is_object() && rt::is_method(*GOMAINWINDOW.object_value(),
                                                                 names::settings_pages::msg::QXLOGFILEDESCARR())
@@ -291,18 +295,18 @@ rt::Value CSYSCONSTSYSTEMTAB::POSTINIT(rt::Args a) {
                           : rt::Value(QXLOGFILEDESCARR());
     TRNSRNAMEARRAY = kinds.is_array() ? kinds.array_value() : rt::Array();
     TRNSRCODEARRAY = rt::Array();
-    fill_list(ctl(settings_pages::CSYSCONSTSYSTEMTAB::Ctl::ODCMADJQTYOPT()),
+    fill_list(ctl(names::settings_pages::CSYSCONSTSYSTEMTAB::Ctl::ODCMADJQTYOPT()),
               {choice("Opening Stock Adj.", rt::Value("O")), choice("Seprate Transaction", rt::Value("T")),
                choice("Don't Consider", rt::Value("N"))});
-    hide(ctl(settings_pages::CSYSCONSTSYSTEMTAB::Ctl::ODCMWEBSITENAME()));
-    hide(ctl(settings_pages::CSYSCONSTSYSTEMTAB::Ctl::ODCSC_UPLOADDATA()));
+    hide(ctl(names::settings_pages::CSYSCONSTSYSTEMTAB::Ctl::ODCMWEBSITENAME()));
+    hide(ctl(names::settings_pages::CSYSCONSTSYSTEMTAB::Ctl::ODCSC_UPLOADDATA()));
     load(rows, SY::kSettings);
     // The reconciled-quantity prompt follows the setting in memory.
-    enable(ctl(settings_pages::CSYSCONSTSYSTEMTAB::Ctl::ODCMADJQTYPROMPT()),
-           rt::string_or_empty(GOSYSCONST.is_object() ? rt::access(GOSYSCONST, SYSCONSTCLASS::Msg::ADJQTYOPT())
+    enable(ctl(names::settings_pages::CSYSCONSTSYSTEMTAB::Ctl::ODCMADJQTYPROMPT()),
+           rt::string_or_empty(GOSYSCONST.is_object() ? rt::access(GOSYSCONST, names::SYSCONSTCLASS::Msg::ADJQTYOPT())
                                                       : rt::Value()) == "T");
     // The first bar code stands right-aligned in its fifteen places.
-    rt::Value lot = ctl(settings_pages::CSYSCONSTSYSTEMTAB::Ctl::ODCMFIRSTLOTNO());
+    rt::Value lot = ctl(names::settings_pages::CSYSCONSTSYSTEMTAB::Ctl::ODCMFIRSTLOTNO());
     rt::Value n = value_of(lot);
     if (n.is_number()) set_value(lot, rt::Value(rt::padl(rt::str(n, 15, 0), 15)));
     return rt::Value(true);
@@ -311,8 +315,8 @@ rt::Value CSYSCONSTSYSTEMTAB::POSTINIT(rt::Args a) {
 rt::Value CSYSCONSTSYSTEMTAB::LISTBOXSELECT(gui::EVENT* e) {
     rt::Value r = gui::DIALOGWINDOW::LISTBOXSELECT(e);
     auto* ce = dynamic_cast<gui::CONTROLEVENT*>(e);
-    if (ce && is(ce->control, settings_pages::CSYSCONSTSYSTEMTAB::Ctl::ODCMADJQTYOPT()))
-        enable(ctl(settings_pages::CSYSCONSTSYSTEMTAB::Ctl::ODCMADJQTYPROMPT()),
+    if (ce && is(ce->control, names::settings_pages::CSYSCONSTSYSTEMTAB::Ctl::ODCMADJQTYOPT()))
+        enable(ctl(names::settings_pages::CSYSCONSTSYSTEMTAB::Ctl::ODCMADJQTYPROMPT()),
                rt::string_or_empty(value_of(ce->control)) == "T");
     return r;
 }
@@ -322,22 +326,23 @@ rt::Value CSYSCONSTSYSTEMTAB::BUTTONCLICK(gui::EVENT* e) {
     auto* ce = dynamic_cast<gui::CONTROLEVENT*>(e);
     rt::Value dialog = qx_dialog();
     if (!ce || dialog.is_nil()) return r;
-    if (is(ce->control, settings_pages::CSYSCONSTSYSTEMTAB::Ctl::ODCMITEMBYLOTNO())) {
+    if (is(ce->control, names::settings_pages::CSYSCONSTSYSTEMTAB::Ctl::ODCMITEMBYLOTNO())) {
         if (ticked(ce->control)) {
-            enable(ctl(settings_pages::CSYSCONSTSYSTEMTAB::Ctl::ODCMFIRSTLOTNO()), true);
-            rt::Value sales = rt::access(dialog, settings_pages::DEFQXCONST::Msg::OTPSYSCONSTSALESTAB());
+            enable(ctl(names::settings_pages::CSYSCONSTSYSTEMTAB::Ctl::ODCMFIRSTLOTNO()), true);
+            rt::Value sales = rt::access(dialog, names::settings_pages::DEFQXCONST::Msg::OTPSYSCONSTSALESTAB());
             if (sales.is_object()) {
-                set_value(rt::access(sales, settings_pages::SYSCONSTSALESTAB::Ctl::ODCMITEMBYBHNO()), rt::Value(false));
-                enable(rt::access(sales, settings_pages::SYSCONSTSALESTAB::Ctl::ODCMBHSELECTION()), true);
+                set_value(rt::access(sales, names::settings_pages::SYSCONSTSALESTAB::Ctl::ODCMITEMBYBHNO()),
+                          rt::Value(false));
+                enable(rt::access(sales, names::settings_pages::SYSCONSTSALESTAB::Ctl::ODCMBHSELECTION()), true);
             }
         }
-    } else if (is(ce->control, settings_pages::CSYSCONSTSYSTEMTAB::Ctl::ODCMUSEEXPIRY())) {
+    } else if (is(ce->control, names::settings_pages::CSYSCONSTSYSTEMTAB::Ctl::ODCMUSEEXPIRY())) {
         const bool on = ticked(ce->control);
-        enable(ctl(settings_pages::CSYSCONSTSYSTEMTAB::Ctl::ODCMEXPLIMIT()), on);
-        enable(ctl(settings_pages::CSYSCONSTSYSTEMTAB::Ctl::ODCMDATEFOREXP()), on);
-        for (const rt::Symbol& b : {settings_pages::CSYSCONSTSYSTEMTAB::Ctl::OCCMFDATEFOREXP(),
-                                    settings_pages::CSYSCONSTSYSTEMTAB::Ctl::OCCMLDATEFOREXP(),
-                                    settings_pages::CSYSCONSTSYSTEMTAB::Ctl::OCCMMDATEFOREXP()})
+        enable(ctl(names::settings_pages::CSYSCONSTSYSTEMTAB::Ctl::ODCMEXPLIMIT()), on);
+        enable(ctl(names::settings_pages::CSYSCONSTSYSTEMTAB::Ctl::ODCMDATEFOREXP()), on);
+        for (const rt::Symbol& b : {names::settings_pages::CSYSCONSTSYSTEMTAB::Ctl::OCCMFDATEFOREXP(),
+                                    names::settings_pages::CSYSCONSTSYSTEMTAB::Ctl::OCCMLDATEFOREXP(),
+                                    names::settings_pages::CSYSCONSTSYSTEMTAB::Ctl::OCCMMDATEFOREXP()})
             enable(ctl(b), on);
     }
     return r;
@@ -345,7 +350,7 @@ rt::Value CSYSCONSTSYSTEMTAB::BUTTONCLICK(gui::EVENT* e) {
 
 rt::Value CSYSCONSTSYSTEMTAB::PBSERIES() {
     const std::string current =
-        rt::string_or_empty(value_of(ctl(settings_pages::CSYSCONSTSYSTEMTAB::Ctl::ODCMTRNLOGSERIES())));
+        rt::string_or_empty(value_of(ctl(names::settings_pages::CSYSCONSTSYSTEMTAB::Ctl::ODCMTRNLOGSERIES())));
     TRNSRCODEARRAY = rt::Array();
     for (const rt::Value& row : TRNSRNAMEARRAY) {
         std::string code = row.is_array() ? rt::string_or_empty(row.array_value().get(4)) : std::string();
@@ -360,13 +365,13 @@ rt::Value CSYSCONSTSYSTEMTAB::PBSERIES() {
     for (const rt::Value& mark : TRNSRCODEARRAY)
         if (mark.is_array() && rt::is_true(mark.array_value().get(2)))
             text += rt::string_or_empty(mark.array_value().get(1)) + "/";
-    set_value(ctl(settings_pages::CSYSCONSTSYSTEMTAB::Ctl::ODCMTRNLOGSERIES()), rt::Value(text));
+    set_value(ctl(names::settings_pages::CSYSCONSTSYSTEMTAB::Ctl::ODCMTRNLOGSERIES()), rt::Value(text));
     return rt::Value(true);
 }
 
 rt::Value CSYSCONSTSYSTEMTAB::SAVESYSTEMTAB() {
-    if (ticked(ctl(settings_pages::CSYSCONSTSYSTEMTAB::Ctl::ODCMITEMBYLOTNO())) &&
-        sy_number(value_of(ctl(settings_pages::CSYSCONSTSYSTEMTAB::Ctl::ODCMFIRSTLOTNO()))) == 0) {
+    if (ticked(ctl(names::settings_pages::CSYSCONSTSYSTEMTAB::Ctl::ODCMITEMBYLOTNO())) &&
+        sy_number(value_of(ctl(names::settings_pages::CSYSCONSTSYSTEMTAB::Ctl::ODCMFIRSTLOTNO()))) == 0) {
         util::ui().error_box(GOMAINWINDOW, "Empty First Bar Code");
         return rt::Value(false);
     }
@@ -376,9 +381,11 @@ rt::Value CSYSCONSTSYSTEMTAB::SAVESYSTEMTAB() {
 rt::Value CSYSCONSTSYSTEMTAB::SCSAVETAB() {
     save(SY::kSettings);
     if (GOSYSCONST.is_object()) {
-        const bool ten = sy_number(value_of(ctl(settings_pages::CSYSCONSTSYSTEMTAB::Ctl::ODCMSTRATEWIDTH()))) == 10;
-        rt::assign(GOSYSCONST, SYSCONSTCLASS::Msg::STRATEWIDTH(), rt::Value(int64_t(ten ? 10 : 8)));
-        rt::assign(GOSYSCONST, SYSCONSTCLASS::Msg::BHNOWIDTH(), setting(GLOBALCONSTCLASS::Msg::BHNOWIDTH()));
+        const bool ten =
+            sy_number(value_of(ctl(names::settings_pages::CSYSCONSTSYSTEMTAB::Ctl::ODCMSTRATEWIDTH()))) == 10;
+        rt::assign(GOSYSCONST, names::SYSCONSTCLASS::Msg::STRATEWIDTH(), rt::Value(int64_t(ten ? 10 : 8)));
+        rt::assign(GOSYSCONST, names::SYSCONSTCLASS::Msg::BHNOWIDTH(),
+                   setting(names::GLOBALCONSTCLASS::Msg::BHNOWIDTH()));
     }
     qx_group_rows(SYSTEMQXTABARRAY, true);
     return rt::Value(true);

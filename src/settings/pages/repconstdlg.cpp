@@ -202,30 +202,34 @@ struct Bound {
     rt::NameConstant setting;
 };
 // The lists and edits, then the switches.
-const Bound kTexts[] = {
-    {settings_pages::DEFREPCONST::Ctl::ODCCUSTLISTOPT(), "REPCULSTOPT", &SYSCONSTCLASS::Msg::REPCUSTLISTOPT},
-    {settings_pages::DEFREPCONST::Ctl::ODCAGEINGBYDATE(), "REPAGEBYDT", &SYSCONSTCLASS::Msg::REPAGEINGBYDATE},
-    {settings_pages::DEFREPCONST::Ctl::ODCUSERRATEPROMPT(), "REPUSERRT", &SYSCONSTCLASS::Msg::REPUSERRATEPROMPT},
-    {settings_pages::DEFREPCONST::Ctl::ODCUSERRATECB(), "REPUSERRTCB", &SYSCONSTCLASS::Msg::REPUSERRATECB},
-    {settings_pages::DEFREPCONST::Ctl::ODCPRODLISTOPT(), "REPPRODLISTOPT", &SYSCONSTCLASS::Msg::REPPRODLISTOPT}};
+const Bound kTexts[] = {{names::settings_pages::DEFREPCONST::Ctl::ODCCUSTLISTOPT(), "REPCULSTOPT",
+                         &names::SYSCONSTCLASS::Msg::REPCUSTLISTOPT},
+                        {names::settings_pages::DEFREPCONST::Ctl::ODCAGEINGBYDATE(), "REPAGEBYDT",
+                         &names::SYSCONSTCLASS::Msg::REPAGEINGBYDATE},
+                        {names::settings_pages::DEFREPCONST::Ctl::ODCUSERRATEPROMPT(), "REPUSERRT",
+                         &names::SYSCONSTCLASS::Msg::REPUSERRATEPROMPT},
+                        {names::settings_pages::DEFREPCONST::Ctl::ODCUSERRATECB(), "REPUSERRTCB",
+                         &names::SYSCONSTCLASS::Msg::REPUSERRATECB},
+                        {names::settings_pages::DEFREPCONST::Ctl::ODCPRODLISTOPT(), "REPPRODLISTOPT",
+                         &names::SYSCONSTCLASS::Msg::REPPRODLISTOPT}};
 // The switches: the setting, whose name is also its row's, and its box.
 struct Switch {
     rt::NameConstant setting;
     rt::NameConstant box;
 };
-using Ctl = settings_pages::DEFREPCONST::Ctl;
-constexpr Switch kSwitches[] = {{&GLOBALCONSTCLASS::Msg::INCLCHLNQTY, &Ctl::ODCMINCLCHLNQTY},
-                                {&GLOBALCONSTCLASS::Msg::INCLFREEQTY, &Ctl::ODCMINCLFREEQTY},
-                                {&GLOBALCONSTCLASS::Msg::INCLRPLQTY, &Ctl::ODCMINCLRPLQTY},
-                                {&GLOBALCONSTCLASS::Msg::ADDTAX, &Ctl::ODCMADDTAX},
-                                {&GLOBALCONSTCLASS::Msg::ADDABT, &Ctl::ODCMADDABT},
-                                {&GLOBALCONSTCLASS::Msg::LESSDISC, &Ctl::ODCMLESSDISC},
-                                {&GLOBALCONSTCLASS::Msg::LESSRTN, &Ctl::ODCMLESSRTN},
-                                {&GLOBALCONSTCLASS::Msg::LESSEXPBRK, &Ctl::ODCMLESSEXPBRK},
-                                {&GLOBALCONSTCLASS::Msg::PRINTZEROQTY, &Ctl::ODCMPRINTZEROQTY},
-                                {&GLOBALCONSTCLASS::Msg::PRINTFREEQTY, &Ctl::ODCMPRINTFREEQTY},
-                                {&GLOBALCONSTCLASS::Msg::PRINTREPLQTY, &Ctl::ODCMPRINTREPLQTY},
-                                {&GLOBALCONSTCLASS::Msg::NILTRANPROD, &Ctl::ODCMNILTRANPROD}};
+using Ctl = names::settings_pages::DEFREPCONST::Ctl;
+constexpr Switch kSwitches[] = {{&names::GLOBALCONSTCLASS::Msg::INCLCHLNQTY, &Ctl::ODCMINCLCHLNQTY},
+                                {&names::GLOBALCONSTCLASS::Msg::INCLFREEQTY, &Ctl::ODCMINCLFREEQTY},
+                                {&names::GLOBALCONSTCLASS::Msg::INCLRPLQTY, &Ctl::ODCMINCLRPLQTY},
+                                {&names::GLOBALCONSTCLASS::Msg::ADDTAX, &Ctl::ODCMADDTAX},
+                                {&names::GLOBALCONSTCLASS::Msg::ADDABT, &Ctl::ODCMADDABT},
+                                {&names::GLOBALCONSTCLASS::Msg::LESSDISC, &Ctl::ODCMLESSDISC},
+                                {&names::GLOBALCONSTCLASS::Msg::LESSRTN, &Ctl::ODCMLESSRTN},
+                                {&names::GLOBALCONSTCLASS::Msg::LESSEXPBRK, &Ctl::ODCMLESSEXPBRK},
+                                {&names::GLOBALCONSTCLASS::Msg::PRINTZEROQTY, &Ctl::ODCMPRINTZEROQTY},
+                                {&names::GLOBALCONSTCLASS::Msg::PRINTFREEQTY, &Ctl::ODCMPRINTFREEQTY},
+                                {&names::GLOBALCONSTCLASS::Msg::PRINTREPLQTY, &Ctl::ODCMPRINTREPLQTY},
+                                {&names::GLOBALCONSTCLASS::Msg::NILTRANPROD, &Ctl::ODCMNILTRANPROD}};
 }  // namespace DEFREPCONST_decl
 
 namespace {
@@ -249,12 +253,12 @@ rt::Value DEFREPCONST::INIT(rt::Args a) {
         if (c.kind != gui::ControlKind::Edit && c.kind != gui::ControlKind::ComboBox)
             set_font(ui::control(*this, rt::Symbol(c.member)), bold);
     for (auto [member, spec] :
-         {std::pair{settings_pages::DEFREPCONST::Ctl::ODCUSERRATEPROMPT(), names::core::cls::CHARACTER10()},
-          std::pair{settings_pages::DEFREPCONST::Ctl::ODCUSERRATECB(), names::core::cls::CHARACTER250()}})
+         {std::pair{names::settings_pages::DEFREPCONST::Ctl::ODCUSERRATEPROMPT(), names::core::cls::CHARACTER10()},
+          std::pair{names::settings_pages::DEFREPCONST::Ctl::ODCUSERRATECB(), names::core::cls::CHARACTER250()}})
         if (rt::Ref<rt::Object> fs = rt::try_create(spec))
             rt::assign(ui::control(*this, member), dbf::msg::FIELDSPEC(), rt::Value(fs.get()));
-    set_limit(ui::control(*this, settings_pages::DEFREPCONST::Ctl::ODCUSERRATEPROMPT()), 10);
-    set_limit(ui::control(*this, settings_pages::DEFREPCONST::Ctl::ODCUSERRATECB()), 250);
+    set_limit(ui::control(*this, names::settings_pages::DEFREPCONST::Ctl::ODCUSERRATEPROMPT()), 10);
+    set_limit(ui::control(*this, names::settings_pages::DEFREPCONST::Ctl::ODCUSERRATECB()), 250);
     finish(R::kWindow, a);
     return rt::Value(this);
 }
@@ -269,9 +273,9 @@ rt::Value DEFREPCONST::POSTINIT(rt::Args a) {
 rt::Value DEFREPCONST::SHOW(rt::Args a) {
     rt::Ref<DEFREPCONST> keep(this);
     RESKNREPCONST();
-    fill(ui::control(*this, settings_pages::DEFREPCONST::Ctl::ODCCUSTLISTOPT()), R::kCustomers);
-    fill(ui::control(*this, settings_pages::DEFREPCONST::Ctl::ODCAGEINGBYDATE()), R::kAgeing);
-    fill(ui::control(*this, settings_pages::DEFREPCONST::Ctl::ODCPRODLISTOPT()), R::kProducts);
+    fill(ui::control(*this, names::settings_pages::DEFREPCONST::Ctl::ODCCUSTLISTOPT()), R::kCustomers);
+    fill(ui::control(*this, names::settings_pages::DEFREPCONST::Ctl::ODCAGEINGBYDATE()), R::kAgeing);
+    fill(ui::control(*this, names::settings_pages::DEFREPCONST::Ctl::ODCPRODLISTOPT()), R::kProducts);
     rt::Array rows = UPDATEREPPARAMETERS(REPORTTABARRAY(), false);
     for (const R::Bound& b : R::kTexts) {
         rt::Value row = find_row(rows, b.row);

@@ -2,6 +2,7 @@
 // constants shared by the current principal's users are edited.
 #pragma once
 
+#include "settings/pages/repconstdlg.names.h"
 #include "ui/framework/dialogwin.h"
 
 namespace settings_pages {

@@ -22,6 +22,7 @@
 #include "settings/pages/names.fn.h"
 #include "settings/pages/names.upper.h"
 #include "settings/sysconst.names.h"
+#include "ui/controls/combo.h"
 #include "ui/controls/combo.names.h"
 #include "ui/controls/names.cls.h"
 #include "util/context.h"
@@ -381,53 +382,54 @@ constexpr ui::WindowDecl kWindow{"SysConstDefaultTab", {0, 0, 373, 268}, "", {"M
 // The settings of the group bound to one control each, in the order of
 // the group's rows (CDTAXOPT and BOXLOOSEFLAG are handled apart).
 constexpr Binding kBindings[] = {
-    {&settings_pages::SYSCONSTDEFAULTTAB::Ctl::ODCMDEFAULTBATCH, "DEFAULTBATCH"},
-    {&settings_pages::SYSCONSTDEFAULTTAB::Ctl::ODCMSTD_TXTYPE, "STD_TXTYPE"},
-    {&settings_pages::SYSCONSTDEFAULTTAB::Ctl::ODCMSTD_SP, "STD_SP"},
-    {&settings_pages::SYSCONSTDEFAULTTAB::Ctl::ODCMSUPSCISNO, "SUPSCISNO"},
-    {&settings_pages::SYSCONSTDEFAULTTAB::Ctl::ODCMSCH_CUST, "SCH_CUST"},
-    {&settings_pages::SYSCONSTDEFAULTTAB::Ctl::ODCMPDCODEWIDTH, "PDCODEWIDTH"},
-    {&settings_pages::SYSCONSTDEFAULTTAB::Ctl::ODCMSTD_MSG, "STD_MSG"},
-    {&settings_pages::SYSCONSTDEFAULTTAB::Ctl::ODCTAXPERIOD, "TAXPERIOD"},
-    {&settings_pages::SYSCONSTDEFAULTTAB::Ctl::ODCMINVEDIT, "INVEDIT"},
-    {&settings_pages::SYSCONSTDEFAULTTAB::Ctl::ODCAUTORCPOST, "AUTORCPOST"},
-    {&settings_pages::SYSCONSTDEFAULTTAB::Ctl::ODCEDTPIVOUCHER, "EDTPIVOUCHER"},
-    {&settings_pages::SYSCONSTDEFAULTTAB::Ctl::ODCRECALLRATES, "RECALLRATES"},
-    {&settings_pages::SYSCONSTDEFAULTTAB::Ctl::ODCEDTCDBYDD, "EDTCDBYDD"},
-    {&settings_pages::SYSCONSTDEFAULTTAB::Ctl::ODCMPKTOINV, "PKTOINV"},
-    {&settings_pages::SYSCONSTDEFAULTTAB::Ctl::ODCMPKCRLIMIT, "PKDUELOCKED"},
-    {&settings_pages::SYSCONSTDEFAULTTAB::Ctl::ODCMCHECKPKTOSALE, "CHECKPKTOSALE"},
-    {&settings_pages::SYSCONSTDEFAULTTAB::Ctl::ODCHISTORYDT, "HISTORYDT"},
-    {&settings_pages::SYSCONSTDEFAULTTAB::Ctl::ODCHISTNODAYS, "HISTNODAYS"},
-    {&settings_pages::SYSCONSTDEFAULTTAB::Ctl::ODCHISTPURCH, "HISTPURCH"},
-    {&settings_pages::SYSCONSTDEFAULTTAB::Ctl::ODCLYHISTORY, "LYHISTORY"},
-    {&settings_pages::SYSCONSTDEFAULTTAB::Ctl::ODCHISTLOCKSALE, "HISTLOCKSALE"},
-    {&settings_pages::SYSCONSTDEFAULTTAB::Ctl::ODCUPDTXINBATCH, "UPDTXINBATCH"},
-    {&settings_pages::SYSCONSTDEFAULTTAB::Ctl::ODCSHOWDISCINRCPT, "SHOWDISCRCPT"},
-    {&settings_pages::SYSCONSTDEFAULTTAB::Ctl::ODCCASHCOUNTER, "CASHCOUNTER"},
-    {&settings_pages::SYSCONSTDEFAULTTAB::Ctl::ODCMRCPTCUSPWISE, "RCPTCUSPWISE"},
-    {&settings_pages::SYSCONSTDEFAULTTAB::Ctl::ODCMCUDLBILLLOCK, "CUDLBILLLOCK"},
-    {&settings_pages::SYSCONSTDEFAULTTAB::Ctl::ODCPKPYTOPT, "PKPYTOPT"},
-    {&settings_pages::SYSCONSTDEFAULTTAB::Ctl::ODCMASKUPDSCHEME, "ASKUPDSCHEME"},
-    {&settings_pages::SYSCONSTDEFAULTTAB::Ctl::ODCMMSGBLNKSCH, "MSGBLNKSCH"},
-    {&settings_pages::SYSCONSTDEFAULTTAB::Ctl::ODCMTRNLAST3PDTL, "TRNLAST3PDTL"},
-    {&settings_pages::SYSCONSTDEFAULTTAB::Ctl::ODCMTRNLAST3SDTL, "TRNLAST3SDTL"},
-    {&settings_pages::SYSCONSTDEFAULTTAB::Ctl::ODCMSCHNOTISSUE, "SCHNOTISSUE"},
-    {&settings_pages::SYSCONSTDEFAULTTAB::Ctl::ODCMLOCKPRINTEDINVOICE, "LOCKSPRINT"},
-    {&settings_pages::SYSCONSTDEFAULTTAB::Ctl::ODCMDISPNETSALERATE, "SHOWNPRICE"},
-    {&settings_pages::SYSCONSTDEFAULTTAB::Ctl::ODCMSHORTKEYONVIEW, "SHORTKEYONVIEW"},
-    {&settings_pages::SYSCONSTDEFAULTTAB::Ctl::ODCMLOCKINVDATE, "LOCKINVDATE"},
-    {&settings_pages::SYSCONSTDEFAULTTAB::Ctl::ODCMCUDLLOCKDT, "CUDLLOCKDT"},
-    {&settings_pages::SYSCONSTDEFAULTTAB::Ctl::ODCMEDTBHINSALE, "EDTBHINSALE"},
-    {&settings_pages::SYSCONSTDEFAULTTAB::Ctl::ODCMMSGSCHDIFF, "MSGSCHDIFF"},
-    {&settings_pages::SYSCONSTDEFAULTTAB::Ctl::ODCMANYSUP, "ANYSUP"},
-    {&settings_pages::SYSCONSTDEFAULTTAB::Ctl::ODCMANYCUST, "ANYCUST"},
+    {&names::settings_pages::SYSCONSTDEFAULTTAB::Ctl::ODCMDEFAULTBATCH, "DEFAULTBATCH"},
+    {&names::settings_pages::SYSCONSTDEFAULTTAB::Ctl::ODCMSTD_TXTYPE, "STD_TXTYPE"},
+    {&names::settings_pages::SYSCONSTDEFAULTTAB::Ctl::ODCMSTD_SP, "STD_SP"},
+    {&names::settings_pages::SYSCONSTDEFAULTTAB::Ctl::ODCMSUPSCISNO, "SUPSCISNO"},
+    {&names::settings_pages::SYSCONSTDEFAULTTAB::Ctl::ODCMSCH_CUST, "SCH_CUST"},
+    {&names::settings_pages::SYSCONSTDEFAULTTAB::Ctl::ODCMPDCODEWIDTH, "PDCODEWIDTH"},
+    {&names::settings_pages::SYSCONSTDEFAULTTAB::Ctl::ODCMSTD_MSG, "STD_MSG"},
+    {&names::settings_pages::SYSCONSTDEFAULTTAB::Ctl::ODCTAXPERIOD, "TAXPERIOD"},
+    {&names::settings_pages::SYSCONSTDEFAULTTAB::Ctl::ODCMINVEDIT, "INVEDIT"},
+    {&names::settings_pages::SYSCONSTDEFAULTTAB::Ctl::ODCAUTORCPOST, "AUTORCPOST"},
+    {&names::settings_pages::SYSCONSTDEFAULTTAB::Ctl::ODCEDTPIVOUCHER, "EDTPIVOUCHER"},
+    {&names::settings_pages::SYSCONSTDEFAULTTAB::Ctl::ODCRECALLRATES, "RECALLRATES"},
+    {&names::settings_pages::SYSCONSTDEFAULTTAB::Ctl::ODCEDTCDBYDD, "EDTCDBYDD"},
+    {&names::settings_pages::SYSCONSTDEFAULTTAB::Ctl::ODCMPKTOINV, "PKTOINV"},
+    {&names::settings_pages::SYSCONSTDEFAULTTAB::Ctl::ODCMPKCRLIMIT, "PKDUELOCKED"},
+    {&names::settings_pages::SYSCONSTDEFAULTTAB::Ctl::ODCMCHECKPKTOSALE, "CHECKPKTOSALE"},
+    {&names::settings_pages::SYSCONSTDEFAULTTAB::Ctl::ODCHISTORYDT, "HISTORYDT"},
+    {&names::settings_pages::SYSCONSTDEFAULTTAB::Ctl::ODCHISTNODAYS, "HISTNODAYS"},
+    {&names::settings_pages::SYSCONSTDEFAULTTAB::Ctl::ODCHISTPURCH, "HISTPURCH"},
+    {&names::settings_pages::SYSCONSTDEFAULTTAB::Ctl::ODCLYHISTORY, "LYHISTORY"},
+    {&names::settings_pages::SYSCONSTDEFAULTTAB::Ctl::ODCHISTLOCKSALE, "HISTLOCKSALE"},
+    {&names::settings_pages::SYSCONSTDEFAULTTAB::Ctl::ODCUPDTXINBATCH, "UPDTXINBATCH"},
+    {&names::settings_pages::SYSCONSTDEFAULTTAB::Ctl::ODCSHOWDISCINRCPT, "SHOWDISCRCPT"},
+    {&names::settings_pages::SYSCONSTDEFAULTTAB::Ctl::ODCCASHCOUNTER, "CASHCOUNTER"},
+    {&names::settings_pages::SYSCONSTDEFAULTTAB::Ctl::ODCMRCPTCUSPWISE, "RCPTCUSPWISE"},
+    {&names::settings_pages::SYSCONSTDEFAULTTAB::Ctl::ODCMCUDLBILLLOCK, "CUDLBILLLOCK"},
+    {&names::settings_pages::SYSCONSTDEFAULTTAB::Ctl::ODCPKPYTOPT, "PKPYTOPT"},
+    {&names::settings_pages::SYSCONSTDEFAULTTAB::Ctl::ODCMASKUPDSCHEME, "ASKUPDSCHEME"},
+    {&names::settings_pages::SYSCONSTDEFAULTTAB::Ctl::ODCMMSGBLNKSCH, "MSGBLNKSCH"},
+    {&names::settings_pages::SYSCONSTDEFAULTTAB::Ctl::ODCMTRNLAST3PDTL, "TRNLAST3PDTL"},
+    {&names::settings_pages::SYSCONSTDEFAULTTAB::Ctl::ODCMTRNLAST3SDTL, "TRNLAST3SDTL"},
+    {&names::settings_pages::SYSCONSTDEFAULTTAB::Ctl::ODCMSCHNOTISSUE, "SCHNOTISSUE"},
+    {&names::settings_pages::SYSCONSTDEFAULTTAB::Ctl::ODCMLOCKPRINTEDINVOICE, "LOCKSPRINT"},
+    {&names::settings_pages::SYSCONSTDEFAULTTAB::Ctl::ODCMDISPNETSALERATE, "SHOWNPRICE"},
+    {&names::settings_pages::SYSCONSTDEFAULTTAB::Ctl::ODCMSHORTKEYONVIEW, "SHORTKEYONVIEW"},
+    {&names::settings_pages::SYSCONSTDEFAULTTAB::Ctl::ODCMLOCKINVDATE, "LOCKINVDATE"},
+    {&names::settings_pages::SYSCONSTDEFAULTTAB::Ctl::ODCMCUDLLOCKDT, "CUDLLOCKDT"},
+    {&names::settings_pages::SYSCONSTDEFAULTTAB::Ctl::ODCMEDTBHINSALE, "EDTBHINSALE"},
+    {&names::settings_pages::SYSCONSTDEFAULTTAB::Ctl::ODCMMSGSCHDIFF, "MSGSCHDIFF"},
+    {&names::settings_pages::SYSCONSTDEFAULTTAB::Ctl::ODCMANYSUP, "ANYSUP"},
+    {&names::settings_pages::SYSCONSTDEFAULTTAB::Ctl::ODCMANYCUST, "ANYCUST"},
 };
 constexpr GroupBindings kSettings{"DEFAULTKNTABARRAY", kBindings};
 // The four return-tax lists in the order of CDTAXOPT's characters.
-constexpr rt::NameConstant kReturnLists[] = {
-    &settings_pages::SYSCONSTDEFAULTTAB::Ctl::ODCSRCDTAXOPT, &settings_pages::SYSCONSTDEFAULTTAB::Ctl::ODCEXCDTAXOPT,
-    &settings_pages::SYSCONSTDEFAULTTAB::Ctl::ODCBRCDTAXOPT, &settings_pages::SYSCONSTDEFAULTTAB::Ctl::ODCNRCDTAXOPT};
+constexpr rt::NameConstant kReturnLists[] = {&names::settings_pages::SYSCONSTDEFAULTTAB::Ctl::ODCSRCDTAXOPT,
+                                             &names::settings_pages::SYSCONSTDEFAULTTAB::Ctl::ODCEXCDTAXOPT,
+                                             &names::settings_pages::SYSCONSTDEFAULTTAB::Ctl::ODCBRCDTAXOPT,
+                                             &names::settings_pages::SYSCONSTDEFAULTTAB::Ctl::ODCNRCDTAXOPT};
 }  // namespace SYSCONSTDEFAULTTAB_decl
 
 namespace {
@@ -436,7 +438,7 @@ namespace SD = SYSCONSTDEFAULTTAB_decl;
 rt::Value pair(const char* text, const char* code) { return rt::Value(rt::Array{rt::Value(text), rt::Value(code)}); }
 
 std::string principal_prefix() {
-    rt::Value p = GOKNCONST.is_object() ? rt::access(GOKNCONST, KNCONSTCLASS::Msg::PCOMP()) : rt::Value();
+    rt::Value p = GOKNCONST.is_object() ? rt::access(GOKNCONST, names::KNCONSTCLASS::Msg::PCOMP()) : rt::Value();
     return rt::is_function(names::settings_pages::fn::GETPCODE())
                ? rt::string_or_empty(rt::call_function(names::settings_pages::fn::GETPCODE(), {p}))
                : std::string();
@@ -456,7 +458,7 @@ void fill_blank(const rt::Value& list, const rt::Symbol& table, const rt::Symbol
         rt::send(tv, dbf::msg::GOTOP());
     }
     if (list.is_object())
-        rt::send(list, ui::TBCOMBOBOX::Msg::FILLUSINGBLANK(), {tv, rt::Value(shown), rt::Value(carried)});
+        rt::send(list, names::ui::TBCOMBOBOX::Msg::FILLUSINGBLANK(), {tv, rt::Value(shown), rt::Value(carried)});
     rt::send(tv, dbf::msg::CLOSE());
 }
 }  // namespace
@@ -476,35 +478,36 @@ rt::Value SYSCONSTDEFAULTTAB::INIT(rt::Args a) {
         if (c.kind == gui::ControlKind::CheckBox || c.kind == gui::ControlKind::RadioButton ||
             c.kind == gui::ControlKind::Text || std::string_view(c.member) == "ODCMBOXLOOSEFLAG")
             set_font(ui::control(*this, rt::Symbol(c.member)), bold);
-    rt::Value batch = ctl(settings_pages::SYSCONSTDEFAULTTAB::Ctl::ODCMDEFAULTBATCH());
+    rt::Value batch = ctl(names::settings_pages::SYSCONSTDEFAULTTAB::Ctl::ODCMDEFAULTBATCH());
     set_picture(batch, std::string(10, 'X'));
     enable(batch, false);
     auto spec = [](const rt::Symbol& name) {
         rt::Ref<rt::Object> fs = rt::try_create(name);
         return fs ? rt::Value(fs.get()) : rt::Value();
     };
-    rt::assign(ctl(settings_pages::SYSCONSTDEFAULTTAB::Ctl::ODCMPDCODEWIDTH()), dbf::msg::FIELDSPEC(),
+    rt::assign(ctl(names::settings_pages::SYSCONSTDEFAULTTAB::Ctl::ODCMPDCODEWIDTH()), dbf::msg::FIELDSPEC(),
                spec(names::core::cls::NUMERIC2()));
-    set_limit(ctl(settings_pages::SYSCONSTDEFAULTTAB::Ctl::ODCMPDCODEWIDTH()), 2);
-    rt::assign(ctl(settings_pages::SYSCONSTDEFAULTTAB::Ctl::ODCTAXPERIOD()), dbf::msg::FIELDSPEC(),
+    set_limit(ctl(names::settings_pages::SYSCONSTDEFAULTTAB::Ctl::ODCMPDCODEWIDTH()), 2);
+    rt::assign(ctl(names::settings_pages::SYSCONSTDEFAULTTAB::Ctl::ODCTAXPERIOD()), dbf::msg::FIELDSPEC(),
                spec(names::core::cls::NUMERIC2()));
-    set_limit(ctl(settings_pages::SYSCONSTDEFAULTTAB::Ctl::ODCTAXPERIOD()), 20);
-    set_picture(ctl(settings_pages::SYSCONSTDEFAULTTAB::Ctl::ODCMSTD_MSG()), std::string(82, 'X'));
-    set_limit(ctl(settings_pages::SYSCONSTDEFAULTTAB::Ctl::ODCHISTORYDT()), 10);
-    set_picture(ctl(settings_pages::SYSCONSTDEFAULTTAB::Ctl::ODCHISTNODAYS()), "999");
-    hide(ctl(settings_pages::SYSCONSTDEFAULTTAB::Ctl::ODCHISTORYDT()));
-    hide(ctl(settings_pages::SYSCONSTDEFAULTTAB::Ctl::ODCHISTNODAYS()));
-    for (const rt::Symbol& m : {settings_pages::SYSCONSTDEFAULTTAB::Ctl::ODCSRCDTAXOPT(),
-                                settings_pages::SYSCONSTDEFAULTTAB::Ctl::ODCNRCDTAXOPT(),
-                                settings_pages::SYSCONSTDEFAULTTAB::Ctl::ODCEXCDTAXOPT(),
-                                settings_pages::SYSCONSTDEFAULTTAB::Ctl::ODCBRCDTAXOPT(),
-                                settings_pages::SYSCONSTDEFAULTTAB::Ctl::ODCPKPYTOPT(),
-                                settings_pages::SYSCONSTDEFAULTTAB::Ctl::ODCMBOXLOOSEFLAG()})
+    set_limit(ctl(names::settings_pages::SYSCONSTDEFAULTTAB::Ctl::ODCTAXPERIOD()), 20);
+    set_picture(ctl(names::settings_pages::SYSCONSTDEFAULTTAB::Ctl::ODCMSTD_MSG()), std::string(82, 'X'));
+    set_limit(ctl(names::settings_pages::SYSCONSTDEFAULTTAB::Ctl::ODCHISTORYDT()), 10);
+    set_picture(ctl(names::settings_pages::SYSCONSTDEFAULTTAB::Ctl::ODCHISTNODAYS()), "999");
+    hide(ctl(names::settings_pages::SYSCONSTDEFAULTTAB::Ctl::ODCHISTORYDT()));
+    hide(ctl(names::settings_pages::SYSCONSTDEFAULTTAB::Ctl::ODCHISTNODAYS()));
+    for (const rt::Symbol& m : {names::settings_pages::SYSCONSTDEFAULTTAB::Ctl::ODCSRCDTAXOPT(),
+                                names::settings_pages::SYSCONSTDEFAULTTAB::Ctl::ODCNRCDTAXOPT(),
+                                names::settings_pages::SYSCONSTDEFAULTTAB::Ctl::ODCEXCDTAXOPT(),
+                                names::settings_pages::SYSCONSTDEFAULTTAB::Ctl::ODCBRCDTAXOPT(),
+                                names::settings_pages::SYSCONSTDEFAULTTAB::Ctl::ODCPKPYTOPT(),
+                                names::settings_pages::SYSCONSTDEFAULTTAB::Ctl::ODCMBOXLOOSEFLAG()})
         rt::assign(ctl(m), dbf::msg::FIELDSPEC(), spec(names::core::cls::CHARACTER1()));
-    rt::send(ctl(settings_pages::SYSCONSTDEFAULTTAB::Ctl::ODCMBOXLOOSEFLAG()), gui::msg::FILLUSING(),
-             {rt::Value(rt::Array{
-                 rt::Value(rt::Array{ctl(settings_pages::SYSCONSTDEFAULTTAB::Ctl::OCCMBOX()), rt::Value("B")}),
-                 rt::Value(rt::Array{ctl(settings_pages::SYSCONSTDEFAULTTAB::Ctl::OCCMLOOSE()), rt::Value("L")})})});
+    rt::send(
+        ctl(names::settings_pages::SYSCONSTDEFAULTTAB::Ctl::ODCMBOXLOOSEFLAG()), gui::msg::FILLUSING(),
+        {rt::Value(rt::Array{
+            rt::Value(rt::Array{ctl(names::settings_pages::SYSCONSTDEFAULTTAB::Ctl::OCCMBOX()), rt::Value("B")}),
+            rt::Value(rt::Array{ctl(names::settings_pages::SYSCONSTDEFAULTTAB::Ctl::OCCMLOOSE()), rt::Value("L")})})});
     finish(SD::kWindow, names::settings_pages::cls::SYSCONSTDEFAULTTAB(), "", a);
     return rt::Value(this);
 }
@@ -513,19 +516,20 @@ rt::Value SYSCONSTDEFAULTTAB::POSTINIT(rt::Args a) {
     gui::DIALOGWINDOW::POSTINIT({a[0], a[1]});
     const std::string prefix = principal_prefix();
     if (company_has(prefix + "TaxType.dbf")) {
-        fill_blank(ctl(settings_pages::SYSCONSTDEFAULTTAB::Ctl::ODCMSTD_TXTYPE()),
+        fill_blank(ctl(names::settings_pages::SYSCONSTDEFAULTTAB::Ctl::ODCMSTD_TXTYPE()),
                    names::settings_pages::upper::TAXTYPE(), names::settings_pages::field::TXSEQNO(),
                    names::settings_pages::field::TXSEQNO(), "TXFLAG == 'S'");
     } else {
-        enable(ctl(settings_pages::SYSCONSTDEFAULTTAB::Ctl::ODCMSTD_TXTYPE()), false);
+        enable(ctl(names::settings_pages::SYSCONSTDEFAULTTAB::Ctl::ODCMSTD_TXTYPE()), false);
     }
     if (company_has("SPMAS.DBF"))
-        fill_blank(ctl(settings_pages::SYSCONSTDEFAULTTAB::Ctl::ODCMSTD_SP()), names::settings_pages::upper::SPMAS(),
-                   names::settings_pages::field::SPNAME(), names::settings_pages::field::SPCODE());
+        fill_blank(ctl(names::settings_pages::SYSCONSTDEFAULTTAB::Ctl::ODCMSTD_SP()),
+                   names::settings_pages::upper::SPMAS(), names::settings_pages::field::SPNAME(),
+                   names::settings_pages::field::SPCODE());
     else
-        enable(ctl(settings_pages::SYSCONSTDEFAULTTAB::Ctl::ODCMSTD_SP()), false);
-    for (const rt::Symbol& list : {settings_pages::SYSCONSTDEFAULTTAB::Ctl::ODCMSUPSCISNO(),
-                                   settings_pages::SYSCONSTDEFAULTTAB::Ctl::ODCMSCH_CUST()}) {
+        enable(ctl(names::settings_pages::SYSCONSTDEFAULTTAB::Ctl::ODCMSTD_SP()), false);
+    for (const rt::Symbol& list : {names::settings_pages::SYSCONSTDEFAULTTAB::Ctl::ODCMSUPSCISNO(),
+                                   names::settings_pages::SYSCONSTDEFAULTTAB::Ctl::ODCMSCH_CUST()}) {
         if (company_has("Schedule.dbf"))
             fill_blank(ctl(list), names::settings_pages::upper::SCHEDULE(), names::settings_pages::field::SCNAME(),
                        names::settings_pages::field::SCISNO());
@@ -536,20 +540,21 @@ rt::Value SYSCONSTDEFAULTTAB::POSTINIT(rt::Args a) {
     for (const auto list : SD::kReturnLists) {
         rt::Value l = ctl(list());
         rt::send(l, gui::msg::FILLUSING(), {choices});
-        if (rt::is_method(*l.object_value(), ui::TBCOMBOBOX::Msg::SETDROPPEDWIDTH()))
-            rt::send(l, ui::TBCOMBOBOX::Msg::SETDROPPEDWIDTH(), {rt::Value(25)});
+        if (rt::is_method(*l.object_value(), names::ui::TBCOMBOBOX::Msg::SETDROPPEDWIDTH()))
+            rt::send(l, names::ui::TBCOMBOBOX::Msg::SETDROPPEDWIDTH(), {rt::Value(25)});
     }
-    const bool in_box = GOSYSCONST.is_object() && rt::is_true(rt::access(GOSYSCONST, SYSCONSTCLASS::Msg::SALESINBOX()));
+    const bool in_box =
+        GOSYSCONST.is_object() && rt::is_true(rt::access(GOSYSCONST, names::SYSCONSTCLASS::Msg::SALESINBOX()));
     if (!in_box && company_has(prefix + "STOCK.DBF")) {
-        enable(ctl(settings_pages::SYSCONSTDEFAULTTAB::Ctl::OCCMBOX()), false);
-        enable(ctl(settings_pages::SYSCONSTDEFAULTTAB::Ctl::OCCMLOOSE()), false);
+        enable(ctl(names::settings_pages::SYSCONSTDEFAULTTAB::Ctl::OCCMBOX()), false);
+        enable(ctl(names::settings_pages::SYSCONSTDEFAULTTAB::Ctl::OCCMLOOSE()), false);
     }
-    rt::Value pay = ctl(settings_pages::SYSCONSTDEFAULTTAB::Ctl::ODCPKPYTOPT());
+    rt::Value pay = ctl(names::settings_pages::SYSCONSTDEFAULTTAB::Ctl::ODCPKPYTOPT());
     rt::send(
         pay, gui::msg::FILLUSING(),
         {rt::Value(rt::Array{pair("Always Credit", "R"), pair("Always Cash", "C"), pair("Based On Cr.Days", "D")})});
-    if (rt::is_method(*pay.object_value(), ui::TBCOMBOBOX::Msg::SETDROPPEDWIDTH()))
-        rt::send(pay, ui::TBCOMBOBOX::Msg::SETDROPPEDWIDTH(), {rt::Value(25)});
+    if (rt::is_method(*pay.object_value(), names::ui::TBCOMBOBOX::Msg::SETDROPPEDWIDTH()))
+        rt::send(pay, names::ui::TBCOMBOBOX::Msg::SETDROPPEDWIDTH(), {rt::Value(25)});
 
     rt::Array rows = kn_group_rows(names::settings_pages::fn::DEFAULTKNTABARRAY(), true);
     load(rows, SD::kSettings);
@@ -561,7 +566,7 @@ rt::Value SYSCONSTDEFAULTTAB::POSTINIT(rt::Args a) {
     }
     rt::Value box = find_row(rows, "BOXLOOSEFLAG");
     if (!box.is_nil())
-        set_value(ctl(settings_pages::SYSCONSTDEFAULTTAB::Ctl::ODCMBOXLOOSEFLAG()),
+        set_value(ctl(names::settings_pages::SYSCONSTDEFAULTTAB::Ctl::ODCMBOXLOOSEFLAG()),
                   rt::Value(in_box ? row_text(box) : std::string("L")));
     return rt::Value();
 }
@@ -569,7 +574,7 @@ rt::Value SYSCONSTDEFAULTTAB::POSTINIT(rt::Args a) {
 rt::Value SYSCONSTDEFAULTTAB::BUTTONCLICK(gui::EVENT* e) {
     gui::DIALOGWINDOW::BUTTONCLICK(e);
     auto* ce = dynamic_cast<gui::CONTROLEVENT*>(e);
-    rt::Value upd = ctl(settings_pages::SYSCONSTDEFAULTTAB::Ctl::ODCUPDTXINBATCH());
+    rt::Value upd = ctl(names::settings_pages::SYSCONSTDEFAULTTAB::Ctl::ODCUPDTXINBATCH());
     if (ce && upd.is_object() && ce->control.object_value() == upd.object_value() && ticked(upd))
         util::ui().info_box(GOMAINWINDOW, "Warning", "Use this, with Caution .\r\nIt may create problem");
     return rt::Value();
@@ -580,10 +585,10 @@ rt::Value SYSCONSTDEFAULTTAB::SCSAVETAB() {
     std::string cd;
     for (const auto list : SD::kReturnLists) cd += rt::string_or_empty(value_of(ctl(list())));
     if (GOSYSCONST.is_object()) {
-        rt::assign(GOSYSCONST, SYSCONSTCLASS::Msg::CDTAXOPT(), rt::Value(cd));
-        rt::assign(
-            GOSYSCONST, SYSCONSTCLASS::Msg::BOXLOOSEFLAG(),
-            rt::Value(rt::string_or_empty(value_of(ctl(settings_pages::SYSCONSTDEFAULTTAB::Ctl::ODCMBOXLOOSEFLAG())))));
+        rt::assign(GOSYSCONST, names::SYSCONSTCLASS::Msg::CDTAXOPT(), rt::Value(cd));
+        rt::assign(GOSYSCONST, names::SYSCONSTCLASS::Msg::BOXLOOSEFLAG(),
+                   rt::Value(rt::string_or_empty(
+                       value_of(ctl(names::settings_pages::SYSCONSTDEFAULTTAB::Ctl::ODCMBOXLOOSEFLAG())))));
     }
     kn_group_rows(names::settings_pages::fn::DEFAULTKNTABARRAY(), true);
     return rt::Value(true);

@@ -365,50 +365,50 @@ struct EditSpec {
     const char* picture;
 };
 const EditSpec kEdits[] = {
-    {settings_pages::SYSCONSTSYSTEMTAB::Ctl::ODCMINVREMPROMPT(), 15, "XXXXXXXXXXXXXXX"},
-    {settings_pages::SYSCONSTSYSTEMTAB::Ctl::ODCMINVREMWIDTH(), 2, "99"},
-    {settings_pages::SYSCONSTSYSTEMTAB::Ctl::ODCMCARGOWIDTH(), 2, "99"},
-    {settings_pages::SYSCONSTSYSTEMTAB::Ctl::ODCMCMNOWIDTH(), 1, "9"},
-    {settings_pages::SYSCONSTSYSTEMTAB::Ctl::ODCMPDBOXWIDTH(), 1, "9"},
-    {settings_pages::SYSCONSTSYSTEMTAB::Ctl::ODCMSTRATEWIDTH(), 1, "99"},
-    {settings_pages::SYSCONSTSYSTEMTAB::Ctl::ODCMSTQTYWIDTH(), 1, "99"},
-    {settings_pages::SYSCONSTSYSTEMTAB::Ctl::ODCMDISCWIDTH(), 1, "9"},
-    {settings_pages::SYSCONSTSYSTEMTAB::Ctl::ODCMEXPLIMIT(), 3, "999"},
-    {settings_pages::SYSCONSTSYSTEMTAB::Ctl::ODCMPRODUCTNAMEWIDTH(), 2, "99"},
-    {settings_pages::SYSCONSTSYSTEMTAB::Ctl::ODCMOVERDUEAMT(), 0, "999.99"},
-    {settings_pages::SYSCONSTSYSTEMTAB::Ctl::ODCMOVERDUEDAYS(), 0, "999"},
+    {names::settings_pages::SYSCONSTSYSTEMTAB::Ctl::ODCMINVREMPROMPT(), 15, "XXXXXXXXXXXXXXX"},
+    {names::settings_pages::SYSCONSTSYSTEMTAB::Ctl::ODCMINVREMWIDTH(), 2, "99"},
+    {names::settings_pages::SYSCONSTSYSTEMTAB::Ctl::ODCMCARGOWIDTH(), 2, "99"},
+    {names::settings_pages::SYSCONSTSYSTEMTAB::Ctl::ODCMCMNOWIDTH(), 1, "9"},
+    {names::settings_pages::SYSCONSTSYSTEMTAB::Ctl::ODCMPDBOXWIDTH(), 1, "9"},
+    {names::settings_pages::SYSCONSTSYSTEMTAB::Ctl::ODCMSTRATEWIDTH(), 1, "99"},
+    {names::settings_pages::SYSCONSTSYSTEMTAB::Ctl::ODCMSTQTYWIDTH(), 1, "99"},
+    {names::settings_pages::SYSCONSTSYSTEMTAB::Ctl::ODCMDISCWIDTH(), 1, "9"},
+    {names::settings_pages::SYSCONSTSYSTEMTAB::Ctl::ODCMEXPLIMIT(), 3, "999"},
+    {names::settings_pages::SYSCONSTSYSTEMTAB::Ctl::ODCMPRODUCTNAMEWIDTH(), 2, "99"},
+    {names::settings_pages::SYSCONSTSYSTEMTAB::Ctl::ODCMOVERDUEAMT(), 0, "999.99"},
+    {names::settings_pages::SYSCONSTSYSTEMTAB::Ctl::ODCMOVERDUEDAYS(), 0, "999"},
 };
 
 // Controls that load and save plainly, in the order of the group's rows.
 constexpr Binding kBindings[] = {
-    {&settings_pages::SYSCONSTSYSTEMTAB::Ctl::ODCMMULTIPCOMP, "MULTIPCOMP"},
-    {&settings_pages::SYSCONSTSYSTEMTAB::Ctl::ODCMENABLEPCUST, "ENABLEPCUST"},
-    {&settings_pages::SYSCONSTSYSTEMTAB::Ctl::ODCMMEDICAL, "MEDICAL"},
-    {&settings_pages::SYSCONSTSYSTEMTAB::Ctl::ODCMSTOCKBYBATCH, "STOCKBYBATCH"},
-    {&settings_pages::SYSCONSTSYSTEMTAB::Ctl::ODCMUSEEXPIRY, "USEEXPIRY"},
-    {&settings_pages::SYSCONSTSYSTEMTAB::Ctl::ODCMSALESINBOX, "SALESINBOX"},
-    {&settings_pages::SYSCONSTSYSTEMTAB::Ctl::ODCMPURCHINBOX, "PURCHINBOX"},
-    {&settings_pages::SYSCONSTSYSTEMTAB::Ctl::ODCMUSENEGATIVEACTQTY, "USENEGATIVEACTQTY"},
-    {&settings_pages::SYSCONSTSYSTEMTAB::Ctl::ODCMINVREMPROMPT, "INVREMPROMPT"},
-    {&settings_pages::SYSCONSTSYSTEMTAB::Ctl::ODCMINVREMWIDTH, "INVREMWIDTH"},
-    {&settings_pages::SYSCONSTSYSTEMTAB::Ctl::ODCMINVREMSELECT, "INVREMSELECT"},
-    {&settings_pages::SYSCONSTSYSTEMTAB::Ctl::ODCMCARGOWIDTH, "CARGOWIDTH"},
-    {&settings_pages::SYSCONSTSYSTEMTAB::Ctl::ODCMCMNOWIDTH, "CMNOWIDTH"},
-    {&settings_pages::SYSCONSTSYSTEMTAB::Ctl::ODCMDISCWIDTH, "DISCWIDTH"},
-    {&settings_pages::SYSCONSTSYSTEMTAB::Ctl::ODCMEXPLIMIT, "EXPLIMIT"},
-    {&settings_pages::SYSCONSTSYSTEMTAB::Ctl::ODCMMENUITEMS, "MENUITEMS"},
-    {&settings_pages::SYSCONSTSYSTEMTAB::Ctl::ODCMDISCBASIS, "DISCBASIS"},
-    {&settings_pages::SYSCONSTSYSTEMTAB::Ctl::ODCMDISCLESSEX, "DISCLESSEX"},
-    {&settings_pages::SYSCONSTSYSTEMTAB::Ctl::ODCMBRKGRT, "BRKGRT"},
-    {&settings_pages::SYSCONSTSYSTEMTAB::Ctl::ODCMEXPIRYRT, "EXPIRYRT"},
-    {&settings_pages::SYSCONSTSYSTEMTAB::Ctl::ODCMSTOCKCTRL, "STOCKCTRL"},
-    {&settings_pages::SYSCONSTSYSTEMTAB::Ctl::ODCMOVERDUEAMT, "OVERDUEAMT"},
-    {&settings_pages::SYSCONSTSYSTEMTAB::Ctl::ODCMOVERDUEDAYS, "OVERDUEDAYS"},
-    {&settings_pages::SYSCONSTSYSTEMTAB::Ctl::ODCMAUTOBATCHSEL, "AUTOBATCHSEL"},
-    {&settings_pages::SYSCONSTSYSTEMTAB::Ctl::ODCVATINVTXSEQNO, "VATINVTXSEQNO"},
-    {&settings_pages::SYSCONSTSYSTEMTAB::Ctl::ODCMPRODUCTNAMEWIDTH, "PRODUCTNAMEWIDTH"},
-    {&settings_pages::SYSCONSTSYSTEMTAB::Ctl::ODCMMULTIGODOWN, "MULTIGODOWN"},
-    {&settings_pages::SYSCONSTSYSTEMTAB::Ctl::ODCMMULTISERIES, "MULTISERIES"},
+    {&names::settings_pages::SYSCONSTSYSTEMTAB::Ctl::ODCMMULTIPCOMP, "MULTIPCOMP"},
+    {&names::settings_pages::SYSCONSTSYSTEMTAB::Ctl::ODCMENABLEPCUST, "ENABLEPCUST"},
+    {&names::settings_pages::SYSCONSTSYSTEMTAB::Ctl::ODCMMEDICAL, "MEDICAL"},
+    {&names::settings_pages::SYSCONSTSYSTEMTAB::Ctl::ODCMSTOCKBYBATCH, "STOCKBYBATCH"},
+    {&names::settings_pages::SYSCONSTSYSTEMTAB::Ctl::ODCMUSEEXPIRY, "USEEXPIRY"},
+    {&names::settings_pages::SYSCONSTSYSTEMTAB::Ctl::ODCMSALESINBOX, "SALESINBOX"},
+    {&names::settings_pages::SYSCONSTSYSTEMTAB::Ctl::ODCMPURCHINBOX, "PURCHINBOX"},
+    {&names::settings_pages::SYSCONSTSYSTEMTAB::Ctl::ODCMUSENEGATIVEACTQTY, "USENEGATIVEACTQTY"},
+    {&names::settings_pages::SYSCONSTSYSTEMTAB::Ctl::ODCMINVREMPROMPT, "INVREMPROMPT"},
+    {&names::settings_pages::SYSCONSTSYSTEMTAB::Ctl::ODCMINVREMWIDTH, "INVREMWIDTH"},
+    {&names::settings_pages::SYSCONSTSYSTEMTAB::Ctl::ODCMINVREMSELECT, "INVREMSELECT"},
+    {&names::settings_pages::SYSCONSTSYSTEMTAB::Ctl::ODCMCARGOWIDTH, "CARGOWIDTH"},
+    {&names::settings_pages::SYSCONSTSYSTEMTAB::Ctl::ODCMCMNOWIDTH, "CMNOWIDTH"},
+    {&names::settings_pages::SYSCONSTSYSTEMTAB::Ctl::ODCMDISCWIDTH, "DISCWIDTH"},
+    {&names::settings_pages::SYSCONSTSYSTEMTAB::Ctl::ODCMEXPLIMIT, "EXPLIMIT"},
+    {&names::settings_pages::SYSCONSTSYSTEMTAB::Ctl::ODCMMENUITEMS, "MENUITEMS"},
+    {&names::settings_pages::SYSCONSTSYSTEMTAB::Ctl::ODCMDISCBASIS, "DISCBASIS"},
+    {&names::settings_pages::SYSCONSTSYSTEMTAB::Ctl::ODCMDISCLESSEX, "DISCLESSEX"},
+    {&names::settings_pages::SYSCONSTSYSTEMTAB::Ctl::ODCMBRKGRT, "BRKGRT"},
+    {&names::settings_pages::SYSCONSTSYSTEMTAB::Ctl::ODCMEXPIRYRT, "EXPIRYRT"},
+    {&names::settings_pages::SYSCONSTSYSTEMTAB::Ctl::ODCMSTOCKCTRL, "STOCKCTRL"},
+    {&names::settings_pages::SYSCONSTSYSTEMTAB::Ctl::ODCMOVERDUEAMT, "OVERDUEAMT"},
+    {&names::settings_pages::SYSCONSTSYSTEMTAB::Ctl::ODCMOVERDUEDAYS, "OVERDUEDAYS"},
+    {&names::settings_pages::SYSCONSTSYSTEMTAB::Ctl::ODCMAUTOBATCHSEL, "AUTOBATCHSEL"},
+    {&names::settings_pages::SYSCONSTSYSTEMTAB::Ctl::ODCVATINVTXSEQNO, "VATINVTXSEQNO"},
+    {&names::settings_pages::SYSCONSTSYSTEMTAB::Ctl::ODCMPRODUCTNAMEWIDTH, "PRODUCTNAMEWIDTH"},
+    {&names::settings_pages::SYSCONSTSYSTEMTAB::Ctl::ODCMMULTIGODOWN, "MULTIGODOWN"},
+    {&names::settings_pages::SYSCONSTSYSTEMTAB::Ctl::ODCMMULTISERIES, "MULTISERIES"},
 };
 constexpr GroupBindings kSettings{"SYSTEMKNTABARRAY", kBindings};
 // Widths that take one of two values: above `low` the high one.
@@ -418,9 +418,9 @@ struct Snapped {
     int low, high;
 };
 const Snapped kSnapped[] = {
-    {settings_pages::SYSCONSTSYSTEMTAB::Ctl::ODCMSTRATEWIDTH(), &SYSCONSTCLASS::Msg::STRATEWIDTH, 8, 10},
-    {settings_pages::SYSCONSTSYSTEMTAB::Ctl::ODCMSTQTYWIDTH(), &SYSCONSTCLASS::Msg::STQTYWIDTH, 5, 6},
-    {settings_pages::SYSCONSTSYSTEMTAB::Ctl::ODCMPDBOXWIDTH(), &SYSCONSTCLASS::Msg::PDBOXWIDTH, 3, 4},
+    {names::settings_pages::SYSCONSTSYSTEMTAB::Ctl::ODCMSTRATEWIDTH(), &names::SYSCONSTCLASS::Msg::STRATEWIDTH, 8, 10},
+    {names::settings_pages::SYSCONSTSYSTEMTAB::Ctl::ODCMSTQTYWIDTH(), &names::SYSCONSTCLASS::Msg::STQTYWIDTH, 5, 6},
+    {names::settings_pages::SYSCONSTSYSTEMTAB::Ctl::ODCMPDBOXWIDTH(), &names::SYSCONSTCLASS::Msg::PDBOXWIDTH, 3, 4},
 };
 // Lists whose codes are numbers written out.
 struct NumberList {
@@ -428,10 +428,10 @@ struct NumberList {
     rt::NameConstant setting;
 };
 constexpr NumberList kNumberLists[] = {
-    {&settings_pages::SYSCONSTSYSTEMTAB::Ctl::ODCMREPORTSTYLE, &SYSCONSTCLASS::Msg::REPORTSTYLE},
-    {&settings_pages::SYSCONSTSYSTEMTAB::Ctl::ODCMSTOCKBASIS, &SYSCONSTCLASS::Msg::STOCKBASIS},
-    {&settings_pages::SYSCONSTSYSTEMTAB::Ctl::ODCMOVERDUEWARN, &SYSCONSTCLASS::Msg::OVERDUEWARN},
-    {&settings_pages::SYSCONSTSYSTEMTAB::Ctl::ODCMONLYTPDISC, &SYSCONSTCLASS::Msg::ONLYTPDISC},
+    {&names::settings_pages::SYSCONSTSYSTEMTAB::Ctl::ODCMREPORTSTYLE, &names::SYSCONSTCLASS::Msg::REPORTSTYLE},
+    {&names::settings_pages::SYSCONSTSYSTEMTAB::Ctl::ODCMSTOCKBASIS, &names::SYSCONSTCLASS::Msg::STOCKBASIS},
+    {&names::settings_pages::SYSCONSTSYSTEMTAB::Ctl::ODCMOVERDUEWARN, &names::SYSCONSTCLASS::Msg::OVERDUEWARN},
+    {&names::settings_pages::SYSCONSTSYSTEMTAB::Ctl::ODCMONLYTPDISC, &names::SYSCONSTCLASS::Msg::ONLYTPDISC},
 };
 constexpr const char* kDefaultEntry = "A/01-Current Billing";
 
@@ -442,7 +442,7 @@ std::string prompt(const rt::Symbol& setting) {
     return rt::alltrim(rt::string_or_empty(GOSYSCONST.is_object() ? rt::access(GOSYSCONST, setting) : rt::Value()));
 }
 std::string system_principal_prefix() {
-    return GETPCODE(GOKNCONST.is_object() ? rt::access(GOKNCONST, KNCONSTCLASS::Msg::PCOMP()) : rt::Value());
+    return GETPCODE(GOKNCONST.is_object() ? rt::access(GOKNCONST, names::KNCONSTCLASS::Msg::PCOMP()) : rt::Value());
 }
 bool in_company(const std::string& file) { return os::exists(DEFAULTDIR(rt::Value(file))); }
 double number_of(const rt::Value& v) {
@@ -477,30 +477,30 @@ rt::Value SYSCONSTSYSTEMTAB::FILLCOMBOS() {
     auto fill = [&](const rt::Symbol& member, rt::Array choices) {
         rt::send(ctl(member), gui::msg::FILLUSING(), {rt::Value(std::move(choices))});
     };
-    const std::string trade = SS::prompt(SYSCONSTCLASS::Msg::TRADEPRMPT()),
-                      sale = SS::prompt(SYSCONSTCLASS::Msg::SALEPRMPT());
-    fill(settings_pages::SYSCONSTSYSTEMTAB::Ctl::ODCMMENUITEMS(),
+    const std::string trade = SS::prompt(names::SYSCONSTCLASS::Msg::TRADEPRMPT()),
+                      sale = SS::prompt(names::SYSCONSTCLASS::Msg::SALEPRMPT());
+    fill(names::settings_pages::SYSCONSTSYSTEMTAB::Ctl::ODCMMENUITEMS(),
          {SS::choice("WholeSale Menu", "W"), SS::choice("Distribution Menu", "D"),
           SS::choice("WholeSale & Distribution Menu", "B")});
-    fill(settings_pages::SYSCONSTSYSTEMTAB::Ctl::ODCMSTOCKCTRL(),
+    fill(names::settings_pages::SYSCONSTSYSTEMTAB::Ctl::ODCMSTOCKCTRL(),
          {SS::choice("Product & Batch Level", "1"), SS::choice("Product Level", "2"), SS::choice("No Control", "3"),
           SS::choice("No Control With Stock", "4")});
-    fill(settings_pages::SYSCONSTSYSTEMTAB::Ctl::ODCMDISCBASIS(),
+    fill(names::settings_pages::SYSCONSTSYSTEMTAB::Ctl::ODCMDISCBASIS(),
          {SS::choice(trade, "T"), SS::choice("Billing Rate ", "B"), SS::choice("Bill Rt-P.Tax", "P"),
           SS::choice("M.R.P.", "M")});
-    fill(settings_pages::SYSCONSTSYSTEMTAB::Ctl::ODCMDISCTYPE(),
+    fill(names::settings_pages::SYSCONSTSYSTEMTAB::Ctl::ODCMDISCTYPE(),
          {SS::choice("(%)", "P"), SS::choice("Rs.", "R"), SS::choice("Wt", "W")});
-    fill(settings_pages::SYSCONSTSYSTEMTAB::Ctl::ODCMSTOCKBASIS(),
+    fill(names::settings_pages::SYSCONSTSYSTEMTAB::Ctl::ODCMSTOCKBASIS(),
          {SS::choice("Expiry Date + Batch No", "1"), SS::choice("Stock Date (FIFO)", "2")});
-    fill(settings_pages::SYSCONSTSYSTEMTAB::Ctl::ODCMONLYTPDISC(),
+    fill(names::settings_pages::SYSCONSTSYSTEMTAB::Ctl::ODCMONLYTPDISC(),
          {SS::choice("Only Taxpaid Sale", "1"), SS::choice("Taxpaid & Taxable Sale", "2")});
-    fill(settings_pages::SYSCONSTSYSTEMTAB::Ctl::ODCMREPORTSTYLE(),
+    fill(names::settings_pages::SYSCONSTSYSTEMTAB::Ctl::ODCMREPORTSTYLE(),
          {SS::choice("Product Wise", "1"), SS::choice("Group Wise", "3")});
-    for (const rt::Symbol& rate :
-         {settings_pages::SYSCONSTSYSTEMTAB::Ctl::ODCMBRKGRT(), settings_pages::SYSCONSTSYSTEMTAB::Ctl::ODCMEXPIRYRT()})
+    for (const rt::Symbol& rate : {names::settings_pages::SYSCONSTSYSTEMTAB::Ctl::ODCMBRKGRT(),
+                                   names::settings_pages::SYSCONSTSYSTEMTAB::Ctl::ODCMEXPIRYRT()})
         fill(rate, {SS::choice(sale, "S"), SS::choice(trade, "T"), SS::choice("M.R.P.", "M"),
                     SS::choice("Billing Rate", "B"), SS::choice("Inst. Rate", "I")});
-    fill(settings_pages::SYSCONSTSYSTEMTAB::Ctl::ODCMOVERDUEWARN(),
+    fill(names::settings_pages::SYSCONSTSYSTEMTAB::Ctl::ODCMOVERDUEWARN(),
          {SS::choice("Without Warning", "0"), SS::choice("With Warning", "1"), SS::choice("Lock For All Users", "2"),
           SS::choice("Lock For Operators", "3")});
     return rt::Value();
@@ -510,29 +510,30 @@ rt::Value SYSCONSTSYSTEMTAB::POSTINIT(rt::Args a) {
     gui::DIALOGWINDOW::POSTINIT({a[0], a[1]});
     const std::string prefix = SS::system_principal_prefix();
     if (SS::in_company(prefix + "STOCK.DBF")) {
-        enable(ctl(settings_pages::SYSCONSTSYSTEMTAB::Ctl::ODCMSALESINBOX()), false);
-        enable(ctl(settings_pages::SYSCONSTSYSTEMTAB::Ctl::ODCMMULTIPCOMP()), false);
+        enable(ctl(names::settings_pages::SYSCONSTSYSTEMTAB::Ctl::ODCMSALESINBOX()), false);
+        enable(ctl(names::settings_pages::SYSCONSTSYSTEMTAB::Ctl::ODCMMULTIPCOMP()), false);
     }
-    enable(ctl(settings_pages::SYSCONSTSYSTEMTAB::Ctl::ODCMCMNOWIDTH()), false);
-    const std::string pcomp = rt::alltrim(
-        rt::string_or_empty(GOKNCONST.is_object() ? rt::access(GOKNCONST, KNCONSTCLASS::Msg::PCOMP()) : rt::Value()));
-    if (pcomp != "1") enable(ctl(settings_pages::SYSCONSTSYSTEMTAB::Ctl::ODCMMULTIPCOMP()), false);
+    enable(ctl(names::settings_pages::SYSCONSTSYSTEMTAB::Ctl::ODCMCMNOWIDTH()), false);
+    const std::string pcomp = rt::alltrim(rt::string_or_empty(
+        GOKNCONST.is_object() ? rt::access(GOKNCONST, names::KNCONSTCLASS::Msg::PCOMP()) : rt::Value()));
+    if (pcomp != "1") enable(ctl(names::settings_pages::SYSCONSTSYSTEMTAB::Ctl::ODCMMULTIPCOMP()), false);
     FILLCOMBOS();
     TAXSEQARRAY = rt::Array();
 
     rt::Array rows = kn_group_rows(names::settings_pages::fn::SYSTEMKNTABARRAY(), true);
     load(rows, SS::kSettings);
-    enable(ctl(settings_pages::SYSCONSTSYSTEMTAB::Ctl::ODCMMULTISERIES()),
-           ticked(ctl(settings_pages::SYSCONSTSYSTEMTAB::Ctl::ODCMMULTIGODOWN())));
+    enable(ctl(names::settings_pages::SYSCONSTSYSTEMTAB::Ctl::ODCMMULTISERIES()),
+           ticked(ctl(names::settings_pages::SYSCONSTSYSTEMTAB::Ctl::ODCMMULTIGODOWN())));
     for (const SS::Snapped& s : SS::kSnapped) {
         rt::Value row = find_row(rows, s.setting().name());
         if (!row.is_nil()) set_value(ctl(s.member), rt::Value(static_cast<int64_t>(row_number(row))));
     }
     if (rt::Value row = find_row(rows, "BOTHSTKCTRL"); !row.is_nil())
-        set_value(ctl(settings_pages::SYSCONSTSYSTEMTAB::Ctl::ODCMBOTHSTKCTRL()), rt::Value(row_number(row) == 1));
+        set_value(ctl(names::settings_pages::SYSCONSTSYSTEMTAB::Ctl::ODCMBOTHSTKCTRL()),
+                  rt::Value(row_number(row) == 1));
     if (rt::Value row = find_row(rows, "DISCTYPE"); !row.is_nil()) {
         const std::string t = row_text(row);
-        set_value(ctl(settings_pages::SYSCONSTSYSTEMTAB::Ctl::ODCMDISCTYPE()),
+        set_value(ctl(names::settings_pages::SYSCONSTSYSTEMTAB::Ctl::ODCMDISCTYPE()),
                   rt::Value(t == "R" || t == "W" ? t : std::string("P")));
     }
     for (const SS::NumberList& l : SS::kNumberLists)
@@ -541,25 +542,26 @@ rt::Value SYSCONSTSYSTEMTAB::POSTINIT(rt::Args a) {
 
     // What the other controls allow.
     const std::string disc_ac = rt::alltrim(rt::string_or_empty(
-        GOSYSCONST.is_object() ? rt::access(GOSYSCONST, SYSCONSTCLASS::Msg::DISC_AC()) : rt::Value()));
-    enable(ctl(settings_pages::SYSCONSTSYSTEMTAB::Ctl::ODCMONLYTPDISC()), !disc_ac.empty());
+        GOSYSCONST.is_object() ? rt::access(GOSYSCONST, names::SYSCONSTCLASS::Msg::DISC_AC()) : rt::Value()));
+    enable(ctl(names::settings_pages::SYSCONSTSYSTEMTAB::Ctl::ODCMONLYTPDISC()), !disc_ac.empty());
     const bool warn =
-        rt::string_or_empty(value_of(ctl(settings_pages::SYSCONSTSYSTEMTAB::Ctl::ODCMOVERDUEWARN()))) != "0";
-    enable(ctl(settings_pages::SYSCONSTSYSTEMTAB::Ctl::ODCMOVERDUEAMT()), warn);
-    enable(ctl(settings_pages::SYSCONSTSYSTEMTAB::Ctl::ODCMOVERDUEDAYS()), warn);
-    enable(ctl(settings_pages::SYSCONSTSYSTEMTAB::Ctl::ODCMPDBOXWIDTH()),
-           ticked(ctl(settings_pages::SYSCONSTSYSTEMTAB::Ctl::ODCMSALESINBOX())));
-    enable(ctl(settings_pages::SYSCONSTSYSTEMTAB::Ctl::OCCPBTAXSERIES()), SS::in_company(prefix + "TAXTYPE.DBF"));
-    enable(ctl(settings_pages::SYSCONSTSYSTEMTAB::Ctl::ODCMPURCHINBOX()),
-           !ticked(ctl(settings_pages::SYSCONSTSYSTEMTAB::Ctl::ODCMSALESINBOX())) &&
-               !ticked(ctl(settings_pages::SYSCONSTSYSTEMTAB::Ctl::ODCMPURCHINBOX())));
+        rt::string_or_empty(value_of(ctl(names::settings_pages::SYSCONSTSYSTEMTAB::Ctl::ODCMOVERDUEWARN()))) != "0";
+    enable(ctl(names::settings_pages::SYSCONSTSYSTEMTAB::Ctl::ODCMOVERDUEAMT()), warn);
+    enable(ctl(names::settings_pages::SYSCONSTSYSTEMTAB::Ctl::ODCMOVERDUEDAYS()), warn);
+    enable(ctl(names::settings_pages::SYSCONSTSYSTEMTAB::Ctl::ODCMPDBOXWIDTH()),
+           ticked(ctl(names::settings_pages::SYSCONSTSYSTEMTAB::Ctl::ODCMSALESINBOX())));
+    enable(ctl(names::settings_pages::SYSCONSTSYSTEMTAB::Ctl::OCCPBTAXSERIES()),
+           SS::in_company(prefix + "TAXTYPE.DBF"));
+    enable(ctl(names::settings_pages::SYSCONSTSYSTEMTAB::Ctl::ODCMPURCHINBOX()),
+           !ticked(ctl(names::settings_pages::SYSCONSTSYSTEMTAB::Ctl::ODCMSALESINBOX())) &&
+               !ticked(ctl(names::settings_pages::SYSCONSTSYSTEMTAB::Ctl::ODCMPURCHINBOX())));
 
     // The company's locations, series and built-in queries.
     for (rt::Symbol seed :
          {names::settings_pages::fn::UPDATESERIESLOCATION(), names::settings_pages::fn::UPDATEQUERYDATA()})
         if (rt::is_function(seed)) rt::call_function(seed, {});
 
-    rt::Value list = ctl(settings_pages::SYSCONSTSYSTEMTAB::Ctl::ODCMLOCATIONLIST());
+    rt::Value list = ctl(names::settings_pages::SYSCONSTSYSTEMTAB::Ctl::ODCMLOCATIONLIST());
     if (SS::in_company("Series.dbf") && rt::is_function(names::settings_pages::fn::FILLSERIESLOCATION())) {
         rt::send(
             list, gui::msg::FILLUSING(),
@@ -567,7 +569,7 @@ rt::Value SYSCONSTSYSTEMTAB::POSTINIT(rt::Args a) {
         rt::Value loc_row = find_row(rows, "DEFLOCATION"), ser_row = find_row(rows, "DEFAULTSSR");
         const std::string loc = loc_row.is_nil() ? std::string("01") : row_text(loc_row);
         const std::string series = ser_row.is_nil() ? std::string("A") : row_text(ser_row);
-        rt::Value godown = ctl(settings_pages::SYSCONSTSYSTEMTAB::Ctl::ODCMMULTIGODOWN());
+        rt::Value godown = ctl(names::settings_pages::SYSCONSTSYSTEMTAB::Ctl::ODCMMULTIGODOWN());
         enable(godown, !ticked(godown));
         std::string name;
         if (rt::is_function(names::settings_pages::fn::GETLOCNAME()))
@@ -586,14 +588,14 @@ rt::Value SYSCONSTSYSTEMTAB::BUTTONCLICK(gui::EVENT* e) {
     rt::Value r = gui::DIALOGWINDOW::BUTTONCLICK(e);
     auto* ce = dynamic_cast<gui::CONTROLEVENT*>(e);
     if (!ce) return r;
-    rt::Value batch = ctl(settings_pages::SYSCONSTSYSTEMTAB::Ctl::ODCMSTOCKBYBATCH()),
-              in_box = ctl(settings_pages::SYSCONSTSYSTEMTAB::Ctl::ODCMSALESINBOX()),
-              purch = ctl(settings_pages::SYSCONSTSYSTEMTAB::Ctl::ODCMPURCHINBOX()),
-              godown = ctl(settings_pages::SYSCONSTSYSTEMTAB::Ctl::ODCMMULTIGODOWN());
+    rt::Value batch = ctl(names::settings_pages::SYSCONSTSYSTEMTAB::Ctl::ODCMSTOCKBYBATCH()),
+              in_box = ctl(names::settings_pages::SYSCONSTSYSTEMTAB::Ctl::ODCMSALESINBOX()),
+              purch = ctl(names::settings_pages::SYSCONSTSYSTEMTAB::Ctl::ODCMPURCHINBOX()),
+              godown = ctl(names::settings_pages::SYSCONSTSYSTEMTAB::Ctl::ODCMMULTIGODOWN());
     if (SS::is_control(ce->control, batch)) {
-        rt::Value default_batch = sibling(settings_pages::DEFKNCONST::Msg::OTPSYSCONSTDEFAULTTAB(),
-                                          settings_pages::SYSCONSTDEFAULTTAB::Ctl::ODCMDEFAULTBATCH());
-        rt::Value stock = ctl(settings_pages::SYSCONSTSYSTEMTAB::Ctl::ODCMSTOCKCTRL());
+        rt::Value default_batch = sibling(names::settings_pages::DEFKNCONST::Msg::OTPSYSCONSTDEFAULTTAB(),
+                                          names::settings_pages::SYSCONSTDEFAULTTAB::Ctl::ODCMDEFAULTBATCH());
+        rt::Value stock = ctl(names::settings_pages::SYSCONSTSYSTEMTAB::Ctl::ODCMSTOCKCTRL());
         if (ticked(batch)) {
             enable(default_batch, false);
             enable(stock, true);
@@ -604,18 +606,18 @@ rt::Value SYSCONSTSYSTEMTAB::BUTTONCLICK(gui::EVENT* e) {
         }
     } else if (SS::is_control(ce->control, in_box)) {
         if (ticked(in_box)) {
-            enable(ctl(settings_pages::SYSCONSTSYSTEMTAB::Ctl::ODCMPDBOXWIDTH()), true);
+            enable(ctl(names::settings_pages::SYSCONSTSYSTEMTAB::Ctl::ODCMPDBOXWIDTH()), true);
             set_value(purch, rt::Value(true));
             enable(purch, false);
         } else if (ticked(purch)) {
-            enable(ctl(settings_pages::SYSCONSTSYSTEMTAB::Ctl::ODCMPDBOXWIDTH()), false);
+            enable(ctl(names::settings_pages::SYSCONSTSYSTEMTAB::Ctl::ODCMPDBOXWIDTH()), false);
             set_value(purch, rt::Value(false));
             enable(purch, true);
         } else {
             enable(purch, true);
         }
     } else if (SS::is_control(ce->control, godown)) {
-        rt::Value series = ctl(settings_pages::SYSCONSTSYSTEMTAB::Ctl::ODCMMULTISERIES());
+        rt::Value series = ctl(names::settings_pages::SYSCONSTSYSTEMTAB::Ctl::ODCMMULTISERIES());
         if (ticked(godown)) {
             enable(series, true);
         } else {
@@ -644,13 +646,13 @@ rt::Value SYSCONSTSYSTEMTAB::LISTBOXSELECT(gui::EVENT* e) {
     rt::Value r = gui::DIALOGWINDOW::LISTBOXSELECT(e);
     auto* ce = dynamic_cast<gui::CONTROLEVENT*>(e);
     if (!ce) return r;
-    if (SS::is_control(ce->control, ctl(settings_pages::SYSCONSTSYSTEMTAB::Ctl::ODCMOVERDUEWARN()))) {
+    if (SS::is_control(ce->control, ctl(names::settings_pages::SYSCONSTSYSTEMTAB::Ctl::ODCMOVERDUEWARN()))) {
         const bool warn = rt::string_or_empty(value_of(ce->control)) != "0";
-        enable(ctl(settings_pages::SYSCONSTSYSTEMTAB::Ctl::ODCMOVERDUEAMT()), warn);
-        enable(ctl(settings_pages::SYSCONSTSYSTEMTAB::Ctl::ODCMOVERDUEDAYS()), warn);
-    } else if (SS::is_control(ce->control, ctl(settings_pages::SYSCONSTSYSTEMTAB::Ctl::ODCMSTOCKCTRL()))) {
-        rt::Value negative = sibling(settings_pages::DEFKNCONST::Msg::OTPSYSCONSTOTHERSTAB(),
-                                     settings_pages::SYSCONSTOTHERSTAB::Ctl::ODCMSTFALLOW());
+        enable(ctl(names::settings_pages::SYSCONSTSYSTEMTAB::Ctl::ODCMOVERDUEAMT()), warn);
+        enable(ctl(names::settings_pages::SYSCONSTSYSTEMTAB::Ctl::ODCMOVERDUEDAYS()), warn);
+    } else if (SS::is_control(ce->control, ctl(names::settings_pages::SYSCONSTSYSTEMTAB::Ctl::ODCMSTOCKCTRL()))) {
+        rt::Value negative = sibling(names::settings_pages::DEFKNCONST::Msg::OTPSYSCONSTOTHERSTAB(),
+                                     names::settings_pages::SYSCONSTOTHERSTAB::Ctl::ODCMSTFALLOW());
         if (rt::string_or_empty(value_of(ce->control)) == "2") {
             enable(negative, true);
         } else {
@@ -668,7 +670,7 @@ rt::Value SYSCONSTSYSTEMTAB::PBTAXSERIES() {
     rt::Value tv(t.get());
     rt::send(tv, dbf::msg::SETFILTER(), {rt::Value(), rt::Value("TXFLAG == 'S'")});
     rt::send(tv, dbf::msg::GOTOP());
-    rt::Value edit = ctl(settings_pages::SYSCONSTSYSTEMTAB::Ctl::ODCVATINVTXSEQNO());
+    rt::Value edit = ctl(names::settings_pages::SYSCONSTSYSTEMTAB::Ctl::ODCVATINVTXSEQNO());
     const std::string current = rt::string_or_empty(value_of(edit));
     TAXSEQARRAY = rt::Array();
     rt::Array shown;
@@ -700,23 +702,25 @@ rt::Value SYSCONSTSYSTEMTAB::SCSAVETAB() {
     for (const SS::Snapped& s : SS::kSnapped)
         put(s.setting(),
             rt::Value(static_cast<int64_t>(SS::number_of(value_of(ctl(s.member))) == s.high ? s.high : s.low)));
-    put(SYSCONSTCLASS::Msg::BOTHSTKCTRL(),
-        rt::Value(
-            static_cast<int64_t>(ticked(ctl(settings_pages::SYSCONSTSYSTEMTAB::Ctl::ODCMBOTHSTKCTRL())) ? 1 : 0)));
-    const std::string disc = rt::string_or_empty(value_of(ctl(settings_pages::SYSCONSTSYSTEMTAB::Ctl::ODCMDISCTYPE())));
-    put(SYSCONSTCLASS::Msg::DISCTYPE(), rt::Value(disc == "R" || disc == "W" ? disc : std::string("%")));
+    put(names::SYSCONSTCLASS::Msg::BOTHSTKCTRL(),
+        rt::Value(static_cast<int64_t>(
+            ticked(ctl(names::settings_pages::SYSCONSTSYSTEMTAB::Ctl::ODCMBOTHSTKCTRL())) ? 1 : 0)));
+    const std::string disc =
+        rt::string_or_empty(value_of(ctl(names::settings_pages::SYSCONSTSYSTEMTAB::Ctl::ODCMDISCTYPE())));
+    put(names::SYSCONSTCLASS::Msg::DISCTYPE(), rt::Value(disc == "R" || disc == "W" ? disc : std::string("%")));
     for (const SS::NumberList& l : SS::kNumberLists)
         put(l.setting(), rt::Value(static_cast<int64_t>(SS::number_of(value_of(ctl(l.member()))))));
     if (GOGLOBALCONST.is_object()) {
-        for (const rt::Symbol& s :
-             {names::util::setting::SALESINBOX(), names::util::setting::PURCHINBOX(), SYSCONSTCLASS::Msg::STOCKBASIS()})
+        for (const rt::Symbol& s : {names::util::setting::SALESINBOX(), names::util::setting::PURCHINBOX(),
+                                    names::SYSCONSTCLASS::Msg::STOCKBASIS()})
             rt::assign(GOGLOBALCONST, s, rt::access(GOSYSCONST, s));
-        put(SYSCONSTCLASS::Msg::BHNOWIDTH(), rt::access(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::BHNOWIDTH()));
+        put(names::SYSCONSTCLASS::Msg::BHNOWIDTH(),
+            rt::access(GOGLOBALCONST, names::GLOBALCONSTCLASS::Msg::BHNOWIDTH()));
     }
     const std::string entry =
-        rt::string_or_empty(value_of(ctl(settings_pages::SYSCONSTSYSTEMTAB::Ctl::ODCMLOCATIONLIST())));
-    put(SYSCONSTCLASS::Msg::DEFAULTSSR(), rt::Value(entry.substr(0, 1)));
-    put(SYSCONSTCLASS::Msg::DEFLOCATION(), rt::Value(entry.size() > 2 ? entry.substr(2, 2) : std::string()));
+        rt::string_or_empty(value_of(ctl(names::settings_pages::SYSCONSTSYSTEMTAB::Ctl::ODCMLOCATIONLIST())));
+    put(names::SYSCONSTCLASS::Msg::DEFAULTSSR(), rt::Value(entry.substr(0, 1)));
+    put(names::SYSCONSTCLASS::Msg::DEFLOCATION(), rt::Value(entry.size() > 2 ? entry.substr(2, 2) : std::string()));
     kn_group_rows(names::settings_pages::fn::SYSTEMKNTABARRAY(), true);
     return rt::Value(true);
 }

@@ -50,7 +50,7 @@ std::pair<std::string, std::string> sysparam_passwords() {
 rt::Value DEFFASTCONSTWINDOW::INIT(rt::Args a) {
     namespace D = DEFFASTCONSTWINDOW_decl;
     begin(D::kWindow, a, true);
-    rt::Value tabs = ui::control(*this, settings_pages::DEFFASTCONSTWINDOW::Ctl::ODCSYSCONSTTAB());
+    rt::Value tabs = ui::control(*this, names::settings_pages::DEFFASTCONSTWINDOW::Ctl::ODCSYSCONSTTAB());
     set_font(tabs, bold_font());
     rt::Value self(this);
     rt::assign(self, gui::msg::CAPTION(), rt::Value("System Parameter"));
@@ -70,7 +70,8 @@ rt::Value DEFFASTCONSTWINDOW::INIT(rt::Args a) {
     for (const Tab& t : kTabs) {
         const rt::Symbol& cls = t.cls();
         this->*t.member = rt::Value(rt::create(cls, {self}));
-        rt::send(tabs, ::gui::TABCONTROL::Msg::APPENDTAB(), {rt::Value(cls), rt::Value(t.caption), this->*t.member});
+        rt::send(tabs, ::names::gui::TABCONTROL::Msg::APPENDTAB(),
+                 {rt::Value(cls), rt::Value(t.caption), this->*t.member});
     }
     rt::send(tabs, gui::msg::SELECTTAB(), {rt::Value(names::settings_pages::cls::VIZOROZAVIZORUZ())});
     rt::send(self, gui::msg::POSTINIT(), {a[0], a[1]});
@@ -89,7 +90,7 @@ rt::Value DEFFASTCONSTWINDOW::UPDATEFASTCONST() {
     if (m != util::PasswordMatch::None) {
         for (const rt::Value* page :
              {&OTPVIZOROZAVIZORUZ, &OTPSYSCONSTCOLORTAB, &OTPSYSCONSTPRINTERTAB, &OTPSYSCONSTTHIRDTAB})
-            if (page->is_object()) rt::send(*page, settings_pages::CSYSCONSTDEFAULTTAB::Msg::SCSAVETAB());
+            if (page->is_object()) rt::send(*page, names::settings_pages::CSYSCONSTDEFAULTTAB::Msg::SCSAVETAB());
     } else {
         util::ui().info_box(GOMAINWINDOW, "Information", "Sorry You Can not change the Account System Constant");
     }

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "settings/pages/pagekit.h"
+#include "settings/pages/sysparamdlg.names.h"
 #include "ui/framework/dialogwin.h"
 
 namespace settings_pages {

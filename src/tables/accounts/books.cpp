@@ -230,10 +230,11 @@ constexpr core::TableDecl kTable{kFields, kIndexes};
 Value BKTYPE::POSTCHANGE(rt::Args a) {
     OPEN({});
     SETORDER(Value(0), Value());
-    if (!tables::had_field(a[0], BKTYPE::Fld::BKPRNACLEN())) {
+    if (!tables::had_field(a[0], names::BKTYPE::Fld::BKPRNACLEN())) {
         go_top();
         while (!eof()) {
-            if (tables::num(get(BKTYPE::Fld::BKPRNACLEN())) == 0) put(BKTYPE::Fld::BKPRNACLEN(), Value(40));
+            if (tables::num(get(names::BKTYPE::Fld::BKPRNACLEN())) == 0)
+                put(names::BKTYPE::Fld::BKPRNACLEN(), Value(40));
             skip(1);
         }
     }
@@ -244,31 +245,31 @@ Value BKTYPE::POSTCHANGE(rt::Args a) {
 // ---- BKTYPE: reading a book ----------------------------------------------------------------
 
 bool BKTYPE::find_book(const Value& code) {
-    lib_setorder(BKTYPE::Tag::BK_SR());
+    lib_setorder(names::BKTYPE::Tag::BK_SR());
     seek(code, false);
-    return !eof() && tables::accounts::field_text(*this, BKTYPE::Fld::BKISNO()) == rt::string_or_empty(code);
+    return !eof() && tables::accounts::field_text(*this, names::BKTYPE::Fld::BKISNO()) == rt::string_or_empty(code);
 }
 
 bool BKTYPE::BKTYPEINFO(const Value& code, rt::Array* out) {
     tables::accounts::KeepOrder keep(*this);
     if (!find_book(code)) return false;
-    const std::string kind = tables::accounts::field_text(*this, BKTYPE::Fld::BKTYPE());
+    const std::string kind = tables::accounts::field_text(*this, names::BKTYPE::Fld::BKTYPE());
     const bool account_book =
         !rt::alltrim(kind).empty() && std::string("AC").find(rt::alltrim(kind)) != std::string::npos;
     if (out) {
-        *out = rt::Array{get(BKTYPE::Fld::BKNAME()),
-                         get(BKTYPE::Fld::BKTYPE()),
-                         get(account_book ? BKTYPE::Fld::BKACISNO() : BKTYPE::Fld::BKVTSERIES()),
-                         get(BKTYPE::Fld::BKDRAMT()),
-                         get(BKTYPE::Fld::BKCRAMT()),
-                         kind == "C" ? Value(true) : get(BKTYPE::Fld::BKPAGESKIP()),
-                         get(BKTYPE::Fld::BKWBLOCK())};
+        *out = rt::Array{get(names::BKTYPE::Fld::BKNAME()),
+                         get(names::BKTYPE::Fld::BKTYPE()),
+                         get(account_book ? names::BKTYPE::Fld::BKACISNO() : names::BKTYPE::Fld::BKVTSERIES()),
+                         get(names::BKTYPE::Fld::BKDRAMT()),
+                         get(names::BKTYPE::Fld::BKCRAMT()),
+                         kind == "C" ? Value(true) : get(names::BKTYPE::Fld::BKPAGESKIP()),
+                         get(names::BKTYPE::Fld::BKWBLOCK())};
     }
     return true;
 }
 
 bool BKTYPE::BKTYPECOLINFO(const Value& code, rt::Array* out) {
-    using B = BKTYPE::Fld;
+    using B = names::BKTYPE::Fld;
     static const rt::Symbol layout[] = {
         B::BKPRNDATE(),  B::BKPRNVNO(),  B::BKPRNREFNO(), B::BKPRNDREF(),  B::BKDREFCD(),   B::BKPRNACNM(),
         B::BKPRNACST(),  B::BKPRNPART(), B::BKPRNNET(),   B::BKPRNNETFL(), B::BKPRNNETCW(), B::BKNETCD(),
@@ -308,10 +309,11 @@ Value BKTYPE::BKTYPECOLINFO_(rt::Args a) {
 
 bool BKDETAIL::APPENDRECORD(rt::Args a) {
     if (!APPEND(Value())) return true;
-    const rt::Symbol fields[] = {BKDETAIL::Fld::BDBKISNO(), BKDETAIL::Fld::BDISNO(),    BKDETAIL::Fld::BDTYPE(),
-                                 BKDETAIL::Fld::BDACISNO(), BKDETAIL::Fld::BDSCISNO(),  BKDETAIL::Fld::BDDRFLAG(),
-                                 BKDETAIL::Fld::BDCRFLAG(), BKDETAIL::Fld::BDCOLDESC(), BKDETAIL::Fld::BDCOLWIDTH(),
-                                 BKDETAIL::Fld::BDWCOND()};
+    const rt::Symbol fields[] = {names::BKDETAIL::Fld::BDBKISNO(),   names::BKDETAIL::Fld::BDISNO(),
+                                 names::BKDETAIL::Fld::BDTYPE(),     names::BKDETAIL::Fld::BDACISNO(),
+                                 names::BKDETAIL::Fld::BDSCISNO(),   names::BKDETAIL::Fld::BDDRFLAG(),
+                                 names::BKDETAIL::Fld::BDCRFLAG(),   names::BKDETAIL::Fld::BDCOLDESC(),
+                                 names::BKDETAIL::Fld::BDCOLWIDTH(), names::BKDETAIL::Fld::BDWCOND()};
     for (size_t k = 0; k < 10; ++k)
         if (!a[k].is_nil()) put(fields[k], a[k]);
     return true;
@@ -334,25 +336,25 @@ const rt::Class& BKDETAIL::static_class() {
 
 // ---- BLEDGER -------------------------------------------------------------------------------
 
-std::string BLEDGER::GLNARRATION() { return tables::field_text(*this, ::BLEDGER::Fld::GLPART()); }
+std::string BLEDGER::GLNARRATION() { return tables::field_text(*this, ::names::BLEDGER::Fld::GLPART()); }
 
-Value BLEDGER::SET_GLNARRATION(const Value& v) { return FIELDPUT(Value(::BLEDGER::Fld::GLPART()), v); }
+Value BLEDGER::SET_GLNARRATION(const Value& v) { return FIELDPUT(Value(::names::BLEDGER::Fld::GLPART()), v); }
 
 std::string BLEDGER::VOUCHERNUMBER() {
-    return tables::field_text(*this, ::BLEDGER::Fld::GLVTSERIES()) +
-           tables::field_text(*this, ::BLEDGER::Fld::GLVHNO());
+    return tables::field_text(*this, ::names::BLEDGER::Fld::GLVTSERIES()) +
+           tables::field_text(*this, ::names::BLEDGER::Fld::GLVHNO());
 }
 
 std::string BLEDGER::VOUCHERNUMBERTOPRINT() {
-    const bool own_number = core::flag(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::PRINTVNO());
-    std::string ref = tables::field_text(*this, ::BLEDGER::Fld::GLREFVNO());
-    const std::string series = tables::field_text(*this, ::BLEDGER::Fld::GLVTSERIES());
-    std::string no = own_number ? tables::field_text(*this, ::BLEDGER::Fld::GLVHNO()) : ref;
+    const bool own_number = core::flag(GOGLOBALCONST, names::GLOBALCONSTCLASS::Msg::PRINTVNO());
+    std::string ref = tables::field_text(*this, ::names::BLEDGER::Fld::GLREFVNO());
+    const std::string series = tables::field_text(*this, ::names::BLEDGER::Fld::GLVTSERIES());
+    std::string no = own_number ? tables::field_text(*this, ::names::BLEDGER::Fld::GLVHNO()) : ref;
     if (series.size() > 1 && series[1] == 'C') {
-        const Value date = get(::BLEDGER::Fld::GLDATE());
+        const Value date = get(::names::BLEDGER::Fld::GLDATE());
         const std::string ymd = rt::right(rt::dtos(date.is_date() ? date.date_value() : 0), 6);
         if (!(own_number && no != ymd)) {
-            const std::string part = tables::field_text(*this, ::BLEDGER::Fld::GLPART());
+            const std::string part = tables::field_text(*this, ::names::BLEDGER::Fld::GLPART());
             if (part.rfind("Sales Invoice No. C", 0) == 0 ||
                 rt::alltrim(part) == "Sales Invoice Dated " + DTWORDS(date) || part.rfind("Cash Sales", 0) == 0) {
                 if (rt::alltrim(ref).empty()) ref = rt::padr(no, 10);
@@ -365,10 +367,10 @@ std::string BLEDGER::VOUCHERNUMBERTOPRINT() {
     return series + (blank ? " " : "-") + rt::padr(rt::alltrim(no), 6);
 }
 
-std::string BLEDGER::GLDRCRAMOUNT() { return ACTTRANS(get(::BLEDGER::Fld::GLAMOUNT()), Value("999999999.99")); }
+std::string BLEDGER::GLDRCRAMOUNT() { return ACTTRANS(get(::names::BLEDGER::Fld::GLAMOUNT()), Value("999999999.99")); }
 
 std::string BLEDGER::GLPREFIX(const Value& amount) {
-    double n = amount.is_number() ? amount.number_value() : tables::num(get(::BLEDGER::Fld::GLAMOUNT()));
+    double n = amount.is_number() ? amount.number_value() : tables::num(get(::names::BLEDGER::Fld::GLAMOUNT()));
     return n < 0 ? "To" : "By";
 }
 
@@ -376,21 +378,21 @@ double BLEDGER::GETREPBAL(const Value& account, const Value& date, const Value& 
     using tables::accounts::field_text;
     const rt::Symbol field = field_given.is_symbol()   ? field_given.symbol_value()
                              : field_given.is_string() ? rt::Symbol(rt::upper(rt::alltrim(field_given.string_value())))
-                                                       : ::BLEDGER::Fld::GLBDATE();
+                                                       : ::names::BLEDGER::Fld::GLBDATE();
     const std::string code = rt::string_or_empty(account);
     const int32_t end = date.is_date() ? date.date_value() : 0;
     double total = 0;
     tables::accounts::Quiet quiet(*this);
     seek(account, true);
-    for (; !eof() && tables::accounts::same(field_text(*this, ::BLEDGER::Fld::GLACISNO()), code); skip(1)) {
+    for (; !eof() && tables::accounts::same(field_text(*this, ::names::BLEDGER::Fld::GLACISNO()), code); skip(1)) {
         const Value d = get(field);
         const int32_t day = d.is_date() ? d.date_value() : 0;
         if (day > end) break;
         if (day == 0) continue;
-        const std::string no = field_text(*this, ::BLEDGER::Fld::GLVHNO());
+        const std::string no = field_text(*this, ::names::BLEDGER::Fld::GLVHNO());
         if ((!no.empty() && static_cast<unsigned char>(no[0]) > ' ') ||
-            field_text(*this, ::BLEDGER::Fld::GLVTSERIES()) == "CB ")
-            total += tables::num(get(::BLEDGER::Fld::GLAMOUNT()));
+            field_text(*this, ::names::BLEDGER::Fld::GLVTSERIES()) == "CB ")
+            total += tables::num(get(::names::BLEDGER::Fld::GLAMOUNT()));
     }
     return total;
 }
@@ -400,22 +402,23 @@ bool BLEDGER::TRANSFERDATATONEWTBL(const Value& target_given, const Value& date)
     const int32_t cut = date.is_date() ? date.date_value() : 0;
     const std::string sentinel("\x80\x80");
     for (target->go_top(); !target->eof(); target->skip(1)) {
-        const Value d = target->get(::BLEDGER::Fld::GLDATE());
+        const Value d = target->get(::names::BLEDGER::Fld::GLDATE());
         if ((d.is_date() ? d.date_value() : 0) > cut) continue;
-        if (tables::accounts::same(tables::accounts::field_text(*target, ::BLEDGER::Fld::GLVTSERIES()), sentinel))
+        if (tables::accounts::same(tables::accounts::field_text(*target, ::names::BLEDGER::Fld::GLVTSERIES()),
+                                   sentinel))
             continue;
         if (target->RECLOCK(Value())) target->delete_record();
     }
     Value buffer(target->FIELDCOPYARRAY());
     for (go_top(); !eof(); skip(1)) {
-        const Value b = get(::BLEDGER::Fld::GLBDATE());
+        const Value b = get(::names::BLEDGER::Fld::GLBDATE());
         const int32_t bank = b.is_date() ? b.date_value() : 0;
         if (bank != 0 && bank <= cut) continue;
         COPYTOFIELDARRAY(buffer);
         if (!target->APPEND(Value(5))) continue;
         target->COPYFROMFIELDARRAY(buffer);
-        const std::string no = tables::accounts::field_text(*this, ::BLEDGER::Fld::GLVHNO());
-        target->put(::BLEDGER::Fld::GLVHNO(), Value(" " + rt::right(no, 5)));
+        const std::string no = tables::accounts::field_text(*this, ::names::BLEDGER::Fld::GLVHNO());
+        target->put(::names::BLEDGER::Fld::GLVHNO(), Value(" " + rt::right(no, 5)));
     }
     return true;
 }
@@ -440,16 +443,16 @@ const rt::Class& CHQISSUE::static_class() {
 // ---- PDCHDR --------------------------------------------------------------------------------
 
 double PDCHDR::AMTCREDIT() {
-    return tables::num(get(PDCHDR::Fld::PDCAMTRECD())) - tables::num(get(PDCHDR::Fld::PDCINTR())) +
-           tables::num(get(PDCHDR::Fld::PDCREBATE()));
+    return tables::num(get(names::PDCHDR::Fld::PDCAMTRECD())) - tables::num(get(names::PDCHDR::Fld::PDCINTR())) +
+           tables::num(get(names::PDCHDR::Fld::PDCREBATE()));
 }
 
 // Entries of files older than the series field were all cheques received.
 Value PDCHDR::POSTCHANGE(rt::Args a) {
-    if (tables::had_field(a[0], PDCHDR::Fld::PDCSR())) return Value(true);
+    if (tables::had_field(a[0], names::PDCHDR::Fld::PDCSR())) return Value(true);
     tables::open_self_natural(*this);
     while (!eof()) {
-        put(PDCHDR::Fld::PDCSR(), Value("Rp"));
+        put(names::PDCHDR::Fld::PDCSR(), Value("Rp"));
         skip(1);
     }
     tables::close_self(*this);
@@ -466,8 +469,8 @@ const rt::Class& PDCHDR::static_class() {
 // ---- PDCDTL --------------------------------------------------------------------------------
 
 std::string PDCDTL::BILLNO() {
-    return tables::field_text(*this, PDCDTL::Fld::PD2BILLSR()) + "-" +
-           tables::six_digits_of_number(get(PDCDTL::Fld::PD2BILLNO()));
+    return tables::field_text(*this, names::PDCDTL::Fld::PD2BILLSR()) + "-" +
+           tables::six_digits_of_number(get(names::PDCDTL::Fld::PD2BILLNO()));
 }
 
 namespace PDCDTL_decl {
@@ -475,7 +478,7 @@ namespace PDCDTL_decl {
 // Files whose rebate and interest had other names (PD2IREBATE, PD2NTR).
 bool renamed_amounts(const Value& old) {
     return tables::had_field(old, ::names::tables_accounts::file::OLDPDCDTL::PD2IREBATE()) &&
-           !tables::had_field(old, PDCDTL::Fld::PD2REBATE());
+           !tables::had_field(old, names::PDCDTL::Fld::PD2REBATE());
 }
 
 }  // namespace PDCDTL_decl
@@ -498,18 +501,18 @@ void PDCDTL::number_items() {
     rt::Ref<DBFSERVER> links = tables::table_by_name(::names::tables_accounts::cls::LINK());
     if (!entries || !entries->used()) return;
     entries->SETORDER(Value(0), Value());
-    if (links && links->used()) links->SETORDER(LINK::Tag::LINK_SR(), Value());
-    OPEN({PDCDTL::Tag::PD2_NO(), Value(false)});
+    if (links && links->used()) links->SETORDER(names::LINK::Tag::LINK_SR(), Value());
+    OPEN({names::PDCDTL::Tag::PD2_NO(), Value(false)});
     entries->go_top();
     while (!entries->eof()) {
-        const std::string sr = tables::field_text(*entries, PDCHDR::Fld::PDCSR());
-        const Value seqno = entries->get(PDCHDR::Fld::PDCSEQNO());
+        const std::string sr = tables::field_text(*entries, names::PDCHDR::Fld::PDCSR());
+        const Value seqno = entries->get(names::PDCHDR::Fld::PDCSEQNO());
         const std::string key = sr + tables::six_digits_of_number(seqno);
         std::string item = NEXTISNO(Value("  "));
         seek(Value(key), true);
-        while (!eof() && rt::rtrim(tables::field_text(*this, PDCDTL::Fld::PD2SR())) == rt::rtrim(sr) &&
-               tables::num(get(PDCDTL::Fld::PD2SEQNO())) == seqno.number_value()) {
-            if (!rt::alltrim(tables::field_text(*this, PDCDTL::Fld::PD2ISNO())).empty()) {
+        while (!eof() && rt::rtrim(tables::field_text(*this, names::PDCDTL::Fld::PD2SR())) == rt::rtrim(sr) &&
+               tables::num(get(names::PDCDTL::Fld::PD2SEQNO())) == seqno.number_value()) {
+            if (!rt::alltrim(tables::field_text(*this, names::PDCDTL::Fld::PD2ISNO())).empty()) {
                 skip(1);
                 continue;
             }
@@ -519,16 +522,17 @@ void PDCDTL::number_items() {
                 skip(1);
                 continue;
             }
-            put(PDCDTL::Fld::PD2ISNO(), Value(item));
+            put(names::PDCDTL::Fld::PD2ISNO(), Value(item));
             COMMITANDUNLOCK();
             seek(Value(key + "  "), true);
             item = NEXTISNO(Value(item));
         }
-        if (!rt::is_true(entries->get(PDCHDR::Fld::PDCPRESENT())) && links && links->used()) {
+        if (!rt::is_true(entries->get(names::PDCHDR::Fld::PDCPRESENT())) && links && links->used()) {
             const std::string number = tables::six_digits_of_number(seqno);
             links->seek(Value(sr + number), false);
-            while (!links->eof() && rt::rtrim(tables::field_text(*links, LINK::Fld::LINKGLSR())) == rt::rtrim(sr) &&
-                   rt::rtrim(tables::field_text(*links, LINK::Fld::LINKGLVN())) == number) {
+            while (!links->eof() &&
+                   rt::rtrim(tables::field_text(*links, names::LINK::Fld::LINKGLSR())) == rt::rtrim(sr) &&
+                   rt::rtrim(tables::field_text(*links, names::LINK::Fld::LINKGLVN())) == number) {
                 if (!links->RECLOCK(Value())) break;
                 links->delete_record();
                 links->COMMITANDUNLOCK();
@@ -546,16 +550,17 @@ void PDCDTL::number_items() {
 void PDCDTL::fill_bills() {
     rt::Ref<DBFSERVER> ledger = tables::table_by_name(::names::tables_accounts::cls::GRLEDGER());
     if (!ledger || !ledger->used()) return;
-    ledger->SETORDER(GRLEDGER::Tag::GL_SR(), Value());
+    ledger->SETORDER(names::GRLEDGER::Tag::GL_SR(), Value());
     tables::open_self_natural(*this);
     while (!eof()) {
-        ledger->seek(Value(tables::field_text(*this, PDCDTL::Fld::PD2BILLSR()) +
-                           tables::field_text(*this, PDCDTL::Fld::PD2GLVHNO()) +
-                           tables::field_text(*this, PDCDTL::Fld::PD2GLISNO())),
+        ledger->seek(Value(tables::field_text(*this, names::PDCDTL::Fld::PD2BILLSR()) +
+                           tables::field_text(*this, names::PDCDTL::Fld::PD2GLVHNO()) +
+                           tables::field_text(*this, names::PDCDTL::Fld::PD2GLISNO())),
                      false);
         if (RECLOCK(Value())) {
-            put(PDCDTL::Fld::PD2BILLAMT(), Value(std::fabs(tables::num(ledger->get(GRLEDGER::Fld::GLAMOUNT())))));
-            put(PDCDTL::Fld::PD2BILLDT(), ledger->get(GRLEDGER::Fld::GLDATE()));
+            put(names::PDCDTL::Fld::PD2BILLAMT(),
+                Value(std::fabs(tables::num(ledger->get(names::GRLEDGER::Fld::GLAMOUNT())))));
+            put(names::PDCDTL::Fld::PD2BILLDT(), ledger->get(names::GRLEDGER::Fld::GLDATE()));
             COMMITANDUNLOCK();
         }
         skip(1);
@@ -571,18 +576,18 @@ void PDCDTL::widen_bill_series() {
     const std::string transactions = transaction_list(), returns = return_list();
     tables::open_self_natural(*this);
     while (!eof()) {
-        const std::string series = rt::alltrim(tables::field_text(*this, PDCDTL::Fld::PD2BILLSR()));
+        const std::string series = rt::alltrim(tables::field_text(*this, names::PDCDTL::Fld::PD2BILLSR()));
         if (series.size() == 2) {
             if (second) {
                 if (in_list(series, transactions)) {
-                    const std::string no = tables::field_text(*this, PDCDTL::Fld::PD2GLVHNO());
-                    put(PDCDTL::Fld::PD2BILLSR(), Value(series + rt::left(rt::alltrim(no), 1)));
-                    put(PDCDTL::Fld::PD2GLVHNO(), Value("0" + rt::substr(no, 2, 5)));
+                    const std::string no = tables::field_text(*this, names::PDCDTL::Fld::PD2GLVHNO());
+                    put(names::PDCDTL::Fld::PD2BILLSR(), Value(series + rt::left(rt::alltrim(no), 1)));
+                    put(names::PDCDTL::Fld::PD2GLVHNO(), Value("0" + rt::substr(no, 2, 5)));
                 }
             } else if (in_list(series, transactions)) {
-                put(PDCDTL::Fld::PD2BILLSR(), Value(series + series.substr(1, 1)));
+                put(names::PDCDTL::Fld::PD2BILLSR(), Value(series + series.substr(1, 1)));
             } else if (in_list(series, returns)) {
-                put(PDCDTL::Fld::PD2BILLSR(), Value(series + "A"));
+                put(names::PDCDTL::Fld::PD2BILLSR(), Value(series + "A"));
             }
         }
         skip(1);
@@ -597,24 +602,25 @@ Value PDCDTL::POSTCHANGE(rt::Args a) {
         tables::open_self_natural(*this);
         while (!eof()) {
             if (previous.go_to(static_cast<uint32_t>(recno()))) {
-                put(PDCDTL::Fld::PD2REBATE(), previous.get(names::tables_accounts::file::OLDPDCDTL::PD2IREBATE()));
-                put(PDCDTL::Fld::PD2INTR(), previous.get(names::tables_accounts::file::OLDPDCDTL::PD2NTR()));
+                put(names::PDCDTL::Fld::PD2REBATE(),
+                    previous.get(names::tables_accounts::file::OLDPDCDTL::PD2IREBATE()));
+                put(names::PDCDTL::Fld::PD2INTR(), previous.get(names::tables_accounts::file::OLDPDCDTL::PD2NTR()));
             }
             skip(1);
         }
         tables::close_self(*this);
     }
-    if (!tables::had_field(old, PDCDTL::Fld::PD2SR())) {
+    if (!tables::had_field(old, names::PDCDTL::Fld::PD2SR())) {
         tables::open_self_natural(*this);
         while (!eof()) {
-            put(PDCDTL::Fld::PD2SR(), Value("Rp"));
+            put(names::PDCDTL::Fld::PD2SR(), Value("Rp"));
             skip(1);
         }
         tables::close_self(*this);
     }
-    if (!tables::had_field(old, PDCDTL::Fld::PD2ISNO())) number_items();
-    if (!tables::had_field(old, PDCDTL::Fld::PD2BILLDT())) fill_bills();
-    if (tables::old_length(old, PDCDTL::Fld::PD2BILLSR()) == 2) widen_bill_series();
+    if (!tables::had_field(old, names::PDCDTL::Fld::PD2ISNO())) number_items();
+    if (!tables::had_field(old, names::PDCDTL::Fld::PD2BILLDT())) fill_bills();
+    if (tables::old_length(old, names::PDCDTL::Fld::PD2BILLSR()) == 2) widen_bill_series();
     return Value(true);
 }
 
@@ -633,7 +639,7 @@ Value PDCHDRDETAIL::PREINIT(rt::Args a) {
 }
 
 Value PDCHDRDETAIL::PDCACNAME() {
-    return tables::accounts::held_account_field(ACCOUNT_, nullptr, ACCOUNT::Fld::ACNAME());
+    return tables::accounts::held_account_field(ACCOUNT_, nullptr, names::ACCOUNT::Fld::ACNAME());
 }
 
 const rt::Class& PDCHDRDETAIL::static_class() {

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "core/dbfserver.h"
+#include "tables/accounts/books.names.h"
 
 class BKTYPE : public DBFSERVER {
     RT_CLASS(BKTYPE)

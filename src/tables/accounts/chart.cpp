@@ -13,6 +13,7 @@
 #include "core/ui.h"
 #include "platform/dbf/names.cls.h"
 #include "platform/gui/messages.h"
+#include "platform/gui/values.h"
 #include "platform/runtime/byref.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/strfuncs.h"
@@ -116,19 +117,19 @@ double credit_side(double a) { return a > 0 ? a : 0.0; }
 
 }  // namespace ACCOUNT_decl
 
-double ACCOUNT::ACDRCURBAL() { return ACCOUNT_decl::debit_side(amount(::ACCOUNT::Fld::ACCURBAL())); }
-double ACCOUNT::ACCRCURBAL() { return ACCOUNT_decl::credit_side(amount(::ACCOUNT::Fld::ACCURBAL())); }
-double ACCOUNT::ACDROPBAL() { return ACCOUNT_decl::debit_side(amount(::ACCOUNT::Fld::ACOPBAL())); }
-double ACCOUNT::ACCROPBAL() { return ACCOUNT_decl::credit_side(amount(::ACCOUNT::Fld::ACOPBAL())); }
-double ACCOUNT::ACREPDRBAL() { return ACCOUNT_decl::debit_side(amount(::ACCOUNT::Fld::ACREPBAL())); }
-double ACCOUNT::ACREPCRBAL() { return ACCOUNT_decl::credit_side(amount(::ACCOUNT::Fld::ACREPBAL())); }
+double ACCOUNT::ACDRCURBAL() { return ACCOUNT_decl::debit_side(amount(::names::ACCOUNT::Fld::ACCURBAL())); }
+double ACCOUNT::ACCRCURBAL() { return ACCOUNT_decl::credit_side(amount(::names::ACCOUNT::Fld::ACCURBAL())); }
+double ACCOUNT::ACDROPBAL() { return ACCOUNT_decl::debit_side(amount(::names::ACCOUNT::Fld::ACOPBAL())); }
+double ACCOUNT::ACCROPBAL() { return ACCOUNT_decl::credit_side(amount(::names::ACCOUNT::Fld::ACOPBAL())); }
+double ACCOUNT::ACREPDRBAL() { return ACCOUNT_decl::debit_side(amount(::names::ACCOUNT::Fld::ACREPBAL())); }
+double ACCOUNT::ACREPCRBAL() { return ACCOUNT_decl::credit_side(amount(::names::ACCOUNT::Fld::ACREPBAL())); }
 
 std::string ACCOUNT::ACCRDRCURBAL() {
-    return ACTTRANS(Value(amount(::ACCOUNT::Fld::ACCURBAL())), Value(ACCOUNT_decl::kBalancePicture));
+    return ACTTRANS(Value(amount(::names::ACCOUNT::Fld::ACCURBAL())), Value(ACCOUNT_decl::kBalancePicture));
 }
 
 std::string ACCOUNT::ACCRDROPBAL() {
-    return ACTTRANS(Value(amount(::ACCOUNT::Fld::ACOPBAL())), Value(ACCOUNT_decl::kBalancePicture));
+    return ACTTRANS(Value(amount(::names::ACCOUNT::Fld::ACOPBAL())), Value(ACCOUNT_decl::kBalancePicture));
 }
 
 namespace ACCOUNT_decl {
@@ -153,9 +154,9 @@ std::string ACCOUNT::ADDRESS() {
     using tables::accounts::field_text;
     auto* addresses = ACADDRES_.is_object() ? dynamic_cast<DBFSERVER*>(ACADDRES_.object_value()) : nullptr;
     if (!addresses || !addresses->used()) return std::string();
-    addresses->seek(get(::ACCOUNT::Fld::ACISNO()), false);
-    std::string out = rt::alltrim(tables::accounts::field_text(*addresses, ACADDRES::Fld::ACADDRESS1()));
-    for (rt::Symbol line : {ACADDRES::Fld::ACADDRESS2(), ACADDRES::Fld::ACADDRESS3()}) {
+    addresses->seek(get(::names::ACCOUNT::Fld::ACISNO()), false);
+    std::string out = rt::alltrim(tables::accounts::field_text(*addresses, names::ACADDRES::Fld::ACADDRESS1()));
+    for (rt::Symbol line : {names::ACADDRES::Fld::ACADDRESS2(), names::ACADDRES::Fld::ACADDRESS3()}) {
         std::string t = rt::alltrim(field_text(*addresses, line));
         if (!t.empty()) out += "," + t;
     }
@@ -166,26 +167,26 @@ rt::Array ACCOUNT::ACCOUNTHEADING(const Value& report, const Value& two_lines) {
     using namespace ACCOUNT_decl;
     const bool two = rt::is_true(two_lines);
     rt::Ref<DBFSERVER> addresses =
-        core::open_table(::names::tables_accounts::cls::ACADDRES(), {.order = ACADDRES::Tag::ACADD_SR()});
-    const Value code = get(::ACCOUNT::Fld::ACISNO());
+        core::open_table(::names::tables_accounts::cls::ACADDRES(), {.order = names::ACADDRES::Tag::ACADD_SR()});
+    const Value code = get(::names::ACCOUNT::Fld::ACISNO());
     rt::Array result;
     const rt::Array other = ACCOUNTHEADINGOTHER(report, code, Value(two));
     LSENDACCOUNTHEADINGOTHER = Value(true);
     if (!other.empty() && !rt::string_or_empty(other.get(1)).empty()) {
         result = other;
     } else {
-        const std::string on = font_text(report, core::FONTCONSTCLASS::Msg::EXP_COMP()),
-                          off = font_text(report, core::FONTCONSTCLASS::Msg::EXP_C_OFF());
-        std::string line = on + rt::rtrim(tables::accounts::field_text(*this, ::ACCOUNT::Fld::ACPNAME())) + "(" +
+        const std::string on = font_text(report, names::core::FONTCONSTCLASS::Msg::EXP_COMP()),
+                          off = font_text(report, names::core::FONTCONSTCLASS::Msg::EXP_C_OFF());
+        std::string line = on + rt::rtrim(tables::accounts::field_text(*this, ::names::ACCOUNT::Fld::ACPNAME())) + "(" +
                            rt::alltrim(rt::string_or_empty(code)) + ")";
-        const std::string station = tables::accounts::field_text(*this, ::ACCOUNT::Fld::ACSTATION());
+        const std::string station = tables::accounts::field_text(*this, ::names::ACCOUNT::Fld::ACSTATION());
         if (!rt::alltrim(station).empty()) line += "," + station;
         result.add(Value(line + off));
         if (two) {
             std::string address, place;
             if (addresses && addresses->used() && addresses->seek(code, false)) {
-                address = rt::alltrim(tables::accounts::field_text(*addresses, ACADDRES::Fld::ACADDRESS1()));
-                place = rt::alltrim(tables::accounts::field_text(*addresses, ACADDRES::Fld::ACLOCNAME()));
+                address = rt::alltrim(tables::accounts::field_text(*addresses, names::ACADDRES::Fld::ACADDRESS1()));
+                place = rt::alltrim(tables::accounts::field_text(*addresses, names::ACADDRES::Fld::ACLOCNAME()));
             }
             result.add(Value(on + address + "(" + place + ")" + off));
         }
@@ -199,17 +200,17 @@ bool ACCOUNT::ADDONEREC(const Value& name, const Value& print_name, const Value&
     if (seek(Value(c), false)) return true;
     if (!APPEND(Value())) return true;
     const std::string printed = rt::string_or_empty(print_name);
-    put(::ACCOUNT::Fld::ACISNO(), code);
-    put(::ACCOUNT::Fld::ACPNAME(), rt::alltrim(printed).empty() ? name : print_name);
-    put(::ACCOUNT::Fld::ACNAME(), name);
-    put(::ACCOUNT::Fld::ACSCISNO(), schedule);
+    put(::names::ACCOUNT::Fld::ACISNO(), code);
+    put(::names::ACCOUNT::Fld::ACPNAME(), rt::alltrim(printed).empty() ? name : print_name);
+    put(::names::ACCOUNT::Fld::ACNAME(), name);
+    put(::names::ACCOUNT::Fld::ACSCISNO(), schedule);
     return true;
 }
 
 bool ACCOUNT::stock_account() {
-    const int sc = static_cast<int>(tables::num(get(::ACCOUNT::Fld::ACSCISNO())));
-    return sc == tables::global_int(GLOBALCONSTCLASS::Msg::CLSTKSNO(), -1) ||
-           sc == tables::global_int(GLOBALCONSTCLASS::Msg::OPSTKSNO(), -1);
+    const int sc = static_cast<int>(tables::num(get(::names::ACCOUNT::Fld::ACSCISNO())));
+    return sc == tables::global_int(names::GLOBALCONSTCLASS::Msg::CLSTKSNO(), -1) ||
+           sc == tables::global_int(names::GLOBALCONSTCLASS::Msg::OPSTKSNO(), -1);
 }
 
 bool ACCOUNT::UPDATECURBAL(const Value& code, const Value& amount_given, const Value& warning) {
@@ -218,16 +219,16 @@ bool ACCOUNT::UPDATECURBAL(const Value& code, const Value& amount_given, const V
     {
         tables::accounts::Quiet quiet(*this);
         tables::accounts::KeepOrder keep(*this, true);
-        lib_setorder(::ACCOUNT::Tag::AC_SR());
+        lib_setorder(::names::ACCOUNT::Tag::AC_SR());
         if (seek(code, false)) {
             if (!RECLOCK(Value())) return false;
-            balance = tables::accounts::round2(amount(::ACCOUNT::Fld::ACCURBAL()) + add);
-            put(::ACCOUNT::Fld::ACCURBAL(), Value(balance));
+            balance = tables::accounts::round2(amount(::names::ACCOUNT::Fld::ACCURBAL()) + add);
+            put(::names::ACCOUNT::Fld::ACCURBAL(), Value(balance));
             COMMITANDUNLOCK();
         }
     }
-    if (rt::is_true(warning) && rt::string_or_empty(code) == tables::global_text(GLOBALCONSTCLASS::Msg::CASH()) &&
-        balance > 0)
+    if (rt::is_true(warning) &&
+        rt::string_or_empty(code) == tables::global_text(names::GLOBALCONSTCLASS::Msg::CASH()) && balance > 0)
         core::ui().info_box(GOMAINWINDOW, "Cash Balance",
                             "Negative Cash Balance " + ACTTRANS(Value(balance), Value("99999999999.99")));
     return true;
@@ -235,7 +236,7 @@ bool ACCOUNT::UPDATECURBAL(const Value& code, const Value& amount_given, const V
 
 void ACCOUNT::set_report_balance(double value) {
     if (!RECLOCK(Value())) return;
-    put(::ACCOUNT::Fld::ACREPBAL(), Value(value));
+    put(::names::ACCOUNT::Fld::ACREPBAL(), Value(value));
     COMMITANDUNLOCK();
 }
 
@@ -251,34 +252,35 @@ void ACCOUNT::each_account(const Value& schedule, bool skip_stock, F f) {
         return;
     }
     tables::accounts::KeepOrder keep(*this);
-    lib_setorder(::ACCOUNT::Tag::AC_SC());
+    lib_setorder(::names::ACCOUNT::Tag::AC_SC());
     seek(Value(tables::accounts::zero_padded(Value(sc), 3)), true);
-    for (; !eof() && static_cast<int>(tables::num(get(::ACCOUNT::Fld::ACSCISNO()))) == sc; skip(1)) f();
+    for (; !eof() && static_cast<int>(tables::num(get(::names::ACCOUNT::Fld::ACSCISNO()))) == sc; skip(1)) f();
 }
 
 bool ACCOUNT::UPDATEREPBAL(const Value& schedule, const Value& end, const Value& ledger_given) {
     tables::accounts::BorrowedTable ledger(ledger_given, ::names::tables_accounts::cls::GRLEDGER(),
-                                           GRLEDGER::Tag::GL_AC());
+                                           names::GRLEDGER::Tag::GL_AC());
     tables::accounts::Quiet quiet(*this);
     auto* gl = dynamic_cast<GRLEDGER*>(ledger.get());
     each_account(schedule, true, [&] {
-        const double sum = gl && gl->used() ? gl->GETREPBAL(get(::ACCOUNT::Fld::ACISNO()), end, Value()) : 0.0;
-        set_report_balance(amount(::ACCOUNT::Fld::ACOPBAL()) + sum);
+        const double sum = gl && gl->used() ? gl->GETREPBAL(get(::names::ACCOUNT::Fld::ACISNO()), end, Value()) : 0.0;
+        set_report_balance(amount(::names::ACCOUNT::Fld::ACOPBAL()) + sum);
     });
     return true;
 }
 
 bool ACCOUNT::UPDATEREPBALFROM(rt::Args a) {
     const Value& schedule = a[0];
-    tables::accounts::BorrowedTable ledger(a[2], ::names::tables_accounts::cls::GRLEDGER(), GRLEDGER::Tag::GL_AC());
+    tables::accounts::BorrowedTable ledger(a[2], ::names::tables_accounts::cls::GRLEDGER(),
+                                           names::GRLEDGER::Tag::GL_AC());
     tables::accounts::Quiet quiet(*this);
     auto* gl = dynamic_cast<GRLEDGER*>(ledger.get());
     const bool all = ACCOUNT_decl::schedule_of(schedule) == 0;
     const int mode = a[5].is_number() ? static_cast<int>(a[5].as_int()) : 0;
     const bool movement_only = all && (mode == 1 || mode == 2 || mode == 99);
     each_account(schedule, true, [&] {
-        const double sum = gl && gl->used() ? gl->GETREPBALFROM(get(::ACCOUNT::Fld::ACISNO()), a[1], a[3]) : 0.0;
-        set_report_balance(movement_only ? sum : amount(::ACCOUNT::Fld::ACOPBAL()) + sum);
+        const double sum = gl && gl->used() ? gl->GETREPBALFROM(get(::names::ACCOUNT::Fld::ACISNO()), a[1], a[3]) : 0.0;
+        set_report_balance(movement_only ? sum : amount(::names::ACCOUNT::Fld::ACOPBAL()) + sum);
     });
     return true;
 }
@@ -287,22 +289,24 @@ bool ACCOUNT::UPDATEREPBALWITHCUR(const Value& schedule) {
     tables::accounts::Quiet quiet(*this);
     const int sc = ACCOUNT_decl::schedule_of(schedule);
     if (sc == 0) {
-        for (go_top(); !eof(); skip(1)) set_report_balance(amount(::ACCOUNT::Fld::ACCURBAL()));
+        for (go_top(); !eof(); skip(1)) set_report_balance(amount(::names::ACCOUNT::Fld::ACCURBAL()));
     } else {
         seek(Value(tables::accounts::zero_padded(Value(sc), 3)), true);
-        for (; !eof() && static_cast<int>(tables::num(get(::ACCOUNT::Fld::ACSCISNO()))) == sc; skip(1))
-            set_report_balance(amount(::ACCOUNT::Fld::ACCURBAL()));
+        for (; !eof() && static_cast<int>(tables::num(get(::names::ACCOUNT::Fld::ACSCISNO()))) == sc; skip(1))
+            set_report_balance(amount(::names::ACCOUNT::Fld::ACCURBAL()));
     }
     return true;
 }
 
 bool ACCOUNT::UPDATECONSACREPBAL(rt::Args a) {
-    tables::accounts::BorrowedTable ledger(a[2], ::names::tables_accounts::cls::GRLEDGER(), GRLEDGER::Tag::GL_AC());
+    tables::accounts::BorrowedTable ledger(a[2], ::names::tables_accounts::cls::GRLEDGER(),
+                                           names::GRLEDGER::Tag::GL_AC());
     tables::accounts::Quiet quiet(*this);
-    lib_setorder(::ACCOUNT::Tag::AC_SR());
+    lib_setorder(::names::ACCOUNT::Tag::AC_SR());
     auto* gl = dynamic_cast<GRLEDGER*>(ledger.get());
     if (seek(a[0], false) && !stock_account())
-        set_report_balance(gl && gl->used() ? gl->GETREPBALFROM(get(::ACCOUNT::Fld::ACISNO()), a[1], a[3]) : 0.0);
+        set_report_balance(gl && gl->used() ? gl->GETREPBALFROM(get(::names::ACCOUNT::Fld::ACISNO()), a[1], a[3])
+                                            : 0.0);
     return true;
 }
 
@@ -310,22 +314,24 @@ bool ACCOUNT::CALCCRDRAMT(rt::Args a, double& credits, double& debits, double& o
     using tables::accounts::field_text;
     using tables::accounts::same;
     double cr = 0, dr = 0, bills = 0, earlier = 0;
-    tables::accounts::BorrowedTable ledger(a[2], ::names::tables_accounts::cls::GRLEDGER(), GRLEDGER::Tag::GL_AC());
+    tables::accounts::BorrowedTable ledger(a[2], ::names::tables_accounts::cls::GRLEDGER(),
+                                           names::GRLEDGER::Tag::GL_AC());
     tables::accounts::Quiet quiet(*this);
-    lib_setorder(::ACCOUNT::Tag::AC_SR());
+    lib_setorder(::names::ACCOUNT::Tag::AC_SR());
     const bool found = seek(a[0], false);
     if (found && !stock_account() && ledger.usable()) {
         core::TableOf<GRLEDGER>& gl = *ledger.get();
-        const std::string code = field_text(*this, ::ACCOUNT::Fld::ACISNO());
+        const std::string code = field_text(*this, ::names::ACCOUNT::Fld::ACISNO());
         const int32_t start = rt::date_or_zero(a[3]), end = rt::date_or_zero(a[1]);
         gl.seek(Value(code), true);
-        for (; !gl.eof() && same(field_text(gl, GRLEDGER::Fld::GLACISNO()), code); gl.skip(1)) {
-            const int32_t day = rt::date_or_zero(gl.get(GRLEDGER::Fld::GLDATE()));
-            const std::string no = field_text(gl, GRLEDGER::Fld::GLVHNO());
+        for (; !gl.eof() && same(field_text(gl, names::GRLEDGER::Fld::GLACISNO()), code); gl.skip(1)) {
+            const int32_t day = rt::date_or_zero(gl.get(names::GRLEDGER::Fld::GLDATE()));
+            const std::string no = field_text(gl, names::GRLEDGER::Fld::GLVHNO());
             const unsigned char first = no.empty() ? ' ' : static_cast<unsigned char>(no[0]);
-            const double amt = tables::num(gl.get(GRLEDGER::Fld::GLAMOUNT()));
+            const double amt = tables::num(gl.get(names::GRLEDGER::Fld::GLAMOUNT()));
             if (day >= start && day <= end) {
-                if (first > ' ' || field_text(gl, GRLEDGER::Fld::GLVTSERIES()) == "CB ") (amt > 0 ? cr : dr) += amt;
+                if (first > ' ' || field_text(gl, names::GRLEDGER::Fld::GLVTSERIES()) == "CB ")
+                    (amt > 0 ? cr : dr) += amt;
             } else if (day < start) {
                 if (first > ' ')
                     earlier += amt;
@@ -334,7 +340,7 @@ bool ACCOUNT::CALCCRDRAMT(rt::Args a, double& credits, double& debits, double& o
             }
         }
     }
-    if (found && bills == 0) bills = amount(::ACCOUNT::Fld::ACOPBAL());
+    if (found && bills == 0) bills = amount(::names::ACCOUNT::Fld::ACOPBAL());
     credits = cr;
     debits = dr;
     opening = found ? bills + earlier : 0.0;
@@ -353,10 +359,11 @@ Value ACCOUNT::CALCCRDRAMT_(rt::Args a) {
 double ACCOUNT::GETSCBAL(const Value& schedule, const Value& report) {
     tables::accounts::Quiet quiet(*this);
     const int sc = ACCOUNT_decl::schedule_of(schedule);
-    const rt::Symbol field = rt::is_true(report) ? ::ACCOUNT::Fld::ACREPBAL() : ::ACCOUNT::Fld::ACCURBAL();
+    const rt::Symbol field =
+        rt::is_true(report) ? ::names::ACCOUNT::Fld::ACREPBAL() : ::names::ACCOUNT::Fld::ACCURBAL();
     double total = 0;
     seek(Value(tables::accounts::zero_padded(Value(sc), 3)), true);
-    for (; !eof() && static_cast<int>(tables::num(get(::ACCOUNT::Fld::ACSCISNO()))) == sc; skip(1))
+    for (; !eof() && static_cast<int>(tables::num(get(::names::ACCOUNT::Fld::ACSCISNO()))) == sc; skip(1))
         total += amount(field);
     return total;
 }
@@ -379,8 +386,8 @@ Value SCACCOUNT::PREINIT(rt::Args a) {
 Value SCACCOUNT::ACSCNAME() {
     auto* schedules = SCHEDULE_.is_object() ? dynamic_cast<DBFSERVER*>(SCHEDULE_.object_value()) : nullptr;
     if (!schedules || !schedules->used()) return Value("");
-    schedules->seek(get(::ACCOUNT::Fld::ACSCISNO()), false);
-    return schedules->get(SCHEDULE::Fld::SCNAME());
+    schedules->seek(get(::names::ACCOUNT::Fld::ACSCISNO()), false);
+    return schedules->get(names::SCHEDULE::Fld::SCNAME());
 }
 
 const rt::Class& SCACCOUNT::static_class() {
@@ -422,26 +429,26 @@ constexpr int kMaxDepth = 1000;
 }
 
 double SCHEDULE::subtree_total(const Value& schedule, const Value& type, int depth) {
-    lib_setorder(SCHEDULE::Tag::SC_SR());
+    lib_setorder(names::SCHEDULE::Tag::SC_SR());
     double total = 0;
     if (seek(schedule, false)) {
-        total = tables::num(get(SCHEDULE::Fld::SCREPBAL()));
+        total = tables::num(get(names::SCHEDULE::Fld::SCREPBAL()));
         if (RECLOCK(Value())) {
-            put(SCHEDULE::Fld::SCCODE(), type);
+            put(names::SCHEDULE::Fld::SCCODE(), type);
             COMMITANDUNLOCK();
         }
     }
     if (depth >= SCHEDULE_decl::kMaxDepth) return total;
     const int sc = static_cast<int>(tables::num(schedule));
-    lib_setorder(SCHEDULE::Tag::SC_SC());
+    lib_setorder(names::SCHEDULE::Tag::SC_SC());
     if (seek(schedule, false)) {
-        while (!eof() && static_cast<int>(tables::num(get(SCHEDULE::Fld::SCMISNO()))) == sc) {
+        while (!eof() && static_cast<int>(tables::num(get(names::SCHEDULE::Fld::SCMISNO()))) == sc) {
             const long here = recno();
-            const Value child = get(SCHEDULE::Fld::SCISNO());
+            const Value child = get(names::SCHEDULE::Fld::SCISNO());
             // A schedule that names itself as parent is its own subtree's
             // root and is not counted twice.
             if (static_cast<int>(tables::num(child)) != sc) total += subtree_total(child, type, depth + 1);
-            lib_setorder(SCHEDULE::Tag::SC_SC());
+            lib_setorder(names::SCHEDULE::Tag::SC_SC());
             go_to(here);
             skip(1);
         }
@@ -457,9 +464,10 @@ double SCHEDULE::GETSCREPBALTOTAL(const Value& schedule, const Value& type) {
 
 bool SCHEDULE::APPENDRECORD(rt::Args a) {
     if (!APPEND(Value())) return true;
-    const rt::Symbol fields[] = {SCHEDULE::Fld::SCISNO(),   SCHEDULE::Fld::SCNAME(),   SCHEDULE::Fld::SCCODE(),
-                                 SCHEDULE::Fld::SCGLFLAG(), SCHEDULE::Fld::SCSDFLAG(), SCHEDULE::Fld::SCMISNO(),
-                                 SCHEDULE::Fld::SCBSFLAG()};
+    const rt::Symbol fields[] = {names::SCHEDULE::Fld::SCISNO(),   names::SCHEDULE::Fld::SCNAME(),
+                                 names::SCHEDULE::Fld::SCCODE(),   names::SCHEDULE::Fld::SCGLFLAG(),
+                                 names::SCHEDULE::Fld::SCSDFLAG(), names::SCHEDULE::Fld::SCMISNO(),
+                                 names::SCHEDULE::Fld::SCBSFLAG()};
     for (size_t k = 0; k < 7; ++k) put(fields[k], a[k]);
     return true;
 }
@@ -467,17 +475,17 @@ bool SCHEDULE::APPENDRECORD(rt::Args a) {
 bool SCHEDULE::UPDATECURBALWITHREPBAL() {
     tables::accounts::Quiet quiet(*this);
     tables::accounts::KeepOrder keep(*this);
-    lib_setorder(SCHEDULE::Tag::SC_SC());
+    lib_setorder(names::SCHEDULE::Tag::SC_SC());
     for (go_top(); !eof(); skip(1)) {
-        const Value code = get(SCHEDULE::Fld::SCCODE());
+        const Value code = get(names::SCHEDULE::Fld::SCCODE());
         double value = 0;
-        if (tables::num(get(SCHEDULE::Fld::SCISNO())) != 0 && !rt::alltrim(rt::string_or_empty(code)).empty()) {
+        if (tables::num(get(names::SCHEDULE::Fld::SCISNO())) != 0 && !rt::alltrim(rt::string_or_empty(code)).empty()) {
             const long here = recno();
-            value = GETSCREPBALTOTAL(get(SCHEDULE::Fld::SCISNO()), code);
+            value = GETSCREPBALTOTAL(get(names::SCHEDULE::Fld::SCISNO()), code);
             go_to(here);
         }
         if (RECLOCK(Value())) {
-            put(SCHEDULE::Fld::SCCURBAL(), Value(value));
+            put(names::SCHEDULE::Fld::SCCURBAL(), Value(value));
             COMMITANDUNLOCK();
         }
     }
@@ -486,15 +494,15 @@ bool SCHEDULE::UPDATECURBALWITHREPBAL() {
 
 bool SCHEDULE::UPDATEREPBALWITHACBAL(const Value& accounts_given, const Value& report) {
     tables::accounts::BorrowedTable accounts(accounts_given, ::names::tables_accounts::cls::ACCOUNT(),
-                                             ACCOUNT::Tag::AC_SC());
+                                             names::ACCOUNT::Tag::AC_SC());
     tables::accounts::Quiet quiet(*this);
     tables::accounts::KeepOrder keep(*this);
     auto* ac = dynamic_cast<ACCOUNT*>(accounts.get());
-    lib_setorder(SCHEDULE::Tag::SC_SR());
+    lib_setorder(names::SCHEDULE::Tag::SC_SR());
     for (go_top(); !eof(); skip(1)) {
-        const double total = ac && ac->used() ? ac->GETSCBAL(get(SCHEDULE::Fld::SCISNO()), report) : 0.0;
+        const double total = ac && ac->used() ? ac->GETSCBAL(get(names::SCHEDULE::Fld::SCISNO()), report) : 0.0;
         if (RECLOCK(Value())) {
-            put(SCHEDULE::Fld::SCREPBAL(), Value(total));
+            put(names::SCHEDULE::Fld::SCREPBAL(), Value(total));
             COMMITANDUNLOCK();
         }
     }

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "core/dbfserver.h"
+#include "tables/accounts/chart.names.h"
 
 class ACCOUNT : public DBFSERVER {
     RT_CLASS(ACCOUNT)

@@ -23,11 +23,12 @@ namespace drilldown_cpp {
 // The user code block text of the voucher type of a series ("" when the
 // series has no type).
 std::string type_block(const std::string& series) {
-    rt::Ref<DBFSERVER> types = tables::open_checked(names::tables_accounts::cls::VNTYPE(), VNTYPE::Tag::VT_SR(), true);
+    rt::Ref<DBFSERVER> types =
+        tables::open_checked(names::tables_accounts::cls::VNTYPE(), names::VNTYPE::Tag::VT_SR(), true);
     if (!types) return std::string();
     std::string block;
     if (types->seek(Value(series), false))
-        block = rt::alltrim(rt::string_or_empty(types->get(VNTYPE::Fld::VTWBLOCK())));
+        block = rt::alltrim(rt::string_or_empty(types->get(names::VNTYPE::Fld::VTWBLOCK())));
     types->CLOSE();
     return block;
 }
@@ -58,12 +59,12 @@ std::string type_block_refusal(const std::string& series, const char* part, cons
 }
 
 bool open_voucher_of_line(core::TableOf<GRLEDGER>& ledger, const Value& window) {
-    const std::string series = tables::field_text(ledger, GRLEDGER::Fld::GLVTSERIES());
+    const std::string series = tables::field_text(ledger, names::GRLEDGER::Fld::GLVTSERIES());
     if (rt::alltrim(series).empty()) return false;
-    const std::string number = tables::field_text(ledger, GRLEDGER::Fld::GLVHNO());
+    const std::string number = tables::field_text(ledger, names::GRLEDGER::Fld::GLVHNO());
     if (!number.empty() && number[0] == ' ' && series != "CB ") {
         // An opening bill: the account's opening bills.
-        if (drill_windows.opening_bills) drill_windows.opening_bills(ledger.get(GRLEDGER::Fld::GLACISNO()));
+        if (drill_windows.opening_bills) drill_windows.opening_bills(ledger.get(names::GRLEDGER::Fld::GLACISNO()));
         return true;
     }
     const std::string block = drilldown_cpp::type_block(series);

@@ -5,6 +5,7 @@
 #include "core/ui.h"
 #include "platform/dbf/messages.h"
 #include "platform/gui/messages.h"
+#include "platform/gui/values.h"
 #include "platform/runtime/byref.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/strfuncs.h"
@@ -43,23 +44,23 @@ std::string part(const char* lead, const std::string& text) { return text.empty(
 rt::Array ACCOUNT::ACCOUNTHEADINGOTHER(const Value& report, const Value& code, const Value& two_lines) {
     const bool two = rt::is_true(two_lines);
     rt::Ref<DBFSERVER> customers =
-        core::open_table(names::tables_common::cls::CUSTOMER(), {.order = CUSTOMER::Tag::CU_CD()});
+        core::open_table(names::tables_common::cls::CUSTOMER(), {.order = names::CUSTOMER::Tag::CU_CD()});
     if (!customers || !customers->seek(code, false)) {
         tables::close_table(customers);
         return two ? rt::Array{Value(""), Value("")} : rt::Array{Value("")};
     }
-    const std::string on = heading_cpp::escape(report, core::FONTCONSTCLASS::Msg::EXP_COMP()),
-                      off = heading_cpp::escape(report, core::FONTCONSTCLASS::Msg::EXP_C_OFF());
+    const std::string on = heading_cpp::escape(report, names::core::FONTCONSTCLASS::Msg::EXP_COMP()),
+                      off = heading_cpp::escape(report, names::core::FONTCONSTCLASS::Msg::EXP_C_OFF());
     DBFSERVER& c = *customers;
-    const std::string line1 = on + tables::trimmed(c, CUSTOMER::Fld::CUNAME()) + "(" +
+    const std::string line1 = on + tables::trimmed(c, names::CUSTOMER::Fld::CUNAME()) + "(" +
                               rt::alltrim(rt::string_or_empty(code)) + ")" +
-                              heading_cpp::part(",", tables::trimmed(c, CUSTOMER::Fld::CUSTATION())) +
-                              heading_cpp::part(", Ph. ", tables::trimmed(c, CUSTOMER::Fld::CUPHONE())) +
-                              heading_cpp::part(",(M). ", tables::trimmed(c, CUSTOMER::Fld::CUMOBILE())) + off;
+                              heading_cpp::part(",", tables::trimmed(c, names::CUSTOMER::Fld::CUSTATION())) +
+                              heading_cpp::part(", Ph. ", tables::trimmed(c, names::CUSTOMER::Fld::CUPHONE())) +
+                              heading_cpp::part(",(M). ", tables::trimmed(c, names::CUSTOMER::Fld::CUMOBILE())) + off;
     rt::Array out{Value(line1)};
     if (two)
-        out.add(Value(on + tables::trimmed(c, CUSTOMER::Fld::CUADDRESS1()) + "(" +
-                      tables::trimmed(c, CUSTOMER::Fld::CULOCALITY()) + ")" + off));
+        out.add(Value(on + tables::trimmed(c, names::CUSTOMER::Fld::CUADDRESS1()) + "(" +
+                      tables::trimmed(c, names::CUSTOMER::Fld::CULOCALITY()) + ")" + off));
     customers->CLOSE();
     return out;
 }
@@ -71,18 +72,18 @@ void ACADDRES::email_book(rt::Array& book, rt::Array& selection) {
         selection.add(Value(rt::Array{code, Value(false), mail}));
     };
     const Value order = rt::send(*this, dbf::msg::INDEXORD());
-    SETORDER(ACADDRES::Tag::ACADD_NM(), Value());
+    SETORDER(names::ACADDRES::Tag::ACADD_NM(), Value());
     rt::Ref<DBFSERVER> accounts =
-        core::open_table(names::tables_accounts::cls::ACCOUNT(), {.order = ACCOUNT::Tag::AC_SR()});
+        core::open_table(names::tables_accounts::cls::ACCOUNT(), {.order = names::ACCOUNT::Tag::AC_SR()});
     for (go_top(); !eof(); skip(1)) {
-        if (tables::trimmed(*this, ACADDRES::Fld::ACEMAIL()).empty()) continue;
+        if (tables::trimmed(*this, names::ACADDRES::Fld::ACEMAIL()).empty()) continue;
         Value name;
         if (accounts) {
-            accounts->seek(get(ACADDRES::Fld::ACISNO()), false);
-            name = accounts->get(ACCOUNT::Fld::ACNAME());
+            accounts->seek(get(names::ACADDRES::Fld::ACISNO()), false);
+            name = accounts->get(names::ACCOUNT::Fld::ACNAME());
         }
-        enter(name, get(ACADDRES::Fld::ACEMAIL()), get(ACADDRES::Fld::ACPERSON()), get(ACADDRES::Fld::ACISNO()),
-              get(ACADDRES::Fld::ACSTATION()));
+        enter(name, get(names::ACADDRES::Fld::ACEMAIL()), get(names::ACADDRES::Fld::ACPERSON()),
+              get(names::ACADDRES::Fld::ACISNO()), get(names::ACADDRES::Fld::ACSTATION()));
     }
     tables::close_table(accounts);
     lib_setorder(order);
@@ -90,18 +91,19 @@ void ACADDRES::email_book(rt::Array& book, rt::Array& selection) {
     rt::Ref<DBFSERVER> reps = core::open_table(names::tables_kn_masters::cls::MSR(), {.order = Value(1)});
     if (reps) {
         for (reps->go_top(); !reps->eof(); reps->skip(1))
-            if (!tables::trimmed(*reps, MSR::Fld::MREMAIL()).empty())
-                enter(reps->get(MSR::Fld::MRNAME()), reps->get(MSR::Fld::MREMAIL()), reps->get(MSR::Fld::MRNAME()),
-                      reps->get(MSR::Fld::MRCODE()), reps->get(MSR::Fld::MRSTATION()));
+            if (!tables::trimmed(*reps, names::MSR::Fld::MREMAIL()).empty())
+                enter(reps->get(names::MSR::Fld::MRNAME()), reps->get(names::MSR::Fld::MREMAIL()),
+                      reps->get(names::MSR::Fld::MRNAME()), reps->get(names::MSR::Fld::MRCODE()),
+                      reps->get(names::MSR::Fld::MRSTATION()));
         reps->CLOSE();
     }
 
     const std::string spmas = DBFPATH() + "SPMAS.DBF";
     if (tables::OldFile people(spmas); people.is_open()) {
         while (people.next())
-            if (!rt::alltrim(people.text(::SPMAS::Fld::SPEMAIL())).empty())
-                enter(people.get(::SPMAS::Fld::SPNAME()), people.get(::SPMAS::Fld::SPEMAIL()),
-                      people.get(::SPMAS::Fld::SPNAME()), people.get(::SPMAS::Fld::SPCODE()), Value(""));
+            if (!rt::alltrim(people.text(::names::SPMAS::Fld::SPEMAIL())).empty())
+                enter(people.get(::names::SPMAS::Fld::SPNAME()), people.get(::names::SPMAS::Fld::SPEMAIL()),
+                      people.get(::names::SPMAS::Fld::SPNAME()), people.get(::names::SPMAS::Fld::SPCODE()), Value(""));
     }
 }
 

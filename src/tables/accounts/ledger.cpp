@@ -255,11 +255,11 @@ void append_pieces(const Value& store, const std::string& series, const std::str
     int k = 1;
     for (size_t at = 0; at < text.size(); at += 40, ++k) {
         if (!s->APPEND(Value())) continue;
-        s->put(GLPART::Fld::GPVTSERIES(), Value(series));
-        s->put(GLPART::Fld::GPVHNO(), Value(no));
-        s->put(GLPART::Fld::GPISNO(), Value(isno));
-        s->put(GLPART::Fld::GPSEQNO(), Value(rt::padl(std::to_string(k), 3, '0')));
-        s->put(GLPART::Fld::GPPART(), Value(text.substr(at, 40)));
+        s->put(names::GLPART::Fld::GPVTSERIES(), Value(series));
+        s->put(names::GLPART::Fld::GPVHNO(), Value(no));
+        s->put(names::GLPART::Fld::GPISNO(), Value(isno));
+        s->put(names::GLPART::Fld::GPSEQNO(), Value(rt::padl(std::to_string(k), 3, '0')));
+        s->put(names::GLPART::Fld::GPPART(), Value(text.substr(at, 40)));
         s->COMMITANDUNLOCK();
     }
 }
@@ -312,67 +312,69 @@ bool GRLEDGER::GLNARRATIONOPEN(const Value& file, const Value& order, const Valu
     return lg::is_open(GLNARTBL);
 }
 
-double GRLEDGER::GLABSAMT() { return std::fabs(amount(::GRLEDGER::Fld::GLAMOUNT())); }
+double GRLEDGER::GLABSAMT() { return std::fabs(amount(::names::GRLEDGER::Fld::GLAMOUNT())); }
 
 double GRLEDGER::GLDRAMOUNT() {
-    double a = amount(::GRLEDGER::Fld::GLAMOUNT());
+    double a = amount(::names::GRLEDGER::Fld::GLAMOUNT());
     return a < 0 ? -a : 0.0;
 }
 
 double GRLEDGER::GLCRAMOUNT() {
-    double a = amount(::GRLEDGER::Fld::GLAMOUNT());
+    double a = amount(::names::GRLEDGER::Fld::GLAMOUNT());
     return a > 0 ? a : 0.0;
 }
 
-double GRLEDGER::GLAMOUNTWITHLINK() { return amount(::GRLEDGER::Fld::GLAMOUNT()) + amount(::GRLEDGER::Fld::GLLINK()); }
+double GRLEDGER::GLAMOUNTWITHLINK() {
+    return amount(::names::GRLEDGER::Fld::GLAMOUNT()) + amount(::names::GRLEDGER::Fld::GLLINK());
+}
 
 std::string GRLEDGER::GLPREFIX(const Value& a) {
-    double n = a.is_number() ? a.number_value() : amount(::GRLEDGER::Fld::GLAMOUNT());
+    double n = a.is_number() ? a.number_value() : amount(::names::GRLEDGER::Fld::GLAMOUNT());
     return n < 0 ? "To" : "By";
 }
 
 Value GRLEDGER::GLPRNDUEDATE() {
-    Value due = get(::GRLEDGER::Fld::GLDUEDATE());
-    return due.is_empty() ? get(::GRLEDGER::Fld::GLDATE()) : due;
+    Value due = get(::names::GRLEDGER::Fld::GLDUEDATE());
+    return due.is_empty() ? get(::names::GRLEDGER::Fld::GLDATE()) : due;
 }
 
 std::string GRLEDGER::GLPRNVHNO(const Value& width) {
-    std::string ref = tables::field_text(*this, ::GRLEDGER::Fld::GLREFVNO());
-    std::string no = rt::alltrim(ref).empty() ? tables::field_text(*this, ::GRLEDGER::Fld::GLVHNO()) : ref;
+    std::string ref = tables::field_text(*this, ::names::GRLEDGER::Fld::GLREFVNO());
+    std::string no = rt::alltrim(ref).empty() ? tables::field_text(*this, ::names::GRLEDGER::Fld::GLVHNO()) : ref;
     int64_t w = width.is_number() ? width.as_int() - 3 : 0;
-    return tables::field_text(*this, ::GRLEDGER::Fld::GLVTSERIES()) + "-" + rt::padr(no, w < 0 ? 0 : w);
+    return tables::field_text(*this, ::names::GRLEDGER::Fld::GLVTSERIES()) + "-" + rt::padr(no, w < 0 ? 0 : w);
 }
 
 std::string GRLEDGER::GLREFVNOELSEVNO() {
-    std::string ref = tables::field_text(*this, ::GRLEDGER::Fld::GLREFVNO());
-    std::string r = rt::alltrim(ref).empty() ? tables::field_text(*this, ::GRLEDGER::Fld::GLVHNO()) : ref;
-    std::string series = tables::field_text(*this, ::GRLEDGER::Fld::GLVTSERIES());
+    std::string ref = tables::field_text(*this, ::names::GRLEDGER::Fld::GLREFVNO());
+    std::string r = rt::alltrim(ref).empty() ? tables::field_text(*this, ::names::GRLEDGER::Fld::GLVHNO()) : ref;
+    std::string series = tables::field_text(*this, ::names::GRLEDGER::Fld::GLVTSERIES());
     if (rt::rtrim(r).size() > 10) return series + rt::padr(r, 11);
     return series + "-" + rt::padr(r, 10);
 }
 
 std::string GRLEDGER::GLVOUCHERNO() {
-    return tables::field_text(*this, ::GRLEDGER::Fld::GLVTSERIES()) + "-" +
-           tables::field_text(*this, ::GRLEDGER::Fld::GLVHNO());
+    return tables::field_text(*this, ::names::GRLEDGER::Fld::GLVTSERIES()) + "-" +
+           tables::field_text(*this, ::names::GRLEDGER::Fld::GLVHNO());
 }
 
 std::string GRLEDGER::VOUCHERNUMBER() {
-    return tables::field_text(*this, ::GRLEDGER::Fld::GLVTSERIES()) +
-           rt::padl(tables::field_text(*this, ::GRLEDGER::Fld::GLVHNO()), 6, '0');
+    return tables::field_text(*this, ::names::GRLEDGER::Fld::GLVTSERIES()) +
+           rt::padl(tables::field_text(*this, ::names::GRLEDGER::Fld::GLVHNO()), 6, '0');
 }
 
 std::string GRLEDGER::VOUCHERNUMBERTOPRINT() {
-    return voucher_number_to_print(core::flag(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::PRINTVNO()),
-                                   tables::field_text(*this, ::GRLEDGER::Fld::GLVTSERIES()),
-                                   tables::field_text(*this, ::GRLEDGER::Fld::GLVHNO()),
-                                   tables::field_text(*this, ::GRLEDGER::Fld::GLREFVNO()));
+    return voucher_number_to_print(core::flag(GOGLOBALCONST, names::GLOBALCONSTCLASS::Msg::PRINTVNO()),
+                                   tables::field_text(*this, ::names::GRLEDGER::Fld::GLVTSERIES()),
+                                   tables::field_text(*this, ::names::GRLEDGER::Fld::GLVHNO()),
+                                   tables::field_text(*this, ::names::GRLEDGER::Fld::GLREFVNO()));
 }
 
 std::string GRLEDGER::voucher_number_to_print(bool own_number, const std::string& series, const std::string& number,
                                               const std::string& ref) {
     std::string no = own_number ? number : ref;
     if (series.size() > 1 && series[1] == 'C') {
-        const Value date = get(::GRLEDGER::Fld::GLDATE());
+        const Value date = get(::names::GRLEDGER::Fld::GLDATE());
         const std::string ymd = rt::right(rt::dtos(date.is_date() ? date.date_value() : 0), 6);
         if (!(own_number && no != ymd)) {
             const std::string text = GLNARRATION();
@@ -389,8 +391,8 @@ std::string GRLEDGER::voucher_number_to_print(bool own_number, const std::string
 }
 
 std::string GRLEDGER::GLDUEAMTCRDR() {
-    double open =
-        amount(::GRLEDGER::Fld::GLAMOUNT()) + amount(::GRLEDGER::Fld::GLLINK()) + amount(::GRLEDGER::Fld::GLLINKED());
+    double open = amount(::names::GRLEDGER::Fld::GLAMOUNT()) + amount(::names::GRLEDGER::Fld::GLLINK()) +
+                  amount(::names::GRLEDGER::Fld::GLLINKED());
     return ACTTRANS(Value(open), Value("999999999.99"));
 }
 
@@ -403,39 +405,39 @@ void GRLEDGER::widen_series() {
     const std::string transactions = transaction_list(), returns = return_list();
     lg::open_natural(*this);
     lg::each_row(*this, [&] {
-        const std::string series = rt::alltrim(tables::field_text(*this, ::GRLEDGER::Fld::GLVTSERIES()));
+        const std::string series = rt::alltrim(tables::field_text(*this, ::names::GRLEDGER::Fld::GLVTSERIES()));
         if (second) {
             if (in_list(series, transactions)) {
-                const std::string no = tables::field_text(*this, ::GRLEDGER::Fld::GLVHNO());
+                const std::string no = tables::field_text(*this, ::names::GRLEDGER::Fld::GLVHNO());
                 if (starts_with_capital(no)) {
-                    put(::GRLEDGER::Fld::GLVTSERIES(), Value(series + no.substr(0, 1)));
-                    put(::GRLEDGER::Fld::GLVHNO(), Value(rt::padl(rt::substr(no, 2, 5), 6, '0')));
+                    put(::names::GRLEDGER::Fld::GLVTSERIES(), Value(series + no.substr(0, 1)));
+                    put(::names::GRLEDGER::Fld::GLVHNO(), Value(rt::padl(rt::substr(no, 2, 5), 6, '0')));
                 } else {
-                    put(::GRLEDGER::Fld::GLVTSERIES(), Value(rt::left(series, 2) + "A"));
+                    put(::names::GRLEDGER::Fld::GLVTSERIES(), Value(rt::left(series, 2) + "A"));
                 }
             }
-            const std::string ref = tables::field_text(*this, ::GRLEDGER::Fld::GLREFVNO());
+            const std::string ref = tables::field_text(*this, ::names::GRLEDGER::Fld::GLREFVNO());
             if (!rt::alltrim(ref).empty()) {
                 // A rest longer than six characters is kept whole.
                 std::string rest = rt::rtrim(ref.substr(1));
                 if (rest.size() < 6) rest = rt::padl(rest, 6, '0');
-                put(::GRLEDGER::Fld::GLREFVNO(), Value(ref.substr(0, 1) + rest));
+                put(::names::GRLEDGER::Fld::GLREFVNO(), Value(ref.substr(0, 1) + rest));
             }
             return;
         }
         if (in_list(series, transactions)) {
             const std::string widened = rt::left(series, 2) + rt::substr(series, 2, 1);
-            put(::GRLEDGER::Fld::GLVTSERIES(), Value(widened));
-            const std::string ref = rt::alltrim(tables::field_text(*this, ::GRLEDGER::Fld::GLREFVNO()));
+            put(::names::GRLEDGER::Fld::GLVTSERIES(), Value(widened));
+            const std::string ref = rt::alltrim(tables::field_text(*this, ::names::GRLEDGER::Fld::GLREFVNO()));
             if (widened.size() > 1 && widened[1] == 'C' && !ref.empty()) {
                 const std::string principal = widened[0] == '1' ? std::string() : widened.substr(0, 1);
-                put(::GRLEDGER::Fld::GLREFVNO(),
+                put(::names::GRLEDGER::Fld::GLREFVNO(),
                     Value(principal + "CC" + rt::padl(tables::number_text_or_empty(RVAL(Value(ref))), 6, '0')));
             }
             return;
         }
         const std::string widened = lg::first_edition_series(series, transactions, returns, agent);
-        if (!widened.empty()) put(::GRLEDGER::Fld::GLVTSERIES(), Value(widened));
+        if (!widened.empty()) put(::names::GRLEDGER::Fld::GLVTSERIES(), Value(widened));
     });
     tables::close_self(*this);
 }
@@ -450,10 +452,11 @@ void GRLEDGER::move_narrations(const Value& progress) {
     while (store && old.next()) {
         const std::string part = old.text(names::tables_accounts::file::OLDLEDGER::GLPART());
         if (rt::alltrim(part).empty()) continue;
-        const std::string series = rt::padr(old.text(::GRLEDGER::Fld::GLVTSERIES()), 3),
-                          no = rt::padr(old.text(::GRLEDGER::Fld::GLVHNO()), 6),
-                          isno = rt::padr(old.text(::GRLEDGER::Fld::GLISNO()), 2);
-        lg::running_message(progress, old.text(::GRLEDGER::Fld::GLVTSERIES()) + old.text(::GRLEDGER::Fld::GLVHNO()));
+        const std::string series = rt::padr(old.text(::names::GRLEDGER::Fld::GLVTSERIES()), 3),
+                          no = rt::padr(old.text(::names::GRLEDGER::Fld::GLVHNO()), 6),
+                          isno = rt::padr(old.text(::names::GRLEDGER::Fld::GLISNO()), 2);
+        lg::running_message(
+            progress, old.text(::names::GRLEDGER::Fld::GLVTSERIES()) + old.text(::names::GRLEDGER::Fld::GLVHNO()));
         const std::string existing =
             store->GETPART(rt::Args{Value(series), Value(no), Value(isno), Value(true), Value()});
         if (existing.empty() || rt::upper(rt::alltrim(existing)) != rt::upper(rt::alltrim(part)))
@@ -464,7 +467,7 @@ void GRLEDGER::move_narrations(const Value& progress) {
 }
 
 Value GRLEDGER::POSTCHANGE(rt::Args a) {
-    if (tables::old_length(a[0], ::GRLEDGER::Fld::GLVTSERIES()) == 2) widen_series();
+    if (tables::old_length(a[0], ::names::GRLEDGER::Fld::GLVTSERIES()) == 2) widen_series();
     if (tables::had_field(a[0], names::tables_accounts::file::OLDLEDGER::GLPART())) move_narrations(a[1]);
     return Value(true);
 }
@@ -512,13 +515,13 @@ std::string GRLEDGER::GETNARRATION(rt::Args a) { return narrations().GETPART(a);
 std::string GRLEDGER::PUTNARRATION(rt::Args a) { return narrations().PUTPART(a); }
 
 std::string GRLEDGER::GLNARRATION() {
-    return GETNARRATION({get(::GRLEDGER::Fld::GLVTSERIES()), get(::GRLEDGER::Fld::GLVHNO()),
-                         get(::GRLEDGER::Fld::GLISNO()), Value(true)});
+    return GETNARRATION({get(::names::GRLEDGER::Fld::GLVTSERIES()), get(::names::GRLEDGER::Fld::GLVHNO()),
+                         get(::names::GRLEDGER::Fld::GLISNO()), Value(true)});
 }
 
 Value GRLEDGER::SET_GLNARRATION(const Value& text) {
-    return Value(PUTNARRATION(
-        {get(::GRLEDGER::Fld::GLVTSERIES()), get(::GRLEDGER::Fld::GLVHNO()), get(::GRLEDGER::Fld::GLISNO()), text}));
+    return Value(PUTNARRATION({get(::names::GRLEDGER::Fld::GLVTSERIES()), get(::names::GRLEDGER::Fld::GLVHNO()),
+                               get(::names::GRLEDGER::Fld::GLISNO()), text}));
 }
 
 VoucherNarrations GRLEDGER::voucher_narrations(const std::string& series, const std::string& number) {
@@ -526,13 +529,13 @@ VoucherNarrations GRLEDGER::voucher_narrations(const std::string& series, const 
 }
 
 std::string GRLEDGER::GLNARRATIONDTL() {
-    return GETNARRATION({get(::GRLEDGER::Fld::GLVTSERIES()), get(::GRLEDGER::Fld::GLVHNO()),
-                         get(::GRLEDGER::Fld::GLISNO()), Value(false)});
+    return GETNARRATION({get(::names::GRLEDGER::Fld::GLVTSERIES()), get(::names::GRLEDGER::Fld::GLVHNO()),
+                         get(::names::GRLEDGER::Fld::GLISNO()), Value(false)});
 }
 
 bool GRLEDGER::DELETEPART(const Value& voucher_too) {
-    return narrations().DELETEPART({get(::GRLEDGER::Fld::GLVTSERIES()), get(::GRLEDGER::Fld::GLVHNO()),
-                                    get(::GRLEDGER::Fld::GLISNO()), voucher_too});
+    return narrations().DELETEPART({get(::names::GRLEDGER::Fld::GLVTSERIES()), get(::names::GRLEDGER::Fld::GLVHNO()),
+                                    get(::names::GRLEDGER::Fld::GLISNO()), voucher_too});
 }
 
 Value GRLEDGER::DELETEWITHPART(const Value& voucher_too) {
@@ -545,8 +548,8 @@ Value GRLEDGER::DELETEWITHPART(const Value& voucher_too) {
 }
 
 double GRLEDGER::GLDUEAMT(const Value& date, const Value& links) {
-    const double base = amount(::GRLEDGER::Fld::GLAMOUNT()) + amount(::GRLEDGER::Fld::GLLINK());
-    if (date.is_nil()) return base + amount(::GRLEDGER::Fld::GLLINKED());
+    const double base = amount(::names::GRLEDGER::Fld::GLAMOUNT()) + amount(::names::GRLEDGER::Fld::GLLINK());
+    if (date.is_nil()) return base + amount(::names::GRLEDGER::Fld::GLLINKED());
     return base + GLLINKEDAMT(date, links);
 }
 
@@ -554,12 +557,12 @@ double GRLEDGER::GLLINKEDAMT(const Value& date, const Value& links_given) {
     using namespace GRLEDGER_decl;
     const long here = recno();
     const Value order = rt::send(*this, dbf::msg::INDEXORD());
-    const std::string account = rt::padr(field_text(*this, ::GRLEDGER::Fld::GLACISNO()), 7);
+    const std::string account = rt::padr(field_text(*this, ::names::GRLEDGER::Fld::GLACISNO()), 7);
     const int32_t as_of = rt::date_or_zero(date);
 
     // Whether the account has lines after the date: one soft seek past its
     // last key, one step back.
-    lib_setorder(::GRLEDGER::Tag::GL_AC());
+    lib_setorder(::names::GRLEDGER::Tag::GL_AC());
     std::string after = account;
     if (static_cast<unsigned char>(after[6]) < 255)
         after[6] = static_cast<char>(static_cast<unsigned char>(after[6]) + 1);
@@ -567,35 +570,36 @@ double GRLEDGER::GLLINKEDAMT(const Value& date, const Value& links_given) {
         after += '\xFF';
     seek(Value(after), true);
     skip(-1);
-    const bool later_lines = !bof() && same(field_text(*this, ::GRLEDGER::Fld::GLACISNO()), account) &&
-                             rt::date_or_zero(get(::GRLEDGER::Fld::GLDATE())) > as_of;
+    const bool later_lines = !bof() && same(field_text(*this, ::names::GRLEDGER::Fld::GLACISNO()), account) &&
+                             rt::date_or_zero(get(::names::GRLEDGER::Fld::GLDATE())) > as_of;
 
-    tables::accounts::BorrowedTable links(links_given, names::tables_accounts::cls::LINK(), LINK::Tag::LINKD_SR());
+    tables::accounts::BorrowedTable links(links_given, names::tables_accounts::cls::LINK(),
+                                          names::LINK::Tag::LINKD_SR());
     LINK* link = dynamic_cast<LINK*>(links.get());
     long link_rec = link && link->used() ? link->recno() : 0;
 
     go_to(here);
-    const std::string series = field_text(*this, ::GRLEDGER::Fld::GLVTSERIES()),
-                      no = field_text(*this, ::GRLEDGER::Fld::GLVHNO()),
-                      item = field_text(*this, ::GRLEDGER::Fld::GLISNO());
+    const std::string series = field_text(*this, ::names::GRLEDGER::Fld::GLVTSERIES()),
+                      no = field_text(*this, ::names::GRLEDGER::Fld::GLVHNO()),
+                      item = field_text(*this, ::names::GRLEDGER::Fld::GLISNO());
     double linked = 0;
     if (later_lines && link && link->used()) {
-        lib_setorder(::GRLEDGER::Tag::GL_SR());
+        lib_setorder(::names::GRLEDGER::Tag::GL_SR());
         link->seek(Value(series + no + item), false);
-        for (; !link->eof() && same(field_text(*link, ::LINK::Fld::LINKEDGLSR()), series) &&
-               same(field_text(*link, ::LINK::Fld::LINKEDGLVN()), no) &&
-               same(field_text(*link, ::LINK::Fld::LINKEDGLIS()), item);
+        for (; !link->eof() && same(field_text(*link, ::names::LINK::Fld::LINKEDGLSR()), series) &&
+               same(field_text(*link, ::names::LINK::Fld::LINKEDGLVN()), no) &&
+               same(field_text(*link, ::names::LINK::Fld::LINKEDGLIS()), item);
              link->skip(1)) {
-            const std::string adjusting = field_text(*link, ::LINK::Fld::LINKGLSR()) +
-                                          field_text(*link, ::LINK::Fld::LINKGLVN()) +
-                                          field_text(*link, ::LINK::Fld::LINKGLIS());
+            const std::string adjusting = field_text(*link, ::names::LINK::Fld::LINKGLSR()) +
+                                          field_text(*link, ::names::LINK::Fld::LINKGLVN()) +
+                                          field_text(*link, ::names::LINK::Fld::LINKGLIS());
             if (!seek(Value(adjusting), false)) continue;
-            const int32_t d = rt::date_or_zero(get(::GRLEDGER::Fld::GLDATE()));
-            if (d != 0 && d <= as_of) linked -= tables::num(link->get(::LINK::Fld::LINKAMOUNT()));
+            const int32_t d = rt::date_or_zero(get(::names::GRLEDGER::Fld::GLDATE()));
+            if (d != 0 && d <= as_of) linked -= tables::num(link->get(::names::LINK::Fld::LINKAMOUNT()));
         }
         go_to(here);
     } else {
-        linked = amount(::GRLEDGER::Fld::GLLINKED());
+        linked = amount(::names::GRLEDGER::Fld::GLLINKED());
     }
     double result = linked;
     if (link && link->used()) {
@@ -618,16 +622,16 @@ double GRLEDGER::GETREPBAL(const Value& account, const Value& date, const Value&
     double total = 0;
     tables::accounts::Quiet quiet(*this);
     seek(account, true);
-    for (; !eof() && same(field_text(*this, ::GRLEDGER::Fld::GLACISNO()), code) &&
-           rt::date_or_zero(get(::GRLEDGER::Fld::GLDATE())) <= end;
+    for (; !eof() && same(field_text(*this, ::names::GRLEDGER::Fld::GLACISNO()), code) &&
+           rt::date_or_zero(get(::names::GRLEDGER::Fld::GLDATE())) <= end;
          skip(1)) {
-        const unsigned char first = first_char(field_text(*this, ::GRLEDGER::Fld::GLVHNO()));
+        const unsigned char first = first_char(field_text(*this, ::names::GRLEDGER::Fld::GLVHNO()));
         bool counts = first > ' ';
         if (!counts && first == ' ') {
-            const std::string series = field_text(*this, ::GRLEDGER::Fld::GLVTSERIES());
+            const std::string series = field_text(*this, ::names::GRLEDGER::Fld::GLVTSERIES());
             counts = list.empty() ? series == "CB " : list.find(series) != std::string::npos;
         }
-        if (counts) total += amount(::GRLEDGER::Fld::GLAMOUNT());
+        if (counts) total += amount(::names::GRLEDGER::Fld::GLAMOUNT());
     }
     return total;
 }
@@ -639,12 +643,12 @@ double GRLEDGER::GETREPBALFROM(const Value& account, const Value& to, const Valu
     double total = 0;
     tables::accounts::Quiet quiet(*this);
     seek(account, true);
-    for (; !eof() && same(field_text(*this, ::GRLEDGER::Fld::GLACISNO()), code); skip(1)) {
-        const int32_t d = rt::date_or_zero(get(::GRLEDGER::Fld::GLDATE()));
+    for (; !eof() && same(field_text(*this, ::names::GRLEDGER::Fld::GLACISNO()), code); skip(1)) {
+        const int32_t d = rt::date_or_zero(get(::names::GRLEDGER::Fld::GLDATE()));
         if (d < start || d > end) continue;
-        if (first_char(field_text(*this, ::GRLEDGER::Fld::GLVHNO())) > ' ' ||
-            field_text(*this, ::GRLEDGER::Fld::GLVTSERIES()) == "CB ")
-            total += amount(::GRLEDGER::Fld::GLAMOUNT());
+        if (first_char(field_text(*this, ::names::GRLEDGER::Fld::GLVHNO())) > ' ' ||
+            field_text(*this, ::names::GRLEDGER::Fld::GLVTSERIES()) == "CB ")
+            total += amount(::names::GRLEDGER::Fld::GLAMOUNT());
     }
     return total;
 }
@@ -656,18 +660,18 @@ double GRLEDGER::GETTRANSAMT(const Value& account, const Value& from, const Valu
     double total = 0;
     tables::accounts::Quiet quiet(*this);
     seek(Value(code + rt::dtos(rt::date_or_zero(from))), true);
-    for (; !eof() && same(field_text(*this, ::GRLEDGER::Fld::GLACISNO()), code) &&
-           rt::date_or_zero(get(::GRLEDGER::Fld::GLDATE())) <= end;
+    for (; !eof() && same(field_text(*this, ::names::GRLEDGER::Fld::GLACISNO()), code) &&
+           rt::date_or_zero(get(::names::GRLEDGER::Fld::GLDATE())) <= end;
          skip(1))
-        total += amount(::GRLEDGER::Fld::GLAMOUNT());
+        total += amount(::names::GRLEDGER::Fld::GLAMOUNT());
     return total;
 }
 
 double GRLEDGER::CALCPDCAMT(const Value& date, const Value& inclusive) {
     using namespace GRLEDGER_decl;
-    const std::string series = field_text(*this, ::GRLEDGER::Fld::GLVTSERIES()),
-                      no = field_text(*this, ::GRLEDGER::Fld::GLVHNO()),
-                      item = field_text(*this, ::GRLEDGER::Fld::GLISNO());
+    const std::string series = field_text(*this, ::names::GRLEDGER::Fld::GLVTSERIES()),
+                      no = field_text(*this, ::names::GRLEDGER::Fld::GLVHNO()),
+                      item = field_text(*this, ::names::GRLEDGER::Fld::GLISNO());
     const int32_t as_of = rt::date_or_zero(date);
     const bool incl = rt::is_true(inclusive);
     double total = 0;
@@ -675,14 +679,14 @@ double GRLEDGER::CALCPDCAMT(const Value& date, const Value& inclusive) {
     rt::Ref<DBFSERVER> headers = core::open_table(names::tables_accounts::cls::PDCHDR(), {.order = Value(1)});
     if (lines && headers) {
         for (lines->go_top(); !lines->eof(); lines->skip(1)) {
-            if (!same(field_text(*lines, PDCDTL::Fld::PD2BILLSR()), series) ||
-                !same(field_text(*lines, PDCDTL::Fld::PD2GLVHNO()), no) ||
-                !same(field_text(*lines, PDCDTL::Fld::PD2GLISNO()), item))
+            if (!same(field_text(*lines, names::PDCDTL::Fld::PD2BILLSR()), series) ||
+                !same(field_text(*lines, names::PDCDTL::Fld::PD2GLVHNO()), no) ||
+                !same(field_text(*lines, names::PDCDTL::Fld::PD2GLISNO()), item))
                 continue;
-            if (!headers->seek(Value(received_cheque_key(lines->get(PDCDTL::Fld::PD2SEQNO()))), false)) continue;
-            if (rt::is_true(headers->get(PDCHDR::Fld::PDCPRESENT()))) continue;
-            const int32_t d = rt::date_or_zero(headers->get(PDCHDR::Fld::PDCDATE()));
-            if (incl ? d >= as_of : d > as_of) total += tables::num(lines->get(PDCDTL::Fld::PD2AMTRECD()));
+            if (!headers->seek(Value(received_cheque_key(lines->get(names::PDCDTL::Fld::PD2SEQNO()))), false)) continue;
+            if (rt::is_true(headers->get(names::PDCHDR::Fld::PDCPRESENT()))) continue;
+            const int32_t d = rt::date_or_zero(headers->get(names::PDCHDR::Fld::PDCDATE()));
+            if (incl ? d >= as_of : d > as_of) total += tables::num(lines->get(names::PDCDTL::Fld::PD2AMTRECD()));
         }
     }
     tables::close_table(lines);
@@ -695,21 +699,21 @@ double GRLEDGER::GETPDCAMT(const Value&, const Value& headers_given, const Value
     auto* headers = headers_given.is_object() ? dynamic_cast<DBFSERVER*>(headers_given.object_value()) : nullptr;
     auto* lines = lines_given.is_object() ? dynamic_cast<DBFSERVER*>(lines_given.object_value()) : nullptr;
     if (!headers || !lines || !headers->used() || !lines->used()) return 0;
-    const std::string series = field_text(*this, ::GRLEDGER::Fld::GLVTSERIES()),
-                      no = field_text(*this, ::GRLEDGER::Fld::GLVHNO()),
-                      item = field_text(*this, ::GRLEDGER::Fld::GLISNO());
+    const std::string series = field_text(*this, ::names::GRLEDGER::Fld::GLVTSERIES()),
+                      no = field_text(*this, ::names::GRLEDGER::Fld::GLVHNO()),
+                      item = field_text(*this, ::names::GRLEDGER::Fld::GLISNO());
     double total = 0;
     tables::accounts::KeepOrder keep_headers(*headers, true), keep_lines(*lines, true);
     headers->lib_setorder(Value(1));
-    lines->lib_setorder(PDCDTL::Tag::PD2_SR());
+    lines->lib_setorder(names::PDCDTL::Tag::PD2_SR());
     lines->seek(Value(series + no + item), false);
-    for (; !lines->eof() && same(field_text(*lines, PDCDTL::Fld::PD2BILLSR()), series) &&
-           same(field_text(*lines, PDCDTL::Fld::PD2GLVHNO()), no) &&
-           same(field_text(*lines, PDCDTL::Fld::PD2GLISNO()), item);
+    for (; !lines->eof() && same(field_text(*lines, names::PDCDTL::Fld::PD2BILLSR()), series) &&
+           same(field_text(*lines, names::PDCDTL::Fld::PD2GLVHNO()), no) &&
+           same(field_text(*lines, names::PDCDTL::Fld::PD2GLISNO()), item);
          lines->skip(1)) {
-        if (headers->seek(Value(received_cheque_key(lines->get(PDCDTL::Fld::PD2SEQNO()))), false) &&
-            !rt::is_true(headers->get(PDCHDR::Fld::PDCPRESENT())))
-            total += tables::num(lines->get(PDCDTL::Fld::PD2AMTRECD()));
+        if (headers->seek(Value(received_cheque_key(lines->get(names::PDCDTL::Fld::PD2SEQNO()))), false) &&
+            !rt::is_true(headers->get(names::PDCHDR::Fld::PDCPRESENT())))
+            total += tables::num(lines->get(names::PDCDTL::Fld::PD2AMTRECD()));
     }
     return total;
 }
@@ -729,14 +733,14 @@ double GRLEDGER::PREPBILLARRAY(rt::Args a) {
     if (rt::alltrim(rt::string_or_empty(name)).empty()) name = Value(ACCOUNTNAME(a[2]));
     double total = 0;
     const double eps = tables::accounts::epsilon();
-    for (; !eof() && (to == 0 || rt::date_or_zero(get(::GRLEDGER::Fld::GLDATE())) <= to) &&
-           same(field_text(*this, ::GRLEDGER::Fld::GLACISNO()), code);
+    for (; !eof() && (to == 0 || rt::date_or_zero(get(::names::GRLEDGER::Fld::GLDATE())) <= to) &&
+           same(field_text(*this, ::names::GRLEDGER::Fld::GLACISNO()), code);
          skip(1)) {
-        const std::string series = field_text(*this, ::GRLEDGER::Fld::GLVTSERIES());
+        const std::string series = field_text(*this, ::names::GRLEDGER::Fld::GLVTSERIES());
         if (series == "CB ") continue;
         if (!list.empty() && list.find(series) == std::string::npos) continue;
-        const double due = amount(::GRLEDGER::Fld::GLAMOUNT()) + amount(::GRLEDGER::Fld::GLLINK()) +
-                           amount(::GRLEDGER::Fld::GLLINKED());
+        const double due = amount(::names::GRLEDGER::Fld::GLAMOUNT()) + amount(::names::GRLEDGER::Fld::GLLINK()) +
+                           amount(::names::GRLEDGER::Fld::GLLINKED());
         if (std::fabs(due) <= eps) continue;
         bills.add(Value(PREPRECARRAY({name, Value(due), Value(0), Value(0), Value(0), flag})));
         total += due;
@@ -746,9 +750,9 @@ double GRLEDGER::PREPBILLARRAY(rt::Args a) {
 
 rt::Array GRLEDGER::PREPRECARRAY(rt::Args a) {
     using namespace GRLEDGER_decl;
-    const Value series = get(::GRLEDGER::Fld::GLVTSERIES()), no = get(::GRLEDGER::Fld::GLVHNO()),
-                item = get(::GRLEDGER::Fld::GLISNO());
-    const std::string ref = rt::alltrim(field_text(*this, ::GRLEDGER::Fld::GLREFVNO()));
+    const Value series = get(::names::GRLEDGER::Fld::GLVTSERIES()), no = get(::names::GRLEDGER::Fld::GLVHNO()),
+                item = get(::names::GRLEDGER::Fld::GLISNO());
+    const std::string ref = rt::alltrim(field_text(*this, ::names::GRLEDGER::Fld::GLREFVNO()));
     double bill = 0;
     if (!ref.empty()) {
         bill = tables::num(RVAL(Value(ref)));
@@ -761,11 +765,11 @@ rt::Array GRLEDGER::PREPRECARRAY(rt::Args a) {
     return rt::Array{series,
                      no,
                      item,
-                     get(::GRLEDGER::Fld::GLDATE()),
+                     get(::names::GRLEDGER::Fld::GLDATE()),
                      a[1],
-                     get(::GRLEDGER::Fld::GLAMOUNT()),
-                     get(::GRLEDGER::Fld::GLREFVNO()),
-                     get(::GRLEDGER::Fld::GLACISNO()),
+                     get(::names::GRLEDGER::Fld::GLAMOUNT()),
+                     get(::names::GRLEDGER::Fld::GLREFVNO()),
+                     get(::names::GRLEDGER::Fld::GLACISNO()),
                      a[0],
                      Value(bill),
                      a[2],
@@ -773,23 +777,23 @@ rt::Array GRLEDGER::PREPRECARRAY(rt::Args a) {
                      a[4],
                      a[5],
                      Value(GETDISCAMT(whole)),
-                     get(::GRLEDGER::Fld::GLDUEDATE())};
+                     get(::names::GRLEDGER::Fld::GLDUEDATE())};
 }
 
 bool GRLEDGER::UPDATERECORD(rt::Args a) {
     if (rt::is_true(a[0])) {
         if (!APPEND(Value())) return true;
-        put(::GRLEDGER::Fld::GLVTSERIES(), a[1]);
-        put(::GRLEDGER::Fld::GLVHNO(), a[2]);
-        put(::GRLEDGER::Fld::GLISNO(), a[3]);
+        put(::names::GRLEDGER::Fld::GLVTSERIES(), a[1]);
+        put(::names::GRLEDGER::Fld::GLVHNO(), a[2]);
+        put(::names::GRLEDGER::Fld::GLISNO(), a[3]);
     }
     if (!RECLOCK(Value())) return true;
-    put(::GRLEDGER::Fld::GLDATE(), a[4]);
-    put(::GRLEDGER::Fld::GLACISNO(), a[5]);
-    put(::GRLEDGER::Fld::GLAMOUNT(), a[6]);
+    put(::names::GRLEDGER::Fld::GLDATE(), a[4]);
+    put(::names::GRLEDGER::Fld::GLACISNO(), a[5]);
+    put(::names::GRLEDGER::Fld::GLAMOUNT(), a[6]);
     SET_GLNARRATION(a[7].is_nil() ? Value("") : a[7]);
-    put(::GRLEDGER::Fld::GLREFVNO(), a[8].is_nil() ? Value("") : a[8]);
-    put(::GRLEDGER::Fld::GLDUEDATE(), a[9].is_nil() ? Value::empty_date() : a[9]);
+    put(::names::GRLEDGER::Fld::GLREFVNO(), a[8].is_nil() ? Value("") : a[8]);
+    put(::names::GRLEDGER::Fld::GLDUEDATE(), a[9].is_nil() ? Value::empty_date() : a[9]);
     COMMITANDUNLOCK();
     return true;
 }
@@ -854,8 +858,9 @@ std::string GLPART::GETPART(rt::Args a) {
     const std::string series = rt::string_or_empty(a[0]), no = rt::string_or_empty(a[1]),
                       isno = rt::string_or_empty(a[2]);
     using GLPART_decl::PartField;
-    const PartField series_field(*this, GLPART::Fld::GPVTSERIES()), no_field(*this, GLPART::Fld::GPVHNO()),
-        item_field(*this, GLPART::Fld::GPISNO()), part_field(*this, GLPART::Fld::GPPART());
+    const PartField series_field(*this, names::GLPART::Fld::GPVTSERIES()),
+        no_field(*this, names::GLPART::Fld::GPVHNO()), item_field(*this, names::GLPART::Fld::GPISNO()),
+        part_field(*this, names::GLPART::Fld::GPPART());
     std::string room;
     auto collect = [&](const std::string& item) {
         std::string out;
@@ -903,8 +908,9 @@ std::string VoucherNarrations::voucher() const {
 
 VoucherNarrations GLPART::voucher_texts(const std::string& series, const std::string& number) {
     using GLPART_decl::PartField;
-    const PartField series_field(*this, GLPART::Fld::GPVTSERIES()), no_field(*this, GLPART::Fld::GPVHNO()),
-        item_field(*this, GLPART::Fld::GPISNO()), part_field(*this, GLPART::Fld::GPPART());
+    const PartField series_field(*this, names::GLPART::Fld::GPVTSERIES()),
+        no_field(*this, names::GLPART::Fld::GPVHNO()), item_field(*this, names::GLPART::Fld::GPISNO()),
+        part_field(*this, names::GLPART::Fld::GPPART());
     VoucherNarrations out;
     std::string room;
     seek(Value(series + number), true);
@@ -941,46 +947,46 @@ std::string zero_filled(const std::string& piece, const std::string& series) {
 Value GLPART::POSTCHANGE(rt::Args a) {
     using namespace tables::series;
     lg::open_natural(*this);
-    if (tables::old_length(a[0], GLPART::Fld::GPVTSERIES()) == 2) {
+    if (tables::old_length(a[0], names::GLPART::Fld::GPVTSERIES()) == 2) {
         const bool second = tables::second_edition_running(), agent = agent_flag();
         const std::string transactions = transaction_list(), returns = return_list();
         lg::each_row(*this, [&] {
-            const std::string series = rt::alltrim(tables::field_text(*this, GLPART::Fld::GPVTSERIES()));
+            const std::string series = rt::alltrim(tables::field_text(*this, names::GLPART::Fld::GPVTSERIES()));
             if (second) {
                 std::string widened = series;
                 if (in_list(series, transactions)) {
-                    const std::string no = tables::field_text(*this, GLPART::Fld::GPVHNO());
+                    const std::string no = tables::field_text(*this, names::GLPART::Fld::GPVHNO());
                     if (starts_with_capital(no)) {
                         widened = series + no.substr(0, 1);
-                        put(GLPART::Fld::GPVHNO(), Value("0" + rt::substr(no, 2, 5)));
+                        put(names::GLPART::Fld::GPVHNO(), Value("0" + rt::substr(no, 2, 5)));
                     } else {
                         widened = series + "A";
                     }
-                    put(GLPART::Fld::GPVTSERIES(), Value(widened));
+                    put(names::GLPART::Fld::GPVTSERIES(), Value(widened));
                 }
-                const std::string piece = tables::field_text(*this, GLPART::Fld::GPPART());
+                const std::string piece = tables::field_text(*this, names::GLPART::Fld::GPPART());
                 if (!rt::alltrim(piece).empty()) {
                     std::string filled = GLPART_decl::zero_filled(piece, widened);
-                    if (filled != piece) put(GLPART::Fld::GPPART(), Value(filled));
+                    if (filled != piece) put(names::GLPART::Fld::GPPART(), Value(filled));
                 }
                 return;
             }
             if (in_list(series, transactions)) {
                 const std::string widened = rt::left(series, 2) + rt::substr(series, 2, 1);
-                put(GLPART::Fld::GPVTSERIES(), Value(widened));
-                const std::string piece = tables::field_text(*this, GLPART::Fld::GPPART());
+                put(names::GLPART::Fld::GPVTSERIES(), Value(widened));
+                const std::string piece = tables::field_text(*this, names::GLPART::Fld::GPPART());
                 if (widened.size() > 1 && widened[1] == 'C' && piece.rfind("Sales Invoice No.", 0) == 0) {
                     const size_t hidden = piece.find('\x1A');
                     const std::string number =
                         rt::alltrim(hidden == std::string::npos ? piece.substr(17) : piece.substr(17, hidden - 17));
-                    put(GLPART::Fld::GPPART(),
+                    put(names::GLPART::Fld::GPPART(),
                         Value("Sales Invoice No. C" + number + " " +
                               (hidden == std::string::npos ? std::string() : piece.substr(hidden))));
                 }
                 return;
             }
             const std::string widened = lg::first_edition_series(series, transactions, returns, agent);
-            if (!widened.empty()) put(GLPART::Fld::GPVTSERIES(), Value(widened));
+            if (!widened.empty()) put(names::GLPART::Fld::GPVTSERIES(), Value(widened));
         });
     }
     tables::close_self(*this);
@@ -1018,7 +1024,8 @@ Value VHEADER::POSTCHANGE(rt::Args a) {
     while (old.next()) {
         const std::string part = old.text(names::tables_accounts::file::OLDVHEADER::VHPART());
         if (rt::alltrim(part).empty()) continue;
-        const std::string series = old.text(::VHEADER::Fld::VHVTSERIES()), no = old.text(::VHEADER::Fld::VHNO());
+        const std::string series = old.text(::names::VHEADER::Fld::VHVTSERIES()),
+                          no = old.text(::names::VHEADER::Fld::VHNO());
         lg::running_message(a[1], series + no);
         lg::append_pieces(VHNARTBL, series, no, "  ", part);
     }
@@ -1047,14 +1054,14 @@ void widen_day_book_lists(const std::string& transactions, const std::string& re
     if (!books || !books->used()) return;
     auto write = [&](const std::string& list) {
         if (!books->RECLOCK(Value())) return;
-        books->put(BKTYPE::Fld::BKVTSERIES(), Value(list));
+        books->put(names::BKTYPE::Fld::BKVTSERIES(), Value(list));
         books->COMMITANDUNLOCK();
     };
     lg::each_row(*books, [&] {
-        auto list = [&] { return rt::alltrim(tables::field_text(*books, BKTYPE::Fld::BKVTSERIES())); };
+        auto list = [&] { return rt::alltrim(tables::field_text(*books, names::BKTYPE::Fld::BKVTSERIES())); };
         auto open_ended = [&] { return !list().empty() && list().back() != '\\'; };
         if (!list().empty() && in_list(list(), transactions)) {
-            std::string spaced = tables::field_text(*books, BKTYPE::Fld::BKVTSERIES());
+            std::string spaced = tables::field_text(*books, names::BKTYPE::Fld::BKVTSERIES());
             if (spaced.find('\\') != std::string::npos) write(rt::strtran(spaced, "\\", " \\"));
         }
         if (open_ended() && in_list(list(), transactions)) write(list() + rt::substr(list(), 2, 1) + "\\");
@@ -1070,11 +1077,11 @@ void widen_day_book_lists(const std::string& transactions, const std::string& re
 Value VNTYPE::POSTCHANGE(rt::Args a) {
     using namespace tables::series;
     lg::open_natural(*this);
-    if (tables::old_length(a[0], VNTYPE::Fld::VTSERIES()) == 2) {
+    if (tables::old_length(a[0], names::VNTYPE::Fld::VTSERIES()) == 2) {
         const bool second = tables::second_edition_running(), agent = agent_flag();
         const std::string transactions = transaction_list(), returns = return_list();
         lg::each_row(*this, [&] {
-            const std::string series = rt::alltrim(tables::field_text(*this, VNTYPE::Fld::VTSERIES()));
+            const std::string series = rt::alltrim(tables::field_text(*this, names::VNTYPE::Fld::VTSERIES()));
             std::string widened;
             if (second) {
                 if (in_list(series, transactions)) widened = rt::left(series, 2) + "A";
@@ -1083,7 +1090,7 @@ Value VNTYPE::POSTCHANGE(rt::Args a) {
             } else if (in_list(series, transactions)) {
                 widened = rt::left(series, 2) + rt::substr(series, 2, 1);
             }
-            if (!widened.empty()) put(VNTYPE::Fld::VTSERIES(), Value(widened));
+            if (!widened.empty()) put(names::VNTYPE::Fld::VTSERIES(), Value(widened));
         });
         VNTYPE_decl::widen_day_book_lists(transactions, returns, agent);
     }
@@ -1107,36 +1114,37 @@ const rt::Class& STDPART::static_class() {
 // ---- LINK and GLLINK -----------------------------------------------------------------------
 
 double LINK::LINKCRAMOUNT() {
-    double a = tables::num(get(::LINK::Fld::LINKAMOUNT()));
+    double a = tables::num(get(::names::LINK::Fld::LINKAMOUNT()));
     return a > 0 ? a : 0.0;
 }
 
 double LINK::LINKDRAMOUNT() {
-    double a = tables::num(get(::LINK::Fld::LINKAMOUNT()));
+    double a = tables::num(get(::names::LINK::Fld::LINKAMOUNT()));
     return a < 0 ? -a : 0.0;
 }
 
 std::string LINK::LINKEDREFNO() {
-    const std::string series = tables::field_text(*this, ::LINK::Fld::LINKEDGLSR()),
-                      no = tables::field_text(*this, ::LINK::Fld::LINKEDGLVN());
+    const std::string series = tables::field_text(*this, ::names::LINK::Fld::LINKEDGLSR()),
+                      no = tables::field_text(*this, ::names::LINK::Fld::LINKEDGLVN());
     if (rt::alltrim(series).empty()) return "A/c:" + rt::left(no, 5);
     return series + "-" + no;
 }
 
 std::string LINK::LINKNO() {
-    return tables::field_text(*this, ::LINK::Fld::LINKGLSR()) + "-" +
-           tables::field_text(*this, ::LINK::Fld::LINKGLVN());
+    return tables::field_text(*this, ::names::LINK::Fld::LINKGLSR()) + "-" +
+           tables::field_text(*this, ::names::LINK::Fld::LINKGLVN());
 }
 
 Value LINK::POSTCHANGE(rt::Args a) {
     using namespace tables::series;
     lg::open_natural(*this);
-    if (tables::old_length(a[0], ::LINK::Fld::LINKGLSR()) == 2 ||
-        tables::old_length(a[0], ::LINK::Fld::LINKEDGLSR()) == 2) {
+    if (tables::old_length(a[0], ::names::LINK::Fld::LINKGLSR()) == 2 ||
+        tables::old_length(a[0], ::names::LINK::Fld::LINKEDGLSR()) == 2) {
         const bool second = tables::second_edition_running(), agent = agent_flag();
         const std::string transactions = transaction_list(), returns = return_list();
-        const std::pair<rt::Symbol, rt::Symbol> sides[] = {{::LINK::Fld::LINKGLSR(), ::LINK::Fld::LINKGLVN()},
-                                                           {::LINK::Fld::LINKEDGLSR(), ::LINK::Fld::LINKEDGLVN()}};
+        const std::pair<rt::Symbol, rt::Symbol> sides[] = {
+            {::names::LINK::Fld::LINKGLSR(), ::names::LINK::Fld::LINKGLVN()},
+            {::names::LINK::Fld::LINKEDGLSR(), ::names::LINK::Fld::LINKEDGLVN()}};
         lg::each_row(*this, [&] {
             for (const auto& [sr, vn] : sides) {
                 const std::string series = rt::alltrim(tables::field_text(*this, sr));
@@ -1156,10 +1164,10 @@ Value LINK::POSTCHANGE(rt::Args a) {
             }
             if (second) return;
             // A sale invoice's remark gets the series letter before its number.
-            const std::string remark = tables::field_text(*this, ::LINK::Fld::LINKREMARK());
-            const std::string linked = rt::alltrim(tables::field_text(*this, ::LINK::Fld::LINKEDGLSR()));
+            const std::string remark = tables::field_text(*this, ::names::LINK::Fld::LINKREMARK());
+            const std::string linked = rt::alltrim(tables::field_text(*this, ::names::LINK::Fld::LINKEDGLSR()));
             if (remark.rfind("Sales Invoice No.", 0) == 0 && linked.size() > 1 && linked[1] == 'C')
-                put(::LINK::Fld::LINKREMARK(), Value(rt::substr(remark, 1, 19) + "C" + rt::substr(remark, 20)));
+                put(::names::LINK::Fld::LINKREMARK(), Value(rt::substr(remark, 1, 19) + "C" + rt::substr(remark, 20)));
         });
     }
     tables::close_self(*this);
@@ -1185,24 +1193,25 @@ std::optional<double> tables::accounts::LineLinks::total(const std::string& line
         tried_ = true;
         LINK::static_class();
         links_ = rt::ref_cast<DBFSERVER>(rt::create(
-            names::tables_accounts::cls::LINK(), {Value(), Value(), Value(), Value(), ::LINK::Tag::LINK_SR(),
+            names::tables_accounts::cls::LINK(), {Value(), Value(), Value(), Value(), ::names::LINK::Tag::LINK_SR(),
                                                   prefix_.empty() ? Value() : Value(prefix_), Value(), Value(true)}));
     }
     if (!links_ || !links_->used()) return std::nullopt;
-    links_->lib_setorder(reserved ? ::LINK::Tag::LINKD_SR() : ::LINK::Tag::LINK_SR());
+    links_->lib_setorder(reserved ? ::names::LINK::Tag::LINKD_SR() : ::names::LINK::Tag::LINK_SR());
     auto line_of = [&](rt::Symbol sr, rt::Symbol vn, rt::Symbol is) {
         return tables::field_text(*links_, sr) + tables::field_text(*links_, vn) + tables::field_text(*links_, is);
     };
     double sum = 0;
     dbf::WorkArea* a = links_->area();
     for (links_->seek(Value(line), false); !links_->eof(); links_->skip(1)) {
-        const std::string key =
-            reserved ? line_of(::LINK::Fld::LINKEDGLSR(), ::LINK::Fld::LINKEDGLVN(), ::LINK::Fld::LINKEDGLIS())
-                     : line_of(::LINK::Fld::LINKGLSR(), ::LINK::Fld::LINKGLVN(), ::LINK::Fld::LINKGLIS());
+        const std::string key = reserved ? line_of(::names::LINK::Fld::LINKEDGLSR(), ::names::LINK::Fld::LINKEDGLVN(),
+                                                   ::names::LINK::Fld::LINKEDGLIS())
+                                         : line_of(::names::LINK::Fld::LINKGLSR(), ::names::LINK::Fld::LINKGLVN(),
+                                                   ::names::LINK::Fld::LINKGLIS());
         if (key != line) break;
         if (a && a->deleted()) continue;
-        if (!reserved && rt::alltrim(tables::field_text(*links_, ::LINK::Fld::LINKEDGLSR())).empty()) continue;
-        sum += tables::num(links_->get(::LINK::Fld::LINKAMOUNT()));
+        if (!reserved && rt::alltrim(tables::field_text(*links_, ::names::LINK::Fld::LINKEDGLSR())).empty()) continue;
+        sum += tables::num(links_->get(::names::LINK::Fld::LINKAMOUNT()));
     }
     return tables::accounts::round2(reserved ? -sum : sum);
 }
@@ -1216,14 +1225,14 @@ namespace ledger_tables {
     for (const bool reserved : {true, false})
         core::UndoLog::count_from(
             std::string(names::tables_accounts::cls::GRLEDGER().name()),
-            std::string((reserved ? ::GRLEDGER::Fld::GLLINKED() : ::GRLEDGER::Fld::GLLINK()).name()),
+            std::string((reserved ? ::names::GRLEDGER::Fld::GLLINKED() : ::names::GRLEDGER::Fld::GLLINK()).name()),
             [reserved]() -> core::UndoLog::Total {
                 auto links = std::make_shared<std::optional<tables::accounts::LineLinks>>();
                 return [links, reserved](DBFSERVER& ledger) -> std::optional<double> {
                     if (!*links) links->emplace(ledger.prefix());
-                    const std::string line = tables::field_text(ledger, ::GRLEDGER::Fld::GLVTSERIES()) +
-                                             tables::field_text(ledger, ::GRLEDGER::Fld::GLVHNO()) +
-                                             tables::field_text(ledger, ::GRLEDGER::Fld::GLISNO());
+                    const std::string line = tables::field_text(ledger, ::names::GRLEDGER::Fld::GLVTSERIES()) +
+                                             tables::field_text(ledger, ::names::GRLEDGER::Fld::GLVHNO()) +
+                                             tables::field_text(ledger, ::names::GRLEDGER::Fld::GLISNO());
                     return reserved ? (*links)->reserved(line) : (*links)->made(line);
                 };
             });
@@ -1236,15 +1245,15 @@ namespace ledger_tables {
 // series of the rows and the series inside the texts widen.
 Value GLLINK::POSTCHANGE(rt::Args a) {
     using namespace tables::series;
-    if (tables::old_length(a[0], GLLINK::Fld::GLVHSR()) != 2) return Value(true);
+    if (tables::old_length(a[0], names::GLLINK::Fld::GLVHSR()) != 2) return Value(true);
     const std::string transactions = transaction_list(), returns = return_list();
     const bool second = tables::second_edition_running(), agent = agent_flag();
     lg::open_natural(*this);
     auto rewrite_series = [&](auto rule) {
         lg::each_row(*this, [&] {
-            const std::string series = rt::alltrim(tables::field_text(*this, GLLINK::Fld::GLVHSR()));
+            const std::string series = rt::alltrim(tables::field_text(*this, names::GLLINK::Fld::GLVHSR()));
             const std::string widened = rule(series);
-            if (!widened.empty()) put(GLLINK::Fld::GLVHSR(), Value(widened));
+            if (!widened.empty()) put(names::GLLINK::Fld::GLVHSR(), Value(widened));
         });
     };
     auto repeat_second = [&](const std::string& s) {
@@ -1259,9 +1268,9 @@ Value GLLINK::POSTCHANGE(rt::Args a) {
     }
     auto rewrite_texts = [&](const std::string& from, const std::string& to) {
         lg::each_row(*this, [&] {
-            const std::string data = tables::field_text(*this, GLLINK::Fld::GLLINKDATA());
+            const std::string data = tables::field_text(*this, names::GLLINK::Fld::GLLINKDATA());
             const std::string changed = rt::strtran(data, from, to);
-            if (changed != data) put(GLLINK::Fld::GLLINKDATA(), Value(changed));
+            if (changed != data) put(names::GLLINK::Fld::GLLINKDATA(), Value(changed));
         });
     };
     for (const std::string& e : entries(transactions))
@@ -1283,27 +1292,27 @@ const rt::Class& GLLINK::static_class() {
 DBFSERVER* ACGRLEDGER::account_row() {
     auto* accounts = ACCOUNT_.is_object() ? dynamic_cast<DBFSERVER*>(ACCOUNT_.object_value()) : nullptr;
     if (!accounts || !accounts->used()) return nullptr;
-    accounts->seek(get(::GRLEDGER::Fld::GLACISNO()), false);
+    accounts->seek(get(::names::GRLEDGER::Fld::GLACISNO()), false);
     return accounts;
 }
 
 Value ACGRLEDGER::GLACNAME() {
     core::TableOf<ACCOUNT>* accounts = account_row();
-    return accounts ? accounts->get(ACCOUNT::Fld::ACNAME()) : Value("");
+    return accounts ? accounts->get(names::ACCOUNT::Fld::ACNAME()) : Value("");
 }
 
 Value ACGRLEDGER::GLACCURBAL() {
     DBFSERVER* accounts = account_row();
-    return accounts ? rt::access(*accounts, ACCOUNT::Msg::ACCRDRCURBAL()) : Value("");
+    return accounts ? rt::access(*accounts, names::ACCOUNT::Msg::ACCRDRCURBAL()) : Value("");
 }
 
 // ---- GLPART: writing, deleting and moving texts ------------------------------------------
 
 bool GLPART::key_is(const std::string& series, const std::string& no, const std::string& item) {
     using tables::accounts::field_text;
-    return !eof() && lg::same(field_text(*this, GLPART::Fld::GPVTSERIES()), series) &&
-           lg::same(field_text(*this, GLPART::Fld::GPVHNO()), no) &&
-           lg::same(field_text(*this, GLPART::Fld::GPISNO()), item);
+    return !eof() && lg::same(field_text(*this, names::GLPART::Fld::GPVTSERIES()), series) &&
+           lg::same(field_text(*this, names::GLPART::Fld::GPVHNO()), no) &&
+           lg::same(field_text(*this, names::GLPART::Fld::GPISNO()), item);
 }
 
 std::string GLPART::PUTPART(rt::Args a) {
@@ -1316,8 +1325,8 @@ std::string GLPART::PUTPART(rt::Args a) {
     seek(Value(series + no + item), true);
     while (key_is(series, no, item) && !text.empty()) {
         if (RECLOCK(Value())) {
-            put(GLPART::Fld::GPPART(), Value(text.substr(0, 40)));
-            put(GLPART::Fld::GPSEQNO(), piece_no());
+            put(names::GLPART::Fld::GPPART(), Value(text.substr(0, 40)));
+            put(names::GLPART::Fld::GPSEQNO(), piece_no());
             text.erase(0, std::min<size_t>(40, text.size()));
             ++counter;
             COMMITANDUNLOCK();
@@ -1333,11 +1342,11 @@ std::string GLPART::PUTPART(rt::Args a) {
     }
     while (!text.empty()) {
         if (APPEND(Value())) {
-            put(GLPART::Fld::GPVTSERIES(), a[0]);
-            put(GLPART::Fld::GPVHNO(), a[1]);
-            put(GLPART::Fld::GPISNO(), a[2]);
-            put(GLPART::Fld::GPSEQNO(), piece_no());
-            put(GLPART::Fld::GPPART(), Value(text.substr(0, 40)));
+            put(names::GLPART::Fld::GPVTSERIES(), a[0]);
+            put(names::GLPART::Fld::GPVHNO(), a[1]);
+            put(names::GLPART::Fld::GPISNO(), a[2]);
+            put(names::GLPART::Fld::GPSEQNO(), piece_no());
+            put(names::GLPART::Fld::GPPART(), Value(text.substr(0, 40)));
             COMMITANDUNLOCK();
         }
         text.erase(0, std::min<size_t>(40, text.size()));
@@ -1364,10 +1373,10 @@ bool GLPART::DELETEPART(rt::Args a) {
     if (voucher_too) {
         bool line_text_left = false;
         seek(Value(series + no), true);
-        for (; !eof() && lg::same(tables::accounts::field_text(*this, GLPART::Fld::GPVTSERIES()), series) &&
-               lg::same(tables::accounts::field_text(*this, GLPART::Fld::GPVHNO()), no);
+        for (; !eof() && lg::same(tables::accounts::field_text(*this, names::GLPART::Fld::GPVTSERIES()), series) &&
+               lg::same(tables::accounts::field_text(*this, names::GLPART::Fld::GPVHNO()), no);
              skip(1)) {
-            if (tables::accounts::field_text(*this, GLPART::Fld::GPISNO()) != "  ") {
+            if (tables::accounts::field_text(*this, names::GLPART::Fld::GPISNO()) != "  ") {
                 line_text_left = true;
                 break;
             }
@@ -1383,13 +1392,13 @@ bool GLPART::CHANGEVOUCHERNO(const Value& series_v, const Value& old_v, const Va
     // move ends there rather than asking for the same row for ever.
     long refused = -1;
     seek(Value(series + old_no), true);
-    while (!eof() && lg::same(tables::accounts::field_text(*this, GLPART::Fld::GPVTSERIES()), series) &&
-           lg::same(tables::accounts::field_text(*this, GLPART::Fld::GPVHNO()), old_no)) {
+    while (!eof() && lg::same(tables::accounts::field_text(*this, names::GLPART::Fld::GPVTSERIES()), series) &&
+           lg::same(tables::accounts::field_text(*this, names::GLPART::Fld::GPVHNO()), old_no)) {
         if (!RECLOCK(Value())) {
             if (refused == recno()) break;
             refused = recno();
         } else {
-            put(GLPART::Fld::GPVHNO(), new_v);
+            put(names::GLPART::Fld::GPVHNO(), new_v);
             COMMITANDUNLOCK();
         }
         seek(Value(series + old_no), true);
@@ -1415,28 +1424,28 @@ std::string VHEADER::PUTNARRATION(const Value& series, const Value& no, const Va
 }
 
 std::string VHEADER::VHNARRATION() {
-    return GETNARRATION(get(::VHEADER::Fld::VHVTSERIES()), get(::VHEADER::Fld::VHNO()));
+    return GETNARRATION(get(::names::VHEADER::Fld::VHVTSERIES()), get(::names::VHEADER::Fld::VHNO()));
 }
 
 Value VHEADER::SET_VHNARRATION(const Value& text) {
-    return Value(PUTNARRATION(get(::VHEADER::Fld::VHVTSERIES()), get(::VHEADER::Fld::VHNO()), text));
+    return Value(PUTNARRATION(get(::names::VHEADER::Fld::VHVTSERIES()), get(::names::VHEADER::Fld::VHNO()), text));
 }
 
 bool VHEADER::DELETEPART() {
     return narrations().DELETEPART(
-        {get(::VHEADER::Fld::VHVTSERIES()), get(::VHEADER::Fld::VHNO()), Value("  "), Value(false)});
+        {get(::names::VHEADER::Fld::VHVTSERIES()), get(::names::VHEADER::Fld::VHNO()), Value("  "), Value(false)});
 }
 
 bool VHEADER::UPDATERECORD(rt::Args a) {
     if (rt::is_true(a[0]) && !APPEND(Value())) return true;
     if (!RECLOCK(Value())) return true;
-    put(::VHEADER::Fld::VHVTSERIES(), a[1]);
-    put(::VHEADER::Fld::VHNO(), a[2]);
-    put(::VHEADER::Fld::VHDATE(), a[3]);
-    put(::VHEADER::Fld::VHREFVNO(), a[4]);
-    put(::VHEADER::Fld::VHREFDATE(), a[5]);
-    put(::VHEADER::Fld::VHAMOUNT(), a[6]);
-    put(::VHEADER::Fld::VHACISNO(), a[7]);
+    put(::names::VHEADER::Fld::VHVTSERIES(), a[1]);
+    put(::names::VHEADER::Fld::VHNO(), a[2]);
+    put(::names::VHEADER::Fld::VHDATE(), a[3]);
+    put(::names::VHEADER::Fld::VHREFVNO(), a[4]);
+    put(::names::VHEADER::Fld::VHREFDATE(), a[5]);
+    put(::names::VHEADER::Fld::VHAMOUNT(), a[6]);
+    put(::names::VHEADER::Fld::VHACISNO(), a[7]);
     if (!a[8].is_nil()) SET_VHNARRATION(a[8]);
     COMMITANDUNLOCK();
     return true;
@@ -1446,35 +1455,37 @@ bool VHEADER::UPDATERECORD(rt::Args a) {
 
 bool VNTYPE::APPENDRECORD(rt::Args a) {
     tables::accounts::KeepOrder keep(*this);
-    lib_setorder(VNTYPE::Tag::VT_SR());
+    lib_setorder(names::VNTYPE::Tag::VT_SR());
     const bool found = seek(a[0], false);
     auto empty = [this](rt::Symbol f) { return rt::alltrim(rt::string_or_empty(get(f))).empty(); };
     if (found) {
         if (RECLOCK(Value())) {
-            if (empty(VNTYPE::Fld::VTBLOCK())) {
-                put(VNTYPE::Fld::VTBLOCK(), a[6]);
-                put(VNTYPE::Fld::VTNAME(), a[1]);
+            if (empty(names::VNTYPE::Fld::VTBLOCK())) {
+                put(names::VNTYPE::Fld::VTBLOCK(), a[6]);
+                put(names::VNTYPE::Fld::VTNAME(), a[1]);
             }
-            if (empty(VNTYPE::Fld::VTWBLOCK()) && !a[18].is_nil()) put(VNTYPE::Fld::VTWBLOCK(), a[18]);
+            if (empty(names::VNTYPE::Fld::VTWBLOCK()) && !a[18].is_nil()) put(names::VNTYPE::Fld::VTWBLOCK(), a[18]);
         }
         return true;
     }
     if (!APPEND(Value())) return false;
     auto or_default = [](const Value& v, const Value& d) { return v.is_nil() ? d : v; };
-    put(VNTYPE::Fld::VTSERIES(), a[0]);
-    put(VNTYPE::Fld::VTNAME(), a[1]);
-    put(VNTYPE::Fld::VTACDRCRFL(), or_default(a[2], Value(true)));
-    put(VNTYPE::Fld::VTACEDITFL(), or_default(a[3], Value(true)));
-    put(VNTYPE::Fld::VTPARTCONT(), or_default(a[4], Value(true)));
-    put(VNTYPE::Fld::VTPRNPART(), or_default(a[5], Value(true)));
-    put(VNTYPE::Fld::VTRVPROMPT(), or_default(a[7], Value("Ref.V.No.")));
-    put(VNTYPE::Fld::VTRVTYPE(), or_default(a[8], Value("C")));
+    put(names::VNTYPE::Fld::VTSERIES(), a[0]);
+    put(names::VNTYPE::Fld::VTNAME(), a[1]);
+    put(names::VNTYPE::Fld::VTACDRCRFL(), or_default(a[2], Value(true)));
+    put(names::VNTYPE::Fld::VTACEDITFL(), or_default(a[3], Value(true)));
+    put(names::VNTYPE::Fld::VTPARTCONT(), or_default(a[4], Value(true)));
+    put(names::VNTYPE::Fld::VTPRNPART(), or_default(a[5], Value(true)));
+    put(names::VNTYPE::Fld::VTRVPROMPT(), or_default(a[7], Value("Ref.V.No.")));
+    put(names::VNTYPE::Fld::VTRVTYPE(), or_default(a[8], Value("C")));
     // The optional values, each written only when given, in this order.
     const std::pair<int, rt::Symbol> optional[] = {
-        {9, VNTYPE::Fld::VTTALLYID()},   {11, VNTYPE::Fld::VTACISNO()}, {12, VNTYPE::Fld::VTBKCODE()},
-        {13, VNTYPE::Fld::VTCREDITDY()}, {6, VNTYPE::Fld::VTBLOCK()},   {14, VNTYPE::Fld::VTPRNBLOCK()},
-        {15, VNTYPE::Fld::VTPRNEPART()}, {10, VNTYPE::Fld::VTRVDEC()},  {16, VNTYPE::Fld::VTSTDEPART()},
-        {17, VNTYPE::Fld::VTSTDPART()},  {18, VNTYPE::Fld::VTWBLOCK()}, {19, VNTYPE::Fld::VTWPRNBLOC()}};
+        {9, names::VNTYPE::Fld::VTTALLYID()},   {11, names::VNTYPE::Fld::VTACISNO()},
+        {12, names::VNTYPE::Fld::VTBKCODE()},   {13, names::VNTYPE::Fld::VTCREDITDY()},
+        {6, names::VNTYPE::Fld::VTBLOCK()},     {14, names::VNTYPE::Fld::VTPRNBLOCK()},
+        {15, names::VNTYPE::Fld::VTPRNEPART()}, {10, names::VNTYPE::Fld::VTRVDEC()},
+        {16, names::VNTYPE::Fld::VTSTDEPART()}, {17, names::VNTYPE::Fld::VTSTDPART()},
+        {18, names::VNTYPE::Fld::VTWBLOCK()},   {19, names::VNTYPE::Fld::VTWPRNBLOC()}};
     for (const auto& [k, f] : optional)
         if (!a[static_cast<size_t>(k)].is_nil()) put(f, a[static_cast<size_t>(k)]);
     return false;
@@ -1488,16 +1499,16 @@ double LINK::FILLADJUSTAMT(const Value& series_v, const Value& no_v, const Value
     const std::string item = item_v.is_nil() ? std::string("\x80\x81") : rt::string_or_empty(item_v);
     tables::accounts::Quiet quiet(*this);
     tables::accounts::KeepOrder keep(*this);
-    lib_setorder(::LINK::Tag::LINK_SR());
+    lib_setorder(::names::LINK::Tag::LINK_SR());
     seek(Value(series + no + item), false);
     double total = 0;
-    for (;
-         !eof() && lg::same(field_text(*this, ::LINK::Fld::LINKGLSR()), series) &&
-         lg::same(field_text(*this, ::LINK::Fld::LINKGLVN()), no) && field_text(*this, ::LINK::Fld::LINKGLIS()) == item;
+    for (; !eof() && lg::same(field_text(*this, ::names::LINK::Fld::LINKGLSR()), series) &&
+           lg::same(field_text(*this, ::names::LINK::Fld::LINKGLVN()), no) &&
+           field_text(*this, ::names::LINK::Fld::LINKGLIS()) == item;
          skip(1)) {
-        const double amt = tables::num(get(::LINK::Fld::LINKAMOUNT()));
+        const double amt = tables::num(get(::names::LINK::Fld::LINKAMOUNT()));
         total = tables::accounts::round2(
-            total + (rt::alltrim(field_text(*this, ::LINK::Fld::LINKEDGLSR())).empty() ? amt : -amt));
+            total + (rt::alltrim(field_text(*this, ::names::LINK::Fld::LINKEDGLSR())).empty() ? amt : -amt));
     }
     return total;
 }
@@ -1505,20 +1516,21 @@ double LINK::FILLADJUSTAMT(const Value& series_v, const Value& no_v, const Value
 double LINK::pdc_amount(const std::string& series, const std::string& no, const std::string& item, rt::Array* rows) {
     using tables::accounts::field_text;
     tables::accounts::KeepOrder keep(*this, true);
-    lib_setorder(::LINK::Tag::LINKD_SR());
+    lib_setorder(::names::LINK::Tag::LINKD_SR());
     seek(Value(series + no + item), false);
     double total = 0;
-    for (; !eof() && field_text(*this, ::LINK::Fld::LINKEDGLSR()) == series &&
-           field_text(*this, ::LINK::Fld::LINKEDGLVN()) == no && field_text(*this, ::LINK::Fld::LINKEDGLIS()) == item;
+    for (; !eof() && field_text(*this, ::names::LINK::Fld::LINKEDGLSR()) == series &&
+           field_text(*this, ::names::LINK::Fld::LINKEDGLVN()) == no &&
+           field_text(*this, ::names::LINK::Fld::LINKEDGLIS()) == item;
          skip(1)) {
-        const std::string kind = field_text(*this, ::LINK::Fld::LINKGLSR());
+        const std::string kind = field_text(*this, ::names::LINK::Fld::LINKGLSR());
         if (kind != "Rp " && kind != "Ip ") continue;
-        const double amt = tables::num(get(::LINK::Fld::LINKAMOUNT()));
+        const double amt = tables::num(get(::names::LINK::Fld::LINKAMOUNT()));
         total += amt;
         if (rows)
-            rows->add(Value(rt::Array{get(::LINK::Fld::LINKGLSR()), get(::LINK::Fld::LINKGLVN()),
-                                      get(::LINK::Fld::LINKGLIS()), Value(kind == "Rp " ? -amt : amt),
-                                      get(::LINK::Fld::LINKREMARK())}));
+            rows->add(Value(rt::Array{get(::names::LINK::Fld::LINKGLSR()), get(::names::LINK::Fld::LINKGLVN()),
+                                      get(::names::LINK::Fld::LINKGLIS()), Value(kind == "Rp " ? -amt : amt),
+                                      get(::names::LINK::Fld::LINKREMARK())}));
     }
     return total;
 }
@@ -1539,11 +1551,13 @@ bool LINK::SEEKWITHLINKED(rt::Args a) {
     const std::string s = rt::string_or_empty(a[0]), n = rt::string_or_empty(a[1]), i = rt::string_or_empty(a[2]);
     const std::string ls = rt::string_or_empty(a[3]), ln = rt::string_or_empty(a[4]), li = rt::string_or_empty(a[5]);
     seek(Value(s + n + i), false);
-    for (; !eof() && field_text(*this, ::LINK::Fld::LINKGLSR()) == s &&
-           field_text(*this, ::LINK::Fld::LINKGLVN()) == n && field_text(*this, ::LINK::Fld::LINKGLIS()) == i;
+    for (; !eof() && field_text(*this, ::names::LINK::Fld::LINKGLSR()) == s &&
+           field_text(*this, ::names::LINK::Fld::LINKGLVN()) == n &&
+           field_text(*this, ::names::LINK::Fld::LINKGLIS()) == i;
          skip(1)) {
-        if (field_text(*this, ::LINK::Fld::LINKEDGLSR()) == ls && field_text(*this, ::LINK::Fld::LINKEDGLVN()) == ln &&
-            field_text(*this, ::LINK::Fld::LINKEDGLIS()) == li)
+        if (field_text(*this, ::names::LINK::Fld::LINKEDGLSR()) == ls &&
+            field_text(*this, ::names::LINK::Fld::LINKEDGLVN()) == ln &&
+            field_text(*this, ::names::LINK::Fld::LINKEDGLIS()) == li)
             return true;
     }
     return false;
@@ -1552,9 +1566,10 @@ bool LINK::SEEKWITHLINKED(rt::Args a) {
 bool LINK::UPDATERECORD(rt::Args a) {
     if (rt::is_true(a[0]) && !APPEND(Value())) return true;
     if (!RECLOCK(Value())) return true;
-    const rt::Symbol fields[] = {::LINK::Fld::LINKGLSR(),   ::LINK::Fld::LINKGLVN(),   ::LINK::Fld::LINKGLIS(),
-                                 ::LINK::Fld::LINKEDGLSR(), ::LINK::Fld::LINKEDGLVN(), ::LINK::Fld::LINKEDGLIS(),
-                                 ::LINK::Fld::LINKAMOUNT()};
+    const rt::Symbol fields[] = {::names::LINK::Fld::LINKGLSR(),   ::names::LINK::Fld::LINKGLVN(),
+                                 ::names::LINK::Fld::LINKGLIS(),   ::names::LINK::Fld::LINKEDGLSR(),
+                                 ::names::LINK::Fld::LINKEDGLVN(), ::names::LINK::Fld::LINKEDGLIS(),
+                                 ::names::LINK::Fld::LINKAMOUNT()};
     for (size_t k = 0; k < 7; ++k) put(fields[k], a[k + 1]);
     COMMITANDUNLOCK();
     return true;

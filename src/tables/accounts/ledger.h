@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "core/dbfserver.h"
+#include "tables/accounts/ledger.names.h"
 
 class GLPART;
 

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "core/dbfserver.h"
+#include "tables/accounts/links.names.h"
 
 class LINK : public DBFSERVER {
     RT_CLASS(LINK)

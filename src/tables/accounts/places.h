@@ -6,6 +6,7 @@
 #pragma once
 
 #include "core/dbfserver.h"
+#include "tables/accounts/places.names.h"
 
 class AREA : public DBFSERVER {
     RT_CLASS(AREA)

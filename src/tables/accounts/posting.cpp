@@ -35,8 +35,8 @@ std::string voucher_name(const Voucher& v) { return rt::alltrim(v.series) + "-" 
 bool add_to_balance(ACCOUNT& accounts, const std::string& code, double amount) {
     if (!accounts.seek(Value(rt::padr(code, 7)), false)) return false;
     if (!accounts.RECLOCK(Value())) return false;
-    const double balance = round2(tables::num(accounts.get(ACCOUNT::Fld::ACCURBAL())) + amount);
-    accounts.put(ACCOUNT::Fld::ACCURBAL(), Value(balance));
+    const double balance = round2(tables::num(accounts.get(names::ACCOUNT::Fld::ACCURBAL())) + amount);
+    accounts.put(names::ACCOUNT::Fld::ACCURBAL(), Value(balance));
     accounts.COMMITANDUNLOCK();
     return true;
 }
@@ -70,7 +70,7 @@ std::string voucher_fault(const Voucher& v, ACCOUNT& accounts) {
         return "Voucher " + name + " does not balance: debits " + money(-static_cast<double>(debits)) + ", credits " +
                money(static_cast<double>(credits)) + ". Nothing was saved.";
     KeepOrder keep(accounts, true);
-    accounts.lib_setorder(ACCOUNT::Tag::AC_SR());
+    accounts.lib_setorder(names::ACCOUNT::Tag::AC_SR());
     for (const VoucherLine& l : v.lines)
         if (!accounts.seek(Value(rt::padr(l.account, 7)), false))
             return "Voucher " + name + " names account " + rt::alltrim(l.account) +
@@ -103,11 +103,11 @@ bool post_voucher(GRLEDGER& ledger, ACCOUNT& accounts, const Voucher& v, std::st
         ledger.UPDATERECORD({Value(true), Value(v.series), Value(v.number), Value(item), v.date, Value(l.account),
                              Value(round2(l.amount)), Value(l.narration), Value(l.ref), l.due_date});
         // The row appended for this line (its key written), whole or not.
-        const bool appended = !ledger.eof() && same(field_text(ledger, GRLEDGER::Fld::GLVTSERIES()), v.series) &&
-                              same(field_text(ledger, GRLEDGER::Fld::GLVHNO()), v.number) &&
-                              field_text(ledger, GRLEDGER::Fld::GLISNO()) == item;
+        const bool appended = !ledger.eof() && same(field_text(ledger, names::GRLEDGER::Fld::GLVTSERIES()), v.series) &&
+                              same(field_text(ledger, names::GRLEDGER::Fld::GLVHNO()), v.number) &&
+                              field_text(ledger, names::GRLEDGER::Fld::GLISNO()) == item;
         if (appended) written.push_back(ledger.recno());
-        if (!appended || !same(field_text(ledger, GRLEDGER::Fld::GLACISNO()), l.account)) {
+        if (!appended || !same(field_text(ledger, names::GRLEDGER::Fld::GLACISNO()), l.account)) {
             take_back(ledger, written);
             return refuse("Voucher " + voucher_name(v) + " could not be written to the ledger: nothing was saved.",
                           "its lines could not be written to the ledger");
@@ -118,7 +118,7 @@ bool post_voucher(GRLEDGER& ledger, ACCOUNT& accounts, const Voucher& v, std::st
     // Then the balances: one that cannot be locked takes back the balances
     // already moved and the lines.
     KeepOrder keep(accounts, true);
-    accounts.lib_setorder(ACCOUNT::Tag::AC_SR());
+    accounts.lib_setorder(names::ACCOUNT::Tag::AC_SR());
     size_t moved = 0;
     for (; moved < v.lines.size(); ++moved) {
         if (!add_to_balance(accounts, v.lines[moved].account, round2(v.lines[moved].amount))) break;

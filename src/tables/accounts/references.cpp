@@ -16,6 +16,7 @@
 #include "tables/accounts/places.names.h"
 #include "tables/accounts/walks.h"
 #include "tables/common/names.cls.h"
+#include "tables/common/party.h"
 #include "tables/common/party.names.h"
 #include "tables/kit/byname.h"
 #include "tables/kit/settings.h"
@@ -55,7 +56,7 @@ rt::Ref<DBFSERVER> open_if_present(const rt::Symbol& name, const Value& order, c
     auto s = core::make_table(
         name, {.file = rt::string_or_empty(file), .readonly = true, .order = order, .open = core::Opening::Closed});
     if (!s || !core::file_exists(s->pcomp_file(s->DBFPATH() + rt::string_or_name(s->CNAME)))) return {};
-    rt::send(*s, DBFSERVER::Msg::OPEN(), {order});
+    rt::send(*s, names::DBFSERVER::Msg::OPEN(), {order});
     if (!s->used()) return {};
     return s;
 }
@@ -104,7 +105,7 @@ std::string setting(const rt::Symbol& name) { return tables::sys_text(name); }
 
 rt::Array ACCOUNT::CHECKEXTRATABLES(const Value& code) {
     rt::Array list;
-    if (rt::alltrim(tables::sys_text(SYSCONSTCLASS::Msg::PACKAGE())) == "QX")
+    if (rt::alltrim(tables::sys_text(names::SYSCONSTCLASS::Msg::PACKAGE())) == "QX")
         return QXCHECKEXTRATABLES(code, Value(list));
     return KNCHECKEXTRATABLES(code, Value(list));
 }
@@ -114,44 +115,45 @@ rt::Array ACCOUNT::KNCHECKEXTRATABLES(const Value& code_v, const Value& list_v) 
     rt::Array list = list_v.is_array() ? list_v.array_value() : rt::Array();
     const std::string code = rt::padr(rt::string_or_empty(code_v), 7);
     const Check checks[] = {
-        {&names::tables_kn_masters::cls::DISCMAS, Test::Seek, &DISCMAS::Tag::MD_CD, nullptr,
+        {&names::tables_kn_masters::cls::DISCMAS, Test::Seek, &names::DISCMAS::Tag::MD_CD, nullptr,
          [] { return std::string("DISCOUNT MASTER"); }},
-        {&names::tables_kn_masters::cls::CURATES, Test::Seek, &CURATES::Tag::CU_RT, nullptr,
+        {&names::tables_kn_masters::cls::CURATES, Test::Seek, &names::CURATES::Tag::CU_RT, nullptr,
          [] { return std::string("CURATES"); }},
-        {&names::tables_kn_masters::cls::MS, Test::Seek, &MS::Tag::MS_CU, nullptr,
-         [] { return setting(SYSCONSTCLASS::Msg::MSRPRMPT()) + " MASTER"; }},
-        {&names::tables_kn_documents::cls::SIHDR, Test::SoftCompare, &SIHDR::Tag::SI_ST, &INVHDRSERVER::Fld::SISTOCKIST,
-         [] { return setting(SYSCONSTCLASS::Msg::DISTPRMPT()); }},
-        {&names::tables_kn_documents::cls::SI2HDR, Test::SoftCompare, &SI2HDR::Tag::S2_ST,
-         &INVHDRSERVER::Fld::SISTOCKIST, [] { return setting(SYSCONSTCLASS::Msg::PKINVNAME()); }},
-        {&names::tables_kn_documents::cls::TOHDR, Test::SoftCompare, &TOHDR::Tag::TO_ST, &INVHDRSERVER::Fld::SISTOCKIST,
+        {&names::tables_kn_masters::cls::MS, Test::Seek, &names::MS::Tag::MS_CU, nullptr,
+         [] { return setting(names::SYSCONSTCLASS::Msg::MSRPRMPT()) + " MASTER"; }},
+        {&names::tables_kn_documents::cls::SIHDR, Test::SoftCompare, &names::SIHDR::Tag::SI_ST,
+         &names::INVHDRSERVER::Fld::SISTOCKIST, [] { return setting(names::SYSCONSTCLASS::Msg::DISTPRMPT()); }},
+        {&names::tables_kn_documents::cls::SI2HDR, Test::SoftCompare, &names::SI2HDR::Tag::S2_ST,
+         &names::INVHDRSERVER::Fld::SISTOCKIST, [] { return setting(names::SYSCONSTCLASS::Msg::PKINVNAME()); }},
+        {&names::tables_kn_documents::cls::TOHDR, Test::SoftCompare, &names::TOHDR::Tag::TO_ST,
+         &names::INVHDRSERVER::Fld::SISTOCKIST,
          [] {
-             const std::string name = setting(SYSCONSTCLASS::Msg::TOINVNAME());
+             const std::string name = setting(names::SYSCONSTCLASS::Msg::TOINVNAME());
              return rt::alltrim(name).empty() ? std::string("Transfer Out") : name;
          }},
-        {&names::tables_kn_documents::cls::CMHDR, Test::SoftCompare, &CMHDR::Tag::CM_ST, &INVHDRSERVER::Fld::SISTOCKIST,
-         [] { return setting(SYSCONSTCLASS::Msg::WSALEPRMPT()); }},
-        {&names::tables_kn_stock::cls::PKHDR, Test::Search, nullptr, &PKHDR::Fld::PHSTOCKIST,
+        {&names::tables_kn_documents::cls::CMHDR, Test::SoftCompare, &names::CMHDR::Tag::CM_ST,
+         &names::INVHDRSERVER::Fld::SISTOCKIST, [] { return setting(names::SYSCONSTCLASS::Msg::WSALEPRMPT()); }},
+        {&names::tables_kn_stock::cls::PKHDR, Test::Search, nullptr, &names::PKHDR::Fld::PHSTOCKIST,
          [] { return std::string("PACKING SLIP/CHALLAN"); }},
-        {&names::tables_kn_documents::cls::PIHDR, Test::Search, nullptr, &PINVHDRSERVER::Fld::PISPCD,
+        {&names::tables_kn_documents::cls::PIHDR, Test::Search, nullptr, &names::PINVHDRSERVER::Fld::PISPCD,
          [] { return std::string("PURCHASE INVOICE"); }},
-        {&names::tables_kn_documents::cls::TIHDR, Test::Search, nullptr, &PINVHDRSERVER::Fld::PISPCD,
+        {&names::tables_kn_documents::cls::TIHDR, Test::Search, nullptr, &names::PINVHDRSERVER::Fld::PISPCD,
          [] { return std::string("TRANSFER IN"); }},
-        {&names::tables_kn_stock::cls::CHLNDTL, Test::SoftCompare, &CHLNDTL::Tag::LD_ST, &CHLNDTL::Fld::LDSPCODE,
-         [] { return std::string("PURCHASE CHALLAN"); }},
-        {&names::tables_kn_documents::cls::FRFMHDR, Test::Search, nullptr, &FRFMHDR::Fld::FHSPCD,
+        {&names::tables_kn_stock::cls::CHLNDTL, Test::SoftCompare, &names::CHLNDTL::Tag::LD_ST,
+         &names::CHLNDTL::Fld::LDSPCODE, [] { return std::string("PURCHASE CHALLAN"); }},
+        {&names::tables_kn_documents::cls::FRFMHDR, Test::Search, nullptr, &names::FRFMHDR::Fld::FHSPCD,
          [] { return std::string("Order Form"); }},
-        {&names::tables_kn_documents::cls::ADJHDR, Test::Search, nullptr, &ADJHDR::Fld::ADACCD,
+        {&names::tables_kn_documents::cls::ADJHDR, Test::Search, nullptr, &names::ADJHDR::Fld::ADACCD,
          [] { return std::string("ADJUSTMENT"); }},
-        {&names::tables_kn_stock::cls::CRDRHDR, Test::SoftCompare, &CRDRHDR::Tag::CH_ST, &CRDRHDR::Fld::CHSTOCKIST,
-         [] { return std::string("Credit/Debit Note"); }},
-        {&names::tables_kn_documents::cls::RCDTL1, Test::Search, nullptr, &RCDTL1::Fld::RD1CUCODE,
+        {&names::tables_kn_stock::cls::CRDRHDR, Test::SoftCompare, &names::CRDRHDR::Tag::CH_ST,
+         &names::CRDRHDR::Fld::CHSTOCKIST, [] { return std::string("Credit/Debit Note"); }},
+        {&names::tables_kn_documents::cls::RCDTL1, Test::Search, nullptr, &names::RCDTL1::Fld::RD1CUCODE,
          [] { return std::string("Receipt"); }},
-        {&names::tables_accounts::cls::GRLEDGER, Test::SoftCompare, &GRLEDGER::Tag::GL_AC, &GRLEDGER::Fld::GLACISNO,
-         [] { return std::string("Accounts"); }},
+        {&names::tables_accounts::cls::GRLEDGER, Test::SoftCompare, &names::GRLEDGER::Tag::GL_AC,
+         &names::GRLEDGER::Fld::GLACISNO, [] { return std::string("Accounts"); }},
     };
     for (const Check& c : checks) {
-        if (c.table() == names::tables_kn_masters::cls::MS() && !tables::sys_flag(SYSCONSTCLASS::Msg::MEDICAL()))
+        if (c.table() == names::tables_kn_masters::cls::MS() && !tables::sys_flag(names::SYSCONSTCLASS::Msg::MEDICAL()))
             continue;
         if (hits(c, code)) add_text(list, c.text());
     }
@@ -163,20 +165,22 @@ rt::Array ACCOUNT::QXCHECKEXTRATABLES(const Value& code_v, const Value& list_v) 
     rt::Array list = list_v.is_array() ? list_v.array_value() : rt::Array();
     const std::string code = rt::padr(rt::string_or_empty(code_v), 7);
     auto fixed = [](const char* t) { return [t] { return std::string(t); }; };
-    if (hits({&names::tables_qx_masters::cls::C_CUMST, Test::Seek, &C_CUMST::Tag::CU_AC, nullptr,
+    if (hits({&names::tables_qx_masters::cls::C_CUMST, Test::Seek, &names::C_CUMST::Tag::CU_AC, nullptr,
               fixed("Customer Master")},
              code, Value("Customer")))
         add_text(list, "Customer Master");
     const Check checks[] = {
-        {&names::tables_common::cls::SUPPLIER, Test::Seek, &SUPPLIER::Tag::SU_AC, nullptr, fixed("Supplier Master")},
-        {&names::tables_second_edition_sales::cls::C_SIHDR, Test::Search, nullptr, &C_SIHDR::Fld::DISCAC,
+        {&names::tables_common::cls::SUPPLIER, Test::Seek, &names::SUPPLIER::Tag::SU_AC, nullptr,
+         fixed("Supplier Master")},
+        {&names::tables_second_edition_sales::cls::C_SIHDR, Test::Search, nullptr, &names::C_SIHDR::Fld::DISCAC,
          fixed("Discount A/c in Sales Invoice")},
-        {&names::tables_second_edition_sales::cls::C_SIHDR, Test::Search, nullptr, &C_SIHDR::Fld::POSTAC,
+        {&names::tables_second_edition_sales::cls::C_SIHDR, Test::Search, nullptr, &names::C_SIHDR::Fld::POSTAC,
          fixed("Posting A/c in Sales Invoice")},
-        {&names::tables_second_edition_sales::cls::C_RCHDR, Test::Seek, &C_RCHDR::Tag::RCH_AC, nullptr,
+        {&names::tables_second_edition_sales::cls::C_RCHDR, Test::Seek, &names::C_RCHDR::Tag::RCH_AC, nullptr,
          fixed("Receipt Entry")},
         // The patients' accounts are named after their own master.
-        {&names::tables_qx_masters::cls::C_PATMST, Test::Seek, &C_PATMST::Tag::PT_AC, nullptr, fixed("Patient Master")},
+        {&names::tables_qx_masters::cls::C_PATMST, Test::Seek, &names::C_PATMST::Tag::PT_AC, nullptr,
+         fixed("Patient Master")},
     };
     for (const Check& c : checks)
         if (hits(c, code)) add_text(list, c.text());
@@ -187,34 +191,35 @@ Value ACCOUNT::PAIMPORT() {
     using tables::accounts::field_text;
     rt::Ref<rt::Object> record = rt::create(::names::tables_common::cls::PAIMPORT());
     rt::Ref<DBFSERVER> addresses =
-        core::open_table(::names::tables_accounts::cls::ACADDRES(), {.order = ACADDRES::Tag::ACADD_SR()});
+        core::open_table(::names::tables_accounts::cls::ACADDRES(), {.order = names::ACADDRES::Tag::ACADD_SR()});
     rt::Ref<DBFSERVER> schedules =
-        core::open_table(::names::tables_accounts::cls::SCHEDULE(), {.order = SCHEDULE::Tag::SC_SR()});
+        core::open_table(::names::tables_accounts::cls::SCHEDULE(), {.order = names::SCHEDULE::Tag::SC_SR()});
     auto set = [&](const rt::Symbol& field, const Value& v) { rt::assign(*record, field, v); };
-    set(PAIMPORT::Msg::CSCD(), get(ACCOUNT::Fld::ACISNO()));
-    set(PAIMPORT::Msg::CSPFCD(), Value(tables::accounts::zero_padded(get(ACCOUNT::Fld::ACSCISNO()), 5)));
-    set(PAIMPORT::Msg::CSNAME(), get(ACCOUNT::Fld::ACNAME()));
-    set(PAIMPORT::Msg::CSPNAME(), get(ACCOUNT::Fld::ACPNAME()));
-    const std::pair<rt::Symbol, rt::Symbol> from_address[] = {{PAIMPORT::Msg::CSADDR1(), ACADDRES::Fld::ACADDRESS1()},
-                                                              {PAIMPORT::Msg::CSADDR2(), ACADDRES::Fld::ACADDRESS2()},
-                                                              {PAIMPORT::Msg::CSADDR3(), ACADDRES::Fld::ACADDRESS3()},
-                                                              {PAIMPORT::Msg::CSADDR4(), ACADDRES::Fld::ACPERSON()},
-                                                              {PAIMPORT::Msg::CSSTATION(), ACCOUNT::Fld::ACSTATION()},
-                                                              {PAIMPORT::Msg::CSPINCODE(), ACADDRES::Fld::ACPINCODE()},
-                                                              {PAIMPORT::Msg::CSPHONE1(), ACADDRES::Fld::ACPHONE1()},
-                                                              {PAIMPORT::Msg::CSPHONE2(), ACADDRES::Fld::ACPHONE2()},
-                                                              {PAIMPORT::Msg::CSFAX(), ACADDRES::Fld::ACFAX()},
-                                                              {PAIMPORT::Msg::CSPAGER(), ACADDRES::Fld::ACPAGER()},
-                                                              {PAIMPORT::Msg::CSMOBILE(), ACADDRES::Fld::ACMOBILE()},
-                                                              {PAIMPORT::Msg::CSEMAIL(), ACADDRES::Fld::ACEMAIL()},
-                                                              {PAIMPORT::Msg::CSWEB(), ACADDRES::Fld::ACWEB()}};
-    const bool has_address = addresses && addresses->seek(get(ACCOUNT::Fld::ACISNO()), false);
+    set(names::PAIMPORT::Msg::CSCD(), get(names::ACCOUNT::Fld::ACISNO()));
+    set(names::PAIMPORT::Msg::CSPFCD(), Value(tables::accounts::zero_padded(get(names::ACCOUNT::Fld::ACSCISNO()), 5)));
+    set(names::PAIMPORT::Msg::CSNAME(), get(names::ACCOUNT::Fld::ACNAME()));
+    set(names::PAIMPORT::Msg::CSPNAME(), get(names::ACCOUNT::Fld::ACPNAME()));
+    const std::pair<rt::Symbol, rt::Symbol> from_address[] = {
+        {names::PAIMPORT::Msg::CSADDR1(), names::ACADDRES::Fld::ACADDRESS1()},
+        {names::PAIMPORT::Msg::CSADDR2(), names::ACADDRES::Fld::ACADDRESS2()},
+        {names::PAIMPORT::Msg::CSADDR3(), names::ACADDRES::Fld::ACADDRESS3()},
+        {names::PAIMPORT::Msg::CSADDR4(), names::ACADDRES::Fld::ACPERSON()},
+        {names::PAIMPORT::Msg::CSSTATION(), names::ACCOUNT::Fld::ACSTATION()},
+        {names::PAIMPORT::Msg::CSPINCODE(), names::ACADDRES::Fld::ACPINCODE()},
+        {names::PAIMPORT::Msg::CSPHONE1(), names::ACADDRES::Fld::ACPHONE1()},
+        {names::PAIMPORT::Msg::CSPHONE2(), names::ACADDRES::Fld::ACPHONE2()},
+        {names::PAIMPORT::Msg::CSFAX(), names::ACADDRES::Fld::ACFAX()},
+        {names::PAIMPORT::Msg::CSPAGER(), names::ACADDRES::Fld::ACPAGER()},
+        {names::PAIMPORT::Msg::CSMOBILE(), names::ACADDRES::Fld::ACMOBILE()},
+        {names::PAIMPORT::Msg::CSEMAIL(), names::ACADDRES::Fld::ACEMAIL()},
+        {names::PAIMPORT::Msg::CSWEB(), names::ACADDRES::Fld::ACWEB()}};
+    const bool has_address = addresses && addresses->seek(get(names::ACCOUNT::Fld::ACISNO()), false);
     for (const auto& [to, from] : from_address) {
         Value v = has_address ? addresses->get(from) : Value("");
         set(to, v.is_string() ? v : Value(""));
     }
-    const bool has_schedule = schedules && schedules->seek(get(ACCOUNT::Fld::ACSCISNO()), false);
-    set(PAIMPORT::Msg::CSPFNAME(), has_schedule ? schedules->get(SCHEDULE::Fld::SCNAME()) : Value(""));
+    const bool has_schedule = schedules && schedules->seek(get(names::ACCOUNT::Fld::ACSCISNO()), false);
+    set(names::PAIMPORT::Msg::CSPFNAME(), has_schedule ? schedules->get(names::SCHEDULE::Fld::SCNAME()) : Value(""));
     tables::close_table(addresses);
     tables::close_table(schedules);
     return Value(record);

@@ -346,31 +346,31 @@ const rt::Class& IHEADER::static_class() {
 }
 
 double IDETAIL::PRODUCT() {
-    return tables::num(get(::IDETAIL::Fld::IDBALANCE())) * tables::num(get(::IDETAIL::Fld::IDDAYS()));
+    return tables::num(get(::names::IDETAIL::Fld::IDBALANCE())) * tables::num(get(::names::IDETAIL::Fld::IDDAYS()));
 }
 
 double IDETAIL::INTEREST(const Value& basis) {
     const bool annual = basis.is_string() && basis.string_value() == "A";
-    return PRODUCT() / (annual ? 365 : 30) * tables::num(get(::IDETAIL::Fld::IDRATE())) / 100;
+    return PRODUCT() / (annual ? 365 : 30) * tables::num(get(::names::IDETAIL::Fld::IDRATE())) / 100;
 }
 
 std::string IDETAIL::GLPREFIX(const Value& amount) {
-    double n = amount.is_number() ? amount.number_value() : tables::num(get(::IDETAIL::Fld::IDGLAMOUNT()));
+    double n = amount.is_number() ? amount.number_value() : tables::num(get(::names::IDETAIL::Fld::IDGLAMOUNT()));
     return n < 0 ? "To" : "By";
 }
 
 std::string IDETAIL::VOUCHERNOTOPRINT() {
-    const std::string series = rt::string_or_empty(get(::IDETAIL::Fld::IDGLSERIES()));
-    const std::string no = core::flag(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::PRINTVNO())
-                               ? rt::string_or_empty(get(::IDETAIL::Fld::IDGLVHNO()))
-                               : rt::left(rt::string_or_empty(get(::IDETAIL::Fld::IDREFVNO())), 6);
+    const std::string series = rt::string_or_empty(get(::names::IDETAIL::Fld::IDGLSERIES()));
+    const std::string no = core::flag(GOGLOBALCONST, names::GLOBALCONSTCLASS::Msg::PRINTVNO())
+                               ? rt::string_or_empty(get(::names::IDETAIL::Fld::IDGLVHNO()))
+                               : rt::left(rt::string_or_empty(get(::names::IDETAIL::Fld::IDREFVNO())), 6);
     const bool blank = rt::alltrim(series).empty() || rt::alltrim(no).empty();
     return series + (blank ? " " : "-") + no;
 }
 
 Value IDETAIL::POSTCHANGE(rt::Args a) {
-    if (tables::old_length(a[0], ::IDETAIL::Fld::IDGLSERIES()) == 2)
-        tables::widen_document_series(*this, ::IDETAIL::Fld::IDGLSERIES());
+    if (tables::old_length(a[0], ::names::IDETAIL::Fld::IDGLSERIES()) == 2)
+        tables::widen_document_series(*this, ::names::IDETAIL::Fld::IDGLSERIES());
     return Value(true);
 }
 
@@ -405,13 +405,13 @@ const rt::Class& FBTMAST::static_class() {
 }
 
 Value FBTAC::FBTACNAME() {
-    const Value code = get(FBTAC::Fld::FBTACISNO());
-    return tables::accounts::held_account_field(OACCOUNT, &code, ACCOUNT::Fld::ACNAME());
+    const Value code = get(names::FBTAC::Fld::FBTACISNO());
+    return tables::accounts::held_account_field(OACCOUNT, &code, names::ACCOUNT::Fld::ACNAME());
 }
 
 Value FBTAC::FBTACCURBAL() {
-    const Value code = get(FBTAC::Fld::FBTACISNO());
-    return tables::accounts::held_account_field(OACCOUNT, &code, ACCOUNT::Fld::ACCURBAL());
+    const Value code = get(names::FBTAC::Fld::FBTACISNO());
+    return tables::accounts::held_account_field(OACCOUNT, &code, names::ACCOUNT::Fld::ACCURBAL());
 }
 
 const rt::Class& FBTAC::static_class() {
@@ -433,7 +433,7 @@ std::string VATSUM::VSDATERNG() {
         Value d = get(field);
         return rt::dtoc(d.is_date() ? d.date_value() : 0);
     };
-    return shown(VATSUM::Fld::VSDATEFROM()) + "-" + shown(VATSUM::Fld::VSDATEUPTO());
+    return shown(names::VATSUM::Fld::VSDATEFROM()) + "-" + shown(names::VATSUM::Fld::VSDATEUPTO());
 }
 
 bool VATSUM::TRANSFERDATATONEWTBL(const Value& target_given, const Value& date) {
@@ -444,13 +444,14 @@ bool VATSUM::TRANSFERDATATONEWTBL(const Value& target_given, const Value& date) 
         return d.is_date() ? d.date_value() : 0;
     };
     for (target->go_top(); !target->eof(); target->skip(1))
-        if (day(*target, VATSUM::Fld::VSDATE()) <= cut && target->RECLOCK(Value())) {
+        if (day(*target, names::VATSUM::Fld::VSDATE()) <= cut && target->RECLOCK(Value())) {
             target->delete_record();
             target->COMMITANDUNLOCK();
         }
     Value buffer(FIELDCOPYARRAY());
     for (go_top(); !eof(); skip(1)) {
-        if (day(*this, VATSUM::Fld::VSDATEUPTO()) <= cut && day(*this, VATSUM::Fld::VSDATE()) <= cut) continue;
+        if (day(*this, names::VATSUM::Fld::VSDATEUPTO()) <= cut && day(*this, names::VATSUM::Fld::VSDATE()) <= cut)
+            continue;
         COPYTOFIELDARRAY(buffer);
         if (!target->APPEND(Value())) continue;
         target->COPYFROMFIELDARRAY(buffer);
@@ -470,10 +471,11 @@ const rt::Class& VATSUM::static_class() {
 Value ITCDTL::POSTCHANGE(rt::Args a) {
     OPEN({});
     SETORDER(Value(0), Value());
-    if (tables::old_length(a[0], ITCDTL::Fld::ITCBILLSR()) == 2) {
+    if (tables::old_length(a[0], names::ITCDTL::Fld::ITCBILLSR()) == 2) {
         go_top();
         while (!eof()) {
-            put(ITCDTL::Fld::ITCBILLSR(), Value(rt::alltrim(rt::string_or_empty(get(ITCDTL::Fld::ITCBILLSR()))) + "A"));
+            put(names::ITCDTL::Fld::ITCBILLSR(),
+                Value(rt::alltrim(rt::string_or_empty(get(names::ITCDTL::Fld::ITCBILLSR()))) + "A"));
             skip(1);
         }
     }
@@ -507,13 +509,13 @@ Value DEPDTLSERVER::PREINIT(rt::Args a) {
 }
 
 Value DEPDTLSERVER::DPACNAME() {
-    const Value code = get(DEPDTL::Fld::DPDACISNO());
-    return tables::accounts::held_account_field(OACCOUNT, &code, ACCOUNT::Fld::ACNAME());
+    const Value code = get(names::DEPDTL::Fld::DPDACISNO());
+    return tables::accounts::held_account_field(OACCOUNT, &code, names::ACCOUNT::Fld::ACNAME());
 }
 
 Value DEPDTLSERVER::DEPACNAME() {
-    const Value code = get(DEPDTL::Fld::DEPACISNO());
-    return tables::accounts::held_account_field(OACCOUNT, &code, ACCOUNT::Fld::ACNAME());
+    const Value code = get(names::DEPDTL::Fld::DEPACISNO());
+    return tables::accounts::held_account_field(OACCOUNT, &code, names::ACCOUNT::Fld::ACNAME());
 }
 
 const rt::Class& DEPDTLSERVER::static_class() {
@@ -529,7 +531,9 @@ const rt::Class& DLYEXHDR::static_class() {
     return c;
 }
 
-Value DLYEXDTL::EXACNAME() { return tables::accounts::held_account_field(ACCOUNT_, nullptr, ACCOUNT::Fld::ACNAME()); }
+Value DLYEXDTL::EXACNAME() {
+    return tables::accounts::held_account_field(ACCOUNT_, nullptr, names::ACCOUNT::Fld::ACNAME());
+}
 
 const rt::Class& DLYEXDTL::static_class() {
     static const rt::Class& c =
@@ -545,7 +549,7 @@ Value DLYHDRDETAIL::PREINIT(rt::Args a) {
 }
 
 Value DLYHDRDETAIL::DLYACNAME() {
-    return tables::accounts::held_account_field(ACCOUNT_, nullptr, ACCOUNT::Fld::ACNAME());
+    return tables::accounts::held_account_field(ACCOUNT_, nullptr, names::ACCOUNT::Fld::ACNAME());
 }
 
 const rt::Class& DLYHDRDETAIL::static_class() {

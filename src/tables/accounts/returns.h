@@ -14,6 +14,7 @@
 #include <string>
 
 #include "core/dbfserver.h"
+#include "tables/accounts/returns.names.h"
 
 class IHEADER : public DBFSERVER {
     RT_CLASS(IHEADER)

@@ -34,14 +34,14 @@ void widen_document_series(DBFSERVER& table, rt::Symbol field) {
 namespace series {
 
 std::string transaction_list() {
-    return rt::string_or_empty(core::setting(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::TRANSERIES()));
+    return rt::string_or_empty(core::setting(GOGLOBALCONST, names::GLOBALCONSTCLASS::Msg::TRANSERIES()));
 }
 
 std::string return_list() {
-    return rt::string_or_empty(core::setting(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::TRANRETSR()));
+    return rt::string_or_empty(core::setting(GOGLOBALCONST, names::GLOBALCONSTCLASS::Msg::TRANRETSR()));
 }
 
-bool agent_flag() { return core::agent_flag(core::setting(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::APPID())); }
+bool agent_flag() { return core::agent_flag(core::setting(GOGLOBALCONST, names::GLOBALCONSTCLASS::Msg::APPID())); }
 
 bool in_list(std::string_view series, std::string_view list) {
     const std::string code = rt::alltrim(series);

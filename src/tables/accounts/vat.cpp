@@ -143,8 +143,8 @@ Value VATHDR::CLOSE() {
 }
 
 Value VATHDR::POSTCHANGE(rt::Args a) {
-    if (tables::old_length(a[0], GLDTL::Fld::GLVTSERIES()) == 2)
-        tables::widen_document_series(*this, VATHDR::Fld::GLVTSERIES());
+    if (tables::old_length(a[0], names::GLDTL::Fld::GLVTSERIES()) == 2)
+        tables::widen_document_series(*this, names::VATHDR::Fld::GLVTSERIES());
     return Value(true);
 }
 
@@ -155,16 +155,19 @@ namespace VATHDR_decl {
 using tables::accounts::field_text;
 
 constexpr const rt::NameConstant kHeaderFields[] = {
-    &VATHDR::Fld::GLTRNTYPE, &VATHDR::Fld::GLVTSERIES, &VATHDR::Fld::GLVHNO,     &VATHDR::Fld::GLDATE,
-    &VATHDR::Fld::GLACISNO,  &VATHDR::Fld::GLACNAME,   &VATHDR::Fld::GLSTATION,  &VATHDR::Fld::GLAMOUNT,
-    &VATHDR::Fld::GLCASHCR,  &VATHDR::Fld::GLREFNO,    &VATHDR::Fld::GLREFDT,    &VATHDR::Fld::GLINVNO,
-    &VATHDR::Fld::GLINVDT,   &VATHDR::Fld::GLTINNO,    &VATHDR::Fld::GLPERMITNO, &VATHDR::Fld::GLPART};
+    &names::VATHDR::Fld::GLTRNTYPE, &names::VATHDR::Fld::GLVTSERIES, &names::VATHDR::Fld::GLVHNO,
+    &names::VATHDR::Fld::GLDATE,    &names::VATHDR::Fld::GLACISNO,   &names::VATHDR::Fld::GLACNAME,
+    &names::VATHDR::Fld::GLSTATION, &names::VATHDR::Fld::GLAMOUNT,   &names::VATHDR::Fld::GLCASHCR,
+    &names::VATHDR::Fld::GLREFNO,   &names::VATHDR::Fld::GLREFDT,    &names::VATHDR::Fld::GLINVNO,
+    &names::VATHDR::Fld::GLINVDT,   &names::VATHDR::Fld::GLTINNO,    &names::VATHDR::Fld::GLPERMITNO,
+    &names::VATHDR::Fld::GLPART};
 
 // The fields that lose their punctuation on the way out (GETVATHDATA).
 bool cleaned(size_t k) { return k == 4 || k == 5 || k == 6 || k == 9 || k == 15; }
 
 bool same_voucher(core::TableOf<VATDTL>& t, const std::string& series, const std::string& no) {
-    return !t.eof() && field_text(t, VATDTL::Fld::GLVTSERIES()) == series && field_text(t, VATDTL::Fld::GLVHNO()) == no;
+    return !t.eof() && field_text(t, names::VATDTL::Fld::GLVTSERIES()) == series &&
+           field_text(t, names::VATDTL::Fld::GLVHNO()) == no;
 }
 
 }  // namespace VATHDR_decl
@@ -200,10 +203,10 @@ std::string CHKSPLCHARWITHCOMMA(const Value& text) {
 
 bool GETTXRATE(DBFSERVER& taxtypes, const Value& code, double& rate, std::string& description) {
     taxtypes.seek(code, false);
-    rate = taxtypes.eof() ? 0.0 : tables::num(taxtypes.get(TAXTYPE::Fld::TXRSTRATE()));
-    description = taxtypes.eof() ? std::string() : rt::string_or_empty(taxtypes.get(TAXTYPE::Fld::TXITEMDESC()));
+    rate = taxtypes.eof() ? 0.0 : tables::num(taxtypes.get(names::TAXTYPE::Fld::TXRSTRATE()));
+    description = taxtypes.eof() ? std::string() : rt::string_or_empty(taxtypes.get(names::TAXTYPE::Fld::TXITEMDESC()));
     if (rt::alltrim(description).empty())
-        description = tables::global_text(GLOBALCONSTCLASS::Msg::COMMODITY(), "Drugs and Medicines");
+        description = tables::global_text(names::GLOBALCONSTCLASS::Msg::COMMODITY(), "Drugs and Medicines");
     return true;
 }
 
@@ -229,13 +232,13 @@ void VATHDR::write_document(rt::Args a) {
         const double post = tables::num(l.get(2)), tax = tables::num(l.get(3)), taxable = tables::num(l.get(4));
         if (std::fabs(post) < eps && std::fabs(tax) < eps && std::fabs(taxable) < eps) continue;
         if (!dtl.APPEND(Value())) continue;
-        dtl.put(VATDTL::Fld::GLVTSERIES(), a[1]);
-        dtl.put(VATDTL::Fld::GLVHNO(), a[2]);
-        dtl.put(VATDTL::Fld::GLTXSEQNO(), Value(rt::string_or_empty(l.get(1))));
-        dtl.put(VATDTL::Fld::GLPOSTAMT(), Value(post));
-        dtl.put(VATDTL::Fld::GLTAXAMT(), Value(tax));
-        dtl.put(VATDTL::Fld::GLTAXABLE(), Value(taxable));
-        dtl.put(VATDTL::Fld::GLTAXRATE(), Value(tables::num(l.get(5))));
+        dtl.put(names::VATDTL::Fld::GLVTSERIES(), a[1]);
+        dtl.put(names::VATDTL::Fld::GLVHNO(), a[2]);
+        dtl.put(names::VATDTL::Fld::GLTXSEQNO(), Value(rt::string_or_empty(l.get(1))));
+        dtl.put(names::VATDTL::Fld::GLPOSTAMT(), Value(post));
+        dtl.put(names::VATDTL::Fld::GLTAXAMT(), Value(tax));
+        dtl.put(names::VATDTL::Fld::GLTAXABLE(), Value(taxable));
+        dtl.put(names::VATDTL::Fld::GLTAXRATE(), Value(tables::num(l.get(5))));
         dtl.COMMITANDUNLOCK();
     }
     (void)series;
@@ -259,8 +262,9 @@ bool VATHDR::CHKUPDVATHDATA(rt::Args a) {
         const long header = recno();
         core::TableOf<VATDTL>& dtl = lines();
         for (bool found = dtl.seek(Value(key), false);
-             found && tables::accounts::same(tables::accounts::field_text(dtl, VATDTL::Fld::GLVTSERIES()), series) &&
-             tables::accounts::same(tables::accounts::field_text(dtl, VATDTL::Fld::GLVHNO()),
+             found &&
+             tables::accounts::same(tables::accounts::field_text(dtl, names::VATDTL::Fld::GLVTSERIES()), series) &&
+             tables::accounts::same(tables::accounts::field_text(dtl, names::VATDTL::Fld::GLVHNO()),
                                     rt::string_or_empty(a[2]));
              found = dtl.seek(Value(key), false)) {
             if (!dtl.RECLOCK(Value())) break;
@@ -287,17 +291,17 @@ rt::Array VATHDR::GETVATHDATA(rt::Args a) {
         out.add(cleaned(k) ? Value(CHKSPLCHARWITHCOMMA(v)) : v);
     }
     const std::string filter = rt::string_or_empty(a[17]);
-    const std::string series = field_text(*this, VATHDR::Fld::GLVTSERIES()),
-                      no = field_text(*this, VATHDR::Fld::GLVHNO());
+    const std::string series = field_text(*this, names::VATHDR::Fld::GLVTSERIES()),
+                      no = field_text(*this, names::VATHDR::Fld::GLVHNO());
     rt::Array taxes;
     core::TableOf<VATDTL>& dtl = lines();
     dtl.seek(Value(series + no), false);
     for (; same_voucher(dtl, series, no); dtl.skip(1)) {
-        const std::string code = field_text(dtl, VATDTL::Fld::GLTXSEQNO());
+        const std::string code = field_text(dtl, names::VATDTL::Fld::GLTXSEQNO());
         if (!rt::alltrim(filter).empty() && filter.find(code.substr(0, 3)) == std::string::npos) continue;
-        taxes.add(Value(rt::Array{dtl.get(VATDTL::Fld::GLTXSEQNO()), dtl.get(VATDTL::Fld::GLPOSTAMT()),
-                                  dtl.get(VATDTL::Fld::GLTAXAMT()), dtl.get(VATDTL::Fld::GLTAXABLE()),
-                                  dtl.get(VATDTL::Fld::GLTAXRATE())}));
+        taxes.add(Value(rt::Array{dtl.get(names::VATDTL::Fld::GLTXSEQNO()), dtl.get(names::VATDTL::Fld::GLPOSTAMT()),
+                                  dtl.get(names::VATDTL::Fld::GLTAXAMT()), dtl.get(names::VATDTL::Fld::GLTAXABLE()),
+                                  dtl.get(names::VATDTL::Fld::GLTAXRATE())}));
     }
     out.add(Value(taxes));
     return out;
@@ -307,15 +311,17 @@ rt::Array VATHDR::GETVATHDRDTL(const Value& type, const Value& from, const Value
     using namespace VATHDR_decl;
     rt::Array out;
     tables::accounts::KeepOrder keep(*this);
-    lib_setorder(VATHDR::Tag::VATHTD());
+    lib_setorder(names::VATHDR::Tag::VATHTD());
     const int32_t first = rt::date_or_zero(from), last = rt::date_or_zero(to);
     seek(Value(rt::string_or_empty(type) + rt::dtos(first)), true);
-    for (;
-         !eof() && tables::accounts::same(field_text(*this, VATHDR::Fld::GLTRNTYPE()), rt::string_or_empty(type)) &&
-         rt::date_or_zero(get(VATHDR::Fld::GLDATE())) >= first && rt::date_or_zero(get(VATHDR::Fld::GLDATE())) <= last;
+    for (; !eof() &&
+           tables::accounts::same(field_text(*this, names::VATHDR::Fld::GLTRNTYPE()), rt::string_or_empty(type)) &&
+           rt::date_or_zero(get(names::VATHDR::Fld::GLDATE())) >= first &&
+           rt::date_or_zero(get(names::VATHDR::Fld::GLDATE())) <= last;
          skip(1))
-        out.add(Value(rt::Array{get(VATHDR::Fld::GLACNAME()), get(VATHDR::Fld::GLTINNO()), get(VATHDR::Fld::GLREFNO()),
-                                get(VATHDR::Fld::GLVHNO()), get(VATHDR::Fld::GLDATE()), get(VATHDR::Fld::GLAMOUNT())}));
+        out.add(Value(rt::Array{get(names::VATHDR::Fld::GLACNAME()), get(names::VATHDR::Fld::GLTINNO()),
+                                get(names::VATHDR::Fld::GLREFNO()), get(names::VATHDR::Fld::GLVHNO()),
+                                get(names::VATHDR::Fld::GLDATE()), get(names::VATHDR::Fld::GLAMOUNT())}));
     return out;
 }
 
@@ -328,35 +334,36 @@ rt::Array VATHDR::GETBILLDETAIL(rt::Args a) {
     core::TableOf<VATDTL>& dtl = lines();
     tables::accounts::KeepOrder keep_headers(*this);
     tables::accounts::KeepOrder keep_lines(dtl);
-    lib_setorder(VATHDR::Tag::VATHTD());
+    lib_setorder(names::VATHDR::Tag::VATHTD());
     rt::Ref<DBFSERVER> taxtypes =
-        tables::open_foreign(names::tables_common::cls::TAXTYPE(), true, {.order = TAXTYPE::Tag::TX_NO()});
-    dtl.lib_setorder(VATDTL::Tag::VATDNO());
+        tables::open_foreign(names::tables_common::cls::TAXTYPE(), true, {.order = names::TAXTYPE::Tag::TX_NO()});
+    dtl.lib_setorder(names::VATDTL::Tag::VATDNO());
     seek(Value(type + rt::dtos(first)), true);
-    for (;
-         !eof() && tables::accounts::same(field_text(*this, VATHDR::Fld::GLTRNTYPE()), type) &&
-         rt::date_or_zero(get(VATHDR::Fld::GLDATE())) >= first && rt::date_or_zero(get(VATHDR::Fld::GLDATE())) <= last;
+    for (; !eof() && tables::accounts::same(field_text(*this, names::VATHDR::Fld::GLTRNTYPE()), type) &&
+           rt::date_or_zero(get(names::VATHDR::Fld::GLDATE())) >= first &&
+           rt::date_or_zero(get(names::VATHDR::Fld::GLDATE())) <= last;
          skip(1)) {
         rt::Array entries;
         bool wanted = false;
-        const std::string series = field_text(*this, VATHDR::Fld::GLVTSERIES()),
-                          no = field_text(*this, VATHDR::Fld::GLVHNO());
+        const std::string series = field_text(*this, names::VATHDR::Fld::GLVTSERIES()),
+                          no = field_text(*this, names::VATHDR::Fld::GLVHNO());
         dtl.seek(Value(series + no), false);
         for (; same_voucher(dtl, series, no); dtl.skip(1)) {
-            const Value code = dtl.get(VATDTL::Fld::GLTXSEQNO());
-            const double rate = tables::num(dtl.get(VATDTL::Fld::GLTAXRATE()));
+            const Value code = dtl.get(names::VATDTL::Fld::GLTXSEQNO());
+            const double rate = tables::num(dtl.get(names::VATDTL::Fld::GLTAXRATE()));
             double lst = 0;
             std::string description;
             if (taxtypes && taxtypes->used())
                 GETTXRATE(*taxtypes, code, lst, description);
             else
-                description = tables::global_text(GLOBALCONSTCLASS::Msg::COMMODITY(), "Drugs and Medicines");
+                description = tables::global_text(names::GLOBALCONSTCLASS::Msg::COMMODITY(), "Drugs and Medicines");
             const std::string cls = rt::alltrim(rt::string_or_empty(code)).substr(0, 3);
-            if (tables::num(dtl.get(VATDTL::Fld::GLPOSTAMT())) == 0) continue;
+            if (tables::num(dtl.get(names::VATDTL::Fld::GLPOSTAMT())) == 0) continue;
             if (!rt::alltrim(filter).empty() && filter.find(cls) == std::string::npos) continue;
             wanted = true;
-            const double amount = tables::num(dtl.get(taxable ? VATDTL::Fld::GLTAXABLE() : VATDTL::Fld::GLPOSTAMT()));
-            const double tax = tables::num(dtl.get(VATDTL::Fld::GLTAXAMT()));
+            const double amount =
+                tables::num(dtl.get(taxable ? names::VATDTL::Fld::GLTAXABLE() : names::VATDTL::Fld::GLPOSTAMT()));
+            const double tax = tables::num(dtl.get(names::VATDTL::Fld::GLTAXAMT()));
             bool merged = false;
             for (Value& e : entries) {
                 rt::Array entry = e.array_value();
@@ -371,11 +378,12 @@ rt::Array VATHDR::GETBILLDETAIL(rt::Args a) {
                 entries.add(Value(rt::Array{Value(cls), Value(rate), Value(amount), Value(description), Value(tax)}));
         }
         if (wanted)
-            out.add(Value(rt::Array{get(VATHDR::Fld::GLACNAME()), get(VATHDR::Fld::GLSTATION()),
-                                    get(VATHDR::Fld::GLTINNO()), get(VATHDR::Fld::GLVHNO()), get(VATHDR::Fld::GLDATE()),
-                                    Value(entries), get(VATHDR::Fld::GLPERMITNO()), get(VATHDR::Fld::GLAMOUNT()),
-                                    get(VATHDR::Fld::GLVTSERIES()), get(VATHDR::Fld::GLINVNO()), Value(0),
-                                    get(VATHDR::Fld::GLINVDT())}));
+            out.add(Value(rt::Array{get(names::VATHDR::Fld::GLACNAME()), get(names::VATHDR::Fld::GLSTATION()),
+                                    get(names::VATHDR::Fld::GLTINNO()), get(names::VATHDR::Fld::GLVHNO()),
+                                    get(names::VATHDR::Fld::GLDATE()), Value(entries),
+                                    get(names::VATHDR::Fld::GLPERMITNO()), get(names::VATHDR::Fld::GLAMOUNT()),
+                                    get(names::VATHDR::Fld::GLVTSERIES()), get(names::VATHDR::Fld::GLINVNO()), Value(0),
+                                    get(names::VATHDR::Fld::GLINVDT())}));
     }
     tables::close_table(taxtypes);
     return out;
@@ -391,29 +399,29 @@ rt::Array VATHDR::TXWISESUMMARY(rt::Args a) {
     core::TableOf<VATDTL>& dtl = lines();
     tables::accounts::KeepOrder keep_headers(*this);
     tables::accounts::KeepOrder keep_lines(dtl);
-    lib_setorder(VATHDR::Tag::VATHTD());
-    dtl.lib_setorder(VATDTL::Tag::VATDNO());
+    lib_setorder(names::VATHDR::Tag::VATHTD());
+    dtl.lib_setorder(names::VATDTL::Tag::VATDNO());
     // A pass over one type: `take` decides by the taxable amount.
     auto pass = [&](const char* t, int sign) {
         seek(Value(std::string(t) + rt::dtos(first)), true);
-        for (; !eof() && tables::accounts::same(field_text(*this, VATHDR::Fld::GLTRNTYPE()), t) &&
-               rt::date_or_zero(get(VATHDR::Fld::GLDATE())) >= first &&
-               rt::date_or_zero(get(VATHDR::Fld::GLDATE())) <= last;
+        for (; !eof() && tables::accounts::same(field_text(*this, names::VATHDR::Fld::GLTRNTYPE()), t) &&
+               rt::date_or_zero(get(names::VATHDR::Fld::GLDATE())) >= first &&
+               rt::date_or_zero(get(names::VATHDR::Fld::GLDATE())) <= last;
              skip(1)) {
-            const std::string series = field_text(*this, VATHDR::Fld::GLVTSERIES()),
-                              no = field_text(*this, VATHDR::Fld::GLVHNO());
+            const std::string series = field_text(*this, names::VATHDR::Fld::GLVTSERIES()),
+                              no = field_text(*this, names::VATHDR::Fld::GLVHNO());
             if (!series_list.empty() && series_list.find(series) == std::string::npos) continue;
-            const bool has_tin = !rt::alltrim(field_text(*this, VATHDR::Fld::GLTINNO())).empty();
+            const bool has_tin = !rt::alltrim(field_text(*this, names::VATHDR::Fld::GLTINNO())).empty();
             const bool taken = tin_filter == "B" || (tin_filter == "R" && has_tin) || (tin_filter == "U" && !has_tin);
             if (!taken) continue;
             dtl.seek(Value(series + no), false);
             for (; same_voucher(dtl, series, no); dtl.skip(1)) {
-                const double taxable = tables::num(dtl.get(VATDTL::Fld::GLTAXABLE()));
+                const double taxable = tables::num(dtl.get(names::VATDTL::Fld::GLTAXABLE()));
                 if ((sign < 0 && !(taxable < 0)) || (sign > 0 && !(taxable > 0))) continue;
-                const std::string code = field_text(dtl, VATDTL::Fld::GLTXSEQNO());
-                const double rate = tables::num(dtl.get(VATDTL::Fld::GLTAXRATE()));
-                const double post = tables::num(dtl.get(VATDTL::Fld::GLPOSTAMT())),
-                             tax = tables::num(dtl.get(VATDTL::Fld::GLTAXAMT()));
+                const std::string code = field_text(dtl, names::VATDTL::Fld::GLTXSEQNO());
+                const double rate = tables::num(dtl.get(names::VATDTL::Fld::GLTAXRATE()));
+                const double post = tables::num(dtl.get(names::VATDTL::Fld::GLPOSTAMT())),
+                             tax = tables::num(dtl.get(names::VATDTL::Fld::GLTAXAMT()));
                 bool added = false;
                 for (Value& r : out) {
                     rt::Array row = r.array_value();
@@ -448,15 +456,15 @@ void VATHDR::each_voucher(const Value& type_v, const Value& from, const Value& t
     const std::string type = rt::string_or_empty(type_v);
     const int32_t first = rt::date_or_zero(from), last = rt::date_or_zero(to);
     core::TableOf<VATDTL>& dtl = lines();
-    lib_setorder(VATHDR::Tag::VATHTD());
-    dtl.lib_setorder(VATDTL::Tag::VATDNO());
+    lib_setorder(names::VATHDR::Tag::VATHTD());
+    dtl.lib_setorder(names::VATDTL::Tag::VATDNO());
     seek(Value(type + rt::dtos(first)), true);
-    for (;
-         !eof() && tables::accounts::same(field_text(*this, VATHDR::Fld::GLTRNTYPE()), type) &&
-         rt::date_or_zero(get(VATHDR::Fld::GLDATE())) >= first && rt::date_or_zero(get(VATHDR::Fld::GLDATE())) <= last;
+    for (; !eof() && tables::accounts::same(field_text(*this, names::VATHDR::Fld::GLTRNTYPE()), type) &&
+           rt::date_or_zero(get(names::VATHDR::Fld::GLDATE())) >= first &&
+           rt::date_or_zero(get(names::VATHDR::Fld::GLDATE())) <= last;
          skip(1)) {
-        const std::string series = field_text(*this, VATHDR::Fld::GLVTSERIES()),
-                          no = field_text(*this, VATHDR::Fld::GLVHNO());
+        const std::string series = field_text(*this, names::VATHDR::Fld::GLVTSERIES()),
+                          no = field_text(*this, names::VATHDR::Fld::GLVHNO());
         f([&](auto each_line) {
             dtl.seek(Value(series + no), false);
             for (; same_voucher(dtl, series, no); dtl.skip(1)) each_line(dtl);
@@ -475,29 +483,31 @@ rt::Array VATHDR::SUPWISESUMMARY(rt::Args a) {
     const bool per_rate = rt::is_true(a[9]);
     const bool asks_report =
         report.is_object() && rt::is_method(*report.object_value(), names::tables_accounts::msg::GETTXITEM());
-    const std::string commodity = tables::global_text(GLOBALCONSTCLASS::Msg::COMMODITY(), "Drugs and Medicines");
+    const std::string commodity = tables::global_text(names::GLOBALCONSTCLASS::Msg::COMMODITY(), "Drugs and Medicines");
     rt::Array out;
     core::TableOf<VATDTL>& dtl = lines();
     tables::accounts::KeepOrder keep_headers(*this);
     tables::accounts::KeepOrder keep_lines(dtl);
     rt::Ref<DBFSERVER> addresses = core::open_table(names::tables_accounts::cls::ACADDRES(),
-                                                    {.readonly = true, .order = ACADDRES::Tag::ACADD_SR()});
+                                                    {.readonly = true, .order = names::ACADDRES::Tag::ACADD_SR()});
     // The report's commodity text of a tax type is the tax type's own
     // description, else the COMMODITY setting: read from TAXTYPE here.
     rt::Ref<DBFSERVER> taxtypes;
     if (asks_report)
-        taxtypes = tables::open_foreign(names::tables_common::cls::TAXTYPE(), true, {.order = TAXTYPE::Tag::TX_NO()});
+        taxtypes =
+            tables::open_foreign(names::tables_common::cls::TAXTYPE(), true, {.order = names::TAXTYPE::Tag::TX_NO()});
     each_voucher(a[2], a[0], a[1], [&](auto each_line) {
         bool counted = false;
-        const std::string tin = field_text(*this, VATHDR::Fld::GLTINNO()),
-                          account = field_text(*this, VATHDR::Fld::GLACISNO());
-        const std::string name = without_punctuation(rt::alltrim(field_text(*this, VATHDR::Fld::GLACNAME())), true);
-        const Value station = get(VATHDR::Fld::GLSTATION());
-        const double amount = tables::num(get(VATHDR::Fld::GLAMOUNT()));
+        const std::string tin = field_text(*this, names::VATHDR::Fld::GLTINNO()),
+                          account = field_text(*this, names::VATHDR::Fld::GLACISNO());
+        const std::string name =
+            without_punctuation(rt::alltrim(field_text(*this, names::VATHDR::Fld::GLACNAME())), true);
+        const Value station = get(names::VATHDR::Fld::GLSTATION());
+        const double amount = tables::num(get(names::VATHDR::Fld::GLAMOUNT()));
         std::string lines_of[4];
         std::string address;
         if (addresses && addresses->used() && addresses->seek(Value(account), false)) {
-            using A = ACADDRES::Fld;
+            using A = names::ACADDRES::Fld;
             const rt::Symbol parts[] = {A::ACADDRESS1(), A::ACADDRESS2(), A::ACADDRESS3(), A::ACPINCODE()};
             for (int k = 0; k < 4; ++k) lines_of[k] = field_text(*addresses, parts[k]);
             // Every part after the first line is preceded by one blank, so
@@ -512,10 +522,10 @@ rt::Array VATHDR::SUPWISESUMMARY(rt::Args a) {
         const bool has_tin = !rt::alltrim(tin).empty();
         if (!(tin_filter == "B" || (tin_filter == "T" && has_tin) || (tin_filter == "W" && !has_tin))) return;
         each_line([&](core::TableOf<VATDTL>& dtl_row) {
-            const std::string code = field_text(dtl_row, VATDTL::Fld::GLTXSEQNO());
+            const std::string code = field_text(dtl_row, names::VATDTL::Fld::GLTXSEQNO());
             const std::string cls = code.substr(0, 3);
             if (classes.find(cls) == std::string::npos) return;
-            const double rate = tables::num(dtl_row.get(VATDTL::Fld::GLTAXRATE()));
+            const double rate = tables::num(dtl_row.get(names::VATDTL::Fld::GLTAXRATE()));
             std::string item;
             if (asks_report) {
                 double unused = 0;
@@ -526,9 +536,9 @@ rt::Array VATHDR::SUPWISESUMMARY(rt::Args a) {
             }
             const bool use_taxable =
                 (mrp_taxable && std::string("SM0/SM1/SM2/SM3/SM4/").find(cls) != std::string::npos) || taxable;
-            const double value =
-                tables::num(dtl_row.get(use_taxable ? VATDTL::Fld::GLTAXABLE() : VATDTL::Fld::GLPOSTAMT()));
-            const double tax = tables::num(dtl_row.get(VATDTL::Fld::GLTAXAMT()));
+            const double value = tables::num(
+                dtl_row.get(use_taxable ? names::VATDTL::Fld::GLTAXABLE() : names::VATDTL::Fld::GLPOSTAMT()));
+            const double tax = tables::num(dtl_row.get(names::VATDTL::Fld::GLTAXAMT()));
             for (Value& r : out) {
                 rt::Array row = r.array_value();
                 if (rt::string_or_empty(row.get(1)) != account) continue;
@@ -566,17 +576,17 @@ rt::Array VATHDR::TXSUPWISESUMMARY(rt::Args a) {
     tables::accounts::KeepOrder keep_headers(*this);
     tables::accounts::KeepOrder keep_lines(dtl);
     rt::Ref<DBFSERVER> taxtypes =
-        tables::open_foreign(names::tables_common::cls::TAXTYPE(), true, {.order = TAXTYPE::Tag::TX_NO()});
+        tables::open_foreign(names::tables_common::cls::TAXTYPE(), true, {.order = names::TAXTYPE::Tag::TX_NO()});
     each_voucher(a[2], a[0], a[1], [&](auto each_line) {
-        const std::string tin = field_text(*this, VATHDR::Fld::GLTINNO()),
-                          account = field_text(*this, VATHDR::Fld::GLACISNO());
-        const Value name = get(VATHDR::Fld::GLACNAME()), station = get(VATHDR::Fld::GLSTATION());
+        const std::string tin = field_text(*this, names::VATHDR::Fld::GLTINNO()),
+                          account = field_text(*this, names::VATHDR::Fld::GLACISNO());
+        const Value name = get(names::VATHDR::Fld::GLACNAME()), station = get(names::VATHDR::Fld::GLSTATION());
         each_line([&](core::TableOf<VATDTL>& dtl_row) {
-            const std::string code = field_text(dtl_row, VATDTL::Fld::GLTXSEQNO());
-            const double rate = tables::num(dtl_row.get(VATDTL::Fld::GLTAXRATE()));
-            const double post = tables::num(dtl_row.get(VATDTL::Fld::GLPOSTAMT()));
+            const std::string code = field_text(dtl_row, names::VATDTL::Fld::GLTXSEQNO());
+            const double rate = tables::num(dtl_row.get(names::VATDTL::Fld::GLTAXRATE()));
+            const double post = tables::num(dtl_row.get(names::VATDTL::Fld::GLPOSTAMT()));
             double unused = 0;
-            std::string item = tables::global_text(GLOBALCONSTCLASS::Msg::COMMODITY(), "Drugs and Medicines");
+            std::string item = tables::global_text(names::GLOBALCONSTCLASS::Msg::COMMODITY(), "Drugs and Medicines");
             if (taxtypes && taxtypes->used()) GETTXRATE(*taxtypes, Value(code), unused, item);
             const std::string cls = rt::alltrim(code).substr(0, 3);
             if (post == 0 || classes.find(cls) == std::string::npos) return;
@@ -628,8 +638,8 @@ const rt::Class& VATHDR::static_class() {
 }
 
 Value VATDTL::POSTCHANGE(rt::Args a) {
-    if (tables::old_length(a[0], GLDTL::Fld::GLVTSERIES()) == 2)
-        tables::widen_document_series(*this, VATDTL::Fld::GLVTSERIES());
+    if (tables::old_length(a[0], names::GLDTL::Fld::GLVTSERIES()) == 2)
+        tables::widen_document_series(*this, names::VATDTL::Fld::GLVTSERIES());
     return Value(true);
 }
 
@@ -653,9 +663,11 @@ Value GLHDR::CLOSE() {
 DBFSERVER* GLHDR::lines() { return GLDTL_.is_object() ? dynamic_cast<DBFSERVER*>(GLDTL_.object_value()) : nullptr; }
 
 namespace GLHDR_decl {
-constexpr const rt::NameConstant kVoucherFields[] = {
-    &GLHDR::Fld::GLVTSERIES, &GLHDR::Fld::GLVHNO,  &GLHDR::Fld::GLDATE,  &GLHDR::Fld::GLACISNO, &GLHDR::Fld::GLAMOUNT,
-    &GLHDR::Fld::GLCASHCR,   &GLHDR::Fld::GLREFNO, &GLHDR::Fld::GLREFDT, &GLHDR::Fld::GLTINNO,  &GLHDR::Fld::GLPART};
+constexpr const rt::NameConstant kVoucherFields[] = {&names::GLHDR::Fld::GLVTSERIES, &names::GLHDR::Fld::GLVHNO,
+                                                     &names::GLHDR::Fld::GLDATE,     &names::GLHDR::Fld::GLACISNO,
+                                                     &names::GLHDR::Fld::GLAMOUNT,   &names::GLHDR::Fld::GLCASHCR,
+                                                     &names::GLHDR::Fld::GLREFNO,    &names::GLHDR::Fld::GLREFDT,
+                                                     &names::GLHDR::Fld::GLTINNO,    &names::GLHDR::Fld::GLPART};
 }
 
 bool GLHDR::UPDATEGLDATA(rt::Args a) {
@@ -673,10 +685,10 @@ bool GLHDR::UPDATEGLDATA(rt::Args a) {
         const double amount = tables::num(amounts.get(k));
         if (std::fabs(amount) < eps) continue;
         if (!dtl->APPEND(Value())) continue;
-        dtl->put(GLDTL::Fld::GLVTSERIES(), a[0]);
-        dtl->put(GLDTL::Fld::GLVHNO(), a[1]);
-        dtl->put(GLDTL::Fld::GLACISNO(), Value(rt::string_or_empty(codes.get(k))));
-        dtl->put(GLDTL::Fld::GLAMOUNT(), Value(amount));
+        dtl->put(names::GLDTL::Fld::GLVTSERIES(), a[0]);
+        dtl->put(names::GLDTL::Fld::GLVHNO(), a[1]);
+        dtl->put(names::GLDTL::Fld::GLACISNO(), Value(rt::string_or_empty(codes.get(k))));
+        dtl->put(names::GLDTL::Fld::GLAMOUNT(), Value(amount));
         dtl->COMMITANDUNLOCK();
     }
     return true;
@@ -687,14 +699,14 @@ rt::Array GLHDR::GETGLDATA() {
     for (const auto f : GLHDR_decl::kVoucherFields) out.add(get(f()));
     rt::Array codes, amounts;
     if (core::TableOf<GLDTL>* dtl = lines()) {
-        const std::string series = tables::accounts::field_text(*this, GLHDR::Fld::GLVTSERIES()),
-                          no = tables::accounts::field_text(*this, GLHDR::Fld::GLVHNO());
+        const std::string series = tables::accounts::field_text(*this, names::GLHDR::Fld::GLVTSERIES()),
+                          no = tables::accounts::field_text(*this, names::GLHDR::Fld::GLVHNO());
         dtl->seek(Value(series + no), false);
-        for (; !dtl->eof() && tables::accounts::field_text(*dtl, GLDTL::Fld::GLVTSERIES()) == series &&
-               tables::accounts::field_text(*dtl, GLDTL::Fld::GLVHNO()) == no;
+        for (; !dtl->eof() && tables::accounts::field_text(*dtl, names::GLDTL::Fld::GLVTSERIES()) == series &&
+               tables::accounts::field_text(*dtl, names::GLDTL::Fld::GLVHNO()) == no;
              dtl->skip(1)) {
-            codes.add(dtl->get(GLDTL::Fld::GLACISNO()));
-            amounts.add(dtl->get(GLDTL::Fld::GLAMOUNT()));
+            codes.add(dtl->get(names::GLDTL::Fld::GLACISNO()));
+            amounts.add(dtl->get(names::GLDTL::Fld::GLAMOUNT()));
         }
     }
     out.add(Value(codes));
@@ -710,16 +722,16 @@ double GLHDR::GETGLDTLAMOUNT(rt::Args a) {
     double total = 0;
     tables::accounts::KeepOrder keep_headers(*this, true);
     tables::accounts::KeepOrder keep_lines(*dtl, true);
-    lib_setorder(GLHDR::Tag::GLHNO());
-    dtl->lib_setorder(GLDTL::Tag::GLDAC());
+    lib_setorder(names::GLHDR::Tag::GLHNO());
+    dtl->lib_setorder(names::GLDTL::Tag::GLDAC());
     dtl->seek(Value(code), false);
-    for (; !dtl->eof() && tables::accounts::field_text(*dtl, GLDTL::Fld::GLACISNO()) == code; dtl->skip(1)) {
-        const std::string series = tables::accounts::field_text(*dtl, GLDTL::Fld::GLVTSERIES());
+    for (; !dtl->eof() && tables::accounts::field_text(*dtl, names::GLDTL::Fld::GLACISNO()) == code; dtl->skip(1)) {
+        const std::string series = tables::accounts::field_text(*dtl, names::GLDTL::Fld::GLVTSERIES());
         if (!list.empty() && list.find(series) == std::string::npos) continue;
-        seek(Value(series + tables::accounts::field_text(*dtl, GLDTL::Fld::GLVHNO())), false);
-        const Value d = get(GLHDR::Fld::GLDATE());
+        seek(Value(series + tables::accounts::field_text(*dtl, names::GLDTL::Fld::GLVHNO())), false);
+        const Value d = get(names::GLHDR::Fld::GLDATE());
         const int32_t day = d.is_date() ? d.date_value() : 0;
-        if (day >= first && day <= last) total += tables::num(dtl->get(GLDTL::Fld::GLAMOUNT()));
+        if (day >= first && day <= last) total += tables::num(dtl->get(names::GLDTL::Fld::GLAMOUNT()));
     }
     return total;
 }

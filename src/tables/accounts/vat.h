@@ -9,6 +9,7 @@
 #include <string>
 
 #include "core/dbfserver.h"
+#include "tables/accounts/vat.names.h"
 
 class VATHDR : public DBFSERVER {
     RT_CLASS(VATHDR)

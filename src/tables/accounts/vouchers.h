@@ -6,6 +6,7 @@
 #include <string>
 
 #include "core/dbfserver.h"
+#include "tables/accounts/vouchers.names.h"
 
 class GLPART;
 

@@ -35,7 +35,7 @@ double rupees(long long paise) { return static_cast<double>(paise) / 100; }
 rt::Value held_account_field(const Value& held, const Value* code, rt::Symbol field) {
     auto* accounts = held.is_object() ? dynamic_cast<DBFSERVER*>(held.object_value()) : nullptr;
     if (!accounts || !accounts->used())
-        return field == ACCOUNT::Fld::ACNAME() ? Value(std::string(40, ' ')) : Value(0.0);
+        return field == names::ACCOUNT::Fld::ACNAME() ? Value(std::string(40, ' ')) : Value(0.0);
     if (code) accounts->seek(*code, false);
     return accounts->get(field);
 }

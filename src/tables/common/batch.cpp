@@ -52,12 +52,12 @@ namespace dbfsc = names::platform_dbf::cls;
 
 using rt::Value;
 
-std::string batch_pb_key(DBFSERVER&) { return "BHPDCODE+" + tables::batch_key_part(::BATCH::Fld::BHNO()); }
+std::string batch_pb_key(DBFSERVER&) { return "BHPDCODE+" + tables::batch_key_part(::names::BATCH::Fld::BHNO()); }
 
 std::string batch_px_key(DBFSERVER&) {
-    const bool by_expiry = tables::sys_int(SYSCONSTCLASS::Msg::STOCKBASIS(), 2) == 1;
+    const bool by_expiry = tables::sys_int(names::SYSCONSTCLASS::Msg::STOCKBASIS(), 2) == 1;
     return std::string("BHPDCODE+DTOS(") + (by_expiry ? "BHEXPIRY" : "BHSTOCKDT") + ")+" +
-           tables::batch_key_part(::BATCH::Fld::BHNO());
+           tables::batch_key_part(::names::BATCH::Fld::BHNO());
 }
 
 namespace BATCH_decl {
@@ -135,50 +135,53 @@ std::string day_month_year2(const Value& d) {
 
 // A purchase line that carries a scheme: free goods, or a percentage scheme discount.
 bool scheme_purchase(DBFSERVER& stock) {
-    const std::string sr = tables::field_text(stock, STOCK::Fld::STSR());
+    const std::string sr = tables::field_text(stock, names::STOCK::Fld::STSR());
     if (sr != "P" && sr != "p") return false;
-    const double free = tables::num(stock.get(STOCK::Fld::STFREEQTY()));
-    return free > 0 || (free == 0 && tables::field_text(stock, STOCK::Fld::STSDISCTYP()) == "%" &&
-                        tables::num(stock.get(STOCK::Fld::STSDISCOUN())) > 0);
+    const double free = tables::num(stock.get(names::STOCK::Fld::STFREEQTY()));
+    return free > 0 || (free == 0 && tables::field_text(stock, names::STOCK::Fld::STSDISCTYP()) == "%" &&
+                        tables::num(stock.get(names::STOCK::Fld::STSDISCOUN())) > 0);
 }
 
 }  // namespace batch_cpp
 
 std::string BATCH::CURQTY() {
-    return tables::pair_text(*this, ::BATCH::Fld::BHCURQTY(), 6, ::BATCH::Fld::BHCURQTY2(), 6);
+    return tables::pair_text(*this, ::names::BATCH::Fld::BHCURQTY(), 6, ::names::BATCH::Fld::BHCURQTY2(), 6);
 }
-std::string BATCH::OPQTY() { return tables::pair_text(*this, ::BATCH::Fld::BHOPQTY(), 6, ::BATCH::Fld::BHOPQTY2(), 6); }
-std::string BATCH::EXPDT() { return tables::month_year2(get(::BATCH::Fld::BHEXPIRY())); }
-std::string BATCH::MFGDT() { return tables::month_year2(get(::BATCH::Fld::BHMFG())); }
-std::string BATCH::BHCEXPIRY() { return batch_cpp::month_year4(get(::BATCH::Fld::BHEXPIRY())); }
-std::string BATCH::BHCEXPIRYDD() { return batch_cpp::day_month_year2(get(::BATCH::Fld::BHEXPIRY())); }
-std::string BATCH::BHCMFG() { return batch_cpp::month_year4(get(::BATCH::Fld::BHMFG())); }
-std::string BATCH::BHCMFGDD() { return batch_cpp::day_month_year2(get(::BATCH::Fld::BHMFG())); }
+std::string BATCH::OPQTY() {
+    return tables::pair_text(*this, ::names::BATCH::Fld::BHOPQTY(), 6, ::names::BATCH::Fld::BHOPQTY2(), 6);
+}
+std::string BATCH::EXPDT() { return tables::month_year2(get(::names::BATCH::Fld::BHEXPIRY())); }
+std::string BATCH::MFGDT() { return tables::month_year2(get(::names::BATCH::Fld::BHMFG())); }
+std::string BATCH::BHCEXPIRY() { return batch_cpp::month_year4(get(::names::BATCH::Fld::BHEXPIRY())); }
+std::string BATCH::BHCEXPIRYDD() { return batch_cpp::day_month_year2(get(::names::BATCH::Fld::BHEXPIRY())); }
+std::string BATCH::BHCMFG() { return batch_cpp::month_year4(get(::names::BATCH::Fld::BHMFG())); }
+std::string BATCH::BHCMFGDD() { return batch_cpp::day_month_year2(get(::names::BATCH::Fld::BHMFG())); }
 double BATCH::BHLOOSEMRP() {
-    return tables::num(get(::BATCH::Fld::BHMRP())) / tables::at_least_one(get(::BATCH::Fld::BHBOXSIZE()));
+    return tables::num(get(::names::BATCH::Fld::BHMRP())) / tables::at_least_one(get(::names::BATCH::Fld::BHBOXSIZE()));
 }
 double BATCH::BHLOOSEPPRICE() {
-    return tables::num(get(::BATCH::Fld::BHPPRICE())) / tables::at_least_one(get(::BATCH::Fld::BHBOXSIZE()));
+    return tables::num(get(::names::BATCH::Fld::BHPPRICE())) /
+           tables::at_least_one(get(::names::BATCH::Fld::BHBOXSIZE()));
 }
 double BATCH::BHLOOSEOCQTY() {
-    return tables::num(get(::BATCH::Fld::BHOPQTY())) -
-           static_cast<double>(static_cast<int64_t>(tables::num(get(::BATCH::Fld::BHOPFRQTY()))));
+    return tables::num(get(::names::BATCH::Fld::BHOPQTY())) -
+           static_cast<double>(static_cast<int64_t>(tables::num(get(::names::BATCH::Fld::BHOPFRQTY()))));
 }
-std::string BATCH::BHBOXLOOSEFLAG() { return tables::num(get(::BATCH::Fld::BHBOXSIZE())) > 1 ? "*" : " "; }
+std::string BATCH::BHBOXLOOSEFLAG() { return tables::num(get(::names::BATCH::Fld::BHBOXSIZE())) > 1 ? "*" : " "; }
 std::string BATCH::BHBOXLOOSECTQTY() {
-    return tables::box_loose_qty(get(::BATCH::Fld::BHCURQTY()), get(::BATCH::Fld::BHBOXSIZE()), 0, 13);
+    return tables::box_loose_qty(get(::names::BATCH::Fld::BHCURQTY()), get(::names::BATCH::Fld::BHBOXSIZE()), 0, 13);
 }
 std::string BATCH::BHBOXLOOSECFQTY() {
-    return tables::box_loose_qty(get(::BATCH::Fld::BHCURFRQTY()), get(::BATCH::Fld::BHBOXSIZE()), 2, 13);
+    return tables::box_loose_qty(get(::names::BATCH::Fld::BHCURFRQTY()), get(::names::BATCH::Fld::BHBOXSIZE()), 2, 13);
 }
 std::string BATCH::BHBOXLOOSEOTQTY() {
-    return tables::box_loose_qty(get(::BATCH::Fld::BHOPQTY()), get(::BATCH::Fld::BHBOXSIZE()), 0, 13);
+    return tables::box_loose_qty(get(::names::BATCH::Fld::BHOPQTY()), get(::names::BATCH::Fld::BHBOXSIZE()), 0, 13);
 }
 std::string BATCH::BHBOXLOOSEOFQTY() {
-    return tables::box_loose_qty(get(::BATCH::Fld::BHOPFRQTY()), get(::BATCH::Fld::BHBOXSIZE()), 2, 13);
+    return tables::box_loose_qty(get(::names::BATCH::Fld::BHOPFRQTY()), get(::names::BATCH::Fld::BHBOXSIZE()), 2, 13);
 }
 std::string BATCH::BHBOXLOOSEOCQTY() {
-    return tables::box_loose_qty(Value(BHLOOSEOCQTY()), get(::BATCH::Fld::BHBOXSIZE()), 0, 13);
+    return tables::box_loose_qty(Value(BHLOOSEOCQTY()), get(::names::BATCH::Fld::BHBOXSIZE()), 0, 13);
 }
 
 // ---- Prices, look-ups and checks -----------------------------------------------------------
@@ -187,7 +190,8 @@ namespace batch_cpp {
 
 // Quantities are entered in boxes for sales or purchases.
 bool in_boxes() {
-    return tables::sys_flag(SYSCONSTCLASS::Msg::SALESINBOX()) || tables::sys_flag(SYSCONSTCLASS::Msg::PURCHINBOX());
+    return tables::sys_flag(names::SYSCONSTCLASS::Msg::SALESINBOX()) ||
+           tables::sys_flag(names::SYSCONSTCLASS::Msg::PURCHINBOX());
 }
 
 // The order of a table, to be set back.
@@ -217,12 +221,12 @@ Value or_default(const Value& v, const Value& dflt) { return empty_value(v) ? df
 
 // The field of a rate code; "" for "U", "K" and codes that name no rate.
 const rt::Symbol* rate_field(const std::string& code) {
-    if (code.empty() || code == "S") return &::BATCH::Fld::BHSPRICE();
-    if (code == "T") return &::BATCH::Fld::BHTPRICE();
-    if (code == "I") return &::BATCH::Fld::BHIPRICE();
-    if (code == "P") return &::BATCH::Fld::BHPPRICE();
-    if (code == "N" || code == "W") return &::BATCH::Fld::BHNPRICE();
-    if (code == "M") return &::BATCH::Fld::BHMRP();
+    if (code.empty() || code == "S") return &::names::BATCH::Fld::BHSPRICE();
+    if (code == "T") return &::names::BATCH::Fld::BHTPRICE();
+    if (code == "I") return &::names::BATCH::Fld::BHIPRICE();
+    if (code == "P") return &::names::BATCH::Fld::BHPPRICE();
+    if (code == "N" || code == "W") return &::names::BATCH::Fld::BHNPRICE();
+    if (code == "M") return &::names::BATCH::Fld::BHMRP();
     return nullptr;
 }
 
@@ -235,23 +239,23 @@ double BATCH::GETBHPRICE(const Value& code_value, const Value& product, const Va
     double rate = 0;
     if (code == "K") {
         if (!pd) return 0;
-        rate = tables::num(pd->get(PRODUCT::Fld::PDKTSRATE()));
-        if (!per_box && batch_cpp::in_boxes()) rate /= tables::at_least_one(pd->get(PRODUCT::Fld::PDBOXSIZE()));
+        rate = tables::num(pd->get(names::PRODUCT::Fld::PDKTSRATE()));
+        if (!per_box && batch_cpp::in_boxes()) rate /= tables::at_least_one(pd->get(names::PRODUCT::Fld::PDBOXSIZE()));
         return rate;
     }
     if (code == "U") {
         // The user's rate block is a stored text of the settings (the restricted set).
         rt::CompileOptions options;
         options.stored = rt::stored_origin("the setting REPUSERRATECB");
-        Value block(rt::compile(tables::sys_text(SYSCONSTCLASS::Msg::REPUSERRATECB()), options));
+        Value block(rt::compile(tables::sys_text(names::SYSCONSTCLASS::Msg::REPUSERRATECB()), options));
         if (pd) {
             rate = tables::num(rt::eval(block, {Value(this), product}));
         } else {
             rt::Ref<DBFSERVER> own = core::open_table(names::tables_common::cls::PRODUCT(),
-                                                      {.readonly = true, .order = PRODUCT::Tag::PD_CD()});
+                                                      {.readonly = true, .order = names::PRODUCT::Tag::PD_CD()});
             if (own) {
                 batch_cpp::QuietMoves quiet(*own);
-                own->seek(get(::BATCH::Fld::BHPDCODE()), false);
+                own->seek(get(::names::BATCH::Fld::BHPDCODE()), false);
                 rate = tables::num(rt::eval(block, {Value(this), Value(own)}));
             } else {
                 rate = tables::num(rt::eval(block, {Value(this), Value()}));
@@ -263,19 +267,19 @@ double BATCH::GETBHPRICE(const Value& code_value, const Value& product, const Va
         if (!field) return 0;
         rate = tables::num(get(*field));
     }
-    if (!per_box && batch_cpp::in_boxes()) rate /= tables::at_least_one(get(::BATCH::Fld::BHBOXSIZE()));
+    if (!per_box && batch_cpp::in_boxes()) rate /= tables::at_least_one(get(::names::BATCH::Fld::BHBOXSIZE()));
     return rate;
 }
 
 rt::Array BATCH::GETPRICEDETAIL(const Value& code) {
-    return rt::Array{Value(GETBHPRICE(code, Value(), Value(true))), get(::BATCH::Fld::BHBOXSIZE())};
+    return rt::Array{Value(GETBHPRICE(code, Value(), Value(true))), get(::names::BATCH::Fld::BHBOXSIZE())};
 }
 
 bool BATCH::check_dbl_rates(const Value& code_value, const Value& batch_no, const Value& rate_code, Value& mrp) {
     const long record = recno();
     const Value order = batch_cpp::order_of(*this);
     const std::string code = rt::string_or_empty(code_value);
-    SETORDER(::BATCH::Tag::BH_PB(), Value());
+    SETORDER(::names::BATCH::Tag::BH_PB(), Value());
     const double reference =
         seek(Value(tables::batch_key(code, batch_no)), false) ? GETBHPRICE(rate_code, Value(), Value(true)) : 0;
     lib_setorder(order);
@@ -283,14 +287,15 @@ bool BATCH::check_dbl_rates(const Value& code_value, const Value& batch_no, cons
     {
         batch_cpp::QuietMoves quiet(*this);
         seek(Value(code), true);
-        while (!eof() && !found && tables::field_text(*this, ::BATCH::Fld::BHPDCODE()) == code) {
-            if (rt::rtrim(tables::field_text(*this, ::BATCH::Fld::BHNO())) !=
+        while (!eof() && !found && tables::field_text(*this, ::names::BATCH::Fld::BHPDCODE()) == code) {
+            if (rt::rtrim(tables::field_text(*this, ::names::BATCH::Fld::BHNO())) !=
                     rt::rtrim(rt::string_or_empty(batch_no)) &&
-                tables::num(get(::BATCH::Fld::BHCURQTY())) > 0) {
+                tables::num(get(::names::BATCH::Fld::BHCURQTY())) > 0) {
                 const double rate = GETBHPRICE(rate_code, Value(), Value(true));
-                const bool other_mrp = !mrp.is_nil() && tables::num(mrp) != tables::num(get(::BATCH::Fld::BHMRP()));
+                const bool other_mrp =
+                    !mrp.is_nil() && tables::num(mrp) != tables::num(get(::names::BATCH::Fld::BHMRP()));
                 if (rate != reference || other_mrp) {
-                    mrp = get(::BATCH::Fld::BHMRP());
+                    mrp = get(::names::BATCH::Fld::BHMRP());
                     found = true;
                 }
             }
@@ -310,7 +315,7 @@ Value BATCH::CHECKDBLRATES(rt::Args a) {
 
 std::vector<std::pair<rt::Symbol, Value>> BATCH::new_batch_fields(rt::Args a) {
     using batch_cpp::or_default;
-    using f = ::BATCH::Fld;
+    using f = ::names::BATCH::Fld;
     const Value zero(0);
     const Value no_date = Value::empty_date();
     double box = tables::num(a[13]);
@@ -355,19 +360,19 @@ std::string BATCH::FILLFROMBATCH(const Value& code_value, const Value& batch_no,
     std::string result = rt::space(tables::bhno_width());
     const std::string code = rt::string_or_empty(code_value);
     const std::string wanted = rt::rtrim(rt::string_or_empty(batch_no));
-    const bool stock_control = tables::sys_text(SYSCONSTCLASS::Msg::STOCKCTRL(), "1") == "1";
-    const bool use_expiry = tables::sys_flag(SYSCONSTCLASS::Msg::USEEXPIRY());
+    const bool stock_control = tables::sys_text(names::SYSCONSTCLASS::Msg::STOCKCTRL(), "1") == "1";
+    const bool use_expiry = tables::sys_flag(names::SYSCONSTCLASS::Msg::USEEXPIRY());
     const int32_t today = util::current_date();
     const Value order = batch_cpp::order_of(*this);
-    SETORDER(::BATCH::Tag::BH_PX(), Value());
-    if (list.is_object()) rt::send(list, gui::LISTBOX::Msg::CLEAR());
+    SETORDER(::names::BATCH::Tag::BH_PX(), Value());
+    if (list.is_object()) rt::send(list, names::gui::LISTBOX::Msg::CLEAR());
     bool first = true;
     seek(Value(code), true);
-    while (!eof() && tables::field_text(*this, ::BATCH::Fld::BHPDCODE()) == code) {
-        const std::string bhno = tables::field_text(*this, ::BATCH::Fld::BHNO());
+    while (!eof() && tables::field_text(*this, ::names::BATCH::Fld::BHPDCODE()) == code) {
+        const std::string bhno = tables::field_text(*this, ::names::BATCH::Fld::BHNO());
         if (!rt::is_true(all) && rt::rtrim(bhno) != wanted) {
-            const Value expiry = get(::BATCH::Fld::BHEXPIRY());
-            const bool no_stock = stock_control && tables::num(get(::BATCH::Fld::BHCURQTY())) <= 0;
+            const Value expiry = get(::names::BATCH::Fld::BHEXPIRY());
+            const bool no_stock = stock_control && tables::num(get(::names::BATCH::Fld::BHCURQTY())) <= 0;
             const bool expired =
                 use_expiry && expiry.is_date() && expiry.date_value() != 0 && expiry.date_value() < today;
             if (no_stock || expired) {
@@ -375,7 +380,7 @@ std::string BATCH::FILLFROMBATCH(const Value& code_value, const Value& batch_no,
                 continue;
             }
         }
-        if (list.is_object()) rt::send(list, gui::LISTBOX::Msg::ADDITEM(), {Value(bhno)});
+        if (list.is_object()) rt::send(list, names::gui::LISTBOX::Msg::ADDITEM(), {Value(bhno)});
         if (rt::alltrim(wanted).empty()) {
             if (first) result = bhno;
         } else if (rt::rtrim(bhno) == wanted) {
@@ -391,12 +396,12 @@ std::string BATCH::FILLFROMBATCH(const Value& code_value, const Value& batch_no,
 bool BATCH::SEEKBATCH(const Value& code, const Value& batch_no, const Value& product) {
     const Value order = batch_cpp::order_of(*this);
     batch_cpp::QuietMoves quiet(*this);
-    SETORDER(::BATCH::Tag::BH_PB(), Value());
+    SETORDER(::names::BATCH::Tag::BH_PB(), Value());
     bool found = seek(Value(tables::batch_key(rt::string_or_empty(code), batch_no)), false);
     core::TableOf<PRODUCT>* pd = product.is_object() ? dynamic_cast<DBFSERVER*>(product.object_value()) : nullptr;
     if (pd) {
         const Value pd_order = batch_cpp::order_of(*pd);
-        pd->SETORDER(PRODUCT::Tag::PD_CD(), Value());
+        pd->SETORDER(names::PRODUCT::Tag::PD_CD(), Value());
         if (!pd->seek(code, false)) found = false;
         pd->lib_setorder(pd_order);
     }
@@ -411,18 +416,21 @@ bool BATCH::UPDATEBHPDBAL(const Value& product, const Value& qty, const Value& f
     VRQ_CHECKED_ONLY(std::optional<kn_stock::StockPosting> alone;
                      kn_stock::StockPosting::balance_step(alone, *this, pd);)
     if (RECLOCK(Value())) {
-        put(::BATCH::Fld::BHCURQTY(), Value(tables::num(get(::BATCH::Fld::BHCURQTY())) + tables::num(qty)));
-        put(::BATCH::Fld::BHCURFRQTY(), Value(tables::num(get(::BATCH::Fld::BHCURFRQTY())) + tables::num(free_qty)));
+        put(::names::BATCH::Fld::BHCURQTY(),
+            Value(tables::num(get(::names::BATCH::Fld::BHCURQTY())) + tables::num(qty)));
+        put(::names::BATCH::Fld::BHCURFRQTY(),
+            Value(tables::num(get(::names::BATCH::Fld::BHCURFRQTY())) + tables::num(free_qty)));
         COMMITANDUNLOCK();
     } else {
         VRQ_CHECKED_ONLY(kn_stock::StockPosting::row_left_out();)
     }
     if (pd && pd->RECLOCK(Value())) {
-        pd->put(PRODUCT::Fld::PDCURQTY(), Value(tables::num(pd->get(PRODUCT::Fld::PDCURQTY())) + tables::num(qty)));
-        pd->put(PRODUCT::Fld::PDCURFRQTY(),
-                Value(tables::num(pd->get(PRODUCT::Fld::PDCURFRQTY())) + tables::num(free_qty)));
-        pd->put(PRODUCT::Fld::PDMODIFYDT(), Value::date(util::current_date()));
-        pd->put(PRODUCT::Fld::PDMODIFYTM(), Value(tables::time_hhmmss()));
+        pd->put(names::PRODUCT::Fld::PDCURQTY(),
+                Value(tables::num(pd->get(names::PRODUCT::Fld::PDCURQTY())) + tables::num(qty)));
+        pd->put(names::PRODUCT::Fld::PDCURFRQTY(),
+                Value(tables::num(pd->get(names::PRODUCT::Fld::PDCURFRQTY())) + tables::num(free_qty)));
+        pd->put(names::PRODUCT::Fld::PDMODIFYDT(), Value::date(util::current_date()));
+        pd->put(names::PRODUCT::Fld::PDMODIFYTM(), Value(tables::time_hhmmss()));
         pd->COMMITANDUNLOCK();
     } else if (pd) {
         VRQ_CHECKED_ONLY(kn_stock::StockPosting::row_left_out();)
@@ -432,21 +440,23 @@ bool BATCH::UPDATEBHPDBAL(const Value& product, const Value& qty, const Value& f
 
 bool EXBATCH::UPDATEBHPDBAL(const Value&, const Value& qty, const Value& free_qty) {
     if (RECLOCK(Value())) {
-        put(::BATCH::Fld::BHCURQTY(), Value(tables::num(get(::BATCH::Fld::BHCURQTY())) + tables::num(qty)));
-        put(::BATCH::Fld::BHCURFRQTY(), Value(tables::num(get(::BATCH::Fld::BHCURFRQTY())) + tables::num(free_qty)));
+        put(::names::BATCH::Fld::BHCURQTY(),
+            Value(tables::num(get(::names::BATCH::Fld::BHCURQTY())) + tables::num(qty)));
+        put(::names::BATCH::Fld::BHCURFRQTY(),
+            Value(tables::num(get(::names::BATCH::Fld::BHCURFRQTY())) + tables::num(free_qty)));
         COMMITANDUNLOCK();
     }
     return true;
 }
 
 bool BATCH::CHKNEAREXPIRED(const Value& date, const Value& show) {
-    const Value expiry = get(::BATCH::Fld::BHEXPIRY());
+    const Value expiry = get(::names::BATCH::Fld::BHEXPIRY());
     if (!expiry.is_date() || expiry.date_value() == 0) return false;
-    const int32_t limit = tables::sys_int(SYSCONSTCLASS::Msg::EXPLIMIT(), 93);
+    const int32_t limit = tables::sys_int(names::SYSCONSTCLASS::Msg::EXPLIMIT(), 93);
     const int32_t day = date.is_date() ? date.date_value() : util::current_date();
     const int32_t exp = expiry.date_value();
     const bool warn = show.is_nil() || rt::is_true(show);
-    const std::string word = rt::alltrim(tables::sys_text(SYSCONSTCLASS::Msg::BTNAME()));
+    const std::string word = rt::alltrim(tables::sys_text(names::SYSCONSTCLASS::Msg::BTNAME()));
     if (day < exp - limit) return false;
     if (day - (exp - limit) >= limit) {
         if (warn) core::ui().warning_box(GOMAINWINDOW, "WARNING", "Expired " + word);
@@ -459,35 +469,37 @@ bool BATCH::CHKNEAREXPIRED(const Value& date, const Value& show) {
 }
 
 bool BATCH::EXPIREDBATCH(const Value& date, const Value& show) {
-    const bool expired = ISCEXPIREDBH(get(::BATCH::Fld::BHEXPIRY()), date);
+    const bool expired = ISCEXPIREDBH(get(::names::BATCH::Fld::BHEXPIRY()), date);
     if (expired && rt::is_true(show))
         core::ui().info_box(
             GOMAINWINDOW, "Expiry",
-            "This " + rt::alltrim(tables::sys_text(SYSCONSTCLASS::Msg::BHPRMPT())) + " Has already Expired");
+            "This " + rt::alltrim(tables::sys_text(names::SYSCONSTCLASS::Msg::BHPRMPT())) + " Has already Expired");
     return expired;
 }
 
 bool BATCH::NEAREXPIREDBATCH(const Value& date, const Value& show) {
-    const bool near = ISCNEAREXPIREDBH(get(::BATCH::Fld::BHEXPIRY()), date);
+    const bool near = ISCNEAREXPIREDBH(get(::names::BATCH::Fld::BHEXPIRY()), date);
     if (near && rt::is_true(show))
         core::ui().info_box(
             GOMAINWINDOW, "Expiry",
-            "This " + rt::alltrim(tables::sys_text(SYSCONSTCLASS::Msg::BHPRMPT())) + " Has Near Expiry");
+            "This " + rt::alltrim(tables::sys_text(names::SYSCONSTCLASS::Msg::BHPRMPT())) + " Has Near Expiry");
     return near;
 }
 
 bool BATCH::HAVINGQTY(const Value& show) {
-    if (tables::num(get(::BATCH::Fld::BHCURQTY())) > 0 || tables::num(get(::BATCH::Fld::BHCURQTY2())) > 0) return true;
+    if (tables::num(get(::names::BATCH::Fld::BHCURQTY())) > 0 || tables::num(get(::names::BATCH::Fld::BHCURQTY2())) > 0)
+        return true;
     if (rt::is_true(show))
         core::ui().info_box(GOMAINWINDOW, "Stock",
-                            "This " + tables::sys_text(SYSCONSTCLASS::Msg::BHPRMPT()) + " Has no Stock");
+                            "This " + tables::sys_text(names::SYSCONSTCLASS::Msg::BHPRMPT()) + " Has no Stock");
     return false;
 }
 
 bool BATCH::batch_info(Value* out[9]) {
-    static const rt::Symbol fields[9] = {::BATCH::Fld::BHMRP(),    ::BATCH::Fld::BHNPRICE(), ::BATCH::Fld::BHSPRICE(),
-                                         ::BATCH::Fld::BHPPRICE(), ::BATCH::Fld::BHIPRICE(), ::BATCH::Fld::BHEXPIRY(),
-                                         ::BATCH::Fld::BHMFG(),    ::BATCH::Fld::LT(),       ::BATCH::Fld::LTRT()};
+    static const rt::Symbol fields[9] = {
+        ::names::BATCH::Fld::BHMRP(),    ::names::BATCH::Fld::BHNPRICE(), ::names::BATCH::Fld::BHSPRICE(),
+        ::names::BATCH::Fld::BHPPRICE(), ::names::BATCH::Fld::BHIPRICE(), ::names::BATCH::Fld::BHEXPIRY(),
+        ::names::BATCH::Fld::BHMFG(),    ::names::BATCH::Fld::LT(),       ::names::BATCH::Fld::LTRT()};
     for (int i = 0; i < 9; ++i)
         if (out[i]) *out[i] = get(fields[i]);
     return true;
@@ -521,20 +533,20 @@ Value EXBATCH::GETEXBATCHEXPBRKARRAY(rt::Args a) {
     const int32_t as_on = a[7].is_date() ? a[7].date_value() : 0;
     if (!a[5].is_array()) return Value(this);
     rt::Array rows = a[5].array_value();
-    SETORDER(EXBATCH::Tag::BH_PX(), Value());
+    SETORDER(names::EXBATCH::Tag::BH_PX(), Value());
     seek(code, true);
-    while (!eof() && tables::trimmed(*this, ::BATCH::Fld::BHPDCODE()) == wanted) {
-        const Value bhno = get(::BATCH::Fld::BHNO());
-        const double qty = std::trunc(tables::num(get(::BATCH::Fld::BHCURQTY())));
-        const double free_qty = tables::num(get(::BATCH::Fld::BHCURFRQTY()));
-        const Value expiry = get(::BATCH::Fld::BHEXPIRY());
+    while (!eof() && tables::trimmed(*this, ::names::BATCH::Fld::BHPDCODE()) == wanted) {
+        const Value bhno = get(::names::BATCH::Fld::BHNO());
+        const double qty = std::trunc(tables::num(get(::names::BATCH::Fld::BHCURQTY())));
+        const double free_qty = tables::num(get(::names::BATCH::Fld::BHCURFRQTY()));
+        const Value expiry = get(::names::BATCH::Fld::BHEXPIRY());
         if (qty > 0 || free_qty > 0) {
             double rate = 0, box = 1;
             if (rate_code == "C") {
-                rate = tables::num(get(::BATCH::Fld::BHPPRICE()));
+                rate = tables::num(get(::names::BATCH::Fld::BHPPRICE()));
             } else {
                 rate = GETBHPRICE(a[6], Value(), Value(true));
-                box = tables::at_least_one(get(::BATCH::Fld::BHBOXSIZE()));
+                box = tables::at_least_one(get(::names::BATCH::Fld::BHBOXSIZE()));
             }
             const double amount = box == 0 ? 0 : qty * rate / box;
             Value row;
@@ -548,14 +560,15 @@ Value EXBATCH::GETEXBATCHEXPBRKARRAY(rt::Args a) {
             }
             if (row.is_nil()) {
                 row = Value(rt::create(names::tables_common::cls::CRDRARRAY()));
-                const Value exp_date = batches ? batches->get(::BATCH::Fld::BHEXPIRY()) : expiry;
-                rt::send(
-                    row, CRDRARRAY::Msg::INITVALUES(),
-                    {code, a[2], bhno, exp_date, Value(box), Value(rate), Value(true), get(::BATCH::Fld::BHMRP())});
+                const Value exp_date = batches ? batches->get(::names::BATCH::Fld::BHEXPIRY()) : expiry;
+                rt::send(row, names::CRDRARRAY::Msg::INITVALUES(),
+                         {code, a[2], bhno, exp_date, Value(box), Value(rate), Value(true),
+                          get(::names::BATCH::Fld::BHMRP())});
                 rows.add(row);
             }
             const bool broken = !expiry.is_date() || expiry.date_value() == 0 || expiry.date_value() >= as_on;
-            rt::send(row, CRDRARRAY::Msg::UPDATEVALUES(), {Value(broken ? "B" : "E"), Value(qty), Value(amount)});
+            rt::send(row, names::CRDRARRAY::Msg::UPDATEVALUES(),
+                     {Value(broken ? "B" : "E"), Value(qty), Value(amount)});
         }
         skip(1);
     }
@@ -564,43 +577,43 @@ Value EXBATCH::GETEXBATCHEXPBRKARRAY(rt::Args a) {
 
 void BATCH::fill_after_upgrade(const Value& old, bool whole) {
     rt::Ref<DBFSERVER> product =
-        core::open_table(names::tables_common::cls::PRODUCT(), {.order = PRODUCT::Tag::PD_CD()});
+        core::open_table(names::tables_common::cls::PRODUCT(), {.order = names::PRODUCT::Tag::PD_CD()});
     if (tables::open_self_natural(*this)) {
-        lib_setorder(::BATCH::Tag::BH_PX());
+        lib_setorder(::names::BATCH::Tag::BH_PX());
         if (product) {
             // The batches of each product, product by product in code order.
             auto each_batch = [&](const std::function<void(const std::string& code)>& body) {
                 tables::each_record(*product, [&] {
-                    const std::string code = tables::field_text(*product, PRODUCT::Fld::PDCODE());
+                    const std::string code = tables::field_text(*product, names::PRODUCT::Fld::PDCODE());
                     seek(Value(code), false);
-                    while (!eof() && tables::field_text(*this, ::BATCH::Fld::BHPDCODE()) == code) {
+                    while (!eof() && tables::field_text(*this, ::names::BATCH::Fld::BHPDCODE()) == code) {
                         body(code);
                         skip(1);
                     }
                 });
             };
-            if (!tables::had_field(old, ::BATCH::Fld::BHSTXSEQNO())) {
+            if (!tables::had_field(old, ::names::BATCH::Fld::BHSTXSEQNO())) {
                 each_batch([&](const std::string&) {
-                    put(::BATCH::Fld::BHSTXSEQNO(), product->get(PRODUCT::Fld::PDSTXSEQNO()));
-                    put(::BATCH::Fld::BHPTXSEQNO(), product->get(PRODUCT::Fld::PDPTXSEQNO()));
+                    put(::names::BATCH::Fld::BHSTXSEQNO(), product->get(names::PRODUCT::Fld::PDSTXSEQNO()));
+                    put(::names::BATCH::Fld::BHPTXSEQNO(), product->get(names::PRODUCT::Fld::PDPTXSEQNO()));
                 });
             }
-            if (whole && !tables::had_field(old, ::BATCH::Fld::BHMFGCD())) {
+            if (whole && !tables::had_field(old, ::names::BATCH::Fld::BHMFGCD())) {
                 each_batch([&](const std::string& code) {
                     tables::send_status("Update GpCode of Product " + code, 4);
-                    put(::BATCH::Fld::BHMFGCD(), product->get(PRODUCT::Fld::PDGPCODE()));
+                    put(::names::BATCH::Fld::BHMFGCD(), product->get(names::PRODUCT::Fld::PDGPCODE()));
                 });
             }
         }
         tables::close_self(*this);
     }
     if (product) product->CLOSE();
-    if (!whole || tables::sys_text(SYSCONSTCLASS::Msg::PACKAGE()) == "QX") return;
+    if (!whole || tables::sys_text(names::SYSCONSTCLASS::Msg::PACKAGE()) == "QX") return;
 
     rt::Ref<DBFSERVER> stock = tables::open_foreign(names::tables_kn_stock::cls::STOCK(), true, {});
     if (!stock) return;
-    if (!tables::had_field(old, ::BATCH::Fld::BHPART()) && tables::open_self_natural(*this)) {
-        lib_setorder(::BATCH::Tag::BH_PB());
+    if (!tables::had_field(old, ::names::BATCH::Fld::BHPART()) && tables::open_self_natural(*this)) {
+        lib_setorder(::names::BATCH::Tag::BH_PB());
         // The purchase lines with a scheme in product, batch and date order
         // (lines of one key in record order): the latest purchase of a batch
         // writes its text last.
@@ -612,19 +625,19 @@ void BATCH::fill_after_upgrade(const Value& old, bool whole) {
         stock->lib_setorder(Value(0));
         tables::each_record(*stock, [&] {
             if (!batch_cpp::scheme_purchase(*stock)) return;
-            const std::string code = tables::field_text(*stock, STOCK::Fld::STPDCODE());
-            const Value date = stock->get(STOCK::Fld::STDATE());
-            lines.push_back({tables::batch_key(code, stock->get(STOCK::Fld::STBHNO())) +
+            const std::string code = tables::field_text(*stock, names::STOCK::Fld::STPDCODE());
+            const Value date = stock->get(names::STOCK::Fld::STDATE());
+            lines.push_back({tables::batch_key(code, stock->get(names::STOCK::Fld::STBHNO())) +
                                  rt::dtos(date.is_date() ? date.date_value() : 0),
-                             code, stock->get(STOCK::Fld::STBHNO()), stock->get(STOCK::Fld::STQTYIN()),
-                             stock->get(STOCK::Fld::STFREEQTY())});
+                             code, stock->get(names::STOCK::Fld::STBHNO()), stock->get(names::STOCK::Fld::STQTYIN()),
+                             stock->get(names::STOCK::Fld::STFREEQTY())});
         });
         std::stable_sort(lines.begin(), lines.end(), [](const Line& a, const Line& b) { return a.key < b.key; });
         for (const Line& l : lines) {
             tables::send_status("Generating BhPart For Product: " + l.code + " Batch:" + rt::string_or_empty(l.batch),
                                 4);
             if (seek(Value(tables::batch_key(l.code, l.batch)), false))
-                put(::BATCH::Fld::BHPART(), Value(GETSCHEMESTRING(l.qty, l.free, Value(0), Value("%"))));
+                put(::names::BATCH::Fld::BHPART(), Value(GETSCHEMESTRING(l.qty, l.free, Value(0), Value("%"))));
         }
         tables::close_self(*this);
     }

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/pdbfserver.h"
+#include "tables/common/batch.names.h"
 
 class BATCH : public PDBFSERVER {
     RT_CLASS(BATCH)

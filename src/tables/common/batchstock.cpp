@@ -85,24 +85,24 @@ struct Valuation {
         invoices = tables::table_of(a[5]);
         transfers = tables::table_of(a[6]);
         detail = rt::is_true(a[9]);
-        agent = tables::kn_flag(KNCONSTCLASS::Msg::CNFFLAG());
+        agent = tables::kn_flag(names::KNCONSTCLASS::Msg::CNFFLAG());
         caller = rt::string_or_empty(a[13]);
-        code = b.get(BATCH::Fld::BHPDCODE());
-        bhno = b.get(BATCH::Fld::BHNO());
-        opqty = tables::num(b.get(BATCH::Fld::BHOPQTY()));
-        opfree = tables::num(b.get(BATCH::Fld::BHOPFRQTY()));
-        ptx = b.get(BATCH::Fld::BHPTXSEQNO());
-        stx = rt::string_or_empty(b.get(BATCH::Fld::BHSTXSEQNO()));
-        stockdt = b.get(BATCH::Fld::BHSTOCKDT());
-        pprice = tables::num(b.get(BATCH::Fld::BHPPRICE()));
-        box = std::max(tables::num(b.get(BATCH::Fld::BHBOXSIZE())), 1.0);
-        exduty = tables::num(b.get(BATCH::Fld::BHEXDUTY()));
-        tpr = tables::num(b.get(BATCH::Fld::BHTPR()));
-        mrp = b.get(BATCH::Fld::BHMRP());
-        lti = b.get(BATCH::Fld::BHLTI());
-        part = rt::string_or_empty(b.get(BATCH::Fld::BHPART()));
+        code = b.get(names::BATCH::Fld::BHPDCODE());
+        bhno = b.get(names::BATCH::Fld::BHNO());
+        opqty = tables::num(b.get(names::BATCH::Fld::BHOPQTY()));
+        opfree = tables::num(b.get(names::BATCH::Fld::BHOPFRQTY()));
+        ptx = b.get(names::BATCH::Fld::BHPTXSEQNO());
+        stx = rt::string_or_empty(b.get(names::BATCH::Fld::BHSTXSEQNO()));
+        stockdt = b.get(names::BATCH::Fld::BHSTOCKDT());
+        pprice = tables::num(b.get(names::BATCH::Fld::BHPPRICE()));
+        box = std::max(tables::num(b.get(names::BATCH::Fld::BHBOXSIZE())), 1.0);
+        exduty = tables::num(b.get(names::BATCH::Fld::BHEXDUTY()));
+        tpr = tables::num(b.get(names::BATCH::Fld::BHTPR()));
+        mrp = b.get(names::BATCH::Fld::BHMRP());
+        lti = b.get(names::BATCH::Fld::BHLTI());
+        part = rt::string_or_empty(b.get(names::BATCH::Fld::BHPART()));
         if (core::TableOf<PRODUCT>* products = tables::table_of(a[1]))
-            pdisc = tables::num(products->get(PRODUCT::Fld::PDPDISC()));
+            pdisc = tables::num(products->get(names::PRODUCT::Fld::PDPDISC()));
     }
 
     Value stock_field(const rt::Symbol& f) const { return stock->get(f); }
@@ -110,14 +110,13 @@ struct Valuation {
 
     Value pm_info(const Value& name) const {
         if (!purchase_types) return Value(rt::create(names::tables_kn_documents::cls::PMINFO()));
-        return rt::send(*purchase_types, PURMAS::Msg::GETPMINFO(), {name});
+        return rt::send(*purchase_types, names::PURMAS::Msg::GETPMINFO(), {name});
     }
     static std::string td_flag(const Value& pm) {
-        return pm.is_object() ? rt::string_or_empty(rt::access(pm, PMINFO::Msg::MTDFLAG()))
-                              : std::string();
+        return pm.is_object() ? rt::string_or_empty(rt::access(pm, names::PMINFO::Msg::MTDFLAG())) : std::string();
     }
     std::string group_pm_name() const {
-        return group ? rt::string_or_empty(group->get(GROUP::Fld::GPPMNAME())) : std::string();
+        return group ? rt::string_or_empty(group->get(names::GROUP::Fld::GPPMNAME())) : std::string();
     }
 
     // The header of a receipt line, when its letter has one: the purchase
@@ -127,11 +126,11 @@ struct Valuation {
         if (!header) return false;
         name.clear();
         discount = 0;
-        if (header->seek(Value(rt::string_or_empty(stock_field(STOCK::Fld::STSERIES())) +
-                               tables::six_digits(stock_field(STOCK::Fld::STSEQNO()))),
+        if (header->seek(Value(rt::string_or_empty(stock_field(names::STOCK::Fld::STSERIES())) +
+                               tables::six_digits(stock_field(names::STOCK::Fld::STSEQNO()))),
                          false)) {
-            name = rt::string_or_empty(header->get(PINVHDRSERVER::Fld::PIPMNAME()));
-            discount = tables::num(header->get(PINVHDRSERVER::Fld::PIDISCOUNT()));
+            name = rt::string_or_empty(header->get(names::PINVHDRSERVER::Fld::PIPMNAME()));
+            discount = tables::num(header->get(names::PINVHDRSERVER::Fld::PIDISCOUNT()));
         }
         return true;
     }
@@ -177,22 +176,22 @@ struct Valuation {
     // The detail of a piece valued on a receipt line.
     Value line_detail(const std::string& pm_name, double taken, double header_pct, const Value& pm, const Parts& p,
                       bool with_scheme = true) const {
-        const double qty_in = stock_num(STOCK::Fld::STQTYIN()), free = stock_num(STOCK::Fld::STFREEQTY());
-        const double stock_box = std::max(stock_num(STOCK::Fld::STBOXSIZE()), 1.0);
+        const double qty_in = stock_num(names::STOCK::Fld::STQTYIN()), free = stock_num(names::STOCK::Fld::STFREEQTY());
+        const double stock_box = std::max(stock_num(names::STOCK::Fld::STBOXSIZE()), 1.0);
         const double excise_div = td_flag(pm) != "A" ? stock_box : 1;
-        const Value scheme =
-            with_scheme
-                ? Value(GETSCHEMESTRING(stock_field(STOCK::Fld::STQTYIN()), stock_field(STOCK::Fld::STFREEQTY()),
-                                        stock_field(STOCK::Fld::STSDISCOUN()), stock_field(STOCK::Fld::STSDISCTYP())))
-                : Value("");
+        const Value scheme = with_scheme ? Value(GETSCHEMESTRING(stock_field(names::STOCK::Fld::STQTYIN()),
+                                                                 stock_field(names::STOCK::Fld::STFREEQTY()),
+                                                                 stock_field(names::STOCK::Fld::STSDISCOUN()),
+                                                                 stock_field(names::STOCK::Fld::STSDISCTYP())))
+                                         : Value("");
         return Value(rt::Array{Value(pm_name), Value(div_or_zero(free * taken, qty_in + std::trunc(free))),
-                               Value(stock_num(STOCK::Fld::STRATE()) / stock_box), Value(header_pct),
-                               stock_field(STOCK::Fld::STDISCOUNT()),
-                               Value(stock_num(STOCK::Fld::STEXTDON()) / excise_div),
-                               stock_field(STOCK::Fld::STDISCTPR()), stock_field(STOCK::Fld::STTXSEQNO()),
+                               Value(stock_num(names::STOCK::Fld::STRATE()) / stock_box), Value(header_pct),
+                               stock_field(names::STOCK::Fld::STDISCOUNT()),
+                               Value(stock_num(names::STOCK::Fld::STEXTDON()) / excise_div),
+                               stock_field(names::STOCK::Fld::STDISCTPR()), stock_field(names::STOCK::Fld::STTXSEQNO()),
                                Value(p.gross), Value(p.header), Value(p.discount), Value(p.excise), Value(p.tpr),
-                               Value(p.taxes), rt::access(Value(stock), STOCK::Msg::STCHARGEDQTY()),
-                               stock_field(STOCK::Fld::STFREEQTY()), scheme, Value(caller), Value(stx)});
+                               Value(p.taxes), rt::access(Value(stock), names::STOCK::Msg::STCHARGEDQTY()),
+                               stock_field(names::STOCK::Fld::STFREEQTY()), scheme, Value(caller), Value(stx)});
     }
 
     Value opening_detail(const std::string& pm_name, double left, double opq, double opf, const Parts& p) const {
@@ -218,10 +217,10 @@ struct Valuation {
 rt::Array Valuation::from_receipts(double& qty) {
     rt::Array pieces;
     if (!stock) return pieces;
-    const bool positive_only = tables::sys_text(SYSCONSTCLASS::Msg::STOCKCTRL(), "1") == "1";
+    const bool positive_only = tables::sys_text(names::SYSCONSTCLASS::Msg::STOCKCTRL(), "1") == "1";
     auto more = [&] { return positive_only ? qty > 0 : qty != 0; };
     const Value order = rt::send(*stock, dbf::msg::INDEXORD());
-    stock->SETORDER(STOCK::Tag::St_pb(), Value());
+    stock->SETORDER(names::STOCK::Tag::St_pb(), Value());
     const std::string letters = a[12].is_nil() ? std::string("Pp") : rt::string_or_empty(a[12]);
     const bool as_on = a[8].is_date() && a[8].date_value() != 0;
     const std::string code_text = rt::string_or_empty(code), bhno_text = rt::string_or_empty(bhno);
@@ -235,11 +234,12 @@ rt::Array Valuation::from_receipts(double& qty) {
         const std::string letter(1, l);
         stock->seek(Value(code_text + bhno_text + letter), true);
         for (; !stock->eof(); stock->skip(1)) {
-            const Value d = stock_field(STOCK::Fld::STDATE());
+            const Value d = stock_field(names::STOCK::Fld::STDATE());
             const int32_t day = d.is_date() ? d.date_value() : 0;
-            if (rt::string_or_empty(stock_field(STOCK::Fld::STPDCODE())) != code_text ||
-                rt::string_or_empty(stock_field(STOCK::Fld::STBHNO())) != bhno_text ||
-                rt::string_or_empty(stock_field(STOCK::Fld::STSR())) != letter || (as_on && day > a[8].date_value()))
+            if (rt::string_or_empty(stock_field(names::STOCK::Fld::STPDCODE())) != code_text ||
+                rt::string_or_empty(stock_field(names::STOCK::Fld::STBHNO())) != bhno_text ||
+                rt::string_or_empty(stock_field(names::STOCK::Fld::STSR())) != letter ||
+                (as_on && day > a[8].date_value()))
                 break;
             receipts.push_back({letter, day, stock->recno()});
         }
@@ -253,7 +253,8 @@ rt::Array Valuation::from_receipts(double& qty) {
     for (const Receipt& r : receipts) {
         if (!more()) break;
         stock->go_to(r.record);
-        const double total = stock_num(STOCK::Fld::STQTYIN()) + std::trunc(stock_num(STOCK::Fld::STFREEQTY()));
+        const double total =
+            stock_num(names::STOCK::Fld::STQTYIN()) + std::trunc(stock_num(names::STOCK::Fld::STFREEQTY()));
         const double taken = std::min(qty, total);
         qty -= taken;
         last_taken = taken;
@@ -264,38 +265,40 @@ rt::Array Valuation::from_receipts(double& qty) {
         Value pm;
         if (!header_of(r.letter, pm_name, header_pct)) {
             pm = pm_info(Value(group_pm_name()));
-            amount =
-                round2(tables::num(rt::access(Value(stock), STOCK::Msg::STCHARGEDQTY())) *
-                       stock_num(STOCK::Fld::STRATE()) * share / std::max(stock_num(STOCK::Fld::STBOXSIZE()), 1.0));
+            amount = round2(tables::num(rt::access(Value(stock), names::STOCK::Msg::STCHARGEDQTY())) *
+                            stock_num(names::STOCK::Fld::STRATE()) * share /
+                            std::max(stock_num(names::STOCK::Fld::STBOXSIZE()), 1.0));
         } else {
             last_used = r.record;
             last_letter = r.letter;
             pm = pm_info(Value(pm_name));
             if (agent) {
-                amount = round2(taken * stock_num(STOCK::Fld::STRATE()));
-                excise = round2(taken * stock_num(STOCK::Fld::STEXTDON()));
+                amount = round2(taken * stock_num(names::STOCK::Fld::STRATE()));
+                excise = round2(taken * stock_num(names::STOCK::Fld::STEXTDON()));
                 p.excise = excise;
             } else {
-                const double stock_box = std::max(stock_num(STOCK::Fld::STBOXSIZE()), 1.0);
+                const double stock_box = std::max(stock_num(names::STOCK::Fld::STBOXSIZE()), 1.0);
                 DBFSERVER& line = *stock;
                 p = purchase(
-                    stock_field(STOCK::Fld::STTXSEQNO()), stock_num(STOCK::Fld::STQTYIN()),
-                    stock_num(STOCK::Fld::STFREEQTY()), stock_num(STOCK::Fld::STRATE()) / stock_box,
-                    stock_num(STOCK::Fld::STEXTDON()) / (td_flag(pm) != "A" ? stock_box : 1),
-                    stock_field(STOCK::Fld::STDISCOUNT()),
-                    line_reading(line, names::tables::msg::GETDISCTYPE(), stock_field(STOCK::Fld::STDISCTYPE())),
-                    line_reading(line, names::tables::msg::GETSCHDISC(), stock_field(STOCK::Fld::STSDISCOUN())),
-                    line_reading(line, names::tables::msg::GETSDISCTYPE(), stock_field(STOCK::Fld::STSDISCTYP())),
-                    line_reading(line, names::tables::msg::GETLOTDISC(), stock_field(STOCK::Fld::STLOTDISC())), share,
-                    stock_num(STOCK::Fld::STDISCTPR()) / stock_box, header_pct, stock_field(STOCK::Fld::STPDCODE()),
-                    stock_field(STOCK::Fld::STBHNO()), pm);
+                    stock_field(names::STOCK::Fld::STTXSEQNO()), stock_num(names::STOCK::Fld::STQTYIN()),
+                    stock_num(names::STOCK::Fld::STFREEQTY()), stock_num(names::STOCK::Fld::STRATE()) / stock_box,
+                    stock_num(names::STOCK::Fld::STEXTDON()) / (td_flag(pm) != "A" ? stock_box : 1),
+                    stock_field(names::STOCK::Fld::STDISCOUNT()),
+                    line_reading(line, names::tables::msg::GETDISCTYPE(), stock_field(names::STOCK::Fld::STDISCTYPE())),
+                    line_reading(line, names::tables::msg::GETSCHDISC(), stock_field(names::STOCK::Fld::STSDISCOUN())),
+                    line_reading(line, names::tables::msg::GETSDISCTYPE(),
+                                 stock_field(names::STOCK::Fld::STSDISCTYP())),
+                    line_reading(line, names::tables::msg::GETLOTDISC(), stock_field(names::STOCK::Fld::STLOTDISC())),
+                    share, stock_num(names::STOCK::Fld::STDISCTPR()) / stock_box, header_pct,
+                    stock_field(names::STOCK::Fld::STPDCODE()), stock_field(names::STOCK::Fld::STBHNO()), pm);
                 amount = p.amount();
                 excise = p.excise;
             }
         }
         const Value d = detail ? line_detail(pm_name, taken, header_pct, pm, p) : Value();
-        pieces.add(piece(Value(r.letter), stock_field(STOCK::Fld::STSEQNO()), stock_field(STOCK::Fld::STDATE()), taken,
-                         amount, d, excise, stock_field(STOCK::Fld::STSERIES())));
+        pieces.add(piece(Value(r.letter), stock_field(names::STOCK::Fld::STSEQNO()),
+                         stock_field(names::STOCK::Fld::STDATE()), taken, amount, d, excise,
+                         stock_field(names::STOCK::Fld::STSERIES())));
     }
 
     if (more()) {
@@ -318,17 +321,17 @@ rt::Array Valuation::from_receipts(double& qty) {
                 stock->go_to(last_used);
                 header_of(last_letter, pm_name, header_pct);
                 const Value pm = pm_info(Value(pm_name));
-                const double stock_box = stock_num(STOCK::Fld::STBOXSIZE());
-                p = purchase(stock_field(STOCK::Fld::STTXSEQNO()), opq, opf,
-                             div_or_zero(stock_num(STOCK::Fld::STRATE()), stock_box),
-                             div_or_zero(stock_num(STOCK::Fld::STEXTDON()), td_flag(pm) != "A" ? stock_box : 1),
-                             stock_field(STOCK::Fld::STDISCOUNT()), Value("%"), Value(0), Value("%"), Value(0), share,
-                             div_or_zero(stock_num(STOCK::Fld::STDISCTPR()), stock_box), header_pct,
-                             stock_field(STOCK::Fld::STPDCODE()), stock_field(STOCK::Fld::STBHNO()), pm);
+                const double stock_box = stock_num(names::STOCK::Fld::STBOXSIZE());
+                p = purchase(stock_field(names::STOCK::Fld::STTXSEQNO()), opq, opf,
+                             div_or_zero(stock_num(names::STOCK::Fld::STRATE()), stock_box),
+                             div_or_zero(stock_num(names::STOCK::Fld::STEXTDON()), td_flag(pm) != "A" ? stock_box : 1),
+                             stock_field(names::STOCK::Fld::STDISCOUNT()), Value("%"), Value(0), Value("%"), Value(0),
+                             share, div_or_zero(stock_num(names::STOCK::Fld::STDISCTPR()), stock_box), header_pct,
+                             stock_field(names::STOCK::Fld::STPDCODE()), stock_field(names::STOCK::Fld::STBHNO()), pm);
                 if (detail) {
                     const bool with_scheme =
-                        stock_num(STOCK::Fld::STFREEQTY()) >=
-                        tables::num(core::setting(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::EPSILON(), Value(0.01)));
+                        stock_num(names::STOCK::Fld::STFREEQTY()) >=
+                        tables::num(core::setting(GOGLOBALCONST, names::GLOBALCONSTCLASS::Msg::EPSILON(), Value(0.01)));
                     detail_value = line_detail(pm_name, last_taken, header_pct, pm, p, with_scheme);
                 }
             } else {
@@ -348,7 +351,7 @@ rt::Array Valuation::from_receipts(double& qty) {
 
 double Valuation::rate_taxes(double amount, double qty, double free, double rate, bool only_on_mrp) const {
     if (!taxes || !taxes->seek(ptx, false)) return 0;
-    const bool on_mrp = rt::is_true(taxes->get(TAXTYPE::Fld::TXMRPFLAG()));
+    const bool on_mrp = rt::is_true(taxes->get(names::TAXTYPE::Fld::TXMRPFLAG()));
     if (only_on_mrp && !on_mrp) return 0;
     double taxable = amount;
     if (on_mrp && rt::is_function(names::tables_common::fn::GETABTTAXABLE()) &&
@@ -364,10 +367,10 @@ double Valuation::rate_taxes(double amount, double qty, double free, double rate
     }
     auto* types = dynamic_cast<TAXTYPE*>(taxes);
     if (!types) return 0;
-    return types->GETTAXSCAMOUNTNEW({Value(taxable), Value(), Value(), Value(), taxes->get(TAXTYPE::Fld::TXRSTRATE()),
-                                     taxes->get(TAXTYPE::Fld::TXSCHRG()), taxes->get(TAXTYPE::Fld::TXADSCHRG()),
-                                     taxes->get(TAXTYPE::Fld::TXSCON()), taxes->get(TAXTYPE::Fld::TXADSCON()), Value(2),
-                                     Value(2)});
+    return types->GETTAXSCAMOUNTNEW(
+        {Value(taxable), Value(), Value(), Value(), taxes->get(names::TAXTYPE::Fld::TXRSTRATE()),
+         taxes->get(names::TAXTYPE::Fld::TXSCHRG()), taxes->get(names::TAXTYPE::Fld::TXADSCHRG()),
+         taxes->get(names::TAXTYPE::Fld::TXSCON()), taxes->get(names::TAXTYPE::Fld::TXADSCON()), Value(2), Value(2)});
 }
 
 rt::Array Valuation::at_rate(double& qty, double& free) {

@@ -53,7 +53,7 @@ constexpr core::TableDecl kTable{kFields, kIndexes};
 
 namespace EXPMSG_decl {
 
-std::string key(DBFSERVER&) { return "EPDCODE+" + tables::batch_key_part(EXPMSG::Fld::EBHNO()); }
+std::string key(DBFSERVER&) { return "EPDCODE+" + tables::batch_key_part(names::EXPMSG::Fld::EBHNO()); }
 
 constexpr core::FieldDecl kFields[] = {
     {"EPDCODE", &fsc::CHARACTER12, "Product Code"},

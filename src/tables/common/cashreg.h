@@ -3,6 +3,7 @@
 #pragma once
 
 #include "core/dbfserver.h"
+#include "tables/common/cashreg.names.h"
 
 class CASHREG : public DBFSERVER {
     RT_CLASS(CASHREG)

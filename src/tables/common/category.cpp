@@ -91,10 +91,11 @@ constexpr core::TableDecl kTable{kFields, kIndexes};
 // Every category carried over by the upgrade that adds the counter-sale
 // flag allows counter sale.
 Value CATMST::POSTCHANGE(rt::Args a) {
-    if (tables::had_field(a[0], CATMST::Fld::ALLOWCSALE()) || !tables::open_self_natural(*this)) return Value(true);
+    if (tables::had_field(a[0], names::CATMST::Fld::ALLOWCSALE()) || !tables::open_self_natural(*this))
+        return Value(true);
     tables::replace_all(
-        *this, CATMST::Fld::ALLOWCSALE(), [] { return Value(true); },
-        [this] { return !rt::is_true(get(CATMST::Fld::ALLOWCSALE())); });
+        *this, names::CATMST::Fld::ALLOWCSALE(), [] { return Value(true); },
+        [this] { return !rt::is_true(get(names::CATMST::Fld::ALLOWCSALE())); });
     tables::close_self(*this);
     return Value(true);
 }
@@ -103,13 +104,15 @@ Value CATMST::POSTCHANGE(rt::Args a) {
 // record order, keeping each old code in OLDCD, and points the products at
 // the new codes.
 Value C_UNIT::POSTCHANGE(rt::Args a) {
-    if (tables::had_field(a[0], ::C_UNIT::Fld::SELL_LOOSE()) || !tables::open_self_natural(*this)) return Value(true);
-    rt::Ref<DBFSERVER> product = tables::open_checked(::names::tables_common::cls::PRODUCT(), PRODUCT::Tag::PD_CD());
+    if (tables::had_field(a[0], ::names::C_UNIT::Fld::SELL_LOOSE()) || !tables::open_self_natural(*this))
+        return Value(true);
+    rt::Ref<DBFSERVER> product =
+        tables::open_checked(::names::tables_common::cls::PRODUCT(), names::PRODUCT::Tag::PD_CD());
     int counter = 1;
     tables::each_record(*this, [&] {
-        put(::C_UNIT::Fld::OLDCD(), get(::C_UNIT::Fld::UNITCD()));
-        put(::C_UNIT::Fld::UNITCD(), Value(rt::padl(std::to_string(counter++), 5, '0')));
-        put(::C_UNIT::Fld::SELL_LOOSE(), Value(tables::num(get(::C_UNIT::Fld::CONVFACTOR())) > 1));
+        put(::names::C_UNIT::Fld::OLDCD(), get(::names::C_UNIT::Fld::UNITCD()));
+        put(::names::C_UNIT::Fld::UNITCD(), Value(rt::padl(std::to_string(counter++), 5, '0')));
+        put(::names::C_UNIT::Fld::SELL_LOOSE(), Value(tables::num(get(::names::C_UNIT::Fld::CONVFACTOR())) > 1));
     });
     commit();
     CREATEORDER({Value("OLDCD"), Value(DEFAULTDIR(Value("OLDCD.CDX"))), Value("OLDCD"), Value(rt::compile("OLDCD")),
@@ -117,9 +120,9 @@ Value C_UNIT::POSTCHANGE(rt::Args a) {
     lib_setorder(Value("OLDCD"));
     if (product) {
         tables::each_record(*product, [&] {
-            seek(product->get(PRODUCT::Fld::UNITCD()), false);
+            seek(product->get(names::PRODUCT::Fld::UNITCD()), false);
             if (product->RECLOCK(Value())) {
-                product->put(PRODUCT::Fld::UNITCD(), get(::C_UNIT::Fld::UNITCD()));
+                product->put(names::PRODUCT::Fld::UNITCD(), get(::names::C_UNIT::Fld::UNITCD()));
                 product->COMMITANDUNLOCK();
             }
         });
@@ -139,10 +142,10 @@ bool C_UNIT::QZPOSTCHANGENEWDBF() {
     OPEN({});
     if (!used()) return true;
     if (APPEND(Value())) {
-        put(::C_UNIT::Fld::UNITCD(), Value("STRIP"));
-        put(::C_UNIT::Fld::UNIT1(), Value("STRIP"));
-        put(::C_UNIT::Fld::UNIT2(), Value("TABLET"));
-        put(::C_UNIT::Fld::CONVFACTOR(), Value(1));
+        put(::names::C_UNIT::Fld::UNITCD(), Value("STRIP"));
+        put(::names::C_UNIT::Fld::UNIT1(), Value("STRIP"));
+        put(::names::C_UNIT::Fld::UNIT2(), Value("TABLET"));
+        put(::names::C_UNIT::Fld::CONVFACTOR(), Value(1));
         COMMITANDUNLOCK();
     }
     CLOSE();
@@ -151,18 +154,19 @@ bool C_UNIT::QZPOSTCHANGENEWDBF() {
 
 // The upgrade that adds the PDL fields copies the codes kept under their earlier names.
 Value PDLINK::POSTCHANGE(rt::Args a) {
-    if (tables::had_field(a[0], PDLINK::Fld::PDLSUPCODE()) || !tables::open_self_natural(*this)) return Value(true);
+    if (tables::had_field(a[0], names::PDLINK::Fld::PDLSUPCODE()) || !tables::open_self_natural(*this))
+        return Value(true);
     tables::each_record(*this, [&] {
-        put(PDLINK::Fld::PDLSUPCODE(), get(PDLINK::Fld::SUPCD()));
-        put(PDLINK::Fld::PDLSPDCODE(), get(PDLINK::Fld::SUPPDCD()));
-        put(PDLINK::Fld::PDLMPDCODE(), get(PDLINK::Fld::MSTPDCD()));
+        put(names::PDLINK::Fld::PDLSUPCODE(), get(names::PDLINK::Fld::SUPCD()));
+        put(names::PDLINK::Fld::PDLSPDCODE(), get(names::PDLINK::Fld::SUPPDCD()));
+        put(names::PDLINK::Fld::PDLMPDCODE(), get(names::PDLINK::Fld::MSTPDCD()));
     });
     tables::close_self(*this);
     return Value(true);
 }
 
 Value CATMST::PDCATCOLORBACKGROUND() {
-    const Value colour = get(CATMST::Fld::PDCATCOLOR());
+    const Value colour = get(names::CATMST::Fld::PDCATCOLOR());
     if (rt::alltrim(rt::string_or_empty(colour)).empty()) return Value();
     if (!rt::is_class(::names::platform_gui::cls::BRUSH())) return Value();
     return Value(rt::create(::names::platform_gui::cls::BRUSH(), {COLOROBJECT(colour)}));
@@ -173,9 +177,9 @@ bool CATMST::PDCATCOLORCONDITION(const Value&, const Value&) { return true; }
 std::string C_UNIT::NEWUNITCD() {
     const Value order = rt::send(*this, dbf::msg::INDEXORD());
     const long record = recno();
-    SETORDER(::C_UNIT::Tag::UN_CD(), Value());
+    SETORDER(::names::C_UNIT::Tag::UN_CD(), Value());
     rt::send(*this, dbf::msg::GOBOTTOM());
-    const std::string last = rt::alltrim(tables::field_text(*this, ::C_UNIT::Fld::UNITCD()));
+    const std::string last = rt::alltrim(tables::field_text(*this, ::names::C_UNIT::Fld::UNITCD()));
     long number = 0;
     if (!last.empty() && last.find_first_not_of("0123456789") == std::string::npos) number = std::atol(last.c_str());
     go_to(record);
@@ -185,19 +189,19 @@ std::string C_UNIT::NEWUNITCD() {
 
 bool C_UNIT::UPDATEDATA(const Value& code, const Value& upper, const Value& lower, const Value& factor,
                         const Value& sell_loose) {
-    put(::C_UNIT::Fld::UNITCD(), code);
-    put(::C_UNIT::Fld::UNIT1(), upper);
-    put(::C_UNIT::Fld::UNIT2(), lower);
-    put(::C_UNIT::Fld::CONVFACTOR(), factor);
-    put(::C_UNIT::Fld::SELL_LOOSE(), sell_loose);
+    put(::names::C_UNIT::Fld::UNITCD(), code);
+    put(::names::C_UNIT::Fld::UNIT1(), upper);
+    put(::names::C_UNIT::Fld::UNIT2(), lower);
+    put(::names::C_UNIT::Fld::CONVFACTOR(), factor);
+    put(::names::C_UNIT::Fld::SELL_LOOSE(), sell_loose);
     return true;
 }
 
 Value PDLINK::MSTPDNAME() {
-    return tables::attached_field(PD1MSTTBL, get(PDLINK::Fld::PDLMPDCODE()), C_PDMST::Fld::PDNAME());
+    return tables::attached_field(PD1MSTTBL, get(names::PDLINK::Fld::PDLMPDCODE()), names::C_PDMST::Fld::PDNAME());
 }
 Value PDLINK::MSTPDPACKING() {
-    return tables::attached_field(PD1MSTTBL, get(PDLINK::Fld::PDLMPDCODE()), PRODUCT::Fld::PDPACKING());
+    return tables::attached_field(PD1MSTTBL, get(names::PDLINK::Fld::PDLMPDCODE()), names::PRODUCT::Fld::PDPACKING());
 }
 
 const rt::Class& CATMST::static_class() {

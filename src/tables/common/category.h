@@ -5,6 +5,7 @@
 
 #include "core/dbfserver.h"
 #include "core/pdbfserver.h"
+#include "tables/common/category.names.h"
 
 class CATMST : public DBFSERVER {
     RT_CLASS(CATMST)

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "platform/runtime/object.h"
+#include "tables/common/crdrarray.names.h"
 
 class CRDRARRAY : public rt::Object {
     RT_CLASS(CRDRARRAY)

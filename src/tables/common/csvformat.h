@@ -3,6 +3,7 @@
 #pragma once
 
 #include "core/dbfserver.h"
+#include "tables/common/csvformat.names.h"
 
 class IMCSVHDR : public DBFSERVER {
     RT_CLASS(IMCSVHDR)

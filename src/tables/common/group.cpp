@@ -46,8 +46,8 @@ constexpr core::TableDecl kTable{kFields, kIndexes};
 
 }  // namespace GROUP_decl
 
-Value GROUP::PARTYCD() { return get(GROUP::Fld::SUPCD()); }
-Value GROUP::SET_PARTYCD(const Value& v) { return FIELDPUT(Value(GROUP::Fld::SUPCD()), v); }
+Value GROUP::PARTYCD() { return get(names::GROUP::Fld::SUPCD()); }
+Value GROUP::SET_PARTYCD(const Value& v) { return FIELDPUT(Value(names::GROUP::Fld::SUPCD()), v); }
 
 const rt::Class& GROUP::static_class() {
     static const rt::Class& c = core::table_class<GROUP>("GROUP", PDBFSERVER::static_class(), GROUP_decl::kTable)

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "core/pdbfserver.h"
+#include "tables/common/group.names.h"
 
 class GROUP : public PDBFSERVER {
     RT_CLASS(GROUP)

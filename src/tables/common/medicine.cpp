@@ -103,21 +103,21 @@ rt::Ref<DBFSERVER> plain(const std::string& file, bool exclusive, const Value& o
 void merge_generics(DBFSERVER& generics, const std::string& p) {
     rt::Ref<DBFSERVER> own = plain(p + "GENMAST.DBF", false);
     if (!own) return;
-    rt::Ref<DBFSERVER> product_file = plain(p + "PRODUCT.DBF", true, PRODUCT::Tag::PD_GN());
+    rt::Ref<DBFSERVER> product_file = plain(p + "PRODUCT.DBF", true, names::PRODUCT::Tag::PD_GN());
     core::TableOf<PRODUCT>* products = product_file.get();
     own->lib_setorder(Value(0));
     tables::each_record(*own, [&] {
-        const std::string name = rt::upper(tables::field_text(*own, ::GENMAST::Fld::GENNAME()));
-        const Value code = own->get(::GENMAST::Fld::GENCODE());
+        const std::string name = rt::upper(tables::field_text(*own, ::names::GENMAST::Fld::GENNAME()));
+        const Value code = own->get(::names::GENMAST::Fld::GENCODE());
         if (generics.seek(Value(rt::padr(rt::rtrim(name), 50)), false)) {
-            const Value company_code = generics.get(::GENMAST::Fld::GENCODE());
+            const Value company_code = generics.get(::names::GENMAST::Fld::GENCODE());
             if (!products || rt::string_or_empty(company_code) == rt::string_or_empty(code)) return;
             while (products->seek(code, false) &&
-                   rt::string_or_empty(products->get(PRODUCT::Fld::PDGENCODE())) == rt::string_or_empty(code))
-                products->put(PRODUCT::Fld::PDGENCODE(), company_code);
+                   rt::string_or_empty(products->get(names::PRODUCT::Fld::PDGENCODE())) == rt::string_or_empty(code))
+                products->put(names::PRODUCT::Fld::PDGENCODE(), company_code);
         } else if (generics.APPEND(Value())) {
-            generics.put(::GENMAST::Fld::GENCODE(), code);
-            generics.put(::GENMAST::Fld::GENNAME(), Value(name));
+            generics.put(::names::GENMAST::Fld::GENCODE(), code);
+            generics.put(::names::GENMAST::Fld::GENNAME(), Value(name));
             generics.COMMITANDUNLOCK();
         }
     });
@@ -135,16 +135,18 @@ void merge_categories(DBFSERVER& categories, const std::string& p) {
     const Value layout(own->GETDBSTRUCT());
     own->lib_setorder(Value(0));
     tables::each_record(*own, [&] {
-        const std::string name = rt::upper(tables::field_text(*own, CATMST::Fld::PDCATNAME()));
+        const std::string name = rt::upper(tables::field_text(*own, names::CATMST::Fld::PDCATNAME()));
         if (categories.seek(Value(rt::padr(rt::rtrim(name), 30)), false) || !categories.APPEND(Value())) return;
-        categories.put(CATMST::Fld::PDCATCD(), own->get(CATMST::Fld::PDCATCD()));
-        categories.put(CATMST::Fld::PDCATNAME(), Value(name));
+        categories.put(names::CATMST::Fld::PDCATCD(), own->get(names::CATMST::Fld::PDCATCD()));
+        categories.put(names::CATMST::Fld::PDCATNAME(), Value(name));
         for (const rt::Symbol& f :
-             {CATMST::Fld::ALLOWCSALE(), CATMST::Fld::DISCOUNT(), CATMST::Fld::MINSM_SAL(), CATMST::Fld::MINSM_PUR(),
-              CATMST::Fld::TXSCD(), CATMST::Fld::TXPCD(), CATMST::Fld::PDCATCOLOR()})
+             {names::CATMST::Fld::ALLOWCSALE(), names::CATMST::Fld::DISCOUNT(), names::CATMST::Fld::MINSM_SAL(),
+              names::CATMST::Fld::MINSM_PUR(), names::CATMST::Fld::TXSCD(), names::CATMST::Fld::TXPCD(),
+              names::CATMST::Fld::PDCATCOLOR()})
             if (tables::had_field(layout, f)) categories.put(f, own->get(f));
-        if (tables::had_field(layout, CATMST::Fld::SMARGIN()))
-            for (const rt::Symbol& f : {CATMST::Fld::SMARGIN(), CATMST::Fld::IMARGIN(), CATMST::Fld::TMARGIN()})
+        if (tables::had_field(layout, names::CATMST::Fld::SMARGIN()))
+            for (const rt::Symbol& f :
+                 {names::CATMST::Fld::SMARGIN(), names::CATMST::Fld::IMARGIN(), names::CATMST::Fld::TMARGIN()})
                 categories.put(f, own->get(f));
         categories.COMMITANDUNLOCK();
     });
@@ -161,14 +163,15 @@ Value GENMAST::POSTCHANGE(rt::Args) { return Value(true); }
 // and categories into the company's tables, then seeds the medicine masters.
 Value SHDMAS::POSTCHANGENEWDBF(rt::Args) {
     rt::Ref<DBFSERVER> generics =
-        tables::open_checked(::names::tables_common::cls::GENMAST(), ::GENMAST::Tag::GEN_NM());
-    rt::Ref<DBFSERVER> categories = tables::open_checked(::names::tables_common::cls::CATMST(), CATMST::Tag::CT_NM());
+        tables::open_checked(::names::tables_common::cls::GENMAST(), ::names::GENMAST::Tag::GEN_NM());
+    rt::Ref<DBFSERVER> categories =
+        tables::open_checked(::names::tables_common::cls::CATMST(), names::CATMST::Tag::CT_NM());
     if (generics && categories) {
         if (rt::Ref<DBFSERVER> principal_file = medicine_cpp::plain("PCOMPANY.DBF", false)) {
             core::TableOf<PCOMPANY>* principals = principal_file.get();
             principals->lib_setorder(Value(0));
             tables::each_record(*principals, [&] {
-                const std::string p = tables::field_text(*principals, PCOMPANY::Fld::PCCODE());
+                const std::string p = tables::field_text(*principals, names::PCOMPANY::Fld::PCCODE());
                 medicine_cpp::merge_generics(*generics, p);
                 medicine_cpp::merge_categories(*categories, p);
             });
@@ -184,14 +187,14 @@ Value SHDMAS::POSTCHANGENEWDBF(rt::Args) {
 }
 
 rt::Value GENMAST::GENSHDNAME() {
-    return tables::attached_field(SHDTBL, get(::GENMAST::Fld::GENSHDCD()), SHDMAS::Fld::SHDDESC());
+    return tables::attached_field(SHDTBL, get(::names::GENMAST::Fld::GENSHDCD()), names::SHDMAS::Fld::SHDDESC());
 }
 
 bool BRAND::APPENDINBRAND(const rt::Value& generic, const rt::Value& brand, const rt::Value& type) {
     if (APPEND(rt::Value())) {
-        put(BRAND::Fld::GENERIC(), generic);
-        put(BRAND::Fld::BRAND(), brand);
-        put(BRAND::Fld::TYPE(), type);
+        put(names::BRAND::Fld::GENERIC(), generic);
+        put(names::BRAND::Fld::BRAND(), brand);
+        put(names::BRAND::Fld::TYPE(), type);
     }
     return true;
 }

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "core/dbfserver.h"
+#include "tables/common/medicine.names.h"
 
 class GENMAST : public DBFSERVER {
     RT_CLASS(GENMAST)

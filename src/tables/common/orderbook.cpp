@@ -99,23 +99,23 @@ rt::Ref<DBFSERVER> plain(const std::string& path) {
 // The supplier of an order-form header: its PARTYCD, or the SUPCD field of
 // a header opened without its class.
 Value supplier_of(DBFSERVER& header) {
-    if (rt::is_access(header, TTRAN::Fld::PARTYCD())) return rt::access(header, TTRAN::Fld::PARTYCD());
-    return header.get(C_FHHDR::Fld::SUPCD());
+    if (rt::is_access(header, names::TTRAN::Fld::PARTYCD())) return rt::access(header, names::TTRAN::Fld::PARTYCD());
+    return header.get(names::C_FHHDR::Fld::SUPCD());
 }
 
 }  // namespace orderbook_cpp
 
 double C_FDDTL::FDAMOUNT() {
-    return tables::num(get(::C_FDDTL::Fld::RATE())) * tables::num(get(::C_FDDTL::Fld::QTY1()));
+    return tables::num(get(::names::C_FDDTL::Fld::RATE())) * tables::num(get(::names::C_FDDTL::Fld::QTY1()));
 }
-Value C_FDDTL::PARTYCD() { return get(::C_FDDTL::Fld::SUPCD()); }
-Value C_FDDTL::SET_PARTYCD(const Value& v) { return FIELDPUT(Value(::C_FDDTL::Fld::SUPCD()), v); }
+Value C_FDDTL::PARTYCD() { return get(::names::C_FDDTL::Fld::SUPCD()); }
+Value C_FDDTL::SET_PARTYCD(const Value& v) { return FIELDPUT(Value(::names::C_FDDTL::Fld::SUPCD()), v); }
 
 // Before the rows of a layout whose entry number was text are copied, the
 // numbers are kept in record order in the side file SEQFDD.DBF.
 Value C_FDDTL::PRECHANGE(rt::Args a) {
     const std::string side = DEFAULTDIR(Value("SEQFDD.DBF"));
-    if (tables::old_type(a[0], ::C_FDDTL::Fld::FDSEQNO()) != "C" || core::file_exists(side)) return Value(true);
+    if (tables::old_type(a[0], ::names::C_FDDTL::Fld::FDSEQNO()) != "C" || core::file_exists(side)) return Value(true);
     rt::Array layout{
         Value(rt::Array{Value(names::tables_common::file::SEQFDD::INVNO().name()), Value("N"), Value(6), Value(0)})};
     DBFCREATE({Value(side), Value(layout)});
@@ -126,9 +126,9 @@ Value C_FDDTL::PRECHANGE(rt::Args a) {
         tables::each_record(*old, [&] {
             tables::send_status("Appending C_FDDTL Invoice NoPlease Wait ", 1);
             if (!numbers->APPEND(Value())) return;
-            numbers->put(
-                names::tables_common::file::SEQFDD::INVNO(),
-                Value(static_cast<int64_t>(std::atol(tables::trimmed(*old, ::C_FDDTL::Fld::FDSEQNO()).c_str()))));
+            numbers->put(names::tables_common::file::SEQFDD::INVNO(),
+                         Value(static_cast<int64_t>(
+                             std::atol(tables::trimmed(*old, ::names::C_FDDTL::Fld::FDSEQNO()).c_str()))));
         });
     }
     if (numbers) tables::close_self(*numbers);
@@ -144,25 +144,26 @@ Value C_FDDTL::POSTCHANGE(rt::Args a) {
     const Value& old = a[0];
     if (tables::open_self_natural(*this)) {
         tables::replace_all(
-            *this, ::C_FDDTL::Fld::FDSR(), [] { return Value("E"); },
-            [this] { return tables::trimmed(*this, ::C_FDDTL::Fld::FDSR()).empty(); });
+            *this, ::names::C_FDDTL::Fld::FDSR(), [] { return Value("E"); },
+            [this] { return tables::trimmed(*this, ::names::C_FDDTL::Fld::FDSR()).empty(); });
         tables::replace_all(
-            *this, ::C_FDDTL::Fld::FDSSR(), [] { return Value("A"); },
-            [this] { return tables::trimmed(*this, ::C_FDDTL::Fld::FDSSR()).empty(); });
-        if (!tables::had_field(old, ::C_FDDTL::Fld::FDISEQNO())) {
+            *this, ::names::C_FDDTL::Fld::FDSSR(), [] { return Value("A"); },
+            [this] { return tables::trimmed(*this, ::names::C_FDDTL::Fld::FDSSR()).empty(); });
+        if (!tables::had_field(old, ::names::C_FDDTL::Fld::FDISEQNO())) {
             if (rt::Ref<DBFSERVER> header =
                     tables::open_foreign(names::tables_second_edition_stock::cls::C_FHHDR(), false,
-                                         {.order = C_FHHDR::Tag::FH_NO(), .open = core::Opening::Checked})) {
+                                         {.order = names::C_FHHDR::Tag::FH_NO(), .open = core::Opening::Checked})) {
                 tables::each_record(*this, [&] {
-                    const std::string key = tables::field_text(*this, ::C_FDDTL::Fld::FDSR()) +
-                                            tables::field_text(*this, ::C_FDDTL::Fld::FDSSR()) +
-                                            rt::padl(tables::number_text(get(::C_FDDTL::Fld::FDSEQNO())), 6, '0');
+                    const std::string key =
+                        tables::field_text(*this, ::names::C_FDDTL::Fld::FDSR()) +
+                        tables::field_text(*this, ::names::C_FDDTL::Fld::FDSSR()) +
+                        rt::padl(tables::number_text(get(::names::C_FDDTL::Fld::FDSEQNO())), 6, '0');
                     if (!header->seek(Value(key), false) || !RECLOCK(Value())) return;
-                    put(::C_FDDTL::Fld::FDDATE(), header->get(C_FHHDR::Fld::FHDATE()));
+                    put(::names::C_FDDTL::Fld::FDDATE(), header->get(names::C_FHHDR::Fld::FHDATE()));
                     SET_PARTYCD(orderbook_cpp::supplier_of(*header));
-                    put(::C_FDDTL::Fld::FDISEQNO(),
-                        GENSEQNO(Value(this), tables::next_number_rule(::C_FDDTL::Fld::FDISEQNO()),
-                                 ::C_FDDTL::Tag::FD_IN()));
+                    put(::names::C_FDDTL::Fld::FDISEQNO(),
+                        GENSEQNO(Value(this), tables::next_number_rule(::names::C_FDDTL::Fld::FDISEQNO()),
+                                 ::names::C_FDDTL::Tag::FD_IN()));
                     COMMITANDUNLOCK();
                 });
                 header->CLOSE();
@@ -171,14 +172,14 @@ Value C_FDDTL::POSTCHANGE(rt::Args a) {
         tables::close_self(*this);
     }
     const std::string side = DEFAULTDIR(Value("SEQFDD.DBF"));
-    if (tables::old_type(old, ::C_FDDTL::Fld::FDSEQNO()) == "C" && core::file_exists(side)) {
+    if (tables::old_type(old, ::names::C_FDDTL::Fld::FDSEQNO()) == "C" && core::file_exists(side)) {
         rt::Ref<DBFSERVER> numbers = orderbook_cpp::plain(side);
         if (numbers && tables::open_self_natural(*this)) {
             numbers->go_top();
             while (!eof()) {
                 tables::send_status("Updating C_FDDTL Invoice No Please Wait.... ", 1);
                 if (RECLOCK(Value())) {
-                    put(::C_FDDTL::Fld::FDSEQNO(), numbers->get(names::tables_common::file::SEQFDD::INVNO()));
+                    put(::names::C_FDDTL::Fld::FDSEQNO(), numbers->get(names::tables_common::file::SEQFDD::INVNO()));
                     COMMITANDUNLOCK();
                 }
                 skip(1);
@@ -198,14 +199,15 @@ Value C_FDDTL::POSTCHANGE(rt::Args a) {
         tables::close_self(*this);
         tables::send_status("", 4);
     };
-    const std::string sub_series = tables::sys_text(SYSCONSTCLASS::Msg::DEFAULTSSR(), "A");
+    const std::string sub_series = tables::sys_text(names::SYSCONSTCLASS::Msg::DEFAULTSSR(), "A");
     fill(
-        ::C_FDDTL::Fld::INVSEQSR(), "Updating C_FDDTL Please Wait... ", [&] { return Value(sub_series); },
-        [this] { return !get(::C_FDDTL::Fld::INVSEQNO()).is_empty(); });
-    const std::string principal = tables::kn_text(KNCONSTCLASS::Msg::PCOMP(), "1");
+        ::names::C_FDDTL::Fld::INVSEQSR(), "Updating C_FDDTL Please Wait... ", [&] { return Value(sub_series); },
+        [this] { return !get(::names::C_FDDTL::Fld::INVSEQNO()).is_empty(); });
+    const std::string principal = tables::kn_text(names::KNCONSTCLASS::Msg::PCOMP(), "1");
     fill(
-        ::C_FDDTL::Fld::FDPCCODE(), "Updating C_FDDTL FDPCCODE Please Wait... ", [&] { return Value(principal); },
-        [this] { return tables::trimmed(*this, ::C_FDDTL::Fld::FDPCCODE()).empty(); });
+        ::names::C_FDDTL::Fld::FDPCCODE(), "Updating C_FDDTL FDPCCODE Please Wait... ",
+        [&] { return Value(principal); },
+        [this] { return tables::trimmed(*this, ::names::C_FDDTL::Fld::FDPCCODE()).empty(); });
     return Value(true);
 }
 
@@ -220,7 +222,7 @@ Value PURCHASEORDERDETAIL_FDDTL::PREINIT(rt::Args a) {
 }
 
 rt::Value C_FDDTL::PDNAME() {
-    return tables::attached_field(PD1MSTTBL, get(::C_FDDTL::Fld::PDCD()), C_PDMST::Fld::PDNAME());
+    return tables::attached_field(PD1MSTTBL, get(::names::C_FDDTL::Fld::PDCD()), names::C_PDMST::Fld::PDNAME());
 }
 
 rt::Array C_FDDTL::PURCHORDERBROWSERCOLS() {

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "core/dbfserver.h"
+#include "tables/common/orderbook.names.h"
 
 class C_FDDTL : public DBFSERVER {
     RT_CLASS(C_FDDTL)

@@ -193,7 +193,7 @@ rt::Array principals() {
 // ---- CUSTOMER ------------------------------------------------------------------------------
 
 Value CUSTOMER::RATEHIKE() {
-    const double hike = tables::num(get(::CUSTOMER::Fld::CURATEHIKE()));
+    const double hike = tables::num(get(::names::CUSTOMER::Fld::CURATEHIKE()));
     if (hike == 0) return Value(1);
     return Value((100 + hike) / 100);
 }
@@ -203,44 +203,44 @@ Value CUSTOMER::RATEHIKE() {
 Value CUSTOMER::POSTCHANGE(rt::Args a) {
     if (!tables::open_self_natural(*this)) return Value(true);
     tables::replace_all(
-        *this, ::CUSTOMER::Fld::CUPNAME(), [this] { return get(::CUSTOMER::Fld::CUNAME()); },
-        [this] { return tables::trimmed(*this, ::CUSTOMER::Fld::CUPNAME()).empty(); });
-    if (!tables::had_field(a[0], ::CUSTOMER::Fld::CUACISNO()))
+        *this, ::names::CUSTOMER::Fld::CUPNAME(), [this] { return get(::names::CUSTOMER::Fld::CUNAME()); },
+        [this] { return tables::trimmed(*this, ::names::CUSTOMER::Fld::CUPNAME()).empty(); });
+    if (!tables::had_field(a[0], ::names::CUSTOMER::Fld::CUACISNO()))
         tables::replace_all(
-            *this, ::CUSTOMER::Fld::CUACISNO(), [this] { return get(::CUSTOMER::Fld::CUCODE()); },
-            [this] { return tables::trimmed(*this, ::CUSTOMER::Fld::CUACISNO()).empty(); });
-    if (!tables::had_field(a[0], ::CUSTOMER::Fld::CUCATEGORY()))
-        tables::replace_all(*this, ::CUSTOMER::Fld::CUCATEGORY(), [] { return Value("C"); });
+            *this, ::names::CUSTOMER::Fld::CUACISNO(), [this] { return get(::names::CUSTOMER::Fld::CUCODE()); },
+            [this] { return tables::trimmed(*this, ::names::CUSTOMER::Fld::CUACISNO()).empty(); });
+    if (!tables::had_field(a[0], ::names::CUSTOMER::Fld::CUCATEGORY()))
+        tables::replace_all(*this, ::names::CUSTOMER::Fld::CUCATEGORY(), [] { return Value("C"); });
     tables::close_self(*this);
     return Value(true);
 }
 
 // ---- SUPPLIER ------------------------------------------------------------------------------
 
-Value SUPPLIER::PARTYNAME() { return get(::SUPPLIER::Fld::SUNAME()); }
-Value SUPPLIER::SET_PARTYNAME(const Value& v) { return FIELDPUT(Value(::SUPPLIER::Fld::SUNAME()), v); }
-Value SUPPLIER::PARTYCD() { return get(::SUPPLIER::Fld::SUCODE()); }
-Value SUPPLIER::SET_PARTYCD(const Value& v) { return FIELDPUT(Value(::SUPPLIER::Fld::SUCODE()), v); }
-Value SUPPLIER::AISTATUS() { return get(::SUPPLIER::Fld::SUSTATUS()); }
-Value SUPPLIER::SET_AISTATUS(const Value& v) { return FIELDPUT(Value(::SUPPLIER::Fld::SUSTATUS()), v); }
+Value SUPPLIER::PARTYNAME() { return get(::names::SUPPLIER::Fld::SUNAME()); }
+Value SUPPLIER::SET_PARTYNAME(const Value& v) { return FIELDPUT(Value(::names::SUPPLIER::Fld::SUNAME()), v); }
+Value SUPPLIER::PARTYCD() { return get(::names::SUPPLIER::Fld::SUCODE()); }
+Value SUPPLIER::SET_PARTYCD(const Value& v) { return FIELDPUT(Value(::names::SUPPLIER::Fld::SUCODE()), v); }
+Value SUPPLIER::AISTATUS() { return get(::names::SUPPLIER::Fld::SUSTATUS()); }
+Value SUPPLIER::SET_AISTATUS(const Value& v) { return FIELDPUT(Value(::names::SUPPLIER::Fld::SUSTATUS()), v); }
 Value SUPPLIER::POSTAC() {
-    Value ac = get(::SUPPLIER::Fld::SUACISNO());
-    return ac.is_empty() ? get(::SUPPLIER::Fld::SUCODE()) : ac;
+    Value ac = get(::names::SUPPLIER::Fld::SUACISNO());
+    return ac.is_empty() ? get(::names::SUPPLIER::Fld::SUCODE()) : ac;
 }
-Value SUPPLIER::SET_POSTAC(const Value& v) { return FIELDPUT(Value(::SUPPLIER::Fld::SUACISNO()), v); }
-Value SUPPLIER::WEEKDAY() { return get(::SUPPLIER::Fld::SUPDAY()); }
-Value SUPPLIER::SET_WEEKDAY(const Value& v) { return FIELDPUT(Value(::SUPPLIER::Fld::SUPDAY()), v); }
+Value SUPPLIER::SET_POSTAC(const Value& v) { return FIELDPUT(Value(::names::SUPPLIER::Fld::SUACISNO()), v); }
+Value SUPPLIER::WEEKDAY() { return get(::names::SUPPLIER::Fld::SUPDAY()); }
+Value SUPPLIER::SET_WEEKDAY(const Value& v) { return FIELDPUT(Value(::names::SUPPLIER::Fld::SUPDAY()), v); }
 
 // Both print names are filled on every upgrade: SUPPNAME from the name,
 // then SUPNAME from SUPPNAME.
 Value SUPPLIER::POSTCHANGE(rt::Args) {
     if (!tables::open_self_natural(*this)) return Value(true);
     tables::replace_all(
-        *this, ::SUPPLIER::Fld::SUPPNAME(), [this] { return get(::SUPPLIER::Fld::SUNAME()); },
-        [this] { return tables::trimmed(*this, ::SUPPLIER::Fld::SUPPNAME()).empty(); });
+        *this, ::names::SUPPLIER::Fld::SUPPNAME(), [this] { return get(::names::SUPPLIER::Fld::SUNAME()); },
+        [this] { return tables::trimmed(*this, ::names::SUPPLIER::Fld::SUPPNAME()).empty(); });
     tables::replace_all(
-        *this, ::SUPPLIER::Fld::SUPNAME(), [this] { return get(::SUPPLIER::Fld::SUPPNAME()); },
-        [this] { return tables::trimmed(*this, ::SUPPLIER::Fld::SUPNAME()).empty(); });
+        *this, ::names::SUPPLIER::Fld::SUPNAME(), [this] { return get(::names::SUPPLIER::Fld::SUPPNAME()); },
+        [this] { return tables::trimmed(*this, ::names::SUPPLIER::Fld::SUPNAME()).empty(); });
     tables::close_self(*this);
     return Value(true);
 }
@@ -249,37 +249,37 @@ Value SUPPLIER::POSTCHANGE(rt::Args) {
 // direct sub-schedules) and every supplier the purchase invoices, transfers
 // in and purchase challans of each principal name.
 Value SUPPLIER::POSTCHANGENEWDBF(rt::Args) {
-    OPEN({::SUPPLIER::Tag::SU_CD()});
+    OPEN({::names::SUPPLIER::Tag::SU_CD()});
     if (!used()) return Value(true);
     rt::Ref<DBFSERVER> account =
         tables::open_foreign(::names::tables_accounts::cls::ACCOUNT(), false,
-                             {.readonly = true, .order = ACCOUNT::Tag::AC_SR(), .open = core::Opening::Checked});
-    rt::Ref<DBFSERVER> address =
-        tables::open_foreign(::names::tables_accounts::cls::ACADDRES(), false,
-                             {.readonly = true, .order = ACADDRES::Tag::ACADD_SR(), .open = core::Opening::Checked});
+                             {.readonly = true, .order = names::ACCOUNT::Tag::AC_SR(), .open = core::Opening::Checked});
+    rt::Ref<DBFSERVER> address = tables::open_foreign(
+        ::names::tables_accounts::cls::ACADDRES(), false,
+        {.readonly = true, .order = names::ACADDRES::Tag::ACADD_SR(), .open = core::Opening::Checked});
     if (account && address) {
-        const int schedule_no = tables::sys_int(SYSCONSTCLASS::Msg::SUPSCISNO(), 0);
+        const int schedule_no = tables::sys_int(names::SYSCONSTCLASS::Msg::SUPSCISNO(), 0);
         if (schedule_no != 0) {
             std::vector<double> schedules;
             if (rt::Ref<DBFSERVER> sc = tables::open_foreign(
                     ::names::tables_accounts::cls::SCHEDULE(), false,
-                    {.readonly = true, .order = SCHEDULE::Tag::SC_SR(), .open = core::Opening::Checked})) {
+                    {.readonly = true, .order = names::SCHEDULE::Tag::SC_SR(), .open = core::Opening::Checked})) {
                 tables::each_record(*sc, [&] {
-                    if (tables::num(sc->get(SCHEDULE::Fld::SCISNO())) == schedule_no ||
-                        tables::num(sc->get(SCHEDULE::Fld::SCMISNO())) == schedule_no)
-                        schedules.push_back(tables::num(sc->get(SCHEDULE::Fld::SCISNO())));
+                    if (tables::num(sc->get(names::SCHEDULE::Fld::SCISNO())) == schedule_no ||
+                        tables::num(sc->get(names::SCHEDULE::Fld::SCMISNO())) == schedule_no)
+                        schedules.push_back(tables::num(sc->get(names::SCHEDULE::Fld::SCISNO())));
                 });
                 sc->CLOSE();
             }
             tables::each_record(*account, [&] {
-                const double group = tables::num(account->get(ACCOUNT::Fld::ACSCISNO()));
+                const double group = tables::num(account->get(names::ACCOUNT::Fld::ACSCISNO()));
                 if (std::find(schedules.begin(), schedules.end(), group) == schedules.end()) return;
-                const Value code = account->get(ACCOUNT::Fld::ACISNO());
+                const Value code = account->get(names::ACCOUNT::Fld::ACISNO());
                 address->seek(code, false);
                 if (!seek(code, false)) UPDATEFROMAC(Value(account), Value(address));
             });
         }
-        account->lib_setorder(ACCOUNT::Tag::AC_SR());
+        account->lib_setorder(names::ACCOUNT::Tag::AC_SR());
         for (const Value& p : party_cpp::principals()) {
             const Value prefix(GETPCODE(p.is_array() ? p.array_value().get(1) : Value()));
             struct Source {
@@ -287,10 +287,12 @@ Value SUPPLIER::POSTCHANGENEWDBF(rt::Args) {
                 core::Order order;
                 rt::Symbol field;
             };
-            for (const Source& src :
-                 {Source{::names::tables_kn_documents::cls::PIHDR(), PIHDR::Tag::PI_NO(), PINVHDRSERVER::Fld::PISPCD()},
-                  Source{::names::tables_kn_documents::cls::TIHDR(), TIHDR::Tag::TI_NO(), PINVHDRSERVER::Fld::PISPCD()},
-                  Source{::names::tables_kn_stock::cls::CHLNHDR(), CHLNHDR::Tag::LH_NO(), CHLNHDR::Fld::LHSPCD()}}) {
+            for (const Source& src : {Source{::names::tables_kn_documents::cls::PIHDR(), names::PIHDR::Tag::PI_NO(),
+                                             names::PINVHDRSERVER::Fld::PISPCD()},
+                                      Source{::names::tables_kn_documents::cls::TIHDR(), names::TIHDR::Tag::TI_NO(),
+                                             names::PINVHDRSERVER::Fld::PISPCD()},
+                                      Source{::names::tables_kn_stock::cls::CHLNHDR(), names::CHLNHDR::Tag::LH_NO(),
+                                             names::CHLNHDR::Fld::LHSPCD()}}) {
                 rt::Ref<DBFSERVER> doc = core::open_table(
                     src.cls,
                     {.readonly = true, .order = src.order, .principal = prefix, .open = core::Opening::Checked});
@@ -319,7 +321,7 @@ bool SUPPLIER::APPENDFROMPURCHASE(const Value& source, const Value& code_field, 
         const Value code = doc->get(field);
         // A document whose supplier has no account gives no supplier row.
         if (!accounts.seek(code, false)) return;
-        addr->seek(accounts.get(ACCOUNT::Fld::ACISNO()), false);
+        addr->seek(accounts.get(names::ACCOUNT::Fld::ACISNO()), false);
         if (!seek(code, false)) UPDATEFROMAC(Value(ac), Value(addr));
     });
     return true;
@@ -335,24 +337,24 @@ bool SUPPLIER::UPDATEFROMAC(const Value& account, const Value& address) {
         rt::Symbol from;
     };
     static const Copy copies[] = {
-        {::SUPPLIER::Fld::SUCODE(), true, CASHREG::Fld::ACISNO()},
-        {::SUPPLIER::Fld::SUNAME(), true, ACCOUNT::Fld::ACNAME()},
-        {::SUPPLIER::Fld::SUADDRESS1(), false, ACADDRES::Fld::ACADDRESS1()},
-        {::SUPPLIER::Fld::SUADDRESS2(), false, ACADDRES::Fld::ACADDRESS2()},
-        {::SUPPLIER::Fld::SUADDRESS3(), false, ACADDRES::Fld::ACADDRESS3()},
-        {::SUPPLIER::Fld::SUPERSON(), false, ACADDRES::Fld::ACPERSON()},
-        {::SUPPLIER::Fld::SUSTATION(), true, ACADDRES::Fld::ACSTATION()},
-        {::SUPPLIER::Fld::SUPINCODE(), false, ACADDRES::Fld::ACPINCODE()},
-        {::SUPPLIER::Fld::SUPHONE(), false, ACADDRES::Fld::ACPHONE1()},
-        {::SUPPLIER::Fld::SURESPHONE(), false, ACADDRES::Fld::ACPHONE2()},
-        {::SUPPLIER::Fld::SUFAX(), false, ACADDRES::Fld::ACFAX()},
-        {::SUPPLIER::Fld::SULOCALITY(), false, ACADDRES::Fld::ACLOCNAME()},
-        {::SUPPLIER::Fld::SUSCISNO(), true, ACCOUNT::Fld::ACSCISNO()},
-        {::SUPPLIER::Fld::SUCREDITDY(), true, ACCOUNT::Fld::ACCREDITDY()},
-        {::SUPPLIER::Fld::SUPNAME(), true, ACCOUNT::Fld::ACPNAME()},
-        {::SUPPLIER::Fld::SUACISNO(), true, CASHREG::Fld::ACISNO()},
-        {::SUPPLIER::Fld::SUSTNO(), false, ACADDRES::Fld::ACTIN()},
-        {::SUPPLIER::Fld::SUSTDT(), false, ACADDRES::Fld::ACTINDT()},
+        {::names::SUPPLIER::Fld::SUCODE(), true, names::CASHREG::Fld::ACISNO()},
+        {::names::SUPPLIER::Fld::SUNAME(), true, names::ACCOUNT::Fld::ACNAME()},
+        {::names::SUPPLIER::Fld::SUADDRESS1(), false, names::ACADDRES::Fld::ACADDRESS1()},
+        {::names::SUPPLIER::Fld::SUADDRESS2(), false, names::ACADDRES::Fld::ACADDRESS2()},
+        {::names::SUPPLIER::Fld::SUADDRESS3(), false, names::ACADDRES::Fld::ACADDRESS3()},
+        {::names::SUPPLIER::Fld::SUPERSON(), false, names::ACADDRES::Fld::ACPERSON()},
+        {::names::SUPPLIER::Fld::SUSTATION(), true, names::ACADDRES::Fld::ACSTATION()},
+        {::names::SUPPLIER::Fld::SUPINCODE(), false, names::ACADDRES::Fld::ACPINCODE()},
+        {::names::SUPPLIER::Fld::SUPHONE(), false, names::ACADDRES::Fld::ACPHONE1()},
+        {::names::SUPPLIER::Fld::SURESPHONE(), false, names::ACADDRES::Fld::ACPHONE2()},
+        {::names::SUPPLIER::Fld::SUFAX(), false, names::ACADDRES::Fld::ACFAX()},
+        {::names::SUPPLIER::Fld::SULOCALITY(), false, names::ACADDRES::Fld::ACLOCNAME()},
+        {::names::SUPPLIER::Fld::SUSCISNO(), true, names::ACCOUNT::Fld::ACSCISNO()},
+        {::names::SUPPLIER::Fld::SUCREDITDY(), true, names::ACCOUNT::Fld::ACCREDITDY()},
+        {::names::SUPPLIER::Fld::SUPNAME(), true, names::ACCOUNT::Fld::ACPNAME()},
+        {::names::SUPPLIER::Fld::SUACISNO(), true, names::CASHREG::Fld::ACISNO()},
+        {::names::SUPPLIER::Fld::SUSTNO(), false, names::ACADDRES::Fld::ACTIN()},
+        {::names::SUPPLIER::Fld::SUSTDT(), false, names::ACADDRES::Fld::ACTINDT()},
     };
     for (const Copy& c : copies) {
         // A field an older account layout lacks leaves the supplier's empty.
@@ -369,15 +371,15 @@ bool SUPPLIER::UPDATEFROMAC(const Value& account, const Value& address) {
 
 Value party_import_record(DBFSERVER& row, const char* const (*fields)[2], size_t count, rt::Symbol group_field) {
     rt::Ref<::PAIMPORT> rec = rt::ref_cast<::PAIMPORT>(rt::create(::names::tables_common::cls::PAIMPORT()));
-    rt::Ref<DBFSERVER> schedules =
-        tables::open_foreign(::names::tables_accounts::cls::SCHEDULE(), false, {.order = SCHEDULE::Tag::SC_SR()});
+    rt::Ref<DBFSERVER> schedules = tables::open_foreign(::names::tables_accounts::cls::SCHEDULE(), false,
+                                                        {.order = names::SCHEDULE::Tag::SC_SR()});
     for (size_t i = 0; i < count; ++i)
         rt::assign(Value(rec), rt::Symbol(fields[i][0]), Value(tables::field_text(row, rt::Symbol(fields[i][1]))));
     const Value group = row.get(group_field);
     rec->CSPFCD = Value(rt::padl(tables::number_text(group), 5, '0'));
     if (schedules && schedules->used()) {
         schedules->seek(group, false);
-        rec->CSPFNAME = Value(tables::field_text(*schedules, SCHEDULE::Fld::SCNAME()));
+        rec->CSPFNAME = Value(tables::field_text(*schedules, names::SCHEDULE::Fld::SCNAME()));
     }
     tables::close_table(schedules);
     return Value(rec);
@@ -389,7 +391,7 @@ Value CUSTOMER::PAIMPORT() {
         {"CSADDR2", "CUADDRESS2"},  {"CSADDR3", "CUADDRESS3"}, {"CSADDR4", "CUPERSON"},    {"CSSTATION", "CUSTATION"},
         {"CSPINCODE", "CUPINCODE"}, {"CSPHONE1", "CUPHONE"},   {"CSPHONE2", "CURESPHONE"}, {"CSFAX", "CUFAX"},
     };
-    return party_import_record(*this, fields, std::size(fields), ::CUSTOMER::Fld::CUSCISNO());
+    return party_import_record(*this, fields, std::size(fields), ::names::CUSTOMER::Fld::CUSCISNO());
 }
 
 Value SUPPLIER::PAIMPORT() {
@@ -398,19 +400,19 @@ Value SUPPLIER::PAIMPORT() {
         {"CSADDR2", "SUADDRESS2"},  {"CSADDR3", "SUADDRESS3"}, {"CSADDR4", "SUPERSON"},    {"CSSTATION", "SUSTATION"},
         {"CSPINCODE", "SUPINCODE"}, {"CSPHONE1", "SUPHONE"},   {"CSPHONE2", "SURESPHONE"}, {"CSFAX", "SUFAX"},
     };
-    return party_import_record(*this, fields, std::size(fields), ::SUPPLIER::Fld::SUSCISNO());
+    return party_import_record(*this, fields, std::size(fields), ::names::SUPPLIER::Fld::SUSCISNO());
 }
 
 bool CUSTOMER::CHKSTATUS(const Value& status) {
     const std::string s =
-        status.is_nil() ? tables::field_text(*this, ::CUSTOMER::Fld::CUSTATUS()) : rt::string_or_empty(status);
+        status.is_nil() ? tables::field_text(*this, ::names::CUSTOMER::Fld::CUSTATUS()) : rt::string_or_empty(status);
     if (s == "D") core::ui().warning_box(GOMAINWINDOW, "Warning", "Customer is Discontinued, Check for Billing");
     return true;
 }
 
 bool SUPPLIER::CHKSTATUS(const Value& status) {
     const std::string s =
-        status.is_nil() ? tables::field_text(*this, ::SUPPLIER::Fld::SUSTATUS()) : rt::string_or_empty(status);
+        status.is_nil() ? tables::field_text(*this, ::names::SUPPLIER::Fld::SUSTATUS()) : rt::string_or_empty(status);
     if (s == "D") core::ui().warning_box(GOMAINWINDOW, "Warning", "Supplier is Discontinued");
     return true;
 }
@@ -430,28 +432,39 @@ rt::Array party_browser_cols(bool name_first, const rt::Symbol& name_field, cons
 
 rt::Array SUPPLIER::PARTYBROWSERCOLS(const Value& name_first) {
     static const PartyColumn rest[18] = {
-        {"D.L.No.", ::SUPPLIER::Fld::SUDLNO(), 20, 2},       {"Food Lic No.", ::SUPPLIER::Fld::SUFOODLIC(), 20, 2},
-        {"Address1", ::SUPPLIER::Fld::SUADDRESS1(), 20, 1},  {"Address2", ::SUPPLIER::Fld::SUADDRESS2(), 20, 1},
-        {"Address3", ::SUPPLIER::Fld::SUADDRESS3(), 20, 1},  {"Station", ::SUPPLIER::Fld::SUSTATION(), 15, 1},
-        {"Phone", ::SUPPLIER::Fld::SUPHONE(), 15, 2},        {"Mobile No.", ::SUPPLIER::Fld::SUMOBILE(), 18, 2},
-        {"Pager No", ::SUPPLIER::Fld::PAGERNO(), 18, 2},     {"Email", ::SUPPLIER::Fld::SUEMAIL(), 30, 2},
-        {"Posting A/c", ::SUPPLIER::Fld::SUACISNO(), 12, 1}, {"CreditDay", ::SUPPLIER::Fld::SUCREDITDY(), 10, 2},
-        {"Status", ::SUPPLIER::Fld::SUSTATUS(), 10, 2},      {"CST.No.", ::SUPPLIER::Fld::SUCSTNO(), 20, 2},
-        {"TIN No.", ::SUPPLIER::Fld::SUSTNO(), 20, 2},       {"TIN Date", ::SUPPLIER::Fld::SUSTDT(), 12, 1},
-        {"Round Off", ::SUPPLIER::Fld::RNDOFF(), 12, 3},     {"Ombrel ID", ::SUPPLIER::Fld::ESUP(), 20, 2},
+        {"D.L.No.", ::names::SUPPLIER::Fld::SUDLNO(), 20, 2},
+        {"Food Lic No.", ::names::SUPPLIER::Fld::SUFOODLIC(), 20, 2},
+        {"Address1", ::names::SUPPLIER::Fld::SUADDRESS1(), 20, 1},
+        {"Address2", ::names::SUPPLIER::Fld::SUADDRESS2(), 20, 1},
+        {"Address3", ::names::SUPPLIER::Fld::SUADDRESS3(), 20, 1},
+        {"Station", ::names::SUPPLIER::Fld::SUSTATION(), 15, 1},
+        {"Phone", ::names::SUPPLIER::Fld::SUPHONE(), 15, 2},
+        {"Mobile No.", ::names::SUPPLIER::Fld::SUMOBILE(), 18, 2},
+        {"Pager No", ::names::SUPPLIER::Fld::PAGERNO(), 18, 2},
+        {"Email", ::names::SUPPLIER::Fld::SUEMAIL(), 30, 2},
+        {"Posting A/c", ::names::SUPPLIER::Fld::SUACISNO(), 12, 1},
+        {"CreditDay", ::names::SUPPLIER::Fld::SUCREDITDY(), 10, 2},
+        {"Status", ::names::SUPPLIER::Fld::SUSTATUS(), 10, 2},
+        {"CST.No.", ::names::SUPPLIER::Fld::SUCSTNO(), 20, 2},
+        {"TIN No.", ::names::SUPPLIER::Fld::SUSTNO(), 20, 2},
+        {"TIN Date", ::names::SUPPLIER::Fld::SUSTDT(), 12, 1},
+        {"Round Off", ::names::SUPPLIER::Fld::RNDOFF(), 12, 3},
+        {"Ombrel ID", ::names::SUPPLIER::Fld::ESUP(), 20, 2},
     };
-    return party_browser_cols(rt::is_true(name_first), ::SUPPLIER::Fld::SUNAME(), ::SUPPLIER::Fld::SUCODE(), rest);
+    return party_browser_cols(rt::is_true(name_first), ::names::SUPPLIER::Fld::SUNAME(),
+                              ::names::SUPPLIER::Fld::SUCODE(), rest);
 }
 
 std::string CUSTOMER::CUSTDCODE() {
-    const Value station(rt::upper(rt::string_or_empty(get(::CUSTOMER::Fld::CUSTATION()))));
+    const Value station(rt::upper(rt::string_or_empty(get(::names::CUSTOMER::Fld::CUSTATION()))));
     if (tables::attached(OSTATION))
-        return rt::string_or_empty(tables::attached_field(OSTATION, station, STATION::Fld::SNSTDCODE()));
+        return rt::string_or_empty(tables::attached_field(OSTATION, station, names::STATION::Fld::SNSTDCODE()));
     rt::Ref<DBFSERVER> stations =
-        tables::open_checked(::names::tables_accounts::cls::STATION(), STATION::Tag::Sn_nm(), true);
+        tables::open_checked(::names::tables_accounts::cls::STATION(), names::STATION::Tag::Sn_nm(), true);
     if (!stations) return std::string();
-    const std::string code =
-        stations->seek(station, false) ? rt::string_or_empty(stations->get(STATION::Fld::SNSTDCODE())) : std::string();
+    const std::string code = stations->seek(station, false)
+                                 ? rt::string_or_empty(stations->get(names::STATION::Fld::SNSTDCODE()))
+                                 : std::string();
     stations->CLOSE();
     return code;
 }

@@ -6,6 +6,7 @@
 #pragma once
 
 #include "core/dbfserver.h"
+#include "tables/common/party.names.h"
 
 class CUSTOMER : public DBFSERVER {
     RT_CLASS(CUSTOMER)

@@ -28,17 +28,17 @@ constexpr core::TableDecl kTable{kFields, kIndexes};
 bool POSTDUE::UPDATESTATUS(const Value& date, const Value& status) {
     const int32_t day = date.is_date() ? date.date_value() : 0;
     seek(Value("P" + rt::dtos(day)), false);
-    const Value stored = get(POSTDUE::Fld::PPDATE());
-    const bool pending_row = !eof() && tables::field_text(*this, POSTDUE::Fld::PPSR()) == "P" && stored.is_date() &&
-                             stored.date_value() == day;
+    const Value stored = get(names::POSTDUE::Fld::PPDATE());
+    const bool pending_row = !eof() && tables::field_text(*this, names::POSTDUE::Fld::PPSR()) == "P" &&
+                             stored.is_date() && stored.date_value() == day;
     if (rt::string_or_empty(status) == "P") {
         if (!pending_row && APPEND(Value())) {
-            put(POSTDUE::Fld::PPSR(), Value("P"));
-            put(POSTDUE::Fld::PPDATE(), Value::date(day));
+            put(names::POSTDUE::Fld::PPSR(), Value("P"));
+            put(names::POSTDUE::Fld::PPDATE(), Value::date(day));
             COMMITANDUNLOCK();
         }
     } else if (pending_row && RECLOCK(Value())) {
-        put(POSTDUE::Fld::PPSR(), Value("F"));
+        put(names::POSTDUE::Fld::PPSR(), Value("F"));
         COMMITANDUNLOCK();
     }
     return true;

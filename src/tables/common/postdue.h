@@ -3,6 +3,7 @@
 #pragma once
 
 #include "core/pdbfserver.h"
+#include "tables/common/postdue.names.h"
 
 class POSTDUE : public PDBFSERVER {
     RT_CLASS(POSTDUE)

@@ -130,34 +130,38 @@ constexpr core::TableDecl kTable{kFields, kIndexes};
 }  // namespace C_PDMST_decl
 
 std::string PRODUCT::CURQTY() {
-    return tables::pair_text(*this, ::PRODUCT::Fld::PDCURQTY(), 8, ::PRODUCT::Fld::PDCURQTY2(), 4);
+    return tables::pair_text(*this, ::names::PRODUCT::Fld::PDCURQTY(), 8, ::names::PRODUCT::Fld::PDCURQTY2(), 4);
 }
 std::string PRODUCT::OPQTY() {
-    return tables::pair_text(*this, ::PRODUCT::Fld::PDOPQTY(), 8, ::PRODUCT::Fld::PDOPQTY2(), 4);
+    return tables::pair_text(*this, ::names::PRODUCT::Fld::PDOPQTY(), 8, ::names::PRODUCT::Fld::PDOPQTY2(), 4);
 }
 std::string PRODUCT::PDBOXLOOSECTQTY() {
-    return tables::box_loose_qty(get(::PRODUCT::Fld::PDCURQTY()), get(::PRODUCT::Fld::PDBOXSIZE()), 0, 15);
+    return tables::box_loose_qty(get(::names::PRODUCT::Fld::PDCURQTY()), get(::names::PRODUCT::Fld::PDBOXSIZE()), 0,
+                                 15);
 }
 std::string PRODUCT::PDBOXLOOSECFQTY() {
-    return tables::box_loose_qty(get(::PRODUCT::Fld::PDCURFRQTY()), get(::PRODUCT::Fld::PDBOXSIZE()), 2, 15);
+    return tables::box_loose_qty(get(::names::PRODUCT::Fld::PDCURFRQTY()), get(::names::PRODUCT::Fld::PDBOXSIZE()), 2,
+                                 15);
 }
 std::string PRODUCT::PDBOXLOOSEOTQTY() {
-    return tables::box_loose_qty(get(::PRODUCT::Fld::PDOPQTY()), get(::PRODUCT::Fld::PDBOXSIZE()), 0, 15);
+    return tables::box_loose_qty(get(::names::PRODUCT::Fld::PDOPQTY()), get(::names::PRODUCT::Fld::PDBOXSIZE()), 0, 15);
 }
 std::string PRODUCT::PDBOXLOOSEOFQTY() {
-    return tables::box_loose_qty(get(::PRODUCT::Fld::PDOPFRQTY()), get(::PRODUCT::Fld::PDBOXSIZE()), 2, 15);
+    return tables::box_loose_qty(get(::names::PRODUCT::Fld::PDOPFRQTY()), get(::names::PRODUCT::Fld::PDBOXSIZE()), 2,
+                                 15);
 }
 
 rt::Array PRODUCT::PACKINGDETAIL() {
-    return rt::Array{get(::PRODUCT::Fld::PDPACKING()), get(::PRODUCT::Fld::PDLOWUNIT()),
-                     get(::PRODUCT::Fld::PDBOXSIZE()), get(::PRODUCT::Fld::PDCASELOT())};
+    return rt::Array{get(::names::PRODUCT::Fld::PDPACKING()), get(::names::PRODUCT::Fld::PDLOWUNIT()),
+                     get(::names::PRODUCT::Fld::PDBOXSIZE()), get(::names::PRODUCT::Fld::PDCASELOT())};
 }
 
 std::string PRODUCT::GETPACKSIZE(const Value&, const Value& multiplier, const Value& code) {
     if (!rt::alltrim(rt::string_or_empty(code)).empty()) seek(Value(rt::padr(rt::string_or_empty(code), 12)), false);
-    std::string text = tables::field_text(*this, ::PRODUCT::Fld::PDPACKING());
-    if (tables::sys_flag(SYSCONSTCLASS::Msg::SALESINBOX()) || tables::sys_flag(SYSCONSTCLASS::Msg::PURCHINBOX())) {
-        const Value strip = get(::PRODUCT::Fld::PDLOWUNIT());
+    std::string text = tables::field_text(*this, ::names::PRODUCT::Fld::PDPACKING());
+    if (tables::sys_flag(names::SYSCONSTCLASS::Msg::SALESINBOX()) ||
+        tables::sys_flag(names::SYSCONSTCLASS::Msg::PURCHINBOX())) {
+        const Value strip = get(::names::PRODUCT::Fld::PDLOWUNIT());
         if (tables::num(strip) > 1) text = rt::ltrim(rt::transform(strip, "999")) + " " + text;
         const double times = multiplier.is_number() ? multiplier.number_value() : 1;
         if (times > 1) text = rt::ltrim(rt::transform(Value(times), "9999")) + "x" + text;
@@ -166,7 +170,7 @@ std::string PRODUCT::GETPACKSIZE(const Value&, const Value& multiplier, const Va
 }
 
 bool PRODUCT::CHKDISCONTINUED(const Value& date) {
-    const Value since = get(::PRODUCT::Fld::PDDISDT());
+    const Value since = get(::names::PRODUCT::Fld::PDDISDT());
     const int32_t on = date.is_date() ? date.date_value() : util::current_date();
     if (since.is_date() && since.date_value() != 0 && on >= since.date_value())
         core::ui().warning_box(GOMAINWINDOW, "WARNING", "Product already Discontinued");
@@ -178,10 +182,10 @@ bool PRODUCT::CHKDISCONTINUED(const Value& date) {
 Value PRODUCT::POSTCHANGE(rt::Args a) {
     if (!tables::open_self_natural(*this)) return Value(this);
     tables::replace_all(
-        *this, ::PRODUCT::Fld::PDBOXSIZE(), [] { return Value(1); },
-        [this] { return tables::num(get(::PRODUCT::Fld::PDBOXSIZE())) == 0; });
+        *this, ::names::PRODUCT::Fld::PDBOXSIZE(), [] { return Value(1); },
+        [this] { return tables::num(get(::names::PRODUCT::Fld::PDBOXSIZE())) == 0; });
     go_top();
-    if (!tables::had_field(a[0], ::PRODUCT::Fld::PDLTI())) {
+    if (!tables::had_field(a[0], ::names::PRODUCT::Fld::PDLTI())) {
         if (rt::Ref<DBFSERVER> batch = core::open_table(::names::tables_common::cls::BATCH(), {.shared = false})) {
             const std::string key = "BHPDCODE+DtoS(BHSTOCKDT)";
             rt::send(*batch, dbf::msg::CREATEORDER(),
@@ -189,12 +193,12 @@ Value PRODUCT::POSTCHANGE(rt::Args a) {
                       Value(false)});
             batch->lib_setorder(Value("BH_PXN"));
             tables::each_record(*this, [&] {
-                const std::string code = tables::field_text(*this, ::PRODUCT::Fld::PDCODE());
+                const std::string code = tables::field_text(*this, ::names::PRODUCT::Fld::PDCODE());
                 batch->seek(Value(tables::after_code(code)), true);
                 batch->skip(-1);
-                if (!batch->bof() && !batch->eof() && tables::field_text(*batch, BATCH::Fld::BHPDCODE()) == code &&
-                    RECLOCK(Value())) {
-                    put(::PRODUCT::Fld::PDLTI(), batch->get(BATCH::Fld::BHLTI()));
+                if (!batch->bof() && !batch->eof() &&
+                    tables::field_text(*batch, names::BATCH::Fld::BHPDCODE()) == code && RECLOCK(Value())) {
+                    put(::names::PRODUCT::Fld::PDLTI(), batch->get(names::BATCH::Fld::BHLTI()));
                     COMMITANDUNLOCK();
                 }
             });
@@ -244,33 +248,33 @@ const std::string kGenerated("\x80\x80");
 }  // namespace product_cpp
 
 Value PRODUCT::PDGPNAME() {
-    return tables::attached_field(GRPTBL, get(::PRODUCT::Fld::PDGPCODE()), GROUP::Fld::GPNAME());
+    return tables::attached_field(GRPTBL, get(::names::PRODUCT::Fld::PDGPCODE()), names::GROUP::Fld::GPNAME());
 }
 
 std::string PRODUCT::GETPDCD(const Value& name, const Value& packing) {
     std::string code;
     {
         product_cpp::KeepPlace keep(*this);
-        SETORDER(::PRODUCT::Tag::PD_CD(), Value());
+        SETORDER(::names::PRODUCT::Tag::PD_CD(), Value());
         seek(Value(std::string("\x80\x81")), false);
         skip(-1);
-        const std::string last = tables::field_text(*this, ::PRODUCT::Fld::PDCODE());
+        const std::string last = tables::field_text(*this, ::names::PRODUCT::Fld::PDCODE());
         long number = 1;
         if (last.compare(0, 2, product_cpp::kGenerated) == 0)
             number = std::atol(rt::alltrim(rt::right(last, 10)).c_str()) + 1;
         code = product_cpp::kGenerated + rt::left(rt::padl(std::to_string(number), 5, '0'), 5);
         if (APPEND(Value())) {
-            put(::PRODUCT::Fld::PDCODE(), Value(code));
-            put(::PRODUCT::Fld::PDNAME(), name);
-            put(::PRODUCT::Fld::PDLOWUNIT(), Value(1));
-            put(::PRODUCT::Fld::PDCATCD(), Value("M"));
-            put(::PRODUCT::Fld::PDSTXSEQNO(), Value("SV1"));
-            put(::PRODUCT::Fld::PDPTXSEQNO(), Value("PV1"));
-            if (!packing.is_nil()) put(::PRODUCT::Fld::PDPACKING(), packing);
-            put(::PRODUCT::Fld::PDGPCODE(), Value("***"));
-            put(::PRODUCT::Fld::UNITCD(), Value("***"));
-            put(::PRODUCT::Fld::LT(), Value("E"));
-            put(::PRODUCT::Fld::LTRT(), Value(0));
+            put(::names::PRODUCT::Fld::PDCODE(), Value(code));
+            put(::names::PRODUCT::Fld::PDNAME(), name);
+            put(::names::PRODUCT::Fld::PDLOWUNIT(), Value(1));
+            put(::names::PRODUCT::Fld::PDCATCD(), Value("M"));
+            put(::names::PRODUCT::Fld::PDSTXSEQNO(), Value("SV1"));
+            put(::names::PRODUCT::Fld::PDPTXSEQNO(), Value("PV1"));
+            if (!packing.is_nil()) put(::names::PRODUCT::Fld::PDPACKING(), packing);
+            put(::names::PRODUCT::Fld::PDGPCODE(), Value("***"));
+            put(::names::PRODUCT::Fld::UNITCD(), Value("***"));
+            put(::names::PRODUCT::Fld::LT(), Value("E"));
+            put(::names::PRODUCT::Fld::LTRT(), Value(0));
             COMMITANDUNLOCK();
         }
     }
@@ -279,16 +283,16 @@ std::string PRODUCT::GETPDCD(const Value& name, const Value& packing) {
 
 bool PRODUCT::unit_prompts(const Value& code, const Value& units, std::string& upper, std::string& lower) {
     seek(code, false);
-    const Value unit = get(::PRODUCT::Fld::UNITCD());  // blanks at end of file
+    const Value unit = get(::names::PRODUCT::Fld::UNITCD());  // blanks at end of file
     core::TableOf<C_UNIT>* u = tables::table_of(units);
     if (u && u->seek(unit, false)) {
-        upper = rt::proper(rt::alltrim(tables::field_text(*u, C_UNIT::Fld::UNIT1())));
-        const std::string second = rt::alltrim(tables::field_text(*u, C_UNIT::Fld::UNIT2()));
+        upper = rt::proper(rt::alltrim(tables::field_text(*u, names::C_UNIT::Fld::UNIT1())));
+        const std::string second = rt::alltrim(tables::field_text(*u, names::C_UNIT::Fld::UNIT2()));
         lower = second.empty() ? " " : rt::proper(second);
         return true;
     }
-    upper = rt::proper(rt::alltrim(tables::sys_text(SYSCONSTCLASS::Msg::STRIPPRMPT())));
-    lower = rt::proper(rt::alltrim(tables::sys_text(SYSCONSTCLASS::Msg::TABPRMPT())));
+    upper = rt::proper(rt::alltrim(tables::sys_text(names::SYSCONSTCLASS::Msg::STRIPPRMPT())));
+    lower = rt::proper(rt::alltrim(tables::sys_text(names::SYSCONSTCLASS::Msg::TABPRMPT())));
     return false;
 }
 
@@ -301,9 +305,9 @@ bool PRODUCT::GETUNITPROMPTS(const Value& code, const Value& units, const Value&
 
 bool PRODUCT::CHECKNEWSTOCK(const Value& batches, const Value& code, const Value& old_code, const Value& batch_no,
                             const Value& old_batch, const Value& qty, const Value& old_qty, const Value& location) {
-    const std::string control = tables::sys_text(SYSCONSTCLASS::Msg::STOCKCTRL(), "1");
+    const std::string control = tables::sys_text(names::SYSCONSTCLASS::Msg::STOCKCTRL(), "1");
     if ((!control.empty() && std::string("3/4").find(control) != std::string::npos) ||
-        tables::sys_flag(SYSCONSTCLASS::Msg::STFALLOW()))
+        tables::sys_flag(names::SYSCONSTCLASS::Msg::STFALLOW()))
         return true;
     const std::string c = rt::string_or_empty(code), oc = rt::string_or_empty(old_code);
     const std::string b = rt::string_or_empty(batch_no), ob = rt::string_or_empty(old_batch);
@@ -311,10 +315,10 @@ bool PRODUCT::CHECKNEWSTOCK(const Value& batches, const Value& code, const Value
     bool ok = true;
     if (control == "2") {
         product_cpp::KeepPlace keep(*this);
-        SETORDER(::PRODUCT::Tag::PD_CD(), Value());
+        SETORDER(::names::PRODUCT::Tag::PD_CD(), Value());
         if (seek(code, false)) {
-            const double left =
-                tables::num(get(::PRODUCT::Fld::PDCURQTY())) - tables::num(qty) + (c == oc ? tables::num(old_qty) : 0);
+            const double left = tables::num(get(::names::PRODUCT::Fld::PDCURQTY())) - tables::num(qty) +
+                                (c == oc ? tables::num(old_qty) : 0);
             if (left < 0) {
                 core::ui().error_box(GOMAINWINDOW, "Product Stock will become negative can't delete or change");
                 ok = false;
@@ -325,23 +329,24 @@ bool PRODUCT::CHECKNEWSTOCK(const Value& batches, const Value& code, const Value
         const std::string key = tables::batch_key(c, batch_no);
         if (core::TableOf<BATCH>* bt = tables::table_of(batches)) {
             product_cpp::KeepPlace keep(*bt);
-            bt->SETORDER(BATCH::Tag::BH_PB(), Value());
+            bt->SETORDER(names::BATCH::Tag::BH_PB(), Value());
             if (bt->seek(Value(key), false)) {
-                const double left =
-                    tables::num(bt->get(BATCH::Fld::BHCURQTY())) - tables::num(qty) + (same ? tables::num(old_qty) : 0);
+                const double left = tables::num(bt->get(names::BATCH::Fld::BHCURQTY())) - tables::num(qty) +
+                                    (same ? tables::num(old_qty) : 0);
                 if (left < 0) {
-                    core::ui().error_box(GOMAINWINDOW, rt::alltrim(tables::sys_text(SYSCONSTCLASS::Msg::BTNAME())) +
-                                                           " Stock will become negative can't delete or change");
+                    core::ui().error_box(GOMAINWINDOW,
+                                         rt::alltrim(tables::sys_text(names::SYSCONSTCLASS::Msg::BTNAME())) +
+                                             " Stock will become negative can't delete or change");
                     ok = false;
                 }
             }
         }
-        if (ok && tables::sys_flag(SYSCONSTCLASS::Msg::MULTIGODOWN())) {
+        if (ok && tables::sys_flag(names::SYSCONSTCLASS::Msg::MULTIGODOWN())) {
             rt::Ref<DBFSERVER> places = tables::open_foreign(::names::tables_kn_stock::cls::STKLOC(), true, {});
             if (places && places->used()) {
-                places->SETORDER(STKLOC::Tag::STK_LC(), Value());
+                places->SETORDER(names::STKLOC::Tag::STK_LC(), Value());
                 if (places->seek(Value(rt::string_or_empty(location) + key), false)) {
-                    const double left = tables::num(places->get(STKLOC::Fld::CURQTY())) - tables::num(qty) +
+                    const double left = tables::num(places->get(names::STKLOC::Fld::CURQTY())) - tables::num(qty) +
                                         (same ? tables::num(old_qty) : 0);
                     if (left < 0) {
                         core::ui().error_box(GOMAINWINDOW,
@@ -366,29 +371,30 @@ bool LASTBATCHINFONEW(DBFSERVER& product, core::TableOf<BATCH>& batches, const s
     batches.seek(Value(after), true);
     batches.skip(-1);
     const long product_record = product.recno();
-    const bool product_found =
-        product.seek(Value(code), false) && tables::trimmed(product, ::PRODUCT::Fld::PDCODE()) == rt::alltrim(code);
+    const bool product_found = product.seek(Value(code), false) &&
+                               tables::trimmed(product, ::names::PRODUCT::Fld::PDCODE()) == rt::alltrim(code);
     bool found = false;
-    if (!batches.eof() && !batches.bof() && tables::trimmed(batches, BATCH::Fld::BHPDCODE()) == rt::alltrim(code)) {
+    if (!batches.eof() && !batches.bof() &&
+        tables::trimmed(batches, names::BATCH::Fld::BHPDCODE()) == rt::alltrim(code)) {
         found = true;
-        out.expiry = batches.get(BATCH::Fld::BHEXPIRY());
-        out.lt = product_found ? product.get(::PRODUCT::Fld::LT()) : batches.get(BATCH::Fld::LT());
-        out.ltrt = product_found ? product.get(::PRODUCT::Fld::LTRT()) : batches.get(BATCH::Fld::LTRT());
-        out.mrp = batches.get(BATCH::Fld::BHMRP());
-        out.pprice = batches.get(BATCH::Fld::BHPPRICE());
-        out.nprice = batches.get(BATCH::Fld::BHNPRICE());
-        out.sprice = batches.get(BATCH::Fld::BHSPRICE());
-        out.tpr = batches.get(BATCH::Fld::BHTPR());
-        out.iprice = batches.get(BATCH::Fld::BHIPRICE());
-        out.tprice = batches.get(BATCH::Fld::BHTPRICE());
-        out.curqty = batches.get(BATCH::Fld::BHCURQTY());
-        out.curqty2 = batches.get(BATCH::Fld::BHCURQTY2());
-        out.exduty = batches.get(BATCH::Fld::BHEXDUTY());
-        out.purrtinctx = batches.get(BATCH::Fld::PURRTINCTX());
+        out.expiry = batches.get(names::BATCH::Fld::BHEXPIRY());
+        out.lt = product_found ? product.get(::names::PRODUCT::Fld::LT()) : batches.get(names::BATCH::Fld::LT());
+        out.ltrt = product_found ? product.get(::names::PRODUCT::Fld::LTRT()) : batches.get(names::BATCH::Fld::LTRT());
+        out.mrp = batches.get(names::BATCH::Fld::BHMRP());
+        out.pprice = batches.get(names::BATCH::Fld::BHPPRICE());
+        out.nprice = batches.get(names::BATCH::Fld::BHNPRICE());
+        out.sprice = batches.get(names::BATCH::Fld::BHSPRICE());
+        out.tpr = batches.get(names::BATCH::Fld::BHTPR());
+        out.iprice = batches.get(names::BATCH::Fld::BHIPRICE());
+        out.tprice = batches.get(names::BATCH::Fld::BHTPRICE());
+        out.curqty = batches.get(names::BATCH::Fld::BHCURQTY());
+        out.curqty2 = batches.get(names::BATCH::Fld::BHCURQTY2());
+        out.exduty = batches.get(names::BATCH::Fld::BHEXDUTY());
+        out.purrtinctx = batches.get(names::BATCH::Fld::PURRTINCTX());
     } else {
         if (product_found) {
-            out.lt = product.get(::PRODUCT::Fld::LT());
-            out.ltrt = product.get(::PRODUCT::Fld::LTRT());
+            out.lt = product.get(::names::PRODUCT::Fld::LT());
+            out.ltrt = product.get(::names::PRODUCT::Fld::LTRT());
         }
         out.expiry = Value::empty_date();
         for (Value* v : {&out.mrp, &out.pprice, &out.sprice, &out.nprice, &out.tpr, &out.iprice, &out.tprice,
@@ -405,10 +411,10 @@ namespace product_cpp {
 
 // The generic name and the group name of the views.
 Value generic_name(PRODUCT& p, const Value& generics) {
-    return tables::attached_field(generics, p.get(::PRODUCT::Fld::PDGENCODE()), GENMAST::Fld::GENNAME());
+    return tables::attached_field(generics, p.get(::names::PRODUCT::Fld::PDGENCODE()), names::GENMAST::Fld::GENNAME());
 }
 Value group_name(PRODUCT& p, const Value& groups) {
-    return tables::attached_field(groups, p.get(::PRODUCT::Fld::PDGPCODE()), GROUP::Fld::GPNAME());
+    return tables::attached_field(groups, p.get(::names::PRODUCT::Fld::PDGPCODE()), names::GROUP::Fld::GPNAME());
 }
 
 }  // namespace product_cpp
@@ -423,13 +429,14 @@ Value PD1_GROUPGEN::BHMRP() {
     DBFSERVER* batches = tables::table_of(BATCHTBL);
     if (!batches || !batches->used()) return Value(0);
     LastBatchInfo info;
-    if (LASTBATCHINFONEW(*this, *batches, tables::field_text(*this, ::PRODUCT::Fld::PDCODE()), info)) return info.mrp;
+    if (LASTBATCHINFONEW(*this, *batches, tables::field_text(*this, ::names::PRODUCT::Fld::PDCODE()), info))
+        return info.mrp;
     return Value(0);
 }
 
 Value STENTRYWIN_PD1MST::PDTYPE() {
     core::TableOf<CATMST>* categories = tables::table_of(PDTYPETBL);
-    return categories && categories->used() ? categories->get(CATMST::Fld::PDCATNAME()) : Value();
+    return categories && categories->used() ? categories->get(names::CATMST::Fld::PDCATNAME()) : Value();
 }
 
 const rt::Class& PRODUCT::static_class() {

@@ -8,6 +8,7 @@
 
 #include "core/dbfserver.h"
 #include "core/pdbfserver.h"
+#include "tables/common/product.names.h"
 
 namespace core {
 struct FieldDecl;

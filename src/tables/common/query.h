@@ -3,6 +3,7 @@
 #pragma once
 
 #include "core/dbfserver.h"
+#include "tables/common/query.names.h"
 
 class QUERYHDR : public DBFSERVER {
     RT_CLASS(QUERYHDR)

@@ -78,19 +78,19 @@ constexpr core::TableDecl kTable{kFields, kIndexes};
 }  // namespace TAXTYPE_decl
 
 Value TAXTYPE::CSTRATE() {
-    return rt::is_true(get(::TAXTYPE::Fld::TXCSTFLAG())) ? get(::TAXTYPE::Fld::TXRSTRATE()) : Value(0);
+    return rt::is_true(get(::names::TAXTYPE::Fld::TXCSTFLAG())) ? get(::names::TAXTYPE::Fld::TXRSTRATE()) : Value(0);
 }
 Value TAXTYPE::RSTRATE() {
-    return rt::is_true(get(::TAXTYPE::Fld::TXCSTFLAG())) ? Value(0) : get(::TAXTYPE::Fld::TXRSTRATE());
+    return rt::is_true(get(::names::TAXTYPE::Fld::TXCSTFLAG())) ? Value(0) : get(::names::TAXTYPE::Fld::TXRSTRATE());
 }
-bool TAXTYPE::ISCST() { return rt::is_true(get(::TAXTYPE::Fld::TXCSTFLAG())); }
+bool TAXTYPE::ISCST() { return rt::is_true(get(::names::TAXTYPE::Fld::TXCSTFLAG())); }
 bool TAXTYPE::ISLST() { return !ISCST(); }
 
 std::string TAXTYPE::TAXDESC() {
-    Value desc = get(::TAXTYPE::Fld::TXABTDESC());
+    Value desc = get(::names::TAXTYPE::Fld::TXABTDESC());
     if (!desc.is_empty()) return rt::string_or_empty(desc);
-    return tables::field_text(*this, ::TAXTYPE::Fld::TXABTFLAG()) +
-           TRAN(get(::TAXTYPE::Fld::TXABTRATE()), Value("99.99"));
+    return tables::field_text(*this, ::names::TAXTYPE::Fld::TXABTFLAG()) +
+           TRAN(get(::names::TAXTYPE::Fld::TXABTRATE()), Value("99.99"));
 }
 
 // Completes every row: the I.C. flag, commodity and description where they
@@ -99,46 +99,51 @@ std::string TAXTYPE::TAXDESC() {
 // the central flag, the descriptions and the rates moved into their places.
 Value TAXTYPE::POSTCHANGE(rt::Args a) {
     if (!tables::open_self_natural(*this)) return Value(true);
-    const bool new_abatement = !tables::had_field(a[0], ::TAXTYPE::Fld::TXABATERT());
-    const bool new_cst_flag = !tables::had_field(a[0], ::TAXTYPE::Fld::TXCSTFLAG());
-    const std::string commodity = rt::padr(tables::global_text(GLOBALCONSTCLASS::Msg::COMMODITY()), 20);
+    const bool new_abatement = !tables::had_field(a[0], ::names::TAXTYPE::Fld::TXABATERT());
+    const bool new_cst_flag = !tables::had_field(a[0], ::names::TAXTYPE::Fld::TXCSTFLAG());
+    const std::string commodity = rt::padr(tables::global_text(names::GLOBALCONSTCLASS::Msg::COMMODITY()), 20);
     tables::each_record(*this, [&] {
         if (!RECLOCK(Value())) return;
-        const double ic = tables::num(get(::TAXTYPE::Fld::TXABTRATE()));
-        if (tables::field_text(*this, ::TAXTYPE::Fld::TXFLAG()) == "S" && ic != 0 &&
-            tables::trimmed(*this, ::TAXTYPE::Fld::TXABTFLAG()).empty())
-            put(::TAXTYPE::Fld::TXABTFLAG(), Value("B"));
-        if (get(::TAXTYPE::Fld::TXITEMDESC()).is_empty()) put(::TAXTYPE::Fld::TXITEMDESC(), Value(commodity));
-        if (ic != 0 && get(::TAXTYPE::Fld::TXABTDESC()).is_empty()) {
+        const double ic = tables::num(get(::names::TAXTYPE::Fld::TXABTRATE()));
+        if (tables::field_text(*this, ::names::TAXTYPE::Fld::TXFLAG()) == "S" && ic != 0 &&
+            tables::trimmed(*this, ::names::TAXTYPE::Fld::TXABTFLAG()).empty())
+            put(::names::TAXTYPE::Fld::TXABTFLAG(), Value("B"));
+        if (get(::names::TAXTYPE::Fld::TXITEMDESC()).is_empty())
+            put(::names::TAXTYPE::Fld::TXITEMDESC(), Value(commodity));
+        if (ic != 0 && get(::names::TAXTYPE::Fld::TXABTDESC()).is_empty()) {
             const bool fraction = tables::num(DECPART(Value(ic))) != 0;
-            put(::TAXTYPE::Fld::TXABTDESC(), Value("IC @" + TRAN(Value(ic), Value(fraction ? "99.99%" : "99%"))));
+            put(::names::TAXTYPE::Fld::TXABTDESC(),
+                Value("IC @" + TRAN(Value(ic), Value(fraction ? "99.99%" : "99%"))));
         }
-        if (new_abatement && rt::is_true(get(::TAXTYPE::Fld::TXMRPFLAG())))
-            put(::TAXTYPE::Fld::TXABATERT(), get(::TAXTYPE::Fld::TXRSTRATE()));
+        if (new_abatement && rt::is_true(get(::names::TAXTYPE::Fld::TXMRPFLAG())))
+            put(::names::TAXTYPE::Fld::TXABATERT(), get(::names::TAXTYPE::Fld::TXRSTRATE()));
         if (new_cst_flag) {
-            put(::TAXTYPE::Fld::TXTAXDESC(), Value("Tax"));
-            put(::TAXTYPE::Fld::TXSCDESC(), Value("Surcharge"));
-            put(::TAXTYPE::Fld::TXADSCDESC(), Value("Addl.Surcharge"));
-            if (get(::TAXTYPE::Fld::TXABTDESC()).is_empty()) put(::TAXTYPE::Fld::TXABTDESC(), Value("I.C."));
-            put(::TAXTYPE::Fld::TXSCON(), Value("T"));
-            put(::TAXTYPE::Fld::TXADSCON(), Value("T"));
-            const double c = tables::num(get(::TAXTYPE::Fld::TXCSTRATE()));
-            const double r = tables::num(get(::TAXTYPE::Fld::TXRSTRATE()));
-            const bool cst = c > 0 || (c == 0 && r == 0 &&
-                                       rt::upper(tables::field_text(*this, ::TAXTYPE::Fld::TXDESC())).find("CST") !=
-                                           std::string::npos);
-            put(::TAXTYPE::Fld::TXCSTFLAG(), Value(cst));
+            put(::names::TAXTYPE::Fld::TXTAXDESC(), Value("Tax"));
+            put(::names::TAXTYPE::Fld::TXSCDESC(), Value("Surcharge"));
+            put(::names::TAXTYPE::Fld::TXADSCDESC(), Value("Addl.Surcharge"));
+            if (get(::names::TAXTYPE::Fld::TXABTDESC()).is_empty())
+                put(::names::TAXTYPE::Fld::TXABTDESC(), Value("I.C."));
+            put(::names::TAXTYPE::Fld::TXSCON(), Value("T"));
+            put(::names::TAXTYPE::Fld::TXADSCON(), Value("T"));
+            const double c = tables::num(get(::names::TAXTYPE::Fld::TXCSTRATE()));
+            const double r = tables::num(get(::names::TAXTYPE::Fld::TXRSTRATE()));
+            const bool cst =
+                c > 0 || (c == 0 && r == 0 &&
+                          rt::upper(tables::field_text(*this, ::names::TAXTYPE::Fld::TXDESC())).find("CST") !=
+                              std::string::npos);
+            put(::names::TAXTYPE::Fld::TXCSTFLAG(), Value(cst));
             if (c > 0) {
                 if (r > 0) {
-                    put(::TAXTYPE::Fld::TXABTRATE(), Value(c + tables::num(get(::TAXTYPE::Fld::TXABTRATE()))));
-                    put(::TAXTYPE::Fld::TXABTFLAG(), Value("A"));
-                    put(::TAXTYPE::Fld::TXCSTFLAG(), Value(false));
+                    put(::names::TAXTYPE::Fld::TXABTRATE(),
+                        Value(c + tables::num(get(::names::TAXTYPE::Fld::TXABTRATE()))));
+                    put(::names::TAXTYPE::Fld::TXABTFLAG(), Value("A"));
+                    put(::names::TAXTYPE::Fld::TXCSTFLAG(), Value(false));
                 } else {
-                    put(::TAXTYPE::Fld::TXRSTRATE(), Value(c));
+                    put(::names::TAXTYPE::Fld::TXRSTRATE(), Value(c));
                 }
-                put(::TAXTYPE::Fld::TXABTAC(), get(::TAXTYPE::Fld::TXTAXAC()));
+                put(::names::TAXTYPE::Fld::TXABTAC(), get(::names::TAXTYPE::Fld::TXTAXAC()));
             }
-            put(::TAXTYPE::Fld::TXCSTRATE(), Value(0));
+            put(::names::TAXTYPE::Fld::TXCSTRATE(), Value(0));
         }
         COMMITANDUNLOCK();
     });
@@ -167,21 +172,21 @@ int decimals_or_five(const Value& v) {
 }  // namespace taxtype_cpp
 
 double TAXTYPE::GETTAXAMT(const Value& amount) {
-    return taxtype_cpp::round_to(tables::num(amount) * tables::num(get(::TAXTYPE::Fld::TXRSTRATE())) / 100, 5);
+    return taxtype_cpp::round_to(tables::num(amount) * tables::num(get(::names::TAXTYPE::Fld::TXRSTRATE())) / 100, 5);
 }
 
 double TAXTYPE::GETSCAMT(const Value& tax, const Value& amount) {
-    const double rate = tables::num(get(::TAXTYPE::Fld::TXSCHRG()));
+    const double rate = tables::num(get(::names::TAXTYPE::Fld::TXSCHRG()));
     if (rate == 0) return 0;
-    const double base = taxtype_cpp::surcharge_base(tables::field_text(*this, ::TAXTYPE::Fld::TXSCON()),
+    const double base = taxtype_cpp::surcharge_base(tables::field_text(*this, ::names::TAXTYPE::Fld::TXSCON()),
                                                     tables::num(tax), tables::num(amount));
     return taxtype_cpp::round_to(base * rate / 100, 5);
 }
 
 double TAXTYPE::GETADSCAMT(const Value& tax, const Value& amount) {
-    const double rate = tables::num(get(::TAXTYPE::Fld::TXADSCHRG()));
+    const double rate = tables::num(get(::names::TAXTYPE::Fld::TXADSCHRG()));
     if (rate == 0) return 0;
-    const double base = taxtype_cpp::surcharge_base(tables::field_text(*this, ::TAXTYPE::Fld::TXADSCON()),
+    const double base = taxtype_cpp::surcharge_base(tables::field_text(*this, ::names::TAXTYPE::Fld::TXADSCON()),
                                                     tables::num(tax), tables::num(amount));
     return taxtype_cpp::round_to(base * rate / 100, 5);
 }
@@ -235,9 +240,9 @@ bool TAXTYPE::APPENDRECORD(rt::Args a) {
                                                          &Fld::TXFLAG,    &Fld::TXSCHRG,  &Fld::TXSCHAC};
     if (!APPEND(Value())) return true;
     for (size_t i = 0; i < std::size(kFields); ++i) put(kFields[i](), a[i]);
-    put(::TAXTYPE::Fld::TXABTFLAG(), Value("B"));
-    put(::TAXTYPE::Fld::TXSCON(), Value("T"));
-    put(::TAXTYPE::Fld::TXADSCON(), Value("T"));
+    put(::names::TAXTYPE::Fld::TXABTFLAG(), Value("B"));
+    put(::names::TAXTYPE::Fld::TXSCON(), Value("T"));
+    put(::names::TAXTYPE::Fld::TXADSCON(), Value("T"));
     COMMITANDUNLOCK();
     return true;
 }
@@ -245,8 +250,8 @@ bool TAXTYPE::APPENDRECORD(rt::Args a) {
 rt::Array TAXTYPE::FILLFROMTAX(const Value& letter) {
     rt::Array rows;
     for (go_top(); !eof(); skip(1)) {
-        if (rt::exact_equal(get(::TAXTYPE::Fld::TXFLAG()), letter)) {
-            const Value code = get(::TAXTYPE::Fld::TXSEQNO());
+        if (rt::exact_equal(get(::names::TAXTYPE::Fld::TXFLAG()), letter)) {
+            const Value code = get(::names::TAXTYPE::Fld::TXSEQNO());
             rows.add(Value(rt::Array{code, code}));
         }
         tables::let_window_events_run();
@@ -260,16 +265,16 @@ std::string TAXTYPE::CDPOSTAC(const Value& kind_value, const Value& type) {
     auto is = [&](const char* letter) { return std::string(letter).find(kind) != std::string::npos; };
     std::string account;
     if (rt::string_or_empty(type) == "T")
-        account = tables::field_text(*this, ::TAXTYPE::Fld::TXPOSTAC());
+        account = tables::field_text(*this, ::names::TAXTYPE::Fld::TXPOSTAC());
     else if (is("B"))
-        account = tables::field_text(*this, ::TAXTYPE::Fld::TXBPOSTAC());
+        account = tables::field_text(*this, ::names::TAXTYPE::Fld::TXBPOSTAC());
     else if (is("E"))
-        account = tables::field_text(*this, ::TAXTYPE::Fld::TXEPOSTAC());
+        account = tables::field_text(*this, ::names::TAXTYPE::Fld::TXEPOSTAC());
     else if (is("P"))
-        account = tables::field_text(*this, ::TAXTYPE::Fld::TXPOSTAC());
+        account = tables::field_text(*this, ::names::TAXTYPE::Fld::TXPOSTAC());
     else
-        account = tables::field_text(*this, ::TAXTYPE::Fld::TXRPOSTAC());
-    if (rt::alltrim(account).empty()) account = tables::field_text(*this, ::TAXTYPE::Fld::TXPOSTAC());
+        account = tables::field_text(*this, ::names::TAXTYPE::Fld::TXRPOSTAC());
+    if (rt::alltrim(account).empty()) account = tables::field_text(*this, ::names::TAXTYPE::Fld::TXPOSTAC());
     return account;
 }
 

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "core/pdbfserver.h"
+#include "tables/common/taxtype.names.h"
 
 class TAXTYPE : public PDBFSERVER {
     RT_CLASS(TAXTYPE)

@@ -74,19 +74,20 @@ constexpr core::TableDecl kTable{kFields, kIndexes};
 // Bill series of two characters become three: a sale series doubles its
 // letter (S1 becomes S11), a return series takes "A" (R1 becomes R1A).
 Value DXIDTL::POSTCHANGE(rt::Args a) {
-    if (tables::old_length(a[0], DXIDTL::Fld::BILLSR()) != 2 || !tables::open_self_natural(*this)) return Value(true);
-    Value app = core::setting(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::APPID());
+    if (tables::old_length(a[0], names::DXIDTL::Fld::BILLSR()) != 2 || !tables::open_self_natural(*this))
+        return Value(true);
+    Value app = core::setting(GOGLOBALCONST, names::GLOBALCONSTCLASS::Msg::APPID());
     const std::string version = app.is_object() ? rt::alltrim(core::version_text(app)) : std::string();
     if (version.empty() || version[0] != 'C') {
-        const std::string sales = tables::global_text(GLOBALCONSTCLASS::Msg::TRANSERIES());
-        const std::string returns = tables::global_text(GLOBALCONSTCLASS::Msg::TRANRETSR());
+        const std::string sales = tables::global_text(names::GLOBALCONSTCLASS::Msg::TRANSERIES());
+        const std::string returns = tables::global_text(names::GLOBALCONSTCLASS::Msg::TRANRETSR());
         tables::each_record(*this, [&] {
-            const std::string s = tables::trimmed(*this, DXIDTL::Fld::BILLSR());
+            const std::string s = tables::trimmed(*this, names::DXIDTL::Fld::BILLSR());
             if (s.size() != 2) return;
             if (sales.find(s + "\\") != std::string::npos)
-                put(DXIDTL::Fld::BILLSR(), Value(s + s[1]));
+                put(names::DXIDTL::Fld::BILLSR(), Value(s + s[1]));
             else if (returns.find(s + "\\") != std::string::npos)
-                put(DXIDTL::Fld::BILLSR(), Value(s + "A"));
+                put(names::DXIDTL::Fld::BILLSR(), Value(s + "A"));
         });
     }
     tables::close_self(*this);
@@ -94,10 +95,10 @@ Value DXIDTL::POSTCHANGE(rt::Args a) {
 }
 
 rt::Value DXIHDR::PARTYNAME() {
-    return tables::attached_field(ACCOUNTTBL, get(DXIHDR::Fld::STOKIST()), ACCOUNT::Fld::ACNAME());
+    return tables::attached_field(ACCOUNTTBL, get(names::DXIHDR::Fld::STOKIST()), names::ACCOUNT::Fld::ACNAME());
 }
 rt::Value DXIHDR::PARTYSTATION() {
-    return tables::attached_field(ACCOUNTTBL, get(DXIHDR::Fld::STOKIST()), ACADDRES::Fld::ACSTATION());
+    return tables::attached_field(ACCOUNTTBL, get(names::DXIHDR::Fld::STOKIST()), names::ACADDRES::Fld::ACSTATION());
 }
 
 const rt::Class& DXIHDR::static_class() {

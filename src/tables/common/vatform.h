@@ -3,6 +3,7 @@
 #pragma once
 
 #include "core/dbfserver.h"
+#include "tables/common/vatform.names.h"
 
 class DXIHDR : public DBFSERVER {
     RT_CLASS(DXIHDR)

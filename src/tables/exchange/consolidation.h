@@ -14,6 +14,7 @@
 #include <string>
 
 #include "core/dbfserver.h"
+#include "tables/exchange/consolidation.names.h"
 
 class LOCDIR : public DBFSERVER {
     RT_CLASS(LOCDIR)

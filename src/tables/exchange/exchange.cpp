@@ -361,10 +361,10 @@ struct NumberUpgrade {
     const char* writing_text;
 };
 
-constexpr NumberUpgrade kHeaders{&::EXPIHDR::Fld::PHSSR, &::EXPIHDR::Fld::PHSEQNO, "SEQEPI.DBF",
+constexpr NumberUpgrade kHeaders{&::names::EXPIHDR::Fld::PHSSR, &::names::EXPIHDR::Fld::PHSEQNO, "SEQEPI.DBF",
                                  "Appending EXPIHDR Invoice No Please Wait ",
                                  "Updating EXPiHdr Invoice No Please Wait.... "};
-constexpr NumberUpgrade kLines{&::EXSTOCK::Fld::STSEQSR, &::EXSTOCK::Fld::STSEQNO, "SEQXST.DBF",
+constexpr NumberUpgrade kLines{&::names::EXSTOCK::Fld::STSEQSR, &::names::EXSTOCK::Fld::STSEQNO, "SEQXST.DBF",
                                "Appending EXSTOCK Invoice No Please Wait ",
                                "Updating EXSTOCK Invoice No Please Wait.... "};
 
@@ -430,27 +430,27 @@ void restore_numbers(DBFSERVER& table, const Value& old, const NumberUpgrade& u)
 
 // ---- EXPIHDR -------------------------------------------------------------------------------
 
-Value EXPIHDR::PARTYCD() { return get(::EXPIHDR::Fld::SUPCD()); }
+Value EXPIHDR::PARTYCD() { return get(::names::EXPIHDR::Fld::SUPCD()); }
 
 Value EXPIHDR::SET_PARTYCD(const Value& v) {
-    put(::EXPIHDR::Fld::SUPCD(), v);
+    put(::names::EXPIHDR::Fld::SUPCD(), v);
     return v;
 }
 
-Value EXPIHDR::INVSSR() { return get(::EXPIHDR::Fld::PHSSR()); }
+Value EXPIHDR::INVSSR() { return get(::names::EXPIHDR::Fld::PHSSR()); }
 
 Value EXPIHDR::SET_INVSSR(const Value& v) {
-    put(::EXPIHDR::Fld::PHSSR(), v);
+    put(::names::EXPIHDR::Fld::PHSSR(), v);
     return v;
 }
 
-Value EXPIHDR::INVSEQNO() { return get(::EXPIHDR::Fld::PHSEQNO()); }
+Value EXPIHDR::INVSEQNO() { return get(::names::EXPIHDR::Fld::PHSEQNO()); }
 
 // A number given as text is read filled on the left with "0" to six
 // characters; an empty text is 0.
 Value EXPIHDR::SET_INVSEQNO(const Value& v) {
     Value n = v.is_number() ? v : rt::val(rt::padl(rt::string_or_empty(v), 6, '0'));
-    put(::EXPIHDR::Fld::PHSEQNO(), n);
+    put(::names::EXPIHDR::Fld::PHSEQNO(), n);
     return n;
 }
 
@@ -501,12 +501,12 @@ Value EXPDMST::POSTCHANGE(rt::Args) {
     auto each_without_unit = [this](rt::Symbol field, const Value& v) {
         go_top();
         while (!eof()) {
-            if (rt::alltrim(rt::string_or_empty(get(C_UNIT::Fld::UNITCD()))).empty()) put(field, v);
+            if (rt::alltrim(rt::string_or_empty(get(names::C_UNIT::Fld::UNITCD()))).empty()) put(field, v);
             skip(1);
         }
     };
-    each_without_unit(PRODUCT::Fld::UNITPUR(), Value(true));
-    each_without_unit(C_UNIT::Fld::UNITCD(), Value("STRIP"));
+    each_without_unit(names::PRODUCT::Fld::UNITPUR(), Value(true));
+    each_without_unit(names::C_UNIT::Fld::UNITCD(), Value("STRIP"));
     commit();
     CLOSE();
     return Value(true);
@@ -518,7 +518,7 @@ Value EXPDMST::FIELDDESC() {
     for (const Value& r : built) {
         rt::Array row = r.array_value();
         const rt::Symbol field = row.get(1).symbol_value();
-        if (field == PRODUCT::Fld::PDOPFRQTY() || field == PRODUCT::Fld::PDCURFRQTY())
+        if (field == names::PRODUCT::Fld::PDOPFRQTY() || field == names::PRODUCT::Fld::PDCURFRQTY())
             row.at(3) = core::make_field_spec(names::core::cls::NUMERIC10_2());
     }
     return Value(built);
@@ -567,8 +567,8 @@ const rt::Class& PIHDRLP::static_class() {
 
 Value STOCKLP::FIELDDESC() {
     using namespace STOCKLP_decl;
-    const bool discount_types = core::flag(GOSYSCONST, SYSCONSTCLASS::Msg::EDITDISCTYPE());
-    const Value width = core::setting(GOSYSCONST, SYSCONSTCLASS::Msg::EXTRAFWIDTH());
+    const bool discount_types = core::flag(GOSYSCONST, names::SYSCONSTCLASS::Msg::EDITDISCTYPE());
+    const Value width = core::setting(GOSYSCONST, names::SYSCONSTCLASS::Msg::EXTRAFWIDTH());
     const bool part = width.is_number() && width.number_value() > 0;
     std::vector<core::FieldDecl> rows(std::begin(kFields), std::begin(kFields) + kAlways);
     if (discount_types) rows.insert(rows.end(), kFields + kAlways, kFields + kAlways + kDiscountTypes);
@@ -578,7 +578,7 @@ Value STOCKLP::FIELDDESC() {
     if (part) {
         // The extra column is captioned as the settings name it.
         rt::Array row = out.at(out.size() - 1).array_value();
-        row.at(4) = Value(rt::string_or_empty(core::setting(GOSYSCONST, SYSCONSTCLASS::Msg::EXTRAFPROMPT())));
+        row.at(4) = Value(rt::string_or_empty(core::setting(GOSYSCONST, names::SYSCONSTCLASS::Msg::EXTRAFPROMPT())));
     }
     return Value(out);
 }

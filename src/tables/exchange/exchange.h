@@ -10,6 +10,7 @@
 #include <string>
 
 #include "core/dbfserver.h"
+#include "tables/exchange/exchange.names.h"
 
 class EXPIHDR : public DBFSERVER {
     RT_CLASS(EXPIHDR)

@@ -292,17 +292,18 @@ constexpr core::TableDecl kTable{{}, kIndexes};
 // with three in eleven; the remark column captioned with the invoice-remark
 // prompt.
 rt::Array note_line_fields(std::span<const core::FieldDecl> rows) {
-    const Value decimals = core::setting(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::PR3DECIMAL());
+    const Value decimals = core::setting(GOGLOBALCONST, names::GLOBALCONSTCLASS::Msg::PR3DECIMAL());
     const bool two = !decimals.is_number() || decimals.as_int() == 2;
     const rt::Symbol& amount_spec = two ? names::core::cls::NUMERIC10_2() : names::core::cls::NUMERIC11_3();
     rt::Array built = core::build_fields(rows);
     for (const Value& r : built) {
         rt::Array row = r.array_value();
         const rt::Symbol field = row.get(1).symbol_value();
-        if (field == CR2DTL::Fld::CDAMOUNT() || field == CR2DTL::Fld::CDPRICE())
+        if (field == names::CR2DTL::Fld::CDAMOUNT() || field == names::CR2DTL::Fld::CDPRICE())
             row.at(3) = core::make_field_spec(amount_spec);
-        else if (field == CR2DTL::Fld::CDPART())
-            row.at(4) = Value(rt::string_or_empty(core::setting(GOSYSCONST, SYSCONSTCLASS::Msg::INVREMPROMPT())));
+        else if (field == names::CR2DTL::Fld::CDPART())
+            row.at(4) =
+                Value(rt::string_or_empty(core::setting(GOSYSCONST, names::SYSCONSTCLASS::Msg::INVREMPROMPT())));
     }
     return built;
 }
@@ -412,13 +413,13 @@ constexpr core::FieldDecl kFields[] = {
 
 // A product's batches by expiry date (stock basis 1) or by stock date.
 std::string by_product_date_key(DBFSERVER&) {
-    const Value basis = core::setting(GOSYSCONST, SYSCONSTCLASS::Msg::STOCKBASIS());
+    const Value basis = core::setting(GOSYSCONST, names::SYSCONSTCLASS::Msg::STOCKBASIS());
     const bool expiry = basis.is_number() && basis.as_int() == 1;
     return std::string("BHPDCODE+DTOS(") + (expiry ? "BHEXPIRY" : "BHSTOCKDT") + ")+" +
-           tables::batch_key_part(BHEXPORT::Fld::BHNO());
+           tables::batch_key_part(names::BHEXPORT::Fld::BHNO());
 }
 
-std::string by_product_key(DBFSERVER&) { return "BHPDCODE+" + tables::batch_key_part(BHEXPORT::Fld::BHNO()); }
+std::string by_product_key(DBFSERVER&) { return "BHPDCODE+" + tables::batch_key_part(names::BHEXPORT::Fld::BHNO()); }
 
 constexpr core::TagDecl kTags[] = {
     {"BH_PX", by_product_date_key},
@@ -620,24 +621,24 @@ double header_discount(DBFSERVER& header, const rt::Symbol& discount, const rt::
 }  // namespace exports_cpp
 
 double SIEXPORT::SIHDRDISC() {
-    return exports_cpp::header_discount(*this, SIEXPORT::Fld::SIDISCOUNT(), SIEXPORT::Fld::SIDISC1(),
-                                        SIEXPORT::Fld::SIDISC2());
+    return exports_cpp::header_discount(*this, names::SIEXPORT::Fld::SIDISCOUNT(), names::SIEXPORT::Fld::SIDISC1(),
+                                        names::SIEXPORT::Fld::SIDISC2());
 }
 
 // The third kind's layout is the distributor kind's field list.
 double S2EXPORT::SIHDRDISC() {
-    return exports_cpp::header_discount(*this, S2EXPORT::Fld::SIDISCOUNT(), S2EXPORT::Fld::SIDISC1(),
-                                        S2EXPORT::Fld::SIDISC2());
+    return exports_cpp::header_discount(*this, names::S2EXPORT::Fld::SIDISCOUNT(), names::S2EXPORT::Fld::SIDISC1(),
+                                        names::S2EXPORT::Fld::SIDISC2());
 }
 
 double TOEXPORT::SIHDRDISC() {
-    return exports_cpp::header_discount(*this, TOEXPORT::Fld::SIDISCOUNT(), TOEXPORT::Fld::SIDISC1(),
-                                        TOEXPORT::Fld::SIDISC2());
+    return exports_cpp::header_discount(*this, names::TOEXPORT::Fld::SIDISCOUNT(), names::TOEXPORT::Fld::SIDISC1(),
+                                        names::TOEXPORT::Fld::SIDISC2());
 }
 
 double CMEXPORT::SIHDRDISC() {
-    return exports_cpp::header_discount(*this, CMEXPORT::Fld::SIDISCOUNT(), CMEXPORT::Fld::SIDISC1(),
-                                        CMEXPORT::Fld::SIDISC2());
+    return exports_cpp::header_discount(*this, names::CMEXPORT::Fld::SIDISCOUNT(), names::CMEXPORT::Fld::SIDISC1(),
+                                        names::CMEXPORT::Fld::SIDISC2());
 }
 
 const rt::Class& SIEXPORT::static_class() {
@@ -684,15 +685,15 @@ rt::Array CDEXPORT::ALLCRDRNOARRAYOFINVOICE(const Value& series_v, const Value& 
     rt::Array out;
     tables::accounts::KeepOrder keep(*this, true);
     tables::accounts::Quiet quiet(*this);
-    lib_setorder(CDEXPORT::Tag::CD_SINO());
+    lib_setorder(names::CDEXPORT::Tag::CD_SINO());
     seek(Value(series + sub + zero_padded(no, CDEXPORT_decl::kDocNoWidth)), false);
-    for (; !eof() && same(field_text(*this, CDEXPORT::Fld::CDSICMSR()), series) &&
-           tables::num(get(CDEXPORT::Fld::CDSICMNO())) == number &&
-           same(field_text(*this, CDEXPORT::Fld::CDSICMSERI()), sub);
+    for (; !eof() && same(field_text(*this, names::CDEXPORT::Fld::CDSICMSR()), series) &&
+           tables::num(get(names::CDEXPORT::Fld::CDSICMNO())) == number &&
+           same(field_text(*this, names::CDEXPORT::Fld::CDSICMSERI()), sub);
          skip(1)) {
-        const std::string key = field_text(*this, CDEXPORT::Fld::CDSERIES()) +
-                                field_text(*this, CDEXPORT::Fld::CDSSR()) +
-                                zero_padded(get(CDEXPORT::Fld::CDSEQNO()), CDEXPORT_decl::kDocNoWidth);
+        const std::string key = field_text(*this, names::CDEXPORT::Fld::CDSERIES()) +
+                                field_text(*this, names::CDEXPORT::Fld::CDSSR()) +
+                                zero_padded(get(names::CDEXPORT::Fld::CDSEQNO()), CDEXPORT_decl::kDocNoWidth);
         bool seen = false;
         for (const Value& v : out) seen = seen || rt::string_or_empty(v) == key;
         if (!seen) out.add(Value(key));
@@ -745,14 +746,14 @@ const rt::Class& PDEXPORT::static_class() {
 // Files older than the series column get the invoice's kind letter as its
 // series.
 Value CSVMSG::POSTCHANGE(rt::Args a) {
-    if (tables::had_field(a[0], CSVMSG::Fld::CSVSERIES())) return Value(true);
+    if (tables::had_field(a[0], names::CSVMSG::Fld::CSVSERIES())) return Value(true);
     OPEN({});
     go_top();
     SETORDER(Value(0), Value());
     core::ui().status_text("Updating CsvMsg series Please Wait....");
     go_top();
     while (!eof()) {
-        put(CSVMSG::Fld::CSVSERIES(), get(CSVMSG::Fld::CSVSR()));
+        put(names::CSVMSG::Fld::CSVSERIES(), get(names::CSVMSG::Fld::CSVSR()));
         skip(1);
     }
     commit();

@@ -13,6 +13,7 @@
 #include "core/dbfserver.h"
 #include "core/pdbfserver.h"
 #include "tables/common/party.h"
+#include "tables/exchange/exports.names.h"
 
 class SIEXPORT : public DBFSERVER {
     RT_CLASS(SIEXPORT)

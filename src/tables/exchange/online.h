@@ -10,6 +10,7 @@
 #pragma once
 
 #include "core/dbfserver.h"
+#include "tables/exchange/online.names.h"
 
 class INV_DTL : public DBFSERVER {
     RT_CLASS(INV_DTL)

@@ -136,7 +136,7 @@ const rt::Class& PDOPBAL::static_class() {
 }
 
 std::string GSRVFRQ::FRQDTL() {
-    const std::string f = rt::string_or_empty(get(GSRVFRQ::Fld::FREQUENCY()));
+    const std::string f = rt::string_or_empty(get(names::GSRVFRQ::Fld::FREQUENCY()));
     if (f == "D") return "Daily";
     if (f == "W") return "Weekly";
     if (f == "F") return "Fortnightly";
@@ -152,10 +152,10 @@ const rt::Class& GSRVFRQ::static_class() {
 
 void ILOG::APPENDDATAINLOG(const Value& file, const Value& date, const Value& flag, const Value& service) {
     if (!APPEND(Value())) return;
-    put(ILOG::Fld::FILENAME(), file);
-    put(ILOG::Fld::LOGDATE(), date);
-    put(ILOG::Fld::FLAG(), flag);
-    put(ILOG::Fld::SERVICE(), service);
+    put(names::ILOG::Fld::FILENAME(), file);
+    put(names::ILOG::Fld::LOGDATE(), date);
+    put(names::ILOG::Fld::FLAG(), flag);
+    put(names::ILOG::Fld::SERVICE(), service);
     COMMITANDUNLOCK();
 }
 

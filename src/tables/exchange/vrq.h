@@ -8,6 +8,7 @@
 #include <string>
 
 #include "core/pdbfserver.h"
+#include "tables/exchange/vrq.names.h"
 
 class SALESTK : public PDBFSERVER {
     RT_CLASS(SALESTK)

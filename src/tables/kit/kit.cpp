@@ -83,14 +83,14 @@ std::string kn_text(rt::Symbol name, const std::string& dflt) {
 }
 
 bool second_edition_running() {
-    Value app = core::setting(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::APPID());
+    Value app = core::setting(GOGLOBALCONST, names::GLOBALCONSTCLASS::Msg::APPID());
     std::string version = app.is_object() ? rt::alltrim(core::version_text(app)) : std::string();
     return !version.empty() && version[0] == 'C';
 }
 
 // ---- Batch keys
 
-int bhno_width() { return global_int(GLOBALCONSTCLASS::Msg::BHNOWIDTH(), 10); }
+int bhno_width() { return global_int(names::GLOBALCONSTCLASS::Msg::BHNOWIDTH(), 10); }
 
 std::string batch_key(const std::string& code, const Value& batch_no) {
     return batch_key(code, batch_no, bhno_width());
@@ -121,7 +121,9 @@ rt::Array fields_with_caption(std::span<const core::FieldDecl> rows, std::string
     return out;
 }
 
-Value remark_prompt() { return Value(sys_text(SYSCONSTCLASS::Msg::INVREMPROMPT(), rt::padr("Batch to Print", 15))); }
+Value remark_prompt() {
+    return Value(sys_text(names::SYSCONSTCLASS::Msg::INVREMPROMPT(), rt::padr("Batch to Print", 15)));
+}
 
 Value next_number_rule(const rt::Symbol& field) {
     const rt::Symbol f = field;
@@ -183,9 +185,9 @@ double boxes_of_box_loose(const Value& qty, const Value& units) {
 long long thousandths(double q) { return std::llround(q * 1000); }
 
 std::string line_disc_type(const Value& own_type) {
-    const std::string setting = sys_text(SYSCONSTCLASS::Msg::DISCTYPE());
+    const std::string setting = sys_text(names::SYSCONSTCLASS::Msg::DISCTYPE());
     std::string type = "%";
-    if (setting == "R" || setting == "W" || sys_flag(SYSCONSTCLASS::Msg::EDTDISCTYPE()))
+    if (setting == "R" || setting == "W" || sys_flag(names::SYSCONSTCLASS::Msg::EDTDISCTYPE()))
         type = rt::string_or_empty(own_type);
     return type == "R" || type == "W" ? type : std::string("%");
 }
@@ -304,7 +306,7 @@ void status_message(const std::string& text, int kind) {
 // ---- The hook's own table
 
 bool open_self_natural(DBFSERVER& s) {
-    rt::send(s, DBFSERVER::Msg::OPEN(), {Value(), Value(false), Value(false)});
+    rt::send(s, names::DBFSERVER::Msg::OPEN(), {Value(), Value(false), Value(false)});
     if (!s.used()) return false;
     s.lib_setorder(Value(0));
     s.go_top();
@@ -313,9 +315,9 @@ bool open_self_natural(DBFSERVER& s) {
 
 bool open_self_ordered(DBFSERVER& table, bool exclusive) {
     if (exclusive)
-        rt::send(table, DBFSERVER::Msg::OPEN(), {Value(), Value(false), Value(false)});
+        rt::send(table, names::DBFSERVER::Msg::OPEN(), {Value(), Value(false), Value(false)});
     else
-        rt::send(table, DBFSERVER::Msg::OPEN(), {});
+        rt::send(table, names::DBFSERVER::Msg::OPEN(), {});
     if (!table.used()) return false;
     table.go_top();
     return true;
@@ -408,7 +410,7 @@ rt::Ref<DBFSERVER> open_foreign(rt::Symbol cls, bool principal_bound, const core
         core::make_table(principal_bound ? ::names::core::cls::PDBFSERVER() : ::names::core::cls::DBFSERVER(), plain);
     if (!s || !core::file_exists(s->pcomp_file(s->DBFPATH() + rt::string_or_name(s->CNAME)))) return {};
     const std::vector<Value> args = core::init_args(how);
-    rt::send(*s, DBFSERVER::Msg::OPEN(), {args[4], args[1], args[2]});
+    rt::send(*s, names::DBFSERVER::Msg::OPEN(), {args[4], args[1], args[2]});
     if (!s->used()) return {};
     return s;
 }

@@ -41,17 +41,17 @@ constexpr core::TableDecl kTable{kFields, kIndexes};
 
 // Every upgrade gives the entries without sub-series or location the defaults.
 Value ADJHDR::POSTCHANGE(rt::Args) {
-    const std::string sub_series = tables::sys_text(SYSCONSTCLASS::Msg::DEFAULTSSR(), "A");
-    const std::string location = tables::sys_text(SYSCONSTCLASS::Msg::DEFLOCATION(), "01");
+    const std::string sub_series = tables::sys_text(names::SYSCONSTCLASS::Msg::DEFAULTSSR(), "A");
+    const std::string location = tables::sys_text(names::SYSCONSTCLASS::Msg::DEFLOCATION(), "01");
     tables::upgrade_step(
         *this, "Updating Adjustment Please Wait... ", 4,
         [&] {
             tables::replace_all(
-                *this, ADJHDR::Fld::ADSERIES(), [&] { return Value(sub_series); },
-                [this] { return tables::trimmed(*this, ADJHDR::Fld::ADSERIES()).empty(); });
+                *this, names::ADJHDR::Fld::ADSERIES(), [&] { return Value(sub_series); },
+                [this] { return tables::trimmed(*this, names::ADJHDR::Fld::ADSERIES()).empty(); });
             tables::replace_all(
-                *this, ADJHDR::Fld::ADLOCCODE(), [&] { return Value(location); },
-                [this] { return tables::trimmed(*this, ADJHDR::Fld::ADLOCCODE()).empty(); });
+                *this, names::ADJHDR::Fld::ADLOCCODE(), [&] { return Value(location); },
+                [this] { return tables::trimmed(*this, names::ADJHDR::Fld::ADLOCCODE()).empty(); });
         },
         false);
     return Value(true);

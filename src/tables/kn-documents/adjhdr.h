@@ -2,6 +2,7 @@
 #pragma once
 
 #include "core/pdbfserver.h"
+#include "tables/kn-documents/adjhdr.names.h"
 
 class ADJHDR : public PDBFSERVER {
     RT_CLASS(ADJHDR)

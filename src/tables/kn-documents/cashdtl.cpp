@@ -31,7 +31,7 @@ constexpr core::TableDecl kTable{kFields, kIndexes};
 
 rt::Ref<DBFSERVER> CASHDTL::invoice() {
     rt::Ref<DBFSERVER> headers = tables::attached(OINVHDR);
-    if (headers) headers->seek(Value(rt::substr(tables::field_text(*this, CASHDTL::Fld::INVNO()), 4)), false);
+    if (headers) headers->seek(Value(rt::substr(tables::field_text(*this, names::CASHDTL::Fld::INVNO()), 4)), false);
     return headers;
 }
 
@@ -45,18 +45,18 @@ Value CASHDTL::computed(rt::Symbol name) {
     return headers ? rt::access(*headers, name) : Value();
 }
 
-Value CASHDTL::SICASHAMT() { return computed(INVHDRSERVER::Msg::SICASHAMT()); }
-Value CASHDTL::SICASHCR() { return stored(INVHDRSERVER::Fld::SICASHCR()); }
-Value CASHDTL::SICDISCON() { return stored(INVHDRSERVER::Fld::SICDISCON()); }
-Value CASHDTL::SICDISCRT() { return stored(INVHDRSERVER::Fld::SICDISCRT()); }
-Value CASHDTL::SICUSTNAME() { return computed(INVHDRSERVER::Msg::SICUSTNAME()); }
-Value CASHDTL::SIDATE() { return stored(INVHDRSERVER::Fld::SIDATE()); }
-Value CASHDTL::SINETBILLAMT() { return computed(INVHDRSERVER::Msg::SINETBILLAMT()); }
-std::string CASHDTL::SINO() { return tables::six_digits_of_number(stored(INVHDRSERVER::Fld::SINO())); }
-Value CASHDTL::SIOTHADJ() { return stored(INVHDRSERVER::Fld::SIOTHADJ()); }
-Value CASHDTL::SISPCODE() { return stored(INVHDRSERVER::Fld::SISPCODE()); }
-Value CASHDTL::SITXSEQNO() { return stored(INVHDRSERVER::Fld::SITXSEQNO()); }
-Value CASHDTL::SISR() { return stored(INVHDRSERVER::Fld::SISERIES()); }
+Value CASHDTL::SICASHAMT() { return computed(names::INVHDRSERVER::Msg::SICASHAMT()); }
+Value CASHDTL::SICASHCR() { return stored(names::INVHDRSERVER::Fld::SICASHCR()); }
+Value CASHDTL::SICDISCON() { return stored(names::INVHDRSERVER::Fld::SICDISCON()); }
+Value CASHDTL::SICDISCRT() { return stored(names::INVHDRSERVER::Fld::SICDISCRT()); }
+Value CASHDTL::SICUSTNAME() { return computed(names::INVHDRSERVER::Msg::SICUSTNAME()); }
+Value CASHDTL::SIDATE() { return stored(names::INVHDRSERVER::Fld::SIDATE()); }
+Value CASHDTL::SINETBILLAMT() { return computed(names::INVHDRSERVER::Msg::SINETBILLAMT()); }
+std::string CASHDTL::SINO() { return tables::six_digits_of_number(stored(names::INVHDRSERVER::Fld::SINO())); }
+Value CASHDTL::SIOTHADJ() { return stored(names::INVHDRSERVER::Fld::SIOTHADJ()); }
+Value CASHDTL::SISPCODE() { return stored(names::INVHDRSERVER::Fld::SISPCODE()); }
+Value CASHDTL::SITXSEQNO() { return stored(names::INVHDRSERVER::Fld::SITXSEQNO()); }
+Value CASHDTL::SISR() { return stored(names::INVHDRSERVER::Fld::SISERIES()); }
 
 const rt::Class& CASHDTL::static_class() {
     static const rt::Class& c = core::table_class<CASHDTL>("CASHDTL", DBFSERVER::static_class(), CASHDTL_decl::kTable)

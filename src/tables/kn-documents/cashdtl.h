@@ -5,6 +5,7 @@
 #include <string>
 
 #include "core/dbfserver.h"
+#include "tables/kn-documents/cashdtl.names.h"
 
 class CASHDTL : public DBFSERVER {
     RT_CLASS(CASHDTL)

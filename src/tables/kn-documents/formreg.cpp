@@ -54,11 +54,11 @@ constexpr core::TableDecl kTable{kFields, kIndexes};
 }  // namespace FORMDTL_decl
 
 std::string FORMHDR::FHPARTYNAME() {
-    const Value party = get(FORMHDR::Fld::FHACISNO());
+    const Value party = get(names::FORMHDR::Fld::FHACISNO());
     if (core::TableOf<CUSTOMER>* customers = tables::table_of(CUSTTBL);
         customers && customers->used() && customers->seek(party, false))
-        return rt::string_or_empty(customers->get(CUSTOMER::Fld::CUNAME()));
-    return rt::string_or_empty(tables::attached_field(SUPPLIERTBL, party, SUPPLIER::Fld::SUNAME()));
+        return rt::string_or_empty(customers->get(names::CUSTOMER::Fld::CUNAME()));
+    return rt::string_or_empty(tables::attached_field(SUPPLIERTBL, party, names::SUPPLIER::Fld::SUNAME()));
 }
 
 const rt::Class& FORMHDR::static_class() {

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "core/dbfserver.h"
+#include "tables/kn-documents/formreg.names.h"
 
 class FORMHDR : public DBFSERVER {
     RT_CLASS(FORMHDR)

@@ -279,88 +279,90 @@ rt::Array INVHDRSERVER::FIELDDESC() {
 bool INVHDRSERVER::CASHMEMO() { return INVSR == "C"; }
 
 Value INVHDRSERVER::SICASHAMT() {
-    Value stored = get(::INVHDRSERVER::Fld::SICASHAMT());
+    Value stored = get(::names::INVHDRSERVER::Fld::SICASHAMT());
     if (CASHMEMO()) return stored;
-    if (tables::num(stored) == 0 && tables::field_text(*this, ::INVHDRSERVER::Fld::SICASHCR()) == "C")
-        return Value(tables::num(get(::INVHDRSERVER::Fld::SINETAMT())) +
-                     tables::num(get(::INVHDRSERVER::Fld::SIOTHADJ())));
+    if (tables::num(stored) == 0 && tables::field_text(*this, ::names::INVHDRSERVER::Fld::SICASHCR()) == "C")
+        return Value(tables::num(get(::names::INVHDRSERVER::Fld::SINETAMT())) +
+                     tables::num(get(::names::INVHDRSERVER::Fld::SIOTHADJ())));
     return stored;
 }
 
 std::string INVHDRSERVER::SICASHCR() {
-    if (!CASHMEMO()) return tables::field_text(*this, ::INVHDRSERVER::Fld::SICASHCR());
-    const double bill =
-        tables::num(get(::INVHDRSERVER::Fld::SINETAMT())) + tables::num(get(::INVHDRSERVER::Fld::SIOTHADJ()));
-    return invoice_cpp::cents(bill) == invoice_cpp::cents(tables::num(get(::INVHDRSERVER::Fld::SICASHAMT()))) ? "C"
-                                                                                                              : "R";
+    if (!CASHMEMO()) return tables::field_text(*this, ::names::INVHDRSERVER::Fld::SICASHCR());
+    const double bill = tables::num(get(::names::INVHDRSERVER::Fld::SINETAMT())) +
+                        tables::num(get(::names::INVHDRSERVER::Fld::SIOTHADJ()));
+    return invoice_cpp::cents(bill) == invoice_cpp::cents(tables::num(get(::names::INVHDRSERVER::Fld::SICASHAMT())))
+               ? "C"
+               : "R";
 }
 
 double INVHDRSERVER::SICASHDISCAMT() {
-    return invoice_cpp::cents(tables::num(get(::INVHDRSERVER::Fld::SICDISCON())) *
-                              tables::num(get(::INVHDRSERVER::Fld::SICDISCRT())) / 100);
+    return invoice_cpp::cents(tables::num(get(::names::INVHDRSERVER::Fld::SICDISCON())) *
+                              tables::num(get(::names::INVHDRSERVER::Fld::SICDISCRT())) / 100);
 }
 
 double INVHDRSERVER::SIHDRDISC() {
-    double d = tables::num(get(::INVHDRSERVER::Fld::SIDISCOUNT()));
-    d = d + (100 - d) * tables::num(get(::INVHDRSERVER::Fld::SIDISC1())) / 100;
-    d = d + (100 - d) * tables::num(get(::INVHDRSERVER::Fld::SIDISC2())) / 100;
+    double d = tables::num(get(::names::INVHDRSERVER::Fld::SIDISCOUNT()));
+    d = d + (100 - d) * tables::num(get(::names::INVHDRSERVER::Fld::SIDISC1())) / 100;
+    d = d + (100 - d) * tables::num(get(::names::INVHDRSERVER::Fld::SIDISC2())) / 100;
     return d;
 }
 
 double INVHDRSERVER::SINETBILLAMT() {
-    return tables::num(get(::INVHDRSERVER::Fld::SINETAMT())) + tables::num(get(::INVHDRSERVER::Fld::SIOTHADJ()));
+    return tables::num(get(::names::INVHDRSERVER::Fld::SINETAMT())) +
+           tables::num(get(::names::INVHDRSERVER::Fld::SIOTHADJ()));
 }
 
 double INVHDRSERVER::SINETPAYAMT() {
-    const std::string series = rt::alltrim(tables::kn_text(KNCONSTCLASS::Msg::PCOMP(), "1")) + INVSR +
-                               tables::field_text(*this, ::INVHDRSERVER::Fld::SISERIES());
+    const std::string series = rt::alltrim(tables::kn_text(names::KNCONSTCLASS::Msg::PCOMP(), "1")) + INVSR +
+                               tables::field_text(*this, ::names::INVHDRSERVER::Fld::SISERIES());
     std::string voucher, item;
-    if (INVSR == "C" && tables::sys_text(SYSCONSTCLASS::Msg::WPOSTMETHOD(), "B") == "D") {
-        const Value date = get(::INVHDRSERVER::Fld::SIDATE());
+    if (INVSR == "C" && tables::sys_text(names::SYSCONSTCLASS::Msg::WPOSTMETHOD(), "B") == "D") {
+        const Value date = get(::names::INVHDRSERVER::Fld::SIDATE());
         voucher = rt::right(rt::dtos(date.is_date() ? date.date_value() : 0), 6);
         item = GLISNOFORPOSTING(Value(false));
     } else {
-        voucher = tables::six_digits(get(::INVHDRSERVER::Fld::SINO()));
+        voucher = tables::six_digits(get(::names::INVHDRSERVER::Fld::SINO()));
         item = invoice_cpp::kFirstItem;
     }
     double adjusted = 0;
     if (rt::Ref<DBFSERVER> link = tables::attached(OLINK))
-        adjusted =
-            tables::num(rt::send(*link, LINK::Msg::FILLADJUSTAMT(), {Value(series), Value(voucher), Value(item)}));
-    return tables::num(get(::INVHDRSERVER::Fld::SINETAMT())) + adjusted +
-           tables::num(get(::INVHDRSERVER::Fld::SIOTHADJ()));
+        adjusted = tables::num(
+            rt::send(*link, names::LINK::Msg::FILLADJUSTAMT(), {Value(series), Value(voucher), Value(item)}));
+    return tables::num(get(::names::INVHDRSERVER::Fld::SINETAMT())) + adjusted +
+           tables::num(get(::names::INVHDRSERVER::Fld::SIOTHADJ()));
 }
 
 std::string INVHDRSERVER::SICUSTNAME() {
     return rt::string_or_empty(
-        tables::attached_field(CUSTTBL, get(::INVHDRSERVER::Fld::SISTOCKIST()), CUSTOMER::Fld::CUNAME()));
+        tables::attached_field(CUSTTBL, get(::names::INVHDRSERVER::Fld::SISTOCKIST()), names::CUSTOMER::Fld::CUNAME()));
 }
 
 std::string INVHDRSERVER::SICUSTSTAT() {
-    return rt::string_or_empty(
-        tables::attached_field(CUSTTBL, get(::INVHDRSERVER::Fld::SISTOCKIST()), CUSTOMER::Fld::CUSTATION()));
+    return rt::string_or_empty(tables::attached_field(CUSTTBL, get(::names::INVHDRSERVER::Fld::SISTOCKIST()),
+                                                      names::CUSTOMER::Fld::CUSTATION()));
 }
 
 std::string INVHDRSERVER::SILOCATION() {
     return rt::string_or_empty(
-        tables::attached_field(LOCTBL, get(::INVHDRSERVER::Fld::SILOCCODE()), LOCALITY::Fld::LOCNAME()));
+        tables::attached_field(LOCTBL, get(::names::INVHDRSERVER::Fld::SILOCCODE()), names::LOCALITY::Fld::LOCNAME()));
 }
 
 std::string INVHDRSERVER::GLISNOFORPOSTING(const Value& show_message) {
-    const double number = tables::num(get(::INVHDRSERVER::Fld::SINO()));
+    const double number = tables::num(get(::names::INVHDRSERVER::Fld::SINO()));
     if (INVSR != "C" || number == 0) return invoice_cpp::kFirstItem;
     const bool show = !show_message.is_logical() || show_message.logical_value();
     SUSPENDNOTIFICATION({});
-    const Value date = get(::INVHDRSERVER::Fld::SIDATE());
+    const Value date = get(::names::INVHDRSERVER::Fld::SIDATE());
     const std::string own = rt::str(Value(number), 6);
     int first = 129 + invoice_cpp::two_digits(own, 2);
 
     // The day's first cash memo, found on the date order.
     const Value order = rt::send(*this, dbf::msg::INDEXORD());
     const long here = recno();
-    lib_setorder(CMHDR::Tag::CM_DT());
+    lib_setorder(names::CMHDR::Tag::CM_DT());
     seek(Value(rt::dtos(date.is_date() ? date.date_value() : 0)), true);
-    const std::string day_first = rt::str(Value(tables::num(get(::INVHDRSERVER::Fld::SINO()))), 6);
+    const std::string day_first = rt::str(Value(tables::num(get(::names::INVHDRSERVER::Fld::SINO()))), 6);
     go_to(here);
 
     if (day_first.substr(0, 2) != own.substr(0, 2)) first += 100;
@@ -379,19 +381,20 @@ std::string INVHDRSERVER::GLISNOFORPOSTING(const Value& show_message) {
 // Gives each header its customer's sales person and its cash date, and a
 // cash bill its cash amount.
 bool INVHDRSERVER::UPDATESPCODEBYCUSTOMER(const Value& old) {
-    if (tables::had_field(old, ::INVHDRSERVER::Fld::SISPCODE())) return true;
+    if (tables::had_field(old, ::names::INVHDRSERVER::Fld::SISPCODE())) return true;
     rt::Ref<DBFSERVER> customers =
-        tables::open_checked(names::tables_common::cls::CUSTOMER(), CUSTOMER::Tag::CU_CD(), true);
+        tables::open_checked(names::tables_common::cls::CUSTOMER(), names::CUSTOMER::Tag::CU_CD(), true);
     if (!customers) return true;
     rt::send(*customers, dbf::msg::SUSPENDNOTIFICATION());
     tables::each_record(*this, [&] {
-        customers->seek(get(::INVHDRSERVER::Fld::SISTOCKIST()), false);
+        customers->seek(get(::names::INVHDRSERVER::Fld::SISTOCKIST()), false);
         if (!RECLOCK(Value())) return;
-        put(::INVHDRSERVER::Fld::SISPCODE(), customers->get(CUSTOMER::Fld::CUSPCODE()));
-        put(::INVHDRSERVER::Fld::SICASHDT(), get(::INVHDRSERVER::Fld::SIDATE()));
-        if (tables::field_text(*this, ::INVHDRSERVER::Fld::SICASHCR()) == "C")
-            put(::INVHDRSERVER::Fld::SICASHAMT(), Value(tables::num(get(::INVHDRSERVER::Fld::SINETAMT())) +
-                                                        tables::num(get(::INVHDRSERVER::Fld::SIOTHADJ()))));
+        put(::names::INVHDRSERVER::Fld::SISPCODE(), customers->get(names::CUSTOMER::Fld::CUSPCODE()));
+        put(::names::INVHDRSERVER::Fld::SICASHDT(), get(::names::INVHDRSERVER::Fld::SIDATE()));
+        if (tables::field_text(*this, ::names::INVHDRSERVER::Fld::SICASHCR()) == "C")
+            put(::names::INVHDRSERVER::Fld::SICASHAMT(),
+                Value(tables::num(get(::names::INVHDRSERVER::Fld::SINETAMT())) +
+                      tables::num(get(::names::INVHDRSERVER::Fld::SIOTHADJ()))));
         COMMITANDUNLOCK();
     });
     customers->CLOSE();
@@ -404,20 +407,22 @@ Value INVHDRSERVER::set_family(const char* letter) {
 }
 
 void INVHDRSERVER::fill_modify_date(const Value& old, const char* text) {
-    const rt::Symbol& field = INVSR == "C" ? ::CMHDR::Fld::CMMODIFYDT() : ::INVHDRSERVER::Fld::SIMODIFYDT();
+    const rt::Symbol& field =
+        INVSR == "C" ? ::names::CMHDR::Fld::CMMODIFYDT() : ::names::INVHDRSERVER::Fld::SIMODIFYDT();
     if (tables::had_field(old, field)) return;
     tables::upgrade_step(*this, text, 4, [this] {
-        tables::replace_all(*this, ::INVHDRSERVER::Fld::SIMODIFYDT(),
-                            [this] { return get(::INVHDRSERVER::Fld::SIDATE()); });
+        tables::replace_all(*this, ::names::INVHDRSERVER::Fld::SIMODIFYDT(),
+                            [this] { return get(::names::INVHDRSERVER::Fld::SIDATE()); });
     });
 }
 
 void INVHDRSERVER::fill_modify_time(const Value& old, const char* text, bool clock_per_record) {
-    const rt::Symbol& field = INVSR == "C" ? ::CMHDR::Fld::CMMODIFYTM() : ::INVHDRSERVER::Fld::SIMODIFYTM();
+    const rt::Symbol& field =
+        INVSR == "C" ? ::names::CMHDR::Fld::CMMODIFYTM() : ::names::INVHDRSERVER::Fld::SIMODIFYTM();
     if (tables::had_field(old, field)) return;
     const std::string now = rt::time_of_day();
     tables::upgrade_step(*this, text, 4, [&] {
-        tables::replace_all(*this, ::INVHDRSERVER::Fld::SIMODIFYTM(),
+        tables::replace_all(*this, ::names::INVHDRSERVER::Fld::SIMODIFYTM(),
                             [&] { return Value(clock_per_record ? rt::time_of_day() : now); });
     });
 }
@@ -430,8 +435,8 @@ Value CMHDR::PREINIT(rt::Args) { return set_family("C"); }
 // The agent variant's marker for the conversion of its old sale invoices,
 // the sales persons from the customers and the modify date and time.
 Value SIHDR::POSTCHANGE(rt::Args a) {
-    if (tables::kn_flag(KNCONSTCLASS::Msg::CNFFLAG()) && tables::kn_flag(KNCONSTCLASS::Msg::ZUDFLAG()) &&
-        !tables::had_field(a[0], ::INVHDRSERVER::Fld::SICDISCRT()))
+    if (tables::kn_flag(names::KNCONSTCLASS::Msg::CNFFLAG()) && tables::kn_flag(names::KNCONSTCLASS::Msg::ZUDFLAG()) &&
+        !tables::had_field(a[0], ::names::INVHDRSERVER::Fld::SICDISCRT()))
         (void)os::write_file(DEFAULTDIR(Value("ZUDOS2WN.DBF")), "");
     if (tables::open_self_natural(*this)) {
         UPDATESPCODEBYCUSTOMER(a[0]);
@@ -466,18 +471,18 @@ Value TOHDR::POSTCHANGE(rt::Args a) {
 // letter follows the cash paid when the upgrade adds the second discount;
 // then the modify date and time.
 Value CMHDR::POSTCHANGE(rt::Args a) {
-    if (!tables::had_field(a[0], CMHDR::Fld::CMDISC1()) && tables::open_self_natural(*this)) {
+    if (!tables::had_field(a[0], names::CMHDR::Fld::CMDISC1()) && tables::open_self_natural(*this)) {
         const double eps = util::epsilon();
         tables::each_record(*this, [&] {
-            const double discount = tables::num(get(::INVHDRSERVER::Fld::SIDISCOUNT()));
+            const double discount = tables::num(get(::names::INVHDRSERVER::Fld::SIDISCOUNT()));
             if (!RECLOCK(Value())) return;
             if (discount != 0) {
-                put(::INVHDRSERVER::Fld::SIDISCTPR(), Value(discount));
-                put(::INVHDRSERVER::Fld::SIDISCOUNT(), Value(0));
+                put(::names::INVHDRSERVER::Fld::SIDISCTPR(), Value(discount));
+                put(::names::INVHDRSERVER::Fld::SIDISCOUNT(), Value(0));
             }
-            const double unpaid =
-                tables::num(get(::INVHDRSERVER::Fld::SINETAMT())) - tables::num(get(::INVHDRSERVER::Fld::SICASHAMT()));
-            put(::INVHDRSERVER::Fld::SICASHCR(), Value(unpaid >= eps ? "R" : "C"));
+            const double unpaid = tables::num(get(::names::INVHDRSERVER::Fld::SINETAMT())) -
+                                  tables::num(get(::names::INVHDRSERVER::Fld::SICASHAMT()));
+            put(::names::INVHDRSERVER::Fld::SICASHCR(), Value(unpaid >= eps ? "R" : "C"));
             COMMITANDUNLOCK();
         });
         tables::close_self(*this);
@@ -500,15 +505,15 @@ rt::Array PINVHDRSERVER::FIELDDESC() {
 
 // The modify date and time that an older layout lacked.
 Value PINVHDRSERVER::POSTCHANGE(rt::Args a) {
-    if (!tables::had_field(a[0], PINVHDRSERVER::Fld::PIMODIFYDT()))
+    if (!tables::had_field(a[0], names::PINVHDRSERVER::Fld::PIMODIFYDT()))
         tables::upgrade_step(*this, "Updating  modify date Please Wait....", 4, [&] {
-            tables::replace_all(*this, PINVHDRSERVER::Fld::PIMODIFYDT(),
-                                [this] { return get(PINVHDRSERVER::Fld::PIDATE()); });
+            tables::replace_all(*this, names::PINVHDRSERVER::Fld::PIMODIFYDT(),
+                                [this] { return get(names::PINVHDRSERVER::Fld::PIDATE()); });
         });
-    if (!tables::had_field(a[0], PINVHDRSERVER::Fld::PIMODIFYTM())) {
+    if (!tables::had_field(a[0], names::PINVHDRSERVER::Fld::PIMODIFYTM())) {
         const Value now(rt::time_of_day());
         tables::upgrade_step(*this, "Updating  modify time Please Wait....", 4, [&] {
-            tables::replace_all(*this, PINVHDRSERVER::Fld::PIMODIFYTM(), [&] { return now; });
+            tables::replace_all(*this, names::PINVHDRSERVER::Fld::PIMODIFYTM(), [&] { return now; });
         });
     }
     return Value(true);

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "core/pdbfserver.h"
+#include "tables/kn-documents/invoice.names.h"
 
 class INVHDRSERVER : public PDBFSERVER {
     RT_CLASS(INVHDRSERVER)

@@ -123,57 +123,59 @@ constexpr core::TableDecl kTable{kFields, kIndexes};
 // lacked; the series and location texts are left standing.
 Value FRFMHDR::POSTCHANGE(rt::Args a) {
     const Value& old = a[0];
-    if (!tables::had_field(old, FRFMHDR::Fld::FHSERIES())) {
-        const Value series(tables::sys_text(SYSCONSTCLASS::Msg::DEFAULTSSR(), "A"));
+    if (!tables::had_field(old, names::FRFMHDR::Fld::FHSERIES())) {
+        const Value series(tables::sys_text(names::SYSCONSTCLASS::Msg::DEFAULTSSR(), "A"));
         tables::upgrade_step(
             *this, "Updating FRFMHDR Series Please Wait.....", 1,
-            [&] { tables::replace_all(*this, FRFMHDR::Fld::FHSERIES(), [&] { return series; }); }, false);
+            [&] { tables::replace_all(*this, names::FRFMHDR::Fld::FHSERIES(), [&] { return series; }); }, false);
     }
-    if (!tables::had_field(old, FRFMHDR::Fld::FHLOCCODE())) {
-        const Value location(tables::sys_text(SYSCONSTCLASS::Msg::DEFLOCATION(), "01"));
+    if (!tables::had_field(old, names::FRFMHDR::Fld::FHLOCCODE())) {
+        const Value location(tables::sys_text(names::SYSCONSTCLASS::Msg::DEFLOCATION(), "01"));
         tables::upgrade_step(
             *this, "Updating FRFMHDR Location Please Wait.....", 1,
-            [&] { tables::replace_all(*this, FRFMHDR::Fld::FHLOCCODE(), [&] { return location; }); }, false);
+            [&] { tables::replace_all(*this, names::FRFMHDR::Fld::FHLOCCODE(), [&] { return location; }); }, false);
     }
-    if (!tables::had_field(old, FRFMHDR::Fld::FHTIME())) {
+    if (!tables::had_field(old, names::FRFMHDR::Fld::FHTIME())) {
         const Value now(rt::left(rt::time_of_day(), 5));
         tables::upgrade_step(*this, nullptr, 4,
-                             [&] { tables::replace_all(*this, FRFMHDR::Fld::FHTIME(), [&] { return now; }); });
+                             [&] { tables::replace_all(*this, names::FRFMHDR::Fld::FHTIME(), [&] { return now; }); });
         tables::send_status("", 4);
     }
-    if (!tables::had_field(old, FRFMHDR::Fld::FHMODIFYDT()))
+    if (!tables::had_field(old, names::FRFMHDR::Fld::FHMODIFYDT()))
         tables::upgrade_step(*this, "Updating  modify date Please Wait....", 4, [this] {
-            tables::replace_all(*this, FRFMHDR::Fld::FHMODIFYDT(), [this] { return get(FRFMHDR::Fld::FHDATE()); });
+            tables::replace_all(*this, names::FRFMHDR::Fld::FHMODIFYDT(),
+                                [this] { return get(names::FRFMHDR::Fld::FHDATE()); });
         });
-    if (!tables::had_field(old, FRFMHDR::Fld::FHMODIFYTM())) {
+    if (!tables::had_field(old, names::FRFMHDR::Fld::FHMODIFYTM())) {
         const Value now(rt::time_of_day());
-        tables::upgrade_step(*this, "Updating  modify time Please Wait....", 4,
-                             [&] { tables::replace_all(*this, FRFMHDR::Fld::FHMODIFYTM(), [&] { return now; }); });
+        tables::upgrade_step(*this, "Updating  modify time Please Wait....", 4, [&] {
+            tables::replace_all(*this, names::FRFMHDR::Fld::FHMODIFYTM(), [&] { return now; });
+        });
     }
     return Value(true);
 }
 
 std::string FRFMDTL::FDBOXLOOSEQTY() {
-    return tables::box_loose_qty(get(::FRFMDTL::Fld::FDQTY()),
-                                 Value(tables::at_least_one(get(::FRFMDTL::Fld::FDBOXSIZE()))));
+    return tables::box_loose_qty(get(::names::FRFMDTL::Fld::FDQTY()),
+                                 Value(tables::at_least_one(get(::names::FRFMDTL::Fld::FDBOXSIZE()))));
 }
 std::string FRFMDTL::FDBOXLOOSEFREEQTY() {
-    return tables::box_loose_qty(get(::FRFMDTL::Fld::FDFREEQTY()),
-                                 Value(tables::at_least_one(get(::FRFMDTL::Fld::FDBOXSIZE()))));
+    return tables::box_loose_qty(get(::names::FRFMDTL::Fld::FDFREEQTY()),
+                                 Value(tables::at_least_one(get(::names::FRFMDTL::Fld::FDBOXSIZE()))));
 }
 std::string FRFMDTL::FDBOXLOOSEDUEQTY() {
-    return tables::box_loose_qty(get(::FRFMDTL::Fld::FDDUEQTY()),
-                                 Value(tables::at_least_one(get(::FRFMDTL::Fld::FDBOXSIZE()))));
+    return tables::box_loose_qty(get(::names::FRFMDTL::Fld::FDDUEQTY()),
+                                 Value(tables::at_least_one(get(::names::FRFMDTL::Fld::FDBOXSIZE()))));
 }
 std::string FRFMDTL::FDBOXLOOSECANCLQTY() {
-    return tables::box_loose_qty(get(::FRFMDTL::Fld::FDCANCLQTY()),
-                                 Value(tables::at_least_one(get(::FRFMDTL::Fld::FDBOXSIZE()))));
+    return tables::box_loose_qty(get(::names::FRFMDTL::Fld::FDCANCLQTY()),
+                                 Value(tables::at_least_one(get(::names::FRFMDTL::Fld::FDBOXSIZE()))));
 }
-std::string FRFMDTL::FDBOXLOOSEFLAG() { return tables::num(get(::FRFMDTL::Fld::FDBOXSIZE())) > 1 ? "*" : " "; }
+std::string FRFMDTL::FDBOXLOOSEFLAG() { return tables::num(get(::names::FRFMDTL::Fld::FDBOXSIZE())) > 1 ? "*" : " "; }
 
 double FRFMDTL::FDAMOUNT() {
-    return tables::num(get(::FRFMDTL::Fld::FDRATE())) * tables::num(get(::FRFMDTL::Fld::FDQTY())) /
-           tables::at_least_one(get(::FRFMDTL::Fld::FDBOXSIZE()));
+    return tables::num(get(::names::FRFMDTL::Fld::FDRATE())) * tables::num(get(::names::FRFMDTL::Fld::FDQTY())) /
+           tables::at_least_one(get(::names::FRFMDTL::Fld::FDBOXSIZE()));
 }
 
 // Every upgrade copies the quantity to the first of the three further
@@ -184,44 +186,46 @@ Value FRFMDTL::POSTCHANGE(rt::Args a) {
     const Value& old = a[0];
     if (tables::open_self_natural(*this)) {
         tables::replace_all(
-            *this, ::FRFMDTL::Fld::FDQTY1(), [this] { return get(::FRFMDTL::Fld::FDQTY()); },
+            *this, ::names::FRFMDTL::Fld::FDQTY1(), [this] { return get(::names::FRFMDTL::Fld::FDQTY()); },
             [this] {
-                return tables::num(get(::FRFMDTL::Fld::FDQTY1())) + tables::num(get(::FRFMDTL::Fld::FDQTY2())) +
-                           tables::num(get(::FRFMDTL::Fld::FDQTY3())) ==
+                return tables::num(get(::names::FRFMDTL::Fld::FDQTY1())) +
+                           tables::num(get(::names::FRFMDTL::Fld::FDQTY2())) +
+                           tables::num(get(::names::FRFMDTL::Fld::FDQTY3())) ==
                        0;
             });
-        if (!tables::had_field(old, ::FRFMDTL::Fld::FDBOXSIZE()))
-            tables::replace_all(*this, ::FRFMDTL::Fld::FDBOXSIZE(), [] { return Value(1); });
+        if (!tables::had_field(old, ::names::FRFMDTL::Fld::FDBOXSIZE()))
+            tables::replace_all(*this, ::names::FRFMDTL::Fld::FDBOXSIZE(), [] { return Value(1); });
         tables::close_self(*this);
     }
-    if (!tables::had_field(old, ::FRFMDTL::Fld::FDLOCCODE()) && tables::open_self_natural(*this)) {
-        const Value location(tables::sys_text(SYSCONSTCLASS::Msg::DEFLOCATION(), "01"));
-        tables::replace_all(*this, ::FRFMDTL::Fld::FDLOCCODE(), [&] { return location; });
+    if (!tables::had_field(old, ::names::FRFMDTL::Fld::FDLOCCODE()) && tables::open_self_natural(*this)) {
+        const Value location(tables::sys_text(names::SYSCONSTCLASS::Msg::DEFLOCATION(), "01"));
+        tables::replace_all(*this, ::names::FRFMDTL::Fld::FDLOCCODE(), [&] { return location; });
         tables::send_status("Updating FDDTL Location Please Wait.....", 1);
         tables::close_self(*this);
     }
-    if (!tables::had_field(old, ::FRFMDTL::Fld::FDSERIES())) {
-        const Value series(tables::sys_text(SYSCONSTCLASS::Msg::DEFAULTSSR(), "A"));
+    if (!tables::had_field(old, ::names::FRFMDTL::Fld::FDSERIES())) {
+        const Value series(tables::sys_text(names::SYSCONSTCLASS::Msg::DEFAULTSSR(), "A"));
         tables::upgrade_step(
             *this, "Updating FDDTL Series Please Wait.....", 1,
-            [&] { tables::replace_all(*this, ::FRFMDTL::Fld::FDSERIES(), [&] { return series; }); }, false);
+            [&] { tables::replace_all(*this, ::names::FRFMDTL::Fld::FDSERIES(), [&] { return series; }); }, false);
     }
-    if (!tables::had_field(old, ::FRFMDTL::Fld::FDSPCD())) {
+    if (!tables::had_field(old, ::names::FRFMDTL::Fld::FDSPCD())) {
         rt::Ref<DBFSERVER> header =
-            tables::open_checked(names::tables_kn_documents::cls::FRFMHDR(), FRFMHDR::Tag::FH_NO());
+            tables::open_checked(names::tables_kn_documents::cls::FRFMHDR(), names::FRFMHDR::Tag::FH_NO());
         if (header && tables::open_self_natural(*this)) {
-            lib_setorder(::FRFMDTL::Tag::FD_NO());
+            lib_setorder(::names::FRFMDTL::Tag::FD_NO());
             header->seek(Value("O"), true);
-            while (!header->eof() && tables::field_text(*header, FRFMHDR::Fld::FHSR()) == "O") {
-                const std::string series = tables::field_text(*header, FRFMHDR::Fld::FHSERIES());
-                const std::string number = rt::padl(tables::number_text(header->get(FRFMHDR::Fld::FHSEQNO())), 6, '0');
+            while (!header->eof() && tables::field_text(*header, names::FRFMHDR::Fld::FHSR()) == "O") {
+                const std::string series = tables::field_text(*header, names::FRFMHDR::Fld::FHSERIES());
+                const std::string number =
+                    rt::padl(tables::number_text(header->get(names::FRFMHDR::Fld::FHSEQNO())), 6, '0');
                 // The lines first, then their new numbers (a new number moves
                 // the line in FD_NO order).
                 std::vector<long> lines;
                 if (seek(Value("O" + series + number), false)) {
-                    while (!eof() && tables::field_text(*this, ::FRFMDTL::Fld::FDSR()) == "O" &&
-                           tables::field_text(*this, ::FRFMDTL::Fld::FDSERIES()) == series &&
-                           rt::padl(tables::number_text(get(::FRFMDTL::Fld::FDSEQNO())), 6, '0') == number) {
+                    while (!eof() && tables::field_text(*this, ::names::FRFMDTL::Fld::FDSR()) == "O" &&
+                           tables::field_text(*this, ::names::FRFMDTL::Fld::FDSERIES()) == series &&
+                           rt::padl(tables::number_text(get(::names::FRFMDTL::Fld::FDSEQNO())), 6, '0') == number) {
                         lines.push_back(recno());
                         skip(1);
                     }
@@ -229,11 +233,11 @@ Value FRFMDTL::POSTCHANGE(rt::Args a) {
                 for (long line : lines) {
                     go_to(line);
                     if (!RECLOCK(Value())) continue;
-                    put(::FRFMDTL::Fld::FDSPCD(), header->get(FRFMHDR::Fld::FHSPCD()));
-                    put(::FRFMDTL::Fld::FDDATE(), header->get(FRFMHDR::Fld::FHDATE()));
-                    put(::FRFMDTL::Fld::FDISEQNO(),
-                        GENSEQNO(Value(this), tables::next_number_rule(::FRFMDTL::Fld::FDISEQNO()),
-                                 ::FRFMDTL::Tag::FD_IN()));
+                    put(::names::FRFMDTL::Fld::FDSPCD(), header->get(names::FRFMHDR::Fld::FHSPCD()));
+                    put(::names::FRFMDTL::Fld::FDDATE(), header->get(names::FRFMHDR::Fld::FHDATE()));
+                    put(::names::FRFMDTL::Fld::FDISEQNO(),
+                        GENSEQNO(Value(this), tables::next_number_rule(::names::FRFMDTL::Fld::FDISEQNO()),
+                                 ::names::FRFMDTL::Tag::FD_IN()));
                     COMMITANDUNLOCK();
                 }
                 header->skip(1);
@@ -256,19 +260,20 @@ Value ORDERFORMDETAIL_FRFMDTL::PREINIT(rt::Args a) {
 }
 
 std::string ORDERFORMBROWSERDETAIL_FRFMHDR::FHSPNAME() {
-    return rt::string_or_empty(tables::attached_field(SUPTBL, get(FRFMHDR::Fld::FHSPCD()), SUPPLIER::Fld::SUNAME()));
+    return rt::string_or_empty(
+        tables::attached_field(SUPTBL, get(names::FRFMHDR::Fld::FHSPCD()), names::SUPPLIER::Fld::SUNAME()));
 }
 
 Value ORDERFORMDETAIL_FRFMDTL::FDPDNAME() {
     core::TableOf<PRODUCT>* products = tables::table_of(PRODTBL);
-    return products ? products->get(PRODUCT::Fld::PDNAME()) : Value();
+    return products ? products->get(names::PRODUCT::Fld::PDNAME()) : Value();
 }
 
 std::string ORDERFORMDETAIL_FRFMDTL::FDPDPACKING() {
     rt::Ref<DBFSERVER> products = tables::attached(PRODTBL);
     if (!products) return std::string();
-    return rt::string_or_empty(
-        rt::send(*products, PRODUCT::Msg::GETPACKSIZE(), {Value(), Value(1), get(::FRFMDTL::Fld::FDPDCODE())}));
+    return rt::string_or_empty(rt::send(*products, names::PRODUCT::Msg::GETPACKSIZE(),
+                                        {Value(), Value(1), get(::names::FRFMDTL::Fld::FDPDCODE())}));
 }
 
 const rt::Class& FRFMHDR::static_class() {

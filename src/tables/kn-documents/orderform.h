@@ -5,6 +5,7 @@
 #include <string>
 
 #include "core/pdbfserver.h"
+#include "tables/kn-documents/orderform.names.h"
 
 class FRFMHDR : public PDBFSERVER {
     RT_CLASS(FRFMHDR)

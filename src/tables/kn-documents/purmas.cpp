@@ -57,17 +57,17 @@ Value PURMAS::GETPMINFO(const Value& name) {
     const std::string key = rt::string_or_empty(name);
     const bool found = seek(Value(key), false);
     if (!rt::alltrim(key).empty() && found) {
-        info->MEXFLAG = get(PURMAS::Fld::PMEXFLAG());
-        info->MTDFLAG = get(PURMAS::Fld::PMTDFLAG());
-        info->MTPFLAG = get(PURMAS::Fld::PMTPFLAG());
-        info->MSPFLAG = get(PURMAS::Fld::PMSPFLAG());
-        info->MTXFLAG = get(PURMAS::Fld::PMTXFLAG());
-        info->MFREIGHTAC = get(PURMAS::Fld::PMFREIGHTA());
-        info->MOTHADJAC = get(PURMAS::Fld::PMOTHADJAC());
-        info->MDIFFAC = get(PURMAS::Fld::PMDIFFAC());
-        info->MTXDIFFAC = get(PURMAS::Fld::PMTXDIFFAC());
-        info->MDISCAC = get(PURMAS::Fld::PMDISCAC());
-        info->MIPFLAG = get(PURMAS::Fld::PMIPFLAG());
+        info->MEXFLAG = get(names::PURMAS::Fld::PMEXFLAG());
+        info->MTDFLAG = get(names::PURMAS::Fld::PMTDFLAG());
+        info->MTPFLAG = get(names::PURMAS::Fld::PMTPFLAG());
+        info->MSPFLAG = get(names::PURMAS::Fld::PMSPFLAG());
+        info->MTXFLAG = get(names::PURMAS::Fld::PMTXFLAG());
+        info->MFREIGHTAC = get(names::PURMAS::Fld::PMFREIGHTA());
+        info->MOTHADJAC = get(names::PURMAS::Fld::PMOTHADJAC());
+        info->MDIFFAC = get(names::PURMAS::Fld::PMDIFFAC());
+        info->MTXDIFFAC = get(names::PURMAS::Fld::PMTXDIFFAC());
+        info->MDISCAC = get(names::PURMAS::Fld::PMDISCAC());
+        info->MIPFLAG = get(names::PURMAS::Fld::PMIPFLAG());
     }
     return Value(info);
 }

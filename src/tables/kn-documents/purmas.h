@@ -4,6 +4,7 @@
 #pragma once
 
 #include "core/dbfserver.h"
+#include "tables/kn-documents/purmas.names.h"
 
 class PURMAS : public DBFSERVER {
     RT_CLASS(PURMAS)

@@ -113,56 +113,57 @@ constexpr core::TableDecl kTable{kFields, kIndexes};
 // The modify date and time that an older layout lacked, the time from the
 // entry time (HH:MM) with ":00".
 Value RCHDR::POSTCHANGE(rt::Args a) {
-    if (!tables::had_field(a[0], RCHDR::Fld::RHMODIFYDT()))
+    if (!tables::had_field(a[0], names::RCHDR::Fld::RHMODIFYDT()))
         tables::upgrade_step(*this, "Updating  modify date Please Wait....", 4, [this] {
-            tables::replace_all(*this, RCHDR::Fld::RHMODIFYDT(), [this] { return get(RCHDR::Fld::RHDATE()); });
+            tables::replace_all(*this, names::RCHDR::Fld::RHMODIFYDT(),
+                                [this] { return get(names::RCHDR::Fld::RHDATE()); });
         });
-    if (!tables::had_field(a[0], RCHDR::Fld::RHMODIFYTM()))
+    if (!tables::had_field(a[0], names::RCHDR::Fld::RHMODIFYTM()))
         tables::upgrade_step(*this, "Updating  modify time Please Wait....", 4, [this] {
-            tables::replace_all(*this, RCHDR::Fld::RHMODIFYTM(),
-                                [this] { return Value(tables::trimmed(*this, RCHDR::Fld::RHTIME()) + ":00"); });
+            tables::replace_all(*this, names::RCHDR::Fld::RHMODIFYTM(),
+                                [this] { return Value(tables::trimmed(*this, names::RCHDR::Fld::RHTIME()) + ":00"); });
         });
     return Value(true);
 }
 
 double RCDTL1::AMTCREDIT() {
-    return tables::num(get(RCDTL1::Fld::RD1AMTRECD())) - tables::num(get(RCDTL1::Fld::RD1INTR())) +
-           tables::num(get(RCDTL1::Fld::RD1REBATE()));
+    return tables::num(get(names::RCDTL1::Fld::RD1AMTRECD())) - tables::num(get(names::RCDTL1::Fld::RD1INTR())) +
+           tables::num(get(names::RCDTL1::Fld::RD1REBATE()));
 }
 double RCDTL1::CRAMTTOAC() {
-    return tables::num(get(RCDTL1::Fld::RD1AMTRECD())) + tables::num(get(RCDTL1::Fld::RD1REBATE())) -
-           tables::num(get(RCDTL1::Fld::RD1INTR()));
+    return tables::num(get(names::RCDTL1::Fld::RD1AMTRECD())) + tables::num(get(names::RCDTL1::Fld::RD1REBATE())) -
+           tables::num(get(names::RCDTL1::Fld::RD1INTR()));
 }
 std::string RCDTL1::RCPTNO() {
-    return tables::field_text(*this, RCDTL1::Fld::RD1SR()) + "-" +
-           rt::padl(tables::number_text(get(RCDTL1::Fld::RD1RCPTNO())), 6, '0');
+    return tables::field_text(*this, names::RCDTL1::Fld::RD1SR()) + "-" +
+           rt::padl(tables::number_text(get(names::RCDTL1::Fld::RD1RCPTNO())), 6, '0');
 }
 
 std::string RCDTL2::BILLNO() {
-    const Value bill = get(RCDTL2::Fld::RD2BILLNO());
+    const Value bill = get(names::RCDTL2::Fld::RD2BILLNO());
     const std::string number =
-        bill.is_empty() ? tables::trimmed(*this, RCDTL2::Fld::RD2GLVHNO()) : tables::number_text(bill);
-    return tables::field_text(*this, RCDTL2::Fld::RD2BILLSR()) + "-" + rt::padl(number, 6, '0');
+        bill.is_empty() ? tables::trimmed(*this, names::RCDTL2::Fld::RD2GLVHNO()) : tables::number_text(bill);
+    return tables::field_text(*this, names::RCDTL2::Fld::RD2BILLSR()) + "-" + rt::padl(number, 6, '0');
 }
 
 // Bill series of two characters become three: an invoice series doubles its
 // letter (1S becomes 1SS), a return series (or, for the agent principal, a
 // sale series of the fixed list) takes "A".
 Value RCDTL2::POSTCHANGE(rt::Args a) {
-    const bool convert = tables::old_length(a[0], RCDTL2::Fld::RD2BILLSR()) == 2;
-    const std::string sales = tables::global_text(GLOBALCONSTCLASS::Msg::TRANSERIES());
-    const std::string returns = tables::global_text(GLOBALCONSTCLASS::Msg::TRANRETSR());
-    const bool agent = tables::kn_flag(KNCONSTCLASS::Msg::YOMFLAG());
+    const bool convert = tables::old_length(a[0], names::RCDTL2::Fld::RD2BILLSR()) == 2;
+    const std::string sales = tables::global_text(names::GLOBALCONSTCLASS::Msg::TRANSERIES());
+    const std::string returns = tables::global_text(names::GLOBALCONSTCLASS::Msg::TRANRETSR());
+    const bool agent = tables::kn_flag(names::KNCONSTCLASS::Msg::YOMFLAG());
     tables::upgrade_step(*this, "Updating Receipt Please Wait....", 4, [&] {
         if (!convert) return;
         tables::each_record(*this, [&] {
-            const std::string s = tables::trimmed(*this, RCDTL2::Fld::RD2BILLSR());
+            const std::string s = tables::trimmed(*this, names::RCDTL2::Fld::RD2BILLSR());
             const std::string listed = s + "\\";
             if (s.size() == 2 && sales.find(listed) != std::string::npos)
-                put(RCDTL2::Fld::RD2BILLSR(), Value(s + s[1]));
+                put(names::RCDTL2::Fld::RD2BILLSR(), Value(s + s[1]));
             else if ((returns.find(listed) != std::string::npos && s.size() == 2) ||
                      (agent && std::string("1S\\1C\\1A\\1O").find(listed) != std::string::npos))
-                put(RCDTL2::Fld::RD2BILLSR(), Value(s + "A"));
+                put(names::RCDTL2::Fld::RD2BILLSR(), Value(s + "A"));
         });
     });
     return Value(true);
@@ -191,13 +192,13 @@ RCDTL1::Voucher RCDTL1::receipt_voucher(rt::Args a) {
     core::TableOf<ACCOUNT>* accounts = tables::table_of(a[0]);
     core::TableOf<GRLEDGER>* ledger = tables::table_of(a[1]);
     core::TableOf<RCDTL2>* bills = tables::table_of(a[3]);
-    const std::string category = tables::field_text(*this, RCDTL1::Fld::RD1TYPE());
-    const std::string series = tables::field_text(*this, RCDTL1::Fld::RD1SR());
-    const Value number = get(RCDTL1::Fld::RD1RCPTNO());
+    const std::string category = tables::field_text(*this, names::RCDTL1::Fld::RD1TYPE());
+    const std::string series = tables::field_text(*this, names::RCDTL1::Fld::RD1SR());
+    const Value number = get(names::RCDTL1::Fld::RD1RCPTNO());
     v.voucher = series + rt::padl(tables::number_text(number), 5, '0');
     v.against_bills = category_in(category, "B/S");
-    const Value received = get(RCDTL1::Fld::RD1AMTRECD()), rebate = get(RCDTL1::Fld::RD1REBATE()),
-                interest = get(RCDTL1::Fld::RD1INTR());
+    const Value received = get(names::RCDTL1::Fld::RD1AMTRECD()), rebate = get(names::RCDTL1::Fld::RD1REBATE()),
+                interest = get(names::RCDTL1::Fld::RD1INTR());
     const double credited = tables::num(received) + tables::num(rebate) - tables::num(interest);
 
     if (accounts) accounts->seek(a[11], false);
@@ -207,27 +208,27 @@ RCDTL1::Voucher RCDTL1::receipt_voucher(rt::Args a) {
     std::string bill_text;
     if (v.against_bills && bills) {
         auto of_receipt = [&] {
-            return !bills->eof() && tables::field_text(*bills, RCDTL2::Fld::RD2SR()) == series &&
-                   tables::num(bills->get(RCDTL2::Fld::RD2RCPTNO())) == tables::num(number);
+            return !bills->eof() && tables::field_text(*bills, names::RCDTL2::Fld::RD2SR()) == series &&
+                   tables::num(bills->get(names::RCDTL2::Fld::RD2RCPTNO())) == tables::num(number);
         };
         bills->seek(Value(v.voucher), false);
         while (of_receipt()) {
-            const Value bill_rebate = bills->get(RCDTL2::Fld::RD2REBATE()),
-                        bill_interest = bills->get(RCDTL2::Fld::RD2INTR());
-            bills_total += tables::num(bills->get(RCDTL2::Fld::RD2AMTRECD()));
-            Bill b{tables::field_text(*bills, RCDTL2::Fld::RD2BILLSR()) +
-                       tables::field_text(*bills, RCDTL2::Fld::RD2GLVHNO()) +
-                       tables::field_text(*bills, RCDTL2::Fld::RD2GLISNO()),
-                   bills->get(RCDTL2::Fld::RD2BILLSR()), bills->get(RCDTL2::Fld::RD2GLVHNO()),
-                   bills->get(RCDTL2::Fld::RD2GLISNO()),
-                   tables::num(bills->get(RCDTL2::Fld::RD2AMTRECD())) + tables::num(bill_rebate) -
+            const Value bill_rebate = bills->get(names::RCDTL2::Fld::RD2REBATE()),
+                        bill_interest = bills->get(names::RCDTL2::Fld::RD2INTR());
+            bills_total += tables::num(bills->get(names::RCDTL2::Fld::RD2AMTRECD()));
+            Bill b{tables::field_text(*bills, names::RCDTL2::Fld::RD2BILLSR()) +
+                       tables::field_text(*bills, names::RCDTL2::Fld::RD2GLVHNO()) +
+                       tables::field_text(*bills, names::RCDTL2::Fld::RD2GLISNO()),
+                   bills->get(names::RCDTL2::Fld::RD2BILLSR()), bills->get(names::RCDTL2::Fld::RD2GLVHNO()),
+                   bills->get(names::RCDTL2::Fld::RD2GLISNO()),
+                   tables::num(bills->get(names::RCDTL2::Fld::RD2AMTRECD())) + tables::num(bill_rebate) -
                        tables::num(bill_interest)};
             if (ledger) ledger->seek(Value(b.key), false);
             bill_text += rt::string_or_empty(b.series) + "-" +
-                         tables::six_digits_of_number(bills->get(RCDTL2::Fld::RD2BILLNO()));
+                         tables::six_digits_of_number(bills->get(names::RCDTL2::Fld::RD2BILLNO()));
             if (tables::num(bill_rebate) > 0) bill_text += "(Re. " + amount_text(bill_rebate) + ")";
             if (tables::num(bill_interest) > 0) bill_text += "(Int. " + amount_text(bill_interest) + ")";
-            bill_text += " Dt. " + DTOC2(ledger ? ledger->get(GRLEDGER::Fld::GLDATE()) : Value::date(0));
+            bill_text += " Dt. " + DTOC2(ledger ? ledger->get(names::GRLEDGER::Fld::GLDATE()) : Value::date(0));
             v.bills.push_back(b);
             bills->skip(1);
             if (of_receipt()) bill_text += ", ";
@@ -237,11 +238,11 @@ RCDTL1::Voucher RCDTL1::receipt_voucher(rt::Args a) {
 
     // The narration.
     std::string narration;
-    if (rt::string_or_empty(a[5]) != tables::global_text(GLOBALCONSTCLASS::Msg::CASH())) {
-        const std::string cheque = tables::trimmed(*this, RCDTL1::Fld::RD1CHQNO()),
-                          bank = tables::trimmed(*this, RCDTL1::Fld::RD1BANK());
+    if (rt::string_or_empty(a[5]) != tables::global_text(names::GLOBALCONSTCLASS::Msg::CASH())) {
+        const std::string cheque = tables::trimmed(*this, names::RCDTL1::Fld::RD1CHQNO()),
+                          bank = tables::trimmed(*this, names::RCDTL1::Fld::RD1BANK());
         if (!cheque.empty())
-            narration = "Cheque No. " + cheque + " Dt." + date_text(get(RCDTL1::Fld::RD1CHQDT())) + " of ";
+            narration = "Cheque No. " + cheque + " Dt." + date_text(get(names::RCDTL1::Fld::RD1CHQDT())) + " of ";
         else if (!bank.empty())
             narration = "Bank ";
         narration += bank + " recd against ";
@@ -264,9 +265,10 @@ RCDTL1::Voucher RCDTL1::receipt_voucher(rt::Args a) {
     std::string customer_text = narration;
     if (tables::num(rebate) != 0) customer_text += "(Rebate Allowed " + amount_text(rebate) + ")";
     if (tables::num(interest) != 0) customer_text += "(Interest Charged " + amount_text(interest) + ")";
-    if (!tables::trimmed(*this, RCDTL1::Fld::RD1REMARK()).empty())
-        customer_text += " " + tables::trimmed(*this, RCDTL1::Fld::RD1REMARK());
-    const std::string account_name = accounts ? tables::field_text(*accounts, ACCOUNT::Fld::ACNAME()) : std::string();
+    if (!tables::trimmed(*this, names::RCDTL1::Fld::RD1REMARK()).empty())
+        customer_text += " " + tables::trimmed(*this, names::RCDTL1::Fld::RD1REMARK());
+    const std::string account_name =
+        accounts ? tables::field_text(*accounts, names::ACCOUNT::Fld::ACNAME()) : std::string();
     line(a[11], credited, customer_text);
     if (tables::num(rebate) != 0) line(a[6], -tables::num(rebate), "Rebate Allowed to " + account_name);
     if (tables::num(interest) != 0) line(a[7], tables::num(interest), "Interest charged from " + account_name);
@@ -284,10 +286,11 @@ bool RCDTL1::POSTVOUCHER(rt::Args a) {
         core::ui().error_box(GOMAINWINDOW, "Receipt " + RCPTNO() + " not posted: the ledger posting is not available");
         return false;
     }
-    const Value posted = rt::call_function(names::tables_kn_documents::fn::LEDGERPOST(),
-                                           {Value("Rc "), Value(v.voucher), a[4], Value(v.codes), Value(v.amounts),
-                                            Value(), Value(tables::six_digits_of_number(get(RCDTL1::Fld::RD1SEQNO()))),
-                                            get(RCDTL1::Fld::RD1CHQDT()), Value(v.narrations)});
+    const Value posted =
+        rt::call_function(names::tables_kn_documents::fn::LEDGERPOST(),
+                          {Value("Rc "), Value(v.voucher), a[4], Value(v.codes), Value(v.amounts), Value(),
+                           Value(tables::six_digits_of_number(get(names::RCDTL1::Fld::RD1SEQNO()))),
+                           get(names::RCDTL1::Fld::RD1CHQDT()), Value(v.narrations)});
     if (posted.is_logical() && !posted.logical_value()) return false;
 
     // The bills, now that the voucher stands.
@@ -299,25 +302,25 @@ bool RCDTL1::POSTVOUCHER(rt::Args a) {
             // total's change, so that the two never disagree while it is free.
             const bool held = ledger->RECLOCK(Value());
             if (links && links->APPEND(Value())) {
-                links->put(LINK::Fld::LINKGLSR(), Value("Rc "));
-                links->put(LINK::Fld::LINKGLVN(), Value(v.voucher));
-                links->put(LINK::Fld::LINKGLIS(), Value(kFirstItem));
-                links->put(LINK::Fld::LINKEDGLSR(), b.series);
-                links->put(LINK::Fld::LINKEDGLVN(), b.voucher);
-                links->put(LINK::Fld::LINKEDGLIS(), b.item);
-                links->put(LINK::Fld::LINKAMOUNT(), Value(-b.paid));
+                links->put(names::LINK::Fld::LINKGLSR(), Value("Rc "));
+                links->put(names::LINK::Fld::LINKGLVN(), Value(v.voucher));
+                links->put(names::LINK::Fld::LINKGLIS(), Value(kFirstItem));
+                links->put(names::LINK::Fld::LINKEDGLSR(), b.series);
+                links->put(names::LINK::Fld::LINKEDGLVN(), b.voucher);
+                links->put(names::LINK::Fld::LINKEDGLIS(), b.item);
+                links->put(names::LINK::Fld::LINKAMOUNT(), Value(-b.paid));
                 links->COMMITANDUNLOCK();
             }
             if (held) {
-                ledger->put(GRLEDGER::Fld::GLLINKED(),
-                            Value(tables::num(ledger->get(GRLEDGER::Fld::GLLINKED())) + b.paid));
+                ledger->put(names::GRLEDGER::Fld::GLLINKED(),
+                            Value(tables::num(ledger->get(names::GRLEDGER::Fld::GLLINKED())) + b.paid));
                 ledger->COMMITANDUNLOCK();
             }
         }
     }
     if (v.against_bills && ledger && ledger->seek(Value("Rc " + v.voucher + kFirstItem), false) &&
         ledger->RECLOCK(Value())) {
-        ledger->put(GRLEDGER::Fld::GLLINK(), Value(-v.applied));
+        ledger->put(names::GRLEDGER::Fld::GLLINK(), Value(-v.applied));
         ledger->COMMITANDUNLOCK();
     }
     return true;

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/dbfserver.h"
+#include "tables/kn-documents/receipt.names.h"
 
 class RCHDR : public DBFSERVER {
     RT_CLASS(RCHDR)

@@ -42,24 +42,26 @@ constexpr core::TableDecl kTable{kFields, kIndexes};
 // Old invoice numbers of seven characters get their series letter doubled
 // (S000123 becomes SS000123).
 Value REMIND::POSTCHANGE(rt::Args a) {
-    const bool convert = tables::old_length(a[0], REMIND::Fld::INVNO()) == 7;
+    const bool convert = tables::old_length(a[0], names::REMIND::Fld::INVNO()) == 7;
     tables::upgrade_step(*this, "Updating Reminder Please Wait....", 4, [&] {
         if (!convert) return;
         tables::each_record(*this, [this] {
-            const std::string no = tables::field_text(*this, REMIND::Fld::INVNO());
+            const std::string no = tables::field_text(*this, names::REMIND::Fld::INVNO());
             const std::string first = rt::left(no, 1);
-            put(REMIND::Fld::INVNO(), Value(first + first + rt::substr(no, 2)));
+            put(names::REMIND::Fld::INVNO(), Value(first + first + rt::substr(no, 2)));
         });
     });
     return Value(true);
 }
 
 std::string REMIND::RECUSTNAME() {
-    return rt::string_or_empty(tables::attached_field(CUSTTBL, get(REMIND::Fld::CUCODE()), CUSTOMER::Fld::CUNAME()));
+    return rt::string_or_empty(
+        tables::attached_field(CUSTTBL, get(names::REMIND::Fld::CUCODE()), names::CUSTOMER::Fld::CUNAME()));
 }
 
 std::string REMIND::RESUPNAME() {
-    return rt::string_or_empty(tables::attached_field(SUPTBL, get(REMIND::Fld::SUCODE()), SUPPLIER::Fld::SUNAME()));
+    return rt::string_or_empty(
+        tables::attached_field(SUPTBL, get(names::REMIND::Fld::SUCODE()), names::SUPPLIER::Fld::SUNAME()));
 }
 
 const rt::Class& REMIND::static_class() {

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "core/dbfserver.h"
+#include "tables/kn-documents/remind.names.h"
 
 class REMIND : public DBFSERVER {
     RT_CLASS(REMIND)

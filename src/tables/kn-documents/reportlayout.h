@@ -5,6 +5,7 @@
 #include <string>
 
 #include "core/dbfserver.h"
+#include "tables/kn-documents/reportlayout.names.h"
 
 class REPOHDR : public DBFSERVER {
     RT_CLASS(REPOHDR)

@@ -115,55 +115,56 @@ constexpr core::TableDecl kTable{kFields, kIndexes};
 
 // The modify date and time that an older layout lacked.
 Value POHDR::POSTCHANGE(rt::Args a) {
-    if (!tables::had_field(a[0], POHDR::Fld::ORMODIFYDT()))
+    if (!tables::had_field(a[0], names::POHDR::Fld::ORMODIFYDT()))
         tables::upgrade_step(*this, "Updating  modify date Please Wait....", 4, [this] {
-            tables::replace_all(*this, POHDR::Fld::ORMODIFYDT(), [this] { return get(POHDR::Fld::ORDDATE()); });
+            tables::replace_all(*this, names::POHDR::Fld::ORMODIFYDT(),
+                                [this] { return get(names::POHDR::Fld::ORDDATE()); });
         });
-    if (!tables::had_field(a[0], POHDR::Fld::ORMODIFYTM())) {
+    if (!tables::had_field(a[0], names::POHDR::Fld::ORMODIFYTM())) {
         const Value now(rt::time_of_day());
         tables::upgrade_step(*this, "Updating  modify time Please Wait....", 4,
-                             [&] { tables::replace_all(*this, POHDR::Fld::ORMODIFYTM(), [&] { return now; }); });
+                             [&] { tables::replace_all(*this, names::POHDR::Fld::ORMODIFYTM(), [&] { return now; }); });
     }
     return Value(true);
 }
 
 std::string PORDER::POBOXLOOSEQTY() {
-    return tables::box_loose_qty(get(::PORDER::Fld::POORDQTY()),
-                                 Value(tables::at_least_one(get(::PORDER::Fld::POBOXSIZE()))));
+    return tables::box_loose_qty(get(::names::PORDER::Fld::POORDQTY()),
+                                 Value(tables::at_least_one(get(::names::PORDER::Fld::POBOXSIZE()))));
 }
 std::string PORDER::POBOXLOOSEFREEQTY() {
-    return tables::box_loose_qty(get(::PORDER::Fld::POORDFRQTY()),
-                                 Value(tables::at_least_one(get(::PORDER::Fld::POBOXSIZE()))));
+    return tables::box_loose_qty(get(::names::PORDER::Fld::POORDFRQTY()),
+                                 Value(tables::at_least_one(get(::names::PORDER::Fld::POBOXSIZE()))));
 }
 std::string PORDER::POBOXLOOSEDUEQTY() {
-    return tables::box_loose_qty(get(::PORDER::Fld::PODUEQTY()),
-                                 Value(tables::at_least_one(get(::PORDER::Fld::POBOXSIZE()))));
+    return tables::box_loose_qty(get(::names::PORDER::Fld::PODUEQTY()),
+                                 Value(tables::at_least_one(get(::names::PORDER::Fld::POBOXSIZE()))));
 }
 std::string PORDER::POBOXLOOSECANCLQTY() {
-    return tables::box_loose_qty(get(::PORDER::Fld::POCANCLQTY()),
-                                 Value(tables::at_least_one(get(::PORDER::Fld::POBOXSIZE()))));
+    return tables::box_loose_qty(get(::names::PORDER::Fld::POCANCLQTY()),
+                                 Value(tables::at_least_one(get(::names::PORDER::Fld::POBOXSIZE()))));
 }
 std::string PORDER::POORDBOXLOOSEQTY() {
-    return tables::box_loose_qty(get(::PORDER::Fld::POORDQTY()), get(::PORDER::Fld::POBOXSIZE()));
+    return tables::box_loose_qty(get(::names::PORDER::Fld::POORDQTY()), get(::names::PORDER::Fld::POBOXSIZE()));
 }
 std::string PORDER::PODUEBOXLOOSEQTY() {
-    return tables::box_loose_qty(get(::PORDER::Fld::PODUEQTY()), get(::PORDER::Fld::POBOXSIZE()));
+    return tables::box_loose_qty(get(::names::PORDER::Fld::PODUEQTY()), get(::names::PORDER::Fld::POBOXSIZE()));
 }
 std::string PORDER::POCANCLBOXLOOSEQTY() {
-    return tables::box_loose_qty(get(::PORDER::Fld::POCANCLQTY()), get(::PORDER::Fld::POBOXSIZE()));
+    return tables::box_loose_qty(get(::names::PORDER::Fld::POCANCLQTY()), get(::names::PORDER::Fld::POBOXSIZE()));
 }
-std::string PORDER::POBOXLOOSEFLAG() { return tables::num(get(::PORDER::Fld::POBOXSIZE())) > 1 ? "*" : " "; }
+std::string PORDER::POBOXLOOSEFLAG() { return tables::num(get(::names::PORDER::Fld::POBOXSIZE())) > 1 ? "*" : " "; }
 
 double PORDER::POAMOUNT() {
-    return tables::num(get(::PORDER::Fld::PORATE())) * tables::num(get(::PORDER::Fld::POORDQTY())) /
-           tables::at_least_one(get(::PORDER::Fld::POBOXSIZE()));
+    return tables::num(get(::names::PORDER::Fld::PORATE())) * tables::num(get(::names::PORDER::Fld::POORDQTY())) /
+           tables::at_least_one(get(::names::PORDER::Fld::POBOXSIZE()));
 }
 
 Value PORDER::POORDDATE() {
-    const Value invoice = get(::PORDER::Fld::POINVNO());
-    if (invoice.is_empty()) return get(::PORDER::Fld::PODATE());
-    const int width = tables::sys_int(SYSCONSTCLASS::Msg::CMNOWIDTH(), 6);
-    return Value("INV" + tables::field_text(*this, ::PORDER::Fld::POINVSR()) +
+    const Value invoice = get(::names::PORDER::Fld::POINVNO());
+    if (invoice.is_empty()) return get(::names::PORDER::Fld::PODATE());
+    const int width = tables::sys_int(names::SYSCONSTCLASS::Msg::CMNOWIDTH(), 6);
+    return Value("INV" + tables::field_text(*this, ::names::PORDER::Fld::POINVSR()) +
                  rt::padl(tables::number_text(invoice), static_cast<size_t>(width), '0'));
 }
 
@@ -172,37 +173,37 @@ Value PORDER::POORDDATE() {
 // sale-invoice lines of the stock ledger.
 Value PORDER::POSTCHANGE(rt::Args a) {
     const Value& old = a[0];
-    const std::string sub_series = tables::sys_text(SYSCONSTCLASS::Msg::DEFAULTSSR(), "A");
+    const std::string sub_series = tables::sys_text(names::SYSCONSTCLASS::Msg::DEFAULTSSR(), "A");
     if (!tables::open_self_natural(*this)) return Value(true);
-    if (!tables::had_field(old, ::PORDER::Fld::POBOXSIZE()))
-        tables::replace_all(*this, ::PORDER::Fld::POBOXSIZE(), [] { return Value(1); });
-    if (!tables::had_field(old, ::PORDER::Fld::POINVSR())) {
-        const Value series(tables::kn_flag(KNCONSTCLASS::Msg::YOMFLAG()) ? "S" + sub_series : std::string("SS"));
+    if (!tables::had_field(old, ::names::PORDER::Fld::POBOXSIZE()))
+        tables::replace_all(*this, ::names::PORDER::Fld::POBOXSIZE(), [] { return Value(1); });
+    if (!tables::had_field(old, ::names::PORDER::Fld::POINVSR())) {
+        const Value series(tables::kn_flag(names::KNCONSTCLASS::Msg::YOMFLAG()) ? "S" + sub_series : std::string("SS"));
         tables::replace_all(
-            *this, ::PORDER::Fld::POINVSR(), [&] { return series; },
-            [this] { return !get(::PORDER::Fld::POINVNO()).is_empty(); });
+            *this, ::names::PORDER::Fld::POINVSR(), [&] { return series; },
+            [this] { return !get(::names::PORDER::Fld::POINVNO()).is_empty(); });
     }
-    if (!tables::had_field(old, ::PORDER::Fld::POORDSSR())) {
-        const std::string location = tables::sys_text(SYSCONSTCLASS::Msg::DEFLOCATION(), "01");
+    if (!tables::had_field(old, ::names::PORDER::Fld::POORDSSR())) {
+        const std::string location = tables::sys_text(names::SYSCONSTCLASS::Msg::DEFLOCATION(), "01");
         tables::each_record(*this, [&] {
-            put(::PORDER::Fld::POORDSR(), Value("g"));
-            put(::PORDER::Fld::POORDSSR(), Value(sub_series));
-            put(::PORDER::Fld::POISEQNO(), Value(1));
-            put(::PORDER::Fld::POLOCCODE(), Value(location));
+            put(::names::PORDER::Fld::POORDSR(), Value("g"));
+            put(::names::PORDER::Fld::POORDSSR(), Value(sub_series));
+            put(::names::PORDER::Fld::POISEQNO(), Value(1));
+            put(::names::PORDER::Fld::POLOCCODE(), Value(location));
         });
         if (rt::Ref<DBFSERVER> stock =
                 tables::open_foreign(names::tables_kn_stock::cls::STOCK(), true, {.shared = false})) {
             stock->lib_setorder(Value(0));
             tables::each_record(*stock, [&] {
-                const std::string letter = tables::trimmed(*stock, STOCK::Fld::STSR());
+                const std::string letter = tables::trimmed(*stock, names::STOCK::Fld::STSR());
                 const bool sale = letter.size() == 1 && std::string("CASO").find(letter) != std::string::npos;
-                if (!sale || stock->get(STOCK::Fld::STOSEQNO()).is_empty() ||
-                    !stock->get(STOCK::Fld::STCHSEQNO()).is_empty())
+                if (!sale || stock->get(names::STOCK::Fld::STOSEQNO()).is_empty() ||
+                    !stock->get(names::STOCK::Fld::STCHSEQNO()).is_empty())
                     return;
-                stock->put(STOCK::Fld::STOSERIES(), Value("g"));
-                stock->put(STOCK::Fld::STOSSR(), Value(sub_series));
-                stock->put(STOCK::Fld::STPOSEQNO(), stock->get(STOCK::Fld::STOSEQNO()));
-                stock->put(STOCK::Fld::STOISEQNO(), Value(1));
+                stock->put(names::STOCK::Fld::STOSERIES(), Value("g"));
+                stock->put(names::STOCK::Fld::STOSSR(), Value(sub_series));
+                stock->put(names::STOCK::Fld::STPOSEQNO(), stock->get(names::STOCK::Fld::STOSEQNO()));
+                stock->put(names::STOCK::Fld::STOISEQNO(), Value(1));
             });
             stock->commit();
             stock->CLOSE();
@@ -223,19 +224,20 @@ Value ORDERFORMDETAIL_PORDER::PREINIT(rt::Args a) {
 }
 
 std::string ORDERFORMBROWSERDETAIL_POHDR::ORDCUNAME() {
-    return rt::string_or_empty(tables::attached_field(CUSTTBL, get(POHDR::Fld::ORDCUCODE()), CUSTOMER::Fld::CUNAME()));
+    return rt::string_or_empty(
+        tables::attached_field(CUSTTBL, get(names::POHDR::Fld::ORDCUCODE()), names::CUSTOMER::Fld::CUNAME()));
 }
 
 Value ORDERFORMDETAIL_PORDER::POPDNAME() {
     core::TableOf<PRODUCT>* products = tables::table_of(PRODTBL);
-    return products ? products->get(PRODUCT::Fld::PDNAME()) : Value();
+    return products ? products->get(names::PRODUCT::Fld::PDNAME()) : Value();
 }
 
 std::string ORDERFORMDETAIL_PORDER::POPDPACKING() {
     rt::Ref<DBFSERVER> products = tables::attached(PRODTBL);
     if (!products) return std::string();
-    return rt::string_or_empty(
-        rt::send(*products, PRODUCT::Msg::GETPACKSIZE(), {Value(), Value(1), get(::PORDER::Fld::POPDCODE())}));
+    return rt::string_or_empty(rt::send(*products, names::PRODUCT::Msg::GETPACKSIZE(),
+                                        {Value(), Value(1), get(::names::PORDER::Fld::POPDCODE())}));
 }
 
 const rt::Class& POHDR::static_class() {

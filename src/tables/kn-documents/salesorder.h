@@ -5,6 +5,7 @@
 #include <string>
 
 #include "core/pdbfserver.h"
+#include "tables/kn-documents/salesorder.names.h"
 
 class POHDR : public PDBFSERVER {
     RT_CLASS(POHDR)

@@ -75,9 +75,10 @@ constexpr core::TableDecl kTable{kFields, kIndexes};
 
 // The upgrade that adds the invoice's sub-series gives every bill the default one.
 Value SPOSDTL::POSTCHANGE(rt::Args a) {
-    if (tables::had_field(a[0], SPOSDTL::Fld::SPINVSR()) || !tables::open_self_natural(*this)) return Value(true);
-    const std::string sub_series = tables::sys_text(SYSCONSTCLASS::Msg::DEFAULTSSR(), "A");
-    tables::replace_all(*this, SPOSDTL::Fld::SPINVSR(), [&] { return Value(sub_series); });
+    if (tables::had_field(a[0], names::SPOSDTL::Fld::SPINVSR()) || !tables::open_self_natural(*this))
+        return Value(true);
+    const std::string sub_series = tables::sys_text(names::SYSCONSTCLASS::Msg::DEFAULTSSR(), "A");
+    tables::replace_all(*this, names::SPOSDTL::Fld::SPINVSR(), [&] { return Value(sub_series); });
     tables::close_self(*this);
     return Value(true);
 }

@@ -4,6 +4,7 @@
 
 #include "core/dbfserver.h"
 #include "core/pdbfserver.h"
+#include "tables/kn-documents/salesperson.names.h"
 
 class SPMAS : public DBFSERVER {
     RT_CLASS(SPMAS)

@@ -63,28 +63,30 @@ constexpr core::TableDecl kTable{kFields, kIndexes};
 // letter listed in the sale series is doubled, any other takes the default
 // sub-series (so does every letter for the agent principal).
 Value SMTDTL::POSTCHANGE(rt::Args a) {
-    if (tables::old_length(a[0], SMTDTL::Fld::BILLSR()) != 2 || !tables::open_self_natural(*this)) return Value(true);
-    const std::string sales = tables::global_text(GLOBALCONSTCLASS::Msg::TRANSERIES());
-    const std::string sub_series = tables::sys_text(SYSCONSTCLASS::Msg::DEFAULTSSR(), "A");
-    const bool agent = tables::kn_flag(KNCONSTCLASS::Msg::YOMFLAG());
+    if (tables::old_length(a[0], names::SMTDTL::Fld::BILLSR()) != 2 || !tables::open_self_natural(*this))
+        return Value(true);
+    const std::string sales = tables::global_text(names::GLOBALCONSTCLASS::Msg::TRANSERIES());
+    const std::string sub_series = tables::sys_text(names::SYSCONSTCLASS::Msg::DEFAULTSSR(), "A");
+    const bool agent = tables::kn_flag(names::KNCONSTCLASS::Msg::YOMFLAG());
     tables::each_record(*this, [&] {
-        if (get(SMTDTL::Fld::BILLNO()).is_empty()) return;
-        const std::string stored = tables::field_text(*this, SMTDTL::Fld::BILLSR());
+        if (get(names::SMTDTL::Fld::BILLNO()).is_empty()) return;
+        const std::string stored = tables::field_text(*this, names::SMTDTL::Fld::BILLSR());
         const std::string letter = rt::substr(stored, 2, 1);
         const bool sale = !letter.empty() && sales.find(letter) != std::string::npos && !agent;
-        put(SMTDTL::Fld::BILLSR(), Value(rt::alltrim(stored) + (sale ? letter : sub_series)));
+        put(names::SMTDTL::Fld::BILLSR(), Value(rt::alltrim(stored) + (sale ? letter : sub_series)));
     });
     tables::close_self(*this);
     return Value(true);
 }
 
 std::string SMTHDR::PARTYNAME() {
-    return rt::string_or_empty(tables::attached_field(OCUSTTBL, get(SMTHDR::Fld::STOCKIST()), CUSTOMER::Fld::CUNAME()));
+    return rt::string_or_empty(
+        tables::attached_field(OCUSTTBL, get(names::SMTHDR::Fld::STOCKIST()), names::CUSTOMER::Fld::CUNAME()));
 }
 
 std::string SMTHDR::PARTYSTATION() {
     return rt::string_or_empty(
-        tables::attached_field(OCUSTTBL, get(SMTHDR::Fld::STOCKIST()), CUSTOMER::Fld::CUSTATION()));
+        tables::attached_field(OCUSTTBL, get(names::SMTHDR::Fld::STOCKIST()), names::CUSTOMER::Fld::CUSTATION()));
 }
 
 const rt::Class& SMTHDR::static_class() {

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/dbfserver.h"
+#include "tables/kn-documents/statement.names.h"
 
 class SMTHDR : public DBFSERVER {
     RT_CLASS(SMTHDR)

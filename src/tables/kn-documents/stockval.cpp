@@ -101,33 +101,33 @@ constexpr core::TableDecl kTable{kFields, kIndexes};
 }  // namespace SVDTL2_decl
 
 std::string SVDTL1::SV1SCHEME() {
-    return TRAN(get(SVDTL1::Fld::SV1BASEQTY()), Value("9999999")) + "+" +
-           TRAN(get(SVDTL1::Fld::SV1FREEQTY()), Value("9999999"));
+    return TRAN(get(names::SVDTL1::Fld::SV1BASEQTY()), Value("9999999")) + "+" +
+           TRAN(get(names::SVDTL1::Fld::SV1FREEQTY()), Value("9999999"));
 }
 
 std::string SVDTL2::SV2SCHEME() {
-    return TRAN(get(SVDTL2::Fld::SV2BASEQTY()), Value("9999999")) + " + " +
-           TRAN(get(SVDTL2::Fld::SV2FREEQTY()), Value("9999999"));
+    return TRAN(get(names::SVDTL2::Fld::SV2BASEQTY()), Value("9999999")) + " + " +
+           TRAN(get(names::SVDTL2::Fld::SV2FREEQTY()), Value("9999999"));
 }
 
 // The location and the purchase entry's sub-series that an older layout
 // lacked: order forms ("O") take the default sub-series, other lines their
 // own series letter.
 Value SVDTL2::POSTCHANGE(rt::Args a) {
-    if (!tables::had_field(a[0], SVDTL2::Fld::SV2LOCCODE())) {
-        const std::string location = tables::sys_text(SYSCONSTCLASS::Msg::DEFLOCATION(), "01");
+    if (!tables::had_field(a[0], names::SVDTL2::Fld::SV2LOCCODE())) {
+        const std::string location = tables::sys_text(names::SYSCONSTCLASS::Msg::DEFLOCATION(), "01");
         tables::upgrade_step(*this, "Updating Stock valuation Location  Please Wait....", 4, [&] {
-            tables::replace_all(*this, SVDTL2::Fld::SV2LOCCODE(), [&] { return Value(location); });
+            tables::replace_all(*this, names::SVDTL2::Fld::SV2LOCCODE(), [&] { return Value(location); });
         });
     }
-    if (!tables::had_field(a[0], SVDTL2::Fld::SV2PISSR())) {
-        const std::string sub_series = tables::sys_text(SYSCONSTCLASS::Msg::DEFAULTSSR(), "A");
+    if (!tables::had_field(a[0], names::SVDTL2::Fld::SV2PISSR())) {
+        const std::string sub_series = tables::sys_text(names::SYSCONSTCLASS::Msg::DEFAULTSSR(), "A");
         tables::upgrade_step(*this, "Updating Stock valuation Series  Please Wait....", 4, [&] {
-            auto order_form = [this] { return tables::field_text(*this, SVDTL2::Fld::SV2SR()) == "O"; };
+            auto order_form = [this] { return tables::field_text(*this, names::SVDTL2::Fld::SV2SR()) == "O"; };
             tables::replace_all(
-                *this, SVDTL2::Fld::SV2PISSR(), [&] { return Value(sub_series); }, order_form);
+                *this, names::SVDTL2::Fld::SV2PISSR(), [&] { return Value(sub_series); }, order_form);
             tables::replace_all(
-                *this, SVDTL2::Fld::SV2PISSR(), [this] { return get(SVDTL2::Fld::SV2SR()); },
+                *this, names::SVDTL2::Fld::SV2PISSR(), [this] { return get(names::SVDTL2::Fld::SV2SR()); },
                 [&] { return !order_form(); });
         });
     }

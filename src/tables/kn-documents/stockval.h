@@ -5,6 +5,7 @@
 #include <string>
 
 #include "core/pdbfserver.h"
+#include "tables/kn-documents/stockval.names.h"
 
 class SVHDR : public PDBFSERVER {
     RT_CLASS(SVHDR)

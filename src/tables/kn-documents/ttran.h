@@ -3,6 +3,7 @@
 #pragma once
 
 #include "core/pdbfserver.h"
+#include "tables/kn-documents/ttran.names.h"
 
 class TTRAN : public PDBFSERVER {
     RT_CLASS(TTRAN)

@@ -32,16 +32,18 @@ constexpr core::TableDecl kTable{kFields, kIndexes};
 }  // namespace VINVHDR_decl
 
 std::string VINVHDR::VOUCHERNO() {
-    return tables::field_text(*this, VINVHDR::Fld::VIHVTSR()) + tables::field_text(*this, VINVHDR::Fld::VIHVTSSR()) +
-           rt::padl(tables::number_text(get(VINVHDR::Fld::VIHVHNO())), 6, '0');
+    return tables::field_text(*this, names::VINVHDR::Fld::VIHVTSR()) +
+           tables::field_text(*this, names::VINVHDR::Fld::VIHVTSSR()) +
+           rt::padl(tables::number_text(get(names::VINVHDR::Fld::VIHVHNO())), 6, '0');
 }
 
 // The upgrade that adds the sub-series gives each row the series letter of its voucher series.
 Value VINVHDR::POSTCHANGE(rt::Args a) {
-    if (tables::had_field(a[0], VINVHDR::Fld::VIHVTSSR())) return Value(true);
+    if (tables::had_field(a[0], names::VINVHDR::Fld::VIHVTSSR())) return Value(true);
     tables::upgrade_step(*this, "Updating VinVhdr Please Wait....", 4, [this] {
-        tables::replace_all(*this, VINVHDR::Fld::VIHVTSSR(),
-                            [this] { return Value(rt::right(tables::field_text(*this, VINVHDR::Fld::VIHVTSR()), 1)); });
+        tables::replace_all(*this, names::VINVHDR::Fld::VIHVTSSR(), [this] {
+            return Value(rt::right(tables::field_text(*this, names::VINVHDR::Fld::VIHVTSR()), 1));
+        });
     });
     return Value(true);
 }

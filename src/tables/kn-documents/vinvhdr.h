@@ -5,6 +5,7 @@
 #include <string>
 
 #include "core/pdbfserver.h"
+#include "tables/kn-documents/vinvhdr.names.h"
 
 class VINVHDR : public PDBFSERVER {
     RT_CLASS(VINVHDR)

@@ -6,6 +6,7 @@
 
 #include "core/pdbfserver.h"
 #include "tables/common/product.h"
+#include "tables/kn-masters/agent.names.h"
 
 class LOG : public PDBFSERVER {
     RT_CLASS(LOG)

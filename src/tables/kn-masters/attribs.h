@@ -3,6 +3,7 @@
 #pragma once
 
 #include "core/pdbfserver.h"
+#include "tables/kn-masters/attribs.names.h"
 
 class ATTRIBS : public PDBFSERVER {
     RT_CLASS(ATTRIBS)

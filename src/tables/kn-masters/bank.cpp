@@ -54,15 +54,15 @@ constexpr core::TableDecl kTable{kFields, kIndexes};
 // A new bank table takes every bank the customers name, with the address
 // and station of the first customer naming it.
 Value BANKMAS::POSTCHANGENEWDBF(rt::Args) {
-    OPEN({BANKMAS::Tag::BK_NM()});
+    OPEN({names::BANKMAS::Tag::BK_NM()});
     if (!used()) return Value(true);
     if (rt::Ref<DBFSERVER> customers = core::open_table(names::tables_common::cls::CUSTOMER(), {.readonly = true})) {
         tables::each_record(*customers, [&] {
-            const Value bank = customers->get(CUSTOMER::Fld::CUBANK());
+            const Value bank = customers->get(names::CUSTOMER::Fld::CUBANK());
             if (bank.is_empty() || seek(bank, false) || !APPEND(Value())) return;
-            put(BANKMAS::Fld::BANKNAME(), bank);
-            put(BANKMAS::Fld::BANKADD1(), customers->get(CUSTOMER::Fld::CUBADDRESS()));
-            put(BANKMAS::Fld::BANKSTN(), customers->get(CUSTOMER::Fld::CUSTATION()));
+            put(names::BANKMAS::Fld::BANKNAME(), bank);
+            put(names::BANKMAS::Fld::BANKADD1(), customers->get(names::CUSTOMER::Fld::CUBADDRESS()));
+            put(names::BANKMAS::Fld::BANKSTN(), customers->get(names::CUSTOMER::Fld::CUSTATION()));
             COMMITANDUNLOCK();
         });
         customers->CLOSE();

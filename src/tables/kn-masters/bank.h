@@ -3,6 +3,7 @@
 #pragma once
 
 #include "core/dbfserver.h"
+#include "tables/kn-masters/bank.names.h"
 
 class BANKMAS : public DBFSERVER {
     RT_CLASS(BANKMAS)

@@ -75,9 +75,9 @@ std::string after_product(const std::string& code) {
 // The product's tax flag, group and lot number.
 void from_product(core::TableOf<PRODUCT>& product, const std::string& code, ItemRates& r) {
     product.seek(Value(code), false);
-    r.lti = Value(rt::is_true(product.get(PRODUCT::Fld::PDLTI())) ? "I" : "E");
-    r.mfgcd = product.get(PRODUCT::Fld::PDGPCODE());
-    r.lotno = product.get(PRODUCT::Fld::LOTNO());
+    r.lti = Value(rt::is_true(product.get(names::PRODUCT::Fld::PDLTI())) ? "I" : "E");
+    r.mfgcd = product.get(names::PRODUCT::Fld::PDGPCODE());
+    r.lotno = product.get(names::PRODUCT::Fld::LOTNO());
 }
 
 // The batch table's fields as GETRATES reads them: where the caller found
@@ -104,7 +104,7 @@ private:
 }  // namespace batchrates_cpp
 
 BatchRateFields::BatchRateFields(DBFSERVER& batches) : table(&batches), area(batches.area()) {
-    using field = BATCH::Fld;
+    using field = names::BATCH::Fld;
     const rt::Symbol wanted[COUNT] = {field::BHPDCODE(), field::BHBOXSIZE(), field::BHMRP(),    field::BHEXPIRY(),
                                       field::BHMFG(),    field::BHMFGCD(),   field::LOTNO(),    field::BHTPRICE(),
                                       field::BHSPRICE(), field::BHIPRICE(),  field::BHNPRICE(), field::BHPPRICE(),
@@ -119,8 +119,8 @@ bool GETRATES(DBFSERVER* product, DBFSERVER& b, ItemRates& r) {
     using batchrates_cpp::div0;
     using batchrates_cpp::round_to;
     // Unit factors count only when that side's quantities are kept in boxes.
-    const bool boxes = batchrates_cpp::global_flag(r.side == "P" ? GLOBALCONSTCLASS::Msg::PURCHINBOX()
-                                                                 : GLOBALCONSTCLASS::Msg::SALESINBOX());
+    const bool boxes = batchrates_cpp::global_flag(r.side == "P" ? names::GLOBALCONSTCLASS::Msg::PURCHINBOX()
+                                                                 : names::GLOBALCONSTCLASS::Msg::SALESINBOX());
     const double f19 = boxes && r.pfactor.is_number() ? r.pfactor.number_value() : 1;
     const double f21 = boxes && r.sfactor.is_number() ? r.sfactor.number_value() : 1;
     const double f20 = r.prev_pfactor.is_number() ? r.prev_pfactor.number_value() : f19;
@@ -132,7 +132,7 @@ bool GETRATES(DBFSERVER* product, DBFSERVER& b, ItemRates& r) {
 
     batchrates_cpp::Keep keep_batch(b, false);
     using F = BatchRateFields;
-    using field = BATCH::Fld;
+    using field = names::BATCH::Fld;
     const batchrates_cpp::BatchReader read(b, r.fields);
     auto code_here = [&] { return rt::alltrim(rt::string_or_empty(read.get(F::PDCODE, field::BHPDCODE()))); };
     bool borrowed = true, mrp_matched = true;
@@ -143,7 +143,7 @@ bool GETRATES(DBFSERVER* product, DBFSERVER& b, ItemRates& r) {
                         2);
     };
     if (r.batch_no.is_nil()) {
-        b.SETORDER(BATCH::Tag::BH_PX(), Value());
+        b.SETORDER(names::BATCH::Tag::BH_PX(), Value());
         b.seek(Value(batchrates_cpp::after_product(r.code)), true);
         b.skip(-1);
     } else if (r.batch_record > 0) {
@@ -151,11 +151,11 @@ bool GETRATES(DBFSERVER* product, DBFSERVER& b, ItemRates& r) {
         b.go_to(r.batch_record);
         borrowed = false;
     } else {
-        b.SETORDER(BATCH::Tag::BH_PB(), Value());
+        b.SETORDER(names::BATCH::Tag::BH_PB(), Value());
         if (b.seek(Value(rt::padr(r.code, 12) + tables::batch_key("", r.batch_no)), false)) {
             borrowed = false;
         } else {
-            b.SETORDER(BATCH::Tag::BH_PX(), Value());
+            b.SETORDER(names::BATCH::Tag::BH_PX(), Value());
             b.seek(Value(rt::left(r.code, 11) + "z"), true);
             b.skip(-1);
             if (code_here() == rt::alltrim(r.code) && mrp_given) {
@@ -207,7 +207,7 @@ bool GETRATES(DBFSERVER* product, DBFSERVER& b, ItemRates& r) {
     r.nprice = sale_price(F::NPRICE, field::BHNPRICE());
     const double share =
         r.net_of_free && r.scheme_base > 0 && r.scheme_free > 0 ? r.scheme_base / (r.scheme_base + r.scheme_free) : 1;
-    const int decimals = tables::global_int(GLOBALCONSTCLASS::Msg::PR3DECIMAL(), 2) == 2 ? 2 : 3;
+    const int decimals = tables::global_int(names::GLOBALCONSTCLASS::Msg::PR3DECIMAL(), 2) == 2 ? 2 : 3;
     r.pprice = Value(round_to(div0(read.number(F::PPRICE, field::BHPPRICE()) * ratio * f19, box) * share, decimals));
     r.exduty = Value(round_to(div0(read.number(F::EXDUTY, field::BHEXDUTY()) * f19, box), 4));
     r.tpr = Value(round_to(div0(read.number(F::TPR, field::BHTPR()) * f19, box), 2));
@@ -239,58 +239,58 @@ double GETCDPRICE(core::TableOf<CRDRDTLSERVER>& line, core::TableOf<BATCH>& batc
     }
     const std::string code = rate_code.is_nil() ? "C" : rt::string_or_empty(rate_code);
     const bool less = rt::is_true(less_excise);
-    const std::string type = tables::field_text(line, CRDRDTLSERVER::Fld::CDTYPE());
-    const double line_box = tables::at_least_one(line.get(CRDRDTLSERVER::Fld::CDBOXSIZE()));
+    const std::string type = tables::field_text(line, names::CRDRDTLSERVER::Fld::CDTYPE());
+    const double line_box = tables::at_least_one(line.get(names::CRDRDTLSERVER::Fld::CDBOXSIZE()));
     double rate = 0;
     if (code == "C" || type == "P") {
         box_out = Value(line_box);
-        rate = (tables::num(line.get(CRDRDTLSERVER::Fld::CDPRICE())) -
-                (type == "P" ? tables::num(line.get(CRDRDTLSERVER::Fld::CDLESSBY())) : 0)) /
+        rate = (tables::num(line.get(names::CRDRDTLSERVER::Fld::CDPRICE())) -
+                (type == "P" ? tables::num(line.get(names::CRDRDTLSERVER::Fld::CDLESSBY())) : 0)) /
                line_box;
-        amount = line.get(CRDRDTLSERVER::Fld::CDAMOUNT());
+        amount = line.get(names::CRDRDTLSERVER::Fld::CDAMOUNT());
         return rate;
     }
     if (code == "M") {
         box_out = Value(line_box);
-        rate = tables::num(line.get(CRDRDTLSERVER::Fld::CDMRP())) / line_box;
+        rate = tables::num(line.get(names::CRDRDTLSERVER::Fld::CDMRP())) / line_box;
     } else {
-        const std::string key = tables::field_text(line, CRDRDTLSERVER::Fld::CDPDCODE()) +
-                                tables::batch_key("", line.get(CRDRDTLSERVER::Fld::CDBHNO()));
+        const std::string key = tables::field_text(line, names::CRDRDTLSERVER::Fld::CDPDCODE()) +
+                                tables::batch_key("", line.get(names::CRDRDTLSERVER::Fld::CDBHNO()));
         const bool found = batches.seek(Value(key), false);
         const bool expiry_or_breakage = type == "E" || type == "B";
         if (!expiry_or_breakage || found) {
-            const double bbox = tables::at_least_one(batches.get(BATCH::Fld::BHBOXSIZE()));
+            const double bbox = tables::at_least_one(batches.get(names::BATCH::Fld::BHBOXSIZE()));
             box_out = Value(bbox);
             rate = batch->GETBHPRICE(Value(code), product ? Value(product) : Value(), Value(true));
-            const double excise = tables::kn_flag(KNCONSTCLASS::Msg::CNFFLAG()) && less
-                                      ? tables::num(batches.get(BATCH::Fld::BHEXDUTY()))
+            const double excise = tables::kn_flag(names::KNCONSTCLASS::Msg::CNFFLAG()) && less
+                                      ? tables::num(batches.get(names::BATCH::Fld::BHEXDUTY()))
                                       : 0;
             rate = (rate - excise) / bbox;
         } else {
-            double excise = 0, unit_mrp = tables::num(line.get(CRDRDTLSERVER::Fld::CDPRICE()));
+            double excise = 0, unit_mrp = tables::num(line.get(names::CRDRDTLSERVER::Fld::CDPRICE()));
             if (code == "K" && product) {
-                rate = tables::num(product->get(PRODUCT::Fld::PDKTSRATE()));
+                rate = tables::num(product->get(names::PRODUCT::Fld::PDKTSRATE()));
             } else if (code == "U") {
                 rt::Ref<DBFSERVER> ex = core::open_table(names::tables_common::cls::EXBATCH(), {.readonly = true});
                 if (auto* exb = dynamic_cast<BATCH*>(ex.get())) {
                     rt::send(*exb, dbf::msg::SUSPENDNOTIFICATION());
-                    exb->SETORDER(BATCH::Tag::BH_PB(), Value());
+                    exb->SETORDER(names::BATCH::Tag::BH_PB(), Value());
                     exb->seek(Value(key), false);
                     rate = exb->GETBHPRICE(Value("U"), product ? Value(product) : Value(), Value(true));
                 }
                 tables::close_table(ex);
             } else {
                 ItemRates r;
-                r.code = tables::field_text(line, CRDRDTLSERVER::Fld::CDPDCODE());
-                r.line_mrp = line.get(CRDRDTLSERVER::Fld::CDPRICE());
-                r.mrp = line.get(CRDRDTLSERVER::Fld::CDPRICE());
-                r.batch_no = line.get(CRDRDTLSERVER::Fld::CDBHNO());
+                r.code = tables::field_text(line, names::CRDRDTLSERVER::Fld::CDPDCODE());
+                r.line_mrp = line.get(names::CRDRDTLSERVER::Fld::CDPRICE());
+                r.mrp = line.get(names::CRDRDTLSERVER::Fld::CDPRICE());
+                r.batch_no = line.get(names::CRDRDTLSERVER::Fld::CDBHNO());
                 r.prev_batch = Value("");
                 r.exduty = Value(0);
                 r.tpr = Value(0);
-                r.pfactor = line.get(CRDRDTLSERVER::Fld::CDBOXSIZE());
+                r.pfactor = line.get(names::CRDRDTLSERVER::Fld::CDBOXSIZE());
                 r.prev_pfactor = Value(1);
-                r.sfactor = line.get(CRDRDTLSERVER::Fld::CDBOXSIZE());
+                r.sfactor = line.get(names::CRDRDTLSERVER::Fld::CDBOXSIZE());
                 r.prev_sfactor = Value(1);
                 for (Value* v : {&r.pprice, &r.tprice, &r.sprice, &r.iprice, &r.nprice}) *v = Value(0);
                 GETRATES(nullptr, batches, r);
@@ -304,15 +304,16 @@ double GETCDPRICE(core::TableOf<CRDRDTLSERVER>& line, core::TableOf<BATCH>& batc
                 excise = tables::num(r.exduty);
                 unit_mrp = tables::num(r.mrp);
             }
-            if (tables::kn_flag(KNCONSTCLASS::Msg::CNFFLAG()) && less)
-                rate -= excise * (unit_mrp == 0 ? 1 : tables::num(line.get(CRDRDTLSERVER::Fld::CDPRICE())) / unit_mrp);
+            if (tables::kn_flag(names::KNCONSTCLASS::Msg::CNFFLAG()) && less)
+                rate -= excise *
+                        (unit_mrp == 0 ? 1 : tables::num(line.get(names::CRDRDTLSERVER::Fld::CDPRICE())) / unit_mrp);
             box_out = Value(line_box);
             rate /= line_box;
         }
     }
-    double q = DECCDQTY(line.get(CRDRDTLSERVER::Fld::CDQTY()), line.get(CRDRDTLSERVER::Fld::CDLOWUNIT()));
-    const double base = tables::num(line.get(CRDRDTLSERVER::Fld::CDBASEQTY())),
-                 free = tables::num(line.get(CRDRDTLSERVER::Fld::CDFREEQTY()));
+    double q = DECCDQTY(line.get(names::CRDRDTLSERVER::Fld::CDQTY()), line.get(names::CRDRDTLSERVER::Fld::CDLOWUNIT()));
+    const double base = tables::num(line.get(names::CRDRDTLSERVER::Fld::CDBASEQTY())),
+                 free = tables::num(line.get(names::CRDRDTLSERVER::Fld::CDFREEQTY()));
     if (base + free > 0) q = q * base / (base + free);
     q = round_to(q, 4);
     amount = Value(round_to(q * rate, 2));

@@ -25,10 +25,10 @@ constexpr core::TableDecl kTable{kFields, kIndexes};
 }  // namespace CURATES_decl
 
 rt::Value CURATES::CUNAME() {
-    return tables::attached_field(CUSTTBL, get(::CURATES::Fld::CUCODE()), CUSTOMER::Fld::CUNAME());
+    return tables::attached_field(CUSTTBL, get(::names::CURATES::Fld::CUCODE()), names::CUSTOMER::Fld::CUNAME());
 }
 rt::Value CURATES::PDNAME() {
-    return tables::attached_field(PRODTBL, get(::CURATES::Fld::PDCODE()), C_PDMST::Fld::PDNAME());
+    return tables::attached_field(PRODTBL, get(::names::CURATES::Fld::PDCODE()), names::C_PDMST::Fld::PDNAME());
 }
 
 const rt::Class& CURATES::static_class() {

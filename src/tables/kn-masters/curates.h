@@ -3,6 +3,7 @@
 #pragma once
 
 #include "core/pdbfserver.h"
+#include "tables/kn-masters/curates.names.h"
 
 class CURATES : public PDBFSERVER {
     RT_CLASS(CURATES)

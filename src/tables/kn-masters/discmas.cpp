@@ -71,10 +71,10 @@ constexpr core::TableDecl kTable{kFields, kIndexes};
 // The upgrade that adds the category code gives the first edition's
 // invoice headers their location (where empty) and series letters.
 Value DISCMAS::POSTCHANGE(rt::Args a) {
-    if (tables::had_field(a[0], DISCMAS::Fld::MDCATCODE())) return Value(true);
-    const bool agent = tables::kn_flag(KNCONSTCLASS::Msg::YOMFLAG());
-    const std::string sub_series = tables::sys_text(SYSCONSTCLASS::Msg::DEFAULTSSR(), "A");
-    const std::string location = tables::sys_text(SYSCONSTCLASS::Msg::DEFLOCATION(), "01");
+    if (tables::had_field(a[0], names::DISCMAS::Fld::MDCATCODE())) return Value(true);
+    const bool agent = tables::kn_flag(names::KNCONSTCLASS::Msg::YOMFLAG());
+    const std::string sub_series = tables::sys_text(names::SYSCONSTCLASS::Msg::DEFAULTSSR(), "A");
+    const std::string location = tables::sys_text(names::SYSCONSTCLASS::Msg::DEFLOCATION(), "01");
     struct Header {
         rt::Symbol cls;
         const char* text;
@@ -84,17 +84,17 @@ Value DISCMAS::POSTCHANGE(rt::Args a) {
     };
     const Header headers[] = {
         {::names::tables_kn_documents::cls::CMHDR(), "Updating WholeSale Please Wait... ",
-         ::INVHDRSERVER::Fld::SILOCCODE(), ::INVHDRSERVER::Fld::SISERIES(), "C", true},
+         ::names::INVHDRSERVER::Fld::SILOCCODE(), ::names::INVHDRSERVER::Fld::SISERIES(), "C", true},
         {::names::tables_kn_documents::cls::SIHDR(), "Updating Distribution Please Wait... ",
-         ::INVHDRSERVER::Fld::SILOCCODE(), ::INVHDRSERVER::Fld::SISERIES(), "S", true},
+         ::names::INVHDRSERVER::Fld::SILOCCODE(), ::names::INVHDRSERVER::Fld::SISERIES(), "S", true},
         {::names::tables_kn_documents::cls::SI2HDR(), "Updating Third Type Please Wait... ",
-         ::INVHDRSERVER::Fld::SILOCCODE(), ::INVHDRSERVER::Fld::SISERIES(), "A", true},
+         ::names::INVHDRSERVER::Fld::SILOCCODE(), ::names::INVHDRSERVER::Fld::SISERIES(), "A", true},
         {::names::tables_kn_documents::cls::TOHDR(), "Updating Transfer out Please Wait... ",
-         ::INVHDRSERVER::Fld::SILOCCODE(), ::INVHDRSERVER::Fld::SISERIES(), "O", true},
+         ::names::INVHDRSERVER::Fld::SILOCCODE(), ::names::INVHDRSERVER::Fld::SISERIES(), "O", true},
         {::names::tables_kn_documents::cls::PIHDR(), "Updating Purchase Please Wait... ",
-         PINVHDRSERVER::Fld::PILOCCODE(), PINVHDRSERVER::Fld::PISERIES(), "P", false},
+         names::PINVHDRSERVER::Fld::PILOCCODE(), names::PINVHDRSERVER::Fld::PISERIES(), "P", false},
         {::names::tables_kn_documents::cls::TIHDR(), "Updating Transfer in Please Wait... ",
-         PINVHDRSERVER::Fld::PILOCCODE(), PINVHDRSERVER::Fld::PISERIES(), "I", false},
+         names::PINVHDRSERVER::Fld::PILOCCODE(), names::PINVHDRSERVER::Fld::PISERIES(), "I", false},
     };
     for (const Header& h : headers) {
         rt::Ref<DBFSERVER> t = core::open_table(h.cls, {.shared = false});
@@ -187,7 +187,7 @@ bool seek_disc(DBFSERVER& t, const Value& category, const Value& group, const Va
 // table's class (DISCMAS or DISCSUP).
 template <class Table>
 double less_by_factor(DBFSERVER& t) {
-    const int width = tables::sys_int(SYSCONSTCLASS::Msg::DISCWIDTH(), 2);
+    const int width = tables::sys_int(names::SYSCONSTCLASS::Msg::DISCWIDTH(), 2);
     return rt::round_half_away(1 - tables::num(t.get(Table::Fld::MDLESS())) / 100, 2 * width + 2);
 }
 
@@ -196,14 +196,15 @@ double less_by_factor(DBFSERVER& t) {
 bool DISCMAS::SEEKDISC(const Value& category, const Value& group, const Value& product, const Value& customer,
                        const Value& amount) {
     return discmas_cpp::seek_disc(*this, category, group, product, customer, amount, [this] {
-        return tables::num(get(DISCMAS::Fld::MDCASH())) == 0 && tables::num(get(DISCMAS::Fld::MDCREDIT())) == 0;
+        return tables::num(get(names::DISCMAS::Fld::MDCASH())) == 0 &&
+               tables::num(get(names::DISCMAS::Fld::MDCREDIT())) == 0;
     });
 }
 
 bool DISCSUP::SEEKDISC(const Value& category, const Value& group, const Value& product, const Value& supplier,
                        const Value& amount) {
     return discmas_cpp::seek_disc(*this, category, group, product, supplier, amount,
-                                  [this] { return tables::num(get(DISCSUP::Fld::MDCREDIT())) == 0; });
+                                  [this] { return tables::num(get(names::DISCSUP::Fld::MDCREDIT())) == 0; });
 }
 
 void DISCMAS::mdrate(core::TableOf<TAXTYPE>* taxes, const Value& group, const Value& product, const Value& customer,
@@ -212,11 +213,11 @@ void DISCMAS::mdrate(core::TableOf<TAXTYPE>* taxes, const Value& group, const Va
     if (r.no_discount.is_nil()) r.no_discount = Value(false);
     r.factor = 1;
     if (!SEEKDISC(category, group, product, customer, amount)) return;
-    double d = tables::num(get(cash ? DISCMAS::Fld::MDCASH() : DISCMAS::Fld::MDCREDIT()));
+    double d = tables::num(get(cash ? names::DISCMAS::Fld::MDCASH() : names::DISCMAS::Fld::MDCREDIT()));
     if (d + adjustment >= 0) d += adjustment;
     r.factor = discmas_cpp::less_by_factor<DISCMAS>(*this);
-    r.scheme = get(DISCMAS::Fld::MDSCHDISC());
-    const double less = tables::num(get(DISCMAS::Fld::MDLESS()));
+    r.scheme = get(names::DISCMAS::Fld::MDSCHDISC());
+    const double less = tables::num(get(names::DISCMAS::Fld::MDLESS()));
     if (d == 0 && less != 0) {
         // the caller's discount stands
     } else if (d == 0) {
@@ -225,11 +226,11 @@ void DISCMAS::mdrate(core::TableOf<TAXTYPE>* taxes, const Value& group, const Va
     } else {
         r.discount = Value(d);
     }
-    if (tables::sys_text(SYSCONSTCLASS::Msg::DISCBASIS()) == "P" &&
+    if (tables::sys_text(names::SYSCONSTCLASS::Msg::DISCBASIS()) == "P" &&
         !rt::alltrim(rt::string_or_empty(tax_code)).empty() && taxes) {
         taxes->seek(tax_code, false);
-        if (!rt::is_true(taxes->get(TAXTYPE::Fld::TXLESSMRP())))
-            r.factor = 1 - (less + tables::num(taxes->get(TAXTYPE::Fld::TXLESSBY()))) / 100;
+        if (!rt::is_true(taxes->get(names::TAXTYPE::Fld::TXLESSMRP())))
+            r.factor = 1 - (less + tables::num(taxes->get(names::TAXTYPE::Fld::TXLESSBY()))) / 100;
     }
 }
 
@@ -247,7 +248,7 @@ bool DISCMAS::GETMDRATE(rt::Args a) {
 }
 
 Value DISCMAS::GETMDSPCOMRATE(const Value& category, const Value& group, const Value& product, const Value& customer) {
-    if (SEEKDISC(category, group, product, customer, Value(0))) return get(DISCMAS::Fld::MDSPCOMRT());
+    if (SEEKDISC(category, group, product, customer, Value(0))) return get(names::DISCMAS::Fld::MDSPCOMRT());
     return Value(0);
 }
 
@@ -261,10 +262,10 @@ bool DISCMAS::SEEKDISCOLD(const Value& group, const Value& product, const Value&
     if (amt != 0) {
         seek(Value(rt::padr(c, 7) + std::string(3 + 19, ' ') + rt::str(Value(amt + 1), 9, 2)), true);
         skip(-1);
-        return !bof() && !eof() && tables::field_text(*this, DISCMAS::Fld::MDCUCODE()) == rt::padr(c, 7) &&
-               tables::trimmed(*this, DISCMAS::Fld::MDGPCODE()).empty() &&
-               tables::trimmed(*this, DISCMAS::Fld::MDPDCODE()).empty() &&
-               tables::num(get(DISCMAS::Fld::MDMINAMT())) <= amt;
+        return !bof() && !eof() && tables::field_text(*this, names::DISCMAS::Fld::MDCUCODE()) == rt::padr(c, 7) &&
+               tables::trimmed(*this, names::DISCMAS::Fld::MDGPCODE()).empty() &&
+               tables::trimmed(*this, names::DISCMAS::Fld::MDPDCODE()).empty() &&
+               tables::num(get(names::DISCMAS::Fld::MDMINAMT())) <= amt;
     }
     auto at = [&](bool party, bool grp, bool prd) {
         return seek(Value(rt::padr(party ? c : "", 7) + std::string(3, ' ') + rt::padr(grp ? g : "", 7) +
@@ -272,7 +273,8 @@ bool DISCMAS::SEEKDISCOLD(const Value& group, const Value& product, const Value&
                     false);
     };
     auto zero = [&] {
-        return tables::num(get(DISCMAS::Fld::MDCASH())) == 0 && tables::num(get(DISCMAS::Fld::MDCREDIT())) == 0;
+        return tables::num(get(names::DISCMAS::Fld::MDCASH())) == 0 &&
+               tables::num(get(names::DISCMAS::Fld::MDCREDIT())) == 0;
     };
     auto again = [&](bool party, bool grp, bool prd) {
         at(party, grp, prd);
@@ -300,10 +302,10 @@ void DISCSUP::mdrate(const Value& group, const Value& product, const Value& supp
                      const Value& category, DiscountRate& r, Value& found) {
     r.factor = 1;
     if (!SEEKDISC(category, group, product, supplier, amount)) return;
-    const double d = tables::num(get(DISCSUP::Fld::MDCREDIT()));
+    const double d = tables::num(get(names::DISCSUP::Fld::MDCREDIT()));
     r.factor = discmas_cpp::less_by_factor<DISCSUP>(*this);
     found = Value(0);
-    if (!(d == 0 && tables::num(get(DISCSUP::Fld::MDLESS())) != 0)) r.discount = Value(d);
+    if (!(d == 0 && tables::num(get(names::DISCSUP::Fld::MDLESS())) != 0)) r.discount = Value(d);
 }
 
 bool DISCSUP::GETMDRATE(rt::Args a) {
@@ -318,16 +320,16 @@ bool DISCSUP::GETMDRATE(rt::Args a) {
 }
 
 Value CUDISCMAS::MDCUNAME() {
-    return tables::attached_field(CUSTTBL, get(DISCMAS::Fld::MDCUCODE()), CUSTOMER::Fld::CUNAME());
+    return tables::attached_field(CUSTTBL, get(names::DISCMAS::Fld::MDCUCODE()), names::CUSTOMER::Fld::CUNAME());
 }
 
 Value CUDISCMAS::MDPDNAME() {
-    if (tables::trimmed(*this, DISCMAS::Fld::MDPDCODE()).empty()) return Value("");
-    return tables::attached_field(PRODTBL, get(DISCMAS::Fld::MDPDCODE()), C_PDMST::Fld::PDNAME());
+    if (tables::trimmed(*this, names::DISCMAS::Fld::MDPDCODE()).empty()) return Value("");
+    return tables::attached_field(PRODTBL, get(names::DISCMAS::Fld::MDPDCODE()), names::C_PDMST::Fld::PDNAME());
 }
 
 Value SUDISCMAS::MDCUNAME() {
-    return tables::attached_field(SUPTBL, get(DISCSUP::Fld::MDCUCODE()), SUPPLIER::Fld::SUNAME());
+    return tables::attached_field(SUPTBL, get(names::DISCSUP::Fld::MDCUCODE()), names::SUPPLIER::Fld::SUNAME());
 }
 
 Value CUDISCMAS::PREINIT(rt::Args a) {

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "core/pdbfserver.h"
+#include "tables/kn-masters/discmas.names.h"
 
 // What GETMDRATE reads and hands back: the discount and the no-discount
 // flag go in and come out, the less-by factor and the scheme discount come

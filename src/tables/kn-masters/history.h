@@ -4,6 +4,7 @@
 #pragma once
 
 #include "core/pdbfserver.h"
+#include "tables/kn-masters/history.names.h"
 
 class HISTORY : public PDBFSERVER {
     RT_CLASS(HISTORY)

@@ -38,29 +38,30 @@ constexpr core::TableDecl kTable{kFields, kIndexes};
 bool ITEMRT::UPDATEITRATE(const Value& product, const Value& customer, const Value& date, const Value& rate,
                           const Value& box_size, const Value& series, const Value& number, const Value& sub_series) {
     auto write_rate = [&] {
-        put(ITEMRT::Fld::IRDATE(), date);
-        put(ITEMRT::Fld::IRRATE(), rate);
-        put(ITEMRT::Fld::IRBOXSIZE(), box_size);
-        put(ITEMRT::Fld::IRSICMSR(), series);
-        put(ITEMRT::Fld::IRSICMNO(), number);
-        put(ITEMRT::Fld::IRSICMSERI(), sub_series);
+        put(names::ITEMRT::Fld::IRDATE(), date);
+        put(names::ITEMRT::Fld::IRRATE(), rate);
+        put(names::ITEMRT::Fld::IRBOXSIZE(), box_size);
+        put(names::ITEMRT::Fld::IRSICMSR(), series);
+        put(names::ITEMRT::Fld::IRSICMNO(), number);
+        put(names::ITEMRT::Fld::IRSICMSERI(), sub_series);
         COMMITANDUNLOCK();
     };
     const std::string key = rt::padr(rt::string_or_empty(product), 12) + rt::padr(rt::string_or_empty(customer), 7);
     if (!seek(Value(key), false)) {
         if (APPEND(Value())) {
-            put(ITEMRT::Fld::IRPDCODE(), product);
-            put(ITEMRT::Fld::IRCUCODE(), customer);
+            put(names::ITEMRT::Fld::IRPDCODE(), product);
+            put(names::ITEMRT::Fld::IRCUCODE(), customer);
             write_rate();
         }
         return true;
     }
-    const Value stored = get(ITEMRT::Fld::IRDATE());
+    const Value stored = get(names::ITEMRT::Fld::IRDATE());
     const int32_t stored_day = stored.is_date() ? stored.date_value() : 0;
     const int32_t day = date.is_date() ? date.date_value() : 0;
-    const bool same_document = tables::field_text(*this, ITEMRT::Fld::IRSICMSR()) == rt::string_or_empty(series) &&
-                               tables::num(get(ITEMRT::Fld::IRSICMNO())) == tables::num(number) &&
-                               tables::field_text(*this, ITEMRT::Fld::IRSICMSERI()) == rt::string_or_empty(sub_series);
+    const bool same_document =
+        tables::field_text(*this, names::ITEMRT::Fld::IRSICMSR()) == rt::string_or_empty(series) &&
+        tables::num(get(names::ITEMRT::Fld::IRSICMNO())) == tables::num(number) &&
+        tables::field_text(*this, names::ITEMRT::Fld::IRSICMSERI()) == rt::string_or_empty(sub_series);
     if (stored_day <= day || same_document) write_rate();
     return true;
 }
@@ -68,11 +69,14 @@ bool ITEMRT::UPDATEITRATE(const Value& product, const Value& customer, const Val
 // The upgrade that adds the sub-series gives every rate that came from a
 // document the default sub-series.
 Value ITEMRT::POSTCHANGE(rt::Args a) {
-    if (tables::had_field(a[0], ITEMRT::Fld::IRSICMSERI()) || !tables::open_self_natural(*this)) return Value(true);
-    const std::string sub_series = tables::sys_text(SYSCONSTCLASS::Msg::DEFAULTSSR(), "A");
+    if (tables::had_field(a[0], names::ITEMRT::Fld::IRSICMSERI()) || !tables::open_self_natural(*this))
+        return Value(true);
+    const std::string sub_series = tables::sys_text(names::SYSCONSTCLASS::Msg::DEFAULTSSR(), "A");
     tables::replace_all(
-        *this, ITEMRT::Fld::IRSICMSERI(), [&] { return Value(sub_series); },
-        [this] { return !get(ITEMRT::Fld::IRSICMNO()).is_empty() && !get(ITEMRT::Fld::IRSICMSR()).is_empty(); });
+        *this, names::ITEMRT::Fld::IRSICMSERI(), [&] { return Value(sub_series); },
+        [this] {
+            return !get(names::ITEMRT::Fld::IRSICMNO()).is_empty() && !get(names::ITEMRT::Fld::IRSICMSR()).is_empty();
+        });
     tables::close_self(*this);
     return Value(true);
 }

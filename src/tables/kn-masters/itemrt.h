@@ -4,6 +4,7 @@
 #pragma once
 
 #include "core/pdbfserver.h"
+#include "tables/kn-masters/itemrt.names.h"
 
 class ITEMRT : public PDBFSERVER {
     RT_CLASS(ITEMRT)

@@ -18,7 +18,7 @@ using rt::Value;
 namespace LOCKDTL_decl {
 
 std::string key(DBFSERVER&) {
-    return "ILCUCODE+ILCATCODE+ILGPCODE+ILPDCODE+" + tables::batch_key_part(LOCKDTL::Fld::ILBHNO());
+    return "ILCUCODE+ILCATCODE+ILGPCODE+ILPDCODE+" + tables::batch_key_part(names::LOCKDTL::Fld::ILBHNO());
 }
 
 constexpr core::FieldDecl kFields[] = {
@@ -56,7 +56,7 @@ constexpr Step kSteps[] = {
 
 bool LOCKDTL::FINDINVLOCK(const Value& supplier, const Value& category, const Value& group, const Value& product,
                           const Value& batch_no) {
-    const std::string wild = tables::sys_text(SYSCONSTCLASS::Msg::WILDBHNO());
+    const std::string wild = tables::sys_text(names::SYSCONSTCLASS::Msg::WILDBHNO());
     const std::string bhno = rt::string_or_empty(batch_no);
     // An empty wild text matches no batch number: every line is looked up.
     if (!wild.empty() && bhno.find(wild) != std::string::npos) return true;

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "core/pdbfserver.h"
+#include "tables/kn-masters/lockdtl.names.h"
 
 class LOCKDTL : public PDBFSERVER {
     RT_CLASS(LOCKDTL)

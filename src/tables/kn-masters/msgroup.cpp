@@ -58,11 +58,11 @@ constexpr core::TableDecl kTable{kFields, kIndexes};
 
 // A new master-group table of the second edition gets the default group.
 Value MSGROUP::POSTCHANGENEWDBF(rt::Args) {
-    if (tables::sys_text(SYSCONSTCLASS::Msg::PACKAGE()) != "QX" || !tables::open_self_natural(*this))
+    if (tables::sys_text(names::SYSCONSTCLASS::Msg::PACKAGE()) != "QX" || !tables::open_self_natural(*this))
         return Value(true);
     if (APPEND(Value())) {
-        put(MSGROUP::Fld::MGCODE(), Value("***"));
-        put(MSGROUP::Fld::MGNAME(), Value("*DEFAULT*"));
+        put(names::MSGROUP::Fld::MGCODE(), Value("***"));
+        put(names::MSGROUP::Fld::MGNAME(), Value("*DEFAULT*"));
         COMMITANDUNLOCK();
     }
     tables::close_self(*this);

@@ -5,6 +5,7 @@
 
 #include "core/dbfserver.h"
 #include "core/pdbfserver.h"
+#include "tables/kn-masters/msgroup.names.h"
 
 class MSGROUP : public PDBFSERVER {
     RT_CLASS(MSGROUP)

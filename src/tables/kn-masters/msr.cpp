@@ -6,6 +6,7 @@
 #include "platform/dbf/names.cls.h"
 #include "platform/runtime/convert.h"
 #include "tables/common/party.names.h"
+#include "tables/common/product.h"
 #include "tables/common/product.names.h"
 #include "tables/kit/attached.h"
 #include "tables/kn-masters/msr.names.h"
@@ -98,21 +99,23 @@ constexpr core::TableDecl kTable{kFields, kIndexes};
 }  // namespace MP_decl
 
 std::string MS::MSCUNAME() {
-    return rt::string_or_empty(tables::attached_field(CUSTTBL, get(MS::Fld::MSCUCODE()), CUSTOMER::Fld::CUNAME()));
+    return rt::string_or_empty(
+        tables::attached_field(CUSTTBL, get(names::MS::Fld::MSCUCODE()), names::CUSTOMER::Fld::CUNAME()));
 }
 
 std::string MS::MSMRNAME() {
-    return rt::string_or_empty(tables::attached_field(MSRTBL, get(MS::Fld::MSMRCODE()), MSR::Fld::MRNAME()));
+    return rt::string_or_empty(
+        tables::attached_field(MSRTBL, get(names::MS::Fld::MSMRCODE()), names::MSR::Fld::MRNAME()));
 }
 
 namespace msr_cpp {
 
 // The fields of the row the product table stands on (nil without one).
 Value product_name(core::TableOf<PRODUCT>* products) {
-    return products ? products->get(PRODUCT::Fld::PDNAME()) : Value();
+    return products ? products->get(names::PRODUCT::Fld::PDNAME()) : Value();
 }
 Value product_packing(core::TableOf<PRODUCT>* products) {
-    return products ? products->get(PRODUCT::Fld::PDPACKING()) : Value();
+    return products ? products->get(names::PRODUCT::Fld::PDPACKING()) : Value();
 }
 
 }  // namespace msr_cpp

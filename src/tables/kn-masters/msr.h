@@ -7,6 +7,7 @@
 #include <string>
 
 #include "core/pdbfserver.h"
+#include "tables/kn-masters/msr.names.h"
 
 class MSR : public PDBFSERVER {
     RT_CLASS(MSR)

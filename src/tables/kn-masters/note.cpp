@@ -48,14 +48,14 @@ std::string NOTE::GETNOTE(const Value& series, const Value& number, const Value&
     if (!seek(Value(note_cpp::key(series, number, sub_series)), false)) return std::string(80, ' ');
     std::string out;
     for (; !eof() && row_of_document(series, number, sub_series); skip(1))
-        out += tables::field_text(*this, NOTE::Fld::NTNOTE());
+        out += tables::field_text(*this, names::NOTE::Fld::NTNOTE());
     return out;
 }
 
 bool NOTE::row_of_document(const Value& series, const Value& number, const Value& sub_series) {
-    return tables::field_text(*this, NOTE::Fld::NTSR()) == rt::string_or_empty(series) &&
-           tables::num(get(NOTE::Fld::NTNO())) == tables::num(number) &&
-           tables::field_text(*this, NOTE::Fld::NTSERIES()) == rt::string_or_empty(sub_series);
+    return tables::field_text(*this, names::NOTE::Fld::NTSR()) == rt::string_or_empty(series) &&
+           tables::num(get(names::NOTE::Fld::NTNO())) == tables::num(number) &&
+           tables::field_text(*this, names::NOTE::Fld::NTSERIES()) == rt::string_or_empty(sub_series);
 }
 
 void NOTE::UPDATENOTE(const Value& series, const Value& number, const Value& text, const Value& sub_series) {
@@ -70,15 +70,15 @@ void NOTE::UPDATENOTE(const Value& series, const Value& number, const Value& tex
         if (rest.empty())
             delete_record();
         else
-            put(NOTE::Fld::NTNOTE(), Value(take()));
+            put(names::NOTE::Fld::NTNOTE(), Value(take()));
     }
     while (!rest.empty()) {
         // A row the table refuses ends the remark there.
         if (!APPEND(Value())) return;
-        put(NOTE::Fld::NTNO(), number);
-        put(NOTE::Fld::NTSERIES(), sub_series);
-        put(NOTE::Fld::NTSR(), series);
-        put(NOTE::Fld::NTNOTE(), Value(take()));
+        put(names::NOTE::Fld::NTNO(), number);
+        put(names::NOTE::Fld::NTSERIES(), sub_series);
+        put(names::NOTE::Fld::NTSR(), series);
+        put(names::NOTE::Fld::NTNOTE(), Value(take()));
         COMMITANDUNLOCK();
     }
 }
@@ -86,18 +86,18 @@ void NOTE::UPDATENOTE(const Value& series, const Value& number, const Value& tex
 // The upgrade that adds the sub-series gives the remarks of invoices and
 // purchases their own series letter, the others the default sub-series.
 Value NOTE::POSTCHANGE(rt::Args a) {
-    if (tables::had_field(a[0], NOTE::Fld::NTSERIES()) || !tables::open_self_natural(*this)) return Value(true);
+    if (tables::had_field(a[0], names::NOTE::Fld::NTSERIES()) || !tables::open_self_natural(*this)) return Value(true);
     tables::send_status("Updating Note Please Wait....", 4);
-    const std::string letters = tables::kn_flag(KNCONSTCLASS::Msg::YOMFLAG()) ? "PI" : "CSAOPI";
+    const std::string letters = tables::kn_flag(names::KNCONSTCLASS::Msg::YOMFLAG()) ? "PI" : "CSAOPI";
     auto in_set = [&] {
-        const std::string sr = tables::field_text(*this, NOTE::Fld::NTSR());
+        const std::string sr = tables::field_text(*this, names::NOTE::Fld::NTSR());
         return sr.size() == 1 && letters.find(sr) != std::string::npos;
     };
     tables::replace_all(
-        *this, NOTE::Fld::NTSERIES(), [this] { return get(NOTE::Fld::NTSR()); }, in_set);
-    const std::string sub_series = tables::sys_text(SYSCONSTCLASS::Msg::DEFAULTSSR(), "A");
+        *this, names::NOTE::Fld::NTSERIES(), [this] { return get(names::NOTE::Fld::NTSR()); }, in_set);
+    const std::string sub_series = tables::sys_text(names::SYSCONSTCLASS::Msg::DEFAULTSSR(), "A");
     tables::replace_all(
-        *this, NOTE::Fld::NTSERIES(), [&] { return Value(sub_series); }, [&] { return !in_set(); });
+        *this, names::NOTE::Fld::NTSERIES(), [&] { return Value(sub_series); }, [&] { return !in_set(); });
     tables::close_self(*this);
     tables::send_status("", 4);
     return Value(true);

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "core/pdbfserver.h"
+#include "tables/kn-masters/note.names.h"
 
 class NOTE : public PDBFSERVER {
     RT_CLASS(NOTE)

@@ -172,7 +172,7 @@ rt::Array address_book_closing_list() {
     rt::Ref<DBFSERVER> types = table_by_name(names::tables_kn_masters::cls::LETHDR());
     if (!types || !types->used()) return list;
     for (types->go_top(); !types->eof(); types->skip(1)) {
-        const std::string code = rt::alltrim(rt::string_or_empty(types->get(LETHDR::Fld::LHCODE())));
+        const std::string code = rt::alltrim(rt::string_or_empty(types->get(names::LETHDR::Fld::LHCODE())));
         if (code.empty() || code.find_first_of("\\/:") != std::string::npos || code.find("..") != std::string::npos)
             continue;
         for (const char* ext : {".DBT", ".TXT", ".DBF"}) row(code + ext, 3);
@@ -186,12 +186,12 @@ bool index_letter_data_tables() {
         if (!os::is_file(DEFAULTDIR(Value("LETHDR.DBF")))) return;
         rt::Ref<DBFSERVER> types = table_by_name(names::tables_kn_masters::cls::LETHDR());
         if (!types || !types->used()) return;
-        types->lib_setorder(LETHDR::Tag::LH_CD());
+        types->lib_setorder(names::LETHDR::Tag::LH_CD());
         long total = 0;
         for (types->go_top(); !types->eof(); types->skip(1)) ++total;
         long n = 1;
         for (types->go_top(); !types->eof() && p.ok(); types->skip(1), ++n) {
-            const std::string code = rt::alltrim(rt::string_or_empty(types->get(LETHDR::Fld::LHCODE())));
+            const std::string code = rt::alltrim(rt::string_or_empty(types->get(names::LETHDR::Fld::LHCODE())));
             p.update(n, total, "Indexing Data File " + code, false);
             const bool plain = !code.empty() && code.find_first_of("\\/:") == std::string::npos &&
                                code.find("..") == std::string::npos;
@@ -238,13 +238,13 @@ std::vector<Definition> definitions() {
     if (!file.is_open()) return out;
     while (file.next()) {
         Definition d;
-        d.name = file.text(NAMEEXT::Fld::NENAME());
-        d.type = rt::upper(rt::alltrim(file.text(NAMEEXT::Fld::NETYPE())));
-        Value w = file.get(NAMEEXT::Fld::NEWIDTH()), dec = file.get(NAMEEXT::Fld::NEDECIMAL());
+        d.name = file.text(names::NAMEEXT::Fld::NENAME());
+        d.type = rt::upper(rt::alltrim(file.text(names::NAMEEXT::Fld::NETYPE())));
+        Value w = file.get(names::NAMEEXT::Fld::NEWIDTH()), dec = file.get(names::NAMEEXT::Fld::NEDECIMAL());
         d.width = w.is_number() ? static_cast<int>(w.as_int()) : 0;
         d.decimals = dec.is_number() ? static_cast<int>(dec.as_int()) : 0;
-        d.caption = file.text(NAMEEXT::Fld::NEDESC());
-        Value ix = file.get(NAMEEXT::Fld::NEINDEX());
+        d.caption = file.text(names::NAMEEXT::Fld::NEDESC());
+        Value ix = file.get(names::NAMEEXT::Fld::NEINDEX());
         d.index = ix.is_logical() && ix.logical_value();
         if (!tables::plain_field_name(d.name)) continue;
         if (d.type != "C" && d.type != "D" && d.type != "N" && d.type != "L") continue;
@@ -260,7 +260,7 @@ Value condition_spec(const Definition& d) {
 }
 
 std::string spec_type(const Value& spec) {
-    return spec.is_object() ? rt::string_or_empty(rt::access(spec, FIELDSPEC::Msg::VALTYPE())) : std::string();
+    return spec.is_object() ? rt::string_or_empty(rt::access(spec, names::FIELDSPEC::Msg::VALTYPE())) : std::string();
 }
 
 }  // namespace
@@ -314,8 +314,8 @@ Value NAME::APPENDINDEX(const Value& tags) {
     return Value(true);
 }
 
-Value NAME::PACODE() { return get(NAME::Fld::CSCD()); }
-Value NAME::PANAME() { return get(NAME::Fld::CSNAME()); }
+Value NAME::PACODE() { return get(names::NAME::Fld::CSCD()); }
+Value NAME::PANAME() { return get(names::NAME::Fld::CSNAME()); }
 
 // The view keeps to the address book's file whatever its own name.
 Value PAMAILINGLIST::PREINIT(rt::Args) {

@@ -7,9 +7,9 @@
 
 #include <string_view>
 
-#include "platform/runtime/value.h"
-
 #include "core/dbfserver.h"
+#include "platform/runtime/value.h"
+#include "tables/kn-masters/padbfserver.names.h"
 
 class PADBFSERVER : public DBFSERVER {
     RT_CLASS(PADBFSERVER)

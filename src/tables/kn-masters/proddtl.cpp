@@ -37,9 +37,9 @@ std::string PRODDTL::GETITEMDESC(const Value& code) {
     const std::string pd = proddtl_cpp::product_code(code);
     std::string out;
     seek(Value(pd), true);
-    for (; !eof() && tables::field_text(*this, PRODDTL::Fld::PLPDCODE()) == pd;
+    for (; !eof() && tables::field_text(*this, names::PRODDTL::Fld::PLPDCODE()) == pd;
          skip(1), tables::let_window_events_run())
-        out += tables::field_text(*this, PRODDTL::Fld::PLPDDESC());
+        out += tables::field_text(*this, names::PRODDTL::Fld::PLPDDESC());
     return out;
 }
 
@@ -48,12 +48,12 @@ bool PRODDTL::UPDATEITEMDESC(const Value& code, const Value& text) {
     std::string rest = rt::rtrim(rt::string_or_empty(text));
     int line = 1;
     auto write_line = [&] {
-        put(PRODDTL::Fld::PLPDCODE(), Value(pd));
-        put(PRODDTL::Fld::PLCD(), Value(rt::padl(std::to_string(line), 2, '0')));
-        put(PRODDTL::Fld::PLPDDESC(), Value(rest.substr(0, 40)));
+        put(names::PRODDTL::Fld::PLPDCODE(), Value(pd));
+        put(names::PRODDTL::Fld::PLCD(), Value(rt::padl(std::to_string(line), 2, '0')));
+        put(names::PRODDTL::Fld::PLPDDESC(), Value(rest.substr(0, 40)));
     };
     seek(Value(pd), true);
-    for (; !eof() && tables::field_text(*this, PRODDTL::Fld::PLPDCODE()) == pd && !rest.empty(); skip(1)) {
+    for (; !eof() && tables::field_text(*this, names::PRODDTL::Fld::PLPDCODE()) == pd && !rest.empty(); skip(1)) {
         if (RECLOCK(Value())) {
             write_line();
             COMMITANDUNLOCK();
@@ -73,7 +73,7 @@ bool PRODDTL::UPDATEITEMDESC(const Value& code, const Value& text) {
         }
         skip(1);
     }
-    for (; !eof() && tables::field_text(*this, PRODDTL::Fld::PLPDCODE()) == pd; skip(1)) {
+    for (; !eof() && tables::field_text(*this, names::PRODDTL::Fld::PLPDCODE()) == pd; skip(1)) {
         if (!RECLOCK(Value())) continue;
         delete_record();
         COMMITANDUNLOCK();

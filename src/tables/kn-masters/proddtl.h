@@ -5,6 +5,7 @@
 #include <string>
 
 #include "core/pdbfserver.h"
+#include "tables/kn-masters/proddtl.names.h"
 
 class PRODDTL : public PDBFSERVER {
     RT_CLASS(PRODDTL)

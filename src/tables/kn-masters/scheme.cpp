@@ -21,6 +21,7 @@
 #include "platform/runtime/transform.h"
 #include "settings/knconst.names.h"
 #include "settings/sysconst.names.h"
+#include "tables/common/product.h"
 #include "tables/common/product.names.h"
 #include "tables/kit/attached.h"
 #include "tables/kit/batchkey.h"
@@ -72,16 +73,16 @@ constexpr core::TableDecl kTable{kFields, kIndexes};
 // that adds the automatic-issue flag stays eligible.
 Value SCHMAS::POSTCHANGE(rt::Args a) {
     if (!tables::open_self_natural(*this)) return Value(true);
-    if (!tables::had_field(a[0], SCHMAS::Fld::SMCATEGORY()))
+    if (!tables::had_field(a[0], names::SCHMAS::Fld::SMCATEGORY()))
         tables::replace_all(
-            *this, SCHMAS::Fld::SMCATEGORY(), [] { return Value("ABC"); },
+            *this, names::SCHMAS::Fld::SMCATEGORY(), [] { return Value("ABC"); },
             [this] {
-                return tables::field_text(*this, SCHMAS::Fld::SMSR()) == "S" &&
-                       tables::trimmed(*this, SCHMAS::Fld::SMSTOCKIST()).empty();
+                return tables::field_text(*this, names::SCHMAS::Fld::SMSR()) == "S" &&
+                       tables::trimmed(*this, names::SCHMAS::Fld::SMSTOCKIST()).empty();
             });
     go_top();
-    if (!tables::had_field(a[0], SCHMAS::Fld::SMAUTO()))
-        tables::replace_all(*this, SCHMAS::Fld::SMAUTO(), [] { return Value(true); });
+    if (!tables::had_field(a[0], names::SCHMAS::Fld::SMAUTO()))
+        tables::replace_all(*this, names::SCHMAS::Fld::SMAUTO(), [] { return Value(true); });
     tables::close_self(*this);
     return Value(true);
 }
@@ -110,13 +111,13 @@ void SCHMAS::to_last_of(const std::string& prefix) {
 
 namespace scheme_cpp {
 
-using SM = SCHMAS::Fld;
+using SM = names::SCHMAS::Fld;
 
 // The rows the scheme search walks, straight from the table: its two tags
 // (SM_SI by party, SM_CD by product), a move back, the current row's fields.
 struct TableRows {
     SCHMAS& t;
-    void order(bool by_party) { t.lib_setorder(by_party ? SCHMAS::Tag::SM_SI() : SCHMAS::Tag::SM_CD()); }
+    void order(bool by_party) { t.lib_setorder(by_party ? names::SCHMAS::Tag::SM_SI() : names::SCHMAS::Tag::SM_CD()); }
     void to_last_of(std::string key) {
         if (!key.empty()) key.back() = static_cast<char>(static_cast<unsigned char>(key.back()) + 1);
         t.seek(Value(key), true);
@@ -311,7 +312,7 @@ bool SCHMAS::SETSCHPTR(const Value& customer, const Value& product, const Value&
     scheme_cpp::TableRows rows{*this};
     const bool found = scheme_cpp::find_scheme(rows, SchemeList::Settings::now(), customer, product, batch, from, to,
                                                letter, charged, total, categories);
-    free_product = found ? get(SCHMAS::Fld::SMFRPDCODE()) : Value(std::string(12, ' '));
+    free_product = found ? get(names::SCHMAS::Fld::SMFRPDCODE()) : Value(std::string(12, ' '));
     lib_setorder(order);
     return found;
 }
@@ -321,21 +322,21 @@ bool SCHMAS::SETSCHPTR(const Value& customer, const Value& product, const Value&
 SchemeList::Settings SchemeList::Settings::now() {
     Settings s;
     s.batch_width = tables::bhno_width();
-    s.percent = tables::kn_text(KNCONSTCLASS::Msg::FREEBASIS1()) == "P";
-    s.box_mode =
-        tables::sys_flag(SYSCONSTCLASS::Msg::SALESINBOX()) || tables::sys_flag(SYSCONSTCLASS::Msg::PURCHINBOX());
+    s.percent = tables::kn_text(names::KNCONSTCLASS::Msg::FREEBASIS1()) == "P";
+    s.box_mode = tables::sys_flag(names::SYSCONSTCLASS::Msg::SALESINBOX()) ||
+                 tables::sys_flag(names::SYSCONSTCLASS::Msg::PURCHINBOX());
     s.epsilon = util::epsilon();
     return s;
 }
 
 SchemeList::SchemeList(SCHMAS& t) : settings_(Settings::now()) {
-    using SM = SCHMAS::Fld;
+    using SM = names::SCHMAS::Fld;
     const Value order = rt::send(t, dbf::msg::INDEXORD());
     const long at = t.recno();
     std::unordered_map<long, size_t> of_record;
     for (bool party : {true, false}) {
         std::vector<Entry>& entries = party ? by_party_ : by_product_;
-        t.lib_setorder(party ? SCHMAS::Tag::SM_SI() : SCHMAS::Tag::SM_CD());
+        t.lib_setorder(party ? names::SCHMAS::Tag::SM_SI() : names::SCHMAS::Tag::SM_CD());
         for (t.go_top(); !t.eof();) {
             const auto [it, fresh] = of_record.try_emplace(t.recno(), rows_.size());
             if (fresh) {
@@ -412,16 +413,16 @@ void free_qty_of(std::vector<Value>& a, const SchemeList::Settings& set, const S
         if (boxes) arg(9) = Value(units);
         const double qty = num(arg(9));
         if (search(arg(1), arg(3), arg(5), arg(7), arg(7), arg(2), arg(9), Value(), arg(18), arg(19))) {
-            const double base = num(field(SCHMAS::Fld::SMBASEQTY()));
-            const double per_slab = num(field(SCHMAS::Fld::SMFREEQTY()));
+            const double base = num(field(names::SCHMAS::Fld::SMBASEQTY()));
+            const double per_slab = num(field(names::SCHMAS::Fld::SMFREEQTY()));
             if (percent) {
                 free = whole(qty * per_slab / 100);
             } else if (qty >= base) {
                 const double r = num(ADVDIV(Value(qty), Value(base)));
                 free = decimal_part(per_slab) < eps ? whole(r * per_slab) : rt::round_half_away(r * per_slab, 1);
             }
-            arg(15) = field(SCHMAS::Fld::SMSDISCOUN());
-            arg(16) = field(SCHMAS::Fld::SMSDISCTYP());
+            arg(15) = field(names::SCHMAS::Fld::SMSDISCOUN());
+            arg(16) = field(names::SCHMAS::Fld::SMSDISCTYP());
         }
         if (boxes) {
             arg(11) = Value(whole(free / box));
@@ -437,18 +438,18 @@ void free_qty_of(std::vector<Value>& a, const SchemeList::Settings& set, const S
     arg(20) = Value(units);
     const double total = units;
     if (search(arg(1), arg(3), arg(5), arg(7), arg(7), arg(2), Value(), arg(20), arg(18), arg(19))) {
-        const double base = num(field(SCHMAS::Fld::SMBASEQTY()));
-        const double per_slab = num(field(SCHMAS::Fld::SMFREEQTY()));
+        const double base = num(field(names::SCHMAS::Fld::SMBASEQTY()));
+        const double per_slab = num(field(names::SCHMAS::Fld::SMFREEQTY()));
         if (percent) {
             free = whole(total * per_slab / (100 + per_slab));
         } else {
             const double slab = base + per_slab;
             if (std::fmod(total, slab) != 0 && rt::alltrim(rt::string_or_empty(arg(19))).empty())
-                core::ui().info_box(GOMAINWINDOW, "Scheme Slab",
-                                    "Order Qty " + rt::transform(Value(total), "99999") +
-                                        " not in Multiple OF Scheme Slab " +
-                                        rt::alltrim(rt::transform(field(SCHMAS::Fld::SMBASEQTY()), "99999")) + "+" +
-                                        rt::alltrim(rt::transform(field(SCHMAS::Fld::SMFREEQTY()), "9999.99")));
+                core::ui().info_box(
+                    GOMAINWINDOW, "Scheme Slab",
+                    "Order Qty " + rt::transform(Value(total), "99999") + " not in Multiple OF Scheme Slab " +
+                        rt::alltrim(rt::transform(field(names::SCHMAS::Fld::SMBASEQTY()), "99999")) + "+" +
+                        rt::alltrim(rt::transform(field(names::SCHMAS::Fld::SMFREEQTY()), "9999.99")));
             if (total >= slab) {
                 if (decimal_part(per_slab) > 0)
                     free = rt::round_half_away(total / (base + whole(per_slab)) * per_slab, 1);
@@ -456,8 +457,8 @@ void free_qty_of(std::vector<Value>& a, const SchemeList::Settings& set, const S
                     free = whole(total / slab * per_slab);
             }
         }
-        arg(15) = field(SCHMAS::Fld::SMSDISCOUN());
-        arg(16) = field(SCHMAS::Fld::SMSDISCTYP());
+        arg(15) = field(names::SCHMAS::Fld::SMSDISCOUN());
+        arg(16) = field(names::SCHMAS::Fld::SMSDISCTYP());
     }
     if (box_mode && box > 1) {
         arg(11) = Value(whole(free / box));
@@ -482,7 +483,7 @@ void SCHMAS::get_free_qty(std::vector<Value>& a) {
 }
 
 const SchemeList::Row* SchemeList::free_qty(std::vector<Value>& a) const {
-    using SM = SCHMAS::Fld;
+    using SM = names::SCHMAS::Fld;
     const Row* found = nullptr;
     scheme_cpp::free_qty_of(
         a, settings_,
@@ -511,14 +512,14 @@ bool SCHMAS::POSITIONED(const Value& product, const Value& batch, const Value& f
                         const Value& letter_arg) {
     const std::string letter = letter_arg.is_string() ? std::string(letter_arg.string_value()) : std::string("S");
     const std::string bh = rt::string_or_empty(batch);
-    const bool batch_ok = (rt::alltrim(bh).empty() && tables::trimmed(*this, SCHMAS::Fld::SMBHNO()).empty()) ||
-                          tables::field_text(*this, SCHMAS::Fld::SMBHNO()) == rt::padr(bh, tables::bhno_width());
-    const int32_t start = rt::date_or_zero(get(SCHMAS::Fld::SMIDATE()));
-    const int32_t end = rt::date_or_zero(get(SCHMAS::Fld::SMFDATE()));
+    const bool batch_ok = (rt::alltrim(bh).empty() && tables::trimmed(*this, names::SCHMAS::Fld::SMBHNO()).empty()) ||
+                          tables::field_text(*this, names::SCHMAS::Fld::SMBHNO()) == rt::padr(bh, tables::bhno_width());
+    const int32_t start = rt::date_or_zero(get(names::SCHMAS::Fld::SMIDATE()));
+    const int32_t end = rt::date_or_zero(get(names::SCHMAS::Fld::SMFDATE()));
     const int32_t day_from = rt::date_or_zero(from);
-    return tables::field_text(*this, SCHMAS::Fld::SMSR()) == letter &&
-           tables::field_text(*this, SCHMAS::Fld::SMPDCODE()) == scheme_cpp::padded(product, 12) &&
-           tables::trimmed(*this, SCHMAS::Fld::SMSTOCKIST()).empty() && batch_ok &&
+    return tables::field_text(*this, names::SCHMAS::Fld::SMSR()) == letter &&
+           tables::field_text(*this, names::SCHMAS::Fld::SMPDCODE()) == scheme_cpp::padded(product, 12) &&
+           tables::trimmed(*this, names::SCHMAS::Fld::SMSTOCKIST()).empty() && batch_ok &&
            (day_from == 0 || start == 0 || start <= day_from) && (end == 0 || end >= rt::date_or_zero(to));
 }
 
@@ -529,21 +530,22 @@ rt::Array SCHMAS::scheme_texts(const Value& letter, const Value& product, const 
     const std::string bh = batch ? scheme_cpp::padded(*batch, tables::bhno_width()) : std::string();
     const int32_t day = rt::date_or_zero(date);
     to_last_of(sr + pd);
-    for (; !bof() && !eof() && tables::field_text(*this, SCHMAS::Fld::SMSR()) == sr &&
-           tables::field_text(*this, SCHMAS::Fld::SMPDCODE()) == pd;
+    for (; !bof() && !eof() && tables::field_text(*this, names::SCHMAS::Fld::SMSR()) == sr &&
+           tables::field_text(*this, names::SCHMAS::Fld::SMPDCODE()) == pd;
          skip(-1), tables::let_window_events_run()) {
         if (!date.is_nil()) {
-            const int32_t start = rt::date_or_zero(get(SCHMAS::Fld::SMIDATE()));
-            const int32_t end = rt::date_or_zero(get(SCHMAS::Fld::SMFDATE()));
+            const int32_t start = rt::date_or_zero(get(names::SCHMAS::Fld::SMIDATE()));
+            const int32_t end = rt::date_or_zero(get(names::SCHMAS::Fld::SMFDATE()));
             if (!(day == 0 || start == 0 || start <= day) || !(end == 0 || end >= day)) continue;
         }
         std::string line = PRNSCHEME(Value(4), Value(3));
         if (batch) {
-            const bool product_level = tables::trimmed(*this, SCHMAS::Fld::SMBHNO()).empty();
-            if (!product_level && tables::field_text(*this, SCHMAS::Fld::SMBHNO()) != bh) continue;
+            const bool product_level = tables::trimmed(*this, names::SCHMAS::Fld::SMBHNO()).empty();
+            if (!product_level && tables::field_text(*this, names::SCHMAS::Fld::SMBHNO()) != bh) continue;
             if (product_level) line += " (Product)";
         }
-        if (date.is_nil()) line += " " + DTOC2(get(SCHMAS::Fld::SMIDATE())) + " " + DTOC2(get(SCHMAS::Fld::SMFDATE()));
+        if (date.is_nil())
+            line += " " + DTOC2(get(names::SCHMAS::Fld::SMIDATE())) + " " + DTOC2(get(names::SCHMAS::Fld::SMFDATE()));
         out.add(Value(line));
     }
     return out;
@@ -560,23 +562,25 @@ rt::Array SCHMAS::GETTOTSCHEMES(const Value& letter, const Value& product, const
 std::string SCHMAS::PRNSCHEME(const Value& base_width, const Value& free_width) {
     const int bw = base_width.is_number() ? static_cast<int>(base_width.as_int()) : 5;
     const int fw = free_width.is_number() ? static_cast<int>(free_width.as_int()) : 3;
-    return rt::padl(tables::number_text(get(SCHMAS::Fld::SMBASEQTY())), bw) + "+" +
-           rt::padr(rt::alltrim(rt::padl(tables::number_text(get(SCHMAS::Fld::SMFREEQTY())), fw)), fw);
+    return rt::padl(tables::number_text(get(names::SCHMAS::Fld::SMBASEQTY())), bw) + "+" +
+           rt::padr(rt::alltrim(rt::padl(tables::number_text(get(names::SCHMAS::Fld::SMFREEQTY())), fw)), fw);
 }
 
 std::string PDSCHMAS::SMPDNAME() {
-    return rt::string_or_empty(tables::attached_field(PRODUCT, get(SCHMAS::Fld::SMPDCODE()), C_PDMST::Fld::PDNAME()));
+    return rt::string_or_empty(
+        tables::attached_field(PRODUCT, get(names::SCHMAS::Fld::SMPDCODE()), names::C_PDMST::Fld::PDNAME()));
 }
 
 std::string PDSCHMAS::SMFRPDNAME() {
-    return rt::string_or_empty(tables::attached_field(PRODUCT, get(SCHMAS::Fld::SMFRPDCODE()), C_PDMST::Fld::PDNAME()));
+    return rt::string_or_empty(
+        tables::attached_field(PRODUCT, get(names::SCHMAS::Fld::SMFRPDCODE()), names::C_PDMST::Fld::PDNAME()));
 }
 
 std::string PDSCHMAS::SMPDPACKING() {
     rt::Ref<DBFSERVER> products = tables::attached(PRODUCT);
     if (!products) return std::string();
-    return rt::string_or_empty(
-        rt::send(*products, PRODUCT::Msg::GETPACKSIZE(), {Value(), Value(), get(SCHMAS::Fld::SMPDCODE())}));
+    return rt::string_or_empty(rt::send(*products, names::PRODUCT::Msg::GETPACKSIZE(),
+                                        {Value(), Value(), get(names::SCHMAS::Fld::SMPDCODE())}));
 }
 
 Value PDSCHMAS::PREINIT(rt::Args a) {

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "core/pdbfserver.h"
+#include "tables/kn-masters/scheme.names.h"
 
 class SCHMAS : public PDBFSERVER {
     RT_CLASS(SCHMAS)

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "core/dbfserver.h"
+#include "tables/kn-masters/series.names.h"
 
 class SERIES : public DBFSERVER {
     RT_CLASS(SERIES)

@@ -74,14 +74,14 @@ rt::Array STPART::FIELDDESC() {
 // A new transporter table takes every transporter the customers name, with
 // the station of the first customer naming it.
 Value TRANMAS::POSTCHANGENEWDBF(rt::Args) {
-    OPEN({TRANMAS::Tag::TR_NM()});
+    OPEN({names::TRANMAS::Tag::TR_NM()});
     if (!used()) return Value(true);
     if (rt::Ref<DBFSERVER> customers = core::open_table(names::tables_common::cls::CUSTOMER(), {.readonly = true})) {
         tables::each_record(*customers, [&] {
-            const Value name = customers->get(CUSTOMER::Fld::CUTRANS());
+            const Value name = customers->get(names::CUSTOMER::Fld::CUTRANS());
             if (name.is_empty() || seek(name, false) || !APPEND(Value())) return;
-            put(TRANMAS::Fld::TRANNAME(), name);
-            put(TRANMAS::Fld::TRANSTN(), customers->get(CUSTOMER::Fld::CUSTATION()));
+            put(names::TRANMAS::Fld::TRANNAME(), name);
+            put(names::TRANMAS::Fld::TRANSTN(), customers->get(names::CUSTOMER::Fld::CUSTATION()));
             COMMITANDUNLOCK();
         });
         customers->CLOSE();

@@ -6,6 +6,7 @@
 
 #include "core/dbfserver.h"
 #include "core/pdbfserver.h"
+#include "tables/kn-masters/transporter.names.h"
 
 class STPART : public PDBFSERVER {
     RT_CLASS(STPART)

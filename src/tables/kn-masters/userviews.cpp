@@ -27,17 +27,17 @@ namespace userviews_cpp {
 // and the USER fields they fill.
 using UserField = rt::NameConstant;
 constexpr std::pair<const char*, UserField> kTakenOver[] = {
-    {"URCD", USERSERVER::Fld::URCODE},         {"URNAME", USERSERVER::Fld::URNAME},
-    {"PASSWORD", USERSERVER::Fld::URPASSWORD}, {"ADDRESS1", USERSERVER::Fld::URADDRESS1},
-    {"ADDRESS2", USERSERVER::Fld::URADDRESS2}, {"STATION", USERSERVER::Fld::URSTATION},
-    {"PHONE", USERSERVER::Fld::URPHONE},       {"DESIG", USERSERVER::Fld::URDESIG},
-    {"URSSR", USERSERVER::Fld::URSSR},         {"URSUPER", USERSERVER::Fld::URSUPER},
+    {"URCD", names::USERSERVER::Fld::URCODE},         {"URNAME", names::USERSERVER::Fld::URNAME},
+    {"PASSWORD", names::USERSERVER::Fld::URPASSWORD}, {"ADDRESS1", names::USERSERVER::Fld::URADDRESS1},
+    {"ADDRESS2", names::USERSERVER::Fld::URADDRESS2}, {"STATION", names::USERSERVER::Fld::URSTATION},
+    {"PHONE", names::USERSERVER::Fld::URPHONE},       {"DESIG", names::USERSERVER::Fld::URDESIG},
+    {"URSSR", names::USERSERVER::Fld::URSSR},         {"URSUPER", names::USERSERVER::Fld::URSUPER},
 };
 
 // The principal's file "USER.DBF", the preferred-series entries on.
 Value preinit(rt::Object& o, rt::Args) {
     auto& users = dynamic_cast<USER&>(o);
-    users.SET_PCOMP(core::setting(GOKNCONST, KNCONSTCLASS::Msg::PCOMP()));
+    users.SET_PCOMP(core::setting(GOKNCONST, names::KNCONSTCLASS::Msg::PCOMP()));
     users.USEURSSR = true;
     users.CNAME = Value("USER.DBF");
     return users.USERSERVER::PREINIT({});
@@ -47,14 +47,14 @@ Value preinit(rt::Object& o, rt::Args) {
 // the table's own set-up (which names the same file).
 Value urfile_preinit(rt::Object& o, rt::Args) {
     auto& t = dynamic_cast<URFILE&>(o);
-    t.SET_PCOMP(core::setting(GOKNCONST, KNCONSTCLASS::Msg::PCOMP()));
+    t.SET_PCOMP(core::setting(GOKNCONST, names::KNCONSTCLASS::Msg::PCOMP()));
     t.CNAME = Value("URFILE.DBF");
     return t.URFILESERVER::PREINIT({});
 }
 
 Value urmenu_preinit(rt::Object& o, rt::Args) {
     auto& t = dynamic_cast<URMENU&>(o);
-    t.SET_PCOMP(core::setting(GOKNCONST, KNCONSTCLASS::Msg::PCOMP()));
+    t.SET_PCOMP(core::setting(GOKNCONST, names::KNCONSTCLASS::Msg::PCOMP()));
     t.CNAME = Value("URMENU.DBF");
     return t.URMENUSERVER::PREINIT({});
 }
@@ -64,14 +64,14 @@ Value urmenu_preinit(rt::Object& o, rt::Args) {
 // (passwords stay scrambled as they are).
 Value postchange(rt::Object& o, rt::Args) {
     auto& users = dynamic_cast<USER&>(o);
-    users.USERSERVER::OPEN({USERSERVER::Tag::UR_CD(), Value(), Value()});
+    users.USERSERVER::OPEN({names::USERSERVER::Tag::UR_CD(), Value(), Value()});
     if (!users.used()) return Value(true);
     const std::string old_file = DEFAULTDIR(Value("C_USER.DBF"));
     auto old_users = core::file_exists(old_file) ? core::make_table(::names::core::cls::DBFSERVER(), {.file = old_file})
                                                  : rt::Ref<DBFSERVER>();
     if (old_users && old_users->used()) {
         for (old_users->go_top(); !old_users->eof(); old_users->skip(1)) {
-            if (users.seek(old_users->get(PIHDRLP::Fld::URCD()), false)) continue;
+            if (users.seek(old_users->get(names::PIHDRLP::Fld::URCD()), false)) continue;
             if (!users.APPEND(Value())) continue;
             for (const auto& [from, to] : kTakenOver) users.put(to(), old_users->get(rt::Symbol(from)));
             users.COMMITANDUNLOCK();
@@ -88,12 +88,12 @@ namespace tables {
 
 void register_user_views() {
     auto& cls = const_cast<rt::Class&>(USER::static_class());
-    cls.add_method(PADBFSERVER::Msg::PREINIT(), userviews_cpp::preinit);
-    cls.add_method(DBFSERVER::Msg::POSTCHANGE(), userviews_cpp::postchange);
+    cls.add_method(names::PADBFSERVER::Msg::PREINIT(), userviews_cpp::preinit);
+    cls.add_method(names::DBFSERVER::Msg::POSTCHANGE(), userviews_cpp::postchange);
     const_cast<rt::Class&>(URFILE::static_class())
-        .add_method(PADBFSERVER::Msg::PREINIT(), userviews_cpp::urfile_preinit);
+        .add_method(names::PADBFSERVER::Msg::PREINIT(), userviews_cpp::urfile_preinit);
     const_cast<rt::Class&>(URMENU::static_class())
-        .add_method(PADBFSERVER::Msg::PREINIT(), userviews_cpp::urmenu_preinit);
+        .add_method(names::PADBFSERVER::Msg::PREINIT(), userviews_cpp::urmenu_preinit);
 }
 
 }  // namespace tables

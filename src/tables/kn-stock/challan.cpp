@@ -102,24 +102,26 @@ bool empty_text(DBFSERVER& s, rt::Symbol field) { return tables::trimmed(s, fiel
 // Every upgrade fills empty series and locations; the modify stamps when
 // the upgrade adds them.
 Value CHLNHDR::POSTCHANGE(rt::Args a) {
-    const std::string sub_series = tables::sys_text(SYSCONSTCLASS::Msg::DEFAULTSSR(), "A");
-    const std::string location = tables::sys_text(SYSCONSTCLASS::Msg::DEFLOCATION(), "01");
+    const std::string sub_series = tables::sys_text(names::SYSCONSTCLASS::Msg::DEFAULTSSR(), "A");
+    const std::string location = tables::sys_text(names::SYSCONSTCLASS::Msg::DEFLOCATION(), "01");
     tables::upgrade_step(*this, "Updating Challan Please Wait... ", 4, [&] {
         tables::replace_all(
-            *this, CHLNHDR::Fld::LHSERIES(), [&] { return Value(sub_series); },
-            [this] { return challan_cpp::empty_text(*this, CHLNHDR::Fld::LHSERIES()); });
+            *this, names::CHLNHDR::Fld::LHSERIES(), [&] { return Value(sub_series); },
+            [this] { return challan_cpp::empty_text(*this, names::CHLNHDR::Fld::LHSERIES()); });
         tables::replace_all(
-            *this, CHLNHDR::Fld::LHLOCCODE(), [&] { return Value(location); },
-            [this] { return challan_cpp::empty_text(*this, CHLNHDR::Fld::LHLOCCODE()); });
+            *this, names::CHLNHDR::Fld::LHLOCCODE(), [&] { return Value(location); },
+            [this] { return challan_cpp::empty_text(*this, names::CHLNHDR::Fld::LHLOCCODE()); });
     });
-    if (!tables::had_field(a[0], CHLNHDR::Fld::LHMODIFYDT()))
+    if (!tables::had_field(a[0], names::CHLNHDR::Fld::LHMODIFYDT()))
         tables::upgrade_step(*this, "Updating  modify date Please Wait....", 4, [&] {
-            tables::replace_all(*this, CHLNHDR::Fld::LHMODIFYDT(), [this] { return get(CHLNHDR::Fld::LHDATE()); });
+            tables::replace_all(*this, names::CHLNHDR::Fld::LHMODIFYDT(),
+                                [this] { return get(names::CHLNHDR::Fld::LHDATE()); });
         });
-    if (!tables::had_field(a[0], CHLNHDR::Fld::LHMODIFYTM())) {
+    if (!tables::had_field(a[0], names::CHLNHDR::Fld::LHMODIFYTM())) {
         const Value now(rt::time_of_day());
-        tables::upgrade_step(*this, "Updating  modify time Please Wait....", 4,
-                             [&] { tables::replace_all(*this, CHLNHDR::Fld::LHMODIFYTM(), [&] { return now; }); });
+        tables::upgrade_step(*this, "Updating  modify time Please Wait....", 4, [&] {
+            tables::replace_all(*this, names::CHLNHDR::Fld::LHMODIFYTM(), [&] { return now; });
+        });
     }
     return Value(true);
 }
@@ -128,12 +130,13 @@ rt::Array CHLNDTL::FIELDDESC() {
     return tables::fields_with_caption(CHLNDTL_decl::kFields, "LDPART", tables::remark_prompt());
 }
 
-std::string CHLNDTL::LDBOXLOOSEFLAG() { return tables::num(get(::CHLNDTL::Fld::LDBOXSIZE())) > 1 ? "*" : " "; }
+std::string CHLNDTL::LDBOXLOOSEFLAG() { return tables::num(get(::names::CHLNDTL::Fld::LDBOXSIZE())) > 1 ? "*" : " "; }
 std::string CHLNDTL::LDBOXLOOSECQTY() {
-    return tables::box_loose_qty(get(::CHLNDTL::Fld::LDQTY()), get(::CHLNDTL::Fld::LDBOXSIZE()), 0, 13);
+    return tables::box_loose_qty(get(::names::CHLNDTL::Fld::LDQTY()), get(::names::CHLNDTL::Fld::LDBOXSIZE()), 0, 13);
 }
 std::string CHLNDTL::LDBOXLOOSEFQTY() {
-    return tables::box_loose_qty(get(::CHLNDTL::Fld::LDFREEQTY()), get(::CHLNDTL::Fld::LDBOXSIZE()), 2, 13);
+    return tables::box_loose_qty(get(::names::CHLNDTL::Fld::LDFREEQTY()), get(::names::CHLNDTL::Fld::LDBOXSIZE()), 2,
+                                 13);
 }
 
 // The series letters and locations that the layout with the purchase
@@ -141,46 +144,47 @@ std::string CHLNDTL::LDBOXLOOSEFQTY() {
 // from its batch when the upgrade adds the location.
 Value CHLNDTL::POSTCHANGE(rt::Args a) {
     const Value& old = a[0];
-    const std::string sub_series = tables::sys_text(SYSCONSTCLASS::Msg::DEFAULTSSR(), "A");
-    if (!tables::had_field(old, ::CHLNDTL::Fld::LDPSERIES()) && tables::open_self_natural(*this)) {
-        const std::string location = tables::sys_text(SYSCONSTCLASS::Msg::DEFLOCATION(), "01");
+    const std::string sub_series = tables::sys_text(names::SYSCONSTCLASS::Msg::DEFAULTSSR(), "A");
+    if (!tables::had_field(old, ::names::CHLNDTL::Fld::LDPSERIES()) && tables::open_self_natural(*this)) {
+        const std::string location = tables::sys_text(names::SYSCONSTCLASS::Msg::DEFLOCATION(), "01");
         tables::send_status("Updating Challan dtl Please Wait... ", 4);
-        tables::replace_all(*this, ::CHLNDTL::Fld::LDSERIES(), [&] { return Value(sub_series); });
+        tables::replace_all(*this, ::names::CHLNDTL::Fld::LDSERIES(), [&] { return Value(sub_series); });
         tables::replace_all(
-            *this, ::CHLNDTL::Fld::LDPSERIES(), [] { return Value("P"); },
-            [this] { return tables::num(get(::CHLNDTL::Fld::LDPSEQNO())) != 0; });
+            *this, ::names::CHLNDTL::Fld::LDPSERIES(), [] { return Value("P"); },
+            [this] { return tables::num(get(::names::CHLNDTL::Fld::LDPSEQNO())) != 0; });
         tables::replace_all(
-            *this, ::CHLNDTL::Fld::LDOSSR(), [&] { return Value(sub_series); },
+            *this, ::names::CHLNDTL::Fld::LDOSSR(), [&] { return Value(sub_series); },
             [this] {
-                return challan_cpp::empty_text(*this, ::CHLNDTL::Fld::LDOSSR()) &&
-                       tables::num(get(::CHLNDTL::Fld::LDPOSEQNO())) != 0;
+                return challan_cpp::empty_text(*this, ::names::CHLNDTL::Fld::LDOSSR()) &&
+                       tables::num(get(::names::CHLNDTL::Fld::LDPOSEQNO())) != 0;
             });
         tables::replace_all(
-            *this, ::CHLNDTL::Fld::LDLOCCODE(), [&] { return Value(location); },
-            [this] { return challan_cpp::empty_text(*this, ::CHLNDTL::Fld::LDLOCCODE()); });
+            *this, ::names::CHLNDTL::Fld::LDLOCCODE(), [&] { return Value(location); },
+            [this] { return challan_cpp::empty_text(*this, ::names::CHLNDTL::Fld::LDLOCCODE()); });
         tables::close_self(*this);
     }
-    if (!tables::had_field(old, ::CHLNDTL::Fld::LDLOCCODE())) {
+    if (!tables::had_field(old, ::names::CHLNDTL::Fld::LDLOCCODE())) {
         rt::Ref<DBFSERVER> products =
-            core::open_table(names::tables_common::cls::PRODUCT(), {.order = PRODUCT::Tag::PD_CD()});
+            core::open_table(names::tables_common::cls::PRODUCT(), {.order = names::PRODUCT::Tag::PD_CD()});
         rt::Ref<DBFSERVER> batches =
-            core::open_table(names::tables_common::cls::BATCH(), {.order = BATCH::Tag::BH_PB()});
+            core::open_table(names::tables_common::cls::BATCH(), {.order = names::BATCH::Tag::BH_PB()});
         if (products && batches && tables::open_self_natural(*this)) {
             tables::each_record(*this, [&] {
-                tables::send_status(
-                    "Updating Challan No. " + rt::padl(tables::number_text(get(::CHLNDTL::Fld::LDSEQNO())), 6, '0'), 4);
-                const std::string code = tables::field_text(*this, ::CHLNDTL::Fld::LDPDCODE());
+                tables::send_status("Updating Challan No. " +
+                                        rt::padl(tables::number_text(get(::names::CHLNDTL::Fld::LDSEQNO())), 6, '0'),
+                                    4);
+                const std::string code = tables::field_text(*this, ::names::CHLNDTL::Fld::LDPDCODE());
                 products->seek(Value(code), false);
-                batches->seek(Value(tables::batch_key(code, get(::CHLNDTL::Fld::LDBHNO()))), false);
-                const double mrp = tables::num(batches->get(BATCH::Fld::BHMRP()));
-                const double batch_box = tables::num(batches->get(BATCH::Fld::BHBOXSIZE()));
-                const double line_box = tables::num(get(::CHLNDTL::Fld::LDBOXSIZE()));
+                batches->seek(Value(tables::batch_key(code, get(::names::CHLNDTL::Fld::LDBHNO()))), false);
+                const double mrp = tables::num(batches->get(names::BATCH::Fld::BHMRP()));
+                const double batch_box = tables::num(batches->get(names::BATCH::Fld::BHBOXSIZE()));
+                const double line_box = tables::num(get(::names::CHLNDTL::Fld::LDBOXSIZE()));
                 double value = mrp;
                 if (line_box > 1 && batch_box == 1)
-                    value = mrp * tables::num(products->get(PRODUCT::Fld::PDBOXSIZE()));
+                    value = mrp * tables::num(products->get(names::PRODUCT::Fld::PDBOXSIZE()));
                 else if (line_box == 1 && batch_box > 1)
                     value = mrp / batch_box;
-                put(::CHLNDTL::Fld::LDMRP(), Value(value));
+                put(::names::CHLNDTL::Fld::LDMRP(), Value(value));
             });
             tables::close_self(*this);
         }
@@ -202,28 +206,31 @@ Value CHLNDTLWINDOW_CHLNDTL::PREINIT(rt::Args a) {
 }
 
 std::string CHLNHDRBROWSERDETAIL_CHLNHDR::LHSPNAME() {
-    return rt::string_or_empty(tables::attached_field(SUPTBL, get(CHLNHDR::Fld::LHSPCD()), SUPPLIER::Fld::SUNAME()));
+    return rt::string_or_empty(
+        tables::attached_field(SUPTBL, get(names::CHLNHDR::Fld::LHSPCD()), names::SUPPLIER::Fld::SUNAME()));
 }
 
 std::string CHLNHDRBROWSERDETAIL_CHLNHDR::LHSTATION() {
-    return rt::string_or_empty(tables::attached_field(SUPTBL, get(CHLNHDR::Fld::LHSPCD()), SUPPLIER::Fld::SUSTATION()));
+    return rt::string_or_empty(
+        tables::attached_field(SUPTBL, get(names::CHLNHDR::Fld::LHSPCD()), names::SUPPLIER::Fld::SUSTATION()));
 }
 
 std::string CHLNHDRBROWSERDETAIL_CHLNHDR::LHLOCATION() {
     return rt::string_or_empty(
-        tables::attached_field(LOCTBL, get(CHLNHDR::Fld::LHLOCCODE()), LOCATION::Fld::LOCNAME()));
+        tables::attached_field(LOCTBL, get(names::CHLNHDR::Fld::LHLOCCODE()), names::LOCATION::Fld::LOCNAME()));
 }
 
 Value CHLNDTLWINDOW_CHLNDTL::LDPDNAME() {
     core::TableOf<PRODUCT>* products = tables::table_of(PRODTBL);
-    return products ? products->get(PRODUCT::Fld::PDNAME()) : Value();
+    return products ? products->get(names::PRODUCT::Fld::PDNAME()) : Value();
 }
 
 std::string CHLNDTLWINDOW_CHLNDTL::LDPDPACKING() {
     rt::Ref<DBFSERVER> products = tables::attached(PRODTBL);
     if (!products) return std::string();
-    return rt::string_or_empty(rt::send(*products, PRODUCT::Msg::GETPACKSIZE(),
-                                        {Value(), get(::CHLNDTL::Fld::LDBOXSIZE()), get(::CHLNDTL::Fld::LDPDCODE())}));
+    return rt::string_or_empty(
+        rt::send(*products, names::PRODUCT::Msg::GETPACKSIZE(),
+                 {Value(), get(::names::CHLNDTL::Fld::LDBOXSIZE()), get(::names::CHLNDTL::Fld::LDPDCODE())}));
 }
 
 Value CHLNDTLWINDOW_CHLNDTL::batch_field(rt::Symbol field) {
@@ -231,11 +238,11 @@ Value CHLNDTLWINDOW_CHLNDTL::batch_field(rt::Symbol field) {
     return batches ? batches->get(field) : Value();
 }
 
-Value CHLNDTLWINDOW_CHLNDTL::EXPDATE() { return batch_field(BATCH::Fld::BHEXPIRY()); }
-Value CHLNDTLWINDOW_CHLNDTL::MFGDATE() { return batch_field(BATCH::Fld::BHMFG()); }
-Value CHLNDTLWINDOW_CHLNDTL::MRP() { return batch_field(BATCH::Fld::BHMRP()); }
-Value CHLNDTLWINDOW_CHLNDTL::PPRICE() { return batch_field(BATCH::Fld::BHPPRICE()); }
-Value CHLNDTLWINDOW_CHLNDTL::SPRICE() { return batch_field(BATCH::Fld::BHSPRICE()); }
+Value CHLNDTLWINDOW_CHLNDTL::EXPDATE() { return batch_field(names::BATCH::Fld::BHEXPIRY()); }
+Value CHLNDTLWINDOW_CHLNDTL::MFGDATE() { return batch_field(names::BATCH::Fld::BHMFG()); }
+Value CHLNDTLWINDOW_CHLNDTL::MRP() { return batch_field(names::BATCH::Fld::BHMRP()); }
+Value CHLNDTLWINDOW_CHLNDTL::PPRICE() { return batch_field(names::BATCH::Fld::BHPPRICE()); }
+Value CHLNDTLWINDOW_CHLNDTL::SPRICE() { return batch_field(names::BATCH::Fld::BHSPRICE()); }
 
 const rt::Class& CHLNHDR::static_class() {
     static const rt::Class& c = core::table_class<CHLNHDR>("CHLNHDR", PDBFSERVER::static_class(), CHLNHDR_decl::kTable)

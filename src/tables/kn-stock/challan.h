@@ -6,6 +6,7 @@
 #include <string>
 
 #include "core/pdbfserver.h"
+#include "tables/kn-stock/challan.names.h"
 
 class CHLNHDR : public PDBFSERVER {
     RT_CLASS(CHLNHDR)

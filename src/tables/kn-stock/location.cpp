@@ -31,9 +31,11 @@ using rt::Value;
 
 namespace kn_location {
 
-std::string stkloc_pd(DBFSERVER&) { return "LCPDCODE+" + tables::batch_key_part(STKLOC::Fld::LCBHNO()); }
-std::string stkloc_lc(DBFSERVER&) { return "LCLOCCODE+LCPDCODE+" + tables::batch_key_part(STKLOC::Fld::LCBHNO()); }
-std::string sttfdtl_pb(DBFSERVER&) { return "STKPDCODE+" + tables::batch_key_part(STTFDTL::Fld::STKBHNO()); }
+std::string stkloc_pd(DBFSERVER&) { return "LCPDCODE+" + tables::batch_key_part(names::STKLOC::Fld::LCBHNO()); }
+std::string stkloc_lc(DBFSERVER&) {
+    return "LCLOCCODE+LCPDCODE+" + tables::batch_key_part(names::STKLOC::Fld::LCBHNO());
+}
+std::string sttfdtl_pb(DBFSERVER&) { return "STKPDCODE+" + tables::batch_key_part(names::STTFDTL::Fld::STKBHNO()); }
 
 }  // namespace kn_location
 
@@ -122,27 +124,27 @@ constexpr core::TableDecl kTable{kFields, kIndexes};
 
 std::string STTFHDR::LOCNAME() {
     return rt::string_or_empty(
-        tables::attached_field(OLOCATION, get(STTFHDR::Fld::TOLOCCODE()), LOCATION::Fld::LOCNAME()));
+        tables::attached_field(OLOCATION, get(names::STTFHDR::Fld::TOLOCCODE()), names::LOCATION::Fld::LOCNAME()));
 }
 
 std::string STTFDTL::LOCNAME() {
     return rt::string_or_empty(
-        tables::attached_field(OLOCATION, get(STTFDTL::Fld::STKLOCCODE()), LOCATION::Fld::LOCNAME()));
+        tables::attached_field(OLOCATION, get(names::STTFDTL::Fld::STKLOCCODE()), names::LOCATION::Fld::LOCNAME()));
 }
 
 std::string STTFDTL::STKPRODNAME() {
     return rt::string_or_empty(
-        tables::attached_field(OPRODUCT, get(STTFDTL::Fld::STKPDCODE()), C_PDMST::Fld::PDNAME()));
+        tables::attached_field(OPRODUCT, get(names::STTFDTL::Fld::STKPDCODE()), names::C_PDMST::Fld::PDNAME()));
 }
 
 Value STTFDTL::STKPACKING() {
     core::TableOf<PRODUCT>* p = tables::attached(OPRODUCT).get();
     if (!p) return Value("");
-    p->seek(get(STTFDTL::Fld::STKPDCODE()), false);
+    p->seek(get(names::STTFDTL::Fld::STKPDCODE()), false);
     std::optional<Value> text =
-        rt::try_send(OPRODUCT, PRODUCT::Msg::GETPACKSIZE(),
-                     {Value(), get(STTFDTL::Fld::STKBOXSIZE()), get(STTFDTL::Fld::STKPDCODE())});
-    return text ? *text : p->get(PRODUCT::Fld::PDPACKING());
+        rt::try_send(OPRODUCT, names::PRODUCT::Msg::GETPACKSIZE(),
+                     {Value(), get(names::STTFDTL::Fld::STKBOXSIZE()), get(names::STTFDTL::Fld::STKPDCODE())});
+    return text ? *text : p->get(names::PRODUCT::Fld::PDPACKING());
 }
 
 namespace kn_location {
@@ -155,28 +157,29 @@ bool add_to_location(DBFSERVER& rows, core::TableOf<BATCH>* batches, const std::
     const std::string product = rt::padr(rt::string_or_empty(code), 12);
     if (rows.seek(Value(location + tables::batch_key(product, batch_no)), false)) {
         if (!rows.RECLOCK(Value())) return false;
-        rows.put(STKLOC::Fld::CURQTY(), Value(tables::num(rows.get(STKLOC::Fld::CURQTY())) + qty));
+        rows.put(names::STKLOC::Fld::CURQTY(), Value(tables::num(rows.get(names::STKLOC::Fld::CURQTY())) + qty));
         return rows.COMMITANDUNLOCK();
     }
     if (no_new_row || (qty == 0 && op_free == 0 && cur_free == 0)) return true;
     auto* batch_table = dynamic_cast<BATCH*>(batches);
     const bool batch_found = batch_table && batch_table->SEEKBATCH(Value(product), batch_no, Value());
     if (!rows.APPEND(Value())) return false;
-    rows.put(STKLOC::Fld::LCLOCCODE(), Value(location));
-    rows.put(STKLOC::Fld::LCPDCODE(), code);
-    rows.put(STKLOC::Fld::LCBHNO(), batch_no);
+    rows.put(names::STKLOC::Fld::LCLOCCODE(), Value(location));
+    rows.put(names::STKLOC::Fld::LCPDCODE(), code);
+    rows.put(names::STKLOC::Fld::LCBHNO(), batch_no);
     if (batch_found) {
-        const Value box = batches->get(BATCH::Fld::BHBOXSIZE());
-        rows.put(STKLOC::Fld::LCBBOXSIZE(), box);
+        const Value box = batches->get(names::BATCH::Fld::BHBOXSIZE());
+        rows.put(names::STKLOC::Fld::LCBBOXSIZE(), box);
         rows.put(
-            STKLOC::Fld::LCBHMRP(),
-            Value(tables::num(box) == 0 ? 0.0 : tables::num(batches->get(BATCH::Fld::BHMRP())) / tables::num(box)));
-        rows.put(STKLOC::Fld::LCBHEXPIRY(), batches->get(BATCH::Fld::BHEXPIRY()));
+            names::STKLOC::Fld::LCBHMRP(),
+            Value(tables::num(box) == 0 ? 0.0
+                                        : tables::num(batches->get(names::BATCH::Fld::BHMRP())) / tables::num(box)));
+        rows.put(names::STKLOC::Fld::LCBHEXPIRY(), batches->get(names::BATCH::Fld::BHEXPIRY()));
     }
-    rows.put(STKLOC::Fld::CURQTY(), Value(qty));
-    rows.put(STKLOC::Fld::CURQTY2(), Value(0));
-    rows.put(STKLOC::Fld::OPFRQTY(), Value(op_free));
-    rows.put(STKLOC::Fld::CURFRQTY(), Value(cur_free));
+    rows.put(names::STKLOC::Fld::CURQTY(), Value(qty));
+    rows.put(names::STKLOC::Fld::CURQTY2(), Value(0));
+    rows.put(names::STKLOC::Fld::OPFRQTY(), Value(op_free));
+    rows.put(names::STKLOC::Fld::CURFRQTY(), Value(cur_free));
     return rows.COMMITANDUNLOCK();
 }
 
@@ -189,16 +192,16 @@ namespace tables {
 // current free qty): only while stock is kept per location. The tables not
 // passed are opened for the call and closed after it.
 bool UPDSTKLOCWISE(rt::Args a) {
-    if (!sys_flag(SYSCONSTCLASS::Msg::MULTIGODOWN())) return true;
+    if (!sys_flag(names::SYSCONSTCLASS::Msg::MULTIGODOWN())) return true;
     rt::Ref<DBFSERVER> own_rows, own_batches;
     DBFSERVER* rows = table_of(a[5]);
     DBFSERVER* batches = table_of(a[6]);
     if (!rows) {
-        own_rows = open_checked(names::tables_kn_stock::cls::STKLOC(), STKLOC::Tag::STK_LC());
+        own_rows = open_checked(names::tables_kn_stock::cls::STKLOC(), names::STKLOC::Tag::STK_LC());
         rows = own_rows.get();
     }
     if (!batches) {
-        own_batches = open_checked(names::tables_common::cls::BATCH(), BATCH::Tag::BH_PB(), true);
+        own_batches = open_checked(names::tables_common::cls::BATCH(), names::BATCH::Tag::BH_PB(), true);
         batches = own_batches.get();
     }
     bool ok = rows != nullptr;

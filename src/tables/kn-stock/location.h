@@ -9,6 +9,7 @@
 
 #include "core/dbfserver.h"
 #include "core/pdbfserver.h"
+#include "tables/kn-stock/location.names.h"
 
 class LOCATION : public DBFSERVER {
     RT_CLASS(LOCATION)

@@ -21,6 +21,7 @@
 #include "platform/runtime/transform.h"
 #include "settings/knconst.names.h"
 #include "settings/sysconst.names.h"
+#include "tables/accounts/chart.h"
 #include "tables/accounts/chart.names.h"
 #include "tables/accounts/places.names.h"
 #include "tables/common/batch.names.h"
@@ -188,45 +189,46 @@ std::vector<Value> with_order(rt::Args a, size_t at, Value (*translate)(const Va
 // layout lacked.
 Value CRDRHDRSERVER::POSTCHANGE(rt::Args a) {
     const Value& old = a[0];
-    const std::string sub_series = tables::sys_text(SYSCONSTCLASS::Msg::DEFAULTSSR(), "A");
-    if (!tables::had_field(old, ::CR2HDR::Fld::CHLOCCODE())) {
-        const std::string location = tables::sys_text(SYSCONSTCLASS::Msg::DEFLOCATION(), "01");
+    const std::string sub_series = tables::sys_text(names::SYSCONSTCLASS::Msg::DEFAULTSSR(), "A");
+    if (!tables::had_field(old, ::names::CR2HDR::Fld::CHLOCCODE())) {
+        const std::string location = tables::sys_text(names::SYSCONSTCLASS::Msg::DEFLOCATION(), "01");
         tables::upgrade_step(*this, "Updating Cr/Dr Note Please Wait..", 4, [&] {
             tables::replace_all(
-                *this, ::CRDRHDRSERVER::Fld::CHLOCCODE(), [&] { return Value(location); },
-                [this] { return tables::trimmed(*this, ::CRDRHDRSERVER::Fld::CHLOCCODE()).empty(); });
+                *this, ::names::CRDRHDRSERVER::Fld::CHLOCCODE(), [&] { return Value(location); },
+                [this] { return tables::trimmed(*this, ::names::CRDRHDRSERVER::Fld::CHLOCCODE()).empty(); });
         });
     }
-    if (!tables::had_field(old, ::CR2HDR::Fld::CHPHSSR())) {
+    if (!tables::had_field(old, ::names::CR2HDR::Fld::CHPHSSR())) {
         tables::upgrade_step(*this, "Updating Cr/Dr Note Please Wait..", 4, [&] {
             for (auto [series, ssr] : {std::pair{"c", "C"}, std::pair{"s", "S"}, std::pair{"a", "A"},
                                        std::pair{"u", "O"}, std::pair{"p", "P"}, std::pair{"i", "I"}})
-                notes_cpp::by_series(*this, ::CRDRHDRSERVER::Fld::CHSERIES(), series, ::CR2HDR::Fld::CHSSR(),
-                                     Value(ssr));
+                notes_cpp::by_series(*this, ::names::CRDRHDRSERVER::Fld::CHSERIES(), series,
+                                     ::names::CR2HDR::Fld::CHSSR(), Value(ssr));
             tables::replace_all(
-                *this, ::CRDRHDRSERVER::Fld::CHSSR(), [&] { return Value(sub_series); },
+                *this, ::names::CRDRHDRSERVER::Fld::CHSSR(), [&] { return Value(sub_series); },
                 [this] {
-                    const std::string s = tables::field_text(*this, ::CRDRHDRSERVER::Fld::CHSERIES());
+                    const std::string s = tables::field_text(*this, ::names::CRDRHDRSERVER::Fld::CHSERIES());
                     return (s == "o" || s == "m" || s == "t") &&
-                           tables::trimmed(*this, ::CRDRHDRSERVER::Fld::CHSSR()).empty();
+                           tables::trimmed(*this, ::names::CRDRHDRSERVER::Fld::CHSSR()).empty();
                 });
             tables::replace_all(
-                *this, ::CRDRHDRSERVER::Fld::CHSICMSERI(), [this] { return get(::CRDRHDRSERVER::Fld::CHSICMSR()); },
-                [this] { return tables::num(get(::CRDRHDRSERVER::Fld::CHSICMNO())) != 0; });
+                *this, ::names::CRDRHDRSERVER::Fld::CHSICMSERI(),
+                [this] { return get(::names::CRDRHDRSERVER::Fld::CHSICMSR()); },
+                [this] { return tables::num(get(::names::CRDRHDRSERVER::Fld::CHSICMNO())) != 0; });
             tables::replace_all(
-                *this, ::CRDRHDRSERVER::Fld::CHPHSSR(), [] { return Value("P"); },
-                [this] { return tables::num(get(::CRDRHDRSERVER::Fld::CHPHSEQNO())) != 0; });
+                *this, ::names::CRDRHDRSERVER::Fld::CHPHSSR(), [] { return Value("P"); },
+                [this] { return tables::num(get(::names::CRDRHDRSERVER::Fld::CHPHSEQNO())) != 0; });
         });
     }
-    if (!tables::had_field(old, ::CR2HDR::Fld::CHMODIFYDT()))
+    if (!tables::had_field(old, ::names::CR2HDR::Fld::CHMODIFYDT()))
         tables::upgrade_step(*this, "Updating  modify date Please Wait....", 4, [&] {
-            tables::replace_all(*this, ::CRDRHDRSERVER::Fld::CHMODIFYDT(),
-                                [this] { return get(::CRDRHDRSERVER::Fld::CHDATE()); });
+            tables::replace_all(*this, ::names::CRDRHDRSERVER::Fld::CHMODIFYDT(),
+                                [this] { return get(::names::CRDRHDRSERVER::Fld::CHDATE()); });
         });
-    if (!tables::had_field(old, ::CR2HDR::Fld::CHMODIFYTM())) {
+    if (!tables::had_field(old, ::names::CR2HDR::Fld::CHMODIFYTM())) {
         const Value now(rt::time_of_day());
         tables::upgrade_step(*this, "Updating  modify time Please Wait....", 4, [&] {
-            tables::replace_all(*this, ::CRDRHDRSERVER::Fld::CHMODIFYTM(), [&] { return now; });
+            tables::replace_all(*this, ::names::CRDRHDRSERVER::Fld::CHMODIFYTM(), [&] { return now; });
         });
     }
     return Value(true);
@@ -384,7 +386,7 @@ namespace notes_cpp {
 // amount and price with three decimals when purchase rates have three.
 rt::Array line_fields(std::span<const core::FieldDecl> rows) {
     rt::Array out = tables::fields_with_caption(rows, "CDPART", tables::remark_prompt());
-    if (tables::global_int(GLOBALCONSTCLASS::Msg::PR3DECIMAL(), 2) == 2) return out;
+    if (tables::global_int(names::GLOBALCONSTCLASS::Msg::PR3DECIMAL(), 2) == 2) return out;
     for (const Value& r : out) {
         rt::Array row = r.array_value();
         const std::string name = rt::string_or_name(row.get(2));
@@ -397,72 +399,75 @@ rt::Array line_fields(std::span<const core::FieldDecl> rows) {
 }  // namespace notes_cpp
 
 std::string CRDRDTLSERVER::CDBOXLOOSEFLAG() {
-    return tables::num(get(::CRDRDTLSERVER::Fld::CDBOXSIZE())) > 1 ? "*" : " ";
+    return tables::num(get(::names::CRDRDTLSERVER::Fld::CDBOXSIZE())) > 1 ? "*" : " ";
 }
 std::string CRDRDTLSERVER::CDBOXLOOSEQTY() {
-    return tables::box_loose_qty(get(::CRDRDTLSERVER::Fld::CDQTY()), get(::CRDRDTLSERVER::Fld::CDBOXSIZE()), 2, 15);
+    return tables::box_loose_qty(get(::names::CRDRDTLSERVER::Fld::CDQTY()),
+                                 get(::names::CRDRDTLSERVER::Fld::CDBOXSIZE()), 2, 15);
 }
 std::string CRDRDTLSERVER::CDSCHEME() {
-    return rt::str(get(::CRDRDTLSERVER::Fld::CDBASEQTY()), 4) + "+" +
-           rt::alltrim(rt::str(get(::CRDRDTLSERVER::Fld::CDFREEQTY()), 3));
+    return rt::str(get(::names::CRDRDTLSERVER::Fld::CDBASEQTY()), 4) + "+" +
+           rt::alltrim(rt::str(get(::names::CRDRDTLSERVER::Fld::CDFREEQTY()), 3));
 }
 Value CRDRDTLSERVER::PRODUCTCODE() {
-    const std::string type = tables::field_text(*this, ::CRDRDTLSERVER::Fld::CDTYPE());
+    const std::string type = tables::field_text(*this, ::names::CRDRDTLSERVER::Fld::CDTYPE());
     const bool money = !type.empty() && std::string("CD").find(type) != std::string::npos;
-    return money ? get(::CRDRDTLSERVER::Fld::CDPOSTAC()) : get(::CRDRDTLSERVER::Fld::CDPDCODE());
+    return money ? get(::names::CRDRDTLSERVER::Fld::CDPOSTAC()) : get(::names::CRDRDTLSERVER::Fld::CDPDCODE());
 }
 rt::Array CRDRDTLSERVER::CDPRICEDETAIL() {
-    return rt::Array{get(::CRDRDTLSERVER::Fld::CDPRICE()), get(::CRDRDTLSERVER::Fld::CDBOXSIZE())};
+    return rt::Array{get(::names::CRDRDTLSERVER::Fld::CDPRICE()), get(::names::CRDRDTLSERVER::Fld::CDBOXSIZE())};
 }
-double CRDRDTLSERVER::CDABSAMOUNT() { return std::fabs(tables::num(get(::CRDRDTLSERVER::Fld::CDAMOUNT()))); }
+double CRDRDTLSERVER::CDABSAMOUNT() { return std::fabs(tables::num(get(::names::CRDRDTLSERVER::Fld::CDAMOUNT()))); }
 
 // The location, the sub-series letters and the lot numbers an older
 // layout lacked; the customer-note table also numbers the batches' lots.
 void CRDRDTLSERVER::upgrade(const Value& old, bool customer_notes) {
-    const std::string sub_series = tables::sys_text(SYSCONSTCLASS::Msg::DEFAULTSSR(), "A");
-    const bool agent = tables::kn_flag(KNCONSTCLASS::Msg::YOMFLAG());
-    if (!tables::had_field(old, ::CR2DTL::Fld::CDLOCCODE())) {
-        const std::string location = tables::sys_text(SYSCONSTCLASS::Msg::DEFLOCATION(), "01");
+    const std::string sub_series = tables::sys_text(names::SYSCONSTCLASS::Msg::DEFAULTSSR(), "A");
+    const bool agent = tables::kn_flag(names::KNCONSTCLASS::Msg::YOMFLAG());
+    if (!tables::had_field(old, ::names::CR2DTL::Fld::CDLOCCODE())) {
+        const std::string location = tables::sys_text(names::SYSCONSTCLASS::Msg::DEFLOCATION(), "01");
         tables::upgrade_step(*this, customer_notes ? "Updating Cr/Dr Note Please Wait.." : nullptr, 4, [&] {
             tables::replace_all(
-                *this, ::CRDRDTLSERVER::Fld::CDLOCCODE(), [&] { return Value(location); },
-                [this] { return tables::trimmed(*this, ::CRDRDTLSERVER::Fld::CDLOCCODE()).empty(); });
+                *this, ::names::CRDRDTLSERVER::Fld::CDLOCCODE(), [&] { return Value(location); },
+                [this] { return tables::trimmed(*this, ::names::CRDRDTLSERVER::Fld::CDLOCCODE()).empty(); });
         });
     }
-    if (!tables::had_field(old, ::CR2DTL::Fld::CDPHSSR())) {
+    if (!tables::had_field(old, ::names::CR2DTL::Fld::CDPHSSR())) {
         tables::upgrade_step(*this, "Updating Cr/Dr Note Please Wait..", 4, [&] {
             for (auto [series, ssr] :
                  {std::pair{"c", "C"}, std::pair{"s", "S"}, std::pair{"a", "A"}, std::pair{"u", "O"}})
-                notes_cpp::by_series(*this, ::CRDRDTLSERVER::Fld::CDSERIES(), series, ::CR2DTL::Fld::CDSSR(),
-                                     Value(agent ? sub_series : ssr));
+                notes_cpp::by_series(*this, ::names::CRDRDTLSERVER::Fld::CDSERIES(), series,
+                                     ::names::CR2DTL::Fld::CDSSR(), Value(agent ? sub_series : ssr));
             tables::replace_all(
-                *this, ::CRDRDTLSERVER::Fld::CDSICMSERI(),
-                [&] { return agent ? Value(sub_series) : get(::CRDRDTLSERVER::Fld::CDSICMSR()); },
-                [this] { return tables::num(get(::CRDRDTLSERVER::Fld::CDSICMNO())) != 0; });
-            notes_cpp::by_series(*this, ::CRDRDTLSERVER::Fld::CDSERIES(), "p", ::CR2DTL::Fld::CDSSR(), Value("P"));
-            notes_cpp::by_series(*this, ::CRDRDTLSERVER::Fld::CDSERIES(), "i", ::CR2DTL::Fld::CDSSR(), Value("I"));
+                *this, ::names::CRDRDTLSERVER::Fld::CDSICMSERI(),
+                [&] { return agent ? Value(sub_series) : get(::names::CRDRDTLSERVER::Fld::CDSICMSR()); },
+                [this] { return tables::num(get(::names::CRDRDTLSERVER::Fld::CDSICMNO())) != 0; });
+            notes_cpp::by_series(*this, ::names::CRDRDTLSERVER::Fld::CDSERIES(), "p", ::names::CR2DTL::Fld::CDSSR(),
+                                 Value("P"));
+            notes_cpp::by_series(*this, ::names::CRDRDTLSERVER::Fld::CDSERIES(), "i", ::names::CR2DTL::Fld::CDSSR(),
+                                 Value("I"));
             tables::replace_all(
-                *this, ::CRDRDTLSERVER::Fld::CDSSR(), [&] { return Value(sub_series); },
+                *this, ::names::CRDRDTLSERVER::Fld::CDSSR(), [&] { return Value(sub_series); },
                 [this] {
-                    const std::string s = tables::field_text(*this, ::CRDRDTLSERVER::Fld::CDSERIES());
+                    const std::string s = tables::field_text(*this, ::names::CRDRDTLSERVER::Fld::CDSERIES());
                     return (s == "o" || s == "m" || s == "t") &&
-                           tables::trimmed(*this, ::CRDRDTLSERVER::Fld::CDSSR()).empty();
+                           tables::trimmed(*this, ::names::CRDRDTLSERVER::Fld::CDSSR()).empty();
                 });
             tables::replace_all(
-                *this, ::CRDRDTLSERVER::Fld::CDPHSSR(), [&] { return Value(sub_series); },
-                [this] { return tables::num(get(::CRDRDTLSERVER::Fld::CDPHSEQNO())) != 0; });
+                *this, ::names::CRDRDTLSERVER::Fld::CDPHSSR(), [&] { return Value(sub_series); },
+                [this] { return tables::num(get(::names::CRDRDTLSERVER::Fld::CDPHSEQNO())) != 0; });
         });
     }
-    if (!tables::had_field(old, ::CR2DTL::Fld::CDLOTNO())) {
+    if (!tables::had_field(old, ::names::CR2DTL::Fld::CDLOTNO())) {
         rt::Ref<DBFSERVER> batches =
-            core::open_table(::names::tables_common::cls::BATCH(), {.order = BATCH::Tag::BH_PB()});
+            core::open_table(::names::tables_common::cls::BATCH(), {.order = names::BATCH::Tag::BH_PB()});
         if (tables::open_self_natural(*this)) {
             if (batches && customer_notes) {
-                double lot = tables::num(core::setting(GOSYSCONST, SYSCONSTCLASS::Msg::FIRSTLOTNO()));
+                double lot = tables::num(core::setting(GOSYSCONST, names::SYSCONSTCLASS::Msg::FIRSTLOTNO()));
                 tables::each_record(*batches, [&] {
                     tables::send_status("Update Lot No. In Batch ", 4);
                     if (!batches->RECLOCK(Value())) return;
-                    batches->put(BATCH::Fld::LOTNO(), Value(lot));
+                    batches->put(names::BATCH::Fld::LOTNO(), Value(lot));
                     batches->COMMITANDUNLOCK();
                     lot += 1;
                 });
@@ -471,10 +476,11 @@ void CRDRDTLSERVER::upgrade(const Value& old, bool customer_notes) {
                 tables::send_status(customer_notes ? "Update Lot No. In CrdrNote  " : "Update Lot No. In CrdrNote1  ",
                                     4);
                 if (!batches) return;
-                batches->seek(Value(tables::batch_key(tables::field_text(*this, ::CRDRDTLSERVER::Fld::CDPDCODE()),
-                                                      get(::CRDRDTLSERVER::Fld::CDBHNO()))),
-                              false);
-                put(::CRDRDTLSERVER::Fld::CDLOTNO(), batches->get(BATCH::Fld::LOTNO()));
+                batches->seek(
+                    Value(tables::batch_key(tables::field_text(*this, ::names::CRDRDTLSERVER::Fld::CDPDCODE()),
+                                            get(::names::CRDRDTLSERVER::Fld::CDBHNO()))),
+                    false);
+                put(::names::CRDRDTLSERVER::Fld::CDLOTNO(), batches->get(names::BATCH::Fld::LOTNO()));
             });
             tables::send_status("", 4);
             tables::close_self(*this);
@@ -522,36 +528,36 @@ bool CR2DTL::SETORDER(const Value& order, const Value& index_file) {
 // ---- Look-ups, amounts and the expired stock ------------------------------------------------
 
 Value CRDRHDRSERVER::party_field(rt::Symbol supplier_field, rt::Symbol customer_field) {
-    return LCR2HDR ? tables::attached_field(SUPTBL, get(::CRDRHDRSERVER::Fld::CHSTOCKIST()), supplier_field)
-                   : tables::attached_field(CUSTTBL, get(::CRDRHDRSERVER::Fld::CHSTOCKIST()), customer_field);
+    return LCR2HDR ? tables::attached_field(SUPTBL, get(::names::CRDRHDRSERVER::Fld::CHSTOCKIST()), supplier_field)
+                   : tables::attached_field(CUSTTBL, get(::names::CRDRHDRSERVER::Fld::CHSTOCKIST()), customer_field);
 }
 
 std::string CRDRHDRSERVER::CHCUSTNAME() {
-    return rt::string_or_empty(party_field(SUPPLIER::Fld::SUNAME(), CUSTOMER::Fld::CUNAME()));
+    return rt::string_or_empty(party_field(names::SUPPLIER::Fld::SUNAME(), names::CUSTOMER::Fld::CUNAME()));
 }
 
 std::string CRDRHDRSERVER::CHSTATION() {
-    return rt::string_or_empty(party_field(SUPPLIER::Fld::SUSTATION(), CUSTOMER::Fld::CUSTATION()));
+    return rt::string_or_empty(party_field(names::SUPPLIER::Fld::SUSTATION(), names::CUSTOMER::Fld::CUSTATION()));
 }
 
 std::string CRDRHDRSERVER::CHLOCATION() {
     return rt::string_or_empty(
-        tables::attached_field(LOCTBL, get(::CRDRHDRSERVER::Fld::CHLOCCODE()), LOCATION::Fld::LOCNAME()));
+        tables::attached_field(LOCTBL, get(::names::CRDRHDRSERVER::Fld::CHLOCCODE()), names::LOCATION::Fld::LOCNAME()));
 }
 
 namespace notes_cpp {
 
 // A money line ("C" or "D", as stored) carries an account, not a product.
 bool money_line(DBFSERVER& s) {
-    const std::string type = tables::field_text(s, ::CRDRDTLSERVER::Fld::CDTYPE());
+    const std::string type = tables::field_text(s, ::names::CRDRDTLSERVER::Fld::CDTYPE());
     return type.size() == 1 && (type == "C" || type == "D");
 }
 
 // The line's amount with its sign: replacements ("M" issued, "T" received)
 // count against the others.
 double signed_amount(DBFSERVER& s) {
-    const double amount = std::fabs(tables::num(s.get(::CRDRDTLSERVER::Fld::CDAMOUNT())));
-    const std::string type = tables::field_text(s, ::CRDRDTLSERVER::Fld::CDTYPE());
+    const double amount = std::fabs(tables::num(s.get(::names::CRDRDTLSERVER::Fld::CDAMOUNT())));
+    const std::string type = tables::field_text(s, ::names::CRDRDTLSERVER::Fld::CDTYPE());
     return type == "M" || type == "T" ? -amount : amount;
 }
 
@@ -561,29 +567,30 @@ std::string padded_number(const Value& number, int width) { return rt::padl(tabl
 
 std::string CRDRDTLSERVER::CDPDACNAME() {
     if (notes_cpp::money_line(*this))
-        return rt::string_or_empty(
-            tables::attached_field(ACCOUNT, get(::CRDRDTLSERVER::Fld::CDPOSTAC()), ACCOUNT::Fld::ACNAME()));
+        return rt::string_or_empty(tables::attached_field(ACCOUNT, get(::names::CRDRDTLSERVER::Fld::CDPOSTAC()),
+                                                          names::ACCOUNT::Fld::ACNAME()));
     return rt::string_or_empty(
-        tables::attached_field(PRODTBL, get(::CRDRDTLSERVER::Fld::CDPDCODE()), C_PDMST::Fld::PDNAME()));
+        tables::attached_field(PRODTBL, get(::names::CRDRDTLSERVER::Fld::CDPDCODE()), names::C_PDMST::Fld::PDNAME()));
 }
 
 std::string CRDRDTLSERVER::CDPDPACKSTATION() {
     if (notes_cpp::money_line(*this))
-        return rt::string_or_empty(
-            tables::attached_field(ACCOUNT, get(::CRDRDTLSERVER::Fld::CDPOSTAC()), ACADDRES::Fld::ACSTATION()));
+        return rt::string_or_empty(tables::attached_field(ACCOUNT, get(::names::CRDRDTLSERVER::Fld::CDPOSTAC()),
+                                                          names::ACADDRES::Fld::ACSTATION()));
     rt::Ref<DBFSERVER> products = tables::attached(PRODTBL);
     if (!products) return std::string();
-    return rt::string_or_empty(
-        rt::send(*products, PRODUCT::Msg::GETPACKSIZE(),
-                 {Value(), get(::CRDRDTLSERVER::Fld::CDBOXSIZE()), get(::CRDRDTLSERVER::Fld::CDPDCODE())}));
+    return rt::string_or_empty(rt::send(
+        *products, names::PRODUCT::Msg::GETPACKSIZE(),
+        {Value(), get(::names::CRDRDTLSERVER::Fld::CDBOXSIZE()), get(::names::CRDRDTLSERVER::Fld::CDPDCODE())}));
 }
 
 std::string CRDRDTLSERVER::CDDISCTPRDISP() {
-    const std::string type = tables::line_disc_type(get(::CRDRDTLSERVER::Fld::CDDISCTYPE()));
-    double discount = tables::num(get(::CRDRDTLSERVER::Fld::CDDISCTPR()));
+    const std::string type = tables::line_disc_type(get(::names::CRDRDTLSERVER::Fld::CDDISCTYPE()));
+    double discount = tables::num(get(::names::CRDRDTLSERVER::Fld::CDDISCTPR()));
     if (type == "W")
-        discount /= std::max(1.0, tables::num(tables::attached_field(PRODTBL, get(::CRDRDTLSERVER::Fld::CDPDCODE()),
-                                                                     PRODUCT::Fld::PDWT())));
+        discount /=
+            std::max(1.0, tables::num(tables::attached_field(PRODTBL, get(::names::CRDRDTLSERVER::Fld::CDPDCODE()),
+                                                             names::PRODUCT::Fld::PDWT())));
     return rt::transform(Value(discount), "999.99") + type;
 }
 
@@ -592,13 +599,13 @@ double CRDRDTLSERVER::cd_amount_of_invoice(const Value& series, const Value& num
     double total = 0;
     repl = 0;
     const std::string sr = rt::string_or_empty(series), ssr = rt::string_or_empty(sub_series);
-    const int width = tables::sys_int(SYSCONSTCLASS::Msg::CMNOWIDTH(), 6);
+    const int width = tables::sys_int(names::SYSCONSTCLASS::Msg::CMNOWIDTH(), 6);
     seek(Value(sr + ssr + notes_cpp::padded_number(number, width)), true);
-    for (; !eof() && tables::field_text(*this, ::CRDRDTLSERVER::Fld::CDSICMSR()) == sr &&
-           tables::num(get(::CRDRDTLSERVER::Fld::CDSICMNO())) == tables::num(number) &&
-           tables::field_text(*this, ::CRDRDTLSERVER::Fld::CDSICMSERI()) == ssr;
+    for (; !eof() && tables::field_text(*this, ::names::CRDRDTLSERVER::Fld::CDSICMSR()) == sr &&
+           tables::num(get(::names::CRDRDTLSERVER::Fld::CDSICMNO())) == tables::num(number) &&
+           tables::field_text(*this, ::names::CRDRDTLSERVER::Fld::CDSICMSERI()) == ssr;
          skip(1), tables::let_window_events_run())
-        (tables::field_text(*this, ::CRDRDTLSERVER::Fld::CDRTTYPE()) == "M" ? repl : total) +=
+        (tables::field_text(*this, ::names::CRDRDTLSERVER::Fld::CDRTTYPE()) == "M" ? repl : total) +=
             notes_cpp::signed_amount(*this);
     return total;
 }
@@ -612,11 +619,12 @@ double CRDRDTLSERVER::cd_amount_of_note(const Value& series, const Value& number
     double total = 0;
     repl = 0;
     const std::string sr = rt::string_or_empty(series);
-    seek(Value(sr + notes_cpp::padded_number(number, tables::sys_int(SYSCONSTCLASS::Msg::CMNOWIDTH(), 6))), true);
-    for (; !eof() && tables::field_text(*this, ::CRDRDTLSERVER::Fld::CDSERIES()) == sr &&
-           tables::num(get(::CRDRDTLSERVER::Fld::CDSEQNO())) == tables::num(number);
+    seek(Value(sr + notes_cpp::padded_number(number, tables::sys_int(names::SYSCONSTCLASS::Msg::CMNOWIDTH(), 6))),
+         true);
+    for (; !eof() && tables::field_text(*this, ::names::CRDRDTLSERVER::Fld::CDSERIES()) == sr &&
+           tables::num(get(::names::CRDRDTLSERVER::Fld::CDSEQNO())) == tables::num(number);
          skip(1), tables::let_window_events_run())
-        (tables::field_text(*this, ::CRDRDTLSERVER::Fld::CDRTTYPE()) == "M" ? repl : total) +=
+        (tables::field_text(*this, ::names::CRDRDTLSERVER::Fld::CDRTTYPE()) == "M" ? repl : total) +=
             notes_cpp::signed_amount(*this);
     return total;
 }
@@ -635,16 +643,16 @@ std::string CRDRDTLSERVER::invoices_of_note(const Value& series, const Value& nu
     SUSPENDNOTIFICATION({});
     const long here = recno();
     seek(Value(sr + ssr + notes_cpp::padded_number(number, kDocNoWidth)), true);
-    for (; !eof() && tables::field_text(*this, ::CRDRDTLSERVER::Fld::CDSERIES()) == sr &&
-           tables::num(get(::CRDRDTLSERVER::Fld::CDSEQNO())) == tables::num(number) &&
-           tables::field_text(*this, ::CRDRDTLSERVER::Fld::CDSSR()) == ssr && (all || list.empty());
+    for (; !eof() && tables::field_text(*this, ::names::CRDRDTLSERVER::Fld::CDSERIES()) == sr &&
+           tables::num(get(::names::CRDRDTLSERVER::Fld::CDSEQNO())) == tables::num(number) &&
+           tables::field_text(*this, ::names::CRDRDTLSERVER::Fld::CDSSR()) == ssr && (all || list.empty());
          skip(1), tables::let_window_events_run()) {
-        if (tables::num(get(::CRDRDTLSERVER::Fld::CDSICMNO())) == 0)
+        if (tables::num(get(::names::CRDRDTLSERVER::Fld::CDSICMNO())) == 0)
             no_invoice = true;
         else
-            list += tables::field_text(*this, ::CRDRDTLSERVER::Fld::CDSICMSR()) +
-                    tables::field_text(*this, ::CRDRDTLSERVER::Fld::CDSICMSERI()) +
-                    notes_cpp::padded_number(get(::CRDRDTLSERVER::Fld::CDSICMNO()), kDocNoWidth) + ",";
+            list += tables::field_text(*this, ::names::CRDRDTLSERVER::Fld::CDSICMSR()) +
+                    tables::field_text(*this, ::names::CRDRDTLSERVER::Fld::CDSICMSERI()) +
+                    notes_cpp::padded_number(get(::names::CRDRDTLSERVER::Fld::CDSICMNO()), kDocNoWidth) + ",";
     }
     go_to(here);
     RESETNOTIFICATION({});
@@ -696,32 +704,34 @@ rt::Array CRDRDTL::EXSTOCKARRAYASON(const Value& product, const Value& date, con
     core::TableOf<STOCK>* ledger = stock_table.get();
     if (first)
         walk(
-            *first, BATCH::Tag::BH_PX(), pd, [&] { return tables::field_text(*first, BATCH::Fld::BHPDCODE()) == pd; },
+            *first, names::BATCH::Tag::BH_PX(), pd,
+            [&] { return tables::field_text(*first, names::BATCH::Fld::BHPDCODE()) == pd; },
             [&] {
-                rows.add(Value(
-                    rt::Array{first->get(BATCH::Fld::BHNO()), Value(tables::num(first->get(BATCH::Fld::BHOPQTY())))}));
+                rows.add(Value(rt::Array{first->get(names::BATCH::Fld::BHNO()),
+                                         Value(tables::num(first->get(names::BATCH::Fld::BHOPQTY())))}));
             });
     if (second)
         walk(
-            *second, BATCH::Tag::BH_PX(), pd, [&] { return tables::field_text(*second, BATCH::Fld::BHPDCODE()) == pd; },
+            *second, names::BATCH::Tag::BH_PX(), pd,
+            [&] { return tables::field_text(*second, names::BATCH::Fld::BHPDCODE()) == pd; },
             [&] {
-                const std::string bh = tables::field_text(*second, BATCH::Fld::BHNO());
+                const std::string bh = tables::field_text(*second, names::BATCH::Fld::BHNO());
                 if (find_row(bh) == 0) rows.add(Value(rt::Array{Value(bh), Value(0)}));
             });
     if (ledger) {
         const Value before = rt::send(*ledger, dbf::msg::INDEXORD());
-        ledger->lib_setorder(STOCK::Tag::St_pb());
+        ledger->lib_setorder(names::STOCK::Tag::St_pb());
         for (size_t i = 1; i <= rows.size(); ++i) {
             const std::string bh = rt::string_or_empty(rows.get(i).array_value().get(1));
             ledger->seek(Value(pd + bh + "B"), true);
-            for (; !ledger->eof() && tables::field_text(*ledger, STOCK::Fld::STPDCODE()) == pd &&
-                   tables::field_text(*ledger, STOCK::Fld::STBHNO()) == bh &&
-                   tables::field_text(*ledger, STOCK::Fld::STSR()) == "B" &&
-                   day_of(*ledger, STOCK::Fld::STDATE()) <= as_on;
+            for (; !ledger->eof() && tables::field_text(*ledger, names::STOCK::Fld::STPDCODE()) == pd &&
+                   tables::field_text(*ledger, names::STOCK::Fld::STBHNO()) == bh &&
+                   tables::field_text(*ledger, names::STOCK::Fld::STSR()) == "B" &&
+                   day_of(*ledger, names::STOCK::Fld::STDATE()) <= as_on;
                  ledger->skip(1), tables::let_window_events_run())
-                add_to(i, tables::num(ledger->get(STOCK::Fld::STQTYIN())) +
-                              std::trunc(tables::num(ledger->get(STOCK::Fld::STFREEQTY()))) +
-                              tables::num(ledger->get(STOCK::Fld::STREPLQTY())));
+                add_to(i, tables::num(ledger->get(names::STOCK::Fld::STQTYIN())) +
+                              std::trunc(tables::num(ledger->get(names::STOCK::Fld::STFREEQTY()))) +
+                              tables::num(ledger->get(names::STOCK::Fld::STREPLQTY())));
         }
         ledger->lib_setorder(before);
     }
@@ -731,20 +741,20 @@ rt::Array CRDRDTL::EXSTOCKARRAYASON(const Value& product, const Value& date, con
         walk(
             t, order, pd,
             [&] {
-                return tables::field_text(t, ::CR2DTL::Fld::CDPDCODE()) == pd &&
-                       day_of(t, ::CR2DTL::Fld::CDDATE()) <= as_on;
+                return tables::field_text(t, ::names::CR2DTL::Fld::CDPDCODE()) == pd &&
+                       day_of(t, ::names::CR2DTL::Fld::CDDATE()) <= as_on;
             },
             [&] {
-                const std::string type = tables::field_text(t, ::CR2DTL::Fld::CDTYPE());
+                const std::string type = tables::field_text(t, ::names::CR2DTL::Fld::CDTYPE());
                 if (type != "B" && type != "E") return;
-                if (int i = find_row(tables::field_text(t, ::CR2DTL::Fld::CDBHNO())))
+                if (int i = find_row(tables::field_text(t, ::names::CR2DTL::Fld::CDBHNO())))
                     add_to(static_cast<size_t>(i),
-                           sign * tables::boxes_of_box_loose(t.get(::CR2DTL::Fld::CDQTY()),
-                                                             t.get(::CR2DTL::Fld::CDLOWUNIT())));
+                           sign * tables::boxes_of_box_loose(t.get(::names::CR2DTL::Fld::CDQTY()),
+                                                             t.get(::names::CR2DTL::Fld::CDLOWUNIT())));
             });
     };
-    note_lines(*this, CRDRDTL::Tag::CD_DT(), 1);
-    if (supplier) note_lines(*supplier, CR2DTL::Tag::CD2_DT(), -1);
+    note_lines(*this, names::CRDRDTL::Tag::CD_DT(), 1);
+    if (supplier) note_lines(*supplier, names::CR2DTL::Tag::CD2_DT(), -1);
     return rows;
 }
 

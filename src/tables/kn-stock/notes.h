@@ -8,6 +8,7 @@
 #include <string>
 
 #include "core/pdbfserver.h"
+#include "tables/kn-stock/notes.names.h"
 
 class CRDRHDRSERVER : public PDBFSERVER {
     RT_CLASS(CRDRHDRSERVER)

@@ -92,59 +92,64 @@ constexpr core::TableDecl kTable{{}, kIndexes};  // FIELDDESC is the class's own
 
 Value PACKING::FIELDDESC() {
     rt::Array rows = core::build_fields(PACKING_decl::kFields);
-    Value prompt = core::setting(GOSYSCONST, SYSCONSTCLASS::Msg::INVREMPROMPT());
+    Value prompt = core::setting(GOSYSCONST, names::SYSCONSTCLASS::Msg::INVREMPROMPT());
     rows.at(PACKING_decl::kPartRow).array_value().at(4) = Value(rt::string_or_empty(prompt));
     return Value(rows);
 }
 
 double PACKING::PKAMOUNT() {
-    double charged = tables::num(get(::PACKING::Fld::PKQTY())) - tables::num(DECPART(get(::PACKING::Fld::PKFREEQTY())));
-    return charged * tables::num(get(::PACKING::Fld::PKRATE())) /
-           tables::at_least_one(get(::PACKING::Fld::PKBOXSIZE()));
+    double charged = tables::num(get(::names::PACKING::Fld::PKQTY())) -
+                     tables::num(DECPART(get(::names::PACKING::Fld::PKFREEQTY())));
+    return charged * tables::num(get(::names::PACKING::Fld::PKRATE())) /
+           tables::at_least_one(get(::names::PACKING::Fld::PKBOXSIZE()));
 }
 
 Value PACKING::PKCHARGEDQTY() {
-    return Value::number(
-        kn_stock::charged_qty(tables::num(get(::PACKING::Fld::PKQTY())), tables::num(get(::PACKING::Fld::PKFREEQTY()))),
-        2);
+    return Value::number(kn_stock::charged_qty(tables::num(get(::names::PACKING::Fld::PKQTY())),
+                                               tables::num(get(::names::PACKING::Fld::PKFREEQTY()))),
+                         2);
 }
 
-rt::Array PACKING::PKRATEDETAIL() { return rt::Array{get(::PACKING::Fld::PKRATE()), get(::PACKING::Fld::PKBOXSIZE())}; }
+rt::Array PACKING::PKRATEDETAIL() {
+    return rt::Array{get(::names::PACKING::Fld::PKRATE()), get(::names::PACKING::Fld::PKBOXSIZE())};
+}
 
 std::string PACKING::PKBOXLOOSECQTY() {
-    return tables::box_loose_qty(get(::PACKING::Fld::PKQTY()), get(::PACKING::Fld::PKBOXSIZE()), 0, 11);
+    return tables::box_loose_qty(get(::names::PACKING::Fld::PKQTY()), get(::names::PACKING::Fld::PKBOXSIZE()), 0, 11);
 }
 
 std::string PACKING::PKBOXLOOSEFQTY() {
-    return tables::box_loose_qty(get(::PACKING::Fld::PKFREEQTY()), get(::PACKING::Fld::PKBOXSIZE()), 2, 13);
+    return tables::box_loose_qty(get(::names::PACKING::Fld::PKFREEQTY()), get(::names::PACKING::Fld::PKBOXSIZE()), 2,
+                                 13);
 }
 
 Value PACKING::PKDISCOUNTEDAMT() {
-    const double box = tables::at_least_one(get(::PACKING::Fld::PKBOXSIZE()));
-    return Value::number(
-        kn_stock::discounted_amt(
-            tables::num(get(::PACKING::Fld::PKQTY())), tables::num(get(::PACKING::Fld::PKFREEQTY())),
-            tables::num(get(::PACKING::Fld::PKRATE())) / box, tables::num(get(::PACKING::Fld::PKDISCOUNT())),
-            tables::line_disc_type(get(::PACKING::Fld::PKDISCTYPE())), tables::num(get(::PACKING::Fld::PKSDISCOUN())),
-            kn_stock::sdisc_type(get(::PACKING::Fld::PKSDISCTYP()))),
-        2);
+    const double box = tables::at_least_one(get(::names::PACKING::Fld::PKBOXSIZE()));
+    return Value::number(kn_stock::discounted_amt(tables::num(get(::names::PACKING::Fld::PKQTY())),
+                                                  tables::num(get(::names::PACKING::Fld::PKFREEQTY())),
+                                                  tables::num(get(::names::PACKING::Fld::PKRATE())) / box,
+                                                  tables::num(get(::names::PACKING::Fld::PKDISCOUNT())),
+                                                  tables::line_disc_type(get(::names::PACKING::Fld::PKDISCTYPE())),
+                                                  tables::num(get(::names::PACKING::Fld::PKSDISCOUN())),
+                                                  kn_stock::sdisc_type(get(::names::PACKING::Fld::PKSDISCTYP()))),
+                         2);
 }
 
 rt::Array PACKING::PKCALCARRAY(const Value& sign) {
-    const double box = tables::at_least_one(get(::PACKING::Fld::PKBOXSIZE()));
-    return rt::Array{get(::PACKING::Fld::PKQTY()),
-                     get(::PACKING::Fld::PKFREEQTY()),
-                     ADVDIV(get(::PACKING::Fld::PKRATE()), get(::PACKING::Fld::PKBOXSIZE())),
-                     get(::PACKING::Fld::PKDISCOUNT()),
-                     Value(tables::line_disc_type(get(::PACKING::Fld::PKDISCTYPE()))),
-                     get(::PACKING::Fld::PKSDISCOUN()),
-                     Value(kn_stock::sdisc_type(get(::PACKING::Fld::PKSDISCTYP()))),
-                     get(::PACKING::Fld::PKPDCODE()),
-                     get(::PACKING::Fld::PKBHNO()),
-                     get(::PACKING::Fld::PKDATE()),
-                     get(::PACKING::Fld::PKLOTDISC()),
+    const double box = tables::at_least_one(get(::names::PACKING::Fld::PKBOXSIZE()));
+    return rt::Array{get(::names::PACKING::Fld::PKQTY()),
+                     get(::names::PACKING::Fld::PKFREEQTY()),
+                     ADVDIV(get(::names::PACKING::Fld::PKRATE()), get(::names::PACKING::Fld::PKBOXSIZE())),
+                     get(::names::PACKING::Fld::PKDISCOUNT()),
+                     Value(tables::line_disc_type(get(::names::PACKING::Fld::PKDISCTYPE()))),
+                     get(::names::PACKING::Fld::PKSDISCOUN()),
+                     Value(kn_stock::sdisc_type(get(::names::PACKING::Fld::PKSDISCTYP()))),
+                     get(::names::PACKING::Fld::PKPDCODE()),
+                     get(::names::PACKING::Fld::PKBHNO()),
+                     get(::names::PACKING::Fld::PKDATE()),
+                     get(::names::PACKING::Fld::PKLOTDISC()),
                      sign,
-                     ADVDIV(get(::PACKING::Fld::PKMRP()), Value(box)),
+                     ADVDIV(get(::names::PACKING::Fld::PKMRP()), Value(box)),
                      Value(box)};
 }
 
@@ -152,8 +157,8 @@ namespace kn_packing {
 
 // The current line belongs to the slip.
 bool in_slip(DBFSERVER& pk, double number, const std::string& series) {
-    return !pk.eof() && tables::num(pk.get(::PACKING::Fld::PKSEQNO())) == number &&
-           rt::string_or_empty(pk.get(::PACKING::Fld::PKSERIES())) == series;
+    return !pk.eof() && tables::num(pk.get(::names::PACKING::Fld::PKSEQNO())) == number &&
+           rt::string_or_empty(pk.get(::names::PACKING::Fld::PKSERIES())) == series;
 }
 
 std::string slip_key(const Value& series, const Value& number) {
@@ -173,7 +178,7 @@ bool PACKING::CHECKDUPLICATEPKISEQNO(const Value& number, const Value& ledger, c
     seek(Value(key), true);
     double previous = 9999999;
     while (in_slip(*this, no, sr)) {
-        const double serial = tables::num(get(::PACKING::Fld::PKISEQNO()));
+        const double serial = tables::num(get(::names::PACKING::Fld::PKISEQNO()));
         if (serial != previous) {
             previous = serial;
             skip(1);
@@ -184,27 +189,29 @@ bool PACKING::CHECKDUPLICATEPKISEQNO(const Value& number, const Value& ledger, c
         bool matched = false;
         if (st) {
             st->seek(Value("K" + key), false);
-            for (; !st->eof() && !matched && rt::string_or_empty(st->get(STOCK::Fld::STSR())) == "K" &&
-                   tables::num(st->get(STOCK::Fld::STSEQNO())) == no &&
-                   rt::string_or_empty(st->get(STOCK::Fld::STSERIES())) == sr;
+            for (; !st->eof() && !matched && rt::string_or_empty(st->get(names::STOCK::Fld::STSR())) == "K" &&
+                   tables::num(st->get(names::STOCK::Fld::STSEQNO())) == no &&
+                   rt::string_or_empty(st->get(names::STOCK::Fld::STSERIES())) == sr;
                  st->skip(1)) {
-                matched =
-                    tables::num(st->get(STOCK::Fld::STOSEQNO())) == serial &&
-                    st->get(STOCK::Fld::STPDCODE()).string_value() == get(::PACKING::Fld::PKPDCODE()).string_value() &&
-                    rt::string_or_empty(st->get(STOCK::Fld::STBHNO())) ==
-                        rt::string_or_empty(get(::PACKING::Fld::PKBHNO())) &&
-                    tables::num(st->get(STOCK::Fld::STQTYIN())) == tables::num(get(::PACKING::Fld::PKQTY())) &&
-                    tables::num(st->get(STOCK::Fld::STFREEQTY())) == tables::num(get(::PACKING::Fld::PKFREEQTY()));
+                matched = tables::num(st->get(names::STOCK::Fld::STOSEQNO())) == serial &&
+                          st->get(names::STOCK::Fld::STPDCODE()).string_value() ==
+                              get(::names::PACKING::Fld::PKPDCODE()).string_value() &&
+                          rt::string_or_empty(st->get(names::STOCK::Fld::STBHNO())) ==
+                              rt::string_or_empty(get(::names::PACKING::Fld::PKBHNO())) &&
+                          tables::num(st->get(names::STOCK::Fld::STQTYIN())) ==
+                              tables::num(get(::names::PACKING::Fld::PKQTY())) &&
+                          tables::num(st->get(names::STOCK::Fld::STFREEQTY())) ==
+                              tables::num(get(::names::PACKING::Fld::PKFREEQTY()));
                 if (matched) break;
             }
             if (matched && st->RECLOCK(Value())) {
-                st->put(STOCK::Fld::STOSEQNO(), Value(serial + 2000));
+                st->put(names::STOCK::Fld::STOSEQNO(), Value(serial + 2000));
                 st->COMMITANDUNLOCK();
             }
         }
         bool renumbered = false;
         if (RECLOCK(Value())) {
-            put(::PACKING::Fld::PKISEQNO(), Value(serial + 2000));
+            put(::names::PACKING::Fld::PKISEQNO(), Value(serial + 2000));
             renumbered = COMMITANDUNLOCK();
         }
         if (!matched && renumbered && st) SEEKSTREC(ledger);
@@ -226,22 +233,22 @@ bool PACKING::SEEKSTREC(const Value& ledger) {
     rt::Ref<STOCK> st = rt::Conv<rt::Ref<STOCK>>::from(ledger);
     if (!st) throw rt::Error::arg("SEEKSTREC", {ledger}, "Argument error: object of class STOCK expected");
     bool write = false;
-    if (st->SEEKOSEQNO(Value("K"), get(::PACKING::Fld::PKSEQNO()), get(::PACKING::Fld::PKISEQNO()),
-                       get(::PACKING::Fld::PKSERIES()))) {
-        if (rt::string_or_empty(st->get(STOCK::Fld::STPDCODE())) !=
-                rt::string_or_empty(get(::PACKING::Fld::PKPDCODE())) ||
-            rt::alltrim(rt::string_or_empty(st->get(STOCK::Fld::STBHNO()))) !=
-                rt::alltrim(rt::string_or_empty(get(::PACKING::Fld::PKBHNO())))) {
+    if (st->SEEKOSEQNO(Value("K"), get(::names::PACKING::Fld::PKSEQNO()), get(::names::PACKING::Fld::PKISEQNO()),
+                       get(::names::PACKING::Fld::PKSERIES()))) {
+        if (rt::string_or_empty(st->get(names::STOCK::Fld::STPDCODE())) !=
+                rt::string_or_empty(get(::names::PACKING::Fld::PKPDCODE())) ||
+            rt::alltrim(rt::string_or_empty(st->get(names::STOCK::Fld::STBHNO()))) !=
+                rt::alltrim(rt::string_or_empty(get(::names::PACKING::Fld::PKBHNO())))) {
             write = true;
         } else {
-            const double line = std::round(kn_stock::physical_qty(tables::num(get(::PACKING::Fld::PKQTY())),
-                                                                  tables::num(get(::PACKING::Fld::PKFREEQTY())),
-                                                                  tables::num(get(::PACKING::Fld::PKREPLQTY()))));
-            const double row = std::round(kn_stock::physical_qty(tables::num(st->get(STOCK::Fld::STQTYIN())),
-                                                                 tables::num(st->get(STOCK::Fld::STFREEQTY())),
-                                                                 tables::num(st->get(STOCK::Fld::STREPLQTY()))));
+            const double line = std::round(kn_stock::physical_qty(
+                tables::num(get(::names::PACKING::Fld::PKQTY())), tables::num(get(::names::PACKING::Fld::PKFREEQTY())),
+                tables::num(get(::names::PACKING::Fld::PKREPLQTY()))));
+            const double row = std::round(kn_stock::physical_qty(tables::num(st->get(names::STOCK::Fld::STQTYIN())),
+                                                                 tables::num(st->get(names::STOCK::Fld::STFREEQTY())),
+                                                                 tables::num(st->get(names::STOCK::Fld::STREPLQTY()))));
             const double epsilon =
-                tables::num(core::setting(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::EPSILON(), Value(0.01)));
+                tables::num(core::setting(GOGLOBALCONST, names::GLOBALCONSTCLASS::Msg::EPSILON(), Value(0.01)));
             write = std::fabs(line - row) >= epsilon;
         }
     } else {
@@ -262,9 +269,9 @@ rt::Array PACKING::PKINVLIST(const Value& number, const Value& series) {
     rt::Array list;
     const std::string sr = rt::padr(rt::string_or_empty(series), 1);
     for (; in_slip(*this, tables::num(number), sr); skip(1)) {
-        if (get(::PACKING::Fld::PKSTSEQNO()).is_empty()) continue;
-        const Value st_sr = get(::PACKING::Fld::PKSTSR()), st_no = get(::PACKING::Fld::PKSTSEQNO()),
-                    st_series = get(::PACKING::Fld::PKSTSERIES());
+        if (get(::names::PACKING::Fld::PKSTSEQNO()).is_empty()) continue;
+        const Value st_sr = get(::names::PACKING::Fld::PKSTSR()), st_no = get(::names::PACKING::Fld::PKSTSEQNO()),
+                    st_series = get(::names::PACKING::Fld::PKSTSERIES());
         bool known = false;
         for (const Value& r : list) {
             rt::Array row = r.array_value();
@@ -281,34 +288,37 @@ rt::Array PACKING::PKINVLIST(const Value& number, const Value& series) {
 Value PACKING::POSTCHANGE(rt::Args a) {
     const Value& old = a[0];
     if (tables::open_self_ordered(*this, false)) {
-        tables::fill_empty(*this, ::PACKING::Fld::PKSERIES(), tables::sys_text(SYSCONSTCLASS::Msg::DEFAULTSSR(), "A"));
+        tables::fill_empty(*this, ::names::PACKING::Fld::PKSERIES(),
+                           tables::sys_text(names::SYSCONSTCLASS::Msg::DEFAULTSSR(), "A"));
         tables::each_record_natural(*this, [this] {
-            Value sr = get(::PACKING::Fld::PKSTSR());
-            if (get(::PACKING::Fld::PKSTSERIES()).is_empty() && !sr.is_empty()) put(::PACKING::Fld::PKSTSERIES(), sr);
+            Value sr = get(::names::PACKING::Fld::PKSTSR());
+            if (get(::names::PACKING::Fld::PKSTSERIES()).is_empty() && !sr.is_empty())
+                put(::names::PACKING::Fld::PKSTSERIES(), sr);
         });
-        tables::fill_empty(*this, ::PACKING::Fld::PKLOCCODE(),
-                           tables::sys_text(SYSCONSTCLASS::Msg::DEFLOCATION(), "01"));
+        tables::fill_empty(*this, ::names::PACKING::Fld::PKLOCCODE(),
+                           tables::sys_text(names::SYSCONSTCLASS::Msg::DEFLOCATION(), "01"));
         CLOSE();
     }
-    if (!tables::had_field(old, ::PACKING::Fld::PKTOSALE()))
+    if (!tables::had_field(old, ::names::PACKING::Fld::PKTOSALE()))
         rt::try_send(GOMAINWINDOW, names::tables_kn_stock::msg::CONVERTPACKINGCRDREXIST());
-    if (!tables::had_field(old, ::PACKING::Fld::PKMRP())) {
+    if (!tables::had_field(old, ::names::PACKING::Fld::PKMRP())) {
         auto product = tables::table_by_name(names::tables_common::cls::PRODUCT());
         auto batch = tables::table_by_name(names::tables_common::cls::BATCH());
         if (product && batch && product->used() && batch->used() && tables::open_self_ordered(*this, false)) {
-            product->SETORDER(PRODUCT::Tag::PD_CD(), Value());
-            batch->SETORDER(BATCH::Tag::BH_PB(), Value());
+            product->SETORDER(names::PRODUCT::Tag::PD_CD(), Value());
+            batch->SETORDER(names::BATCH::Tag::BH_PB(), Value());
             tables::each_record_natural(*this, [&] {
-                Value code = get(::PACKING::Fld::PKPDCODE());
-                std::string bhno = rt::alltrim(rt::string_or_empty(get(::PACKING::Fld::PKBHNO())));
+                Value code = get(::names::PACKING::Fld::PKPDCODE());
+                std::string bhno = rt::alltrim(rt::string_or_empty(get(::names::PACKING::Fld::PKBHNO())));
                 if (!batch->seek(Value(tables::batch_key(rt::string_or_empty(code), Value(bhno))), false)) return;
                 if (!product->seek(code, false)) return;
-                tables::status_message("Updating Packing No. " + tables::six_digits(get(::PACKING::Fld::PKSEQNO())), 1);
-                put(::PACKING::Fld::PKMRP(),
-                    kn_stock::line_mrp(tables::num(get(::PACKING::Fld::PKBOXSIZE())),
-                                       tables::num(batch->get(BATCH::Fld::BHMRP())),
-                                       tables::num(batch->get(BATCH::Fld::BHBOXSIZE())),
-                                       tables::num(product->get(PRODUCT::Fld::PDBOXSIZE())), true));
+                tables::status_message(
+                    "Updating Packing No. " + tables::six_digits(get(::names::PACKING::Fld::PKSEQNO())), 1);
+                put(::names::PACKING::Fld::PKMRP(),
+                    kn_stock::line_mrp(tables::num(get(::names::PACKING::Fld::PKBOXSIZE())),
+                                       tables::num(batch->get(names::BATCH::Fld::BHMRP())),
+                                       tables::num(batch->get(names::BATCH::Fld::BHBOXSIZE())),
+                                       tables::num(product->get(names::PRODUCT::Fld::PDBOXSIZE())), true));
             });
             CLOSE();
         }
@@ -337,35 +347,36 @@ DBFSERVER* sought(const Value& member, const Value& key) {
 }  // namespace kn_packing
 
 std::string PKHDRDETAIL_PACKING::PKPDNAME() {
-    core::TableOf<PRODUCT>* p = kn_packing::sought(PRODTBL, get(::PACKING::Fld::PKPDCODE()));
-    return p ? rt::string_or_empty(p->get(PRODUCT::Fld::PDNAME())) : std::string();
+    core::TableOf<PRODUCT>* p = kn_packing::sought(PRODTBL, get(::names::PACKING::Fld::PKPDCODE()));
+    return p ? rt::string_or_empty(p->get(names::PRODUCT::Fld::PDNAME())) : std::string();
 }
 
 Value PKHDRDETAIL_PACKING::PKPDPACKING() {
     core::TableOf<PRODUCT>* p = tables::attached(PRODTBL).get();
     if (!p) return Value("");
     std::optional<Value> text =
-        rt::try_send(PRODTBL, PRODUCT::Msg::GETPACKSIZE(),
-                     {Value(), get(::PACKING::Fld::PKBOXSIZE()), get(::PACKING::Fld::PKPDCODE())});
+        rt::try_send(PRODTBL, names::PRODUCT::Msg::GETPACKSIZE(),
+                     {Value(), get(::names::PACKING::Fld::PKBOXSIZE()), get(::names::PACKING::Fld::PKPDCODE())});
     if (text) return *text;
-    p->seek(get(::PACKING::Fld::PKPDCODE()), false);
-    return p->get(PRODUCT::Fld::PDPACKING());
+    p->seek(get(::names::PACKING::Fld::PKPDCODE()), false);
+    return p->get(names::PRODUCT::Fld::PDPACKING());
 }
 
 Value PKHDRDETAIL_PACKING::PKDISCTPRDISP() {
-    Value disc = get(::PACKING::Fld::PKDISCTPR());
-    if (tables::line_disc_type(get(::PACKING::Fld::PKDISCTYPE())) != "W") return disc;
-    core::TableOf<PRODUCT>* p = kn_packing::sought(PRODTBL, get(::PACKING::Fld::PKPDCODE()));
-    return Value(tables::num(disc) / tables::at_least_one(p ? p->get(PRODUCT::Fld::PDWT()) : Value()));
+    Value disc = get(::names::PACKING::Fld::PKDISCTPR());
+    if (tables::line_disc_type(get(::names::PACKING::Fld::PKDISCTYPE())) != "W") return disc;
+    core::TableOf<PRODUCT>* p = kn_packing::sought(PRODTBL, get(::names::PACKING::Fld::PKPDCODE()));
+    return Value(tables::num(disc) / tables::at_least_one(p ? p->get(names::PRODUCT::Fld::PDWT()) : Value()));
 }
 
 double PKHDRDETAIL_PACKING::PKMRP() {
     core::TableOf<BATCH>* b = kn_packing::sought(
-        BATCHTBL,
-        Value(tables::batch_key(rt::string_or_empty(get(::PACKING::Fld::PKPDCODE())), get(::PACKING::Fld::PKBHNO()))));
+        BATCHTBL, Value(tables::batch_key(rt::string_or_empty(get(::names::PACKING::Fld::PKPDCODE())),
+                                          get(::names::PACKING::Fld::PKBHNO()))));
     if (!b) return 0;
-    return tables::num(b->get(BATCH::Fld::BHMRP())) / tables::at_least_one(b->get(BATCH::Fld::BHBOXSIZE())) *
-           tables::at_least_one(get(::PACKING::Fld::PKBOXSIZE()));
+    return tables::num(b->get(names::BATCH::Fld::BHMRP())) /
+           tables::at_least_one(b->get(names::BATCH::Fld::BHBOXSIZE())) *
+           tables::at_least_one(get(::names::PACKING::Fld::PKBOXSIZE()));
 }
 
 const rt::Class& PACKING::static_class() {

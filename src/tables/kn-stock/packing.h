@@ -6,6 +6,7 @@
 #pragma once
 
 #include "core/pdbfserver.h"
+#include "tables/kn-stock/packing.names.h"
 
 class PACKING : public PDBFSERVER {
     RT_CLASS(PACKING)

@@ -65,44 +65,48 @@ constexpr core::TableDecl kTable{kFields, kIndexes};
 
 Value PKHDR::POSTCHANGE(rt::Args a) {
     const Value& old = a[0];
-    if (!tables::had_field(old, PKHDR::Fld::PHCASHCR()) && tables::open_self_ordered(*this, true)) {
+    if (!tables::had_field(old, names::PKHDR::Fld::PHCASHCR()) && tables::open_self_ordered(*this, true)) {
         // A customer the master does not hold (or no master) reads 0 credit days.
         auto customer = tables::checked_table(names::tables_common::cls::CUSTOMER(), true);
-        bool have_customers = customer && customer->used() && customer->SETORDER(CUSTOMER::Tag::CU_CD(), Value());
+        bool have_customers =
+            customer && customer->used() && customer->SETORDER(names::CUSTOMER::Tag::CU_CD(), Value());
         tables::each_record_natural(*this, [&] {
-            if (!get(PKHDR::Fld::PHCASHCR()).is_empty()) return;
-            bool credit = have_customers && customer->seek(get(PKHDR::Fld::PHSTOCKIST()), false) &&
-                          !customer->get(CUSTOMER::Fld::CUCREDITDY()).is_empty();
+            if (!get(names::PKHDR::Fld::PHCASHCR()).is_empty()) return;
+            bool credit = have_customers && customer->seek(get(names::PKHDR::Fld::PHSTOCKIST()), false) &&
+                          !customer->get(names::CUSTOMER::Fld::CUCREDITDY()).is_empty();
             if (RECLOCK(Value())) {
-                put(PKHDR::Fld::PHCASHCR(), Value(credit ? "R" : "C"));
+                put(names::PKHDR::Fld::PHCASHCR(), Value(credit ? "R" : "C"));
                 COMMITANDUNLOCK();
             }
         });
         tables::close_table(customer);
         CLOSE();
     }
-    if ((!tables::had_field(old, PKHDR::Fld::PHLOCCODE()) || !tables::had_field(old, PKHDR::Fld::PHCRDRSSR())) &&
+    if ((!tables::had_field(old, names::PKHDR::Fld::PHLOCCODE()) ||
+         !tables::had_field(old, names::PKHDR::Fld::PHCRDRSSR())) &&
         tables::open_self_ordered(*this, false)) {
         tables::status_message("Updating Packing Please Wait..", 4);
-        Value series = tables::sys_text(SYSCONSTCLASS::Msg::DEFAULTSSR(), "A");
-        tables::fill_empty(*this, PKHDR::Fld::PHSERIES(), series);
-        tables::fill_empty(*this, PKHDR::Fld::PHLOCCODE(), tables::sys_text(SYSCONSTCLASS::Msg::DEFLOCATION(), "01"));
+        Value series = tables::sys_text(names::SYSCONSTCLASS::Msg::DEFAULTSSR(), "A");
+        tables::fill_empty(*this, names::PKHDR::Fld::PHSERIES(), series);
+        tables::fill_empty(*this, names::PKHDR::Fld::PHLOCCODE(),
+                           tables::sys_text(names::SYSCONSTCLASS::Msg::DEFLOCATION(), "01"));
         tables::each_record_natural(*this, [&] {
-            if (!get(PKHDR::Fld::PHCRDRNO()).is_empty()) put(PKHDR::Fld::PHCRDRSSR(), series);
+            if (!get(names::PKHDR::Fld::PHCRDRNO()).is_empty()) put(names::PKHDR::Fld::PHCRDRSSR(), series);
         });
         CLOSE();
         tables::status_message("", 4);
     }
-    if (!tables::had_field(old, PKHDR::Fld::PHMODIFYDT()) && tables::open_self_ordered(*this, false)) {
+    if (!tables::had_field(old, names::PKHDR::Fld::PHMODIFYDT()) && tables::open_self_ordered(*this, false)) {
         tables::status_message("Updating  modify date Please Wait....", 4);
-        tables::each_record_natural(*this, [this] { put(PKHDR::Fld::PHMODIFYDT(), get(PKHDR::Fld::PHDATE())); });
+        tables::each_record_natural(*this,
+                                    [this] { put(names::PKHDR::Fld::PHMODIFYDT(), get(names::PKHDR::Fld::PHDATE())); });
         CLOSE();
         tables::status_message("", 4);
     }
-    if (!tables::had_field(old, PKHDR::Fld::PHMODIFYTM()) && tables::open_self_ordered(*this, false)) {
+    if (!tables::had_field(old, names::PKHDR::Fld::PHMODIFYTM()) && tables::open_self_ordered(*this, false)) {
         tables::status_message("Updating  modify time Please Wait....", 4);
         const Value now(tables::time_hhmmss());
-        tables::each_record_natural(*this, [&] { put(PKHDR::Fld::PHMODIFYTM(), now); });
+        tables::each_record_natural(*this, [&] { put(names::PKHDR::Fld::PHMODIFYTM(), now); });
         CLOSE();
         tables::status_message("", 4);
     }
@@ -110,40 +114,41 @@ Value PKHDR::POSTCHANGE(rt::Args a) {
 }
 
 double PKHDR::PHAMOUNT() {
-    rt::Ref<DBFSERVER> lines =
-        core::open_table(names::tables_kn_stock::cls::PACKING(), {.readonly = true, .order = PACKING::Tag::PK_NO()});
+    rt::Ref<DBFSERVER> lines = core::open_table(names::tables_kn_stock::cls::PACKING(),
+                                                {.readonly = true, .order = names::PACKING::Tag::PK_NO()});
     if (!lines) return 0;
-    const std::string series = rt::string_or_empty(get(PKHDR::Fld::PHSERIES()));
-    const double number = tables::num(get(PKHDR::Fld::PHSEQNO()));
-    const int width = tables::sys_int(SYSCONSTCLASS::Msg::CMNOWIDTH(), 6);
+    const std::string series = rt::string_or_empty(get(names::PKHDR::Fld::PHSERIES()));
+    const double number = tables::num(get(names::PKHDR::Fld::PHSEQNO()));
+    const int width = tables::sys_int(names::SYSCONSTCLASS::Msg::CMNOWIDTH(), 6);
     double amount = 0;
-    lines->seek(Value(series + rt::padl(tables::number_text(get(PKHDR::Fld::PHSEQNO())), width, '0')), false);
-    for (; !lines->eof() && tables::num(lines->get(PACKING::Fld::PKSEQNO())) == number &&
-           rt::string_or_empty(lines->get(PACKING::Fld::PKSERIES())) == series;
+    lines->seek(Value(series + rt::padl(tables::number_text(get(names::PKHDR::Fld::PHSEQNO())), width, '0')), false);
+    for (; !lines->eof() && tables::num(lines->get(names::PACKING::Fld::PKSEQNO())) == number &&
+           rt::string_or_empty(lines->get(names::PACKING::Fld::PKSERIES())) == series;
          lines->skip(1))
-        amount += tables::num(rt::access(*lines, PACKING::Msg::PKAMOUNT()));
+        amount += tables::num(rt::access(*lines, names::PACKING::Msg::PKAMOUNT()));
     lines->CLOSE();
     return amount;
 }
 
 Value PKHDRBROWSERDETAIL_PKHDR::PHSTOCKISTNAME() {
-    return tables::attached_field(CUSTTBL, get(PKHDR::Fld::PHSTOCKIST()), CUSTOMER::Fld::CUNAME());
+    return tables::attached_field(CUSTTBL, get(names::PKHDR::Fld::PHSTOCKIST()), names::CUSTOMER::Fld::CUNAME());
 }
 
 Value PKHDRBROWSERDETAIL_PKHDR::PHCUSTATION() {
-    return tables::attached_field(CUSTTBL, get(PKHDR::Fld::PHSTOCKIST()), CUSTOMER::Fld::CUSTATION());
+    return tables::attached_field(CUSTTBL, get(names::PKHDR::Fld::PHSTOCKIST()), names::CUSTOMER::Fld::CUSTATION());
 }
 
 Value PKHDRBROWSERDETAIL_PKHDR::PHLOCATION() {
-    return tables::attached_field(LOCTBL, get(PKHDR::Fld::PHLOCCODE()), LOCATION::Fld::LOCNAME());
+    return tables::attached_field(LOCTBL, get(names::PKHDR::Fld::PHLOCCODE()), names::LOCATION::Fld::LOCNAME());
 }
 
 Value PKHDR_SUPMST::PARTYNAME() {
     DBFSERVER* t = tables::attached(SUPMSTTBL).get();
     if (!t) return Value();
-    Value code = rt::is_access(*this, TTRAN::Fld::PARTYCD()) ? rt::access(*this, TTRAN::Fld::PARTYCD()) : Value();
+    Value code =
+        rt::is_access(*this, names::TTRAN::Fld::PARTYCD()) ? rt::access(*this, names::TTRAN::Fld::PARTYCD()) : Value();
     t->seek(code, false);
-    return rt::is_access(*t, TTRAN::Fld::PARTYNAME()) ? rt::access(*t, TTRAN::Fld::PARTYNAME()) : Value();
+    return rt::is_access(*t, names::TTRAN::Fld::PARTYNAME()) ? rt::access(*t, names::TTRAN::Fld::PARTYNAME()) : Value();
 }
 
 Value PKHDRBROWSERDETAIL_PKHDR::PREINIT(rt::Args a) {

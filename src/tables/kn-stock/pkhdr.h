@@ -5,6 +5,7 @@
 #pragma once
 
 #include "core/pdbfserver.h"
+#include "tables/kn-stock/pkhdr.names.h"
 #include "tables/second-edition-stock/challan.h"
 
 class PKHDR : public PDBFSERVER {

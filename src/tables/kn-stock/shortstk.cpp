@@ -64,25 +64,27 @@ rt::Ref<DBFSERVER> table_in_order(rt::Symbol cls, const core::Order& order) {
 
 // Sales-invoice narrations of the ledger carry the invoice's reference number.
 void narrations() {
-    rt::Ref<DBFSERVER> ledger = table_in_order(names::tables_accounts::cls::GRLEDGER(), GRLEDGER::Tag::GL_SR());
-    rt::Ref<DBFSERVER> parts = table_in_order(names::tables_accounts::cls::GLPART(), GLPART::Tag::GP_SR());
+    rt::Ref<DBFSERVER> ledger = table_in_order(names::tables_accounts::cls::GRLEDGER(), names::GRLEDGER::Tag::GL_SR());
+    rt::Ref<DBFSERVER> parts = table_in_order(names::tables_accounts::cls::GLPART(), names::GLPART::Tag::GP_SR());
     if (ledger && parts) {
         const std::string lead = "Sales Invoice No.";
         tables::each_record_natural(*parts, [&] {
-            std::string part = rt::string_or_empty(parts->get(GLPART::Fld::GPPART()));
-            if (!second_in(parts->get(GLPART::Fld::GPVTSERIES()), "C") || part.compare(0, lead.size(), lead) != 0)
+            std::string part = rt::string_or_empty(parts->get(names::GLPART::Fld::GPPART()));
+            if (!second_in(parts->get(names::GLPART::Fld::GPVTSERIES()), "C") ||
+                part.compare(0, lead.size(), lead) != 0)
                 return;
-            Value key(rt::string_or_empty(parts->get(GLPART::Fld::GPVTSERIES())) +
-                      rt::string_or_empty(parts->get(GLPART::Fld::GPVHNO())) +
-                      rt::string_or_empty(parts->get(GLPART::Fld::GPISNO())));
+            Value key(rt::string_or_empty(parts->get(names::GLPART::Fld::GPVTSERIES())) +
+                      rt::string_or_empty(parts->get(names::GLPART::Fld::GPVHNO())) +
+                      rt::string_or_empty(parts->get(names::GLPART::Fld::GPISNO())));
             if (!ledger->seek(key, false)) return;
             size_t mark = part.find('\x1A');
             std::string rest = mark == std::string::npos ? std::string() : part.substr(mark);
-            parts->put(GLPART::Fld::GPPART(),
-                       Value(rt::left("Sales Invoice No. " +
-                                          rt::alltrim(rt::string_or_empty(ledger->get(GRLEDGER::Fld::GLREFVNO()))) +
-                                          " " + rest,
-                                      40)));
+            parts->put(
+                names::GLPART::Fld::GPPART(),
+                Value(rt::left("Sales Invoice No. " +
+                                   rt::alltrim(rt::string_or_empty(ledger->get(names::GRLEDGER::Fld::GLREFVNO()))) +
+                                   " " + rest,
+                               40)));
         });
     }
     tables::close_table(ledger);
@@ -91,12 +93,12 @@ void narrations() {
 
 // Receipts against bills of the note series o and m count negative.
 void receipt_amounts() {
-    rt::Ref<DBFSERVER> bills = table_in_order(names::tables_kn_documents::cls::RCDTL2(), RCDTL2::Tag::Rd2_sr());
+    rt::Ref<DBFSERVER> bills = table_in_order(names::tables_kn_documents::cls::RCDTL2(), names::RCDTL2::Tag::Rd2_sr());
     if (bills) {
         tables::each_record_natural(*bills, [&] {
-            Value amount = bills->get(RCDTL2::Fld::RD2AMTRECD());
-            if (second_in(bills->get(RCDTL2::Fld::RD2BILLSR()), "om") && tables::num(amount) > 0)
-                bills->put(RCDTL2::Fld::RD2AMTRECD(), Value(-tables::num(amount)));
+            Value amount = bills->get(names::RCDTL2::Fld::RD2AMTRECD());
+            if (second_in(bills->get(names::RCDTL2::Fld::RD2BILLSR()), "om") && tables::num(amount) > 0)
+                bills->put(names::RCDTL2::Fld::RD2AMTRECD(), Value(-tables::num(amount)));
         });
     }
     tables::close_table(bills);
@@ -107,10 +109,10 @@ void link_amounts() {
     rt::Ref<DBFSERVER> links = table_in_order(names::tables_accounts::cls::LINK(), {});
     if (links) {
         tables::each_record_natural(*links, [&] {
-            Value amount = links->get(LINK::Fld::LINKAMOUNT());
-            if (second_in(links->get(LINK::Fld::LINKEDGLSR()), "om") && tables::num(amount) < 0 &&
-                rt::string_or_empty(links->get(LINK::Fld::LINKGLSR())) == "Rc ")
-                links->put(LINK::Fld::LINKAMOUNT(), Value(-tables::num(amount)));
+            Value amount = links->get(names::LINK::Fld::LINKAMOUNT());
+            if (second_in(links->get(names::LINK::Fld::LINKEDGLSR()), "om") && tables::num(amount) < 0 &&
+                rt::string_or_empty(links->get(names::LINK::Fld::LINKGLSR())) == "Rc ")
+                links->put(names::LINK::Fld::LINKAMOUNT(), Value(-tables::num(amount)));
         });
     }
     tables::close_table(links);
@@ -120,10 +122,10 @@ void link_amounts() {
 void challan_defaults() {
     rt::Ref<DBFSERVER> challans = table_in_order(names::tables_kn_stock::cls::CHLNHDR(), {});
     if (challans) {
-        tables::fill_empty(*challans, CHLNHDR::Fld::LHSERIES(),
-                           tables::sys_text(SYSCONSTCLASS::Msg::DEFAULTSSR(), "A"));
-        tables::fill_empty(*challans, CHLNHDR::Fld::LHLOCCODE(),
-                           tables::sys_text(SYSCONSTCLASS::Msg::DEFLOCATION(), "01"));
+        tables::fill_empty(*challans, names::CHLNHDR::Fld::LHSERIES(),
+                           tables::sys_text(names::SYSCONSTCLASS::Msg::DEFAULTSSR(), "A"));
+        tables::fill_empty(*challans, names::CHLNHDR::Fld::LHLOCCODE(),
+                           tables::sys_text(names::SYSCONSTCLASS::Msg::DEFLOCATION(), "01"));
     }
     tables::close_table(challans);
 }
@@ -133,17 +135,18 @@ void challan_defaults() {
 Value SHORTSTK::POSTCHANGE(rt::Args a) {
     using namespace kn_shortstk;
     const Value& old = a[0];
-    if (!tables::had_field(old, SHORTSTK::Fld::SSINVSR()) && tables::open_self_ordered(*this, false)) {
-        const bool yom = core::flag(GOKNCONST, KNCONSTCLASS::Msg::YOMFLAG());
-        const Value default_ssr = tables::sys_text(SYSCONSTCLASS::Msg::DEFAULTSSR(), "A");
+    if (!tables::had_field(old, names::SHORTSTK::Fld::SSINVSR()) && tables::open_self_ordered(*this, false)) {
+        const bool yom = core::flag(GOKNCONST, names::KNCONSTCLASS::Msg::YOMFLAG());
+        const Value default_ssr = tables::sys_text(names::SYSCONSTCLASS::Msg::DEFAULTSSR(), "A");
         tables::each_record_natural(*this, [&] {
-            put(SHORTSTK::Fld::SSINVSR(),
-                yom ? default_ssr : Value(rt::right(rt::string_or_empty(get(SHORTSTK::Fld::SSSR())), 1)));
+            put(names::SHORTSTK::Fld::SSINVSR(),
+                yom ? default_ssr : Value(rt::right(rt::string_or_empty(get(names::SHORTSTK::Fld::SSSR())), 1)));
         });
         CLOSE();
     }
-    if (!tables::had_field(old, SHORTSTK::Fld::SSREMARK())) {
-        if (rt::string_or_empty(core::setting(GOSYSCONST, SYSCONSTCLASS::Msg::WPOSTMETHOD())) == "D") narrations();
+    if (!tables::had_field(old, names::SHORTSTK::Fld::SSREMARK())) {
+        if (rt::string_or_empty(core::setting(GOSYSCONST, names::SYSCONSTCLASS::Msg::WPOSTMETHOD())) == "D")
+            narrations();
         receipt_amounts();
         link_amounts();
         challan_defaults();

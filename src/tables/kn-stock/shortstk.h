@@ -6,6 +6,7 @@
 #pragma once
 
 #include "core/dbfserver.h"
+#include "tables/kn-stock/shortstk.names.h"
 
 class SHORTSTK : public DBFSERVER {
     RT_CLASS(SHORTSTK)

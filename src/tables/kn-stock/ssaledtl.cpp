@@ -130,7 +130,7 @@ Value SSALEDTL::SSLOPQTY() {
     const int64_t m = rt::val(keep).as_int();
     const int64_t place = m <= 3 ? m + 12 : m;  // April is 4, March 15
     auto whole = [](const Value& v) { return v.is_number() ? static_cast<int64_t>(v.number_value()) : 0; };
-    int64_t q = whole(get(::SSALEDTL::Fld::SSLOPQTY00()));
+    int64_t q = whole(get(::names::SSALEDTL::Fld::SSLOPQTY00()));
     for (int64_t i = 4; i < place; ++i) {
         month_ = kn_ssaledtl::two_digits(i > 12 ? i - 12 : i);
         q += whole(get(month_field("SSLRCQTY"))) - whole(get(month_field("SSLISQTY"))) -
@@ -140,7 +140,7 @@ Value SSALEDTL::SSLOPQTY() {
     return Value(q);
 }
 
-Value SSALEDTL::SET_SSLOPQTY(const Value& v) { return FIELDPUT(Value(::SSALEDTL::Fld::SSLOPQTY00()), v); }
+Value SSALEDTL::SET_SSLOPQTY(const Value& v) { return FIELDPUT(Value(::names::SSALEDTL::Fld::SSLOPQTY00()), v); }
 Value SSALEDTL::SSLRCQTY() { return get(month_field("SSLRCQTY")); }
 Value SSALEDTL::SET_SSLRCQTY(const Value& v) { return FIELDPUT(Value(month_field("SSLRCQTY")), v); }
 Value SSALEDTL::SSLISQTY() { return get(month_field("SSLISQTY")); }
@@ -159,7 +159,7 @@ std::string SSALEDTL::SSLCLBOXLOOSEQTY() { return tables::box_loose_qty(SSLCLQTY
 
 Value SSALEDTL::POSTCHANGE(rt::Args a) {
     // A file made before the box-size columns: one unit per box in every month.
-    if (tables::had_field(a[0], ::SSALEDTL::Fld::SSLBOXSZ04()) || !tables::open_self_ordered(*this, false))
+    if (tables::had_field(a[0], ::names::SSALEDTL::Fld::SSLBOXSZ04()) || !tables::open_self_ordered(*this, false))
         return Value(true);
     for (int m : SSALEDTL_decl::kMonths) {
         rt::Symbol field("SSLBOXSZ" + kn_ssaledtl::two_digits(m));

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "core/dbfserver.h"
+#include "tables/kn-stock/ssaledtl.names.h"
 
 class SSALEDTL : public DBFSERVER {
     RT_CLASS(SSALEDTL)

@@ -19,7 +19,6 @@
 #include "settings/knconst.h"
 #include "settings/knconst.names.h"
 #include "settings/sysconst.names.h"
-#include "tables/common/batch.h"
 #include "tables/common/batch.names.h"
 #include "tables/common/names.cls.h"
 #include "tables/common/product.names.h"
@@ -33,6 +32,7 @@
 #include "tables/kn-stock/location.h"
 #include "tables/kn-stock/location.names.h"
 #include "tables/kn-stock/names.cls.h"
+#include "tables/kn-stock/stock.h"
 #include "tables/kn-stock/stock.names.h"
 #include "tables/rowjournal.h"
 #include "util/context.h"
@@ -55,25 +55,26 @@ bool same_quantity(double a, double b) { return std::fabs(a - b) < 0.00005; }
 // The threshold before which stock lines without an entry number are
 // opening lines already counted in the batch's opening.
 Value threshold_date() {
-    return rt::access(GOGLOBALCONST, tables::kn_flag(KNCONSTCLASS::Msg::CNFFLAG()) ? GLOBALCONSTCLASS::Msg::SDATE()
-                                                                                   : GLOBALCONSTCLASS::Msg::STARTFY());
+    return rt::access(GOGLOBALCONST, tables::kn_flag(names::KNCONSTCLASS::Msg::CNFFLAG())
+                                         ? names::GLOBALCONSTCLASS::Msg::SDATE()
+                                         : names::GLOBALCONSTCLASS::Msg::STARTFY());
 }
 
 bool counted(DBFSERVER& stock, const Value& threshold) {
-    for (rt::Symbol f : {::STOCK::Fld::STSERIES(), ::STOCK::Fld::STCHSERIES()}) {
+    for (rt::Symbol f : {::names::STOCK::Fld::STSERIES(), ::names::STOCK::Fld::STCHSERIES()}) {
         const std::string s = tables::field_text(stock, f);
         if (!s.empty() && s[0] >= '0' && s[0] <= '9') return false;
     }
-    const Value date = stock.get(::STOCK::Fld::STDATE());
+    const Value date = stock.get(::names::STOCK::Fld::STDATE());
     if (date.is_date() && threshold.is_date() && date.date_value() < threshold.date_value() &&
-        tables::num(stock.get(::STOCK::Fld::STSEQNO())) <= 0)
+        tables::num(stock.get(::names::STOCK::Fld::STSEQNO())) <= 0)
         return false;
     return true;
 }
 
 // MRP per unit of the batch's box (0 for a box size of 0).
 double unit_mrp(DBFSERVER& batch) {
-    return tables::num(ADVDIV(batch.get(BATCH::Fld::BHMRP()), batch.get(BATCH::Fld::BHBOXSIZE())));
+    return tables::num(ADVDIV(batch.get(names::BATCH::Fld::BHMRP()), batch.get(names::BATCH::Fld::BHBOXSIZE())));
 }
 
 // Everything the rebuild of one batch needs.
@@ -92,7 +93,7 @@ struct Run {
 // row could not be written (the caller takes the run back).
 bool rebuild_batch(Run& run, const Value& product_code, const std::string& product_name) {
     DBFSERVER& batch = run.batches;
-    const Value batch_no = batch.get(BATCH::Fld::BHNO());
+    const Value batch_no = batch.get(names::BATCH::Fld::BHNO());
     const std::string code = rt::padr(rt::string_or_empty(product_code), 12);
     tables::status_message("Please Wait...Updating Product - " + product_name + "-" + rt::trimmed_string(batch_no));
 
@@ -103,8 +104,8 @@ bool rebuild_batch(Run& run, const Value& product_code, const std::string& produ
         work.push_back({loc, o.quantity, o.free, o.quantity, o.free});
         if (run.rows.seek(Value(loc + tables::batch_key(code, batch_no)), false)) {
             if (!run.rows.RECLOCK(Value())) return false;
-            run.rows.put(STKLOC::Fld::OPQTY(), Value(o.quantity));
-            run.rows.put(STKLOC::Fld::OPFRQTY(), Value(o.free));
+            run.rows.put(names::STKLOC::Fld::OPQTY(), Value(o.quantity));
+            run.rows.put(names::STKLOC::Fld::OPFRQTY(), Value(o.free));
         }
     }
     run.rows.commit();
@@ -113,17 +114,17 @@ bool rebuild_batch(Run& run, const Value& product_code, const std::string& produ
     const std::string product = rt::alltrim(code), number = rt::trimmed_string(batch_no);
     run.stock.seek(Value(code + rt::string_or_empty(batch_no)), true);
     for (; !run.stock.eof(); run.stock.skip(1)) {
-        if (tables::trimmed(run.stock, ::STOCK::Fld::STPDCODE()) != product ||
-            tables::trimmed(run.stock, ::STOCK::Fld::STBHNO()) != number)
+        if (tables::trimmed(run.stock, ::names::STOCK::Fld::STPDCODE()) != product ||
+            tables::trimmed(run.stock, ::names::STOCK::Fld::STBHNO()) != number)
             break;
         if (!counted(run.stock, run.threshold)) continue;
-        const std::string sr = tables::field_text(run.stock, ::STOCK::Fld::STSR());
+        const std::string sr = tables::field_text(run.stock, ::names::STOCK::Fld::STSR());
         const double sign = tables::letter_in(sr, run.issues) ? -1 : tables::letter_in(sr, run.receipts) ? 1 : 0;
         if (sign == 0) continue;
-        const double free = tables::num(run.stock.get(::STOCK::Fld::STFREEQTY()));
-        const double qty = tables::num(run.stock.get(::STOCK::Fld::STQTYIN())) + std::trunc(free) +
-                           tables::num(run.stock.get(::STOCK::Fld::STREPLQTY()));
-        const std::string at = rt::rtrim(tables::field_text(run.stock, ::STOCK::Fld::STLOCCODE()));
+        const double free = tables::num(run.stock.get(::names::STOCK::Fld::STFREEQTY()));
+        const double qty = tables::num(run.stock.get(::names::STOCK::Fld::STQTYIN())) + std::trunc(free) +
+                           tables::num(run.stock.get(::names::STOCK::Fld::STREPLQTY()));
+        const std::string at = rt::rtrim(tables::field_text(run.stock, ::names::STOCK::Fld::STLOCCODE()));
         for (Working& w : work)
             if (rt::rtrim(w.location) == at) {
                 w.current += sign * qty;
@@ -138,35 +139,36 @@ bool rebuild_batch(Run& run, const Value& product_code, const std::string& produ
             if (!run.rows.RECLOCK(Value())) return false;
         } else {
             if (!run.rows.APPEND(Value())) return false;
-            run.rows.put(STKLOC::Fld::LCLOCCODE(), Value(w.location));
-            run.rows.put(STKLOC::Fld::LCPDCODE(), product_code);
-            run.rows.put(STKLOC::Fld::LCBHNO(), batch_no);
+            run.rows.put(names::STKLOC::Fld::LCLOCCODE(), Value(w.location));
+            run.rows.put(names::STKLOC::Fld::LCPDCODE(), product_code);
+            run.rows.put(names::STKLOC::Fld::LCBHNO(), batch_no);
             if (w.location == run.default_location) {
-                run.rows.put(STKLOC::Fld::OPQTY(), Value(w.opening));
-                run.rows.put(STKLOC::Fld::OPFRQTY(), Value(w.opening_free));
+                run.rows.put(names::STKLOC::Fld::OPQTY(), Value(w.opening));
+                run.rows.put(names::STKLOC::Fld::OPFRQTY(), Value(w.opening_free));
             }
         }
-        run.rows.put(STKLOC::Fld::LCBHEXPIRY(), batch.get(BATCH::Fld::BHEXPIRY()));
-        run.rows.put(STKLOC::Fld::LCBBOXSIZE(), batch.get(BATCH::Fld::BHBOXSIZE()));
-        run.rows.put(STKLOC::Fld::LCBHMRP(), Value(unit_mrp(batch)));
-        run.rows.put(STKLOC::Fld::CURQTY(), Value(w.current));
-        run.rows.put(STKLOC::Fld::CURFRQTY(), Value(w.current_free));
+        run.rows.put(names::STKLOC::Fld::LCBHEXPIRY(), batch.get(names::BATCH::Fld::BHEXPIRY()));
+        run.rows.put(names::STKLOC::Fld::LCBBOXSIZE(), batch.get(names::BATCH::Fld::BHBOXSIZE()));
+        run.rows.put(names::STKLOC::Fld::LCBHMRP(), Value(unit_mrp(batch)));
+        run.rows.put(names::STKLOC::Fld::CURQTY(), Value(w.current));
+        run.rows.put(names::STKLOC::Fld::CURFRQTY(), Value(w.current_free));
         if (!run.rows.COMMITANDUNLOCK()) return false;
     }
 
     // Transfers between locations, whatever their date.
     const long batch_record = batch.recno();
-    const Value opening_free = batch.get(BATCH::Fld::BHOPFRQTY()), current_free = batch.get(BATCH::Fld::BHCURFRQTY());
+    const Value opening_free = batch.get(names::BATCH::Fld::BHOPFRQTY()),
+                current_free = batch.get(names::BATCH::Fld::BHCURFRQTY());
     bool ok = true;
     run.transfers.seek(Value(tables::batch_key(code, batch_no)), false);
     for (; ok && !run.transfers.eof(); run.transfers.skip(1)) {
-        if (tables::trimmed(run.transfers, STTFDTL::Fld::STKPDCODE()) != product ||
-            tables::trimmed(run.transfers, STTFDTL::Fld::STKBHNO()) != number)
+        if (tables::trimmed(run.transfers, names::STTFDTL::Fld::STKPDCODE()) != product ||
+            tables::trimmed(run.transfers, names::STTFDTL::Fld::STKBHNO()) != number)
             break;
-        ok = tables::UPDSTKLOCWISE({run.transfers.get(STTFDTL::Fld::STKFRLOCCD()),
-                                    run.transfers.get(STTFDTL::Fld::STKLOCCODE()), product_code, batch_no,
-                                    run.transfers.get(STTFDTL::Fld::STKTRNQTY()), Value(&run.rows), Value(&batch),
-                                    Value(false), opening_free, current_free});
+        ok = tables::UPDSTKLOCWISE({run.transfers.get(names::STTFDTL::Fld::STKFRLOCCD()),
+                                    run.transfers.get(names::STTFDTL::Fld::STKLOCCODE()), product_code, batch_no,
+                                    run.transfers.get(names::STTFDTL::Fld::STKTRNQTY()), Value(&run.rows),
+                                    Value(&batch), Value(false), opening_free, current_free});
     }
     batch.go_to(batch_record);
     return ok;
@@ -181,7 +183,7 @@ LocationOpening GETLOCOPSTK(const std::string& location, core::TableOf<STKLOC>& 
     LocationOpening out;
     const Value order = rt::send(rows, dbf::msg::INDEXORD());
     const long record = rows.recno();
-    rows.lib_setorder(STKLOC::Tag::STK_PD());
+    rows.lib_setorder(names::STKLOC::Tag::STK_PD());
     const std::string product = rt::string_or_empty(code), number = rt::alltrim(rt::string_or_empty(batch_no));
     const std::string where = rt::rtrim(location);
     double total = 0;
@@ -189,21 +191,21 @@ LocationOpening GETLOCOPSTK(const std::string& location, core::TableOf<STKLOC>& 
     double own_qty = 0, own_free = 0;
     rows.seek(Value(batch_key(rt::padr(product, 12), batch_no)), false);
     for (; !rows.eof(); rows.skip(1)) {
-        if (rt::rtrim(tables::field_text(rows, STKLOC::Fld::LCPDCODE())) != rt::rtrim(product) ||
-            trimmed(rows, STKLOC::Fld::LCBHNO()) != number)
+        if (rt::rtrim(tables::field_text(rows, names::STKLOC::Fld::LCPDCODE())) != rt::rtrim(product) ||
+            trimmed(rows, names::STKLOC::Fld::LCBHNO()) != number)
             break;
         any = true;
-        total += num(rows.get(STKLOC::Fld::OPQTY()));
-        if (rt::rtrim(tables::field_text(rows, STKLOC::Fld::LCLOCCODE())) == where) {
+        total += num(rows.get(names::STKLOC::Fld::OPQTY()));
+        if (rt::rtrim(tables::field_text(rows, names::STKLOC::Fld::LCLOCCODE())) == where) {
             own = true;
-            own_qty = num(rows.get(STKLOC::Fld::OPQTY()));
-            own_free = num(rows.get(STKLOC::Fld::OPFRQTY()));
+            own_qty = num(rows.get(names::STKLOC::Fld::OPQTY()));
+            own_free = num(rows.get(names::STKLOC::Fld::OPFRQTY()));
         }
     }
-    const bool is_default = where == rt::rtrim(sys_text(SYSCONSTCLASS::Msg::DEFLOCATION()));
-    const double batch_opening = num(batch.get(BATCH::Fld::BHOPQTY()));
+    const bool is_default = where == rt::rtrim(sys_text(names::SYSCONSTCLASS::Msg::DEFLOCATION()));
+    const double batch_opening = num(batch.get(names::BATCH::Fld::BHOPQTY()));
     if (!any) {
-        if (is_default) out = {batch_opening, num(batch.get(BATCH::Fld::BHOPFRQTY()))};
+        if (is_default) out = {batch_opening, num(batch.get(names::BATCH::Fld::BHOPFRQTY()))};
     } else if (own) {
         // The rows' openings should add up to the batch's: the default
         // location takes up any difference, the others keep their own.
@@ -220,17 +222,17 @@ LocationOpening GETLOCOPSTK(const std::string& location, core::TableOf<STKLOC>& 
 }
 
 bool STKLOCBALVALID() {
-    if (!sys_flag(SYSCONSTCLASS::Msg::MULTIGODOWN())) return true;
+    if (!sys_flag(names::SYSCONSTCLASS::Msg::MULTIGODOWN())) return true;
     using namespace kn_stklocbal;
     struct Need {
         rt::Symbol cls;
         core::Order order;
         rt::Ref<DBFSERVER> table;
     };
-    Need need[] = {{names::tables_common::cls::PRODUCT(), PRODUCT::Tag::PD_CD(), {}},
-                   {names::tables_common::cls::BATCH(), BATCH::Tag::BH_PB(), {}},
-                   {names::tables_kn_stock::cls::STOCK(), STOCK::Tag::St_pb(), {}},
-                   {names::tables_kn_stock::cls::LOCATION(), LOCATION::Tag::LC_CD(), {}}};
+    Need need[] = {{names::tables_common::cls::PRODUCT(), names::PRODUCT::Tag::PD_CD(), {}},
+                   {names::tables_common::cls::BATCH(), names::BATCH::Tag::BH_PB(), {}},
+                   {names::tables_kn_stock::cls::STOCK(), names::STOCK::Tag::St_pb(), {}},
+                   {names::tables_kn_stock::cls::LOCATION(), names::LOCATION::Tag::LC_CD(), {}}};
     auto close_all = [&] {
         for (Need& n : need) close_table(n.table);
     };
@@ -244,8 +246,8 @@ bool STKLOCBALVALID() {
         }
     }
     // The table rebuilt and the transfers are made when the company has none yet.
-    rt::Ref<DBFSERVER> rows = open_checked(names::tables_kn_stock::cls::STKLOC(), STKLOC::Tag::STK_LC());
-    rt::Ref<DBFSERVER> transfers = open_checked(names::tables_kn_stock::cls::STTFDTL(), STTFDTL::Tag::STK_PB());
+    rt::Ref<DBFSERVER> rows = open_checked(names::tables_kn_stock::cls::STKLOC(), names::STKLOC::Tag::STK_LC());
+    rt::Ref<DBFSERVER> transfers = open_checked(names::tables_kn_stock::cls::STTFDTL(), names::STTFDTL::Tag::STK_PB());
     if (!rows || !transfers) {
         core::ui().error_box(GOMAINWINDOW, std::string("Stock by location was not rebuilt: ") +
                                                (rows ? "STTFDTL.DBF" : "STKLOC.DBF") + " could not be opened.");
@@ -260,8 +262,9 @@ bool STKLOCBALVALID() {
     bool ok = false;
     {
         RowJournal journal(
-            *rows, {STKLOC::Fld::OPQTY(), STKLOC::Fld::OPFRQTY(), STKLOC::Fld::CURQTY(), STKLOC::Fld::CURFRQTY(),
-                    STKLOC::Fld::LCBHMRP(), STKLOC::Fld::LCBBOXSIZE(), STKLOC::Fld::LCBHEXPIRY()});
+            *rows, {names::STKLOC::Fld::OPQTY(), names::STKLOC::Fld::OPFRQTY(), names::STKLOC::Fld::CURQTY(),
+                    names::STKLOC::Fld::CURFRQTY(), names::STKLOC::Fld::LCBHMRP(), names::STKLOC::Fld::LCBBOXSIZE(),
+                    names::STKLOC::Fld::LCBHEXPIRY()});
         if (!journal.locked()) {
             core::ui().error_box(GOMAINWINDOW, "Stock by location was not rebuilt: " + rows->pcomp_file("STKLOC.DBF") +
                                                    " is in use on another computer. Please try again when it is free.");
@@ -271,8 +274,8 @@ bool STKLOCBALVALID() {
                 const Value order = rt::send(*rows, dbf::msg::INDEXORD());
                 rows->lib_setorder(Value(0));
                 for (rows->go_top(); !rows->eof(); rows->skip(1)) {
-                    rows->put(STKLOC::Fld::CURQTY(), Value(0));
-                    rows->put(STKLOC::Fld::CURFRQTY(), Value(0));
+                    rows->put(names::STKLOC::Fld::CURQTY(), Value(0));
+                    rows->put(names::STKLOC::Fld::CURFRQTY(), Value(0));
                 }
                 rows->commit();
                 rows->lib_setorder(order);
@@ -280,24 +283,25 @@ bool STKLOCBALVALID() {
                 std::vector<std::string> locations;
                 core::TableOf<LOCATION>& places = *need[3].table;
                 for (places.go_top(); !places.eof(); places.skip(1))
-                    locations.push_back(tables::field_text(places, LOCATION::Fld::LOCCODE()));
+                    locations.push_back(tables::field_text(places, names::LOCATION::Fld::LOCCODE()));
 
                 Run run{batches,
                         *need[2].table,
                         *rows,
                         *transfers,
                         locations,
-                        sys_text(SYSCONSTCLASS::Msg::DEFLOCATION()),
+                        sys_text(names::SYSCONSTCLASS::Msg::DEFLOCATION()),
                         threshold_date(),
                         settings::ISSUESERIES(),
                         settings::RECEIPTSERIES()};
                 ok = true;
                 for (products.go_top(); ok && !products.eof(); products.skip(1)) {
-                    const Value code = products.get(PRODUCT::Fld::PDCODE());
+                    const Value code = products.get(names::PRODUCT::Fld::PDCODE());
                     const std::string product = rt::alltrim(rt::string_or_empty(code));
-                    const std::string name = trimmed(products, PRODUCT::Fld::PDNAME());
+                    const std::string name = trimmed(products, names::PRODUCT::Fld::PDNAME());
                     batches.seek(Value(rt::string_or_empty(code)), true);
-                    for (; ok && !batches.eof() && trimmed(batches, BATCH::Fld::BHPDCODE()) == product; batches.skip(1))
+                    for (; ok && !batches.eof() && trimmed(batches, names::BATCH::Fld::BHPDCODE()) == product;
+                         batches.skip(1))
                         ok = rebuild_batch(run, code, name);
                 }
             } catch (...) {

@@ -232,27 +232,27 @@ double physical_qty(double qty_in, double free_qty, double repl_qty) {
 
 std::string STOCK::STTRNTYPE() {
     using namespace kn_stock_ledger;
-    return trn_type(rt::string_or_empty(get(::STOCK::Fld::STSR())), [](char c) {
+    return trn_type(rt::string_or_empty(get(::names::STOCK::Fld::STSR())), [](char c) {
         switch (c) {
             case 'C':
-                return prompt(SYSCONSTCLASS::Msg::WSALEPRMPT());
+                return prompt(names::SYSCONSTCLASS::Msg::WSALEPRMPT());
             case 'S':
-                return prompt(SYSCONSTCLASS::Msg::DISTPRMPT());
+                return prompt(names::SYSCONSTCLASS::Msg::DISTPRMPT());
             case 'A':
-                return prompt(SYSCONSTCLASS::Msg::PKINVNAME());
+                return prompt(names::SYSCONSTCLASS::Msg::PKINVNAME());
             case 'P':
-                return prompt(SYSCONSTCLASS::Msg::PURPRMPT());
+                return prompt(names::SYSCONSTCLASS::Msg::PURPRMPT());
             case 'O':
-                return prompt(SYSCONSTCLASS::Msg::TOINVNAME());
+                return prompt(names::SYSCONSTCLASS::Msg::TOINVNAME());
             default:
-                return prompt(SYSCONSTCLASS::Msg::TRNINPRMPT());
+                return prompt(names::SYSCONSTCLASS::Msg::TRNINPRMPT());
         }
     });
 }
 
 std::string STOCK::STTRNTYPEKN() {
     using namespace kn_stock_ledger;
-    return trn_type(rt::string_or_empty(get(::STOCK::Fld::STSR())), [](char c) -> std::string {
+    return trn_type(rt::string_or_empty(get(::names::STOCK::Fld::STSR())), [](char c) -> std::string {
         switch (c) {
             case 'C':
                 return "W.Sale";
@@ -272,73 +272,79 @@ std::string STOCK::STTRNTYPEKN() {
 
 Value STOCK::STCHARGEDQTY() {
     using namespace kn_stock_ledger;
-    return Value::number(
-        kn_stock::charged_qty(tables::num(get(::STOCK::Fld::STQTYIN())), tables::num(get(::STOCK::Fld::STFREEQTY()))),
-        2);
+    return Value::number(kn_stock::charged_qty(tables::num(get(::names::STOCK::Fld::STQTYIN())),
+                                               tables::num(get(::names::STOCK::Fld::STFREEQTY()))),
+                         2);
 }
 
 Value STOCK::STREPLQTY() {
     using namespace kn_stock_ledger;
-    double repl = tables::num(get(::STOCK::Fld::STREPLQTY()));
-    if (tables::num(get(::STOCK::Fld::STQTYIN())) > 0) return Value::number(repl, 2);
-    return Value::number(rt::round_half_away(repl - fraction(tables::num(get(::STOCK::Fld::STFREEQTY()))), 2), 2);
+    double repl = tables::num(get(::names::STOCK::Fld::STREPLQTY()));
+    if (tables::num(get(::names::STOCK::Fld::STQTYIN())) > 0) return Value::number(repl, 2);
+    return Value::number(rt::round_half_away(repl - fraction(tables::num(get(::names::STOCK::Fld::STFREEQTY()))), 2),
+                         2);
 }
 
 double STOCK::STTOTQTY() {
     using namespace kn_stock_ledger;
-    return std::trunc(tables::num(get(::STOCK::Fld::STQTYIN())) +
-                      std::trunc(tables::num(get(::STOCK::Fld::STFREEQTY()))) +
-                      tables::num(get(::STOCK::Fld::STREPLQTY())));
+    return std::trunc(tables::num(get(::names::STOCK::Fld::STQTYIN())) +
+                      std::trunc(tables::num(get(::names::STOCK::Fld::STFREEQTY()))) +
+                      tables::num(get(::names::STOCK::Fld::STREPLQTY())));
 }
 
 double STOCK::STLOOSERATE() {
     using namespace kn_stock_ledger;
-    return tables::num(get(::STOCK::Fld::STRATE())) / tables::at_least_one(get(::STOCK::Fld::STBOXSIZE()));
+    return tables::num(get(::names::STOCK::Fld::STRATE())) /
+           tables::at_least_one(get(::names::STOCK::Fld::STBOXSIZE()));
 }
 
-rt::Array STOCK::STRATEDETAIL() { return rt::Array{get(::STOCK::Fld::STRATE()), get(::STOCK::Fld::STBOXSIZE())}; }
+rt::Array STOCK::STRATEDETAIL() {
+    return rt::Array{get(::names::STOCK::Fld::STRATE()), get(::names::STOCK::Fld::STBOXSIZE())};
+}
 
 rt::Array STOCK::GETSTRATE() {
     using namespace kn_stock_ledger;
-    const std::string sr = rt::string_or_empty(get(::STOCK::Fld::STSR()));
-    Value box_size = get(::STOCK::Fld::STBOXSIZE());
+    const std::string sr = rt::string_or_empty(get(::names::STOCK::Fld::STSR()));
+    Value box_size = get(::names::STOCK::Fld::STBOXSIZE());
     if (tables::letter_in(sr, "RHUBLD") || !receipt_or_issue(sr)) return rt::Array{Value(0), box_size};
-    return rt::Array{get(::STOCK::Fld::STRATE()), Value(tables::at_least_one(box_size))};
+    return rt::Array{get(::names::STOCK::Fld::STRATE()), Value(tables::at_least_one(box_size))};
 }
 
 Value STOCK::GETSTAMT() {
     using namespace kn_stock_ledger;
-    const std::string sr = rt::string_or_empty(get(::STOCK::Fld::STSR()));
-    if (tables::letter_in(sr, "RHUBLD")) return get(::STOCK::Fld::STRATE());
+    const std::string sr = rt::string_or_empty(get(::names::STOCK::Fld::STSR()));
+    if (tables::letter_in(sr, "RHUBLD")) return get(::names::STOCK::Fld::STRATE());
     if (!receipt_or_issue(sr)) return Value(0);
-    double amount = tables::num(STCHARGEDQTY()) * tables::num(get(::STOCK::Fld::STRATE())) /
-                    tables::at_least_one(get(::STOCK::Fld::STBOXSIZE()));
+    double amount = tables::num(STCHARGEDQTY()) * tables::num(get(::names::STOCK::Fld::STRATE())) /
+                    tables::at_least_one(get(::names::STOCK::Fld::STBOXSIZE()));
     return Value::number(rt::round_half_away(amount, 2), 2);
 }
 
 Value STOCK::PDQRYSTRATE() {
     using namespace kn_stock_ledger;
-    Value rate = get(::STOCK::Fld::STRATE());
-    if (!tables::letter_in(rt::string_or_empty(get(::STOCK::Fld::STSR())), "UHB")) return rate;
-    double qty = tables::num(get(::STOCK::Fld::STQTYIN()));
+    Value rate = get(::names::STOCK::Fld::STRATE());
+    if (!tables::letter_in(rt::string_or_empty(get(::names::STOCK::Fld::STSR())), "UHB")) return rate;
+    double qty = tables::num(get(::names::STOCK::Fld::STQTYIN()));
     return qty == 0 ? Value(0) : Value(tables::num(rate) / qty);
 }
 
-std::string STOCK::STBOXLOOSEFLAG() { return tables::num(get(::STOCK::Fld::STBOXSIZE())) > 1 ? "*" : " "; }
+std::string STOCK::STBOXLOOSEFLAG() { return tables::num(get(::names::STOCK::Fld::STBOXSIZE())) > 1 ? "*" : " "; }
 
 Value STOCK::STDISCOUNTEDAMT() {
-    double box = tables::at_least_one(get(::STOCK::Fld::STBOXSIZE()));
-    return Value::number(
-        kn_stock::discounted_amt(
-            tables::num(get(::STOCK::Fld::STQTYIN())), tables::num(get(::STOCK::Fld::STFREEQTY())),
-            tables::num(get(::STOCK::Fld::STRATE())) / box, tables::num(get(::STOCK::Fld::STDISCOUNT())),
-            tables::line_disc_type(get(::STOCK::Fld::STDISCTYPE())), tables::num(get(::STOCK::Fld::STSDISCOUN())),
-            kn_stock::sdisc_type(get(::STOCK::Fld::STSDISCTYP()))),
-        2);
+    double box = tables::at_least_one(get(::names::STOCK::Fld::STBOXSIZE()));
+    return Value::number(kn_stock::discounted_amt(tables::num(get(::names::STOCK::Fld::STQTYIN())),
+                                                  tables::num(get(::names::STOCK::Fld::STFREEQTY())),
+                                                  tables::num(get(::names::STOCK::Fld::STRATE())) / box,
+                                                  tables::num(get(::names::STOCK::Fld::STDISCOUNT())),
+                                                  tables::line_disc_type(get(::names::STOCK::Fld::STDISCTYPE())),
+                                                  tables::num(get(::names::STOCK::Fld::STSDISCOUN())),
+                                                  kn_stock::sdisc_type(get(::names::STOCK::Fld::STSDISCTYP()))),
+                         2);
 }
 
 Value STOCK::PDQRYAMT() {
-    if (tables::letter_in(rt::string_or_empty(get(::STOCK::Fld::STSR())), "UHB")) return get(::STOCK::Fld::STRATE());
+    if (tables::letter_in(rt::string_or_empty(get(::names::STOCK::Fld::STSR())), "UHB"))
+        return get(::names::STOCK::Fld::STRATE());
     return STDISCOUNTEDAMT();
 }
 
@@ -358,67 +364,69 @@ const Value& related(Value& slot, rt::Symbol cls) {
 
 std::string STOCK::STSTOCKISTNAME() {
     using namespace kn_stock_ledger;
-    const std::string sr = rt::string_or_empty(get(::STOCK::Fld::STSR()));
-    const Value code = get(::STOCK::Fld::STSTOCKIST());
+    const std::string sr = rt::string_or_empty(get(::names::STOCK::Fld::STSR()));
+    const Value code = get(::names::STOCK::Fld::STSTOCKIST());
     if (tables::letter_in(sr, "CSAOKHBLD") || tables::letter_in(sr, replisu()) || tables::letter_in(sr, sret()))
         return rt::string_or_empty(tables::attached_field(related(CUSTTBL, ::names::tables_common::cls::CUSTOMER()),
-                                                          code, CUSTOMER::Fld::CUNAME()));
+                                                          code, names::CUSTOMER::Fld::CUNAME()));
     return rt::string_or_empty(tables::attached_field(related(SUPTBL, ::names::tables_common::cls::SUPPLIER()), code,
-                                                      SUPPLIER::Fld::SUNAME()));
+                                                      names::SUPPLIER::Fld::SUNAME()));
 }
 
 std::string STOCK::STBOXLOOSEOQTY() {
-    return tables::box_loose_qty(get(::STOCK::Fld::STQTYOUT()), get(::STOCK::Fld::STBOXSIZE()), 0, 13);
+    return tables::box_loose_qty(get(::names::STOCK::Fld::STQTYOUT()), get(::names::STOCK::Fld::STBOXSIZE()), 0, 13);
 }
 std::string STOCK::STBOXLOOSECQTY() {
-    return tables::box_loose_qty(get(::STOCK::Fld::STQTYIN()), get(::STOCK::Fld::STBOXSIZE()), 0, 13);
+    return tables::box_loose_qty(get(::names::STOCK::Fld::STQTYIN()), get(::names::STOCK::Fld::STBOXSIZE()), 0, 13);
 }
 std::string STOCK::STBOXLOOSEFQTY() {
-    return tables::box_loose_qty(get(::STOCK::Fld::STFREEQTY()), get(::STOCK::Fld::STBOXSIZE()), 2, 17);
+    return tables::box_loose_qty(get(::names::STOCK::Fld::STFREEQTY()), get(::names::STOCK::Fld::STBOXSIZE()), 2, 17);
 }
 std::string STOCK::STBOXLOOSERQTY() {
-    return tables::box_loose_qty(get(::STOCK::Fld::STREPLQTY()), get(::STOCK::Fld::STBOXSIZE()), 0, 13);
+    return tables::box_loose_qty(get(::names::STOCK::Fld::STREPLQTY()), get(::names::STOCK::Fld::STBOXSIZE()), 0, 13);
 }
 std::string STOCK::STBOXLOOSETQTY() {
-    double total = std::trunc(tables::num(get(::STOCK::Fld::STQTYIN()))) +
-                   std::trunc(tables::num(get(::STOCK::Fld::STFREEQTY()))) +
-                   std::trunc(tables::num(get(::STOCK::Fld::STREPLQTY())));
-    return tables::box_loose_qty(Value(total), get(::STOCK::Fld::STBOXSIZE()), 0, 13);
+    double total = std::trunc(tables::num(get(::names::STOCK::Fld::STQTYIN()))) +
+                   std::trunc(tables::num(get(::names::STOCK::Fld::STFREEQTY()))) +
+                   std::trunc(tables::num(get(::names::STOCK::Fld::STREPLQTY())));
+    return tables::box_loose_qty(Value(total), get(::names::STOCK::Fld::STBOXSIZE()), 0, 13);
 }
 
 std::string SIHDRWINDOWDETAIL_STOCK::STPDNAME() {
-    return rt::string_or_empty(tables::attached_field(PRODTBL, get(::STOCK::Fld::STPDCODE()), C_PDMST::Fld::PDNAME()));
+    return rt::string_or_empty(
+        tables::attached_field(PRODTBL, get(::names::STOCK::Fld::STPDCODE()), names::C_PDMST::Fld::PDNAME()));
 }
 
 Value SIHDRWINDOWDETAIL_STOCK::STPDPACKING() {
     if (!tables::attached(PRODTBL).get()) return Value("");
-    std::optional<Value> text = rt::try_send(PRODTBL, PRODUCT::Msg::GETPACKSIZE(),
-                                             {Value(), get(::STOCK::Fld::STBOXSIZE()), get(::STOCK::Fld::STPDCODE())});
+    std::optional<Value> text =
+        rt::try_send(PRODTBL, names::PRODUCT::Msg::GETPACKSIZE(),
+                     {Value(), get(::names::STOCK::Fld::STBOXSIZE()), get(::names::STOCK::Fld::STPDCODE())});
     if (text) return *text;
     // A product class without the packing method: its plain packing text.
-    return tables::attached_field(PRODTBL, get(::STOCK::Fld::STPDCODE()), PRODUCT::Fld::PDPACKING());
+    return tables::attached_field(PRODTBL, get(::names::STOCK::Fld::STPDCODE()), names::PRODUCT::Fld::PDPACKING());
 }
 
 Value SIHDRWINDOWDETAIL_STOCK::STBHMRP() {
     if (DBFSERVER* b = tables::attached(BATCHTBL).get())
-        b->seek(
-            Value(tables::batch_key(rt::string_or_empty(get(::STOCK::Fld::STPDCODE())), get(::STOCK::Fld::STBHNO()))),
-            false);
-    return get(::STOCK::Fld::STMRP());
+        b->seek(Value(tables::batch_key(rt::string_or_empty(get(::names::STOCK::Fld::STPDCODE())),
+                                        get(::names::STOCK::Fld::STBHNO()))),
+                false);
+    return get(::names::STOCK::Fld::STMRP());
 }
 
 Value SIHDRWINDOWDETAIL_STOCK::STDISCTPRDISP() {
-    Value disc = get(::STOCK::Fld::STDISCTPR());
-    if (tables::line_disc_type(get(::STOCK::Fld::STDISCTYPE())) != "W") return disc;
-    Value wt = tables::attached_field(PRODTBL, get(::STOCK::Fld::STPDCODE()), PRODUCT::Fld::PDWT());
+    Value disc = get(::names::STOCK::Fld::STDISCTPR());
+    if (tables::line_disc_type(get(::names::STOCK::Fld::STDISCTYPE())) != "W") return disc;
+    Value wt = tables::attached_field(PRODTBL, get(::names::STOCK::Fld::STPDCODE()), names::PRODUCT::Fld::PDWT());
     return Value(tables::num(disc) / tables::at_least_one(wt));
 }
 
 Value STHIST::STCHARGEDQTY() {
     using namespace kn_stock_ledger;
-    return Value::number(
-        kn_stock::charged_qty(tables::num(get(::STHIST::Fld::STQTYIN())), tables::num(get(::STHIST::Fld::STFREEQTY()))),
-        2);
+    return Value::number(kn_stock::charged_qty(tables::num(get(::names::STHIST::Fld::STQTYIN())),
+                                               tables::num(get(::names::STHIST::Fld::STFREEQTY()))),
+                         2);
 }
 
 Value SIHDRWINDOWDETAIL_STOCK::PREINIT(rt::Args a) {

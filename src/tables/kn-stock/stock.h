@@ -14,6 +14,7 @@
 
 #include "core/pdbfserver.h"
 #include "tables/kit/saleline.h"
+#include "tables/kn-stock/stock.names.h"
 
 namespace core {
 class UndoLog;

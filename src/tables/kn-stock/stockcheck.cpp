@@ -25,9 +25,9 @@ namespace kn_stock {
 
 namespace stockcheck_cpp {
 
-using st = STOCK::Fld;
-using bh = BATCH::Fld;
-using pd = PRODUCT::Fld;
+using st = names::STOCK::Fld;
+using bh = names::BATCH::Fld;
+using pd = names::PRODUCT::Fld;
 
 // The days whose lines count, as the balances' rebuild counts them: those
 // of the financial year, unless the company keeps every year's lines (the
@@ -44,9 +44,9 @@ struct Counted {
 
 Counted counted_days() {
     Counted c;
-    const Value first = core::setting(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::STARTFY());
-    const Value last = core::setting(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::ENDFY());
-    if (tables::kn_flag(KNCONSTCLASS::Msg::CNFFLAG()) || !first.is_date() || !last.is_date() ||
+    const Value first = core::setting(GOGLOBALCONST, names::GLOBALCONSTCLASS::Msg::STARTFY());
+    const Value last = core::setting(GOGLOBALCONST, names::GLOBALCONSTCLASS::Msg::ENDFY());
+    if (tables::kn_flag(names::KNCONSTCLASS::Msg::CNFFLAG()) || !first.is_date() || !last.is_date() ||
         first.date_value() == 0 || last.date_value() == 0)
         return c;
     c.every = false;
@@ -69,7 +69,7 @@ bool watched_step(DBFSERVER& t) {
 double lines_of(DBFSERVER& stock, const BatchRef& b, const std::string& receipts, const std::string& issues,
                 const Counted& days) {
     double n = 0;
-    stock.lib_setorder(STOCK::Tag::St_dt());
+    stock.lib_setorder(names::STOCK::Tag::St_dt());
     stock.seek(Value(tables::product_key(b.first)), true);
     for (bool moved = true; moved && !stock.eof() && tables::trimmed(stock, st::STPDCODE()) == b.first;
          moved = watched_step(stock)) {
@@ -130,7 +130,7 @@ StockDrift read_drift(DBFSERVER* stock, DBFSERVER& batches, DBFSERVER& products,
         codes.insert(b.first);
         if (!stock) continue;
         double current = 0, opening = 0;
-        batches.lib_setorder(BATCH::Tag::BH_PB());
+        batches.lib_setorder(names::BATCH::Tag::BH_PB());
         batches.seek(Value(tables::product_key(b.first)), true);
         for (bool moved = true; moved && !batches.eof() && tables::trimmed(batches, bh::BHPDCODE()) == b.first;
              moved = watched_step(batches))
@@ -144,11 +144,11 @@ StockDrift read_drift(DBFSERVER* stock, DBFSERVER& batches, DBFSERVER& products,
     }
     for (const std::string& code : codes) {
         if (code.empty()) continue;
-        products.lib_setorder(PRODUCT::Tag::PD_CD());
+        products.lib_setorder(names::PRODUCT::Tag::PD_CD());
         if (!products.seek(Value(tables::product_key(code)), false) || tables::trimmed(products, pd::PDCODE()) != code)
             continue;
         double sum = 0;
-        batches.lib_setorder(BATCH::Tag::BH_PB());
+        batches.lib_setorder(names::BATCH::Tag::BH_PB());
         batches.seek(Value(tables::product_key(code)), true);
         for (bool moved = true; moved && !batches.eof() && tables::trimmed(batches, bh::BHPDCODE()) == code;
              moved = watched_step(batches))

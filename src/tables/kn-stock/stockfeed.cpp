@@ -56,22 +56,23 @@ Value STOCK::GETGDEXPBRKARRAY(rt::Args a) {
     const std::string rate_code = rt::string_or_empty(a[6]);
     seek(Value(code + (has_from ? rt::dtos(a[3].date_value()) : std::string())), true);
     for (; !eof(); skip(1)) {
-        if (tables::trimmed(*this, STOCK::Fld::STPDCODE()) != rt::alltrim(code)) break;
-        const Value date = get(STOCK::Fld::STDATE());
+        if (tables::trimmed(*this, names::STOCK::Fld::STPDCODE()) != rt::alltrim(code)) break;
+        const Value date = get(names::STOCK::Fld::STDATE());
         if (has_to && date.is_date() && date.date_value() > a[4].date_value()) break;
-        const Value bhno = get(STOCK::Fld::STBHNO());
+        const Value bhno = get(names::STOCK::Fld::STBHNO());
         // Quantities in the ledger are whole units; a fraction is cut.
-        const double q = std::trunc(tables::num(get(STOCK::Fld::STQTYIN())));
-        const double free = tables::num(get(STOCK::Fld::STFREEQTY()));
-        if (tables::field_text(*this, STOCK::Fld::STSR()) != "B") continue;
-        batches->seek(Value(tables::field_text(*this, STOCK::Fld::STPDCODE()) + tables::batch_key("", bhno)), false);
-        const Value mrp = batches->get(BATCH::Fld::BHMRP());
+        const double q = std::trunc(tables::num(get(names::STOCK::Fld::STQTYIN())));
+        const double free = tables::num(get(names::STOCK::Fld::STFREEQTY()));
+        if (tables::field_text(*this, names::STOCK::Fld::STSR()) != "B") continue;
+        batches->seek(Value(tables::field_text(*this, names::STOCK::Fld::STPDCODE()) + tables::batch_key("", bhno)),
+                      false);
+        const Value mrp = batches->get(names::BATCH::Fld::BHMRP());
         double rate = 0, box = 1;
         if (rate_code == "C") {
-            rate = q == 0 ? 0 : tables::num(get(STOCK::Fld::STRATE())) / q;
+            rate = q == 0 ? 0 : tables::num(get(names::STOCK::Fld::STRATE())) / q;
         } else {
             rate = batches->GETBHPRICE(Value(rate_code), Value(), Value(true));
-            box = tables::at_least_one(batches->get(BATCH::Fld::BHBOXSIZE()));
+            box = tables::at_least_one(batches->get(names::BATCH::Fld::BHBOXSIZE()));
         }
         const double amount = q * rate / box;
         CRDRARRAY* row = nullptr;
@@ -84,9 +85,9 @@ Value STOCK::GETGDEXPBRKARRAY(rt::Args a) {
         }
         if (!row) {
             Value made(rt::create(names::tables_common::cls::CRDRARRAY()));
-            rt::send(
-                made, CRDRARRAY::Msg::INITVALUES(),
-                {a[1], a[2], bhno, batches->get(BATCH::Fld::BHEXPIRY()), Value(box), Value(rate), Value(true), mrp});
+            rt::send(made, names::CRDRARRAY::Msg::INITVALUES(),
+                     {a[1], a[2], bhno, batches->get(names::BATCH::Fld::BHEXPIRY()), Value(box), Value(rate),
+                      Value(true), mrp});
             rows.add(made);
             row = dynamic_cast<CRDRARRAY*>(made.object_value());
         }
@@ -97,13 +98,13 @@ Value STOCK::GETGDEXPBRKARRAY(rt::Args a) {
 }
 
 Value STOCK::CALCITVALUE(const Value& engine, const Value& taxes, const Value& batches, const Value& value) {
-    return stockfeed_cpp::feed(*this, engine, taxes, batches, STOCK::Fld::STTXSEQNO(), STOCK::Msg::SICALCARRAY(),
-                               value);
+    return stockfeed_cpp::feed(*this, engine, taxes, batches, names::STOCK::Fld::STTXSEQNO(),
+                               names::STOCK::Msg::SICALCARRAY(), value);
 }
 
 Value PACKING::CALCITVALUE(const Value& engine, const Value& taxes, const Value& batches, const Value& value) {
-    return stockfeed_cpp::feed(*this, engine, taxes, batches, PACKING::Fld::PKTXSEQNO(), PACKING::Msg::PKCALCARRAY(),
-                               value);
+    return stockfeed_cpp::feed(*this, engine, taxes, batches, names::PACKING::Fld::PKTXSEQNO(),
+                               names::PACKING::Msg::PKCALCARRAY(), value);
 }
 
 bool STOCK::to_tax_system(rt::Args a, double& excise) {
@@ -115,20 +116,22 @@ bool STOCK::to_tax_system(rt::Args a, double& excise) {
     excise = 0;
     const std::string letter = rt::string_or_empty(a[3]), series = rt::string_or_empty(a[8]);
     seek(Value(letter + series + tables::six_digits(a[4])), false);
-    while (!eof() && tables::field_text(*this, STOCK::Fld::STSR()) == letter &&
-           tables::num(get(STOCK::Fld::STSEQNO())) == tables::num(a[4]) &&
-           tables::field_text(*this, STOCK::Fld::STSERIES()) == series) {
-        stockfeed_cpp::feed(*this, a[0], a[1], a[2], STOCK::Fld::STTXSEQNO(), STOCK::Msg::SICALCARRAY(), value);
+    while (!eof() && tables::field_text(*this, names::STOCK::Fld::STSR()) == letter &&
+           tables::num(get(names::STOCK::Fld::STSEQNO())) == tables::num(a[4]) &&
+           tables::field_text(*this, names::STOCK::Fld::STSERIES()) == series) {
+        stockfeed_cpp::feed(*this, a[0], a[1], a[2], names::STOCK::Fld::STTXSEQNO(), names::STOCK::Msg::SICALCARRAY(),
+                            value);
         if (add_excise && batches) {
-            batches->seek(Value(tables::field_text(*this, STOCK::Fld::STPDCODE()) +
-                                tables::batch_key("", get(STOCK::Fld::STBHNO()))),
+            batches->seek(Value(tables::field_text(*this, names::STOCK::Fld::STPDCODE()) +
+                                tables::batch_key("", get(names::STOCK::Fld::STBHNO()))),
                           false);
-            const double free = tables::num(get(STOCK::Fld::STFREEQTY()));
+            const double free = tables::num(get(names::STOCK::Fld::STFREEQTY()));
             const double fraction = rt::round_half_away(free - std::trunc(free), 2);
-            const double line = rt::round_half_away((tables::num(get(STOCK::Fld::STQTYIN())) - fraction) *
-                                                        tables::num(batches->get(BATCH::Fld::BHEXDUTY())) /
-                                                        tables::at_least_one(batches->get(BATCH::Fld::BHBOXSIZE())),
-                                                    4);
+            const double line =
+                rt::round_half_away((tables::num(get(names::STOCK::Fld::STQTYIN())) - fraction) *
+                                        tables::num(batches->get(names::BATCH::Fld::BHEXDUTY())) /
+                                        tables::at_least_one(batches->get(names::BATCH::Fld::BHBOXSIZE())),
+                                    4);
             excise = rt::round_half_away(excise + line, 4);
         }
         skip(1);

@@ -33,8 +33,10 @@
 #include "tables/kit/settings.h"
 #include "tables/kit/values.h"
 #include "tables/kn-documents/invoice.names.h"
+#include "tables/kn-stock/challan.h"
 #include "tables/kn-stock/challan.names.h"
 #include "tables/kn-stock/notes.names.h"
+#include "tables/kn-stock/packing.h"
 #include "tables/kn-stock/packing.names.h"
 #include "tables/kn-stock/stock.h"
 #include "tables/kn-stock/stock.names.h"
@@ -84,16 +86,16 @@ std::string doc_key(const Value& letter, const Value& ssr, const Value& number) 
 
 // The current row belongs to the document.
 bool in_document(DBFSERVER& t, const std::string& letter, const std::string& ssr, double number) {
-    return !t.eof() && rt::string_or_empty(t.get(STOCK::Fld::STSR())) == letter &&
-           tables::num(t.get(STOCK::Fld::STSEQNO())) == number &&
-           rt::string_or_empty(t.get(STOCK::Fld::STSERIES())) == ssr;
+    return !t.eof() && rt::string_or_empty(t.get(names::STOCK::Fld::STSR())) == letter &&
+           tables::num(t.get(names::STOCK::Fld::STSEQNO())) == number &&
+           rt::string_or_empty(t.get(names::STOCK::Fld::STSERIES())) == ssr;
 }
 
-bool remark_used() { return tables::sys_int(SYSCONSTCLASS::Msg::INVREMWIDTH(), 0) > 0; }
-bool cargo_used() { return tables::sys_int(SYSCONSTCLASS::Msg::CARGOWIDTH(), 0) > 0; }
+bool remark_used() { return tables::sys_int(names::SYSCONSTCLASS::Msg::INVREMWIDTH(), 0) > 0; }
+bool cargo_used() { return tables::sys_int(names::SYSCONSTCLASS::Msg::CARGOWIDTH(), 0) > 0; }
 bool own_disc_type_used() {
-    const std::string dt = tables::sys_text(SYSCONSTCLASS::Msg::DISCTYPE());
-    return dt == "R" || dt == "W" || tables::sys_flag(SYSCONSTCLASS::Msg::EDTDISCTYPE());
+    const std::string dt = tables::sys_text(names::SYSCONSTCLASS::Msg::DISCTYPE());
+    return dt == "R" || dt == "W" || tables::sys_flag(names::SYSCONSTCLASS::Msg::EDTDISCTYPE());
 }
 
 // The fields of a ledger row that the balances read, by position in the
@@ -102,15 +104,15 @@ class LedgerRow {
 public:
     explicit LedgerRow(DBFSERVER& t)
         : t_(t),
-          code_(pos(STOCK::Fld::STPDCODE())),
-          bhno_(pos(STOCK::Fld::STBHNO())),
-          date_(pos(STOCK::Fld::STDATE())),
-          sr_(pos(STOCK::Fld::STSR())),
-          in_(pos(STOCK::Fld::STQTYIN())),
-          free_(pos(STOCK::Fld::STFREEQTY())),
-          repl_(pos(STOCK::Fld::STREPLQTY())),
-          rate_(pos(STOCK::Fld::STRATE())),
-          box_(pos(STOCK::Fld::STBOXSIZE())) {}
+          code_(pos(names::STOCK::Fld::STPDCODE())),
+          bhno_(pos(names::STOCK::Fld::STBHNO())),
+          date_(pos(names::STOCK::Fld::STDATE())),
+          sr_(pos(names::STOCK::Fld::STSR())),
+          in_(pos(names::STOCK::Fld::STQTYIN())),
+          free_(pos(names::STOCK::Fld::STFREEQTY())),
+          repl_(pos(names::STOCK::Fld::STREPLQTY())),
+          rate_(pos(names::STOCK::Fld::STRATE())),
+          box_(pos(names::STOCK::Fld::STBOXSIZE())) {}
 
     std::string code() const { return rt::string_or_empty(at(code_)); }
     std::string bhno() const { return rt::string_or_empty(at(bhno_)); }
@@ -146,10 +148,10 @@ void balance_walk(DBFSERVER& t, const Value& product, const Value& batch, const 
     const std::string receipts = kn_stock::receipt_series();
     auto after = [&](const Value& d) { return limited && d.is_date() && d.date_value() > last_day; };
     if (bhno.empty()) {
-        t.lib_setorder(STOCK::Tag::St_dt());
+        t.lib_setorder(names::STOCK::Tag::St_dt());
         t.seek(Value(code), true);
     } else {
-        t.lib_setorder(STOCK::Tag::St_pb());
+        t.lib_setorder(names::STOCK::Tag::St_pb());
         t.seek(Value(code + rt::padr(bhno, tables::bhno_width())), true);
     }
     const LedgerRow row(t);
@@ -171,7 +173,7 @@ void balance_walk(DBFSERVER& t, const Value& product, const Value& batch, const 
 // The batch of the ledger's current row, when it stands on one.
 void add_row_batch(DBFSERVER& st, std::set<kn_stock::BatchRef>& out) {
     if (st.eof()) return;
-    out.emplace(tables::trimmed(st, STOCK::Fld::STPDCODE()), tables::trimmed(st, STOCK::Fld::STBHNO()));
+    out.emplace(tables::trimmed(st, names::STOCK::Fld::STPDCODE()), tables::trimmed(st, names::STOCK::Fld::STBHNO()));
 }
 
 // The batches of the listed rows from a position on.
@@ -251,9 +253,9 @@ bool kn_stock_post::note_rows(STOCK& st, core::TableOf<CRDRDTLSERVER>& lines, co
     const std::string s = ssr_text(ssr);
     const double no = tables::num(number);
     auto of_note = [&] {
-        return rt::string_or_empty(lines.get(CRDRDTLSERVER::Fld::CDSERIES())) == series &&
-               tables::num(lines.get(CRDRDTLSERVER::Fld::CDSEQNO())) == no &&
-               rt::string_or_empty(lines.get(CRDRDTLSERVER::Fld::CDSSR())) == s;
+        return rt::string_or_empty(lines.get(names::CRDRDTLSERVER::Fld::CDSERIES())) == series &&
+               tables::num(lines.get(names::CRDRDTLSERVER::Fld::CDSEQNO())) == no &&
+               rt::string_or_empty(lines.get(names::CRDRDTLSERVER::Fld::CDSSR())) == s;
     };
     // The checked build: the batches of the rows about to be rewritten and
     // of the note's lines join the posting open.
@@ -261,14 +263,14 @@ bool kn_stock_post::note_rows(STOCK& st, core::TableOf<CRDRDTLSERVER>& lines, co
         std::set<kn_stock::BatchRef> touched;
         add_listed_batches(st, records, position, touched);
         for (lines.seek(Value(series + s + doc_no(number)), true); !lines.eof() && of_note(); lines.skip(1))
-            touched.emplace(tables::trimmed(lines, CRDRDTLSERVER::Fld::CDPDCODE()),
-                            tables::trimmed(lines, CRDRDTLSERVER::Fld::CDBHNO()));
+            touched.emplace(tables::trimmed(lines, names::CRDRDTLSERVER::Fld::CDPDCODE()),
+                            tables::trimmed(lines, names::CRDRDTLSERVER::Fld::CDBHNO()));
         kn_stock::StockPosting::join(touched);
     })
     lines.seek(Value(series + s + doc_no(number)), true);
     for (; !lines.eof(); lines.skip(1)) {
         if (!of_note()) break;
-        const std::string type = rt::string_or_empty(lines.get(CRDRDTLSERVER::Fld::CDTYPE()));
+        const std::string type = rt::string_or_empty(lines.get(names::CRDRDTLSERVER::Fld::CDTYPE()));
         const bool replacement = type == "M" || type == "T";
         const bool moves = ((type == "R" || type == "N") && no > 0) || replacement;
         if (!moves || pair.empty()) continue;
@@ -287,39 +289,40 @@ bool kn_stock_post::note_rows(STOCK& st, core::TableOf<CRDRDTLSERVER>& lines, co
         std::vector<std::pair<rt::Symbol, Value>> row;
         auto put = [&row](rt::Symbol f, const Value& v) { row.emplace_back(f, v); };
 
-        const double qty = tables::num(lines.get(CRDRDTLSERVER::Fld::CDQTY()));
-        const double base = tables::num(lines.get(CRDRDTLSERVER::Fld::CDBASEQTY()));
-        const double free = tables::num(lines.get(CRDRDTLSERVER::Fld::CDFREEQTY()));
+        const double qty = tables::num(lines.get(names::CRDRDTLSERVER::Fld::CDQTY()));
+        const double base = tables::num(lines.get(names::CRDRDTLSERVER::Fld::CDBASEQTY()));
+        const double free = tables::num(lines.get(names::CRDRDTLSERVER::Fld::CDFREEQTY()));
         const double free_share =
             free == 0 ? 0.0 : rt::round_half_away(tables::num(ADVDIV(Value(qty * free), Value(base + free))), 2);
         const double moved = free == 0 ? qty : qty - std::trunc(free_share);
 
-        put(STOCK::Fld::STSR(), pair.get(replacement ? 2 : 1));
-        put(STOCK::Fld::STSEQNO(), lines.get(CRDRDTLSERVER::Fld::CDSEQNO()));
-        put(STOCK::Fld::STDATE(), lines.get(CRDRDTLSERVER::Fld::CDDATE()));
-        put(STOCK::Fld::STPDCODE(), lines.get(CRDRDTLSERVER::Fld::CDPDCODE()));
-        put(STOCK::Fld::STBHNO(), Value(rt::alltrim(rt::string_or_empty(lines.get(CRDRDTLSERVER::Fld::CDBHNO())))));
-        put(STOCK::Fld::STRATE(), lines.get(CRDRDTLSERVER::Fld::CDPRICE()));
-        put(STOCK::Fld::STDISCOUNT(), lines.get(CRDRDTLSERVER::Fld::CDDISCOUNT()));
-        put(STOCK::Fld::STDISCTPR(), lines.get(CRDRDTLSERVER::Fld::CDDISCOUNT()));
-        put(STOCK::Fld::STFREEQTY(), Value(free_share));
-        put(STOCK::Fld::STQTYIN(), Value(replacement ? 0.0 : moved));
-        put(STOCK::Fld::STREPLQTY(), Value(replacement ? moved : 0.0));
-        put(STOCK::Fld::STSCHBASE(), lines.get(CRDRDTLSERVER::Fld::CDBASEQTY()));
-        put(STOCK::Fld::STSCHFREE(), lines.get(CRDRDTLSERVER::Fld::CDFREEQTY()));
-        put(STOCK::Fld::STQTYOUT(), lines.get(CRDRDTLSERVER::Fld::CDQTY()));
-        put(STOCK::Fld::STTXSEQNO(), lines.get(CRDRDTLSERVER::Fld::CDTXSEQNO()));
-        put(STOCK::Fld::STBOXSIZE(), lines.get(CRDRDTLSERVER::Fld::CDBOXSIZE()));
-        if (remark_used()) put(STOCK::Fld::STPART(), lines.get(CRDRDTLSERVER::Fld::CDPART()));
-        put(STOCK::Fld::STLOTDISC(), lines.get(CRDRDTLSERVER::Fld::CDLOTDISC()));
-        if (own_disc_type_used()) put(STOCK::Fld::STDISCTYPE(), Value("%"));
-        put(STOCK::Fld::STSDISCOUN(), lines.get(CRDRDTLSERVER::Fld::CDSDISCOUN()));
-        put(STOCK::Fld::STSDISCTYP(), lines.get(CRDRDTLSERVER::Fld::CDSDISCTYP()));
-        put(STOCK::Fld::STSTOCKIST(), lines.get(CRDRDTLSERVER::Fld::CDSTOCKIST()));
-        put(STOCK::Fld::STMRP(), lines.get(CRDRDTLSERVER::Fld::CDMRP()));
-        put(STOCK::Fld::STLOCCODE(), lines.get(CRDRDTLSERVER::Fld::CDLOCCODE()));
-        put(STOCK::Fld::STSERIES(), lines.get(CRDRDTLSERVER::Fld::CDSSR()));
-        put(STOCK::Fld::STLOTNO(), lines.get(CRDRDTLSERVER::Fld::CDLOTNO()));
+        put(names::STOCK::Fld::STSR(), pair.get(replacement ? 2 : 1));
+        put(names::STOCK::Fld::STSEQNO(), lines.get(names::CRDRDTLSERVER::Fld::CDSEQNO()));
+        put(names::STOCK::Fld::STDATE(), lines.get(names::CRDRDTLSERVER::Fld::CDDATE()));
+        put(names::STOCK::Fld::STPDCODE(), lines.get(names::CRDRDTLSERVER::Fld::CDPDCODE()));
+        put(names::STOCK::Fld::STBHNO(),
+            Value(rt::alltrim(rt::string_or_empty(lines.get(names::CRDRDTLSERVER::Fld::CDBHNO())))));
+        put(names::STOCK::Fld::STRATE(), lines.get(names::CRDRDTLSERVER::Fld::CDPRICE()));
+        put(names::STOCK::Fld::STDISCOUNT(), lines.get(names::CRDRDTLSERVER::Fld::CDDISCOUNT()));
+        put(names::STOCK::Fld::STDISCTPR(), lines.get(names::CRDRDTLSERVER::Fld::CDDISCOUNT()));
+        put(names::STOCK::Fld::STFREEQTY(), Value(free_share));
+        put(names::STOCK::Fld::STQTYIN(), Value(replacement ? 0.0 : moved));
+        put(names::STOCK::Fld::STREPLQTY(), Value(replacement ? moved : 0.0));
+        put(names::STOCK::Fld::STSCHBASE(), lines.get(names::CRDRDTLSERVER::Fld::CDBASEQTY()));
+        put(names::STOCK::Fld::STSCHFREE(), lines.get(names::CRDRDTLSERVER::Fld::CDFREEQTY()));
+        put(names::STOCK::Fld::STQTYOUT(), lines.get(names::CRDRDTLSERVER::Fld::CDQTY()));
+        put(names::STOCK::Fld::STTXSEQNO(), lines.get(names::CRDRDTLSERVER::Fld::CDTXSEQNO()));
+        put(names::STOCK::Fld::STBOXSIZE(), lines.get(names::CRDRDTLSERVER::Fld::CDBOXSIZE()));
+        if (remark_used()) put(names::STOCK::Fld::STPART(), lines.get(names::CRDRDTLSERVER::Fld::CDPART()));
+        put(names::STOCK::Fld::STLOTDISC(), lines.get(names::CRDRDTLSERVER::Fld::CDLOTDISC()));
+        if (own_disc_type_used()) put(names::STOCK::Fld::STDISCTYPE(), Value("%"));
+        put(names::STOCK::Fld::STSDISCOUN(), lines.get(names::CRDRDTLSERVER::Fld::CDSDISCOUN()));
+        put(names::STOCK::Fld::STSDISCTYP(), lines.get(names::CRDRDTLSERVER::Fld::CDSDISCTYP()));
+        put(names::STOCK::Fld::STSTOCKIST(), lines.get(names::CRDRDTLSERVER::Fld::CDSTOCKIST()));
+        put(names::STOCK::Fld::STMRP(), lines.get(names::CRDRDTLSERVER::Fld::CDMRP()));
+        put(names::STOCK::Fld::STLOCCODE(), lines.get(names::CRDRDTLSERVER::Fld::CDLOCCODE()));
+        put(names::STOCK::Fld::STSERIES(), lines.get(names::CRDRDTLSERVER::Fld::CDSSR()));
+        put(names::STOCK::Fld::STLOTNO(), lines.get(names::CRDRDTLSERVER::Fld::CDLOTNO()));
         if (log)
             log->put_all(st, row);
         else
@@ -382,36 +385,36 @@ bool STOCK::UPDATEFROMPK(const Value& slip_line, const Value& letter) {
     VRQ_CHECKED_ONLY(if (kn_stock::StockPosting::open()) {
         std::set<kn_stock::BatchRef> touched;
         add_row_batch(*this, touched);
-        touched.emplace(tables::trimmed(*pk, ::PACKING::Fld::PKPDCODE()),
-                        tables::trimmed(*pk, ::PACKING::Fld::PKBHNO()));
+        touched.emplace(tables::trimmed(*pk, ::names::PACKING::Fld::PKPDCODE()),
+                        tables::trimmed(*pk, ::names::PACKING::Fld::PKBHNO()));
         kn_stock::StockPosting::join(touched);
     })
-    put(STOCK::Fld::STSR(), letter);
-    put(STOCK::Fld::STSEQNO(), pk->get(::PACKING::Fld::PKSEQNO()));
-    put(STOCK::Fld::STOSEQNO(), pk->get(::PACKING::Fld::PKISEQNO()));
-    put(STOCK::Fld::STDATE(), pk->get(::PACKING::Fld::PKDATE()));
-    put(STOCK::Fld::STPDCODE(), pk->get(::PACKING::Fld::PKPDCODE()));
-    put(STOCK::Fld::STBHNO(), Value(tables::trimmed(*pk, ::PACKING::Fld::PKBHNO())));
-    put(STOCK::Fld::STRATE(), pk->get(::PACKING::Fld::PKRATE()));
-    put(STOCK::Fld::STDISCOUNT(), pk->get(::PACKING::Fld::PKDISCOUNT()));
-    put(STOCK::Fld::STDISCTPR(), pk->get(::PACKING::Fld::PKDISCTPR()));
-    if (own_disc_type_used()) put(STOCK::Fld::STDISCTYPE(), pk->get(::PACKING::Fld::PKDISCTYPE()));
-    put(STOCK::Fld::STQTYIN(), pk->get(::PACKING::Fld::PKQTY()));
-    put(STOCK::Fld::STFREEQTY(), pk->get(::PACKING::Fld::PKFREEQTY()));
-    put(STOCK::Fld::STSCHBASE(), pk->get(::PACKING::Fld::PKSCHBASE()));
-    put(STOCK::Fld::STSCHFREE(), pk->get(::PACKING::Fld::PKSCHFREE()));
-    put(STOCK::Fld::STREPLQTY(), pk->get(::PACKING::Fld::PKREPLQTY()));
-    put(STOCK::Fld::STBOXSIZE(), pk->get(::PACKING::Fld::PKBOXSIZE()));
-    put(STOCK::Fld::STTXSEQNO(), pk->get(::PACKING::Fld::PKTXSEQNO()));
-    put(STOCK::Fld::STSDISCTYP(), pk->get(::PACKING::Fld::PKSDISCTYP()));
-    put(STOCK::Fld::STSDISCOUN(), pk->get(::PACKING::Fld::PKSDISCOUN()));
-    put(STOCK::Fld::STLOTDISC(), pk->get(::PACKING::Fld::PKLOTDISC()));
-    if (remark_used()) put(STOCK::Fld::STPART(), pk->get(::PACKING::Fld::PKPART()));
-    if (cargo_used()) put(STOCK::Fld::STCARGO(), pk->get(::PACKING::Fld::PKCARGO()));
-    put(STOCK::Fld::STMRP(), pk->get(::PACKING::Fld::PKMRP()));
-    put(STOCK::Fld::STSTOCKIST(), pk->get(::PACKING::Fld::PKSTOCKIST()));
-    put(STOCK::Fld::STLOCCODE(), pk->get(::PACKING::Fld::PKLOCCODE()));
-    put(STOCK::Fld::STSERIES(), pk->get(::PACKING::Fld::PKSERIES()));
+    put(names::STOCK::Fld::STSR(), letter);
+    put(names::STOCK::Fld::STSEQNO(), pk->get(::names::PACKING::Fld::PKSEQNO()));
+    put(names::STOCK::Fld::STOSEQNO(), pk->get(::names::PACKING::Fld::PKISEQNO()));
+    put(names::STOCK::Fld::STDATE(), pk->get(::names::PACKING::Fld::PKDATE()));
+    put(names::STOCK::Fld::STPDCODE(), pk->get(::names::PACKING::Fld::PKPDCODE()));
+    put(names::STOCK::Fld::STBHNO(), Value(tables::trimmed(*pk, ::names::PACKING::Fld::PKBHNO())));
+    put(names::STOCK::Fld::STRATE(), pk->get(::names::PACKING::Fld::PKRATE()));
+    put(names::STOCK::Fld::STDISCOUNT(), pk->get(::names::PACKING::Fld::PKDISCOUNT()));
+    put(names::STOCK::Fld::STDISCTPR(), pk->get(::names::PACKING::Fld::PKDISCTPR()));
+    if (own_disc_type_used()) put(names::STOCK::Fld::STDISCTYPE(), pk->get(::names::PACKING::Fld::PKDISCTYPE()));
+    put(names::STOCK::Fld::STQTYIN(), pk->get(::names::PACKING::Fld::PKQTY()));
+    put(names::STOCK::Fld::STFREEQTY(), pk->get(::names::PACKING::Fld::PKFREEQTY()));
+    put(names::STOCK::Fld::STSCHBASE(), pk->get(::names::PACKING::Fld::PKSCHBASE()));
+    put(names::STOCK::Fld::STSCHFREE(), pk->get(::names::PACKING::Fld::PKSCHFREE()));
+    put(names::STOCK::Fld::STREPLQTY(), pk->get(::names::PACKING::Fld::PKREPLQTY()));
+    put(names::STOCK::Fld::STBOXSIZE(), pk->get(::names::PACKING::Fld::PKBOXSIZE()));
+    put(names::STOCK::Fld::STTXSEQNO(), pk->get(::names::PACKING::Fld::PKTXSEQNO()));
+    put(names::STOCK::Fld::STSDISCTYP(), pk->get(::names::PACKING::Fld::PKSDISCTYP()));
+    put(names::STOCK::Fld::STSDISCOUN(), pk->get(::names::PACKING::Fld::PKSDISCOUN()));
+    put(names::STOCK::Fld::STLOTDISC(), pk->get(::names::PACKING::Fld::PKLOTDISC()));
+    if (remark_used()) put(names::STOCK::Fld::STPART(), pk->get(::names::PACKING::Fld::PKPART()));
+    if (cargo_used()) put(names::STOCK::Fld::STCARGO(), pk->get(::names::PACKING::Fld::PKCARGO()));
+    put(names::STOCK::Fld::STMRP(), pk->get(::names::PACKING::Fld::PKMRP()));
+    put(names::STOCK::Fld::STSTOCKIST(), pk->get(::names::PACKING::Fld::PKSTOCKIST()));
+    put(names::STOCK::Fld::STLOCCODE(), pk->get(::names::PACKING::Fld::PKLOCCODE()));
+    put(names::STOCK::Fld::STSERIES(), pk->get(::names::PACKING::Fld::PKSERIES()));
     return true;
 }
 
@@ -424,8 +427,8 @@ bool STOCK::UPDATEFROMPCHLN(const Value& challan_line, const Value& letter) {
     VRQ_CHECKED_ONLY(if (kn_stock::StockPosting::open()) {
         std::set<kn_stock::BatchRef> touched;
         add_row_batch(*this, touched);
-        touched.emplace(tables::trimmed(*ld, ::CHLNDTL::Fld::LDPDCODE()),
-                        tables::trimmed(*ld, ::CHLNDTL::Fld::LDBHNO()));
+        touched.emplace(tables::trimmed(*ld, ::names::CHLNDTL::Fld::LDPDCODE()),
+                        tables::trimmed(*ld, ::names::CHLNDTL::Fld::LDBHNO()));
         kn_stock::StockPosting::join(touched);
     })
     if (!RECLOCK(Value())) {
@@ -433,30 +436,30 @@ bool STOCK::UPDATEFROMPCHLN(const Value& challan_line, const Value& letter) {
         return true;
     }
     const bool challan = rt::string_or_empty(letter) == "p";
-    put(STOCK::Fld::STSR(), letter);
+    put(names::STOCK::Fld::STSR(), letter);
     if (challan) {
-        put(STOCK::Fld::STSEQNO(), ld->get(::CHLNDTL::Fld::LDSEQNO()));
-        put(STOCK::Fld::STSERIES(), ld->get(::CHLNDTL::Fld::LDSERIES()));
+        put(names::STOCK::Fld::STSEQNO(), ld->get(::names::CHLNDTL::Fld::LDSEQNO()));
+        put(names::STOCK::Fld::STSERIES(), ld->get(::names::CHLNDTL::Fld::LDSERIES()));
     } else {
-        put(STOCK::Fld::STSEQNO(), ld->get(::CHLNDTL::Fld::LDPSEQNO()));
-        put(STOCK::Fld::STSERIES(), ld->get(::CHLNDTL::Fld::LDPSERIES()));
-        put(STOCK::Fld::STCHSEQNO(), ld->get(::CHLNDTL::Fld::LDSEQNO()));
-        put(STOCK::Fld::STCHSERIES(), ld->get(::CHLNDTL::Fld::LDSERIES()));
+        put(names::STOCK::Fld::STSEQNO(), ld->get(::names::CHLNDTL::Fld::LDPSEQNO()));
+        put(names::STOCK::Fld::STSERIES(), ld->get(::names::CHLNDTL::Fld::LDPSERIES()));
+        put(names::STOCK::Fld::STCHSEQNO(), ld->get(::names::CHLNDTL::Fld::LDSEQNO()));
+        put(names::STOCK::Fld::STCHSERIES(), ld->get(::names::CHLNDTL::Fld::LDSERIES()));
     }
-    put(STOCK::Fld::STOSEQNO(), ld->get(::CHLNDTL::Fld::LDISEQNO()));
-    put(STOCK::Fld::STDATE(), ld->get(::CHLNDTL::Fld::LDDATE()));
-    put(STOCK::Fld::STPDCODE(), ld->get(::CHLNDTL::Fld::LDPDCODE()));
-    put(STOCK::Fld::STBHNO(), Value(tables::trimmed(*ld, ::CHLNDTL::Fld::LDBHNO())));
-    put(STOCK::Fld::STQTYOUT(),
-        Value(tables::num(ld->get(::CHLNDTL::Fld::LDQTY())) + tables::num(ld->get(::CHLNDTL::Fld::LDFREEQTY()))));
-    put(STOCK::Fld::STQTYIN(), ld->get(::CHLNDTL::Fld::LDQTY()));
-    put(STOCK::Fld::STFREEQTY(), ld->get(::CHLNDTL::Fld::LDFREEQTY()));
-    put(STOCK::Fld::STBOXSIZE(), ld->get(::CHLNDTL::Fld::LDBOXSIZE()));
-    if (remark_used()) put(STOCK::Fld::STPART(), ld->get(::CHLNDTL::Fld::LDPART()));
-    if (cargo_used()) put(STOCK::Fld::STCARGO(), ld->get(::CHLNDTL::Fld::LDCARGO()));
-    put(STOCK::Fld::STMRP(), ld->get(::CHLNDTL::Fld::LDMRP()));
-    put(STOCK::Fld::STSTOCKIST(), ld->get(::CHLNDTL::Fld::LDSPCODE()));
-    put(STOCK::Fld::STLOCCODE(), ld->get(::CHLNDTL::Fld::LDLOCCODE()));
+    put(names::STOCK::Fld::STOSEQNO(), ld->get(::names::CHLNDTL::Fld::LDISEQNO()));
+    put(names::STOCK::Fld::STDATE(), ld->get(::names::CHLNDTL::Fld::LDDATE()));
+    put(names::STOCK::Fld::STPDCODE(), ld->get(::names::CHLNDTL::Fld::LDPDCODE()));
+    put(names::STOCK::Fld::STBHNO(), Value(tables::trimmed(*ld, ::names::CHLNDTL::Fld::LDBHNO())));
+    put(names::STOCK::Fld::STQTYOUT(), Value(tables::num(ld->get(::names::CHLNDTL::Fld::LDQTY())) +
+                                             tables::num(ld->get(::names::CHLNDTL::Fld::LDFREEQTY()))));
+    put(names::STOCK::Fld::STQTYIN(), ld->get(::names::CHLNDTL::Fld::LDQTY()));
+    put(names::STOCK::Fld::STFREEQTY(), ld->get(::names::CHLNDTL::Fld::LDFREEQTY()));
+    put(names::STOCK::Fld::STBOXSIZE(), ld->get(::names::CHLNDTL::Fld::LDBOXSIZE()));
+    if (remark_used()) put(names::STOCK::Fld::STPART(), ld->get(::names::CHLNDTL::Fld::LDPART()));
+    if (cargo_used()) put(names::STOCK::Fld::STCARGO(), ld->get(::names::CHLNDTL::Fld::LDCARGO()));
+    put(names::STOCK::Fld::STMRP(), ld->get(::names::CHLNDTL::Fld::LDMRP()));
+    put(names::STOCK::Fld::STSTOCKIST(), ld->get(::names::CHLNDTL::Fld::LDSPCODE()));
+    put(names::STOCK::Fld::STLOCCODE(), ld->get(::names::CHLNDTL::Fld::LDLOCCODE()));
     COMMITANDUNLOCK();
     return true;
 }
@@ -469,14 +472,14 @@ bool STOCK::SEEKOSEQNO(const Value& letter, const Value& number, const Value& li
     const double serial = tables::num(line);
     seek(Value(doc_key(letter, ssr, number)), false);
     for (; in_document(*this, l, s, no); skip(1))
-        if (tables::num(get(STOCK::Fld::STOSEQNO())) == serial) return true;
+        if (tables::num(get(names::STOCK::Fld::STOSEQNO())) == serial) return true;
     return false;
 }
 
 bool STOCK::CHECKNEWSTOCK(rt::Args a) {
     using namespace kn_stock_post;
-    const std::string mode = tables::sys_text(SYSCONSTCLASS::Msg::STOCKCTRL());
-    if (mode == "3" || mode == "4" || tables::sys_flag(SYSCONSTCLASS::Msg::STFALLOW())) return true;
+    const std::string mode = tables::sys_text(names::SYSCONSTCLASS::Msg::STOCKCTRL());
+    if (mode == "3" || mode == "4" || tables::sys_flag(names::SYSCONSTCLASS::Msg::STFALLOW())) return true;
     const Value& letter = a[0];
     const Value& number = a[1];
     const Value& product = a[2];
@@ -485,20 +488,20 @@ bool STOCK::CHECKNEWSTOCK(rt::Args a) {
     const Value& ssr = a[5];
     const long record = recno();
     const Value order = rt::send(*this, dbf::msg::INDEXORD());
-    lib_setorder(STOCK::Tag::St_no());
+    lib_setorder(names::STOCK::Tag::St_no());
     seek(Value(doc_key(letter, ssr, number)), true);
     const std::string l = rt::string_or_empty(letter);
     const std::string s = ssr_text(ssr);
     const double no = tables::num(number);
     bool ok = true;
     for (; ok && in_document(*this, l, s, no); skip(1)) {
-        if (l == "P" && !get(STOCK::Fld::STQTYOUT()).is_empty()) continue;
-        const double qty =
-            kn_stock::physical_qty(tables::num(get(STOCK::Fld::STQTYIN())), tables::num(get(STOCK::Fld::STFREEQTY())),
-                                   tables::num(get(STOCK::Fld::STREPLQTY())));
-        ok = rt::is_true(rt::send(product, PRODUCT::Msg::CHECKNEWSTOCK(),
-                                  {batch, get(STOCK::Fld::STPDCODE()), Value(""), get(STOCK::Fld::STBHNO()), Value(""),
-                                   Value(qty), Value(0), location}));
+        if (l == "P" && !get(names::STOCK::Fld::STQTYOUT()).is_empty()) continue;
+        const double qty = kn_stock::physical_qty(tables::num(get(names::STOCK::Fld::STQTYIN())),
+                                                  tables::num(get(names::STOCK::Fld::STFREEQTY())),
+                                                  tables::num(get(names::STOCK::Fld::STREPLQTY())));
+        ok = rt::is_true(rt::send(product, names::PRODUCT::Msg::CHECKNEWSTOCK(),
+                                  {batch, get(names::STOCK::Fld::STPDCODE()), Value(""),
+                                   get(names::STOCK::Fld::STBHNO()), Value(""), Value(qty), Value(0), location}));
         tables::let_window_events_run();
     }
     lib_setorder(order);
@@ -532,20 +535,20 @@ double STOCK::STOCKAMTASON(const Value& product, const Value& batch, const Value
 }
 
 rt::Array STOCK::SICALCARRAY(const Value& sign) {
-    const double box = tables::at_least_one(get(STOCK::Fld::STBOXSIZE()));
-    return rt::Array{get(STOCK::Fld::STQTYIN()),
-                     get(STOCK::Fld::STFREEQTY()),
-                     Value(tables::num(get(STOCK::Fld::STRATE())) / box),
-                     get(STOCK::Fld::STDISCOUNT()),
-                     Value(tables::line_disc_type(get(STOCK::Fld::STDISCTYPE()))),
-                     get(STOCK::Fld::STSDISCOUN()),
-                     Value(kn_stock::sdisc_type(get(STOCK::Fld::STSDISCTYP()))),
-                     get(STOCK::Fld::STPDCODE()),
-                     get(STOCK::Fld::STBHNO()),
-                     get(STOCK::Fld::STDATE()),
-                     get(STOCK::Fld::STLOTDISC()),
+    const double box = tables::at_least_one(get(names::STOCK::Fld::STBOXSIZE()));
+    return rt::Array{get(names::STOCK::Fld::STQTYIN()),
+                     get(names::STOCK::Fld::STFREEQTY()),
+                     Value(tables::num(get(names::STOCK::Fld::STRATE())) / box),
+                     get(names::STOCK::Fld::STDISCOUNT()),
+                     Value(tables::line_disc_type(get(names::STOCK::Fld::STDISCTYPE()))),
+                     get(names::STOCK::Fld::STSDISCOUN()),
+                     Value(kn_stock::sdisc_type(get(names::STOCK::Fld::STSDISCTYP()))),
+                     get(names::STOCK::Fld::STPDCODE()),
+                     get(names::STOCK::Fld::STBHNO()),
+                     get(names::STOCK::Fld::STDATE()),
+                     get(names::STOCK::Fld::STLOTDISC()),
                      sign,
-                     Value(tables::num(get(STOCK::Fld::STMRP())) / box),
+                     Value(tables::num(get(names::STOCK::Fld::STMRP())) / box),
                      Value(box)};
 }
 
@@ -554,11 +557,12 @@ namespace kn_stock_post {
 // The fields of the item calculation array, in the array's order (the rate
 // and MRP are per box, divided by the box size).
 const rt::Symbol& sale_line_field(size_t i) {
-    static const rt::Symbol fields[13] = {STOCK::Fld::STQTYIN(),   STOCK::Fld::STFREEQTY(),  STOCK::Fld::STRATE(),
-                                          STOCK::Fld::STDISCOUNT(), STOCK::Fld::STDISCTYPE(), STOCK::Fld::STSDISCOUN(),
-                                          STOCK::Fld::STSDISCTYP(), STOCK::Fld::STPDCODE(),   STOCK::Fld::STBHNO(),
-                                          STOCK::Fld::STDATE(),     STOCK::Fld::STLOTDISC(),  STOCK::Fld::STMRP(),
-                                          STOCK::Fld::STBOXSIZE()};
+    static const rt::Symbol fields[13] = {
+        names::STOCK::Fld::STQTYIN(),    names::STOCK::Fld::STFREEQTY(),  names::STOCK::Fld::STRATE(),
+        names::STOCK::Fld::STDISCOUNT(), names::STOCK::Fld::STDISCTYPE(), names::STOCK::Fld::STSDISCOUN(),
+        names::STOCK::Fld::STSDISCTYP(), names::STOCK::Fld::STPDCODE(),   names::STOCK::Fld::STBHNO(),
+        names::STOCK::Fld::STDATE(),     names::STOCK::Fld::STLOTDISC(),  names::STOCK::Fld::STMRP(),
+        names::STOCK::Fld::STBOXSIZE()};
     return fields[i];
 }
 
@@ -676,19 +680,20 @@ bool STOCK::CHECKDISC(const Value& letter, const Value& number, const Value& ssr
     const double no = tables::num(number);
     seek(Value(doc_key(letter, ssr, number)), false);
     for (; in_document(*this, l, s, no); skip(1)) {
-        if (tables::num(get(STOCK::Fld::STDISCOUNT())) != 0) return true;
+        if (tables::num(get(names::STOCK::Fld::STDISCOUNT())) != 0) return true;
         tables::let_window_events_run();
     }
     return false;
 }
 
 double STOCK::STSIHDRDISC(const Value& s_hdr, const Value& a_hdr, const Value& c_hdr, const Value& o_hdr) {
-    const std::string sr = rt::string_or_empty(get(STOCK::Fld::STSR()));
+    const std::string sr = rt::string_or_empty(get(names::STOCK::Fld::STSR()));
     const Value* header = sr == "S" ? &s_hdr : sr == "A" ? &a_hdr : sr == "C" ? &c_hdr : sr == "O" ? &o_hdr : nullptr;
     if (!header) return 0;
     DBFSERVER* t = tables::attached(*header).get();
     if (!t) return 0;
-    t->seek(Value(rt::string_or_empty(get(STOCK::Fld::STSERIES())) + kn_stock_post::doc_no(get(STOCK::Fld::STSEQNO()))),
+    t->seek(Value(rt::string_or_empty(get(names::STOCK::Fld::STSERIES())) +
+                  kn_stock_post::doc_no(get(names::STOCK::Fld::STSEQNO()))),
             false);
-    return tables::num(rt::access(*t, INVHDRSERVER::Msg::SIHDRDISC()));
+    return tables::num(rt::access(*t, names::INVHDRSERVER::Msg::SIHDRDISC()));
 }

@@ -479,7 +479,7 @@ TEST_F(LedgerPosting, CalculationArrayAndDiscountsOfARow) {
     int lines = 0;
     for (st->go_top(); !st->eof(); st->skip(1), ++lines) {
         rt::Array held;
-        const Value date = st->get(STOCK::Fld::STDATE());
+        const Value date = st->get(names::STOCK::Fld::STDATE());
         EXPECT_EQ(ledger().sale_line(1, run, held).day, date.is_date() ? date.date_value() : 0) << lines;
     }
     EXPECT_GE(lines, 8);

@@ -53,11 +53,13 @@ Value series_of(const std::string& sr, const Value& default_ssr, bool yom) {
 
 // The batch key of a row: its product code and batch number.
 Value batch_key(DBFSERVER& s) {
-    return Value(tables::batch_key(tables::field_text(s, STOCK::Fld::STPDCODE()), s.get(STOCK::Fld::STBHNO())));
+    return Value(
+        tables::batch_key(tables::field_text(s, names::STOCK::Fld::STPDCODE()), s.get(names::STOCK::Fld::STBHNO())));
 }
 
 std::string row_number(DBFSERVER& s) {
-    return rt::string_or_empty(s.get(STOCK::Fld::STSR())) + "-" + tables::six_digits(s.get(STOCK::Fld::STSEQNO()));
+    return rt::string_or_empty(s.get(names::STOCK::Fld::STSR())) + "-" +
+           tables::six_digits(s.get(names::STOCK::Fld::STSEQNO()));
 }
 
 // A master or header table opened by name for the run, in an order; null
@@ -87,34 +89,35 @@ struct StockistSource {
 Value STOCK::POSTCHANGE(rt::Args a) {
     using namespace kn_stock_upgrade;
     const Value& old = a[0];
-    const Value default_ssr = tables::sys_text(SYSCONSTCLASS::Msg::DEFAULTSSR(), "A");
-    const bool yom = core::flag(GOKNCONST, KNCONSTCLASS::Msg::YOMFLAG());
+    const Value default_ssr = tables::sys_text(names::SYSCONSTCLASS::Msg::DEFAULTSSR(), "A");
+    const bool yom = core::flag(GOKNCONST, names::KNCONSTCLASS::Msg::YOMFLAG());
 
-    if (!tables::had_field(old, STOCK::Fld::STCHSERIES())) {
+    if (!tables::had_field(old, names::STOCK::Fld::STCHSERIES())) {
         // Series of every line, and the challan link out of the fields that kept it.
         if (tables::open_self_ordered(*this, false)) {
             tables::status_message("Updating Stock Series Please Wait.....", 4);
             tables::each_record_natural(*this, [&] {
-                put(STOCK::Fld::STSERIES(), series_of(rt::string_or_empty(get(STOCK::Fld::STSR())), default_ssr, yom));
+                put(names::STOCK::Fld::STSERIES(),
+                    series_of(rt::string_or_empty(get(names::STOCK::Fld::STSR())), default_ssr, yom));
             });
             tables::each_record_natural(*this, [&] {
-                const std::string sr = rt::string_or_empty(get(STOCK::Fld::STSR()));
-                if (tables::letter_in(sr, "CASO") && tables::num(get(STOCK::Fld::STEXTDON())) != 0) {
-                    put(STOCK::Fld::STCHSERIES(), default_ssr);
-                    put(STOCK::Fld::STCHSEQNO(), get(STOCK::Fld::STEXTDON()));
-                    put(STOCK::Fld::STEXTDON(), Value(0));
-                } else if (tables::letter_in(sr, "PI") && tables::num(get(STOCK::Fld::STOSEQNO())) != 0) {
-                    put(STOCK::Fld::STCHSERIES(), default_ssr);
-                    put(STOCK::Fld::STCHSEQNO(), get(STOCK::Fld::STOSEQNO()));
-                    put(STOCK::Fld::STOSEQNO(), Value(0));
-                    if (!get(STOCK::Fld::STOISEQNO()).is_empty()) {
-                        put(STOCK::Fld::STOSEQNO(), get(STOCK::Fld::STOISEQNO()));
-                        put(STOCK::Fld::STOISEQNO(), Value(0));
+                const std::string sr = rt::string_or_empty(get(names::STOCK::Fld::STSR()));
+                if (tables::letter_in(sr, "CASO") && tables::num(get(names::STOCK::Fld::STEXTDON())) != 0) {
+                    put(names::STOCK::Fld::STCHSERIES(), default_ssr);
+                    put(names::STOCK::Fld::STCHSEQNO(), get(names::STOCK::Fld::STEXTDON()));
+                    put(names::STOCK::Fld::STEXTDON(), Value(0));
+                } else if (tables::letter_in(sr, "PI") && tables::num(get(names::STOCK::Fld::STOSEQNO())) != 0) {
+                    put(names::STOCK::Fld::STCHSERIES(), default_ssr);
+                    put(names::STOCK::Fld::STCHSEQNO(), get(names::STOCK::Fld::STOSEQNO()));
+                    put(names::STOCK::Fld::STOSEQNO(), Value(0));
+                    if (!get(names::STOCK::Fld::STOISEQNO()).is_empty()) {
+                        put(names::STOCK::Fld::STOSEQNO(), get(names::STOCK::Fld::STOISEQNO()));
+                        put(names::STOCK::Fld::STOISEQNO(), Value(0));
                     }
                     // The free quantity's fraction is dropped: only whole units travel out.
-                    put(STOCK::Fld::STQTYOUT(),
-                        Value(tables::num(get(STOCK::Fld::STQTYIN())) +
-                              static_cast<double>(static_cast<int64_t>(tables::num(get(STOCK::Fld::STFREEQTY()))))));
+                    put(names::STOCK::Fld::STQTYOUT(), Value(tables::num(get(names::STOCK::Fld::STQTYIN())) +
+                                                             static_cast<double>(static_cast<int64_t>(
+                                                                 tables::num(get(names::STOCK::Fld::STFREEQTY()))))));
                 }
             });
             CLOSE();
@@ -126,9 +129,9 @@ Value STOCK::POSTCHANGE(rt::Args a) {
         rt::Ref<DBFSERVER> packing = tables::table_by_name(names::tables_kn_stock::cls::PACKING());
         if (current(packing)) {
             tables::each_record_natural(*packing, [&] {
-                Value sr = packing->get(PACKING::Fld::PKSTSR());
-                if (packing->get(PACKING::Fld::PKSTSERIES()).is_empty() && !sr.is_empty())
-                    packing->put(PACKING::Fld::PKSTSERIES(), sr);
+                Value sr = packing->get(names::PACKING::Fld::PKSTSR());
+                if (packing->get(names::PACKING::Fld::PKSTSERIES()).is_empty() && !sr.is_empty())
+                    packing->put(names::PACKING::Fld::PKSTSERIES(), sr);
             });
         }
         tables::close_table(packing);
@@ -136,41 +139,41 @@ Value STOCK::POSTCHANGE(rt::Args a) {
         if (current(note)) {
             note->lib_setorder(Value(0));
             tables::each_record_natural(*note, [&] {
-                if (!note->get(NOTE::Fld::NTSERIES()).is_empty()) return;
-                Value sr = note->get(NOTE::Fld::NTSR());
-                note->put(NOTE::Fld::NTSERIES(),
+                if (!note->get(names::NOTE::Fld::NTSERIES()).is_empty()) return;
+                Value sr = note->get(names::NOTE::Fld::NTSR());
+                note->put(names::NOTE::Fld::NTSERIES(),
                           tables::letter_in(rt::string_or_empty(sr), yom ? "PI" : "CSAOPI") ? sr : default_ssr);
             });
         }
         tables::close_table(note);
     } else if (tables::open_self_ordered(*this, false)) {
         tables::status_message("Updating Stock Series Please Wait.....", 4);
-        if (!core::flag(GOSYSCONST, SYSCONSTCLASS::Msg::MULTISERIES())) {
+        if (!core::flag(GOSYSCONST, names::SYSCONSTCLASS::Msg::MULTISERIES())) {
             tables::each_record_natural(*this, [&] {
-                if (get(STOCK::Fld::STSERIES()).is_empty())
-                    put(STOCK::Fld::STSERIES(),
-                        series_of(rt::string_or_empty(get(STOCK::Fld::STSR())), default_ssr, yom));
+                if (get(names::STOCK::Fld::STSERIES()).is_empty())
+                    put(names::STOCK::Fld::STSERIES(),
+                        series_of(rt::string_or_empty(get(names::STOCK::Fld::STSR())), default_ssr, yom));
             });
         }
         CLOSE();
     }
 
     rt::Ref<DBFSERVER> batch;
-    if (!tables::had_field(old, STOCK::Fld::STMRP()) || !tables::had_field(old, STOCK::Fld::STLOTNO()))
-        batch = lookup_table(names::tables_common::cls::BATCH(), BATCH::Tag::BH_PB());
+    if (!tables::had_field(old, names::STOCK::Fld::STMRP()) || !tables::had_field(old, names::STOCK::Fld::STLOTNO()))
+        batch = lookup_table(names::tables_common::cls::BATCH(), names::BATCH::Tag::BH_PB());
 
-    if (!tables::had_field(old, STOCK::Fld::STMRP()) && tables::open_self_ordered(*this, false)) {
+    if (!tables::had_field(old, names::STOCK::Fld::STMRP()) && tables::open_self_ordered(*this, false)) {
         tables::status_message("Updating Stock Please Wait.....", 1);
-        rt::Ref<DBFSERVER> product = lookup_table(names::tables_common::cls::PRODUCT(), PRODUCT::Tag::PD_CD());
+        rt::Ref<DBFSERVER> product = lookup_table(names::tables_common::cls::PRODUCT(), names::PRODUCT::Tag::PD_CD());
         tables::each_record_natural(*this, [&] {
             tables::status_message("Updating Mrp of Stock No. " + row_number(*this));
             bool have_batch = batch && batch->seek(batch_key(*this), false);
-            bool have_product = product && product->seek(get(STOCK::Fld::STPDCODE()), false);
-            double mrp = have_batch ? tables::num(batch->get(BATCH::Fld::BHMRP())) : 0.0;
-            double box = have_batch ? tables::num(batch->get(BATCH::Fld::BHBOXSIZE())) : 0.0;
-            double product_box = have_product ? tables::num(product->get(PRODUCT::Fld::PDBOXSIZE())) : 0.0;
-            put(STOCK::Fld::STMRP(),
-                kn_stock::line_mrp(tables::num(get(STOCK::Fld::STBOXSIZE())), mrp, box, product_box, have_product));
+            bool have_product = product && product->seek(get(names::STOCK::Fld::STPDCODE()), false);
+            double mrp = have_batch ? tables::num(batch->get(names::BATCH::Fld::BHMRP())) : 0.0;
+            double box = have_batch ? tables::num(batch->get(names::BATCH::Fld::BHBOXSIZE())) : 0.0;
+            double product_box = have_product ? tables::num(product->get(names::PRODUCT::Fld::PDBOXSIZE())) : 0.0;
+            put(names::STOCK::Fld::STMRP(), kn_stock::line_mrp(tables::num(get(names::STOCK::Fld::STBOXSIZE())), mrp,
+                                                               box, product_box, have_product));
         });
         tables::close_table(product);
         CLOSE();
@@ -178,38 +181,50 @@ Value STOCK::POSTCHANGE(rt::Args a) {
 
     if (tables::open_self_ordered(*this, false)) {
         tables::status_message("Updating Stock Series Please Wait.....", 4);
-        tables::fill_empty(*this, STOCK::Fld::STSERIES(), default_ssr);
-        tables::fill_empty(*this, STOCK::Fld::STLOCCODE(), tables::sys_text(SYSCONSTCLASS::Msg::DEFLOCATION(), "01"));
+        tables::fill_empty(*this, names::STOCK::Fld::STSERIES(), default_ssr);
+        tables::fill_empty(*this, names::STOCK::Fld::STLOCCODE(),
+                           tables::sys_text(names::SYSCONSTCLASS::Msg::DEFLOCATION(), "01"));
         CLOSE();
     }
 
-    if (!tables::had_field(old, STOCK::Fld::STSTOCKIST()) && tables::open_self_ordered(*this, false)) {
+    if (!tables::had_field(old, names::STOCK::Fld::STSTOCKIST()) && tables::open_self_ordered(*this, false)) {
         tables::status_message("Updating Stock Stockist Please Wait.....", 1);
         static const StockistSource kStockistSources[] = {
-            {"Ccw", &names::tables_kn_documents::cls::CMHDR, CMHDR::Tag::CM_NO(), "", &INVHDRSERVER::Fld::SISTOCKIST},
-            {"Ssd", &names::tables_kn_documents::cls::SIHDR, SIHDR::Tag::SI_NO(), "", &INVHDRSERVER::Fld::SISTOCKIST},
-            {"Aab", &names::tables_kn_documents::cls::SI2HDR, SI2HDR::Tag::S2_NO(), "", &INVHDRSERVER::Fld::SISTOCKIST},
-            {"Ouv", &names::tables_kn_documents::cls::TOHDR, TOHDR::Tag::TO_NO(), "", &INVHDRSERVER::Fld::SISTOCKIST},
-            {"Kkl", &names::tables_kn_stock::cls::PKHDR, PKHDR::Tag::PH_NO(), "", &PKHDR::Fld::PHSTOCKIST},
-            {"Pet", &names::tables_kn_documents::cls::PIHDR, PIHDR::Tag::PI_NO(), "", &PINVHDRSERVER::Fld::PISPCD},
-            {"Iij", &names::tables_kn_documents::cls::TIHDR, TIHDR::Tag::TI_NO(), "", &PINVHDRSERVER::Fld::PISPCD},
-            {"p", &names::tables_kn_stock::cls::CHLNHDR, CHLNHDR::Tag::LH_NO(), "", &CHLNHDR::Fld::LHSPCD},
-            {"or", &names::tables_kn_stock::cls::CRDRHDR, CRDRHDR::Tag::CH_NO(), "o", &CRDRHDR::Fld::CHSTOCKIST},
-            {"Mm", &names::tables_kn_stock::cls::CRDRHDR, CRDRHDR::Tag::CH_NO(), "m", &CRDRHDR::Fld::CHSTOCKIST},
-            {"ET", &names::tables_kn_stock::cls::CR2HDR, CR2HDR::Tag::Ch2_no(), "t", &CR2HDR::Fld::CHSTOCKIST},
+            {"Ccw", &names::tables_kn_documents::cls::CMHDR, names::CMHDR::Tag::CM_NO(), "",
+             &names::INVHDRSERVER::Fld::SISTOCKIST},
+            {"Ssd", &names::tables_kn_documents::cls::SIHDR, names::SIHDR::Tag::SI_NO(), "",
+             &names::INVHDRSERVER::Fld::SISTOCKIST},
+            {"Aab", &names::tables_kn_documents::cls::SI2HDR, names::SI2HDR::Tag::S2_NO(), "",
+             &names::INVHDRSERVER::Fld::SISTOCKIST},
+            {"Ouv", &names::tables_kn_documents::cls::TOHDR, names::TOHDR::Tag::TO_NO(), "",
+             &names::INVHDRSERVER::Fld::SISTOCKIST},
+            {"Kkl", &names::tables_kn_stock::cls::PKHDR, names::PKHDR::Tag::PH_NO(), "",
+             &names::PKHDR::Fld::PHSTOCKIST},
+            {"Pet", &names::tables_kn_documents::cls::PIHDR, names::PIHDR::Tag::PI_NO(), "",
+             &names::PINVHDRSERVER::Fld::PISPCD},
+            {"Iij", &names::tables_kn_documents::cls::TIHDR, names::TIHDR::Tag::TI_NO(), "",
+             &names::PINVHDRSERVER::Fld::PISPCD},
+            {"p", &names::tables_kn_stock::cls::CHLNHDR, names::CHLNHDR::Tag::LH_NO(), "",
+             &names::CHLNHDR::Fld::LHSPCD},
+            {"or", &names::tables_kn_stock::cls::CRDRHDR, names::CRDRHDR::Tag::CH_NO(), "o",
+             &names::CRDRHDR::Fld::CHSTOCKIST},
+            {"Mm", &names::tables_kn_stock::cls::CRDRHDR, names::CRDRHDR::Tag::CH_NO(), "m",
+             &names::CRDRHDR::Fld::CHSTOCKIST},
+            {"ET", &names::tables_kn_stock::cls::CR2HDR, names::CR2HDR::Tag::Ch2_no(), "t",
+             &names::CR2HDR::Fld::CHSTOCKIST},
         };
         std::vector<rt::Ref<DBFSERVER>> headers;
         for (const StockistSource& s : kStockistSources) headers.push_back(lookup_table(s.table(), s.order));
         tables::each_record_natural(*this, [&] {
             tables::status_message("Updating Stockist of Stock No. " + row_number(*this), 1);
-            const std::string sr = rt::string_or_empty(get(STOCK::Fld::STSR()));
+            const std::string sr = rt::string_or_empty(get(names::STOCK::Fld::STSR()));
             for (size_t i = 0; i < std::size(kStockistSources); ++i) {
                 const StockistSource& s = kStockistSources[i];
                 if (!tables::letter_in(sr, s.letters)) continue;
                 const rt::Ref<DBFSERVER>& h = headers[i];
-                Value key(std::string(s.prefix) + rt::string_or_empty(get(STOCK::Fld::STSERIES())) +
-                          tables::six_digits(get(STOCK::Fld::STSEQNO())));
-                if (h && h->seek(key, false)) put(STOCK::Fld::STSTOCKIST(), h->get(s.field()));
+                Value key(std::string(s.prefix) + rt::string_or_empty(get(names::STOCK::Fld::STSERIES())) +
+                          tables::six_digits(get(names::STOCK::Fld::STSEQNO())));
+                if (h && h->seek(key, false)) put(names::STOCK::Fld::STSTOCKIST(), h->get(s.field()));
                 break;
             }
         });
@@ -217,11 +232,11 @@ Value STOCK::POSTCHANGE(rt::Args a) {
         CLOSE();
     }
 
-    if (!tables::had_field(old, STOCK::Fld::STLOTNO()) && tables::open_self_ordered(*this, false)) {
+    if (!tables::had_field(old, names::STOCK::Fld::STLOTNO()) && tables::open_self_ordered(*this, false)) {
         tables::each_record_natural(*this, [&] {
             tables::status_message("Updating Lot of Stock No. " + row_number(*this), 4);
             bool have_batch = batch && batch->seek(batch_key(*this), false);
-            put(STOCK::Fld::STLOTNO(), have_batch ? batch->get(BATCH::Fld::LOTNO()) : Value(0));
+            put(names::STOCK::Fld::STLOTNO(), have_batch ? batch->get(names::BATCH::Fld::LOTNO()) : Value(0));
         });
         CLOSE();
     }

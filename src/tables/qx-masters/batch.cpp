@@ -26,12 +26,12 @@ using rt::Value;
 namespace qx_batch {
 
 std::string px_expiry(DBFSERVER&) {
-    return "BHPDCODE+DTOS(BHEXPIRY)+" + tables::batch_key_part(::C_BATCH::Fld::BHNO());
+    return "BHPDCODE+DTOS(BHEXPIRY)+" + tables::batch_key_part(::names::C_BATCH::Fld::BHNO());
 }
 std::string px_stock(DBFSERVER&) {
-    return "BHPDCODE+DTOS(BHSTOCKDT)+" + tables::batch_key_part(::C_BATCH::Fld::BHNO());
+    return "BHPDCODE+DTOS(BHSTOCKDT)+" + tables::batch_key_part(::names::C_BATCH::Fld::BHNO());
 }
-std::string pb(DBFSERVER&) { return "BHPDCODE+" + tables::batch_key_part(::C_BATCH::Fld::BHNO()); }
+std::string pb(DBFSERVER&) { return "BHPDCODE+" + tables::batch_key_part(::names::C_BATCH::Fld::BHNO()); }
 
 // A whole number right- or left-aligned in six characters.
 std::string right6(const Value& v) { return rt::padl(rt::alltrim(rt::str(v)), 6); }
@@ -40,7 +40,7 @@ std::string left6(const Value& v) { return rt::padr(rt::alltrim(rt::str(v)), 6);
 // The expiry placed on its day of the month by the settings.
 int32_t expiry_day(int32_t expiry) {
     rt::Ymd d = rt::day_to_ymd(expiry);
-    std::string rule = rt::string_or_empty(core::setting(GOSYSCONST, SYSCONSTCLASS::Msg::DATEFOREXP()));
+    std::string rule = rt::string_or_empty(core::setting(GOSYSCONST, names::SYSCONSTCLASS::Msg::DATEFOREXP()));
     int day = 1;
     if (rule == "L")
         day = NTOTDAYOFMONTH(Value::date(expiry));
@@ -52,18 +52,20 @@ int32_t expiry_day(int32_t expiry) {
 // The as-on date of the tests: the one passed, else the first of the working month.
 int32_t as_on_day(const Value& as_on) {
     if (!as_on.is_nil()) return as_on.is_date() ? as_on.date_value() : 0;
-    Value today = core::setting(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::CURRENTDATE());
+    Value today = core::setting(GOGLOBALCONST, names::GLOBALCONSTCLASS::Msg::CURRENTDATE());
     rt::Ymd d = rt::day_to_ymd(today.is_date() ? today.date_value() : rt::today());
     return rt::ymd_to_day(d.year, d.month, 1);
 }
 
 bool expired_by(const Value& expiry, const Value& as_on, int32_t days_ahead) {
-    if (!core::flag(GOSYSCONST, SYSCONSTCLASS::Msg::USEEXPIRY())) return false;
+    if (!core::flag(GOSYSCONST, names::SYSCONSTCLASS::Msg::USEEXPIRY())) return false;
     if (!expiry.is_date() || expiry.date_value() == 0) return false;
     return expiry_day(expiry.date_value()) <= as_on_day(as_on) + days_ahead;
 }
 
-std::string batch_word() { return rt::string_or_empty(core::setting(GOSYSCONST, SYSCONSTCLASS::Msg::BHPRMPT())); }
+std::string batch_word() {
+    return rt::string_or_empty(core::setting(GOSYSCONST, names::SYSCONSTCLASS::Msg::BHPRMPT()));
+}
 
 }  // namespace qx_batch
 
@@ -122,7 +124,7 @@ constexpr core::TableDecl kTable{kFields, {}};
 bool ISCEXPIREDBH(const Value& expiry, const Value& as_on) { return qx_batch::expired_by(expiry, as_on, 0); }
 
 bool ISCNEAREXPIREDBH(const Value& expiry, const Value& as_on) {
-    Value days = core::setting(GOSYSCONST, SYSCONSTCLASS::Msg::EXPLIMIT(), Value(0));
+    Value days = core::setting(GOSYSCONST, names::SYSCONSTCLASS::Msg::EXPLIMIT(), Value(0));
     return qx_batch::expired_by(expiry, as_on, days.is_number() ? static_cast<int32_t>(days.as_int()) : 0);
 }
 
@@ -143,7 +145,7 @@ int32_t NTOTDAYOFMONTH(const Value& date) {
 }
 
 Value C_BATCH::INDEXLIST() {
-    Value basis = core::setting(GOSYSCONST, SYSCONSTCLASS::Msg::STOCKBASIS(), Value(1));
+    Value basis = core::setting(GOSYSCONST, names::SYSCONSTCLASS::Msg::STOCKBASIS(), Value(1));
     bool by_expiry = basis.is_number() && basis.number_value() == 1;
     return Value(core::build_indexes(*this, by_expiry
                                                 ? std::span<const core::IndexDecl>(C_BATCH_decl::kExpiryIndexes)
@@ -151,16 +153,18 @@ Value C_BATCH::INDEXLIST() {
 }
 
 std::string C_BATCH::CURQTY() {
-    return qx_batch::right6(get(::C_BATCH::Fld::CURQTY1())) + " - " + qx_batch::left6(get(::C_BATCH::Fld::CURQTY2()));
+    return qx_batch::right6(get(::names::C_BATCH::Fld::CURQTY1())) + " - " +
+           qx_batch::left6(get(::names::C_BATCH::Fld::CURQTY2()));
 }
 std::string C_BATCH::OPQTY() {
-    return qx_batch::right6(get(::C_BATCH::Fld::OPQTY1())) + " - " + qx_batch::left6(get(::C_BATCH::Fld::OPQTY2()));
+    return qx_batch::right6(get(::names::C_BATCH::Fld::OPQTY1())) + " - " +
+           qx_batch::left6(get(::names::C_BATCH::Fld::OPQTY2()));
 }
-std::string C_BATCH::EXPDT() { return rt::right(DTOC2(get(::C_BATCH::Fld::EXPIRY())), 5); }
-std::string C_BATCH::MFGDT() { return rt::right(DTOC2(get(::C_BATCH::Fld::MFGDATE())), 5); }
+std::string C_BATCH::EXPDT() { return rt::right(DTOC2(get(::names::C_BATCH::Fld::EXPIRY())), 5); }
+std::string C_BATCH::MFGDT() { return rt::right(DTOC2(get(::names::C_BATCH::Fld::MFGDATE())), 5); }
 
 bool C_BATCH::EXPIREDBATCH(const Value& as_on, const Value& message) {
-    bool expired = ISCEXPIREDBH(get(::C_BATCH::Fld::EXPIRY()), as_on);
+    bool expired = ISCEXPIREDBH(get(::names::C_BATCH::Fld::EXPIRY()), as_on);
     if (expired && rt::is_true(message))
         core::ui().info_box(GOMAINWINDOW, "Expiry",
                             "This " + rt::alltrim(qx_batch::batch_word()) + " Has already Expired");
@@ -168,7 +172,7 @@ bool C_BATCH::EXPIREDBATCH(const Value& as_on, const Value& message) {
 }
 
 bool C_BATCH::NEAREXPIREDBATCH(const Value& as_on, const Value& message) {
-    bool near = ISCNEAREXPIREDBH(get(::C_BATCH::Fld::EXPIRY()), as_on);
+    bool near = ISCNEAREXPIREDBH(get(::names::C_BATCH::Fld::EXPIRY()), as_on);
     if (near && rt::is_true(message))
         core::ui().info_box(GOMAINWINDOW, "Expiry", "This " + rt::alltrim(qx_batch::batch_word()) + " Has Near Expiry");
     return near;
@@ -176,7 +180,7 @@ bool C_BATCH::NEAREXPIREDBATCH(const Value& as_on, const Value& message) {
 
 bool C_BATCH::HAVINGQTY(const Value& message) {
     auto positive = [](const Value& v) { return v.is_number() && v.number_value() > 0; };
-    if (positive(get(::C_BATCH::Fld::CURQTY1())) || positive(get(::C_BATCH::Fld::CURQTY2()))) return true;
+    if (positive(get(::names::C_BATCH::Fld::CURQTY1())) || positive(get(::names::C_BATCH::Fld::CURQTY2()))) return true;
     if (rt::is_true(message))
         core::ui().info_box(GOMAINWINDOW, "Stock", "This " + qx_batch::batch_word() + " Has no Stock");
     return false;

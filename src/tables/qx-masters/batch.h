@@ -11,6 +11,7 @@
 #include <string>
 
 #include "core/dbfserver.h"
+#include "tables/qx-masters/batch.names.h"
 
 class C_BATCH : public DBFSERVER {
     RT_CLASS(C_BATCH)

@@ -82,11 +82,11 @@ Value PRESCRIPTIONDETAIL_CATDTL::PREINIT(rt::Args a) {
 }
 
 rt::Value PRESCRIPTIONDETAIL_CATDTL::PACKING() {
-    return tables::attached_field(PD1MSTTBL, get(C_CATDTL::Fld::PDCD()), PRODUCT::Fld::PDPACKING());
+    return tables::attached_field(PD1MSTTBL, get(names::C_CATDTL::Fld::PDCD()), names::PRODUCT::Fld::PDPACKING());
 }
 
 rt::Value PRESCRIPTIONDETAIL_CATDTL::PDNAME() {
-    return tables::attached_field(PD1MSTTBL, get(C_CATDTL::Fld::PDCD()), C_PD1MST::Fld::PDNAME());
+    return tables::attached_field(PD1MSTTBL, get(names::C_CATDTL::Fld::PDCD()), names::C_PD1MST::Fld::PDNAME());
 }
 
 const rt::Class& CARDMAS::static_class() {

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "core/dbfserver.h"
+#include "tables/qx-masters/card.names.h"
 
 class CARDMAS : public DBFSERVER {
     RT_CLASS(CARDMAS)

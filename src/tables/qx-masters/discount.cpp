@@ -46,14 +46,14 @@ constexpr core::TableDecl kTable{kFields, kIndexes};
 
 }  // namespace C_DICMST_decl
 
-Value C_DISMST::PARTYCD() { return get(::C_DISMST::Fld::SUPCD()); }
-Value C_DISMST::SET_PARTYCD(const Value& v) { return FIELDPUT(Value(::C_DISMST::Fld::SUPCD()), v); }
-Value C_DISMST::TXCD() { return get(::C_DISMST::Fld::TXPCD()); }
-Value C_DISMST::SET_TXCD(const Value& v) { return FIELDPUT(Value(::C_DISMST::Fld::TXPCD()), v); }
-Value C_DICMST::PARTYCD() { return get(::C_DICMST::Fld::CUCD()); }
-Value C_DICMST::SET_PARTYCD(const Value& v) { return FIELDPUT(Value(::C_DICMST::Fld::CUCD()), v); }
-Value C_DICMST::TXCD() { return get(::C_DICMST::Fld::TXSCD()); }
-Value C_DICMST::SET_TXCD(const Value& v) { return FIELDPUT(Value(::C_DICMST::Fld::TXSCD()), v); }
+Value C_DISMST::PARTYCD() { return get(::names::C_DISMST::Fld::SUPCD()); }
+Value C_DISMST::SET_PARTYCD(const Value& v) { return FIELDPUT(Value(::names::C_DISMST::Fld::SUPCD()), v); }
+Value C_DISMST::TXCD() { return get(::names::C_DISMST::Fld::TXPCD()); }
+Value C_DISMST::SET_TXCD(const Value& v) { return FIELDPUT(Value(::names::C_DISMST::Fld::TXPCD()), v); }
+Value C_DICMST::PARTYCD() { return get(::names::C_DICMST::Fld::CUCD()); }
+Value C_DICMST::SET_PARTYCD(const Value& v) { return FIELDPUT(Value(::names::C_DICMST::Fld::CUCD()), v); }
+Value C_DICMST::TXCD() { return get(::names::C_DICMST::Fld::TXSCD()); }
+Value C_DICMST::SET_TXCD(const Value& v) { return FIELDPUT(Value(::names::C_DICMST::Fld::TXSCD()), v); }
 
 Value DISMST_GPSUP::PREINIT(rt::Args a) {
     CNAME = Value("C_DISMST.DBF");
@@ -74,11 +74,11 @@ Value C_DISMST::GETBESTSUPPLIERGP(rt::Args a) {
     std::vector<std::string> candidates;
     go_top();
     seek(Value(group), false);
-    for (; !eof() && rt::string_or_empty(get(::C_DISMST::Fld::GPCD())) == group; skip(1)) {
-        const Value code = get(::C_DISMST::Fld::SUPCD());
+    for (; !eof() && rt::string_or_empty(get(::names::C_DISMST::Fld::GPCD())) == group; skip(1)) {
+        const Value code = get(::names::C_DISMST::Fld::SUPCD());
         if (suppliers) suppliers->seek(code, false);
         if (day != 0) {
-            const Value weekday = suppliers ? rt::access(*suppliers, C_SUPMST::Msg::WEEKDAY()) : Value();
+            const Value weekday = suppliers ? rt::access(*suppliers, names::C_SUPMST::Msg::WEEKDAY()) : Value();
             if (tables::num(weekday) != day) continue;
         }
         candidates.push_back(rt::string_or_empty(code));
@@ -108,23 +108,23 @@ Value view_name(DBFSERVER& row, rt::Symbol code_field, rt::Symbol other_field, c
 }  // namespace qx_discount
 
 Value DISMST_GPSUP::GROUPNAME() {
-    return qx_discount::view_name(*this, ::C_DISMST::Fld::GPCD(), ::C_DISMST::Fld::SUPCD(), GROUPTBL,
-                                  C_GROUP::Fld::GPNAME(), "<<All Group and All Supplier>>", "<<All Group>>");
+    return qx_discount::view_name(*this, ::names::C_DISMST::Fld::GPCD(), ::names::C_DISMST::Fld::SUPCD(), GROUPTBL,
+                                  names::C_GROUP::Fld::GPNAME(), "<<All Group and All Supplier>>", "<<All Group>>");
 }
 
 Value DISMST_GPSUP::PARTYNAME() {
-    return qx_discount::view_name(*this, ::C_DISMST::Fld::SUPCD(), ::C_DICMST::Fld::GPCD(), SUPCUMSTTBL,
-                                  TTRAN::Fld::PARTYNAME(), "<<All Supplier and All Group>>", "<<All Supplier>>");
+    return qx_discount::view_name(*this, ::names::C_DISMST::Fld::SUPCD(), ::names::C_DICMST::Fld::GPCD(), SUPCUMSTTBL,
+                                  names::TTRAN::Fld::PARTYNAME(), "<<All Supplier and All Group>>", "<<All Supplier>>");
 }
 
 Value DICMST_GPCU::GROUPNAME() {
-    return qx_discount::view_name(*this, ::C_DICMST::Fld::GPCD(), ::C_DICMST::Fld::CUCD(), GROUPTBL,
-                                  C_GROUP::Fld::GPNAME(), "<<All Group and All Customer>>", "<<All Group>>");
+    return qx_discount::view_name(*this, ::names::C_DICMST::Fld::GPCD(), ::names::C_DICMST::Fld::CUCD(), GROUPTBL,
+                                  names::C_GROUP::Fld::GPNAME(), "<<All Group and All Customer>>", "<<All Group>>");
 }
 
 Value DICMST_GPCU::PARTYNAME() {
-    return qx_discount::view_name(*this, ::C_DICMST::Fld::CUCD(), ::C_DICMST::Fld::GPCD(), SUPCUMSTTBL,
-                                  TTRAN::Fld::PARTYNAME(), "<<All Customer and All Group>>", "<<All Customer>>");
+    return qx_discount::view_name(*this, ::names::C_DICMST::Fld::CUCD(), ::names::C_DICMST::Fld::GPCD(), SUPCUMSTTBL,
+                                  names::TTRAN::Fld::PARTYNAME(), "<<All Customer and All Group>>", "<<All Customer>>");
 }
 
 const rt::Class& C_DISMST::static_class() {

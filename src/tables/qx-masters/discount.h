@@ -6,6 +6,7 @@
 #pragma once
 
 #include "core/dbfserver.h"
+#include "tables/qx-masters/discount.names.h"
 
 class C_DISMST : public DBFSERVER {
     RT_CLASS(C_DISMST)

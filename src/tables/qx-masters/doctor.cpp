@@ -4,6 +4,7 @@
 #include "core/tabledecl.h"
 #include "platform/dbf/names.cls.h"
 #include "platform/runtime/convert.h"
+#include "tables/common/party.h"
 #include "tables/common/party.names.h"
 #include "tables/qx-masters/doctor.names.h"
 #include "tables/qx-masters/party.h"
@@ -41,22 +42,23 @@ constexpr core::TableDecl kTable{kFields, kIndexes};
 }  // namespace C_DOCTOR_decl
 
 rt::Value C_DOCTOR::PAIMPORT() {
-    rt::Value record = qx_masters::import_record(*this, {{PAIMPORT::Msg::CSCD(), C_DOCTOR::Fld::DTCD()},
-                                                         {PAIMPORT::Msg::CSNAME(), C_DOCTOR::Fld::DTNAME()},
-                                                         {PAIMPORT::Msg::CSPNAME(), C_DOCTOR::Fld::REGNO()},
-                                                         {PAIMPORT::Msg::CSADDR1(), C_DOCTOR::Fld::ADDRESS1()},
-                                                         {PAIMPORT::Msg::CSADDR2(), C_DOCTOR::Fld::ADDRESS2()},
-                                                         {PAIMPORT::Msg::CSPHONE1(), C_DOCTOR::Fld::PHONE()},
-                                                         {PAIMPORT::Msg::CSPHONE2(), C_DOCTOR::Fld::PHONE2()},
-                                                         {PAIMPORT::Msg::CSFAX(), C_DOCTOR::Fld::PHONE3()}});
-    for (const rt::Symbol& empty :
-         {PAIMPORT::Msg::CSPAGER(), PAIMPORT::Msg::CSMOBILE(), PAIMPORT::Msg::CSEMAIL(), PAIMPORT::Msg::CSWEB()})
+    rt::Value record =
+        qx_masters::import_record(*this, {{names::PAIMPORT::Msg::CSCD(), names::C_DOCTOR::Fld::DTCD()},
+                                          {names::PAIMPORT::Msg::CSNAME(), names::C_DOCTOR::Fld::DTNAME()},
+                                          {names::PAIMPORT::Msg::CSPNAME(), names::C_DOCTOR::Fld::REGNO()},
+                                          {names::PAIMPORT::Msg::CSADDR1(), names::C_DOCTOR::Fld::ADDRESS1()},
+                                          {names::PAIMPORT::Msg::CSADDR2(), names::C_DOCTOR::Fld::ADDRESS2()},
+                                          {names::PAIMPORT::Msg::CSPHONE1(), names::C_DOCTOR::Fld::PHONE()},
+                                          {names::PAIMPORT::Msg::CSPHONE2(), names::C_DOCTOR::Fld::PHONE2()},
+                                          {names::PAIMPORT::Msg::CSFAX(), names::C_DOCTOR::Fld::PHONE3()}});
+    for (const rt::Symbol& empty : {names::PAIMPORT::Msg::CSPAGER(), names::PAIMPORT::Msg::CSMOBILE(),
+                                    names::PAIMPORT::Msg::CSEMAIL(), names::PAIMPORT::Msg::CSWEB()})
         rt::assign(record, empty, rt::Value(""));
     return record;
 }
 
 rt::Value C_DOCTOR::SDOCTORNAME(const rt::Value& code, const rt::Value& fallback) {
-    if (rt::string_or_empty(code) != "ZZZZZZZ" && seek(code, false)) return get(C_DOCTOR::Fld::DTNAME());
+    if (rt::string_or_empty(code) != "ZZZZZZZ" && seek(code, false)) return get(names::C_DOCTOR::Fld::DTNAME());
     return fallback;
 }
 

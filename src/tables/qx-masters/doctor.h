@@ -3,6 +3,7 @@
 #pragma once
 
 #include "core/dbfserver.h"
+#include "tables/qx-masters/doctor.names.h"
 
 class C_DOCTOR : public DBFSERVER {
     RT_CLASS(C_DOCTOR)

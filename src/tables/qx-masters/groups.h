@@ -4,6 +4,7 @@
 #pragma once
 
 #include "core/dbfserver.h"
+#include "tables/qx-masters/groups.names.h"
 
 class C_GROUP : public DBFSERVER {
     RT_CLASS(C_GROUP)

@@ -28,7 +28,7 @@ constexpr core::IndexDecl kIndexes[] = {{"C_NOTE.CDX", kTags}};
 constexpr core::TableDecl kTable{kFields, kIndexes};
 
 const tables::EntryNumbers kNumbers{"SEQNOT.DBF",
-                                    {::C_NOTE::Fld::NTNO()},
+                                    {::names::C_NOTE::Fld::NTNO()},
                                     "Appending C_NOTE Invoice No Please Wait ",
                                     "Updating C_NOTE Invoice No Please Wait.... "};
 
@@ -48,10 +48,11 @@ std::string C_NOTE::GETNOTE(const Value& series, const Value& inv_series, const 
     if (!seek(Value(sr + ssr + qx_note::six(number)), false)) return std::string(80, ' ');
     const double no = tables::num(rt::val(qx_note::six(number)));
     std::string text;
-    for (; !eof() && rt::string_or_empty(get(C_NOTE::Fld::NTSR())) == sr &&
-           rt::string_or_empty(get(C_NOTE::Fld::NTSSR())) == ssr && tables::num(get(C_NOTE::Fld::NTNO())) == no;
+    for (; !eof() && rt::string_or_empty(get(names::C_NOTE::Fld::NTSR())) == sr &&
+           rt::string_or_empty(get(names::C_NOTE::Fld::NTSSR())) == ssr &&
+           tables::num(get(names::C_NOTE::Fld::NTNO())) == no;
          skip(1))
-        text += rt::string_or_empty(get(C_NOTE::Fld::NOTE()));
+        text += rt::string_or_empty(get(names::C_NOTE::Fld::NOTE()));
     return text;
 }
 
@@ -60,24 +61,25 @@ Value C_NOTE::UPDATENOTE(const Value& series, const Value& inv_series, const Val
     const std::string no = qx_note::six(number);
     std::string rest = rt::rtrim(rt::string_or_empty(text));
     seek(Value(sr + ssr + no), false);
-    for (; !eof() && rt::string_or_empty(get(C_NOTE::Fld::NTSR())) == sr &&
-           rt::string_or_empty(get(C_NOTE::Fld::NTSSR())) == ssr && qx_note::six(get(C_NOTE::Fld::NTNO())) == no;
+    for (; !eof() && rt::string_or_empty(get(names::C_NOTE::Fld::NTSR())) == sr &&
+           rt::string_or_empty(get(names::C_NOTE::Fld::NTSSR())) == ssr &&
+           qx_note::six(get(names::C_NOTE::Fld::NTNO())) == no;
          skip(1)) {
         if (!RECLOCK(Value())) continue;
         if (rest.empty()) {
             delete_record();
         } else {
-            put(C_NOTE::Fld::NOTE(), Value(rest.substr(0, 80)));
+            put(names::C_NOTE::Fld::NOTE(), Value(rest.substr(0, 80)));
             rest.erase(0, std::min<size_t>(80, rest.size()));
         }
         COMMITANDUNLOCK();
     }
     while (!rest.empty()) {
         if (!APPEND(Value())) break;
-        put(C_NOTE::Fld::NTSR(), series);
-        put(C_NOTE::Fld::NTSSR(), inv_series);
-        put(C_NOTE::Fld::NTNO(), rt::val(no));
-        put(C_NOTE::Fld::NOTE(), Value(rest.substr(0, 80)));
+        put(names::C_NOTE::Fld::NTSR(), series);
+        put(names::C_NOTE::Fld::NTSSR(), inv_series);
+        put(names::C_NOTE::Fld::NTNO(), rt::val(no));
+        put(names::C_NOTE::Fld::NOTE(), Value(rest.substr(0, 80)));
         rest.erase(0, std::min<size_t>(80, rest.size()));
         COMMITANDUNLOCK();
     }

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "core/dbfserver.h"
+#include "tables/qx-masters/note.names.h"
 
 class C_NOTE : public DBFSERVER {
     RT_CLASS(C_NOTE)

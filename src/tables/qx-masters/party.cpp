@@ -6,6 +6,7 @@
 #include "platform/dbf/names.cls.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/strfuncs.h"
+#include "tables/accounts/chart.h"
 #include "tables/accounts/chart.names.h"
 #include "tables/common/names.cls.h"
 #include "tables/common/party.h"
@@ -146,22 +147,22 @@ Value import_record(DBFSERVER& row, std::initializer_list<std::pair<rt::Symbol, 
 
 }  // namespace qx_masters
 
-Value C_CUMST::OPBAL() { return tables::attached_field(ACCOUNT, POSTAC(), ACCOUNT::Fld::ACOPBAL()); }
+Value C_CUMST::OPBAL() { return tables::attached_field(ACCOUNT, POSTAC(), names::ACCOUNT::Fld::ACOPBAL()); }
 
 Value C_CUMST::DUEOPBAL() {
     const std::string account = rt::padr(rt::string_or_empty(POSTAC()), 7);
-    double sum = tables::num(tables::attached_field(ACCOUNT, Value(account), ACCOUNT::Fld::ACOPBAL()));
+    double sum = tables::num(tables::attached_field(ACCOUNT, Value(account), names::ACCOUNT::Fld::ACOPBAL()));
     rt::Ref<DBFSERVER> lines = tables::table_by_name(names::tables_second_edition_sales::cls::C_RCDTL());
     if (lines && lines->used()) {
         rt::send(*lines, dbf::msg::SUSPENDNOTIFICATION());
-        lines->SETORDER(C_RCDTL::Tag::RCD_PT(), Value());
+        lines->SETORDER(names::C_RCDTL::Tag::RCD_PT(), Value());
         lines->seek(Value(account + "OC"), true);
         for (; !lines->eof(); lines->skip(1)) {
-            if (rt::padr(rt::string_or_empty(lines->get(C_RCDTL::Fld::PTCD())), 7) != account ||
-                rt::string_or_empty(lines->get(C_RCDTL::Fld::SR())) != "O" ||
-                rt::string_or_empty(lines->get(C_RCDTL::Fld::SRSSR())) != "C")
+            if (rt::padr(rt::string_or_empty(lines->get(names::C_RCDTL::Fld::PTCD())), 7) != account ||
+                rt::string_or_empty(lines->get(names::C_RCDTL::Fld::SR())) != "O" ||
+                rt::string_or_empty(lines->get(names::C_RCDTL::Fld::SRSSR())) != "C")
                 break;
-            sum += tables::num(lines->get(C_RCDTL::Fld::AMOUNT()));
+            sum += tables::num(lines->get(names::C_RCDTL::Fld::AMOUNT()));
         }
     }
     tables::close_table(lines);
@@ -169,78 +170,84 @@ Value C_CUMST::DUEOPBAL() {
 }
 
 Value C_CUMST::PAIMPORT() {
-    return qx_masters::import_record(*this, {{PAIMPORT::Msg::CSCD(), ::C_CUMST::Fld::CUCD()},
-                                             {PAIMPORT::Msg::CSNAME(), ::C_CUMST::Fld::CUNAME()},
-                                             {PAIMPORT::Msg::CSPNAME(), ::C_CUMST::Fld::ACISNO()},
-                                             {PAIMPORT::Msg::CSADDR1(), ::C_CUMST::Fld::ADDRESS1()},
-                                             {PAIMPORT::Msg::CSADDR2(), ::C_CUMST::Fld::ADDRESS2()},
-                                             {PAIMPORT::Msg::CSADDR3(), ::C_CUMST::Fld::ADDRESS3()},
-                                             {PAIMPORT::Msg::CSADDR4(), ::C_CUMST::Fld::DLNO()},
-                                             {PAIMPORT::Msg::CSSTATION(), ::C_CUMST::Fld::STATION()},
-                                             {PAIMPORT::Msg::CSPHONE1(), ::C_CUMST::Fld::PHONE()},
-                                             {PAIMPORT::Msg::CSPHONE2(), ::C_CUMST::Fld::CSTNO()},
-                                             {PAIMPORT::Msg::CSFAX(), ::C_CUMST::Fld::STNO()},
-                                             {PAIMPORT::Msg::CSPAGER(), ::C_CUMST::Fld::PAGERNO()},
-                                             {PAIMPORT::Msg::CSMOBILE(), ::C_CUMST::Fld::MOBILENO()},
-                                             {PAIMPORT::Msg::CSEMAIL(), ::C_CUMST::Fld::EMAIL()}});
+    return qx_masters::import_record(*this, {{names::PAIMPORT::Msg::CSCD(), ::names::C_CUMST::Fld::CUCD()},
+                                             {names::PAIMPORT::Msg::CSNAME(), ::names::C_CUMST::Fld::CUNAME()},
+                                             {names::PAIMPORT::Msg::CSPNAME(), ::names::C_CUMST::Fld::ACISNO()},
+                                             {names::PAIMPORT::Msg::CSADDR1(), ::names::C_CUMST::Fld::ADDRESS1()},
+                                             {names::PAIMPORT::Msg::CSADDR2(), ::names::C_CUMST::Fld::ADDRESS2()},
+                                             {names::PAIMPORT::Msg::CSADDR3(), ::names::C_CUMST::Fld::ADDRESS3()},
+                                             {names::PAIMPORT::Msg::CSADDR4(), ::names::C_CUMST::Fld::DLNO()},
+                                             {names::PAIMPORT::Msg::CSSTATION(), ::names::C_CUMST::Fld::STATION()},
+                                             {names::PAIMPORT::Msg::CSPHONE1(), ::names::C_CUMST::Fld::PHONE()},
+                                             {names::PAIMPORT::Msg::CSPHONE2(), ::names::C_CUMST::Fld::CSTNO()},
+                                             {names::PAIMPORT::Msg::CSFAX(), ::names::C_CUMST::Fld::STNO()},
+                                             {names::PAIMPORT::Msg::CSPAGER(), ::names::C_CUMST::Fld::PAGERNO()},
+                                             {names::PAIMPORT::Msg::CSMOBILE(), ::names::C_CUMST::Fld::MOBILENO()},
+                                             {names::PAIMPORT::Msg::CSEMAIL(), ::names::C_CUMST::Fld::EMAIL()}});
 }
 
 Value C_SUPMST::PAIMPORT() {
-    return qx_masters::import_record(*this, {{PAIMPORT::Msg::CSCD(), ::C_SUPMST::Fld::SUPCD()},
-                                             {PAIMPORT::Msg::CSNAME(), ::C_SUPMST::Fld::SUNAME()},
-                                             {PAIMPORT::Msg::CSPNAME(), ::C_SUPMST::Fld::ACISNO()},
-                                             {PAIMPORT::Msg::CSADDR1(), ::C_SUPMST::Fld::ADDRESS1()},
-                                             {PAIMPORT::Msg::CSADDR2(), ::C_SUPMST::Fld::ADDRESS2()},
-                                             {PAIMPORT::Msg::CSADDR3(), ::C_SUPMST::Fld::ADDRESS3()},
-                                             {PAIMPORT::Msg::CSADDR4(), ::C_SUPMST::Fld::DLNO()},
-                                             {PAIMPORT::Msg::CSSTATION(), ::C_SUPMST::Fld::STATION()},
-                                             {PAIMPORT::Msg::CSPHONE1(), ::C_SUPMST::Fld::PHONE()},
-                                             {PAIMPORT::Msg::CSPHONE2(), ::C_SUPMST::Fld::CSTNO()},
-                                             {PAIMPORT::Msg::CSFAX(), ::C_SUPMST::Fld::STNO()},
-                                             {PAIMPORT::Msg::CSPAGER(), ::C_SUPMST::Fld::PAGERNO()},
-                                             {PAIMPORT::Msg::CSMOBILE(), ::C_SUPMST::Fld::MOBILENO()},
-                                             {PAIMPORT::Msg::CSEMAIL(), ::C_SUPMST::Fld::EMAIL()}});
+    return qx_masters::import_record(*this, {{names::PAIMPORT::Msg::CSCD(), ::names::C_SUPMST::Fld::SUPCD()},
+                                             {names::PAIMPORT::Msg::CSNAME(), ::names::C_SUPMST::Fld::SUNAME()},
+                                             {names::PAIMPORT::Msg::CSPNAME(), ::names::C_SUPMST::Fld::ACISNO()},
+                                             {names::PAIMPORT::Msg::CSADDR1(), ::names::C_SUPMST::Fld::ADDRESS1()},
+                                             {names::PAIMPORT::Msg::CSADDR2(), ::names::C_SUPMST::Fld::ADDRESS2()},
+                                             {names::PAIMPORT::Msg::CSADDR3(), ::names::C_SUPMST::Fld::ADDRESS3()},
+                                             {names::PAIMPORT::Msg::CSADDR4(), ::names::C_SUPMST::Fld::DLNO()},
+                                             {names::PAIMPORT::Msg::CSSTATION(), ::names::C_SUPMST::Fld::STATION()},
+                                             {names::PAIMPORT::Msg::CSPHONE1(), ::names::C_SUPMST::Fld::PHONE()},
+                                             {names::PAIMPORT::Msg::CSPHONE2(), ::names::C_SUPMST::Fld::CSTNO()},
+                                             {names::PAIMPORT::Msg::CSFAX(), ::names::C_SUPMST::Fld::STNO()},
+                                             {names::PAIMPORT::Msg::CSPAGER(), ::names::C_SUPMST::Fld::PAGERNO()},
+                                             {names::PAIMPORT::Msg::CSMOBILE(), ::names::C_SUPMST::Fld::MOBILENO()},
+                                             {names::PAIMPORT::Msg::CSEMAIL(), ::names::C_SUPMST::Fld::EMAIL()}});
 }
 
-Value C_CUMST::PARTYCD() { return get(::C_CUMST::Fld::CUCD()); }
-Value C_CUMST::SET_PARTYCD(const Value& v) { return FIELDPUT(Value(::C_CUMST::Fld::CUCD()), v); }
-Value C_CUMST::PARTYNAME() { return get(::C_CUMST::Fld::CUNAME()); }
-Value C_CUMST::SET_PARTYNAME(const Value& v) { return FIELDPUT(Value(::C_CUMST::Fld::CUNAME()), v); }
-Value C_CUMST::POSTAC() { return qx_party::posting(*this, ::C_CUMST::Fld::ACISNO(), ::C_CUMST::Fld::CUCD()); }
-Value C_CUMST::SET_POSTAC(const Value& v) { return FIELDPUT(Value(::C_CUMST::Fld::ACISNO()), v); }
-Value C_CUMST::WEEKDAY() { return get(::C_CUMST::Fld::CUDAY()); }
-Value C_CUMST::SET_WEEKDAY(const Value& v) { return FIELDPUT(Value(::C_CUMST::Fld::CUDAY()), v); }
-Value C_CUMST::AISTATUS() { return get(::C_CUMST::Fld::CUSTATUS()); }
-Value C_CUMST::SET_AISTATUS(const Value& v) { return FIELDPUT(Value(::C_CUMST::Fld::CUSTATUS()), v); }
+Value C_CUMST::PARTYCD() { return get(::names::C_CUMST::Fld::CUCD()); }
+Value C_CUMST::SET_PARTYCD(const Value& v) { return FIELDPUT(Value(::names::C_CUMST::Fld::CUCD()), v); }
+Value C_CUMST::PARTYNAME() { return get(::names::C_CUMST::Fld::CUNAME()); }
+Value C_CUMST::SET_PARTYNAME(const Value& v) { return FIELDPUT(Value(::names::C_CUMST::Fld::CUNAME()), v); }
+Value C_CUMST::POSTAC() {
+    return qx_party::posting(*this, ::names::C_CUMST::Fld::ACISNO(), ::names::C_CUMST::Fld::CUCD());
+}
+Value C_CUMST::SET_POSTAC(const Value& v) { return FIELDPUT(Value(::names::C_CUMST::Fld::ACISNO()), v); }
+Value C_CUMST::WEEKDAY() { return get(::names::C_CUMST::Fld::CUDAY()); }
+Value C_CUMST::SET_WEEKDAY(const Value& v) { return FIELDPUT(Value(::names::C_CUMST::Fld::CUDAY()), v); }
+Value C_CUMST::AISTATUS() { return get(::names::C_CUMST::Fld::CUSTATUS()); }
+Value C_CUMST::SET_AISTATUS(const Value& v) { return FIELDPUT(Value(::names::C_CUMST::Fld::CUSTATUS()), v); }
 
 Value C_CUMST::POSTCHANGE(rt::Args) {
     if (!tables::open_self_ordered(*this, false)) return Value(true);
     tables::each_record_natural(*this, [this] {
-        if (get(::C_CUMST::Fld::ACISNO()).is_empty()) put(::C_CUMST::Fld::ACISNO(), get(::C_CUMST::Fld::CUCD()));
+        if (get(::names::C_CUMST::Fld::ACISNO()).is_empty())
+            put(::names::C_CUMST::Fld::ACISNO(), get(::names::C_CUMST::Fld::CUCD()));
     });
-    tables::fill_empty(*this, ::C_CUMST::Fld::CUDAY(), Value(0));
+    tables::fill_empty(*this, ::names::C_CUMST::Fld::CUDAY(), Value(0));
     CLOSE();
     return Value(true);
 }
 
-Value C_SUPMST::PARTYCD() { return get(::C_SUPMST::Fld::SUPCD()); }
-Value C_SUPMST::SET_PARTYCD(const Value& v) { return FIELDPUT(Value(::C_SUPMST::Fld::SUPCD()), v); }
-Value C_SUPMST::PARTYNAME() { return get(::C_SUPMST::Fld::SUNAME()); }
-Value C_SUPMST::SET_PARTYNAME(const Value& v) { return FIELDPUT(Value(::C_SUPMST::Fld::SUNAME()), v); }
-Value C_SUPMST::POSTAC() { return qx_party::posting(*this, ::C_SUPMST::Fld::ACISNO(), ::C_SUPMST::Fld::SUPCD()); }
-Value C_SUPMST::SET_POSTAC(const Value& v) { return FIELDPUT(Value(::C_SUPMST::Fld::ACISNO()), v); }
-Value C_SUPMST::WEEKDAY() { return get(::C_SUPMST::Fld::SUPDAY()); }
-Value C_SUPMST::SET_WEEKDAY(const Value& v) { return FIELDPUT(Value(::C_SUPMST::Fld::SUPDAY()), v); }
-Value C_SUPMST::AISTATUS() { return get(::C_SUPMST::Fld::SUPSTATUS()); }
-Value C_SUPMST::SET_AISTATUS(const Value& v) { return FIELDPUT(Value(::C_SUPMST::Fld::SUPSTATUS()), v); }
+Value C_SUPMST::PARTYCD() { return get(::names::C_SUPMST::Fld::SUPCD()); }
+Value C_SUPMST::SET_PARTYCD(const Value& v) { return FIELDPUT(Value(::names::C_SUPMST::Fld::SUPCD()), v); }
+Value C_SUPMST::PARTYNAME() { return get(::names::C_SUPMST::Fld::SUNAME()); }
+Value C_SUPMST::SET_PARTYNAME(const Value& v) { return FIELDPUT(Value(::names::C_SUPMST::Fld::SUNAME()), v); }
+Value C_SUPMST::POSTAC() {
+    return qx_party::posting(*this, ::names::C_SUPMST::Fld::ACISNO(), ::names::C_SUPMST::Fld::SUPCD());
+}
+Value C_SUPMST::SET_POSTAC(const Value& v) { return FIELDPUT(Value(::names::C_SUPMST::Fld::ACISNO()), v); }
+Value C_SUPMST::WEEKDAY() { return get(::names::C_SUPMST::Fld::SUPDAY()); }
+Value C_SUPMST::SET_WEEKDAY(const Value& v) { return FIELDPUT(Value(::names::C_SUPMST::Fld::SUPDAY()), v); }
+Value C_SUPMST::AISTATUS() { return get(::names::C_SUPMST::Fld::SUPSTATUS()); }
+Value C_SUPMST::SET_AISTATUS(const Value& v) { return FIELDPUT(Value(::names::C_SUPMST::Fld::SUPSTATUS()), v); }
 
 Value C_SUPMST::POSTCHANGE(rt::Args) {
     if (!tables::open_self_ordered(*this, false)) return Value(true);
-    tables::fill_empty(*this, ::C_SUPMST::Fld::SUPSTATUS(), Value("A"));
+    tables::fill_empty(*this, ::names::C_SUPMST::Fld::SUPSTATUS(), Value("A"));
     tables::each_record_natural(*this, [this] {
-        if (get(::C_SUPMST::Fld::ACISNO()).is_empty()) put(::C_SUPMST::Fld::ACISNO(), get(::C_SUPMST::Fld::SUPCD()));
+        if (get(::names::C_SUPMST::Fld::ACISNO()).is_empty())
+            put(::names::C_SUPMST::Fld::ACISNO(), get(::names::C_SUPMST::Fld::SUPCD()));
     });
-    tables::fill_empty(*this, ::C_SUPMST::Fld::SUPDAY(), Value(0));
+    tables::fill_empty(*this, ::names::C_SUPMST::Fld::SUPDAY(), Value(0));
     CLOSE();
     return Value(true);
 }
@@ -248,27 +255,28 @@ Value C_SUPMST::POSTCHANGE(rt::Args) {
 rt::Array PARTYMAST::PARTYBROWSERCOLS(const rt::Value& name_first, const rt::Value& supplier) {
     const bool sup = rt::is_true(supplier);
     const PartyColumn rest[18] = {
-        {"D.L.No.", ::C_CUMST::Fld::DLNO(), 20, 2},
-        {"Food Lic No.", sup ? SUPPLIER::Fld::SUFOODLIC() : CUSTOMER::Fld::CUFOODLIC(), 20, 2},
-        {"Address1", ::C_CUMST::Fld::ADDRESS1(), 20, 1},
-        {"Address2", ::C_CUMST::Fld::ADDRESS2(), 20, 1},
-        {"Address3", ::C_CUMST::Fld::ADDRESS3(), 20, 1},
-        {"Station", ::C_CUMST::Fld::STATION(), 15, 1},
-        {"Phone", ::C_CUMST::Fld::PHONE(), 15, 2},
-        {"Mobile No.", ::C_CUMST::Fld::MOBILENO(), 18, 2},
-        {"Pager No", ::C_CUMST::Fld::PAGERNO(), 18, 2},
-        {"Email", ::C_CUMST::Fld::EMAIL(), 30, 2},
-        {"Posting A/c", ::C_CUMST::Fld::ACISNO(), 12, 1},
-        {"CreditDay", ::C_CUMST::Fld::CREDITDAY(), 10, 2},
-        {"Status", sup ? ::C_SUPMST::Fld::SUPSTATUS() : ::C_CUMST::Fld::CUSTATUS(), 10, 2},
-        {"CST.No.", ::C_CUMST::Fld::CSTNO(), 20, 2},
-        {"TIN No.", ::C_CUMST::Fld::STNO(), 20, 2},
-        {"TIN Date", ::C_CUMST::Fld::STDT(), 12, 1},
-        {"Round Off", ::C_CUMST::Fld::RNDOFF(), 12, 3},
-        {"Ombrel ID", sup ? ::C_SUPMST::Fld::ESUP() : ::C_CUMST::Fld::ECUST(), 20, 2},
+        {"D.L.No.", ::names::C_CUMST::Fld::DLNO(), 20, 2},
+        {"Food Lic No.", sup ? names::SUPPLIER::Fld::SUFOODLIC() : names::CUSTOMER::Fld::CUFOODLIC(), 20, 2},
+        {"Address1", ::names::C_CUMST::Fld::ADDRESS1(), 20, 1},
+        {"Address2", ::names::C_CUMST::Fld::ADDRESS2(), 20, 1},
+        {"Address3", ::names::C_CUMST::Fld::ADDRESS3(), 20, 1},
+        {"Station", ::names::C_CUMST::Fld::STATION(), 15, 1},
+        {"Phone", ::names::C_CUMST::Fld::PHONE(), 15, 2},
+        {"Mobile No.", ::names::C_CUMST::Fld::MOBILENO(), 18, 2},
+        {"Pager No", ::names::C_CUMST::Fld::PAGERNO(), 18, 2},
+        {"Email", ::names::C_CUMST::Fld::EMAIL(), 30, 2},
+        {"Posting A/c", ::names::C_CUMST::Fld::ACISNO(), 12, 1},
+        {"CreditDay", ::names::C_CUMST::Fld::CREDITDAY(), 10, 2},
+        {"Status", sup ? ::names::C_SUPMST::Fld::SUPSTATUS() : ::names::C_CUMST::Fld::CUSTATUS(), 10, 2},
+        {"CST.No.", ::names::C_CUMST::Fld::CSTNO(), 20, 2},
+        {"TIN No.", ::names::C_CUMST::Fld::STNO(), 20, 2},
+        {"TIN Date", ::names::C_CUMST::Fld::STDT(), 12, 1},
+        {"Round Off", ::names::C_CUMST::Fld::RNDOFF(), 12, 3},
+        {"Ombrel ID", sup ? ::names::C_SUPMST::Fld::ESUP() : ::names::C_CUMST::Fld::ECUST(), 20, 2},
     };
-    return party_browser_cols(rt::is_true(name_first), sup ? ::C_SUPMST::Fld::SUNAME() : ::C_CUMST::Fld::CUNAME(),
-                              sup ? ::C_SUPMST::Fld::SUPCD() : ::C_CUMST::Fld::CUCD(), rest);
+    return party_browser_cols(rt::is_true(name_first),
+                              sup ? ::names::C_SUPMST::Fld::SUNAME() : ::names::C_CUMST::Fld::CUNAME(),
+                              sup ? ::names::C_SUPMST::Fld::SUPCD() : ::names::C_CUMST::Fld::CUCD(), rest);
 }
 
 const rt::Class& PARTYMAST::static_class() {

@@ -12,6 +12,7 @@
 #include <utility>
 
 #include "core/dbfserver.h"
+#include "tables/qx-masters/party.names.h"
 
 class PARTYMAST : public DBFSERVER {
     RT_CLASS(PARTYMAST)

@@ -8,7 +8,9 @@
 #include "platform/dbf/names.cls.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/strfuncs.h"
+#include "tables/accounts/chart.h"
 #include "tables/accounts/chart.names.h"
+#include "tables/common/party.h"
 #include "tables/common/party.names.h"
 #include "tables/kit/attached.h"
 #include "tables/kit/byname.h"
@@ -148,41 +150,43 @@ constexpr core::TableDecl kTable{kFields, kIndexes};
 
 Value C_PATMST::POSTCHANGE(rt::Args a) {
     const Value& old = a[0];
-    if (!tables::had_field(old, C_PATMST::Fld::CASHCR()) && tables::open_self_ordered(*this, true)) {
-        tables::fill_empty(*this, C_PATMST::Fld::CASHCR(), Value("C"));
+    if (!tables::had_field(old, names::C_PATMST::Fld::CASHCR()) && tables::open_self_ordered(*this, true)) {
+        tables::fill_empty(*this, names::C_PATMST::Fld::CASHCR(), Value("C"));
         CLOSE();
     }
-    if (!tables::had_field(old, C_PATMST::Fld::CATEGORY()) && tables::open_self_ordered(*this, true)) {
-        tables::fill_empty(*this, C_PATMST::Fld::CATEGORY(), Value("PT"));
+    if (!tables::had_field(old, names::C_PATMST::Fld::CATEGORY()) && tables::open_self_ordered(*this, true)) {
+        tables::fill_empty(*this, names::C_PATMST::Fld::CATEGORY(), Value("PT"));
         CLOSE();
     }
-    if ((!tables::had_field(old, C_PATMST::Fld::STATION()) || !tables::had_field(old, C_PATMST::Fld::PTAGE()) ||
-         !tables::had_field(old, C_PATMST::Fld::PTSEX())) &&
+    if ((!tables::had_field(old, names::C_PATMST::Fld::STATION()) ||
+         !tables::had_field(old, names::C_PATMST::Fld::PTAGE()) ||
+         !tables::had_field(old, names::C_PATMST::Fld::PTSEX())) &&
         tables::open_self_ordered(*this, true)) {
         // The pensioner file may carry the station, age and sex; the fields it lacks are left.
         rt::Ref<DBFSERVER> pensioners = tables::table_by_name(names::tables_qx_masters::cls::PANMST());
-        if (pensioners && pensioners->used() && pensioners->SETORDER(PANMST::Tag::PA_CD(), Value())) {
+        if (pensioners && pensioners->used() && pensioners->SETORDER(names::PANMST::Tag::PA_CD(), Value())) {
             struct Copy {
                 rt::Symbol from, to;
             };
             std::vector<Copy> copies;
-            for (Copy c :
-                 {Copy{C_PATMST::Fld::STATION(), C_PATMST::Fld::STATION()},
-                  Copy{CARDMAS::Fld::AGE(), C_PATMST::Fld::PTAGE()}, Copy{CARDMAS::Fld::SEX(), C_PATMST::Fld::PTSEX()}})
+            for (Copy c : {Copy{names::C_PATMST::Fld::STATION(), names::C_PATMST::Fld::STATION()},
+                           Copy{names::CARDMAS::Fld::AGE(), names::C_PATMST::Fld::PTAGE()},
+                           Copy{names::CARDMAS::Fld::SEX(), names::C_PATMST::Fld::PTSEX()}})
                 if (pensioners->ISFIELDEXIST(Value(c.from))) copies.push_back(c);
             tables::each_record_natural(*this, [&] {
-                if (!pensioners->seek(get(C_PATMST::Fld::PTCD()), false)) return;
+                if (!pensioners->seek(get(names::C_PATMST::Fld::PTCD()), false)) return;
                 for (const Copy& c : copies) put(c.to, pensioners->get(c.from));
             });
         }
         tables::close_table(pensioners);
         CLOSE();
     }
-    std::string company = rt::alltrim(rt::string_or_empty(core::setting(GOCURCOMPANY, CURCOMPANYCLASS::Msg::ISNO())));
+    std::string company =
+        rt::alltrim(rt::string_or_empty(core::setting(GOCURCOMPANY, names::CURCOMPANYCLASS::Msg::ISNO())));
     Value branch(rt::right(company, 2));
-    if (!tables::had_field(old, C_PATMST::Fld::BRANCHID()) && tables::open_self_ordered(*this, true)) {
-        tables::fill_empty(*this, C_PATMST::Fld::BRANCHID(), branch);
-        tables::fill_empty(*this, C_PATMST::Fld::CATEGORY(), Value("PT"));
+    if (!tables::had_field(old, names::C_PATMST::Fld::BRANCHID()) && tables::open_self_ordered(*this, true)) {
+        tables::fill_empty(*this, names::C_PATMST::Fld::BRANCHID(), branch);
+        tables::fill_empty(*this, names::C_PATMST::Fld::CATEGORY(), Value("PT"));
         CLOSE();
     }
     return Value(true);
@@ -191,9 +195,9 @@ Value C_PATMST::POSTCHANGE(rt::Args a) {
 std::string C_PATMST::NEWPTCD() {
     const long record = recno();
     const Value order = rt::send(*this, dbf::msg::INDEXORD());
-    lib_setorder(C_PATMST::Tag::PT_CD());
+    lib_setorder(names::C_PATMST::Tag::PT_CD());
     rt::send(*this, dbf::msg::GOBOTTOM());
-    const std::string last = rt::padr(rt::string_or_empty(get(C_PATMST::Fld::PTCD())), 5);
+    const std::string last = rt::padr(rt::string_or_empty(get(names::C_PATMST::Fld::PTCD())), 5);
     const std::string code = std::string(2, '\xFF') + NEXTISNO(Value(last.substr(2, 3)));
     lib_setorder(order);
     go_to(record);
@@ -203,7 +207,7 @@ std::string C_PATMST::NEWPTCD() {
 std::string C_PATMST::CHECKPTCD(const Value& code) {
     const long record = recno();
     const Value order = rt::send(*this, dbf::msg::INDEXORD());
-    lib_setorder(C_PATMST::Tag::PT_CD());
+    lib_setorder(names::C_PATMST::Tag::PT_CD());
     std::string result = seek(code, false) ? NEWPTCD() : rt::string_or_empty(code);
     lib_setorder(order);
     go_to(record);
@@ -214,29 +218,30 @@ Value C_PATMST::PATIENTNAME(const Value& code_or_name) {
     const std::string text = rt::string_or_empty(code_or_name);
     if (text.size() < 2 || text[0] != '\xFF' || text[1] != '\xFF') return code_or_name;
     if (!seek(Value(text.substr(0, 5)), false)) return code_or_name;
-    return get(C_PATMST::Fld::PTNAME());
+    return get(names::C_PATMST::Fld::PTNAME());
 }
 
 bool C_PATMST::UPDPTBAL(const Value& code, const Value& amount) {
     seek(code, false);
     if (eof() || !RECLOCK(Value())) return true;
-    put(C_PATMST::Fld::CURBAL(), Value(tables::num(get(C_PATMST::Fld::CURBAL())) + tables::num(amount)));
+    put(names::C_PATMST::Fld::CURBAL(), Value(tables::num(get(names::C_PATMST::Fld::CURBAL())) + tables::num(amount)));
     COMMITANDUNLOCK();
     return true;
 }
 
 Value C_PATMST::PAIMPORT() {
-    Value record = qx_masters::import_record(*this, {{PAIMPORT::Msg::CSCD(), C_PATMST::Fld::PTCD()},
-                                                     {PAIMPORT::Msg::CSNAME(), C_PATMST::Fld::PTNAME()},
-                                                     {PAIMPORT::Msg::CSPNAME(), C_PATMST::Fld::REGNO()},
-                                                     {PAIMPORT::Msg::CSADDR1(), C_PATMST::Fld::ADDRESS1()},
-                                                     {PAIMPORT::Msg::CSADDR2(), C_PATMST::Fld::ADDRESS2()},
-                                                     {PAIMPORT::Msg::CSADDR3(), C_PATMST::Fld::ADDRESS3()},
-                                                     {PAIMPORT::Msg::CSADDR4(), C_PATMST::Fld::DTCD()},
-                                                     {PAIMPORT::Msg::CSPHONE1(), C_PATMST::Fld::PHONE()},
-                                                     {PAIMPORT::Msg::CSMOBILE(), C_PATMST::Fld::MOBILENO()},
-                                                     {PAIMPORT::Msg::CSEMAIL(), C_PATMST::Fld::EMAIL()}});
-    for (const rt::Symbol& empty : {PAIMPORT::Msg::CSPAGER(), PAIMPORT::Msg::CSWEB()})
+    Value record =
+        qx_masters::import_record(*this, {{names::PAIMPORT::Msg::CSCD(), names::C_PATMST::Fld::PTCD()},
+                                          {names::PAIMPORT::Msg::CSNAME(), names::C_PATMST::Fld::PTNAME()},
+                                          {names::PAIMPORT::Msg::CSPNAME(), names::C_PATMST::Fld::REGNO()},
+                                          {names::PAIMPORT::Msg::CSADDR1(), names::C_PATMST::Fld::ADDRESS1()},
+                                          {names::PAIMPORT::Msg::CSADDR2(), names::C_PATMST::Fld::ADDRESS2()},
+                                          {names::PAIMPORT::Msg::CSADDR3(), names::C_PATMST::Fld::ADDRESS3()},
+                                          {names::PAIMPORT::Msg::CSADDR4(), names::C_PATMST::Fld::DTCD()},
+                                          {names::PAIMPORT::Msg::CSPHONE1(), names::C_PATMST::Fld::PHONE()},
+                                          {names::PAIMPORT::Msg::CSMOBILE(), names::C_PATMST::Fld::MOBILENO()},
+                                          {names::PAIMPORT::Msg::CSEMAIL(), names::C_PATMST::Fld::EMAIL()}});
+    for (const rt::Symbol& empty : {names::PAIMPORT::Msg::CSPAGER(), names::PAIMPORT::Msg::CSWEB()})
         rt::assign(record, empty, Value(""));
     return record;
 }
@@ -247,7 +252,7 @@ Value PANMST::UPDATEPANSIONERINFO(rt::Args a) {
         &Fld::EXTORDDT, &Fld::EXTORDAMT, &Fld::TOTALAMT, &Fld::SCCODENO, &Fld::SCCODEDT, &Fld::BALANCE};
     if (!seek(a[0], false)) {
         if (!APPEND(Value())) return Value();
-        put(PANMST::Fld::PTCD(), a[0]);
+        put(names::PANMST::Fld::PTCD(), a[0]);
     }
     if (!RECLOCK(Value())) return Value();
     for (size_t i = 0; i < std::size(kFields); ++i) put(kFields[i](), a[i + 1]);
@@ -259,8 +264,8 @@ Value C_PATCAT::POSTCHANGENEWDBF(rt::Args) {
     if (!tables::open_self_ordered(*this, true)) return Value(true);
     for (const auto& row : C_PATCAT_decl::kSeed) {
         if (!APPEND(Value())) continue;
-        put(C_PATCAT::Fld::CATCD(), Value(row[0]));
-        put(C_PATCAT::Fld::CATNAME(), Value(row[1]));
+        put(names::C_PATCAT::Fld::CATCD(), Value(row[0]));
+        put(names::C_PATCAT::Fld::CATNAME(), Value(row[1]));
     }
     COMMITANDUNLOCK();
     CLOSE();
@@ -273,7 +278,7 @@ Value PATMST_ACCOUNT::PREINIT(rt::Args a) {
 }
 
 Value PATMST_ACCOUNT::ACNAME() {
-    return tables::attached_field(ACCOUNT, get(C_PATMST::Fld::ACISNO()), ACCOUNT::Fld::ACNAME());
+    return tables::attached_field(ACCOUNT, get(names::C_PATMST::Fld::ACISNO()), names::ACCOUNT::Fld::ACNAME());
 }
 
 Value PATMST_ACCOUNT::CLOSE() {
@@ -287,13 +292,14 @@ Value SIHDR_PAT::PREINIT(rt::Args a) {
 }
 
 Value SIHDR_PAT::PTNAME() {
-    Value patient = get(C_SIHDR::Fld::PATIENT());
+    Value patient = get(names::C_SIHDR::Fld::PATIENT());
     auto* patients = dynamic_cast<C_PATMST*>(tables::attached(PTMSTTBL).get());
     return patients ? patients->PATIENTNAME(patient) : patient;
 }
 
 std::string SIHDR_PAT::SHNO() {
-    return rt::string_or_empty(get(C_SIHDR::Fld::SHSSR())) + tables::six_digits(get(C_SIHDR::Fld::SHINVNO()));
+    return rt::string_or_empty(get(names::C_SIHDR::Fld::SHSSR())) +
+           tables::six_digits(get(names::C_SIHDR::Fld::SHINVNO()));
 }
 
 const rt::Class& C_PATMST::static_class() {

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "core/dbfserver.h"
+#include "tables/qx-masters/patient.names.h"
 #include "tables/second-edition-sales/sihdr.h"
 
 class C_PATMST : public DBFSERVER {

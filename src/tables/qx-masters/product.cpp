@@ -141,19 +141,21 @@ constexpr core::TableDecl kTable{kFields, kIndexes};
 }  // namespace REODATA_decl
 
 std::string C_PD1MST::CURQTY() {
-    return tables::pair_text_with_decimals(get(::C_PD1MST::Fld::CURQTY1()), 8, get(::C_PD1MST::Fld::CURQTY2()), 4);
+    return tables::pair_text_with_decimals(get(::names::C_PD1MST::Fld::CURQTY1()), 8,
+                                           get(::names::C_PD1MST::Fld::CURQTY2()), 4);
 }
 std::string C_PD1MST::OPQTY() {
-    return tables::pair_text_with_decimals(get(::C_PD1MST::Fld::OPQTY1()), 8, get(::C_PD1MST::Fld::OPQTY2()), 4);
+    return tables::pair_text_with_decimals(get(::names::C_PD1MST::Fld::OPQTY1()), 8,
+                                           get(::names::C_PD1MST::Fld::OPQTY2()), 4);
 }
 
 bool C_PD1MST::CHKDISCONTINUED(const Value& date) {
     Value on = date;
     if (on.is_nil()) {
-        on = core::setting(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::CURRENTDATE());
+        on = core::setting(GOGLOBALCONST, names::GLOBALCONSTCLASS::Msg::CURRENTDATE());
         if (!on.is_date()) on = Value::date(rt::today());
     }
-    Value from = get(::C_PD1MST::Fld::DISDATE());
+    Value from = get(::names::C_PD1MST::Fld::DISDATE());
     if (from.is_date() && from.date_value() != 0 && on.is_date() && on.date_value() >= from.date_value())
         core::ui().warning_box(Value(), "WARNING", "Product already Discontinued");
     return true;
@@ -163,8 +165,8 @@ std::string C_PDDTL::GETITEMDESC(const Value& code) {
     const std::string pdcd = rt::string_or_empty(code);
     std::string text;
     seek(code, true);
-    for (; !eof() && rt::string_or_empty(get(C_PDDTL::Fld::PDCD())) == pdcd; skip(1))
-        text += rt::string_or_empty(get(C_PDDTL::Fld::DESC()));
+    for (; !eof() && rt::string_or_empty(get(names::C_PDDTL::Fld::PDCD())) == pdcd; skip(1))
+        text += rt::string_or_empty(get(names::C_PDDTL::Fld::DESC()));
     return text;
 }
 
@@ -173,15 +175,15 @@ bool C_PDDTL::UPDATEITEMDESC(const Value& code, const Value& text) {
     std::string rest = rt::rtrim(rt::string_or_empty(text));
     int line = 1;
     auto write_line = [&] {
-        put(C_PDDTL::Fld::PDCD(), code);
-        put(C_PDDTL::Fld::PLCD(), Value(rt::padl(std::to_string(line), 2, '0')));
-        put(C_PDDTL::Fld::DESC(), Value(rest.substr(0, 40)));
+        put(names::C_PDDTL::Fld::PDCD(), code);
+        put(names::C_PDDTL::Fld::PLCD(), Value(rt::padl(std::to_string(line), 2, '0')));
+        put(names::C_PDDTL::Fld::DESC(), Value(rest.substr(0, 40)));
         ++line;
         rest.erase(0, std::min<size_t>(40, rest.size()));
     };
     seek(code, true);
     // The product's lines are rewritten in turn ...
-    for (; !eof() && rt::string_or_empty(get(C_PDDTL::Fld::PDCD())) == pdcd && !rest.empty(); skip(1)) {
+    for (; !eof() && rt::string_or_empty(get(names::C_PDDTL::Fld::PDCD())) == pdcd && !rest.empty(); skip(1)) {
         if (!RECLOCK(Value())) continue;
         write_line();
         COMMITANDUNLOCK();
@@ -196,7 +198,7 @@ bool C_PDDTL::UPDATEITEMDESC(const Value& code, const Value& text) {
         skip(1);
     }
     // ... and the lines the shorter text no longer needs deleted.
-    for (; !eof() && rt::string_or_empty(get(C_PDDTL::Fld::PDCD())) == pdcd; skip(1)) {
+    for (; !eof() && rt::string_or_empty(get(names::C_PDDTL::Fld::PDCD())) == pdcd; skip(1)) {
         if (!RECLOCK(Value())) continue;
         delete_record();
         COMMITANDUNLOCK();

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "core/dbfserver.h"
+#include "tables/qx-masters/product.names.h"
 
 class C_PD1MST : public DBFSERVER {
     RT_CLASS(C_PD1MST)

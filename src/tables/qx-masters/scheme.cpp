@@ -60,8 +60,8 @@ int64_t width(const Value& v, int64_t dflt) { return v.is_number() ? v.as_int() 
 
 std::string C_SCHMST::PRNSCHEME(const Value& base_width, const Value& free_width) {
     const int64_t bw = qx_scheme::width(base_width, 5), fw = qx_scheme::width(free_width, 3);
-    std::string base = rt::left(rt::padl(qx_scheme::quantity(get(C_SCHMST::Fld::BASEQTY())), bw), bw);
-    std::string free = rt::left(rt::padl(qx_scheme::quantity(get(C_SCHMST::Fld::FREEQTY())), fw), fw);
+    std::string base = rt::left(rt::padl(qx_scheme::quantity(get(names::C_SCHMST::Fld::BASEQTY())), bw), bw);
+    std::string free = rt::left(rt::padl(qx_scheme::quantity(get(names::C_SCHMST::Fld::FREEQTY())), fw), fw);
     return base + "+" + rt::padr(rt::alltrim(free), fw);
 }
 
@@ -78,8 +78,8 @@ rt::Array C_SCHMST::GETTOTSCHEMES(rt::Args a) {
     const std::string wanted = rt::alltrim(code);
     const bool any_date = !date.is_date() || date.is_empty();
     for (; !bof(); skip(-1)) {
-        if (rt::alltrim(rt::string_or_empty(get(C_SCHMST::Fld::PDCD()))) != wanted) break;
-        const Value from = get(C_SCHMST::Fld::IDATE()), to = get(C_SCHMST::Fld::FDATE());
+        if (rt::alltrim(rt::string_or_empty(get(names::C_SCHMST::Fld::PDCD()))) != wanted) break;
+        const Value from = get(names::C_SCHMST::Fld::IDATE()), to = get(names::C_SCHMST::Fld::FDATE());
         // An empty date takes every row (no end date lies before it).
         if (dated && !any_date) {
             const bool started = from.is_empty() || from.date_value() <= date.date_value();
@@ -94,16 +94,16 @@ rt::Array C_SCHMST::GETTOTSCHEMES(rt::Args a) {
 }
 
 Value CPDSCHMAS::SMPDNAME() {
-    return tables::attached_field(PD1MSTTBL, get(C_SCHMST::Fld::PDCD()), C_PD1MST::Fld::PDNAME());
+    return tables::attached_field(PD1MSTTBL, get(names::C_SCHMST::Fld::PDCD()), names::C_PD1MST::Fld::PDNAME());
 }
 Value CPDSCHMAS::SMPDPACKING() {
-    return tables::attached_field(PD1MSTTBL, get(C_SCHMST::Fld::PDCD()), PRODUCT::Fld::PDPACKING());
+    return tables::attached_field(PD1MSTTBL, get(names::C_SCHMST::Fld::PDCD()), names::PRODUCT::Fld::PDPACKING());
 }
 Value PDCSCHMAS::SMPDNAME() {
-    return tables::attached_field(PD1MSTTBL, get(C_CSCHMS::Fld::PDCD()), C_PD1MST::Fld::PDNAME());
+    return tables::attached_field(PD1MSTTBL, get(names::C_CSCHMS::Fld::PDCD()), names::C_PD1MST::Fld::PDNAME());
 }
 Value PDCSCHMAS::SMPDPACKING() {
-    return tables::attached_field(PD1MSTTBL, get(C_CSCHMS::Fld::PDCD()), PRODUCT::Fld::PDPACKING());
+    return tables::attached_field(PD1MSTTBL, get(names::C_CSCHMS::Fld::PDCD()), names::PRODUCT::Fld::PDPACKING());
 }
 
 Value CPDSCHMAS::PREINIT(rt::Args a) {

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "core/dbfserver.h"
+#include "tables/qx-masters/scheme.names.h"
 
 class C_SCHMST : public DBFSERVER {
     RT_CLASS(C_SCHMST)

@@ -129,20 +129,21 @@ Value C_TAXMST::POSTCHANGE(rt::Args a) {
     const Value& old = a[0];
     if (!tables::open_self_ordered(*this, false)) return Value(true);
     // The column ABATERT by its position in the file: its symbol names TXABATERT first.
-    const Value abatement(static_cast<int64_t>(area()->table().field_pos(C_TAXMST::Fld::ABATERT())));
-    if (!tables::had_field(old, C_TAXMST::Fld::ABATERT()) && abatement.long_value() > 0) {
+    const Value abatement(static_cast<int64_t>(area()->table().field_pos(names::C_TAXMST::Fld::ABATERT())));
+    if (!tables::had_field(old, names::C_TAXMST::Fld::ABATERT()) && abatement.long_value() > 0) {
         tables::each_record_natural(*this, [&] {
-            if (rt::is_true(get(C_TAXMST::Fld::MRPFLAG()))) FIELDPUT(abatement, get(C_TAXMST::Fld::TAXRT()));
+            if (rt::is_true(get(names::C_TAXMST::Fld::MRPFLAG())))
+                FIELDPUT(abatement, get(names::C_TAXMST::Fld::TAXRT()));
         });
     }
-    if (!tables::had_field(old, C_TAXMST::Fld::TXINCLLTE())) {
+    if (!tables::had_field(old, names::C_TAXMST::Fld::TXINCLLTE())) {
         tables::each_record_natural(*this, [this] {
-            Value incl = get(C_TAXMST::Fld::TXINCL());
-            if (incl.is_number() && incl.number_value() > 0) put(C_TAXMST::Fld::TXINCLLTE(), Value(true));
+            Value incl = get(names::C_TAXMST::Fld::TXINCL());
+            if (incl.is_number() && incl.number_value() > 0) put(names::C_TAXMST::Fld::TXINCLLTE(), Value(true));
         });
     }
-    if (!tables::had_field(old, C_TAXMST::Fld::TXVATINCL()))
-        tables::each_record_natural(*this, [this] { put(C_TAXMST::Fld::TXVATINCL(), Value(false)); });
+    if (!tables::had_field(old, names::C_TAXMST::Fld::TXVATINCL()))
+        tables::each_record_natural(*this, [this] { put(names::C_TAXMST::Fld::TXVATINCL(), Value(false)); });
     CLOSE();
     return Value(true);
 }

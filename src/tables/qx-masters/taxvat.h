@@ -5,6 +5,7 @@
 #pragma once
 
 #include "core/dbfserver.h"
+#include "tables/qx-masters/taxvat.names.h"
 
 class C_TAXMST : public DBFSERVER {
     RT_CLASS(C_TAXMST)

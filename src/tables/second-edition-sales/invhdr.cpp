@@ -65,7 +65,7 @@ constexpr core::IndexDecl kIndexes[] = {{"C_INVHDR.CDX", kTags}};
 constexpr core::TableDecl kTable{kFields, kIndexes};
 
 const tables::EntryNumbers kNumbers{"SEQINH.DBF",
-                                    {::C_INVHDR::Fld::SISEQNO(), ::C_INVHDR::Fld::SRETSEQNO()},
+                                    {::names::C_INVHDR::Fld::SISEQNO(), ::names::C_INVHDR::Fld::SRETSEQNO()},
                                     "Appending C_INVHDR Invoice No Please Wait ",
                                     "Updating C_INVHDR Invoice No Please Wait.... "};
 
@@ -114,7 +114,7 @@ constexpr core::IndexDecl kIndexes[] = {{"C_PIHDR.CDX", kTags}};
 constexpr core::TableDecl kTable{kFields, kIndexes};
 
 const tables::EntryNumbers kNumbers{"SEQPIH.DBF",
-                                    {::C_PIHDR::Fld::PHSEQNO(), ::C_PIHDR::Fld::CNSEQNO()},
+                                    {::names::C_PIHDR::Fld::PHSEQNO(), ::names::C_PIHDR::Fld::CNSEQNO()},
                                     "Appending PIHDR Invoice No Please Wait ",
                                     "Updating Pihdr Invoice No Please Wait.... "};
 
@@ -127,8 +127,8 @@ Value C_INVHDR::PRECHANGE(rt::Args a) {
 
 Value C_INVHDR::POSTCHANGE(rt::Args a) {
     if (tables::open_self_ordered(*this, false)) {
-        tables::fill_empty(*this, ::C_INVHDR::Fld::URCD(), Value("ADMIN"));
-        tables::fill_empty(*this, ::C_INVHDR::Fld::CDISCBASIS(), Value("%"));
+        tables::fill_empty(*this, ::names::C_INVHDR::Fld::URCD(), Value("ADMIN"));
+        tables::fill_empty(*this, ::names::C_INVHDR::Fld::CDISCBASIS(), Value("%"));
         CLOSE();
     }
     tables::restore_entry_numbers(*this, C_INVHDR_decl::kNumbers, a[0]);
@@ -148,40 +148,42 @@ Value C_PIHDR::PRECHANGE(rt::Args a) {
 Value C_PIHDR::POSTCHANGE(rt::Args a) {
     const Value& old = a[0];
     if (tables::open_self_ordered(*this, false)) {
-        tables::fill_empty(*this, ::C_PIHDR::Fld::PHSSR(), Value("A"));
-        tables::fill_empty(*this, ::C_PIHDR::Fld::CNSSR(), Value("A"),
-                           [this] { return !get(::C_PIHDR::Fld::CNSEQNO()).is_empty(); });
-        tables::fill_empty(*this, ::C_PIHDR::Fld::CDISCBASIS(), Value("%"));
-        tables::fill_empty(*this, ::C_PIHDR::Fld::URCD(), Value("ADMIN"));
+        tables::fill_empty(*this, ::names::C_PIHDR::Fld::PHSSR(), Value("A"));
+        tables::fill_empty(*this, ::names::C_PIHDR::Fld::CNSSR(), Value("A"),
+                           [this] { return !get(::names::C_PIHDR::Fld::CNSEQNO()).is_empty(); });
+        tables::fill_empty(*this, ::names::C_PIHDR::Fld::CDISCBASIS(), Value("%"));
+        tables::fill_empty(*this, ::names::C_PIHDR::Fld::URCD(), Value("ADMIN"));
         CLOSE();
     }
     // The purchase-side lines of the stock ledger and the purchase notes, brought up to date first.
     rt::Ref<DBFSERVER> stock = tables::checked_table(names::tables_second_edition_stock::cls::C_STOCK(), true);
     if (stock && stock->used()) {
-        tables::fill_empty(*stock, C_STOCK::Fld::STSEQSR(), Value("A"), [&stock] {
-            return tables::letter_in(rt::string_or_empty(stock->get(C_STOCK::Fld::STSR())), "TtMmP");
+        tables::fill_empty(*stock, names::C_STOCK::Fld::STSEQSR(), Value("A"), [&stock] {
+            return tables::letter_in(rt::string_or_empty(stock->get(names::C_STOCK::Fld::STSR())), "TtMmP");
         });
     }
     tables::close_table(stock);
     rt::Ref<DBFSERVER> notes = tables::checked_table(names::tables_qx_masters::cls::C_NOTE(), true);
     if (notes && notes->used()) {
-        tables::fill_empty(*notes, C_NOTE::Fld::NTSSR(), Value("A"), [&notes] {
-            return rt::string_or_empty(notes->get(C_NOTE::Fld::NTSR())) == "P" &&
-                   !notes->get(C_NOTE::Fld::NTNO()).is_empty();
+        tables::fill_empty(*notes, names::C_NOTE::Fld::NTSSR(), Value("A"), [&notes] {
+            return rt::string_or_empty(notes->get(names::C_NOTE::Fld::NTSR())) == "P" &&
+                   !notes->get(names::C_NOTE::Fld::NTNO()).is_empty();
         });
     }
     tables::close_table(notes);
     tables::restore_entry_numbers(*this, C_PIHDR_decl::kNumbers, old);
 
     const Value now(tables::time_hhmm());
-    tables::fill_new_field(*this, old, ::C_PIHDR::Fld::PHTIME(), "Updating invoice time Please Wait....",
-                           [&] { put(::C_PIHDR::Fld::PHTIME(), now); });
-    tables::fill_new_field(*this, old, ::C_PIHDR::Fld::PHMODIFYDT(), "Updating invoice modify date Please Wait....",
-                           [this] { put(::C_PIHDR::Fld::PHMODIFYDT(), get(::C_PIHDR::Fld::PHDATE())); });
-    tables::fill_new_field(*this, old, ::C_PIHDR::Fld::PHMODIFYTM(), "Updating  modify time Please Wait....", [this] {
-        put(::C_PIHDR::Fld::PHMODIFYTM(),
-            Value(rt::alltrim(rt::string_or_empty(get(::C_PIHDR::Fld::PHTIME()))) + ":00"));
-    });
+    tables::fill_new_field(*this, old, ::names::C_PIHDR::Fld::PHTIME(), "Updating invoice time Please Wait....",
+                           [&] { put(::names::C_PIHDR::Fld::PHTIME(), now); });
+    tables::fill_new_field(*this, old, ::names::C_PIHDR::Fld::PHMODIFYDT(),
+                           "Updating invoice modify date Please Wait....",
+                           [this] { put(::names::C_PIHDR::Fld::PHMODIFYDT(), get(::names::C_PIHDR::Fld::PHDATE())); });
+    tables::fill_new_field(
+        *this, old, ::names::C_PIHDR::Fld::PHMODIFYTM(), "Updating  modify time Please Wait....", [this] {
+            put(::names::C_PIHDR::Fld::PHMODIFYTM(),
+                Value(rt::alltrim(rt::string_or_empty(get(::names::C_PIHDR::Fld::PHTIME()))) + ":00"));
+        });
     return Value(true);
 }
 
@@ -199,13 +201,14 @@ const rt::Class& C_INVHDR::static_class() {
     using T = C_INVHDR;
     static const rt::Class& c = []() -> const rt::Class& {
         auto def = core::table_class<T>("C_INVHDR", INVOICEHDRSERVER::static_class(), C_INVHDR_decl::kTable);
-        tables::family_name(def, ::C_INVHDR::Msg::INVSSR(), ::C_INVHDR::Fld::SISSR());
-        tables::family_name(def, ::C_INVHDR::Msg::INVSEQNO(), ::C_INVHDR::Fld::SISEQNO(), tables::Family::kNumber);
-        tables::family_name(def, ::C_INVHDR::Msg::INVDATE(), ::C_INVHDR::Fld::SIDATE());
-        tables::family_name(def, ::C_INVHDR::Msg::PARTYCD(), ::C_INVHDR::Fld::CUCD());
-        tables::family_name(def, ::C_INVHDR::Msg::RETSR(), ::C_INVHDR::Fld::SRETSR());
-        tables::family_name(def, ::C_INVHDR::Msg::RETSSR(), ::C_INVHDR::Fld::SRETSSR());
-        tables::family_name(def, ::C_INVHDR::Msg::RETSEQNO(), ::C_INVHDR::Fld::SRETSEQNO());
+        tables::family_name(def, ::names::C_INVHDR::Msg::INVSSR(), ::names::C_INVHDR::Fld::SISSR());
+        tables::family_name(def, ::names::C_INVHDR::Msg::INVSEQNO(), ::names::C_INVHDR::Fld::SISEQNO(),
+                            tables::Family::kNumber);
+        tables::family_name(def, ::names::C_INVHDR::Msg::INVDATE(), ::names::C_INVHDR::Fld::SIDATE());
+        tables::family_name(def, ::names::C_INVHDR::Msg::PARTYCD(), ::names::C_INVHDR::Fld::CUCD());
+        tables::family_name(def, ::names::C_INVHDR::Msg::RETSR(), ::names::C_INVHDR::Fld::SRETSR());
+        tables::family_name(def, ::names::C_INVHDR::Msg::RETSSR(), ::names::C_INVHDR::Fld::SRETSSR());
+        tables::family_name(def, ::names::C_INVHDR::Msg::RETSEQNO(), ::names::C_INVHDR::Fld::SRETSEQNO());
         return def.declared().build();
     }();
     return c;
@@ -224,13 +227,14 @@ const rt::Class& C_PIHDR::static_class() {
     using T = C_PIHDR;
     static const rt::Class& c = []() -> const rt::Class& {
         auto def = core::table_class<T>("C_PIHDR", INVOICEHDRSERVER::static_class(), C_PIHDR_decl::kTable);
-        tables::family_name(def, ::C_PIHDR::Msg::INVSSR(), ::C_PIHDR::Fld::PHSSR());
-        tables::family_name(def, ::C_PIHDR::Msg::INVSEQNO(), ::C_PIHDR::Fld::PHSEQNO(), tables::Family::kNumber);
-        tables::family_name(def, ::C_PIHDR::Msg::INVDATE(), ::C_PIHDR::Fld::PHDATE());
-        tables::family_name(def, ::C_PIHDR::Msg::PARTYCD(), ::C_PIHDR::Fld::SUPCD());
-        tables::family_name(def, ::C_PIHDR::Msg::RETSR(), ::C_PIHDR::Fld::CNSR());
-        tables::family_name(def, ::C_PIHDR::Msg::RETSSR(), ::C_PIHDR::Fld::CNSSR());
-        tables::family_name(def, ::C_PIHDR::Msg::RETSEQNO(), ::C_PIHDR::Fld::CNSEQNO());
+        tables::family_name(def, ::names::C_PIHDR::Msg::INVSSR(), ::names::C_PIHDR::Fld::PHSSR());
+        tables::family_name(def, ::names::C_PIHDR::Msg::INVSEQNO(), ::names::C_PIHDR::Fld::PHSEQNO(),
+                            tables::Family::kNumber);
+        tables::family_name(def, ::names::C_PIHDR::Msg::INVDATE(), ::names::C_PIHDR::Fld::PHDATE());
+        tables::family_name(def, ::names::C_PIHDR::Msg::PARTYCD(), ::names::C_PIHDR::Fld::SUPCD());
+        tables::family_name(def, ::names::C_PIHDR::Msg::RETSR(), ::names::C_PIHDR::Fld::CNSR());
+        tables::family_name(def, ::names::C_PIHDR::Msg::RETSSR(), ::names::C_PIHDR::Fld::CNSSR());
+        tables::family_name(def, ::names::C_PIHDR::Msg::RETSEQNO(), ::names::C_PIHDR::Fld::CNSEQNO());
         return def.declared().build();
     }();
     return c;

@@ -6,6 +6,7 @@
 #pragma once
 
 #include "core/dbfserver.h"
+#include "tables/second-edition-sales/invhdr.names.h"
 
 class INVOICEHDRSERVER : public DBFSERVER {
     RT_CLASS(INVOICEHDRSERVER)

@@ -54,42 +54,43 @@ namespace qx_saleslookups {
 // posting account. A master whose user attached no account table reads it
 // from the company's accounts, opened for this reading only.
 double customer_opening_balance(DBFSERVER& customer) {
-    if (!rt::is_access(customer, CASHREG::Fld::OPBAL())) return tables::num(customer.get(CASHREG::Fld::OPBAL()));
+    if (!rt::is_access(customer, names::CASHREG::Fld::OPBAL()))
+        return tables::num(customer.get(names::CASHREG::Fld::OPBAL()));
     if (rt::is_instance_of(customer, ::names::tables_qx_masters::cls::C_CUMST()) &&
-        !tables::attached(rt::access(customer, ::C_CUMST::Msg::ACCOUNT()))) {
+        !tables::attached(rt::access(customer, ::names::C_CUMST::Msg::ACCOUNT()))) {
         rt::Ref<DBFSERVER> accounts =
-            tables::open_checked(::names::tables_accounts::cls::ACCOUNT(), ACCOUNT::Tag::AC_SR(), true);
+            tables::open_checked(::names::tables_accounts::cls::ACCOUNT(), names::ACCOUNT::Tag::AC_SR(), true);
         if (!accounts) return 0;
-        rt::assign(customer, ::C_CUMST::Msg::ACCOUNT(), Value(accounts));
-        const double balance = tables::num(rt::access(customer, CASHREG::Fld::OPBAL()));
-        rt::assign(customer, ::C_CUMST::Msg::ACCOUNT(), Value());
+        rt::assign(customer, ::names::C_CUMST::Msg::ACCOUNT(), Value(accounts));
+        const double balance = tables::num(rt::access(customer, names::CASHREG::Fld::OPBAL()));
+        rt::assign(customer, ::names::C_CUMST::Msg::ACCOUNT(), Value());
         tables::close_table(accounts);
         return balance;
     }
-    return tables::num(rt::access(customer, CASHREG::Fld::OPBAL()));
+    return tables::num(rt::access(customer, names::CASHREG::Fld::OPBAL()));
 }
 
 // The master's PARTYNAME after a seek of the code (not tested).
 Value party_name(const Value& master, const Value& code) {
     if (!master.is_object()) return Value();
     rt::send(master, dbf::msg::SEEK(), {code});
-    return rt::access(master, TTRAN::Fld::PARTYNAME());
+    return rt::access(master, names::TTRAN::Fld::PARTYNAME());
 }
 
 DBFSERVER* server_of(const Value& v) { return v.is_object() ? dynamic_cast<DBFSERVER*>(v.object_value()) : nullptr; }
 
 // The document key of the current note line: series, entry series, six digits.
 std::string note_key(DBFSERVER& lines) {
-    return rt::string_or_empty(lines.get(C_CNDTL::Fld::CNSERIES())) +
-           rt::string_or_empty(lines.get(C_CNDTL::Fld::CDSSR())) +
-           tables::six_digits(lines.get(C_CNDTL::Fld::CDSEQNO()));
+    return rt::string_or_empty(lines.get(names::C_CNDTL::Fld::CNSERIES())) +
+           rt::string_or_empty(lines.get(names::C_CNDTL::Fld::CDSSR())) +
+           tables::six_digits(lines.get(names::C_CNDTL::Fld::CDSEQNO()));
 }
 
 bool in_document(DBFSERVER& lines, const std::string& key) { return !lines.eof() && note_key(lines) == key; }
 
 std::string invoice_reference(DBFSERVER& lines) {
-    return rt::string_or_empty(lines.get(C_CNDTL::Fld::CDINVSSR())) +
-           tables::six_digits(lines.get(C_CNDTL::Fld::CDINVNO()));
+    return rt::string_or_empty(lines.get(names::C_CNDTL::Fld::CDINVSSR())) +
+           tables::six_digits(lines.get(names::C_CNDTL::Fld::CDINVNO()));
 }
 
 }  // namespace qx_saleslookups
@@ -98,20 +99,20 @@ namespace second_edition {
 
 Value master_patient_name(const Value& patients, const Value& patient) {
     if (!patients.is_object()) return patient;
-    if (auto name = rt::try_send(patients, C_PATMST::Msg::PATIENTNAME(), {patient})) return *name;
+    if (auto name = rt::try_send(patients, names::C_PATMST::Msg::PATIENTNAME(), {patient})) return *name;
     // A patient master without a look-up of its own: the same rule here.
     const std::string p = rt::string_or_empty(patient);
     core::TableOf<C_PATMST>* master = qx_saleslookups::server_of(patients);
     if (!is_patient_code(p) || !master || !master->seek(Value(p.substr(0, 5)), false)) return patient;
-    return master->get(C_PATMST::Fld::PTNAME());
+    return master->get(names::C_PATMST::Fld::PTNAME());
 }
 
 Value master_doctor_name(const Value& doctors, const Value& code, const Value& name) {
     if (!doctors.is_object()) return name;
-    if (auto found = rt::try_send(doctors, C_DOCTOR::Msg::SDOCTORNAME(), {code, name})) return *found;
+    if (auto found = rt::try_send(doctors, names::C_DOCTOR::Msg::SDOCTORNAME(), {code, name})) return *found;
     core::TableOf<C_DOCTOR>* master = qx_saleslookups::server_of(doctors);
     if (rt::alltrim(rt::string_or_empty(code)) == "ZZZZZZZ" || !master || !master->seek(code, false)) return name;
-    return master->get(C_DOCTOR::Fld::DTNAME());
+    return master->get(names::C_DOCTOR::Fld::DTNAME());
 }
 
 template <class Document>
@@ -122,8 +123,8 @@ std::string patient_name_of(DBFSERVER& document, const Value& patients, Value& r
     if (!master) return std::string();
     const long at = master->recno();
     master->seek(Value(patient.substr(0, 5)), false);
-    std::string name = rt::string_or_empty(master->get(C_PATMST::Fld::PTNAME()));
-    regno = master->get(C_PATMST::Fld::REGNO());
+    std::string name = rt::string_or_empty(master->get(names::C_PATMST::Fld::PTNAME()));
+    regno = master->get(names::C_PATMST::Fld::REGNO());
     master->go_to(at);
     return name;
 }
@@ -144,13 +145,16 @@ Value C_SIHDR::patient_name_call(rt::Args a) {
 }
 
 Value SIHDR_PATIENT::VIEW_PATIENTNAME() {
-    return second_edition::master_patient_name(PATMSTTBL, get(C_SIHDR::Fld::PATIENT()));
+    return second_edition::master_patient_name(PATMSTTBL, get(names::C_SIHDR::Fld::PATIENT()));
 }
 
-Value SIHDR_PATIENT::SPNAME() { return seek_field(SPMSTTBL, get(C_SIHDR::Fld::SPCD()), SPMAS::Fld::SPNAME()); }
+Value SIHDR_PATIENT::SPNAME() {
+    return seek_field(SPMSTTBL, get(names::C_SIHDR::Fld::SPCD()), names::SPMAS::Fld::SPNAME());
+}
 
 Value SIHDR_PATIENT::SDOCTORNAME() {
-    return second_edition::master_doctor_name(ODOCTOR, get(C_SIHDR::Fld::DTCD()), get(C_SIHDR::Fld::DTNAME()));
+    return second_edition::master_doctor_name(ODOCTOR, get(names::C_SIHDR::Fld::DTCD()),
+                                              get(names::C_SIHDR::Fld::DTNAME()));
 }
 
 std::string C_SRHDR::PATIENTNAME(const Value& patients, Value& regno) {
@@ -162,36 +166,36 @@ Value C_SRHDR::patient_name_call(rt::Args a) {
     return Value(PATIENTNAME(a[0], regno));
 }
 
-Value C_SRHDR::SPNAME() { return seek_field(SPMSTTBL, get(C_SRHDR::Fld::SPCD()), SPMAS::Fld::SPNAME()); }
+Value C_SRHDR::SPNAME() { return seek_field(SPMSTTBL, get(names::C_SRHDR::Fld::SPCD()), names::SPMAS::Fld::SPNAME()); }
 
-Value SRHDR_PAT::PTNAME() { return second_edition::master_patient_name(PTMSTTBL, get(C_SRHDR::Fld::PATIENT())); }
+Value SRHDR_PAT::PTNAME() { return second_edition::master_patient_name(PTMSTTBL, get(names::C_SRHDR::Fld::PATIENT())); }
 
 rt::Array C_SRHDR::SRETBROWSERCOLS() {
     constexpr auto column = core::browse_column;
     rt::Array cols;
-    for (Value c : {column("Sr", C_SRHDR::Fld::SRSSR(), 4),
-                    column("EntryNo.", C_SRHDR::Fld::SRNO(), 8),
-                    column("Date", C_SRHDR::Fld::SRDATE(), 12),
-                    column("Posting", C_SRHDR::Fld::POSTFLAG(), 10),
-                    column("Net Amount", C_SRHDR::Fld::NETAMT(), 15),
-                    column("SR", C_SRHDR::Fld::SRSERIES(), 5),
-                    column("Inv Sr", C_SRHDR::Fld::SHSSR(), 6),
-                    column("Inv No", C_SRHDR::Fld::SHINVNO(), 12),
-                    column("Ref.No.", C_SRHDR::Fld::REFNO(), 8),
-                    column("Ref.Date", C_SRHDR::Fld::REFDATE(), 12),
-                    column("OthAdj", C_SRHDR::Fld::OTHADJ(), 9),
-                    column("Cash Received", C_SRHDR::Fld::CASHRECD(), 14),
-                    column("Disc%", C_SRHDR::Fld::DISCPR(), 10),
-                    column("Discount", C_SRHDR::Fld::DISCOUNT(), 12),
-                    column("Round Off", C_SRHDR::Fld::RNDDIFF(), 10),
-                    column("Rcpt.No", C_SRHDR::Fld::RCNO(), 8),
-                    column("Bill Rate", C_SRHDR::Fld::RATEFLAG(), 8),
-                    column("Inc.%", C_SRHDR::Fld::ADDPER(), 7),
-                    column("Sales Person", C_SRHDR::Msg::SPNAME(), 12),
-                    column("User Id", C_SRHDR::Fld::URCD(), 10),
-                    column("Time", C_SRHDR::Fld::SRTIME(), 7),
-                    column("Mod.Date", C_SRHDR::Fld::SRMODIFYDT(), 12),
-                    column("Mod.Time", C_SRHDR::Fld::SRMODIFYTM(), 10)})
+    for (Value c : {column("Sr", names::C_SRHDR::Fld::SRSSR(), 4),
+                    column("EntryNo.", names::C_SRHDR::Fld::SRNO(), 8),
+                    column("Date", names::C_SRHDR::Fld::SRDATE(), 12),
+                    column("Posting", names::C_SRHDR::Fld::POSTFLAG(), 10),
+                    column("Net Amount", names::C_SRHDR::Fld::NETAMT(), 15),
+                    column("SR", names::C_SRHDR::Fld::SRSERIES(), 5),
+                    column("Inv Sr", names::C_SRHDR::Fld::SHSSR(), 6),
+                    column("Inv No", names::C_SRHDR::Fld::SHINVNO(), 12),
+                    column("Ref.No.", names::C_SRHDR::Fld::REFNO(), 8),
+                    column("Ref.Date", names::C_SRHDR::Fld::REFDATE(), 12),
+                    column("OthAdj", names::C_SRHDR::Fld::OTHADJ(), 9),
+                    column("Cash Received", names::C_SRHDR::Fld::CASHRECD(), 14),
+                    column("Disc%", names::C_SRHDR::Fld::DISCPR(), 10),
+                    column("Discount", names::C_SRHDR::Fld::DISCOUNT(), 12),
+                    column("Round Off", names::C_SRHDR::Fld::RNDDIFF(), 10),
+                    column("Rcpt.No", names::C_SRHDR::Fld::RCNO(), 8),
+                    column("Bill Rate", names::C_SRHDR::Fld::RATEFLAG(), 8),
+                    column("Inc.%", names::C_SRHDR::Fld::ADDPER(), 7),
+                    column("Sales Person", names::C_SRHDR::Msg::SPNAME(), 12),
+                    column("User Id", names::C_SRHDR::Fld::URCD(), 10),
+                    column("Time", names::C_SRHDR::Fld::SRTIME(), 7),
+                    column("Mod.Date", names::C_SRHDR::Fld::SRMODIFYDT(), 12),
+                    column("Mod.Time", names::C_SRHDR::Fld::SRMODIFYTM(), 10)})
         cols.add(c);
     return cols;
 }
@@ -199,14 +203,14 @@ rt::Array C_SRHDR::SRETBROWSERCOLS() {
 // ---- Wholesale and purchase invoices, wholesale returns
 
 Value INVHDR_CUMST::PARTYNAME() {
-    return qx_saleslookups::party_name(CUMSTTBL, rt::access(*this, TTRAN::Fld::PARTYCD()));
+    return qx_saleslookups::party_name(CUMSTTBL, rt::access(*this, names::TTRAN::Fld::PARTYCD()));
 }
 
 Value PIHDR_SUPMST::PARTYNAME() {
-    return qx_saleslookups::party_name(SUPMSTTBL, rt::access(*this, TTRAN::Fld::PARTYCD()));
+    return qx_saleslookups::party_name(SUPMSTTBL, rt::access(*this, names::TTRAN::Fld::PARTYCD()));
 }
 
-Value RETHDR_CUMST::PARTYNAME() { return qx_saleslookups::party_name(CUMSTTBL, get(C_RETHDR::Fld::CUCD())); }
+Value RETHDR_CUMST::PARTYNAME() { return qx_saleslookups::party_name(CUMSTTBL, get(names::C_RETHDR::Fld::CUCD())); }
 
 rt::Array RETURNHDRSERVER::GETBROWSERCOLS(const Value& type, const Value& purchase, const Value& with_name) {
     constexpr auto column = core::browse_column;
@@ -216,8 +220,8 @@ rt::Array RETURNHDRSERVER::GETBROWSERCOLS(const Value& type, const Value& purcha
     rt::Array cols;
     // The notes (the supplier's side) and the returns name their own first
     // columns; the rest both headers have, under the same names.
-    using cn = C_CNHDR::Fld;
-    using ret = C_RETHDR::Fld;
+    using cn = names::C_CNHDR::Fld;
+    using ret = names::C_RETHDR::Fld;
     cols.add(column("Sr.", supplier_side ? cn::CNSSR() : ret::SRETSSR(), 8));
     cols.add(column(note ? "Cr/Dr No." : "Repl.No.", supplier_side ? cn::CNSEQNO() : ret::SRETSEQNO(), 10));
     cols.add(column("Date", supplier_side ? cn::CNDATE() : ret::SRETDATE(), 12));
@@ -248,7 +252,7 @@ std::string C_CNDTL::CDINVNODIRECT(const Value& series, const Value& entry_serie
     std::string list;
     seek(Value(key), true);
     for (; qx_saleslookups::in_document(*this, key); skip(1)) {
-        if (get(C_CNDTL::Fld::CDINVNO()).is_empty()) {
+        if (get(names::C_CNDTL::Fld::CDINVNO()).is_empty()) {
             direct = true;
             continue;
         }
@@ -273,11 +277,11 @@ rt::Array C_CNDTL::ALLCRDRNOARRAYOFINVOICE(const Value& type, const Value& serie
     const Value order = rt::send(*this, dbf::msg::INDEXORD());
     const long at = recno();
     SUSPENDNOTIFICATION({});
-    lib_setorder(C_CNDTL::Tag::CD_SINO());
+    lib_setorder(names::C_CNDTL::Tag::CD_SINO());
     seek(Value(rt::string_or_empty(type) + ssr + no), false);
-    for (; !eof() && rt::string_or_empty(get(C_CNDTL::Fld::CDINVSTSR())) == "I" &&
-           rt::string_or_empty(get(C_CNDTL::Fld::CDINVSSR())) == ssr &&
-           tables::six_digits(get(C_CNDTL::Fld::CDINVNO())) == no;
+    for (; !eof() && rt::string_or_empty(get(names::C_CNDTL::Fld::CDINVSTSR())) == "I" &&
+           rt::string_or_empty(get(names::C_CNDTL::Fld::CDINVSSR())) == ssr &&
+           tables::six_digits(get(names::C_CNDTL::Fld::CDINVNO())) == no;
          skip(1)) {
         const std::string key = qx_saleslookups::note_key(*this);
         bool held = false;
@@ -297,11 +301,11 @@ bool C_CNDTL::ISPENDING(const Value& series, const Value& entry_series, const Va
     bool direct = false, invoiced = false;
     SUSPENDNOTIFICATION({});
     const Value order = rt::send(*this, dbf::msg::INDEXORD());
-    lib_setorder(C_CNDTL::Tag::CD_NO());
+    lib_setorder(names::C_CNDTL::Tag::CD_NO());
     std::string refs;
     seek(Value(key), false);
     for (; qx_saleslookups::in_document(*this, key); skip(1)) {
-        if (get(C_CNDTL::Fld::CDINVNO()).is_empty()) {
+        if (get(names::C_CNDTL::Fld::CDINVNO()).is_empty()) {
             direct = true;
             if (!mixed) break;
             continue;
@@ -324,13 +328,14 @@ Value C_CNDTL::ispending_call(rt::Args a) {
 // ---- Receipts
 
 Value C_RCDTL::PTNAME() {
-    return second_edition::master_patient_name(PATMSTTBL,
-                                               Value(rt::left(rt::string_or_empty(get(C_RCDTL::Fld::PTCD())), 5)));
+    return second_edition::master_patient_name(
+        PATMSTTBL, Value(rt::left(rt::string_or_empty(get(names::C_RCDTL::Fld::PTCD())), 5)));
 }
 
 Value C_RCDTL::PTCUNAME() {
-    const std::string sr = rt::string_or_empty(get(C_RCDTL::Fld::SR()));
-    const Value number(rt::string_or_empty(get(C_RCDTL::Fld::SRSSR())) + tables::six_digits(get(C_RCDTL::Fld::SRNO())));
+    const std::string sr = rt::string_or_empty(get(names::C_RCDTL::Fld::SR()));
+    const Value number(rt::string_or_empty(get(names::C_RCDTL::Fld::SRSSR())) +
+                       tables::six_digits(get(names::C_RCDTL::Fld::SRNO())));
     if (tables::letter_in(sr, "SRO")) {
         if (sr == "S") {
             rt::send(SHTBL, dbf::msg::SEEK(), {number});
@@ -338,34 +343,36 @@ Value C_RCDTL::PTCUNAME() {
                 Value regno;
                 return Value(invoices->PATIENTNAME(PATMSTTBL, regno));
             }
-            return SHTBL.is_object() ? rt::send(SHTBL, C_SIHDR::Msg::PATIENTNAME(), {PATMSTTBL}) : Value();
+            return SHTBL.is_object() ? rt::send(SHTBL, names::C_SIHDR::Msg::PATIENTNAME(), {PATMSTTBL}) : Value();
         }
-        return seek_field(PATMSTTBL, Value(rt::left(rt::string_or_empty(get(C_RCDTL::Fld::PTCD())), 5)),
-                          C_COUNT::Fld::PTNAME());
+        return seek_field(PATMSTTBL, Value(rt::left(rt::string_or_empty(get(names::C_RCDTL::Fld::PTCD())), 5)),
+                          names::C_COUNT::Fld::PTNAME());
     }
-    if (tables::letter_in(sr, "Io")) return seek_field(CUMSTTBL, get(C_RCDTL::Fld::PTCD()), CUSTOMER::Fld::CUNAME());
+    if (tables::letter_in(sr, "Io"))
+        return seek_field(CUMSTTBL, get(names::C_RCDTL::Fld::PTCD()), names::CUSTOMER::Fld::CUNAME());
     return Value("Advance");
 }
 
 double C_RCDTL::RCDBILLAMT() {
-    const std::string sr = rt::string_or_empty(get(C_RCDTL::Fld::SR())),
-                      ssr = rt::string_or_empty(get(C_RCDTL::Fld::SRSSR()));
-    const std::string number = ssr + tables::six_digits(get(C_RCDTL::Fld::SRNO()));
+    const std::string sr = rt::string_or_empty(get(names::C_RCDTL::Fld::SR())),
+                      ssr = rt::string_or_empty(get(names::C_RCDTL::Fld::SRSSR()));
+    const std::string number = ssr + tables::six_digits(get(names::C_RCDTL::Fld::SRNO()));
     auto found = [](const Value& table, const Value& key) {
         DBFSERVER* s = qx_saleslookups::server_of(table);
         return s && s->seek(key, false) ? s : nullptr;
     };
     DBFSERVER* s = nullptr;
-    if (sr == "S" && (s = found(SHTBL, Value(number)))) return tables::num(s->get(C_CNHDR::Fld::NETAMT()));
-    if (sr == "I" && (s = found(INVHDRTBL, Value(number)))) return tables::num(s->get(C_CNHDR::Fld::NETAMT()));
-    if (sr == "R" && (s = found(SRTBL, Value("R" + number)))) return tables::num(s->get(C_CNHDR::Fld::NETAMT()));
-    if (sr == "o" && (s = found(RETHDRTBL, Value("o" + number)))) return tables::num(s->get(C_CNHDR::Fld::NETAMT()));
-    if (sr == "A" && (s = found(ADVRCHTBL, get(C_RCDTL::Fld::SRNO()))))
-        return tables::num(s->get(C_RCHDR::Fld::ADVAMT()));
+    if (sr == "S" && (s = found(SHTBL, Value(number)))) return tables::num(s->get(names::C_CNHDR::Fld::NETAMT()));
+    if (sr == "I" && (s = found(INVHDRTBL, Value(number)))) return tables::num(s->get(names::C_CNHDR::Fld::NETAMT()));
+    if (sr == "R" && (s = found(SRTBL, Value("R" + number)))) return tables::num(s->get(names::C_CNHDR::Fld::NETAMT()));
+    if (sr == "o" && (s = found(RETHDRTBL, Value("o" + number))))
+        return tables::num(s->get(names::C_CNHDR::Fld::NETAMT()));
+    if (sr == "A" && (s = found(ADVRCHTBL, get(names::C_RCDTL::Fld::SRNO()))))
+        return tables::num(s->get(names::C_RCHDR::Fld::ADVAMT()));
     if (sr == "O" && ssr == "O" &&
-        (s = found(PATMSTTBL, Value(rt::left(rt::string_or_empty(get(C_RCDTL::Fld::PTCD())), 5)))))
-        return -tables::num(s->get(CASHREG::Fld::OPBAL()));
-    if (sr == "O" && ssr == "C" && (s = found(CUMSTTBL, get(C_RCDTL::Fld::PTCD()))))
+        (s = found(PATMSTTBL, Value(rt::left(rt::string_or_empty(get(names::C_RCDTL::Fld::PTCD())), 5)))))
+        return -tables::num(s->get(names::CASHREG::Fld::OPBAL()));
+    if (sr == "O" && ssr == "C" && (s = found(CUMSTTBL, get(names::C_RCDTL::Fld::PTCD()))))
         return -qx_saleslookups::customer_opening_balance(*s);
     return 0;
 }
@@ -377,12 +384,12 @@ double C_RCDTL::GETRCPTASON(const Value& type, const Value& series, const Value&
     double total = 0;
     go_top();
     seek(Value(sr + ssr + no), false);
-    for (;
-         !eof() && rt::string_or_empty(get(C_RCDTL::Fld::SR())) == sr &&
-         rt::string_or_empty(get(C_RCDTL::Fld::SRSSR())) == ssr && tables::six_digits(get(C_RCDTL::Fld::SRNO())) == no;
+    for (; !eof() && rt::string_or_empty(get(names::C_RCDTL::Fld::SR())) == sr &&
+           rt::string_or_empty(get(names::C_RCDTL::Fld::SRSSR())) == ssr &&
+           tables::six_digits(get(names::C_RCDTL::Fld::SRNO())) == no;
          skip(1)) {
-        const Value day = get(C_RCDTL::Fld::RCDATE());
-        if ((day.is_date() ? day.date_value() : 0) <= until) total += tables::num(get(C_RCDTL::Fld::AMOUNT()));
+        const Value day = get(names::C_RCDTL::Fld::RCDATE());
+        if ((day.is_date() ? day.date_value() : 0) <= until) total += tables::num(get(names::C_RCDTL::Fld::AMOUNT()));
     }
     return total;
 }
@@ -392,53 +399,67 @@ double C_RCDTL::GETRCPTASON(const Value& type, const Value& series, const Value&
 rt::Array C_ORDHDR::SALESORDERBROWSERCOLS() {
     constexpr auto column = core::browse_column;
     rt::Array cols;
-    for (Value c :
-         {column("Series", C_ORDHDR::Fld::ORDSSR(), 10),     column("Entry No.", C_ORDHDR::Fld::ORDSEQNO(), 10),
-          column("Date", C_ORDHDR::Fld::ORDDATE(), 12),      column("Code", C_ORDHDR::Fld::CUCD(), 10),
-          column("Name", ORDHDR_CUMST::Msg::CUNAME(), 30),   column("Document Name", C_ORDHDR::Fld::DOCNAME(), 18),
-          column("Address1", C_ORDHDR::Fld::ADDR1(), 15),    column("Address2", C_ORDHDR::Fld::ADDR2(), 15),
-          column("Ref.No.", C_ORDHDR::Fld::REFNO(), 10),     column("Ref.Date", C_ORDHDR::Fld::REFDATE(), 12),
-          column("Value by", C_ORDHDR::Fld::RATEFLAG(), 12), column("Add/Less", C_ORDHDR::Fld::AL1TYPE(), 10),
-          column("Desc.", C_ORDHDR::Fld::AL1DESC(), 15),     column("Amount", C_ORDHDR::Fld::AL1AMT(), 10),
-          column(" %/Rs. ", C_ORDHDR::Fld::AL1RSPER(), 8),   column("Add/Less", C_ORDHDR::Fld::AL2TYPE(), 10),
-          column("Desc.", C_ORDHDR::Fld::AL2DESC(), 15),     column("Amount", C_ORDHDR::Fld::AL2AMT(), 10),
-          column(" %/Rs. ", C_ORDHDR::Fld::AL2RSPER(), 8),   column("User Id", C_ORDHDR::Fld::URCD(), 10)})
+    for (Value c : {column("Series", names::C_ORDHDR::Fld::ORDSSR(), 10),
+                    column("Entry No.", names::C_ORDHDR::Fld::ORDSEQNO(), 10),
+                    column("Date", names::C_ORDHDR::Fld::ORDDATE(), 12),
+                    column("Code", names::C_ORDHDR::Fld::CUCD(), 10),
+                    column("Name", names::ORDHDR_CUMST::Msg::CUNAME(), 30),
+                    column("Document Name", names::C_ORDHDR::Fld::DOCNAME(), 18),
+                    column("Address1", names::C_ORDHDR::Fld::ADDR1(), 15),
+                    column("Address2", names::C_ORDHDR::Fld::ADDR2(), 15),
+                    column("Ref.No.", names::C_ORDHDR::Fld::REFNO(), 10),
+                    column("Ref.Date", names::C_ORDHDR::Fld::REFDATE(), 12),
+                    column("Value by", names::C_ORDHDR::Fld::RATEFLAG(), 12),
+                    column("Add/Less", names::C_ORDHDR::Fld::AL1TYPE(), 10),
+                    column("Desc.", names::C_ORDHDR::Fld::AL1DESC(), 15),
+                    column("Amount", names::C_ORDHDR::Fld::AL1AMT(), 10),
+                    column(" %/Rs. ", names::C_ORDHDR::Fld::AL1RSPER(), 8),
+                    column("Add/Less", names::C_ORDHDR::Fld::AL2TYPE(), 10),
+                    column("Desc.", names::C_ORDHDR::Fld::AL2DESC(), 15),
+                    column("Amount", names::C_ORDHDR::Fld::AL2AMT(), 10),
+                    column(" %/Rs. ", names::C_ORDHDR::Fld::AL2RSPER(), 8),
+                    column("User Id", names::C_ORDHDR::Fld::URCD(), 10)})
         cols.add(c);
     return cols;
 }
 
-Value ORDHDR_CUMST::CUNAME() { return seek_field(CUMSTTBL, get(C_ORDHDR::Fld::CUCD()), CUSTOMER::Fld::CUNAME()); }
+Value ORDHDR_CUMST::CUNAME() {
+    return seek_field(CUMSTTBL, get(names::C_ORDHDR::Fld::CUCD()), names::CUSTOMER::Fld::CUNAME());
+}
 
-Value SALESORDERDETAIL_ORDDTL::PDNAME() { return field_of(PD1MSTTBL, C_PDMST::Fld::PDNAME()); }
-Value SALESORDERDETAIL_ORDDTL::PACKING() { return field_of(PD1MSTTBL, PRODUCT::Fld::PDPACKING()); }
+Value SALESORDERDETAIL_ORDDTL::PDNAME() { return field_of(PD1MSTTBL, names::C_PDMST::Fld::PDNAME()); }
+Value SALESORDERDETAIL_ORDDTL::PACKING() { return field_of(PD1MSTTBL, names::PRODUCT::Fld::PDPACKING()); }
 int64_t SALESORDERDETAIL_ORDDTL::CURQTY1() {
-    return static_cast<int64_t>(tables::num(field_of(PD1MSTTBL, PRODUCT::Fld::PDCURQTY())));
+    return static_cast<int64_t>(tables::num(field_of(PD1MSTTBL, names::PRODUCT::Fld::PDCURQTY())));
 }
 int64_t SALESORDERDETAIL_ORDDTL::MINLEVEL() {
-    return static_cast<int64_t>(tables::num(field_of(PD1MSTTBL, PRODUCT::Fld::PDMINSTOCK())));
+    return static_cast<int64_t>(tables::num(field_of(PD1MSTTBL, names::PRODUCT::Fld::PDMINSTOCK())));
 }
 int64_t SALESORDERDETAIL_ORDDTL::MAXLEVEL() {
-    return static_cast<int64_t>(tables::num(field_of(PD1MSTTBL, PRODUCT::Fld::PDMAXSTOCK())));
+    return static_cast<int64_t>(tables::num(field_of(PD1MSTTBL, names::PRODUCT::Fld::PDMAXSTOCK())));
 }
 
 Value PERFORMAHDR_PATIENT::VIEW_PATIENTNAME() {
-    return second_edition::master_patient_name(PATMSTTBL, get(C_PERHDR::Fld::PATIENT()));
+    return second_edition::master_patient_name(PATMSTTBL, get(names::C_PERHDR::Fld::PATIENT()));
 }
 
 Value PERFORMAHDR_PATIENT::SDOCTORNAME() {
-    return second_edition::master_doctor_name(ODOCTOR, get(C_PERHDR::Fld::DTCD()), get(C_PERHDR::Fld::DTNAME()));
+    return second_edition::master_doctor_name(ODOCTOR, get(names::C_PERHDR::Fld::DTCD()),
+                                              get(names::C_PERHDR::Fld::DTNAME()));
 }
 
 Value PERDETAILBROWSER_STOCK::PDNAME() {
-    return seek_field(PD1MSTTBL, get(PERDTL::Fld::PDCD()), C_PDMST::Fld::PDNAME());
+    return seek_field(PD1MSTTBL, get(names::PERDTL::Fld::PDCD()), names::C_PDMST::Fld::PDNAME());
 }
 
 Value NCHDR_PATIENT::PATIENTNAME() {
-    return second_edition::master_patient_name(PATMSTTBL, get(C_NCHDR::Fld::PATIENT()));
+    return second_edition::master_patient_name(PATMSTTBL, get(names::C_NCHDR::Fld::PATIENT()));
 }
-Value NCHDR_PATIENT::SPNAME() { return seek_field(SPMSTTBL, get(C_NCHDR::Fld::SPCD()), SPMAS::Fld::SPNAME()); }
-Value NACDETAIL_NCDTL::NACPDNAME() { return field_of(PD1MSTTBL, C_PDMST::Fld::PDNAME()); }
-Value NACDETAIL_NCDTL::PACKING() { return field_of(PD1MSTTBL, PRODUCT::Fld::PDPACKING()); }
+Value NCHDR_PATIENT::SPNAME() {
+    return seek_field(SPMSTTBL, get(names::C_NCHDR::Fld::SPCD()), names::SPMAS::Fld::SPNAME());
+}
+Value NACDETAIL_NCDTL::NACPDNAME() { return field_of(PD1MSTTBL, names::C_PDMST::Fld::PDNAME()); }
+Value NACDETAIL_NCDTL::PACKING() { return field_of(PD1MSTTBL, names::PRODUCT::Fld::PDPACKING()); }
 
 // ---- Counter cash lists
 
@@ -447,14 +468,14 @@ namespace qx_saleslookups {
 // The invoice's key in SH_NO form: character 4 of INVNO, then characters 5
 // to 10 padded on the left with "0" to six.
 std::string cash_invoice_key(DBFSERVER& list) {
-    const std::string no = rt::string_or_empty(list.get(CASHDTLC::Fld::INVNO()));
+    const std::string no = rt::string_or_empty(list.get(names::CASHDTLC::Fld::INVNO()));
     return rt::substr(no, 4, 1) + rt::padl(rt::alltrim(rt::substr(no, 5, 6)), 6, '0');
 }
 
 // The token's key: characters 1 to 5 of INVNO and the two-character code of
 // the number in characters 6 onwards.
 std::string token_key(DBFSERVER& list) {
-    const std::string no = rt::string_or_empty(list.get(CCASHDTL::Fld::INVNO()));
+    const std::string no = rt::string_or_empty(list.get(names::CCASHDTL::Fld::INVNO()));
     const long n = std::clamp(static_cast<long>(std::atol(rt::alltrim(rt::substr(no, 6, 4)).c_str())), 0L, 16383L);
     return rt::left(no, 5) + std::string{static_cast<char>(128 + n / 128), static_cast<char>(128 + n % 128)};
 }
@@ -468,10 +489,10 @@ Value CASHDTLC::invoice_field(rt::Symbol field) {
 Value CASHDTLC::PATIENTNAME() {
     if (!OINVHDR.is_object()) return Value();
     rt::send(OINVHDR, dbf::msg::SEEK(), {Value(qx_saleslookups::cash_invoice_key(*this))});
-    return rt::access(OINVHDR, C_SIHDR::Msg::PATIENTNAME());
+    return rt::access(OINVHDR, names::C_SIHDR::Msg::PATIENTNAME());
 }
 
-std::string CASHDTLC::SHINVNO() { return tables::six_digits_of_number(invoice_field(C_NCHDR::Fld::SHINVNO())); }
+std::string CASHDTLC::SHINVNO() { return tables::six_digits_of_number(invoice_field(names::C_NCHDR::Fld::SHINVNO())); }
 
 Value CCASHDTL::token_field(rt::Symbol field) {
     return seek_field(OCOUNTHDR, Value(qx_saleslookups::token_key(*this)), field);

@@ -74,7 +74,7 @@ constexpr core::IndexDecl kIndexes[] = {{"C_NCHDR.CDX", kTags}};
 constexpr core::TableDecl kTable{kFields, kIndexes};
 
 const tables::EntryNumbers kNumbers{"SEQNCH.DBF",
-                                    {::C_NCHDR::Fld::SHINVNO()},
+                                    {::names::C_NCHDR::Fld::SHINVNO()},
                                     "Appending C_NCHDR Invoice No Please Wait ",
                                     "Updating C_NCHDR Invoice No Please Wait.... "};
 
@@ -129,7 +129,7 @@ constexpr core::IndexDecl kIndexes[] = {{"C_NCDTL.CDX", kTags}};
 constexpr core::TableDecl kTable{{}, kIndexes};  // FIELDDESC is the class's own
 
 const tables::EntryNumbers kNumbers{"SEQNCD.DBF",
-                                    {::C_NCDTL::Fld::STSEQNO()},
+                                    {::names::C_NCDTL::Fld::STSEQNO()},
                                     "Appending C_NCDTL Invoice NoPlease Wait ",
                                     "Updating C_NCDTL Invoice No Please Wait.... "};
 
@@ -147,9 +147,9 @@ Value C_NCHDR::POSTCHANGE(rt::Args a) {
 
 Value C_NCDTL::FIELDDESC() {
     using namespace C_NCDTL_decl;
-    const bool disc_type = core::flag(GOSYSCONST, SYSCONSTCLASS::Msg::EDITDISCTYPE());
-    const bool scheme = core::flag(GOSYSCONST, SYSCONSTCLASS::Msg::EDITSCHDISC());
-    const bool lot = core::flag(GOSYSCONST, SYSCONSTCLASS::Msg::EDITLOTDISC());
+    const bool disc_type = core::flag(GOSYSCONST, names::SYSCONSTCLASS::Msg::EDITDISCTYPE());
+    const bool scheme = core::flag(GOSYSCONST, names::SYSCONSTCLASS::Msg::EDITSCHDISC());
+    const bool lot = core::flag(GOSYSCONST, names::SYSCONSTCLASS::Msg::EDITLOTDISC());
     rt::Array rows = core::build_fields(kFields);
     rt::Array out;
     for (size_t i = 1; i <= rows.size(); ++i) {
@@ -183,7 +183,7 @@ Value C_NCDTL::POSTCHANGE(rt::Args a) {
     if (tables::had_field(old, names::tables_second_edition_sales::file::OLDNCDTL::PDNAME()) &&
         dbf::file_exists(kept)) {
         rt::Ref<DBFSERVER> products = tables::table_by_name(names::tables_common::cls::PRODUCT());
-        if (products && products->used() && products->SETORDER(PRODUCT::Tag::PD_CD(), Value()) &&
+        if (products && products->used() && products->SETORDER(names::PRODUCT::Tag::PD_CD(), Value()) &&
             tables::open_self_ordered(*this, false)) {
             lib_setorder(Value(0));
             // The old records and the rebuilt ones pair by record number (the old file was packed).
@@ -196,9 +196,9 @@ Value C_NCDTL::POSTCHANGE(rt::Args a) {
                 Value code = code_pos ? before->get(code_pos) : Value("");
                 Value name = before->get(name_pos);
                 if (!code.is_empty() || name.is_empty()) continue;
-                Value product = rt::send(*products, PRODUCT::Msg::GETPDCD(), {name});
+                Value product = rt::send(*products, names::PRODUCT::Msg::GETPDCD(), {name});
                 go_to(static_cast<long>(before->recno()));
-                put(::C_NCDTL::Fld::PDCD(), product);
+                put(::names::C_NCDTL::Fld::PDCD(), product);
             }
             before->close();
             commit();

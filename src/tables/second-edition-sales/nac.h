@@ -4,6 +4,7 @@
 #pragma once
 
 #include "core/dbfserver.h"
+#include "tables/second-edition-sales/nac.names.h"
 
 class C_NCHDR : public DBFSERVER {
     RT_CLASS(C_NCHDR)

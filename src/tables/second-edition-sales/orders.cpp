@@ -53,7 +53,7 @@ constexpr core::IndexDecl kIndexes[] = {{"C_ORDHDR.CDX", kTags}};
 constexpr core::TableDecl kTable{kFields, kIndexes};
 
 const tables::EntryNumbers kNumbers{"SEQODH.DBF",
-                                    {::C_ORDHDR::Fld::ORDSEQNO()},
+                                    {::names::C_ORDHDR::Fld::ORDSEQNO()},
                                     "Appending C_ORDHDR Invoice No Please Wait ",
                                     "Updating C_ORDHDR Invoice No Please Wait.... "};
 
@@ -85,7 +85,7 @@ constexpr core::IndexDecl kIndexes[] = {{"C_ORDDTL.CDX", kTags}};
 constexpr core::TableDecl kTable{kFields, kIndexes};
 
 const tables::EntryNumbers kNumbers{"SEQODD.DBF",
-                                    {::C_ORDDTL::Fld::ORDSEQNO()},
+                                    {::names::C_ORDDTL::Fld::ORDSEQNO()},
                                     "Appending C_ORDDTL Invoice No Please Wait ",
                                     "Updating C_ORDDTL Invoice No Please Wait.... "};
 
@@ -120,7 +120,7 @@ constexpr core::IndexDecl kIndexes[] = {{"C_COUNTER.CDX", C_COUNT_decl::kTags}};
 constexpr core::TableDecl kTable{C_COUNT_decl::kFields, kIndexes};
 
 const tables::EntryNumbers kNumbers{"SEQCON.DBF",
-                                    {::C_COUNT::Fld::SEQNO()},
+                                    {::names::C_COUNT::Fld::SEQNO()},
                                     "Appending C_COUNTER Invoice NoPlease Wait ",
                                     "Updating C_Counter Invoice No Please Wait.... "};
 
@@ -163,7 +163,7 @@ Value C_ORDHDR::POSTCHANGE(rt::Args a) {
 }
 
 double C_ORDDTL::ORDAMOUNT() {
-    Value rate = get(::C_ORDDTL::Fld::RATE()), qty = get(::C_ORDDTL::Fld::QTY1());
+    Value rate = get(::names::C_ORDDTL::Fld::RATE()), qty = get(::names::C_ORDDTL::Fld::QTY1());
     return tables::num(rate) * tables::num(qty);
 }
 
@@ -188,7 +188,7 @@ Value SALESORDERDETAIL_ORDDTL::PREINIT(rt::Args a) {
 }
 
 Value C_COUNT::SEQUENCENO() {
-    std::string code = rt::string_or_empty(get(::C_COUNT::Fld::SSEQNO()));
+    std::string code = rt::string_or_empty(get(::names::C_COUNT::Fld::SSEQNO()));
     if (rt::alltrim(code).empty()) return Value(1);
     code = rt::padl(code, 2, '\x80');
     // A character below code 128 holds no count: it reads as 0.
@@ -208,7 +208,7 @@ Value C_COUNTER::POSTCHANGE(rt::Args a) {
 }
 
 std::string CCASHDTL::SHINVNO() {
-    return rt::padl(rt::substr(rt::string_or_empty(get(::CCASHDTL::Fld::INVNO())), 6, 4), 4);
+    return rt::padl(rt::substr(rt::string_or_empty(get(::names::CCASHDTL::Fld::INVNO())), 6, 4), 4);
 }
 std::string CCASHDTL::SHSSR() { return "Z"; }
 
@@ -282,9 +282,12 @@ const rt::Class& CCASHDTL::static_class() {
     static const rt::Class& c =
         core::table_class<T>("CCASHDTL", DBFSERVER::static_class(), CCASHDTL_decl::kTable)
             .declared()
-            .access("CASHRECD", std::function<Value(T&)>([](T& t) { return t.token_field(::C_COUNT::Fld::DUEAMT()); }))
-            .access("PATIENT", std::function<Value(T&)>([](T& t) { return t.token_field(::C_COUNT::Fld::PTNAME()); }))
-            .access("SHDATE", std::function<Value(T&)>([](T& t) { return t.token_field(::C_COUNT::Fld::SDATE()); }))
+            .access("CASHRECD",
+                    std::function<Value(T&)>([](T& t) { return t.token_field(::names::C_COUNT::Fld::DUEAMT()); }))
+            .access("PATIENT",
+                    std::function<Value(T&)>([](T& t) { return t.token_field(::names::C_COUNT::Fld::PTNAME()); }))
+            .access("SHDATE",
+                    std::function<Value(T&)>([](T& t) { return t.token_field(::names::C_COUNT::Fld::SDATE()); }))
             .build();
     return c;
 }

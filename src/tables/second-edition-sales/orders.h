@@ -6,6 +6,7 @@
 #include <string>
 
 #include "core/dbfserver.h"
+#include "tables/second-edition-sales/orders.names.h"
 
 class C_ORDHDR : public DBFSERVER {
     RT_CLASS(C_ORDHDR)

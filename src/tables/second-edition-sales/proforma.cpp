@@ -56,7 +56,7 @@ constexpr core::IndexDecl kIndexes[] = {{"C_PERHDR.CDX", kTags}};
 constexpr core::TableDecl kTable{kFields, kIndexes};
 
 const tables::EntryNumbers kNumbers{"SEQPDH.DBF",
-                                    {::C_PERHDR::Fld::SHINVNO()},
+                                    {::names::C_PERHDR::Fld::SHINVNO()},
                                     "Appending C_PERHDR Invoice No Please Wait ",
                                     "Updating C_PERHDR Invoice No Please Wait.... "};
 
@@ -130,11 +130,12 @@ Value C_PERHDR::PRECHANGE(rt::Args a) {
 Value C_PERHDR::POSTCHANGE(rt::Args a) {
     const Value& old = a[0];
     tables::restore_entry_numbers(*this, C_PERHDR_decl::kNumbers, old);
-    tables::fill_new_field(*this, old, ::C_PERHDR::Fld::SHMODIFYDT(), "Updating Performa modify date Please Wait....",
-                           [this] { put(::C_PERHDR::Fld::SHMODIFYDT(), get(::C_PERHDR::Fld::SHDATE())); });
+    tables::fill_new_field(
+        *this, old, ::names::C_PERHDR::Fld::SHMODIFYDT(), "Updating Performa modify date Please Wait....",
+        [this] { put(::names::C_PERHDR::Fld::SHMODIFYDT(), get(::names::C_PERHDR::Fld::SHDATE())); });
     const Value now(tables::time_hhmmss());
-    tables::fill_new_field(*this, old, ::C_PERHDR::Fld::SHMODIFYTM(), "Updating  Performa time Please Wait....",
-                           [&] { put(::C_PERHDR::Fld::SHMODIFYTM(), now); });
+    tables::fill_new_field(*this, old, ::names::C_PERHDR::Fld::SHMODIFYTM(), "Updating  Performa time Please Wait....",
+                           [&] { put(::names::C_PERHDR::Fld::SHMODIFYTM(), now); });
     return Value(true);
 }
 

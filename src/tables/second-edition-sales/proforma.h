@@ -5,6 +5,7 @@
 #pragma once
 
 #include "core/dbfserver.h"
+#include "tables/second-edition-sales/proforma.names.h"
 #include "tables/second-edition-sales/sihdr.h"
 #include "tables/second-edition-stock/cstock.h"
 

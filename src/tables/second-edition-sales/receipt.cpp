@@ -51,7 +51,7 @@ constexpr core::IndexDecl kIndexes[] = {{"C_RCHDR.CDX", kTags}};
 constexpr core::TableDecl kTable{kFields, kIndexes};
 
 const tables::EntryNumbers kNumbers{"SEQRCH.DBF",
-                                    {::C_RCHDR::Fld::RCNO()},
+                                    {::names::C_RCHDR::Fld::RCNO()},
                                     "Appending C_RCHDR Invoice No Please Wait ",
                                     "Updating C_RCHDR Invoice No Please Wait.... "};
 
@@ -79,7 +79,7 @@ constexpr core::IndexDecl kIndexes[] = {{"C_RCDTL.CDX", kTags}};
 constexpr core::TableDecl kTable{kFields, kIndexes};
 
 const tables::EntryNumbers kNumbers{"SEQRCD.DBF",
-                                    {::C_RCDTL::Fld::RCNO(), ::C_RCDTL::Fld::SRNO()},
+                                    {::names::C_RCDTL::Fld::RCNO(), ::names::C_RCDTL::Fld::SRNO()},
                                     "Appending C_RCDTL Invoice No Please Wait ",
                                     "Updating C_RCDTL Invoice No Please Wait.... "};
 
@@ -93,40 +93,43 @@ Value C_RCHDR::PRECHANGE(rt::Args a) {
 Value C_RCHDR::POSTCHANGE(rt::Args a) {
     const Value& old = a[0];
     if (tables::open_self_ordered(*this, false)) {
-        tables::fill_empty(*this, ::C_RCHDR::Fld::URCD(), Value("ADMIN"));
+        tables::fill_empty(*this, ::names::C_RCHDR::Fld::URCD(), Value("ADMIN"));
         // Without an advance, what the bills exceed the cash by is a rebate, what the cash exceeds them by interest.
         tables::each_record_natural(*this, [this] {
-            if (tables::num(get(::C_RCHDR::Fld::ADVAMT())) != 0) return;
-            double diff = tables::num(get(::C_RCHDR::Fld::TOTAMT())) - tables::num(get(::C_RCHDR::Fld::CASHRECD()));
+            if (tables::num(get(::names::C_RCHDR::Fld::ADVAMT())) != 0) return;
+            double diff =
+                tables::num(get(::names::C_RCHDR::Fld::TOTAMT())) - tables::num(get(::names::C_RCHDR::Fld::CASHRECD()));
             if (diff >= 0)
-                put(::C_RCHDR::Fld::REBATE(), Value(diff));
+                put(::names::C_RCHDR::Fld::REBATE(), Value(diff));
             else
-                put(::C_RCHDR::Fld::INTEREST(), Value(std::fabs(diff)));
+                put(::names::C_RCHDR::Fld::INTEREST(), Value(std::fabs(diff)));
         });
         CLOSE();
     }
     tables::restore_entry_numbers(*this, C_RCHDR_decl::kNumbers, old);
     const Value now(tables::time_hhmm());
-    tables::fill_new_field(*this, old, ::C_RCHDR::Fld::RCTIME(), "Updating Receipt time Please Wait....",
-                           [&] { put(::C_RCHDR::Fld::RCTIME(), now); });
-    tables::fill_new_field(*this, old, ::C_RCHDR::Fld::RCMODIFYDT(), "Updating Receipt modify date Please Wait....",
-                           [this] { put(::C_RCHDR::Fld::RCMODIFYDT(), get(::C_RCHDR::Fld::RCDATE())); });
-    tables::fill_new_field(*this, old, ::C_RCHDR::Fld::RCMODIFYTM(), "Updating Receipt modify time Please Wait....",
-                           [this] {
-                               put(::C_RCHDR::Fld::RCMODIFYTM(),
-                                   Value(rt::alltrim(rt::string_or_empty(get(::C_RCHDR::Fld::RCTIME()))) + ":00"));
-                           });
+    tables::fill_new_field(*this, old, ::names::C_RCHDR::Fld::RCTIME(), "Updating Receipt time Please Wait....",
+                           [&] { put(::names::C_RCHDR::Fld::RCTIME(), now); });
+    tables::fill_new_field(*this, old, ::names::C_RCHDR::Fld::RCMODIFYDT(),
+                           "Updating Receipt modify date Please Wait....",
+                           [this] { put(::names::C_RCHDR::Fld::RCMODIFYDT(), get(::names::C_RCHDR::Fld::RCDATE())); });
+    tables::fill_new_field(
+        *this, old, ::names::C_RCHDR::Fld::RCMODIFYTM(), "Updating Receipt modify time Please Wait....", [this] {
+            put(::names::C_RCHDR::Fld::RCMODIFYTM(),
+                Value(rt::alltrim(rt::string_or_empty(get(::names::C_RCHDR::Fld::RCTIME()))) + ":00"));
+        });
     return Value(true);
 }
 
 std::string C_RCDTL::SRINVNO() {
-    return rt::string_or_empty(get(::C_RCDTL::Fld::SRSSR())) + tables::six_digits(get(::C_RCDTL::Fld::SRNO()));
+    return rt::string_or_empty(get(::names::C_RCDTL::Fld::SRSSR())) +
+           tables::six_digits(get(::names::C_RCDTL::Fld::SRNO()));
 }
 
 std::string C_RCDTL::RCDREFNO() {
-    const std::string sr = rt::string_or_empty(get(::C_RCDTL::Fld::SR())),
-                      ssr = rt::string_or_empty(get(::C_RCDTL::Fld::SRSSR()));
-    const std::string number = tables::six_digits(get(::C_RCDTL::Fld::SRNO()));
+    const std::string sr = rt::string_or_empty(get(::names::C_RCDTL::Fld::SR())),
+                      ssr = rt::string_or_empty(get(::names::C_RCDTL::Fld::SRSSR()));
+    const std::string number = tables::six_digits(get(::names::C_RCDTL::Fld::SRNO()));
     if (sr == "A") return "Rcpt.No." + number;
     const char* label = sr == "S"   ? "InvNo. "
                         : sr == "R" ? "RtnNo. "

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "core/dbfserver.h"
+#include "tables/second-edition-sales/receipt.names.h"
 
 class C_RCHDR : public DBFSERVER {
     RT_CLASS(C_RCHDR)

@@ -62,7 +62,7 @@ constexpr core::IndexDecl kIndexes[] = {{"C_CNHDR.CDX", kTags}};
 constexpr core::TableDecl kTable{kFields, kIndexes};
 
 const tables::EntryNumbers kNumbers{"SEQCNH.DBF",
-                                    {::C_CNHDR::Fld::CNSEQNO(), ::C_CNHDR::Fld::PHSEQNO()},
+                                    {::names::C_CNHDR::Fld::CNSEQNO(), ::names::C_CNHDR::Fld::PHSEQNO()},
                                     "Appending C_CNHDR Invoice No Please Wait ",
                                     "Updating C_CnHdr Invoice No Please Wait.... "};
 
@@ -103,10 +103,11 @@ constexpr core::TagDecl kTags[] = {
 constexpr core::IndexDecl kIndexes[] = {{"C_RETHDR.CDX", kTags}};
 constexpr core::TableDecl kTable{kFields, kIndexes};
 
-const tables::EntryNumbers kNumbers{"SEQRTH.DBF",
-                                    {::C_RETHDR::Fld::SRETSEQNO(), ::C_RETHDR::Fld::SISEQNO(), ::C_RETHDR::Fld::RCNO()},
-                                    "Appending C_RETHDR Invoice No Please Wait ",
-                                    "Updating C_RETHDR Invoice No Please Wait.... "};
+const tables::EntryNumbers kNumbers{
+    "SEQRTH.DBF",
+    {::names::C_RETHDR::Fld::SRETSEQNO(), ::names::C_RETHDR::Fld::SISEQNO(), ::names::C_RETHDR::Fld::RCNO()},
+    "Appending C_RETHDR Invoice No Please Wait ",
+    "Updating C_RETHDR Invoice No Please Wait.... "};
 
 }  // namespace C_RETHDR_decl
 
@@ -144,7 +145,7 @@ constexpr core::IndexDecl kIndexes[] = {{"C_CNDTL.CDX", kTags}};
 constexpr core::TableDecl kTable{kFields, kIndexes};
 
 const tables::EntryNumbers kNumbers{"SEQCND.DBF",
-                                    {::C_CNDTL::Fld::CDSEQNO(), ::C_CNDTL::Fld::CDINVNO()},
+                                    {::names::C_CNDTL::Fld::CDSEQNO(), ::names::C_CNDTL::Fld::CDINVNO()},
                                     "Appending C_CNDTL Invoice No Please Wait ",
                                     "Updating C_CNDTL Invoice No Please Wait.... ",
                                     true};
@@ -191,10 +192,11 @@ constexpr core::TagDecl kTags[] = {
 constexpr core::IndexDecl kIndexes[] = {{"C_SRHDR.CDX", kTags}};
 constexpr core::TableDecl kTable{kFields, kIndexes};
 
-const tables::EntryNumbers kNumbers{"SEQSRH.DBF",
-                                    {::C_SRHDR::Fld::SRNO(), ::C_SRHDR::Fld::SHINVNO(), ::C_SRHDR::Fld::RCNO()},
-                                    "Appending C_SRHDR Invoice No Please Wait ",
-                                    "Updating C_SRHDR Invoice No Please Wait.... "};
+const tables::EntryNumbers kNumbers{
+    "SEQSRH.DBF",
+    {::names::C_SRHDR::Fld::SRNO(), ::names::C_SRHDR::Fld::SHINVNO(), ::names::C_SRHDR::Fld::RCNO()},
+    "Appending C_SRHDR Invoice No Please Wait ",
+    "Updating C_SRHDR Invoice No Please Wait.... "};
 
 }  // namespace C_SRHDR_decl
 
@@ -204,21 +206,20 @@ namespace qx_returns {
 // lines that have none, walking each document's lines in the ledger.
 void stock_discount_basis(DBFSERVER& headers, rt::Symbol series, rt::Symbol entry_series, rt::Symbol number) {
     rt::Ref<DBFSERVER> stock = tables::checked_table(names::tables_second_edition_stock::cls::C_STOCK(), false);
-    if (stock && stock->used() &&
-        stock->SETORDER(C_STOCK::Tag::St_no(), Value())) {
+    if (stock && stock->used() && stock->SETORDER(names::C_STOCK::Tag::St_no(), Value())) {
         rt::send(*stock, dbf::msg::SUSPENDNOTIFICATION());
         tables::each_record_natural(headers, [&] {
-            headers.put(RETURNHDRSERVER::Fld::CDISCBASIS(), Value("%"));
+            headers.put(names::RETURNHDRSERVER::Fld::CDISCBASIS(), Value("%"));
             const std::string sr = rt::string_or_empty(headers.get(series)),
                               ssr = rt::string_or_empty(headers.get(entry_series));
             const double no = tables::num(headers.get(number));
             stock->seek(Value(sr + ssr + tables::six_digits(headers.get(number))), true);
-            while (!stock->eof() && rt::string_or_empty(stock->get(C_STOCK::Fld::STSR())) == sr &&
-                   rt::string_or_empty(stock->get(C_STOCK::Fld::STSEQSR())) == ssr &&
-                   tables::num(stock->get(C_STOCK::Fld::STSEQNO())) == no) {
-                if (stock->get(C_STOCK::Fld::CDISCBASIS()).is_empty() && stock->RECLOCK(Value())) {
-                    stock->put(C_STOCK::Fld::CDISCBASIS(), Value("%"));
-                    stock->put(C_STOCK::Fld::NDISCBASIS(), Value(0));
+            while (!stock->eof() && rt::string_or_empty(stock->get(names::C_STOCK::Fld::STSR())) == sr &&
+                   rt::string_or_empty(stock->get(names::C_STOCK::Fld::STSEQSR())) == ssr &&
+                   tables::num(stock->get(names::C_STOCK::Fld::STSEQNO())) == no) {
+                if (stock->get(names::C_STOCK::Fld::CDISCBASIS()).is_empty() && stock->RECLOCK(Value())) {
+                    stock->put(names::C_STOCK::Fld::CDISCBASIS(), Value("%"));
+                    stock->put(names::C_STOCK::Fld::NDISCBASIS(), Value(0));
                     stock->COMMITANDUNLOCK();
                 }
                 stock->skip(1);
@@ -231,14 +232,15 @@ void stock_discount_basis(DBFSERVER& headers, rt::Symbol series, rt::Symbol entr
 // The entry time, modify date and modify time of a return header, where new.
 void time_stamps(DBFSERVER& t, const Value& old, rt::Symbol date_field) {
     const Value now(tables::time_hhmm());
-    tables::fill_new_field(t, old, ::C_CNHDR::Fld::RTTIME(), "Updating invoice time Please Wait....",
-                           [&] { t.put(RETURNHDRSERVER::Fld::RTTIME(), now); });
-    tables::fill_new_field(t, old, ::C_CNHDR::Fld::RTMODIFYDT(), "Updating invoice modify date Please Wait....",
-                           [&] { t.put(RETURNHDRSERVER::Fld::RTMODIFYDT(), t.get(date_field)); });
-    tables::fill_new_field(t, old, ::C_CNHDR::Fld::RTMODIFYTM(), "Updating Cmhdr modify time Please Wait....", [&] {
-        t.put(RETURNHDRSERVER::Fld::RTMODIFYTM(),
-              Value(rt::alltrim(rt::string_or_empty(t.get(RETURNHDRSERVER::Fld::RTTIME()))) + ":00"));
-    });
+    tables::fill_new_field(t, old, ::names::C_CNHDR::Fld::RTTIME(), "Updating invoice time Please Wait....",
+                           [&] { t.put(names::RETURNHDRSERVER::Fld::RTTIME(), now); });
+    tables::fill_new_field(t, old, ::names::C_CNHDR::Fld::RTMODIFYDT(), "Updating invoice modify date Please Wait....",
+                           [&] { t.put(names::RETURNHDRSERVER::Fld::RTMODIFYDT(), t.get(date_field)); });
+    tables::fill_new_field(
+        t, old, ::names::C_CNHDR::Fld::RTMODIFYTM(), "Updating Cmhdr modify time Please Wait....", [&] {
+            t.put(names::RETURNHDRSERVER::Fld::RTMODIFYTM(),
+                  Value(rt::alltrim(rt::string_or_empty(t.get(names::RETURNHDRSERVER::Fld::RTTIME()))) + ":00"));
+        });
 }
 
 }  // namespace qx_returns
@@ -251,24 +253,24 @@ Value C_CNHDR::PRECHANGE(rt::Args a) {
 Value C_CNHDR::POSTCHANGE(rt::Args a) {
     const Value& old = a[0];
     if (tables::open_self_ordered(*this, false)) {
-        if (!tables::had_field(old, ::C_CNHDR::Fld::CNSSR()))
-            tables::fill_empty(*this, ::C_CNHDR::Fld::CNSSR(), Value("A"));
-        if (!tables::had_field(old, ::C_CNHDR::Fld::PHSSR()))
-            tables::fill_empty(*this, ::C_CNHDR::Fld::PHSSR(), Value("A"),
-                               [this] { return !get(::C_CNHDR::Fld::PHSEQNO()).is_empty(); });
-        if (!tables::had_field(old, ::C_CNHDR::Fld::URCD()))
-            tables::fill_empty(*this, ::C_CNHDR::Fld::URCD(), Value("ADMIN"));
-        if (!tables::had_field(old, ::C_CNHDR::Fld::CDISCBASIS()))
-            qx_returns::stock_discount_basis(*this, ::C_CNHDR::Fld::CNSERIES(), ::C_CNHDR::Fld::CNSSR(),
-                                             ::C_CNHDR::Fld::CNSEQNO());
+        if (!tables::had_field(old, ::names::C_CNHDR::Fld::CNSSR()))
+            tables::fill_empty(*this, ::names::C_CNHDR::Fld::CNSSR(), Value("A"));
+        if (!tables::had_field(old, ::names::C_CNHDR::Fld::PHSSR()))
+            tables::fill_empty(*this, ::names::C_CNHDR::Fld::PHSSR(), Value("A"),
+                               [this] { return !get(::names::C_CNHDR::Fld::PHSEQNO()).is_empty(); });
+        if (!tables::had_field(old, ::names::C_CNHDR::Fld::URCD()))
+            tables::fill_empty(*this, ::names::C_CNHDR::Fld::URCD(), Value("ADMIN"));
+        if (!tables::had_field(old, ::names::C_CNHDR::Fld::CDISCBASIS()))
+            qx_returns::stock_discount_basis(*this, ::names::C_CNHDR::Fld::CNSERIES(), ::names::C_CNHDR::Fld::CNSSR(),
+                                             ::names::C_CNHDR::Fld::CNSEQNO());
         CLOSE();
     }
-    if (!tables::had_field(old, ::C_CNHDR::Fld::PURRTINCTX())) {
+    if (!tables::had_field(old, ::names::C_CNHDR::Fld::PURRTINCTX())) {
         tables::status_message("Updating Local Tax from Last Batch", 1);
         rt::try_send(GOMAINWINDOW, names::tables_second_edition_sales::msg::UPDPDLTFROMLASTBH());
     }
     tables::restore_entry_numbers(*this, C_CNHDR_decl::kNumbers, old);
-    qx_returns::time_stamps(*this, old, ::C_CNHDR::Fld::CNDATE());
+    qx_returns::time_stamps(*this, old, ::names::C_CNHDR::Fld::CNDATE());
     return Value(true);
 }
 
@@ -280,14 +282,14 @@ Value C_RETHDR::PRECHANGE(rt::Args a) {
 Value C_RETHDR::POSTCHANGE(rt::Args a) {
     const Value& old = a[0];
     if (tables::open_self_ordered(*this, false)) {
-        tables::fill_empty(*this, ::C_RETHDR::Fld::URCD(), Value("ADMIN"));
-        if (!tables::had_field(old, ::C_CNHDR::Fld::CDISCBASIS()))
-            qx_returns::stock_discount_basis(*this, ::C_RETHDR::Fld::SRETSERIES(), ::C_RETHDR::Fld::SRETSSR(),
-                                             ::C_RETHDR::Fld::SRETSEQNO());
+        tables::fill_empty(*this, ::names::C_RETHDR::Fld::URCD(), Value("ADMIN"));
+        if (!tables::had_field(old, ::names::C_CNHDR::Fld::CDISCBASIS()))
+            qx_returns::stock_discount_basis(*this, ::names::C_RETHDR::Fld::SRETSERIES(),
+                                             ::names::C_RETHDR::Fld::SRETSSR(), ::names::C_RETHDR::Fld::SRETSEQNO());
         CLOSE();
     }
     tables::restore_entry_numbers(*this, C_RETHDR_decl::kNumbers, old);
-    qx_returns::time_stamps(*this, old, ::C_RETHDR::Fld::SRETDATE());
+    qx_returns::time_stamps(*this, old, ::names::C_RETHDR::Fld::SRETDATE());
     return Value(true);
 }
 
@@ -303,13 +305,12 @@ Value C_CNDTL::PRECHANGE(rt::Args a) {
 
 Value C_CNDTL::POSTCHANGE(rt::Args a) {
     const Value& old = a[0];
-    if (!tables::had_field(old, ::C_CNDTL::Fld::CDPARTYCD())) {
+    if (!tables::had_field(old, ::names::C_CNDTL::Fld::CDPARTYCD())) {
         rt::Ref<DBFSERVER> stock = tables::checked_table(names::tables_second_edition_stock::cls::C_STOCK(), false);
         rt::Ref<DBFSERVER> headers = tables::checked_table(names::tables_second_edition_sales::cls::C_CNHDR(), false);
-        bool ledger = stock && stock->used() &&
-                      stock->SETORDER(C_STOCK::Tag::St_no(), Value());
+        bool ledger = stock && stock->used() && stock->SETORDER(names::C_STOCK::Tag::St_no(), Value());
         if (headers && headers->used() && tables::open_self_ordered(*this, false) &&
-            SETORDER(::C_CNDTL::Tag::CD_NO(), Value())) {
+            SETORDER(::names::C_CNDTL::Tag::CD_NO(), Value())) {
             headers->lib_setorder(Value(0));
             // Each header in record order; a lock that is refused leaves that record as it was.
             auto locked = [](DBFSERVER& t, const std::function<void()>& change) {
@@ -318,39 +319,43 @@ Value C_CNDTL::POSTCHANGE(rt::Args a) {
                 t.COMMITANDUNLOCK();
             };
             for (headers->go_top(); !headers->eof(); headers->skip(1)) {
-                const Value stockist = headers->get(::C_CNHDR::Fld::STOCKIST()),
-                            inv_ssr = headers->get(::C_CNHDR::Fld::PHSSR()),
-                            inv_no = headers->get(::C_CNHDR::Fld::PHSEQNO());
-                const std::string sr = rt::string_or_empty(headers->get(::C_CNHDR::Fld::CNSERIES())),
-                                  ssr = rt::string_or_empty(headers->get(::C_CNHDR::Fld::CNSSR()));
-                const Value no = headers->get(::C_CNHDR::Fld::CNSEQNO());
+                const Value stockist = headers->get(::names::C_CNHDR::Fld::STOCKIST()),
+                            inv_ssr = headers->get(::names::C_CNHDR::Fld::PHSSR()),
+                            inv_no = headers->get(::names::C_CNHDR::Fld::PHSEQNO());
+                const std::string sr = rt::string_or_empty(headers->get(::names::C_CNHDR::Fld::CNSERIES())),
+                                  ssr = rt::string_or_empty(headers->get(::names::C_CNHDR::Fld::CNSSR()));
+                const Value no = headers->get(::names::C_CNHDR::Fld::CNSEQNO());
                 const bool replacement = sr == "M" || sr == "m", renumber = sr == "m";
                 if (replacement)
                     locked(*headers, [&] {
-                        headers->put(::C_CNHDR::Fld::REPLBALAMT(), headers->get(::C_CNHDR::Fld::NETAMT()));
-                        headers->put(::C_CNHDR::Fld::NETAMT(), Value(0));
+                        headers->put(::names::C_CNHDR::Fld::REPLBALAMT(),
+                                     headers->get(::names::C_CNHDR::Fld::NETAMT()));
+                        headers->put(::names::C_CNHDR::Fld::NETAMT(), Value(0));
                     });
                 const Value key(sr + ssr + tables::six_digits(no));
                 seek(key, false);
-                while (!eof() && rt::string_or_empty(get(::C_CNDTL::Fld::CNSERIES())) == sr &&
-                       rt::string_or_empty(get(::C_CNDTL::Fld::CDSSR())) == ssr &&
-                       tables::six_digits(get(::C_CNDTL::Fld::CDSEQNO())) == tables::six_digits(no)) {
+                while (!eof() && rt::string_or_empty(get(::names::C_CNDTL::Fld::CNSERIES())) == sr &&
+                       rt::string_or_empty(get(::names::C_CNDTL::Fld::CDSSR())) == ssr &&
+                       tables::six_digits(get(::names::C_CNDTL::Fld::CDSEQNO())) == tables::six_digits(no)) {
                     bool line_found =
-                        ledger && stock->seek(Value(sr + ssr + tables::six_digits(get(::C_CNDTL::Fld::CDSEQNO())) +
-                                                    rt::string_or_empty(get(::C_CNDTL::Fld::CDISEQNO()))),
-                                              false);
+                        ledger &&
+                        stock->seek(Value(sr + ssr + tables::six_digits(get(::names::C_CNDTL::Fld::CDSEQNO())) +
+                                          rt::string_or_empty(get(::names::C_CNDTL::Fld::CDISEQNO()))),
+                                    false);
                     locked(*this, [&] {
-                        put(::C_CNDTL::Fld::CDPARTYCD(), stockist);
-                        if (tables::num(inv_no) > 0) put(::C_CNDTL::Fld::CDINVSTSR(), Value("P"));
-                        put(::C_CNDTL::Fld::CDINVSSR(), inv_ssr);
-                        put(::C_CNDTL::Fld::CDINVNO(), inv_no);
-                        put(::C_CNDTL::Fld::CDRTTYPE(), Value(replacement ? "M" : "C"));
-                        put(::C_CNDTL::Fld::TYPE(), line_found ? stock->get(C_STOCK::Fld::STISEQSR()) : Value(" "));
+                        put(::names::C_CNDTL::Fld::CDPARTYCD(), stockist);
+                        if (tables::num(inv_no) > 0) put(::names::C_CNDTL::Fld::CDINVSTSR(), Value("P"));
+                        put(::names::C_CNDTL::Fld::CDINVSSR(), inv_ssr);
+                        put(::names::C_CNDTL::Fld::CDINVNO(), inv_no);
+                        put(::names::C_CNDTL::Fld::CDRTTYPE(), Value(replacement ? "M" : "C"));
+                        put(::names::C_CNDTL::Fld::TYPE(),
+                            line_found ? stock->get(names::C_STOCK::Fld::STISEQSR()) : Value(" "));
                     });
-                    const std::string type = rt::string_or_empty(get(::C_CNDTL::Fld::TYPE()));
-                    if (type != "M" && type != "T" && headers->get(::C_CNHDR::Fld::REPLDATE()).is_empty())
+                    const std::string type = rt::string_or_empty(get(::names::C_CNDTL::Fld::TYPE()));
+                    if (type != "M" && type != "T" && headers->get(::names::C_CNHDR::Fld::REPLDATE()).is_empty())
                         locked(*headers, [&] {
-                            headers->put(::C_CNHDR::Fld::REPLDATE(), headers->get(::C_CNHDR::Fld::CNDATE()));
+                            headers->put(::names::C_CNHDR::Fld::REPLDATE(),
+                                         headers->get(::names::C_CNHDR::Fld::CNDATE()));
                         });
                     if (!renumber) {
                         skip(1);
@@ -359,15 +364,15 @@ Value C_CNDTL::POSTCHANGE(rt::Args a) {
                     // The note moves under series "t" with its purchase invoice's series and number.
                     if (line_found)
                         locked(*stock, [&] {
-                            stock->put(C_STOCK::Fld::STSR(), Value("t"));
-                            stock->put(C_STOCK::Fld::STSEQSR(), inv_ssr);
-                            stock->put(C_STOCK::Fld::STSEQNO(), inv_no);
+                            stock->put(names::C_STOCK::Fld::STSR(), Value("t"));
+                            stock->put(names::C_STOCK::Fld::STSEQSR(), inv_ssr);
+                            stock->put(names::C_STOCK::Fld::STSEQNO(), inv_no);
                         });
                     bool moved = false;
                     locked(*this, [&] {
-                        put(::C_CNDTL::Fld::CNSERIES(), Value("t"));
-                        put(::C_CNDTL::Fld::CDSSR(), inv_ssr);
-                        put(::C_CNDTL::Fld::CDSEQNO(), inv_no);
+                        put(::names::C_CNDTL::Fld::CNSERIES(), Value("t"));
+                        put(::names::C_CNDTL::Fld::CDSSR(), inv_ssr);
+                        put(::names::C_CNDTL::Fld::CDSEQNO(), inv_no);
                         moved = true;
                     });
                     if (!moved) break;  // a line that stays would be found again without end
@@ -375,12 +380,13 @@ Value C_CNDTL::POSTCHANGE(rt::Args a) {
                 }
                 if (renumber)
                     locked(*headers, [&] {
-                        headers->put(::C_CNHDR::Fld::CNSERIES(), Value("t"));
-                        headers->put(::C_CNHDR::Fld::CNSSR(), inv_ssr);
-                        headers->put(::C_CNHDR::Fld::CNSEQNO(), inv_no);
+                        headers->put(::names::C_CNHDR::Fld::CNSERIES(), Value("t"));
+                        headers->put(::names::C_CNHDR::Fld::CNSSR(), inv_ssr);
+                        headers->put(::names::C_CNHDR::Fld::CNSEQNO(), inv_no);
                     });
-                if (sr == "M" && (headers->get(::C_CNHDR::Fld::REPLDATE()).is_empty() || tables::num(inv_no) > 0))
-                    locked(*headers, [&] { headers->put(::C_CNHDR::Fld::ADJ(), Value(true)); });
+                if (sr == "M" &&
+                    (headers->get(::names::C_CNHDR::Fld::REPLDATE()).is_empty() || tables::num(inv_no) > 0))
+                    locked(*headers, [&] { headers->put(::names::C_CNHDR::Fld::ADJ(), Value(true)); });
             }
             CLOSE();
         }
@@ -392,7 +398,8 @@ Value C_CNDTL::POSTCHANGE(rt::Args a) {
 }
 
 std::string C_SRHDR::SRINVNO() {
-    return rt::string_or_empty(get(::C_SRHDR::Fld::SRSSR())) + tables::six_digits(get(::C_SRHDR::Fld::SRNO()));
+    return rt::string_or_empty(get(::names::C_SRHDR::Fld::SRSSR())) +
+           tables::six_digits(get(::names::C_SRHDR::Fld::SRNO()));
 }
 
 Value C_SRHDR::PRECHANGE(rt::Args a) {
@@ -403,11 +410,13 @@ Value C_SRHDR::PRECHANGE(rt::Args a) {
 Value C_SRHDR::POSTCHANGE(rt::Args a) {
     const Value& old = a[0];
     tables::restore_entry_numbers(*this, C_SRHDR_decl::kNumbers, old);
-    tables::fill_new_field(*this, old, ::C_SRHDR::Fld::SRMODIFYDT(), "Updating invoice modify date Please Wait....",
-                           [this] { put(::C_SRHDR::Fld::SRMODIFYDT(), get(::C_SRHDR::Fld::SRDATE())); });
+    tables::fill_new_field(*this, old, ::names::C_SRHDR::Fld::SRMODIFYDT(),
+                           "Updating invoice modify date Please Wait....",
+                           [this] { put(::names::C_SRHDR::Fld::SRMODIFYDT(), get(::names::C_SRHDR::Fld::SRDATE())); });
     const Value now(tables::time_hhmmss());
-    tables::fill_new_field(*this, old, ::C_SRHDR::Fld::SRMODIFYTM(), "Updating Cmhdr modify time Please Wait....",
-                           [&] { put(::C_SRHDR::Fld::SRMODIFYTM(), now); });
+    tables::fill_new_field(*this, old, ::names::C_SRHDR::Fld::SRMODIFYTM(),
+                           "Updating Cmhdr modify time Please Wait....",
+                           [&] { put(::names::C_SRHDR::Fld::SRMODIFYTM(), now); });
     return Value(true);
 }
 
@@ -444,9 +453,10 @@ const rt::Class& C_CNHDR::static_class() {
     using T = C_CNHDR;
     static const rt::Class& c = []() -> const rt::Class& {
         auto def = core::table_class<T>("C_CNHDR", RETURNHDRSERVER::static_class(), C_CNHDR_decl::kTable);
-        qx_returns::return_family(def, ::C_CNDTL::Fld::CNSERIES(), ::C_CNHDR::Fld::CNSSR(), ::C_CNHDR::Fld::CNSEQNO(),
-                                  ::C_CNHDR::Fld::CNDATE(), ::C_CNHDR::Fld::STOCKIST(), ::C_CNHDR::Fld::PHSSR(),
-                                  ::C_CNHDR::Fld::PHSEQNO());
+        qx_returns::return_family(def, ::names::C_CNDTL::Fld::CNSERIES(), ::names::C_CNHDR::Fld::CNSSR(),
+                                  ::names::C_CNHDR::Fld::CNSEQNO(), ::names::C_CNHDR::Fld::CNDATE(),
+                                  ::names::C_CNHDR::Fld::STOCKIST(), ::names::C_CNHDR::Fld::PHSSR(),
+                                  ::names::C_CNHDR::Fld::PHSEQNO());
         return def.declared().build();
     }();
     return c;
@@ -456,9 +466,10 @@ const rt::Class& C_RETHDR::static_class() {
     using T = C_RETHDR;
     static const rt::Class& c = []() -> const rt::Class& {
         auto def = core::table_class<T>("C_RETHDR", RETURNHDRSERVER::static_class(), C_RETHDR_decl::kTable);
-        qx_returns::return_family(def, ::C_RETHDR::Fld::SRETSERIES(), ::C_RETHDR::Fld::SRETSSR(),
-                                  ::C_RETHDR::Fld::SRETSEQNO(), ::C_RETHDR::Fld::SRETDATE(), ::C_RETHDR::Fld::CUCD(),
-                                  ::C_RETHDR::Fld::SISSR(), ::C_RETHDR::Fld::SISEQNO());
+        qx_returns::return_family(def, ::names::C_RETHDR::Fld::SRETSERIES(), ::names::C_RETHDR::Fld::SRETSSR(),
+                                  ::names::C_RETHDR::Fld::SRETSEQNO(), ::names::C_RETHDR::Fld::SRETDATE(),
+                                  ::names::C_RETHDR::Fld::CUCD(), ::names::C_RETHDR::Fld::SISSR(),
+                                  ::names::C_RETHDR::Fld::SISEQNO());
         return def.declared().build();
     }();
     return c;
@@ -477,11 +488,12 @@ const rt::Class& C_CNDTL::static_class() {
     using T = C_CNDTL;
     static const rt::Class& c = []() -> const rt::Class& {
         auto def = core::table_class<T>("C_CNDTL", DBFSERVER::static_class(), C_CNDTL_decl::kTable);
-        tables::family_name(def, ::C_CNDTL::Msg::RETSERIES(), ::C_CNDTL::Fld::CNSERIES());
-        tables::family_name(def, ::C_CNDTL::Msg::RETSSR(), ::C_CNDTL::Fld::CDSSR());
-        tables::family_name(def, ::C_CNDTL::Msg::RETSEQNO(), ::C_CNDTL::Fld::CDSEQNO(), tables::Family::kStoredNumber);
-        tables::family_name(def, ::C_CNDTL::Msg::RETISEQNO(), ::C_CNDTL::Fld::CDISEQNO());
-        tables::family_name(def, ::C_CNDTL::Msg::RETDATE(), ::C_CNDTL::Fld::CDDATE());
+        tables::family_name(def, ::names::C_CNDTL::Msg::RETSERIES(), ::names::C_CNDTL::Fld::CNSERIES());
+        tables::family_name(def, ::names::C_CNDTL::Msg::RETSSR(), ::names::C_CNDTL::Fld::CDSSR());
+        tables::family_name(def, ::names::C_CNDTL::Msg::RETSEQNO(), ::names::C_CNDTL::Fld::CDSEQNO(),
+                            tables::Family::kStoredNumber);
+        tables::family_name(def, ::names::C_CNDTL::Msg::RETISEQNO(), ::names::C_CNDTL::Fld::CDISEQNO());
+        tables::family_name(def, ::names::C_CNDTL::Msg::RETDATE(), ::names::C_CNDTL::Fld::CDDATE());
         return def.method("CDINVNODIRECT", &T::cdinvnodirect_call)
             .declared()
             .method("ISPENDING", &T::ispending_call)

@@ -11,6 +11,7 @@
 #include <string>
 
 #include "core/dbfserver.h"
+#include "tables/second-edition-sales/returns.names.h"
 
 class RETURNHDRSERVER : public DBFSERVER {
     RT_CLASS(RETURNHDRSERVER)

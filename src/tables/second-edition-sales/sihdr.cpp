@@ -67,7 +67,7 @@ constexpr core::IndexDecl kIndexes[] = {{"C_SIHDR.CDX", kTags}};
 constexpr core::TableDecl kTable{kFields, kIndexes};
 
 const tables::EntryNumbers kNumbers{"SEQSIH.DBF",
-                                    {::C_SIHDR::Fld::SHINVNO(), ::C_SIHDR::Fld::SRNO()},
+                                    {::names::C_SIHDR::Fld::SHINVNO(), ::names::C_SIHDR::Fld::SRNO()},
                                     "Appending C_Sihdr Invoice No Please Wait ",
                                     "Updating C_Sihdr Invoice No Please Wait.... "};
 
@@ -81,21 +81,22 @@ Value C_SIHDR::PRECHANGE(rt::Args a) {
 Value C_SIHDR::POSTCHANGE(rt::Args a) {
     const Value& old = a[0];
     // Invoices made before the printed flag count as printed.
-    if (!tables::had_field(old, ::C_SIHDR::Fld::PRINTED()) && tables::open_self_ordered(*this, true)) {
-        tables::each_record_natural(*this, [this] { put(::C_SIHDR::Fld::PRINTED(), Value(true)); });
+    if (!tables::had_field(old, ::names::C_SIHDR::Fld::PRINTED()) && tables::open_self_ordered(*this, true)) {
+        tables::each_record_natural(*this, [this] { put(::names::C_SIHDR::Fld::PRINTED(), Value(true)); });
         CLOSE();
     }
-    if (!tables::had_field(old, ::C_SIHDR::Fld::REGNO())) {
+    if (!tables::had_field(old, ::names::C_SIHDR::Fld::REGNO())) {
         rt::Ref<DBFSERVER> patients = tables::table_by_name(names::tables_qx_masters::cls::C_PATMST());
-        if (patients && patients->used()) tables::fill_empty(*patients, C_PATMST::Fld::REGNO(), Value("Empty"));
+        if (patients && patients->used()) tables::fill_empty(*patients, names::C_PATMST::Fld::REGNO(), Value("Empty"));
         tables::close_table(patients);
     }
     tables::restore_entry_numbers(*this, C_SIHDR_decl::kNumbers, old);
-    tables::fill_new_field(*this, old, ::C_SIHDR::Fld::SHMODIFYDT(), "Updating invoice modify date Please Wait....",
-                           [this] { put(::C_SIHDR::Fld::SHMODIFYDT(), get(::C_SIHDR::Fld::SHDATE())); });
+    tables::fill_new_field(*this, old, ::names::C_SIHDR::Fld::SHMODIFYDT(),
+                           "Updating invoice modify date Please Wait....",
+                           [this] { put(::names::C_SIHDR::Fld::SHMODIFYDT(), get(::names::C_SIHDR::Fld::SHDATE())); });
     const Value now(tables::time_hhmmss());
-    tables::fill_new_field(*this, old, ::C_SIHDR::Fld::SHMODIFYTM(), "Updating  modify time Please Wait....",
-                           [&] { put(::C_SIHDR::Fld::SHMODIFYTM(), now); });
+    tables::fill_new_field(*this, old, ::names::C_SIHDR::Fld::SHMODIFYTM(), "Updating  modify time Please Wait....",
+                           [&] { put(::names::C_SIHDR::Fld::SHMODIFYTM(), now); });
     return Value(true);
 }
 

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "core/dbfserver.h"
+#include "tables/second-edition-sales/sihdr.names.h"
 
 class C_SIHDR : public DBFSERVER {
     RT_CLASS(C_SIHDR)

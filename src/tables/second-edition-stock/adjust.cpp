@@ -49,7 +49,7 @@ constexpr core::IndexDecl kIndexes[] = {{"C_ADJHDR.CDX", kTags}};
 constexpr core::TableDecl kTable{kFields, kIndexes};
 
 const tables::EntryNumbers kNumbers{"SEQADJ.DBF",
-                                    {::C_ADJHDR::Fld::ADSEQNO()},
+                                    {::names::C_ADJHDR::Fld::ADSEQNO()},
                                     "Appending C_ADJHDR Invoice NoPlease Wait ",
                                     "Updating C_Adjhdr Invoice No Please Wait.... ",
                                     true};
@@ -61,37 +61,40 @@ namespace qx_adjust {
 // The billing rate of the batch the batch table stands on (0 when none).
 double billing_rate(core::TableOf<BATCH>* batch, bool found) {
     if (!batch || !found) return 0.0;
-    if (rt::string_or_empty(core::setting(GOSYSCONST, SYSCONSTCLASS::Msg::BILLRT())) == "S")
-        return tables::num(batch->get(BATCH::Fld::BHMRP()));
-    return tables::num(GETSBILLRATE(batch->get(BATCH::Fld::BHMRP()), batch->get(BATCH::Fld::BHTPR()),
-                                    batch->get(BATCH::Fld::BHSPRICE()), batch->get(BATCH::Fld::VATPERUNIT()),
-                                    Value(0)));
+    if (rt::string_or_empty(core::setting(GOSYSCONST, names::SYSCONSTCLASS::Msg::BILLRT())) == "S")
+        return tables::num(batch->get(names::BATCH::Fld::BHMRP()));
+    return tables::num(GETSBILLRATE(batch->get(names::BATCH::Fld::BHMRP()), batch->get(names::BATCH::Fld::BHTPR()),
+                                    batch->get(names::BATCH::Fld::BHSPRICE()),
+                                    batch->get(names::BATCH::Fld::VATPERUNIT()), Value(0)));
 }
 
 // The amounts of the adjustments of one series, from their lines.
 void rebuild_amounts(DBFSERVER& headers, DBFSERVER& stock, DBFSERVER* batch, const char* series) {
     headers.seek(Value(series), false);
-    while (!headers.eof() && rt::string_or_empty(headers.get(::C_ADJHDR::Fld::ADSR())) == series) {
-        const std::string ssr = rt::string_or_empty(headers.get(::C_ADJHDR::Fld::ADSSR()));
-        const double no = tables::num(headers.get(::C_ADJHDR::Fld::ADSEQNO()));
+    while (!headers.eof() && rt::string_or_empty(headers.get(::names::C_ADJHDR::Fld::ADSR())) == series) {
+        const std::string ssr = rt::string_or_empty(headers.get(::names::C_ADJHDR::Fld::ADSSR()));
+        const double no = tables::num(headers.get(::names::C_ADJHDR::Fld::ADSEQNO()));
         double total = 0;
-        stock.seek(Value(std::string(series) + ssr + tables::six_digits(headers.get(::C_ADJHDR::Fld::ADSEQNO()))),
-                   false);
-        while (!stock.eof() && rt::string_or_empty(stock.get(C_STOCK::Fld::STSR())) == series &&
-               rt::string_or_empty(stock.get(C_STOCK::Fld::STSEQSR())) == ssr &&
-               tables::num(stock.get(C_STOCK::Fld::STSEQNO())) == no) {
+        stock.seek(
+            Value(std::string(series) + ssr + tables::six_digits(headers.get(::names::C_ADJHDR::Fld::ADSEQNO()))),
+            false);
+        while (!stock.eof() && rt::string_or_empty(stock.get(names::C_STOCK::Fld::STSR())) == series &&
+               rt::string_or_empty(stock.get(names::C_STOCK::Fld::STSEQSR())) == ssr &&
+               tables::num(stock.get(names::C_STOCK::Fld::STSEQNO())) == no) {
             bool found =
-                batch && batch->seek(Value(tables::batch_key(rt::string_or_empty(stock.get(C_STOCK::Fld::PDCD())),
-                                                             stock.get(C_STOCK::Fld::BHNO()))),
-                                     false);
-            double qty = tables::num(stock.get(C_STOCK::Fld::TOTQTY1())) +
-                         tables::num(ADVDIV(stock.get(C_STOCK::Fld::TOTQTY2()), stock.get(C_STOCK::Fld::CONVFACTOR())));
+                batch &&
+                batch->seek(Value(tables::batch_key(rt::string_or_empty(stock.get(names::C_STOCK::Fld::PDCD())),
+                                                    stock.get(names::C_STOCK::Fld::BHNO()))),
+                            false);
+            double qty = tables::num(stock.get(names::C_STOCK::Fld::TOTQTY1())) +
+                         tables::num(ADVDIV(stock.get(names::C_STOCK::Fld::TOTQTY2()),
+                                            stock.get(names::C_STOCK::Fld::CONVFACTOR())));
             double value = rt::round_half_away(qty * billing_rate(batch, found), 2);
-            total += rt::string_or_empty(stock.get(C_STOCK::Fld::STISEQSR())) == "+" ? value : -value;
+            total += rt::string_or_empty(stock.get(names::C_STOCK::Fld::STISEQSR())) == "+" ? value : -value;
             stock.skip(1);
         }
         if (headers.RECLOCK(Value())) {
-            headers.put(::C_ADJHDR::Fld::ADJAMT(), Value(std::fabs(total)));
+            headers.put(::names::C_ADJHDR::Fld::ADJAMT(), Value(std::fabs(total)));
             headers.COMMITANDUNLOCK();
         }
         headers.skip(1);
@@ -104,8 +107,8 @@ Value GETSBILLRATE(const Value& mrp, const Value& tpr, const Value& sales_price,
                    const Value& discount) {
     if (discount.is_empty()) {
         double rate = tables::num(sales_price);
-        if (core::flag(GOSYSCONST, SYSCONSTCLASS::Msg::COMPOSITION()) &&
-            core::flag(GOSYSCONST, SYSCONSTCLASS::Msg::INCLUDEVAT()))
+        if (core::flag(GOSYSCONST, names::SYSCONSTCLASS::Msg::COMPOSITION()) &&
+            core::flag(GOSYSCONST, names::SYSCONSTCLASS::Msg::INCLUDEVAT()))
             rate += tables::num(tax_per_unit);
         return Value(rate);
     }
@@ -121,25 +124,25 @@ Value C_ADJHDR::PRECHANGE(rt::Args a) {
 Value C_ADJHDR::POSTCHANGE(rt::Args a) {
     const Value& old = a[0];
     if (tables::open_self_ordered(*this, false)) {
-        tables::fill_empty(*this, ::C_ADJHDR::Fld::ADSR(), Value("U"),
-                           [this] { return !get(::C_ADJHDR::Fld::ADSEQNO()).is_empty(); });
-        tables::fill_empty(*this, ::C_ADJHDR::Fld::ADSSR(), Value("A"));
-        tables::fill_empty(*this, ::C_ADJHDR::Fld::URCD(), Value("ADMIN"));
+        tables::fill_empty(*this, ::names::C_ADJHDR::Fld::ADSR(), Value("U"),
+                           [this] { return !get(::names::C_ADJHDR::Fld::ADSEQNO()).is_empty(); });
+        tables::fill_empty(*this, ::names::C_ADJHDR::Fld::ADSSR(), Value("A"));
+        tables::fill_empty(*this, ::names::C_ADJHDR::Fld::URCD(), Value("ADMIN"));
         CLOSE();
     }
     rt::Ref<DBFSERVER> stock = tables::checked_table(names::tables_second_edition_stock::cls::C_STOCK(), false);
     if (stock && stock->used()) {
-        tables::fill_empty(*stock, C_STOCK::Fld::STSEQSR(), Value("A"), [&stock] {
-            std::string sr = rt::string_or_empty(stock->get(C_STOCK::Fld::STSR()));
+        tables::fill_empty(*stock, names::C_STOCK::Fld::STSEQSR(), Value("A"), [&stock] {
+            std::string sr = rt::string_or_empty(stock->get(names::C_STOCK::Fld::STSR()));
             return sr == "D" || sr == "U";
         });
     }
-    if (!tables::had_field(old, ::C_ADJHDR::Fld::ADJAMT()) && stock && stock->used() &&
-        stock->SETORDER(C_STOCK::Tag::St_no(), Value()) && tables::open_self_ordered(*this, false) &&
-        SETORDER(::C_ADJHDR::Tag::AD_NO(), Value())) {
+    if (!tables::had_field(old, ::names::C_ADJHDR::Fld::ADJAMT()) && stock && stock->used() &&
+        stock->SETORDER(names::C_STOCK::Tag::St_no(), Value()) && tables::open_self_ordered(*this, false) &&
+        SETORDER(::names::C_ADJHDR::Tag::AD_NO(), Value())) {
         rt::Ref<DBFSERVER> batch = tables::table_by_name(names::tables_common::cls::BATCH());
         DBFSERVER* batches =
-            batch && batch->used() && batch->SETORDER(BATCH::Tag::BH_PB(), Value()) ? batch.get() : nullptr;
+            batch && batch->used() && batch->SETORDER(names::BATCH::Tag::BH_PB(), Value()) ? batch.get() : nullptr;
         qx_adjust::rebuild_amounts(*this, *stock, batches, "H");
         qx_adjust::rebuild_amounts(*this, *stock, batches, "U");
         tables::close_table(batch);

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "core/dbfserver.h"
+#include "tables/second-edition-stock/adjust.names.h"
 
 class C_ADJHDR : public DBFSERVER {
     RT_CLASS(C_ADJHDR)

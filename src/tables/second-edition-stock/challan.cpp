@@ -61,7 +61,7 @@ constexpr core::IndexDecl kIndexes[] = {{"C_PKHDR.CDX", kTags}};
 constexpr core::TableDecl kTable{kFields, kIndexes};
 
 const tables::EntryNumbers kNumbers{"SEQPKH.DBF",
-                                    {::C_PKHDR::Fld::LHSEQNO()},
+                                    {::names::C_PKHDR::Fld::LHSEQNO()},
                                     "Appending C_PKHDR Invoice No Please Wait ",
                                     "Updating C_PKHDR Invoice No Please Wait.... "};
 
@@ -86,7 +86,7 @@ constexpr core::IndexDecl kIndexes[] = {{"C_SPKHDR.CDX", kTags}};
 constexpr core::TableDecl kTable{kFields, kIndexes};
 
 const tables::EntryNumbers kNumbers{"SEQHDP.DBF",
-                                    {::C_SPKHDR::Fld::PKSEQNO()},
+                                    {::names::C_SPKHDR::Fld::PKSEQNO()},
                                     "Appending C_SPKHDR Invoice No Please Wait ",
                                     "Updating C_SPKHDR Invoice No Please Wait.... "};
 
@@ -135,7 +135,7 @@ constexpr core::IndexDecl kIndexes[] = {{"C_PKDTL.CDX", kTags}};
 constexpr core::TableDecl kTable{{}, kIndexes};  // FIELDDESC is the class's own
 
 const tables::EntryNumbers kNumbers{"SEQPKD.DBF",
-                                    {::C_PKDTL::Fld::LDSEQNO()},
+                                    {::names::C_PKDTL::Fld::LDSEQNO()},
                                     "Appending C_PKDTL Invoice No Please Wait ",
                                     "Updating C_PKDTL Invoice No Please Wait.... ",
                                     true};
@@ -185,7 +185,7 @@ constexpr core::IndexDecl kIndexes[] = {{"C_SPKDTL.CDX", kTags}};
 constexpr core::TableDecl kTable{{}, kIndexes};
 
 const tables::EntryNumbers kNumbers{"SEQSPK.DBF",
-                                    {::C_SPKDTL::Fld::PKSEQNO()},
+                                    {::names::C_SPKDTL::Fld::PKSEQNO()},
                                     "Appending C_SPKDTL Invoice No Please Wait ",
                                     "Updating C_SPKDTL Invoice No Please Wait.... "};
 
@@ -206,7 +206,7 @@ Value line_fields(std::span<const core::FieldDecl> decl) {
         }
         if (second_edition::extra_field_width() <= 0) continue;
         rt::Array part = rows.at(i).array_value();
-        part.at(4) = Value(rt::string_or_empty(core::setting(GOSYSCONST, SYSCONSTCLASS::Msg::EXTRAFPROMPT())));
+        part.at(4) = Value(rt::string_or_empty(core::setting(GOSYSCONST, names::SYSCONSTCLASS::Msg::EXTRAFPROMPT())));
         out.add(Value(part));
     }
     return Value(out);
@@ -217,10 +217,11 @@ void challan_numbers(CHALLANDTLSERVER& lines, rt::Symbol header_class, const cor
     rt::Ref<DBFSERVER> headers = tables::checked_table(header_class, false);
     if (headers && headers->used() && headers->SETORDER(order, Value()) && tables::open_self_ordered(lines, false)) {
         tables::each_record_natural(lines, [&] {
-            Value key(rt::string_or_empty(rt::access(lines, CHALLANDTLSERVER::Msg::CHLNSSR())) +
-                      tables::six_digits(rt::access(lines, CHALLANDTLSERVER::Msg::CHLNSEQNO())));
+            Value key(rt::string_or_empty(rt::access(lines, names::CHALLANDTLSERVER::Msg::CHLNSSR())) +
+                      tables::six_digits(rt::access(lines, names::CHALLANDTLSERVER::Msg::CHLNSEQNO())));
             if (headers->seek(key, false) && lines.RECLOCK(Value())) {
-                lines.put(::CHALLANDTLSERVER::Fld::CHALANNO(), headers->get(CHALLANHDRSERVER::Fld::CHALANNO()));
+                lines.put(::names::CHALLANDTLSERVER::Fld::CHALANNO(),
+                          headers->get(names::CHALLANHDRSERVER::Fld::CHALANNO()));
                 lines.COMMITANDUNLOCK();
             }
         });
@@ -236,13 +237,14 @@ rt::Symbol CHALLANDTLSERVER::field(rt::Symbol purchase, rt::Symbol sale) const {
 }
 
 double CHALLANDTLSERVER::DECIMALTOTQTY() {
-    return tables::num(get(::CHALLANDTLSERVER::Fld::TOTQTY1())) +
-           tables::num(ADVDIV(get(::CHALLANDTLSERVER::Fld::TOTQTY2()), get(::CHALLANDTLSERVER::Fld::CONVFACTOR())));
+    return tables::num(get(::names::CHALLANDTLSERVER::Fld::TOTQTY1())) +
+           tables::num(ADVDIV(get(::names::CHALLANDTLSERVER::Fld::TOTQTY2()),
+                              get(::names::CHALLANDTLSERVER::Fld::CONVFACTOR())));
 }
 
 Value CHALLANDTLSERVER::CHARGEQTYFACTOR() {
-    double b = tables::num(get(::CHALLANDTLSERVER::Fld::SCHBASEQTY())),
-           f = tables::num(get(::CHALLANDTLSERVER::Fld::SCHFREEQTY()));
+    double b = tables::num(get(::names::CHALLANDTLSERVER::Fld::SCHBASEQTY())),
+           f = tables::num(get(::names::CHALLANDTLSERVER::Fld::SCHFREEQTY()));
     return b > 0 || f > 0 ? ADVDIV(Value(b), Value(b + f)) : Value(1);
 }
 
@@ -250,13 +252,13 @@ double CHALLANDTLSERVER::CHARGEQTY() { return DECIMALTOTQTY() * tables::num(CHAR
 double CHALLANDTLSERVER::FREEQTY() { return DECIMALTOTQTY() - CHARGEQTY(); }
 
 Value CHALLANDTLSERVER::FREEQTYFACTOR() {
-    double b = tables::num(get(::CHALLANDTLSERVER::Fld::SCHBASEQTY())),
-           f = tables::num(get(::CHALLANDTLSERVER::Fld::SCHFREEQTY()));
+    double b = tables::num(get(::names::CHALLANDTLSERVER::Fld::SCHBASEQTY())),
+           f = tables::num(get(::names::CHALLANDTLSERVER::Fld::SCHFREEQTY()));
     return f > 0 ? Value(f / (f + b)) : Value(0);
 }
 
 double CHALLANDTLSERVER::LDAMOUNT() {
-    return rt::round_half_away(CHARGEQTY() * tables::num(get(::CHALLANDTLSERVER::Fld::RATE())), 2);
+    return rt::round_half_away(CHARGEQTY() * tables::num(get(::names::CHALLANDTLSERVER::Fld::RATE())), 2);
 }
 
 Value C_PKDTL::FIELDDESC() { return qx_challan::line_fields(C_PKDTL_decl::kFields); }
@@ -279,10 +281,10 @@ Value C_PKDTL::PRECHANGE(rt::Args a) {
         go_top();
         // Record n of the old file is then record n of the rebuilt one.
         if (tables::had_field(structure, names::tables_second_edition_stock::file::OLDLINE::QTY1()) &&
-            !tables::had_field(structure, ::C_PKDTL::Fld::TOTQTY1()))
+            !tables::had_field(structure, ::names::C_PKDTL::Fld::TOTQTY1()))
             pack();
         if (tables::had_field(structure, names::tables_second_edition_stock::field::PENDQTY()) &&
-            !tables::had_field(structure, ::C_PKDTL::Fld::PENDQTY1()))
+            !tables::had_field(structure, ::names::C_PKDTL::Fld::PENDQTY1()))
             pack();
         CLOSE();
     }
@@ -293,9 +295,9 @@ Value C_PKDTL::PRECHANGE(rt::Args a) {
 Value C_PKDTL::POSTCHANGE(rt::Args a) {
     const Value& old = a[0];
     const bool old_quantities = tables::had_field(old, names::tables_second_edition_stock::file::OLDLINE::QTY1()) &&
-                                !tables::had_field(old, ::C_PKDTL::Fld::TOTQTY1());
+                                !tables::had_field(old, ::names::C_PKDTL::Fld::TOTQTY1());
     const bool old_pending = tables::had_field(old, names::tables_second_edition_stock::field::PENDQTY()) &&
-                             !tables::had_field(old, ::C_PKDTL::Fld::PENDQTY1());
+                             !tables::had_field(old, ::names::C_PKDTL::Fld::PENDQTY1());
     const std::string kept = dbf::resolve_path(DEFAULTDIR(Value("C_PKDTL.IMP")));
     if ((old_quantities || old_pending) && dbf::file_exists(kept)) {
         // The old records, paired with the rebuilt ones by record number.
@@ -314,41 +316,44 @@ Value C_PKDTL::POSTCHANGE(rt::Args a) {
             copy([&] {
                 double q1 = tables::num(old_value(names::tables_second_edition_stock::file::OLDLINE::QTY1().view())),
                        q2 = tables::num(old_value(names::tables_second_edition_stock::file::OLDLINE::QTY2().view()));
-                put(::C_PKDTL::Fld::TOTQTY1(), Value(q1 + q2));
-                put(::C_PKDTL::Fld::SCHBASEQTY(), Value(q1));
-                put(::C_PKDTL::Fld::SCHFREEQTY(), Value(q2));
+                put(::names::C_PKDTL::Fld::TOTQTY1(), Value(q1 + q2));
+                put(::names::C_PKDTL::Fld::SCHBASEQTY(), Value(q1));
+                put(::names::C_PKDTL::Fld::SCHFREEQTY(), Value(q2));
             });
         if (old_pending)
             copy([&] {
-                put(::C_PKDTL::Fld::PENDQTY1(), old_value(names::tables_second_edition_stock::field::PENDQTY().view()));
+                put(::names::C_PKDTL::Fld::PENDQTY1(),
+                    old_value(names::tables_second_edition_stock::field::PENDQTY().view()));
             });
         before->close();
     }
     if (tables::open_self_ordered(*this, false)) {
-        tables::fill_empty(*this, ::C_PKDTL::Fld::LDSSR(), Value("A"));
-        tables::fill_empty(*this, ::C_PKDTL::Fld::PHSSR(), Value("A"),
-                           [this] { return !get(::C_PKDTL::Fld::PHSEQNO()).is_empty(); });
+        tables::fill_empty(*this, ::names::C_PKDTL::Fld::LDSSR(), Value("A"));
+        tables::fill_empty(*this, ::names::C_PKDTL::Fld::PHSSR(), Value("A"),
+                           [this] { return !get(::names::C_PKDTL::Fld::PHSEQNO()).is_empty(); });
         tables::each_record_natural(*this, [this] {
-            if (get(::C_PKDTL::Fld::PHSEQNO()).is_empty())
-                put(::C_PKDTL::Fld::PENDQTY1(),
-                    Value(tables::num(get(::C_PKDTL::Fld::TOTQTY1())) + tables::num(get(::C_PKDTL::Fld::TOTQTY2()))));
+            if (get(::names::C_PKDTL::Fld::PHSEQNO()).is_empty())
+                put(::names::C_PKDTL::Fld::PENDQTY1(), Value(tables::num(get(::names::C_PKDTL::Fld::TOTQTY1())) +
+                                                             tables::num(get(::names::C_PKDTL::Fld::TOTQTY2()))));
         });
         tables::each_record_natural(*this, [this] {
-            std::string list = rt::alltrim(rt::string_or_empty(get(::C_PKDTL::Fld::PHSEQNO())));
+            std::string list = rt::alltrim(rt::string_or_empty(get(::names::C_PKDTL::Fld::PHSEQNO())));
             if (list.size() == 5)
-                put(::C_PKDTL::Fld::PHSEQNO(), Value(rt::string_or_empty(get(::C_PKDTL::Fld::PHSSR())) + list));
+                put(::names::C_PKDTL::Fld::PHSEQNO(),
+                    Value(rt::string_or_empty(get(::names::C_PKDTL::Fld::PHSSR())) + list));
         });
         CLOSE();
     }
-    qx_challan::challan_numbers(*this, names::tables_second_edition_stock::cls::C_PKHDR(), C_PKHDR::Tag::LH_NO());
+    qx_challan::challan_numbers(*this, names::tables_second_edition_stock::cls::C_PKHDR(),
+                                names::C_PKHDR::Tag::LH_NO());
     rt::Ref<DBFSERVER> stock = core::make_table(names::tables_second_edition_stock::cls::C_STOCK(), {.shared = false});
     if (stock && stock->used()) {
-        tables::fill_empty(*stock, C_STOCK::Fld::STSEQSR(), Value("A"),
-                           [&] { return rt::string_or_empty(stock->get(C_STOCK::Fld::STSR())) == "K"; });
+        tables::fill_empty(*stock, names::C_STOCK::Fld::STSEQSR(), Value("A"),
+                           [&] { return rt::string_or_empty(stock->get(names::C_STOCK::Fld::STSR())) == "K"; });
         tables::each_record_natural(*stock, [&] {
-            std::string reference = rt::alltrim(rt::string_or_empty(stock->get(C_STOCK::Fld::STOSEQNO())));
-            if (reference.size() == 7 && rt::string_or_empty(stock->get(C_STOCK::Fld::STSR())) == "P")
-                stock->put(C_STOCK::Fld::STOSEQNO(), Value("A" + reference));
+            std::string reference = rt::alltrim(rt::string_or_empty(stock->get(names::C_STOCK::Fld::STOSEQNO())));
+            if (reference.size() == 7 && rt::string_or_empty(stock->get(names::C_STOCK::Fld::STSR())) == "P")
+                stock->put(names::C_STOCK::Fld::STOSEQNO(), Value("A" + reference));
         });
     }
     tables::close_table(stock);
@@ -362,7 +367,8 @@ Value C_SPKDTL::PRECHANGE(rt::Args a) {
 }
 
 Value C_SPKDTL::POSTCHANGE(rt::Args a) {
-    qx_challan::challan_numbers(*this, names::tables_second_edition_stock::cls::C_SPKHDR(), C_SPKHDR::Tag::PK_NO());
+    qx_challan::challan_numbers(*this, names::tables_second_edition_stock::cls::C_SPKHDR(),
+                                names::C_SPKHDR::Tag::PK_NO());
     tables::restore_entry_numbers(*this, C_SPKDTL_decl::kNumbers, a[0]);
     return Value(true);
 }
@@ -375,19 +381,20 @@ Value C_PKHDR::PRECHANGE(rt::Args a) {
 Value C_PKHDR::POSTCHANGE(rt::Args a) {
     const Value& old = a[0];
     if (tables::open_self_ordered(*this, false)) {
-        tables::fill_empty(*this, ::C_PKHDR::Fld::LHSSR(), Value("A"));
-        tables::fill_empty(*this, ::C_PKHDR::Fld::URCD(), Value("ADMIN"));
+        tables::fill_empty(*this, ::names::C_PKHDR::Fld::LHSSR(), Value("A"));
+        tables::fill_empty(*this, ::names::C_PKHDR::Fld::URCD(), Value("ADMIN"));
         CLOSE();
     }
     tables::restore_entry_numbers(*this, C_PKHDR_decl::kNumbers, old);
     const Value time(tables::time_hhmm());
-    tables::fill_new_field(*this, old, ::C_PKHDR::Fld::LHTIME(), "Updating invoice time Please Wait....",
-                           [&] { put(::C_PKHDR::Fld::LHTIME(), time); });
-    tables::fill_new_field(*this, old, ::C_PKHDR::Fld::LHMODIFYDT(), "Updating invoice modify date Please Wait....",
-                           [this] { put(::C_PKHDR::Fld::LHMODIFYDT(), get(::C_PKHDR::Fld::LHDATE())); });
+    tables::fill_new_field(*this, old, ::names::C_PKHDR::Fld::LHTIME(), "Updating invoice time Please Wait....",
+                           [&] { put(::names::C_PKHDR::Fld::LHTIME(), time); });
+    tables::fill_new_field(*this, old, ::names::C_PKHDR::Fld::LHMODIFYDT(),
+                           "Updating invoice modify date Please Wait....",
+                           [this] { put(::names::C_PKHDR::Fld::LHMODIFYDT(), get(::names::C_PKHDR::Fld::LHDATE())); });
     const Value now(tables::time_hhmmss());
-    tables::fill_new_field(*this, old, ::C_PKHDR::Fld::LHMODIFYTM(), "Updating  modify time Please Wait....",
-                           [&] { put(::C_PKHDR::Fld::LHMODIFYTM(), now); });
+    tables::fill_new_field(*this, old, ::names::C_PKHDR::Fld::LHMODIFYTM(), "Updating  modify time Please Wait....",
+                           [&] { put(::names::C_PKHDR::Fld::LHMODIFYTM(), now); });
     return Value(true);
 }
 
@@ -398,7 +405,7 @@ Value C_SPKHDR::PRECHANGE(rt::Args a) {
 
 Value C_SPKHDR::POSTCHANGE(rt::Args a) {
     if (tables::open_self_ordered(*this, false)) {
-        tables::fill_empty(*this, ::C_SPKHDR::Fld::URCD(), Value("ADMIN"));
+        tables::fill_empty(*this, ::names::C_SPKHDR::Fld::URCD(), Value("ADMIN"));
         CLOSE();
     }
     tables::restore_entry_numbers(*this, C_SPKHDR_decl::kNumbers, a[0]);
@@ -445,8 +452,8 @@ const rt::Class& C_PKHDR::static_class() {
     using T = C_PKHDR;
     static const rt::Class& c = []() -> const rt::Class& {
         auto def = core::table_class<T>("C_PKHDR", CHALLANHDRSERVER::static_class(), C_PKHDR_decl::kTable);
-        qx_challan::header_names(def, ::C_PKHDR::Fld::LHSSR(), ::C_PKHDR::Fld::LHSEQNO(), ::C_PKHDR::Fld::LHDATE(),
-                                 ::C_PKHDR::Fld::SUPCD());
+        qx_challan::header_names(def, ::names::C_PKHDR::Fld::LHSSR(), ::names::C_PKHDR::Fld::LHSEQNO(),
+                                 ::names::C_PKHDR::Fld::LHDATE(), ::names::C_PKHDR::Fld::SUPCD());
         return def.declared().build();
     }();
     return c;
@@ -456,8 +463,8 @@ const rt::Class& C_SPKHDR::static_class() {
     using T = C_SPKHDR;
     static const rt::Class& c = []() -> const rt::Class& {
         auto def = core::table_class<T>("C_SPKHDR", CHALLANHDRSERVER::static_class(), C_SPKHDR_decl::kTable);
-        qx_challan::header_names(def, ::C_SPKHDR::Fld::PKSSR(), ::C_SPKHDR::Fld::PKSEQNO(), ::C_SPKHDR::Fld::PKDATE(),
-                                 ::C_SPKHDR::Fld::CUCD());
+        qx_challan::header_names(def, ::names::C_SPKHDR::Fld::PKSSR(), ::names::C_SPKHDR::Fld::PKSEQNO(),
+                                 ::names::C_SPKHDR::Fld::PKDATE(), ::names::C_SPKHDR::Fld::CUCD());
         return def.declared().build();
     }();
     return c;
@@ -477,20 +484,23 @@ const rt::Class& CHALLANDTLSERVER::static_class() {
     static const rt::Class& c = []() -> const rt::Class& {
         rt::ClassDef<T> def("CHALLANDTLSERVER", DBFSERVER::static_class());
         def.declared();
-        qx_challan::line_name(def, CHALLANDTLSERVER::Msg::CHLNSSR(), ::C_PKDTL::Fld::LDSSR(), ::C_SPKDTL::Fld::PKSSR());
-        qx_challan::line_name(def, CHALLANDTLSERVER::Msg::CHLNSEQNO(), ::C_PKDTL::Fld::LDSEQNO(),
-                              ::C_SPKDTL::Fld::PKSEQNO(), true);
-        qx_challan::line_name(def, CHALLANDTLSERVER::Msg::CHLNISEQNO(), ::C_PKDTL::Fld::LDISEQNO(),
-                              ::C_SPKDTL::Fld::PKISEQNO());
-        qx_challan::line_name(def, CHALLANDTLSERVER::Msg::CHLNDATE(), ::C_PKDTL::Fld::LDDATE(),
-                              ::C_SPKDTL::Fld::PKDATE());
-        qx_challan::line_name(def, CHALLANDTLSERVER::Msg::PARTYCD(), ::C_PKDTL::Fld::SUPCD(), ::C_SPKDTL::Fld::CUCD());
-        qx_challan::line_name(def, CHALLANDTLSERVER::Msg::CHALLANNO(), ::C_PKDTL::Fld::CHALANNO(),
-                              ::C_PKDTL::Fld::CHALANNO());
-        qx_challan::line_name(def, CHALLANDTLSERVER::Msg::INVSSR(), ::C_PKDTL::Fld::PHSSR(), ::C_SPKDTL::Fld::SISSR());
+        qx_challan::line_name(def, names::CHALLANDTLSERVER::Msg::CHLNSSR(), ::names::C_PKDTL::Fld::LDSSR(),
+                              ::names::C_SPKDTL::Fld::PKSSR());
+        qx_challan::line_name(def, names::CHALLANDTLSERVER::Msg::CHLNSEQNO(), ::names::C_PKDTL::Fld::LDSEQNO(),
+                              ::names::C_SPKDTL::Fld::PKSEQNO(), true);
+        qx_challan::line_name(def, names::CHALLANDTLSERVER::Msg::CHLNISEQNO(), ::names::C_PKDTL::Fld::LDISEQNO(),
+                              ::names::C_SPKDTL::Fld::PKISEQNO());
+        qx_challan::line_name(def, names::CHALLANDTLSERVER::Msg::CHLNDATE(), ::names::C_PKDTL::Fld::LDDATE(),
+                              ::names::C_SPKDTL::Fld::PKDATE());
+        qx_challan::line_name(def, names::CHALLANDTLSERVER::Msg::PARTYCD(), ::names::C_PKDTL::Fld::SUPCD(),
+                              ::names::C_SPKDTL::Fld::CUCD());
+        qx_challan::line_name(def, names::CHALLANDTLSERVER::Msg::CHALLANNO(), ::names::C_PKDTL::Fld::CHALANNO(),
+                              ::names::C_PKDTL::Fld::CHALANNO());
+        qx_challan::line_name(def, names::CHALLANDTLSERVER::Msg::INVSSR(), ::names::C_PKDTL::Fld::PHSSR(),
+                              ::names::C_SPKDTL::Fld::SISSR());
         // The invoice list is text: written as given.
-        qx_challan::line_name(def, CHALLANDTLSERVER::Msg::INVSEQNO(), ::C_PKDTL::Fld::PHSEQNO(),
-                              ::C_SPKDTL::Fld::SISEQNO());
+        qx_challan::line_name(def, names::CHALLANDTLSERVER::Msg::INVSEQNO(), ::names::C_PKDTL::Fld::PHSEQNO(),
+                              ::names::C_SPKDTL::Fld::SISEQNO());
         return def.build();
     }();
     return c;

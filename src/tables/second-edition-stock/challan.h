@@ -8,6 +8,7 @@
 #pragma once
 
 #include "core/dbfserver.h"
+#include "tables/second-edition-stock/challan.names.h"
 
 class CHALLANHDRSERVER : public DBFSERVER {
     RT_CLASS(CHALLANHDRSERVER)

@@ -40,14 +40,14 @@ namespace second_edition {
 std::string next_stock_line_number(const std::string& series, const std::string& entry_series, const Value& number) {
     long last = -1;
     rt::Ref<DBFSERVER> stock =
-        core::open_table(::names::tables_second_edition_stock::cls::C_STOCK(), {.order = C_STOCK::Tag::St_no()});
+        core::open_table(::names::tables_second_edition_stock::cls::C_STOCK(), {.order = names::C_STOCK::Tag::St_no()});
     if (stock && stock->used()) {
         const double no = tables::num(tables::entry_number(number));
         stock->seek(Value(series + entry_series + tables::six_digits(number)), true);
-        while (!stock->eof() && rt::string_or_empty(stock->get(C_STOCK::Fld::STSR())) == series &&
-               rt::string_or_empty(stock->get(C_STOCK::Fld::STSEQSR())) == entry_series &&
-               tables::num(stock->get(C_STOCK::Fld::STSEQNO())) == no) {
-            std::string seq = rt::padl(rt::string_or_empty(stock->get(C_STOCK::Fld::STISEQNO())), 2, '\x80');
+        while (!stock->eof() && rt::string_or_empty(stock->get(names::C_STOCK::Fld::STSR())) == series &&
+               rt::string_or_empty(stock->get(names::C_STOCK::Fld::STSEQSR())) == entry_series &&
+               tables::num(stock->get(names::C_STOCK::Fld::STSEQNO())) == no) {
+            std::string seq = rt::padl(rt::string_or_empty(stock->get(names::C_STOCK::Fld::STISEQNO())), 2, '\x80');
             long n = (std::max(static_cast<unsigned char>(seq[0]), static_cast<unsigned char>(128)) - 128) * 128 +
                      (std::max(static_cast<unsigned char>(seq[1]), static_cast<unsigned char>(128)) - 128);
             last = std::max(last, n);
@@ -79,10 +79,10 @@ double product_factor(const std::string& product, bool& found, std::string& stor
     double factor = 0;
     products->seek(Value(product), false);
     if (!products->eof() &&
-        rt::alltrim(product) == rt::alltrim(rt::string_or_empty(products->get(PRODUCT::Fld::PDCODE())))) {
+        rt::alltrim(product) == rt::alltrim(rt::string_or_empty(products->get(names::PRODUCT::Fld::PDCODE())))) {
         found = true;
-        factor = tables::num(products->get(PRODUCT::Fld::PDLOWUNIT()));
-        stored_code = rt::string_or_empty(products->get(PRODUCT::Fld::PDCODE()));
+        factor = tables::num(products->get(names::PRODUCT::Fld::PDLOWUNIT()));
+        stored_code = rt::string_or_empty(products->get(names::PRODUCT::Fld::PDCODE()));
     }
     products->CLOSE();
     return factor;
@@ -93,9 +93,9 @@ Value lot_number(const Value& product, const Value& batch) {
     rt::Ref<DBFSERVER> batches = tables::open_foreign(::names::tables_common::cls::BATCH(), true, {});
     if (!batches) return Value();
     Value lot;
-    if (batches->SETORDER(BATCH::Tag::BH_PB(), Value()) &&
+    if (batches->SETORDER(names::BATCH::Tag::BH_PB(), Value()) &&
         batches->seek(Value(tables::batch_key(rt::string_or_empty(product), batch)), false))
-        lot = batches->get(BATCH::Fld::LOTNO());
+        lot = batches->get(names::BATCH::Fld::LOTNO());
     batches->CLOSE();
     return lot;
 }
@@ -109,9 +109,9 @@ bool fits(DBFSERVER& t, rt::Symbol field, const Value& v) {
     if (v.is_string()) {
         if (static_cast<int64_t>(v.string_value().size()) <= rt::access(spec, dbf::msg::LENGTH()).as_int()) return true;
     } else {
-        Value ok = rt::send(spec, FIELDSPEC::Msg::PERFORMVALIDATIONS(), {v});
+        Value ok = rt::send(spec, names::FIELDSPEC::Msg::PERFORMVALIDATIONS(), {v});
         if (!ok.is_logical() || ok.logical_value()) return true;
-        rt::send(spec, FIELDSPEC::Msg::CLEARSTATUS());
+        rt::send(spec, names::FIELDSPEC::Msg::CLEARSTATUS());
     }
     std::string caption(field.name());
     for (const Value& r : t.fielddesc()) {
@@ -170,31 +170,32 @@ bool FCONV_STRIP_TAB(const Value& product, const Value& packs_field, const Value
     return result;
 }
 
-Value CHALLANDTLSERVER::PDNAME() { return second_edition::field_of(PD1MSTTBL, C_PDMST::Fld::PDNAME()); }
+Value CHALLANDTLSERVER::PDNAME() { return second_edition::field_of(PD1MSTTBL, names::C_PDMST::Fld::PDNAME()); }
 
 Value CHALLANDTLSERVER::PACKING() {
-    return second_edition::seek_field(PD1MSTTBL, get(CHALLANDTLSERVER::Fld::PDCD()), PRODUCT::Fld::PDPACKING());
+    return second_edition::seek_field(PD1MSTTBL, get(names::CHALLANDTLSERVER::Fld::PDCD()),
+                                      names::PRODUCT::Fld::PDPACKING());
 }
 
 double CHALLANDTLSERVER::RATELOOSE() {
-    double low = tables::num(
-        second_edition::seek_field(PD1MSTTBL, get(CHALLANDTLSERVER::Fld::PDCD()), PRODUCT::Fld::PDLOWUNIT()));
-    return tables::num(get(CHALLANDTLSERVER::Fld::RATE())) / std::max(low, 1.0);
+    double low = tables::num(second_edition::seek_field(PD1MSTTBL, get(names::CHALLANDTLSERVER::Fld::PDCD()),
+                                                        names::PRODUCT::Fld::PDLOWUNIT()));
+    return tables::num(get(names::CHALLANDTLSERVER::Fld::RATE())) / std::max(low, 1.0);
 }
 
 bool CHALLANDTLSERVER::ISPANDING(const Value& series, const Value& number) {
     const std::string sr = rt::string_or_empty(series);
     const std::string no = tables::six_digits(number);
-    const rt::Symbol series_field = field(C_PKDTL::Fld::LDSSR(), C_SPKDTL::Fld::PKSSR()),
-                     number_field = field(C_PKDTL::Fld::LDSEQNO(), C_SPKDTL::Fld::PKSEQNO());
-    const rt::Symbol list_field = field(C_OPSTK::Fld::PHSEQNO(), C_SPKDTL::Fld::SISEQNO());
+    const rt::Symbol series_field = field(names::C_PKDTL::Fld::LDSSR(), names::C_SPKDTL::Fld::PKSSR()),
+                     number_field = field(names::C_PKDTL::Fld::LDSEQNO(), names::C_SPKDTL::Fld::PKSEQNO());
+    const rt::Symbol list_field = field(names::C_OPSTK::Fld::PHSEQNO(), names::C_SPKDTL::Fld::SISEQNO());
     seek(Value(sr + no), true);
     bool pending = false;
     while (!eof() && rt::string_or_empty(get(series_field)) == sr && tables::six_digits(get(number_field)) == no &&
            !pending) {
         pending = tables::trimmed(*this, list_field).empty() ||
-                  tables::num(get(CHALLANDTLSERVER::Fld::PENDQTY1())) > 0 ||
-                  tables::num(get(CHALLANDTLSERVER::Fld::PENDQTY2())) > 0;
+                  tables::num(get(names::CHALLANDTLSERVER::Fld::PENDQTY1())) > 0 ||
+                  tables::num(get(names::CHALLANDTLSERVER::Fld::PENDQTY2())) > 0;
         skip(1);
     }
     return pending;
@@ -214,62 +215,67 @@ bool CHALLANDTLSERVER::CHLNTOSTOCK(rt::Args a) {
     // Everything the line gets is worked out before it is appended or locked.
     double q1 = tables::num(a[2]), q2 = tables::num(a[3]);
     if (q1 == 0 || q2 == 0) {
-        const double t1 = tables::num(get(CHALLANDTLSERVER::Fld::TOTQTY1())),
-                     t2 = tables::num(get(CHALLANDTLSERVER::Fld::TOTQTY2()));
-        q1 = t1 * tables::num(ADVDIV(get(CHALLANDTLSERVER::Fld::PENDQTY1()), Value(t1 + t2)));
-        q2 = t2 * tables::num(ADVDIV(get(CHALLANDTLSERVER::Fld::PENDQTY2()), Value(t1 + t2)));
+        const double t1 = tables::num(get(names::CHALLANDTLSERVER::Fld::TOTQTY1())),
+                     t2 = tables::num(get(names::CHALLANDTLSERVER::Fld::TOTQTY2()));
+        q1 = t1 * tables::num(ADVDIV(get(names::CHALLANDTLSERVER::Fld::PENDQTY1()), Value(t1 + t2)));
+        q2 = t2 * tables::num(ADVDIV(get(names::CHALLANDTLSERVER::Fld::PENDQTY2()), Value(t1 + t2)));
     }
     const Value qty1(static_cast<int64_t>(rt::round_half_away(q1, 0)));
     const Value qty2(static_cast<int64_t>(rt::round_half_away(q2, 0)));
     // Quantities the ledger's fields cannot hold would leave a line without
     // its quantity: such a line is not written at all.
-    if (!qx_challanlinks::fits(*stock, C_PKDTL::Fld::TOTQTY1(), qty1) ||
-        !qx_challanlinks::fits(*stock, C_PKDTL::Fld::TOTQTY2(), qty2))
+    if (!qx_challanlinks::fits(*stock, names::C_PKDTL::Fld::TOTQTY1(), qty1) ||
+        !qx_challanlinks::fits(*stock, names::C_PKDTL::Fld::TOTQTY2(), qty2))
         return true;
-    const Value lot =
-        qx_challanlinks::lot_number(get(CHALLANDTLSERVER::Fld::PDCD()), get(CHALLANDTLSERVER::Fld::BHNO()));
+    const Value lot = qx_challanlinks::lot_number(get(names::CHALLANDTLSERVER::Fld::PDCD()),
+                                                  get(names::CHALLANDTLSERVER::Fld::BHNO()));
 
     if (append ? !stock->APPEND(Value()) : !stock->RECLOCK(Value())) return true;
     auto copy = [&](rt::Symbol f) { stock->put(f, get(f)); };
-    stock->put(C_STOCK1::Fld::STSR(), Value(series));
-    stock->put(C_STOCK1::Fld::STSEQSR(),
-               own_number ? get(field(C_PKDTL::Fld::LDSSR(), C_SPKDTL::Fld::PKSSR())) : Value(entry_series));
+    stock->put(names::C_STOCK1::Fld::STSR(), Value(series));
     stock->put(
-        C_STOCK1::Fld::STSEQNO(),
-        tables::entry_number(own_number ? get(field(C_PKDTL::Fld::LDSEQNO(), C_SPKDTL::Fld::PKSEQNO())) : number));
-    stock->put(C_STOCK1::Fld::STISEQNO(),
-               own_number ? get(field(C_PKDTL::Fld::LDISEQNO(), C_SPKDTL::Fld::PKISEQNO())) : Value(item));
-    if (!a[8].is_empty()) stock->put(C_STOCK::Fld::STOSEQNO(), a[8]);
-    stock->put(C_STOCK::Fld::STDATE(), get(field(C_PKDTL::Fld::LDDATE(), C_SPKDTL::Fld::PKDATE())));
-    copy(C_OPSTK::Fld::PDCD());
-    copy(C_OPSTK::Fld::BHNO());
-    stock->put(C_PKDTL::Fld::TOTQTY1(), qty1);
-    stock->put(C_PKDTL::Fld::TOTQTY2(), qty2);
-    for (rt::Symbol f :
-         {C_PKDTL::Fld::SCHBASEQTY(), C_PKDTL::Fld::SCHFREEQTY(), C_PKDTL::Fld::CONVFACTOR(), C_PKDTL::Fld::TXCD(),
-          C_PKDTL::Fld::LT(), C_PKDTL::Fld::LTRT(), C_PKDTL::Fld::DISCRT(), C_PKDTL::Fld::TPR()})
+        names::C_STOCK1::Fld::STSEQSR(),
+        own_number ? get(field(names::C_PKDTL::Fld::LDSSR(), names::C_SPKDTL::Fld::PKSSR())) : Value(entry_series));
+    stock->put(names::C_STOCK1::Fld::STSEQNO(),
+               tables::entry_number(
+                   own_number ? get(field(names::C_PKDTL::Fld::LDSEQNO(), names::C_SPKDTL::Fld::PKSEQNO())) : number));
+    stock->put(
+        names::C_STOCK1::Fld::STISEQNO(),
+        own_number ? get(field(names::C_PKDTL::Fld::LDISEQNO(), names::C_SPKDTL::Fld::PKISEQNO())) : Value(item));
+    if (!a[8].is_empty()) stock->put(names::C_STOCK::Fld::STOSEQNO(), a[8]);
+    stock->put(names::C_STOCK::Fld::STDATE(),
+               get(field(names::C_PKDTL::Fld::LDDATE(), names::C_SPKDTL::Fld::PKDATE())));
+    copy(names::C_OPSTK::Fld::PDCD());
+    copy(names::C_OPSTK::Fld::BHNO());
+    stock->put(names::C_PKDTL::Fld::TOTQTY1(), qty1);
+    stock->put(names::C_PKDTL::Fld::TOTQTY2(), qty2);
+    for (rt::Symbol f : {names::C_PKDTL::Fld::SCHBASEQTY(), names::C_PKDTL::Fld::SCHFREEQTY(),
+                         names::C_PKDTL::Fld::CONVFACTOR(), names::C_PKDTL::Fld::TXCD(), names::C_PKDTL::Fld::LT(),
+                         names::C_PKDTL::Fld::LTRT(), names::C_PKDTL::Fld::DISCRT(), names::C_PKDTL::Fld::TPR()})
         copy(f);
-    stock->put(C_STOCK::Fld::NETRTINCTX(), Value(false));
-    if (core::flag(GOSYSCONST, SYSCONSTCLASS::Msg::EDITDISCTYPE())) copy(GLOBALCONSTCLASS::Msg::DISCTYPE());
-    if (core::flag(GOSYSCONST, SYSCONSTCLASS::Msg::EDITSCHDISC())) {
-        copy(C_PKDTL::Fld::SDISCRT());
-        copy(C_PKDTL::Fld::SDISCTYPE());
+    stock->put(names::C_STOCK::Fld::NETRTINCTX(), Value(false));
+    if (core::flag(GOSYSCONST, names::SYSCONSTCLASS::Msg::EDITDISCTYPE()))
+        copy(names::GLOBALCONSTCLASS::Msg::DISCTYPE());
+    if (core::flag(GOSYSCONST, names::SYSCONSTCLASS::Msg::EDITSCHDISC())) {
+        copy(names::C_PKDTL::Fld::SDISCRT());
+        copy(names::C_PKDTL::Fld::SDISCTYPE());
     }
-    if (core::flag(GOSYSCONST, SYSCONSTCLASS::Msg::EDITLOTDISC())) copy(C_PKDTL::Fld::LOTDISC());
-    for (rt::Symbol f :
-         {C_PKDTL::Fld::RATE(), C_PKDTL::Fld::NETRT(), C_PKDTL::Fld::EXPIRY(), C_PKDTL::Fld::NETDISCRT()})
+    if (core::flag(GOSYSCONST, names::SYSCONSTCLASS::Msg::EDITLOTDISC())) copy(names::C_PKDTL::Fld::LOTDISC());
+    for (rt::Symbol f : {names::C_PKDTL::Fld::RATE(), names::C_PKDTL::Fld::NETRT(), names::C_PKDTL::Fld::EXPIRY(),
+                         names::C_PKDTL::Fld::NETDISCRT()})
         copy(f);
-    stock->put(C_STOCK::Fld::CDISCBASIS(), Value("%"));
+    stock->put(names::C_STOCK::Fld::CDISCBASIS(), Value("%"));
     // A sale-challan line names its customer where a purchase line names its supplier.
-    stock->put(C_STOCK::Fld::STSTOCKIST(), get(field(C_FHHDR::Fld::SUPCD(), C_SPKDTL::Fld::CUCD())));
-    if (second_edition::extra_field_width() > 0) copy(C_PKDTL::Fld::PART());
-    if (!lot.is_nil()) stock->put(C_STOCK::Fld::LOTNO(), lot);
+    stock->put(names::C_STOCK::Fld::STSTOCKIST(),
+               get(field(names::C_FHHDR::Fld::SUPCD(), names::C_SPKDTL::Fld::CUCD())));
+    if (second_edition::extra_field_width() > 0) copy(names::C_PKDTL::Fld::PART());
+    if (!lot.is_nil()) stock->put(names::C_STOCK::Fld::LOTNO(), lot);
     stock->COMMITANDUNLOCK();
     return true;
 }
 
 std::string CHALLANDTLSERVER::UPDATEINVSEQNO(const Value& reference, const Value& add, const Value& save) {
-    const rt::Symbol list_field = field(C_OPSTK::Fld::PHSEQNO(), C_SPKDTL::Fld::SISEQNO());
+    const rt::Symbol list_field = field(names::C_OPSTK::Fld::PHSEQNO(), names::C_SPKDTL::Fld::SISEQNO());
     const std::string ref = rt::string_or_empty(reference);
     std::string list = tables::trimmed(*this, list_field);
     if (rt::is_true(add)) {
@@ -290,14 +296,14 @@ std::string CHALLANDTLSERVER::UPDATEINVSEQNO(const Value& reference, const Value
 
 bool CHALLANDTLSERVER::UPDATEPENDQTY(const Value& packs, const Value& loose) {
     if (RECLOCK(Value())) {
-        put(CHALLANDTLSERVER::Fld::PENDQTY1(),
-            Value(tables::num(get(CHALLANDTLSERVER::Fld::PENDQTY1())) + tables::num(packs)));
-        put(CHALLANDTLSERVER::Fld::PENDQTY2(),
-            Value(tables::num(get(CHALLANDTLSERVER::Fld::PENDQTY2())) + tables::num(loose)));
+        put(names::CHALLANDTLSERVER::Fld::PENDQTY1(),
+            Value(tables::num(get(names::CHALLANDTLSERVER::Fld::PENDQTY1())) + tables::num(packs)));
+        put(names::CHALLANDTLSERVER::Fld::PENDQTY2(),
+            Value(tables::num(get(names::CHALLANDTLSERVER::Fld::PENDQTY2())) + tables::num(loose)));
         COMMITANDUNLOCK();
     }
-    FCONV_STRIP_TAB(Value(), Value(C_PKDTL::Fld::PENDQTY1()), Value(C_PKDTL::Fld::PENDQTY2()),
-                    get(CHALLANDTLSERVER::Fld::CONVFACTOR()), Value(static_cast<rt::Object*>(this)));
+    FCONV_STRIP_TAB(Value(), Value(names::C_PKDTL::Fld::PENDQTY1()), Value(names::C_PKDTL::Fld::PENDQTY2()),
+                    get(names::CHALLANDTLSERVER::Fld::CONVFACTOR()), Value(static_cast<rt::Object*>(this)));
     return true;
 }
 

@@ -141,12 +141,13 @@ Value C_STOCK::FIELDDESC() {
 }
 
 double C_STOCK::DECIMALTOTQTY() {
-    return tables::num(get(::C_STOCK::Fld::TOTQTY1())) +
-           tables::num(ADVDIV(get(::C_STOCK::Fld::TOTQTY2()), get(::C_STOCK::Fld::CONVFACTOR())));
+    return tables::num(get(::names::C_STOCK::Fld::TOTQTY1())) +
+           tables::num(ADVDIV(get(::names::C_STOCK::Fld::TOTQTY2()), get(::names::C_STOCK::Fld::CONVFACTOR())));
 }
 
 double C_STOCK::CHARGEQTYFACTOR() {
-    double b = tables::num(get(::C_STOCK::Fld::SCHBASEQTY())), f = tables::num(get(::C_STOCK::Fld::SCHFREEQTY()));
+    double b = tables::num(get(::names::C_STOCK::Fld::SCHBASEQTY())),
+           f = tables::num(get(::names::C_STOCK::Fld::SCHFREEQTY()));
     return b > 0 || f > 0 ? b / (b + f) : 1.0;
 }
 
@@ -154,22 +155,27 @@ double C_STOCK::CHARGEQTY() { return DECIMALTOTQTY() * CHARGEQTYFACTOR(); }
 double C_STOCK::FREEQTY() { return DECIMALTOTQTY() - CHARGEQTY(); }
 
 double C_STOCK::FREEQTYFACTOR() {
-    double b = tables::num(get(::C_STOCK::Fld::SCHBASEQTY())), f = tables::num(get(::C_STOCK::Fld::SCHFREEQTY()));
+    double b = tables::num(get(::names::C_STOCK::Fld::SCHBASEQTY())),
+           f = tables::num(get(::names::C_STOCK::Fld::SCHFREEQTY()));
     return f > 0 ? f / (f + b) : 0.0;
 }
 
-int64_t C_STOCK::INTQTY1() { return static_cast<int64_t>(std::trunc(tables::num(get(::C_STOCK::Fld::TOTQTY1())))); }
-int64_t C_STOCK::INTQTY2() { return static_cast<int64_t>(std::trunc(tables::num(get(::C_STOCK::Fld::TOTQTY2())))); }
-
-double C_STOCK::STAMOUNT() {
-    return rt::round_half_away(DECIMALTOTQTY() * tables::num(get(::C_STOCK::Fld::NETRT())), 2);
+int64_t C_STOCK::INTQTY1() {
+    return static_cast<int64_t>(std::trunc(tables::num(get(::names::C_STOCK::Fld::TOTQTY1()))));
+}
+int64_t C_STOCK::INTQTY2() {
+    return static_cast<int64_t>(std::trunc(tables::num(get(::names::C_STOCK::Fld::TOTQTY2()))));
 }
 
-std::string C_STOCK::EXPDT() { return rt::right(DTOC2(get(::C_STOCK::Fld::EXPIRY())), 5); }
+double C_STOCK::STAMOUNT() {
+    return rt::round_half_away(DECIMALTOTQTY() * tables::num(get(::names::C_STOCK::Fld::NETRT())), 2);
+}
+
+std::string C_STOCK::EXPDT() { return rt::right(DTOC2(get(::names::C_STOCK::Fld::EXPIRY())), 5); }
 
 std::string C_STOCK::TRANTYPE() {
-    auto kind = second_edition::stock_kind(rt::string_or_empty(get(::C_STOCK::Fld::STSR())),
-                                           rt::string_or_empty(get(::C_STOCK::Fld::STISEQSR())));
+    auto kind = second_edition::stock_kind(rt::string_or_empty(get(::names::C_STOCK::Fld::STSR())),
+                                           rt::string_or_empty(get(::names::C_STOCK::Fld::STISEQSR())));
     return rt::padr(kind.caption, 10);
 }
 
@@ -178,8 +184,8 @@ namespace qx_stock {
 second_edition::StockKind kind_of(C_STOCK& s, const Value& series, const Value& sequence_series) {
     std::string sr = rt::string_or_empty(series);
     if (rt::alltrim(sr).empty())
-        return second_edition::stock_kind(rt::string_or_empty(s.get(::C_STOCK::Fld::STSR())),
-                                          rt::string_or_empty(s.get(::C_STOCK::Fld::STISEQSR())));
+        return second_edition::stock_kind(rt::string_or_empty(s.get(::names::C_STOCK::Fld::STSR())),
+                                          rt::string_or_empty(s.get(::names::C_STOCK::Fld::STISEQSR())));
     return second_edition::stock_kind(sr, rt::string_or_empty(sequence_series));
 }
 

@@ -11,6 +11,7 @@
 #include <string>
 
 #include "core/dbfserver.h"
+#include "tables/second-edition-stock/cstock.names.h"
 
 class C_STOCK : public DBFSERVER {
     RT_CLASS(C_STOCK)

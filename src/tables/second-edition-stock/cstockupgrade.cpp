@@ -32,7 +32,7 @@ using rt::Value;
 namespace qx_stock_upgrade {
 
 const tables::EntryNumbers kNumbers{
-    "SEQSTK.DBF", {::C_STOCK::Fld::STSEQNO()}, nullptr, "Updating C_Stock Please Wait.... "};
+    "SEQSTK.DBF", {::names::C_STOCK::Fld::STSEQNO()}, nullptr, "Updating C_Stock Please Wait.... "};
 
 // The hooks act on the stock ledger itself; the proforma lines (a subclass
 // with a file of its own) must not rewrite the ledger from their structure.
@@ -43,9 +43,9 @@ bool ledger_itself(const C_STOCK& s) {
 // The discount basis value of a line with a discount: the share of the
 // line's net discount left after its second discount (NETDISCRT), in percent.
 Value basis_value(C_STOCK& s) {
-    double disc = tables::num(s.get(C_STOCK::Fld::DISCRT()));
+    double disc = tables::num(s.get(names::C_STOCK::Fld::DISCRT()));
     if (disc == 0) return Value(0);
-    return Value(rt::round_half_away((disc - tables::num(s.get(C_STOCK::Fld::NETDISCRT()))) / disc * 100, 2));
+    return Value(rt::round_half_away((disc - tables::num(s.get(names::C_STOCK::Fld::NETDISCRT()))) / disc * 100, 2));
 }
 
 // Challan references of purchase lines from the older eight-character form.
@@ -61,27 +61,29 @@ void challan_references() {
     }
     if (stock && stock->used()) {
         tables::each_record_natural(*stock, [&] {
-            const std::string reference = rt::string_or_empty(stock->get(C_STOCK::Fld::STOSEQNO()));
-            if (rt::string_or_empty(stock->get(C_STOCK::Fld::STSR())) != "P" || rt::alltrim(reference).empty()) return;
+            const std::string reference = rt::string_or_empty(stock->get(names::C_STOCK::Fld::STOSEQNO()));
+            if (rt::string_or_empty(stock->get(names::C_STOCK::Fld::STSR())) != "P" || rt::alltrim(reference).empty())
+                return;
             const std::string f = reference.substr(0, 1), t = rt::right(reference, 3);
             if (!t.empty() && static_cast<unsigned char>(t[0]) == 128) {
                 // The line number is there already: widen the entry number to six digits.
                 Value n = rt::val(rt::substr(reference, 2, 5));
-                stock->put(C_STOCK::Fld::STOSEQNO(), Value(f + tables::six_digits(n) + t.substr(0, 2)));
+                stock->put(names::C_STOCK::Fld::STOSEQNO(), Value(f + tables::six_digits(n) + t.substr(0, 2)));
                 return;
             }
             Value m = rt::val(rt::substr(reference, 2, 6));
             if (!order) return;
-            Value key(f + tables::six_digits(m) + rt::string_or_empty(stock->get(C_STOCK::Fld::PDCD())) +
-                      rt::string_or_empty(stock->get(C_STOCK::Fld::BHNO())) +
-                      rt::str(stock->get(C_STOCK::Fld::TOTQTY1())));
+            Value key(f + tables::six_digits(m) + rt::string_or_empty(stock->get(names::C_STOCK::Fld::PDCD())) +
+                      rt::string_or_empty(stock->get(names::C_STOCK::Fld::BHNO())) +
+                      rt::str(stock->get(names::C_STOCK::Fld::TOTQTY1())));
             if (lines->seek(key, false))
-                stock->put(C_STOCK::Fld::STOSEQNO(), Value(f + tables::six_digits(m) +
-                                                           rt::string_or_empty(lines->get(C_PKDTL::Fld::LDISEQNO()))));
+                stock->put(names::C_STOCK::Fld::STOSEQNO(),
+                           Value(f + tables::six_digits(m) +
+                                 rt::string_or_empty(lines->get(names::C_PKDTL::Fld::LDISEQNO()))));
         });
     }
     tables::close_table(stock);
-    if (lines && lines->used()) rt::send(*lines, DBSERVER::Msg::DELETEORDER(), {Value("T_PK1"), Value(index)});
+    if (lines && lines->used()) rt::send(*lines, names::DBSERVER::Msg::DELETEORDER(), {Value("T_PK1"), Value(index)});
     tables::close_table(lines);
 }
 
@@ -90,7 +92,7 @@ void invoice_lists() {
     rt::Ref<DBFSERVER> lines = tables::table_by_name(names::tables_second_edition_stock::cls::C_PKDTL());
     if (lines && lines->used()) {
         tables::each_record_natural(*lines, [&] {
-            std::string p = rt::alltrim(rt::string_or_empty(lines->get(C_PKDTL::Fld::PHSEQNO())));
+            std::string p = rt::alltrim(rt::string_or_empty(lines->get(names::C_PKDTL::Fld::PHSEQNO())));
             if (p.empty()) return;
             size_t comma = p.find(',');
             std::string list;
@@ -105,7 +107,7 @@ void invoice_lists() {
             } else {
                 return;
             }
-            lines->put(C_PKDTL::Fld::PHSEQNO(), Value(list));
+            lines->put(names::C_PKDTL::Fld::PHSEQNO(), Value(list));
         });
     }
     tables::close_table(lines);
@@ -120,7 +122,7 @@ Value C_STOCK::PRECHANGE(rt::Args a) {
         rt::Array structure = GETDBSTRUCT();
         // Record n of the old file is then record n of the rebuilt one.
         if (tables::had_field(structure, names::tables_second_edition_stock::file::OLDLINE::QTY1()) &&
-            !tables::had_field(structure, C_STOCK::Fld::TOTQTY1()))
+            !tables::had_field(structure, names::C_STOCK::Fld::TOTQTY1()))
             pack();
         CLOSE();
     }
@@ -133,14 +135,14 @@ Value C_STOCK::POSTCHANGE(rt::Args a) {
     if (!ledger_itself(*this)) return Value(true);
     const Value& old = a[0];
     if (tables::open_self_ordered(*this, false)) {
-        if (!tables::had_field(old, C_STOCK::Fld::CDISCBASIS())) {
+        if (!tables::had_field(old, names::C_STOCK::Fld::CDISCBASIS())) {
             tables::each_record_natural(*this, [this] {
-                if (!get(C_STOCK::Fld::CDISCBASIS()).is_empty() ||
-                    !tables::letter_in(rt::string_or_empty(get(C_STOCK::Fld::STSR())), "PQIKH"))
+                if (!get(names::C_STOCK::Fld::CDISCBASIS()).is_empty() ||
+                    !tables::letter_in(rt::string_or_empty(get(names::C_STOCK::Fld::STSR())), "PQIKH"))
                     return;
                 if (!RECLOCK(Value())) return;
-                put(C_STOCK::Fld::CDISCBASIS(), Value("%"));
-                put(C_STOCK::Fld::NDISCBASIS(), basis_value(*this));
+                put(names::C_STOCK::Fld::CDISCBASIS(), Value("%"));
+                put(names::C_STOCK::Fld::NDISCBASIS(), basis_value(*this));
                 COMMITANDUNLOCK();
             });
         }
@@ -152,19 +154,19 @@ Value C_STOCK::POSTCHANGE(rt::Args a) {
         auto before = dbf::WorkArea::open(kept, dbf::OpenOptions{false, true, false, "C_STOCK_IMP"});
         rt::Array structure = before->structure();
         if (tables::had_field(structure, names::tables_second_edition_stock::file::OLDLINE::QTY1()) &&
-            !tables::had_field(structure, C_STOCK::Fld::TOTQTY1()) && tables::open_self_ordered(*this, true)) {
+            !tables::had_field(structure, names::C_STOCK::Fld::TOTQTY1()) && tables::open_self_ordered(*this, true)) {
             const size_t q1_pos = before->field_pos(names::tables_second_edition_stock::file::OLDLINE::QTY1().view()),
                          q2_pos = before->field_pos(names::tables_second_edition_stock::file::OLDLINE::QTY2().view());
             tables::each_record_natural(*this, [&] {
                 before->go_to(static_cast<uint32_t>(recno()));
                 Value q1 = before->get(q1_pos), q2 = q2_pos ? before->get(q2_pos) : Value(0);
-                if (tables::letter_in(rt::string_or_empty(get(C_STOCK::Fld::STSR())), "PK")) {
-                    put(C_STOCK::Fld::TOTQTY1(), Value(tables::num(q1) + tables::num(q2)));
-                    put(C_STOCK::Fld::SCHBASEQTY(), q1);
-                    put(C_STOCK::Fld::SCHFREEQTY(), q2);
+                if (tables::letter_in(rt::string_or_empty(get(names::C_STOCK::Fld::STSR())), "PK")) {
+                    put(names::C_STOCK::Fld::TOTQTY1(), Value(tables::num(q1) + tables::num(q2)));
+                    put(names::C_STOCK::Fld::SCHBASEQTY(), q1);
+                    put(names::C_STOCK::Fld::SCHFREEQTY(), q2);
                 } else {
-                    put(C_STOCK::Fld::TOTQTY1(), q1);
-                    put(C_STOCK::Fld::TOTQTY2(), q2);
+                    put(names::C_STOCK::Fld::TOTQTY1(), q1);
+                    put(names::C_STOCK::Fld::TOTQTY2(), q2);
                 }
             });
             CLOSE();
@@ -174,16 +176,16 @@ Value C_STOCK::POSTCHANGE(rt::Args a) {
 
     tables::restore_entry_numbers(*this, kNumbers, old);
 
-    Value reference = tables::old_field(old, C_STOCK::Fld::STOSEQNO());
+    Value reference = tables::old_field(old, names::C_STOCK::Fld::STOSEQNO());
     if (!reference.is_nil() && reference.array_value().get(3).as_int() == 8) {
         challan_references();
         if (tables::open_self_ordered(*this, false)) {
             // Cash lines are numbered by their date: yymmdd as a number.
             tables::each_record_natural(*this, [this] {
-                if (!tables::letter_in(rt::string_or_empty(get(C_STOCK::Fld::STSR())), "CQ")) return;
-                Value date = get(C_STOCK::Fld::STDATE());
+                if (!tables::letter_in(rt::string_or_empty(get(names::C_STOCK::Fld::STSR())), "CQ")) return;
+                Value date = get(names::C_STOCK::Fld::STDATE());
                 std::string ymd = date.is_date() ? rt::dtos(date.date_value()) : std::string();
-                put(C_STOCK::Fld::STSEQNO(), rt::val(rt::right(ymd, 6)));
+                put(names::C_STOCK::Fld::STSEQNO(), rt::val(rt::right(ymd, 6)));
             });
             CLOSE();
         }

@@ -33,7 +33,7 @@ constexpr core::IndexDecl kIndexes[] = {{"C_SRTSTK.CDX", kTags}};
 constexpr core::TableDecl kTable{kFields, kIndexes};
 
 const tables::EntryNumbers kNumbers{"SEQSRT.DBF",
-                                    {::C_SRTSTK::Fld::SSTINVNO()},
+                                    {::names::C_SRTSTK::Fld::SSTINVNO()},
                                     "Appending C_SRTSTK Invoice No Please Wait ",
                                     "Updating C_SRTSTK Invoice No Please Wait.... "};
 
@@ -51,7 +51,7 @@ constexpr core::IndexDecl kIndexes[] = {{"C_STOCK1.CDX", kTags}};
 constexpr core::TableDecl kTable{kFields, kIndexes};
 
 const tables::EntryNumbers kNumbers{"SEQST1.DBF",
-                                    {::C_STOCK1::Fld::STSEQNO(), ::C_STOCK1::Fld::SHINVNO()},
+                                    {::names::C_STOCK1::Fld::STSEQNO(), ::names::C_STOCK1::Fld::SHINVNO()},
                                     "Appending C_STOCK1 Invoice No Please Wait ",
                                     "Updating C_STOCK1 Invoice No Please Wait.... "};
 
@@ -94,7 +94,7 @@ constexpr core::IndexDecl kIndexes[] = {{"C_FHHDR.CDX", kTags}};
 constexpr core::TableDecl kTable{kFields, kIndexes};
 
 const tables::EntryNumbers kNumbers{"SEQFDH.DBF",
-                                    {::C_FHHDR::Fld::FHSEQNO()},
+                                    {::names::C_FHHDR::Fld::FHSEQNO()},
                                     "Appending C_FHHDR Invoice NoPlease Wait ",
                                     "Updating C_FHHDR Invoice No Please Wait.... "};
 
@@ -195,8 +195,8 @@ constexpr core::TableDecl kTable{kFields, kIndexes};
 namespace qx_smallstock {
 
 std::string scheme(DBFSERVER& t, const char* joint) {
-    return rt::transform(t.get(::C_SVDTL1::Fld::BASEQTY()), "9999999") + joint +
-           rt::transform(t.get(::C_SVDTL1::Fld::FREEQTY()), "9999999");
+    return rt::transform(t.get(::names::C_SVDTL1::Fld::BASEQTY()), "9999999") + joint +
+           rt::transform(t.get(::names::C_SVDTL1::Fld::FREEQTY()), "9999999");
 }
 
 }  // namespace qx_smallstock
@@ -221,8 +221,8 @@ Value C_STOCK1::POSTCHANGE(rt::Args a) {
     return Value(true);
 }
 
-Value C_FHHDR::PARTYCD() { return get(::C_FHHDR::Fld::SUPCD()); }
-Value C_FHHDR::SET_PARTYCD(const Value& v) { return FIELDPUT(Value(::C_FHHDR::Fld::SUPCD()), v); }
+Value C_FHHDR::PARTYCD() { return get(::names::C_FHHDR::Fld::SUPCD()); }
+Value C_FHHDR::SET_PARTYCD(const Value& v) { return FIELDPUT(Value(::names::C_FHHDR::Fld::SUPCD()), v); }
 
 Value C_FHHDR::PRECHANGE(rt::Args a) {
     tables::save_entry_numbers(names::tables_second_edition_stock::cls::C_FHHDR(), C_FHHDR_decl::kNumbers, a[0]);
@@ -232,21 +232,22 @@ Value C_FHHDR::PRECHANGE(rt::Args a) {
 Value C_FHHDR::POSTCHANGE(rt::Args a) {
     const Value& old = a[0];
     if (tables::open_self_ordered(*this, false)) {
-        tables::fill_empty(*this, ::C_FHHDR::Fld::FHSR(), Value("E"));
-        tables::fill_empty(*this, ::C_FHHDR::Fld::FHSSR(), Value("A"));
-        tables::fill_empty(*this, ::C_FHHDR::Fld::URCD(), Value("ADMIN"));
+        tables::fill_empty(*this, ::names::C_FHHDR::Fld::FHSR(), Value("E"));
+        tables::fill_empty(*this, ::names::C_FHHDR::Fld::FHSSR(), Value("A"));
+        tables::fill_empty(*this, ::names::C_FHHDR::Fld::URCD(), Value("ADMIN"));
         CLOSE();
     }
     tables::restore_entry_numbers(*this, C_FHHDR_decl::kNumbers, old);
     const Value now(tables::time_hhmm());
-    tables::fill_new_field(*this, old, ::C_FHHDR::Fld::FHTIME(), "Updating  time Please Wait....",
-                           [&] { put(::C_FHHDR::Fld::FHTIME(), now); });
-    tables::fill_new_field(*this, old, ::C_FHHDR::Fld::FHMODIFYDT(), "Updating  modify date Please Wait....",
-                           [this] { put(::C_FHHDR::Fld::FHMODIFYDT(), get(::C_FHHDR::Fld::FHDATE())); });
-    tables::fill_new_field(*this, old, ::C_FHHDR::Fld::FHMODIFYTM(), "Updating  modify time Please Wait....", [this] {
-        put(::C_FHHDR::Fld::FHMODIFYTM(),
-            Value(rt::alltrim(rt::string_or_empty(get(::C_FHHDR::Fld::FHTIME()))) + ":00"));
-    });
+    tables::fill_new_field(*this, old, ::names::C_FHHDR::Fld::FHTIME(), "Updating  time Please Wait....",
+                           [&] { put(::names::C_FHHDR::Fld::FHTIME(), now); });
+    tables::fill_new_field(*this, old, ::names::C_FHHDR::Fld::FHMODIFYDT(), "Updating  modify date Please Wait....",
+                           [this] { put(::names::C_FHHDR::Fld::FHMODIFYDT(), get(::names::C_FHHDR::Fld::FHDATE())); });
+    tables::fill_new_field(
+        *this, old, ::names::C_FHHDR::Fld::FHMODIFYTM(), "Updating  modify time Please Wait....", [this] {
+            put(::names::C_FHHDR::Fld::FHMODIFYTM(),
+                Value(rt::alltrim(rt::string_or_empty(get(::names::C_FHHDR::Fld::FHTIME()))) + ":00"));
+        });
     return Value(true);
 }
 
@@ -261,14 +262,14 @@ Value OPSTK_PDSUP::PREINIT(rt::Args) {
 }
 
 double OPSTK_PDSUP::OPQTYVAL() {
-    return tables::num(get(C_OPSTK::Fld::OPQTY())) * tables::num(get(C_OPSTK::Fld::PURRT()));
+    return tables::num(get(names::C_OPSTK::Fld::OPQTY())) * tables::num(get(names::C_OPSTK::Fld::PURRT()));
 }
 
 double OPSTK_PDSUP::STAXAMT() {
-    return tables::num(get(C_OPSTK::Fld::OPQTY())) * tables::num(get(C_OPSTK::Fld::STPERQTY()));
+    return tables::num(get(names::C_OPSTK::Fld::OPQTY())) * tables::num(get(names::C_OPSTK::Fld::STPERQTY()));
 }
 
-std::string OPSTK_PDSUP::PHDATE99() { return DTOC2(get(C_OPSTK::Fld::PHDATE())); }
+std::string OPSTK_PDSUP::PHDATE99() { return DTOC2(get(names::C_OPSTK::Fld::PHDATE())); }
 
 double OPSTK_PDSUP::GETSTAXPERQTY(const Value& rate, const Value& percent) {
     return tables::num(rate) * tables::num(percent) / 100;
@@ -283,7 +284,7 @@ Value OPSTK_PDSUP::CLOSE() {
 std::string C_SVDTL1::SV1SCHEME() { return qx_smallstock::scheme(*this, "+"); }
 
 std::string C_SVDTL1::SV1STATUS() {
-    std::string flag = rt::string_or_empty(get(::C_SVDTL1::Fld::FLAG()));
+    std::string flag = rt::string_or_empty(get(::names::C_SVDTL1::Fld::FLAG()));
     const char* text = flag == "#"   ? "SCHEME NOT OK"
                        : flag == "$" ? "AMOUNT NOT OK"
                        : flag == "*" ? "Scheme & Amt Not Ok"
@@ -291,10 +292,10 @@ std::string C_SVDTL1::SV1STATUS() {
     return rt::padr(text, 19);
 }
 
-Value C_SVDTL2::INVSSR() { return get(::C_SVDTL2::Fld::PHSSR()); }
-Value C_SVDTL2::SET_INVSSR(const Value& v) { return FIELDPUT(Value(::C_SVDTL2::Fld::PHSSR()), v); }
-Value C_SVDTL2::INVSEQNO() { return get(::C_SVDTL2::Fld::PHSEQNO()); }
-Value C_SVDTL2::SET_INVSEQNO(const Value& v) { return FIELDPUT(Value(::C_SVDTL2::Fld::PHSEQNO()), v); }
+Value C_SVDTL2::INVSSR() { return get(::names::C_SVDTL2::Fld::PHSSR()); }
+Value C_SVDTL2::SET_INVSSR(const Value& v) { return FIELDPUT(Value(::names::C_SVDTL2::Fld::PHSSR()), v); }
+Value C_SVDTL2::INVSEQNO() { return get(::names::C_SVDTL2::Fld::PHSEQNO()); }
+Value C_SVDTL2::SET_INVSEQNO(const Value& v) { return FIELDPUT(Value(::names::C_SVDTL2::Fld::PHSEQNO()), v); }
 std::string C_SVDTL2::SV2SCHEME() { return qx_smallstock::scheme(*this, " + "); }
 
 Value CSVHDRDETAIL_SVDTL1::PREINIT(rt::Args a) {

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "core/dbfserver.h"
+#include "tables/second-edition-stock/smallstock.names.h"
 
 class C_SRTSTK : public DBFSERVER {
     RT_CLASS(C_SRTSTK)

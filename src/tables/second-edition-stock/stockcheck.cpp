@@ -26,9 +26,9 @@ namespace second_edition {
 
 namespace qx_stockcheck_cpp {
 
-using bh = BATCH::Fld;
-using pd = PRODUCT::Fld;
-using cs = C_STOCK::Fld;
+using bh = names::BATCH::Fld;
+using pd = names::PRODUCT::Fld;
+using cs = names::C_STOCK::Fld;
 
 std::string trimmed(DBFSERVER& t, const rt::Symbol& f) { return rt::alltrim(rt::string_or_empty(t.get(f))); }
 
@@ -60,7 +60,7 @@ bool watched_step(DBFSERVER& t) {
 // lines by date).
 Pair lines_of(DBFSERVER& stock, const kn_stock::BatchRef& b) {
     Pair p;
-    stock.lib_setorder(C_STOCK::Tag::St_dt());
+    stock.lib_setorder(names::C_STOCK::Tag::St_dt());
     stock.seek(Value(tables::product_key(b.first)), true);
     for (bool moved = true; moved && !stock.eof() && trimmed(stock, cs::PDCD()) == b.first; moved = watched_step(stock)) {
         if (!same_batch(stock, cs::BHNO(), b.second)) continue;
@@ -75,7 +75,7 @@ Pair lines_of(DBFSERVER& stock, const kn_stock::BatchRef& b) {
 
 // A product's strip size; found FALSE when it is not in the master.
 double strip_size(DBFSERVER& products, const std::string& code, bool& found) {
-    products.lib_setorder(PRODUCT::Tag::PD_CD());
+    products.lib_setorder(names::PRODUCT::Tag::PD_CD());
     found = products.seek(Value(tables::product_key(code)), false) && trimmed(products, pd::PDCODE()) == code;
     return found ? tables::num(products.get(pd::PDLOWUNIT())) : 0;
 }
@@ -112,7 +112,7 @@ kn_stock::StockDrift pair_drift(DBFSERVER& stock, DBFSERVER& batches, DBFSERVER&
         const kn_stock::BatchRef b{rt::alltrim(given.first), stored_batch(given.second)};
         if (b.first.empty()) continue;
         Pair apart;
-        batches.lib_setorder(BATCH::Tag::BH_PB());
+        batches.lib_setorder(names::BATCH::Tag::BH_PB());
         batches.seek(Value(tables::product_key(b.first)), true);
         for (bool moved = true; moved && !batches.eof() && trimmed(batches, bh::BHPDCODE()) == b.first;
              moved = watched_step(batches))
@@ -133,10 +133,10 @@ kn_stock::StockDrift pair_drift(DBFSERVER& stock, DBFSERVER& batches, DBFSERVER&
         if (code.empty() || d.products.count(code) || d.products.count(code + " packs")) continue;
         const auto [found, strip] = strip_of(code);
         if (!found) continue;
-        products.lib_setorder(PRODUCT::Tag::PD_CD());
+        products.lib_setorder(names::PRODUCT::Tag::PD_CD());
         products.seek(Value(tables::product_key(code)), false);
         Pair apart{tables::num(products.get(pd::PDCURQTY())), tables::num(products.get(pd::PDCURQTY2()))};
-        batches.lib_setorder(BATCH::Tag::BH_PB());
+        batches.lib_setorder(names::BATCH::Tag::BH_PB());
         batches.seek(Value(tables::product_key(code)), true);
         for (bool moved = true; moved && !batches.eof() && trimmed(batches, bh::BHPDCODE()) == code;
              moved = watched_step(batches)) {

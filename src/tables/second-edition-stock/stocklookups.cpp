@@ -32,20 +32,20 @@ namespace qx_stocklookups {
 Value party_name(const Value& master, const Value& code) {
     if (!master.is_object()) return Value();
     rt::send(master, dbf::msg::SEEK(), {code});
-    return rt::access(master, TTRAN::Fld::PARTYNAME());
+    return rt::access(master, names::TTRAN::Fld::PARTYNAME());
 }
 
 }  // namespace qx_stocklookups
 
 bool C_SRTSTK::SHORTITEM(rt::Args a) {
     if (!APPEND(Value())) return true;
-    put(C_SRTSTK::Fld::SSTSR(), a[0]);
-    put(C_SRTSTK::Fld::SSTSSR(), a[1]);
-    put(C_SRTSTK::Fld::SSTINVNO(), tables::entry_number(a[2]));
-    put(C_SRTSTK::Fld::SSDATE(), a[3]);
-    put(C_SRTSTK::Fld::PDCD(), a[4]);
-    put(C_SRTSTK::Fld::INVQTY(), a[5]);
-    put(C_SRTSTK::Fld::STOCKQTY(), a[6]);
+    put(names::C_SRTSTK::Fld::SSTSR(), a[0]);
+    put(names::C_SRTSTK::Fld::SSTSSR(), a[1]);
+    put(names::C_SRTSTK::Fld::SSTINVNO(), tables::entry_number(a[2]));
+    put(names::C_SRTSTK::Fld::SSDATE(), a[3]);
+    put(names::C_SRTSTK::Fld::PDCD(), a[4]);
+    put(names::C_SRTSTK::Fld::INVQTY(), a[5]);
+    put(names::C_SRTSTK::Fld::STOCKQTY(), a[6]);
     COMMITANDUNLOCK();
     return true;
 }
@@ -53,40 +53,60 @@ bool C_SRTSTK::SHORTITEM(rt::Args a) {
 rt::Array C_FHHDR::PURCHORDERBROWSERCOLS() {
     constexpr auto column = core::browse_column;
     rt::Array cols;
-    for (Value c :
-         {column("Series", C_FHHDR::Fld::FHSSR(), 10),        column("Entry No.", C_FHHDR::Fld::FHSEQNO(), 10),
-          column("Date", C_FHHDR::Fld::FHDATE(), 12),         column("Code", C_FHHDR::Fld::SUPCD(), 10),
-          column("Name", FHHDR_SUPMST::Msg::SUPNAME(), 30),   column("Document Name", C_FHHDR::Fld::DOCNAME(), 18),
-          column("Address1", C_FHHDR::Fld::ADDR1(), 15),      column("Address2", C_FHHDR::Fld::ADDR2(), 15),
-          column("Ref.No.", C_FHHDR::Fld::REFNO(), 10),       column("Ref.Date", C_FHHDR::Fld::REFDATE(), 12),
-          column("Value by", C_FHHDR::Fld::RATEFLAG(), 12),   column("Add/Less", C_FHHDR::Fld::AL1TYPE(), 10),
-          column("Desc.", C_FHHDR::Fld::AL1DESC(), 15),       column("Amount", C_FHHDR::Fld::AL1AMT(), 10),
-          column(" %/Rs. ", C_FHHDR::Fld::AL1RSPER(), 8),     column("Add/Less", C_FHHDR::Fld::AL2TYPE(), 10),
-          column("Desc.", C_FHHDR::Fld::AL2DESC(), 15),       column("Amount", C_FHHDR::Fld::AL2AMT(), 10),
-          column(" %/Rs. ", C_FHHDR::Fld::AL2RSPER(), 8),     column("User Id", C_FHHDR::Fld::URCD(), 10),
-          column("Time", C_FHHDR::Fld::FHTIME(), 10),         column("Modi.Date", C_FHHDR::Fld::FHMODIFYDT(), 10),
-          column("Modi.Time", C_FHHDR::Fld::FHMODIFYTM(), 10)})
+    for (Value c : {column("Series", names::C_FHHDR::Fld::FHSSR(), 10),
+                    column("Entry No.", names::C_FHHDR::Fld::FHSEQNO(), 10),
+                    column("Date", names::C_FHHDR::Fld::FHDATE(), 12),
+                    column("Code", names::C_FHHDR::Fld::SUPCD(), 10),
+                    column("Name", names::FHHDR_SUPMST::Msg::SUPNAME(), 30),
+                    column("Document Name", names::C_FHHDR::Fld::DOCNAME(), 18),
+                    column("Address1", names::C_FHHDR::Fld::ADDR1(), 15),
+                    column("Address2", names::C_FHHDR::Fld::ADDR2(), 15),
+                    column("Ref.No.", names::C_FHHDR::Fld::REFNO(), 10),
+                    column("Ref.Date", names::C_FHHDR::Fld::REFDATE(), 12),
+                    column("Value by", names::C_FHHDR::Fld::RATEFLAG(), 12),
+                    column("Add/Less", names::C_FHHDR::Fld::AL1TYPE(), 10),
+                    column("Desc.", names::C_FHHDR::Fld::AL1DESC(), 15),
+                    column("Amount", names::C_FHHDR::Fld::AL1AMT(), 10),
+                    column(" %/Rs. ", names::C_FHHDR::Fld::AL1RSPER(), 8),
+                    column("Add/Less", names::C_FHHDR::Fld::AL2TYPE(), 10),
+                    column("Desc.", names::C_FHHDR::Fld::AL2DESC(), 15),
+                    column("Amount", names::C_FHHDR::Fld::AL2AMT(), 10),
+                    column(" %/Rs. ", names::C_FHHDR::Fld::AL2RSPER(), 8),
+                    column("User Id", names::C_FHHDR::Fld::URCD(), 10),
+                    column("Time", names::C_FHHDR::Fld::FHTIME(), 10),
+                    column("Modi.Date", names::C_FHHDR::Fld::FHMODIFYDT(), 10),
+                    column("Modi.Time", names::C_FHHDR::Fld::FHMODIFYTM(), 10)})
         cols.add(c);
     return cols;
 }
 
-Value FHHDR_SUPMST::SUPNAME() { return qx_stocklookups::party_name(SUPMSTTBL, get(C_FHHDR::Fld::SUPCD())); }
+Value FHHDR_SUPMST::SUPNAME() { return qx_stocklookups::party_name(SUPMSTTBL, get(names::C_FHHDR::Fld::SUPCD())); }
 
-Value SPKHDR_CUMST::PARTYNAME() { return qx_stocklookups::party_name(CUMSTTBL, get(C_SPKHDR::Fld::CUCD())); }
+Value SPKHDR_CUMST::PARTYNAME() { return qx_stocklookups::party_name(CUMSTTBL, get(names::C_SPKHDR::Fld::CUCD())); }
 
-Value OPSTK_PDSUP::PDNAME() { return seek_field(PD1MSTTBL, get(C_OPSTK::Fld::PDCD()), C_PDMST::Fld::PDNAME()); }
-Value OPSTK_PDSUP::PACKING() { return seek_field(PD1MSTTBL, get(C_OPSTK::Fld::PDCD()), PRODUCT::Fld::PDPACKING()); }
-Value OPSTK_PDSUP::SUPNAME() { return seek_field(SUPMSTTBL, get(C_OPSTK::Fld::SUPCD()), SUPPLIER::Fld::SUNAME()); }
-Value OPSTK_PDSUP::STATION() { return seek_field(SUPMSTTBL, get(C_OPSTK::Fld::SUPCD()), SUPPLIER::Fld::SUSTATION()); }
-Value OPSTK_PDSUP::STREGNO() { return seek_field(SUPMSTTBL, get(C_OPSTK::Fld::SUPCD()), SUPPLIER::Fld::SUSTNO()); }
+Value OPSTK_PDSUP::PDNAME() {
+    return seek_field(PD1MSTTBL, get(names::C_OPSTK::Fld::PDCD()), names::C_PDMST::Fld::PDNAME());
+}
+Value OPSTK_PDSUP::PACKING() {
+    return seek_field(PD1MSTTBL, get(names::C_OPSTK::Fld::PDCD()), names::PRODUCT::Fld::PDPACKING());
+}
+Value OPSTK_PDSUP::SUPNAME() {
+    return seek_field(SUPMSTTBL, get(names::C_OPSTK::Fld::SUPCD()), names::SUPPLIER::Fld::SUNAME());
+}
+Value OPSTK_PDSUP::STATION() {
+    return seek_field(SUPMSTTBL, get(names::C_OPSTK::Fld::SUPCD()), names::SUPPLIER::Fld::SUSTATION());
+}
+Value OPSTK_PDSUP::STREGNO() {
+    return seek_field(SUPMSTTBL, get(names::C_OPSTK::Fld::SUPCD()), names::SUPPLIER::Fld::SUSTNO());
+}
 
-Value CSVHDRDETAIL_SVDTL1::SV1PDNAME() { return field_of(PD1MSTTBL, C_PDMST::Fld::PDNAME()); }
-Value CSVHDRDETAIL_SVDTL1::SV1PACKING() { return field_of(PD1MSTTBL, PRODUCT::Fld::PDPACKING()); }
+Value CSVHDRDETAIL_SVDTL1::SV1PDNAME() { return field_of(PD1MSTTBL, names::C_PDMST::Fld::PDNAME()); }
+Value CSVHDRDETAIL_SVDTL1::SV1PACKING() { return field_of(PD1MSTTBL, names::PRODUCT::Fld::PDPACKING()); }
 std::string CSVHDRDETAIL_SVDTL1::SV1PRNQTY() {
-    return PRNQTY(get(C_SVDTL1::Fld::QTY()), get(C_SVDTL1::Fld::CONVFACTOR()));
+    return PRNQTY(get(names::C_SVDTL1::Fld::QTY()), get(names::C_SVDTL1::Fld::CONVFACTOR()));
 }
 std::string CSVDTL1DETAIL_SVDTL2::SV2PRNQTY() {
-    return PRNQTY(get(C_SVDTL2::Fld::QTY()), field_of(PD1MSTTBL, PRODUCT::Fld::PDLOWUNIT()));
+    return PRNQTY(get(names::C_SVDTL2::Fld::QTY()), field_of(PD1MSTTBL, names::PRODUCT::Fld::PDLOWUNIT()));
 }
 
 std::string PRNQTY(const Value& qty, const Value& factor) {

@@ -136,7 +136,7 @@ void TBMFGSLE::set_value(const Value& v) {
 Value TBCEXPIRYSLE::value() {
     int32_t day = typed_month();
     if (day != 0) {
-        const std::string place = tables::sys_text(SYSCONSTCLASS::Msg::DATEFOREXP());
+        const std::string place = tables::sys_text(names::SYSCONSTCLASS::Msg::DATEFOREXP());
         const rt::Ymd d = rt::day_to_ymd(day);
         if (place == "L")
             day += NOOFDAYS(Value(d.month), Value(d.year)) - 1;
@@ -162,7 +162,7 @@ bool TBEXPIRYSLE::perform_validations() {
 // ---- TBEXPIRYSLE -----------------------------------------------------------------------------
 
 bool TBEXPIRYSLE::month_mode() {
-    return tables::sys_text(SYSCONSTCLASS::Msg::EXPDATEFORMAT(), "MM/YYYY") != "DD/MM/YYYY";
+    return tables::sys_text(names::SYSCONSTCLASS::Msg::EXPDATEFORMAT(), "MM/YYYY") != "DD/MM/YYYY";
 }
 
 Value TBEXPIRYSLE::INIT(rt::Args a) {

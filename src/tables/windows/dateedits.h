@@ -6,6 +6,7 @@
 // the edit's own value; VALUE reads and writes the date.
 #pragma once
 
+#include "tables/windows/dateedits.names.h"
 #include "ui/controls/controls.h"
 
 class TBDATESLEYY : public ui::TBSINGLELINEEDIT {

@@ -86,12 +86,12 @@ double number(DBFSERVER& t, rt::Symbol f) { return tables::num(t.get(f)); }
 
 int32_t saved_marker() {
     RESKNCONST();
-    const Value v = util::setting_of(GOSYSCONST, SYSCONSTCLASS::Msg::HISTORYDT(), Value::empty_date());
+    const Value v = util::setting_of(GOSYSCONST, names::SYSCONSTCLASS::Msg::HISTORYDT(), Value::empty_date());
     return v.is_date() ? v.date_value() : 0;
 }
 void save_marker(int32_t day) {
     RESKNCONST();
-    rt::assign(GOSYSCONST, SYSCONSTCLASS::Msg::HISTORYDT(), day ? Value::date(day) : Value::empty_date());
+    rt::assign(GOSYSCONST, names::SYSCONSTCLASS::Msg::HISTORYDT(), day ? Value::date(day) : Value::empty_date());
     SAVEKNCONST();
 }
 
@@ -118,7 +118,7 @@ struct DayOrder {
     ~DayOrder() {
         if (!t) return;
         t->lib_setorder(Value(0));
-        rt::try_send(Value(t), DBSERVER::Msg::DELETEORDER(), {tag, t->PCOMPFILE(Value(file))});
+        rt::try_send(Value(t), names::DBSERVER::Msg::DELETEORDER(), {tag, t->PCOMPFILE(Value(file))});
         t->CLOSE();
     }
 };
@@ -148,8 +148,8 @@ struct Day {
     std::vector<NewRow> rows;
 };
 
-const rt::Symbol kQty[4] = {HISTORY::Fld::HTSALEQTY(), HISTORY::Fld::HTRTNQTY(), HISTORY::Fld::HTBKGQTY(),
-                            HISTORY::Fld::HTEXPQTY()};
+const rt::Symbol kQty[4] = {names::HISTORY::Fld::HTSALEQTY(), names::HISTORY::Fld::HTRTNQTY(),
+                            names::HISTORY::Fld::HTBKGQTY(), names::HISTORY::Fld::HTEXPQTY()};
 
 class Journal {
 public:
@@ -322,9 +322,9 @@ void apply(DBFSERVER& history, const Day& d) {
             ok = history.APPEND(Value());
         }
         if (!ok) continue;  // a row that cannot be appended is dropped
-        history.put(HISTORY::Fld::HTCUCODE(), Value(r.cust));
-        history.put(HISTORY::Fld::HTPDCODE(), Value(r.prod));
-        history.put(HISTORY::Fld::HTBHNO(), Value(r.batch));
+        history.put(names::HISTORY::Fld::HTCUCODE(), Value(r.cust));
+        history.put(names::HISTORY::Fld::HTPDCODE(), Value(r.prod));
+        history.put(names::HISTORY::Fld::HTBHNO(), Value(r.batch));
         for (int i = 0; i < 4; ++i) history.put(kQty[i], Value(r.q[i]));
         history.COMMITANDUNLOCK();
         written();
@@ -380,7 +380,7 @@ HistoryResult update_history(const HistoryUpdate& u) {
     HistoryResult result;
     // The history is made when the company has none yet.
     Table history =
-        open_here(names::tables_kn_masters::cls::HISTORY(), HISTORY::Tag::HT_CUPD(), core::Opening::Checked);
+        open_here(names::tables_kn_masters::cls::HISTORY(), names::HISTORY::Tag::HT_CUPD(), core::Opening::Checked);
     if (!history) return result;
     // One run at a time: the journal left by a run that is still going is
     // not this run's to finish.
@@ -403,11 +403,14 @@ HistoryResult update_history(const HistoryUpdate& u) {
     DayOrder notes(open_here(names::tables_kn_stock::cls::CRDRDTL(), {}), DayTag::CD_DT2(), "CRDRDTL.CDX",
                    "Dtos(CDDATE)+CDPDCODE");
     static const Header kHeaders[] = {
-        {"C", &names::tables_kn_documents::cls::CMHDR, CMHDR::Tag::CM_NO(), &CMHDR::Fld::CMSTOCKIST},
-        {"S", &names::tables_kn_documents::cls::SIHDR, SIHDR::Tag::SI_NO(), &INVHDRSERVER::Fld::SISTOCKIST},
-        {"A", &names::tables_kn_documents::cls::SI2HDR, SI2HDR::Tag::S2_NO(), &INVHDRSERVER::Fld::SISTOCKIST},
-        {"O", &names::tables_kn_documents::cls::TOHDR, TOHDR::Tag::TO_NO(), &INVHDRSERVER::Fld::SISTOCKIST},
-        {"K", &names::tables_kn_stock::cls::PKHDR, PKHDR::Tag::PH_NO(), &PKHDR::Fld::PHSTOCKIST}};
+        {"C", &names::tables_kn_documents::cls::CMHDR, names::CMHDR::Tag::CM_NO(), &names::CMHDR::Fld::CMSTOCKIST},
+        {"S", &names::tables_kn_documents::cls::SIHDR, names::SIHDR::Tag::SI_NO(),
+         &names::INVHDRSERVER::Fld::SISTOCKIST},
+        {"A", &names::tables_kn_documents::cls::SI2HDR, names::SI2HDR::Tag::S2_NO(),
+         &names::INVHDRSERVER::Fld::SISTOCKIST},
+        {"O", &names::tables_kn_documents::cls::TOHDR, names::TOHDR::Tag::TO_NO(),
+         &names::INVHDRSERVER::Fld::SISTOCKIST},
+        {"K", &names::tables_kn_stock::cls::PKHDR, names::PKHDR::Tag::PH_NO(), &names::PKHDR::Fld::PHSTOCKIST}};
     std::vector<Table> headers;
     for (const Header& h : kHeaders) headers.push_back(open_present(h.cls(), h.order));
     struct Closer {
@@ -430,14 +433,15 @@ HistoryResult update_history(const HistoryUpdate& u) {
         }
     }
 
-    const int cw = width_of(*history, HISTORY::Fld::HTCUCODE()), pw = width_of(*history, HISTORY::Fld::HTPDCODE()),
-              bw = width_of(*history, HISTORY::Fld::HTBHNO());
+    const int cw = width_of(*history, names::HISTORY::Fld::HTCUCODE()),
+              pw = width_of(*history, names::HISTORY::Fld::HTPDCODE()),
+              bw = width_of(*history, names::HISTORY::Fld::HTBHNO());
     auto key = [&](const std::string& c, const std::string& p, const std::string& b) {
         return rt::padr(rt::rtrim(c), cw) + rt::padr(rt::rtrim(p), pw) + rt::padr(rt::rtrim(b), bw);
     };
     const int32_t last = rt::date_or_zero(u.last);
     stock.t->go_top();
-    const int32_t first_line = stock.t->eof() ? 0 : rt::date_or_zero(stock.t->get(STOCK::Fld::STDATE()));
+    const int32_t first_line = stock.t->eof() ? 0 : rt::date_or_zero(stock.t->get(names::STOCK::Fld::STDATE()));
     int32_t current = u.direct ? rt::date_or_zero(u.first) : first_line;
     int32_t last_done = 0;
     // The marker as the settings file holds it (`stored`) and as the walk
@@ -459,24 +463,25 @@ HistoryResult update_history(const HistoryUpdate& u) {
         const std::string day_key = rt::dtos(current);
         const bool sales_day = stock.t->seek(Value(day_key), false);
         if (sales_day) {
-            for (; !stock.t->eof() && rt::date_or_zero(stock.t->get(STOCK::Fld::STDATE())) == current;
+            for (; !stock.t->eof() && rt::date_or_zero(stock.t->get(names::STOCK::Fld::STDATE())) == current;
                  stock.t->skip(1)) {
-                const std::string sr = tables::field_as_text(*stock.t, STOCK::Fld::STSR());
+                const std::string sr = tables::field_as_text(*stock.t, names::STOCK::Fld::STSR());
                 std::string customer;
                 for (size_t i = 0; i < std::size(kHeaders); ++i) {
                     if (sr != kHeaders[i].letter || !headers[i]) continue;
                     const std::string doc =
-                        tables::field_as_text(*stock.t, STOCK::Fld::STSERIES()) +
-                        rt::padl(std::to_string(static_cast<long long>(number(*stock.t, STOCK::Fld::STSEQNO()))), 6,
-                                 '0');
+                        tables::field_as_text(*stock.t, names::STOCK::Fld::STSERIES()) +
+                        rt::padl(std::to_string(static_cast<long long>(number(*stock.t, names::STOCK::Fld::STSEQNO()))),
+                                 6, '0');
                     if (headers[i]->seek(Value(doc), false))
                         customer = tables::field_as_text(*headers[i], kHeaders[i].customer());
                 }
                 if (rt::alltrim(customer).empty()) continue;
-                const std::string product = tables::field_as_text(*stock.t, STOCK::Fld::STPDCODE());
-                const std::string batch = tables::field_as_text(*stock.t, STOCK::Fld::STBHNO());
-                const double free = number(*stock.t, STOCK::Fld::STFREEQTY());
-                const double qty = number(*stock.t, STOCK::Fld::STQTYIN()) - tables::num(DECPART(Value(free))) + free;
+                const std::string product = tables::field_as_text(*stock.t, names::STOCK::Fld::STPDCODE());
+                const std::string batch = tables::field_as_text(*stock.t, names::STOCK::Fld::STBHNO());
+                const double free = number(*stock.t, names::STOCK::Fld::STFREEQTY());
+                const double qty =
+                    number(*stock.t, names::STOCK::Fld::STQTYIN()) - tables::num(DECPART(Value(free))) + free;
                 const std::string k = key(customer, product, batch);
                 NewRow* pending = nullptr;
                 for (NewRow& r : d.rows)
@@ -488,10 +493,11 @@ HistoryResult update_history(const HistoryUpdate& u) {
                     for (Change& x : d.changes)
                         if (x.recno == rec) c = &x;
                     if (!c) {
-                        d.changes.push_back(
-                            {rec,
-                             {number(*history, HISTORY::Fld::HTSALEQTY()), number(*history, HISTORY::Fld::HTRTNQTY()),
-                              number(*history, HISTORY::Fld::HTBKGQTY()), number(*history, HISTORY::Fld::HTEXPQTY())}});
+                        d.changes.push_back({rec,
+                                             {number(*history, names::HISTORY::Fld::HTSALEQTY()),
+                                              number(*history, names::HISTORY::Fld::HTRTNQTY()),
+                                              number(*history, names::HISTORY::Fld::HTBKGQTY()),
+                                              number(*history, names::HISTORY::Fld::HTEXPQTY())}});
                         c = &d.changes.back();
                     }
                     c->q[0] += qty;
@@ -506,16 +512,16 @@ HistoryResult update_history(const HistoryUpdate& u) {
         // holds (the day's new rows among them); a day without sales
         // counts its notes too, else they would never be counted.
         if (notes.t && notes.t->seek(Value(day_key), false)) {
-            for (; !notes.t->eof() && rt::date_or_zero(notes.t->get(CRDRDTL::Fld::CDDATE())) == current;
+            for (; !notes.t->eof() && rt::date_or_zero(notes.t->get(names::CRDRDTL::Fld::CDDATE())) == current;
                  notes.t->skip(1)) {
-                const std::string customer = tables::field_as_text(*notes.t, CRDRDTL::Fld::CDSTOCKIST());
-                if (number(*notes.t, CRDRDTL::Fld::CDSEQNO()) <= 0 || rt::alltrim(customer).empty()) continue;
-                const std::string type = rt::alltrim(tables::field_as_text(*notes.t, CRDRDTL::Fld::CDTYPE()));
+                const std::string customer = tables::field_as_text(*notes.t, names::CRDRDTL::Fld::CDSTOCKIST());
+                if (number(*notes.t, names::CRDRDTL::Fld::CDSEQNO()) <= 0 || rt::alltrim(customer).empty()) continue;
+                const std::string type = rt::alltrim(tables::field_as_text(*notes.t, names::CRDRDTL::Fld::CDTYPE()));
                 const int slot = type == "R" ? 1 : type == "B" ? 2 : type == "E" ? 3 : 0;
                 if (!slot) continue;
-                const std::string k = key(customer, tables::field_as_text(*notes.t, CRDRDTL::Fld::CDPDCODE()),
-                                          tables::field_as_text(*notes.t, CRDRDTL::Fld::CDBHNO()));
-                const double qty = number(*notes.t, CRDRDTL::Fld::CDQTY());
+                const std::string k = key(customer, tables::field_as_text(*notes.t, names::CRDRDTL::Fld::CDPDCODE()),
+                                          tables::field_as_text(*notes.t, names::CRDRDTL::Fld::CDBHNO()));
+                const double qty = number(*notes.t, names::CRDRDTL::Fld::CDQTY());
                 NewRow* pending = nullptr;
                 for (NewRow& r : d.rows)
                     if (key(r.cust, r.prod, r.batch) == k) pending = &r;
@@ -527,10 +533,11 @@ HistoryResult update_history(const HistoryUpdate& u) {
                     for (Change& x : d.changes)
                         if (x.recno == rec) c = &x;
                     if (!c) {
-                        d.changes.push_back(
-                            {rec,
-                             {number(*history, HISTORY::Fld::HTSALEQTY()), number(*history, HISTORY::Fld::HTRTNQTY()),
-                              number(*history, HISTORY::Fld::HTBKGQTY()), number(*history, HISTORY::Fld::HTEXPQTY())}});
+                        d.changes.push_back({rec,
+                                             {number(*history, names::HISTORY::Fld::HTSALEQTY()),
+                                              number(*history, names::HISTORY::Fld::HTRTNQTY()),
+                                              number(*history, names::HISTORY::Fld::HTBKGQTY()),
+                                              number(*history, names::HISTORY::Fld::HTEXPQTY())}});
                         c = &d.changes.back();
                     }
                     c->q[slot] += qty;

@@ -90,7 +90,7 @@ rt::Array structure(std::initializer_list<Column> cols) {
 Value arg(rt::Args a, size_t i) { return i < a.size() ? a[i] : Value(); }
 
 bool sales_in_box() {
-    return rt::is_true(util::setting_of(GOSYSCONST, SYSCONSTCLASS::Msg::SALESINBOX(), Value(false)));
+    return rt::is_true(util::setting_of(GOSYSCONST, names::SYSCONSTCLASS::Msg::SALESINBOX(), Value(false)));
 }
 
 // A discount text as the array stores it: exactly 8 characters, blanks on
@@ -107,42 +107,44 @@ Value field(DBFSERVER& t, const rt::Symbol& name) { return t.get(name); }
 struct Names {
     rt::NameConstant sr, seqno, date, bhno, qty, free, repl, rate, disc, netdisc, box, tax, mrp, sdisc, lot, series;
 };
-constexpr Names kStock{&STOCK::Fld::STSR,      &STOCK::Fld::STSEQNO,    &STOCK::Fld::STDATE,    &STOCK::Fld::STBHNO,
-                       &STOCK::Fld::STQTYIN,   &STOCK::Fld::STFREEQTY,  &STOCK::Fld::STREPLQTY, &STOCK::Fld::STRATE,
-                       &STOCK::Fld::STDISCTPR, &STOCK::Fld::STDISCOUNT, &STOCK::Fld::STBOXSIZE, &STOCK::Fld::STTXSEQNO,
-                       &STOCK::Fld::STMRP,     &STOCK::Fld::STSDISCOUN, &STOCK::Fld::STLOTDISC, &STOCK::Fld::STSERIES};
+constexpr Names kStock{&names::STOCK::Fld::STSR,       &names::STOCK::Fld::STSEQNO,    &names::STOCK::Fld::STDATE,
+                       &names::STOCK::Fld::STBHNO,     &names::STOCK::Fld::STQTYIN,    &names::STOCK::Fld::STFREEQTY,
+                       &names::STOCK::Fld::STREPLQTY,  &names::STOCK::Fld::STRATE,     &names::STOCK::Fld::STDISCTPR,
+                       &names::STOCK::Fld::STDISCOUNT, &names::STOCK::Fld::STBOXSIZE,  &names::STOCK::Fld::STTXSEQNO,
+                       &names::STOCK::Fld::STMRP,      &names::STOCK::Fld::STSDISCOUN, &names::STOCK::Fld::STLOTDISC,
+                       &names::STOCK::Fld::STSERIES};
 constexpr Names kPacking{nullptr,
-                         &PACKING::Fld::PKSEQNO,
-                         &PACKING::Fld::PKDATE,
-                         &PACKING::Fld::PKBHNO,
-                         &PACKING::Fld::PKQTY,
-                         &PACKING::Fld::PKFREEQTY,
-                         &PACKING::Fld::PKREPLQTY,
-                         &PACKING::Fld::PKRATE,
-                         &PACKING::Fld::PKDISCTPR,
-                         &PACKING::Fld::PKDISCOUNT,
-                         &PACKING::Fld::PKBOXSIZE,
-                         &PACKING::Fld::PKTXSEQNO,
-                         &PACKING::Fld::PKMRP,
-                         &PACKING::Fld::PKSDISCOUN,
-                         &PACKING::Fld::PKLOTDISC,
-                         &PACKING::Fld::PKSERIES};
+                         &names::PACKING::Fld::PKSEQNO,
+                         &names::PACKING::Fld::PKDATE,
+                         &names::PACKING::Fld::PKBHNO,
+                         &names::PACKING::Fld::PKQTY,
+                         &names::PACKING::Fld::PKFREEQTY,
+                         &names::PACKING::Fld::PKREPLQTY,
+                         &names::PACKING::Fld::PKRATE,
+                         &names::PACKING::Fld::PKDISCTPR,
+                         &names::PACKING::Fld::PKDISCOUNT,
+                         &names::PACKING::Fld::PKBOXSIZE,
+                         &names::PACKING::Fld::PKTXSEQNO,
+                         &names::PACKING::Fld::PKMRP,
+                         &names::PACKING::Fld::PKSDISCOUN,
+                         &names::PACKING::Fld::PKLOTDISC,
+                         &names::PACKING::Fld::PKSERIES};
 constexpr Names kNote{nullptr,
-                      &CRDRDTL::Fld::CDSEQNO,
-                      &CRDRDTL::Fld::CDDATE,
-                      &CRDRDTL::Fld::CDBHNO,
-                      &CRDRDTL::Fld::CDQTY,
+                      &names::CRDRDTL::Fld::CDSEQNO,
+                      &names::CRDRDTL::Fld::CDDATE,
+                      &names::CRDRDTL::Fld::CDBHNO,
+                      &names::CRDRDTL::Fld::CDQTY,
                       nullptr,
                       nullptr,
-                      &CRDRDTL::Fld::CDPRICE,
-                      &CRDRDTL::Fld::CDDISCOUNT,
-                      &CRDRDTL::Fld::CDDISCOUNT,
-                      &CRDRDTL::Fld::CDBOXSIZE,
-                      &CRDRDTL::Fld::CDTXSEQNO,
-                      &CRDRDTL::Fld::CDMRP,
-                      &CRDRDTL::Fld::CDSDISCOUN,
-                      &CRDRDTL::Fld::CDLOTDISC,
-                      &CRDRDTL::Fld::CDSSR};
+                      &names::CRDRDTL::Fld::CDPRICE,
+                      &names::CRDRDTL::Fld::CDDISCOUNT,
+                      &names::CRDRDTL::Fld::CDDISCOUNT,
+                      &names::CRDRDTL::Fld::CDBOXSIZE,
+                      &names::CRDRDTL::Fld::CDTXSEQNO,
+                      &names::CRDRDTL::Fld::CDMRP,
+                      &names::CRDRDTL::Fld::CDSDISCOUN,
+                      &names::CRDRDTL::Fld::CDLOTDISC,
+                      &names::CRDRDTL::Fld::CDSSR};
 
 enum class Kind { None, Stock, History, Packing, Note, Note2 };
 
@@ -195,10 +197,10 @@ std::string kind_text(Kind k, DBFSERVER& t) {
     if (k == Kind::Packing) return GETSR(Value("K"));
     if (is_note(k)) {
         core::TableOf<CRDRDTLSERVER>& note = t;
-        return GETSR(field(note, CRDRDTLSERVER::Fld::CDTYPE()), Value(true),
-                     field(note, CRDRDTLSERVER::Fld::CDSERIES()));
+        return GETSR(field(note, names::CRDRDTLSERVER::Fld::CDTYPE()), Value(true),
+                     field(note, names::CRDRDTLSERVER::Fld::CDSERIES()));
     }
-    return GETSR(field(t, STOCK::Fld::STSR()));
+    return GETSR(field(t, names::STOCK::Fld::STSR()));
 }
 
 std::string disc_type(Kind k, DBFSERVER& t) {
@@ -211,7 +213,8 @@ std::string disc_type(Kind k, DBFSERVER& t) {
 std::string note_letter(const Value& stock, core::TableOf<CRDRDTLSERVER>& line) {
     auto* s = stock.is_object() ? dynamic_cast<STOCK*>(stock.object_value()) : nullptr;
     if (!s) return std::string();
-    return s->STSROFCDTYPE(field(line, CRDRDTLSERVER::Fld::CDSERIES()), field(line, CRDRDTLSERVER::Fld::CDTYPE()));
+    return s->STSROFCDTYPE(field(line, names::CRDRDTLSERVER::Fld::CDSERIES()),
+                           field(line, names::CRDRDTLSERVER::Fld::CDTYPE()));
 }
 
 std::string pic(const Value& v, const char* picture) { return rt::transform(v, picture); }
@@ -243,7 +246,7 @@ Value STSERVER::INIT(rt::Args) {
 }
 
 Value STSERVER::NOIVARPUT(rt::Symbol name, const Value& v) {
-    if (name == STOCK::Fld::STDISCTPR()) return gui::BARRAYSERVER::NOIVARPUT(name, Value(disc_text(v)));
+    if (name == names::STOCK::Fld::STDISCTPR()) return gui::BARRAYSERVER::NOIVARPUT(name, Value(disc_text(v)));
     return gui::BARRAYSERVER::NOIVARPUT(name, v);
 }
 
@@ -256,42 +259,43 @@ Value STSERVER::UPDATEDATA(rt::Args a) {
     if (frac > 0) qty = qty > 0 ? qty - frac : 0;
     const Value quantity(qty);
 
-    put(*this, STOCK::Fld::STSR(), arg(a, 1));
-    put(*this, STOCK::Fld::STSEQNO(), arg(a, 2));
-    put(*this, STOCK::Fld::STDATE(), arg(a, 3));
-    put(*this, STSERVER::Fld::STTRNTYPE(), arg(a, 4));
-    put(*this, STSERVER::Fld::STPDNAME(), arg(a, 6));
-    put(*this, STOCK::Fld::STBHNO(), arg(a, 7));
-    put(*this, STOCK::Fld::STSERIES(), arg(a, 23));
+    put(*this, names::STOCK::Fld::STSR(), arg(a, 1));
+    put(*this, names::STOCK::Fld::STSEQNO(), arg(a, 2));
+    put(*this, names::STOCK::Fld::STDATE(), arg(a, 3));
+    put(*this, names::trade::STSERVER::Fld::STTRNTYPE(), arg(a, 4));
+    put(*this, names::trade::STSERVER::Fld::STPDNAME(), arg(a, 6));
+    put(*this, names::STOCK::Fld::STBHNO(), arg(a, 7));
+    put(*this, names::STOCK::Fld::STSERIES(), arg(a, 23));
     if (sales_in_box()) {
         const Value box = arg(a, 18);
-        put(*this, STSERVER::Fld::STCQTYIN(), Value(GETBOXLOOSEQTY(quantity, box, Value(0), Value(13))));
-        put(*this, STSERVER::Fld::STCFREEQTY(), Value(GETBOXLOOSEQTY(Value(free), box, Value(0), Value(13))));
-        put(*this, STSERVER::Fld::STCREPLQTY(),
+        put(*this, names::trade::STSERVER::Fld::STCQTYIN(), Value(GETBOXLOOSEQTY(quantity, box, Value(0), Value(13))));
+        put(*this, names::trade::STSERVER::Fld::STCFREEQTY(),
+            Value(GETBOXLOOSEQTY(Value(free), box, Value(0), Value(13))));
+        put(*this, names::trade::STSERVER::Fld::STCREPLQTY(),
             Value(GETBOXLOOSEQTY(Value(tables::num(arg(a, 10))), box, Value(0), Value(13))));
     } else {
-        put(*this, STSERVER::Fld::STCQTYIN(), quantity);
-        put(*this, STSERVER::Fld::STCFREEQTY(), arg(a, 9));
-        put(*this, STSERVER::Fld::STCREPLQTY(), arg(a, 10));
+        put(*this, names::trade::STSERVER::Fld::STCQTYIN(), quantity);
+        put(*this, names::trade::STSERVER::Fld::STCFREEQTY(), arg(a, 9));
+        put(*this, names::trade::STSERVER::Fld::STCREPLQTY(), arg(a, 10));
     }
-    put(*this, STOCK::Fld::STQTYIN(), quantity);
-    put(*this, STOCK::Fld::STFREEQTY(), arg(a, 9));
-    put(*this, STOCK::Fld::STREPLQTY(), arg(a, 10));
-    put(*this, STOCK::Fld::STRATE(), arg(a, 11));
-    put(*this, STSERVER::Fld::STCODE(), arg(a, 16));
-    put(*this, STSERVER::Fld::STNAME(), arg(a, 17));
-    put(*this, STOCK::Fld::STMRP(), arg(a, 20));
-    put(*this, STSERVER::Fld::STAMT(), arg(a, 12));
+    put(*this, names::STOCK::Fld::STQTYIN(), quantity);
+    put(*this, names::STOCK::Fld::STFREEQTY(), arg(a, 9));
+    put(*this, names::STOCK::Fld::STREPLQTY(), arg(a, 10));
+    put(*this, names::STOCK::Fld::STRATE(), arg(a, 11));
+    put(*this, names::trade::STSERVER::Fld::STCODE(), arg(a, 16));
+    put(*this, names::trade::STSERVER::Fld::STNAME(), arg(a, 17));
+    put(*this, names::STOCK::Fld::STMRP(), arg(a, 20));
+    put(*this, names::trade::STSERVER::Fld::STAMT(), arg(a, 12));
     const std::string letter = rt::string_or_empty(arg(a, 1));
     const bool purchase_line = letter == "P" || letter == "I";
-    put(*this, STOCK::Fld::STDISCTPR(), Value(disc_text(purchase_line ? arg(a, 14) : arg(a, 13))));
-    put(*this, STOCK::Fld::STDISCOUNT(), arg(a, 14));
-    put(*this, STSERVER::Fld::STEXTRASEQ(), Value(rt::string_or_text(arg(a, 15))));
-    put(*this, STOCK::Fld::STTXSEQNO(), arg(a, 19));
-    put(*this, STOCK::Fld::STSDISCOUN(), arg(a, 21));
-    put(*this, STOCK::Fld::STLOTDISC(), arg(a, 22));
-    put(*this, STSERVER::Fld::STINVNO(), arg(a, 24));
-    put(*this, STSERVER::Fld::STINVDATE(), arg(a, 25));
+    put(*this, names::STOCK::Fld::STDISCTPR(), Value(disc_text(purchase_line ? arg(a, 14) : arg(a, 13))));
+    put(*this, names::STOCK::Fld::STDISCOUNT(), arg(a, 14));
+    put(*this, names::trade::STSERVER::Fld::STEXTRASEQ(), Value(rt::string_or_text(arg(a, 15))));
+    put(*this, names::STOCK::Fld::STTXSEQNO(), arg(a, 19));
+    put(*this, names::STOCK::Fld::STSDISCOUN(), arg(a, 21));
+    put(*this, names::STOCK::Fld::STLOTDISC(), arg(a, 22));
+    put(*this, names::trade::STSERVER::Fld::STINVNO(), arg(a, 24));
+    put(*this, names::trade::STSERVER::Fld::STINVDATE(), arg(a, 25));
     rt::try_send(self, dbf::msg::COMMIT());
     return Value();
 }
@@ -302,7 +306,7 @@ Value LASTTRNARRSERVER::INIT(rt::Args) {
     const Value disc_spec = DBFSERVER::spec(names::core::cls::STDISCOUNTFS());
     if (auto* fs = disc_spec.is_object() ? dynamic_cast<FIELDSPEC*>(disc_spec.object_value()) : nullptr)
         disc_len = fs->length();
-    using F = STSERVER::Fld;
+    using F = names::trade::STSERVER::Fld;
     const rt::Array s = ::inquiry_rows_cpp::structure(
         {{&F::STTRNTYPE, "C", 5, 0},
          {&F::STSEQNO, "N", 6, 0},
@@ -337,7 +341,7 @@ static rt::Ref<DBFSERVER> open_if_there(const rt::Symbol& cls, const Value& orde
     auto t = rt::ref_cast<DBFSERVER>(
         rt::try_create(cls, {Value(), Value(true), Value(true), Value(), order, Value(), Value(), Value(false)}));
     if (!t || !core::file_exists(t->pcomp_file(t->DBFPATH() + rt::string_or_name(t->CNAME)))) return {};
-    rt::send(*t, DBFSERVER::Msg::OPEN(), {order});
+    rt::send(*t, names::DBFSERVER::Msg::OPEN(), {order});
     if (!t->used()) return {};
     rt::try_send(Value(t.get()), dbf::msg::SUSPENDNOTIFICATION());
     return t;
@@ -349,11 +353,11 @@ rt::Array GETLASTSIPIDTL(rt::Args a) {
     const Value target = arg(a, 3);
     auto* rows = target.is_object() ? dynamic_cast<gui::BARRAYSERVER*>(target.object_value()) : nullptr;
     rt::Array texts;
-    auto customers = tables::open_checked(::names::tables_common::cls::CUSTOMER(), CUSTOMER::Tag::CU_CD(), true);
-    auto suppliers = tables::open_checked(::names::tables_common::cls::SUPPLIER(), SUPPLIER::Tag::SU_CD(), true);
-    auto product = tables::open_checked(::names::tables_common::cls::PRODUCT(), PRODUCT::Tag::PD_CD(), true);
+    auto customers = tables::open_checked(::names::tables_common::cls::CUSTOMER(), names::CUSTOMER::Tag::CU_CD(), true);
+    auto suppliers = tables::open_checked(::names::tables_common::cls::SUPPLIER(), names::SUPPLIER::Tag::SU_CD(), true);
+    auto product = tables::open_checked(::names::tables_common::cls::PRODUCT(), names::PRODUCT::Tag::PD_CD(), true);
     const bool any_party = rt::is_true(util::setting_of(
-        GOSYSCONST, sales ? SYSCONSTCLASS::Msg::ANYCUST() : SYSCONSTCLASS::Msg::ANYSUP(), Value(false)));
+        GOSYSCONST, sales ? names::SYSCONSTCLASS::Msg::ANYCUST() : names::SYSCONSTCLASS::Msg::ANYSUP(), Value(false)));
     const std::string code = rt::padr(rt::string_or_text(arg(a, 1)), 12);
     std::string tail = code.substr(0, 11);
     tail += static_cast<char>(static_cast<unsigned char>(code[11]) + 1);
@@ -368,39 +372,41 @@ rt::Array GETLASTSIPIDTL(rt::Args a) {
         const std::string party_key = rt::padr(party, std::max<size_t>(7, party.size()));
         t->seek(Value(by_party ? party_key + tail : tail), true);
         for (t->skip(-1); !t->bof(); t->skip(-1)) {
-            if (by_party && rt::rtrim(tables::field_text(*t, EXSTOCK::Fld::STSTOCKIST())) != rt::rtrim(party)) break;
-            if (rt::alltrim(tables::field_text(*t, STOCK::Fld::STPDCODE())) != rt::alltrim(code)) break;
-            const double box = std::max(tables::num(t->get(EXSTOCK::Fld::STBOXSIZE())), 1.0);
-            const double amount = tables::num(rt::access(Value(t.get()), ::STOCK::Msg::STCHARGEDQTY())) *
-                                  tables::num(t->get(STOCK::Fld::STRATE())) / box;
+            if (by_party && rt::rtrim(tables::field_text(*t, names::EXSTOCK::Fld::STSTOCKIST())) != rt::rtrim(party))
+                break;
+            if (rt::alltrim(tables::field_text(*t, names::STOCK::Fld::STPDCODE())) != rt::alltrim(code)) break;
+            const double box = std::max(tables::num(t->get(names::EXSTOCK::Fld::STBOXSIZE())), 1.0);
+            const double amount = tables::num(rt::access(Value(t.get()), ::names::STOCK::Msg::STCHARGEDQTY())) *
+                                  tables::num(t->get(names::STOCK::Fld::STRATE())) / box;
             std::string pd_code, pd_name, pack;
             if (product) {
-                product->seek(t->get(STOCK::Fld::STPDCODE()), false);
-                pd_code = tables::field_text(*product, PRODUCT::Fld::PDCODE());
-                pd_name = tables::field_text(*product, PRODUCT::Fld::PDNAME());
+                product->seek(t->get(names::STOCK::Fld::STPDCODE()), false);
+                pd_code = tables::field_text(*product, names::PRODUCT::Fld::PDCODE());
+                pd_name = tables::field_text(*product, names::PRODUCT::Fld::PDNAME());
                 pack = rt::string_or_text(
-                    rt::send(Value(product.get()), PRODUCT::Msg::GETPACKSIZE(), {Value(), Value(box), Value()}));
+                    rt::send(Value(product.get()), names::PRODUCT::Msg::GETPACKSIZE(), {Value(), Value(box), Value()}));
             }
             std::string party_name;
             if (auto& p = sales ? customers : suppliers) {
-                p->seek(t->get(EXSTOCK::Fld::STSTOCKIST()), false);
-                party_name = tables::field_text(*p, sales ? CUSTOMER::Fld::CUNAME() : SUPPLIER::Fld::SUNAME());
+                p->seek(t->get(names::EXSTOCK::Fld::STSTOCKIST()), false);
+                party_name =
+                    tables::field_text(*p, sales ? names::CUSTOMER::Fld::CUNAME() : names::SUPPLIER::Fld::SUNAME());
             }
-            const std::string sr = tables::field_text(*t, EXSTOCK::Fld::STSR());
+            const std::string sr = tables::field_text(*t, names::EXSTOCK::Fld::STSR());
             if (sr.size() == 1 && std::string(kinds).find(sr) != std::string::npos)
                 trade::KNFILLSTARRSERVER({Value(source), target, Value(texts), Value(t.get()), Value(pd_code),
                                           Value(pd_name), Value(pack), Value(amount), Value(""), Value(t.get()),
-                                          t->get(EXSTOCK::Fld::STSTOCKIST()), Value(party_name)});
+                                          t->get(names::EXSTOCK::Fld::STSTOCKIST()), Value(party_name)});
             if (count() > 3) break;
         }
         t->CLOSE();
     };
     if (!any_party) {
-        walk(::names::tables_kn_stock::cls::STOCK(), STOCK::Tag::St_St(), "ST", true);
-        if (count() < 3) walk(::names::tables_kn_stock::cls::STHIST(), STHIST::Tag::StL_St(), "HI", true);
+        walk(::names::tables_kn_stock::cls::STOCK(), names::STOCK::Tag::St_St(), "ST", true);
+        if (count() < 3) walk(::names::tables_kn_stock::cls::STHIST(), names::STHIST::Tag::StL_St(), "HI", true);
     } else {
-        walk(::names::tables_kn_stock::cls::STOCK(), STOCK::Tag::St_dt(), "ST", false);
-        if (count() < 3) walk(::names::tables_kn_stock::cls::STHIST(), STHIST::Tag::StL_DT(), "HI", false);
+        walk(::names::tables_kn_stock::cls::STOCK(), names::STOCK::Tag::St_dt(), "ST", false);
+        if (count() < 3) walk(::names::tables_kn_stock::cls::STHIST(), names::STHIST::Tag::StL_DT(), "HI", false);
     }
     for (auto* t : {&product, &customers, &suppliers}) tables::close_table(*t);
     return rows ? rt::Array() : texts;
@@ -446,9 +452,9 @@ std::string transaction_text(rt::Args a) {
         line += "K";
     } else if (is_note(k)) {
         core::TableOf<CRDRDTLSERVER>& note = t;
-        line += rt::string_or_empty(field(note, CRDRDTLSERVER::Fld::CDSERIES()));
+        line += rt::string_or_empty(field(note, names::CRDRDTLSERVER::Fld::CDSERIES()));
     } else {
-        line += rt::string_or_empty(field(t, STOCK::Fld::STSR()));
+        line += rt::string_or_empty(field(t, names::STOCK::Fld::STSR()));
     }
     return line;
 }
@@ -475,11 +481,11 @@ bool KNFILLSTARRSERVER(rt::Args a) {
     else if (is_note(k))
         letter = note_letter(arg(a, 9), t);
     else
-        letter = rt::string_or_empty(field(t, STOCK::Fld::STSR()));
+        letter = rt::string_or_empty(field(t, names::STOCK::Fld::STSR()));
     const Value disc = field(t, n.disc());
     const std::string disc_txt = pic(disc, "999.99") + disc_type(k, t);
     const Value zero(0);
-    rt::send(arg(a, 1), trade::STSERVER::Msg::UPDATEDATA(),
+    rt::send(arg(a, 1), names::trade::STSERVER::Msg::UPDATEDATA(),
              {Value(true),
               Value(letter),
               field(t, n.seqno()),

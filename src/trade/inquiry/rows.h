@@ -6,6 +6,7 @@
 #pragma once
 
 #include "platform/gui/arrayserver.h"
+#include "trade/inquiry/rows.names.h"
 
 namespace trade {
 

@@ -126,12 +126,12 @@ struct Pass {
              double amount, const std::string& reference) {
         std::string code, name, pack;
         if (product) {
-            product->seek(Value(key_part(*product, PRODUCT::Fld::PDCODE(), tables::field_as_text(line, pdcode))),
+            product->seek(Value(key_part(*product, names::PRODUCT::Fld::PDCODE(), tables::field_as_text(line, pdcode))),
                           false);
-            code = tables::field_as_text(*product, PRODUCT::Fld::PDCODE());
-            name = tables::field_as_text(*product, PRODUCT::Fld::PDNAME());
-            pack = rt::string_or_text(
-                rt::send(Value(product), PRODUCT::Msg::GETPACKSIZE(), {Value(), Value(std::max(box, 1.0)), Value()}));
+            code = tables::field_as_text(*product, names::PRODUCT::Fld::PDCODE());
+            name = tables::field_as_text(*product, names::PRODUCT::Fld::PDNAME());
+            pack = rt::string_or_text(rt::send(Value(product), names::PRODUCT::Msg::GETPACKSIZE(),
+                                               {Value(), Value(std::max(box, 1.0)), Value()}));
         }
         const std::string party_code = tables::field_as_text(line, party_field);
         std::string party_name;
@@ -139,10 +139,10 @@ struct Pass {
             party->seek(Value(party_code), false);
             if (sales) {
                 core::TableOf<CUSTOMER>& customers = *party;
-                party_name = tables::field_as_text(customers, CUSTOMER::Fld::CUNAME());
+                party_name = tables::field_as_text(customers, names::CUSTOMER::Fld::CUNAME());
             } else {
                 core::TableOf<SUPPLIER>& suppliers = *party;
-                party_name = tables::field_as_text(suppliers, SUPPLIER::Fld::SUNAME());
+                party_name = tables::field_as_text(suppliers, names::SUPPLIER::Fld::SUNAME());
             }
         }
         trade::KNFILLSTARRSERVER({Value(kind), q.rows, Value(), Value(&line), Value(code), Value(name), Value(pack),
@@ -155,33 +155,34 @@ struct Pass {
         const bool by_party = q.party_kind != one_party_kind && !q.all_parties;
         const std::string kinds = sales ? "SCAOKL" : "PpIB";
         std::string scope;
-        core::Order order = STOCK::Tag::St_dt();
+        core::Order order = names::STOCK::Tag::St_dt();
         if (by_party) {
-            order = STOCK::Tag::St_St();
-            scope = key_part(t, STOCK::Fld::STSTOCKIST(), q.party);
-            if (!rt::alltrim(q.product).empty()) scope += key_part(t, STOCK::Fld::STPDCODE(), q.product);
+            order = names::STOCK::Tag::St_St();
+            scope = key_part(t, names::STOCK::Fld::STSTOCKIST(), q.party);
+            if (!rt::alltrim(q.product).empty()) scope += key_part(t, names::STOCK::Fld::STPDCODE(), q.product);
         } else {
-            scope = product_scope(t, STOCK::Fld::STPDCODE());
+            scope = product_scope(t, names::STOCK::Fld::STPDCODE());
         }
         auto* ledger = dynamic_cast<STOCK*>(stock.get());
         walk(t, order, scope, [&] {
-            if (!party_ok(t, STOCK::Fld::STSTOCKIST(), one_party_kind)) return;
-            const int32_t d = rt::date_or_zero(t.get(STOCK::Fld::STDATE()));
+            if (!party_ok(t, names::STOCK::Fld::STSTOCKIST(), one_party_kind)) return;
+            const int32_t d = rt::date_or_zero(t.get(names::STOCK::Fld::STDATE()));
             if (d < first || d > last) return;
-            const std::string sr = tables::field_as_text(t, STOCK::Fld::STSR());
+            const std::string sr = tables::field_as_text(t, names::STOCK::Fld::STSR());
             if (sr.size() != 1 || !has(kinds, sr)) return;
-            if (!common_ok(t, STOCK::Fld::STPDCODE(), STOCK::Fld::STBHNO())) return;
-            const double box = number(t, STOCK::Fld::STBOXSIZE());
+            if (!common_ok(t, names::STOCK::Fld::STPDCODE(), names::STOCK::Fld::STBHNO())) return;
+            const double box = number(t, names::STOCK::Fld::STBOXSIZE());
             double amount = 0;
             std::string ref;
             if (sales) {
-                const std::string challan = doc_number(t.get(STOCK::Fld::STCHSEQNO()));
+                const std::string challan = doc_number(t.get(names::STOCK::Fld::STCHSEQNO()));
                 if (sr == "K" && !challan.empty())
-                    ref = "K" + tables::field_as_text(t, STOCK::Fld::STCHSERIES()) + challan;
+                    ref = "K" + tables::field_as_text(t, names::STOCK::Fld::STCHSERIES()) + challan;
             } else if (ledger) {
-                amount = tables::num(ledger->STCHARGEDQTY()) * number(t, STOCK::Fld::STRATE()) / std::max(box, 1.0);
+                amount =
+                    tables::num(ledger->STCHARGEDQTY()) * number(t, names::STOCK::Fld::STRATE()) / std::max(box, 1.0);
             }
-            add("ST", t, STOCK::Fld::STPDCODE(), box, STOCK::Fld::STSTOCKIST(), amount, ref);
+            add("ST", t, names::STOCK::Fld::STPDCODE(), box, names::STOCK::Fld::STSTOCKIST(), amount, ref);
         });
     }
 
@@ -193,27 +194,30 @@ struct Pass {
         const char* return_type = sales ? "R" : "N";
         const char* repl_type = sales ? "M" : "T";
         const bool by_product = q.party_kind == one_party_kind || q.all_parties;
-        const core::Order order = sales ? (by_product ? CRDRDTL::Tag::CD_DT() : CRDRDTL::Tag::CD_ST())
-                                        : (by_product ? CR2DTL::Tag::CD2_DT() : CR2DTL::Tag::CD2_ST());
-        const std::string scope = by_product ? product_scope(t, CRDRDTLSERVER::Fld::CDPDCODE())
-                                             : key_part(t, CRDRDTLSERVER::Fld::CDSTOCKIST(), q.party);
+        const core::Order order = sales ? (by_product ? names::CRDRDTL::Tag::CD_DT() : names::CRDRDTL::Tag::CD_ST())
+                                        : (by_product ? names::CR2DTL::Tag::CD2_DT() : names::CR2DTL::Tag::CD2_ST());
+        const std::string scope = by_product ? product_scope(t, names::CRDRDTLSERVER::Fld::CDPDCODE())
+                                             : key_part(t, names::CRDRDTLSERVER::Fld::CDSTOCKIST(), q.party);
         const bool returns_offered = offered(returns, q.series);
         const bool repl_offered = offered(repl, q.series);
         walk(t, order, scope, [&] {
-            if (!party_ok(t, CRDRDTLSERVER::Fld::CDSTOCKIST(), one_party_kind)) return;
-            if (!line_ok(t, CRDRDTLSERVER::Fld::CDDATE(), CRDRDTL::Fld::CDPDCODE(), CRDRDTL::Fld::CDBHNO())) return;
-            const std::string type = rt::alltrim(tables::field_as_text(t, CRDRDTLSERVER::Fld::CDTYPE()));
+            if (!party_ok(t, names::CRDRDTLSERVER::Fld::CDSTOCKIST(), one_party_kind)) return;
+            if (!line_ok(t, names::CRDRDTLSERVER::Fld::CDDATE(), names::CRDRDTL::Fld::CDPDCODE(),
+                         names::CRDRDTL::Fld::CDBHNO()))
+                return;
+            const std::string type = rt::alltrim(tables::field_as_text(t, names::CRDRDTLSERVER::Fld::CDTYPE()));
             const bool taken = (returns_offered && has(return_type, type) && q.include_returns) ||
                                (has("B/E", type) && type != "/" && q.include_exp_break) ||
                                (repl_offered && type == repl_type);
             if (!taken) return;
-            const std::string invoice = doc_number(t.get(CRDRDTLSERVER::Fld::CDSICMNO()));
-            const std::string ref = invoice.empty()
-                                        ? std::string()
-                                        : tables::field_as_text(t, CRDRDTLSERVER::Fld::CDSICMSR()) +
-                                              tables::field_as_text(t, CRDRDTLSERVER::Fld::CDSICMSERI()) + invoice;
-            add(sales ? "CD" : "CD2", t, CRDRDTL::Fld::CDPDCODE(), number(t, CRDRDTLSERVER::Fld::CDBOXSIZE()),
-                CRDRDTL::Fld::CDSTOCKIST(), number(t, CRDRDTLSERVER::Fld::CDAMOUNT()), ref);
+            const std::string invoice = doc_number(t.get(names::CRDRDTLSERVER::Fld::CDSICMNO()));
+            const std::string ref =
+                invoice.empty() ? std::string()
+                                : tables::field_as_text(t, names::CRDRDTLSERVER::Fld::CDSICMSR()) +
+                                      tables::field_as_text(t, names::CRDRDTLSERVER::Fld::CDSICMSERI()) + invoice;
+            add(sales ? "CD" : "CD2", t, names::CRDRDTL::Fld::CDPDCODE(),
+                number(t, names::CRDRDTLSERVER::Fld::CDBOXSIZE()), names::CRDRDTL::Fld::CDSTOCKIST(),
+                number(t, names::CRDRDTLSERVER::Fld::CDAMOUNT()), ref);
         });
     }
 };
@@ -235,19 +239,19 @@ TransactionQueryRun GETCUPDDTLS(const TransactionQuery& q) {
     p.first = q.first.is_date() && q.first.date_value() ? q.first.date_value() : rt::ymd_to_day(1990, 4, 1);
     p.last = q.last.is_date() && q.last.date_value()
                  ? q.last.date_value()
-                 : rt::date_or_zero(util::setting_of(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::LDATE(), Value()));
+                 : rt::date_or_zero(util::setting_of(GOGLOBALCONST, names::GLOBALCONSTCLASS::Msg::LDATE(), Value()));
     const bool sales = q.query_kind == "SALES", purchase = q.query_kind == "PURCHASE";
     const bool party_known = q.party_kind == "CUST" || q.party_kind == "SUP";
     const bool pair = (sales || purchase) && party_known;
     p.sales = sales;
     if (pair) {
         p.party = open_in(sales ? names::tables_common::cls::CUSTOMER() : names::tables_common::cls::SUPPLIER(),
-                          sales ? CUSTOMER::Tag::CU_CD() : SUPPLIER::Tag::SU_CD(), q.folder);
+                          sales ? names::CUSTOMER::Tag::CU_CD() : names::SUPPLIER::Tag::SU_CD(), q.folder);
         p.notes = open_in(sales ? names::tables_kn_stock::cls::CRDRDTL() : names::tables_kn_stock::cls::CR2DTL(),
-                          sales ? CRDRDTL::Tag::CD_NO() : CR2DTL::Tag::CD2_NO(), q.folder);
+                          sales ? names::CRDRDTL::Tag::CD_NO() : names::CR2DTL::Tag::CD2_NO(), q.folder);
     }
-    p.stock = open_in(names::tables_kn_stock::cls::STOCK(), STOCK::Tag::St_no(), q.folder);
-    p.product = open_in(names::tables_common::cls::PRODUCT(), PRODUCT::Tag::PD_CD(), q.folder);
+    p.stock = open_in(names::tables_kn_stock::cls::STOCK(), names::STOCK::Tag::St_no(), q.folder);
+    p.product = open_in(names::tables_common::cls::PRODUCT(), names::PRODUCT::Tag::PD_CD(), q.folder);
     run.opened = p.stock && p.product && (!pair || (p.party && p.notes));
     if (pair && p.stock) p.stock_pass();
     if (pair && p.notes) {
@@ -279,12 +283,12 @@ bool SETCOMPANY(const Value& number, Value& folder, Value& start, Value& end) {
     core::TableOf<COMPANY>* t = dynamic_cast<DBFSERVER*>(list.get());
     if (!t || !t->used()) return true;
     rt::try_send(Value(t), dbf::msg::SUSPENDNOTIFICATION());
-    t->SETORDER(COMPANY::Tag::CO_SR(), Value());
+    t->SETORDER(names::COMPANY::Tag::CO_SR(), Value());
     // The number padded to its field, so that "1" does not stand on "10".
-    t->seek(Value(key_part(*t, COMPANY::Fld::COISNO(), rt::alltrim(rt::string_or_text(number)))), false);
-    folder = t->get(COMPANY::Fld::CODIR());
-    start = t->get(COMPANY::Fld::COSTARTDT());
-    end = t->get(COMPANY::Fld::COENDDT());
+    t->seek(Value(key_part(*t, names::COMPANY::Fld::COISNO(), rt::alltrim(rt::string_or_text(number)))), false);
+    folder = t->get(names::COMPANY::Fld::CODIR());
+    start = t->get(names::COMPANY::Fld::COSTARTDT());
+    end = t->get(names::COMPANY::Fld::COENDDT());
     t->CLOSE();
     return true;
 }

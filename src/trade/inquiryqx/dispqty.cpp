@@ -37,8 +37,9 @@ bool NCONV_STRIP_TABU(const Value& product_code, double& packs, double& loose, c
     if (factor.is_number()) {
         f = factor.number_value();
     } else {
-        auto products = tables::open_checked(names::tables_common::cls::PRODUCT(), PRODUCT::Tag::PD_CD(), true);
-        if (products && products->seek(product_code, false)) f = tables::num(products->get(PRODUCT::Fld::PDLOWUNIT()));
+        auto products = tables::open_checked(names::tables_common::cls::PRODUCT(), names::PRODUCT::Tag::PD_CD(), true);
+        if (products && products->seek(product_code, false))
+            f = tables::num(products->get(names::PRODUCT::Fld::PDLOWUNIT()));
         tables::close_table(products);
     }
     if (f <= 0) {

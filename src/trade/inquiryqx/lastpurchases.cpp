@@ -78,7 +78,7 @@ std::string last_year_folder(const Value& serial) {
     trade::SETCOMPANY(serial, folder, first, last);
     std::string dir = rt::alltrim(rt::string_or_empty(folder));
     if (dir.empty()) return dir;
-    const Value app = core::setting(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::APPID());
+    const Value app = core::setting(GOGLOBALCONST, names::GLOBALCONSTCLASS::Msg::APPID());
     if (app.is_object()) {
         dir = core::add_exec_path(app, dir);
     } else if (!(dir.starts_with("\\") || dir.starts_with("/") || dir.find(':') != std::string::npos)) {
@@ -91,7 +91,8 @@ std::string last_year_folder(const Value& serial) {
 bool has_stock_file(const std::string& dir) { return !dir.empty() && os::is_file(dir + "C_STOCK.DBF"); }
 
 std::string sys_serial() {
-    return rt::alltrim(rt::string_or_text(util::setting_of(GOSYSCONST, SYSCONSTCLASS::Msg::LASTYEARCOIS(), Value(""))));
+    return rt::alltrim(
+        rt::string_or_text(util::setting_of(GOSYSCONST, names::SYSCONSTCLASS::Msg::LASTYEARCOIS(), Value(""))));
 }
 
 // The supplier code of a document's header, the header table left on its
@@ -100,14 +101,15 @@ std::string header_party(DBFSERVER* header, const std::string& key) {
     if (!header) return std::string(7, ' ');
     const long was = header->recno();
     std::string party = header->seek(Value(key), false)
-                            ? rt::string_or_empty(rt::access(*header, C_FDDTL::Msg::PARTYCD()))
+                            ? rt::string_or_empty(rt::access(*header, names::C_FDDTL::Msg::PARTYCD()))
                             : std::string();
     header->go_to(was);
     return rt::padr(party, 7);
 }
 
 std::string entry_key(core::TableOf<C_STOCK>& stock) {
-    return tables::field_text(stock, C_STOCK::Fld::STSEQSR()) + tables::six_digits(stock.get(C_STOCK::Fld::STSEQNO()));
+    return tables::field_text(stock, names::C_STOCK::Fld::STSEQSR()) +
+           tables::six_digits(stock.get(names::C_STOCK::Fld::STSEQNO()));
 }
 
 // What one receipts walk works with.
@@ -124,13 +126,13 @@ struct ReceiptWalk {
 };
 
 std::string receipt_party(const ReceiptWalk& w, core::TableOf<C_STOCK>& stock) {
-    const bool invoice = tables::field_text(stock, C_STOCK::Fld::STSR()) == "P";
+    const bool invoice = tables::field_text(stock, names::C_STOCK::Fld::STSR()) == "P";
     const std::string key = entry_key(stock);
     DBFSERVER* given = invoice ? w.invoices : w.challans;
     if (w.own_headers || w.caller == (invoice ? "P" : "K")) return header_party(given, key);
     auto header = tables::open_checked(invoice ? names::tables_second_edition_sales::cls::C_PIHDR()
                                                : names::tables_second_edition_stock::cls::C_PKHDR(),
-                                       invoice ? C_PIHDR::Tag::PH_NO() : C_PKHDR::Tag::LH_NO(), true);
+                                       invoice ? names::C_PIHDR::Tag::PH_NO() : names::C_PKHDR::Tag::LH_NO(), true);
     const std::string party = header_party(header.get(), key);
     tables::close_table(header);
     return party;
@@ -140,25 +142,25 @@ rt::Array receipt_row(const ReceiptWalk& w, core::TableOf<C_STOCK>& stock) {
     const std::string party = receipt_party(w, stock);
     std::string name;
     if (w.suppliers && !rt::alltrim(party).empty() && w.suppliers->seek(Value(party), false))
-        name = rt::string_or_empty(rt::access(*w.suppliers, DXIHDR::Msg::PARTYNAME()));
+        name = rt::string_or_empty(rt::access(*w.suppliers, names::DXIHDR::Msg::PARTYNAME()));
     Value mrp(0.0), net(0.0);
-    if (w.batches && w.batches->seek(Value(tables::batch_key(w.code, stock.get(C_STOCK::Fld::BHNO()))), false)) {
-        mrp = w.batches->get(BATCH::Fld::BHMRP());
-        net = w.batches->get(BATCH::Fld::BHNPRICE());
+    if (w.batches && w.batches->seek(Value(tables::batch_key(w.code, stock.get(names::C_STOCK::Fld::BHNO()))), false)) {
+        mrp = w.batches->get(names::BATCH::Fld::BHMRP());
+        net = w.batches->get(names::BATCH::Fld::BHNPRICE());
     }
-    const std::string entry = tables::field_text(stock, C_STOCK::Fld::STSR()) + "-" + entry_key(stock);
-    return rt::Array{stock.get(C_STOCK::Fld::TOTQTY1()),
-                     stock.get(C_STOCK::Fld::TOTQTY2()),
-                     stock.get(C_STOCK::Fld::SCHBASEQTY()),
-                     stock.get(C_STOCK::Fld::SCHFREEQTY()),
-                     stock.get(C_STOCK::Fld::BHNO()),
-                     stock.get(C_STOCK::Fld::DISCRT()),
-                     stock.get(C_STOCK::Fld::RATE()),
+    const std::string entry = tables::field_text(stock, names::C_STOCK::Fld::STSR()) + "-" + entry_key(stock);
+    return rt::Array{stock.get(names::C_STOCK::Fld::TOTQTY1()),
+                     stock.get(names::C_STOCK::Fld::TOTQTY2()),
+                     stock.get(names::C_STOCK::Fld::SCHBASEQTY()),
+                     stock.get(names::C_STOCK::Fld::SCHFREEQTY()),
+                     stock.get(names::C_STOCK::Fld::BHNO()),
+                     stock.get(names::C_STOCK::Fld::DISCRT()),
+                     stock.get(names::C_STOCK::Fld::RATE()),
                      mrp,
-                     stock.get(C_STOCK::Fld::NDISCBASIS()),
+                     stock.get(names::C_STOCK::Fld::NDISCBASIS()),
                      net,
                      Value(entry),
-                     stock.get(C_STOCK::Fld::STDATE()),
+                     stock.get(names::C_STOCK::Fld::STDATE()),
                      Value(rt::padr(name, 25))};
 }
 
@@ -170,10 +172,10 @@ void walk_receipts(const ReceiptWalk& w, core::TableOf<C_STOCK>& stock, rt::Arra
     stock.skip(-1);
     const std::string product = rt::alltrim(w.code);
     while (!stock.bof() && count < w.limit &&
-           rt::alltrim(tables::field_text(stock, C_STOCK::Fld::PDCD())) == product) {
-        const std::string series = tables::field_text(stock, C_STOCK::Fld::STSR());
+           rt::alltrim(tables::field_text(stock, names::C_STOCK::Fld::PDCD())) == product) {
+        const std::string series = tables::field_text(stock, names::C_STOCK::Fld::STSR());
         const bool purchase = series == "P" || series == "K" || series == "Q";
-        if (purchase && (!w.free_only || tables::num(stock.get(C_STOCK::Fld::SCHFREEQTY())) != 0)) {
+        if (purchase && (!w.free_only || tables::num(stock.get(names::C_STOCK::Fld::SCHFREEQTY())) != 0)) {
             ++count;
             rows.add(Value(receipt_row(w, stock)));
         }
@@ -188,7 +190,7 @@ using rt::Value;
 
 Value LASTPURCHASEDETAIL::INIT(rt::Args a) {
     const std::string global = rt::alltrim(
-        rt::string_or_text(util::setting_of(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::LASTYEARCOIS(), Value(""))));
+        rt::string_or_text(util::setting_of(GOGLOBALCONST, names::GLOBALCONSTCLASS::Msg::LASTYEARCOIS(), Value(""))));
     if (!global.empty()) {
         DefaultFolder restore;
         const std::string dir = last_year_folder(Value(sys_serial()));
@@ -198,9 +200,9 @@ Value LASTPURCHASEDETAIL::INIT(rt::Args a) {
                 auto t = tables::open_checked(cls, order);
                 return t ? Value(t) : Value();
             };
-            OLDSTOCKTBL = open(names::tables_second_edition_stock::cls::C_STOCK(), C_STOCK::Tag::St_dt());
-            OLDPHTBL = open(names::tables_second_edition_sales::cls::C_PIHDR(), C_PIHDR::Tag::PH_NO());
-            OLDPKHDRTBL = open(names::tables_second_edition_stock::cls::C_PKHDR(), C_PKHDR::Tag::LH_NO());
+            OLDSTOCKTBL = open(names::tables_second_edition_stock::cls::C_STOCK(), names::C_STOCK::Tag::St_dt());
+            OLDPHTBL = open(names::tables_second_edition_sales::cls::C_PIHDR(), names::C_PIHDR::Tag::PH_NO());
+            OLDPKHDRTBL = open(names::tables_second_edition_stock::cls::C_PKHDR(), names::C_PKHDR::Tag::LH_NO());
         } else {
             core::ui().error_box(GOMAINWINDOW, "Data for Last year Co. not available");
         }
@@ -212,12 +214,14 @@ Value LASTPURCHASEDETAIL::INIT(rt::Args a) {
         rt::try_send(Value(t), dbf::msg::SUSPENDNOTIFICATION());
         return Value(t);
     };
-    STOCKTBL = keep_or_open(purchase_arg(a, 0), names::tables_second_edition_stock::cls::C_STOCK(), C_STOCK::Tag::St_dt());
-    BATCHTBL = keep_or_open(purchase_arg(a, 4), names::tables_common::cls::BATCH(), BATCH::Tag::BH_PB());
-    TAXMSTTBL = keep_or_open(purchase_arg(a, 3), names::tables_common::cls::TAXTYPE(), TAXTYPE::Tag::TX_NO());
-    PHTBL = keep_or_open(purchase_arg(a, 1), names::tables_second_edition_sales::cls::C_PIHDR(), C_PIHDR::Tag::PH_NO());
-    PKHDRTBL =
-        keep_or_open(purchase_arg(a, 2), names::tables_second_edition_stock::cls::C_PKHDR(), C_PKHDR::Tag::LH_NO());
+    STOCKTBL = keep_or_open(purchase_arg(a, 0), names::tables_second_edition_stock::cls::C_STOCK(),
+                            names::C_STOCK::Tag::St_dt());
+    BATCHTBL = keep_or_open(purchase_arg(a, 4), names::tables_common::cls::BATCH(), names::BATCH::Tag::BH_PB());
+    TAXMSTTBL = keep_or_open(purchase_arg(a, 3), names::tables_common::cls::TAXTYPE(), names::TAXTYPE::Tag::TX_NO());
+    PHTBL = keep_or_open(purchase_arg(a, 1), names::tables_second_edition_sales::cls::C_PIHDR(),
+                         names::C_PIHDR::Tag::PH_NO());
+    PKHDRTBL = keep_or_open(purchase_arg(a, 2), names::tables_second_edition_stock::cls::C_PKHDR(),
+                            names::C_PKHDR::Tag::LH_NO());
     return Value(this);
 }
 
@@ -229,8 +233,8 @@ void LASTPURCHASEDETAIL::walk(const Value& stock_v, const Value& invoices, const
     const int32_t day = date.is_date() ? date.date_value() : 0;
     stock->seek(Value(product + rt::dtos(day + 1)), true);
     stock->skip(-1);
-    while (!stock->bof() && count <= 3 && tables::field_text(*stock, C_STOCK::Fld::PDCD()) == product) {
-        const std::string series = tables::field_text(*stock, C_STOCK::Fld::STSR());
+    while (!stock->bof() && count <= 3 && tables::field_text(*stock, names::C_STOCK::Fld::PDCD()) == product) {
+        const std::string series = tables::field_text(*stock, names::C_STOCK::Fld::STSR());
         if (series == "P" || series == "K") {
             const double rate = trade::stock_line_net_rate(*stock, TAXMSTTBL, BATCHTBL);
             if (rate < best) {
@@ -323,12 +327,12 @@ rt::Array GETLASTPIDTL(rt::Args a) {
     w.own_headers = false;
     w.suppliers = table(purchase_arg(a, 5));
     w.free_only = rt::is_true(purchase_arg(a, 6));
-    w.limit = rt::is_true(util::setting_of(GOSYSCONST, SYSCONSTCLASS::Msg::PILAST3HIST(), Value(false))) ? 4 : 3;
+    w.limit = rt::is_true(util::setting_of(GOSYSCONST, names::SYSCONSTCLASS::Msg::PILAST3HIST(), Value(false))) ? 4 : 3;
 
     const long was = stock->recno();
     const Value order = rt::send(*stock, dbf::msg::INDEXORD());
-    stock->SETORDER(C_STOCK::Tag::St_dt(), Value());  // the caller's stock lines: PERDTL declares it alike
-    auto batches = tables::open_checked(names::tables_common::cls::BATCH(), BATCH::Tag::BH_PB(), true);
+    stock->SETORDER(names::C_STOCK::Tag::St_dt(), Value());  // the caller's stock lines: PERDTL declares it alike
+    auto batches = tables::open_checked(names::tables_common::cls::BATCH(), names::BATCH::Tag::BH_PB(), true);
     w.batches = batches.get();
     int count = 1;
     walk_receipts(w, *stock, rows, count);
@@ -340,15 +344,16 @@ rt::Array GETLASTPIDTL(rt::Args a) {
         if (has_stock_file(dir)) {
             DefaultFolder restore;
             rt::settings().default_dir = dir;
-            auto old_invoices =
-                tables::open_checked(names::tables_second_edition_sales::cls::C_PIHDR(), C_PIHDR::Tag::PH_NO(), true);
-            auto old_challans =
-                tables::open_checked(names::tables_second_edition_stock::cls::C_PKHDR(), C_PKHDR::Tag::LH_NO(), true);
-            auto old_stock = tables::open_checked(names::tables_second_edition_stock::cls::C_STOCK(), C_STOCK::Tag::St_dt(),
-                                                  true);
+            auto old_invoices = tables::open_checked(names::tables_second_edition_sales::cls::C_PIHDR(),
+                                                     names::C_PIHDR::Tag::PH_NO(), true);
+            auto old_challans = tables::open_checked(names::tables_second_edition_stock::cls::C_PKHDR(),
+                                                     names::C_PKHDR::Tag::LH_NO(), true);
+            auto old_stock = tables::open_checked(names::tables_second_edition_stock::cls::C_STOCK(),
+                                                  names::C_STOCK::Tag::St_dt(), true);
             auto old_suppliers =
-                tables::open_checked(names::tables_common::cls::SUPPLIER(), SUPPLIER::Tag::SU_CD(), true);
-            auto old_batches = tables::open_checked(names::tables_common::cls::BATCH(), BATCH::Tag::BH_PB(), true);
+                tables::open_checked(names::tables_common::cls::SUPPLIER(), names::SUPPLIER::Tag::SU_CD(), true);
+            auto old_batches =
+                tables::open_checked(names::tables_common::cls::BATCH(), names::BATCH::Tag::BH_PB(), true);
             if (old_stock) {
                 ReceiptWalk last = w;
                 last.invoices = old_invoices.get();

@@ -8,6 +8,7 @@
 
 #include "platform/gui/arrayserver.h"
 #include "platform/runtime/object.h"
+#include "trade/inquiryqx/lastpurchases.names.h"
 
 // Built with the tables a caller already has open (each may be NIL: the
 // object then opens its own, read-only); DESTROY closes what it may.

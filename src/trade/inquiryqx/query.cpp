@@ -3,6 +3,7 @@
 #include <iterator>
 
 #include "platform/runtime/convert.h"
+#include "platform/runtime/object.h"
 #include "settings/sysconst.names.h"
 #include "trade/inquiryqx/names.value.h"
 #include "util/context.h"
@@ -12,19 +13,20 @@ namespace trade {
 namespace {
 
 constexpr QueryYear kYears[] = {
-    {&names::trade_inquiryqx::value::PREVIOUS, &SYSCONSTCLASS::Msg::LASTYEARCOIS, &SYSCONSTCLASS::Msg::LASTYEARFY,
-     &SYSCONSTCLASS::Msg::SECONDLASTYEARFY, "Path For Last Year Company Not Found"},
-    {&names::trade_inquiryqx::value::PREVIOUS2, &SYSCONSTCLASS::Msg::SECONDLASTYEARCOIS,
-     &SYSCONSTCLASS::Msg::SECONDLASTYEARFY, &SYSCONSTCLASS::Msg::THIRDLASTYEARFY,
+    {&names::trade_inquiryqx::value::PREVIOUS, &names::SYSCONSTCLASS::Msg::LASTYEARCOIS,
+     &names::SYSCONSTCLASS::Msg::LASTYEARFY, &names::SYSCONSTCLASS::Msg::SECONDLASTYEARFY,
+     "Path For Last Year Company Not Found"},
+    {&names::trade_inquiryqx::value::PREVIOUS2, &names::SYSCONSTCLASS::Msg::SECONDLASTYEARCOIS,
+     &names::SYSCONSTCLASS::Msg::SECONDLASTYEARFY, &names::SYSCONSTCLASS::Msg::THIRDLASTYEARFY,
      "Path For 2nd Last Year Company Not Found"},
-    {&names::trade_inquiryqx::value::PREVIOUS3, &SYSCONSTCLASS::Msg::THIRDLASTYEARCOIS,
-     &SYSCONSTCLASS::Msg::THIRDLASTYEARFY, &SYSCONSTCLASS::Msg::FOURTHLASTYEARFY,
+    {&names::trade_inquiryqx::value::PREVIOUS3, &names::SYSCONSTCLASS::Msg::THIRDLASTYEARCOIS,
+     &names::SYSCONSTCLASS::Msg::THIRDLASTYEARFY, &names::SYSCONSTCLASS::Msg::FOURTHLASTYEARFY,
      "Path For 3rd Last Year Company Not Found"},
-    {&names::trade_inquiryqx::value::PREVIOUS4, &SYSCONSTCLASS::Msg::FOURTHLASTYEARCOIS,
-     &SYSCONSTCLASS::Msg::FOURTHLASTYEARFY, &SYSCONSTCLASS::Msg::FIFTHLASTYEARFY,
+    {&names::trade_inquiryqx::value::PREVIOUS4, &names::SYSCONSTCLASS::Msg::FOURTHLASTYEARCOIS,
+     &names::SYSCONSTCLASS::Msg::FOURTHLASTYEARFY, &names::SYSCONSTCLASS::Msg::FIFTHLASTYEARFY,
      "Path For 4th Last Year Company Not Found"},
-    {&names::trade_inquiryqx::value::PREVIOUS5, &SYSCONSTCLASS::Msg::FIFTHLASTYEARCOIS,
-     &SYSCONSTCLASS::Msg::FIFTHLASTYEARFY, nullptr, "Path For 5th Last Year Company Not Found"},
+    {&names::trade_inquiryqx::value::PREVIOUS5, &names::SYSCONSTCLASS::Msg::FIFTHLASTYEARCOIS,
+     &names::SYSCONSTCLASS::Msg::FIFTHLASTYEARFY, nullptr, "Path For 5th Last Year Company Not Found"},
 };
 
 }  // namespace

@@ -13,6 +13,7 @@
 #pragma once
 
 #include "platform/gui/arrayserver.h"
+#include "trade/inquiryqx/servers.names.h"
 
 namespace trade {
 

@@ -50,8 +50,7 @@ void add_to(rt::Args a, size_t i, double amount) {
 }
 
 std::string name_of(core::TableOf<PRODUCT>* product, const Value& code) {
-    if (product && product->seek(code, false))
-        return tables::field_text(*product, PRODUCT::Fld::PDNAME());
+    if (product && product->seek(code, false)) return tables::field_text(*product, names::PRODUCT::Fld::PDNAME());
     return std::string();
 }
 
@@ -68,16 +67,16 @@ DocumentLines product_lines(core::TableOf<C_STOCK>& stock, const std::string& co
     DocumentLines lines;
     const Value order = rt::send(stock, dbf::msg::INDEXORD());
     const long was = stock.recno();
-    if (stock.SETORDER(C_STOCK::Tag::St_dt(), Value())) {  // the caller's stock lines: PERDTL declares it alike
+    if (stock.SETORDER(names::C_STOCK::Tag::St_dt(), Value())) {  // the caller's stock lines: PERDTL declares it alike
         const std::string stored = rt::padr(code_trim, 12);
         stock.seek(Value(stored), true);
         while (!stock.eof()) {
-            const std::string pd = rt::string_or_empty(stock.get(C_STOCK::Fld::PDCD()));
+            const std::string pd = rt::string_or_empty(stock.get(names::C_STOCK::Fld::PDCD()));
             if (rt::rtrim(pd) != code_trim) break;
-            if (tables::field_text(stock, C_STOCK::Fld::STSR()) == letter)
-                lines[letter + tables::field_text(stock, C_STOCK::Fld::STSEQSR()) +
-                      tables::six_digits(stock.get(C_STOCK::Fld::STSEQNO()))]
-                    .push_back({tables::field_text(stock, C_STOCK::Fld::STISEQNO()), stock.recno()});
+            if (tables::field_text(stock, names::C_STOCK::Fld::STSR()) == letter)
+                lines[letter + tables::field_text(stock, names::C_STOCK::Fld::STSEQSR()) +
+                      tables::six_digits(stock.get(names::C_STOCK::Fld::STSEQNO()))]
+                    .push_back({tables::field_text(stock, names::C_STOCK::Fld::STISEQNO()), stock.recno()});
             stock.skip(1);
         }
     }
@@ -250,8 +249,8 @@ Value GETSUPCUSTPDDTLS(rt::Args a) {
     const Value types = arg(a, 6);
     const Value ret_types = arg(a, 7);
     Value from = arg(a, 8), to = arg(a, 9);
-    if (!from.is_date()) from = util::setting_of(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::IDATE(), Value());
-    if (!to.is_date()) to = util::setting_of(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::LDATE(), Value());
+    if (!from.is_date()) from = util::setting_of(GOGLOBALCONST, names::GLOBALCONSTCLASS::Msg::IDATE(), Value());
+    if (!to.is_date()) to = util::setting_of(GOGLOBALCONST, names::GLOBALCONSTCLASS::Msg::LDATE(), Value());
     const bool bills = arg(a, 10).is_logical() && arg(a, 10).logical_value();
     const Value bill_list = arg(a, 11);
     const std::string code = rt::string_or_empty(arg(a, 14));
@@ -311,31 +310,35 @@ Value GETSUPCUSTPDDTLS(rt::Args a) {
             by_product ? summary_cpp::product_lines(*stock, code_trim, letter) : summary_cpp::DocumentLines();
         // The header's date is read once: it ends the walk and goes into
         // the bill row and the document list.
-        while (!header->eof() && belongs(*header, sup ? C_PIHDR::Msg::PARTYCD() : C_INVHDR::Msg::PARTYCD())) {
-            const Value date = rt::access(*header, sup ? C_PIHDR::Msg::INVDATE() : C_INVHDR::Msg::INVDATE());
+        while (!header->eof() &&
+               belongs(*header, sup ? names::C_PIHDR::Msg::PARTYCD() : names::C_INVHDR::Msg::PARTYCD())) {
+            const Value date =
+                rt::access(*header, sup ? names::C_PIHDR::Msg::INVDATE() : names::C_INVHDR::Msg::INVDATE());
             if (summary_cpp::after(date, to)) break;
-            const Value ssr = rt::access(*header, sup ? C_PIHDR::Msg::INVSSR() : C_INVHDR::Msg::INVSSR()),
-                        no = rt::access(*header, sup ? C_PIHDR::Msg::INVSEQNO() : C_INVHDR::Msg::INVSEQNO());
+            const Value ssr = rt::access(*header, sup ? names::C_PIHDR::Msg::INVSSR() : names::C_INVHDR::Msg::INVSSR()),
+                        no = rt::access(*header,
+                                        sup ? names::C_PIHDR::Msg::INVSEQNO() : names::C_INVHDR::Msg::INVSEQNO());
             if (bills && bill_list.is_array()) {
-                const double amount = tables::num(header->get(INVOICEHDRSERVER::Fld::NETAMT())) +
-                                      tables::num(header->get(INVOICEHDRSERVER::Fld::OTHADJ()));
-                const bool cash = tables::field_text(*header, INVOICEHDRSERVER::Fld::PYMTMODE()) == "C";
+                const double amount = tables::num(header->get(names::INVOICEHDRSERVER::Fld::NETAMT())) +
+                                      tables::num(header->get(names::INVOICEHDRSERVER::Fld::OTHADJ()));
+                const bool cash = tables::field_text(*header, names::INVOICEHDRSERVER::Fld::PYMTMODE()) == "C";
                 rt::Array list = bill_list.array_value();
-                list.add(Value(rt::Array{Value(letter), ssr, no, date, Value(cash ? amount : 0.0),
-                                         Value(cash ? 0.0 : amount), header->get(INVOICEHDRSERVER::Fld::DUEDT())}));
+                list.add(
+                    Value(rt::Array{Value(letter), ssr, no, date, Value(cash ? amount : 0.0),
+                                    Value(cash ? 0.0 : amount), header->get(names::INVOICEHDRSERVER::Fld::DUEDT())}));
                 summary_cpp::add_to(a, cash ? 12 : 13, amount);
             }
             const std::string key = letter + rt::string_or_empty(ssr) + summary_cpp::six_digits(no);
             auto line = [&] {
-                const Value pd = stock->get(C_STOCK::Fld::PDCD());
+                const Value pd = stock->get(names::C_STOCK::Fld::PDCD());
                 // Trailing blanks of the stored code and batch do not count.
                 if ((code.empty() || rt::rtrim(rt::string_or_empty(pd)) == code_trim) &&
                     (batch.empty() ||
-                     rt::alltrim(rt::string_or_empty(stock->get(C_STOCK::Fld::BHNO()))) == batch_trim)) {
-                    const double value = tables::num(rt::access(*stock, CHALLANDTLSERVER::Msg::CHARGEQTY())) *
-                                         tables::num(stock->get(C_STOCK::Fld::RATE()));
-                    count("ST", stock_v, pd, true, stock->get(C_STOCK::Fld::TOTQTY1()),
-                          stock->get(C_STOCK::Fld::TOTQTY2()), value, Value(letter), ssr, no, date);
+                     rt::alltrim(rt::string_or_empty(stock->get(names::C_STOCK::Fld::BHNO()))) == batch_trim)) {
+                    const double value = tables::num(rt::access(*stock, names::CHALLANDTLSERVER::Msg::CHARGEQTY())) *
+                                         tables::num(stock->get(names::C_STOCK::Fld::RATE()));
+                    count("ST", stock_v, pd, true, stock->get(names::C_STOCK::Fld::TOTQTY1()),
+                          stock->get(names::C_STOCK::Fld::TOTQTY2()), value, Value(letter), ssr, no, date);
                 }
             };
             if (by_product) {
@@ -348,9 +351,9 @@ Value GETSUPCUSTPDDTLS(rt::Args a) {
                 }
             } else {
                 stock->seek(Value(key), false);
-                while (!stock->eof() && tables::field_text(*stock, C_STOCK::Fld::STSR()) +
-                                                tables::field_text(*stock, C_STOCK::Fld::STSEQSR()) +
-                                                summary_cpp::six_digits(stock->get(C_STOCK::Fld::STSEQNO())) ==
+                while (!stock->eof() && tables::field_text(*stock, names::C_STOCK::Fld::STSR()) +
+                                                tables::field_text(*stock, names::C_STOCK::Fld::STSEQSR()) +
+                                                summary_cpp::six_digits(stock->get(names::C_STOCK::Fld::STSEQNO())) ==
                                             key) {
                     line();
                     stock->skip(1);
@@ -370,19 +373,20 @@ Value GETSUPCUSTPDDTLS(rt::Args a) {
                                                : std::string(party_field) + "+DTOS(" + date_field + ")");
         challan->seek(Value((all_parties ? std::string() : party) + summary_cpp::dtos(from)), true);
         const std::string letter = sup ? "K" : "H";
-        while (!challan->eof() && belongs(*challan, CHALLANDTLSERVER::Msg::PARTYCD()) &&
-               !summary_cpp::after(rt::access(*challan, CHALLANDTLSERVER::Msg::CHLNDATE()), to)) {
-            const Value pd = challan->get(CHALLANDTLSERVER::Fld::PDCD());
-            if (rt::alltrim(rt::string_or_empty(rt::access(*challan, CHALLANDTLSERVER::Msg::INVSEQNO()))).empty() &&
+        while (!challan->eof() && belongs(*challan, names::CHALLANDTLSERVER::Msg::PARTYCD()) &&
+               !summary_cpp::after(rt::access(*challan, names::CHALLANDTLSERVER::Msg::CHLNDATE()), to)) {
+            const Value pd = challan->get(names::CHALLANDTLSERVER::Fld::PDCD());
+            if (rt::alltrim(rt::string_or_empty(rt::access(*challan, names::CHALLANDTLSERVER::Msg::INVSEQNO())))
+                    .empty() &&
                 (code.empty() || rt::string_or_empty(pd) == code) &&
-                (batch.empty() || rt::string_or_empty(challan->get(CHALLANDTLSERVER::Fld::BHNO())) == batch)) {
-                const double value = tables::num(rt::access(*challan, CHALLANDTLSERVER::Msg::CHARGEQTY())) *
-                                     tables::num(challan->get(CHALLANDTLSERVER::Fld::RATE()));
-                count("PK", challan_v, pd, true, challan->get(CHALLANDTLSERVER::Fld::TOTQTY1()),
-                      challan->get(CHALLANDTLSERVER::Fld::TOTQTY2()), value, Value(letter),
-                      rt::access(*challan, CHALLANDTLSERVER::Msg::CHLNSSR()),
-                      rt::access(*challan, CHALLANDTLSERVER::Msg::CHLNSEQNO()),
-                      rt::access(*challan, CHALLANDTLSERVER::Msg::CHLNDATE()));
+                (batch.empty() || rt::string_or_empty(challan->get(names::CHALLANDTLSERVER::Fld::BHNO())) == batch)) {
+                const double value = tables::num(rt::access(*challan, names::CHALLANDTLSERVER::Msg::CHARGEQTY())) *
+                                     tables::num(challan->get(names::CHALLANDTLSERVER::Fld::RATE()));
+                count("PK", challan_v, pd, true, challan->get(names::CHALLANDTLSERVER::Fld::TOTQTY1()),
+                      challan->get(names::CHALLANDTLSERVER::Fld::TOTQTY2()), value, Value(letter),
+                      rt::access(*challan, names::CHALLANDTLSERVER::Msg::CHLNSSR()),
+                      rt::access(*challan, names::CHALLANDTLSERVER::Msg::CHLNSEQNO()),
+                      rt::access(*challan, names::CHALLANDTLSERVER::Msg::CHLNDATE()));
             }
             challan->skip(1);
         }
@@ -392,33 +396,33 @@ Value GETSUPCUSTPDDTLS(rt::Args a) {
     if (typed && !summary_cpp::contains_any(type_list, sup ? "tTmM" : "ionN")) return Value(true);
     if (!ret_header || !ret_line || !stock) return Value(true);
     const Value old_order = rt::send(*ret_header, dbf::msg::INDEXORD());
-    ret_header->SETORDER(all_parties ? (sup ? C_CNHDR::Tag::CN_DT() : C_RETHDR::Tag::RET_DT())
-                                     : (sup ? C_CNHDR::Tag::CN_ST() : C_RETHDR::Tag::RET_CU()),
+    ret_header->SETORDER(all_parties ? (sup ? names::C_CNHDR::Tag::CN_DT() : names::C_RETHDR::Tag::RET_DT())
+                                     : (sup ? names::C_CNHDR::Tag::CN_ST() : names::C_RETHDR::Tag::RET_CU()),
                          Value());
     ret_header->seek(Value((all_parties ? std::string() : party) + summary_cpp::dtos(from)), true);
     // The supplier's and the customer's return headers answer the same names.
-    const rt::Symbol &ret_date = sup ? C_CNHDR::Msg::RETDATE() : C_RETHDR::Msg::RETDATE(),
-                     &ret_series = sup ? C_CNHDR::Msg::RETSERIES() : C_RETHDR::Msg::RETSERIES(),
-                     &ret_ssr = sup ? C_CNHDR::Msg::RETSSR() : C_RETHDR::Msg::RETSSR(),
-                     &ret_no = sup ? C_CNHDR::Msg::RETSEQNO() : C_RETHDR::Msg::RETSEQNO(),
-                     &ret_party = sup ? C_CNHDR::Msg::PARTYCD() : C_RETHDR::Msg::PARTYCD();
+    const rt::Symbol &ret_date = sup ? names::C_CNHDR::Msg::RETDATE() : names::C_RETHDR::Msg::RETDATE(),
+                     &ret_series = sup ? names::C_CNHDR::Msg::RETSERIES() : names::C_RETHDR::Msg::RETSERIES(),
+                     &ret_ssr = sup ? names::C_CNHDR::Msg::RETSSR() : names::C_RETHDR::Msg::RETSSR(),
+                     &ret_no = sup ? names::C_CNHDR::Msg::RETSEQNO() : names::C_RETHDR::Msg::RETSEQNO(),
+                     &ret_party = sup ? names::C_CNHDR::Msg::PARTYCD() : names::C_RETHDR::Msg::PARTYCD();
     while (!ret_header->eof() && belongs(*ret_header, ret_party) &&
            !summary_cpp::after(rt::access(*ret_header, ret_date), to)) {
         const Value series = rt::access(*ret_header, ret_series), ssr = rt::access(*ret_header, ret_ssr),
                     no = rt::access(*ret_header, ret_no), date = rt::access(*ret_header, ret_date);
         const std::string key = rt::string_or_empty(series) + rt::string_or_empty(ssr) + tables::six_digits(no);
         ret_line->seek(Value(key), true);
-        while (!ret_line->eof() && rt::string_or_empty(rt::access(*ret_line, C_CNDTL::Msg::RETSERIES())) +
-                                           rt::string_or_empty(rt::access(*ret_line, C_CNDTL::Msg::RETSSR())) +
-                                           tables::six_digits(rt::access(*ret_line, C_CNDTL::Msg::RETSEQNO())) ==
+        while (!ret_line->eof() && rt::string_or_empty(rt::access(*ret_line, names::C_CNDTL::Msg::RETSERIES())) +
+                                           rt::string_or_empty(rt::access(*ret_line, names::C_CNDTL::Msg::RETSSR())) +
+                                           tables::six_digits(rt::access(*ret_line, names::C_CNDTL::Msg::RETSEQNO())) ==
                                        key) {
             // A return line whose stock line is missing names no product: it is passed over.
-            const bool found =
-                stock->seek(Value(key + rt::string_or_empty(rt::access(*ret_line, C_CNDTL::Msg::RETISEQNO()))), false);
-            const Value pd = stock->get(C_STOCK::Fld::PDCD());
-            const std::string s = tables::field_text(*stock, C_STOCK::Fld::STISEQSR());
+            const bool found = stock->seek(
+                Value(key + rt::string_or_empty(rt::access(*ret_line, names::C_CNDTL::Msg::RETISEQNO()))), false);
+            const Value pd = stock->get(names::C_STOCK::Fld::PDCD());
+            const std::string s = tables::field_text(*stock, names::C_STOCK::Fld::STISEQSR());
             bool counts = found && (code.empty() || rt::string_or_empty(pd) == code) &&
-                          (batch.empty() || rt::string_or_empty(stock->get(C_STOCK::Fld::BHNO())) == batch_trim);
+                          (batch.empty() || rt::string_or_empty(stock->get(names::C_STOCK::Fld::BHNO())) == batch_trim);
             if (counts && typed) {
                 if (ret_types.is_string())
                     counts = s.size() == 1 && rt::string_or_empty(ret_types).find(s) != std::string::npos;
@@ -427,10 +431,10 @@ Value GETSUPCUSTPDDTLS(rt::Args a) {
                              (s == "M" && summary_cpp::contains_any(type_list, sup ? "Mm" : "Nn"));
             }
             if (counts) {
-                const double value = std::fabs(tables::num(ret_line->get(C_CNDTL::Fld::AMOUNT())));
-                count("CD", ret_line_v, pd, s == "M", stock->get(C_STOCK::Fld::TOTQTY1()),
-                      stock->get(C_STOCK::Fld::TOTQTY2()), value, rt::access(*ret_line, C_CNDTL::Msg::RETSERIES()), ssr,
-                      no, date);
+                const double value = std::fabs(tables::num(ret_line->get(names::C_CNDTL::Fld::AMOUNT())));
+                count("CD", ret_line_v, pd, s == "M", stock->get(names::C_STOCK::Fld::TOTQTY1()),
+                      stock->get(names::C_STOCK::Fld::TOTQTY2()), value,
+                      rt::access(*ret_line, names::C_CNDTL::Msg::RETSERIES()), ssr, no, date);
             }
             ret_line->skip(1);
         }

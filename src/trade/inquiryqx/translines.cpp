@@ -59,12 +59,12 @@ struct Line {
 // kinds of challan lines name them alike).
 template <class T>
 void quantities_of(DBFSERVER& t, Line& l) {
-    l.batch = t.get(BATCH::Fld::BHNO());
+    l.batch = t.get(names::BATCH::Fld::BHNO());
     l.qty1 = t.get(T::Fld::TOTQTY1());
     l.qty2 = t.get(T::Fld::TOTQTY2());
     l.rate = t.get(T::Fld::RATE());
     l.disc = t.get(T::Fld::DISCRT());
-    l.netdisc = t.get(EXSTOCK::Fld::NETDISCRT());
+    l.netdisc = t.get(names::EXSTOCK::Fld::NETDISCRT());
     l.factor = t.get(T::Fld::CONVFACTOR());
 }
 
@@ -130,42 +130,42 @@ Value FILLSTARRSERVER(rt::Args a) {
     if (kind == "ST") {
         auto* stock = dynamic_cast<C_STOCK*>(t);
         if (!stock) return Value(true);
-        l.series = tables::field_text(*stock, C_STOCK::Fld::STSR());
-        l.sub = tables::field_text(*stock, C_STOCK::Fld::STSEQSR());
-        l.number = stock->get(C_STOCK::Fld::STSEQNO());
-        l.date = stock->get(C_STOCK::Fld::STDATE());
-        l.base = stock->get(C_STOCK::Fld::SCHBASEQTY());
-        l.free = stock->get(C_STOCK::Fld::SCHFREEQTY());
+        l.series = tables::field_text(*stock, names::C_STOCK::Fld::STSR());
+        l.sub = tables::field_text(*stock, names::C_STOCK::Fld::STSEQSR());
+        l.number = stock->get(names::C_STOCK::Fld::STSEQNO());
+        l.date = stock->get(names::C_STOCK::Fld::STDATE());
+        l.base = stock->get(names::C_STOCK::Fld::SCHBASEQTY());
+        l.free = stock->get(names::C_STOCK::Fld::SCHFREEQTY());
         translines_cpp::quantities_of<C_STOCK>(*stock, l);
         l.caption = server.is_object() ? stock->TRANTYPE() : CGETSR(Value(l.series));
     } else if (kind == "PK") {
         l.series = sup ? "K" : "H";
         l.caption = CGETSR(Value(l.series));
-        l.sub = rt::string_or_empty(rt::access(*t, CHALLANDTLSERVER::Msg::CHLNSSR()));
-        l.number = rt::access(*t, CHALLANDTLSERVER::Msg::CHLNSEQNO());
-        l.date = rt::access(*t, CHALLANDTLSERVER::Msg::CHLNDATE());
-        l.base = t->get(EORDER::Fld::SCHBASEQTY());
-        l.free = t->get(EORDER::Fld::SCHFREEQTY());
+        l.sub = rt::string_or_empty(rt::access(*t, names::CHALLANDTLSERVER::Msg::CHLNSSR()));
+        l.number = rt::access(*t, names::CHALLANDTLSERVER::Msg::CHLNSEQNO());
+        l.date = rt::access(*t, names::CHALLANDTLSERVER::Msg::CHLNDATE());
+        l.base = t->get(names::EORDER::Fld::SCHBASEQTY());
+        l.free = t->get(names::EORDER::Fld::SCHFREEQTY());
         // A purchase challan's line or a sales packing slip's.
         if (dynamic_cast<C_SPKDTL*>(t))
             translines_cpp::quantities_of<C_SPKDTL>(*t, l);
         else
             translines_cpp::quantities_of<C_PKDTL>(*t, l);
     } else if (kind == "CD") {
-        l.series = rt::string_or_empty(rt::access(*t, C_CNDTL::Msg::RETSERIES()));
-        l.sub = rt::string_or_empty(rt::access(*t, C_CNDTL::Msg::RETSSR()));
-        l.number = rt::access(*t, C_CNDTL::Msg::RETSEQNO());
-        l.date = rt::access(*t, C_CNDTL::Msg::RETDATE());
-        l.base = t->get(CNDTLLP::Fld::BASEQTY());
-        l.free = t->get(CNDTLLP::Fld::FREEQTY());
-        auto stock =
-            tables::open_checked(names::tables_second_edition_stock::cls::C_STOCK(), C_STOCK::Tag::St_no(), true);
+        l.series = rt::string_or_empty(rt::access(*t, names::C_CNDTL::Msg::RETSERIES()));
+        l.sub = rt::string_or_empty(rt::access(*t, names::C_CNDTL::Msg::RETSSR()));
+        l.number = rt::access(*t, names::C_CNDTL::Msg::RETSEQNO());
+        l.date = rt::access(*t, names::C_CNDTL::Msg::RETDATE());
+        l.base = t->get(names::CNDTLLP::Fld::BASEQTY());
+        l.free = t->get(names::CNDTLLP::Fld::FREEQTY());
+        auto stock = tables::open_checked(names::tables_second_edition_stock::cls::C_STOCK(),
+                                          names::C_STOCK::Tag::St_no(), true);
         std::string reason;
         if (stock && stock->seek(Value(translines_cpp::doc_key(Value(l.series), Value(l.sub), l.number) +
-                                       rt::string_or_empty(rt::access(*t, C_CNDTL::Msg::RETISEQNO()))),
+                                       rt::string_or_empty(rt::access(*t, names::C_CNDTL::Msg::RETISEQNO()))),
                                  false)) {
             translines_cpp::quantities_of<C_STOCK>(*stock, l);
-            reason = tables::field_text(*stock, C_STOCK::Fld::STISEQSR());
+            reason = tables::field_text(*stock, names::C_STOCK::Fld::STISEQSR());
         }
         tables::close_table(stock);
         l.caption = CGETSR(Value(reason), Value(true), Value(l.series), Value(sup));
@@ -174,7 +174,7 @@ Value FILLSTARRSERVER(rt::Args a) {
     }
 
     if (server.is_object()) {
-        rt::send(server, trade::CSTARRAYSERVER::Msg::UPDATEDATA(),
+        rt::send(server, names::trade::CSTARRAYSERVER::Msg::UPDATEDATA(),
                  {Value(true), Value(l.caption), Value(l.series), Value(l.sub), l.number, l.date, Value(name), l.batch,
                   l.qty1, l.qty2, l.base, l.free, l.rate, amount, l.disc, l.netdisc});
     } else if (lines.is_array()) {
@@ -219,8 +219,7 @@ Value PDTRANSDTL(rt::Args a) {
             docs = rows.get(r).array_value().get(8).array_value();
     }
     std::string name;
-    if (product && product->seek(code, false))
-        name = tables::field_text(*product, PRODUCT::Fld::PDNAME());
+    if (product && product->seek(code, false)) name = tables::field_text(*product, names::PRODUCT::Fld::PDNAME());
 
     const std::string note_letters = sup ? "mMtT" : "nNio";
     const std::string note_side = sup ? "TtMm" : "oiNn";
@@ -237,19 +236,19 @@ Value PDTRANSDTL(rt::Args a) {
         if (note_letters.find(letter) != std::string::npos && note && stock) {
             note->seek(Value(key), true);
             while (!note->eof()) {
-                const std::string here = translines_cpp::doc_key(rt::access(*note, C_CNDTL::Msg::RETSERIES()),
-                                                                 rt::access(*note, C_CNDTL::Msg::RETSSR()),
-                                                                 rt::access(*note, C_CNDTL::Msg::RETSEQNO()));
+                const std::string here = translines_cpp::doc_key(rt::access(*note, names::C_CNDTL::Msg::RETSERIES()),
+                                                                 rt::access(*note, names::C_CNDTL::Msg::RETSSR()),
+                                                                 rt::access(*note, names::C_CNDTL::Msg::RETSEQNO()));
                 if (here != key) break;
-                const bool found =
-                    stock->seek(Value(key + rt::string_or_empty(rt::access(*note, C_CNDTL::Msg::RETISEQNO()))), false);
+                const bool found = stock->seek(
+                    Value(key + rt::string_or_empty(rt::access(*note, names::C_CNDTL::Msg::RETISEQNO()))), false);
                 const std::string reason =
-                    found ? tables::field_text(*stock, C_STOCK::Fld::STISEQSR()) : std::string();
-                if (found && tables::field_text(*stock, C_STOCK::Fld::PDCD()) == product_code &&
-                    translines_cpp::batch_passes(filter, stock->get(C_STOCK::Fld::BHNO())) && side_notes &&
+                    found ? tables::field_text(*stock, names::C_STOCK::Fld::STISEQSR()) : std::string();
+                if (found && tables::field_text(*stock, names::C_STOCK::Fld::PDCD()) == product_code &&
+                    translines_cpp::batch_passes(filter, stock->get(names::C_STOCK::Fld::BHNO())) && side_notes &&
                     reason.size() == 1 && reasons.find(reason) != std::string::npos) {
                     // C_CNDTL's or CNDTLLP's lines: CNDTLLP declares the amount alike.
-                    const double amount = std::fabs(tables::num(note->get(C_CNDTL::Fld::AMOUNT())));
+                    const double amount = std::fabs(tables::num(note->get(names::C_CNDTL::Fld::AMOUNT())));
                     FILLSTARRSERVER({Value(sup), Value("CD"), server, lines, notes, code, Value(name), Value(amount)});
                 }
                 note->skip(1);
@@ -257,16 +256,17 @@ Value PDTRANSDTL(rt::Args a) {
         } else if (stock_letters.find(letter) != std::string::npos && stock) {
             stock->seek(Value(key), false);
             while (!stock->eof()) {
-                const std::string here =
-                    translines_cpp::doc_key(stock->get(C_STOCK::Fld::STSR()), stock->get(C_STOCK::Fld::STSEQSR()),
-                                            stock->get(C_STOCK::Fld::STSEQNO()));
+                const std::string here = translines_cpp::doc_key(stock->get(names::C_STOCK::Fld::STSR()),
+                                                                 stock->get(names::C_STOCK::Fld::STSEQSR()),
+                                                                 stock->get(names::C_STOCK::Fld::STSEQNO()));
                 if (here != key) break;
-                if (tables::field_text(*stock, C_STOCK::Fld::PDCD()) == product_code &&
-                    translines_cpp::batch_passes(filter, stock->get(C_STOCK::Fld::BHNO()))) {
-                    const double qty = tables::num(stock->get(C_STOCK::Fld::TOTQTY1())) +
-                                       tables::num(ADVDIV(stock->get(C_STOCK::Fld::TOTQTY2()),
-                                                          stock->get(C_STOCK::Fld::CONVFACTOR())));
-                    const double amount = rt::round_half_away(qty * tables::num(stock->get(C_STOCK::Fld::RATE())), 2);
+                if (tables::field_text(*stock, names::C_STOCK::Fld::PDCD()) == product_code &&
+                    translines_cpp::batch_passes(filter, stock->get(names::C_STOCK::Fld::BHNO()))) {
+                    const double qty = tables::num(stock->get(names::C_STOCK::Fld::TOTQTY1())) +
+                                       tables::num(ADVDIV(stock->get(names::C_STOCK::Fld::TOTQTY2()),
+                                                          stock->get(names::C_STOCK::Fld::CONVFACTOR())));
+                    const double amount =
+                        rt::round_half_away(qty * tables::num(stock->get(names::C_STOCK::Fld::RATE())), 2);
                     FILLSTARRSERVER(
                         {Value(sup), Value("ST"), server, lines, stock_v, code, Value(name), Value(amount)});
                 }

@@ -48,10 +48,10 @@ private:
 // empty when none does.
 std::string product_with_lot(core::TableOf<PRODUCT>& products, double lot) {
     KeepOrder keep(products);
-    products.lib_setorder(PRODUCT::Tag::PD1_LN());
+    products.lib_setorder(names::PRODUCT::Tag::PD1_LN());
     if (!products.seek(Value(lot), false)) return {};
-    if (products.eof() || tables::num(products.get(PRODUCT::Fld::LOTNO())) != lot) return {};
-    return trim(tables::field_text(products, PRODUCT::Fld::PDCODE()));
+    if (products.eof() || tables::num(products.get(names::PRODUCT::Fld::LOTNO())) != lot) return {};
+    return trim(tables::field_text(products, names::PRODUCT::Fld::PDCODE()));
 }
 
 std::string batch_name(const std::string& code, const std::string& batch) {
@@ -64,15 +64,16 @@ void add_stock_lines(labels::LotWrite& w, core::TableOf<C_STOCK>& stock, const s
     const std::string c = trim(code);
     const std::string b = rt::rtrim(batch);
     stock.seek(Value(rt::padr(c, 12) + batch), true);
-    while (!stock.eof() && trim(tables::field_text(stock, C_STOCK::Fld::PDCD())) == c &&
-           rt::rtrim(tables::field_text(stock, C_STOCK::Fld::BHNO())) == b) {
+    while (!stock.eof() && trim(tables::field_text(stock, names::C_STOCK::Fld::PDCD())) == c &&
+           rt::rtrim(tables::field_text(stock, names::C_STOCK::Fld::BHNO())) == b) {
         w.add(stock, stock.recno(), lot, "Stock line of " + c + " " + trim(batch));
         stock.skip(1);
     }
 }
 
 rt::Ref<DBFSERVER> open_stock() {
-    return core::open_table(names::tables_second_edition_stock::cls::C_STOCK(), {.order = C_STOCK::Tag::St_pb()});
+    return core::open_table(names::tables_second_edition_stock::cls::C_STOCK(),
+                            {.order = names::C_STOCK::Tag::St_pb()});
 }
 
 void status(const std::string& text) { util::ui().status_text(text); }
@@ -87,10 +88,10 @@ bool CHECKLOTINBATCH(const Value& batches, const Value& lot, const Value& produc
     const double n = tables::num(lot);
     const std::string own = trim(rt::string_or_empty(product));
     KeepOrder keep(*t);
-    t->lib_setorder(BATCH::Tag::BH_LN());
+    t->lib_setorder(names::BATCH::Tag::BH_LN());
     t->seek(Value(n), false);
-    while (!t->eof() && tables::num(t->get(BATCH::Fld::LOTNO())) == n) {
-        if (own.empty() || trim(tables::field_text(*t, BATCH::Fld::BHPDCODE())) != own) {
+    while (!t->eof() && tables::num(t->get(names::BATCH::Fld::LOTNO())) == n) {
+        if (own.empty() || trim(tables::field_text(*t, names::BATCH::Fld::BHPDCODE())) != own) {
             util::ui().error_box(GOMAINWINDOW, "Bar Code Already Exist");
             return false;
         }
@@ -120,7 +121,7 @@ double lot_of_text(const std::string& text) {
 ChangeOutcome change_barcode(core::TableOf<PRODUCT>& products, core::TableOf<BATCH>& batches, const BarcodeChange& c,
                              LotWriteResult* written, const RowProgress& progress) {
     auto& ui = util::ui();
-    products.lib_setorder(PRODUCT::Tag::PD_CD());
+    products.lib_setorder(names::PRODUCT::Tag::PD_CD());
     if (trim(c.product_name).empty()) {
         ui.error_box(GOMAINWINDOW, "Empty Product Name");
         return ChangeOutcome::FocusProduct;
@@ -132,9 +133,8 @@ ChangeOutcome change_barcode(core::TableOf<PRODUCT>& products, core::TableOf<BAT
     const std::string code = trim(c.product);
     const double n = lot_of_text(c.new_text);
     double own = 0;
-    if (products.seek(Value(code), false) &&
-        trim(tables::field_text(products, PRODUCT::Fld::PDCODE())) == code)
-        own = tables::num(products.get(PRODUCT::Fld::LOTNO()));
+    if (products.seek(Value(code), false) && trim(tables::field_text(products, names::PRODUCT::Fld::PDCODE())) == code)
+        own = tables::num(products.get(names::PRODUCT::Fld::LOTNO()));
     if (own == 0) {
         if (!CHECKLOTINBATCH(Value(&batches), Value(n))) return ChangeOutcome::Refused;
         if (!product_with_lot(products, n).empty()) {
@@ -153,7 +153,7 @@ ChangeOutcome change_barcode(core::TableOf<PRODUCT>& products, core::TableOf<BAT
             return ChangeOutcome::Refused;
         }
     }
-    const std::string prompt = trim(tables::sys_text(SYSCONSTCLASS::Msg::BHPRMPT(), "Batch No."));
+    const std::string prompt = trim(tables::sys_text(names::SYSCONSTCLASS::Msg::BHPRMPT(), "Batch No."));
     const bool one_batch = !trim(c.batch).empty();
     if (own == 0 && !one_batch) {
         ui.error_box(GOMAINWINDOW, "Empty " + prompt);
@@ -172,11 +172,11 @@ ChangeOutcome change_barcode(core::TableOf<PRODUCT>& products, core::TableOf<BAT
     if (stock) w.also_recover(*stock);
     {
         KeepOrder keep(batches);
-        batches.lib_setorder(BATCH::Tag::BH_PB());
+        batches.lib_setorder(names::BATCH::Tag::BH_PB());
         if (one_batch) {
             if (batches.seek(Value(tables::batch_key(rt::padr(code, 12), Value(c.batch))), false) &&
-                trim(tables::field_text(batches, BATCH::Fld::BHPDCODE())) == code &&
-                trim(tables::field_text(batches, BATCH::Fld::BHNO())) == trim(c.batch))
+                trim(tables::field_text(batches, names::BATCH::Fld::BHPDCODE())) == code &&
+                trim(tables::field_text(batches, names::BATCH::Fld::BHNO())) == trim(c.batch))
                 w.add(batches, batches.recno(), n, batch_name(code, c.batch));
             if (stock) add_stock_lines(w, *stock, code, c.batch, n);
         } else {
@@ -184,8 +184,8 @@ ChangeOutcome change_barcode(core::TableOf<PRODUCT>& products, core::TableOf<BAT
             w.add(products, products.recno(), n, "Product " + code);
             batches.seek(Value(rt::padr(code, 12)), true);
             std::vector<std::pair<long, std::string>> rows;
-            while (!batches.eof() && trim(tables::field_text(batches, BATCH::Fld::BHPDCODE())) == code) {
-                rows.emplace_back(batches.recno(), tables::field_text(batches, BATCH::Fld::BHNO()));
+            while (!batches.eof() && trim(tables::field_text(batches, names::BATCH::Fld::BHPDCODE())) == code) {
+                rows.emplace_back(batches.recno(), tables::field_text(batches, names::BATCH::Fld::BHNO()));
                 batches.skip(1);
             }
             for (const auto& [recno, bhno] : rows) {
@@ -209,21 +209,22 @@ LotWriteResult update_lot_in_batches(core::TableOf<PRODUCT>& products, core::Tab
     if (stock) w.also_recover(*stock);
     w.also_recover(products);
     w.also_recover(batches);
-    products.lib_setorder(PRODUCT::Tag::PD_CD());
-    batches.lib_setorder(BATCH::Tag::BH_PB());
+    products.lib_setorder(names::PRODUCT::Tag::PD_CD());
+    batches.lib_setorder(names::BATCH::Tag::BH_PB());
     for (size_t i = 1; i <= picked.size(); ++i) {
         const Value& row = picked.get(i);
         if (!row.is_array() || !rt::is_true(row.array_value().get(2))) continue;
         const std::string code = trim(rt::string_or_empty(row.array_value().get(3)));
         if (!products.seek(Value(code), false) ||
-            trim(tables::field_text(products, PRODUCT::Fld::PDCODE())) != code)
+            trim(tables::field_text(products, names::PRODUCT::Fld::PDCODE())) != code)
             continue;
-        const double lot = tables::num(products.get(PRODUCT::Fld::LOTNO()));
+        const double lot = tables::num(products.get(names::PRODUCT::Fld::LOTNO()));
         if (lot == 0) continue;
         status("Updating " + code + " Barcode .Please Wait...");
         batches.seek(Value(rt::padr(code, 12)), true);
-        while (!batches.eof() && trim(tables::field_text(batches, BATCH::Fld::BHPDCODE())) == code) {
-            w.add(batches, batches.recno(), lot, batch_name(code, tables::field_text(batches, BATCH::Fld::BHNO())));
+        while (!batches.eof() && trim(tables::field_text(batches, names::BATCH::Fld::BHPDCODE())) == code) {
+            w.add(batches, batches.recno(), lot,
+                  batch_name(code, tables::field_text(batches, names::BATCH::Fld::BHNO())));
             batches.skip(1);
         }
     }
@@ -237,18 +238,18 @@ LotWriteResult resequence_barcodes(core::TableOf<BATCH>& batches, core::TableOf<
                                    const RowProgress& progress) {
     LotWrite w;
     rt::Ref<DBFSERVER> products =
-        core::open_table(names::tables_common::cls::PRODUCT(), {.shared = true, .order = PRODUCT::Tag::PD_CD()});
+        core::open_table(names::tables_common::cls::PRODUCT(), {.shared = true, .order = names::PRODUCT::Tag::PD_CD()});
     if (products) w.also_recover(*products);
     w.also_recover(batches);
     w.also_recover(stock);
-    batches.lib_setorder(BATCH::Tag::BH_PB());
-    stock.lib_setorder(STOCK::Tag::St_pb());  // either edition's stock lines: C_STOCK declares it alike
+    batches.lib_setorder(names::BATCH::Tag::BH_PB());
+    stock.lib_setorder(names::STOCK::Tag::St_pb());  // either edition's stock lines: C_STOCK declares it alike
     double n = first;
     batches.go_top();
     std::vector<std::tuple<long, std::string, std::string>> rows;
     while (!batches.eof()) {
-        rows.emplace_back(batches.recno(), tables::field_text(batches, BATCH::Fld::BHPDCODE()),
-                          tables::field_text(batches, BATCH::Fld::BHNO()));
+        rows.emplace_back(batches.recno(), tables::field_text(batches, names::BATCH::Fld::BHPDCODE()),
+                          tables::field_text(batches, names::BATCH::Fld::BHNO()));
         batches.skip(1);
     }
     for (const auto& [recno, code, bhno] : rows) {
@@ -267,17 +268,17 @@ LotWriteResult resequence_stock_barcodes(core::TableOf<BATCH>& batches, core::Ta
                                          const RowProgress& progress) {
     LotWrite w;
     rt::Ref<DBFSERVER> products =
-        core::open_table(names::tables_common::cls::PRODUCT(), {.shared = true, .order = PRODUCT::Tag::PD_CD()});
+        core::open_table(names::tables_common::cls::PRODUCT(), {.shared = true, .order = names::PRODUCT::Tag::PD_CD()});
     if (products) w.also_recover(*products);
     w.also_recover(batches);
     w.also_recover(stock);
-    batches.lib_setorder(BATCH::Tag::BH_PB());
-    stock.lib_setorder(STOCK::Tag::St_pb());  // either edition's stock lines: C_STOCK declares it alike
+    batches.lib_setorder(names::BATCH::Tag::BH_PB());
+    stock.lib_setorder(names::STOCK::Tag::St_pb());  // either edition's stock lines: C_STOCK declares it alike
     std::vector<std::tuple<long, std::string, std::string>> rows;
     batches.go_top();
     while (!batches.eof()) {
-        rows.emplace_back(batches.recno(), tables::field_text(batches, BATCH::Fld::BHPDCODE()),
-                          tables::field_text(batches, BATCH::Fld::BHNO()));
+        rows.emplace_back(batches.recno(), tables::field_text(batches, names::BATCH::Fld::BHPDCODE()),
+                          tables::field_text(batches, names::BATCH::Fld::BHNO()));
         batches.skip(1);
     }
     double n = first;
@@ -288,9 +289,9 @@ LotWriteResult resequence_stock_barcodes(core::TableOf<BATCH>& batches, core::Ta
         const std::string c = rt::rtrim(code);
         const std::string b = rt::rtrim(bhno);
         stock.seek(Value(rt::padr(c, 12) + bhno), true);
-        while (!stock.eof() && rt::rtrim(tables::field_text(stock, STOCK::Fld::STPDCODE())) == c &&
-               rt::rtrim(tables::field_text(stock, STOCK::Fld::STBHNO())) == b) {
-            w.add_following(batch_row, stock, stock.recno(), n, STOCK::Fld::STLOTNO());
+        while (!stock.eof() && rt::rtrim(tables::field_text(stock, names::STOCK::Fld::STPDCODE())) == c &&
+               rt::rtrim(tables::field_text(stock, names::STOCK::Fld::STBHNO())) == b) {
+            w.add_following(batch_row, stock, stock.recno(), n, names::STOCK::Fld::STLOTNO());
             stock.skip(1);
         }
         n += 1;

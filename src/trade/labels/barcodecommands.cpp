@@ -53,7 +53,8 @@ bool update_lot_numbers(const LotUpdate& req) {
         return false;
     }
     std::string file;
-    rt::Ref<DBFSERVER> b = tables::open_as_it_stands(::names::tables_common::cls::BATCH(), BATCH::Tag::BH_PB(), file);
+    rt::Ref<DBFSERVER> b =
+        tables::open_as_it_stands(::names::tables_common::cls::BATCH(), names::BATCH::Tag::BH_PB(), file);
     if (!b) {
         util::ui().error_box(GOMAINWINDOW, "The lot numbers were not updated: " + file + " could not be opened.");
         return false;
@@ -129,10 +130,10 @@ namespace labels {
 bool resequence_command(bool first_edition) {
     rt::Ref<DBFSERVER> stock = core::open_table(
         first_edition ? ::names::tables_kn_stock::cls::STOCK() : ::names::tables_second_edition_stock::cls::C_STOCK(),
-        {.shared = true, .order = first_edition ? STOCK::Tag::St_pb() : C_STOCK::Tag::St_pb()});
+        {.shared = true, .order = first_edition ? names::STOCK::Tag::St_pb() : names::C_STOCK::Tag::St_pb()});
     rt::Ref<DBFSERVER> batches =
-        core::open_table(::names::tables_common::cls::BATCH(), {.shared = true, .order = BATCH::Tag::BH_PB()});
-    const double first = tables::num(core::setting(GOSYSCONST, SYSCONSTCLASS::Msg::FIRSTLOTNO()));
+        core::open_table(::names::tables_common::cls::BATCH(), {.shared = true, .order = names::BATCH::Tag::BH_PB()});
+    const double first = tables::num(core::setting(GOSYSCONST, names::SYSCONSTCLASS::Msg::FIRSTLOTNO()));
     auto& ui = util::ui();
     if (stock && batches && ui.yes_no_box(GOMAINWINDOW, "Resequence Barcode", "Are You Sure To Resequence Barcode?")) {
         const LotWriteResult r = first_edition ? resequence_stock_barcodes(*batches, *stock, first)

@@ -256,7 +256,7 @@ Value CBARLABELDEVICE::INIT(rt::Args a) {
         TXTFONTFAMILY = PFONTFAMILY = rt::access(r, names::trade::msg::FONTFAMILY());
         TXTFONTFACE = PFONTFACE = rt::access(r, names::trade::msg::FONTFACE());
         TXTFONTSIZE = PFONTSIZE = static_cast<int32_t>(whole(rt::access(r, names::trade::msg::FONTSIZE())));
-        DOSBASED = PDOSBASED = rt::is_true(rt::access(r, ::CBARLABELDEVICE::Msg::DOSBASED()));
+        DOSBASED = PDOSBASED = rt::is_true(rt::access(r, ::names::CBARLABELDEVICE::Msg::DOSBASED()));
     }
     Value v[12] = {Value(""), Value(""), Value(""), Value(1),  Value(447),  Value(""),
                    Value(""), Value(11), Value(""), Value(22), Value(true), Value(0)};
@@ -326,18 +326,18 @@ bool CBARLABELDEVICE::SETPRINTINGDEVICE() {
     const Value& r = OTBWINFMTREPORT;
     if (!r.is_object()) return false;
     const Value device = rt::access(r, names::trade::msg::OPRINTINGDEVICE());
-    if (device.is_object()) rt::assign(device, gui::PRINTINGDEVICE::Msg::PAPERSIZE(), Value(256));
+    if (device.is_object()) rt::assign(device, names::gui::PRINTINGDEVICE::Msg::PAPERSIZE(), Value(256));
     SAVEPARAM();
     PFONTFAMILY = rt::access(r, names::trade::msg::FONTFAMILY());
     PFONTFACE = rt::access(r, names::trade::msg::FONTFACE());
     PFONTSIZE = static_cast<int32_t>(whole(rt::access(r, names::trade::msg::FONTSIZE())));
-    PDOSBASED = rt::is_true(rt::access(r, ::CBARLABELDEVICE::Msg::DOSBASED()));
+    PDOSBASED = rt::is_true(rt::access(r, ::names::CBARLABELDEVICE::Msg::DOSBASED()));
     // A set-up never given a text font keeps its family as an empty text,
     // which no page printer can make a font of: the report keeps its own.
     rt::assign(r, names::trade::msg::FONTFAMILY(), TXTFONTFAMILY.is_number() ? TXTFONTFAMILY : PFONTFAMILY);
     rt::assign(r, names::trade::msg::FONTFACE(), TXTFONTFACE);
     rt::assign(r, names::trade::msg::FONTSIZE(), Value(TXTFONTSIZE));
-    rt::assign(r, ::CBARLABELDEVICE::Msg::DOSBASED(), Value(DOSBASED));
+    rt::assign(r, ::names::CBARLABELDEVICE::Msg::DOSBASED(), Value(DOSBASED));
     return true;
 }
 
@@ -347,7 +347,7 @@ bool CBARLABELDEVICE::RESETPRINTINGDEVICE() {
     rt::assign(r, names::trade::msg::FONTFAMILY(), PFONTFAMILY);
     rt::assign(r, names::trade::msg::FONTFACE(), PFONTFACE);
     rt::assign(r, names::trade::msg::FONTSIZE(), Value(PFONTSIZE));
-    rt::assign(r, ::CBARLABELDEVICE::Msg::DOSBASED(), Value(PDOSBASED));
+    rt::assign(r, ::names::CBARLABELDEVICE::Msg::DOSBASED(), Value(PDOSBASED));
     return true;
 }
 
@@ -508,10 +508,10 @@ bool CBARLABELDEVICE::ADDLABEL(const Value& products, const Value& batches, cons
     placed_ = 0;
     rt::dyn::PrivateFrame frame;
     declare_run_variables(frame, *this);
-    const Value suppliers = open_table(names::tables_common::cls::SUPPLIER(), SUPPLIER::Tag::SU_CD());
+    const Value suppliers = open_table(names::tables_common::cls::SUPPLIER(), names::SUPPLIER::Tag::SU_CD());
     const bool first_ed = first_edition();
     const Value short_list =
-        first_ed ? Value() : open_table(names::tables_common::cls::C_PDMST(), C_PDMST::Tag::PD_CD());
+        first_ed ? Value() : open_table(names::tables_common::cls::C_PDMST(), names::C_PDMST::Tag::PD_CD());
     rt::dyn::set(names::trade::var::COMPNAME(), Value(MCOMPNAME));
     if (OTBWINFMTREPORT.is_object()) rt::try_send(OTBWINFMTREPORT, names::trade::msg::UPDATEFORFORMAT(), {Value()});
     const std::string code = rt::alltrim(MPRINTERNAME);
@@ -519,7 +519,7 @@ bool CBARLABELDEVICE::ADDLABEL(const Value& products, const Value& batches, cons
     // A page smaller than a line of labels (an edited settings file) would
     // carry a record from page to page without end: it holds one line.
     const int64_t per_page = MNOOFLABELSPERPAGE > 0 ? std::max<int64_t>(MNOOFLABELSPERPAGE, per_line) : 0;
-    const int64_t width = whole(util::setting_of(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::BHNOWIDTH(), Value(0)));
+    const int64_t width = whole(util::setting_of(GOGLOBALCONST, names::GLOBALCONSTCLASS::Msg::BHNOWIDTH(), Value(0)));
     // A first position of 0 (an edited settings file) is the first.
     NSTARTPOS = std::max<int32_t>(NSTARTPOS, 1);
     int64_t first_detail = 0;
@@ -548,9 +548,9 @@ bool CBARLABELDEVICE::ADDLABEL(const Value& products, const Value& batches, cons
             seek(products, product);
             seek(short_list, product);
             seek(batches, product + rt::padl(rt::alltrim(rt::string_or_empty(r.get(2))), width));
-            const Value mrp_v = field(batches, first_ed ? BATCH::Fld::BHMRP() : C_BATCH::Fld::MRP());
+            const Value mrp_v = field(batches, first_ed ? names::BATCH::Fld::BHMRP() : names::C_BATCH::Fld::MRP());
             const double mrp = mrp_v.is_number() ? mrp_v.number_value() : 0;
-            const Value lt = field(products, first_ed ? PRODUCT::Fld::LTRT() : C_PD1MST::Fld::LTRT());
+            const Value lt = field(products, first_ed ? names::PRODUCT::Fld::LTRT() : names::C_PD1MST::Fld::LTRT());
             rt::dyn::set(names::trade::var::BARRATE(),
                          Value(mrp + mrp * (lt.is_number() ? lt.number_value() : 0) / 100));
             const bool repeat = again;
@@ -752,7 +752,7 @@ bool CBARLABELDEVICE::CREATEBARTVSE(const Value& file) {
 }
 
 bool CBARLABELDEVICE::offers_every_type() const {
-    return rt::is_true(util::setting_of(GOSYSCONST, SYSCONSTCLASS::Msg::ITEMBYLOTNO(), Value(false)));
+    return rt::is_true(util::setting_of(GOSYSCONST, names::SYSCONSTCLASS::Msg::ITEMBYLOTNO(), Value(false)));
 }
 
 const rt::Class& BARLABELDEVICE::static_class() {

@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "platform/runtime/object.h"
+#include "trade/labels/labeldevice.names.h"
 
 namespace labels {
 struct SetupValues;

@@ -106,7 +106,7 @@ bool DESTROYLOCK(const Value& handle) {
 
 double GENBHLOTNO(const Value& batches, const Value& given) {
     if (!given.is_empty() && tables::num(given) != 0) return tables::num(given);
-    const double first = tables::num(core::setting(GOSYSCONST, SYSCONSTCLASS::Msg::FIRSTLOTNO()));
+    const double first = tables::num(core::setting(GOSYSCONST, names::SYSCONSTCLASS::Msg::FIRSTLOTNO()));
     rt::Ref<DBFSERVER> own;
     DBFSERVER* t = nullptr;
     Value order;
@@ -116,17 +116,17 @@ double GENBHLOTNO(const Value& batches, const Value& given) {
         if (!t) throw rt::Error::arg("GENBHLOTNO", {batches}, "Argument error: object of class BATCH expected");
         order = rt::send(*t, dbf::msg::INDEXORD());
         recno = t->recno();
-        t->lib_setorder(BATCH::Tag::BH_LN());
+        t->lib_setorder(names::BATCH::Tag::BH_LN());
     } else {
         own = core::open_table(names::tables_common::cls::BATCH(),
-                               {.shared = true, .readonly = true, .order = BATCH::Tag::BH_LN()});
+                               {.shared = true, .readonly = true, .order = names::BATCH::Tag::BH_LN()});
         if (!own) return first < 0 ? 0 : first;
         t = own.get();
     }
     const double bound = labels::lot_block_bound(first);
     t->seek(Value(bound), true);
     t->skip(-1);
-    double candidate = t->bof() ? 1 : tables::num(t->get(BATCH::Fld::LOTNO())) + 1;
+    double candidate = t->bof() ? 1 : tables::num(t->get(names::BATCH::Fld::LOTNO())) + 1;
     if (candidate < first) candidate = first;
     if (candidate < 0) candidate = 0;
     if (own) {
@@ -158,57 +158,58 @@ bool BATCHRECORD::UPDATEDATA(const Value& use_given) {
     if (!batches || !products) throw rt::Error::arg("UPDATEDATA", {BATCHTBL, PD1MSTTBL}, "open tables expected");
 
     bool found = batches->seek(Value(tables::batch_key(rt::padr(rt::alltrim(MPDCD), 12), Value(MBHNO))), false) &&
-                 rt::alltrim(tables::field_text(*batches, BATCH::Fld::BHPDCODE())) == rt::alltrim(MPDCD) &&
-                 rt::alltrim(tables::field_text(*batches, BATCH::Fld::BHNO())) == rt::alltrim(MBHNO);
+                 rt::alltrim(tables::field_text(*batches, names::BATCH::Fld::BHPDCODE())) == rt::alltrim(MPDCD) &&
+                 rt::alltrim(tables::field_text(*batches, names::BATCH::Fld::BHNO())) == rt::alltrim(MBHNO);
     bool overwrite = PURCHASEFLAG;
     bool is_new = false;
     if (found) {
         if (!batches->RECLOCK(Value())) return true;  // the data server has reported it
     } else {
         if (!batches->APPEND(Value())) return true;  // nothing is written into another row
-        batches->put(BATCH::Fld::BHPDCODE(), Value(MPDCD));
-        batches->put(BATCH::Fld::BHNO(), Value(MBHNO));
+        batches->put(names::BATCH::Fld::BHPDCODE(), Value(MPDCD));
+        batches->put(names::BATCH::Fld::BHNO(), Value(MBHNO));
         overwrite = true;
         is_new = true;
     }
-    put_if(*batches, BATCH::Fld::LT(), Value(MLT), overwrite);
-    const bool exempt = overwrite ? rt::alltrim(MLT) == "E" : tables::trimmed(*batches, BATCH::Fld::LT()) == "E";
+    put_if(*batches, names::BATCH::Fld::LT(), Value(MLT), overwrite);
+    const bool exempt = overwrite ? rt::alltrim(MLT) == "E" : tables::trimmed(*batches, names::BATCH::Fld::LT()) == "E";
     if (exempt)
-        put_if(*batches, BATCH::Fld::LTRT(), Value(MLTRT), overwrite);
+        put_if(*batches, names::BATCH::Fld::LTRT(), Value(MLTRT), overwrite);
     else
-        batches->put(BATCH::Fld::LTRT(), Value(0));
-    put_if(*batches, BATCH::Fld::BHMFG(), MMFGDATE, overwrite);
-    put_if(*batches, BATCH::Fld::BHEXPIRY(), MEXPIRY, overwrite);
-    put_if(*batches, BATCH::Fld::BHMRP(), Value(MMRP), overwrite);
-    put_if(*batches, BATCH::Fld::BHTPR(), Value(MTPR), overwrite);
-    put_if(*batches, BATCH::Fld::BHPPRICE(), Value(MPURRT), overwrite);
-    put_if(*batches, BATCH::Fld::PURRTINCTX(), Value(MPURRTINCTX), overwrite);
-    put_if(*batches, BATCH::Fld::BHIPRICE(), Value(MWSALRT), overwrite);
-    put_if(*batches, BATCH::Fld::BHNPRICE(), Value(MNETRT), overwrite);
-    put_if(*batches, BATCH::Fld::BHSPRICE(), Value(MSALRT), overwrite);
-    put_if(*batches, BATCH::Fld::VATPERUNIT(), Value(MVATPERUNIT), overwrite);
-    put_if(*batches, BATCH::Fld::BHTPRICE(), Value(MTRADERT), overwrite);
-    put_if(*batches, BATCH::Fld::BHEXDUTY(), Value(MEXDUTY), overwrite);
-    put_if(*batches, BATCH::Fld::BHLTI(), Value(rt::alltrim(MLT) != "E"), overwrite);
-    if (rt::is_true(use_given) && MLOTNO != 0) put_if(*batches, BATCH::Fld::LOTNO(), Value(MLOTNO), overwrite);
+        batches->put(names::BATCH::Fld::LTRT(), Value(0));
+    put_if(*batches, names::BATCH::Fld::BHMFG(), MMFGDATE, overwrite);
+    put_if(*batches, names::BATCH::Fld::BHEXPIRY(), MEXPIRY, overwrite);
+    put_if(*batches, names::BATCH::Fld::BHMRP(), Value(MMRP), overwrite);
+    put_if(*batches, names::BATCH::Fld::BHTPR(), Value(MTPR), overwrite);
+    put_if(*batches, names::BATCH::Fld::BHPPRICE(), Value(MPURRT), overwrite);
+    put_if(*batches, names::BATCH::Fld::PURRTINCTX(), Value(MPURRTINCTX), overwrite);
+    put_if(*batches, names::BATCH::Fld::BHIPRICE(), Value(MWSALRT), overwrite);
+    put_if(*batches, names::BATCH::Fld::BHNPRICE(), Value(MNETRT), overwrite);
+    put_if(*batches, names::BATCH::Fld::BHSPRICE(), Value(MSALRT), overwrite);
+    put_if(*batches, names::BATCH::Fld::VATPERUNIT(), Value(MVATPERUNIT), overwrite);
+    put_if(*batches, names::BATCH::Fld::BHTPRICE(), Value(MTRADERT), overwrite);
+    put_if(*batches, names::BATCH::Fld::BHEXDUTY(), Value(MEXDUTY), overwrite);
+    put_if(*batches, names::BATCH::Fld::BHLTI(), Value(rt::alltrim(MLT) != "E"), overwrite);
+    if (rt::is_true(use_given) && MLOTNO != 0) put_if(*batches, names::BATCH::Fld::LOTNO(), Value(MLOTNO), overwrite);
 
-    double lot = tables::num(batches->get(BATCH::Fld::LOTNO()));
+    double lot = tables::num(batches->get(names::BATCH::Fld::LOTNO()));
     products->seek(Value(MPDCD), false);
     const bool product_found = !products->eof();
-    put_if(*batches, BATCH::Fld::BHSTOCKDT(), MSTOCKDATE, overwrite);
-    put_if(*batches, BATCH::Fld::BHBOXSIZE(),
-           Value(product_found ? tables::at_least_one(products->get(PRODUCT::Fld::PDBOXSIZE())) : 1.0), overwrite);
+    put_if(*batches, names::BATCH::Fld::BHSTOCKDT(), MSTOCKDATE, overwrite);
+    put_if(*batches, names::BATCH::Fld::BHBOXSIZE(),
+           Value(product_found ? tables::at_least_one(products->get(names::PRODUCT::Fld::PDBOXSIZE())) : 1.0),
+           overwrite);
     if (product_found) {
-        put_if(*batches, BATCH::Fld::BHMFGCD(), products->get(PRODUCT::Fld::PDGPCODE()), overwrite);
-        put_if(*batches, BATCH::Fld::BHPTXSEQNO(), products->get(PRODUCT::Fld::PDPTXSEQNO()), overwrite);
-        put_if(*batches, BATCH::Fld::BHSTXSEQNO(), products->get(PRODUCT::Fld::PDSTXSEQNO()), overwrite);
+        put_if(*batches, names::BATCH::Fld::BHMFGCD(), products->get(names::PRODUCT::Fld::PDGPCODE()), overwrite);
+        put_if(*batches, names::BATCH::Fld::BHPTXSEQNO(), products->get(names::PRODUCT::Fld::PDPTXSEQNO()), overwrite);
+        put_if(*batches, names::BATCH::Fld::BHSTXSEQNO(), products->get(names::PRODUCT::Fld::PDSTXSEQNO()), overwrite);
     }
     if (lot == 0) {
         // The number is taken and committed under the lock; the lock file is
         // given up whatever happens after it was taken.
         labels::LotLock lock;
-        lot = GENBHLOTNO(Value(), product_found ? products->get(BATCH::Fld::LOTNO()) : Value());
-        batches->put(BATCH::Fld::LOTNO(), Value(lot));
+        lot = GENBHLOTNO(Value(), product_found ? products->get(names::BATCH::Fld::LOTNO()) : Value());
+        batches->put(names::BATCH::Fld::LOTNO(), Value(lot));
         batches->COMMITANDUNLOCK();
     } else {
         batches->COMMITANDUNLOCK();
@@ -216,15 +217,15 @@ bool BATCHRECORD::UPDATEDATA(const Value& use_given) {
     MLOTNO = lot;
 
     if (is_new && PURCHASEFLAG && product_found &&
-        (tables::trimmed(*products, BATCH::Fld::LT()) != rt::alltrim(MLT) ||
-         tables::num(products->get(BATCH::Fld::LTRT())) != MLTRT) &&
+        (tables::trimmed(*products, names::BATCH::Fld::LT()) != rt::alltrim(MLT) ||
+         tables::num(products->get(names::BATCH::Fld::LTRT())) != MLTRT) &&
         util::ui().yes_no_box(GOMAINWINDOW, "Update Batch", "Do you want to change Local Tax in Product Master")) {
         if (products->RECLOCK(Value())) {
-            put_if(*products, PRODUCT::Fld::LT(), Value(MLT), true);
+            put_if(*products, names::PRODUCT::Fld::LT(), Value(MLT), true);
             if (rt::alltrim(MLT) == "E")
-                put_if(*products, PRODUCT::Fld::LTRT(), Value(MLTRT), true);
+                put_if(*products, names::PRODUCT::Fld::LTRT(), Value(MLTRT), true);
             else
-                products->put(BATCH::Fld::LTRT(), Value(0));
+                products->put(names::BATCH::Fld::LTRT(), Value(0));
             products->COMMITANDUNLOCK();
         }
     }

@@ -14,6 +14,7 @@
 #include <string>
 
 #include "platform/runtime/object.h"
+#include "trade/labels/lotnumbers.names.h"
 
 namespace labels {
 

@@ -15,6 +15,7 @@
 #include <sstream>
 #include <stdexcept>
 
+#include "core/dbfserver.h"
 #include "platform/dbf/workarea.h"
 #include "platform/os/files.h"
 #include "platform/os/paths.h"
@@ -97,7 +98,7 @@ void put_back(const std::vector<Saved>& rows, const std::map<std::string, DBFSER
 using namespace lotwrite_cpp;
 
 size_t LotWrite::add(DBFSERVER& table, long recno, double lot, std::string what) {
-    rows_.push_back({&table, recno, lot, std::move(what), BATCH::Fld::LOTNO()});
+    rows_.push_back({&table, recno, lot, std::move(what), names::BATCH::Fld::LOTNO()});
     return rows_.size() - 1;
 }
 
@@ -209,7 +210,7 @@ LotWriteResult LotWrite::run(const std::function<void(const std::string&)>& prog
         char old[40];
         std::snprintf(old, sizeof old, "%.0f", r->old);
         text << path_of(*r->table) << '\t' << r->recno << '\t' << old;
-        if (r->field != BATCH::Fld::LOTNO()) text << '\t' << r->field.name();
+        if (r->field != names::BATCH::Fld::LOTNO()) text << '\t' << r->field.name();
         text << '\n';
     }
     text << kEnd << '\n';

@@ -53,17 +53,17 @@ struct Basis {
     rt::NameConstant field;
 };
 Basis basis_of(const std::string& by) {
-    if (by == "S") return {PRODUCT::Tag::PD_SH(), &PRODUCT::Fld::PDSHELFID};
-    if (by == "E") return {PRODUCT::Tag::PD_GN(), &PRODUCT::Fld::PDGENCODE};
-    if (by == "Z") return {PRODUCT::Tag::PD1_CT(), &PRODUCT::Fld::PDCATCD};
-    return {PRODUCT::Tag::PD_GP(), &PRODUCT::Fld::PDGPCODE};
+    if (by == "S") return {names::PRODUCT::Tag::PD_SH(), &names::PRODUCT::Fld::PDSHELFID};
+    if (by == "E") return {names::PRODUCT::Tag::PD_GN(), &names::PRODUCT::Fld::PDGENCODE};
+    if (by == "Z") return {names::PRODUCT::Tag::PD1_CT(), &names::PRODUCT::Fld::PDCATCD};
+    return {names::PRODUCT::Tag::PD_GP(), &names::PRODUCT::Fld::PDGPCODE};
 }
 
 // Name, a blank, packing, and the quantity in brackets, as stored.
 std::string product_text(const Value& products) {
-    return rt::string_or_empty(fget(products, PRODUCT::Fld::PDNAME())) + " " +
-           rt::string_or_empty(fget(products, PRODUCT::Fld::PDPACKING())) + "(" +
-           rt::str(fget(products, PRODUCT::Fld::PDCURQTY())) + ")";
+    return rt::string_or_empty(fget(products, names::PRODUCT::Fld::PDNAME())) + " " +
+           rt::string_or_empty(fget(products, names::PRODUCT::Fld::PDPACKING())) + "(" +
+           rt::str(fget(products, names::PRODUCT::Fld::PDCURQTY())) + ")";
 }
 
 bool in_window_thread() { return gui::model().on_window_thread(); }
@@ -98,9 +98,9 @@ bool pick_products(const Value& products, rt::Array& list, const rt::Array& sour
     const bool owner_disabled = p.owner.is_object() && rt::is_method(*p.owner.object_value(), gui::msg::DISABLE());
     if (owner_disabled) rt::send(p.owner, gui::msg::DISABLE());
     const int32_t period_start =
-        rt::date_or_zero(util::setting_of(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::IDATE(), Value()));
+        rt::date_or_zero(util::setting_of(GOGLOBALCONST, names::GLOBALCONSTCLASS::Msg::IDATE(), Value()));
     const Basis b = basis_of(barcoded ? std::string("G") : p.by);
-    const bool one_group = b.field() == PRODUCT::Fld::PDGPCODE();
+    const bool one_group = b.field() == names::PRODUCT::Fld::PDGPCODE();
     bool any_ticked = false;
     for (const Value& s : source) {
         if (!ticked(s)) continue;
@@ -119,22 +119,21 @@ bool pick_products(const Value& products, rt::Array& list, const rt::Array& sour
                 // tags are read on to the end.
                 if (one_group) break;
             } else {
-                const int32_t dropped = rt::date_or_zero(fget(products, PRODUCT::Fld::PDDISDT()));
-                const Value lot = barcoded ? fget(products, PRODUCT::Fld::LOTNO()) : Value();
+                const int32_t dropped = rt::date_or_zero(fget(products, names::PRODUCT::Fld::PDDISDT()));
+                const Value lot = barcoded ? fget(products, names::PRODUCT::Fld::LOTNO()) : Value();
                 const bool coded = !barcoded || (lot.is_number() && lot.number_value() != 0);
                 if (coded && (p.discontinued || dropped == 0 || dropped > period_start)) {
                     const std::string text =
-                        barcoded ? rt::string_or_empty(fget(products, PRODUCT::Fld::PDNAME())) + " " +
-                                       rt::string_or_empty(fget(products, PRODUCT::Fld::PDPACKING()))
+                        barcoded ? rt::string_or_empty(fget(products, names::PRODUCT::Fld::PDNAME())) + " " +
+                                       rt::string_or_empty(fget(products, names::PRODUCT::Fld::PDPACKING()))
                                  : product_text(products);
-                    list.add(Value(rt::Array{Value(text), Value(p.mark),
-                                             fget(products, PRODUCT::Fld::PDCODE()),
-                                             fget(products, PRODUCT::Fld::PDGPCODE())}));
+                    list.add(Value(rt::Array{Value(text), Value(p.mark), fget(products, names::PRODUCT::Fld::PDCODE()),
+                                             fget(products, names::PRODUCT::Fld::PDGPCODE())}));
                 }
             }
             skip(products);
             util::ui().status_text("Please Wait Adding " +
-                                   rt::string_or_empty(fget(products, PRODUCT::Fld::PDCODE())));
+                                   rt::string_or_empty(fget(products, names::PRODUCT::Fld::PDCODE())));
             if (in_window_thread()) gui::pump_events();
         }
     }
@@ -198,27 +197,28 @@ bool GETGPARR(const Value& groups, rt::Array& display, rt::Array& selection, con
     const Value record = rt::send(groups, dbf::msg::RECNO());
     const std::string supplier = rt::rtrim(p.supplier);
     if (supplier.empty()) {
-        rt::send(groups, dbf::msg::SETORDER(), {GROUP::Tag::GP_NM()});
+        rt::send(groups, dbf::msg::SETORDER(), {names::GROUP::Tag::GP_NM()});
         for (rt::send(groups, dbf::msg::GOTOP()); !at_end(groups); skip(groups)) {
-            display.add(Value(rt::Array{fget(groups, GROUP::Fld::GPNAME())}));
-            selection.add(Value(rt::Array{fget(groups, GROUP::Fld::GPCODE()), Value(p.mark)}));
+            display.add(Value(rt::Array{fget(groups, names::GROUP::Fld::GPNAME())}));
+            selection.add(Value(rt::Array{fget(groups, names::GROUP::Fld::GPCODE()), Value(p.mark)}));
         }
     } else {
-        rt::send(groups, dbf::msg::SETORDER(), {GROUP::Tag::GP_CD()});
-        if (rt::Ref<rt::Object> t = rt::try_create(names::tables_qx_masters::cls::C_DISMST(),
-                                                   {Value(), Value(), Value(), Value(), C_DISMST::Tag::DS_CD()})) {
+        rt::send(groups, dbf::msg::SETORDER(), {names::GROUP::Tag::GP_CD()});
+        if (rt::Ref<rt::Object> t =
+                rt::try_create(names::tables_qx_masters::cls::C_DISMST(),
+                               {Value(), Value(), Value(), Value(), names::C_DISMST::Tag::DS_CD()})) {
             const Value discounts(t);
             rt::send(discounts, dbf::msg::SEEK(), {Value(p.supplier), Value(true)});
             // The supplier code as given, short or padded to its field.
             while (!at_end(discounts) &&
-                   rt::rtrim(rt::string_or_empty(rt::access(discounts, C_FDDTL::Msg::PARTYCD()))) == supplier) {
-                const Value code = fget(discounts, C_DISMST::Fld::GPCD());
+                   rt::rtrim(rt::string_or_empty(rt::access(discounts, names::C_FDDTL::Msg::PARTYCD()))) == supplier) {
+                const Value code = fget(discounts, names::C_DISMST::Fld::GPCD());
                 bool listed = false;
                 for (const Value& r : selection)
                     if (rt::exact_equal(r.as_array().get(1), code)) listed = true;
                 if (!rt::alltrim(rt::string_or_empty(code)).empty() && !listed &&
                     rt::is_true(rt::send(groups, dbf::msg::SEEK(), {code}))) {
-                    display.add(Value(rt::Array{fget(groups, GROUP::Fld::GPNAME())}));
+                    display.add(Value(rt::Array{fget(groups, names::GROUP::Fld::GPNAME())}));
                     selection.add(Value(rt::Array{code, Value(p.mark)}));
                 }
                 skip(discounts);

@@ -119,11 +119,11 @@ UnitCode unit_code_for(core::TableOf<C_UNIT>& units, const std::string& upper, c
                        double contents, bool sell_loose) {
     UnitCode out;
     const rt::Value order = rt::send(units, dbf::msg::INDEXORD());
-    units.lib_setorder(C_UNIT::Tag::UN_NM());
+    units.lib_setorder(names::C_UNIT::Tag::UN_NM());
     const std::string key =
         rt::upper(rt::padr(upper, 10)) + rt::upper(rt::padr(lower, 10)) + rt::str(rt::Value(contents), 9, 4);
     if (units.seek(rt::Value(key), false)) {
-        out.code = rt::alltrim(tables::field_text(units, C_UNIT::Fld::UNITCD()));
+        out.code = rt::alltrim(tables::field_text(units, names::C_UNIT::Fld::UNITCD()));
     } else if (auto* u = dynamic_cast<C_UNIT*>(&units)) {
         // The table is held while the next code is taken and its row
         // written, so that two stations never give out the same code.

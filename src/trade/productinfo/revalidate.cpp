@@ -197,13 +197,13 @@ void opening_qty(const Value& product, const Value& batch, const Value& date, Va
     rt::Ref<DBFSERVER> own_batches, own_stock;
     DBFSERVER* bh = tables::table_of(batches);
     if (!bh) {
-        own_batches = tables::open_checked(::names::tables_common::cls::BATCH(), BATCH::Tag::BH_PB(), true);
+        own_batches = tables::open_checked(::names::tables_common::cls::BATCH(), names::BATCH::Tag::BH_PB(), true);
         bh = own_batches.get();
     }
     auto* st = dynamic_cast<C_STOCK*>(tables::table_of(stock));
     if (!st) {
-        own_stock =
-            tables::open_checked(::names::tables_second_edition_stock::cls::C_STOCK(), C_STOCK::Tag::St_dt(), true);
+        own_stock = tables::open_checked(::names::tables_second_edition_stock::cls::C_STOCK(),
+                                         names::C_STOCK::Tag::St_dt(), true);
         st = dynamic_cast<C_STOCK*>(own_stock.get());
     }
     const std::string code = rt::string_or_empty(product);
@@ -215,11 +215,12 @@ void opening_qty(const Value& product, const Value& batch, const Value& date, Va
         std::string key = code;
         if (one_batch) key += rt::padl(rt::alltrim(number), tables::bhno_width());
         bh->seek(Value(key), true);
-        while (!bh->eof() && rt::string_or_empty(bh->get(BATCH::Fld::BHPDCODE())) == code &&
-               (!one_batch || rtrim(rt::string_or_empty(bh->get(BATCH::Fld::BHNO()))) == rtrim(number))) {
-            q1 += tables::num(bh->get(BATCH::Fld::BHOPQTY())) + (adj ? tables::num(bh->get(BATCH::Fld::ADJQTY1())) : 0);
-            q2 +=
-                tables::num(bh->get(BATCH::Fld::BHOPQTY2())) + (adj ? tables::num(bh->get(BATCH::Fld::ADJQTY2())) : 0);
+        while (!bh->eof() && rt::string_or_empty(bh->get(names::BATCH::Fld::BHPDCODE())) == code &&
+               (!one_batch || rtrim(rt::string_or_empty(bh->get(names::BATCH::Fld::BHNO()))) == rtrim(number))) {
+            q1 += tables::num(bh->get(names::BATCH::Fld::BHOPQTY())) +
+                  (adj ? tables::num(bh->get(names::BATCH::Fld::ADJQTY1())) : 0);
+            q2 += tables::num(bh->get(names::BATCH::Fld::BHOPQTY2())) +
+                  (adj ? tables::num(bh->get(names::BATCH::Fld::ADJQTY2())) : 0);
             bh->skip(1);
         }
     }
@@ -239,7 +240,7 @@ void opening_qty(const Value& product, const Value& batch, const Value& date, Va
 
 void ledger_qty(const Value& product, const Value& batch, const Value& date, Value& qty, bool exact) {
     double n = 0;
-    auto stock = tables::open_checked(::names::tables_kn_stock::cls::STOCK(), STOCK::Tag::St_dt(), true);
+    auto stock = tables::open_checked(::names::tables_kn_stock::cls::STOCK(), names::STOCK::Tag::St_dt(), true);
     if (stock && stock->used()) {
         const std::string code = rt::alltrim(rt::string_or_empty(product));
         const std::string number = rtrim(rt::string_or_empty(batch));
@@ -248,13 +249,13 @@ void ledger_qty(const Value& product, const Value& batch, const Value& date, Val
         const int32_t before = rt::date_or_zero(date);
         const std::string receipts = settings::RECEIPTSERIES(), issues = settings::ISSUESERIES();
         stock->seek(Value(rt::padr(code, 12)), true);
-        while (!stock->eof() && rt::alltrim(rt::string_or_empty(stock->get(STOCK::Fld::STPDCODE()))) == code &&
-               (any_date || rt::date_or_zero(stock->get(STOCK::Fld::STDATE())) < before)) {
-            if (any_batch || rtrim(rt::string_or_empty(stock->get(STOCK::Fld::STBHNO()))) == number) {
-                const double q = tables::num(stock->get(STOCK::Fld::STQTYIN())) +
-                                 tables::num(stock->get(STOCK::Fld::STREPLQTY())) +
-                                 std::trunc(tables::num(stock->get(STOCK::Fld::STFREEQTY())));
-                const std::string sr = rt::string_or_empty(stock->get(STOCK::Fld::STSR()));
+        while (!stock->eof() && rt::alltrim(rt::string_or_empty(stock->get(names::STOCK::Fld::STPDCODE()))) == code &&
+               (any_date || rt::date_or_zero(stock->get(names::STOCK::Fld::STDATE())) < before)) {
+            if (any_batch || rtrim(rt::string_or_empty(stock->get(names::STOCK::Fld::STBHNO()))) == number) {
+                const double q = tables::num(stock->get(names::STOCK::Fld::STQTYIN())) +
+                                 tables::num(stock->get(names::STOCK::Fld::STREPLQTY())) +
+                                 std::trunc(tables::num(stock->get(names::STOCK::Fld::STFREEQTY())));
+                const std::string sr = rt::string_or_empty(stock->get(names::STOCK::Fld::STSR()));
                 if (sr.size() == 1 && receipts.find(sr[0]) != std::string::npos)
                     n += q;
                 else if (sr.size() == 1 && issues.find(sr[0]) != std::string::npos)
@@ -325,8 +326,8 @@ RevalidationResult revalidate_product(const std::string& product_code,
                                       const std::function<void(size_t, size_t)>& progress) {
     RevalidationResult result;
     const std::string code = code12(Value(product_code));
-    auto products = tables::open_checked(::names::tables_common::cls::PRODUCT(), PRODUCT::Tag::PD_CD());
-    auto batches = tables::open_checked(::names::tables_common::cls::BATCH(), BATCH::Tag::BH_PB());
+    auto products = tables::open_checked(::names::tables_common::cls::PRODUCT(), names::PRODUCT::Tag::PD_CD());
+    auto batches = tables::open_checked(::names::tables_common::cls::BATCH(), names::BATCH::Tag::BH_PB());
     if (!products || !products->used() || !batches || !batches->used()) {
         result.error = "The product master or the batch table could not be opened.";
         tables::close_table(products);
@@ -357,10 +358,10 @@ RevalidationResult revalidate_product(const std::string& product_code,
     std::vector<BatchFigures> list;
     batches->seek(Value(code), true);
     while (!batches->eof() &&
-           rt::alltrim(rt::string_or_empty(batches->get(BATCH::Fld::BHPDCODE()))) == rt::alltrim(code)) {
+           rt::alltrim(rt::string_or_empty(batches->get(names::BATCH::Fld::BHPDCODE()))) == rt::alltrim(code)) {
         BatchFigures b;
         b.recno = static_cast<uint32_t>(batches->recno());
-        b.number = rt::string_or_empty(batches->get(BATCH::Fld::BHNO()));
+        b.number = rt::string_or_empty(batches->get(names::BATCH::Fld::BHNO()));
         b.mine = bh_area->rlock(b.recno);
         if (!b.mine) result.locked_batches.push_back(rt::alltrim(b.number));
         list.push_back(std::move(b));
@@ -370,12 +371,12 @@ RevalidationResult revalidate_product(const std::string& product_code,
     batches->refresh();
     for (BatchFigures& b : list) {
         batches->go_to(static_cast<long>(b.recno));
-        b.op1 = tables::num(batches->get(BATCH::Fld::BHOPQTY()));
-        b.op2 = tables::num(batches->get(BATCH::Fld::BHOPQTY2()));
-        b.adj1 = tables::num(batches->get(BATCH::Fld::ADJQTY1()));
-        b.adj2 = tables::num(batches->get(BATCH::Fld::ADJQTY2()));
-        b.old1 = b.cur1 = tables::num(batches->get(BATCH::Fld::BHCURQTY()));
-        b.old2 = b.cur2 = tables::num(batches->get(BATCH::Fld::BHCURQTY2()));
+        b.op1 = tables::num(batches->get(names::BATCH::Fld::BHOPQTY()));
+        b.op2 = tables::num(batches->get(names::BATCH::Fld::BHOPQTY2()));
+        b.adj1 = tables::num(batches->get(names::BATCH::Fld::ADJQTY1()));
+        b.adj2 = tables::num(batches->get(names::BATCH::Fld::ADJQTY2()));
+        b.old1 = b.cur1 = tables::num(batches->get(names::BATCH::Fld::BHCURQTY()));
+        b.old2 = b.cur2 = tables::num(batches->get(names::BATCH::Fld::BHCURQTY2()));
     }
 
     // First pass: each batch's current quantity from its opening and both
@@ -394,10 +395,10 @@ RevalidationResult revalidate_product(const std::string& product_code,
     uint32_t product_recno = 0;
     double factor = 0;
     if (products->seek(Value(code), false) &&
-        rt::alltrim(rt::string_or_empty(products->get(PRODUCT::Fld::PDCODE()))) == rt::alltrim(code)) {
+        rt::alltrim(rt::string_or_empty(products->get(names::PRODUCT::Fld::PDCODE()))) == rt::alltrim(code)) {
         result.product_found = true;
         product_recno = static_cast<uint32_t>(products->recno());
-        factor = tables::num(products->get(PRODUCT::Fld::PDLOWUNIT()));
+        factor = tables::num(products->get(names::PRODUCT::Fld::PDLOWUNIT()));
         if (!pd_area->rlock(product_recno)) {
             result.product_locked = true;
             product_recno = 0;
@@ -436,19 +437,21 @@ RevalidationResult revalidate_product(const std::string& product_code,
     for (const BatchFigures& b : list)
         if (b.mine)
             writes.push_back(
-                {'B', b.recno, {{BATCH::Fld::BHCURQTY(), Value(b.cur1)}, {BATCH::Fld::BHCURQTY2(), Value(b.cur2)}}});
+                {'B',
+                 b.recno,
+                 {{names::BATCH::Fld::BHCURQTY(), Value(b.cur1)}, {names::BATCH::Fld::BHCURQTY2(), Value(b.cur2)}}});
     if (product_recno)
-        writes.push_back(
-            {'P',
-             product_recno,
-             {{PRODUCT::Fld::PDOPQTY(), Value(op1)},
-              {PRODUCT::Fld::PDOPQTY2(), Value(op2)},
-              {PRODUCT::Fld::PDCURQTY(), Value(cur1)},
-              {PRODUCT::Fld::PDCURQTY2(), Value(cur2)},
-              {PRODUCT::Fld::PDMODIFYDT(), core::setting(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::CURRENTDATE())},
-              {PRODUCT::Fld::PDMODIFYTM(), Value(rt::time_of_day())},
-              {BATCH::Fld::ADJQTY1(), Value(adj1)},
-              {BATCH::Fld::ADJQTY2(), Value(adj2)}}});
+        writes.push_back({'P',
+                          product_recno,
+                          {{names::PRODUCT::Fld::PDOPQTY(), Value(op1)},
+                           {names::PRODUCT::Fld::PDOPQTY2(), Value(op2)},
+                           {names::PRODUCT::Fld::PDCURQTY(), Value(cur1)},
+                           {names::PRODUCT::Fld::PDCURQTY2(), Value(cur2)},
+                           {names::PRODUCT::Fld::PDMODIFYDT(),
+                            core::setting(GOGLOBALCONST, names::GLOBALCONSTCLASS::Msg::CURRENTDATE())},
+                           {names::PRODUCT::Fld::PDMODIFYTM(), Value(rt::time_of_day())},
+                           {names::BATCH::Fld::ADJQTY1(), Value(adj1)},
+                           {names::BATCH::Fld::ADJQTY2(), Value(adj2)}}});
     if (writes.empty()) {
         release();
         result.written = true;

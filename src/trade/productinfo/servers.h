@@ -8,6 +8,7 @@
 #pragma once
 
 #include "platform/gui/arrayserver.h"
+#include "trade/productinfo/servers.names.h"
 
 namespace trade {
 

@@ -1,18 +1,51 @@
 // Written by cmake/declared_classes.py from src/trade/productinfo/servers.h and the declarations of its
-// library: the names of its classes, each in its own class's scope (CLASS::Msg its
-// members, CLASS::Fld its fields, CLASS::Ctl its controls, CLASS::Ids its menu items'
-// numbers). The build writes it again: change the declarations, not this file.
+// library: the names of its classes at namespace scope, each class's in scopes of its own
+// (names::CLASS::Msg its members, names::CLASS::Fld its fields, names::CLASS::Ctl its
+// controls, names::CLASS::Ids its menu items' numbers), which RT_CLASS gives the class as
+// its own. It needs no class: the classes' header includes it. The build writes it again:
+// change the declarations, not this file.
 #pragma once
 
+#include "platform/runtime/classnames.h"
 #include "platform/runtime/symbol.h"
-#include "trade/productinfo/servers.h"
+
+namespace trade {
+class PDSUPARRSERVER;
+class SCHEMEARRSERVER;
+}  // namespace trade
+
+namespace names::trade {
 
 // PDSUPARRSERVER: its members.
-struct trade::PDSUPARRSERVER::Msg {
-    static const ::rt::Symbol& INIT() { return "INIT"_sym; }
+struct PDSUPARRSERVER {
+    struct Msg {
+        static const ::rt::Symbol& INIT() { return "INIT"_sym; }
+    };
+
+    struct Fld;
+    struct Ctl;
+    struct Ids;
+    struct Var;
+    struct Tag;
 };
 
 // SCHEMEARRSERVER: its members.
-struct trade::SCHEMEARRSERVER::Msg {
-    static const ::rt::Symbol& INIT() { return "INIT"_sym; }
+struct SCHEMEARRSERVER {
+    struct Msg {
+        static const ::rt::Symbol& INIT() { return "INIT"_sym; }
+    };
+
+    struct Fld;
+    struct Ctl;
+    struct Ids;
+    struct Var;
+    struct Tag;
 };
+
+}  // namespace names::trade
+
+// Each class takes these scopes as its own (RT_CLASS).
+template <>
+struct rt::ClassNames<::trade::PDSUPARRSERVER> : ::names::trade::PDSUPARRSERVER {};
+template <>
+struct rt::ClassNames<::trade::SCHEMEARRSERVER> : ::names::trade::SCHEMEARRSERVER {};

@@ -5,8 +5,8 @@
 
 #include <algorithm>
 #include <cctype>
-#include <chrono>
 #include <cerrno>
+#include <chrono>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
@@ -15,6 +15,7 @@
 #include <stdexcept>
 #include <thread>
 
+#include "core/dbfserver.h"
 #include "core/tableof.h"
 #include "platform/dbf/files.h"
 #include "platform/dbf/workarea.h"
@@ -262,7 +263,7 @@ bool recover_products_on_opening() {
     if (!journal) return false;
     std::string file;
     rt::Ref<DBFSERVER> products =
-        tables::open_as_it_stands(names::tables_common::cls::PRODUCT(), PRODUCT::Tag::PD_CD(), file);
+        tables::open_as_it_stands(names::tables_common::cls::PRODUCT(), names::PRODUCT::Tag::PD_CD(), file);
     if (!products) return false;
     const bool done = recover_products(*products);
     products->CLOSE();
@@ -280,14 +281,14 @@ ProductWriteResult write_products(core::TableOf<PRODUCT>& products, const std::v
         return result;
     }
     dbf::WorkArea* area = products.area();
-    products.lib_setorder(PRODUCT::Tag::PD_CD());
+    products.lib_setorder(names::PRODUCT::Tag::PD_CD());
 
     // Every product to change is locked before anything is written.
     std::vector<std::pair<uint32_t, const ProductChange*>> todo;
     for (const ProductChange& c : changes) {
         const std::string code = trim(c.code);
         if (code.empty() || !products.seek(rt::Value(code), false) ||
-            trim(rt::string_or_empty(products.get(PRODUCT::Fld::PDCODE()))) != code) {
+            trim(rt::string_or_empty(products.get(names::PRODUCT::Fld::PDCODE()))) != code) {
             result.missing.push_back(code);
             continue;
         }

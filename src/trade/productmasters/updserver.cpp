@@ -4,6 +4,7 @@
 #include <iterator>
 
 #include "core/arraydecl.h"
+#include "core/dbfserver.h"
 #include "core/tableof.h"
 #include "platform/dbf/messages.h"
 #include "platform/runtime/convert.h"
@@ -27,7 +28,7 @@ constexpr core::ArrayFieldDecl kFields[] = {
 namespace updserver_cpp {
 
 // The columns in the order UPDATEDATA takes their values.
-using F = UPDSERVER::Fld;
+using F = names::UPDSERVER::Fld;
 constexpr rt::NameConstant kColumns[] = {&F::PDCODE, &F::PDNAME, &F::PDPACKING, &F::PDCATNM, &F::PDCATNAME};
 
 Value us_get(gui::BARRAYSERVER& s, rt::Symbol name) {
@@ -88,10 +89,10 @@ namespace trade::productmasters {
 
 ProductSet set_product_field(core::TableOf<PRODUCT>& products, const std::string& code, rt::Symbol field,
                              const Value& value) {
-    products.lib_setorder(PRODUCT::Tag::PD_CD());
+    products.lib_setorder(names::PRODUCT::Tag::PD_CD());
     const std::string wanted = rt::alltrim(code);
     if (wanted.empty() || !products.seek(Value(code), false) ||
-        rt::alltrim(rt::string_or_empty(products.get(PRODUCT::Fld::PDCODE()))) != wanted)
+        rt::alltrim(rt::string_or_empty(products.get(names::PRODUCT::Fld::PDCODE()))) != wanted)
         return ProductSet::Missing;
     if (!products.RECLOCK(Value())) return ProductSet::Locked;
     products.put(field, value);

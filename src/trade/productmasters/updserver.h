@@ -10,6 +10,7 @@
 #include "core/dbfserverfwd.h"
 #include "core/tableof.h"
 #include "platform/gui/arrayserver.h"
+#include "trade/productmasters/updserver.names.h"
 
 class PRODUCT;
 

@@ -68,7 +68,7 @@ rt::Array principals() {
 // The name of a stock location; "" for a code not in LOCATION.
 std::string location_name(core::TableOf<LOCATION>* locations, const std::string& code) {
     if (!locations || !locations->seek(Value(code), false)) return "";
-    return rt::string_or_empty(locations->get(LOCATION::Fld::LOCNAME()));
+    return rt::string_or_empty(locations->get(names::LOCATION::Fld::LOCNAME()));
 }
 
 struct Open {
@@ -237,9 +237,9 @@ struct Tables {
 };
 
 void open_tables(Tables& t) {
-    t.stkloc.t = tables::open_checked(::names::tables_kn_stock::cls::STKLOC(), STKLOC::Tag::STK_LC());
-    t.batches.t = tables::open_checked(::names::tables_common::cls::BATCH(), BATCH::Tag::BH_PB(), true);
-    t.products.t = tables::open_checked(::names::tables_common::cls::PRODUCT(), PRODUCT::Tag::PD_CD(), true);
+    t.stkloc.t = tables::open_checked(::names::tables_kn_stock::cls::STKLOC(), names::STKLOC::Tag::STK_LC());
+    t.batches.t = tables::open_checked(::names::tables_common::cls::BATCH(), names::BATCH::Tag::BH_PB(), true);
+    t.products.t = tables::open_checked(::names::tables_common::cls::PRODUCT(), names::PRODUCT::Tag::PD_CD(), true);
     t.headers.t = tables::open_checked(::names::tables_kn_stock::cls::STTFHDR(), Value());
     t.lines.t = tables::open_checked(::names::tables_kn_stock::cls::STTFDTL(), Value());
     if (t.headers) t.headers->lib_setorder(Value(0));
@@ -248,17 +248,17 @@ void open_tables(Tables& t) {
 
 // The STK_LC key of the current STKLOC row.
 std::string stock_key(DBFSERVER& s) {
-    return tables::field_text(s, STKLOC::Fld::LCLOCCODE()) +
-           tables::batch_key(rt::padr(tables::field_text(s, STKLOC::Fld::LCPDCODE()), 12),
-                             s.get(STKLOC::Fld::LCBHNO()));
+    return tables::field_text(s, names::STKLOC::Fld::LCLOCCODE()) +
+           tables::batch_key(rt::padr(tables::field_text(s, names::STKLOC::Fld::LCPDCODE()), 12),
+                             s.get(names::STKLOC::Fld::LCBHNO()));
 }
 
 // Whether the current row is as an append leaves it before its fields are
 // written: a stock row without location and product, a header or line
 // without series and number.
 bool blank_stock_row(DBFSERVER& s) {
-    return trim(tables::field_text(s, STKLOC::Fld::LCLOCCODE())).empty() &&
-           trim(tables::field_text(s, STKLOC::Fld::LCPDCODE())).empty();
+    return trim(tables::field_text(s, names::STKLOC::Fld::LCLOCCODE())).empty() &&
+           trim(tables::field_text(s, names::STKLOC::Fld::LCPDCODE())).empty();
 }
 bool blank_document_row(DBFSERVER& d, rt::Symbol series, rt::Symbol seqno) {
     return trim(tables::field_text(d, series)).empty() && number(d, seqno) == 0;
@@ -275,7 +275,8 @@ void put_back(Tables& t, const Journal& j) {
         s.go_to(static_cast<long>(c.recno));
         // Each row is written once, straight to its new quantity: a row at
         // neither quantity was changed by another station since, and stays.
-        if (same(number(s, STKLOC::Fld::CURQTY()), c.after)) s.put(STKLOC::Fld::CURQTY(), Value(c.before));
+        if (same(number(s, names::STKLOC::Fld::CURQTY()), c.after))
+            s.put(names::STKLOC::Fld::CURQTY(), Value(c.before));
     }
     // The run's new rows, in its order; the first row that is not the next
     // of them ends them (the run was cut off before it added that one, and
@@ -290,18 +291,18 @@ void put_back(Tables& t, const Journal& j) {
             break;
         }
         if (stock_key(s) != a.key) break;
-        const double now = number(s, STKLOC::Fld::CURQTY());
+        const double now = number(s, names::STKLOC::Fld::CURQTY());
         if (!a.qty_known || same(now, a.qty)) {
-            s.put(STKLOC::Fld::CURQTY(), Value(0));
+            s.put(names::STKLOC::Fld::CURQTY(), Value(0));
             s.delete_record();
         } else {
             // Another station has moved stock of it since: only the run's
             // quantity goes.
-            s.put(STKLOC::Fld::CURQTY(), Value(now - a.qty));
+            s.put(names::STKLOC::Fld::CURQTY(), Value(now - a.qty));
         }
     }
     s.commit();
-    s.lib_setorder(STKLOC::Tag::STK_LC());
+    s.lib_setorder(names::STKLOC::Tag::STK_LC());
     // The run's header and lines: the rows after those it found that carry
     // its number or are still blank, at most as many as it appends.
     auto drop = [&](DBFSERVER& d, long from, long count, rt::Symbol series, rt::Symbol seqno) {
@@ -316,8 +317,8 @@ void put_back(Tables& t, const Journal& j) {
         }
         d.commit();
     };
-    drop(*t.headers.t, j.header_rows, 1, STTFHDR::Fld::TOSERIES(), STTFHDR::Fld::TOSEQNO());
-    drop(*t.lines.t, j.line_rows, j.lines, STTFDTL::Fld::STKSERIES(), STTFDTL::Fld::STKSEQNO());
+    drop(*t.headers.t, j.header_rows, 1, names::STTFHDR::Fld::TOSERIES(), names::STTFHDR::Fld::TOSEQNO());
+    drop(*t.lines.t, j.line_rows, j.lines, names::STTFDTL::Fld::STKSERIES(), names::STTFDTL::Fld::STKSEQNO());
 }
 
 // Puts back every run whose journal lies beside STKLOC. The caller holds
@@ -341,7 +342,7 @@ void recover_locked(Tables& t) {
 long last_number(DBFSERVER& h) {
     for (long r = rows_of(h); r >= 1; --r) {
         h.go_to(r);
-        const long n = static_cast<long>(number(h, STTFHDR::Fld::TOSEQNO()));
+        const long n = static_cast<long>(number(h, names::STTFHDR::Fld::TOSEQNO()));
         if (n > 0) return n;
     }
     return 0;
@@ -366,12 +367,12 @@ using namespace transfer_detail;
 rt::Array GETSTOCKARRAY(const std::string& code, const rt::Value& batch_no, const std::string& target) {
     const std::string batch = trim(rt::string_or_empty(batch_no));
     const bool one_batch = !batch.empty();
-    const bool auto_batches = tables::sys_flag(SYSCONSTCLASS::Msg::AUTOBATCHSEL());
+    const bool auto_batches = tables::sys_flag(names::SYSCONSTCLASS::Msg::AUTOBATCHSEL());
     const std::string wanted = trim(code);
     rt::Array out;
     rt::Ref<DBFSERVER> locations =
         core::open_table(::names::tables_kn_stock::cls::LOCATION(), {.shared = true, .readonly = true});
-    if (locations && locations->used()) locations->lib_setorder(LOCATION::Tag::LC_CD());
+    if (locations && locations->used()) locations->lib_setorder(names::LOCATION::Tag::LC_CD());
     struct CloseLocations {
         rt::Ref<DBFSERVER>& t;
         ~CloseLocations() { tables::close_table(t); }
@@ -380,32 +381,33 @@ rt::Array GETSTOCKARRAY(const std::string& code, const rt::Value& batch_no, cons
     const rt::Array every = principals();  // held for the loop: items() is a view of it
     for (const Value& p : every.items()) {
         const Value principal = p.is_array() && p.array_value().size() > 0 ? p.array_value().get(1) : Value("1");
-        Open rows{open_for(::names::tables_kn_stock::cls::STKLOC(), STKLOC::Tag::STK_PD(), principal)};
-        Open batches{open_for(::names::tables_common::cls::BATCH(), BATCH::Tag::BH_PB(), principal)};
+        Open rows{open_for(::names::tables_kn_stock::cls::STKLOC(), names::STKLOC::Tag::STK_PD(), principal)};
+        Open batches{open_for(::names::tables_common::cls::BATCH(), names::BATCH::Tag::BH_PB(), principal)};
         if (rows) {
             std::string key = code;
             if (one_batch) key = tables::batch_key(rt::padr(code, 12), Value(batch));
             rows->seek(Value(key), true);
-            while (!rows->eof() && trim(tables::field_text(*rows.t, STKLOC::Fld::LCPDCODE())) == wanted) {
-                const std::string row_batch = tables::field_text(*rows.t, STKLOC::Fld::LCBHNO());
+            while (!rows->eof() && trim(tables::field_text(*rows.t, names::STKLOC::Fld::LCPDCODE())) == wanted) {
+                const std::string row_batch = tables::field_text(*rows.t, names::STKLOC::Fld::LCBHNO());
                 if (one_batch && !auto_batches && trim(row_batch) != batch) break;
-                const std::string location = tables::field_text(*rows.t, STKLOC::Fld::LCLOCCODE());
-                const double qty = number(*rows.t, STKLOC::Fld::CURQTY());
+                const std::string location = tables::field_text(*rows.t, names::STKLOC::Fld::LCLOCCODE());
+                const double qty = number(*rows.t, names::STKLOC::Fld::CURQTY());
                 if ((!trim(target).empty() && location == rt::padr(target, location.size())) || qty == 0) {
                     rows->skip(1);
                     continue;
                 }
                 double mrp = 0, box = 0;
-                if (batches && batches->seek(Value(tables::batch_key(
-                                                 rt::padr(tables::field_text(*rows.t, STKLOC::Fld::LCPDCODE()), 12),
-                                                 Value(row_batch))),
-                                             false)) {
-                    mrp = number(*batches.t, BATCH::Fld::BHMRP());
-                    box = number(*batches.t, BATCH::Fld::BHBOXSIZE());
+                if (batches &&
+                    batches->seek(Value(tables::batch_key(
+                                      rt::padr(tables::field_text(*rows.t, names::STKLOC::Fld::LCPDCODE()), 12),
+                                      Value(row_batch))),
+                                  false)) {
+                    mrp = number(*batches.t, names::BATCH::Fld::BHMRP());
+                    box = number(*batches.t, names::BATCH::Fld::BHBOXSIZE());
                 }
-                out.add(Value(rt::Array{Value(location_name(names, location)), Value(row_batch),
-                                        Value(box > 1 ? qty / box : qty), Value(0), rows->get(STKLOC::Fld::LCPDCODE()),
-                                        Value(mrp), Value(location), Value(box)}));
+                out.add(Value(rt::Array{
+                    Value(location_name(names, location)), Value(row_batch), Value(box > 1 ? qty / box : qty), Value(0),
+                    rows->get(names::STKLOC::Fld::LCPDCODE()), Value(mrp), Value(location), Value(box)}));
                 rows->skip(1);
             }
         }
@@ -443,7 +445,7 @@ bool recover_transfers_on_opening() {
 TransferResult write_transfer(const std::string& target, const std::vector<TransferLine>& lines,
                               const std::string& remark, const std::function<void(size_t, size_t)>& progress) {
     TransferResult result;
-    if (!tables::sys_flag(SYSCONSTCLASS::Msg::MULTIGODOWN())) {
+    if (!tables::sys_flag(names::SYSCONSTCLASS::Msg::MULTIGODOWN())) {
         result.error = "Stock is not kept per location.";
         return result;
     }
@@ -475,7 +477,7 @@ TransferResult write_transfer(const std::string& target, const std::vector<Trans
     j.stkloc_rows = rows_of(s);
     j.header_rows = rows_of(*t.headers.t);
     j.line_rows = rows_of(*t.lines.t);
-    j.series = rt::padr(tables::sys_text(SYSCONSTCLASS::Msg::DEFAULTSSR()), 1).substr(0, 1);
+    j.series = rt::padr(tables::sys_text(names::SYSCONSTCLASS::Msg::DEFAULTSSR()), 1).substr(0, 1);
     j.number = last_number(*t.headers.t) + 1;
     std::map<uint32_t, size_t> changed;  // recno -> place in j.changes
     // The rows the run adds at the target, by key: what they are made from.
@@ -500,7 +502,7 @@ TransferResult write_transfer(const std::string& target, const std::vector<Trans
             const auto recno = static_cast<uint32_t>(s.recno());
             auto it = changed.find(recno);
             if (it == changed.end()) {
-                const double now = number(s, STKLOC::Fld::CURQTY());
+                const double now = number(s, names::STKLOC::Fld::CURQTY());
                 it = changed.emplace(recno, j.changes.size()).first;
                 j.changes.push_back({recno, now, now});
             }
@@ -538,18 +540,18 @@ TransferResult write_transfer(const std::string& target, const std::vector<Trans
     try {
         DBFSERVER& h = *t.headers.t;
         if (!h.APPEND(Value())) return give_up("The transfer could not be recorded. Nothing was moved.");
-        h.put(STTFHDR::Fld::TOLOCCODE(), Value(to));
-        h.put(STTFHDR::Fld::TOSERIES(), Value(j.series));
-        h.put(STTFHDR::Fld::TOSEQNO(), Value(static_cast<double>(j.number)));
-        h.put(STTFHDR::Fld::TODATE(), Value::date(util::current_date()));
-        h.put(STTFHDR::Fld::TOREMARK(), Value("Generating From Transaction"));
+        h.put(names::STTFHDR::Fld::TOLOCCODE(), Value(to));
+        h.put(names::STTFHDR::Fld::TOSERIES(), Value(j.series));
+        h.put(names::STTFHDR::Fld::TOSEQNO(), Value(static_cast<double>(j.number)));
+        h.put(names::STTFHDR::Fld::TODATE(), Value::date(util::current_date()));
+        h.put(names::STTFHDR::Fld::TOREMARK(), Value("Generating From Transaction"));
         h.commit();
         // Each row of the stock is written once, straight to its new
         // quantity, so that a row is either as the run found it or as it
         // leaves it.
         for (const Change& c : j.changes) {
             s.go_to(static_cast<long>(c.recno));
-            s.put(STKLOC::Fld::CURQTY(), Value(c.after));
+            s.put(names::STKLOC::Fld::CURQTY(), Value(c.after));
         }
         for (const Added& a : j.added) {
             const NewRow& n = added.at(a.key);
@@ -559,19 +561,20 @@ TransferResult write_transfer(const std::string& target, const std::vector<Trans
             auto* batch_table = t.batches.t.get();
             const bool batch_found = batch_table->seek(Value(tables::batch_key(product, n.line->batch_no)), false);
             if (!s.APPEND(Value())) return give_up("The stock could not be changed. Nothing was moved.");
-            s.put(STKLOC::Fld::LCLOCCODE(), Value(to));
-            s.put(STKLOC::Fld::LCPDCODE(), Value(n.line->code));
-            s.put(STKLOC::Fld::LCBHNO(), n.line->batch_no);
+            s.put(names::STKLOC::Fld::LCLOCCODE(), Value(to));
+            s.put(names::STKLOC::Fld::LCPDCODE(), Value(n.line->code));
+            s.put(names::STKLOC::Fld::LCBHNO(), n.line->batch_no);
             if (batch_found) {
-                const double box = number(*batch_table, BATCH::Fld::BHBOXSIZE());
-                s.put(STKLOC::Fld::LCBBOXSIZE(), Value(box));
-                s.put(STKLOC::Fld::LCBHMRP(), Value(box == 0 ? 0.0 : number(*batch_table, BATCH::Fld::BHMRP()) / box));
-                s.put(STKLOC::Fld::LCBHEXPIRY(), batch_table->get(BATCH::Fld::BHEXPIRY()));
+                const double box = number(*batch_table, names::BATCH::Fld::BHBOXSIZE());
+                s.put(names::STKLOC::Fld::LCBBOXSIZE(), Value(box));
+                s.put(names::STKLOC::Fld::LCBHMRP(),
+                      Value(box == 0 ? 0.0 : number(*batch_table, names::BATCH::Fld::BHMRP()) / box));
+                s.put(names::STKLOC::Fld::LCBHEXPIRY(), batch_table->get(names::BATCH::Fld::BHEXPIRY()));
             }
-            s.put(STKLOC::Fld::CURQTY(), Value(a.qty));
-            s.put(STKLOC::Fld::CURQTY2(), Value(0));
-            s.put(STKLOC::Fld::OPFRQTY(), known ? p.get(PRODUCT::Fld::PDOPFRQTY()) : Value(0));
-            s.put(STKLOC::Fld::CURFRQTY(), known ? p.get(PRODUCT::Fld::PDCURFRQTY()) : Value(0));
+            s.put(names::STKLOC::Fld::CURQTY(), Value(a.qty));
+            s.put(names::STKLOC::Fld::CURQTY2(), Value(0));
+            s.put(names::STKLOC::Fld::OPFRQTY(), known ? p.get(names::PRODUCT::Fld::PDOPFRQTY()) : Value(0));
+            s.put(names::STKLOC::Fld::CURFRQTY(), known ? p.get(names::PRODUCT::Fld::PDCURFRQTY()) : Value(0));
         }
         s.commit();
         size_t done = 0;
@@ -580,20 +583,19 @@ TransferResult write_transfer(const std::string& target, const std::vector<Trans
             const bool known = p.seek(Value(l->code), false);
             DBFSERVER& d = *t.lines.t;
             if (!d.APPEND(Value())) return give_up("The transfer could not be recorded. Nothing was moved.");
-            d.put(STTFDTL::Fld::STKLOCCODE(), Value(to));
-            d.put(STTFDTL::Fld::STKFRLOCCD(), Value(rt::padr(l->from, 2)));
-            d.put(STTFDTL::Fld::STKSERIES(), Value(j.series));
-            d.put(STTFDTL::Fld::STKSEQNO(), Value(static_cast<double>(j.number)));
-            d.put(STTFDTL::Fld::STKDATE(), Value::date(util::current_date()));
-            d.put(STTFDTL::Fld::STKPDCODE(), Value(l->code));
-            d.put(STTFDTL::Fld::STKBHNO(), l->batch_no);
-            d.put(STTFDTL::Fld::STKBHMRP(), Value(l->mrp));
-            d.put(STTFDTL::Fld::STKBOXSIZE(), known ? p.get(PRODUCT::Fld::PDBOXSIZE()) : Value(0));
-            d.put(STTFDTL::Fld::STKTRNQTY(), Value(l->qty));
-            d.put(STTFDTL::Fld::STKTRNQTY2(), Value(0));
-            d.put(STTFDTL::Fld::CONVFACTOR(),
-                  known ? p.get(PRODUCT::Fld::PDLOWUNIT()) : Value(0));
-            d.put(STTFDTL::Fld::STKREMARK(), Value(remark));
+            d.put(names::STTFDTL::Fld::STKLOCCODE(), Value(to));
+            d.put(names::STTFDTL::Fld::STKFRLOCCD(), Value(rt::padr(l->from, 2)));
+            d.put(names::STTFDTL::Fld::STKSERIES(), Value(j.series));
+            d.put(names::STTFDTL::Fld::STKSEQNO(), Value(static_cast<double>(j.number)));
+            d.put(names::STTFDTL::Fld::STKDATE(), Value::date(util::current_date()));
+            d.put(names::STTFDTL::Fld::STKPDCODE(), Value(l->code));
+            d.put(names::STTFDTL::Fld::STKBHNO(), l->batch_no);
+            d.put(names::STTFDTL::Fld::STKBHMRP(), Value(l->mrp));
+            d.put(names::STTFDTL::Fld::STKBOXSIZE(), known ? p.get(names::PRODUCT::Fld::PDBOXSIZE()) : Value(0));
+            d.put(names::STTFDTL::Fld::STKTRNQTY(), Value(l->qty));
+            d.put(names::STTFDTL::Fld::STKTRNQTY2(), Value(0));
+            d.put(names::STTFDTL::Fld::CONVFACTOR(), known ? p.get(names::PRODUCT::Fld::PDLOWUNIT()) : Value(0));
+            d.put(names::STTFDTL::Fld::STKREMARK(), Value(remark));
             d.commit();
             if (progress) progress(++done, todo.size());
         }
@@ -614,18 +616,18 @@ TransferResult write_transfer(const std::string& target, const std::vector<Trans
 
 double location_stock(const std::string& location, const std::string& code, const rt::Value& batch_no,
                       bool all_batches) {
-    Open rows{open_for(::names::tables_kn_stock::cls::STKLOC(), STKLOC::Tag::STK_LC(), Value())};
+    Open rows{open_for(::names::tables_kn_stock::cls::STKLOC(), names::STKLOC::Tag::STK_LC(), Value())};
     if (!rows) return 0;
     const std::string loc = rt::padr(location, 2);
     if (!all_batches) {
         if (!rows->seek(Value(loc + tables::batch_key(rt::padr(code, 12), batch_no)), false)) return 0;
-        return number(*rows.t, STKLOC::Fld::CURQTY());
+        return number(*rows.t, names::STKLOC::Fld::CURQTY());
     }
     double sum = 0;
     rows->seek(Value(loc + code), true);
-    while (!rows->eof() && tables::field_text(*rows.t, STKLOC::Fld::LCLOCCODE()) == loc &&
-           trim(tables::field_text(*rows.t, STKLOC::Fld::LCPDCODE())) == trim(code)) {
-        sum += number(*rows.t, STKLOC::Fld::CURQTY());
+    while (!rows->eof() && tables::field_text(*rows.t, names::STKLOC::Fld::LCLOCCODE()) == loc &&
+           trim(tables::field_text(*rows.t, names::STKLOC::Fld::LCPDCODE())) == trim(code)) {
+        sum += number(*rows.t, names::STKLOC::Fld::CURQTY());
         rows->skip(1);
     }
     return sum;

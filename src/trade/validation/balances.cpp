@@ -72,13 +72,13 @@ struct Run {
           products(p),
           batches(b),
           stock(s),
-          st_code(s, STOCK::Fld::STPDCODE()),
-          st_date(s, STOCK::Fld::STDATE()),
-          st_batch(s, STOCK::Fld::STBHNO()),
-          st_free(s, STOCK::Fld::STFREEQTY()),
-          st_in(s, STOCK::Fld::STQTYIN()),
-          st_repl(s, STOCK::Fld::STREPLQTY()),
-          st_sr(s, STOCK::Fld::STSR()) {}
+          st_code(s, names::STOCK::Fld::STPDCODE()),
+          st_date(s, names::STOCK::Fld::STDATE()),
+          st_batch(s, names::STOCK::Fld::STBHNO()),
+          st_free(s, names::STOCK::Fld::STFREEQTY()),
+          st_in(s, names::STOCK::Fld::STQTYIN()),
+          st_repl(s, names::STOCK::Fld::STREPLQTY()),
+          st_sr(s, names::STOCK::Fld::STSR()) {}
     core::UndoLog& log;
     core::TableOf<PRODUCT>& products;
     core::TableOf<BATCH>& batches;
@@ -157,9 +157,9 @@ bool in_year(const Run& r, int32_t day) { return day >= r.start && day <= r.end;
 double next_header_number(DBFSERVER& headers, const std::string& letter, const std::string& series) {
     double last = 0;
     headers.seek(Value(letter), true);
-    for (; !headers.eof() && text(headers, ADJHDR::Fld::ADSR()) == letter; next_row(headers))
-        if (rt::alltrim(text(headers, ADJHDR::Fld::ADSERIES())) == rt::alltrim(series))
-            last = std::max(last, num(headers.get(ADJHDR::Fld::ADSEQNO())));
+    for (; !headers.eof() && text(headers, names::ADJHDR::Fld::ADSR()) == letter; next_row(headers))
+        if (rt::alltrim(text(headers, names::ADJHDR::Fld::ADSERIES())) == rt::alltrim(series))
+            last = std::max(last, num(headers.get(names::ADJHDR::Fld::ADSEQNO())));
     return last + 1;
 }
 
@@ -168,7 +168,7 @@ void book_difference(Run& r, core::TableOf<BATCH>& batch, const Value& code, dou
     if (r.letters.find(letter) == std::string::npos) r.letters += letter;
     if (!r.numbered) {
         r.numbered = true;
-        r.headers = tables::open_checked(::names::tables_kn_documents::cls::ADJHDR(), ADJHDR::Tag::Ad_no());
+        r.headers = tables::open_checked(::names::tables_kn_documents::cls::ADJHDR(), names::ADJHDR::Tag::Ad_no());
         if (!r.headers || !r.headers->used()) {
             r.failed = true;
             return;
@@ -179,21 +179,21 @@ void book_difference(Run& r, core::TableOf<BATCH>& batch, const Value& code, dou
     r.stock_walked = false;
     if (!r.log.append(r.stock)) return;
     const double qty = std::fabs(difference);
-    const double value = qty * num(batch.get(BATCH::Fld::BHPPRICE()));
+    const double value = qty * num(batch.get(names::BATCH::Fld::BHPPRICE()));
     auto put = [&](rt::Symbol f, const Value& v) { r.log.put(r.stock, f, v); };
-    put(EXSTOCK::Fld::STSR(), Value(letter));
-    put(EXSTOCK::Fld::STSEQNO(), Value(letter == "U" ? r.next_surplus : r.next_shortage));
-    put(EXSTOCK::Fld::STDATE(), Value::date(r.adjust_date));
-    put(STOCK::Fld::STPDCODE(), r.narrow ? batch.get(BATCH::Fld::BHPDCODE()) : code);
-    put(STOCK::Fld::STBHNO(), batch.get(BATCH::Fld::BHNO()));
-    put(STOCK::Fld::STSERIES(), Value(r.series));
-    put(EXSTOCK::Fld::STLOCCODE(), Value(r.location));
-    put(STOCK::Fld::STQTYIN(), Value(qty));
-    put(STOCK::Fld::STRATE(), Value(value));
-    put(EXSTOCK::Fld::STBOXSIZE(), Value(1));
-    put(EXSTOCK::Fld::STMRP(), batch.get(BATCH::Fld::BHMRP()));
-    if (has(batch, BATCH::Fld::LOTNO()) && has(r.stock, STOCK::Fld::STLOTNO()))
-        put(STOCK::Fld::STLOTNO(), batch.get(BATCH::Fld::LOTNO()));
+    put(names::EXSTOCK::Fld::STSR(), Value(letter));
+    put(names::EXSTOCK::Fld::STSEQNO(), Value(letter == "U" ? r.next_surplus : r.next_shortage));
+    put(names::EXSTOCK::Fld::STDATE(), Value::date(r.adjust_date));
+    put(names::STOCK::Fld::STPDCODE(), r.narrow ? batch.get(names::BATCH::Fld::BHPDCODE()) : code);
+    put(names::STOCK::Fld::STBHNO(), batch.get(names::BATCH::Fld::BHNO()));
+    put(names::STOCK::Fld::STSERIES(), Value(r.series));
+    put(names::EXSTOCK::Fld::STLOCCODE(), Value(r.location));
+    put(names::STOCK::Fld::STQTYIN(), Value(qty));
+    put(names::STOCK::Fld::STRATE(), Value(value));
+    put(names::EXSTOCK::Fld::STBOXSIZE(), Value(1));
+    put(names::EXSTOCK::Fld::STMRP(), batch.get(names::BATCH::Fld::BHMRP()));
+    if (has(batch, names::BATCH::Fld::LOTNO()) && has(r.stock, names::STOCK::Fld::STLOTNO()))
+        put(names::STOCK::Fld::STLOTNO(), batch.get(names::BATCH::Fld::LOTNO()));
     r.stock.COMMITANDUNLOCK();
     (letter == "U" ? r.surplus_value : r.shortage_value) += value;
 }
@@ -232,7 +232,7 @@ void first_edition_product(Run& r, const std::string& code) {
 // The first edition's lines of the batch: the quantity and free movement,
 // from the product's walk.
 void first_edition_batch(Run& r, core::TableOf<BATCH>& batch, double& movement, double& free_movement) {
-    auto it = r.first_sums.find(text(batch, BATCH::Fld::BHNO()));
+    auto it = r.first_sums.find(text(batch, names::BATCH::Fld::BHNO()));
     if (it == r.first_sums.end()) return;
     movement += it->second.movement;
     free_movement += it->second.free_movement;
@@ -258,34 +258,34 @@ void second_edition_product(Run& r, const std::string& code) {
     r.second_lines.clear();
     core::TableOf<C_STOCK>& s = *r.second;
     auto* lines = dynamic_cast<C_STOCK*>(&s);
-    auto ours = [&] { return text(s, C_STOCK::Fld::PDCD()) == code; };
+    auto ours = [&] { return text(s, names::C_STOCK::Fld::PDCD()) == code; };
     find_first(s, r.second_walked, Value(code), ours);
     r.second_walked = true;
     for (; !s.eof() && ours(); next_row(s)) {
-        const std::string seqsr = text(s, C_STOCK::Fld::STSEQSR());
-        const Value iseqsr = s.get(C_STOCK::Fld::STISEQSR());
+        const std::string seqsr = text(s, names::C_STOCK::Fld::STSEQSR());
+        const Value iseqsr = s.get(names::C_STOCK::Fld::STISEQSR());
         const bool plain = seqsr.empty() || static_cast<unsigned char>(seqsr[0]) < 128;
         if (!(plain || rt::string_or_empty(iseqsr) == "M")) continue;
-        if (!in_year(r, date_of(s.get(C_STOCK::Fld::STDATE())))) continue;
+        if (!in_year(r, date_of(s.get(names::C_STOCK::Fld::STDATE())))) continue;
         Run::SecondLine line;
         line.recno = s.recno();
-        line.expiry = date_of(s.get(C_STOCK::Fld::EXPIRY()));
-        const Value sr = s.get(C_STOCK::Fld::STSR());
+        line.expiry = date_of(s.get(names::C_STOCK::Fld::EXPIRY()));
+        const Value sr = s.get(names::C_STOCK::Fld::STSR());
         const std::string letter = rt::string_or_empty(sr);
-        const std::string ref = text(s, C_STOCK::Fld::STOSEQNO());
+        const std::string ref = text(s, names::C_STOCK::Fld::STOSEQNO());
         const bool marked = !ref.empty() && static_cast<unsigned char>(ref[0]) > 127;
         if (lines && lines->ISISSUESR(sr, iseqsr)) {
             if (!(letter == "I" && marked)) {
-                line.q1 = -num(s.get(C_STOCK::Fld::TOTQTY1()));
-                line.q2 = -num(s.get(C_STOCK::Fld::TOTQTY2()));
+                line.q1 = -num(s.get(names::C_STOCK::Fld::TOTQTY1()));
+                line.q2 = -num(s.get(names::C_STOCK::Fld::TOTQTY2()));
             }
         } else if (lines && lines->ISRECEIPTSR(sr, iseqsr)) {
             if (!(letter == "P" && marked)) {
-                line.q1 = num(s.get(C_STOCK::Fld::TOTQTY1()));
-                line.q2 = num(s.get(C_STOCK::Fld::TOTQTY2()));
+                line.q1 = num(s.get(names::C_STOCK::Fld::TOTQTY1()));
+                line.q2 = num(s.get(names::C_STOCK::Fld::TOTQTY2()));
             }
         }
-        r.second_lines[text(s, C_STOCK::Fld::BHNO())].push_back(line);
+        r.second_lines[text(s, names::C_STOCK::Fld::BHNO())].push_back(line);
     }
 }
 
@@ -293,10 +293,10 @@ void second_edition_product(Run& r, const std::string& code) {
 // batch's adjustment quantities; each line considered takes the batch's
 // expiry.
 void second_edition_batch(Run& r, core::TableOf<BATCH>& batch, double& q1, double& q2) {
-    auto it = r.second_lines.find(text(batch, BATCH::Fld::BHNO()));
+    auto it = r.second_lines.find(text(batch, names::BATCH::Fld::BHNO()));
     if (it == r.second_lines.end()) return;
     core::TableOf<C_STOCK>& s = *r.second;
-    const Value expiry = batch.get(BATCH::Fld::BHEXPIRY());
+    const Value expiry = batch.get(names::BATCH::Fld::BHEXPIRY());
     const bool no_expiry = date_of(expiry) == 0;
     for (const Run::SecondLine& line : it->second) {
         q1 += line.q1;
@@ -305,7 +305,7 @@ void second_edition_batch(Run& r, core::TableOf<BATCH>& batch, double& q1, doubl
             s.go_to(line.recno);
             r.second_walked = false;
             RecordWrite w(r.log, s);
-            w.always(C_STOCK::Fld::EXPIRY(), expiry);
+            w.always(names::C_STOCK::Fld::EXPIRY(), expiry);
             w.stage();
         }
     }
@@ -322,72 +322,76 @@ void normalised(double& strips, double& tabs, double size) {
 void one_batch(Run& r, core::TableOf<BATCH>& batch, const Value& code_value, double size, ProductTotals& p) {
     double movement = 0, free_movement = 0;
     RecordWrite w(r.log, batch);
-    const double opening = num(batch.get(BATCH::Fld::BHOPQTY())),
-                 opening_free = num(batch.get(BATCH::Fld::BHOPFRQTY()));
+    const double opening = num(batch.get(names::BATCH::Fld::BHOPQTY())),
+                 opening_free = num(batch.get(names::BATCH::Fld::BHOPFRQTY()));
     if (r.first) {
         first_edition_batch(r, batch, movement, free_movement);
         p.movement += movement;
         p.free_movement += free_movement;
         if (!r.auto_adjust) {
-            w.number(BATCH::Fld::BHCURQTY(), opening + movement);
-            w.number(BATCH::Fld::BHCURFRQTY(), opening_free + free_movement);
+            w.number(names::BATCH::Fld::BHCURQTY(), opening + movement);
+            w.number(names::BATCH::Fld::BHCURFRQTY(), opening_free + free_movement);
         } else {
-            const double difference = num(batch.get(BATCH::Fld::BHCURQTY())) -
-                                      (opening + movement + num(batch.get(BATCH::Fld::BHTRANSFER())));
+            const double difference = num(batch.get(names::BATCH::Fld::BHCURQTY())) -
+                                      (opening + movement + num(batch.get(names::BATCH::Fld::BHTRANSFER())));
             p.differences += difference;
             if (!same(difference, 0)) {
                 book_difference(r, batch, code_value, difference);
-                count_booked(r, text(batch, BATCH::Fld::BHNO()), difference > 0 ? "U" : "H", std::fabs(difference));
+                count_booked(r, text(batch, names::BATCH::Fld::BHNO()), difference > 0 ? "U" : "H",
+                             std::fabs(difference));
             }
         }
     }
     if (r.second) {
-        const bool adjustments = has(batch, BATCH::Fld::ADJQTY1()) && has(batch, BATCH::Fld::ADJQTY2());
-        double q1 = adjustments ? num(batch.get(BATCH::Fld::ADJQTY1())) : 0;
-        double q2 = adjustments ? num(batch.get(BATCH::Fld::ADJQTY2())) : 0;
+        const bool adjustments = has(batch, names::BATCH::Fld::ADJQTY1()) && has(batch, names::BATCH::Fld::ADJQTY2());
+        double q1 = adjustments ? num(batch.get(names::BATCH::Fld::ADJQTY1())) : 0;
+        double q2 = adjustments ? num(batch.get(names::BATCH::Fld::ADJQTY2())) : 0;
         second_edition_batch(r, batch, q1, q2);
         r.second->commit();
         if (r.adjust_quantities && adjustments) {
-            const double cur1 = num(batch.get(BATCH::Fld::BHCURQTY())), cur2 = num(batch.get(BATCH::Fld::BHCURQTY2()));
-            q1 = num(batch.get(BATCH::Fld::ADJQTY1())) + (cur1 - q1);
-            q2 = num(batch.get(BATCH::Fld::ADJQTY2())) + (cur2 - q2);
+            const double cur1 = num(batch.get(names::BATCH::Fld::BHCURQTY())),
+                         cur2 = num(batch.get(names::BATCH::Fld::BHCURQTY2()));
+            q1 = num(batch.get(names::BATCH::Fld::ADJQTY1())) + (cur1 - q1);
+            q2 = num(batch.get(names::BATCH::Fld::ADJQTY2())) + (cur2 - q2);
             NCONV_STRIP_TABU(Value(), q1, q2, Value(size));
             normalised(q1, q2, size);
-            w.number(BATCH::Fld::ADJQTY1(), q1);
-            w.number(BATCH::Fld::ADJQTY2(), q2);
+            w.number(names::BATCH::Fld::ADJQTY1(), q1);
+            w.number(names::BATCH::Fld::ADJQTY2(), q2);
             p.second1 += cur1;
             p.second2 += cur2;
         } else {
             NCONV_STRIP_TABU(Value(), q1, q2, Value(size));
-            double cur2 = num(batch.get(BATCH::Fld::BHOPQTY2())) + q2;
+            double cur2 = num(batch.get(names::BATCH::Fld::BHOPQTY2())) + q2;
             double cur1 = opening + q1 + movement;
             normalised(cur1, cur2, size);
-            w.number(BATCH::Fld::BHCURQTY2(), cur2);
-            w.number(BATCH::Fld::BHCURQTY(), cur1);
+            w.number(names::BATCH::Fld::BHCURQTY2(), cur2);
+            w.number(names::BATCH::Fld::BHCURQTY(), cur1);
             p.second1 += q1;
             p.second2 += q2;
         }
     }
     w.stage();
     p.opening += opening;
-    p.opening2 += num(batch.get(BATCH::Fld::BHOPQTY2()));
+    p.opening2 += num(batch.get(names::BATCH::Fld::BHOPQTY2()));
     p.opening_free += opening_free;
 }
 
 void one_product(Run& r) {
     core::TableOf<PRODUCT>& pd = r.products;
-    const Value code = pd.get(PRODUCT::Fld::PDCODE());
+    const Value code = pd.get(names::PRODUCT::Fld::PDCODE());
     const std::string key = rt::string_or_empty(code);
-    const double size = num(pd.get(PRODUCT::Fld::PDLOWUNIT()));
+    const double size = num(pd.get(names::PRODUCT::Fld::PDLOWUNIT()));
     ProductTotals p;
     // Each ledger's lines of the product summed by batch in one walk; the
     // products are walked in code order, and the batches and ledgers with
     // them.
     if (r.first) first_edition_product(r, key);
     if (r.second) second_edition_product(r, key);
-    find_first(r.batches, r.batches_walked, code, [&] { return text(r.batches, BATCH::Fld::BHPDCODE()) == key; });
+    find_first(r.batches, r.batches_walked, code,
+               [&] { return text(r.batches, names::BATCH::Fld::BHPDCODE()) == key; });
     r.batches_walked = true;
-    for (; !r.batches.eof() && text(r.batches, BATCH::Fld::BHPDCODE()) == key && !r.failed; next_row(r.batches)) {
+    for (; !r.batches.eof() && text(r.batches, names::BATCH::Fld::BHPDCODE()) == key && !r.failed;
+         next_row(r.batches)) {
         one_batch(r, r.batches, code, size, p);
         rt::fault_step("balance batch");
     }
@@ -395,22 +399,22 @@ void one_product(Run& r) {
     double s1 = p.second1, s2 = p.second2;
     NCONV_STRIP_TABU(Value(), s1, s2, Value(size));
     RecordWrite w(r.log, pd);
-    w.always(PRODUCT::Fld::PDOPQTY(), Value(p.opening));
-    if (!r.narrow) w.always(PRODUCT::Fld::PDOPQTY2(), Value(p.opening2));
-    w.always(PRODUCT::Fld::PDOPFRQTY(), Value(p.opening_free));
-    w.always(PRODUCT::Fld::PDCURQTY(), Value(p.opening + p.movement + (r.auto_adjust ? p.differences : 0) + s1));
-    if (!r.narrow) w.always(PRODUCT::Fld::PDCURQTY2(), Value(p.opening2 + s2));
-    w.always(PRODUCT::Fld::PDCURFRQTY(), Value(p.opening_free + p.free_movement));
-    w.always(PRODUCT::Fld::PDMODIFYDT(), Value::date(r.today));
-    w.always(PRODUCT::Fld::PDMODIFYTM(), Value(tables::time_hhmmss()));
-    if (num(pd.get(PRODUCT::Fld::PDPRINTORD())) == 0) {
+    w.always(names::PRODUCT::Fld::PDOPQTY(), Value(p.opening));
+    if (!r.narrow) w.always(names::PRODUCT::Fld::PDOPQTY2(), Value(p.opening2));
+    w.always(names::PRODUCT::Fld::PDOPFRQTY(), Value(p.opening_free));
+    w.always(names::PRODUCT::Fld::PDCURQTY(), Value(p.opening + p.movement + (r.auto_adjust ? p.differences : 0) + s1));
+    if (!r.narrow) w.always(names::PRODUCT::Fld::PDCURQTY2(), Value(p.opening2 + s2));
+    w.always(names::PRODUCT::Fld::PDCURFRQTY(), Value(p.opening_free + p.free_movement));
+    w.always(names::PRODUCT::Fld::PDMODIFYDT(), Value::date(r.today));
+    w.always(names::PRODUCT::Fld::PDMODIFYTM(), Value(tables::time_hhmmss()));
+    if (num(pd.get(names::PRODUCT::Fld::PDPRINTORD())) == 0) {
         // The narrower form reads the name as stored, not upper-cased.
-        const std::string stored = rt::string_or_empty(pd.get(PRODUCT::Fld::PDNAME()));
+        const std::string stored = rt::string_or_empty(pd.get(names::PRODUCT::Fld::PDNAME()));
         const std::string name = r.narrow ? stored : rt::upper(rt::alltrim(stored));
         const int first = name.empty() ? 0 : static_cast<unsigned char>(name[0]);
         // The field holds two digits: a letter past "Z" in the code page
         // takes the last place.
-        w.number(PRODUCT::Fld::PDPRINTORD(), std::min(99, std::max(1, first - 64)));
+        w.number(names::PRODUCT::Fld::PDPRINTORD(), std::min(99, std::max(1, first - 64)));
     }
     w.stage();
     rt::fault_step("balance product");
@@ -422,11 +426,11 @@ void append_headers(Run& r) {
         const std::string letter(1, c);
         if (!r.log.append(*r.headers)) continue;
         auto put = [&](rt::Symbol f, const Value& v) { r.log.put(*r.headers, f, v); };
-        put(ADJHDR::Fld::ADSR(), Value(letter));
-        put(ADJHDR::Fld::ADSERIES(), Value(r.series));
-        put(ADJHDR::Fld::ADSEQNO(), Value(letter == "U" ? r.next_surplus : r.next_shortage));
-        put(ADJHDR::Fld::ADDATE(), Value::date(r.adjust_date));
-        put(ADJHDR::Fld::ADNETAMT(), Value(letter == "U" ? r.surplus_value : r.shortage_value));
+        put(names::ADJHDR::Fld::ADSR(), Value(letter));
+        put(names::ADJHDR::Fld::ADSERIES(), Value(r.series));
+        put(names::ADJHDR::Fld::ADSEQNO(), Value(letter == "U" ? r.next_surplus : r.next_shortage));
+        put(names::ADJHDR::Fld::ADDATE(), Value::date(r.adjust_date));
+        put(names::ADJHDR::Fld::ADNETAMT(), Value(letter == "U" ? r.surplus_value : r.shortage_value));
         if (r.narrow) r.headers->COMMITANDUNLOCK();
     }
     r.headers->COMMITANDUNLOCK();
@@ -441,9 +445,9 @@ std::set<kn_stock::BatchRef> rebuilt_batches(core::TableOf<BATCH>& batches, cons
     else
         batches.seek(Value(only), true);
     for (; !batches.eof(); next_row(batches)) {
-        const std::string code = rt::rtrim(text(batches, BATCH::Fld::BHPDCODE()));
+        const std::string code = rt::rtrim(text(batches, names::BATCH::Fld::BHPDCODE()));
         if (!only.empty() && code != only) break;
-        out.emplace(code, text(batches, BATCH::Fld::BHNO()));
+        out.emplace(code, text(batches, names::BATCH::Fld::BHNO()));
     }
     return out;
 }
@@ -466,18 +470,18 @@ bool balances_run(core::UndoLog& log, core::TableOf<PRODUCT>& products, core::Ta
     r.narrow = narrow;
     r.auto_adjust = auto_adjust;
     r.adjust_quantities = adjust_quantities;
-    const bool common = global_flag(GLOBALCONSTCLASS::Msg::COMDATAKNQX());
-    r.first = narrow || common || global_flag(GLOBALCONSTCLASS::Msg::ISKNRUNNING());
+    const bool common = global_flag(names::GLOBALCONSTCLASS::Msg::COMDATAKNQX());
+    r.first = narrow || common || global_flag(names::GLOBALCONSTCLASS::Msg::ISKNRUNNING());
     r.second = narrow ? nullptr : second;
-    r.cnf = tables::kn_flag(KNCONSTCLASS::Msg::CNFFLAG());
-    r.start = global_date(GLOBALCONSTCLASS::Msg::STARTFY());
-    r.end = global_date(GLOBALCONSTCLASS::Msg::ENDFY());
-    r.today = global_date(GLOBALCONSTCLASS::Msg::CURRENTDATE());
+    r.cnf = tables::kn_flag(names::KNCONSTCLASS::Msg::CNFFLAG());
+    r.start = global_date(names::GLOBALCONSTCLASS::Msg::STARTFY());
+    r.end = global_date(names::GLOBALCONSTCLASS::Msg::ENDFY());
+    r.today = global_date(names::GLOBALCONSTCLASS::Msg::CURRENTDATE());
     r.adjust_date = r.end && r.today ? std::min(r.end, r.today) : (r.end ? r.end : r.today);
     r.issues = settings::ISSUESERIES();
     r.receipts = settings::RECEIPTSERIES();
-    r.series = tables::sys_text(SYSCONSTCLASS::Msg::DEFAULTSSR());
-    r.location = tables::sys_text(SYSCONSTCLASS::Msg::DEFLOCATION());
+    r.series = tables::sys_text(names::SYSCONSTCLASS::Msg::DEFAULTSSR());
+    r.location = tables::sys_text(names::SYSCONSTCLASS::Msg::DEFLOCATION());
     try {
         // The checked build watches the first edition's books over the run:
         // each batch rebuilt ends in step with its lines, each product with
@@ -486,13 +490,14 @@ bool balances_run(core::UndoLog& log, core::TableOf<PRODUCT>& products, core::Ta
             stock, batches, products, rebuilt_batches(batches, only));)
         if (!only.empty()) {
             for (products.seek(Value(only), true); !products.eof(); next_row(products)) {
-                const std::string code = rt::rtrim(text(products, PRODUCT::Fld::PDCODE()));
+                const std::string code = rt::rtrim(text(products, names::PRODUCT::Fld::PDCODE()));
                 if (code != only) break;
                 one_product(r);
             }
         } else {
             for (first_row(products); !products.eof() && !r.failed; next_row(products)) {
-                if (show) show("Please Wait... Validating Balances for " + text(products, PRODUCT::Fld::PDCODE()));
+                if (show)
+                    show("Please Wait... Validating Balances for " + text(products, names::PRODUCT::Fld::PDCODE()));
                 one_product(r);
             }
         }
@@ -543,11 +548,12 @@ bool VALIDATEBALANCES(const Value& auto_adjust, const Value& adjust_quantities, 
     if (!log_taken(log)) return false;
     std::string missing;
     rt::Ref<DBFSERVER> products =
-        tables::open_as_it_stands(::names::tables_common::cls::PRODUCT(), PRODUCT::Tag::PD_CD(), missing);
+        tables::open_as_it_stands(::names::tables_common::cls::PRODUCT(), names::PRODUCT::Tag::PD_CD(), missing);
     rt::Ref<DBFSERVER> batches, stock, second;
     if (products)
-        batches = tables::open_as_it_stands(::names::tables_common::cls::BATCH(), BATCH::Tag::BH_PB(), missing);
-    if (batches) stock = tables::open_as_it_stands(::names::tables_kn_stock::cls::STOCK(), STOCK::Tag::St_pb(), missing);
+        batches = tables::open_as_it_stands(::names::tables_common::cls::BATCH(), names::BATCH::Tag::BH_PB(), missing);
+    if (batches)
+        stock = tables::open_as_it_stands(::names::tables_kn_stock::cls::STOCK(), names::STOCK::Tag::St_pb(), missing);
     auto close_all = [&] {
         for (auto* t : {&products, &batches, &stock, &second}) tables::close_table(*t);
     };
@@ -556,11 +562,11 @@ bool VALIDATEBALANCES(const Value& auto_adjust, const Value& adjust_quantities, 
         close_all();
         return false;
     }
-    const bool common = global_flag(GLOBALCONSTCLASS::Msg::COMDATAKNQX());
-    if (common || global_flag(GLOBALCONSTCLASS::Msg::ISQXRUNNING())) {
+    const bool common = global_flag(names::GLOBALCONSTCLASS::Msg::COMDATAKNQX());
+    if (common || global_flag(names::GLOBALCONSTCLASS::Msg::ISQXRUNNING())) {
         std::string file;
-        second =
-            tables::open_as_it_stands(::names::tables_second_edition_stock::cls::C_STOCK(), C_STOCK::Tag::St_pb(), file);
+        second = tables::open_as_it_stands(::names::tables_second_edition_stock::cls::C_STOCK(),
+                                           names::C_STOCK::Tag::St_pb(), file);
     }
     std::string error;
     const bool done =
@@ -592,8 +598,8 @@ bool validate_expired_balances(core::TableOf<PRODUCT>& products, core::TableOf<E
     core::UndoLog log;
     std::string file;
     rt::Ref<DBFSERVER> notes[2] = {
-        tables::open_as_it_stands(::names::tables_kn_stock::cls::CRDRDTL(), CRDRDTL::Tag::CD_DT(), file),
-        tables::open_as_it_stands(::names::tables_kn_stock::cls::CR2DTL(), CR2DTL::Tag::CD2_DT(), file)};
+        tables::open_as_it_stands(::names::tables_kn_stock::cls::CRDRDTL(), names::CRDRDTL::Tag::CD_DT(), file),
+        tables::open_as_it_stands(::names::tables_kn_stock::cls::CR2DTL(), names::CR2DTL::Tag::CD2_DT(), file)};
     auto close_notes = [&] {
         for (auto& n : notes) tables::close_table(n);
     };
@@ -609,17 +615,17 @@ bool validate_expired_balances(core::TableOf<PRODUCT>& products, core::TableOf<E
     };
     say("Validate Exp./Brk. Balances");
     // The line fields the walk reads, found once.
-    const WalkField st_code(stock, STOCK::Fld::STPDCODE()), st_sr(stock, STOCK::Fld::STSR()),
-        st_free(stock, STOCK::Fld::STFREEQTY()), st_batch(stock, STOCK::Fld::STBHNO()),
-        st_in(stock, STOCK::Fld::STQTYIN()), st_repl(stock, STOCK::Fld::STREPLQTY());
+    const WalkField st_code(stock, names::STOCK::Fld::STPDCODE()), st_sr(stock, names::STOCK::Fld::STSR()),
+        st_free(stock, names::STOCK::Fld::STFREEQTY()), st_batch(stock, names::STOCK::Fld::STBHNO()),
+        st_in(stock, names::STOCK::Fld::STQTYIN()), st_repl(stock, names::STOCK::Fld::STREPLQTY());
     std::string room;
     try {
         for (first_row(products); !products.eof(); next_row(products)) {
-            const Value code = products.get(PRODUCT::Fld::PDCODE());
+            const Value code = products.get(names::PRODUCT::Fld::PDCODE());
             const std::string key = rt::string_or_empty(code);
             say("Validate Exp./Brk. Balances for " + key);
             expired.seek(code, true);
-            if (expired.eof() || text(expired, BATCH::Fld::BHPDCODE()) != key) continue;
+            if (expired.eof() || text(expired, names::BATCH::Fld::BHPDCODE()) != key) continue;
             // The product's breakage lines and notes, each table walked once,
             // kept by batch number in their order, so that each batch adds
             // up its own as a walk of its own would.
@@ -640,20 +646,20 @@ bool validate_expired_balances(core::TableOf<PRODUCT>& products, core::TableOf<E
                 if (!n) continue;
                 const double sign = side == 0 ? 1 : -1;
                 n->seek(code, true);
-                for (; !n->eof() && text(*n, CRDRDTLSERVER::Fld::CDPDCODE()) == key; next_row(*n)) {
-                    const std::string series = text(*n, CRDRDTLSERVER::Fld::CDSERIES());
+                for (; !n->eof() && text(*n, names::CRDRDTLSERVER::Fld::CDPDCODE()) == key; next_row(*n)) {
+                    const std::string series = text(*n, names::CRDRDTLSERVER::Fld::CDSERIES());
                     if (series != "E" && series != "B") continue;
-                    const double units =
-                        DECCDQTY(n->get(CRDRDTLSERVER::Fld::CDQTY()), n->get(CRDRDTLSERVER::Fld::CDLOWUNIT()));
-                    const double base = num(n->get(CRDRDTLSERVER::Fld::CDBASEQTY())),
-                                 scheme = num(n->get(CRDRDTLSERVER::Fld::CDFREEQTY()));
+                    const double units = DECCDQTY(n->get(names::CRDRDTLSERVER::Fld::CDQTY()),
+                                                  n->get(names::CRDRDTLSERVER::Fld::CDLOWUNIT()));
+                    const double base = num(n->get(names::CRDRDTLSERVER::Fld::CDBASEQTY())),
+                                 scheme = num(n->get(names::CRDRDTLSERVER::Fld::CDFREEQTY()));
                     const double share = base + scheme == 0 ? 0 : scheme / (base + scheme);
-                    by_notes[side][rt::alltrim(text(*n, CRDRDTLSERVER::Fld::CDBHNO()))].emplace_back(
+                    by_notes[side][rt::alltrim(text(*n, names::CRDRDTLSERVER::Fld::CDBHNO()))].emplace_back(
                         sign * units, sign * std::round(units * share * 10) / 10);
                 }
             }
-            for (; !expired.eof() && text(expired, BATCH::Fld::BHPDCODE()) == key; next_row(expired)) {
-                const std::string no = text(expired, BATCH::Fld::BHNO());
+            for (; !expired.eof() && text(expired, names::BATCH::Fld::BHPDCODE()) == key; next_row(expired)) {
+                const std::string no = text(expired, names::BATCH::Fld::BHNO());
                 double qty = 0, free = 0;
                 auto add = [&](const std::unordered_map<std::string, Adds>& from, const std::string& batch) {
                     auto it = from.find(batch);
@@ -666,8 +672,8 @@ bool validate_expired_balances(core::TableOf<PRODUCT>& products, core::TableOf<E
                 add(breakage, no);
                 for (const auto& side : by_notes) add(side, rt::alltrim(no));
                 RecordWrite w(log, expired);
-                w.number(BATCH::Fld::BHCURQTY(), num(expired.get(BATCH::Fld::BHOPQTY())) + qty);
-                w.number(BATCH::Fld::BHCURFRQTY(), num(expired.get(BATCH::Fld::BHOPFRQTY())) + free);
+                w.number(names::BATCH::Fld::BHCURQTY(), num(expired.get(names::BATCH::Fld::BHOPQTY())) + qty);
+                w.number(names::BATCH::Fld::BHCURFRQTY(), num(expired.get(names::BATCH::Fld::BHOPFRQTY())) + free);
                 w.stage();
                 rt::fault_step("expired batch");
             }

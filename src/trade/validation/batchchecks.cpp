@@ -68,8 +68,8 @@ int32_t date_of(const Value& v) { return v.is_date() ? v.date_value() : 0; }
 
 // The financial year's days, read once a run.
 struct Year {
-    int32_t start = date_of(core::setting(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::STARTFY()));
-    int32_t end = date_of(core::setting(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::ENDFY()));
+    int32_t start = date_of(core::setting(GOGLOBALCONST, names::GLOBALCONSTCLASS::Msg::STARTFY()));
+    int32_t end = date_of(core::setting(GOGLOBALCONST, names::GLOBALCONSTCLASS::Msg::ENDFY()));
     bool holds(int32_t d) const { return d >= start && d <= end; }
 };
 
@@ -126,7 +126,7 @@ using trade::validation::checked_move;
 int merge_duplicates(core::UndoLog& log, core::TableOf<BATCH>& t, const std::optional<rt::Symbol>& date_field) {
     int merged = 0;
     // The fields, found by name once for the walk; the key made in one text.
-    const BatchWalkField f_code(t, BATCH::Fld::BHPDCODE()), f_no(t, BATCH::Fld::BHNO());
+    const BatchWalkField f_code(t, names::BATCH::Fld::BHPDCODE()), f_no(t, names::BATCH::Fld::BHNO());
     const std::unique_ptr<const BatchWalkField> f_date =
         date_field ? std::make_unique<const BatchWalkField>(t, *date_field) : nullptr;
     std::string room, made;
@@ -148,8 +148,8 @@ int merge_duplicates(core::UndoLog& log, core::TableOf<BATCH>& t, const std::opt
                 checked_move(t, t.skip(1));
                 continue;
             }
-            opening += std::trunc(num(t.get(BATCH::Fld::BHOPQTY())));
-            opening_free += num(t.get(BATCH::Fld::BHOPFRQTY()));
+            opening += std::trunc(num(t.get(names::BATCH::Fld::BHOPQTY())));
+            opening_free += num(t.get(names::BATCH::Fld::BHOPFRQTY()));
             log.remove(t);
             t.COMMITANDUNLOCK();
             ++here;
@@ -161,8 +161,9 @@ int merge_duplicates(core::UndoLog& log, core::TableOf<BATCH>& t, const std::opt
         const long next = t.eof() ? 0 : t.recno();
         t.go_to(keeper);
         if (t.RECLOCK(Value())) {
-            log.put(t, BATCH::Fld::BHOPQTY(), Value(num(t.get(BATCH::Fld::BHOPQTY())) + opening));
-            log.put(t, BATCH::Fld::BHOPFRQTY(), Value(num(t.get(BATCH::Fld::BHOPFRQTY())) + opening_free));
+            log.put(t, names::BATCH::Fld::BHOPQTY(), Value(num(t.get(names::BATCH::Fld::BHOPQTY())) + opening));
+            log.put(t, names::BATCH::Fld::BHOPFRQTY(),
+                    Value(num(t.get(names::BATCH::Fld::BHOPFRQTY())) + opening_free));
             t.COMMITANDUNLOCK();
         }
         if (next)
@@ -230,9 +231,9 @@ public:
     ProductBatches(DBFSERVER& t, int width)
         : t_(t),
           width_(width),
-          code_field_(t, BATCH::Fld::BHPDCODE()),
-          no_field_(t, BATCH::Fld::BHNO()),
-          lot_field_(t, BATCH::Fld::LOTNO()) {}
+          code_field_(t, names::BATCH::Fld::BHPDCODE()),
+          no_field_(t, names::BATCH::Fld::BHNO()),
+          lot_field_(t, names::BATCH::Fld::LOTNO()) {}
     // The batch of the key (batch_key of the product's code as the lines
     // hold it), read from the table when the code is not the last one
     // asked for; null when the product has no such batch.
@@ -281,14 +282,14 @@ public:
     bool read(core::TableOf<BATCH>& t, int width, size_t most) {
         const long rows = last_record(t);
         if (rows > static_cast<long>(most)) return false;
-        length_ = tables::field_width(t, BATCH::Fld::BHPDCODE()) + static_cast<size_t>(width);
+        length_ = tables::field_width(t, names::BATCH::Fld::BHPDCODE()) + static_cast<size_t>(width);
         if (length_ > kKey) return false;
         // Room for every record at once, half the slots free at most.
         size_t room_for = 64;
         while (room_for < 2 * static_cast<size_t>(std::max(rows, 0L)) + 2) room_for *= 2;
         slots_ = std::vector<Slot>(room_for);
-        const BatchWalkField code_field(t, BATCH::Fld::BHPDCODE()), no_field(t, BATCH::Fld::BHNO()),
-            lot_field(t, BATCH::Fld::LOTNO());
+        const BatchWalkField code_field(t, names::BATCH::Fld::BHPDCODE()), no_field(t, names::BATCH::Fld::BHNO()),
+            lot_field(t, names::BATCH::Fld::LOTNO());
         std::string k, room, no_room;
         for (checked_move(t, t.go_top()); !t.eof(); checked_move(t, t.skip(1))) {
             const char* rec = t.area()->record_bytes().data();
@@ -433,13 +434,13 @@ bool walk_answers_seeks(DBFSERVER& stock, std::initializer_list<DBFSERVER*> tabl
             if (c != ' ') out += static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
         return out;
     };
-    if (tables::field_width(stock, STOCK::Fld::STPDCODE()) != 12) return false;
-    const std::string key =
-        plain(std::string(BATCH::Fld::BHPDCODE().name()) + "+" + tables::batch_key_part(BATCH::Fld::BHNO()));
+    if (tables::field_width(stock, names::STOCK::Fld::STPDCODE()) != 12) return false;
+    const std::string key = plain(std::string(names::BATCH::Fld::BHPDCODE().name()) + "+" +
+                                  tables::batch_key_part(names::BATCH::Fld::BHNO()));
     for (core::TableOf<BATCH>* t : tables) {
         dbf::WorkArea* a = t->area();
         if (!a || a->order() == 0 || !a->order_for(a->order()).empty() || a->order_descending(a->order()) ||
-            tables::field_width(*t, BATCH::Fld::BHPDCODE()) != 12 || plain(a->order_key(a->order())) != key)
+            tables::field_width(*t, names::BATCH::Fld::BHPDCODE()) != 12 || plain(a->order_key(a->order())) != key)
             return false;
     }
     return true;
@@ -449,7 +450,7 @@ bool walk_answers_seeks(DBFSERVER& stock, std::initializer_list<DBFSERVER*> tabl
 // code alone (its key the code field, no condition, ascending), else 0.
 size_t products_by_code(DBFSERVER& products) {
     dbf::WorkArea* a = products.area();
-    const rt::Symbol code = PRODUCT::Fld::PDCODE();
+    const rt::Symbol code = names::PRODUCT::Fld::PDCODE();
     if (!a || a->order() == 0 || !a->order_for(a->order()).empty() || a->order_descending(a->order())) return 0;
     std::string k;
     for (char c : a->order_key(a->order()))
@@ -503,8 +504,8 @@ bool CHECKBHNOOFCURREC(core::UndoLog& log, DBFSERVER& products, DBFSERVER& batch
     if (!staged) known = nullptr;
     if (!known && (batches.seek(key, false) || (add_key != key_text && batches.seek(Value(add_key), false))))
         return false;
-    const rt::Symbol product_names[3] = {PRODUCT::Fld::PDSTXSEQNO(), PRODUCT::Fld::PDPTXSEQNO(),
-                                         PRODUCT::Fld::PDGPCODE()};
+    const rt::Symbol product_names[3] = {names::PRODUCT::Fld::PDSTXSEQNO(), names::PRODUCT::Fld::PDPTXSEQNO(),
+                                         names::PRODUCT::Fld::PDGPCODE()};
     StagedBatches::ProductFields* pf = staged ? &staged->product_fields : nullptr;
     if (pf && (pf->table != &products || pf->area != products.area())) {
         pf->table = &products;
@@ -585,9 +586,9 @@ bool check_line_batch(core::UndoLog& log, DBFSERVER& products, core::TableOf<BAT
          batches.seek(
              Value(rt::padr(product, 12) + tables::batch_key("", Value(rt::alltrim(rt::string_or_empty(batch_no))))),
              false))) {
-        const std::string stored = rt::string_or_empty(batches.get(BATCH::Fld::BHNO()));
+        const std::string stored = rt::string_or_empty(batches.get(names::BATCH::Fld::BHNO()));
         if (!stored.empty() && stored[0] == ' ' && batches.RECLOCK(Value())) {
-            log.put(batches, BATCH::Fld::BHNO(), Value(rt::alltrim(stored)));
+            log.put(batches, names::BATCH::Fld::BHNO(), Value(rt::alltrim(stored)));
             batches.COMMITANDUNLOCK();
         }
         return false;
@@ -602,11 +603,12 @@ bool CHECKBHNO(size_t held_batches) {
     core::UndoLog log;
     if (refused(lock, log, what)) return false;
     Opened o;
-    DBFSERVER* batches = o.open(::names::tables_common::cls::BATCH(), BATCH::Tag::BH_PB());
+    DBFSERVER* batches = o.open(::names::tables_common::cls::BATCH(), names::BATCH::Tag::BH_PB());
     core::TableOf<BATCH>* expired =
-        batches ? o.open(names::tables_common::cls::EXBATCH(), EXBATCH::Tag::BH_PB()) : nullptr;
-    DBFSERVER* products = expired ? o.open(::names::tables_common::cls::PRODUCT(), PRODUCT::Tag::PD_CD()) : nullptr;
-    DBFSERVER* stock = products ? o.open(::names::tables_kn_stock::cls::STOCK(), STOCK::Tag::St_pb()) : nullptr;
+        batches ? o.open(names::tables_common::cls::EXBATCH(), names::EXBATCH::Tag::BH_PB()) : nullptr;
+    DBFSERVER* products =
+        expired ? o.open(::names::tables_common::cls::PRODUCT(), names::PRODUCT::Tag::PD_CD()) : nullptr;
+    DBFSERVER* stock = products ? o.open(::names::tables_kn_stock::cls::STOCK(), names::STOCK::Tag::St_pb()) : nullptr;
     if (!stock) {
         failed(what, o.missing + " could not be opened", "Nothing was changed.");
         return false;
@@ -628,11 +630,11 @@ bool CHECKBHNO(size_t held_batches) {
         const int width = tables::bhno_width();
         ProductBatches product_batches(*batches, width), product_expired(*expired, width);
         AllBatches all_batches, all_expired;
-        const size_t code_width = tables::field_width(*stock, STOCK::Fld::STPDCODE());
-        const bool whole = code_width > 0 && tables::field_width(*batches, BATCH::Fld::BHPDCODE()) == code_width &&
-                           tables::field_width(*expired, BATCH::Fld::BHPDCODE()) == code_width &&
-                           all_batches.read(*batches, width, held_batches) &&
-                           all_expired.read(*expired, width, held_batches);
+        const size_t code_width = tables::field_width(*stock, names::STOCK::Fld::STPDCODE());
+        const bool whole =
+            code_width > 0 && tables::field_width(*batches, names::BATCH::Fld::BHPDCODE()) == code_width &&
+            tables::field_width(*expired, names::BATCH::Fld::BHPDCODE()) == code_width &&
+            all_batches.read(*batches, width, held_batches) && all_expired.read(*expired, width, held_batches);
         auto in_batches = [&](std::string_view code, const std::string& key) {
             return whole ? all_batches.find(key) : product_batches.find(code, key);
         };
@@ -644,7 +646,7 @@ bool CHECKBHNO(size_t held_batches) {
         std::vector<Pending> pending;
         MissingBatches missing(pending);
         // The line's fields, found by name once for the walk.
-        using sf = STOCK::Fld;
+        using sf = names::STOCK::Fld;
         const BatchWalkField f_sr(*stock, sf::STSR()), f_code(*stock, sf::STPDCODE()), f_series(*stock, sf::STSERIES()),
             f_seqno(*stock, sf::STSEQNO()), f_date(*stock, sf::STDATE()), f_in(*stock, sf::STQTYIN()),
             f_free(*stock, sf::STFREEQTY()), f_repl(*stock, sf::STREPLQTY()), f_out(*stock, sf::STQTYOUT()),
@@ -788,16 +790,17 @@ bool CHECKBHNO(size_t held_batches) {
         }
         stock->commit();
         std::string file;
-        rt::Ref<DBFSERVER> second =
-            tables::open_as_it_stands(names::tables_second_edition_stock::cls::C_STOCK(), C_STOCK::Tag::St_no(), file);
+        rt::Ref<DBFSERVER> second = tables::open_as_it_stands(names::tables_second_edition_stock::cls::C_STOCK(),
+                                                              names::C_STOCK::Tag::St_no(), file);
         if (second) {
             for (checked_move(*second, second->go_top()); !second->eof(); checked_move(*second, second->skip(1))) {
-                if (num(second->get(C_STOCK::Fld::TOTQTY1())) <= 0) continue;
-                CHECKBHNOOFCURREC(
-                    log, *products, *batches, *expired, second->get(C_STOCK::Fld::PDCD()),
-                    second->get(C_STOCK::Fld::BHNO()), second->get(C_STOCK::Fld::STBOXSIZE()), Value::empty_date(),
-                    text(*second, C_STOCK::Fld::STSR()) + tables::six_digits(second->get(C_STOCK::Fld::STSEQNO())),
-                    second->get(C_STOCK::Fld::STMRP()), &staged);
+                if (num(second->get(names::C_STOCK::Fld::TOTQTY1())) <= 0) continue;
+                CHECKBHNOOFCURREC(log, *products, *batches, *expired, second->get(names::C_STOCK::Fld::PDCD()),
+                                  second->get(names::C_STOCK::Fld::BHNO()),
+                                  second->get(names::C_STOCK::Fld::STBOXSIZE()), Value::empty_date(),
+                                  text(*second, names::C_STOCK::Fld::STSR()) +
+                                      tables::six_digits(second->get(names::C_STOCK::Fld::STSEQNO())),
+                                  second->get(names::C_STOCK::Fld::STMRP()), &staged);
             }
             tables::close_table(second);
         }
@@ -820,18 +823,18 @@ bool CHECKDUPLICATEBH(int* merged_batches, int* merged_expired) {
     core::UndoLog log;
     if (refused(lock, log, what)) return false;
     Opened o;
-    DBFSERVER* batches = o.open(::names::tables_common::cls::BATCH(), BATCH::Tag::BH_PB());
-    DBFSERVER* expired = batches ? o.open(names::tables_common::cls::EXBATCH(), EXBATCH::Tag::BH_PX()) : nullptr;
+    DBFSERVER* batches = o.open(::names::tables_common::cls::BATCH(), names::BATCH::Tag::BH_PB());
+    DBFSERVER* expired = batches ? o.open(names::tables_common::cls::EXBATCH(), names::EXBATCH::Tag::BH_PX()) : nullptr;
     if (!expired) {
         failed(what, o.missing + " could not be opened", "Nothing was changed.");
         return false;
     }
     try {
         const int a = merge_duplicates(log, *batches, std::nullopt);
-        const int b =
-            merge_duplicates(log, *expired,
-                             tables::sys_int(SYSCONSTCLASS::Msg::STOCKBASIS(), 2) == 1 ? BATCH::Fld::BHEXPIRY()
-                                                                                       : BATCH::Fld::BHSTOCKDT());
+        const int b = merge_duplicates(log, *expired,
+                                       tables::sys_int(names::SYSCONSTCLASS::Msg::STOCKBASIS(), 2) == 1
+                                           ? names::BATCH::Fld::BHEXPIRY()
+                                           : names::BATCH::Fld::BHSTOCKDT());
         log.commit();
         if (merged_batches) *merged_batches = a;
         if (merged_expired) *merged_expired = b;

@@ -19,6 +19,7 @@
 #include "platform/runtime/object.h"
 #include "platform/runtime/strfuncs.h"
 #include "settings/sysconst.names.h"
+#include "tables/common/batch.h"
 #include "tables/common/batch.names.h"
 #include "tables/common/group.names.h"
 #include "tables/common/names.cls.h"
@@ -88,19 +89,17 @@ struct RateTables {
     Opened opened;
     DBFSERVER *headers, *products, *batches, *taxes, *stock, *purmas, *groups;
     RateTables() {
-        headers = opened.open(names::tables_kn_documents::cls::PIHDR(), PIHDR::Tag::PI_NO());
-        products = opened.open(names::tables_common::cls::PRODUCT(), PRODUCT::Tag::PD_GP());
-        batches = opened.open(names::tables_common::cls::BATCH(), BATCH::Tag::BH_PB());
-        taxes = opened.open(names::tables_common::cls::TAXTYPE(), TAXTYPE::Tag::TX_NO());
-        stock = opened.open(names::tables_kn_stock::cls::STOCK(), STOCK::Tag::St_pb());
-        purmas = opened.open(names::tables_kn_documents::cls::PURMAS(), PURMAS::Tag::PM_NM());
-        groups = opened.open(names::tables_common::cls::GROUP(), GROUP::Tag::GP_CD());
+        headers = opened.open(names::tables_kn_documents::cls::PIHDR(), names::PIHDR::Tag::PI_NO());
+        products = opened.open(names::tables_common::cls::PRODUCT(), names::PRODUCT::Tag::PD_GP());
+        batches = opened.open(names::tables_common::cls::BATCH(), names::BATCH::Tag::BH_PB());
+        taxes = opened.open(names::tables_common::cls::TAXTYPE(), names::TAXTYPE::Tag::TX_NO());
+        stock = opened.open(names::tables_kn_stock::cls::STOCK(), names::STOCK::Tag::St_pb());
+        purmas = opened.open(names::tables_kn_documents::cls::PURMAS(), names::PURMAS::Tag::PM_NM());
+        groups = opened.open(names::tables_common::cls::GROUP(), names::GROUP::Tag::GP_CD());
     }
     bool ok() const { return headers && products && batches && taxes && stock && purmas && groups; }
 
-    Value purchase_type(const Value& name) {
-        return rt::send(Value(purmas), PURMAS::Msg::GETPMINFO(), {name});
-    }
+    Value purchase_type(const Value& name) { return rt::send(Value(purmas), names::PURMAS::Msg::GETPMINFO(), {name}); }
 
     // The batch's latest purchase line, the stock table left on it: the line
     // just before the first key above the batch's "P" lines.
@@ -111,18 +110,18 @@ struct RateTables {
         else
             stock->skip(-1);
         if (stock->eof() || stock->bof()) return false;
-        return tables::trimmed(*stock, STOCK::Fld::STSR()) == "P" &&
-               rt::rtrim(tables::field_text(*stock, STOCK::Fld::STPDCODE())) == rt::rtrim(code) &&
-               rt::rtrim(tables::field_text(*stock, STOCK::Fld::STBHNO())) == rt::rtrim(batch_no);
+        return tables::trimmed(*stock, names::STOCK::Fld::STSR()) == "P" &&
+               rt::rtrim(tables::field_text(*stock, names::STOCK::Fld::STPDCODE())) == rt::rtrim(code) &&
+               rt::rtrim(tables::field_text(*stock, names::STOCK::Fld::STBHNO())) == rt::rtrim(batch_no);
     }
 
     // The purchase invoice of the stock line: its header sought (left at its
     // end when missing), its purchase type and the line's tax type.
     Value line_purchase_type() {
-        const std::string no = rt::padl(tables::number_text(stock->get(STOCK::Fld::STSEQNO())), 6, '0');
-        headers->seek(Value(tables::field_text(*stock, STOCK::Fld::STSERIES()) + no), false);
-        const Value pm = purchase_type(headers->get(PINVHDRSERVER::Fld::PIPMNAME()));
-        taxes->seek(stock->get(STOCK::Fld::STTXSEQNO()), false);
+        const std::string no = rt::padl(tables::number_text(stock->get(names::STOCK::Fld::STSEQNO())), 6, '0');
+        headers->seek(Value(tables::field_text(*stock, names::STOCK::Fld::STSERIES()) + no), false);
+        const Value pm = purchase_type(headers->get(names::PINVHDRSERVER::Fld::PIPMNAME()));
+        taxes->seek(stock->get(names::STOCK::Fld::STTXSEQNO()), false);
         return pm;
     }
 
@@ -131,31 +130,31 @@ struct RateTables {
     // and whole free quantity). The batch table is left on its record.
     double line_rate(const Value& pm, bool for_net) {
         const long at = batches->recno();
-        const double box = std::max(number(*stock, STOCK::Fld::STBOXSIZE()), 1.0);
-        const double qty_in = number(*stock, STOCK::Fld::STQTYIN());
-        const bool td_whole =
-            rt::alltrim(rt::string_or_empty(rt::access(pm, PMINFO::Msg::MTDFLAG()))) == "A";
+        const double box = std::max(number(*stock, names::STOCK::Fld::STBOXSIZE()), 1.0);
+        const double qty_in = number(*stock, names::STOCK::Fld::STQTYIN());
+        const bool td_whole = rt::alltrim(rt::string_or_empty(rt::access(pm, names::PMINFO::Msg::MTDFLAG()))) == "A";
         const Value line(stock);
         // A line without a box size divides its per-pack discount by 1, as
         // the rate and the excise do.
         const std::vector<Value> a{
             Value(taxes),
             Value(batches),
-            stock->get(STOCK::Fld::STTXSEQNO()),
-            Value(qty_in != 0 ? qty_in : number(*stock, STOCK::Fld::STREPLQTY())),
-            stock->get(STOCK::Fld::STFREEQTY()),
-            Value(number(*stock, STOCK::Fld::STRATE()) / box),
-            for_net ? batches->get(::BATCH::Fld::BHBOXSIZE()) : stock->get(STOCK::Fld::STBOXSIZE()),
-            Value(td_whole ? number(*stock, STOCK::Fld::STEXTDON()) : number(*stock, STOCK::Fld::STEXTDON()) / box),
-            stock->get(STOCK::Fld::STDISCOUNT()),
+            stock->get(names::STOCK::Fld::STTXSEQNO()),
+            Value(qty_in != 0 ? qty_in : number(*stock, names::STOCK::Fld::STREPLQTY())),
+            stock->get(names::STOCK::Fld::STFREEQTY()),
+            Value(number(*stock, names::STOCK::Fld::STRATE()) / box),
+            for_net ? batches->get(::names::BATCH::Fld::BHBOXSIZE()) : stock->get(names::STOCK::Fld::STBOXSIZE()),
+            Value(td_whole ? number(*stock, names::STOCK::Fld::STEXTDON())
+                           : number(*stock, names::STOCK::Fld::STEXTDON()) / box),
+            stock->get(names::STOCK::Fld::STDISCOUNT()),
             Value("%"),
             for_net ? Value(trade::GETSCHDISC(line)) : Value(0),
             for_net ? Value(trade::GETSDISCTYPE(line)) : Value("%"),
             Value(0),
-            Value(number(*stock, STOCK::Fld::STDISCTPR()) / box),
-            headers->get(PINVHDRSERVER::Fld::PIDISCOUNT()),
-            stock->get(STOCK::Fld::STPDCODE()),
-            stock->get(STOCK::Fld::STBHNO()),
+            Value(number(*stock, names::STOCK::Fld::STDISCTPR()) / box),
+            headers->get(names::PINVHDRSERVER::Fld::PIDISCOUNT()),
+            stock->get(names::STOCK::Fld::STPDCODE()),
+            stock->get(names::STOCK::Fld::STBHNO()),
             Value(),
             Value(),
             pm,
@@ -191,8 +190,8 @@ trade::BatchUpdate guarded(const std::string& what, F&& run) {
 template <class F>
 void each_product(core::TableOf<PRODUCT>& products, const std::string& group, F&& f) {
     const std::string g = rt::alltrim(group);
-    for (products.seek(Value(group), true); !products.eof() && tables::trimmed(products, PRODUCT::Fld::PDGPCODE()) == g;
-         next_row(products))
+    for (products.seek(Value(group), true);
+         !products.eof() && tables::trimmed(products, names::PRODUCT::Fld::PDGPCODE()) == g; next_row(products))
         f();
 }
 
@@ -202,7 +201,8 @@ template <class F>
 void each_batch(core::TableOf<BATCH>& batches, const std::string& code, F&& f) {
     const std::string c = rt::rtrim(code);
     for (batches.seek(Value(code), true);
-         !batches.eof() && rt::rtrim(tables::field_text(batches, ::BATCH::Fld::BHPDCODE())) == c; next_row(batches))
+         !batches.eof() && rt::rtrim(tables::field_text(batches, ::names::BATCH::Fld::BHPDCODE())) == c;
+         next_row(batches))
         if (!f()) return;
 }
 
@@ -229,7 +229,7 @@ using namespace batchupdates_cpp;
 
 static BatchUpdate update_institution_rates_run(const std::vector<std::string>& groups, const Progress& progress) {
     BatchUpdate out;
-    const std::string other = rt::alltrim(tables::sys_text(SYSCONSTCLASS::Msg::OTHPRICE(), "Inst."));
+    const std::string other = rt::alltrim(tables::sys_text(names::SYSCONSTCLASS::Msg::OTHPRICE(), "Inst."));
     core::MaintenanceLock lock("Update " + other + " Rate");
     core::UndoLog log;
     if (!started(lock, log, "The " + other + " rate update was")) return out;
@@ -244,39 +244,39 @@ static BatchUpdate update_institution_rates_run(const std::vector<std::string>& 
     for (const std::string& group : groups) {
         if (progress) progress("Updating " + other + " Rate FOR " + group);
         each_product(products, group, [&] {
-            const std::string code = tables::field_text(products, PRODUCT::Fld::PDCODE());
+            const std::string code = tables::field_text(products, names::PRODUCT::Fld::PDCODE());
             each_batch(batches, code, [&] {
                 double rate = 0;
                 bool write = false;
-                if (number(batches, ::BATCH::Fld::BHCURQTY()) > 0 &&
-                    t.last_purchase(code, tables::field_text(batches, ::BATCH::Fld::BHNO()))) {
+                if (number(batches, ::names::BATCH::Fld::BHCURQTY()) > 0 &&
+                    t.last_purchase(code, tables::field_text(batches, ::names::BATCH::Fld::BHNO()))) {
                     const Value pm = t.line_purchase_type();
-                    if (rt::is_true(rt::access(pm, PMINFO::Msg::MIPFLAG()))) {
+                    if (rt::is_true(rt::access(pm, names::PMINFO::Msg::MIPFLAG()))) {
                         rate = t.line_rate(pm, false);
                         write = rate > 0;
                     }
                 }
                 if (rate == 0) {
-                    t.groups->seek(products.get(PRODUCT::Fld::PDGPCODE()), false);
-                    t.taxes->seek(batches.get(::BATCH::Fld::BHPTXSEQNO()), false);
-                    const Value pm = t.purchase_type(t.groups->get(GROUP::Fld::GPPMNAME()));
-                    if (rt::is_true(rt::access(pm, PMINFO::Msg::MIPFLAG()))) {
+                    t.groups->seek(products.get(names::PRODUCT::Fld::PDGPCODE()), false);
+                    t.taxes->seek(batches.get(::names::BATCH::Fld::BHPTXSEQNO()), false);
+                    const Value pm = t.purchase_type(t.groups->get(names::GROUP::Fld::GPPMNAME()));
+                    if (rt::is_true(rt::access(pm, names::PMINFO::Msg::MIPFLAG()))) {
                         write = true;
                         const long at = batches.recno();
                         const std::vector<Value> a{Value(t.taxes),
                                                    Value(&batches),
-                                                   batches.get(::BATCH::Fld::BHPTXSEQNO()),
-                                                   Value(number(batches, ::BATCH::Fld::BHOPQTY()) -
-                                                         number(batches, ::BATCH::Fld::BHOPFRQTY())),
-                                                   batches.get(::BATCH::Fld::BHOPFRQTY()),
-                                                   batches.get(::BATCH::Fld::BHPPRICE()),
-                                                   batches.get(::BATCH::Fld::BHEXDUTY()),
-                                                   products.get(PRODUCT::Fld::PDPDISC()),
-                                                   batches.get(::BATCH::Fld::BHTPR()),
+                                                   batches.get(::names::BATCH::Fld::BHPTXSEQNO()),
+                                                   Value(number(batches, ::names::BATCH::Fld::BHOPQTY()) -
+                                                         number(batches, ::names::BATCH::Fld::BHOPFRQTY())),
+                                                   batches.get(::names::BATCH::Fld::BHOPFRQTY()),
+                                                   batches.get(::names::BATCH::Fld::BHPPRICE()),
+                                                   batches.get(::names::BATCH::Fld::BHEXDUTY()),
+                                                   products.get(names::PRODUCT::Fld::PDPDISC()),
+                                                   batches.get(::names::BATCH::Fld::BHTPR()),
                                                    Value(0),
-                                                   batches.get(::BATCH::Fld::BHBOXSIZE()),
-                                                   batches.get(::BATCH::Fld::BHMRP()),
-                                                   batches.get(::BATCH::Fld::BHLTI()),
+                                                   batches.get(::names::BATCH::Fld::BHBOXSIZE()),
+                                                   batches.get(::names::BATCH::Fld::BHMRP()),
+                                                   batches.get(::names::BATCH::Fld::BHLTI()),
                                                    pm,
                                                    Value(true),
                                                    Value(1)};
@@ -286,15 +286,15 @@ static BatchUpdate update_institution_rates_run(const std::vector<std::string>& 
                             // Another batch of the product: one of the same
                             // MRP with a price ends the search; until then
                             // the first priced one, scaled by the MRPs.
-                            const double mrp = number(batches, ::BATCH::Fld::BHMRP());
+                            const double mrp = number(batches, ::names::BATCH::Fld::BHMRP());
                             each_batch(batches, code, [&] {
-                                const double price = number(batches, ::BATCH::Fld::BHIPRICE());
-                                if (number(batches, ::BATCH::Fld::BHMRP()) == mrp && price != 0) {
+                                const double price = number(batches, ::names::BATCH::Fld::BHIPRICE());
+                                if (number(batches, ::names::BATCH::Fld::BHMRP()) == mrp && price != 0) {
                                     rate = price;
                                     return false;
                                 }
                                 if (rate == 0) {
-                                    const double their = number(batches, ::BATCH::Fld::BHMRP());
+                                    const double their = number(batches, ::names::BATCH::Fld::BHMRP());
                                     rate = price * (their == 0 ? 0 : mrp / their);
                                 }
                                 tables::let_window_events_run();
@@ -304,7 +304,7 @@ static BatchUpdate update_institution_rates_run(const std::vector<std::string>& 
                         }
                     }
                 }
-                if (write) write_rate(log, batches, ::BATCH::Fld::BHIPRICE(), rate, out, "institution rate");
+                if (write) write_rate(log, batches, ::names::BATCH::Fld::BHIPRICE(), rate, out, "institution rate");
                 return true;
             });
         });
@@ -317,7 +317,7 @@ static BatchUpdate update_institution_rates_run(const std::vector<std::string>& 
 bool UPDPDATTRIB(core::UndoLog& log, const std::string& product, const std::string& code, const std::string& name,
                  const std::string& description, bool remove) {
     Opened opened;
-    DBFSERVER* list = opened.open_made(names::tables_kn_masters::cls::ATLIST(), ATLIST::Tag::AL_ATPD());
+    DBFSERVER* list = opened.open_made(names::tables_kn_masters::cls::ATLIST(), names::ATLIST::Tag::AL_ATPD());
     if (!list) return true;
     DBFSERVER* definitions = nullptr;
     const bool found = list->seek(Value(rt::padr(code, 3) + product), false);
@@ -329,15 +329,16 @@ bool UPDPDATTRIB(core::UndoLog& log, const std::string& product, const std::stri
         return true;
     }
     if (remove) return true;
-    definitions = opened.open_made(names::tables_kn_masters::cls::ATTRIBS(), ATTRIBS::Tag::AT_CD());
+    definitions = opened.open_made(names::tables_kn_masters::cls::ATTRIBS(), names::ATTRIBS::Tag::AT_CD());
     if (definitions && !definitions->seek(Value(code), false) && log.append(*definitions)) {
-        log.put_all(*definitions, {{ATTRIBS::Fld::ATCODE(), Value(code)},
-                                   {ATTRIBS::Fld::ATNAME(), Value(name)},
-                                   {ATTRIBS::Fld::ATDESC(), Value(description.empty() ? name : description)}});
+        log.put_all(*definitions, {{names::ATTRIBS::Fld::ATCODE(), Value(code)},
+                                   {names::ATTRIBS::Fld::ATNAME(), Value(name)},
+                                   {names::ATTRIBS::Fld::ATDESC(), Value(description.empty() ? name : description)}});
         definitions->COMMITANDUNLOCK();
     }
     if (log.append(*list)) {
-        log.put_all(*list, {{ATLIST::Fld::ALATCODE(), Value(code)}, {ATLIST::Fld::ALPDCODE(), Value(product)}});
+        log.put_all(*list,
+                    {{names::ATLIST::Fld::ALATCODE(), Value(code)}, {names::ATLIST::Fld::ALPDCODE(), Value(product)}});
         list->COMMITANDUNLOCK();
     }
     return true;
@@ -364,19 +365,20 @@ static BatchUpdate update_batch_net_rates_run(const std::vector<std::string>& gr
     for (const std::string& group : groups) {
         if (progress) progress("Updating Net Rate for " + group);
         each_product(products, group, [&] {
-            const std::string code = tables::field_text(products, PRODUCT::Fld::PDCODE());
+            const std::string code = tables::field_text(products, names::PRODUCT::Fld::PDCODE());
             std::vector<Rated> rated;
             bool missing = false;
             each_batch(batches, code, [&] {
-                const std::string no = tables::field_text(batches, ::BATCH::Fld::BHNO());
+                const std::string no = tables::field_text(batches, ::names::BATCH::Fld::BHNO());
                 bool added = false;
                 if (t.last_purchase(code, no)) {
                     const Value pm = t.line_purchase_type();
                     const double rate = t.line_rate(pm, true);
-                    if (rate > 0 && write_rate(log, batches, ::BATCH::Fld::BHNPRICE(), rate, out, "batch net rate")) {
-                        const Value day = t.headers->get(PINVHDRSERVER::Fld::PIDATE());
-                        rated.push_back({no, number(batches, ::BATCH::Fld::BHMRP()), trade::round2(rate),
-                                         std::max(number(batches, ::BATCH::Fld::BHBOXSIZE()), 1.0),
+                    if (rate > 0 &&
+                        write_rate(log, batches, ::names::BATCH::Fld::BHNPRICE(), rate, out, "batch net rate")) {
+                        const Value day = t.headers->get(names::PINVHDRSERVER::Fld::PIDATE());
+                        rated.push_back({no, number(batches, ::names::BATCH::Fld::BHMRP()), trade::round2(rate),
+                                         std::max(number(batches, ::names::BATCH::Fld::BHBOXSIZE()), 1.0),
                                          day.is_date() ? day.date_value() : 0});
                         added = true;
                     }
@@ -392,10 +394,10 @@ static BatchUpdate update_batch_net_rates_run(const std::vector<std::string>& gr
                 const double ratio = unit_mrp == 0 ? 0 : unit_rate / unit_mrp;
                 if (ratio > 0)
                     each_batch(batches, code, [&] {
-                        const std::string no = tables::field_text(batches, ::BATCH::Fld::BHNO());
+                        const std::string no = tables::field_text(batches, ::names::BATCH::Fld::BHNO());
                         if (std::none_of(rated.begin(), rated.end(), [&](const Rated& r) { return r.no == no; }))
-                            write_rate(log, batches, ::BATCH::Fld::BHNPRICE(),
-                                       number(batches, ::BATCH::Fld::BHMRP()) * ratio, out, "batch net rate");
+                            write_rate(log, batches, ::names::BATCH::Fld::BHNPRICE(),
+                                       number(batches, ::names::BATCH::Fld::BHMRP()) * ratio, out, "batch net rate");
                         return true;
                     });
             }
@@ -413,19 +415,19 @@ static BatchUpdate update_batch_tax_types_run(bool all, bool blank) {
     core::UndoLog log;
     if (!started(lock, log, "The batch tax type update was")) return out;
     Opened opened;
-    DBFSERVER* products = opened.open(names::tables_common::cls::PRODUCT(), PRODUCT::Tag::PD_CD());
-    DBFSERVER* batches = opened.open(names::tables_common::cls::BATCH(), BATCH::Tag::BH_PX());
-    DBFSERVER* expired = opened.open(names::tables_common::cls::EXBATCH(), EXBATCH::Tag::BH_PX());
+    DBFSERVER* products = opened.open(names::tables_common::cls::PRODUCT(), names::PRODUCT::Tag::PD_CD());
+    DBFSERVER* batches = opened.open(names::tables_common::cls::BATCH(), names::BATCH::Tag::BH_PX());
+    DBFSERVER* expired = opened.open(names::tables_common::cls::EXBATCH(), names::EXBATCH::Tag::BH_PX());
     if (!products || !batches || !expired) {
         core::ui().error_box(GOMAINWINDOW, "The batch tax type update was not done: " + opened.missing +
                                                " could not be opened. No tax type was changed.");
         return out;
     }
     for (first_row(*products); !products->eof(); next_row(*products)) {
-        const std::string code = tables::field_text(*products, PRODUCT::Fld::PDCODE());
+        const std::string code = tables::field_text(*products, names::PRODUCT::Fld::PDCODE());
         tables::send_status("Please Wait.....Checking Product: " + code);
-        const Value purchase = products->get(PRODUCT::Fld::PDPTXSEQNO()),
-                    sale = products->get(PRODUCT::Fld::PDSTXSEQNO());
+        const Value purchase = products->get(names::PRODUCT::Fld::PDPTXSEQNO()),
+                    sale = products->get(names::PRODUCT::Fld::PDSTXSEQNO());
         for (DBFSERVER* t : {batches, expired})
             each_batch(*t, code, [&] {
                 std::vector<std::pair<rt::Symbol, Value>> changes;
@@ -434,8 +436,8 @@ static BatchUpdate update_batch_tax_types_run(bool all, bool blank) {
                     if ((all || (blank && now.empty())) && now != rt::alltrim(rt::string_or_empty(v)))
                         changes.push_back({f, v});
                 };
-                take(::BATCH::Fld::BHPTXSEQNO(), purchase);
-                take(::BATCH::Fld::BHSTXSEQNO(), sale);
+                take(::names::BATCH::Fld::BHPTXSEQNO(), purchase);
+                take(::names::BATCH::Fld::BHSTXSEQNO(), sale);
                 if (changes.empty()) return true;
                 if (!t->RECLOCK(Value())) {
                     ++out.held;
@@ -468,16 +470,16 @@ struct FreeLine {
 std::vector<FreeLine> free_lines(core::TableOf<STOCK>& stock) {
     std::vector<FreeLine> lines;
     for (first_row(stock); !stock.eof(); next_row(stock)) {
-        const std::string sr = tables::field_text(stock, STOCK::Fld::STSR());
+        const std::string sr = tables::field_text(stock, names::STOCK::Fld::STSR());
         if (sr != "P" && sr != "p") continue;
-        const double free = number(stock, STOCK::Fld::STFREEQTY());
+        const double free = number(stock, names::STOCK::Fld::STFREEQTY());
         if (!(free > 0)) continue;
-        const std::string code = tables::field_text(stock, STOCK::Fld::STPDCODE()),
-                          no = tables::field_text(stock, STOCK::Fld::STBHNO());
-        const Value day = stock.get(STOCK::Fld::STDATE());
+        const std::string code = tables::field_text(stock, names::STOCK::Fld::STPDCODE()),
+                          no = tables::field_text(stock, names::STOCK::Fld::STBHNO());
+        const Value day = stock.get(names::STOCK::Fld::STDATE());
         const std::string dtos = day.is_date() && day.date_value() != 0 ? rt::dtos(day.date_value()) : "        ";
         lines.push_back(
-            {tables::batch_key(code, Value(no)) + dtos, code, no, number(stock, STOCK::Fld::STQTYIN()), free});
+            {tables::batch_key(code, Value(no)) + dtos, code, no, number(stock, names::STOCK::Fld::STQTYIN()), free});
     }
     std::stable_sort(lines.begin(), lines.end(), [](const FreeLine& a, const FreeLine& b) { return a.key < b.key; });
     return lines;
@@ -501,15 +503,16 @@ static BatchUpdate update_batch_schemes_run(bool last_years) {
     // company open).
     std::vector<std::string> folders;
     if (last_years)
-        for (rt::Symbol s : {GLOBALCONSTCLASS::Msg::FIVLASTYEARCOIS(), GLOBALCONSTCLASS::Msg::FOULASTYEARCOIS(),
-                             GLOBALCONSTCLASS::Msg::THILASTYEARCOIS(), GLOBALCONSTCLASS::Msg::SECLASTYEARCOIS(),
-                             GLOBALCONSTCLASS::Msg::LASTYEARCOIS()}) {
+        for (rt::Symbol s :
+             {names::GLOBALCONSTCLASS::Msg::FIVLASTYEARCOIS(), names::GLOBALCONSTCLASS::Msg::FOULASTYEARCOIS(),
+              names::GLOBALCONSTCLASS::Msg::THILASTYEARCOIS(), names::GLOBALCONSTCLASS::Msg::SECLASTYEARCOIS(),
+              names::GLOBALCONSTCLASS::Msg::LASTYEARCOIS()}) {
             const std::string f = rt::alltrim(rt::string_or_empty(core::setting(GOGLOBALCONST, s)));
             if (!f.empty()) folders.push_back(f);
         }
     folders.push_back("");
     Opened opened;
-    DBFSERVER* batches = opened.open(names::tables_common::cls::BATCH(), BATCH::Tag::BH_PB());
+    DBFSERVER* batches = opened.open(names::tables_common::cls::BATCH(), names::BATCH::Tag::BH_PB());
     if (!batches) {
         core::ui().error_box(GOMAINWINDOW, "The scheme update was not done: " + opened.missing +
                                                " could not be opened. No scheme was changed.");
@@ -519,10 +522,10 @@ static BatchUpdate update_batch_schemes_run(bool last_years) {
     // line of each batch, by record.
     std::map<long, std::string> scheme;
     for (const std::string& folder : folders) {
-        rt::Ref<DBFSERVER> stock =
-            folder.empty()
-                ? tables::open_as_it_stands(names::tables_kn_stock::cls::STOCK(), STOCK::Tag::St_no(), opened.missing)
-                : stock_of_year(folder);
+        rt::Ref<DBFSERVER> stock = folder.empty()
+                                       ? tables::open_as_it_stands(names::tables_kn_stock::cls::STOCK(),
+                                                                   names::STOCK::Tag::St_no(), opened.missing)
+                                       : stock_of_year(folder);
         if (!stock) {
             core::ui().error_box(GOMAINWINDOW, "The scheme update was not done: the stock lines of " +
                                                    (folder.empty() ? std::string("this year") : folder) +
@@ -538,18 +541,18 @@ static BatchUpdate update_batch_schemes_run(bool last_years) {
         tables::close_table(stock);
     }
     for (first_row(*batches); !batches->eof(); next_row(*batches)) {
-        const std::string now = rt::alltrim(tables::field_text(*batches, ::BATCH::Fld::BHPART()));
+        const std::string now = rt::alltrim(tables::field_text(*batches, ::names::BATCH::Fld::BHPART()));
         std::string then = now;
         if (auto it = scheme.find(batches->recno()); it != scheme.end())
             then = it->second;
         else if (now == "00" || now == "0+0" || now == "00+00")
             then.clear();
-        if (rt::rtrim(tables::field_text(*batches, ::BATCH::Fld::BHPART())) == rt::rtrim(then)) continue;
+        if (rt::rtrim(tables::field_text(*batches, ::names::BATCH::Fld::BHPART())) == rt::rtrim(then)) continue;
         if (!batches->RECLOCK(Value())) {
             ++out.held;
             continue;
         }
-        log.put(*batches, ::BATCH::Fld::BHPART(), Value(then));
+        log.put(*batches, ::names::BATCH::Fld::BHPART(), Value(then));
         batches->COMMITANDUNLOCK();
         ++out.written;
         rt::fault_step("batch scheme");
@@ -561,8 +564,9 @@ static BatchUpdate update_batch_schemes_run(bool last_years) {
 }
 
 BatchUpdate update_institution_rates(const std::vector<std::string>& groups, const Progress& progress) {
-    return guarded("The " + rt::alltrim(tables::sys_text(SYSCONSTCLASS::Msg::OTHPRICE(), "Inst.")) + " rate update was",
-                   [&] { return update_institution_rates_run(groups, progress); });
+    return guarded(
+        "The " + rt::alltrim(tables::sys_text(names::SYSCONSTCLASS::Msg::OTHPRICE(), "Inst.")) + " rate update was",
+        [&] { return update_institution_rates_run(groups, progress); });
 }
 
 BatchUpdate update_batch_net_rates(const std::vector<std::string>& groups, const Progress& progress) {

@@ -41,18 +41,20 @@ std::string product_batch(const std::string& code, const std::string& batch) {
 
 // STSR+STSERIES+Str(STSEQNO,6)[+Str(STOSEQNO,6)]+STCHSERIES+Str(STCHSEQNO,6)+product and batch.
 std::string billed_key(DBFSERVER& st, bool with_detail) {
-    return tables::field_text(st, STOCK::Fld::STSR()) + tables::field_text(st, STOCK::Fld::STSERIES()) +
-           str_n(st.get(STOCK::Fld::STSEQNO()), 6) +
-           (with_detail ? str_n(st.get(STOCK::Fld::STOSEQNO()), 6) : std::string()) +
-           tables::field_text(st, STOCK::Fld::STCHSERIES()) + str_n(st.get(STOCK::Fld::STCHSEQNO()), 6) +
-           product_batch(tables::field_text(st, STOCK::Fld::STPDCODE()), tables::field_text(st, STOCK::Fld::STBHNO()));
+    return tables::field_text(st, names::STOCK::Fld::STSR()) + tables::field_text(st, names::STOCK::Fld::STSERIES()) +
+           str_n(st.get(names::STOCK::Fld::STSEQNO()), 6) +
+           (with_detail ? str_n(st.get(names::STOCK::Fld::STOSEQNO()), 6) : std::string()) +
+           tables::field_text(st, names::STOCK::Fld::STCHSERIES()) + str_n(st.get(names::STOCK::Fld::STCHSEQNO()), 6) +
+           product_batch(tables::field_text(st, names::STOCK::Fld::STPDCODE()),
+                         tables::field_text(st, names::STOCK::Fld::STBHNO()));
 }
 std::string line_billed_key(DBFSERVER& ld, bool with_detail) {
-    return "P" + tables::field_text(ld, CHLNDTL::Fld::LDPSERIES()) + str_n(ld.get(CHLNDTL::Fld::LDPSEQNO()), 6) +
-           (with_detail ? str_n(ld.get(CHLNDTL::Fld::LDISEQNO()), 6) : std::string()) +
-           tables::field_text(ld, CHLNDTL::Fld::LDSERIES()) + str_n(ld.get(CHLNDTL::Fld::LDSEQNO()), 6) +
-           product_batch(tables::field_text(ld, CHLNDTL::Fld::LDPDCODE()),
-                         tables::field_text(ld, CHLNDTL::Fld::LDBHNO()));
+    return "P" + tables::field_text(ld, names::CHLNDTL::Fld::LDPSERIES()) +
+           str_n(ld.get(names::CHLNDTL::Fld::LDPSEQNO()), 6) +
+           (with_detail ? str_n(ld.get(names::CHLNDTL::Fld::LDISEQNO()), 6) : std::string()) +
+           tables::field_text(ld, names::CHLNDTL::Fld::LDSERIES()) + str_n(ld.get(names::CHLNDTL::Fld::LDSEQNO()), 6) +
+           product_batch(tables::field_text(ld, names::CHLNDTL::Fld::LDPDCODE()),
+                         tables::field_text(ld, names::CHLNDTL::Fld::LDBHNO()));
 }
 
 class ChallanReposting {
@@ -82,48 +84,54 @@ private:
 
     bool in_range(DBFSERVER& t, rt::Symbol date) const { return day_in(t.get(date), from_, to_); }
     bool billed(DBFSERVER& ld) const {
-        return !blank(ld, CHLNDTL::Fld::LDPSEQNO()) || !blank(ld, CHLNDTL::Fld::LDPSERIES());
+        return !blank(ld, names::CHLNDTL::Fld::LDPSEQNO()) || !blank(ld, names::CHLNDTL::Fld::LDPSERIES());
     }
 
     // The stock row of the current challan line ("p" open, "P" billed).
     Fields row_of_line(bool open_row, bool with_slip) {
-        const bool found = batches_.seek(Value(tables::batch_key(tables::field_text(lines_, CHLNDTL::Fld::LDPDCODE()),
-                                                                 lines_.get(CHLNDTL::Fld::LDBHNO()))),
-                                         false);
+        const bool found =
+            batches_.seek(Value(tables::batch_key(tables::field_text(lines_, names::CHLNDTL::Fld::LDPDCODE()),
+                                                  lines_.get(names::CHLNDTL::Fld::LDBHNO()))),
+                          false);
         auto batch = [&](const rt::Symbol& f, const Value& blank_value) {
             return found ? batches_.get(f) : blank_value;
         };
-        const double mrp = tables::num(lines_.get(CHLNDTL::Fld::LDMRP()));
-        const double qty = tables::num(lines_.get(CHLNDTL::Fld::LDQTY()));
-        const double free = tables::num(lines_.get(CHLNDTL::Fld::LDFREEQTY()));
-        Fields f{{EXSTOCK::Fld::STSR(), Value(open_row ? "p" : "P")},
-                 {EXSTOCK::Fld::STSEQNO(), lines_.get(open_row ? CHLNDTL::Fld::LDSEQNO() : CHLNDTL::Fld::LDPSEQNO())},
-                 {STOCK::Fld::STSERIES(), lines_.get(open_row ? CHLNDTL::Fld::LDSERIES() : CHLNDTL::Fld::LDPSERIES())},
-                 {EXSTOCK::Fld::STOSEQNO(), lines_.get(CHLNDTL::Fld::LDISEQNO())},
-                 {EXSTOCK::Fld::STDATE(), lines_.get(CHLNDTL::Fld::LDDATE())},
-                 {STOCK::Fld::STPDCODE(), lines_.get(CHLNDTL::Fld::LDPDCODE())},
-                 {STOCK::Fld::STBHNO(), Value(rt::alltrim(tables::field_text(lines_, CHLNDTL::Fld::LDBHNO())))},
-                 {STOCK::Fld::STQTYIN(), Value(qty)},
-                 {EXSTOCK::Fld::STFREEQTY(), Value(free)},
-                 {EXSTOCK::Fld::STQTYOUT(), Value(qty + std::trunc(free))},
-                 {EXSTOCK::Fld::STBOXSIZE(), lines_.get(CHLNDTL::Fld::LDBOXSIZE())},
-                 {STOCK::Fld::STSCHBASE(), lines_.get(CHLNDTL::Fld::LDSCHBASE())},
-                 {STOCK::Fld::STSCHFREE(), lines_.get(CHLNDTL::Fld::LDSCHFREE())},
-                 {STOCK::Fld::STTXSEQNO(), batch(BATCH::Fld::BHPTXSEQNO(), Value(""))},
-                 {STOCK::Fld::STRATE(), batch(BATCH::Fld::BHPPRICE(), Value(0))},
-                 {STOCK::Fld::STLOTNO(), batch(BATCH::Fld::LOTNO(), Value(""))},
-                 {EXSTOCK::Fld::STMRP(), mrp != 0 ? Value(mrp) : batch(BATCH::Fld::BHMRP(), Value(0))},
-                 {EXSTOCK::Fld::STLOCCODE(), lines_.get(CHLNDTL::Fld::LDLOCCODE())},
-                 {EXSTOCK::Fld::STSTOCKIST(), lines_.get(CHLNDTL::Fld::LDSPCODE())},
-                 {STOCK::Fld::STOSSR(), lines_.get(CHLNDTL::Fld::LDOSSR())},
-                 {STOCK::Fld::STOSERIES(), lines_.get(CHLNDTL::Fld::LDOSERIES())},
-                 {STOCK::Fld::STPOSEQNO(), lines_.get(CHLNDTL::Fld::LDPOSEQNO())},
-                 {STOCK::Fld::STOISEQNO(), lines_.get(CHLNDTL::Fld::LDOISEQNO())}};
-        if (kn_stock::cargo_used()) f.push_back({EXSTOCK::Fld::STCARGO(), lines_.get(CHLNDTL::Fld::LDCARGO())});
-        if (kn_stock::remark_used()) f.push_back({STOCK::Fld::STPART(), lines_.get(CHLNDTL::Fld::LDPART())});
+        const double mrp = tables::num(lines_.get(names::CHLNDTL::Fld::LDMRP()));
+        const double qty = tables::num(lines_.get(names::CHLNDTL::Fld::LDQTY()));
+        const double free = tables::num(lines_.get(names::CHLNDTL::Fld::LDFREEQTY()));
+        Fields f{{names::EXSTOCK::Fld::STSR(), Value(open_row ? "p" : "P")},
+                 {names::EXSTOCK::Fld::STSEQNO(),
+                  lines_.get(open_row ? names::CHLNDTL::Fld::LDSEQNO() : names::CHLNDTL::Fld::LDPSEQNO())},
+                 {names::STOCK::Fld::STSERIES(),
+                  lines_.get(open_row ? names::CHLNDTL::Fld::LDSERIES() : names::CHLNDTL::Fld::LDPSERIES())},
+                 {names::EXSTOCK::Fld::STOSEQNO(), lines_.get(names::CHLNDTL::Fld::LDISEQNO())},
+                 {names::EXSTOCK::Fld::STDATE(), lines_.get(names::CHLNDTL::Fld::LDDATE())},
+                 {names::STOCK::Fld::STPDCODE(), lines_.get(names::CHLNDTL::Fld::LDPDCODE())},
+                 {names::STOCK::Fld::STBHNO(),
+                  Value(rt::alltrim(tables::field_text(lines_, names::CHLNDTL::Fld::LDBHNO())))},
+                 {names::STOCK::Fld::STQTYIN(), Value(qty)},
+                 {names::EXSTOCK::Fld::STFREEQTY(), Value(free)},
+                 {names::EXSTOCK::Fld::STQTYOUT(), Value(qty + std::trunc(free))},
+                 {names::EXSTOCK::Fld::STBOXSIZE(), lines_.get(names::CHLNDTL::Fld::LDBOXSIZE())},
+                 {names::STOCK::Fld::STSCHBASE(), lines_.get(names::CHLNDTL::Fld::LDSCHBASE())},
+                 {names::STOCK::Fld::STSCHFREE(), lines_.get(names::CHLNDTL::Fld::LDSCHFREE())},
+                 {names::STOCK::Fld::STTXSEQNO(), batch(names::BATCH::Fld::BHPTXSEQNO(), Value(""))},
+                 {names::STOCK::Fld::STRATE(), batch(names::BATCH::Fld::BHPPRICE(), Value(0))},
+                 {names::STOCK::Fld::STLOTNO(), batch(names::BATCH::Fld::LOTNO(), Value(""))},
+                 {names::EXSTOCK::Fld::STMRP(), mrp != 0 ? Value(mrp) : batch(names::BATCH::Fld::BHMRP(), Value(0))},
+                 {names::EXSTOCK::Fld::STLOCCODE(), lines_.get(names::CHLNDTL::Fld::LDLOCCODE())},
+                 {names::EXSTOCK::Fld::STSTOCKIST(), lines_.get(names::CHLNDTL::Fld::LDSPCODE())},
+                 {names::STOCK::Fld::STOSSR(), lines_.get(names::CHLNDTL::Fld::LDOSSR())},
+                 {names::STOCK::Fld::STOSERIES(), lines_.get(names::CHLNDTL::Fld::LDOSERIES())},
+                 {names::STOCK::Fld::STPOSEQNO(), lines_.get(names::CHLNDTL::Fld::LDPOSEQNO())},
+                 {names::STOCK::Fld::STOISEQNO(), lines_.get(names::CHLNDTL::Fld::LDOISEQNO())}};
+        if (kn_stock::cargo_used())
+            f.push_back({names::EXSTOCK::Fld::STCARGO(), lines_.get(names::CHLNDTL::Fld::LDCARGO())});
+        if (kn_stock::remark_used())
+            f.push_back({names::STOCK::Fld::STPART(), lines_.get(names::CHLNDTL::Fld::LDPART())});
         if (with_slip) {
-            f.push_back({STOCK::Fld::STCHSEQNO(), lines_.get(CHLNDTL::Fld::LDSEQNO())});
-            f.push_back({STOCK::Fld::STCHSERIES(), lines_.get(CHLNDTL::Fld::LDSERIES())});
+            f.push_back({names::STOCK::Fld::STCHSEQNO(), lines_.get(names::CHLNDTL::Fld::LDSEQNO())});
+            f.push_back({names::STOCK::Fld::STCHSERIES(), lines_.get(names::CHLNDTL::Fld::LDSERIES())});
         }
         return f;
     }
@@ -147,28 +155,28 @@ private:
     // surplus rows of the range go.
     void open_lines(Stage& s) {
         for (checked_move(headers_, headers_.go_top()); !headers_.eof(); checked_move(headers_, headers_.skip(1))) {
-            const std::string series = tables::field_text(headers_, CHLNHDR::Fld::LHSERIES());
-            const Value number = headers_.get(CHLNHDR::Fld::LHSEQNO());
+            const std::string series = tables::field_text(headers_, names::CHLNHDR::Fld::LHSERIES());
+            const Value number = headers_.get(names::CHLNHDR::Fld::LHSEQNO());
             const std::string key = series + pad6(number);
             s.line("Checking Data " + key + " Please Wait....");
             auto of_challan = [&] {
-                return !stock_.eof() && tables::field_text(stock_, STOCK::Fld::STSR()) == "p" &&
-                       same_value(stock_.get(STOCK::Fld::STSEQNO()), number) &&
-                       rt::rtrim(tables::field_text(stock_, STOCK::Fld::STSERIES())) == rt::rtrim(series);
+                return !stock_.eof() && tables::field_text(stock_, names::STOCK::Fld::STSR()) == "p" &&
+                       same_value(stock_.get(names::STOCK::Fld::STSEQNO()), number) &&
+                       rt::rtrim(tables::field_text(stock_, names::STOCK::Fld::STSERIES())) == rt::rtrim(series);
             };
             stock_.seek(Value("p" + key), false);
             for (lines_.seek(Value(key), true);
-                 !lines_.eof() && tables::field_text(lines_, CHLNDTL::Fld::LDSERIES()) == series &&
-                 same_value(lines_.get(CHLNDTL::Fld::LDSEQNO()), number);
+                 !lines_.eof() && tables::field_text(lines_, names::CHLNDTL::Fld::LDSERIES()) == series &&
+                 same_value(lines_.get(names::CHLNDTL::Fld::LDSEQNO()), number);
                  checked_move(lines_, lines_.skip(1))) {
-                if (billed(lines_) || !in_range(lines_, CHLNDTL::Fld::LDDATE())) continue;
+                if (billed(lines_) || !in_range(lines_, names::CHLNDTL::Fld::LDDATE())) continue;
                 const bool reuse = of_challan();
                 const long at = reuse ? stock_.recno() : 0;
                 if (write_row(row_of_line(true, false), !reuse) && reuse) stock_.go_to(at);
                 checked_move(stock_, stock_.skip(1));
             }
             for (; of_challan(); checked_move(stock_, stock_.skip(1)))
-                if (in_range(stock_, STOCK::Fld::STDATE()) && stock_.RECLOCK(Value())) {
+                if (in_range(stock_, names::STOCK::Fld::STDATE()) && stock_.RECLOCK(Value())) {
                     log_.remove(stock_);
                     stock_.COMMITANDUNLOCK();
                     rt::fault_step("challan repost");
@@ -184,7 +192,7 @@ private:
     std::vector<long> billed_lines(Keep keep) {
         std::vector<long> out;
         for (checked_move(lines_, lines_.go_top()); !lines_.eof(); checked_move(lines_, lines_.skip(1)))
-            if (tables::num(lines_.get(CHLNDTL::Fld::LDPSEQNO())) != 0 && keep()) out.push_back(lines_.recno());
+            if (tables::num(lines_.get(names::CHLNDTL::Fld::LDPSEQNO())) != 0 && keep()) out.push_back(lines_.recno());
         return out;
     }
 
@@ -194,37 +202,38 @@ private:
     void billed_rows(Stage& s) {
         std::map<std::string, std::list<long>> rows;
         walk_records(stock_, [&] {
-            if (tables::field_text(stock_, STOCK::Fld::STSR()) == "P" &&
-                tables::num(stock_.get(STOCK::Fld::STOSEQNO())) == 0 &&
-                tables::num(stock_.get(STOCK::Fld::STCHSEQNO())) != 0)
+            if (tables::field_text(stock_, names::STOCK::Fld::STSR()) == "P" &&
+                tables::num(stock_.get(names::STOCK::Fld::STOSEQNO())) == 0 &&
+                tables::num(stock_.get(names::STOCK::Fld::STCHSEQNO())) != 0)
                 rows[billed_key(stock_, false)].push_back(stock_.recno());
         });
         for (long r : billed_lines([] { return true; })) {
             lines_.go_to(r);
-            s.line("Checking MRP,Dates,Sequence of  " + tables::field_text(lines_, CHLNDTL::Fld::LDSERIES()) + "-" +
-                   pad6(lines_.get(CHLNDTL::Fld::LDSEQNO())) + " Purchase Challan Please Wait....");
+            s.line("Checking MRP,Dates,Sequence of  " + tables::field_text(lines_, names::CHLNDTL::Fld::LDSERIES()) +
+                   "-" + pad6(lines_.get(names::CHLNDTL::Fld::LDSEQNO())) + " Purchase Challan Please Wait....");
             auto it = rows.find(line_billed_key(lines_, false));
             if (it == rows.end() || it->second.empty()) continue;
             stock_.go_to(it->second.front());
-            const bool same = tables::field_text(stock_, STOCK::Fld::STSR()) == "P" &&
-                              same_text(stock_, STOCK::Fld::STPDCODE(), lines_, CHLNDTL::Fld::LDPDCODE()) &&
-                              same_text(stock_, STOCK::Fld::STBHNO(), lines_, CHLNDTL::Fld::LDBHNO()) &&
-                              same_text(stock_, STOCK::Fld::STSERIES(), lines_, CHLNDTL::Fld::LDPSERIES()) &&
-                              same_number(stock_, STOCK::Fld::STSEQNO(), lines_, CHLNDTL::Fld::LDPSEQNO()) &&
-                              same_text(stock_, STOCK::Fld::STCHSERIES(), lines_, CHLNDTL::Fld::LDSERIES()) &&
-                              same_number(stock_, STOCK::Fld::STCHSEQNO(), lines_, CHLNDTL::Fld::LDSEQNO());
-            if (!same || !in_range(lines_, CHLNDTL::Fld::LDDATE())) continue;
-            if (!same_number(stock_, STOCK::Fld::STMRP(), lines_, CHLNDTL::Fld::LDMRP())) {
+            const bool same =
+                tables::field_text(stock_, names::STOCK::Fld::STSR()) == "P" &&
+                same_text(stock_, names::STOCK::Fld::STPDCODE(), lines_, names::CHLNDTL::Fld::LDPDCODE()) &&
+                same_text(stock_, names::STOCK::Fld::STBHNO(), lines_, names::CHLNDTL::Fld::LDBHNO()) &&
+                same_text(stock_, names::STOCK::Fld::STSERIES(), lines_, names::CHLNDTL::Fld::LDPSERIES()) &&
+                same_number(stock_, names::STOCK::Fld::STSEQNO(), lines_, names::CHLNDTL::Fld::LDPSEQNO()) &&
+                same_text(stock_, names::STOCK::Fld::STCHSERIES(), lines_, names::CHLNDTL::Fld::LDSERIES()) &&
+                same_number(stock_, names::STOCK::Fld::STCHSEQNO(), lines_, names::CHLNDTL::Fld::LDSEQNO());
+            if (!same || !in_range(lines_, names::CHLNDTL::Fld::LDDATE())) continue;
+            if (!same_number(stock_, names::STOCK::Fld::STMRP(), lines_, names::CHLNDTL::Fld::LDMRP())) {
                 trade::validation::RecordWrite w(log_, lines_);
-                w.always(CHLNDTL::Fld::LDMRP(), stock_.get(STOCK::Fld::STMRP()));
+                w.always(names::CHLNDTL::Fld::LDMRP(), stock_.get(names::STOCK::Fld::STMRP()));
                 if (w.write()) rt::fault_step("challan repost");
             }
             trade::validation::RecordWrite w(log_, stock_);
-            w.value(STOCK::Fld::STDATE(), lines_.get(CHLNDTL::Fld::LDDATE()));
-            w.number(STOCK::Fld::STOSEQNO(), tables::num(lines_.get(CHLNDTL::Fld::LDISEQNO())));
+            w.value(names::STOCK::Fld::STDATE(), lines_.get(names::CHLNDTL::Fld::LDDATE()));
+            w.number(names::STOCK::Fld::STOSEQNO(), tables::num(lines_.get(names::CHLNDTL::Fld::LDISEQNO())));
             if (!w.empty() && w.write()) rt::fault_step("challan repost");
             // A row with its detail number is no longer among those without.
-            if (tables::num(stock_.get(STOCK::Fld::STOSEQNO())) != 0) it->second.pop_front();
+            if (tables::num(stock_.get(names::STOCK::Fld::STOSEQNO())) != 0) it->second.pop_front();
         }
         stock_.commit();
         lines_.commit();
@@ -235,14 +244,14 @@ private:
     void quantities(Stage& s) {
         std::map<std::string, long> rows;
         walk_records(stock_, [&] {
-            if (tables::field_text(stock_, STOCK::Fld::STSR()) == "P" &&
-                tables::num(stock_.get(STOCK::Fld::STCHSEQNO())) != 0)
+            if (tables::field_text(stock_, names::STOCK::Fld::STSR()) == "P" &&
+                tables::num(stock_.get(names::STOCK::Fld::STCHSEQNO())) != 0)
                 rows.emplace(billed_key(stock_, true), stock_.recno());
         });
-        for (long r : billed_lines([&] { return in_range(lines_, CHLNDTL::Fld::LDDATE()); })) {
+        for (long r : billed_lines([&] { return in_range(lines_, names::CHLNDTL::Fld::LDDATE()); })) {
             lines_.go_to(r);
-            s.line("Re-Checking " + tables::field_text(lines_, CHLNDTL::Fld::LDSERIES()) + "-" +
-                   pad6(lines_.get(CHLNDTL::Fld::LDSEQNO())) + " Purchase Challan Please Wait....");
+            s.line("Re-Checking " + tables::field_text(lines_, names::CHLNDTL::Fld::LDSERIES()) + "-" +
+                   pad6(lines_.get(names::CHLNDTL::Fld::LDSEQNO())) + " Purchase Challan Please Wait....");
             const std::string key = line_billed_key(lines_, true);
             auto it = rows.find(key);
             if (it == rows.end()) {
@@ -250,26 +259,27 @@ private:
                 continue;
             }
             stock_.go_to(it->second);
-            const double qty = tables::num(lines_.get(CHLNDTL::Fld::LDQTY())),
-                         free = tables::num(lines_.get(CHLNDTL::Fld::LDFREEQTY()));
-            const double held = tables::num(stock_.get(STOCK::Fld::STQTYIN())) +
-                                std::trunc(tables::num(stock_.get(STOCK::Fld::STFREEQTY())) +
-                                           tables::num(stock_.get(STOCK::Fld::STREPLQTY())));
+            const double qty = tables::num(lines_.get(names::CHLNDTL::Fld::LDQTY())),
+                         free = tables::num(lines_.get(names::CHLNDTL::Fld::LDFREEQTY()));
+            const double held = tables::num(stock_.get(names::STOCK::Fld::STQTYIN())) +
+                                std::trunc(tables::num(stock_.get(names::STOCK::Fld::STFREEQTY())) +
+                                           tables::num(stock_.get(names::STOCK::Fld::STREPLQTY())));
             if (held <= qty + free) continue;
             trade::validation::RecordWrite w(log_, stock_);
-            w.number(STOCK::Fld::STQTYOUT(), qty + free);
-            w.number(STOCK::Fld::STQTYIN(), qty);
-            w.number(STOCK::Fld::STFREEQTY(), free);
-            w.number(STOCK::Fld::STREPLQTY(), 0);
+            w.number(names::STOCK::Fld::STQTYOUT(), qty + free);
+            w.number(names::STOCK::Fld::STQTYIN(), qty);
+            w.number(names::STOCK::Fld::STFREEQTY(), free);
+            w.number(names::STOCK::Fld::STREPLQTY(), 0);
             if (!w.empty() && w.write()) rt::fault_step("challan repost");
         }
         stock_.commit();
     }
 
     void listed(DBFSERVER& st) {
-        const std::string e = tables::field_text(st, STOCK::Fld::STSR()) + "-" +
-                              tables::field_text(st, STOCK::Fld::STSERIES()) + "-" +
-                              pad6(st.get(STOCK::Fld::STSEQNO())) + "-" + pad6(st.get(STOCK::Fld::STOSEQNO()));
+        const std::string e = tables::field_text(st, names::STOCK::Fld::STSR()) + "-" +
+                              tables::field_text(st, names::STOCK::Fld::STSERIES()) + "-" +
+                              pad6(st.get(names::STOCK::Fld::STSEQNO())) + "-" +
+                              pad6(st.get(names::STOCK::Fld::STOSEQNO()));
         if (std::find(errors.begin(), errors.end(), e) == errors.end()) errors.push_back(e);
     }
 
@@ -277,50 +287,52 @@ private:
     void recheck(Stage& s) {
         std::vector<std::pair<std::string, long>> rows;
         walk_records(stock_, [&] {
-            const std::string sr = tables::field_text(stock_, STOCK::Fld::STSR());
-            const bool billed_row = sr == "P" && tables::num(stock_.get(STOCK::Fld::STCHSEQNO())) != 0 &&
-                                    !blank(stock_, STOCK::Fld::STCHSERIES());
-            if ((billed_row || sr == "p") && in_range(stock_, STOCK::Fld::STDATE()))
-                rows.emplace_back(
-                    sr + tables::field_text(stock_, STOCK::Fld::STSERIES()) + pad6(stock_.get(STOCK::Fld::STSEQNO())),
-                    stock_.recno());
+            const std::string sr = tables::field_text(stock_, names::STOCK::Fld::STSR());
+            const bool billed_row = sr == "P" && tables::num(stock_.get(names::STOCK::Fld::STCHSEQNO())) != 0 &&
+                                    !blank(stock_, names::STOCK::Fld::STCHSERIES());
+            if ((billed_row || sr == "p") && in_range(stock_, names::STOCK::Fld::STDATE()))
+                rows.emplace_back(sr + tables::field_text(stock_, names::STOCK::Fld::STSERIES()) +
+                                      pad6(stock_.get(names::STOCK::Fld::STSEQNO())),
+                                  stock_.recno());
         });
         std::stable_sort(rows.begin(), rows.end());
         for (const auto& [key, r] : rows) {
             stock_.go_to(r);
-            s.line("Recheck Stock " + tables::field_text(stock_, STOCK::Fld::STSERIES()) +
-                   pad6(stock_.get(STOCK::Fld::STSEQNO())));
-            core::ui().status_text("Recheck Stock " + tables::field_text(stock_, STOCK::Fld::STSERIES()) +
-                                   pad6(stock_.get(STOCK::Fld::STSEQNO())));
-            if (tables::field_text(stock_, STOCK::Fld::STSR()) == "P") {
-                const bool in_order = lines_.seek(Value(tables::field_text(stock_, STOCK::Fld::STCHSERIES()) +
-                                                        pad6(stock_.get(STOCK::Fld::STCHSEQNO())) +
-                                                        pad6(stock_.get(STOCK::Fld::STOSEQNO()))),
-                                                  false) &&
-                                      same_text(lines_, CHLNDTL::Fld::LDSERIES(), stock_, STOCK::Fld::STCHSERIES()) &&
-                                      same_number(lines_, CHLNDTL::Fld::LDSEQNO(), stock_, STOCK::Fld::STCHSEQNO()) &&
-                                      same_number(lines_, CHLNDTL::Fld::LDISEQNO(), stock_, EXSTOCK::Fld::STOSEQNO()) &&
-                                      same_number(lines_, CHLNDTL::Fld::LDPSEQNO(), stock_, EXSTOCK::Fld::STSEQNO()) &&
-                                      same_text(lines_, CHLNDTL::Fld::LDPSERIES(), stock_, STOCK::Fld::STSERIES()) &&
-                                      same_text(lines_, CHLNDTL::Fld::LDPDCODE(), stock_, STOCK::Fld::STPDCODE()) &&
-                                      same_text(lines_, CHLNDTL::Fld::LDBHNO(), stock_, STOCK::Fld::STBHNO()) &&
-                                      tables::num(lines_.get(CHLNDTL::Fld::LDQTY())) +
-                                              std::trunc(tables::num(lines_.get(CHLNDTL::Fld::LDFREEQTY()))) ==
-                                          tables::num(stock_.get(STOCK::Fld::STQTYIN())) +
-                                              std::trunc(tables::num(stock_.get(STOCK::Fld::STFREEQTY())));
+            s.line("Recheck Stock " + tables::field_text(stock_, names::STOCK::Fld::STSERIES()) +
+                   pad6(stock_.get(names::STOCK::Fld::STSEQNO())));
+            core::ui().status_text("Recheck Stock " + tables::field_text(stock_, names::STOCK::Fld::STSERIES()) +
+                                   pad6(stock_.get(names::STOCK::Fld::STSEQNO())));
+            if (tables::field_text(stock_, names::STOCK::Fld::STSR()) == "P") {
+                const bool in_order =
+                    lines_.seek(Value(tables::field_text(stock_, names::STOCK::Fld::STCHSERIES()) +
+                                      pad6(stock_.get(names::STOCK::Fld::STCHSEQNO())) +
+                                      pad6(stock_.get(names::STOCK::Fld::STOSEQNO()))),
+                                false) &&
+                    same_text(lines_, names::CHLNDTL::Fld::LDSERIES(), stock_, names::STOCK::Fld::STCHSERIES()) &&
+                    same_number(lines_, names::CHLNDTL::Fld::LDSEQNO(), stock_, names::STOCK::Fld::STCHSEQNO()) &&
+                    same_number(lines_, names::CHLNDTL::Fld::LDISEQNO(), stock_, names::EXSTOCK::Fld::STOSEQNO()) &&
+                    same_number(lines_, names::CHLNDTL::Fld::LDPSEQNO(), stock_, names::EXSTOCK::Fld::STSEQNO()) &&
+                    same_text(lines_, names::CHLNDTL::Fld::LDPSERIES(), stock_, names::STOCK::Fld::STSERIES()) &&
+                    same_text(lines_, names::CHLNDTL::Fld::LDPDCODE(), stock_, names::STOCK::Fld::STPDCODE()) &&
+                    same_text(lines_, names::CHLNDTL::Fld::LDBHNO(), stock_, names::STOCK::Fld::STBHNO()) &&
+                    tables::num(lines_.get(names::CHLNDTL::Fld::LDQTY())) +
+                            std::trunc(tables::num(lines_.get(names::CHLNDTL::Fld::LDFREEQTY()))) ==
+                        tables::num(stock_.get(names::STOCK::Fld::STQTYIN())) +
+                            std::trunc(tables::num(stock_.get(names::STOCK::Fld::STFREEQTY())));
                 if (!in_order) listed(stock_);
                 continue;
             }
-            if (!lines_.seek(Value(tables::field_text(stock_, STOCK::Fld::STSERIES()) +
-                                   pad6(stock_.get(STOCK::Fld::STSEQNO())) + pad6(stock_.get(STOCK::Fld::STOSEQNO()))),
+            if (!lines_.seek(Value(tables::field_text(stock_, names::STOCK::Fld::STSERIES()) +
+                                   pad6(stock_.get(names::STOCK::Fld::STSEQNO())) +
+                                   pad6(stock_.get(names::STOCK::Fld::STOSEQNO()))),
                              false)) {
                 listed(stock_);
                 continue;
             }
             // An open row's line names no bill.
             trade::validation::RecordWrite w(log_, lines_);
-            w.number(CHLNDTL::Fld::LDPSEQNO(), 0);
-            w.value(CHLNDTL::Fld::LDPSERIES(), Value(""));
+            w.number(names::CHLNDTL::Fld::LDPSEQNO(), 0);
+            w.value(names::CHLNDTL::Fld::LDPSERIES(), Value(""));
             if (!w.empty() && w.write()) rt::fault_step("challan repost");
         }
         lines_.commit();
@@ -344,13 +356,13 @@ RepostResult repost_purchase_challans(int32_t from, int32_t to) {
                              "The purchase challans were not reposted: the company folder takes no change log.");
         return result;
     }
-    DBFSERVER* headers = tables_of_run.open(::names::tables_kn_stock::cls::CHLNHDR(), CHLNHDR::Tag::LH_NO());
+    DBFSERVER* headers = tables_of_run.open(::names::tables_kn_stock::cls::CHLNHDR(), names::CHLNHDR::Tag::LH_NO());
     DBFSERVER* lines =
-        headers ? tables_of_run.open(::names::tables_kn_stock::cls::CHLNDTL(), CHLNDTL::Tag::LD_NO()) : nullptr;
+        headers ? tables_of_run.open(::names::tables_kn_stock::cls::CHLNDTL(), names::CHLNDTL::Tag::LD_NO()) : nullptr;
     DBFSERVER* stock =
-        lines ? tables_of_run.open(::names::tables_kn_stock::cls::STOCK(), STOCK::Tag::St_no()) : nullptr;
+        lines ? tables_of_run.open(::names::tables_kn_stock::cls::STOCK(), names::STOCK::Tag::St_no()) : nullptr;
     DBFSERVER* batches =
-        stock ? tables_of_run.open(::names::tables_common::cls::BATCH(), BATCH::Tag::BH_PB()) : nullptr;
+        stock ? tables_of_run.open(::names::tables_common::cls::BATCH(), names::BATCH::Tag::BH_PB()) : nullptr;
     if (!batches) return result;
     core::ui().status_text("");
     ChallanReposting run(log, *headers, *lines, *stock, *batches, from, to);

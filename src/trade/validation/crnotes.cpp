@@ -11,6 +11,7 @@
 #include "tables/kn-documents/invoice.names.h"
 #include "tables/kn-documents/names.cls.h"
 #include "tables/kn-stock/names.cls.h"
+#include "tables/kn-stock/notes.h"
 #include "tables/kn-stock/notes.names.h"
 #include "tables/kn-stock/pkhdr.names.h"
 #include "tables/kn-stock/stock.h"
@@ -63,13 +64,14 @@ public:
         try {
             for (checked_move(*lines, lines->go_top()); !lines->eof(); checked_move(*lines, lines->skip(1))) {
                 header_of_line(*headers, *lines);
-                const std::string kind = tables::field_text(*lines, CRDRDTLSERVER::Fld::CDSICMSR());
+                const std::string kind = tables::field_text(*lines, names::CRDRDTLSERVER::Fld::CDSICMSR());
                 const auto doc = pass.documents.find(kind);
-                const bool considered = (tables::num(lines->get(CRDRDTLSERVER::Fld::CDSEQNO())) > 0 ||
+                const bool considered = (tables::num(lines->get(names::CRDRDTLSERVER::Fld::CDSEQNO())) > 0 ||
                                          one_of(tables::field_text(*lines, trade::note_type_field(*lines)), "MT")) &&
-                                        !blank(*lines, CRDRDTLSERVER::Fld::CDSICMNO()) &&
-                                        !blank(*lines, CRDRDTLSERVER::Fld::CDSICMSR()) && doc != pass.documents.end() &&
-                                        day_in(lines->get(CRDRDTLSERVER::Fld::CDDATE()), from_, to_);
+                                        !blank(*lines, names::CRDRDTLSERVER::Fld::CDSICMNO()) &&
+                                        !blank(*lines, names::CRDRDTLSERVER::Fld::CDSICMSR()) &&
+                                        doc != pass.documents.end() &&
+                                        day_in(lines->get(names::CRDRDTLSERVER::Fld::CDDATE()), from_, to_);
                 if (!considered) continue;
                 auto& table = open[kind];
                 if (!table) {
@@ -79,22 +81,23 @@ public:
                     table = t.get();
                 }
                 const bool found =
-                    table && table->seek(Value(tables::field_text(*lines, CRDRDTLSERVER::Fld::CDSICMSERI()) +
-                                               number_key(lines->get(CRDRDTLSERVER::Fld::CDSICMNO()))),
+                    table && table->seek(Value(tables::field_text(*lines, names::CRDRDTLSERVER::Fld::CDSICMSERI()) +
+                                               number_key(lines->get(names::CRDRDTLSERVER::Fld::CDSICMNO()))),
                                          false);
-                if (found || !one_of(tables::field_text(*lines, CRDRDTLSERVER::Fld::CDSERIES()), "omt")) continue;
+                if (found || !one_of(tables::field_text(*lines, names::CRDRDTLSERVER::Fld::CDSERIES()), "omt"))
+                    continue;
                 trade::validation::RecordWrite w(log_, *lines);
-                w.value(CRDRDTLSERVER::Fld::CDSICMSR(), Value(" "));
-                w.number(CRDRDTLSERVER::Fld::CDSICMNO(), 0);
-                w.value(CRDRDTLSERVER::Fld::CDSICMSERI(), Value(" "));
+                w.value(names::CRDRDTLSERVER::Fld::CDSICMSR(), Value(" "));
+                w.number(names::CRDRDTLSERVER::Fld::CDSICMNO(), 0);
+                w.value(names::CRDRDTLSERVER::Fld::CDSICMSERI(), Value(" "));
                 if (!w.empty() && w.write()) rt::fault_step("credit note repost");
             }
             lines->commit();
             headers->commit();
             for (checked_move(*headers, headers->go_top()); !headers->eof(); checked_move(*headers, headers->skip(1))) {
-                const Value series = headers->get(CRDRHDRSERVER::Fld::CHSERIES());
-                const Value number = headers->get(CRDRHDRSERVER::Fld::CHSEQNO());
-                const Value ssr = headers->get(CRDRHDRSERVER::Fld::CHSSR());
+                const Value series = headers->get(names::CRDRHDRSERVER::Fld::CHSERIES());
+                const Value number = headers->get(names::CRDRHDRSERVER::Fld::CHSEQNO());
+                const Value ssr = headers->get(names::CRDRHDRSERVER::Fld::CHSSR());
                 rt::Array records;
                 stock_.GETSTCDREC(Value(stock_.STSRARRAYOFCDSERIES(series)), number, Value(records), ssr);
                 size_t position = 1;
@@ -125,18 +128,19 @@ private:
 
     // A note line of a series that keeps headers has its header.
     void header_of_line(DBFSERVER& headers, DBFSERVER& lines) {
-        const std::string series = tables::field_text(lines, CRDRDTLSERVER::Fld::CDSERIES());
+        const std::string series = tables::field_text(lines, names::CRDRDTLSERVER::Fld::CDSERIES());
         if (!one_of(series, "csau")) return;
-        if (headers.seek(Value(series + tables::field_text(lines, CRDRDTLSERVER::Fld::CDSSR()) +
-                               number_key(lines.get(CRDRDTLSERVER::Fld::CDSEQNO()))),
+        if (headers.seek(Value(series + tables::field_text(lines, names::CRDRDTLSERVER::Fld::CDSSR()) +
+                               number_key(lines.get(names::CRDRDTLSERVER::Fld::CDSEQNO()))),
                          false))
             return;
         if (!log_.append(headers)) return;
-        log_.put_all(headers, {{CRDRHDRSERVER::Fld::CHSERIES(), lines.get(CRDRDTLSERVER::Fld::CDSERIES())},
-                               {CRDRHDRSERVER::Fld::CHSEQNO(), lines.get(CRDRDTLSERVER::Fld::CDSEQNO())},
-                               {CRDRHDRSERVER::Fld::CHSSR(), lines.get(CRDRDTLSERVER::Fld::CDSSR())},
-                               {CRDRHDRSERVER::Fld::CHDATE(), lines.get(CRDRDTLSERVER::Fld::CDDATE())},
-                               {CRDRHDRSERVER::Fld::CHSTOCKIST(), lines.get(CRDRDTLSERVER::Fld::CDSTOCKIST())}});
+        log_.put_all(headers,
+                     {{names::CRDRHDRSERVER::Fld::CHSERIES(), lines.get(names::CRDRDTLSERVER::Fld::CDSERIES())},
+                      {names::CRDRHDRSERVER::Fld::CHSEQNO(), lines.get(names::CRDRDTLSERVER::Fld::CDSEQNO())},
+                      {names::CRDRHDRSERVER::Fld::CHSSR(), lines.get(names::CRDRDTLSERVER::Fld::CDSSR())},
+                      {names::CRDRHDRSERVER::Fld::CHDATE(), lines.get(names::CRDRDTLSERVER::Fld::CDDATE())},
+                      {names::CRDRHDRSERVER::Fld::CHSTOCKIST(), lines.get(names::CRDRDTLSERVER::Fld::CDSTOCKIST())}});
         headers.COMMITANDUNLOCK();
         rt::fault_step("credit note repost");
     }
@@ -149,7 +153,7 @@ namespace trade {
 using namespace crnotes_cpp;
 
 const rt::Symbol& note_type_field(const DBFSERVER& lines) {
-    return dynamic_cast<const CR2DTL*>(&lines) ? CR2DTL::Fld::CDTYPE() : CRDRDTL::Fld::CDTYPE();
+    return dynamic_cast<const CR2DTL*>(&lines) ? names::CR2DTL::Fld::CDTYPE() : names::CRDRDTL::Fld::CDTYPE();
 }
 
 bool repost_credit_notes(const std::function<void(const std::string&)>& show) {
@@ -161,27 +165,28 @@ bool repost_credit_notes(const std::function<void(const std::string&)>& show) {
         return false;
     }
     Tables tables_of_run("The credit notes were not reposted");
-    auto* stock = dynamic_cast<STOCK*>(tables_of_run.open(names::tables_kn_stock::cls::STOCK(), STOCK::Tag::St_no()));
+    auto* stock =
+        dynamic_cast<STOCK*>(tables_of_run.open(names::tables_kn_stock::cls::STOCK(), names::STOCK::Tag::St_no()));
     if (!stock) return false;
-    const Value start = core::setting(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::STARTFY());
-    const Value end = core::setting(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::ENDFY());
+    const Value start = core::setting(GOGLOBALCONST, names::GLOBALCONSTCLASS::Msg::STARTFY());
+    const Value end = core::setting(GOGLOBALCONST, names::GLOBALCONSTCLASS::Msg::ENDFY());
     NoteReposting run(log, *stock, start.is_date() ? start.date_value() : 0, end.is_date() ? end.date_value() : 0);
     try {
         static const Pass kPasses[] = {
             {&names::tables_kn_stock::cls::CRDRHDR,
-             CRDRHDR::Tag::CH_NO(),
+             names::CRDRHDR::Tag::CH_NO(),
              &names::tables_kn_stock::cls::CRDRDTL,
-             CRDRDTL::Tag::CD_NO(),
-             {{"S", {&names::tables_kn_documents::cls::SIHDR, SIHDR::Tag::SI_NO()}},
-              {"C", {&names::tables_kn_documents::cls::CMHDR, CMHDR::Tag::CM_NO()}},
-              {"A", {&names::tables_kn_documents::cls::SI2HDR, SI2HDR::Tag::S2_NO()}},
-              {"K", {&names::tables_kn_stock::cls::PKHDR, PKHDR::Tag::PH_NO()}}},
+             names::CRDRDTL::Tag::CD_NO(),
+             {{"S", {&names::tables_kn_documents::cls::SIHDR, names::SIHDR::Tag::SI_NO()}},
+              {"C", {&names::tables_kn_documents::cls::CMHDR, names::CMHDR::Tag::CM_NO()}},
+              {"A", {&names::tables_kn_documents::cls::SI2HDR, names::SI2HDR::Tag::S2_NO()}},
+              {"K", {&names::tables_kn_stock::cls::PKHDR, names::PKHDR::Tag::PH_NO()}}},
              "Please Wait ... Reposting Cr. Notes"},
             {&names::tables_kn_stock::cls::CR2HDR,
-             CR2HDR::Tag::Ch2_no(),
+             names::CR2HDR::Tag::Ch2_no(),
              &names::tables_kn_stock::cls::CR2DTL,
-             CR2DTL::Tag::CD2_NO(),
-             {{"P", {&names::tables_kn_documents::cls::PIHDR, PIHDR::Tag::PI_NO()}}},
+             names::CR2DTL::Tag::CD2_NO(),
+             {{"P", {&names::tables_kn_documents::cls::PIHDR, names::PIHDR::Tag::PI_NO()}}},
              "Please Wait ... Reposting Ret. To Sup"},
         };
         for (const Pass& pass : kPasses) run.run(pass, show);

@@ -53,9 +53,9 @@ BatchUpdate create_master_group_discounts(const std::string& master_group, const
     core::UndoLog& log = run.log();
     std::string missing;
     rt::Ref<DBFSERVER> groups =
-        tables::open_as_it_stands(names::tables_common::cls::GROUP(), GROUP::Tag::GP_GP(), missing);
+        tables::open_as_it_stands(names::tables_common::cls::GROUP(), names::GROUP::Tag::GP_GP(), missing);
     rt::Ref<DBFSERVER> discounts =
-        tables::open_checked(names::tables_kn_masters::cls::DISCMAS(), DISCMAS::Tag::MD_CD());
+        tables::open_checked(names::tables_kn_masters::cls::DISCMAS(), names::DISCMAS::Tag::MD_CD());
     if (discounts && !discounts->used()) discounts = {};
     const tables::ClosedAtEnd close{&groups, &discounts};
     if (!groups || !discounts) {
@@ -63,11 +63,11 @@ BatchUpdate create_master_group_discounts(const std::string& master_group, const
                                                " could not be opened.");
         return out;
     }
-    const std::pair<rt::Symbol, double> columns[] = {{DISCMAS::Fld::MDCASH(), values.cash},
-                                                     {DISCMAS::Fld::MDCREDIT(), values.credit},
-                                                     {DISCMAS::Fld::MDLESS(), values.less},
-                                                     {DISCMAS::Fld::MDSPCOMRT(), values.commission},
-                                                     {DISCMAS::Fld::MDSCHDISC(), values.scheme}};
+    const std::pair<rt::Symbol, double> columns[] = {{names::DISCMAS::Fld::MDCASH(), values.cash},
+                                                     {names::DISCMAS::Fld::MDCREDIT(), values.credit},
+                                                     {names::DISCMAS::Fld::MDLESS(), values.less},
+                                                     {names::DISCMAS::Fld::MDSPCOMRT(), values.commission},
+                                                     {names::DISCMAS::Fld::MDSCHDISC(), values.scheme}};
     for (const auto& [field, v] : columns)
         if (!fits(*discounts, field, v)) {
             char text[64];
@@ -80,9 +80,9 @@ BatchUpdate create_master_group_discounts(const std::string& master_group, const
     const std::string master = rt::alltrim(master_group);
     for (const std::string& customer : list) {
         for (groups->seek(Value(master_group), true);
-             !groups->eof() && rt::alltrim(tables::field_text(*groups, GROUP::Fld::GPMGPCODE())) == master;
+             !groups->eof() && rt::alltrim(tables::field_text(*groups, names::GROUP::Fld::GPMGPCODE())) == master;
              groups->skip(1)) {
-            const std::string group = tables::field_text(*groups, GROUP::Fld::GPCODE());
+            const std::string group = tables::field_text(*groups, names::GROUP::Fld::GPCODE());
             // The customer, a blank category, the group: any row of that
             // group keeps it from a second one.
             if (discounts->seek(Value(rt::padr(customer, 7) + "   " + group), false)) {
@@ -93,13 +93,13 @@ BatchUpdate create_master_group_discounts(const std::string& master_group, const
                 ++out.held;
                 continue;
             }
-            log.put_all(*discounts, {{DISCMAS::Fld::MDGPCODE(), Value(group)},
-                                     {DISCMAS::Fld::MDCUCODE(), Value(customer)},
-                                     {DISCMAS::Fld::MDCASH(), Value(values.cash)},
-                                     {DISCMAS::Fld::MDCREDIT(), Value(values.credit)},
-                                     {DISCMAS::Fld::MDLESS(), Value(values.less)},
-                                     {DISCMAS::Fld::MDSPCOMRT(), Value(values.commission)},
-                                     {DISCMAS::Fld::MDSCHDISC(), Value(values.scheme)}});
+            log.put_all(*discounts, {{names::DISCMAS::Fld::MDGPCODE(), Value(group)},
+                                     {names::DISCMAS::Fld::MDCUCODE(), Value(customer)},
+                                     {names::DISCMAS::Fld::MDCASH(), Value(values.cash)},
+                                     {names::DISCMAS::Fld::MDCREDIT(), Value(values.credit)},
+                                     {names::DISCMAS::Fld::MDLESS(), Value(values.less)},
+                                     {names::DISCMAS::Fld::MDSPCOMRT(), Value(values.commission)},
+                                     {names::DISCMAS::Fld::MDSCHDISC(), Value(values.scheme)}});
             discounts->COMMITANDUNLOCK();
             ++out.written;
             rt::fault_step("group discount");

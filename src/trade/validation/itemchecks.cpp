@@ -33,20 +33,24 @@ using rt::Value;
 
 namespace itemchecks_cpp {
 
-std::string batch_word() { return rt::alltrim(tables::sys_text(SYSCONSTCLASS::Msg::BTNAME(), "Batch No.")); }
+std::string batch_word() { return rt::alltrim(tables::sys_text(names::SYSCONSTCLASS::Msg::BTNAME(), "Batch No.")); }
 
 // The tables a run opens, closed however it ends.
 struct ItemTables {
     rt::Ref<DBFSERVER> products, batches, expired, stock;
     std::string missing;
     bool open(bool with_stock) {
-        products = tables::open_as_it_stands(names::tables_common::cls::PRODUCT(), PRODUCT::Tag::PD_CD(), missing);
+        products =
+            tables::open_as_it_stands(names::tables_common::cls::PRODUCT(), names::PRODUCT::Tag::PD_CD(), missing);
         if (products)
-            batches = tables::open_as_it_stands(names::tables_common::cls::BATCH(), BATCH::Tag::BH_PB(), missing);
+            batches =
+                tables::open_as_it_stands(names::tables_common::cls::BATCH(), names::BATCH::Tag::BH_PB(), missing);
         if (batches)
-            expired = tables::open_as_it_stands(names::tables_common::cls::EXBATCH(), EXBATCH::Tag::BH_PB(), missing);
+            expired =
+                tables::open_as_it_stands(names::tables_common::cls::EXBATCH(), names::EXBATCH::Tag::BH_PB(), missing);
         if (expired && with_stock)
-            stock = tables::open_as_it_stands(names::tables_kn_stock::cls::STOCK(), STOCK::Tag::St_pb(), missing);
+            stock =
+                tables::open_as_it_stands(names::tables_kn_stock::cls::STOCK(), names::STOCK::Tag::St_pb(), missing);
         return expired && (stock || !with_stock);
     }
     ~ItemTables() {
@@ -67,29 +71,31 @@ bool check_note_batches(const std::function<void(const std::string&)>& show) {
     if (!log.ok() || !t.open(false)) return false;
     std::string file;
     try {
-        for (const auto& [cls, order] : {std::pair<const char*, core::Order>{"CRDRDTL", CRDRDTL::Tag::CD_NO()},
-                                         std::pair<const char*, core::Order>{"CR2DTL", CR2DTL::Tag::CD2_NO()}}) {
+        for (const auto& [cls, order] : {std::pair<const char*, core::Order>{"CRDRDTL", names::CRDRDTL::Tag::CD_NO()},
+                                         std::pair<const char*, core::Order>{"CR2DTL", names::CR2DTL::Tag::CD2_NO()}}) {
             rt::Ref<DBFSERVER> notes = tables::open_as_it_stands(rt::Symbol(cls), order, file);
             if (!notes) continue;
             for (checked_move(*notes, notes->go_top()); !notes->eof(); checked_move(*notes, notes->skip(1))) {
                 const std::string type = tables::field_text(*notes, note_type_field(*notes));
-                if (tables::num(notes->get(CRDRDTLSERVER::Fld::CDQTY())) <= 0 || (type != "E" && type != "B")) continue;
-                const Value no = notes->get(CRDRDTLSERVER::Fld::CDBHNO());
+                if (tables::num(notes->get(names::CRDRDTLSERVER::Fld::CDQTY())) <= 0 || (type != "E" && type != "B"))
+                    continue;
+                const Value no = notes->get(names::CRDRDTLSERVER::Fld::CDBHNO());
                 const std::string given = rt::string_or_empty(no);
                 if (!given.empty() && given[0] == ' ' && notes->RECLOCK(Value())) {
-                    log.put(*notes, CRDRDTLSERVER::Fld::CDBHNO(), Value(rt::alltrim(given)));
+                    log.put(*notes, names::CRDRDTLSERVER::Fld::CDBHNO(), Value(rt::alltrim(given)));
                     notes->COMMITANDUNLOCK();
                 }
-                const std::string document = tables::field_text(*notes, CRDRDTLSERVER::Fld::CDSERIES()) +
-                                             tables::six_digits(notes->get(CRDRDTLSERVER::Fld::CDSEQNO()));
-                const Value code = notes->get(CRDRDTLSERVER::Fld::CDPDCODE());
-                if (check_line_batch(
-                        log, *t.products, *t.expired, *t.batches, code, notes->get(CRDRDTLSERVER::Fld::CDBHNO()),
-                        notes->get(CRDRDTLSERVER::Fld::CDBOXSIZE()), notes->get(CRDRDTLSERVER::Fld::CDEXPIRY()),
-                        document, notes->get(CRDRDTLSERVER::Fld::CDMRP())))
+                const std::string document = tables::field_text(*notes, names::CRDRDTLSERVER::Fld::CDSERIES()) +
+                                             tables::six_digits(notes->get(names::CRDRDTLSERVER::Fld::CDSEQNO()));
+                const Value code = notes->get(names::CRDRDTLSERVER::Fld::CDPDCODE());
+                if (check_line_batch(log, *t.products, *t.expired, *t.batches, code,
+                                     notes->get(names::CRDRDTLSERVER::Fld::CDBHNO()),
+                                     notes->get(names::CRDRDTLSERVER::Fld::CDBOXSIZE()),
+                                     notes->get(names::CRDRDTLSERVER::Fld::CDEXPIRY()), document,
+                                     notes->get(names::CRDRDTLSERVER::Fld::CDMRP())))
                     show("Added in " + batch_word() +
-                         " table: " + rt::alltrim(tables::field_text(*notes, CRDRDTLSERVER::Fld::CDBHNO())) + " of " +
-                         rt::alltrim(rt::string_or_empty(code)) + " found in " + document);
+                         " table: " + rt::alltrim(tables::field_text(*notes, names::CRDRDTLSERVER::Fld::CDBHNO())) +
+                         " of " + rt::alltrim(rt::string_or_empty(code)) + " found in " + document);
             }
             notes->commit();
             tables::close_table(notes);

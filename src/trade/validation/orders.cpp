@@ -40,20 +40,22 @@ bool due_of(DBFSERVER& stock, const std::string& invoice_sr, const Value& invoic
     const double invoice_no = tables::num(invoice);
     stock.seek(Value(invoice_sr + tables::six_digits(invoice)), true);
     for (; !stock.eof(); checked_move(stock, stock.skip(1))) {
-        const std::string sr =
-            tables::field_text(stock, STOCK::Fld::STSR()) + tables::field_text(stock, STOCK::Fld::STSERIES());
-        if (sr != invoice_sr || num_of(stock, STOCK::Fld::STSEQNO()) != invoice_no) return false;
-        if (num_of(stock, STOCK::Fld::STOSEQNO()) == order_no) break;
+        const std::string sr = tables::field_text(stock, names::STOCK::Fld::STSR()) +
+                               tables::field_text(stock, names::STOCK::Fld::STSERIES());
+        if (sr != invoice_sr || num_of(stock, names::STOCK::Fld::STSEQNO()) != invoice_no) return false;
+        if (num_of(stock, names::STOCK::Fld::STOSEQNO()) == order_no) break;
     }
     if (stock.eof()) return false;
-    due = num_of(stock, STOCK::Fld::STQTYOUT()) - num_of(stock, STOCK::Fld::STQTYIN()) -
-          num_of(stock, STOCK::Fld::STFREEQTY()) - cancelled;
+    due = num_of(stock, names::STOCK::Fld::STQTYOUT()) - num_of(stock, names::STOCK::Fld::STQTYIN()) -
+          num_of(stock, names::STOCK::Fld::STFREEQTY()) - cancelled;
     // Later supply: the last line of another invoice against the order, as
     // far as the ledger goes or until one covers the due.
     double later = 0;
     for (; !stock.eof() && later < due; checked_move(stock, stock.skip(1)))
-        if (num_of(stock, STOCK::Fld::STSEQNO()) != invoice_no && num_of(stock, STOCK::Fld::STOSEQNO()) == order_no)
-            later = num_of(stock, STOCK::Fld::STQTYIN()) + std::trunc(num_of(stock, STOCK::Fld::STFREEQTY()));
+        if (num_of(stock, names::STOCK::Fld::STSEQNO()) != invoice_no &&
+            num_of(stock, names::STOCK::Fld::STOSEQNO()) == order_no)
+            later =
+                num_of(stock, names::STOCK::Fld::STQTYIN()) + std::trunc(num_of(stock, names::STOCK::Fld::STFREEQTY()));
     due -= later;
     return true;
 }
@@ -79,9 +81,9 @@ Value POBALVALID::SHOW(rt::Args) {
     core::UndoLog log;
     std::string file;
     rt::Ref<DBFSERVER> orders =
-        tables::open_as_it_stands(names::tables_kn_documents::cls::PORDER(), PORDER::Tag::PO_IN(), file);
+        tables::open_as_it_stands(names::tables_kn_documents::cls::PORDER(), names::PORDER::Tag::PO_IN(), file);
     rt::Ref<DBFSERVER> stock =
-        orders ? tables::open_as_it_stands(names::tables_kn_stock::cls::STOCK(), STOCK::Tag::St_no(), file)
+        orders ? tables::open_as_it_stands(names::tables_kn_stock::cls::STOCK(), names::STOCK::Tag::St_no(), file)
                : rt::Ref<DBFSERVER>();
     auto close_all = [&] {
         tables::close_table(stock);
@@ -98,7 +100,7 @@ Value POBALVALID::SHOW(rt::Args) {
     long given = 0, deleted = 0, held = 0;
     try {
         for (checked_move(*orders, orders->go_top()); !orders->eof(); checked_move(*orders, orders->skip(1))) {
-            const double order_no = num_of(*orders, PORDER::Fld::POSEQNO());
+            const double order_no = num_of(*orders, names::PORDER::Fld::POSEQNO());
             if (order_no == 0) {
                 if (orders->RECLOCK(Value())) {
                     log.remove(*orders);
@@ -109,15 +111,15 @@ Value POBALVALID::SHOW(rt::Args) {
                 }
                 continue;
             }
-            const std::string invoice_sr = tables::field_text(*orders, PORDER::Fld::POINVSR());
-            const double invoice_no = num_of(*orders, PORDER::Fld::POINVNO());
+            const std::string invoice_sr = tables::field_text(*orders, names::PORDER::Fld::POINVSR());
+            const double invoice_no = num_of(*orders, names::PORDER::Fld::POINVNO());
             if (invoice_no == 0 || rt::alltrim(invoice_sr).empty()) continue;
             double due = 0;
-            if (!due_of(*stock, invoice_sr, orders->get(PORDER::Fld::POINVNO()), order_no,
-                        num_of(*orders, PORDER::Fld::POCANCLQTY()), due))
+            if (!due_of(*stock, invoice_sr, orders->get(names::PORDER::Fld::POINVNO()), order_no,
+                        num_of(*orders, names::PORDER::Fld::POCANCLQTY()), due))
                 continue;
             validation::RecordWrite w(log, *orders);
-            w.number(PORDER::Fld::PODUEQTY(), due);
+            w.number(names::PORDER::Fld::PODUEQTY(), due);
             if (!w.empty()) {
                 if (w.write())
                     ++given;

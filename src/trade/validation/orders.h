@@ -6,6 +6,7 @@
 #pragma once
 
 #include "platform/runtime/object.h"
+#include "trade/validation/orders.names.h"
 
 namespace trade {
 

@@ -31,7 +31,6 @@
 #include "tables/kn-stock/packing.h"
 #include "tables/kn-stock/packing.names.h"
 #include "tables/kn-stock/pkhdr.names.h"
-#include "tables/kn-stock/stock.h"
 #include "tables/kn-stock/stock.names.h"
 #include "trade/names.cls.h"
 #include "trade/sales.h"
@@ -130,7 +129,7 @@ private:
     std::vector<long> slip_lines(const std::function<bool(DBFSERVER&)>& keep) {
         std::vector<long> out;
         for (checked_move(packing_, packing_.go_top()); !packing_.eof(); checked_move(packing_, packing_.skip(1)))
-            if (in_range(packing_, PACKING::Fld::PKDATE()) && keep(packing_)) out.push_back(packing_.recno());
+            if (in_range(packing_, names::PACKING::Fld::PKDATE()) && keep(packing_)) out.push_back(packing_.recno());
         return out;
     }
 
@@ -160,18 +159,18 @@ private:
     }
 
     std::string slip_status(const char* what) {
-        return what + number_text(packing_.get(PACKING::Fld::PKSEQNO())) + "-" +
-               rt::rtrim(tables::field_text(packing_, PACKING::Fld::PKPDCODE())) + "-" +
-               rt::alltrim(tables::field_text(packing_, PACKING::Fld::PKBHNO()));
+        return what + number_text(packing_.get(names::PACKING::Fld::PKSEQNO())) + "-" +
+               rt::rtrim(tables::field_text(packing_, names::PACKING::Fld::PKPDCODE())) + "-" +
+               rt::alltrim(tables::field_text(packing_, names::PACKING::Fld::PKBHNO()));
     }
 
     // The invoice lines take the number, series and date of the invoice
     // their packing line names.
     void invoice_numbers_and_dates(Stage& s) {
         const auto lines = slip_lines([](DBFSERVER& pk) {
-            return !blank(pk, PACKING::Fld::PKSTSR()) && !blank(pk, PACKING::Fld::PKSTSERIES()) &&
-                   tables::num(pk.get(PACKING::Fld::PKSTSEQNO())) > 0 &&
-                   upper_first(tables::field_text(pk, PACKING::Fld::PKSTSERIES()));
+            return !blank(pk, names::PACKING::Fld::PKSTSR()) && !blank(pk, names::PACKING::Fld::PKSTSERIES()) &&
+                   tables::num(pk.get(names::PACKING::Fld::PKSTSEQNO())) > 0 &&
+                   upper_first(tables::field_text(pk, names::PACKING::Fld::PKSTSERIES()));
         });
         look_up(
             lines, [&](std::unordered_set<std::string>& asked) { asked.insert(packing_by_detail(packing_)); },
@@ -191,20 +190,22 @@ private:
             }
         };
         pass("Update Seqno of ", [&](RecordWrite& w) {
-            w.number(STOCK::Fld::STSEQNO(), tables::num(packing_.get(PACKING::Fld::PKSTSEQNO())));
-            w.value(STOCK::Fld::STSERIES(), packing_.get(PACKING::Fld::PKSTSERIES()));
+            w.number(names::STOCK::Fld::STSEQNO(), tables::num(packing_.get(names::PACKING::Fld::PKSTSEQNO())));
+            w.value(names::STOCK::Fld::STSERIES(), packing_.get(names::PACKING::Fld::PKSTSERIES()));
         });
         // The dates in a pass of their own over the same lines.
-        pass("Update Date of ",
-             [&](RecordWrite& w) { w.value(STOCK::Fld::STDATE(), packing_.get(PACKING::Fld::PKDATE())); });
+        pass("Update Date of ", [&](RecordWrite& w) {
+            w.value(names::STOCK::Fld::STDATE(), packing_.get(names::PACKING::Fld::PKDATE()));
+        });
     }
 
     // The invoice line of the same identity takes the slip as its
     // reference when it names none (UPDCHLNNO).
     void slip_references(Stage& s) {
         const auto lines = slip_lines([](DBFSERVER& pk) {
-            return !blank(pk, PACKING::Fld::PKSTSR()) && tables::num(pk.get(PACKING::Fld::PKSTSEQNO())) > 0 &&
-                   !blank(pk, PACKING::Fld::PKSTSERIES());
+            return !blank(pk, names::PACKING::Fld::PKSTSR()) &&
+                   tables::num(pk.get(names::PACKING::Fld::PKSTSEQNO())) > 0 &&
+                   !blank(pk, names::PACKING::Fld::PKSTSERIES());
         });
         look_up(
             lines, [&](std::unordered_set<std::string>& asked) { asked.insert(packing_by_identity(packing_)); },
@@ -228,11 +229,13 @@ private:
                 asked.insert(packing_by_slip(packing_));
                 asked.insert(packing_by_slip(packing_, true));
             },
-            [](core::TableOf<STOCK>& st) { return trade::sale_letter(tables::field_text(st, STOCK::Fld::STSR())); },
+            [](core::TableOf<STOCK>& st) {
+                return trade::sale_letter(tables::field_text(st, names::STOCK::Fld::STSR()));
+            },
             stock_by_slip);
         for (long r : lines) {
             packing_.go_to(r);
-            s.line("Checking Challan No :" + tables::six_digits(packing_.get(PACKING::Fld::PKSEQNO())));
+            s.line("Checking Challan No :" + tables::six_digits(packing_.get(names::PACKING::Fld::PKSEQNO())));
             trade::UPDSTK(*this);
         }
         found_.clear();
@@ -242,17 +245,17 @@ private:
     // (ADDUPDSTKPACK with FALSE).
     void unconverted_lines(Stage& s) {
         walk_records(stock_, [&] {
-            if (tables::field_text(stock_, STOCK::Fld::STSR()) == "K")
+            if (tables::field_text(stock_, names::STOCK::Fld::STSR()) == "K")
                 k_lines_[stock_by_document(stock_)].push_back(stock_.recno());
         });
         const auto lines = slip_lines([](DBFSERVER& pk) {
-            return (upper_first(tables::field_text(pk, PACKING::Fld::PKSERIES())) &&
-                    blank(pk, PACKING::Fld::PKSTSR())) ||
-                   tables::num(pk.get(PACKING::Fld::PKSTSEQNO())) == 0;
+            return (upper_first(tables::field_text(pk, names::PACKING::Fld::PKSERIES())) &&
+                    blank(pk, names::PACKING::Fld::PKSTSR())) ||
+                   tables::num(pk.get(names::PACKING::Fld::PKSTSEQNO())) == 0;
         });
         for (long r : lines) {
             packing_.go_to(r);
-            s.line("Updateing Stock For " + tables::six_digits(packing_.get(PACKING::Fld::PKSEQNO())));
+            s.line("Updateing Stock For " + tables::six_digits(packing_.get(names::PACKING::Fld::PKSEQNO())));
             trade::ADDUPDSTKPACK(*this, false);
         }
         stock_.commit();
@@ -271,17 +274,18 @@ private:
         for (const auto& [key, records] : k_lines_)
             for (long r : records) {
                 stock_.go_to(r);
-                if (stock_.eof() || tables::field_text(stock_, STOCK::Fld::STSR()) != "K") continue;
-                s.line("Update Stock " + tables::field_text(stock_, STOCK::Fld::STSR()) +
-                       number_text(stock_.get(STOCK::Fld::STSEQNO())) + " Please Wait....");
-                if (!in_range(stock_, STOCK::Fld::STDATE())) continue;
-                const std::string series = tables::field_text(stock_, STOCK::Fld::STSERIES());
-                const std::string no = tables::six_digits(stock_.get(STOCK::Fld::STSEQNO()));
-                if (packing_.seek(Value(series + no + tables::six_digits(stock_.get(STOCK::Fld::STOSEQNO()))), false)) {
+                if (stock_.eof() || tables::field_text(stock_, names::STOCK::Fld::STSR()) != "K") continue;
+                s.line("Update Stock " + tables::field_text(stock_, names::STOCK::Fld::STSR()) +
+                       number_text(stock_.get(names::STOCK::Fld::STSEQNO())) + " Please Wait....");
+                if (!in_range(stock_, names::STOCK::Fld::STDATE())) continue;
+                const std::string series = tables::field_text(stock_, names::STOCK::Fld::STSERIES());
+                const std::string no = tables::six_digits(stock_.get(names::STOCK::Fld::STSEQNO()));
+                if (packing_.seek(Value(series + no + tables::six_digits(stock_.get(names::STOCK::Fld::STOSEQNO()))),
+                                  false)) {
                     if (trade::packing_converted(packing_)) {
-                        core::ui().status_text("Deleting Stock Record No." + std::to_string(stock_.recno()) +
-                                               " and Packing No " +
-                                               number_text(packing_.get(PACKING::Fld::PKSTSEQNO())) + " Please Wait..");
+                        core::ui().status_text(
+                            "Deleting Stock Record No." + std::to_string(stock_.recno()) + " and Packing No " +
+                            number_text(packing_.get(names::PACKING::Fld::PKSTSEQNO())) + " Please Wait..");
                         delete_stock_line();
                     }
                 } else if (headers_.seek(Value(series + no), false)) {
@@ -295,10 +299,11 @@ private:
         // What the later steps walk: the converted invoice lines and the "K"
         // lines of the range, in document-key order.
         walk_records(stock_, [&] {
-            const std::string sr = tables::field_text(stock_, STOCK::Fld::STSR());
-            const bool invoice = trade::sale_letter(sr) && tables::num(stock_.get(STOCK::Fld::STCHSEQNO())) != 0 &&
-                                 !blank(stock_, STOCK::Fld::STCHSERIES());
-            if ((invoice || sr == "K") && in_range(stock_, STOCK::Fld::STDATE()))
+            const std::string sr = tables::field_text(stock_, names::STOCK::Fld::STSR());
+            const bool invoice = trade::sale_letter(sr) &&
+                                 tables::num(stock_.get(names::STOCK::Fld::STCHSEQNO())) != 0 &&
+                                 !blank(stock_, names::STOCK::Fld::STCHSERIES());
+            if ((invoice || sr == "K") && in_range(stock_, names::STOCK::Fld::STDATE()))
                 checked_.emplace_back(stock_by_document(stock_), stock_.recno());
         });
         std::stable_sort(checked_.begin(), checked_.end());
@@ -309,11 +314,11 @@ private:
     void lost_packing_lines(Stage& s) {
         for (const auto& [key, r] : checked_) {
             stock_.go_to(r);
-            if (!trade::sale_letter(tables::field_text(stock_, STOCK::Fld::STSR())) ||
-                !upper_first(tables::field_text(stock_, STOCK::Fld::STCHSERIES())))
+            if (!trade::sale_letter(tables::field_text(stock_, names::STOCK::Fld::STSR())) ||
+                !upper_first(tables::field_text(stock_, names::STOCK::Fld::STCHSERIES())))
                 continue;
-            s.line("Check Converted Packing " + tables::field_text(stock_, STOCK::Fld::STCHSERIES()) +
-                   number_text(stock_.get(STOCK::Fld::STCHSEQNO())));
+            s.line("Check Converted Packing " + tables::field_text(stock_, names::STOCK::Fld::STCHSERIES()) +
+                   number_text(stock_.get(names::STOCK::Fld::STCHSEQNO())));
             trade::APPENDINPACKING(*this);
         }
         packing_.commit();
@@ -325,8 +330,8 @@ private:
         for (const auto& [key, r] : checked_) {
             stock_.go_to(r);
             if (stock_.eof()) continue;
-            s.line("Recheck Stock " + tables::field_text(stock_, STOCK::Fld::STSERIES()) +
-                   tables::six_digits(stock_.get(STOCK::Fld::STSEQNO())));
+            s.line("Recheck Stock " + tables::field_text(stock_, names::STOCK::Fld::STSERIES()) +
+                   tables::six_digits(stock_.get(names::STOCK::Fld::STSEQNO())));
             trade::RECHKPACKING(*this, errors);
         }
         packing_.commit();
@@ -349,11 +354,11 @@ RepostResult repost_packing_slips(int32_t from, int32_t to) {
         core::ui().error_box(GOMAINWINDOW, "The packing slips were not reposted: the company folder takes no change log.");
         return result;
     }
-    DBFSERVER* packing = tables_of_run.open(::names::tables_kn_stock::cls::PACKING(), PACKING::Tag::PK_NO());
+    DBFSERVER* packing = tables_of_run.open(::names::tables_kn_stock::cls::PACKING(), names::PACKING::Tag::PK_NO());
     DBFSERVER* stock =
-        packing ? tables_of_run.open(::names::tables_kn_stock::cls::STOCK(), STOCK::Tag::St_no()) : nullptr;
+        packing ? tables_of_run.open(::names::tables_kn_stock::cls::STOCK(), names::STOCK::Tag::St_no()) : nullptr;
     DBFSERVER* headers =
-        stock ? tables_of_run.open(::names::tables_kn_stock::cls::PKHDR(), PKHDR::Tag::PH_NO()) : nullptr;
+        stock ? tables_of_run.open(::names::tables_kn_stock::cls::PKHDR(), names::PKHDR::Tag::PH_NO()) : nullptr;
     if (!headers) return result;
     SlipReposting run(log, *stock, *packing, *headers, from, to);
     Stages stages;
@@ -391,8 +396,8 @@ double packing_slip_net_amount(core::TableOf<PACKING>& lines, SITAXSYSTEM& engin
     engine.INITWITHZERO();
     auto* slip = dynamic_cast<PACKING*>(&lines);
     lines.seek(Value(series + tables::six_digits(Value::number(number, 0))), true);
-    for (; slip && !lines.eof() && tables::num(lines.get(PACKING::Fld::PKSEQNO())) == number &&
-           rt::string_or_empty(lines.get(PACKING::Fld::PKSERIES())) == series;
+    for (; slip && !lines.eof() && tables::num(lines.get(names::PACKING::Fld::PKSEQNO())) == number &&
+           rt::string_or_empty(lines.get(names::PACKING::Fld::PKSERIES())) == series;
          lines.skip(1))
         slip->CALCITVALUE(Value(&engine), taxes, batches, Value(1));
     return packing_net_of_engine(engine, day);
@@ -401,8 +406,8 @@ double packing_slip_net_amount(core::TableOf<PACKING>& lines, SITAXSYSTEM& engin
 double packing_net_of_engine(SITAXSYSTEM& engine, const Value& day) {
     const SaleDocumentTotals t = engine.finish(0);
     double amount = rt::round_half_away(t.after_discount + t.tax + t.surcharge + t.additional, 2);
-    const Value from = core::setting(GOSYSCONST, SYSCONSTCLASS::Msg::ROUNDDT());
-    if (tables::sys_flag(SYSCONSTCLASS::Msg::ROUNDIT()) && day.is_date() && from.is_date() &&
+    const Value from = core::setting(GOSYSCONST, names::SYSCONSTCLASS::Msg::ROUNDDT());
+    if (tables::sys_flag(names::SYSCONSTCLASS::Msg::ROUNDIT()) && day.is_date() && from.is_date() &&
         day.date_value() >= from.date_value()) {
         const double off = rt::round_half_away(rt::round_half_away(amount, 0) - amount, 2);
         amount = rt::round_half_away(amount + off, 2);
@@ -420,13 +425,13 @@ bool update_packing_net_amounts(const std::function<void(const std::string&)>& s
                              "The packing slip amounts were not recalculated: the company folder takes no change log.");
         return false;
     }
-    DBFSERVER* lines = tables_of_run.open(::names::tables_kn_stock::cls::PACKING(), PACKING::Tag::PK_NO());
+    DBFSERVER* lines = tables_of_run.open(::names::tables_kn_stock::cls::PACKING(), names::PACKING::Tag::PK_NO());
     DBFSERVER* headers =
-        lines ? tables_of_run.open(::names::tables_kn_stock::cls::PKHDR(), PKHDR::Tag::PH_NO()) : nullptr;
+        lines ? tables_of_run.open(::names::tables_kn_stock::cls::PKHDR(), names::PKHDR::Tag::PH_NO()) : nullptr;
     DBFSERVER* batches =
-        headers ? tables_of_run.open(::names::tables_common::cls::BATCH(), BATCH::Tag::BH_PB()) : nullptr;
+        headers ? tables_of_run.open(::names::tables_common::cls::BATCH(), names::BATCH::Tag::BH_PB()) : nullptr;
     DBFSERVER* taxes =
-        batches ? tables_of_run.open(::names::tables_common::cls::TAXTYPE(), TAXTYPE::Tag::TX_NO()) : nullptr;
+        batches ? tables_of_run.open(::names::tables_common::cls::TAXTYPE(), names::TAXTYPE::Tag::TX_NO()) : nullptr;
     if (!taxes) return false;
     rt::Ref<SITAXSYSTEM> engine =
         rt::ref_cast<SITAXSYSTEM>(rt::create(::names::trade::cls::SITAXSYSTEM(), {Value(taxes)}));
@@ -435,15 +440,16 @@ bool update_packing_net_amounts(const std::function<void(const std::string&)>& s
     stages.stage("Recalculate Packing Slip Amount", [&](Stage& s) {
         for (checked_move(*headers, headers->go_top()); !headers->eof(); checked_move(*headers, headers->skip(1))) {
             if (status) status("Recalculate Packing Slip Amount");
-            s.line(tables::field_text(*headers, PKHDR::Fld::PHSERIES()) +
-                   tables::six_digits(headers->get(PKHDR::Fld::PHSEQNO())));
+            s.line(tables::field_text(*headers, names::PKHDR::Fld::PHSERIES()) +
+                   tables::six_digits(headers->get(names::PKHDR::Fld::PHSEQNO())));
             lines->SUSPENDNOTIFICATION({});
-            const double amount = packing_slip_net_amount(
-                *lines, *engine, Value(taxes), Value(batches), tables::field_text(*headers, PKHDR::Fld::PHSERIES()),
-                tables::num(headers->get(PKHDR::Fld::PHSEQNO())), headers->get(PKHDR::Fld::PHDATE()));
+            const double amount = packing_slip_net_amount(*lines, *engine, Value(taxes), Value(batches),
+                                                          tables::field_text(*headers, names::PKHDR::Fld::PHSERIES()),
+                                                          tables::num(headers->get(names::PKHDR::Fld::PHSEQNO())),
+                                                          headers->get(names::PKHDR::Fld::PHDATE()));
             lines->RESETNOTIFICATION({});
             RecordWrite w(log, *headers);
-            w.number(PKHDR::Fld::PHNETAMT(), amount);
+            w.number(names::PKHDR::Fld::PHNETAMT(), amount);
             if (!w.empty() && w.write()) rt::fault_step("packing amount");
         }
         headers->commit();

@@ -22,9 +22,9 @@ using rt::Value;
 namespace packingrepairs_cpp {
 
 using namespace trade::repostkit;
-using pk_f = PACKING::Fld;
-using st_f = STOCK::Fld;
-using ex_f = EXSTOCK::Fld;
+using pk_f = names::PACKING::Fld;
+using st_f = names::STOCK::Fld;
+using ex_f = names::EXSTOCK::Fld;
 
 std::string slip_text(DBFSERVER& t, rt::Symbol f) { return tables::field_text(t, f); }
 double slip_number(DBFSERVER& t, rt::Symbol f) { return tables::num(t.get(f)); }
@@ -158,7 +158,7 @@ bool ADDUPDSTKPACK(PackingLinks& l, bool linked) {
     if (!linked) {
         // The slip is not converted: it has its "K" line, and no invoice.
         if (!l.find_stock(PackingLinks::Order::Document, packing_keys::packing_k_line(pk)) && l.append(st)) {
-            rt::send(st, STOCK::Msg::UPDATEFROMPK(), {Value(&pk), Value("K")});
+            rt::send(st, names::STOCK::Msg::UPDATEFROMPK(), {Value(&pk), Value("K")});
             l.appended(st);
         }
         l.change(pk, {{pk_f::PKSTSR(), Value("")}, {pk_f::PKSTSEQNO(), Value(0)}, {pk_f::PKSTSERIES(), Value("")}});
@@ -231,7 +231,7 @@ bool rebuild_packing_line(PackingLinks& l, bool of_invoice) {
     DBFSERVER& pk = l.packing;
     DBFSERVER& st = l.stock;
     // The customer of the slip: its header, made current by the caller.
-    const Value customer = l.headers ? l.headers->get(PKHDR::Fld::PHSTOCKIST()) : Value("");
+    const Value customer = l.headers ? l.headers->get(names::PKHDR::Fld::PHSTOCKIST()) : Value("");
     if (!l.append(pk)) return false;
     auto put = [&](rt::Symbol to, rt::Symbol from) { pk.put(to, st.get(from)); };
     pk.put(pk_f::PKSTOCKIST(), customer);

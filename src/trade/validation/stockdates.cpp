@@ -252,9 +252,9 @@ public:
         if (h.t) {
             // The sales headers' date and party (INVHDRSERVER's, which SIHDR, SI2HDR and TOHDR
             // derive from), else the cash memos' spelling.
-            h.date = invoice_field(*h.t, INVHDRSERVER::Fld::SIDATE(), ::CMHDR::Fld::CMDATE());
-            h.loc = invoice_field(*h.t, INVHDRSERVER::Fld::SILOCCODE(), ::CMHDR::Fld::CMLOCCODE());
-            h.stockist = invoice_field(*h.t, INVHDRSERVER::Fld::SISTOCKIST(), ::CMHDR::Fld::CMSTOCKIST());
+            h.date = invoice_field(*h.t, names::INVHDRSERVER::Fld::SIDATE(), ::names::CMHDR::Fld::CMDATE());
+            h.loc = invoice_field(*h.t, names::INVHDRSERVER::Fld::SILOCCODE(), ::names::CMHDR::Fld::CMLOCCODE());
+            h.stockist = invoice_field(*h.t, names::INVHDRSERVER::Fld::SISTOCKIST(), ::names::CMHDR::Fld::CMSTOCKIST());
         }
         open_.emplace_back(cls, std::move(h));
         return hit(cls, open_.back().second);
@@ -285,17 +285,17 @@ struct Kind {
 
 Kind kind_by_letters(std::string_view sr) {
     auto in = [&](std::string_view set) { return !sr.empty() && set.find(sr) != std::string_view::npos; };
-    if (in("Ccw")) return {Rule::invoice, names::tables_kn_documents::cls::CMHDR(), CMHDR::Tag::CM_NO()};
-    if (in("Ssd")) return {Rule::invoice, names::tables_kn_documents::cls::SIHDR(), SIHDR::Tag::SI_NO()};
-    if (in("Aab")) return {Rule::invoice, names::tables_kn_documents::cls::SI2HDR(), SI2HDR::Tag::S2_NO()};
-    if (in("Ouv")) return {Rule::invoice, names::tables_kn_documents::cls::TOHDR(), TOHDR::Tag::TO_NO()};
-    if (in("Pet")) return {Rule::purchase, names::tables_kn_documents::cls::PIHDR(), PIHDR::Tag::PI_NO()};
-    if (in("Iij")) return {Rule::purchase, names::tables_kn_documents::cls::TIHDR(), TIHDR::Tag::TI_NO()};
+    if (in("Ccw")) return {Rule::invoice, names::tables_kn_documents::cls::CMHDR(), names::CMHDR::Tag::CM_NO()};
+    if (in("Ssd")) return {Rule::invoice, names::tables_kn_documents::cls::SIHDR(), names::SIHDR::Tag::SI_NO()};
+    if (in("Aab")) return {Rule::invoice, names::tables_kn_documents::cls::SI2HDR(), names::SI2HDR::Tag::S2_NO()};
+    if (in("Ouv")) return {Rule::invoice, names::tables_kn_documents::cls::TOHDR(), names::TOHDR::Tag::TO_NO()};
+    if (in("Pet")) return {Rule::purchase, names::tables_kn_documents::cls::PIHDR(), names::PIHDR::Tag::PI_NO()};
+    if (in("Iij")) return {Rule::purchase, names::tables_kn_documents::cls::TIHDR(), names::TIHDR::Tag::TI_NO()};
     if (in("rM")) return {Rule::replacement};
-    if (sr == "K") return {Rule::party_slip, names::tables_kn_stock::cls::PKHDR(), PKHDR::Tag::PH_NO()};
-    if (sr == "p") return {Rule::party_challan, names::tables_kn_stock::cls::CHLNHDR(), CHLNHDR::Tag::LH_NO()};
+    if (sr == "K") return {Rule::party_slip, names::tables_kn_stock::cls::PKHDR(), names::PKHDR::Tag::PH_NO()};
+    if (sr == "p") return {Rule::party_challan, names::tables_kn_stock::cls::CHLNHDR(), names::CHLNHDR::Tag::LH_NO()};
     if (in("omTERNGX")) return {Rule::none};
-    return {Rule::adjustment, names::tables_kn_documents::cls::ADJHDR(), ADJHDR::Tag::Ad_no()};
+    return {Rule::adjustment, names::tables_kn_documents::cls::ADJHDR(), names::ADJHDR::Tag::Ad_no()};
 }
 
 // The same, a kind of one letter looked up in a table made once.
@@ -321,10 +321,10 @@ void take(RecordWrite& w, rt::Symbol f, const char* rec, const Field& line, Head
 
 // The invoice table of a note's adjusted-invoice kind letter.
 Kind invoice_of(std::string_view letter) {
-    if (letter == "C") return {Rule::invoice, names::tables_kn_documents::cls::CMHDR(), CMHDR::Tag::CM_NO()};
-    if (letter == "S") return {Rule::invoice, names::tables_kn_documents::cls::SIHDR(), SIHDR::Tag::SI_NO()};
-    if (letter == "A") return {Rule::invoice, names::tables_kn_documents::cls::SI2HDR(), SI2HDR::Tag::S2_NO()};
-    if (letter == "O") return {Rule::invoice, names::tables_kn_documents::cls::TOHDR(), TOHDR::Tag::TO_NO()};
+    if (letter == "C") return {Rule::invoice, names::tables_kn_documents::cls::CMHDR(), names::CMHDR::Tag::CM_NO()};
+    if (letter == "S") return {Rule::invoice, names::tables_kn_documents::cls::SIHDR(), names::SIHDR::Tag::SI_NO()};
+    if (letter == "A") return {Rule::invoice, names::tables_kn_documents::cls::SI2HDR(), names::SI2HDR::Tag::S2_NO()};
+    if (letter == "O") return {Rule::invoice, names::tables_kn_documents::cls::TOHDR(), names::TOHDR::Tag::TO_NO()};
     return {Rule::none};
 }
 
@@ -345,7 +345,7 @@ StockDateResult check_stock_dates(DBFSERVER* given, const std::function<void(con
     rt::Ref<DBFSERVER> own;
     if (!given) {
         std::string file;
-        own = tables::open_as_it_stands(::names::tables_kn_stock::cls::STOCK(), STOCK::Tag::St_pb(), file);
+        own = tables::open_as_it_stands(::names::tables_kn_stock::cls::STOCK(), names::STOCK::Tag::St_pb(), file);
         if (!own) {
             core::ui().error_box(GOMAINWINDOW, "The stock dates were not corrected: " + file + " could not be opened.");
             return result;
@@ -367,8 +367,8 @@ StockDateResult check_stock_dates(DBFSERVER* given, const std::function<void(con
         const Value order = rt::send(stock, dbf::msg::INDEXORD());
         stock.lib_setorder(Value(0));
         // The line's fields, found by name once for the walk.
-        using ex = EXSTOCK::Fld;
-        using kn = STOCK::Fld;
+        using ex = names::EXSTOCK::Fld;
+        using kn = names::STOCK::Fld;
         const Field f_sr(stock, ex::STSR()), f_series(stock, kn::STSERIES()), f_seqno(stock, ex::STSEQNO()),
             f_challan(stock, kn::STCHSEQNO()), f_order(stock, ex::STOSEQNO()), f_date(stock, ex::STDATE()),
             f_loc(stock, ex::STLOCCODE()), f_stockist(stock, ex::STSTOCKIST());
@@ -432,9 +432,10 @@ StockDateResult check_stock_dates(DBFSERVER* given, const std::function<void(con
                         take(w, ex::STSTOCKIST(), rec, f_stockist, *h, h->copied_field(2, h->stockist));
                     } else {
                         if (!through_challan())
-                            take(w, ex::STDATE(), rec, f_date, *h, h->copied_field(0, PINVHDRSERVER::Fld::PIDATE()));
+                            take(w, ex::STDATE(), rec, f_date, *h,
+                                 h->copied_field(0, names::PINVHDRSERVER::Fld::PIDATE()));
                         take(w, ex::STSTOCKIST(), rec, f_stockist, *h,
-                             h->copied_field(2, PINVHDRSERVER::Fld::PISPCD()));
+                             h->copied_field(2, names::PINVHDRSERVER::Fld::PISPCD()));
                     }
                     break;
                 }
@@ -443,8 +444,8 @@ StockDateResult check_stock_dates(DBFSERVER* given, const std::function<void(con
                     Header* h = headers.get(k.table, k.order);
                     if (h && h->seek(key_of({})))
                         take(w, ex::STSTOCKIST(), rec, f_stockist, *h,
-                             h->copied_field(
-                                 2, k.rule == Rule::party_slip ? PKHDR::Fld::PHSTOCKIST() : CHLNHDR::Fld::LHSPCD()));
+                             h->copied_field(2, k.rule == Rule::party_slip ? names::PKHDR::Fld::PHSTOCKIST()
+                                                                           : names::CHLNHDR::Fld::LHSPCD()));
                     break;
                 }
                 case Rule::adjustment: {
@@ -453,42 +454,45 @@ StockDateResult check_stock_dates(DBFSERVER* given, const std::function<void(con
                         listed(" Not Found in Header Table");
                         continue;
                     }
-                    take(w, ex::STDATE(), rec, f_date, *h, h->copied_field(0, ADJHDR::Fld::ADDATE()));
-                    take(w, ex::STSTOCKIST(), rec, f_stockist, *h, h->copied_field(2, ADJHDR::Fld::ADACCD()));
+                    take(w, ex::STDATE(), rec, f_date, *h, h->copied_field(0, names::ADJHDR::Fld::ADDATE()));
+                    take(w, ex::STSTOCKIST(), rec, f_stockist, *h, h->copied_field(2, names::ADJHDR::Fld::ADACCD()));
                     break;
                 }
                 case Rule::replacement: {
                     const std::string letter = sr == "r" ? "o" : "m";
-                    Header* note_header = headers.get(names::tables_kn_stock::cls::CRDRHDR(), CRDRHDR::Tag::CH_NO());
+                    Header* note_header =
+                        headers.get(names::tables_kn_stock::cls::CRDRHDR(), names::CRDRHDR::Tag::CH_NO());
                     if (!note_header || !note_header->seek(key_of(letter))) {
                         listed(sr == "r" ? " Not Found in Credit Note" : " Not Found in Replacement Note");
                         continue;
                     }
                     DBFSERVER* notes = note_header->t.get();
-                    if (sr == "r" && !rt::is_true(notes->get(CRDRHDR::Fld::CHADJ()))) continue;
-                    const Value replaced = notes->get(CRDRHDR::Fld::CHREPLDATE());
+                    if (sr == "r" && !rt::is_true(notes->get(names::CRDRHDR::Fld::CHADJ()))) continue;
+                    const Value replaced = notes->get(names::CRDRHDR::Fld::CHREPLDATE());
                     if (replaced.is_date() && replaced.date_value() != 0) {
                         if (f_order.empty(rec)) {
                             w.value(ex::STDATE(), f_date.get(), replaced);
-                            w.value(ex::STSTOCKIST(), f_stockist.get(), notes->get(CRDRHDR::Fld::CHSTOCKIST()));
-                            w.value(ex::STLOCCODE(), f_loc.get(), notes->get(CRDRHDR::Fld::CHLOCCODE()));
+                            w.value(ex::STSTOCKIST(), f_stockist.get(), notes->get(names::CRDRHDR::Fld::CHSTOCKIST()));
+                            w.value(ex::STLOCCODE(), f_loc.get(), notes->get(names::CRDRHDR::Fld::CHLOCCODE()));
                         }
                         break;
                     }
-                    Header* note_lines = headers.get(names::tables_kn_stock::cls::CRDRDTL(), CRDRDTL::Tag::CD_NO());
-                    if (!note_lines || !note_lines->seek(letter + text(*notes, CRDRHDR::Fld::CHSSR()) +
-                                                         tables::six_digits(notes->get(CRDRHDR::Fld::CHSEQNO()))))
+                    Header* note_lines =
+                        headers.get(names::tables_kn_stock::cls::CRDRDTL(), names::CRDRDTL::Tag::CD_NO());
+                    if (!note_lines ||
+                        !note_lines->seek(letter + text(*notes, names::CRDRHDR::Fld::CHSSR()) +
+                                          tables::six_digits(notes->get(names::CRDRHDR::Fld::CHSEQNO()))))
                         continue;
                     DBFSERVER* lines = note_lines->t.get();
-                    const Kind inv = invoice_of(text(*lines, CRDRDTL::Fld::CDSICMSR()));
+                    const Kind inv = invoice_of(text(*lines, names::CRDRDTL::Fld::CDSICMSR()));
                     if (inv.rule == Rule::none) continue;
                     Header* h = headers.get(inv.table, inv.order);
-                    if (!h || !h->seek(text(*lines, CRDRDTL::Fld::CDSICMSERI()) +
-                                       tables::six_digits(lines->get(CRDRDTL::Fld::CDSICMNO()))))
+                    if (!h || !h->seek(text(*lines, names::CRDRDTL::Fld::CDSICMSERI()) +
+                                       tables::six_digits(lines->get(names::CRDRDTL::Fld::CDSICMNO()))))
                         continue;
                     const Value day = h->get(h->date);
                     RecordWrite note(log, *notes);
-                    note.value(CRDRHDR::Fld::CHREPLDATE(), day);
+                    note.value(names::CRDRHDR::Fld::CHREPLDATE(), day);
                     note.write();
                     note_header->written();
                     w.value(ex::STDATE(), f_date.get(), day);

@@ -133,7 +133,7 @@ struct TaxBox {
     const char* code;
     rt::NameConstant box;
 };
-using Ctl = ::CREATETAXTYPE::Ctl;
+using Ctl = ::names::CREATETAXTYPE::Ctl;
 constexpr TaxBox kBoxes[] = {
     {"SV0", &Ctl::ODCSV0}, {"SV1", &Ctl::ODCSV1}, {"SV2", &Ctl::ODCSV2}, {"SM1", &Ctl::ODCSM1}, {"SM2", &Ctl::ODCSM2},
     {"SR1", &Ctl::ODCSR1}, {"SR2", &Ctl::ODCSR2}, {"SC1", &Ctl::ODCSC1}, {"SC2", &Ctl::ODCSC2}, {"PV0", &Ctl::ODCPV0},
@@ -175,8 +175,8 @@ Value CREATETAXTYPE::POSTINIT(rt::Args a) {
     using namespace CREATETAXTYPE_decl;
     LREAD = Value(rt::is_true(a[3]));
     const bool shown = rt::is_true(LREAD);
-    const std::string t1 = rate_text(GLOBALCONSTCLASS::Msg::TAXRATE4()),
-                      t2 = rate_text(GLOBALCONSTCLASS::Msg::TAXRATE12());
+    const std::string t1 = rate_text(names::GLOBALCONSTCLASS::Msg::TAXRATE4()),
+                      t2 = rate_text(names::GLOBALCONSTCLASS::Msg::TAXRATE12());
     for (const TaxBox& b : kBoxes) {
         const std::string c = b.code;
         const Value box = ui::control(*this, b.box());
@@ -232,7 +232,7 @@ Value CREATTXTYPES(const Value& show_value) {
     if (show)
         rt::send(window, gui::msg::SHOW());
     else
-        rt::send(window, ::CREATETAXTYPE::Msg::PBOK());
+        rt::send(window, ::names::CREATETAXTYPE::Msg::PBOK());
     return Value(true);
 }
 

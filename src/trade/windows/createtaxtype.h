@@ -2,6 +2,7 @@
 // them unattended for a new company.
 #pragma once
 
+#include "trade/windows/createtaxtype.names.h"
 #include "ui/framework/datawin.h"
 
 class CREATETAXTYPE : public ui::TBDATAWINDOW {

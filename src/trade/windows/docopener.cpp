@@ -84,25 +84,27 @@ bool choose(const std::string& kind, const std::string& series, const std::strin
         return true;
     };
     if (kind == "S") {
-        if (by_date) c.date_order = C_SIHDR::Tag::SH_DT();
+        if (by_date) c.date_order = names::C_SIHDR::Tag::SH_DT();
         return set(&ta::QZSALESINVOICEBROWSER, Place::KeyOrDate, key);
     }
     if (kind == "I") {
-        const rt::NameConstant list = series == constant(SYSCONSTCLASS::Msg::TROSR())      ? &ta::TRANSFEROUTBROWSER
-                           : series == constant(SYSCONSTCLASS::Msg::TROSREXP()) ? &ta::TRANSFEROUTEXPIRYBROWSER
-                                                                                : &ta::WHSALESINVOICEBROWSER;
+        const rt::NameConstant list = series == constant(names::SYSCONSTCLASS::Msg::TROSR()) ? &ta::TRANSFEROUTBROWSER
+                                      : series == constant(names::SYSCONSTCLASS::Msg::TROSREXP())
+                                          ? &ta::TRANSFEROUTEXPIRYBROWSER
+                                          : &ta::WHSALESINVOICEBROWSER;
         return set(list, Place::Key, key);
     }
     if (kind == "H") return set(&ta::PKHDRBROWSER, Place::Key, key);
     if (kind == "P") {
-        const rt::NameConstant list = series == constant(SYSCONSTCLASS::Msg::TRISR())      ? &ta::CTRANSFERINBROWSER
-                           : series == constant(SYSCONSTCLASS::Msg::TRISREXP()) ? &ta::TRANSFERINEXPIRYBROWSER
-                                                                                : &ta::QZPURCHASEINVOICEBROWSER;
+        const rt::NameConstant list = series == constant(names::SYSCONSTCLASS::Msg::TRISR()) ? &ta::CTRANSFERINBROWSER
+                                      : series == constant(names::SYSCONSTCLASS::Msg::TRISREXP())
+                                          ? &ta::TRANSFERINEXPIRYBROWSER
+                                          : &ta::QZPURCHASEINVOICEBROWSER;
         return set(list, Place::Key, key);
     }
     if (kind == "K") return set(&ta::PURCHASECHALLANBROWSER, Place::Key, key);
     if (kind == "R") {
-        if (by_date) c.date_order = C_SRHDR::Tag::SR_DT();
+        if (by_date) c.date_order = names::C_SRHDR::Tag::SR_DT();
         return set(&tu::SALESRETURNBROWSER, Place::KeyOrDate, "R" + key);
     }
     if (kind == "o") return set(&ta::CRDRNOTEBROWSER, Place::ListSeek, key);
@@ -111,7 +113,7 @@ bool choose(const std::string& kind, const std::string& series, const std::strin
     if (kind == "M") return set(&ta::PINVREPLNOTEBROWSER, Place::ListSeek, key);
     if (kind == "U") return set(&ta::CSTOCKADJBROWSER, Place::Key, "U" + key);
     if (kind == "C") {
-        const bool counter = rt::is_true(core::setting(GOQXCONST, QXCONSTCLASS::Msg::USERCNTSALES()));
+        const bool counter = rt::is_true(core::setting(GOQXCONST, names::QXCONSTCLASS::Msg::USERCNTSALES()));
         return set(counter ? &ta::CASHSALEBROWSER : &ta::CASHSALEOBROWSER, Place::Scope, "");
     }
     if (kind == "Q") return set(&ta::CASHPURCHASEBROWSER, Place::Scope, "");
@@ -148,7 +150,7 @@ rt::NameConstant kn_list(const std::string& kind, core::Order& master_order) {
     master_order = {};
     if (in(kind, "Ccw")) return &ta::WHOLESALEBROWSER;
     if (in(kind, "Ssd")) return &ta::DISTRIBUTIONBROWSER;
-    if (in(kind, "Aab") && !rt::alltrim(constant(SYSCONSTCLASS::Msg::PKINVNAME())).empty())
+    if (in(kind, "Aab") && !rt::alltrim(constant(names::SYSCONSTCLASS::Msg::PKINVNAME())).empty())
         return &ta::THIRDINVOICEBROWSER;
     if (in(kind, "Ouv")) return &ta::TRANSFEROUTBROWSER;
     if (in(kind, "Kkl")) return &ta::PKHDRBROWSER;
@@ -167,11 +169,11 @@ rt::NameConstant kn_list(const std::string& kind, core::Order& master_order) {
     if (kind == "FO") return &ta::ORDERFORMBROWSER;
     if (kind == "OG") return &ta::SORDERFORMBROWSER;
     if (kind == "PD") {
-        master_order = PRODUCT::Tag::PD_CD();
+        master_order = names::PRODUCT::Tag::PD_CD();
         return &tu::PRODUCTBROWSER;
     }
     if (kind == "CU") {
-        master_order = CUSTOMER::Tag::CU_CD();
+        master_order = names::CUSTOMER::Tag::CU_CD();
         return &la::CUSTOMERBROWSER;
     }
     if (kind == "TX") return &la::TAXTYPEBROWSER;
@@ -269,7 +271,7 @@ Value OPENQXBROWSER(rt::Args a) {
                    date);
         rt::assign(window, sale ? names::trade_windows::var::ODCMCSNO() : names::trade_windows::var::ODCMCPNO(),
                    Value(DECBY128(rt::string_or_empty(a[4]))));
-        rt::send(window, ui::TBFORM::Msg::SETSCOPE(), {Value(true)});
+        rt::send(window, names::ui::TBFORM::Msg::SETSCOPE(), {Value(true)});
     }
     return Value(true);
 }
@@ -301,7 +303,7 @@ Value OPENKNBROWSER(rt::Args a) {
     auto* table = dynamic_cast<ui::TBTABLE*>(list.object_value());
     rt::send(list, dbf::msg::SEEK(), {Value(key)});
     gui::Element* by = element(calling);
-    if (table && !core::flag(GOKNCONST, KNCONSTCLASS::Msg::ZUDFLAG())) {
+    if (table && !core::flag(GOKNCONST, names::KNCONSTCLASS::Msg::ZUDFLAG())) {
         const Value& column = a[4];
         if (!column.is_nil())
             table->ODTLSEARCHCOLUMN =
@@ -311,10 +313,10 @@ Value OPENKNBROWSER(rt::Args a) {
     const bool from_main = calling.is_object() && GOMAINWINDOW.is_object() &&
                            calling.object_value() == GOMAINWINDOW.object_value();
     if (from_main) {
-        rt::send(list, ui::TBTABLE::Msg::TBVIEW());
+        rt::send(list, names::ui::TBTABLE::Msg::TBVIEW());
     } else {
         rt::send(list, gui::msg::SHOW(), {Value(0)});
-        if (table && by && by->alive() && table->alive() && !core::flag(GOKNCONST, KNCONSTCLASS::Msg::ZUDFLAG()))
+        if (table && by && by->alive() && table->alive() && !core::flag(GOKNCONST, names::KNCONSTCLASS::Msg::ZUDFLAG()))
             rt::assign(list, gui::msg::ORIGIN(), gui::make_point(by->origin()));
     }
     return Value(true);

@@ -37,8 +37,8 @@ public:
         args.resize(4);
         args[3] = Value(rt::Array{Value(true), Value(false), Value(), Value("SH_NO")});
         Value server(tables::open_table("C_SIHDR"_sym, {Value(), Value(), Value(), Value(), Value("SH_NO")}));
-        static constexpr ui::ColumnDecl kColumns[] = {{"Sr", &C_SIHDR::Fld::SHSSR, 2, 0},
-                                                      {"Invoice No.", &C_SIHDR::Fld::SHINVNO, 8, 0}};
+        static constexpr ui::ColumnDecl kColumns[] = {{"Sr", &names::C_SIHDR::Fld::SHSSR, 2, 0},
+                                                      {"Invoice No.", &names::C_SIHDR::Fld::SHINVNO, 8, 0}};
         if (ui::TBBROWSER* g = grid()) ui::use_columns(Value(g), server, kColumns);
         args[2] = server;
         for (int i = 0; i < 5; ++i) args.push_back(Value());

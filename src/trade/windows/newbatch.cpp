@@ -30,6 +30,7 @@
 #include "tables/kit/byname.h"
 #include "tables/kit/settings.h"
 #include "tables/kit/values.h"
+#include "tables/qx-masters/batch.h"
 #include "tables/qx-masters/batch.names.h"
 #include "tables/qx-masters/names.cls.h"
 #include "tables/windows/names.cls.h"
@@ -239,17 +240,17 @@ void nb_bold(rt::Object& w, std::initializer_list<rt::Symbol> names) {
 // Both windows declare these edits, each in its own class.
 template <class W>
 constexpr ui::FieldBinding kBindings[] = {
-    {&W::Ctl::ODCMBHNO, &C_BATCH::Fld::BHNO},
-    {&W::Ctl::ODCMMRP, &C_BATCH::Fld::MRP},
-    {&W::Ctl::ODCMLT, &C_BATCH::Fld::LT},
-    {&W::Ctl::ODCMLTRT, &C_BATCH::Fld::LTRT},
-    {&W::Ctl::ODCMTPR, &C_BATCH::Fld::TPR},
-    {&W::Ctl::ODCMTRADERT, &C_BATCH::Fld::TRADERT},
-    {&W::Ctl::ODCMPURRT, &C_BATCH::Fld::PURRT},
-    {&W::Ctl::ODCMSALRT, &C_BATCH::Fld::SALRT},
-    {&W::Ctl::ODCMNETRT, &C_BATCH::Fld::NETRT},
+    {&W::Ctl::ODCMBHNO, &names::C_BATCH::Fld::BHNO},
+    {&W::Ctl::ODCMMRP, &names::C_BATCH::Fld::MRP},
+    {&W::Ctl::ODCMLT, &names::C_BATCH::Fld::LT},
+    {&W::Ctl::ODCMLTRT, &names::C_BATCH::Fld::LTRT},
+    {&W::Ctl::ODCMTPR, &names::C_BATCH::Fld::TPR},
+    {&W::Ctl::ODCMTRADERT, &names::C_BATCH::Fld::TRADERT},
+    {&W::Ctl::ODCMPURRT, &names::C_BATCH::Fld::PURRT},
+    {&W::Ctl::ODCMSALRT, &names::C_BATCH::Fld::SALRT},
+    {&W::Ctl::ODCMNETRT, &names::C_BATCH::Fld::NETRT},
     {&W::Ctl::ODCMWSALRT, nullptr, ui::kOwnValue, &fsc::RATEFS},
-    {&W::Ctl::ODCMVATPERUNIT, &C_BATCH::Fld::VATPERUNIT},
+    {&W::Ctl::ODCMVATPERUNIT, &names::C_BATCH::Fld::VATPERUNIT},
 };
 template <class W>
 constexpr ui::FieldsDecl kFields{&names::tables_qx_masters::cls::C_BATCH, kBindings<W>};
@@ -263,51 +264,52 @@ void nb_field_specs(W& w) {
         const char* help;
     };
     static const Help helps[] = {
-        {::CNEWBATCHWINDOW::Ctl::ODCMBHNO(), "C_batch_BHNO"},
-        {::CNEWBATCHWINDOW::Ctl::ODCMMRP(), "c_batch_MRP"},
-        {::CNEWBATCHWINDOW::Ctl::ODCMMFGDATE(), "Mfg.Date-Product Master"},
-        {::CNEWBATCHWINDOW::Ctl::ODCMEXPIRY(), "c_Batch_Expiry"},
-        {::CNEWBATCHWINDOW::Ctl::ODCMLTRT(), "c_batch_LTRT"},
-        {::CNEWBATCHWINDOW::Ctl::ODCMTPR(), "TPR-Master"},
-        {::CNEWBATCHWINDOW::Ctl::ODCMTRADERT(), "C_batch_PURRT"},
-        {::CNEWBATCHWINDOW::Ctl::ODCMPURRT(), "C_batch_PURRT"},
-        {::CNEWBATCHWINDOW::Ctl::ODCMSALRT(), "C_batch_SALRT"},
-        {::CNEWBATCHWINDOW::Ctl::ODCMNETRT(), "C_batch_NETRT"},
-        {::CNEWBATCHWINDOW::Ctl::ODCMWSALRT(), "C_Batch_WSALRT"},
-        {::CNEWBATCHWINDOW::Ctl::ODCMVATPERUNIT(), "C_batch_VATSuffered"},
+        {::names::CNEWBATCHWINDOW::Ctl::ODCMBHNO(), "C_batch_BHNO"},
+        {::names::CNEWBATCHWINDOW::Ctl::ODCMMRP(), "c_batch_MRP"},
+        {::names::CNEWBATCHWINDOW::Ctl::ODCMMFGDATE(), "Mfg.Date-Product Master"},
+        {::names::CNEWBATCHWINDOW::Ctl::ODCMEXPIRY(), "c_Batch_Expiry"},
+        {::names::CNEWBATCHWINDOW::Ctl::ODCMLTRT(), "c_batch_LTRT"},
+        {::names::CNEWBATCHWINDOW::Ctl::ODCMTPR(), "TPR-Master"},
+        {::names::CNEWBATCHWINDOW::Ctl::ODCMTRADERT(), "C_batch_PURRT"},
+        {::names::CNEWBATCHWINDOW::Ctl::ODCMPURRT(), "C_batch_PURRT"},
+        {::names::CNEWBATCHWINDOW::Ctl::ODCMSALRT(), "C_batch_SALRT"},
+        {::names::CNEWBATCHWINDOW::Ctl::ODCMNETRT(), "C_batch_NETRT"},
+        {::names::CNEWBATCHWINDOW::Ctl::ODCMWSALRT(), "C_Batch_WSALRT"},
+        {::names::CNEWBATCHWINDOW::Ctl::ODCMVATPERUNIT(), "C_batch_VATSuffered"},
     };
     for (const Help& h : helps) {
         const Value label = rt::access(nb_control(w, h.name), gui::msg::HYPERLABEL());
-        if (label.is_object()) rt::assign(label, HYPERLABEL::Msg::HELPCONTEXT(), Value(h.help));
+        if (label.is_object()) rt::assign(label, names::HYPERLABEL::Msg::HELPCONTEXT(), Value(h.help));
     }
 }
 
 void nb_fill_lt(rt::Object& w) {
-    rt::send(nb_control(w, ::CNEWBATCHWINDOW::Ctl::ODCMLT()), gui::msg::FILLUSING(),
-             {Value(rt::Array{Value(rt::Array{nb_control(w, ::CNEWBATCHWINDOW::Ctl::ODCMRBINC()), Value("I")}),
-                              Value(rt::Array{nb_control(w, ::CNEWBATCHWINDOW::Ctl::ODCMRBEXEC()), Value("E")})})});
+    rt::send(
+        nb_control(w, ::names::CNEWBATCHWINDOW::Ctl::ODCMLT()), gui::msg::FILLUSING(),
+        {Value(rt::Array{Value(rt::Array{nb_control(w, ::names::CNEWBATCHWINDOW::Ctl::ODCMRBINC()), Value("I")}),
+                         Value(rt::Array{nb_control(w, ::names::CNEWBATCHWINDOW::Ctl::ODCMRBEXEC()), Value("E")})})});
 }
 
 Value nb_sys(rt::Symbol name) { return core::setting(GOSYSCONST, name, Value()); }
 std::string nb_sys_text(rt::Symbol name) { return rt::string_or_empty(nb_sys(name)); }
-std::string nb_batch_prompt() { return rt::alltrim(nb_sys_text(SYSCONSTCLASS::Msg::BHPRMPT())); }
-Value nb_working_date() { return core::setting(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::CURRENTDATE(), Value()); }
+std::string nb_batch_prompt() { return rt::alltrim(nb_sys_text(names::SYSCONSTCLASS::Msg::BHPRMPT())); }
+Value nb_working_date() { return core::setting(GOGLOBALCONST, names::GLOBALCONSTCLASS::Msg::CURRENTDATE(), Value()); }
 
 // The three tables the windows work on: batches by lot number, products by
 // code, and the purchase tax types by code (filling the tax code list).
 template <class W>
 void nb_open_tables(W& w) {
     w.BATCHTBL = Value(tables::open_table(::names::tables_common::cls::BATCH(),
-                                          {Value(), Value(), Value(), Value(), BATCH::Tag::BH_LN()}));
+                                          {Value(), Value(), Value(), Value(), names::BATCH::Tag::BH_LN()}));
     w.PD1MSTTBL = Value(tables::open_table(::names::tables_common::cls::PRODUCT(),
-                                           {Value(), Value(), Value(), Value(), PRODUCT::Tag::PD_CD()}));
+                                           {Value(), Value(), Value(), Value(), names::PRODUCT::Tag::PD_CD()}));
     w.TAXMSTTBL = Value(tables::open_table(::names::tables_common::cls::TAXTYPE(),
-                                           {Value(), Value(), Value(), Value(), TAXTYPE::Tag::TX_NO()}));
+                                           {Value(), Value(), Value(), Value(), names::TAXTYPE::Tag::TX_NO()}));
     if (w.TAXMSTTBL.is_object()) {
         rt::send(w.TAXMSTTBL, dbf::msg::SETFILTER(), {Value(), Value("TXFLAG=='P'")});
         rt::send(w.TAXMSTTBL, dbf::msg::GOTOP());
-        rt::send(nb_control(w, ::CNEWBATCHWINDOW::Ctl::ODCMTXCD()), gui::msg::FILLUSING(),
-                 {w.TAXMSTTBL, Value(TAXTYPE::Fld::TXSEQNO()), Value(TAXTYPE::Fld::TXSEQNO())});
+        rt::send(nb_control(w, ::names::CNEWBATCHWINDOW::Ctl::ODCMTXCD()), gui::msg::FILLUSING(),
+                 {w.TAXMSTTBL, Value(names::TAXTYPE::Fld::TXSEQNO()), Value(names::TAXTYPE::Fld::TXSEQNO())});
     }
 }
 
@@ -323,10 +325,11 @@ void nb_close_tables(W& w) {
 // it was given that the list does not hold.
 template <class W>
 Value nb_tax_code(W& w) {
-    if (rt::access(nb_control(w, ::CNEWBATCHWINDOW::Ctl::ODCMTXCD()), ::gui::LISTBOX::Msg::CURRENTITEMNO()).as_int() ==
-        0)
+    if (rt::access(nb_control(w, ::names::CNEWBATCHWINDOW::Ctl::ODCMTXCD()),
+                   ::names::gui::LISTBOX::Msg::CURRENTITEMNO())
+            .as_int() == 0)
         return w.PTXCD;
-    return nb_value(w, ::CNEWBATCHWINDOW::Ctl::ODCMTXCD());
+    return nb_value(w, ::names::CNEWBATCHWINDOW::Ctl::ODCMTXCD());
 }
 
 // INITRATES, steps shared by both windows; `pad` the variant's padding of
@@ -335,63 +338,64 @@ template <class W>
 void nb_init_rates(W& w, rt::Args a, bool pad) {
     if (w.PD1MSTTBL.is_object()) rt::send(w.PD1MSTTBL, dbf::msg::SEEK(), {a[0]});
     w.MPDCD = a[0];
-    nb_put(w, ::CNEWBATCHWINDOW::Ctl::ODCMBHNO(), a[1]);
+    nb_put(w, ::names::CNEWBATCHWINDOW::Ctl::ODCMBHNO(), a[1]);
     struct Rate {
         size_t arg;
         rt::Symbol edit;
         Value W::*previous;
     };
-    const Rate rates[] = {{2, ::CNEWBATCHWINDOW::Ctl::ODCMMRP(), &W::PMRP},
-                          {3, ::CNEWBATCHWINDOW::Ctl::ODCMTPR(), &W::PTPR},
-                          {4, ::CNEWBATCHWINDOW::Ctl::ODCMSALRT(), &W::PSALRT},
-                          {5, ::CNEWBATCHWINDOW::Ctl::ODCMPURRT(), &W::PPURRT},
-                          {6, ::CNEWBATCHWINDOW::Ctl::ODCMNETRT(), &W::PNETRT},
-                          {7, ::CNEWBATCHWINDOW::Ctl::ODCMWSALRT(), &W::PWSALRT},
-                          {9, ::CNEWBATCHWINDOW::Ctl::ODCMLTRT(), &W::PLTRT},
-                          {12, ::CNEWBATCHWINDOW::Ctl::ODCMTRADERT(), &W::PTRADERT}};
+    const Rate rates[] = {{2, ::names::CNEWBATCHWINDOW::Ctl::ODCMMRP(), &W::PMRP},
+                          {3, ::names::CNEWBATCHWINDOW::Ctl::ODCMTPR(), &W::PTPR},
+                          {4, ::names::CNEWBATCHWINDOW::Ctl::ODCMSALRT(), &W::PSALRT},
+                          {5, ::names::CNEWBATCHWINDOW::Ctl::ODCMPURRT(), &W::PPURRT},
+                          {6, ::names::CNEWBATCHWINDOW::Ctl::ODCMNETRT(), &W::PNETRT},
+                          {7, ::names::CNEWBATCHWINDOW::Ctl::ODCMWSALRT(), &W::PWSALRT},
+                          {9, ::names::CNEWBATCHWINDOW::Ctl::ODCMLTRT(), &W::PLTRT},
+                          {12, ::names::CNEWBATCHWINDOW::Ctl::ODCMTRADERT(), &W::PTRADERT}};
     for (const Rate& r : rates) {
         const Value v = a[r.arg].is_nil() ? Value(0.0) : a[r.arg];
         nb_put(w, r.edit, v);
         w.*r.previous = v;
     }
     const Value lt = a[8].is_nil() ? Value("I") : a[8];
-    nb_put(w, ::CNEWBATCHWINDOW::Ctl::ODCMLT(), lt);
+    nb_put(w, ::names::CNEWBATCHWINDOW::Ctl::ODCMLT(), lt);
     w.PLT = lt;
-    nb_put(w, ::CNEWBATCHWINDOW::Ctl::ODCMMFGDATE(), Value::empty_date());
-    nb_put(w, ::CNEWBATCHWINDOW::Ctl::ODCMEXPIRY(), a[10].is_nil() ? Value::empty_date() : a[10]);
-    const Value product_code = w.PD1MSTTBL.is_object()
-                                   ? rt::send(w.PD1MSTTBL, dbf::msg::FIELDGET(), {Value(PRODUCT::Fld::PDPTXSEQNO())})
-                                   : Value("");
+    nb_put(w, ::names::CNEWBATCHWINDOW::Ctl::ODCMMFGDATE(), Value::empty_date());
+    nb_put(w, ::names::CNEWBATCHWINDOW::Ctl::ODCMEXPIRY(), a[10].is_nil() ? Value::empty_date() : a[10]);
+    const Value product_code = w.PD1MSTTBL.is_object() ? rt::send(w.PD1MSTTBL, dbf::msg::FIELDGET(),
+                                                                  {Value(names::PRODUCT::Fld::PDPTXSEQNO())})
+                                                       : Value("");
     Value code = a[11].is_nil() ? product_code : a[11];
     // The list holds the codes as stored, blank-padded.
     code = Value(rt::padr(rt::string_or_empty(code), 7));
-    nb_put(w, ::CNEWBATCHWINDOW::Ctl::ODCMTXCD(), code);
+    nb_put(w, ::names::CNEWBATCHWINDOW::Ctl::ODCMTXCD(), code);
     w.PTXCD = code;
-    if (!pad &&
-        rt::access(nb_control(w, ::CNEWBATCHWINDOW::Ctl::ODCMTXCD()), ::gui::LISTBOX::Msg::CURRENTITEMNO()).as_int() ==
-            0) {
+    if (!pad && rt::access(nb_control(w, ::names::CNEWBATCHWINDOW::Ctl::ODCMTXCD()),
+                           ::names::gui::LISTBOX::Msg::CURRENTITEMNO())
+                        .as_int() == 0) {
         const Value fallback(rt::padr(rt::string_or_empty(product_code), 7));
-        nb_put(w, ::CNEWBATCHWINDOW::Ctl::ODCMTXCD(), fallback);
+        nb_put(w, ::names::CNEWBATCHWINDOW::Ctl::ODCMTXCD(), fallback);
         w.PTXCD = fallback;
     }
-    if (rt::string_or_empty(nb_value(w, ::CNEWBATCHWINDOW::Ctl::ODCMLT())) == "I")
-        nb_enable(w, ::CNEWBATCHWINDOW::Ctl::ODCMLTRT(), false);
+    if (rt::string_or_empty(nb_value(w, ::names::CNEWBATCHWINDOW::Ctl::ODCMLT())) == "I")
+        nb_enable(w, ::names::CNEWBATCHWINDOW::Ctl::ODCMLTRT(), false);
 }
 
 // Rule B1: the sale rate derived again from the purchase rate by the
 // sale-rate basis, when the inputs it depends on changed.
 template <class W>
 void nb_derive_sale_rate(W& w, rt::Symbol name) {
-    const std::string basis = nb_sys_text(SYSCONSTCLASS::Msg::SALRTBASIS());
+    const std::string basis = nb_sys_text(names::SYSCONSTCLASS::Msg::SALRTBASIS());
     const bool mlt = basis == "MLT";
-    if (!(name == BATCHRECORD::Msg::MMRP() || name == BATCHRECORD::Msg::MTPR() || name == BATCHRECORD::Msg::MPURRT() ||
-          name == ::names::trade_windows::control::MTXCD() || (mlt && name == BATCHRECORD::Msg::MLTRT())))
+    if (!(name == names::BATCHRECORD::Msg::MMRP() || name == names::BATCHRECORD::Msg::MTPR() ||
+          name == names::BATCHRECORD::Msg::MPURRT() || name == ::names::trade_windows::control::MTXCD() ||
+          (mlt && name == names::BATCHRECORD::Msg::MLTRT())))
         return;
-    const double sale = nb_number(w, ::CNEWBATCHWINDOW::Ctl::ODCMSALRT()),
-                 purchase = nb_number(w, ::CNEWBATCHWINDOW::Ctl::ODCMPURRT()),
-                 mrp = nb_number(w, ::CNEWBATCHWINDOW::Ctl::ODCMMRP()),
-                 tpr = nb_number(w, ::CNEWBATCHWINDOW::Ctl::ODCMTPR()),
-                 ltrt = nb_number(w, ::CNEWBATCHWINDOW::Ctl::ODCMLTRT());
+    const double sale = nb_number(w, ::names::CNEWBATCHWINDOW::Ctl::ODCMSALRT()),
+                 purchase = nb_number(w, ::names::CNEWBATCHWINDOW::Ctl::ODCMPURRT()),
+                 mrp = nb_number(w, ::names::CNEWBATCHWINDOW::Ctl::ODCMMRP()),
+                 tpr = nb_number(w, ::names::CNEWBATCHWINDOW::Ctl::ODCMTPR()),
+                 ltrt = nb_number(w, ::names::CNEWBATCHWINDOW::Ctl::ODCMLTRT());
     const Value code = nb_tax_code(w);
     const bool on_purchase = basis == "MAT" || basis == "PAT" || basis == "PRT";
     const bool again =
@@ -415,7 +419,7 @@ void nb_derive_sale_rate(W& w, rt::Symbol name) {
                                           w.MPDCD,
                                           Value(""),
                                           Value(mrp),
-                                          nb_value(w, ::CNEWBATCHWINDOW::Ctl::ODCMLT()),
+                                          nb_value(w, ::names::CNEWBATCHWINDOW::Ctl::ODCMLT()),
                                           Value(ltrt),
                                           Value(tpr),
                                           pct,
@@ -424,28 +428,30 @@ void nb_derive_sale_rate(W& w, rt::Symbol name) {
                                           w.PTPR,
                                           w.PSALRT,
                                           Value(sale)}));
-    nb_put(w, ::CNEWBATCHWINDOW::Ctl::ODCMSALRT(), rate);
+    nb_put(w, ::names::CNEWBATCHWINDOW::Ctl::ODCMSALRT(), rate);
 }
 
 // Rule C: the VAT of one unit at the purchase rate.
 template <class W>
 bool nb_vat_due(W& w, rt::Symbol name, double current) {
-    return name == BATCHRECORD::Msg::MPURRT() &&
-           (nb_differs(nb_number(w, ::CNEWBATCHWINDOW::Ctl::ODCMPURRT()), nb_num(w.PPURRT)) || current == 0);
+    return name == names::BATCHRECORD::Msg::MPURRT() &&
+           (nb_differs(nb_number(w, ::names::CNEWBATCHWINDOW::Ctl::ODCMPURRT()), nb_num(w.PPURRT)) || current == 0);
 }
 template <class W>
 double nb_vat_per_unit(W& w) {
-    return nb_num(rt::send(GOSYSCONST, SYSCONSTCLASS::Msg::GETVATTXAMT(),
-                           {w.TAXMSTTBL, nb_tax_code(w), Value(nb_number(w, ::CNEWBATCHWINDOW::Ctl::ODCMPURRT())),
-                            Value(nb_number(w, ::CNEWBATCHWINDOW::Ctl::ODCMMRP())), Value(false)}));
+    return nb_num(
+        rt::send(GOSYSCONST, names::SYSCONSTCLASS::Msg::GETVATTXAMT(),
+                 {w.TAXMSTTBL, nb_tax_code(w), Value(nb_number(w, ::names::CNEWBATCHWINDOW::Ctl::ODCMPURRT())),
+                  Value(nb_number(w, ::names::CNEWBATCHWINDOW::Ctl::ODCMMRP())), Value(false)}));
 }
 
 // A batch that the working date has reached is reported as expired, else
 // one near its expiry; both are warnings only.
 template <class W>
 void nb_expiry_warnings(W& w) {
-    const Value expiry = nb_value(w, ::CNEWBATCHWINDOW::Ctl::ODCMEXPIRY());
-    if (!expiry.is_date() || expiry.date_value() == 0 || !tables::sys_flag(SYSCONSTCLASS::Msg::USEEXPIRY())) return;
+    const Value expiry = nb_value(w, ::names::CNEWBATCHWINDOW::Ctl::ODCMEXPIRY());
+    if (!expiry.is_date() || expiry.date_value() == 0 || !tables::sys_flag(names::SYSCONSTCLASS::Msg::USEEXPIRY()))
+        return;
     if (trade::ISCEXPIREDBH(expiry, nb_working_date()))
         core::ui().info_box(Value(&w), "Message", nb_batch_prompt() + " Already Expired !");
     else if (trade::ISNEAREXPBH(expiry, Value(), Value()))
@@ -482,7 +488,7 @@ rt::Symbol nb_lost_focus(gui::EVENT* e) {
 
 template <class W>
 Value nb_unique_check(W& w, rt::Args a) {
-    return Value(UNIQUECHECKNEW(a[0], a[1], w.BATCHTBL, BATCH::Tag::BH_LN(), a[2]));
+    return Value(UNIQUECHECKNEW(a[0], a[1], w.BATCHTBL, names::BATCH::Tag::BH_LN(), a[2]));
 }
 
 }  // namespace newbatch_cpp
@@ -494,18 +500,18 @@ using namespace newbatch_cpp;
 Value CNEWBATCHWINDOW::INIT(rt::Args a) {
     using namespace CNEWBATCHWINDOW_decl;
     begin(kWindow, a);
-    nb_bold(*this, {::CNEWBATCHWINDOW::Ctl::ODCMLT(), ::CNEWBATCHWINDOW::Ctl::ODCMRBINC(),
-                    ::CNEWBATCHWINDOW::Ctl::ODCMRBEXEC(), ::CNEWBATCHWINDOW::Ctl::OCCRETURNTOOWNER(),
-                    ::CNEWBATCHWINDOW::Ctl::ODCGROUPBOX1(), ::CNEWBATCHWINDOW::Ctl::ODCSC_BHNO(),
-                    ::CNEWBATCHWINDOW::Ctl::ODCSC_EXPIRY(), ::CNEWBATCHWINDOW::Ctl::ODCSC_MRP(),
-                    ::CNEWBATCHWINDOW::Ctl::ODCSC_LTRT(), ::CNEWBATCHWINDOW::Ctl::ODCSC_BHNPRICE(),
-                    ::CNEWBATCHWINDOW::Ctl::ODCSC_PURRT(), ::CNEWBATCHWINDOW::Ctl::ODCSC_SALRT(),
-                    ::CNEWBATCHWINDOW::Ctl::ODCSC_TPR(), ::CNEWBATCHWINDOW::Ctl::ODCSC_TXCD(),
-                    ::CNEWBATCHWINDOW::Ctl::ODCSC_WSALRT(), ::CNEWBATCHWINDOW::Ctl::ODCSC_MFGDATE(),
-                    ::CNEWBATCHWINDOW::Ctl::ODCSC_TRADERT()});
+    nb_bold(*this, {::names::CNEWBATCHWINDOW::Ctl::ODCMLT(), ::names::CNEWBATCHWINDOW::Ctl::ODCMRBINC(),
+                    ::names::CNEWBATCHWINDOW::Ctl::ODCMRBEXEC(), ::names::CNEWBATCHWINDOW::Ctl::OCCRETURNTOOWNER(),
+                    ::names::CNEWBATCHWINDOW::Ctl::ODCGROUPBOX1(), ::names::CNEWBATCHWINDOW::Ctl::ODCSC_BHNO(),
+                    ::names::CNEWBATCHWINDOW::Ctl::ODCSC_EXPIRY(), ::names::CNEWBATCHWINDOW::Ctl::ODCSC_MRP(),
+                    ::names::CNEWBATCHWINDOW::Ctl::ODCSC_LTRT(), ::names::CNEWBATCHWINDOW::Ctl::ODCSC_BHNPRICE(),
+                    ::names::CNEWBATCHWINDOW::Ctl::ODCSC_PURRT(), ::names::CNEWBATCHWINDOW::Ctl::ODCSC_SALRT(),
+                    ::names::CNEWBATCHWINDOW::Ctl::ODCSC_TPR(), ::names::CNEWBATCHWINDOW::Ctl::ODCSC_TXCD(),
+                    ::names::CNEWBATCHWINDOW::Ctl::ODCSC_WSALRT(), ::names::CNEWBATCHWINDOW::Ctl::ODCSC_MFGDATE(),
+                    ::names::CNEWBATCHWINDOW::Ctl::ODCSC_TRADERT()});
     nb_field_specs(*this);
     nb_fill_lt(*this);
-    nb_show(*this, ::CNEWBATCHWINDOW::Ctl::ODCMVATPERUNIT(), false);
+    nb_show(*this, ::names::CNEWBATCHWINDOW::Ctl::ODCMVATPERUNIT(), false);
     finish(kWindow, {a[0], a[1], a[2], a[3]});
     return Value();
 }
@@ -514,17 +520,19 @@ Value CNEWBATCHWINDOW::POSTINIT(rt::Args a) {
     OWNERWINDOW = a[3];
     const std::string prompt = nb_batch_prompt();
     set_caption("New " + prompt + " Entry");
-    nb_caption(*this, ::CNEWBATCHWINDOW::Ctl::ODCSC_BHNO(), prompt);
-    nb_caption(*this, ::CNEWBATCHWINDOW::Ctl::ODCMLT(), nb_sys_text(SYSCONSTCLASS::Msg::LTPRMPT()));
-    nb_caption(*this, ::CNEWBATCHWINDOW::Ctl::ODCSC_LTRT(), nb_sys_text(SYSCONSTCLASS::Msg::LTPRMPT()) + "Rt.");
-    nb_caption(*this, ::CNEWBATCHWINDOW::Ctl::ODCSC_TRADERT(),
-               rt::alltrim(nb_sys_text(SYSCONSTCLASS::Msg::TRADERTPRMPT())));
-    const bool expiry = tables::sys_flag(SYSCONSTCLASS::Msg::USEEXPIRY());
-    nb_show(*this, ::CNEWBATCHWINDOW::Ctl::ODCSC_EXPIRY(), expiry);
-    nb_show(*this, ::CNEWBATCHWINDOW::Ctl::ODCMEXPIRY(), expiry);
-    nb_enable(*this, ::CNEWBATCHWINDOW::Ctl::ODCMTPR(), tables::sys_flag(SYSCONSTCLASS::Msg::INCLUDETPR()));
-    nb_show(*this, ::CNEWBATCHWINDOW::Ctl::ODCSC_WSALRT(), true);
-    nb_show(*this, ::CNEWBATCHWINDOW::Ctl::ODCMWSALRT(), true);
+    nb_caption(*this, ::names::CNEWBATCHWINDOW::Ctl::ODCSC_BHNO(), prompt);
+    nb_caption(*this, ::names::CNEWBATCHWINDOW::Ctl::ODCMLT(), nb_sys_text(names::SYSCONSTCLASS::Msg::LTPRMPT()));
+    nb_caption(*this, ::names::CNEWBATCHWINDOW::Ctl::ODCSC_LTRT(),
+               nb_sys_text(names::SYSCONSTCLASS::Msg::LTPRMPT()) + "Rt.");
+    nb_caption(*this, ::names::CNEWBATCHWINDOW::Ctl::ODCSC_TRADERT(),
+               rt::alltrim(nb_sys_text(names::SYSCONSTCLASS::Msg::TRADERTPRMPT())));
+    const bool expiry = tables::sys_flag(names::SYSCONSTCLASS::Msg::USEEXPIRY());
+    nb_show(*this, ::names::CNEWBATCHWINDOW::Ctl::ODCSC_EXPIRY(), expiry);
+    nb_show(*this, ::names::CNEWBATCHWINDOW::Ctl::ODCMEXPIRY(), expiry);
+    nb_enable(*this, ::names::CNEWBATCHWINDOW::Ctl::ODCMTPR(),
+              tables::sys_flag(names::SYSCONSTCLASS::Msg::INCLUDETPR()));
+    nb_show(*this, ::names::CNEWBATCHWINDOW::Ctl::ODCSC_WSALRT(), true);
+    nb_show(*this, ::names::CNEWBATCHWINDOW::Ctl::ODCMWSALRT(), true);
     nb_open_tables(*this);
     return ui::TBDATADIALOG::POSTINIT(a);
 }
@@ -535,22 +543,23 @@ Value CNEWBATCHWINDOW::INITRATES(rt::Args a) {
 }
 
 Value CNEWBATCHWINDOW::SHOW(rt::Args a) {
-    rt::send(*this, ui::TBDATADIALOG::Msg::ENABLESYSTEMMENU(), {Value(false)});
-    const rt::Symbol editable[] = {::CNEWBATCHWINDOW::Ctl::ODCMMRP(),     ::CNEWBATCHWINDOW::Ctl::ODCMTPR(),
-                                   ::CNEWBATCHWINDOW::Ctl::ODCMSALRT(),   ::CNEWBATCHWINDOW::Ctl::ODCMPURRT(),
-                                   ::CNEWBATCHWINDOW::Ctl::ODCMNETRT(),   ::CNEWBATCHWINDOW::Ctl::ODCMWSALRT(),
-                                   ::CNEWBATCHWINDOW::Ctl::ODCMLT(),      ::CNEWBATCHWINDOW::Ctl::ODCMLTRT(),
-                                   ::CNEWBATCHWINDOW::Ctl::ODCMMFGDATE(), ::CNEWBATCHWINDOW::Ctl::ODCMEXPIRY()};
+    rt::send(*this, names::ui::TBDATADIALOG::Msg::ENABLESYSTEMMENU(), {Value(false)});
+    const rt::Symbol editable[] = {
+        ::names::CNEWBATCHWINDOW::Ctl::ODCMMRP(),     ::names::CNEWBATCHWINDOW::Ctl::ODCMTPR(),
+        ::names::CNEWBATCHWINDOW::Ctl::ODCMSALRT(),   ::names::CNEWBATCHWINDOW::Ctl::ODCMPURRT(),
+        ::names::CNEWBATCHWINDOW::Ctl::ODCMNETRT(),   ::names::CNEWBATCHWINDOW::Ctl::ODCMWSALRT(),
+        ::names::CNEWBATCHWINDOW::Ctl::ODCMLT(),      ::names::CNEWBATCHWINDOW::Ctl::ODCMLTRT(),
+        ::names::CNEWBATCHWINDOW::Ctl::ODCMMFGDATE(), ::names::CNEWBATCHWINDOW::Ctl::ODCMEXPIRY()};
     for (size_t i = 0; i < 10; ++i)
         if (!rt::is_true(a[i])) nb_enable(*this, editable[i], false);
-    if (!rt::is_true(a[12])) nb_enable(*this, ::CNEWBATCHWINDOW::Ctl::ODCMTXCD(), false);
+    if (!rt::is_true(a[12])) nb_enable(*this, ::names::CNEWBATCHWINDOW::Ctl::ODCMTXCD(), false);
     LUPDATEMRPRATIO = Value(rt::is_true(a[10]));
     if (rt::is_true(LUPDATEMRPRATIO)) {
-        PMRP = Value(nb_number(*this, ::CNEWBATCHWINDOW::Ctl::ODCMMRP()));
-        PPURRT = Value(nb_number(*this, ::CNEWBATCHWINDOW::Ctl::ODCMPURRT()));
-        PNETRT = Value(nb_number(*this, ::CNEWBATCHWINDOW::Ctl::ODCMNETRT()));
-        PSALRT = Value(nb_number(*this, ::CNEWBATCHWINDOW::Ctl::ODCMSALRT()));
-        PWSALRT = Value(nb_number(*this, ::CNEWBATCHWINDOW::Ctl::ODCMWSALRT()));
+        PMRP = Value(nb_number(*this, ::names::CNEWBATCHWINDOW::Ctl::ODCMMRP()));
+        PPURRT = Value(nb_number(*this, ::names::CNEWBATCHWINDOW::Ctl::ODCMPURRT()));
+        PNETRT = Value(nb_number(*this, ::names::CNEWBATCHWINDOW::Ctl::ODCMNETRT()));
+        PSALRT = Value(nb_number(*this, ::names::CNEWBATCHWINDOW::Ctl::ODCMSALRT()));
+        PWSALRT = Value(nb_number(*this, ::names::CNEWBATCHWINDOW::Ctl::ODCMWSALRT()));
     }
     RTNVAL = Value(false);
     rt::Ref<CNEWBATCHWINDOW> keep(this);
@@ -559,17 +568,19 @@ Value CNEWBATCHWINDOW::SHOW(rt::Args a) {
 }
 
 Value CNEWBATCHWINDOW::CALCPURCHRATE(rt::Args) {
-    const std::string basis = nb_sys_text(SYSCONSTCLASS::Msg::PURRTBASIS());
-    const double mrp = nb_number(*this, ::CNEWBATCHWINDOW::Ctl::ODCMMRP());
+    const std::string basis = nb_sys_text(names::SYSCONSTCLASS::Msg::PURRTBASIS());
+    const double mrp = nb_number(*this, ::names::CNEWBATCHWINDOW::Ctl::ODCMMRP());
     if (basis == "MRT") {
-        nb_put(*this, ::CNEWBATCHWINDOW::Ctl::ODCMPURRT(), Value(trade::round2(nb_num(ADVDIV(PPURRT, PMRP)) * mrp)));
+        nb_put(*this, ::names::CNEWBATCHWINDOW::Ctl::ODCMPURRT(),
+               Value(trade::round2(nb_num(ADVDIV(PPURRT, PMRP)) * mrp)));
     } else if (basis == "TAT") {
-        nb_put(*this, ::CNEWBATCHWINDOW::Ctl::ODCMPURRT(),
-               Value(trade::CALCPURCHRATE(TAXMSTTBL, nb_number(*this, ::CNEWBATCHWINDOW::Ctl::ODCMPURRT()),
-                                          nb_number(*this, ::CNEWBATCHWINDOW::Ctl::ODCMTRADERT()), mrp,
-                                          nb_value(*this, ::CNEWBATCHWINDOW::Ctl::ODCMLT()), nb_tax_code(*this))));
+        nb_put(
+            *this, ::names::CNEWBATCHWINDOW::Ctl::ODCMPURRT(),
+            Value(trade::CALCPURCHRATE(TAXMSTTBL, nb_number(*this, ::names::CNEWBATCHWINDOW::Ctl::ODCMPURRT()),
+                                       nb_number(*this, ::names::CNEWBATCHWINDOW::Ctl::ODCMTRADERT()), mrp,
+                                       nb_value(*this, ::names::CNEWBATCHWINDOW::Ctl::ODCMLT()), nb_tax_code(*this))));
     }
-    return Value(nb_number(*this, ::CNEWBATCHWINDOW::Ctl::ODCMPURRT()));
+    return Value(nb_number(*this, ::names::CNEWBATCHWINDOW::Ctl::ODCMPURRT()));
 }
 
 Value CNEWBATCHWINDOW::EDITFOCUSCHANGE(gui::EVENT* e) {
@@ -577,22 +588,25 @@ Value CNEWBATCHWINDOW::EDITFOCUSCHANGE(gui::EVENT* e) {
     ui::TBDATADIALOG::EDITFOCUSCHANGE(e);
     const rt::Symbol name = nb_lost_focus(e);
     if (!name || !alive()) return Value();
-    const std::string purchase_basis = nb_sys_text(SYSCONSTCLASS::Msg::PURRTBASIS());
+    const std::string purchase_basis = nb_sys_text(names::SYSCONSTCLASS::Msg::PURRTBASIS());
     // A: the purchase rate from the trade rate.
     if (purchase_basis == "TAT" &&
-        (name == BATCHRECORD::Msg::MTRADERT() || name == ::names::trade_windows::control::MTXCD()) &&
-        (nb_differs(nb_number(*this, ::CNEWBATCHWINDOW::Ctl::ODCMTRADERT()), nb_num(PTRADERT)) ||
+        (name == names::BATCHRECORD::Msg::MTRADERT() || name == ::names::trade_windows::control::MTXCD()) &&
+        (nb_differs(nb_number(*this, ::names::CNEWBATCHWINDOW::Ctl::ODCMTRADERT()), nb_num(PTRADERT)) ||
          nb_code(nb_tax_code(*this)) != nb_code(PTXCD)))
         CALCPURCHRATE({});
     // B: sale rate, wholesale rate, and the rates in proportion to the MRP.
-    const bool sale_basis_mlt = nb_sys_text(SYSCONSTCLASS::Msg::SALRTBASIS()) == "MLT";
-    if (name == BATCHRECORD::Msg::MMRP() || name == BATCHRECORD::Msg::MTPR() || name == BATCHRECORD::Msg::MPURRT() ||
-        name == ::names::trade_windows::control::MTXCD() || (sale_basis_mlt && name == BATCHRECORD::Msg::MLTRT())) {
+    const bool sale_basis_mlt = nb_sys_text(names::SYSCONSTCLASS::Msg::SALRTBASIS()) == "MLT";
+    if (name == names::BATCHRECORD::Msg::MMRP() || name == names::BATCHRECORD::Msg::MTPR() ||
+        name == names::BATCHRECORD::Msg::MPURRT() || name == ::names::trade_windows::control::MTXCD() ||
+        (sale_basis_mlt && name == names::BATCHRECORD::Msg::MLTRT())) {
         nb_derive_sale_rate(*this, name);
-        const double mrp = nb_number(*this, ::CNEWBATCHWINDOW::Ctl::ODCMMRP());
-        nb_put(*this, ::CNEWBATCHWINDOW::Ctl::ODCMWSALRT(), Value(trade::round2(nb_num(ADVDIV(PWSALRT, PMRP)) * mrp)));
-        if (purchase_basis == "MRT" && (name == BATCHRECORD::Msg::MMRP() || name == BATCHRECORD::Msg::MTPR())) {
-            nb_put(*this, ::CNEWBATCHWINDOW::Ctl::ODCMTRADERT(),
+        const double mrp = nb_number(*this, ::names::CNEWBATCHWINDOW::Ctl::ODCMMRP());
+        nb_put(*this, ::names::CNEWBATCHWINDOW::Ctl::ODCMWSALRT(),
+               Value(trade::round2(nb_num(ADVDIV(PWSALRT, PMRP)) * mrp)));
+        if (purchase_basis == "MRT" &&
+            (name == names::BATCHRECORD::Msg::MMRP() || name == names::BATCHRECORD::Msg::MTPR())) {
+            nb_put(*this, ::names::CNEWBATCHWINDOW::Ctl::ODCMTRADERT(),
                    Value(trade::round2(nb_num(ADVDIV(PTRADERT, PMRP)) * mrp)));
             CALCPURCHRATE({});
         }
@@ -600,13 +614,14 @@ Value CNEWBATCHWINDOW::EDITFOCUSCHANGE(gui::EVENT* e) {
     // C: the VAT of one unit.
     if (nb_vat_due(*this, name, nb_num(MVATPERUNIT))) MVATPERUNIT = Value(nb_vat_per_unit(*this));
     // D: no manufacturing month after the working month.
-    if (name == BATCHRECORD::Msg::MMFGDATE()) {
-        const Value mfg = nb_value(*this, ::CNEWBATCHWINDOW::Ctl::ODCMMFGDATE()), today = nb_working_date();
+    if (name == names::BATCHRECORD::Msg::MMFGDATE()) {
+        const Value mfg = nb_value(*this, ::names::CNEWBATCHWINDOW::Ctl::ODCMMFGDATE()), today = nb_working_date();
         if (mfg.is_date() && mfg.date_value() != 0 && today.is_date()) {
             const rt::Ymd m = rt::day_to_ymd(mfg.date_value()), t = rt::day_to_ymd(today.date_value());
             if (m.year > t.year || (m.year == t.year && m.month > t.month)) {
                 core::ui().info_box(GOMAINWINDOW, "Error", "Mfg Date Should Less Than Current Date");
-                if (alive()) rt::send(nb_control(*this, ::CNEWBATCHWINDOW::Ctl::ODCMMFGDATE()), gui::msg::SETFOCUS());
+                if (alive())
+                    rt::send(nb_control(*this, ::names::CNEWBATCHWINDOW::Ctl::ODCMMFGDATE()), gui::msg::SETFOCUS());
             }
         }
     }
@@ -619,10 +634,10 @@ Value CNEWBATCHWINDOW::BUTTONCLICK(gui::EVENT* e) {
     if (!c) return Value();
     const rt::Symbol name = c->NAMESYM();
     if (name == ::names::trade_windows::control::MRBINC()) {
-        nb_put(*this, ::CNEWBATCHWINDOW::Ctl::ODCMLTRT(), Value(0.0));
-        nb_enable(*this, ::CNEWBATCHWINDOW::Ctl::ODCMLTRT(), false);
+        nb_put(*this, ::names::CNEWBATCHWINDOW::Ctl::ODCMLTRT(), Value(0.0));
+        nb_enable(*this, ::names::CNEWBATCHWINDOW::Ctl::ODCMLTRT(), false);
     } else if (name == ::names::trade_windows::control::MRBEXEC()) {
-        nb_enable(*this, ::CNEWBATCHWINDOW::Ctl::ODCMLTRT(), true);
+        nb_enable(*this, ::names::CNEWBATCHWINDOW::Ctl::ODCMLTRT(), true);
     }
     return Value();
 }
@@ -648,19 +663,20 @@ Value CNEWBATCHWINDOW::DESTROY(rt::Args a) {
 Value QZNEWBATCHWINDOW::INIT(rt::Args a) {
     using namespace QZNEWBATCHWINDOW_decl;
     begin(kWindow, a, true);
-    nb_bold(*this, {::QZNEWBATCHWINDOW::Ctl::ODCMLT(), ::QZNEWBATCHWINDOW::Ctl::ODCMRBINC(),
-                    ::CNEWBATCHWINDOW::Ctl::ODCMRBEXEC(), ::CNEWBATCHWINDOW::Ctl::OCCRETURNTOOWNER(),
-                    ::CNEWBATCHWINDOW::Ctl::ODCSC_BHNO(), ::CNEWBATCHWINDOW::Ctl::ODCSC_EXPIRY(),
-                    ::CNEWBATCHWINDOW::Ctl::ODCSC_MRP(), ::CNEWBATCHWINDOW::Ctl::ODCSC_BHNPRICE(),
-                    ::CNEWBATCHWINDOW::Ctl::ODCSC_PURRT(), ::CNEWBATCHWINDOW::Ctl::ODCSC_SALRT(),
-                    ::CNEWBATCHWINDOW::Ctl::ODCSC_TPR(), ::CNEWBATCHWINDOW::Ctl::ODCSC_TXCD(),
-                    ::QZNEWBATCHWINDOW::Ctl::ODCSC_VATPERUNIT()});
+    nb_bold(*this, {::names::QZNEWBATCHWINDOW::Ctl::ODCMLT(), ::names::QZNEWBATCHWINDOW::Ctl::ODCMRBINC(),
+                    ::names::CNEWBATCHWINDOW::Ctl::ODCMRBEXEC(), ::names::CNEWBATCHWINDOW::Ctl::OCCRETURNTOOWNER(),
+                    ::names::CNEWBATCHWINDOW::Ctl::ODCSC_BHNO(), ::names::CNEWBATCHWINDOW::Ctl::ODCSC_EXPIRY(),
+                    ::names::CNEWBATCHWINDOW::Ctl::ODCSC_MRP(), ::names::CNEWBATCHWINDOW::Ctl::ODCSC_BHNPRICE(),
+                    ::names::CNEWBATCHWINDOW::Ctl::ODCSC_PURRT(), ::names::CNEWBATCHWINDOW::Ctl::ODCSC_SALRT(),
+                    ::names::CNEWBATCHWINDOW::Ctl::ODCSC_TPR(), ::names::CNEWBATCHWINDOW::Ctl::ODCSC_TXCD(),
+                    ::names::QZNEWBATCHWINDOW::Ctl::ODCSC_VATPERUNIT()});
     nb_field_specs(*this);
     nb_fill_lt(*this);
     for (const rt::Symbol& hidden :
-         {::QZNEWBATCHWINDOW::Ctl::ODCMWSALRT(), ::QZNEWBATCHWINDOW::Ctl::ODCMTRADERT(),
-          ::CNEWBATCHWINDOW::Ctl::ODCMLTRT(), ::CNEWBATCHWINDOW::Ctl::ODCMRBEXEC(), ::CNEWBATCHWINDOW::Ctl::ODCMRBINC(),
-          ::CNEWBATCHWINDOW::Ctl::ODCMLT(), ::CNEWBATCHWINDOW::Ctl::ODCMMFGDATE()})
+         {::names::QZNEWBATCHWINDOW::Ctl::ODCMWSALRT(), ::names::QZNEWBATCHWINDOW::Ctl::ODCMTRADERT(),
+          ::names::CNEWBATCHWINDOW::Ctl::ODCMLTRT(), ::names::CNEWBATCHWINDOW::Ctl::ODCMRBEXEC(),
+          ::names::CNEWBATCHWINDOW::Ctl::ODCMRBINC(), ::names::CNEWBATCHWINDOW::Ctl::ODCMLT(),
+          ::names::CNEWBATCHWINDOW::Ctl::ODCMMFGDATE()})
         nb_show(*this, hidden, false);
     finish(kWindow, a);
     return Value();
@@ -673,15 +689,15 @@ Value QZNEWBATCHWINDOW::POSTINIT(rt::Args a) {
         OWNERWINDOW = a[0];
     const std::string prompt = nb_batch_prompt();
     set_caption("New " + prompt + " Entry");
-    nb_caption(*this, ::QZNEWBATCHWINDOW::Ctl::ODCSC_BHNO(), "New " + prompt);
+    nb_caption(*this, ::names::QZNEWBATCHWINDOW::Ctl::ODCSC_BHNO(), "New " + prompt);
     nb_open_tables(*this);
-    nb_enable(
-        *this, ::QZNEWBATCHWINDOW::Ctl::ODCMVATPERUNIT(),
-        tables::sys_flag(SYSCONSTCLASS::Msg::COMPOSITION()) && tables::sys_flag(SYSCONSTCLASS::Msg::INCLUDEVAT()));
-    if (!tables::sys_flag(SYSCONSTCLASS::Msg::USEEXPIRY()))
-        nb_enable(*this, ::QZNEWBATCHWINDOW::Ctl::ODCMEXPIRY(), false);
-    if (!tables::sys_flag(SYSCONSTCLASS::Msg::INCLUDETPR()))
-        nb_enable(*this, ::QZNEWBATCHWINDOW::Ctl::ODCMTPR(), false);
+    nb_enable(*this, ::names::QZNEWBATCHWINDOW::Ctl::ODCMVATPERUNIT(),
+              tables::sys_flag(names::SYSCONSTCLASS::Msg::COMPOSITION()) &&
+                  tables::sys_flag(names::SYSCONSTCLASS::Msg::INCLUDEVAT()));
+    if (!tables::sys_flag(names::SYSCONSTCLASS::Msg::USEEXPIRY()))
+        nb_enable(*this, ::names::QZNEWBATCHWINDOW::Ctl::ODCMEXPIRY(), false);
+    if (!tables::sys_flag(names::SYSCONSTCLASS::Msg::INCLUDETPR()))
+        nb_enable(*this, ::names::QZNEWBATCHWINDOW::Ctl::ODCMTPR(), false);
     return ui::TBDIALOGWINDOW::POSTINIT(a);
 }
 
@@ -695,20 +711,22 @@ Value QZNEWBATCHWINDOW::SHOW(rt::Args a) {
         size_t arg;
         rt::Symbol edit;
     };
-    static const Flag flags[] = {{0, ::QZNEWBATCHWINDOW::Ctl::ODCMMRP()},   {1, ::QZNEWBATCHWINDOW::Ctl::ODCMTPR()},
-                                 {2, ::QZNEWBATCHWINDOW::Ctl::ODCMSALRT()}, {3, ::QZNEWBATCHWINDOW::Ctl::ODCMPURRT()},
-                                 {4, ::QZNEWBATCHWINDOW::Ctl::ODCMNETRT()}, {9, ::QZNEWBATCHWINDOW::Ctl::ODCMEXPIRY()},
-                                 {12, ::QZNEWBATCHWINDOW::Ctl::ODCMTXCD()}};
+    static const Flag flags[] = {
+        {0, ::names::QZNEWBATCHWINDOW::Ctl::ODCMMRP()},   {1, ::names::QZNEWBATCHWINDOW::Ctl::ODCMTPR()},
+        {2, ::names::QZNEWBATCHWINDOW::Ctl::ODCMSALRT()}, {3, ::names::QZNEWBATCHWINDOW::Ctl::ODCMPURRT()},
+        {4, ::names::QZNEWBATCHWINDOW::Ctl::ODCMNETRT()}, {9, ::names::QZNEWBATCHWINDOW::Ctl::ODCMEXPIRY()},
+        {12, ::names::QZNEWBATCHWINDOW::Ctl::ODCMTXCD()}};
     for (const Flag& f : flags) {
-        const bool on = rt::is_true(a[f.arg]) && (f.arg != 1 || tables::sys_flag(SYSCONSTCLASS::Msg::INCLUDETPR()));
+        const bool on =
+            rt::is_true(a[f.arg]) && (f.arg != 1 || tables::sys_flag(names::SYSCONSTCLASS::Msg::INCLUDETPR()));
         if (!on) nb_enable(*this, f.edit, false);
     }
     LUPDATEMRPRATIO = Value(rt::is_true(a[10]));
     if (rt::is_true(LUPDATEMRPRATIO)) {
-        PMRP = Value(nb_number(*this, ::QZNEWBATCHWINDOW::Ctl::ODCMMRP()));
-        PPURRT = Value(nb_number(*this, ::QZNEWBATCHWINDOW::Ctl::ODCMPURRT()));
-        PNETRT = Value(nb_number(*this, ::QZNEWBATCHWINDOW::Ctl::ODCMNETRT()));
-        PSALRT = Value(nb_number(*this, ::QZNEWBATCHWINDOW::Ctl::ODCMSALRT()));
+        PMRP = Value(nb_number(*this, ::names::QZNEWBATCHWINDOW::Ctl::ODCMMRP()));
+        PPURRT = Value(nb_number(*this, ::names::QZNEWBATCHWINDOW::Ctl::ODCMPURRT()));
+        PNETRT = Value(nb_number(*this, ::names::QZNEWBATCHWINDOW::Ctl::ODCMNETRT()));
+        PSALRT = Value(nb_number(*this, ::names::QZNEWBATCHWINDOW::Ctl::ODCMSALRT()));
     }
     // At the left edge of the screen, its top at the bottom's height.
     ORIGIN_set(gui::make_point({-2, -size().height}));
@@ -724,8 +742,8 @@ Value QZNEWBATCHWINDOW::EDITFOCUSCHANGE(gui::EVENT* e) {
     const rt::Symbol name = nb_lost_focus(e);
     if (!name || !alive()) return Value();
     nb_derive_sale_rate(*this, name);
-    if (nb_vat_due(*this, name, nb_number(*this, ::QZNEWBATCHWINDOW::Ctl::ODCMVATPERUNIT())))
-        nb_put(*this, ::QZNEWBATCHWINDOW::Ctl::ODCMVATPERUNIT(), Value(nb_vat_per_unit(*this)));
+    if (nb_vat_due(*this, name, nb_number(*this, ::names::QZNEWBATCHWINDOW::Ctl::ODCMVATPERUNIT())))
+        nb_put(*this, ::names::QZNEWBATCHWINDOW::Ctl::ODCMVATPERUNIT(), Value(nb_vat_per_unit(*this)));
     return Value();
 }
 

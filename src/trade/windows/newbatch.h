@@ -18,6 +18,7 @@
 #pragma once
 
 #include "platform/runtime/value.h"
+#include "trade/windows/newbatch.names.h"
 #include "ui/framework/dialogwin.h"
 
 class CNEWBATCHWINDOW : public ui::TBDATADIALOG {

@@ -26,6 +26,7 @@
 #include "ui/controls/names.cls.h"
 #include "ui/fonts.h"
 #include "ui/formdecl.h"
+#include "ui/grid/browser.h"
 #include "ui/grid/browser.names.h"
 #include "ui/grid/names.cls.h"
 #include "ui/windecl.h"
@@ -76,7 +77,7 @@ constexpr core::ArrayFieldDecl kFields[] = {
 namespace taxcalcwin_cpp {
 
 double tc_epsilon() {
-    const Value v = core::setting(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::EPSILON());
+    const Value v = core::setting(GOGLOBALCONST, names::GLOBALCONSTCLASS::Msg::EPSILON());
     return v.is_number() ? v.number_value() : 0.01;
 }
 bool tc_zero(double v) { return std::fabs(v) < tc_epsilon(); }
@@ -102,11 +103,11 @@ using namespace taxcalcwin_cpp;
 Value TAXCALCWINDOW::INIT(rt::Args a) {
     using namespace TAXCALCWINDOW_decl;
     begin(kWindow, a, true);
-    rt::assign(ui::control(*this, ::TAXCALCWINDOW::Ctl::OCCDESTROY()), gui::msg::FONT(), ui::bold_font());
-    for (rt::Symbol t : {::TAXCALCWINDOW::Ctl::ODCTXTFOOTER(), ::TAXCALCWINDOW::Ctl::ODCTXTCDACAMT()})
+    rt::assign(ui::control(*this, ::names::TAXCALCWINDOW::Ctl::OCCDESTROY()), gui::msg::FONT(), ui::bold_font());
+    for (rt::Symbol t : {::names::TAXCALCWINDOW::Ctl::ODCTXTFOOTER(), ::names::TAXCALCWINDOW::Ctl::ODCTXTCDACAMT()})
         rt::assign(ui::control(*this, t), gui::msg::FONT(), ui::bold_font(10, "MS Sans Serif"));
-    rt::send(ui::control(*this, ::TAXCALCWINDOW::Ctl::ODCTAXBREAKUPBROWSER()), ::gui::BBROWSER::Msg::SETOPTION(),
-             {Value(20)});
+    rt::send(ui::control(*this, ::names::TAXCALCWINDOW::Ctl::ODCTAXBREAKUPBROWSER()),
+             ::names::gui::BBROWSER::Msg::SETOPTION(), {Value(20)});
     finish(kWindow, a);
     return Value();
 }
@@ -121,7 +122,7 @@ namespace taxcalcwin_cpp {
 
 // The break-up columns over the rows' fields: the tax type, then amounts.
 std::span<const ui::ColumnDecl> tc_sales_columns() {
-    using F = TAXSALESBREAKUP::Fld;
+    using F = names::TAXSALESBREAKUP::Fld;
     static const ui::ColumnDecl columns[] = {
         {"TaxType", &F::TAXTYPE, 8, 1},      {"Sales Amt", &F::SALEAMT, 13, 2},  {"Prod.Disc.", &F::PRODDISC, 10, 2},
         {"Cr/Dr Amt", &F::CRNOTEAMT, 10, 2}, {"Balance Amt", &F::BALAMT, 13, 2}, {"Inv.Disc", &F::INVDISCAMT, 10, 2},
@@ -132,7 +133,7 @@ std::span<const ui::ColumnDecl> tc_sales_columns() {
 }
 
 std::span<const ui::ColumnDecl> tc_purchase_columns() {
-    using F = TAXPURCHASEBREAKUP::Fld;
+    using F = names::TAXPURCHASEBREAKUP::Fld;
     static const ui::ColumnDecl columns[] = {
         {"TaxType", &F::TAXTYPE, 8, 1},  {"Gross Amt", &F::GAMT, 13, 2},   {"Prod.Disc.", &F::DDAMT, 10, 2},
         {"Cr/Dr Amt", &F::CDAMT, 10, 2}, {"Discount", &F::DISCAMT, 10, 2}, {"Taxable Amt", &F::TAXABLEAMT, 13, 2},
@@ -147,16 +148,16 @@ std::span<const ui::ColumnDecl> tc_purchase_columns() {
 void tc_bind(rt::Object& w, const rt::Symbol& cls, std::span<const core::ArrayFieldDecl> fields,
              std::span<const ui::ColumnDecl> cols, const rt::Array& rows, const Value& fit,
              const std::vector<std::string>& footers) {
-    const Value grid = ui::control(w, ::TAXCALCWINDOW::Ctl::ODCTAXBREAKUPBROWSER());
+    const Value grid = ui::control(w, ::names::TAXCALCWINDOW::Ctl::ODCTAXBREAKUPBROWSER());
     const Value server(rt::create(cls, {Value(core::array_structure(fields)), Value(rows)}));
     ui::use_columns(grid, server, cols);
     if (fit.is_nil())
-        rt::send(grid, ui::TBBROWSER::Msg::SETCOLUMNWIDTHTOFIT());
+        rt::send(grid, names::ui::TBBROWSER::Msg::SETCOLUMNWIDTHTOFIT());
     else
-        rt::send(grid, ui::TBBROWSER::Msg::SETCOLUMNWIDTHTOFIT(), {fit});
+        rt::send(grid, names::ui::TBBROWSER::Msg::SETCOLUMNWIDTHTOFIT(), {fit});
     for (size_t i = 0; i < footers.size(); ++i) {
         const Value column = rt::send(grid, gui::msg::GETCOLUMN(), {Value(static_cast<int64_t>(i + 1))});
-        if (column.is_object()) rt::assign(column, gui::BDATACOLUMN::Msg::FOOTER(), Value(footers[i]));
+        if (column.is_object()) rt::assign(column, names::gui::BDATACOLUMN::Msg::FOOTER(), Value(footers[i]));
     }
 }
 
@@ -167,8 +168,8 @@ void tc_show_text(rt::Object& w, rt::Symbol member, const std::string& text) {
 }  // namespace taxcalcwin_cpp
 
 Value TAXCALCWINDOW::INITSITAXLIST(rt::Args) {
-    auto* ts =
-        dynamic_cast<SITAXSYSTEM*>(rt::access(OHDR, trade_windows::PACKINGREPOSTING::Msg::TAXSYSTEM()).object_value());
+    auto* ts = dynamic_cast<SITAXSYSTEM*>(
+        rt::access(OHDR, names::trade_windows::PACKINGREPOSTING::Msg::TAXSYSTEM()).object_value());
     rt::Array rows;
     double on_account = 0, taxable = 0;
     const uint32_t count = ts ? ts->TAXITEMCOUNT : 0;
@@ -203,13 +204,13 @@ Value TAXCALCWINDOW::INITSITAXLIST(rt::Args) {
              tc_picture(total - notes - gross - lot, pic), tc_picture(taxable, pic), tc_picture(tax, pic),
              tc_picture(sc + adsc, pic), tc_picture(lot, pic), tc_picture(gross + tax + sc + adsc + on_account, pic)});
     if (!tc_zero(on_account))
-        tc_show_text(*this, ::TAXCALCWINDOW::Ctl::ODCTXTCDACAMT(), "On Ac==" + tc_picture(on_account, pic));
+        tc_show_text(*this, ::names::TAXCALCWINDOW::Ctl::ODCTXTCDACAMT(), "On Ac==" + tc_picture(on_account, pic));
     return Value(true);
 }
 
 Value TAXCALCWINDOW::INITPITAXLIST(rt::Args) {
-    auto* ts =
-        dynamic_cast<PITAXSYSTEM*>(rt::access(OHDR, trade_windows::PACKINGREPOSTING::Msg::TAXSYSTEM()).object_value());
+    auto* ts = dynamic_cast<PITAXSYSTEM*>(
+        rt::access(OHDR, names::trade_windows::PACKINGREPOSTING::Msg::TAXSYSTEM()).object_value());
     const double d = tc_header_control(OHDR, names::trade_windows::var::ODCMPIDISCOUNT());
     PurchaseDocumentTotals r;
     if (ts) r = ts->finish(d, 0, 0);
@@ -236,22 +237,22 @@ Value TAXCALCWINDOW::INITPITAXLIST(rt::Args) {
              tc_picture(r.net + r.on_account, pic)});
     const char* amount = "99999999.99";
     if (!tc_zero(r.on_account))
-        tc_show_text(*this, ::TAXCALCWINDOW::Ctl::ODCTXTCDACAMT(), "On Ac==" + tc_picture(r.on_account, amount));
+        tc_show_text(*this, ::names::TAXCALCWINDOW::Ctl::ODCTXTCDACAMT(), "On Ac==" + tc_picture(r.on_account, amount));
     const double c = r.net - tc_header_control(OHDR, names::trade_windows::var::ODCMPIFREIGHT()) +
                      tc_header_control(OHDR, names::trade_windows::var::ODCMPIOTHADJ());
     const double net = tc_header_control(OHDR, names::trade_windows::var::ODCMPINETAMT());
     if (!tc_zero(c - net))
-        tc_show_text(*this, ::TAXCALCWINDOW::Ctl::ODCTXTFOOTER(),
+        tc_show_text(*this, ::names::TAXCALCWINDOW::Ctl::ODCTXTFOOTER(),
                      "Difference in Calculation == " + tc_picture(net, amount) + " - " + tc_picture(c, amount) + " = " +
                          tc_picture(net - c, amount));
     else
-        tc_show_text(*this, ::TAXCALCWINDOW::Ctl::ODCTXTFOOTER(),
+        tc_show_text(*this, ::names::TAXCALCWINDOW::Ctl::ODCTXTFOOTER(),
                      NPADC(Value("No Difference in Calculation"), Value(58)));
     return Value(true);
 }
 
 Value TAXCALCWINDOW::SHOW(rt::Args) {
-    rt::send(ui::control(*this, ::TAXCALCWINDOW::Ctl::OCCDESTROY()), gui::msg::SETFOCUS());
+    rt::send(ui::control(*this, ::names::TAXCALCWINDOW::Ctl::OCCDESTROY()), gui::msg::SETFOCUS());
     RESIZEBROWSER({});
     rt::Ref<TAXCALCWINDOW> keep(this);
     ui::TBDIALOGWINDOW::SHOW({Value(3)});
@@ -259,13 +260,14 @@ Value TAXCALCWINDOW::SHOW(rt::Args) {
 }
 
 Value TAXCALCWINDOW::RESIZEBROWSER(rt::Args) {
-    auto* grid =
-        dynamic_cast<gui::Element*>(ui::control(*this, ::TAXCALCWINDOW::Ctl::ODCTAXBREAKUPBROWSER()).object_value());
-    auto* exit = dynamic_cast<gui::Element*>(ui::control(*this, ::TAXCALCWINDOW::Ctl::OCCDESTROY()).object_value());
+    auto* grid = dynamic_cast<gui::Element*>(
+        ui::control(*this, ::names::TAXCALCWINDOW::Ctl::ODCTAXBREAKUPBROWSER()).object_value());
+    auto* exit =
+        dynamic_cast<gui::Element*>(ui::control(*this, ::names::TAXCALCWINDOW::Ctl::OCCDESTROY()).object_value());
     if (!grid) return Value();
     const int w =
-        static_cast<int>(tables::num(rt::send(ui::control(*this, ::TAXCALCWINDOW::Ctl::ODCTAXBREAKUPBROWSER()),
-                                              ui::TBBROWSER::Msg::TOTALCOLUMNWIDTH()))) +
+        static_cast<int>(tables::num(rt::send(ui::control(*this, ::names::TAXCALCWINDOW::Ctl::ODCTAXBREAKUPBROWSER()),
+                                              names::ui::TBBROWSER::Msg::TOTALCOLUMNWIDTH()))) +
         22;
     SIZE_set(gui::make_dimension({w + 26, size().height}));
     rt::assign(Value(grid), gui::msg::SIZE(), gui::make_dimension({w, grid->size().height}));
@@ -276,9 +278,10 @@ Value TAXCALCWINDOW::RESIZEBROWSER(rt::Args) {
 }
 
 Value TAXCALCWINDOW::DESTROY(rt::Args a) {
-    const Value grid = ui::control(*this, ::TAXCALCWINDOW::Ctl::ODCTAXBREAKUPBROWSER());
+    const Value grid = ui::control(*this, ::names::TAXCALCWINDOW::Ctl::ODCTAXBREAKUPBROWSER());
     const Value server = grid.is_object() ? rt::access(grid, gui::msg::SERVER()) : Value();
-    if (server.is_object()) RTNVAL = static_cast<int32_t>(tables::num(rt::access(server, DBSERVER::Msg::ORDERKEYNO())));
+    if (server.is_object())
+        RTNVAL = static_cast<int32_t>(tables::num(rt::access(server, names::DBSERVER::Msg::ORDERKEYNO())));
     return ui::TBDIALOGWINDOW::DESTROY(a);
 }
 

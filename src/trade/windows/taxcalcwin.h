@@ -14,6 +14,7 @@
 // INITPITAXLIST, SHOW, which answers the row current when it closed.
 #pragma once
 
+#include "trade/windows/taxcalcwin.names.h"
 #include "ui/framework/dialogwin.h"
 #include "ui/grid/arrays.h"
 

@@ -18,6 +18,7 @@
 #include "platform/runtime/strfuncs.h"
 #include "reports/names.msg.h"
 #include "tables/common/names.cls.h"
+#include "tables/common/taxtype.h"
 #include "tables/common/taxtype.names.h"
 #include "tables/kit/attached.h"
 #include "tables/kit/byname.h"
@@ -182,7 +183,7 @@ void tcw_fonts(rt::Object& w, const ui::WindowDecl& decl) {
 }
 
 rt::Ref<DBFSERVER> tcw_taxes() {
-    return tables::open_checked(names::tables_common::cls::TAXTYPE(), TAXTYPE::Tag::TX_NO());
+    return tables::open_checked(names::tables_common::cls::TAXTYPE(), names::TAXTYPE::Tag::TX_NO());
 }
 
 // Binds the old-code lookup to the tax master's list (a list of its own
@@ -195,9 +196,9 @@ void tcw_bind_lookup(gui::WINDOW& w, const Value& edit) {
         rt::send(edit, names::reports::msg::CREATETABLE(), {Value(), Value(server)});
         return;
     }
-    const Value list(rt::create(
-        names::trade_windows::cls::TAXCODELIST(),
-        {Value(&w), Value(), Value(server), Value(rt::Array{Value(true), Value(true), edit, TAXTYPE::Tag::TX_NO()})}));
+    const Value list(rt::create(names::trade_windows::cls::TAXCODELIST(),
+                                {Value(&w), Value(), Value(server),
+                                 Value(rt::Array{Value(true), Value(true), edit, names::TAXTYPE::Tag::TX_NO()})}));
     rt::send(edit, names::reports::msg::CREATETABLE(), {list, Value(server)});
 }
 
@@ -231,18 +232,18 @@ Value CHANGETAXCODEWINDOW::INIT(rt::Args a) {
     using namespace CHANGETAXCODEWINDOW_decl;
     begin(kWindow, a, true);
     tcw_fonts(*this, kWindow);
-    rt::send(tcw_control(*this, ::CHANGETAXCODEWINDOW::Ctl::ODCMTXFLAG()), gui::msg::FILLUSING(),
+    rt::send(tcw_control(*this, ::names::CHANGETAXCODEWINDOW::Ctl::ODCMTXFLAG()), gui::msg::FILLUSING(),
              {Value(rt::Array{
-                 Value(rt::Array{tcw_control(*this, ::CHANGETAXCODEWINDOW::Ctl::ODCMTXFLAGS()), Value("S")}),
-                 Value(rt::Array{tcw_control(*this, ::CHANGETAXCODEWINDOW::Ctl::ODCMTXFLAGP()), Value("P")})})});
+                 Value(rt::Array{tcw_control(*this, ::names::CHANGETAXCODEWINDOW::Ctl::ODCMTXFLAGS()), Value("S")}),
+                 Value(rt::Array{tcw_control(*this, ::names::CHANGETAXCODEWINDOW::Ctl::ODCMTXFLAGP()), Value("P")})})});
     struct Spec {
         rt::Symbol name;
         rt::Symbol spec;
     };
-    for (const Spec& s : {Spec{::CHANGETAXCODEWINDOW::Ctl::ODCMTXFLAG(), names::core::cls::CHARACTER1()},
-                          Spec{::CHANGETAXCODEWINDOW::Ctl::ODCMNEWTAXTYPE1(), names::core::cls::CHARACTER3()},
-                          Spec{::CHANGETAXCODEWINDOW::Ctl::ODCMNEWTAXTYPE2(), names::core::cls::CHARACTER2()},
-                          Spec{::CHANGETAXCODEWINDOW::Ctl::ODCMNEWTAXTYPE(), names::core::cls::CHARACTER5()}})
+    for (const Spec& s : {Spec{::names::CHANGETAXCODEWINDOW::Ctl::ODCMTXFLAG(), names::core::cls::CHARACTER1()},
+                          Spec{::names::CHANGETAXCODEWINDOW::Ctl::ODCMNEWTAXTYPE1(), names::core::cls::CHARACTER3()},
+                          Spec{::names::CHANGETAXCODEWINDOW::Ctl::ODCMNEWTAXTYPE2(), names::core::cls::CHARACTER2()},
+                          Spec{::names::CHANGETAXCODEWINDOW::Ctl::ODCMNEWTAXTYPE(), names::core::cls::CHARACTER5()}})
         rt::assign(tcw_control(*this, s.name), dbf::msg::FIELDSPEC(), DBFSERVER::spec(s.spec));
     finish(kWindow, a);
     return Value();
@@ -252,37 +253,37 @@ namespace taxcodewins_cpp {
 
 // The first edition's window in its state before a change.
 void tcw_first_edition_reset(rt::Object& w) {
-    tcw_put(w, ::CHANGETAXCODEWINDOW::Ctl::ODCMNEWTAXTYPE1(), Value("   "));
-    tcw_put(w, ::CHANGETAXCODEWINDOW::Ctl::ODCMNEWTAXTYPE2(), Value("  "));
-    tcw_put(w, ::CHANGETAXCODEWINDOW::Ctl::ODCMINTERSTATE(), Value(false));
-    tcw_clear(w, ::CHANGETAXCODEWINDOW::Ctl::ODCMTXFORMTYPE());
-    tcw_clear(w, ::CHANGETAXCODEWINDOW::Ctl::ODCMTXRATE());
-    tcw_enable(w, ::CHANGETAXCODEWINDOW::Ctl::ODCMTXFORMTYPE(), false);
-    tcw_enable(w, ::CHANGETAXCODEWINDOW::Ctl::ODCMTXRATE(), false);
-    tcw_put(w, ::CHANGETAXCODEWINDOW::Ctl::ODCMTXTAXTYPE(), Value("V"));
-    tcw_put(w, ::CHANGETAXCODEWINDOW::Ctl::ODCMTXRATEW(), Value("0"));
+    tcw_put(w, ::names::CHANGETAXCODEWINDOW::Ctl::ODCMNEWTAXTYPE1(), Value("   "));
+    tcw_put(w, ::names::CHANGETAXCODEWINDOW::Ctl::ODCMNEWTAXTYPE2(), Value("  "));
+    tcw_put(w, ::names::CHANGETAXCODEWINDOW::Ctl::ODCMINTERSTATE(), Value(false));
+    tcw_clear(w, ::names::CHANGETAXCODEWINDOW::Ctl::ODCMTXFORMTYPE());
+    tcw_clear(w, ::names::CHANGETAXCODEWINDOW::Ctl::ODCMTXRATE());
+    tcw_enable(w, ::names::CHANGETAXCODEWINDOW::Ctl::ODCMTXFORMTYPE(), false);
+    tcw_enable(w, ::names::CHANGETAXCODEWINDOW::Ctl::ODCMTXRATE(), false);
+    tcw_put(w, ::names::CHANGETAXCODEWINDOW::Ctl::ODCMTXTAXTYPE(), Value("V"));
+    tcw_put(w, ::names::CHANGETAXCODEWINDOW::Ctl::ODCMTXRATEW(), Value("0"));
 }
 
 void tcw_first_edition_compose(rt::Object& w) {
-    tcw_put(w, ::CHANGETAXCODEWINDOW::Ctl::ODCMNEWTAXTYPE1(),
-            Value(trade::GETTAXCODE(tcw_value(w, ::CHANGETAXCODEWINDOW::Ctl::ODCMTXFLAG()),
-                                    tcw_checked(w, ::CHANGETAXCODEWINDOW::Ctl::ODCMINTERSTATE()),
-                                    tcw_value(w, ::CHANGETAXCODEWINDOW::Ctl::ODCMTXTAXTYPE()),
-                                    tcw_value(w, ::CHANGETAXCODEWINDOW::Ctl::ODCMTXFORMTYPE()),
-                                    tcw_value(w, ::CHANGETAXCODEWINDOW::Ctl::ODCMTXRATE()),
-                                    tcw_value(w, ::CHANGETAXCODEWINDOW::Ctl::ODCMTXRATEW()))));
+    tcw_put(w, ::names::CHANGETAXCODEWINDOW::Ctl::ODCMNEWTAXTYPE1(),
+            Value(trade::GETTAXCODE(tcw_value(w, ::names::CHANGETAXCODEWINDOW::Ctl::ODCMTXFLAG()),
+                                    tcw_checked(w, ::names::CHANGETAXCODEWINDOW::Ctl::ODCMINTERSTATE()),
+                                    tcw_value(w, ::names::CHANGETAXCODEWINDOW::Ctl::ODCMTXTAXTYPE()),
+                                    tcw_value(w, ::names::CHANGETAXCODEWINDOW::Ctl::ODCMTXFORMTYPE()),
+                                    tcw_value(w, ::names::CHANGETAXCODEWINDOW::Ctl::ODCMTXRATE()),
+                                    tcw_value(w, ::names::CHANGETAXCODEWINDOW::Ctl::ODCMTXRATEW()))));
 }
 
 }  // namespace taxcodewins_cpp
 
 Value CHANGETAXCODEWINDOW::POSTINIT(rt::Args a) {
     TAXTYPE = Value(tcw_taxes());
-    tcw_bind_lookup(*this, tcw_control(*this, ::CHANGETAXCODEWINDOW::Ctl::ODCMOLDTAXTYPE()));
-    tcw_fill(*this, ::CHANGETAXCODEWINDOW::Ctl::ODCMTXTAXTYPE(), trade::FILLFORMTYPEARRAY(false));
-    tcw_fill(*this, ::CHANGETAXCODEWINDOW::Ctl::ODCMTXRATEW(), trade::FILLTAXRATEWITHINSTATE());
-    tcw_fill(*this, ::CHANGETAXCODEWINDOW::Ctl::ODCMTXFORMTYPE(), trade::FILLFORMTYPEARRAY(true));
-    tcw_fill(*this, ::CHANGETAXCODEWINDOW::Ctl::ODCMTXRATE(), trade::FILLTAXRATE(Value("C")));
-    tcw_put(*this, ::CHANGETAXCODEWINDOW::Ctl::ODCMTXFLAG(), Value("S"));
+    tcw_bind_lookup(*this, tcw_control(*this, ::names::CHANGETAXCODEWINDOW::Ctl::ODCMOLDTAXTYPE()));
+    tcw_fill(*this, ::names::CHANGETAXCODEWINDOW::Ctl::ODCMTXTAXTYPE(), trade::FILLFORMTYPEARRAY(false));
+    tcw_fill(*this, ::names::CHANGETAXCODEWINDOW::Ctl::ODCMTXRATEW(), trade::FILLTAXRATEWITHINSTATE());
+    tcw_fill(*this, ::names::CHANGETAXCODEWINDOW::Ctl::ODCMTXFORMTYPE(), trade::FILLFORMTYPEARRAY(true));
+    tcw_fill(*this, ::names::CHANGETAXCODEWINDOW::Ctl::ODCMTXRATE(), trade::FILLTAXRATE(Value("C")));
+    tcw_put(*this, ::names::CHANGETAXCODEWINDOW::Ctl::ODCMTXFLAG(), Value("S"));
     tcw_first_edition_reset(*this);
     return ui::TBDIALOGWINDOW::POSTINIT(a);
 }
@@ -302,45 +303,45 @@ Value CHANGETAXCODEWINDOW::EDITFOCUSCHANGE(gui::EVENT* e) {
     const rt::Symbol name = f->NAMESYM();
     if (name == names::trade_windows::control::MOLDTAXTYPE()) {
         auto* t = tables::table_of(TAXTYPE);
-        if (t && tcw_seek(TAXTYPE, tcw_text(*this, ::CHANGETAXCODEWINDOW::Ctl::ODCMOLDTAXTYPE()))) {
+        if (t && tcw_seek(TAXTYPE, tcw_text(*this, ::names::CHANGETAXCODEWINDOW::Ctl::ODCMOLDTAXTYPE()))) {
             const trade::CodeParts p = trade::standard_code_of(*t);
-            tcw_put(*this, ::CHANGETAXCODEWINDOW::Ctl::ODCMTXFLAG(), Value(p.letter));
-            tcw_fill(*this, ::CHANGETAXCODEWINDOW::Ctl::ODCMTXTAXTYPE(), trade::FILLFORMTYPEARRAY(false));
-            tcw_put(*this, ::CHANGETAXCODEWINDOW::Ctl::ODCMINTERSTATE(), Value(p.between_states));
+            tcw_put(*this, ::names::CHANGETAXCODEWINDOW::Ctl::ODCMTXFLAG(), Value(p.letter));
+            tcw_fill(*this, ::names::CHANGETAXCODEWINDOW::Ctl::ODCMTXTAXTYPE(), trade::FILLFORMTYPEARRAY(false));
+            tcw_put(*this, ::names::CHANGETAXCODEWINDOW::Ctl::ODCMINTERSTATE(), Value(p.between_states));
             if (p.between_states) {
-                tcw_fill(*this, ::CHANGETAXCODEWINDOW::Ctl::ODCMTXFORMTYPE(), trade::FILLFORMTYPEARRAY(true));
-                tcw_enable(*this, ::CHANGETAXCODEWINDOW::Ctl::ODCMTXFORMTYPE(), true);
-                tcw_put(*this, ::CHANGETAXCODEWINDOW::Ctl::ODCMTXFORMTYPE(), Value(p.form));
+                tcw_fill(*this, ::names::CHANGETAXCODEWINDOW::Ctl::ODCMTXFORMTYPE(), trade::FILLFORMTYPEARRAY(true));
+                tcw_enable(*this, ::names::CHANGETAXCODEWINDOW::Ctl::ODCMTXFORMTYPE(), true);
+                tcw_put(*this, ::names::CHANGETAXCODEWINDOW::Ctl::ODCMTXFORMTYPE(), Value(p.form));
                 if (p.form == "C") {
-                    tcw_enable(*this, ::CHANGETAXCODEWINDOW::Ctl::ODCMTXRATE(), true);
-                    tcw_put(*this, ::CHANGETAXCODEWINDOW::Ctl::ODCMTXRATE(), Value(p.rate_digit));
+                    tcw_enable(*this, ::names::CHANGETAXCODEWINDOW::Ctl::ODCMTXRATE(), true);
+                    tcw_put(*this, ::names::CHANGETAXCODEWINDOW::Ctl::ODCMTXRATE(), Value(p.rate_digit));
                 } else {
-                    tcw_enable(*this, ::CHANGETAXCODEWINDOW::Ctl::ODCMTXRATE(), false);
-                    tcw_clear(*this, ::CHANGETAXCODEWINDOW::Ctl::ODCMTXRATE());
+                    tcw_enable(*this, ::names::CHANGETAXCODEWINDOW::Ctl::ODCMTXRATE(), false);
+                    tcw_clear(*this, ::names::CHANGETAXCODEWINDOW::Ctl::ODCMTXRATE());
                 }
-                tcw_put(*this, ::CHANGETAXCODEWINDOW::Ctl::ODCMTXRATEW(), Value(p.slab));
-                tcw_put(*this, ::CHANGETAXCODEWINDOW::Ctl::ODCMTXTAXTYPE(), Value("V"));
+                tcw_put(*this, ::names::CHANGETAXCODEWINDOW::Ctl::ODCMTXRATEW(), Value(p.slab));
+                tcw_put(*this, ::names::CHANGETAXCODEWINDOW::Ctl::ODCMTXTAXTYPE(), Value("V"));
             } else {
-                tcw_enable(*this, ::CHANGETAXCODEWINDOW::Ctl::ODCMTXFORMTYPE(), false);
-                tcw_clear(*this, ::CHANGETAXCODEWINDOW::Ctl::ODCMTXFORMTYPE());
-                tcw_enable(*this, ::CHANGETAXCODEWINDOW::Ctl::ODCMTXRATE(), false);
-                tcw_clear(*this, ::CHANGETAXCODEWINDOW::Ctl::ODCMTXRATE());
-                tcw_put(*this, ::CHANGETAXCODEWINDOW::Ctl::ODCMTXTAXTYPE(), Value(p.type));
-                tcw_put(*this, ::CHANGETAXCODEWINDOW::Ctl::ODCMTXRATEW(), Value(p.slab));
+                tcw_enable(*this, ::names::CHANGETAXCODEWINDOW::Ctl::ODCMTXFORMTYPE(), false);
+                tcw_clear(*this, ::names::CHANGETAXCODEWINDOW::Ctl::ODCMTXFORMTYPE());
+                tcw_enable(*this, ::names::CHANGETAXCODEWINDOW::Ctl::ODCMTXRATE(), false);
+                tcw_clear(*this, ::names::CHANGETAXCODEWINDOW::Ctl::ODCMTXRATE());
+                tcw_put(*this, ::names::CHANGETAXCODEWINDOW::Ctl::ODCMTXTAXTYPE(), Value(p.type));
+                tcw_put(*this, ::names::CHANGETAXCODEWINDOW::Ctl::ODCMTXRATEW(), Value(p.slab));
             }
             tcw_first_edition_compose(*this);
         }
     } else if (name == names::trade_windows::control::MNEWTAXTYPE2() && f->gotfocus) {
         tcw_first_edition_compose(*this);
     } else if (name == names::trade_windows::control::MTXFORMTYPE()) {
-        if (rt::trimmed_string(tcw_value(*this, ::CHANGETAXCODEWINDOW::Ctl::ODCMTXFORMTYPE())) == "C") {
-            if (rt::trimmed_string(tcw_value(*this, ::CHANGETAXCODEWINDOW::Ctl::ODCMTXRATE())).empty()) {
-                tcw_enable(*this, ::CHANGETAXCODEWINDOW::Ctl::ODCMTXRATE(), true);
-                tcw_put(*this, ::CHANGETAXCODEWINDOW::Ctl::ODCMTXRATE(), Value("0"));
+        if (rt::trimmed_string(tcw_value(*this, ::names::CHANGETAXCODEWINDOW::Ctl::ODCMTXFORMTYPE())) == "C") {
+            if (rt::trimmed_string(tcw_value(*this, ::names::CHANGETAXCODEWINDOW::Ctl::ODCMTXRATE())).empty()) {
+                tcw_enable(*this, ::names::CHANGETAXCODEWINDOW::Ctl::ODCMTXRATE(), true);
+                tcw_put(*this, ::names::CHANGETAXCODEWINDOW::Ctl::ODCMTXRATE(), Value("0"));
             }
         } else {
-            tcw_enable(*this, ::CHANGETAXCODEWINDOW::Ctl::ODCMTXRATE(), false);
-            tcw_clear(*this, ::CHANGETAXCODEWINDOW::Ctl::ODCMTXRATE());
+            tcw_enable(*this, ::names::CHANGETAXCODEWINDOW::Ctl::ODCMTXRATE(), false);
+            tcw_clear(*this, ::names::CHANGETAXCODEWINDOW::Ctl::ODCMTXRATE());
         }
     }
     return r;
@@ -349,26 +350,29 @@ Value CHANGETAXCODEWINDOW::EDITFOCUSCHANGE(gui::EVENT* e) {
 Value CHANGETAXCODEWINDOW::BUTTONCLICK(gui::EVENT* e) {
     Value r = ui::TBDIALOGWINDOW::BUTTONCLICK(e);
     if (tcw_name(e) != names::trade_windows::control::MINTERSTATE()) return r;
-    if (tcw_checked(*this, ::CHANGETAXCODEWINDOW::Ctl::ODCMINTERSTATE())) {
-        tcw_enable(*this, ::CHANGETAXCODEWINDOW::Ctl::ODCMTXFORMTYPE(), true);
-        const std::string form = rt::trimmed_string(tcw_value(*this, ::CHANGETAXCODEWINDOW::Ctl::ODCMTXFORMTYPE()));
-        tcw_enable(*this, ::CHANGETAXCODEWINDOW::Ctl::ODCMTXRATE(), form.empty() || form == "C");
+    if (tcw_checked(*this, ::names::CHANGETAXCODEWINDOW::Ctl::ODCMINTERSTATE())) {
+        tcw_enable(*this, ::names::CHANGETAXCODEWINDOW::Ctl::ODCMTXFORMTYPE(), true);
+        const std::string form =
+            rt::trimmed_string(tcw_value(*this, ::names::CHANGETAXCODEWINDOW::Ctl::ODCMTXFORMTYPE()));
+        tcw_enable(*this, ::names::CHANGETAXCODEWINDOW::Ctl::ODCMTXRATE(), form.empty() || form == "C");
     } else {
-        tcw_enable(*this, ::CHANGETAXCODEWINDOW::Ctl::ODCMTXFORMTYPE(), false);
-        tcw_enable(*this, ::CHANGETAXCODEWINDOW::Ctl::ODCMTXRATE(), false);
+        tcw_enable(*this, ::names::CHANGETAXCODEWINDOW::Ctl::ODCMTXFORMTYPE(), false);
+        tcw_enable(*this, ::names::CHANGETAXCODEWINDOW::Ctl::ODCMTXRATE(), false);
     }
     return r;
 }
 
 Value CHANGETAXCODEWINDOW::PBCHANGE(rt::Args) {
     rt::Ref<CHANGETAXCODEWINDOW> keep(this);
-    const std::string old_code = rt::trimmed_string(tcw_value(*this, ::CHANGETAXCODEWINDOW::Ctl::ODCMOLDTAXTYPE()));
-    const std::string first = rt::string_or_empty(tcw_value(*this, ::CHANGETAXCODEWINDOW::Ctl::ODCMNEWTAXTYPE1()));
-    const std::string new_code =
-        rt::alltrim(first + rt::string_or_empty(tcw_value(*this, ::CHANGETAXCODEWINDOW::Ctl::ODCMNEWTAXTYPE2())));
+    const std::string old_code =
+        rt::trimmed_string(tcw_value(*this, ::names::CHANGETAXCODEWINDOW::Ctl::ODCMOLDTAXTYPE()));
+    const std::string first =
+        rt::string_or_empty(tcw_value(*this, ::names::CHANGETAXCODEWINDOW::Ctl::ODCMNEWTAXTYPE1()));
+    const std::string new_code = rt::alltrim(
+        first + rt::string_or_empty(tcw_value(*this, ::names::CHANGETAXCODEWINDOW::Ctl::ODCMNEWTAXTYPE2())));
     if (old_code.empty()) {
         core::ui().error_box(GOMAINWINDOW, "Empty Old Tax Type");
-        tcw_focus(*this, ::CHANGETAXCODEWINDOW::Ctl::ODCMOLDTAXTYPE());
+        tcw_focus(*this, ::names::CHANGETAXCODEWINDOW::Ctl::ODCMOLDTAXTYPE());
         return Value(false);
     }
     if (tcw_seek(TAXTYPE, new_code)) {
@@ -377,7 +381,7 @@ Value CHANGETAXCODEWINDOW::PBCHANGE(rt::Args) {
     }
     if (new_code.empty()) {
         core::ui().error_box(GOMAINWINDOW, "Invalid New Tax Type");
-        tcw_focus(*this, ::CHANGETAXCODEWINDOW::Ctl::ODCMNEWTAXTYPE1());
+        tcw_focus(*this, ::names::CHANGETAXCODEWINDOW::Ctl::ODCMNEWTAXTYPE1());
         return Value(false);
     }
     if (!core::ui().yes_no_box(Value(this), caption(), "Do you Really want to Change Tax Type ?")) return Value(false);
@@ -389,19 +393,21 @@ Value CHANGETAXCODEWINDOW::PBCHANGE(rt::Args) {
         DESTROY({});
         return Value(true);
     }
-    tcw_put(*this, ::CHANGETAXCODEWINDOW::Ctl::ODCMOLDTAXTYPE(), Value(""));
-    tcw_put(*this, ::CHANGETAXCODEWINDOW::Ctl::ODCMNEWTAXTYPE(), Value(""));
-    tcw_focus(*this, ::CHANGETAXCODEWINDOW::Ctl::ODCMOLDTAXTYPE());
+    tcw_put(*this, ::names::CHANGETAXCODEWINDOW::Ctl::ODCMOLDTAXTYPE(), Value(""));
+    tcw_put(*this, ::names::CHANGETAXCODEWINDOW::Ctl::ODCMNEWTAXTYPE(), Value(""));
+    tcw_focus(*this, ::names::CHANGETAXCODEWINDOW::Ctl::ODCMOLDTAXTYPE());
     tcw_first_edition_reset(*this);
     return Value(true);
 }
 
 Value CHANGETAXCODEWINDOW::CHANGETAXCODE(rt::Args) {
-    const std::string old_code = rt::string_or_empty(tcw_value(*this, ::CHANGETAXCODEWINDOW::Ctl::ODCMOLDTAXTYPE()));
-    const std::string new_code = rt::string_or_empty(tcw_value(*this, ::CHANGETAXCODEWINDOW::Ctl::ODCMNEWTAXTYPE1())) +
-                                 rt::string_or_empty(tcw_value(*this, ::CHANGETAXCODEWINDOW::Ctl::ODCMNEWTAXTYPE2()));
+    const std::string old_code =
+        rt::string_or_empty(tcw_value(*this, ::names::CHANGETAXCODEWINDOW::Ctl::ODCMOLDTAXTYPE()));
+    const std::string new_code =
+        rt::string_or_empty(tcw_value(*this, ::names::CHANGETAXCODEWINDOW::Ctl::ODCMNEWTAXTYPE1())) +
+        rt::string_or_empty(tcw_value(*this, ::names::CHANGETAXCODEWINDOW::Ctl::ODCMNEWTAXTYPE2()));
     trade::change_tax_code(rt::rtrim(old_code), rt::alltrim(new_code),
-                           tcw_text(*this, ::CHANGETAXCODEWINDOW::Ctl::ODCMTXFLAG()) == "S");
+                           tcw_text(*this, ::names::CHANGETAXCODEWINDOW::Ctl::ODCMTXFLAG()) == "S");
     return Value(true);
 }
 
@@ -416,18 +422,20 @@ Value CCHANGETAXCODEWINDOW::INIT(rt::Args a) {
     using namespace CCHANGETAXCODEWINDOW_decl;
     begin(kWindow, a, true);
     tcw_fonts(*this, kWindow);
-    rt::send(tcw_control(*this, ::CCHANGETAXCODEWINDOW::Ctl::ODCMCATEGORY()), gui::msg::FILLUSING(),
-             {Value(rt::Array{
-                 Value(rt::Array{tcw_control(*this, ::CCHANGETAXCODEWINDOW::Ctl::ODCRBSALES()), Value("S")}),
-                 Value(rt::Array{tcw_control(*this, ::CCHANGETAXCODEWINDOW::Ctl::ODCRBPURCHASE()), Value("P")})})});
+    rt::send(
+        tcw_control(*this, ::names::CCHANGETAXCODEWINDOW::Ctl::ODCMCATEGORY()), gui::msg::FILLUSING(),
+        {Value(rt::Array{
+            Value(rt::Array{tcw_control(*this, ::names::CCHANGETAXCODEWINDOW::Ctl::ODCRBSALES()), Value("S")}),
+            Value(rt::Array{tcw_control(*this, ::names::CCHANGETAXCODEWINDOW::Ctl::ODCRBPURCHASE()), Value("P")})})});
     struct Spec {
         rt::Symbol name;
         rt::Symbol spec;
     };
-    for (const Spec& s : {Spec{::CCHANGETAXCODEWINDOW::Ctl::ODCMCATEGORY(), names::core::cls::CHARACTER1()},
-                          Spec{::CCHANGETAXCODEWINDOW::Ctl::ODCMNEWTAXTYPEFIRST(), names::core::cls::CHARACTER3()},
-                          Spec{::CCHANGETAXCODEWINDOW::Ctl::ODCMNEWTAXTYPELAST(), names::core::cls::CHARACTER4()},
-                          Spec{::CCHANGETAXCODEWINDOW::Ctl::ODCMNEWTAXTYPE(), names::core::cls::CHARACTER7()}})
+    for (const Spec& s :
+         {Spec{::names::CCHANGETAXCODEWINDOW::Ctl::ODCMCATEGORY(), names::core::cls::CHARACTER1()},
+          Spec{::names::CCHANGETAXCODEWINDOW::Ctl::ODCMNEWTAXTYPEFIRST(), names::core::cls::CHARACTER3()},
+          Spec{::names::CCHANGETAXCODEWINDOW::Ctl::ODCMNEWTAXTYPELAST(), names::core::cls::CHARACTER4()},
+          Spec{::names::CCHANGETAXCODEWINDOW::Ctl::ODCMNEWTAXTYPE(), names::core::cls::CHARACTER7()}})
         rt::assign(tcw_control(*this, s.name), dbf::msg::FIELDSPEC(), DBFSERVER::spec(s.spec));
     finish(kWindow, a);
     return Value();
@@ -435,8 +443,8 @@ Value CCHANGETAXCODEWINDOW::INIT(rt::Args a) {
 
 Value CCHANGETAXCODEWINDOW::POSTINIT(rt::Args a) {
     TAXMSTTBL = Value(tcw_taxes());
-    tcw_bind_lookup(*this, tcw_control(*this, ::CCHANGETAXCODEWINDOW::Ctl::ODCMOLDTAXTYPE()));
-    tcw_fill(*this, ::CCHANGETAXCODEWINDOW::Ctl::ODCMTAXTYPESELECTION(),
+    tcw_bind_lookup(*this, tcw_control(*this, ::names::CCHANGETAXCODEWINDOW::Ctl::ODCMOLDTAXTYPE()));
+    tcw_fill(*this, ::names::CCHANGETAXCODEWINDOW::Ctl::ODCMTAXTYPESELECTION(),
              tcw_rows({{"VAT", "V"},
                        {"MRP", "M"},
                        {"Remb. on MRP", "R"},
@@ -444,21 +452,21 @@ Value CCHANGETAXCODEWINDOW::POSTINIT(rt::Args a) {
                        {"Sales Tax", "S"},
                        {"Transfer", "T"}}));
     rt::Array rates = tcw_rows({{"0%", "0"}});
-    rates.add(Value(rt::Array{Value(tcw_rate_caption(GLOBALCONSTCLASS::Msg::TAXRATE4())), Value("1")}));
-    rates.add(Value(rt::Array{Value(tcw_rate_caption(GLOBALCONSTCLASS::Msg::TAXRATE12())), Value("2")}));
-    rates.add(Value(rt::Array{Value(tcw_rate_caption(GLOBALCONSTCLASS::Msg::TAXRATE1())), Value("3")}));
+    rates.add(Value(rt::Array{Value(tcw_rate_caption(names::GLOBALCONSTCLASS::Msg::TAXRATE4())), Value("1")}));
+    rates.add(Value(rt::Array{Value(tcw_rate_caption(names::GLOBALCONSTCLASS::Msg::TAXRATE12())), Value("2")}));
+    rates.add(Value(rt::Array{Value(tcw_rate_caption(names::GLOBALCONSTCLASS::Msg::TAXRATE1())), Value("3")}));
     for (const Value& r : tcw_rows({{"OTHER", "4"}, {"Undefined", "5"}})) rates.add(r);
-    tcw_fill(*this, ::CCHANGETAXCODEWINDOW::Ctl::ODCMTAXRATESELECTION(), rates);
-    tcw_fill(*this, ::CCHANGETAXCODEWINDOW::Ctl::ODCMFORMTYPESELECTION(), trade::FILLFORMTYPEARRAY(true));
-    tcw_fill(*this, ::CCHANGETAXCODEWINDOW::Ctl::ODCMFORMRATESELECTION(),
+    tcw_fill(*this, ::names::CCHANGETAXCODEWINDOW::Ctl::ODCMTAXRATESELECTION(), rates);
+    tcw_fill(*this, ::names::CCHANGETAXCODEWINDOW::Ctl::ODCMFORMTYPESELECTION(), trade::FILLFORMTYPEARRAY(true));
+    tcw_fill(*this, ::names::CCHANGETAXCODEWINDOW::Ctl::ODCMFORMRATESELECTION(),
              tcw_rows({{"0%", "0"}, {"1%", "1"}, {"2%", "2"}, {"3%", "3"}, {"4%", "4"}}));
-    tcw_put(*this, ::CCHANGETAXCODEWINDOW::Ctl::ODCMTAXTYPESELECTION(), Value("V"));
-    tcw_put(*this, ::CCHANGETAXCODEWINDOW::Ctl::ODCMTAXRATESELECTION(), Value("1"));
-    tcw_put(*this, ::CCHANGETAXCODEWINDOW::Ctl::ODCMCATEGORY(), Value("S"));
-    tcw_clear(*this, ::CCHANGETAXCODEWINDOW::Ctl::ODCMFORMTYPESELECTION());
-    tcw_put(*this, ::CCHANGETAXCODEWINDOW::Ctl::ODCMFORMRATESELECTION(), Value("0"));
-    tcw_enable(*this, ::CCHANGETAXCODEWINDOW::Ctl::ODCMFORMTYPESELECTION(), false);
-    tcw_enable(*this, ::CCHANGETAXCODEWINDOW::Ctl::ODCMFORMRATESELECTION(), false);
+    tcw_put(*this, ::names::CCHANGETAXCODEWINDOW::Ctl::ODCMTAXTYPESELECTION(), Value("V"));
+    tcw_put(*this, ::names::CCHANGETAXCODEWINDOW::Ctl::ODCMTAXRATESELECTION(), Value("1"));
+    tcw_put(*this, ::names::CCHANGETAXCODEWINDOW::Ctl::ODCMCATEGORY(), Value("S"));
+    tcw_clear(*this, ::names::CCHANGETAXCODEWINDOW::Ctl::ODCMFORMTYPESELECTION());
+    tcw_put(*this, ::names::CCHANGETAXCODEWINDOW::Ctl::ODCMFORMRATESELECTION(), Value("0"));
+    tcw_enable(*this, ::names::CCHANGETAXCODEWINDOW::Ctl::ODCMFORMTYPESELECTION(), false);
+    tcw_enable(*this, ::names::CCHANGETAXCODEWINDOW::Ctl::ODCMFORMRATESELECTION(), false);
     return ui::TBDIALOGWINDOW::POSTINIT(a);
 }
 
@@ -471,51 +479,57 @@ Value CCHANGETAXCODEWINDOW::SHOW(rt::Args a) {
 
 Value CCHANGETAXCODEWINDOW::GETTAXINFO(rt::Args) {
     auto* t = tables::table_of(TAXMSTTBL);
-    if (!t || !tcw_seek(TAXMSTTBL, tcw_text(*this, ::CCHANGETAXCODEWINDOW::Ctl::ODCMOLDTAXTYPE()))) return Value(false);
-    const Value seq = t->get(::TAXTYPE::Fld::TXSEQNO());
-    const double rate = tables::num(t->get(TAXTYPE::Fld::TXRSTRATE()));
-    tcw_put(*this, ::CCHANGETAXCODEWINDOW::Ctl::ODCMCATEGORY(), t->get(::TAXTYPE::Fld::TXFLAG()));
-    tcw_put(*this, ::CCHANGETAXCODEWINDOW::Ctl::ODCMTAXTYPESELECTION(), Value(trade::CGETTAXTYPE(seq)));
-    const bool between = rt::is_true(t->get(::TAXTYPE::Fld::TXCSTFLAG()));
-    tcw_put(*this, ::CCHANGETAXCODEWINDOW::Ctl::ODCMTXCSTFLAG(), Value(between));
+    if (!t || !tcw_seek(TAXMSTTBL, tcw_text(*this, ::names::CCHANGETAXCODEWINDOW::Ctl::ODCMOLDTAXTYPE())))
+        return Value(false);
+    const Value seq = t->get(::names::TAXTYPE::Fld::TXSEQNO());
+    const double rate = tables::num(t->get(names::TAXTYPE::Fld::TXRSTRATE()));
+    tcw_put(*this, ::names::CCHANGETAXCODEWINDOW::Ctl::ODCMCATEGORY(), t->get(::names::TAXTYPE::Fld::TXFLAG()));
+    tcw_put(*this, ::names::CCHANGETAXCODEWINDOW::Ctl::ODCMTAXTYPESELECTION(), Value(trade::CGETTAXTYPE(seq)));
+    const bool between = rt::is_true(t->get(::names::TAXTYPE::Fld::TXCSTFLAG()));
+    tcw_put(*this, ::names::CCHANGETAXCODEWINDOW::Ctl::ODCMTXCSTFLAG(), Value(between));
     if (between) {
-        const std::string form = rt::trimmed_string(t->get(::TAXTYPE::Fld::TXFORM()));
-        tcw_put(*this, ::CCHANGETAXCODEWINDOW::Ctl::ODCMFORMTYPESELECTION(), Value(form));
-        tcw_enable(*this, ::CCHANGETAXCODEWINDOW::Ctl::ODCMFORMTYPESELECTION(), true);
+        const std::string form = rt::trimmed_string(t->get(::names::TAXTYPE::Fld::TXFORM()));
+        tcw_put(*this, ::names::CCHANGETAXCODEWINDOW::Ctl::ODCMFORMTYPESELECTION(), Value(form));
+        tcw_enable(*this, ::names::CCHANGETAXCODEWINDOW::Ctl::ODCMFORMTYPESELECTION(), true);
         if (form == "C") {
-            tcw_put(*this, ::CCHANGETAXCODEWINDOW::Ctl::ODCMFORMRATESELECTION(), Value(trade::CGETTAXRATE(rate, true)));
-            tcw_enable(*this, ::CCHANGETAXCODEWINDOW::Ctl::ODCMFORMRATESELECTION(), true);
+            tcw_put(*this, ::names::CCHANGETAXCODEWINDOW::Ctl::ODCMFORMRATESELECTION(),
+                    Value(trade::CGETTAXRATE(rate, true)));
+            tcw_enable(*this, ::names::CCHANGETAXCODEWINDOW::Ctl::ODCMFORMRATESELECTION(), true);
         } else {
-            tcw_enable(*this, ::CCHANGETAXCODEWINDOW::Ctl::ODCMFORMRATESELECTION(), false);
+            tcw_enable(*this, ::names::CCHANGETAXCODEWINDOW::Ctl::ODCMFORMRATESELECTION(), false);
         }
-        tcw_put(*this, ::CCHANGETAXCODEWINDOW::Ctl::ODCMTAXRATESELECTION(),
+        tcw_put(*this, ::names::CCHANGETAXCODEWINDOW::Ctl::ODCMTAXRATESELECTION(),
                 Value(rt::substr(rt::string_or_empty(seq), 3, 1)));
     } else {
-        tcw_enable(*this, ::CCHANGETAXCODEWINDOW::Ctl::ODCMFORMTYPESELECTION(), false);
-        tcw_put(*this, ::CCHANGETAXCODEWINDOW::Ctl::ODCMTAXRATESELECTION(), Value(trade::CGETTAXRATE(rate)));
+        tcw_enable(*this, ::names::CCHANGETAXCODEWINDOW::Ctl::ODCMFORMTYPESELECTION(), false);
+        tcw_put(*this, ::names::CCHANGETAXCODEWINDOW::Ctl::ODCMTAXRATESELECTION(), Value(trade::CGETTAXRATE(rate)));
     }
     return Value(true);
 }
 
 Value CCHANGETAXCODEWINDOW::GETTAXCODE(rt::Args) {
-    const std::string category = rt::trimmed_string(tcw_value(*this, ::CCHANGETAXCODEWINDOW::Ctl::ODCMCATEGORY()));
-    const std::string form = rt::trimmed_string(tcw_value(*this, ::CCHANGETAXCODEWINDOW::Ctl::ODCMFORMTYPESELECTION()));
-    const std::string slab = rt::trimmed_string(tcw_value(*this, ::CCHANGETAXCODEWINDOW::Ctl::ODCMTAXRATESELECTION()));
+    const std::string category =
+        rt::trimmed_string(tcw_value(*this, ::names::CCHANGETAXCODEWINDOW::Ctl::ODCMCATEGORY()));
+    const std::string form =
+        rt::trimmed_string(tcw_value(*this, ::names::CCHANGETAXCODEWINDOW::Ctl::ODCMFORMTYPESELECTION()));
+    const std::string slab =
+        rt::trimmed_string(tcw_value(*this, ::names::CCHANGETAXCODEWINDOW::Ctl::ODCMTAXRATESELECTION()));
     std::string first;
-    if (tcw_checked(*this, ::CCHANGETAXCODEWINDOW::Ctl::ODCMTXCSTFLAG()))
-        first = trade::CGETTAXCODE(Value(category == "S" ? "I" : "C"),
-                                   Value(form == "C" ? rt::trimmed_string(tcw_value(
-                                                           *this, ::CCHANGETAXCODEWINDOW::Ctl::ODCMFORMRATESELECTION()))
-                                                     : form),
-                                   Value(slab));
+    if (tcw_checked(*this, ::names::CCHANGETAXCODEWINDOW::Ctl::ODCMTXCSTFLAG()))
+        first = trade::CGETTAXCODE(
+            Value(category == "S" ? "I" : "C"),
+            Value(form == "C" ? rt::trimmed_string(
+                                    tcw_value(*this, ::names::CCHANGETAXCODEWINDOW::Ctl::ODCMFORMRATESELECTION()))
+                              : form),
+            Value(slab));
     else
-        first = trade::CGETTAXCODE(Value(category),
-                                   tcw_value(*this, ::CCHANGETAXCODEWINDOW::Ctl::ODCMTAXTYPESELECTION()), Value(slab));
+        first = trade::CGETTAXCODE(
+            Value(category), tcw_value(*this, ::names::CCHANGETAXCODEWINDOW::Ctl::ODCMTAXTYPESELECTION()), Value(slab));
     first = rt::alltrim(first);
-    tcw_put(*this, ::CCHANGETAXCODEWINDOW::Ctl::ODCMNEWTAXTYPEFIRST(), Value(first));
+    tcw_put(*this, ::names::CCHANGETAXCODEWINDOW::Ctl::ODCMNEWTAXTYPEFIRST(), Value(first));
     const std::string code =
-        first + rt::trimmed_string(tcw_value(*this, ::CCHANGETAXCODEWINDOW::Ctl::ODCMNEWTAXTYPELAST()));
-    tcw_put(*this, ::CCHANGETAXCODEWINDOW::Ctl::ODCMNEWTAXTYPE(), Value(code));
+        first + rt::trimmed_string(tcw_value(*this, ::names::CCHANGETAXCODEWINDOW::Ctl::ODCMNEWTAXTYPELAST()));
+    tcw_put(*this, ::names::CCHANGETAXCODEWINDOW::Ctl::ODCMNEWTAXTYPE(), Value(code));
     if (code.empty()) core::ui().error_box(GOMAINWINDOW, "Insufficient Data to Getnerate New Tax Code");
     return Value(code);
 }
@@ -548,8 +562,9 @@ Value CCHANGETAXCODEWINDOW::LISTBOXSELECT(gui::EVENT* e) {
         return r;
     GETTAXCODE({});
     if (name == names::trade_windows::control::MFORMTYPESELECTION())
-        tcw_enable(*this, ::CCHANGETAXCODEWINDOW::Ctl::ODCMFORMRATESELECTION(),
-                   rt::trimmed_string(tcw_value(*this, ::CCHANGETAXCODEWINDOW::Ctl::ODCMFORMTYPESELECTION())) == "C");
+        tcw_enable(
+            *this, ::names::CCHANGETAXCODEWINDOW::Ctl::ODCMFORMRATESELECTION(),
+            rt::trimmed_string(tcw_value(*this, ::names::CCHANGETAXCODEWINDOW::Ctl::ODCMFORMTYPESELECTION())) == "C");
     return r;
 }
 
@@ -559,11 +574,11 @@ Value CCHANGETAXCODEWINDOW::BUTTONCLICK(gui::EVENT* e) {
     if (name == names::trade_windows::control::RBSALES() || name == names::trade_windows::control::RBPURCHASE()) {
         GETTAXCODE({});
     } else if (name == names::trade_windows::control::MTXCSTFLAG()) {
-        const bool on = tcw_checked(*this, ::CCHANGETAXCODEWINDOW::Ctl::ODCMTXCSTFLAG());
-        tcw_enable(*this, ::CCHANGETAXCODEWINDOW::Ctl::ODCMFORMTYPESELECTION(), on);
-        tcw_enable(
-            *this, ::CCHANGETAXCODEWINDOW::Ctl::ODCMFORMRATESELECTION(),
-            on && rt::trimmed_string(tcw_value(*this, ::CCHANGETAXCODEWINDOW::Ctl::ODCMFORMTYPESELECTION())) == "C");
+        const bool on = tcw_checked(*this, ::names::CCHANGETAXCODEWINDOW::Ctl::ODCMTXCSTFLAG());
+        tcw_enable(*this, ::names::CCHANGETAXCODEWINDOW::Ctl::ODCMFORMTYPESELECTION(), on);
+        tcw_enable(*this, ::names::CCHANGETAXCODEWINDOW::Ctl::ODCMFORMRATESELECTION(),
+                   on && rt::trimmed_string(
+                             tcw_value(*this, ::names::CCHANGETAXCODEWINDOW::Ctl::ODCMFORMTYPESELECTION())) == "C");
         GETTAXCODE({});
     }
     return r;
@@ -576,18 +591,22 @@ Value CCHANGETAXCODEWINDOW::PBCHANGE(rt::Args) {
         if (control) tcw_focus(*this, control);
         return Value(false);
     };
-    const std::string old_code = rt::trimmed_string(tcw_value(*this, ::CCHANGETAXCODEWINDOW::Ctl::ODCMOLDTAXTYPE()));
-    const std::string new_code = rt::trimmed_string(tcw_value(*this, ::CCHANGETAXCODEWINDOW::Ctl::ODCMNEWTAXTYPE()));
-    const bool between = tcw_checked(*this, ::CCHANGETAXCODEWINDOW::Ctl::ODCMTXCSTFLAG());
-    if (old_code.empty()) return refuse("Empty Old Tax Type", ::CCHANGETAXCODEWINDOW::Ctl::ODCMOLDTAXTYPE());
-    if (between && rt::trimmed_string(tcw_value(*this, ::CCHANGETAXCODEWINDOW::Ctl::ODCMFORMTYPESELECTION())).empty())
-        return refuse("Empty Form Type", ::CCHANGETAXCODEWINDOW::Ctl::ODCMFORMTYPESELECTION());
-    if (rt::trimmed_string(tcw_value(*this, ::CCHANGETAXCODEWINDOW::Ctl::ODCMTAXRATESELECTION())).empty())
-        return refuse("Empty Tax Rate", ::CCHANGETAXCODEWINDOW::Ctl::ODCMTAXRATESELECTION());
-    if (!between && rt::trimmed_string(tcw_value(*this, ::CCHANGETAXCODEWINDOW::Ctl::ODCMTAXTYPESELECTION())).empty())
-        return refuse("Empty Tax Type", ::CCHANGETAXCODEWINDOW::Ctl::ODCMTAXTYPESELECTION());
+    const std::string old_code =
+        rt::trimmed_string(tcw_value(*this, ::names::CCHANGETAXCODEWINDOW::Ctl::ODCMOLDTAXTYPE()));
+    const std::string new_code =
+        rt::trimmed_string(tcw_value(*this, ::names::CCHANGETAXCODEWINDOW::Ctl::ODCMNEWTAXTYPE()));
+    const bool between = tcw_checked(*this, ::names::CCHANGETAXCODEWINDOW::Ctl::ODCMTXCSTFLAG());
+    if (old_code.empty()) return refuse("Empty Old Tax Type", ::names::CCHANGETAXCODEWINDOW::Ctl::ODCMOLDTAXTYPE());
+    if (between &&
+        rt::trimmed_string(tcw_value(*this, ::names::CCHANGETAXCODEWINDOW::Ctl::ODCMFORMTYPESELECTION())).empty())
+        return refuse("Empty Form Type", ::names::CCHANGETAXCODEWINDOW::Ctl::ODCMFORMTYPESELECTION());
+    if (rt::trimmed_string(tcw_value(*this, ::names::CCHANGETAXCODEWINDOW::Ctl::ODCMTAXRATESELECTION())).empty())
+        return refuse("Empty Tax Rate", ::names::CCHANGETAXCODEWINDOW::Ctl::ODCMTAXRATESELECTION());
+    if (!between &&
+        rt::trimmed_string(tcw_value(*this, ::names::CCHANGETAXCODEWINDOW::Ctl::ODCMTAXTYPESELECTION())).empty())
+        return refuse("Empty Tax Type", ::names::CCHANGETAXCODEWINDOW::Ctl::ODCMTAXTYPESELECTION());
     if (new_code.empty() || new_code == old_code)
-        return refuse("Invalid New Tax Type", ::CCHANGETAXCODEWINDOW::Ctl::ODCMNEWTAXTYPE());
+        return refuse("Invalid New Tax Type", ::names::CCHANGETAXCODEWINDOW::Ctl::ODCMNEWTAXTYPE());
     if (tcw_seek(TAXMSTTBL, new_code)) return refuse("New Tax Code Already Exists", rt::Symbol());
     if (!core::ui().yes_no_box(Value(this), caption(), "Do you Really want to Change Tax Type ?")) return Value(false);
     CHANGECODE({});
@@ -596,10 +615,11 @@ Value CCHANGETAXCODEWINDOW::PBCHANGE(rt::Args) {
         return Value(true);
     }
     for (const rt::Symbol& c :
-         {::CCHANGETAXCODEWINDOW::Ctl::ODCMOLDTAXTYPE(), ::CCHANGETAXCODEWINDOW::Ctl::ODCMNEWTAXTYPE(),
-          ::CCHANGETAXCODEWINDOW::Ctl::ODCMNEWTAXTYPEFIRST(), ::CCHANGETAXCODEWINDOW::Ctl::ODCMNEWTAXTYPELAST()})
+         {::names::CCHANGETAXCODEWINDOW::Ctl::ODCMOLDTAXTYPE(), ::names::CCHANGETAXCODEWINDOW::Ctl::ODCMNEWTAXTYPE(),
+          ::names::CCHANGETAXCODEWINDOW::Ctl::ODCMNEWTAXTYPEFIRST(),
+          ::names::CCHANGETAXCODEWINDOW::Ctl::ODCMNEWTAXTYPELAST()})
         tcw_put(*this, c, Value(""));
-    tcw_focus(*this, ::CCHANGETAXCODEWINDOW::Ctl::ODCMOLDTAXTYPE());
+    tcw_focus(*this, ::names::CCHANGETAXCODEWINDOW::Ctl::ODCMOLDTAXTYPE());
     return Value(true);
 }
 
@@ -607,10 +627,10 @@ Value CCHANGETAXCODEWINDOW::CHANGECODE(rt::Args) {
     // The tax type first takes the window's flag and form, then every table
     // follows the new code (under the progress window of the change).
     trade::change_tax_code_second(
-        rt::trimmed_string(tcw_value(*this, ::CCHANGETAXCODEWINDOW::Ctl::ODCMOLDTAXTYPE())),
-        rt::trimmed_string(tcw_value(*this, ::CCHANGETAXCODEWINDOW::Ctl::ODCMNEWTAXTYPE())),
-        tcw_checked(*this, ::CCHANGETAXCODEWINDOW::Ctl::ODCMTXCSTFLAG()),
-        Value(rt::trimmed_string(tcw_value(*this, ::CCHANGETAXCODEWINDOW::Ctl::ODCMFORMTYPESELECTION()))));
+        rt::trimmed_string(tcw_value(*this, ::names::CCHANGETAXCODEWINDOW::Ctl::ODCMOLDTAXTYPE())),
+        rt::trimmed_string(tcw_value(*this, ::names::CCHANGETAXCODEWINDOW::Ctl::ODCMNEWTAXTYPE())),
+        tcw_checked(*this, ::names::CCHANGETAXCODEWINDOW::Ctl::ODCMTXCSTFLAG()),
+        Value(rt::trimmed_string(tcw_value(*this, ::names::CCHANGETAXCODEWINDOW::Ctl::ODCMFORMTYPESELECTION()))));
     // The window's own copy of the tax master sees the renamed row.
     if (auto* t = tables::table_of(TAXMSTTBL)) t->go_top();
     return Value(true);
@@ -625,9 +645,9 @@ Value CCHANGETAXCODEWINDOW::DESTROY(rt::Args a) {
 
 namespace TAXCODELIST_decl {
 
-constexpr ui::ColumnDecl kColumns[] = {{"Code", &::TAXTYPE::Fld::TXSEQNO, 8},
-                                       {"Description", &::TAXTYPE::Fld::TXDESC, 20},
-                                       {"S/P", &::TAXTYPE::Fld::TXFLAG, 3}};
+constexpr ui::ColumnDecl kColumns[] = {{"Code", &::names::TAXTYPE::Fld::TXSEQNO, 8},
+                                       {"Description", &::names::TAXTYPE::Fld::TXDESC, 20},
+                                       {"S/P", &::names::TAXTYPE::Fld::TXFLAG, 3}};
 
 }  // namespace TAXCODELIST_decl
 

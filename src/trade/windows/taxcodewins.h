@@ -17,6 +17,7 @@
 // the next one.
 #pragma once
 
+#include "trade/windows/taxcodewins.names.h"
 #include "ui/framework/dialogwin.h"
 #include "ui/window/table.h"
 

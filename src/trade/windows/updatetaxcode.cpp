@@ -19,6 +19,7 @@
 #include "platform/runtime/object.h"
 #include "platform/runtime/strfuncs.h"
 #include "tables/common/names.cls.h"
+#include "tables/common/taxtype.h"
 #include "tables/common/taxtype.names.h"
 #include "tables/kit/attached.h"
 #include "tables/kit/byname.h"
@@ -70,7 +71,7 @@ struct UtcColumn {
     rt::NameConstant field;
     int width;
 };
-using F = ::CUPDATETAXCODE::Fld;
+using F = ::names::CUPDATETAXCODE::Fld;
 constexpr UtcColumn kUpdateColumns[] = {
     {"", &F::SELECTED, 5},          {"Tax Code", &F::TXSEQNO, 10},      {"Tax Type", &F::TAXTYPE, 15},
     {"Tax Rate", &F::CTAXRT, 15},   {"Inter State", &F::TXCSTFLAG, 10}, {"Form Type", &F::TXFORM, 15},
@@ -103,7 +104,7 @@ const char* utc_allowed(rt::Symbol field) {
 }
 
 ui::TBBROWSER* utc_grid(rt::Object& w) {
-    return dynamic_cast<ui::TBBROWSER*>(ui::control(w, ::CUPDATETAXCODE::Ctl::ODCTAXBROWSER()).object_value());
+    return dynamic_cast<ui::TBBROWSER*>(ui::control(w, ::names::CUPDATETAXCODE::Ctl::ODCTAXBROWSER()).object_value());
 }
 
 void utc_editable(rt::Object& w, const rt::Symbol& field, bool on) {
@@ -119,11 +120,11 @@ Value CUPDATETAXCODE::INIT(rt::Args a) {
     using namespace CUPDATETAXCODE_decl;
     begin(kWindow, a);
     const Value bold = ui::bold_font();
-    for (rt::Symbol b : {::CUPDATETAXCODE::Ctl::OCCPBOK(), ::CUPDATETAXCODE::Ctl::OCCDESTROY()}) {
+    for (rt::Symbol b : {::names::CUPDATETAXCODE::Ctl::OCCPBOK(), ::names::CUPDATETAXCODE::Ctl::OCCDESTROY()}) {
         const Value button = ui::control(*this, b);
         rt::assign(button, gui::msg::FONT(), bold);
         const Value label = rt::access(button, gui::msg::HYPERLABEL());
-        if (label.is_object()) rt::assign(label, HYPERLABEL::Msg::HELPCONTEXT(), Value("Change"));
+        if (label.is_object()) rt::assign(label, names::HYPERLABEL::Msg::HELPCONTEXT(), Value("Change"));
     }
     finish(kWindow, a);
     return Value();
@@ -144,9 +145,9 @@ Value CUPDATETAXCODE::POSTINIT(rt::Args a) {
     }
     const Value server(rt::create(names::ui_grid::cls::MRWLBARRAYSERVER(),
                                   {Value(core::array_structure(CUPDATETAXCODE_decl::kFields)), Value(rows)}));
-    const Value grid = ui::control(*this, ::CUPDATETAXCODE::Ctl::ODCTAXBROWSER());
+    const Value grid = ui::control(*this, ::names::CUPDATETAXCODE::Ctl::ODCTAXBROWSER());
     ui::use_columns(grid, server, utc_columns(clean ? std::span<const UtcColumn>(kCleanColumns) : kUpdateColumns));
-    rt::assign(grid, ::gui::BBROWSER::Msg::EDITABLE(), Value(true));
+    rt::assign(grid, ::names::gui::BBROWSER::Msg::EDITABLE(), Value(true));
     const rt::Symbol* const clean_fixed[] = {&Fld::TXSEQNO(),   &Fld::TXRATE(),    &Fld::TXSCHRG(),
                                              &Fld::TXABTRATE(), &Fld::TXPOSTAC(),  &Fld::TXTAXAC(),
                                              &Fld::TXABTFLAG(), &Fld::TXMRPFLAG(), &Fld::TXFLAG()};
@@ -159,7 +160,7 @@ Value CUPDATETAXCODE::POSTINIT(rt::Args a) {
         utc_editable(*this, Fld::TXFORMRT(), false);
         rt::send(grid, gui::msg::REFRESH());
     }
-    TAXMSTTBL = Value(tables::open_checked(names::tables_common::cls::TAXTYPE(), TAXTYPE::Tag::TX_NO()));
+    TAXMSTTBL = Value(tables::open_checked(names::tables_common::cls::TAXTYPE(), names::TAXTYPE::Tag::TX_NO()));
     return ui::TBDATAWINDOW::POSTINIT(a);
 }
 

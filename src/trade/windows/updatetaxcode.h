@@ -11,6 +11,7 @@
 // give one of its list's values (the lists are the captions below).
 #pragma once
 
+#include "trade/windows/updatetaxcode.names.h"
 #include "ui/framework/datawin.h"
 
 class CUPDATETAXCODE : public ui::TBDATAWINDOW {

@@ -35,7 +35,7 @@ namespace {
 using rt::Value;
 
 Value param_control(const Value& win, const rt::Symbol& field) {
-    return rt::send(win, ui::PARAMETERWINDOW::Msg::GETCONTROL(), {Value(field)});
+    return rt::send(win, names::ui::PARAMETERWINDOW::Msg::GETCONTROL(), {Value(field)});
 }
 
 struct Mode {
@@ -62,7 +62,7 @@ Value TRANSFERFILESVRQ::SHOW(rt::Args a) {
     core::add_param_rows(OPARAMWIN, {{.row = 1,
                                       .caption = "Enter Month/Year for Data Transfer",
                                       .caption_width = 23,
-                                      .field = transfer::TRANSFERFILESVRQ::Msg::MTRANDATE(),
+                                      .field = names::transfer::TRANSFERFILESVRQ::Msg::MTRANDATE(),
                                       .field_width = 8,
                                       .value = MTRANDATE,
                                       .kind = ParamKind::Edit,
@@ -72,7 +72,7 @@ Value TRANSFERFILESVRQ::SHOW(rt::Args a) {
                                      {.row = 2,
                                       .caption = "Export To",
                                       .caption_width = 15,
-                                      .field = transfer::TRANSFERFILESVRQ::Msg::DRIVEL(),
+                                      .field = names::transfer::TRANSFERFILESVRQ::Msg::DRIVEL(),
                                       .field_width = 10,
                                       .value = Value(DRIVEL),
                                       .spec = DBFSERVER::spec(names::core::cls::CHARACTER6()),
@@ -81,7 +81,7 @@ Value TRANSFERFILESVRQ::SHOW(rt::Args a) {
                                      {.row = 3,
                                       .caption = "Specify Path",
                                       .caption_width = 15,
-                                      .field = transfer::TRANSFERFILESVRQ::Msg::PATH(),
+                                      .field = names::transfer::TRANSFERFILESVRQ::Msg::PATH(),
                                       .field_width = 30,
                                       .value = Value(PATH),
                                       .spec = DBFSERVER::spec(names::core::cls::CHARACTER40()),
@@ -112,20 +112,20 @@ Value TRANSFERFILESVRQ::POSTINIT(rt::Args) {
             list.add(Value(rt::Array{Value(std::string(1, d)), Value(std::string(1, d))}));
     }
     list.add(Value(rt::Array{Value("E-Mail"), Value("E-Mail")}));
-    Value combo = param_control(OPARAMWIN, transfer::TRANSFERFILESVRQ::Msg::DRIVEL());
+    Value combo = param_control(OPARAMWIN, names::transfer::TRANSFERFILESVRQ::Msg::DRIVEL());
     rt::send(combo, gui::msg::FILLUSING(), {Value(list)});
     rt::assign(combo, gui::msg::VALUE(), Value("A"));
-    Value path = param_control(OPARAMWIN, transfer::TRANSFERFILESVRQ::Msg::PATH());
+    Value path = param_control(OPARAMWIN, names::transfer::TRANSFERFILESVRQ::Msg::PATH());
     rt::send(path, gui::msg::DISABLE());
     rt::assign(path, gui::msg::VALUE(), Value("A:"));
     return Value(true);
 }
 
 Value TRANSFERFILESVRQ::LISTBOXSELECT(rt::Args) {
-    Value combo = param_control(OPARAMWIN, transfer::TRANSFERFILESVRQ::Msg::DRIVEL());
+    Value combo = param_control(OPARAMWIN, names::transfer::TRANSFERFILESVRQ::Msg::DRIVEL());
     const std::string d = rt::alltrim(rt::string_or_empty(rt::access(combo, gui::msg::VALUE())));
     rt::assign(combo, gui::msg::VALUE(), Value(d));
-    Value path = param_control(OPARAMWIN, transfer::TRANSFERFILESVRQ::Msg::PATH());
+    Value path = param_control(OPARAMWIN, names::transfer::TRANSFERFILESVRQ::Msg::PATH());
     if (d.size() == 1 && os::drive_type(d[0]) == os::DriveType::Removable) {
         rt::assign(path, gui::msg::VALUE(), Value(d + ":"));
         rt::send(path, gui::msg::DISABLE());
@@ -140,21 +140,21 @@ Value TRANSFERFILESVRQ::LISTBOXSELECT(rt::Args) {
 }
 
 Value TRANSFERFILESVRQ::UPDATEPARAM(rt::Args) {
-    Value month = rt::send(OPARAMWIN, ui::PARAMETERWINDOW::Msg::GETPARAMVALUE(),
-                           {Value(transfer::TRANSFERFILESVRQ::Msg::MTRANDATE())});
+    Value month = rt::send(OPARAMWIN, names::ui::PARAMETERWINDOW::Msg::GETPARAMVALUE(),
+                           {Value(names::transfer::TRANSFERFILESVRQ::Msg::MTRANDATE())});
     if (!month.is_date() || month.date_value() == 0) {
         util::error_box("Enter Transfer Date");
         return Value(false);
     }
-    Value path = rt::send(OPARAMWIN, ui::PARAMETERWINDOW::Msg::GETPARAMVALUE(),
-                          {Value(transfer::TRANSFERFILESVRQ::Msg::PATH())});
+    Value path = rt::send(OPARAMWIN, names::ui::PARAMETERWINDOW::Msg::GETPARAMVALUE(),
+                          {Value(names::transfer::TRANSFERFILESVRQ::Msg::PATH())});
     if (rt::alltrim(rt::string_or_empty(path)).empty()) {
         util::error_box("Enter Path");
         return Value(false);
     }
     MTRANDATE = month;
-    DRIVEL = rt::alltrim(rt::string_or_empty(rt::send(OPARAMWIN, ui::PARAMETERWINDOW::Msg::GETPARAMVALUE(),
-                                                      {Value(transfer::TRANSFERFILESVRQ::Msg::DRIVEL())})));
+    DRIVEL = rt::alltrim(rt::string_or_empty(rt::send(OPARAMWIN, names::ui::PARAMETERWINDOW::Msg::GETPARAMVALUE(),
+                                                      {Value(names::transfer::TRANSFERFILESVRQ::Msg::DRIVEL())})));
     PATH = rt::alltrim(rt::string_or_empty(path));
     return Value(RUN());
 }

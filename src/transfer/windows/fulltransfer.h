@@ -8,6 +8,7 @@
 #include <string>
 
 #include "platform/runtime/object.h"
+#include "transfer/windows/fulltransfer.names.h"
 
 namespace transfer {
 

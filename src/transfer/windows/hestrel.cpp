@@ -65,7 +65,7 @@ core::ParamRow hw_path_row(double row, const std::string& path) {
     return {.row = row,
             .caption = "Specify Path",
             .caption_width = 15,
-            .field = transfer::HESTRELEXPORTTXTMASTER::Msg::PATH(),
+            .field = names::transfer::HESTRELEXPORTTXTMASTER::Msg::PATH(),
             .field_width = 30,
             .value = Value(path),
             .spec = DBFSERVER::spec(::names::core::cls::CHARACTER40()),
@@ -77,7 +77,7 @@ core::ParamRow hw_path_row(double row, const std::string& path) {
 }
 
 std::string hw_param_text(rt::Object& w, rt::Symbol s) {
-    return rt::string_or_empty(rt::send(w, ui::PARAMETERWINDOW::Msg::GETPARAMVALUE(), {Value(s)}));
+    return rt::string_or_empty(rt::send(w, names::ui::PARAMETERWINDOW::Msg::GETPARAMVALUE(), {Value(s)}));
 }
 
 bool hw_empty_date(const Value& v) { return !v.is_date() || v.date_value() == 0; }
@@ -99,8 +99,9 @@ Value HESTRELEXPORTTXTSALES::SHOW(rt::Args a) {
     MPACKAGE = rt::string_or_empty(a[0]);
     MSCHEME = rt::is_true(a[1]);
     hw_restore(*this, "HSTTRAN.REP",
-               {transfer::HESTRELEXPORTTXTSALES::Msg::DATEFROM(), transfer::HESTRELEXPORTTXTSALES::Msg::DATEUPTO(),
-                transfer::HESTRELEXPORTTXTMASTER::Msg::PATH()});
+               {names::transfer::HESTRELEXPORTTXTSALES::Msg::DATEFROM(),
+                names::transfer::HESTRELEXPORTTXTSALES::Msg::DATEUPTO(),
+                names::transfer::HESTRELEXPORTTXTMASTER::Msg::PATH()});
     if (hw_empty_date(DATEFROM)) {
         const rt::Ymd t = rt::day_to_ymd(rt::today());
         DATEFROM = Value::date(rt::ymd_to_day(t.year, t.month, 1));
@@ -119,7 +120,7 @@ Value HESTRELEXPORTTXTSALES::PUSHOKBUTTON(rt::Args a) {
     const EnteredRange range = entered_range(*this);
     DATEFROM = range.from;
     DATEUPTO = range.upto;
-    PATH = hw_param_text(*this, transfer::HESTRELEXPORTTXTSALES::Msg::PATH());
+    PATH = hw_param_text(*this, names::transfer::HESTRELEXPORTTXTSALES::Msg::PATH());
     if (const char* refusal = transfer_refusal(PATH, DATEFROM, DATEUPTO)) {
         util::error_box(refusal);
         return Value(false);
@@ -144,10 +145,10 @@ Value HESTRELEXPORTTXTSALES::PBGROUPLIST(rt::Args a) {
     rt::Array display, rows;
     core::Walk w(*group);
     for (; w.on(); w.next()) {
-        const std::string code = rt::string_or_empty(group->get(GROUP::Fld::GPCODE()));
+        const std::string code = rt::string_or_empty(group->get(names::GROUP::Fld::GPCODE()));
         const bool chosen = MGLIST.empty() ? select_all : MGLIST.find("/" + code + "/") != std::string::npos;
-        rows.add(Value(rt::Array{Value(code), Value(chosen), group->get(GROUP::Fld::GPNAME())}));
-        display.add(Value(rt::Array{group->get(GROUP::Fld::GPNAME())}));
+        rows.add(Value(rt::Array{Value(code), Value(chosen), group->get(names::GROUP::Fld::GPNAME())}));
+        display.add(Value(rt::Array{group->get(names::GROUP::Fld::GPNAME())}));
     }
     if (w.failed()) {
         // A list read in part would offer only some groups.
@@ -191,7 +192,7 @@ Value HESTRELEXPORTTXTMASTER::SHOW(rt::Args a) {
     using namespace hestrelwin_detail;
     LRURAL = rt::is_true(a[0]);
     MPACKAGE = rt::string_or_empty(a[1]);
-    hw_restore(*this, "HSTMAST.REP", {transfer::HESTRELEXPORTTXTMASTER::Msg::PATH()});
+    hw_restore(*this, "HSTMAST.REP", {names::transfer::HESTRELEXPORTTXTMASTER::Msg::PATH()});
     core::add_param_rows(Value(this), {hw_path_row(1, PATH)});
     STKCODE = stockist_code();
     DRAWPARAM({Value(LRURAL ? "Export Master Data to Hestrel Rural Files" : "Export Master Data to Hestrel Files")});
@@ -200,7 +201,7 @@ Value HESTRELEXPORTTXTMASTER::SHOW(rt::Args a) {
 
 Value HESTRELEXPORTTXTMASTER::PUSHOKBUTTON(rt::Args a) {
     using namespace hestrelwin_detail;
-    PATH = hw_param_text(*this, transfer::HESTRELEXPORTTXTMASTER::Msg::PATH());
+    PATH = hw_param_text(*this, names::transfer::HESTRELEXPORTTXTMASTER::Msg::PATH());
     if (rt::alltrim(PATH).empty()) {
         util::error_box("Enter Path");
         return Value(false);

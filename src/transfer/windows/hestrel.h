@@ -11,6 +11,7 @@
 
 #include "platform/gui/menu.h"
 #include "transfer/hestrelfiles.h"
+#include "transfer/windows/hestrel.names.h"
 #include "ui/dialogs/paramwin.h"
 
 namespace transfer {

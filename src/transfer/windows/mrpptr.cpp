@@ -61,8 +61,8 @@ Value VRQMRPPTREXPORTSEP::SHOW(rt::Args a) {
     MSTKCODE = rt::string_or_empty(a[0]);
     LPACKAGE = rt::string_or_empty(a[1]);
     Value self(this);
-    rt::Value names[] = {Value(transfer::VRQMRPPTREXPORTSEP::Msg::DATEFROM()),
-                         Value(transfer::VRQMRPPTREXPORTSEP::Msg::DATEUPTO())};
+    rt::Value names[] = {Value(names::transfer::VRQMRPPTREXPORTSEP::Msg::DATEFROM()),
+                         Value(names::transfer::VRQMRPPTREXPORTSEP::Msg::DATEUPTO())};
     if (user_sets_available())
         RESTPARAMSOFCLASSUSER(self, Value("VRQPTR.REP"), rt::Args(names, 2));
     else {
@@ -78,7 +78,7 @@ Value VRQMRPPTREXPORTSEP::SHOW(rt::Args a) {
     core::add_param_rows(self, {{.row = 1.7,
                                  .caption = "From:",
                                  .caption_width = 5,
-                                 .field = transfer::VRQMRPPTREXPORTSEP::Msg::DATEFROM(),
+                                 .field = names::transfer::VRQMRPPTREXPORTSEP::Msg::DATEFROM(),
                                  .field_width = 15,
                                  .value = DATEFROM,
                                  .spec = DBFSERVER::spec(::names::platform_dbf::cls::DATEFS()),
@@ -89,7 +89,7 @@ Value VRQMRPPTREXPORTSEP::SHOW(rt::Args a) {
                                  .col = 24,
                                  .caption = "UpTo:",
                                  .caption_width = 5,
-                                 .field = transfer::VRQMRPPTREXPORTSEP::Msg::DATEUPTO(),
+                                 .field = names::transfer::VRQMRPPTREXPORTSEP::Msg::DATEUPTO(),
                                  .field_width = 15,
                                  .value = DATEUPTO,
                                  .spec = DBFSERVER::spec(::names::platform_dbf::cls::DATEFS()),
@@ -115,8 +115,8 @@ Value VRQMRPPTREXPORTSEP::SHOW(rt::Args a) {
 std::string VRQMRPPTREXPORTSEP::file_name(char letter) const { return mrpptr_file_name(letter, MSTKCODE, DATEUPTO); }
 
 bool VRQMRPPTREXPORTSEP::take_period(rt::Symbol from_row, rt::Symbol upto_row, Value (*entered)[2]) {
-    const Value from = rt::send(*this, ui::PARAMETERDATAWINDOW::Msg::GETPARAMVALUE(), {Value(from_row)});
-    const Value upto = rt::send(*this, ui::PARAMETERDATAWINDOW::Msg::GETPARAMVALUE(), {Value(upto_row)});
+    const Value from = rt::send(*this, names::ui::PARAMETERDATAWINDOW::Msg::GETPARAMVALUE(), {Value(from_row)});
+    const Value upto = rt::send(*this, names::ui::PARAMETERDATAWINDOW::Msg::GETPARAMVALUE(), {Value(upto_row)});
     for (const Value* v : {&from, &upto}) {
         if (!v->is_date() || v->date_value() == 0) {
             util::error_box("Empty Date");
@@ -135,8 +135,8 @@ bool VRQMRPPTREXPORTSEP::take_period(rt::Symbol from_row, rt::Symbol upto_row, V
 
 Value VRQMRPPTREXPORTSEP::PUSHOKBUTTON(rt::Args a) {
     rt::Value saved[2];
-    if (!take_period(transfer::VRQMRPPTREXPORTSEP::Msg::DATEFROM(), transfer::VRQMRPPTREXPORTSEP::Msg::DATEUPTO(),
-                     &saved))
+    if (!take_period(names::transfer::VRQMRPPTREXPORTSEP::Msg::DATEFROM(),
+                     names::transfer::VRQMRPPTREXPORTSEP::Msg::DATEUPTO(), &saved))
         return Value(false);
     if (user_sets_available())
         SAVEPARAMSUSER(Value("VRQPTR.REP"), rt::Args(saved, 2));
@@ -174,7 +174,8 @@ Value VRQMRPPTREXPORTSEP::EXPORTPURCHASE() { return run().export_purchase(); }
 Value VRQMRPPTREXPORTSEP::EXPORTPURCHASEBRASK() { return run().export_purchase_brask(); }
 
 Value VRQMRPPTREXPORT::SHOW(rt::Args a) {
-    if (rt::send(*this, ui::PARAMETERDATAWINDOW::Msg::GETCONTROL(), {Value(::names::ui_core::control::MDATEFROM())})
+    if (rt::send(*this, names::ui::PARAMETERDATAWINDOW::Msg::GETCONTROL(),
+                 {Value(::names::ui_core::control::MDATEFROM())})
             .is_object())
         return PARAMETERDATAWINDOW::SHOW({});
     MSTKCODE = rt::string_or_empty(a[0]);

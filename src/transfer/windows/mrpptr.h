@@ -10,6 +10,7 @@
 #include <string>
 
 #include "transfer/mrpptrfiles.h"
+#include "transfer/windows/mrpptr.names.h"
 #include "ui/dialogs/paramwin.h"
 
 namespace transfer {

@@ -55,7 +55,7 @@ Value OBRIXEXPORTTXTSALESSEP::SHOW(rt::Args a) {
     MPACKAGE = rt::string_or_empty(a[1]);
     if (!LRURAL && (MPACKAGE == "U" || MPACKAGE == "C")) {
         if (user_sets()) {
-            Value names[] = {Value(transfer::OBRIXEXPORTTXTSALESSEP::Msg::MGLIST())};
+            Value names[] = {Value(names::transfer::OBRIXEXPORTTXTSALESSEP::Msg::MGLIST())};
             RESTPARAMSOFCLASSUSER(Value(this), Value("OBXMGRP.REP"), rt::Args(names, 1));
         } else {
             Value list("");
@@ -86,8 +86,8 @@ Value OBRIXEXPORTTXTSALESSEP::PBGROUPLIST(rt::Args a) {
         std::vector<G> gs;
         core::Walk w(*group);
         for (; w.on(); w.next())
-            gs.push_back({rt::string_or_empty(group->get(GROUP::Fld::GPCODE())),
-                          rt::string_or_empty(group->get(GROUP::Fld::GPNAME()))});
+            gs.push_back({rt::string_or_empty(group->get(names::GROUP::Fld::GPCODE())),
+                          rt::string_or_empty(group->get(names::GROUP::Fld::GPNAME()))});
         if (w.failed()) {
             // A list read in part would offer only some groups.
             util::ui().error_box(GOMAINWINDOW, core::unfit_index_text(group->area(), "GROUP"));
@@ -131,12 +131,12 @@ void OBRIXEXPORTTXTSALESSEP::add_entry_rows(bool with_help) {
         core::add_param_rows(self, {{.row = 3,
                                      .caption = "Group List...",
                                      .caption_width = 15,
-                                     .field = transfer::OBRIXEXPORTTXTSALESSEP::Msg::PBGROUPLIST(),
+                                     .field = names::transfer::OBRIXEXPORTTXTSALESSEP::Msg::PBGROUPLIST(),
                                      .kind = ParamKind::PushButton},
                                     {.row = 4,
                                      .caption = "Send Through Ombrel",
                                      .caption_width = 15,
-                                     .field = transfer::OBRIXEXPORTTXTSALESSEP::Msg::LSENDOMBREL(),
+                                     .field = names::transfer::OBRIXEXPORTTXTSALESSEP::Msg::LSENDOMBREL(),
                                      .field_width = 1,
                                      .value = Value(LSENDOMBREL),
                                      .spec = DBFSERVER::spec(::names::core::cls::LOGICALFS()),
@@ -145,7 +145,7 @@ void OBRIXEXPORTTXTSALESSEP::add_entry_rows(bool with_help) {
     core::add_param_rows(self, {{.row = 5,
                                  .caption = "Specify Path",
                                  .caption_width = 15,
-                                 .field = transfer::OBRIXEXPORTTXTSALESSEP::Msg::PATH(),
+                                 .field = names::transfer::OBRIXEXPORTTXTSALESSEP::Msg::PATH(),
                                  .field_width = 30,
                                  .value = Value(PATH),
                                  .spec = DBFSERVER::spec(::names::core::cls::CHARACTER40()),
@@ -167,11 +167,11 @@ void OBRIXEXPORTTXTSALESSEP::read_entries() {
     const EnteredRange range = entered_range(*this);
     DATEFROM = range.from;
     DATEUPTO = range.upto;
-    PATH = rt::string_or_empty(rt::send(*this, ui::PARAMETERDATAWINDOW::Msg::GETPARAMVALUE(),
-                                        {Value(transfer::OBRIXEXPORTTXTSALESSEP::Msg::PATH())}));
+    PATH = rt::string_or_empty(rt::send(*this, names::ui::PARAMETERDATAWINDOW::Msg::GETPARAMVALUE(),
+                                        {Value(names::transfer::OBRIXEXPORTTXTSALESSEP::Msg::PATH())}));
     if (!LRURAL)
-        LSENDOMBREL = rt::is_true(rt::send(*this, ui::PARAMETERDATAWINDOW::Msg::GETPARAMVALUE(),
-                                           {Value(transfer::OBRIXEXPORTTXTSALESSEP::Msg::LSENDOMBREL())}));
+        LSENDOMBREL = rt::is_true(rt::send(*this, names::ui::PARAMETERDATAWINDOW::Msg::GETPARAMVALUE(),
+                                           {Value(names::transfer::OBRIXEXPORTTXTSALESSEP::Msg::LSENDOMBREL())}));
 }
 
 bool OBRIXEXPORTTXTSALESSEP::entries_refused() const {
@@ -187,14 +187,14 @@ Value OBRIXEXPORTTXTSALESSEP::PUSHOKBUTTON(rt::Args a) {
     rt::Symbol routine;
     const bool first = MPACKAGE == "U";
     if (LRURAL)
-        routine = first ? transfer::OBRIXEXPORTTXTSALESSEP::Msg::EXPORTRURALSALES()
-                        : transfer::OBRIXEXPORTTXTSALESSEP::Msg::EXPORTRURALSALESBRASK();
+        routine = first ? names::transfer::OBRIXEXPORTTXTSALESSEP::Msg::EXPORTRURALSALES()
+                        : names::transfer::OBRIXEXPORTTXTSALESSEP::Msg::EXPORTRURALSALESBRASK();
     else if (first)
-        routine = LSENDOMBREL ? transfer::OBRIXEXPORTTXTSALESSEP::Msg::EXPORTSALESOMBREL()
-                              : transfer::OBRIXEXPORTTXTSALESSEP::Msg::EXPORTSALES();
+        routine = LSENDOMBREL ? names::transfer::OBRIXEXPORTTXTSALESSEP::Msg::EXPORTSALESOMBREL()
+                              : names::transfer::OBRIXEXPORTTXTSALESSEP::Msg::EXPORTSALES();
     else
-        routine = LSENDOMBREL ? transfer::OBRIXEXPORTTXTSALESSEP::Msg::EXPORTSALESBRASKOMBREL()
-                              : transfer::OBRIXEXPORTTXTSALESSEP::Msg::EXPORTSALESBRASK();
+        routine = LSENDOMBREL ? names::transfer::OBRIXEXPORTTXTSALESSEP::Msg::EXPORTSALESBRASKOMBREL()
+                              : names::transfer::OBRIXEXPORTTXTSALESSEP::Msg::EXPORTSALESBRASK();
     // Routines of other parts of the program are reached by name; an export
     // this program does not have is said so, and the window stays open.
     if (!rt::is_method(*this, routine)) {

@@ -7,6 +7,7 @@
 
 #include <string>
 
+#include "transfer/windows/obrix.names.h"
 #include "ui/dialogs/paramwin.h"
 
 namespace transfer {

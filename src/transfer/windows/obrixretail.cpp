@@ -123,8 +123,8 @@ Value OBRIXLARKSPINDLE::PBEXPORT() { return Value(LRURAL ? EXPORTSALESRURAL() : 
 RetailObrixExport OBRIXLARKSPINDLE::run() {
     RetailObrixExport r;
     r.stockist = STKCODE;
-    r.from = rt::access(ui::control(*this, transfer::OBRIXLARKSPINDLE::Ctl::ODCMDATEFROM()), gui::msg::VALUE());
-    r.upto = rt::access(ui::control(*this, transfer::OBRIXLARKSPINDLE::Ctl::ODCMDATEUPTO()), gui::msg::VALUE());
+    r.from = rt::access(ui::control(*this, names::transfer::OBRIXLARKSPINDLE::Ctl::ODCMDATEFROM()), gui::msg::VALUE());
+    r.upto = rt::access(ui::control(*this, names::transfer::OBRIXLARKSPINDLE::Ctl::ODCMDATEUPTO()), gui::msg::VALUE());
     r.folder = folder();
     r.connection = connection();
     return r;

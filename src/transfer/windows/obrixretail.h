@@ -3,6 +3,7 @@
 // the rural kind.
 #pragma once
 
+#include "transfer/windows/obrixretail.names.h"
 #include "transfer/windows/retail.h"
 
 namespace transfer {

@@ -123,7 +123,7 @@ Value VIEWOBRIXRURALFILESSEP::SHOW(rt::Args) {
     core::add_param_rows(Value(this), {{.row = 1,
                                         .caption = "Specify Path",
                                         .caption_width = 15,
-                                        .field = transfer::VIEWOBRIXRURALFILESSEP::Msg::PATH(),
+                                        .field = names::transfer::VIEWOBRIXRURALFILESSEP::Msg::PATH(),
                                         .field_width = 30,
                                         .value = Value(PATH),
                                         .spec = DBFSERVER::spec(names::core::cls::CHARACTER80()),
@@ -138,8 +138,8 @@ Value VIEWOBRIXRURALFILESSEP::SHOW(rt::Args) {
 }
 
 Value VIEWOBRIXRURALFILESSEP::PUSHOKBUTTON(rt::Args a) {
-    PATH = rt::string_or_empty(rt::send(*this, ui::PARAMETERDATAWINDOW::Msg::GETPARAMVALUE(),
-                                        {Value(transfer::VIEWOBRIXRURALFILESSEP::Msg::PATH())}));
+    PATH = rt::string_or_empty(rt::send(*this, names::ui::PARAMETERDATAWINDOW::Msg::GETPARAMVALUE(),
+                                        {Value(names::transfer::VIEWOBRIXRURALFILESSEP::Msg::PATH())}));
     const std::string name = rt::alltrim(PATH);
     if (name.empty()) {
         util::error_box("Enter Path");

@@ -70,7 +70,7 @@ std::array<core::ParamRow, 3> period_rows(const rt::Value& from, const rt::Value
 }
 
 EnteredRange entered_range(rt::Object& window) {
-    const rt::Symbol get = ui::PARAMETERDATAWINDOW::Msg::GETPARAMVALUE();
+    const rt::Symbol get = names::ui::PARAMETERDATAWINDOW::Msg::GETPARAMVALUE();
     return {rt::send(window, get, {rt::Value(::names::transfer_windows::control::ZZDATEFROM())}),
             rt::send(window, get, {rt::Value(::names::transfer_windows::control::ZZDATEUPTO())})};
 }
@@ -85,8 +85,8 @@ const char* transfer_refusal(const std::string& path, const rt::Value& from, con
 
 rt::Ref<DBFSERVER> open_groups() {
     using rt::Value;
-    auto group = rt::ref_cast<DBFSERVER>(rt::create(::names::tables_common::cls::GROUP(),
-                                                    {Value(), Value(), Value(true), Value(), GROUP::Tag::GP_CD()}));
+    auto group = rt::ref_cast<DBFSERVER>(rt::create(
+        ::names::tables_common::cls::GROUP(), {Value(), Value(), Value(true), Value(), names::GROUP::Tag::GP_CD()}));
     if (!group || !group->used()) return nullptr;
     return group;
 }

@@ -105,11 +105,12 @@ Value RetailWindow::PBEXIT() {
 void RetailWindow::OPENCONNECTION() {
     ado::register_library();
     OCONN = Value(rt::create(names::platform_ado::cls::ADOCONNECTION()));
-    if (!integrated_login) rt::assign(OCONN, ADOCONNECTION::Msg::CONNECTIONTIMEOUT(), Value(0));
-    rt::assign(OCONN, ADOCONNECTION::Msg::PROVIDER(), Value("SQLOLEDB"));
-    rt::assign(rt::send(OCONN, ADOCONNECTION::Msg::PROPERTIES(), {Value("Prompt")}), gui::msg::VALUE(), Value(2));
+    if (!integrated_login) rt::assign(OCONN, names::ADOCONNECTION::Msg::CONNECTIONTIMEOUT(), Value(0));
+    rt::assign(OCONN, names::ADOCONNECTION::Msg::PROVIDER(), Value("SQLOLEDB"));
+    rt::assign(rt::send(OCONN, names::ADOCONNECTION::Msg::PROPERTIES(), {Value("Prompt")}), gui::msg::VALUE(),
+               Value(2));
     // Each typed value quoted, so that a ";" or "=" in it stays part of it.
-    rt::assign(OCONN, ADOCONNECTION::Msg::CONNECTIONSTRING(),
+    rt::assign(OCONN, names::ADOCONNECTION::Msg::CONNECTIONSTRING(),
                Value("Data Source=" + ado::quote_value(edit_text(RetailCtl::ODCODBCDATASOURCE())) + ";" +
                      "Initial Catalog=" + ado::quote_value(edit_text(RetailCtl::ODCODBCDATANAME())) +
                      " ;User Id=" + ado::quote_value(edit_text(RetailCtl::ODCMUSERNAME())) +
@@ -119,8 +120,8 @@ void RetailWindow::OPENCONNECTION() {
                      (integrated_login && rt::alltrim(edit_text(RetailCtl::ODCMUSERNAME())).empty()
                           ? "; Integrated Security=SSPI;"
                           : "; ")));
-    rt::assign(OCONN, ADOCONNECTION::Msg::CURSORLOCATION(), Value(2));
-    rt::send(OCONN, GLBMSG::Msg::OPEN());
+    rt::assign(OCONN, names::ADOCONNECTION::Msg::CURSORLOCATION(), Value(2));
+    rt::send(OCONN, names::GLBMSG::Msg::OPEN());
 }
 
 void RetailWindow::CLOSECONNECTION() {

@@ -59,9 +59,9 @@ constexpr auto kControls = join_controls(kRetailSourceControls, kRetailDateRange
 constexpr ui::WindowDecl kWindow{
     "VrqLarkspindleMrpPtr", {0, 0, 259, 203}, "VRQ For Larkspindle MRP/PTR", {"MS Shell Dlg", 8}, kControls};
 constexpr RetailOption kOptions[] = {
-    {&VRQLARKSPINDLEMRPPTR::Ctl::OCCVRQEXPORTPURCHASEFILES, "E"},
-    {&VRQLARKSPINDLEMRPPTR::Ctl::OCCVIEWPURCHASETRANSFILE, "T", "M", "MRP/PTR Data File"},
-    {&VRQLARKSPINDLEMRPPTR::Ctl::OCCVRQEXPORTRETAILMRPPTR, "F"}};
+    {&names::transfer::VRQLARKSPINDLEMRPPTR::Ctl::OCCVRQEXPORTPURCHASEFILES, "E"},
+    {&names::transfer::VRQLARKSPINDLEMRPPTR::Ctl::OCCVIEWPURCHASETRANSFILE, "T", "M", "MRP/PTR Data File"},
+    {&names::transfer::VRQLARKSPINDLEMRPPTR::Ctl::OCCVRQEXPORTRETAILMRPPTR, "F"}};
 }  // namespace VRQLARKSPINDLEMRPPTR_decl
 
 using rt::Value;

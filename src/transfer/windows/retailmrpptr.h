@@ -5,6 +5,7 @@
 #pragma once
 
 #include "transfer/windows/retail.h"
+#include "transfer/windows/retailmrpptr.names.h"
 
 namespace transfer {
 

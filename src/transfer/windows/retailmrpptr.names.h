@@ -1,26 +1,47 @@
 // Written by cmake/declared_classes.py from src/transfer/windows/retailmrpptr.h and the declarations of its
-// library: the names of its classes, each in its own class's scope (CLASS::Msg its
-// members, CLASS::Fld its fields, CLASS::Ctl its controls, CLASS::Ids its menu items'
-// numbers). The build writes it again: change the declarations, not this file.
+// library: the names of its classes at namespace scope, each class's in scopes of its own
+// (names::CLASS::Msg its members, names::CLASS::Fld its fields, names::CLASS::Ctl its
+// controls, names::CLASS::Ids its menu items' numbers), which RT_CLASS gives the class as
+// its own. It needs no class: the classes' header includes it. The build writes it again:
+// change the declarations, not this file.
 #pragma once
 
+#include "platform/runtime/classnames.h"
 #include "platform/runtime/symbol.h"
-#include "transfer/windows/retailmrpptr.h"
+
+namespace transfer {
+class VRQLARKSPINDLEMRPPTR;
+}  // namespace transfer
+
+namespace names::transfer {
 
 // VRQLARKSPINDLEMRPPTR: its members, its controls.
-struct transfer::VRQLARKSPINDLEMRPPTR::Msg {
-    static const ::rt::Symbol& INIT() { return "INIT"_sym; }
-    static const ::rt::Symbol& SHOW() { return "SHOW"_sym; }
-    static const ::rt::Symbol& PBOK() { return "PBOK"_sym; }
-    static const ::rt::Symbol& EXPORTMRPPTR() { return "EXPORTMRPPTR"_sym; }
-    static const ::rt::Symbol& CREATEFILES() { return "CREATEFILES"_sym; }
+struct VRQLARKSPINDLEMRPPTR {
+    struct Msg {
+        static const ::rt::Symbol& INIT() { return "INIT"_sym; }
+        static const ::rt::Symbol& SHOW() { return "SHOW"_sym; }
+        static const ::rt::Symbol& PBOK() { return "PBOK"_sym; }
+        static const ::rt::Symbol& EXPORTMRPPTR() { return "EXPORTMRPPTR"_sym; }
+        static const ::rt::Symbol& CREATEFILES() { return "CREATEFILES"_sym; }
+    };
+
+    struct Ctl {
+        static const ::rt::Symbol& ODCMOPTION() { return "ODCMOPTION"_sym; }
+        static const ::rt::Symbol& OCCVRQEXPORTPURCHASEFILES() { return "OCCVRQEXPORTPURCHASEFILES"_sym; }
+        static const ::rt::Symbol& OCCVIEWPURCHASETRANSFILE() { return "OCCVIEWPURCHASETRANSFILE"_sym; }
+        static const ::rt::Symbol& OCCVRQEXPORTRETAILMRPPTR() { return "OCCVRQEXPORTRETAILMRPPTR"_sym; }
+        static const ::rt::Symbol& OCCPBOK() { return "OCCPBOK"_sym; }
+        static const ::rt::Symbol& OCCPBEXIT() { return "OCCPBEXIT"_sym; }
+    };
+
+    struct Fld;
+    struct Ids;
+    struct Var;
+    struct Tag;
 };
 
-struct transfer::VRQLARKSPINDLEMRPPTR::Ctl {
-    static const ::rt::Symbol& ODCMOPTION() { return "ODCMOPTION"_sym; }
-    static const ::rt::Symbol& OCCVRQEXPORTPURCHASEFILES() { return "OCCVRQEXPORTPURCHASEFILES"_sym; }
-    static const ::rt::Symbol& OCCVIEWPURCHASETRANSFILE() { return "OCCVIEWPURCHASETRANSFILE"_sym; }
-    static const ::rt::Symbol& OCCVRQEXPORTRETAILMRPPTR() { return "OCCVRQEXPORTRETAILMRPPTR"_sym; }
-    static const ::rt::Symbol& OCCPBOK() { return "OCCPBOK"_sym; }
-    static const ::rt::Symbol& OCCPBEXIT() { return "OCCPBEXIT"_sym; }
-};
+}  // namespace names::transfer
+
+// Each class takes these scopes as its own (RT_CLASS).
+template <>
+struct rt::ClassNames<::transfer::VRQLARKSPINDLEMRPPTR> : ::names::transfer::VRQLARKSPINDLEMRPPTR {};

@@ -64,10 +64,10 @@ constexpr auto kControls = join_controls(kRetailSourceControls, kRetailDateRange
 constexpr ui::WindowDecl kWindow{
     "VrqLarkspindlePurchase", {0, 0, 259, 202}, "VRQ For Larkspindle Purchase", {"MS Shell Dlg", 8}, kControls};
 constexpr RetailOption kOptions[] = {
-    {&VRQLARKSPINDLEPURCHASE::Ctl::OCCVRQEXPORTPURCHASEFILES, "E"},
-    {&VRQLARKSPINDLEPURCHASE::Ctl::OCCVIEWPURCHASETRANSFILE, "T", "T", "Purchase Transaction File"},
-    {&VRQLARKSPINDLEPURCHASE::Ctl::OCCVIEWPURCHASEMASTERFILE, "P", "D", "Purchase Master File"},
-    {&VRQLARKSPINDLEPURCHASE::Ctl::OCCTRANSFERPURCHASEFILES, "F"}};
+    {&names::transfer::VRQLARKSPINDLEPURCHASE::Ctl::OCCVRQEXPORTPURCHASEFILES, "E"},
+    {&names::transfer::VRQLARKSPINDLEPURCHASE::Ctl::OCCVIEWPURCHASETRANSFILE, "T", "T", "Purchase Transaction File"},
+    {&names::transfer::VRQLARKSPINDLEPURCHASE::Ctl::OCCVIEWPURCHASEMASTERFILE, "P", "D", "Purchase Master File"},
+    {&names::transfer::VRQLARKSPINDLEPURCHASE::Ctl::OCCTRANSFERPURCHASEFILES, "F"}};
 }  // namespace VRQLARKSPINDLEPURCHASE_decl
 
 using rt::Value;

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "transfer/windows/retail.h"
+#include "transfer/windows/retailpurchase.names.h"
 
 namespace transfer {
 

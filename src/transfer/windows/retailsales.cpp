@@ -122,13 +122,15 @@ constexpr ui::ControlDecl kOwnControls[] = {
 constexpr auto kControls = join_controls(kRetailSourceControls, kOwnControls);
 constexpr ui::WindowDecl kWindow{
     "VrqLarkspindle", {0, 0, 259, 245}, "VRQ For Larkspindle", {"MS Shell Dlg", 8}, kControls};
-constexpr RetailOption kOptions[] = {{&VRQLARKSPINDLE::Ctl::OCCVRQEXPORTSALESFILES, "E"},
-                                     {&VRQLARKSPINDLE::Ctl::OCCVIEWSALESTRANSFILE, "T", "S", "Sales Transaction File"},
-                                     {&VRQLARKSPINDLE::Ctl::OCCVIEWSALESPRODFILE, "P", "P", "Sales Product File"},
-                                     {&VRQLARKSPINDLE::Ctl::OCCVIEWSALESCUSTFILE, "C", "C", "Sales Customer File"},
-                                     {&VRQLARKSPINDLE::Ctl::OCCTRANSFERSALESFILES, "F"}};
-constexpr CtlName kBold[] = {&VRQLARKSPINDLE::Ctl::ODCTRANSFRQTY, &VRQLARKSPINDLE::Ctl::ODCTRANSDISC,
-                             &VRQLARKSPINDLE::Ctl::ODCTRANSADDR, &VRQLARKSPINDLE::Ctl::ODCTRANSTEL};
+constexpr RetailOption kOptions[] = {
+    {&names::transfer::VRQLARKSPINDLE::Ctl::OCCVRQEXPORTSALESFILES, "E"},
+    {&names::transfer::VRQLARKSPINDLE::Ctl::OCCVIEWSALESTRANSFILE, "T", "S", "Sales Transaction File"},
+    {&names::transfer::VRQLARKSPINDLE::Ctl::OCCVIEWSALESPRODFILE, "P", "P", "Sales Product File"},
+    {&names::transfer::VRQLARKSPINDLE::Ctl::OCCVIEWSALESCUSTFILE, "C", "C", "Sales Customer File"},
+    {&names::transfer::VRQLARKSPINDLE::Ctl::OCCTRANSFERSALESFILES, "F"}};
+constexpr CtlName kBold[] = {
+    &names::transfer::VRQLARKSPINDLE::Ctl::ODCTRANSFRQTY, &names::transfer::VRQLARKSPINDLE::Ctl::ODCTRANSDISC,
+    &names::transfer::VRQLARKSPINDLE::Ctl::ODCTRANSADDR, &names::transfer::VRQLARKSPINDLE::Ctl::ODCTRANSTEL};
 }  // namespace VRQLARKSPINDLE_decl
 
 namespace {

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "transfer/windows/retail.h"
+#include "transfer/windows/retailsales.names.h"
 
 namespace gui {
 class EVENT;

@@ -15,6 +15,7 @@
 #include <string>
 
 #include "platform/gui/menu.h"
+#include "transfer/windows/transfermenu.names.h"
 
 namespace transfer {
 

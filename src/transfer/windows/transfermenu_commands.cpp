@@ -7,6 +7,7 @@
 
 #include "core/dbfserver.h"
 #include "core/names.cls.h"
+#include "platform/gui/menu.h"
 #include "platform/gui/messages.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/dynvars.h"
@@ -52,8 +53,9 @@ std::string ask_stockist_code(rt::Object& main, bool vrq = false) {
 // The package letter of the main window's current menu ("" when it keeps none).
 Value menu_package(rt::Object& main) {
     Value menu = rt::access(Value(&main), gui::msg::MENU());
-    if (menu.is_object() && rt::is_access(*menu.object_value(), transfer::HESTRELEXPORTTXTMASTER::Msg::MPACKAGE()))
-        return rt::access(menu, transfer::HESTRELEXPORTTXTMASTER::Msg::MPACKAGE());
+    if (menu.is_object() &&
+        rt::is_access(*menu.object_value(), names::transfer::HESTRELEXPORTTXTMASTER::Msg::MPACKAGE()))
+        return rt::access(menu, names::transfer::HESTRELEXPORTTXTMASTER::Msg::MPACKAGE());
     return Value("");
 }
 

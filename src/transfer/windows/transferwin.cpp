@@ -131,7 +131,7 @@ Value TRANSFERFILESSEP::SHOW(rt::Args a) {
     core::add_param_rows(OPARAMWIN, {{.row = 1,
                                       .caption = "Enter Month/Year for Data Transfer",
                                       .caption_width = 24,
-                                      .field = ::TRANSFERFILESSEP::Msg::MTRANDATE(),
+                                      .field = ::names::TRANSFERFILESSEP::Msg::MTRANDATE(),
                                       .field_width = 8,
                                       .value = MTRANDATE,
                                       .spec = transfer::month_spec(::names::core::cls::CHARACTER7()),
@@ -142,7 +142,7 @@ Value TRANSFERFILESSEP::SHOW(rt::Args a) {
                                      {.row = 2,
                                       .caption = "Export To",
                                       .caption_width = 24,
-                                      .field = ::TRANSFERFILESSEP::Msg::DRIVEL(),
+                                      .field = ::names::TRANSFERFILESSEP::Msg::DRIVEL(),
                                       .field_width = 10,
                                       .value = DRIVEL,
                                       .kind = ParamKind::ComboBox,
@@ -150,7 +150,7 @@ Value TRANSFERFILESSEP::SHOW(rt::Args a) {
                                      {.row = 3,
                                       .caption = "Specify Path",
                                       .caption_width = 24,
-                                      .field = ::TRANSFERFILESSEP::Msg::PATH(),
+                                      .field = ::names::TRANSFERFILESSEP::Msg::PATH(),
                                       .field_width = 30,
                                       .value = PATH,
                                       .spec = DBFSERVER::spec(::names::core::cls::CHARACTER40()),
@@ -180,15 +180,15 @@ Value TRANSFERFILESSEP::POSTINIT(rt::Args) {
         if (t != os::DriveType::NoRoot && t != os::DriveType::CdRom) list.add(Value(std::string(1, l)));
     }
     list.add(Value("E-Mail"));
-    const Value combo =
-        rt::send(OPARAMWIN, ui::PARAMETERWINDOW::Msg::GETCONTROL(), {Value(::TRANSFERFILESSEP::Msg::DRIVEL())});
+    const Value combo = rt::send(OPARAMWIN, names::ui::PARAMETERWINDOW::Msg::GETCONTROL(),
+                                 {Value(::names::TRANSFERFILESSEP::Msg::DRIVEL())});
     if (combo.is_object()) {
         rt::send(combo, gui::msg::FILLUSING(), {Value(list)});
         rt::assign(combo, gui::msg::VALUE(), Value("A"));
     }
     DRIVEL = Value("A");
-    const Value path =
-        rt::send(OPARAMWIN, ui::PARAMETERWINDOW::Msg::GETCONTROL(), {Value(::TRANSFERFILESSEP::Msg::PATH())});
+    const Value path = rt::send(OPARAMWIN, names::ui::PARAMETERWINDOW::Msg::GETCONTROL(),
+                                {Value(::names::TRANSFERFILESSEP::Msg::PATH())});
     PATH = Value("A:");
     if (path.is_object()) {
         rt::assign(path, gui::msg::VALUE(), PATH);
@@ -198,10 +198,10 @@ Value TRANSFERFILESSEP::POSTINIT(rt::Args) {
 }
 
 Value TRANSFERFILESSEP::LISTBOXSELECT(rt::Args) {
-    const Value combo =
-        rt::send(OPARAMWIN, ui::PARAMETERWINDOW::Msg::GETCONTROL(), {Value(::TRANSFERFILESSEP::Msg::DRIVEL())});
-    const Value path =
-        rt::send(OPARAMWIN, ui::PARAMETERWINDOW::Msg::GETCONTROL(), {Value(::TRANSFERFILESSEP::Msg::PATH())});
+    const Value combo = rt::send(OPARAMWIN, names::ui::PARAMETERWINDOW::Msg::GETCONTROL(),
+                                 {Value(::names::TRANSFERFILESSEP::Msg::DRIVEL())});
+    const Value path = rt::send(OPARAMWIN, names::ui::PARAMETERWINDOW::Msg::GETCONTROL(),
+                                {Value(::names::TRANSFERFILESSEP::Msg::PATH())});
     if (!combo.is_object() || !path.is_object()) return Value();
     const std::string chosen = rt::alltrim(rt::string_or_text(rt::access(combo, gui::msg::VALUE())));
     rt::assign(combo, gui::msg::VALUE(), Value(chosen));
@@ -222,22 +222,22 @@ Value TRANSFERFILESSEP::LISTBOXSELECT(rt::Args) {
 
 Value TRANSFERFILESSEP::UPDATEPARAM(rt::Args) {
     auto value = [this](const rt::Symbol& name) {
-        return rt::send(OPARAMWIN, ui::PARAMETERWINDOW::Msg::GETPARAMVALUE(), {Value(name)});
+        return rt::send(OPARAMWIN, names::ui::PARAMETERWINDOW::Msg::GETPARAMVALUE(), {Value(name)});
     };
-    const int32_t month = transfer::month_of_entry(value(::TRANSFERFILESSEP::Msg::MTRANDATE()));
+    const int32_t month = transfer::month_of_entry(value(::names::TRANSFERFILESSEP::Msg::MTRANDATE()));
     if (month == 0) {
         util::ui().error_box(GOMAINWINDOW,
-                             transfer::month_missing(rt::send(OPARAMWIN, ui::PARAMETERWINDOW::Msg::GETCONTROL(),
-                                                              {Value(::TRANSFERFILESSEP::Msg::MTRANDATE())})));
+                             transfer::month_missing(rt::send(OPARAMWIN, names::ui::PARAMETERWINDOW::Msg::GETCONTROL(),
+                                                              {Value(::names::TRANSFERFILESSEP::Msg::MTRANDATE())})));
         return Value(false);
     }
-    const std::string path = rt::alltrim(rt::string_or_text(value(::TRANSFERFILESSEP::Msg::PATH())));
+    const std::string path = rt::alltrim(rt::string_or_text(value(::names::TRANSFERFILESSEP::Msg::PATH())));
     if (path.empty()) {
         util::ui().error_box(GOMAINWINDOW, "Enter Path");
         return Value(false);
     }
     MTRANDATE = Value::date(month);
-    DRIVEL = Value(rt::alltrim(rt::string_or_text(value(::TRANSFERFILESSEP::Msg::DRIVEL()))));
+    DRIVEL = Value(rt::alltrim(rt::string_or_text(value(::names::TRANSFERFILESSEP::Msg::DRIVEL()))));
     PATH = Value(path);
     return Value(RUN());
 }

@@ -14,6 +14,7 @@
 
 #include "platform/runtime/object.h"
 #include "transfer/monthpack.h"
+#include "transfer/windows/transferwin.names.h"
 
 class TRANSFERFILESSEP : public rt::Object {
     RT_CLASS(TRANSFERFILESSEP)

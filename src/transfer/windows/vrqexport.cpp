@@ -82,7 +82,7 @@ core::ParamRow month_row(const Value& month, const rt::Symbol& spec_class) {
 
 // The entry of a parameter row of the window.
 Value entry(ui::PARAMETERDATAWINDOW& w, const rt::Symbol& name) {
-    return rt::send(w, ui::PARAMETERDATAWINDOW::Msg::GETPARAMVALUE(), {Value(name)});
+    return rt::send(w, names::ui::PARAMETERDATAWINDOW::Msg::GETPARAMVALUE(), {Value(name)});
 }
 
 // The sales run's four options as check boxes on rows 2 to 5 (both windows
@@ -132,10 +132,11 @@ void propose_purchase_period(W& w, int32_t today) {
 // company chosen (no company code) or without those days any month is
 // taken.
 bool month_in_books(int32_t first_day) {
-    if (rt::alltrim(rt::string_or_empty(core::setting(GOCURCOMPANY, CURCOMPANYCLASS::Msg::ISNO(), Value("")))).empty())
+    if (rt::alltrim(rt::string_or_empty(core::setting(GOCURCOMPANY, names::CURCOMPANYCLASS::Msg::ISNO(), Value(""))))
+            .empty())
         return true;
-    const Value start = core::setting(GOCURCOMPANY, CURCOMPANYCLASS::Msg::STARTDT(), Value());
-    const Value end = core::setting(GOCURCOMPANY, CURCOMPANYCLASS::Msg::ENDDT(), Value());
+    const Value start = core::setting(GOCURCOMPANY, names::CURCOMPANYCLASS::Msg::STARTDT(), Value());
+    const Value end = core::setting(GOCURCOMPANY, names::CURCOMPANYCLASS::Msg::ENDDT(), Value());
     if (!start.is_date() || !end.is_date() || start.date_value() == 0 || end.date_value() == 0) return true;
     if (vrq::month_end(first_day) >= start.date_value() && first_day <= end.date_value()) return true;
     util::ui().error_box(GOMAINWINDOW, rt::dtoc(first_day, "MM/YYYY") + " is not in the company's financial year " +
@@ -283,7 +284,7 @@ Value VRQEXPORTFILESSEP::PBGROUPLIST(rt::Args a) {
     const bool show = a.size() < 2 || a[1].is_nil() || rt::is_true(a[1]);
     const bool by_default = a.size() >= 3 && rt::is_true(a[2]);
     rt::Ref<DBFSERVER> group = tables::open_table(::names::tables_common::cls::GROUP(),
-                                                  {Value(), Value(), Value(true), Value(), GROUP::Tag::GP_CD()});
+                                                  {Value(), Value(), Value(true), Value(), names::GROUP::Tag::GP_CD()});
     if (!group || !group->used()) {
         util::ui().error_box(GOMAINWINDOW, "Can not Open GROUP");
         return Value(false);
@@ -297,14 +298,14 @@ Value VRQEXPORTFILESSEP::PBGROUPLIST(rt::Args a) {
         names = rt::Array();
         rows = rt::Array();
         std::vector<std::pair<std::string, rt::Array>> sorted;
-        group->lib_setorder(GROUP::Tag::GP_CD());
+        group->lib_setorder(names::GROUP::Tag::GP_CD());
         core::Walk w(*group);
         for (; w.on(); w.next()) {
             // The code as its field holds it, blanks and all.
-            const std::string code = tables::field_text(*group, GROUP::Fld::GPCODE());
+            const std::string code = tables::field_text(*group, names::GROUP::Fld::GPCODE());
             const bool selected = chosen.empty() ? by_default : chosen.find("/" + code + "/") != std::string::npos;
-            sorted.push_back({tables::field_text(*group, GROUP::Fld::GPNAME()),
-                              rt::Array{Value(code), Value(selected), group->get(GROUP::Fld::GPNAME())}});
+            sorted.push_back({tables::field_text(*group, names::GROUP::Fld::GPNAME()),
+                              rt::Array{Value(code), Value(selected), group->get(names::GROUP::Fld::GPNAME())}});
         }
         if (w.failed()) {
             // A list read in part would offer only some groups.

@@ -9,6 +9,7 @@
 
 #include "platform/runtime/value.h"
 #include "transfer/vrqnames.h"
+#include "transfer/windows/vrqexport.names.h"
 #include "ui/dialogs/paramwin.h"
 
 namespace transfer {

@@ -9,7 +9,6 @@
 #include "core/walk.h"
 #include "platform/dbf/messages.h"
 #include "platform/gui/datawindow.h"
-#include "platform/gui/grid.h"
 #include "platform/gui/grid.names.h"
 #include "platform/gui/messages.h"
 #include "platform/gui/values.h"
@@ -29,6 +28,7 @@
 #include "transfer/windows/vrqviewer.names.h"
 #include "ui/controls/names.cls.h"
 #include "ui/formdecl.h"
+#include "ui/grid/browser.h"
 #include "ui/grid/browser.names.h"
 #include "ui/grid/names.cls.h"
 #include "ui/windecl.h"
@@ -73,69 +73,69 @@ constexpr ui::WindowDecl kWindow{
 // from disk and may be another version's, so the columns are given to the
 // grid as rows (ui::column_rows), not checked against the file's fields.
 constexpr ui::ColumnDecl kSalesTransaction[] = {
-    {"Customer Code", &VRQSST::Fld::CUST_CODE, 12},
-    {"Product Code", &VRQSST::Fld::PROD_CODE, 12},
-    {"Inv.Date", &VRQSST::Fld::TRAN_DATE, 11},
-    {"Inv.No.", &VRQSST::Fld::INV_NUM, 10},
-    {"Batch No.", &VRQSST::Fld::BATCH_NUM, 11},
-    {"Exp.Date", &VRQSST::Fld::EXP_DATE, 11},
-    {"Sale Qty.", &VRQSST::Fld::QTY, 12},
-    {"Free Goods", &VRQSST::Fld::FREE_UNITS, 12},
-    {"Disc.", &VRQSST::Fld::DISCOUNTS, 4},
-    {"Sale Price", &VRQSST::Fld::SALE_PRICE, 10},
-    {"Tax", &VRQSST::Fld::SALE_TAX, 10},
+    {"Customer Code", &names::VRQSST::Fld::CUST_CODE, 12},
+    {"Product Code", &names::VRQSST::Fld::PROD_CODE, 12},
+    {"Inv.Date", &names::VRQSST::Fld::TRAN_DATE, 11},
+    {"Inv.No.", &names::VRQSST::Fld::INV_NUM, 10},
+    {"Batch No.", &names::VRQSST::Fld::BATCH_NUM, 11},
+    {"Exp.Date", &names::VRQSST::Fld::EXP_DATE, 11},
+    {"Sale Qty.", &names::VRQSST::Fld::QTY, 12},
+    {"Free Goods", &names::VRQSST::Fld::FREE_UNITS, 12},
+    {"Disc.", &names::VRQSST::Fld::DISCOUNTS, 4},
+    {"Sale Price", &names::VRQSST::Fld::SALE_PRICE, 10},
+    {"Tax", &names::VRQSST::Fld::SALE_TAX, 10},
 };
 constexpr ui::ColumnDecl kSalesProduct[] = {
-    {"Comp. Code", &VRQSPD::Fld::COMP_CODE, 13}, {"Company Name", &VRQSPD::Fld::COMP_NAME, 34},
-    {"Prod. Code", &VRQSPD::Fld::PROD_CODE, 13}, {"Prod. Name", &VRQSPD::Fld::PROD_NAME, 42},
-    {"Packing", &VRQSPD::Fld::PACK_NAME, 15},
+    {"Comp. Code", &names::VRQSPD::Fld::COMP_CODE, 13}, {"Company Name", &names::VRQSPD::Fld::COMP_NAME, 34},
+    {"Prod. Code", &names::VRQSPD::Fld::PROD_CODE, 13}, {"Prod. Name", &names::VRQSPD::Fld::PROD_NAME, 42},
+    {"Packing", &names::VRQSPD::Fld::PACK_NAME, 15},
 };
 constexpr ui::ColumnDecl kSalesCustomer[] = {
-    {"Customer Code", &VRQSCU::Fld::CUST_CODE, 12},
-    {"Customer Name", &VRQSCU::Fld::CUST_NAME, 31},
-    {"Address", &VRQSCU::Fld::CUST_ADD, 21},
-    {"Address", &VRQSCU::Fld::CUST_ADD1, 21},
-    {"Address", &VRQSCU::Fld::CUST_ADD2, 21},
-    {"City", &VRQSCU::Fld::CITY, 20},
-    {"State", &VRQSCU::Fld::STATE, 20},
-    {"Zip", &VRQSCU::Fld::ZIP, 12},
-    {"Telephone", &VRQSCU::Fld::TEL, 15},
+    {"Customer Code", &names::VRQSCU::Fld::CUST_CODE, 12},
+    {"Customer Name", &names::VRQSCU::Fld::CUST_NAME, 31},
+    {"Address", &names::VRQSCU::Fld::CUST_ADD, 21},
+    {"Address", &names::VRQSCU::Fld::CUST_ADD1, 21},
+    {"Address", &names::VRQSCU::Fld::CUST_ADD2, 21},
+    {"City", &names::VRQSCU::Fld::CITY, 20},
+    {"State", &names::VRQSCU::Fld::STATE, 20},
+    {"Zip", &names::VRQSCU::Fld::ZIP, 12},
+    {"Telephone", &names::VRQSCU::Fld::TEL, 15},
 };
 // Without the product's description, which FILLPURCHTRAN inserts third.
 constexpr ui::ColumnDecl kPurchaseTransaction[] = {
-    {"Bill No.", &VRQPST::Fld::BILLNO, 21},   {"Date", &VRQPST::Fld::TRANDATE, 11},
-    {"Batch No.", &VRQPST::Fld::BATCHNO, 12}, {"Qty.", &VRQPST::Fld::UNITS, 8},
-    {"Rate", &VRQPST::Fld::PRICE, 10},        {"Remarks", &VRQPST::Fld::REMARKS, 15},
+    {"Bill No.", &names::VRQPST::Fld::BILLNO, 21},   {"Date", &names::VRQPST::Fld::TRANDATE, 11},
+    {"Batch No.", &names::VRQPST::Fld::BATCHNO, 12}, {"Qty.", &names::VRQPST::Fld::UNITS, 8},
+    {"Rate", &names::VRQPST::Fld::PRICE, 10},        {"Remarks", &names::VRQPST::Fld::REMARKS, 15},
 };
-constexpr ui::ColumnDecl kPurchaseMaster[] = {{"Product Desc.", &VRQPPD::Fld::PRODDESC, 52},
-                                              {"Source", &VRQPPD::Fld::SOURCECD, 45},
-                                              {"Remarks", &VRQPPD::Fld::REMARKS, 20}};
+constexpr ui::ColumnDecl kPurchaseMaster[] = {{"Product Desc.", &names::VRQPPD::Fld::PRODDESC, 52},
+                                              {"Source", &names::VRQPPD::Fld::SOURCECD, 45},
+                                              {"Remarks", &names::VRQPPD::Fld::REMARKS, 20}};
 constexpr ui::ColumnDecl kMrpPtr[] = {
-    {"Invoice No.", &VRQPRICE::Fld::INV_NO, 21},
-    {"Date", &VRQPRICE::Fld::INV_DATE, 11},
-    {"Product", &VRQPRICE::Fld::PROD_NAME, 20},
-    {"Company", &VRQPRICE::Fld::COMP_NAME, 20},
-    {"Batch No.", &VRQPRICE::Fld::BATCHNUM, 12},
-    {"Expiry", &VRQPRICE::Fld::EXPDATE, 10},
-    {"PTS", &VRQPRICE::Fld::PTS, 10},
-    {"PTR", &VRQPRICE::Fld::PTRS, 10},
-    {"MRP", &VRQPRICE::Fld::MRP, 10},
-    {"MRP Incl VAT", &VRQPRICE::Fld::MRP_INCVAT, 10},
-    {"PTR Incl VAT", &VRQPRICE::Fld::PTR_INCVAT, 10},
-    {"VAT", &VRQPRICE::Fld::VAT_VALUE, 10},
+    {"Invoice No.", &names::VRQPRICE::Fld::INV_NO, 21},
+    {"Date", &names::VRQPRICE::Fld::INV_DATE, 11},
+    {"Product", &names::VRQPRICE::Fld::PROD_NAME, 20},
+    {"Company", &names::VRQPRICE::Fld::COMP_NAME, 20},
+    {"Batch No.", &names::VRQPRICE::Fld::BATCHNUM, 12},
+    {"Expiry", &names::VRQPRICE::Fld::EXPDATE, 10},
+    {"PTS", &names::VRQPRICE::Fld::PTS, 10},
+    {"PTR", &names::VRQPRICE::Fld::PTRS, 10},
+    {"MRP", &names::VRQPRICE::Fld::MRP, 10},
+    {"MRP Incl VAT", &names::VRQPRICE::Fld::MRP_INCVAT, 10},
+    {"PTR Incl VAT", &names::VRQPRICE::Fld::PTR_INCVAT, 10},
+    {"VAT", &names::VRQPRICE::Fld::VAT_VALUE, 10},
 };
 constexpr ui::ColumnDecl kMrpPtrBrask[] = {
-    {"Product", &VRQRMRP::Fld::PROD_NAME, 20},
-    {"Company", &VRQRMRP::Fld::COMP_NAME, 20},
-    {"Batch No.", &VRQRMRP::Fld::BATCH_NUM, 12},
-    {"Expiry", &VRQRMRP::Fld::EXP_DATE, 10},
-    {"Qty", &VRQRMRP::Fld::PUR_QTY, 10},
-    {"F.Qty", &VRQRMRP::Fld::FREE_QTY, 10},
-    {"PTR", &VRQRMRP::Fld::PTR, 10},
-    {"MRP", &VRQRMRP::Fld::MRP, 10},
-    {"MRP Incl VAT", &VRQRMRP::Fld::MRP_INCVAT, 10},
-    {"PTR Incl VAT", &VRQRMRP::Fld::PTR_INCVAT, 10},
-    {"VAT", &VRQRMRP::Fld::VAT_VALUE, 10},
+    {"Product", &names::VRQRMRP::Fld::PROD_NAME, 20},
+    {"Company", &names::VRQRMRP::Fld::COMP_NAME, 20},
+    {"Batch No.", &names::VRQRMRP::Fld::BATCH_NUM, 12},
+    {"Expiry", &names::VRQRMRP::Fld::EXP_DATE, 10},
+    {"Qty", &names::VRQRMRP::Fld::PUR_QTY, 10},
+    {"F.Qty", &names::VRQRMRP::Fld::FREE_QTY, 10},
+    {"PTR", &names::VRQRMRP::Fld::PTR, 10},
+    {"MRP", &names::VRQRMRP::Fld::MRP, 10},
+    {"MRP Incl VAT", &names::VRQRMRP::Fld::MRP_INCVAT, 10},
+    {"PTR Incl VAT", &names::VRQRMRP::Fld::PTR_INCVAT, 10},
+    {"VAT", &names::VRQRMRP::Fld::VAT_VALUE, 10},
 };
 }  // namespace VIEWFILEWINDOWSEP_decl
 
@@ -195,7 +195,7 @@ void VIEWFILEWINDOWSEP::build(const ui::WindowDecl& decl, rt::Args a) {
         f.bold = true;
         return f;
     }()));
-    using C = VIEWFILEWINDOWSEP::Ctl;
+    using C = names::transfer::VIEWFILEWINDOWSEP::Ctl;
     for (const rt::Symbol* m : {&C::ODCSC_STKCODE(), &C::ODCSC_TRANDATE(), &C::OCCPBSHOW(), &C::OCCDESTROY()})
         rt::assign(viewer_ctl(*this, *m), gui::msg::FONT(), bold);
     for (const rt::Symbol* m : {&C::ODCSC_STKCODE(), &C::ODCSC_TRANDATE()})
@@ -225,8 +225,8 @@ Value VIEWFILEWINDOWSEP::POSTINIT(rt::Args a) {
         if (menu.is_object()) rt::assign(Value(this), gui::msg::MENU(), menu);
     }
     TBDATAWINDOW::POSTINIT(a);
-    if (auto* g =
-            dynamic_cast<gui::Element*>(viewer_ctl(*this, VIEWFILEWINDOWSEP::Ctl::ODCMSERVERBROWSER()).object_value()))
+    if (auto* g = dynamic_cast<gui::Element*>(
+            viewer_ctl(*this, names::transfer::VIEWFILEWINDOWSEP::Ctl::ODCMSERVERBROWSER()).object_value()))
         if (gui::FormSurface* s = surface()) {
             grid_laid_ = g->rect();
             grid_margins_ = {s->rect().width - grid_laid_.right(), s->rect().height - grid_laid_.bottom()};
@@ -237,8 +237,8 @@ Value VIEWFILEWINDOWSEP::POSTINIT(rt::Args a) {
 
 Value VIEWFILEWINDOWSEP::RESIZE(gui::EVENT* e) {
     Value r = TBDATAWINDOW::RESIZE(e);
-    auto* g =
-        dynamic_cast<gui::Element*>(viewer_ctl(*this, VIEWFILEWINDOWSEP::Ctl::ODCMSERVERBROWSER()).object_value());
+    auto* g = dynamic_cast<gui::Element*>(
+        viewer_ctl(*this, names::transfer::VIEWFILEWINDOWSEP::Ctl::ODCMSERVERBROWSER()).object_value());
     gui::FormFrame* f = form_frame();
     if (!g || !f || grid_laid_.width <= 0) return r;
     const gui::Size room = f->client_size();
@@ -253,11 +253,11 @@ Value VIEWFILEWINDOWSEP::SHOW(rt::Args a) {
     CFILEFLAG = rt::string_or_empty(a[0]);
     set_caption(rt::string_or_empty(a[1]));
     CFILEPATH = rt::string_or_empty(a[2]);
-    rt::assign(viewer_ctl(*this, VIEWFILEWINDOWSEP::Ctl::ODCMSTKCODE()), gui::msg::VALUE(),
+    rt::assign(viewer_ctl(*this, names::transfer::VIEWFILEWINDOWSEP::Ctl::ODCMSTKCODE()), gui::msg::VALUE(),
                Value(rt::string_or_empty(a[3])));
-    rt::send(viewer_ctl(*this, VIEWFILEWINDOWSEP::Ctl::ODCMSTKCODE()), gui::msg::DISABLE());
+    rt::send(viewer_ctl(*this, names::transfer::VIEWFILEWINDOWSEP::Ctl::ODCMSTKCODE()), gui::msg::DISABLE());
     MPACKAGE = rt::string_or_empty(a[4]);
-    rt::assign(viewer_ctl(*this, VIEWFILEWINDOWSEP::Ctl::ODCMTRANDATE()), gui::msg::VALUE(),
+    rt::assign(viewer_ctl(*this, names::transfer::VIEWFILEWINDOWSEP::Ctl::ODCMTRANDATE()), gui::msg::VALUE(),
                Value::date(util::current_date() - 28));
     return TBDATAWINDOW::SHOW({});
 }
@@ -269,9 +269,9 @@ std::string VIEWFILEWINDOWSEP::file_of(char letter) const {
 }
 
 bool VIEWFILEWINDOWSEP::PBSHOW() {
-    Value button = viewer_ctl(*this, VIEWFILEWINDOWSEP::Ctl::OCCPBSHOW());
-    Value month = viewer_ctl(*this, VIEWFILEWINDOWSEP::Ctl::ODCMTRANDATE());
-    Value grid = viewer_ctl(*this, VIEWFILEWINDOWSEP::Ctl::ODCMSERVERBROWSER());
+    Value button = viewer_ctl(*this, names::transfer::VIEWFILEWINDOWSEP::Ctl::OCCPBSHOW());
+    Value month = viewer_ctl(*this, names::transfer::VIEWFILEWINDOWSEP::Ctl::ODCMTRANDATE());
+    Value grid = viewer_ctl(*this, names::transfer::VIEWFILEWINDOWSEP::Ctl::ODCMSERVERBROWSER());
     if (rt::string_or_empty(rt::access(button, gui::msg::CAPTION())) == "&Change") {
         // No server and no columns.
         rt::send(grid, gui::msg::USE(), {Value(), Value(rt::Array())});
@@ -290,8 +290,8 @@ bool VIEWFILEWINDOWSEP::PBSHOW() {
     }
     const int32_t first = month_start(m.date_value());
     rt::assign(month, gui::msg::VALUE(), Value::date(first));
-    const std::string code =
-        rt::string_or_empty(rt::access(viewer_ctl(*this, VIEWFILEWINDOWSEP::Ctl::ODCMSTKCODE()), gui::msg::VALUE()));
+    const std::string code = rt::string_or_empty(
+        rt::access(viewer_ctl(*this, names::transfer::VIEWFILEWINDOWSEP::Ctl::ODCMSTKCODE()), gui::msg::VALUE()));
     if (keeps_code_) set_stockist_code(code);
     CFILENAME = vrq_name(code, first);
     bool ok = false;
@@ -324,7 +324,8 @@ bool VIEWFILEWINDOWSEP::PBSHOW() {
     rt::send(grid, dbf::msg::GOBOTTOM());
     Value first_col = rt::send(grid, gui::msg::GETCOLUMN(), {Value(1)});
     if (first_col.is_object())
-        rt::assign(first_col, gui::BDATACOLUMN::Msg::FOOTER(), Value("Total ->" + rt::padl(std::to_string(count), 5)));
+        rt::assign(first_col, names::gui::BDATACOLUMN::Msg::FOOTER(),
+                   Value("Total ->" + rt::padl(std::to_string(count), 5)));
     rt::send(month, gui::msg::DISABLE());
     rt::assign(button, gui::msg::CAPTION(), Value("&Change"));
     rt::send(grid, gui::msg::SETFOCUS());
@@ -348,8 +349,8 @@ bool VIEWFILEWINDOWSEP::fill(char letter, rt::Symbol cls, const rt::Array& cols)
         util::error_box("File " + std::string(1, letter) + CFILENAME + " can not be opened", Value(this));
         return false;
     }
-    rt::send(viewer_ctl(*this, VIEWFILEWINDOWSEP::Ctl::ODCMSERVERBROWSER()), ui::TBBROWSER::Msg::USEWITHFS(),
-             {Value(t), Value(), Value(), Value(), Value(cols)});
+    rt::send(viewer_ctl(*this, names::transfer::VIEWFILEWINDOWSEP::Ctl::ODCMSERVERBROWSER()),
+             names::ui::TBBROWSER::Msg::USEWITHFS(), {Value(t), Value(), Value(), Value(), Value(cols)});
     // The closing row of a sales or purchase file is not shown.
     const std::string filter = transfer::rows_filter(letter);
     if (!filter.empty()) t->SETFILTER(Value(), Value(filter));
@@ -388,8 +389,8 @@ bool VIEWFILEWINDOWSEP::FILLPURCHTRAN() {
         core::TableOf<VRQPST>* t =
             a.size() && a[0].is_object() ? dynamic_cast<DBFSERVER*>(a[0].object_value()) : nullptr;
         if (!t || !d->used()) return Value("");
-        d->seek(t->get(VRQPST::Fld::PRODCD()), false);
-        return d->get(VRQPPD::Fld::PRODDESC());
+        d->seek(t->get(names::VRQPST::Fld::PRODCD()), false);
+        return d->get(names::VRQPPD::Fld::PRODDESC());
     }));
     // The product's description is looked up in the master file: the third
     // column, over a second table, is made here.

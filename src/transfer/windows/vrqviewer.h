@@ -8,6 +8,7 @@
 
 #include <string>
 
+#include "transfer/windows/vrqviewer.names.h"
 #include "ui/controls/controls.h"
 #include "ui/framework/datawin.h"
 #include "ui/windecl.h"

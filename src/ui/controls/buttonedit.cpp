@@ -7,7 +7,7 @@
 #include "core/tabledecl.h"
 #include "platform/dbf/classes.names.h"
 #include "platform/dbf/messages.h"
-#include "platform/gui/commondlg.h"
+#include "platform/gui/backend.h"
 #include "platform/gui/commondlg.names.h"
 #include "platform/gui/drawing.h"
 #include "platform/gui/event.h"
@@ -38,7 +38,7 @@ namespace buttonedit {
 // text, in the owner's coordinates.
 rt::Value text_object(gui::CONTROL& c, const char* text, int points, bool bold, int dy) {
     rt::Value font(rt::create(names::platform_gui::cls::FONT(), {rt::Value(), rt::Value(points), rt::Value("Arial")}));
-    if (bold) rt::assign(font, gui::FONT::Msg::BOLD(), rt::Value(true));
+    if (bold) rt::assign(font, names::gui::FONT::Msg::BOLD(), rt::Value(true));
     gui::Point o = c.origin();
     gui::Size s = c.size();
     return rt::Value(rt::create(names::platform_gui::cls::TEXTOBJECT(),
@@ -53,10 +53,10 @@ rt::Value TBBUTTONSLE::INIT(rt::Args a) {
     TBSINGLELINEEDIT::INIT(a);
     set_style(gui::ES_AUTOHSCROLL, true);
     validation_pending = true;
-    button_style = ui::PARAMETERCONTROL::Msg::PUSHBUTTON();
+    button_style = names::ui::PARAMETERCONTROL::Msg::PUSHBUTTON();
     rt::Value self(this);
-    rt::send(self, ui::TBBUTTONSLE::Msg::PREINIT());
-    rt::send(self, ui::TBBUTTONSLE::Msg::DRAWBUTTON());
+    rt::send(self, names::ui::TBBUTTONSLE::Msg::PREINIT());
+    rt::send(self, names::ui::TBBUTTONSLE::Msg::DRAWBUTTON());
     rt::send(self, gui::msg::POSTINIT());
     return self;
 }
@@ -103,7 +103,7 @@ rt::Value TBBUTTONSLE::DRAWBUTTON(rt::Args) {
         trailing_caption.clear();
     } else {
         trailing_button = 1;
-        rt::Value t = rt::send_replaceable<TBBUTTONSLE>(*this, ui::TBBUTTONSLE::Msg::BUTTONTEXT());
+        rt::Value t = rt::send_replaceable<TBBUTTONSLE>(*this, names::ui::TBBUTTONSLE::Msg::BUTTONTEXT());
         auto* to = as<gui::TEXTOBJECT>(t);
         trailing_caption = to ? to->text : std::string();
     }
@@ -118,7 +118,7 @@ rt::Value TBBUTTONSLE::OPENTABLE(rt::Args a) {
     validation_pending = true;
     if (truthy(a[0])) {
         validation_pending = false;
-        rt::send_replaceable<TBBUTTONSLE>(*this, ui::TBBUTTONSLE::Msg::OPENWINDOW());
+        rt::send_replaceable<TBBUTTONSLE>(*this, names::ui::TBBUTTONSLE::Msg::OPENWINDOW());
     }
     return rt::Value(0);
 }
@@ -127,7 +127,7 @@ rt::Value TBBUTTONSLE::SLEVALIDATION(rt::Args) {
     bool result = true;
     rt::Value o = owner();
     if (validation_pending && truthy(send_if(o, gui::msg::ISVISIBLE())) && alive() && shown() &&
-        !truthy(get_if(o, ui::TBDATAWINDOW::Msg::EDITFOCUSCHANGEISDISABLE()))) {
+        !truthy(get_if(o, names::ui::TBDATAWINDOW::Msg::EDITFOCUSCHANGEISDISABLE()))) {
         validation_pending = false;
         if (owner_validates) {
             rt::Value self(this);
@@ -162,9 +162,9 @@ rt::Value TBBUTTONSLE::DISPATCH(gui::EVENT* e) {
             if ((e->wparam & 0xFFFF) == gui::HT_EDITBUTTON) {
                 rt::Value o = owner();
                 bool form = is_a(o, names::ui_framework::cls::TBFORM());
-                if (!form || truthy(get_if(o, ui::TBDATAWINDOW::Msg::LASTCONTROLOK())) ||
-                    (get_if(o, ui::TBDATAWINDOW::Msg::LASTINVALIDCONTROL()).is_symbol() &&
-                     get_if(o, ui::TBDATAWINDOW::Msg::LASTINVALIDCONTROL()).symbol_value() == name_symbol())) {
+                if (!form || truthy(get_if(o, names::ui::TBDATAWINDOW::Msg::LASTCONTROLOK())) ||
+                    (get_if(o, names::ui::TBDATAWINDOW::Msg::LASTINVALIDCONTROL()).is_symbol() &&
+                     get_if(o, names::ui::TBDATAWINDOW::Msg::LASTINVALIDCONTROL()).symbol_value() == name_symbol())) {
                     rt::Ref<TBBUTTONSLE> keep(this);
                     send(kOpenMessage, 1, 0);
                     return consumed();
@@ -220,7 +220,7 @@ rt::Value TBFOLDERDIALOGSLE::OPENWINDOW(rt::Args) {
     rt::Value dlg(rt::create(names::platform_gui::cls::STANDARDFOLDERDIALOG(),
                              {owner(), rt::Value("Select Folder"), rt::Value(start), rt::Value(1)}));
     rt::send(dlg, gui::msg::SHOW());
-    std::string folder = rt::string_or_empty(rt::access(dlg, gui::STANDARDFOLDERDIALOG::Msg::FOLDERNAME()));
+    std::string folder = rt::string_or_empty(rt::access(dlg, names::gui::STANDARDFOLDERDIALOG::Msg::FOLDERNAME()));
     if (!folder.empty()) rt::assign(rt::Value(this), gui::msg::TEXTVALUE(), rt::Value(folder));
     after_dialog();
     return rt::Value(this);
@@ -230,7 +230,7 @@ rt::Value TBFILEOPENDIALOGSLE::run_file_dialog(rt::Symbol dialog_class) {
     rt::Ref<TBFILEOPENDIALOGSLE> keep(this);
     before_dialog();
     rt::Value dlg(rt::create(dialog_class, {owner(), rt::Value(text_value())}));
-    rt::assign(dlg, gui::OPENDIALOG::Msg::INITIALDIRECTORY(), rt::Value(buttonedit::default_folder()));
+    rt::assign(dlg, names::gui::OPENDIALOG::Msg::INITIALDIRECTORY(), rt::Value(buttonedit::default_folder()));
     if (!DIALOGCAPTION.empty()) rt::assign(dlg, gui::msg::CAPTION(), rt::Value(DIALOGCAPTION));
     if (!FILTER.is_nil()) {
         rt::send(dlg, dbf::msg::SETFILTER(), {FILTER, FILTERDESC});
@@ -240,7 +240,7 @@ rt::Value TBFILEOPENDIALOGSLE::run_file_dialog(rt::Symbol dialog_class) {
                   rt::Value(rt::Array{rt::Value("OutPut Files"), rt::Value("Text Files"), rt::Value("All Files")})});
     }
     rt::send(dlg, gui::msg::SHOW());
-    std::string file = rt::string_or_empty(rt::access(dlg, FILESPEC::Msg::FILENAME()));
+    std::string file = rt::string_or_empty(rt::access(dlg, names::FILESPEC::Msg::FILENAME()));
     if (!file.empty()) rt::assign(rt::Value(this), gui::msg::TEXTVALUE(), rt::Value(file));
     after_dialog();
     return rt::Value(true);
@@ -269,9 +269,9 @@ rt::Value TBFONTDIALOGSLE::OPENWINDOW(rt::Args) {
     bool ok = truthy(rt::send(dlg, gui::msg::SHOW()));
     rt::Value font = rt::access(dlg, gui::msg::FONT());
     if (ok && font.is_object() && int_of(rt::access(font, gui::msg::SIZE())) != 0) {
-        FONTSIZE = int_of(rt::access(dlg, ui::TBFONTDIALOGSLE::Msg::FONTSIZE()));
-        FONTFAMILY = rt::access(dlg, ui::TBFONTDIALOGSLE::Msg::FONTFAMILY());
-        FONTFACE = rt::access(dlg, ui::TBFONTDIALOGSLE::Msg::FONTFACE());
+        FONTSIZE = int_of(rt::access(dlg, names::ui::TBFONTDIALOGSLE::Msg::FONTSIZE()));
+        FONTFAMILY = rt::access(dlg, names::ui::TBFONTDIALOGSLE::Msg::FONTFAMILY());
+        FONTFACE = rt::access(dlg, names::ui::TBFONTDIALOGSLE::Msg::FONTFACE());
         char size[16];
         std::snprintf(size, sizeof size, "%3d", FONTSIZE);
         rt::assign(rt::Value(this), gui::msg::VALUE(),
@@ -392,7 +392,7 @@ const rt::Class& TBACAMOUNTSLE::static_class() {
             // A signed amount: its side on the button, its magnitude in the text.
             .assign("VALUE", Setter<A>([](A& e, const rt::Value& v) {
                         e.debit = v.is_number() && v.number_value() < 0;
-                        rt::send(e, ui::TBBUTTONSLE::Msg::DRAWBUTTON());
+                        rt::send(e, names::ui::TBBUTTONSLE::Msg::DRAWBUTTON());
                         rt::Value magnitude =
                             v.is_number() ? rt::Value::number(std::fabs(v.number_value()), v.decimals()) : v;
                         return assign_value_tracked(e, magnitude);

@@ -24,6 +24,7 @@
 #include <string>
 
 #include "platform/gui/names.cls.h"
+#include "ui/controls/buttonedit.names.h"
 #include "ui/controls/controls.h"
 
 namespace ui {

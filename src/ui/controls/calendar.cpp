@@ -322,7 +322,7 @@ rt::Value CALENDARCONTROL::KEYDOWN(gui::KEYEVENT* e) {
     rt::Ref<CALENDARCONTROL> keep(this);
     switch (e->KEYCODE()) {
         case gui::VK_RETURN:
-            rt::send(owner(), ui::CALENDARWINDOW::Msg::SELECT(), {rt::Value(true)});
+            rt::send(owner(), names::ui::CALENDARWINDOW::Msg::SELECT(), {rt::Value(true)});
             break;
         case gui::VK_PRIOR:
             move_months(-1);
@@ -384,7 +384,7 @@ rt::Value CALENDARCONTROL::MOUSEBUTTONDOUBLECLICK(gui::EVENT* e) {
     int col = cell_width() > 0 ? x / cell_width() + 1 : 0;
     if (y > kHeader && row >= 1 && row <= 6 && col >= 1 && col <= 7) {
         rt::Ref<CALENDARCONTROL> keep(this);
-        rt::send(owner(), ui::CALENDARWINDOW::Msg::SELECT(), {rt::Value(false)});
+        rt::send(owner(), names::ui::CALENDARWINDOW::Msg::SELECT(), {rt::Value(false)});
     }
     return rt::Value();
 }
@@ -424,7 +424,7 @@ void register_calendar_functions() {
 
 rt::Value CALENDARWINDOW::INIT(rt::Args a) {
     rt::Value self(this);
-    rt::send(self, ::gui::WINDOW::Msg::PREINIT(), {a[0], a[1]});
+    rt::send(self, ::names::gui::WINDOW::Msg::PREINIT(), {a[0], a[1]});
     gui::DIALOGWINDOW::INIT({a[0], rt::Value(CALENDARWINDOW_decl::kWindow.layout), rt::Value(true)});
     create_controls(*this, CALENDARWINDOW_decl::kWindow);
     rt::assign(self, gui::msg::CAPTION(), rt::Value("Month Calendar "));
@@ -435,7 +435,7 @@ rt::Value CALENDARWINDOW::INIT(rt::Args a) {
 }
 
 CALENDARCONTROL* CALENDARWINDOW::calendar() {
-    return as<CALENDARCONTROL>(ui::control(*this, ui::CALENDARWINDOW::Ctl::ODCCALENDAR()));
+    return as<CALENDARCONTROL>(ui::control(*this, names::ui::CALENDARWINDOW::Ctl::ODCCALENDAR()));
 }
 
 rt::Value CALENDARWINDOW::SELECT(rt::Args a) {

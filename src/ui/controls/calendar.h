@@ -23,6 +23,7 @@
 #include "platform/gui/control.h"
 #include "platform/gui/dialog.h"
 #include "ui/controls/buttonedit.h"
+#include "ui/controls/calendar.names.h"
 
 namespace ui {
 

@@ -81,7 +81,7 @@ rt::Value TBCOMBOBOX::FILLCONDITIONALY(rt::Args a) {
     if (!text_block.is_block()) {
         // The first field, two blanks in front of its width.
         int w = 0;
-        rt::Value desc = get_if(server, ui::TBARRAYSERVER::Msg::FIELDDESC());
+        rt::Value desc = get_if(server, names::ui::TBARRAYSERVER::Msg::FIELDDESC());
         if (desc.is_array() && !desc.array_value().empty()) {
             rt::Value first = desc.array_value().get(1);
             if (first.is_array()) w = int_of(get_if(first.array_value().get(3), dbf::msg::LENGTH()));

@@ -19,6 +19,7 @@
 #pragma once
 
 #include "platform/gui/listbox.h"
+#include "ui/controls/combo.names.h"
 
 namespace ui {
 

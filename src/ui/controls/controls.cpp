@@ -15,7 +15,6 @@
 #include "platform/gui/messages.h"
 #include "platform/gui/model.h"
 #include "platform/gui/names.cls.h"
-#include "platform/gui/printer.h"
 #include "platform/gui/printer.names.h"
 #include "platform/gui/values.h"
 #include "platform/gui/winconst.h"
@@ -80,13 +79,13 @@ void text_focus_change(gui::CONTROL& c, gui::EVENT* e) {
     rt::Value owner = c.owner();
     if (f->gotfocus) {
         if (GOGLOBALCONST.is_object()) {
-            rt::Value colour = get_if(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::CURCTRLBKGND());
+            rt::Value colour = get_if(GOGLOBALCONST, names::GLOBALCONSTCLASS::Msg::CURCTRLBKGND());
             if (colour.is_object())
-                rt::assign(rt::Value(&c), ui::TBCOLORCONDITION::Msg::BACKGROUND(),
+                rt::assign(rt::Value(&c), names::ui::TBCOLORCONDITION::Msg::BACKGROUND(),
                            rt::create(names::platform_gui::cls::BRUSH(), {colour}));
         }
-        if (as<gui::DATAWINDOW>(owner) && has_assign(owner, ui::TBDATAWINDOW::Msg::LASTFOCUS()))
-            rt::assign(owner, ui::TBDATAWINDOW::Msg::LASTFOCUS(), self);
+        if (as<gui::DATAWINDOW>(owner) && has_assign(owner, names::ui::TBDATAWINDOW::Msg::LASTFOCUS()))
+            rt::assign(owner, names::ui::TBDATAWINDOW::Msg::LASTFOCUS(), self);
         // The status bar shows the control's description, an empty one
         // included: the one of the control before does not stay.
         if (as<gui::WINDOW>(owner)) {
@@ -94,9 +93,9 @@ void text_focus_change(gui::CONTROL& c, gui::EVENT* e) {
             rt::send(owner, gui::msg::STATUSMESSAGE(), {rt::Value(h.ok ? h.description : std::string()), rt::Value(1)});
         }
     } else {
-        rt::assign(rt::Value(&c), ui::TBCOLORCONDITION::Msg::BACKGROUND(), rt::Value());
+        rt::assign(rt::Value(&c), names::ui::TBCOLORCONDITION::Msg::BACKGROUND(), rt::Value());
         if (is_a(owner, names::ui_framework::cls::TBDATAWINDOW()))
-            rt::assign(owner, ui::TBDATAWINDOW::Msg::NEXTCONTROL(), self);
+            rt::assign(owner, names::ui::TBDATAWINDOW::Msg::NEXTCONTROL(), self);
     }
 }
 
@@ -182,7 +181,7 @@ rt::Value TBMULTILINEEDIT::FOCUSCHANGE(gui::EVENT* e) {
 
 std::string TBSINGLELINEEDIT::valtype() const {
     if (!fieldspec.is_object()) return {};
-    rt::Value t = get_if(fieldspec, FIELDSPEC::Msg::VALTYPE());
+    rt::Value t = get_if(fieldspec, names::FIELDSPEC::Msg::VALTYPE());
     return rt::string_or_empty(t);
 }
 
@@ -196,7 +195,7 @@ rt::Value TBSINGLELINEEDIT::MOUSEBUTTONUP(gui::EVENT* e) {
 void TBSINGLELINEEDIT::refused_too_wide() {
     std::string why;
     if (status.is_object()) {
-        why = rt::string_or_empty(rt::access(status, HYPERLABEL::Msg::DESCRIPTION()));
+        why = rt::string_or_empty(rt::access(status, names::HYPERLABEL::Msg::DESCRIPTION()));
         if (why.empty()) why = rt::string_or_empty(rt::access(status, gui::msg::CAPTION()));
     }
     if (why.empty()) why = "Value is too long";
@@ -333,8 +332,9 @@ rt::Value TBRICHEDIT::PRINTWITHMARGIN(rt::Args a) {
         if (!ans.ok()) return rt::Value(false);
         ps = ans.printer;
     } else {
-        std::string device = a[0].is_string() ? std::string(a[0].string_value())
-                                              : rt::string_or_empty(get_if(a[0], gui::PRINTINGDEVICE::Msg::DEVICE()));
+        std::string device = a[0].is_string()
+                                 ? std::string(a[0].string_value())
+                                 : rt::string_or_empty(get_if(a[0], names::gui::PRINTINGDEVICE::Msg::DEVICE()));
         bool found = false;
         for (const gui::PrinterSettings& p : be.printers())
             if (p.device == device) {
@@ -459,8 +459,8 @@ rt::Value TBGROUPBOX::CONTROLALL(rt::Args a) {
     bool move = a[5].is_object() || a[5].is_array();
     rt::Array controls;
     rt::Value own = owner();
-    if (has_access(own, ui::TBDATADIALOG::Msg::ALLCONTROLS())) {
-        rt::Value all = rt::access(own, ui::TBDATADIALOG::Msg::ALLCONTROLS());
+    if (has_access(own, names::ui::TBDATADIALOG::Msg::ALLCONTROLS())) {
+        rt::Value all = rt::access(own, names::ui::TBDATADIALOG::Msg::ALLCONTROLS());
         if (all.is_array()) controls = all.array_value();
     }
     gui::Point box = origin();
@@ -624,7 +624,7 @@ rt::Value TBSINGLELINEEDIT::SET_BADFIELDSPEC(const rt::Value& spec) {
     }
     if (fieldspec.is_object()) {
         std::string chosen = picture;
-        if (chosen.empty()) chosen = rt::string_or_empty(get_if(fieldspec, FIELDSPEC::Msg::PICTURE()));
+        if (chosen.empty()) chosen = rt::string_or_empty(get_if(fieldspec, names::FIELDSPEC::Msg::PICTURE()));
         if (chosen.empty()) chosen = made;
         if (!chosen.empty()) picture = chosen;
     }

@@ -25,6 +25,7 @@
 #include "platform/gui/control.h"
 #include "platform/gui/edit.h"
 #include "platform/gui/listbox.h"
+#include "ui/controls/controls.names.h"
 
 namespace ui {
 

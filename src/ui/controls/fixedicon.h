@@ -3,6 +3,7 @@
 #pragma once
 
 #include "platform/gui/control.h"
+#include "ui/controls/fixedicon.names.h"
 
 namespace ui {
 

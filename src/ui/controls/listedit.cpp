@@ -4,11 +4,11 @@
 #include <cmath>
 
 #include "core/globalconst.names.h"
+#include "platform/dbf/classes.h"
 #include "platform/dbf/classes.names.h"
 #include "platform/dbf/names.cls.h"
 #include "platform/gui/backend.h"
 #include "platform/gui/control.names.h"
-#include "platform/gui/listbox.h"
 #include "platform/gui/listbox.names.h"
 #include "platform/gui/messages.h"
 #include "platform/gui/model.h"
@@ -71,8 +71,8 @@ rt::Value TBLISTSLE::SETTOOLTIP(rt::Args) {
     if (ACHOICES.is_array()) {
         rt::Array c = ACHOICES.array_value();
         size_t n = std::min<size_t>(
-            c.size(),
-            static_cast<size_t>(std::max(0, int_of(get_if(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::BHNOWIDTH()), 10))));
+            c.size(), static_cast<size_t>(
+                          std::max(0, int_of(get_if(GOGLOBALCONST, names::GLOBALCONSTCLASS::Msg::BHNOWIDTH()), 10))));
         for (size_t i = 1; i <= n; ++i) tip += listedit::choice_text(c.get(i)) + "\r\n";
     }
     if (tip.size() > 2) tip.resize(tip.size() - 2);
@@ -88,7 +88,7 @@ rt::Value TBLISTSLE::OPENWINDOW(rt::Args) {
     if (!alive()) return rt::Value(true);
     if (ok) {
         rt::assign(rt::Value(this), gui::msg::VALUE(),
-                   rt::access(rt::access(win, ui::TBLISTWINDOW::Ctl::ODCCHOICELIST()), gui::msg::VALUE()));
+                   rt::access(rt::access(win, names::ui::TBLISTWINDOW::Ctl::ODCCHOICELIST()), gui::msg::VALUE()));
         SETFOCUS({});
         validation_pending = true;
         post(gui::WM_KEYDOWN, gui::VK_TAB, 0);
@@ -103,15 +103,15 @@ rt::Value TBLISTSLE::OPENWINDOW(rt::Args) {
 
 rt::Value TBLISTLISTBOX::FOCUSCHANGE(gui::EVENT* e) {
     rt::Value r = TBLISTBOX::FOCUSCHANGE(e);
-    if (alive()) rt::assign(rt::Value(this), ui::TBCOLORCONDITION::Msg::BACKGROUND(), rt::Value());
+    if (alive()) rt::assign(rt::Value(this), names::ui::TBCOLORCONDITION::Msg::BACKGROUND(), rt::Value());
     return r;
 }
 
 rt::Value TBLISTWINDOW::INIT(rt::Args a) {
     begin(TBLISTWINDOW_decl::kWindow, a, true);
-    rt::Value list = ui::control(*this, ui::TBLISTWINDOW::Ctl::ODCCHOICELIST());
+    rt::Value list = ui::control(*this, names::ui::TBLISTWINDOW::Ctl::ODCCHOICELIST());
     rt::assign(list, gui::msg::HYPERLABEL(), gui::make_hyperlabel(names::ui_controls::control::CHOICELIST(), ""));
-    rt::assign(list, ::gui::CONTROL::Msg::OWNERALIGNMENT(), rt::Value(10));
+    rt::assign(list, ::names::gui::CONTROL::Msg::OWNERALIGNMENT(), rt::Value(10));
     finish(TBLISTWINDOW_decl::kWindow, a);
     return rt::Value(this);
 }
@@ -120,7 +120,7 @@ rt::Value TBLISTWINDOW::SHOW(rt::Args a) {
     rt::Ref<TBLISTWINDOW> keep(this);
     rt::Value choices = a[1];
     gui::Element* edit = as<gui::Element>(a[3]);
-    rt::Value list = ui::control(*this, ui::TBLISTWINDOW::Ctl::ODCCHOICELIST());
+    rt::Value list = ui::control(*this, names::ui::TBLISTWINDOW::Ctl::ODCCHOICELIST());
     size_t count = choices.is_array() ? choices.array_value().size() : 0;
     gui::Size size;
     if (!a[2].is_nil()) {
@@ -146,9 +146,9 @@ rt::Value TBLISTWINDOW::SHOW(rt::Args a) {
     if (edit) {
         rt::Value ev(edit);
         rt::assign(list, gui::msg::VALUE(), rt::access(ev, gui::msg::VALUE()));
-        if (int_of(rt::access(list, ::gui::LISTBOX::Msg::CURRENTITEMNO())) == 0 && count > 0) {
-            rt::assign(list, ::gui::LISTBOX::Msg::CURRENTITEMNO(), rt::Value(1));
-            rt::assign(ev, gui::msg::VALUE(), rt::access(list, ::gui::LISTBOX::Msg::CURRENTITEM()));
+        if (int_of(rt::access(list, ::names::gui::LISTBOX::Msg::CURRENTITEMNO())) == 0 && count > 0) {
+            rt::assign(list, ::names::gui::LISTBOX::Msg::CURRENTITEMNO(), rt::Value(1));
+            rt::assign(ev, gui::msg::VALUE(), rt::access(list, ::names::gui::LISTBOX::Msg::CURRENTITEM()));
         }
     }
     TBDIALOGWINDOW::SHOW({});
@@ -188,11 +188,11 @@ void TBSELECTIONPUSHBUTTON1::set_hyperlabel(const rt::Value& hl) {
         gui::PUSHBUTTON::set_hyperlabel(hl);
         return;
     }
-    rt::Symbol name("TbSelection" + rt::string_or_name(get_if(hl, DATAFIELD::Msg::NAME())));
-    gui::PUSHBUTTON::set_hyperlabel(
-        rt::Value(rt::create(names::platform_dbf::cls::HYPERLABEL(), {rt::Value(name), get_if(hl, gui::msg::CAPTION()),
-                                                                      get_if(hl, HYPERLABEL::Msg::DESCRIPTION()),
-                                                                      get_if(hl, HYPERLABEL::Msg::HELPCONTEXT())})));
+    rt::Symbol name("TbSelection" + rt::string_or_name(get_if(hl, names::DATAFIELD::Msg::NAME())));
+    gui::PUSHBUTTON::set_hyperlabel(rt::Value(
+        rt::create(names::platform_dbf::cls::HYPERLABEL(),
+                   {rt::Value(name), get_if(hl, gui::msg::CAPTION()), get_if(hl, names::HYPERLABEL::Msg::DESCRIPTION()),
+                    get_if(hl, names::HYPERLABEL::Msg::HELPCONTEXT())})));
 }
 
 // The arrays are filled in place; this one leaves given choices as they

@@ -17,6 +17,7 @@
 #pragma once
 
 #include "ui/controls/buttonedit.h"
+#include "ui/controls/listedit.names.h"
 #include "ui/framework/dialogwin.h"
 
 namespace ui {

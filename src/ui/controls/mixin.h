@@ -35,8 +35,9 @@ void add_layout_members(rt::ClassDef<T>& d, bool enable_when) {
         .access("DIALOGOWNERHANDLE", Getter<T>([](T& o) {
                     rt::Value owner = o.owner();
                     if (gui::Element* ow = as<gui::Element>(owner)) {
-                        if (has_access(owner, gui::DATAWINDOW::Msg::SURFACE())) {
-                            if (gui::Element* s = as<gui::Element>(rt::access(owner, gui::DATAWINDOW::Msg::SURFACE())))
+                        if (has_access(owner, names::gui::DATAWINDOW::Msg::SURFACE())) {
+                            if (gui::Element* s =
+                                    as<gui::Element>(rt::access(owner, names::gui::DATAWINDOW::Msg::SURFACE())))
                                 return rt::Value::pointer(reinterpret_cast<void*>(s->handle()));
                         }
                         return rt::Value::pointer(reinterpret_cast<void*>(ow->handle()));

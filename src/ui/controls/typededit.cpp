@@ -33,7 +33,7 @@ std::string type_name(int n) {
 // ---- the menus ----------------------------------------------------------------------------------
 
 rt::Value TBSLEWITHTYPEMENUMAIN::INIT(rt::Args) {
-    rt::send_replaceable<TBSLEWITHTYPEMENUMAIN>(*this, ui::TBSLEWITHTYPEMENUMAIN::Msg::PREINIT());
+    rt::send_replaceable<TBSLEWITHTYPEMENUMAIN>(*this, names::ui::TBSLEWITHTYPEMENUMAIN::Msg::PREINIT());
     gui::MENU::INIT({rt::Value("TBSleWithTypeMenuMain")});
     REGISTERITEM({rt::Value(1958), gui::make_hyperlabel(names::ui_controls::control::_TYPE(), "Type"),
                   rt::Value(handle()), rt::Value(0)});
@@ -73,7 +73,7 @@ rt::Value TBSLEWITHTYPE::INIT(rt::Args a) {
     set_style(gui::ES_AUTOHSCROLL, true);
     size_at_creation = size();
     rt::Value self(this);
-    rt::send(self, ui::TBSLEWITHTYPE::Msg::PREINIT());
+    rt::send(self, names::ui::TBSLEWITHTYPE::Msg::PREINIT());
     rt::send(self, gui::msg::POSTINIT());
     return self;
 }
@@ -158,7 +158,7 @@ rt::Value TBSLEWITHTYPE::SHOWTYPEMENU(rt::Args) {
         // The client area's top-left corner on the screen, moved down by
         // the edit's height: the menu opens under the edit.
         gui::Point at = client_to_screen({0, client_size().height});
-        send_if(type_menu, gui::MENU::Msg::SHOWASPOPUP(),
+        send_if(type_menu, names::gui::MENU::Msg::SHOWASPOPUP(),
                 {rt::Value(this), gui::make_point({at.x, at.y + size().height})});
     }
     return rt::Value(true);

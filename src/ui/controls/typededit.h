@@ -18,6 +18,7 @@
 
 #include "platform/gui/menu.h"
 #include "ui/controls/controls.h"
+#include "ui/controls/typededit.names.h"
 
 namespace ui {
 

@@ -145,9 +145,9 @@ const rt::Class& DISCTYPECOMBOBOX::static_class() {
 rt::Value SELECTIONLISTBOX::INIT(rt::Args a) {
     gui::LISTBOX::INIT(a);
     INITIALSELECTED = false;
-    LSENDSELECTITEM = corecontrols::has_method(a[0], ui::SELECTIONLISTBOX::Msg::SELECTITEM());
-    LSENDDESELECTITEM = corecontrols::has_method(a[0], ui::SELECTIONLISTBOX::Msg::DESELECTITEM());
-    LSENDCHANGESELECTED = corecontrols::has_method(a[0], ui::SELECTIONLISTBOX::Msg::CHANGESELECTED());
+    LSENDSELECTITEM = corecontrols::has_method(a[0], names::ui::SELECTIONLISTBOX::Msg::SELECTITEM());
+    LSENDDESELECTITEM = corecontrols::has_method(a[0], names::ui::SELECTIONLISTBOX::Msg::DESELECTITEM());
+    LSENDCHANGESELECTED = corecontrols::has_method(a[0], names::ui::SELECTIONLISTBOX::Msg::CHANGESELECTED());
     SELECTIONCHR = "\xBB";
     return rt::Value(this);
 }
@@ -186,7 +186,7 @@ rt::Value SELECTIONLISTBOX::SELECTITEM(rt::Args a) {
         std::string text = items_[static_cast<size_t>(n - 1)].text;
         SETITEM({rt::Value(SELECTIONCHR + (text.empty() ? std::string() : text.substr(1))), rt::Value(n)});
         if (LSENDSELECTITEM)
-            rt::send(owner(), ui::SELECTIONLISTBOX::Msg::SELECTITEM(), {rt::Value(n), rt::Value(this)});
+            rt::send(owner(), names::ui::SELECTIONLISTBOX::Msg::SELECTITEM(), {rt::Value(n), rt::Value(this)});
     }
     select(n, false);
     return rt::Value(true);
@@ -199,14 +199,14 @@ rt::Value SELECTIONLISTBOX::DESELECTITEM(rt::Args a) {
         std::string text = items_[static_cast<size_t>(n - 1)].text;
         SETITEM({rt::Value(" " + text.substr(SELECTIONCHR.size())), rt::Value(n)});
         if (LSENDDESELECTITEM)
-            rt::send(owner(), ui::SELECTIONLISTBOX::Msg::DESELECTITEM(), {rt::Value(n), rt::Value(this)});
+            rt::send(owner(), names::ui::SELECTIONLISTBOX::Msg::DESELECTITEM(), {rt::Value(n), rt::Value(this)});
     }
     select(0, false);
     return rt::Value(true);
 }
 
 rt::Value SELECTIONLISTBOX::CHANGESELECTED(rt::Args a) {
-    if (LSENDCHANGESELECTED) rt::send(owner(), ui::SELECTIONLISTBOX::Msg::CHANGESELECTED(), {a[0], a[1]});
+    if (LSENDCHANGESELECTED) rt::send(owner(), names::ui::SELECTIONLISTBOX::Msg::CHANGESELECTED(), {a[0], a[1]});
     return rt::Value();
 }
 

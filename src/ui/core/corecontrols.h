@@ -8,6 +8,7 @@
 
 #include "platform/gui/listbox.h"
 #include "ui/controls/combo.h"
+#include "ui/core/corecontrols.names.h"
 
 namespace ui {
 

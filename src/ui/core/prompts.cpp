@@ -22,7 +22,6 @@
 #include "ui/core/names.tag.h"
 #include "ui/core/prompts.names.h"
 #include "ui/dialogs/names.cls.h"
-#include "ui/dialogs/paramwin.h"
 #include "ui/dialogs/paramwin.names.h"
 #include "util/context.h"
 #include "util/ui.h"
@@ -133,7 +132,7 @@ const rt::Class& FILESAVEDIALOG::static_class() {
 rt::Value SELECTCOMPANY::INIT(rt::Args a) {
     // The company list lives in the program folder.
     std::string saved = rt::settings().default_dir;
-    rt::Value app = core::setting(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::APPID());
+    rt::Value app = core::setting(GOGLOBALCONST, names::GLOBALCONSTCLASS::Msg::APPID());
     if (core::has_executable_dir(app)) rt::settings().default_dir = core::executable_dir(app);
     try {
         OCOMPANY = rt::Value(rt::create(::names::core::upper::COMPANY()));
@@ -152,19 +151,19 @@ rt::Value SELECTCOMPANY::INIT(rt::Args a) {
                                          .col = 2,
                                          .caption = "Company",
                                          .caption_width = 9,
-                                         .field = ui::SELECTCOMPANY::Msg::MCOISNO(),
+                                         .field = names::ui::SELECTCOMPANY::Msg::MCOISNO(),
                                          .field_width = 50,
                                          .value = MCOISNO,
                                          .spec = spec,
                                          .kind = core::ParamKind::ComboBox}});
-    rt::send(OPARAMWINDOW, ui::PARAMETERDATAWINDOW::Msg::DRAWPARAM(),
+    rt::send(OPARAMWINDOW, names::ui::PARAMETERDATAWINDOW::Msg::DRAWPARAM(),
              {a[2], a[1], rt::Value(this), rt::Value(), rt::Value(""), rt::Value(), rt::Value(true)});
     return rt::Value(this);
 }
 
 rt::Value SELECTCOMPANY::POSTINIT(const rt::Value& window) {
-    rt::Value combo =
-        rt::send(window, ui::PARAMETERDATAWINDOW::Msg::GETCONTROL(), {rt::Value(ui::SELECTCOMPANY::Msg::MCOISNO())});
+    rt::Value combo = rt::send(window, names::ui::PARAMETERDATAWINDOW::Msg::GETCONTROL(),
+                               {rt::Value(names::ui::SELECTCOMPANY::Msg::MCOISNO())});
     if (!combo.is_object()) return rt::Value();
     gui::FontSpec f;
     f.face = "Courier New";
@@ -177,8 +176,8 @@ rt::Value SELECTCOMPANY::POSTINIT(const rt::Value& window) {
 }
 
 rt::Value SELECTCOMPANY::UPDATEPARAM(const rt::Value& window) {
-    MCOISNO =
-        rt::send(window, ui::PARAMETERDATAWINDOW::Msg::GETPARAMVALUE(), {rt::Value(ui::SELECTCOMPANY::Msg::MCOISNO())});
+    MCOISNO = rt::send(window, names::ui::PARAMETERDATAWINDOW::Msg::GETPARAMVALUE(),
+                       {rt::Value(names::ui::SELECTCOMPANY::Msg::MCOISNO())});
     return rt::Value(true);
 }
 
@@ -204,16 +203,18 @@ const rt::Class& SELECTCOMPANY::static_class() {
 
 bool DATERANGEWINDOW::show(rt::Value& from, rt::Value& upto, const rt::Value& position, const rt::Value& caption,
                            const rt::Value& no_owner) {
-    DATEFROM =
-        from.is_date() && from.date_value() != 0 ? from : core::setting(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::IDATE());
-    DATEUPTO =
-        upto.is_date() && upto.date_value() != 0 ? upto : core::setting(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::LDATE());
+    DATEFROM = from.is_date() && from.date_value() != 0
+                   ? from
+                   : core::setting(GOGLOBALCONST, names::GLOBALCONSTCLASS::Msg::IDATE());
+    DATEUPTO = upto.is_date() && upto.date_value() != 0
+                   ? upto
+                   : core::setting(GOGLOBALCONST, names::GLOBALCONSTCLASS::Msg::LDATE());
     rt::Value owner = rt::is_true(no_owner) ? rt::Value() : GOMAINWINDOW;
     rt::Value w(rt::create(::names::ui_dialogs::cls::PARAMETERWINDOW(), {owner}));
     core::add_date_range_rows(w, DATEFROM, DATEUPTO);
     rt::Value at = prompts::given(position) ? position : gui::make_point({0, 428});
     rt::Value title = prompts::given(caption) ? caption : rt::Value("Enter Date Range");
-    rt::send(w, ui::PARAMETERDATAWINDOW::Msg::DRAWPARAM(),
+    rt::send(w, names::ui::PARAMETERDATAWINDOW::Msg::DRAWPARAM(),
              {title, at, rt::Value(this), rt::Value(), rt::Value(""), rt::Value(), rt::Value(true)});
     if (!rt::is_true(rt::send(w, gui::msg::SHOW()))) return false;
     from = DATEFROM;
@@ -222,9 +223,9 @@ bool DATERANGEWINDOW::show(rt::Value& from, rt::Value& upto, const rt::Value& po
 }
 
 rt::Value DATERANGEWINDOW::UPDATEPARAM(const rt::Value& window) {
-    DATEFROM = rt::send(window, ui::PARAMETERDATAWINDOW::Msg::GETPARAMVALUE(),
+    DATEFROM = rt::send(window, names::ui::PARAMETERDATAWINDOW::Msg::GETPARAMVALUE(),
                         {rt::Value(::names::ui_core::control::MDATEFROM())});
-    DATEUPTO = rt::send(window, ui::PARAMETERDATAWINDOW::Msg::GETPARAMVALUE(),
+    DATEUPTO = rt::send(window, names::ui::PARAMETERDATAWINDOW::Msg::GETPARAMVALUE(),
                         {rt::Value(::names::ui_core::control::MDATEUPTO())});
     return rt::Value(true);
 }

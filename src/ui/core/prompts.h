@@ -8,6 +8,7 @@
 
 #include "platform/gui/commondlg.h"
 #include "platform/runtime/object.h"
+#include "ui/core/prompts.names.h"
 
 namespace ui {
 

@@ -50,10 +50,10 @@ bool responds(const rt::Value& o, rt::Symbol m) { return o.is_object() && rt::is
 rt::Array TRNLOGBROWSER::GETBROWSERCOL(const rt::Value& layout) {
     using trnlogbrowser::col;
     rt::Array cols;
-    if (rt::string_or_empty(MSEQNO).empty()) cols.add(col("LOG NO", TRNLOG::Fld::TLSEQNO(), 20, 2));
-    cols.add(col("LOG BY", TRNLOG::Fld::TLURCODE(), 8, 1));
-    cols.add(col("LOG DATE", TRNLOG::Fld::TLDATE(), 11, 3));
-    cols.add(col("LOG TIME", TRNLOG::Fld::TLTIME(), 8, 3));
+    if (rt::string_or_empty(MSEQNO).empty()) cols.add(col("LOG NO", names::TRNLOG::Fld::TLSEQNO(), 20, 2));
+    cols.add(col("LOG BY", names::TRNLOG::Fld::TLURCODE(), 8, 1));
+    cols.add(col("LOG DATE", names::TRNLOG::Fld::TLDATE(), 11, 3));
+    cols.add(col("LOG TIME", names::TRNLOG::Fld::TLTIME(), 8, 3));
     if (layout.is_array()) {
         const rt::Array rows = layout.as_array();
         for (size_t i = 1; i <= rows.size() && i <= 50; ++i) {
@@ -65,11 +65,11 @@ rt::Array TRNLOGBROWSER::GETBROWSERCOL(const rt::Value& layout) {
             cols.add(rt::Value(rt::Array{r.get(5), rt::Value(rt::Symbol(sym)), rt::Value(width), rt::Value(align)}));
         }
     }
-    cols.add(col("TOTAL ITEM", TRNLOG::Fld::TLTOTITEM(), 12, 2));
-    cols.add(col("TOTAL QTY", TRNLOG::Fld::TLTOTQTY(), 12, 2));
-    cols.add(col("CHECKAMT", TRNLOG::Fld::TLCHKAMT(), 12, 2));
-    cols.add(col("Verified", TRNLOG::Fld::TLVERIFIED(), 10, 3));
-    cols.add(col("FLAG", TRNLOG::Fld::TLFLAG(), 6, 3));
+    cols.add(col("TOTAL ITEM", names::TRNLOG::Fld::TLTOTITEM(), 12, 2));
+    cols.add(col("TOTAL QTY", names::TRNLOG::Fld::TLTOTQTY(), 12, 2));
+    cols.add(col("CHECKAMT", names::TRNLOG::Fld::TLCHKAMT(), 12, 2));
+    cols.add(col("Verified", names::TRNLOG::Fld::TLVERIFIED(), 10, 3));
+    cols.add(col("FLAG", names::TRNLOG::Fld::TLFLAG(), 6, 3));
     return cols;
 }
 
@@ -96,12 +96,12 @@ rt::Value TRNLOGBROWSER::POSTINIT(rt::Args a) {
         rt::Ref<rt::Object> t =
             rt::try_create(rt::Symbol(table), {rt::Value(), rt::Value(), rt::Value(), rt::Value(), rt::Value(),
                                                rt::Value(), rt::Value(), rt::Value(false)});
-        if (t && rt::is_access(*t, DBFSERVER::Msg::LOGFIELDDESCSTRU())) {
-            layout = rt::access(rt::Value(t), DBFSERVER::Msg::LOGFIELDDESCSTRU());
+        if (t && rt::is_access(*t, names::DBFSERVER::Msg::LOGFIELDDESCSTRU())) {
+            layout = rt::access(rt::Value(t), names::DBFSERVER::Msg::LOGFIELDDESCSTRU());
             rt::send(rt::Value(t), dbf::msg::CLOSE());
         }
     }
-    rt::assign(log, DBFSERVER::Msg::LOGFIELDDESCSTRU(), layout);
+    rt::assign(log, names::DBFSERVER::Msg::LOGFIELDDESCSTRU(), layout);
     TBWINDOWSYM = rt::Value(names::ui_core::value::USELESS());
     std::string title = "LOG INFORMATION OF " + rt::upper(rt::alltrim(rt::string_or_empty(CPROMPT)));
     if (!key.empty()) title += " NO. " + rt::alltrim(rt::string_or_empty(MSEQNO));
@@ -111,13 +111,13 @@ rt::Value TRNLOGBROWSER::POSTINIT(rt::Args a) {
     // "Verified" can be changed with F2.
     for (const rt::Value& c : cols.items()) {
         rt::Array row = c.as_array();
-        if (row.get(2).is_symbol() && row.get(2).symbol_value() == TRNLOG::Fld::TLVERIFIED()) {
+        if (row.get(2).is_symbol() && row.get(2).symbol_value() == names::TRNLOG::Fld::TLVERIFIED()) {
             row.resize(9);
             row.at(9) = rt::Value(true);
         }
     }
     if (TBBROWSER* g = grid()) g->USEWITHFS({log, rt::Value(), rt::Value(), rt::Value(), rt::Value(cols)});
-    rt::send(log, dbf::msg::SETORDER(), {TRNLOG::Tag::TL_SR()});
+    rt::send(log, dbf::msg::SETORDER(), {names::TRNLOG::Tag::TL_SR()});
     const rt::Value scope(rt::string_or_empty(CTRNID) + rt::string_or_empty(MSEQNO));
     rt::send(log, dbf::msg::ORDERSCOPE(), {rt::Value(0), scope});
     rt::send(log, dbf::msg::ORDERSCOPE(), {rt::Value(1), scope});
@@ -125,23 +125,23 @@ rt::Value TRNLOGBROWSER::POSTINIT(rt::Args a) {
 
     TBTABLE::POSTINIT({a[0], a[1], a[2], flags, rt::Value(), key.empty() ? rt::Value() : rt::Value(250), rt::Value(),
                        rt::Value(), rt::Value(), rt::Value(false), rt::Value(false), rt::Value(true), rt::Value(true)});
-    LSENDTRNLOGSELECT = trnlogbrowser::responds(rt::Value(this), ui::TRNLOGBROWSER::Msg::TRNLOGSELECT());
+    LSENDTRNLOGSELECT = trnlogbrowser::responds(rt::Value(this), names::ui::TRNLOGBROWSER::Msg::TRNLOGSELECT());
     return rt::Value();
 }
 
 rt::Value TRNLOGBROWSER::TBSELECT_(rt::Args) {
     if (LSENDTRNLOGSELECT && rt::string_or_empty(MSEQNO).empty() && !ISEOF()) {
         rt::Value s = log();
-        TRNLOGSELECT({rt::send(s, dbf::msg::FIELDGET(), {rt::Value(TRNLOG::Fld::TLTRNID())}),
-                      rt::send(s, dbf::msg::FIELDGET(), {rt::Value(TRNLOG::Fld::TLSEQNO())})});
+        TRNLOGSELECT({rt::send(s, dbf::msg::FIELDGET(), {rt::Value(names::TRNLOG::Fld::TLTRNID())}),
+                      rt::send(s, dbf::msg::FIELDGET(), {rt::Value(names::TRNLOG::Fld::TLSEQNO())})});
     }
     return rt::Value(true);
 }
 
 rt::Value TRNLOGBROWSER::TRNLOGSELECT(rt::Args a) {
-    rt::Value pkg = core::setting(GOSYSCONST, SYSCONSTCLASS::Msg::PACKAGE());
-    rt::Symbol opener =
-        rt::string_or_empty(pkg) == "QX" ? TRNLOGBROWSER::Msg::CTRNLOGSELECT() : TRNLOGBROWSER::Msg::UTRNLOGSELECT();
+    rt::Value pkg = core::setting(GOSYSCONST, names::SYSCONSTCLASS::Msg::PACKAGE());
+    rt::Symbol opener = rt::string_or_empty(pkg) == "QX" ? names::ui::TRNLOGBROWSER::Msg::CTRNLOGSELECT()
+                                                         : names::ui::TRNLOGBROWSER::Msg::UTRNLOGSELECT();
     if (trnlogbrowser::responds(rt::Value(this), opener)) rt::send(rt::Value(this), opener, {a[0], a[1]});
     return rt::Value(true);
 }
@@ -164,8 +164,8 @@ void open_with(rt::Symbol opener, std::vector<rt::Value> args) {
 
 rt::Value TRNLOGBROWSER::UTRNLOGSELECT(rt::Args a) {
     using trnlogbrowser::last;
-    const std::string prefix =
-        GETPCODE(rt::Value(rt::alltrim(rt::string_or_empty(core::setting(GOKNCONST, KNCONSTCLASS::Msg::PCOMP())))));
+    const std::string prefix = GETPCODE(
+        rt::Value(rt::alltrim(rt::string_or_empty(core::setting(GOKNCONST, names::KNCONSTCLASS::Msg::PCOMP())))));
     const std::string id = rt::upper(rt::alltrim(rt::string_or_empty(a[0])));
     const std::string key = rt::alltrim(rt::string_or_empty(a[1]));
     const rt::Value number = RVAL(rt::Value(rt::alltrim(last(key, 6))));
@@ -240,9 +240,9 @@ rt::Value TRNLOGBROWSER::UPDATEVERIFIED(rt::Args) {
     rt::Value s = log();
     // The mark is written under the row's lock; a row locked elsewhere is
     // reported by the data-server base and stays as it was.
-    if (rt::is_true(rt::send(s, DBFSERVER::Msg::RECLOCK(), {rt::Value()}))) {
-        rt::send(s, dbf::msg::FIELDPUT(), {rt::Value(TRNLOG::Fld::TLVERIFIED()), rt::Value(true)});
-        rt::send(s, DBFSERVER::Msg::COMMITANDUNLOCK());
+    if (rt::is_true(rt::send(s, names::DBFSERVER::Msg::RECLOCK(), {rt::Value()}))) {
+        rt::send(s, dbf::msg::FIELDPUT(), {rt::Value(names::TRNLOG::Fld::TLVERIFIED()), rt::Value(true)});
+        rt::send(s, names::DBFSERVER::Msg::COMMITANDUNLOCK());
     }
     if (TBBROWSER* g = grid()) rt::send(rt::Value(g), gui::msg::REFRESH());
     return rt::Value(true);
@@ -288,7 +288,7 @@ rt::Value TRNLOGREMOVEWINDOW::SHOW(rt::Args a) {
                                 row(2, names::ui_core::control::LALLRECCURSR(),
                                     "Remove All Records of " + rt::string_or_empty(b->CPROMPT)),
                                 row(3, names::ui_core::control::LALLRECALLSR(), "Remove All Transaction Records")});
-    rt::send(self, ui::PARAMETERWINDOW::Msg::DRAWPARAM(),
+    rt::send(self, names::ui::PARAMETERWINDOW::Msg::DRAWPARAM(),
              {rt::Value("Remove Transaction Log"), gui::make_point({0, 0}), rt::Value(), rt::Value(true), rt::Value(),
               rt::Value(), rt::Value(true)});
     return PARAMETERWINDOW::SHOW({});
@@ -297,14 +297,14 @@ rt::Value TRNLOGREMOVEWINDOW::SHOW(rt::Args a) {
 rt::Value TRNLOGREMOVEWINDOW::PUSHOKBUTTON(rt::Args a) {
     rt::Value self(this);
     auto ticked = [&](const rt::Symbol& sym) {
-        return rt::is_true(rt::send(self, ui::PARAMETERWINDOW::Msg::GETPARAMVALUE(), {rt::Value(sym)}));
+        return rt::is_true(rt::send(self, names::ui::PARAMETERWINDOW::Msg::GETPARAMVALUE(), {rt::Value(sym)}));
     };
     const bool verified = ticked(names::ui_core::control::LVARIFIED()),
                type = ticked(names::ui_core::control::LALLRECCURSR()),
                all = ticked(names::ui_core::control::LALLRECALLSR());
     auto* b = dynamic_cast<TRNLOGBROWSER*>(OTRNLOGBROWSER.is_object() ? OTRNLOGBROWSER.object_value() : nullptr);
     if (b && all) {
-        rt::send(OTRNLOGBROWSER, ui::TBTABLE::Msg::TBEXIT());
+        rt::send(OTRNLOGBROWSER, names::ui::TBTABLE::Msg::TBEXIT());
         rt::Value log(rt::create(names::core::cls::TRNLOG(), {rt::Value(), rt::Value(false)}));
         bool used = rt::is_true(rt::access(log, dbf::msg::USED()));
         if (!used) {
@@ -314,13 +314,13 @@ rt::Value TRNLOGREMOVEWINDOW::PUSHOKBUTTON(rt::Args a) {
         }
         rt::send(log, dbf::msg::SUSPENDNOTIFICATION());
         if (used) {
-            rt::send(log, DBSERVER::Msg::ZAP());
+            rt::send(log, names::DBSERVER::Msg::ZAP());
         } else {
             rt::send(log, dbf::msg::GOTOP());
             while (!rt::is_true(rt::access(log, dbf::msg::EOF_()))) {
-                if (rt::is_true(rt::send(log, DBFSERVER::Msg::RECLOCK(), {rt::Value()}))) {
+                if (rt::is_true(rt::send(log, names::DBFSERVER::Msg::RECLOCK(), {rt::Value()}))) {
                     rt::send(log, dbf::msg::DELETE());
-                    rt::send(log, DBFSERVER::Msg::COMMITANDUNLOCK());
+                    rt::send(log, names::DBFSERVER::Msg::COMMITANDUNLOCK());
                 }
                 rt::send(log, dbf::msg::SKIP(), {rt::Value(1)});
             }
@@ -330,15 +330,17 @@ rt::Value TRNLOGREMOVEWINDOW::PUSHOKBUTTON(rt::Args a) {
     } else if (b && (verified || type)) {
         rt::Value log(rt::create(names::core::cls::TRNLOG(), {rt::Value(), rt::Value(true)}));
         rt::send(log, dbf::msg::SUSPENDNOTIFICATION());
-        rt::send(log, dbf::msg::SETORDER(), {TRNLOG::Tag::TL_SR()});
+        rt::send(log, dbf::msg::SETORDER(), {names::TRNLOG::Tag::TL_SR()});
         const std::string id = rt::string_or_empty(b->CTRNID);
         rt::send(log, dbf::msg::SEEK(), {rt::Value(id), rt::Value(true)});
         while (!rt::is_true(rt::access(log, dbf::msg::EOF_())) &&
-               rt::string_or_empty(rt::send(log, dbf::msg::FIELDGET(), {rt::Value(TRNLOG::Fld::TLTRNID())})) == id) {
-            if (type || rt::is_true(rt::send(log, dbf::msg::FIELDGET(), {rt::Value(TRNLOG::Fld::TLVERIFIED())}))) {
-                if (rt::is_true(rt::send(log, DBFSERVER::Msg::RECLOCK(), {rt::Value()}))) {
+               rt::string_or_empty(rt::send(log, dbf::msg::FIELDGET(), {rt::Value(names::TRNLOG::Fld::TLTRNID())})) ==
+                   id) {
+            if (type ||
+                rt::is_true(rt::send(log, dbf::msg::FIELDGET(), {rt::Value(names::TRNLOG::Fld::TLVERIFIED())}))) {
+                if (rt::is_true(rt::send(log, names::DBFSERVER::Msg::RECLOCK(), {rt::Value()}))) {
                     rt::send(log, dbf::msg::DELETE());
-                    rt::send(log, DBFSERVER::Msg::COMMITANDUNLOCK());
+                    rt::send(log, names::DBFSERVER::Msg::COMMITANDUNLOCK());
                 }
             }
             rt::send(log, dbf::msg::SKIP(), {rt::Value(1)});
@@ -368,10 +370,10 @@ rt::Array VIEWGLOBAL::GETCOLS() {
     auto col = [](const char* caption, const rt::Symbol& field, int width) {
         return rt::Value(rt::Array{rt::Value(caption), rt::Value(field), rt::Value(width)});
     };
-    return rt::Array{col("TRNID", names::ui_core::field::TRNIDDESC(), 10),
-                     col("USER ID", names::ui_core::field::USERIDDESC(), 17),
-                     col("SR", GLOBALTABLE::Fld::SR(), 10), col("NO/CODE/NAME", GLOBALTABLE::Fld::NO(), 50),
-                     col("Flag", GLOBALTABLE::Fld::FLAG(), 5)};
+    return rt::Array{
+        col("TRNID", names::ui_core::field::TRNIDDESC(), 10), col("USER ID", names::ui_core::field::USERIDDESC(), 17),
+        col("SR", names::GLOBALTABLE::Fld::SR(), 10), col("NO/CODE/NAME", names::GLOBALTABLE::Fld::NO(), 50),
+        col("Flag", names::GLOBALTABLE::Fld::FLAG(), 5)};
 }
 
 rt::Value VIEWGLOBAL::POSTINIT(rt::Args a) {
@@ -381,10 +383,11 @@ rt::Value VIEWGLOBAL::POSTINIT(rt::Args a) {
     rt::send(table_, dbf::msg::SETORDER(), {rt::Value(0)});
     AUTOCLOSESERVER = false;
     TBWINDOWSYM = rt::Value(names::ui_core::value::USELESS());
-    std::string id = rt::alltrim(rt::string_or_empty(core::setting(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::MACHINEID())));
+    std::string id =
+        rt::alltrim(rt::string_or_empty(core::setting(GOGLOBALCONST, names::GLOBALCONSTCLASS::Msg::MACHINEID())));
     set_list_caption("View Global Table (Machine Id : " + id + ")");
     if (TBBROWSER* g = grid()) {
-        rt::assign(rt::Value(g), gui::BBROWSER::Msg::AUTOCLOSE(), rt::Value(false));
+        rt::assign(rt::Value(g), names::gui::BBROWSER::Msg::AUTOCLOSE(), rt::Value(false));
         g->USEWITHFS({table_, rt::Value(), rt::Value(), rt::Value(), rt::Value(GETCOLS())});
     }
     REGISTERTIMER({rt::Value(1), rt::Value(false)});
@@ -397,7 +400,7 @@ rt::Value VIEWGLOBAL::ADDTOOLBAR(rt::Args a) {
     TBTBWIDTH = 70;
     TBTABLE::ADDTOOLBAR(a);
     TBTOOLBARADDGAP({});
-    TBTOOLBARADD({rt::Value("Mark Cancel"), rt::Value(ui::VIEWGLOBAL::Msg::MARKCANCEL()),
+    TBTOOLBARADD({rt::Value("Mark Cancel"), rt::Value(names::ui::VIEWGLOBAL::Msg::MARKCANCEL()),
                   rt::Value("Mark This Entry as Canceled")});
     TBTOOLBARSHOW({});
     return rt::Value(true);
@@ -406,9 +409,9 @@ rt::Value VIEWGLOBAL::ADDTOOLBAR(rt::Args a) {
 bool VIEWGLOBAL::MARKCANCEL() {
     if (!util::ui().yes_no_box(rt::Value(this), "View Global", "Mark it as Canceled?")) return false;
     rt::Value s = server();
-    if (rt::is_true(rt::send(s, DBFSERVER::Msg::RECLOCK(), {rt::Value()}))) {
-        rt::send(s, dbf::msg::FIELDPUT(), {rt::Value(GLOBALTABLE::Fld::TRNID()), rt::Value("C")});
-        rt::send(s, DBFSERVER::Msg::COMMITANDUNLOCK());
+    if (rt::is_true(rt::send(s, names::DBFSERVER::Msg::RECLOCK(), {rt::Value()}))) {
+        rt::send(s, dbf::msg::FIELDPUT(), {rt::Value(names::GLOBALTABLE::Fld::TRNID()), rt::Value("C")});
+        rt::send(s, names::DBFSERVER::Msg::COMMITANDUNLOCK());
     }
     if (TBBROWSER* g = grid()) rt::send(rt::Value(g), gui::msg::REFRESH());
     return false;

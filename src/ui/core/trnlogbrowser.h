@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "ui/core/trnlogbrowser.names.h"
 #include "ui/dialogs/paramwin.h"
 #include "ui/window/table.h"
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/dbf/classes.h"
 #include "platform/dbf/classes.names.h"
 #include "platform/dbf/messages.h"
 #include "platform/dbf/names.cls.h"
@@ -17,6 +18,7 @@
 #include "platform/gui/window.names.h"
 #include "platform/runtime/strfuncs.h"
 #include "ui/classdef.h"
+#include "ui/controls/controls.h"
 #include "ui/controls/controls.names.h"
 #include "ui/controls/names.cls.h"
 #include "ui/dialogs/dlgkit.h"
@@ -84,12 +86,12 @@ constexpr WindowDecl kWindow{"InputBoxCombo", {0, 0, 72, 35}, "Input Box", {"MS 
 namespace {
 
 // Type letter and length of a field spec (" " and 0 when it is none).
-std::string spec_type(const rt::Value& fs) { return rt::string_or_empty(get_if(fs, FIELDSPEC::Msg::VALTYPE())); }
+std::string spec_type(const rt::Value& fs) { return rt::string_or_empty(get_if(fs, names::FIELDSPEC::Msg::VALTYPE())); }
 int spec_length(const rt::Value& fs) { return int_of(get_if(fs, dbf::msg::LENGTH()), 0); }
 
 void bold_buttons(rt::Object& w) {
     rt::Value bold = dlg::font("Microsoft Sans Serif", 8, true);
-    for (rt::Symbol m : {ui::INPUTBOX::Ctl::OCCPBOK(), ui::INPUTBOX::Ctl::OCCPBEXIT()})
+    for (rt::Symbol m : {names::ui::INPUTBOX::Ctl::OCCPBOK(), names::ui::INPUTBOX::Ctl::OCCPBEXIT()})
         rt::assign(ui::control(w, m), gui::msg::FONT(), bold);
 }
 
@@ -97,11 +99,11 @@ void bold_buttons(rt::Object& w) {
 // at the start and the text scrolled with it. Answers the field spec's length.
 int take_spec(rt::Object& w, const rt::Value& caption, const rt::Value& fs) {
     rt::assign(rt::Value(&w), gui::msg::CAPTION(), rt::Value(rt::string_or_empty(caption)));
-    rt::Value edit = ui::control(w, ui::INPUTBOX::Ctl::ODCCONTROL());
+    rt::Value edit = ui::control(w, names::ui::INPUTBOX::Ctl::ODCCONTROL());
     if (fs.is_object()) rt::assign(edit, dbf::msg::FIELDSPEC(), fs);
     if (spec_type(fs) == "D") {
-        rt::assign(edit, ui::TBMULTILINEEDIT::Msg::FOCUSSELECT(), rt::Value(2));
-        rt::assign(edit, ::gui::EDIT::Msg::SCROLLMODE(), rt::Value(1));
+        rt::assign(edit, names::ui::TBMULTILINEEDIT::Msg::FOCUSSELECT(), rt::Value(2));
+        rt::assign(edit, ::names::gui::EDIT::Msg::SCROLLMODE(), rt::Value(1));
     }
     return spec_length(fs);
 }
@@ -122,18 +124,18 @@ int widen_box(gui::WINDOW& w, double caption_width, int n) {
 // OK and Exit meet near the middle; without Exit, OK alone is centred
 // (sized as `ok_as` when given).
 void place_buttons(rt::Object& w, int box_width, bool with_exit, gui::Element* ok_as) {
-    gui::Element* ok = dlg::element(w, ui::INPUTBOX::Ctl::OCCPBOK());
-    gui::Element* exit = dlg::element(w, ui::INPUTBOX::Ctl::OCCPBEXIT());
+    gui::Element* ok = dlg::element(w, names::ui::INPUTBOX::Ctl::OCCPBOK());
+    gui::Element* exit = dlg::element(w, names::ui::INPUTBOX::Ctl::OCCPBEXIT());
     if (!ok || !exit) return;
     if (with_exit) {
         int exit_x = box_width / 2 - 3;
-        dlg::move_x(w, ui::INPUTBOX::Ctl::OCCPBEXIT(), exit_x);
-        dlg::move_x(w, ui::INPUTBOX::Ctl::OCCPBOK(), exit_x - ok->size().width - 1);
+        dlg::move_x(w, names::ui::INPUTBOX::Ctl::OCCPBEXIT(), exit_x);
+        dlg::move_x(w, names::ui::INPUTBOX::Ctl::OCCPBOK(), exit_x - ok->size().width - 1);
         return;
     }
     rt::send(rt::Value(exit), gui::msg::HIDE());
-    if (ok_as) dlg::resize(w, ui::INPUTBOX::Ctl::OCCPBOK(), ok_as->size());
-    dlg::move_x(w, ui::INPUTBOX::Ctl::OCCPBOK(), static_cast<int>((box_width - ok->size().width) / 2.0) - 3);
+    if (ok_as) dlg::resize(w, names::ui::INPUTBOX::Ctl::OCCPBOK(), ok_as->size());
+    dlg::move_x(w, names::ui::INPUTBOX::Ctl::OCCPBOK(), static_cast<int>((box_width - ok->size().width) / 2.0) - 3);
 }
 
 }  // namespace
@@ -160,12 +162,12 @@ rt::Value INPUTBOX::SHOW(rt::Args a) {
     rt::Ref<INPUTBOX> keep(this);
     const rt::Value& fs = a[2];
     const int n = take_spec(*this, a[1], fs);
-    rt::Value edit = ui::control(*this, ui::INPUTBOX::Ctl::ODCCONTROL());
+    rt::Value edit = ui::control(*this, names::ui::INPUTBOX::Ctl::ODCCONTROL());
     if (!a[3].is_nil()) rt::assign(edit, gui::msg::VALUE(), a[3]);
     // A label given for the value stands left of the edit, the two centred
     // together.
     const std::string label = rt::alltrim(rt::string_or_empty(a[5]));
-    gui::Element* prompt = dlg::element(*this, ui::INPUTBOX::Ctl::ODCPROMPT());
+    gui::Element* prompt = dlg::element(*this, names::ui::INPUTBOX::Ctl::ODCPROMPT());
     int label_width = 0;
     if (prompt && !label.empty()) {
         rt::assign(rt::Value(prompt), gui::msg::CAPTION(), rt::Value(label));
@@ -180,11 +182,11 @@ rt::Value INPUTBOX::SHOW(rt::Args a) {
     const int width = widen_box(*this, label_width > 0 ? std::max(room, label_width + edit_width + 16.0) : room, n);
     if (gui::Element* e = as<gui::Element>(edit)) {
         const int left = static_cast<int>((width - label_width - edit_width) / 2.0) - 3;
-        dlg::resize(*this, ui::INPUTBOX::Ctl::ODCCONTROL(), {edit_width, e->size().height});
-        dlg::move_x(*this, ui::INPUTBOX::Ctl::ODCCONTROL(), left + label_width);
+        dlg::resize(*this, names::ui::INPUTBOX::Ctl::ODCCONTROL(), {edit_width, e->size().height});
+        dlg::move_x(*this, names::ui::INPUTBOX::Ctl::ODCCONTROL(), left + label_width);
         if (prompt && label_width > 0) {
             rt::assign(rt::Value(prompt), gui::msg::SIZE(), gui::make_dimension({label_width, prompt->size().height}));
-            dlg::move_x(*this, ui::INPUTBOX::Ctl::ODCPROMPT(), left);
+            dlg::move_x(*this, names::ui::INPUTBOX::Ctl::ODCPROMPT(), left);
         }
     }
     place_buttons(*this, width, flag(a[4], false), as<gui::Element>(edit));
@@ -195,7 +197,7 @@ rt::Value INPUTBOX::SHOW(rt::Args a) {
 }
 
 rt::Value INPUTBOX::PBOK(rt::Args) {
-    answer_ = rt::access(ui::control(*this, ui::INPUTBOX::Ctl::ODCCONTROL()), gui::msg::VALUE());
+    answer_ = rt::access(ui::control(*this, names::ui::INPUTBOX::Ctl::ODCCONTROL()), gui::msg::VALUE());
     OKPRESSED = true;
     ENDDIALOG({rt::Value(true)});
     return rt::Value();
@@ -218,7 +220,7 @@ rt::Value MODIFYBOX::INIT(rt::Args a) {
 
 rt::Value MODIFYBOX::POSTINIT(rt::Args a) {
     TBDIALOGWINDOW::POSTINIT(a);
-    set_if(ui::control(*this, ui::MODIFYBOX::Ctl::ODCCONTROL1()), ::gui::CONTROL::Msg::FOCUSWHENUPARROW(),
+    set_if(ui::control(*this, names::ui::MODIFYBOX::Ctl::ODCCONTROL1()), ::names::gui::CONTROL::Msg::FOCUSWHENUPARROW(),
            rt::Value(true));
     return rt::Value();
 }
@@ -229,13 +231,13 @@ rt::Value MODIFYBOX::SHOW(rt::Args a) {
     const int n = take_spec(*this, a[1], fs);
     if (!a[3].is_nil()) {
         std::string start = rt::string_or_empty(a[3]);
-        rt::assign(ui::control(*this, ui::MODIFYBOX::Ctl::ODCCONTROL1()), gui::msg::TEXTVALUE(),
+        rt::assign(ui::control(*this, names::ui::MODIFYBOX::Ctl::ODCCONTROL1()), gui::msg::TEXTVALUE(),
                    rt::Value(start.substr(0, 1)));
-        rt::assign(ui::control(*this, ui::MODIFYBOX::Ctl::ODCCONTROL()), gui::msg::TEXTVALUE(),
+        rt::assign(ui::control(*this, names::ui::MODIFYBOX::Ctl::ODCCONTROL()), gui::msg::TEXTVALUE(),
                    rt::Value(start.size() > 1 ? start.substr(1) : std::string()));
     }
     const int width = widen_box(*this, caption_room(rt::string_or_empty(a[1]), 8.0), n);
-    place_buttons(*this, width, flag(a[4], false), dlg::element(*this, ui::MODIFYBOX::Ctl::ODCCONTROL()));
+    place_buttons(*this, width, flag(a[4], false), dlg::element(*this, names::ui::MODIFYBOX::Ctl::ODCCONTROL()));
     OKPRESSED = false;
     answer_ = rt::Value();
     TBDIALOGWINDOW::SHOW({rt::Value(3)});
@@ -243,10 +245,10 @@ rt::Value MODIFYBOX::SHOW(rt::Args a) {
 }
 
 rt::Value MODIFYBOX::PBOK(rt::Args) {
-    std::string prefix = rt::alltrim(
-        rt::string_or_empty(rt::access(ui::control(*this, ui::MODIFYBOX::Ctl::ODCCONTROL1()), gui::msg::TEXTVALUE())));
-    std::string number = rt::alltrim(
-        rt::string_or_empty(rt::access(ui::control(*this, ui::MODIFYBOX::Ctl::ODCCONTROL()), gui::msg::TEXTVALUE())));
+    std::string prefix = rt::alltrim(rt::string_or_empty(
+        rt::access(ui::control(*this, names::ui::MODIFYBOX::Ctl::ODCCONTROL1()), gui::msg::TEXTVALUE())));
+    std::string number = rt::alltrim(rt::string_or_empty(
+        rt::access(ui::control(*this, names::ui::MODIFYBOX::Ctl::ODCCONTROL()), gui::msg::TEXTVALUE())));
     // A number of more than six characters is kept whole.
     answer_ = rt::Value(prefix + (number.size() < 6 ? std::string(6 - number.size(), '0') : std::string()) + number);
     OKPRESSED = true;
@@ -268,8 +270,8 @@ rt::Value INPUTBOXCOMBO::INIT(rt::Args a) {
     gui::DIALOGWINDOW::INIT({a[0], rt::Value(w.layout), rt::Value(true)});
     create_controls(*this, w);
     rt::Value bold = dlg::font("Microsoft Sans Serif", 8, true);
-    for (rt::Symbol m :
-         {ui::INPUTBOX::Ctl::OCCPBOK(), ui::INPUTBOX::Ctl::OCCPBEXIT(), ui::INPUTBOXCOMBO::Ctl::ODCCTEXT()})
+    for (rt::Symbol m : {names::ui::INPUTBOX::Ctl::OCCPBOK(), names::ui::INPUTBOX::Ctl::OCCPBEXIT(),
+                         names::ui::INPUTBOXCOMBO::Ctl::ODCCTEXT()})
         rt::assign(ui::control(*this, m), gui::msg::FONT(), bold);
     rt::Value self(this);
     rt::assign(self, gui::msg::CAPTION(), rt::Value(w.caption));
@@ -281,22 +283,22 @@ rt::Value INPUTBOXCOMBO::INIT(rt::Args a) {
 rt::Value INPUTBOXCOMBO::SHOW(rt::Args a) {
     rt::Ref<INPUTBOXCOMBO> keep(this);
     set_caption(rt::string_or_empty(a[1]));
-    rt::Value list = ui::control(*this, ui::INPUTBOXCOMBO::Ctl::ODCCONTROL());
+    rt::Value list = ui::control(*this, names::ui::INPUTBOXCOMBO::Ctl::ODCCONTROL());
     if (a[2].is_object()) rt::assign(list, dbf::msg::FIELDSPEC(), a[2]);
     if (a[4].is_array()) rt::send(list, gui::msg::FILLUSING(), {a[4]});
     if (!a[3].is_nil()) rt::assign(list, gui::msg::VALUE(), a[3]);
     gui::Element* le = as<gui::Element>(list);
-    gui::Element* te = dlg::element(*this, ui::INPUTBOXCOMBO::Ctl::ODCCTEXT());
+    gui::Element* te = dlg::element(*this, names::ui::INPUTBOXCOMBO::Ctl::ODCCTEXT());
     gui::Size list_size = a[6].is_object() ? gui::to_size(a[6]) : (le ? le->size() : gui::Size{});
     gui::Size label_size = a[8].is_object() ? gui::to_size(a[8]) : (te ? te->size() : gui::Size{});
     int width = static_cast<int>(std::max({caption_room(rt::string_or_empty(a[1]), 7.5),
                                            static_cast<double>(list_size.width + label_size.width + 20), 90.0}));
     SIZE_set(gui::make_dimension({width, size().height}));
-    dlg::resize(*this, ui::INPUTBOXCOMBO::Ctl::ODCCONTROL(), list_size);
-    dlg::resize(*this, ui::INPUTBOXCOMBO::Ctl::ODCCTEXT(), label_size);
-    if (!a[7].is_nil()) dlg::set_text(*this, ui::INPUTBOXCOMBO::Ctl::ODCCTEXT(), rt::string_or_empty(a[7]));
-    dlg::move_x(*this, ui::INPUTBOXCOMBO::Ctl::ODCCTEXT(), 5);
-    dlg::move_x(*this, ui::INPUTBOXCOMBO::Ctl::ODCCONTROL(), 5 + label_size.width + 5);
+    dlg::resize(*this, names::ui::INPUTBOXCOMBO::Ctl::ODCCONTROL(), list_size);
+    dlg::resize(*this, names::ui::INPUTBOXCOMBO::Ctl::ODCCTEXT(), label_size);
+    if (!a[7].is_nil()) dlg::set_text(*this, names::ui::INPUTBOXCOMBO::Ctl::ODCCTEXT(), rt::string_or_empty(a[7]));
+    dlg::move_x(*this, names::ui::INPUTBOXCOMBO::Ctl::ODCCTEXT(), 5);
+    dlg::move_x(*this, names::ui::INPUTBOXCOMBO::Ctl::ODCCONTROL(), 5 + label_size.width + 5);
     place_buttons(*this, width, flag(a[5], false), nullptr);
     OKPRESSED = false;
     answer_ = rt::Value();
@@ -305,7 +307,7 @@ rt::Value INPUTBOXCOMBO::SHOW(rt::Args a) {
 }
 
 rt::Value INPUTBOXCOMBO::PBOK(rt::Args) {
-    answer_ = rt::access(ui::control(*this, ui::INPUTBOXCOMBO::Ctl::ODCCONTROL()), gui::msg::VALUE());
+    answer_ = rt::access(ui::control(*this, names::ui::INPUTBOXCOMBO::Ctl::ODCCONTROL()), gui::msg::VALUE());
     OKPRESSED = true;
     ENDDIALOG({rt::Value(true)});
     return rt::Value();

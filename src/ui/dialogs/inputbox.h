@@ -20,6 +20,7 @@
 #pragma once
 
 #include "platform/gui/dialog.h"
+#include "ui/dialogs/inputbox.names.h"
 #include "ui/framework/dialogwin.h"
 
 namespace util {

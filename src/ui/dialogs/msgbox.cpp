@@ -109,8 +109,8 @@ void DLGTEXTBOX::make(const rt::Value& owner, const rt::Value& caption, const rt
     bold.face = "Microsoft Sans Serif";
     bold.point_size = 8;
     bold.bold = true;
-    rt::assign(ui::control(*this, ui::DLGTEXTBOX::Ctl::ODCCTEXT()), gui::msg::FONT(), gui::make_font(bold));
-    rt::assign(ui::control(*this, ui::DLGTEXTBOX::Ctl::ODCICON()), gui::msg::ICON(),
+    rt::assign(ui::control(*this, names::ui::DLGTEXTBOX::Ctl::ODCCTEXT()), gui::msg::FONT(), gui::make_font(bold));
+    rt::assign(ui::control(*this, names::ui::DLGTEXTBOX::Ctl::ODCICON()), gui::msg::ICON(),
                rt::Value(rt::create(::names::platform_gui::cls::ICON(), {rt::Value(10001)})));
     rt::Value self(this);
     rt::assign(self, gui::msg::CAPTION(), rt::Value(DLGTEXTBOX_decl::kWindow.caption));
@@ -146,28 +146,28 @@ rt::Value DLGTEXTBOX::POSTINIT(rt::Args a) {
         NSTYLE = style.logical_value() ? 1 : 2;
     int icon = 10000 + NSTYLE % 10;
     if (icon != 10001 && icon != 10002)
-        rt::assign(ui::control(*this, ui::DLGTEXTBOX::Ctl::ODCICON()), gui::msg::ICON(),
+        rt::assign(ui::control(*this, names::ui::DLGTEXTBOX::Ctl::ODCICON()), gui::msg::ICON(),
                    rt::Value(rt::create(::names::platform_gui::cls::ICON(), {rt::Value(icon)})));
     return rt::Value();
 }
 
 std::string DLGTEXTBOX::message() {
-    gui::Element* t = elem(*this, ui::DLGTEXTBOX::Ctl::ODCCTEXT());
+    gui::Element* t = elem(*this, names::ui::DLGTEXTBOX::Ctl::ODCCTEXT());
     return t ? t->caption() : std::string();
 }
 
 void DLGTEXTBOX::set_message(const std::string& t) {
-    rt::Value c = ui::control(*this, ui::DLGTEXTBOX::Ctl::ODCCTEXT());
+    rt::Value c = ui::control(*this, names::ui::DLGTEXTBOX::Ctl::ODCCTEXT());
     if (c.is_object()) rt::assign(c, gui::msg::CAPTION(), rt::Value(t));
 }
 
 rt::Value DLGTEXTBOX::CHANGESIZE(rt::Args) {
-    rt::Value yes = ui::control(*this, ui::DLGTEXTBOX::Ctl::OCCPBYES()),
-              no = ui::control(*this, ui::DLGTEXTBOX::Ctl::OCCPBNO());
-    gui::Element* ctext = elem(*this, ui::DLGTEXTBOX::Ctl::ODCCTEXT());
+    rt::Value yes = ui::control(*this, names::ui::DLGTEXTBOX::Ctl::OCCPBYES()),
+              no = ui::control(*this, names::ui::DLGTEXTBOX::Ctl::OCCPBNO());
+    gui::Element* ctext = elem(*this, names::ui::DLGTEXTBOX::Ctl::ODCCTEXT());
     gui::Element* pyes = as<gui::Element>(yes);
     gui::Element* pno = as<gui::Element>(no);
-    gui::Element* icon = elem(*this, ui::DLGTEXTBOX::Ctl::ODCICON());
+    gui::Element* icon = elem(*this, names::ui::DLGTEXTBOX::Ctl::ODCICON());
     if (!ctext || !pyes || !pno || !icon) return rt::Value();
     // 1. The message always starts with an empty line.
     std::string text = "\r\n" + message();
@@ -302,7 +302,7 @@ rt::Value DLGTEXTBOX::KEYUP(gui::KEYEVENT* e) {
     gui::Model& m = gui::model();
     if (e && e->KEYCODE() == gui::VK_ESCAPE && !m.key_down(gui::VK_MENU) && !m.key_down(gui::VK_CONTROL)) {
         rt::Ref<DLGTEXTBOX> keep(this);
-        rt::send(*this, NSTYLE > 10 ? ui::DLGTEXTBOX::Msg::PBYES() : ui::DLGTEXTBOX::Msg::PBNO());
+        rt::send(*this, NSTYLE > 10 ? names::ui::DLGTEXTBOX::Msg::PBYES() : names::ui::DLGTEXTBOX::Msg::PBNO());
         event_return_ = rt::Value(0);
         return rt::Value(0);
     }
@@ -320,8 +320,8 @@ rt::Value TBYESNOBOX::INIT(rt::Args a) {
 
 rt::Value TBYESNOBOX::CHANGESIZE(rt::Args a) {
     DLGTEXTBOX::CHANGESIZE(a);
-    button_caption(ui::control(*this, ui::DLGTEXTBOX::Ctl::OCCPBYES()), YESCAPTION.c_str());
-    button_caption(ui::control(*this, ui::DLGTEXTBOX::Ctl::OCCPBNO()), NOCAPTION.c_str());
+    button_caption(ui::control(*this, names::ui::DLGTEXTBOX::Ctl::OCCPBYES()), YESCAPTION.c_str());
+    button_caption(ui::control(*this, names::ui::DLGTEXTBOX::Ctl::OCCPBNO()), NOCAPTION.c_str());
     return rt::Value();
 }
 

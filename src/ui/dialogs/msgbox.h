@@ -25,6 +25,7 @@
 #include <string>
 
 #include "platform/gui/commondlg.h"
+#include "ui/dialogs/msgbox.names.h"
 #include "ui/framework/dialogwin.h"
 
 namespace ui {

@@ -32,7 +32,7 @@ Value kind_class(core::ParamKind k) {
         case ParamKind::Text:
             return Value(names::ui_controls::cls::TBFIXEDTEXT());
         case ParamKind::Browser:
-            return Value(ui::TBTABLEBARRAYSLE::Msg::TBBROWSER());
+            return Value(names::ui::TBTABLEBARRAYSLE::Msg::TBBROWSER());
     }
     return Value();
 }

@@ -8,7 +8,9 @@
 #include "platform/dbf/messages.h"
 #include "platform/dbf/names.cls.h"
 #include "platform/gui/control.h"
+#include "platform/gui/edit.h"
 #include "platform/gui/element.h"
+#include "platform/gui/listbox.h"
 #include "platform/gui/messages.h"
 #include "platform/gui/values.h"
 #include "platform/gui/winconst.h"
@@ -107,7 +109,7 @@ void caption_text(const PARAMETERCONTROL& r, int id, const Place& p) {
                        {r.OWNER, rt::Value(id), gui::make_point({r.COL, p.y}),
                         gui::make_dimension({r.CAPTIONWIDTH, r.LINEHEIGHT}), r.CAPTION, rt::Value(true)});
     give_label(t, rt::Value(rt::Symbol("TXT" + padl_zero(id, 5))), r.CAPTION, rt::Value(""));
-    owner_array(r.OWNER, ui::PARAMETERDATAWINDOW::Msg::MYCONTROLS()).add(t);
+    owner_array(r.OWNER, names::ui::PARAMETERDATAWINDOW::Msg::MYCONTROLS()).add(t);
 }
 
 std::string padded_caption(const PARAMETERCONTROL& r) {
@@ -170,7 +172,7 @@ rt::Value PARAMETERCONTROL::INIT(rt::Args a) {
     rt::Value actual = a[12].is_nil() ? kind : a[12];
     rt::Value field = a[5];
     if (field.is_nil()) {
-        long rows = static_cast<long>(owner_array(a[0], ui::PARAMETERDATAWINDOW::Msg::PARAMARR()).size());
+        long rows = static_cast<long>(owner_array(a[0], names::ui::PARAMETERDATAWINDOW::Msg::PARAMARR()).size());
         field = rt::Value(rt::Symbol(kind.symbol_value().name() + padl_zero(rows, 5)));
     }
     // 7. Fields.
@@ -197,15 +199,15 @@ rt::Value PARAMETERCONTROL::INIT(rt::Args a) {
 rt::Symbol PARAMETERCONTROL::draw_method() const {
     if (!SYMCLASS.is_symbol()) return rt::Symbol();
     rt::Symbol k = SYMCLASS.symbol_value();
-    if (k == names::ui_controls::cls::TBFIXEDTEXT()) return ui::PARAMETERCONTROL::Msg::FIXEDTEXT();
-    if (k == names::ui_controls::cls::TBSINGLELINEEDIT()) return ui::PARAMETERCONTROL::Msg::SINGLELINEEDIT();
-    if (k == names::ui_controls::cls::TBCOMBOBOX()) return ui::PARAMETERCONTROL::Msg::COMBOBOX();
-    if (k == names::ui_controls::cls::TBCHECKBOX()) return ui::PARAMETERCONTROL::Msg::CHECKBOX();
-    if (k == names::ui_controls::cls::TBPUSHBUTTON()) return ui::PARAMETERCONTROL::Msg::PUSHBUTTON();
-    if (k == names::ui_controls::cls::TBGROUPBOX()) return ui::PARAMETERCONTROL::Msg::GROUPBOX();
-    if (k == ui::TBTABLEBARRAYSLE::Msg::TBBROWSER()) return ui::PARAMETERCONTROL::Msg::BBROWSER();
+    if (k == names::ui_controls::cls::TBFIXEDTEXT()) return names::ui::PARAMETERCONTROL::Msg::FIXEDTEXT();
+    if (k == names::ui_controls::cls::TBSINGLELINEEDIT()) return names::ui::PARAMETERCONTROL::Msg::SINGLELINEEDIT();
+    if (k == names::ui_controls::cls::TBCOMBOBOX()) return names::ui::PARAMETERCONTROL::Msg::COMBOBOX();
+    if (k == names::ui_controls::cls::TBCHECKBOX()) return names::ui::PARAMETERCONTROL::Msg::CHECKBOX();
+    if (k == names::ui_controls::cls::TBPUSHBUTTON()) return names::ui::PARAMETERCONTROL::Msg::PUSHBUTTON();
+    if (k == names::ui_controls::cls::TBGROUPBOX()) return names::ui::PARAMETERCONTROL::Msg::GROUPBOX();
+    if (k == names::ui::TBTABLEBARRAYSLE::Msg::TBBROWSER()) return names::ui::PARAMETERCONTROL::Msg::BBROWSER();
     if (k == names::ui_controls::cls::TBRADIOBUTTON() || k == names::ui_controls::cls::TBRADIOBUTTONGROUP())
-        return ui::PARAMETERCONTROL::Msg::RADIOBUTTONANDGROUP();
+        return names::ui::PARAMETERCONTROL::Msg::RADIOBUTTONANDGROUP();
     return rt::Symbol();
 }
 
@@ -216,7 +218,7 @@ rt::Value PARAMETERCONTROL::FIXEDTEXT(rt::Args a) {
                        {OWNER, rt::Value(n), gui::make_point({COL, p.y}),
                         gui::make_dimension({CAPTIONWIDTH, LINEHEIGHT}), CAPTION, rt::Value(true)});
     give_label(t, SYMFIELD, CAPTION, rt::Value(""));
-    owner_array(OWNER, ui::PARAMETERDATAWINDOW::Msg::MYCONTROLS()).add(t);
+    owner_array(OWNER, names::ui::PARAMETERDATAWINDOW::Msg::MYCONTROLS()).add(t);
     return rt::Value(true);
 }
 
@@ -230,8 +232,8 @@ rt::Value PARAMETERCONTROL::SINGLELINEEDIT(rt::Args a) {
                                              gui::make_dimension({SYMFIELDWIDTH, p.h}), style(st)});
     give_label(e, SYMFIELD, CAPTION, CHELPCONTEXT);
     set_spec_and_value(e, *this);
-    owner_array(OWNER, ui::PARAMETERDATAWINDOW::Msg::MYCONTROLS()).add(e);
-    owner_array(OWNER, ui::PARAMETERDATAWINDOW::Msg::ALLEDITCONTROL()).add(e);
+    owner_array(OWNER, names::ui::PARAMETERDATAWINDOW::Msg::MYCONTROLS()).add(e);
+    owner_array(OWNER, names::ui::PARAMETERDATAWINDOW::Msg::ALLEDITCONTROL()).add(e);
     return rt::Value(true);
 }
 
@@ -247,8 +249,8 @@ rt::Value PARAMETERCONTROL::COMBOBOX(rt::Args a) {
     if (FIELDSPEC.is_object()) rt::assign(c, dbf::msg::FIELDSPEC(), FIELDSPEC);
     rt::send(c, gui::msg::FILLUSING(), {UEXTRA});
     rt::assign(c, gui::msg::VALUE(), DEFAULTVAL);
-    owner_array(OWNER, ui::PARAMETERDATAWINDOW::Msg::MYCONTROLS()).add(c);
-    owner_array(OWNER, ui::PARAMETERDATAWINDOW::Msg::ALLEDITCONTROL()).add(c);
+    owner_array(OWNER, names::ui::PARAMETERDATAWINDOW::Msg::MYCONTROLS()).add(c);
+    owner_array(OWNER, names::ui::PARAMETERDATAWINDOW::Msg::ALLEDITCONTROL()).add(c);
     return rt::Value(true);
 }
 
@@ -261,8 +263,8 @@ rt::Value PARAMETERCONTROL::CHECKBOX(rt::Args a) {
                         gui::make_dimension({CAPTIONWIDTH + 2 + SYMFIELDWIDTH, p.h}), rt::Value(""), style(st)});
     give_label(c, SYMFIELD, rt::Value(padded_caption(*this)), CHELPCONTEXT);
     set_spec_and_value(c, *this);
-    owner_array(OWNER, ui::PARAMETERDATAWINDOW::Msg::MYCONTROLS()).add(c);
-    owner_array(OWNER, ui::PARAMETERDATAWINDOW::Msg::ALLEDITCONTROL()).add(c);
+    owner_array(OWNER, names::ui::PARAMETERDATAWINDOW::Msg::MYCONTROLS()).add(c);
+    owner_array(OWNER, names::ui::PARAMETERDATAWINDOW::Msg::ALLEDITCONTROL()).add(c);
     return rt::Value(true);
 }
 
@@ -274,8 +276,8 @@ rt::Value PARAMETERCONTROL::PUSHBUTTON(rt::Args a) {
                         gui::make_dimension({CAPTIONWIDTH + SYMFIELDWIDTH, p.h}),
                         rt::Value(rt::alltrim(rt::string_or_empty(CAPTION))), style(0x40010000u)});
     give_label(b, SYMFIELD, CAPTION, CHELPCONTEXT);
-    owner_array(OWNER, ui::PARAMETERDATAWINDOW::Msg::MYCONTROLS()).add(b);
-    owner_array(OWNER, ui::PARAMETERDATAWINDOW::Msg::ALLEDITCONTROL()).add(b);
+    owner_array(OWNER, names::ui::PARAMETERDATAWINDOW::Msg::MYCONTROLS()).add(b);
+    owner_array(OWNER, names::ui::PARAMETERDATAWINDOW::Msg::ALLEDITCONTROL()).add(b);
     return rt::Value(true);
 }
 
@@ -302,8 +304,8 @@ rt::Value PARAMETERCONTROL::GROUPBOX(rt::Args a) {
                         gui::make_dimension({CAPTIONWIDTH + SYMFIELDWIDTH, p.h}), rt::Value("")});
     frame_styles(g);
     give_label(g, SYMFIELD, CAPTION, rt::Value(""));
-    owner_array(OWNER, ui::PARAMETERDATAWINDOW::Msg::MYCONTROLS()).add(g);
-    owner_array(OWNER, ui::PARAMETERDATAWINDOW::Msg::ALLEDITCONTROL()).add(g);
+    owner_array(OWNER, names::ui::PARAMETERDATAWINDOW::Msg::MYCONTROLS()).add(g);
+    owner_array(OWNER, names::ui::PARAMETERDATAWINDOW::Msg::ALLEDITCONTROL()).add(g);
     return rt::Value(true);
 }
 
@@ -319,7 +321,7 @@ rt::Value PARAMETERCONTROL::BBROWSER(rt::Args a) {
         e->set_style(gui::WS_TABSTOP, true);
     }
     give_label(g, SYMFIELD, CAPTION, rt::Value(""));
-    owner_array(OWNER, ui::PARAMETERDATAWINDOW::Msg::MYCONTROLS()).add(g);
+    owner_array(OWNER, names::ui::PARAMETERDATAWINDOW::Msg::MYCONTROLS()).add(g);
     return rt::Value(true);
 }
 
@@ -336,7 +338,7 @@ rt::Value PARAMETERCONTROL::RADIOBUTTONANDGROUP(rt::Args a) {
         give_label(b, SYMFIELD, rt::Value(padded_caption(*this)), CHELPCONTEXT);
         set_spec_and_value(b, *this);
         pending_radios().push_back(b);
-        owner_array(OWNER, ui::PARAMETERDATAWINDOW::Msg::ALLEDITCONTROL()).add(b);
+        owner_array(OWNER, names::ui::PARAMETERDATAWINDOW::Msg::ALLEDITCONTROL()).add(b);
         return rt::Value(true);
     }
     rt::Value g = make(names::ui_controls::cls::TBRADIOBUTTONGROUP(),
@@ -357,10 +359,10 @@ rt::Value PARAMETERCONTROL::RADIOBUTTONANDGROUP(rt::Args a) {
         UEXTRA = rt::Value(pairs);
         rt::send(g, gui::msg::FILLUSING(), {UEXTRA});
     }
-    rt::Array mine = owner_array(OWNER, ui::PARAMETERDATAWINDOW::Msg::MYCONTROLS());
+    rt::Array mine = owner_array(OWNER, names::ui::PARAMETERDATAWINDOW::Msg::MYCONTROLS());
     mine.add(g);
     for (const rt::Value& b : radios) mine.add(b);
-    owner_array(OWNER, ui::PARAMETERDATAWINDOW::Msg::ALLEDITCONTROL()).add(g);
+    owner_array(OWNER, names::ui::PARAMETERDATAWINDOW::Msg::ALLEDITCONTROL()).add(g);
     radios.clear();
     return rt::Value(true);
 }

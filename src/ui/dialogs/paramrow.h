@@ -20,6 +20,7 @@
 #pragma once
 
 #include "platform/runtime/object.h"
+#include "ui/dialogs/paramrow.names.h"
 
 namespace ui {
 

@@ -133,7 +133,7 @@ rt::Value draw_param(gui::WINDOW& w, ParamProtocol& p, rt::Args a) {
     const bool with_buttons = truthy(buttons);
     // 4. Nothing to draw: the window closes.
     if (p.PARAMARR.empty() && p.AUTOACTION == 0) {
-        rt::send(self, ui::PARAMETERDATAWINDOW::Msg::PUSHEXITBUTTON());
+        rt::send(self, names::ui::PARAMETERDATAWINDOW::Msg::PUSHEXITBUTTON());
         return rt::Value(false);
     }
     // 5. The handlers of the target.
@@ -165,10 +165,10 @@ rt::Value draw_param(gui::WINDOW& w, ParamProtocol& p, rt::Args a) {
         const int base = 5000 + 2 * rows;
         p.OKBUTTON = button(w, names::ui_controls::cls::TBPUSHBUTTON(), base + 5000, {width / 2 - 52, 3}, p.LINEHEIGHT,
                             "Ok", gui::WS_CHILD | gui::WS_TABSTOP | gui::BS_DEFPUSHBUTTON,
-                            ui::PARAMETERDATAWINDOW::Msg::PUSHOKBUTTON(), "&Ok", font);
+                            names::ui::PARAMETERDATAWINDOW::Msg::PUSHOKBUTTON(), "&Ok", font);
         p.EXITBUTTON = button(w, names::ui_controls::cls::TBPUSHBUTTONNOVALIDATION(), base + 5001, {width / 2 + 2, 3},
                               p.LINEHEIGHT, "Exit", gui::WS_CHILD | gui::WS_TABSTOP,
-                              ui::PARAMETERDATAWINDOW::Msg::PUSHEXITBUTTON(), "E&xit", font);
+                              names::ui::PARAMETERDATAWINDOW::Msg::PUSHEXITBUTTON(), "E&xit", font);
         rt::send(p.EXITBUTTON, gui::msg::SHOW());
         rt::send(p.OKBUTTON, gui::msg::SHOW());
     }
@@ -200,9 +200,9 @@ rt::Value draw_param(gui::WINDOW& w, ParamProtocol& p, rt::Args a) {
 
 void after_draw(gui::WINDOW& w, ParamProtocol& p, bool data_window) {
     rt::Value self(&w);
-    if (data_window) rt::send(self, ui::TBDIALOGWINDOW::Msg::ENABLEBORDER(), {rt::Value(2)});
+    if (data_window) rt::send(self, names::ui::TBDIALOGWINDOW::Msg::ENABLEBORDER(), {rt::Value(2)});
     if (p.has_handler[ParamProtocol::kPostInit]) p.call(ParamProtocol::kPostInit, {self});
-    if (truthy(util::setting_of(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::LSETRESOLUTION(), rt::Value(false)))) {
+    if (truthy(util::setting_of(GOGLOBALCONST, names::GLOBALCONSTCLASS::Msg::LSETRESOLUTION(), rt::Value(false)))) {
         if (data_window) SETCONTROLSIZE(self, rt::Value(false), rt::Value(true));
         // The window is scaled from its design for 800 x 600 to the
         // screen; its controls follow it by their proportional alignment.
@@ -275,9 +275,9 @@ bool alt_key(gui::WINDOW& w, gui::KEYEVENT* e) {
     if (k == gui::VK_F1) {
         CALCDISPLAY();
     } else if (ch == 'O') {
-        run = ui::PARAMETERDATAWINDOW::Msg::PUSHOKBUTTON();
+        run = names::ui::PARAMETERDATAWINDOW::Msg::PUSHOKBUTTON();
     } else if (ch == 'X') {
-        run = ui::PARAMETERDATAWINDOW::Msg::PUSHEXITBUTTON();
+        run = names::ui::PARAMETERDATAWINDOW::Msg::PUSHEXITBUTTON();
     } else {
         return false;
     }
@@ -306,8 +306,8 @@ void auto_action(gui::WINDOW& w, ParamProtocol& p) {
     if (act != 1 && act != 2) return;
     rt::Ref<gui::WINDOW> keep(&w);
     rt::send(w, gui::msg::HIDE());
-    rt::send(w,
-             act == 1 ? ui::PARAMETERDATAWINDOW::Msg::PUSHOKBUTTON() : ui::PARAMETERDATAWINDOW::Msg::PUSHEXITBUTTON());
+    rt::send(w, act == 1 ? names::ui::PARAMETERDATAWINDOW::Msg::PUSHOKBUTTON()
+                         : names::ui::PARAMETERDATAWINDOW::Msg::PUSHEXITBUTTON());
 }
 
 rt::Value global_unique_check(ParamProtocol& p, rt::Args a) {

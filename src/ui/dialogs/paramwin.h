@@ -38,6 +38,7 @@
 
 #include <string>
 
+#include "ui/dialogs/paramwin.names.h"
 #include "ui/framework/datawin.h"
 #include "ui/framework/dialogwin.h"
 

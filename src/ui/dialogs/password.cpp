@@ -57,9 +57,9 @@ rt::Value PASSWORDDIALOG::PREINIT(rt::Args a) {
 
 rt::Value PASSWORDDIALOG::INIT(rt::Args a) {
     begin(PASSWORDDIALOG_decl::kWindow, a);
-    if (auto* e = as<gui::EDIT>(ui::control(*this, ui::PASSWORDDIALOG::Ctl::ODCMPASSWORD()))) e->text_limit = 10;
+    if (auto* e = as<gui::EDIT>(ui::control(*this, names::ui::PASSWORDDIALOG::Ctl::ODCMPASSWORD()))) e->text_limit = 10;
     rt::Value bold = dlg::font("Microsoft Sans Serif", 8, true);
-    for (rt::Symbol m : {ui::PASSWORDDIALOG::Ctl::OCCOK(), ui::PASSWORDDIALOG::Ctl::OCCQUIT()})
+    for (rt::Symbol m : {names::ui::PASSWORDDIALOG::Ctl::OCCOK(), names::ui::PASSWORDDIALOG::Ctl::OCCQUIT()})
         rt::assign(ui::control(*this, m), gui::msg::FONT(), bold);
     finish(PASSWORDDIALOG_decl::kWindow, a);
     return rt::Value();
@@ -68,7 +68,7 @@ rt::Value PASSWORDDIALOG::INIT(rt::Args a) {
 void PASSWORDDIALOG::set_caption(std::string c) {
     TBDIALOGWINDOW::set_caption(c);
     // The question in the client area is the caption the caller gave.
-    rt::Value prompt = ui::control(*this, ui::PASSWORDDIALOG::Ctl::ODCPROMPT());
+    rt::Value prompt = ui::control(*this, names::ui::PASSWORDDIALOG::Ctl::ODCPROMPT());
     if (auto* label = as<gui::CONTROL>(prompt)) label->set_caption(std::move(c));
 }
 
@@ -80,7 +80,7 @@ void PASSWORDDIALOG::end(bool result, bool first, bool second) {
 
 rt::Value PASSWORDDIALOG::OK(rt::Args) {
     rt::Ref<PASSWORDDIALOG> keep(this);
-    rt::Value edit = ui::control(*this, ui::PASSWORDDIALOG::Ctl::ODCMPASSWORD());
+    rt::Value edit = ui::control(*this, names::ui::PASSWORDDIALOG::Ctl::ODCMPASSWORD());
     std::string typed = password_key(rt::string_or_empty(rt::access(edit, gui::msg::TEXTVALUE())));
     if (!typed.empty() && password_key(first_) == typed) {
         end(true, true, false);

@@ -8,6 +8,7 @@
 
 #include <string>
 
+#include "ui/dialogs/password.names.h"
 #include "ui/framework/dialogwin.h"
 
 namespace ui {

@@ -85,7 +85,7 @@ void set_line(rt::Object& w, rt::Symbol member, const std::string& t) {
 
 void move_bar(rt::Object& w, rt::Symbol member, double pct) {
     if (auto* bar = as<gui::PROGRESSBAR>(ui::control(w, member))) {
-        rt::assign(rt::Value(bar), ::gui::MOUSEEVENT::Msg::POSITION(), rt::Value(static_cast<int>(pct * 10)));
+        rt::assign(rt::Value(bar), ::names::gui::MOUSEEVENT::Msg::POSITION(), rt::Value(static_cast<int>(pct * 10)));
     }
 }
 
@@ -149,20 +149,20 @@ void SCROLLBARPROCESS::start(rt::Args a, bool two_bars) {
     rt::Value o = progress_owner(*this);
     if (o.is_object()) rt::send(o, gui::msg::DISABLE());
     // 2. Empty lines.
-    set_line(*this, ui::SCROLLBARPROCESS::Ctl::ODCSUBTITLE(), "");
-    set_line(*this, ui::SCROLLBARPROCESS::Ctl::ODCEXTRATITLE(), "");
-    if (two_bars) set_line(*this, ui::MULTISCROLLBARWINDOW::Ctl::ODCMAINTITLE(), "");
+    set_line(*this, names::ui::SCROLLBARPROCESS::Ctl::ODCSUBTITLE(), "");
+    set_line(*this, names::ui::SCROLLBARPROCESS::Ctl::ODCEXTRATITLE(), "");
+    if (two_bars) set_line(*this, names::ui::MULTISCROLLBARWINDOW::Ctl::ODCMAINTITLE(), "");
     // 3. Centred on the screen.
     gui::Size screen = gui::model().backend().screen_size(), s = size();
     ORIGIN_set(gui::make_point({(screen.width - s.width) / 2, (screen.height - s.height) / 2}));
     // 4. The buttons.
-    rt::Value abort = ui::control(*this, ui::SCROLLBARPROCESS::Ctl::OCCPBABORT()),
-              ok = ui::control(*this, ui::SCROLLBARPROCESS::Ctl::OCCOK());
+    rt::Value abort = ui::control(*this, names::ui::SCROLLBARPROCESS::Ctl::OCCPBABORT()),
+              ok = ui::control(*this, names::ui::SCROLLBARPROCESS::Ctl::OCCOK());
     if (quit) {
         rt::send(abort, gui::msg::SHOW());
     } else {
         rt::send(abort, gui::msg::HIDE());
-        centre_button(*this, ui::SCROLLBARPROCESS::Ctl::OCCOK());
+        centre_button(*this, names::ui::SCROLLBARPROCESS::Ctl::OCCOK());
     }
     // 5. Shown; the window paints.
     TBDIALOGWINDOW::SHOW({a[0].is_nil() ? rt::Value(0) : a[0]});
@@ -175,7 +175,7 @@ void SCROLLBARPROCESS::start(rt::Args a, bool two_bars) {
         UARG4 = a[4];
         UARG5 = a[5];
         rt::send(ok, gui::msg::HIDE());
-        centre_button(*this, ui::SCROLLBARPROCESS::Ctl::OCCPBABORT());
+        centre_button(*this, names::ui::SCROLLBARPROCESS::Ctl::OCCPBABORT());
         OK({});
     } else if (alive()) {
         rt::send(ok, gui::msg::SHOW());
@@ -205,7 +205,7 @@ rt::Value SCROLLBARPROCESS::OK(rt::Args) {
 
 rt::Value SCROLLBARPROCESS::PBABORT(rt::Args) {
     rt::Ref<SCROLLBARPROCESS> keep(this);
-    rt::Value abort = ui::control(*this, ui::SCROLLBARPROCESS::Ctl::OCCPBABORT());
+    rt::Value abort = ui::control(*this, names::ui::SCROLLBARPROCESS::Ctl::OCCPBABORT());
     rt::send(abort, gui::msg::DISABLE());
     rt::Ref<rt::Object> box = rt::create(names::ui_dialogs::cls::TBYESNOBOX(),
                                          {rt::Value(this), rt::Value(caption()), rt::Value("Abort"), rt::Value(false)});
@@ -229,18 +229,19 @@ void SCROLLBARPROCESS::update_step(rt::Args a, bool caption_percent, bool hide_p
         double pct = 0;
         std::string text =
             percent_text(a[0].is_number() ? a[0].number_value() : 0, a[1].is_number() ? a[1].number_value() : 0, &pct);
-        set_line(*this, ui::SCROLLBARPROCESS::Ctl::ODCPERCENTAGETITLE(), text);
-        move_bar(*this, ui::SCROLLBARPROCESS::Ctl::ODCPROCESSBAR(), pct);
+        set_line(*this, names::ui::SCROLLBARPROCESS::Ctl::ODCPERCENTAGETITLE(), text);
+        move_bar(*this, names::ui::SCROLLBARPROCESS::Ctl::ODCPROCESSBAR(), pct);
         if (caption_percent) {
             // The percentage as the text shows it, before the caption text.
             std::string q = text.substr(2, text.size() - 5);
             set_caption(q + "% " + CAPTIONSTR);
-        } else if (gui::Element* pt = bar_elem(*this, ui::SCROLLBARPROCESS::Ctl::ODCPERCENTAGETITLE())) {
+        } else if (gui::Element* pt = bar_elem(*this, names::ui::SCROLLBARPROCESS::Ctl::ODCPERCENTAGETITLE())) {
             rt::send(rt::Value(pt), hide_percent ? gui::msg::HIDE() : gui::msg::SHOW());
         }
     }
-    if (!blank_text(a[2])) set_line(*this, ui::SCROLLBARPROCESS::Ctl::ODCSUBTITLE(), std::string(a[2].string_value()));
-    set_line(*this, ui::SCROLLBARPROCESS::Ctl::ODCEXTRATITLE(),
+    if (!blank_text(a[2]))
+        set_line(*this, names::ui::SCROLLBARPROCESS::Ctl::ODCSUBTITLE(), std::string(a[2].string_value()));
+    set_line(*this, names::ui::SCROLLBARPROCESS::Ctl::ODCEXTRATITLE(),
              a[5].is_nil() ? std::string() : rt::string_or_text(a[5]));
 }
 
@@ -252,7 +253,7 @@ rt::Value SCROLLBARPROCESS::UPDATEVALUE(rt::Args a) {
 }
 
 void SCROLLBARPROCESS::running_message(const std::string& t) {
-    if (alive()) set_line(*this, ui::SCROLLBARPROCESS::Ctl::ODCEXTRATITLE(), t);
+    if (alive()) set_line(*this, names::ui::SCROLLBARPROCESS::Ctl::ODCEXTRATITLE(), t);
     gui::pump_events();
 }
 
@@ -278,13 +279,13 @@ rt::Value MULTISCROLLBARWINDOW::UPDATEMAINVALUE(rt::Args a) {
     if (alive()) {
         if (!flag(a[3], false)) {
             double pct = 0;
-            set_line(*this, ui::MULTISCROLLBARWINDOW::Ctl::ODCMAINPERCENTAGETITLE(),
+            set_line(*this, names::ui::MULTISCROLLBARWINDOW::Ctl::ODCMAINPERCENTAGETITLE(),
                      percent_text(a[0].is_number() ? a[0].number_value() : 0,
                                   a[1].is_number() ? a[1].number_value() : 0, &pct));
-            move_bar(*this, ui::MULTISCROLLBARWINDOW::Ctl::ODCMAINPROCESSBAR(), pct);
+            move_bar(*this, names::ui::MULTISCROLLBARWINDOW::Ctl::ODCMAINPROCESSBAR(), pct);
         }
         if (!blank_text(a[2]))
-            set_line(*this, ui::MULTISCROLLBARWINDOW::Ctl::ODCMAINTITLE(), std::string(a[2].string_value()));
+            set_line(*this, names::ui::MULTISCROLLBARWINDOW::Ctl::ODCMAINTITLE(), std::string(a[2].string_value()));
     }
     gui::pump_events();
     return rt::Value(true);

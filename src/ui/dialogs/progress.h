@@ -18,6 +18,7 @@
 
 #include <string>
 
+#include "ui/dialogs/progress.names.h"
 #include "ui/framework/dialogwin.h"
 
 namespace ui {

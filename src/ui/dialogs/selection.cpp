@@ -18,6 +18,7 @@
 #include "platform/runtime/block.h"
 #include "platform/runtime/strfuncs.h"
 #include "ui/classdef.h"
+#include "ui/controls/controls.h"
 #include "ui/controls/controls.names.h"
 #include "ui/controls/names.cls.h"
 #include "ui/dialogs/dlgkit.h"
@@ -198,10 +199,10 @@ bool MULTISELECTIONSERVER::selection_flag() {
 rt::Value MULTISELECTIONBROWSER::INIT(rt::Args a) {
     TBBROWSER::INIT(a);
     editable = false;
-    view_logic_as = ui::PARAMETERCONTROL::Msg::CHECKBOX();
-    current_mode = ui::PARAMETERCONTROL::Msg::ROW();
+    view_logic_as = names::ui::PARAMETERCONTROL::Msg::CHECKBOX();
+    current_mode = names::ui::PARAMETERCONTROL::Msg::ROW();
     NTOTALREC = 0;
-    LFIRECELLDOUBLECLICK = has_method(owner(), ui::CHOICEBROWSER::Msg::CELLDOUBLECLICK());
+    LFIRECELLDOUBLECLICK = has_method(owner(), names::ui::CHOICEBROWSER::Msg::CELLDOUBLECLICK());
     return rt::Value();
 }
 
@@ -339,9 +340,9 @@ rt::Value MULTISELECTIONBROWSER::CELLDOUBLECLICK(rt::Args) {
     if (editing()) end_edit(true);
     editable = false;
     if (LFIRECELLDOUBLECLICK)
-        send_if(owner(), ui::CHOICEBROWSER::Msg::CELLDOUBLECLICK(), {rt::Value(this)});
+        send_if(owner(), names::ui::CHOICEBROWSER::Msg::CELLDOUBLECLICK(), {rt::Value(this)});
     else
-        send_if(owner(), ui::CHOICEBROWSER::Msg::PBSELECT());
+        send_if(owner(), names::ui::CHOICEBROWSER::Msg::PBSELECT());
     return rt::Value();
 }
 
@@ -353,20 +354,22 @@ rt::Value MULTISELECTIONBROWSER::MOUSEBUTTONDOUBLECLICK(gui::EVENT*) {
 // Keys reach the owner first; an answer of 0 keeps them from the grid.
 rt::Value MULTISELECTIONBROWSER::KEYDOWN(gui::KEYEVENT* e) {
     rt::Ref<MULTISELECTIONBROWSER> keep(this);
-    if (!editing() && is_zero(send_if(owner(), ui::CHOICEBROWSER::Msg::KEYDOWN(), {rt::Value(e)}))) return rt::Value(0);
+    if (!editing() && is_zero(send_if(owner(), names::ui::CHOICEBROWSER::Msg::KEYDOWN(), {rt::Value(e)})))
+        return rt::Value(0);
     return alive() ? gui::BBROWSER::KEYDOWN(e) : rt::Value();
 }
 
 rt::Value MULTISELECTIONBROWSER::KEYUP(gui::KEYEVENT* e) {
     rt::Ref<MULTISELECTIONBROWSER> keep(this);
-    if (!editing() && is_zero(send_if(owner(), ui::CHOICEBROWSER::Msg::KEYUP(), {rt::Value(e)}))) return rt::Value(0);
+    if (!editing() && is_zero(send_if(owner(), names::ui::CHOICEBROWSER::Msg::KEYUP(), {rt::Value(e)})))
+        return rt::Value(0);
     return alive() ? gui::BBROWSER::KEYUP(e) : rt::Value();
 }
 
 rt::Value MULTISELECTIONBROWSER::KEYCHAR(gui::KEYEVENT* e) {
     rt::Ref<MULTISELECTIONBROWSER> keep(this);
     // While a cell is edited the keys are the edit's.
-    if (!editing()) send_if(owner(), ui::MULTISELECTIONBROWSER::Msg::KEYCHAR(), {rt::Value(e)});
+    if (!editing()) send_if(owner(), names::ui::MULTISELECTIONBROWSER::Msg::KEYCHAR(), {rt::Value(e)});
     return alive() ? gui::BBROWSER::KEYCHAR(e) : rt::Value();
 }
 
@@ -380,7 +383,7 @@ rt::Value SelectionSearchWindow::PBOK(rt::Args) {
 }
 
 rt::Value SelectionSearchWindow::PBEXIT(rt::Args) {
-    gui::Element* find = dlg::element(*this, ui::SELECTIONWINDOW::Ctl::OCCPBFIND());
+    gui::Element* find = dlg::element(*this, names::ui::SELECTIONWINDOW::Ctl::OCCPBFIND());
     if (find && find->visible()) {
         rt::Ref<SelectionSearchWindow> keep(this);
         LACCEPTED = false;
@@ -392,7 +395,7 @@ rt::Value SelectionSearchWindow::PBEXIT(rt::Args) {
 }
 
 rt::Value SelectionSearchWindow::PBFIND(rt::Args) {
-    rt::send(ui::control(*this, ui::SELECTIONWINDOW::Ctl::OCCSEARCH()), gui::msg::DISABLE());
+    rt::send(ui::control(*this, names::ui::SELECTIONWINDOW::Ctl::OCCSEARCH()), gui::msg::DISABLE());
     return SEARCHOPEN({});
 }
 
@@ -404,7 +407,7 @@ void SelectionSearchWindow::refocus_search() {
 
 rt::Value SelectionSearchWindow::DISPATCH(gui::EVENT* e) {
     if (e && e->msg == kRefocusSearch) {
-        gui::Element* f = dlg::element(*this, ui::SELECTIONWINDOW::Ctl::ODCSEARCHFIELD());
+        gui::Element* f = dlg::element(*this, names::ui::SELECTIONWINDOW::Ctl::ODCSEARCHFIELD());
         if (f && f->visible()) rt::send(rt::Value(f), gui::msg::SETFOCUS());
         return rt::Value(0);
     }
@@ -412,17 +415,17 @@ rt::Value SelectionSearchWindow::DISPATCH(gui::EVENT* e) {
 }
 
 bool SelectionSearchWindow::from_search_field(gui::EVENT* e) {
-    gui::Element* f = dlg::element(*this, ui::SELECTIONWINDOW::Ctl::ODCSEARCHFIELD());
+    gui::Element* f = dlg::element(*this, names::ui::SELECTIONWINDOW::Ctl::ODCSEARCHFIELD());
     return e && f && e->hwnd == f->handle();
 }
 
 bool SelectionSearchWindow::search_field_emptied(gui::KEYEVENT* e) {
     if (!from_search_field(e) ||
         !rt::string_or_empty(
-             rt::access(ui::control(*this, ui::SELECTIONWINDOW::Ctl::ODCSEARCHFIELD()), gui::msg::TEXTVALUE()))
+             rt::access(ui::control(*this, names::ui::SELECTIONWINDOW::Ctl::ODCSEARCHFIELD()), gui::msg::TEXTVALUE()))
              .empty())
         return false;
-    rt::send(ui::control(*this, ui::SELECTIONWINDOW::Ctl::OCCSEARCH()), gui::msg::DISABLE());
+    rt::send(ui::control(*this, names::ui::SELECTIONWINDOW::Ctl::OCCSEARCH()), gui::msg::DISABLE());
     return true;
 }
 
@@ -430,9 +433,9 @@ rt::Value SelectionSearchWindow::KEYCHAR(gui::KEYEVENT* e) {
     rt::Ref<SelectionSearchWindow> keep(this);
     if (e && !from_search_field(e) && e->KEYCODE() >= 32) {
         if (e->KEYCODE() == ' ')
-            rt::send(ui::control(*this, ui::SELECTIONWINDOW::Ctl::OCCSEARCH()), gui::msg::DISABLE());
+            rt::send(ui::control(*this, names::ui::SELECTIONWINDOW::Ctl::OCCSEARCH()), gui::msg::DISABLE());
         SEARCHOPEN({});
-        if (gui::Element* f = dlg::element(*this, ui::SELECTIONWINDOW::Ctl::ODCSEARCHFIELD()))
+        if (gui::Element* f = dlg::element(*this, names::ui::SELECTIONWINDOW::Ctl::ODCSEARCHFIELD()))
             f->post(e->msg, e->wparam, e->lparam);
     }
     return rt::Value();
@@ -450,7 +453,7 @@ rt::Value SelectionSearchWindow::KEYUP(gui::KEYEVENT* e) {
     }
     if (field && vk == gui::VK_RETURN) return rt::Value(0);  // searched when it went down
     if (field && vk > 32) {
-        rt::send(ui::control(*this, ui::SELECTIONWINDOW::Ctl::OCCSEARCH()), gui::msg::ENABLE());
+        rt::send(ui::control(*this, names::ui::SELECTIONWINDOW::Ctl::OCCSEARCH()), gui::msg::ENABLE());
         LSEARCHFROMTOP = true;
         return TBDIALOGWINDOW::KEYUP(e);
     }
@@ -463,25 +466,26 @@ rt::Value SelectionSearchWindow::KEYUP(gui::KEYEVENT* e) {
 rt::Value SELECTIONWINDOW::INIT(rt::Args a) {
     begin(SELECTIONWINDOW_decl::kWindow, a);
     rt::Value bold = dlg::font("Microsoft Sans Serif", 8, true);
-    for (rt::Symbol m : {ui::SELECTIONWINDOW::Ctl::OCCPBSELECTALL(), ui::SELECTIONWINDOW::Ctl::OCCPBINVERTALL(),
-                         ui::SELECTIONWINDOW::Ctl::OCCPBDESELECTALL(), ui::SELECTIONWINDOW::Ctl::OCCPBSELECT(),
-                         ui::SELECTIONWINDOW::Ctl::OCCPBFIND(), ui::SELECTIONWINDOW::Ctl::OCCPBOK(),
-                         ui::SELECTIONWINDOW::Ctl::OCCPBEXIT(), ui::SELECTIONWINDOW::Ctl::OCCSEARCH(),
-                         ui::SELECTIONWINDOW::Ctl::ODCSEARCHCAPTION()})
+    for (rt::Symbol m :
+         {names::ui::SELECTIONWINDOW::Ctl::OCCPBSELECTALL(), names::ui::SELECTIONWINDOW::Ctl::OCCPBINVERTALL(),
+          names::ui::SELECTIONWINDOW::Ctl::OCCPBDESELECTALL(), names::ui::SELECTIONWINDOW::Ctl::OCCPBSELECT(),
+          names::ui::SELECTIONWINDOW::Ctl::OCCPBFIND(), names::ui::SELECTIONWINDOW::Ctl::OCCPBOK(),
+          names::ui::SELECTIONWINDOW::Ctl::OCCPBEXIT(), names::ui::SELECTIONWINDOW::Ctl::OCCSEARCH(),
+          names::ui::SELECTIONWINDOW::Ctl::ODCSEARCHCAPTION()})
         rt::assign(ui::control(*this, m), gui::msg::FONT(), bold);
     send_each(*this,
-              {ui::SELECTIONWINDOW::Ctl::OCCSEARCH(), ui::SELECTIONWINDOW::Ctl::ODCSEARCHFIELD(),
-               ui::SELECTIONWINDOW::Ctl::ODCSEARCHCAPTION()},
+              {names::ui::SELECTIONWINDOW::Ctl::OCCSEARCH(), names::ui::SELECTIONWINDOW::Ctl::ODCSEARCHFIELD(),
+               names::ui::SELECTIONWINDOW::Ctl::ODCSEARCHCAPTION()},
               gui::msg::HIDE());
-    rt::send(ui::control(*this, ui::SELECTIONWINDOW::Ctl::OCCSEARCH()), gui::msg::DISABLE());
-    set_if(ui::control(*this, ui::SELECTIONWINDOW::Ctl::ODCSEARCHFIELD()), ui::TBMULTILINEEDIT::Msg::FOCUSSELECT(),
-           rt::Value(4));
+    rt::send(ui::control(*this, names::ui::SELECTIONWINDOW::Ctl::OCCSEARCH()), gui::msg::DISABLE());
+    set_if(ui::control(*this, names::ui::SELECTIONWINDOW::Ctl::ODCSEARCHFIELD()),
+           names::ui::TBMULTILINEEDIT::Msg::FOCUSSELECT(), rt::Value(4));
     finish(SELECTIONWINDOW_decl::kWindow, a);
     return rt::Value();
 }
 
 MULTISELECTIONBROWSER* SELECTIONWINDOW::grid() {
-    return as<MULTISELECTIONBROWSER>(ui::control(*this, ui::SELECTIONWINDOW::Ctl::ODCSELECTIONLIST()));
+    return as<MULTISELECTIONBROWSER>(ui::control(*this, names::ui::SELECTIONWINDOW::Ctl::ODCSELECTIONLIST()));
 }
 
 rt::Value SELECTIONWINDOW::SHOW(rt::Args a) {
@@ -490,7 +494,7 @@ rt::Value SELECTIONWINDOW::SHOW(rt::Args a) {
     rt::Value display = a[1], returns = a[2], structure = a[7];
     if (!display.is_array() && display.is_object()) {
         rt::Value srv = display;
-        display = rt::access(srv, ::gui::BARRAYSERVER::Msg::DATA());
+        display = rt::access(srv, ::names::gui::BARRAYSERVER::Msg::DATA());
         structure = rt::access(srv, dbf::msg::DBSTRUCT());
         if (!returns.is_array()) returns = display;
     }
@@ -517,7 +521,7 @@ rt::Value SELECTIONWINDOW::SHOW(rt::Args a) {
     }
     ORIGIN_set(gui::make_point(at));
     int h = static_cast<int>(rows * 17.33) + 101;
-    h = std::min(h, screen_metric(GLOBALCONSTCLASS::Msg::SCREENHEIGHT(), true) - 96);
+    h = std::min(h, screen_metric(names::GLOBALCONSTCLASS::Msg::SCREENHEIGHT(), true) - 96);
     const int w = static_cast<int>((width_chars + 3) * 7.5 + 20);
     SIZE_set(gui::make_dimension({w, h}));
     const int W = size().width;
@@ -527,7 +531,7 @@ rt::Value SELECTIONWINDOW::SHOW(rt::Args a) {
     }
     // The buttons centred under the list; the search bar takes the places
     // of the buttons it hides.
-    gui::Element* frame = dlg::element(*this, ui::SELECTIONWINDOW::Ctl::ODCCOMMANDGROUP());
+    gui::Element* frame = dlg::element(*this, names::ui::SELECTIONWINDOW::Ctl::ODCCOMMANDGROUP());
     const int G = frame ? frame->size().width : 0;
     const int x0 = static_cast<int>((W - G) / 2.0) - 2;
     struct Place {
@@ -535,23 +539,28 @@ rt::Value SELECTIONWINDOW::SHOW(rt::Args a) {
         int dx, y;
     };
     static const Place places[] = {
-        {ui::SELECTIONWINDOW::Ctl::ODCCOMMANDGROUP(), -1, 2},  {ui::SELECTIONWINDOW::Ctl::OCCPBSELECTALL(), 4, 32},
-        {ui::SELECTIONWINDOW::Ctl::OCCPBINVERTALL(), 76, 32},  {ui::SELECTIONWINDOW::Ctl::OCCPBDESELECTALL(), 149, 32},
-        {ui::SELECTIONWINDOW::Ctl::ODCSEARCHCAPTION(), 4, 34}, {ui::SELECTIONWINDOW::Ctl::ODCSEARCHFIELD(), 58, 32},
-        {ui::SELECTIONWINDOW::Ctl::OCCPBSELECT(), 4, 6},       {ui::SELECTIONWINDOW::Ctl::OCCPBFIND(), 58, 6},
-        {ui::SELECTIONWINDOW::Ctl::OCCPBOK(), 112, 6},         {ui::SELECTIONWINDOW::Ctl::OCCPBEXIT(), 165, 6},
-        {ui::SELECTIONWINDOW::Ctl::OCCSEARCH(), 58, 6},
+        {names::ui::SELECTIONWINDOW::Ctl::ODCCOMMANDGROUP(), -1, 2},
+        {names::ui::SELECTIONWINDOW::Ctl::OCCPBSELECTALL(), 4, 32},
+        {names::ui::SELECTIONWINDOW::Ctl::OCCPBINVERTALL(), 76, 32},
+        {names::ui::SELECTIONWINDOW::Ctl::OCCPBDESELECTALL(), 149, 32},
+        {names::ui::SELECTIONWINDOW::Ctl::ODCSEARCHCAPTION(), 4, 34},
+        {names::ui::SELECTIONWINDOW::Ctl::ODCSEARCHFIELD(), 58, 32},
+        {names::ui::SELECTIONWINDOW::Ctl::OCCPBSELECT(), 4, 6},
+        {names::ui::SELECTIONWINDOW::Ctl::OCCPBFIND(), 58, 6},
+        {names::ui::SELECTIONWINDOW::Ctl::OCCPBOK(), 112, 6},
+        {names::ui::SELECTIONWINDOW::Ctl::OCCPBEXIT(), 165, 6},
+        {names::ui::SELECTIONWINDOW::Ctl::OCCSEARCH(), 58, 6},
     };
     for (const Place& p : places)
         if (gui::Element* e = dlg::element(*this, p.member)) {
             // Deselect All ends inside the frame's right edge, as far in as
             // Select All starts from its left (it reached onto the line).
-            const int dx = p.member == ui::SELECTIONWINDOW::Ctl::OCCPBDESELECTALL() && frame
+            const int dx = p.member == names::ui::SELECTIONWINDOW::Ctl::OCCPBDESELECTALL() && frame
                                ? std::min(p.dx, G - 5 - e->size().width)
                                : p.dx;
             rt::assign(rt::Value(e), gui::msg::ORIGIN(), gui::make_point({x0 + dx, p.y}));
         }
-    const int screen_w = screen_metric(GLOBALCONSTCLASS::Msg::SCREENWIDTH(), false);
+    const int screen_w = screen_metric(names::GLOBALCONSTCLASS::Msg::SCREENWIDTH(), false);
     if (origin().x >= screen_w - W) ORIGIN_set(gui::make_point({screen_w - W - 5, origin().y}));
     TBDIALOGWINDOW::SHOW({a[0]});
     return rt::Value(LACCEPTED);
@@ -576,7 +585,7 @@ rt::Value SELECTIONWINDOW::PBDESELECTALL(rt::Args) {
 
 rt::Value SELECTIONWINDOW::SEARCHOPEN(rt::Args) {
     LSEARCHFROMTOP = true;
-    rt::Value field = ui::control(*this, ui::SELECTIONWINDOW::Ctl::ODCSEARCHFIELD());
+    rt::Value field = ui::control(*this, names::ui::SELECTIONWINDOW::Ctl::ODCSEARCHFIELD());
     if (MULTISELECTIONBROWSER* g = grid()) {
         std::vector<gui::BDATACOLUMN*> open = g->open_columns();
         rt::Value fs = open.size() >= 2 ? open[1]->fieldspec : rt::Value();
@@ -585,13 +594,13 @@ rt::Value SELECTIONWINDOW::SEARCHOPEN(rt::Args) {
     }
     rt::assign(field, gui::msg::TEXTVALUE(), rt::Value(""));
     send_each(*this,
-              {ui::SELECTIONWINDOW::Ctl::ODCSEARCHCAPTION(), ui::SELECTIONWINDOW::Ctl::ODCSEARCHFIELD(),
-               ui::SELECTIONWINDOW::Ctl::OCCSEARCH()},
+              {names::ui::SELECTIONWINDOW::Ctl::ODCSEARCHCAPTION(), names::ui::SELECTIONWINDOW::Ctl::ODCSEARCHFIELD(),
+               names::ui::SELECTIONWINDOW::Ctl::OCCSEARCH()},
               gui::msg::SHOW());
     send_each(*this,
-              {ui::SELECTIONWINDOW::Ctl::OCCPBSELECTALL(), ui::SELECTIONWINDOW::Ctl::OCCPBINVERTALL(),
-               ui::SELECTIONWINDOW::Ctl::OCCPBDESELECTALL(), ui::SELECTIONWINDOW::Ctl::OCCPBFIND(),
-               ui::SELECTIONWINDOW::Ctl::OCCPBOK()},
+              {names::ui::SELECTIONWINDOW::Ctl::OCCPBSELECTALL(), names::ui::SELECTIONWINDOW::Ctl::OCCPBINVERTALL(),
+               names::ui::SELECTIONWINDOW::Ctl::OCCPBDESELECTALL(), names::ui::SELECTIONWINDOW::Ctl::OCCPBFIND(),
+               names::ui::SELECTIONWINDOW::Ctl::OCCPBOK()},
               gui::msg::HIDE());
     set_default_id(109);
     rt::send(field, gui::msg::SETFOCUS());
@@ -600,13 +609,13 @@ rt::Value SELECTIONWINDOW::SEARCHOPEN(rt::Args) {
 
 rt::Value SELECTIONWINDOW::SEARCHCLOSE(rt::Args) {
     send_each(*this,
-              {ui::SELECTIONWINDOW::Ctl::ODCSEARCHCAPTION(), ui::SELECTIONWINDOW::Ctl::ODCSEARCHFIELD(),
-               ui::SELECTIONWINDOW::Ctl::OCCSEARCH()},
+              {names::ui::SELECTIONWINDOW::Ctl::ODCSEARCHCAPTION(), names::ui::SELECTIONWINDOW::Ctl::ODCSEARCHFIELD(),
+               names::ui::SELECTIONWINDOW::Ctl::OCCSEARCH()},
               gui::msg::HIDE());
     send_each(*this,
-              {ui::SELECTIONWINDOW::Ctl::OCCPBSELECTALL(), ui::SELECTIONWINDOW::Ctl::OCCPBINVERTALL(),
-               ui::SELECTIONWINDOW::Ctl::OCCPBDESELECTALL(), ui::SELECTIONWINDOW::Ctl::OCCPBFIND(),
-               ui::SELECTIONWINDOW::Ctl::OCCPBOK()},
+              {names::ui::SELECTIONWINDOW::Ctl::OCCPBSELECTALL(), names::ui::SELECTIONWINDOW::Ctl::OCCPBINVERTALL(),
+               names::ui::SELECTIONWINDOW::Ctl::OCCPBDESELECTALL(), names::ui::SELECTIONWINDOW::Ctl::OCCPBFIND(),
+               names::ui::SELECTIONWINDOW::Ctl::OCCPBOK()},
               gui::msg::SHOW());
     set_default_id(0);
     return rt::Value();
@@ -668,7 +677,7 @@ bool search_list(gui::WINDOW& w, gui::BBROWSER* g, const std::string& typed, boo
 
 rt::Value SELECTIONWINDOW::SEARCH(rt::Args) {
     rt::Ref<SELECTIONWINDOW> keep(this);
-    rt::Value field = ui::control(*this, ui::SELECTIONWINDOW::Ctl::ODCSEARCHFIELD());
+    rt::Value field = ui::control(*this, names::ui::SELECTIONWINDOW::Ctl::ODCSEARCHFIELD());
     bool found = search_list(*this, grid(), rt::string_or_empty(rt::access(field, gui::msg::TEXTVALUE())),
                              LSEARCHFROMTOP, false);
     if (!alive()) return rt::Value();
@@ -700,29 +709,30 @@ rt::Value SELECTIONWINDOW::KEYDOWN(gui::KEYEVENT* e) {
 rt::Value SELECTIONWITHSELECTEDWINDOW::INIT(rt::Args a) {
     begin(SELECTIONWITHSELECTEDWINDOW_decl::kWindow, a);
     rt::Value arrows = dlg::font("MS Sans Serif", 10, true), bold = dlg::font("MS Sans Serif", 8, true);
-    for (rt::Symbol m : {ui::SELECTIONWINDOW::Ctl::OCCPBSELECTALL(), ui::SELECTIONWINDOW::Ctl::OCCPBINVERTALL(),
-                         ui::SELECTIONWINDOW::Ctl::OCCPBDESELECTALL(), ui::SELECTIONWINDOW::Ctl::OCCPBSELECT(),
-                         ui::SELECTIONWITHSELECTEDWINDOW::Ctl::OCCPBDESELECT()})
+    for (rt::Symbol m :
+         {names::ui::SELECTIONWINDOW::Ctl::OCCPBSELECTALL(), names::ui::SELECTIONWINDOW::Ctl::OCCPBINVERTALL(),
+          names::ui::SELECTIONWINDOW::Ctl::OCCPBDESELECTALL(), names::ui::SELECTIONWINDOW::Ctl::OCCPBSELECT(),
+          names::ui::SELECTIONWITHSELECTEDWINDOW::Ctl::OCCPBDESELECT()})
         rt::assign(ui::control(*this, m), gui::msg::FONT(), arrows);
-    for (rt::Symbol m : {ui::SELECTIONWINDOW::Ctl::OCCPBFIND(), ui::SELECTIONWINDOW::Ctl::OCCPBOK(),
-                         ui::SELECTIONWINDOW::Ctl::OCCPBEXIT(), ui::SELECTIONWINDOW::Ctl::OCCSEARCH(),
-                         ui::SELECTIONWINDOW::Ctl::ODCSEARCHCAPTION()})
+    for (rt::Symbol m : {names::ui::SELECTIONWINDOW::Ctl::OCCPBFIND(), names::ui::SELECTIONWINDOW::Ctl::OCCPBOK(),
+                         names::ui::SELECTIONWINDOW::Ctl::OCCPBEXIT(), names::ui::SELECTIONWINDOW::Ctl::OCCSEARCH(),
+                         names::ui::SELECTIONWINDOW::Ctl::ODCSEARCHCAPTION()})
         rt::assign(ui::control(*this, m), gui::msg::FONT(), bold);
     send_each(*this,
-              {ui::SELECTIONWINDOW::Ctl::OCCSEARCH(), ui::SELECTIONWINDOW::Ctl::ODCSEARCHFIELD(),
-               ui::SELECTIONWINDOW::Ctl::ODCSEARCHCAPTION()},
+              {names::ui::SELECTIONWINDOW::Ctl::OCCSEARCH(), names::ui::SELECTIONWINDOW::Ctl::ODCSEARCHFIELD(),
+               names::ui::SELECTIONWINDOW::Ctl::ODCSEARCHCAPTION()},
               gui::msg::HIDE());
-    rt::send(ui::control(*this, ui::SELECTIONWITHSELECTEDWINDOW::Ctl::OCCSEARCH()), gui::msg::DISABLE());
-    set_if(ui::control(*this, ui::SELECTIONWITHSELECTEDWINDOW::Ctl::ODCSEARCHFIELD()),
-           ui::TBMULTILINEEDIT::Msg::FOCUSSELECT(), rt::Value(4));
+    rt::send(ui::control(*this, names::ui::SELECTIONWITHSELECTEDWINDOW::Ctl::OCCSEARCH()), gui::msg::DISABLE());
+    set_if(ui::control(*this, names::ui::SELECTIONWITHSELECTEDWINDOW::Ctl::ODCSEARCHFIELD()),
+           names::ui::TBMULTILINEEDIT::Msg::FOCUSSELECT(), rt::Value(4));
     finish(SELECTIONWITHSELECTEDWINDOW_decl::kWindow, a);
     return rt::Value();
 }
 
 MULTISELECTIONBROWSER* SELECTIONWITHSELECTEDWINDOW::list(bool selected) {
     return as<MULTISELECTIONBROWSER>(
-        ui::control(*this, selected ? ui::SELECTIONWITHSELECTEDWINDOW::Ctl::ODCSELECTEDLIST()
-                                    : ui::SELECTIONWITHSELECTEDWINDOW::Ctl::ODCSELECTIONLIST()));
+        ui::control(*this, selected ? names::ui::SELECTIONWITHSELECTEDWINDOW::Ctl::ODCSELECTEDLIST()
+                                    : names::ui::SELECTIONWITHSELECTEDWINDOW::Ctl::ODCSELECTIONLIST()));
 }
 
 rt::Value SELECTIONWITHSELECTEDWINDOW::USEARRAY(rt::Args a) {
@@ -793,7 +803,7 @@ rt::Value SELECTIONWITHSELECTEDWINDOW::SHOW(rt::Args a) {
         if (!as<gui::WINDOW>(owner())) at = {at.x + 2, at.y + 50};
         ORIGIN_set(gui::make_point(at));
     }
-    gui::Element* sel = dlg::element(*this, ui::SELECTIONWITHSELECTEDWINDOW::Ctl::OCCPBSELECT());
+    gui::Element* sel = dlg::element(*this, names::ui::SELECTIONWITHSELECTEDWINDOW::Ctl::OCCPBSELECT());
     const gui::Size b = sel ? sel->size() : gui::Size{};
     const int lw = static_cast<int>((width_chars + 3) * 7.5 + 1);
     const int lh = std::max(static_cast<int>(rows * 17.33) + 1, (b.height + 5) * 5);
@@ -805,9 +815,10 @@ rt::Value SELECTIONWITHSELECTEDWINDOW::SHOW(rt::Args a) {
         }
     }
     int y = 28 + lh - (lh - (b.height + 5) * 5) / 2;
-    for (rt::Symbol m : {ui::SELECTIONWINDOW::Ctl::OCCPBSELECTALL(), ui::SELECTIONWINDOW::Ctl::OCCPBDESELECTALL(),
-                         ui::SELECTIONWINDOW::Ctl::OCCPBINVERTALL(), ui::SELECTIONWINDOW::Ctl::OCCPBSELECT(),
-                         ui::SELECTIONWITHSELECTEDWINDOW::Ctl::OCCPBDESELECT()}) {
+    for (rt::Symbol m :
+         {names::ui::SELECTIONWINDOW::Ctl::OCCPBSELECTALL(), names::ui::SELECTIONWINDOW::Ctl::OCCPBDESELECTALL(),
+          names::ui::SELECTIONWINDOW::Ctl::OCCPBINVERTALL(), names::ui::SELECTIONWINDOW::Ctl::OCCPBSELECT(),
+          names::ui::SELECTIONWITHSELECTEDWINDOW::Ctl::OCCPBDESELECT()}) {
         y -= b.height + 5;
         if (gui::Element* e = dlg::element(*this, m))
             rt::assign(rt::Value(e), gui::msg::ORIGIN(), gui::make_point({5 + lw + 2, y}));
@@ -817,19 +828,19 @@ rt::Value SELECTIONWITHSELECTEDWINDOW::SHOW(rt::Args a) {
         gui::Element* e = dlg::element(*this, m);
         return e ? e->size().width : 0;
     };
-    const int ok_w = width_of(ui::SELECTIONWINDOW::Ctl::OCCPBOK()),
-              find_w = width_of(ui::SELECTIONWINDOW::Ctl::OCCPBFIND()),
-              exit_w = width_of(ui::SELECTIONWINDOW::Ctl::OCCPBEXIT());
+    const int ok_w = width_of(names::ui::SELECTIONWINDOW::Ctl::OCCPBOK()),
+              find_w = width_of(names::ui::SELECTIONWINDOW::Ctl::OCCPBFIND()),
+              exit_w = width_of(names::ui::SELECTIONWINDOW::Ctl::OCCPBEXIT());
     const int x0 = W - ok_w - find_w - exit_w - 10;
     const struct {
         rt::Symbol member;
         int x;
-    } places[] = {{ui::SELECTIONWINDOW::Ctl::OCCPBOK(), x0},
-                  {ui::SELECTIONWINDOW::Ctl::OCCPBFIND(), x0 + ok_w + 2},
-                  {ui::SELECTIONWINDOW::Ctl::OCCPBEXIT(), x0 + ok_w + 2 + find_w + 2},
-                  {ui::SELECTIONWINDOW::Ctl::ODCSEARCHCAPTION(), 5},
-                  {ui::SELECTIONWINDOW::Ctl::ODCSEARCHFIELD(), 65},
-                  {ui::SELECTIONWINDOW::Ctl::OCCSEARCH(), 5 + lw + b.width + 5}};
+    } places[] = {{names::ui::SELECTIONWINDOW::Ctl::OCCPBOK(), x0},
+                  {names::ui::SELECTIONWINDOW::Ctl::OCCPBFIND(), x0 + ok_w + 2},
+                  {names::ui::SELECTIONWINDOW::Ctl::OCCPBEXIT(), x0 + ok_w + 2 + find_w + 2},
+                  {names::ui::SELECTIONWINDOW::Ctl::ODCSEARCHCAPTION(), 5},
+                  {names::ui::SELECTIONWINDOW::Ctl::ODCSEARCHFIELD(), 65},
+                  {names::ui::SELECTIONWINDOW::Ctl::OCCSEARCH(), 5 + lw + b.width + 5}};
     for (const auto& p : places)
         if (gui::Element* e = dlg::element(*this, p.member))
             rt::assign(rt::Value(e), gui::msg::ORIGIN(), gui::make_point({p.x, 2}));
@@ -893,11 +904,12 @@ rt::Value SELECTIONWITHSELECTEDWINDOW::CONTROLFOCUSCHANGE(gui::EVENT* e) {
 }
 
 rt::Value SELECTIONWITHSELECTEDWINDOW::SEARCHOPEN(rt::Args) {
-    send_each(*this,
-              {ui::SELECTIONWINDOW::Ctl::OCCPBSELECTALL(), ui::SELECTIONWINDOW::Ctl::OCCPBINVERTALL(),
-               ui::SELECTIONWINDOW::Ctl::OCCPBDESELECTALL(), ui::SELECTIONWINDOW::Ctl::OCCPBSELECT(),
-               ui::SELECTIONWITHSELECTEDWINDOW::Ctl::OCCPBDESELECT(), ui::SELECTIONWINDOW::Ctl::OCCPBOK()},
-              gui::msg::HIDE());
+    send_each(
+        *this,
+        {names::ui::SELECTIONWINDOW::Ctl::OCCPBSELECTALL(), names::ui::SELECTIONWINDOW::Ctl::OCCPBINVERTALL(),
+         names::ui::SELECTIONWINDOW::Ctl::OCCPBDESELECTALL(), names::ui::SELECTIONWINDOW::Ctl::OCCPBSELECT(),
+         names::ui::SELECTIONWITHSELECTEDWINDOW::Ctl::OCCPBDESELECT(), names::ui::SELECTIONWINDOW::Ctl::OCCPBOK()},
+        gui::msg::HIDE());
     auto width_of = [this](rt::Symbol m) {
         gui::Element* e = dlg::element(*this, m);
         return e ? e->size().width : 0;
@@ -906,25 +918,25 @@ rt::Value SELECTIONWITHSELECTEDWINDOW::SEARCHOPEN(rt::Args) {
         if (gui::Element* e = dlg::element(*this, m))
             rt::assign(rt::Value(e), gui::msg::ORIGIN(), gui::make_point({x, 2}));
     };
-    const int lw = width_of(ui::CHOICEWINDOW::Ctl::ODCSELECTIONLIST()),
-              bw = width_of(ui::SELECTIONWINDOW::Ctl::OCCPBSELECT());
-    const int search_w = width_of(ui::SELECTIONWINDOW::Ctl::OCCSEARCH()),
-              exit_w = width_of(ui::SELECTIONWINDOW::Ctl::OCCPBEXIT());
+    const int lw = width_of(names::ui::CHOICEWINDOW::Ctl::ODCSELECTIONLIST()),
+              bw = width_of(names::ui::SELECTIONWINDOW::Ctl::OCCPBSELECT());
+    const int search_w = width_of(names::ui::SELECTIONWINDOW::Ctl::OCCSEARCH()),
+              exit_w = width_of(names::ui::SELECTIONWINDOW::Ctl::OCCPBEXIT());
     if (LSELECTEDACTIVE) {
-        place(ui::SELECTIONWINDOW::Ctl::OCCPBEXIT(), 5 + search_w + 2);
-        place(ui::SELECTIONWINDOW::Ctl::ODCSEARCHCAPTION(), 5 + lw + bw + 5);
-        place(ui::SELECTIONWINDOW::Ctl::ODCSEARCHFIELD(), 5 + lw + bw + 5 + 60);
-        place(ui::SELECTIONWINDOW::Ctl::OCCSEARCH(), 5);
+        place(names::ui::SELECTIONWINDOW::Ctl::OCCPBEXIT(), 5 + search_w + 2);
+        place(names::ui::SELECTIONWINDOW::Ctl::ODCSEARCHCAPTION(), 5 + lw + bw + 5);
+        place(names::ui::SELECTIONWINDOW::Ctl::ODCSEARCHFIELD(), 5 + lw + bw + 5 + 60);
+        place(names::ui::SELECTIONWINDOW::Ctl::OCCSEARCH(), 5);
     } else {
-        place(ui::SELECTIONWINDOW::Ctl::OCCPBEXIT(), size().width - exit_w - 6);
-        place(ui::SELECTIONWINDOW::Ctl::ODCSEARCHCAPTION(), 5);
-        place(ui::SELECTIONWINDOW::Ctl::ODCSEARCHFIELD(), 65);
-        place(ui::SELECTIONWINDOW::Ctl::OCCSEARCH(),
-              5 + lw + bw + 5 + width_of(ui::SELECTIONWITHSELECTEDWINDOW::Ctl::ODCSELECTEDLIST()) - search_w - 2 -
-                  exit_w);
+        place(names::ui::SELECTIONWINDOW::Ctl::OCCPBEXIT(), size().width - exit_w - 6);
+        place(names::ui::SELECTIONWINDOW::Ctl::ODCSEARCHCAPTION(), 5);
+        place(names::ui::SELECTIONWINDOW::Ctl::ODCSEARCHFIELD(), 65);
+        place(names::ui::SELECTIONWINDOW::Ctl::OCCSEARCH(),
+              5 + lw + bw + 5 + width_of(names::ui::SELECTIONWITHSELECTEDWINDOW::Ctl::ODCSELECTEDLIST()) - search_w -
+                  2 - exit_w);
     }
     LSEARCHFROMTOP = true;
-    rt::Value field = ui::control(*this, ui::SELECTIONWITHSELECTEDWINDOW::Ctl::ODCSEARCHFIELD());
+    rt::Value field = ui::control(*this, names::ui::SELECTIONWITHSELECTEDWINDOW::Ctl::ODCSEARCHFIELD());
     if (MULTISELECTIONBROWSER* g = list(LSELECTEDACTIVE)) {
         std::vector<gui::BDATACOLUMN*> open = g->open_columns();
         if (auto* ed = as<gui::EDIT>(field)) ed->picture.clear();
@@ -933,35 +945,35 @@ rt::Value SELECTIONWITHSELECTEDWINDOW::SEARCHOPEN(rt::Args) {
     }
     rt::assign(field, gui::msg::TEXTVALUE(), rt::Value(""));
     send_each(*this,
-              {ui::SELECTIONWINDOW::Ctl::ODCSEARCHFIELD(), ui::SELECTIONWINDOW::Ctl::ODCSEARCHCAPTION(),
-               ui::SELECTIONWINDOW::Ctl::OCCSEARCH()},
+              {names::ui::SELECTIONWINDOW::Ctl::ODCSEARCHFIELD(), names::ui::SELECTIONWINDOW::Ctl::ODCSEARCHCAPTION(),
+               names::ui::SELECTIONWINDOW::Ctl::OCCSEARCH()},
               gui::msg::SHOW());
     set_default_id(108);
     rt::send(field, gui::msg::SETFOCUS());
-    rt::send(ui::control(*this, ui::SELECTIONWITHSELECTEDWINDOW::Ctl::OCCPBFIND()), gui::msg::HIDE());
+    rt::send(ui::control(*this, names::ui::SELECTIONWITHSELECTEDWINDOW::Ctl::OCCPBFIND()), gui::msg::HIDE());
     return rt::Value();
 }
 
 rt::Value SELECTIONWITHSELECTEDWINDOW::SEARCHCLOSE(rt::Args) {
     send_each(*this,
-              {ui::SELECTIONWINDOW::Ctl::ODCSEARCHCAPTION(), ui::SELECTIONWINDOW::Ctl::ODCSEARCHFIELD(),
-               ui::SELECTIONWINDOW::Ctl::OCCSEARCH()},
+              {names::ui::SELECTIONWINDOW::Ctl::ODCSEARCHCAPTION(), names::ui::SELECTIONWINDOW::Ctl::ODCSEARCHFIELD(),
+               names::ui::SELECTIONWINDOW::Ctl::OCCSEARCH()},
               gui::msg::HIDE());
     send_each(*this,
-              {ui::SELECTIONWINDOW::Ctl::OCCPBSELECTALL(), ui::SELECTIONWINDOW::Ctl::OCCPBINVERTALL(),
-               ui::SELECTIONWINDOW::Ctl::OCCPBDESELECTALL(), ui::SELECTIONWINDOW::Ctl::OCCPBSELECT(),
-               ui::SELECTIONWITHSELECTEDWINDOW::Ctl::OCCPBDESELECT(), ui::SELECTIONWINDOW::Ctl::OCCPBFIND(),
-               ui::SELECTIONWINDOW::Ctl::OCCPBOK()},
+              {names::ui::SELECTIONWINDOW::Ctl::OCCPBSELECTALL(), names::ui::SELECTIONWINDOW::Ctl::OCCPBINVERTALL(),
+               names::ui::SELECTIONWINDOW::Ctl::OCCPBDESELECTALL(), names::ui::SELECTIONWINDOW::Ctl::OCCPBSELECT(),
+               names::ui::SELECTIONWITHSELECTEDWINDOW::Ctl::OCCPBDESELECT(),
+               names::ui::SELECTIONWINDOW::Ctl::OCCPBFIND(), names::ui::SELECTIONWINDOW::Ctl::OCCPBOK()},
               gui::msg::SHOW());
     set_default_id(0);
-    if (gui::Element* e = dlg::element(*this, ui::SELECTIONWITHSELECTEDWINDOW::Ctl::OCCPBEXIT()))
+    if (gui::Element* e = dlg::element(*this, names::ui::SELECTIONWITHSELECTEDWINDOW::Ctl::OCCPBEXIT()))
         rt::assign(rt::Value(e), gui::msg::ORIGIN(), gui::make_point({size().width - e->size().width - 6, 2}));
     return rt::Value();
 }
 
 rt::Value SELECTIONWITHSELECTEDWINDOW::SEARCH(rt::Args) {
     rt::Ref<SELECTIONWITHSELECTEDWINDOW> keep(this);
-    rt::Value field = ui::control(*this, ui::SELECTIONWITHSELECTEDWINDOW::Ctl::ODCSEARCHFIELD());
+    rt::Value field = ui::control(*this, names::ui::SELECTIONWITHSELECTEDWINDOW::Ctl::ODCSEARCHFIELD());
     bool found = search_list(*this, list(LSELECTEDACTIVE),
                              rt::string_or_empty(rt::access(field, gui::msg::TEXTVALUE())), LSEARCHFROMTOP, true);
     if (!alive()) return rt::Value();
@@ -1037,7 +1049,7 @@ rt::Value CHOICEBROWSER::set_current_display(const rt::Value& v) {
 rt::Value CHOICEBROWSER::PBSELECT(rt::Args) { return rt::Value(CURRENTRETURN()); }
 
 rt::Value CHOICEBROWSER::CELLDOUBLECLICK(rt::Args) {
-    send_if(owner(), ui::CHOICEBROWSER::Msg::PBSELECT());
+    send_if(owner(), names::ui::CHOICEBROWSER::Msg::PBSELECT());
     return rt::Value();
 }
 
@@ -1048,13 +1060,13 @@ rt::Value CHOICEBROWSER::MOUSEBUTTONDOUBLECLICK(gui::EVENT*) {
 
 rt::Value CHOICEBROWSER::KEYDOWN(gui::KEYEVENT* e) {
     rt::Ref<CHOICEBROWSER> keep(this);
-    if (is_zero(send_if(owner(), ui::CHOICEBROWSER::Msg::KEYDOWN(), {rt::Value(e)}))) return rt::Value(0);
+    if (is_zero(send_if(owner(), names::ui::CHOICEBROWSER::Msg::KEYDOWN(), {rt::Value(e)}))) return rt::Value(0);
     return alive() ? gui::BBROWSER::KEYDOWN(e) : rt::Value();
 }
 
 rt::Value CHOICEBROWSER::KEYUP(gui::KEYEVENT* e) {
     rt::Ref<CHOICEBROWSER> keep(this);
-    if (is_zero(send_if(owner(), ui::CHOICEBROWSER::Msg::KEYUP(), {rt::Value(e)}))) return rt::Value(0);
+    if (is_zero(send_if(owner(), names::ui::CHOICEBROWSER::Msg::KEYUP(), {rt::Value(e)}))) return rt::Value(0);
     return alive() ? gui::BBROWSER::KEYUP(e) : rt::Value();
 }
 
@@ -1077,7 +1089,7 @@ rt::Value CHOICEWINDOW::USEARRAY(rt::Args a) {
     const int width_chars = int_of(a[4], 30);
     if (rows == n) rows = n + 1;
     set_caption(rt::string_or_empty(a[1]));
-    auto* g = as<CHOICEBROWSER>(ui::control(*this, ui::CHOICEWINDOW::Ctl::ODCSELECTIONLIST()));
+    auto* g = as<CHOICEBROWSER>(ui::control(*this, names::ui::CHOICEWINDOW::Ctl::ODCSELECTIONLIST()));
     if (g) g->USEARRAY({a[0], rt::Value(width_chars), a[5], a[6]});
     if (a[2].is_object()) {
         gui::Point at = gui::to_point(a[2]);
@@ -1085,7 +1097,7 @@ rt::Value CHOICEWINDOW::USEARRAY(rt::Args a) {
         ORIGIN_set(gui::make_point(at));
     }
     int h = static_cast<int>(rows * 17.33) + 41;
-    h = std::min(h, screen_metric(GLOBALCONSTCLASS::Msg::SCREENHEIGHT(), true) - 96);
+    h = std::min(h, screen_metric(names::GLOBALCONSTCLASS::Msg::SCREENHEIGHT(), true) - 96);
     SIZE_set(gui::make_dimension({static_cast<int>((width_chars + 3) * 7.5 + 20), h}));
     if (g) {
         rt::assign(rt::Value(g), gui::msg::SIZE(), gui::make_dimension({size().width - 18, h - 40}));
@@ -1101,7 +1113,7 @@ rt::Value CHOICEWINDOW::SHOW(rt::Args a) {
 }
 
 rt::Value CHOICEWINDOW::PBSELECT(rt::Args) {
-    auto* g = as<CHOICEBROWSER>(ui::control(*this, ui::CHOICEWINDOW::Ctl::ODCSELECTIONLIST()));
+    auto* g = as<CHOICEBROWSER>(ui::control(*this, names::ui::CHOICEWINDOW::Ctl::ODCSELECTIONLIST()));
     NRETURN = g ? static_cast<uint32_t>(g->CURRENTRETURN()) : 0;
     DESTROY({});
     return rt::Value();

@@ -18,6 +18,7 @@
 
 #include "platform/gui/arrayserver.h"
 #include "platform/gui/grid.h"
+#include "ui/dialogs/selection.names.h"
 #include "ui/framework/dialogwin.h"
 #include "ui/grid/browser.h"
 

@@ -3,6 +3,7 @@
 #include "core/appinfo.h"
 #include "core/names.cls.h"
 #include "platform/gui/app.h"
+#include "platform/gui/control.h"
 #include "platform/gui/messages.h"
 #include "platform/gui/names.cls.h"
 #include "platform/gui/resource.h"
@@ -45,10 +46,10 @@ rt::Value SPLASHSCREEN::INIT(rt::Args a) {
     gui::DIALOGWINDOW::INIT({a[0], rt::Value(w.layout), rt::Value(false)});
     create_controls(*this, w);
     build_layout_controls();  // the picture
-    rt::Value text = ui::control(*this, ui::SPLASHSCREEN::Ctl::ODCSPLASHTEXT());
+    rt::Value text = ui::control(*this, names::ui::SPLASHSCREEN::Ctl::ODCSPLASHTEXT());
     rt::assign(text, gui::msg::FONT(), dlg::font("MS Sans Serif", 10, true));
     rt::assign(text, gui::msg::TEXTCOLOR(), gui::make_color(gui::rgb(64, 0, 64)));
-    rt::assign(text, ui::TBCOLORCONDITION::Msg::BACKGROUND(),
+    rt::assign(text, names::ui::TBCOLORCONDITION::Msg::BACKGROUND(),
                rt::Value(rt::create(names::platform_gui::cls::BRUSH(), {gui::make_color(gui::rgb(0, 255, 255))})));
     set_caption(w.caption);
     POSTINIT({a[0], a[1]});
@@ -61,7 +62,7 @@ rt::Value SPLASHSCREEN::SHOW(rt::Args a) {
     rt::Value app = a[1];
     if (!app.is_object()) app = rt::Value(rt::create(names::core::cls::APPLICATIONID(), {rt::Value("C:\\KN")}));
     core::update_version_info(app);
-    dlg::set_text(*this, ui::SPLASHSCREEN::Ctl::ODCSPLASHTEXT(),
+    dlg::set_text(*this, names::ui::SPLASHSCREEN::Ctl::ODCSPLASHTEXT(),
                   core::application_name(app) + "\r\n" + core::release_info_text(app));
     set_exstyle(gui::WS_EX_TOPMOST, true);
     REGISTERTIMER({rt::Value(1), rt::Value(true)});

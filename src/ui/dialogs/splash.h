@@ -8,6 +8,7 @@
 #pragma once
 
 #include "platform/gui/dialog.h"
+#include "ui/dialogs/splash.names.h"
 
 namespace ui {
 

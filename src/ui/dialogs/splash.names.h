@@ -1,19 +1,40 @@
 // Written by cmake/declared_classes.py from src/ui/dialogs/splash.h and the declarations of its
-// library: the names of its classes, each in its own class's scope (CLASS::Msg its
-// members, CLASS::Fld its fields, CLASS::Ctl its controls, CLASS::Ids its menu items'
-// numbers). The build writes it again: change the declarations, not this file.
+// library: the names of its classes at namespace scope, each class's in scopes of its own
+// (names::CLASS::Msg its members, names::CLASS::Fld its fields, names::CLASS::Ctl its
+// controls, names::CLASS::Ids its menu items' numbers), which RT_CLASS gives the class as
+// its own. It needs no class: the classes' header includes it. The build writes it again:
+// change the declarations, not this file.
 #pragma once
 
+#include "platform/runtime/classnames.h"
 #include "platform/runtime/symbol.h"
-#include "ui/dialogs/splash.h"
+
+namespace ui {
+class SPLASHSCREEN;
+}  // namespace ui
+
+namespace names::ui {
 
 // SPLASHSCREEN: its members, its controls.
-struct ui::SPLASHSCREEN::Msg {
-    static const ::rt::Symbol& INIT() { return "INIT"_sym; }
-    static const ::rt::Symbol& SHOW() { return "SHOW"_sym; }
-    static const ::rt::Symbol& TIMER() { return "TIMER"_sym; }
+struct SPLASHSCREEN {
+    struct Msg {
+        static const ::rt::Symbol& INIT() { return "INIT"_sym; }
+        static const ::rt::Symbol& SHOW() { return "SHOW"_sym; }
+        static const ::rt::Symbol& TIMER() { return "TIMER"_sym; }
+    };
+
+    struct Ctl {
+        static const ::rt::Symbol& ODCSPLASHTEXT() { return "ODCSPLASHTEXT"_sym; }
+    };
+
+    struct Fld;
+    struct Ids;
+    struct Var;
+    struct Tag;
 };
 
-struct ui::SPLASHSCREEN::Ctl {
-    static const ::rt::Symbol& ODCSPLASHTEXT() { return "ODCSPLASHTEXT"_sym; }
-};
+}  // namespace names::ui
+
+// Each class takes these scopes as its own (RT_CLASS).
+template <>
+struct rt::ClassNames<::ui::SPLASHSCREEN> : ::names::ui::SPLASHSCREEN {};

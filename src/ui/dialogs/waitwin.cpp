@@ -36,9 +36,9 @@ constexpr WindowDecl kWindow{
 
 // The member of message line 1, 2 or 3.
 inline rt::Symbol line_member(int line) {
-    return line == 1   ? ui::WAITWINDOW::Ctl::ODCMESSAGE1()
-           : line == 2 ? ui::WAITWINDOW::Ctl::ODCMESSAGE2()
-                       : ui::WAITWINDOW::Ctl::ODCMESSAGE3();
+    return line == 1   ? names::ui::WAITWINDOW::Ctl::ODCMESSAGE1()
+           : line == 2 ? names::ui::WAITWINDOW::Ctl::ODCMESSAGE2()
+                       : names::ui::WAITWINDOW::Ctl::ODCMESSAGE3();
 }
 
 }  // namespace WAITWINDOW_decl
@@ -46,8 +46,8 @@ inline rt::Symbol line_member(int line) {
 rt::Value WAITWINDOW::INIT(rt::Args a) {
     begin(WAITWINDOW_decl::kWindow, a);
     rt::Value bold = dlg::font("MS Sans Serif", 8, true);
-    for (rt::Symbol m : {ui::WAITWINDOW::Ctl::ODCWAITMESSAGE(), ui::WAITWINDOW::Ctl::ODCMESSAGE1(),
-                         ui::WAITWINDOW::Ctl::ODCMESSAGE2(), ui::WAITWINDOW::Ctl::ODCMESSAGE3()})
+    for (rt::Symbol m : {names::ui::WAITWINDOW::Ctl::ODCWAITMESSAGE(), names::ui::WAITWINDOW::Ctl::ODCMESSAGE1(),
+                         names::ui::WAITWINDOW::Ctl::ODCMESSAGE2(), names::ui::WAITWINDOW::Ctl::ODCMESSAGE3()})
         rt::assign(ui::control(*this, m), gui::msg::FONT(), bold);
     finish(WAITWINDOW_decl::kWindow, a);
     return rt::Value();
@@ -63,7 +63,7 @@ rt::Value WAITWINDOW::POSTINIT(rt::Args a) {
 }
 
 rt::Value WAITWINDOW::SHOW(rt::Args a) {
-    rt::send(ui::control(*this, ui::WAITWINDOW::Ctl::OCCWAITQUIT()), gui::msg::SHOW());
+    rt::send(ui::control(*this, names::ui::WAITWINDOW::Ctl::OCCWAITQUIT()), gui::msg::SHOW());
     SHOWINCENTER({});
     // The job goes on while the window is up, whatever its owner.
     ASDIALOG = false;
@@ -74,8 +74,8 @@ rt::Value WAITWINDOW::WAITQUIT(rt::Args) {
     rt::Ref<WAITWINDOW> keep(this);
     CONTINUE = false;
     if (OATTECHEDCLASS.is_object()) {
-        rt::send(OATTECHEDCLASS, ui::WAITWINDOW::Msg::WAITQUIT());
-        if (alive()) rt::send(ui::control(*this, ui::WAITWINDOW::Ctl::OCCWAITQUIT()), gui::msg::HIDE());
+        rt::send(OATTECHEDCLASS, names::ui::WAITWINDOW::Msg::WAITQUIT());
+        if (alive()) rt::send(ui::control(*this, names::ui::WAITWINDOW::Ctl::OCCWAITQUIT()), gui::msg::HIDE());
     } else {
         DESTROY({});
     }
@@ -89,7 +89,7 @@ void WAITWINDOW::set_message(int line, const std::string& t) {
 }
 
 void WAITWINDOW::set_button_caption(const std::string& t) {
-    dlg::set_text(*this, ui::WAITWINDOW::Ctl::OCCWAITQUIT(), t);
+    dlg::set_text(*this, names::ui::WAITWINDOW::Ctl::OCCWAITQUIT(), t);
 }
 
 const rt::Class& WAITWINDOW::static_class() {

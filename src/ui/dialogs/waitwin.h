@@ -12,6 +12,7 @@
 
 #include <string>
 
+#include "ui/dialogs/waitwin.names.h"
 #include "ui/framework/datawin.h"
 
 namespace ui {

@@ -6,6 +6,7 @@
 #include "core/appinfo.h"
 #include "core/globalconst.names.h"
 #include "core/ui.h"
+#include "platform/dbf/classes.h"
 #include "platform/dbf/classes.names.h"
 #include "platform/dbf/messages.h"
 #include "platform/dbf/names.cls.h"
@@ -123,11 +124,11 @@ rt::Value TBDATAWINDOW::POSTINIT(rt::Args a) {
     rt::Value self(this);
     rt::Value icon = program_icon();
     rt::assign(self, gui::msg::ICON(), icon);
-    rt::assign(self, gui::WINDOW::Msg::ICONSM(), icon);
-    if (rt::access(self, gui::WINDOW::Msg::HELPDISPLAY()).is_nil() && GOGLOBALCONST.is_object()) {
-        rt::Value appid = get_if(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::APPID());
+    rt::assign(self, names::gui::WINDOW::Msg::ICONSM(), icon);
+    if (rt::access(self, names::gui::WINDOW::Msg::HELPDISPLAY()).is_nil() && GOGLOBALCONST.is_object()) {
+        rt::Value appid = get_if(GOGLOBALCONST, names::GLOBALCONSTCLASS::Msg::APPID());
         rt::Value help = appid.is_object() ? core::help_display(appid) : rt::Value();
-        if (help.is_object()) rt::assign(self, gui::WINDOW::Msg::HELPDISPLAY(), help);
+        if (help.is_object()) rt::assign(self, names::gui::WINDOW::Msg::HELPDISPLAY(), help);
     }
     if (ASDIALOG && form_frame()) form_frame()->allow_scroll = true;
     arrow_navigation = false;
@@ -270,8 +271,8 @@ rt::Value TBDATAWINDOW::DISABLE(rt::Args a) {
 
 rt::Value TBDATAWINDOW::KEYDOWN(gui::KEYEVENT* e) {
     rt::Value o = owner();
-    if (e && has_method(o, ui::CHOICEBROWSER::Msg::KEYDOWN()) &&
-        is_zero(rt::send(o, ui::CHOICEBROWSER::Msg::KEYDOWN(), {rt::Value(e)}))) {
+    if (e && has_method(o, names::ui::CHOICEBROWSER::Msg::KEYDOWN()) &&
+        is_zero(rt::send(o, names::ui::CHOICEBROWSER::Msg::KEYDOWN(), {rt::Value(e)}))) {
         event_return_ = rt::Value(0);
         return rt::Value(0);
     }
@@ -321,12 +322,13 @@ rt::Value TBDATAWINDOW::LOADUNLOADDATA(rt::Args a) {
             rt::assign(v, gui::msg::VALUE(), rt::send(server, dbf::msg::FIELDGET(), {rt::Value(pos)}));
             if (tip) {
                 rt::Value hl = get_if(c->fieldspec, gui::msg::HYPERLABEL());
-                rt::assign(v, gui::msg::TOOLTIPTEXT(), get_if(hl, HYPERLABEL::Msg::DESCRIPTION(), rt::Value("")));
+                rt::assign(v, gui::msg::TOOLTIPTEXT(),
+                           get_if(hl, names::HYPERLABEL::Msg::DESCRIPTION(), rt::Value("")));
             }
         } else {
             rt::Value value = c->value();
             rt::Value spec = rt::send(server, dbf::msg::FIELDSPEC(), {rt::Value(pos)});
-            std::string want = rt::string_or_empty(get_if(spec, FIELDSPEC::Msg::VALTYPE()));
+            std::string want = rt::string_or_empty(get_if(spec, names::FIELDSPEC::Msg::VALTYPE()));
             std::string have(1, rt::kind_letter(value.kind()));
             if (want == "F") want = "N";
             if (!want.empty() && want == have) rt::send(server, dbf::msg::FIELDPUT(), {rt::Value(pos), value});
@@ -405,10 +407,10 @@ rt::Value TBDATAWINDOW::LASTCONTROLVALIDATION(rt::Args a) {
     SYMLASTINVALID = name;
     ONEXTCONTROL = rt::Value();
     bool ok = guarded_check(*this, [&] {
-        if (lookup) return truthy(rt::send(cv, ui::TBBUTTONSLE::Msg::SLEVALIDATION()));
+        if (lookup) return truthy(rt::send(cv, names::ui::TBBUTTONSLE::Msg::SLEVALIDATION()));
         if (first_date) {
-            bool date_ok =
-                truthy(rt::send(target, ui::TBFORM::Msg::FIRSTDATEVALIDATION(), {c->value(), cv, rt::Value(false)}));
+            bool date_ok = truthy(
+                rt::send(target, names::ui::TBFORM::Msg::FIRSTDATEVALIDATION(), {c->value(), cv, rt::Value(false)}));
             return date_ok && (!has_hook || truthy(rt::send(target, hook, {c->value(), cv, rt::Value(false)})));
         }
         return truthy(rt::send(target, hook, {c->value(), cv, rt::Value(false)}));
@@ -447,9 +449,9 @@ rt::Value TBDATAWINDOW::CONTROLFOCUSCHANGE(gui::EVENT* e) {
     rt::Value cv = f->control;
     if (!cv.is_object()) return rt::Value();
     if (auto* g = as<gui::BBROWSER>(cv)) {
-        long top = int_of(get_if(cv, ui::TBBROWSER::Msg::TBITOPRECNO())),
-             bottom = int_of(get_if(cv, ui::TBBROWSER::Msg::TBIBOTTOMRECNO())),
-             eof = int_of(get_if(cv, ui::TBBROWSER::Msg::TBIEOFRECNO()));
+        long top = int_of(get_if(cv, names::ui::TBBROWSER::Msg::TBITOPRECNO())),
+             bottom = int_of(get_if(cv, names::ui::TBBROWSER::Msg::TBIBOTTOMRECNO())),
+             eof = int_of(get_if(cv, names::ui::TBBROWSER::Msg::TBIEOFRECNO()));
         (void)g;
         if (top == bottom && bottom == eof) return rt::Value();
     }
@@ -537,7 +539,7 @@ rt::Value TBDATAWINDOW::CHANGEPOINTER(rt::Args a) {
     bool busy = truthy(a[0]);
     rt::Value w = a.has(1) ? a[1] : owner();
     if (!as<gui::WINDOW>(w)) return rt::Value(this);
-    rt::assign(w, gui::Element::Msg::POINTER(), pointer_of(busy ? gui::kPointerHourglass : gui::kPointerNormal));
+    rt::assign(w, names::gui::Element::Msg::POINTER(), pointer_of(busy ? gui::kPointerHourglass : gui::kPointerNormal));
     return rt::Value(this);
 }
 
@@ -642,9 +644,9 @@ rt::Value TBDATAWINDOW::TBTOOLBARADD(rt::Args a) {
         c->set_visible(false);
     }
     std::string label = rt::string_or_text(caption);
-    if (TBTBHEIGHT == 0 && name == ui::TBFORM::Msg::TBCANCEL()) {
+    if (TBTBHEIGHT == 0 && name == names::ui::TBFORM::Msg::TBCANCEL()) {
         label.clear();
-        rt::assign(b, gui::BUTTON::Msg::IMAGE(), make_picture(names::ui_framework::cls::BMPTBCLOSEMARK()));
+        rt::assign(b, names::gui::BUTTON::Msg::IMAGE(), make_picture(names::ui_framework::cls::BMPTBCLOSEMARK()));
         rt::assign(b, gui::msg::CAPTION(), rt::Value(""));
     }
     rt::Value hl(
@@ -691,7 +693,7 @@ rt::Value TBDATAWINDOW::TBTOOLBARSHOW(rt::Args) {
             x += TBTBGAPSIZE;
             continue;
         }
-        if (TBTBHEIGHT == 0 && b->name_symbol() == ui::TBFORM::Msg::TBCANCEL()) {
+        if (TBTBHEIGHT == 0 && b->name_symbol() == names::ui::TBFORM::Msg::TBCANCEL()) {
             rt::assign(v, gui::msg::SIZE(), gui::make_dimension({14, 14}));
             rt::assign(v, gui::msg::ORIGIN(), gui::make_point({W - 20, H - 20}));
             rt::send(v, gui::msg::SHOW());

@@ -34,6 +34,7 @@
 #include <functional>
 
 #include "platform/gui/datawindow.h"
+#include "ui/framework/datawin.names.h"
 #include "ui/windecl.h"
 
 namespace ui {

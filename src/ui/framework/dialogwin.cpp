@@ -6,6 +6,7 @@
 #include "core/appinfo.h"
 #include "core/globalconst.names.h"
 #include "core/serverhelp.h"
+#include "platform/dbf/classes.h"
 #include "platform/dbf/classes.names.h"
 #include "platform/gui/app.h"
 #include "platform/gui/backend.h"
@@ -42,11 +43,11 @@ void dialog_setup(gui::WINDOW& w) {
     rt::Value self(&w);
     rt::Value icon = program_icon();
     rt::assign(self, gui::msg::ICON(), icon);
-    rt::assign(self, gui::WINDOW::Msg::ICONSM(), icon);
-    if (rt::access(self, gui::WINDOW::Msg::HELPDISPLAY()).is_nil() && GOGLOBALCONST.is_object()) {
-        rt::Value appid = get_if(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::APPID());
+    rt::assign(self, names::gui::WINDOW::Msg::ICONSM(), icon);
+    if (rt::access(self, names::gui::WINDOW::Msg::HELPDISPLAY()).is_nil() && GOGLOBALCONST.is_object()) {
+        rt::Value appid = get_if(GOGLOBALCONST, names::GLOBALCONSTCLASS::Msg::APPID());
         rt::Value help = appid.is_object() ? core::help_display(appid) : rt::Value();
-        if (help.is_object()) rt::assign(self, gui::WINDOW::Msg::HELPDISPLAY(), help);
+        if (help.is_object()) rt::assign(self, names::gui::WINDOW::Msg::HELPDISPLAY(), help);
     }
     w.arrow_navigation = false;
 }
@@ -155,12 +156,12 @@ rt::Value TBDIALOGWINDOW::DOVALIDATE(rt::Args a) {
     gui::CONTROL* c = as<gui::CONTROL>(a[0]);
     if (!c) return rt::Value(this);
     if (dynamic_cast<gui::RADIOBUTTON*>(c)) c->update();
-    bool modified = truthy(get_if(a[0], ui::TBBUTTONSLE::Msg::MODIFIED(), rt::Value(c->modified)));
+    bool modified = truthy(get_if(a[0], names::ui::TBBUTTONSLE::Msg::MODIFIED(), rt::Value(c->modified)));
     if (modified) {
         c->update();
-        bool changed = truthy(get_if(a[0], ui::TBBUTTONSLE::Msg::VALUECHANGED(), rt::Value(c->value_changed)));
+        bool changed = truthy(get_if(a[0], names::ui::TBBUTTONSLE::Msg::VALUECHANGED(), rt::Value(c->value_changed)));
         if (changed) {
-            rt::send(a[0], FIELDSPEC::Msg::PERFORMVALIDATIONS());
+            rt::send(a[0], names::FIELDSPEC::Msg::PERFORMVALIDATIONS());
             c->value_changed = true;
         }
     }

@@ -23,6 +23,7 @@
 
 #include "platform/gui/datawindow.h"
 #include "platform/gui/dialog.h"
+#include "ui/framework/dialogwin.names.h"
 #include "ui/windecl.h"
 
 namespace ui {

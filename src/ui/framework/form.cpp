@@ -7,7 +7,6 @@
 #include "core/context.h"
 #include "core/dbfserver.names.h"
 #include "core/globalconst.names.h"
-#include "core/globaltable.h"
 #include "core/globaltable.names.h"
 #include "core/maintlock.h"
 #include "core/serverhelp.h"
@@ -15,6 +14,7 @@
 #include "platform/dbf/classes.names.h"
 #include "platform/dbf/messages.h"
 #include "platform/gui/backend.h"
+#include "platform/gui/grid.h"
 #include "platform/gui/grid.names.h"
 #include "platform/gui/messages.h"
 #include "platform/gui/model.h"
@@ -35,7 +35,6 @@
 #include "ui/framework/names.fn.h"
 #include "ui/framework/names.msg.h"
 #include "ui/grid/arrays.names.h"
-#include "ui/grid/browser.h"
 #include "ui/grid/browser.names.h"
 #include "ui/lookups/names.cls.h"
 #include "ui/window/table.names.h"
@@ -58,18 +57,19 @@ int scaled_control_points(double screen_width) {
 // width), not bold, and the proportional owner alignment. TRUE.
 rt::Value set_control_size(rt::Args a) {
     rt::Value w = a[0];
-    if (!truthy(global(GLOBALCONSTCLASS::Msg::LSETRESOLUTION())) || !w.is_object()) return rt::Value(true);
+    if (!truthy(global(names::GLOBALCONSTCLASS::Msg::LSETRESOLUTION())) || !w.is_object()) return rt::Value(true);
     gui::FontSpec f;
     f.face = "Microsoft Sans Serif";
     f.point_size = 10;
     if (truthy(a[2])) {
-        double width = global(GLOBALCONSTCLASS::Msg::SCREENWIDTH()).is_number()
-                           ? global(GLOBALCONSTCLASS::Msg::SCREENWIDTH()).number_value()
+        double width = global(names::GLOBALCONSTCLASS::Msg::SCREENWIDTH()).is_number()
+                           ? global(names::GLOBALCONSTCLASS::Msg::SCREENWIDTH()).number_value()
                            : 800;
         f.point_size = scaled_control_points(width);
     }
     rt::Value font = gui::make_font(f);
-    for (rt::Symbol list : {ui::TBDATAWINDOW::Msg::ACONTROLSDATA(), ui::TBDATAWINDOW::Msg::ACONTROLSNONDATA()}) {
+    for (rt::Symbol list :
+         {names::ui::TBDATAWINDOW::Msg::ACONTROLSDATA(), names::ui::TBDATAWINDOW::Msg::ACONTROLSNONDATA()}) {
         rt::Value controls = get_if(w, list);
         if (!controls.is_array()) continue;
         for (const rt::Value& c : controls.array_value()) {
@@ -115,18 +115,19 @@ void TBFORM::restore_edit_change(bool was_off) { LEDITCHANGEOFF = was_off; }
 
 bool TBFORM::exempt() {
     return LSUPERUSER &&
-           rt::string_or_empty(global(GLOBALCONSTCLASS::Msg::CUSERCODE())).find_first_not_of(' ') == std::string::npos;
+           rt::string_or_empty(global(names::GLOBALCONSTCLASS::Msg::CUSERCODE())).find_first_not_of(' ') ==
+               std::string::npos;
 }
 
 // ---- creation --------------------------------------------------------------------------
 
 rt::Value TBFORM::PREINIT(rt::Args a) {
     LEDITABLE = true;
-    LSUPERUSER = truthy(prop(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::SUPERUSER()));
-    LLOCKOVERRIDE = truthy(global(GLOBALCONSTCLASS::Msg::ALLOWALL())) && LSUPERUSER;
-    DLOCKDATE = global(GLOBALCONSTCLASS::Msg::LOCKDATE());
-    DSTARTFY = global(GLOBALCONSTCLASS::Msg::STARTFY());
-    DENDFY = global(GLOBALCONSTCLASS::Msg::ENDFY());
+    LSUPERUSER = truthy(prop(GOGLOBALCONST, names::GLOBALCONSTCLASS::Msg::SUPERUSER()));
+    LLOCKOVERRIDE = truthy(global(names::GLOBALCONSTCLASS::Msg::ALLOWALL())) && LSUPERUSER;
+    DLOCKDATE = global(names::GLOBALCONSTCLASS::Msg::LOCKDATE());
+    DSTARTFY = global(names::GLOBALCONSTCLASS::Msg::STARTFY());
+    DENDFY = global(names::GLOBALCONSTCLASS::Msg::ENDFY());
     CREATELOGENTRY = false;
     UPDATEISMASTER({a[3]});
     return TBDATAWINDOW::PREINIT(a);
@@ -137,9 +138,9 @@ std::string TBFORM::window_key() {
         return {};
     rt::Value s = server_value();
     if (!s.is_object()) return {};
-    std::string file = rt::string_or_name(get_if(s, ui::MRWLBARRAYSERVER::Msg::CNAME()));
+    std::string file = rt::string_or_name(get_if(s, names::ui::MRWLBARRAYSERVER::Msg::CNAME()));
     if (file.find_first_not_of(' ') == std::string::npos) return {};
-    std::string prefix = rt::string_or_empty(get_if(GOKNCONST, KNCONSTCLASS::Msg::PCOMP()));
+    std::string prefix = rt::string_or_empty(get_if(GOKNCONST, names::KNCONSTCLASS::Msg::PCOMP()));
     prefix = rt::alltrim(prefix);
     if (prefix == "1") prefix.clear();
     size_t dot = file.find('.');
@@ -164,21 +165,21 @@ rt::Value TBFORM::POSTINIT(rt::Args a) {
     OOKMENU = rt::Value(rt::create(names::ui_framework::cls::TBOK()));
     ODELMENU = rt::Value(rt::create(names::ui_framework::cls::TBDEL()));
     UPDATEISMASTER({a[3]});
-    if (a[2].is_object()) send_if(a[2], DATASERVER::Msg::UNREGISTERCLIENT(), {self(), rt::Value(false)});
+    if (a[2].is_object()) send_if(a[2], names::DATASERVER::Msg::UNREGISTERCLIENT(), {self(), rt::Value(false)});
     if (CHANGETBHEIGHTTOZERO()) {
-        rt::send(self(), ui::TBDATADIALOG::Msg::ENABLESYSTEMMENU(), {rt::Value(false)});
-        rt::send(self(), ui::TBDIALOGWINDOW::Msg::ENABLEBORDER(), {rt::Value(0)});
-        rt::send(self(), ui::TBDATADIALOG::Msg::ENABLEMINBOX(), {rt::Value(false)});
-        rt::send(self(), ui::TBDATADIALOG::Msg::ENABLEMAXBOX(), {rt::Value(false)});
+        rt::send(self(), names::ui::TBDATADIALOG::Msg::ENABLESYSTEMMENU(), {rt::Value(false)});
+        rt::send(self(), names::ui::TBDIALOGWINDOW::Msg::ENABLEBORDER(), {rt::Value(0)});
+        rt::send(self(), names::ui::TBDATADIALOG::Msg::ENABLEMINBOX(), {rt::Value(false)});
+        rt::send(self(), names::ui::TBDATADIALOG::Msg::ENABLEMAXBOX(), {rt::Value(false)});
         if (gui::Element* f = form_frame())
             for (uint32_t s : {0x200u, 0x1u, 0x20000u, 0x100u}) f->set_exstyle(s, false);
         TBTBHEIGHT = 0;
         gui::Size s = size();
         int caption_h = gui::model().backend().frame_metrics().caption;
         set_size({s.width, std::max(0, s.height - caption_h - 4)});
-        rt::Value colour = global(GLOBALCONSTCLASS::Msg::DTLWINBKGND());
+        rt::Value colour = global(names::GLOBALCONSTCLASS::Msg::DTLWINBKGND());
         if (colour.is_object())
-            rt::assign(self(), ui::TBCOLORCONDITION::Msg::BACKGROUND(),
+            rt::assign(self(), names::ui::TBCOLORCONDITION::Msg::BACKGROUND(),
                        rt::Value(rt::create(names::platform_gui::cls::BRUSH(), {colour})));
     } else {
         gui::Size s = size();
@@ -186,9 +187,10 @@ rt::Value TBFORM::POSTINIT(rt::Args a) {
     }
     std::string key = window_key();
     if (!key.empty())
-        MACHINEID = rt::string_or_empty(rt::send(GOGLOBALTABLE, GLOBALTABLE::Msg::GENMACHINEID(), {rt::Value(key)}));
+        MACHINEID =
+            rt::string_or_empty(rt::send(GOGLOBALTABLE, names::GLOBALTABLE::Msg::GENMACHINEID(), {rt::Value(key)}));
     else
-        MACHINEID = rt::string_or_empty(global(GLOBALCONSTCLASS::Msg::MACHINEID()));
+        MACHINEID = rt::string_or_empty(global(names::GLOBALCONSTCLASS::Msg::MACHINEID()));
     return rt::Value(true);
 }
 
@@ -206,7 +208,7 @@ rt::Value TBFORM::TBDISPLAY(rt::Args a) {
         if (!alive()) throw;
         core::ui().error_box(self(), e.text());
         LEDITCHANGEOFF = true;
-        if (alive()) hook(ui::TBFORM::Msg::TBCANCEL());
+        if (alive()) hook(names::ui::TBFORM::Msg::TBCANCEL());
     }
     return rt::Value();
 }
@@ -218,7 +220,7 @@ void TBFORM::display(rt::Args a) {
     APPENDDETAIL = true;
     LDELETEMODE = truthy(a[1]);
     LVIEWMODE = truthy(a[3]);
-    CONTINUE = LAPPENDMODE && (ISMASTER || !get_if(TBMASTERBROWSER, ui::TBTABLE::Msg::FOREIGNSLE()).is_object());
+    CONTINUE = LAPPENDMODE && (ISMASTER || !get_if(TBMASTERBROWSER, names::ui::TBTABLE::Msg::FOREIGNSLE()).is_object());
     NCURRENTREC = int_of(a[2]);
     LEDITABLE = !LDELETEMODE && !LVIEWMODE;
     set_last_control_ok(false);
@@ -229,17 +231,17 @@ void TBFORM::display(rt::Args a) {
         rt::send(s, dbf::msg::GOTO(), {rt::Value(int_of(prop(s, dbf::msg::LASTREC())) + 1)});
         send_if(grid, dbf::msg::RESETNOTIFICATION());
         APPENDRECORD = true;
-        hook(ui::TBFORM::Msg::TBINIT());
+        hook(names::ui::TBFORM::Msg::TBINIT());
     } else {
         rt::send(s, dbf::msg::GOTO(), {rt::Value(NCURRENTREC)});
         APPENDRECORD = false;
-        hook(ui::TBFORM::Msg::TBREAD());
+        hook(names::ui::TBFORM::Msg::TBREAD());
     }
     if (ISDETAIL)
-        send_if(TBDETAILBROWSER, gui::BBROWSER::Msg::SETINFO(),
+        send_if(TBDETAILBROWSER, names::gui::BBROWSER::Msg::SETINFO(),
                 {rt::Value(3), rt::Value("No Detail. Click <Add> for New Entry")});
-    hook(ui::TBFORM::Msg::ADDTOOLBAR());
-    hook(ui::TBFORM::Msg::SETSCOPE(), {rt::Value(true)});
+    hook(names::ui::TBFORM::Msg::ADDTOOLBAR());
+    hook(names::ui::TBFORM::Msg::SETSCOPE(), {rt::Value(true)});
     gui::BBROWSER* dgrid = as<gui::BBROWSER>(TBDETAILBROWSER);
     if (LDELETEMODE) {
         rt::assign(self(), gui::msg::CONTEXTMENU(), ODELMENU);
@@ -256,29 +258,29 @@ void TBFORM::display(rt::Args a) {
     }
     if (ISDETAIL) {
         rt::Value ds = get_if(TBDETAILBROWSER, gui::msg::SERVER());
-        set_detail_count(LAPPENDMODE ? 0 : int_of(send_if(ds, ui::MRWLBARRAYSERVER::Msg::COUNT())));
+        set_detail_count(LAPPENDMODE ? 0 : int_of(send_if(ds, names::ui::MRWLBARRAYSERVER::Msg::COUNT())));
         send_if(ds, dbf::msg::GOBOTTOM());
         send_if(TBDETAILBROWSER, gui::msg::REFRESH());
     }
-    hook(ui::TBFORM::Msg::TBFORMAT());
-    hook(ui::TBFORM::Msg::FIRSTDATEINIT());
+    hook(names::ui::TBFORM::Msg::TBFORMAT());
+    hook(names::ui::TBFORM::Msg::FIRSTDATEINIT());
     set_last_control_ok(true);
     if (!LDELETEMODE && !LVIEWMODE) LEDITCHANGEOFF = false;
     MAKEREADONLY({rt::Value(true)});
     if (LSETRESOLUTION && rt::is_function(names::ui_framework::fn::SETCONTROLSIZE()))
         rt::call_function(names::ui_framework::fn::SETCONTROLSIZE(), {self()});
-    if (!hold_documents() || !truthy(hook(ui::TBFORM::Msg::TBFORMLOAD()))) {
+    if (!hold_documents() || !truthy(hook(names::ui::TBFORM::Msg::TBFORMLOAD()))) {
         rt::send(self(), gui::msg::SHOW());
-        hook(ui::TBFORM::Msg::TBCANCEL());
+        hook(names::ui::TBFORM::Msg::TBCANCEL());
         return;
     }
     if (!LAPPENDMODE && !LDELETEMODE && !LVIEWMODE)
-        hook(ui::TBFORM::Msg::UPDATELOG(), {rt::Value(std::string(10, ' '))});
-    if (LAPPENDMODE) hook(ui::TBFORM::Msg::SETSCOPE(), {rt::Value(true)});
-    hook(ui::TBFORM::Msg::TBSETFOCUS());
+        hook(names::ui::TBFORM::Msg::UPDATELOG(), {rt::Value(std::string(10, ' '))});
+    if (LAPPENDMODE) hook(names::ui::TBFORM::Msg::SETSCOPE(), {rt::Value(true)});
+    hook(names::ui::TBFORM::Msg::TBSETFOCUS());
     rt::send(self(), gui::msg::SHOW());
-    hook(ui::TBFORM::Msg::CHECKGLOBALNOCTRL());
-    rt::Value last = get_if(self(), ui::TBDATAWINDOW::Msg::LASTFOCUS());
+    hook(names::ui::TBFORM::Msg::CHECKGLOBALNOCTRL());
+    rt::Value last = get_if(self(), names::ui::TBDATAWINDOW::Msg::LASTFOCUS());
     if (is_a(last, names::ui_lookups::cls::TBTABLESLE()) || is_a(last, names::ui_lookups::cls::TBTABLEBARRAYSLE()))
         rt::assign(last, names::ui_framework::msg::PERFORMVALIDATION(), rt::Value(true));
     if (!LVIEWMODE) {
@@ -286,9 +288,9 @@ void TBFORM::display(rt::Args a) {
         auto refuse = [&](const char* text) {
             LEDITCHANGEOFF = true;
             core::ui().info_box(self(), box_caption(), text);
-            hook(ui::TBFORM::Msg::TBCANCEL());
+            hook(names::ui::TBFORM::Msg::TBCANCEL());
         };
-        if (LDELETEMODE && bound && !truthy(hook(ui::TBFORM::Msg::FIRSTDATEDELCHECK()))) {
+        if (LDELETEMODE && bound && !truthy(hook(names::ui::TBFORM::Msg::FIRSTDATEDELCHECK()))) {
             refuse("Security Check Failed,Can't Delete");
             return;
         }
@@ -301,14 +303,14 @@ void TBFORM::display(rt::Args a) {
         }
     }
     if (LDELETEMODE)
-        TBTOOLBARSETFOCUS({rt::Value(ui::TBFORM::Msg::TBDEL())});
+        TBTOOLBARSETFOCUS({rt::Value(names::ui::TBFORM::Msg::TBDEL())});
     else if (LVIEWMODE)
-        TBTOOLBARSETFOCUS({rt::Value(ui::TBFORM::Msg::TBCANCEL())});
+        TBTOOLBARSETFOCUS({rt::Value(names::ui::TBFORM::Msg::TBCANCEL())});
     CHANGEPOINTER({rt::Value(false), owner()});
-    rt::Value column = get_if(TBMASTERBROWSER, ui::TBTABLE::Msg::ODTLSEARCHCOLUMN());
+    rt::Value column = get_if(TBMASTERBROWSER, names::ui::TBTABLE::Msg::ODTLSEARCHCOLUMN());
     if (!ISMASTER && ISDETAIL && !LAPPENDMODE && column.is_object()) {
         LEDITCHANGEOFF = true;
-        rt::send(TBDETAILBROWSER, ui::TBBROWSER::Msg::SEEKCOLVALUE(), {column});
+        rt::send(TBDETAILBROWSER, names::ui::TBBROWSER::Msg::SEEKCOLVALUE(), {column});
         rt::send(TBDETAILBROWSER, gui::msg::SETFOCUS());
         if (!LDELETEMODE && !LVIEWMODE) LEDITCHANGEOFF = false;
     }
@@ -320,7 +322,7 @@ rt::Value TBFORM::SHOW(rt::Args a) {
     rt::Ref<TBFORM> keep(this);
     gui::DATAWINDOW::ENABLE({});
     if (!ASDIALOG) TBDATAWINDOW::SHOW(a);
-    bool placed = ISMASTER || truthy(get_if(TBMASTERBROWSER, ui::TBTABLE::Msg::DBLIBSTYLE()));
+    bool placed = ISMASTER || truthy(get_if(TBMASTERBROWSER, names::ui::TBTABLE::Msg::DBLIBSTYLE()));
     if (placed) {
         rt::Value p = TBWINDOWPOS({});
         if (p.is_object()) rt::assign(self(), gui::msg::ORIGIN(), p);
@@ -334,10 +336,10 @@ rt::Value TBFORM::SHOW(rt::Args a) {
 rt::Value TBFORM::ACTIVATE(gui::EVENT* e) {
     gui::Element* d = as<gui::Element>(TBDETAILWINDOW);
     if (ISDETAIL && d && d->alive() && d->visible()) {
-        rt::send(TBDETAILWINDOW, gui::WINDOW::Msg::TOTOP());
+        rt::send(TBDETAILWINDOW, names::gui::WINDOW::Msg::TOTOP());
         return rt::Value();
     }
-    if (ISMASTER) send_if(TBMASTERWINDOW, ui::TBDATADIALOG::Msg::SETTABORDERAFTER(), {self()});
+    if (ISMASTER) send_if(TBMASTERWINDOW, names::ui::TBDATADIALOG::Msg::SETTABORDERAFTER(), {self()});
     return TBDATAWINDOW::ACTIVATE(e);
 }
 
@@ -391,7 +393,7 @@ bool TBFORM::ISSECONDFORM() {
 }
 
 rt::Value TBFORM::OWNERBROWSER() {
-    if (ISMASTER) return get_if(TBMASTERWINDOW, ui::TBFORM::Msg::TBDETAILBROWSER());
+    if (ISMASTER) return get_if(TBMASTERWINDOW, names::ui::TBFORM::Msg::TBDETAILBROWSER());
     return TBMASTERBROWSER;
 }
 
@@ -421,7 +423,7 @@ rt::Value TBFORM::TBFORMUNLOAD(rt::Args) { return rt::Value(true); }
 rt::Value TBFORM::TBSHOW(rt::Args) { return rt::Value(); }
 
 rt::Value TBFORM::TBUPDATE(rt::Args a) {
-    if (a[0].is_nil() || truthy(a[0])) send_if(server_value(), DBFSERVER::Msg::COMMITANDUNLOCK());
+    if (a[0].is_nil() || truthy(a[0])) send_if(server_value(), names::DBFSERVER::Msg::COMMITANDUNLOCK());
     return rt::Value();
 }
 
@@ -431,7 +433,7 @@ rt::Value TBFORM::TBDELETE(rt::Args a) {
     rt::Value s = server_value();
     if (!lock_record()) return rt::Value();
     rt::send(s, dbf::msg::DELETE());
-    send_if(s, DBFSERVER::Msg::COMMITANDUNLOCK());
+    send_if(s, names::DBFSERVER::Msg::COMMITANDUNLOCK());
     if (a[0].is_nil() || truthy(a[0])) {
         rt::send(s, dbf::msg::SKIP(), {rt::Value(1)});
         if (truthy(prop(s, dbf::msg::EOF_()))) rt::send(s, dbf::msg::SKIP(), {rt::Value(-1)});

@@ -25,6 +25,7 @@
 #include <string>
 
 #include "ui/framework/datawin.h"
+#include "ui/framework/form.names.h"
 
 namespace core {
 class DocumentHold;

@@ -26,28 +26,30 @@ rt::Value TBFORM::UPDATEISMASTER(rt::Args a) {
     rt::Value from = a[0];
     rt::Value from_owner = get_if(from, gui::msg::OWNER());
     if (from.is_nil()) {
-        rt::send_replaceable<TBFORM>(*this, ui::TBFORM::Msg::FIRSTDATECONTROL());  // a form may have none of its own
+        rt::send_replaceable<TBFORM>(*this,
+                                     names::ui::TBFORM::Msg::FIRSTDATECONTROL());  // a form may have none of its own
         ISMASTER = false;
         TBMASTERBROWSER = rt::Value();
     } else if (as<gui::DATAWINDOW>(from_owner) && !as<gui::DATAWINDOW>(from)) {
         ISMASTER = true;
         TBMASTERWINDOW = from_owner;
-        TBMASTERBROWSER = get_if(from_owner, ui::TBFORM::Msg::TBMASTERBROWSER());
+        TBMASTERBROWSER = get_if(from_owner, names::ui::TBFORM::Msg::TBMASTERBROWSER());
         LLOCKOVERRIDE = true;
     } else {
-        rt::send_replaceable<TBFORM>(*this, ui::TBFORM::Msg::FIRSTDATECONTROL());  // a form may have none of its own
+        rt::send_replaceable<TBFORM>(*this,
+                                     names::ui::TBFORM::Msg::FIRSTDATECONTROL());  // a form may have none of its own
         ISMASTER = false;
         TBMASTERBROWSER = from;
-        if (get_if(from, ui::TBTABLE::Msg::FOREIGNSLE()).is_object()) CONTINUE = false;
+        if (get_if(from, names::ui::TBTABLE::Msg::FOREIGNSLE()).is_object()) CONTINUE = false;
     }
     if (CHANGETBHEIGHTTOZERO()) TBTBHEIGHT = 0;
     return rt::Value(true);
 }
 
 bool TBFORM::CHANGETBHEIGHTTOZERO() {
-    if (ISMASTER) return truthy(get_if(TBMASTERWINDOW, ui::TBFORM::Msg::TBDETAILWINDOWATTOP()));
-    if (truthy(get_if(TBMASTERBROWSER, ui::TBTABLE::Msg::DBLIBSTYLE())))
-        return truthy(get_if(TBMASTERBROWSER, ui::TBTABLE::Msg::TBWINDOWATTOP()));
+    if (ISMASTER) return truthy(get_if(TBMASTERWINDOW, names::ui::TBFORM::Msg::TBDETAILWINDOWATTOP()));
+    if (truthy(get_if(TBMASTERBROWSER, names::ui::TBTABLE::Msg::DBLIBSTYLE())))
+        return truthy(get_if(TBMASTERBROWSER, names::ui::TBTABLE::Msg::TBWINDOWATTOP()));
     return false;
 }
 
@@ -60,7 +62,7 @@ rt::Value TBFORM::TBDETAILDISPLAY(rt::Args a) {
     gui::Element* d = as<gui::Element>(TBDETAILWINDOW);
     if (!d || !d->alive()) return rt::Value();
     TBDATAWINDOW::DISABLE({});
-    rt::send(TBDETAILWINDOW, ui::TBFORM::Msg::TBDISPLAY(),
+    rt::send(TBDETAILWINDOW, names::ui::TBFORM::Msg::TBDISPLAY(),
              {rt::Value(truthy(a[0])), rt::Value(truthy(a[1])),
               prop(get_if(TBDETAILBROWSER, gui::msg::SERVER()), dbf::msg::RECNO()), rt::Value(truthy(a[3]))});
     return rt::Value();
@@ -74,10 +76,10 @@ bool TBFORM::TBDETAILVISIBLE() {
 rt::Value TBFORM::TBDETAILDESTROY(rt::Args) {
     gui::Element* d = as<gui::Element>(TBDETAILWINDOW);
     if (!d) return rt::Value();
-    if (truthy(get_if(TBDETAILWINDOW, ui::TBFORM::Msg::ISDETAIL()))) {
-        send_if(TBDETAILWINDOW, ui::TBFORM::Msg::TBDETAILDESTROY());
-        rt::Value inner = get_if(get_if(TBDETAILWINDOW, ui::TBFORM::Msg::TBDETAILBROWSER()), gui::msg::SERVER());
-        if (truthy(get_if(TBMASTERBROWSER, ui::TBTABLE::Msg::AUTOCLOSESERVER())) && inner.is_object() &&
+    if (truthy(get_if(TBDETAILWINDOW, names::ui::TBFORM::Msg::ISDETAIL()))) {
+        send_if(TBDETAILWINDOW, names::ui::TBFORM::Msg::TBDETAILDESTROY());
+        rt::Value inner = get_if(get_if(TBDETAILWINDOW, names::ui::TBFORM::Msg::TBDETAILBROWSER()), gui::msg::SERVER());
+        if (truthy(get_if(TBMASTERBROWSER, names::ui::TBTABLE::Msg::AUTOCLOSESERVER())) && inner.is_object() &&
             truthy(get_if(inner, dbf::msg::USED(), rt::Value(true))))
             rt::send(inner, dbf::msg::CLOSE());
     }
@@ -92,9 +94,9 @@ rt::Value TBFORM::CELLSELECT(rt::Args a) {
     auto* e = as<gui::CONTROLEVENT>(a[0]);
     TBBROWSER* g = e ? as<TBBROWSER>(e->control) : nullptr;
     if (!g) throw rt::Error::arg("CELLSELECT", a, "the control of a cell event is not a TBBROWSER");
-    int now = int_of(rt::access(rt::Value(g), gui::BBROWSER::Msg::CURRENTRECNO()));
+    int now = int_of(rt::access(rt::Value(g), names::gui::BBROWSER::Msg::CURRENTRECNO()));
     if (now != g->PREVRECNO) {
-        hook(ui::TBFORM::Msg::TBSHOW());
+        hook(names::ui::TBFORM::Msg::TBSHOW());
         g->PREVRECNO = now;
     }
     return rt::Value(true);
@@ -142,7 +144,7 @@ rt::Value TBFORM::TBWINDOWPOS(rt::Args) {
         auto* g = as<gui::BBROWSER>(OWNERBROWSER());
         match_widths(*this, *m);
         if (!g) return gui::make_point(m->origin());
-        if (truthy(get_if(TBMASTERWINDOW, ui::TBFORM::Msg::TBDETAILWINDOWATTOPONGRID()))) {
+        if (truthy(get_if(TBMASTERWINDOW, names::ui::TBFORM::Msg::TBDETAILWINDOWATTOPONGRID()))) {
             RowEdges r = row_rect(*g, LAPPENDMODE);
             return gui::make_point(
                 {m->origin().x + g->origin().x + r.left, m->origin().y + g->origin().y + g->size().height - r.bottom});
@@ -151,11 +153,11 @@ rt::Value TBFORM::TBWINDOWPOS(rt::Args) {
     }
     rt::Value list = TBMASTERBROWSER;
     gui::Element* l = as<gui::Element>(list);
-    if (!l || !truthy(get_if(list, ui::TBTABLE::Msg::DBLIBSTYLE()))) return rt::Value();
-    if (!truthy(get_if(list, ui::TBTABLE::Msg::TBWINDOWATTOP()))) return gui::make_point(l->origin());
-    auto* g = as<gui::BBROWSER>(get_if(list, ui::TBTABLEBARRAY::Ctl::ODCBROWSER()));
+    if (!l || !truthy(get_if(list, names::ui::TBTABLE::Msg::DBLIBSTYLE()))) return rt::Value();
+    if (!truthy(get_if(list, names::ui::TBTABLE::Msg::TBWINDOWATTOP()))) return gui::make_point(l->origin());
+    auto* g = as<gui::BBROWSER>(get_if(list, names::ui::TBTABLEBARRAY::Ctl::ODCBROWSER()));
     match_widths(*this, *l);
-    if (g && truthy(get_if(list, ui::TBTABLE::Msg::TBWINDOWATTOPONGRID()))) {
+    if (g && truthy(get_if(list, names::ui::TBTABLE::Msg::TBWINDOWATTOPONGRID()))) {
         RowEdges r = row_rect(*g, LAPPENDMODE);
         int left = r.left - kSelectorWidth;
         return gui::make_point(

@@ -17,7 +17,6 @@
 #include "ui/framework/form.h"
 #include "ui/framework/form.names.h"
 #include "ui/framework/names.fn.h"
-#include "ui/grid/browser.h"
 #include "ui/grid/browser.names.h"
 #include "util/context.h"
 
@@ -33,25 +32,27 @@ rt::Value TBFORM::ADDTOOLBAR(rt::Args a) {
     rt::Value validating(false), plain(true);
     rt::Value on_focus = TBTBHEIGHT == 0 ? rt::Value(names::ui_controls::cls::TBPUSHBUTTONONFOCUS()) : rt::Value();
     if (edit_mode()) {
-        add("Ok", ui::TBFORM::Msg::TBOK(), "Alt+O => Save Changes", TBTBHEIGHT == 0 ? on_focus : validating);
-        add("Cancel", ui::TBFORM::Msg::TBCANCEL(), "Alt+C => Quit all Changes", plain);
+        add("Ok", names::ui::TBFORM::Msg::TBOK(), "Alt+O => Save Changes", TBTBHEIGHT == 0 ? on_focus : validating);
+        add("Cancel", names::ui::TBFORM::Msg::TBCANCEL(), "Alt+C => Quit all Changes", plain);
         if (ISDETAIL) {
             TBTOOLBARADDGAP({});
-            add("Add", ui::TBFORM::Msg::TBADD(), "Alt+A => Add New Detail Record", validating);
-            add("Modify", ui::TBFORM::Msg::TBMODIFY(), "Alt+M => Edit Detail Record", validating);
-            add("Remove", ui::TBFORM::Msg::TBREMOVE(), "Alt+R => Delete Detail Record", validating);
-            add("Find", ui::TBFORM::Msg::TBSEARCH(), "Alt+F = Find Detail Record", validating);
+            add("Add", names::ui::TBFORM::Msg::TBADD(), "Alt+A => Add New Detail Record", validating);
+            add("Modify", names::ui::TBFORM::Msg::TBMODIFY(), "Alt+M => Edit Detail Record", validating);
+            add("Remove", names::ui::TBFORM::Msg::TBREMOVE(), "Alt+R => Delete Detail Record", validating);
+            add("Find", names::ui::TBFORM::Msg::TBSEARCH(), "Alt+F = Find Detail Record", validating);
         }
     } else if (LVIEWMODE) {
-        add("Exit", ui::TBFORM::Msg::TBCANCEL(), "Alt+C => Exit", plain);
+        add("Exit", names::ui::TBFORM::Msg::TBCANCEL(), "Alt+C => Exit", plain);
     } else if (cancel_entry) {
-        add("Cancel", ui::TBFORM::Msg::TBDEL(), "Alt+D => Cancel this entry.", TBTBHEIGHT == 0 ? on_focus : plain);
-        add("Exit", ui::TBFORM::Msg::TBCANCEL(), "Alt+C => Exit", plain);
+        add("Cancel", names::ui::TBFORM::Msg::TBDEL(), "Alt+D => Cancel this entry.",
+            TBTBHEIGHT == 0 ? on_focus : plain);
+        add("Exit", names::ui::TBFORM::Msg::TBCANCEL(), "Alt+C => Exit", plain);
     } else {
-        add("Delete", ui::TBFORM::Msg::TBDEL(), "Alt+D => Delete this record", TBTBHEIGHT == 0 ? on_focus : plain);
-        add("Cancel", ui::TBFORM::Msg::TBCANCEL(), "Alt+C => Quit all Changes", plain);
+        add("Delete", names::ui::TBFORM::Msg::TBDEL(), "Alt+D => Delete this record",
+            TBTBHEIGHT == 0 ? on_focus : plain);
+        add("Cancel", names::ui::TBFORM::Msg::TBCANCEL(), "Alt+C => Quit all Changes", plain);
     }
-    if (!edit_mode()) add("Close", ui::TBFORM::Msg::TBCLOSE(), "Alt+E => Close", plain);
+    if (!edit_mode()) add("Close", names::ui::TBFORM::Msg::TBCLOSE(), "Alt+E => Close", plain);
     TBTOOLBARSHOW({});
     return rt::Value();
 }
@@ -74,41 +75,43 @@ rt::Value TBFORM::KEYDOWN(gui::KEYEVENT* e) {
     bool alt_only = alt && !ctrl;
     bool edit = edit_mode();
     if (ISDETAIL) {
-        if (alt_only && edit && letter == 'A' && run(ui::TBFORM::Msg::TBADD())) return rt::Value(0);
-        if (alt_only && edit && letter == 'M' && run(ui::TBFORM::Msg::TBMODIFY())) return rt::Value(0);
-        if (alt_only && edit && letter == 'R' && run(ui::TBFORM::Msg::TBREMOVE())) return rt::Value(0);
-        if (alt_only && edit && letter == 'O' && run(ui::TBFORM::Msg::TBOK())) return rt::Value(0);
-        if (alt_only && edit && letter == 'F' && run(ui::TBFORM::Msg::TBSEARCH())) return rt::Value(0);
-        if (alt_only && (letter == 'X' || letter == 'C') && run(ui::TBFORM::Msg::TBCANCEL())) return rt::Value(0);
-        if (alt_only && LDELETEMODE && (letter == 'Y' || letter == 'D') && run(ui::TBFORM::Msg::TBDEL()))
+        if (alt_only && edit && letter == 'A' && run(names::ui::TBFORM::Msg::TBADD())) return rt::Value(0);
+        if (alt_only && edit && letter == 'M' && run(names::ui::TBFORM::Msg::TBMODIFY())) return rt::Value(0);
+        if (alt_only && edit && letter == 'R' && run(names::ui::TBFORM::Msg::TBREMOVE())) return rt::Value(0);
+        if (alt_only && edit && letter == 'O' && run(names::ui::TBFORM::Msg::TBOK())) return rt::Value(0);
+        if (alt_only && edit && letter == 'F' && run(names::ui::TBFORM::Msg::TBSEARCH())) return rt::Value(0);
+        if (alt_only && (letter == 'X' || letter == 'C') && run(names::ui::TBFORM::Msg::TBCANCEL()))
             return rt::Value(0);
-        if (alt_only && (LVIEWMODE || LDELETEMODE) && letter == 'E' && run(ui::TBFORM::Msg::TBCLOSE()))
+        if (alt_only && LDELETEMODE && (letter == 'Y' || letter == 'D') && run(names::ui::TBFORM::Msg::TBDEL()))
+            return rt::Value(0);
+        if (alt_only && (LVIEWMODE || LDELETEMODE) && letter == 'E' && run(names::ui::TBFORM::Msg::TBCLOSE()))
             return rt::Value(0);
         gui::Element* grid = as<gui::Element>(TBDETAILBROWSER);
         bool grid_active = grid && m.focus() == grid;
         if (!alt && !ctrl && edit && grid_active) {
-            if (k == gui::VK_DELETE && run(ui::TBFORM::Msg::TBREMOVE())) return rt::Value(0);
+            if (k == gui::VK_DELETE && run(names::ui::TBFORM::Msg::TBREMOVE())) return rt::Value(0);
             if (k == gui::VK_DOWN) {
                 rt::Value s = get_if(TBDETAILBROWSER, gui::msg::SERVER());
                 bool last = int_of(prop(s, dbf::msg::RECNO())) ==
-                                int_of(get_if(TBDETAILBROWSER, ui::TBBROWSER::Msg::TBIBOTTOMRECNO())) ||
+                                int_of(get_if(TBDETAILBROWSER, names::ui::TBBROWSER::Msg::TBIBOTTOMRECNO())) ||
                             truthy(prop(s, dbf::msg::EOF_()));
-                if (last && run(ui::TBFORM::Msg::TBADD())) return rt::Value(0);
+                if (last && run(names::ui::TBFORM::Msg::TBADD())) return rt::Value(0);
             }
-            if (k == gui::VK_RETURN && run(ui::TBFORM::Msg::TBMODIFY())) return rt::Value(0);
+            if (k == gui::VK_RETURN && run(names::ui::TBFORM::Msg::TBMODIFY())) return rt::Value(0);
         }
         if (!alt && !ctrl && k == gui::VK_NEXT && grid) rt::send(TBDETAILBROWSER, gui::msg::SETFOCUS());
     } else {
-        if (alt_only && (letter == 'X' || letter == 'C') && run(ui::TBFORM::Msg::TBCANCEL())) return rt::Value(0);
-        if (alt_only && (LVIEWMODE || LDELETEMODE) && letter == 'E' && run(ui::TBFORM::Msg::TBCLOSE()))
+        if (alt_only && (letter == 'X' || letter == 'C') && run(names::ui::TBFORM::Msg::TBCANCEL()))
             return rt::Value(0);
-        if (alt_only && edit && letter == 'O' && run(ui::TBFORM::Msg::TBOK())) return rt::Value(0);
-        if (alt_only && LDELETEMODE && (letter == 'Y' || letter == 'D') && run(ui::TBFORM::Msg::TBDEL()))
+        if (alt_only && (LVIEWMODE || LDELETEMODE) && letter == 'E' && run(names::ui::TBFORM::Msg::TBCLOSE()))
             return rt::Value(0);
-        if (k == gui::VK_NEXT && edit && run(ui::TBFORM::Msg::TBOK())) return rt::Value(0);
+        if (alt_only && edit && letter == 'O' && run(names::ui::TBFORM::Msg::TBOK())) return rt::Value(0);
+        if (alt_only && LDELETEMODE && (letter == 'Y' || letter == 'D') && run(names::ui::TBFORM::Msg::TBDEL()))
+            return rt::Value(0);
+        if (k == gui::VK_NEXT && edit && run(names::ui::TBFORM::Msg::TBOK())) return rt::Value(0);
     }
     if (k == gui::VK_F2 && !alt && !ctrl && !shift && edit) {
-        hook(ui::TBFORM::Msg::F2EDIT(), {rt::Value(true)});
+        hook(names::ui::TBFORM::Msg::F2EDIT(), {rt::Value(true)});
         event_return_ = rt::Value(0);
         return rt::Value(0);
     }
@@ -120,7 +123,7 @@ rt::Value TBFORM::KEYUP(gui::KEYEVENT* e) {
     if (e && !m.key_down(gui::VK_MENU) && !m.key_down(gui::VK_CONTROL)) {
         int k = e->KEYCODE();
         if (k == gui::VK_ESCAPE) {
-            if (truthy(hook(ui::TBFORM::Msg::KEYESCPRESSED()))) {
+            if (truthy(hook(names::ui::TBFORM::Msg::KEYESCPRESSED()))) {
                 event_return_ = rt::Value(0);
                 return rt::Value(0);
             }
@@ -138,13 +141,13 @@ rt::Value TBFORM::TBSEARCH(rt::Args) {
         core::ui().info_box(self(), box_caption(), "No Detail to Find");
         return rt::Value(false);
     }
-    return rt::send(TBDETAILBROWSER, ui::TBFORM::Msg::TBSEARCH());
+    return rt::send(TBDETAILBROWSER, names::ui::TBFORM::Msg::TBSEARCH());
 }
 
 rt::Value TBFORM::F2EDIT(rt::Args a) {
-    if (!truthy(get_if(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::USERSUPER()))) return rt::Value(true);
+    if (!truthy(get_if(GOGLOBALCONST, names::GLOBALCONSTCLASS::Msg::USERSUPER()))) return rt::Value(true);
     if (truthy(a[0]) && AF2EDITABLECONTROLS.empty()) {
-        rt::Value list = get_if(self(), ui::TBFORM::Msg::F2EDITABLECONTROLS());
+        rt::Value list = get_if(self(), names::ui::TBFORM::Msg::F2EDITABLECONTROLS());
         if (list.is_array())
             for (const rt::Value& c : list.array_value())
                 if (gui::Element* e = as<gui::Element>(c); e && e->alive() && e->visible() && !e->enabled()) {
@@ -187,7 +190,8 @@ const rt::Class& TBFORM::static_class() {
             .method("ISVISIBLE", Method<F>([](F& f, rt::Args) { return rt::Value(f.alive() && f.visible()); }))
             // hooks
             // commands
-            .method("ABNORMALDESTROY", Method<F>([](F& f, rt::Args) { return f.hook(ui::TBFORM::Msg::TBCANCEL()); }))
+            .method("ABNORMALDESTROY",
+                    Method<F>([](F& f, rt::Args) { return f.hook(names::ui::TBFORM::Msg::TBCANCEL()); }))
             .method("GETLOGSERIES", Method<F>([](F& f, rt::Args a) {
                         rt::Value series = f.GETLOGSERIES({});
                         // The series goes to the argument passed by reference, or

@@ -5,11 +5,11 @@
 
 #include "core/context.h"
 #include "core/dbfserver.names.h"
-#include "core/globaltable.h"
 #include "core/globaltable.names.h"
 #include "core/maintlock.h"
 #include "core/names.cls.h"
 #include "core/ui.h"
+#include "platform/dbf/classes.h"
 #include "platform/dbf/classes.names.h"
 #include "platform/dbf/messages.h"
 #include "platform/gui/arrayserver.h"
@@ -43,12 +43,12 @@ using namespace formsave;
 bool TBFORM::lock_record() {
     rt::Value s = server_value();
     if (as<gui::BARRAYSERVER>(s)) return true;
-    if (!has_method(s, DBFSERVER::Msg::RECLOCK())) return true;
-    return truthy(rt::send(s, DBFSERVER::Msg::RECLOCK()));
+    if (!has_method(s, names::DBFSERVER::Msg::RECLOCK())) return true;
+    return truthy(rt::send(s, names::DBFSERVER::Msg::RECLOCK()));
 }
 
 bool TBFORM::delete_guard() {
-    return !exempt() && !DLOCKDATE.is_empty() && !truthy(hook(ui::TBFORM::Msg::FIRSTDATEDELCHECK()));
+    return !exempt() && !DLOCKDATE.is_empty() && !truthy(hook(names::ui::TBFORM::Msg::FIRSTDATEDELCHECK()));
 }
 
 // ---- OK ---------------------------------------------------------------------------------
@@ -65,7 +65,7 @@ bool TBFORM::values_fit() {
         if (pos <= 0) continue;
         rt::Value spec = rt::send(s, dbf::msg::FIELDSPEC(), {rt::Value(pos)});
         if (!spec.is_object()) continue;
-        std::string type = rt::string_or_empty(get_if(spec, FIELDSPEC::Msg::VALTYPE()));
+        std::string type = rt::string_or_empty(get_if(spec, names::FIELDSPEC::Msg::VALTYPE()));
         int len = int_of(get_if(spec, dbf::msg::LENGTH())), dec = int_of(get_if(spec, dbf::msg::DECIMALS()));
         rt::Value v = c->value();
         bool fits = true;
@@ -94,7 +94,7 @@ bool TBFORM::save_record(bool appending) {
     bool appended = false;
     if (appending) {
         const int rows = int_of(prop(s, dbf::msg::LASTREC()));
-        if (!truthy(hook(ui::TBFORM::Msg::SERVERAPPEND()))) return false;
+        if (!truthy(hook(names::ui::TBFORM::Msg::SERVERAPPEND()))) return false;
         appended = int_of(prop(s, dbf::msg::LASTREC())) > rows;
     } else {
         rt::send(s, dbf::msg::GOTO(), {rt::Value(NCURRENTREC)});
@@ -105,7 +105,7 @@ bool TBFORM::save_record(bool appending) {
     int fields = table ? int_of(prop(s, dbf::msg::FCOUNT())) : 0;
     for (int i = 1; i <= fields; ++i) before.add(rt::send(s, dbf::msg::FIELDGET(), {rt::Value(i)}));
     bool written = guarded_check(*this, [&] {
-        hook(ui::TBFORM::Msg::TBUPDATE(), {rt::Value(true)});
+        hook(names::ui::TBFORM::Msg::TBUPDATE(), {rt::Value(true)});
         return true;
     });
     if (!written) {
@@ -122,10 +122,10 @@ bool TBFORM::save_record(bool appending) {
             }
             if (appended) rt::send(s, dbf::msg::DELETE());
         }
-        send_if(s, DBFSERVER::Msg::COMMITANDUNLOCK());
+        send_if(s, names::DBFSERVER::Msg::COMMITANDUNLOCK());
         return false;
     }
-    hook(ui::TBFORM::Msg::UPDATELOG(), {rt::Value(kBlankSeries)});
+    hook(names::ui::TBFORM::Msg::UPDATELOG(), {rt::Value(kBlankSeries)});
     if (appending) APPENDRECORD = false;
     return true;
 }
@@ -134,7 +134,7 @@ rt::Value TBFORM::TBOK(rt::Args) {
     rt::Ref<TBFORM> keep(this);
     VRQ_FORM_CHECK
     rt::Value s = server_value();
-    bool cancel_active = toolbar_active(ui::TBFORM::Msg::TBCANCEL());
+    bool cancel_active = toolbar_active(names::ui::TBFORM::Msg::TBCANCEL());
     if (cancel_active) hook(names::ui_framework::msg::DISABLECANCELBUTTON());
     hook(names::ui_framework::msg::DISABLEOKBUTTON());
     rt::Value result(true);
@@ -148,21 +148,22 @@ rt::Value TBFORM::TBOK(rt::Args) {
     };
     rt::send(self(), gui::msg::SETFOCUS());
     if (!alive()) return result;
-    bool valid = LEDITABLE &&
-                 truthy(hook(ui::TBFORM::Msg::TBVALID(),
-                             {rt::Value(true),
-                              rt::Value(rt::string_or_text(get_if(self(), ui::TBFORM::Msg::CDEFMSGSTRING())))})) &&
-                 LLASTCONTROLOK;
+    bool valid =
+        LEDITABLE &&
+        truthy(hook(names::ui::TBFORM::Msg::TBVALID(),
+                    {rt::Value(true),
+                     rt::Value(rt::string_or_text(get_if(self(), names::ui::TBFORM::Msg::CDEFMSGSTRING())))})) &&
+        LLASTCONTROLOK;
     if (!valid) {
-        result = hook(ui::TBFORM::Msg::TBDELONOK());
+        result = hook(names::ui::TBFORM::Msg::TBDELONOK());
         return finish();
     }
     if (!values_fit()) {
         result = rt::Value(false);
         return finish();
     }
-    if (ISMASTER && truthy(get_if(TBMASTERWINDOW, ui::TBFORM::Msg::APPENDRECORD())) &&
-        !truthy(rt::send(TBMASTERWINDOW, ui::TBFORM::Msg::TBAPPEND()))) {
+    if (ISMASTER && truthy(get_if(TBMASTERWINDOW, names::ui::TBFORM::Msg::APPENDRECORD())) &&
+        !truthy(rt::send(TBMASTERWINDOW, names::ui::TBFORM::Msg::TBAPPEND()))) {
         result = rt::Value(false);
         return finish();
     }
@@ -180,23 +181,23 @@ rt::Value TBFORM::TBOK(rt::Args) {
             rt::send(s, dbf::msg::GOTO(), {rt::Value(int_of(prop(s, dbf::msg::LASTREC())) + 1)});
         else
             rt::send(s, dbf::msg::GOTO(), {rt::Value(NCURRENTREC)});
-        hook(ui::TBFORM::Msg::TBSETFOCUS());
+        hook(names::ui::TBFORM::Msg::TBSETFOCUS());
         result = rt::Value(false);
         return finish();
     }
-    hook(ui::TBFORM::Msg::F2EDIT(), {rt::Value(false)});
-    hook(ui::TBFORM::Msg::TBFORMUNLOAD(), {rt::Value(true)});
+    hook(names::ui::TBFORM::Msg::F2EDIT(), {rt::Value(false)});
+    hook(names::ui::TBFORM::Msg::TBFORMUNLOAD(), {rt::Value(true)});
     send_if(s, dbf::msg::RESETNOTIFICATION());
     restore_edit_change(was_off);
     NCURRENTREC = int_of(prop(s, dbf::msg::RECNO()));
     if (ISMASTER) {
         send_if(get_if(TBMASTERWINDOW, gui::msg::SERVER()), dbf::msg::SKIP(), {rt::Value(0)});
-        send_if(get_if(get_if(TBMASTERWINDOW, ui::TBFORM::Msg::TBDETAILBROWSER()), gui::msg::SERVER()),
+        send_if(get_if(get_if(TBMASTERWINDOW, names::ui::TBFORM::Msg::TBDETAILBROWSER()), gui::msg::SERVER()),
                 dbf::msg::SKIP(), {rt::Value(0)});
-        send_if(TBMASTERWINDOW, ui::TBFORM::Msg::TBSHOW());
+        send_if(TBMASTERWINDOW, names::ui::TBFORM::Msg::TBSHOW());
         if (LAPPENDMODE) {
-            rt::Value n = get_if(TBMASTERWINDOW, ui::TBFORM::Msg::DETAILCOUNT());
-            rt::assign(TBMASTERWINDOW, ui::TBFORM::Msg::DETAILCOUNT(), rt::Value(int_of(n) + 1));
+            rt::Value n = get_if(TBMASTERWINDOW, names::ui::TBFORM::Msg::DETAILCOUNT());
+            rt::assign(TBMASTERWINDOW, names::ui::TBFORM::Msg::DETAILCOUNT(), rt::Value(int_of(n) + 1));
         }
     }
     rt::send(s, dbf::msg::GOTO(), {rt::Value(NCURRENTREC)});
@@ -214,27 +215,27 @@ rt::Value TBFORM::TBOK(rt::Args) {
         send_if(grid, dbf::msg::RESETNOTIFICATION());
         set_last_control_ok(false);
         LEDITCHANGEOFF = true;
-        if (ISMASTER || truthy(get_if(TBMASTERBROWSER, ui::TBTABLE::Msg::DBLIBSTYLE()))) {
+        if (ISMASTER || truthy(get_if(TBMASTERBROWSER, names::ui::TBTABLE::Msg::DBLIBSTYLE()))) {
             rt::Value p = TBWINDOWPOS({});
             if (p.is_object()) rt::assign(self(), gui::msg::ORIGIN(), p);
         }
-        hook(ui::TBFORM::Msg::TBINIT());
-        hook(ui::TBFORM::Msg::SETSCOPE(), {rt::Value(true)});
-        hook(ui::TBFORM::Msg::TBFORMAT());
-        hook(ui::TBFORM::Msg::FIRSTDATEINIT());
+        hook(names::ui::TBFORM::Msg::TBINIT());
+        hook(names::ui::TBFORM::Msg::SETSCOPE(), {rt::Value(true)});
+        hook(names::ui::TBFORM::Msg::TBFORMAT());
+        hook(names::ui::TBFORM::Msg::FIRSTDATEINIT());
         LEDITCHANGEOFF = false;
         set_last_control_ok(true);
-        if (truthy(hook(ui::TBFORM::Msg::TBFORMLOAD()))) {
-            hook(ui::TBFORM::Msg::SETSCOPE(), {rt::Value(true)});
-            hook(ui::TBFORM::Msg::TBSETFOCUS());
-            hook(ui::TBFORM::Msg::CHECKGLOBALNOCTRL());
-            if (!ISMASTER) send_if(TBMASTERBROWSER, ui::TBTABLE::Msg::SETFOCUSTOPREVIEWWINDOW());
+        if (truthy(hook(names::ui::TBFORM::Msg::TBFORMLOAD()))) {
+            hook(names::ui::TBFORM::Msg::SETSCOPE(), {rt::Value(true)});
+            hook(names::ui::TBFORM::Msg::TBSETFOCUS());
+            hook(names::ui::TBFORM::Msg::CHECKGLOBALNOCTRL());
+            if (!ISMASTER) send_if(TBMASTERBROWSER, names::ui::TBTABLE::Msg::SETFOCUSTOPREVIEWWINDOW());
         } else {
-            hook(ui::TBFORM::Msg::TBCANCEL());
+            hook(names::ui::TBFORM::Msg::TBCANCEL());
         }
     } else {
-        hook(ui::TBFORM::Msg::TBCANCEL());
-        if (!ISMASTER) send_if(TBMASTERBROWSER, ui::TBTABLE::Msg::SETFOCUSTOPREVIEWWINDOW());
+        hook(names::ui::TBFORM::Msg::TBCANCEL());
+        if (!ISMASTER) send_if(TBMASTERBROWSER, names::ui::TBTABLE::Msg::SETFOCUSTOPREVIEWWINDOW());
     }
     result = rt::Value(true);
     return finish();
@@ -243,17 +244,17 @@ rt::Value TBFORM::TBOK(rt::Args) {
 rt::Value TBFORM::TBAPPEND(rt::Args) {
     rt::Ref<TBFORM> keep(this);
     VRQ_FORM_CHECK
-    if (!truthy(hook(ui::TBFORM::Msg::TBVALID(), {rt::Value(false), rt::Value("")}))) return rt::Value(false);
-    if (ISMASTER && truthy(get_if(TBMASTERWINDOW, ui::TBFORM::Msg::APPENDRECORD())) &&
-        !truthy(rt::send(TBMASTERWINDOW, ui::TBFORM::Msg::TBAPPEND())))
+    if (!truthy(hook(names::ui::TBFORM::Msg::TBVALID(), {rt::Value(false), rt::Value("")}))) return rt::Value(false);
+    if (ISMASTER && truthy(get_if(TBMASTERWINDOW, names::ui::TBFORM::Msg::APPENDRECORD())) &&
+        !truthy(rt::send(TBMASTERWINDOW, names::ui::TBFORM::Msg::TBAPPEND())))
         return rt::Value(false);
     rt::Value s = server_value();
     send_if(s, dbf::msg::SUSPENDNOTIFICATION());
-    if (truthy(hook(ui::TBFORM::Msg::SERVERAPPEND()))) {
-        hook(ui::TBFORM::Msg::TBUPDATE(), {rt::Value(false)});
+    if (truthy(hook(names::ui::TBFORM::Msg::SERVERAPPEND()))) {
+        hook(names::ui::TBFORM::Msg::TBUPDATE(), {rt::Value(false)});
         APPENDRECORD = false;
     }
-    hook(ui::TBFORM::Msg::SETSCOPE(), {rt::Value(true)});
+    hook(names::ui::TBFORM::Msg::SETSCOPE(), {rt::Value(true)});
     send_if(s, dbf::msg::RESETNOTIFICATION());
     NCURRENTREC = int_of(prop(s, dbf::msg::RECNO()));
     if (ISMASTER) send_if(get_if(TBMASTERWINDOW, gui::msg::SERVER()), dbf::msg::SKIP(), {rt::Value(0)});
@@ -268,7 +269,7 @@ rt::Value TBFORM::TBCANCEL(rt::Args) {
     rt::Ref<TBFORM> keep(this);
     VRQ_FORM_CHECK
     if (ISDETAIL && TBDETAILVISIBLE()) return rt::Value(false);
-    if (ISMASTER) rt::assign(TBMASTERWINDOW, ui::TBFORM::Msg::APPENDDETAIL(), rt::Value(false));
+    if (ISMASTER) rt::assign(TBMASTERWINDOW, names::ui::TBFORM::Msg::APPENDDETAIL(), rt::Value(false));
     rt::send(self(), gui::msg::HIDE());
     if (document_hold) document_hold->release();
     CONTINUE = false;
@@ -280,43 +281,43 @@ rt::Value TBFORM::TBCANCEL(rt::Args) {
         rt::Value gs = get_if(grid, gui::msg::SERVER());
         if (!LDELETEMODE)
             send_if(gs, dbf::msg::GOTO(), {rt::Value(NCURRENTREC)});
-        else if (truthy(prop(gs, DBSERVER::Msg::DELETED())))
+        else if (truthy(prop(gs, names::DBSERVER::Msg::DELETED())))
             send_if(get_if(master, gui::msg::SERVER()), dbf::msg::SKIP(), {rt::Value(0)});
         rt::send(master, gui::msg::SHOW());
-        if (int_of(get_if(master, ui::TBFORM::Msg::DETAILCOUNT())) != 0) {
-            rt::assign(master, ui::TBDATAWINDOW::Msg::NEXTCONTROL(), grid);
+        if (int_of(get_if(master, names::ui::TBFORM::Msg::DETAILCOUNT())) != 0) {
+            rt::assign(master, names::ui::TBDATAWINDOW::Msg::NEXTCONTROL(), grid);
             send_if(grid, gui::msg::SETFOCUS());
-            send_if(master, ui::TBFORM::Msg::TBSHOW());
-            if (LAPPENDMODE) send_if(master, ui::TBFORM::Msg::TABONDTLCANCEL());
+            send_if(master, names::ui::TBFORM::Msg::TBSHOW());
+            if (LAPPENDMODE) send_if(master, names::ui::TBFORM::Msg::TABONDTLCANCEL());
         } else if (LDELETEMODE) {
             rt::send(master, gui::msg::SETFOCUS());
         } else {
-            rt::send(master, ui::TBFORM::Msg::KEYESCPRESSED());
+            rt::send(master, names::ui::TBFORM::Msg::KEYESCPRESSED());
         }
     } else {
         if (truthy(prop(s, dbf::msg::EOF_()))) rt::send(s, dbf::msg::GOTO(), {rt::Value(NCURRENTREC)});
-        send_if(TBMASTERBROWSER, ui::TBFORM::Msg::TBDISPLAY());
+        send_if(TBMASTERBROWSER, names::ui::TBFORM::Msg::TBDISPLAY());
     }
     if (s.is_object() && truthy(get_if(s, dbf::msg::USED(), rt::Value(true))) && !as<gui::BARRAYSERVER>(s))
-        send_if(s, DBFSERVER::Msg::COMMITANDUNLOCK());
+        send_if(s, names::DBFSERVER::Msg::COMMITANDUNLOCK());
     MAKEREADONLY({rt::Value(false)});
-    hook(ui::TBFORM::Msg::F2EDIT(), {rt::Value(false)});
-    hook(ui::TBFORM::Msg::TBFORMUNLOAD(), {rt::Value(false)});
+    hook(names::ui::TBFORM::Msg::F2EDIT(), {rt::Value(false)});
+    hook(names::ui::TBFORM::Msg::TBFORMUNLOAD(), {rt::Value(false)});
     if (!ISMASTER && !(ISDETAIL && !LAPPENDMODE) && ISSECONDFORM())
-        send_if(TBMASTERBROWSER, ui::TBTABLE::Msg::TBEXIT());
+        send_if(TBMASTERBROWSER, names::ui::TBTABLE::Msg::TBEXIT());
     return rt::Value(true);
 }
 
 rt::Value TBFORM::TBCLOSE(rt::Args) {
     if (ISMASTER) {
-        hook(ui::TBFORM::Msg::TBCANCEL());
+        hook(names::ui::TBFORM::Msg::TBCANCEL());
         return rt::Value(true);
     }
     if (ISDETAIL && TBDETAILVISIBLE()) return rt::Value(true);
     rt::Ref<TBFORM> keep(this);
     rt::Value list = TBMASTERBROWSER;
-    hook(ui::TBFORM::Msg::TBCANCEL());
-    if (alive()) send_if(list, ui::TBTABLE::Msg::TBEXIT());
+    hook(names::ui::TBFORM::Msg::TBCANCEL());
+    if (alive()) send_if(list, names::ui::TBTABLE::Msg::TBEXIT());
     return rt::Value(true);
 }
 
@@ -326,28 +327,28 @@ rt::Value TBFORM::KEYESCPRESSED(rt::Args) {
     LLASTCONTROLOK = true;
     LESCPRESSED = true;
     bool acted = false;
-    bool dblib = truthy(get_if(TBMASTERBROWSER, ui::TBTABLE::Msg::DBLIBSTYLE()));
+    bool dblib = truthy(get_if(TBMASTERBROWSER, names::ui::TBTABLE::Msg::DBLIBSTYLE()));
     if (LVIEWMODE) {
-        hook(ui::TBFORM::Msg::TBCANCEL());
+        hook(names::ui::TBFORM::Msg::TBCANCEL());
         acted = true;
-    } else if (ISDETAIL && !LDELETEMODE && truthy(hook(ui::TBFORM::Msg::TBVALIDCHECK()))) {
-        if (toolbar_active(ui::TBFORM::Msg::TBOK())) {
+    } else if (ISDETAIL && !LDELETEMODE && truthy(hook(names::ui::TBFORM::Msg::TBVALIDCHECK()))) {
+        if (toolbar_active(names::ui::TBFORM::Msg::TBOK())) {
             if (dblib || core::ui().yes_no_box(self(), box_caption(), "Accept", false)) {
-                hook(ui::TBFORM::Msg::TBOK());
+                hook(names::ui::TBFORM::Msg::TBOK());
                 acted = true;
             } else {
-                hook(ui::TBFORM::Msg::TBSETFOCUS());
+                hook(names::ui::TBFORM::Msg::TBSETFOCUS());
             }
         }
-    } else if (toolbar_active(ui::TBFORM::Msg::TBCANCEL())) {
+    } else if (toolbar_active(names::ui::TBFORM::Msg::TBCANCEL())) {
         if (ISMASTER || dblib || core::ui().yes_no_box(self(), box_caption(), "Quit", true)) {
-            hook(ui::TBFORM::Msg::TBCANCEL());
+            hook(names::ui::TBFORM::Msg::TBCANCEL());
             acted = true;
         } else {
-            hook(ui::TBFORM::Msg::TBSETFOCUS());
+            hook(names::ui::TBFORM::Msg::TBSETFOCUS());
         }
-    } else if (toolbar_active(ui::TBFORM::Msg::TBOK())) {
-        hook(ui::TBFORM::Msg::TBOK());
+    } else if (toolbar_active(names::ui::TBFORM::Msg::TBOK())) {
+        hook(names::ui::TBFORM::Msg::TBOK());
         acted = true;
     }
     LESCPRESSED = false;
@@ -359,7 +360,7 @@ rt::Value TBFORM::QUERYCLOSE(gui::EVENT* e) {
     bool was_off = stop_edit_change();
     TBDATAWINDOW::QUERYCLOSE(e);
     restore_edit_change(was_off);
-    hook(ui::TBFORM::Msg::KEYESCPRESSED());
+    hook(names::ui::TBFORM::Msg::KEYESCPRESSED());
     return rt::Value(false);
 }
 
@@ -369,7 +370,7 @@ rt::Value TBFORM::DESTROY(rt::Args a) {
     document_hold.reset();
     std::string key = window_key();
     if (!key.empty() && !MACHINEID.empty())
-        rt::send(GOGLOBALTABLE, GLOBALTABLE::Msg::DELMACHINEID(), {rt::Value(key), rt::Value(MACHINEID)});
+        rt::send(GOGLOBALTABLE, names::GLOBALTABLE::Msg::DELMACHINEID(), {rt::Value(key), rt::Value(MACHINEID)});
     if (OTRNLOG.is_object() && truthy(get_if(OTRNLOG, dbf::msg::USED(), rt::Value(true))))
         rt::send(OTRNLOG, dbf::msg::CLOSE());
     OTRNLOG = rt::Value();
@@ -382,17 +383,17 @@ rt::Value TBFORM::TBDEL(rt::Args) {
     rt::Ref<TBFORM> keep(this);
     VRQ_FORM_CHECK
     rt::Value s = server_value();
-    TBTOOLBARDISABLE({rt::Value(ui::TBFORM::Msg::TBDEL())});
+    TBTOOLBARDISABLE({rt::Value(names::ui::TBFORM::Msg::TBDEL())});
     if (delete_guard()) {
         core::ui().info_box(self(), box_caption(), "Security Check Failed, Can't Delete");
-        hook(ui::TBFORM::Msg::TBCANCEL());
+        hook(names::ui::TBFORM::Msg::TBCANCEL());
         return rt::Value();
     }
     if (TBTBHEIGHT == 0 && !ISMASTER && !core::ui().yes_no_box(self(), box_caption(), "Delete this Entry", false)) {
-        hook(ui::TBFORM::Msg::TBCANCEL());
+        hook(names::ui::TBFORM::Msg::TBCANCEL());
         return rt::Value();
     }
-    hook(ui::TBFORM::Msg::UPDATELOG(), {rt::Value(kBlankSeries)});
+    hook(names::ui::TBFORM::Msg::UPDATELOG(), {rt::Value(kBlankSeries)});
     if (ISDETAIL) {
         int rec = int_of(prop(s, dbf::msg::RECNO()));
         rt::Value key = prop(s, dbf::msg::ORDERKEYVAL());
@@ -411,19 +412,19 @@ rt::Value TBFORM::TBDEL(rt::Args) {
                     rt::create(TBDETAILWINDOWSYM.symbol_value(),
                                {owner(), rt::Value(), get_if(TBDETAILBROWSER, gui::msg::SERVER()), TBDETAILBROWSER}));
             if (as<gui::Element>(TBDETAILWINDOW))
-                rt::send(TBDETAILWINDOW, ui::TBFORM::Msg::TBDELETEALL(), {rt::Value(false)});
+                rt::send(TBDETAILWINDOW, names::ui::TBFORM::Msg::TBDELETEALL(), {rt::Value(false)});
         }
     }
     if (lock_record()) {
-        hook(ui::TBFORM::Msg::TBDELETE(), {rt::Value(true)});
-        send_if(s, DBFSERVER::Msg::COMMITANDUNLOCK());
+        hook(names::ui::TBFORM::Msg::TBDELETE(), {rt::Value(true)});
+        send_if(s, names::DBFSERVER::Msg::COMMITANDUNLOCK());
     }
     if (ISMASTER) {
         send_if(TBMASTERWINDOW, names::ui_framework::msg::DISABLECANCELBUTTON());
-        rt::Value n = get_if(TBMASTERWINDOW, ui::TBFORM::Msg::DETAILCOUNT());
-        rt::assign(TBMASTERWINDOW, ui::TBFORM::Msg::DETAILCOUNT(), rt::Value(int_of(n) - 1));
+        rt::Value n = get_if(TBMASTERWINDOW, names::ui::TBFORM::Msg::DETAILCOUNT());
+        rt::assign(TBMASTERWINDOW, names::ui::TBFORM::Msg::DETAILCOUNT(), rt::Value(int_of(n) - 1));
     }
-    hook(ui::TBFORM::Msg::TBCANCEL());
+    hook(names::ui::TBFORM::Msg::TBCANCEL());
     return rt::Value();
 }
 
@@ -433,7 +434,7 @@ rt::Value TBFORM::TBDELETEALL(rt::Args a) {
     rt::send(s, dbf::msg::GOTOP());
     while (!truthy(prop(s, dbf::msg::EOF_()))) {
         int before = int_of(prop(s, dbf::msg::RECNO()));
-        hook(ui::TBFORM::Msg::TBDELETE(), {a[0]});
+        hook(names::ui::TBFORM::Msg::TBDELETE(), {a[0]});
         // A record that could not be deleted is passed over.
         if (int_of(prop(s, dbf::msg::RECNO())) == before) rt::send(s, dbf::msg::SKIP(), {rt::Value(1)});
     }
@@ -447,18 +448,18 @@ rt::Value TBFORM::TBDELONOK(rt::Args) {
     bool yes = LAPPENDMODE ? core::ui().yes_no_box(self(), box_caption(), "No Records,Quit?", true)
                            : core::ui().yes_no_box(self(), "No detail records!", "Delete this Entry", false);
     if (!yes) {
-        hook(ui::TBFORM::Msg::TBSETFOCUS());
+        hook(names::ui::TBFORM::Msg::TBSETFOCUS());
         return rt::Value(false);
     }
     if (ISMASTER)
-        send_if(TBMASTERWINDOW, ui::TBFORM::Msg::TBREMOVE());
+        send_if(TBMASTERWINDOW, names::ui::TBFORM::Msg::TBREMOVE());
     else
-        send_if(TBMASTERBROWSER, ui::TBFORM::Msg::TBREMOVE());
+        send_if(TBMASTERBROWSER, names::ui::TBFORM::Msg::TBREMOVE());
     if (delete_guard()) {
-        hook(ui::TBFORM::Msg::TBCANCEL());
+        hook(names::ui::TBFORM::Msg::TBCANCEL());
         return rt::Value(false);
     }
-    hook(ui::TBFORM::Msg::TBDEL());
+    hook(names::ui::TBFORM::Msg::TBDEL());
     return rt::Value(true);
 }
 
@@ -472,8 +473,8 @@ rt::Value TBFORM::TBADD(rt::Args) {
     rt::Ref<TBFORM> keep(this);
     rt::send(self(), gui::msg::SETFOCUS());
     if (!LLASTCONTROLOK) return rt::Value(false);
-    rt::Value msg(rt::string_or_text(get_if(self(), ui::TBFORM::Msg::CDEFMSGSTRING())));
-    if (detail_count() == 0 && !truthy(hook(ui::TBFORM::Msg::TBVALID(), {rt::Value(false), msg})))
+    rt::Value msg(rt::string_or_text(get_if(self(), names::ui::TBFORM::Msg::CDEFMSGSTRING())));
+    if (detail_count() == 0 && !truthy(hook(names::ui::TBFORM::Msg::TBVALID(), {rt::Value(false), msg})))
         return rt::Value(false);
     return TBDETAILDISPLAY({rt::Value(true)});
 }
@@ -490,8 +491,8 @@ rt::Value TBFORM::TBMODIFY(rt::Args) {
     rt::Ref<TBFORM> keep(this);
     rt::send(self(), gui::msg::SETFOCUS());
     if (!LLASTCONTROLOK) return rt::Value(false);
-    rt::Value msg(rt::string_or_text(get_if(self(), ui::TBFORM::Msg::CDEFMSGSTRING())));
-    if (!truthy(hook(ui::TBFORM::Msg::TBVALID(), {rt::Value(false), msg}))) return rt::Value(false);
+    rt::Value msg(rt::string_or_text(get_if(self(), names::ui::TBFORM::Msg::CDEFMSGSTRING())));
+    if (!truthy(hook(names::ui::TBFORM::Msg::TBVALID(), {rt::Value(false), msg}))) return rt::Value(false);
     return TBDETAILDISPLAY({rt::Value(false)});
 }
 
@@ -506,8 +507,8 @@ rt::Value TBFORM::TBREMOVE(rt::Args) {
     }
     rt::Ref<TBFORM> keep(this);
     rt::send(self(), gui::msg::SETFOCUS());
-    rt::Value msg(rt::string_or_text(get_if(self(), ui::TBFORM::Msg::CDEFMSGSTRING())));
-    if (!truthy(hook(ui::TBFORM::Msg::TBVALID(), {rt::Value(false), msg}))) return rt::Value(false);
+    rt::Value msg(rt::string_or_text(get_if(self(), names::ui::TBFORM::Msg::CDEFMSGSTRING())));
+    if (!truthy(hook(names::ui::TBFORM::Msg::TBVALID(), {rt::Value(false), msg}))) return rt::Value(false);
     return TBDETAILDISPLAY({rt::Value(), rt::Value(true)});
 }
 
@@ -518,10 +519,10 @@ rt::Value TBFORM::UPDATELOG(rt::Args a) {
     if (!CREATELOGENTRY || LVIEWMODE || series.find_first_not_of(' ') == std::string::npos) return rt::Value(true);
     const char* letter = LAPPENDMODE ? "A" : LDELETEMODE ? "R" : "M";
     rt::Value s = server_value();
-    std::string prefix = rt::string_or_empty(get_if(s, DBFSERVER::Msg::PCOMP()));
+    std::string prefix = rt::string_or_empty(get_if(s, names::DBFSERVER::Msg::PCOMP()));
     try {
         if (!OTRNLOG.is_object()) OTRNLOG = rt::Value(rt::create(names::core::cls::TRNLOG()));
-        rt::send(OTRNLOG, ui::TBFORM::Msg::UPDATELOG(),
+        rt::send(OTRNLOG, names::ui::TBFORM::Msg::UPDATELOG(),
                  {s, rt::Value(prefix + series), a[1], a[2], a[3], a[4], rt::Value(letter)});
     } catch (rt::Error& e) {
         // The document itself is kept; only its log row is missing.
@@ -531,7 +532,7 @@ rt::Value TBFORM::UPDATELOG(rt::Args a) {
 }
 
 rt::Value TBFORM::GETLOGSERIES(rt::Args) {
-    return get_if(GOSYSCONST, SYSCONSTCLASS::Msg::TRNLOGSERIES(), rt::Value(""));
+    return get_if(GOSYSCONST, names::SYSCONSTCLASS::Msg::TRNLOGSERIES(), rt::Value(""));
 }
 
 }  // namespace ui

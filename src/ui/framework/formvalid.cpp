@@ -5,6 +5,7 @@
 
 #include "core/globalconst.names.h"
 #include "core/ui.h"
+#include "platform/dbf/classes.h"
 #include "platform/dbf/classes.names.h"
 #include "platform/dbf/messages.h"
 #include "platform/dbf/names.cls.h"
@@ -67,10 +68,10 @@ rt::Value TBFORM::CONTROLFOCUSCHANGE(gui::EVENT* e) {
     if (!got || !ISDETAIL || edit_events_off() || !alive() || !enabled() || !APPENDDETAIL) return rt::Value();
     gui::Element* c = as<gui::Element>(f->control);
     gui::Element* grid = as<gui::Element>(TBDETAILBROWSER);
-    if (!c || !grid || c->name_symbol() != grid->name_symbol() || !toolbar_active(ui::TBFORM::Msg::TBADD()))
+    if (!c || !grid || c->name_symbol() != grid->name_symbol() || !toolbar_active(names::ui::TBFORM::Msg::TBADD()))
         return rt::Value();
     APPENDDETAIL = false;
-    if (detail_count() == 0) hook(ui::TBFORM::Msg::TBADD());
+    if (detail_count() == 0) hook(names::ui::TBFORM::Msg::TBADD());
     return rt::Value();
 }
 
@@ -79,10 +80,10 @@ rt::Value TBFORM::CONTROLFOCUSCHANGE(gui::EVENT* e) {
 rt::Value TBFORM::TBVALID(rt::Args a) {
     rt::Ref<TBFORM> keep(this);
     bool check_detail = truthy(a[0]);
-    if (!truthy(hook(ui::TBFORM::Msg::FIRSTDATEVALIDATION(),
+    if (!truthy(hook(names::ui::TBFORM::Msg::FIRSTDATEVALIDATION(),
                      {rt::Value(), OFIRSTDATECONTROL, rt::Value(false), rt::Value(true)})))
         return rt::Value(false);
-    if (!truthy(hook(ui::TBFORM::Msg::CHECKGLOBALNOCTRL()))) return rt::Value(false);
+    if (!truthy(hook(names::ui::TBFORM::Msg::CHECKGLOBALNOCTRL()))) return rt::Value(false);
     bool invalid = false;
     std::string text;
     gui::CONTROL* at_fault = nullptr;
@@ -102,7 +103,7 @@ rt::Value TBFORM::TBVALID(rt::Args a) {
     bool was_off = stop_edit_change();
     if (!invalid) {
         bool ran = guarded_check(*this, [&] {
-            text = rt::string_or_text(hook(ui::TBFORM::Msg::TBVALIDATERECORD(), {rt::Value(check_detail)}));
+            text = rt::string_or_text(hook(names::ui::TBFORM::Msg::TBVALIDATERECORD(), {rt::Value(check_detail)}));
             return true;
         });
         if (!ran) {
@@ -135,7 +136,7 @@ rt::Value TBFORM::TBVALIDCHECK(rt::Args) {
     rt::Ref<TBFORM> keep(this);
     bool was_off = stop_edit_change();
     rt::send(self(), gui::msg::SETFOCUS());
-    bool ok = truthy(hook(ui::TBFORM::Msg::FIRSTDATEVALIDATION(),
+    bool ok = truthy(hook(names::ui::TBFORM::Msg::FIRSTDATEVALIDATION(),
                           {rt::Value(), OFIRSTDATECONTROL, rt::Value(false), rt::Value(true)}));
     if (ok)
         for (const rt::Value& c : all_controls())
@@ -146,7 +147,7 @@ rt::Value TBFORM::TBVALIDCHECK(rt::Args) {
     if (ok && ISDETAIL && !LISDETAILOPTIONAL && detail_count() == 0) ok = false;
     if (ok) {
         try {
-            ok = rt::string_or_text(hook(ui::TBFORM::Msg::TBVALIDATERECORD(), {rt::Value(false)})).empty();
+            ok = rt::string_or_text(hook(names::ui::TBFORM::Msg::TBVALIDATERECORD(), {rt::Value(false)})).empty();
         } catch (rt::Error&) {
             ok = false;  // silent, as the whole check
         }
@@ -156,7 +157,7 @@ rt::Value TBFORM::TBVALIDCHECK(rt::Args) {
 }
 
 rt::Value TBFORM::CREATESLETABLE(rt::Args a) {
-    rt::Value edit = a[3].is_nil() ? get_if(TBMASTERBROWSER, ui::TBTABLEBARRAY::Ctl::ODCSELECTIONSLE()) : a[3];
+    rt::Value edit = a[3].is_nil() ? get_if(TBMASTERBROWSER, names::ui::TBTABLEBARRAY::Ctl::ODCSELECTIONSLE()) : a[3];
     return rt::Value(
         rt::create(a[0].as_symbol("CREATESLETABLE"),
                    {owner(), rt::Value(), a[1], rt::Value(rt::Array{rt::Value(true), rt::Value(true), edit, a[2]})}));
@@ -166,7 +167,7 @@ rt::Value TBFORM::CREATESLETABLE(rt::Args a) {
 
 bool TBFORM::lock_rule_applies() {
     if (DLOCKDATE.is_empty()) return false;
-    std::string user = rt::string_or_empty(get_if(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::CUSERCODE()));
+    std::string user = rt::string_or_empty(get_if(GOGLOBALCONST, names::GLOBALCONSTCLASS::Msg::CUSERCODE()));
     return !LSUPERUSER || user.find_first_not_of(' ') != std::string::npos;
 }
 
@@ -177,7 +178,7 @@ rt::Value TBFORM::FIRSTDATECONTROL(rt::Args a) {
         for (const rt::Value& v : ACONTROLSDATA) {
             if (!as<gui::SINGLELINEEDIT>(v)) continue;
             rt::Value spec = get_if(v, dbf::msg::FIELDSPEC());
-            if (spec.is_object() && rt::string_or_empty(get_if(spec, FIELDSPEC::Msg::VALTYPE())) == "D") {
+            if (spec.is_object() && rt::string_or_empty(get_if(spec, names::FIELDSPEC::Msg::VALTYPE())) == "D") {
                 c = v;
                 break;
             }
@@ -263,7 +264,7 @@ rt::Value TBFORM::CHECKGLOBALNOCTRL(rt::Args) {
     rt::Value c = OGLOBALNOCTRL;
     rt::Value n = rt::access(c, gui::msg::VALUE());
     bool wrong = (n.is_number() && n.number_value() == 0) ||
-                 !truthy(hook(ui::TBFORM::Msg::GLOBALUNIQUECHECK(), {n, c, rt::Value(false)}));
+                 !truthy(hook(names::ui::TBFORM::Msg::GLOBALUNIQUECHECK(), {n, c, rt::Value(false)}));
     if (!wrong) return rt::Value(true);
     core::ui().info_box(self(), "Generate No",
                         caption_of(c) + " Not Genereted Properly\r\nPlease change the no. to next no.");

@@ -26,9 +26,9 @@ bool global_flag(rt::Symbol name) { return truthy(get_if(GOGLOBALCONST, name)); 
 // The super user: the global SUPERUSER answer (FALSE without settings).
 bool super_user() {
     if (!GOGLOBALCONST.is_object()) return false;
-    return truthy(has_access(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::SUPERUSER())
-                      ? rt::access(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::SUPERUSER())
-                      : send_if(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::SUPERUSER()));
+    return truthy(has_access(GOGLOBALCONST, names::GLOBALCONSTCLASS::Msg::SUPERUSER())
+                      ? rt::access(GOGLOBALCONST, names::GLOBALCONSTCLASS::Msg::SUPERUSER())
+                      : send_if(GOGLOBALCONST, names::GLOBALCONSTCLASS::Msg::SUPERUSER()));
 }
 
 // A number list of a hook access (NIL or anything else: empty).
@@ -94,9 +94,9 @@ rt::Value TBMAINMENU::POSTINIT(rt::Args) {
 }
 
 rt::Value TBMAINMENU::SYSTEMCONTROL(rt::Args) {
-    if (global_flag(GLOBALCONSTCLASS::Msg::USERSUPER()) && super_user()) return rt::Value(true);
-    bool hide = global_flag(GLOBALCONSTCLASS::Msg::URMENUHIDE());
-    for (int n : numbers(rt::access(*this, ui::TBMAINMENU::Msg::DEFAULTMENUITEMSFORUSER()))) {
+    if (global_flag(names::GLOBALCONSTCLASS::Msg::USERSUPER()) && super_user()) return rt::Value(true);
+    bool hide = global_flag(names::GLOBALCONSTCLASS::Msg::URMENUHIDE());
+    for (int n : numbers(rt::access(*this, names::ui::TBMAINMENU::Msg::DEFAULTMENUITEMSFORUSER()))) {
         if (hide)
             DELETEITEM({rt::Value(n)});
         else
@@ -114,8 +114,8 @@ rt::Value TBMAINMENU::USERCONTROL(rt::Args) {
         return rt::Value(true);
     rt::Value users = rt::send(main, names::ui_framework::msg::GETUSERTABLE(), {names::ui_framework::tag::UR_CD()});
     rt::Value rights = rt::send(main, names::ui_framework::msg::GETURMENUTABLE(), {names::ui_framework::tag::UM_CD()});
-    rt::Value user = get_if(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::CUSERCODE(), rt::Value(""));
-    bool hide = global_flag(GLOBALCONSTCLASS::Msg::URMENUHIDE());
+    rt::Value user = get_if(GOGLOBALCONST, names::GLOBALCONSTCLASS::Msg::CUSERCODE(), rt::Value(""));
+    bool hide = global_flag(names::GLOBALCONSTCLASS::Msg::URMENUHIDE());
     rt::Value rows = send_if(rights, names::ui_framework::msg::GETMENUID(), {user});
     if (rows.is_array()) {
         for (const rt::Value& row : rows.array_value()) {
@@ -130,8 +130,8 @@ rt::Value TBMAINMENU::USERCONTROL(rt::Args) {
     }
     send_if(rights, dbf::msg::CLOSE());
     send_if(users, dbf::msg::SEEK(), {user});
-    int master = int_of(rt::access(*this, ui::TBMAINMENU::Msg::USERMASTERID()));
-    int access_id = int_of(rt::access(*this, ui::TBMAINMENU::Msg::URMENUACCESSID()));
+    int master = int_of(rt::access(*this, names::ui::TBMAINMENU::Msg::USERMASTERID()));
+    int access_id = int_of(rt::access(*this, names::ui::TBMAINMENU::Msg::URMENUACCESSID()));
     if (master != 0) {
         bool at_end = truthy(has_access(users, dbf::msg::EOF_()) ? rt::access(users, dbf::msg::EOF_())
                                                                  : send_if(users, dbf::msg::EOF_()));
@@ -196,7 +196,7 @@ rt::Value TBMAINMENU::TREGISTERITEM(rt::Args a) {
 
 rt::Value USEROPTIONSELECTIONMENU::INIT(rt::Args a) {
     rt::Value view = a[0];
-    rt::Value rows = get_if(view, ui::TBMAINMENU::Msg::ADISABLEITEM());
+    rt::Value rows = get_if(view, names::ui::TBMAINMENU::Msg::ADISABLEITEM());
     if (rows.is_array()) ADISABLEITEM = rows.array_value();
     TBMAINMENU::INIT({});
     rt::Value main_menu = get_if(view, names::ui_framework::msg::MAINMENU());

@@ -19,6 +19,7 @@
 #pragma once
 
 #include "platform/gui/menu.h"
+#include "ui/framework/mainmenu.names.h"
 
 namespace ui {
 

@@ -71,7 +71,7 @@ rt::Value FRAMEWORKMENU::INIT(rt::Args) {
 }
 
 rt::Value TBENTRY::INIT(rt::Args a) {
-    rt::send_replaceable<TBENTRY>(*this, ui::TBBUTTONSLE::Msg::PREINIT());
+    rt::send_replaceable<TBENTRY>(*this, names::ui::TBBUTTONSLE::Msg::PREINIT());
     FRAMEWORKMENU::INIT(a);
     rt::send_replaceable<TBENTRY>(*this, gui::msg::POSTINIT());
     return rt::Value();

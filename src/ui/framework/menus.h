@@ -13,6 +13,7 @@
 #pragma once
 
 #include "platform/gui/menu.h"
+#include "ui/framework/menus.names.h"
 
 namespace ui {
 

@@ -41,10 +41,10 @@ rt::Value FILTERARRAYSERVER::INIT(rt::Args a) {
     OSERVER = a[0];
     ASTRU = rt::Array();
     AFIELDS = rt::Array();
-    rt::Value st = send_if(OSERVER, DBFSERVER::Msg::FIELDDESCSTRUCT());
+    rt::Value st = send_if(OSERVER, names::DBFSERVER::Msg::FIELDDESCSTRUCT());
     if (st.is_array())
         for (const rt::Value& r : st.array_value()) ASTRU.add(r);
-    rt::Value desc = get_if(OSERVER, ui::TBARRAYSERVER::Msg::FIELDDESC());
+    rt::Value desc = get_if(OSERVER, names::ui::TBARRAYSERVER::Msg::FIELDDESC());
     if (desc.is_array())
         for (const rt::Value& r : desc.array_value())
             if (r.is_array()) AFIELDS.add(r.array_value().get(1));
@@ -219,8 +219,9 @@ const rt::Class& TBARRAYSERVER::static_class() {
                         s.notify(10);
                         return rt::Value(true);
                     }))
-            .access("FIELDDESC",
-                    Getter<S>([](S& s) { return get_if(s.OATTECHEDSERVER, ui::TBARRAYSERVER::Msg::FIELDDESC()); }))
+            .access("FIELDDESC", Getter<S>([](S& s) {
+                        return get_if(s.OATTECHEDSERVER, names::ui::TBARRAYSERVER::Msg::FIELDDESC());
+                    }))
             .method("FIELDGET", Method<S>([](S& s, rt::Args a) {
                         if (a[0].is_symbol() && has_access(s.OATTECHEDSERVER, a[0].symbol_value()))
                             return rt::send(s.OATTECHEDSERVER, dbf::msg::FIELDGET(), {a[0]});
@@ -232,8 +233,9 @@ const rt::Class& TBARRAYSERVER::static_class() {
             .method("GOBOTTOM", moved([](S& s, rt::Args) { s.go_bottom(); }))
             .method("GOTO", moved([](S& s, rt::Args a) { s.go_to(int_of(a[0])); }))
             .method("SKIP", moved([](S& s, rt::Args a) { s.skip(a[0].is_nil() ? 1 : int_of(a[0])); }))
-            .access("INDEXLIST",
-                    Getter<S>([](S& s) { return get_if(s.OATTECHEDSERVER, ui::TBARRAYSERVER::Msg::INDEXLIST()); }))
+            .access("INDEXLIST", Getter<S>([](S& s) {
+                        return get_if(s.OATTECHEDSERVER, names::ui::TBARRAYSERVER::Msg::INDEXLIST());
+                    }))
             .method("INDEXORD", Method<S>([](S& s, rt::Args) { return prop(s.OATTECHEDSERVER, dbf::msg::INDEXORD()); }))
             .access("ORDERKEYVAL", Getter<S>([](S& s) { return prop(s.OATTECHEDSERVER, dbf::msg::ORDERKEYVAL()); }))
             .method("SEEK", Method<S>([](S& s, rt::Args a) {

@@ -19,6 +19,7 @@
 #include <string>
 
 #include "platform/gui/arrayserver.h"
+#include "ui/grid/arrays.names.h"
 
 namespace ui {
 

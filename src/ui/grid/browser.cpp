@@ -5,6 +5,7 @@
 #include <functional>
 
 #include "core/globalconst.names.h"
+#include "platform/dbf/classes.h"
 #include "platform/dbf/classes.names.h"
 #include "platform/dbf/messages.h"
 #include "platform/dbf/names.cls.h"
@@ -32,7 +33,6 @@
 #include "ui/dialogs/selection.names.h"
 #include "ui/framework/form.names.h"
 #include "ui/framework/names.cls.h"
-#include "ui/grid/arrays.h"
 #include "ui/grid/arrays.names.h"
 #include "ui/grid/browser.names.h"
 #include "ui/grid/griddialogs.h"
@@ -54,7 +54,7 @@ std::string CAPTIONASTEXT(gui::BDATACOLUMN& c) {
 }
 
 rt::Symbol TBSYMFIELDMODE(gui::BDATACOLUMN& c) {
-    return c.block.is_block() ? ORDERSPEC::Msg::EXPRESSION() : ::names::platform_gui::value::FIELD();
+    return c.block.is_block() ? names::ORDERSPEC::Msg::EXPRESSION() : ::names::platform_gui::value::FIELD();
 }
 
 rt::Value column_value(gui::BDATACOLUMN& c) {
@@ -68,7 +68,7 @@ rt::Value column_value(gui::BDATACOLUMN& c) {
 }
 
 std::string column_valtype(gui::BDATACOLUMN& c) {
-    std::string t = rt::string_or_empty(rt::access(rt::Value(&c), FIELDSPEC::Msg::VALTYPE()));
+    std::string t = rt::string_or_empty(rt::access(rt::Value(&c), names::FIELDSPEC::Msg::VALTYPE()));
     return t == "F" ? std::string("N") : t;
 }
 
@@ -108,18 +108,18 @@ rt::Value TBBROWSER::INIT(rt::Args a) {
     LALLOWCOLUMNAUTOADJUST = true;
     NCOLTOADJUST = 0;
     PREVRECNO = 0;
-    view_logic_as = ui::PARAMETERCONTROL::Msg::CHECKBOX();
-    rt::assign(rt::Value(this), gui::BBROWSER::Msg::AUTOCLOSE(),
+    view_logic_as = names::ui::PARAMETERCONTROL::Msg::CHECKBOX();
+    rt::assign(rt::Value(this), names::gui::BBROWSER::Msg::AUTOCLOSE(),
                rt::Value(::names::platform_gui::value::ONLYWHENLASTCLIENT()));
     vertical_scrollbar_mode = rt::Value(::names::ui_grid::value::ALWAYS());
-    LFIREKEYCHAR = has_method(owner(), ui::MULTISELECTIONBROWSER::Msg::KEYCHAR());
+    LFIREKEYCHAR = has_method(owner(), names::ui::MULTISELECTIONBROWSER::Msg::KEYCHAR());
     if (GOGLOBALCONST.is_object()) {
-        current_foreground = get_if(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::HLGHTTEXT());
-        rt::Value c = get_if(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::CURCTRLBKGND());
+        current_foreground = get_if(GOGLOBALCONST, names::GLOBALCONSTCLASS::Msg::HLGHTTEXT());
+        rt::Value c = get_if(GOGLOBALCONST, names::GLOBALCONSTCLASS::Msg::CURCTRLBKGND());
         if (c.is_object())
             inactive_selected_background = rt::Value(rt::create(::names::platform_gui::cls::BRUSH(), {c}));
     }
-    current_mode = ui::PARAMETERCONTROL::Msg::ROW();
+    current_mode = names::ui::PARAMETERCONTROL::Msg::ROW();
     SETDEFAULTCONTEXTMENU({});
     set_exstyle(gui::WS_EX_TRANSPARENT, true);
     return rt::Value();
@@ -128,8 +128,8 @@ rt::Value TBBROWSER::INIT(rt::Args a) {
 rt::Value TBBROWSER::SETDEFAULTCONTEXTMENU(rt::Args) {
     rt::Value menu(rt::create(::names::ui_grid::cls::BROWSERCAPTIONMENU(), {rt::Value(this)}));
     if (is_a(owner(), ::names::ui_framework::cls::TBFORM())) {
-        rt::send(menu, gui::MENU::Msg::DISABLEITEM(), {rt::Value(16186)});
-        rt::send(menu, gui::MENU::Msg::DISABLEITEM(), {rt::Value(16187)});
+        rt::send(menu, names::gui::MENU::Msg::DISABLEITEM(), {rt::Value(16186)});
+        rt::send(menu, names::gui::MENU::Msg::DISABLEITEM(), {rt::Value(16187)});
     }
     context_menu = menu;
     return rt::Value(true);
@@ -142,8 +142,8 @@ rt::Value TBBROWSER::KEYDOWN(gui::KEYEVENT* e) {
         return gui::BBROWSER::KEYDOWN(e);
     }
     rt::Value o = owner();
-    if (e && has_method(o, ui::CHOICEBROWSER::Msg::KEYDOWN()) &&
-        is_zero(rt::send(o, ui::CHOICEBROWSER::Msg::KEYDOWN(), {rt::Value(e)}))) {
+    if (e && has_method(o, names::ui::CHOICEBROWSER::Msg::KEYDOWN()) &&
+        is_zero(rt::send(o, names::ui::CHOICEBROWSER::Msg::KEYDOWN(), {rt::Value(e)}))) {
         event_return_ = rt::Value(0);
         return rt::Value(0);
     }
@@ -159,8 +159,8 @@ rt::Value TBBROWSER::KEYUP(gui::KEYEVENT* e) {
         }
     }
     rt::Value o = owner();
-    if (e && has_method(o, ui::CHOICEBROWSER::Msg::KEYUP()) &&
-        is_zero(rt::send(o, ui::CHOICEBROWSER::Msg::KEYUP(), {rt::Value(e)}))) {
+    if (e && has_method(o, names::ui::CHOICEBROWSER::Msg::KEYUP()) &&
+        is_zero(rt::send(o, names::ui::CHOICEBROWSER::Msg::KEYUP(), {rt::Value(e)}))) {
         event_return_ = rt::Value(0);
         return rt::Value(0);
     }
@@ -169,14 +169,14 @@ rt::Value TBBROWSER::KEYUP(gui::KEYEVENT* e) {
 
 rt::Value TBBROWSER::KEYCHAR(gui::KEYEVENT* e) {
     if (editing()) return gui::BBROWSER::KEYCHAR(e);
-    if (LFIREKEYCHAR && e) rt::send(owner(), ui::MULTISELECTIONBROWSER::Msg::KEYCHAR(), {rt::Value(e)});
+    if (LFIREKEYCHAR && e) rt::send(owner(), names::ui::MULTISELECTIONBROWSER::Msg::KEYCHAR(), {rt::Value(e)});
     if (!alive()) return rt::Value();
     return gui::BBROWSER::KEYCHAR(e);
 }
 
 int TBBROWSER::dialog_code() const {
     int code = gui::BBROWSER::dialog_code();
-    if (truthy(get_if(owner(), ui::TBTABLE::Msg::SELECTABLE()))) code |= gui::DLGC_WANTTAB;
+    if (truthy(get_if(owner(), names::ui::TBTABLE::Msg::SELECTABLE()))) code |= gui::DLGC_WANTTAB;
     return code;
 }
 
@@ -215,8 +215,8 @@ rt::Value TBBROWSER::FORMATCOLUMN(rt::Args a) {
         }
         int l = gui::model().backend().text_extent(gui::to_fontspec(font_), "L").width;
         int pixels = width * l;
-        if (truthy(get_if(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::LSETRESOLUTION()))) {
-            int screen = int_of(get_if(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::SCREENWIDTH()), 800);
+        if (truthy(get_if(GOGLOBALCONST, names::GLOBALCONSTCLASS::Msg::LSETRESOLUTION()))) {
+            int screen = int_of(get_if(GOGLOBALCONST, names::GLOBALCONSTCLASS::Msg::SCREENWIDTH()), 800);
             pixels = static_cast<int>(static_cast<double>(pixels) / 800.0 * screen);
         }
         // The characters are the room of the text: the cell's own margins
@@ -230,7 +230,7 @@ rt::Value TBBROWSER::FORMATCOLUMN(rt::Args a) {
 
 rt::Value TBBROWSER::USEWITHFS(rt::Args a) {
     rt::Value server = a[0];
-    rt::Value desc = get_if(server, ui::TBARRAYSERVER::Msg::FIELDDESC());
+    rt::Value desc = get_if(server, names::ui::TBARRAYSERVER::Msg::FIELDDESC());
     auto spec_of = [&](rt::Symbol field) -> rt::Value {
         if (!desc.is_array()) return rt::Value();
         for (const rt::Value& row : desc.array_value()) {
@@ -259,8 +259,8 @@ rt::Value TBBROWSER::USEWITHFS(rt::Args a) {
                 // The label names the column; its caption stays the field spec's.
                 if (!col->hyperlabel.is_object()) col->hyperlabel = gui::make_hyperlabel(field, field.name());
             } else {
-                col->INIT({rt::Value(this), server, row.get(2), rt::Value(ORDERSPEC::Msg::EXPRESSION()), row.get(5),
-                           row.get(6), row.get(7), row.get(8)});
+                col->INIT({rt::Value(this), server, row.get(2), rt::Value(names::ORDERSPEC::Msg::EXPRESSION()),
+                           row.get(5), row.get(6), row.get(7), row.get(8)});
                 if (!col->hyperlabel.is_object()) {
                     std::string cap = rt::string_or_text(row.get(1));
                     rt::assign(cv, gui::msg::HYPERLABEL(),
@@ -302,8 +302,8 @@ rt::Value TBBROWSER::USEWITHFS(rt::Args a) {
 
 rt::Value TBBROWSER::ADDVIRTUALCOLUMN(rt::Args a) {
     rt::Ref<TBDATACOLUMN> col(new TBDATACOLUMN);
-    col->INIT(
-        {rt::Value(this), server_object(), a[0], rt::Value(ORDERSPEC::Msg::EXPRESSION()), a[5], a[6], a[7], a[8]});
+    col->INIT({rt::Value(this), server_object(), a[0], rt::Value(names::ORDERSPEC::Msg::EXPRESSION()), a[5], a[6], a[7],
+               a[8]});
     rt::Value cv(col);
     FORMATCOLUMN({cv, a[1], a[3], a[4]});
     ADDCOLUMN({cv});
@@ -341,11 +341,11 @@ rt::Value TBBROWSER::FORMATVIEW(rt::Args a) {
     auto pick = [&](const rt::Value& given, rt::Symbol field) {
         return given.is_nil() ? rt::access(current, field) : given;
     };
-    *slot = rt::Value(
-        rt::create(::names::platform_gui::cls::BVIEWSTYLE(),
-                   {pick(a[2], ui::TBCOLORCONDITION::Msg::FOREGROUND()),
-                    pick(a[3], ui::TBCOLORCONDITION::Msg::BACKGROUND()), pick(a[4], gui::BDATACOLUMN::Msg::ALIGNMENT()),
-                    pick(a[5], gui::msg::FONT()), pick(a[6], gui::BVIEWSTYLE::Msg::GRID())}));
+    *slot = rt::Value(rt::create(::names::platform_gui::cls::BVIEWSTYLE(),
+                                 {pick(a[2], names::ui::TBCOLORCONDITION::Msg::FOREGROUND()),
+                                  pick(a[3], names::ui::TBCOLORCONDITION::Msg::BACKGROUND()),
+                                  pick(a[4], names::gui::BDATACOLUMN::Msg::ALIGNMENT()), pick(a[5], gui::msg::FONT()),
+                                  pick(a[6], names::gui::BVIEWSTYLE::Msg::GRID())}));
     changed(gui::kChangeLook);
     return rt::Value(true);
 }
@@ -490,7 +490,7 @@ rt::Value TBBROWSER::ADDCRDRDTLBROWSERCOLORS(rt::Args a) {
     std::string series = rt::string_or_text(a[0]);
     current_mode = ::names::platform_gui::value::CELL();
     rt::Value srv = server_object();
-    bool qx = rt::string_or_empty(get_if(GOSYSCONST, SYSCONSTCLASS::Msg::PACKAGE())) == "QX";
+    bool qx = rt::string_or_empty(get_if(GOSYSCONST, names::SYSCONSTCLASS::Msg::PACKAGE())) == "QX";
     using Test = std::function<bool(const rt::Value&)>;
     // A field of the row the grid draws, read through the server.
     auto f = [](const rt::Value& s, const rt::Symbol& name) {
@@ -626,22 +626,22 @@ const rt::Class& TBBROWSER::static_class() {
                         return rt::Value(width);
                     }))
             .method("TBBROWSERSEARCH", Method<B>([](B& b, rt::Args) {
-                        if (has_method(b.owner(), ui::TBBROWSER::Msg::TBSEARCH()))
-                            rt::send(b.owner(), ui::TBBROWSER::Msg::TBSEARCH());
+                        if (has_method(b.owner(), names::ui::TBBROWSER::Msg::TBSEARCH()))
+                            rt::send(b.owner(), names::ui::TBBROWSER::Msg::TBSEARCH());
                         else
                             b.TBSEARCH({});
                         return rt::Value(true);
                     }))
             .method("TBBROWSERORDER", Method<B>([](B& b, rt::Args) {
-                        if (has_method(b.owner(), ui::TBBROWSER::Msg::TBORDER()))
-                            rt::send(b.owner(), ui::TBBROWSER::Msg::TBORDER());
+                        if (has_method(b.owner(), names::ui::TBBROWSER::Msg::TBORDER()))
+                            rt::send(b.owner(), names::ui::TBBROWSER::Msg::TBORDER());
                         else
                             b.TBORDER({});
                         return rt::Value(true);
                     }))
             .method("TBBROWSERFILTER", Method<B>([](B& b, rt::Args) {
-                        if (has_method(b.owner(), ui::TBBROWSER::Msg::TBFILTER()))
-                            rt::send(b.owner(), ui::TBBROWSER::Msg::TBFILTER());
+                        if (has_method(b.owner(), names::ui::TBBROWSER::Msg::TBFILTER()))
+                            rt::send(b.owner(), names::ui::TBBROWSER::Msg::TBFILTER());
                         else
                             b.TBFILTER({});
                         return rt::Value(true);

@@ -30,6 +30,7 @@
 #include <vector>
 
 #include "platform/gui/grid.h"
+#include "ui/grid/browser.names.h"
 
 namespace ui {
 

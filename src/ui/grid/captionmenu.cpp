@@ -26,7 +26,7 @@ class BROWSERCAPTIONMENU : public gui::MENU {
     RT_CLASS(BROWSERCAPTIONMENU)
 public:
     rt::Value INIT(rt::Args) override {
-        rt::send_replaceable<BROWSERCAPTIONMENU>(*this, ui::TBBUTTONSLE::Msg::PREINIT());
+        rt::send_replaceable<BROWSERCAPTIONMENU>(*this, names::ui::TBBUTTONSLE::Msg::PREINIT());
         gui::MENU::INIT({rt::Value(BROWSERCAPTIONMENU_decl::kMenu.resource)});
         register_menu_items(*this, BROWSERCAPTIONMENU_decl::kMenu);
         rt::send_replaceable<BROWSERCAPTIONMENU>(*this, gui::msg::POSTINIT());

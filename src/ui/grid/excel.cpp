@@ -87,8 +87,8 @@ void write_cell(ole::Workbook& book, int row, int col, Value v, const std::strin
 
 // The owner window's pointer while the rows are written.
 void set_pointer(const Value& w, int kind) {
-    if (w.is_object() && rt::is_access(*w.object_value(), gui::Element::Msg::POINTER()))
-        rt::assign(w, gui::Element::Msg::POINTER(),
+    if (w.is_object() && rt::is_access(*w.object_value(), names::gui::Element::Msg::POINTER()))
+        rt::assign(w, names::gui::Element::Msg::POINTER(),
                    Value(rt::create(names::platform_gui::cls::POINTER(), {Value(kind)})));
 }
 
@@ -131,9 +131,10 @@ rt::Value TBBROWSER::BBEXPORTXL(rt::Args a) {
             if (data) {
                 for (size_t i = 0; i < cols.size(); ++i) {
                     const Value& spec = cols[i]->fieldspec;
-                    gridexcel::write_cell(
-                        book, r - 1, static_cast<int>(i), column_value(*cols[i]),
-                        spec.is_object() ? rt::string_or_empty(rt::access(spec, FIELDSPEC::Msg::VALTYPE())) : "");
+                    gridexcel::write_cell(book, r - 1, static_cast<int>(i), column_value(*cols[i]),
+                                          spec.is_object()
+                                              ? rt::string_or_empty(rt::access(spec, names::FIELDSPEC::Msg::VALTYPE()))
+                                              : "");
                 }
             } else {
                 std::string t = rt::string_or_text(rt::eval(other, {server_value, w}));

@@ -7,6 +7,7 @@
 #include "core/names.cls.h"
 #include "core/paramrows.h"
 #include "core/ui.h"
+#include "platform/dbf/classes.h"
 #include "platform/dbf/classes.names.h"
 #include "platform/dbf/messages.h"
 #include "platform/dbf/names.cls.h"
@@ -54,8 +55,8 @@ bool usable_name(const std::string& n) { return rt::is_plain_name(n); }
 // The name a table's own work area knows the column's field by: a table
 // class may give its fields symbols other than their stored names.
 std::string stored_name(const rt::Value& server, const std::string& name) {
-    if (!has_access(server, ui::TBARRAYSERVER::Msg::FIELDDESC())) return name;
-    rt::Value desc = rt::access(server, ui::TBARRAYSERVER::Msg::FIELDDESC());
+    if (!has_access(server, names::ui::TBARRAYSERVER::Msg::FIELDDESC())) return name;
+    rt::Value desc = rt::access(server, names::ui::TBARRAYSERVER::Msg::FIELDDESC());
     if (!desc.is_array()) return name;
     for (const rt::Value& r : desc.array_value()) {
         if (!r.is_array() || r.array_value().size() < 2) continue;
@@ -66,10 +67,10 @@ std::string stored_name(const rt::Value& server, const std::string& name) {
 }
 
 rt::Value param(rt::Object& w, rt::Symbol name) {
-    return rt::send(w, ui::PARAMETERDATAWINDOW::Msg::GETPARAMVALUE(), {rt::Value(name)});
+    return rt::send(w, names::ui::PARAMETERDATAWINDOW::Msg::GETPARAMVALUE(), {rt::Value(name)});
 }
 rt::Value param_control(rt::Object& w, rt::Symbol name) {
-    return rt::send(w, ui::PARAMETERDATAWINDOW::Msg::GETCONTROL(), {rt::Value(name)});
+    return rt::send(w, names::ui::PARAMETERDATAWINDOW::Msg::GETCONTROL(), {rt::Value(name)});
 }
 
 rt::Value logic_spec(const rt::Symbol& name) {
@@ -77,7 +78,7 @@ rt::Value logic_spec(const rt::Symbol& name) {
 }
 
 void draw(rt::Object& w, const char* title) {
-    rt::send(w, ui::PARAMETERDATAWINDOW::Msg::DRAWPARAM(),
+    rt::send(w, names::ui::PARAMETERDATAWINDOW::Msg::DRAWPARAM(),
              {rt::Value(title), gui::make_point({0, 0}), rt::Value(), rt::Value(true), rt::Value(), rt::Value(),
               rt::Value(true)});
 }
@@ -127,7 +128,7 @@ rt::Value BROWSERSEARCHWINDOW::INIT(rt::Args a) {
     if (!col) return rt::Value();
     PARAMETERWINDOW::INIT({a[0], a[1]});
     const std::string c = CAPTIONASTEXT(*col);
-    rt::Value spec = rt::send(*g, ui::TBBROWSER::Msg::FIELDSPECOFTHECOLUMN());
+    rt::Value spec = rt::send(*g, names::ui::TBBROWSER::Msg::FIELDSPECOFTHECOLUMN());
     const int l = griddlg::spec_length(spec);
     const int w = std::max(48, static_cast<int>(c.size()) + 2 + std::min(l, 70));
     using core::ParamKind;
@@ -135,7 +136,7 @@ rt::Value BROWSERSEARCHWINDOW::INIT(rt::Args a) {
                                             .col = 2,
                                             .caption = c,
                                             .caption_width = static_cast<int>(c.size()) + 2,
-                                            .field = ui::SEARCHCOLUMN::Msg::UVALUE(),
+                                            .field = names::ui::SEARCHCOLUMN::Msg::UVALUE(),
                                             .field_width = std::min(l + 1, 70),
                                             .spec = spec,
                                             .kind = ParamKind::Edit,
@@ -153,7 +154,7 @@ rt::Value BROWSERSEARCHWINDOW::INIT(rt::Args a) {
                                             .col = 2 + w / 3,
                                             .caption = "Exact Search   ",
                                             .caption_width = 12,
-                                            .field = ui::SEARCHCOLUMN::Msg::LEXACT(),
+                                            .field = names::ui::SEARCHCOLUMN::Msg::LEXACT(),
                                             .field_width = 1,
                                             .value = rt::Value(true),
                                             .spec = griddlg::logic_spec(::names::ui_grid::control::LEXACT()),
@@ -180,7 +181,7 @@ rt::Value BROWSERSEARCHWINDOW::INIT(rt::Args a) {
         text->set_style(griddlg::kCentredText, true);
         rt::Value font(
             rt::create(::names::platform_gui::cls::FONT(), {rt::Value(), rt::Value(10), rt::Value("MS Sans Serif")}));
-        rt::assign(font, gui::FONT::Msg::BOLD(), rt::Value(true));
+        rt::assign(font, names::gui::FONT::Msg::BOLD(), rt::Value(true));
         rt::assign(rt::Value(text), gui::msg::FONT(), font);
         rt::send(*text, gui::msg::HIDE());
     }
@@ -188,7 +189,7 @@ rt::Value BROWSERSEARCHWINDOW::INIT(rt::Args a) {
 }
 
 rt::Value BROWSERSEARCHWINDOW::SETVALUE(rt::Args a) {
-    rt::Value edit = griddlg::param_control(*this, ui::SEARCHCOLUMN::Msg::UVALUE());
+    rt::Value edit = griddlg::param_control(*this, names::ui::SEARCHCOLUMN::Msg::UVALUE());
     if (edit.is_object()) rt::assign(edit, gui::msg::VALUE(), a[0]);
     const rt::Symbol boxes[] = {::names::ui_grid::control::LSENSITIVE(), ::names::ui_grid::control::LEXACT(),
                                 ::names::ui_grid::control::LGOTOP()};
@@ -206,12 +207,12 @@ rt::Value BROWSERSEARCHWINDOW::UPDATEPARAM(rt::Args) {
     gui::BDATACOLUMN* col = griddlg::current_column_of(g);
     auto* text = as<gui::Element>(griddlg::param_control(*this, ::names::ui_grid::control::CTEXT()));
     if (!col || !text) return rt::Value(true);
-    rt::Value value = griddlg::param(*this, ui::SEARCHCOLUMN::Msg::UVALUE());
+    rt::Value value = griddlg::param(*this, names::ui::SEARCHCOLUMN::Msg::UVALUE());
     if (value.is_empty()) return rt::Value(false);
     const std::string status = rt::alltrim(text->caption());
     if (!status.empty() && status != griddlg::kNextValue) return rt::Value(true);
     const bool match_case = rt::is_true(griddlg::param(*this, ::names::ui_grid::control::LSENSITIVE()));
-    const bool exact = rt::is_true(griddlg::param(*this, ui::SEARCHCOLUMN::Msg::LEXACT()));
+    const bool exact = rt::is_true(griddlg::param(*this, names::ui::SEARCHCOLUMN::Msg::LEXACT()));
     const bool numeric = value.is_string() && ISDIGITALL(value);
     rt::Value server = g->server_object();
     const rt::Value start = prop(server, dbf::msg::RECNO());
@@ -219,15 +220,15 @@ rt::Value BROWSERSEARCHWINDOW::UPDATEPARAM(rt::Args) {
     if (status.empty()) {
         if (rt::is_true(griddlg::param(*this, ::names::ui_grid::control::LGOTOP())))
             rt::send(server, dbf::msg::GOTOP());
-        for (rt::Symbol s : {ui::SEARCHCOLUMN::Msg::UVALUE(), ::names::ui_grid::control::LSENSITIVE(),
-                             ui::SEARCHCOLUMN::Msg::LEXACT(), ::names::ui_grid::control::LGOTOP()})
+        for (rt::Symbol s : {names::ui::SEARCHCOLUMN::Msg::UVALUE(), ::names::ui_grid::control::LSENSITIVE(),
+                             names::ui::SEARCHCOLUMN::Msg::LEXACT(), ::names::ui_grid::control::LGOTOP()})
             send_if(griddlg::param_control(*this, s), gui::msg::DISABLE());
         rt::send(*text, gui::msg::SHOW());
     } else {
         rt::send(server, dbf::msg::SKIP(), {rt::Value(1)});
     }
     const bool found = rt::is_true(
-        rt::send(*g, ui::TBBROWSER::Msg::SEEKCOLVALUE(),
+        rt::send(*g, names::ui::TBBROWSER::Msg::SEEKCOLVALUE(),
                  {value, rt::Value(), rt::Value(true), rt::Value(match_case), rt::Value(exact), rt::Value(numeric)}));
     if (found) {
         text->set_caption(griddlg::kNextValue);
@@ -246,7 +247,7 @@ rt::Value BROWSERSEARCHWINDOW::UPDATEPARAM(rt::Args) {
 rt::Value BROWSERSEARCHWINDOW::PUSHOKBUTTON(rt::Args) {
     rt::Ref<BROWSERSEARCHWINDOW> keep(this);
     rt::Value self(this);
-    if (rt::is_true(rt::send(self, ui::BROWSERSEARCHWINDOW::Msg::UPDATEPARAM(), {self}))) {
+    if (rt::is_true(rt::send(self, names::ui::BROWSERSEARCHWINDOW::Msg::UPDATEPARAM(), {self}))) {
         RETURNVAL = true;
         if (alive()) rt::send(self, gui::msg::DESTROY());
     }
@@ -288,8 +289,9 @@ rt::Value BROWSERORDERWINDOW::SHOW(rt::Args a) {
     };
 
     rt::Array rows;
-    if (has_method(server, ui::MRWLBARRAYSERVER::Msg::INDEXLISTARRAY())) {
-        rt::Value list = rt::send(server, ui::MRWLBARRAYSERVER::Msg::INDEXLISTARRAY(), {rt::Value(), rt::Value(true)});
+    if (has_method(server, names::ui::MRWLBARRAYSERVER::Msg::INDEXLISTARRAY())) {
+        rt::Value list =
+            rt::send(server, names::ui::MRWLBARRAYSERVER::Msg::INDEXLISTARRAY(), {rt::Value(), rt::Value(true)});
         if (list.is_array()) rows = list.array_value().clone();
     }
     const int n = static_cast<int>(rows.size());
@@ -307,9 +309,8 @@ rt::Value BROWSERORDERWINDOW::SHOW(rt::Args a) {
     }
     int p = int_of(prop(server, dbf::msg::INDEXORD()));
     if (p > n) {
-        p = griddlg::position_of(
-            rows,
-            rt::upper(rt::alltrim(rt::string_or_name(rt::send(server, DBSERVER::Msg::ORDERINFO(), {rt::Value(5)})))));
+        p = griddlg::position_of(rows, rt::upper(rt::alltrim(rt::string_or_name(
+                                           rt::send(server, names::DBSERVER::Msg::ORDERINFO(), {rt::Value(5)})))));
         if (p == 0 && !dflt.empty()) p = griddlg::position_of(rows, rt::upper(dflt));
     }
     if (rows.size() == 0) return give_up(false);
@@ -382,7 +383,7 @@ rt::Value BROWSERORDERWINDOW::SHOW(rt::Args a) {
             try {
                 rt::Value cond[11];
                 cond[10] = rt::Value(true);
-                if (descending) rt::send(server, DBSERVER::Msg::SETORDERCONDITION(), rt::Args(cond, 11));
+                if (descending) rt::send(server, names::DBSERVER::Msg::SETORDERCONDITION(), rt::Args(cond, 11));
                 // The key reads the field and nothing else.
                 rt::CompileOptions key_options;
                 key_options.stored = rt::stored_origin("the order of the column " + field, rt::StoredUse::Key);
@@ -396,7 +397,7 @@ rt::Value BROWSERORDERWINDOW::SHOW(rt::Args a) {
                 rt::Value cond[11];
                 cond[10] = rt::Value(false);
                 try {
-                    rt::send(server, DBSERVER::Msg::SETORDERCONDITION(), rt::Args(cond, 11));
+                    rt::send(server, names::DBSERVER::Msg::SETORDERCONDITION(), rt::Args(cond, 11));
                 } catch (rt::Error&) {
                 }
             }
@@ -433,7 +434,7 @@ rt::Value BROWSERFILTERWINDOW::INIT(rt::Args a) {
         return rt::Value();
     }
     const std::string c = CAPTIONASTEXT(*col);
-    rt::Value spec = rt::send(*g, ui::TBBROWSER::Msg::FIELDSPECOFTHECOLUMN());
+    rt::Value spec = rt::send(*g, names::ui::TBBROWSER::Msg::FIELDSPECOFTHECOLUMN());
     const int l = griddlg::spec_length(spec);
     const int w = std::max(32, static_cast<int>(c.size()) + 5 + std::min(l, 70));
     const int cw = static_cast<int>(c.size()) + 3;
@@ -467,7 +468,7 @@ rt::Value BROWSERFILTERWINDOW::INIT(rt::Args a) {
                                             .col = 2 + w / 2,
                                             .caption = "Exact",
                                             .caption_width = 12,
-                                            .field = ui::SEARCHCOLUMN::Msg::LEXACT(),
+                                            .field = names::ui::SEARCHCOLUMN::Msg::LEXACT(),
                                             .field_width = 1,
                                             .value = rt::Value(true),
                                             .spec = griddlg::logic_spec(::names::ui_grid::control::LEXACT()),
@@ -510,12 +511,13 @@ rt::Value BROWSERFILTERWINDOW::PUSHOKBUTTON(rt::Args) {
     rt::Value server = g->server_object();
     const bool array_server = is_a(server, ::names::platform_gui::cls::BARRAYSERVER());
     rt::Value spec = prop(griddlg::param_control(*this, ::names::ui_grid::control::UVALUE1()), dbf::msg::FIELDSPEC());
-    if (!spec.is_object()) spec = rt::send(*g, ui::TBBROWSER::Msg::FIELDSPECOFTHECOLUMN());
-    const rt::Value type(spec.is_object() ? rt::string_or_name(prop(spec, FIELDSPEC::Msg::VALTYPE())) : std::string());
+    if (!spec.is_object()) spec = rt::send(*g, names::ui::TBBROWSER::Msg::FIELDSPECOFTHECOLUMN());
+    const rt::Value type(spec.is_object() ? rt::string_or_name(prop(spec, names::FIELDSPEC::Msg::VALTYPE()))
+                                          : std::string());
     const rt::Value from = griddlg::param(*this, ::names::ui_grid::control::UVALUE1()),
                     to = griddlg::param(*this, ::names::ui_grid::control::UVALUE2());
     const bool match_case = rt::is_true(griddlg::param(*this, ::names::ui_grid::control::LSENSITIVE()));
-    const bool exact = !to.is_empty() || rt::is_true(griddlg::param(*this, ui::SEARCHCOLUMN::Msg::LEXACT()));
+    const bool exact = !to.is_empty() || rt::is_true(griddlg::param(*this, names::ui::SEARCHCOLUMN::Msg::LEXACT()));
     const std::string caption = CAPTIONASTEXT(*col);
     std::string name = griddlg::column_name(*col);
     if (!array_server) name = griddlg::stored_name(server, name);

@@ -22,6 +22,7 @@
 #include <string>
 
 #include "ui/dialogs/paramwin.h"
+#include "ui/grid/griddialogs.names.h"
 
 namespace ui {
 

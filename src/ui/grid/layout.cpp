@@ -42,13 +42,14 @@ std::string blanks(size_t n) { return std::string(n, ' '); }
 // The INI file's key (blanks of the default's length when there is no file).
 std::string read(const std::string& section, const std::string& key, size_t width) {
     if (!GOINIFILE.is_object()) return blanks(width);
-    return rt::string_or_empty(rt::send(GOINIFILE, INIFILESPEC::Msg::GETSTRING(),
+    return rt::string_or_empty(rt::send(GOINIFILE, names::INIFILESPEC::Msg::GETSTRING(),
                                         {rt::Value(section), rt::Value(key), rt::Value(blanks(width))}));
 }
 
 void write(const std::string& section, const std::string& key, const std::string& value) {
     if (GOINIFILE.is_object())
-        rt::send(GOINIFILE, INIFILESPEC::Msg::WRITESTRING(), {rt::Value(section), rt::Value(key), rt::Value(value)});
+        rt::send(GOINIFILE, names::INIFILESPEC::Msg::WRITESTRING(),
+                 {rt::Value(section), rt::Value(key), rt::Value(value)});
 }
 
 bool blank(const std::string& s) { return s.find_first_not_of(' ') == std::string::npos; }
@@ -104,7 +105,7 @@ std::string TBBROWSER::INISECTIONNAME() {
 bool TBBROWSER::ISCOLUMNPOSSAVED() {
     if (!blank(read(CSECTIONNAME(), key_of(1), 31))) return true;
     return !blank(
-        read(rt::string_or_text(rt::access_replaceable<TBBROWSER>(*this, ui::TBBROWSER::Msg::INISECTIONNAME())),
+        read(rt::string_or_text(rt::access_replaceable<TBBROWSER>(*this, names::ui::TBBROWSER::Msg::INISECTIONNAME())),
              key_of(1), 31));
 }
 

@@ -112,14 +112,14 @@ rt::Value TBBROWSER::SEEKCOLVALUE(rt::Args a) {
     bool numeric = flag(a[5], false);
     rt::Value value = a[0];
     if (is_a(value, ::names::ui_window::cls::SEARCHCOLUMN())) {
-        gui::BDATACOLUMN* col = open_column(rt::access(value, ui::SEARCHCOLUMN::Msg::SYMCOLUMN()));
-        rt::Value v = rt::access(value, ui::SEARCHCOLUMN::Msg::UVALUE());
+        gui::BDATACOLUMN* col = open_column(rt::access(value, names::ui::SEARCHCOLUMN::Msg::SYMCOLUMN()));
+        rt::Value v = rt::access(value, names::ui::SEARCHCOLUMN::Msg::UVALUE());
         if (!col) {
-            col = open_column(rt::access(value, ui::SEARCHCOLUMN::Msg::OPTSYMCOLUMN()));
+            col = open_column(rt::access(value, names::ui::SEARCHCOLUMN::Msg::OPTSYMCOLUMN()));
             if (!col) col = open_column(rt::Value(1));
-            v = rt::access(value, ui::SEARCHCOLUMN::Msg::OPTUVALUE());
+            v = rt::access(value, names::ui::SEARCHCOLUMN::Msg::OPTUVALUE());
         }
-        bool exact = flag(rt::access(value, ui::SEARCHCOLUMN::Msg::LEXACT()), true);
+        bool exact = flag(rt::access(value, names::ui::SEARCHCOLUMN::Msg::LEXACT()), true);
         send_if(server_object(), dbf::msg::GOTOP());
         return rt::Value(seek_value(v, col, true, flag(a[3], true), exact, numeric));
     }
@@ -155,7 +155,7 @@ namespace gridseek {
 bool detail_grid_of_form(TBBROWSER& g) {
     rt::Value o = g.owner();
     if (!is_a(o, ::names::ui_framework::cls::TBFORM())) return false;
-    gui::Element* detail = as<gui::Element>(get_if(o, ui::TBFORM::Msg::TBDETAILBROWSER()));
+    gui::Element* detail = as<gui::Element>(get_if(o, names::ui::TBFORM::Msg::TBDETAILBROWSER()));
     return detail && detail->name_symbol() == g.name_symbol();
 }
 
@@ -171,7 +171,7 @@ rt::Value TBBROWSER::TBSEARCH(rt::Args) {
 rt::Value TBBROWSER::TBORDER(rt::Args) {
     if (gridseek::detail_grid_of_form(*this)) return rt::Value(false);
     rt::Value o = owner();
-    if (is_a(o, ::names::ui_window::cls::TBTABLE()) && get_if(o, ui::TBTABLE::Msg::FOREIGNSLE()).is_object())
+    if (is_a(o, ::names::ui_window::cls::TBTABLE()) && get_if(o, names::ui::TBTABLE::Msg::FOREIGNSLE()).is_object())
         return rt::Value(true);
     rt::Value s = server_object();
     if (has_access(s, dbf::msg::ORDERBOTTOMSCOPE()) &&

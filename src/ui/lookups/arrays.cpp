@@ -22,7 +22,6 @@
 #include "ui/lookups/names.cls.h"
 #include "ui/lookups/names.field.h"
 #include "ui/lookups/names.upper.h"
-#include "ui/window/table.h"
 #include "ui/window/table.names.h"
 #include "util/context.h"
 
@@ -31,7 +30,7 @@ namespace ui {
 namespace arrays_detail {
 
 size_t batch_width() {
-    rt::Value w = core::setting(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::BHNOWIDTH());
+    rt::Value w = core::setting(GOGLOBALCONST, names::GLOBALCONSTCLASS::Msg::BHNOWIDTH());
     return w.is_number() && w.as_long() > 0 ? static_cast<size_t>(w.as_long()) : 0;
 }
 
@@ -60,7 +59,7 @@ using namespace arrays_detail;
 EBATCHARRSLE::EBATCHARRSLE() : CatalogueLookup(find_lookup_row(names::ui_lookups::cls::EBATCHARRSLE()), nullptr) {}
 
 rt::Value EBATCHARRSLE::set_ALLOWNEWBATCH(const rt::Value& v) {
-    LALLOWNEWBATCH = truthy(v) && core::flag(GOSYSCONST, SYSCONSTCLASS::Msg::STOCKBYBATCH());
+    LALLOWNEWBATCH = truthy(v) && core::flag(GOSYSCONST, names::SYSCONSTCLASS::Msg::STOCKBYBATCH());
     return rt::Value(LALLOWNEWBATCH);
 }
 
@@ -73,8 +72,8 @@ rt::Value EBATCHARRSLE::FILL(rt::Symbol op, rt::Args a) {
 }
 
 rt::Value EBATCHARRSLE::OPEN(rt::Args) {
-    if (core::flag(GOSYSCONST, SYSCONSTCLASS::Msg::EDTBATCH()) &&
-        core::flag(GOSYSCONST, SYSCONSTCLASS::Msg::STOCKBYBATCH()))
+    if (core::flag(GOSYSCONST, names::SYSCONSTCLASS::Msg::EDTBATCH()) &&
+        core::flag(GOSYSCONST, names::SYSCONSTCLASS::Msg::STOCKBYBATCH()))
         OPENINDIRECT({});
     return rt::Value(true);
 }
@@ -134,8 +133,9 @@ bool EBATCHARRSLE::TBSEEK() {
 rt::Value EBATCHARRSLE::set_VALUE(const rt::Value& v) {
     rt::Value self(this);
     const rt::SetterFn* base = TBSINGLELINEEDIT::static_class().find_setter(gui::msg::VALUE());
-    if (core::flag(GOSYSCONST, SYSCONSTCLASS::Msg::STOCKBYBATCH())) return base ? (*base)(*this, v) : v;
-    rt::Value batch = rt::Value(rt::string_or_empty(core::setting(GOSYSCONST, SYSCONSTCLASS::Msg::DEFAULTBATCH())));
+    if (core::flag(GOSYSCONST, names::SYSCONSTCLASS::Msg::STOCKBYBATCH())) return base ? (*base)(*this, v) : v;
+    rt::Value batch =
+        rt::Value(rt::string_or_empty(core::setting(GOSYSCONST, names::SYSCONSTCLASS::Msg::DEFAULTBATCH())));
     if (base) (*base)(*this, batch);
     rt::send(self, gui::msg::DISABLE());
     return rt::access(self, gui::msg::VALUE());
@@ -148,7 +148,7 @@ EUNITCODENEWSLE::EUNITCODENEWSLE()
 
 rt::Value EUNITCODENEWSLE::CREATETABLE(rt::Args a) {
     CatalogueLookup::CREATETABLE(a);
-    UNITTBL = get_if(OTABLE, ui::FILTERARRAYBROWSER::Msg::ODBFSERVER());
+    UNITTBL = get_if(OTABLE, names::ui::FILTERARRAYBROWSER::Msg::ODBFSERVER());
     if (!is_a(UNITTBL, names::ui_lookups::upper::C_UNIT()))
         throw rt::Error::make(rt::EG_ARG, "CREATETABLE", "The unit lookup's list must hold the unit table C_UNIT");
     return rt::Value(true);
@@ -159,7 +159,7 @@ rt::Value EUNITCODENEWSLE::FILLUNITS(rt::Args) {
         throw rt::Error::make(rt::EG_ARG, "FILLUNITS", "The unit lookup's list must show a FILTERARRAYSERVER");
     std::vector<std::string> seen;
     rt::send(UNITTBL, dbf::msg::SUSPENDNOTIFICATION());
-    rt::send(OSERVER, ui::FILTERARRAYSERVER::Msg::CLEAR());
+    rt::send(OSERVER, names::ui::FILTERARRAYSERVER::Msg::CLEAR());
     try {
         for (rt::send(UNITTBL, dbf::msg::GOTOP()); !truthy(prop(UNITTBL, dbf::msg::EOF_()));
              rt::send(UNITTBL, dbf::msg::SKIP(), {rt::Value(1)})) {
@@ -167,7 +167,7 @@ rt::Value EUNITCODENEWSLE::FILLUNITS(rt::Args) {
                 std::string name = field_of(UNITTBL, f);
                 if (std::find(seen.begin(), seen.end(), name) != seen.end()) continue;
                 seen.push_back(name);
-                rt::send(OSERVER, ui::FILTERARRAYSERVER::Msg::ADDREC());
+                rt::send(OSERVER, names::ui::FILTERARRAYSERVER::Msg::ADDREC());
             }
         }
     } catch (...) {
@@ -175,7 +175,7 @@ rt::Value EUNITCODENEWSLE::FILLUNITS(rt::Args) {
         throw;
     }
     rt::send(UNITTBL, dbf::msg::RESETNOTIFICATION());
-    rt::send(OSERVER, ui::FILTERARRAYSERVER::Msg::USEREC());
+    rt::send(OSERVER, names::ui::FILTERARRAYSERVER::Msg::USEREC());
     return rt::Value(true);
 }
 
@@ -205,8 +205,8 @@ rt::Value EUNITCODENEWSLE::ORDERKEYVAL() {
 ESTPARTSLE::ESTPARTSLE() : CatalogueLookup(find_lookup_row(names::ui_lookups::cls::ESTPARTSLE()), nullptr) {}
 
 bool ESTPARTSLE::gate_open() {
-    rt::Value w = core::setting(GOSYSCONST, SYSCONSTCLASS::Msg::INVREMWIDTH());
-    return w.is_number() && w.number_value() > 0 && core::flag(GOSYSCONST, SYSCONSTCLASS::Msg::INVREMSELECT());
+    rt::Value w = core::setting(GOSYSCONST, names::SYSCONSTCLASS::Msg::INVREMWIDTH());
+    return w.is_number() && w.number_value() > 0 && core::flag(GOSYSCONST, names::SYSCONSTCLASS::Msg::INVREMSELECT());
 }
 
 rt::Value ESTPARTSLE::CREATETABLE(rt::Args a) {

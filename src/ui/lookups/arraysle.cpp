@@ -2,6 +2,7 @@
 #include "ui/lookups/arraysle.h"
 
 #include "core/ui.h"
+#include "platform/dbf/classes.h"
 #include "platform/dbf/classes.names.h"
 #include "platform/dbf/messages.h"
 #include "platform/gui/arrayserver.h"
@@ -115,7 +116,7 @@ rt::Value TBTABLEBARRAYSLE::CREATETABLE(rt::Args a) {
     PERFORMVALIDATION = true;
     if (!is_a(rt::access(self, dbf::msg::FIELDSPEC()), dbf::msg::FIELDSPEC()))
         core::ui().error_box(owner(), "FieldSpec Required");
-    send_if(self, ui::TBTABLEBARRAYSLE::Msg::POSTCREATETABLE());
+    send_if(self, names::ui::TBTABLEBARRAYSLE::Msg::POSTCREATETABLE());
     return rt::Value(true);
 }
 
@@ -128,7 +129,7 @@ void TBTABLEBARRAYSLE::set_fieldspec(const rt::Value& spec) {
     rt::Value w = owner();
     if (is_a(spec, dbf::msg::FIELDSPEC()) && (as<gui::DIALOGWINDOW>(w) || as<gui::DATADIALOG>(w))) {
         rt::Ref<TBTABLEBARRAYSLE> edit(this);
-        rt::send(spec, FIELDSPEC::Msg::SETVALIDATION(),
+        rt::send(spec, names::FIELDSPEC::Msg::SETVALIDATION(),
                  {rt::Value(rt::make_block(
                      [edit](rt::Args) { return rt::Value(edit->alive() ? edit->SLEVALIDATION() : true); },
                      "{|u| oControl:SLEValidation() }", 1))});
@@ -138,7 +139,7 @@ void TBTABLEBARRAYSLE::set_fieldspec(const rt::Value& spec) {
 
 void TBTABLEBARRAYSLE::on_detach() {
     // The rule given to a dialog's field spec holds the edit: let it go.
-    if (validating_spec_.is_object()) rt::send(validating_spec_, FIELDSPEC::Msg::SETVALIDATION(), {rt::Value()});
+    if (validating_spec_.is_object()) rt::send(validating_spec_, names::FIELDSPEC::Msg::SETVALIDATION(), {rt::Value()});
     validating_spec_ = rt::Value();
     // The edit leaves (destroyed, or its window closed): its list ends with
     // it, leaving the edit's server alone.
@@ -147,7 +148,7 @@ void TBTABLEBARRAYSLE::on_detach() {
     if (TBTABLEBARRAY* t = as<TBTABLEBARRAY>(list)) {
         t->FOREIGNSLE = rt::Value();
         t->AUTOCLOSESERVER = false;
-        if (t->alive()) rt::send(list, ui::TBTABLE::Msg::TBEXIT());
+        if (t->alive()) rt::send(list, names::ui::TBTABLE::Msg::TBEXIT());
     }
     TBSINGLELINEEDIT::on_detach();
 }
@@ -215,7 +216,7 @@ bool TBTABLEBARRAYSLE::TBSEEK() {
     } else if (at_end() || !same()) {
         // Sought without its trailing blanks, so that a key held shorter
         // than the edit's width is found; the test below is exact.
-        rt::send(self, ui::TBTABLEBARRAYSLE::Msg::SERVERSEEK(),
+        rt::send(self, names::ui::TBTABLEBARRAYSLE::Msg::SERVERSEEK(),
                  {rt::Value(lookup_upper(CTAG + lookup_rtrim(v))), rt::Value(false)});
         if (!ALLOWNEW) ok = !at_end() && same();
     }
@@ -231,7 +232,8 @@ rt::Value TBTABLEBARRAYSLE::seek_and_read(const rt::Value& v, const rt::Value& s
     rt::Value old = server_order();
     if (!seek_order.is_nil()) rt::send(OSERVER, dbf::msg::SETORDER(), {seek_order});
     rt::Value key = raw ? v : rt::Value(lookup_upper(rt::string_or_text(v)));
-    rt::send_replaceable<TBTABLEBARRAYSLE>(*this, ui::TBTABLEBARRAYSLE::Msg::SERVERSEEK(), {key, rt::Value(false)});
+    rt::send_replaceable<TBTABLEBARRAYSLE>(*this, names::ui::TBTABLEBARRAYSLE::Msg::SERVERSEEK(),
+                                           {key, rt::Value(false)});
     if (!read_order.is_nil()) rt::send(OSERVER, dbf::msg::SETORDER(), {read_order});
     rt::Value k = ORDERKEYVAL();
     rt::send(OSERVER, dbf::msg::SETORDER(), {old});
@@ -280,7 +282,7 @@ rt::Value TBTABLEBARRAYSLE::OPENTABLE(rt::Args a) {
     send_if(w, gui::msg::SETFOCUS());
     if (ALLOWNEW) post(gui::EM_SETSEL, static_cast<uintptr_t>(caret_at), caret_at);
     PERFORMVALIDATION = true;
-    rt::send(self, ui::TBTABLEBARRAYSLE::Msg::GETDATA(), {rt::access(self, gui::msg::VALUE()), rt::Value(true)});
+    rt::send(self, names::ui::TBTABLEBARRAYSLE::Msg::GETDATA(), {rt::access(self, gui::msg::VALUE()), rt::Value(true)});
     TBTABLEBARRAY* t = table();
     if (!t || !alive()) return rt::Value();
     if (!TBSEEK() || force) {
@@ -312,7 +314,7 @@ rt::Value TBTABLEBARRAYSLE::OPENINDIRECT(rt::Args) {
 }
 
 rt::Value TBTABLEBARRAYSLE::GETDATA(rt::Args a) {
-    if (table()) rt::send(OTABLE, ui::TBTABLEBARRAYSLE::Msg::GETDATA(), {a[0], a[1]});
+    if (table()) rt::send(OTABLE, names::ui::TBTABLEBARRAYSLE::Msg::GETDATA(), {a[0], a[1]});
     return rt::Value(true);
 }
 
@@ -336,7 +338,7 @@ bool TBTABLEBARRAYSLE::SLEVALIDATION() {
     gui::Element* we = as<gui::Element>(w);
     bool ok = true;
     if (PERFORMVALIDATION && !in_modal_list_ && we && we->visible() && visible() &&
-        !truthy(get_if(w, ui::TBDATAWINDOW::Msg::EDITFOCUSCHANGEISDISABLE()))) {
+        !truthy(get_if(w, names::ui::TBDATAWINDOW::Msg::EDITFOCUSCHANGEISDISABLE()))) {
         if (TBSEEK()) {
             PERFORMVALIDATION = false;
             if (LHASVALIDATION) {

@@ -28,6 +28,7 @@
 #include <string>
 
 #include "ui/controls/controls.h"
+#include "ui/lookups/arraysle.names.h"
 
 namespace ui {
 

@@ -4,6 +4,7 @@
 #include <cctype>
 
 #include "core/dbfserver.names.h"
+#include "platform/dbf/classes.h"
 #include "platform/dbf/messages.h"
 #include "platform/gui/arrayserver.h"
 #include "platform/gui/messages.h"
@@ -89,7 +90,8 @@ bool TBTABLEBARRAY::edit_loads_rows() {
 
 rt::Value TBTABLEBARRAY::TBWINDOWSERVER(rt::Args) {
     if (ODBF.is_object() && truthy(get_if(ODBF, gui::msg::READONLY()))) {
-        OTBWINDOWSERVER = rt::send(ODBF, DBFSERVER::Msg::OPENNEW(), {rt::Value(), rt::Value(), rt::Value(false)});
+        OTBWINDOWSERVER =
+            rt::send(ODBF, names::DBFSERVER::Msg::OPENNEW(), {rt::Value(), rt::Value(), rt::Value(false)});
         return OTBWINDOWSERVER;
     }
     return ODBF;
@@ -126,7 +128,7 @@ void TBTABLEBARRAY::load_rows(const std::string& key) {
 
 rt::Value TBTABLEBARRAY::GETDATA(rt::Args a) {
     // An edit that does not load rows would hand the request straight back.
-    if (popup() && edit_loads_rows()) rt::send(FOREIGNSLE, ui::TBTABLEBARRAY::Msg::GETDATA(), {a[0], a[1]});
+    if (popup() && edit_loads_rows()) rt::send(FOREIGNSLE, names::ui::TBTABLEBARRAY::Msg::GETDATA(), {a[0], a[1]});
     return rt::Value(true);
 }
 

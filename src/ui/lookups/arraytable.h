@@ -17,6 +17,7 @@
 // search seeks in it.
 #pragma once
 
+#include "ui/lookups/arraytable.names.h"
 #include "ui/window/table.h"
 
 namespace ui {

@@ -197,7 +197,9 @@ const LookupRow* find_lookup_row(const rt::Symbol& name) {
     return nullptr;
 }
 
-bool second_edition() { return rt::string_or_empty(core::setting(GOSYSCONST, SYSCONSTCLASS::Msg::PACKAGE())) == "QX"; }
+bool second_edition() {
+    return rt::string_or_empty(core::setting(GOSYSCONST, names::SYSCONSTCLASS::Msg::PACKAGE())) == "QX";
+}
 
 rt::Value CatalogueLookup::list_class() const {
     return rt::Value(row_->qx_list && second_edition() ? row_->qx_list() : row_->list());

@@ -94,7 +94,7 @@ size_t find_code(const std::vector<rt::Value>& codes, const rt::Value& code) {
 using namespace codeamount_detail;
 
 TBBROWSER* EDITCODEAMTARRAY::grid() {
-    return as<TBBROWSER>(ui::control(*this, ui::EDITCODEAMTARRAY::Ctl::ODCMPOSTINGBROWSER()));
+    return as<TBBROWSER>(ui::control(*this, names::ui::EDITCODEAMTARRAY::Ctl::ODCMPOSTINGBROWSER()));
 }
 
 rt::Value EDITCODEAMTARRAY::INIT(rt::Args a) {
@@ -131,7 +131,7 @@ rt::Value EDITCODEAMTARRAY::PBF10(rt::Args) {
     rt::send(s, dbf::msg::GOTO(), {rt::Value(2)});
     if (TBBROWSER* g = grid()) {
         rt::send(*g, gui::msg::SETCURRENTCOLUMN(), {rt::Value(3)});
-        rt::send(*g, gui::BBROWSER::Msg::SETCURRENTROW(), {rt::Value(2), rt::Value(2)});
+        rt::send(*g, names::gui::BBROWSER::Msg::SETCURRENTROW(), {rt::Value(2), rt::Value(2)});
         g->REFRESH({});
     }
     return rt::Value(true);
@@ -173,7 +173,8 @@ rt::Value EDITCODEAMTARRAY::CELLEDIT(rt::Args a) {
     TBBROWSER* g = grid();
     auto* cell = as<gui::BCELL>(ev->EDITCELL);
     if (!g || !cell) return rt::Value(false);
-    auto* col = as<gui::BDATACOLUMN>(rt::send(*g, gui::BBROWSER::Msg::GETOPENCOLUMN(), {rt::Value(cell->COLUMN)}));
+    auto* col =
+        as<gui::BDATACOLUMN>(rt::send(*g, names::gui::BBROWSER::Msg::GETOPENCOLUMN(), {rt::Value(cell->COLUMN)}));
     return rt::Value(col && col->field == names::ui_lookups::field::PAMOUNT() && cell->ROW > 1);
 }
 
@@ -256,11 +257,11 @@ rt::Value EDITCODEAMTARRAY::SHOW(rt::Args a) {
         rt::Value(rt::create(names::ui_grid::cls::MRWLBARRAYSERVER(), {rt::Value(structure), rt::Value(rows)}));
     if (TBBROWSER* g = grid()) {
         use_columns(rt::Value(g), CODEAMTSERVER, EDITCODEAMTARRAY_decl::kColumns);
-        rt::send(*g, ui::TBBROWSER::Msg::SETCOLUMNWIDTHTOFIT(), {rt::Value(true)});
+        rt::send(*g, names::ui::TBBROWSER::Msg::SETCOLUMNWIDTHTOFIT(), {rt::Value(true)});
         g->auto_close = false;
         g->editable = true;
     }
-    send_if(ui::control(*this, ui::EDITCODEAMTARRAY::Ctl::OCCPBOK()), gui::msg::SETFOCUS());
+    send_if(ui::control(*this, names::ui::EDITCODEAMTARRAY::Ctl::OCCPBOK()), gui::msg::SETFOCUS());
     TBDIALOGWINDOW::SHOW({rt::Value(3)});
 
     if (RTNVAL) {

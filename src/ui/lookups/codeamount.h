@@ -16,6 +16,7 @@
 #pragma once
 
 #include "ui/framework/dialogwin.h"
+#include "ui/lookups/codeamount.names.h"
 
 namespace ui {
 

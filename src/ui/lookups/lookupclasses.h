@@ -31,6 +31,7 @@
 
 #include "core/order.h"
 #include "ui/lookups/catalogue.h"
+#include "ui/lookups/lookupclasses.names.h"
 
 namespace ui {
 

@@ -26,8 +26,8 @@ namespace ui {
 inline bool focus_held_elsewhere(const rt::Value& window, const gui::Element& edit) {
     if (!rt::is_class(::names::ui_framework::cls::TBFORM()) || !is_a(window, ::names::ui_framework::cls::TBFORM()))
         return false;
-    if (truthy(get_if(window, ui::TBDATAWINDOW::Msg::LASTCONTROLOK()))) return false;
-    const rt::Value invalid = get_if(window, ui::TBDATAWINDOW::Msg::LASTINVALIDCONTROL());
+    if (truthy(get_if(window, names::ui::TBDATAWINDOW::Msg::LASTCONTROLOK()))) return false;
+    const rt::Value invalid = get_if(window, names::ui::TBDATAWINDOW::Msg::LASTINVALIDCONTROL());
     return !(invalid.is_symbol() && invalid.symbol_value() == edit.name_symbol());
 }
 

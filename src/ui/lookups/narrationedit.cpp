@@ -50,7 +50,7 @@ rt::Value TBNARRATIONEDIT::OPENTABLE(rt::Args) {
     CREATETABLE({});
     if (!ONARRATIONBROWSER.is_object()) return rt::Value(true);
     rt::send(ONARRATIONBROWSER, gui::msg::SHOW());
-    rt::Value grid = get_if(ONARRATIONBROWSER, ui::TBTABLEBARRAY::Ctl::ODCBROWSER());
+    rt::Value grid = get_if(ONARRATIONBROWSER, names::ui::TBTABLEBARRAY::Ctl::ODCBROWSER());
     if (grid.is_object()) rt::send(grid, gui::msg::SETFOCUS());
     return rt::Value(true);
 }
@@ -88,9 +88,9 @@ rt::Value TBNARRATIONEDIT::DISPATCH(gui::EVENT* e) {
         case gui::WM_NCLBUTTONDOWN:
             if ((e->wparam & 0xFFFF) == gui::HT_EDITBUTTON) {
                 rt::Value o = owner();
-                rt::Value bad = get_if(o, ui::TBDATAWINDOW::Msg::LASTINVALIDCONTROL());
+                rt::Value bad = get_if(o, names::ui::TBDATAWINDOW::Msg::LASTINVALIDCONTROL());
                 if (!is_a(o, names::ui_framework::cls::TBFORM()) ||
-                    truthy(get_if(o, ui::TBDATAWINDOW::Msg::LASTCONTROLOK())) ||
+                    truthy(get_if(o, names::ui::TBDATAWINDOW::Msg::LASTCONTROLOK())) ||
                     (bad.is_symbol() && bad.symbol_value() == name_symbol())) {
                     rt::Ref<TBNARRATIONEDIT> keep(this);
                     send(kOpenList, 1, 0);
@@ -128,7 +128,7 @@ rt::Value TBNARRATIONEDIT::DESTROY(rt::Args a) {
         if (auto* e = as<gui::Element>(ONARRATIONBROWSER); e && e->alive()) {
             if (rt::is_assign(*ONARRATIONBROWSER.object_value(), names::ui_lookups::msg::OMLE()))
                 rt::assign(ONARRATIONBROWSER, names::ui_lookups::msg::OMLE(), rt::Value());
-            send_if(ONARRATIONBROWSER, ui::TBTABLE::Msg::TBEXIT());
+            send_if(ONARRATIONBROWSER, names::ui::TBTABLE::Msg::TBEXIT());
         }
         ONARRATIONBROWSER = rt::Value();
     }

@@ -11,6 +11,7 @@
 #pragma once
 
 #include "ui/controls/controls.h"
+#include "ui/lookups/narrationedit.names.h"
 
 namespace ui {
 

@@ -8,14 +8,15 @@
 namespace ui {
 
 void pair_lookups(const rt::Value& code, const rt::Value& name) {
-    const rt::Value list = rt::access(code, ui::TBTABLEBARRAYSLE::Msg::TBTABLESYM());
+    const rt::Value list = rt::access(code, names::ui::TBTABLEBARRAYSLE::Msg::TBTABLESYM());
     if (list.is_symbol() && rt::is_class(list.symbol_value())) {
-        rt::send(code, ui::TBLISTSLE::Msg::CREATETABLE());
-        rt::send(name, ui::TBLISTSLE::Msg::CREATETABLE(),
-                 {rt::access(code, ui::TBTABLEBARRAYSLE::Msg::TBTABLE()), rt::Value(), rt::Value(true)});
+        rt::send(code, names::ui::TBLISTSLE::Msg::CREATETABLE());
+        rt::send(name, names::ui::TBLISTSLE::Msg::CREATETABLE(),
+                 {rt::access(code, names::ui::TBTABLEBARRAYSLE::Msg::TBTABLE()), rt::Value(), rt::Value(true)});
     } else {
         // Without a list nothing is a key of it: the texts pass.
-        for (const rt::Value& edit : {code, name}) rt::assign(edit, ui::TBTABLE::Msg::ALLOWNEW(), rt::Value(true));
+        for (const rt::Value& edit : {code, name})
+            rt::assign(edit, names::ui::TBTABLE::Msg::ALLOWNEW(), rt::Value(true));
     }
 }
 

@@ -37,10 +37,10 @@ std::string pad_to(std::string s, size_t n) {
 // The principal filter of the customer lists, when principals keep
 // customers of their own.
 void principal_filter(TBTABLESLE& e) {
-    if (!core::flag(GOSYSCONST, SYSCONSTCLASS::Msg::MULTIPCOMP()) ||
-        !core::flag(GOSYSCONST, SYSCONSTCLASS::Msg::ENABLEPCUST()))
+    if (!core::flag(GOSYSCONST, names::SYSCONSTCLASS::Msg::MULTIPCOMP()) ||
+        !core::flag(GOSYSCONST, names::SYSCONSTCLASS::Msg::ENABLEPCUST()))
         return;
-    std::string pcomp = setting_text(GOKNCONST, KNCONSTCLASS::Msg::PCOMP());
+    std::string pcomp = setting_text(GOKNCONST, names::KNCONSTCLASS::Msg::PCOMP());
     e.set_TBFILTER(rt::Value("Empty(CUPCODE) .or. '1' $ CUPCODE .or. '" + pcomp + "' $ CUPCODE"));
 }
 
@@ -60,7 +60,7 @@ ECUSTOMERCODESLE::ECUSTOMERCODESLE() : ECUSTOMERNAMESLE(names::ui_lookups::cls::
 
 std::string ECUSTOMERNAMESLE::CASHACNAME() { return pad_to(kCashName, 40); }
 std::string ECUSTOMERCODESLE::CASHACNAME() { return kCashName; }
-std::string ECUSTOMERNAMESLE::CASHACISNO() { return setting_text(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::CASH()); }
+std::string ECUSTOMERNAMESLE::CASHACISNO() { return setting_text(GOGLOBALCONST, names::GLOBALCONSTCLASS::Msg::CASH()); }
 std::string ECUSTOMERNAMESLE::cash_value() { return CASHACNAME(); }
 std::string ECUSTOMERCODESLE::cash_value() { return CASHACISNO(); }
 
@@ -75,12 +75,12 @@ bool ECUSTOMERNAMESLE::TBSEEK() { return ISCASH() || CatalogueLookup::TBSEEK(); 
 
 std::string ECUSTOMERNAMESLE::CUCODE() {
     if (ISCASH()) return CASHACISNO();
-    return rt::string_or_text(FIELDGET({rt::Value(ui::ECUSTOMERNAMESLE::Msg::CUCODE())}));
+    return rt::string_or_text(FIELDGET({rt::Value(names::ui::ECUSTOMERNAMESLE::Msg::CUCODE())}));
 }
 
 std::string ECUSTOMERNAMESLE::CUNAME() {
     if (ISCASH()) return CASHACNAME();
-    return rt::string_or_text(FIELDGET({rt::Value(ui::ECUSTOMERNAMESLE::Msg::CUNAME())}));
+    return rt::string_or_text(FIELDGET({rt::Value(names::ui::ECUSTOMERNAMESLE::Msg::CUNAME())}));
 }
 
 rt::Value ECUSTOMERNAMESLE::POSTCREATETABLE(rt::Args a) {
@@ -105,8 +105,8 @@ EREPCUSTSCHEDULENAMESLE::EREPCUSTSCHEDULENAMESLE(const rt::Symbol& row)
 EREPSUPSCHEDULENAMESLE::EREPSUPSCHEDULENAMESLE()
     : EREPCUSTSCHEDULENAMESLE(names::ui_lookups::cls::EREPSUPSCHEDULENAMESLE()) {}
 
-rt::Symbol EREPCUSTSCHEDULENAMESLE::schedule_setting() const { return SYSCONSTCLASS::Msg::SCH_CUST(); }
-rt::Symbol EREPSUPSCHEDULENAMESLE::schedule_setting() const { return SYSCONSTCLASS::Msg::SUPSCISNO(); }
+rt::Symbol EREPCUSTSCHEDULENAMESLE::schedule_setting() const { return names::SYSCONSTCLASS::Msg::SCH_CUST(); }
+rt::Symbol EREPSUPSCHEDULENAMESLE::schedule_setting() const { return names::SYSCONSTCLASS::Msg::SUPSCISNO(); }
 
 rt::Value EREPCUSTSCHEDULENAMESLE::POSTCREATETABLE(rt::Args a) {
     rt::Value n = core::setting(GOSYSCONST, schedule_setting());
@@ -124,8 +124,8 @@ rt::Value EREPCUSTSCHEDULENAMESLE::POSTCREATETABLE(rt::Args a) {
 EMESSAGESLE::EMESSAGESLE() : CatalogueLookup(find_lookup_row(names::ui_lookups::cls::EMESSAGESLE()), nullptr) {}
 
 rt::Value EMESSAGESLE::POSTCREATETABLE(rt::Args a) {
-    set_TBFILTER(
-        rt::Value(" 'ZZ' $ MSGSR .or. '" + setting_text(GOKNCONST, KNCONSTCLASS::Msg::PCOMP()) + MMSR + "' $ MSGSR"));
+    set_TBFILTER(rt::Value(" 'ZZ' $ MSGSR .or. '" + setting_text(GOKNCONST, names::KNCONSTCLASS::Msg::PCOMP()) + MMSR +
+                           "' $ MSGSR"));
     return CatalogueLookup::POSTCREATETABLE(a);
 }
 

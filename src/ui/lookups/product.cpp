@@ -45,7 +45,7 @@ std::string fitted(std::string s, size_t n) {
 }
 
 std::string batch_blanks() {
-    rt::Value w = core::setting(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::BHNOWIDTH());
+    rt::Value w = core::setting(GOGLOBALCONST, names::GLOBALCONSTCLASS::Msg::BHNOWIDTH());
     return std::string(w.is_number() && w.as_long() > 0 ? static_cast<size_t>(w.as_long()) : 0, ' ');
 }
 
@@ -114,8 +114,8 @@ rt::Value EPRODUCTNAMESLE::SERVERSEEK(rt::Args a) {
     rt::Value self(this);
     rt::Value sought = a[0];
     std::string t = rt::string_or_text(sought);
-    std::string key =
-        lookup_upper(lookup_trim(rt::string_or_text(rt::send(OSERVER, DBSERVER::Msg::INDEXKEY(), {rt::Value(0)}))));
+    std::string key = lookup_upper(
+        lookup_trim(rt::string_or_text(rt::send(OSERVER, names::DBSERVER::Msg::INDEXKEY(), {rt::Value(0)}))));
     if (key != "UPPER(PDNAME)" || lookup_trim(t).empty() || !ISDIGITALL(rt::Value(t))) {
         clear_lot();
         ALLOWNEW = false;
@@ -124,7 +124,7 @@ rt::Value EPRODUCTNAMESLE::SERVERSEEK(rt::Args a) {
     // The digits as a lot number of the lot-number length, or a full bar
     // code (13 to 15 digits).
     std::string u = lookup_trim(t);
-    rt::Value first = core::setting(GOSYSCONST, SYSCONSTCLASS::Msg::FIRSTLOTNO());
+    rt::Value first = core::setting(GOSYSCONST, names::SYSCONSTCLASS::Msg::FIRSTLOTNO());
     size_t n = first.is_number() ? std::to_string(static_cast<long long>(first.number_value())).size() : 0;
     std::string v;
     if (u.size() == 15)
@@ -202,7 +202,8 @@ bool EPRODUCTNAMESLE::VALIDLOTNO(const rt::Value& lot) {
             }
         }
         rt::send(b, dbf::msg::GOTO(), {start});
-        std::string ctrl = lookup_trim(rt::string_or_empty(core::setting(GOSYSCONST, SYSCONSTCLASS::Msg::STOCKCTRL())));
+        std::string ctrl =
+            lookup_trim(rt::string_or_empty(core::setting(GOSYSCONST, names::SYSCONSTCLASS::Msg::STOCKCTRL())));
         bool keeps_empty = ctrl == "3" || ctrl == "4";
         auto qty = [&](rt::Symbol f) {
             rt::Value q = rt::send(b, dbf::msg::FIELDGET(), {rt::Value(f)});
@@ -216,7 +217,7 @@ bool EPRODUCTNAMESLE::VALIDLOTNO(const rt::Value& lot) {
             // order) clears the lot state that the batch number then sets.
             rt::Value code = rt::send(b, dbf::msg::FIELDGET(), {rt::Value(names::ui_lookups::field::BHPDCODE())});
             rt::Value batch = rt::send(b, dbf::msg::FIELDGET(), {rt::Value(names::ui_lookups::field::BHNO())});
-            rt::assign(self, ui::TBTABLESLE::Msg::RETURNVALUE(), code);
+            rt::assign(self, names::ui::TBTABLESLE::Msg::RETURNVALUE(), code);
             MBHNOOFLOT = rt::string_or_text(batch);
             ok = true;
         } else {
@@ -239,9 +240,9 @@ bool EPRODUCTNAMESLE::CHECKNEXTBARCODE(const rt::Value& check, const rt::Value& 
     rt::Value self(this);
     rt::Value form = owner();
     rt::Value kept = rt::access(self, gui::msg::VALUE());
-    rt::assign(form, ui::TBDATAWINDOW::Msg::LASTCONTROLOK(), rt::Value(true));
-    rt::send(form, ui::EDITCODEAMTARRAY::Msg::TBOK());
-    set_if(form, ui::TBDATAWINDOW::Msg::ONEXTCONTROL(), self);
+    rt::assign(form, names::ui::TBDATAWINDOW::Msg::LASTCONTROLOK(), rt::Value(true));
+    rt::send(form, names::ui::EDITCODEAMTARRAY::Msg::TBOK());
+    set_if(form, names::ui::TBDATAWINDOW::Msg::ONEXTCONTROL(), self);
     if (alive()) rt::assign(self, gui::msg::VALUE(), kept);
     return true;
 }

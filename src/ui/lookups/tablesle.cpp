@@ -7,6 +7,7 @@
 #include "core/globalconst.names.h"
 #include "core/serverhelp.h"
 #include "core/ui.h"
+#include "platform/dbf/classes.h"
 #include "platform/dbf/classes.names.h"
 #include "platform/dbf/messages.h"
 #include "platform/gui/backend.h"
@@ -147,7 +148,7 @@ rt::Value TBTABLESLE::INIT(rt::Args a) {
 }
 
 rt::Value TBTABLESLE::PREINIT(rt::Args) {
-    return rt::send_replaceable<TBTABLESLE>(*this, ui::TBTABLESLE::Msg::CREATETABLE());
+    return rt::send_replaceable<TBTABLESLE>(*this, names::ui::TBTABLESLE::Msg::CREATETABLE());
 }
 
 rt::Value TBTABLESLE::POSTINIT(rt::Args) { return rt::Value(); }
@@ -162,7 +163,7 @@ void TBTABLESLE::release_list(const rt::Value& list, bool destroy) {
     // Only the list's own binding to this edit goes; a list that serves
     // another edit of the window by now keeps it.
     if (as<TBTABLESLE>(t->FOREIGNSLE) == this) t->FOREIGNSLE = rt::Value();
-    if (t->alive()) rt::send(list, destroy ? gui::msg::DESTROY() : ui::TBTABLE::Msg::TBEXIT());
+    if (t->alive()) rt::send(list, destroy ? gui::msg::DESTROY() : names::ui::TBTABLE::Msg::TBEXIT());
 }
 
 rt::Value TBTABLESLE::CREATETABLE(rt::Args a) {
@@ -195,7 +196,7 @@ rt::Value TBTABLESLE::CREATETABLE(rt::Args a) {
     PERFORMVALIDATION = true;
     if (!is_a(rt::access(self, dbf::msg::FIELDSPEC()), dbf::msg::FIELDSPEC()))
         core::ui().error_box(owner(), "FieldSpec Required");
-    rt::send(self, ui::TBTABLESLE::Msg::POSTCREATETABLE());
+    rt::send(self, names::ui::TBTABLESLE::Msg::POSTCREATETABLE());
     return rt::Value(true);
 }
 
@@ -207,7 +208,7 @@ void TBTABLESLE::set_fieldspec(const rt::Value& spec) {
     rt::Value w = owner();
     if (is_a(spec, dbf::msg::FIELDSPEC()) && (as<gui::DIALOGWINDOW>(w) || as<gui::DATADIALOG>(w))) {
         rt::Ref<TBTABLESLE> edit(this);
-        rt::send(spec, FIELDSPEC::Msg::SETVALIDATION(),
+        rt::send(spec, names::FIELDSPEC::Msg::SETVALIDATION(),
                  {rt::Value(rt::make_block(
                      [edit](rt::Args) { return rt::Value(edit->alive() ? edit->SLEVALIDATION() : true); },
                      "{|u| oControl:SLEValidation() }", 1))});
@@ -217,7 +218,7 @@ void TBTABLESLE::set_fieldspec(const rt::Value& spec) {
 
 void TBTABLESLE::on_detach() {
     // The rule given to a dialog's field spec holds the edit: let it go.
-    if (validating_spec_.is_object()) rt::send(validating_spec_, FIELDSPEC::Msg::SETVALIDATION(), {rt::Value()});
+    if (validating_spec_.is_object()) rt::send(validating_spec_, names::FIELDSPEC::Msg::SETVALIDATION(), {rt::Value()});
     validating_spec_ = rt::Value();
     // The edit leaves (destroyed, or its window closed): its list ends
     // with it, shared or not.
@@ -225,7 +226,7 @@ void TBTABLESLE::on_detach() {
     OTABLE = OSERVER = rt::Value();
     if (TBTABLE* t = as<TBTABLE>(list)) {
         t->FOREIGNSLE = rt::Value();
-        if (t->alive()) rt::send(list, ui::TBTABLE::Msg::TBEXIT());
+        if (t->alive()) rt::send(list, names::ui::TBTABLE::Msg::TBEXIT());
     }
     TBSINGLELINEEDIT::on_detach();
 }
@@ -265,7 +266,7 @@ rt::Value TBTABLESLE::set_order(const rt::Value& order) {
 }
 
 rt::Value TBTABLESLE::server_seek(const rt::Value& key, const rt::Value& soft, const rt::Value& last) {
-    return rt::send_replaceable<TBTABLESLE>(*this, ui::TBTABLESLE::Msg::SERVERSEEK(), {key, soft, last});
+    return rt::send_replaceable<TBTABLESLE>(*this, names::ui::TBTABLESLE::Msg::SERVERSEEK(), {key, soft, last});
 }
 
 rt::Value TBTABLESLE::SETORDER(rt::Args a) {
@@ -381,7 +382,7 @@ rt::Value TBTABLESLE::OPENTABLE(rt::Args a) {
     PERFORMVALIDATION = true;
     TBTABLE* t = table();
     if (!t || !alive()) return rt::Value(0);
-    bool found = truthy(rt::send(self, ui::TBTABLESLE::Msg::TBSEEK()));
+    bool found = truthy(rt::send(self, names::ui::TBTABLESLE::Msg::TBSEEK()));
     if (found && !force) return rt::Value(0);
     PERFORMVALIDATION = false;
     if (as<TBTABLESLE>(t->FOREIGNSLE) != this) {
@@ -394,7 +395,7 @@ rt::Value TBTABLESLE::OPENTABLE(rt::Args a) {
     if (focus_held_elsewhere(w, *this)) return rt::Value(0);
     rt::Ref<TBTABLE> list(t);
     show_pick_list(*this, OTABLE, *list, list->ASDIALOG, in_modal_list_);
-    if (list->alive() && core::flag(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::LSETRESOLUTION()))
+    if (list->alive() && core::flag(GOGLOBALCONST, names::GLOBALCONSTCLASS::Msg::LSETRESOLUTION()))
         MYWINDOWSIZE(rt::Value(list.get()));
     return rt::Value(0);
 }
@@ -430,8 +431,8 @@ bool TBTABLESLE::SLEVALIDATION() {
     gui::Element* we = as<gui::Element>(w);
     bool ok = true;
     if (PERFORMVALIDATION && !in_modal_list_ && we && we->visible() && visible() &&
-        !truthy(get_if(w, ui::TBDATAWINDOW::Msg::EDITFOCUSCHANGEISDISABLE()))) {
-        if (truthy(rt::send(self, ui::TBTABLESLE::Msg::TBSEEK()))) {
+        !truthy(get_if(w, names::ui::TBDATAWINDOW::Msg::EDITFOCUSCHANGEISDISABLE()))) {
+        if (truthy(rt::send(self, names::ui::TBTABLESLE::Msg::TBSEEK()))) {
             PERFORMVALIDATION = false;
             if (LHASVALIDATION) {
                 try {
@@ -456,7 +457,7 @@ bool TBTABLESLE::SLEVALIDATION() {
                 if (!open_posted_) post(kOpenList, 0, 0);
                 open_posted_ = true;
             } else {
-                rt::send(self, ui::TBTABLESLE::Msg::OPENTABLE(), {rt::Value(false)});
+                rt::send(self, names::ui::TBTABLESLE::Msg::OPENTABLE(), {rt::Value(false)});
             }
             ok = false;
         }
@@ -478,10 +479,10 @@ rt::Value TBTABLESLE::DISPATCH(gui::EVENT* e) {
     const rt::Value self(this);
     return answer_lookup_keys(
         *this, e, open_posted_,
-        [&](rt::Args keys) { return truthy(rt::send(self, ui::TBTABLESLE::Msg::KEYF4(), keys)); },
+        [&](rt::Args keys) { return truthy(rt::send(self, names::ui::TBTABLESLE::Msg::KEYF4(), keys)); },
         [&](bool forced) {
             // A list the edit cannot have (no class, no table) opens nothing.
-            if (table()) rt::send(self, ui::TBTABLESLE::Msg::OPENTABLE(), {rt::Value(forced)});
+            if (table()) rt::send(self, names::ui::TBTABLESLE::Msg::OPENTABLE(), {rt::Value(forced)});
         });
 }
 

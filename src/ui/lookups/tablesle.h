@@ -31,6 +31,7 @@
 #include <string>
 
 #include "ui/controls/controls.h"
+#include "ui/lookups/tablesle.names.h"
 
 namespace ui {
 

@@ -46,7 +46,7 @@ rt::Value bcol(const std::string& caption, const rt::Symbol& field, int width, i
     return rt::Value(c);
 }
 
-std::string batch_prompt() { return rt::alltrim(tables::sys_text(SYSCONSTCLASS::Msg::BHPRMPT(), "Batch No  ")); }
+std::string batch_prompt() { return rt::alltrim(tables::sys_text(names::SYSCONSTCLASS::Msg::BHPRMPT(), "Batch No  ")); }
 
 double bnum(const rt::Value& v) { return v.is_number() ? v.number_value() : 0; }
 
@@ -54,10 +54,10 @@ double advdiv(double a, double b) { return bnum(ADVDIV(rt::Value(a), rt::Value(b
 
 // A page's edit by field name, and its value as a number.
 rt::Value page_control(const rt::Value& page, const rt::Symbol& name) {
-    return rt::send(page, ui::PARAMETERWINDOW::Msg::GETCONTROL(), {rt::Value(name)});
+    return rt::send(page, names::ui::PARAMETERWINDOW::Msg::GETCONTROL(), {rt::Value(name)});
 }
 double page_number(const rt::Value& page, const rt::Symbol& name) {
-    return bnum(rt::send(page, ui::PARAMETERWINDOW::Msg::GETPARAMVALUE(), {rt::Value(name)}));
+    return bnum(rt::send(page, names::ui::PARAMETERWINDOW::Msg::GETPARAMVALUE(), {rt::Value(name)}));
 }
 void set_page_number(const rt::Value& page, const rt::Symbol& name, double v) {
     rt::Value c = page_control(page, name);
@@ -69,7 +69,7 @@ void set_page_number(const rt::Value& page, const rt::Symbol& name, double v) {
 using namespace batchlist;
 
 rt::Array batch_browser_cols(bool product, bool product_after_batch, bool supplier) {
-    const std::string lt = tables::sys_text(SYSCONSTCLASS::Msg::LTABRV(), "LT");
+    const std::string lt = tables::sys_text(names::SYSCONSTCLASS::Msg::LTABRV(), "LT");
     rt::Array c;
     if (product && !product_after_batch) {
         c.add(bcol("Product", names::ui_lookups::field::BHPDCODE(), 13));
@@ -82,21 +82,22 @@ rt::Array batch_browser_cols(bool product, bool product_after_batch, bool suppli
     }
     c.add(bcol("Cur.Qty", names::ui_lookups::field::BHCURQTY(), 10, 2));
     c.add(bcol("Cur.Loose Qty", names::ui_lookups::field::BHCURQTY2(), 11, 2));
-    c.add(bcol("MRP", BATCH::Fld::BHMRP(), 9));
-    c.add(bcol("Mfg.Date", BATCH::Fld::BHMFG(), 12));
-    if (tables::sys_flag(SYSCONSTCLASS::Msg::USEEXPIRY())) c.add(bcol("Expiry Date", BATCH::Fld::BHEXPIRY(), 11));
-    c.add(bcol(lt, BATCH::Fld::LT(), 8, 3));
-    c.add(bcol(lt + "Rt.", BATCH::Fld::LTRT(), 10));
-    c.add(bcol("Sales Rate", BATCH::Fld::BHSPRICE(), 9));
-    c.add(bcol("Net Rate", BATCH::Fld::BHNPRICE(), 12));
-    c.add(bcol("Purch.Rate", BATCH::Fld::BHPPRICE(), 12));
-    c.add(bcol("CST Suff.", BATCH::Fld::BHTPR(), 10));
-    c.add(bcol("Wholesale Rate", BATCH::Fld::BHIPRICE(), 9));
-    c.add(bcol("Op.Qty", BATCH::Fld::BHOPQTY(), 10, 2));
-    c.add(bcol("Op.Loose Qty", BATCH::Fld::BHOPQTY2(), 10, 2));
-    c.add(bcol("Op.Free Qty", BATCH::Fld::BHOPFRQTY(), 10, 2));
-    c.add(bcol("Cur Free Qty", BATCH::Fld::BHCURFRQTY(), 10, 2));
-    if (tables::sys_flag(SYSCONSTCLASS::Msg::ITEMBYLOTNO()))
+    c.add(bcol("MRP", names::BATCH::Fld::BHMRP(), 9));
+    c.add(bcol("Mfg.Date", names::BATCH::Fld::BHMFG(), 12));
+    if (tables::sys_flag(names::SYSCONSTCLASS::Msg::USEEXPIRY()))
+        c.add(bcol("Expiry Date", names::BATCH::Fld::BHEXPIRY(), 11));
+    c.add(bcol(lt, names::BATCH::Fld::LT(), 8, 3));
+    c.add(bcol(lt + "Rt.", names::BATCH::Fld::LTRT(), 10));
+    c.add(bcol("Sales Rate", names::BATCH::Fld::BHSPRICE(), 9));
+    c.add(bcol("Net Rate", names::BATCH::Fld::BHNPRICE(), 12));
+    c.add(bcol("Purch.Rate", names::BATCH::Fld::BHPPRICE(), 12));
+    c.add(bcol("CST Suff.", names::BATCH::Fld::BHTPR(), 10));
+    c.add(bcol("Wholesale Rate", names::BATCH::Fld::BHIPRICE(), 9));
+    c.add(bcol("Op.Qty", names::BATCH::Fld::BHOPQTY(), 10, 2));
+    c.add(bcol("Op.Loose Qty", names::BATCH::Fld::BHOPQTY2(), 10, 2));
+    c.add(bcol("Op.Free Qty", names::BATCH::Fld::BHOPFRQTY(), 10, 2));
+    c.add(bcol("Cur Free Qty", names::BATCH::Fld::BHCURFRQTY(), 10, 2));
+    if (tables::sys_flag(names::SYSCONSTCLASS::Msg::ITEMBYLOTNO()))
         c.add(bcol("Bar Code", names::ui_lookups::field::LOTNO(), 15, 2));
     if (supplier) c.add(bcol("Supplier Name", names::ui_picklists::field::SUPPLIERNAME(), 25));
     return c;
@@ -111,16 +112,17 @@ rt::Array qz_batch_browser_cols(bool product) {
     c.add(bcol(batch_prompt(), names::ui_lookups::field::BHNO(), 11));
     c.add(bcol("Cur.Qty", names::ui_lookups::field::BHCURQTY(), 10, 2));
     c.add(bcol("LooseQty", names::ui_lookups::field::BHCURQTY2(), 10, 2));
-    c.add(bcol("MRP", BATCH::Fld::BHMRP(), 9));
-    if (tables::sys_flag(SYSCONSTCLASS::Msg::USEEXPIRY())) c.add(bcol("Expiry", BATCH::Fld::BHEXPIRY(), 11));
-    c.add(bcol("Sales Rate", BATCH::Fld::BHSPRICE(), 9));
-    c.add(bcol("CST Suffered", BATCH::Fld::BHTPR(), 10));
-    c.add(bcol("Purch.Rate", BATCH::Fld::BHPPRICE(), 12));
-    c.add(bcol("VAT PerUnit", BATCH::Fld::VATPERUNIT(), 10));
-    c.add(bcol("Net Rate", BATCH::Fld::BHNPRICE(), 12));
-    c.add(bcol("Op.Qty", BATCH::Fld::BHOPQTY(), 10, 2));
-    c.add(bcol("OpLooseQty", BATCH::Fld::BHOPQTY2(), 10, 2));
-    if (tables::sys_flag(SYSCONSTCLASS::Msg::ITEMBYLOTNO()))
+    c.add(bcol("MRP", names::BATCH::Fld::BHMRP(), 9));
+    if (tables::sys_flag(names::SYSCONSTCLASS::Msg::USEEXPIRY()))
+        c.add(bcol("Expiry", names::BATCH::Fld::BHEXPIRY(), 11));
+    c.add(bcol("Sales Rate", names::BATCH::Fld::BHSPRICE(), 9));
+    c.add(bcol("CST Suffered", names::BATCH::Fld::BHTPR(), 10));
+    c.add(bcol("Purch.Rate", names::BATCH::Fld::BHPPRICE(), 12));
+    c.add(bcol("VAT PerUnit", names::BATCH::Fld::VATPERUNIT(), 10));
+    c.add(bcol("Net Rate", names::BATCH::Fld::BHNPRICE(), 12));
+    c.add(bcol("Op.Qty", names::BATCH::Fld::BHOPQTY(), 10, 2));
+    c.add(bcol("OpLooseQty", names::BATCH::Fld::BHOPQTY2(), 10, 2));
+    if (tables::sys_flag(names::SYSCONSTCLASS::Msg::ITEMBYLOTNO()))
         c.add(bcol("Bar Code", names::ui_lookups::field::LOTNO(), 15, 2));
     return c;
 }
@@ -131,10 +133,10 @@ rt::Value CBATCHARRAYBROWSER::POSTINIT(rt::Args a) {
     set_list_caption(batch_prompt() + " List");
     ODBFSERVER = rt::Value(rt::create(names::tables_common::cls::BATCH()));
     SMTBL = rt::Value(rt::create(names::tables_qx_masters::cls::C_SCHMST()));
-    rt::send(SMTBL, dbf::msg::SETORDER(), {C_SCHMST::Tag::SC_PD()});
+    rt::send(SMTBL, dbf::msg::SETORDER(), {names::C_SCHMST::Tag::SC_PD()});
     ABROWSERCOL =
-        rt::Value(tables::sys_flag(SYSCONSTCLASS::Msg::BRASKASQZ()) ? qz_batch_browser_cols(false)
-                                                                    : batch_browser_cols(false, false, false));
+        rt::Value(tables::sys_flag(names::SYSCONSTCLASS::Msg::BRASKASQZ()) ? qz_batch_browser_cols(false)
+                                                                           : batch_browser_cols(false, false, false));
     OARRAYSERVER = rt::Value(rt::create(names::ui_picklists::cls::CBATCHARRAYSERVER(), {ODBFSERVER}));
     return FILTERARRAYBROWSER::POSTINIT({a[0], a[1], a[2], a[3]});
 }
@@ -164,23 +166,23 @@ rt::Value CBATCHARRAYBROWSER::KEYDOWN(gui::KEYEVENT* e) {
 
 rt::Value CBATCHARRAYBROWSER::INITALIZEVALUES(rt::Args a) {
     const rt::Value tag = TAG();
-    rt::Value schemes = rt::send(SMTBL, SCHMAS::Msg::GETTOTSCHEMES(), {tag, a[0]});
+    rt::Value schemes = rt::send(SMTBL, names::SCHMAS::Msg::GETTOTSCHEMES(), {tag, a[0]});
     SCHARR = schemes.is_array() ? schemes.array_value() : rt::Array();
-    const std::string batch = rt::string_or_empty(field(BATCH::Fld::BHNO()));
+    const std::string batch = rt::string_or_empty(field(names::BATCH::Fld::BHNO()));
     const bool other_lot =
         rt::string_or_empty(tag) != rt::string_or_empty(form_value(names::ui_picklists::var::PLTPDCD())) ||
         batch != rt::string_or_empty(form_value(names::ui_picklists::var::PLTBHNO()));
     core::TableOf<C_SCHMST>* schemes_table = as<DBFSERVER>(SMTBL);
     if (!SCHARR.empty() && other_lot && schemes_table && schemes_table->seek(tag, true) &&
-        rt::rtrim(rt::string_or_empty(schemes_table->get(C_SCHMST::Fld::PDCD()))) ==
+        rt::rtrim(rt::string_or_empty(schemes_table->get(names::C_SCHMST::Fld::PDCD()))) ==
             rt::rtrim(rt::string_or_empty(tag))) {
-        TLOTQTY = static_cast<int32_t>(bnum(schemes_table->get(C_SCHMST::Fld::BASEQTY())));
-        TLOTFRQTY = static_cast<int32_t>(bnum(schemes_table->get(C_SCHMST::Fld::FREEQTY())));
+        TLOTQTY = static_cast<int32_t>(bnum(schemes_table->get(names::C_SCHMST::Fld::BASEQTY())));
+        TLOTFRQTY = static_cast<int32_t>(bnum(schemes_table->get(names::C_SCHMST::Fld::FREEQTY())));
     } else {
         TLOTQTY = static_cast<int32_t>(bnum(form_value(names::ui_picklists::var::LOTQTY())));
         TLOTFRQTY = static_cast<int32_t>(bnum(form_value(names::ui_picklists::var::LOTFRQTY())));
     }
-    MRATE = bnum(field(BATCH::Fld::BHPPRICE()));
+    MRATE = bnum(field(names::BATCH::Fld::BHPPRICE()));
     CRATE = MRATE;
     return rt::Value(true);
 }
@@ -209,7 +211,7 @@ bool CBATCHARRAYBROWSER::KEYSHIFTF2() {
           .col = 2,
           .caption = "Current Rate",
           .caption_width = 10,
-          .field = ui::CBATCHARRAYBROWSER::Msg::CRATE(),
+          .field = names::ui::CBATCHARRAYBROWSER::Msg::CRATE(),
           .field_width = 15,
           .value = rt::Value(CRATE),
           .spec = spec(names::core::cls::RATEFS())},
@@ -233,7 +235,7 @@ bool CBATCHARRAYBROWSER::KEYSHIFTF2() {
           .col = 2,
           .caption = "Lot Rate    ",
           .caption_width = 10,
-          .field = ui::CBATCHARRAYBROWSER::Msg::MRATE(),
+          .field = names::ui::CBATCHARRAYBROWSER::Msg::MRATE(),
           .field_width = 15,
           .value = rt::Value(MRATE),
           .spec = spec(names::core::cls::RATEFS())},
@@ -241,7 +243,7 @@ bool CBATCHARRAYBROWSER::KEYSHIFTF2() {
           .col = 2,
           .caption = "Scheme %",
           .caption_width = 10,
-          .field = ui::CBATCHARRAYBROWSER::Msg::MPSCHEME(),
+          .field = names::ui::CBATCHARRAYBROWSER::Msg::MPSCHEME(),
           .field_width = 15,
           .value = rt::Value(MPSCHEME),
           .spec = spec(names::core::cls::RATEFS())}});
@@ -252,37 +254,38 @@ bool CBATCHARRAYBROWSER::KEYSHIFTF2() {
 }
 
 void CBATCHARRAYBROWSER::lot_rate(const rt::Value& page, bool with_promo) {
-    const double rate = page_number(page, ui::CBATCHARRAYBROWSER::Msg::CRATE()),
+    const double rate = page_number(page, names::ui::CBATCHARRAYBROWSER::Msg::CRATE()),
                  paid = page_number(page, names::ui_picklists::var::LOTQTY()),
                  free = page_number(page, names::ui_picklists::var::LOTFRQTY());
     if (with_promo && paid == 0) {
-        set_page_number(page, ui::CBATCHARRAYBROWSER::Msg::MRATE(), rate);
-        set_page_number(page, ui::CBATCHARRAYBROWSER::Msg::MPSCHEME(), 0);
+        set_page_number(page, names::ui::CBATCHARRAYBROWSER::Msg::MRATE(), rate);
+        set_page_number(page, names::ui::CBATCHARRAYBROWSER::Msg::MPSCHEME(), 0);
         return;
     }
     double lot = rt::round_half_away(advdiv(rate * paid, paid + free), 2);
     if (with_promo) {
         rt::Ref<DBFSERVER> taxes =
             tables::open_table(names::tables_common::cls::TAXTYPE(),
-                               {rt::Value(), rt::Value(), rt::Value(), rt::Value(), TAXTYPE::Tag::TX_NO()});
+                               {rt::Value(), rt::Value(), rt::Value(), rt::Value(), names::TAXTYPE::Tag::TX_NO()});
         rt::Ref<DBFSERVER> batches =
             tables::open_table(names::tables_common::cls::BATCH(),
-                               {rt::Value(), rt::Value(), rt::Value(), rt::Value(), BATCH::Tag::BH_PB()});
-        rt::Value seq = field(CUSTFLAG ? BATCH::Fld::BHSTXSEQNO() : BATCH::Fld::BHPTXSEQNO());
+                               {rt::Value(), rt::Value(), rt::Value(), rt::Value(), names::BATCH::Tag::BH_PB()});
+        rt::Value seq = field(CUSTFLAG ? names::BATCH::Fld::BHSTXSEQNO() : names::BATCH::Fld::BHPTXSEQNO());
         double promo =
             trade::GETPROMOAMT({rt::Value(taxes), rt::Value(batches), rt::Value(paid), rt::Value(free), rt::Value(rate),
-                                seq, field(BATCH::Fld::BHPDCODE()), field(BATCH::Fld::BHNO())});
+                                seq, field(names::BATCH::Fld::BHPDCODE()), field(names::BATCH::Fld::BHNO())});
         tables::close_table(taxes);
         tables::close_table(batches);
         lot += advdiv(promo, paid + free);
     }
-    set_page_number(page, ui::CBATCHARRAYBROWSER::Msg::MRATE(), lot);
-    set_page_number(page, ui::CBATCHARRAYBROWSER::Msg::MPSCHEME(), advdiv(free, free + paid) * 100);
+    set_page_number(page, names::ui::CBATCHARRAYBROWSER::Msg::MRATE(), lot);
+    set_page_number(page, names::ui::CBATCHARRAYBROWSER::Msg::MPSCHEME(), advdiv(free, free + paid) * 100);
 }
 
 rt::Value CBATCHARRAYBROWSER::LOTPOSTINIT(rt::Args a) {
     const rt::Value page = a[0];
-    for (const rt::Symbol& name : {ui::CBATCHARRAYBROWSER::Msg::MRATE(), ui::CBATCHARRAYBROWSER::Msg::MPSCHEME()})
+    for (const rt::Symbol& name :
+         {names::ui::CBATCHARRAYBROWSER::Msg::MRATE(), names::ui::CBATCHARRAYBROWSER::Msg::MPSCHEME()})
         send_if(page_control(page, name), gui::msg::DISABLE());
     lot_rate(page, false);
     return rt::Value(true);
@@ -291,7 +294,7 @@ rt::Value CBATCHARRAYBROWSER::LOTPOSTINIT(rt::Args a) {
 rt::Value CBATCHARRAYBROWSER::LOTEDITFOCUSCHANGE(rt::Args a) {
     if (truthy(a[2])) return rt::Value(true);
     const std::string name = rt::string_or_text(
-        get_if(a[1], gui::Element::Msg::NAMESYM(), get_if(a[1], gui::Element::Msg::NAME())));
+        get_if(a[1], names::gui::Element::Msg::NAMESYM(), get_if(a[1], names::gui::Element::Msg::NAME())));
     const std::string upper = rt::upper(name);
     if (upper == "LOTQTY" || upper == "LOTFRQTY" || upper == "CRATE") lot_rate(a[0], true);
     return rt::Value(true);
@@ -300,16 +303,16 @@ rt::Value CBATCHARRAYBROWSER::LOTEDITFOCUSCHANGE(rt::Args a) {
 rt::Value CBATCHARRAYBROWSER::LOTUPDATEPARAM(rt::Args a) {
     rt::Ref<CBATCHARRAYBROWSER> keep(this);
     const rt::Value page = a[0];
-    CRATE = page_number(page, ui::CBATCHARRAYBROWSER::Msg::CRATE());
-    MRATE = page_number(page, ui::CBATCHARRAYBROWSER::Msg::MRATE());
+    CRATE = page_number(page, names::ui::CBATCHARRAYBROWSER::Msg::CRATE());
+    MRATE = page_number(page, names::ui::CBATCHARRAYBROWSER::Msg::MRATE());
     TLOTQTY = static_cast<int32_t>(page_number(page, names::ui_picklists::var::LOTQTY()));
     TLOTFRQTY = static_cast<int32_t>(page_number(page, names::ui_picklists::var::LOTFRQTY()));
-    MPSCHEME = page_number(page, ui::CBATCHARRAYBROWSER::Msg::MPSCHEME());
+    MPSCHEME = page_number(page, names::ui::CBATCHARRAYBROWSER::Msg::MPSCHEME());
     if (TLOTQTY <= 0) {
         TLOTQTY = 1;
         TLOTFRQTY = 0;
     }
-    const rt::Value batch = field(BATCH::Fld::BHNO());
+    const rt::Value batch = field(names::BATCH::Fld::BHNO());
     if (TLOTFRQTY >= 0) {
         if (ODCMRATE.is_object()) rt::assign(ODCMRATE, gui::msg::VALUE(), rt::Value(MRATE));
         set_form_value(names::ui_picklists::var::LOTQTY(), rt::Value(TLOTQTY));
@@ -321,9 +324,9 @@ rt::Value CBATCHARRAYBROWSER::LOTUPDATEPARAM(rt::Args a) {
     }
     rt::Value edit = FOREIGNSLE;
     rt::assign(edit, gui::msg::VALUE(), batch);
-    rt::send(*this, ui::TBTABLE::Msg::CELLDOUBLECLICK());
+    rt::send(*this, names::ui::TBTABLE::Msg::CELLDOUBLECLICK());
     rt::Value form = get_if(edit, gui::msg::OWNER());
-    rt::Symbol valid("TBSLEValid_" + rt::string_or_text(get_if(edit, gui::Element::Msg::NAME())));
+    rt::Symbol valid("TBSLEValid_" + rt::string_or_text(get_if(edit, names::gui::Element::Msg::NAME())));
     if (has_method(form, valid)) {
         rt::assign(edit, gui::msg::VALUE(), batch);
         rt::send(form, valid, {batch, edit, rt::Value(false)});

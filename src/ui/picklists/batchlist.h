@@ -18,6 +18,7 @@
 #pragma once
 
 #include "ui/grid/arrays.h"
+#include "ui/picklists/batchlist.names.h"
 #include "ui/window/table.h"
 
 namespace ui {

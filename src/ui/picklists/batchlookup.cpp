@@ -33,9 +33,9 @@ namespace batchlookup {
 
 // Whether one batch row of the table goes into the list.
 bool listed(BATCH& b, const std::string& given, const std::string& mode, const rt::Value& date, double q1, double q2) {
-    if (!given.empty() && rt::alltrim(rt::string_or_empty(b.get(BATCH::Fld::BHNO()))) == given) return true;
-    const std::string control = rt::alltrim(tables::sys_text(SYSCONSTCLASS::Msg::CONTROLSTOCK()));
-    const bool negative = tables::sys_flag(SYSCONSTCLASS::Msg::NEGQTYBATCH());
+    if (!given.empty() && rt::alltrim(rt::string_or_empty(b.get(names::BATCH::Fld::BHNO()))) == given) return true;
+    const std::string control = rt::alltrim(tables::sys_text(names::SYSCONSTCLASS::Msg::CONTROLSTOCK()));
+    const bool negative = tables::sys_flag(names::SYSCONSTCLASS::Msg::NEGQTYBATCH());
     auto stock_ok = [&] { return negative || b.HAVINGQTY(rt::Value(false)); };
     if (mode == "S") {
         if (q1 > 0 || q2 > 0) return !b.EXPIREDBATCH(date, rt::Value(false)) && stock_ok();
@@ -44,9 +44,9 @@ bool listed(BATCH& b, const std::string& given, const std::string& mode, const r
     }
     if (mode == "Q") return control == "1" ? stock_ok() : true;
     if (mode == "E") {
-        if (!tables::sys_flag(SYSCONSTCLASS::Msg::USEEXPIRY())) return true;
+        if (!tables::sys_flag(names::SYSCONSTCLASS::Msg::USEEXPIRY())) return true;
         if (control == "1" && !stock_ok()) return false;
-        return b.get(BATCH::Fld::BHEXPIRY()).is_empty() || b.EXPIREDBATCH(date, rt::Value(false)) ||
+        return b.get(names::BATCH::Fld::BHEXPIRY()).is_empty() || b.EXPIREDBATCH(date, rt::Value(false)) ||
                b.NEAREXPIREDBATCH(date, rt::Value(false));
     }
     return true;
@@ -61,7 +61,7 @@ using namespace batchlookup;
 rt::Value EBATCHARRPXSLE::PREINIT(rt::Args a) {
     TBTABLESYM = rt::Value(names::ui_picklists::cls::CBATCHARRAYBROWSER());
     rt::assign(*this, dbf::msg::FIELDSPEC(), rt::Value(rt::create(names::core::cls::BNOWIDTHFS())));
-    set_index_order(BATCH::Tag::BH_PX());
+    set_index_order(names::BATCH::Tag::BH_PX());
     CALLWINDOW = false;
     ALLOWNEW = true;
     ALLOWBLANK = false;
@@ -70,7 +70,7 @@ rt::Value EBATCHARRPXSLE::PREINIT(rt::Args a) {
 
 rt::Value EBATCHARRPXSLE::ORDERKEYVAL() {
     if (at_end()) return rt::Value("");
-    return rt::send(OSERVER, dbf::msg::FIELDGET(), {rt::Value(::BATCH::Fld::BHNO())});
+    return rt::send(OSERVER, dbf::msg::FIELDGET(), {rt::Value(::names::BATCH::Fld::BHNO())});
 }
 
 rt::Value EBATCHARRPXSLE::SETORDER(rt::Args) { return rt::Value(1); }
@@ -102,20 +102,23 @@ rt::Value EBATCHARRPXSLE::FILLBATCHES(rt::Args a) {
     const std::string code = rt::string_or_text(a[0]);
     const std::string given = rt::alltrim(rt::string_or_text(a[1]));
     const std::string mode = rt::string_or_text(a[2]);
-    const rt::Value date = a[3].is_nil() ? get_if(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::CURRENTDATE()) : a[3];
+    const rt::Value date = a[3].is_nil() ? get_if(GOGLOBALCONST, names::GLOBALCONSTCLASS::Msg::CURRENTDATE()) : a[3];
     CTAG = code;
     auto* rows = as<FILTERARRAYSERVER>(OSERVER);
     TBTABLE* list = table();
     if (!rows) return rt::Value(true);
     rows->CLEAR();
-    BATCH* batches = list ? as<BATCH>(get_if(rt::Value(list), ui::FILTERARRAYBROWSER::Msg::ODBFSERVER())) : nullptr;
+    BATCH* batches =
+        list ? as<BATCH>(get_if(rt::Value(list), names::ui::FILTERARRAYBROWSER::Msg::ODBFSERVER())) : nullptr;
     if (batches && batches->used() && !rt::alltrim(code).empty()) {
         // The fill walks an order whose key begins with the product code.
-        if (int_of(rt::send(*batches, dbf::msg::INDEXORD())) == 0) batches->SETORDER(BATCH::Tag::BH_PX(), rt::Value());
+        if (int_of(rt::send(*batches, dbf::msg::INDEXORD())) == 0)
+            batches->SETORDER(names::BATCH::Tag::BH_PX(), rt::Value());
         rt::send(*batches, dbf::msg::SUSPENDNOTIFICATION());
         batches->seek(rt::Value(code), true);
         const std::string want = rt::alltrim(code);
-        while (!batches->eof() && rt::alltrim(rt::string_or_empty(batches->get(BATCH::Fld::BHPDCODE()))) == want) {
+        while (!batches->eof() &&
+               rt::alltrim(rt::string_or_empty(batches->get(names::BATCH::Fld::BHPDCODE()))) == want) {
             if (listed(*batches, given, mode, date, qty(a[4]), qty(a[5]))) rows->ADDREC();
             batches->skip(1);
         }
@@ -174,7 +177,7 @@ rt::Value EBATCHARRPXSLE::SETCOLORFORROW(rt::Args a) {
         const int sign = rule.sign;
         rt::Value test(rt::make_block(
             [mrp, sign](rt::Args x) {
-                const rt::Value v = rt::send(x[0], dbf::msg::FIELDGET(), {rt::Value(::BATCH::Fld::BHMRP())});
+                const rt::Value v = rt::send(x[0], dbf::msg::FIELDGET(), {rt::Value(::names::BATCH::Fld::BHMRP())});
                 const double m = v.is_number() ? v.number_value() : 0;
                 return rt::Value(sign == 0 ? m == mrp : sign < 0 ? m < mrp : m > mrp);
             },

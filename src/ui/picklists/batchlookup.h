@@ -8,6 +8,7 @@
 #pragma once
 
 #include "ui/lookups/tablesle.h"
+#include "ui/picklists/batchlookup.names.h"
 
 namespace ui {
 

@@ -13,6 +13,7 @@
 #include <string>
 
 #include "ui/lookups/tablesle.h"
+#include "ui/picklists/designerlookups.names.h"
 #include "ui/window/table.h"
 
 namespace ui {

@@ -102,10 +102,11 @@ std::pair<std::string, int> arrange_string(const std::string& text, int width) {
 
 rt::Value INFORMATIONWINDOW::INIT(rt::Args a) {
     begin(INFORMATIONWINDOW_decl::kWindow, a);
-    rt::assign(ui::control(*this, ui::INFORMATIONWINDOW::Ctl::ODCMLEINFORMATION()), gui::msg::FONT(),
+    rt::assign(ui::control(*this, names::ui::INFORMATIONWINDOW::Ctl::ODCMLEINFORMATION()), gui::msg::FONT(),
                font_of("Courier New", 8, false));
     rt::Value bold = font_of("Microsoft Sans Serif", 8, true);
-    for (rt::Symbol m : {ui::INFORMATIONWINDOW::Ctl::OCCPBOK(), ui::INFORMATIONWINDOW::Ctl::OCCPBCANCEL()})
+    for (rt::Symbol m :
+         {names::ui::INFORMATIONWINDOW::Ctl::OCCPBOK(), names::ui::INFORMATIONWINDOW::Ctl::OCCPBCANCEL()})
         rt::assign(ui::control(*this, m), gui::msg::FONT(), bold);
     finish(INFORMATIONWINDOW_decl::kWindow, a);
     return rt::Value();
@@ -114,13 +115,13 @@ rt::Value INFORMATIONWINDOW::INIT(rt::Args a) {
 rt::Value INFORMATIONWINDOW::SETDOSFONT(rt::Args) {
     rt::Value f(
         rt::create(names::core::cls::TBFONT(), {rt::Value(), rt::Value(12), rt::Value("Courier New"), rt::Value(255)}));
-    rt::assign(ui::control(*this, ui::INFORMATIONWINDOW::Ctl::ODCMLEINFORMATION()), gui::msg::FONT(), f);
+    rt::assign(ui::control(*this, names::ui::INFORMATIONWINDOW::Ctl::ODCMLEINFORMATION()), gui::msg::FONT(), f);
     return rt::Value();
 }
 
 rt::Value INFORMATIONWINDOW::SHOW(rt::Args a) {
     SETDOSFONT({});
-    rt::assign(ui::control(*this, ui::INFORMATIONWINDOW::Ctl::ODCMLEINFORMATION()), gui::msg::TEXTVALUE(),
+    rt::assign(ui::control(*this, names::ui::INFORMATIONWINDOW::Ctl::ODCMLEINFORMATION()), gui::msg::TEXTVALUE(),
                rt::Value(rt::string_or_empty(a[1])));
     OWNERWINDOW = owner();
     set_caption(rt::string_or_empty(a[2]));
@@ -130,7 +131,7 @@ rt::Value INFORMATIONWINDOW::SHOW(rt::Args a) {
 rt::Value INFORMATIONWINDOW::PBOK(rt::Args) {
     rt::Ref<INFORMATIONWINDOW> keep(this);
     rt::Value text =
-        rt::access(ui::control(*this, ui::INFORMATIONWINDOW::Ctl::ODCMLEINFORMATION()), gui::msg::TEXTVALUE());
+        rt::access(ui::control(*this, names::ui::INFORMATIONWINDOW::Ctl::ODCMLEINFORMATION()), gui::msg::TEXTVALUE());
     rt::Value caption(this->caption());
     rt::Value owner = OWNERWINDOW;
     ENDWINDOW({});
@@ -150,10 +151,12 @@ rt::Value INFORMATIONWINDOW::set_NEWSIZE(const rt::Value& d) {
     const double fy = static_cast<double>(want.height - 70) / (now.height - 70);
     const double fx = static_cast<double>(want.width - 60) / (now.width - 60);
     SIZE_set(gui::make_dimension(want));
-    for (rt::Symbol m : {ui::INFORMATIONWINDOW::Ctl::ODCMLEINFORMATION(), ui::INFORMATIONWINDOW::Ctl::ODCGRPINFO()})
+    for (rt::Symbol m :
+         {names::ui::INFORMATIONWINDOW::Ctl::ODCMLEINFORMATION(), names::ui::INFORMATIONWINDOW::Ctl::ODCGRPINFO()})
         if (gui::Element* e = element(*this, m))
             resize_to(e, {scaled(e->size().width, fx), scaled(e->size().height, fy)});
-    for (rt::Symbol m : {ui::INFORMATIONWINDOW::Ctl::OCCPBOK(), ui::INFORMATIONWINDOW::Ctl::OCCPBCANCEL()})
+    for (rt::Symbol m :
+         {names::ui::INFORMATIONWINDOW::Ctl::OCCPBOK(), names::ui::INFORMATIONWINDOW::Ctl::OCCPBCANCEL()})
         if (gui::Element* e = element(*this, m)) move_to(e, {scaled(e->origin().x, fx), e->origin().y});
     return d;
 }
@@ -162,7 +165,7 @@ rt::Value INFORMATIONWINDOW::set_NEWSIZE(const rt::Value& d) {
 
 rt::Value TAXDETAILWINDOW::INIT(rt::Args a) {
     begin(TAXDETAILWINDOW_decl::kWindow, a, true);
-    rt::assign(ui::control(*this, ui::TAXDETAILWINDOW::Ctl::ODCTAXTYPEDESC()), gui::msg::FONT(),
+    rt::assign(ui::control(*this, names::ui::TAXDETAILWINDOW::Ctl::ODCTAXTYPEDESC()), gui::msg::FONT(),
                font_of("Arial", 7, true));
     finish(TAXDETAILWINDOW_decl::kWindow, a);
     return rt::Value();
@@ -176,7 +179,7 @@ rt::Value TAXDETAILWINDOW::SHOW(rt::Args a) {
             text += lines + "\r\n";
             NOOFLINES += pieces + 1;
         }
-    rt::Value desc = ui::control(*this, ui::TAXDETAILWINDOW::Ctl::ODCTAXTYPEDESC());
+    rt::Value desc = ui::control(*this, names::ui::TAXDETAILWINDOW::Ctl::ODCTAXTYPEDESC());
     rt::assign(desc, gui::msg::CAPTION(), rt::Value(text));
     const int ht = NOOFLINES * 11;
     const int area = std::max(ht, 80);

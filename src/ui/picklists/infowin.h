@@ -19,6 +19,7 @@
 #include <string>
 
 #include "ui/framework/dialogwin.h"
+#include "ui/picklists/infowin.names.h"
 
 namespace ui {
 

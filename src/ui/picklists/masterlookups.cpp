@@ -94,32 +94,32 @@ Rule rule_of(const char* name) {
 namespace MasterList_decl {
 
 constexpr MasterList::Spec kClasses[] = {
-    {"CBATCHBROWSER", &names::tables_common::cls::BATCH, "Batch List", &BATCH::Fld::BHNO, "Product",
-     &BATCH::Fld::BHPDCODE},
-    {"CATEGORYBROWSER", &names::tables_qx_masters::cls::C_PATCAT, "Patient Category List", &C_PATCAT::Fld::CATCD,
-     "Name", &C_PATCAT::Fld::CATNAME},
-    {"DOCTORBROWSER", &names::tables_qx_masters::cls::C_DOCTOR, "Doctor List", &C_DOCTOR::Fld::DTCD, "Name",
-     &C_DOCTOR::Fld::DTNAME},
-    {"CGROUPBROWSER", &names::tables_common::cls::GROUP, "Company List", &GROUP::Fld::GPCODE, "Name",
-     &GROUP::Fld::GPNAME},
-    {"NACPDBROWSER", &names::tables_common::cls::PRODUCT, "Product List", &PRODUCT::Fld::PDCODE, "Name",
-     &PRODUCT::Fld::PDNAME},
-    {"PATIENTBROWSER", &names::tables_qx_masters::cls::C_PATMST, "Patient List", &C_PATMST::Fld::PTCD, "Name",
-     &C_PATMST::Fld::PTNAME},
-    {"PRESCRIPTIONBROWSER", &names::tables_qx_masters::cls::C_CATHDR, "Prescription List", &C_CATHDR::Fld::CTCD, "Name",
-     &C_CATHDR::Fld::CTNAME},
-    {"PRODUCTBYBATCHBROWSER", &names::tables_common::cls::BATCH, "Product List", &BATCH::Fld::BHPDCODE, "Batch",
-     &BATCH::Fld::BHNO},
-    {"CSPMASBROWSER", &names::tables_qx_masters::cls::C_SPMAS, "Salesperson List", &C_SPMAS::Fld::SPCD, "Name",
-     &C_SPMAS::Fld::SPNAME},
-    {"CCUSTOMERBROWSER", &names::tables_common::cls::CUSTOMER, "Customer List", &CUSTOMER::Fld::CUCODE, "Name",
-     &CUSTOMER::Fld::CUNAME},
-    {"GENERICBROWSER", &names::tables_common::cls::GENMAST, "Generic List", &GENMAST::Fld::GENCODE, "Name",
-     &GENMAST::Fld::GENNAME},
-    {"CPRODUCTBROWSER", &names::tables_common::cls::PRODUCT, "Product List", &PRODUCT::Fld::PDCODE, "Name",
-     &PRODUCT::Fld::PDNAME},
-    {"CSUPPLIERBROWSER", &names::tables_common::cls::SUPPLIER, "Supplier List", &SUPPLIER::Fld::SUCODE, "Name",
-     &SUPPLIER::Fld::SUNAME},
+    {"CBATCHBROWSER", &names::tables_common::cls::BATCH, "Batch List", &names::BATCH::Fld::BHNO, "Product",
+     &names::BATCH::Fld::BHPDCODE},
+    {"CATEGORYBROWSER", &names::tables_qx_masters::cls::C_PATCAT, "Patient Category List", &names::C_PATCAT::Fld::CATCD,
+     "Name", &names::C_PATCAT::Fld::CATNAME},
+    {"DOCTORBROWSER", &names::tables_qx_masters::cls::C_DOCTOR, "Doctor List", &names::C_DOCTOR::Fld::DTCD, "Name",
+     &names::C_DOCTOR::Fld::DTNAME},
+    {"CGROUPBROWSER", &names::tables_common::cls::GROUP, "Company List", &names::GROUP::Fld::GPCODE, "Name",
+     &names::GROUP::Fld::GPNAME},
+    {"NACPDBROWSER", &names::tables_common::cls::PRODUCT, "Product List", &names::PRODUCT::Fld::PDCODE, "Name",
+     &names::PRODUCT::Fld::PDNAME},
+    {"PATIENTBROWSER", &names::tables_qx_masters::cls::C_PATMST, "Patient List", &names::C_PATMST::Fld::PTCD, "Name",
+     &names::C_PATMST::Fld::PTNAME},
+    {"PRESCRIPTIONBROWSER", &names::tables_qx_masters::cls::C_CATHDR, "Prescription List", &names::C_CATHDR::Fld::CTCD,
+     "Name", &names::C_CATHDR::Fld::CTNAME},
+    {"PRODUCTBYBATCHBROWSER", &names::tables_common::cls::BATCH, "Product List", &names::BATCH::Fld::BHPDCODE, "Batch",
+     &names::BATCH::Fld::BHNO},
+    {"CSPMASBROWSER", &names::tables_qx_masters::cls::C_SPMAS, "Salesperson List", &names::C_SPMAS::Fld::SPCD, "Name",
+     &names::C_SPMAS::Fld::SPNAME},
+    {"CCUSTOMERBROWSER", &names::tables_common::cls::CUSTOMER, "Customer List", &names::CUSTOMER::Fld::CUCODE, "Name",
+     &names::CUSTOMER::Fld::CUNAME},
+    {"GENERICBROWSER", &names::tables_common::cls::GENMAST, "Generic List", &names::GENMAST::Fld::GENCODE, "Name",
+     &names::GENMAST::Fld::GENNAME},
+    {"CPRODUCTBROWSER", &names::tables_common::cls::PRODUCT, "Product List", &names::PRODUCT::Fld::PDCODE, "Name",
+     &names::PRODUCT::Fld::PDNAME},
+    {"CSUPPLIERBROWSER", &names::tables_common::cls::SUPPLIER, "Supplier List", &names::SUPPLIER::Fld::SUCODE, "Name",
+     &names::SUPPLIER::Fld::SUNAME},
 };
 
 }  // namespace MasterList_decl
@@ -137,8 +137,8 @@ rt::Value MasterLookup::PREINIT(rt::Args a) {
     // The patient list opens on typing when patients come from the master
     // or cash bills use registration numbers (fixed at construction).
     if (rule_ == Rule::PatientName) {
-        CALLWINDOW = tables::sys_flag(SYSCONSTCLASS::Msg::DIRECTPTLIST()) ||
-                     tables::sys_flag(SYSCONSTCLASS::Msg::USECASHREGNO());
+        CALLWINDOW = tables::sys_flag(names::SYSCONSTCLASS::Msg::DIRECTPTLIST()) ||
+                     tables::sys_flag(names::SYSCONSTCLASS::Msg::USECASHREGNO());
         FIREOK = false;
     }
     return CatalogueLookup::PREINIT(a);
@@ -153,7 +153,7 @@ bool MasterLookup::TBSEEK() {
             if (!CALLWINDOW) return true;
             break;
         case Rule::PatientName:
-            if (!tables::sys_flag(SYSCONSTCLASS::Msg::DIRECTPTLIST())) return true;
+            if (!tables::sys_flag(names::SYSCONSTCLASS::Msg::DIRECTPTLIST())) return true;
             break;
         default:
             break;
@@ -164,7 +164,7 @@ bool MasterLookup::TBSEEK() {
 rt::Value MasterLookup::ORDERKEYVAL() {
     if (rule_ != Rule::ProductByBatch) return CatalogueLookup::ORDERKEYVAL();
     if (at_end()) return rt::Value("");
-    return rt::send(OSERVER, dbf::msg::FIELDGET(), {rt::Value(::BATCH::Fld::BHPDCODE())});
+    return rt::send(OSERVER, dbf::msg::FIELDGET(), {rt::Value(::names::BATCH::Fld::BHPDCODE())});
 }
 
 rt::Value MasterLookup::SETORDER(rt::Args a) {

@@ -16,6 +16,7 @@
 
 #include "platform/runtime/family.h"
 #include "ui/lookups/catalogue.h"
+#include "ui/picklists/masterlookups.names.h"
 #include "ui/window/table.h"
 
 namespace ui {

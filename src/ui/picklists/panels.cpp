@@ -7,7 +7,9 @@
 #include "core/curcompany.names.h"
 #include "core/serverhelp.h"
 #include "core/ui.h"
+#include "platform/dbf/classes.h"
 #include "platform/dbf/classes.names.h"
+#include "platform/gui/control.h"
 #include "platform/gui/control.names.h"
 #include "platform/gui/dispatch.h"
 #include "platform/gui/element.h"
@@ -309,26 +311,26 @@ constexpr WindowDecl kWindow{"MainOptionWindow", {0, 0, 479, 255}, "MENU", {"MS 
 
 // The picture of each picture button, by its member.
 constexpr Picture kPictures[] = {
-    {&MAINOPTIONWINDOW::Ctl::OCCSYSCONSTINVBROWSER, &names::ui_core::cls::BMPSALESINVOICE},
-    {&MAINOPTIONWINDOW::Ctl::OCCPKHDRBROWSER, &names::ui_core::cls::BMPPURCHASEINVOICE},
-    {&MAINOPTIONWINDOW::Ctl::OCCCRDRNOTEBROWSER, &names::ui_core::cls::BMPJOURNALVOUCHER},
-    {&MAINOPTIONWINDOW::Ctl::OCCREPLNOTEBROWSER, &names::ui_core::cls::BMPVAT},
-    {&MAINOPTIONWINDOW::Ctl::OCCPURCHASEBROWSER, &names::ui_core::cls::BMPDAILYSALES},
-    {&MAINOPTIONWINDOW::Ctl::OCCCHLNHDRBROWSER, &names::ui_core::cls::BMPORDERSUPPLIER},
-    {&MAINOPTIONWINDOW::Ctl::OCCRETURNTOSUPBROWSER, &names::ui_core::cls::BMPITEMS},
-    {&MAINOPTIONWINDOW::Ctl::OCCORDERFORMBROWSER, &names::ui_core::cls::BMPPROFIT},
-    {&MAINOPTIONWINDOW::Ctl::OCCCMLIST, &names::ui_core::cls::BMPDAILYSALESNSTK},
-    {&MAINOPTIONWINDOW::Ctl::OCCDLYREP, &names::ui_core::cls::BMPSUPPLIER},
-    {&MAINOPTIONWINDOW::Ctl::OCCSALESTKST, &names::ui_core::cls::BMPDAILYSALESNSTK},
-    {&MAINOPTIONWINDOW::Ctl::OCCDIRIVOZI, &names::ui_core::cls::BMPTAX},
-    {&MAINOPTIONWINDOW::Ctl::OCCRCHDRBROWSER, &names::ui_core::cls::BMPEXPENCES},
-    {&MAINOPTIONWINDOW::Ctl::OCCVOUCHERBROWSERWD, &names::ui_core::cls::BMPPAYMENTS},
-    {&MAINOPTIONWINDOW::Ctl::OCCVOUCHERBROWSERJV, &names::ui_core::cls::BMPPRODUCT},
-    {&MAINOPTIONWINDOW::Ctl::OCCACSTGRID, &names::ui_core::cls::BMPACCOUNTSTMT},
-    {&MAINOPTIONWINDOW::Ctl::OCCPRODUCTQUERYWINDOW, &names::ui_core::cls::BMPPRODQRY},
-    {&MAINOPTIONWINDOW::Ctl::OCCCUSTOMERQUERYWINDOW, &names::ui_core::cls::BMPSUPPQRY},
-    {&MAINOPTIONWINDOW::Ctl::OCCSUPPLIERQUERYWINDOW, &names::ui_core::cls::BMPSUPPQRY},
-    {&MAINOPTIONWINDOW::Ctl::OCCINQUIRETRANWINDOW, &names::ui_core::cls::BMPTRANQRY},
+    {&names::ui::MAINOPTIONWINDOW::Ctl::OCCSYSCONSTINVBROWSER, &names::ui_core::cls::BMPSALESINVOICE},
+    {&names::ui::MAINOPTIONWINDOW::Ctl::OCCPKHDRBROWSER, &names::ui_core::cls::BMPPURCHASEINVOICE},
+    {&names::ui::MAINOPTIONWINDOW::Ctl::OCCCRDRNOTEBROWSER, &names::ui_core::cls::BMPJOURNALVOUCHER},
+    {&names::ui::MAINOPTIONWINDOW::Ctl::OCCREPLNOTEBROWSER, &names::ui_core::cls::BMPVAT},
+    {&names::ui::MAINOPTIONWINDOW::Ctl::OCCPURCHASEBROWSER, &names::ui_core::cls::BMPDAILYSALES},
+    {&names::ui::MAINOPTIONWINDOW::Ctl::OCCCHLNHDRBROWSER, &names::ui_core::cls::BMPORDERSUPPLIER},
+    {&names::ui::MAINOPTIONWINDOW::Ctl::OCCRETURNTOSUPBROWSER, &names::ui_core::cls::BMPITEMS},
+    {&names::ui::MAINOPTIONWINDOW::Ctl::OCCORDERFORMBROWSER, &names::ui_core::cls::BMPPROFIT},
+    {&names::ui::MAINOPTIONWINDOW::Ctl::OCCCMLIST, &names::ui_core::cls::BMPDAILYSALESNSTK},
+    {&names::ui::MAINOPTIONWINDOW::Ctl::OCCDLYREP, &names::ui_core::cls::BMPSUPPLIER},
+    {&names::ui::MAINOPTIONWINDOW::Ctl::OCCSALESTKST, &names::ui_core::cls::BMPDAILYSALESNSTK},
+    {&names::ui::MAINOPTIONWINDOW::Ctl::OCCDIRIVOZI, &names::ui_core::cls::BMPTAX},
+    {&names::ui::MAINOPTIONWINDOW::Ctl::OCCRCHDRBROWSER, &names::ui_core::cls::BMPEXPENCES},
+    {&names::ui::MAINOPTIONWINDOW::Ctl::OCCVOUCHERBROWSERWD, &names::ui_core::cls::BMPPAYMENTS},
+    {&names::ui::MAINOPTIONWINDOW::Ctl::OCCVOUCHERBROWSERJV, &names::ui_core::cls::BMPPRODUCT},
+    {&names::ui::MAINOPTIONWINDOW::Ctl::OCCACSTGRID, &names::ui_core::cls::BMPACCOUNTSTMT},
+    {&names::ui::MAINOPTIONWINDOW::Ctl::OCCPRODUCTQUERYWINDOW, &names::ui_core::cls::BMPPRODQRY},
+    {&names::ui::MAINOPTIONWINDOW::Ctl::OCCCUSTOMERQUERYWINDOW, &names::ui_core::cls::BMPSUPPQRY},
+    {&names::ui::MAINOPTIONWINDOW::Ctl::OCCSUPPLIERQUERYWINDOW, &names::ui_core::cls::BMPSUPPQRY},
+    {&names::ui::MAINOPTIONWINDOW::Ctl::OCCINQUIRETRANWINDOW, &names::ui_core::cls::BMPTRANQRY},
 };
 // The help context of each button, by its member.
 constexpr const char* kHelp[][2] = {
@@ -649,26 +651,26 @@ constexpr WindowDecl kWindow{"CMainOptionWindow", {0, 0, 479, 255}, "MENU", {"MS
 
 // The picture of each picture button, by its member.
 constexpr Picture kPictures[] = {
-    {&CMAINOPTIONWINDOW::Ctl::OCCQZSALESINVOICEBROWSER, &names::ui_core::cls::BMPSALESINVOICE},
-    {&CMAINOPTIONWINDOW::Ctl::OCCQZPURCHASEINVOICEBROWSER, &names::ui_core::cls::BMPPURCHASEINVOICE},
-    {&CMAINOPTIONWINDOW::Ctl::OCCPRODUCTNAMEBROWSERDIRECTADD, &names::ui_core::cls::BMPPRODUCT},
-    {&CMAINOPTIONWINDOW::Ctl::OCCVATCALCULATIONREP, &names::ui_core::cls::BMPVAT},
-    {&CMAINOPTIONWINDOW::Ctl::OCCCHECKLISTWIN, &names::ui_core::cls::BMPDAILYSALES},
-    {&CMAINOPTIONWINDOW::Ctl::OCCORDERBOOKBROWSER, &names::ui_core::cls::BMPORDERSUPPLIER},
-    {&CMAINOPTIONWINDOW::Ctl::OCCOPENINGSTOCKBROWSER, &names::ui_core::cls::BMPITEMS},
-    {&CMAINOPTIONWINDOW::Ctl::OCCINVOICEPROFITREPOWIN_PROFITANALYSIS, &names::ui_core::cls::BMPPROFIT},
-    {&CMAINOPTIONWINDOW::Ctl::OCCSALESTATSUMMARYWIN, &names::ui_core::cls::BMPDAILYSALESNSTK},
-    {&CMAINOPTIONWINDOW::Ctl::OCCSUPPLIERBROWSERDIRECTADD, &names::ui_core::cls::BMPSUPPLIER},
-    {&CMAINOPTIONWINDOW::Ctl::OCCEXPIRYREPOWIN_COMPPDWISE, &names::ui_core::cls::BMPWASTE},
-    {&CMAINOPTIONWINDOW::Ctl::OCCSALESTAXRETURNREP, &names::ui_core::cls::BMPTAX},
-    {&CMAINOPTIONWINDOW::Ctl::OCCRCHDRBROWSER, &names::ui_core::cls::BMPEXPENCES},
-    {&CMAINOPTIONWINDOW::Ctl::OCCVOUCHERBROWSERPY, &names::ui_core::cls::BMPPAYMENTS},
-    {&CMAINOPTIONWINDOW::Ctl::OCCVOUCHERBROWSERJV, &names::ui_core::cls::BMPJOURNALVOUCHER},
-    {&CMAINOPTIONWINDOW::Ctl::OCCACSTGRID, &names::ui_core::cls::BMPACCOUNTSTMT},
-    {&CMAINOPTIONWINDOW::Ctl::OCCPATIENTQUERYWINDOW, &names::ui_core::cls::BMPPATIENT},
-    {&CMAINOPTIONWINDOW::Ctl::OCCSUPQUERYWINDOW, &names::ui_core::cls::BMPSUPPQRY},
-    {&CMAINOPTIONWINDOW::Ctl::OCCCPRODUCTQUERYWINDOW, &names::ui_core::cls::BMPPRODQRY},
-    {&CMAINOPTIONWINDOW::Ctl::OCCINQUIRETRANWINDOW, &names::ui_core::cls::BMPTRANQRY},
+    {&names::ui::CMAINOPTIONWINDOW::Ctl::OCCQZSALESINVOICEBROWSER, &names::ui_core::cls::BMPSALESINVOICE},
+    {&names::ui::CMAINOPTIONWINDOW::Ctl::OCCQZPURCHASEINVOICEBROWSER, &names::ui_core::cls::BMPPURCHASEINVOICE},
+    {&names::ui::CMAINOPTIONWINDOW::Ctl::OCCPRODUCTNAMEBROWSERDIRECTADD, &names::ui_core::cls::BMPPRODUCT},
+    {&names::ui::CMAINOPTIONWINDOW::Ctl::OCCVATCALCULATIONREP, &names::ui_core::cls::BMPVAT},
+    {&names::ui::CMAINOPTIONWINDOW::Ctl::OCCCHECKLISTWIN, &names::ui_core::cls::BMPDAILYSALES},
+    {&names::ui::CMAINOPTIONWINDOW::Ctl::OCCORDERBOOKBROWSER, &names::ui_core::cls::BMPORDERSUPPLIER},
+    {&names::ui::CMAINOPTIONWINDOW::Ctl::OCCOPENINGSTOCKBROWSER, &names::ui_core::cls::BMPITEMS},
+    {&names::ui::CMAINOPTIONWINDOW::Ctl::OCCINVOICEPROFITREPOWIN_PROFITANALYSIS, &names::ui_core::cls::BMPPROFIT},
+    {&names::ui::CMAINOPTIONWINDOW::Ctl::OCCSALESTATSUMMARYWIN, &names::ui_core::cls::BMPDAILYSALESNSTK},
+    {&names::ui::CMAINOPTIONWINDOW::Ctl::OCCSUPPLIERBROWSERDIRECTADD, &names::ui_core::cls::BMPSUPPLIER},
+    {&names::ui::CMAINOPTIONWINDOW::Ctl::OCCEXPIRYREPOWIN_COMPPDWISE, &names::ui_core::cls::BMPWASTE},
+    {&names::ui::CMAINOPTIONWINDOW::Ctl::OCCSALESTAXRETURNREP, &names::ui_core::cls::BMPTAX},
+    {&names::ui::CMAINOPTIONWINDOW::Ctl::OCCRCHDRBROWSER, &names::ui_core::cls::BMPEXPENCES},
+    {&names::ui::CMAINOPTIONWINDOW::Ctl::OCCVOUCHERBROWSERPY, &names::ui_core::cls::BMPPAYMENTS},
+    {&names::ui::CMAINOPTIONWINDOW::Ctl::OCCVOUCHERBROWSERJV, &names::ui_core::cls::BMPJOURNALVOUCHER},
+    {&names::ui::CMAINOPTIONWINDOW::Ctl::OCCACSTGRID, &names::ui_core::cls::BMPACCOUNTSTMT},
+    {&names::ui::CMAINOPTIONWINDOW::Ctl::OCCPATIENTQUERYWINDOW, &names::ui_core::cls::BMPPATIENT},
+    {&names::ui::CMAINOPTIONWINDOW::Ctl::OCCSUPQUERYWINDOW, &names::ui_core::cls::BMPSUPPQRY},
+    {&names::ui::CMAINOPTIONWINDOW::Ctl::OCCCPRODUCTQUERYWINDOW, &names::ui_core::cls::BMPPRODQRY},
+    {&names::ui::CMAINOPTIONWINDOW::Ctl::OCCINQUIRETRANWINDOW, &names::ui_core::cls::BMPTRANQRY},
 };
 // The help context of each button, by its member.
 constexpr const char* kHelp[][2] = {
@@ -762,7 +764,7 @@ rt::Value MAINOPTIONWINDOW::POSTINIT(rt::Args a) {
     rt::assign(self, gui::msg::CAPTION(), rt::Value("MENU"));
     rt::Value hl = gui::make_hyperlabel(
         qx ? names::ui_picklists::cls::CMAINOPTIONWINDOW() : names::ui_picklists::cls::MAINOPTIONWINDOW(), "MENU");
-    rt::assign(hl, HYPERLABEL::Msg::HELPCONTEXT(), rt::Value("Main Option Window"));
+    rt::assign(hl, names::HYPERLABEL::Msg::HELPCONTEXT(), rt::Value("Main Option Window"));
     rt::assign(self, gui::msg::HYPERLABEL(), hl);
     // The buttons' help contexts and tooltips (their descriptions).
     for (const ControlDecl& c : decl_of(qx).controls) {
@@ -771,23 +773,24 @@ rt::Value MAINOPTIONWINDOW::POSTINIT(rt::Args a) {
         const char* help =
             qx ? lookup(CMAINOPTIONWINDOW_decl::kHelp, c.member) : lookup(MAINOPTIONWINDOW_decl::kHelp, c.member);
         rt::Value bhl = get_if(b, gui::msg::HYPERLABEL());
-        if (help && bhl.is_object()) rt::assign(bhl, HYPERLABEL::Msg::HELPCONTEXT(), rt::Value(help));
+        if (help && bhl.is_object()) rt::assign(bhl, names::HYPERLABEL::Msg::HELPCONTEXT(), rt::Value(help));
         if (c.description) set_if(b, gui::msg::TOOLTIPTEXT(), rt::Value(c.description));
     }
     if (rt::Value* slot = g_slots[qx ? 1 : 0]) *slot = self;
     rt::Value menu = GETMAINMENU();
     if (menu.is_object()) set_if(owner(), gui::msg::MENU(), menu);
     if (qx) {
-        if (!tables::sys_flag(SYSCONSTCLASS::Msg::USEEXPIRY())) {
-            send_if(ui::control(*this, ui::CMAINOPTIONWINDOW::Ctl::OCCEXPIRYREPOWIN_COMPPDWISE()), gui::msg::DISABLE());
-            send_if(ui::control(*this, ui::MAINOPTIONWINDOW::Ctl::ODCLABEL109()), gui::msg::DISABLE());
+        if (!tables::sys_flag(names::SYSCONSTCLASS::Msg::USEEXPIRY())) {
+            send_if(ui::control(*this, names::ui::CMAINOPTIONWINDOW::Ctl::OCCEXPIRYREPOWIN_COMPPDWISE()),
+                    gui::msg::DISABLE());
+            send_if(ui::control(*this, names::ui::MAINOPTIONWINDOW::Ctl::ODCLABEL109()), gui::msg::DISABLE());
         }
-        rt::assign(ui::control(*this, ui::MAINOPTIONWINDOW::Ctl::ODCLABEL115()), gui::msg::CAPTION(),
-                   rt::Value(rt::alltrim(tables::sys_text(SYSCONSTCLASS::Msg::PTPRMPT())) + " Query"));
+        rt::assign(ui::control(*this, names::ui::MAINOPTIONWINDOW::Ctl::ODCLABEL115()), gui::msg::CAPTION(),
+                   rt::Value(rt::alltrim(tables::sys_text(names::SYSCONSTCLASS::Msg::PTPRMPT())) + " Query"));
     }
-    rt::assign(
-        ui::control(*this, ui::MAINOPTIONWINDOW::Ctl::OCCCHANGECOMPANY()), gui::msg::CAPTION(),
-        rt::Value(shown_name(rt::string_or_text(get_if(GOCURCOMPANY, CURCOMPANYCLASS::Msg::NAME(), rt::Value(""))))));
+    rt::assign(ui::control(*this, names::ui::MAINOPTIONWINDOW::Ctl::OCCCHANGECOMPANY()), gui::msg::CAPTION(),
+               rt::Value(shown_name(
+                   rt::string_or_text(get_if(GOCURCOMPANY, names::CURCOMPANYCLASS::Msg::NAME(), rt::Value(""))))));
     ADDIMAGES({});
     return r;
 }
@@ -800,7 +803,7 @@ rt::Value MAINOPTIONWINDOW::ADDIMAGES(rt::Args) {
                                    : picture_of(MAINOPTIONWINDOW_decl::kPictures, member);
         if (!pic || !rt::is_class(*pic)) continue;
         if (rt::Ref<rt::Object> bmp = rt::try_create(*pic))
-            set_if(ui::control(*this, member), ::gui::BUTTON::Msg::IMAGE(), rt::Value(bmp));
+            set_if(ui::control(*this, member), ::names::gui::BUTTON::Msg::IMAGE(), rt::Value(bmp));
     }
     return rt::Value(true);
 }
@@ -822,7 +825,7 @@ rt::Value MAINOPTIONWINDOW::SHOW(rt::Args a) {
 
 rt::Value MAINOPTIONWINDOW::ACTIVATE(gui::EVENT* e) {
     rt::Value r = TBDATAWINDOW::ACTIVATE(e);
-    if (!tables::sys_flag(SYSCONSTCLASS::Msg::HIDEMENUWINDOW()) && minimised()) restore();
+    if (!tables::sys_flag(names::SYSCONSTCLASS::Msg::HIDEMENUWINDOW()) && minimised()) restore();
     return r;
 }
 
@@ -844,7 +847,7 @@ bool MAINOPTIONWINDOW::PBEXIT() {
     if (rt::is_true(rt::send(*box, gui::msg::SHOW()))) {
         rt::Value main = owner();
         DESTROY({});
-        send_if(main, ::gui::SHELLWINDOW::Msg::CLOSEALLCHILDREN());
+        send_if(main, ::names::gui::SHELLWINDOW::Msg::CLOSEALLCHILDREN());
         send_if(main, gui::msg::ENDWINDOW());
     }
     return false;
@@ -889,7 +892,7 @@ std::vector<gui::Handle> shown_windows(gui::Element* main) {
 bool MAINOPTIONWINDOW::command(rt::Symbol name) {
     rt::Ref<MAINOPTIONWINDOW> keep(this);
     // Exit and Destroy go straight to their methods, without the minimising.
-    if (name.is_null() || name == ui::MAINOPTIONWINDOW::Msg::PBEXIT() || name == gui::msg::DESTROY())
+    if (name.is_null() || name == names::ui::MAINOPTIONWINDOW::Msg::PBEXIT() || name == gui::msg::DESTROY())
         return gui::run_command(*this, name);
     // The panel gives way (minimised) to the window its command opens, and
     // only to one: a command whose window is not part of this edition, or

@@ -13,6 +13,7 @@
 #pragma once
 
 #include "ui/framework/datawin.h"
+#include "ui/picklists/panels.names.h"
 #include "ui/picklists/register.h"
 
 namespace ui {

@@ -50,7 +50,9 @@ rt::Value pcol(const std::string& caption, const rt::Symbol& field, int width) {
     return rt::Value(rt::Array{rt::Value(caption), rt::Value(field), rt::Value(width)});
 }
 
-std::string batch_caption() { return rt::alltrim(tables::sys_text(SYSCONSTCLASS::Msg::BHPRMPT(), "Batch No  ")); }
+std::string batch_caption() {
+    return rt::alltrim(tables::sys_text(names::SYSCONSTCLASS::Msg::BHPRMPT(), "Batch No  "));
+}
 
 // A document number padded with "0" to six digits, from a number or a text.
 std::string six_of(const rt::Value& v) {
@@ -79,7 +81,7 @@ using namespace pendinglists;
 
 rt::Value CFILTERCHLNDTLSERVER::INIT(rt::Args a) {
     PD1MSTTBL = a[1];
-    if (PD1MSTTBL.is_object()) rt::send(PD1MSTTBL, dbf::msg::SETORDER(), {PRODUCT::Tag::PD_CD()});
+    if (PD1MSTTBL.is_object()) rt::send(PD1MSTTBL, dbf::msg::SETORDER(), {names::PRODUCT::Tag::PD_CD()});
     return FILTERARRAYSERVER::INIT({a[0]});
 }
 
@@ -89,20 +91,20 @@ rt::Value CFILTERCHLNDTLSERVER::CLOSE() {
 }
 
 rt::Value CFILTERCHLNDTLSERVER::PDNAME() {
-    return tables::attached_field(PD1MSTTBL, field(field_index(ui::EBATCHARRPXSLE::Msg::PDCD())),
-                                  PRODUCT::Fld::PDNAME());
+    return tables::attached_field(PD1MSTTBL, field(field_index(names::ui::EBATCHARRPXSLE::Msg::PDCD())),
+                                  names::PRODUCT::Fld::PDNAME());
 }
 
 rt::Value CFILTERCHLNDTLSERVER::PACKING() {
-    return tables::attached_field(PD1MSTTBL, field(field_index(ui::EBATCHARRPXSLE::Msg::PDCD())),
-                                  PRODUCT::Fld::PDPACKING());
+    return tables::attached_field(PD1MSTTBL, field(field_index(names::ui::EBATCHARRPXSLE::Msg::PDCD())),
+                                  names::PRODUCT::Fld::PDPACKING());
 }
 
 // ---- CFILTERCRDRDTLSERVER -------------------------------------------------------------------
 
 rt::Value CFILTERCRDRDTLSERVER::INIT(rt::Args a) {
-    PD1MSTTBL = rt::Value(open_ordered(names::tables_common::cls::PRODUCT(), PRODUCT::Tag::PD_CD()));
-    CDTBL = rt::Value(open_ordered(names::tables_second_edition_sales::cls::C_CNDTL(), C_CNDTL::Tag::CD_NO()));
+    PD1MSTTBL = rt::Value(open_ordered(names::tables_common::cls::PRODUCT(), names::PRODUCT::Tag::PD_CD()));
+    CDTBL = rt::Value(open_ordered(names::tables_second_edition_sales::cls::C_CNDTL(), names::C_CNDTL::Tag::CD_NO()));
     return FILTERARRAYSERVER::INIT({a[0]});
 }
 
@@ -118,56 +120,54 @@ rt::Value CFILTERCRDRDTLSERVER::row(const rt::Symbol& name) {
 }
 
 std::string CFILTERCRDRDTLSERVER::CDPRNSEQNO() {
-    return rt::string_or_text(row(C_STOCK::Fld::STSR())) +
-           rt::string_or_text(row(C_STOCK::Fld::STSEQSR())) +
-           six_of(row(C_STOCK::Fld::STSEQNO()));
+    return rt::string_or_text(row(names::C_STOCK::Fld::STSR())) +
+           rt::string_or_text(row(names::C_STOCK::Fld::STSEQSR())) + six_of(row(names::C_STOCK::Fld::STSEQNO()));
 }
 
 bool CFILTERCRDRDTLSERVER::note_line() {
     DBFSERVER* notes = tables::table_of(CDTBL);
     if (!notes) return false;
-    return notes->seek(rt::Value(CDPRNSEQNO() + rt::string_or_text(row(C_STOCK::Fld::STISEQNO()))),
-                       false);
+    return notes->seek(rt::Value(CDPRNSEQNO() + rt::string_or_text(row(names::C_STOCK::Fld::STISEQNO()))), false);
 }
 
 bool CFILTERCRDRDTLSERVER::product() {
     DBFSERVER* p = tables::table_of(PD1MSTTBL);
-    return p && p->seek(row(C_STOCK::Fld::PDCD()), false);
+    return p && p->seek(row(names::C_STOCK::Fld::PDCD()), false);
 }
 
 std::string CFILTERCRDRDTLSERVER::CDPRMPT() {
     core::TableOf<C_CNDTL>* notes = tables::table_of(CDTBL);
-    if (note_line() && rt::string_or_empty(notes->get(C_CNDTL::Fld::CDRTTYPE())) == "M") return "ToRepl";
+    if (note_line() && rt::string_or_empty(notes->get(names::C_CNDTL::Fld::CDRTTYPE())) == "M") return "ToRepl";
     return "ToAdj ";
 }
 
-std::string CFILTERCRDRDTLSERVER::CDDATEYY() { return DTOC2(row(C_STOCK::Fld::STDATE())); }
+std::string CFILTERCRDRDTLSERVER::CDDATEYY() { return DTOC2(row(names::C_STOCK::Fld::STDATE())); }
 
 std::string CFILTERCRDRDTLSERVER::PDNAME() {
     std::string name;
-    if (product()) name = rt::string_or_empty(tables::table_of(PD1MSTTBL)->get(PRODUCT::Fld::PDNAME()));
-    return rt::string_or_text(row(C_STOCK::Fld::STISEQSR())) + ": " + name;
+    if (product()) name = rt::string_or_empty(tables::table_of(PD1MSTTBL)->get(names::PRODUCT::Fld::PDNAME()));
+    return rt::string_or_text(row(names::C_STOCK::Fld::STISEQSR())) + ": " + name;
 }
 
 rt::Value CFILTERCRDRDTLSERVER::PACKING() {
     if (!product()) return rt::Value("");
-    return tables::table_of(PD1MSTTBL)->get(PRODUCT::Fld::PDPACKING());
+    return tables::table_of(PD1MSTTBL)->get(names::PRODUCT::Fld::PDPACKING());
 }
 
 std::string CFILTERCRDRDTLSERVER::STRIPTABQTY() {
-    return rt::transform(row(C_STOCK::Fld::TOTQTY1()), "999999") + "+" +
-           rt::transform(row(C_STOCK::Fld::TOTQTY2()), "9999");
+    return rt::transform(row(names::C_STOCK::Fld::TOTQTY1()), "999999") + "+" +
+           rt::transform(row(names::C_STOCK::Fld::TOTQTY2()), "9999");
 }
 
 double CFILTERCRDRDTLSERVER::CDABSAMOUNT() {
     if (!note_line()) return 0;
-    rt::Value v = tables::table_of(CDTBL)->get(C_CNDTL::Fld::AMOUNT());
+    rt::Value v = tables::table_of(CDTBL)->get(names::C_CNDTL::Fld::AMOUNT());
     return v.is_number() ? std::fabs(v.number_value()) : 0;
 }
 
 std::string CFILTERCRDRDTLSERVER::CDSCHEME() {
-    return rt::transform(row(C_STOCK::Fld::SCHBASEQTY()), "9999.99") + "-" +
-           rt::alltrim(rt::transform(row(C_STOCK::Fld::SCHFREEQTY()), "9999.99"));
+    return rt::transform(row(names::C_STOCK::Fld::SCHBASEQTY()), "9999.99") + "-" +
+           rt::alltrim(rt::transform(row(names::C_STOCK::Fld::SCHFREEQTY()), "9999.99"));
 }
 
 // ---- the lists' shared keys -----------------------------------------------------------------
@@ -210,30 +210,30 @@ int CPENDCRDRDTLARRAYBROWSER::gui_f5() { return gui::VK_F5; }
 
 PendingArrayList::ClearKey CPENDCRDRDTLARRAYBROWSER::clear_key() const {
     return {gui_f5(), "F5", "F5 => Clear All Returns of Current Number", 42,
-            &ui::CPENDCRDRDTLARRAYBROWSER::Msg::KEYF6CLEARALLCRDRDTL};
+            &names::ui::CPENDCRDRDTLARRAYBROWSER::Msg::KEYF6CLEARALLCRDRDTL};
 }
 
 rt::Array CPENDCRDRDTLARRAYBROWSER::BROWSERCOLS() {
-    return rt::Array{pcol("Type", ui::CFILTERCRDRDTLSERVER::Msg::CDPRMPT(), 8),
-                     pcol("Seq No.", ui::CFILTERCRDRDTLSERVER::Msg::CDPRNSEQNO(), 9),
-                     pcol("Date", ui::CFILTERCRDRDTLSERVER::Msg::CDDATEYY(), 9),
-                     pcol("Product Name", ui::CFILTERCRDRDTLSERVER::Msg::PDNAME(), 22),
-                     pcol("Packing", ui::CFILTERCRDRDTLSERVER::Msg::PACKING(), 8),
+    return rt::Array{pcol("Type", names::ui::CFILTERCRDRDTLSERVER::Msg::CDPRMPT(), 8),
+                     pcol("Seq No.", names::ui::CFILTERCRDRDTLSERVER::Msg::CDPRNSEQNO(), 9),
+                     pcol("Date", names::ui::CFILTERCRDRDTLSERVER::Msg::CDDATEYY(), 9),
+                     pcol("Product Name", names::ui::CFILTERCRDRDTLSERVER::Msg::PDNAME(), 22),
+                     pcol("Packing", names::ui::CFILTERCRDRDTLSERVER::Msg::PACKING(), 8),
                      pcol(batch_caption(), names::ui_lookups::field::BHNO(), tables::bhno_width()),
-                     pcol("Qty", ui::CFILTERCRDRDTLSERVER::Msg::STRIPTABQTY(), 11),
-                     pcol("Amount", ui::CFILTERCRDRDTLSERVER::Msg::CDABSAMOUNT(), 9),
-                     pcol("Scheme", ui::CFILTERCRDRDTLSERVER::Msg::CDSCHEME(), 9)};
+                     pcol("Qty", names::ui::CFILTERCRDRDTLSERVER::Msg::STRIPTABQTY(), 11),
+                     pcol("Amount", names::ui::CFILTERCRDRDTLSERVER::Msg::CDABSAMOUNT(), 9),
+                     pcol("Scheme", names::ui::CFILTERCRDRDTLSERVER::Msg::CDSCHEME(), 9)};
 }
 
 rt::Value CPENDCRDRDTLARRAYBROWSER::POSTINIT(rt::Args a) {
-    CHTBL =
-        PURCHASEFLAG
-            ? rt::Value(open_ordered(names::tables_second_edition_sales::cls::C_CNHDR(), C_CNHDR::Tag::CN_NO(), true))
-            : rt::Value(
-                  open_ordered(names::tables_second_edition_sales::cls::C_RETHDR(), C_RETHDR::Tag::RET_NO(), true));
+    CHTBL = PURCHASEFLAG ? rt::Value(open_ordered(names::tables_second_edition_sales::cls::C_CNHDR(),
+                                                  names::C_CNHDR::Tag::CN_NO(), true))
+                         : rt::Value(open_ordered(names::tables_second_edition_sales::cls::C_RETHDR(),
+                                                  names::C_RETHDR::Tag::RET_NO(), true));
     rt::Value lines(rt::create(names::tables_common::cls::STOCKDETAILSERVER()));
-    rt::assign(lines, ui::CFILTERCRDRDTLSERVER::Msg::CDTBL(),
-               rt::Value(open_ordered(names::tables_second_edition_sales::cls::C_CNDTL(), C_CNDTL::Tag::CD_NO())));
+    rt::assign(
+        lines, names::ui::CFILTERCRDRDTLSERVER::Msg::CDTBL(),
+        rt::Value(open_ordered(names::tables_second_edition_sales::cls::C_CNDTL(), names::C_CNDTL::Tag::CD_NO())));
     ODBFSERVER = lines;
     OARRAYSERVER = rt::Value(rt::create(names::ui_picklists::cls::CFILTERCRDRDTLSERVER(), {ODBFSERVER}));
     ABROWSERCOL = rt::Value(BROWSERCOLS());
@@ -242,7 +242,7 @@ rt::Value CPENDCRDRDTLARRAYBROWSER::POSTINIT(rt::Args a) {
         if (TBBROWSER* g = grid())
             g->ADDCRDRDTLBROWSERCOLORS({get_if(get_if(FOREIGNSLE, names::ui_picklists::var::METHODOWNER()),
                                                names::ui_picklists::var::MRETSR()),
-                                        rt::Value(ui::CFILTERCRDRDTLSERVER::Msg::STRIPTABQTY())});
+                                        rt::Value(names::ui::CFILTERCRDRDTLSERVER::Msg::STRIPTABQTY())});
     ADDCONTROLS({});
     return r;
 }
@@ -266,25 +266,26 @@ rt::Value CPENDCRDRDTLARRAYBROWSER::ADDCONTROLS(rt::Args) {
 rt::Value CPENDCRDRDTLARRAYBROWSER::TBSHOW(rt::Args a) {
     core::TableOf<C_CNHDR, C_RETHDR>* headers = tables::table_of(CHTBL);
     if (ODCTXTCRDRAMT.is_object() && ODCTXTREPLAMT.is_object() && headers && server().is_object()) {
-        headers->seek(rt::Value(rt::string_or_text(row(C_STOCK::Fld::STSR())) +
-                                rt::string_or_text(row(C_STOCK::Fld::STSEQSR())) +
-                                six_of(row(C_STOCK::Fld::STSEQNO()))),
+        headers->seek(rt::Value(rt::string_or_text(row(names::C_STOCK::Fld::STSR())) +
+                                rt::string_or_text(row(names::C_STOCK::Fld::STSEQSR())) +
+                                six_of(row(names::C_STOCK::Fld::STSEQNO()))),
                       false);
         rt::assign(ODCTXTCRDRAMT, gui::msg::CAPTION(),
-                   rt::Value("Cr/Dr Amt =" + rt::transform(headers->get(C_CNHDR::Fld::NETAMT()), "9999999.99")));
-        rt::assign(ODCTXTREPLAMT, gui::msg::CAPTION(),
-                   rt::Value("Repl.Bal. =" + rt::transform(headers->get(C_CNHDR::Fld::REPLBALAMT()), "9999999.99")));
+                   rt::Value("Cr/Dr Amt =" + rt::transform(headers->get(names::C_CNHDR::Fld::NETAMT()), "9999999.99")));
+        rt::assign(
+            ODCTXTREPLAMT, gui::msg::CAPTION(),
+            rt::Value("Repl.Bal. =" + rt::transform(headers->get(names::C_CNHDR::Fld::REPLBALAMT()), "9999999.99")));
     }
-    return send_if(rt::Value(this), ui::TBTABLE::Msg::TBDISPLAY(), a);
+    return send_if(rt::Value(this), names::ui::TBTABLE::Msg::TBDISPLAY(), a);
 }
 
 rt::Value CPENDCRDRDTLARRAYBROWSER::KEYF6CLEARALLCRDRDTL(rt::Args) {
     rt::Ref<CPENDCRDRDTLARRAYBROWSER> keep(this);
     rt::Value edit = FOREIGNSLE, owner = edit_owner();
-    send_if(method_owner(), ui::CPENDCRDRDTLARRAYBROWSER::Msg::KEYF6CLEARALLCRDRDTL(),
-            {row(C_STOCK::Fld::STSR()), row(C_STOCK::Fld::STSEQSR()),
-             row(C_STOCK::Fld::STSEQNO()), edit});
-    send_if(owner, ui::PARAMETERDATAWINDOW::Msg::PUSHEXITBUTTON());
+    send_if(method_owner(), names::ui::CPENDCRDRDTLARRAYBROWSER::Msg::KEYF6CLEARALLCRDRDTL(),
+            {row(names::C_STOCK::Fld::STSR()), row(names::C_STOCK::Fld::STSEQSR()), row(names::C_STOCK::Fld::STSEQNO()),
+             edit});
+    send_if(owner, names::ui::PARAMETERDATAWINDOW::Msg::PUSHEXITBUTTON());
     return rt::Value(true);
 }
 
@@ -306,68 +307,67 @@ rt::Value CSRETPENDCRDRDTLARRAYBROWSER::POSTINIT(rt::Args a) {
 // ---- the challan lists ----------------------------------------------------------------------
 
 PendingArrayList::ClearKey ChallanList::clear_key() const {
-    return {gui::VK_F5, "F5", "Clear All Challan", 40, &ui::PINVPENDCHLNARRAYBROWSER::Msg::CLEARALLCHLN};
+    return {gui::VK_F5, "F5", "Clear All Challan", 40, &names::ui::PINVPENDCHLNARRAYBROWSER::Msg::CLEARALLCHLN};
 }
 
 rt::Value ChallanList::build(rt::Args a, bool purchase) {
     purchase_ = purchase;
     ODBFSERVER = rt::Value(open_ordered(purchase ? names::tables_second_edition_stock::cls::C_PKDTL()
                                                  : names::tables_second_edition_stock::cls::C_SPKDTL(),
-                                        purchase ? C_PKDTL::Tag::LD_SUP() : C_SPKDTL::Tag::PK_CU()));
+                                        purchase ? names::C_PKDTL::Tag::LD_SUP() : names::C_SPKDTL::Tag::PK_CU()));
     OARRAYSERVER = rt::Value(rt::create(names::ui_picklists::cls::CFILTERCHLNDTLSERVER(),
                                         {ODBFSERVER, rt::Value(rt::create(names::tables_common::cls::PRODUCT()))}));
     // The purchase challans' lines name their fields LD..., the sales challans' PK....
-    const rt::Symbol& date = purchase ? C_PKDTL::Fld::LDDATE() : C_SPKDTL::Fld::PKDATE();
-    const rt::Symbol& sr = purchase ? C_PKDTL::Fld::LDSSR() : C_SPKDTL::Fld::PKSSR();
-    const rt::Symbol& no = purchase ? C_PKDTL::Fld::LDSEQNO() : C_SPKDTL::Fld::PKSEQNO();
-    const rt::Symbol& line = purchase ? C_PKDTL::Fld::LDISEQNO() : C_SPKDTL::Fld::PKISEQNO();
-    const rt::Symbol& challan = purchase ? C_PKDTL::Fld::CHALANNO() : C_SPKDTL::Fld::CHALANNO();
-    const rt::Symbol& total1 = purchase ? C_PKDTL::Fld::TOTQTY1() : C_SPKDTL::Fld::TOTQTY1();
-    const rt::Symbol& total2 = purchase ? C_PKDTL::Fld::TOTQTY2() : C_SPKDTL::Fld::TOTQTY2();
-    const rt::Symbol& due1 = purchase ? C_PKDTL::Fld::PENDQTY1() : C_SPKDTL::Fld::PENDQTY1();
-    const rt::Symbol& due2 = purchase ? C_PKDTL::Fld::PENDQTY2() : C_SPKDTL::Fld::PENDQTY2();
-    ABROWSERCOL = rt::Value(rt::Array{
-        pcol("Chln No.", challan, 10), pcol("Date", date, 11),
-        pcol("Product Name", ui::CFILTERCHLNDTLSERVER::Msg::PDNAME(), 25),
-        pcol("Packing", ui::CFILTERCHLNDTLSERVER::Msg::PACKING(), 8),
-        pcol(batch_caption(), names::ui_lookups::field::BHNO(), tables::bhno_width()),
-        pcol("Tot.Qty1", total1, 10), pcol("Tot.Qty2", total2, 10),
-        pcol("Due Qty1", due1, 10),
-        pcol("Due Qty2", due2, 10), pcol("Sr.", sr, 5), pcol("Entry No.", no, 8),
-        pcol("S.No.", line, 6)});
+    const rt::Symbol& date = purchase ? names::C_PKDTL::Fld::LDDATE() : names::C_SPKDTL::Fld::PKDATE();
+    const rt::Symbol& sr = purchase ? names::C_PKDTL::Fld::LDSSR() : names::C_SPKDTL::Fld::PKSSR();
+    const rt::Symbol& no = purchase ? names::C_PKDTL::Fld::LDSEQNO() : names::C_SPKDTL::Fld::PKSEQNO();
+    const rt::Symbol& line = purchase ? names::C_PKDTL::Fld::LDISEQNO() : names::C_SPKDTL::Fld::PKISEQNO();
+    const rt::Symbol& challan = purchase ? names::C_PKDTL::Fld::CHALANNO() : names::C_SPKDTL::Fld::CHALANNO();
+    const rt::Symbol& total1 = purchase ? names::C_PKDTL::Fld::TOTQTY1() : names::C_SPKDTL::Fld::TOTQTY1();
+    const rt::Symbol& total2 = purchase ? names::C_PKDTL::Fld::TOTQTY2() : names::C_SPKDTL::Fld::TOTQTY2();
+    const rt::Symbol& due1 = purchase ? names::C_PKDTL::Fld::PENDQTY1() : names::C_SPKDTL::Fld::PENDQTY1();
+    const rt::Symbol& due2 = purchase ? names::C_PKDTL::Fld::PENDQTY2() : names::C_SPKDTL::Fld::PENDQTY2();
+    ABROWSERCOL = rt::Value(rt::Array{pcol("Chln No.", challan, 10), pcol("Date", date, 11),
+                                      pcol("Product Name", names::ui::CFILTERCHLNDTLSERVER::Msg::PDNAME(), 25),
+                                      pcol("Packing", names::ui::CFILTERCHLNDTLSERVER::Msg::PACKING(), 8),
+                                      pcol(batch_caption(), names::ui_lookups::field::BHNO(), tables::bhno_width()),
+                                      pcol("Tot.Qty1", total1, 10), pcol("Tot.Qty2", total2, 10),
+                                      pcol("Due Qty1", due1, 10), pcol("Due Qty2", due2, 10), pcol("Sr.", sr, 5),
+                                      pcol("Entry No.", no, 8), pcol("S.No.", line, 6)});
     return FILTERARRAYBROWSER::POSTINIT({a[0], a[1], a[2], a[3], rt::Value(580)});
 }
 
 rt::Value ChallanList::CLEARALLCHLN(rt::Args) {
-    const rt::Symbol& sr = purchase_ ? C_PKDTL::Fld::LDSSR() : C_SPKDTL::Fld::PKSSR();
-    const rt::Symbol& no = purchase_ ? C_PKDTL::Fld::LDSEQNO() : C_SPKDTL::Fld::PKSEQNO();
-    send_if(edit_owner(), ui::PINVPENDCHLNARRAYBROWSER::Msg::CLEARALLCHLN(), {row(sr), rt::Value(six_of(row(no)))});
+    const rt::Symbol& sr = purchase_ ? names::C_PKDTL::Fld::LDSSR() : names::C_SPKDTL::Fld::PKSSR();
+    const rt::Symbol& no = purchase_ ? names::C_PKDTL::Fld::LDSEQNO() : names::C_SPKDTL::Fld::PKSEQNO();
+    send_if(edit_owner(), names::ui::PINVPENDCHLNARRAYBROWSER::Msg::CLEARALLCHLN(),
+            {row(sr), rt::Value(six_of(row(no)))});
     return rt::Value(true);
 }
 
 // ---- the other lists ------------------------------------------------------------------------
 
 PendingArrayList::ClearKey PURCHORDERARRAYBROWSER::clear_key() const {
-    return {gui::VK_F12, "F12", "Clear all Pending Order", 0, &ui::PURCHORDERARRAYBROWSER::Msg::KEYF12CLEARALLPORDER};
+    return {gui::VK_F12, "F12", "Clear all Pending Order", 0,
+            &names::ui::PURCHORDERARRAYBROWSER::Msg::KEYF12CLEARALLPORDER};
 }
 
 rt::Value PURCHORDERARRAYBROWSER::POSTINIT(rt::Args a) {
     set_list_caption("Purchase Order");
     rt::Value lines(rt::create(names::tables_common::cls::C_FDDTL()));
-    rt::assign(lines, ui::CFILTERCHLNDTLSERVER::Msg::PD1MSTTBL(),
-               rt::Value(open_ordered(names::tables_common::cls::PRODUCT(), PRODUCT::Tag::PD_CD())));
+    rt::assign(lines, names::ui::CFILTERCHLNDTLSERVER::Msg::PD1MSTTBL(),
+               rt::Value(open_ordered(names::tables_common::cls::PRODUCT(), names::PRODUCT::Tag::PD_CD())));
     ODBFSERVER = lines;
-    ABROWSERCOL = rt::send(lines, C_FDDTL::Msg::PURCHORDERBROWSERCOLS());
+    ABROWSERCOL = rt::send(lines, names::C_FDDTL::Msg::PURCHORDERBROWSERCOLS());
     return FILTERARRAYBROWSER::POSTINIT({a[0], a[1], a[2], a[3]});
 }
 
 rt::Value PURCHORDERARRAYBROWSER::KEYF12CLEARALLPORDER(rt::Args) {
     rt::Ref<PURCHORDERARRAYBROWSER> keep(this);
     rt::Value edit = FOREIGNSLE, owner = edit_owner();
-    send_if(method_owner(), ui::PURCHORDERARRAYBROWSER::Msg::KEYF12CLEARALLPORDER(),
-            {row(C_FDDTL::Fld::FDSSR()), rt::Value(six_of(row(C_FDDTL::Fld::FDSEQNO()))),
-             edit});
-    send_if(owner, ui::PARAMETERDATAWINDOW::Msg::PUSHEXITBUTTON());
+    send_if(method_owner(), names::ui::PURCHORDERARRAYBROWSER::Msg::KEYF12CLEARALLPORDER(),
+            {row(names::C_FDDTL::Fld::FDSSR()), rt::Value(six_of(row(names::C_FDDTL::Fld::FDSEQNO()))), edit});
+    send_if(owner, names::ui::PARAMETERDATAWINDOW::Msg::PUSHEXITBUTTON());
     return rt::Value(true);
 }
 
@@ -376,7 +376,7 @@ rt::Value PURRETURNARRAYBROWSER::POSTINIT(rt::Args a) {
     rt::assign(*this, gui::msg::CAPTION(),
                rt::Value(option == 1 ? "Purchase Return Entry No. to Adjust" : "Replacement Note to Adjust"));
     ODBFSERVER = rt::Value(rt::create(names::tables_second_edition_sales::cls::C_CNHDR()));
-    ABROWSERCOL = rt::send(ODBFSERVER, RETURNHDRSERVER::Msg::GETBROWSERCOLS(),
+    ABROWSERCOL = rt::send(ODBFSERVER, names::RETURNHDRSERVER::Msg::GETBROWSERCOLS(),
                            {rt::Value(option), rt::Value(true), rt::Value(false)});
     return FILTERARRAYBROWSER::POSTINIT({a[0], a[1], a[2], a[3]});
 }
@@ -386,7 +386,7 @@ rt::Value WINVRETURNARRAYBROWSER::POSTINIT(rt::Args a) {
     rt::assign(*this, gui::msg::CAPTION(),
                rt::Value(option == 1 ? "Sales Return Entry No. to Adjust" : "Replacement Note to Adjust"));
     ODBFSERVER = rt::Value(rt::create(names::tables_second_edition_sales::cls::C_RETHDR()));
-    ABROWSERCOL = rt::send(ODBFSERVER, RETURNHDRSERVER::Msg::GETBROWSERCOLS(),
+    ABROWSERCOL = rt::send(ODBFSERVER, names::RETURNHDRSERVER::Msg::GETBROWSERCOLS(),
                            {rt::Value(option), rt::Value(false), rt::Value(false)});
     return FILTERARRAYBROWSER::POSTINIT({a[0], a[1], a[2], a[3]});
 }
@@ -394,14 +394,14 @@ rt::Value WINVRETURNARRAYBROWSER::POSTINIT(rt::Args a) {
 rt::Value SRETARRAYBROWSER::POSTINIT(rt::Args a) {
     set_list_caption("Sale Return Entry No. to Adjust");
     ODBFSERVER = rt::Value(rt::create(names::tables_second_edition_sales::cls::C_SRHDR()));
-    ABROWSERCOL = rt::send(ODBFSERVER, C_SRHDR::Msg::SRETBROWSERCOLS());
+    ABROWSERCOL = rt::send(ODBFSERVER, names::C_SRHDR::Msg::SRETBROWSERCOLS());
     return FILTERARRAYBROWSER::POSTINIT({a[0], a[1], a[2], a[3]});
 }
 
 rt::Value SUPPLIERARRAYBROWSER::POSTINIT(rt::Args a) {
     set_list_caption("Supplier List");
     ODBFSERVER = rt::Value(rt::create(names::tables_common::cls::SUPPLIER()));
-    ABROWSERCOL = rt::send(ODBFSERVER, SUPPLIER::Msg::PARTYBROWSERCOLS(), {rt::Value(true)});
+    ABROWSERCOL = rt::send(ODBFSERVER, names::SUPPLIER::Msg::PARTYBROWSERCOLS(), {rt::Value(true)});
     return FILTERARRAYBROWSER::POSTINIT({a[0], a[1], a[2], a[3]});
 }
 

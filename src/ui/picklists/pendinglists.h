@@ -21,6 +21,7 @@
 #pragma once
 
 #include "ui/grid/arrays.h"
+#include "ui/picklists/pendinglists.names.h"
 #include "ui/window/table.h"
 
 namespace ui {

@@ -36,16 +36,18 @@ using K = PendingLookup::Kind;
 
 // The fields read of the tables the kinds list: the challan lines of each
 // side and the return headers of each side.
-constexpr PendingLookup::ChallanLineFields kPurchaseChallanLines{&::C_PKDTL::Fld::SUPCD, &::C_PKDTL::Fld::PENDQTY1,
-                                                                 &::C_PKDTL::Fld::PENDQTY2};
-constexpr PendingLookup::ChallanLineFields kSaleChallanLines{&::C_SPKDTL::Fld::CUCD, &::C_SPKDTL::Fld::PENDQTY1,
-                                                             &::C_SPKDTL::Fld::PENDQTY2};
+constexpr PendingLookup::ChallanLineFields kPurchaseChallanLines{
+    &::names::C_PKDTL::Fld::SUPCD, &::names::C_PKDTL::Fld::PENDQTY1, &::names::C_PKDTL::Fld::PENDQTY2};
+constexpr PendingLookup::ChallanLineFields kSaleChallanLines{
+    &::names::C_SPKDTL::Fld::CUCD, &::names::C_SPKDTL::Fld::PENDQTY1, &::names::C_SPKDTL::Fld::PENDQTY2};
 constexpr PendingLookup::ReturnHeaderFields kPurchaseReturnHeaders{
-    &::C_CNHDR::Fld::CNSERIES, &::C_CNHDR::Fld::CNSSR, &::C_CNHDR::Fld::CNSEQNO, &::C_CNHDR::Fld::STOCKIST,
-    &::C_CNHDR::Fld::PHSEQNO,  &::C_CNHDR::Fld::ADJ,   &::C_CNHDR::Fld::POSTAC,  &::C_CNHDR::Fld::REPLDATE};
+    &::names::C_CNHDR::Fld::CNSERIES, &::names::C_CNHDR::Fld::CNSSR,   &::names::C_CNHDR::Fld::CNSEQNO,
+    &::names::C_CNHDR::Fld::STOCKIST, &::names::C_CNHDR::Fld::PHSEQNO, &::names::C_CNHDR::Fld::ADJ,
+    &::names::C_CNHDR::Fld::POSTAC,   &::names::C_CNHDR::Fld::REPLDATE};
 constexpr PendingLookup::ReturnHeaderFields kSaleReturnHeaders{
-    &::C_RETHDR::Fld::SRETSERIES, &::C_RETHDR::Fld::SRETSSR, &::C_RETHDR::Fld::SRETSEQNO, &::C_RETHDR::Fld::CUCD,
-    &::C_RETHDR::Fld::SISEQNO,    &::C_RETHDR::Fld::ADJ,     &::C_RETHDR::Fld::POSTAC,    &::C_RETHDR::Fld::REPLDATE};
+    &::names::C_RETHDR::Fld::SRETSERIES, &::names::C_RETHDR::Fld::SRETSSR, &::names::C_RETHDR::Fld::SRETSEQNO,
+    &::names::C_RETHDR::Fld::CUCD,       &::names::C_RETHDR::Fld::SISEQNO, &::names::C_RETHDR::Fld::ADJ,
+    &::names::C_RETHDR::Fld::POSTAC,     &::names::C_RETHDR::Fld::REPLDATE};
 
 // {name, list, spec, search tag, CALLWINDOW, series fields, number field, number digits, width, blank width,
 //  failed search on the first row, SETORDER, empty TAG, MRETOPT, MRETSR, challan line fields, return header fields}
@@ -60,8 +62,8 @@ constexpr K kClasses[] = {
      &names::core::cls::CHARACTERFS,
      nullptr,
      true,
-     {&::EXSTOCK::Fld::STSR, &::EXSTOCK::Fld::STSEQSR},
-     &::EXSTOCK::Fld::STSEQNO,
+     {&::names::EXSTOCK::Fld::STSR, &::names::EXSTOCK::Fld::STSEQSR},
+     &::names::EXSTOCK::Fld::STSEQNO,
      6,
      8,
      8,
@@ -75,10 +77,10 @@ constexpr K kClasses[] = {
     {"EPINVPENDCHALLANSLE",
      &names::ui_picklists::cls::PURCHPENDCHLNARRAYBROWSER,
      &names::core::cls::CHARACTER7,
-     &::C_PKDTL::Tag::LD_NO,
+     &::names::C_PKDTL::Tag::LD_NO,
      true,
-     {&::C_PKDTL::Fld::LDSSR, nullptr},
-     &::C_PKDTL::Fld::LDSEQNO,
+     {&::names::C_PKDTL::Fld::LDSSR, nullptr},
+     &::names::C_PKDTL::Fld::LDSEQNO,
      6,
      7,
      7,
@@ -92,10 +94,10 @@ constexpr K kClasses[] = {
     {"EWINVPENDCHALLANSLE",
      &names::ui_picklists::cls::WPENDCHLNARRAYBROWSER,
      &names::core::cls::CHARACTER7,
-     &::C_SPKDTL::Tag::PK_NO,
+     &::names::C_SPKDTL::Tag::PK_NO,
      true,
-     {&::C_SPKDTL::Fld::PKSSR, nullptr},
-     &::C_SPKDTL::Fld::PKSEQNO,
+     {&::names::C_SPKDTL::Fld::PKSSR, nullptr},
+     &::names::C_SPKDTL::Fld::PKSEQNO,
      6,
      7,
      6,
@@ -109,10 +111,10 @@ constexpr K kClasses[] = {
     {"EPURCHASEORDERSLE",
      &names::ui_picklists::cls::PURCHORDERARRAYBROWSER,
      &names::core::cls::CHARACTER6,
-     &::C_FDDTL::Tag::FD_PD,
+     &::names::C_FDDTL::Tag::FD_PD,
      false,
-     {&::C_FDDTL::Fld::FDSSR, nullptr},
-     &::C_FDDTL::Fld::FDSEQNO,
+     {&::names::C_FDDTL::Fld::FDSSR, nullptr},
+     &::names::C_FDDTL::Fld::FDSEQNO,
      5,
      7,
      6,
@@ -126,10 +128,10 @@ constexpr K kClasses[] = {
     {"EPURRETURNSLE",
      &names::ui_picklists::cls::PURRETURNARRAYBROWSER,
      &names::core::cls::CHARACTER6,
-     &::C_CNHDR::Tag::CN_ST,
+     &::names::C_CNHDR::Tag::CN_ST,
      false,
-     {&::C_CNHDR::Fld::CNSSR, nullptr},
-     &::C_CNHDR::Fld::CNSEQNO,
+     {&::names::C_CNHDR::Fld::CNSSR, nullptr},
+     &::names::C_CNHDR::Fld::CNSEQNO,
      5,
      7,
      6,
@@ -143,10 +145,10 @@ constexpr K kClasses[] = {
     {"EPURGOODSRETURNSLE",
      &names::ui_picklists::cls::PURRETURNARRAYBROWSER,
      &names::core::cls::CHARACTER6,
-     &::C_CNHDR::Tag::CN_ST,
+     &::names::C_CNHDR::Tag::CN_ST,
      false,
-     {&::C_CNHDR::Fld::CNSSR, nullptr},
-     &::C_CNHDR::Fld::CNSEQNO,
+     {&::names::C_CNHDR::Fld::CNSSR, nullptr},
+     &::names::C_CNHDR::Fld::CNSEQNO,
      5,
      7,
      6,
@@ -160,10 +162,10 @@ constexpr K kClasses[] = {
     {"EPURGOODSREPLNOTESLE",
      &names::ui_picklists::cls::PURRETURNARRAYBROWSER,
      &names::core::cls::CHARACTER6,
-     &::C_CNHDR::Tag::CN_ST,
+     &::names::C_CNHDR::Tag::CN_ST,
      false,
-     {&::C_CNHDR::Fld::CNSSR, nullptr},
-     &::C_CNHDR::Fld::CNSEQNO,
+     {&::names::C_CNHDR::Fld::CNSSR, nullptr},
+     &::names::C_CNHDR::Fld::CNSEQNO,
      5,
      7,
      6,
@@ -177,10 +179,10 @@ constexpr K kClasses[] = {
     {"EWINVRETURNSLE",
      &names::ui_picklists::cls::WINVRETURNARRAYBROWSER,
      &names::core::cls::CHARACTER6,
-     &::C_RETHDR::Tag::RET_CU,
+     &::names::C_RETHDR::Tag::RET_CU,
      false,
-     {&::C_RETHDR::Fld::SRETSSR, nullptr},
-     &::C_RETHDR::Fld::SRETSEQNO,
+     {&::names::C_RETHDR::Fld::SRETSSR, nullptr},
+     &::names::C_RETHDR::Fld::SRETSEQNO,
      5,
      7,
      6,
@@ -194,10 +196,10 @@ constexpr K kClasses[] = {
     {"EWINVGOODSRETURNSLE",
      &names::ui_picklists::cls::WINVRETURNARRAYBROWSER,
      &names::core::cls::CHARACTER6,
-     &::C_RETHDR::Tag::RET_CU,
+     &::names::C_RETHDR::Tag::RET_CU,
      false,
-     {&::C_RETHDR::Fld::SRETSSR, nullptr},
-     &::C_RETHDR::Fld::SRETSEQNO,
+     {&::names::C_RETHDR::Fld::SRETSSR, nullptr},
+     &::names::C_RETHDR::Fld::SRETSEQNO,
      5,
      7,
      6,
@@ -211,10 +213,10 @@ constexpr K kClasses[] = {
     {"EWINVGOODSREPLNOTESLE",
      &names::ui_picklists::cls::WINVRETURNARRAYBROWSER,
      &names::core::cls::CHARACTER6,
-     &::C_RETHDR::Tag::RET_CU,
+     &::names::C_RETHDR::Tag::RET_CU,
      false,
-     {&::C_RETHDR::Fld::SRETSSR, nullptr},
-     &::C_RETHDR::Fld::SRETSEQNO,
+     {&::names::C_RETHDR::Fld::SRETSSR, nullptr},
+     &::names::C_RETHDR::Fld::SRETSEQNO,
      5,
      7,
      6,
@@ -228,10 +230,10 @@ constexpr K kClasses[] = {
     {"ESALESRETURNSLE",
      &names::ui_picklists::cls::SRETARRAYBROWSER,
      &names::core::cls::CHARACTER7,
-     &::C_SRHDR::Tag::SR_PD,
+     &::names::C_SRHDR::Tag::SR_PD,
      false,
-     {&::C_SRHDR::Fld::SRSSR, nullptr},
-     &::C_SRHDR::Fld::SRNO,
+     {&::names::C_SRHDR::Fld::SRSSR, nullptr},
+     &::names::C_SRHDR::Fld::SRNO,
      5,
      7,
      6,
@@ -305,7 +307,7 @@ rt::Value PendingLookup::CREATETABLE(rt::Args a) {
         METHODOWNER = a[4];
         TBTABLESYM = rt::Value(PURCHASEFLAG ? names::ui_picklists::cls::CPRETPENDCRDRDTLARRAYBROWSER()
                                             : names::ui_picklists::cls::CSRETPENDCRDRDTLARRAYBROWSER());
-        set_index_order(C_STOCK::Tag::St_no());
+        set_index_order(names::C_STOCK::Tag::St_no());
     } else if (challans) {
         set_index_order(kind_->search());
         TBTABLESYM = rt::Value(kind_->list());
@@ -314,7 +316,7 @@ rt::Value PendingLookup::CREATETABLE(rt::Args a) {
     if (notes) {
         ODTLSERVER = list_table();
         // Return lines are sought by series, entry series and number.
-        if (DBFSERVER* t = tables::table_of(ODTLSERVER)) t->SETORDER(C_STOCK::Tag::St_no(), rt::Value());
+        if (DBFSERVER* t = tables::table_of(ODTLSERVER)) t->SETORDER(names::C_STOCK::Tag::St_no(), rt::Value());
     } else if (challans) {
         CHLNDTLTBL = list_table();
     }
@@ -325,7 +327,7 @@ rt::Value PendingLookup::rows() { return OSERVER; }
 
 rt::Value PendingLookup::list_table() {
     TBTABLE* t = table();
-    return t ? get_if(rt::Value(t), ui::FILTERARRAYBROWSER::Msg::ODBFSERVER()) : rt::Value();
+    return t ? get_if(rt::Value(t), names::ui::FILTERARRAYBROWSER::Msg::ODBFSERVER()) : rt::Value();
 }
 
 rt::Value PendingLookup::SETORDER(rt::Args) { return rt::Value(kind_->setorder); }
@@ -435,9 +437,9 @@ rt::Value PendingLookup::FILLPENDINGCRDRDTL(rt::Args a) {
                                   ssr = rt::string_or_text(field_of(h, f.entry_series)),
                                   no = six(field_of(h, f.number));
                 lines->seek(rt::Value(sr + ssr + no), false);
-                while (!lines->eof() && rt::string_or_text(lines->get(C_STOCK::Fld::STSR())) == sr &&
-                       rt::string_or_text(lines->get(C_STOCK::Fld::STSEQSR())) == ssr &&
-                       six(lines->get(C_STOCK::Fld::STSEQNO())) == no) {
+                while (!lines->eof() && rt::string_or_text(lines->get(names::C_STOCK::Fld::STSR())) == sr &&
+                       rt::string_or_text(lines->get(names::C_STOCK::Fld::STSEQSR())) == ssr &&
+                       six(lines->get(names::C_STOCK::Fld::STSEQNO())) == no) {
                     if (lines->get(names::ui_picklists::field::CDINVSSR()).is_empty() &&
                         lines->get(names::ui_picklists::field::CDINVNO()).is_empty()) {
                         arr->ADDREC();
@@ -475,20 +477,20 @@ rt::Value PendingLookup::FILLPURCHASEORDER(rt::Args a) {
         rt::send(*headers, dbf::msg::SUSPENDNOTIFICATION());
         const rt::Value line_order = rt::send(*lines, dbf::msg::INDEXORD()),
                         header_order = rt::send(*headers, dbf::msg::INDEXORD());
-        headers->SETORDER(C_FHHDR::Tag::FH_SUP(), rt::Value());
-        lines->SETORDER(C_FDDTL::Tag::FD_NO(), rt::Value());
+        headers->SETORDER(names::C_FHHDR::Tag::FH_SUP(), rt::Value());
+        lines->SETORDER(names::C_FDDTL::Tag::FD_NO(), rt::Value());
         const std::string supplier = rt::string_or_text(a[0]);
         headers->seek(rt::Value(supplier), true);
-        while (!headers->eof() && same_code(headers->get(C_FHHDR::Fld::SUPCD()), supplier)) {
-            if (rt::string_or_text(headers->get(C_FHHDR::Fld::FHSR())) == "E") {
-                const std::string sr = rt::string_or_text(headers->get(C_FHHDR::Fld::FHSR())),
-                                  ssr = rt::string_or_text(headers->get(C_FHHDR::Fld::FHSSR())),
-                                  no = six(headers->get(C_FHHDR::Fld::FHSEQNO()));
+        while (!headers->eof() && same_code(headers->get(names::C_FHHDR::Fld::SUPCD()), supplier)) {
+            if (rt::string_or_text(headers->get(names::C_FHHDR::Fld::FHSR())) == "E") {
+                const std::string sr = rt::string_or_text(headers->get(names::C_FHHDR::Fld::FHSR())),
+                                  ssr = rt::string_or_text(headers->get(names::C_FHHDR::Fld::FHSSR())),
+                                  no = six(headers->get(names::C_FHHDR::Fld::FHSEQNO()));
                 lines->seek(rt::Value(sr + ssr + no), true);
-                while (!lines->eof() && rt::string_or_text(lines->get(C_FDDTL::Fld::FDSR())) == sr &&
-                       rt::string_or_text(lines->get(C_FDDTL::Fld::FDSSR())) == ssr &&
-                       six(lines->get(C_FDDTL::Fld::FDSEQNO())) == no) {
-                    if (!truthy(lines->get(C_FDDTL::Fld::SUPPLIED()))) arr->ADDREC();
+                while (!lines->eof() && rt::string_or_text(lines->get(names::C_FDDTL::Fld::FDSR())) == sr &&
+                       rt::string_or_text(lines->get(names::C_FDDTL::Fld::FDSSR())) == ssr &&
+                       six(lines->get(names::C_FDDTL::Fld::FDSEQNO())) == no) {
+                    if (!truthy(lines->get(names::C_FDDTL::Fld::SUPPLIED()))) arr->ADDREC();
                     lines->skip(1);
                 }
             }
@@ -513,7 +515,7 @@ rt::Value PendingLookup::FILLPENDINGRETURN(rt::Args a) {
     if (headers) {
         rt::send(*headers, dbf::msg::SUSPENDNOTIFICATION());
         const rt::Value order = rt::send(*headers, dbf::msg::INDEXORD());
-        headers->SETORDER(purchase ? C_CNHDR::Tag::CN_ST() : C_RETHDR::Tag::RET_CU(), rt::Value());
+        headers->SETORDER(purchase ? names::C_CNHDR::Tag::CN_ST() : names::C_RETHDR::Tag::RET_CU(), rt::Value());
         const std::string party = rt::string_or_text(a[0]), ssr = rt::string_or_text(a[1]);
         const double number = tables::num(a[2]);
         headers->seek(rt::Value(party), true);
@@ -543,16 +545,16 @@ rt::Value PendingLookup::FILLPENDINGSALESRETURN(rt::Args a) {
     if (returns) {
         rt::send(*returns, dbf::msg::SUSPENDNOTIFICATION());
         const rt::Value order = rt::send(*returns, dbf::msg::INDEXORD());
-        returns->SETORDER(C_SRHDR::Tag::SR_PD(), rt::Value());
+        returns->SETORDER(names::C_SRHDR::Tag::SR_PD(), rt::Value());
         const std::string patient = rt::string_or_text(a[0]), ssr = rt::string_or_text(a[1]), number = six(a[2]);
         returns->seek(rt::Value(patient), true);
-        while (!returns->eof() && same_code(returns->get(C_SRHDR::Fld::PATIENT()), patient)) {
-            if (rt::string_or_text(returns->get(C_SRHDR::Fld::SRSERIES())) == "R") {
-                const bool pending = returns->get(C_SRHDR::Fld::SHINVNO()).is_empty() &&
-                                     returns->get(C_SRHDR::Fld::RCNO()).is_empty() &&
-                                     rt::string_or_text(returns->get(C_SRHDR::Fld::POSTFLAG())) == "I";
-                const bool kept = six(returns->get(C_SRHDR::Fld::SRNO())) == number &&
-                                  rt::string_or_text(returns->get(C_SRHDR::Fld::SRSSR())) == ssr;
+        while (!returns->eof() && same_code(returns->get(names::C_SRHDR::Fld::PATIENT()), patient)) {
+            if (rt::string_or_text(returns->get(names::C_SRHDR::Fld::SRSERIES())) == "R") {
+                const bool pending = returns->get(names::C_SRHDR::Fld::SHINVNO()).is_empty() &&
+                                     returns->get(names::C_SRHDR::Fld::RCNO()).is_empty() &&
+                                     rt::string_or_text(returns->get(names::C_SRHDR::Fld::POSTFLAG())) == "I";
+                const bool kept = six(returns->get(names::C_SRHDR::Fld::SRNO())) == number &&
+                                  rt::string_or_text(returns->get(names::C_SRHDR::Fld::SRSSR())) == ssr;
                 if (pending || kept) arr->ADDREC();
             }
             returns->skip(1);

@@ -80,8 +80,8 @@ rt::Value PRODUCTBARRAYBROWSER::POSTINIT(rt::Args a) {
         throw rt::Error::arg("PRODUCTBARRAYBROWSER", {a[2]}, "the product list needs a PD_GPGENBARRAY server");
     OPD_GPGENBARRAY = a[2];
     rt::Value categories(rt::create(names::tables_common::cls::CATMST(), {rt::Value(), rt::Value(), rt::Value(true)}));
-    rt::send(categories, dbf::msg::SETORDER(), {CATMST::Tag::CT_CD()});
-    rt::assign(OPD_GPGENBARRAY, ui::PD_GPGENBARRAY::Msg::PDTYPETBL(), categories);
+    rt::send(categories, dbf::msg::SETORDER(), {names::CATMST::Tag::CT_CD()});
+    rt::assign(OPD_GPGENBARRAY, names::ui::PD_GPGENBARRAY::Msg::PDTYPETBL(), categories);
     PDDTLTBL = rt::Value(rt::create(names::tables_qx_masters::cls::C_PDDTL()));
 
     const rt::Array o = extra.array_value();
@@ -92,38 +92,40 @@ rt::Value PRODUCTBARRAYBROWSER::POSTINIT(rt::Args a) {
 
     rt::Array cols;
     if (name_wise_) {
-        cols.add(col("Name", PDSERVER::Fld::PDNAME(), 30));
-        cols.add(col("Code", PDSERVER::Fld::PDCODE(), 8));
+        cols.add(col("Name", names::ui::PDSERVER::Fld::PDNAME(), 30));
+        cols.add(col("Code", names::ui::PDSERVER::Fld::PDCODE(), 8));
     } else {
-        cols.add(col("Code", PDSERVER::Fld::PDCODE(), 8));
-        cols.add(col("Name", PDSERVER::Fld::PDNAME(), 30));
+        cols.add(col("Code", names::ui::PDSERVER::Fld::PDCODE(), 8));
+        cols.add(col("Name", names::ui::PDSERVER::Fld::PDNAME(), 30));
     }
-    const std::string generic = prompt(SYSCONSTCLASS::Msg::GENERICPRMPT());
-    const std::string lt = tables::sys_text(SYSCONSTCLASS::Msg::LTABRV());
-    for (const rt::Value& c : {col("Packing", PDSERVER::Fld::PDPACKING(), 10),
-                               col("Category", PDSERVER::Fld::PDCATCD(), 10),
-                               col("Cur Stock", PDSERVER::Fld::CURQTY(), 10),
-                               col("Shelf-Id", PDSERVER::Fld::PDSHELFID(), 15),
-                               col("Company", PDSERVER::Fld::PDGPCODE(), 10),
-                               col("Company Name", PDSERVER::Fld::PDGPNAME(), 25),
-                               col(generic, PDSERVER::Fld::PDGENCODE(), 10),
-                               col(generic + " Name", PDSERVER::Fld::PDGENNAME(), 30),
-                               col("Unit", PDSERVER::Fld::UNITCD(), 10),
-                               col("Packed", PDSERVER::Fld::UNITPUR(), 12),
-                               col("Conv.Factor", PDSERVER::Fld::PDLOWUNIT(), 10),
-                               col("S.Tax", PDSERVER::Fld::PDSTXSEQNO(), 10),
-                               col("P.Tax", PDSERVER::Fld::PDPTXSEQNO(), 10),
-                               col(prompt(SYSCONSTCLASS::Msg::UDF1PRMPT()), PDSERVER::Fld::UDF1(), 20),
-                               col(prompt(SYSCONSTCLASS::Msg::UDF2PRMPT()), PDSERVER::Fld::UDF2(), 20),
-                               col(lt, PDSERVER::Fld::LT(), 5),
-                               col(lt + "Rt.", PDSERVER::Fld::LTRT(), 10),
-                               col(prompt(SYSCONSTCLASS::Msg::SCHEDULEDPRMPT()), PDSERVER::Fld::SCHEDULE(), 10),
-                               col("Op.Stock", PDSERVER::Fld::PDOPQTY1(), 10),
-                               col("Min.Level", PDSERVER::Fld::PDMINSTOCK(), 10),
-                               col("Max.Level", PDSERVER::Fld::PDMAXSTOCK(), 10)})
+    const std::string generic = prompt(names::SYSCONSTCLASS::Msg::GENERICPRMPT());
+    const std::string lt = tables::sys_text(names::SYSCONSTCLASS::Msg::LTABRV());
+    for (const rt::Value& c :
+         {col("Packing", names::ui::PDSERVER::Fld::PDPACKING(), 10),
+          col("Category", names::ui::PDSERVER::Fld::PDCATCD(), 10),
+          col("Cur Stock", names::ui::PDSERVER::Fld::CURQTY(), 10),
+          col("Shelf-Id", names::ui::PDSERVER::Fld::PDSHELFID(), 15),
+          col("Company", names::ui::PDSERVER::Fld::PDGPCODE(), 10),
+          col("Company Name", names::ui::PDSERVER::Fld::PDGPNAME(), 25),
+          col(generic, names::ui::PDSERVER::Fld::PDGENCODE(), 10),
+          col(generic + " Name", names::ui::PDSERVER::Fld::PDGENNAME(), 30),
+          col("Unit", names::ui::PDSERVER::Fld::UNITCD(), 10),
+          col("Packed", names::ui::PDSERVER::Fld::UNITPUR(), 12),
+          col("Conv.Factor", names::ui::PDSERVER::Fld::PDLOWUNIT(), 10),
+          col("S.Tax", names::ui::PDSERVER::Fld::PDSTXSEQNO(), 10),
+          col("P.Tax", names::ui::PDSERVER::Fld::PDPTXSEQNO(), 10),
+          col(prompt(names::SYSCONSTCLASS::Msg::UDF1PRMPT()), names::ui::PDSERVER::Fld::UDF1(), 20),
+          col(prompt(names::SYSCONSTCLASS::Msg::UDF2PRMPT()), names::ui::PDSERVER::Fld::UDF2(), 20),
+          col(lt, names::ui::PDSERVER::Fld::LT(), 5),
+          col(lt + "Rt.", names::ui::PDSERVER::Fld::LTRT(), 10),
+          col(prompt(names::SYSCONSTCLASS::Msg::SCHEDULEDPRMPT()), names::ui::PDSERVER::Fld::SCHEDULE(), 10),
+          col("Op.Stock", names::ui::PDSERVER::Fld::PDOPQTY1(), 10),
+          col("Min.Level", names::ui::PDSERVER::Fld::PDMINSTOCK(), 10),
+          col("Max.Level", names::ui::PDSERVER::Fld::PDMAXSTOCK(), 10)})
         cols.add(c);
-    if (tables::sys_flag(SYSCONSTCLASS::Msg::ITEMBYLOTNO())) cols.add(col("Lot.No", PDSERVER::Fld::LOTNO(), 15));
-    cols.add(col("UPC", PDSERVER::Fld::UPC(), 15));
+    if (tables::sys_flag(names::SYSCONSTCLASS::Msg::ITEMBYLOTNO()))
+        cols.add(col("Lot.No", names::ui::PDSERVER::Fld::LOTNO(), 15));
+    cols.add(col("UPC", names::ui::PDSERVER::Fld::UPC(), 15));
     TBWINDOWSYM = rt::Value(names::ui_picklists::absent::CPRODUCTWINDOW());
 
     TBBROWSER* g = grid();
@@ -131,7 +133,7 @@ rt::Value PRODUCTBARRAYBROWSER::POSTINIT(rt::Args a) {
     // Rows take the colour of their category (a category table that could
     // not be opened colours nothing).
     if (truthy(get_if(categories, dbf::msg::USED(), rt::Value(true)))) {
-        rt::send(OPD_GPGENBARRAY, ui::PD_GPGENBARRAY::Msg::SETRELATION(), {categories, rt::Value("PDCATCD")});
+        rt::send(OPD_GPGENBARRAY, names::ui::PD_GPGENBARRAY::Msg::SETRELATION(), {categories, rt::Value("PDCATCD")});
         if (g) {
             rt::Value cond(
                 rt::create(names::ui_picklists::cls::RELATEDCOLORCONDITION(), {rt::Value("PDCATCOLOR"), categories}));
@@ -149,15 +151,15 @@ rt::Value PRODUCTBARRAYBROWSER::name_lookup() {
 rt::Value PRODUCTBARRAYBROWSER::SHOW(rt::Args a) {
     rt::Value edit = name_lookup();
     if (edit.is_object()) {
-        if (int_of(rt::access(edit, ui::TBTABLEBARRAYSLE::Msg::TBINDEXORD())) != 2) {
-            rt::assign(edit, ui::TBTABLEBARRAYSLE::Msg::TBINDEXORD(), rt::Value(2));
+        if (int_of(rt::access(edit, names::ui::TBTABLEBARRAYSLE::Msg::TBINDEXORD())) != 2) {
+            rt::assign(edit, names::ui::TBTABLEBARRAYSLE::Msg::TBINDEXORD(), rt::Value(2));
             rt::send(edit, dbf::msg::SETORDER(), {rt::Value(2)});
             std::string key = rt::upper(
-                rt::string_or_empty(rt::send_replaceable<PRODUCTBARRAYBROWSER>(*this, ui::TBTABLE::Msg::TAG())) +
+                rt::string_or_empty(rt::send_replaceable<PRODUCTBARRAYBROWSER>(*this, names::ui::TBTABLE::Msg::TAG())) +
                 rt::string_or_empty(rt::access(edit, gui::msg::VALUE())));
-            rt::send(edit, ui::EBATCHARRPXSLE::Msg::SERVERSEEK(), {rt::Value(key), rt::Value(true)});
+            rt::send(edit, names::ui::EBATCHARRPXSLE::Msg::SERVERSEEK(), {rt::Value(key), rt::Value(true)});
         }
-        rt::assign(edit, ui::TBTABLEBARRAYSLE::Msg::TBINDEXORD(), rt::Value(2));
+        rt::assign(edit, names::ui::TBTABLEBARRAYSLE::Msg::TBINDEXORD(), rt::Value(2));
         rt::send(edit, dbf::msg::SETORDER(), {rt::Value(2)});
     }
     (void)a;
@@ -195,8 +197,8 @@ rt::Value PRODUCTBARRAYBROWSER::KEYDOWN(gui::KEYEVENT* e) {
 
 rt::Value PRODUCTBARRAYBROWSER::KEYF11(rt::Args) {
     rt::Value s = grid() ? grid()->server_object() : OPD_GPGENBARRAY;
-    std::string code =
-        rt::alltrim(rt::string_or_empty(rt::send(s, dbf::msg::FIELDGET(), {rt::Value(::ui::PDSERVER::Fld::PDCODE())})));
+    std::string code = rt::alltrim(
+        rt::string_or_empty(rt::send(s, dbf::msg::FIELDGET(), {rt::Value(::names::ui::PDSERVER::Fld::PDCODE())})));
     if (code.empty()) return rt::Value(this);
     if (rt::Ref<rt::Object> info = rt::try_create(names::ui_picklists::upper::QZPRODUCTINFO(), {rt::Value(this)}))
         rt::send(*info, gui::msg::SHOW(), {rt::Value(code), rt::Value(true), rt::Value(this), rt::Value(false)});
@@ -215,20 +217,20 @@ rt::Value PRODUCTBARRAYBROWSER::KEYCTRLF9(rt::Args) {
     if (!rt::is_true(rt::send(*box, gui::msg::SHOW()))) return rt::Value(false);
     tables::status_message("Changing LT of Batch", 1);
     rt::Value s = grid() ? grid()->server_object() : OPD_GPGENBARRAY;
-    rt::Value code = rt::send(s, dbf::msg::FIELDGET(), {rt::Value(::ui::PDSERVER::Fld::PDCODE())});
-    rt::Value lt = rt::send(s, dbf::msg::FIELDGET(), {rt::Value(::ui::PDSERVER::Fld::LT())});
-    rt::Value ltrt = rt::send(s, dbf::msg::FIELDGET(), {rt::Value(::ui::PDSERVER::Fld::LTRT())});
+    rt::Value code = rt::send(s, dbf::msg::FIELDGET(), {rt::Value(::names::ui::PDSERVER::Fld::PDCODE())});
+    rt::Value lt = rt::send(s, dbf::msg::FIELDGET(), {rt::Value(::names::ui::PDSERVER::Fld::LT())});
+    rt::Value ltrt = rt::send(s, dbf::msg::FIELDGET(), {rt::Value(::names::ui::PDSERVER::Fld::LTRT())});
     rt::Ref<rt::Object> made = rt::create(names::tables_common::cls::BATCH());
     core::TableOf<BATCH>* batches = dynamic_cast<DBFSERVER*>(made.get());
     if (batches && batches->used()) {
         rt::send(*batches, dbf::msg::SUSPENDNOTIFICATION());
-        batches->SETORDER(BATCH::Tag::BH_PB(), rt::Value());
+        batches->SETORDER(names::BATCH::Tag::BH_PB(), rt::Value());
         const std::string want = rt::rtrim(rt::string_or_empty(code));
         batches->seek(code, true);
-        while (!batches->eof() && rt::rtrim(rt::string_or_empty(batches->get(BATCH::Fld::BHPDCODE()))) == want) {
+        while (!batches->eof() && rt::rtrim(rt::string_or_empty(batches->get(names::BATCH::Fld::BHPDCODE()))) == want) {
             if (batches->RECLOCK(rt::Value())) {
-                batches->put(BATCH::Fld::LT(), lt);
-                batches->put(BATCH::Fld::LTRT(), ltrt);
+                batches->put(names::BATCH::Fld::LT(), lt);
+                batches->put(names::BATCH::Fld::LTRT(), ltrt);
                 batches->COMMITANDUNLOCK();
             }
             batches->skip(1);
@@ -249,8 +251,8 @@ rt::Value PRODUCTBARRAYBROWSER::DESTROY(rt::Args a) {
         send_if(OPD_GPGENBARRAY, dbf::msg::CLOSE());
         send_if(PDDTLTBL, dbf::msg::CLOSE());
     } else if (rt::Value edit = name_lookup();
-               edit.is_object() && int_of(rt::access(edit, ui::TBTABLEBARRAYSLE::Msg::TBINDEXORD())) != 2) {
-        rt::assign(edit, ui::TBTABLEBARRAYSLE::Msg::TBINDEXORD(), rt::Value(2));
+               edit.is_object() && int_of(rt::access(edit, names::ui::TBTABLEBARRAYSLE::Msg::TBINDEXORD())) != 2) {
+        rt::assign(edit, names::ui::TBTABLEBARRAYSLE::Msg::TBINDEXORD(), rt::Value(2));
         rt::send(edit, dbf::msg::SETORDER(), {rt::Value(2)});
     }
     return TBTABLEBARRAY::DESTROY(a);

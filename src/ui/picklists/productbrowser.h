@@ -10,6 +10,7 @@
 #pragma once
 
 #include "ui/lookups/arraytable.h"
+#include "ui/picklists/productbrowser.names.h"
 
 namespace ui {
 

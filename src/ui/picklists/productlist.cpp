@@ -54,14 +54,14 @@ rt::Value text_col(const rt::Symbol& name, int width) { return text_col(name.nam
 
 // The supplier's products beside the branch's.
 constexpr ColumnDecl kColumns[] = {
-    {"Supplier", &INV_DTL::Fld::SUPCODE, 8},
-    {"Prod Code", &PRODUCT::Fld::PDCODE, 10},
-    {"Prod Name", &PRODUCT::Fld::PDNAME, 35},
-    {"Packing", &PRODUCT::Fld::PDPACKING, 10},
+    {"Supplier", &names::INV_DTL::Fld::SUPCODE, 8},
+    {"Prod Code", &names::PRODUCT::Fld::PDCODE, 10},
+    {"Prod Name", &names::PRODUCT::Fld::PDNAME, 35},
+    {"Packing", &names::PRODUCT::Fld::PDPACKING, 10},
     {"Branch Prod Code", &names::ui_picklists::field::NEWPDCD, 10},
     {"Branch Prod Name", &names::ui_picklists::field::NEWPDNAME, 35},
     {"Branch Prod Packing", &names::ui_picklists::field::NEWPACKING, 10},
-    {"MRP", &INV_DTL::Fld::MRP, 10},
+    {"MRP", &names::INV_DTL::Fld::MRP, 10},
 };
 
 std::string upper_trim(const rt::Value& v) { return rt::upper(rt::alltrim(rt::string_or_empty(v))); }
@@ -110,18 +110,18 @@ rt::Value PRODUCTLISTBROWSER::POSTINIT(rt::Args a) {
     DBLIBSTYLE = true;
     rt::Value r = TBTABLE::POSTINIT({a[0], a[1], a[2], a[3], rt::Value(), rt::Value(300), rt::Value(), rt::Value(),
                                      rt::Value(), rt::Value(false), rt::Value(true), rt::Value(false)});
-    PDLINKTBL = rt::Value(open_in(names::tables_common::cls::PDLINK(), PDLINK::Tag::PDL_SP()));
-    PD1MSTTBL = rt::Value(open_in(names::tables_common::cls::PRODUCT(), PRODUCT::Tag::PD_CD(), true));
+    PDLINKTBL = rt::Value(open_in(names::tables_common::cls::PDLINK(), names::PDLINK::Tag::PDL_SP()));
+    PD1MSTTBL = rt::Value(open_in(names::tables_common::cls::PRODUCT(), names::PRODUCT::Tag::PD_CD(), true));
     return r;
 }
 
 rt::Value PRODUCTLISTBROWSER::ADDTOOLBAR(rt::Args a) {
     if (NTBBUTTONS > 0) return rt::Value(true);
     TBTABLE::ADDTOOLBAR(a);
-    if (int slot = toolbar_slot(ui::PRODUCTLISTBROWSER::Msg::TBEXIT()))
+    if (int slot = toolbar_slot(names::ui::PRODUCTLISTBROWSER::Msg::TBEXIT()))
         rt::assign(ATBBUTTONS.get(static_cast<size_t>(slot)), gui::msg::CAPTION(), rt::Value("&Ok"));
-    TBTOOLBARADD({rt::Value("Exit"), rt::Value(ui::PRODUCTLISTBROWSER::Msg::CLOSEWIN()), rt::Value("Exit"), rt::Value(),
-                  rt::Value(true), rt::Value(false)});
+    TBTOOLBARADD({rt::Value("Exit"), rt::Value(names::ui::PRODUCTLISTBROWSER::Msg::CLOSEWIN()), rt::Value("Exit"),
+                  rt::Value(), rt::Value(true), rt::Value(false)});
     TBTOOLBARSHOW({});
     return rt::Value(true);
 }
@@ -166,27 +166,28 @@ rt::Array PRODUCTLISTBROWSER::branch_product(const std::string& supplier, const 
     core::TableOf<PDLINK>* links = tables::table_of(PDLINKTBL);
     core::TableOf<PRODUCT>* products = tables::table_of(PD1MSTTBL);
     auto found = [&](const char* how) {
-        return rt::Array{products->get(PRODUCT::Fld::PDCODE()),
-                         products->get(PRODUCT::Fld::PDNAME()),
-                         products->get(PRODUCT::Fld::PDPACKING()), rt::Value(how)};
+        return rt::Array{products->get(names::PRODUCT::Fld::PDCODE()), products->get(names::PRODUCT::Fld::PDNAME()),
+                         products->get(names::PRODUCT::Fld::PDPACKING()), rt::Value(how)};
     };
     const rt::Array none{rt::Value(""), rt::Value(""), rt::Value(""), rt::Value("")};
     if (!products) return none;
-    if (links && seek_whole(*links, {{PDLINK::Fld::PDLSUPCODE(), supplier}, {PDLINK::Fld::PDLSPDCODE(), code}})) {
-        const std::string linked = rt::string_or_empty(links->get(PDLINK::Fld::PDLMPDCODE()));
-        if (!rt::alltrim(linked).empty() && seek_whole(*products, {{CRDRARRAY::Msg::PDCODE(), linked}}))
+    if (links &&
+        seek_whole(*links, {{names::PDLINK::Fld::PDLSUPCODE(), supplier}, {names::PDLINK::Fld::PDLSPDCODE(), code}})) {
+        const std::string linked = rt::string_or_empty(links->get(names::PDLINK::Fld::PDLMPDCODE()));
+        if (!rt::alltrim(linked).empty() && seek_whole(*products, {{names::CRDRARRAY::Msg::PDCODE(), linked}}))
             return found("L");
         return rt::Array{rt::Value(""), rt::Value(""), rt::Value(""), rt::Value("L")};
     }
-    if (!rt::alltrim(code).empty() && seek_whole(*products, {{CRDRARRAY::Msg::PDCODE(), code}})) return found("C");
+    if (!rt::alltrim(code).empty() && seek_whole(*products, {{names::CRDRARRAY::Msg::PDCODE(), code}}))
+        return found("C");
     rt::Array out = none;
     const std::string want_name = rt::upper(rt::alltrim(name)), want_packing = rt::upper(packing);
-    products->SETORDER(PRODUCT::Tag::PD_NM(), rt::Value());
+    products->SETORDER(names::PRODUCT::Tag::PD_NM(), rt::Value());
     if (!want_name.empty()) {
         products->seek(rt::Value(rt::upper(name)), true);
-        while (!products->eof() && upper_trim(products->get(PRODUCT::Fld::PDNAME())) == want_name) {
-            if (rt::upper(rt::string_or_empty(products->get(PRODUCT::Fld::PDPACKING()))) == want_packing ||
-                rt::upper(rt::rtrim(rt::string_or_empty(products->get(PRODUCT::Fld::PDPACKING())))) ==
+        while (!products->eof() && upper_trim(products->get(names::PRODUCT::Fld::PDNAME())) == want_name) {
+            if (rt::upper(rt::string_or_empty(products->get(names::PRODUCT::Fld::PDPACKING()))) == want_packing ||
+                rt::upper(rt::rtrim(rt::string_or_empty(products->get(names::PRODUCT::Fld::PDPACKING())))) ==
                     rt::rtrim(want_packing)) {
                 out = found("N");
                 break;
@@ -194,7 +195,7 @@ rt::Array PRODUCTLISTBROWSER::branch_product(const std::string& supplier, const 
             products->skip(1);
         }
     }
-    products->SETORDER(PRODUCT::Tag::PD_CD(), rt::Value());
+    products->SETORDER(names::PRODUCT::Tag::PD_CD(), rt::Value());
     return out;
 }
 
@@ -279,8 +280,9 @@ bool PRODUCTLISTBROWSER::CHANGEPDCODECSV() {
 rt::Value PRODUCTLISTBROWSER::TBEXIT(rt::Args a) {
     rt::Ref<PRODUCTLISTBROWSER> keep(this);
     rt::Value s = server();
-    const rt::Array rows = s.is_object() ? rt::access(s, gui::BARRAYSERVER::Msg::DATA()).array_value() : MPDARRAY;
-    set_if(OINVHDRBROWSER, ui::PRODUCTLISTBROWSER::Msg::MPDARRAY(), rt::Value(rows));
+    const rt::Array rows =
+        s.is_object() ? rt::access(s, names::gui::BARRAYSERVER::Msg::DATA()).array_value() : MPDARRAY;
+    set_if(OINVHDRBROWSER, names::ui::PRODUCTLISTBROWSER::Msg::MPDARRAY(), rt::Value(rows));
     for (const rt::Value& r : rows)
         if (r.is_array() && rt::alltrim(rt::string_or_empty(r.array_value().get(4))).empty()) {
             core::ui().error_box(GOMAINWINDOW, "Specify Branch Product Code for All Products");
@@ -290,15 +292,15 @@ rt::Value PRODUCTLISTBROWSER::TBEXIT(rt::Args a) {
         for (const rt::Value& rv : rows) {
             if (!rv.is_array()) continue;
             const rt::Array& r = rv.array_value();
-            if (!seek_whole(*links, {{PDLINK::Fld::PDLSUPCODE(), rt::string_or_empty(r.get(7))},
-                                     {PDLINK::Fld::PDLSPDCODE(), rt::string_or_empty(r.get(1))}})) {
+            if (!seek_whole(*links, {{names::PDLINK::Fld::PDLSUPCODE(), rt::string_or_empty(r.get(7))},
+                                     {names::PDLINK::Fld::PDLSPDCODE(), rt::string_or_empty(r.get(1))}})) {
                 if (!links->APPEND(rt::Value())) continue;
-                links->put(PDLINK::Fld::PDLSUPCODE(), r.get(7));
-                links->put(PDLINK::Fld::PDLSPDCODE(), r.get(1));
+                links->put(names::PDLINK::Fld::PDLSUPCODE(), r.get(7));
+                links->put(names::PDLINK::Fld::PDLSPDCODE(), r.get(1));
             }
             if (links->RECLOCK(rt::Value())) {
-                links->put(PDLINK::Fld::SUPPDNAME(), r.get(2));
-                links->put(PDLINK::Fld::PDLMPDCODE(), r.get(4));
+                links->put(names::PDLINK::Fld::SUPPDNAME(), r.get(2));
+                links->put(names::PDLINK::Fld::PDLMPDCODE(), r.get(4));
                 links->COMMITANDUNLOCK();
             }
         }
@@ -307,7 +309,7 @@ rt::Value PRODUCTLISTBROWSER::TBEXIT(rt::Args a) {
         rt::Value inv = OINVHDRBROWSER;
         rt::assign(inv, names::ui_picklists::var::IMPORTFLAG(), rt::Value(true));
         rt::send(inv, gui::msg::ENABLE());
-        rt::send(inv, ui::TBTABLE::Msg::TBADD());
+        rt::send(inv, names::ui::TBTABLE::Msg::TBADD());
         rt::assign(inv, names::ui_picklists::var::IMPORTFLAG(), rt::Value(false));
         // The invoice list stays open on what its import brought in (or
         // said it could not): leaving it is the user's.
@@ -331,14 +333,15 @@ rt::Value PRODUCTLISTBROWSER::DESTROY(rt::Args a) {
 }
 
 bool update_lot(const rt::Array& rows) {
-    rt::Ref<DBFSERVER> batches = open_in(names::tables_common::cls::BATCH(), BATCH::Tag::BH_PB());
-    rt::Ref<DBFSERVER> stock = open_in(names::tables_second_edition_stock::cls::C_STOCK(), C_STOCK::Tag::St_pb());
+    rt::Ref<DBFSERVER> batches = open_in(names::tables_common::cls::BATCH(), names::BATCH::Tag::BH_PB());
+    rt::Ref<DBFSERVER> stock =
+        open_in(names::tables_second_edition_stock::cls::C_STOCK(), names::C_STOCK::Tag::St_pb());
     if (!batches) {
         tables::close_table(stock);
         return true;
     }
     // Lot numbers already on another product's batch are refused.
-    rt::Ref<DBFSERVER> lots = open_in(names::tables_common::cls::BATCH(), BATCH::Tag::BH_LN());
+    rt::Ref<DBFSERVER> lots = open_in(names::tables_common::cls::BATCH(), names::BATCH::Tag::BH_LN());
     for (const rt::Value& rv : rows) {
         if (!rv.is_array()) continue;
         const rt::Array& r = rv.array_value();
@@ -347,8 +350,8 @@ bool update_lot(const rt::Array& rows) {
         if (lots) {
             bool taken = false;
             lots->seek(lot, true);
-            while (!lots->eof() && lots->get(BATCH::Fld::LOTNO()).number_value() == lot.number_value()) {
-                if (rt::rtrim(rt::string_or_empty(lots->get(BATCH::Fld::BHPDCODE()))) != rt::rtrim(product)) {
+            while (!lots->eof() && lots->get(names::BATCH::Fld::LOTNO()).number_value() == lot.number_value()) {
+                if (rt::rtrim(rt::string_or_empty(lots->get(names::BATCH::Fld::BHPDCODE()))) != rt::rtrim(product)) {
                     taken = true;
                     break;
                 }
@@ -360,18 +363,18 @@ bool update_lot(const rt::Array& rows) {
             }
         }
         if (!batches->seek(rt::Value(tables::batch_key(rt::padr(product, 12), batch)), false)) continue;
-        if (batches->get(BATCH::Fld::LOTNO()).number_value() == lot.number_value()) continue;
+        if (batches->get(names::BATCH::Fld::LOTNO()).number_value() == lot.number_value()) continue;
         if (batches->RECLOCK(rt::Value())) {
-            batches->put(BATCH::Fld::LOTNO(), lot);
+            batches->put(names::BATCH::Fld::LOTNO(), lot);
             batches->COMMITANDUNLOCK();
         }
         if (!stock) continue;
         const std::string p12 = rt::padr(product, 12), b = rt::string_or_empty(batch);
         stock->seek(rt::Value(p12 + b), true);
-        while (!stock->eof() && rt::string_or_empty(stock->get(C_STOCK::Fld::PDCD())) == p12 &&
-               rt::rtrim(rt::string_or_empty(stock->get(C_STOCK::Fld::BHNO()))) == rt::rtrim(b)) {
+        while (!stock->eof() && rt::string_or_empty(stock->get(names::C_STOCK::Fld::PDCD())) == p12 &&
+               rt::rtrim(rt::string_or_empty(stock->get(names::C_STOCK::Fld::BHNO()))) == rt::rtrim(b)) {
             if (stock->RECLOCK(rt::Value())) {
-                stock->put(C_STOCK::Fld::LOTNO(), lot);
+                stock->put(names::C_STOCK::Fld::LOTNO(), lot);
                 stock->COMMITANDUNLOCK();
             }
             stock->skip(1);

@@ -19,6 +19,7 @@
 
 #include <string>
 
+#include "ui/picklists/productlist.names.h"
 #include "ui/window/table.h"
 
 class DBFSERVER;

@@ -102,46 +102,47 @@ rt::Value EPRODUCTNAMEBARRAYSLE::GETDATA(rt::Args a) {
     int added = 0;
     while (!products->eof()) {
         ++rows_read_;
-        const std::string name = rt::upper(rt::alltrim(rt::string_or_empty(products->get(PRODUCT::Fld::PDNAME()))));
+        const std::string name =
+            rt::upper(rt::alltrim(rt::string_or_empty(products->get(names::PRODUCT::Fld::PDNAME()))));
         if (prefix && name.substr(0, upper_want.size()) != upper_want) break;
         if (added >= NARRAYROWS) break;
         auto field = [&](const rt::Symbol& f) { return products->get(f); };
         rt::Value group_name, generic_name;
         if (GROUPTBL.is_object()) {
-            rt::send(GROUPTBL, dbf::msg::SEEK(), {field(PRODUCT::Fld::PDGPCODE())});
-            group_name = rt::send(GROUPTBL, dbf::msg::FIELDGET(), {rt::Value(::GROUP::Fld::GPNAME())});
+            rt::send(GROUPTBL, dbf::msg::SEEK(), {field(names::PRODUCT::Fld::PDGPCODE())});
+            group_name = rt::send(GROUPTBL, dbf::msg::FIELDGET(), {rt::Value(::names::GROUP::Fld::GPNAME())});
         }
         if (GENMSTTBL.is_object()) {
-            rt::send(GENMSTTBL, dbf::msg::SEEK(), {field(PRODUCT::Fld::PDGENCODE())});
-            generic_name = rt::send(GENMSTTBL, dbf::msg::FIELDGET(), {rt::Value(::GENMAST::Fld::GENNAME())});
+            rt::send(GENMSTTBL, dbf::msg::SEEK(), {field(names::PRODUCT::Fld::PDGENCODE())});
+            generic_name = rt::send(GENMSTTBL, dbf::msg::FIELDGET(), {rt::Value(::names::GENMAST::Fld::GENNAME())});
         }
-        rt::send(OPDARRSERVER, ui::PDSERVER::Msg::UPDATEDATA(),
+        rt::send(OPDARRSERVER, names::ui::PDSERVER::Msg::UPDATEDATA(),
                  {rt::Value(true),
-                  field(PRODUCT::Fld::PDNAME()),
-                  field(PRODUCT::Fld::PDCODE()),
-                  field(PRODUCT::Fld::PDPACKING()),
-                  field(PRODUCT::Fld::PDCATCD()),
-                  rt::Value(pair_qty(field(PRODUCT::Fld::PDCURQTY()), field(PRODUCT::Fld::PDCURQTY2()))),
-                  field(PRODUCT::Fld::PDGPCODE()),
+                  field(names::PRODUCT::Fld::PDNAME()),
+                  field(names::PRODUCT::Fld::PDCODE()),
+                  field(names::PRODUCT::Fld::PDPACKING()),
+                  field(names::PRODUCT::Fld::PDCATCD()),
+                  rt::Value(pair_qty(field(names::PRODUCT::Fld::PDCURQTY()), field(names::PRODUCT::Fld::PDCURQTY2()))),
+                  field(names::PRODUCT::Fld::PDGPCODE()),
                   group_name,
-                  field(PRODUCT::Fld::PDSHELFID()),
-                  field(PRODUCT::Fld::PDGENCODE()),
+                  field(names::PRODUCT::Fld::PDSHELFID()),
+                  field(names::PRODUCT::Fld::PDGENCODE()),
                   generic_name,
-                  field(PRODUCT::Fld::UNITCD()),
-                  field(PRODUCT::Fld::UNITPUR()),
-                  field(PRODUCT::Fld::PDLOWUNIT()),
-                  field(PRODUCT::Fld::PDSTXSEQNO()),
-                  field(PRODUCT::Fld::PDPTXSEQNO()),
-                  field(PRODUCT::Fld::UDF1()),
-                  field(PRODUCT::Fld::UDF2()),
-                  field(PRODUCT::Fld::LT()),
-                  field(PRODUCT::Fld::LTRT()),
-                  field(PRODUCT::Fld::SCHEDULE()),
-                  rt::Value(pair_qty(field(PRODUCT::Fld::PDOPQTY()), field(PRODUCT::Fld::PDOPQTY2()))),
-                  field(PRODUCT::Fld::PDMINSTOCK()),
-                  field(PRODUCT::Fld::PDMAXSTOCK()),
-                  field(PRODUCT::Fld::LOTNO()),
-                  field(PRODUCT::Fld::UPC())});
+                  field(names::PRODUCT::Fld::UNITCD()),
+                  field(names::PRODUCT::Fld::UNITPUR()),
+                  field(names::PRODUCT::Fld::PDLOWUNIT()),
+                  field(names::PRODUCT::Fld::PDSTXSEQNO()),
+                  field(names::PRODUCT::Fld::PDPTXSEQNO()),
+                  field(names::PRODUCT::Fld::UDF1()),
+                  field(names::PRODUCT::Fld::UDF2()),
+                  field(names::PRODUCT::Fld::LT()),
+                  field(names::PRODUCT::Fld::LTRT()),
+                  field(names::PRODUCT::Fld::SCHEDULE()),
+                  rt::Value(pair_qty(field(names::PRODUCT::Fld::PDOPQTY()), field(names::PRODUCT::Fld::PDOPQTY2()))),
+                  field(names::PRODUCT::Fld::PDMINSTOCK()),
+                  field(names::PRODUCT::Fld::PDMAXSTOCK()),
+                  field(names::PRODUCT::Fld::LOTNO()),
+                  field(names::PRODUCT::Fld::UPC())});
         ++added;
         products->skip(1);
     }
@@ -162,8 +163,8 @@ bool EPRODUCTNAMEBARRAYSLE::VALIDLOTNO(const rt::Value& lot) {
     const rt::Value batch_order = rt::send(*batches, dbf::msg::INDEXORD());
     rt::Value product_order;
     if (products) product_order = rt::send(*products, dbf::msg::INDEXORD());
-    batches->SETORDER(BATCH::Tag::BH_LN(), rt::Value());  // the caller's batch table: C_BATCH declares it alike
-    if (products) products->SETORDER(PRODUCT::Tag::PD_CD(), rt::Value());
+    batches->SETORDER(names::BATCH::Tag::BH_LN(), rt::Value());  // the caller's batch table: C_BATCH declares it alike
+    if (products) products->SETORDER(names::PRODUCT::Tag::PD_CD(), rt::Value());
     const double number = std::atof(lot_text.c_str());
     auto same_lot = [&] {
         return !batches->eof() && batches->get(names::ui_lookups::field::LOTNO()).number_value() == number;
@@ -172,21 +173,21 @@ bool EPRODUCTNAMEBARRAYSLE::VALIDLOTNO(const rt::Value& lot) {
     long row = batches->eof() ? 0 : batches->recno();
     if (!named.empty() && row) {
         for (; same_lot(); batches->skip(1))
-            if (rt::alltrim(rt::string_or_empty(batches->get(BATCH::Fld::BHNO()))) == named) {
+            if (rt::alltrim(rt::string_or_empty(batches->get(names::BATCH::Fld::BHNO()))) == named) {
                 row = batches->recno();
                 break;
             }
     }
     if (row) batches->go_to(row);
-    while (same_lot() && batches->get(BATCH::Fld::BHCURQTY()).number_value() == 0 &&
-           batches->get(BATCH::Fld::BHCURQTY2()).number_value() == 0)
+    while (same_lot() && batches->get(names::BATCH::Fld::BHCURQTY()).number_value() == 0 &&
+           batches->get(names::BATCH::Fld::BHCURQTY2()).number_value() == 0)
         batches->skip(1);
     bool found = false;
     if (row && same_lot()) {
-        if (products) products->seek(batches->get(BATCH::Fld::BHPDCODE()), false);
-        MPDNAMELOT = products ? rt::string_or_empty(products->get(PRODUCT::Fld::PDNAME())) : std::string();
+        if (products) products->seek(batches->get(names::BATCH::Fld::BHPDCODE()), false);
+        MPDNAMELOT = products ? rt::string_or_empty(products->get(names::PRODUCT::Fld::PDNAME())) : std::string();
         GETDATA({rt::Value(MPDNAMELOT), rt::Value(false)});
-        MBHNOOFLOT = rt::string_or_empty(batches->get(BATCH::Fld::BHNO()));
+        MBHNOOFLOT = rt::string_or_empty(batches->get(names::BATCH::Fld::BHNO()));
         found = true;
     } else {
         MBHNOOFLOT = std::string(static_cast<size_t>(tables::bhno_width()), ' ');
@@ -296,9 +297,9 @@ bool EPRODUCTNAMEBARRAYSLE::CHECKNEXTBARCODE(const rt::Value& on, const rt::Valu
     rt::Ref<EPRODUCTNAMEBARRAYSLE> keep(this);
     rt::Value form = owner();
     rt::Value kept = rt::access(*this, gui::msg::VALUE());
-    rt::assign(form, ui::TBDATAWINDOW::Msg::LASTCONTROLOK(), rt::Value(true));
-    rt::send(form, ui::TBFORM::Msg::TBOK());
-    rt::assign(form, ui::TBDATAWINDOW::Msg::ONEXTCONTROL(), rt::Value(this));
+    rt::assign(form, names::ui::TBDATAWINDOW::Msg::LASTCONTROLOK(), rt::Value(true));
+    rt::send(form, names::ui::TBFORM::Msg::TBOK());
+    rt::assign(form, names::ui::TBDATAWINDOW::Msg::ONEXTCONTROL(), rt::Value(this));
     rt::assign(*this, gui::msg::VALUE(), kept);
     return true;
 }

@@ -21,6 +21,7 @@
 #include <string>
 
 #include "ui/lookups/arraysle.h"
+#include "ui/picklists/productlookup.names.h"
 
 namespace ui {
 

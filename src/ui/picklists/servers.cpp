@@ -57,19 +57,22 @@ bool is_one_of(const rt::Symbol& name, std::span<const rt::NameConstant> names) 
 // The product columns, in the order UPDATEDATA receives them (the shelf
 // after the two group columns, unlike the server's own order).
 constexpr rt::NameConstant kProductArgs[] = {
-    PDSERVER::Fld::PDNAME,    PDSERVER::Fld::PDCODE,     PDSERVER::Fld::PDPACKING,  PDSERVER::Fld::PDCATCD,
-    PDSERVER::Fld::CURQTY,    PDSERVER::Fld::PDGPCODE,   PDSERVER::Fld::PDGPNAME,   PDSERVER::Fld::PDSHELFID,
-    PDSERVER::Fld::PDGENCODE, PDSERVER::Fld::PDGENNAME,  PDSERVER::Fld::UNITCD,     PDSERVER::Fld::UNITPUR,
-    PDSERVER::Fld::PDLOWUNIT, PDSERVER::Fld::PDSTXSEQNO, PDSERVER::Fld::PDPTXSEQNO, PDSERVER::Fld::UDF1,
-    PDSERVER::Fld::UDF2,      PDSERVER::Fld::LT,         PDSERVER::Fld::LTRT,       PDSERVER::Fld::SCHEDULE,
-    PDSERVER::Fld::PDOPQTY1,  PDSERVER::Fld::PDMINSTOCK, PDSERVER::Fld::PDMAXSTOCK, PDSERVER::Fld::LOTNO,
-    PDSERVER::Fld::UPC};
+    names::ui::PDSERVER::Fld::PDNAME,     names::ui::PDSERVER::Fld::PDCODE,     names::ui::PDSERVER::Fld::PDPACKING,
+    names::ui::PDSERVER::Fld::PDCATCD,    names::ui::PDSERVER::Fld::CURQTY,     names::ui::PDSERVER::Fld::PDGPCODE,
+    names::ui::PDSERVER::Fld::PDGPNAME,   names::ui::PDSERVER::Fld::PDSHELFID,  names::ui::PDSERVER::Fld::PDGENCODE,
+    names::ui::PDSERVER::Fld::PDGENNAME,  names::ui::PDSERVER::Fld::UNITCD,     names::ui::PDSERVER::Fld::UNITPUR,
+    names::ui::PDSERVER::Fld::PDLOWUNIT,  names::ui::PDSERVER::Fld::PDSTXSEQNO, names::ui::PDSERVER::Fld::PDPTXSEQNO,
+    names::ui::PDSERVER::Fld::UDF1,       names::ui::PDSERVER::Fld::UDF2,       names::ui::PDSERVER::Fld::LT,
+    names::ui::PDSERVER::Fld::LTRT,       names::ui::PDSERVER::Fld::SCHEDULE,   names::ui::PDSERVER::Fld::PDOPQTY1,
+    names::ui::PDSERVER::Fld::PDMINSTOCK, names::ui::PDSERVER::Fld::PDMAXSTOCK, names::ui::PDSERVER::Fld::LOTNO,
+    names::ui::PDSERVER::Fld::UPC};
 
 // The quantity columns of each kind.
-constexpr rt::NameConstant kBoxQty[] = {STOCKQRYDETAIL::Fld::STCQTY, STOCKQRYDETAIL::Fld::STFQTY,
-                                        STOCKQRYDETAIL::Fld::STRQTY, STOCKQRYDETAIL::Fld::STTQTY};
-constexpr rt::NameConstant kNumQty[] = {STOCKQRYDETAIL::Fld::STQTYIN, STOCKQRYDETAIL::Fld::STFREEQTY,
-                                        STOCKQRYDETAIL::Fld::STREPLQTY, STOCKQRYDETAIL::Fld::STOTQTY1};
+constexpr rt::NameConstant kBoxQty[] = {names::ui::STOCKQRYDETAIL::Fld::STCQTY, names::ui::STOCKQRYDETAIL::Fld::STFQTY,
+                                        names::ui::STOCKQRYDETAIL::Fld::STRQTY, names::ui::STOCKQRYDETAIL::Fld::STTQTY};
+constexpr rt::NameConstant kNumQty[] = {
+    names::ui::STOCKQRYDETAIL::Fld::STQTYIN, names::ui::STOCKQRYDETAIL::Fld::STFREEQTY,
+    names::ui::STOCKQRYDETAIL::Fld::STREPLQTY, names::ui::STOCKQRYDETAIL::Fld::STOTQTY1};
 
 bool item_by_lot_no() {
     SYSCONSTCLASS* s = settings::sys_const();
@@ -112,7 +115,7 @@ rt::Value PDSERVER::INIT(rt::Args) {
     const bool lots = item_by_lot_no();
     rt::Array s;
     for (const core::ArrayFieldDecl& f : PDSERVER_decl::kFields)
-        if (lots || rt::Symbol(f.name) != PDSERVER::Fld::LOTNO()) s.add(column_row(f, f.length));
+        if (lots || rt::Symbol(f.name) != names::ui::PDSERVER::Fld::LOTNO()) s.add(column_row(f, f.length));
     return gui::BARRAYSERVER::INIT({rt::Value(s), rt::Value(rt::Array())});
 }
 
@@ -159,7 +162,7 @@ rt::Value STOCKQRYDETAIL::INIT(rt::Args) {
     for (const core::ArrayFieldDecl& f : STOCKQRYDETAIL_decl::kFields) {
         const rt::Symbol name(f.name);
         if (is_one_of(name, other)) continue;
-        s.add(column_row(f, name == STOCKQRYDETAIL::Fld::STBHNO() ? batch_width() : f.length));
+        s.add(column_row(f, name == names::ui::STOCKQRYDETAIL::Fld::STBHNO() ? batch_width() : f.length));
     }
     return gui::BARRAYSERVER::INIT({rt::Value(s), rt::Value(rt::Array())});
 }
@@ -169,22 +172,22 @@ rt::Value STOCKQRYDETAIL::UPDATEDATA(rt::Args a) {
         append(rt::Array());
         notify(9);
     }
-    const bool boxes = field_index(STOCKQRYDETAIL::Fld::STCQTY()) != 0;
+    const bool boxes = field_index(names::ui::STOCKQRYDETAIL::Fld::STCQTY()) != 0;
     const rt::NameConstant* qty = boxes ? kBoxQty : kNumQty;
-    put_column(*this, STOCKQRYDETAIL::Fld::PKTYPE(), a[0]);
-    put_column(*this, STOCKQRYDETAIL::Fld::STSR(), a[2]);
-    put_column(*this, STOCKQRYDETAIL::Fld::STTRNTYPE(), a[3]);
-    put_column(*this, STOCKQRYDETAIL::Fld::STSEQNO(), a[4]);
-    put_column(*this, STOCKQRYDETAIL::Fld::STDATE(), a[5]);
-    put_column(*this, STOCKQRYDETAIL::Fld::STOCKISTNAME(), a[6]);
-    put_column(*this, STOCKQRYDETAIL::Fld::STBHNO(), a[7]);
+    put_column(*this, names::ui::STOCKQRYDETAIL::Fld::PKTYPE(), a[0]);
+    put_column(*this, names::ui::STOCKQRYDETAIL::Fld::STSR(), a[2]);
+    put_column(*this, names::ui::STOCKQRYDETAIL::Fld::STTRNTYPE(), a[3]);
+    put_column(*this, names::ui::STOCKQRYDETAIL::Fld::STSEQNO(), a[4]);
+    put_column(*this, names::ui::STOCKQRYDETAIL::Fld::STDATE(), a[5]);
+    put_column(*this, names::ui::STOCKQRYDETAIL::Fld::STOCKISTNAME(), a[6]);
+    put_column(*this, names::ui::STOCKQRYDETAIL::Fld::STBHNO(), a[7]);
     for (size_t i = 0; i < 4; ++i) put_column(*this, qty[i](), a[8 + i]);
-    put_column(*this, STOCKQRYDETAIL::Fld::SSTRATE(), a[12]);
-    put_column(*this, STOCKQRYDETAIL::Fld::STDISCOUNT(), a[13]);
-    put_column(*this, STOCKQRYDETAIL::Fld::SSTAMT(), a[14]);
-    put_column(*this, STOCKQRYDETAIL::Fld::STPDCODE(), a[15]);
-    put_column(*this, STOCKQRYDETAIL::Fld::STSEQSR(), a[16]);
-    put_column(*this, STOCKQRYDETAIL::Fld::SCHEMEQTY(), a[17]);
+    put_column(*this, names::ui::STOCKQRYDETAIL::Fld::SSTRATE(), a[12]);
+    put_column(*this, names::ui::STOCKQRYDETAIL::Fld::STDISCOUNT(), a[13]);
+    put_column(*this, names::ui::STOCKQRYDETAIL::Fld::SSTAMT(), a[14]);
+    put_column(*this, names::ui::STOCKQRYDETAIL::Fld::STPDCODE(), a[15]);
+    put_column(*this, names::ui::STOCKQRYDETAIL::Fld::STSEQSR(), a[16]);
+    put_column(*this, names::ui::STOCKQRYDETAIL::Fld::SCHEMEQTY(), a[17]);
     return rt::Value();
 }
 
@@ -209,7 +212,7 @@ const rt::Class& PDSERVER::static_class() {
     static const rt::Class& c = []() -> const rt::Class& {
         rt::ClassDef<S> def("PDSERVER", gui::BARRAYSERVER::static_class());
         def.creatable().declared();
-        using F = PDSERVER::Fld;
+        using F = names::ui::PDSERVER::Fld;
         column_properties(
             def, {F::PDNAME,     F::PDCODE,     F::PDPACKING, F::PDCATCD, F::CURQTY,  F::PDSHELFID, F::PDGPCODE,
                   F::PDGPNAME,   F::PDGENCODE,  F::PDGENNAME, F::UNITCD,  F::UNITPUR, F::PDLOWUNIT, F::PDSTXSEQNO,
@@ -234,7 +237,7 @@ const rt::Class& STOCKQRYDETAIL::static_class() {
     static const rt::Class& c = []() -> const rt::Class& {
         rt::ClassDef<S> def("STOCKQRYDETAIL", gui::BARRAYSERVER::static_class());
         def.creatable().declared();
-        using F = STOCKQRYDETAIL::Fld;
+        using F = names::ui::STOCKQRYDETAIL::Fld;
         column_properties(
             def, {F::PKTYPE,       F::SSTAMT,    F::SSTRATE,  F::STBHNO,  F::STDATE,    F::STDISCOUNT, F::STFREEQTY,
                   F::STOCKISTNAME, F::STOTQTY1,  F::STPDCODE, F::STQTYIN, F::STREPLQTY, F::STSEQNO,    F::STSR,

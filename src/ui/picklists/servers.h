@@ -14,6 +14,7 @@
 #pragma once
 
 #include "platform/gui/arrayserver.h"
+#include "ui/picklists/servers.names.h"
 
 namespace ui {
 

@@ -27,7 +27,7 @@ rt::Value EPREFEREDSUPARRSLE::PREINIT(rt::Args a) {
     CALLWINDOW = true;
     rt::Ref<rt::Object> discounts =
         rt::create(names::tables_qx_masters::cls::C_DISMST(),
-                   {rt::Value(), rt::Value(), rt::Value(true), rt::Value(), C_DISMST::Tag::DS_GS()});
+                   {rt::Value(), rt::Value(), rt::Value(true), rt::Value(), names::C_DISMST::Tag::DS_GS()});
     DISCMSTTBL = rt::Value(discounts);
     send_if(DISCMSTTBL, dbf::msg::SUSPENDNOTIFICATION());
     return EMPTYTBTABLESLE::PREINIT(a);
@@ -35,18 +35,18 @@ rt::Value EPREFEREDSUPARRSLE::PREINIT(rt::Args a) {
 
 rt::Value EPREFEREDSUPCDARRSLE::PREINIT(rt::Args a) {
     rt::assign(*this, dbf::msg::FIELDSPEC(), rt::Value(rt::create(names::core::cls::CHARACTER7())));
-    set_index_order(SUPPLIER::Tag::SU_CD());
+    set_index_order(names::SUPPLIER::Tag::SU_CD());
     return EPREFEREDSUPARRSLE::PREINIT(a);
 }
 
 rt::Value EPREFEREDSUPNAMEARRSLE::PREINIT(rt::Args a) {
     rt::assign(*this, dbf::msg::FIELDSPEC(), rt::Value(rt::create(names::core::cls::CHARACTER40())));
-    set_index_order(SUPPLIER::Tag::SU_NM());
+    set_index_order(names::SUPPLIER::Tag::SU_NM());
     return EPREFEREDSUPARRSLE::PREINIT(a);
 }
 
 int EPREFEREDSUPNAMEARRSLE::key_width() const {
-    return tables::global_int(GLOBALCONSTCLASS::Msg::PARTYNAMEWIDTH(), 30);
+    return tables::global_int(names::GLOBALCONSTCLASS::Msg::PARTYNAMEWIDTH(), 30);
 }
 
 rt::Value EPREFEREDSUPARRSLE::SETORDER(rt::Args a) {
@@ -111,11 +111,11 @@ rt::Value EPREFEREDSUPARRSLE::FILLSUPPLIERS(rt::Args a) {
     auto* rows = as<FILTERARRAYSERVER>(OSERVER);
     TBTABLE* list = table();
     DBFSERVER* suppliers =
-        list ? tables::table_of(get_if(rt::Value(list), ui::FILTERARRAYBROWSER::Msg::ODBFSERVER())) : nullptr;
+        list ? tables::table_of(get_if(rt::Value(list), names::ui::FILTERARRAYBROWSER::Msg::ODBFSERVER())) : nullptr;
     core::TableOf<C_DISMST>* discounts = tables::table_of(DISCMSTTBL);
     if (!rows || !suppliers) return rt::Value(true);
     const rt::Value order = rt::send(*suppliers, dbf::msg::INDEXORD());
-    suppliers->SETORDER(SUPPLIER::Tag::SU_CD(), rt::Value());
+    suppliers->SETORDER(names::SUPPLIER::Tag::SU_CD(), rt::Value());
     rows->CLEAR();
     auto take = [&](const std::string& code) {
         suppliers->seek(rt::Value(code), false);
@@ -125,8 +125,8 @@ rt::Value EPREFEREDSUPARRSLE::FILLSUPPLIERS(rt::Args a) {
         rt::send(*discounts, dbf::msg::SUSPENDNOTIFICATION());
         discounts->seek(rt::Value(group), true);
         while (!discounts->eof() &&
-               rt::rtrim(rt::string_or_empty(discounts->get(C_DISMST::Fld::GPCD()))) == rt::rtrim(group)) {
-            const std::string code = rt::string_or_empty(discounts->get(C_DISMST::Fld::SUPCD()));
+               rt::rtrim(rt::string_or_empty(discounts->get(names::C_DISMST::Fld::GPCD()))) == rt::rtrim(group)) {
+            const std::string code = rt::string_or_empty(discounts->get(names::C_DISMST::Fld::SUPCD()));
             if (!rt::alltrim(code).empty()) {
                 take(code);
                 if (rt::rtrim(code) == rt::rtrim(first)) first.clear();

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "ui/lookups/tablesle.h"
+#include "ui/picklists/suplookup.names.h"
 
 namespace ui {
 

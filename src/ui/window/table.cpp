@@ -57,7 +57,7 @@ namespace tablewin {
 
 rt::Value global(rt::Symbol name) { return get_if(GOGLOBALCONST, name); }
 
-bool reports_only() { return truthy(global(GLOBALCONSTCLASS::Msg::REPORTSONLY())); }
+bool reports_only() { return truthy(global(names::GLOBALCONSTCLASS::Msg::REPORTSONLY())); }
 
 // A flag argument: TRUE when nil.
 bool allowed(const rt::Value& v) { return v.is_nil() || truthy(v); }
@@ -66,10 +66,10 @@ bool allowed(const rt::Value& v) { return v.is_nil() || truthy(v); }
 
 using namespace tablewin;
 
-TBBROWSER* TBTABLE::grid() { return as<TBBROWSER>(ui::control(*this, ui::TBTABLE::Ctl::ODCBROWSER())); }
+TBBROWSER* TBTABLE::grid() { return as<TBBROWSER>(ui::control(*this, names::ui::TBTABLE::Ctl::ODCBROWSER())); }
 
 gui::Element* TBTABLE::search_edit() {
-    return as<gui::Element>(ui::control(*this, ui::TBTABLE::Ctl::ODCSELECTIONSLE()));
+    return as<gui::Element>(ui::control(*this, names::ui::TBTABLE::Ctl::ODCSELECTIONSLE()));
 }
 
 rt::Value TBTABLE::server() {
@@ -80,24 +80,24 @@ rt::Value TBTABLE::server() {
 // ---- creation -------------------------------------------------------------------------------
 
 rt::Value TBTABLE::INIT(rt::Args a) {
-    build(a, TBTABLE_decl::kWindow, ui::TBTABLEBARRAYSLE::Msg::TBTABLE());
+    build(a, TBTABLE_decl::kWindow, names::ui::TBTABLEBARRAYSLE::Msg::TBTABLE());
     return rt::Value();
 }
 
 void TBTABLE::build(rt::Args a, const WindowDecl& w, rt::Symbol label) {
     rt::Value self(this);
-    rt::send(self, ::gui::WINDOW::Msg::PREINIT(), {a[0], a[1], a[2], a[3]});
+    rt::send(self, ::names::gui::WINDOW::Msg::PREINIT(), {a[0], a[1], a[2], a[3]});
     TBDATAWINDOW::INIT({a[0], rt::Value(w.layout), a[1]});
     create_controls(*this, w);
     if (TBBROWSER* g = grid()) {
-        g->view_logic_as = ui::PARAMETERCONTROL::Msg::CHECKBOX();
+        g->view_logic_as = names::ui::PARAMETERCONTROL::Msg::CHECKBOX();
         if (SYMBROWSERMODE.is_nil()) SYMBROWSERMODE = rt::Value(g->current_mode);
     }
     if (gui::Element* e = search_edit()) {
         rt::Value ev(e);
         rt::assign(ev, gui::msg::HYPERLABEL(), gui::make_hyperlabel(names::ui_window::control::SELECTIONSLE(), ""));
         rt::assign(
-            ev, ui::TBCOLORCONDITION::Msg::BACKGROUND(),
+            ev, names::ui::TBCOLORCONDITION::Msg::BACKGROUND(),
             rt::Value(rt::create(names::platform_gui::cls::BRUSH(), {gui::make_color(gui::rgb(255, 255, 255))})));
         rt::assign(ev, gui::msg::TEXTCOLOR(), gui::make_color(gui::rgb(0, 0, 0)));
         e->set_visible(false);
@@ -125,7 +125,7 @@ rt::Value TBTABLE::POSTINIT(rt::Args a) {
     TBBROWSER* g = grid();
     rt::Value p5 = a[4], p6 = a[5], p7 = a[6], p8 = a[7], p9 = a[8];
     send_if(rt::Value(g), names::ui_window::msg::ENABLESELECTOR(), {rt::Value(true)});
-    if (p8.is_nil()) p8 = SYMBROWSERMODE.is_nil() ? rt::Value(ui::PARAMETERCONTROL::Msg::ROW()) : SYMBROWSERMODE;
+    if (p8.is_nil()) p8 = SYMBROWSERMODE.is_nil() ? rt::Value(names::ui::PARAMETERCONTROL::Msg::ROW()) : SYMBROWSERMODE;
     bool reports = reports_only();
     LADDALLOWED = allowed(a[9]) && !reports && !ASDIALOG;
     LMODIFYALLOWED = allowed(a[10]) && !reports && !ASDIALOG;
@@ -160,10 +160,10 @@ rt::Value TBTABLE::POSTINIT(rt::Args a) {
     gui::Element* edit = search_edit();
     if (SELECTABLE && g) {
         if (SELECTBYENTER && popup()) {
-            rt::send(self, ::gui::APPWINDOW::Msg::ENABLESYSTEMMENU(), {rt::Value(false)});
-            rt::send(self, ::gui::APPWINDOW::Msg::ENABLEBORDER(), {rt::Value(0)});
-            rt::send(self, ::gui::APPWINDOW::Msg::ENABLEMINBOX(), {rt::Value(false)});
-            rt::send(self, ::gui::APPWINDOW::Msg::ENABLEMAXBOX(), {rt::Value(false)});
+            rt::send(self, ::names::gui::APPWINDOW::Msg::ENABLESYSTEMMENU(), {rt::Value(false)});
+            rt::send(self, ::names::gui::APPWINDOW::Msg::ENABLEBORDER(), {rt::Value(0)});
+            rt::send(self, ::names::gui::APPWINDOW::Msg::ENABLEMINBOX(), {rt::Value(false)});
+            rt::send(self, ::names::gui::APPWINDOW::Msg::ENABLEMAXBOX(), {rt::Value(false)});
         }
         if (p9.is_nil()) p9 = rt::Value(1);
         int col = int_of(p9, 1);
@@ -174,7 +174,8 @@ rt::Value TBTABLE::POSTINIT(rt::Args a) {
             rt::Value ev(edit);
             if (!popup()) {
                 edit->set_visible(true);
-                rt::assign(ev, dbf::msg::FIELDSPEC(), rt::send(*g, ui::TBBROWSER::Msg::FIELDSPECOFTHECOLUMN(), {p9}));
+                rt::assign(ev, dbf::msg::FIELDSPEC(),
+                           rt::send(*g, names::ui::TBBROWSER::Msg::FIELDSPECOFTHECOLUMN(), {p9}));
             } else {
                 rt::assign(ev, dbf::msg::FIELDSPEC(), get_if(FOREIGNSLE, dbf::msg::FIELDSPEC()));
             }
@@ -220,25 +221,25 @@ rt::Value TBTABLE::POSTINIT(rt::Args a) {
         RESIZEBROWSER({});
     }
     int height = int_of(p6, 450);
-    width = std::min(width, int_of(global(GLOBALCONSTCLASS::Msg::SCREENWIDTH()), 800) - 8);
-    height = std::min(height, int_of(global(GLOBALCONSTCLASS::Msg::SCREENHEIGHT()), 600) - 96);
+    width = std::min(width, int_of(global(names::GLOBALCONSTCLASS::Msg::SCREENWIDTH()), 800) - 8);
+    height = std::min(height, int_of(global(names::GLOBALCONSTCLASS::Msg::SCREENHEIGHT()), 600) - 96);
     ODEFAULTSIZE = gui::make_dimension({width, height});
     rt::assign(self, gui::msg::SIZE(), ODEFAULTSIZE);
     if (g) {
-        if (!p7.is_nil()) rt::assign(rt::Value(g), ::gui::BBROWSER::Msg::FREEZE(), rt::Value(int_of(p7)));
+        if (!p7.is_nil()) rt::assign(rt::Value(g), ::names::gui::BBROWSER::Msg::FREEZE(), rt::Value(int_of(p7)));
         rt::Value gv(g);
         rt::Value caption_font(rt::create(names::platform_gui::cls::FONT(),
                                           {rt::Value(), rt::Value(8), rt::Value("Microsoft Sans Sarif")}));
         rt::Value data_font(rt::create(names::platform_gui::cls::FONT(),
                                        {rt::Value(), rt::Value(9), rt::Value("Microsoft Sans Sarif")}));
-        rt::send(gv, ui::TBBROWSER::Msg::FORMATVIEW(),
+        rt::send(gv, names::ui::TBBROWSER::Msg::FORMATVIEW(),
                  {rt::Value(1), rt::Value(), rt::Value(), rt::Value(), rt::Value(), caption_font});
-        rt::send(gv, ui::TBBROWSER::Msg::FORMATVIEW(),
+        rt::send(gv, names::ui::TBBROWSER::Msg::FORMATVIEW(),
                  {rt::Value(2), rt::Value(), rt::Value(), rt::Value(), rt::Value(), data_font});
         for (int part : {8, 1, 2, 4})
-            send_if(gv, ::gui::BBROWSER::Msg::ENABLETHEMEPART(), {rt::Value(part), rt::Value(false)});
+            send_if(gv, ::names::gui::BBROWSER::Msg::ENABLETHEMEPART(), {rt::Value(part), rt::Value(false)});
         SYMBROWSERMODE = p8;
-        g->current_mode = p8.is_symbol() ? p8.symbol_value() : ui::PARAMETERCONTROL::Msg::ROW();
+        g->current_mode = p8.is_symbol() ? p8.symbol_value() : names::ui::PARAMETERCONTROL::Msg::ROW();
         g->vertical_scrollbar_mode = rt::Value(names::ui_grid::value::ALWAYS());
         g->SETINFO({rt::Value(3), rt::Value(LADDALLOWED ? "No Records! Click <Add> for New Record" : "No Records!")});
     }
@@ -285,38 +286,40 @@ rt::Value TBTABLE::ADDTOOLBAR(rt::Args) {
     };
     auto menu = [&](const rt::Symbol& word) { send_if(OTBENTRY, word); };
     if (LADDALLOWED)
-        add("&Add", ui::TBTABLE::Msg::TBADD(), "Alt+A => Add New Record", names::ui_framework::cls::BMPTBADD());
+        add("&Add", names::ui::TBTABLE::Msg::TBADD(), "Alt+A => Add New Record", names::ui_framework::cls::BMPTBADD());
     else
         menu(names::ui_framework::msg::DISABLEADDBUTTON());
     if (LMODIFYALLOWED)
-        add("&Modify", ui::TBTABLE::Msg::TBMODIFY(), "Alt+M => Edit This Record",
+        add("&Modify", names::ui::TBTABLE::Msg::TBMODIFY(), "Alt+M => Edit This Record",
             names::ui_framework::cls::BMPTBMODIFY());
     else
         menu(names::ui_framework::msg::DISABLEMODIFYBUTTON());
     if (LREMOVEALLOWED)
-        add("&Remove", ui::TBTABLE::Msg::TBREMOVE(), "Alt+R => Delete This Record",
+        add("&Remove", names::ui::TBTABLE::Msg::TBREMOVE(), "Alt+R => Delete This Record",
             names::ui_framework::cls::BMPTBREMOVE());
     else
         menu(names::ui_framework::msg::DISABLEREMOVEBUTTON());
     if (LADDALLOWED || LMODIFYALLOWED || LREMOVEALLOWED)
-        add("&View", ui::TBTABLE::Msg::TBVIEW(), "Alt+V => View this Record", names::ui_framework::cls::BMPTBVIEW());
+        add("&View", names::ui::TBTABLE::Msg::TBVIEW(), "Alt+V => View this Record",
+            names::ui_framework::cls::BMPTBVIEW());
     if (LPRINTALLOWED)
-        add("&Print", ui::TBTABLE::Msg::TBPRINT(), "Alt+P => Print", names::ui_framework::cls::BMPTBPRINT());
+        add("&Print", names::ui::TBTABLE::Msg::TBPRINT(), "Alt+P => Print", names::ui_framework::cls::BMPTBPRINT());
     else
         menu(names::ui_framework::msg::DISABLEPRINTBUTTON());
-    add("E&xit", ui::TBTABLE::Msg::TBEXIT(), "Alt+X => Exit from this Window", names::ui_framework::cls::BMPTBEXIT());
+    add("E&xit", names::ui::TBTABLE::Msg::TBEXIT(), "Alt+X => Exit from this Window",
+        names::ui_framework::cls::BMPTBEXIT());
     TBTOOLBARADDGAP({});
     if (!popup() && !scoped)
-        add("&Index", ui::TBTABLE::Msg::TBORDER(), "Alt+I => Change Index Order",
+        add("&Index", names::ui::TBTABLE::Msg::TBORDER(), "Alt+I => Change Index Order",
             names::ui_framework::cls::BMPTBORDER());
     if (!ASDIALOG)
-        add("&Find", ui::TBTABLE::Msg::TBSEARCH(), "Alt+F => Find Particular Record",
+        add("&Find", names::ui::TBTABLE::Msg::TBSEARCH(), "Alt+F => Find Particular Record",
             names::ui_framework::cls::BMPTBSEARCH());
     if (popup() || SELECTBYENTER)
-        add("&Select", ui::TBTABLE::Msg::TBSELECT(), "Alt+S => Select This Record",
+        add("&Select", names::ui::TBTABLE::Msg::TBSELECT(), "Alt+S => Select This Record",
             names::ui_framework::cls::BMPTBSELECT());
     if (LF2EDITALLOWED)
-        add("F2", ui::TBTABLE::Msg::TBF2EDIT(), "F2 => Edit Current Cell", names::ui_framework::cls::NF2());
+        add("F2", names::ui::TBTABLE::Msg::TBF2EDIT(), "F2 => Edit Current Cell", names::ui_framework::cls::NF2());
     else
         menu(names::ui_framework::msg::DISABLEF2EDITBUTTON());
     menu(LPRINTDEFAULTALLOWED ? names::ui_framework::msg::ENABLEPRINTDEFAULTBUTTON()
@@ -333,13 +336,13 @@ rt::Value TBTABLE::SHOW(rt::Args a) {
     if (popup()) return show_popup(true);
     ADDTOOLBAR({});
     if (!TBWINDOW.is_object()) SHOWINCENTER({});
-    if (TBDIRECTADDFLAG && command_active(ui::TBTABLE::Msg::TBADD()) && !TBWINDOW.is_object()) {
+    if (TBDIRECTADDFLAG && command_active(names::ui::TBTABLE::Msg::TBADD()) && !TBWINDOW.is_object()) {
         TBDIRECTADDFLAG = false;
-        run(ui::TBTABLE::Msg::TBADD());
+        run(names::ui::TBTABLE::Msg::TBADD());
         if (TBWINDOW.is_object()) return rt::Value(true);
     }
-    if (ODTLSEARCHCOLUMN.is_object() && command_active(ui::TBTABLE::Msg::TBVIEW()) && !TBWINDOW.is_object()) {
-        run(ui::TBTABLE::Msg::TBVIEW());
+    if (ODTLSEARCHCOLUMN.is_object() && command_active(names::ui::TBTABLE::Msg::TBVIEW()) && !TBWINDOW.is_object()) {
+        run(names::ui::TBTABLE::Msg::TBVIEW());
         if (TBWINDOW.is_object()) return rt::Value(true);
     }
     if (SELECTABLE) set_search_value(search_value());
@@ -354,9 +357,9 @@ rt::Value TBTABLE::SHOWOO(rt::Args a) {
     if (!TBWINDOW.is_object()) SHOWINCENTER({});
     ADDTOOLBAR({});
     if (ASDIALOG) TBDATAWINDOW::SHOW({});
-    if (TBDIRECTADDFLAG && command_active(ui::TBTABLE::Msg::TBADD()) && !TBWINDOW.is_object()) {
+    if (TBDIRECTADDFLAG && command_active(names::ui::TBTABLE::Msg::TBADD()) && !TBWINDOW.is_object()) {
         TBDIRECTADDFLAG = false;
-        run(ui::TBTABLE::Msg::TBADD());
+        run(names::ui::TBTABLE::Msg::TBADD());
     }
     return rt::Value(true);
 }
@@ -369,7 +372,7 @@ void TBTABLE::set_menu(const rt::Value&) {
 rt::Value TBTABLE::ACTIVATE(gui::EVENT* e) {
     gui::Element* form = as<gui::Element>(TBWINDOW);
     if (DBLIBSTYLE && form && form->alive() && form->visible()) {
-        rt::send(TBWINDOW, ::gui::WINDOW::Msg::TOTOP());
+        rt::send(TBWINDOW, ::names::gui::WINDOW::Msg::TOTOP());
         return rt::Value();
     }
     if (TBBROWSER* g = grid()) g->REFRESH({});
@@ -393,9 +396,9 @@ rt::Value TBTABLE::EDITFOCUSCHANGE(gui::EVENT* e) {
 rt::Value TBTABLE::CELLSELECT(rt::Args) {
     TBBROWSER* g = grid();
     if (!g) return rt::Value(true);
-    int now = int_of(rt::access(rt::Value(g), ::gui::BBROWSER::Msg::CURRENTRECNO()));
+    int now = int_of(rt::access(rt::Value(g), ::names::gui::BBROWSER::Msg::CURRENTRECNO()));
     if (now != g->PREVRECNO) {
-        rt::send_replaceable<TBTABLE>(*this, ui::TBTABLE::Msg::TBSHOW());
+        rt::send_replaceable<TBTABLE>(*this, names::ui::TBTABLE::Msg::TBSHOW());
         g->PREVRECNO = now;
     }
     return rt::Value(true);
@@ -403,19 +406,19 @@ rt::Value TBTABLE::CELLSELECT(rt::Args) {
 
 rt::Value TBTABLE::QUERYCLOSE(gui::EVENT* e) {
     TBDATAWINDOW::QUERYCLOSE(e);
-    return run(ui::TBTABLE::Msg::TBEXIT());
+    return run(names::ui::TBTABLE::Msg::TBEXIT());
 }
 
 rt::Value TBTABLE::TBEXIT(rt::Args) {
     rt::Ref<TBTABLE> keep(this);
     if (gui::Element* form = as<gui::Element>(TBWINDOW); form && form->alive()) {
         if (truthy(rt::send(TBWINDOW, gui::msg::ISVISIBLE()))) return rt::Value(false);
-        if (truthy(get_if(TBWINDOW, ui::TBFORM::Msg::ISDETAIL()))) {
-            rt::Value detail = get_if(TBWINDOW, ui::TBFORM::Msg::TBDETAILWINDOW());
-            if (detail.is_object() && truthy(get_if(TBWINDOW, ui::TBFORM::Msg::TBDETAILVISIBLE())))
+        if (truthy(get_if(TBWINDOW, names::ui::TBFORM::Msg::ISDETAIL()))) {
+            rt::Value detail = get_if(TBWINDOW, names::ui::TBFORM::Msg::TBDETAILWINDOW());
+            if (detail.is_object() && truthy(get_if(TBWINDOW, names::ui::TBFORM::Msg::TBDETAILVISIBLE())))
                 return rt::Value(false);
-            send_if(TBWINDOW, ui::TBFORM::Msg::TBDETAILDESTROY());
-            rt::Value dgrid = get_if(TBWINDOW, ui::TBFORM::Msg::TBDETAILBROWSER());
+            send_if(TBWINDOW, names::ui::TBFORM::Msg::TBDETAILDESTROY());
+            rt::Value dgrid = get_if(TBWINDOW, names::ui::TBFORM::Msg::TBDETAILBROWSER());
             rt::Value dserver = get_if(dgrid, gui::msg::SERVER());
             if (AUTOCLOSESERVER && dserver.is_object() && truthy(get_if(dserver, dbf::msg::USED(), rt::Value(true))))
                 rt::send(dserver, dbf::msg::CLOSE());

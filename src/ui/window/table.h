@@ -25,6 +25,7 @@
 #include <string>
 
 #include "ui/framework/datawin.h"
+#include "ui/window/table.names.h"
 
 namespace ui {
 

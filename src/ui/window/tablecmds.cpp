@@ -32,7 +32,7 @@ namespace ui {
 
 namespace tablecmds {
 
-bool list_reports_only() { return truthy(get_if(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::REPORTSONLY())); }
+bool list_reports_only() { return truthy(get_if(GOGLOBALCONST, names::GLOBALCONSTCLASS::Msg::REPORTSONLY())); }
 
 // A column the user may edit in place with F2.
 bool f2_column(gui::BDATACOLUMN* c) {
@@ -50,7 +50,7 @@ rt::Value TBTABLE::TBADD(rt::Args) {
     // back when the list takes control again (at once when there is no
     // form to open).
     rt::Value s = server();
-    PFILTER = get_if(s, ui::MRWLBARRAYSERVER::Msg::FILTERUSUAL());
+    PFILTER = get_if(s, names::ui::MRWLBARRAYSERVER::Msg::FILTERUSUAL());
     if (!PFILTER.is_empty()) send_if(s, dbf::msg::CLEARFILTER());
     if (!list_reports_only())
         TBWINDOWDISPLAY({rt::Value(true), rt::Value(false)});
@@ -110,18 +110,18 @@ rt::Value TBTABLE::TBWINDOWDISPLAY(rt::Args a) {
         if (!f || !f->alive()) {
             TBWINDOW = rt::Value();
         } else {
-            fresh = truthy(get_if(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::LSETRESOLUTION()));
+            fresh = truthy(get_if(GOGLOBALCONST, names::GLOBALCONSTCLASS::Msg::LSETRESOLUTION()));
         }
     }
     if (!TBWINDOW.is_object()) {
         TBDISPLAY({});
         return rt::Value();
     }
-    rt::send(TBWINDOW, ui::TBTABLE::Msg::TBDISPLAY(),
+    rt::send(TBWINDOW, names::ui::TBTABLE::Msg::TBDISPLAY(),
              {rt::Value(append), rt::Value(remove), prop(s, dbf::msg::RECNO()), rt::Value(view)});
     // A form laid over the list's top is sized and placed on the list, not
     // scaled for the screen and centred.
-    const bool on_list = DBLIBSTYLE && truthy(get_if(rt::Value(this), ui::TBTABLE::Msg::TBWINDOWATTOP()));
+    const bool on_list = DBLIBSTYLE && truthy(get_if(rt::Value(this), names::ui::TBTABLE::Msg::TBWINDOWATTOP()));
     if (fresh && LSETRESOLUTION && fits_resolution_ && TBWINDOW.is_object() && !on_list) {
         MYWINDOWSIZE(TBWINDOW);
         send_if(TBWINDOW, gui::msg::SHOWINCENTER());
@@ -135,7 +135,7 @@ rt::Value TBTABLE::TBWINDOWSERVER(rt::Args) {
     auto* d = dynamic_cast<DBSERVER*>(s.object_value());
     const bool readonly = (d && d->area() && d->area()->readonly()) || truthy(get_if(s, gui::msg::READONLY()));
     if (readonly) {
-        OTBWINDOWSERVER = rt::send(s, DBFSERVER::Msg::OPENNEW(), {rt::Value(), rt::Value(), rt::Value(false)});
+        OTBWINDOWSERVER = rt::send(s, names::DBFSERVER::Msg::OPENNEW(), {rt::Value(), rt::Value(), rt::Value(false)});
         return OTBWINDOWSERVER;
     }
     return s;
@@ -175,7 +175,7 @@ rt::Value TBTABLE::TBF2EDIT(rt::Args) {
     gui::BDATACOLUMN* c = g->open_column(rt::Value(g->current_column()));
     if (f2_column(c)) {
         g->editable = true;
-        rt::send(*g, ui::TBBROWSER::Msg::EDIT());
+        rt::send(*g, names::ui::TBBROWSER::Msg::EDIT());
     } else {
         core::ui().info_box(owner(), "Information", "This Column is Not Editable");
     }
@@ -188,7 +188,7 @@ rt::Value TBTABLE::CELLEDIT(rt::Args a) {
     if (!g || !ev) return rt::Value();
     int mode = ev->EDITMODE;
     if (mode == 1 || mode == 2) {
-        rt::Value col = get_if(ev->EDITCELL, gui::BCELL::Msg::COLUMN());
+        rt::Value col = get_if(ev->EDITCELL, names::gui::BCELL::Msg::COLUMN());
         if (f2_column(g->open_column(col)) && LF2EDITALLOWED) {
             g->current_mode = names::platform_gui::value::CELL();
             return rt::Value(true);
@@ -196,7 +196,8 @@ rt::Value TBTABLE::CELLEDIT(rt::Args a) {
         return rt::Value(false);
     }
     if (mode == 7 || mode == 3 || mode == 4) {
-        g->current_mode = SYMBROWSERMODE.is_symbol() ? SYMBROWSERMODE.symbol_value() : ui::PARAMETERCONTROL::Msg::ROW();
+        g->current_mode =
+            SYMBROWSERMODE.is_symbol() ? SYMBROWSERMODE.symbol_value() : names::ui::PARAMETERCONTROL::Msg::ROW();
         g->editable = false;
         return rt::Value(true);
     }
@@ -210,11 +211,11 @@ rt::Value TBTABLE::TBPRINT(rt::Args) {
 }
 
 rt::Value TBTABLE::SETFOCUSTOPREVIEWWINDOW(rt::Args) {
-    rt::Value report = send_if(rt::Value(this), ui::TBTABLE::Msg::OPRINTINGREPORT());
-    if (!report.is_object()) report = get_if(rt::Value(this), ui::TBTABLE::Msg::OPRINTINGREPORT());
+    rt::Value report = send_if(rt::Value(this), names::ui::TBTABLE::Msg::OPRINTINGREPORT());
+    if (!report.is_object()) report = get_if(rt::Value(this), names::ui::TBTABLE::Msg::OPRINTINGREPORT());
     rt::Value preview = get_if(report, names::ui_window::msg::OPREVIEWWINDOW());
     if (gui::Element* p = as<gui::Element>(preview); p && p->alive() && p->visible()) {
-        rt::send(preview, gui::WINDOW::Msg::TOTOP());
+        rt::send(preview, names::gui::WINDOW::Msg::TOTOP());
         rt::send(preview, gui::msg::SETFOCUS());
     }
     return rt::Value(true);

@@ -48,23 +48,23 @@ using namespace tablekeys;
 // ---- the search text -------------------------------------------------------------------
 
 rt::Value TBTABLE::TAG() {
-    return popup() ? get_if(FOREIGNSLE, ui::TBTABLE::Msg::TAG(), rt::Value("")) : rt::Value("");
+    return popup() ? get_if(FOREIGNSLE, names::ui::TBTABLE::Msg::TAG(), rt::Value("")) : rt::Value("");
 }
 
-bool TBTABLE::ALLOWNEW() { return popup() && truthy(get_if(FOREIGNSLE, ui::TBTABLE::Msg::ALLOWNEW())); }
+bool TBTABLE::ALLOWNEW() { return popup() && truthy(get_if(FOREIGNSLE, names::ui::TBTABLE::Msg::ALLOWNEW())); }
 
 bool TBTABLE::LKEYDOWN() { return !popup() || truthy(get_if(FOREIGNSLE, names::ui_window::msg::KEYDOWNONSELECTION())); }
 
 std::string TBTABLE::search_value() {
     if (popup())
-        return rt::string_or_text(get_if(FOREIGNSLE, ui::TBTABLEBARRAYSLE::Msg::USEARCHVALUE(), rt::Value("")));
+        return rt::string_or_text(get_if(FOREIGNSLE, names::ui::TBTABLEBARRAYSLE::Msg::USEARCHVALUE(), rt::Value("")));
     return CSEARCHVALUE;
 }
 
 void TBTABLE::set_search_value(const std::string& text) {
     rt::Value shown(text + "_");
     if (popup()) {
-        set_if(FOREIGNSLE, ui::TBTABLEBARRAYSLE::Msg::USEARCHVALUE(), rt::Value(text));
+        set_if(FOREIGNSLE, names::ui::TBTABLEBARRAYSLE::Msg::USEARCHVALUE(), rt::Value(text));
         if (auto* e = as<gui::EDIT>(FOREIGNSLE))
             e->set_text_value(text + "_");
         else
@@ -106,44 +106,46 @@ rt::Value TBTABLE::KEYDOWN(gui::KEYEVENT* e) {
         return rt::Value(0);
     };
     if (popup() && wp == gui::VK_F4)
-        send_if(FOREIGNSLE, ui::TBTABLEBARRAYSLE::Msg::KEYF4(), {rt::Value(alt), rt::Value(shift), rt::Value(ctrl)});
+        send_if(FOREIGNSLE, names::ui::TBTABLEBARRAYSLE::Msg::KEYF4(),
+                {rt::Value(alt), rt::Value(shift), rt::Value(ctrl)});
     char c = static_cast<char>(std::toupper(k & 0xFF));
     if (alt && !ctrl && !shift) {
-        if (c == 'A' && LADDALLOWED && command_active(ui::TBTABLE::Msg::TBADD()))
-            return used(ui::TBTABLE::Msg::TBADD());
-        if (c == 'M' && LMODIFYALLOWED && command_active(ui::TBTABLE::Msg::TBMODIFY()))
-            return used(ui::TBTABLE::Msg::TBMODIFY());
-        if (c == 'V' && wp != 118 && command_active(ui::TBTABLE::Msg::TBVIEW()))
-            return used(ui::TBTABLE::Msg::TBVIEW());
-        if (c == 'R' && wp != 114 && LREMOVEALLOWED && command_active(ui::TBTABLE::Msg::TBREMOVE()))
-            return used(ui::TBTABLE::Msg::TBREMOVE());
-        if (c == 'P' && LPRINTALLOWED && command_active(ui::TBTABLE::Msg::TBPRINT()))
-            return used(ui::TBTABLE::Msg::TBPRINT());
-        if ((c == 'X' || c == 'C') && wp != 120) return used(ui::TBTABLE::Msg::TBEXIT());
-        if (c == 'F') return used(ui::TBTABLE::Msg::TBSEARCH());
-        if (c == 'I') return used(ui::TBTABLE::Msg::TBORDER());
-        if (c == 'S' && wp != 115) return used(ui::TBTABLE::Msg::TBSELECT());
+        if (c == 'A' && LADDALLOWED && command_active(names::ui::TBTABLE::Msg::TBADD()))
+            return used(names::ui::TBTABLE::Msg::TBADD());
+        if (c == 'M' && LMODIFYALLOWED && command_active(names::ui::TBTABLE::Msg::TBMODIFY()))
+            return used(names::ui::TBTABLE::Msg::TBMODIFY());
+        if (c == 'V' && wp != 118 && command_active(names::ui::TBTABLE::Msg::TBVIEW()))
+            return used(names::ui::TBTABLE::Msg::TBVIEW());
+        if (c == 'R' && wp != 114 && LREMOVEALLOWED && command_active(names::ui::TBTABLE::Msg::TBREMOVE()))
+            return used(names::ui::TBTABLE::Msg::TBREMOVE());
+        if (c == 'P' && LPRINTALLOWED && command_active(names::ui::TBTABLE::Msg::TBPRINT()))
+            return used(names::ui::TBTABLE::Msg::TBPRINT());
+        if ((c == 'X' || c == 'C') && wp != 120) return used(names::ui::TBTABLE::Msg::TBEXIT());
+        if (c == 'F') return used(names::ui::TBTABLE::Msg::TBSEARCH());
+        if (c == 'I') return used(names::ui::TBTABLE::Msg::TBORDER());
+        if (c == 'S' && wp != 115) return used(names::ui::TBTABLE::Msg::TBSELECT());
     }
-    if (!alt && !ctrl && !shift && wp == gui::VK_F2 && LF2EDITALLOWED && command_active(ui::TBTABLE::Msg::TBF2EDIT()))
-        return used(ui::TBTABLE::Msg::TBF2EDIT());
-    if (ctrl && !alt && !shift && c == 'W' && LVIEWLOGALLOWED && command_active(ui::TBTABLE::Msg::TBADD()))
-        return used(ui::TBTABLE::Msg::TBVIEWLOG());
+    if (!alt && !ctrl && !shift && wp == gui::VK_F2 && LF2EDITALLOWED &&
+        command_active(names::ui::TBTABLE::Msg::TBF2EDIT()))
+        return used(names::ui::TBTABLE::Msg::TBF2EDIT());
+    if (ctrl && !alt && !shift && c == 'W' && LVIEWLOGALLOWED && command_active(names::ui::TBTABLE::Msg::TBADD()))
+        return used(names::ui::TBTABLE::Msg::TBVIEWLOG());
     TBBROWSER* g = grid();
     if (DBLIBSTYLE && !alt && !ctrl && g && g->alive() && m.focus() == g) {
-        if (k == gui::VK_DELETE && LREMOVEALLOWED && command_active(ui::TBTABLE::Msg::TBREMOVE()) && !ISEOF())
-            return used(ui::TBTABLE::Msg::TBREMOVE());
+        if (k == gui::VK_DELETE && LREMOVEALLOWED && command_active(names::ui::TBTABLE::Msg::TBREMOVE()) && !ISEOF())
+            return used(names::ui::TBTABLE::Msg::TBREMOVE());
         rt::Value s = server();
-        if (k == gui::VK_DOWN && LADDALLOWED && command_active(ui::TBTABLE::Msg::TBADD()) &&
+        if (k == gui::VK_DOWN && LADDALLOWED && command_active(names::ui::TBTABLE::Msg::TBADD()) &&
             (int_of(prop(s, dbf::msg::RECNO())) == g->bottom_recno() || truthy(prop(s, dbf::msg::EOF_()))))
-            return used(ui::TBTABLE::Msg::TBADD());
-        if (k == gui::VK_RETURN && LMODIFYALLOWED && command_active(ui::TBTABLE::Msg::TBMODIFY()) && !ISEOF())
-            return used(ui::TBTABLE::Msg::TBMODIFY());
+            return used(names::ui::TBTABLE::Msg::TBADD());
+        if (k == gui::VK_RETURN && LMODIFYALLOWED && command_active(names::ui::TBTABLE::Msg::TBMODIFY()) && !ISEOF())
+            return used(names::ui::TBTABLE::Msg::TBMODIFY());
     }
     if (k == gui::VK_TAB) tab_held_at_open = false;
     if (k == gui::VK_RETURN) LSELECTED = true;
     // Enter on a row of the grid picks it, as the Select button does.
     if (k == gui::VK_RETURN && SELECTBYENTER && !alt && !ctrl && g && g->alive() && m.focus() == g && !ISEOF())
-        return used(ui::TBTABLE::Msg::TBSELECT());
+        return used(names::ui::TBTABLE::Msg::TBSELECT());
     if (k == gui::VK_DELETE) KEYCHAR(e);
     page_key(k);
     return TBDATAWINDOW::KEYDOWN(e);
@@ -164,7 +166,7 @@ rt::Value TBTABLE::KEYUP(gui::KEYEVENT* e) {
     if (!e) return TBDATAWINDOW::KEYUP(e);
     gui::Model& m = gui::model();
     if (e->KEYCODE() == gui::VK_ESCAPE && !m.key_down(gui::VK_MENU) && !m.key_down(gui::VK_CONTROL)) {
-        run(ui::TBTABLE::Msg::TBEXIT());
+        run(names::ui::TBTABLE::Msg::TBEXIT());
         event_return_ = rt::Value(0);
         return rt::Value(0);
     }
@@ -308,10 +310,10 @@ rt::Value TBTABLE::TBSELECT(rt::Args) {
     if (popup()) {
         if (TBBROWSER* g = grid()) rt::send(*g, gui::msg::SETFOCUS());
         LSELECTED = true;
-        send_if(FOREIGNSLE, ui::TBTABLE::Msg::CELLDOUBLECLICK());
+        send_if(FOREIGNSLE, names::ui::TBTABLE::Msg::CELLDOUBLECLICK());
         if (!truthy(prop(server(), dbf::msg::EOF_()))) set_search_value(rt::string_or_text(ORDERKEYVAL()));
     }
-    run(ui::TBTABLE::Msg::TBEXIT());
+    run(names::ui::TBTABLE::Msg::TBEXIT());
     return rt::Value(true);
 }
 
@@ -321,8 +323,8 @@ rt::Value TBTABLE::REPOSITIONFORSLE(rt::Args a) {
     gui::Size def = ODEFAULTSIZE.is_object() ? gui::to_size(ODEFAULTSIZE) : size();
     int w = std::max(def.width, NTBBUTTONS * TBTBWIDTH + 60 + NTBGAPS * TBTBGAPSIZE);
     int h = def.height;
-    int max_x = int_of(get_if(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::SCREENWIDTH()), 800) - 8;
-    int max_y = int_of(get_if(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::SCREENHEIGHT()), 600) - 96;
+    int max_x = int_of(get_if(GOGLOBALCONST, names::GLOBALCONSTCLASS::Msg::SCREENWIDTH()), 800) - 8;
+    int max_y = int_of(get_if(GOGLOBALCONST, names::GLOBALCONSTCLASS::Msg::SCREENHEIGHT()), 600) - 96;
     gui::Point owner_origin{0, 0};
     if (gui::Element* o = as<gui::Element>(edit->owner())) owner_origin = o->origin();
     int y0 = owner_origin.y + edit->origin().y, y1 = y0 + edit->size().height;
@@ -353,7 +355,7 @@ rt::Value TBTABLE::show_popup(bool focus_grid) {
     std::string v = key_rtrim(rt::string_or_text(get_if(FOREIGNSLE, gui::msg::VALUE(), rt::Value(""))));
     if (!v.empty() && v.back() == '_') v.pop_back();
     set_search_value(v);
-    send_if(FOREIGNSLE, ui::TBTABLEBARRAYSLE::Msg::SERVERSEEK(),
+    send_if(FOREIGNSLE, names::ui::TBTABLEBARRAYSLE::Msg::SERVERSEEK(),
             {rt::Value(key_upper(rt::string_or_text(TAG()) + v)), rt::Value(true)});
     rt::Value s = server();
     if (truthy(prop(s, dbf::msg::EOF_()))) rt::send(s, dbf::msg::GOBOTTOM());
@@ -368,7 +370,7 @@ void TBTABLE::hide_popup() {
     rt::Ref<TBTABLE> keep(this);
     HIDE({});
     rt::Value edit = FOREIGNSLE;
-    send_if(get_if(edit, gui::msg::OWNER()), gui::WINDOW::Msg::TOTOP());
+    send_if(get_if(edit, gui::msg::OWNER()), names::gui::WINDOW::Msg::TOTOP());
     rt::send(edit, gui::msg::SETFOCUS());
     std::string value = search_value();
     rt::assign(edit, gui::msg::VALUE(), rt::Value(value));
@@ -377,7 +379,7 @@ void TBTABLE::hide_popup() {
         if (e) e->post(gui::WM_KEYDOWN, gui::VK_RETURN, 0);
     };
     bool picked = rt::exact_equal(get_if(edit, gui::msg::VALUE()), ORDERKEYVAL());
-    send_if(edit, ui::TBBUTTONSLE::Msg::CLOSETABLE());
+    send_if(edit, names::ui::TBBUTTONSLE::Msg::CLOSETABLE());
     bool enter = LSELECTED && truthy(get_if(edit, names::ui_window::msg::LOSTFOCUSONDOUBLECLICK())) && LKEYDOWN();
     if (picked || ALLOWNEW()) {
         if (enter) post_enter();
@@ -420,7 +422,8 @@ const rt::Class& TBTABLE::static_class() {
             .assign("CAPTION", Setter<T>([](T& t, const rt::Value& v) {
                         return rt::Value(t.set_list_caption(rt::string_or_text(v)));
                     }))
-            .method("ABNORMALDESTROY", Method<T>([](T& t, rt::Args) { return t.run(ui::TBTABLE::Msg::TBEXIT()); }))
+            .method("ABNORMALDESTROY",
+                    Method<T>([](T& t, rt::Args) { return t.run(names::ui::TBTABLE::Msg::TBEXIT()); }))
             .access("AUTOCLOSESERVER", Getter<T>([](T& t) { return rt::Value(t.AUTOCLOSESERVER); }))
             .access("SELECTABLE", Getter<T>([](T& t) { return rt::Value(t.SELECTABLE); }))
             .assign("SELECTABLE", Setter<T>([](T& t, const rt::Value& v) {
@@ -446,18 +449,18 @@ const rt::Class& TBTABLE::static_class() {
                         return v;
                     }))
             .method("CELLDOUBLECLICK",
-                    Method<T>([](T& t, rt::Args) { return rt::send(t, ui::TBTABLE::Msg::TBSELECT()); }));
+                    Method<T>([](T& t, rt::Args) { return rt::send(t, names::ui::TBTABLE::Msg::TBSELECT()); }));
         struct Switch {
             const char* word;
             rt::NameConstant command;
             bool T::*guard;
         };
-        static const Switch switches[] = {{"ADD", &ui::TBTABLE::Msg::TBADD, &T::LADDALLOWED},
-                                          {"MODIFY", &ui::TBTABLE::Msg::TBMODIFY, &T::LMODIFYALLOWED},
-                                          {"REMOVE", &ui::TBTABLE::Msg::TBREMOVE, &T::LREMOVEALLOWED},
-                                          {"PRINT", &ui::TBTABLE::Msg::TBPRINT, &T::LPRINTALLOWED},
-                                          {"F2EDIT", &ui::TBTABLE::Msg::TBF2EDIT, &T::LF2EDITALLOWED},
-                                          {"ORDER", &ui::TBTABLE::Msg::TBORDER, &T::LADDALLOWED}};
+        static const Switch switches[] = {{"ADD", &names::ui::TBTABLE::Msg::TBADD, &T::LADDALLOWED},
+                                          {"MODIFY", &names::ui::TBTABLE::Msg::TBMODIFY, &T::LMODIFYALLOWED},
+                                          {"REMOVE", &names::ui::TBTABLE::Msg::TBREMOVE, &T::LREMOVEALLOWED},
+                                          {"PRINT", &names::ui::TBTABLE::Msg::TBPRINT, &T::LPRINTALLOWED},
+                                          {"F2EDIT", &names::ui::TBTABLE::Msg::TBF2EDIT, &T::LF2EDITALLOWED},
+                                          {"ORDER", &names::ui::TBTABLE::Msg::TBORDER, &T::LADDALLOWED}};
         for (const Switch& s : switches)
             for (bool on : {true, false}) {
                 std::string name = std::string(on ? "ENABLE" : "DISABLE") + s.word + "BUTTON";

@@ -66,11 +66,11 @@ using namespace balvalidwin_cpp;
 
 Value BALVALIDWINDOW::INIT(rt::Args a) {
     begin(BALVALIDWINDOW_decl::kWindow, a);
-    rt::assign(ui::control(*this, BALVALIDWINDOW::Ctl::ODCDETAILLIST()), gui::msg::FONT(),
+    rt::assign(ui::control(*this, names::BALVALIDWINDOW::Ctl::ODCDETAILLIST()), gui::msg::FONT(),
                ui::dlg::font("Courier New", 8, false));
-    rt::assign(ui::control(*this, BALVALIDWINDOW::Ctl::ODCTXTINFO()), gui::msg::FONT(),
+    rt::assign(ui::control(*this, names::BALVALIDWINDOW::Ctl::ODCTXTINFO()), gui::msg::FONT(),
                ui::dlg::font("Microsoft Sans Serif", 10, true));
-    rt::assign(ui::control(*this, BALVALIDWINDOW::Ctl::OCCDESTROY()), gui::msg::FONT(),
+    rt::assign(ui::control(*this, names::BALVALIDWINDOW::Ctl::OCCDESTROY()), gui::msg::FONT(),
                ui::dlg::font("Microsoft Sans Serif", 8, true));
     finish(BALVALIDWINDOW_decl::kWindow, a);
     return Value();
@@ -78,11 +78,11 @@ Value BALVALIDWINDOW::INIT(rt::Args a) {
 
 void BALVALIDWINDOW::fill(const std::string& title, const std::string& text, const std::vector<std::string>& lines) {
     set_caption(title);
-    rt::assign(ui::control(*this, BALVALIDWINDOW::Ctl::ODCTXTINFO()), gui::msg::CAPTION(), Value(text));
-    const Value list = ui::control(*this, BALVALIDWINDOW::Ctl::ODCDETAILLIST());
+    rt::assign(ui::control(*this, names::BALVALIDWINDOW::Ctl::ODCTXTINFO()), gui::msg::CAPTION(), Value(text));
+    const Value list = ui::control(*this, names::BALVALIDWINDOW::Ctl::ODCDETAILLIST());
     long at = 1;
     for (const std::string& line : lines)
-        rt::send(list, gui::LISTBOX::Msg::ADDITEM(), {Value(line), Value(at++)});
+        rt::send(list, names::gui::LISTBOX::Msg::ADDITEM(), {Value(line), Value(at++)});
 }
 
 Value BAL_VALID::SHOW(rt::Args a) {
@@ -100,7 +100,7 @@ Value BAL_VALID::SHOW(rt::Args a) {
                                       .col = 2,
                                       .caption = Value("Validate Current Balances in Accounts    "),
                                       .caption_width = 28,
-                                      .field = ::BAL_VALID::Msg::UPDATEBAL(),
+                                      .field = ::names::BAL_VALID::Msg::UPDATEBAL(),
                                       .field_width = 1,
                                       .value = Value(false),
                                       .spec = DBFSERVER::spec(::names::core::cls::LOGICALFS()),
@@ -111,8 +111,8 @@ Value BAL_VALID::SHOW(rt::Args a) {
 }
 
 bool BAL_VALID::UPDATEPARAM(const Value& window) {
-    const Value ticked =
-        rt::send(window, ui::PARAMETERWINDOW::Msg::GETPARAMVALUE(), {Value(::BAL_VALID::Msg::UPDATEBAL())});
+    const Value ticked = rt::send(window, names::ui::PARAMETERWINDOW::Msg::GETPARAMVALUE(),
+                                  {Value(::names::BAL_VALID::Msg::UPDATEBAL())});
     if (!rt::is_true(ticked)) {
         core::ui().error_box(window, "Please Select Option");
         return false;
@@ -176,8 +176,9 @@ namespace accounts_windows {
 void add_balance_commands(const rt::Class& main_window) {
     rt::Class& main = const_cast<rt::Class&>(main_window);
     auto command = [](rt::Object& m, rt::Args a) {
-        if (GOGLOBALCONST.is_object() && rt::is_assign(*GOGLOBALCONST.object_value(), GLOBALCONSTCLASS::Msg::FLAGG()))
-            rt::assign(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::FLAGG(), Value(true));
+        if (GOGLOBALCONST.is_object() &&
+            rt::is_assign(*GOGLOBALCONST.object_value(), names::GLOBALCONSTCLASS::Msg::FLAGG()))
+            rt::assign(GOGLOBALCONST, names::GLOBALCONSTCLASS::Msg::FLAGG(), Value(true));
         rt::Ref<rt::Object> o = rt::try_create(names::accounts_windows_bank::cls::BAL_VALID(), {Value(&m)});
         if (!o) return Value(true);
         auto flag = [&](size_t i, bool missing) { return a[i].is_logical() ? a[i] : Value(missing); };

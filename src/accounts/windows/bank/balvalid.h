@@ -5,6 +5,7 @@
 // shown in BALVALIDWINDOW, modally.
 #pragma once
 
+#include "accounts/windows/bank/balvalid.names.h"
 #include "platform/runtime/object.h"
 #include "ui/framework/dialogwin.h"
 

@@ -115,24 +115,24 @@ constexpr ui::WindowDecl kWindow{
     "BankReconcileBrowser", {0, 0, 472, 210}, "Bank Reconcile Information", {"MS Sans Serif", 8}, kControls};
 
 constexpr ui::ColumnDecl kColumns[] = {
-    {"Voucher No.", &::BLEDGER::Msg::VOUCHERNUMBER, 12}, {"Date", &::BLEDGER::Fld::GLDATE, 14, 3},
-    {"Bank Date", &::BLEDGER::Fld::GLBDATE, 14, 3},      {"Amount", &::BLEDGER::Msg::GLDRCRAMOUNT, 15, 2},
-    {"Ref.V.No.", &::BLEDGER::Fld::GLREFVNO, 12},        {"Due Date", &::BLEDGER::Fld::GLDUEDATE, 12},
-    {"Narration", &::BLEDGER::Msg::GLNARRATION, 120},
+    {"Voucher No.", &::names::BLEDGER::Msg::VOUCHERNUMBER, 12}, {"Date", &::names::BLEDGER::Fld::GLDATE, 14, 3},
+    {"Bank Date", &::names::BLEDGER::Fld::GLBDATE, 14, 3},      {"Amount", &::names::BLEDGER::Msg::GLDRCRAMOUNT, 15, 2},
+    {"Ref.V.No.", &::names::BLEDGER::Fld::GLREFVNO, 12},        {"Due Date", &::names::BLEDGER::Fld::GLDUEDATE, 12},
+    {"Narration", &::names::BLEDGER::Msg::GLNARRATION, 120},
 };
 
 constexpr const char* kPicture = "999999999.99";
 // The strips' texts, the edits apart.
 const rt::Symbol kStripTexts[] = {
-    ::BANKRECONCILEBROWSER::Ctl::ODCGBDATE(),     ::BANKRECONCILEBROWSER::Ctl::ODCTXTFROM(),
-    ::BANKRECONCILEBROWSER::Ctl::ODCTXTTO(),      ::BANKRECONCILEBROWSER::Ctl::ODCTXTACNAME(),
-    ::BANKRECONCILEBROWSER::Ctl::ODCTXTACOPBAL(), ::BANKRECONCILEBROWSER::Ctl::ODCTXTBANKOPBAL(),
-    ::BANKRECONCILEBROWSER::Ctl::ODCTXTBANKBAL(), ::BANKRECONCILEBROWSER::Ctl::ODCTXTLEDGERBAL(),
-    ::BANKRECONCILEBROWSER::Ctl::OCCPBOK(),       ::BANKRECONCILEBROWSER::Ctl::OCCPBUPDATE(),
-    ::BANKRECONCILEBROWSER::Ctl::OCCPBINTCALC()};
-const rt::Symbol kFooter[] = {::BANKRECONCILEBROWSER::Ctl::ODCTXTBANKBAL(), ::BANKRECONCILEBROWSER::Ctl::ODCMBANKBAL(),
-                              ::BANKRECONCILEBROWSER::Ctl::ODCTXTLEDGERBAL(),
-                              ::BANKRECONCILEBROWSER::Ctl::ODCMLEDGERBAL()};
+    ::names::BANKRECONCILEBROWSER::Ctl::ODCGBDATE(),     ::names::BANKRECONCILEBROWSER::Ctl::ODCTXTFROM(),
+    ::names::BANKRECONCILEBROWSER::Ctl::ODCTXTTO(),      ::names::BANKRECONCILEBROWSER::Ctl::ODCTXTACNAME(),
+    ::names::BANKRECONCILEBROWSER::Ctl::ODCTXTACOPBAL(), ::names::BANKRECONCILEBROWSER::Ctl::ODCTXTBANKOPBAL(),
+    ::names::BANKRECONCILEBROWSER::Ctl::ODCTXTBANKBAL(), ::names::BANKRECONCILEBROWSER::Ctl::ODCTXTLEDGERBAL(),
+    ::names::BANKRECONCILEBROWSER::Ctl::OCCPBOK(),       ::names::BANKRECONCILEBROWSER::Ctl::OCCPBUPDATE(),
+    ::names::BANKRECONCILEBROWSER::Ctl::OCCPBINTCALC()};
+const rt::Symbol kFooter[] = {
+    ::names::BANKRECONCILEBROWSER::Ctl::ODCTXTBANKBAL(), ::names::BANKRECONCILEBROWSER::Ctl::ODCMBANKBAL(),
+    ::names::BANKRECONCILEBROWSER::Ctl::ODCTXTLEDGERBAL(), ::names::BANKRECONCILEBROWSER::Ctl::ODCMLEDGERBAL()};
 constexpr int kFooterRoom = 80;  // pixels between the toolbar and the grid
 
 }  // namespace BANKRECONCILEBROWSER_decl
@@ -163,7 +163,7 @@ void brc_enable(rt::Object& w, const rt::Symbol& member, bool on) {
 
 int32_t brc_date_of(const Value& v) { return v.is_date() ? v.date_value() : 0; }
 
-int32_t brc_year_start() { return brc_date_of(core::setting(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::STARTFY())); }
+int32_t brc_year_start() { return brc_date_of(core::setting(GOGLOBALCONST, names::GLOBALCONSTCLASS::Msg::STARTFY())); }
 
 std::string brc_amount_text(double v) { return ACTTRANS(Value(v), Value(BANKRECONCILEBROWSER_decl::kPicture)); }
 
@@ -183,7 +183,7 @@ Value BANKRECONCILEBROWSER::POSTINIT(rt::Args a) {
     TBWINDOWSYM = Value(names::accounts_windows_bank::cls::BANKRECONCILEWINDOW());
     set_list_caption("Bank Reconcile Information");
     Value lines(tables::open_table(names::tables_accounts::cls::BLEDGER(),
-                                   {Value(), Value(), Value(READONLY), Value(), ::BLEDGER::Tag::BGL_AC()}));
+                                   {Value(), Value(), Value(READONLY), Value(), ::names::BLEDGER::Tag::BGL_AC()}));
     if (ui::TBBROWSER* g = grid(); g && lines.is_object()) ui::use_columns(Value(g), lines, kColumns);
     DBLIBSTYLE = true;
     BROWSERPOS = kFooterRoom;
@@ -192,9 +192,9 @@ Value BANKRECONCILEBROWSER::POSTINIT(rt::Args a) {
     LEDGEROPBAL = LEDGERBAL = BANKOPBAL = BANKBAL = 0;
     ADDOTHERCONTROLS({});
     BLEDGER = Value(tables::open_table(names::tables_accounts::cls::BLEDGER(),
-                                       {Value(), Value(), Value(), Value(), ::BLEDGER::Tag::BGL_SR()}));
-    brc_set_value(*this, BANKRECONCILEBROWSER::Ctl::ODCMFROMDATE(), Value::date(brc_year_start()));
-    brc_set_value(*this, BANKRECONCILEBROWSER::Ctl::ODCMTODATE(), Value::date(rt::today()));
+                                       {Value(), Value(), Value(), Value(), ::names::BLEDGER::Tag::BGL_SR()}));
+    brc_set_value(*this, names::BANKRECONCILEBROWSER::Ctl::ODCMFROMDATE(), Value::date(brc_year_start()));
+    brc_set_value(*this, names::BANKRECONCILEBROWSER::Ctl::ODCMTODATE(), Value::date(rt::today()));
     if (lines.is_object()) {
         rt::assign(lines, dbf::msg::ORDERTOPSCOPE(), Value("B"));
         rt::assign(lines, dbf::msg::ORDERBOTTOMSCOPE(), Value("A"));
@@ -209,23 +209,25 @@ Value BANKRECONCILEBROWSER::ADDOTHERCONTROLS(rt::Args) {
     // The strips' texts in bold 8-point MS Sans Serif.
     Value bold(rt::create(names::platform_gui::cls::FONT(), {Value(), Value(8), Value("MS Sans Serif")}));
     if (bold.is_object()) {
-        rt::assign(bold, ::gui::FONT::Msg::BOLD(), Value(true));
+        rt::assign(bold, ::names::gui::FONT::Msg::BOLD(), Value(true));
         for (const rt::Symbol& m : kStripTexts)
             if (Value c = brc_ctl(*this, m); c.is_object()) rt::assign(c, gui::msg::FONT(), bold);
     }
-    for (const rt::Symbol& m : {BANKRECONCILEBROWSER::Ctl::ODCMACOPBAL(), BANKRECONCILEBROWSER::Ctl::ODCMBANKOPBAL(),
-                                BANKRECONCILEBROWSER::Ctl::ODCMBANKBAL(), BANKRECONCILEBROWSER::Ctl::ODCMLEDGERBAL()}) {
+    for (const rt::Symbol& m :
+         {names::BANKRECONCILEBROWSER::Ctl::ODCMACOPBAL(), names::BANKRECONCILEBROWSER::Ctl::ODCMBANKOPBAL(),
+          names::BANKRECONCILEBROWSER::Ctl::ODCMBANKBAL(), names::BANKRECONCILEBROWSER::Ctl::ODCMLEDGERBAL()}) {
         brc_set_value(*this, m, Value(brc_amount_text(0)));
         brc_enable(*this, m, false);
     }
     // The grid follows O&K in the tab order.
     if (ui::TBBROWSER* g = grid())
-        if (Value ok = brc_ctl(*this, BANKRECONCILEBROWSER::Ctl::OCCPBOK()); ok.is_object())
+        if (Value ok = brc_ctl(*this, names::BANKRECONCILEBROWSER::Ctl::OCCPBOK()); ok.is_object())
             if (auto* e = dynamic_cast<gui::Element*>(ok.object_value())) g->move_after(e);
     // Room for the parameter strip above the grid.
     int strip = 0;
-    for (const rt::Symbol& m : {BANKRECONCILEBROWSER::Ctl::ODCGBDATE(), BANKRECONCILEBROWSER::Ctl::OCCPBINTCALC(),
-                                BANKRECONCILEBROWSER::Ctl::ODCMBANKOPBAL()})
+    for (const rt::Symbol& m :
+         {names::BANKRECONCILEBROWSER::Ctl::ODCGBDATE(), names::BANKRECONCILEBROWSER::Ctl::OCCPBINTCALC(),
+          names::BANKRECONCILEBROWSER::Ctl::ODCMBANKOPBAL()})
         if (auto* e = dynamic_cast<gui::Element*>(brc_ctl(*this, m).object_value()))
             strip = std::max(strip, e->rect().bottom());
     NMARGINHEIGHT = strip + 4;
@@ -239,7 +241,7 @@ Value BANKRECONCILEBROWSER::SHOW(rt::Args a) {
     if (LFIRSTTIME) {
         ENABLETOOLBAR(false);
         LFIRSTTIME = false;
-        if (Value f = brc_ctl(*this, BANKRECONCILEBROWSER::Ctl::ODCMFROMDATE()); f.is_object())
+        if (Value f = brc_ctl(*this, names::BANKRECONCILEBROWSER::Ctl::ODCMFROMDATE()); f.is_object())
             rt::send(f, gui::msg::SETFOCUS());
     }
     return r;
@@ -277,39 +279,39 @@ Value BANKRECONCILEBROWSER::DESTROY(rt::Args a) {
 }
 
 Value BANKRECONCILEBROWSER::TBSLEVALID_MACISNO(rt::Args) {
-    Value edit = brc_ctl(*this, BANKRECONCILEBROWSER::Ctl::ODCMACISNO());
+    Value edit = brc_ctl(*this, names::BANKRECONCILEBROWSER::Ctl::ODCMACISNO());
     Value s = edit.is_object() && rt::is_access(*edit.object_value(), names::accounts::var::TBSERVER())
                   ? rt::access(edit, names::accounts::var::TBSERVER())
                   : Value();
     if (s.is_object()) {
-        brc_set_value(*this, BANKRECONCILEBROWSER::Ctl::ODCMACNAME(),
-                      rt::send(s, dbf::msg::FIELDGET(), {Value(ACCOUNT::Fld::ACNAME())}));
-        MACOPBAL = rt::send(s, dbf::msg::FIELDGET(), {Value(ACCOUNT::Fld::ACOPBAL())}).number_value();
+        brc_set_value(*this, names::BANKRECONCILEBROWSER::Ctl::ODCMACNAME(),
+                      rt::send(s, dbf::msg::FIELDGET(), {Value(names::ACCOUNT::Fld::ACNAME())}));
+        MACOPBAL = rt::send(s, dbf::msg::FIELDGET(), {Value(names::ACCOUNT::Fld::ACOPBAL())}).number_value();
     }
     return Value(true);
 }
 
 Value BANKRECONCILEBROWSER::TBSLEVALID_MACNAME(rt::Args) {
-    Value edit = brc_ctl(*this, BANKRECONCILEBROWSER::Ctl::ODCMACNAME());
+    Value edit = brc_ctl(*this, names::BANKRECONCILEBROWSER::Ctl::ODCMACNAME());
     Value s = edit.is_object() && rt::is_access(*edit.object_value(), names::accounts::var::TBSERVER())
                   ? rt::access(edit, names::accounts::var::TBSERVER())
                   : Value();
     if (s.is_object()) {
-        brc_set_value(*this, BANKRECONCILEBROWSER::Ctl::ODCMACISNO(),
-                      rt::send(s, dbf::msg::FIELDGET(), {Value(ACCOUNT::Fld::ACISNO())}));
-        MACOPBAL = rt::send(s, dbf::msg::FIELDGET(), {Value(ACCOUNT::Fld::ACOPBAL())}).number_value();
+        brc_set_value(*this, names::BANKRECONCILEBROWSER::Ctl::ODCMACISNO(),
+                      rt::send(s, dbf::msg::FIELDGET(), {Value(names::ACCOUNT::Fld::ACISNO())}));
+        MACOPBAL = rt::send(s, dbf::msg::FIELDGET(), {Value(names::ACCOUNT::Fld::ACOPBAL())}).number_value();
     }
     return Value(true);
 }
 
 std::string BANKRECONCILEBROWSER::account() {
-    return rt::alltrim(rt::string_or_empty(brc_value_of(*this, BANKRECONCILEBROWSER::Ctl::ODCMACISNO())));
+    return rt::alltrim(rt::string_or_empty(brc_value_of(*this, names::BANKRECONCILEBROWSER::Ctl::ODCMACISNO())));
 }
 int32_t BANKRECONCILEBROWSER::from_date() {
-    return brc_date_of(brc_value_of(*this, BANKRECONCILEBROWSER::Ctl::ODCMFROMDATE()));
+    return brc_date_of(brc_value_of(*this, names::BANKRECONCILEBROWSER::Ctl::ODCMFROMDATE()));
 }
 int32_t BANKRECONCILEBROWSER::to_date() {
-    return brc_date_of(brc_value_of(*this, BANKRECONCILEBROWSER::Ctl::ODCMTODATE()));
+    return brc_date_of(brc_value_of(*this, names::BANKRECONCILEBROWSER::Ctl::ODCMTODATE()));
 }
 
 bool BANKRECONCILEBROWSER::PBOK(bool update) {
@@ -327,7 +329,7 @@ bool BANKRECONCILEBROWSER::PBOK(bool update) {
     }
     ENABLETOOLBAR(true);
     if (update && util::ui().yes_no_box(GOMAINWINDOW, "Update", "Update Data From Bank Vouchers")) UPDATEBLEDGER();
-    if (auto* b = dynamic_cast<DBFSERVER*>(BLEDGER.object_value())) b->lib_setorder(::BLEDGER::Tag::BGL_AC());
+    if (auto* b = dynamic_cast<DBFSERVER*>(BLEDGER.object_value())) b->lib_setorder(::names::BLEDGER::Tag::BGL_AC());
     SETSCOPE();
     if (ui::TBBROWSER* g = grid()) rt::send(Value(g), gui::msg::REFRESH());
     ENABLETOOLBAR(true);
@@ -381,12 +383,12 @@ void BANKRECONCILEBROWSER::CALCBALANCE() {
 
 void BANKRECONCILEBROWSER::UPDATEFOOTER() {
     // The bank's figures in the bank's view: the sign turned over.
-    brc_set_text(*this, BANKRECONCILEBROWSER::Ctl::ODCTXTBANKBAL(), "Balance as per Bank Statement:");
-    brc_set_value(*this, BANKRECONCILEBROWSER::Ctl::ODCMBANKOPBAL(), Value(brc_amount_text(BANKOPBAL * -1)));
-    brc_set_value(*this, BANKRECONCILEBROWSER::Ctl::ODCMBANKBAL(), Value(brc_amount_text(BANKBAL * -1)));
-    brc_set_text(*this, BANKRECONCILEBROWSER::Ctl::ODCTXTLEDGERBAL(), "Balance as per Account Books:");
-    brc_set_value(*this, BANKRECONCILEBROWSER::Ctl::ODCMACOPBAL(), Value(brc_amount_text(LEDGEROPBAL)));
-    brc_set_value(*this, BANKRECONCILEBROWSER::Ctl::ODCMLEDGERBAL(), Value(brc_amount_text(LEDGERBAL)));
+    brc_set_text(*this, names::BANKRECONCILEBROWSER::Ctl::ODCTXTBANKBAL(), "Balance as per Bank Statement:");
+    brc_set_value(*this, names::BANKRECONCILEBROWSER::Ctl::ODCMBANKOPBAL(), Value(brc_amount_text(BANKOPBAL * -1)));
+    brc_set_value(*this, names::BANKRECONCILEBROWSER::Ctl::ODCMBANKBAL(), Value(brc_amount_text(BANKBAL * -1)));
+    brc_set_text(*this, names::BANKRECONCILEBROWSER::Ctl::ODCTXTLEDGERBAL(), "Balance as per Account Books:");
+    brc_set_value(*this, names::BANKRECONCILEBROWSER::Ctl::ODCMACOPBAL(), Value(brc_amount_text(LEDGEROPBAL)));
+    brc_set_value(*this, names::BANKRECONCILEBROWSER::Ctl::ODCMLEDGERBAL(), Value(brc_amount_text(LEDGERBAL)));
 }
 
 Value BANKRECONCILEBROWSER::TBORDER_(rt::Args a) {
@@ -394,9 +396,9 @@ Value BANKRECONCILEBROWSER::TBORDER_(rt::Args a) {
     auto* t = dynamic_cast<DBFSERVER*>(s.object_value());
     if (!t || !t->used()) return Value(false);
     const bool by_voucher_date = !bank_order_;
-    t->lib_setorder(by_voucher_date ? ::BLEDGER::Tag::BGL_ACB() : ::BLEDGER::Tag::BGL_AC());
+    t->lib_setorder(by_voucher_date ? ::names::BLEDGER::Tag::BGL_ACB() : ::names::BLEDGER::Tag::BGL_AC());
     bank_order_ = by_voucher_date;
-    brc_set_text(*this, BANKRECONCILEBROWSER::Ctl::ODCGBDATE(), by_voucher_date ? "Bank Date" : "Voucher Date");
+    brc_set_text(*this, names::BANKRECONCILEBROWSER::Ctl::ODCGBDATE(), by_voucher_date ? "Bank Date" : "Voucher Date");
     SETSCOPE();
     t->refresh();
     rt::send(s, dbf::msg::GOBOTTOM());
@@ -414,21 +416,21 @@ Value BANKRECONCILEBROWSER::TBPRINT_(rt::Args) {
     if (owner.is_object() &&
         rt::is_method(*owner.object_value(), names::accounts_windows_bank::cls::BANKRECONCILEPRINT()))
         rt::send(owner, names::accounts_windows_bank::cls::BANKRECONCILEPRINT(),
-                 {brc_value_of(*this, BANKRECONCILEBROWSER::Ctl::ODCMFROMDATE()),
-                  brc_value_of(*this, BANKRECONCILEBROWSER::Ctl::ODCMTODATE()),
-                  brc_value_of(*this, BANKRECONCILEBROWSER::Ctl::ODCMACISNO())});
+                 {brc_value_of(*this, names::BANKRECONCILEBROWSER::Ctl::ODCMFROMDATE()),
+                  brc_value_of(*this, names::BANKRECONCILEBROWSER::Ctl::ODCMTODATE()),
+                  brc_value_of(*this, names::BANKRECONCILEBROWSER::Ctl::ODCMACISNO())});
     return Value(true);
 }
 
 bool BANKRECONCILEBROWSER::UPDATEBLEDGER() {
     auto* b = dynamic_cast<DBFSERVER*>(BLEDGER.object_value());
     if (!b || !b->used()) return true;
-    brc_enable(*this, BANKRECONCILEBROWSER::Ctl::OCCPBOK(), false);
-    brc_enable(*this, BANKRECONCILEBROWSER::Ctl::OCCPBUPDATE(), false);
+    brc_enable(*this, names::BANKRECONCILEBROWSER::Ctl::OCCPBOK(), false);
+    brc_enable(*this, names::BANKRECONCILEBROWSER::Ctl::OCCPBUPDATE(), false);
     const Value order = rt::send(BLEDGER, dbf::msg::INDEXORD());
-    const accounts::bank::UpdateCount n =
-        accounts::bank::update_bank_ledger(*b, account(), from_date(), to_date(),
-                                           brc_date_of(core::setting(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::SDATE())));
+    const accounts::bank::UpdateCount n = accounts::bank::update_bank_ledger(
+        *b, account(), from_date(), to_date(),
+        brc_date_of(core::setting(GOGLOBALCONST, names::GLOBALCONSTCLASS::Msg::SDATE())));
     if (!n.refused.empty()) {
         core::ui().error_box(GOMAINWINDOW, n.refused + ": the bank ledger was not updated, nothing was changed.");
     } else if (!n.passed_over.empty()) {
@@ -443,11 +445,11 @@ bool BANKRECONCILEBROWSER::UPDATEBLEDGER() {
     // A fresh server in the list's own slot, in the order it had.
     b->CLOSE();
     BLEDGER = Value(tables::open_table(names::tables_accounts::cls::BLEDGER(),
-                                       {Value(), Value(), Value(), Value(), ::BLEDGER::Tag::BGL_AC()}));
+                                       {Value(), Value(), Value(), Value(), ::names::BLEDGER::Tag::BGL_AC()}));
     if (auto* fresh = dynamic_cast<DBFSERVER*>(BLEDGER.object_value())) fresh->lib_setorder(order);
     if (Value s = server(); s.is_object()) rt::send(s, gui::msg::REFRESH());
-    brc_enable(*this, BANKRECONCILEBROWSER::Ctl::OCCPBOK(), true);
-    brc_enable(*this, BANKRECONCILEBROWSER::Ctl::OCCPBUPDATE(), true);
+    brc_enable(*this, names::BANKRECONCILEBROWSER::Ctl::OCCPBOK(), true);
+    brc_enable(*this, names::BANKRECONCILEBROWSER::Ctl::OCCPBUPDATE(), true);
     return true;
 }
 
@@ -510,25 +512,25 @@ constexpr ui::WindowDecl kWindow{"BankReconcileWindow", {0, 0, 290, 90}, "Bank R
 // The field specs of the edits; the window reads and writes every value
 // itself (the number keeps its leading blank, the amount its side apart).
 constexpr ui::FieldBinding kBindings[] = {
-    {&BANKRECONCILEWINDOW::Ctl::ODCMGLVTSERIES, &BLEDGER::Fld::GLVTSERIES, ui::kNoSpec},
-    {&BANKRECONCILEWINDOW::Ctl::ODCMGLVHNO, &BLEDGER::Fld::GLVHNO, ui::kOwnValue},
-    {&BANKRECONCILEWINDOW::Ctl::ODCMGLDATE, &BLEDGER::Fld::GLDATE, ui::kOwnValue},
-    {&BANKRECONCILEWINDOW::Ctl::ODCMGLAMOUNT, &BLEDGER::Fld::GLAMOUNT, ui::kOwnValue},
-    {&BANKRECONCILEWINDOW::Ctl::ODCMGLREFVNO, &BLEDGER::Fld::GLREFVNO, ui::kOwnValue,
+    {&names::BANKRECONCILEWINDOW::Ctl::ODCMGLVTSERIES, &names::BLEDGER::Fld::GLVTSERIES, ui::kNoSpec},
+    {&names::BANKRECONCILEWINDOW::Ctl::ODCMGLVHNO, &names::BLEDGER::Fld::GLVHNO, ui::kOwnValue},
+    {&names::BANKRECONCILEWINDOW::Ctl::ODCMGLDATE, &names::BLEDGER::Fld::GLDATE, ui::kOwnValue},
+    {&names::BANKRECONCILEWINDOW::Ctl::ODCMGLAMOUNT, &names::BLEDGER::Fld::GLAMOUNT, ui::kOwnValue},
+    {&names::BANKRECONCILEWINDOW::Ctl::ODCMGLREFVNO, &names::BLEDGER::Fld::GLREFVNO, ui::kOwnValue,
      &fsc::CHARACTER10},  // the form takes ten characters of twelve
-    {&BANKRECONCILEWINDOW::Ctl::ODCMGLDUEDATE, &BLEDGER::Fld::GLDUEDATE, ui::kOwnValue},
-    {&BANKRECONCILEWINDOW::Ctl::ODCMGLBDATE, &BLEDGER::Fld::GLBDATE, ui::kOwnValue},
-    {&BANKRECONCILEWINDOW::Ctl::ODCMVDTLPART, &BLEDGER::Fld::GLPART, ui::kOwnValue},
+    {&names::BANKRECONCILEWINDOW::Ctl::ODCMGLDUEDATE, &names::BLEDGER::Fld::GLDUEDATE, ui::kOwnValue},
+    {&names::BANKRECONCILEWINDOW::Ctl::ODCMGLBDATE, &names::BLEDGER::Fld::GLBDATE, ui::kOwnValue},
+    {&names::BANKRECONCILEWINDOW::Ctl::ODCMVDTLPART, &names::BLEDGER::Fld::GLPART, ui::kOwnValue},
 };
 constexpr ui::FieldsDecl kFields{&names::tables_accounts::cls::BLEDGER, kBindings};
 
 const rt::Symbol kDataControls[] = {
-    ::BANKRECONCILEWINDOW::Ctl::ODCMGLVTSERIES(), ::BANKRECONCILEWINDOW::Ctl::ODCMGLVHNO(),
-    ::BANKRECONCILEWINDOW::Ctl::ODCMGLDATE(),     ::BANKRECONCILEWINDOW::Ctl::ODCMGLAMOUNT(),
-    ::BANKRECONCILEWINDOW::Ctl::ODCMCRDRFLAG(),   ::BANKRECONCILEWINDOW::Ctl::OCCMCRDRFLAGCR(),
-    ::BANKRECONCILEWINDOW::Ctl::OCCMCRDRFLAGDR(), ::BANKRECONCILEWINDOW::Ctl::ODCMGLREFVNO(),
-    ::BANKRECONCILEWINDOW::Ctl::ODCMGLDUEDATE(),  ::BANKRECONCILEWINDOW::Ctl::ODCMGLBDATE(),
-    ::BANKRECONCILEWINDOW::Ctl::ODCMVDTLPART()};
+    ::names::BANKRECONCILEWINDOW::Ctl::ODCMGLVTSERIES(), ::names::BANKRECONCILEWINDOW::Ctl::ODCMGLVHNO(),
+    ::names::BANKRECONCILEWINDOW::Ctl::ODCMGLDATE(),     ::names::BANKRECONCILEWINDOW::Ctl::ODCMGLAMOUNT(),
+    ::names::BANKRECONCILEWINDOW::Ctl::ODCMCRDRFLAG(),   ::names::BANKRECONCILEWINDOW::Ctl::OCCMCRDRFLAGCR(),
+    ::names::BANKRECONCILEWINDOW::Ctl::OCCMCRDRFLAGDR(), ::names::BANKRECONCILEWINDOW::Ctl::ODCMGLREFVNO(),
+    ::names::BANKRECONCILEWINDOW::Ctl::ODCMGLDUEDATE(),  ::names::BANKRECONCILEWINDOW::Ctl::ODCMGLBDATE(),
+    ::names::BANKRECONCILEWINDOW::Ctl::ODCMVDTLPART()};
 
 }  // namespace BANKRECONCILEWINDOW_decl
 
@@ -537,21 +539,22 @@ Value BANKRECONCILEWINDOW::INIT(rt::Args a) {
     begin(kWindow, a);
     ui::give_field_specs(*this, kFields);
     finish(kWindow, a);
-    Value group = brc_ctl(*this, BANKRECONCILEWINDOW::Ctl::ODCMCRDRFLAG());
+    Value group = brc_ctl(*this, names::BANKRECONCILEWINDOW::Ctl::ODCMCRDRFLAG());
     if (group.is_object())
-        rt::send(group, gui::msg::FILLUSING(),
-                 {Value(rt::Array{
-                     Value(rt::Array{brc_ctl(*this, BANKRECONCILEWINDOW::Ctl::OCCMCRDRFLAGCR()), Value("Cr")}),
-                     Value(rt::Array{brc_ctl(*this, BANKRECONCILEWINDOW::Ctl::OCCMCRDRFLAGDR()), Value("Dr")})})});
+        rt::send(
+            group, gui::msg::FILLUSING(),
+            {Value(rt::Array{
+                Value(rt::Array{brc_ctl(*this, names::BANKRECONCILEWINDOW::Ctl::OCCMCRDRFLAGCR()), Value("Cr")}),
+                Value(rt::Array{brc_ctl(*this, names::BANKRECONCILEWINDOW::Ctl::OCCMCRDRFLAGDR()), Value("Dr")})})});
     Value bold(rt::create(names::platform_gui::cls::FONT(), {Value(), Value(8), Value("MS Sans Serif")}));
     if (bold.is_object()) {
-        rt::assign(bold, ::gui::FONT::Msg::BOLD(), Value(true));
+        rt::assign(bold, ::names::gui::FONT::Msg::BOLD(), Value(true));
         for (const rt::Symbol& m :
-             {BANKRECONCILEWINDOW::Ctl::ODCTXTVHNO(), BANKRECONCILEWINDOW::Ctl::ODCTXTDASH(),
-              BANKRECONCILEWINDOW::Ctl::ODCTXTDATE(), BANKRECONCILEWINDOW::Ctl::ODCTXTAMOUNT(),
-              BANKRECONCILEWINDOW::Ctl::ODCTXTREFVNO(), BANKRECONCILEWINDOW::Ctl::ODCTXTEFFDATE(),
-              BANKRECONCILEWINDOW::Ctl::ODCTXTBDATE(), BANKRECONCILEWINDOW::Ctl::ODCTXTNARRATION(),
-              BANKRECONCILEWINDOW::Ctl::OCCMCRDRFLAGCR(), BANKRECONCILEWINDOW::Ctl::OCCMCRDRFLAGDR()})
+             {names::BANKRECONCILEWINDOW::Ctl::ODCTXTVHNO(), names::BANKRECONCILEWINDOW::Ctl::ODCTXTDASH(),
+              names::BANKRECONCILEWINDOW::Ctl::ODCTXTDATE(), names::BANKRECONCILEWINDOW::Ctl::ODCTXTAMOUNT(),
+              names::BANKRECONCILEWINDOW::Ctl::ODCTXTREFVNO(), names::BANKRECONCILEWINDOW::Ctl::ODCTXTEFFDATE(),
+              names::BANKRECONCILEWINDOW::Ctl::ODCTXTBDATE(), names::BANKRECONCILEWINDOW::Ctl::ODCTXTNARRATION(),
+              names::BANKRECONCILEWINDOW::Ctl::OCCMCRDRFLAGCR(), names::BANKRECONCILEWINDOW::Ctl::OCCMCRDRFLAGDR()})
             if (Value c = brc_ctl(*this, m); c.is_object()) rt::assign(c, gui::msg::FONT(), bold);
     }
     return Value();
@@ -576,17 +579,18 @@ BANKRECONCILEBROWSER* BANKRECONCILEWINDOW::list() {
 }
 
 double BANKRECONCILEWINDOW::signed_amount() {
-    const Value v = brc_value_of(*this, BANKRECONCILEWINDOW::Ctl::ODCMGLAMOUNT());
+    const Value v = brc_value_of(*this, names::BANKRECONCILEWINDOW::Ctl::ODCMGLAMOUNT());
     const double amount = v.is_number() ? v.number_value() : rt::val(rt::string_or_empty(v)).number_value();
-    return rt::alltrim(rt::string_or_empty(brc_value_of(*this, BANKRECONCILEWINDOW::Ctl::ODCMCRDRFLAG()))) == "Dr"
+    return rt::alltrim(rt::string_or_empty(brc_value_of(*this, names::BANKRECONCILEWINDOW::Ctl::ODCMCRDRFLAG()))) ==
+                   "Dr"
                ? amount * -1
                : amount;
 }
 
 void BANKRECONCILEWINDOW::contributions(double& book, double& bank) {
     const auto c = accounts::bank::contribution(
-        signed_amount(), brc_date_of(brc_value_of(*this, BANKRECONCILEWINDOW::Ctl::ODCMGLDATE())),
-        brc_date_of(brc_value_of(*this, BANKRECONCILEWINDOW::Ctl::ODCMGLBDATE())), brc_year_start());
+        signed_amount(), brc_date_of(brc_value_of(*this, names::BANKRECONCILEWINDOW::Ctl::ODCMGLDATE())),
+        brc_date_of(brc_value_of(*this, names::BANKRECONCILEWINDOW::Ctl::ODCMGLBDATE())), brc_year_start());
     book = c.book;
     bank = c.bank;
 }
@@ -594,31 +598,32 @@ void BANKRECONCILEWINDOW::contributions(double& book, double& bank) {
 Value BANKRECONCILEWINDOW::TBINIT(rt::Args a) {
     using namespace BANKRECONCILEWINDOW_decl;
     const std::string series = accounts::bank::extra_series();
-    brc_set_value(*this, BANKRECONCILEWINDOW::Ctl::ODCMGLVTSERIES(), Value(series));
+    brc_set_value(*this, names::BANKRECONCILEWINDOW::Ctl::ODCMGLVTSERIES(), Value(series));
     // The next number of the bank-only lines.
     Value s = server_value();
-    Value next = GENSEQNO(
-        s, Value(rt::make_block([](rt::Args b) {
-            Value row = b[0];
-            return Value(
-                rt::val(rt::string_or_empty(rt::send(row, dbf::msg::FIELDGET(), {Value(BLEDGER::Fld::GLVHNO())})))
-                    .number_value() +
-                1);
-        })),
-        ::BLEDGER::Tag::BGL_SR(), Value("GLVTSERIES=='" + series + " '"));
+    Value next =
+        GENSEQNO(s, Value(rt::make_block([](rt::Args b) {
+                     Value row = b[0];
+                     return Value(rt::val(rt::string_or_empty(rt::send(row, dbf::msg::FIELDGET(),
+                                                                       {Value(names::BLEDGER::Fld::GLVHNO())})))
+                                      .number_value() +
+                                  1);
+                 })),
+                 ::names::BLEDGER::Tag::BGL_SR(), Value("GLVTSERIES=='" + series + " '"));
     const long n = next.is_number() ? static_cast<long>(next.number_value()) : 1;
-    brc_set_value(*this, BANKRECONCILEWINDOW::Ctl::ODCMGLVHNO(),
+    brc_set_value(*this, names::BANKRECONCILEWINDOW::Ctl::ODCMGLVHNO(),
                   Value(rt::padl(std::to_string(std::max(1L, n)), 6, '0')));
-    for (const rt::Symbol& m : {BANKRECONCILEWINDOW::Ctl::ODCMGLDATE(), BANKRECONCILEWINDOW::Ctl::ODCMGLDUEDATE(),
-                                BANKRECONCILEWINDOW::Ctl::ODCMGLBDATE()})
+    for (const rt::Symbol& m :
+         {names::BANKRECONCILEWINDOW::Ctl::ODCMGLDATE(), names::BANKRECONCILEWINDOW::Ctl::ODCMGLDUEDATE(),
+          names::BANKRECONCILEWINDOW::Ctl::ODCMGLBDATE()})
         brc_set_value(*this, m, Value::date(0));
-    brc_set_value(*this, BANKRECONCILEWINDOW::Ctl::ODCMGLAMOUNT(), Value(0.0));
-    brc_set_value(*this, BANKRECONCILEWINDOW::Ctl::ODCMCRDRFLAG(), Value("Cr"));
-    brc_set_value(*this, BANKRECONCILEWINDOW::Ctl::ODCMGLREFVNO(), Value(""));
-    brc_set_value(*this, BANKRECONCILEWINDOW::Ctl::ODCMVDTLPART(), Value(""));
+    brc_set_value(*this, names::BANKRECONCILEWINDOW::Ctl::ODCMGLAMOUNT(), Value(0.0));
+    brc_set_value(*this, names::BANKRECONCILEWINDOW::Ctl::ODCMCRDRFLAG(), Value("Cr"));
+    brc_set_value(*this, names::BANKRECONCILEWINDOW::Ctl::ODCMGLREFVNO(), Value(""));
+    brc_set_value(*this, names::BANKRECONCILEWINDOW::Ctl::ODCMVDTLPART(), Value(""));
     for (const rt::Symbol& m : kDataControls) brc_enable(*this, m, true);
-    brc_enable(*this, BANKRECONCILEWINDOW::Ctl::ODCMGLVTSERIES(), false);
-    brc_enable(*this, BANKRECONCILEWINDOW::Ctl::ODCMGLDATE(), LAPPENDMODE);
+    brc_enable(*this, names::BANKRECONCILEWINDOW::Ctl::ODCMGLVTSERIES(), false);
+    brc_enable(*this, names::BANKRECONCILEWINDOW::Ctl::ODCMGLDATE(), LAPPENDMODE);
     return ui::TBFORM::TBINIT(a);
 }
 
@@ -626,26 +631,27 @@ Value BANKRECONCILEWINDOW::TBREAD(rt::Args a) {
     using namespace BANKRECONCILEWINDOW_decl;
     Value s = server_value();
     auto field = [&s](const rt::Symbol& f) { return rt::send(s, dbf::msg::FIELDGET(), {Value(f)}); };
-    const std::string series = rt::string_or_empty(field(BLEDGER::Fld::GLVTSERIES()));
-    const double amount = field(BLEDGER::Fld::GLAMOUNT()).number_value();
-    brc_set_value(*this, BANKRECONCILEWINDOW::Ctl::ODCMGLVTSERIES(), Value(series));
-    brc_set_value(*this, BANKRECONCILEWINDOW::Ctl::ODCMGLVHNO(), field(BLEDGER::Fld::GLVHNO()));
-    brc_set_value(*this, BANKRECONCILEWINDOW::Ctl::ODCMGLDATE(), field(BLEDGER::Fld::GLDATE()));
-    brc_set_value(*this, BANKRECONCILEWINDOW::Ctl::ODCMGLAMOUNT(), Value(std::fabs(amount)));
-    brc_set_value(*this, BANKRECONCILEWINDOW::Ctl::ODCMCRDRFLAG(), Value(ACCRDRPROMPT(Value(amount))));
-    brc_set_value(*this, BANKRECONCILEWINDOW::Ctl::ODCMGLREFVNO(), field(BLEDGER::Fld::GLREFVNO()));
-    brc_set_value(*this, BANKRECONCILEWINDOW::Ctl::ODCMGLDUEDATE(), field(BLEDGER::Fld::GLDUEDATE()));
-    brc_set_value(*this, BANKRECONCILEWINDOW::Ctl::ODCMGLBDATE(), field(BLEDGER::Fld::GLBDATE()));
-    brc_set_value(*this, BANKRECONCILEWINDOW::Ctl::ODCMVDTLPART(), rt::access(s, ::BLEDGER::Msg::GLNARRATION()));
+    const std::string series = rt::string_or_empty(field(names::BLEDGER::Fld::GLVTSERIES()));
+    const double amount = field(names::BLEDGER::Fld::GLAMOUNT()).number_value();
+    brc_set_value(*this, names::BANKRECONCILEWINDOW::Ctl::ODCMGLVTSERIES(), Value(series));
+    brc_set_value(*this, names::BANKRECONCILEWINDOW::Ctl::ODCMGLVHNO(), field(names::BLEDGER::Fld::GLVHNO()));
+    brc_set_value(*this, names::BANKRECONCILEWINDOW::Ctl::ODCMGLDATE(), field(names::BLEDGER::Fld::GLDATE()));
+    brc_set_value(*this, names::BANKRECONCILEWINDOW::Ctl::ODCMGLAMOUNT(), Value(std::fabs(amount)));
+    brc_set_value(*this, names::BANKRECONCILEWINDOW::Ctl::ODCMCRDRFLAG(), Value(ACCRDRPROMPT(Value(amount))));
+    brc_set_value(*this, names::BANKRECONCILEWINDOW::Ctl::ODCMGLREFVNO(), field(names::BLEDGER::Fld::GLREFVNO()));
+    brc_set_value(*this, names::BANKRECONCILEWINDOW::Ctl::ODCMGLDUEDATE(), field(names::BLEDGER::Fld::GLDUEDATE()));
+    brc_set_value(*this, names::BANKRECONCILEWINDOW::Ctl::ODCMGLBDATE(), field(names::BLEDGER::Fld::GLBDATE()));
+    brc_set_value(*this, names::BANKRECONCILEWINDOW::Ctl::ODCMVDTLPART(),
+                  rt::access(s, ::names::BLEDGER::Msg::GLNARRATION()));
     if (accounts::bank::is_bank_only(series)) {
         for (const rt::Symbol& m : kDataControls) brc_enable(*this, m, true);
-        brc_enable(*this, BANKRECONCILEWINDOW::Ctl::ODCMGLVTSERIES(), false);
-        brc_enable(*this, BANKRECONCILEWINDOW::Ctl::ODCMGLVHNO(), false);
+        brc_enable(*this, names::BANKRECONCILEWINDOW::Ctl::ODCMGLVTSERIES(), false);
+        brc_enable(*this, names::BANKRECONCILEWINDOW::Ctl::ODCMGLVHNO(), false);
     } else {
         for (const rt::Symbol& m : kDataControls) brc_enable(*this, m, false);
-        brc_enable(*this, BANKRECONCILEWINDOW::Ctl::ODCMGLBDATE(), true);
+        brc_enable(*this, names::BANKRECONCILEWINDOW::Ctl::ODCMGLBDATE(), true);
     }
-    brc_enable(*this, BANKRECONCILEWINDOW::Ctl::ODCMGLDATE(), false);
+    brc_enable(*this, names::BANKRECONCILEWINDOW::Ctl::ODCMGLDATE(), false);
     return ui::TBFORM::TBREAD(a);
 }
 
@@ -656,44 +662,45 @@ Value BANKRECONCILEWINDOW::TBFORMAT(rt::Args a) {
 }
 
 Value BANKRECONCILEWINDOW::TBSETFOCUS(rt::Args) {
-    Value c =
-        brc_ctl(*this, LAPPENDMODE ? BANKRECONCILEWINDOW::Ctl::ODCMGLVHNO() : BANKRECONCILEWINDOW::Ctl::ODCMGLBDATE());
+    Value c = brc_ctl(*this, LAPPENDMODE ? names::BANKRECONCILEWINDOW::Ctl::ODCMGLVHNO()
+                                         : names::BANKRECONCILEWINDOW::Ctl::ODCMGLBDATE());
     if (c.is_object()) rt::send(c, gui::msg::SETFOCUS());
     return Value(true);
 }
 
 bool BANKRECONCILEWINDOW::TBVALID_MGLVHNO(rt::Args a) {
-    Value number = a[0].is_nil() ? brc_value_of(*this, BANKRECONCILEWINDOW::Ctl::ODCMGLVHNO()) : a[0];
+    Value number = a[0].is_nil() ? brc_value_of(*this, names::BANKRECONCILEWINDOW::Ctl::ODCMGLVHNO()) : a[0];
     if (rt::alltrim(rt::string_or_empty(number)).empty()) return false;
-    Value control = a[1].is_object() ? a[1] : brc_ctl(*this, BANKRECONCILEWINDOW::Ctl::ODCMGLVHNO());
+    Value control = a[1].is_object() ? a[1] : brc_ctl(*this, names::BANKRECONCILEWINDOW::Ctl::ODCMGLVHNO());
     // The key of a line is series, number and item: a line from the books
     // shares its number with the voucher's other lines on the account, so
     // the whole key is what must be free.
     Value s = server_value();
     const std::string key =
-        rt::padr(rt::string_or_empty(brc_value_of(*this, BANKRECONCILEWINDOW::Ctl::ODCMGLVTSERIES())), 3) +
+        rt::padr(rt::string_or_empty(brc_value_of(*this, names::BANKRECONCILEWINDOW::Ctl::ODCMGLVTSERIES())), 3) +
         rt::padr(rt::string_or_empty(number), 6) +
         (LAPPENDMODE ? std::string("  ")
-                     : rt::string_or_empty(rt::send(s, dbf::msg::FIELDGET(), {Value(BLEDGER::Fld::GLISNO())})));
-    return UNIQUECHECKNEW(Value(key), control, s, ::BLEDGER::Tag::BGL_SR(), Value(true));
+                     : rt::string_or_empty(rt::send(s, dbf::msg::FIELDGET(), {Value(names::BLEDGER::Fld::GLISNO())})));
+    return UNIQUECHECKNEW(Value(key), control, s, ::names::BLEDGER::Tag::BGL_SR(), Value(true));
 }
 
 bool BANKRECONCILEWINDOW::TBVALID_MGLAMOUNT(rt::Args a) {
-    Value v = a[0].is_nil() ? brc_value_of(*this, BANKRECONCILEWINDOW::Ctl::ODCMGLAMOUNT()) : a[0];
+    Value v = a[0].is_nil() ? brc_value_of(*this, names::BANKRECONCILEWINDOW::Ctl::ODCMGLAMOUNT()) : a[0];
     const double amount = v.is_number() ? v.number_value() : rt::val(rt::string_or_empty(v)).number_value();
     return amount >= 0;
 }
 
 Value BANKRECONCILEWINDOW::TBVALIDATERECORD(rt::Args) {
-    const std::string series = rt::string_or_empty(brc_value_of(*this, BANKRECONCILEWINDOW::Ctl::ODCMGLVTSERIES()));
+    const std::string series =
+        rt::string_or_empty(brc_value_of(*this, names::BANKRECONCILEWINDOW::Ctl::ODCMGLVTSERIES()));
     if (rt::alltrim(series).empty()) return Value("Blank Voucher Series");
-    const std::string number = rt::string_or_empty(brc_value_of(*this, BANKRECONCILEWINDOW::Ctl::ODCMGLVHNO()));
+    const std::string number = rt::string_or_empty(brc_value_of(*this, names::BANKRECONCILEWINDOW::Ctl::ODCMGLVHNO()));
     if (rt::alltrim(number).empty() || !TBVALID_MGLVHNO({Value(number), Value(), Value(false)}))
         return Value("Blank or Invalid Voucher No.");
-    const int32_t vd = brc_date_of(brc_value_of(*this, BANKRECONCILEWINDOW::Ctl::ODCMGLDATE())),
-                  bd = brc_date_of(brc_value_of(*this, BANKRECONCILEWINDOW::Ctl::ODCMGLBDATE()));
+    const int32_t vd = brc_date_of(brc_value_of(*this, names::BANKRECONCILEWINDOW::Ctl::ODCMGLDATE())),
+                  bd = brc_date_of(brc_value_of(*this, names::BANKRECONCILEWINDOW::Ctl::ODCMGLBDATE()));
     if (!accounts::bank::is_bank_only(series) && vd == 0) return Value("Blank Voucher Date");
-    Value v = brc_value_of(*this, BANKRECONCILEWINDOW::Ctl::ODCMGLAMOUNT());
+    Value v = brc_value_of(*this, names::BANKRECONCILEWINDOW::Ctl::ODCMGLAMOUNT());
     const double amount = v.is_number() ? v.number_value() : rt::val(rt::string_or_empty(v)).number_value();
     if (amount <= 0) return Value("Blank Amount");
     if (vd == 0 && bd == 0) return Value("Both Voucher Date can not be Blank");
@@ -703,19 +710,21 @@ Value BANKRECONCILEWINDOW::TBVALIDATERECORD(rt::Args) {
 Value BANKRECONCILEWINDOW::TBUPDATE(rt::Args a) {
     Value s = server_value();
     auto put = [&s](const rt::Symbol& f, const Value& v) { rt::send(s, dbf::msg::FIELDPUT(), {Value(f), v}); };
-    const int32_t vd = brc_date_of(brc_value_of(*this, BANKRECONCILEWINDOW::Ctl::ODCMGLDATE()));
-    put(BLEDGER::Fld::GLVTSERIES(), brc_value_of(*this, BANKRECONCILEWINDOW::Ctl::ODCMGLVTSERIES()));
-    put(BLEDGER::Fld::GLVHNO(),
+    const int32_t vd = brc_date_of(brc_value_of(*this, names::BANKRECONCILEWINDOW::Ctl::ODCMGLDATE()));
+    put(names::BLEDGER::Fld::GLVTSERIES(), brc_value_of(*this, names::BANKRECONCILEWINDOW::Ctl::ODCMGLVTSERIES()));
+    put(names::BLEDGER::Fld::GLVHNO(),
         Value(accounts::bank::stored_number(
-            rt::string_or_empty(brc_value_of(*this, BANKRECONCILEWINDOW::Ctl::ODCMGLVHNO())), vd, brc_year_start())));
-    put(BLEDGER::Fld::GLDATE(), brc_value_of(*this, BANKRECONCILEWINDOW::Ctl::ODCMGLDATE()));
+            rt::string_or_empty(brc_value_of(*this, names::BANKRECONCILEWINDOW::Ctl::ODCMGLVHNO())), vd,
+            brc_year_start())));
+    put(names::BLEDGER::Fld::GLDATE(), brc_value_of(*this, names::BANKRECONCILEWINDOW::Ctl::ODCMGLDATE()));
     BANKRECONCILEBROWSER* l = list();
-    if (l) put(BLEDGER::Fld::GLACISNO(), Value(l->account()));
-    rt::assign(s, ::BLEDGER::Msg::GLNARRATION(), brc_value_of(*this, BANKRECONCILEWINDOW::Ctl::ODCMVDTLPART()));
-    put(BLEDGER::Fld::GLAMOUNT(), Value(signed_amount()));
-    put(BLEDGER::Fld::GLREFVNO(), brc_value_of(*this, BANKRECONCILEWINDOW::Ctl::ODCMGLREFVNO()));
-    put(BLEDGER::Fld::GLDUEDATE(), brc_value_of(*this, BANKRECONCILEWINDOW::Ctl::ODCMGLDUEDATE()));
-    put(BLEDGER::Fld::GLBDATE(), brc_value_of(*this, BANKRECONCILEWINDOW::Ctl::ODCMGLBDATE()));
+    if (l) put(names::BLEDGER::Fld::GLACISNO(), Value(l->account()));
+    rt::assign(s, ::names::BLEDGER::Msg::GLNARRATION(),
+               brc_value_of(*this, names::BANKRECONCILEWINDOW::Ctl::ODCMVDTLPART()));
+    put(names::BLEDGER::Fld::GLAMOUNT(), Value(signed_amount()));
+    put(names::BLEDGER::Fld::GLREFVNO(), brc_value_of(*this, names::BANKRECONCILEWINDOW::Ctl::ODCMGLREFVNO()));
+    put(names::BLEDGER::Fld::GLDUEDATE(), brc_value_of(*this, names::BANKRECONCILEWINDOW::Ctl::ODCMGLDUEDATE()));
+    put(names::BLEDGER::Fld::GLBDATE(), brc_value_of(*this, names::BANKRECONCILEWINDOW::Ctl::ODCMGLBDATE()));
     if (l) {
         double book = 0, bank = 0;
         contributions(book, bank);

@@ -14,6 +14,7 @@
 // removal corrects the list's running balances.
 #pragma once
 
+#include "accounts/windows/bank/bankreconcile.names.h"
 #include "ui/framework/form.h"
 #include "ui/window/table.h"
 

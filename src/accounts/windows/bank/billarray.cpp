@@ -54,20 +54,22 @@ Value BILLARRAYSERVER::INIT(rt::Args) {
     return gui::BARRAYSERVER::INIT({Value(core::array_structure(kBillFields)), Value(rt::Array())});
 }
 
-double BILLARRAYSERVER::ABSAMOUNT() { return std::fabs(field_number(*this, STOCKDETAILSERVER::Msg::AMOUNT())); }
-double BILLARRAYSERVER::ABSDUEAMT() { return std::fabs(field_number(*this, INTCRDR::Fld::DUEAMT())); }
+double BILLARRAYSERVER::ABSAMOUNT() { return std::fabs(field_number(*this, names::STOCKDETAILSERVER::Msg::AMOUNT())); }
+double BILLARRAYSERVER::ABSDUEAMT() { return std::fabs(field_number(*this, names::INTCRDR::Fld::DUEAMT())); }
 std::string BILLARRAYSERVER::AMOUNTCRDR() {
-    return field_number(*this, STOCKDETAILSERVER::Msg::AMOUNT()) < 0 ? "Dr." : "Cr.";
+    return field_number(*this, names::STOCKDETAILSERVER::Msg::AMOUNT()) < 0 ? "Dr." : "Cr.";
 }
-std::string BILLARRAYSERVER::DUEAMTCRDR() { return field_number(*this, INTCRDR::Fld::DUEAMT()) < 0 ? "Dr." : "Cr."; }
-double BILLARRAYSERVER::DISCAMT() { return field_number(*this, BILLARRAYSERVER::Fld::DISCOUNT()); }
+std::string BILLARRAYSERVER::DUEAMTCRDR() {
+    return field_number(*this, names::INTCRDR::Fld::DUEAMT()) < 0 ? "Dr." : "Cr.";
+}
+double BILLARRAYSERVER::DISCAMT() { return field_number(*this, names::BILLARRAYSERVER::Fld::DISCOUNT()); }
 
 std::string BILLARRAYSERVER::PRNBILLNO() {
-    std::string no = field_string(*this, BILLARRAYSERVER::Fld::REFVNO());
-    if (rt::alltrim(no).empty()) no = field_string(*this, PDCVOUCHER::Msg::VHNO());
+    std::string no = field_string(*this, names::BILLARRAYSERVER::Fld::REFVNO());
+    if (rt::alltrim(no).empty()) no = field_string(*this, names::PDCVOUCHER::Msg::VHNO());
     const std::string trimmed = rt::alltrim(no);
     if (trimmed.size() > 6) no = trimmed.substr(trimmed.size() - 6);
-    return rt::padr(field_string(*this, ::BILLARRAYSERVER::Fld::VTSERIES()) + "-" + no, 13).substr(0, 13);
+    return rt::padr(field_string(*this, ::names::BILLARRAYSERVER::Fld::VTSERIES()) + "-" + no, 13).substr(0, 13);
 }
 
 int32_t BILLARRAYSERVER::COUNT() {
@@ -76,16 +78,16 @@ int32_t BILLARRAYSERVER::COUNT() {
 }
 
 rt::Array BILLARRAYSERVER::BROWSERCOL() {
-    rt::Array cols{column("Bill No", ::BILLARRAYSERVER::Msg::PRNBILLNO(), 14),
-                   column("Date", BILLARRAYSERVER::Fld::VHDATE(), 11),
-                   column("Customer", BILLARRAYSERVER::Fld::CUNAME(), 20),
-                   column("Bill Amount", ::BILLARRAYSERVER::Msg::ABSAMOUNT(), 14),
-                   column("  ", ::BILLARRAYSERVER::Msg::AMOUNTCRDR(), 3),
-                   column("Due Amount", ::BILLARRAYSERVER::Msg::ABSDUEAMT(), 14),
-                   column("  ", ::BILLARRAYSERVER::Msg::DUEAMTCRDR(), 3),
-                   column("Due Date", BILLARRAYSERVER::Fld::DUEDATE(), 11)};
-    if (rt::is_true(core::setting(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::SHOWDISCRCPT())))
-        cols.add(column("Disc.Amt", BILLARRAYSERVER::Fld::DISCOUNT(), 14));
+    rt::Array cols{column("Bill No", ::names::BILLARRAYSERVER::Msg::PRNBILLNO(), 14),
+                   column("Date", names::BILLARRAYSERVER::Fld::VHDATE(), 11),
+                   column("Customer", names::BILLARRAYSERVER::Fld::CUNAME(), 20),
+                   column("Bill Amount", ::names::BILLARRAYSERVER::Msg::ABSAMOUNT(), 14),
+                   column("  ", ::names::BILLARRAYSERVER::Msg::AMOUNTCRDR(), 3),
+                   column("Due Amount", ::names::BILLARRAYSERVER::Msg::ABSDUEAMT(), 14),
+                   column("  ", ::names::BILLARRAYSERVER::Msg::DUEAMTCRDR(), 3),
+                   column("Due Date", names::BILLARRAYSERVER::Fld::DUEDATE(), 11)};
+    if (rt::is_true(core::setting(GOGLOBALCONST, names::GLOBALCONSTCLASS::Msg::SHOWDISCRCPT())))
+        cols.add(column("Disc.Amt", names::BILLARRAYSERVER::Fld::DISCOUNT(), 14));
     return cols;
 }
 

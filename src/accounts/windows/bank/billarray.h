@@ -6,6 +6,7 @@
 // the list that shows one.
 #pragma once
 
+#include "accounts/windows/bank/billarray.names.h"
 #include "platform/gui/arrayserver.h"
 #include "ui/window/table.h"
 

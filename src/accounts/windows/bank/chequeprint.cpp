@@ -62,7 +62,7 @@ std::vector<core::ParamRow> PDCPRINT::request_rows() {
          .col = 2,
          .caption = Value("Consider Entry Date"),
          .caption_width = 15,
-         .field = PDCREPORT::Msg::CONSENTDT(),
+         .field = names::PDCREPORT::Msg::CONSENTDT(),
          .field_width = 1,
          .value = Value(CONSENTDT),
          .spec = logic,
@@ -71,7 +71,7 @@ std::vector<core::ParamRow> PDCPRINT::request_rows() {
          .col = 2,
          .caption = Value("Account Wise"),
          .caption_width = 15,
-         .field = PDCREPORT::Msg::ACCWISE(),
+         .field = names::PDCREPORT::Msg::ACCWISE(),
          .field_width = 1,
          .value = Value(ACCWISE),
          .spec = logic,
@@ -80,7 +80,7 @@ std::vector<core::ParamRow> PDCPRINT::request_rows() {
          .col = 2,
          .caption = Value("Schedule Name : "),
          .caption_width = 15,
-         .field = ::PDCPRINT::Msg::MSCNAME(),
+         .field = ::names::PDCPRINT::Msg::MSCNAME(),
          .field_width = 30,
          .value = Value(MSCNAME),
          .spec = core::make_field_spec(::names::core::cls::CHARACTER40()),
@@ -91,7 +91,7 @@ std::vector<core::ParamRow> PDCPRINT::request_rows() {
          .col = 2,
          .caption = Value("&Account List..."),
          .caption_width = 11,
-         .field = ::PDCPRINT::Msg::PBACLIST(),
+         .field = ::names::PDCPRINT::Msg::PBACLIST(),
          .field_width = 11,
          .kind = core::ParamKind::PushButton,
          .help = Value("Report Parameters, Account List")},
@@ -99,7 +99,7 @@ std::vector<core::ParamRow> PDCPRINT::request_rows() {
          .col = 2,
          .caption = Value("Print Detail"),
          .caption_width = 10,
-         .field = PDCREPORT::Msg::LPRINTDTL(),
+         .field = names::PDCREPORT::Msg::LPRINTDTL(),
          .field_width = 1,
          .value = Value(LPRINTDTL),
          .spec = logic,
@@ -109,7 +109,7 @@ std::vector<core::ParamRow> PDCPRINT::request_rows() {
 
 namespace chequeprint_cpp {
 Value pp_control(PDCPRINT& r, const rt::Symbol& field) {
-    return rt::send(r, TBWINREPORT::Msg::GETCONTROL(), {Value(field)});
+    return rt::send(r, names::TBWINREPORT::Msg::GETCONTROL(), {Value(field)});
 }
 void pp_enable(const Value& c, bool on) {
     if (c.is_object()) rt::send(c, on ? gui::msg::ENABLE() : gui::msg::DISABLE());
@@ -120,7 +120,7 @@ using namespace chequeprint_cpp;
 
 Value PDCPRINT::POSTINIT(rt::Args a) {
     if (LSHOWPARAM) {
-        const Value schedule = pp_control(*this, ::PDCPRINT::Msg::MSCNAME());
+        const Value schedule = pp_control(*this, ::names::PDCPRINT::Msg::MSCNAME());
         const Value cls =
             schedule.is_object() && rt::is_access(*schedule.object_value(), names::accounts::var::TBTABLESYM())
                 ? rt::access(schedule, names::accounts::var::TBTABLESYM())
@@ -131,26 +131,26 @@ Value PDCPRINT::POSTINIT(rt::Args a) {
             if (rt::is_assign(*schedule.object_value(), names::reports::var::RETURNVALUE()))
                 rt::assign(schedule, names::reports::var::RETURNVALUE(), Value(MSCISNO));
         }
-        const Value wise = pp_control(*this, PDCREPORT::Msg::ACCWISE());
+        const Value wise = pp_control(*this, names::PDCREPORT::Msg::ACCWISE());
         if (wise.is_object() && rt::is_assign(*wise.object_value(), gui::msg::VALUE()))
             rt::assign(wise, gui::msg::VALUE(), Value(false));
         pp_enable(schedule, false);
-        pp_enable(pp_control(*this, ::PDCPRINT::Msg::PBACLIST()), false);
+        pp_enable(pp_control(*this, ::names::PDCPRINT::Msg::PBACLIST()), false);
     }
     return TBWINREPORT::POSTINIT(a);
 }
 
 Value PDCPRINT::BUTTONCLICK(rt::Args a) {
     if (LSHOWPARAM) {
-        const bool on = rt::is_true(GETPARAMVALUE({Value(PDCREPORT::Msg::ACCWISE())}));
-        pp_enable(pp_control(*this, ::PDCPRINT::Msg::MSCNAME()), on);
-        pp_enable(pp_control(*this, ::PDCPRINT::Msg::PBACLIST()), on);
+        const bool on = rt::is_true(GETPARAMVALUE({Value(names::PDCREPORT::Msg::ACCWISE())}));
+        pp_enable(pp_control(*this, ::names::PDCPRINT::Msg::MSCNAME()), on);
+        pp_enable(pp_control(*this, ::names::PDCPRINT::Msg::PBACLIST()), on);
     }
     return TBWINREPORT::BUTTONCLICK(a);
 }
 
 Value PDCPRINT::TBSLEVALID_MSCNAME(rt::Args) {
-    const Value schedule = pp_control(*this, ::PDCPRINT::Msg::MSCNAME());
+    const Value schedule = pp_control(*this, ::names::PDCPRINT::Msg::MSCNAME());
     if (schedule.is_object() && rt::is_access(*schedule.object_value(), names::reports::var::RETURNVALUE()))
         MSCISNO = static_cast<int64_t>(tables::num(rt::access(schedule, names::reports::var::RETURNVALUE())));
     return Value(true);
@@ -164,7 +164,7 @@ Value PDCPRINT::PBACLIST(rt::Args) {
     Value width(0);
     if (window.is_object() && rt::is_access(*window.object_value(), gui::msg::SIZE())) {
         const Value size = rt::access(window, gui::msg::SIZE());
-        if (size.is_object()) width = rt::access(size, gui::DIMENSION::Msg::WIDTH());
+        if (size.is_object()) width = rt::access(size, names::gui::DIMENSION::Msg::WIDTH());
     }
     const Value all(rt::make_block([](rt::Args) { return Value(true); }));
     const Value ok =
@@ -188,15 +188,15 @@ void PDCPRINT::take_request(const reports::Request& q) {
     take({.side = MPDCSR,
           .from = DATEFROM,
           .upto = DATEUPTO,
-          .by_entry_date = q.flag(PDCREPORT::Msg::CONSENTDT()),
+          .by_entry_date = q.flag(names::PDCREPORT::Msg::CONSENTDT()),
           .account_wise = ACCWISE,
           .accounts = ACFLGARRAY,
-          .bills = q.flag(PDCREPORT::Msg::LPRINTDTL())});
+          .bills = q.flag(names::PDCREPORT::Msg::LPRINTDTL())});
 }
 
 Value PDCPRINT::UPDATEPARAM(rt::Args a) {
     if (LSHOWPARAM) {
-        ACCWISE = rt::is_true(GETPARAMVALUE({Value(PDCREPORT::Msg::ACCWISE())}));
+        ACCWISE = rt::is_true(GETPARAMVALUE({Value(names::PDCREPORT::Msg::ACCWISE())}));
         if (ACCWISE) {
             bool any = false;
             for (const Value& r : ACFLGARRAY) any = any || (r.is_array() && rt::is_true(r.array_value().get(2)));
@@ -204,9 +204,9 @@ Value PDCPRINT::UPDATEPARAM(rt::Args a) {
                 util::ui().error_box(GOMAINWINDOW, "Select Account Name From Account List");
                 return Value(false);
             }
-            const Value schedule = pp_control(*this, ::PDCPRINT::Msg::MSCNAME());
+            const Value schedule = pp_control(*this, ::names::PDCPRINT::Msg::MSCNAME());
             if (schedule.is_object()) {
-                MSCNAME = rt::string_or_empty(GETPARAMVALUE({Value(::PDCPRINT::Msg::MSCNAME())}));
+                MSCNAME = rt::string_or_empty(GETPARAMVALUE({Value(::names::PDCPRINT::Msg::MSCNAME())}));
                 if (rt::is_access(*schedule.object_value(), names::reports::var::RETURNVALUE()))
                     MSCISNO =
                         static_cast<int64_t>(tables::num(rt::access(schedule, names::reports::var::RETURNVALUE())));

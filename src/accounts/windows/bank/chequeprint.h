@@ -11,6 +11,7 @@
 #pragma once
 
 #include "accounts/bank/pdcprint.h"
+#include "accounts/windows/bank/chequeprint.names.h"
 
 class PDCPRINT : public PDCREPORT {
     RT_CLASS(PDCPRINT)

@@ -98,21 +98,21 @@ constexpr ui::WindowDecl kWindow{
     "PDCHdrWindow", {0, 0, 440, 208}, "Post Dated Cheque Receipt", {"Microsoft Sans Serif", 8}, kControls};
 
 constexpr ui::FieldBinding kBindings[] = {
-    {&PDCHDRWINDOW::Ctl::ODCPDCSEQNO, &PDCHDR::Fld::PDCSEQNO},
+    {&names::PDCHDRWINDOW::Ctl::ODCPDCSEQNO, &names::PDCHDR::Fld::PDCSEQNO},
     // Never shown: they keep the entry date from being the form's first date.
-    {&PDCHDRWINDOW::Ctl::ODCPDCSEQNO1, nullptr, ui::kOwnValue, &fsc::NUMERIC6},
-    {&PDCHDRWINDOW::Ctl::ODCPDCSEQNO2, nullptr, ui::kOwnValue, &fsc::NUMERIC6},
-    {&PDCHDRWINDOW::Ctl::ODCPDCSEQNO3, nullptr, ui::kOwnValue, &fsc::NUMERIC6},
-    {&PDCHDRWINDOW::Ctl::ODCPDCSEQNO4, nullptr, ui::kOwnValue, &fsc::NUMERIC6},
-    {&PDCHDRWINDOW::Ctl::ODCPDCDATE, &PDCHDR::Fld::PDCDATE},
-    {&PDCHDRWINDOW::Ctl::ODCPDCAMTRECD, &PDCHDR::Fld::PDCAMTRECD},
-    {&PDCHDRWINDOW::Ctl::ODCPDCCHQNO, &PDCHDR::Fld::PDCCHQNO},
-    {&PDCHDRWINDOW::Ctl::ODCPDCCHQDT, &PDCHDR::Fld::PDCCHQDT},
-    {&PDCHDRWINDOW::Ctl::ODCPDCBANK, &PDCHDR::Fld::PDCBANK},
-    {&PDCHDRWINDOW::Ctl::ODCPDCREBATE, &PDCHDR::Fld::PDCREBATE},
-    {&PDCHDRWINDOW::Ctl::ODCPDCINTR, &PDCHDR::Fld::PDCINTR},
-    {&PDCHDRWINDOW::Ctl::ODCPDCAMTCR, nullptr, ui::kOwnValue, &fsc::NUMERIC10_2},
-    {&PDCHDRWINDOW::Ctl::ODCPDCPRESENT, &PDCHDR::Fld::PDCPRESENT},
+    {&names::PDCHDRWINDOW::Ctl::ODCPDCSEQNO1, nullptr, ui::kOwnValue, &fsc::NUMERIC6},
+    {&names::PDCHDRWINDOW::Ctl::ODCPDCSEQNO2, nullptr, ui::kOwnValue, &fsc::NUMERIC6},
+    {&names::PDCHDRWINDOW::Ctl::ODCPDCSEQNO3, nullptr, ui::kOwnValue, &fsc::NUMERIC6},
+    {&names::PDCHDRWINDOW::Ctl::ODCPDCSEQNO4, nullptr, ui::kOwnValue, &fsc::NUMERIC6},
+    {&names::PDCHDRWINDOW::Ctl::ODCPDCDATE, &names::PDCHDR::Fld::PDCDATE},
+    {&names::PDCHDRWINDOW::Ctl::ODCPDCAMTRECD, &names::PDCHDR::Fld::PDCAMTRECD},
+    {&names::PDCHDRWINDOW::Ctl::ODCPDCCHQNO, &names::PDCHDR::Fld::PDCCHQNO},
+    {&names::PDCHDRWINDOW::Ctl::ODCPDCCHQDT, &names::PDCHDR::Fld::PDCCHQDT},
+    {&names::PDCHDRWINDOW::Ctl::ODCPDCBANK, &names::PDCHDR::Fld::PDCBANK},
+    {&names::PDCHDRWINDOW::Ctl::ODCPDCREBATE, &names::PDCHDR::Fld::PDCREBATE},
+    {&names::PDCHDRWINDOW::Ctl::ODCPDCINTR, &names::PDCHDR::Fld::PDCINTR},
+    {&names::PDCHDRWINDOW::Ctl::ODCPDCAMTCR, nullptr, ui::kOwnValue, &fsc::NUMERIC10_2},
+    {&names::PDCHDRWINDOW::Ctl::ODCPDCPRESENT, &names::PDCHDR::Fld::PDCPRESENT},
 };
 constexpr ui::FieldsDecl kFields{&names::tables_accounts::cls::PDCHDR, kBindings};
 
@@ -251,13 +251,14 @@ Value PDCHDRWINDOW::INIT(rt::Args a) {
     bold.face = "Microsoft Sans Serif";
     bold.point_size = 8;
     bold.bold = true;
-    rt::assign(ctl(*this, ::PDCHDRWINDOW::Ctl::ODCPDCPRESENT()), gui::msg::FONT(), gui::make_font(bold));
-    rt::send(ctl(*this, ::PDCHDRWINDOW::Ctl::ODCPDCTYPE()), gui::msg::FILLUSING(),
+    rt::assign(ctl(*this, ::names::PDCHDRWINDOW::Ctl::ODCPDCPRESENT()), gui::msg::FONT(), gui::make_font(bold));
+    rt::send(ctl(*this, ::names::PDCHDRWINDOW::Ctl::ODCPDCTYPE()), gui::msg::FILLUSING(),
              {Value(rt::Array{Value(rt::Array{Value("Bill by Bill"), Value("B")}),
                               Value(rt::Array{Value("Others"), Value("O")})})});
     ui::give_field_specs(*this, PDCHDRWINDOW_decl::kFields);
-    for (const rt::Symbol& hidden : {::PDCHDRWINDOW::Ctl::ODCPDCSEQNO1(), ::PDCHDRWINDOW::Ctl::ODCPDCSEQNO2(),
-                                     ::PDCHDRWINDOW::Ctl::ODCPDCSEQNO3(), ::PDCHDRWINDOW::Ctl::ODCPDCSEQNO4()})
+    for (const rt::Symbol& hidden :
+         {::names::PDCHDRWINDOW::Ctl::ODCPDCSEQNO1(), ::names::PDCHDRWINDOW::Ctl::ODCPDCSEQNO2(),
+          ::names::PDCHDRWINDOW::Ctl::ODCPDCSEQNO3(), ::names::PDCHDRWINDOW::Ctl::ODCPDCSEQNO4()})
         show(*this, hidden, false);
     finish(PDCHDRWINDOW_decl::kWindow, a);
     return Value();
@@ -268,20 +269,22 @@ Value PDCHDRWINDOW::POSTINIT(rt::Args a) {
     TBTBWIDTH = 52;
     ISDETAIL = true;
     TBDETAILWINDOWSYM = Value(names::accounts_windows_bank::cls::PDCDTLWINDOW());
-    TBDETAILBROWSER = ctl(*this, ::PDCHDRWINDOW::Ctl::ODCPDCBROWSER());
+    TBDETAILBROWSER = ctl(*this, ::names::PDCHDRWINDOW::Ctl::ODCPDCBROWSER());
     const Value list = a[3].is_object() ? a[3] : TBMASTERBROWSER;
     if (list.is_object()) {
         rt::Object& l = *list.object_value();
-        const Value series =
-            rt::is_access(l, ::PDCDTLWINDOW::Msg::MPDCSR()) ? rt::access(list, ::PDCDTLWINDOW::Msg::MPDCSR()) : Value();
+        const Value series = rt::is_access(l, ::names::PDCDTLWINDOW::Msg::MPDCSR())
+                                 ? rt::access(list, ::names::PDCDTLWINDOW::Msg::MPDCSR())
+                                 : Value();
         if (series.is_string()) MPDCSR = rt::padr(rt::string_or_empty(series), 3);
-        LALLOWMODIFY = rt::is_access(l, ::PDCHDRWINDOW::Msg::LALLOWMODIFY()) &&
-                       rt::is_true(rt::access(list, ::PDCHDRWINDOW::Msg::LALLOWMODIFY()));
+        LALLOWMODIFY = rt::is_access(l, ::names::PDCHDRWINDOW::Msg::LALLOWMODIFY()) &&
+                       rt::is_true(rt::access(list, ::names::PDCHDRWINDOW::Msg::LALLOWMODIFY()));
     }
     set_caption(is_receipt(MPDCSR) ? "Post Dated Cheque Receipt" : "Post Dated Cheque Issue");
     // The pending-bill pick list shows no discount column from now on.
-    if (GOGLOBALCONST.is_object()) rt::assign(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::SHOWDISCRCPT(), Value(false));
-    Value grid = ctl(*this, ::PDCHDRWINDOW::Ctl::ODCPDCBROWSER());
+    if (GOGLOBALCONST.is_object())
+        rt::assign(GOGLOBALCONST, names::GLOBALCONSTCLASS::Msg::SHOWDISCRCPT(), Value(false));
+    Value grid = ctl(*this, ::names::PDCHDRWINDOW::Ctl::ODCPDCBROWSER());
     if (auto* g = ui::as<ui::TBBROWSER>(grid)) {
         rt::Ref<BILLARRAYSERVER> rows =
             rt::ref_cast<BILLARRAYSERVER>(rt::create(names::accounts_windows_bank::cls::BILLARRAYSERVER()));
@@ -289,13 +292,13 @@ Value PDCHDRWINDOW::POSTINIT(rt::Args a) {
             return Value(rt::Array{Value(caption), Value(field), Value(width)});
         };
         g->USEWITHFS({Value(rows), Value(), Value(), Value(),
-                      Value(rt::Array{col("Bill No.", BILLARRAYSERVER::Msg::PRNBILLNO(), 16),
-                                      col("Bill Date", BILLARRAYSERVER::Fld::VHDATE(), 11),
-                                      col("Bill Amt.", BILLARRAYSERVER::Msg::ABSAMOUNT(), 15),
-                                      col("Due Amt.", BILLARRAYSERVER::Msg::ABSDUEAMT(), 13),
-                                      col("Amt.Recd.", BILLARRAYSERVER::Fld::AMTRECD(), 13),
-                                      col("Rebate", BILLARRAYSERVER::Fld::REBATE(), 13),
-                                      col("Interest", BILLARRAYSERVER::Fld::INTR(), 13)})});
+                      Value(rt::Array{col("Bill No.", names::BILLARRAYSERVER::Msg::PRNBILLNO(), 16),
+                                      col("Bill Date", names::BILLARRAYSERVER::Fld::VHDATE(), 11),
+                                      col("Bill Amt.", names::BILLARRAYSERVER::Msg::ABSAMOUNT(), 15),
+                                      col("Due Amt.", names::BILLARRAYSERVER::Msg::ABSDUEAMT(), 13),
+                                      col("Amt.Recd.", names::BILLARRAYSERVER::Fld::AMTRECD(), 13),
+                                      col("Rebate", names::BILLARRAYSERVER::Fld::REBATE(), 13),
+                                      col("Interest", names::BILLARRAYSERVER::Fld::INTR(), 13)})});
         TOTBILLAMTCOL = rt::send(grid, gui::msg::GETCOLUMN(), {Value(3)});
         TOTDUEAMTCOL = rt::send(grid, gui::msg::GETCOLUMN(), {Value(4)});
         TOTRECDAMTCOL = rt::send(grid, gui::msg::GETCOLUMN(), {Value(5)});
@@ -307,14 +310,14 @@ Value PDCHDRWINDOW::POSTINIT(rt::Args a) {
     ABILLARRAY = rt::Array();
     // The lookups' lists, when the program has their classes: the name
     // lookup shares the code lookup's list.
-    const Value code = ctl(*this, ::PDCHDRWINDOW::Ctl::ODCPDCACISNO()),
-                name = ctl(*this, ::PDCHDRWINDOW::Ctl::ODCPDCACNAME());
+    const Value code = ctl(*this, ::names::PDCHDRWINDOW::Ctl::ODCPDCACISNO()),
+                name = ctl(*this, ::names::PDCHDRWINDOW::Ctl::ODCPDCACNAME());
     if (rt::is_class(names::accounts_windows_masters::cls::ACCOUNTBROWSER())) {
         rt::send(code, names::reports::msg::CREATETABLE());
         auto* code_edit = ui::as<ui::TBTABLESLE>(code);
         rt::send(name, names::reports::msg::CREATETABLE(), {code_edit ? code_edit->OTABLE : Value()});
     }
-    const Value cheques = ctl(*this, ::PDCHDRWINDOW::Ctl::ODCMCHEQUELIST());
+    const Value cheques = ctl(*this, ::names::PDCHDRWINDOW::Ctl::ODCMCHEQUELIST());
     if (rt::is_class(names::accounts_windows::absent::CHEQUEBROWSER()))
         rt::send(cheques, names::reports::msg::CREATETABLE());
     MFACTOR = is_receipt(MPDCSR) ? 1 : -1;
@@ -325,39 +328,41 @@ Value PDCHDRWINDOW::POSTINIT(rt::Args a) {
 
 std::string PDCHDRWINDOW::GLOBALSR() { return "PDC" + MPDCSR; }
 
-double PDCHDRWINDOW::amount() { return num(*this, ::PDCHDRWINDOW::Ctl::ODCPDCAMTRECD()); }
+double PDCHDRWINDOW::amount() { return num(*this, ::names::PDCHDRWINDOW::Ctl::ODCPDCAMTRECD()); }
 
 Value PDCHDRWINDOW::bills() {
-    const Value grid = ctl(*this, ::PDCHDRWINDOW::Ctl::ODCPDCBROWSER());
+    const Value grid = ctl(*this, ::names::PDCHDRWINDOW::Ctl::ODCPDCBROWSER());
     return grid.is_object() ? rt::access(grid, gui::msg::SERVER()) : Value();
 }
 
 Value PDCHDRWINDOW::TBINIT(rt::Args a) {
     const Value next(rt::make_block([](rt::Args b) {
-        const Value n = rt::send(b[0], dbf::msg::FIELDGET(), {Value(PDCHDR::Fld::PDCSEQNO())});
+        const Value n = rt::send(b[0], dbf::msg::FIELDGET(), {Value(names::PDCHDR::Fld::PDCSEQNO())});
         return Value(n.is_number() ? n.number_value() + 1 : 1.0);
     }));
-    put(*this, ::PDCHDRWINDOW::Ctl::ODCPDCSEQNO(), GENSEQNO(server_value(), next, ::PDCHDR::Tag::PDC_NO(), Value()));
-    put(*this, ::PDCHDRWINDOW::Ctl::ODCPDCDATE(),
-        core::setting(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::CURRENTDATE(), Value::empty_date()));
-    put(*this, ::PDCHDRWINDOW::Ctl::ODCPDCACISNO(), Value(std::string(7, ' ')));
+    put(*this, ::names::PDCHDRWINDOW::Ctl::ODCPDCSEQNO(),
+        GENSEQNO(server_value(), next, ::names::PDCHDR::Tag::PDC_NO(), Value()));
+    put(*this, ::names::PDCHDRWINDOW::Ctl::ODCPDCDATE(),
+        core::setting(GOGLOBALCONST, names::GLOBALCONSTCLASS::Msg::CURRENTDATE(), Value::empty_date()));
+    put(*this, ::names::PDCHDRWINDOW::Ctl::ODCPDCACISNO(), Value(std::string(7, ' ')));
     MACISNO = std::string(7, ' ');
-    put(*this, ::PDCHDRWINDOW::Ctl::ODCPDCACNAME(), Value(""));
-    put(*this, ::PDCHDRWINDOW::Ctl::ODCPDCAMTRECD(), Value(0.0));
-    put(*this, ::PDCHDRWINDOW::Ctl::ODCPDCCHQNO(), Value(""));
-    put(*this, ::PDCHDRWINDOW::Ctl::ODCPDCCHQDT(), Value::empty_date());
-    put(*this, ::PDCHDRWINDOW::Ctl::ODCPDCBANK(), Value(""));
-    put(*this, ::PDCHDRWINDOW::Ctl::ODCPDCTYPE(), Value("B"));
-    put(*this, ::PDCHDRWINDOW::Ctl::ODCPDCREBATE(), Value(0.0));
-    put(*this, ::PDCHDRWINDOW::Ctl::ODCPDCINTR(), Value(0.0));
-    put(*this, ::PDCHDRWINDOW::Ctl::ODCPDCAMTCR(), Value(0.0));
-    put(*this, ::PDCHDRWINDOW::Ctl::ODCPDCPRESENT(), Value(false));
-    for (const rt::Symbol& m : {::PDCHDRWINDOW::Ctl::ODCPDCSEQNO(), ::PDCHDRWINDOW::Ctl::ODCPDCACISNO(),
-                                ::PDCHDRWINDOW::Ctl::ODCPDCACNAME(), ::PDCHDRWINDOW::Ctl::ODCPDCAMTRECD()})
+    put(*this, ::names::PDCHDRWINDOW::Ctl::ODCPDCACNAME(), Value(""));
+    put(*this, ::names::PDCHDRWINDOW::Ctl::ODCPDCAMTRECD(), Value(0.0));
+    put(*this, ::names::PDCHDRWINDOW::Ctl::ODCPDCCHQNO(), Value(""));
+    put(*this, ::names::PDCHDRWINDOW::Ctl::ODCPDCCHQDT(), Value::empty_date());
+    put(*this, ::names::PDCHDRWINDOW::Ctl::ODCPDCBANK(), Value(""));
+    put(*this, ::names::PDCHDRWINDOW::Ctl::ODCPDCTYPE(), Value("B"));
+    put(*this, ::names::PDCHDRWINDOW::Ctl::ODCPDCREBATE(), Value(0.0));
+    put(*this, ::names::PDCHDRWINDOW::Ctl::ODCPDCINTR(), Value(0.0));
+    put(*this, ::names::PDCHDRWINDOW::Ctl::ODCPDCAMTCR(), Value(0.0));
+    put(*this, ::names::PDCHDRWINDOW::Ctl::ODCPDCPRESENT(), Value(false));
+    for (const rt::Symbol& m :
+         {::names::PDCHDRWINDOW::Ctl::ODCPDCSEQNO(), ::names::PDCHDRWINDOW::Ctl::ODCPDCACISNO(),
+          ::names::PDCHDRWINDOW::Ctl::ODCPDCACNAME(), ::names::PDCHDRWINDOW::Ctl::ODCPDCAMTRECD()})
         enable(*this, m, true);
     if (MFACTOR < 0) {
-        enable(*this, ::PDCHDRWINDOW::Ctl::ODCMCHEQUELIST(), true);
-        put(*this, ::PDCHDRWINDOW::Ctl::ODCMCHEQUELIST(), Value(std::string(10, ' ')));
+        enable(*this, ::names::PDCHDRWINDOW::Ctl::ODCMCHEQUELIST(), true);
+        put(*this, ::names::PDCHDRWINDOW::Ctl::ODCMCHEQUELIST(), Value(std::string(10, ' ')));
     }
     rt::send(bills(), gui::msg::USE(), {Value(rt::Array())});
     NDETAILCOUNT = 0;
@@ -366,97 +371,100 @@ Value PDCHDRWINDOW::TBINIT(rt::Args a) {
 
 Value PDCHDRWINDOW::TBREAD(rt::Args a) {
     const Value s = server_value();
-    put(*this, ::PDCHDRWINDOW::Ctl::ODCPDCSEQNO(), fget(s, PDCHDR::Fld::PDCSEQNO()));
-    put(*this, ::PDCHDRWINDOW::Ctl::ODCPDCDATE(), fget(s, PDCHDR::Fld::PDCDATE()));
-    MACISNO = rt::string_or_empty(fget(s, PDCHDR::Fld::PDCACISNO()));
-    put(*this, ::PDCHDRWINDOW::Ctl::ODCPDCACISNO(), Value(MACISNO));
-    put(*this, ::PDCHDRWINDOW::Ctl::ODCPDCACNAME(), Value(ACCOUNTNAME(Value(MACISNO))));
-    put(*this, ::PDCHDRWINDOW::Ctl::ODCPDCAMTRECD(), fget(s, PDCHDR::Fld::PDCAMTRECD()));
-    put(*this, ::PDCHDRWINDOW::Ctl::ODCPDCCHQNO(), fget(s, PDCHDR::Fld::PDCCHQNO()));
-    put(*this, ::PDCHDRWINDOW::Ctl::ODCPDCCHQDT(), fget(s, PDCHDR::Fld::PDCCHQDT()));
-    put(*this, ::PDCHDRWINDOW::Ctl::ODCPDCBANK(), fget(s, PDCHDR::Fld::PDCBANK()));
-    put(*this, ::PDCHDRWINDOW::Ctl::ODCPDCTYPE(), fget(s, PDCHDR::Fld::PDCTYPE()));
-    put(*this, ::PDCHDRWINDOW::Ctl::ODCPDCREBATE(), fget(s, PDCHDR::Fld::PDCREBATE()));
-    put(*this, ::PDCHDRWINDOW::Ctl::ODCPDCINTR(), fget(s, PDCHDR::Fld::PDCINTR()));
-    put(*this, ::PDCHDRWINDOW::Ctl::ODCPDCPRESENT(), fget(s, PDCHDR::Fld::PDCPRESENT()));
-    put(*this, ::PDCHDRWINDOW::Ctl::ODCPDCAMTCR(),
-        Value(round2(fnum(s, PDCHDR::Fld::PDCAMTRECD()) - fnum(s, PDCHDR::Fld::PDCINTR()) +
-                     fnum(s, PDCHDR::Fld::PDCREBATE()))));
+    put(*this, ::names::PDCHDRWINDOW::Ctl::ODCPDCSEQNO(), fget(s, names::PDCHDR::Fld::PDCSEQNO()));
+    put(*this, ::names::PDCHDRWINDOW::Ctl::ODCPDCDATE(), fget(s, names::PDCHDR::Fld::PDCDATE()));
+    MACISNO = rt::string_or_empty(fget(s, names::PDCHDR::Fld::PDCACISNO()));
+    put(*this, ::names::PDCHDRWINDOW::Ctl::ODCPDCACISNO(), Value(MACISNO));
+    put(*this, ::names::PDCHDRWINDOW::Ctl::ODCPDCACNAME(), Value(ACCOUNTNAME(Value(MACISNO))));
+    put(*this, ::names::PDCHDRWINDOW::Ctl::ODCPDCAMTRECD(), fget(s, names::PDCHDR::Fld::PDCAMTRECD()));
+    put(*this, ::names::PDCHDRWINDOW::Ctl::ODCPDCCHQNO(), fget(s, names::PDCHDR::Fld::PDCCHQNO()));
+    put(*this, ::names::PDCHDRWINDOW::Ctl::ODCPDCCHQDT(), fget(s, names::PDCHDR::Fld::PDCCHQDT()));
+    put(*this, ::names::PDCHDRWINDOW::Ctl::ODCPDCBANK(), fget(s, names::PDCHDR::Fld::PDCBANK()));
+    put(*this, ::names::PDCHDRWINDOW::Ctl::ODCPDCTYPE(), fget(s, names::PDCHDR::Fld::PDCTYPE()));
+    put(*this, ::names::PDCHDRWINDOW::Ctl::ODCPDCREBATE(), fget(s, names::PDCHDR::Fld::PDCREBATE()));
+    put(*this, ::names::PDCHDRWINDOW::Ctl::ODCPDCINTR(), fget(s, names::PDCHDR::Fld::PDCINTR()));
+    put(*this, ::names::PDCHDRWINDOW::Ctl::ODCPDCPRESENT(), fget(s, names::PDCHDR::Fld::PDCPRESENT()));
+    put(*this, ::names::PDCHDRWINDOW::Ctl::ODCPDCAMTCR(),
+        Value(round2(fnum(s, names::PDCHDR::Fld::PDCAMTRECD()) - fnum(s, names::PDCHDR::Fld::PDCINTR()) +
+                     fnum(s, names::PDCHDR::Fld::PDCREBATE()))));
     if (MFACTOR < 0) {
-        put(*this, ::PDCHDRWINDOW::Ctl::ODCMCHEQUELIST(), fget(s, PDCHDR::Fld::PDCCHQNO()));
-        enable(*this, ::PDCHDRWINDOW::Ctl::ODCMCHEQUELIST(), false);
+        put(*this, ::names::PDCHDRWINDOW::Ctl::ODCMCHEQUELIST(), fget(s, names::PDCHDR::Fld::PDCCHQNO()));
+        enable(*this, ::names::PDCHDRWINDOW::Ctl::ODCMCHEQUELIST(), false);
     }
-    for (const rt::Symbol& m : {::PDCHDRWINDOW::Ctl::ODCPDCSEQNO(), ::PDCHDRWINDOW::Ctl::ODCPDCACISNO(),
-                                ::PDCHDRWINDOW::Ctl::ODCPDCACNAME(), ::PDCHDRWINDOW::Ctl::ODCPDCAMTRECD()})
+    for (const rt::Symbol& m :
+         {::names::PDCHDRWINDOW::Ctl::ODCPDCSEQNO(), ::names::PDCHDRWINDOW::Ctl::ODCPDCACISNO(),
+          ::names::PDCHDRWINDOW::Ctl::ODCPDCACNAME(), ::names::PDCHDRWINDOW::Ctl::ODCPDCAMTRECD()})
         enable(*this, m, false);
     rt::send(bills(), gui::msg::USE(), {Value(rt::Array())});
     return ui::TBFORM::TBREAD(a);
 }
 
 Value PDCHDRWINDOW::TBFORMAT(rt::Args a) {
-    focus(*this, ::PDCHDRWINDOW::Ctl::ODCPDCDATE());
+    focus(*this, ::names::PDCHDRWINDOW::Ctl::ODCPDCDATE());
     LPREPBLARRAY = true;
     HIDESHOW();
     PACISNO = MACISNO;
-    enable(*this, ::PDCHDRWINDOW::Ctl::ODCPDCTYPE(), !saved() || LALLOWMODIFY);
-    if (saved() && !LALLOWMODIFY && rt::alltrim(str(*this, ::PDCHDRWINDOW::Ctl::ODCPDCTYPE())) != "O") FILLPDCBROWSER();
-    enable(*this, ::PDCHDRWINDOW::Ctl::ODCPDCBANK(), MFACTOR > 0);
+    enable(*this, ::names::PDCHDRWINDOW::Ctl::ODCPDCTYPE(), !saved() || LALLOWMODIFY);
+    if (saved() && !LALLOWMODIFY && rt::alltrim(str(*this, ::names::PDCHDRWINDOW::Ctl::ODCPDCTYPE())) != "O")
+        FILLPDCBROWSER();
+    enable(*this, ::names::PDCHDRWINDOW::Ctl::ODCPDCBANK(), MFACTOR > 0);
     CALCPD2TOTAL();
     UPDATEFOOTER(0, 0, 0, 0, 0);
     return ui::TBFORM::TBFORMAT(a);
 }
 
 void PDCHDRWINDOW::HIDESHOW() {
-    enable(*this, ::PDCHDRWINDOW::Ctl::ODCPDCREBATE(), false);
-    enable(*this, ::PDCHDRWINDOW::Ctl::ODCPDCINTR(), false);
-    if (rt::alltrim(str(*this, ::PDCHDRWINDOW::Ctl::ODCPDCTYPE())) == "O") {
+    enable(*this, ::names::PDCHDRWINDOW::Ctl::ODCPDCREBATE(), false);
+    enable(*this, ::names::PDCHDRWINDOW::Ctl::ODCPDCINTR(), false);
+    if (rt::alltrim(str(*this, ::names::PDCHDRWINDOW::Ctl::ODCPDCTYPE())) == "O") {
         LISDETAILOPTIONAL = true;
         rt::try_send(Value(this), names::accounts_windows::msg::DISABLEADDBUTTON());
-        enable(*this, ::PDCHDRWINDOW::Ctl::ODCPDCBROWSER(), false);
+        enable(*this, ::names::PDCHDRWINDOW::Ctl::ODCPDCBROWSER(), false);
         rt::send(bills(), gui::msg::USE(), {Value(rt::Array())});
         NDETAILCOUNT = 0;
     } else {
         LISDETAILOPTIONAL = false;
         rt::try_send(Value(this), !saved() || LALLOWMODIFY ? names::accounts_windows::msg::ENABLEADDBUTTON()
                                                            : names::accounts_windows::msg::DISABLEADDBUTTON());
-        enable(*this, ::PDCHDRWINDOW::Ctl::ODCPDCBROWSER(), true);
+        enable(*this, ::names::PDCHDRWINDOW::Ctl::ODCPDCBROWSER(), true);
     }
-    show(*this, ::PDCHDRWINDOW::Ctl::ODCPDCCHQNO(), MFACTOR > 0);
-    show(*this, ::PDCHDRWINDOW::Ctl::ODCMCHEQUELIST(), MFACTOR < 0);
+    show(*this, ::names::PDCHDRWINDOW::Ctl::ODCPDCCHQNO(), MFACTOR > 0);
+    show(*this, ::names::PDCHDRWINDOW::Ctl::ODCMCHEQUELIST(), MFACTOR < 0);
     rt::try_send(Value(this), names::accounts_windows::msg::DISABLEMODIFYBUTTON());
     rt::try_send(Value(this), names::accounts_windows::msg::DISABLEREMOVEBUTTON());
-    if (const Value grid = ctl(*this, ::PDCHDRWINDOW::Ctl::ODCPDCBROWSER()); grid.is_object())
+    if (const Value grid = ctl(*this, ::names::PDCHDRWINDOW::Ctl::ODCPDCBROWSER()); grid.is_object())
         rt::send(grid, gui::msg::REFRESH());
 }
 
 Value PDCHDRWINDOW::LISTBOXSELECT(gui::EVENT* e) {
     Value r = ui::TBFORM::LISTBOXSELECT(e);
     auto* ce = dynamic_cast<gui::CONTROLEVENT*>(e);
-    if (ce && rt::equal(ctl(*this, ::PDCHDRWINDOW::Ctl::ODCPDCTYPE()), ce->control)) HIDESHOW();
+    if (ce && rt::equal(ctl(*this, ::names::PDCHDRWINDOW::Ctl::ODCPDCTYPE()), ce->control)) HIDESHOW();
     return r;
 }
 
 bool PDCHDRWINDOW::TBVALID_MACISNO() {
-    MACISNO = rt::padr(str(*this, ::PDCHDRWINDOW::Ctl::ODCPDCACISNO()), 7);
+    MACISNO = rt::padr(str(*this, ::names::PDCHDRWINDOW::Ctl::ODCPDCACISNO()), 7);
     if (rt::alltrim(MACISNO).empty()) return false;
     if (MACISNO != PACISNO) LPREPBLARRAY = true;
-    enable(*this, ::PDCHDRWINDOW::Ctl::ODCPDCAMTRECD(), true);
+    enable(*this, ::names::PDCHDRWINDOW::Ctl::ODCPDCAMTRECD(), true);
     return true;
 }
 
 bool PDCHDRWINDOW::TBSLEVALID_PDCACISNO(rt::Args) {
-    const std::string code = str(*this, ::PDCHDRWINDOW::Ctl::ODCPDCACISNO());
+    const std::string code = str(*this, ::names::PDCHDRWINDOW::Ctl::ODCPDCACISNO());
     if (rt::alltrim(code).empty()) {
-        put(*this, ::PDCHDRWINDOW::Ctl::ODCPDCACNAME(), Value(""));
+        put(*this, ::names::PDCHDRWINDOW::Ctl::ODCPDCACNAME(), Value(""));
         return true;
     }
-    put(*this, ::PDCHDRWINDOW::Ctl::ODCPDCACNAME(), Value(ACCOUNTNAME(Value(code))));
+    put(*this, ::names::PDCHDRWINDOW::Ctl::ODCPDCACNAME(), Value(ACCOUNTNAME(Value(code))));
     return TBVALID_MACISNO();
 }
 
 bool PDCHDRWINDOW::TBSLEVALID_PDCACNAME(rt::Args) {
-    const Value code = rt::access(ctl(*this, ::PDCHDRWINDOW::Ctl::ODCPDCACNAME()), names::reports::var::RETURNVALUE());
-    put(*this, ::PDCHDRWINDOW::Ctl::ODCPDCACISNO(), Value(rt::padr(rt::string_or_empty(code), 7)));
+    const Value code =
+        rt::access(ctl(*this, ::names::PDCHDRWINDOW::Ctl::ODCPDCACNAME()), names::reports::var::RETURNVALUE());
+    put(*this, ::names::PDCHDRWINDOW::Ctl::ODCPDCACISNO(), Value(rt::padr(rt::string_or_empty(code), 7)));
     return TBVALID_MACISNO();
 }
 
@@ -467,15 +475,16 @@ bool PDCHDRWINDOW::TBVALID_PDCAMTRECD(rt::Args a) {
         core::ui().info_box(Value(this), "PDC Entry", "Empty Amount Received Not Allowed");
         return false;
     }
-    put(*this, ::PDCHDRWINDOW::Ctl::ODCPDCAMTCR(),
-        Value(amt - num(*this, ::PDCHDRWINDOW::Ctl::ODCPDCINTR()) + num(*this, ::PDCHDRWINDOW::Ctl::ODCPDCREBATE())));
+    put(*this, ::names::PDCHDRWINDOW::Ctl::ODCPDCAMTCR(),
+        Value(amt - num(*this, ::names::PDCHDRWINDOW::Ctl::ODCPDCINTR()) +
+              num(*this, ::names::PDCHDRWINDOW::Ctl::ODCPDCREBATE())));
     return true;
 }
 
 bool PDCHDRWINDOW::TBVALID_PDCINTR(rt::Args) {
-    put(*this, ::PDCHDRWINDOW::Ctl::ODCPDCAMTCR(),
-        Value(round2(amount() - num(*this, ::PDCHDRWINDOW::Ctl::ODCPDCINTR()) +
-                     num(*this, ::PDCHDRWINDOW::Ctl::ODCPDCREBATE()))));
+    put(*this, ::names::PDCHDRWINDOW::Ctl::ODCPDCAMTCR(),
+        Value(round2(amount() - num(*this, ::names::PDCHDRWINDOW::Ctl::ODCPDCINTR()) +
+                     num(*this, ::names::PDCHDRWINDOW::Ctl::ODCPDCREBATE()))));
     return true;
 }
 
@@ -483,25 +492,26 @@ bool PDCHDRWINDOW::TBVALID_PDCREBATE(rt::Args a) { return TBVALID_PDCINTR(a); }
 
 bool PDCHDRWINDOW::TBSLEVALID_MCHEQUELIST(rt::Args) {
     const Value cheques =
-        rt::access(ctl(*this, ::PDCHDRWINDOW::Ctl::ODCMCHEQUELIST()), names::accounts::var::TBSERVER());
+        rt::access(ctl(*this, ::names::PDCHDRWINDOW::Ctl::ODCMCHEQUELIST()), names::accounts::var::TBSERVER());
     if (!cheques.is_object()) return true;
-    put(*this, ::PDCHDRWINDOW::Ctl::ODCPDCCHQDT(), fget(cheques, CHQISSUE::Fld::CHQDATE()));
-    put(*this, ::PDCHDRWINDOW::Ctl::ODCPDCBANK(), Value(ACCOUNTNAME(fget(cheques, CHQISSUE::Fld::CHQBACISNO()))));
-    put(*this, ::PDCHDRWINDOW::Ctl::ODCPDCCHQNO(), fget(cheques, CHQISSUE::Fld::CHQNO()));
+    put(*this, ::names::PDCHDRWINDOW::Ctl::ODCPDCCHQDT(), fget(cheques, names::CHQISSUE::Fld::CHQDATE()));
+    put(*this, ::names::PDCHDRWINDOW::Ctl::ODCPDCBANK(),
+        Value(ACCOUNTNAME(fget(cheques, names::CHQISSUE::Fld::CHQBACISNO()))));
+    put(*this, ::names::PDCHDRWINDOW::Ctl::ODCPDCCHQNO(), fget(cheques, names::CHQISSUE::Fld::CHQNO()));
     return true;
 }
 
 bool PDCHDRWINDOW::TBVALID_PDCSEQNO(rt::Args a) {
     if (!rt::is_true(GLOBALUNIQUECHECK({a[0], a[1], Value(true)}))) return false;
     if (!GOGLOBALTABLE.is_object()) return true;
-    return rt::is_true(rt::send(GOGLOBALTABLE, GLOBALTABLE::Msg::ADDREC(),
+    return rt::is_true(rt::send(GOGLOBALTABLE, names::GLOBALTABLE::Msg::ADDREC(),
                                 {Value(MACHINEID), Value(LAPPENDMODE), Value(GLOBALSR()), a[0], a[1]}));
 }
 
 Value PDCHDRWINDOW::GLOBALUNIQUECHECK(rt::Args a) {
     const double n = a[0].is_number() ? a[0].number_value() : 0;
     const Value key(MPDCSR + six_digits(n));
-    return ui::TBFORM::GLOBALUNIQUECHECK({key, a[1], a[2], PDCHDR::Tag::PDC_NO()});
+    return ui::TBFORM::GLOBALUNIQUECHECK({key, a[1], a[2], names::PDCHDR::Tag::PDC_NO()});
 }
 
 void PDCHDRWINDOW::PREPBLARRAY(const Value& series) {
@@ -511,12 +521,14 @@ void PDCHDRWINDOW::PREPBLARRAY(const Value& series) {
         return;
     }
     if (!LPREPBLARRAY) return;
-    auto ledger = rt::ref_cast<GRLEDGER>(tables::open_table(
-        names::tables_accounts::cls::GRLEDGER(), {Value(), Value(), Value(true), Value(), GRLEDGER::Tag::GL_AC()}));
+    auto ledger = rt::ref_cast<GRLEDGER>(
+        tables::open_table(names::tables_accounts::cls::GRLEDGER(),
+                           {Value(), Value(), Value(true), Value(), names::GRLEDGER::Tag::GL_AC()}));
     rt::Array rows;
     if (ledger) {
         ledger->PREPBILLARRAY({Value(rows), series, Value(MACISNO),
-                               Value(str(*this, ::PDCHDRWINDOW::Ctl::ODCPDCACNAME())), Value(), Value(), Value(false)});
+                               Value(str(*this, ::names::PDCHDRWINDOW::Ctl::ODCPDCACNAME())), Value(), Value(),
+                               Value(false)});
         ledger->CLOSE();
     }
     ABILLARRAY = rows;
@@ -525,32 +537,33 @@ void PDCHDRWINDOW::PREPBLARRAY(const Value& series) {
 
 void PDCHDRWINDOW::PREPBILLARRAYBYPDCDTL() {
     auto lines = tables::open_table(names::tables_accounts::cls::PDCDTL(),
-                                    {Value(), Value(), Value(true), Value(), PDCDTL::Tag::PD2_NO()});
-    auto ledger = rt::ref_cast<GRLEDGER>(tables::open_table(
-        names::tables_accounts::cls::GRLEDGER(), {Value(), Value(), Value(true), Value(), GRLEDGER::Tag::GL_SR()}));
+                                    {Value(), Value(), Value(true), Value(), names::PDCDTL::Tag::PD2_NO()});
+    auto ledger = rt::ref_cast<GRLEDGER>(
+        tables::open_table(names::tables_accounts::cls::GRLEDGER(),
+                           {Value(), Value(), Value(true), Value(), names::GRLEDGER::Tag::GL_SR()}));
     if (!lines || !ledger) return;
-    const double entry = num(*this, ::PDCHDRWINDOW::Ctl::ODCPDCSEQNO());
+    const double entry = num(*this, ::names::PDCHDRWINDOW::Ctl::ODCPDCSEQNO());
     const std::string key = MPDCSR + six_digits(entry);
-    const std::string name = str(*this, ::PDCHDRWINDOW::Ctl::ODCPDCACNAME());
+    const std::string name = str(*this, ::names::PDCHDRWINDOW::Ctl::ODCPDCACNAME());
     for (lines->seek(Value(key), true); !lines->eof(); lines->skip(1)) {
-        if (tables::num(lines->get(PDCDTL::Fld::PD2SEQNO())) != entry ||
-            rt::alltrim(rt::string_or_empty(lines->get(PDCDTL::Fld::PD2SR()))) != rt::alltrim(MPDCSR))
+        if (tables::num(lines->get(names::PDCDTL::Fld::PD2SEQNO())) != entry ||
+            rt::alltrim(rt::string_or_empty(lines->get(names::PDCDTL::Fld::PD2SR()))) != rt::alltrim(MPDCSR))
             break;
-        ledger->seek(Value(rt::string_or_empty(lines->get(PDCDTL::Fld::PD2BILLSR())) +
-                           rt::string_or_empty(lines->get(PDCDTL::Fld::PD2GLVHNO())) +
-                           rt::string_or_empty(lines->get(PDCDTL::Fld::PD2GLISNO()))),
+        ledger->seek(Value(rt::string_or_empty(lines->get(names::PDCDTL::Fld::PD2BILLSR())) +
+                           rt::string_or_empty(lines->get(names::PDCDTL::Fld::PD2GLVHNO())) +
+                           rt::string_or_empty(lines->get(names::PDCDTL::Fld::PD2GLISNO()))),
                      false);
         // A bill whose ledger line is gone shows its own line's values.
         rt::Array row = ledger->PREPRECARRAY(
-            {Value(name), lines->get(PDCDTL::Fld::PD2DUEAMT()), lines->get(PDCDTL::Fld::PD2AMTRECD()),
-             lines->get(PDCDTL::Fld::PD2REBATE()), lines->get(PDCDTL::Fld::PD2INTR()), Value(true)});
+            {Value(name), lines->get(names::PDCDTL::Fld::PD2DUEAMT()), lines->get(names::PDCDTL::Fld::PD2AMTRECD()),
+             lines->get(names::PDCDTL::Fld::PD2REBATE()), lines->get(names::PDCDTL::Fld::PD2INTR()), Value(true)});
         if (ledger->eof() && row.size() >= 10) {
-            row.at(1) = lines->get(PDCDTL::Fld::PD2BILLSR());
-            row.at(2) = lines->get(PDCDTL::Fld::PD2GLVHNO());
-            row.at(3) = lines->get(PDCDTL::Fld::PD2GLISNO());
-            row.at(4) = date_or_empty(lines->get(PDCDTL::Fld::PD2BILLDT()));
-            row.at(6) = lines->get(PDCDTL::Fld::PD2BILLAMT());
-            row.at(10) = lines->get(PDCDTL::Fld::PD2BILLNO());
+            row.at(1) = lines->get(names::PDCDTL::Fld::PD2BILLSR());
+            row.at(2) = lines->get(names::PDCDTL::Fld::PD2GLVHNO());
+            row.at(3) = lines->get(names::PDCDTL::Fld::PD2GLISNO());
+            row.at(4) = date_or_empty(lines->get(names::PDCDTL::Fld::PD2BILLDT()));
+            row.at(6) = lines->get(names::PDCDTL::Fld::PD2BILLAMT());
+            row.at(10) = lines->get(names::PDCDTL::Fld::PD2BILLNO());
         }
         ABILLARRAY.add(Value(row));
         ++NDETAILCOUNT;
@@ -563,7 +576,7 @@ void PDCHDRWINDOW::FILLPDCBROWSER() {
     NDETAILCOUNT = 0;
     PREPBLARRAY(Value());
     rt::send(bills(), gui::msg::USE(), {Value(ABILLARRAY)});
-    if (const Value grid = ctl(*this, ::PDCHDRWINDOW::Ctl::ODCPDCBROWSER()); grid.is_object())
+    if (const Value grid = ctl(*this, ::names::PDCHDRWINDOW::Ctl::ODCPDCBROWSER()); grid.is_object())
         rt::send(grid, gui::msg::REFRESH());
 }
 
@@ -574,11 +587,11 @@ void PDCHDRWINDOW::CALCPD2TOTAL() {
     const Value at = prop(s, dbf::msg::RECNO());
     rt::send(s, dbf::msg::SUSPENDNOTIFICATION());
     for (rt::send(s, dbf::msg::GOTOP()); !pdcform_cpp::rows_end(s); rt::send(s, dbf::msg::SKIP())) {
-        TOTBILLAMT += std::fabs(fnum(s, BILLARRAYSERVER::Fld::AMOUNT()));
-        TOTDUEAMT += fnum(s, BILLARRAYSERVER::Fld::DUEAMT());
-        TOTRECDAMT += fnum(s, BILLARRAYSERVER::Fld::AMTRECD());
-        TOTREBATE += fnum(s, BILLARRAYSERVER::Fld::REBATE());
-        TOTINTR += fnum(s, BILLARRAYSERVER::Fld::INTR());
+        TOTBILLAMT += std::fabs(fnum(s, names::BILLARRAYSERVER::Fld::AMOUNT()));
+        TOTDUEAMT += fnum(s, names::BILLARRAYSERVER::Fld::DUEAMT());
+        TOTRECDAMT += fnum(s, names::BILLARRAYSERVER::Fld::AMTRECD());
+        TOTREBATE += fnum(s, names::BILLARRAYSERVER::Fld::REBATE());
+        TOTINTR += fnum(s, names::BILLARRAYSERVER::Fld::INTR());
     }
     rt::send(s, dbf::msg::GOTO(), {at});
     rt::send(s, dbf::msg::RESETNOTIFICATION());
@@ -589,16 +602,17 @@ void PDCHDRWINDOW::UPDATEFOOTER(double bill, double due, double recd, double reb
         TOTBILLAMT += bill, TOTDUEAMT += due, TOTRECDAMT += recd, TOTREBATE += rebate, TOTINTR += intr;
     }
     auto foot = [](const Value& col, double v, const char* picture) {
-        if (col.is_object()) rt::assign(col, gui::BDATACOLUMN::Msg::FOOTER(), Value(rt::transform(Value(v), picture)));
+        if (col.is_object())
+            rt::assign(col, names::gui::BDATACOLUMN::Msg::FOOTER(), Value(rt::transform(Value(v), picture)));
     };
     foot(TOTBILLAMTCOL, TOTBILLAMT, "99999999.99");
     foot(TOTDUEAMTCOL, TOTDUEAMT, "99999999.99");
     foot(TOTRECDAMTCOL, TOTRECDAMT, "99999999.99");
     foot(TOTREBATECOL, TOTREBATE, "999999.99");
     foot(TOTINTRCOL, TOTINTR, "999999.99");
-    put(*this, ::PDCHDRWINDOW::Ctl::ODCPDCREBATE(), Value(round2(TOTREBATE)));
-    put(*this, ::PDCHDRWINDOW::Ctl::ODCPDCINTR(), Value(round2(TOTINTR)));
-    if (const Value grid = ctl(*this, ::PDCHDRWINDOW::Ctl::ODCPDCBROWSER()); grid.is_object())
+    put(*this, ::names::PDCHDRWINDOW::Ctl::ODCPDCREBATE(), Value(round2(TOTREBATE)));
+    put(*this, ::names::PDCHDRWINDOW::Ctl::ODCPDCINTR(), Value(round2(TOTINTR)));
+    if (const Value grid = ctl(*this, ::names::PDCHDRWINDOW::Ctl::ODCPDCBROWSER()); grid.is_object())
         rt::try_send(grid, names::accounts_windows::msg::REDRAW());
 }
 
@@ -619,22 +633,22 @@ Value PDCHDRWINDOW::TBVALIDATERECORD(rt::Args) {
         focus(*this, at);
         return Value(message);
     };
-    if (!val(*this, ::PDCHDRWINDOW::Ctl::ODCPDCDATE()).is_date() ||
-        val(*this, ::PDCHDRWINDOW::Ctl::ODCPDCDATE()).date_value() == 0)
-        return refuse(::PDCHDRWINDOW::Ctl::ODCPDCDATE(), "Empty Date");
-    if (rt::alltrim(str(*this, ::PDCHDRWINDOW::Ctl::ODCPDCACISNO())).empty())
-        return refuse(::PDCHDRWINDOW::Ctl::ODCPDCACISNO(), "Empty Account");
+    if (!val(*this, ::names::PDCHDRWINDOW::Ctl::ODCPDCDATE()).is_date() ||
+        val(*this, ::names::PDCHDRWINDOW::Ctl::ODCPDCDATE()).date_value() == 0)
+        return refuse(::names::PDCHDRWINDOW::Ctl::ODCPDCDATE(), "Empty Date");
+    if (rt::alltrim(str(*this, ::names::PDCHDRWINDOW::Ctl::ODCPDCACISNO())).empty())
+        return refuse(::names::PDCHDRWINDOW::Ctl::ODCPDCACISNO(), "Empty Account");
     if (MFACTOR > 0 && std::fabs(amount()) < 0.005)
-        return refuse(::PDCHDRWINDOW::Ctl::ODCPDCAMTRECD(), "Empty Amount Received");
-    if (rt::alltrim(str(*this, ::PDCHDRWINDOW::Ctl::ODCPDCCHQNO())).empty())
-        return refuse(::PDCHDRWINDOW::Ctl::ODCPDCCHQNO(), "Empty Cheque No.");
-    if (!val(*this, ::PDCHDRWINDOW::Ctl::ODCPDCCHQDT()).is_date() ||
-        val(*this, ::PDCHDRWINDOW::Ctl::ODCPDCCHQDT()).date_value() == 0)
-        return refuse(::PDCHDRWINDOW::Ctl::ODCPDCCHQDT(), "Empty Cheque Date");
-    if (rt::alltrim(str(*this, ::PDCHDRWINDOW::Ctl::ODCPDCBANK())).empty())
-        return refuse(::PDCHDRWINDOW::Ctl::ODCPDCBANK(), "Empty Bank Name");
-    if (num(*this, ::PDCHDRWINDOW::Ctl::ODCPDCAMTCR()) < 0)
-        return refuse(::PDCHDRWINDOW::Ctl::ODCPDCAMTRECD(), "Amount Credited can't be negative");
+        return refuse(::names::PDCHDRWINDOW::Ctl::ODCPDCAMTRECD(), "Empty Amount Received");
+    if (rt::alltrim(str(*this, ::names::PDCHDRWINDOW::Ctl::ODCPDCCHQNO())).empty())
+        return refuse(::names::PDCHDRWINDOW::Ctl::ODCPDCCHQNO(), "Empty Cheque No.");
+    if (!val(*this, ::names::PDCHDRWINDOW::Ctl::ODCPDCCHQDT()).is_date() ||
+        val(*this, ::names::PDCHDRWINDOW::Ctl::ODCPDCCHQDT()).date_value() == 0)
+        return refuse(::names::PDCHDRWINDOW::Ctl::ODCPDCCHQDT(), "Empty Cheque Date");
+    if (rt::alltrim(str(*this, ::names::PDCHDRWINDOW::Ctl::ODCPDCBANK())).empty())
+        return refuse(::names::PDCHDRWINDOW::Ctl::ODCPDCBANK(), "Empty Bank Name");
+    if (num(*this, ::names::PDCHDRWINDOW::Ctl::ODCPDCAMTCR()) < 0)
+        return refuse(::names::PDCHDRWINDOW::Ctl::ODCPDCAMTRECD(), "Amount Credited can't be negative");
     return Value("");
 }
 
@@ -642,28 +656,28 @@ Value PDCHDRWINDOW::TBUPDATE(rt::Args a) {
     const bool commit = a[0].is_nil() || rt::is_true(a[0]);
     accounts::bank::Cheque c;
     c.series = MPDCSR;
-    c.number = num(*this, ::PDCHDRWINDOW::Ctl::ODCPDCSEQNO());
-    c.date = date_or_empty(val(*this, ::PDCHDRWINDOW::Ctl::ODCPDCDATE()));
-    c.account = rt::padr(str(*this, ::PDCHDRWINDOW::Ctl::ODCPDCACISNO()), 7);
+    c.number = num(*this, ::names::PDCHDRWINDOW::Ctl::ODCPDCSEQNO());
+    c.date = date_or_empty(val(*this, ::names::PDCHDRWINDOW::Ctl::ODCPDCDATE()));
+    c.account = rt::padr(str(*this, ::names::PDCHDRWINDOW::Ctl::ODCPDCACISNO()), 7);
     c.amount = amount();
-    c.cheque_no = str(*this, ::PDCHDRWINDOW::Ctl::ODCPDCCHQNO());
-    c.cheque_date = date_or_empty(val(*this, ::PDCHDRWINDOW::Ctl::ODCPDCCHQDT()));
-    c.bank = str(*this, ::PDCHDRWINDOW::Ctl::ODCPDCBANK());
-    c.type = rt::alltrim(str(*this, ::PDCHDRWINDOW::Ctl::ODCPDCTYPE())).empty()
+    c.cheque_no = str(*this, ::names::PDCHDRWINDOW::Ctl::ODCPDCCHQNO());
+    c.cheque_date = date_or_empty(val(*this, ::names::PDCHDRWINDOW::Ctl::ODCPDCCHQDT()));
+    c.bank = str(*this, ::names::PDCHDRWINDOW::Ctl::ODCPDCBANK());
+    c.type = rt::alltrim(str(*this, ::names::PDCHDRWINDOW::Ctl::ODCPDCTYPE())).empty()
                  ? "B"
-                 : str(*this, ::PDCHDRWINDOW::Ctl::ODCPDCTYPE());
-    c.rebate = num(*this, ::PDCHDRWINDOW::Ctl::ODCPDCREBATE());
-    c.interest = num(*this, ::PDCHDRWINDOW::Ctl::ODCPDCINTR());
-    c.presented = rt::is_true(val(*this, ::PDCHDRWINDOW::Ctl::ODCPDCPRESENT()));
+                 : str(*this, ::names::PDCHDRWINDOW::Ctl::ODCPDCTYPE());
+    c.rebate = num(*this, ::names::PDCHDRWINDOW::Ctl::ODCPDCREBATE());
+    c.interest = num(*this, ::names::PDCHDRWINDOW::Ctl::ODCPDCINTR());
+    c.presented = rt::is_true(val(*this, ::names::PDCHDRWINDOW::Ctl::ODCPDCPRESENT()));
     const Value s = server_value();
     if (!commit) {
         // The header appended before its first bill: its fields only.
-        fput(s, PDCHDR::Fld::PDCSR(), Value(c.series));
-        fput(s, PDCHDR::Fld::PDCSEQNO(), Value(c.number));
-        fput(s, PDCHDR::Fld::PDCDATE(), c.date);
-        fput(s, PDCHDR::Fld::PDCACISNO(), Value(c.account));
-        fput(s, PDCHDR::Fld::PDCAMTRECD(), Value(c.amount));
-        fput(s, PDCHDR::Fld::PDCTYPE(), Value(c.type));
+        fput(s, names::PDCHDR::Fld::PDCSR(), Value(c.series));
+        fput(s, names::PDCHDR::Fld::PDCSEQNO(), Value(c.number));
+        fput(s, names::PDCHDR::Fld::PDCDATE(), c.date);
+        fput(s, names::PDCHDR::Fld::PDCACISNO(), Value(c.account));
+        fput(s, names::PDCHDR::Fld::PDCAMTRECD(), Value(c.amount));
+        fput(s, names::PDCHDR::Fld::PDCTYPE(), Value(c.type));
         return ui::TBFORM::TBUPDATE({Value(false)});
     }
     if (rt::alltrim(c.type) != "O") {
@@ -676,19 +690,19 @@ Value PDCHDRWINDOW::TBUPDATE(rt::Args a) {
     const Value b = bills();
     if (with_bills && b.is_object()) {
         for (rt::send(b, dbf::msg::GOTOP()); !pdcform_cpp::rows_end(b); rt::send(b, dbf::msg::SKIP())) {
-            if (!rt::is_true(fget(b, BILLARRAYSERVER::Fld::SELECTED()))) continue;
+            if (!rt::is_true(fget(b, names::BILLARRAYSERVER::Fld::SELECTED()))) continue;
             accounts::bank::ChequeBill r;
-            r.series = rt::string_or_empty(fget(b, BILLARRAYSERVER::Fld::VTSERIES()));
-            r.voucher = rt::string_or_empty(fget(b, BILLARRAYSERVER::Fld::VHNO()));
-            r.item = rt::string_or_empty(fget(b, BILLARRAYSERVER::Fld::ISNO()));
-            r.date = date_or_empty(fget(b, BILLARRAYSERVER::Fld::VHDATE()));
-            r.due = fnum(b, BILLARRAYSERVER::Fld::DUEAMT());
-            r.amount = fnum(b, BILLARRAYSERVER::Fld::AMOUNT());
-            r.ref = rt::string_or_empty(fget(b, BILLARRAYSERVER::Fld::REFVNO()));
-            r.bill_no = fnum(b, BILLARRAYSERVER::Fld::BILLNO());
-            r.received = fnum(b, BILLARRAYSERVER::Fld::AMTRECD());
-            r.rebate = fnum(b, BILLARRAYSERVER::Fld::REBATE());
-            r.interest = fnum(b, BILLARRAYSERVER::Fld::INTR());
+            r.series = rt::string_or_empty(fget(b, names::BILLARRAYSERVER::Fld::VTSERIES()));
+            r.voucher = rt::string_or_empty(fget(b, names::BILLARRAYSERVER::Fld::VHNO()));
+            r.item = rt::string_or_empty(fget(b, names::BILLARRAYSERVER::Fld::ISNO()));
+            r.date = date_or_empty(fget(b, names::BILLARRAYSERVER::Fld::VHDATE()));
+            r.due = fnum(b, names::BILLARRAYSERVER::Fld::DUEAMT());
+            r.amount = fnum(b, names::BILLARRAYSERVER::Fld::AMOUNT());
+            r.ref = rt::string_or_empty(fget(b, names::BILLARRAYSERVER::Fld::REFVNO()));
+            r.bill_no = fnum(b, names::BILLARRAYSERVER::Fld::BILLNO());
+            r.received = fnum(b, names::BILLARRAYSERVER::Fld::AMTRECD());
+            r.rebate = fnum(b, names::BILLARRAYSERVER::Fld::REBATE());
+            r.interest = fnum(b, names::BILLARRAYSERVER::Fld::INTR());
             rows.push_back(r);
         }
     }
@@ -715,23 +729,24 @@ Value PDCHDRWINDOW::TBDELETE(rt::Args) {
 Value PDCHDRWINDOW::TBFORMLOAD(rt::Args) {
     if (!GOGLOBALTABLE.is_object()) return Value(true);
     if (LAPPENDMODE)
-        return rt::send(GOGLOBALTABLE, GLOBALTABLE::Msg::GENERATENO(),
-                        {Value(MACHINEID), ctl(*this, ::PDCHDRWINDOW::Ctl::ODCPDCSEQNO()), Value(GLOBALSR())});
-    return rt::send(GOGLOBALTABLE, GLOBALTABLE::Msg::ADDREC(),
-                    {Value(MACHINEID), Value(false), Value(GLOBALSR()), val(*this, ::PDCHDRWINDOW::Ctl::ODCPDCSEQNO()),
-                     ctl(*this, ::PDCHDRWINDOW::Ctl::ODCPDCSEQNO())});
+        return rt::send(GOGLOBALTABLE, names::GLOBALTABLE::Msg::GENERATENO(),
+                        {Value(MACHINEID), ctl(*this, ::names::PDCHDRWINDOW::Ctl::ODCPDCSEQNO()), Value(GLOBALSR())});
+    return rt::send(
+        GOGLOBALTABLE, names::GLOBALTABLE::Msg::ADDREC(),
+        {Value(MACHINEID), Value(false), Value(GLOBALSR()), val(*this, ::names::PDCHDRWINDOW::Ctl::ODCPDCSEQNO()),
+         ctl(*this, ::names::PDCHDRWINDOW::Ctl::ODCPDCSEQNO())});
 }
 
 Value PDCHDRWINDOW::TBFORMUNLOAD(rt::Args a) {
     if (GOGLOBALTABLE.is_object())
-        rt::send(GOGLOBALTABLE, GLOBALTABLE::Msg::DELREC(),
+        rt::send(GOGLOBALTABLE, names::GLOBALTABLE::Msg::DELREC(),
                  {Value(MACHINEID), Value(LAPPENDMODE), Value(GLOBALSR()),
-                  val(*this, ::PDCHDRWINDOW::Ctl::ODCPDCSEQNO()), a[0], Value("T")});
+                  val(*this, ::names::PDCHDRWINDOW::Ctl::ODCPDCSEQNO()), a[0], Value("T")});
     return Value(true);
 }
 
 Value PDCHDRWINDOW::TBSETFOCUS(rt::Args) {
-    focus(*this, ::PDCHDRWINDOW::Ctl::ODCPDCDATE());
+    focus(*this, ::names::PDCHDRWINDOW::Ctl::ODCPDCDATE());
     return Value(true);
 }
 
@@ -777,7 +792,7 @@ bool BILLNOARRAYSLE::SETFILTER(const Value& on) {
                  {Value(rt::make_block(
                      [](rt::Args b) {
                          return Value(!rt::is_true(
-                             rt::send(b[0], dbf::msg::FIELDGET(), {Value(BILLARRAYSERVER::Fld::SELECTED())})));
+                             rt::send(b[0], dbf::msg::FIELDGET(), {Value(names::BILLARRAYSERVER::Fld::SELECTED())})));
                      },
                      "{|s| !s:SELECTED}", 1))});
     } else {
@@ -789,14 +804,14 @@ bool BILLNOARRAYSLE::SETFILTER(const Value& on) {
 
 Value BILLNOARRAYSLE::ORDERKEYVAL() {
     if (!OSERVER.is_object() || pdcform_cpp::rows_end(OSERVER)) return Value("");
-    return Value(six_digits(fnum(OSERVER, BILLARRAYSERVER::Fld::BILLNO())));
+    return Value(six_digits(fnum(OSERVER, names::BILLARRAYSERVER::Fld::BILLNO())));
 }
 
 Value BILLNOARRAYSLE::SERVERSEEK(rt::Args a) {
     if (!OSERVER.is_object()) return Value(false);
     const double wanted = std::strtod(rt::alltrim(rt::string_or_empty(a[0])).c_str(), nullptr);
     for (rt::send(OSERVER, dbf::msg::GOTOP()); !pdcform_cpp::rows_end(OSERVER); rt::send(OSERVER, dbf::msg::SKIP()))
-        if (fnum(OSERVER, BILLARRAYSERVER::Fld::BILLNO()) == wanted) return Value(true);
+        if (fnum(OSERVER, names::BILLARRAYSERVER::Fld::BILLNO()) == wanted) return Value(true);
     rt::send(OSERVER, dbf::msg::GOTOP());
     return Value(false);
 }
@@ -808,11 +823,11 @@ bool BILLNOARRAYSLE::CHANGESELECTED(const Value& series, const Value& voucher, c
     rt::send(OSERVER, dbf::msg::SUSPENDNOTIFICATION());
     bool any = false;
     for (rt::send(OSERVER, dbf::msg::GOTOP()); !pdcform_cpp::rows_end(OSERVER); rt::send(OSERVER, dbf::msg::SKIP())) {
-        if (rt::exact_equal(fget(OSERVER, BILLARRAYSERVER::Fld::VTSERIES()), series) &&
-            rt::exact_equal(fget(OSERVER, BILLARRAYSERVER::Fld::VHNO()), voucher) &&
-            rt::exact_equal(fget(OSERVER, BILLARRAYSERVER::Fld::ISNO()), item)) {
-            fput(OSERVER, BILLARRAYSERVER::Fld::SELECTED(),
-                 Value(!rt::is_true(fget(OSERVER, BILLARRAYSERVER::Fld::SELECTED()))));
+        if (rt::exact_equal(fget(OSERVER, names::BILLARRAYSERVER::Fld::VTSERIES()), series) &&
+            rt::exact_equal(fget(OSERVER, names::BILLARRAYSERVER::Fld::VHNO()), voucher) &&
+            rt::exact_equal(fget(OSERVER, names::BILLARRAYSERVER::Fld::ISNO()), item)) {
+            fput(OSERVER, names::BILLARRAYSERVER::Fld::SELECTED(),
+                 Value(!rt::is_true(fget(OSERVER, names::BILLARRAYSERVER::Fld::SELECTED()))));
             rt::send(OSERVER, dbf::msg::COMMIT());
             any = true;
         }
@@ -840,42 +855,44 @@ Value PDCDTLWINDOW::INIT(rt::Args a) {
     bold.face = "Microsoft Sans Serif";
     bold.point_size = 8;
     bold.bold = true;
-    for (const rt::Symbol& t : {::PDCDTLWINDOW::Ctl::ODCSC_PD2BILLNO(), ::PDCDTLWINDOW::Ctl::ODCSC_PD2DUEAMT(),
-                                ::PDCDTLWINDOW::Ctl::ODCSC_PD2AMTRECD(), ::PDCDTLWINDOW::Ctl::ODCSC_PD2REBATE(),
-                                ::PDCDTLWINDOW::Ctl::ODCSC_PD2INTR(), ::PDCDTLWINDOW::Ctl::ODCTXTBILLDATE(),
-                                ::PDCDTLWINDOW::Ctl::ODCTXTBILLAMT(), ::PDCDTLWINDOW::Ctl::ODCSC_PD2AMTRECDLEFT()})
+    for (const rt::Symbol& t :
+         {::names::PDCDTLWINDOW::Ctl::ODCSC_PD2BILLNO(), ::names::PDCDTLWINDOW::Ctl::ODCSC_PD2DUEAMT(),
+          ::names::PDCDTLWINDOW::Ctl::ODCSC_PD2AMTRECD(), ::names::PDCDTLWINDOW::Ctl::ODCSC_PD2REBATE(),
+          ::names::PDCDTLWINDOW::Ctl::ODCSC_PD2INTR(), ::names::PDCDTLWINDOW::Ctl::ODCTXTBILLDATE(),
+          ::names::PDCDTLWINDOW::Ctl::ODCTXTBILLAMT(), ::names::PDCDTLWINDOW::Ctl::ODCSC_PD2AMTRECDLEFT()})
         if (const Value c = ctl(*this, t); c.is_object()) rt::assign(c, gui::msg::FONT(), gui::make_font(bold));
     const std::pair<rt::Symbol, rt::Symbol> specs[] = {
-        {::PDCDTLWINDOW::Ctl::ODCPD2BILLSR(), names::core::cls::CHARACTER3()},
-        {::PDCDTLWINDOW::Ctl::ODCMDATE(), names::platform_dbf::cls::DATEFS()},
-        {::PDCDTLWINDOW::Ctl::ODCBILLAMT(), names::core::cls::NUMERIC10_2()},
-        {::PDCDTLWINDOW::Ctl::ODCPD2DUEAMTDISP(), names::core::cls::CHARACTER14()},
-        {::PDCDTLWINDOW::Ctl::ODCPD2AMTRECDDISP(), names::core::cls::NUMERIC10_2()},
-        {::PDCDTLWINDOW::Ctl::ODCPD2DUEAMT(), names::core::cls::NUMERIC14_2()},
-        {::PDCDTLWINDOW::Ctl::ODCPD2AMTRECD(), names::core::cls::NUMERIC14_2()},
-        {::PDCDTLWINDOW::Ctl::ODCPD2REBATE(), names::core::cls::NUMERIC8_2()},
-        {::PDCDTLWINDOW::Ctl::ODCPD2INTR(), names::core::cls::NUMERIC8_2()},
-        {::PDCDTLWINDOW::Ctl::ODCPD2AMTRECDLEFT(), names::core::cls::NUMERIC10_2()},
-        {::PDCDTLWINDOW::Ctl::ODCPD2GLVHNO(), names::core::cls::CHARACTER6()},
-        {::PDCDTLWINDOW::Ctl::ODCPD2GLISNO(), names::core::cls::CHARACTER2()},
-        {::PDCDTLWINDOW::Ctl::ODCPD2GLREFVNO(), names::core::cls::CHARACTER12()},
+        {::names::PDCDTLWINDOW::Ctl::ODCPD2BILLSR(), names::core::cls::CHARACTER3()},
+        {::names::PDCDTLWINDOW::Ctl::ODCMDATE(), names::platform_dbf::cls::DATEFS()},
+        {::names::PDCDTLWINDOW::Ctl::ODCBILLAMT(), names::core::cls::NUMERIC10_2()},
+        {::names::PDCDTLWINDOW::Ctl::ODCPD2DUEAMTDISP(), names::core::cls::CHARACTER14()},
+        {::names::PDCDTLWINDOW::Ctl::ODCPD2AMTRECDDISP(), names::core::cls::NUMERIC10_2()},
+        {::names::PDCDTLWINDOW::Ctl::ODCPD2DUEAMT(), names::core::cls::NUMERIC14_2()},
+        {::names::PDCDTLWINDOW::Ctl::ODCPD2AMTRECD(), names::core::cls::NUMERIC14_2()},
+        {::names::PDCDTLWINDOW::Ctl::ODCPD2REBATE(), names::core::cls::NUMERIC8_2()},
+        {::names::PDCDTLWINDOW::Ctl::ODCPD2INTR(), names::core::cls::NUMERIC8_2()},
+        {::names::PDCDTLWINDOW::Ctl::ODCPD2AMTRECDLEFT(), names::core::cls::NUMERIC10_2()},
+        {::names::PDCDTLWINDOW::Ctl::ODCPD2GLVHNO(), names::core::cls::CHARACTER6()},
+        {::names::PDCDTLWINDOW::Ctl::ODCPD2GLISNO(), names::core::cls::CHARACTER2()},
+        {::names::PDCDTLWINDOW::Ctl::ODCPD2GLREFVNO(), names::core::cls::CHARACTER12()},
     };
     for (const auto& [m, s] : specs)
         if (const Value c = ctl(*this, m); c.is_object()) rt::assign(c, dbf::msg::FIELDSPEC(), spec(s));
-    for (const rt::Symbol& h : {::PDCDTLWINDOW::Ctl::ODCPD2DUEAMT(), ::PDCDTLWINDOW::Ctl::ODCPD2AMTRECD(),
-                                ::PDCDTLWINDOW::Ctl::ODCPD2GLVHNO(), ::PDCDTLWINDOW::Ctl::ODCPD2GLISNO(),
-                                ::PDCDTLWINDOW::Ctl::ODCPD2GLREFVNO()})
+    for (const rt::Symbol& h : {::names::PDCDTLWINDOW::Ctl::ODCPD2DUEAMT(), ::names::PDCDTLWINDOW::Ctl::ODCPD2AMTRECD(),
+                                ::names::PDCDTLWINDOW::Ctl::ODCPD2GLVHNO(), ::names::PDCDTLWINDOW::Ctl::ODCPD2GLISNO(),
+                                ::names::PDCDTLWINDOW::Ctl::ODCPD2GLREFVNO()})
         show(*this, h, false);
     for (const rt::Symbol& d :
-         {::PDCDTLWINDOW::Ctl::ODCPD2BILLSR(), ::PDCDTLWINDOW::Ctl::ODCMDATE(), ::PDCDTLWINDOW::Ctl::ODCBILLAMT(),
-          ::PDCDTLWINDOW::Ctl::ODCPD2DUEAMTDISP(), ::PDCDTLWINDOW::Ctl::ODCPD2AMTRECDLEFT()})
+         {::names::PDCDTLWINDOW::Ctl::ODCPD2BILLSR(), ::names::PDCDTLWINDOW::Ctl::ODCMDATE(),
+          ::names::PDCDTLWINDOW::Ctl::ODCBILLAMT(), ::names::PDCDTLWINDOW::Ctl::ODCPD2DUEAMTDISP(),
+          ::names::PDCDTLWINDOW::Ctl::ODCPD2AMTRECDLEFT()})
         enable(*this, d, false);
     finish(PDCDTLWINDOW_decl::kWindow, a);
     return Value();
 }
 
 Value PDCDTLWINDOW::POSTINIT(rt::Args a) {
-    if (const Value edit = ctl(*this, ::PDCDTLWINDOW::Ctl::ODCPD2BILLNO()); edit.is_object())
+    if (const Value edit = ctl(*this, ::names::PDCDTLWINDOW::Ctl::ODCPD2BILLNO()); edit.is_object())
         rt::send(edit, names::reports::msg::CREATETABLE(), {Value(), Value(), Value(true)});
     OHDR = TBMASTERWINDOW;
     return ui::TBFORM::POSTINIT(a);
@@ -895,127 +912,135 @@ double PDCDTLWINDOW::left() {
 Value PDCDTLWINDOW::TBINIT(rt::Args a) {
     if (PDCHDRWINDOW* h = header()) MPDCSR = h->MPDCSR;
     for (const rt::Symbol& m :
-         {::PDCDTLWINDOW::Ctl::ODCPD2BILLSR(), ::PDCDTLWINDOW::Ctl::ODCPD2GLVHNO(), ::PDCDTLWINDOW::Ctl::ODCPD2GLISNO(),
-          ::PDCDTLWINDOW::Ctl::ODCPD2GLREFVNO(), ::PDCDTLWINDOW::Ctl::ODCPD2BILLNO()})
+         {::names::PDCDTLWINDOW::Ctl::ODCPD2BILLSR(), ::names::PDCDTLWINDOW::Ctl::ODCPD2GLVHNO(),
+          ::names::PDCDTLWINDOW::Ctl::ODCPD2GLISNO(), ::names::PDCDTLWINDOW::Ctl::ODCPD2GLREFVNO(),
+          ::names::PDCDTLWINDOW::Ctl::ODCPD2BILLNO()})
         put(*this, m, Value(""));
-    for (const rt::Symbol& m : {::PDCDTLWINDOW::Ctl::ODCBILLAMT(), ::PDCDTLWINDOW::Ctl::ODCPD2DUEAMT(),
-                                ::PDCDTLWINDOW::Ctl::ODCPD2AMTRECD(), ::PDCDTLWINDOW::Ctl::ODCPD2AMTRECDDISP(),
-                                ::PDCDTLWINDOW::Ctl::ODCPD2REBATE(), ::PDCDTLWINDOW::Ctl::ODCPD2INTR()})
+    for (const rt::Symbol& m :
+         {::names::PDCDTLWINDOW::Ctl::ODCBILLAMT(), ::names::PDCDTLWINDOW::Ctl::ODCPD2DUEAMT(),
+          ::names::PDCDTLWINDOW::Ctl::ODCPD2AMTRECD(), ::names::PDCDTLWINDOW::Ctl::ODCPD2AMTRECDDISP(),
+          ::names::PDCDTLWINDOW::Ctl::ODCPD2REBATE(), ::names::PDCDTLWINDOW::Ctl::ODCPD2INTR()})
         put(*this, m, Value(0.0));
-    put(*this, ::PDCDTLWINDOW::Ctl::ODCMDATE(), Value::empty_date());
-    put(*this, ::PDCDTLWINDOW::Ctl::ODCPD2DUEAMTDISP(), Value(ACTTRANS(Value(0.0), Value("9999999.99"))));
-    put(*this, ::PDCDTLWINDOW::Ctl::ODCPD2AMTRECDLEFT(), Value(left()));
+    put(*this, ::names::PDCDTLWINDOW::Ctl::ODCMDATE(), Value::empty_date());
+    put(*this, ::names::PDCDTLWINDOW::Ctl::ODCPD2DUEAMTDISP(), Value(ACTTRANS(Value(0.0), Value("9999999.99"))));
+    put(*this, ::names::PDCDTLWINDOW::Ctl::ODCPD2AMTRECDLEFT(), Value(left()));
     if (PDCHDRWINDOW* h = header()) {
         h->PREPBLARRAY(Value());
-        if (auto* edit = ui::as<BILLNOARRAYSLE>(ctl(*this, ::PDCDTLWINDOW::Ctl::ODCPD2BILLNO()))) {
+        if (auto* edit = ui::as<BILLNOARRAYSLE>(ctl(*this, ::names::PDCDTLWINDOW::Ctl::ODCPD2BILLNO()))) {
             edit->ABILLARRAY = h->ABILLARRAY;
             edit->FILLARRAYSERVER();
         }
     }
-    focus(*this, ::PDCDTLWINDOW::Ctl::ODCPD2BILLNO());
+    focus(*this, ::names::PDCDTLWINDOW::Ctl::ODCPD2BILLNO());
     return ui::TBFORM::TBINIT(a);
 }
 
 Value PDCDTLWINDOW::TBREAD(rt::Args a) {
     const Value s = server_value();
-    put(*this, ::PDCDTLWINDOW::Ctl::ODCPD2BILLSR(), fget(s, BILLARRAYSERVER::Fld::VTSERIES()));
-    put(*this, ::PDCDTLWINDOW::Ctl::ODCPD2BILLNO(), Value(six_digits(fnum(s, BILLARRAYSERVER::Fld::BILLNO()))));
-    put(*this, ::PDCDTLWINDOW::Ctl::ODCMDATE(), date_or_empty(fget(s, BILLARRAYSERVER::Fld::VHDATE())));
-    put(*this, ::PDCDTLWINDOW::Ctl::ODCBILLAMT(), Value(fnum(s, BILLARRAYSERVER::Fld::AMOUNT())));
-    put(*this, ::PDCDTLWINDOW::Ctl::ODCPD2DUEAMT(), Value(fnum(s, BILLARRAYSERVER::Fld::DUEAMT())));
-    put(*this, ::PDCDTLWINDOW::Ctl::ODCPD2AMTRECDDISP(), Value(std::fabs(fnum(s, BILLARRAYSERVER::Fld::AMTRECD()))));
-    put(*this, ::PDCDTLWINDOW::Ctl::ODCPD2DUEAMTDISP(),
-        Value(ACTTRANS(fget(s, BILLARRAYSERVER::Fld::DUEAMT()), Value("9999999.99"))));
-    put(*this, ::PDCDTLWINDOW::Ctl::ODCPD2AMTRECD(), Value(fnum(s, BILLARRAYSERVER::Fld::AMTRECD())));
-    put(*this, ::PDCDTLWINDOW::Ctl::ODCPD2REBATE(), Value(fnum(s, BILLARRAYSERVER::Fld::REBATE())));
-    put(*this, ::PDCDTLWINDOW::Ctl::ODCPD2INTR(), Value(fnum(s, BILLARRAYSERVER::Fld::INTR())));
-    put(*this, ::PDCDTLWINDOW::Ctl::ODCPD2GLVHNO(), fget(s, BILLARRAYSERVER::Fld::VHNO()));
-    put(*this, ::PDCDTLWINDOW::Ctl::ODCPD2GLISNO(), fget(s, BILLARRAYSERVER::Fld::ISNO()));
-    put(*this, ::PDCDTLWINDOW::Ctl::ODCPD2GLREFVNO(), fget(s, BILLARRAYSERVER::Fld::REFVNO()));
-    put(*this, ::PDCDTLWINDOW::Ctl::ODCPD2AMTRECDLEFT(), Value(left()));
-    focus(*this, ::PDCDTLWINDOW::Ctl::ODCPD2BILLNO());
+    put(*this, ::names::PDCDTLWINDOW::Ctl::ODCPD2BILLSR(), fget(s, names::BILLARRAYSERVER::Fld::VTSERIES()));
+    put(*this, ::names::PDCDTLWINDOW::Ctl::ODCPD2BILLNO(),
+        Value(six_digits(fnum(s, names::BILLARRAYSERVER::Fld::BILLNO()))));
+    put(*this, ::names::PDCDTLWINDOW::Ctl::ODCMDATE(), date_or_empty(fget(s, names::BILLARRAYSERVER::Fld::VHDATE())));
+    put(*this, ::names::PDCDTLWINDOW::Ctl::ODCBILLAMT(), Value(fnum(s, names::BILLARRAYSERVER::Fld::AMOUNT())));
+    put(*this, ::names::PDCDTLWINDOW::Ctl::ODCPD2DUEAMT(), Value(fnum(s, names::BILLARRAYSERVER::Fld::DUEAMT())));
+    put(*this, ::names::PDCDTLWINDOW::Ctl::ODCPD2AMTRECDDISP(),
+        Value(std::fabs(fnum(s, names::BILLARRAYSERVER::Fld::AMTRECD()))));
+    put(*this, ::names::PDCDTLWINDOW::Ctl::ODCPD2DUEAMTDISP(),
+        Value(ACTTRANS(fget(s, names::BILLARRAYSERVER::Fld::DUEAMT()), Value("9999999.99"))));
+    put(*this, ::names::PDCDTLWINDOW::Ctl::ODCPD2AMTRECD(), Value(fnum(s, names::BILLARRAYSERVER::Fld::AMTRECD())));
+    put(*this, ::names::PDCDTLWINDOW::Ctl::ODCPD2REBATE(), Value(fnum(s, names::BILLARRAYSERVER::Fld::REBATE())));
+    put(*this, ::names::PDCDTLWINDOW::Ctl::ODCPD2INTR(), Value(fnum(s, names::BILLARRAYSERVER::Fld::INTR())));
+    put(*this, ::names::PDCDTLWINDOW::Ctl::ODCPD2GLVHNO(), fget(s, names::BILLARRAYSERVER::Fld::VHNO()));
+    put(*this, ::names::PDCDTLWINDOW::Ctl::ODCPD2GLISNO(), fget(s, names::BILLARRAYSERVER::Fld::ISNO()));
+    put(*this, ::names::PDCDTLWINDOW::Ctl::ODCPD2GLREFVNO(), fget(s, names::BILLARRAYSERVER::Fld::REFVNO()));
+    put(*this, ::names::PDCDTLWINDOW::Ctl::ODCPD2AMTRECDLEFT(), Value(left()));
+    focus(*this, ::names::PDCDTLWINDOW::Ctl::ODCPD2BILLNO());
     return ui::TBFORM::TBREAD(a);
 }
 
 bool PDCDTLWINDOW::TBSLEVALID_PD2BILLNO(rt::Args) {
-    auto* edit = ui::as<BILLNOARRAYSLE>(ctl(*this, ::PDCDTLWINDOW::Ctl::ODCPD2BILLNO()));
+    auto* edit = ui::as<BILLNOARRAYSLE>(ctl(*this, ::names::PDCDTLWINDOW::Ctl::ODCPD2BILLNO()));
     const Value pick = edit ? edit->OSERVER : Value();
     if (!pick.is_object() || pdcform_cpp::rows_end(pick)) return true;
-    put(*this, ::PDCDTLWINDOW::Ctl::ODCPD2BILLSR(), fget(pick, BILLARRAYSERVER::Fld::VTSERIES()));
-    put(*this, ::PDCDTLWINDOW::Ctl::ODCMDATE(), date_or_empty(fget(pick, BILLARRAYSERVER::Fld::VHDATE())));
-    put(*this, ::PDCDTLWINDOW::Ctl::ODCBILLAMT(), Value(std::fabs(fnum(pick, BILLARRAYSERVER::Fld::AMOUNT()))));
-    const double due = fnum(pick, BILLARRAYSERVER::Fld::DUEAMT()), have = left();
+    put(*this, ::names::PDCDTLWINDOW::Ctl::ODCPD2BILLSR(), fget(pick, names::BILLARRAYSERVER::Fld::VTSERIES()));
+    put(*this, ::names::PDCDTLWINDOW::Ctl::ODCMDATE(),
+        date_or_empty(fget(pick, names::BILLARRAYSERVER::Fld::VHDATE())));
+    put(*this, ::names::PDCDTLWINDOW::Ctl::ODCBILLAMT(),
+        Value(std::fabs(fnum(pick, names::BILLARRAYSERVER::Fld::AMOUNT()))));
+    const double due = fnum(pick, names::BILLARRAYSERVER::Fld::DUEAMT()), have = left();
     double proposed;
     if (receipt()) {
-        put(*this, ::PDCDTLWINDOW::Ctl::ODCPD2DUEAMT(), Value(due));
+        put(*this, ::names::PDCDTLWINDOW::Ctl::ODCPD2DUEAMT(), Value(due));
         proposed = due < 0 ? std::min(have, std::fabs(due)) : due;
     } else {
-        put(*this, ::PDCDTLWINDOW::Ctl::ODCPD2DUEAMT(), Value(std::fabs(due)));
+        put(*this, ::names::PDCDTLWINDOW::Ctl::ODCPD2DUEAMT(), Value(std::fabs(due)));
         proposed = std::fabs(std::min(have, std::fabs(due)));
     }
-    put(*this, ::PDCDTLWINDOW::Ctl::ODCPD2DUEAMTDISP(), Value(ACTTRANS(Value(due), Value("9999999.99"))));
-    put(*this, ::PDCDTLWINDOW::Ctl::ODCPD2AMTRECD(), Value(proposed));
-    put(*this, ::PDCDTLWINDOW::Ctl::ODCPD2GLVHNO(), fget(pick, BILLARRAYSERVER::Fld::VHNO()));
-    put(*this, ::PDCDTLWINDOW::Ctl::ODCPD2GLISNO(), fget(pick, BILLARRAYSERVER::Fld::ISNO()));
+    put(*this, ::names::PDCDTLWINDOW::Ctl::ODCPD2DUEAMTDISP(), Value(ACTTRANS(Value(due), Value("9999999.99"))));
+    put(*this, ::names::PDCDTLWINDOW::Ctl::ODCPD2AMTRECD(), Value(proposed));
+    put(*this, ::names::PDCDTLWINDOW::Ctl::ODCPD2GLVHNO(), fget(pick, names::BILLARRAYSERVER::Fld::VHNO()));
+    put(*this, ::names::PDCDTLWINDOW::Ctl::ODCPD2GLISNO(), fget(pick, names::BILLARRAYSERVER::Fld::ISNO()));
     // The reference goes with the bill, so that the row shows its number.
-    put(*this, ::PDCDTLWINDOW::Ctl::ODCPD2GLREFVNO(), fget(pick, BILLARRAYSERVER::Fld::REFVNO()));
-    put(*this, ::PDCDTLWINDOW::Ctl::ODCPD2INTR(), Value(0.0));
-    put(*this, ::PDCDTLWINDOW::Ctl::ODCPD2REBATE(), Value(0.0));
-    put(*this, ::PDCDTLWINDOW::Ctl::ODCPD2AMTRECDDISP(), Value(std::fabs(proposed)));
-    const double hidden_due = num(*this, ::PDCDTLWINDOW::Ctl::ODCPD2DUEAMT());
+    put(*this, ::names::PDCDTLWINDOW::Ctl::ODCPD2GLREFVNO(), fget(pick, names::BILLARRAYSERVER::Fld::REFVNO()));
+    put(*this, ::names::PDCDTLWINDOW::Ctl::ODCPD2INTR(), Value(0.0));
+    put(*this, ::names::PDCDTLWINDOW::Ctl::ODCPD2REBATE(), Value(0.0));
+    put(*this, ::names::PDCDTLWINDOW::Ctl::ODCPD2AMTRECDDISP(), Value(std::fabs(proposed)));
+    const double hidden_due = num(*this, ::names::PDCDTLWINDOW::Ctl::ODCPD2DUEAMT());
     focus(*this, proposed < hidden_due || std::fabs(proposed - have) < 0.005
-                     ? ::PDCDTLWINDOW::Ctl::ODCPD2REBATE()
-                     : ::PDCDTLWINDOW::Ctl::ODCPD2AMTRECDDISP());
+                     ? ::names::PDCDTLWINDOW::Ctl::ODCPD2REBATE()
+                     : ::names::PDCDTLWINDOW::Ctl::ODCPD2AMTRECDDISP());
     return true;
 }
 
 bool PDCDTLWINDOW::TBVALID_PD2AMTRECDDISP(rt::Args a) {
-    const double typed = a[0].is_number() ? a[0].number_value() : num(*this, ::PDCDTLWINDOW::Ctl::ODCPD2AMTRECDDISP());
+    const double typed =
+        a[0].is_number() ? a[0].number_value() : num(*this, ::names::PDCDTLWINDOW::Ctl::ODCPD2AMTRECDDISP());
     if (receipt()) {
-        put(*this, ::PDCDTLWINDOW::Ctl::ODCPD2AMTRECD(),
-            Value(num(*this, ::PDCDTLWINDOW::Ctl::ODCPD2DUEAMT()) < 0 ? -typed : typed));
+        put(*this, ::names::PDCDTLWINDOW::Ctl::ODCPD2AMTRECD(),
+            Value(num(*this, ::names::PDCDTLWINDOW::Ctl::ODCPD2DUEAMT()) < 0 ? -typed : typed));
         if (round2(left()) >= round2(typed)) {
-            put(*this, ::PDCDTLWINDOW::Ctl::ODCPD2REBATE(), Value(0.0));
-            put(*this, ::PDCDTLWINDOW::Ctl::ODCPD2INTR(), Value(0.0));
+            put(*this, ::names::PDCDTLWINDOW::Ctl::ODCPD2REBATE(), Value(0.0));
+            put(*this, ::names::PDCDTLWINDOW::Ctl::ODCPD2INTR(), Value(0.0));
         }
     } else {
         // An amount changed by hand is the amount paid.
-        put(*this, ::PDCDTLWINDOW::Ctl::ODCPD2AMTRECD(), Value(typed));
-        put(*this, ::PDCDTLWINDOW::Ctl::ODCPD2REBATE(), Value(0.0));
-        put(*this, ::PDCDTLWINDOW::Ctl::ODCPD2INTR(), Value(0.0));
+        put(*this, ::names::PDCDTLWINDOW::Ctl::ODCPD2AMTRECD(), Value(typed));
+        put(*this, ::names::PDCDTLWINDOW::Ctl::ODCPD2REBATE(), Value(0.0));
+        put(*this, ::names::PDCDTLWINDOW::Ctl::ODCPD2INTR(), Value(0.0));
     }
     return true;
 }
 
 bool PDCDTLWINDOW::TBVALID_PD2INTR(rt::Args a) {
-    const double intr = a[0].is_number() ? a[0].number_value() : num(*this, ::PDCDTLWINDOW::Ctl::ODCPD2INTR());
-    const double rebate = num(*this, ::PDCDTLWINDOW::Ctl::ODCPD2REBATE());
+    const double intr = a[0].is_number() ? a[0].number_value() : num(*this, ::names::PDCDTLWINDOW::Ctl::ODCPD2INTR());
+    const double rebate = num(*this, ::names::PDCDTLWINDOW::Ctl::ODCPD2REBATE());
     if (receipt()) {
-        const double typed = num(*this, ::PDCDTLWINDOW::Ctl::ODCPD2AMTRECDDISP());
-        put(*this, ::PDCDTLWINDOW::Ctl::ODCPD2AMTRECD(),
-            Value(num(*this, ::PDCDTLWINDOW::Ctl::ODCPD2DUEAMT()) < 0 ? -typed : typed));
+        const double typed = num(*this, ::names::PDCDTLWINDOW::Ctl::ODCPD2AMTRECDDISP());
+        put(*this, ::names::PDCDTLWINDOW::Ctl::ODCPD2AMTRECD(),
+            Value(num(*this, ::names::PDCDTLWINDOW::Ctl::ODCPD2DUEAMT()) < 0 ? -typed : typed));
     }
-    const double due = num(*this, ::PDCDTLWINDOW::Ctl::ODCPD2DUEAMT()),
-                 recd = num(*this, ::PDCDTLWINDOW::Ctl::ODCPD2AMTRECD());
+    const double due = num(*this, ::names::PDCDTLWINDOW::Ctl::ODCPD2DUEAMT()),
+                 recd = num(*this, ::names::PDCDTLWINDOW::Ctl::ODCPD2AMTRECD());
     if (!receipt()) return round2(due - recd + intr - rebate) >= 0;
     return round2(std::fabs(due) - recd + intr - rebate) >= 0 || round2(due - recd + intr - rebate) >= 0;
 }
 
 bool PDCDTLWINDOW::TBVALID_PD2REBATE(rt::Args a) {
-    const double rebate = a[0].is_number() ? a[0].number_value() : num(*this, ::PDCDTLWINDOW::Ctl::ODCPD2REBATE());
+    const double rebate =
+        a[0].is_number() ? a[0].number_value() : num(*this, ::names::PDCDTLWINDOW::Ctl::ODCPD2REBATE());
     if (receipt()) {
-        const double typed = num(*this, ::PDCDTLWINDOW::Ctl::ODCPD2AMTRECDDISP());
-        put(*this, ::PDCDTLWINDOW::Ctl::ODCPD2AMTRECD(),
-            Value(num(*this, ::PDCDTLWINDOW::Ctl::ODCPD2DUEAMT()) < 0 ? -typed : typed));
+        const double typed = num(*this, ::names::PDCDTLWINDOW::Ctl::ODCPD2AMTRECDDISP());
+        put(*this, ::names::PDCDTLWINDOW::Ctl::ODCPD2AMTRECD(),
+            Value(num(*this, ::names::PDCDTLWINDOW::Ctl::ODCPD2DUEAMT()) < 0 ? -typed : typed));
         return true;
     }
-    const double due = num(*this, ::PDCDTLWINDOW::Ctl::ODCPD2DUEAMT()),
-                 recd = num(*this, ::PDCDTLWINDOW::Ctl::ODCPD2AMTRECD());
-    return round2(due - recd + num(*this, ::PDCDTLWINDOW::Ctl::ODCPD2INTR()) - rebate) >= 0;
+    const double due = num(*this, ::names::PDCDTLWINDOW::Ctl::ODCPD2DUEAMT()),
+                 recd = num(*this, ::names::PDCDTLWINDOW::Ctl::ODCPD2AMTRECD());
+    return round2(due - recd + num(*this, ::names::PDCDTLWINDOW::Ctl::ODCPD2INTR()) - rebate) >= 0;
 }
 
 Value PDCDTLWINDOW::TBVALIDATERECORD(rt::Args) {
-    return Value(rt::alltrim(str(*this, ::PDCDTLWINDOW::Ctl::ODCPD2BILLNO())).empty() ? "Invalid Bill No." : "");
+    return Value(rt::alltrim(str(*this, ::names::PDCDTLWINDOW::Ctl::ODCPD2BILLNO())).empty() ? "Invalid Bill No." : "");
 }
 
 Value PDCDTLWINDOW::TBUPDATE(rt::Args a) {
@@ -1023,42 +1048,44 @@ Value PDCDTLWINDOW::TBUPDATE(rt::Args a) {
     const Value s = server_value();
     PDCHDRWINDOW* h = header();
     if (commit && !LAPPENDMODE && h)
-        h->UPDATEFOOTER(-fnum(s, BILLARRAYSERVER::Fld::AMOUNT()), -fnum(s, BILLARRAYSERVER::Fld::DUEAMT()),
-                        -fnum(s, BILLARRAYSERVER::Fld::AMTRECD()), -fnum(s, BILLARRAYSERVER::Fld::REBATE()),
-                        -fnum(s, BILLARRAYSERVER::Fld::INTR()));
-    const double due = num(*this, ::PDCDTLWINDOW::Ctl::ODCPD2DUEAMT());
-    fput(s, BILLARRAYSERVER::Fld::VTSERIES(), val(*this, ::PDCDTLWINDOW::Ctl::ODCPD2BILLSR()));
-    fput(s, BILLARRAYSERVER::Fld::VHNO(), val(*this, ::PDCDTLWINDOW::Ctl::ODCPD2GLVHNO()));
-    fput(s, BILLARRAYSERVER::Fld::ISNO(), val(*this, ::PDCDTLWINDOW::Ctl::ODCPD2GLISNO()));
-    fput(s, BILLARRAYSERVER::Fld::VHDATE(), date_or_empty(val(*this, ::PDCDTLWINDOW::Ctl::ODCMDATE())));
-    fput(s, BILLARRAYSERVER::Fld::AMOUNT(), Value(std::fabs(num(*this, ::PDCDTLWINDOW::Ctl::ODCBILLAMT()))));
-    fput(s, BILLARRAYSERVER::Fld::DUEAMT(), Value(receipt() ? std::fabs(due) : due));
-    fput(s, BILLARRAYSERVER::Fld::REFVNO(), val(*this, ::PDCDTLWINDOW::Ctl::ODCPD2GLREFVNO()));
-    fput(s, BILLARRAYSERVER::Fld::BILLNO(),
-         Value(std::strtod(rt::alltrim(str(*this, ::PDCDTLWINDOW::Ctl::ODCPD2BILLNO())).c_str(), nullptr)));
-    const double shown = num(*this, ::PDCDTLWINDOW::Ctl::ODCPD2AMTRECDDISP()),
-                 rebate = num(*this, ::PDCDTLWINDOW::Ctl::ODCPD2REBATE());
+        h->UPDATEFOOTER(-fnum(s, names::BILLARRAYSERVER::Fld::AMOUNT()),
+                        -fnum(s, names::BILLARRAYSERVER::Fld::DUEAMT()),
+                        -fnum(s, names::BILLARRAYSERVER::Fld::AMTRECD()),
+                        -fnum(s, names::BILLARRAYSERVER::Fld::REBATE()), -fnum(s, names::BILLARRAYSERVER::Fld::INTR()));
+    const double due = num(*this, ::names::PDCDTLWINDOW::Ctl::ODCPD2DUEAMT());
+    fput(s, names::BILLARRAYSERVER::Fld::VTSERIES(), val(*this, ::names::PDCDTLWINDOW::Ctl::ODCPD2BILLSR()));
+    fput(s, names::BILLARRAYSERVER::Fld::VHNO(), val(*this, ::names::PDCDTLWINDOW::Ctl::ODCPD2GLVHNO()));
+    fput(s, names::BILLARRAYSERVER::Fld::ISNO(), val(*this, ::names::PDCDTLWINDOW::Ctl::ODCPD2GLISNO()));
+    fput(s, names::BILLARRAYSERVER::Fld::VHDATE(), date_or_empty(val(*this, ::names::PDCDTLWINDOW::Ctl::ODCMDATE())));
+    fput(s, names::BILLARRAYSERVER::Fld::AMOUNT(),
+         Value(std::fabs(num(*this, ::names::PDCDTLWINDOW::Ctl::ODCBILLAMT()))));
+    fput(s, names::BILLARRAYSERVER::Fld::DUEAMT(), Value(receipt() ? std::fabs(due) : due));
+    fput(s, names::BILLARRAYSERVER::Fld::REFVNO(), val(*this, ::names::PDCDTLWINDOW::Ctl::ODCPD2GLREFVNO()));
+    fput(s, names::BILLARRAYSERVER::Fld::BILLNO(),
+         Value(std::strtod(rt::alltrim(str(*this, ::names::PDCDTLWINDOW::Ctl::ODCPD2BILLNO())).c_str(), nullptr)));
+    const double shown = num(*this, ::names::PDCDTLWINDOW::Ctl::ODCPD2AMTRECDDISP()),
+                 rebate = num(*this, ::names::PDCDTLWINDOW::Ctl::ODCPD2REBATE());
     if (!receipt()) {
-        fput(s, BILLARRAYSERVER::Fld::AMTRECD(), Value(num(*this, ::PDCDTLWINDOW::Ctl::ODCPD2AMTRECD())));
-        fput(s, BILLARRAYSERVER::Fld::REBATE(), Value(rebate));
+        fput(s, names::BILLARRAYSERVER::Fld::AMTRECD(), Value(num(*this, ::names::PDCDTLWINDOW::Ctl::ODCPD2AMTRECD())));
+        fput(s, names::BILLARRAYSERVER::Fld::REBATE(), Value(rebate));
     } else if (due < 0) {
-        fput(s, BILLARRAYSERVER::Fld::AMTRECD(), Value(shown));
-        fput(s, BILLARRAYSERVER::Fld::REBATE(), Value(rebate));
+        fput(s, names::BILLARRAYSERVER::Fld::AMTRECD(), Value(shown));
+        fput(s, names::BILLARRAYSERVER::Fld::REBATE(), Value(rebate));
     } else {
-        fput(s, BILLARRAYSERVER::Fld::AMTRECD(), Value(-shown));
-        fput(s, BILLARRAYSERVER::Fld::REBATE(), Value(-rebate));
+        fput(s, names::BILLARRAYSERVER::Fld::AMTRECD(), Value(-shown));
+        fput(s, names::BILLARRAYSERVER::Fld::REBATE(), Value(-rebate));
     }
-    fput(s, BILLARRAYSERVER::Fld::INTR(), Value(num(*this, ::PDCDTLWINDOW::Ctl::ODCPD2INTR())));
-    fput(s, BILLARRAYSERVER::Fld::SELECTED(), Value(true));
+    fput(s, names::BILLARRAYSERVER::Fld::INTR(), Value(num(*this, ::names::PDCDTLWINDOW::Ctl::ODCPD2INTR())));
+    fput(s, names::BILLARRAYSERVER::Fld::SELECTED(), Value(true));
     rt::send(s, dbf::msg::COMMIT());
     if (commit && h) {
-        h->UPDATEFOOTER(fnum(s, BILLARRAYSERVER::Fld::AMOUNT()), fnum(s, BILLARRAYSERVER::Fld::DUEAMT()),
-                        fnum(s, BILLARRAYSERVER::Fld::AMTRECD()), fnum(s, BILLARRAYSERVER::Fld::REBATE()),
-                        fnum(s, BILLARRAYSERVER::Fld::INTR()));
-        auto* edit = ui::as<BILLNOARRAYSLE>(ctl(*this, ::PDCDTLWINDOW::Ctl::ODCPD2BILLNO()));
+        h->UPDATEFOOTER(fnum(s, names::BILLARRAYSERVER::Fld::AMOUNT()), fnum(s, names::BILLARRAYSERVER::Fld::DUEAMT()),
+                        fnum(s, names::BILLARRAYSERVER::Fld::AMTRECD()), fnum(s, names::BILLARRAYSERVER::Fld::REBATE()),
+                        fnum(s, names::BILLARRAYSERVER::Fld::INTR()));
+        auto* edit = ui::as<BILLNOARRAYSLE>(ctl(*this, ::names::PDCDTLWINDOW::Ctl::ODCPD2BILLNO()));
         const Value pick = edit ? edit->OSERVER : Value();
         if (pick.is_object() && !pdcform_cpp::rows_end(pick)) {
-            fput(pick, BILLARRAYSERVER::Fld::SELECTED(), Value(true));
+            fput(pick, names::BILLARRAYSERVER::Fld::SELECTED(), Value(true));
             rt::send(pick, dbf::msg::COMMIT());
             rt::send(pick, dbf::msg::GOTOP());
         }

@@ -8,6 +8,7 @@
 
 #include <string>
 
+#include "accounts/windows/bank/pdcform.names.h"
 #include "ui/framework/form.h"
 #include "ui/lookups/tablesle.h"
 

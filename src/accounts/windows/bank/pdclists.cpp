@@ -24,13 +24,13 @@ using rt::Value;
 namespace PDCBROWSER_decl {
 
 constexpr ui::ColumnDecl kColumns[] = {
-    {"Entry No.", &PDCHDR::Fld::PDCSEQNO, 7},     {"Date", &PDCHDR::Fld::PDCDATE, 10},
-    {"Code", &PDCHDR::Fld::PDCACISNO, 10},        {"Account Name", &PDCHDRDETAIL::Msg::PDCACNAME, 20},
-    {"Amt.Recd.", &PDCHDR::Fld::PDCAMTRECD, 10},  {"Rebate", &PDCHDR::Fld::PDCREBATE, 10},
-    {"Interest", &PDCHDR::Fld::PDCINTR, 10},      {"Cheque No.", &PDCHDR::Fld::PDCCHQNO, 10},
-    {"Date", &PDCHDR::Fld::PDCCHQDT, 10},         {"Bank", &PDCHDR::Fld::PDCBANK, 20},
-    {"VoucherType", &PDCHDR::Fld::PDCGLVTSR, 20}, {"VoucherNo", &PDCHDR::Fld::PDCGLVHNO, 20},
-    {"Presented", &PDCHDR::Fld::PDCPRESENT, 10},
+    {"Entry No.", &names::PDCHDR::Fld::PDCSEQNO, 7},     {"Date", &names::PDCHDR::Fld::PDCDATE, 10},
+    {"Code", &names::PDCHDR::Fld::PDCACISNO, 10},        {"Account Name", &names::PDCHDRDETAIL::Msg::PDCACNAME, 20},
+    {"Amt.Recd.", &names::PDCHDR::Fld::PDCAMTRECD, 10},  {"Rebate", &names::PDCHDR::Fld::PDCREBATE, 10},
+    {"Interest", &names::PDCHDR::Fld::PDCINTR, 10},      {"Cheque No.", &names::PDCHDR::Fld::PDCCHQNO, 10},
+    {"Date", &names::PDCHDR::Fld::PDCCHQDT, 10},         {"Bank", &names::PDCHDR::Fld::PDCBANK, 20},
+    {"VoucherType", &names::PDCHDR::Fld::PDCGLVTSR, 20}, {"VoucherNo", &names::PDCHDR::Fld::PDCGLVHNO, 20},
+    {"Presented", &names::PDCHDR::Fld::PDCPRESENT, 10},
 };
 
 }  // namespace PDCBROWSER_decl
@@ -38,16 +38,16 @@ constexpr ui::ColumnDecl kColumns[] = {
 namespace PDCLISTBROWSER_decl {
 
 constexpr ui::ColumnDecl kColumns[] = {
-    {"Entry No.", &PDCHDR::Fld::PDCSEQNO, 7},
-    {"Date", &PDCHDR::Fld::PDCDATE, 10},
-    {"Account Name", &PDCHDRDETAIL::Msg::PDCACNAME, 20},
-    {"Amt.Recd.", &PDCHDR::Fld::PDCAMTRECD, 10},
-    {"Rebate", &PDCHDR::Fld::PDCREBATE, 10},
-    {"Interest", &PDCHDR::Fld::PDCINTR, 10},
-    {"Cheque No.", &PDCHDR::Fld::PDCCHQNO, 10},
-    {"Date", &PDCHDR::Fld::PDCCHQDT, 10},
-    {"Bank", &PDCHDR::Fld::PDCBANK, 20},
-    {"Presented", &PDCHDR::Fld::PDCPRESENT, 10},
+    {"Entry No.", &names::PDCHDR::Fld::PDCSEQNO, 7},
+    {"Date", &names::PDCHDR::Fld::PDCDATE, 10},
+    {"Account Name", &names::PDCHDRDETAIL::Msg::PDCACNAME, 20},
+    {"Amt.Recd.", &names::PDCHDR::Fld::PDCAMTRECD, 10},
+    {"Rebate", &names::PDCHDR::Fld::PDCREBATE, 10},
+    {"Interest", &names::PDCHDR::Fld::PDCINTR, 10},
+    {"Cheque No.", &names::PDCHDR::Fld::PDCCHQNO, 10},
+    {"Date", &names::PDCHDR::Fld::PDCCHQDT, 10},
+    {"Bank", &names::PDCHDR::Fld::PDCBANK, 20},
+    {"Presented", &names::PDCHDR::Fld::PDCPRESENT, 10},
 };
 
 }  // namespace PDCLISTBROWSER_decl
@@ -57,13 +57,13 @@ namespace pdclists_cpp {
 // The cheque table with its party's account related, limited to a side.
 Value cheque_server(bool read_only, const std::string& series) {
     Value cheques(tables::open_table(names::tables_accounts::cls::PDCHDRDETAIL(),
-                                     {Value(), Value(), Value(read_only), Value(), PDCHDR::Tag::PDC_NO()}));
+                                     {Value(), Value(), Value(read_only), Value(), names::PDCHDR::Tag::PDC_NO()}));
     Value accounts(tables::open_table(names::tables_accounts::cls::ACCOUNT(),
-                                      {Value(), Value(), Value(true), Value(), ACCOUNT::Tag::AC_SR()}));
+                                      {Value(), Value(), Value(true), Value(), names::ACCOUNT::Tag::AC_SR()}));
     if (!cheques.is_object()) return cheques;
     if (accounts.is_object()) {
         rt::assign(cheques, names::tables_accounts::cls::ACCOUNT(), accounts);
-        rt::send(cheques, DBSERVER::Msg::SETRELATION(), {accounts, Value("PDCACISNO")});
+        rt::send(cheques, names::DBSERVER::Msg::SETRELATION(), {accounts, Value("PDCACISNO")});
     }
     rt::assign(cheques, dbf::msg::ORDERTOPSCOPE(), Value(series));
     rt::assign(cheques, dbf::msg::ORDERBOTTOMSCOPE(), Value(series));
@@ -99,7 +99,7 @@ Value PDCBROWSER::ADDTOOLBAR(rt::Args a) {
     TBTBWIDTH = 45;
     ui::TBTABLE::ADDTOOLBAR(a);
     TBTOOLBARADDGAP({});
-    TBTOOLBARADD({Value("&Cancel"), Value(::PDCBROWSER::Msg::CANCELPDC()), Value("Cancel this PDC")});
+    TBTOOLBARADD({Value("&Cancel"), Value(::names::PDCBROWSER::Msg::CANCELPDC()), Value("Cancel this PDC")});
     TBTOOLBARSHOW({});
     return Value(true);
 }
@@ -108,8 +108,8 @@ Value PDCBROWSER::CANCELPDC(rt::Args) {
     Value s = server();
     if (at_end(s)) return Value(true);
     std::string error;
-    if (!accounts::bank::cancel_cheque(server_text(s, PDCHDR::Fld::PDCSR()), number_of(s, PDCHDR::Fld::PDCSEQNO()),
-                                       &error) &&
+    if (!accounts::bank::cancel_cheque(server_text(s, names::PDCHDR::Fld::PDCSR()),
+                                       number_of(s, names::PDCHDR::Fld::PDCSEQNO()), &error) &&
         !error.empty())
         core::ui().error_box(GOMAINWINDOW, error);
     rt::send(s, gui::msg::REFRESH());
@@ -119,7 +119,7 @@ Value PDCBROWSER::CANCELPDC(rt::Args) {
 
 Value PDCBROWSER::TBREMOVE(rt::Args a) {
     Value s = server();
-    if (!at_end(s) && rt::is_true(rt::send(s, dbf::msg::FIELDGET(), {Value(PDCHDR::Fld::PDCPRESENT())}))) {
+    if (!at_end(s) && rt::is_true(rt::send(s, dbf::msg::FIELDGET(), {Value(names::PDCHDR::Fld::PDCPRESENT())}))) {
         core::ui().info_box(GOMAINWINDOW, "Error", "Can Not Delete ,Entry Exist");
         return Value(false);
     }

@@ -8,6 +8,7 @@
 
 #include <string>
 
+#include "accounts/windows/bank/pdclists.names.h"
 #include "ui/window/table.h"
 
 class PDCBROWSER : public ui::TBTABLE {

@@ -36,7 +36,7 @@ bool PDCREPOST::run() {
     accounts::bank::ChequeReposting req{.from = IDATE, .to = LDATE, .owner = OPARAMWIN};
     if (OPARAMWIN.is_object())
         req.progress = [this](const std::string& text) {
-            const Value line = rt::send(OPARAMWIN, ui::PARAMETERWINDOW::Msg::GETCONTROL(),
+            const Value line = rt::send(OPARAMWIN, names::ui::PARAMETERWINDOW::Msg::GETCONTROL(),
                                         {Value(names::accounts_windows::control::REPOST())});
             if (line.is_object() && rt::is_access(*line.object_value(), gui::msg::CAPTION()))
                 rt::assign(line, gui::msg::CAPTION(), Value(text));

@@ -3,6 +3,7 @@
 // main window's command that opens it.
 #pragma once
 
+#include "accounts/windows/bank/pdcrepost.names.h"
 #include "platform/runtime/object.h"
 
 class PDCREPOST : public rt::Object {

@@ -32,9 +32,12 @@
 #include "platform/runtime/date.h"
 #include "platform/runtime/strfuncs.h"
 #include "reports/names.msg.h"
+#include "tables/accounts/books.h"
 #include "tables/accounts/books.names.h"
 #include "tables/accounts/chart.names.h"
+#include "tables/accounts/ledger.h"
 #include "tables/accounts/ledger.names.h"
+#include "tables/accounts/links.h"
 #include "tables/accounts/links.names.h"
 #include "tables/accounts/names.cls.h"
 #include "tables/accounts/vouchers.names.h"
@@ -46,6 +49,7 @@
 #include "ui/framework/form.names.h"
 #include "ui/lookups/names.cls.h"
 #include "ui/lookups/tablesle.names.h"
+#include "ui/windecl.h"
 #include "ui/window/names.cls.h"
 #include "util/context.h"
 #include "util/params.h"
@@ -64,7 +68,7 @@ rt::Ref<DBFSERVER> pv_open(const rt::Symbol& cls, const core::Order& order, bool
 DBFSERVER* pv_table(const Value& v) { return v.is_object() ? dynamic_cast<DBFSERVER*>(v.object_value()) : nullptr; }
 int32_t pv_day(const Value& v) { return v.is_date() ? v.date_value() : 0; }
 Value pv_today() {
-    return util::setting_of(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::CURRENTDATE(), Value::date(rt::today()));
+    return util::setting_of(GOGLOBALCONST, names::GLOBALCONSTCLASS::Msg::CURRENTDATE(), Value::date(rt::today()));
 }
 bool pv_has(const Value& o, const rt::Symbol& name) { return o.is_object() && rt::is_access(*o.object_value(), name); }
 Value pv_get(const Value& o, const rt::Symbol& name) { return pv_has(o, name) ? rt::access(o, name) : Value(); }
@@ -76,7 +80,7 @@ void pv_call(const Value& o, rt::Symbol m, rt::Args a = {}) {
 }
 // A lookup's pick list, when the program has its list class.
 void pv_create_list(const Value& lookup, const Value& list) {
-    const Value cls = pv_get(lookup, ui::TBTABLESLE::Msg::TBTABLESYM());
+    const Value cls = pv_get(lookup, names::ui::TBTABLESLE::Msg::TBTABLESYM());
     if (!cls.is_symbol() || !rt::is_class(cls.symbol_value())) return;
     pv_call(lookup, names::reports::msg::CREATETABLE(), {list, Value(), Value(true)});
 }
@@ -94,12 +98,12 @@ bool PDCVOUCHER::deposit() const { return rt::alltrim(MPDCMSR) == "Rp"; }
 
 Value PDCVOUCHER::control(const rt::Symbol& field) {
     if (!OPARAMWINDOW.is_object()) return Value();
-    return rt::send(OPARAMWINDOW, ui::PARAMETERWINDOW::Msg::GETCONTROL(), {Value(field)});
+    return rt::send(OPARAMWINDOW, names::ui::PARAMETERWINDOW::Msg::GETCONTROL(), {Value(field)});
 }
 
 Value PDCVOUCHER::param(const rt::Symbol& field) {
     if (!OPARAMWINDOW.is_object()) return Value();
-    return rt::send(OPARAMWINDOW, ui::PARAMETERWINDOW::Msg::GETPARAMVALUE(), {Value(field)});
+    return rt::send(OPARAMWINDOW, names::ui::PARAMETERWINDOW::Msg::GETPARAMVALUE(), {Value(field)});
 }
 
 Value PDCVOUCHER::SHOW(rt::Args a) {
@@ -115,7 +119,7 @@ Value PDCVOUCHER::SHOW(rt::Args a) {
                     .col = 2,
                     .caption = Value("Bank Deposit Date"),
                     .caption_width = 15,
-                    .field = ::PDCVOUCHER::Msg::VPDCDATE(),
+                    .field = ::names::PDCVOUCHER::Msg::VPDCDATE(),
                     .field_width = 10,
                     .value = date,
                     .spec = date_spec});
@@ -123,7 +127,7 @@ Value PDCVOUCHER::SHOW(rt::Args a) {
                     .col = 2,
                     .caption = Value("PDC DATE"),
                     .caption_width = 15,
-                    .field = ::PDCVOUCHER::Msg::PDCDATE(),
+                    .field = ::names::PDCVOUCHER::Msg::PDCDATE(),
                     .field_width = 10,
                     .value = date,
                     .spec = date_spec});
@@ -131,7 +135,7 @@ Value PDCVOUCHER::SHOW(rt::Args a) {
                     .col = 2,
                     .caption = Value("Show All PDC"),
                     .caption_width = 10,
-                    .field = ::PDCVOUCHER::Msg::SHOWALL(),
+                    .field = ::names::PDCVOUCHER::Msg::SHOWALL(),
                     .field_width = 1,
                     .value = Value(SHOWALL),
                     .spec = core::make_field_spec(::names::platform_dbf::cls::LOGICFS()),
@@ -140,21 +144,21 @@ Value PDCVOUCHER::SHOW(rt::Args a) {
                     .col = 20,
                     .caption = Value("Select Cheques"),
                     .caption_width = 12,
-                    .field = ::PDCVOUCHER::Msg::PDCLIST(),
+                    .field = ::names::PDCVOUCHER::Msg::PDCLIST(),
                     .kind = core::ParamKind::PushButton});
     if (!deposit())
         rows.push_back({.row = 4,
                         .col = 2,
                         .caption = Value("(Press F2 Key On Chq. Amt. Col. For Edit Cheque Amt When Select Cheques)"),
                         .caption_width = 50,
-                        .field = ui::TBFORM::Msg::F2EDIT(),
+                        .field = names::ui::TBFORM::Msg::F2EDIT(),
                         .kind = core::ParamKind::Text});
     else
         rows.push_back({.row = 4,
                         .col = 2,
                         .caption = Value("Bank A/c"),
                         .caption_width = 15,
-                        .field = ::PDCVOUCHER::Msg::BANKNAME(),
+                        .field = ::names::PDCVOUCHER::Msg::BANKNAME(),
                         .field_width = 27,
                         .value = Value(BANKNAME),
                         .spec = core::make_field_spec(::names::core::cls::CHARACTER40()),
@@ -164,7 +168,7 @@ Value PDCVOUCHER::SHOW(rt::Args a) {
                     .col = 2,
                     .caption = Value("Rebate A/c"),
                     .caption_width = 15,
-                    .field = ::PDCVOUCHER::Msg::REBATEACNAME(),
+                    .field = ::names::PDCVOUCHER::Msg::REBATEACNAME(),
                     .field_width = 27,
                     .value = Value(REBATEACNAME),
                     .spec = core::make_field_spec(::names::core::cls::CHARACTER40()),
@@ -174,7 +178,7 @@ Value PDCVOUCHER::SHOW(rt::Args a) {
                     .col = 2,
                     .caption = Value("Interest A/c"),
                     .caption_width = 15,
-                    .field = ::PDCVOUCHER::Msg::INTRACNAME(),
+                    .field = ::names::PDCVOUCHER::Msg::INTRACNAME(),
                     .field_width = 27,
                     .value = Value(INTRACNAME),
                     .spec = core::make_field_spec(::names::core::cls::CHARACTER40()),
@@ -184,7 +188,7 @@ Value PDCVOUCHER::SHOW(rt::Args a) {
                     .col = 2,
                     .caption = Value("Voucher Type"),
                     .caption_width = 15,
-                    .field = ::PDCVOUCHER::Msg::VTSERIES(),
+                    .field = ::names::PDCVOUCHER::Msg::VTSERIES(),
                     .field_width = 6,
                     .value = Value(VTSERIES),
                     .spec = core::make_field_spec(::names::core::cls::CHARACTER20()),
@@ -194,7 +198,7 @@ Value PDCVOUCHER::SHOW(rt::Args a) {
                     .col = 25,
                     .caption = Value("-"),
                     .caption_width = 1,
-                    .field = ::PDCVOUCHER::Msg::VHNO(),
+                    .field = ::names::PDCVOUCHER::Msg::VHNO(),
                     .field_width = 7,
                     .value = Value(VHNO),
                     .spec = core::make_field_spec(::names::core::cls::NUMERIC6()),
@@ -203,7 +207,7 @@ Value PDCVOUCHER::SHOW(rt::Args a) {
                     .col = 35,
                     .caption = Value("Print Report"),
                     .caption_width = 7,
-                    .field = ::PDCVOUCHER::Msg::PRINTPDC(),
+                    .field = ::names::PDCVOUCHER::Msg::PRINTPDC(),
                     .field_width = 1,
                     .value = Value(PRINTPDC),
                     .spec = core::make_field_spec(::names::platform_dbf::cls::LOGICFS()),
@@ -213,7 +217,7 @@ Value PDCVOUCHER::SHOW(rt::Args a) {
                         .col = 2,
                         .caption = Value("Modify PDC"),
                         .caption_width = 10,
-                        .field = ::PDCVOUCHER::Msg::LMODIFY(),
+                        .field = ::names::PDCVOUCHER::Msg::LMODIFY(),
                         .field_width = 1,
                         .value = Value(LMODIFY),
                         .spec = core::make_field_spec(::names::platform_dbf::cls::LOGICFS()),
@@ -225,44 +229,45 @@ Value PDCVOUCHER::SHOW(rt::Args a) {
 }
 
 Value PDCVOUCHER::POSTINIT(rt::Args) {
-    const std::string id = tables::global_text(GLOBALCONSTCLASS::Msg::MACHINEID());
+    const std::string id = tables::global_text(names::GLOBALCONSTCLASS::Msg::MACHINEID());
     MACHINEID = id.empty() ? std::string()
                            : std::string(1, static_cast<char>(static_cast<unsigned char>(id[0]) + 128)) + id.substr(1);
-    auto hdr = pv_open(names::tables_accounts::cls::PDCHDRDETAIL(), PDCHDR::Tag::PDC_CHDT());
-    auto acc = pv_open(names::tables_accounts::cls::ACCOUNT(), ACCOUNT::Tag::AC_SR());
+    auto hdr = pv_open(names::tables_accounts::cls::PDCHDRDETAIL(), names::PDCHDR::Tag::PDC_CHDT());
+    auto acc = pv_open(names::tables_accounts::cls::ACCOUNT(), names::ACCOUNT::Tag::AC_SR());
     PDCHDR = Value(hdr);
     if (hdr && acc) pv_set(PDCHDR, ::names::accounts_windows_bank::var::ACCOUNT_(), Value(acc));
-    PDCDTL = Value(pv_open(names::tables_accounts::cls::PDCDTL(), PDCDTL::Tag::PD2_NO()));
-    LINK = Value(pv_open(names::tables_accounts::cls::LINK(), LINK::Tag::LINK_SR()));
-    GRLEDGER = Value(pv_open(names::tables_accounts::cls::GRLEDGER(), GRLEDGER::Tag::GL_SR()));
-    VHTBL = Value(pv_open(names::tables_accounts::cls::VHEADER(), VHEADER::Tag::VH_SR()));
+    PDCDTL = Value(pv_open(names::tables_accounts::cls::PDCDTL(), names::PDCDTL::Tag::PD2_NO()));
+    LINK = Value(pv_open(names::tables_accounts::cls::LINK(), names::LINK::Tag::LINK_SR()));
+    GRLEDGER = Value(pv_open(names::tables_accounts::cls::GRLEDGER(), names::GRLEDGER::Tag::GL_SR()));
+    VHTBL = Value(pv_open(names::tables_accounts::cls::VHEADER(), names::VHEADER::Tag::VH_SR()));
 
-    const Value vt = control(::PDCVOUCHER::Msg::VTSERIES());
+    const Value vt = control(::names::PDCVOUCHER::Msg::VTSERIES());
     pv_create_list(vt, Value());
-    pv_set(vt, ui::TBTABLESLE::Msg::TBFILTER(), Value("Empty(VTWBLOCK)"));
-    const Value bank = control(::PDCVOUCHER::Msg::BANKNAME()), rebate = control(::PDCVOUCHER::Msg::REBATEACNAME()),
-                intr = control(::PDCVOUCHER::Msg::INTRACNAME());
+    pv_set(vt, names::ui::TBTABLESLE::Msg::TBFILTER(), Value("Empty(VTWBLOCK)"));
+    const Value bank = control(::names::PDCVOUCHER::Msg::BANKNAME()),
+                rebate = control(::names::PDCVOUCHER::Msg::REBATEACNAME()),
+                intr = control(::names::PDCVOUCHER::Msg::INTRACNAME());
     if (deposit()) {
         pv_create_list(bank, Value());
-        pv_create_list(rebate, pv_get(bank, ui::TBTABLESLE::Msg::TBTABLE()));
-        pv_create_list(intr, pv_get(bank, ui::TBTABLESLE::Msg::TBTABLE()));
+        pv_create_list(rebate, pv_get(bank, names::ui::TBTABLESLE::Msg::TBTABLE()));
+        pv_create_list(intr, pv_get(bank, names::ui::TBTABLESLE::Msg::TBTABLE()));
     } else {
         pv_create_list(rebate, Value());
         pv_create_list(intr, Value());
     }
-    VHNOCTRL = control(::PDCVOUCHER::Msg::VHNO());
+    VHNOCTRL = control(::names::PDCVOUCHER::Msg::VHNO());
     pv_call(VHNOCTRL, gui::msg::DISABLE());
 
     VTSERIES = "   ";
     Value b(""), r(""), i("");
     RESTPARAMSREP(Value("PDCTOVH.REP"), {&b, &r, &i});
     BANKAC = rt::string_or_empty(b), REBATEAC = rt::string_or_empty(r), INTRAC = rt::string_or_empty(i);
-    if (rt::alltrim(REBATEAC).empty()) REBATEAC = tables::global_text(GLOBALCONSTCLASS::Msg::REBATEAC());
-    if (rt::alltrim(INTRAC).empty()) INTRAC = tables::global_text(GLOBALCONSTCLASS::Msg::INTRAC());
-    pv_set(vt, ui::TBTABLESLE::Msg::DISPLAYVALUE(), Value("   "));
-    if (deposit()) pv_set(bank, ui::TBTABLESLE::Msg::RETURNVALUE(), Value(BANKAC));
-    pv_set(rebate, ui::TBTABLESLE::Msg::RETURNVALUE(), Value(REBATEAC));
-    pv_set(intr, ui::TBTABLESLE::Msg::RETURNVALUE(), Value(INTRAC));
+    if (rt::alltrim(REBATEAC).empty()) REBATEAC = tables::global_text(names::GLOBALCONSTCLASS::Msg::REBATEAC());
+    if (rt::alltrim(INTRAC).empty()) INTRAC = tables::global_text(names::GLOBALCONSTCLASS::Msg::INTRAC());
+    pv_set(vt, names::ui::TBTABLESLE::Msg::DISPLAYVALUE(), Value("   "));
+    if (deposit()) pv_set(bank, names::ui::TBTABLESLE::Msg::RETURNVALUE(), Value(BANKAC));
+    pv_set(rebate, names::ui::TBTABLESLE::Msg::RETURNVALUE(), Value(REBATEAC));
+    pv_set(intr, names::ui::TBTABLESLE::Msg::RETURNVALUE(), Value(INTRAC));
     MFACTOR = deposit() ? 1 : -1;
     return Value(true);
 }
@@ -270,19 +275,19 @@ Value PDCVOUCHER::POSTINIT(rt::Args) {
 Value PDCVOUCHER::TBSLEVALID_VTSERIES(rt::Args) { return Value(VALIDVTSERIES()); }
 
 bool PDCVOUCHER::VALIDVTSERIES() {
-    const Value vt = control(::PDCVOUCHER::Msg::VTSERIES());
-    const Value server = pv_get(vt, ui::TBTABLESLE::Msg::TBSERVER());
+    const Value vt = control(::names::PDCVOUCHER::Msg::VTSERIES());
+    const Value server = pv_get(vt, names::ui::TBTABLESLE::Msg::TBSERVER());
     if (server.is_object()) {
-        VTMAC = rt::string_or_empty(rt::send(server, dbf::msg::FIELDGET(), {Value(VNTYPE::Fld::VTACISNO())}));
-        VTEDITMAC = rt::is_true(rt::send(server, dbf::msg::FIELDGET(), {Value(VNTYPE::Fld::VTACEDITFL())}));
+        VTMAC = rt::string_or_empty(rt::send(server, dbf::msg::FIELDGET(), {Value(names::VNTYPE::Fld::VTACISNO())}));
+        VTEDITMAC = rt::is_true(rt::send(server, dbf::msg::FIELDGET(), {Value(names::VNTYPE::Fld::VTACEDITFL())}));
     }
     if (!deposit()) {
         BANKNAME.clear(), BANKAC.clear();
         return true;
     }
-    const Value bank = control(::PDCVOUCHER::Msg::BANKNAME());
-    BANKNAME = rt::string_or_empty(pv_get(bank, ui::TBTABLESLE::Msg::DISPLAYVALUE()));
-    BANKAC = rt::string_or_empty(pv_get(bank, ui::TBTABLESLE::Msg::RETURNVALUE()));
+    const Value bank = control(::names::PDCVOUCHER::Msg::BANKNAME());
+    BANKNAME = rt::string_or_empty(pv_get(bank, names::ui::TBTABLESLE::Msg::DISPLAYVALUE()));
+    BANKAC = rt::string_or_empty(pv_get(bank, names::ui::TBTABLESLE::Msg::RETURNVALUE()));
     if (!rt::alltrim(VTMAC).empty() && !VTEDITMAC && rt::alltrim(VTMAC) != rt::alltrim(BANKAC)) {
         util::ui().error_box(OPARAMWINDOW, "Master A/c of Voucher type is not " + rt::alltrim(BANKNAME));
         return false;
@@ -293,60 +298,63 @@ bool PDCVOUCHER::VALIDVTSERIES() {
 void PDCVOUCHER::fill_cheques(const Value& cutoff, bool show_all, const std::string& bank) {
     PDCARRAY = rt::Array();
     PDCRNGARRAY = rt::Array();
-    auto hdr = pv_open(names::tables_accounts::cls::PDCHDRDETAIL(), PDCHDR::Tag::PDC_CHDT(), true);
-    auto acc = pv_open(names::tables_accounts::cls::ACCOUNT(), ACCOUNT::Tag::AC_SR(), true);
-    auto chq = pv_open(names::tables_accounts::cls::CHQISSUE(), CHQISSUE::Tag::CH_NO(), true);
+    auto hdr = pv_open(names::tables_accounts::cls::PDCHDRDETAIL(), names::PDCHDR::Tag::PDC_CHDT(), true);
+    auto acc = pv_open(names::tables_accounts::cls::ACCOUNT(), names::ACCOUNT::Tag::AC_SR(), true);
+    auto chq = pv_open(names::tables_accounts::cls::CHQISSUE(), names::CHQISSUE::Tag::CH_NO(), true);
     if (!hdr || !hdr->used()) return;
     if (acc && acc->used()) pv_set(Value(hdr), ::names::accounts_windows_bank::var::ACCOUNT_(), Value(acc));
     const std::string cut = rt::dtos(pv_day(cutoff));
     const std::string side = deposit() ? "Rp" : "Ip";
     for (hdr->go_top(); !hdr->eof(); hdr->skip(1)) {
-        const int32_t d = pv_day(hdr->get(::PDCHDR::Fld::PDCCHQDT()));
+        const int32_t d = pv_day(hdr->get(::names::PDCHDR::Fld::PDCCHQDT()));
         if (d != 0 && rt::dtos(d) > cut) continue;
-        const std::string sr = field_text(*hdr, ::PDCHDR::Fld::PDCSR());
+        const std::string sr = field_text(*hdr, ::names::PDCHDR::Fld::PDCSR());
         if (rt::alltrim(sr) != side || MPDCMSR.find(sr) == std::string::npos) continue;
-        const std::string party = field_text(*hdr, ::PDCHDR::Fld::PDCACISNO());
+        const std::string party = field_text(*hdr, ::names::PDCHDR::Fld::PDCACISNO());
         if (party == "CANCL  ") continue;
-        const bool presented = rt::is_true(hdr->get(::PDCHDR::Fld::PDCPRESENT()));
+        const bool presented = rt::is_true(hdr->get(::names::PDCHDR::Fld::PDCPRESENT()));
         if (!show_all && presented) continue;
         std::string row_bank = bank;
         if (rt::alltrim(row_bank).empty() && chq && chq->used() &&
-            chq->seek(hdr->get(::PDCHDR::Fld::PDCCHQNO()), false))
-            row_bank = field_text(*chq, CHQISSUE::Fld::CHQBACISNO());
+            chq->seek(hdr->get(::names::PDCHDR::Fld::PDCCHQNO()), false))
+            row_bank = field_text(*chq, names::CHQISSUE::Fld::CHQBACISNO());
         std::string name;
-        if (acc && acc->used() && acc->seek(Value(party), false)) name = field_text(*acc, ACCOUNT::Fld::ACNAME());
-        PDCARRAY.add(Value(rt::Array{Value(name), hdr->get(::PDCHDR::Fld::PDCCHQNO()),
-                                     hdr->get(::PDCHDR::Fld::PDCAMTRECD()), Value(presented)}));
+        if (acc && acc->used() && acc->seek(Value(party), false))
+            name = field_text(*acc, names::ACCOUNT::Fld::ACNAME());
+        PDCARRAY.add(Value(rt::Array{Value(name), hdr->get(::names::PDCHDR::Fld::PDCCHQNO()),
+                                     hdr->get(::names::PDCHDR::Fld::PDCAMTRECD()), Value(presented)}));
         PDCRNGARRAY.add(
-            Value(rt::Array{Value(party), Value(true), hdr->get(::PDCHDR::Fld::PDCSEQNO()), Value(presented),
-                            hdr->get(::PDCHDR::Fld::PDCAMTRECD()), Value(rt::padr(row_bank, 7))}));
+            Value(rt::Array{Value(party), Value(true), hdr->get(::names::PDCHDR::Fld::PDCSEQNO()), Value(presented),
+                            hdr->get(::names::PDCHDR::Fld::PDCAMTRECD()), Value(rt::padr(row_bank, 7))}));
     }
     for (auto* t : {&hdr, &acc, &chq})
         if (*t && (*t)->used()) (*t)->CLOSE();
 }
 
 Value PDCVOUCHER::PDCLIST(rt::Args) {
-    const Value show_all_ctrl = control(::PDCVOUCHER::Msg::SHOWALL());
+    const Value show_all_ctrl = control(::names::PDCVOUCHER::Msg::SHOWALL());
     const bool show_all =
-        show_all_ctrl.is_object() ? rt::is_true(pv_get(show_all_ctrl, gui::CHECKBOX::Msg::CHECKED())) : SHOWALL;
+        show_all_ctrl.is_object() ? rt::is_true(pv_get(show_all_ctrl, names::gui::CHECKBOX::Msg::CHECKED())) : SHOWALL;
     std::string bank;
     if (deposit())
-        bank = rt::string_or_empty(pv_get(control(::PDCVOUCHER::Msg::BANKNAME()), ui::TBTABLESLE::Msg::RETURNVALUE()));
+        bank = rt::string_or_empty(
+            pv_get(control(::names::PDCVOUCHER::Msg::BANKNAME()), names::ui::TBTABLESLE::Msg::RETURNVALUE()));
     else
         bank = BANKAC;
-    fill_cheques(param(::PDCVOUCHER::Msg::PDCDATE()), show_all, bank);
+    fill_cheques(param(::names::PDCVOUCHER::Msg::PDCDATE()), show_all, bank);
     rt::Ref<rt::Object> w = rt::try_create(names::ui_dialogs::cls::SELECTIONWINDOW(), {OPARAMWINDOW});
     if (w) {
         const Value size = pv_get(OPARAMWINDOW, gui::msg::SIZE());
-        const Value width = size.is_object() ? pv_get(size, gui::DIMENSION::Msg::WIDTH()) : Value(0);
+        const Value width = size.is_object() ? pv_get(size, names::gui::DIMENSION::Msg::WIDTH()) : Value(0);
         const rt::Array structure{Value(rt::Array{Value("PDCACNAME"), Value("C"), Value(30), Value(0)}),
                                   Value(rt::Array{Value("PDCCHQNO"), Value("C"), Value(30), Value(0)}),
                                   Value(rt::Array{Value("PDCAMTRECD"), Value("N"), Value(13), Value(2)}),
                                   Value(rt::Array{Value("PDCPRESENT"), Value("L"), Value(1), Value(0)})};
-        const rt::Array columns{Value(rt::Array{Value("A/c Name"), Value(PDCHDRDETAIL::Msg::PDCACNAME()), Value(30)}),
-                                Value(rt::Array{Value("Cheque No"), Value(::PDCHDR::Fld::PDCCHQNO()), Value(10)}),
-                                Value(rt::Array{Value("Cheque Amt."), Value(::PDCHDR::Fld::PDCAMTRECD()), Value(12)}),
-                                Value(rt::Array{Value("Deposited"), Value(::PDCHDR::Fld::PDCPRESENT()), Value(10)})};
+        const rt::Array columns{
+            Value(rt::Array{Value("A/c Name"), Value(names::PDCHDRDETAIL::Msg::PDCACNAME()), Value(30)}),
+            Value(rt::Array{Value("Cheque No"), Value(::names::PDCHDR::Fld::PDCCHQNO()), Value(10)}),
+            Value(rt::Array{Value("Cheque Amt."), Value(::names::PDCHDR::Fld::PDCAMTRECD()), Value(12)}),
+            Value(rt::Array{Value("Deposited"), Value(::names::PDCHDR::Fld::PDCPRESENT()), Value(10)})};
         const std::string caption =
             deposit() ? "Pending/Converted Cheques" : "Pending/Converted Cheques(Press F2 Key For Edit Cheque Amt)";
         Value brush;
@@ -377,25 +385,26 @@ bool PDCVOUCHER::refuse(const char* message, const rt::Symbol& field) {
 }
 
 Value PDCVOUCHER::UPDATEPARAM(rt::Args) {
-    PDCDATE = param(::PDCVOUCHER::Msg::PDCDATE());
-    VTSERIES = rt::padr(rt::string_or_empty(param(::PDCVOUCHER::Msg::VTSERIES())), 3).substr(0, 3);
+    PDCDATE = param(::names::PDCVOUCHER::Msg::PDCDATE());
+    VTSERIES = rt::padr(rt::string_or_empty(param(::names::PDCVOUCHER::Msg::VTSERIES())), 3).substr(0, 3);
     if (!deposit()) {
         BANKNAME.clear(), BANKAC.clear();
-        LMODIFY = rt::is_true(param(::PDCVOUCHER::Msg::LMODIFY()));
+        LMODIFY = rt::is_true(param(::names::PDCVOUCHER::Msg::LMODIFY()));
     } else {
-        const Value bank = control(::PDCVOUCHER::Msg::BANKNAME());
-        BANKNAME = rt::string_or_empty(pv_get(bank, ui::TBTABLESLE::Msg::DISPLAYVALUE()));
-        BANKAC = rt::string_or_empty(pv_get(bank, ui::TBTABLESLE::Msg::RETURNVALUE()));
+        const Value bank = control(::names::PDCVOUCHER::Msg::BANKNAME());
+        BANKNAME = rt::string_or_empty(pv_get(bank, names::ui::TBTABLESLE::Msg::DISPLAYVALUE()));
+        BANKAC = rt::string_or_empty(pv_get(bank, names::ui::TBTABLESLE::Msg::RETURNVALUE()));
         LMODIFY = false;
     }
-    const Value rebate = control(::PDCVOUCHER::Msg::REBATEACNAME()), intr = control(::PDCVOUCHER::Msg::INTRACNAME());
-    REBATEACNAME = rt::string_or_empty(pv_get(rebate, ui::TBTABLESLE::Msg::DISPLAYVALUE()));
-    REBATEAC = rt::string_or_empty(pv_get(rebate, ui::TBTABLESLE::Msg::RETURNVALUE()));
-    INTRACNAME = rt::string_or_empty(pv_get(intr, ui::TBTABLESLE::Msg::DISPLAYVALUE()));
-    INTRAC = rt::string_or_empty(pv_get(intr, ui::TBTABLESLE::Msg::RETURNVALUE()));
-    SHOWALL = rt::is_true(param(::PDCVOUCHER::Msg::SHOWALL()));
-    PRINTPDC = rt::is_true(param(::PDCVOUCHER::Msg::PRINTPDC()));
-    VPDCDATE = param(::PDCVOUCHER::Msg::VPDCDATE());
+    const Value rebate = control(::names::PDCVOUCHER::Msg::REBATEACNAME()),
+                intr = control(::names::PDCVOUCHER::Msg::INTRACNAME());
+    REBATEACNAME = rt::string_or_empty(pv_get(rebate, names::ui::TBTABLESLE::Msg::DISPLAYVALUE()));
+    REBATEAC = rt::string_or_empty(pv_get(rebate, names::ui::TBTABLESLE::Msg::RETURNVALUE()));
+    INTRACNAME = rt::string_or_empty(pv_get(intr, names::ui::TBTABLESLE::Msg::DISPLAYVALUE()));
+    INTRAC = rt::string_or_empty(pv_get(intr, names::ui::TBTABLESLE::Msg::RETURNVALUE()));
+    SHOWALL = rt::is_true(param(::names::PDCVOUCHER::Msg::SHOWALL()));
+    PRINTPDC = rt::is_true(param(::names::PDCVOUCHER::Msg::PRINTPDC()));
+    VPDCDATE = param(::names::PDCVOUCHER::Msg::VPDCDATE());
 
     bool any = false, bad_amount = false;
     for (const Value& row : PDCRNGARRAY) {
@@ -404,18 +413,18 @@ Value PDCVOUCHER::UPDATEPARAM(rt::Args) {
         any = true;
         if (!deposit() && !(s.amount > 0)) bad_amount = true;
     }
-    if (!any) return Value(refuse("Please Select Cheques", ::PDCVOUCHER::Msg::PDCLIST()));
+    if (!any) return Value(refuse("Please Select Cheques", ::names::PDCVOUCHER::Msg::PDCLIST()));
     if (bad_amount)
         return Value(
-            refuse("Please Check Cheque Amount, Amount Should Be Greater than 0", ::PDCVOUCHER::Msg::PDCLIST()));
+            refuse("Please Check Cheque Amount, Amount Should Be Greater than 0", ::names::PDCVOUCHER::Msg::PDCLIST()));
     if (rt::alltrim(VTSERIES).empty())
-        return Value(refuse("Please Select Voucher Type", ::PDCVOUCHER::Msg::VTSERIES()));
+        return Value(refuse("Please Select Voucher Type", ::names::PDCVOUCHER::Msg::VTSERIES()));
     if (deposit() && rt::alltrim(BANKAC).empty())
-        return Value(refuse("Please Select Bank", ::PDCVOUCHER::Msg::BANKNAME()));
+        return Value(refuse("Please Select Bank", ::names::PDCVOUCHER::Msg::BANKNAME()));
     if (rt::alltrim(REBATEAC).empty())
-        return Value(refuse("Please Select Rebate A/c", ::PDCVOUCHER::Msg::REBATEACNAME()));
+        return Value(refuse("Please Select Rebate A/c", ::names::PDCVOUCHER::Msg::REBATEACNAME()));
     if (rt::alltrim(INTRAC).empty())
-        return Value(refuse("Please Select Interest A/c", ::PDCVOUCHER::Msg::INTRACNAME()));
+        return Value(refuse("Please Select Interest A/c", ::names::PDCVOUCHER::Msg::INTRACNAME()));
 
     SAVEPARAMSREP(Value("PDCTOVH.REP"), {Value(BANKAC), Value(REBATEAC), Value(INTRAC)});
     PDCDATE = VPDCDATE;
@@ -425,7 +434,7 @@ Value PDCVOUCHER::UPDATEPARAM(rt::Args) {
             rt::try_create(names::accounts_windows_bank::cls::PDCPRINT(), {GOMAINWINDOW, Value(false), Value(false)});
         if (r)
             rt::send(*r, gui::msg::EXPOSE(),
-                     {Value(MPDCMSR), Value(PDCRNGARRAY), param(::PDCVOUCHER::Msg::PDCDATE()), Value(BANKNAME)});
+                     {Value(MPDCMSR), Value(PDCRNGARRAY), param(::names::PDCVOUCHER::Msg::PDCDATE()), Value(BANKNAME)});
     }
     PDCRNGARRAY = rt::Array();
     PDCARRAY = rt::Array();
@@ -442,12 +451,13 @@ bool PDCVOUCHER::GLOBALUNIQUECHECK(rt::Args a) {
     // writing over it would replace another voucher.
     for (const rt::Symbol& cls : {names::tables_accounts::cls::VHEADER(), names::tables_accounts::cls::GRLEDGER()}) {
         const bool header = cls == names::tables_accounts::cls::VHEADER();
-        auto t = pv_open(cls, header ? VHEADER::Tag::VH_SR() : GRLEDGER::Tag::GL_SR(), true);
+        auto t = pv_open(cls, header ? names::VHEADER::Tag::VH_SR() : names::GRLEDGER::Tag::GL_SR(), true);
         if (!t || !t->used()) continue;
-        const bool found = t->seek(Value(key), true) &&
-                           field_text(*t, header ? VHEADER::Fld::VHVTSERIES() : GRLEDGER::Fld::GLVTSERIES()) +
-                                   field_text(*t, header ? VHEADER::Fld::VHNO() : GRLEDGER::Fld::GLVHNO()) ==
-                               key;
+        const bool found =
+            t->seek(Value(key), true) &&
+            field_text(*t, header ? names::VHEADER::Fld::VHVTSERIES() : names::GRLEDGER::Fld::GLVTSERIES()) +
+                    field_text(*t, header ? names::VHEADER::Fld::VHNO() : names::GRLEDGER::Fld::GLVHNO()) ==
+                key;
         t->CLOSE();
         if (found) return false;
     }
@@ -462,16 +472,16 @@ bool PDCVOUCHER::GLOBALGETVHNO() {
         VHNOCTRL = Value(c);
     }
     double proposed = 1;
-    auto vh = pv_open(names::tables_accounts::cls::VHEADER(), VHEADER::Tag::VH_SR(), true);
+    auto vh = pv_open(names::tables_accounts::cls::VHEADER(), names::VHEADER::Tag::VH_SR(), true);
     if (vh && vh->used()) {
         // The highest number of the series plus one.
         const Value rule(rt::make_block([](rt::Args b) {
             core::TableOf<VHEADER>* t = pv_table(b[0]);
-            const std::string no = t && !t->eof() ? field_text(*t, VHEADER::Fld::VHNO()) : std::string();
+            const std::string no = t && !t->eof() ? field_text(*t, names::VHEADER::Fld::VHNO()) : std::string();
             return Value(std::atof(rt::alltrim(no).c_str()) + 1);
         }));
-        const Value next =
-            GENSEQNO(Value(vh), rule, VHEADER::Tag::VH_SR(), accounts::vouchers::series_filter(Value(vh), VTSERIES));
+        const Value next = GENSEQNO(Value(vh), rule, names::VHEADER::Tag::VH_SR(),
+                                    accounts::vouchers::series_filter(Value(vh), VTSERIES));
         proposed = std::max(1.0, tables::num(next));
         vh->CLOSE();
     }
@@ -568,9 +578,9 @@ bool OPENPDCISSUE(rt::Args a) {
     if (size_window.is_object()) {
         const Value ws = pv_get(size_window, gui::msg::SIZE()), ls = pv_get(l, gui::msg::SIZE());
         if (ws.is_object() && ls.is_object()) {
-            const double w = std::min(tables::num(pv_get(ws, gui::DIMENSION::Msg::WIDTH())),
-                                      tables::num(pv_get(ls, gui::DIMENSION::Msg::WIDTH())));
-            const double h = std::max(tables::num(pv_get(ws, gui::DIMENSION::Msg::HEIGHT())) / 2, 250.0);
+            const double w = std::min(tables::num(pv_get(ws, names::gui::DIMENSION::Msg::WIDTH())),
+                                      tables::num(pv_get(ls, names::gui::DIMENSION::Msg::WIDTH())));
+            const double h = std::max(tables::num(pv_get(ws, names::gui::DIMENSION::Msg::HEIGHT())) / 2, 250.0);
             if (rt::is_class(names::platform_gui::cls::DIMENSION()))
                 pv_set(l, gui::msg::SIZE(),
                        Value(rt::create(names::platform_gui::cls::DIMENSION(), {Value(w), Value(h)})));
@@ -578,7 +588,7 @@ bool OPENPDCISSUE(rt::Args a) {
         if (const Value origin = pv_get(size_window, gui::msg::ORIGIN()); origin.is_object())
             pv_set(l, gui::msg::ORIGIN(), origin);
     }
-    pv_call(l, PDCISSUEBROWSER::Msg::TBMODIFY(), {Value(true)});
+    pv_call(l, names::PDCISSUEBROWSER::Msg::TBMODIFY(), {Value(true)});
     return true;
 }
 

@@ -10,6 +10,7 @@
 
 #include <string>
 
+#include "accounts/windows/bank/pdcvoucher.names.h"
 #include "platform/runtime/object.h"
 
 // The number control the global number table writes into when the window

@@ -31,7 +31,7 @@ std::vector<core::ParamRow> PDCLPRINT::request_rows() {
              .col = 2,
              .caption = Value("Consider Entry Date"),
              .caption_width = 15,
-             .field = PDCLREPORT::Msg::CONSENTDT(),
+             .field = names::PDCLREPORT::Msg::CONSENTDT(),
              .field_width = 1,
              .value = Value(CONSENTDT),
              .kind = core::ParamKind::CheckBox},
@@ -39,7 +39,7 @@ std::vector<core::ParamRow> PDCLPRINT::request_rows() {
              .col = 2,
              .caption = Value("Account Wise"),
              .caption_width = 15,
-             .field = PDCLREPORT::Msg::ACCWISE(),
+             .field = names::PDCLREPORT::Msg::ACCWISE(),
              .field_width = 1,
              .value = Value(ACCWISE),
              .kind = core::ParamKind::CheckBox},
@@ -47,7 +47,7 @@ std::vector<core::ParamRow> PDCLPRINT::request_rows() {
              .col = 2,
              .caption = Value("Schedule Name : "),
              .caption_width = 15,
-             .field = ::PDCLPRINT::Msg::MSCNAME(),
+             .field = ::names::PDCLPRINT::Msg::MSCNAME(),
              .field_width = 30,
              .value = Value(MSCNAME),
              .spec = DBFSERVER::spec(::names::core::cls::CHARACTER40()),
@@ -57,7 +57,7 @@ std::vector<core::ParamRow> PDCLPRINT::request_rows() {
              .col = 2,
              .caption = Value("&Account List..."),
              .caption_width = 11,
-             .field = ::PDCLPRINT::Msg::PBACLIST(),
+             .field = ::names::PDCLPRINT::Msg::PBACLIST(),
              .field_width = 11,
              .kind = core::ParamKind::PushButton,
              .help = Value("Report Parameters, Account List")}};
@@ -65,7 +65,7 @@ std::vector<core::ParamRow> PDCLPRINT::request_rows() {
 
 Value PDCLPRINT::POSTINIT_(rt::Args a) {
     if (LWIN) {
-        const Value schedule = GETCONTROL({Value(::PDCLPRINT::Msg::MSCNAME())});
+        const Value schedule = GETCONTROL({Value(::names::PDCLPRINT::Msg::MSCNAME())});
         // The schedule list the edit opens, where the program has it.
         const Value list =
             schedule.is_object() && rt::is_access(*schedule.object_value(), ::names::accounts::var::TBTABLESYM())
@@ -75,9 +75,9 @@ Value PDCLPRINT::POSTINIT_(rt::Args a) {
             rt::send(schedule, ::names::reports::msg::CREATETABLE());
             rt::assign(schedule, ::names::reports::var::RETURNVALUE(), Value(MSCISNO));
         }
-        const Value wise = GETCONTROL({Value(PDCLREPORT::Msg::ACCWISE())});
+        const Value wise = GETCONTROL({Value(names::PDCLREPORT::Msg::ACCWISE())});
         if (wise.is_object()) rt::assign(wise, gui::msg::VALUE(), Value(false));
-        for (rt::Symbol m : {::PDCLPRINT::Msg::MSCNAME(), ::PDCLPRINT::Msg::PBACLIST()}) {
+        for (rt::Symbol m : {::names::PDCLPRINT::Msg::MSCNAME(), ::names::PDCLPRINT::Msg::PBACLIST()}) {
             const Value c = GETCONTROL({Value(m)});
             if (c.is_object()) rt::send(c, gui::msg::DISABLE());
         }
@@ -86,9 +86,9 @@ Value PDCLPRINT::POSTINIT_(rt::Args a) {
 }
 
 Value PDCLPRINT::BUTTONCLICK_(rt::Args a) {
-    const Value wise = GETCONTROL({Value(PDCLREPORT::Msg::ACCWISE())});
+    const Value wise = GETCONTROL({Value(names::PDCLREPORT::Msg::ACCWISE())});
     const bool on = wise.is_object() && rt::is_true(rt::access(wise, gui::msg::VALUE()));
-    for (rt::Symbol m : {::PDCLPRINT::Msg::MSCNAME(), ::PDCLPRINT::Msg::PBACLIST()}) {
+    for (rt::Symbol m : {::names::PDCLPRINT::Msg::MSCNAME(), ::names::PDCLPRINT::Msg::PBACLIST()}) {
         const Value c = GETCONTROL({Value(m)});
         if (c.is_object()) rt::send(c, on ? gui::msg::ENABLE() : gui::msg::DISABLE());
     }
@@ -96,7 +96,7 @@ Value PDCLPRINT::BUTTONCLICK_(rt::Args a) {
 }
 
 bool PDCLPRINT::TBSLEVALID_MSCNAME(rt::Args) {
-    const Value schedule = GETCONTROL({Value(::PDCLPRINT::Msg::MSCNAME())});
+    const Value schedule = GETCONTROL({Value(::names::PDCLPRINT::Msg::MSCNAME())});
     const Value n = schedule.is_object() ? rt::access(schedule, ::names::reports::var::RETURNVALUE()) : Value();
     MSCISNO = n.is_number() ? static_cast<int32_t>(n.number_value()) : 0;
     return true;
@@ -125,14 +125,14 @@ void PDCLPRINT::take_request(const reports::Request& q) {
     if (!LWIN) return;
     take({.from = DATEFROM,
           .upto = DATEUPTO,
-          .by_entry_date = q.flag(PDCLREPORT::Msg::CONSENTDT()),
+          .by_entry_date = q.flag(names::PDCLREPORT::Msg::CONSENTDT()),
           .account_wise = ACCWISE,
           .accounts = ACFLGARRAY});
 }
 
 Value PDCLPRINT::UPDATEPARAM_(rt::Args a) {
     if (LWIN) {
-        ACCWISE = rt::is_true(GETPARAMVALUE({Value(PDCLREPORT::Msg::ACCWISE())}));
+        ACCWISE = rt::is_true(GETPARAMVALUE({Value(names::PDCLREPORT::Msg::ACCWISE())}));
         bool any = false;
         for (size_t i = 1; i <= ACFLGARRAY.size(); ++i) {
             const Value& row = ACFLGARRAY.at(i);
@@ -142,7 +142,7 @@ Value PDCLPRINT::UPDATEPARAM_(rt::Args a) {
             core::ui().error_box(PARAMWINDOW(), "Select Account Name From Account List");
             return Value(false);
         }
-        const Value schedule = GETCONTROL({Value(::PDCLPRINT::Msg::MSCNAME())});
+        const Value schedule = GETCONTROL({Value(::names::PDCLPRINT::Msg::MSCNAME())});
         if (schedule.is_object() && rt::is_access(*schedule.object_value(), ::names::reports::var::DISPLAYVALUE())) {
             MSCNAME = rt::string_or_empty(rt::access(schedule, ::names::reports::var::DISPLAYVALUE()));
             TBSLEVALID_MSCNAME({});

@@ -8,6 +8,7 @@
 #pragma once
 
 #include "accounts/bank/pdclprint.h"
+#include "accounts/windows/bank/pendingprint.names.h"
 
 class PDCLPRINT : public PDCLREPORT {
     RT_CLASS(PDCLPRINT)

@@ -27,12 +27,12 @@
 using rt::Value;
 
 Value BANKRECONCILEPRINT::EXPOSE(rt::Args a) {
-    Value from = a[0].is_date() ? a[0] : core::setting(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::IDATE());
-    Value upto = a[1].is_date() ? a[1] : core::setting(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::LDATE());
+    Value from = a[0].is_date() ? a[0] : core::setting(GOGLOBALCONST, names::GLOBALCONSTCLASS::Msg::IDATE());
+    Value upto = a[1].is_date() ? a[1] : core::setting(GOGLOBALCONST, names::GLOBALCONSTCLASS::Msg::LDATE());
     LASKACCOUNT = !a[2].is_string();
     CACCOUNT = a[2].is_string() ? std::string(a[2].string_value()) : std::string();
-    rt::assign(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::IDATE(), from);
-    rt::assign(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::LDATE(), upto);
+    rt::assign(GOGLOBALCONST, names::GLOBALCONSTCLASS::Msg::IDATE(), from);
+    rt::assign(GOGLOBALCONST, names::GLOBALCONSTCLASS::Msg::LDATE(), upto);
     DATEFROM = from;
     DATEUPTO = upto;
     PRINTPAGE = false;
@@ -58,7 +58,7 @@ std::vector<core::ParamRow> BANKRECONCILEPRINT::request_rows() {
                         .col = 22,
                         .caption = Value("-"),
                         .caption_width = 1,
-                        .field = ACJBOOKREPORT::Msg::MACNAME(),
+                        .field = names::ACJBOOKREPORT::Msg::MACNAME(),
                         .field_width = 25,
                         .value = Value(""),
                         .spec = core::make_field_spec(::names::core::cls::CHARACTER40()),
@@ -110,7 +110,7 @@ Value BANKRECONCILEPRINT::POSTINIT(rt::Args a) {
     open_servers();
     if (LASKACCOUNT) {
         Value code = GETCONTROL({Value(names::accounts::control::MACISNO())});
-        Value name = GETCONTROL({Value(ACJBOOKREPORT::Msg::MACNAME())});
+        Value name = GETCONTROL({Value(names::ACJBOOKREPORT::Msg::MACNAME())});
         if (code.is_object() && rt::is_method(*code.object_value(), names::reports::msg::CREATETABLE())) {
             rt::send(code, names::reports::msg::CREATETABLE());
             if (name.is_object() && rt::is_method(*name.object_value(), names::reports::msg::CREATETABLE()))
@@ -125,20 +125,20 @@ Value BANKRECONCILEPRINT::TBSLEVALID_MACISNO(rt::Args) {
     Value s = code.is_object() && rt::is_access(*code.object_value(), names::accounts::var::TBSERVER())
                   ? rt::access(code, names::accounts::var::TBSERVER())
                   : Value();
-    Value name = GETCONTROL({Value(ACJBOOKREPORT::Msg::MACNAME())});
+    Value name = GETCONTROL({Value(names::ACJBOOKREPORT::Msg::MACNAME())});
     if (s.is_object() && name.is_object())
         rt::assign(name, gui::msg::VALUE(), rt::send(s, dbf::msg::FIELDGET(), {Value(names::util::field::ACNAME())}));
     return Value(true);
 }
 
 Value BANKRECONCILEPRINT::TBSLEVALID_MACNAME(rt::Args) {
-    Value name = GETCONTROL({Value(ACJBOOKREPORT::Msg::MACNAME())});
+    Value name = GETCONTROL({Value(names::ACJBOOKREPORT::Msg::MACNAME())});
     Value s = name.is_object() && rt::is_access(*name.object_value(), names::accounts::var::TBSERVER())
                   ? rt::access(name, names::accounts::var::TBSERVER())
                   : Value();
     Value code = GETCONTROL({Value(names::accounts::control::MACISNO())});
     if (s.is_object() && code.is_object())
-        rt::assign(code, gui::msg::VALUE(), rt::send(s, dbf::msg::FIELDGET(), {Value(ACCOUNT::Fld::ACISNO())}));
+        rt::assign(code, gui::msg::VALUE(), rt::send(s, dbf::msg::FIELDGET(), {Value(names::ACCOUNT::Fld::ACISNO())}));
     return Value(true);
 }
 

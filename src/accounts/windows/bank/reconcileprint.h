@@ -9,6 +9,7 @@
 #pragma once
 
 #include "accounts/bank/bankprint.h"
+#include "accounts/windows/bank/reconcileprint.names.h"
 
 class BANKRECONCILEPRINT : public BANKRECONCILEREPORT {
     RT_CLASS(BANKRECONCILEPRINT)

@@ -1,19 +1,39 @@
 // Written by cmake/declared_classes.py from src/accounts/windows/bank/reconcileprint.h and the declarations of its
-// library: the names of its classes, each in its own class's scope (CLASS::Msg its
-// members, CLASS::Fld its fields, CLASS::Ctl its controls, CLASS::Ids its menu items'
-// numbers). The build writes it again: change the declarations, not this file.
+// library: the names of its classes at namespace scope, each class's in scopes of its own
+// (names::CLASS::Msg its members, names::CLASS::Fld its fields, names::CLASS::Ctl its
+// controls, names::CLASS::Ids its menu items' numbers), which RT_CLASS gives the class as
+// its own. It needs no class: the classes' header includes it. The build writes it again:
+// change the declarations, not this file.
 #pragma once
 
-#include "accounts/windows/bank/reconcileprint.h"
+#include "platform/runtime/classnames.h"
 #include "platform/runtime/symbol.h"
 
+class BANKRECONCILEPRINT;
+
+namespace names {
+
 // BANKRECONCILEPRINT: its members.
-struct BANKRECONCILEPRINT::Msg {
-    static const ::rt::Symbol& LASKACCOUNT() { return "LASKACCOUNT"_sym; }
-    static const ::rt::Symbol& EXPOSE() { return "EXPOSE"_sym; }
-    static const ::rt::Symbol& SETDEFAULTVALUES() { return "SETDEFAULTVALUES"_sym; }
-    static const ::rt::Symbol& POSTINIT() { return "POSTINIT"_sym; }
-    static const ::rt::Symbol& UPDATEPARAM() { return "UPDATEPARAM"_sym; }
-    static const ::rt::Symbol& TBSLEVALID_MACISNO() { return "TBSLEVALID_MACISNO"_sym; }
-    static const ::rt::Symbol& TBSLEVALID_MACNAME() { return "TBSLEVALID_MACNAME"_sym; }
+struct BANKRECONCILEPRINT {
+    struct Msg {
+        static const ::rt::Symbol& LASKACCOUNT() { return "LASKACCOUNT"_sym; }
+        static const ::rt::Symbol& EXPOSE() { return "EXPOSE"_sym; }
+        static const ::rt::Symbol& SETDEFAULTVALUES() { return "SETDEFAULTVALUES"_sym; }
+        static const ::rt::Symbol& POSTINIT() { return "POSTINIT"_sym; }
+        static const ::rt::Symbol& UPDATEPARAM() { return "UPDATEPARAM"_sym; }
+        static const ::rt::Symbol& TBSLEVALID_MACISNO() { return "TBSLEVALID_MACISNO"_sym; }
+        static const ::rt::Symbol& TBSLEVALID_MACNAME() { return "TBSLEVALID_MACNAME"_sym; }
+    };
+
+    struct Fld;
+    struct Ctl;
+    struct Ids;
+    struct Var;
+    struct Tag;
 };
+
+}  // namespace names
+
+// Each class takes these scopes as its own (RT_CLASS).
+template <>
+struct rt::ClassNames<::BANKRECONCILEPRINT> : ::names::BANKRECONCILEPRINT {};

@@ -12,7 +12,7 @@ std::vector<core::ParamRow> CASHBOOKPRINT::request_rows() {
              .col = 2,
              .caption = Value("Each Date on seperate Page "),
              .caption_width = 20,
-             .field = CASHBOOKREPORT::Msg::PGSKIP(),
+             .field = names::CASHBOOKREPORT::Msg::PGSKIP(),
              .field_width = 1,
              .value = Value(PGSKIP),
              .spec = core::make_field_spec(::names::platform_dbf::cls::LOGICFS()),
@@ -21,7 +21,7 @@ std::vector<core::ParamRow> CASHBOOKPRINT::request_rows() {
 
 // The period is the engine's date range, read back after these rows.
 void CASHBOOKPRINT::take_request(const reports::Request& q) {
-    take({.from = DATEFROM, .upto = DATEUPTO, .each_date_on_a_page = q.flag(CASHBOOKREPORT::Msg::PGSKIP())});
+    take({.from = DATEFROM, .upto = DATEUPTO, .each_date_on_a_page = q.flag(names::CASHBOOKREPORT::Msg::PGSKIP())});
 }
 
 Value CASHBOOKPRINT::EXPOSE(rt::Args a) {

@@ -6,6 +6,7 @@
 #pragma once
 
 #include "accounts/cashbook/cashbookprint.h"
+#include "accounts/windows/cashbook/cashbookprint.names.h"
 #include "core/paramrows.h"
 
 class CASHBOOKPRINT : public CASHBOOKREPORT {

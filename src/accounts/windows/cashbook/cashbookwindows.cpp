@@ -88,10 +88,10 @@ constexpr core::ArrayFieldDecl kFields[] = {{"CBDATE", "D", 8, 0}};
 
 Value CASHBOOKBROWSER::POSTINIT(rt::Args a) {
     TBWINDOWSYM = Value(names::accounts_windows_cashbook::cls::CASHBOOKWINDOW());
-    rt::Array rows{Value(rt::Array{rt::access(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::CURRENTDATE())})};
+    rt::Array rows{Value(rt::Array{rt::access(GOGLOBALCONST, names::GLOBALCONSTCLASS::Msg::CURRENTDATE())})};
     Value day(rt::create(names::ui_grid::cls::MRWLBARRAYSERVER(),
                          {Value(core::array_structure(CASHBOOKBROWSER_decl::kFields)), Value(rows)}));
-    rt::assign(day, DBFSERVER::Msg::CNAME(), Value("CashB.Dbf"));
+    rt::assign(day, names::DBFSERVER::Msg::CNAME(), Value("CashB.Dbf"));
     set_list_caption("CASH BOOK");
     const ui::ColumnDecl columns[] = {{"Date", &Fld::CBDATE, 8}};
     if (ui::TBBROWSER* g = grid()) ui::use_columns(Value(g), day, columns);
@@ -117,13 +117,13 @@ Value CASHBOOKBROWSER::SHOW(rt::Args) {
     if (!form) return Value(true);
     rt::send(TBWINDOW, gui::msg::SETFOCUS());
     if (MDATE.is_date() && MDATE.date_value() != 0) {
-        set_value(*form, CASHBOOKWINDOW::Ctl::ODCMCBDATE(), MDATE);
+        set_value(*form, names::CASHBOOKWINDOW::Ctl::ODCMCBDATE(), MDATE);
         form->PCBDATE = MDATE;
         form->SETSCOPE({Value(true)});
         form->ISRECEIPTBROWSER = RECEIPTFLAG;
         form->CHANGEBROWSER({Value(RECEIPTFLAG ? "R" : "P")});
-        rt::send(cashbookwindows_cpp::ctl(*form, RECEIPTFLAG ? CASHBOOKWINDOW::Ctl::ODCRECEIPTBROWSER()
-                                                             : CASHBOOKWINDOW::Ctl::ODCPAYMENTBROWSER()),
+        rt::send(cashbookwindows_cpp::ctl(*form, RECEIPTFLAG ? names::CASHBOOKWINDOW::Ctl::ODCRECEIPTBROWSER()
+                                                             : names::CASHBOOKWINDOW::Ctl::ODCPAYMENTBROWSER()),
                  gui::msg::SETFOCUS());
     }
     return Value(true);
@@ -198,19 +198,19 @@ constexpr ui::ControlDecl kControls[] = {
 constexpr ui::WindowDecl kWindow{
     "CashBookWindow", {0, 0, 520, 248}, "Cash Book Entry", {"Microsoft Sans Serif", 8}, kControls};
 constexpr ui::FieldBinding kBindings[] = {
-    {&CASHBOOKWINDOW::Ctl::ODCMCBDATE, nullptr, ui::kOwnValue, &fsc::VALIDDATEFS},
-    {&CASHBOOKWINDOW::Ctl::ODCMCBFINALBAL, nullptr, ui::kOwnValue, &fsc::CHARACTER16},
-    {&CASHBOOKWINDOW::Ctl::ODCMCBNARRATION, nullptr, ui::kOwnValue, &fsc::CHARACTER80},
-    {&CASHBOOKWINDOW::Ctl::ODCMCBREFVNO, nullptr, ui::kOwnValue, &fsc::CHARACTER10},
-    {&CASHBOOKWINDOW::Ctl::ODCMCBCLOSINGBAL, nullptr, ui::kOwnValue, &fsc::NUMERIC13_2},
-    {&CASHBOOKWINDOW::Ctl::ODCMCBOPENINGBAL, nullptr, ui::kOwnValue, &fsc::NUMERIC13_2},
+    {&names::CASHBOOKWINDOW::Ctl::ODCMCBDATE, nullptr, ui::kOwnValue, &fsc::VALIDDATEFS},
+    {&names::CASHBOOKWINDOW::Ctl::ODCMCBFINALBAL, nullptr, ui::kOwnValue, &fsc::CHARACTER16},
+    {&names::CASHBOOKWINDOW::Ctl::ODCMCBNARRATION, nullptr, ui::kOwnValue, &fsc::CHARACTER80},
+    {&names::CASHBOOKWINDOW::Ctl::ODCMCBREFVNO, nullptr, ui::kOwnValue, &fsc::CHARACTER10},
+    {&names::CASHBOOKWINDOW::Ctl::ODCMCBCLOSINGBAL, nullptr, ui::kOwnValue, &fsc::NUMERIC13_2},
+    {&names::CASHBOOKWINDOW::Ctl::ODCMCBOPENINGBAL, nullptr, ui::kOwnValue, &fsc::NUMERIC13_2},
 };
 constexpr ui::FieldsDecl kFields{&names::tables_accounts::cls::GRLEDGER, kBindings};
 constexpr ui::ColumnDecl kColumns[] = {
-    {"Code", &GRLEDGER::Fld::GLACISNO, 8},
-    {"A/c Name", &ACGRLEDGER::Msg::GLACNAME, 28},
-    {"Cur.Balance", &ACGRLEDGER::Msg::GLACCURBAL, 14, 2},
-    {"Amount", &GRLEDGER::Msg::GLABSAMT, 11, 2},
+    {"Code", &names::GRLEDGER::Fld::GLACISNO, 8},
+    {"A/c Name", &names::ACGRLEDGER::Msg::GLACNAME, 28},
+    {"Cur.Balance", &names::ACGRLEDGER::Msg::GLACCURBAL, 14, 2},
+    {"Amount", &names::GRLEDGER::Msg::GLABSAMT, 11, 2},
 };
 }  // namespace CASHBOOKWINDOW_decl
 
@@ -221,8 +221,9 @@ Value CASHBOOKWINDOW::INIT(rt::Args a) {
     for (const ui::ControlDecl& c : kControls) {
         if (c.kind != ControlKind::Text) continue;
         const rt::Symbol m(c.member);
-        const bool big = m == CASHBOOKWINDOW::Ctl::ODCTXTCASHBOOK() || m == CASHBOOKWINDOW::Ctl::ODCTXTRECEIPT() ||
-                         m == CASHBOOKWINDOW::Ctl::ODCTXTPAYMENT();
+        const bool big = m == names::CASHBOOKWINDOW::Ctl::ODCTXTCASHBOOK() ||
+                         m == names::CASHBOOKWINDOW::Ctl::ODCTXTRECEIPT() ||
+                         m == names::CASHBOOKWINDOW::Ctl::ODCTXTPAYMENT();
         rt::assign(cashbookwindows_cpp::ctl(*this, m), gui::msg::FONT(), big ? large : label);
     }
     ui::give_field_specs(*this, kFields);
@@ -232,53 +233,54 @@ Value CASHBOOKWINDOW::INIT(rt::Args a) {
 
 Value CASHBOOKWINDOW::POSTINIT(rt::Args a) {
     using namespace CASHBOOKWINDOW_decl;
-    rt::assign(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::FLAGG(), Value(true));
+    rt::assign(GOGLOBALCONST, names::GLOBALCONSTCLASS::Msg::FLAGG(), Value(true));
     ISDETAIL = true;
     LISDETAILOPTIONAL = true;
     TBDETAILWINDOWSYM = Value(names::accounts_windows_cashbook::cls::CASHBOOKDETAILWINDOW());
-    TBDETAILBROWSER = cashbookwindows_cpp::ctl(*this, CASHBOOKWINDOW::Ctl::ODCRECEIPTBROWSER());
+    TBDETAILBROWSER = cashbookwindows_cpp::ctl(*this, names::CASHBOOKWINDOW::Ctl::ODCRECEIPTBROWSER());
     ISRECEIPTBROWSER = true;
     ACCOUNT_ = Value(tables::open_table(names::tables_accounts::cls::ACCOUNT(),
-                                        {Value(), Value(true), Value(), Value(), ACCOUNT::Tag::AC_SR()}));
+                                        {Value(), Value(true), Value(), Value(), names::ACCOUNT::Tag::AC_SR()}));
     GRLEDGER_ = Value(tables::open_table(names::tables_accounts::cls::GRLEDGER(),
-                                         {Value(), Value(true), Value(), Value(), GRLEDGER::Tag::GL_AC()}));
+                                         {Value(), Value(true), Value(), Value(), names::GRLEDGER::Tag::GL_AC()}));
     for (const rt::Symbol& grid :
-         {CASHBOOKWINDOW::Ctl::ODCRECEIPTBROWSER(), CASHBOOKWINDOW::Ctl::ODCPAYMENTBROWSER()}) {
+         {names::CASHBOOKWINDOW::Ctl::ODCRECEIPTBROWSER(), names::CASHBOOKWINDOW::Ctl::ODCPAYMENTBROWSER()}) {
         Value view(tables::open_table(names::tables_accounts::cls::ACGRLEDGER(),
-                                      {Value(), Value(true), Value(), Value(), GRLEDGER::Tag::GL_DT()}));
+                                      {Value(), Value(true), Value(), Value(), names::GRLEDGER::Tag::GL_DT()}));
         if (!view.is_object()) continue;
         rt::assign(view, names::tables_accounts::cls::ACCOUNT(), ACCOUNT_);
         Value g = cashbookwindows_cpp::ctl(*this, grid);
         ui::use_columns(g, view, kColumns);
         for (const rt::Symbol& off :
-             {::gui::BBROWSER::Msg::ENABLECOLUMNRESIZE(), ::gui::BBROWSER::Msg::ENABLECOLUMNMOVE(),
+             {::names::gui::BBROWSER::Msg::ENABLECOLUMNRESIZE(), ::names::gui::BBROWSER::Msg::ENABLECOLUMNMOVE(),
               names::accounts_windows::msg::ENABLECAPTIONCLICK(), names::accounts_windows::msg::ENABLEROWRESIZE(),
               names::accounts_windows::msg::ENABLEROWHEIGHTVARIABLE()})
             if (rt::is_method(*g.object_value(), off)) rt::send(g, off, {Value(false)});
-        if (rt::is_method(*g.object_value(), ::gui::BBROWSER::Msg::ENABLEINACTIVESELECTION()))
-            rt::send(g, ::gui::BBROWSER::Msg::ENABLEINACTIVESELECTION(), {Value(true)});
+        if (rt::is_method(*g.object_value(), ::names::gui::BBROWSER::Msg::ENABLEINACTIVESELECTION()))
+            rt::send(g, ::names::gui::BBROWSER::Msg::ENABLEINACTIVESELECTION(), {Value(true)});
     }
     ui::TBFORM::POSTINIT(a);
-    set_value(*this, CASHBOOKWINDOW::Ctl::ODCMCBDATE(),
-              rt::access(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::CURRENTDATE()));
+    set_value(*this, names::CASHBOOKWINDOW::Ctl::ODCMCBDATE(),
+              rt::access(GOGLOBALCONST, names::GLOBALCONSTCLASS::Msg::CURRENTDATE()));
     SETSCOPE({Value(false)});
-    rt::send(cashbookwindows_cpp::ctl(*this, CASHBOOKWINDOW::Ctl::ODCMCBDATE()), gui::msg::SETFOCUS());
+    rt::send(cashbookwindows_cpp::ctl(*this, names::CASHBOOKWINDOW::Ctl::ODCMCBDATE()), gui::msg::SETFOCUS());
     return Value(true);
 }
 
 Value CASHBOOKWINDOW::date() {
-    const Value d = value_of(*this, CASHBOOKWINDOW::Ctl::ODCMCBDATE());
+    const Value d = value_of(*this, names::CASHBOOKWINDOW::Ctl::ODCMCBDATE());
     return d.is_date() ? d : Value::empty_date();
 }
 
 Value CASHBOOKWINDOW::current_view() {
-    return rt::access(cashbookwindows_cpp::ctl(*this, ISRECEIPTBROWSER ? CASHBOOKWINDOW::Ctl::ODCRECEIPTBROWSER()
-                                                                       : CASHBOOKWINDOW::Ctl::ODCPAYMENTBROWSER()),
-                      gui::msg::SERVER());
+    return rt::access(
+        cashbookwindows_cpp::ctl(*this, ISRECEIPTBROWSER ? names::CASHBOOKWINDOW::Ctl::ODCRECEIPTBROWSER()
+                                                         : names::CASHBOOKWINDOW::Ctl::ODCPAYMENTBROWSER()),
+        gui::msg::SERVER());
 }
 
 void CASHBOOKWINDOW::set_title(const std::string& text) {
-    set_value(*this, CASHBOOKWINDOW::Ctl::ODCTXTCASHBOOK(), Value(text));
+    set_value(*this, names::CASHBOOKWINDOW::Ctl::ODCTXTCASHBOOK(), Value(text));
 }
 
 Value CASHBOOKWINDOW::TBVALID_MCBDATE(rt::Args a) {
@@ -286,7 +288,8 @@ Value CASHBOOKWINDOW::TBVALID_MCBDATE(rt::Args a) {
     const bool same = PCBDATE.is_date() && d.is_date() && PCBDATE.date_value() == d.date_value();
     if (!same) {
         ISRECEIPTBROWSER = true;
-        rt::send(cashbookwindows_cpp::ctl(*this, CASHBOOKWINDOW::Ctl::ODCRECEIPTBROWSER()), gui::msg::SETFOCUS());
+        rt::send(cashbookwindows_cpp::ctl(*this, names::CASHBOOKWINDOW::Ctl::ODCRECEIPTBROWSER()),
+                 gui::msg::SETFOCUS());
         SETSCOPE({Value(true)});
         PCBDATE = d;
     }
@@ -299,17 +302,17 @@ Value CASHBOOKWINDOW::SETSCOPE(rt::Args a) {
     const Value top(on_date ? key : std::string("B")), bottom(on_date ? key : std::string("A"));
     const std::string cash = cb::cash_account();
     for (int side = 0; side < 2; ++side) {
-        Value g = cashbookwindows_cpp::ctl(
-            *this, side == 0 ? CASHBOOKWINDOW::Ctl::ODCRECEIPTBROWSER() : CASHBOOKWINDOW::Ctl::ODCPAYMENTBROWSER());
+        Value g = cashbookwindows_cpp::ctl(*this, side == 0 ? names::CASHBOOKWINDOW::Ctl::ODCRECEIPTBROWSER()
+                                                            : names::CASHBOOKWINDOW::Ctl::ODCPAYMENTBROWSER());
         Value view = rt::access(g, gui::msg::SERVER());
         if (!view.is_object()) continue;
         const bool receipts = side == 0;
         Value keep(rt::make_block([view, cash, receipts](rt::Args) {
             core::TableOf<GRLEDGER>* l = dynamic_cast<DBFSERVER*>(view.object_value());
             if (!l) return Value(false);
-            const double amount = tables::num(l->get(GRLEDGER::Fld::GLAMOUNT()));
+            const double amount = tables::num(l->get(names::GRLEDGER::Fld::GLAMOUNT()));
             return Value((receipts ? amount > 0 : amount < 0) &&
-                         tables::field_text(*l, GRLEDGER::Fld::GLACISNO()) != cash);
+                         tables::field_text(*l, names::GRLEDGER::Fld::GLACISNO()) != cash);
         }));
         rt::send(view, dbf::msg::SETFILTER(),
                  {keep, Value(receipts ? "GLAMOUNT>0 .AND. GLACISNO<>CASH" : "GLAMOUNT<0 .AND. GLACISNO<>CASH")});
@@ -325,9 +328,9 @@ Value CASHBOOKWINDOW::SETSCOPE(rt::Args a) {
 
 Value CASHBOOKWINDOW::UPDATEOPENINGCLOSING(rt::Args) {
     const cb::DayBalances b = cb::day_balances(date());
-    set_value(*this, CASHBOOKWINDOW::Ctl::ODCMCBFINALBAL(), Value(money(b.current)));
-    set_value(*this, CASHBOOKWINDOW::Ctl::ODCMCBOPENINGBAL(), Value(b.opening));
-    set_value(*this, CASHBOOKWINDOW::Ctl::ODCMCBCLOSINGBAL(), Value(b.closing));
+    set_value(*this, names::CASHBOOKWINDOW::Ctl::ODCMCBFINALBAL(), Value(money(b.current)));
+    set_value(*this, names::CASHBOOKWINDOW::Ctl::ODCMCBOPENINGBAL(), Value(b.opening));
+    set_value(*this, names::CASHBOOKWINDOW::Ctl::ODCMCBCLOSINGBAL(), Value(b.closing));
     return Value(true);
 }
 
@@ -347,17 +350,19 @@ Value CASHBOOKWINDOW::CONTROLFOCUSCHANGE(gui::EVENT* e) {
 
 Value CASHBOOKWINDOW::CHANGEBROWSER(rt::Args a) {
     ISRECEIPTBROWSER = rt::string_or_empty(a[0]) == "R";
-    TBDETAILBROWSER = cashbookwindows_cpp::ctl(
-        *this, ISRECEIPTBROWSER ? CASHBOOKWINDOW::Ctl::ODCRECEIPTBROWSER() : CASHBOOKWINDOW::Ctl::ODCPAYMENTBROWSER());
+    TBDETAILBROWSER =
+        cashbookwindows_cpp::ctl(*this, ISRECEIPTBROWSER ? names::CASHBOOKWINDOW::Ctl::ODCRECEIPTBROWSER()
+                                                         : names::CASHBOOKWINDOW::Ctl::ODCPAYMENTBROWSER());
     return TBSHOW({});
 }
 
 Value CASHBOOKWINDOW::TBSHOW(rt::Args) {
     auto* l = dynamic_cast<GRLEDGER*>(current_view().is_object() ? current_view().object_value() : nullptr);
     const bool on_line = l && l->used() && !l->eof();
-    set_value(*this, CASHBOOKWINDOW::Ctl::ODCMCBREFVNO(),
-              Value(on_line ? tables::field_text(*l, GRLEDGER::Fld::GLREFVNO()) : std::string()));
-    set_value(*this, CASHBOOKWINDOW::Ctl::ODCMCBNARRATION(), Value(on_line ? l->GLNARRATIONDTL() : std::string()));
+    set_value(*this, names::CASHBOOKWINDOW::Ctl::ODCMCBREFVNO(),
+              Value(on_line ? tables::field_text(*l, names::GRLEDGER::Fld::GLREFVNO()) : std::string()));
+    set_value(*this, names::CASHBOOKWINDOW::Ctl::ODCMCBNARRATION(),
+              Value(on_line ? l->GLNARRATIONDTL() : std::string()));
     set_detail_count(DETAILCOUNT());
     return Value(true);
 }
@@ -375,7 +380,7 @@ int32_t CASHBOOKWINDOW::DETAILCOUNT() {
 Value CASHBOOKWINDOW::ADDTOOLBAR(rt::Args a) {
     TBTBWIDTH = 52;  // room for "Remove" in the program's bold captions
     ui::TBFORM::ADDTOOLBAR({a[0], a[1]});
-    TBTOOLBARADD({Value("&Print"), Value(::CASHBOOKWINDOW::Msg::TBPRINT()), Value("ALT+P => Print"),
+    TBTOOLBARADD({Value("&Print"), Value(::names::CASHBOOKWINDOW::Msg::TBPRINT()), Value("ALT+P => Print"),
                   Value(names::ui_framework::cls::BMPTBPRINT())});
     TBTOOLBARSHOW({});
     return Value(true);
@@ -390,7 +395,7 @@ Value CASHBOOKWINDOW::TBPRINT(rt::Args) {
 
 Value CASHBOOKWINDOW::TBCANCEL(rt::Args a) {
     ui::TBFORM::TBCANCEL(a);
-    if (TBMASTERBROWSER.is_object()) rt::send(TBMASTERBROWSER, ui::TBTABLE::Msg::TBEXIT());
+    if (TBMASTERBROWSER.is_object()) rt::send(TBMASTERBROWSER, names::ui::TBTABLE::Msg::TBEXIT());
     return Value(true);
 }
 
@@ -475,10 +480,10 @@ constexpr ui::ControlDecl kControls[] = {
 constexpr ui::WindowDecl kWindow{
     "CashBookDetailWindow", {0, 0, 517, 37}, "Cash Book Detail", {"Microsoft Sans Serif", 8}, kControls};
 constexpr ui::FieldBinding kBindings[] = {
-    {&CASHBOOKDETAILWINDOW::Ctl::ODCMGLAMOUNT, nullptr, ui::kOwnValue, &fsc::NUMERIC13_2},
-    {&CASHBOOKDETAILWINDOW::Ctl::ODCMGLREFVNO, nullptr, ui::kOwnValue, &fsc::CHARACTER10},
-    {&CASHBOOKDETAILWINDOW::Ctl::ODCMACSTATION, nullptr, ui::kOwnValue, &fsc::CHARACTER20},
-    {&CASHBOOKDETAILWINDOW::Ctl::ODCMACCURBAL, nullptr, ui::kOwnValue, &fsc::CHARACTER17},
+    {&names::CASHBOOKDETAILWINDOW::Ctl::ODCMGLAMOUNT, nullptr, ui::kOwnValue, &fsc::NUMERIC13_2},
+    {&names::CASHBOOKDETAILWINDOW::Ctl::ODCMGLREFVNO, nullptr, ui::kOwnValue, &fsc::CHARACTER10},
+    {&names::CASHBOOKDETAILWINDOW::Ctl::ODCMACSTATION, nullptr, ui::kOwnValue, &fsc::CHARACTER20},
+    {&names::CASHBOOKDETAILWINDOW::Ctl::ODCMACCURBAL, nullptr, ui::kOwnValue, &fsc::CHARACTER17},
 };
 constexpr ui::FieldsDecl kFields{&names::tables_accounts::cls::GRLEDGER, kBindings};
 }  // namespace CASHBOOKDETAILWINDOW_decl
@@ -503,9 +508,9 @@ Value CASHBOOKDETAILWINDOW::POSTINIT(rt::Args a) {
     ui::TBFORM::POSTINIT(a);
     // The pick lists, where the program has them: the name lookup works on
     // the code lookup's list.
-    Value code = cashbookwindows_cpp::ctl(*this, CASHBOOKDETAILWINDOW::Ctl::ODCMGLACISNO()),
-          name = cashbookwindows_cpp::ctl(*this, CASHBOOKDETAILWINDOW::Ctl::ODCMGLACNAME()),
-          part = cashbookwindows_cpp::ctl(*this, CASHBOOKDETAILWINDOW::Ctl::ODCMVDTLPART());
+    Value code = cashbookwindows_cpp::ctl(*this, names::CASHBOOKDETAILWINDOW::Ctl::ODCMGLACISNO()),
+          name = cashbookwindows_cpp::ctl(*this, names::CASHBOOKDETAILWINDOW::Ctl::ODCMGLACNAME()),
+          part = cashbookwindows_cpp::ctl(*this, names::CASHBOOKDETAILWINDOW::Ctl::ODCMVDTLPART());
     if (rt::is_class(names::accounts_windows_masters::cls::ACCOUNTBROWSER())) {
         rt::send(code, names::reports::msg::CREATETABLE(), {Value(), Value(), Value(true)});
         rt::send(name, names::reports::msg::CREATETABLE(),
@@ -529,10 +534,10 @@ void guarded(F&& f) {
 
 void show_account(rt::Object& w, core::TableOf<ACCOUNT>* a) {
     const bool found = a && a->used() && !a->eof();
-    set_value(w, CASHBOOKDETAILWINDOW::Ctl::ODCMACSTATION(),
-              Value(found ? tables::field_text(*a, ACCOUNT::Fld::ACSTATION()) : std::string()));
-    set_value(w, CASHBOOKDETAILWINDOW::Ctl::ODCMACCURBAL(),
-              Value(found ? ACTTRANS(a->get(ACCOUNT::Fld::ACCURBAL()), Value("9999999999.99")) : std::string()));
+    set_value(w, names::CASHBOOKDETAILWINDOW::Ctl::ODCMACSTATION(),
+              Value(found ? tables::field_text(*a, names::ACCOUNT::Fld::ACSTATION()) : std::string()));
+    set_value(w, names::CASHBOOKDETAILWINDOW::Ctl::ODCMACCURBAL(),
+              Value(found ? ACTTRANS(a->get(names::ACCOUNT::Fld::ACCURBAL()), Value("9999999999.99")) : std::string()));
 }
 
 DBFSERVER* lookup_server(rt::Object& w, const rt::Symbol& member) {
@@ -543,30 +548,30 @@ DBFSERVER* lookup_server(rt::Object& w, const rt::Symbol& member) {
 }  // namespace cashbookwindows_cpp
 
 Value CASHBOOKDETAILWINDOW::TBINIT(rt::Args) {
-    set_value(*this, CASHBOOKDETAILWINDOW::Ctl::ODCMGLACISNO(), Value(std::string(7, ' ')));
-    set_value(*this, CASHBOOKDETAILWINDOW::Ctl::ODCMGLACNAME(), Value(std::string(30, ' ')));
-    set_value(*this, CASHBOOKDETAILWINDOW::Ctl::ODCMGLAMOUNT(), Value(0.0));
-    set_value(*this, CASHBOOKDETAILWINDOW::Ctl::ODCMGLREFVNO(), Value(std::string(10, ' ')));
-    set_value(*this, CASHBOOKDETAILWINDOW::Ctl::ODCMVDTLPART(), Value("Cash"));
-    set_value(*this, CASHBOOKDETAILWINDOW::Ctl::ODCMACCURBAL(), Value(""));
-    set_value(*this, CASHBOOKDETAILWINDOW::Ctl::ODCMACSTATION(), Value(""));
+    set_value(*this, names::CASHBOOKDETAILWINDOW::Ctl::ODCMGLACISNO(), Value(std::string(7, ' ')));
+    set_value(*this, names::CASHBOOKDETAILWINDOW::Ctl::ODCMGLACNAME(), Value(std::string(30, ' ')));
+    set_value(*this, names::CASHBOOKDETAILWINDOW::Ctl::ODCMGLAMOUNT(), Value(0.0));
+    set_value(*this, names::CASHBOOKDETAILWINDOW::Ctl::ODCMGLREFVNO(), Value(std::string(10, ' ')));
+    set_value(*this, names::CASHBOOKDETAILWINDOW::Ctl::ODCMVDTLPART(), Value("Cash"));
+    set_value(*this, names::CASHBOOKDETAILWINDOW::Ctl::ODCMACCURBAL(), Value(""));
+    set_value(*this, names::CASHBOOKDETAILWINDOW::Ctl::ODCMACSTATION(), Value(""));
     return Value(true);
 }
 
 Value CASHBOOKDETAILWINDOW::TBREAD(rt::Args) {
     auto* l = dynamic_cast<GRLEDGER*>(server_value().is_object() ? server_value().object_value() : nullptr);
     if (!l || !l->used() || l->eof()) return Value(true);
-    const std::string code = tables::field_text(*l, GRLEDGER::Fld::GLACISNO());
-    set_value(*this, CASHBOOKDETAILWINDOW::Ctl::ODCMGLACISNO(), Value(code));
+    const std::string code = tables::field_text(*l, names::GRLEDGER::Fld::GLACISNO());
+    set_value(*this, names::CASHBOOKDETAILWINDOW::Ctl::ODCMGLACISNO(), Value(code));
     auto* a = master() ? dynamic_cast<DBFSERVER*>(master()->ACCOUNT_.object_value()) : nullptr;
     const bool found = a && a->used() && a->seek(Value(code), false);
-    set_value(*this, CASHBOOKDETAILWINDOW::Ctl::ODCMGLACNAME(),
-              Value(found ? tables::field_text(*a, ACCOUNT::Fld::ACNAME()) : std::string()));
-    set_value(*this, CASHBOOKDETAILWINDOW::Ctl::ODCMGLAMOUNT(),
-              Value(std::fabs(tables::num(l->get(GRLEDGER::Fld::GLAMOUNT())))));
-    set_value(*this, CASHBOOKDETAILWINDOW::Ctl::ODCMGLREFVNO(),
-              Value(tables::field_text(*l, GRLEDGER::Fld::GLREFVNO())));
-    set_value(*this, CASHBOOKDETAILWINDOW::Ctl::ODCMVDTLPART(), Value(l->GLNARRATIONDTL()));
+    set_value(*this, names::CASHBOOKDETAILWINDOW::Ctl::ODCMGLACNAME(),
+              Value(found ? tables::field_text(*a, names::ACCOUNT::Fld::ACNAME()) : std::string()));
+    set_value(*this, names::CASHBOOKDETAILWINDOW::Ctl::ODCMGLAMOUNT(),
+              Value(std::fabs(tables::num(l->get(names::GRLEDGER::Fld::GLAMOUNT())))));
+    set_value(*this, names::CASHBOOKDETAILWINDOW::Ctl::ODCMGLREFVNO(),
+              Value(tables::field_text(*l, names::GRLEDGER::Fld::GLREFVNO())));
+    set_value(*this, names::CASHBOOKDETAILWINDOW::Ctl::ODCMVDTLPART(), Value(l->GLNARRATIONDTL()));
     show_account(*this, found ? a : nullptr);
     return Value(true);
 }
@@ -578,50 +583,51 @@ Value CASHBOOKDETAILWINDOW::TBFORMAT(rt::Args a) {
     set_caption(caption);
     if (master()) master()->set_title(caption);
     ui::TBFORM::TBFORMAT(a);
-    rt::send(cashbookwindows_cpp::ctl(*this, CASHBOOKDETAILWINDOW::Ctl::ODCMGLACISNO()), gui::msg::SETFOCUS());
+    rt::send(cashbookwindows_cpp::ctl(*this, names::CASHBOOKDETAILWINDOW::Ctl::ODCMGLACISNO()), gui::msg::SETFOCUS());
     return Value(true);
 }
 
 Value CASHBOOKDETAILWINDOW::TBSLEVALID_MGLACISNO(rt::Args) {
-    core::TableOf<ACCOUNT>* a = lookup_server(*this, CASHBOOKDETAILWINDOW::Ctl::ODCMGLACISNO());
-    if (a && is_cash(tables::field_text(*a, ACCOUNT::Fld::ACISNO()))) return Value(false);
+    core::TableOf<ACCOUNT>* a = lookup_server(*this, names::CASHBOOKDETAILWINDOW::Ctl::ODCMGLACISNO());
+    if (a && is_cash(tables::field_text(*a, names::ACCOUNT::Fld::ACISNO()))) return Value(false);
     if (a)
-        set_value(*this, CASHBOOKDETAILWINDOW::Ctl::ODCMGLACNAME(),
-                  Value(tables::field_text(*a, ACCOUNT::Fld::ACNAME())));
+        set_value(*this, names::CASHBOOKDETAILWINDOW::Ctl::ODCMGLACNAME(),
+                  Value(tables::field_text(*a, names::ACCOUNT::Fld::ACNAME())));
     show_account(*this, a);
     return Value(true);
 }
 
 Value CASHBOOKDETAILWINDOW::TBSLEVALID_MGLACNAME(rt::Args) {
-    core::TableOf<ACCOUNT>* a = lookup_server(*this, CASHBOOKDETAILWINDOW::Ctl::ODCMGLACNAME());
+    core::TableOf<ACCOUNT>* a = lookup_server(*this, names::CASHBOOKDETAILWINDOW::Ctl::ODCMGLACNAME());
     if (!a) return Value(true);
-    const std::string code = tables::field_text(*a, ACCOUNT::Fld::ACISNO());
-    set_value(*this, CASHBOOKDETAILWINDOW::Ctl::ODCMGLACISNO(), Value(code));
+    const std::string code = tables::field_text(*a, names::ACCOUNT::Fld::ACISNO());
+    set_value(*this, names::CASHBOOKDETAILWINDOW::Ctl::ODCMGLACISNO(), Value(code));
     if (is_cash(code)) return Value(false);
     show_account(*this, a);
     return Value(true);
 }
 
 Value CASHBOOKDETAILWINDOW::TBVALID_MGLAMOUNT(rt::Args a) {
-    const double amount =
-        std::fabs(tables::num(a[0].is_nil() ? value_of(*this, CASHBOOKDETAILWINDOW::Ctl::ODCMGLAMOUNT()) : a[0]));
+    const double amount = std::fabs(
+        tables::num(a[0].is_nil() ? value_of(*this, names::CASHBOOKDETAILWINDOW::Ctl::ODCMGLAMOUNT()) : a[0]));
     // An amount the ledger cannot hold is refused where it is typed.
     if (const std::string why = accounts::vouchers::amount_refusal(cb::kAmountField, amount); !why.empty()) {
         core::ui().error_box(self(), why);
         return Value(false);
     }
-    set_value(*this, CASHBOOKDETAILWINDOW::Ctl::ODCMGLAMOUNT(), Value(amount));
+    set_value(*this, names::CASHBOOKDETAILWINDOW::Ctl::ODCMGLAMOUNT(), Value(amount));
     return Value(true);
 }
 
 Value CASHBOOKDETAILWINDOW::TBVALIDATERECORD(rt::Args) {
     cb::EntryInput in;
-    in.account = rt::string_or_empty(value_of(*this, CASHBOOKDETAILWINDOW::Ctl::ODCMGLACISNO()));
+    in.account = rt::string_or_empty(value_of(*this, names::CASHBOOKDETAILWINDOW::Ctl::ODCMGLACISNO()));
     // The side comes from the grid, never from a sign typed.
-    in.amount = std::fabs(tables::num(value_of(*this, CASHBOOKDETAILWINDOW::Ctl::ODCMGLAMOUNT())));
+    in.amount = std::fabs(tables::num(value_of(*this, names::CASHBOOKDETAILWINDOW::Ctl::ODCMGLAMOUNT())));
     const std::string refusal = cb::entry_refusal(in);
     if (refusal == "Please Change Account")
-        rt::send(cashbookwindows_cpp::ctl(*this, CASHBOOKDETAILWINDOW::Ctl::ODCMGLACISNO()), gui::msg::SETFOCUS());
+        rt::send(cashbookwindows_cpp::ctl(*this, names::CASHBOOKDETAILWINDOW::Ctl::ODCMGLACISNO()),
+                 gui::msg::SETFOCUS());
     return Value(refusal);
 }
 
@@ -636,20 +642,21 @@ Value CASHBOOKDETAILWINDOW::TBUPDATE(rt::Args) {
     std::string serial;
     if (!LAPPENDMODE && view.is_object()) {
         if (core::TableOf<GRLEDGER>* l = dynamic_cast<DBFSERVER*>(view.object_value()); l && !l->eof())
-            serial = tables::field_text(*l, GRLEDGER::Fld::GLISNO());
+            serial = tables::field_text(*l, names::GRLEDGER::Fld::GLISNO());
     }
     if (view.is_object()) rt::send(view, dbf::msg::UNLOCK());
     cb::EntryInput in;
     in.receipt = m->ISRECEIPTBROWSER;
-    in.account = rt::string_or_empty(value_of(*this, CASHBOOKDETAILWINDOW::Ctl::ODCMGLACISNO()));
-    in.amount = std::fabs(tables::num(value_of(*this, CASHBOOKDETAILWINDOW::Ctl::ODCMGLAMOUNT())));
-    in.ref = rt::string_or_empty(value_of(*this, CASHBOOKDETAILWINDOW::Ctl::ODCMGLREFVNO()));
-    in.narration = rt::rtrim(rt::string_or_empty(value_of(*this, CASHBOOKDETAILWINDOW::Ctl::ODCMVDTLPART())));
+    in.account = rt::string_or_empty(value_of(*this, names::CASHBOOKDETAILWINDOW::Ctl::ODCMGLACISNO()));
+    in.amount = std::fabs(tables::num(value_of(*this, names::CASHBOOKDETAILWINDOW::Ctl::ODCMGLAMOUNT())));
+    in.ref = rt::string_or_empty(value_of(*this, names::CASHBOOKDETAILWINDOW::Ctl::ODCMGLREFVNO()));
+    in.narration = rt::rtrim(rt::string_or_empty(value_of(*this, names::CASHBOOKDETAILWINDOW::Ctl::ODCMVDTLPART())));
     // A failure is shown here and never handed back: the form's own undo of
     // a failed write would take out the row the view stands on, which is
     // not this entry's.
     guarded([&] { cb::save_entry(m->date(), serial, in); });
-    for (const rt::Symbol& grid : {CASHBOOKWINDOW::Ctl::ODCRECEIPTBROWSER(), CASHBOOKWINDOW::Ctl::ODCPAYMENTBROWSER()})
+    for (const rt::Symbol& grid :
+         {names::CASHBOOKWINDOW::Ctl::ODCRECEIPTBROWSER(), names::CASHBOOKWINDOW::Ctl::ODCPAYMENTBROWSER()})
         rt::send(cashbookwindows_cpp::ctl(*m, grid), gui::msg::REFRESH());
     m->UPDATEOPENINGCLOSING({});
     m->TBSHOW({});
@@ -661,10 +668,11 @@ Value CASHBOOKDETAILWINDOW::TBDELETE(rt::Args) {
     Value view = server_value();
     core::TableOf<GRLEDGER>* l = dynamic_cast<DBFSERVER*>(view.is_object() ? view.object_value() : nullptr);
     if (!m || !l || l->eof()) return Value(true);
-    const std::string serial = tables::field_text(*l, GRLEDGER::Fld::GLISNO());
+    const std::string serial = tables::field_text(*l, names::GRLEDGER::Fld::GLISNO());
     rt::send(view, dbf::msg::UNLOCK());
     guarded([&] { cb::remove_entry(m->date(), serial); });
-    for (const rt::Symbol& grid : {CASHBOOKWINDOW::Ctl::ODCRECEIPTBROWSER(), CASHBOOKWINDOW::Ctl::ODCPAYMENTBROWSER()})
+    for (const rt::Symbol& grid :
+         {names::CASHBOOKWINDOW::Ctl::ODCRECEIPTBROWSER(), names::CASHBOOKWINDOW::Ctl::ODCPAYMENTBROWSER()})
         rt::send(cashbookwindows_cpp::ctl(*m, grid), gui::msg::REFRESH());
     m->UPDATEOPENINGCLOSING({});
     m->TBSHOW({});

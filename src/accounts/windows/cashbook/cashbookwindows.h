@@ -5,6 +5,7 @@
 // accounts/cashbook/cashbook.h: the whole day's voucher at once.
 #pragma once
 
+#include "accounts/windows/cashbook/cashbookwindows.names.h"
 #include "ui/framework/form.h"
 #include "ui/window/table.h"
 

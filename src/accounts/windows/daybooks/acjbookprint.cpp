@@ -57,7 +57,7 @@ std::vector<core::ParamRow> BK_PRINTACJ::request_rows() {
                         .col = 2,
                         .caption = Value("Master A/c Name :"),
                         .caption_width = 12,
-                        .field = ACJBOOKREPORT::Msg::MACNAME(),
+                        .field = names::ACJBOOKREPORT::Msg::MACNAME(),
                         .field_width = 30,
                         .value = Value(std::string(30, ' ')),
                         .spec = core::make_field_spec(::names::core::cls::CHARACTER40()),
@@ -68,7 +68,7 @@ std::vector<core::ParamRow> BK_PRINTACJ::request_rows() {
                     .col = 2,
                     .caption = Value("Print Separate Entry :"),
                     .caption_width = 12,
-                    .field = ACJBOOKREPORT::Msg::PRINTSEPARATE(),
+                    .field = names::ACJBOOKREPORT::Msg::PRINTSEPARATE(),
                     .field_width = 1,
                     .value = Value(PRINTSEPARATE),
                     .spec = core::make_field_spec(::names::platform_dbf::cls::LOGICFS()),
@@ -79,7 +79,7 @@ std::vector<core::ParamRow> BK_PRINTACJ::request_rows() {
                         .col = 2,
                         .caption = Value("Print Code && Station :"),
                         .caption_width = 12,
-                        .field = ACJBOOKREPORT::Msg::PRINTCODESTATION(),
+                        .field = names::ACJBOOKREPORT::Msg::PRINTCODESTATION(),
                         .field_width = 1,
                         .value = Value(PRINTCODESTATION),
                         .spec = core::make_field_spec(::names::platform_dbf::cls::LOGICFS()),
@@ -89,7 +89,7 @@ std::vector<core::ParamRow> BK_PRINTACJ::request_rows() {
                     .col = 2,
                     .caption = Value("Print Blank Line After Each Entry :"),
                     .caption_width = 20,
-                    .field = ACJBOOKREPORT::Msg::LPRINTBLANKLINE(),
+                    .field = names::ACJBOOKREPORT::Msg::LPRINTBLANKLINE(),
                     .field_width = 1,
                     .value = Value(true),
                     .spec = core::make_field_spec(::names::platform_dbf::cls::LOGICFS()),
@@ -100,7 +100,7 @@ std::vector<core::ParamRow> BK_PRINTACJ::request_rows() {
 
 Value BK_PRINTACJ::POSTINIT(rt::Args a) {
     if (account_row_) {
-        Value c = GETCONTROL({Value(ACJBOOKREPORT::Msg::MACNAME())});
+        Value c = GETCONTROL({Value(names::ACJBOOKREPORT::Msg::MACNAME())});
         // The pick list is made only where the program has the account list.
         const Value list = c.is_object() && rt::is_access(*c.object_value(), names::accounts::var::TBTABLESYM())
                                ? rt::access(c, names::accounts::var::TBTABLESYM())
@@ -114,8 +114,8 @@ Value BK_PRINTACJ::POSTINIT(rt::Args a) {
 
 Value BK_PRINTACJ::UPDATEPARAM(rt::Args a) {
     if (account_row_) {
-        Value c = GETCONTROL({Value(ACJBOOKREPORT::Msg::MACNAME())});
-        Value v = GETPARAMVALUE({Value(ACJBOOKREPORT::Msg::MACNAME())});
+        Value c = GETCONTROL({Value(names::ACJBOOKREPORT::Msg::MACNAME())});
+        Value v = GETPARAMVALUE({Value(names::ACJBOOKREPORT::Msg::MACNAME())});
         if (v.is_nil() || print_blank(rt::string_or_text(v))) {
             MACNAME = std::string(40, ' ');
             MBKLINK.clear();
@@ -145,9 +145,9 @@ void BK_PRINTACJ::take_request(const reports::Request& q) {
           .credit_heading = MBKCRAMT,
           .page_skip = LPAGESKIP,
           .account_name = MACNAME,
-          .separate = q.flag(ACJBOOKREPORT::Msg::PRINTSEPARATE()),
-          .code_station = account_book() ? q.flag(ACJBOOKREPORT::Msg::PRINTCODESTATION()) : PRINTCODESTATION,
-          .blank_line = q.flag(ACJBOOKREPORT::Msg::LPRINTBLANKLINE())});
+          .separate = q.flag(names::ACJBOOKREPORT::Msg::PRINTSEPARATE()),
+          .code_station = account_book() ? q.flag(names::ACJBOOKREPORT::Msg::PRINTCODESTATION()) : PRINTCODESTATION,
+          .blank_line = q.flag(names::ACJBOOKREPORT::Msg::LPRINTBLANKLINE())});
 }
 
 const rt::Class& BK_PRINTACJ::static_class() {

@@ -9,6 +9,7 @@
 #pragma once
 
 #include "accounts/daybooks/acjbook.h"
+#include "accounts/windows/daybooks/acjbookprint.names.h"
 
 class BK_PRINTACJ : public ACJBOOKREPORT {
     RT_CLASS(BK_PRINTACJ)

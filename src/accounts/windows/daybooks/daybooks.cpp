@@ -28,8 +28,10 @@
 #include "platform/runtime/convert.h"
 #include "platform/runtime/functions.h"
 #include "platform/runtime/strfuncs.h"
+#include "reports/kit.h"
 #include "reports/names.msg.h"
 #include "tables/accounts/books.names.h"
+#include "tables/accounts/chart.h"
 #include "tables/accounts/chart.names.h"
 #include "tables/accounts/names.cls.h"
 #include "trade/vatwork.h"
@@ -245,41 +247,41 @@ constexpr ui::ControlDecl kControls[] = {
 constexpr ui::WindowDecl kWindow{"DayBookWindow",     {0, 0, 420, 282}, "Edit Book Type Master Data",
                                  {"MS Shell Dlg", 8}, kControls,        &names::tables_accounts::cls::BKTYPE};
 constexpr ui::FieldBinding kBindings[] = {
-    {&DAYBOOKWINDOW::Ctl::ODCMBKISNO, &BKTYPE::Fld::BKISNO},
-    {&DAYBOOKWINDOW::Ctl::ODCMBKNAME, &BKTYPE::Fld::BKNAME},
-    {&DAYBOOKWINDOW::Ctl::ODCMBKTYPE, &BKTYPE::Fld::BKTYPE, ui::kNoSpec},
-    {&DAYBOOKWINDOW::Ctl::ODCMBKACISNO, &BKTYPE::Fld::BKACISNO},
-    {&DAYBOOKWINDOW::Ctl::ODCMBKVTSERIES, &BKTYPE::Fld::BKVTSERIES},
-    {&DAYBOOKWINDOW::Ctl::ODCMBKDRAMT, &BKTYPE::Fld::BKDRAMT},
-    {&DAYBOOKWINDOW::Ctl::ODCMBKCRAMT, &BKTYPE::Fld::BKCRAMT},
-    {&DAYBOOKWINDOW::Ctl::ODCMBKPAGESKIP, &BKTYPE::Fld::BKPAGESKIP},
-    {&DAYBOOKWINDOW::Ctl::ODCMBKPRNDATE, &BKTYPE::Fld::BKPRNDATE},
-    {&DAYBOOKWINDOW::Ctl::ODCMBKPRNVNO, &BKTYPE::Fld::BKPRNVNO},
-    {&DAYBOOKWINDOW::Ctl::ODCMBKPRNREFNO, &BKTYPE::Fld::BKPRNREFNO},
-    {&DAYBOOKWINDOW::Ctl::ODCMBKPRNREFDT, &BKTYPE::Fld::BKPRNREFDT},
-    {&DAYBOOKWINDOW::Ctl::ODCMBKPRNDREF, &BKTYPE::Fld::BKPRNDREF},
-    {&DAYBOOKWINDOW::Ctl::ODCMBKPRNACNM, &BKTYPE::Fld::BKPRNACNM},
-    {&DAYBOOKWINDOW::Ctl::ODCMBKPRNACST, &BKTYPE::Fld::BKPRNACST},
-    {&DAYBOOKWINDOW::Ctl::ODCMBKPRNSTLEN, &BKTYPE::Fld::BKPRNSTLEN},
-    {&DAYBOOKWINDOW::Ctl::ODCMBKPRNACLEN, &BKTYPE::Fld::BKPRNACLEN},
-    {&DAYBOOKWINDOW::Ctl::ODCMBKPRNPART, &BKTYPE::Fld::BKPRNPART},
-    {&DAYBOOKWINDOW::Ctl::ODCMBKPRNNET, &BKTYPE::Fld::BKPRNNET},
-    {&DAYBOOKWINDOW::Ctl::ODCMBKPRNNETFL, &BKTYPE::Fld::BKPRNNETFL},
-    {&DAYBOOKWINDOW::Ctl::ODCMBKPRNNETCW, &BKTYPE::Fld::BKPRNNETCW},
-    {&DAYBOOKWINDOW::Ctl::ODCMBKDTCD, &BKTYPE::Fld::BKDTCD},
-    {&DAYBOOKWINDOW::Ctl::ODCMBKVNOCD, &BKTYPE::Fld::BKVNOCD},
-    {&DAYBOOKWINDOW::Ctl::ODCMBKREFCD, &BKTYPE::Fld::BKREFCD},
-    {&DAYBOOKWINDOW::Ctl::ODCMBKDREFCD, &BKTYPE::Fld::BKDREFCD},
-    {&DAYBOOKWINDOW::Ctl::ODCMBKREFDTCD, &BKTYPE::Fld::BKREFDTCD},
-    {&DAYBOOKWINDOW::Ctl::ODCMBKACCD, &BKTYPE::Fld::BKACCD},
-    {&DAYBOOKWINDOW::Ctl::ODCMBKSTCD, &BKTYPE::Fld::BKSTCD},
-    {&DAYBOOKWINDOW::Ctl::ODCMBKPARTCD, &BKTYPE::Fld::BKPARTCD},
-    {&DAYBOOKWINDOW::Ctl::ODCMBKPARTFL, &BKTYPE::Fld::BKPARTFL},
-    {&DAYBOOKWINDOW::Ctl::ODCMBKNETCD, &BKTYPE::Fld::BKNETCD},
-    {&DAYBOOKWINDOW::Ctl::ODCMBKWBLOCK, &BKTYPE::Fld::BKWBLOCK},
-    {&DAYBOOKWINDOW::Ctl::ODCMBKWPREBLOC, &BKTYPE::Fld::BKWPREBLOC},
-    {&DAYBOOKWINDOW::Ctl::ODCMBKWENDBLOC, &BKTYPE::Fld::BKWENDBLOC},
-    {&DAYBOOKWINDOW::Ctl::ODCMBKWRECBLOC, &BKTYPE::Fld::BKWRECBLOC},
+    {&names::DAYBOOKWINDOW::Ctl::ODCMBKISNO, &names::BKTYPE::Fld::BKISNO},
+    {&names::DAYBOOKWINDOW::Ctl::ODCMBKNAME, &names::BKTYPE::Fld::BKNAME},
+    {&names::DAYBOOKWINDOW::Ctl::ODCMBKTYPE, &names::BKTYPE::Fld::BKTYPE, ui::kNoSpec},
+    {&names::DAYBOOKWINDOW::Ctl::ODCMBKACISNO, &names::BKTYPE::Fld::BKACISNO},
+    {&names::DAYBOOKWINDOW::Ctl::ODCMBKVTSERIES, &names::BKTYPE::Fld::BKVTSERIES},
+    {&names::DAYBOOKWINDOW::Ctl::ODCMBKDRAMT, &names::BKTYPE::Fld::BKDRAMT},
+    {&names::DAYBOOKWINDOW::Ctl::ODCMBKCRAMT, &names::BKTYPE::Fld::BKCRAMT},
+    {&names::DAYBOOKWINDOW::Ctl::ODCMBKPAGESKIP, &names::BKTYPE::Fld::BKPAGESKIP},
+    {&names::DAYBOOKWINDOW::Ctl::ODCMBKPRNDATE, &names::BKTYPE::Fld::BKPRNDATE},
+    {&names::DAYBOOKWINDOW::Ctl::ODCMBKPRNVNO, &names::BKTYPE::Fld::BKPRNVNO},
+    {&names::DAYBOOKWINDOW::Ctl::ODCMBKPRNREFNO, &names::BKTYPE::Fld::BKPRNREFNO},
+    {&names::DAYBOOKWINDOW::Ctl::ODCMBKPRNREFDT, &names::BKTYPE::Fld::BKPRNREFDT},
+    {&names::DAYBOOKWINDOW::Ctl::ODCMBKPRNDREF, &names::BKTYPE::Fld::BKPRNDREF},
+    {&names::DAYBOOKWINDOW::Ctl::ODCMBKPRNACNM, &names::BKTYPE::Fld::BKPRNACNM},
+    {&names::DAYBOOKWINDOW::Ctl::ODCMBKPRNACST, &names::BKTYPE::Fld::BKPRNACST},
+    {&names::DAYBOOKWINDOW::Ctl::ODCMBKPRNSTLEN, &names::BKTYPE::Fld::BKPRNSTLEN},
+    {&names::DAYBOOKWINDOW::Ctl::ODCMBKPRNACLEN, &names::BKTYPE::Fld::BKPRNACLEN},
+    {&names::DAYBOOKWINDOW::Ctl::ODCMBKPRNPART, &names::BKTYPE::Fld::BKPRNPART},
+    {&names::DAYBOOKWINDOW::Ctl::ODCMBKPRNNET, &names::BKTYPE::Fld::BKPRNNET},
+    {&names::DAYBOOKWINDOW::Ctl::ODCMBKPRNNETFL, &names::BKTYPE::Fld::BKPRNNETFL},
+    {&names::DAYBOOKWINDOW::Ctl::ODCMBKPRNNETCW, &names::BKTYPE::Fld::BKPRNNETCW},
+    {&names::DAYBOOKWINDOW::Ctl::ODCMBKDTCD, &names::BKTYPE::Fld::BKDTCD},
+    {&names::DAYBOOKWINDOW::Ctl::ODCMBKVNOCD, &names::BKTYPE::Fld::BKVNOCD},
+    {&names::DAYBOOKWINDOW::Ctl::ODCMBKREFCD, &names::BKTYPE::Fld::BKREFCD},
+    {&names::DAYBOOKWINDOW::Ctl::ODCMBKDREFCD, &names::BKTYPE::Fld::BKDREFCD},
+    {&names::DAYBOOKWINDOW::Ctl::ODCMBKREFDTCD, &names::BKTYPE::Fld::BKREFDTCD},
+    {&names::DAYBOOKWINDOW::Ctl::ODCMBKACCD, &names::BKTYPE::Fld::BKACCD},
+    {&names::DAYBOOKWINDOW::Ctl::ODCMBKSTCD, &names::BKTYPE::Fld::BKSTCD},
+    {&names::DAYBOOKWINDOW::Ctl::ODCMBKPARTCD, &names::BKTYPE::Fld::BKPARTCD},
+    {&names::DAYBOOKWINDOW::Ctl::ODCMBKPARTFL, &names::BKTYPE::Fld::BKPARTFL},
+    {&names::DAYBOOKWINDOW::Ctl::ODCMBKNETCD, &names::BKTYPE::Fld::BKNETCD},
+    {&names::DAYBOOKWINDOW::Ctl::ODCMBKWBLOCK, &names::BKTYPE::Fld::BKWBLOCK},
+    {&names::DAYBOOKWINDOW::Ctl::ODCMBKWPREBLOC, &names::BKTYPE::Fld::BKWPREBLOC},
+    {&names::DAYBOOKWINDOW::Ctl::ODCMBKWENDBLOC, &names::BKTYPE::Fld::BKWENDBLOC},
+    {&names::DAYBOOKWINDOW::Ctl::ODCMBKWRECBLOC, &names::BKTYPE::Fld::BKWRECBLOC},
 };
 constexpr ui::FieldsDecl kFields{&names::tables_accounts::cls::BKTYPE, kBindings};
 
@@ -291,39 +293,44 @@ struct DefaultHeading {
     const char* text;
 };
 constexpr DefaultHeading kHeadings[] = {
-    {&DAYBOOKWINDOW::Ctl::ODCMBKPRNDATE, &DAYBOOKWINDOW::Ctl::ODCMBKDTCD, "Date"},
-    {&DAYBOOKWINDOW::Ctl::ODCMBKPRNVNO, &DAYBOOKWINDOW::Ctl::ODCMBKVNOCD, "SeqNo."},
-    {&DAYBOOKWINDOW::Ctl::ODCMBKPRNREFNO, &DAYBOOKWINDOW::Ctl::ODCMBKREFCD, "Ref.V.No."},
-    {&DAYBOOKWINDOW::Ctl::ODCMBKPRNREFDT, &DAYBOOKWINDOW::Ctl::ODCMBKREFDTCD, "Rf.Dt."},
-    {&DAYBOOKWINDOW::Ctl::ODCMBKPRNDREF, &DAYBOOKWINDOW::Ctl::ODCMBKDREFCD, "Dtl. No."},
-    {&DAYBOOKWINDOW::Ctl::ODCMBKPRNACNM, &DAYBOOKWINDOW::Ctl::ODCMBKACCD, "Account Name"},
-    {&DAYBOOKWINDOW::Ctl::ODCMBKPRNACST, &DAYBOOKWINDOW::Ctl::ODCMBKSTCD, "Station Name"},
-    {&DAYBOOKWINDOW::Ctl::ODCMBKPRNNET, &DAYBOOKWINDOW::Ctl::ODCMBKNETCD, "Net Amount"},
-    {&DAYBOOKWINDOW::Ctl::ODCMBKPRNPART, &DAYBOOKWINDOW::Ctl::ODCMBKPARTCD, "Narration"},
+    {&names::DAYBOOKWINDOW::Ctl::ODCMBKPRNDATE, &names::DAYBOOKWINDOW::Ctl::ODCMBKDTCD, "Date"},
+    {&names::DAYBOOKWINDOW::Ctl::ODCMBKPRNVNO, &names::DAYBOOKWINDOW::Ctl::ODCMBKVNOCD, "SeqNo."},
+    {&names::DAYBOOKWINDOW::Ctl::ODCMBKPRNREFNO, &names::DAYBOOKWINDOW::Ctl::ODCMBKREFCD, "Ref.V.No."},
+    {&names::DAYBOOKWINDOW::Ctl::ODCMBKPRNREFDT, &names::DAYBOOKWINDOW::Ctl::ODCMBKREFDTCD, "Rf.Dt."},
+    {&names::DAYBOOKWINDOW::Ctl::ODCMBKPRNDREF, &names::DAYBOOKWINDOW::Ctl::ODCMBKDREFCD, "Dtl. No."},
+    {&names::DAYBOOKWINDOW::Ctl::ODCMBKPRNACNM, &names::DAYBOOKWINDOW::Ctl::ODCMBKACCD, "Account Name"},
+    {&names::DAYBOOKWINDOW::Ctl::ODCMBKPRNACST, &names::DAYBOOKWINDOW::Ctl::ODCMBKSTCD, "Station Name"},
+    {&names::DAYBOOKWINDOW::Ctl::ODCMBKPRNNET, &names::DAYBOOKWINDOW::Ctl::ODCMBKNETCD, "Net Amount"},
+    {&names::DAYBOOKWINDOW::Ctl::ODCMBKPRNPART, &names::DAYBOOKWINDOW::Ctl::ODCMBKPARTCD, "Narration"},
 };
 
 // The controls of the print layout, enabled only for a multi-column book.
 constexpr rt::NameConstant kLayout[] = {
-    &DAYBOOKWINDOW::Ctl::ODCMBKPRNDATE,    &DAYBOOKWINDOW::Ctl::ODCMBKDTCD,       &DAYBOOKWINDOW::Ctl::ODCMBKPRNVNO,
-    &DAYBOOKWINDOW::Ctl::ODCMBKVNOCD,      &DAYBOOKWINDOW::Ctl::ODCMBKPRNREFNO,   &DAYBOOKWINDOW::Ctl::ODCMBKREFCD,
-    &DAYBOOKWINDOW::Ctl::ODCMBKPRNREFDT,   &DAYBOOKWINDOW::Ctl::ODCMBKREFDTCD,    &DAYBOOKWINDOW::Ctl::ODCMBKPRNDREF,
-    &DAYBOOKWINDOW::Ctl::ODCMBKDREFCD,     &DAYBOOKWINDOW::Ctl::ODCMBKPRNACNM,    &DAYBOOKWINDOW::Ctl::ODCMBKACCD,
-    &DAYBOOKWINDOW::Ctl::ODCMBKPRNACST,    &DAYBOOKWINDOW::Ctl::ODCMBKSTCD,       &DAYBOOKWINDOW::Ctl::ODCMBKPRNNET,
-    &DAYBOOKWINDOW::Ctl::ODCMBKNETCD,      &DAYBOOKWINDOW::Ctl::ODCMBKPRNPART,    &DAYBOOKWINDOW::Ctl::ODCMBKPARTCD,
-    &DAYBOOKWINDOW::Ctl::ODCMBKPRNNETFL,   &DAYBOOKWINDOW::Ctl::ODCMBKPRNACLEN,   &DAYBOOKWINDOW::Ctl::ODCMBKPARTFL,
-    &DAYBOOKWINDOW::Ctl::ODCMBKPRNSTLEN,   &DAYBOOKWINDOW::Ctl::ODCMBKPRNNETCW,   &DAYBOOKWINDOW::Ctl::OCCEDITCODEBLOCK,
-    &DAYBOOKWINDOW::Ctl::ODCSC_BKPRNACLEN, &DAYBOOKWINDOW::Ctl::ODCSC_BKPRNSTLEN, &DAYBOOKWINDOW::Ctl::ODCSC_BKPRNNETCW,
-    &DAYBOOKWINDOW::Ctl::ODCCOLHEADING,    &DAYBOOKWINDOW::Ctl::ODCFIXEDTEXT15,
+    &names::DAYBOOKWINDOW::Ctl::ODCMBKPRNDATE,    &names::DAYBOOKWINDOW::Ctl::ODCMBKDTCD,
+    &names::DAYBOOKWINDOW::Ctl::ODCMBKPRNVNO,     &names::DAYBOOKWINDOW::Ctl::ODCMBKVNOCD,
+    &names::DAYBOOKWINDOW::Ctl::ODCMBKPRNREFNO,   &names::DAYBOOKWINDOW::Ctl::ODCMBKREFCD,
+    &names::DAYBOOKWINDOW::Ctl::ODCMBKPRNREFDT,   &names::DAYBOOKWINDOW::Ctl::ODCMBKREFDTCD,
+    &names::DAYBOOKWINDOW::Ctl::ODCMBKPRNDREF,    &names::DAYBOOKWINDOW::Ctl::ODCMBKDREFCD,
+    &names::DAYBOOKWINDOW::Ctl::ODCMBKPRNACNM,    &names::DAYBOOKWINDOW::Ctl::ODCMBKACCD,
+    &names::DAYBOOKWINDOW::Ctl::ODCMBKPRNACST,    &names::DAYBOOKWINDOW::Ctl::ODCMBKSTCD,
+    &names::DAYBOOKWINDOW::Ctl::ODCMBKPRNNET,     &names::DAYBOOKWINDOW::Ctl::ODCMBKNETCD,
+    &names::DAYBOOKWINDOW::Ctl::ODCMBKPRNPART,    &names::DAYBOOKWINDOW::Ctl::ODCMBKPARTCD,
+    &names::DAYBOOKWINDOW::Ctl::ODCMBKPRNNETFL,   &names::DAYBOOKWINDOW::Ctl::ODCMBKPRNACLEN,
+    &names::DAYBOOKWINDOW::Ctl::ODCMBKPARTFL,     &names::DAYBOOKWINDOW::Ctl::ODCMBKPRNSTLEN,
+    &names::DAYBOOKWINDOW::Ctl::ODCMBKPRNNETCW,   &names::DAYBOOKWINDOW::Ctl::OCCEDITCODEBLOCK,
+    &names::DAYBOOKWINDOW::Ctl::ODCSC_BKPRNACLEN, &names::DAYBOOKWINDOW::Ctl::ODCSC_BKPRNSTLEN,
+    &names::DAYBOOKWINDOW::Ctl::ODCSC_BKPRNNETCW, &names::DAYBOOKWINDOW::Ctl::ODCCOLHEADING,
+    &names::DAYBOOKWINDOW::Ctl::ODCFIXEDTEXT15,
 };
 
 constexpr ui::ColumnDecl kColumns[] = {
-    {"S.No", &BKDETAIL::Fld::BDISNO, 8},
-    {"Sr", &BKDETAIL::Fld::BDTYPE, 8},
-    {"Description", &DAYBOOKDETAILSERVER::Msg::DESCRIPTION, 55},
-    {"Heading", &BKDETAIL::Fld::BDCOLDESC, 15},
-    {"Col.Width", &BKDETAIL::Fld::BDCOLWIDTH, 10},
-    {"Dr Amt", &BKDETAIL::Fld::BDDRFLAG, 10},
-    {"Cr Amt", &BKDETAIL::Fld::BDCRFLAG, 10},
+    {"S.No", &names::BKDETAIL::Fld::BDISNO, 8},
+    {"Sr", &names::BKDETAIL::Fld::BDTYPE, 8},
+    {"Description", &names::DAYBOOKDETAILSERVER::Msg::DESCRIPTION, 55},
+    {"Heading", &names::BKDETAIL::Fld::BDCOLDESC, 15},
+    {"Col.Width", &names::BKDETAIL::Fld::BDCOLWIDTH, 10},
+    {"Dr Amt", &names::BKDETAIL::Fld::BDDRFLAG, 10},
+    {"Cr Amt", &names::BKDETAIL::Fld::BDCRFLAG, 10},
 };
 }  // namespace DAYBOOKWINDOW_decl
 
@@ -354,29 +361,29 @@ constexpr ui::ControlDecl kControls[] = {
 constexpr ui::WindowDecl kWindow{"DayBookDetailWindow", {0, 0, 472, 30}, "Day Book Detail",
                                  {"MS Shell Dlg", 8},   kControls,       &names::tables_accounts::cls::BKDETAIL};
 constexpr ui::FieldBinding kBindings[] = {
-    {&DAYBOOKDETAILWINDOW::Ctl::ODCMBDISNO, &BKDETAIL::Fld::BDISNO},
-    {&DAYBOOKDETAILWINDOW::Ctl::ODCMBDTYPE, &BKDETAIL::Fld::BDTYPE, ui::kNoSpec},
-    {&DAYBOOKDETAILWINDOW::Ctl::ODCMBDACISNO, &BKDETAIL::Fld::BDACISNO},
-    {&DAYBOOKDETAILWINDOW::Ctl::ODCMBDSCISNO, &BKDETAIL::Fld::BDSCISNO},
-    {&DAYBOOKDETAILWINDOW::Ctl::ODCMBDWCOND, &BKDETAIL::Fld::BDWCOND},
-    {&DAYBOOKDETAILWINDOW::Ctl::ODCMBDCOLDESC, &BKDETAIL::Fld::BDCOLDESC},
-    {&DAYBOOKDETAILWINDOW::Ctl::ODCMBDCOLWIDTH, &BKDETAIL::Fld::BDCOLWIDTH},
-    {&DAYBOOKDETAILWINDOW::Ctl::ODCMBDDRFLAG, &BKDETAIL::Fld::BDDRFLAG, ui::kNoSpec},
-    {&DAYBOOKDETAILWINDOW::Ctl::ODCMBDCRFLAG, &BKDETAIL::Fld::BDCRFLAG, ui::kNoSpec},
+    {&names::DAYBOOKDETAILWINDOW::Ctl::ODCMBDISNO, &names::BKDETAIL::Fld::BDISNO},
+    {&names::DAYBOOKDETAILWINDOW::Ctl::ODCMBDTYPE, &names::BKDETAIL::Fld::BDTYPE, ui::kNoSpec},
+    {&names::DAYBOOKDETAILWINDOW::Ctl::ODCMBDACISNO, &names::BKDETAIL::Fld::BDACISNO},
+    {&names::DAYBOOKDETAILWINDOW::Ctl::ODCMBDSCISNO, &names::BKDETAIL::Fld::BDSCISNO},
+    {&names::DAYBOOKDETAILWINDOW::Ctl::ODCMBDWCOND, &names::BKDETAIL::Fld::BDWCOND},
+    {&names::DAYBOOKDETAILWINDOW::Ctl::ODCMBDCOLDESC, &names::BKDETAIL::Fld::BDCOLDESC},
+    {&names::DAYBOOKDETAILWINDOW::Ctl::ODCMBDCOLWIDTH, &names::BKDETAIL::Fld::BDCOLWIDTH},
+    {&names::DAYBOOKDETAILWINDOW::Ctl::ODCMBDDRFLAG, &names::BKDETAIL::Fld::BDDRFLAG, ui::kNoSpec},
+    {&names::DAYBOOKDETAILWINDOW::Ctl::ODCMBDCRFLAG, &names::BKDETAIL::Fld::BDCRFLAG, ui::kNoSpec},
 };
 constexpr ui::FieldsDecl kFields{&names::tables_accounts::cls::BKDETAIL, kBindings};
 }  // namespace DAYBOOKDETAILWINDOW_decl
 
 namespace DAYBOOKBROWSER_decl {
 constexpr ui::ColumnDecl kColumns[] = {
-    {"Name of Book", &BKTYPE::Fld::BKNAME, 25},
-    {"Code", &BKTYPE::Fld::BKISNO, 8},
-    {"Book Type", &BKTYPE::Fld::BKTYPE, 15},
-    {"Voucher Type", &BKTYPE::Fld::BKVTSERIES, 22},
-    {"Amount Col.Headings Dr.", &BKTYPE::Fld::BKDRAMT, 25},
-    {"Cr.", &BKTYPE::Fld::BKCRAMT, 15},
-    {"Page Skip On Each Date", &BKTYPE::Fld::BKPAGESKIP, 25},
-    {"Code Block", &BKTYPE::Fld::BKWBLOCK, 50},
+    {"Name of Book", &names::BKTYPE::Fld::BKNAME, 25},
+    {"Code", &names::BKTYPE::Fld::BKISNO, 8},
+    {"Book Type", &names::BKTYPE::Fld::BKTYPE, 15},
+    {"Voucher Type", &names::BKTYPE::Fld::BKVTSERIES, 22},
+    {"Amount Col.Headings Dr.", &names::BKTYPE::Fld::BKDRAMT, 25},
+    {"Cr.", &names::BKTYPE::Fld::BKCRAMT, 15},
+    {"Page Skip On Each Date", &names::BKTYPE::Fld::BKPAGESKIP, 25},
+    {"Code Block", &names::BKTYPE::Fld::BKWBLOCK, 50},
 };
 }  // namespace DAYBOOKBROWSER_decl
 
@@ -421,15 +428,17 @@ void DAYBOOKWINDOW::enable(const rt::Symbol& member, bool on) {
 
 Value DAYBOOKWINDOW::INIT(rt::Args a) {
     begin(dw::kWindow, a);
-    rt::send(ctl(DAYBOOKWINDOW::Ctl::ODCMBKTYPE()), gui::msg::FILLUSING(),
+    rt::send(ctl(names::DAYBOOKWINDOW::Ctl::ODCMBKTYPE()), gui::msg::FILLUSING(),
              {pairs({{"Account", "A"}, {"Cash Book", "C"}, {"Journal", "J"}, {"Multi Column", "M"}, {"Others", "O"}})});
     const Value bold = ui::bold_font();
-    for (const rt::Symbol& m : {DAYBOOKWINDOW::Ctl::ODCCOLHEADING(), DAYBOOKWINDOW::Ctl::ODCFIXEDTEXT15()})
+    for (const rt::Symbol& m :
+         {names::DAYBOOKWINDOW::Ctl::ODCCOLHEADING(), names::DAYBOOKWINDOW::Ctl::ODCFIXEDTEXT15()})
         rt::assign(ctl(m), gui::msg::FONT(), bold);
     ui::give_field_specs(*this, dw::kFields);
     // The three report code blocks wait here between their dialog and the save.
-    for (const rt::Symbol& m : {DAYBOOKWINDOW::Ctl::ODCMBKWPREBLOC(), DAYBOOKWINDOW::Ctl::ODCMBKWENDBLOC(),
-                                DAYBOOKWINDOW::Ctl::ODCMBKWRECBLOC()}) {
+    for (const rt::Symbol& m :
+         {names::DAYBOOKWINDOW::Ctl::ODCMBKWPREBLOC(), names::DAYBOOKWINDOW::Ctl::ODCMBKWENDBLOC(),
+          names::DAYBOOKWINDOW::Ctl::ODCMBKWRECBLOC()}) {
         rt::send(ctl(m), gui::msg::HIDE());
         rt::send(ctl(m), gui::msg::DISABLE());
     }
@@ -439,60 +448,63 @@ Value DAYBOOKWINDOW::INIT(rt::Args a) {
 
 Value DAYBOOKWINDOW::POSTINIT(rt::Args a) {
     ACCOUNT = Value(rt::create(names::tables_accounts::cls::ACCOUNT()));
-    if (table_of(ACCOUNT) && table_of(ACCOUNT)->used()) table_of(ACCOUNT)->lib_setorder(::ACCOUNT::Tag::AC_SR());
+    if (table_of(ACCOUNT) && table_of(ACCOUNT)->used()) table_of(ACCOUNT)->lib_setorder(::names::ACCOUNT::Tag::AC_SR());
     SCHEDULE = Value(rt::create(names::tables_accounts::cls::SCHEDULE()));
-    if (table_of(SCHEDULE) && table_of(SCHEDULE)->used()) table_of(SCHEDULE)->lib_setorder(::SCHEDULE::Tag::SC_SR());
+    if (table_of(SCHEDULE) && table_of(SCHEDULE)->used())
+        table_of(SCHEDULE)->lib_setorder(::names::SCHEDULE::Tag::SC_SR());
     columns_ = Value(rt::create(names::accounts_daybooks::cls::DAYBOOKDETAILSERVER()));
-    if (table_of(columns_) && table_of(columns_)->used()) table_of(columns_)->lib_setorder(BKDETAIL::Tag::BD_SR());
+    if (table_of(columns_) && table_of(columns_)->used())
+        table_of(columns_)->lib_setorder(names::BKDETAIL::Tag::BD_SR());
     rt::assign(columns_, names::tables_accounts::cls::ACCOUNT(), ACCOUNT);
-    rt::assign(columns_, ::DAYBOOKWINDOW::Msg::SCHEDULE(), SCHEDULE);
+    rt::assign(columns_, ::names::DAYBOOKWINDOW::Msg::SCHEDULE(), SCHEDULE);
     ISDETAIL = true;
     LISDETAILOPTIONAL = true;
     // Wide enough for "Remove" of the column grid's buttons on the toolbar.
     TBTBWIDTH = 52;
     LEDITABLE = true;
     TBDETAILWINDOWSYM = Value(names::accounts_windows_daybooks::cls::DAYBOOKDETAILWINDOW());
-    TBDETAILBROWSER = ctl(DAYBOOKWINDOW::Ctl::ODCDAYBOOKDETAILBROWSER());
+    TBDETAILBROWSER = ctl(names::DAYBOOKWINDOW::Ctl::ODCDAYBOOKDETAILBROWSER());
     ui::use_columns(TBDETAILBROWSER, columns_, dw::kColumns);
     Value r = ui::TBFORM::POSTINIT(a);
-    if (auto* code = ui::as<ui::TBTABLESLE>(ctl(DAYBOOKWINDOW::Ctl::ODCMBKACISNO()));
+    if (auto* code = ui::as<ui::TBTABLESLE>(ctl(names::DAYBOOKWINDOW::Ctl::ODCMBKACISNO()));
         code && code->TBTABLESYM.is_symbol() && rt::is_class(code->TBTABLESYM.symbol_value())) {
-        rt::send(ctl(DAYBOOKWINDOW::Ctl::ODCMBKACISNO()), names::reports::msg::CREATETABLE());
-        rt::send(ctl(DAYBOOKWINDOW::Ctl::ODCMBKACNAME()), names::reports::msg::CREATETABLE(), {code->OTABLE});
+        rt::send(ctl(names::DAYBOOKWINDOW::Ctl::ODCMBKACISNO()), names::reports::msg::CREATETABLE());
+        rt::send(ctl(names::DAYBOOKWINDOW::Ctl::ODCMBKACNAME()), names::reports::msg::CREATETABLE(), {code->OTABLE});
     }
     return r;
 }
 
 Value DAYBOOKWINDOW::TBINIT(rt::Args a) {
     ui::blank_fields(*this, dw::kFields);
-    put(DAYBOOKWINDOW::Ctl::ODCMBKTYPE(), Value("A"));
-    put(DAYBOOKWINDOW::Ctl::ODCMBKDRAMT(), Value(rt::padr("Dr. Amount", 12)));
-    put(DAYBOOKWINDOW::Ctl::ODCMBKCRAMT(), Value(rt::padr("Cr. Amount", 12)));
-    put(DAYBOOKWINDOW::Ctl::ODCMBKPRNACLEN(), Value(40));
-    put(DAYBOOKWINDOW::Ctl::ODCMBKACNAME(), Value(std::string(40, ' ')));
-    enable(DAYBOOKWINDOW::Ctl::ODCMBKISNO(), true);
-    enable(DAYBOOKWINDOW::Ctl::ODCMBKVTSERIES(), false);
+    put(names::DAYBOOKWINDOW::Ctl::ODCMBKTYPE(), Value("A"));
+    put(names::DAYBOOKWINDOW::Ctl::ODCMBKDRAMT(), Value(rt::padr("Dr. Amount", 12)));
+    put(names::DAYBOOKWINDOW::Ctl::ODCMBKCRAMT(), Value(rt::padr("Cr. Amount", 12)));
+    put(names::DAYBOOKWINDOW::Ctl::ODCMBKPRNACLEN(), Value(40));
+    put(names::DAYBOOKWINDOW::Ctl::ODCMBKACNAME(), Value(std::string(40, ' ')));
+    enable(names::DAYBOOKWINDOW::Ctl::ODCMBKISNO(), true);
+    enable(names::DAYBOOKWINDOW::Ctl::ODCMBKVTSERIES(), false);
     return ui::TBFORM::TBINIT(a);
 }
 
 Value DAYBOOKWINDOW::TBREAD(rt::Args a) {
     const Value s = server_value();
     ui::read_fields(*this, dw::kFields, s);
-    enable(DAYBOOKWINDOW::Ctl::ODCMBKISNO(), false);
-    const Value code = rt::send(s, dbf::msg::FIELDGET(), {Value(BKTYPE::Fld::BKACISNO())});
-    put(DAYBOOKWINDOW::Ctl::ODCMBKACNAME(),
-        Value(blank(rt::string_or_empty(code)) ? std::string() : name_in(ACCOUNT, code, ACCOUNT::Fld::ACNAME())));
+    enable(names::DAYBOOKWINDOW::Ctl::ODCMBKISNO(), false);
+    const Value code = rt::send(s, dbf::msg::FIELDGET(), {Value(names::BKTYPE::Fld::BKACISNO())});
+    put(names::DAYBOOKWINDOW::Ctl::ODCMBKACNAME(),
+        Value(blank(rt::string_or_empty(code)) ? std::string()
+                                               : name_in(ACCOUNT, code, names::ACCOUNT::Fld::ACNAME())));
     return ui::TBFORM::TBREAD(a);
 }
 
 Value DAYBOOKWINDOW::TBFORMAT(rt::Args a) {
     CHANGECONTROL();
-    rt::send(ctl(DAYBOOKWINDOW::Ctl::ODCMBKNAME()), gui::msg::SETFOCUS());
+    rt::send(ctl(names::DAYBOOKWINDOW::Ctl::ODCMBKNAME()), gui::msg::SETFOCUS());
     return ui::TBFORM::TBFORMAT(a);
 }
 
 Value DAYBOOKWINDOW::TBSETFOCUS(rt::Args) {
-    rt::send(ctl(DAYBOOKWINDOW::Ctl::ODCMBKNAME()), gui::msg::SETFOCUS());
+    rt::send(ctl(names::DAYBOOKWINDOW::Ctl::ODCMBKNAME()), gui::msg::SETFOCUS());
     return Value(true);
 }
 
@@ -501,11 +513,11 @@ Value DAYBOOKWINDOW::SETSCOPE(rt::Args) {
     // shown book's, or a new book's once its code is typed.
     DBFSERVER* c = table_of(columns_);
     if (!c || !c->used()) return Value(true);
-    Value server = columns_, code = ctl(DAYBOOKWINDOW::Ctl::ODCMBKISNO());
+    Value server = columns_, code = ctl(names::DAYBOOKWINDOW::Ctl::ODCMBKISNO());
     Value keep(rt::make_block([server, code](rt::Args) {
         const std::string book = rt::padr(rt::string_or_text(rt::access(code, gui::msg::VALUE())), 2);
-        return Value(rt::string_or_empty(rt::send(server, dbf::msg::FIELDGET(), {Value(BKDETAIL::Fld::BDBKISNO())})) ==
-                     book);
+        return Value(rt::string_or_empty(
+                         rt::send(server, dbf::msg::FIELDGET(), {Value(names::BKDETAIL::Fld::BDBKISNO())})) == book);
     }));
     rt::send(columns_, dbf::msg::SETFILTER(), {keep, Value("BDBKISNO == MBKISNO")});
     c->go_top();
@@ -513,19 +525,19 @@ Value DAYBOOKWINDOW::SETSCOPE(rt::Args) {
 }
 
 Value DAYBOOKWINDOW::CHANGECONTROL(rt::Args) {
-    const std::string type = rt::alltrim(text(DAYBOOKWINDOW::Ctl::ODCMBKTYPE()));
+    const std::string type = rt::alltrim(text(names::DAYBOOKWINDOW::Ctl::ODCMBKTYPE()));
     const bool account = !type.empty() && std::string("AC").find(type) != std::string::npos;
-    enable(DAYBOOKWINDOW::Ctl::ODCMBKVTSERIES(), !account);
-    enable(DAYBOOKWINDOW::Ctl::ODCMBKACISNO(), account);
-    enable(DAYBOOKWINDOW::Ctl::ODCMBKACNAME(), account);
+    enable(names::DAYBOOKWINDOW::Ctl::ODCMBKVTSERIES(), !account);
+    enable(names::DAYBOOKWINDOW::Ctl::ODCMBKACISNO(), account);
+    enable(names::DAYBOOKWINDOW::Ctl::ODCMBKACNAME(), account);
     const bool multi = type == "M";
-    Value box = ctl(DAYBOOKWINDOW::Ctl::ODCMBKPAGESKIP());
+    Value box = ctl(names::DAYBOOKWINDOW::Ctl::ODCMBKPAGESKIP());
     rt::assign(box, gui::msg::CAPTION(), Value(multi ? "Include Other Account" : "Page Skip On Each Date"));
     Value label = rt::access(box, gui::msg::HYPERLABEL());
     if (label.is_object())
-        rt::assign(label, HYPERLABEL::Msg::HELPCONTEXT(),
+        rt::assign(label, names::HYPERLABEL::Msg::HELPCONTEXT(),
                    Value(multi ? "Other Account (Day Book Master)" : "Page Skip on Each Date"));
-    enable(DAYBOOKWINDOW::Ctl::ODCPARAMGROUP(), multi);
+    enable(names::DAYBOOKWINDOW::Ctl::ODCPARAMGROUP(), multi);
     for (const auto m : dw::kLayout) enable(m(), multi);
     namespace awm = ::names::accounts_windows::msg;
     static constexpr rt::NameConstant kSwitches[][2] = {{&awm::ENABLEADDBUTTON, &awm::DISABLEADDBUTTON},
@@ -540,7 +552,7 @@ Value DAYBOOKWINDOW::CHANGECONTROL(rt::Args) {
 
 Value DAYBOOKWINDOW::LISTBOXSELECT(gui::EVENT* e) {
     Value r = ui::TBFORM::LISTBOXSELECT(e);
-    if (auto* c = dynamic_cast<gui::CONTROLEVENT*>(e); c && c->NAMESYM() == ACJBOOKREPORT::Msg::MBKTYPE())
+    if (auto* c = dynamic_cast<gui::CONTROLEVENT*>(e); c && c->NAMESYM() == names::ACJBOOKREPORT::Msg::MBKTYPE())
         CHANGECONTROL();
     return r;
 }
@@ -559,42 +571,43 @@ Value DAYBOOKWINDOW::BUTTONCLICK(gui::EVENT* e) {
 }
 
 Value DAYBOOKWINDOW::TBVALID_MBKISNO(rt::Args a) {
-    if (!UNIQUECHECKNEW(a[0], a[1], server_value(), ::BKTYPE::Tag::BK_SR(), Value(true))) return Value(false);
+    if (!UNIQUECHECKNEW(a[0], a[1], server_value(), ::names::BKTYPE::Tag::BK_SR(), Value(true))) return Value(false);
     return Value(keys_.claim(*this, GLOBALSRSR(), rt::string_or_empty(a[0]), a[1]));
 }
 
 Value DAYBOOKWINDOW::TBVALID_MBKNAME(rt::Args a) {
     const std::string name = rt::upper(rt::string_or_empty(a[0]));
-    if (!UNIQUECHECKNEW(Value(name), a[1], server_value(), ::BKTYPE::Tag::BK_NM(), Value(true))) return Value(false);
+    if (!UNIQUECHECKNEW(Value(name), a[1], server_value(), ::names::BKTYPE::Tag::BK_NM(), Value(true)))
+        return Value(false);
     return Value(keys_.claim(*this, GLOBALSRNM(), name, a[1]));
 }
 
 Value DAYBOOKWINDOW::TBSLEVALID_MBKACISNO(rt::Args) {
-    auto* code = ui::as<ui::TBTABLESLE>(ctl(DAYBOOKWINDOW::Ctl::ODCMBKACISNO()));
-    const bool empty = blank(text(DAYBOOKWINDOW::Ctl::ODCMBKACISNO()));
-    put(DAYBOOKWINDOW::Ctl::ODCMBKACNAME(),
+    auto* code = ui::as<ui::TBTABLESLE>(ctl(names::DAYBOOKWINDOW::Ctl::ODCMBKACISNO()));
+    const bool empty = blank(text(names::DAYBOOKWINDOW::Ctl::ODCMBKACISNO()));
+    put(names::DAYBOOKWINDOW::Ctl::ODCMBKACNAME(),
         !empty && code && !code->at_end()
-            ? rt::send(code->OSERVER, dbf::msg::FIELDGET(), {Value(ACCOUNT::Fld::ACNAME())})
+            ? rt::send(code->OSERVER, dbf::msg::FIELDGET(), {Value(names::ACCOUNT::Fld::ACNAME())})
             : Value(std::string()));
     return Value(true);
 }
 
 Value DAYBOOKWINDOW::TBSLEVALID_MBKACNAME(rt::Args) {
-    auto* name = ui::as<ui::TBTABLESLE>(ctl(DAYBOOKWINDOW::Ctl::ODCMBKACNAME()));
-    const bool empty = blank(text(DAYBOOKWINDOW::Ctl::ODCMBKACNAME()));
-    put(DAYBOOKWINDOW::Ctl::ODCMBKACISNO(),
+    auto* name = ui::as<ui::TBTABLESLE>(ctl(names::DAYBOOKWINDOW::Ctl::ODCMBKACNAME()));
+    const bool empty = blank(text(names::DAYBOOKWINDOW::Ctl::ODCMBKACNAME()));
+    put(names::DAYBOOKWINDOW::Ctl::ODCMBKACISNO(),
         !empty && name && !name->at_end()
-            ? rt::send(name->OSERVER, dbf::msg::FIELDGET(), {Value(ACCOUNT::Fld::ACISNO())})
+            ? rt::send(name->OSERVER, dbf::msg::FIELDGET(), {Value(names::ACCOUNT::Fld::ACISNO())})
             : Value(std::string(7, ' ')));
     return Value(true);
 }
 
 Value DAYBOOKWINDOW::TBSELECTMBKVTSERIES(rt::Args) {
-    std::string list = rt::rtrim(text(DAYBOOKWINDOW::Ctl::ODCMBKVTSERIES())) + ",";
+    std::string list = rt::rtrim(text(names::DAYBOOKWINDOW::Ctl::ODCMBKVTSERIES())) + ",";
     for (char& ch : list)
         if (ch == ',') ch = '/';
     trade::VoucherSeriesPicker o;
-    Value edit = ctl(DAYBOOKWINDOW::Ctl::ODCMBKVTSERIES());
+    Value edit = ctl(names::DAYBOOKWINDOW::Ctl::ODCMBKVTSERIES());
     const gui::Point at = gui::to_point(rt::access(edit, gui::msg::ORIGIN()));
     o.position = gui::make_point({at.x, at.y - 310});
     o.owner = Value(this);
@@ -603,43 +616,44 @@ Value DAYBOOKWINDOW::TBSELECTMBKVTSERIES(rt::Args) {
     if (!GETVTSERIES(list, rows, o)) return Value(false);
     for (char& ch : list)
         if (ch == '/') ch = ',';
-    put(DAYBOOKWINDOW::Ctl::ODCMBKVTSERIES(), Value(list));
+    put(names::DAYBOOKWINDOW::Ctl::ODCMBKVTSERIES(), Value(list));
     return Value(true);
 }
 
 Value DAYBOOKWINDOW::EDITCODEBLOCK(rt::Args) {
     rt::Ref<rt::Object> dialog = rt::create(names::ui_dialogs::cls::PARAMETERWINDOW(), {Value(this)});
     const Value spec = core::make_field_spec(::names::core::cls::CHARACTER255());
-    core::add_param_rows(Value(dialog), {{.row = 1,
-                                          .col = 2,
-                                          .caption = Value("Pre Report Block"),
-                                          .caption_width = 12,
-                                          .field = names::accounts_windows::control::PREBLOCK(),
-                                          .field_width = 79,
-                                          .value = Value(rt::padr(text(DAYBOOKWINDOW::Ctl::ODCMBKWPREBLOC()), 255)),
-                                          .spec = spec,
-                                          .kind = core::ParamKind::Edit,
-                                          .extra = Value(false)},
-                                         {.row = 2,
-                                          .col = 2,
-                                          .caption = Value("End Report Block"),
-                                          .caption_width = 12,
-                                          .field = names::accounts_windows::control::ENDBLOCK(),
-                                          .field_width = 79,
-                                          .value = Value(rt::padr(text(DAYBOOKWINDOW::Ctl::ODCMBKWENDBLOC()), 255)),
-                                          .spec = spec,
-                                          .kind = core::ParamKind::Edit,
-                                          .extra = Value(false)},
-                                         {.row = 3,
-                                          .col = 2,
-                                          .caption = Value("Per Record Block"),
-                                          .caption_width = 12,
-                                          .field = names::accounts_windows::control::RECBLOCK(),
-                                          .field_width = 79,
-                                          .value = Value(rt::padr(text(DAYBOOKWINDOW::Ctl::ODCMBKWRECBLOC()), 255)),
-                                          .spec = spec,
-                                          .kind = core::ParamKind::Edit,
-                                          .extra = Value(false)}});
+    core::add_param_rows(Value(dialog),
+                         {{.row = 1,
+                           .col = 2,
+                           .caption = Value("Pre Report Block"),
+                           .caption_width = 12,
+                           .field = names::accounts_windows::control::PREBLOCK(),
+                           .field_width = 79,
+                           .value = Value(rt::padr(text(names::DAYBOOKWINDOW::Ctl::ODCMBKWPREBLOC()), 255)),
+                           .spec = spec,
+                           .kind = core::ParamKind::Edit,
+                           .extra = Value(false)},
+                          {.row = 2,
+                           .col = 2,
+                           .caption = Value("End Report Block"),
+                           .caption_width = 12,
+                           .field = names::accounts_windows::control::ENDBLOCK(),
+                           .field_width = 79,
+                           .value = Value(rt::padr(text(names::DAYBOOKWINDOW::Ctl::ODCMBKWENDBLOC()), 255)),
+                           .spec = spec,
+                           .kind = core::ParamKind::Edit,
+                           .extra = Value(false)},
+                          {.row = 3,
+                           .col = 2,
+                           .caption = Value("Per Record Block"),
+                           .caption_width = 12,
+                           .field = names::accounts_windows::control::RECBLOCK(),
+                           .field_width = 79,
+                           .value = Value(rt::padr(text(names::DAYBOOKWINDOW::Ctl::ODCMBKWRECBLOC()), 255)),
+                           .spec = spec,
+                           .kind = core::ParamKind::Edit,
+                           .extra = Value(false)}});
     gui::Point at = gui::to_point(rt::access(TBDETAILBROWSER, gui::msg::ORIGIN()));
     at.x += 3;
     at.y += 3;
@@ -651,28 +665,28 @@ Value DAYBOOKWINDOW::EDITCODEBLOCK(rt::Args) {
 
 Value DAYBOOKWINDOW::EDITCODEBLOCKUPDATEPARAM(rt::Args a) {
     const Value dialog = a[0];
-    put(DAYBOOKWINDOW::Ctl::ODCMBKWPREBLOC(), rt::send(dialog, ui::PARAMETERWINDOW::Msg::GETPARAMVALUE(),
-                                                       {Value(names::accounts_windows::control::PREBLOCK())}));
-    put(DAYBOOKWINDOW::Ctl::ODCMBKWENDBLOC(), rt::send(dialog, ui::PARAMETERWINDOW::Msg::GETPARAMVALUE(),
-                                                       {Value(names::accounts_windows::control::ENDBLOCK())}));
-    put(DAYBOOKWINDOW::Ctl::ODCMBKWRECBLOC(), rt::send(dialog, ui::PARAMETERWINDOW::Msg::GETPARAMVALUE(),
-                                                       {Value(names::accounts_windows::control::RECBLOCK())}));
+    put(names::DAYBOOKWINDOW::Ctl::ODCMBKWPREBLOC(), rt::send(dialog, names::ui::PARAMETERWINDOW::Msg::GETPARAMVALUE(),
+                                                              {Value(names::accounts_windows::control::PREBLOCK())}));
+    put(names::DAYBOOKWINDOW::Ctl::ODCMBKWENDBLOC(), rt::send(dialog, names::ui::PARAMETERWINDOW::Msg::GETPARAMVALUE(),
+                                                              {Value(names::accounts_windows::control::ENDBLOCK())}));
+    put(names::DAYBOOKWINDOW::Ctl::ODCMBKWRECBLOC(), rt::send(dialog, names::ui::PARAMETERWINDOW::Msg::GETPARAMVALUE(),
+                                                              {Value(names::accounts_windows::control::RECBLOCK())}));
     return Value(true);
 }
 
 Value DAYBOOKWINDOW::TBFORMLOAD(rt::Args) {
     if (LAPPENDMODE) return Value(true);
-    if (!keys_.claim(*this, GLOBALSRSR(), text(DAYBOOKWINDOW::Ctl::ODCMBKISNO()),
-                     ctl(DAYBOOKWINDOW::Ctl::ODCMBKISNO())))
+    if (!keys_.claim(*this, GLOBALSRSR(), text(names::DAYBOOKWINDOW::Ctl::ODCMBKISNO()),
+                     ctl(names::DAYBOOKWINDOW::Ctl::ODCMBKISNO())))
         return Value(false);
-    return Value(keys_.claim(*this, GLOBALSRNM(), rt::upper(text(DAYBOOKWINDOW::Ctl::ODCMBKNAME())),
-                             ctl(DAYBOOKWINDOW::Ctl::ODCMBKNAME())));
+    return Value(keys_.claim(*this, GLOBALSRNM(), rt::upper(text(names::DAYBOOKWINDOW::Ctl::ODCMBKNAME())),
+                             ctl(names::DAYBOOKWINDOW::Ctl::ODCMBKNAME())));
 }
 
 Value DAYBOOKWINDOW::TBFORMUNLOAD(rt::Args a) {
     keys_.release(*this,
-                  {{GLOBALSRSR(), text(DAYBOOKWINDOW::Ctl::ODCMBKISNO())},
-                   {GLOBALSRNM(), rt::upper(text(DAYBOOKWINDOW::Ctl::ODCMBKNAME()))}},
+                  {{GLOBALSRSR(), text(names::DAYBOOKWINDOW::Ctl::ODCMBKISNO())},
+                   {GLOBALSRNM(), rt::upper(text(names::DAYBOOKWINDOW::Ctl::ODCMBKNAME()))}},
                   rt::is_true(a[0]));
     return Value(true);
 }
@@ -683,13 +697,16 @@ Value DAYBOOKWINDOW::TBVALIDATERECORD(rt::Args) {
         const char* message;
         rt::Symbol focus;
     };
-    const std::string code = text(DAYBOOKWINDOW::Ctl::ODCMBKACISNO());
+    const std::string code = text(names::DAYBOOKWINDOW::Ctl::ODCMBKACISNO());
     const Check checks[] = {
-        {blank(text(DAYBOOKWINDOW::Ctl::ODCMBKNAME())), "Empty Book Name", DAYBOOKWINDOW::Ctl::ODCMBKNAME()},
-        {blank(text(DAYBOOKWINDOW::Ctl::ODCMBKISNO())), "Empty Book Code", DAYBOOKWINDOW::Ctl::ODCMBKISNO()},
-        {blank(text(DAYBOOKWINDOW::Ctl::ODCMBKTYPE())), "Empty Book Type", DAYBOOKWINDOW::Ctl::ODCMBKTYPE()},
-        {!blank(code) && blank(name_in(ACCOUNT, Value(rt::padr(code, 7)), ACCOUNT::Fld::ACNAME())),
-         "Invalid Account Code", DAYBOOKWINDOW::Ctl::ODCMBKACISNO()},
+        {blank(text(names::DAYBOOKWINDOW::Ctl::ODCMBKNAME())), "Empty Book Name",
+         names::DAYBOOKWINDOW::Ctl::ODCMBKNAME()},
+        {blank(text(names::DAYBOOKWINDOW::Ctl::ODCMBKISNO())), "Empty Book Code",
+         names::DAYBOOKWINDOW::Ctl::ODCMBKISNO()},
+        {blank(text(names::DAYBOOKWINDOW::Ctl::ODCMBKTYPE())), "Empty Book Type",
+         names::DAYBOOKWINDOW::Ctl::ODCMBKTYPE()},
+        {!blank(code) && blank(name_in(ACCOUNT, Value(rt::padr(code, 7)), names::ACCOUNT::Fld::ACNAME())),
+         "Invalid Account Code", names::DAYBOOKWINDOW::Ctl::ODCMBKACISNO()},
     };
     for (const Check& c : checks) {
         if (!c.fails) continue;
@@ -739,21 +756,24 @@ DAYBOOKWINDOW* DAYBOOKDETAILWINDOW::master() { return ui::as<DAYBOOKWINDOW>(TBMA
 
 Value DAYBOOKDETAILWINDOW::INIT(rt::Args a) {
     begin(dd::kWindow, a);
-    rt::send(ctl(DAYBOOKDETAILWINDOW::Ctl::ODCMBDTYPE()), gui::msg::FILLUSING(),
+    rt::send(ctl(names::DAYBOOKDETAILWINDOW::Ctl::ODCMBDTYPE()), gui::msg::FILLUSING(),
              {pairs({{"Account", "A"}, {"Schedule", "S"}, {"Code Block", "C"}})});
-    for (const rt::Symbol& m : {DAYBOOKDETAILWINDOW::Ctl::ODCMBDDRFLAG(), DAYBOOKDETAILWINDOW::Ctl::ODCMBDCRFLAG()})
+    for (const rt::Symbol& m :
+         {names::DAYBOOKDETAILWINDOW::Ctl::ODCMBDDRFLAG(), names::DAYBOOKDETAILWINDOW::Ctl::ODCMBDCRFLAG()})
         rt::send(ctl(m), gui::msg::FILLUSING(), {pairs({{"Yes", "Y"}, {"No", "N"}, {"In Bracket", "B"}})});
     const Value bold = ui::bold_font();
     for (const ui::ControlDecl& c : dd::kControls)
         if (c.kind == gui::ControlKind::Text) rt::assign(ctl(rt::Symbol(c.member)), gui::msg::FONT(), bold);
     ui::give_field_specs(*this, dd::kFields);
-    for (const rt::Symbol& m : {DAYBOOKDETAILWINDOW::Ctl::ODCMBDACISNO(), DAYBOOKDETAILWINDOW::Ctl::ODCMBDSCISNO()}) {
+    for (const rt::Symbol& m :
+         {names::DAYBOOKDETAILWINDOW::Ctl::ODCMBDACISNO(), names::DAYBOOKDETAILWINDOW::Ctl::ODCMBDSCISNO()}) {
         rt::send(ctl(m), gui::msg::HIDE());
         rt::send(ctl(m), gui::msg::DISABLE());
     }
     // The schedule and code-block edits share the account edit's place; a
     // new column is an account column.
-    for (const rt::Symbol& m : {DAYBOOKDETAILWINDOW::Ctl::ODCMBDSCNAME(), DAYBOOKDETAILWINDOW::Ctl::ODCMBDWCOND()})
+    for (const rt::Symbol& m :
+         {names::DAYBOOKDETAILWINDOW::Ctl::ODCMBDSCNAME(), names::DAYBOOKDETAILWINDOW::Ctl::ODCMBDWCOND()})
         rt::send(ctl(m), gui::msg::HIDE());
     finish(dd::kWindow, a);
     return Value();
@@ -762,27 +782,27 @@ Value DAYBOOKDETAILWINDOW::INIT(rt::Args a) {
 Value DAYBOOKDETAILWINDOW::POSTINIT(rt::Args a) {
     Value r = ui::TBFORM::POSTINIT(a);
     DAYBOOKWINDOW* m = master();
-    if (auto* mine = ui::as<ui::TBTABLESLE>(ctl(DAYBOOKDETAILWINDOW::Ctl::ODCMBDACNAME())); mine && m) {
-        if (auto* theirs = ui::as<ui::TBTABLESLE>(m->ctl(DAYBOOKWINDOW::Ctl::ODCMBKACNAME()));
+    if (auto* mine = ui::as<ui::TBTABLESLE>(ctl(names::DAYBOOKDETAILWINDOW::Ctl::ODCMBDACNAME())); mine && m) {
+        if (auto* theirs = ui::as<ui::TBTABLESLE>(m->ctl(names::DAYBOOKWINDOW::Ctl::ODCMBKACNAME()));
             theirs && theirs->OTABLE.is_object())
-            rt::send(ctl(DAYBOOKDETAILWINDOW::Ctl::ODCMBDACNAME()), names::reports::msg::CREATETABLE(),
+            rt::send(ctl(names::DAYBOOKDETAILWINDOW::Ctl::ODCMBDACNAME()), names::reports::msg::CREATETABLE(),
                      {theirs->OTABLE});
     }
-    if (auto* s = ui::as<ui::TBTABLESLE>(ctl(DAYBOOKDETAILWINDOW::Ctl::ODCMBDSCNAME()));
+    if (auto* s = ui::as<ui::TBTABLESLE>(ctl(names::DAYBOOKDETAILWINDOW::Ctl::ODCMBDSCNAME()));
         s && s->TBTABLESYM.is_symbol() && rt::is_class(s->TBTABLESYM.symbol_value()))
-        rt::send(ctl(DAYBOOKDETAILWINDOW::Ctl::ODCMBDSCNAME()), names::reports::msg::CREATETABLE());
+        rt::send(ctl(names::DAYBOOKDETAILWINDOW::Ctl::ODCMBDSCNAME()), names::reports::msg::CREATETABLE());
     return r.is_nil() ? Value(true) : r;
 }
 
 Value DAYBOOKDETAILWINDOW::TBINIT(rt::Args a) {
     ui::blank_fields(*this, dd::kFields);
-    put(DAYBOOKDETAILWINDOW::Ctl::ODCMBDISNO(), Value("01"));
-    put(DAYBOOKDETAILWINDOW::Ctl::ODCMBDTYPE(), Value("A"));
-    put(DAYBOOKDETAILWINDOW::Ctl::ODCMBDCOLWIDTH(), Value(10));
-    put(DAYBOOKDETAILWINDOW::Ctl::ODCMBDDRFLAG(), Value("B"));
-    put(DAYBOOKDETAILWINDOW::Ctl::ODCMBDCRFLAG(), Value("Y"));
-    put(DAYBOOKDETAILWINDOW::Ctl::ODCMBDACNAME(), Value(std::string(40, ' ')));
-    put(DAYBOOKDETAILWINDOW::Ctl::ODCMBDSCNAME(), Value(std::string(40, ' ')));
+    put(names::DAYBOOKDETAILWINDOW::Ctl::ODCMBDISNO(), Value("01"));
+    put(names::DAYBOOKDETAILWINDOW::Ctl::ODCMBDTYPE(), Value("A"));
+    put(names::DAYBOOKDETAILWINDOW::Ctl::ODCMBDCOLWIDTH(), Value(10));
+    put(names::DAYBOOKDETAILWINDOW::Ctl::ODCMBDDRFLAG(), Value("B"));
+    put(names::DAYBOOKDETAILWINDOW::Ctl::ODCMBDCRFLAG(), Value("Y"));
+    put(names::DAYBOOKDETAILWINDOW::Ctl::ODCMBDACNAME(), Value(std::string(40, ' ')));
+    put(names::DAYBOOKDETAILWINDOW::Ctl::ODCMBDSCNAME(), Value(std::string(40, ' ')));
     CHANGECONTROL();
     return ui::TBFORM::TBINIT(a);
 }
@@ -791,27 +811,28 @@ Value DAYBOOKDETAILWINDOW::TBREAD(rt::Args a) {
     const Value s = server_value();
     ui::read_fields(*this, dd::kFields, s);
     DAYBOOKWINDOW* m = master();
-    put(DAYBOOKDETAILWINDOW::Ctl::ODCMBDACNAME(),
-        Value(m ? name_in(m->ACCOUNT, rt::send(s, dbf::msg::FIELDGET(), {Value(BKDETAIL::Fld::BDACISNO())}),
-                          ACCOUNT::Fld::ACNAME())
+    put(names::DAYBOOKDETAILWINDOW::Ctl::ODCMBDACNAME(),
+        Value(m ? name_in(m->ACCOUNT, rt::send(s, dbf::msg::FIELDGET(), {Value(names::BKDETAIL::Fld::BDACISNO())}),
+                          names::ACCOUNT::Fld::ACNAME())
                 : std::string()));
-    put(DAYBOOKDETAILWINDOW::Ctl::ODCMBDSCNAME(),
-        Value(m ? name_in(m->SCHEDULE, rt::send(s, dbf::msg::FIELDGET(), {Value(BKDETAIL::Fld::BDSCISNO())}),
-                          ::SCHEDULE::Fld::SCNAME())
+    put(names::DAYBOOKDETAILWINDOW::Ctl::ODCMBDSCNAME(),
+        Value(m ? name_in(m->SCHEDULE, rt::send(s, dbf::msg::FIELDGET(), {Value(names::BKDETAIL::Fld::BDSCISNO())}),
+                          ::names::SCHEDULE::Fld::SCNAME())
                 : std::string()));
     CHANGECONTROL();
     return ui::TBFORM::TBREAD(a);
 }
 
 Value DAYBOOKDETAILWINDOW::CHANGECONTROL(rt::Args) {
-    const std::string type = rt::alltrim(text(DAYBOOKDETAILWINDOW::Ctl::ODCMBDTYPE()));
-    const rt::Symbol shown = type == "A"   ? DAYBOOKDETAILWINDOW::Ctl::ODCMBDACNAME()
-                             : type == "S" ? DAYBOOKDETAILWINDOW::Ctl::ODCMBDSCNAME()
-                                           : DAYBOOKDETAILWINDOW::Ctl::ODCMBDWCOND();
-    for (const rt::Symbol& m : {DAYBOOKDETAILWINDOW::Ctl::ODCMBDACNAME(), DAYBOOKDETAILWINDOW::Ctl::ODCMBDSCNAME(),
-                                DAYBOOKDETAILWINDOW::Ctl::ODCMBDWCOND()})
+    const std::string type = rt::alltrim(text(names::DAYBOOKDETAILWINDOW::Ctl::ODCMBDTYPE()));
+    const rt::Symbol shown = type == "A"   ? names::DAYBOOKDETAILWINDOW::Ctl::ODCMBDACNAME()
+                             : type == "S" ? names::DAYBOOKDETAILWINDOW::Ctl::ODCMBDSCNAME()
+                                           : names::DAYBOOKDETAILWINDOW::Ctl::ODCMBDWCOND();
+    for (const rt::Symbol& m :
+         {names::DAYBOOKDETAILWINDOW::Ctl::ODCMBDACNAME(), names::DAYBOOKDETAILWINDOW::Ctl::ODCMBDSCNAME(),
+          names::DAYBOOKDETAILWINDOW::Ctl::ODCMBDWCOND()})
         rt::send(ctl(m), m == shown ? gui::msg::SHOW() : gui::msg::HIDE());
-    rt::assign(ctl(DAYBOOKDETAILWINDOW::Ctl::ODCSC_BDCOLUMN()), gui::msg::CAPTION(),
+    rt::assign(ctl(names::DAYBOOKDETAILWINDOW::Ctl::ODCSC_BDCOLUMN()), gui::msg::CAPTION(),
                Value(type == "A"   ? "Account Name"
                      : type == "S" ? "Schedule Name"
                                    : "Code Block"));
@@ -825,53 +846,55 @@ Value DAYBOOKDETAILWINDOW::LISTBOXSELECT(gui::EVENT* e) {
 }
 
 Value DAYBOOKDETAILWINDOW::TBSLEVALID_MBDACNAME(rt::Args) {
-    if (auto* name = ui::as<ui::TBTABLESLE>(ctl(DAYBOOKDETAILWINDOW::Ctl::ODCMBDACNAME())); name && !name->at_end()) {
-        put(DAYBOOKDETAILWINDOW::Ctl::ODCMBDACISNO(),
-            rt::send(name->OSERVER, dbf::msg::FIELDGET(), {Value(ACCOUNT::Fld::ACISNO())}));
-        put(DAYBOOKDETAILWINDOW::Ctl::ODCMBDCOLDESC(),
-            Value(rt::padr(
-                rt::string_or_empty(rt::send(name->OSERVER, dbf::msg::FIELDGET(), {Value(ACCOUNT::Fld::ACNAME())})),
-                20)));
+    if (auto* name = ui::as<ui::TBTABLESLE>(ctl(names::DAYBOOKDETAILWINDOW::Ctl::ODCMBDACNAME()));
+        name && !name->at_end()) {
+        put(names::DAYBOOKDETAILWINDOW::Ctl::ODCMBDACISNO(),
+            rt::send(name->OSERVER, dbf::msg::FIELDGET(), {Value(names::ACCOUNT::Fld::ACISNO())}));
+        put(names::DAYBOOKDETAILWINDOW::Ctl::ODCMBDCOLDESC(),
+            Value(rt::padr(rt::string_or_empty(
+                               rt::send(name->OSERVER, dbf::msg::FIELDGET(), {Value(names::ACCOUNT::Fld::ACNAME())})),
+                           20)));
     }
     return Value(true);
 }
 
 Value DAYBOOKDETAILWINDOW::TBSLEVALID_MBDSCNAME(rt::Args) {
-    if (auto* name = ui::as<ui::TBTABLESLE>(ctl(DAYBOOKDETAILWINDOW::Ctl::ODCMBDSCNAME())); name && !name->at_end()) {
-        put(DAYBOOKDETAILWINDOW::Ctl::ODCMBDSCISNO(),
-            rt::send(name->OSERVER, dbf::msg::FIELDGET(), {Value(::SCHEDULE::Fld::SCISNO())}));
-        put(DAYBOOKDETAILWINDOW::Ctl::ODCMBDCOLDESC(),
-            Value(rt::padr(
-                rt::string_or_empty(rt::send(name->OSERVER, dbf::msg::FIELDGET(), {Value(::SCHEDULE::Fld::SCNAME())})),
-                20)));
+    if (auto* name = ui::as<ui::TBTABLESLE>(ctl(names::DAYBOOKDETAILWINDOW::Ctl::ODCMBDSCNAME()));
+        name && !name->at_end()) {
+        put(names::DAYBOOKDETAILWINDOW::Ctl::ODCMBDSCISNO(),
+            rt::send(name->OSERVER, dbf::msg::FIELDGET(), {Value(::names::SCHEDULE::Fld::SCISNO())}));
+        put(names::DAYBOOKDETAILWINDOW::Ctl::ODCMBDCOLDESC(),
+            Value(rt::padr(rt::string_or_empty(rt::send(name->OSERVER, dbf::msg::FIELDGET(),
+                                                        {Value(::names::SCHEDULE::Fld::SCNAME())})),
+                           20)));
     }
     return Value(true);
 }
 
 Value DAYBOOKDETAILWINDOW::TBVALID_MBDWCOND(rt::Args) {
-    put(DAYBOOKDETAILWINDOW::Ctl::ODCMBDCOLDESC(),
-        Value(rt::padr(rt::alltrim(text(DAYBOOKDETAILWINDOW::Ctl::ODCMBDWCOND())), 20)));
+    put(names::DAYBOOKDETAILWINDOW::Ctl::ODCMBDCOLDESC(),
+        Value(rt::padr(rt::alltrim(text(names::DAYBOOKDETAILWINDOW::Ctl::ODCMBDWCOND())), 20)));
     return Value(true);
 }
 
 Value DAYBOOKDETAILWINDOW::TBSETFOCUS(rt::Args) {
-    rt::send(ctl(DAYBOOKDETAILWINDOW::Ctl::ODCMBDISNO()), gui::msg::SETFOCUS());
+    rt::send(ctl(names::DAYBOOKDETAILWINDOW::Ctl::ODCMBDISNO()), gui::msg::SETFOCUS());
     return Value(true);
 }
 
 Value DAYBOOKDETAILWINDOW::TBVALIDATERECORD(rt::Args) {
-    const std::string type = rt::alltrim(text(DAYBOOKDETAILWINDOW::Ctl::ODCMBDTYPE()));
-    const Value schedule = rt::access(ctl(DAYBOOKDETAILWINDOW::Ctl::ODCMBDSCISNO()), gui::msg::VALUE());
-    if (type == "A" && blank(text(DAYBOOKDETAILWINDOW::Ctl::ODCMBDACISNO()))) {
-        rt::send(ctl(DAYBOOKDETAILWINDOW::Ctl::ODCMBDACNAME()), gui::msg::SETFOCUS());
+    const std::string type = rt::alltrim(text(names::DAYBOOKDETAILWINDOW::Ctl::ODCMBDTYPE()));
+    const Value schedule = rt::access(ctl(names::DAYBOOKDETAILWINDOW::Ctl::ODCMBDSCISNO()), gui::msg::VALUE());
+    if (type == "A" && blank(text(names::DAYBOOKDETAILWINDOW::Ctl::ODCMBDACISNO()))) {
+        rt::send(ctl(names::DAYBOOKDETAILWINDOW::Ctl::ODCMBDACNAME()), gui::msg::SETFOCUS());
         return Value("Empty Account");
     }
     if (type == "S" && (!schedule.is_number() || schedule.number_value() == 0)) {
-        rt::send(ctl(DAYBOOKDETAILWINDOW::Ctl::ODCMBDSCNAME()), gui::msg::SETFOCUS());
+        rt::send(ctl(names::DAYBOOKDETAILWINDOW::Ctl::ODCMBDSCNAME()), gui::msg::SETFOCUS());
         return Value("Empty Schedule");
     }
-    if (type == "C" && blank(text(DAYBOOKDETAILWINDOW::Ctl::ODCMBDWCOND()))) {
-        rt::send(ctl(DAYBOOKDETAILWINDOW::Ctl::ODCMBDWCOND()), gui::msg::SETFOCUS());
+    if (type == "C" && blank(text(names::DAYBOOKDETAILWINDOW::Ctl::ODCMBDWCOND()))) {
+        rt::send(ctl(names::DAYBOOKDETAILWINDOW::Ctl::ODCMBDWCOND()), gui::msg::SETFOCUS());
         return Value("Empty Code Block");
     }
     return Value("");
@@ -882,9 +905,10 @@ Value DAYBOOKDETAILWINDOW::TBUPDATE(rt::Args a) {
     ui::write_fields(*this, dd::kFields, s);
     if (DAYBOOKWINDOW* m = master())
         rt::send(s, dbf::msg::FIELDPUT(),
-                 {Value(BKDETAIL::Fld::BDBKISNO()), Value(m->text(DAYBOOKWINDOW::Ctl::ODCMBKISNO()))});
+                 {Value(names::BKDETAIL::Fld::BDBKISNO()), Value(m->text(names::DAYBOOKWINDOW::Ctl::ODCMBKISNO()))});
     rt::send(s, dbf::msg::FIELDPUT(),
-             {Value(BKDETAIL::Fld::BDWCOND()), Value(rt::alltrim(text(DAYBOOKDETAILWINDOW::Ctl::ODCMBDWCOND())))});
+             {Value(names::BKDETAIL::Fld::BDWCOND()),
+              Value(rt::alltrim(text(names::DAYBOOKDETAILWINDOW::Ctl::ODCMBDWCOND())))});
     return ui::TBFORM::TBUPDATE(a);
 }
 
@@ -900,16 +924,17 @@ const rt::Class& DAYBOOKDETAILWINDOW::static_class() {
 
 Value DAYBOOKBROWSER::POSTINIT(rt::Args a) {
     TBWINDOWSYM = Value(names::accounts_windows_daybooks::cls::DAYBOOKWINDOW());
-    Value options = a[3].is_array() ? a[3] : Value(rt::Array{Value(true), Value(true), Value(), BKTYPE::Tag::BK_NM()});
+    Value options =
+        a[3].is_array() ? a[3] : Value(rt::Array{Value(true), Value(true), Value(), names::BKTYPE::Tag::BK_NM()});
     set_list_caption("Day Books");
     Value s(rt::create(names::tables_accounts::cls::BKTYPE(), {Value(), Value(), Value(READONLY)}));
     if (ui::TBBROWSER* g = grid()) ui::use_columns(Value(g), s, DAYBOOKBROWSER_decl::kColumns);
     const int width = std::min(
-        250,
-        static_cast<int>(util::setting_of(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::SCREENWIDTH(), Value(800)).as_long()));
+        250, static_cast<int>(
+                 util::setting_of(GOGLOBALCONST, names::GLOBALCONSTCLASS::Msg::SCREENWIDTH(), Value(800)).as_long()));
     const int height = std::min(
-        400,
-        static_cast<int>(util::setting_of(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::SCREENHEIGHT(), Value(600)).as_long()));
+        400, static_cast<int>(
+                 util::setting_of(GOGLOBALCONST, names::GLOBALCONSTCLASS::Msg::SCREENHEIGHT(), Value(600)).as_long()));
     return ui::TBTABLE::POSTINIT({a[0], a[1], a[2], options, Value(width), Value(height)});
 }
 
@@ -923,7 +948,7 @@ Value DAYBOOKBROWSER::TBPRINT_(rt::Args) {
         !rt::is_function(names::accounts_windows::fn::BK_PRINT()))
         return Value(true);
     return rt::call_function(names::accounts_windows::fn::BK_PRINT(),
-                             {rt::send(server(), dbf::msg::FIELDGET(), {Value(BKTYPE::Fld::BKISNO())}), o});
+                             {rt::send(server(), dbf::msg::FIELDGET(), {Value(names::BKTYPE::Fld::BKISNO())}), o});
 }
 
 Value DAYBOOKBROWSER::TBSELECT_(rt::Args a) {

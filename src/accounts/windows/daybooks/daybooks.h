@@ -10,6 +10,7 @@
 
 #include <string>
 
+#include "accounts/windows/daybooks/daybooks.names.h"
 #include "accounts/windows/masters/masterkeys.h"
 #include "ui/framework/form.h"
 #include "ui/window/table.h"

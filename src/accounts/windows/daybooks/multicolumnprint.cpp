@@ -16,8 +16,8 @@
 using rt::Value;
 
 Value BK_PRINTCOL::EXPOSE(rt::Args a) {
-    book_ = {.from = core::setting(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::IDATE()),
-             .upto = core::setting(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::LDATE()),
+    book_ = {.from = core::setting(GOGLOBALCONST, names::GLOBALCONSTCLASS::Msg::IDATE()),
+             .upto = core::setting(GOGLOBALCONST, names::GLOBALCONSTCLASS::Msg::LDATE()),
              .code = rt::string_or_empty(a[0]),
              .name = rt::string_or_empty(a[1]),
              .type = rt::string_or_empty(a[2]),
@@ -67,7 +67,7 @@ std::vector<core::ParamRow> BK_PRINTCOL::request_rows() {
                     .col = 2,
                     .caption = Value("Print"),
                     .caption_width = 6,
-                    .field = BK_PRINTCOLLINK::Msg::MBKMODE(),
+                    .field = names::BK_PRINTCOLLINK::Msg::MBKMODE(),
                     .field_width = 50,
                     .value = Value(mode),
                     .spec = core::make_field_spec(::names::core::cls::NUMERIC1()),
@@ -78,7 +78,7 @@ std::vector<core::ParamRow> BK_PRINTCOL::request_rows() {
                     .col = 2,
                     .caption = Value("Page Skip After Each Date"),
                     .caption_width = 25,
-                    .field = BK_PRINTCOLLINK::Msg::MPAGEBREAK(),
+                    .field = names::BK_PRINTCOLLINK::Msg::MPAGEBREAK(),
                     .field_width = 2,
                     .value = Value(w && w->MPAGEBREAK),
                     .spec = core::make_field_spec(::names::platform_dbf::cls::LOGICFS()),
@@ -93,9 +93,9 @@ std::vector<core::ParamRow> BK_PRINTCOL::request_rows() {
 void BK_PRINTCOL::take_request(const reports::Request& q) {
     BK_PRINTCOLLINK* w = worker();
     if (!w) return;
-    const double mode = q.number(BK_PRINTCOLLINK::Msg::MBKMODE());
+    const double mode = q.number(names::BK_PRINTCOLLINK::Msg::MBKMODE());
     book_.form = mode >= 1 && mode <= 3 ? static_cast<int>(mode) : static_cast<int>(w->MBKMODE);
-    book_.page_break = q.flag(BK_PRINTCOLLINK::Msg::MPAGEBREAK());
+    book_.page_break = q.flag(names::BK_PRINTCOLLINK::Msg::MPAGEBREAK());
     book_.from = DATEFROM;
     book_.upto = DATEUPTO;
     take(book_);
@@ -105,9 +105,9 @@ Value BK_PRINTCOL::BUTTONCLICK(rt::Args a) {
     // (event, control, window), as the parameter window hands a click on.
     const Value control = a[1];
     if (control.is_object()) {
-        const Value sym = rt::access(control, ::gui::Element::Msg::NAMESYM());
+        const Value sym = rt::access(control, ::names::gui::Element::Msg::NAMESYM());
         const std::string name = sym.is_symbol() ? std::string(sym.symbol_value().name()) : rt::string_or_empty(sym);
-        const Value box = GETCONTROL({Value(BK_PRINTCOLLINK::Msg::MPAGEBREAK())});
+        const Value box = GETCONTROL({Value(names::BK_PRINTCOLLINK::Msg::MPAGEBREAK())});
         if (box.is_object()) {
             if (name == "MDETAIL") {
                 rt::send(box, gui::msg::ENABLE());

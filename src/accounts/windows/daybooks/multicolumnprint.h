@@ -9,6 +9,7 @@
 #pragma once
 
 #include "accounts/daybooks/multicolumn.h"
+#include "accounts/windows/daybooks/multicolumnprint.names.h"
 
 class BK_PRINTCOL : public MULTICOLUMNREPORT {
     RT_CLASS(BK_PRINTCOL)

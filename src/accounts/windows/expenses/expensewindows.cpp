@@ -87,10 +87,10 @@ void account_lists(rt::Object& w, const rt::Symbol& code, const rt::Symbol& name
 std::string account_name(const std::string& code) {
     if (rt::alltrim(code).empty()) return std::string();
     Value a(tables::open_table(names::tables_accounts::cls::ACCOUNT(),
-                               {Value(), Value(true), Value(true), Value(), ACCOUNT::Tag::AC_SR()}));
+                               {Value(), Value(true), Value(true), Value(), names::ACCOUNT::Tag::AC_SR()}));
     core::TableOf<ACCOUNT>* t = dynamic_cast<DBFSERVER*>(a.is_object() ? a.object_value() : nullptr);
     std::string name;
-    if (t && t->used() && t->seek(Value(code), false)) name = tables::field_text(*t, ACCOUNT::Fld::ACNAME());
+    if (t && t->used() && t->seek(Value(code), false)) name = tables::field_text(*t, names::ACCOUNT::Fld::ACNAME());
     if (t) t->CLOSE();
     return name;
 }
@@ -110,12 +110,12 @@ using namespace expensewindows_cpp;
 
 namespace DLYBROWSER_decl {
 constexpr ui::ColumnDecl kColumns[] = {
-    {"Entry No.", &DLYEXHDR::Fld::DLYENTRYNO, 7},
-    {"Date", &DLYEXHDR::Fld::DLYENTRYDT, 15},
-    {"Account Name", &DLYHDRDETAIL::Msg::DLYACNAME, 20},
-    {"Total Amount", &DLYEXHDR::Fld::DLYTOTAMT, 10},
-    {"  ", &DLYEXHDR::Fld::DLYCRDR, 3},
-    {"Remark", &DLYEXHDR::Fld::DLYREMARK, 100},
+    {"Entry No.", &names::DLYEXHDR::Fld::DLYENTRYNO, 7},
+    {"Date", &names::DLYEXHDR::Fld::DLYENTRYDT, 15},
+    {"Account Name", &names::DLYHDRDETAIL::Msg::DLYACNAME, 20},
+    {"Total Amount", &names::DLYEXHDR::Fld::DLYTOTAMT, 10},
+    {"  ", &names::DLYEXHDR::Fld::DLYCRDR, 3},
+    {"Remark", &names::DLYEXHDR::Fld::DLYREMARK, 100},
 };
 }  // namespace DLYBROWSER_decl
 
@@ -128,13 +128,14 @@ Value DLYBROWSER::POSTINIT(rt::Args a) {
     if (!templates.is_object())
         templates =
             Value(tables::open_table(names::tables_accounts::cls::DLYHDRDETAIL(),
-                                     {Value(), Value(true), Value(READONLY), Value(), DLYEXHDR::Tag::DLY_NO()}));
+                                     {Value(), Value(true), Value(READONLY), Value(), names::DLYEXHDR::Tag::DLY_NO()}));
     OACCOUNT = Value(tables::open_table(names::tables_accounts::cls::ACCOUNT(),
-                                        {Value(), Value(true), Value(true), Value(), ACCOUNT::Tag::AC_SR()}));
+                                        {Value(), Value(true), Value(true), Value(), names::ACCOUNT::Tag::AC_SR()}));
     if (templates.is_object()) {
         rt::assign(templates, names::tables_accounts::cls::ACCOUNT(), OACCOUNT);
         if (OACCOUNT.is_object())
-            rt::send(templates, DBSERVER::Msg::SETRELATION(), {OACCOUNT, Value(DLYEXHDR::Fld::DLYACISNO())});
+            rt::send(templates, names::DBSERVER::Msg::SETRELATION(),
+                     {OACCOUNT, Value(names::DLYEXHDR::Fld::DLYACISNO())});
         rt::send(templates, dbf::msg::GOTOP());
     }
     set_list_caption("Template of Auto Create Voucher");
@@ -146,7 +147,8 @@ Value DLYBROWSER::POSTINIT(rt::Args a) {
 Value DLYBROWSER::ADDTOOLBAR(rt::Args a) {
     TBTBWIDTH = 52;  // room for "Remove" in the program's bold captions
     ui::TBTABLE::ADDTOOLBAR(a);
-    TBTOOLBARADD({Value("Alt+G"), Value(::DLYBROWSER::Msg::CREATEVOUCHER()), Value("Alt+G => Create Voucher Entries")});
+    TBTOOLBARADD(
+        {Value("Alt+G"), Value(::names::DLYBROWSER::Msg::CREATEVOUCHER()), Value("Alt+G => Create Voucher Entries")});
     TBTOOLBARSHOW({});
     return Value(true);
 }
@@ -155,7 +157,7 @@ Value DLYBROWSER::CREATEVOUCHER(rt::Args) {
     Value s = server();
     double no = 0;
     if (s.is_object() && !rt::is_true(rt::send(s, dbf::msg::EOF_())))
-        no = tables::num(rt::send(s, dbf::msg::FIELDGET(), {Value(DLYEXHDR::Fld::DLYENTRYNO())}));
+        no = tables::num(rt::send(s, dbf::msg::FIELDGET(), {Value(names::DLYEXHDR::Fld::DLYENTRYNO())}));
     Value w(rt::create(names::accounts_windows_expenses::cls::CREATEVOUCHERWIN(),
                        {Value(this), Value(rt::Array{Value(no)})}));
     rt::send(w, gui::msg::SHOW());
@@ -240,16 +242,16 @@ constexpr ui::ControlDecl kControls[] = {
 constexpr ui::WindowDecl kWindow{
     "DlyHdrWindow", {0, 0, 400, 190}, "Template of Auto Create Voucher", {"Microsoft Sans Serif", 8}, kControls};
 constexpr ui::FieldBinding kBindings[] = {
-    {&DLYHDRWINDOW::Ctl::ODCDLYENTRYNO, &DLYEXHDR::Fld::DLYENTRYNO},
-    {&DLYHDRWINDOW::Ctl::ODCDLYENTRYDATE, &DLYEXHDR::Fld::DLYENTRYDT},
-    {&DLYHDRWINDOW::Ctl::ODCDLYTOTAMT, &DLYEXHDR::Fld::DLYTOTAMT},
-    {&DLYHDRWINDOW::Ctl::ODCDLYCRDR, &DLYEXHDR::Fld::DLYCRDR, ui::kNoSpec},
-    {&DLYHDRWINDOW::Ctl::ODCDLYREMARK, &DLYEXHDR::Fld::DLYREMARK},
+    {&names::DLYHDRWINDOW::Ctl::ODCDLYENTRYNO, &names::DLYEXHDR::Fld::DLYENTRYNO},
+    {&names::DLYHDRWINDOW::Ctl::ODCDLYENTRYDATE, &names::DLYEXHDR::Fld::DLYENTRYDT},
+    {&names::DLYHDRWINDOW::Ctl::ODCDLYTOTAMT, &names::DLYEXHDR::Fld::DLYTOTAMT},
+    {&names::DLYHDRWINDOW::Ctl::ODCDLYCRDR, &names::DLYEXHDR::Fld::DLYCRDR, ui::kNoSpec},
+    {&names::DLYHDRWINDOW::Ctl::ODCDLYREMARK, &names::DLYEXHDR::Fld::DLYREMARK},
 };
 constexpr ui::FieldsDecl kFields{&names::tables_accounts::cls::DLYEXHDR, kBindings};
-constexpr ui::ColumnDecl kLineColumns[] = {{"Account Code", &DLYEXDTL::Fld::EXACISNO, 15},
-                                           {"Amount", &DLYEXDTL::Fld::EXAMOUNT, 15},
-                                           {"Remark", &DLYEXDTL::Fld::EXREMARK, 40}};
+constexpr ui::ColumnDecl kLineColumns[] = {{"Account Code", &names::DLYEXDTL::Fld::EXACISNO, 15},
+                                           {"Amount", &names::DLYEXDTL::Fld::EXAMOUNT, 15},
+                                           {"Remark", &names::DLYEXDTL::Fld::EXREMARK, 40}};
 }  // namespace DLYHDRWINDOW_decl
 
 Value DLYHDRWINDOW::INIT(rt::Args a) {
@@ -261,55 +263,56 @@ Value DLYHDRWINDOW::INIT(rt::Args a) {
 }
 
 long DLYHDRWINDOW::number() {
-    return static_cast<long>(tables::num(expensewindows_cpp::value_of(*this, DLYHDRWINDOW::Ctl::ODCDLYENTRYNO())));
+    return static_cast<long>(
+        tables::num(expensewindows_cpp::value_of(*this, names::DLYHDRWINDOW::Ctl::ODCDLYENTRYNO())));
 }
 
 void DLYHDRWINDOW::show_total() {
     // The total is what the stored lines add up to, so a line read and left
     // unsaved never takes its amount out of it.
     PHDRAMT = ex::template_lines_total(number());
-    expensewindows_cpp::set_value(*this, DLYHDRWINDOW::Ctl::ODCDLYTOTAMT(), Value(PHDRAMT));
+    expensewindows_cpp::set_value(*this, names::DLYHDRWINDOW::Ctl::ODCDLYTOTAMT(), Value(PHDRAMT));
 }
 
 Value DLYHDRWINDOW::POSTINIT(rt::Args a) {
     ISDETAIL = true;
     TBDETAILWINDOWSYM = Value(names::accounts_windows_expenses::cls::DLYDTLWINDOW());
-    TBDETAILBROWSER = expensewindows_cpp::ctl(*this, DLYHDRWINDOW::Ctl::ODCDLYBROWSER());
+    TBDETAILBROWSER = expensewindows_cpp::ctl(*this, names::DLYHDRWINDOW::Ctl::ODCDLYBROWSER());
     ODLYEXDTL = Value(tables::open_table(names::tables_accounts::cls::DLYEXDTL(),
-                                         {Value(), Value(true), Value(), Value(), DLYEXDTL::Tag::DEX_NO()}));
+                                         {Value(), Value(true), Value(), Value(), names::DLYEXDTL::Tag::DEX_NO()}));
     if (ODLYEXDTL.is_object()) ui::use_columns(TBDETAILBROWSER, ODLYEXDTL, DLYHDRWINDOW_decl::kLineColumns);
-    rt::send(expensewindows_cpp::ctl(*this, DLYHDRWINDOW::Ctl::ODCDLYCRDR()), gui::msg::FILLUSING(),
+    rt::send(expensewindows_cpp::ctl(*this, names::DLYHDRWINDOW::Ctl::ODCDLYCRDR()), gui::msg::FILLUSING(),
              {Value(rt::Array{Value(rt::Array{Value("Cr"), Value("C")}), Value(rt::Array{Value("Dr"), Value("D")})})});
-    expensewindows_cpp::set_value(*this, DLYHDRWINDOW::Ctl::ODCDLYCRDR(), Value("C"));
-    account_lists(*this, DLYHDRWINDOW::Ctl::ODCDLYACISNO(), DLYHDRWINDOW::Ctl::ODCDLYACNAME());
+    expensewindows_cpp::set_value(*this, names::DLYHDRWINDOW::Ctl::ODCDLYCRDR(), Value("C"));
+    account_lists(*this, names::DLYHDRWINDOW::Ctl::ODCDLYACISNO(), names::DLYHDRWINDOW::Ctl::ODCDLYACNAME());
     return ui::TBFORM::POSTINIT(a);
 }
 
 Value DLYHDRWINDOW::TBFORMLOAD(rt::Args) {
     if (!GOGLOBALTABLE.is_object()) return Value(true);
-    return rt::send(GOGLOBALTABLE, GLOBALTABLE::Msg::ADDREC(),
+    return rt::send(GOGLOBALTABLE, names::GLOBALTABLE::Msg::ADDREC(),
                     {Value(MACHINEID), Value(LAPPENDMODE), Value(GLOBALSR()), Value(static_cast<double>(number())),
-                     expensewindows_cpp::ctl(*this, DLYHDRWINDOW::Ctl::ODCDLYENTRYNO())});
+                     expensewindows_cpp::ctl(*this, names::DLYHDRWINDOW::Ctl::ODCDLYENTRYNO())});
 }
 
 Value DLYHDRWINDOW::TBFORMUNLOAD(rt::Args a) {
     if (GOGLOBALTABLE.is_object())
-        rt::send(GOGLOBALTABLE, GLOBALTABLE::Msg::DELREC(),
+        rt::send(GOGLOBALTABLE, names::GLOBALTABLE::Msg::DELREC(),
                  {Value(MACHINEID), Value(LAPPENDMODE), Value(GLOBALSR()), Value(static_cast<double>(number())), a[0],
                   Value("T")});
     return Value(true);
 }
 
 Value DLYHDRWINDOW::TBINIT(rt::Args) {
-    expensewindows_cpp::set_value(*this, DLYHDRWINDOW::Ctl::ODCDLYENTRYNO(),
+    expensewindows_cpp::set_value(*this, names::DLYHDRWINDOW::Ctl::ODCDLYENTRYNO(),
                                   Value(static_cast<double>(ex::next_template_number())));
-    expensewindows_cpp::set_value(*this, DLYHDRWINDOW::Ctl::ODCDLYENTRYDATE(),
-                                  rt::access(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::CURRENTDATE()));
-    expensewindows_cpp::set_value(*this, DLYHDRWINDOW::Ctl::ODCDLYACISNO(), Value(std::string(7, ' ')));
-    expensewindows_cpp::set_value(*this, DLYHDRWINDOW::Ctl::ODCDLYACNAME(), Value(std::string(30, ' ')));
-    expensewindows_cpp::set_value(*this, DLYHDRWINDOW::Ctl::ODCDLYTOTAMT(), Value(0.0));
-    expensewindows_cpp::set_value(*this, DLYHDRWINDOW::Ctl::ODCDLYCRDR(), Value("C"));
-    expensewindows_cpp::set_value(*this, DLYHDRWINDOW::Ctl::ODCDLYREMARK(), Value(std::string(255, ' ')));
+    expensewindows_cpp::set_value(*this, names::DLYHDRWINDOW::Ctl::ODCDLYENTRYDATE(),
+                                  rt::access(GOGLOBALCONST, names::GLOBALCONSTCLASS::Msg::CURRENTDATE()));
+    expensewindows_cpp::set_value(*this, names::DLYHDRWINDOW::Ctl::ODCDLYACISNO(), Value(std::string(7, ' ')));
+    expensewindows_cpp::set_value(*this, names::DLYHDRWINDOW::Ctl::ODCDLYACNAME(), Value(std::string(30, ' ')));
+    expensewindows_cpp::set_value(*this, names::DLYHDRWINDOW::Ctl::ODCDLYTOTAMT(), Value(0.0));
+    expensewindows_cpp::set_value(*this, names::DLYHDRWINDOW::Ctl::ODCDLYCRDR(), Value("C"));
+    expensewindows_cpp::set_value(*this, names::DLYHDRWINDOW::Ctl::ODCDLYREMARK(), Value(std::string(255, ' ')));
     PHDRAMT = 0;
     return Value(true);
 }
@@ -318,10 +321,10 @@ Value DLYHDRWINDOW::TBREAD(rt::Args) {
     Value s = server_value();
     ui::read_fields(*this, DLYHDRWINDOW_decl::kFields, s);
     const std::string code =
-        rt::string_or_empty(rt::send(s, dbf::msg::FIELDGET(), {Value(DLYEXHDR::Fld::DLYACISNO())}));
-    expensewindows_cpp::set_value(*this, DLYHDRWINDOW::Ctl::ODCDLYACISNO(), Value(code));
-    expensewindows_cpp::set_value(*this, DLYHDRWINDOW::Ctl::ODCDLYACNAME(), Value(account_name(code)));
-    PHDRAMT = tables::num(expensewindows_cpp::value_of(*this, DLYHDRWINDOW::Ctl::ODCDLYTOTAMT()));
+        rt::string_or_empty(rt::send(s, dbf::msg::FIELDGET(), {Value(names::DLYEXHDR::Fld::DLYACISNO())}));
+    expensewindows_cpp::set_value(*this, names::DLYHDRWINDOW::Ctl::ODCDLYACISNO(), Value(code));
+    expensewindows_cpp::set_value(*this, names::DLYHDRWINDOW::Ctl::ODCDLYACNAME(), Value(account_name(code)));
+    PHDRAMT = tables::num(expensewindows_cpp::value_of(*this, names::DLYHDRWINDOW::Ctl::ODCDLYTOTAMT()));
     return Value(true);
 }
 
@@ -329,39 +332,39 @@ Value DLYHDRWINDOW::TBUPDATE(rt::Args a) {
     Value s = server_value();
     show_total();
     ui::write_fields(*this, DLYHDRWINDOW_decl::kFields, s);
-    rt::send(
-        s, dbf::msg::FIELDPUT(),
-        {Value(DLYEXHDR::Fld::DLYACISNO()), expensewindows_cpp::value_of(*this, DLYHDRWINDOW::Ctl::ODCDLYACISNO())});
+    rt::send(s, dbf::msg::FIELDPUT(),
+             {Value(names::DLYEXHDR::Fld::DLYACISNO()),
+              expensewindows_cpp::value_of(*this, names::DLYHDRWINDOW::Ctl::ODCDLYACISNO())});
     return ui::TBFORM::TBUPDATE(a);
 }
 
 Value DLYHDRWINDOW::TBVALIDATERECORD(rt::Args) {
-    const Value d = expensewindows_cpp::value_of(*this, DLYHDRWINDOW::Ctl::ODCDLYENTRYDATE());
+    const Value d = expensewindows_cpp::value_of(*this, names::DLYHDRWINDOW::Ctl::ODCDLYENTRYDATE());
     if (!d.is_date() || d.date_value() == 0) {
-        expensewindows_cpp::focus(*this, DLYHDRWINDOW::Ctl::ODCDLYENTRYDATE());
+        expensewindows_cpp::focus(*this, names::DLYHDRWINDOW::Ctl::ODCDLYENTRYDATE());
         return Value("Empty Date");
     }
-    if (rt::alltrim(rt::string_or_empty(expensewindows_cpp::value_of(*this, DLYHDRWINDOW::Ctl::ODCDLYACISNO())))
+    if (rt::alltrim(rt::string_or_empty(expensewindows_cpp::value_of(*this, names::DLYHDRWINDOW::Ctl::ODCDLYACISNO())))
             .empty()) {
-        expensewindows_cpp::focus(*this, DLYHDRWINDOW::Ctl::ODCDLYACISNO());
+        expensewindows_cpp::focus(*this, names::DLYHDRWINDOW::Ctl::ODCDLYACISNO());
         return Value("Empty Account");
     }
     // A typed number of another template would join its lines to that one.
     if (APPENDRECORD && ex::template_number_used(number())) {
-        expensewindows_cpp::focus(*this, DLYHDRWINDOW::Ctl::ODCDLYENTRYNO());
+        expensewindows_cpp::focus(*this, names::DLYHDRWINDOW::Ctl::ODCDLYENTRYNO());
         return Value("Duplicate Template No\r\nNot Allowed");
     }
     return Value("");
 }
 
 Value DLYHDRWINDOW::TBSETFOCUS(rt::Args) {
-    expensewindows_cpp::focus(*this, DLYHDRWINDOW::Ctl::ODCDLYENTRYDATE());
+    expensewindows_cpp::focus(*this, names::DLYHDRWINDOW::Ctl::ODCDLYENTRYDATE());
     return Value(true);
 }
 
 Value DLYHDRWINDOW::TBFORMAT(rt::Args a) {
-    expensewindows_cpp::focus(*this, DLYHDRWINDOW::Ctl::ODCDLYENTRYDATE());
-    expensewindows_cpp::enable(*this, DLYHDRWINDOW::Ctl::ODCDLYENTRYNO(), LAPPENDMODE);
+    expensewindows_cpp::focus(*this, names::DLYHDRWINDOW::Ctl::ODCDLYENTRYDATE());
+    expensewindows_cpp::enable(*this, names::DLYHDRWINDOW::Ctl::ODCDLYENTRYNO(), LAPPENDMODE);
     return ui::TBFORM::TBFORMAT(a);
 }
 
@@ -377,19 +380,19 @@ Value DLYHDRWINDOW::SETSCOPE(rt::Args) {
 
 Value DLYHDRWINDOW::TBSLEVALID_DLYACISNO(rt::Args a) {
     if (rt::alltrim(rt::string_or_empty(a[0])).empty()) {
-        expensewindows_cpp::set_value(*this, DLYHDRWINDOW::Ctl::ODCDLYACNAME(), Value(""));
+        expensewindows_cpp::set_value(*this, names::DLYHDRWINDOW::Ctl::ODCDLYACNAME(), Value(""));
         return Value(true);
     }
-    if (core::TableOf<ACCOUNT>* s = expensewindows_cpp::lookup_server(*this, DLYHDRWINDOW::Ctl::ODCDLYACISNO()))
-        expensewindows_cpp::set_value(*this, DLYHDRWINDOW::Ctl::ODCDLYACNAME(),
-                                      Value(tables::field_text(*s, ACCOUNT::Fld::ACNAME())));
+    if (core::TableOf<ACCOUNT>* s = expensewindows_cpp::lookup_server(*this, names::DLYHDRWINDOW::Ctl::ODCDLYACISNO()))
+        expensewindows_cpp::set_value(*this, names::DLYHDRWINDOW::Ctl::ODCDLYACNAME(),
+                                      Value(tables::field_text(*s, names::ACCOUNT::Fld::ACNAME())));
     return Value(true);
 }
 
 Value DLYHDRWINDOW::TBSLEVALID_DLYACNAME(rt::Args) {
-    if (core::TableOf<ACCOUNT>* s = expensewindows_cpp::lookup_server(*this, DLYHDRWINDOW::Ctl::ODCDLYACNAME()))
-        expensewindows_cpp::set_value(*this, DLYHDRWINDOW::Ctl::ODCDLYACISNO(),
-                                      Value(tables::field_text(*s, ACCOUNT::Fld::ACISNO())));
+    if (core::TableOf<ACCOUNT>* s = expensewindows_cpp::lookup_server(*this, names::DLYHDRWINDOW::Ctl::ODCDLYACNAME()))
+        expensewindows_cpp::set_value(*this, names::DLYHDRWINDOW::Ctl::ODCDLYACISNO(),
+                                      Value(tables::field_text(*s, names::ACCOUNT::Fld::ACISNO())));
     return Value(true);
 }
 
@@ -445,11 +448,11 @@ constexpr ui::ControlDecl kControls[] = {
 constexpr ui::WindowDecl kWindow{
     "DlyDtlWindow", {0, 0, 328, 44}, "Expenses Detail", {"Microsoft Sans Serif", 8}, kControls};
 constexpr ui::FieldBinding kBindings[] = {
-    {&DLYDTLWINDOW::Ctl::ODCEXAMOUNT,
-     &DLYEXDTL::Fld::EXAMOUNT,
+    {&names::DLYDTLWINDOW::Ctl::ODCEXAMOUNT,
+     &names::DLYEXDTL::Fld::EXAMOUNT,
      0,
      {&fsc::NUMERICFS, "10,2"}},  // the line takes 10 digits of the field's 12
-    {&DLYDTLWINDOW::Ctl::ODCEXREMARK, &DLYEXDTL::Fld::EXREMARK},
+    {&names::DLYDTLWINDOW::Ctl::ODCEXREMARK, &names::DLYEXDTL::Fld::EXREMARK},
 };
 constexpr ui::FieldsDecl kFields{&names::tables_accounts::cls::DLYEXDTL, kBindings};
 }  // namespace DLYDTLWINDOW_decl
@@ -467,39 +470,40 @@ DLYHDRWINDOW* DLYDTLWINDOW::master() {
 }
 
 Value DLYDTLWINDOW::POSTINIT(rt::Args a) {
-    account_lists(*this, DLYDTLWINDOW::Ctl::ODCEXACISNO(), DLYDTLWINDOW::Ctl::ODCEXACNAME());
+    account_lists(*this, names::DLYDTLWINDOW::Ctl::ODCEXACISNO(), names::DLYDTLWINDOW::Ctl::ODCEXACNAME());
     return ui::TBFORM::POSTINIT(a);
 }
 
 Value DLYDTLWINDOW::TBINIT(rt::Args) {
-    expensewindows_cpp::set_value(*this, DLYDTLWINDOW::Ctl::ODCEXACISNO(), Value(std::string(7, ' ')));
-    expensewindows_cpp::set_value(*this, DLYDTLWINDOW::Ctl::ODCEXACNAME(), Value(std::string(30, ' ')));
-    expensewindows_cpp::set_value(*this, DLYDTLWINDOW::Ctl::ODCEXAMOUNT(), Value(0.0));
-    expensewindows_cpp::set_value(*this, DLYDTLWINDOW::Ctl::ODCEXREMARK(), Value(std::string(80, ' ')));
-    expensewindows_cpp::focus(*this, DLYDTLWINDOW::Ctl::ODCEXACISNO());
+    expensewindows_cpp::set_value(*this, names::DLYDTLWINDOW::Ctl::ODCEXACISNO(), Value(std::string(7, ' ')));
+    expensewindows_cpp::set_value(*this, names::DLYDTLWINDOW::Ctl::ODCEXACNAME(), Value(std::string(30, ' ')));
+    expensewindows_cpp::set_value(*this, names::DLYDTLWINDOW::Ctl::ODCEXAMOUNT(), Value(0.0));
+    expensewindows_cpp::set_value(*this, names::DLYDTLWINDOW::Ctl::ODCEXREMARK(), Value(std::string(80, ' ')));
+    expensewindows_cpp::focus(*this, names::DLYDTLWINDOW::Ctl::ODCEXACISNO());
     return Value(true);
 }
 
 Value DLYDTLWINDOW::TBREAD(rt::Args) {
     Value s = server_value();
     ui::read_fields(*this, DLYDTLWINDOW_decl::kFields, s);
-    const std::string code = rt::string_or_empty(rt::send(s, dbf::msg::FIELDGET(), {Value(DLYEXDTL::Fld::EXACISNO())}));
-    expensewindows_cpp::set_value(*this, DLYDTLWINDOW::Ctl::ODCEXACISNO(), Value(code));
-    expensewindows_cpp::set_value(*this, DLYDTLWINDOW::Ctl::ODCEXACNAME(), Value(account_name(code)));
-    expensewindows_cpp::focus(*this, DLYDTLWINDOW::Ctl::ODCEXACISNO());
+    const std::string code =
+        rt::string_or_empty(rt::send(s, dbf::msg::FIELDGET(), {Value(names::DLYEXDTL::Fld::EXACISNO())}));
+    expensewindows_cpp::set_value(*this, names::DLYDTLWINDOW::Ctl::ODCEXACISNO(), Value(code));
+    expensewindows_cpp::set_value(*this, names::DLYDTLWINDOW::Ctl::ODCEXACNAME(), Value(account_name(code)));
+    expensewindows_cpp::focus(*this, names::DLYDTLWINDOW::Ctl::ODCEXACISNO());
     if (DLYHDRWINDOW* m = master())
-        m->PHDRAMT -= tables::num(expensewindows_cpp::value_of(*this, DLYDTLWINDOW::Ctl::ODCEXAMOUNT()));
+        m->PHDRAMT -= tables::num(expensewindows_cpp::value_of(*this, names::DLYDTLWINDOW::Ctl::ODCEXAMOUNT()));
     return Value(true);
 }
 
 Value DLYDTLWINDOW::TBVALIDATERECORD(rt::Args) {
-    if (rt::alltrim(rt::string_or_empty(expensewindows_cpp::value_of(*this, DLYDTLWINDOW::Ctl::ODCEXACISNO())))
+    if (rt::alltrim(rt::string_or_empty(expensewindows_cpp::value_of(*this, names::DLYDTLWINDOW::Ctl::ODCEXACISNO())))
             .empty()) {
-        expensewindows_cpp::focus(*this, DLYDTLWINDOW::Ctl::ODCEXACNAME());
+        expensewindows_cpp::focus(*this, names::DLYDTLWINDOW::Ctl::ODCEXACNAME());
         return Value("Empty Account");
     }
-    if (std::fabs(tables::num(expensewindows_cpp::value_of(*this, DLYDTLWINDOW::Ctl::ODCEXAMOUNT()))) < 0.005) {
-        expensewindows_cpp::focus(*this, DLYDTLWINDOW::Ctl::ODCEXAMOUNT());
+    if (std::fabs(tables::num(expensewindows_cpp::value_of(*this, names::DLYDTLWINDOW::Ctl::ODCEXAMOUNT()))) < 0.005) {
+        expensewindows_cpp::focus(*this, names::DLYDTLWINDOW::Ctl::ODCEXAMOUNT());
         return Value("Invalid Amount");
     }
     return Value("");
@@ -509,9 +513,11 @@ Value DLYDTLWINDOW::TBUPDATE(rt::Args a) {
     Value s = server_value();
     DLYHDRWINDOW* m = master();
     if (m)
-        rt::send(s, dbf::msg::FIELDPUT(), {Value(DLYEXDTL::Fld::EXENTRYNO()), Value(static_cast<double>(m->number()))});
+        rt::send(s, dbf::msg::FIELDPUT(),
+                 {Value(names::DLYEXDTL::Fld::EXENTRYNO()), Value(static_cast<double>(m->number()))});
     rt::send(s, dbf::msg::FIELDPUT(),
-             {Value(DLYEXDTL::Fld::EXACISNO()), expensewindows_cpp::value_of(*this, DLYDTLWINDOW::Ctl::ODCEXACISNO())});
+             {Value(names::DLYEXDTL::Fld::EXACISNO()),
+              expensewindows_cpp::value_of(*this, names::DLYDTLWINDOW::Ctl::ODCEXACISNO())});
     ui::write_fields(*this, DLYDTLWINDOW_decl::kFields, s);
     Value r = ui::TBFORM::TBUPDATE(a);
     if (m) m->show_total();
@@ -532,19 +538,19 @@ Value DLYDTLWINDOW::TBCANCEL(rt::Args a) {
 
 Value DLYDTLWINDOW::TBSLEVALID_EXACISNO(rt::Args a) {
     if (rt::alltrim(rt::string_or_empty(a[0])).empty()) {
-        expensewindows_cpp::set_value(*this, DLYDTLWINDOW::Ctl::ODCEXACNAME(), Value(""));
+        expensewindows_cpp::set_value(*this, names::DLYDTLWINDOW::Ctl::ODCEXACNAME(), Value(""));
         return Value(true);
     }
-    if (core::TableOf<ACCOUNT>* s = expensewindows_cpp::lookup_server(*this, DLYDTLWINDOW::Ctl::ODCEXACISNO()))
-        expensewindows_cpp::set_value(*this, DLYDTLWINDOW::Ctl::ODCEXACNAME(),
-                                      Value(tables::field_text(*s, ACCOUNT::Fld::ACNAME())));
+    if (core::TableOf<ACCOUNT>* s = expensewindows_cpp::lookup_server(*this, names::DLYDTLWINDOW::Ctl::ODCEXACISNO()))
+        expensewindows_cpp::set_value(*this, names::DLYDTLWINDOW::Ctl::ODCEXACNAME(),
+                                      Value(tables::field_text(*s, names::ACCOUNT::Fld::ACNAME())));
     return Value(true);
 }
 
 Value DLYDTLWINDOW::TBSLEVALID_EXACNAME(rt::Args) {
-    if (core::TableOf<ACCOUNT>* s = expensewindows_cpp::lookup_server(*this, DLYDTLWINDOW::Ctl::ODCEXACNAME()))
-        expensewindows_cpp::set_value(*this, DLYDTLWINDOW::Ctl::ODCEXACISNO(),
-                                      Value(tables::field_text(*s, ACCOUNT::Fld::ACISNO())));
+    if (core::TableOf<ACCOUNT>* s = expensewindows_cpp::lookup_server(*this, names::DLYDTLWINDOW::Ctl::ODCEXACNAME()))
+        expensewindows_cpp::set_value(*this, names::DLYDTLWINDOW::Ctl::ODCEXACISNO(),
+                                      Value(tables::field_text(*s, names::ACCOUNT::Fld::ACISNO())));
     return Value(true);
 }
 
@@ -628,11 +634,11 @@ constexpr ui::ControlDecl kControls[] = {
 constexpr ui::WindowDecl kWindow{
     "CreateVoucherWin", {0, 0, 325, 118}, "Create Voucher", {"Microsoft Sans Serif", 8}, kControls};
 constexpr ui::FieldBinding kBindings[] = {
-    {&CREATEVOUCHERWIN::Ctl::ODCMVHVTSERIES, nullptr, ui::kOwnValue, &fsc::CHARACTER3},
-    {&CREATEVOUCHERWIN::Ctl::ODCMDAY, nullptr, ui::kOwnValue, {&fsc::NUMERICFS, "2,0"}},
-    {&CREATEVOUCHERWIN::Ctl::ODCMDATEFROM, nullptr, ui::kOwnValue, &fsc::DATEFSYYYY},
-    {&CREATEVOUCHERWIN::Ctl::ODCMDATEUPTO, nullptr, ui::kOwnValue, &fsc::DATEFSYYYY},
-    {&CREATEVOUCHERWIN::Ctl::ODCMAMOUNT, nullptr, ui::kOwnValue, {&fsc::NUMERICFS, "12,2"}},
+    {&names::CREATEVOUCHERWIN::Ctl::ODCMVHVTSERIES, nullptr, ui::kOwnValue, &fsc::CHARACTER3},
+    {&names::CREATEVOUCHERWIN::Ctl::ODCMDAY, nullptr, ui::kOwnValue, {&fsc::NUMERICFS, "2,0"}},
+    {&names::CREATEVOUCHERWIN::Ctl::ODCMDATEFROM, nullptr, ui::kOwnValue, &fsc::DATEFSYYYY},
+    {&names::CREATEVOUCHERWIN::Ctl::ODCMDATEUPTO, nullptr, ui::kOwnValue, &fsc::DATEFSYYYY},
+    {&names::CREATEVOUCHERWIN::Ctl::ODCMAMOUNT, nullptr, ui::kOwnValue, {&fsc::NUMERICFS, "12,2"}},
 };
 constexpr ui::FieldsDecl kFields{&names::tables_accounts::cls::VHEADER, kBindings};
 }  // namespace CREATEVOUCHERWIN_decl
@@ -647,19 +653,19 @@ Value CREATEVOUCHERWIN::INIT(rt::Args a) {
 
 Value CREATEVOUCHERWIN::POSTINIT(rt::Args a) {
     if (rt::is_class(names::accounts_windows_masters::cls::VNTYPEBROWSER()))
-        rt::send(expensewindows_cpp::ctl(*this, CREATEVOUCHERWIN::Ctl::ODCMVHVTNAME()),
+        rt::send(expensewindows_cpp::ctl(*this, names::CREATEVOUCHERWIN::Ctl::ODCMVHVTNAME()),
                  names::reports::msg::CREATETABLE(), {Value(), Value(), Value(true)});
     if (a[1].is_array() && a[1].array_value().size() > 0) MENTRYNO = tables::num(a[1].array_value().get(1));
-    rt::send(expensewindows_cpp::ctl(*this, CREATEVOUCHERWIN::Ctl::ODCMBASIS()), gui::msg::FILLUSING(),
+    rt::send(expensewindows_cpp::ctl(*this, names::CREATEVOUCHERWIN::Ctl::ODCMBASIS()), gui::msg::FILLUSING(),
              {Value(rt::Array{Value(rt::Array{Value("Monthly"), Value("M")}),
                               Value(rt::Array{Value("Daily"), Value("D")})})});
-    expensewindows_cpp::set_value(*this, CREATEVOUCHERWIN::Ctl::ODCMBASIS(), Value("M"));
-    const Value today = rt::access(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::CURRENTDATE());
+    expensewindows_cpp::set_value(*this, names::CREATEVOUCHERWIN::Ctl::ODCMBASIS(), Value("M"));
+    const Value today = rt::access(GOGLOBALCONST, names::GLOBALCONSTCLASS::Msg::CURRENTDATE());
     const rt::Ymd d = rt::day_to_ymd(today.is_date() ? today.date_value() : rt::today());
     if (d.month != 0) {
-        expensewindows_cpp::set_value(*this, CREATEVOUCHERWIN::Ctl::ODCMDATEFROM(),
+        expensewindows_cpp::set_value(*this, names::CREATEVOUCHERWIN::Ctl::ODCMDATEFROM(),
                                       Value::date(rt::ymd_to_day(d.year, d.month, 1)));
-        expensewindows_cpp::set_value(*this, CREATEVOUCHERWIN::Ctl::ODCMDATEUPTO(),
+        expensewindows_cpp::set_value(*this, names::CREATEVOUCHERWIN::Ctl::ODCMDATEUPTO(),
                                       Value::date(rt::ymd_to_day(d.year, d.month, rt::days_in_month(d.year, d.month))));
     }
     enable_for_basis();
@@ -672,13 +678,12 @@ Value CREATEVOUCHERWIN::SHOW(rt::Args a) {
 }
 
 void CREATEVOUCHERWIN::enable_for_basis() {
-    const bool monthly =
-        rt::alltrim(rt::string_or_empty(expensewindows_cpp::value_of(*this, CREATEVOUCHERWIN::Ctl::ODCMBASIS()))) ==
-        "M";
-    expensewindows_cpp::enable(*this, CREATEVOUCHERWIN::Ctl::ODCMDATEFROM(), !monthly);
-    expensewindows_cpp::enable(*this, CREATEVOUCHERWIN::Ctl::ODCMDATEUPTO(), !monthly);
-    expensewindows_cpp::enable(*this, CREATEVOUCHERWIN::Ctl::OCCPBMONTHLIST(), monthly);
-    expensewindows_cpp::enable(*this, CREATEVOUCHERWIN::Ctl::ODCMDAY(), monthly);
+    const bool monthly = rt::alltrim(rt::string_or_empty(
+                             expensewindows_cpp::value_of(*this, names::CREATEVOUCHERWIN::Ctl::ODCMBASIS()))) == "M";
+    expensewindows_cpp::enable(*this, names::CREATEVOUCHERWIN::Ctl::ODCMDATEFROM(), !monthly);
+    expensewindows_cpp::enable(*this, names::CREATEVOUCHERWIN::Ctl::ODCMDATEUPTO(), !monthly);
+    expensewindows_cpp::enable(*this, names::CREATEVOUCHERWIN::Ctl::OCCPBMONTHLIST(), monthly);
+    expensewindows_cpp::enable(*this, names::CREATEVOUCHERWIN::Ctl::ODCMDAY(), monthly);
 }
 
 Value CREATEVOUCHERWIN::LISTBOXSELECT(gui::EVENT* e) {
@@ -689,9 +694,10 @@ Value CREATEVOUCHERWIN::LISTBOXSELECT(gui::EVENT* e) {
 }
 
 Value CREATEVOUCHERWIN::TBSLEVALID_MVHVTNAME(rt::Args) {
-    if (core::TableOf<VNTYPE>* s = expensewindows_cpp::lookup_server(*this, CREATEVOUCHERWIN::Ctl::ODCMVHVTNAME()))
-        expensewindows_cpp::set_value(*this, CREATEVOUCHERWIN::Ctl::ODCMVHVTSERIES(),
-                                      Value(tables::field_text(*s, VNTYPE::Fld::VTSERIES())));
+    if (core::TableOf<VNTYPE>* s =
+            expensewindows_cpp::lookup_server(*this, names::CREATEVOUCHERWIN::Ctl::ODCMVHVTNAME()))
+        expensewindows_cpp::set_value(*this, names::CREATEVOUCHERWIN::Ctl::ODCMVHVTSERIES(),
+                                      Value(tables::field_text(*s, names::VNTYPE::Fld::VTSERIES())));
     return Value(true);
 }
 
@@ -699,7 +705,7 @@ Value CREATEVOUCHERWIN::PBMONTHLIST(rt::Args) {
     if (MNTHARRAY.empty() || MNTHARRAY.size() != MNTHRNGARRAY.size()) {
         MNTHARRAY = rt::Array();
         MNTHRNGARRAY = rt::Array();
-        const Value start = rt::access(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::STARTFY());
+        const Value start = rt::access(GOGLOBALCONST, names::GLOBALCONSTCLASS::Msg::STARTFY());
         for (const ex::Month& m : ex::financial_months(start.is_date() ? start.date_value() : 0)) {
             MNTHARRAY.add(Value(rt::Array{Value(m.text)}));
             MNTHRNGARRAY.add(Value(rt::Array{Value(m.text), Value(true), Value::date(m.first), Value::date(m.last),
@@ -712,11 +718,10 @@ Value CREATEVOUCHERWIN::PBMONTHLIST(rt::Args) {
 }
 
 Value CREATEVOUCHERWIN::PBCREATEVOUCHER(rt::Args) {
-    const bool monthly =
-        rt::alltrim(rt::string_or_empty(expensewindows_cpp::value_of(*this, CREATEVOUCHERWIN::Ctl::ODCMBASIS()))) ==
-        "M";
+    const bool monthly = rt::alltrim(rt::string_or_empty(
+                             expensewindows_cpp::value_of(*this, names::CREATEVOUCHERWIN::Ctl::ODCMBASIS()))) == "M";
     const int day =
-        static_cast<int>(tables::num(expensewindows_cpp::value_of(*this, CREATEVOUCHERWIN::Ctl::ODCMDAY())));
+        static_cast<int>(tables::num(expensewindows_cpp::value_of(*this, names::CREATEVOUCHERWIN::Ctl::ODCMDAY())));
     if (monthly && day <= 0) {
         core::ui().info_box(GOMAINWINDOW, "Error", "Days Should Be Greater Than 0");
         return Value(false);
@@ -724,13 +729,13 @@ Value CREATEVOUCHERWIN::PBCREATEVOUCHER(rt::Args) {
     core::ui().status_text("Generating Voucher Please Wait.. ");
     std::vector<int32_t> dates;
     if (!monthly) {
-        const Value from = expensewindows_cpp::value_of(*this, CREATEVOUCHERWIN::Ctl::ODCMDATEFROM()),
-                    upto = expensewindows_cpp::value_of(*this, CREATEVOUCHERWIN::Ctl::ODCMDATEUPTO());
+        const Value from = expensewindows_cpp::value_of(*this, names::CREATEVOUCHERWIN::Ctl::ODCMDATEFROM()),
+                    upto = expensewindows_cpp::value_of(*this, names::CREATEVOUCHERWIN::Ctl::ODCMDATEUPTO());
         const int32_t f = from.is_date() ? from.date_value() : 0, u = upto.is_date() ? upto.date_value() : 0;
         dates = ex::daily_dates(f, u);
         // The walk leaves "Date From" on the day after "Upto".
         if (f != 0 && u >= f)
-            expensewindows_cpp::set_value(*this, CREATEVOUCHERWIN::Ctl::ODCMDATEFROM(), Value::date(u + 1));
+            expensewindows_cpp::set_value(*this, names::CREATEVOUCHERWIN::Ctl::ODCMDATEFROM(), Value::date(u + 1));
     } else {
         std::vector<ex::Month> months;
         for (size_t i = 1; i <= MNTHRNGARRAY.size(); ++i) {
@@ -743,11 +748,11 @@ Value CREATEVOUCHERWIN::PBCREATEVOUCHER(rt::Args) {
         }
         dates = ex::monthly_dates(months, day);
     }
-    const double amount = tables::num(expensewindows_cpp::value_of(*this, CREATEVOUCHERWIN::Ctl::ODCMAMOUNT()));
-    const int made =
-        ex::generate(static_cast<long>(MENTRYNO),
-                     rt::string_or_empty(expensewindows_cpp::value_of(*this, CREATEVOUCHERWIN::Ctl::ODCMVHVTSERIES())),
-                     dates, amount);
+    const double amount = tables::num(expensewindows_cpp::value_of(*this, names::CREATEVOUCHERWIN::Ctl::ODCMAMOUNT()));
+    const int made = ex::generate(
+        static_cast<long>(MENTRYNO),
+        rt::string_or_empty(expensewindows_cpp::value_of(*this, names::CREATEVOUCHERWIN::Ctl::ODCMVHVTSERIES())), dates,
+        amount);
     core::ui().status_text("");
     if (made > 0)
         core::ui().info_box(GOMAINWINDOW, "Information", "Completed");

@@ -5,6 +5,7 @@
 // accounts/expenses/generator.h.
 #pragma once
 
+#include "accounts/windows/expenses/expensewindows.names.h"
 #include "ui/framework/dialogwin.h"
 #include "ui/framework/form.h"
 #include "ui/window/table.h"

@@ -143,26 +143,28 @@ constexpr ui::WindowDecl kWindow{
     "InquireBalanceWindow", {0, 0, 466, 284}, "Inquire Account Balance", {"MS Sans Serif", 8}, kControls};
 
 constexpr ui::ColumnDecl kColumns[] = {
-    {"Account Name", &ACCOUNT::Fld::ACNAME, 25},      {"Schedule", &SCACCOUNT::Msg::ACSCNAME, 22},
-    {"Station", &ACCOUNT::Fld::ACSTATION, 16},        {"Dr.Balance", &ACCOUNT::Msg::ACDRCURBAL, 15, 2},
-    {"Cr.Balance", &ACCOUNT::Msg::ACCRCURBAL, 15, 2}, {"Dr.Op.Bal", &ACCOUNT::Msg::ACDROPBAL, 15, 2},
-    {"Cr.Op.Bal", &ACCOUNT::Msg::ACCROPBAL, 15, 2},
+    {"Account Name", &names::ACCOUNT::Fld::ACNAME, 25},      {"Schedule", &names::SCACCOUNT::Msg::ACSCNAME, 22},
+    {"Station", &names::ACCOUNT::Fld::ACSTATION, 16},        {"Dr.Balance", &names::ACCOUNT::Msg::ACDRCURBAL, 15, 2},
+    {"Cr.Balance", &names::ACCOUNT::Msg::ACCRCURBAL, 15, 2}, {"Dr.Op.Bal", &names::ACCOUNT::Msg::ACDROPBAL, 15, 2},
+    {"Cr.Op.Bal", &names::ACCOUNT::Msg::ACCROPBAL, 15, 2},
 };
 
 constexpr const char* kQueryEdits[] = {"ODCMACNAME",   "ODCMSCNAME",   "ODCMSTATION", "ODCMDRBAL1",
                                        "ODCMDRBAL2",   "ODCMCRBAL1",   "ODCMCRBAL2",  "ODCMDROPBAL1",
                                        "ODCMDROPBAL2", "ODCMCROPBAL1", "ODCMCROPBAL2"};
-const rt::Symbol kRanges[] = {::INQUIREBALANCEWINDOW::Ctl::ODCMDRBAL1(),   ::INQUIREBALANCEWINDOW::Ctl::ODCMDRBAL2(),
-                              ::INQUIREBALANCEWINDOW::Ctl::ODCMCRBAL1(),   ::INQUIREBALANCEWINDOW::Ctl::ODCMCRBAL2(),
-                              ::INQUIREBALANCEWINDOW::Ctl::ODCMDROPBAL1(), ::INQUIREBALANCEWINDOW::Ctl::ODCMDROPBAL2(),
-                              ::INQUIREBALANCEWINDOW::Ctl::ODCMCROPBAL1(), ::INQUIREBALANCEWINDOW::Ctl::ODCMCROPBAL2()};
-const rt::Symbol kBold[] = {::INQUIREBALANCEWINDOW::Ctl::OCCSHOWDETAILS(), ::INQUIREBALANCEWINDOW::Ctl::OCCINQUIRE(),
-                            ::INQUIREBALANCEWINDOW::Ctl::OCCPBPRINT(),     ::INQUIREBALANCEWINDOW::Ctl::OCCDESTROY(),
-                            ::INQUIREBALANCEWINDOW::Ctl::ODCFTACNAME(),    ::INQUIREBALANCEWINDOW::Ctl::ODCFTSCHNAME(),
-                            ::INQUIREBALANCEWINDOW::Ctl::ODCFTSTATION(),   ::INQUIREBALANCEWINDOW::Ctl::ODCFTDRBAL(),
-                            ::INQUIREBALANCEWINDOW::Ctl::ODCFTCRBAL(),     ::INQUIREBALANCEWINDOW::Ctl::ODCFTDROPBAL(),
-                            ::INQUIREBALANCEWINDOW::Ctl::ODCFTCROPBAL(),   ::INQUIREBALANCEWINDOW::Ctl::ODCFTGTEQ(),
-                            ::INQUIREBALANCEWINDOW::Ctl::ODCFTLESSEQ()};
+const rt::Symbol kRanges[] = {
+    ::names::INQUIREBALANCEWINDOW::Ctl::ODCMDRBAL1(),   ::names::INQUIREBALANCEWINDOW::Ctl::ODCMDRBAL2(),
+    ::names::INQUIREBALANCEWINDOW::Ctl::ODCMCRBAL1(),   ::names::INQUIREBALANCEWINDOW::Ctl::ODCMCRBAL2(),
+    ::names::INQUIREBALANCEWINDOW::Ctl::ODCMDROPBAL1(), ::names::INQUIREBALANCEWINDOW::Ctl::ODCMDROPBAL2(),
+    ::names::INQUIREBALANCEWINDOW::Ctl::ODCMCROPBAL1(), ::names::INQUIREBALANCEWINDOW::Ctl::ODCMCROPBAL2()};
+const rt::Symbol kBold[] = {
+    ::names::INQUIREBALANCEWINDOW::Ctl::OCCSHOWDETAILS(), ::names::INQUIREBALANCEWINDOW::Ctl::OCCINQUIRE(),
+    ::names::INQUIREBALANCEWINDOW::Ctl::OCCPBPRINT(),     ::names::INQUIREBALANCEWINDOW::Ctl::OCCDESTROY(),
+    ::names::INQUIREBALANCEWINDOW::Ctl::ODCFTACNAME(),    ::names::INQUIREBALANCEWINDOW::Ctl::ODCFTSCHNAME(),
+    ::names::INQUIREBALANCEWINDOW::Ctl::ODCFTSTATION(),   ::names::INQUIREBALANCEWINDOW::Ctl::ODCFTDRBAL(),
+    ::names::INQUIREBALANCEWINDOW::Ctl::ODCFTCRBAL(),     ::names::INQUIREBALANCEWINDOW::Ctl::ODCFTDROPBAL(),
+    ::names::INQUIREBALANCEWINDOW::Ctl::ODCFTCROPBAL(),   ::names::INQUIREBALANCEWINDOW::Ctl::ODCFTGTEQ(),
+    ::names::INQUIREBALANCEWINDOW::Ctl::ODCFTLESSEQ()};
 
 }  // namespace INQUIREBALANCEWINDOW_decl
 
@@ -190,22 +192,23 @@ Value INQUIREBALANCEWINDOW::INIT(rt::Args a) {
     begin(kWindow, a);
     Value bold(rt::create(names::platform_gui::cls::FONT(), {Value(), Value(8), Value("Microsoft Sans Serif")}));
     if (bold.is_object()) {
-        rt::assign(bold, ::gui::FONT::Msg::BOLD(), Value(true));
+        rt::assign(bold, ::names::gui::FONT::Msg::BOLD(), Value(true));
         for (const rt::Symbol& m : kBold)
             if (Value c = ibw_ctl(*this, m); c.is_object()) rt::assign(c, gui::msg::FONT(), bold);
     }
-    for (const rt::Symbol& m : {INQUIREBALANCEWINDOW::Ctl::ODCFTLINE1(), INQUIREBALANCEWINDOW::Ctl::ODCFTLINE2()})
+    for (const rt::Symbol& m :
+         {names::INQUIREBALANCEWINDOW::Ctl::ODCFTLINE1(), names::INQUIREBALANCEWINDOW::Ctl::ODCFTLINE2()})
         if (Value c = ibw_ctl(*this, m); c.is_object()) rt::assign(c, gui::msg::CAPTION(), Value(std::string(80, '_')));
     for (const rt::Symbol& m : kRanges)
         if (Value c = ibw_ctl(*this, m); c.is_object())
             rt::assign(c, dbf::msg::FIELDSPEC(),
                        core::make_field_spec(::names::core::cls::NUMERICFS(), {rt::Value(13), rt::Value(2)}));
-    if (Value c = ibw_ctl(*this, INQUIREBALANCEWINDOW::Ctl::ODCMACISNO()); c.is_object()) {
+    if (Value c = ibw_ctl(*this, names::INQUIREBALANCEWINDOW::Ctl::ODCMACISNO()); c.is_object()) {
         rt::assign(c, dbf::msg::FIELDSPEC(), core::make_field_spec(::names::core::cls::CHARACTER7()));
         rt::send(c, gui::msg::HIDE());
         rt::send(c, gui::msg::DISABLE());
     }
-    if (Value c = ibw_ctl(*this, INQUIREBALANCEWINDOW::Ctl::ODCMSCISNO()); c.is_object()) {
+    if (Value c = ibw_ctl(*this, names::INQUIREBALANCEWINDOW::Ctl::ODCMSCISNO()); c.is_object()) {
         rt::assign(c, dbf::msg::FIELDSPEC(), core::make_field_spec(::names::core::cls::NUMERIC3()));
         rt::send(c, gui::msg::HIDE());
         rt::send(c, gui::msg::DISABLE());
@@ -217,16 +220,17 @@ Value INQUIREBALANCEWINDOW::INIT(rt::Args a) {
 Value INQUIREBALANCEWINDOW::POSTINIT(rt::Args a) {
     using namespace INQUIREBALANCEWINDOW_decl;
     SCHEDULETBL = Value(tables::open_table(names::tables_accounts::cls::SCHEDULE(),
-                                           {Value(), Value(), Value(), Value(), SCHEDULE::Tag::SC_SR()}));
+                                           {Value(), Value(), Value(), Value(), names::SCHEDULE::Tag::SC_SR()}));
     ACCOUNTS = Value(tables::open_table(names::tables_accounts::cls::SCACCOUNT(), {}));
-    if (ACCOUNTS.is_object()) rt::assign(ACCOUNTS, DAYBOOKWINDOW::Msg::SCHEDULE(), SCHEDULETBL);
+    if (ACCOUNTS.is_object()) rt::assign(ACCOUNTS, names::DAYBOOKWINDOW::Msg::SCHEDULE(), SCHEDULETBL);
     Value r = ui::TBDATAWINDOW::POSTINIT(a);
-    ibw_enable(*this, INQUIREBALANCEWINDOW::Ctl::OCCINQUIRE(), false);
-    Value grid = ibw_ctl(*this, INQUIREBALANCEWINDOW::Ctl::ODCACCOUNTDETAIL());
+    ibw_enable(*this, names::INQUIREBALANCEWINDOW::Ctl::OCCINQUIRE(), false);
+    Value grid = ibw_ctl(*this, names::INQUIREBALANCEWINDOW::Ctl::ODCACCOUNTDETAIL());
     if (grid.is_object() && ACCOUNTS.is_object()) {
         ui::use_columns(grid, ACCOUNTS, kColumns);
-        for (const rt::Symbol& s : {::gui::BBROWSER::Msg::COLUMNMOVE(), ::gui::BBROWSER::Msg::COLUMNRESIZE(),
-                                    names::accounts_windows_inquiry::msg::ROWRESIZE()})
+        for (const rt::Symbol& s :
+             {::names::gui::BBROWSER::Msg::COLUMNMOVE(), ::names::gui::BBROWSER::Msg::COLUMNRESIZE(),
+              names::accounts_windows_inquiry::msg::ROWRESIZE()})
             ui::send_if(grid, s, {Value(false)});
         rt::send(ACCOUNTS, dbf::msg::SETFILTER(), {Value(), Value("ACISNO=''")});
         rt::send(ACCOUNTS, dbf::msg::GOTOP());
@@ -235,47 +239,48 @@ Value INQUIREBALANCEWINDOW::POSTINIT(rt::Args a) {
         CURCRBALCOL = rt::send(grid, gui::msg::GETCOLUMN(), {Value(5)});
         OPDRBALCOL = rt::send(grid, gui::msg::GETCOLUMN(), {Value(6)});
         OPCRBALCOL = rt::send(grid, gui::msg::GETCOLUMN(), {Value(7)});
-        rt::assign(grid, ::gui::BBROWSER::Msg::FOOTERHEIGHT(), Value(20));
+        rt::assign(grid, ::names::gui::BBROWSER::Msg::FOOTERHEIGHT(), Value(20));
     }
     UPDATEFOOTER({Value(0), Value(0), Value(0), Value(0), Value(0)});
-    for (const rt::Symbol& m : {INQUIREBALANCEWINDOW::Ctl::ODCMACNAME(), INQUIREBALANCEWINDOW::Ctl::ODCMSCNAME()})
+    for (const rt::Symbol& m :
+         {names::INQUIREBALANCEWINDOW::Ctl::ODCMACNAME(), names::INQUIREBALANCEWINDOW::Ctl::ODCMSCNAME()})
         if (Value c = ibw_ctl(*this, m); c.is_object()) ui::send_if(c, names::reports::msg::CREATETABLE());
     ui::SETCONTROLSIZE(Value(this), Value(true));
     return r;
 }
 
 bool INQUIREBALANCEWINDOW::showing() {
-    Value b = ibw_ctl(*this, INQUIREBALANCEWINDOW::Ctl::OCCSHOWDETAILS());
+    Value b = ibw_ctl(*this, names::INQUIREBALANCEWINDOW::Ctl::OCCSHOWDETAILS());
     return b.is_object() && rt::string_or_empty(rt::access(b, gui::msg::CAPTION())) == "C&hange";
 }
 
 accounts::inquiry::BalanceQuery INQUIREBALANCEWINDOW::query() {
     accounts::inquiry::BalanceQuery q;
-    q.account = rt::string_or_empty(ibw_value(*this, INQUIREBALANCEWINDOW::Ctl::ODCMACISNO()));
-    q.dr_cur_from = ibw_num(ibw_value(*this, INQUIREBALANCEWINDOW::Ctl::ODCMDRBAL1())),
-    q.dr_cur_to = ibw_num(ibw_value(*this, INQUIREBALANCEWINDOW::Ctl::ODCMDRBAL2()));
-    q.cr_cur_from = ibw_num(ibw_value(*this, INQUIREBALANCEWINDOW::Ctl::ODCMCRBAL1())),
-    q.cr_cur_to = ibw_num(ibw_value(*this, INQUIREBALANCEWINDOW::Ctl::ODCMCRBAL2()));
-    q.dr_op_from = ibw_num(ibw_value(*this, INQUIREBALANCEWINDOW::Ctl::ODCMDROPBAL1())),
-    q.dr_op_to = ibw_num(ibw_value(*this, INQUIREBALANCEWINDOW::Ctl::ODCMDROPBAL2()));
-    q.cr_op_from = ibw_num(ibw_value(*this, INQUIREBALANCEWINDOW::Ctl::ODCMCROPBAL1())),
-    q.cr_op_to = ibw_num(ibw_value(*this, INQUIREBALANCEWINDOW::Ctl::ODCMCROPBAL2()));
-    q.schedule = static_cast<int>(ibw_num(ibw_value(*this, INQUIREBALANCEWINDOW::Ctl::ODCMSCISNO())));
-    q.station = rt::string_or_empty(ibw_value(*this, INQUIREBALANCEWINDOW::Ctl::ODCMSTATION()));
-    if (Value c = ibw_ctl(*this, INQUIREBALANCEWINDOW::Ctl::ODCMACNAME()); c.is_object())
+    q.account = rt::string_or_empty(ibw_value(*this, names::INQUIREBALANCEWINDOW::Ctl::ODCMACISNO()));
+    q.dr_cur_from = ibw_num(ibw_value(*this, names::INQUIREBALANCEWINDOW::Ctl::ODCMDRBAL1())),
+    q.dr_cur_to = ibw_num(ibw_value(*this, names::INQUIREBALANCEWINDOW::Ctl::ODCMDRBAL2()));
+    q.cr_cur_from = ibw_num(ibw_value(*this, names::INQUIREBALANCEWINDOW::Ctl::ODCMCRBAL1())),
+    q.cr_cur_to = ibw_num(ibw_value(*this, names::INQUIREBALANCEWINDOW::Ctl::ODCMCRBAL2()));
+    q.dr_op_from = ibw_num(ibw_value(*this, names::INQUIREBALANCEWINDOW::Ctl::ODCMDROPBAL1())),
+    q.dr_op_to = ibw_num(ibw_value(*this, names::INQUIREBALANCEWINDOW::Ctl::ODCMDROPBAL2()));
+    q.cr_op_from = ibw_num(ibw_value(*this, names::INQUIREBALANCEWINDOW::Ctl::ODCMCROPBAL1())),
+    q.cr_op_to = ibw_num(ibw_value(*this, names::INQUIREBALANCEWINDOW::Ctl::ODCMCROPBAL2()));
+    q.schedule = static_cast<int>(ibw_num(ibw_value(*this, names::INQUIREBALANCEWINDOW::Ctl::ODCMSCISNO())));
+    q.station = rt::string_or_empty(ibw_value(*this, names::INQUIREBALANCEWINDOW::Ctl::ODCMSTATION()));
+    if (Value c = ibw_ctl(*this, names::INQUIREBALANCEWINDOW::Ctl::ODCMACNAME()); c.is_object())
         q.account_name = rt::string_or_empty(rt::access(c, gui::msg::TEXTVALUE()));
-    if (Value c = ibw_ctl(*this, INQUIREBALANCEWINDOW::Ctl::ODCMSCNAME()); c.is_object())
+    if (Value c = ibw_ctl(*this, names::INQUIREBALANCEWINDOW::Ctl::ODCMSCNAME()); c.is_object())
         q.schedule_name = rt::string_or_empty(rt::access(c, gui::msg::TEXTVALUE()));
     return q;
 }
 
 Value INQUIREBALANCEWINDOW::SHOWDETAILS(rt::Args) {
-    Value b = ibw_ctl(*this, INQUIREBALANCEWINDOW::Ctl::OCCSHOWDETAILS());
+    Value b = ibw_ctl(*this, names::INQUIREBALANCEWINDOW::Ctl::OCCSHOWDETAILS());
     if (showing()) {
         ENADISCONTROLS({Value(true)});
         CLEARWINDOW({});
         if (b.is_object()) rt::assign(b, gui::msg::CAPTION(), Value("S&how Details"));
-        if (Value c = ibw_ctl(*this, INQUIREBALANCEWINDOW::Ctl::ODCMACNAME()); c.is_object())
+        if (Value c = ibw_ctl(*this, names::INQUIREBALANCEWINDOW::Ctl::ODCMACNAME()); c.is_object())
             rt::send(c, gui::msg::SETFOCUS());
         return Value(true);
     }
@@ -288,11 +293,11 @@ Value INQUIREBALANCEWINDOW::SHOWDETAILS(rt::Args) {
     const auto t = accounts::inquiry::balance_totals(*a, q);
     UPDATEFOOTER(
         {Value(static_cast<double>(t.count)), Value(t.dr_cur), Value(t.cr_cur), Value(t.dr_op), Value(t.cr_op)});
-    if (Value g = ibw_ctl(*this, INQUIREBALANCEWINDOW::Ctl::ODCACCOUNTDETAIL()); g.is_object()) {
+    if (Value g = ibw_ctl(*this, names::INQUIREBALANCEWINDOW::Ctl::ODCACCOUNTDETAIL()); g.is_object()) {
         ui::send_if(g, gui::msg::REFRESH());
         ui::send_if(g, dbf::msg::GOBOTTOM());
     }
-    ibw_enable(*this, INQUIREBALANCEWINDOW::Ctl::OCCINQUIRE(), true);
+    ibw_enable(*this, names::INQUIREBALANCEWINDOW::Ctl::OCCINQUIRE(), true);
     ENADISCONTROLS({Value(false)});
     if (b.is_object()) rt::assign(b, gui::msg::CAPTION(), Value("C&hange"));
     return Value(true);
@@ -305,25 +310,26 @@ bool INQUIREBALANCEWINDOW::UPDATEFOOTER(rt::Args a) {
     const auto f = accounts::inquiry::balance_footers(t);
     const Value cols[] = {TOTNOCOL, CURDRBALCOL, CURCRBALCOL, OPDRBALCOL, OPCRBALCOL};
     for (int k = 0; k < 5; ++k)
-        if (cols[k].is_object()) rt::assign(cols[k], gui::BDATACOLUMN::Msg::FOOTER(), Value(f[k]));
-    ui::send_if(ibw_ctl(*this, INQUIREBALANCEWINDOW::Ctl::ODCACCOUNTDETAIL()), names::accounts_windows::msg::REDRAW(),
-                {Value(names::accounts_windows::value::FOOTER())});
+        if (cols[k].is_object()) rt::assign(cols[k], names::gui::BDATACOLUMN::Msg::FOOTER(), Value(f[k]));
+    ui::send_if(ibw_ctl(*this, names::INQUIREBALANCEWINDOW::Ctl::ODCACCOUNTDETAIL()),
+                names::accounts_windows::msg::REDRAW(), {Value(names::accounts_windows::value::FOOTER())});
     return true;
 }
 
 bool INQUIREBALANCEWINDOW::CLEARWINDOW(rt::Args) {
     using namespace INQUIREBALANCEWINDOW_decl;
-    for (const rt::Symbol& m : {INQUIREBALANCEWINDOW::Ctl::ODCMACNAME(), INQUIREBALANCEWINDOW::Ctl::ODCMSCNAME(),
-                                INQUIREBALANCEWINDOW::Ctl::ODCMSTATION()})
+    for (const rt::Symbol& m :
+         {names::INQUIREBALANCEWINDOW::Ctl::ODCMACNAME(), names::INQUIREBALANCEWINDOW::Ctl::ODCMSCNAME(),
+          names::INQUIREBALANCEWINDOW::Ctl::ODCMSTATION()})
         ibw_set(*this, m, Value(""));
-    ibw_set(*this, INQUIREBALANCEWINDOW::Ctl::ODCMSCISNO(), Value(0));
-    ibw_set(*this, INQUIREBALANCEWINDOW::Ctl::ODCMACISNO(), Value(std::string(7, ' ')));
+    ibw_set(*this, names::INQUIREBALANCEWINDOW::Ctl::ODCMSCISNO(), Value(0));
+    ibw_set(*this, names::INQUIREBALANCEWINDOW::Ctl::ODCMACISNO(), Value(std::string(7, ' ')));
     for (const rt::Symbol& m : kRanges) ibw_set(*this, m, Value(0));
     if (ACCOUNTS.is_object()) {
         rt::send(ACCOUNTS, dbf::msg::SETFILTER(), {Value(), Value("ACISNO=''")});
         rt::send(ACCOUNTS, dbf::msg::GOTOP());
     }
-    ui::send_if(ibw_ctl(*this, INQUIREBALANCEWINDOW::Ctl::ODCACCOUNTDETAIL()), gui::msg::REFRESH());
+    ui::send_if(ibw_ctl(*this, names::INQUIREBALANCEWINDOW::Ctl::ODCACCOUNTDETAIL()), gui::msg::REFRESH());
     UPDATEFOOTER({Value(0), Value(0), Value(0), Value(0), Value(0)});
     return true;
 }
@@ -339,18 +345,18 @@ bool INQUIREBALANCEWINDOW::INQUIRE(rt::Args) {
     rt::Ref<rt::Object> w = rt::try_create(names::accounts_windows_inquiry::cls::INQUIRETRANWINDOW(), {owner()});
     if (!w) return true;
     Value tw(w);
-    if (Value c = rt::access(tw, ::INQUIREBALANCEWINDOW::Ctl::ODCMACNAME()); c.is_object()) {
+    if (Value c = rt::access(tw, ::names::INQUIREBALANCEWINDOW::Ctl::ODCMACNAME()); c.is_object()) {
         rt::send(c, gui::msg::DISABLE());
-        rt::assign(c, gui::msg::VALUE(), a->get(ACCOUNT::Fld::ACNAME()));
+        rt::assign(c, gui::msg::VALUE(), a->get(names::ACCOUNT::Fld::ACNAME()));
     }
-    if (Value c = rt::access(tw, ::INQUIREBALANCEWINDOW::Ctl::ODCMACISNO()); c.is_object())
-        rt::assign(c, gui::msg::VALUE(), a->get(ACCOUNT::Fld::ACISNO()));
+    if (Value c = rt::access(tw, ::names::INQUIREBALANCEWINDOW::Ctl::ODCMACISNO()); c.is_object())
+        rt::assign(c, gui::msg::VALUE(), a->get(names::ACCOUNT::Fld::ACISNO()));
     const Value pic("999999999.99");
-    if (Value c = rt::access(tw, INQUIRETRANWINDOW::Ctl::ODCMOPBAL()); c.is_object())
-        rt::assign(c, gui::msg::VALUE(), Value(ACTTRANS(a->get(ACCOUNT::Fld::ACOPBAL()), pic)));
-    if (Value c = rt::access(tw, INQUIRETRANWINDOW::Ctl::ODCMCURBAL()); c.is_object())
-        rt::assign(c, gui::msg::VALUE(), Value(ACTTRANS(a->get(ACCOUNT::Fld::ACCURBAL()), pic)));
-    ibw_enable(*this, INQUIREBALANCEWINDOW::Ctl::OCCINQUIRE(), false);
+    if (Value c = rt::access(tw, names::INQUIRETRANWINDOW::Ctl::ODCMOPBAL()); c.is_object())
+        rt::assign(c, gui::msg::VALUE(), Value(ACTTRANS(a->get(names::ACCOUNT::Fld::ACOPBAL()), pic)));
+    if (Value c = rt::access(tw, names::INQUIRETRANWINDOW::Ctl::ODCMCURBAL()); c.is_object())
+        rt::assign(c, gui::msg::VALUE(), Value(ACTTRANS(a->get(names::ACCOUNT::Fld::ACCURBAL()), pic)));
+    ibw_enable(*this, names::INQUIREBALANCEWINDOW::Ctl::OCCINQUIRE(), false);
     rt::assign(tw, gui::msg::SIZE(), SIZE_get());
     rt::assign(tw, gui::msg::ORIGIN(), ORIGIN_get());
     rt::send(tw, gui::msg::SHOW(), {Value(), Value(this)});
@@ -358,7 +364,7 @@ bool INQUIREBALANCEWINDOW::INQUIRE(rt::Args) {
 }
 
 bool INQUIREBALANCEWINDOW::INQUIRYCLOSE(rt::Args) {
-    ibw_enable(*this, INQUIREBALANCEWINDOW::Ctl::OCCINQUIRE(), true);
+    ibw_enable(*this, names::INQUIREBALANCEWINDOW::Ctl::OCCINQUIRE(), true);
     return true;
 }
 
@@ -372,18 +378,18 @@ Value INQUIREBALANCEWINDOW::PBPRINT(rt::Args) {
 Value INQUIREBALANCEWINDOW::CELLDOUBLECLICK(rt::Args) { return Value(INQUIRE({})); }
 
 bool INQUIREBALANCEWINDOW::TBSLEVALID_MACNAME(rt::Args a) {
-    Value edit = a[1].is_object() ? a[1] : ibw_ctl(*this, INQUIREBALANCEWINDOW::Ctl::ODCMACNAME());
+    Value edit = a[1].is_object() ? a[1] : ibw_ctl(*this, names::INQUIREBALANCEWINDOW::Ctl::ODCMACNAME());
     if (core::TableOf<ACCOUNT>* t =
             edit.is_object() ? tables::table_of(rt::access(edit, names::accounts::var::TBSERVER())) : nullptr)
-        ibw_set(*this, INQUIREBALANCEWINDOW::Ctl::ODCMACISNO(), t->get(ACCOUNT::Fld::ACISNO()));
+        ibw_set(*this, names::INQUIREBALANCEWINDOW::Ctl::ODCMACISNO(), t->get(names::ACCOUNT::Fld::ACISNO()));
     return true;
 }
 
 bool INQUIREBALANCEWINDOW::TBSLEVALID_MSCNAME(rt::Args a) {
-    Value edit = a[1].is_object() ? a[1] : ibw_ctl(*this, INQUIREBALANCEWINDOW::Ctl::ODCMSCNAME());
+    Value edit = a[1].is_object() ? a[1] : ibw_ctl(*this, names::INQUIREBALANCEWINDOW::Ctl::ODCMSCNAME());
     if (core::TableOf<SCHEDULE>* t =
             edit.is_object() ? tables::table_of(rt::access(edit, names::accounts::var::TBSERVER())) : nullptr)
-        ibw_set(*this, INQUIREBALANCEWINDOW::Ctl::ODCMSCISNO(), t->get(SCHEDULE::Fld::SCISNO()));
+        ibw_set(*this, names::INQUIREBALANCEWINDOW::Ctl::ODCMSCISNO(), t->get(names::SCHEDULE::Fld::SCISNO()));
     return true;
 }
 

@@ -8,6 +8,7 @@
 // main window's menu item of its class name.
 #pragma once
 
+#include "accounts/windows/inquiry/balancewindow.names.h"
 #include "ui/framework/datawin.h"
 
 namespace accounts::inquiry {

@@ -23,7 +23,7 @@ Value INQBALPRINT::SHOW(rt::Args a) {
                                  .col = 2,
                                  .caption = Value("Balances"),
                                  .caption_width = 10,
-                                 .field = ::INQBALPRINT::Msg::BAL(),
+                                 .field = ::names::INQBALPRINT::Msg::BAL(),
                                  .field_width = 1,
                                  .value = Value(true),
                                  .spec = core::make_field_spec(::names::platform_dbf::cls::LOGICFS()),
@@ -32,7 +32,7 @@ Value INQBALPRINT::SHOW(rt::Args a) {
                                  .col = 15,
                                  .caption = Value("Statement"),
                                  .caption_width = 10,
-                                 .field = ::INQBALPRINT::Msg::STMNT(),
+                                 .field = ::names::INQBALPRINT::Msg::STMNT(),
                                  .field_width = 1,
                                  .value = Value(false),
                                  .spec = core::make_field_spec(::names::platform_dbf::cls::LOGICFS()),
@@ -50,7 +50,7 @@ Value INQBALPRINT::SHOW(rt::Args a) {
                                  .col = 2,
                                  .caption = Value(" "),
                                  .caption_width = 1,
-                                 .field = ::INQBALPRINT::Msg::REPTYPE(),
+                                 .field = ::names::INQBALPRINT::Msg::REPTYPE(),
                                  .field_width = 35,
                                  .value = Value("B"),
                                  .spec = core::make_field_spec(::names::core::cls::CHARACTER1()),
@@ -64,12 +64,12 @@ Value INQBALPRINT::SHOW(rt::Args a) {
 Value INQBALPRINT::PUSHOKBUTTON(rt::Args a) {
     Value self(this);
     auto value = [&](const rt::Symbol& f) {
-        return rt::send(self, ui::PARAMETERDATAWINDOW::Msg::GETPARAMVALUE(), {Value(f)});
+        return rt::send(self, names::ui::PARAMETERDATAWINDOW::Msg::GETPARAMVALUE(), {Value(f)});
     };
-    BAL = rt::is_true(value(INQBALPRINT::Msg::BAL()));
-    STMNT = rt::is_true(value(INQBALPRINT::Msg::STMNT()));
-    LEDGER = rt::is_true(value(INQBALPRINT::Msg::LEDGER()));
-    REPTYPE = rt::string_or_empty(value(INQBALPRINT::Msg::REPTYPE()));
+    BAL = rt::is_true(value(names::INQBALPRINT::Msg::BAL()));
+    STMNT = rt::is_true(value(names::INQBALPRINT::Msg::STMNT()));
+    LEDGER = rt::is_true(value(names::INQBALPRINT::Msg::LEDGER()));
+    REPTYPE = rt::string_or_empty(value(names::INQBALPRINT::Msg::REPTYPE()));
     const accounts::inquiry::PrintLists lists = accounts::inquiry::print_lists(OACC);
     const Value names(lists.names), accounts(lists.accounts);
     auto start = [&](const rt::Symbol& cls, rt::Args args) {

@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "accounts/windows/inquiry/inqbalprint.names.h"
 #include "ui/dialogs/paramwin.h"
 
 class INQBALPRINT : public ui::PARAMETERDATAWINDOW {

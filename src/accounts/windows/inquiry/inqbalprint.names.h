@@ -1,21 +1,41 @@
 // Written by cmake/declared_classes.py from src/accounts/windows/inquiry/inqbalprint.h and the declarations of its
-// library: the names of its classes, each in its own class's scope (CLASS::Msg its
-// members, CLASS::Fld its fields, CLASS::Ctl its controls, CLASS::Ids its menu items'
-// numbers). The build writes it again: change the declarations, not this file.
+// library: the names of its classes at namespace scope, each class's in scopes of its own
+// (names::CLASS::Msg its members, names::CLASS::Fld its fields, names::CLASS::Ctl its
+// controls, names::CLASS::Ids its menu items' numbers), which RT_CLASS gives the class as
+// its own. It needs no class: the classes' header includes it. The build writes it again:
+// change the declarations, not this file.
 #pragma once
 
-#include "accounts/windows/inquiry/inqbalprint.h"
+#include "platform/runtime/classnames.h"
 #include "platform/runtime/symbol.h"
 
+class INQBALPRINT;
+
+namespace names {
+
 // INQBALPRINT: its members.
-struct INQBALPRINT::Msg {
-    static const ::rt::Symbol& OACC() { return "OACC"_sym; }
-    static const ::rt::Symbol& HEADERLINE() { return "HEADERLINE"_sym; }
-    static const ::rt::Symbol& BAL() { return "BAL"_sym; }
-    static const ::rt::Symbol& STMNT() { return "STMNT"_sym; }
-    static const ::rt::Symbol& LEDGER() { return "LEDGER"_sym; }
-    static const ::rt::Symbol& REPTYPE() { return "REPTYPE"_sym; }
-    static const ::rt::Symbol& OREPORT() { return "OREPORT"_sym; }
-    static const ::rt::Symbol& SHOW() { return "SHOW"_sym; }
-    static const ::rt::Symbol& PUSHOKBUTTON() { return "PUSHOKBUTTON"_sym; }
+struct INQBALPRINT {
+    struct Msg {
+        static const ::rt::Symbol& OACC() { return "OACC"_sym; }
+        static const ::rt::Symbol& HEADERLINE() { return "HEADERLINE"_sym; }
+        static const ::rt::Symbol& BAL() { return "BAL"_sym; }
+        static const ::rt::Symbol& STMNT() { return "STMNT"_sym; }
+        static const ::rt::Symbol& LEDGER() { return "LEDGER"_sym; }
+        static const ::rt::Symbol& REPTYPE() { return "REPTYPE"_sym; }
+        static const ::rt::Symbol& OREPORT() { return "OREPORT"_sym; }
+        static const ::rt::Symbol& SHOW() { return "SHOW"_sym; }
+        static const ::rt::Symbol& PUSHOKBUTTON() { return "PUSHOKBUTTON"_sym; }
+    };
+
+    struct Fld;
+    struct Ctl;
+    struct Ids;
+    struct Var;
+    struct Tag;
 };
+
+}  // namespace names
+
+// Each class takes these scopes as its own (RT_CLASS).
+template <>
+struct rt::ClassNames<::INQBALPRINT> : ::names::INQBALPRINT {};

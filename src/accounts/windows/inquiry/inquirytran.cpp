@@ -32,11 +32,11 @@
 #include "platform/runtime/convert.h"
 #include "platform/runtime/strfuncs.h"
 #include "platform/runtime/transform.h"
+#include "tables/accounts/chart.h"
 #include "tables/accounts/chart.names.h"
 #include "tables/accounts/ledger.h"
 #include "tables/accounts/ledger.names.h"
 #include "tables/accounts/names.cls.h"
-#include "tables/accounts/vouchers.h"
 #include "tables/accounts/vouchers.names.h"
 #include "tables/kit/byname.h"
 #include "ui/controls/names.cls.h"
@@ -279,15 +279,16 @@ constexpr ui::ControlDecl kControls[] = {
 constexpr ui::WindowDecl kWindow{
     "InquireTranWindow", {0, 0, 518, 264}, "Inquire Transaction", {"MS Shell Dlg", 8}, kControls};
 
-const rt::Symbol kBold[] = {::INQUIRETRANWINDOW::Ctl::OCCSHOWDETAILS(),  ::INQUIRETRANWINDOW::Ctl::ODCFTTRAN(),
-                            ::INQUIRETRANWINDOW::Ctl::ODCFTDATE(),       ::INQUIRETRANWINDOW::Ctl::ODCFTVOUCHERNO(),
-                            ::INQUIRETRANWINDOW::Ctl::ODCFTREFVNO(),     ::INQUIRETRANWINDOW::Ctl::ODCFTDEBITAMT(),
-                            ::INQUIRETRANWINDOW::Ctl::ODCFTCREDITAMT(),  ::INQUIRETRANWINDOW::Ctl::ODCFTNARRATION(),
-                            ::INQUIRETRANWINDOW::Ctl::ODCFTOPBAL(),      ::INQUIRETRANWINDOW::Ctl::ODCFTCURBAL(),
-                            ::INQUIRETRANWINDOW::Ctl::OCCCHANGEPARAM(),  ::INQUIRETRANWINDOW::Ctl::OCCPBDAILYBAL(),
-                            ::INQUIRETRANWINDOW::Ctl::OCCPBMONTHLYTOT(), ::INQUIRETRANWINDOW::Ctl::OCCPBACWISE(),
-                            ::INQUIRETRANWINDOW::Ctl::OCCPBGPWISE(),     ::INQUIRETRANWINDOW::Ctl::OCCCHANGEBROWSER(),
-                            ::INQUIRETRANWINDOW::Ctl::OCCPBPRINT(),      ::INQUIRETRANWINDOW::Ctl::OCCDESTROY()};
+const rt::Symbol kBold[] = {
+    ::names::INQUIRETRANWINDOW::Ctl::OCCSHOWDETAILS(),  ::names::INQUIRETRANWINDOW::Ctl::ODCFTTRAN(),
+    ::names::INQUIRETRANWINDOW::Ctl::ODCFTDATE(),       ::names::INQUIRETRANWINDOW::Ctl::ODCFTVOUCHERNO(),
+    ::names::INQUIRETRANWINDOW::Ctl::ODCFTREFVNO(),     ::names::INQUIRETRANWINDOW::Ctl::ODCFTDEBITAMT(),
+    ::names::INQUIRETRANWINDOW::Ctl::ODCFTCREDITAMT(),  ::names::INQUIRETRANWINDOW::Ctl::ODCFTNARRATION(),
+    ::names::INQUIRETRANWINDOW::Ctl::ODCFTOPBAL(),      ::names::INQUIRETRANWINDOW::Ctl::ODCFTCURBAL(),
+    ::names::INQUIRETRANWINDOW::Ctl::OCCCHANGEPARAM(),  ::names::INQUIRETRANWINDOW::Ctl::OCCPBDAILYBAL(),
+    ::names::INQUIRETRANWINDOW::Ctl::OCCPBMONTHLYTOT(), ::names::INQUIRETRANWINDOW::Ctl::OCCPBACWISE(),
+    ::names::INQUIRETRANWINDOW::Ctl::OCCPBGPWISE(),     ::names::INQUIRETRANWINDOW::Ctl::OCCCHANGEBROWSER(),
+    ::names::INQUIRETRANWINDOW::Ctl::OCCPBPRINT(),      ::names::INQUIRETRANWINDOW::Ctl::OCCDESTROY()};
 constexpr const char* kQuery[] = {"ODCMDATE1",     "ODCMDATE2",      "ODCMVTYPE1",     "ODCMVTYPE2",
                                   "ODCMVNO1",      "ODCMVNO2",       "ODCMREFVNO1",    "ODCMREFVNO2",
                                   "ODCMDEBITAMT1", "ODCMDEBITAMT2",  "ODCMCREDITAMT1", "ODCMCREDITAMT2",
@@ -446,28 +447,30 @@ Value INQUIRETRANWINDOW::INIT(rt::Args a) {
     begin(kWindow, a);
     Value bold(rt::create(::names::platform_gui::cls::FONT(), {Value(), Value(8), Value("Microsoft Sans Serif")}));
     if (bold.is_object()) {
-        rt::assign(bold, ::gui::FONT::Msg::BOLD(), Value(true));
+        rt::assign(bold, ::names::gui::FONT::Msg::BOLD(), Value(true));
         for (const rt::Symbol& m : kBold)
             if (Value c = it_ctl(*this, m); c.is_object()) rt::assign(c, gui::msg::FONT(), bold);
     }
-    for (const rt::Symbol& m : {INQUIRETRANWINDOW::Ctl::ODCMVNO1(), INQUIRETRANWINDOW::Ctl::ODCMVNO2()})
+    for (const rt::Symbol& m : {names::INQUIRETRANWINDOW::Ctl::ODCMVNO1(), names::INQUIRETRANWINDOW::Ctl::ODCMVNO2()})
         if (Value c = it_ctl(*this, m); c.is_object())
             if (auto* e = dynamic_cast<gui::SINGLELINEEDIT*>(c.object_value())) e->text_limit = 6;
-    for (const rt::Symbol& m : {INQUIRETRANWINDOW::Ctl::ODCMDEBITAMT1(), INQUIRETRANWINDOW::Ctl::ODCMDEBITAMT2(),
-                                INQUIRETRANWINDOW::Ctl::ODCMCREDITAMT1(), INQUIRETRANWINDOW::Ctl::ODCMCREDITAMT2()})
+    for (const rt::Symbol& m :
+         {names::INQUIRETRANWINDOW::Ctl::ODCMDEBITAMT1(), names::INQUIRETRANWINDOW::Ctl::ODCMDEBITAMT2(),
+          names::INQUIRETRANWINDOW::Ctl::ODCMCREDITAMT1(), names::INQUIRETRANWINDOW::Ctl::ODCMCREDITAMT2()})
         if (Value c = it_ctl(*this, m); c.is_object())
             rt::assign(c, dbf::msg::FIELDSPEC(), Value(rt::create(::names::core::cls::NUMERIC13_2())));
-    if (Value c = it_ctl(*this, INQUIRETRANWINDOW::Ctl::ODCMNARRATION()); c.is_object())
+    if (Value c = it_ctl(*this, names::INQUIRETRANWINDOW::Ctl::ODCMNARRATION()); c.is_object())
         rt::assign(c, dbf::msg::FIELDSPEC(), Value(rt::create(::names::core::cls::CHARACTER80())));
     // The voucher types, a blank entry first.
     rt::Array types{Value(rt::Array{Value(std::string(20, ' ')), Value("  ")})};
     if (rt::Ref<DBFSERVER> vn =
             tables::open_table(::names::tables_accounts::cls::VNTYPE(), {Value(), Value(), Value(true)})) {
         for (vn->go_top(); !vn->eof(); vn->skip(1))
-            types.add(Value(rt::Array{vn->get(VNTYPE::Fld::VTNAME()), vn->get(VNTYPE::Fld::VTSERIES())}));
+            types.add(Value(rt::Array{vn->get(names::VNTYPE::Fld::VTNAME()), vn->get(names::VNTYPE::Fld::VTSERIES())}));
         vn->CLOSE();
     }
-    for (const rt::Symbol& m : {INQUIRETRANWINDOW::Ctl::ODCMVTYPE1(), INQUIRETRANWINDOW::Ctl::ODCMVTYPE2()})
+    for (const rt::Symbol& m :
+         {names::INQUIRETRANWINDOW::Ctl::ODCMVTYPE1(), names::INQUIRETRANWINDOW::Ctl::ODCMVTYPE2()})
         if (Value c = it_ctl(*this, m); c.is_object()) rt::send(c, gui::msg::FILLUSING(), {Value(types)});
     finish(kWindow, a);
     return Value();
@@ -478,9 +481,9 @@ Value INQUIRETRANWINDOW::POSTINIT(rt::Args a) {
     ui::TBDATAWINDOW::POSTINIT(a);
     STABLE = false;
     ACCOUNT = Value(tables::open_table(::names::tables_accounts::cls::ACCOUNT(),
-                                       {Value(), Value(), Value(true), Value(), ::ACCOUNT::Tag::AC_SR()}));
+                                       {Value(), Value(), Value(true), Value(), ::names::ACCOUNT::Tag::AC_SR()}));
     for (const rt::Symbol& m :
-         {INQUIRETRANWINDOW::Ctl::ODCTRANSACTIONDETAIL(), INQUIRETRANWINDOW::Ctl::ODCBALANCEDETAIL()})
+         {names::INQUIRETRANWINDOW::Ctl::ODCTRANSACTIONDETAIL(), names::INQUIRETRANWINDOW::Ctl::ODCBALANCEDETAIL()})
         if (ui::TBBROWSER* g = it_grid(*this, m)) {
             for (const rt::Symbol& s : {names::accounts_windows_inquiry::msg::COLUMNMOVEABLE(),
                                         names::accounts_windows_inquiry::msg::COLUMNRESIZEABLE(),
@@ -491,40 +494,42 @@ Value INQUIRETRANWINDOW::POSTINIT(rt::Args a) {
         }
     // The grid changes between the ledger and the rows of one account: the
     // window closes the ledger, not the grid.
-    if (ui::TBBROWSER* g = it_grid(*this, INQUIRETRANWINDOW::Ctl::ODCTRANSACTIONDETAIL()))
-        rt::assign(Value(g), ::gui::BBROWSER::Msg::AUTOCLOSE(), Value(false));
+    if (ui::TBBROWSER* g = it_grid(*this, names::INQUIRETRANWINDOW::Ctl::ODCTRANSACTIONDETAIL()))
+        rt::assign(Value(g), ::names::gui::BBROWSER::Msg::AUTOCLOSE(), Value(false));
     ledger_ = Value(tables::open_table(::names::tables_accounts::cls::GRLEDGER(), {Value(), Value(), Value(true)}));
     if (ledger_.is_object()) {
         rt::send(ledger_, dbf::msg::SETFILTER(), {Value(), Value("glvtseries=''")});
-        rt::send(ledger_, dbf::msg::SETORDER(), {GRLEDGER::Tag::GL_DV()});
+        rt::send(ledger_, dbf::msg::SETORDER(), {names::GRLEDGER::Tag::GL_DV()});
     }
     use_lines(ledger_);
     // Show Details stands where Change stands; one of them shows at a time.
-    if (Value sd = it_ctl(*this, INQUIRETRANWINDOW::Ctl::OCCSHOWDETAILS()),
-        ch = it_ctl(*this, INQUIRETRANWINDOW::Ctl::OCCCHANGEPARAM());
+    if (Value sd = it_ctl(*this, names::INQUIRETRANWINDOW::Ctl::OCCSHOWDETAILS()),
+        ch = it_ctl(*this, names::INQUIRETRANWINDOW::Ctl::OCCCHANGEPARAM());
         sd.is_object() && ch.is_object())
         rt::assign(sd, gui::msg::ORIGIN(), rt::access(ch, gui::msg::ORIGIN()));
     CHANGEBROWSER(Value(true));
     UPDATEFOOTER(Value(0), Value(0), Value(0));
-    it_choose(*this, INQUIRETRANWINDOW::Ctl::ODCCOMPARISON1(), ">=");
-    it_choose(*this, INQUIRETRANWINDOW::Ctl::ODCCOMPARISON2(), "<=");
-    it_choose(*this, INQUIRETRANWINDOW::Ctl::ODCCOMPNARRATION(), "$ ");
-    if (Value c = it_ctl(*this, INQUIRETRANWINDOW::Ctl::ODCCMBBAL()); c.is_object()) {
+    it_choose(*this, names::INQUIRETRANWINDOW::Ctl::ODCCOMPARISON1(), ">=");
+    it_choose(*this, names::INQUIRETRANWINDOW::Ctl::ODCCOMPARISON2(), "<=");
+    it_choose(*this, names::INQUIRETRANWINDOW::Ctl::ODCCOMPNARRATION(), "$ ");
+    if (Value c = it_ctl(*this, names::INQUIRETRANWINDOW::Ctl::ODCCMBBAL()); c.is_object()) {
         rt::Array sides{Value(rt::Array{Value("Credit Bal."), Value("C")}),
                         Value(rt::Array{Value("Debit Bal."), Value("D")}),
                         Value(rt::Array{Value("All Bal."), Value("A")})};
         rt::send(c, gui::msg::FILLUSING(), {Value(sides)});
-        it_choose(*this, INQUIRETRANWINDOW::Ctl::ODCCMBBAL(), "A");
+        it_choose(*this, names::INQUIRETRANWINDOW::Ctl::ODCCMBBAL(), "A");
     }
-    for (const rt::Symbol& m : {INQUIRETRANWINDOW::Ctl::ODCMOPBAL(), INQUIRETRANWINDOW::Ctl::ODCMCURBAL()})
+    for (const rt::Symbol& m :
+         {names::INQUIRETRANWINDOW::Ctl::ODCMOPBAL(), names::INQUIRETRANWINDOW::Ctl::ODCMCURBAL()})
         it_enable(*this, m, false);
     // Fonts and size for the screen, when the resolution setting is on.
     // The rules and the separators keep the dialog's font.
     Value dialog_font(rt::create(::names::platform_gui::cls::FONT(), {Value(), Value(8), Value("MS Shell Dlg")}));
     ui::SETCONTROLSIZE(Value(this), Value(true), Value(true));
     if (dialog_font.is_object())
-        for (const rt::Symbol& m : {INQUIRETRANWINDOW::Ctl::ODCFTLINE1(), INQUIRETRANWINDOW::Ctl::ODCFTLINE2(),
-                                    INQUIRETRANWINDOW::Ctl::ODCFTSEP1(), INQUIRETRANWINDOW::Ctl::ODCFTSEP2()})
+        for (const rt::Symbol& m :
+             {names::INQUIRETRANWINDOW::Ctl::ODCFTLINE1(), names::INQUIRETRANWINDOW::Ctl::ODCFTLINE2(),
+              names::INQUIRETRANWINDOW::Ctl::ODCFTSEP1(), names::INQUIRETRANWINDOW::Ctl::ODCFTSEP2()})
             if (Value c = it_ctl(*this, m); c.is_object()) rt::assign(c, gui::msg::FONT(), dialog_font);
     MYWINDOWSIZE(Value(this));
     return Value(true);
@@ -532,24 +537,24 @@ Value INQUIRETRANWINDOW::POSTINIT(rt::Args a) {
 
 accounts::inquiry::Query INQUIRETRANWINDOW::query() {
     accounts::inquiry::Query q;
-    q.op1 = it_choice(*this, INQUIRETRANWINDOW::Ctl::ODCCOMPARISON1());
-    q.op2 = it_choice(*this, INQUIRETRANWINDOW::Ctl::ODCCOMPARISON2());
-    q.op_narration = it_choice(*this, INQUIRETRANWINDOW::Ctl::ODCCOMPNARRATION());
-    q.date1 = it_date(*this, INQUIRETRANWINDOW::Ctl::ODCMDATE1());
-    q.date2 = it_date(*this, INQUIRETRANWINDOW::Ctl::ODCMDATE2());
-    q.vtype1 = it_choice(*this, INQUIRETRANWINDOW::Ctl::ODCMVTYPE1());
-    q.vtype2 = it_choice(*this, INQUIRETRANWINDOW::Ctl::ODCMVTYPE2());
+    q.op1 = it_choice(*this, names::INQUIRETRANWINDOW::Ctl::ODCCOMPARISON1());
+    q.op2 = it_choice(*this, names::INQUIRETRANWINDOW::Ctl::ODCCOMPARISON2());
+    q.op_narration = it_choice(*this, names::INQUIRETRANWINDOW::Ctl::ODCCOMPNARRATION());
+    q.date1 = it_date(*this, names::INQUIRETRANWINDOW::Ctl::ODCMDATE1());
+    q.date2 = it_date(*this, names::INQUIRETRANWINDOW::Ctl::ODCMDATE2());
+    q.vtype1 = it_choice(*this, names::INQUIRETRANWINDOW::Ctl::ODCMVTYPE1());
+    q.vtype2 = it_choice(*this, names::INQUIRETRANWINDOW::Ctl::ODCMVTYPE2());
     if (rt::alltrim(q.vtype1).empty()) q.vtype1.clear();
     if (rt::alltrim(q.vtype2).empty()) q.vtype2.clear();
-    q.vno1 = it_text(*this, INQUIRETRANWINDOW::Ctl::ODCMVNO1());
-    q.vno2 = it_text(*this, INQUIRETRANWINDOW::Ctl::ODCMVNO2());
-    q.refvno1 = it_text(*this, INQUIRETRANWINDOW::Ctl::ODCMREFVNO1());
-    q.refvno2 = it_text(*this, INQUIRETRANWINDOW::Ctl::ODCMREFVNO2());
-    q.debit1 = it_number(*this, INQUIRETRANWINDOW::Ctl::ODCMDEBITAMT1());
-    q.debit2 = it_number(*this, INQUIRETRANWINDOW::Ctl::ODCMDEBITAMT2());
-    q.credit1 = it_number(*this, INQUIRETRANWINDOW::Ctl::ODCMCREDITAMT1());
-    q.credit2 = it_number(*this, INQUIRETRANWINDOW::Ctl::ODCMCREDITAMT2());
-    q.narration = it_text(*this, INQUIRETRANWINDOW::Ctl::ODCMNARRATION());
+    q.vno1 = it_text(*this, names::INQUIRETRANWINDOW::Ctl::ODCMVNO1());
+    q.vno2 = it_text(*this, names::INQUIRETRANWINDOW::Ctl::ODCMVNO2());
+    q.refvno1 = it_text(*this, names::INQUIRETRANWINDOW::Ctl::ODCMREFVNO1());
+    q.refvno2 = it_text(*this, names::INQUIRETRANWINDOW::Ctl::ODCMREFVNO2());
+    q.debit1 = it_number(*this, names::INQUIRETRANWINDOW::Ctl::ODCMDEBITAMT1());
+    q.debit2 = it_number(*this, names::INQUIRETRANWINDOW::Ctl::ODCMDEBITAMT2());
+    q.credit1 = it_number(*this, names::INQUIRETRANWINDOW::Ctl::ODCMCREDITAMT1());
+    q.credit2 = it_number(*this, names::INQUIRETRANWINDOW::Ctl::ODCMCREDITAMT2());
+    q.narration = it_text(*this, names::INQUIRETRANWINDOW::Ctl::ODCMNARRATION());
     return q;
 }
 
@@ -557,18 +562,22 @@ Value INQUIRETRANWINDOW::SHOW(rt::Args a) {
     if (a.has(1) && a[1].is_object()) CALLINGWINDOW = a[1];
     SHOWINCENTER({});
     Value r = ui::TBDATAWINDOW::SHOW(a);
-    it_send(*this, INQUIRETRANWINDOW::Ctl::ODCMACISNO(), gui::msg::SETFOCUS());
+    it_send(*this, names::INQUIRETRANWINDOW::Ctl::ODCMACISNO(), gui::msg::SETFOCUS());
     if (CALLINGWINDOW.is_object()) {
-        for (const rt::Symbol& m : {INQUIRETRANWINDOW::Ctl::ODCMDATE1(), INQUIRETRANWINDOW::Ctl::ODCMDATE2()})
+        for (const rt::Symbol& m :
+             {names::INQUIRETRANWINDOW::Ctl::ODCMDATE1(), names::INQUIRETRANWINDOW::Ctl::ODCMDATE2()})
             it_set(*this, m, Value::date(0));
-        for (const rt::Symbol& m : {INQUIRETRANWINDOW::Ctl::ODCMVNO1(), INQUIRETRANWINDOW::Ctl::ODCMVNO2(),
-                                    INQUIRETRANWINDOW::Ctl::ODCMREFVNO1(), INQUIRETRANWINDOW::Ctl::ODCMREFVNO2(),
-                                    INQUIRETRANWINDOW::Ctl::ODCMNARRATION()})
+        for (const rt::Symbol& m :
+             {names::INQUIRETRANWINDOW::Ctl::ODCMVNO1(), names::INQUIRETRANWINDOW::Ctl::ODCMVNO2(),
+              names::INQUIRETRANWINDOW::Ctl::ODCMREFVNO1(), names::INQUIRETRANWINDOW::Ctl::ODCMREFVNO2(),
+              names::INQUIRETRANWINDOW::Ctl::ODCMNARRATION()})
             it_set(*this, m, Value(""));
-        for (const rt::Symbol& m : {INQUIRETRANWINDOW::Ctl::ODCMVTYPE1(), INQUIRETRANWINDOW::Ctl::ODCMVTYPE2()})
+        for (const rt::Symbol& m :
+             {names::INQUIRETRANWINDOW::Ctl::ODCMVTYPE1(), names::INQUIRETRANWINDOW::Ctl::ODCMVTYPE2()})
             it_choose(*this, m, "  ");
-        for (const rt::Symbol& m : {INQUIRETRANWINDOW::Ctl::ODCMDEBITAMT1(), INQUIRETRANWINDOW::Ctl::ODCMDEBITAMT2(),
-                                    INQUIRETRANWINDOW::Ctl::ODCMCREDITAMT1(), INQUIRETRANWINDOW::Ctl::ODCMCREDITAMT2()})
+        for (const rt::Symbol& m :
+             {names::INQUIRETRANWINDOW::Ctl::ODCMDEBITAMT1(), names::INQUIRETRANWINDOW::Ctl::ODCMDEBITAMT2(),
+              names::INQUIRETRANWINDOW::Ctl::ODCMCREDITAMT1(), names::INQUIRETRANWINDOW::Ctl::ODCMCREDITAMT2()})
             it_set(*this, m, Value(0));
         SHOWDETAILS();
     } else {
@@ -580,28 +589,28 @@ Value INQUIRETRANWINDOW::SHOW(rt::Args a) {
 namespace inquirytran_cpp {
 
 rt::Array it_line_columns() {
-    return rt::Array{Value(it_col("Date", INQUIRETRANROWSERVER::Fld::GLDATE(), 12)),
-                     Value(it_col("Voucher No.", INQUIRETRANROWSERVER::Fld::GLVOUCHERNO(), 12)),
-                     Value(it_col("Ref.Vh.No.", INQUIRETRANROWSERVER::Fld::GLREFVNO(), 13)),
-                     Value(it_col("Debit Amt.", INQUIRETRANROWSERVER::Fld::GLDRAMOUNT(), 15, 2)),
-                     Value(it_col("Credit Amt.", INQUIRETRANROWSERVER::Fld::GLCRAMOUNT(), 15, 2)),
-                     Value(it_col("Narration", INQUIRETRANROWSERVER::Fld::GLNARRATION(), 120))};
+    return rt::Array{Value(it_col("Date", names::INQUIRETRANROWSERVER::Fld::GLDATE(), 12)),
+                     Value(it_col("Voucher No.", names::INQUIRETRANROWSERVER::Fld::GLVOUCHERNO(), 12)),
+                     Value(it_col("Ref.Vh.No.", names::INQUIRETRANROWSERVER::Fld::GLREFVNO(), 13)),
+                     Value(it_col("Debit Amt.", names::INQUIRETRANROWSERVER::Fld::GLDRAMOUNT(), 15, 2)),
+                     Value(it_col("Credit Amt.", names::INQUIRETRANROWSERVER::Fld::GLCRAMOUNT(), 15, 2)),
+                     Value(it_col("Narration", names::INQUIRETRANROWSERVER::Fld::GLNARRATION(), 120))};
 }
 
 // One row of the rows server: the line's record number and the grid's columns.
 Value it_line_row(GRLEDGER& l) {
     Value ledger(&l);
-    return Value(rt::Array{Value(static_cast<int64_t>(l.recno())), l.get(GRLEDGER::Fld::GLDATE()),
-                           rt::access(ledger, GRLEDGER::Msg::GLVOUCHERNO()), l.get(GRLEDGER::Fld::GLREFVNO()),
-                           rt::access(ledger, GRLEDGER::Msg::GLDRAMOUNT()),
-                           rt::access(ledger, GRLEDGER::Msg::GLCRAMOUNT()),
-                           rt::access(ledger, GRLEDGER::Msg::GLNARRATION())});
+    return Value(rt::Array{
+        Value(static_cast<int64_t>(l.recno())), l.get(names::GRLEDGER::Fld::GLDATE()),
+        rt::access(ledger, names::GRLEDGER::Msg::GLVOUCHERNO()), l.get(names::GRLEDGER::Fld::GLREFVNO()),
+        rt::access(ledger, names::GRLEDGER::Msg::GLDRAMOUNT()), rt::access(ledger, names::GRLEDGER::Msg::GLCRAMOUNT()),
+        rt::access(ledger, names::GRLEDGER::Msg::GLNARRATION())});
 }
 
 }  // namespace inquirytran_cpp
 
 GRLEDGER* INQUIRETRANWINDOW::ledger() {
-    if (ui::TBBROWSER* g = it_grid(*this, INQUIRETRANWINDOW::Ctl::ODCTRANSACTIONDETAIL())) {
+    if (ui::TBBROWSER* g = it_grid(*this, names::INQUIRETRANWINDOW::Ctl::ODCTRANSACTIONDETAIL())) {
         Value s = rt::access(Value(g), gui::msg::SERVER());
         if (auto* rows = s.is_object() ? dynamic_cast<ui::TBARRAYSERVER*>(s.object_value()) : nullptr)
             rows->POSITIONSERVER();
@@ -610,7 +619,7 @@ GRLEDGER* INQUIRETRANWINDOW::ledger() {
 }
 
 void INQUIRETRANWINDOW::use_lines(const Value& server) {
-    ui::TBBROWSER* g = it_grid(*this, INQUIRETRANWINDOW::Ctl::ODCTRANSACTIONDETAIL());
+    ui::TBBROWSER* g = it_grid(*this, names::INQUIRETRANWINDOW::Ctl::ODCTRANSACTIONDETAIL());
     if (!g || !server.is_object()) return;
     g->USEWITHFS({server, Value(), Value(), Value(), Value(it_line_columns())});
     TOTNOCOL = it_column(g, 1);
@@ -620,16 +629,17 @@ void INQUIRETRANWINDOW::use_lines(const Value& server) {
 
 Value INQUIRETRANWINDOW::SHOWDETAILS() {
     GRLEDGER* l = ledger();
-    it_show(*this, INQUIRETRANWINDOW::Ctl::OCCSHOWDETAILS(), false);
+    it_show(*this, names::INQUIRETRANWINDOW::Ctl::OCCSHOWDETAILS(), false);
     STABLE = false;
     if (CALLINGWINDOW.is_object())
-        for (const rt::Symbol& m : {INQUIRETRANWINDOW::Ctl::ODCMACISNO(), INQUIRETRANWINDOW::Ctl::ODCMACNAME()})
+        for (const rt::Symbol& m :
+             {names::INQUIRETRANWINDOW::Ctl::ODCMACISNO(), names::INQUIRETRANWINDOW::Ctl::ODCMACNAME()})
             it_enable(*this, m, false);
     ENADISCONTROLS(Value(false));
     if (!l) return Value();
     l->GLNARRATIONOPEN(Value(), Value(), Value(false));
     l->CLEARFILTER();
-    const std::string code = it_text(*this, INQUIRETRANWINDOW::Ctl::ODCMACISNO());
+    const std::string code = it_text(*this, names::INQUIRETRANWINDOW::Ctl::ODCMACISNO());
     LFORONEACCOUNT = !rt::alltrim(code).empty();
     condition_ = std::make_unique<accounts::inquiry::INQUIRETRANFILTERCONDITION>(code, *l, [this] { return query(); });
     accounts::inquiry::Totals t;
@@ -649,7 +659,7 @@ Value INQUIRETRANWINDOW::SHOWDETAILS() {
         l->SETFILTER(Value(condition_->filter_block()), Value());
     }
     // The cursor on the latest line, the lines before it above.
-    if (ui::TBBROWSER* g = it_grid(*this, INQUIRETRANWINDOW::Ctl::ODCTRANSACTIONDETAIL())) {
+    if (ui::TBBROWSER* g = it_grid(*this, names::INQUIRETRANWINDOW::Ctl::ODCTRANSACTIONDETAIL())) {
         rt::send(Value(g), gui::msg::REFRESH());
         rt::send(Value(g), dbf::msg::GOTOP());
         rt::send(Value(g), dbf::msg::GOBOTTOM());
@@ -661,16 +671,16 @@ Value INQUIRETRANWINDOW::SHOWDETAILS() {
     TBSHOW();
     if (LFORONEACCOUNT) {
         auto* accounts = ACCOUNT.is_object() ? dynamic_cast<DBFSERVER*>(ACCOUNT.object_value()) : nullptr;
-        it_set(*this, INQUIRETRANWINDOW::Ctl::ODCMOPBAL(),
-               Value(it_balance(accounts, code, ::ACCOUNT::Fld::ACOPBAL())));
-        it_set(*this, INQUIRETRANWINDOW::Ctl::ODCMCURBAL(),
-               Value(it_balance(accounts, code, ::ACCOUNT::Fld::ACCURBAL())));
+        it_set(*this, names::INQUIRETRANWINDOW::Ctl::ODCMOPBAL(),
+               Value(it_balance(accounts, code, ::names::ACCOUNT::Fld::ACOPBAL())));
+        it_set(*this, names::INQUIRETRANWINDOW::Ctl::ODCMCURBAL(),
+               Value(it_balance(accounts, code, ::names::ACCOUNT::Fld::ACCURBAL())));
     }
     ENADISBUTTONS(Value(true));
-    it_enable(*this, INQUIRETRANWINDOW::Ctl::ODCTRANSACTIONDETAIL(), true);
-    it_show(*this, INQUIRETRANWINDOW::Ctl::OCCCHANGEPARAM(), true);
-    it_enable(*this, INQUIRETRANWINDOW::Ctl::OCCCHANGEBROWSER(), false);
-    it_send(*this, INQUIRETRANWINDOW::Ctl::ODCTRANSACTIONDETAIL(), gui::msg::SETFOCUS());
+    it_enable(*this, names::INQUIRETRANWINDOW::Ctl::ODCTRANSACTIONDETAIL(), true);
+    it_show(*this, names::INQUIRETRANWINDOW::Ctl::OCCCHANGEPARAM(), true);
+    it_enable(*this, names::INQUIRETRANWINDOW::Ctl::OCCCHANGEBROWSER(), false);
+    it_send(*this, names::INQUIRETRANWINDOW::Ctl::ODCTRANSACTIONDETAIL(), gui::msg::SETFOCUS());
     return Value();
 }
 
@@ -678,15 +688,17 @@ Value INQUIRETRANWINDOW::TBSHOW() {
     GRLEDGER* l = ledger();
     if (!STABLE || LFORONEACCOUNT || !l) return Value();
     auto* accounts = ACCOUNT.is_object() ? dynamic_cast<DBFSERVER*>(ACCOUNT.object_value()) : nullptr;
-    const std::string code = l->eof() ? std::string() : rt::string_or_empty(l->get(GRLEDGER::Fld::GLACISNO()));
-    it_set(*this, INQUIRETRANWINDOW::Ctl::ODCMOPBAL(), Value(it_balance(accounts, code, ::ACCOUNT::Fld::ACOPBAL())));
-    it_set(*this, INQUIRETRANWINDOW::Ctl::ODCMCURBAL(), Value(it_balance(accounts, code, ::ACCOUNT::Fld::ACCURBAL())));
+    const std::string code = l->eof() ? std::string() : rt::string_or_empty(l->get(names::GRLEDGER::Fld::GLACISNO()));
+    it_set(*this, names::INQUIRETRANWINDOW::Ctl::ODCMOPBAL(),
+           Value(it_balance(accounts, code, ::names::ACCOUNT::Fld::ACOPBAL())));
+    it_set(*this, names::INQUIRETRANWINDOW::Ctl::ODCMCURBAL(),
+           Value(it_balance(accounts, code, ::names::ACCOUNT::Fld::ACCURBAL())));
     if (!CALLINGWINDOW.is_object()) {
         std::string name;
         if (accounts && accounts->used() && !code.empty() && accounts->seek(Value(code), false))
-            name = rt::string_or_empty(accounts->get(ACCOUNT::Fld::ACNAME()));
-        it_set(*this, INQUIRETRANWINDOW::Ctl::ODCMACISNO(), Value(rt::padr(code, 7)));
-        it_set(*this, INQUIRETRANWINDOW::Ctl::ODCMACNAME(), Value(rt::padr(name, 30)));
+            name = rt::string_or_empty(accounts->get(names::ACCOUNT::Fld::ACNAME()));
+        it_set(*this, names::INQUIRETRANWINDOW::Ctl::ODCMACISNO(), Value(rt::padr(code, 7)));
+        it_set(*this, names::INQUIRETRANWINDOW::Ctl::ODCMACNAME(), Value(rt::padr(name, 30)));
     }
     return Value();
 }
@@ -697,7 +709,7 @@ Value INQUIRETRANWINDOW::UPDATEFOOTER(const Value& count, const Value& debit, co
     it_footer(TOTNOCOL, Value("Total : " + rt::padr(std::to_string(n), 5)));
     it_footer(TOTDRCOL, Value(rt::transform(debit, kTotalPicture)));
     it_footer(TOTCRCOL, Value(rt::transform(credit, kTotalPicture)));
-    if (ui::TBBROWSER* g = it_grid(*this, INQUIRETRANWINDOW::Ctl::ODCTRANSACTIONDETAIL()))
+    if (ui::TBBROWSER* g = it_grid(*this, names::INQUIRETRANWINDOW::Ctl::ODCTRANSACTIONDETAIL()))
         rt::send(Value(g), gui::msg::REFRESH());
     return Value();
 }
@@ -708,10 +720,10 @@ Value INQUIRETRANWINDOW::CELLSELECT(rt::Args) {
 }
 
 Value INQUIRETRANWINDOW::CHANGEBROWSER(const Value& first) {
-    ui::TBBROWSER* tran = it_grid(*this, INQUIRETRANWINDOW::Ctl::ODCTRANSACTIONDETAIL());
-    ui::TBBROWSER* bal = it_grid(*this, INQUIRETRANWINDOW::Ctl::ODCBALANCEDETAIL());
+    ui::TBBROWSER* tran = it_grid(*this, names::INQUIRETRANWINDOW::Ctl::ODCTRANSACTIONDETAIL());
+    ui::TBBROWSER* bal = it_grid(*this, names::INQUIRETRANWINDOW::Ctl::ODCBALANCEDETAIL());
     if (rt::is_true(first)) {
-        Value frame = it_ctl(*this, INQUIRETRANWINDOW::Ctl::ODCGROUPDETAIL());
+        Value frame = it_ctl(*this, names::INQUIRETRANWINDOW::Ctl::ODCGROUPDETAIL());
         for (ui::TBBROWSER* g : {tran, bal})
             if (g && frame.is_object()) {
                 // The size first: a new size keeps the top edge, the origin is the bottom-left corner.
@@ -723,14 +735,14 @@ Value INQUIRETRANWINDOW::CHANGEBROWSER(const Value& first) {
     if (CURRENTBROWSER.is_object() && CURRENTBROWSER.object_value() == bal) {
         BROWSEROPT = 1;
         CURRENTBROWSER = Value(tran);
-        it_show(*this, INQUIRETRANWINDOW::Ctl::ODCBALANCEDETAIL(), false);
-        it_show(*this, INQUIRETRANWINDOW::Ctl::OCCCHANGEPARAM(), true);
+        it_show(*this, names::INQUIRETRANWINDOW::Ctl::ODCBALANCEDETAIL(), false);
+        it_show(*this, names::INQUIRETRANWINDOW::Ctl::OCCCHANGEPARAM(), true);
         ENADISBUTTONS(Value(true));
-        it_show(*this, INQUIRETRANWINDOW::Ctl::OCCSHOWDETAILS(), false);
-        it_enable(*this, INQUIRETRANWINDOW::Ctl::OCCCHANGEBROWSER(), false);
+        it_show(*this, names::INQUIRETRANWINDOW::Ctl::OCCSHOWDETAILS(), false);
+        it_enable(*this, names::INQUIRETRANWINDOW::Ctl::OCCCHANGEBROWSER(), false);
     } else {
         CURRENTBROWSER = Value(bal);
-        it_show(*this, INQUIRETRANWINDOW::Ctl::ODCTRANSACTIONDETAIL(), false);
+        it_show(*this, names::INQUIRETRANWINDOW::Ctl::ODCTRANSACTIONDETAIL(), false);
         ENADISBUTTONS(Value(false));
     }
     if (CURRENTBROWSER.is_object()) {
@@ -744,42 +756,47 @@ Value INQUIRETRANWINDOW::ENADISCONTROLS(const Value& on) {
     const bool enable = rt::is_true(on);
     for (const char* m : INQUIRETRANWINDOW_decl::kQuery) it_enable(*this, rt::Symbol(m), enable);
     if (!enable || !CALLINGWINDOW.is_object())
-        for (const rt::Symbol& m : {INQUIRETRANWINDOW::Ctl::ODCMACISNO(), INQUIRETRANWINDOW::Ctl::ODCMACNAME()})
+        for (const rt::Symbol& m :
+             {names::INQUIRETRANWINDOW::Ctl::ODCMACISNO(), names::INQUIRETRANWINDOW::Ctl::ODCMACNAME()})
             it_enable(*this, m, enable);
     if (enable) {
         // A voucher number only beside a chosen type.
-        it_enable(*this, INQUIRETRANWINDOW::Ctl::ODCMVNO1(),
-                  !rt::alltrim(it_choice(*this, INQUIRETRANWINDOW::Ctl::ODCMVTYPE1())).empty() ||
-                      it_choice(*this, INQUIRETRANWINDOW::Ctl::ODCMVTYPE1()).empty());
-        it_enable(*this, INQUIRETRANWINDOW::Ctl::ODCMVNO2(),
-                  !rt::alltrim(it_choice(*this, INQUIRETRANWINDOW::Ctl::ODCMVTYPE2())).empty() ||
-                      it_choice(*this, INQUIRETRANWINDOW::Ctl::ODCMVTYPE2()).empty());
+        it_enable(*this, names::INQUIRETRANWINDOW::Ctl::ODCMVNO1(),
+                  !rt::alltrim(it_choice(*this, names::INQUIRETRANWINDOW::Ctl::ODCMVTYPE1())).empty() ||
+                      it_choice(*this, names::INQUIRETRANWINDOW::Ctl::ODCMVTYPE1()).empty());
+        it_enable(*this, names::INQUIRETRANWINDOW::Ctl::ODCMVNO2(),
+                  !rt::alltrim(it_choice(*this, names::INQUIRETRANWINDOW::Ctl::ODCMVTYPE2())).empty() ||
+                      it_choice(*this, names::INQUIRETRANWINDOW::Ctl::ODCMVTYPE2()).empty());
     }
     return Value();
 }
 
 Value INQUIRETRANWINDOW::CHANGEPARAM() {
-    it_show(*this, INQUIRETRANWINDOW::Ctl::OCCCHANGEPARAM(), false);
-    it_show(*this, INQUIRETRANWINDOW::Ctl::OCCSHOWDETAILS(), true);
-    it_enable(*this, INQUIRETRANWINDOW::Ctl::OCCCHANGEBROWSER(), false);
+    it_show(*this, names::INQUIRETRANWINDOW::Ctl::OCCCHANGEPARAM(), false);
+    it_show(*this, names::INQUIRETRANWINDOW::Ctl::OCCSHOWDETAILS(), true);
+    it_enable(*this, names::INQUIRETRANWINDOW::Ctl::OCCCHANGEBROWSER(), false);
     ENADISBUTTONS(Value(false));
-    it_enable(*this, INQUIRETRANWINDOW::Ctl::ODCTRANSACTIONDETAIL(), false);
+    it_enable(*this, names::INQUIRETRANWINDOW::Ctl::ODCTRANSACTIONDETAIL(), false);
     if (!CALLINGWINDOW.is_object()) {
-        it_set(*this, INQUIRETRANWINDOW::Ctl::ODCMACISNO(), Value(std::string(7, ' ')));
-        it_set(*this, INQUIRETRANWINDOW::Ctl::ODCMACNAME(), Value(std::string(30, ' ')));
+        it_set(*this, names::INQUIRETRANWINDOW::Ctl::ODCMACISNO(), Value(std::string(7, ' ')));
+        it_set(*this, names::INQUIRETRANWINDOW::Ctl::ODCMACNAME(), Value(std::string(30, ' ')));
     }
-    for (const rt::Symbol& m : {INQUIRETRANWINDOW::Ctl::ODCMDATE1(), INQUIRETRANWINDOW::Ctl::ODCMDATE2()})
+    for (const rt::Symbol& m : {names::INQUIRETRANWINDOW::Ctl::ODCMDATE1(), names::INQUIRETRANWINDOW::Ctl::ODCMDATE2()})
         it_set(*this, m, Value::date(0));
     for (const rt::Symbol& m :
-         {INQUIRETRANWINDOW::Ctl::ODCMVNO1(), INQUIRETRANWINDOW::Ctl::ODCMVNO2(), INQUIRETRANWINDOW::Ctl::ODCMREFVNO1(),
-          INQUIRETRANWINDOW::Ctl::ODCMREFVNO2(), INQUIRETRANWINDOW::Ctl::ODCMNARRATION()})
+         {names::INQUIRETRANWINDOW::Ctl::ODCMVNO1(), names::INQUIRETRANWINDOW::Ctl::ODCMVNO2(),
+          names::INQUIRETRANWINDOW::Ctl::ODCMREFVNO1(), names::INQUIRETRANWINDOW::Ctl::ODCMREFVNO2(),
+          names::INQUIRETRANWINDOW::Ctl::ODCMNARRATION()})
         it_set(*this, m, Value(""));
-    for (const rt::Symbol& m : {INQUIRETRANWINDOW::Ctl::ODCMVTYPE1(), INQUIRETRANWINDOW::Ctl::ODCMVTYPE2()})
+    for (const rt::Symbol& m :
+         {names::INQUIRETRANWINDOW::Ctl::ODCMVTYPE1(), names::INQUIRETRANWINDOW::Ctl::ODCMVTYPE2()})
         it_choose(*this, m, "  ");
-    for (const rt::Symbol& m : {INQUIRETRANWINDOW::Ctl::ODCMDEBITAMT1(), INQUIRETRANWINDOW::Ctl::ODCMDEBITAMT2(),
-                                INQUIRETRANWINDOW::Ctl::ODCMCREDITAMT1(), INQUIRETRANWINDOW::Ctl::ODCMCREDITAMT2()})
+    for (const rt::Symbol& m :
+         {names::INQUIRETRANWINDOW::Ctl::ODCMDEBITAMT1(), names::INQUIRETRANWINDOW::Ctl::ODCMDEBITAMT2(),
+          names::INQUIRETRANWINDOW::Ctl::ODCMCREDITAMT1(), names::INQUIRETRANWINDOW::Ctl::ODCMCREDITAMT2()})
         it_set(*this, m, Value(0));
-    for (const rt::Symbol& m : {INQUIRETRANWINDOW::Ctl::ODCMOPBAL(), INQUIRETRANWINDOW::Ctl::ODCMCURBAL()})
+    for (const rt::Symbol& m :
+         {names::INQUIRETRANWINDOW::Ctl::ODCMOPBAL(), names::INQUIRETRANWINDOW::Ctl::ODCMCURBAL()})
         it_set(*this, m, Value(0));
     if (GRLEDGER* l = ledger()) {
         use_lines(ledger_);
@@ -788,16 +805,16 @@ Value INQUIRETRANWINDOW::CHANGEPARAM() {
     }
     condition_.reset();
     ENADISCONTROLS(Value(true));
-    for (const rt::Symbol& m : {INQUIRETRANWINDOW::Ctl::ODCMVNO1(), INQUIRETRANWINDOW::Ctl::ODCMVNO2()})
+    for (const rt::Symbol& m : {names::INQUIRETRANWINDOW::Ctl::ODCMVNO1(), names::INQUIRETRANWINDOW::Ctl::ODCMVNO2()})
         it_enable(*this, m, true);
     UPDATEFOOTER(Value(0), Value(0), Value(0));
-    it_send(*this, INQUIRETRANWINDOW::Ctl::ODCMACISNO(), gui::msg::SETFOCUS());
+    it_send(*this, names::INQUIRETRANWINDOW::Ctl::ODCMACISNO(), gui::msg::SETFOCUS());
     return Value();
 }
 
 void INQUIRETRANWINDOW::show_balance_rows(const rt::Array& columns, const Value& rows, int debit_col, int credit_col,
                                           double debit, double credit) {
-    ui::TBBROWSER* g = it_grid(*this, INQUIRETRANWINDOW::Ctl::ODCBALANCEDETAIL());
+    ui::TBBROWSER* g = it_grid(*this, names::INQUIRETRANWINDOW::Ctl::ODCBALANCEDETAIL());
     if (!g) return;
     Value server(rt::create(::names::accounts_windows_inquiry::cls::DAILYBALSERVER()));
     g->USEWITHFS({server, Value(), Value(), Value(), Value(columns)});
@@ -807,9 +824,9 @@ void INQUIRETRANWINDOW::show_balance_rows(const rt::Array& columns, const Value&
     rt::send(server, gui::msg::USE(), {rows});
     rt::send(server, dbf::msg::GOTOP());
     FOOTERTOTAL(Value(debit), Value(credit));
-    it_show(*this, INQUIRETRANWINDOW::Ctl::OCCSHOWDETAILS(), false);
-    it_show(*this, INQUIRETRANWINDOW::Ctl::OCCCHANGEPARAM(), false);
-    it_enable(*this, INQUIRETRANWINDOW::Ctl::OCCCHANGEBROWSER(), true);
+    it_show(*this, names::INQUIRETRANWINDOW::Ctl::OCCSHOWDETAILS(), false);
+    it_show(*this, names::INQUIRETRANWINDOW::Ctl::OCCCHANGEPARAM(), false);
+    it_enable(*this, names::INQUIRETRANWINDOW::Ctl::OCCCHANGEBROWSER(), true);
     CHANGEBROWSER(Value());
 }
 
@@ -833,15 +850,15 @@ bool INQUIRETRANWINDOW::FILLBALANCE(const Value& kind) {
     MNARRAY = Value(rt::Array(12));
     const std::string k = rt::string_or_empty(kind);
     if (k == "B") {
-        std::string code = it_text(*this, INQUIRETRANWINDOW::Ctl::ODCMACISNO());
+        std::string code = it_text(*this, names::INQUIRETRANWINDOW::Ctl::ODCMACISNO());
         if (!CALLINGWINDOW.is_object()) {
             GRLEDGER* l = ledger();
-            code = l && !l->eof() ? rt::string_or_empty(l->get(GRLEDGER::Fld::GLACISNO())) : std::string();
+            code = l && !l->eof() ? rt::string_or_empty(l->get(names::GRLEDGER::Fld::GLACISNO())) : std::string();
         }
-        const std::string side = it_choice(*this, INQUIRETRANWINDOW::Ctl::ODCCMBBAL());
+        const std::string side = it_choice(*this, names::INQUIRETRANWINDOW::Ctl::ODCCMBBAL());
         const iq::Side s = side == "D" ? iq::Side::debit : side == "C" ? iq::Side::credit : iq::Side::all;
-        const iq::View v = iq::daily_balances(code, it_date(*this, INQUIRETRANWINDOW::Ctl::ODCMDATE1()),
-                                              it_date(*this, INQUIRETRANWINDOW::Ctl::ODCMDATE2()), s);
+        const iq::View v = iq::daily_balances(code, it_date(*this, names::INQUIRETRANWINDOW::Ctl::ODCMDATE1()),
+                                              it_date(*this, names::INQUIRETRANWINDOW::Ctl::ODCMDATE2()), s);
         const Value rows = it_rows(v.rows);
         BALARRAY = rows.array_value();
         show_balance_rows(
@@ -854,9 +871,9 @@ bool INQUIRETRANWINDOW::FILLBALANCE(const Value& kind) {
     } else {
         iq::View v;
         if (condition_)
-            v = iq::monthly_totals(*condition_,
-                                   rt::date_or_zero(core::setting(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::SDATE())),
-                                   rt::date_or_zero(core::setting(GOCURCOMPANY, CURCOMPANYCLASS::Msg::STARTDT())));
+            v = iq::monthly_totals(
+                *condition_, rt::date_or_zero(core::setting(GOGLOBALCONST, names::GLOBALCONSTCLASS::Msg::SDATE())),
+                rt::date_or_zero(core::setting(GOCURCOMPANY, names::CURCOMPANYCLASS::Msg::STARTDT())));
         MNARRAY = it_rows(v.rows);
         show_balance_rows(
             rt::Array{Value(it_col("Month", ::names::accounts_windows_inquiry::field::COL1(), 73)),
@@ -870,7 +887,7 @@ bool INQUIRETRANWINDOW::FILLBALANCE(const Value& kind) {
 bool INQUIRETRANWINDOW::CLASSIFIED_TOTALS(const Value& by_account) {
     namespace iq = accounts::inquiry;
     const bool accounts = rt::is_true(by_account);
-    const std::string cash = rt::string_or_empty(core::setting(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::CASH()));
+    const std::string cash = rt::string_or_empty(core::setting(GOGLOBALCONST, names::GLOBALCONSTCLASS::Msg::CASH()));
     iq::View v, ac;
     if (condition_) v = iq::flow(*condition_, cash, accounts, &ac);
     MNACARRAY = it_rows(ac.rows);
@@ -888,14 +905,14 @@ Value INQUIRETRANWINDOW::FOOTERTOTAL(const Value& debit, const Value& credit) {
     it_footer(TOTALCOL, Value("Total : "));
     it_footer(TOTALDEBITCOL, debit);
     it_footer(TOTALCREDITCOL, credit);
-    if (ui::TBBROWSER* g = it_grid(*this, INQUIRETRANWINDOW::Ctl::ODCBALANCEDETAIL()))
+    if (ui::TBBROWSER* g = it_grid(*this, names::INQUIRETRANWINDOW::Ctl::ODCBALANCEDETAIL()))
         rt::send(Value(g), gui::msg::REFRESH());
     return Value();
 }
 
 Value INQUIRETRANWINDOW::PBDAILYBAL() {
     BROWSEROPT = 2;
-    it_show(*this, INQUIRETRANWINDOW::Ctl::ODCCMBBAL(), true);
+    it_show(*this, names::INQUIRETRANWINDOW::Ctl::ODCCMBBAL(), true);
     FILLBALANCE(Value("B"));
     return Value();
 }
@@ -937,18 +954,18 @@ Value it_found(rt::Object& w, const rt::Symbol& member) {
 }  // namespace inquirytran_cpp
 
 bool INQUIRETRANWINDOW::TBSLEVALID_MACNAME(rt::Args) {
-    Value server = it_found(*this, INQUIRETRANWINDOW::Ctl::ODCMACNAME());
+    Value server = it_found(*this, names::INQUIRETRANWINDOW::Ctl::ODCMACNAME());
     if (server.is_object())
-        it_set(*this, INQUIRETRANWINDOW::Ctl::ODCMACISNO(),
-               rt::send(server, dbf::msg::FIELDGET(), {Value(ACCOUNT::Fld::ACISNO())}));
+        it_set(*this, names::INQUIRETRANWINDOW::Ctl::ODCMACISNO(),
+               rt::send(server, dbf::msg::FIELDGET(), {Value(names::ACCOUNT::Fld::ACISNO())}));
     return true;
 }
 
 bool INQUIRETRANWINDOW::TBSLEVALID_MACISNO(rt::Args) {
-    Value server = it_found(*this, INQUIRETRANWINDOW::Ctl::ODCMACISNO());
+    Value server = it_found(*this, names::INQUIRETRANWINDOW::Ctl::ODCMACISNO());
     if (server.is_object())
-        it_set(*this, INQUIRETRANWINDOW::Ctl::ODCMACNAME(),
-               rt::send(server, dbf::msg::FIELDGET(), {Value(ACCOUNT::Fld::ACNAME())}));
+        it_set(*this, names::INQUIRETRANWINDOW::Ctl::ODCMACNAME(),
+               rt::send(server, dbf::msg::FIELDGET(), {Value(names::ACCOUNT::Fld::ACNAME())}));
     return true;
 }
 
@@ -970,11 +987,11 @@ Value INQUIRETRANWINDOW::LISTBOXSELECT(gui::EVENT* e) {
     auto* ce = dynamic_cast<gui::CONTROLEVENT*>(e);
     const rt::Symbol name = ce ? ce->NAMESYM() : rt::Symbol();
     if (name == ::names::accounts_windows::control::MVTYPE1())
-        it_enable(*this, INQUIRETRANWINDOW::Ctl::ODCMVNO1(),
-                  !rt::alltrim(it_choice(*this, INQUIRETRANWINDOW::Ctl::ODCMVTYPE1())).empty());
+        it_enable(*this, names::INQUIRETRANWINDOW::Ctl::ODCMVNO1(),
+                  !rt::alltrim(it_choice(*this, names::INQUIRETRANWINDOW::Ctl::ODCMVTYPE1())).empty());
     if (name == ::names::accounts_windows::control::MVTYPE2())
-        it_enable(*this, INQUIRETRANWINDOW::Ctl::ODCMVNO2(),
-                  !rt::alltrim(it_choice(*this, INQUIRETRANWINDOW::Ctl::ODCMVTYPE2())).empty());
+        it_enable(*this, names::INQUIRETRANWINDOW::Ctl::ODCMVNO2(),
+                  !rt::alltrim(it_choice(*this, names::INQUIRETRANWINDOW::Ctl::ODCMVTYPE2())).empty());
     return r;
 }
 
@@ -982,7 +999,7 @@ Value INQUIRETRANWINDOW::EDITFOCUSCHANGE(gui::EVENT* e) {
     Value r = ui::TBDATAWINDOW::EDITFOCUSCHANGE(e);
     auto* ce = dynamic_cast<gui::CONTROLEVENT*>(e);
     if (ce) {
-        const Value got = rt::access(Value(e), ::gui::CONTROLFOCUSCHANGEEVENT::Msg::GOTFOCUS());
+        const Value got = rt::access(Value(e), ::names::gui::CONTROLFOCUSCHANGEEVENT::Msg::GOTFOCUS());
         LASTCONTROLVALIDATION({ce->control, got, Value(this)});
     }
     return r;
@@ -1016,7 +1033,7 @@ Value INQUIRETRANWINDOW::KEYUP(gui::KEYEVENT* e) {
     if (e && e->KEYCODE() == gui::VK_ESCAPE && !m.key_down(gui::VK_MENU) && !m.key_down(gui::VK_CONTROL) &&
         !m.key_down(gui::VK_SHIFT)) {
         if (CURRENTBROWSER.is_object() &&
-            CURRENTBROWSER.object_value() == it_grid(*this, INQUIRETRANWINDOW::Ctl::ODCTRANSACTIONDETAIL()))
+            CURRENTBROWSER.object_value() == it_grid(*this, names::INQUIRETRANWINDOW::Ctl::ODCTRANSACTIONDETAIL()))
             DESTROY({});
         else
             CHANGEBROWSER(Value(false));
@@ -1029,14 +1046,14 @@ Value INQUIRETRANWINDOW::DESTROY(rt::Args a) {
     if (ACCOUNT.is_object()) rt::send(ACCOUNT, dbf::msg::CLOSE());
     ACCOUNT = Value();
     condition_.reset();
-    if (ui::TBBROWSER* g = it_grid(*this, INQUIRETRANWINDOW::Ctl::ODCTRANSACTIONDETAIL()))
+    if (ui::TBBROWSER* g = it_grid(*this, names::INQUIRETRANWINDOW::Ctl::ODCTRANSACTIONDETAIL()))
         rt::send(Value(g), gui::msg::USE(), {Value()});
     if (ledger_.is_object()) rt::send(ledger_, dbf::msg::CLOSE());
     ledger_ = Value();
     if (CALLINGWINDOW.is_object()) {
         Value caller = CALLINGWINDOW;
         CALLINGWINDOW = Value();
-        rt::try_send(caller, INQUIREBALANCEWINDOW::Msg::INQUIRYCLOSE());
+        rt::try_send(caller, names::INQUIREBALANCEWINDOW::Msg::INQUIRYCLOSE());
     }
     return ui::TBDATAWINDOW::DESTROY(a);
 }

@@ -20,6 +20,7 @@
 
 #include <memory>
 
+#include "accounts/windows/inquiry/inquirytran.names.h"
 #include "ui/framework/datawin.h"
 #include "ui/grid/arrays.h"
 

@@ -25,15 +25,15 @@ using rt::Value;
 namespace INTCRDRBROWSER_decl {
 
 constexpr ui::ColumnDecl kColumns[] = {
-    {"Entry No", &INTCRDR::Fld::ENTRYNO, 7},       {"A/C Code", &INTCRDR::Fld::ACISNO, 10},
-    {"Recpt.No.", &INTCRDR::Fld::RCPTNO, 10},      {"Rcpt.Dt.", &INTCRDR::Fld::RCPTDT, 10},
-    {"Invoice No", &INTCRDR::Fld::INVNO, 15},      {"Invoice Date", &INTCRDR::Fld::INVDT, 10},
-    {"Due Date", &INTCRDR::Fld::DUEDT, 10},        {"NetAmt", &INTCRDR::Fld::NETAMT, 14},
-    {"Recd. Amt", &INTCRDR::Fld::RECDAMT, 14},     {"Due Amount", &INTCRDR::Fld::DUEAMT, 14},
-    {"Cheque No.", &INTCRDR::Fld::CHQNO, 10},      {"Cheque Date", &INTCRDR::Fld::CHQDT, 10},
-    {"Late Pay. Days", &INTCRDR::Fld::LTPDAYS, 8}, {"Int. Rate", &INTCRDR::Fld::INTRATE, 8},
-    {"Int. Amt", &INTCRDR::Fld::INTAMT, 14},       {"Create D.N.", &INTCRDR::Fld::CREATE, 6},
-    {"Cr/Dr No ", &INTCRDR::Fld::CRDRNO, 18},
+    {"Entry No", &names::INTCRDR::Fld::ENTRYNO, 7},       {"A/C Code", &names::INTCRDR::Fld::ACISNO, 10},
+    {"Recpt.No.", &names::INTCRDR::Fld::RCPTNO, 10},      {"Rcpt.Dt.", &names::INTCRDR::Fld::RCPTDT, 10},
+    {"Invoice No", &names::INTCRDR::Fld::INVNO, 15},      {"Invoice Date", &names::INTCRDR::Fld::INVDT, 10},
+    {"Due Date", &names::INTCRDR::Fld::DUEDT, 10},        {"NetAmt", &names::INTCRDR::Fld::NETAMT, 14},
+    {"Recd. Amt", &names::INTCRDR::Fld::RECDAMT, 14},     {"Due Amount", &names::INTCRDR::Fld::DUEAMT, 14},
+    {"Cheque No.", &names::INTCRDR::Fld::CHQNO, 10},      {"Cheque Date", &names::INTCRDR::Fld::CHQDT, 10},
+    {"Late Pay. Days", &names::INTCRDR::Fld::LTPDAYS, 8}, {"Int. Rate", &names::INTCRDR::Fld::INTRATE, 8},
+    {"Int. Amt", &names::INTCRDR::Fld::INTAMT, 14},       {"Create D.N.", &names::INTCRDR::Fld::CREATE, 6},
+    {"Cr/Dr No ", &names::INTCRDR::Fld::CRDRNO, 18},
 };
 
 }  // namespace INTCRDRBROWSER_decl
@@ -43,14 +43,15 @@ namespace intcrdrlist_cpp {
 DBFSERVER* table(const Value& v) { return v.is_object() ? dynamic_cast<DBFSERVER*>(v.object_value()) : nullptr; }
 
 bool editable_field(const rt::Symbol& f) {
-    return f == DBFILESPEC::Msg::CREATE() || f == INTCRDR::Fld::CHQDT() || f == INTCRDR::Fld::INTRATE();
+    return f == names::DBFILESPEC::Msg::CREATE() || f == names::INTCRDR::Fld::CHQDT() ||
+           f == names::INTCRDR::Fld::INTRATE();
 }
 
 Value rule(const char* test, int r, int g, int b) {
     Value brush(rt::create(names::ui_grid::cls::BBRUSH(), {gui::make_color(gui::rgb(r, g, b))}));
     Value block(rt::make_block([test = std::string(test)](rt::Args a) {
         const std::string no =
-            rt::string_or_empty(rt::send(a[0], dbf::msg::FIELDGET(), {Value(INTCRDR::Fld::CRDRNO())}));
+            rt::string_or_empty(rt::send(a[0], dbf::msg::FIELDGET(), {Value(names::INTCRDR::Fld::CRDRNO())}));
         return Value(test == "NO" ? rt::at(accounts::interest::kNotCharged, rt::alltrim(no)) > 0
                                   : no != accounts::interest::kUndecided);
     }));
@@ -63,8 +64,9 @@ using namespace intcrdrlist_cpp;
 
 Value INTCRDRBROWSER::POSTINIT(rt::Args a) {
     set_list_caption("Interest Debit Calculation List");
-    OINTCRDR = Value(tables::open_table(names::tables_accounts::cls::INTCRDR(),
-                                        {Value(), Value(false), Value(false), Value(), INTCRDR::Tag::ENTRYNO()}));
+    OINTCRDR =
+        Value(tables::open_table(names::tables_accounts::cls::INTCRDR(),
+                                 {Value(), Value(false), Value(false), Value(), names::INTCRDR::Tag::ENTRYNO()}));
     Value rows = OINTCRDR;
     if (!table(rows) || !table(rows)->used()) {
         util::error_box("The interest rows are in use at another station or window.");
@@ -92,7 +94,8 @@ Value INTCRDRBROWSER::ADDTOOLBAR(rt::Args a) {
     // The buttons keep the framework's width: at 42 "&Remove" is cut on the
     // toolkit's font.
     Value r = ui::TBTABLE::ADDTOOLBAR(a);
-    TBTOOLBARADD({Value("&OK"), Value(::INTCRDRBROWSER::Msg::PBOK()), Value("Ok"), Value(), Value(true), Value(false)});
+    TBTOOLBARADD(
+        {Value("&OK"), Value(::names::INTCRDRBROWSER::Msg::PBOK()), Value("Ok"), Value(), Value(true), Value(false)});
     TBTOOLBARSHOW({});
     return r;
 }
@@ -119,8 +122,8 @@ Value INTCRDRBROWSER::PBOK(rt::Args) {
     if (!rows) return Value(false);
     const long at = rows->recno();
     const auto made = accounts::interest::make_notes(
-        *rows, rt::string_or_empty(VNTYPE), core::setting(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::CURRENTDATE()),
-        rt::string_or_empty(core::setting(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::INTRAC())));
+        *rows, rt::string_or_empty(VNTYPE), core::setting(GOGLOBALCONST, names::GLOBALCONSTCLASS::Msg::CURRENTDATE()),
+        rt::string_or_empty(core::setting(GOGLOBALCONST, names::GLOBALCONSTCLASS::Msg::INTRAC())));
     if (!made.error.empty()) util::error_box(made.error, Value(this));
     if (at > 0) rows->go_to(at);
     if (ui::TBBROWSER* g = grid()) rt::send(Value(g), gui::msg::REFRESH());

@@ -7,6 +7,7 @@
 // cannot be removed.
 #pragma once
 
+#include "accounts/windows/interest/intcrdrlist.names.h"
 #include "ui/window/table.h"
 
 class INTCRDRBROWSER : public ui::TBTABLE {

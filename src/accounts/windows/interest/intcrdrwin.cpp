@@ -55,10 +55,10 @@ constexpr ui::WindowDecl kWindow{"IntCrDrWin", {0, 0, 242, 128}, "Interest Debit
 // The dates and the rate as the interest rows hold them; the amount as a
 // bill's amount (13 digits, 2 decimals).
 constexpr ui::FieldBinding kBindings[] = {
-    {&INTCRDRWIN::Ctl::ODCMDATEFROM, &INTCRDR::Fld::RCPTDT},
-    {&INTCRDRWIN::Ctl::ODCMDATEUPTO, &INTCRDR::Fld::RCPTDT},
-    {&INTCRDRWIN::Ctl::ODCCONDUEAMT, &INTCRDR::Fld::NETAMT},
-    {&INTCRDRWIN::Ctl::ODCMINTRATE, &INTCRDR::Fld::INTRATE},
+    {&names::INTCRDRWIN::Ctl::ODCMDATEFROM, &names::INTCRDR::Fld::RCPTDT},
+    {&names::INTCRDRWIN::Ctl::ODCMDATEUPTO, &names::INTCRDR::Fld::RCPTDT},
+    {&names::INTCRDRWIN::Ctl::ODCCONDUEAMT, &names::INTCRDR::Fld::NETAMT},
+    {&names::INTCRDRWIN::Ctl::ODCMINTRATE, &names::INTCRDR::Fld::INTRATE},
 };
 constexpr ui::FieldsDecl kFields{&names::tables_accounts::cls::INTCRDR, kBindings};
 
@@ -85,21 +85,21 @@ Value INTCRDRWIN::INIT(rt::Args a) {
 
 Value INTCRDRWIN::POSTINIT(rt::Args a) {
     RESTPARAMSOFCLASSUSER(Value(this), Value("INTCRDR.REP"),
-                          {Value(::INTCRDRWIN::Msg::MVTSERIES()), Value(::INTCRDRWIN::Msg::MVTTYPE()),
-                           Value(::INTCRDRWIN::Msg::MCONDUEAMT()), Value(::INTCRDRWIN::Msg::MINTRATE())});
-    intcrdrwin_cpp::set_value(*this, INTCRDRWIN::Ctl::ODCMDATEFROM(),
-                              core::setting(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::STARTFY()));
-    intcrdrwin_cpp::set_value(*this, INTCRDRWIN::Ctl::ODCMDATEUPTO(), Value::date(util::current_date()));
-    intcrdrwin_cpp::set_value(*this, INTCRDRWIN::Ctl::ODCMINTRATE(),
-                              number(MINTRATE) != 0
-                                  ? MINTRATE
-                                  : Value(number(core::setting(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::INTRATE()))));
-    intcrdrwin_cpp::set_value(*this, INTCRDRWIN::Ctl::ODCCONDUEAMT(),
+                          {Value(::names::INTCRDRWIN::Msg::MVTSERIES()), Value(::names::INTCRDRWIN::Msg::MVTTYPE()),
+                           Value(::names::INTCRDRWIN::Msg::MCONDUEAMT()), Value(::names::INTCRDRWIN::Msg::MINTRATE())});
+    intcrdrwin_cpp::set_value(*this, names::INTCRDRWIN::Ctl::ODCMDATEFROM(),
+                              core::setting(GOGLOBALCONST, names::GLOBALCONSTCLASS::Msg::STARTFY()));
+    intcrdrwin_cpp::set_value(*this, names::INTCRDRWIN::Ctl::ODCMDATEUPTO(), Value::date(util::current_date()));
+    intcrdrwin_cpp::set_value(
+        *this, names::INTCRDRWIN::Ctl::ODCMINTRATE(),
+        number(MINTRATE) != 0 ? MINTRATE
+                              : Value(number(core::setting(GOGLOBALCONST, names::GLOBALCONSTCLASS::Msg::INTRATE()))));
+    intcrdrwin_cpp::set_value(*this, names::INTCRDRWIN::Ctl::ODCCONDUEAMT(),
                               number(MCONDUEAMT) != 0 ? MCONDUEAMT : Value(100.0));
-    Value types = ui::control(*this, ::INTCRDRWIN::Ctl::ODCMVHVTNAME());
+    Value types = ui::control(*this, ::names::INTCRDRWIN::Ctl::ODCMVHVTNAME());
     if (types.is_object() && rt::is_assign(*types.object_value(), dbf::msg::FILTER()))
         rt::assign(types, dbf::msg::FILTER(), Value("Empty(VTWBLOCK)"));
-    intcrdrwin_cpp::set_value(*this, INTCRDRWIN::Ctl::ODCMVHVTSERIES(), MVTTYPE);
+    intcrdrwin_cpp::set_value(*this, names::INTCRDRWIN::Ctl::ODCMVHVTSERIES(), MVTTYPE);
     return ui::TBDATAWINDOW::POSTINIT(a);
 }
 
@@ -111,13 +111,14 @@ Value INTCRDRWIN::SHOW(rt::Args a) {
 Value INTCRDRWIN::EDITFOCUSCHANGE(gui::EVENT* e) {
     Value r = ui::TBDATAWINDOW::EDITFOCUSCHANGE(e);
     // The voucher type chosen by name gives its series.
-    Value name = ui::control(*this, ::INTCRDRWIN::Ctl::ODCMVHVTNAME());
+    Value name = ui::control(*this, ::names::INTCRDRWIN::Ctl::ODCMVHVTNAME());
     if (name.is_object() && rt::is_access(*name.object_value(), names::accounts::var::TBSERVER())) {
         Value s = rt::access(name, names::accounts::var::TBSERVER());
         if (s.is_object() &&
-            !rt::alltrim(rt::string_or_empty(intcrdrwin_cpp::value_of(*this, INTCRDRWIN::Ctl::ODCMVHVTNAME()))).empty())
-            intcrdrwin_cpp::set_value(*this, INTCRDRWIN::Ctl::ODCMVHVTSERIES(),
-                                      rt::send(s, dbf::msg::FIELDGET(), {Value(VNTYPE::Fld::VTSERIES())}));
+            !rt::alltrim(rt::string_or_empty(intcrdrwin_cpp::value_of(*this, names::INTCRDRWIN::Ctl::ODCMVHVTNAME())))
+                 .empty())
+            intcrdrwin_cpp::set_value(*this, names::INTCRDRWIN::Ctl::ODCMVHVTSERIES(),
+                                      rt::send(s, dbf::msg::FIELDGET(), {Value(names::VNTYPE::Fld::VTSERIES())}));
     }
     return r;
 }
@@ -146,13 +147,13 @@ Value INTCRDRWIN::PBSERIES(rt::Args) {
 
 bool INTCRDRWIN::CREATEDATA() {
     accounts::interest::Collection c;
-    const Value from = intcrdrwin_cpp::value_of(*this, INTCRDRWIN::Ctl::ODCMDATEFROM()),
-                upto = intcrdrwin_cpp::value_of(*this, INTCRDRWIN::Ctl::ODCMDATEUPTO());
+    const Value from = intcrdrwin_cpp::value_of(*this, names::INTCRDRWIN::Ctl::ODCMDATEFROM()),
+                upto = intcrdrwin_cpp::value_of(*this, names::INTCRDRWIN::Ctl::ODCMDATEUPTO());
     c.from = from.is_date() ? from.date_value() : 0;
     c.upto = upto.is_date() ? upto.date_value() : 0;
     c.series = rt::string_or_empty(MVTSERIES);
-    c.threshold = number(intcrdrwin_cpp::value_of(*this, INTCRDRWIN::Ctl::ODCCONDUEAMT()));
-    c.rate = number(intcrdrwin_cpp::value_of(*this, INTCRDRWIN::Ctl::ODCMINTRATE()));
+    c.threshold = number(intcrdrwin_cpp::value_of(*this, names::INTCRDRWIN::Ctl::ODCCONDUEAMT()));
+    c.rate = number(intcrdrwin_cpp::value_of(*this, names::INTCRDRWIN::Ctl::ODCMINTRATE()));
     accounts::interest::collect(c);
     return true;
 }
@@ -160,10 +161,11 @@ bool INTCRDRWIN::CREATEDATA() {
 Value INTCRDRWIN::PBOK(rt::Args) {
     rt::Ref<INTCRDRWIN> keep(this);
     CREATEDATA();
-    MVTTYPE = Value(rt::string_or_empty(intcrdrwin_cpp::value_of(*this, INTCRDRWIN::Ctl::ODCMVHVTSERIES())));
-    SAVEPARAMSUSER(Value("INTCRDR.REP"),
-                   {MVTSERIES, MVTTYPE, Value(number(intcrdrwin_cpp::value_of(*this, INTCRDRWIN::Ctl::ODCCONDUEAMT()))),
-                    Value(number(intcrdrwin_cpp::value_of(*this, INTCRDRWIN::Ctl::ODCMINTRATE())))});
+    MVTTYPE = Value(rt::string_or_empty(intcrdrwin_cpp::value_of(*this, names::INTCRDRWIN::Ctl::ODCMVHVTSERIES())));
+    SAVEPARAMSUSER(
+        Value("INTCRDR.REP"),
+        {MVTSERIES, MVTTYPE, Value(number(intcrdrwin_cpp::value_of(*this, names::INTCRDRWIN::Ctl::ODCCONDUEAMT()))),
+         Value(number(intcrdrwin_cpp::value_of(*this, names::INTCRDRWIN::Ctl::ODCMINTRATE())))});
     const Value series = MVTTYPE;
     DESTROY({});
     Value list(rt::create(names::accounts_windows_interest::cls::INTCRDRBROWSER(), {GOMAINWINDOW}));

@@ -5,6 +5,7 @@
 // amount and the rate are kept for the user under "INTCRDR.REP".
 #pragma once
 
+#include "accounts/windows/interest/intcrdrwin.names.h"
 #include "ui/framework/datawin.h"
 
 class INTCRDRWIN : public ui::TBDATAWINDOW {

@@ -25,11 +25,15 @@
 #include "platform/runtime/convert.h"
 #include "platform/runtime/date.h"
 #include "platform/runtime/strfuncs.h"
+#include "reports/kit.h"
 #include "reports/names.msg.h"
 #include "tables/accounts/books.names.h"
+#include "tables/accounts/chart.h"
 #include "tables/accounts/chart.names.h"
+#include "tables/accounts/ledger.h"
 #include "tables/accounts/ledger.names.h"
 #include "tables/accounts/names.cls.h"
+#include "tables/accounts/returns.h"
 #include "tables/accounts/returns.names.h"
 #include "tables/kit/byname.h"
 #include "tables/kit/values.h"
@@ -163,26 +167,26 @@ constexpr ui::WindowDecl kWindow{
     "InterestCalcWindow", {0, 0, 508, 256}, "Interest Calculation Statement", {"Microsoft Sans Serif", 8}, kControls};
 
 constexpr ui::FieldBinding kBindings[] = {
-    {&INTERESTCALCWINDOW::Ctl::ODCMIHNO, &IHEADER::Fld::IHNO},
-    {&INTERESTCALCWINDOW::Ctl::ODCMIHDATE, &IHEADER::Fld::IHDATE},
-    {&INTERESTCALCWINDOW::Ctl::ODCMIHSCISNO, &IHEADER::Fld::IHSCISNO},
-    {&INTERESTCALCWINDOW::Ctl::ODCMIHBASIS, &IHEADER::Fld::IHBASIS, ui::kNoSpec},
-    {&INTERESTCALCWINDOW::Ctl::ODCMIHETYPE, &IHEADER::Fld::IHETYPE, ui::kNoSpec},
-    {&INTERESTCALCWINDOW::Ctl::ODCMIHDATEFROM, &IHEADER::Fld::IHDATEFROM},
-    {&INTERESTCALCWINDOW::Ctl::ODCMIHDATEUPTO, &IHEADER::Fld::IHDATEUPTO},
-    {&INTERESTCALCWINDOW::Ctl::ODCMIHRATE, &IHEADER::Fld::IHRATE},
-    {&INTERESTCALCWINDOW::Ctl::ODCMIHPRODUCT, &IHEADER::Fld::IHPRODUCT},
-    {&INTERESTCALCWINDOW::Ctl::ODCMIHINTEREST, &IHEADER::Fld::IHINTEREST},
+    {&names::INTERESTCALCWINDOW::Ctl::ODCMIHNO, &names::IHEADER::Fld::IHNO},
+    {&names::INTERESTCALCWINDOW::Ctl::ODCMIHDATE, &names::IHEADER::Fld::IHDATE},
+    {&names::INTERESTCALCWINDOW::Ctl::ODCMIHSCISNO, &names::IHEADER::Fld::IHSCISNO},
+    {&names::INTERESTCALCWINDOW::Ctl::ODCMIHBASIS, &names::IHEADER::Fld::IHBASIS, ui::kNoSpec},
+    {&names::INTERESTCALCWINDOW::Ctl::ODCMIHETYPE, &names::IHEADER::Fld::IHETYPE, ui::kNoSpec},
+    {&names::INTERESTCALCWINDOW::Ctl::ODCMIHDATEFROM, &names::IHEADER::Fld::IHDATEFROM},
+    {&names::INTERESTCALCWINDOW::Ctl::ODCMIHDATEUPTO, &names::IHEADER::Fld::IHDATEUPTO},
+    {&names::INTERESTCALCWINDOW::Ctl::ODCMIHRATE, &names::IHEADER::Fld::IHRATE},
+    {&names::INTERESTCALCWINDOW::Ctl::ODCMIHPRODUCT, &names::IHEADER::Fld::IHPRODUCT},
+    {&names::INTERESTCALCWINDOW::Ctl::ODCMIHINTEREST, &names::IHEADER::Fld::IHINTEREST},
 };
 constexpr ui::FieldsDecl kFields{&names::tables_accounts::cls::IHEADER, kBindings};
 
 constexpr ui::ColumnDecl kLineColumns[] = {
-    {"Sr.", &::IDETAIL::Fld::IDGLSERIES, 5},       {"V.No.", &::IDETAIL::Fld::IDGLVHNO, 8},
-    {"Ref.V.No.", &::IDETAIL::Fld::IDREFVNO, 9},   {"Date", &::IDETAIL::Fld::IDGLDATE, 11},
-    {"Eff.Date", &::IDETAIL::Fld::IDDATE, 11},     {"Amount", &::IDETAIL::Fld::IDGLAMOUNT, 10},
-    {"Eff.Amount", &::IDETAIL::Fld::IDAMOUNT, 12}, {"Intr.Rate", &::IDETAIL::Fld::IDRATE, 10},
-    {"Particulars", &::IDETAIL::Fld::IDPART, 23},  {"Balance Amt.", &::IDETAIL::Fld::IDBALANCE, 14},
-    {"Days", &::IDETAIL::Fld::IDDAYS, 6},
+    {"Sr.", &::names::IDETAIL::Fld::IDGLSERIES, 5},       {"V.No.", &::names::IDETAIL::Fld::IDGLVHNO, 8},
+    {"Ref.V.No.", &::names::IDETAIL::Fld::IDREFVNO, 9},   {"Date", &::names::IDETAIL::Fld::IDGLDATE, 11},
+    {"Eff.Date", &::names::IDETAIL::Fld::IDDATE, 11},     {"Amount", &::names::IDETAIL::Fld::IDGLAMOUNT, 10},
+    {"Eff.Amount", &::names::IDETAIL::Fld::IDAMOUNT, 12}, {"Intr.Rate", &::names::IDETAIL::Fld::IDRATE, 10},
+    {"Particulars", &::names::IDETAIL::Fld::IDPART, 23},  {"Balance Amt.", &::names::IDETAIL::Fld::IDBALANCE, 14},
+    {"Days", &::names::IDETAIL::Fld::IDDAYS, 6},
 };
 
 }  // namespace INTERESTCALCWINDOW_decl
@@ -209,11 +213,11 @@ constexpr ui::WindowDecl kWindow{"InterestCalcDetailWindow",  {0, 0, 504, 30}, "
                                  {"Microsoft Sans Serif", 8}, kControls,       &names::tables_accounts::cls::IDETAIL};
 
 constexpr ui::FieldBinding kBindings[] = {
-    {&INTERESTCALCDETAILWINDOW::Ctl::ODCMIDREFVNO, &IDETAIL::Fld::IDREFVNO},
-    {&INTERESTCALCDETAILWINDOW::Ctl::ODCMIDDATE, &IDETAIL::Fld::IDDATE},
-    {&INTERESTCALCDETAILWINDOW::Ctl::ODCMIDAMOUNT, &IDETAIL::Fld::IDAMOUNT},
-    {&INTERESTCALCDETAILWINDOW::Ctl::ODCMIDRATE, &IDETAIL::Fld::IDRATE},
-    {&INTERESTCALCDETAILWINDOW::Ctl::ODCMIDPART, &IDETAIL::Fld::IDPART},
+    {&names::INTERESTCALCDETAILWINDOW::Ctl::ODCMIDREFVNO, &names::IDETAIL::Fld::IDREFVNO},
+    {&names::INTERESTCALCDETAILWINDOW::Ctl::ODCMIDDATE, &names::IDETAIL::Fld::IDDATE},
+    {&names::INTERESTCALCDETAILWINDOW::Ctl::ODCMIDAMOUNT, &names::IDETAIL::Fld::IDAMOUNT},
+    {&names::INTERESTCALCDETAILWINDOW::Ctl::ODCMIDRATE, &names::IDETAIL::Fld::IDRATE},
+    {&names::INTERESTCALCDETAILWINDOW::Ctl::ODCMIDPART, &names::IDETAIL::Fld::IDPART},
 };
 constexpr ui::FieldsDecl kFields{&names::tables_accounts::cls::IDETAIL, kBindings};
 
@@ -308,76 +312,81 @@ Value INTERESTCALCWINDOW::INIT(rt::Args a) {
     for (const ui::ControlDecl& c : iw::kControls)
         if (c.kind == gui::ControlKind::Text || c.kind == gui::ControlKind::GroupBox)
             rt::assign(interestform_cpp::ctl(*this, rt::Symbol(c.member)), gui::msg::FONT(), bold);
-    rt::send(interestform_cpp::ctl(*this, INTERESTCALCWINDOW::Ctl::ODCMIHBASIS()), gui::msg::FILLUSING(),
-             {Value(rt::Array{
-                 Value(rt::Array{interestform_cpp::ctl(*this, INTERESTCALCWINDOW::Ctl::OCCRBMONTHLY()), Value("M")}),
-                 Value(rt::Array{interestform_cpp::ctl(*this, INTERESTCALCWINDOW::Ctl::OCCRBANNUAL()), Value("A")})})});
-    rt::send(interestform_cpp::ctl(*this, INTERESTCALCWINDOW::Ctl::ODCMIHETYPE()), gui::msg::FILLUSING(),
-             {Value(rt::Array{
-                 Value(rt::Array{interestform_cpp::ctl(*this, INTERESTCALCWINDOW::Ctl::OCCCRTYPE()), Value("C")}),
-                 Value(rt::Array{interestform_cpp::ctl(*this, INTERESTCALCWINDOW::Ctl::OCCDRTYPE()), Value("D")}),
-                 Value(rt::Array{interestform_cpp::ctl(*this, INTERESTCALCWINDOW::Ctl::OCCALLTYPE()), Value("B")})})});
+    rt::send(
+        interestform_cpp::ctl(*this, names::INTERESTCALCWINDOW::Ctl::ODCMIHBASIS()), gui::msg::FILLUSING(),
+        {Value(rt::Array{
+            Value(rt::Array{interestform_cpp::ctl(*this, names::INTERESTCALCWINDOW::Ctl::OCCRBMONTHLY()), Value("M")}),
+            Value(
+                rt::Array{interestform_cpp::ctl(*this, names::INTERESTCALCWINDOW::Ctl::OCCRBANNUAL()), Value("A")})})});
+    rt::send(
+        interestform_cpp::ctl(*this, names::INTERESTCALCWINDOW::Ctl::ODCMIHETYPE()), gui::msg::FILLUSING(),
+        {Value(rt::Array{
+            Value(rt::Array{interestform_cpp::ctl(*this, names::INTERESTCALCWINDOW::Ctl::OCCCRTYPE()), Value("C")}),
+            Value(rt::Array{interestform_cpp::ctl(*this, names::INTERESTCALCWINDOW::Ctl::OCCDRTYPE()), Value("D")}),
+            Value(
+                rt::Array{interestform_cpp::ctl(*this, names::INTERESTCALCWINDOW::Ctl::OCCALLTYPE()), Value("B")})})});
     ui::give_field_specs(*this, iw::kFields);
-    for (const rt::Symbol& m : {INTERESTCALCWINDOW::Ctl::ODCMIHPRODUCT(), INTERESTCALCWINDOW::Ctl::ODCMIHINTEREST()})
+    for (const rt::Symbol& m :
+         {names::INTERESTCALCWINDOW::Ctl::ODCMIHPRODUCT(), names::INTERESTCALCWINDOW::Ctl::ODCMIHINTEREST()})
         rt::send(interestform_cpp::ctl(*this, m), gui::msg::HIDE());
     finish(iw::kWindow, a);
     return Value();
 }
 
 int64_t INTERESTCALCWINDOW::number() {
-    return static_cast<int64_t>(number_of(get(*this, INTERESTCALCWINDOW::Ctl::ODCMIHNO())));
+    return static_cast<int64_t>(number_of(get(*this, names::INTERESTCALCWINDOW::Ctl::ODCMIHNO())));
 }
 
 interest::Statement INTERESTCALCWINDOW::statement() {
     interest::Statement s;
     s.number = number();
-    s.account = rt::string_or_empty(get(*this, INTERESTCALCWINDOW::Ctl::ODCMIHACISNO()));
-    s.from = day_of(get(*this, INTERESTCALCWINDOW::Ctl::ODCMIHDATEFROM()));
-    s.upto = day_of(get(*this, INTERESTCALCWINDOW::Ctl::ODCMIHDATEUPTO()));
-    s.rate = number_of(get(*this, INTERESTCALCWINDOW::Ctl::ODCMIHRATE()));
-    s.basis = rt::alltrim(rt::string_or_empty(get(*this, INTERESTCALCWINDOW::Ctl::ODCMIHBASIS())));
-    s.etype = rt::alltrim(rt::string_or_empty(get(*this, INTERESTCALCWINDOW::Ctl::ODCMIHETYPE())));
+    s.account = rt::string_or_empty(get(*this, names::INTERESTCALCWINDOW::Ctl::ODCMIHACISNO()));
+    s.from = day_of(get(*this, names::INTERESTCALCWINDOW::Ctl::ODCMIHDATEFROM()));
+    s.upto = day_of(get(*this, names::INTERESTCALCWINDOW::Ctl::ODCMIHDATEUPTO()));
+    s.rate = number_of(get(*this, names::INTERESTCALCWINDOW::Ctl::ODCMIHRATE()));
+    s.basis = rt::alltrim(rt::string_or_empty(get(*this, names::INTERESTCALCWINDOW::Ctl::ODCMIHBASIS())));
+    s.etype = rt::alltrim(rt::string_or_empty(get(*this, names::INTERESTCALCWINDOW::Ctl::ODCMIHETYPE())));
     if (s.basis.empty()) s.basis = "M";
     if (s.etype.empty()) s.etype = "B";
     return s;
 }
 
 void INTERESTCALCWINDOW::show_totals(double product, double interest_total) {
-    interestform_cpp::put(*this, INTERESTCALCWINDOW::Ctl::ODCMIHPRODUCT(), Value(product));
-    interestform_cpp::put(*this, INTERESTCALCWINDOW::Ctl::ODCMIHINTEREST(), Value(interest_total));
-    interestform_cpp::put(*this, INTERESTCALCWINDOW::Ctl::ODCTIHPRODUCT(), Value(interest::total_text(product)));
-    interestform_cpp::put(*this, INTERESTCALCWINDOW::Ctl::ODCTIHINTEREST(),
+    interestform_cpp::put(*this, names::INTERESTCALCWINDOW::Ctl::ODCMIHPRODUCT(), Value(product));
+    interestform_cpp::put(*this, names::INTERESTCALCWINDOW::Ctl::ODCMIHINTEREST(), Value(interest_total));
+    interestform_cpp::put(*this, names::INTERESTCALCWINDOW::Ctl::ODCTIHPRODUCT(), Value(interest::total_text(product)));
+    interestform_cpp::put(*this, names::INTERESTCALCWINDOW::Ctl::ODCTIHINTEREST(),
                           Value(interest::total_text(interest_total)));
 }
 
 Value INTERESTCALCWINDOW::POSTINIT(rt::Args a) {
     ISDETAIL = true;
-    if (a[3].is_object() && rt::is_access(*a[3].object_value(), ::INTERESTCALCWINDOW::Msg::LBANKRECON()))
-        LBANKRECON = rt::is_true(rt::access(a[3], ::INTERESTCALCWINDOW::Msg::LBANKRECON()));
+    if (a[3].is_object() && rt::is_access(*a[3].object_value(), ::names::INTERESTCALCWINDOW::Msg::LBANKRECON()))
+        LBANKRECON = rt::is_true(rt::access(a[3], ::names::INTERESTCALCWINDOW::Msg::LBANKRECON()));
     auto open = [](const rt::Symbol& cls, const core::Order& order) {
         Value t(tables::open_table(cls, {Value(), Value(true), Value(), Value(), order.value()}));
         if (DBFSERVER* s = served(t)) s->go_top();
         return t;
     };
-    ACCOUNT = open(::names::tables_accounts::cls::ACCOUNT(), ACCOUNT::Tag::AC_SR());
-    SCHEDULE = open(names::tables_accounts::cls::SCHEDULE(), SCHEDULE::Tag::SC_SR());
-    GRLEDGER = LBANKRECON ? open(::names::tables_accounts::cls::BLEDGER(), BLEDGER::Tag::BGL_AC())
-                          : open(::names::tables_accounts::cls::GRLEDGER(), GRLEDGER::Tag::GL_AC());
-    IDETAIL = open(names::tables_accounts::cls::IDETAIL(), IDETAIL::Tag::ID_SR());
+    ACCOUNT = open(::names::tables_accounts::cls::ACCOUNT(), names::ACCOUNT::Tag::AC_SR());
+    SCHEDULE = open(names::tables_accounts::cls::SCHEDULE(), names::SCHEDULE::Tag::SC_SR());
+    GRLEDGER = LBANKRECON ? open(::names::tables_accounts::cls::BLEDGER(), names::BLEDGER::Tag::BGL_AC())
+                          : open(::names::tables_accounts::cls::GRLEDGER(), names::GRLEDGER::Tag::GL_AC());
+    IDETAIL = open(names::tables_accounts::cls::IDETAIL(), names::IDETAIL::Tag::ID_SR());
     TBDETAILWINDOWSYM = Value(::names::accounts_windows_interest::cls::INTERESTCALCDETAILWINDOW());
-    TBDETAILBROWSER = interestform_cpp::ctl(*this, INTERESTCALCWINDOW::Ctl::ODCINTERESTCALCDETAILBROWSER());
+    TBDETAILBROWSER = interestform_cpp::ctl(*this, names::INTERESTCALCWINDOW::Ctl::ODCINTERESTCALCDETAILBROWSER());
     if (IDETAIL.is_object()) ui::use_columns(TBDETAILBROWSER, IDETAIL, iw::kLineColumns);
     Value r = ui::TBFORM::POSTINIT(a);
     // The name lookups share the list of the code lookup.
     if (rt::is_class(::names::accounts_windows_masters::cls::SCHEDULEBROWSER()))
-        rt::send(interestform_cpp::ctl(*this, INTERESTCALCWINDOW::Ctl::ODCMIHSCNAME()),
+        rt::send(interestform_cpp::ctl(*this, names::INTERESTCALCWINDOW::Ctl::ODCMIHSCNAME()),
                  ::names::reports::msg::CREATETABLE());
     if (rt::is_class(::names::accounts_windows_masters::cls::ACCOUNTBROWSER())) {
-        rt::send(interestform_cpp::ctl(*this, INTERESTCALCWINDOW::Ctl::ODCMIHACISNO()),
+        rt::send(interestform_cpp::ctl(*this, names::INTERESTCALCWINDOW::Ctl::ODCMIHACISNO()),
                  ::names::reports::msg::CREATETABLE());
-        rt::send(interestform_cpp::ctl(*this, INTERESTCALCWINDOW::Ctl::ODCMIHACNAME()),
+        rt::send(interestform_cpp::ctl(*this, names::INTERESTCALCWINDOW::Ctl::ODCMIHACNAME()),
                  ::names::reports::msg::CREATETABLE(),
-                 {rt::access(interestform_cpp::ctl(*this, INTERESTCALCWINDOW::Ctl::ODCMIHACISNO()),
+                 {rt::access(interestform_cpp::ctl(*this, names::INTERESTCALCWINDOW::Ctl::ODCMIHACISNO()),
                              ::names::accounts::var::TBTABLE())});
     }
     return r;
@@ -395,45 +404,46 @@ Value INTERESTCALCWINDOW::SETSCOPE(rt::Args a) {
 }
 
 Value INTERESTCALCWINDOW::TBINIT(rt::Args a) {
-    interestform_cpp::enable(*this, INTERESTCALCWINDOW::Ctl::ODCMIHNO(), true);
-    Value next =
-        GENSEQNO(server_value(), Value(rt::make_block([](rt::Args b) {
-                     return Value(number_of(rt::send(b[0], dbf::msg::FIELDGET(), {Value(IHEADER::Fld::IHNO())})) + 1);
-                 })),
-                 IHEADER::Tag::IH_SR());
-    interestform_cpp::put(*this, INTERESTCALCWINDOW::Ctl::ODCMIHNO(), Value(std::max(1.0, number_of(next))));
-    interestform_cpp::put(*this, INTERESTCALCWINDOW::Ctl::ODCMIHDATE(), Value::date(util::current_date()));
-    interestform_cpp::put(*this, INTERESTCALCWINDOW::Ctl::ODCMIHBASIS(), Value("M"));
-    interestform_cpp::put(*this, INTERESTCALCWINDOW::Ctl::ODCMIHSCISNO(), Value(0));
-    interestform_cpp::put(*this, INTERESTCALCWINDOW::Ctl::ODCMIHSCNAME(), Value(std::string(40, ' ')));
-    interestform_cpp::put(*this, INTERESTCALCWINDOW::Ctl::ODCMIHACISNO(), Value(std::string(7, ' ')));
-    interestform_cpp::put(*this, INTERESTCALCWINDOW::Ctl::ODCMIHACNAME(), Value(std::string(40, ' ')));
-    interestform_cpp::put(*this, INTERESTCALCWINDOW::Ctl::ODCMPLACE(), Value(std::string()));
-    const Value start = core::setting(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::SDATE());
-    interestform_cpp::put(*this, INTERESTCALCWINDOW::Ctl::ODCMIHDATEFROM(),
+    interestform_cpp::enable(*this, names::INTERESTCALCWINDOW::Ctl::ODCMIHNO(), true);
+    Value next = GENSEQNO(
+        server_value(), Value(rt::make_block([](rt::Args b) {
+            return Value(number_of(rt::send(b[0], dbf::msg::FIELDGET(), {Value(names::IHEADER::Fld::IHNO())})) + 1);
+        })),
+        names::IHEADER::Tag::IH_SR());
+    interestform_cpp::put(*this, names::INTERESTCALCWINDOW::Ctl::ODCMIHNO(), Value(std::max(1.0, number_of(next))));
+    interestform_cpp::put(*this, names::INTERESTCALCWINDOW::Ctl::ODCMIHDATE(), Value::date(util::current_date()));
+    interestform_cpp::put(*this, names::INTERESTCALCWINDOW::Ctl::ODCMIHBASIS(), Value("M"));
+    interestform_cpp::put(*this, names::INTERESTCALCWINDOW::Ctl::ODCMIHSCISNO(), Value(0));
+    interestform_cpp::put(*this, names::INTERESTCALCWINDOW::Ctl::ODCMIHSCNAME(), Value(std::string(40, ' ')));
+    interestform_cpp::put(*this, names::INTERESTCALCWINDOW::Ctl::ODCMIHACISNO(), Value(std::string(7, ' ')));
+    interestform_cpp::put(*this, names::INTERESTCALCWINDOW::Ctl::ODCMIHACNAME(), Value(std::string(40, ' ')));
+    interestform_cpp::put(*this, names::INTERESTCALCWINDOW::Ctl::ODCMPLACE(), Value(std::string()));
+    const Value start = core::setting(GOGLOBALCONST, names::GLOBALCONSTCLASS::Msg::SDATE());
+    interestform_cpp::put(*this, names::INTERESTCALCWINDOW::Ctl::ODCMIHDATEFROM(),
                           start.is_date() ? start : Value::date(util::current_date()));
-    interestform_cpp::put(*this, INTERESTCALCWINDOW::Ctl::ODCMIHDATEUPTO(), Value::date(util::current_date()));
-    interestform_cpp::put(*this, INTERESTCALCWINDOW::Ctl::ODCMIHRATE(), Value(0.0));
+    interestform_cpp::put(*this, names::INTERESTCALCWINDOW::Ctl::ODCMIHDATEUPTO(), Value::date(util::current_date()));
+    interestform_cpp::put(*this, names::INTERESTCALCWINDOW::Ctl::ODCMIHRATE(), Value(0.0));
     show_totals(0, 0);
-    interestform_cpp::put(*this, INTERESTCALCWINDOW::Ctl::ODCMIHETYPE(), Value("B"));
+    interestform_cpp::put(*this, names::INTERESTCALCWINDOW::Ctl::ODCMIHETYPE(), Value("B"));
     return ui::TBFORM::TBINIT(a);
 }
 
 Value INTERESTCALCWINDOW::TBREAD(rt::Args a) {
-    interestform_cpp::enable(*this, INTERESTCALCWINDOW::Ctl::ODCMIHNO(), false);
+    interestform_cpp::enable(*this, names::INTERESTCALCWINDOW::Ctl::ODCMIHNO(), false);
     Value s = server_value();
     ui::read_fields(*this, iw::kFields, s);
-    const Value code = rt::send(s, dbf::msg::FIELDGET(), {Value(IHEADER::Fld::IHACISNO())});
-    interestform_cpp::put(*this, INTERESTCALCWINDOW::Ctl::ODCMIHACISNO(), code);
-    interestform_cpp::put(*this, INTERESTCALCWINDOW::Ctl::ODCMIHACNAME(),
-                          Value(field_at(ACCOUNT, code, ACCOUNT::Fld::ACNAME())));
-    const Value schedule = rt::send(s, dbf::msg::FIELDGET(), {Value(IHEADER::Fld::IHSCISNO())});
+    const Value code = rt::send(s, dbf::msg::FIELDGET(), {Value(names::IHEADER::Fld::IHACISNO())});
+    interestform_cpp::put(*this, names::INTERESTCALCWINDOW::Ctl::ODCMIHACISNO(), code);
+    interestform_cpp::put(*this, names::INTERESTCALCWINDOW::Ctl::ODCMIHACNAME(),
+                          Value(field_at(ACCOUNT, code, names::ACCOUNT::Fld::ACNAME())));
+    const Value schedule = rt::send(s, dbf::msg::FIELDGET(), {Value(names::IHEADER::Fld::IHSCISNO())});
     interestform_cpp::put(
-        *this, INTERESTCALCWINDOW::Ctl::ODCMIHSCNAME(),
-        Value(number_of(schedule) != 0 ? field_at(SCHEDULE, schedule, ::SCHEDULE::Fld::SCNAME()) : std::string()));
+        *this, names::INTERESTCALCWINDOW::Ctl::ODCMIHSCNAME(),
+        Value(number_of(schedule) != 0 ? field_at(SCHEDULE, schedule, ::names::SCHEDULE::Fld::SCNAME())
+                                       : std::string()));
     GETCUSTDTLS({});
-    show_totals(number_of(get(*this, INTERESTCALCWINDOW::Ctl::ODCMIHPRODUCT())),
-                number_of(get(*this, INTERESTCALCWINDOW::Ctl::ODCMIHINTEREST())));
+    show_totals(number_of(get(*this, names::INTERESTCALCWINDOW::Ctl::ODCMIHPRODUCT())),
+                number_of(get(*this, names::INTERESTCALCWINDOW::Ctl::ODCMIHINTEREST())));
     return ui::TBFORM::TBREAD(a);
 }
 
@@ -441,23 +451,24 @@ Value INTERESTCALCWINDOW::TBUPDATE(rt::Args a) {
     Value s = server_value();
     ui::write_fields(*this, iw::kFields, s);
     rt::send(s, dbf::msg::FIELDPUT(),
-             {Value(IHEADER::Fld::IHACISNO()), get(*this, INTERESTCALCWINDOW::Ctl::ODCMIHACISNO())});
+             {Value(names::IHEADER::Fld::IHACISNO()), get(*this, names::INTERESTCALCWINDOW::Ctl::ODCMIHACISNO())});
     return ui::TBFORM::TBUPDATE(a);
 }
 
 Value INTERESTCALCWINDOW::TBVALIDATERECORD(rt::Args) {
-    const std::string code = rt::alltrim(rt::string_or_empty(get(*this, INTERESTCALCWINDOW::Ctl::ODCMIHACISNO())));
+    const std::string code =
+        rt::alltrim(rt::string_or_empty(get(*this, names::INTERESTCALCWINDOW::Ctl::ODCMIHACISNO())));
     if (code.empty()) {
-        interestform_cpp::focus(*this, INTERESTCALCWINDOW::Ctl::ODCMIHACISNO());
+        interestform_cpp::focus(*this, names::INTERESTCALCWINDOW::Ctl::ODCMIHACISNO());
         return Value("Empty Account");
     }
     core::TableOf<::ACCOUNT>* accounts = served(ACCOUNT);
     if (!accounts || !accounts->seek(Value(rt::padr(code, 7)), false)) {
-        interestform_cpp::focus(*this, INTERESTCALCWINDOW::Ctl::ODCMIHACISNO());
+        interestform_cpp::focus(*this, names::INTERESTCALCWINDOW::Ctl::ODCMIHACISNO());
         return Value("Invalid Account");
     }
-    if (number_of(get(*this, INTERESTCALCWINDOW::Ctl::ODCMIHRATE())) == 0) {
-        interestform_cpp::focus(*this, INTERESTCALCWINDOW::Ctl::ODCMIHRATE());
+    if (number_of(get(*this, names::INTERESTCALCWINDOW::Ctl::ODCMIHRATE())) == 0) {
+        interestform_cpp::focus(*this, names::INTERESTCALCWINDOW::Ctl::ODCMIHRATE());
         return Value("Empty Interest Rate");
     }
     return Value("");
@@ -465,66 +476,70 @@ Value INTERESTCALCWINDOW::TBVALIDATERECORD(rt::Args) {
 
 Value INTERESTCALCWINDOW::GETCUSTDTLS(rt::Args) {
     Value fresh(tables::open_table(::names::tables_accounts::cls::ACCOUNT(),
-                                   {Value(), Value(true), Value(true), Value(), ::ACCOUNT::Tag::AC_SR()}));
-    interestform_cpp::put(
-        *this, INTERESTCALCWINDOW::Ctl::ODCMPLACE(),
-        Value(field_at(fresh, get(*this, INTERESTCALCWINDOW::Ctl::ODCMIHACISNO()), ACCOUNT::Fld::ACSTATION())));
+                                   {Value(), Value(true), Value(true), Value(), ::names::ACCOUNT::Tag::AC_SR()}));
+    interestform_cpp::put(*this, names::INTERESTCALCWINDOW::Ctl::ODCMPLACE(),
+                          Value(field_at(fresh, get(*this, names::INTERESTCALCWINDOW::Ctl::ODCMIHACISNO()),
+                                         names::ACCOUNT::Fld::ACSTATION())));
     if (DBFSERVER* t = served(fresh)) t->CLOSE();
     return Value(true);
 }
 
 Value INTERESTCALCWINDOW::TBVALID_MIHSCISNO(rt::Args a) {
-    const Value typed = a[0].is_nil() ? get(*this, INTERESTCALCWINDOW::Ctl::ODCMIHSCISNO()) : a[0];
+    const Value typed = a[0].is_nil() ? get(*this, names::INTERESTCALCWINDOW::Ctl::ODCMIHSCISNO()) : a[0];
     const double n = number_of(typed);
     if (n != 0) {
         core::TableOf<::SCHEDULE>* s = served(SCHEDULE);
         if (!s || !s->seek(Value(n), false)) {
             core::ui().error_box(Value(this), "Schedule Code Doesn't Exist");
-            interestform_cpp::put(*this, INTERESTCALCWINDOW::Ctl::ODCMIHSCISNO(), Value(0));
-            interestform_cpp::put(*this, INTERESTCALCWINDOW::Ctl::ODCMIHSCNAME(), Value(std::string(40, ' ')));
+            interestform_cpp::put(*this, names::INTERESTCALCWINDOW::Ctl::ODCMIHSCISNO(), Value(0));
+            interestform_cpp::put(*this, names::INTERESTCALCWINDOW::Ctl::ODCMIHSCNAME(), Value(std::string(40, ' ')));
             return Value(true);
         }
-        interestform_cpp::put(*this, INTERESTCALCWINDOW::Ctl::ODCMIHSCNAME(),
-                              Value(tables::field_text(*s, ::SCHEDULE::Fld::SCNAME())));
+        interestform_cpp::put(*this, names::INTERESTCALCWINDOW::Ctl::ODCMIHSCNAME(),
+                              Value(tables::field_text(*s, ::names::SCHEDULE::Fld::SCNAME())));
     } else {
-        interestform_cpp::put(*this, INTERESTCALCWINDOW::Ctl::ODCMIHSCNAME(), Value(std::string(40, ' ')));
+        interestform_cpp::put(*this, names::INTERESTCALCWINDOW::Ctl::ODCMIHSCNAME(), Value(std::string(40, ' ')));
     }
     FILTERACCOUNT({});
     return Value(true);
 }
 
 Value INTERESTCALCWINDOW::TBSLEVALID_MIHSCNAME(rt::Args) {
-    if (core::TableOf<::SCHEDULE>* s = lookup_row(*this, INTERESTCALCWINDOW::Ctl::ODCMIHSCNAME()))
-        interestform_cpp::put(*this, INTERESTCALCWINDOW::Ctl::ODCMIHSCISNO(), s->get(::SCHEDULE::Fld::SCISNO()));
+    if (core::TableOf<::SCHEDULE>* s = lookup_row(*this, names::INTERESTCALCWINDOW::Ctl::ODCMIHSCNAME()))
+        interestform_cpp::put(*this, names::INTERESTCALCWINDOW::Ctl::ODCMIHSCISNO(),
+                              s->get(::names::SCHEDULE::Fld::SCISNO()));
     FILTERACCOUNT({});
     return Value(true);
 }
 
 Value INTERESTCALCWINDOW::FILTERACCOUNT(rt::Args) {
-    const long n = static_cast<long>(number_of(get(*this, INTERESTCALCWINDOW::Ctl::ODCMIHSCISNO())));
-    Value names = interestform_cpp::ctl(*this, INTERESTCALCWINDOW::Ctl::ODCMIHACNAME());
+    const long n = static_cast<long>(number_of(get(*this, names::INTERESTCALCWINDOW::Ctl::ODCMIHSCISNO())));
+    Value names = interestform_cpp::ctl(*this, names::INTERESTCALCWINDOW::Ctl::ODCMIHACNAME());
     if (names.is_object() && rt::is_assign(*names.object_value(), dbf::msg::FILTER()))
         rt::assign(names, dbf::msg::FILTER(), n == 0 ? Value() : Value("ACSCISNO==" + std::to_string(n)));
     return Value(true);
 }
 
 Value INTERESTCALCWINDOW::TBSLEVALID_MIHACISNO(rt::Args) {
-    if (core::TableOf<interestform_cpp::ACCOUNT>* s = lookup_row(*this, INTERESTCALCWINDOW::Ctl::ODCMIHACISNO()))
-        interestform_cpp::put(*this, INTERESTCALCWINDOW::Ctl::ODCMIHACNAME(),
-                              Value(tables::field_text(*s, ACCOUNT::Fld::ACNAME())));
+    if (core::TableOf<interestform_cpp::ACCOUNT>* s = lookup_row(*this, names::INTERESTCALCWINDOW::Ctl::ODCMIHACISNO()))
+        interestform_cpp::put(*this, names::INTERESTCALCWINDOW::Ctl::ODCMIHACNAME(),
+                              Value(tables::field_text(*s, names::ACCOUNT::Fld::ACNAME())));
     GETCUSTDTLS({});
     return Value(true);
 }
 
 Value INTERESTCALCWINDOW::TBSLEVALID_MIHACNAME(rt::Args a) {
-    const Value v = a[0].is_nil() ? get(*this, INTERESTCALCWINDOW::Ctl::ODCMIHACNAME()) : a[0];
+    const Value v = a[0].is_nil() ? get(*this, names::INTERESTCALCWINDOW::Ctl::ODCMIHACNAME()) : a[0];
     if (rt::alltrim(rt::string_or_empty(v)).empty()) {
-        interestform_cpp::put(*this, INTERESTCALCWINDOW::Ctl::ODCMPLACE(), Value(std::string()));
+        interestform_cpp::put(*this, names::INTERESTCALCWINDOW::Ctl::ODCMPLACE(), Value(std::string()));
         return Value(true);
     }
-    if (core::TableOf<interestform_cpp::ACCOUNT>* s = lookup_row(*this, INTERESTCALCWINDOW::Ctl::ODCMIHACNAME())) {
-        interestform_cpp::put(*this, INTERESTCALCWINDOW::Ctl::ODCMIHACISNO(), s->get(ACCOUNT::Fld::ACISNO()));
-        interestform_cpp::put(*this, INTERESTCALCWINDOW::Ctl::ODCMPLACE(), s->get(ACCOUNT::Fld::ACSTATION()));
+    if (core::TableOf<interestform_cpp::ACCOUNT>* s =
+            lookup_row(*this, names::INTERESTCALCWINDOW::Ctl::ODCMIHACNAME())) {
+        interestform_cpp::put(*this, names::INTERESTCALCWINDOW::Ctl::ODCMIHACISNO(),
+                              s->get(names::ACCOUNT::Fld::ACISNO()));
+        interestform_cpp::put(*this, names::INTERESTCALCWINDOW::Ctl::ODCMPLACE(),
+                              s->get(names::ACCOUNT::Fld::ACSTATION()));
     }
     return Value(true);
 }
@@ -544,10 +559,11 @@ Value INTERESTCALCWINDOW::ADDTOOLBAR_(rt::Args a) {
     Value r = ui::TBFORM::ADDTOOLBAR(a);
     if (!LDELETEMODE && !LVIEWMODE) {
         TBTOOLBARADDGAP({});
-        TBTOOLBARADD({Value("Refresh"), Value(::INTERESTCALCWINDOW::Msg::INTEREST_REFRESH()), Value("Refresh")});
-        TBTOOLBARADD({Value("Recreate"), Value(::INTERESTCALCWINDOW::Msg::INTEREST_RECREATE()), Value("Recreate")});
+        TBTOOLBARADD({Value("Refresh"), Value(::names::INTERESTCALCWINDOW::Msg::INTEREST_REFRESH()), Value("Refresh")});
         TBTOOLBARADD(
-            {Value("Date \u00b1"), Value(::INTERESTCALCWINDOW::Msg::INTEREST_CHANGEDATE()), Value("Date \u00b1")});
+            {Value("Recreate"), Value(::names::INTERESTCALCWINDOW::Msg::INTEREST_RECREATE()), Value("Recreate")});
+        TBTOOLBARADD({Value("Date \u00b1"), Value(::names::INTERESTCALCWINDOW::Msg::INTEREST_CHANGEDATE()),
+                      Value("Date \u00b1")});
         TBTOOLBARSHOW({});
     }
     return r;
@@ -559,14 +575,15 @@ Value INTERESTCALCWINDOW::TBSHOW(rt::Args a) {
     const bool has_server = TBDETAILBROWSER.is_object() && rt::access(TBDETAILBROWSER, gui::msg::SERVER()).is_object();
     if (lines && has_server && detail_count() > 0 && !lines->eof()) {
         const std::string basis = statement().basis;
-        product = interest::line_product(number_of(lines->get(::IDETAIL::Fld::IDBALANCE())),
-                                         static_cast<int64_t>(number_of(lines->get(::IDETAIL::Fld::IDDAYS()))), basis);
-        line_interest = interest::line_interest(product, number_of(lines->get(::IDETAIL::Fld::IDRATE())), basis);
+        product =
+            interest::line_product(number_of(lines->get(::names::IDETAIL::Fld::IDBALANCE())),
+                                   static_cast<int64_t>(number_of(lines->get(::names::IDETAIL::Fld::IDDAYS()))), basis);
+        line_interest = interest::line_interest(product, number_of(lines->get(::names::IDETAIL::Fld::IDRATE())), basis);
     }
     char buf[32];
     std::snprintf(buf, sizeof buf, "%.0f", product);
-    interestform_cpp::put(*this, INTERESTCALCWINDOW::Ctl::ODCIDPRODUCT(), Value(std::string(buf)));
-    interestform_cpp::put(*this, INTERESTCALCWINDOW::Ctl::ODCIDINTEREST(), Value(line_figure(line_interest)));
+    interestform_cpp::put(*this, names::INTERESTCALCWINDOW::Ctl::ODCIDPRODUCT(), Value(std::string(buf)));
+    interestform_cpp::put(*this, names::INTERESTCALCWINDOW::Ctl::ODCIDINTEREST(), Value(line_figure(line_interest)));
     return ui::TBFORM::TBSHOW(a);
 }
 
@@ -576,8 +593,8 @@ Value INTERESTCALCWINDOW::INTEREST_DETAIL(rt::Args) {
     core::TableOf<::ACCOUNT>* accounts = served(ACCOUNT);
     if (!lines || !ledger || !accounts) return Value(false);
     rt::Ref<INTERESTCALCWINDOW> keep(this);
-    const Value start = core::setting(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::SDATE());
-    const Value eps = core::setting(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::EPSILON(), Value(0.01));
+    const Value start = core::setting(GOGLOBALCONST, names::GLOBALCONSTCLASS::Msg::SDATE());
+    const Value eps = core::setting(GOGLOBALCONST, names::GLOBALCONSTCLASS::Msg::EPSILON(), Value(0.01));
     // A new statement's header row is stored before its first line.
     auto store_header = [this] {
         if (!APPENDRECORD) return true;
@@ -591,7 +608,7 @@ Value INTERESTCALCWINDOW::INTEREST_DETAIL(rt::Args) {
 Value INTERESTCALCWINDOW::INTR_CALC(rt::Args) {
     core::TableOf<::IDETAIL>* lines = served(IDETAIL);
     if (!lines) return Value(false);
-    const Value eps = core::setting(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::EPSILON(), Value(0.01));
+    const Value eps = core::setting(GOGLOBALCONST, names::GLOBALCONSTCLASS::Msg::EPSILON(), Value(0.01));
     const auto totals = interest::calculate(*lines, statement(), number_of(eps) > 0 ? number_of(eps) : 0.01);
     if (!totals) return Value(false);
     show_totals(totals->product, totals->interest);
@@ -619,8 +636,8 @@ Value INTERESTCALCWINDOW::INTEREST_REFRESH(rt::Args) {
 Value INTERESTCALCWINDOW::INTEREST_RECREATE(rt::Args) {
     if (core::TableOf<::IDETAIL>* lines = served(IDETAIL)) interest::clear_lines(*lines, number());
     set_detail_count(0);
-    interestform_cpp::put(*this, INTERESTCALCWINDOW::Ctl::ODCIDPRODUCT(), Value("0"));
-    interestform_cpp::put(*this, INTERESTCALCWINDOW::Ctl::ODCIDINTEREST(), Value(line_figure(0)));
+    interestform_cpp::put(*this, names::INTERESTCALCWINDOW::Ctl::ODCIDPRODUCT(), Value("0"));
+    interestform_cpp::put(*this, names::INTERESTCALCWINDOW::Ctl::ODCIDINTEREST(), Value(line_figure(0)));
     show_totals(0, 0);
     SETSCOPE({Value(true)});
     return Value(true);
@@ -633,9 +650,9 @@ Value INTERESTCALCWINDOW::INTEREST_CHANGEDATE(rt::Args) {
     if (!dialog) return Value(false);
     rt::send(*dialog, gui::msg::SHOW());
     if (dialog->OKPRESSED) {
-        const std::string series = rt::string_or_empty(get(*dialog, INTERESTDATEWINDOW::Ctl::ODCMIHSERIES()));
+        const std::string series = rt::string_or_empty(get(*dialog, names::INTERESTDATEWINDOW::Ctl::ODCMIHSERIES()));
         const double days =
-            std::clamp(std::floor(number_of(get(*dialog, INTERESTDATEWINDOW::Ctl::ODCMIHDAYS()))), 0.0, 999.0);
+            std::clamp(std::floor(number_of(get(*dialog, names::INTERESTDATEWINDOW::Ctl::ODCMIHDAYS()))), 0.0, 999.0);
         if (core::TableOf<::IDETAIL>* lines = served(IDETAIL))
             interest::shift_dates(*lines, number(), rt::upper(series), static_cast<int64_t>(days));
     }
@@ -647,34 +664,34 @@ Value INTERESTCALCWINDOW::INTEREST_CHANGEDATE(rt::Args) {
 Value INTERESTCALCWINDOW::TBFORMAT(rt::Args a) { return ui::TBFORM::TBFORMAT(a); }
 
 Value INTERESTCALCWINDOW::TBSETFOCUS(rt::Args) {
-    interestform_cpp::focus(*this,
-                            LAPPENDMODE ? INTERESTCALCWINDOW::Ctl::ODCMIHNO() : INTERESTCALCWINDOW::Ctl::ODCMIHDATE());
+    interestform_cpp::focus(
+        *this, LAPPENDMODE ? names::INTERESTCALCWINDOW::Ctl::ODCMIHNO() : names::INTERESTCALCWINDOW::Ctl::ODCMIHDATE());
     return Value(true);
 }
 
 Value INTERESTCALCWINDOW::TBFORMLOAD(rt::Args) {
     if (!GOGLOBALTABLE.is_object()) return Value(true);
-    return rt::send(GOGLOBALTABLE, GLOBALTABLE::Msg::ADDREC(),
+    return rt::send(GOGLOBALTABLE, names::GLOBALTABLE::Msg::ADDREC(),
                     {Value(MACHINEID), Value(LAPPENDMODE), Value("INTR"), Value(static_cast<double>(number())),
-                     interestform_cpp::ctl(*this, INTERESTCALCWINDOW::Ctl::ODCMIHNO())});
+                     interestform_cpp::ctl(*this, names::INTERESTCALCWINDOW::Ctl::ODCMIHNO())});
 }
 
 Value INTERESTCALCWINDOW::TBFORMUNLOAD(rt::Args a) {
     if (!GOGLOBALTABLE.is_object()) return Value(true);
     return rt::send(
-        GOGLOBALTABLE, GLOBALTABLE::Msg::DELREC(),
+        GOGLOBALTABLE, names::GLOBALTABLE::Msg::DELREC(),
         {Value(MACHINEID), Value(LAPPENDMODE), Value("INTR"), Value(static_cast<double>(number())), a[0], Value("T")});
 }
 
 Value INTERESTCALCWINDOW::TBVALID_MIHNO(rt::Args a) {
-    const Value typed = a[0].is_nil() ? get(*this, INTERESTCALCWINDOW::Ctl::ODCMIHNO()) : a[0];
-    if (!UNIQUECHECKNEW(typed, interestform_cpp::ctl(*this, INTERESTCALCWINDOW::Ctl::ODCMIHNO()), server_value(),
-                        IHEADER::Tag::IH_SR(), Value(true)))
+    const Value typed = a[0].is_nil() ? get(*this, names::INTERESTCALCWINDOW::Ctl::ODCMIHNO()) : a[0];
+    if (!UNIQUECHECKNEW(typed, interestform_cpp::ctl(*this, names::INTERESTCALCWINDOW::Ctl::ODCMIHNO()), server_value(),
+                        names::IHEADER::Tag::IH_SR(), Value(true)))
         return Value(false);
     if (!GOGLOBALTABLE.is_object()) return Value(true);
-    return Value(rt::is_true(rt::send(GOGLOBALTABLE, GLOBALTABLE::Msg::ADDREC(),
+    return Value(rt::is_true(rt::send(GOGLOBALTABLE, names::GLOBALTABLE::Msg::ADDREC(),
                                       {Value(MACHINEID), Value(false), Value("INTR"), Value(number_of(typed)),
-                                       interestform_cpp::ctl(*this, INTERESTCALCWINDOW::Ctl::ODCMIHNO())})));
+                                       interestform_cpp::ctl(*this, names::INTERESTCALCWINDOW::Ctl::ODCMIHNO())})));
 }
 
 const rt::Class& INTERESTCALCWINDOW::static_class() {
@@ -715,22 +732,22 @@ Value INTERESTCALCDETAILWINDOW::TBINIT(rt::Args a) {
             const long at = lines->recno();
             int32_t latest = 0;
             for (lines->go_top(); !lines->eof(); lines->skip(1))
-                latest = std::max(latest, day_of(lines->get(::IDETAIL::Fld::IDDATE())));
+                latest = std::max(latest, day_of(lines->get(::names::IDETAIL::Fld::IDDATE())));
             lines->go_to(at);
             if (latest != 0)
-                interestform_cpp::put(*this, INTERESTCALCDETAILWINDOW::Ctl::ODCMIDDATE(), Value::date(latest));
+                interestform_cpp::put(*this, names::INTERESTCALCDETAILWINDOW::Ctl::ODCMIDDATE(), Value::date(latest));
         }
-        interestform_cpp::put(*this, INTERESTCALCDETAILWINDOW::Ctl::ODCMIDRATE(),
-                              get(*master, INTERESTCALCWINDOW::Ctl::ODCMIHRATE()));
+        interestform_cpp::put(*this, names::INTERESTCALCDETAILWINDOW::Ctl::ODCMIDRATE(),
+                              get(*master, names::INTERESTCALCWINDOW::Ctl::ODCMIHRATE()));
     }
-    interestform_cpp::put(*this, INTERESTCALCDETAILWINDOW::Ctl::ODCMIDAMOUNT(), Value(0.0));
-    interestform_cpp::focus(*this, INTERESTCALCDETAILWINDOW::Ctl::ODCMIDREFVNO());
+    interestform_cpp::put(*this, names::INTERESTCALCDETAILWINDOW::Ctl::ODCMIDAMOUNT(), Value(0.0));
+    interestform_cpp::focus(*this, names::INTERESTCALCDETAILWINDOW::Ctl::ODCMIDREFVNO());
     return ui::TBFORM::TBINIT(a);
 }
 
 Value INTERESTCALCDETAILWINDOW::TBREAD(rt::Args a) {
     ui::read_fields(*this, idw::kFields, server_value());
-    interestform_cpp::focus(*this, INTERESTCALCDETAILWINDOW::Ctl::ODCMIDREFVNO());
+    interestform_cpp::focus(*this, names::INTERESTCALCDETAILWINDOW::Ctl::ODCMIDREFVNO());
     return ui::TBFORM::TBREAD(a);
 }
 
@@ -739,24 +756,25 @@ Value INTERESTCALCDETAILWINDOW::TBUPDATE(rt::Args a) {
     ui::write_fields(*this, idw::kFields, s);
     if (auto* master = dynamic_cast<INTERESTCALCWINDOW*>(TBMASTERWINDOW.object_value()))
         rt::send(s, dbf::msg::FIELDPUT(),
-                 {Value(::IDETAIL::Fld::IDIHNO()), Value(static_cast<double>(master->number()))});
+                 {Value(::names::IDETAIL::Fld::IDIHNO()), Value(static_cast<double>(master->number()))});
     if (LAPPENDMODE)
-        rt::send(s, dbf::msg::FIELDPUT(),
-                 {Value(::IDETAIL::Fld::IDGLDATE()), get(*this, INTERESTCALCDETAILWINDOW::Ctl::ODCMIDDATE())});
+        rt::send(
+            s, dbf::msg::FIELDPUT(),
+            {Value(::names::IDETAIL::Fld::IDGLDATE()), get(*this, names::INTERESTCALCDETAILWINDOW::Ctl::ODCMIDDATE())});
     return ui::TBFORM::TBUPDATE(a);
 }
 
 Value INTERESTCALCDETAILWINDOW::TBVALIDATERECORD(rt::Args) {
-    if (day_of(get(*this, INTERESTCALCDETAILWINDOW::Ctl::ODCMIDDATE())) == 0) {
-        interestform_cpp::focus(*this, INTERESTCALCDETAILWINDOW::Ctl::ODCMIDDATE());
+    if (day_of(get(*this, names::INTERESTCALCDETAILWINDOW::Ctl::ODCMIDDATE())) == 0) {
+        interestform_cpp::focus(*this, names::INTERESTCALCDETAILWINDOW::Ctl::ODCMIDDATE());
         return Value("Empty Date");
     }
-    if (rt::alltrim(rt::string_or_empty(get(*this, INTERESTCALCDETAILWINDOW::Ctl::ODCMIDREFVNO()))).empty()) {
-        interestform_cpp::focus(*this, INTERESTCALCDETAILWINDOW::Ctl::ODCMIDREFVNO());
+    if (rt::alltrim(rt::string_or_empty(get(*this, names::INTERESTCALCDETAILWINDOW::Ctl::ODCMIDREFVNO()))).empty()) {
+        interestform_cpp::focus(*this, names::INTERESTCALCDETAILWINDOW::Ctl::ODCMIDREFVNO());
         return Value("Empty Ref.V.NO.");
     }
-    if (number_of(get(*this, INTERESTCALCDETAILWINDOW::Ctl::ODCMIDAMOUNT())) == 0) {
-        interestform_cpp::focus(*this, INTERESTCALCDETAILWINDOW::Ctl::ODCMIDAMOUNT());
+    if (number_of(get(*this, names::INTERESTCALCDETAILWINDOW::Ctl::ODCMIDAMOUNT())) == 0) {
+        interestform_cpp::focus(*this, names::INTERESTCALCDETAILWINDOW::Ctl::ODCMIDAMOUNT());
         return Value("Empty Amount");
     }
     return Value("");
@@ -780,10 +798,10 @@ Value INTERESTDATEWINDOW::INIT(rt::Args a) {
         if (c.kind == gui::ControlKind::Text || c.kind == gui::ControlKind::PushButton)
             rt::assign(interestform_cpp::ctl(*this, rt::Symbol(c.member)), gui::msg::FONT(), bold);
     // Three digits, no more.
-    rt::assign(interestform_cpp::ctl(*this, INTERESTDATEWINDOW::Ctl::ODCMIHDAYS()), dbf::msg::FIELDSPEC(),
+    rt::assign(interestform_cpp::ctl(*this, names::INTERESTDATEWINDOW::Ctl::ODCMIHDAYS()), dbf::msg::FIELDSPEC(),
                core::make_field_spec(::names::core::cls::NUMERIC3()));
-    interestform_cpp::put(*this, INTERESTDATEWINDOW::Ctl::ODCMIHSERIES(), Value(std::string(3, ' ')));
-    interestform_cpp::put(*this, INTERESTDATEWINDOW::Ctl::ODCMIHDAYS(), Value(0));
+    interestform_cpp::put(*this, names::INTERESTDATEWINDOW::Ctl::ODCMIHSERIES(), Value(std::string(3, ' ')));
+    interestform_cpp::put(*this, names::INTERESTDATEWINDOW::Ctl::ODCMIHDAYS(), Value(0));
     finish(datew::kWindow, a);
     return Value();
 }

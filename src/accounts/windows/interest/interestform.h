@@ -10,6 +10,7 @@
 #pragma once
 
 #include "accounts/interest/statement.h"
+#include "accounts/windows/interest/interestform.names.h"
 #include "ui/framework/dialogwin.h"
 #include "ui/framework/form.h"
 

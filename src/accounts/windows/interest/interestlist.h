@@ -5,6 +5,7 @@
 // statements read the bank-reconciliation copy of the ledger.
 #pragma once
 
+#include "accounts/windows/interest/interestlist.names.h"
 #include "ui/window/table.h"
 
 class INTERESTCALCBROWSER : public ui::TBTABLE {

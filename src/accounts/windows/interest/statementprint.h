@@ -5,6 +5,7 @@
 #pragma once
 
 #include "accounts/interest/intrprint.h"
+#include "accounts/windows/interest/statementprint.names.h"
 #include "core/paramrows.h"
 
 class INTRPRINT : public INTRREPORT {

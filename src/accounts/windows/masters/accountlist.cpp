@@ -27,18 +27,26 @@ namespace ACCOUNTBROWSER_decl {
 
 // By code: the code first; otherwise it follows the current balance.
 constexpr ui::ColumnDecl kByCode[] = {
-    {"A/c Code", &ACCOUNT::Fld::ACISNO, 11, 0},           {"Account Name", &ACCOUNT::Fld::ACNAME, 35, 0},
-    {"Address Detail", &ACCOUNT::Msg::ADDRESS, 35, 0},    {"Station", &ACCOUNT::Fld::ACSTATION, 15, 0},
-    {"Current Bal.", &ACCOUNT::Msg::ACCRDRCURBAL, 15, 2}, {"Opening Bal.", &ACCOUNT::Msg::ACCRDROPBAL, 15, 2},
-    {"Schedule No.", &ACCOUNT::Fld::ACSCISNO, 13, 0},     {"Credit Days", &ACCOUNT::Fld::ACCREDITDY, 12, 0},
-    {"Name To Print", &ACCOUNT::Fld::ACPNAME, 38, 0},
+    {"A/c Code", &names::ACCOUNT::Fld::ACISNO, 11, 0},
+    {"Account Name", &names::ACCOUNT::Fld::ACNAME, 35, 0},
+    {"Address Detail", &names::ACCOUNT::Msg::ADDRESS, 35, 0},
+    {"Station", &names::ACCOUNT::Fld::ACSTATION, 15, 0},
+    {"Current Bal.", &names::ACCOUNT::Msg::ACCRDRCURBAL, 15, 2},
+    {"Opening Bal.", &names::ACCOUNT::Msg::ACCRDROPBAL, 15, 2},
+    {"Schedule No.", &names::ACCOUNT::Fld::ACSCISNO, 13, 0},
+    {"Credit Days", &names::ACCOUNT::Fld::ACCREDITDY, 12, 0},
+    {"Name To Print", &names::ACCOUNT::Fld::ACPNAME, 38, 0},
 };
 constexpr ui::ColumnDecl kByName[] = {
-    {"Account Name", &ACCOUNT::Fld::ACNAME, 35, 0},   {"Address Detail", &ACCOUNT::Msg::ADDRESS, 35, 0},
-    {"Station", &ACCOUNT::Fld::ACSTATION, 15, 0},     {"Current Bal.", &ACCOUNT::Msg::ACCRDRCURBAL, 15, 2},
-    {"A/c Code", &ACCOUNT::Fld::ACISNO, 11, 0},       {"Opening Bal.", &ACCOUNT::Msg::ACCRDROPBAL, 15, 2},
-    {"Schedule No.", &ACCOUNT::Fld::ACSCISNO, 13, 0}, {"Credit Days", &ACCOUNT::Fld::ACCREDITDY, 12, 0},
-    {"Name To Print", &ACCOUNT::Fld::ACPNAME, 38, 0},
+    {"Account Name", &names::ACCOUNT::Fld::ACNAME, 35, 0},
+    {"Address Detail", &names::ACCOUNT::Msg::ADDRESS, 35, 0},
+    {"Station", &names::ACCOUNT::Fld::ACSTATION, 15, 0},
+    {"Current Bal.", &names::ACCOUNT::Msg::ACCRDRCURBAL, 15, 2},
+    {"A/c Code", &names::ACCOUNT::Fld::ACISNO, 11, 0},
+    {"Opening Bal.", &names::ACCOUNT::Msg::ACCRDROPBAL, 15, 2},
+    {"Schedule No.", &names::ACCOUNT::Fld::ACSCISNO, 13, 0},
+    {"Credit Days", &names::ACCOUNT::Fld::ACCREDITDY, 12, 0},
+    {"Name To Print", &names::ACCOUNT::Fld::ACPNAME, 38, 0},
 };
 
 }  // namespace ACCOUNTBROWSER_decl
@@ -48,16 +56,16 @@ Value ACCOUNTBROWSER::POSTINIT(rt::Args a) {
     Value server = a[2];
     if (server.is_nil()) {
         server = Value(tables::open_table(names::tables_accounts::cls::ACCOUNT(),
-                                          {Value(), Value(), Value(READONLY), Value(), ACCOUNT::Tag::AC_NM()}));
+                                          {Value(), Value(), Value(READONLY), Value(), names::ACCOUNT::Tag::AC_NM()}));
         if (server.is_object()) rt::send(server, dbf::msg::GOTOP());
     }
     ACADD = Value(tables::open_table(names::tables_accounts::cls::ACADDRES(),
-                                     {Value(), Value(), Value(READONLY), Value(), ACADDRES::Tag::ACADD_SR()}));
+                                     {Value(), Value(), Value(READONLY), Value(), names::ACADDRES::Tag::ACADD_SR()}));
     if (server.is_object()) rt::assign(server, names::tables_accounts::cls::ACADDRES(), ACADD);
     Value extra = a[3];
     std::string tag = "AC_NM";
     if (extra.is_nil())
-        extra = Value(rt::Array{Value(true), Value(false), Value(), ACCOUNT::Tag::AC_NM()});
+        extra = Value(rt::Array{Value(true), Value(false), Value(), names::ACCOUNT::Tag::AC_NM()});
     else if (extra.is_array())
         tag = rt::upper(rt::alltrim(rt::string_or_empty(extra.array_value().get(4))));
     TBWINDOWSYM = Value(names::accounts_windows_masters::cls::ACCOUNTWINDOW());
@@ -77,10 +85,11 @@ Value ACCOUNTBROWSER::ADDTOOLBAR(rt::Args a) {
     if (NTBBUTTONS > 0) return Value(true);
     ui::TBTABLE::ADDTOOLBAR(a);
     const Value tab_stop(!popup());
-    TBTOOLBARADD({Value("Detail"), Value(::ACCOUNTBROWSER::Msg::PBADDRESSDTL()), Value("F2 => Address Detail"),
+    TBTOOLBARADD({Value("Detail"), Value(::names::ACCOUNTBROWSER::Msg::PBADDRESSDTL()), Value("F2 => Address Detail"),
                   ui::make_picture(names::ui_framework::cls::NF2()), tab_stop, Value(false)});
-    TBTOOLBARADD({Value("Op.Bal"), Value(::ACCOUNTBROWSER::Msg::PBOPENINGBALANCE()), Value("F3 => Opening Balance"),
-                  ui::make_picture(names::ui_framework::cls::NF3()), tab_stop, Value(false)});
+    TBTOOLBARADD({Value("Op.Bal"), Value(::names::ACCOUNTBROWSER::Msg::PBOPENINGBALANCE()),
+                  Value("F3 => Opening Balance"), ui::make_picture(names::ui_framework::cls::NF3()), tab_stop,
+                  Value(false)});
     TBTOOLBARSHOW({});
     return Value(true);
 }
@@ -101,13 +110,13 @@ Value ACCOUNTBROWSER::KEYDOWN(gui::KEYEVENT* e) {
 std::string ACCOUNTBROWSER::current_code() {
     Value s = server();
     if (!s.is_object() || rt::is_true(rt::access(s, dbf::msg::EOF_()))) return std::string();
-    return rt::string_or_empty(rt::send(s, dbf::msg::FIELDGET(), {Value(::ACCOUNT::Fld::ACISNO())}));
+    return rt::string_or_empty(rt::send(s, dbf::msg::FIELDGET(), {Value(::names::ACCOUNT::Fld::ACISNO())}));
 }
 
 bool ACCOUNTBROWSER::PBADDRESSDTL() {
     if (!rt::is_class(names::accounts_windows_masters::cls::ACADDRESSBROWSER())) return true;
     Value list(rt::create(names::accounts_windows_masters::cls::ACADDRESSBROWSER(), {owner()}));
-    rt::send(list, ACADDRESSBROWSER::Msg::POSTPOSTINIT(), {Value(this), Value(current_code()), Value(true)});
+    rt::send(list, names::ACADDRESSBROWSER::Msg::POSTPOSTINIT(), {Value(this), Value(current_code()), Value(true)});
     return true;
 }
 

@@ -8,6 +8,7 @@
 // ACCOUNTBROWSERWSADD frees them only for adding.
 #pragma once
 
+#include "accounts/windows/masters/accountlist.names.h"
 #include "ui/window/table.h"
 
 class ACCOUNTBROWSER : public ui::TBTABLE {

@@ -63,7 +63,7 @@ std::vector<core::ParamRow> ACLISTPRINT::request_rows() {
              .col = 2,
              .caption = "Schedule Name",
              .caption_width = 12,
-             .field = ACLISTREPORT::Msg::MSCNAME(),
+             .field = names::ACLISTREPORT::Msg::MSCNAME(),
              .field_width = 25,
              .value = Value(std::string(40, ' ')),
              .spec = DBFSERVER::spec(::names::core::cls::CHARACTER40()),
@@ -74,7 +74,7 @@ std::vector<core::ParamRow> ACLISTPRINT::request_rows() {
 Value ACLISTPRINT::EXPOSE_(rt::Args) { return EXPOSE({Value("Account List")}); }
 
 void ACLISTPRINT::schedule_edit(bool on) {
-    Value edit = GETCONTROL({Value(ACLISTREPORT::Msg::MSCNAME())});
+    Value edit = GETCONTROL({Value(names::ACLISTREPORT::Msg::MSCNAME())});
     if (!edit.is_object()) return;
     if (!on) rt::assign(edit, gui::msg::VALUE(), Value(std::string(40, ' ')));
     rt::send(edit, on ? gui::msg::ENABLE() : gui::msg::DISABLE());
@@ -82,7 +82,7 @@ void ACLISTPRINT::schedule_edit(bool on) {
 
 Value ACLISTPRINT::POSTINIT_(rt::Args a) {
     open_accounts();
-    Value edit = GETCONTROL({Value(ACLISTREPORT::Msg::MSCNAME())});
+    Value edit = GETCONTROL({Value(names::ACLISTREPORT::Msg::MSCNAME())});
     if (edit.is_object()) rt::try_send(edit, names::reports::msg::CREATETABLE());
     return POSTINIT(a);
 }
@@ -97,7 +97,7 @@ Value ACLISTPRINT::SETDEFAULTVALUES_(rt::Args a) {
 Value ACLISTPRINT::BUTTONCLICK_(rt::Args a) {
     Value clicked = a[1];
     if (clicked.is_object()) {
-        const std::string name = rt::upper(rt::string_or_text(rt::access(clicked, gui::Element::Msg::NAME())));
+        const std::string name = rt::upper(rt::string_or_text(rt::access(clicked, names::gui::Element::Msg::NAME())));
         if (name == "MSCHEDULED")
             schedule_edit(true);
         else if (name == "MCODE" || name == "MNAME")
@@ -109,7 +109,7 @@ Value ACLISTPRINT::BUTTONCLICK_(rt::Args a) {
 void ACLISTPRINT::take_request(const reports::Request& q) {
     accounts::masters::AccountListRequest r{
         .order = static_cast<int32_t>(q.number(names::accounts_windows_masters::control::SCNO()))};
-    Value edit = GETCONTROL({Value(ACLISTREPORT::Msg::MSCNAME())});
+    Value edit = GETCONTROL({Value(names::ACLISTREPORT::Msg::MSCNAME())});
     if (edit.is_object()) {
         r.schedule_name = rt::string_or_text(rt::access(edit, names::reports::var::DISPLAYVALUE()));
         const Value number = rt::access(edit, names::reports::var::RETURNVALUE());

@@ -7,6 +7,7 @@
 #pragma once
 
 #include "accounts/masters/aclistprint.h"
+#include "accounts/windows/masters/accountlistprint.names.h"
 #include "core/paramrows.h"
 
 class ACLISTPRINT : public ACLISTREPORT {

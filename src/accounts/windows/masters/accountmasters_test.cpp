@@ -194,7 +194,7 @@ TEST_F(AccountMasters, ANewAccountTakesItsInitialsAsCodeAndItsOpeningBalanceWith
 
 TEST_F(AccountMasters, ChangingTheOpeningBalanceMovesTheCurrentBalanceByTheDifference) {
     Dialog l = open_list("ACCOUNTBROWSER");
-    Dialog f = command(l, "ACCOUNTWINDOW", 'M', ACCOUNT::Tag::AC_SR(), Value(rt::padr("G01", 7)));
+    Dialog f = command(l, "ACCOUNTWINDOW", 'M', names::ACCOUNT::Tag::AC_SR(), Value(rt::padr("G01", 7)));
     EXPECT_FALSE(f.control("MACISNO").enabled());
     EXPECT_EQ(rt::rtrim(shown(f, "MACISNO")), "G01");
     EXPECT_EQ(trimmed(f, "MACOPBAL"), "500.00");
@@ -213,7 +213,7 @@ TEST_F(AccountMasters, ChangingTheOpeningBalanceMovesTheCurrentBalanceByTheDiffe
     EXPECT_EQ(ledger_faults(), "");
     // A voucher posted at another station while the form is open moves the
     // current balance the form then writes from.
-    Dialog again = command(l, "ACCOUNTWINDOW", 'M', ACCOUNT::Tag::AC_SR(), Value(rt::padr("G01", 7)));
+    Dialog again = command(l, "ACCOUNTWINDOW", 'M', names::ACCOUNT::Tag::AC_SR(), Value(rt::padr("G01", 7)));
     {
         auto other = open("ACCOUNT");
         other->lib_setorder(Value("AC_SR"));
@@ -227,7 +227,7 @@ TEST_F(AccountMasters, ChangingTheOpeningBalanceMovesTheCurrentBalanceByTheDiffe
     again.key('O', kAlt);
     EXPECT_EQ(account_row("G01"), "Gupta  Medicos|Indore|300.00|-550.00|30|21|Gupta Medicos");
     // An account with no opening balance reads back as Cr.
-    Dialog g = command(l, "ACCOUNTWINDOW", 'M', ACCOUNT::Tag::AC_SR(), Value(rt::padr("CASH", 7)));
+    Dialog g = command(l, "ACCOUNTWINDOW", 'M', names::ACCOUNT::Tag::AC_SR(), Value(rt::padr("CASH", 7)));
     EXPECT_EQ(shown(g, "MCRDRFLAG"), "C");
     g.key('C', kAlt);
 }
@@ -343,7 +343,7 @@ TEST_F(AccountMasters, AnAccountInUseIsNotDeleted) {
         const char* uses;
     } cases[] = {{"G01", "Accounts"}, {"D02", "Opening Bal."}};
     for (const Case& c : cases) {
-        Dialog f = command(l, "ACCOUNTWINDOW", 'R', ACCOUNT::Tag::AC_SR(), Value(rt::padr(c.code, 7)));
+        Dialog f = command(l, "ACCOUNTWINDOW", 'R', names::ACCOUNT::Tag::AC_SR(), Value(rt::padr(c.code, 7)));
         f.key('D', kAlt);
         std::vector<std::string> seen = shown_boxes();
         ASSERT_FALSE(seen.empty()) << c.code;
@@ -351,7 +351,7 @@ TEST_F(AccountMasters, AnAccountInUseIsNotDeleted) {
         EXPECT_NE(account_row(c.code), "missing");
         f.key('C', kAlt);
     }
-    Dialog f = command(l, "ACCOUNTWINDOW", 'R', ACCOUNT::Tag::AC_SR(), Value(rt::padr("X1", 7)));
+    Dialog f = command(l, "ACCOUNTWINDOW", 'R', names::ACCOUNT::Tag::AC_SR(), Value(rt::padr("X1", 7)));
     ui.yes_no_answers.push_back(true);
     f.key('D', kAlt);
     shown_boxes();
@@ -415,7 +415,7 @@ TEST_F(AccountMasters, F3OpensTheOpeningBillsOfTheCurrentAccountOnly) {
     l.key(gui::VK_F3);
     EXPECT_EQ(bills_lists(), 1);
     // The form: only while an account is changed.
-    Dialog f = command(l, "ACCOUNTWINDOW", 'M', ACCOUNT::Tag::AC_SR(), Value(rt::padr("G01", 7)));
+    Dialog f = command(l, "ACCOUNTWINDOW", 'M', names::ACCOUNT::Tag::AC_SR(), Value(rt::padr("G01", 7)));
     f.key(gui::VK_F3);
     EXPECT_EQ(bills_lists(), 1);
     f.focus("MACNAME");  // back from the closed list
@@ -527,7 +527,7 @@ TEST_F(AccountMasters, ANewScheduleIsOfferedTheNextNumberAndStoredInUpperCase) {
     f.key('O', kAlt);
     f.key('C', kAlt);
     // An existing schedule made its own master is refused on OK, the master cleared.
-    Dialog m = command(l, "SCHEDULEWINDOW", 'M', SCHEDULE::Tag::SC_SR(), Value(12));
+    Dialog m = command(l, "SCHEDULEWINDOW", 'M', names::SCHEDULE::Tag::SC_SR(), Value(12));
     EXPECT_FALSE(m.control("MSCISNO").enabled());
     m.set("MSCMISNO", "12");
     m.focus("MSCMISNO");
@@ -558,7 +558,7 @@ TEST_F(AccountMasters, AScheduleWithAccountsIsNotRemoved) {
     EXPECT_FALSE(rt::is_true(rt::send(*list, "TBREMOVE"_sym)));
     EXPECT_EQ(shown_boxes(), std::vector<std::string>{"Some A/c Exist with this Schedule\r\nCan not delete"});
     // A master of other schedules without accounts goes; its children keep the number.
-    Dialog f = command(l, "SCHEDULEWINDOW", 'R', SCHEDULE::Tag::SC_SR(), Value(40));
+    Dialog f = command(l, "SCHEDULEWINDOW", 'R', names::SCHEDULE::Tag::SC_SR(), Value(40));
     // Meanwhile an account is put under it at another station: the delete is refused.
     account("DEP1");
     auto a = open("ACCOUNT");

@@ -15,6 +15,7 @@
 #include "core/globaltable.names.h"
 #include "core/names.cls.h"
 #include "platform/dbf/messages.h"
+#include "platform/gui/control.h"
 #include "platform/gui/event.h"
 #include "platform/gui/messages.h"
 #include "platform/gui/model.h"
@@ -24,6 +25,7 @@
 #include "platform/runtime/strfuncs.h"
 #include "platform/runtime/transform.h"
 #include "reports/names.msg.h"
+#include "tables/accounts/chart.h"
 #include "tables/accounts/chart.names.h"
 #include "tables/accounts/names.cls.h"
 #include "tables/kit/byname.h"
@@ -176,13 +178,14 @@ constexpr ui::WindowDecl kWindow{"AccountWindow",     {0, 0, 300, 130}, "Account
 // of party names the company is set up with; the opening balance is shown
 // without its sign, which the Cr./Dr. buttons carry.
 constexpr ui::FieldBinding kBindings[] = {
-    {&ACCOUNTWINDOW::Ctl::ODCMACNAME, &ACCOUNT::Fld::ACNAME, ui::kBound, &fsc::PARTYNAMEWIDTHFS},
-    {&ACCOUNTWINDOW::Ctl::ODCMACISNO, &ACCOUNT::Fld::ACISNO},
-    {&ACCOUNTWINDOW::Ctl::ODCMACSCISNO, &ACCOUNT::Fld::ACSCISNO},
-    {&ACCOUNTWINDOW::Ctl::ODCMACSTATION, &ACCOUNT::Fld::ACSTATION},
-    {&ACCOUNTWINDOW::Ctl::ODCMACCREDITDY, &ACCOUNT::Fld::ACCREDITDY},
-    {&ACCOUNTWINDOW::Ctl::ODCMACOPBAL, &ACCOUNT::Fld::ACOPBAL, ui::kOwnValue},  // unsigned: the side is MCRDRFLAG's
-    {&ACCOUNTWINDOW::Ctl::ODCMACPNAME, &ACCOUNT::Fld::ACPNAME},
+    {&names::ACCOUNTWINDOW::Ctl::ODCMACNAME, &names::ACCOUNT::Fld::ACNAME, ui::kBound, &fsc::PARTYNAMEWIDTHFS},
+    {&names::ACCOUNTWINDOW::Ctl::ODCMACISNO, &names::ACCOUNT::Fld::ACISNO},
+    {&names::ACCOUNTWINDOW::Ctl::ODCMACSCISNO, &names::ACCOUNT::Fld::ACSCISNO},
+    {&names::ACCOUNTWINDOW::Ctl::ODCMACSTATION, &names::ACCOUNT::Fld::ACSTATION},
+    {&names::ACCOUNTWINDOW::Ctl::ODCMACCREDITDY, &names::ACCOUNT::Fld::ACCREDITDY},
+    {&names::ACCOUNTWINDOW::Ctl::ODCMACOPBAL, &names::ACCOUNT::Fld::ACOPBAL,
+     ui::kOwnValue},  // unsigned: the side is MCRDRFLAG's
+    {&names::ACCOUNTWINDOW::Ctl::ODCMACPNAME, &names::ACCOUNT::Fld::ACPNAME},
 };
 constexpr ui::FieldsDecl kFields{&names::tables_accounts::cls::ACCOUNT, kBindings};
 
@@ -201,12 +204,12 @@ void ACCOUNTWINDOW::enable(const rt::Symbol& member, bool on) {
     rt::send(ctl(member), on ? gui::msg::ENABLE() : gui::msg::DISABLE());
 }
 std::string ACCOUNTWINDOW::upper_name() {
-    return rt::upper(rt::string_or_empty(get(ACCOUNTWINDOW::Ctl::ODCMACNAME())));
+    return rt::upper(rt::string_or_empty(get(names::ACCOUNTWINDOW::Ctl::ODCMACNAME())));
 }
 
 bool ACCOUNTWINDOW::claim_key(const char* series, const std::string& value, const rt::Symbol& member) {
     if (!GOGLOBALTABLE.is_object()) return true;
-    if (!rt::is_true(rt::send(GOGLOBALTABLE, GLOBALTABLE::Msg::ADDREC(),
+    if (!rt::is_true(rt::send(GOGLOBALTABLE, names::GLOBALTABLE::Msg::ADDREC(),
                               {Value(MACHINEID), Value(LAPPENDMODE), Value(series), Value(value), ctl(member)})))
         return false;
     // The table keeps one value of a series for the form: the one last
@@ -222,30 +225,31 @@ bool ACCOUNTWINDOW::release_key(const char* series, const std::string& value, co
     Value held = held_[series];
     held_.erase(series);
     if (!held.is_nil() && core::number_key(held) != core::number_key(Value(value)))
-        rt::send(GOGLOBALTABLE, GLOBALTABLE::Msg::DELREC(),
+        rt::send(GOGLOBALTABLE, names::GLOBALTABLE::Msg::DELREC(),
                  {Value(MACHINEID), Value(LAPPENDMODE), Value(series), held, saved, Value("T")});
     return rt::is_true(
-        rt::send(GOGLOBALTABLE, GLOBALTABLE::Msg::DELREC(),
+        rt::send(GOGLOBALTABLE, names::GLOBALTABLE::Msg::DELREC(),
                  {Value(MACHINEID), Value(LAPPENDMODE), Value(series), Value(value), saved, Value("T")}));
 }
 
 Value ACCOUNTWINDOW::INIT(rt::Args a) {
     begin(ACCOUNTWINDOW_decl::kWindow, a);
-    rt::assign(ctl(ACCOUNTWINDOW::Ctl::ODCTXTLINE()), gui::msg::FONT(), ui::bold_font(8, "MS Sans Serif"));
+    rt::assign(ctl(names::ACCOUNTWINDOW::Ctl::ODCTXTLINE()), gui::msg::FONT(), ui::bold_font(8, "MS Sans Serif"));
     const Value bold = ui::bold_font(8, "Microsoft Sans Serif");
     for (const rt::Symbol& m :
-         {ACCOUNTWINDOW::Ctl::ODCSC_ACISNO(), ACCOUNTWINDOW::Ctl::ODCSC_ACNAME(), ACCOUNTWINDOW::Ctl::ODCSC_ACSTATION(),
-          ACCOUNTWINDOW::Ctl::ODCSC_ACOPBAL(), ACCOUNTWINDOW::Ctl::ODCSC_ACSCISNO(),
-          ACCOUNTWINDOW::Ctl::ODCSC_ACCREDITDY(), ACCOUNTWINDOW::Ctl::ODCSC_ACPNAME(),
-          ACCOUNTWINDOW::Ctl::OCCMCRDRFLAGCR(), ACCOUNTWINDOW::Ctl::OCCMCRDRFLAGDR()})
+         {names::ACCOUNTWINDOW::Ctl::ODCSC_ACISNO(), names::ACCOUNTWINDOW::Ctl::ODCSC_ACNAME(),
+          names::ACCOUNTWINDOW::Ctl::ODCSC_ACSTATION(), names::ACCOUNTWINDOW::Ctl::ODCSC_ACOPBAL(),
+          names::ACCOUNTWINDOW::Ctl::ODCSC_ACSCISNO(), names::ACCOUNTWINDOW::Ctl::ODCSC_ACCREDITDY(),
+          names::ACCOUNTWINDOW::Ctl::ODCSC_ACPNAME(), names::ACCOUNTWINDOW::Ctl::OCCMCRDRFLAGCR(),
+          names::ACCOUNTWINDOW::Ctl::OCCMCRDRFLAGDR()})
         rt::assign(ctl(m), gui::msg::FONT(), bold);
-    rt::send(ctl(ACCOUNTWINDOW::Ctl::ODCMCRDRFLAG()), gui::msg::FILLUSING(),
-             {Value(rt::Array{Value(rt::Array{ctl(ACCOUNTWINDOW::Ctl::OCCMCRDRFLAGCR()), Value("C")}),
-                              Value(rt::Array{ctl(ACCOUNTWINDOW::Ctl::OCCMCRDRFLAGDR()), Value("D")})})});
+    rt::send(ctl(names::ACCOUNTWINDOW::Ctl::ODCMCRDRFLAG()), gui::msg::FILLUSING(),
+             {Value(rt::Array{Value(rt::Array{ctl(names::ACCOUNTWINDOW::Ctl::OCCMCRDRFLAGCR()), Value("C")}),
+                              Value(rt::Array{ctl(names::ACCOUNTWINDOW::Ctl::OCCMCRDRFLAGDR()), Value("D")})})});
     ui::give_field_specs(*this, ACCOUNTWINDOW_decl::kFields);
-    rt::assign(ctl(ACCOUNTWINDOW::Ctl::ODCMACOPBAL()), dbf::msg::FIELDSPEC(),
+    rt::assign(ctl(names::ACCOUNTWINDOW::Ctl::ODCMACOPBAL()), dbf::msg::FIELDSPEC(),
                Value(rt::create(::names::core::cls::NUMERIC15_2())));
-    rt::assign(ctl(ACCOUNTWINDOW::Ctl::ODCMCRDRFLAG()), dbf::msg::FIELDSPEC(),
+    rt::assign(ctl(names::ACCOUNTWINDOW::Ctl::ODCMCRDRFLAG()), dbf::msg::FIELDSPEC(),
                Value(rt::create(::names::core::cls::CHARACTER1())));
     finish(ACCOUNTWINDOW_decl::kWindow, a);
     return Value();
@@ -253,51 +257,51 @@ Value ACCOUNTWINDOW::INIT(rt::Args a) {
 
 Value ACCOUNTWINDOW::POSTINIT(rt::Args a) {
     SCHEDULE = Value(tables::open_table(::names::tables_accounts::cls::SCHEDULE(),
-                                        {Value(), Value(), Value(), Value(), ::SCHEDULE::Tag::SC_SR()}));
+                                        {Value(), Value(), Value(), Value(), ::names::SCHEDULE::Tag::SC_SR()}));
     Value r = ui::TBFORM::POSTINIT(a);
     PALLOWALL = LLOCKOVERRIDE;
-    Value lookup = ctl(ACCOUNTWINDOW::Ctl::ODCMACSCISNAME());
+    Value lookup = ctl(names::ACCOUNTWINDOW::Ctl::ODCMACSCISNAME());
     rt::send(lookup, ::names::reports::msg::CREATETABLE());
-    const Value closing = core::setting(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::CLSTKSNO(), Value(0));
-    rt::assign(lookup, ui::TBBROWSER::Msg::TBFILTER(),
+    const Value closing = core::setting(GOGLOBALCONST, names::GLOBALCONSTCLASS::Msg::CLSTKSNO(), Value(0));
+    rt::assign(lookup, names::ui::TBBROWSER::Msg::TBFILTER(),
                Value("SCISNO!=" + rt::str(Value(ACCOUNTWINDOW_decl::number(closing)))));
     return r;
 }
 
 Value ACCOUNTWINDOW::TBINIT(rt::Args a) {
-    enable(ACCOUNTWINDOW::Ctl::ODCMACISNO(), true);
-    const int width = static_cast<int>(
-        ACCOUNTWINDOW_decl::number(core::setting(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::PARTYNAMEWIDTH(), Value(30))));
-    put(ACCOUNTWINDOW::Ctl::ODCMACISNO(), Value(std::string(7, ' ')));
-    put(ACCOUNTWINDOW::Ctl::ODCMACNAME(), Value(std::string(width > 0 ? width : 30, ' ')));
-    put(ACCOUNTWINDOW::Ctl::ODCMACSTATION(), Value(std::string(20, ' ')));
-    put(ACCOUNTWINDOW::Ctl::ODCMACOPBAL(), Value(0));
-    put(ACCOUNTWINDOW::Ctl::ODCMACSCISNO(), Value(0));
-    put(ACCOUNTWINDOW::Ctl::ODCMACSCISNAME(), Value(std::string(30, ' ')));
-    put(ACCOUNTWINDOW::Ctl::ODCMACCREDITDY(), Value(0));
-    put(ACCOUNTWINDOW::Ctl::ODCMACPNAME(), Value(std::string(80, ' ')));
-    put(ACCOUNTWINDOW::Ctl::ODCMCRDRFLAG(), Value("C"));
-    enable(ACCOUNTWINDOW::Ctl::ODCMACSTATION(), false);
-    enable(ACCOUNTWINDOW::Ctl::ODCMACCREDITDY(), false);
+    enable(names::ACCOUNTWINDOW::Ctl::ODCMACISNO(), true);
+    const int width = static_cast<int>(ACCOUNTWINDOW_decl::number(
+        core::setting(GOGLOBALCONST, names::GLOBALCONSTCLASS::Msg::PARTYNAMEWIDTH(), Value(30))));
+    put(names::ACCOUNTWINDOW::Ctl::ODCMACISNO(), Value(std::string(7, ' ')));
+    put(names::ACCOUNTWINDOW::Ctl::ODCMACNAME(), Value(std::string(width > 0 ? width : 30, ' ')));
+    put(names::ACCOUNTWINDOW::Ctl::ODCMACSTATION(), Value(std::string(20, ' ')));
+    put(names::ACCOUNTWINDOW::Ctl::ODCMACOPBAL(), Value(0));
+    put(names::ACCOUNTWINDOW::Ctl::ODCMACSCISNO(), Value(0));
+    put(names::ACCOUNTWINDOW::Ctl::ODCMACSCISNAME(), Value(std::string(30, ' ')));
+    put(names::ACCOUNTWINDOW::Ctl::ODCMACCREDITDY(), Value(0));
+    put(names::ACCOUNTWINDOW::Ctl::ODCMACPNAME(), Value(std::string(80, ' ')));
+    put(names::ACCOUNTWINDOW::Ctl::ODCMCRDRFLAG(), Value("C"));
+    enable(names::ACCOUNTWINDOW::Ctl::ODCMACSTATION(), false);
+    enable(names::ACCOUNTWINDOW::Ctl::ODCMACCREDITDY(), false);
     MSCCODE = "T";
     return ui::TBFORM::TBINIT(a);
 }
 
 Value ACCOUNTWINDOW::TBREAD(rt::Args a) {
-    enable(ACCOUNTWINDOW::Ctl::ODCMACISNO(), false);
+    enable(names::ACCOUNTWINDOW::Ctl::ODCMACISNO(), false);
     Value s = server_value();
     ui::read_fields(*this, ACCOUNTWINDOW_decl::kFields, s);
     const double opening =
-        ACCOUNTWINDOW_decl::number(rt::send(s, dbf::msg::FIELDGET(), {Value(::ACCOUNT::Fld::ACOPBAL())}));
-    put(ACCOUNTWINDOW::Ctl::ODCMACOPBAL(), Value(std::fabs(opening)));
-    put(ACCOUNTWINDOW::Ctl::ODCMCRDRFLAG(), Value(ACCRDRPROMPT(Value(opening)).substr(0, 1)));
-    const Value sc = rt::send(s, dbf::msg::FIELDGET(), {Value(::ACCOUNT::Fld::ACSCISNO())});
+        ACCOUNTWINDOW_decl::number(rt::send(s, dbf::msg::FIELDGET(), {Value(::names::ACCOUNT::Fld::ACOPBAL())}));
+    put(names::ACCOUNTWINDOW::Ctl::ODCMACOPBAL(), Value(std::fabs(opening)));
+    put(names::ACCOUNTWINDOW::Ctl::ODCMCRDRFLAG(), Value(ACCRDRPROMPT(Value(opening)).substr(0, 1)));
+    const Value sc = rt::send(s, dbf::msg::FIELDGET(), {Value(::names::ACCOUNT::Fld::ACSCISNO())});
     MSCCODE = " ";
-    put(ACCOUNTWINDOW::Ctl::ODCMACSCISNAME(), Value(std::string(40, ' ')));
+    put(names::ACCOUNTWINDOW::Ctl::ODCMACSCISNAME(), Value(std::string(40, ' ')));
     if (auto* t = dynamic_cast<DBFSERVER*>(SCHEDULE.object_value()); t && t->used()) {
         if (t->seek(sc, false)) {
-            put(ACCOUNTWINDOW::Ctl::ODCMACSCISNAME(), t->get(::SCHEDULE::Fld::SCNAME()));
-            MSCCODE = rt::string_or_empty(t->get(::SCHEDULE::Fld::SCCODE()));
+            put(names::ACCOUNTWINDOW::Ctl::ODCMACSCISNAME(), t->get(::names::SCHEDULE::Fld::SCNAME()));
+            MSCCODE = rt::string_or_empty(t->get(::names::SCHEDULE::Fld::SCCODE()));
         }
     }
     return ui::TBFORM::TBREAD(a);
@@ -306,105 +310,110 @@ Value ACCOUNTWINDOW::TBREAD(rt::Args a) {
 Value ACCOUNTWINDOW::TBFORMAT(rt::Args a) {
     Value browser = TBMASTERBROWSER;
     auto flag = [&](rt::Symbol f) { return browser.is_object() && rt::is_true(rt::access(browser, f)); };
-    if (flag(ACCOUNTBROWSER::Msg::UNLOCKSECURITY()))
+    if (flag(names::ACCOUNTBROWSER::Msg::UNLOCKSECURITY()))
         LLOCKOVERRIDE = true;
-    else if (flag(ACCOUNTBROWSER::Msg::UNLOCKSECURITYFORADD()) && LAPPENDMODE)
+    else if (flag(names::ACCOUNTBROWSER::Msg::UNLOCKSECURITYFORADD()) && LAPPENDMODE)
         LLOCKOVERRIDE = true;
     else
         LLOCKOVERRIDE = PALLOWALL;
     VALIDSCHEDULE();
     const bool modify = !LAPPENDMODE && !LDELETEMODE && !LVIEWMODE;
-    for (rt::Symbol b : {::ACCOUNTWINDOW::Msg::PBADDRESSDTL(), ::ACCOUNTWINDOW::Msg::PBOPENINGBAL()})
+    for (rt::Symbol b : {::names::ACCOUNTWINDOW::Msg::PBADDRESSDTL(), ::names::ACCOUNTWINDOW::Msg::PBOPENINGBAL()})
         modify ? TBTOOLBARENABLE({Value(b)}) : TBTOOLBARDISABLE({Value(b)});
-    const bool may_edit =
-        ACCOUNTWINDOW_decl::truthy(core::setting(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::SUPERUSER(), Value(false))) ||
-        ACCOUNTWINDOW_decl::truthy(core::setting(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::EDITACOPBAL(), Value(false)));
-    enable(ACCOUNTWINDOW::Ctl::ODCMACOPBAL(), may_edit);
+    const bool may_edit = ACCOUNTWINDOW_decl::truthy(
+                              core::setting(GOGLOBALCONST, names::GLOBALCONSTCLASS::Msg::SUPERUSER(), Value(false))) ||
+                          ACCOUNTWINDOW_decl::truthy(
+                              core::setting(GOGLOBALCONST, names::GLOBALCONSTCLASS::Msg::EDITACOPBAL(), Value(false)));
+    enable(names::ACCOUNTWINDOW::Ctl::ODCMACOPBAL(), may_edit);
     return ui::TBFORM::TBFORMAT(a);
 }
 
 Value ACCOUNTWINDOW::TBSETFOCUS(rt::Args) {
-    rt::send(ctl(ACCOUNTWINDOW::Ctl::ODCMACNAME()), gui::msg::SETFOCUS());
+    rt::send(ctl(names::ACCOUNTWINDOW::Ctl::ODCMACNAME()), gui::msg::SETFOCUS());
     return Value(true);
 }
 
 Value ACCOUNTWINDOW::TBFORMLOAD(rt::Args) {
-    TBTOOLBARENABLE({Value(ui::TBFORM::Msg::TBCANCEL())});
+    TBTOOLBARENABLE({Value(names::ui::TBFORM::Msg::TBCANCEL())});
     if (LAPPENDMODE) return Value(true);
-    if (!claim_key("ACSR", rt::string_or_empty(get(ACCOUNTWINDOW::Ctl::ODCMACISNO())),
-                   ACCOUNTWINDOW::Ctl::ODCMACISNO()))
+    if (!claim_key("ACSR", rt::string_or_empty(get(names::ACCOUNTWINDOW::Ctl::ODCMACISNO())),
+                   names::ACCOUNTWINDOW::Ctl::ODCMACISNO()))
         return Value(false);
-    return Value(claim_key("ACNM", upper_name(), ACCOUNTWINDOW::Ctl::ODCMACNAME()));
+    return Value(claim_key("ACNM", upper_name(), names::ACCOUNTWINDOW::Ctl::ODCMACNAME()));
 }
 
 Value ACCOUNTWINDOW::TBFORMUNLOAD(rt::Args a) {
-    if (!release_key("ACSR", rt::string_or_empty(get(ACCOUNTWINDOW::Ctl::ODCMACISNO())), a[0])) return Value(false);
+    if (!release_key("ACSR", rt::string_or_empty(get(names::ACCOUNTWINDOW::Ctl::ODCMACISNO())), a[0]))
+        return Value(false);
     return Value(release_key("ACNM", upper_name(), a[0]));
 }
 
 bool ACCOUNTWINDOW::TBVALID_MACISNO(rt::Args a) {
-    if (!UNIQUECHECKNEW(a[0], a[1], server_value(), ::ACCOUNT::Tag::AC_SR(), Value(true))) return false;
-    if (!claim_key("ACSR", rt::string_or_empty(get(ACCOUNTWINDOW::Ctl::ODCMACISNO())),
-                   ACCOUNTWINDOW::Ctl::ODCMACISNO()))
+    if (!UNIQUECHECKNEW(a[0], a[1], server_value(), ::names::ACCOUNT::Tag::AC_SR(), Value(true))) return false;
+    if (!claim_key("ACSR", rt::string_or_empty(get(names::ACCOUNTWINDOW::Ctl::ODCMACISNO())),
+                   names::ACCOUNTWINDOW::Ctl::ODCMACISNO()))
         return false;
-    if (rt::alltrim(text(ACCOUNTWINDOW::Ctl::ODCMACNAME())).empty())
-        TBTOOLBARDISABLE({Value(::ACCOUNTWINDOW::Msg::PBADDRESSDTL())});
+    if (rt::alltrim(text(names::ACCOUNTWINDOW::Ctl::ODCMACNAME())).empty())
+        TBTOOLBARDISABLE({Value(::names::ACCOUNTWINDOW::Msg::PBADDRESSDTL())});
     else
-        TBTOOLBARENABLE({Value(::ACCOUNTWINDOW::Msg::PBADDRESSDTL())});
+        TBTOOLBARENABLE({Value(::names::ACCOUNTWINDOW::Msg::PBADDRESSDTL())});
     return true;
 }
 
 bool ACCOUNTWINDOW::TBVALID_MACNAME(rt::Args a) {
-    if (!UNIQUECHECKNEW(Value(rt::upper(rt::string_or_empty(a[0]))), a[1], server_value(), ::ACCOUNT::Tag::AC_NM(),
-                        Value(true)))
+    if (!UNIQUECHECKNEW(Value(rt::upper(rt::string_or_empty(a[0]))), a[1], server_value(),
+                        ::names::ACCOUNT::Tag::AC_NM(), Value(true)))
         return false;
-    if (!claim_key("ACNM", upper_name(), ACCOUNTWINDOW::Ctl::ODCMACNAME())) return false;
+    if (!claim_key("ACNM", upper_name(), names::ACCOUNTWINDOW::Ctl::ODCMACNAME())) return false;
     GENACISNO();
-    if (rt::alltrim(rt::string_or_empty(get(ACCOUNTWINDOW::Ctl::ODCMACPNAME()))).empty())
-        put(ACCOUNTWINDOW::Ctl::ODCMACPNAME(),
-            Value(rt::padr(rt::proper(rt::string_or_empty(get(ACCOUNTWINDOW::Ctl::ODCMACNAME()))), 80)));
+    if (rt::alltrim(rt::string_or_empty(get(names::ACCOUNTWINDOW::Ctl::ODCMACPNAME()))).empty())
+        put(names::ACCOUNTWINDOW::Ctl::ODCMACPNAME(),
+            Value(rt::padr(rt::proper(rt::string_or_empty(get(names::ACCOUNTWINDOW::Ctl::ODCMACNAME()))), 80)));
     return true;
 }
 
 bool ACCOUNTWINDOW::GENACISNO() {
-    if (!LAPPENDMODE || !rt::alltrim(rt::string_or_empty(get(ACCOUNTWINDOW::Ctl::ODCMACISNO()))).empty()) return true;
-    put(ACCOUNTWINDOW::Ctl::ODCMACISNO(),
-        Value(accounts::masters::initials_code(rt::string_or_empty(get(ACCOUNTWINDOW::Ctl::ODCMACNAME())))));
+    if (!LAPPENDMODE || !rt::alltrim(rt::string_or_empty(get(names::ACCOUNTWINDOW::Ctl::ODCMACISNO()))).empty())
+        return true;
+    put(names::ACCOUNTWINDOW::Ctl::ODCMACISNO(),
+        Value(accounts::masters::initials_code(rt::string_or_empty(get(names::ACCOUNTWINDOW::Ctl::ODCMACNAME())))));
     return true;
 }
 
 bool ACCOUNTWINDOW::TBVALID_MACSCISNO(rt::Args) {
     const double closing =
-        ACCOUNTWINDOW_decl::number(core::setting(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::CLSTKSNO(), Value(0)));
-    const Value sc = get(ACCOUNTWINDOW::Ctl::ODCMACSCISNO());
+        ACCOUNTWINDOW_decl::number(core::setting(GOGLOBALCONST, names::GLOBALCONSTCLASS::Msg::CLSTKSNO(), Value(0)));
+    const Value sc = get(names::ACCOUNTWINDOW::Ctl::ODCMACSCISNO());
     const double n = ACCOUNTWINDOW_decl::number(sc);
     std::string refusal;
     if (n == closing) {
         refusal = "Can't Create Account Under This Schedule ";
     } else if (n == 0) {
-        put(ACCOUNTWINDOW::Ctl::ODCMACSCISNAME(), Value(std::string(40, ' ')));
+        put(names::ACCOUNTWINDOW::Ctl::ODCMACSCISNAME(), Value(std::string(40, ' ')));
         return true;
-    } else if (CHECKCODE(SCHEDULE, ::SCHEDULE::Tag::SC_SR(), Value(n), Value(true))) {
-        put(ACCOUNTWINDOW::Ctl::ODCMACSCISNAME(),
-            rt::send(SCHEDULE, dbf::msg::FIELDGET(), {Value(::SCHEDULE::Fld::SCNAME())}));
-        MSCCODE = rt::string_or_empty(rt::send(SCHEDULE, dbf::msg::FIELDGET(), {Value(::SCHEDULE::Fld::SCCODE())}));
+    } else if (CHECKCODE(SCHEDULE, ::names::SCHEDULE::Tag::SC_SR(), Value(n), Value(true))) {
+        put(names::ACCOUNTWINDOW::Ctl::ODCMACSCISNAME(),
+            rt::send(SCHEDULE, dbf::msg::FIELDGET(), {Value(::names::SCHEDULE::Fld::SCNAME())}));
+        MSCCODE =
+            rt::string_or_empty(rt::send(SCHEDULE, dbf::msg::FIELDGET(), {Value(::names::SCHEDULE::Fld::SCCODE())}));
         VALIDSCHEDULE();
         return true;
     } else {
         refusal = "Schedule Code Doesn't Exist";
     }
     util::ui().error_box(Value(this), refusal);
-    put(ACCOUNTWINDOW::Ctl::ODCMACSCISNO(), Value(0));
-    put(ACCOUNTWINDOW::Ctl::ODCMACSCISNAME(), Value(std::string(40, ' ')));
+    put(names::ACCOUNTWINDOW::Ctl::ODCMACSCISNO(), Value(0));
+    put(names::ACCOUNTWINDOW::Ctl::ODCMACSCISNAME(), Value(std::string(40, ' ')));
     return false;
 }
 
 bool ACCOUNTWINDOW::TBSLEVALID_MACSCISNAME(rt::Args) {
-    Value picked = rt::access(ctl(ACCOUNTWINDOW::Ctl::ODCMACSCISNAME()), ::names::accounts::var::TBSERVER());
+    Value picked = rt::access(ctl(names::ACCOUNTWINDOW::Ctl::ODCMACSCISNAME()), ::names::accounts::var::TBSERVER());
     if (picked.is_object()) {
-        put(ACCOUNTWINDOW::Ctl::ODCMACSCISNO(),
-            rt::send(picked, dbf::msg::FIELDGET(), {Value(::SCHEDULE::Fld::SCISNO())}));
-        MSCCODE = rt::string_or_empty(rt::send(picked, dbf::msg::FIELDGET(), {Value(::SCHEDULE::Fld::SCCODE())}));
+        put(names::ACCOUNTWINDOW::Ctl::ODCMACSCISNO(),
+            rt::send(picked, dbf::msg::FIELDGET(), {Value(::names::SCHEDULE::Fld::SCISNO())}));
+        MSCCODE =
+            rt::string_or_empty(rt::send(picked, dbf::msg::FIELDGET(), {Value(::names::SCHEDULE::Fld::SCCODE())}));
     }
     VALIDSCHEDULE();
     return true;
@@ -412,19 +421,20 @@ bool ACCOUNTWINDOW::TBSLEVALID_MACSCISNAME(rt::Args) {
 
 bool ACCOUNTWINDOW::VALIDSCHEDULE() {
     const bool sheet = MSCCODE == "B";
-    enable(ACCOUNTWINDOW::Ctl::ODCMACSTATION(), sheet);
-    enable(ACCOUNTWINDOW::Ctl::ODCMACCREDITDY(), sheet);
+    enable(names::ACCOUNTWINDOW::Ctl::ODCMACSTATION(), sheet);
+    enable(names::ACCOUNTWINDOW::Ctl::ODCMACCREDITDY(), sheet);
     return true;
 }
 
 Value ACCOUNTWINDOW::TBVALIDATERECORD(rt::Args) {
-    if (rt::alltrim(rt::string_or_empty(get(ACCOUNTWINDOW::Ctl::ODCMACISNO()))).empty())
+    if (rt::alltrim(rt::string_or_empty(get(names::ACCOUNTWINDOW::Ctl::ODCMACISNO()))).empty())
         return Value("Empty Account CODE");
-    if (!TBVALID_MACISNO({get(ACCOUNTWINDOW::Ctl::ODCMACISNO()), ctl(ACCOUNTWINDOW::Ctl::ODCMACISNO()), Value(false)}))
+    if (!TBVALID_MACISNO(
+            {get(names::ACCOUNTWINDOW::Ctl::ODCMACISNO()), ctl(names::ACCOUNTWINDOW::Ctl::ODCMACISNO()), Value(false)}))
         return Value("INVALID_NOMESSAGE");
-    if (rt::alltrim(rt::string_or_empty(get(ACCOUNTWINDOW::Ctl::ODCMACNAME()))).empty())
+    if (rt::alltrim(rt::string_or_empty(get(names::ACCOUNTWINDOW::Ctl::ODCMACNAME()))).empty())
         return Value("Empty Account Name");
-    if (ACCOUNTWINDOW_decl::number(get(ACCOUNTWINDOW::Ctl::ODCMACSCISNO())) == 0)
+    if (ACCOUNTWINDOW_decl::number(get(names::ACCOUNTWINDOW::Ctl::ODCMACSCISNO())) == 0)
         return Value("Empty Account Group/Schedule");
     return Value("");
 }
@@ -433,31 +443,33 @@ Value ACCOUNTWINDOW::TBUPDATE(rt::Args a) {
     Value s = server_value();
     auto field = [&](rt::Symbol f) { return rt::send(s, dbf::msg::FIELDGET(), {Value(f)}); };
     auto write = [&](rt::Symbol f, const Value& v) { rt::send(s, dbf::msg::FIELDPUT(), {Value(f), v}); };
-    write(::ACCOUNT::Fld::ACISNO(), get(ACCOUNTWINDOW::Ctl::ODCMACISNO()));
-    write(::ACCOUNT::Fld::ACNAME(), get(ACCOUNTWINDOW::Ctl::ODCMACNAME()));
-    write(::ACCOUNT::Fld::ACSTATION(), get(ACCOUNTWINDOW::Ctl::ODCMACSTATION()));
-    write(::ACCOUNT::Fld::ACSCISNO(), get(ACCOUNTWINDOW::Ctl::ODCMACSCISNO()));
+    write(::names::ACCOUNT::Fld::ACISNO(), get(names::ACCOUNTWINDOW::Ctl::ODCMACISNO()));
+    write(::names::ACCOUNT::Fld::ACNAME(), get(names::ACCOUNTWINDOW::Ctl::ODCMACNAME()));
+    write(::names::ACCOUNT::Fld::ACSTATION(), get(names::ACCOUNTWINDOW::Ctl::ODCMACSTATION()));
+    write(::names::ACCOUNT::Fld::ACSCISNO(), get(names::ACCOUNTWINDOW::Ctl::ODCMACSCISNO()));
     const double opening =
-        accounts::masters::signed_opening(ACCOUNTWINDOW_decl::number(get(ACCOUNTWINDOW::Ctl::ODCMACOPBAL())),
-                                          rt::string_or_empty(get(ACCOUNTWINDOW::Ctl::ODCMCRDRFLAG())));
-    write(::ACCOUNT::Fld::ACCURBAL(), Value(accounts::masters::moved_current(
-                                          ACCOUNTWINDOW_decl::number(field(::ACCOUNT::Fld::ACCURBAL())),
-                                          ACCOUNTWINDOW_decl::number(field(::ACCOUNT::Fld::ACOPBAL())), opening)));
-    write(::ACCOUNT::Fld::ACOPBAL(), Value(opening));
-    write(::ACCOUNT::Fld::ACCREDITDY(), get(ACCOUNTWINDOW::Ctl::ODCMACCREDITDY()));
-    write(::ACCOUNT::Fld::ACPNAME(), get(ACCOUNTWINDOW::Ctl::ODCMACPNAME()));
+        accounts::masters::signed_opening(ACCOUNTWINDOW_decl::number(get(names::ACCOUNTWINDOW::Ctl::ODCMACOPBAL())),
+                                          rt::string_or_empty(get(names::ACCOUNTWINDOW::Ctl::ODCMCRDRFLAG())));
+    write(::names::ACCOUNT::Fld::ACCURBAL(),
+          Value(accounts::masters::moved_current(ACCOUNTWINDOW_decl::number(field(::names::ACCOUNT::Fld::ACCURBAL())),
+                                                 ACCOUNTWINDOW_decl::number(field(::names::ACCOUNT::Fld::ACOPBAL())),
+                                                 opening)));
+    write(::names::ACCOUNT::Fld::ACOPBAL(), Value(opening));
+    write(::names::ACCOUNT::Fld::ACCREDITDY(), get(names::ACCOUNTWINDOW::Ctl::ODCMACCREDITDY()));
+    write(::names::ACCOUNT::Fld::ACPNAME(), get(names::ACCOUNTWINDOW::Ctl::ODCMACPNAME()));
     rt::send(s, dbf::msg::COMMIT());
     Value r = ui::TBFORM::TBUPDATE(a);
-    if (!a[0].is_nil() && !ACCOUNTWINDOW_decl::truthy(a[0])) enable(ACCOUNTWINDOW::Ctl::ODCMACISNO(), false);
+    if (!a[0].is_nil() && !ACCOUNTWINDOW_decl::truthy(a[0])) enable(names::ACCOUNTWINDOW::Ctl::ODCMACISNO(), false);
     return r;
 }
 
 Value ACCOUNTWINDOW::TBDEL_(rt::Args a) {
     rt::Ref<ACCOUNTWINDOW> keep(this);
     Value s = server_value();
-    const std::string code = rt::string_or_empty(rt::send(s, dbf::msg::FIELDGET(), {Value(::ACCOUNT::Fld::ACISNO())}));
+    const std::string code =
+        rt::string_or_empty(rt::send(s, dbf::msg::FIELDGET(), {Value(::names::ACCOUNT::Fld::ACISNO())}));
     const double opening =
-        ACCOUNTWINDOW_decl::number(rt::send(s, dbf::msg::FIELDGET(), {Value(::ACCOUNT::Fld::ACOPBAL())}));
+        ACCOUNTWINDOW_decl::number(rt::send(s, dbf::msg::FIELDGET(), {Value(::names::ACCOUNT::Fld::ACOPBAL())}));
     const std::vector<std::string> uses = accounts::masters::account_uses(s, code, opening);
     if (uses.empty()) return ui::TBFORM::TBDEL(a);
     util::ui().error_box(Value(this), accounts::masters::uses_message(uses));
@@ -466,9 +478,9 @@ Value ACCOUNTWINDOW::TBDEL_(rt::Args a) {
 
 Value ACCOUNTWINDOW::ADDTOOLBAR_(rt::Args a) {
     ui::TBFORM::ADDTOOLBAR(a);
-    TBTOOLBARADD({Value("Detail"), Value(::ACCOUNTWINDOW::Msg::PBADDRESSDTL()), Value("F2 => Address Detail"),
+    TBTOOLBARADD({Value("Detail"), Value(::names::ACCOUNTWINDOW::Msg::PBADDRESSDTL()), Value("F2 => Address Detail"),
                   ui::make_picture(::names::ui_framework::cls::NF2()), Value(true), Value(false)});
-    TBTOOLBARADD({Value("Op.Bal"), Value(::ACCOUNTWINDOW::Msg::PBOPENINGBAL()),
+    TBTOOLBARADD({Value("Op.Bal"), Value(::names::ACCOUNTWINDOW::Msg::PBOPENINGBAL()),
                   Value("F3 => Opening Balance(Pending Bills)"), ui::make_picture(::names::ui_framework::cls::NF3()),
                   Value(true), Value(false)});
     TBTOOLBARSHOW({});
@@ -491,13 +503,13 @@ Value ACCOUNTWINDOW::KEYDOWN(gui::KEYEVENT* e) {
 bool ACCOUNTWINDOW::PBADDRESSDTL() {
     if (!rt::is_class(::names::accounts_windows_masters::cls::ACADDRESSBROWSER())) return true;
     Value list(rt::create(::names::accounts_windows_masters::cls::ACADDRESSBROWSER(), {owner()}));
-    rt::send(list, ACADDRESSBROWSER::Msg::POSTPOSTINIT(),
-             {Value(this), get(ACCOUNTWINDOW::Ctl::ODCMACISNO()), Value(false)});
+    rt::send(list, names::ACADDRESSBROWSER::Msg::POSTPOSTINIT(),
+             {Value(this), get(names::ACCOUNTWINDOW::Ctl::ODCMACISNO()), Value(false)});
     return true;
 }
 
 bool ACCOUNTWINDOW::PBOPENINGBAL() {
-    const std::string code = rt::string_or_empty(get(ACCOUNTWINDOW::Ctl::ODCMACISNO()));
+    const std::string code = rt::string_or_empty(get(names::ACCOUNTWINDOW::Ctl::ODCMACISNO()));
     if (rt::alltrim(code).empty() || LAPPENDMODE || LDELETEMODE || LVIEWMODE) return true;
     if (!rt::is_class(::names::accounts_windows_masters::cls::BILLBYBILLOPBALBROWSER())) return true;
     Value list(rt::create(::names::accounts_windows_masters::cls::BILLBYBILLOPBALBROWSER(),

@@ -11,6 +11,7 @@
 #include <map>
 #include <string>
 
+#include "accounts/windows/masters/accountwindow.names.h"
 #include "ui/framework/form.h"
 
 class ACCOUNTWINDOW : public ui::TBFORM {

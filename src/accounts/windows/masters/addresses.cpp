@@ -37,25 +37,25 @@ using rt::Value;
 namespace ACADDRESSBROWSER_decl {
 
 constexpr ui::ColumnDecl kColumns[] = {
-    {"A/c Code", &ACADDRES::Fld::ACISNO, 10, 1},
-    {"Contact Person", &ACADDRES::Fld::ACPERSON, 40, 1},
-    {"TIN", &ACADDRES::Fld::ACTIN, 20, 1},
-    {"TIN DATE", &ACADDRES::Fld::ACTINDT, 11, 1},
-    {"Address...", &ACADDRES::Fld::ACADDRESS1, 30, 1},
-    {"...Address...", &ACADDRES::Fld::ACADDRESS2, 30, 1},
-    {"...Address", &ACADDRES::Fld::ACADDRESS3, 30, 1},
-    {"Station", &ACADDRES::Fld::ACSTATION, 16, 1},
-    {"Cr.Limit", &ACADDRES::Fld::ACCRLIMIT, 12, 1},
-    {"Pin Code", &ACADDRES::Fld::ACPINCODE, 8, 1},
-    {"Locality", &ACADDRES::Fld::ACLOCNAME, 20, 1},
-    {"Phone No. 1", &ACADDRES::Fld::ACPHONE1, 20, 1},
-    {"Phone No. 2", &ACADDRES::Fld::ACPHONE2, 20, 1},
-    {"Mobile", &ACADDRES::Fld::ACMOBILE, 20, 1},
-    {"Pager", &ACADDRES::Fld::ACPAGER, 20, 1},
-    {"Fax", &ACADDRES::Fld::ACFAX, 20, 1},
-    {"E-Mail", &ACADDRES::Fld::ACEMAIL, 30, 1},
-    {"Web", &ACADDRES::Fld::ACWEB, 30, 1},
-    {"Remark", &ACADDRES::Fld::ACREMARK, 40, 1},
+    {"A/c Code", &names::ACADDRES::Fld::ACISNO, 10, 1},
+    {"Contact Person", &names::ACADDRES::Fld::ACPERSON, 40, 1},
+    {"TIN", &names::ACADDRES::Fld::ACTIN, 20, 1},
+    {"TIN DATE", &names::ACADDRES::Fld::ACTINDT, 11, 1},
+    {"Address...", &names::ACADDRES::Fld::ACADDRESS1, 30, 1},
+    {"...Address...", &names::ACADDRES::Fld::ACADDRESS2, 30, 1},
+    {"...Address", &names::ACADDRES::Fld::ACADDRESS3, 30, 1},
+    {"Station", &names::ACADDRES::Fld::ACSTATION, 16, 1},
+    {"Cr.Limit", &names::ACADDRES::Fld::ACCRLIMIT, 12, 1},
+    {"Pin Code", &names::ACADDRES::Fld::ACPINCODE, 8, 1},
+    {"Locality", &names::ACADDRES::Fld::ACLOCNAME, 20, 1},
+    {"Phone No. 1", &names::ACADDRES::Fld::ACPHONE1, 20, 1},
+    {"Phone No. 2", &names::ACADDRES::Fld::ACPHONE2, 20, 1},
+    {"Mobile", &names::ACADDRES::Fld::ACMOBILE, 20, 1},
+    {"Pager", &names::ACADDRES::Fld::ACPAGER, 20, 1},
+    {"Fax", &names::ACADDRES::Fld::ACFAX, 20, 1},
+    {"E-Mail", &names::ACADDRES::Fld::ACEMAIL, 30, 1},
+    {"Web", &names::ACADDRES::Fld::ACWEB, 30, 1},
+    {"Remark", &names::ACADDRES::Fld::ACREMARK, 40, 1},
 };
 
 }  // namespace ACADDRESSBROWSER_decl
@@ -171,29 +171,29 @@ constexpr ui::WindowDecl kWindow{"AcAddressWindow",   {0, 0, 289, 254}, "Address
                                  {"MS Shell Dlg", 8}, kControls,        &names::tables_accounts::cls::ACADDRES};
 
 constexpr ui::FieldBinding kBindings[] = {
-    {&ACADDRESSWINDOW::Ctl::ODCMACISNO, &ACADDRES::Fld::ACISNO},
+    {&names::ACADDRESSWINDOW::Ctl::ODCMACISNO, &names::ACADDRES::Fld::ACISNO},
     // The account's name, shown only.
-    {&ACADDRESSWINDOW::Ctl::ODCMACNAME, nullptr, ui::kOwnValue, &fsc::CHARACTER30},
-    {&ACADDRESSWINDOW::Ctl::ODCMACPERSON, &ACADDRES::Fld::ACPERSON},
-    {&ACADDRESSWINDOW::Ctl::ODCMACADDRESS1, &ACADDRES::Fld::ACADDRESS1},
-    {&ACADDRESSWINDOW::Ctl::ODCMACADDRESS2, &ACADDRES::Fld::ACADDRESS2},
-    {&ACADDRESSWINDOW::Ctl::ODCMACADDRESS3, &ACADDRES::Fld::ACADDRESS3},
-    {&ACADDRESSWINDOW::Ctl::ODCMACSTATION, &ACADDRES::Fld::ACSTATION},
-    {&ACADDRESSWINDOW::Ctl::ODCMACPINCODE, &ACADDRES::Fld::ACPINCODE},
-    {&ACADDRESSWINDOW::Ctl::ODCMACLOCNAME, &ACADDRES::Fld::ACLOCNAME},
-    {&ACADDRESSWINDOW::Ctl::ODCMACCRLIMIT, &ACADDRES::Fld::ACCRLIMIT},
-    {&ACADDRESSWINDOW::Ctl::ODCMACPHONE1, &ACADDRES::Fld::ACPHONE1},
-    {&ACADDRESSWINDOW::Ctl::ODCMACPHONE2, &ACADDRES::Fld::ACPHONE2},
-    {&ACADDRESSWINDOW::Ctl::ODCMACMOBILE, &ACADDRES::Fld::ACMOBILE},
-    {&ACADDRESSWINDOW::Ctl::ODCMACPAGER, &ACADDRES::Fld::ACPAGER},
-    {&ACADDRESSWINDOW::Ctl::ODCMACFAX, &ACADDRES::Fld::ACFAX},
-    {&ACADDRESSWINDOW::Ctl::ODCMACEMAIL, &ACADDRES::Fld::ACEMAIL},
-    {&ACADDRESSWINDOW::Ctl::ODCMACWEB, &ACADDRES::Fld::ACWEB},
-    {&ACADDRESSWINDOW::Ctl::ODCMACREMARK, &ACADDRES::Fld::ACREMARK},
-    {&ACADDRESSWINDOW::Ctl::ODCMACTIN, &ACADDRES::Fld::ACTIN},
-    {&ACADDRESSWINDOW::Ctl::ODCMACTINDT, &ACADDRES::Fld::ACTINDT},
-    {&ACADDRESSWINDOW::Ctl::ODCMACPAN, &ACADDRES::Fld::ACPAN},
-    {&ACADDRESSWINDOW::Ctl::ODCMACCSTNO, &ACADDRES::Fld::ACCSTNO},
+    {&names::ACADDRESSWINDOW::Ctl::ODCMACNAME, nullptr, ui::kOwnValue, &fsc::CHARACTER30},
+    {&names::ACADDRESSWINDOW::Ctl::ODCMACPERSON, &names::ACADDRES::Fld::ACPERSON},
+    {&names::ACADDRESSWINDOW::Ctl::ODCMACADDRESS1, &names::ACADDRES::Fld::ACADDRESS1},
+    {&names::ACADDRESSWINDOW::Ctl::ODCMACADDRESS2, &names::ACADDRES::Fld::ACADDRESS2},
+    {&names::ACADDRESSWINDOW::Ctl::ODCMACADDRESS3, &names::ACADDRES::Fld::ACADDRESS3},
+    {&names::ACADDRESSWINDOW::Ctl::ODCMACSTATION, &names::ACADDRES::Fld::ACSTATION},
+    {&names::ACADDRESSWINDOW::Ctl::ODCMACPINCODE, &names::ACADDRES::Fld::ACPINCODE},
+    {&names::ACADDRESSWINDOW::Ctl::ODCMACLOCNAME, &names::ACADDRES::Fld::ACLOCNAME},
+    {&names::ACADDRESSWINDOW::Ctl::ODCMACCRLIMIT, &names::ACADDRES::Fld::ACCRLIMIT},
+    {&names::ACADDRESSWINDOW::Ctl::ODCMACPHONE1, &names::ACADDRES::Fld::ACPHONE1},
+    {&names::ACADDRESSWINDOW::Ctl::ODCMACPHONE2, &names::ACADDRES::Fld::ACPHONE2},
+    {&names::ACADDRESSWINDOW::Ctl::ODCMACMOBILE, &names::ACADDRES::Fld::ACMOBILE},
+    {&names::ACADDRESSWINDOW::Ctl::ODCMACPAGER, &names::ACADDRES::Fld::ACPAGER},
+    {&names::ACADDRESSWINDOW::Ctl::ODCMACFAX, &names::ACADDRES::Fld::ACFAX},
+    {&names::ACADDRESSWINDOW::Ctl::ODCMACEMAIL, &names::ACADDRES::Fld::ACEMAIL},
+    {&names::ACADDRESSWINDOW::Ctl::ODCMACWEB, &names::ACADDRES::Fld::ACWEB},
+    {&names::ACADDRESSWINDOW::Ctl::ODCMACREMARK, &names::ACADDRES::Fld::ACREMARK},
+    {&names::ACADDRESSWINDOW::Ctl::ODCMACTIN, &names::ACADDRES::Fld::ACTIN},
+    {&names::ACADDRESSWINDOW::Ctl::ODCMACTINDT, &names::ACADDRES::Fld::ACTINDT},
+    {&names::ACADDRESSWINDOW::Ctl::ODCMACPAN, &names::ACADDRES::Fld::ACPAN},
+    {&names::ACADDRESSWINDOW::Ctl::ODCMACCSTNO, &names::ACADDRES::Fld::ACCSTNO},
 };
 constexpr ui::FieldsDecl kFields{&names::tables_accounts::cls::ACADDRES, kBindings};
 
@@ -205,7 +205,7 @@ Value ACADDRESSBROWSER::POSTINIT(rt::Args a) {
     TBWINDOWSYM = Value(names::accounts_windows_masters::cls::ACADDRESSWINDOW());
     set_list_caption("Address Information");
     Value rows(tables::open_table(names::tables_accounts::cls::ACADDRES(),
-                                  {Value(), Value(true), Value(READONLY), Value(), ACADDRES::Tag::ACADD_SR()}));
+                                  {Value(), Value(true), Value(READONLY), Value(), names::ACADDRES::Tag::ACADD_SR()}));
     if (ui::TBBROWSER* g = grid(); g && rows.is_object())
         ui::use_columns(Value(g), rows, ACADDRESSBROWSER_decl::kColumns);
     return ui::TBTABLE::POSTINIT({a[0], a[1], rows, a[3], Value(), Value(), Value(), Value(), Value(), Value(false)});
@@ -268,10 +268,11 @@ Value ACADDRESSWINDOW::POSTINIT(rt::Args a) {
     Value r = ui::TBFORM::POSTINIT(a);
     ACADDRESSBROWSER* l = list();
     // Opened from the account list the row is shown only.
-    if (l && l->LFROMBROWSER) rt::send(ctl(ACADDRESSWINDOW::Ctl::ODCALLCONTROLGROUP()), gui::msg::DISABLE());
-    rt::send(ctl(ACADDRESSWINDOW::Ctl::ODCMACISNO()), gui::msg::DISABLE());
-    rt::send(ctl(ACADDRESSWINDOW::Ctl::ODCMACNAME()), gui::msg::DISABLE());
-    for (const rt::Symbol& m : {ACADDRESSWINDOW::Ctl::ODCMACSTATION(), ACADDRESSWINDOW::Ctl::ODCMACLOCNAME()}) {
+    if (l && l->LFROMBROWSER) rt::send(ctl(names::ACADDRESSWINDOW::Ctl::ODCALLCONTROLGROUP()), gui::msg::DISABLE());
+    rt::send(ctl(names::ACADDRESSWINDOW::Ctl::ODCMACISNO()), gui::msg::DISABLE());
+    rt::send(ctl(names::ACADDRESSWINDOW::Ctl::ODCMACNAME()), gui::msg::DISABLE());
+    for (const rt::Symbol& m :
+         {names::ACADDRESSWINDOW::Ctl::ODCMACSTATION(), names::ACADDRESSWINDOW::Ctl::ODCMACLOCNAME()}) {
         const Value edit = ctl(m);
         auto* lookup = edit.is_object() ? dynamic_cast<ui::TBTABLESLE*>(edit.object_value()) : nullptr;
         if (lookup && lookup->TBTABLESYM.is_symbol() && rt::is_class(lookup->TBTABLESYM.symbol_value()))
@@ -288,8 +289,8 @@ Value ACADDRESSWINDOW::TBINIT(rt::Args) {
     ui::blank_fields(*this, kFields);
     ACADDRESSBROWSER* l = list();
     const std::string code = l ? l->MACISNO : std::string(7, ' ');
-    rt::assign(ctl(ACADDRESSWINDOW::Ctl::ODCMACISNO()), gui::msg::VALUE(), Value(code));
-    rt::assign(ctl(ACADDRESSWINDOW::Ctl::ODCMACNAME()), gui::msg::VALUE(), Value(ACCOUNTNAME(Value(code))));
+    rt::assign(ctl(names::ACADDRESSWINDOW::Ctl::ODCMACISNO()), gui::msg::VALUE(), Value(code));
+    rt::assign(ctl(names::ACADDRESSWINDOW::Ctl::ODCMACNAME()), gui::msg::VALUE(), Value(ACCOUNTNAME(Value(code))));
     // The station the opener shows: the account list's row, or the account
     // form's station edit.
     Value station;
@@ -297,14 +298,16 @@ Value ACADDRESSWINDOW::TBINIT(rt::Args) {
         if (l->LFROMBROWSER) {
             auto* accounts = dynamic_cast<ui::TBTABLE*>(l->CALLINGWINDOW.object_value());
             Value rows = accounts ? accounts->server() : Value();
-            if (rows.is_object()) station = rt::send(rows, dbf::msg::FIELDGET(), {Value(ACADDRES::Fld::ACSTATION())});
+            if (rows.is_object())
+                station = rt::send(rows, dbf::msg::FIELDGET(), {Value(names::ACADDRES::Fld::ACSTATION())});
         } else {
-            const Value edit = ui::control(*l->CALLINGWINDOW.object_value(), ::ACADDRESSWINDOW::Ctl::ODCMACSTATION());
+            const Value edit =
+                ui::control(*l->CALLINGWINDOW.object_value(), ::names::ACADDRESSWINDOW::Ctl::ODCMACSTATION());
             if (edit.is_object()) station = rt::access(edit, gui::msg::VALUE());
         }
     }
-    if (station.is_string()) rt::assign(ctl(ACADDRESSWINDOW::Ctl::ODCMACSTATION()), gui::msg::VALUE(), station);
-    rt::send(ctl(ACADDRESSWINDOW::Ctl::ODCMACPERSON()), gui::msg::SETFOCUS());
+    if (station.is_string()) rt::assign(ctl(names::ACADDRESSWINDOW::Ctl::ODCMACSTATION()), gui::msg::VALUE(), station);
+    rt::send(ctl(names::ACADDRESSWINDOW::Ctl::ODCMACPERSON()), gui::msg::SETFOCUS());
     return Value();
 }
 
@@ -312,12 +315,13 @@ Value ACADDRESSWINDOW::TBREAD(rt::Args) {
     using namespace ACADDRESSWINDOW_decl;
     Value s = server_value();
     ui::read_fields(*this, kFields, s);
-    const Value code = rt::send(s, dbf::msg::FIELDGET(), {Value(ACADDRES::Fld::ACISNO())});
+    const Value code = rt::send(s, dbf::msg::FIELDGET(), {Value(names::ACADDRES::Fld::ACISNO())});
     const std::string name = ACCOUNTNAME(code);
-    rt::assign(ctl(ACADDRESSWINDOW::Ctl::ODCMACNAME()), gui::msg::VALUE(), Value(name));
-    if (rt::alltrim(rt::string_or_empty(rt::send(s, dbf::msg::FIELDGET(), {Value(ACADDRES::Fld::ACPERSON())}))).empty())
-        rt::assign(ctl(ACADDRESSWINDOW::Ctl::ODCMACPERSON()), gui::msg::VALUE(), Value(name));
-    rt::send(ctl(ACADDRESSWINDOW::Ctl::ODCMACPERSON()), gui::msg::SETFOCUS());
+    rt::assign(ctl(names::ACADDRESSWINDOW::Ctl::ODCMACNAME()), gui::msg::VALUE(), Value(name));
+    if (rt::alltrim(rt::string_or_empty(rt::send(s, dbf::msg::FIELDGET(), {Value(names::ACADDRES::Fld::ACPERSON())})))
+            .empty())
+        rt::assign(ctl(names::ACADDRESSWINDOW::Ctl::ODCMACPERSON()), gui::msg::VALUE(), Value(name));
+    rt::send(ctl(names::ACADDRESSWINDOW::Ctl::ODCMACPERSON()), gui::msg::SETFOCUS());
     return Value();
 }
 
@@ -327,7 +331,7 @@ Value ACADDRESSWINDOW::TBUPDATE(rt::Args a) {
     if (ACADDRESSBROWSER* l = list(); l && l->CALLINGWINDOW.is_object() && !l->LFROMBROWSER) {
         const Value form = l->CALLINGWINDOW;
         if (rt::is_true(ui::send_if(form, gui::msg::ISVISIBLE()))) {
-            const Value code = ui::control(*form.object_value(), ::ACADDRESSWINDOW::Ctl::ODCMACISNO());
+            const Value code = ui::control(*form.object_value(), ::names::ACADDRESSWINDOW::Ctl::ODCMACISNO());
             if (code.is_object()) rt::send(code, gui::msg::DISABLE());
             ui::send_if(form, names::ui_framework::msg::DISABLECANCELBUTTON());
         }
@@ -339,7 +343,7 @@ Value ACADDRESSWINDOW::TBCANCEL_(rt::Args a) {
     rt::Ref<ACADDRESSWINDOW> keep(this);
     Value r = ui::TBFORM::TBCANCEL(a);
     if (ACADDRESSBROWSER* l = list(); l && l->alive() && l->CALLINGWINDOW.is_object())
-        rt::send(Value(l), ui::TBTABLE::Msg::TBEXIT());
+        rt::send(Value(l), names::ui::TBTABLE::Msg::TBEXIT());
     return r;
 }
 

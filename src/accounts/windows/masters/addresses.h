@@ -9,6 +9,7 @@
 
 #include <string>
 
+#include "accounts/windows/masters/addresses.names.h"
 #include "ui/framework/form.h"
 #include "ui/window/table.h"
 

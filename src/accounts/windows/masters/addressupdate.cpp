@@ -29,8 +29,8 @@ constexpr ui::WindowDecl kWindow{
 
 Value UPDATEACADDRESS::INIT(rt::Args a) {
     begin(UPDATEACADDRESS_decl::kWindow, a);
-    for (rt::Symbol c : {::UPDATEACADDRESS::Ctl::ODCLOVERWRITE(), ::UPDATEACADDRESS::Ctl::OCCPBOK(),
-                         ::UPDATEACADDRESS::Ctl::OCCPBEXIT()})
+    for (rt::Symbol c : {::names::UPDATEACADDRESS::Ctl::ODCLOVERWRITE(), ::names::UPDATEACADDRESS::Ctl::OCCPBOK(),
+                         ::names::UPDATEACADDRESS::Ctl::OCCPBEXIT()})
         rt::assign(ui::control(*this, c), gui::msg::FONT(), ui::dlg::font("Microsoft Sans Serif", 8, true));
     finish(UPDATEACADDRESS_decl::kWindow, a);
     return Value();
@@ -43,7 +43,7 @@ Value UPDATEACADDRESS::SHOW(rt::Args a) {
 
 Value UPDATEACADDRESS::PBOK(rt::Args) {
     const bool overwrite =
-        rt::is_true(rt::access(ui::control(*this, ::UPDATEACADDRESS::Ctl::ODCLOVERWRITE()), gui::msg::VALUE()));
+        rt::is_true(rt::access(ui::control(*this, ::names::UPDATEACADDRESS::Ctl::ODCLOVERWRITE()), gui::msg::VALUE()));
     std::string error;
     if (accounts::update_account_addresses(overwrite, &error))
         util::ui().info_box(Value(this), "Information", "Updation Completed");

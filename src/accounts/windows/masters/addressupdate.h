@@ -4,6 +4,7 @@
 // address rows are overwritten. The window stays open after a run.
 #pragma once
 
+#include "accounts/windows/masters/addressupdate.names.h"
 #include "ui/framework/datawin.h"
 
 class UPDATEACADDRESS : public ui::TBDATAWINDOW {

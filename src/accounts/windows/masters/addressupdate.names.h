@@ -1,22 +1,41 @@
 // Written by cmake/declared_classes.py from src/accounts/windows/masters/addressupdate.h and the declarations of its
-// library: the names of its classes, each in its own class's scope (CLASS::Msg its
-// members, CLASS::Fld its fields, CLASS::Ctl its controls, CLASS::Ids its menu items'
-// numbers). The build writes it again: change the declarations, not this file.
+// library: the names of its classes at namespace scope, each class's in scopes of its own
+// (names::CLASS::Msg its members, names::CLASS::Fld its fields, names::CLASS::Ctl its
+// controls, names::CLASS::Ids its menu items' numbers), which RT_CLASS gives the class as
+// its own. It needs no class: the classes' header includes it. The build writes it again:
+// change the declarations, not this file.
 #pragma once
 
-#include "accounts/windows/masters/addressupdate.h"
+#include "platform/runtime/classnames.h"
 #include "platform/runtime/symbol.h"
 
+class UPDATEACADDRESS;
+
+namespace names {
+
 // UPDATEACADDRESS: its members, its controls.
-struct UPDATEACADDRESS::Msg {
-    static const ::rt::Symbol& INIT() { return "INIT"_sym; }
-    static const ::rt::Symbol& SHOW() { return "SHOW"_sym; }
-    static const ::rt::Symbol& PBOK() { return "PBOK"_sym; }
-    static const ::rt::Symbol& PBEXIT() { return "PBEXIT"_sym; }
+struct UPDATEACADDRESS {
+    struct Msg {
+        static const ::rt::Symbol& INIT() { return "INIT"_sym; }
+        static const ::rt::Symbol& SHOW() { return "SHOW"_sym; }
+        static const ::rt::Symbol& PBOK() { return "PBOK"_sym; }
+        static const ::rt::Symbol& PBEXIT() { return "PBEXIT"_sym; }
+    };
+
+    struct Ctl {
+        static const ::rt::Symbol& ODCLOVERWRITE() { return "ODCLOVERWRITE"_sym; }
+        static const ::rt::Symbol& OCCPBOK() { return "OCCPBOK"_sym; }
+        static const ::rt::Symbol& OCCPBEXIT() { return "OCCPBEXIT"_sym; }
+    };
+
+    struct Fld;
+    struct Ids;
+    struct Var;
+    struct Tag;
 };
 
-struct UPDATEACADDRESS::Ctl {
-    static const ::rt::Symbol& ODCLOVERWRITE() { return "ODCLOVERWRITE"_sym; }
-    static const ::rt::Symbol& OCCPBOK() { return "OCCPBOK"_sym; }
-    static const ::rt::Symbol& OCCPBEXIT() { return "OCCPBEXIT"_sym; }
-};
+}  // namespace names
+
+// Each class takes these scopes as its own (RT_CLASS).
+template <>
+struct rt::ClassNames<::UPDATEACADDRESS> : ::names::UPDATEACADDRESS {};

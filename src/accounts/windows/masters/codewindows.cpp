@@ -29,7 +29,7 @@ void fill_from(const Value& combo, const rt::Symbol& cls, const core::Order& ord
     if (!t || !t->used()) return;
     t->lib_setorder(order.value());
     for (t->go_top(); !t->eof(); t->skip(1))
-        rt::send(combo, gui::LISTBOX::Msg::ADDITEM(),
+        rt::send(combo, names::gui::LISTBOX::Msg::ADDITEM(),
                  {Value(rt::rtrim(tables::field_text(*t, shown))), Value(), t->get(value)});
     tables::close_table(t);
 }
@@ -47,8 +47,8 @@ Value CHANGEACCOUNTCODE::POSTINIT(rt::Args a) {
 }
 
 bool CHANGEACCOUNTCODE::fill_combo(const Value& combo) {
-    fill_from(combo, names::tables_accounts::cls::ACCOUNT(), ACCOUNT::Tag::AC_NM(), ACCOUNT::Fld::ACNAME(),
-              ACCOUNT::Fld::ACISNO());
+    fill_from(combo, names::tables_accounts::cls::ACCOUNT(), names::ACCOUNT::Tag::AC_NM(),
+              names::ACCOUNT::Fld::ACNAME(), names::ACCOUNT::Fld::ACISNO());
     return true;
 }
 
@@ -86,13 +86,13 @@ const rt::Class& CHANGEACCOUNTCODE::static_class() {
 // ---- CHANGESCHEDULENO --------------------------------------------------------------------
 
 Value CHANGESCHEDULENO::POSTINIT(rt::Args a) {
-    rt::send(ui::control(*this, CHANGECODEWINDOW::Ctl::ODCMOLDCODE()), gui::msg::ENABLE());
+    rt::send(ui::control(*this, names::CHANGECODEWINDOW::Ctl::ODCMOLDCODE()), gui::msg::ENABLE());
     return CHANGECODEWINDOW::POSTINIT(a);
 }
 
 bool CHANGESCHEDULENO::fill_combo(const Value& combo) {
-    fill_from(combo, names::tables_accounts::cls::SCHEDULE(), SCHEDULE::Tag::SC_SR(), SCHEDULE::Fld::SCNAME(),
-              SCHEDULE::Fld::SCISNO());
+    fill_from(combo, names::tables_accounts::cls::SCHEDULE(), names::SCHEDULE::Tag::SC_SR(),
+              names::SCHEDULE::Fld::SCNAME(), names::SCHEDULE::Fld::SCISNO());
     return true;
 }
 
@@ -100,11 +100,11 @@ Value CHANGESCHEDULENO::EDITFOCUSCHANGE(gui::EVENT* e) {
     rt::Ref<CHANGESCHEDULENO> keep(this);
     Value r = CHANGECODEWINDOW::EDITFOCUSCHANGE(e);
     auto* f = dynamic_cast<gui::EDITFOCUSCHANGEEVENT*>(e);
-    const Value old_edit = ui::control(*this, CHANGECODEWINDOW::Ctl::ODCMOLDCODE());
+    const Value old_edit = ui::control(*this, names::CHANGECODEWINDOW::Ctl::ODCMOLDCODE());
     if (!f || f->gotfocus || !alive() || !f->control.is_object() ||
         f->control.object_value() != old_edit.object_value())
         return r;
-    Value combo = ui::control(*this, CHANGECODEWINDOW::Ctl::ODCMCOMBONAME());
+    Value combo = ui::control(*this, names::CHANGECODEWINDOW::Ctl::ODCMCOMBONAME());
     const std::string typed = rt::alltrim(old_text());
     if (typed.empty()) {
         rt::assign(combo, gui::msg::TEXTVALUE(), Value(""));

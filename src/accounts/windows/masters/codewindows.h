@@ -6,6 +6,7 @@
 #pragma once
 
 #include "accounts/windows/codechange.h"
+#include "accounts/windows/masters/codewindows.names.h"
 
 class CHANGEACCOUNTCODE : public CHANGECODEWINDOW {
     RT_CLASS(CHANGEACCOUNTCODE)

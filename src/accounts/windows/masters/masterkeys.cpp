@@ -16,7 +16,7 @@ namespace accounts_windows {
 bool HeldKeys::claim(ui::TBFORM& form, const std::string& series, const std::string& value, const Value& control) {
     if (!GOGLOBALTABLE.is_object() || rt::alltrim(value).empty()) return true;
     const bool adding = form.LAPPENDMODE;
-    const bool ok = rt::is_true(rt::send(GOGLOBALTABLE, GLOBALTABLE::Msg::ADDREC(),
+    const bool ok = rt::is_true(rt::send(GOGLOBALTABLE, names::GLOBALTABLE::Msg::ADDREC(),
                                          {Value(form.MACHINEID), Value(adding), Value(series), Value(value), control}));
     if (!ok) return false;
     const bool known = std::any_of(held_.begin(), held_.end(), [&](const Held& h) {
@@ -34,7 +34,7 @@ void HeldKeys::release(ui::TBFORM& form, const std::vector<std::pair<std::string
     for (const Held& h : held_) {
         const bool in_field =
             std::find(current.begin(), current.end(), std::make_pair(h.series, h.value)) != current.end();
-        rt::send(GOGLOBALTABLE, GLOBALTABLE::Msg::DELREC(),
+        rt::send(GOGLOBALTABLE, names::GLOBALTABLE::Msg::DELREC(),
                  {Value(form.MACHINEID), Value(h.adding), Value(h.series), Value(h.value), Value(saved && in_field),
                   Value("T")});
     }

@@ -266,7 +266,7 @@ TEST_F(Masters, ALocalityRemarkIsTrimmedAndALocalityIsDeletedEvenWhenAnAddressNa
     EXPECT_EQ(rt::rtrim(stored("LOCALITY", "LOCREMARK")), "near the bus stand");
     ui.yes_no_answers.push_back(true);
     f.key(gui::VK_ESCAPE);
-    go_to(LOCALITY::Tag::LOC_NM(), "SHIVAJI NAGAR");
+    go_to(names::LOCALITY::Tag::LOC_NM(), "SHIVAJI NAGAR");
     d.key('M', kAlt);
     EXPECT_EQ(rt::string_or_empty(value("ODCMLOCREMARK")), "near the bus stand");
     ui.yes_no_answers.push_back(true);
@@ -455,7 +455,7 @@ TEST_F(Masters, VouchersLockTheDebitSideAndLedgerLinesOfTheExactSeriesRefuseDele
     rows("GRLEDGER", {{{"GLVTSERIES", Value("JV ")}, {"GLVHNO", Value("000004")}, {"GLACISNO", Value("C01")}},
                       {{"GLVTSERIES", Value("PYA")}, {"GLVHNO", Value("000001")}, {"GLACISNO", Value("C01")}}});
     Dialog d = open_list("VNTYPEBROWSER");
-    go_to(VNTYPE::Tag::VT_SR(), "JV ");
+    go_to(names::VNTYPE::Tag::VT_SR(), "JV ");
     d.key('M', kAlt);
     Dialog f = form_driver();
     // Vouchers exist: the side is fixed, the rest stays editable; the
@@ -481,12 +481,12 @@ TEST_F(Masters, VouchersLockTheDebitSideAndLedgerLinesOfTheExactSeriesRefuseDele
     EXPECT_TRUE(t->get("VTPARTCONT"_sym).logical_value());
     t->CLOSE();
     // Deletion: JV has a ledger line, PY only a voucher header.
-    go_to(VNTYPE::Tag::VT_SR(), "JV ");
+    go_to(names::VNTYPE::Tag::VT_SR(), "JV ");
     d.key('R', kAlt);
     form_driver().key('D', kAlt);
     EXPECT_EQ(boxes(), (Texts{"Transaction Exist for this Voucher, Can't Delete"}));
     form().TBCANCEL({});
-    go_to(VNTYPE::Tag::VT_SR(), "PY ");
+    go_to(names::VNTYPE::Tag::VT_SR(), "PY ");
     d.key('R', kAlt);
     EXPECT_FALSE(enabled("ODCMVTACDRCRFL"));
     ui.yes_no_answers.push_back(true);
@@ -521,7 +521,7 @@ TEST_F(Masters, AVoucherTypeAnotherStationEditsOrEntersIsNotOpenedNorTakenAgain)
     ASSERT_EQ(c, 'y');
 
     Dialog d = open_list("VNTYPEBROWSER");
-    go_to(VNTYPE::Tag::VT_SR(), "PY ");
+    go_to(names::VNTYPE::Tag::VT_SR(), "PY ");
     d.key('M', kAlt);
     Texts told = boxes();
     ASSERT_EQ(told.size(), 1u);
@@ -579,7 +579,7 @@ TEST_F(Masters, ANarrationNeedsItsTextAndAKnownSeriesAndMayRepeat) {
     t->CLOSE();
     list->TBEXIT({});
     Dialog nd = open_list("NARRATIONBROWSER");
-    go_to(STDPART::Tag::SP_SR(), "RC ");
+    go_to(names::STDPART::Tag::SP_SR(), "RC ");
     nd.key('M', kAlt);
     EXPECT_EQ(rt::rtrim(rt::string_or_empty(value("ODCMSPVTNAME"))), "CASH RECEIPT");
     boxes();

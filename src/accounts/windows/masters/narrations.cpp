@@ -11,8 +11,10 @@
 #include "platform/runtime/convert.h"
 #include "platform/runtime/strfuncs.h"
 #include "reports/names.msg.h"
+#include "tables/accounts/chart.h"
 #include "tables/accounts/chart.names.h"
 #include "tables/accounts/names.cls.h"
+#include "tables/accounts/vouchers.h"
 #include "tables/accounts/vouchers.names.h"
 #include "ui/classdef.h"
 #include "ui/controls/controls.h"
@@ -47,16 +49,17 @@ constexpr ui::ControlDecl kControls[] = {
 };
 constexpr ui::WindowDecl kWindow{"NarrationWindow",   {0, 0, 300, 68}, "Edit Standard Narration",
                                  {"MS Shell Dlg", 8}, kControls,       &names::tables_accounts::cls::STDPART};
-constexpr ui::FieldBinding kBindings[] = {{&NARRATIONWINDOW::Ctl::ODCMSPVTSERIES, &STDPART::Fld::SPVTSERIES},
-                                          {&NARRATIONWINDOW::Ctl::ODCMSPACISNO, &STDPART::Fld::SPACISNO},
-                                          {&NARRATIONWINDOW::Ctl::ODCMSPPART, &STDPART::Fld::SPPART}};
+constexpr ui::FieldBinding kBindings[] = {
+    {&names::NARRATIONWINDOW::Ctl::ODCMSPVTSERIES, &names::STDPART::Fld::SPVTSERIES},
+    {&names::NARRATIONWINDOW::Ctl::ODCMSPACISNO, &names::STDPART::Fld::SPACISNO},
+    {&names::NARRATIONWINDOW::Ctl::ODCMSPPART, &names::STDPART::Fld::SPPART}};
 constexpr ui::FieldsDecl kFields{&names::tables_accounts::cls::STDPART, kBindings};
 }  // namespace NARRATIONWINDOW_decl
 
 namespace NARRATIONBROWSER_decl {
-constexpr ui::ColumnDecl kColumns[] = {{"Narration", &STDPART::Fld::SPPART, 80},
-                                       {"Voucher Type", &STDPART::Fld::SPVTSERIES, 12},
-                                       {"Account Name", &STDPART::Fld::SPACISNO, 12}};
+constexpr ui::ColumnDecl kColumns[] = {{"Narration", &names::STDPART::Fld::SPPART, 80},
+                                       {"Voucher Type", &names::STDPART::Fld::SPVTSERIES, 12},
+                                       {"Account Name", &names::STDPART::Fld::SPACISNO, 12}};
 }
 
 namespace nw = NARRATIONWINDOW_decl;
@@ -112,10 +115,11 @@ Value NARRATIONWINDOW::picked(const rt::Symbol& edit, rt::Symbol field) {
 Value NARRATIONWINDOW::INIT(rt::Args a) {
     begin(nw::kWindow, a);
     const Value lines = ui::bold_font(8, "MS Sans Serif"), labels = ui::bold_font();
-    for (const rt::Symbol& m : {NARRATIONWINDOW::Ctl::ODCTXTLINE1(), NARRATIONWINDOW::Ctl::ODCTXTLINE()})
+    for (const rt::Symbol& m : {names::NARRATIONWINDOW::Ctl::ODCTXTLINE1(), names::NARRATIONWINDOW::Ctl::ODCTXTLINE()})
         rt::assign(ctl(m), gui::msg::FONT(), lines);
-    for (const rt::Symbol& m : {NARRATIONWINDOW::Ctl::ODCSC_SPVTSERIES(), NARRATIONWINDOW::Ctl::ODCSC_SPPART(),
-                                NARRATIONWINDOW::Ctl::ODCSC_SPACISNO()})
+    for (const rt::Symbol& m :
+         {names::NARRATIONWINDOW::Ctl::ODCSC_SPVTSERIES(), names::NARRATIONWINDOW::Ctl::ODCSC_SPPART(),
+          names::NARRATIONWINDOW::Ctl::ODCSC_SPACISNO()})
         rt::assign(ctl(m), gui::msg::FONT(), labels);
     ui::give_field_specs(*this, nw::kFields);
     finish(nw::kWindow, a);
@@ -123,68 +127,73 @@ Value NARRATIONWINDOW::INIT(rt::Args a) {
 }
 
 Value NARRATIONWINDOW::POSTINIT(rt::Args a) {
-    ACCOUNT = open_in(names::tables_accounts::cls::ACCOUNT(), ACCOUNT::Tag::AC_SR());
-    VNTYPE = open_in(names::tables_accounts::cls::VNTYPE(), VNTYPE::Tag::VT_SR());
+    ACCOUNT = open_in(names::tables_accounts::cls::ACCOUNT(), names::ACCOUNT::Tag::AC_SR());
+    VNTYPE = open_in(names::tables_accounts::cls::VNTYPE(), names::VNTYPE::Tag::VT_SR());
     Value r = ui::TBFORM::POSTINIT(a);
-    share_list(*this, NARRATIONWINDOW::Ctl::ODCMSPACISNO(), NARRATIONWINDOW::Ctl::ODCMSPACNAME());
-    share_list(*this, NARRATIONWINDOW::Ctl::ODCMSPVTSERIES(), NARRATIONWINDOW::Ctl::ODCMSPVTNAME());
+    share_list(*this, names::NARRATIONWINDOW::Ctl::ODCMSPACISNO(), names::NARRATIONWINDOW::Ctl::ODCMSPACNAME());
+    share_list(*this, names::NARRATIONWINDOW::Ctl::ODCMSPVTSERIES(), names::NARRATIONWINDOW::Ctl::ODCMSPVTNAME());
     return r;
 }
 
 Value NARRATIONWINDOW::TBINIT(rt::Args a) {
-    for (const rt::Symbol& m : {NARRATIONWINDOW::Ctl::ODCMSPVTSERIES(), NARRATIONWINDOW::Ctl::ODCMSPVTNAME(),
-                                NARRATIONWINDOW::Ctl::ODCMSPACISNO(), NARRATIONWINDOW::Ctl::ODCMSPACNAME()})
+    for (const rt::Symbol& m :
+         {names::NARRATIONWINDOW::Ctl::ODCMSPVTSERIES(), names::NARRATIONWINDOW::Ctl::ODCMSPVTNAME(),
+          names::NARRATIONWINDOW::Ctl::ODCMSPACISNO(), names::NARRATIONWINDOW::Ctl::ODCMSPACNAME()})
         put(m, Value(std::string()));
-    put(NARRATIONWINDOW::Ctl::ODCMSPPART(), Value(std::string(80, ' ')));
+    put(names::NARRATIONWINDOW::Ctl::ODCMSPPART(), Value(std::string(80, ' ')));
     return ui::TBFORM::TBINIT(a);
 }
 
 Value NARRATIONWINDOW::TBREAD(rt::Args a) {
     ui::read_fields(*this, nw::kFields, server_value());
-    put(NARRATIONWINDOW::Ctl::ODCMSPACNAME(),
-        Value(name_of(ACCOUNT, text(NARRATIONWINDOW::Ctl::ODCMSPACISNO()), ACCOUNT::Fld::ACNAME())));
-    put(NARRATIONWINDOW::Ctl::ODCMSPVTNAME(),
-        Value(name_of(VNTYPE, text(NARRATIONWINDOW::Ctl::ODCMSPVTSERIES()), VNTYPE::Fld::VTNAME())));
+    put(names::NARRATIONWINDOW::Ctl::ODCMSPACNAME(),
+        Value(name_of(ACCOUNT, text(names::NARRATIONWINDOW::Ctl::ODCMSPACISNO()), names::ACCOUNT::Fld::ACNAME())));
+    put(names::NARRATIONWINDOW::Ctl::ODCMSPVTNAME(),
+        Value(name_of(VNTYPE, text(names::NARRATIONWINDOW::Ctl::ODCMSPVTSERIES()), names::VNTYPE::Fld::VTNAME())));
     return ui::TBFORM::TBREAD(a);
 }
 
 Value NARRATIONWINDOW::TBSETFOCUS(rt::Args) {
-    rt::send(ctl(NARRATIONWINDOW::Ctl::ODCMSPPART()), gui::msg::SETFOCUS());
+    rt::send(ctl(names::NARRATIONWINDOW::Ctl::ODCMSPPART()), gui::msg::SETFOCUS());
     return Value(true);
 }
 
 Value NARRATIONWINDOW::TBSLEVALID_MSPVTSERIES(rt::Args) {
-    put(NARRATIONWINDOW::Ctl::ODCMSPVTNAME(), picked(NARRATIONWINDOW::Ctl::ODCMSPVTSERIES(), VNTYPE::Fld::VTNAME()));
+    put(names::NARRATIONWINDOW::Ctl::ODCMSPVTNAME(),
+        picked(names::NARRATIONWINDOW::Ctl::ODCMSPVTSERIES(), names::VNTYPE::Fld::VTNAME()));
     return Value(true);
 }
 
 Value NARRATIONWINDOW::TBSLEVALID_MSPVTNAME(rt::Args) {
-    put(NARRATIONWINDOW::Ctl::ODCMSPVTSERIES(), picked(NARRATIONWINDOW::Ctl::ODCMSPVTNAME(), VNTYPE::Fld::VTSERIES()));
+    put(names::NARRATIONWINDOW::Ctl::ODCMSPVTSERIES(),
+        picked(names::NARRATIONWINDOW::Ctl::ODCMSPVTNAME(), names::VNTYPE::Fld::VTSERIES()));
     return Value(true);
 }
 
 Value NARRATIONWINDOW::TBSLEVALID_MSPACISNO(rt::Args) {
-    put(NARRATIONWINDOW::Ctl::ODCMSPACNAME(), picked(NARRATIONWINDOW::Ctl::ODCMSPACISNO(), ACCOUNT::Fld::ACNAME()));
+    put(names::NARRATIONWINDOW::Ctl::ODCMSPACNAME(),
+        picked(names::NARRATIONWINDOW::Ctl::ODCMSPACISNO(), names::ACCOUNT::Fld::ACNAME()));
     return Value(true);
 }
 
 Value NARRATIONWINDOW::TBSLEVALID_MSPACNAME(rt::Args) {
-    put(NARRATIONWINDOW::Ctl::ODCMSPACISNO(), picked(NARRATIONWINDOW::Ctl::ODCMSPACNAME(), ACCOUNT::Fld::ACISNO()));
+    put(names::NARRATIONWINDOW::Ctl::ODCMSPACISNO(),
+        picked(names::NARRATIONWINDOW::Ctl::ODCMSPACNAME(), names::ACCOUNT::Fld::ACISNO()));
     return Value(true);
 }
 
 Value NARRATIONWINDOW::TBVALIDATERECORD(rt::Args) {
     auto empty = [&](const rt::Symbol& m) { return rt::alltrim(text(m)).empty(); };
-    if (empty(NARRATIONWINDOW::Ctl::ODCMSPPART())) {
-        rt::send(ctl(NARRATIONWINDOW::Ctl::ODCMSPPART()), gui::msg::SETFOCUS());
+    if (empty(names::NARRATIONWINDOW::Ctl::ODCMSPPART())) {
+        rt::send(ctl(names::NARRATIONWINDOW::Ctl::ODCMSPPART()), gui::msg::SETFOCUS());
         return Value("Empty Narration Not allowed");
     }
-    if (!empty(NARRATIONWINDOW::Ctl::ODCMSPACISNO()) && empty(NARRATIONWINDOW::Ctl::ODCMSPACNAME())) {
-        rt::send(ctl(NARRATIONWINDOW::Ctl::ODCMSPACISNO()), gui::msg::SETFOCUS());
+    if (!empty(names::NARRATIONWINDOW::Ctl::ODCMSPACISNO()) && empty(names::NARRATIONWINDOW::Ctl::ODCMSPACNAME())) {
+        rt::send(ctl(names::NARRATIONWINDOW::Ctl::ODCMSPACISNO()), gui::msg::SETFOCUS());
         return Value("Invalid Account");
     }
-    if (!empty(NARRATIONWINDOW::Ctl::ODCMSPVTSERIES()) && empty(NARRATIONWINDOW::Ctl::ODCMSPVTNAME())) {
-        rt::send(ctl(NARRATIONWINDOW::Ctl::ODCMSPVTSERIES()), gui::msg::SETFOCUS());
+    if (!empty(names::NARRATIONWINDOW::Ctl::ODCMSPVTSERIES()) && empty(names::NARRATIONWINDOW::Ctl::ODCMSPVTNAME())) {
+        rt::send(ctl(names::NARRATIONWINDOW::Ctl::ODCMSPVTSERIES()), gui::msg::SETFOCUS());
         return Value("Invalid Series");
     }
     return Value("");
@@ -253,7 +262,8 @@ Value NARRATIONBROWSER::DESTROY(rt::Args a) {
         if (LSELECTED) {
             const Value s = server();
             if (s.is_object() && !rt::is_true(rt::access(s, dbf::msg::EOF_())))
-                rt::assign(OMLE, gui::msg::VALUE(), rt::send(s, dbf::msg::FIELDGET(), {Value(STDPART::Fld::SPPART())}));
+                rt::assign(OMLE, gui::msg::VALUE(),
+                           rt::send(s, dbf::msg::FIELDGET(), {Value(names::STDPART::Fld::SPPART())}));
         }
         LSELECTED = false;
     }

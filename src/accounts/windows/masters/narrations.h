@@ -5,6 +5,7 @@
 // narration edit of voucher entry, into which it writes the chosen text.
 #pragma once
 
+#include "accounts/windows/masters/narrations.names.h"
 #include "ui/framework/form.h"
 #include "ui/window/table.h"
 

@@ -26,7 +26,6 @@
 #include "tables/accounts/ledger.names.h"
 #include "tables/accounts/links.h"
 #include "tables/accounts/names.cls.h"
-#include "tables/accounts/vouchers.h"
 #include "tables/accounts/vouchers.names.h"
 #include "tables/accounts/walks.h"
 #include "tables/kit/values.h"
@@ -82,17 +81,18 @@ constexpr ui::WindowDecl kWindow{
     "BillByBillOpBalWindow", {0, 0, 370, 34}, "Opening Balance Window", {"MS Shell Dlg", 8}, kControls};
 
 constexpr ui::FieldBinding kBindings[] = {
-    {&BILLBYBILLOPBALWINDOW::Ctl::ODCMGLVTSERIES, &GRLEDGER::Fld::GLVTSERIES, ui::kOwnValue},
+    {&names::BILLBYBILLOPBALWINDOW::Ctl::ODCMGLVTSERIES, &names::GRLEDGER::Fld::GLVTSERIES, ui::kOwnValue},
     // The digits of GLVHNO after its first character.
-    {&BILLBYBILLOPBALWINDOW::Ctl::ODCMGLVHNO, nullptr, ui::kOwnValue, &fsc::NUMERIC5},
-    {&BILLBYBILLOPBALWINDOW::Ctl::ODCMGLDATE, &GRLEDGER::Fld::GLDATE},
+    {&names::BILLBYBILLOPBALWINDOW::Ctl::ODCMGLVHNO, nullptr, ui::kOwnValue, &fsc::NUMERIC5},
+    {&names::BILLBYBILLOPBALWINDOW::Ctl::ODCMGLDATE, &names::GRLEDGER::Fld::GLDATE},
     // The absolute amount; its side is the radio group's.
-    {&BILLBYBILLOPBALWINDOW::Ctl::ODCMGLAMOUNT, &GRLEDGER::Fld::GLAMOUNT, ui::kOwnValue},
+    {&names::BILLBYBILLOPBALWINDOW::Ctl::ODCMGLAMOUNT, &names::GRLEDGER::Fld::GLAMOUNT, ui::kOwnValue},
     // Any date, or none: the bill date then.
-    {&BILLBYBILLOPBALWINDOW::Ctl::ODCMGLDUEDATE, &GRLEDGER::Fld::GLDUEDATE, ui::kOwnValue},
+    {&names::BILLBYBILLOPBALWINDOW::Ctl::ODCMGLDUEDATE, &names::GRLEDGER::Fld::GLDUEDATE, ui::kOwnValue},
     // Ten of the field's twelve characters are typed.
-    {&BILLBYBILLOPBALWINDOW::Ctl::ODCMGLREFVNO, &GRLEDGER::Fld::GLREFVNO, ui::kOwnValue, &fsc::CHARACTER10},
-    {&BILLBYBILLOPBALWINDOW::Ctl::ODCMVDTLPART, nullptr, ui::kOwnValue, &fsc::CHARACTER255},
+    {&names::BILLBYBILLOPBALWINDOW::Ctl::ODCMGLREFVNO, &names::GRLEDGER::Fld::GLREFVNO, ui::kOwnValue,
+     &fsc::CHARACTER10},
+    {&names::BILLBYBILLOPBALWINDOW::Ctl::ODCMVDTLPART, nullptr, ui::kOwnValue, &fsc::CHARACTER255},
 };
 constexpr ui::FieldsDecl kFields{&names::tables_accounts::cls::GRLEDGER, kBindings};
 
@@ -112,7 +112,7 @@ long number_of(const Value& v) {
 rt::Ref<DBFSERVER> own_ledger() {
     return rt::ref_cast<DBFSERVER>(
         rt::create(names::tables_accounts::cls::GRLEDGER(),
-                   {Value(), Value(), Value(), Value(), GRLEDGER::Tag::GL_SR(), Value(), Value(), Value(true)}));
+                   {Value(), Value(), Value(), Value(), names::GRLEDGER::Tag::GL_SR(), Value(), Value(), Value(true)}));
 }
 
 }  // namespace openingbillform_cpp
@@ -130,16 +130,17 @@ Value BILLBYBILLOPBALWINDOW::INIT(rt::Args a) {
     begin(BILLBYBILLOPBALWINDOW_decl::kWindow, a);
     const Value bold = ui::bold_font(8, "Microsoft Sans Serif");
     for (const rt::Symbol& m :
-         {BILLBYBILLOPBALWINDOW::Ctl::ODCSC_GLVTSERIES(), BILLBYBILLOPBALWINDOW::Ctl::ODCSC_GLDATE(),
-          BILLBYBILLOPBALWINDOW::Ctl::ODCSC_GLAMOUNT(), BILLBYBILLOPBALWINDOW::Ctl::ODCSC_GLDUEDATE(),
-          BILLBYBILLOPBALWINDOW::Ctl::ODCSC_REFVNO(), BILLBYBILLOPBALWINDOW::Ctl::ODCSC_GLNARRATION(),
-          BILLBYBILLOPBALWINDOW::Ctl::OCCMCRDRFLAGCR(), BILLBYBILLOPBALWINDOW::Ctl::OCCMCRDRFLAGDR()})
+         {names::BILLBYBILLOPBALWINDOW::Ctl::ODCSC_GLVTSERIES(), names::BILLBYBILLOPBALWINDOW::Ctl::ODCSC_GLDATE(),
+          names::BILLBYBILLOPBALWINDOW::Ctl::ODCSC_GLAMOUNT(), names::BILLBYBILLOPBALWINDOW::Ctl::ODCSC_GLDUEDATE(),
+          names::BILLBYBILLOPBALWINDOW::Ctl::ODCSC_REFVNO(), names::BILLBYBILLOPBALWINDOW::Ctl::ODCSC_GLNARRATION(),
+          names::BILLBYBILLOPBALWINDOW::Ctl::OCCMCRDRFLAGCR(), names::BILLBYBILLOPBALWINDOW::Ctl::OCCMCRDRFLAGDR()})
         rt::assign(ctl(m), gui::msg::FONT(), bold);
-    rt::send(ctl(BILLBYBILLOPBALWINDOW::Ctl::ODCMCRDRFLAG()), gui::msg::FILLUSING(),
-             {Value(rt::Array{Value(rt::Array{ctl(BILLBYBILLOPBALWINDOW::Ctl::OCCMCRDRFLAGCR()), Value("Cr")}),
-                              Value(rt::Array{ctl(BILLBYBILLOPBALWINDOW::Ctl::OCCMCRDRFLAGDR()), Value("Dr")})})});
+    rt::send(
+        ctl(names::BILLBYBILLOPBALWINDOW::Ctl::ODCMCRDRFLAG()), gui::msg::FILLUSING(),
+        {Value(rt::Array{Value(rt::Array{ctl(names::BILLBYBILLOPBALWINDOW::Ctl::OCCMCRDRFLAGCR()), Value("Cr")}),
+                         Value(rt::Array{ctl(names::BILLBYBILLOPBALWINDOW::Ctl::OCCMCRDRFLAGDR()), Value("Dr")})})});
     ui::give_field_specs(*this, BILLBYBILLOPBALWINDOW_decl::kFields);
-    rt::assign(ctl(BILLBYBILLOPBALWINDOW::Ctl::ODCMGLVHNO()), gui::EDIT::Msg::PICTURE(), Value("99999"));
+    rt::assign(ctl(names::BILLBYBILLOPBALWINDOW::Ctl::ODCMGLVHNO()), names::gui::EDIT::Msg::PICTURE(), Value("99999"));
     // The server only when one is given: the list's ledger.
     finish(BILLBYBILLOPBALWINDOW_decl::kWindow, a);
     return Value();
@@ -154,32 +155,32 @@ Value BILLBYBILLOPBALWINDOW::POSTINIT(rt::Args a) {
     DLOCKDATE = Value::empty_date();
     // The pick lists, when the program has them.
     for (const rt::Symbol& m :
-         {BILLBYBILLOPBALWINDOW::Ctl::ODCMGLVTSERIES(), BILLBYBILLOPBALWINDOW::Ctl::ODCMVDTLPART()}) {
+         {names::BILLBYBILLOPBALWINDOW::Ctl::ODCMGLVTSERIES(), names::BILLBYBILLOPBALWINDOW::Ctl::ODCMVDTLPART()}) {
         const Value edit = ctl(m);
         auto* lookup = edit.is_object() ? dynamic_cast<ui::TBTABLESLE*>(edit.object_value()) : nullptr;
         if (lookup && lookup->TBTABLESYM.is_symbol() && rt::is_class(lookup->TBTABLESYM.symbol_value()))
             rt::send(edit, names::reports::msg::CREATETABLE(), {Value(), Value(), Value(false)});
     }
-    const Value series_edit = ctl(BILLBYBILLOPBALWINDOW::Ctl::ODCMGLVTSERIES());
+    const Value series_edit = ctl(names::BILLBYBILLOPBALWINDOW::Ctl::ODCMGLVTSERIES());
     auto* series = series_edit.is_object() ? dynamic_cast<ui::TBTABLESLE*>(series_edit.object_value()) : nullptr;
     if (series && series->OTABLE.is_object())
-        rt::assign(ctl(BILLBYBILLOPBALWINDOW::Ctl::ODCMGLVTSERIES()), ui::TBBROWSER::Msg::TBFILTER(),
+        rt::assign(ctl(names::BILLBYBILLOPBALWINDOW::Ctl::ODCMGLVTSERIES()), names::ui::TBBROWSER::Msg::TBFILTER(),
                    Value("VTSERIES!='CB '"));
     return r;
 }
 
 Value BILLBYBILLOPBALWINDOW::TBINIT(rt::Args) {
-    rt::assign(ctl(BILLBYBILLOPBALWINDOW::Ctl::ODCMGLVTSERIES()), gui::msg::VALUE(), Value("   "));
+    rt::assign(ctl(names::BILLBYBILLOPBALWINDOW::Ctl::ODCMGLVTSERIES()), gui::msg::VALUE(), Value("   "));
     FIRSTCHAROFGLVHNO = " ";
-    rt::assign(ctl(BILLBYBILLOPBALWINDOW::Ctl::ODCMGLVHNO()), gui::msg::VALUE(), Value(0));
-    rt::assign(ctl(BILLBYBILLOPBALWINDOW::Ctl::ODCMGLAMOUNT()), gui::msg::VALUE(), Value(0.0));
-    rt::assign(ctl(BILLBYBILLOPBALWINDOW::Ctl::ODCMCRDRFLAG()), gui::msg::VALUE(), Value("Dr"));
-    const Value start = core::setting(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::SDATE());
-    rt::assign(ctl(BILLBYBILLOPBALWINDOW::Ctl::ODCMGLDATE()), gui::msg::VALUE(),
+    rt::assign(ctl(names::BILLBYBILLOPBALWINDOW::Ctl::ODCMGLVHNO()), gui::msg::VALUE(), Value(0));
+    rt::assign(ctl(names::BILLBYBILLOPBALWINDOW::Ctl::ODCMGLAMOUNT()), gui::msg::VALUE(), Value(0.0));
+    rt::assign(ctl(names::BILLBYBILLOPBALWINDOW::Ctl::ODCMCRDRFLAG()), gui::msg::VALUE(), Value("Dr"));
+    const Value start = core::setting(GOGLOBALCONST, names::GLOBALCONSTCLASS::Msg::SDATE());
+    rt::assign(ctl(names::BILLBYBILLOPBALWINDOW::Ctl::ODCMGLDATE()), gui::msg::VALUE(),
                start.is_date() && start.date_value() > 0 ? Value::date(start.date_value() - 1) : Value::empty_date());
-    rt::assign(ctl(BILLBYBILLOPBALWINDOW::Ctl::ODCMGLDUEDATE()), gui::msg::VALUE(), Value::empty_date());
-    rt::assign(ctl(BILLBYBILLOPBALWINDOW::Ctl::ODCMVDTLPART()), gui::msg::VALUE(), Value(""));
-    rt::assign(ctl(BILLBYBILLOPBALWINDOW::Ctl::ODCMGLREFVNO()), gui::msg::VALUE(), Value(std::string(10, ' ')));
+    rt::assign(ctl(names::BILLBYBILLOPBALWINDOW::Ctl::ODCMGLDUEDATE()), gui::msg::VALUE(), Value::empty_date());
+    rt::assign(ctl(names::BILLBYBILLOPBALWINDOW::Ctl::ODCMVDTLPART()), gui::msg::VALUE(), Value(""));
+    rt::assign(ctl(names::BILLBYBILLOPBALWINDOW::Ctl::ODCMGLREFVNO()), gui::msg::VALUE(), Value(std::string(10, ' ')));
     MGLISNO = accounts::first_opening_item();
     read_key_.clear();
     read_record_ = 0;
@@ -190,22 +191,23 @@ Value BILLBYBILLOPBALWINDOW::TBREAD(rt::Args) {
     Value s = server_value();
     auto* bill = dynamic_cast<GRLEDGER*>(s.is_object() ? s.object_value() : nullptr);
     if (!bill) return Value();
-    const std::string series = tables::field_text(*bill, GRLEDGER::Fld::GLVTSERIES());
-    const std::string number = rt::padr(tables::field_text(*bill, GRLEDGER::Fld::GLVHNO()), 6);
-    const double amount = tables::num(bill->get(GRLEDGER::Fld::GLAMOUNT()));
-    rt::assign(ctl(BILLBYBILLOPBALWINDOW::Ctl::ODCMGLVTSERIES()), gui::msg::VALUE(), Value(series));
+    const std::string series = tables::field_text(*bill, names::GRLEDGER::Fld::GLVTSERIES());
+    const std::string number = rt::padr(tables::field_text(*bill, names::GRLEDGER::Fld::GLVHNO()), 6);
+    const double amount = tables::num(bill->get(names::GRLEDGER::Fld::GLAMOUNT()));
+    rt::assign(ctl(names::BILLBYBILLOPBALWINDOW::Ctl::ODCMGLVTSERIES()), gui::msg::VALUE(), Value(series));
     FIRSTCHAROFGLVHNO = number.substr(0, 1);
-    rt::assign(ctl(BILLBYBILLOPBALWINDOW::Ctl::ODCMGLVHNO()), gui::msg::VALUE(),
+    rt::assign(ctl(names::BILLBYBILLOPBALWINDOW::Ctl::ODCMGLVHNO()), gui::msg::VALUE(),
                Value(static_cast<int32_t>(openingbillform_cpp::number_of(Value(number.substr(1))))));
-    rt::assign(ctl(BILLBYBILLOPBALWINDOW::Ctl::ODCMGLAMOUNT()), gui::msg::VALUE(), Value(std::fabs(amount)));
-    rt::assign(ctl(BILLBYBILLOPBALWINDOW::Ctl::ODCMCRDRFLAG()), gui::msg::VALUE(), Value(ACCRDRPROMPT(Value(amount))));
+    rt::assign(ctl(names::BILLBYBILLOPBALWINDOW::Ctl::ODCMGLAMOUNT()), gui::msg::VALUE(), Value(std::fabs(amount)));
+    rt::assign(ctl(names::BILLBYBILLOPBALWINDOW::Ctl::ODCMCRDRFLAG()), gui::msg::VALUE(),
+               Value(ACCRDRPROMPT(Value(amount))));
     ui::read_fields(*this, BILLBYBILLOPBALWINDOW_decl::kFields, s);
-    rt::assign(ctl(BILLBYBILLOPBALWINDOW::Ctl::ODCMGLDUEDATE()), gui::msg::VALUE(),
-               bill->get(GRLEDGER::Fld::GLDUEDATE()));
-    rt::assign(ctl(BILLBYBILLOPBALWINDOW::Ctl::ODCMVDTLPART()), gui::msg::VALUE(), Value(bill->GLNARRATION()));
-    rt::assign(ctl(BILLBYBILLOPBALWINDOW::Ctl::ODCMGLREFVNO()), gui::msg::VALUE(),
-               Value(rt::padr(tables::field_text(*bill, GRLEDGER::Fld::GLREFVNO()), 10).substr(0, 10)));
-    MGLISNO = tables::field_text(*bill, GRLEDGER::Fld::GLISNO());
+    rt::assign(ctl(names::BILLBYBILLOPBALWINDOW::Ctl::ODCMGLDUEDATE()), gui::msg::VALUE(),
+               bill->get(names::GRLEDGER::Fld::GLDUEDATE()));
+    rt::assign(ctl(names::BILLBYBILLOPBALWINDOW::Ctl::ODCMVDTLPART()), gui::msg::VALUE(), Value(bill->GLNARRATION()));
+    rt::assign(ctl(names::BILLBYBILLOPBALWINDOW::Ctl::ODCMGLREFVNO()), gui::msg::VALUE(),
+               Value(rt::padr(tables::field_text(*bill, names::GRLEDGER::Fld::GLREFVNO()), 10).substr(0, 10)));
+    MGLISNO = tables::field_text(*bill, names::GRLEDGER::Fld::GLISNO());
     read_key_ = series + number + MGLISNO;
     read_record_ = static_cast<long>(rt::send(s, dbf::msg::RECNO()).as_long());
     return Value();
@@ -213,37 +215,39 @@ Value BILLBYBILLOPBALWINDOW::TBREAD(rt::Args) {
 
 Value BILLBYBILLOPBALWINDOW::TBFORMAT(rt::Args) {
     PGLVTSERIES = series();
-    rt::send(ctl(BILLBYBILLOPBALWINDOW::Ctl::ODCMGLVTSERIES()), gui::msg::SETFOCUS());
+    rt::send(ctl(names::BILLBYBILLOPBALWINDOW::Ctl::ODCMGLVTSERIES()), gui::msg::SETFOCUS());
     return Value();
 }
 
 std::string BILLBYBILLOPBALWINDOW::series() {
     return rt::padr(rt::upper(rt::string_or_empty(
-                        rt::access(ctl(BILLBYBILLOPBALWINDOW::Ctl::ODCMGLVTSERIES()), gui::msg::VALUE()))),
+                        rt::access(ctl(names::BILLBYBILLOPBALWINDOW::Ctl::ODCMGLVTSERIES()), gui::msg::VALUE()))),
                     3)
         .substr(0, 3);
 }
 
 std::string BILLBYBILLOPBALWINDOW::voucher_number() {
     return (FIRSTCHAROFGLVHNO.empty() ? std::string(" ") : FIRSTCHAROFGLVHNO) +
-           five_digits(rt::access(ctl(BILLBYBILLOPBALWINDOW::Ctl::ODCMGLVHNO()), gui::msg::VALUE()));
+           five_digits(rt::access(ctl(names::BILLBYBILLOPBALWINDOW::Ctl::ODCMGLVHNO()), gui::msg::VALUE()));
 }
 
 bool BILLBYBILLOPBALWINDOW::TBSLEVALID_MGLVTSERIES(rt::Args a) {
     const std::string value = rt::padr(rt::upper(rt::string_or_empty(a[0])), 3).substr(0, 3);
-    const Value edit = ctl(BILLBYBILLOPBALWINDOW::Ctl::ODCMGLVTSERIES());
+    const Value edit = ctl(names::BILLBYBILLOPBALWINDOW::Ctl::ODCMGLVTSERIES());
     const Value types = rt::access(edit, names::accounts::var::TBSERVER());
     core::TableOf<VNTYPE>* t = dynamic_cast<DBFSERVER*>(types.is_object() ? types.object_value() : nullptr);
     if (rt::alltrim(value).empty() || value == "CB " || !t || t->eof() ||
-        tables::field_text(*t, VNTYPE::Fld::VTSERIES()) != value) {
+        tables::field_text(*t, names::VNTYPE::Fld::VTSERIES()) != value) {
         util::ui().error_box(Value(this), "Empty Bill Series");
         return false;
     }
-    if (rt::alltrim(rt::string_or_empty(rt::access(ctl(BILLBYBILLOPBALWINDOW::Ctl::ODCMVDTLPART()), gui::msg::VALUE())))
+    if (rt::alltrim(
+            rt::string_or_empty(rt::access(ctl(names::BILLBYBILLOPBALWINDOW::Ctl::ODCMVDTLPART()), gui::msg::VALUE())))
             .empty())
-        rt::assign(ctl(BILLBYBILLOPBALWINDOW::Ctl::ODCMVDTLPART()), gui::msg::VALUE(),
-                   Value(rt::rtrim(tables::field_text(*t, VNTYPE::Fld::VTSTDPART()))));
-    if (value != PGLVTSERIES) rt::assign(ctl(BILLBYBILLOPBALWINDOW::Ctl::ODCMGLVHNO()), gui::msg::VALUE(), Value(0));
+        rt::assign(ctl(names::BILLBYBILLOPBALWINDOW::Ctl::ODCMVDTLPART()), gui::msg::VALUE(),
+                   Value(rt::rtrim(tables::field_text(*t, names::VNTYPE::Fld::VTSTDPART()))));
+    if (value != PGLVTSERIES)
+        rt::assign(ctl(names::BILLBYBILLOPBALWINDOW::Ctl::ODCMGLVHNO()), gui::msg::VALUE(), Value(0));
     PGLVTSERIES = value;
     return true;
 }
@@ -252,10 +256,10 @@ bool BILLBYBILLOPBALWINDOW::number_taken(const std::string& s, const std::string
     auto ledger = own_ledger();
     if (!ledger || !ledger->used()) return false;
     bool taken = false;
-    ledger->lib_setorder(GRLEDGER::Tag::GL_SR());
+    ledger->lib_setorder(names::GRLEDGER::Tag::GL_SR());
     ledger->seek(Value(s + number), true);
-    for (; !ledger->eof() && tables::field_text(*ledger, GRLEDGER::Fld::GLVTSERIES()) == s &&
-           tables::field_text(*ledger, GRLEDGER::Fld::GLVHNO()) == number;
+    for (; !ledger->eof() && tables::field_text(*ledger, names::GRLEDGER::Fld::GLVTSERIES()) == s &&
+           tables::field_text(*ledger, names::GRLEDGER::Fld::GLVHNO()) == number;
          ledger->skip(1))
         if (LAPPENDMODE || ledger->recno() != read_record_) {
             taken = true;
@@ -279,61 +283,63 @@ bool BILLBYBILLOPBALWINDOW::TBVALID_MGLVHNO(rt::Args a) {
     } else {
         MGLISNO = accounts::first_opening_item();
     }
-    if (rt::alltrim(rt::string_or_empty(rt::access(ctl(BILLBYBILLOPBALWINDOW::Ctl::ODCMGLREFVNO()), gui::msg::VALUE())))
+    if (rt::alltrim(
+            rt::string_or_empty(rt::access(ctl(names::BILLBYBILLOPBALWINDOW::Ctl::ODCMGLREFVNO()), gui::msg::VALUE())))
             .empty())
-        rt::assign(ctl(BILLBYBILLOPBALWINDOW::Ctl::ODCMGLREFVNO()), gui::msg::VALUE(),
+        rt::assign(ctl(names::BILLBYBILLOPBALWINDOW::Ctl::ODCMGLREFVNO()), gui::msg::VALUE(),
                    Value(rt::padr(rt::alltrim(s) + "0" + five_digits(a[0]), 10).substr(0, 10)));
     return true;
 }
 
 Value BILLBYBILLOPBALWINDOW::TBVALIDATERECORD(rt::Args) {
     const std::string s = series();
-    const long number =
-        openingbillform_cpp::number_of(rt::access(ctl(BILLBYBILLOPBALWINDOW::Ctl::ODCMGLVHNO()), gui::msg::VALUE()));
+    const long number = openingbillform_cpp::number_of(
+        rt::access(ctl(names::BILLBYBILLOPBALWINDOW::Ctl::ODCMGLVHNO()), gui::msg::VALUE()));
     if (rt::alltrim(s).empty() || number == 0) {
-        rt::send(ctl(rt::alltrim(s).empty() ? BILLBYBILLOPBALWINDOW::Ctl::ODCMGLVTSERIES()
-                                            : BILLBYBILLOPBALWINDOW::Ctl::ODCMGLVHNO()),
+        rt::send(ctl(rt::alltrim(s).empty() ? names::BILLBYBILLOPBALWINDOW::Ctl::ODCMGLVTSERIES()
+                                            : names::BILLBYBILLOPBALWINDOW::Ctl::ODCMGLVHNO()),
                  gui::msg::SETFOCUS());
         return Value("Empty Voucher/Bill No");
     }
     // The series must be a voucher type's, never the cash book's, also when
     // its lookup was passed over.
     if (s == "CB ") {
-        rt::send(ctl(BILLBYBILLOPBALWINDOW::Ctl::ODCMGLVTSERIES()), gui::msg::SETFOCUS());
+        rt::send(ctl(names::BILLBYBILLOPBALWINDOW::Ctl::ODCMGLVTSERIES()), gui::msg::SETFOCUS());
         return Value("Empty Bill Series");
     }
-    if (auto types = rt::ref_cast<DBFSERVER>(
-            rt::create(names::tables_accounts::cls::VNTYPE(),
-                       {Value(), Value(), Value(), Value(), VNTYPE::Tag::VT_SR(), Value(), Value(), Value(true)}));
+    if (auto types = rt::ref_cast<DBFSERVER>(rt::create(
+            names::tables_accounts::cls::VNTYPE(),
+            {Value(), Value(), Value(), Value(), names::VNTYPE::Tag::VT_SR(), Value(), Value(), Value(true)}));
         types && types->used()) {
-        types->lib_setorder(VNTYPE::Tag::VT_SR());
+        types->lib_setorder(names::VNTYPE::Tag::VT_SR());
         const bool known = types->seek(Value(s), false);
         types->CLOSE();
         if (!known) {
-            rt::send(ctl(BILLBYBILLOPBALWINDOW::Ctl::ODCMGLVTSERIES()), gui::msg::SETFOCUS());
+            rt::send(ctl(names::BILLBYBILLOPBALWINDOW::Ctl::ODCMGLVTSERIES()), gui::msg::SETFOCUS());
             return Value("Empty Bill Series");
         }
     }
     const double amount =
-        std::fabs(tables::num(rt::access(ctl(BILLBYBILLOPBALWINDOW::Ctl::ODCMGLAMOUNT()), gui::msg::VALUE())));
+        std::fabs(tables::num(rt::access(ctl(names::BILLBYBILLOPBALWINDOW::Ctl::ODCMGLAMOUNT()), gui::msg::VALUE())));
     if (amount < tables::accounts::epsilon()) {
-        rt::send(ctl(BILLBYBILLOPBALWINDOW::Ctl::ODCMGLAMOUNT()), gui::msg::SETFOCUS());
+        rt::send(ctl(names::BILLBYBILLOPBALWINDOW::Ctl::ODCMGLAMOUNT()), gui::msg::SETFOCUS());
         return Value("Empty Amount");
     }
-    const int32_t day = rt::date_or_zero(rt::access(ctl(BILLBYBILLOPBALWINDOW::Ctl::ODCMGLDATE()), gui::msg::VALUE()));
+    const int32_t day =
+        rt::date_or_zero(rt::access(ctl(names::BILLBYBILLOPBALWINDOW::Ctl::ODCMGLDATE()), gui::msg::VALUE()));
     const int32_t last = accounts::last_opening_day();
     if (day == 0 || (last && day > last)) return Value("Invalid date");
     // A bill that links settle keeps its key, and its amount covers them.
     if (!LAPPENDMODE) {
         Value sv = server_value();
         core::TableOf<GRLEDGER>* bill = dynamic_cast<DBFSERVER*>(sv.is_object() ? sv.object_value() : nullptr);
-        const double linked =
-            bill ? tables::num(bill->get(GRLEDGER::Fld::GLLINK())) + tables::num(bill->get(GRLEDGER::Fld::GLLINKED()))
-                 : 0;
+        const double linked = bill ? tables::num(bill->get(names::GRLEDGER::Fld::GLLINK())) +
+                                         tables::num(bill->get(names::GRLEDGER::Fld::GLLINKED()))
+                                   : 0;
         if (std::fabs(linked) >= tables::accounts::epsilon()) {
             if (s + voucher_number() + MGLISNO != read_key_)
                 return Value("Bill Already Adjusted, Bill No. can not be changed");
-            const bool debit = rt::string_or_empty(rt::access(ctl(BILLBYBILLOPBALWINDOW::Ctl::ODCMCRDRFLAG()),
+            const bool debit = rt::string_or_empty(rt::access(ctl(names::BILLBYBILLOPBALWINDOW::Ctl::ODCMCRDRFLAG()),
                                                               gui::msg::VALUE())) == "Dr";
             const double open = (debit ? -amount : amount) + linked;
             if ((debit && open > tables::accounts::epsilon() / 2) ||
@@ -351,28 +357,29 @@ Value BILLBYBILLOPBALWINDOW::TBUPDATE(rt::Args a) {
     auto* bill = dynamic_cast<GRLEDGER*>(s.is_object() ? s.object_value() : nullptr);
     BILLBYBILLOPBALBROWSER* l = list();
     if (!bill) return ui::TBFORM::TBUPDATE(a);
-    if (!LAPPENDMODE && l) l->take_out(tables::num(bill->get(GRLEDGER::Fld::GLAMOUNT())));
-    const bool debit =
-        rt::string_or_empty(rt::access(ctl(BILLBYBILLOPBALWINDOW::Ctl::ODCMCRDRFLAG()), gui::msg::VALUE())) == "Dr";
+    if (!LAPPENDMODE && l) l->take_out(tables::num(bill->get(names::GRLEDGER::Fld::GLAMOUNT())));
+    const bool debit = rt::string_or_empty(rt::access(ctl(names::BILLBYBILLOPBALWINDOW::Ctl::ODCMCRDRFLAG()),
+                                                      gui::msg::VALUE())) == "Dr";
     const double amount = tables::accounts::round2(
-        std::fabs(tables::num(rt::access(ctl(BILLBYBILLOPBALWINDOW::Ctl::ODCMGLAMOUNT()), gui::msg::VALUE()))));
+        std::fabs(tables::num(rt::access(ctl(names::BILLBYBILLOPBALWINDOW::Ctl::ODCMGLAMOUNT()), gui::msg::VALUE()))));
     const double signed_amount = debit ? -amount : amount;
     const std::string sr = series(), number = voucher_number();
-    const Value bill_date = rt::access(ctl(BILLBYBILLOPBALWINDOW::Ctl::ODCMGLDATE()), gui::msg::VALUE());
-    const Value due = rt::access(ctl(BILLBYBILLOPBALWINDOW::Ctl::ODCMGLDUEDATE()), gui::msg::VALUE());
-    const std::string code = l ? l->account_code() : tables::field_text(*bill, GRLEDGER::Fld::GLACISNO());
+    const Value bill_date = rt::access(ctl(names::BILLBYBILLOPBALWINDOW::Ctl::ODCMGLDATE()), gui::msg::VALUE());
+    const Value due = rt::access(ctl(names::BILLBYBILLOPBALWINDOW::Ctl::ODCMGLDUEDATE()), gui::msg::VALUE());
+    const std::string code = l ? l->account_code() : tables::field_text(*bill, names::GRLEDGER::Fld::GLACISNO());
     // A bill given another series or number leaves no narration under its
     // old key, where another bill could find it.
     if (!LAPPENDMODE && !read_key_.empty() && sr + number + MGLISNO != read_key_) bill->DELETEPART(Value(false));
-    bill->put(GRLEDGER::Fld::GLVTSERIES(), Value(sr));
-    bill->put(GRLEDGER::Fld::GLVHNO(), Value(number));
-    bill->put(GRLEDGER::Fld::GLAMOUNT(), Value(signed_amount));
-    bill->put(GRLEDGER::Fld::GLDATE(), bill_date);
-    bill->put(GRLEDGER::Fld::GLDUEDATE(), rt::date_or_zero(due) ? due : bill_date);
-    bill->put(GRLEDGER::Fld::GLACISNO(), Value(code));
-    bill->put(GRLEDGER::Fld::GLISNO(), Value(MGLISNO));
-    bill->put(GRLEDGER::Fld::GLREFVNO(), Value(rt::rtrim(rt::string_or_empty(rt::access(
-                                             ctl(BILLBYBILLOPBALWINDOW::Ctl::ODCMGLREFVNO()), gui::msg::VALUE())))));
+    bill->put(names::GRLEDGER::Fld::GLVTSERIES(), Value(sr));
+    bill->put(names::GRLEDGER::Fld::GLVHNO(), Value(number));
+    bill->put(names::GRLEDGER::Fld::GLAMOUNT(), Value(signed_amount));
+    bill->put(names::GRLEDGER::Fld::GLDATE(), bill_date);
+    bill->put(names::GRLEDGER::Fld::GLDUEDATE(), rt::date_or_zero(due) ? due : bill_date);
+    bill->put(names::GRLEDGER::Fld::GLACISNO(), Value(code));
+    bill->put(names::GRLEDGER::Fld::GLISNO(), Value(MGLISNO));
+    bill->put(names::GRLEDGER::Fld::GLREFVNO(),
+              Value(rt::rtrim(rt::string_or_empty(
+                  rt::access(ctl(names::BILLBYBILLOPBALWINDOW::Ctl::ODCMGLREFVNO()), gui::msg::VALUE())))));
     Value r = ui::TBFORM::TBUPDATE(a);
     // Another station may have stored a bill under the same item number
     // meanwhile: the later of the two moves on. The narration follows
@@ -384,7 +391,7 @@ Value BILLBYBILLOPBALWINDOW::TBUPDATE(rt::Args a) {
         rt::send(s, dbf::msg::GOTO(), {Value(static_cast<int32_t>(record))});
     }
     bill->SET_GLNARRATION(Value(rt::rtrim(
-        rt::string_or_empty(rt::access(ctl(BILLBYBILLOPBALWINDOW::Ctl::ODCMVDTLPART()), gui::msg::VALUE())))));
+        rt::string_or_empty(rt::access(ctl(names::BILLBYBILLOPBALWINDOW::Ctl::ODCMVDTLPART()), gui::msg::VALUE())))));
     // The account's opening balance follows its bills at once.
     accounts::settle_opening_balance(code);
     read_key_ = sr + number + MGLISNO;
@@ -401,14 +408,14 @@ Value BILLBYBILLOPBALWINDOW::TBDELETE(rt::Args a) {
     Value s = server_value();
     auto* bill = dynamic_cast<GRLEDGER*>(s.is_object() ? s.object_value() : nullptr);
     if (!bill || bill->eof()) return ui::TBFORM::TBDELETE(a);
-    const bool adjusted = std::fabs(tables::num(bill->get(GRLEDGER::Fld::GLLINK()))) >= 0.005 ||
-                          std::fabs(tables::num(bill->get(GRLEDGER::Fld::GLLINKED()))) >= 0.005;
+    const bool adjusted = std::fabs(tables::num(bill->get(names::GRLEDGER::Fld::GLLINK()))) >= 0.005 ||
+                          std::fabs(tables::num(bill->get(names::GRLEDGER::Fld::GLLINKED()))) >= 0.005;
     if (adjusted && !util::ui().yes_no_box(Value(this), "Voucher Already Adjusted", "!!!  Delete This Entry  !!!"))
         return Value(false);
-    const Value series = bill->get(GRLEDGER::Fld::GLVTSERIES()), number = bill->get(GRLEDGER::Fld::GLVHNO()),
-                item = bill->get(GRLEDGER::Fld::GLISNO());
-    const std::string code = tables::field_text(*bill, GRLEDGER::Fld::GLACISNO());
-    const double amount = tables::num(bill->get(GRLEDGER::Fld::GLAMOUNT()));
+    const Value series = bill->get(names::GRLEDGER::Fld::GLVTSERIES()),
+                number = bill->get(names::GRLEDGER::Fld::GLVHNO()), item = bill->get(names::GRLEDGER::Fld::GLISNO());
+    const std::string code = tables::field_text(*bill, names::GRLEDGER::Fld::GLACISNO());
+    const double amount = tables::num(bill->get(names::GRLEDGER::Fld::GLAMOUNT()));
     const long record = bill->recno();
     // The links that settle the bill go with it, their amounts given back
     // to the lines that made them (on a ledger of its own: the list's shows

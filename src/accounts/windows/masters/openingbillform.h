@@ -10,6 +10,7 @@
 
 #include <string>
 
+#include "accounts/windows/masters/openingbillform.names.h"
 #include "ui/framework/form.h"
 
 class BILLBYBILLOPBALWINDOW : public ui::TBFORM {

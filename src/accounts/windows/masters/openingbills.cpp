@@ -43,10 +43,10 @@ using rt::Value;
 namespace BILLBYBILLOPBALBROWSER_decl {
 
 constexpr ui::ColumnDecl kColumns[] = {
-    {"Bill No.", &GRLEDGER::Msg::GLVOUCHERNO, 12},    {"Bill Date", &GRLEDGER::Fld::GLDATE, 12},
-    {"Dr.Amount", &GRLEDGER::Msg::GLDRAMOUNT, 13, 2}, {"Cr.Amount", &GRLEDGER::Msg::GLCRAMOUNT, 13, 2},
-    {"Due Date", &GRLEDGER::Fld::GLDUEDATE, 12},      {"Ref.V.No.", &GRLEDGER::Fld::GLREFVNO, 12},
-    {"Narration", &GRLEDGER::Msg::GLNARRATION, 35},
+    {"Bill No.", &names::GRLEDGER::Msg::GLVOUCHERNO, 12},    {"Bill Date", &names::GRLEDGER::Fld::GLDATE, 12},
+    {"Dr.Amount", &names::GRLEDGER::Msg::GLDRAMOUNT, 13, 2}, {"Cr.Amount", &names::GRLEDGER::Msg::GLCRAMOUNT, 13, 2},
+    {"Due Date", &names::GRLEDGER::Fld::GLDUEDATE, 12},      {"Ref.V.No.", &names::GRLEDGER::Fld::GLREFVNO, 12},
+    {"Narration", &names::GRLEDGER::Msg::GLNARRATION, 35},
 };
 
 constexpr const char* kAmountPicture = "999999999.99";
@@ -69,19 +69,19 @@ struct HeaderCell {
     const char* caption;
 };
 constexpr HeaderCell kHeader[] = {
-    {&BILLBYBILLOPBALBROWSER::Msg::ODCTXTACNAME, &names::ui_controls::cls::TBFIXEDTEXT, "Account:", 2, 45, 20, nullptr,
-     nullptr},
-    {&BILLBYBILLOPBALBROWSER::Msg::ODCMACISNO, &names::ui_lookups::cls::EACCOUNTCODESLE, nullptr, 50, 70, 22,
-     &BILLBYBILLOPBALBROWSER::Msg::MACISNO, "Account Code"},
-    {&BILLBYBILLOPBALBROWSER::Msg::ODCMACNAME, &names::ui_lookups::cls::EACCOUNTNAMESLE, nullptr, 120, 250, 22,
+    {&names::BILLBYBILLOPBALBROWSER::Msg::ODCTXTACNAME, &names::ui_controls::cls::TBFIXEDTEXT, "Account:", 2, 45, 20,
+     nullptr, nullptr},
+    {&names::BILLBYBILLOPBALBROWSER::Msg::ODCMACISNO, &names::ui_lookups::cls::EACCOUNTCODESLE, nullptr, 50, 70, 22,
+     &names::BILLBYBILLOPBALBROWSER::Msg::MACISNO, "Account Code"},
+    {&names::BILLBYBILLOPBALBROWSER::Msg::ODCMACNAME, &names::ui_lookups::cls::EACCOUNTNAMESLE, nullptr, 120, 250, 22,
      &labels::MACNAME, "Account Name"},
-    {&BILLBYBILLOPBALBROWSER::Msg::ODCTXTACCREDITDY, &names::ui_controls::cls::TBFIXEDTEXT, "Cr Days:", 372, 45, 20,
+    {&names::BILLBYBILLOPBALBROWSER::Msg::ODCTXTACCREDITDY, &names::ui_controls::cls::TBFIXEDTEXT, "Cr Days:", 372, 45,
+     20, nullptr, nullptr},
+    {&names::BILLBYBILLOPBALBROWSER::Msg::ODCMACCREDITDY, &names::ui_controls::cls::TBSINGLELINEEDIT, nullptr, 417, 35,
+     22, &labels::MACCREDITDY, "Cr Days"},
+    {&names::BILLBYBILLOPBALBROWSER::Msg::ODCTXTACOPBAL, &names::ui_controls::cls::TBFIXEDTEXT, "Op.Bal:", 460, 50, 20,
      nullptr, nullptr},
-    {&BILLBYBILLOPBALBROWSER::Msg::ODCMACCREDITDY, &names::ui_controls::cls::TBSINGLELINEEDIT, nullptr, 417, 35, 22,
-     &labels::MACCREDITDY, "Cr Days"},
-    {&BILLBYBILLOPBALBROWSER::Msg::ODCTXTACOPBAL, &names::ui_controls::cls::TBFIXEDTEXT, "Op.Bal:", 460, 50, 20,
-     nullptr, nullptr},
-    {&BILLBYBILLOPBALBROWSER::Msg::ODCMACOPBAL, &names::ui_controls::cls::TBSINGLELINEEDIT, nullptr, 510, 90, 22,
+    {&names::BILLBYBILLOPBALBROWSER::Msg::ODCMACOPBAL, &names::ui_controls::cls::TBSINGLELINEEDIT, nullptr, 510, 90, 22,
      &labels::MACOPBAL, "Op.Bal"},
 };
 
@@ -109,7 +109,7 @@ void enable(const Value& control, bool on) {
 }
 
 std::string caption_day() {
-    const Value start = core::setting(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::SDATE());
+    const Value start = core::setting(GOGLOBALCONST, names::GLOBALCONSTCLASS::Msg::SDATE());
     const int32_t last = start.is_date() && start.date_value() > 0 ? start.date_value() - 1 : 0;
     return last ? rt::dtoc(last, "dd/mm/yyyy") : std::string(10, ' ');
 }
@@ -124,20 +124,20 @@ Value BILLBYBILLOPBALBROWSER::POSTINIT(rt::Args a) {
     TBWINDOWSYM = Value(names::accounts_windows_masters::cls::BILLBYBILLOPBALWINDOW());
     set_list_caption("Opening Balance as on " + caption_day());
     Value bills(tables::open_table(names::tables_accounts::cls::GRLEDGER(),
-                                   {Value(), Value(true), Value(READONLY), Value(), GRLEDGER::Tag::GL_AC()}));
+                                   {Value(), Value(true), Value(READONLY), Value(), names::GRLEDGER::Tag::GL_AC()}));
     if (ui::TBBROWSER* g = grid(); g && bills.is_object()) {
         ui::use_columns(Value(g), bills, kColumns);
         DRAMTCOL = rt::send(Value(g), gui::msg::GETCOLUMN(), {Value(3)});
         CRAMTCOL = rt::send(Value(g), gui::msg::GETCOLUMN(), {Value(4)});
         TOTAMTCOL = rt::send(Value(g), gui::msg::GETCOLUMN(), {Value(7)});
-        rt::assign(Value(g), gui::BBROWSER::Msg::FOOTERHEIGHT(), Value(20));
+        rt::assign(Value(g), names::gui::BBROWSER::Msg::FOOTERHEIGHT(), Value(20));
     }
     DBLIBSTYLE = true;
     BROWSERPOS = kOverToolbar - 7;
     PACISNO.clear();
     ACCOUNT = Value(tables::open_table(names::tables_accounts::cls::ACCOUNT(),
-                                       {Value(), Value(true), Value(), Value(), ::ACCOUNT::Tag::AC_SR()}));
-    if (DBFSERVER* t = table_of(ACCOUNT)) t->lib_setorder(::ACCOUNT::Tag::AC_SR());
+                                       {Value(), Value(true), Value(), Value(), ::names::ACCOUNT::Tag::AC_SR()}));
+    if (DBFSERVER* t = table_of(ACCOUNT)) t->lib_setorder(::names::ACCOUNT::Tag::AC_SR());
     ui::TBTABLE::POSTINIT(
         {a[0], a[1], bills, Value(), Value(), Value(MACISNO.empty() ? 300 : 200), Value(), Value(), Value()});
     // The bill strip lies over the list at the list's width: it is not
@@ -205,8 +205,8 @@ Value BILLBYBILLOPBALBROWSER::ADDTOOLBAR(rt::Args a) {
     ui::TBTABLE::ADDTOOLBAR(a);
     if (MACISNO.empty()) {
         TBTOOLBARADDGAP({});
-        TBTOOLBARADD(
-            {Value("C&hange"), Value(::BILLBYBILLOPBALBROWSER::Msg::PBCHANGEAC()), Value("ALT+H => Change Account")});
+        TBTOOLBARADD({Value("C&hange"), Value(::names::BILLBYBILLOPBALBROWSER::Msg::PBCHANGEAC()),
+                      Value("ALT+H => Change Account")});
     }
     TBTOOLBARSHOW({});
     if (!MACISNO.empty()) {
@@ -223,11 +223,13 @@ std::string BILLBYBILLOPBALBROWSER::account_code() { return rt::padr(bill_text_o
 void BILLBYBILLOPBALBROWSER::show_account(const std::string& code) {
     core::TableOf<openingbills_cpp::ACCOUNT>* accounts = table_of(ACCOUNT);
     const bool found = accounts && accounts->seek(Value(rt::padr(code, 7).substr(0, 7)), false);
-    set_value(ODCMACISNO, Value(found ? tables::field_text(*accounts, ACCOUNT::Fld::ACISNO()) : rt::padr(code, 7)));
-    set_value(ODCMACNAME, Value(found ? tables::field_text(*accounts, ACCOUNT::Fld::ACNAME()) : std::string(40, ' ')));
-    set_value(ODCMACCREDITDY, found ? accounts->get(ACCOUNT::Fld::ACCREDITDY()) : Value(0));
-    set_value(ODCMACOPBAL,
-              Value(ACTTRANS(found ? accounts->get(ACCOUNT::Fld::ACOPBAL()) : Value(0.0), Value(kAmountPicture))));
+    set_value(ODCMACISNO,
+              Value(found ? tables::field_text(*accounts, names::ACCOUNT::Fld::ACISNO()) : rt::padr(code, 7)));
+    set_value(ODCMACNAME,
+              Value(found ? tables::field_text(*accounts, names::ACCOUNT::Fld::ACNAME()) : std::string(40, ' ')));
+    set_value(ODCMACCREDITDY, found ? accounts->get(names::ACCOUNT::Fld::ACCREDITDY()) : Value(0));
+    set_value(ODCMACOPBAL, Value(ACTTRANS(found ? accounts->get(names::ACCOUNT::Fld::ACOPBAL()) : Value(0.0),
+                                          Value(kAmountPicture))));
 }
 
 bool BILLBYBILLOPBALBROWSER::TBSLEVALID_MACISNO(rt::Args a) {
@@ -242,9 +244,9 @@ bool BILLBYBILLOPBALBROWSER::TBSLEVALID_MACNAME(rt::Args a) {
     std::string code;
     if (accounts) {
         tables::accounts::KeepOrder keep(*accounts);
-        accounts->lib_setorder(::ACCOUNT::Tag::AC_NM());
+        accounts->lib_setorder(::names::ACCOUNT::Tag::AC_NM());
         if (accounts->seek(Value(rt::upper(rt::rtrim(rt::string_or_empty(a[0])))), false))
-            code = tables::field_text(*accounts, ACCOUNT::Fld::ACISNO());
+            code = tables::field_text(*accounts, names::ACCOUNT::Fld::ACISNO());
     }
     if (!code.empty()) show_account(code);
     PBSHOWDTL();
@@ -259,7 +261,7 @@ Value BILLBYBILLOPBALBROWSER::PBSHOWDTL() {
     rt::send(Value(this), names::accounts_windows::msg::ENABLEADDBUTTON());
     rt::send(Value(this), names::accounts_windows::msg::ENABLEMODIFYBUTTON());
     rt::send(Value(this), names::accounts_windows::msg::ENABLEREMOVEBUTTON());
-    TBTOOLBARENABLE({Value(::BILLBYBILLOPBALBROWSER::Msg::PBCHANGEAC())});
+    TBTOOLBARENABLE({Value(::names::BILLBYBILLOPBALBROWSER::Msg::PBCHANGEAC())});
     if (ui::TBBROWSER* g = grid()) rt::send(Value(g), gui::msg::SETFOCUS());
     return Value(true);
 }
@@ -294,7 +296,8 @@ void BILLBYBILLOPBALBROWSER::CALCTOTAL() {
     core::TableOf<GRLEDGER>* bills = table_of(s);
     if (!bills || !bills->used()) return;
     MDRAMT = MCRAMT = 0;
-    for (bills->go_top(); !bills->eof(); bills->skip(1)) add_in(tables::num(bills->get(GRLEDGER::Fld::GLAMOUNT())));
+    for (bills->go_top(); !bills->eof(); bills->skip(1))
+        add_in(tables::num(bills->get(names::GRLEDGER::Fld::GLAMOUNT())));
     rt::send(s, dbf::msg::GOBOTTOM());
     UPDATEFOOTER();
 }
@@ -315,11 +318,13 @@ void BILLBYBILLOPBALBROWSER::add_in(double amount) {
 
 void BILLBYBILLOPBALBROWSER::UPDATEFOOTER() {
     if (DRAMTCOL.is_object())
-        rt::assign(DRAMTCOL, gui::BDATACOLUMN::Msg::FOOTER(), Value(rt::transform(Value(MDRAMT), kAmountPicture)));
+        rt::assign(DRAMTCOL, names::gui::BDATACOLUMN::Msg::FOOTER(),
+                   Value(rt::transform(Value(MDRAMT), kAmountPicture)));
     if (CRAMTCOL.is_object())
-        rt::assign(CRAMTCOL, gui::BDATACOLUMN::Msg::FOOTER(), Value(rt::transform(Value(MCRAMT), kAmountPicture)));
+        rt::assign(CRAMTCOL, names::gui::BDATACOLUMN::Msg::FOOTER(),
+                   Value(rt::transform(Value(MCRAMT), kAmountPicture)));
     if (TOTAMTCOL.is_object())
-        rt::assign(TOTAMTCOL, gui::BDATACOLUMN::Msg::FOOTER(),
+        rt::assign(TOTAMTCOL, names::gui::BDATACOLUMN::Msg::FOOTER(),
                    Value("Total Amt.->" + ACTTRANS(Value(MCRAMT - MDRAMT), Value(kAmountPicture))));
     if (ui::TBBROWSER* g = grid()) rt::send(Value(g), gui::msg::REFRESH());
 }
@@ -328,7 +333,7 @@ Value BILLBYBILLOPBALBROWSER::UPDATEACOPBAL() {
     auto* accounts = dynamic_cast<::ACCOUNT*>(table_of(ACCOUNT));
     const std::string code = account_code();
     if (!accounts || !accounts->seek(Value(code), false)) return Value(false);
-    const double old = tables::num(accounts->get(::ACCOUNT::Fld::ACOPBAL()));
+    const double old = tables::num(accounts->get(::names::ACCOUNT::Fld::ACOPBAL()));
     const double net = tables::accounts::round2(MCRAMT - MDRAMT);
     if (std::fabs(old - net) < 0.005) return Value(true);
     if (MCRAMT == 0 && MDRAMT == 0 && !util::ui().yes_no_box(Value(this), "Information", "Change Op.Bal of A/c Master"))
@@ -361,7 +366,7 @@ Value BILLBYBILLOPBALBROWSER::PBCHANGEAC() {
     rt::send(Value(this), names::accounts_windows::msg::DISABLEADDBUTTON());
     rt::send(Value(this), names::accounts_windows::msg::DISABLEMODIFYBUTTON());
     rt::send(Value(this), names::accounts_windows::msg::DISABLEREMOVEBUTTON());
-    TBTOOLBARDISABLE({Value(::BILLBYBILLOPBALBROWSER::Msg::PBCHANGEAC())});
+    TBTOOLBARDISABLE({Value(::names::BILLBYBILLOPBALBROWSER::Msg::PBCHANGEAC())});
     if (ODCMACISNO.is_object()) rt::send(ODCMACISNO, gui::msg::SETFOCUS());
     return Value(true);
 }

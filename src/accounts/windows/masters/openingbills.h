@@ -16,6 +16,7 @@
 
 #include <string>
 
+#include "accounts/windows/masters/openingbills.names.h"
 #include "ui/window/table.h"
 
 class BILLBYBILLOPBALBROWSER : public ui::TBTABLE {

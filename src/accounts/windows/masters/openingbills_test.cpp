@@ -79,7 +79,9 @@ protected:
         t->CLOSE();
         return v;
     }
-    double opening(const char* code) { return field("ACCOUNT", ACCOUNT::Tag::AC_SR(), rt::padr(code, 7), "ACOPBAL"); }
+    double opening(const char* code) {
+        return field("ACCOUNT", names::ACCOUNT::Tag::AC_SR(), rt::padr(code, 7), "ACOPBAL");
+    }
     Texts footers() {
         Texts out;
         ui::TBBROWSER* g = list->grid();
@@ -257,7 +259,7 @@ TEST_F(OpeningBillList, RemovingABillThatAReceiptSettlesGivesTheReceiptItsAmount
         EXPECT_EQ(accounts::opening_bills("C02 A").count, yes ? 0 : 1);
         if (form().visible()) cancel();
     }
-    EXPECT_DOUBLE_EQ(field("GRLEDGER", GRLEDGER::Tag::GL_SR(), "RC 000001" + first, "GLLINK"), 0);
+    EXPECT_DOUBLE_EQ(field("GRLEDGER", names::GRLEDGER::Tag::GL_SR(), "RC 000001" + first, "GLLINK"), 0);
     EXPECT_DOUBLE_EQ(opening("C02 A"), 0);
     EXPECT_DOUBLE_EQ(balance("C02 A"), 200);
     EXPECT_EQ(ledger_faults(), "");

@@ -5,6 +5,7 @@
 #include "accounts/windows/masters/names.cls.h"
 #include "accounts/windows/masters/places.names.h"
 #include "core/context.h"
+#include "core/dbfserver.h"
 #include "core/order.h"
 #include "platform/dbf/messages.h"
 #include "platform/gui/messages.h"
@@ -42,11 +43,11 @@ namespace place_parts {
 
 // The masters' orders by name.
 const rt::Value& area_order() {
-    static const rt::Value order = AREA::Tag::AR_nm();
+    static const rt::Value order = names::AREA::Tag::AR_nm();
     return order;
 }
 const rt::Value& region_order() {
-    static const rt::Value order = REGION::Tag::Rg_nm();
+    static const rt::Value order = names::REGION::Tag::Rg_nm();
     return order;
 }
 
@@ -90,7 +91,7 @@ constexpr ui::ControlDecl kControls[] = {
 };
 constexpr ui::WindowDecl kWindow{"AreaWindow",        {0, 0, 150, 34}, "Area Information",
                                  {"MS Shell Dlg", 8}, kControls,       &names::tables_accounts::cls::AREA};
-constexpr ui::FieldBinding kBindings[] = {{&AREAWINDOW::Ctl::ODCMARNAME, &AREA::Fld::ARNAME}};
+constexpr ui::FieldBinding kBindings[] = {{&names::AREAWINDOW::Ctl::ODCMARNAME, &names::AREA::Fld::ARNAME}};
 constexpr ui::FieldsDecl kFields{&names::tables_accounts::cls::AREA, kBindings};
 }  // namespace AREAWINDOW_decl
 
@@ -103,7 +104,7 @@ constexpr ui::ControlDecl kControls[] = {
 };
 constexpr ui::WindowDecl kWindow{"RegionWindow",      {0, 0, 154, 34}, "Region",
                                  {"MS Shell Dlg", 8}, kControls,       &names::tables_accounts::cls::REGION};
-constexpr ui::FieldBinding kBindings[] = {{&REGIONWINDOW::Ctl::ODCMRGNAME, &REGION::Fld::RGNAME}};
+constexpr ui::FieldBinding kBindings[] = {{&names::REGIONWINDOW::Ctl::ODCMRGNAME, &names::REGION::Fld::RGNAME}};
 constexpr ui::FieldsDecl kFields{&names::tables_accounts::cls::REGION, kBindings};
 }  // namespace REGIONWINDOW_decl
 
@@ -127,20 +128,20 @@ constexpr ui::WindowDecl kWindow{"LocalityWindow",    {0, 0, 262, 84}, "Locality
                                  {"MS Shell Dlg", 8}, kControls,       &names::tables_accounts::cls::LOCALITY};
 // The remark is shown and stored without leading and trailing blanks.
 constexpr ui::FieldBinding kBindings[] = {
-    {&LOCALITYWINDOW::Ctl::ODCMLOCNAME, &LOCALITY::Fld::LOCNAME},
-    {&LOCALITYWINDOW::Ctl::ODCMLOCREMARK, &LOCALITY::Fld::LOCREMARK, ui::kOwnValue}};
+    {&names::LOCALITYWINDOW::Ctl::ODCMLOCNAME, &names::LOCALITY::Fld::LOCNAME},
+    {&names::LOCALITYWINDOW::Ctl::ODCMLOCREMARK, &names::LOCALITY::Fld::LOCREMARK, ui::kOwnValue}};
 constexpr ui::FieldsDecl kFields{&names::tables_accounts::cls::LOCALITY, kBindings};
 }  // namespace LOCALITYWINDOW_decl
 
 namespace AREABROWSER_decl {
-constexpr ui::ColumnDecl kColumns[] = {{"Area", &AREA::Fld::ARNAME, 30}};
+constexpr ui::ColumnDecl kColumns[] = {{"Area", &names::AREA::Fld::ARNAME, 30}};
 }
 namespace REGIONBROWSER_decl {
-constexpr ui::ColumnDecl kColumns[] = {{"Region", &REGION::Fld::RGNAME, 40}};
+constexpr ui::ColumnDecl kColumns[] = {{"Region", &names::REGION::Fld::RGNAME, 40}};
 }
 namespace LOCALITYBROWSER_decl {
-constexpr ui::ColumnDecl kColumns[] = {{"Locality", &LOCALITY::Fld::LOCNAME, 25},
-                                       {"Remark", &LOCALITY::Fld::LOCREMARK, 60}};
+constexpr ui::ColumnDecl kColumns[] = {{"Locality", &names::LOCALITY::Fld::LOCNAME, 25},
+                                       {"Remark", &names::LOCALITY::Fld::LOCREMARK, 60}};
 }
 
 // ---- the shared name form ------------------------------------------------------------------
@@ -202,14 +203,14 @@ Value NAMEMASTERFORM::delete_unless_named(rt::Args a, const std::string& read) {
 // ---- area ------------------------------------------------------------------------------------
 
 const NameMaster& AREAWINDOW::master() const {
-    static const NameMaster area{area_order(), "ARNM", &AREAWINDOW::Ctl::ODCMARNAME, "Blank Area Name",
-                                 &STATION::Fld::SNARNAME};
+    static const NameMaster area{area_order(), "ARNM", &names::AREAWINDOW::Ctl::ODCMARNAME, "Blank Area Name",
+                                 &names::STATION::Fld::SNARNAME};
     return area;
 }
 
 Value AREAWINDOW::INIT(rt::Args a) {
     begin(AREAWINDOW_decl::kWindow, a);
-    bold_labels(*this, {AREAWINDOW::Ctl::ODCSC_ARNAME()});
+    bold_labels(*this, {names::AREAWINDOW::Ctl::ODCSC_ARNAME()});
     ui::give_field_specs(*this, AREAWINDOW_decl::kFields);
     finish(AREAWINDOW_decl::kWindow, a);
     return Value();
@@ -223,7 +224,7 @@ Value AREAWINDOW::TBINIT(rt::Args a) {
 
 Value AREAWINDOW::TBREAD(rt::Args a) {
     ui::read_fields(*this, AREAWINDOW_decl::kFields, server_value());
-    EAREA = rt::send(server_value(), dbf::msg::FIELDGET(), {Value(AREA::Fld::ARNAME())});
+    EAREA = rt::send(server_value(), dbf::msg::FIELDGET(), {Value(names::AREA::Fld::ARNAME())});
     return ui::TBFORM::TBREAD(a);
 }
 
@@ -248,14 +249,14 @@ const rt::Class& AREAWINDOW::static_class() {
 // ---- region ----------------------------------------------------------------------------------
 
 const NameMaster& REGIONWINDOW::master() const {
-    static const NameMaster region{region_order(), "RGNM", &REGIONWINDOW::Ctl::ODCMRGNAME, "Blank Region Name",
-                                   &STATION::Fld::SNRGNAME};
+    static const NameMaster region{region_order(), "RGNM", &names::REGIONWINDOW::Ctl::ODCMRGNAME, "Blank Region Name",
+                                   &names::STATION::Fld::SNRGNAME};
     return region;
 }
 
 Value REGIONWINDOW::INIT(rt::Args a) {
     begin(REGIONWINDOW_decl::kWindow, a);
-    bold_labels(*this, {REGIONWINDOW::Ctl::ODCSC_RGNAME()});
+    bold_labels(*this, {names::REGIONWINDOW::Ctl::ODCSC_RGNAME()});
     ui::give_field_specs(*this, REGIONWINDOW_decl::kFields);
     finish(REGIONWINDOW_decl::kWindow, a);
     return Value();
@@ -270,7 +271,7 @@ Value REGIONWINDOW::TBINIT(rt::Args a) {
 
 Value REGIONWINDOW::TBREAD(rt::Args a) {
     ui::read_fields(*this, REGIONWINDOW_decl::kFields, server_value());
-    EREGION = rt::send(server_value(), dbf::msg::FIELDGET(), {Value(REGION::Fld::RGNAME())});
+    EREGION = rt::send(server_value(), dbf::msg::FIELDGET(), {Value(names::REGION::Fld::RGNAME())});
     return ui::TBFORM::TBREAD(a);
 }
 
@@ -295,14 +296,14 @@ const rt::Class& REGIONWINDOW::static_class() {
 // ---- locality --------------------------------------------------------------------------------
 
 const NameMaster& LOCALITYWINDOW::master() const {
-    static const NameMaster locality{LOCALITY::Tag::LOC_NM(), "LOCNM", &LOCALITYWINDOW::Ctl::ODCMLOCNAME,
+    static const NameMaster locality{names::LOCALITY::Tag::LOC_NM(), "LOCNM", &names::LOCALITYWINDOW::Ctl::ODCMLOCNAME,
                                      "Blank Locality Name", nullptr};
     return locality;
 }
 
 Value LOCALITYWINDOW::INIT(rt::Args a) {
     begin(LOCALITYWINDOW_decl::kWindow, a);
-    bold_labels(*this, {LOCALITYWINDOW::Ctl::ODCSC_LOCNAME(), LOCALITYWINDOW::Ctl::ODCSC_LOCREMARK()});
+    bold_labels(*this, {names::LOCALITYWINDOW::Ctl::ODCSC_LOCNAME(), names::LOCALITYWINDOW::Ctl::ODCSC_LOCREMARK()});
     ui::give_field_specs(*this, LOCALITYWINDOW_decl::kFields);
     finish(LOCALITYWINDOW_decl::kWindow, a);
     return Value();
@@ -310,16 +311,17 @@ Value LOCALITYWINDOW::INIT(rt::Args a) {
 
 Value LOCALITYWINDOW::TBINIT(rt::Args a) {
     ui::blank_fields(*this, LOCALITYWINDOW_decl::kFields);
-    rt::assign(ui::control(*this, ::LOCALITYWINDOW::Ctl::ODCMLOCREMARK()), gui::msg::VALUE(), Value(std::string()));
+    rt::assign(ui::control(*this, ::names::LOCALITYWINDOW::Ctl::ODCMLOCREMARK()), gui::msg::VALUE(),
+               Value(std::string()));
     return ui::TBFORM::TBINIT(a);
 }
 
 Value LOCALITYWINDOW::TBREAD(rt::Args a) {
     const Value s = server_value();
     ui::read_fields(*this, LOCALITYWINDOW_decl::kFields, s);
-    rt::assign(ui::control(*this, ::LOCALITYWINDOW::Ctl::ODCMLOCREMARK()), gui::msg::VALUE(),
-               Value(rt::alltrim(
-                   rt::string_or_empty(rt::send(s, dbf::msg::FIELDGET(), {Value(LOCALITY::Fld::LOCREMARK())})))));
+    rt::assign(ui::control(*this, ::names::LOCALITYWINDOW::Ctl::ODCMLOCREMARK()), gui::msg::VALUE(),
+               Value(rt::alltrim(rt::string_or_empty(
+                   rt::send(s, dbf::msg::FIELDGET(), {Value(names::LOCALITY::Fld::LOCREMARK())})))));
     return ui::TBFORM::TBREAD(a);
 }
 
@@ -327,8 +329,8 @@ Value LOCALITYWINDOW::TBUPDATE(rt::Args a) {
     const Value s = server_value();
     ui::write_fields(*this, LOCALITYWINDOW_decl::kFields, s);
     rt::send(s, dbf::msg::FIELDPUT(),
-             {Value(LOCALITY::Fld::LOCREMARK()),
-              Value(rt::alltrim(ui::control_value_text(*this, ::LOCALITYWINDOW::Ctl::ODCMLOCREMARK())))});
+             {Value(names::LOCALITY::Fld::LOCREMARK()),
+              Value(rt::alltrim(ui::control_value_text(*this, ::names::LOCALITYWINDOW::Ctl::ODCMLOCREMARK())))});
     return ui::TBFORM::TBUPDATE(a);
 }
 
@@ -356,7 +358,7 @@ Value REGIONBROWSER::POSTINIT(rt::Args a) {
 
 Value LOCALITYBROWSER::POSTINIT(rt::Args a) {
     return open_list(*this, a, ::names::accounts_windows_masters::cls::LOCALITYWINDOW(), "Locality List",
-                     ::names::tables_accounts::cls::LOCALITY(), LOCALITY::Tag::LOC_NM(),
+                     ::names::tables_accounts::cls::LOCALITY(), names::LOCALITY::Tag::LOC_NM(),
                      LOCALITYBROWSER_decl::kColumns);
 }
 

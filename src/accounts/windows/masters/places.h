@@ -10,6 +10,7 @@
 #include <string>
 
 #include "accounts/windows/masters/masterkeys.h"
+#include "accounts/windows/masters/places.names.h"
 #include "ui/framework/form.h"
 #include "ui/window/table.h"
 

@@ -103,13 +103,14 @@ constexpr ui::WindowDecl kWindow{"ScheduleWindow",    {0, 0, 290, 140}, "Master 
                                  {"MS Shell Dlg", 8}, kControls,        &names::tables_accounts::cls::SCHEDULE};
 
 constexpr ui::FieldBinding kBindings[] = {
-    {&SCHEDULEWINDOW::Ctl::ODCMSCNAME, &SCHEDULE::Fld::SCNAME},
-    {&SCHEDULEWINDOW::Ctl::ODCMSCISNO, &SCHEDULE::Fld::SCISNO},
-    {&SCHEDULEWINDOW::Ctl::ODCMSCCODE, &SCHEDULE::Fld::SCCODE},
-    {&SCHEDULEWINDOW::Ctl::ODCMSCGLFLAG, &SCHEDULE::Fld::SCGLFLAG},
-    {&SCHEDULEWINDOW::Ctl::ODCMSCSDFLAG, &SCHEDULE::Fld::SCSDFLAG},
-    {&SCHEDULEWINDOW::Ctl::ODCMSCMISNO, &SCHEDULE::Fld::SCMISNO},
-    {&SCHEDULEWINDOW::Ctl::ODCMSCBSFLAG, &SCHEDULE::Fld::SCBSFLAG, ui::kNoSpec},  // a combo box of the nature codes
+    {&names::SCHEDULEWINDOW::Ctl::ODCMSCNAME, &names::SCHEDULE::Fld::SCNAME},
+    {&names::SCHEDULEWINDOW::Ctl::ODCMSCISNO, &names::SCHEDULE::Fld::SCISNO},
+    {&names::SCHEDULEWINDOW::Ctl::ODCMSCCODE, &names::SCHEDULE::Fld::SCCODE},
+    {&names::SCHEDULEWINDOW::Ctl::ODCMSCGLFLAG, &names::SCHEDULE::Fld::SCGLFLAG},
+    {&names::SCHEDULEWINDOW::Ctl::ODCMSCSDFLAG, &names::SCHEDULE::Fld::SCSDFLAG},
+    {&names::SCHEDULEWINDOW::Ctl::ODCMSCMISNO, &names::SCHEDULE::Fld::SCMISNO},
+    {&names::SCHEDULEWINDOW::Ctl::ODCMSCBSFLAG, &names::SCHEDULE::Fld::SCBSFLAG,
+     ui::kNoSpec},  // a combo box of the nature codes
 };
 constexpr ui::FieldsDecl kFields{&names::tables_accounts::cls::SCHEDULE, kBindings};
 
@@ -125,13 +126,13 @@ double number(const Value& v) { return v.is_number() ? v.number_value() : 0.0; }
 namespace SCHEDULEBROWSER_decl {
 
 constexpr ui::ColumnDecl kColumns[] = {
-    {"Schedule Name", &SCHEDULE::Fld::SCNAME, 30, 0},
-    {"Schedule No.", &SCHEDULE::Fld::SCISNO, 15, 0},
-    {"Master S.No.", &SCHEDULE::Fld::SCMISNO, 15, 0},
-    {"BS/P&L/Trading[B/P/T]", &SCHEDULE::Fld::SCCODE, 20, 0},
-    {"General Ledger Posting", &SCHEDULE::Fld::SCGLFLAG, 18, 0},
-    {"Show Detail In Reports", &SCHEDULE::Fld::SCSDFLAG, 24, 0},
-    {"Nature of Sch.", &SCHEDULE::Fld::SCBSFLAG, 20, 0},
+    {"Schedule Name", &names::SCHEDULE::Fld::SCNAME, 30, 0},
+    {"Schedule No.", &names::SCHEDULE::Fld::SCISNO, 15, 0},
+    {"Master S.No.", &names::SCHEDULE::Fld::SCMISNO, 15, 0},
+    {"BS/P&L/Trading[B/P/T]", &names::SCHEDULE::Fld::SCCODE, 20, 0},
+    {"General Ledger Posting", &names::SCHEDULE::Fld::SCGLFLAG, 18, 0},
+    {"Show Detail In Reports", &names::SCHEDULE::Fld::SCSDFLAG, 24, 0},
+    {"Nature of Sch.", &names::SCHEDULE::Fld::SCBSFLAG, 20, 0},
 };
 
 }  // namespace SCHEDULEBROWSER_decl
@@ -154,7 +155,7 @@ Value SCHEDULEBROWSER::TBREMOVE_(rt::Args a) {
     Value s = server();
     if (!s.is_object() || rt::is_true(rt::access(s, dbf::msg::EOF_()))) return ui::TBTABLE::TBREMOVE(a);
     const int32_t number = static_cast<int32_t>(
-        SCHEDULEWINDOW_decl::number(rt::send(s, dbf::msg::FIELDGET(), {Value(::SCHEDULE::Fld::SCISNO())})));
+        SCHEDULEWINDOW_decl::number(rt::send(s, dbf::msg::FIELDGET(), {Value(::names::SCHEDULE::Fld::SCISNO())})));
     if (accounts::masters::schedule_has_accounts(number)) {
         util::ui().error_box(Value(this), "Some A/c Exist with this Schedule\r\nCan not delete");
         return Value(false);
@@ -174,12 +175,12 @@ Value SCHEDULEWINDOW::ctl(const rt::Symbol& member) { return ui::control(*this, 
 Value SCHEDULEWINDOW::get(const rt::Symbol& member) { return rt::access(ctl(member), gui::msg::VALUE()); }
 void SCHEDULEWINDOW::put(const rt::Symbol& member, const Value& v) { rt::assign(ctl(member), gui::msg::VALUE(), v); }
 std::string SCHEDULEWINDOW::upper_name() {
-    return rt::upper(rt::string_or_empty(get(SCHEDULEWINDOW::Ctl::ODCMSCNAME())));
+    return rt::upper(rt::string_or_empty(get(names::SCHEDULEWINDOW::Ctl::ODCMSCNAME())));
 }
 
 bool SCHEDULEWINDOW::claim_key(const char* series, const Value& value, const rt::Symbol& member) {
     if (!GOGLOBALTABLE.is_object()) return true;
-    if (!rt::is_true(rt::send(GOGLOBALTABLE, GLOBALTABLE::Msg::ADDREC(),
+    if (!rt::is_true(rt::send(GOGLOBALTABLE, names::GLOBALTABLE::Msg::ADDREC(),
                               {Value(MACHINEID), Value(LAPPENDMODE), Value(series), value, ctl(member)})))
         return false;
     // The table keeps one value of a series for the form: the one last
@@ -195,31 +196,31 @@ bool SCHEDULEWINDOW::release_key(const char* series, const Value& value, const V
     Value held = held_[series];
     held_.erase(series);
     if (!held.is_nil() && core::number_key(held) != core::number_key(value))
-        rt::send(GOGLOBALTABLE, GLOBALTABLE::Msg::DELREC(),
+        rt::send(GOGLOBALTABLE, names::GLOBALTABLE::Msg::DELREC(),
                  {Value(MACHINEID), Value(LAPPENDMODE), Value(series), held, saved, Value("T")});
-    return rt::is_true(rt::send(GOGLOBALTABLE, GLOBALTABLE::Msg::DELREC(),
+    return rt::is_true(rt::send(GOGLOBALTABLE, names::GLOBALTABLE::Msg::DELREC(),
                                 {Value(MACHINEID), Value(LAPPENDMODE), Value(series), value, saved, Value("T")}));
 }
 
 Value SCHEDULEWINDOW::INIT(rt::Args a) {
     begin(SCHEDULEWINDOW_decl::kWindow, a);
-    rt::send(ctl(SCHEDULEWINDOW::Ctl::ODCMSCCODE()), gui::msg::FILLUSING(),
-             {Value(rt::Array{Value(rt::Array{ctl(SCHEDULEWINDOW::Ctl::OCCMSCCODEB()), Value("B")}),
-                              Value(rt::Array{ctl(SCHEDULEWINDOW::Ctl::OCCMSCCODEP()), Value("P")}),
-                              Value(rt::Array{ctl(SCHEDULEWINDOW::Ctl::OCCMSCCODET()), Value("T")})})});
+    rt::send(ctl(names::SCHEDULEWINDOW::Ctl::ODCMSCCODE()), gui::msg::FILLUSING(),
+             {Value(rt::Array{Value(rt::Array{ctl(names::SCHEDULEWINDOW::Ctl::OCCMSCCODEB()), Value("B")}),
+                              Value(rt::Array{ctl(names::SCHEDULEWINDOW::Ctl::OCCMSCCODEP()), Value("P")}),
+                              Value(rt::Array{ctl(names::SCHEDULEWINDOW::Ctl::OCCMSCCODET()), Value("T")})})});
     // Every schedule as it stands when the form is made.
     rt::Array masters;
     if (rt::Ref<DBFSERVER> all =
             tables::open_table(names::tables_accounts::cls::SCHEDULE(), {Value(), Value(), Value(true)});
         all && all->used()) {
         for (all->go_top(); !all->eof(); all->skip(1))
-            masters.add(Value(rt::Array{Value(rt::rtrim(rt::string_or_empty(all->get(SCHEDULE::Fld::SCNAME())))),
-                                        all->get(SCHEDULE::Fld::SCISNO())}));
+            masters.add(Value(rt::Array{Value(rt::rtrim(rt::string_or_empty(all->get(names::SCHEDULE::Fld::SCNAME())))),
+                                        all->get(names::SCHEDULE::Fld::SCISNO())}));
         all->CLOSE();
     }
-    rt::send(ctl(SCHEDULEWINDOW::Ctl::ODCMSCMISNAME()), gui::msg::FILLUSING(), {Value(masters)});
+    rt::send(ctl(names::SCHEDULEWINDOW::Ctl::ODCMSCMISNAME()), gui::msg::FILLUSING(), {Value(masters)});
     ui::give_field_specs(*this, SCHEDULEWINDOW_decl::kFields);
-    rt::assign(ctl(SCHEDULEWINDOW::Ctl::ODCMSCMISNO()), gui::EDIT::Msg::PICTURE(), Value("999"));
+    rt::assign(ctl(names::SCHEDULEWINDOW::Ctl::ODCMSCMISNO()), names::gui::EDIT::Msg::PICTURE(), Value("999"));
     finish(SCHEDULEWINDOW_decl::kWindow, a);
     return Value();
 }
@@ -227,62 +228,63 @@ Value SCHEDULEWINDOW::INIT(rt::Args a) {
 Value SCHEDULEWINDOW::POSTINIT(rt::Args a) {
     Value r = ui::TBFORM::POSTINIT(a);
     if (TBMASTERBROWSER.is_object() &&
-        rt::is_true(rt::access(TBMASTERBROWSER, ::SCHEDULEBROWSER::Msg::UNLOCKSECURITY())))
+        rt::is_true(rt::access(TBMASTERBROWSER, ::names::SCHEDULEBROWSER::Msg::UNLOCKSECURITY())))
         LLOCKOVERRIDE = true;
     rt::Array natures;
     for (const auto& n : SCHEDULEWINDOW_decl::kNatures) natures.add(Value(rt::Array{Value(n[0]), Value(n[1])}));
-    rt::send(ctl(SCHEDULEWINDOW::Ctl::ODCMSCBSFLAG()), gui::msg::FILLUSING(), {Value(natures)});
+    rt::send(ctl(names::SCHEDULEWINDOW::Ctl::ODCMSCBSFLAG()), gui::msg::FILLUSING(), {Value(natures)});
     return r;
 }
 
 Value SCHEDULEWINDOW::TBINIT(rt::Args a) {
-    put(SCHEDULEWINDOW::Ctl::ODCMSCISNO(), Value(0));
-    rt::send(ctl(SCHEDULEWINDOW::Ctl::ODCMSCISNO()), gui::msg::ENABLE());
-    put(SCHEDULEWINDOW::Ctl::ODCMSCNAME(), Value(std::string(40, ' ')));
-    put(SCHEDULEWINDOW::Ctl::ODCMSCCODE(), Value("B"));
-    put(SCHEDULEWINDOW::Ctl::ODCMSCGLFLAG(), Value(true));
-    put(SCHEDULEWINDOW::Ctl::ODCMSCSDFLAG(), Value(false));
-    put(SCHEDULEWINDOW::Ctl::ODCMSCMISNO(), Value(0));
-    put(SCHEDULEWINDOW::Ctl::ODCMSCMISNAME(), Value(0));
-    put(SCHEDULEWINDOW::Ctl::ODCMSCBSFLAG(), Value("B"));
+    put(names::SCHEDULEWINDOW::Ctl::ODCMSCISNO(), Value(0));
+    rt::send(ctl(names::SCHEDULEWINDOW::Ctl::ODCMSCISNO()), gui::msg::ENABLE());
+    put(names::SCHEDULEWINDOW::Ctl::ODCMSCNAME(), Value(std::string(40, ' ')));
+    put(names::SCHEDULEWINDOW::Ctl::ODCMSCCODE(), Value("B"));
+    put(names::SCHEDULEWINDOW::Ctl::ODCMSCGLFLAG(), Value(true));
+    put(names::SCHEDULEWINDOW::Ctl::ODCMSCSDFLAG(), Value(false));
+    put(names::SCHEDULEWINDOW::Ctl::ODCMSCMISNO(), Value(0));
+    put(names::SCHEDULEWINDOW::Ctl::ODCMSCMISNAME(), Value(0));
+    put(names::SCHEDULEWINDOW::Ctl::ODCMSCBSFLAG(), Value("B"));
     return ui::TBFORM::TBINIT(a);
 }
 
 Value SCHEDULEWINDOW::TBREAD(rt::Args a) {
-    rt::send(ctl(SCHEDULEWINDOW::Ctl::ODCMSCISNO()), gui::msg::DISABLE());
+    rt::send(ctl(names::SCHEDULEWINDOW::Ctl::ODCMSCISNO()), gui::msg::DISABLE());
     Value s = server_value();
     ui::read_fields(*this, SCHEDULEWINDOW_decl::kFields, s);
-    put(SCHEDULEWINDOW::Ctl::ODCMSCMISNAME(), rt::send(s, dbf::msg::FIELDGET(), {Value(::SCHEDULE::Fld::SCMISNO())}));
+    put(names::SCHEDULEWINDOW::Ctl::ODCMSCMISNAME(),
+        rt::send(s, dbf::msg::FIELDGET(), {Value(::names::SCHEDULE::Fld::SCMISNO())}));
     return ui::TBFORM::TBREAD(a);
 }
 
 Value SCHEDULEWINDOW::TBFORMAT(rt::Args a) {
-    rt::send(ctl(SCHEDULEWINDOW::Ctl::ODCMSCNAME()), gui::msg::SETFOCUS());
+    rt::send(ctl(names::SCHEDULEWINDOW::Ctl::ODCMSCNAME()), gui::msg::SETFOCUS());
     return ui::TBFORM::TBFORMAT(a);
 }
 
 Value SCHEDULEWINDOW::TBSETFOCUS(rt::Args) {
-    rt::send(ctl(SCHEDULEWINDOW::Ctl::ODCMSCNAME()), gui::msg::SETFOCUS());
+    rt::send(ctl(names::SCHEDULEWINDOW::Ctl::ODCMSCNAME()), gui::msg::SETFOCUS());
     return Value(true);
 }
 
 Value SCHEDULEWINDOW::TBFORMLOAD(rt::Args) {
     if (LAPPENDMODE) return Value(true);
-    if (!claim_key("SCCD", get(SCHEDULEWINDOW::Ctl::ODCMSCISNO()), SCHEDULEWINDOW::Ctl::ODCMSCISNO()))
+    if (!claim_key("SCCD", get(names::SCHEDULEWINDOW::Ctl::ODCMSCISNO()), names::SCHEDULEWINDOW::Ctl::ODCMSCISNO()))
         return Value(false);
-    return Value(claim_key("SCNM", Value(upper_name()), SCHEDULEWINDOW::Ctl::ODCMSCNAME()));
+    return Value(claim_key("SCNM", Value(upper_name()), names::SCHEDULEWINDOW::Ctl::ODCMSCNAME()));
 }
 
 Value SCHEDULEWINDOW::TBFORMUNLOAD(rt::Args a) {
-    if (!release_key("SCCD", get(SCHEDULEWINDOW::Ctl::ODCMSCISNO()), a[0])) return Value(false);
+    if (!release_key("SCCD", get(names::SCHEDULEWINDOW::Ctl::ODCMSCISNO()), a[0])) return Value(false);
     return Value(release_key("SCNM", Value(upper_name()), a[0]));
 }
 
 bool SCHEDULEWINDOW::TBVALID_MSCNAME(rt::Args a) {
-    if (!UNIQUECHECKNEW(Value(rt::upper(rt::string_or_empty(a[0]))), a[1], server_value(), ::SCHEDULE::Tag::SC_NM(),
-                        Value(true)))
+    if (!UNIQUECHECKNEW(Value(rt::upper(rt::string_or_empty(a[0]))), a[1], server_value(),
+                        ::names::SCHEDULE::Tag::SC_NM(), Value(true)))
         return false;
-    if (!claim_key("SCNM", Value(upper_name()), SCHEDULEWINDOW::Ctl::ODCMSCNAME())) return false;
+    if (!claim_key("SCNM", Value(upper_name()), names::SCHEDULEWINDOW::Ctl::ODCMSCNAME())) return false;
     if (LAPPENDMODE) {
         Value next(0);
         if (rt::Ref<DBFSERVER> all =
@@ -291,44 +293,44 @@ bool SCHEDULEWINDOW::TBVALID_MSCNAME(rt::Args a) {
             Value last(rt::make_block(
                 [](rt::Args b) {
                     return Value(SCHEDULEWINDOW_decl::number(
-                                     rt::send(b[0], dbf::msg::FIELDGET(), {Value(::SCHEDULE::Fld::SCISNO())})) +
+                                     rt::send(b[0], dbf::msg::FIELDGET(), {Value(::names::SCHEDULE::Fld::SCISNO())})) +
                                  1);
                 },
                 "{|s| s:SCISNO + 1}", 1));
-            next = GENSEQNO(Value(all), last, SCHEDULE::Tag::SC_SR());
+            next = GENSEQNO(Value(all), last, names::SCHEDULE::Tag::SC_SR());
             all->CLOSE();
         }
         // SCISNO holds three digits: past 999 no number is offered, and the
         // user types a free one.
         const double proposed = SCHEDULEWINDOW_decl::number(next);
-        put(SCHEDULEWINDOW::Ctl::ODCMSCISNO(), Value(static_cast<int32_t>(proposed > 999 ? 0 : proposed)));
+        put(names::SCHEDULEWINDOW::Ctl::ODCMSCISNO(), Value(static_cast<int32_t>(proposed > 999 ? 0 : proposed)));
     }
     return true;
 }
 
 bool SCHEDULEWINDOW::TBVALID_MSCISNO(rt::Args a) {
-    if (!UNIQUECHECKNEW(a[0], a[1], server_value(), ::SCHEDULE::Tag::SC_SR(), Value(true))) return false;
-    return claim_key("SCCD", get(SCHEDULEWINDOW::Ctl::ODCMSCISNO()), SCHEDULEWINDOW::Ctl::ODCMSCISNO());
+    if (!UNIQUECHECKNEW(a[0], a[1], server_value(), ::names::SCHEDULE::Tag::SC_SR(), Value(true))) return false;
+    return claim_key("SCCD", get(names::SCHEDULEWINDOW::Ctl::ODCMSCISNO()), names::SCHEDULEWINDOW::Ctl::ODCMSCISNO());
 }
 
 bool SCHEDULEWINDOW::TBVALID_MSCMISNO(rt::Args) {
-    const double master = SCHEDULEWINDOW_decl::number(get(SCHEDULEWINDOW::Ctl::ODCMSCMISNO()));
+    const double master = SCHEDULEWINDOW_decl::number(get(names::SCHEDULEWINDOW::Ctl::ODCMSCMISNO()));
     if (master != 0) {
         bool found = false;
         if (rt::Ref<DBFSERVER> all =
                 tables::open_table(names::tables_accounts::cls::SCHEDULE(), {Value(), Value(), Value(true)});
             all && all->used()) {
-            found = CHECKCODE(Value(all), SCHEDULE::Tag::SC_SR(), Value(master));
+            found = CHECKCODE(Value(all), names::SCHEDULE::Tag::SC_SR(), Value(master));
             all->CLOSE();
         }
         if (found) {
-            put(SCHEDULEWINDOW::Ctl::ODCMSCMISNAME(), Value(master));
+            put(names::SCHEDULEWINDOW::Ctl::ODCMSCMISNAME(), Value(master));
             return true;
         }
         util::ui().error_box(Value(this), "Master Schedule Code Doesn't Exist");
-        put(SCHEDULEWINDOW::Ctl::ODCMSCMISNO(), Value(0));
+        put(names::SCHEDULEWINDOW::Ctl::ODCMSCMISNO(), Value(0));
     }
-    put(SCHEDULEWINDOW::Ctl::ODCMSCMISNAME(), Value(""));
+    put(names::SCHEDULEWINDOW::Ctl::ODCMSCMISNAME(), Value(""));
     return true;
 }
 
@@ -336,22 +338,23 @@ Value SCHEDULEWINDOW::LISTBOXSELECT(gui::EVENT* e) {
     Value r = ui::TBFORM::LISTBOXSELECT(e);
     auto* ce = dynamic_cast<gui::CONTROLEVENT*>(e);
     if (ce && ce->control.is_object() &&
-        ce->control.object_value() == ctl(SCHEDULEWINDOW::Ctl::ODCMSCMISNAME()).object_value())
-        put(SCHEDULEWINDOW::Ctl::ODCMSCMISNO(), get(SCHEDULEWINDOW::Ctl::ODCMSCMISNAME()));
+        ce->control.object_value() == ctl(names::SCHEDULEWINDOW::Ctl::ODCMSCMISNAME()).object_value())
+        put(names::SCHEDULEWINDOW::Ctl::ODCMSCMISNO(), get(names::SCHEDULEWINDOW::Ctl::ODCMSCMISNAME()));
     return r;
 }
 
 Value SCHEDULEWINDOW::TBVALIDATERECORD(rt::Args) {
-    if (rt::alltrim(rt::string_or_empty(get(SCHEDULEWINDOW::Ctl::ODCMSCNAME()))).empty()) return Value("Empty Name");
-    const double own = SCHEDULEWINDOW_decl::number(get(SCHEDULEWINDOW::Ctl::ODCMSCISNO()));
+    if (rt::alltrim(rt::string_or_empty(get(names::SCHEDULEWINDOW::Ctl::ODCMSCNAME()))).empty())
+        return Value("Empty Name");
+    const double own = SCHEDULEWINDOW_decl::number(get(names::SCHEDULEWINDOW::Ctl::ODCMSCISNO()));
     if (own == 0) return Value("Empty Schedule No");
-    if (own == SCHEDULEWINDOW_decl::number(get(SCHEDULEWINDOW::Ctl::ODCMSCMISNO()))) {
-        put(SCHEDULEWINDOW::Ctl::ODCMSCMISNO(), Value(0));
-        put(SCHEDULEWINDOW::Ctl::ODCMSCMISNAME(), Value(""));
+    if (own == SCHEDULEWINDOW_decl::number(get(names::SCHEDULEWINDOW::Ctl::ODCMSCMISNO()))) {
+        put(names::SCHEDULEWINDOW::Ctl::ODCMSCMISNO(), Value(0));
+        put(names::SCHEDULEWINDOW::Ctl::ODCMSCMISNAME(), Value(""));
         return Value("Master Schedule and Schedule Could not be same ");
     }
-    if (rt::alltrim(rt::string_or_empty(get(SCHEDULEWINDOW::Ctl::ODCMSCBSFLAG()))).empty()) {
-        rt::send(ctl(SCHEDULEWINDOW::Ctl::ODCMSCBSFLAG()), gui::msg::SETFOCUS());
+    if (rt::alltrim(rt::string_or_empty(get(names::SCHEDULEWINDOW::Ctl::ODCMSCBSFLAG()))).empty()) {
+        rt::send(ctl(names::SCHEDULEWINDOW::Ctl::ODCMSCBSFLAG()), gui::msg::SETFOCUS());
         return Value("Specify Nature OF Schedule");
     }
     return Value("");
@@ -360,13 +363,13 @@ Value SCHEDULEWINDOW::TBVALIDATERECORD(rt::Args) {
 Value SCHEDULEWINDOW::TBUPDATE(rt::Args a) {
     Value s = server_value();
     auto write = [&](rt::Symbol f, const Value& v) { rt::send(s, dbf::msg::FIELDPUT(), {Value(f), v}); };
-    write(::SCHEDULE::Fld::SCISNO(), get(SCHEDULEWINDOW::Ctl::ODCMSCISNO()));
-    write(::SCHEDULE::Fld::SCNAME(), Value(upper_name()));
-    write(::SCHEDULE::Fld::SCCODE(), get(SCHEDULEWINDOW::Ctl::ODCMSCCODE()));
-    write(::SCHEDULE::Fld::SCGLFLAG(), get(SCHEDULEWINDOW::Ctl::ODCMSCGLFLAG()));
-    write(::SCHEDULE::Fld::SCSDFLAG(), get(SCHEDULEWINDOW::Ctl::ODCMSCSDFLAG()));
-    write(::SCHEDULE::Fld::SCMISNO(), get(SCHEDULEWINDOW::Ctl::ODCMSCMISNO()));
-    write(::SCHEDULE::Fld::SCBSFLAG(), get(SCHEDULEWINDOW::Ctl::ODCMSCBSFLAG()));
+    write(::names::SCHEDULE::Fld::SCISNO(), get(names::SCHEDULEWINDOW::Ctl::ODCMSCISNO()));
+    write(::names::SCHEDULE::Fld::SCNAME(), Value(upper_name()));
+    write(::names::SCHEDULE::Fld::SCCODE(), get(names::SCHEDULEWINDOW::Ctl::ODCMSCCODE()));
+    write(::names::SCHEDULE::Fld::SCGLFLAG(), get(names::SCHEDULEWINDOW::Ctl::ODCMSCGLFLAG()));
+    write(::names::SCHEDULE::Fld::SCSDFLAG(), get(names::SCHEDULEWINDOW::Ctl::ODCMSCSDFLAG()));
+    write(::names::SCHEDULE::Fld::SCMISNO(), get(names::SCHEDULEWINDOW::Ctl::ODCMSCMISNO()));
+    write(::names::SCHEDULE::Fld::SCBSFLAG(), get(names::SCHEDULEWINDOW::Ctl::ODCMSCBSFLAG()));
     // Stored and unlocked here, so that the schedule is in the table when
     // the form closes.
     return ui::TBFORM::TBUPDATE(a);
@@ -377,7 +380,7 @@ Value SCHEDULEWINDOW::TBDEL_(rt::Args a) {
     // under it since by another station.
     Value s = server_value();
     const int32_t number_ = static_cast<int32_t>(
-        SCHEDULEWINDOW_decl::number(rt::send(s, dbf::msg::FIELDGET(), {Value(::SCHEDULE::Fld::SCISNO())})));
+        SCHEDULEWINDOW_decl::number(rt::send(s, dbf::msg::FIELDGET(), {Value(::names::SCHEDULE::Fld::SCISNO())})));
     if (accounts::masters::schedule_has_accounts(number_)) {
         util::ui().error_box(Value(this), "Some A/c Exist with this Schedule\r\nCan not delete");
         return Value(false);

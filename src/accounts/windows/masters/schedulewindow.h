@@ -10,6 +10,7 @@
 #include <map>
 #include <string>
 
+#include "accounts/windows/masters/schedulewindow.names.h"
 #include "ui/framework/form.h"
 #include "ui/window/table.h"
 

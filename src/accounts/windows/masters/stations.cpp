@@ -58,24 +58,24 @@ constexpr ui::ControlDecl kControls[] = {
 constexpr ui::WindowDecl kWindow{"StationWindow",     {0, 0, 218, 108}, "Station Information",
                                  {"MS Shell Dlg", 8}, kControls,        &names::tables_accounts::cls::STATION};
 constexpr ui::FieldBinding kBindings[] = {
-    {&STATIONWINDOW::Ctl::ODCMSNNAME, &STATION::Fld::SNNAME},
-    {&STATIONWINDOW::Ctl::ODCMSNSTDCODE, &STATION::Fld::SNSTDCODE},
-    {&STATIONWINDOW::Ctl::ODCMSNARNAME, &STATION::Fld::SNARNAME},
-    {&STATIONWINDOW::Ctl::ODCMSNRGNAME, &STATION::Fld::SNRGNAME},
-    {&STATIONWINDOW::Ctl::ODCMSNSTATE, &STATION::Fld::SNSTATE},
-    {&STATIONWINDOW::Ctl::ODCMSNOCTRT, &STATION::Fld::SNOCTRT},
+    {&names::STATIONWINDOW::Ctl::ODCMSNNAME, &names::STATION::Fld::SNNAME},
+    {&names::STATIONWINDOW::Ctl::ODCMSNSTDCODE, &names::STATION::Fld::SNSTDCODE},
+    {&names::STATIONWINDOW::Ctl::ODCMSNARNAME, &names::STATION::Fld::SNARNAME},
+    {&names::STATIONWINDOW::Ctl::ODCMSNRGNAME, &names::STATION::Fld::SNRGNAME},
+    {&names::STATIONWINDOW::Ctl::ODCMSNSTATE, &names::STATION::Fld::SNSTATE},
+    {&names::STATIONWINDOW::Ctl::ODCMSNOCTRT, &names::STATION::Fld::SNOCTRT},
     // "P" or "R" as the form writes it; "%" and other kinds read as one of them
-    {&STATIONWINDOW::Ctl::ODCMSNOCTTYPE, &STATION::Fld::SNOCTTYPE, ui::kNoSpec | ui::kOwnValue},
+    {&names::STATIONWINDOW::Ctl::ODCMSNOCTTYPE, &names::STATION::Fld::SNOCTTYPE, ui::kNoSpec | ui::kOwnValue},
 };
 constexpr ui::FieldsDecl kFields{&names::tables_accounts::cls::STATION, kBindings};
 }  // namespace STATIONWINDOW_decl
 
 namespace STATIONBROWSER_decl {
 constexpr ui::ColumnDecl kColumns[] = {
-    {"Station", &STATION::Fld::SNNAME, 20},        {"Std.Code", &STATION::Fld::SNSTDCODE, 10},
-    {"Area", &STATION::Fld::SNARNAME, 20},         {"Region", &STATION::Fld::SNRGNAME, 20},
-    {"Octroi", &STATION::Fld::SNOCTRT, 10},        {"State", &STATION::Fld::SNSTATE, 20},
-    {"OctrRt.Type", &STATION::Fld::SNOCTTYPE, 12},
+    {"Station", &names::STATION::Fld::SNNAME, 20},        {"Std.Code", &names::STATION::Fld::SNSTDCODE, 10},
+    {"Area", &names::STATION::Fld::SNARNAME, 20},         {"Region", &names::STATION::Fld::SNRGNAME, 20},
+    {"Octroi", &names::STATION::Fld::SNOCTRT, 10},        {"State", &names::STATION::Fld::SNSTATE, 20},
+    {"OctrRt.Type", &names::STATION::Fld::SNOCTTYPE, 12},
 };
 }  // namespace STATIONBROWSER_decl
 
@@ -94,11 +94,11 @@ Value STATIONWINDOW::INIT(rt::Args a) {
         if (c.kind == gui::ControlKind::Text || c.kind == gui::ControlKind::RadioButton ||
             c.kind == gui::ControlKind::GroupBox)
             rt::assign(ctl(rt::Symbol(c.member)), gui::msg::FONT(), bold);
-    rt::send(ctl(STATIONWINDOW::Ctl::ODCMSNOCTTYPE()), gui::msg::FILLUSING(),
-             {Value(rt::Array{Value(rt::Array{ctl(STATIONWINDOW::Ctl::OCCMPERCENT()), Value("P")}),
-                              Value(rt::Array{ctl(STATIONWINDOW::Ctl::OCCMRSQTL()), Value("R")})})});
+    rt::send(ctl(names::STATIONWINDOW::Ctl::ODCMSNOCTTYPE()), gui::msg::FILLUSING(),
+             {Value(rt::Array{Value(rt::Array{ctl(names::STATIONWINDOW::Ctl::OCCMPERCENT()), Value("P")}),
+                              Value(rt::Array{ctl(names::STATIONWINDOW::Ctl::OCCMRSQTL()), Value("R")})})});
     ui::give_field_specs(*this, sw::kFields);
-    rt::assign(ctl(STATIONWINDOW::Ctl::ODCMSNSTDCODE()), gui::EDIT::Msg::PICTURE(), Value("9999999"));
+    rt::assign(ctl(names::STATIONWINDOW::Ctl::ODCMSNSTDCODE()), names::gui::EDIT::Msg::PICTURE(), Value("9999999"));
     finish(sw::kWindow, a);
     return Value();
 }
@@ -107,22 +107,22 @@ Value STATIONWINDOW::POSTINIT(rt::Args a) {
     // Stations are kept whatever the lock date.
     LLOCKOVERRIDE = true;
     Value r = ui::TBFORM::POSTINIT(a);
-    for (const rt::Symbol& m : {STATIONWINDOW::Ctl::ODCMSNARNAME(), STATIONWINDOW::Ctl::ODCMSNRGNAME()})
+    for (const rt::Symbol& m : {names::STATIONWINDOW::Ctl::ODCMSNARNAME(), names::STATIONWINDOW::Ctl::ODCMSNRGNAME()})
         rt::send(ctl(m), names::reports::msg::CREATETABLE(), {Value(), Value(), Value(true)});
     return r;
 }
 
 bool STATIONWINDOW::VALIDOCT(const Value& rate) {
     const bool on = rate.is_number() && rate.number_value() > 0;
-    for (const rt::Symbol& m :
-         {STATIONWINDOW::Ctl::ODCMSNOCTTYPE(), STATIONWINDOW::Ctl::OCCMPERCENT(), STATIONWINDOW::Ctl::OCCMRSQTL()})
+    for (const rt::Symbol& m : {names::STATIONWINDOW::Ctl::ODCMSNOCTTYPE(), names::STATIONWINDOW::Ctl::OCCMPERCENT(),
+                                names::STATIONWINDOW::Ctl::OCCMRSQTL()})
         rt::send(ctl(m), on ? gui::msg::ENABLE() : gui::msg::DISABLE());
     return true;
 }
 
 Value STATIONWINDOW::TBINIT(rt::Args a) {
     ui::blank_fields(*this, sw::kFields);
-    rt::assign(ctl(STATIONWINDOW::Ctl::ODCMSNOCTTYPE()), gui::msg::VALUE(), Value("P"));
+    rt::assign(ctl(names::STATIONWINDOW::Ctl::ODCMSNOCTTYPE()), gui::msg::VALUE(), Value("P"));
     VALIDOCT(Value(0));
     return ui::TBFORM::TBINIT(a);
 }
@@ -130,13 +130,14 @@ Value STATIONWINDOW::TBINIT(rt::Args a) {
 Value STATIONWINDOW::TBREAD(rt::Args a) {
     const Value s = server_value();
     ui::read_fields(*this, sw::kFields, s);
-    const std::string kind = rt::string_or_empty(rt::send(s, dbf::msg::FIELDGET(), {Value(STATION::Fld::SNOCTTYPE())}));
-    rt::assign(ctl(STATIONWINDOW::Ctl::ODCMSNOCTTYPE()), gui::msg::VALUE(),
+    const std::string kind =
+        rt::string_or_empty(rt::send(s, dbf::msg::FIELDGET(), {Value(names::STATION::Fld::SNOCTTYPE())}));
+    rt::assign(ctl(names::STATIONWINDOW::Ctl::ODCMSNOCTTYPE()), gui::msg::VALUE(),
                Value(kind == "P" || kind == "%" ? "P" : "R"));
-    const Value rate = rt::send(s, dbf::msg::FIELDGET(), {Value(STATION::Fld::SNOCTRT())});
+    const Value rate = rt::send(s, dbf::msg::FIELDGET(), {Value(names::STATION::Fld::SNOCTRT())});
     const bool on = rate.is_number() && rate.number_value() != 0;
-    for (const rt::Symbol& m :
-         {STATIONWINDOW::Ctl::ODCMSNOCTTYPE(), STATIONWINDOW::Ctl::OCCMPERCENT(), STATIONWINDOW::Ctl::OCCMRSQTL()})
+    for (const rt::Symbol& m : {names::STATIONWINDOW::Ctl::ODCMSNOCTTYPE(), names::STATIONWINDOW::Ctl::OCCMPERCENT(),
+                                names::STATIONWINDOW::Ctl::OCCMRSQTL()})
         rt::send(ctl(m), on ? gui::msg::ENABLE() : gui::msg::DISABLE());
     return ui::TBFORM::TBREAD(a);
 }
@@ -144,33 +145,34 @@ Value STATIONWINDOW::TBREAD(rt::Args a) {
 Value STATIONWINDOW::TBVALID_MSNOCTRTKEYPRESS(rt::Args a) { return Value(VALIDOCT(a[0])); }
 
 Value STATIONWINDOW::TBSETFOCUS(rt::Args) {
-    rt::send(ctl(LAPPENDMODE ? STATIONWINDOW::Ctl::ODCMSNNAME() : STATIONWINDOW::Ctl::ODCMSNARNAME()),
+    rt::send(ctl(LAPPENDMODE ? names::STATIONWINDOW::Ctl::ODCMSNNAME() : names::STATIONWINDOW::Ctl::ODCMSNARNAME()),
              gui::msg::SETFOCUS());
     return Value(true);
 }
 
 Value STATIONWINDOW::TBFORMLOAD(rt::Args) {
     if (LAPPENDMODE) return Value(true);
-    return Value(keys_.claim(*this, GLOBALSR(), rt::upper(text(STATIONWINDOW::Ctl::ODCMSNNAME())),
-                             ctl(STATIONWINDOW::Ctl::ODCMSNNAME())));
+    return Value(keys_.claim(*this, GLOBALSR(), rt::upper(text(names::STATIONWINDOW::Ctl::ODCMSNNAME())),
+                             ctl(names::STATIONWINDOW::Ctl::ODCMSNNAME())));
 }
 
 Value STATIONWINDOW::TBFORMUNLOAD(rt::Args a) {
-    keys_.release(*this, {{GLOBALSR(), rt::upper(text(STATIONWINDOW::Ctl::ODCMSNNAME()))}}, rt::is_true(a[0]));
+    keys_.release(*this, {{GLOBALSR(), rt::upper(text(names::STATIONWINDOW::Ctl::ODCMSNNAME()))}}, rt::is_true(a[0]));
     return Value(true);
 }
 
 Value STATIONWINDOW::TBVALID_MSNNAME(rt::Args a) {
     const std::string name = rt::upper(rt::string_or_empty(a[0]));
-    if (!UNIQUECHECKNEW(Value(name), a[1], server_value(), ::STATION::Tag::Sn_nm(), Value(true))) return Value(false);
+    if (!UNIQUECHECKNEW(Value(name), a[1], server_value(), ::names::STATION::Tag::Sn_nm(), Value(true)))
+        return Value(false);
     return Value(keys_.claim(*this, GLOBALSR(), name, a[1]));
 }
 
 Value STATIONWINDOW::TBVALIDATERECORD(rt::Args) {
     static const std::pair<rt::Symbol, const char*> rules[] = {
-        {STATIONWINDOW::Ctl::ODCMSNNAME(), "Blank Station Name"},
-        {STATIONWINDOW::Ctl::ODCMSNARNAME(), "Blank Area Name"},
-        {STATIONWINDOW::Ctl::ODCMSNRGNAME(), "Blank Region Name"}};
+        {names::STATIONWINDOW::Ctl::ODCMSNNAME(), "Blank Station Name"},
+        {names::STATIONWINDOW::Ctl::ODCMSNARNAME(), "Blank Area Name"},
+        {names::STATIONWINDOW::Ctl::ODCMSNRGNAME(), "Blank Region Name"}};
     for (const auto& [member, message] : rules) {
         if (!rt::alltrim(text(member)).empty()) continue;
         rt::send(ctl(member), gui::msg::SETFOCUS());
@@ -183,8 +185,8 @@ Value STATIONWINDOW::TBUPDATE(rt::Args a) {
     const Value s = server_value();
     ui::write_fields(*this, sw::kFields, s);
     const std::string kind =
-        rt::string_or_empty(rt::access(ctl(STATIONWINDOW::Ctl::ODCMSNOCTTYPE()), gui::msg::VALUE()));
-    rt::send(s, dbf::msg::FIELDPUT(), {Value(STATION::Fld::SNOCTTYPE()), Value(kind == "R" ? "R" : "P")});
+        rt::string_or_empty(rt::access(ctl(names::STATIONWINDOW::Ctl::ODCMSNOCTTYPE()), gui::msg::VALUE()));
+    rt::send(s, dbf::msg::FIELDPUT(), {Value(names::STATION::Fld::SNOCTTYPE()), Value(kind == "R" ? "R" : "P")});
     return ui::TBFORM::TBUPDATE(a);
 }
 
@@ -207,7 +209,7 @@ Value STATIONBROWSER::POSTINIT(rt::Args a) {
     if (ui::TBBROWSER* g = grid()) ui::use_columns(Value(g), s, STATIONBROWSER_decl::kColumns);
     Value options = a[3];
     if (!options.is_array() || options.array_value().empty())
-        options = Value(rt::Array{Value(true), Value(false), Value(), ::STATION::Tag::Sn_nm()});
+        options = Value(rt::Array{Value(true), Value(false), Value(), ::names::STATION::Tag::Sn_nm()});
     return ui::TBTABLE::POSTINIT({a[0], a[1], a[2], options});
 }
 

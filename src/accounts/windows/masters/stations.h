@@ -5,6 +5,7 @@
 #pragma once
 
 #include "accounts/windows/masters/masterkeys.h"
+#include "accounts/windows/masters/stations.names.h"
 #include "ui/framework/form.h"
 #include "ui/window/table.h"
 

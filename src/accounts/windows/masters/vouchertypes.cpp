@@ -18,6 +18,7 @@
 #include "platform/runtime/convert.h"
 #include "platform/runtime/strfuncs.h"
 #include "reports/names.msg.h"
+#include "tables/accounts/chart.h"
 #include "tables/accounts/chart.names.h"
 #include "tables/accounts/drilldown.h"
 #include "tables/accounts/names.cls.h"
@@ -149,42 +150,42 @@ constexpr ui::WindowDecl kWindow{"VNTypeWindow",      {0, 0, 332, 184}, "Edit Vo
 // Every field the form keeps, written back untrimmed; the name is stored
 // upper-cased, the account's name is read from the chart of accounts.
 constexpr ui::FieldBinding kBindings[] = {
-    {&VNTYPEWINDOW::Ctl::ODCMVTSERIES, &VNTYPE::Fld::VTSERIES},
-    {&VNTYPEWINDOW::Ctl::ODCMVTNAME, &VNTYPE::Fld::VTNAME},
-    {&VNTYPEWINDOW::Ctl::ODCMVTSTDPART, &VNTYPE::Fld::VTSTDPART},
-    {&VNTYPEWINDOW::Ctl::ODCMVTSTDEPART, &VNTYPE::Fld::VTSTDEPART},
-    {&VNTYPEWINDOW::Ctl::ODCMVTACISNO, &VNTYPE::Fld::VTACISNO},
-    {&VNTYPEWINDOW::Ctl::ODCMVTACDRCRFL, &VNTYPE::Fld::VTACDRCRFL},
-    {&VNTYPEWINDOW::Ctl::ODCMVTACEDITFL, &VNTYPE::Fld::VTACEDITFL},
-    {&VNTYPEWINDOW::Ctl::ODCMVTPARTCONT, &VNTYPE::Fld::VTPARTCONT},
-    {&VNTYPEWINDOW::Ctl::ODCMVTPRNPART, &VNTYPE::Fld::VTPRNPART},
-    {&VNTYPEWINDOW::Ctl::ODCMVTPRNEPART, &VNTYPE::Fld::VTPRNEPART},
-    {&VNTYPEWINDOW::Ctl::ODCMVTCREDITDY, &VNTYPE::Fld::VTCREDITDY},
-    {&VNTYPEWINDOW::Ctl::ODCMVTWBLOCK, &VNTYPE::Fld::VTWBLOCK},
-    {&VNTYPEWINDOW::Ctl::ODCMVTRVPROMPT, &VNTYPE::Fld::VTRVPROMPT},
-    {&VNTYPEWINDOW::Ctl::ODCMVTRVTYPE, &VNTYPE::Fld::VTRVTYPE, ui::kNoSpec},
-    {&VNTYPEWINDOW::Ctl::ODCMVTRVDEC, &VNTYPE::Fld::VTRVDEC},
+    {&names::VNTYPEWINDOW::Ctl::ODCMVTSERIES, &names::VNTYPE::Fld::VTSERIES},
+    {&names::VNTYPEWINDOW::Ctl::ODCMVTNAME, &names::VNTYPE::Fld::VTNAME},
+    {&names::VNTYPEWINDOW::Ctl::ODCMVTSTDPART, &names::VNTYPE::Fld::VTSTDPART},
+    {&names::VNTYPEWINDOW::Ctl::ODCMVTSTDEPART, &names::VNTYPE::Fld::VTSTDEPART},
+    {&names::VNTYPEWINDOW::Ctl::ODCMVTACISNO, &names::VNTYPE::Fld::VTACISNO},
+    {&names::VNTYPEWINDOW::Ctl::ODCMVTACDRCRFL, &names::VNTYPE::Fld::VTACDRCRFL},
+    {&names::VNTYPEWINDOW::Ctl::ODCMVTACEDITFL, &names::VNTYPE::Fld::VTACEDITFL},
+    {&names::VNTYPEWINDOW::Ctl::ODCMVTPARTCONT, &names::VNTYPE::Fld::VTPARTCONT},
+    {&names::VNTYPEWINDOW::Ctl::ODCMVTPRNPART, &names::VNTYPE::Fld::VTPRNPART},
+    {&names::VNTYPEWINDOW::Ctl::ODCMVTPRNEPART, &names::VNTYPE::Fld::VTPRNEPART},
+    {&names::VNTYPEWINDOW::Ctl::ODCMVTCREDITDY, &names::VNTYPE::Fld::VTCREDITDY},
+    {&names::VNTYPEWINDOW::Ctl::ODCMVTWBLOCK, &names::VNTYPE::Fld::VTWBLOCK},
+    {&names::VNTYPEWINDOW::Ctl::ODCMVTRVPROMPT, &names::VNTYPE::Fld::VTRVPROMPT},
+    {&names::VNTYPEWINDOW::Ctl::ODCMVTRVTYPE, &names::VNTYPE::Fld::VTRVTYPE, ui::kNoSpec},
+    {&names::VNTYPEWINDOW::Ctl::ODCMVTRVDEC, &names::VNTYPE::Fld::VTRVDEC},
 };
 constexpr ui::FieldsDecl kFields{&names::tables_accounts::cls::VNTYPE, kBindings};
 }  // namespace VNTYPEWINDOW_decl
 
 namespace VNTYPEBROWSER_decl {
 constexpr ui::ColumnDecl kColumns[] = {
-    {"Voucher Type", &VNTYPE::Fld::VTNAME, 22},
-    {"Code", &VNTYPE::Fld::VTSERIES, 10},
-    {"Master A/c", &VNTYPE::Fld::VTACISNO, 12},
-    {"Narration", &VNTYPE::Fld::VTSTDPART, 80},
-    {"Entry Narration", &VNTYPE::Fld::VTSTDEPART, 80},
-    {"Debit Master A/c", &VNTYPE::Fld::VTACDRCRFL, 18},
-    {"Edit Master A/c", &VNTYPE::Fld::VTACEDITFL, 18},
-    {"Carry Narration", &VNTYPE::Fld::VTPARTCONT, 16},
-    {"Credit Days", &VNTYPE::Fld::VTCREDITDY, 12},
-    {"Print Narration in Voucher:Voucher Level", &VNTYPE::Fld::VTPRNPART, 30},
-    {"Entry Level", &VNTYPE::Fld::VTPRNEPART, 13},
-    {"Code Block", &VNTYPE::Fld::VTWBLOCK, 40},
-    {"Def.V.No.Prompt", &VNTYPE::Fld::VTRVPROMPT, 16},
-    {"Type", &VNTYPE::Fld::VTRVTYPE, 5},
-    {"Decimals", &VNTYPE::Fld::VTRVDEC, 10},
+    {"Voucher Type", &names::VNTYPE::Fld::VTNAME, 22},
+    {"Code", &names::VNTYPE::Fld::VTSERIES, 10},
+    {"Master A/c", &names::VNTYPE::Fld::VTACISNO, 12},
+    {"Narration", &names::VNTYPE::Fld::VTSTDPART, 80},
+    {"Entry Narration", &names::VNTYPE::Fld::VTSTDEPART, 80},
+    {"Debit Master A/c", &names::VNTYPE::Fld::VTACDRCRFL, 18},
+    {"Edit Master A/c", &names::VNTYPE::Fld::VTACEDITFL, 18},
+    {"Carry Narration", &names::VNTYPE::Fld::VTPARTCONT, 16},
+    {"Credit Days", &names::VNTYPE::Fld::VTCREDITDY, 12},
+    {"Print Narration in Voucher:Voucher Level", &names::VNTYPE::Fld::VTPRNPART, 30},
+    {"Entry Level", &names::VNTYPE::Fld::VTPRNEPART, 13},
+    {"Code Block", &names::VNTYPE::Fld::VTWBLOCK, 40},
+    {"Def.V.No.Prompt", &names::VNTYPE::Fld::VTRVPROMPT, 16},
+    {"Type", &names::VNTYPE::Fld::VTRVTYPE, 5},
+    {"Decimals", &names::VNTYPE::Fld::VTRVDEC, 10},
 };
 }  // namespace VNTYPEBROWSER_decl
 
@@ -216,18 +217,18 @@ Value VNTYPEWINDOW::INIT(rt::Args a) {
             c.kind == gui::ControlKind::RadioButton || captioned_box)
             rt::assign(ctl(rt::Symbol(c.member)), gui::msg::FONT(), bold);
     }
-    rt::assign(ctl(VNTYPEWINDOW::Ctl::ODCTXTLINE()), gui::msg::FONT(), ui::bold_font(8, "MS Sans Serif"));
-    rt::send(ctl(VNTYPEWINDOW::Ctl::ODCMVTRVTYPE()), gui::msg::FILLUSING(),
-             {Value(rt::Array{Value(rt::Array{ctl(VNTYPEWINDOW::Ctl::OCCMVTRVTYPEC()), Value("C")}),
-                              Value(rt::Array{ctl(VNTYPEWINDOW::Ctl::OCCMVTRVTYPEN()), Value("N")})})});
+    rt::assign(ctl(names::VNTYPEWINDOW::Ctl::ODCTXTLINE()), gui::msg::FONT(), ui::bold_font(8, "MS Sans Serif"));
+    rt::send(ctl(names::VNTYPEWINDOW::Ctl::ODCMVTRVTYPE()), gui::msg::FILLUSING(),
+             {Value(rt::Array{Value(rt::Array{ctl(names::VNTYPEWINDOW::Ctl::OCCMVTRVTYPEC()), Value("C")}),
+                              Value(rt::Array{ctl(names::VNTYPEWINDOW::Ctl::OCCMVTRVTYPEN()), Value("N")})})});
     ui::give_field_specs(*this, vw::kFields);
     // The hidden fields are kept and written back as they are stored.
-    for (const rt::Symbol& m : {VNTYPEWINDOW::Ctl::ODCMVTSTDEPART(), VNTYPEWINDOW::Ctl::ODCMVTPARTCONT(),
-                                VNTYPEWINDOW::Ctl::ODCSC_VTSTDEPART()}) {
+    for (const rt::Symbol& m : {names::VNTYPEWINDOW::Ctl::ODCMVTSTDEPART(), names::VNTYPEWINDOW::Ctl::ODCMVTPARTCONT(),
+                                names::VNTYPEWINDOW::Ctl::ODCSC_VTSTDEPART()}) {
         rt::send(ctl(m), gui::msg::HIDE());
         rt::send(ctl(m), gui::msg::DISABLE());
     }
-    rt::assign(ctl(VNTYPEWINDOW::Ctl::ODCMVTWBLOCK()), ::gui::EDIT::Msg::FOCUSSELECT(), Value(2));
+    rt::assign(ctl(names::VNTYPEWINDOW::Ctl::ODCMVTWBLOCK()), ::names::gui::EDIT::Msg::FOCUSSELECT(), Value(2));
     finish(vw::kWindow, a);
     return Value();
 }
@@ -235,68 +236,69 @@ Value VNTYPEWINDOW::INIT(rt::Args a) {
 Value VNTYPEWINDOW::POSTINIT(rt::Args a) {
     ACCOUNT = Value(rt::create(names::tables_accounts::cls::ACCOUNT()));
     if (rt::is_true(rt::send(ACCOUNT, dbf::msg::USED())))
-        rt::send(ACCOUNT, dbf::msg::SETORDER(), {::ACCOUNT::Tag::AC_SR()});
+        rt::send(ACCOUNT, dbf::msg::SETORDER(), {::names::ACCOUNT::Tag::AC_SR()});
     Value r = ui::TBFORM::POSTINIT(a);
     // The account name edit shares the code edit's pick list (when the
     // program has the account list).
-    if (auto* code = ui::as<ui::TBTABLESLE>(ctl(VNTYPEWINDOW::Ctl::ODCMVTACISNO()));
+    if (auto* code = ui::as<ui::TBTABLESLE>(ctl(names::VNTYPEWINDOW::Ctl::ODCMVTACISNO()));
         code && code->TBTABLESYM.is_symbol() && rt::is_class(code->TBTABLESYM.symbol_value())) {
-        rt::send(ctl(VNTYPEWINDOW::Ctl::ODCMVTACISNO()), names::reports::msg::CREATETABLE());
-        rt::send(ctl(VNTYPEWINDOW::Ctl::ODCMVTACNAME()), names::reports::msg::CREATETABLE(), {code->OTABLE});
+        rt::send(ctl(names::VNTYPEWINDOW::Ctl::ODCMVTACISNO()), names::reports::msg::CREATETABLE());
+        rt::send(ctl(names::VNTYPEWINDOW::Ctl::ODCMVTACNAME()), names::reports::msg::CREATETABLE(), {code->OTABLE});
     }
     return r;
 }
 
 Value VNTYPEWINDOW::TBINIT(rt::Args a) {
-    enable(VNTYPEWINDOW::Ctl::ODCMVTSERIES(), true);
+    enable(names::VNTYPEWINDOW::Ctl::ODCMVTSERIES(), true);
     ui::blank_fields(*this, vw::kFields);
-    put(VNTYPEWINDOW::Ctl::ODCMVTACNAME(), Value(std::string(30, ' ')));
-    put(VNTYPEWINDOW::Ctl::ODCMVTACDRCRFL(), Value(true));
-    put(VNTYPEWINDOW::Ctl::ODCMVTACEDITFL(), Value(false));
-    put(VNTYPEWINDOW::Ctl::ODCMVTPARTCONT(), Value(false));
-    put(VNTYPEWINDOW::Ctl::ODCMVTPRNPART(), Value(true));
-    put(VNTYPEWINDOW::Ctl::ODCMVTPRNEPART(), Value(false));
-    put(VNTYPEWINDOW::Ctl::ODCMVTCREDITDY(), Value(0));
-    put(VNTYPEWINDOW::Ctl::ODCMVTRVPROMPT(), Value(rt::padr("Ref.V.No", 10)));
-    put(VNTYPEWINDOW::Ctl::ODCMVTRVTYPE(), Value("C"));
-    put(VNTYPEWINDOW::Ctl::ODCMVTRVDEC(), Value(0));
-    enable(VNTYPEWINDOW::Ctl::ODCGPMASTERAC(), false);
+    put(names::VNTYPEWINDOW::Ctl::ODCMVTACNAME(), Value(std::string(30, ' ')));
+    put(names::VNTYPEWINDOW::Ctl::ODCMVTACDRCRFL(), Value(true));
+    put(names::VNTYPEWINDOW::Ctl::ODCMVTACEDITFL(), Value(false));
+    put(names::VNTYPEWINDOW::Ctl::ODCMVTPARTCONT(), Value(false));
+    put(names::VNTYPEWINDOW::Ctl::ODCMVTPRNPART(), Value(true));
+    put(names::VNTYPEWINDOW::Ctl::ODCMVTPRNEPART(), Value(false));
+    put(names::VNTYPEWINDOW::Ctl::ODCMVTCREDITDY(), Value(0));
+    put(names::VNTYPEWINDOW::Ctl::ODCMVTRVPROMPT(), Value(rt::padr("Ref.V.No", 10)));
+    put(names::VNTYPEWINDOW::Ctl::ODCMVTRVTYPE(), Value("C"));
+    put(names::VNTYPEWINDOW::Ctl::ODCMVTRVDEC(), Value(0));
+    enable(names::VNTYPEWINDOW::Ctl::ODCGPMASTERAC(), false);
     return ui::TBFORM::TBINIT(a);
 }
 
 Value VNTYPEWINDOW::TBREAD(rt::Args a) {
-    enable(VNTYPEWINDOW::Ctl::ODCMVTSERIES(), false);
+    enable(names::VNTYPEWINDOW::Ctl::ODCMVTSERIES(), false);
     const Value s = server_value();
     ui::read_fields(*this, vw::kFields, s);
     std::string name;
     if (core::TableOf<vouchertypes_cpp::ACCOUNT>* accounts = dynamic_cast<DBFSERVER*>(ACCOUNT.object_value());
         accounts && accounts->used()) {
         const std::string code =
-            rt::string_or_empty(rt::send(s, dbf::msg::FIELDGET(), {Value(VNTYPE::Fld::VTACISNO())}));
+            rt::string_or_empty(rt::send(s, dbf::msg::FIELDGET(), {Value(names::VNTYPE::Fld::VTACISNO())}));
         if (!rt::alltrim(code).empty() && accounts->seek(Value(code), false))
-            name = rt::string_or_empty(accounts->get(ACCOUNT::Fld::ACNAME()));
+            name = rt::string_or_empty(accounts->get(names::ACCOUNT::Fld::ACNAME()));
     }
-    put(VNTYPEWINDOW::Ctl::ODCMVTACNAME(), Value(name));
-    enable(VNTYPEWINDOW::Ctl::ODCGPMASTERAC(), !rt::alltrim(text(VNTYPEWINDOW::Ctl::ODCMVTACISNO())).empty());
+    put(names::VNTYPEWINDOW::Ctl::ODCMVTACNAME(), Value(name));
+    enable(names::VNTYPEWINDOW::Ctl::ODCGPMASTERAC(),
+           !rt::alltrim(text(names::VNTYPEWINDOW::Ctl::ODCMVTACISNO())).empty());
     return ui::TBFORM::TBREAD(a);
 }
 
 Value VNTYPEWINDOW::TBFORMAT(rt::Args a) {
-    enable(VNTYPEWINDOW::Ctl::ODCMVTACDRCRFL(), true);
-    enable(VNTYPEWINDOW::Ctl::ODCMVTRVDEC(), text(VNTYPEWINDOW::Ctl::ODCMVTRVTYPE()) != "C");
-    rt::send(ctl(VNTYPEWINDOW::Ctl::ODCMVTNAME()), gui::msg::SETFOCUS());
+    enable(names::VNTYPEWINDOW::Ctl::ODCMVTACDRCRFL(), true);
+    enable(names::VNTYPEWINDOW::Ctl::ODCMVTRVDEC(), text(names::VNTYPEWINDOW::Ctl::ODCMVTRVTYPE()) != "C");
+    rt::send(ctl(names::VNTYPEWINDOW::Ctl::ODCMVTNAME()), gui::msg::SETFOCUS());
     CHECKVHTRANS();
     return ui::TBFORM::TBFORMAT(a);
 }
 
 Value VNTYPEWINDOW::TBSETFOCUS(rt::Args) {
-    rt::send(ctl(VNTYPEWINDOW::Ctl::ODCMVTNAME()), gui::msg::SETFOCUS());
+    rt::send(ctl(names::VNTYPEWINDOW::Ctl::ODCMVTNAME()), gui::msg::SETFOCUS());
     return Value(true);
 }
 
 bool VNTYPEWINDOW::CHECKVHTRANS() {
-    if (!LAPPENDMODE && VTTRANSEXIST(Value(text(VNTYPEWINDOW::Ctl::ODCMVTSERIES()))))
-        enable(VNTYPEWINDOW::Ctl::ODCMVTACDRCRFL(), false);
+    if (!LAPPENDMODE && VTTRANSEXIST(Value(text(names::VNTYPEWINDOW::Ctl::ODCMVTSERIES()))))
+        enable(names::VNTYPEWINDOW::Ctl::ODCMVTACDRCRFL(), false);
     return true;
 }
 
@@ -306,67 +308,68 @@ bool VNTYPEWINDOW::VTTRANSEXIST(const Value& series) {
 
 Value VNTYPEWINDOW::TBFORMLOAD(rt::Args) {
     if (LAPPENDMODE) return Value(true);
-    if (!keys_.claim(*this, GLOBALSRSR(), text(VNTYPEWINDOW::Ctl::ODCMVTSERIES()),
-                     ctl(VNTYPEWINDOW::Ctl::ODCMVTSERIES())))
+    if (!keys_.claim(*this, GLOBALSRSR(), text(names::VNTYPEWINDOW::Ctl::ODCMVTSERIES()),
+                     ctl(names::VNTYPEWINDOW::Ctl::ODCMVTSERIES())))
         return Value(false);
-    return Value(keys_.claim(*this, GLOBALSRNM(), rt::upper(text(VNTYPEWINDOW::Ctl::ODCMVTNAME())),
-                             ctl(VNTYPEWINDOW::Ctl::ODCMVTNAME())));
+    return Value(keys_.claim(*this, GLOBALSRNM(), rt::upper(text(names::VNTYPEWINDOW::Ctl::ODCMVTNAME())),
+                             ctl(names::VNTYPEWINDOW::Ctl::ODCMVTNAME())));
 }
 
 Value VNTYPEWINDOW::TBFORMUNLOAD(rt::Args a) {
     keys_.release(*this,
-                  {{GLOBALSRSR(), text(VNTYPEWINDOW::Ctl::ODCMVTSERIES())},
-                   {GLOBALSRNM(), rt::upper(text(VNTYPEWINDOW::Ctl::ODCMVTNAME()))}},
+                  {{GLOBALSRSR(), text(names::VNTYPEWINDOW::Ctl::ODCMVTSERIES())},
+                   {GLOBALSRNM(), rt::upper(text(names::VNTYPEWINDOW::Ctl::ODCMVTNAME()))}},
                   rt::is_true(a[0]));
     return Value(true);
 }
 
 Value VNTYPEWINDOW::TBVALID_MVTNAME(rt::Args a) {
     const std::string name = rt::upper(rt::string_or_empty(a[0]));
-    if (!UNIQUECHECKNEW(Value(name), a[1], server_value(), ::VNTYPE::Tag::VT_NM(), Value(true))) return Value(false);
+    if (!UNIQUECHECKNEW(Value(name), a[1], server_value(), ::names::VNTYPE::Tag::VT_NM(), Value(true)))
+        return Value(false);
     return Value(keys_.claim(*this, GLOBALSRNM(), name, a[1]));
 }
 
 Value VNTYPEWINDOW::TBVALID_MVTSERIES(rt::Args a) {
-    if (!UNIQUECHECKNEW(a[0], a[1], server_value(), ::VNTYPE::Tag::VT_SR(), Value(true))) return Value(false);
+    if (!UNIQUECHECKNEW(a[0], a[1], server_value(), ::names::VNTYPE::Tag::VT_SR(), Value(true))) return Value(false);
     return Value(keys_.claim(*this, GLOBALSRSR(), rt::string_or_empty(a[0]), a[1]));
 }
 
 void VNTYPEWINDOW::master_account_left(const rt::Symbol& edit) {
     if (rt::alltrim(text(edit)).empty()) {
-        enable(VNTYPEWINDOW::Ctl::ODCGPMASTERAC(), false);
+        enable(names::VNTYPEWINDOW::Ctl::ODCGPMASTERAC(), false);
     } else {
-        enable(VNTYPEWINDOW::Ctl::ODCGPMASTERAC(), true);
+        enable(names::VNTYPEWINDOW::Ctl::ODCGPMASTERAC(), true);
         CHECKVHTRANS();
     }
 }
 
 Value VNTYPEWINDOW::TBSLEVALID_MVTACISNO(rt::Args) {
-    auto* code = ui::as<ui::TBTABLESLE>(ctl(VNTYPEWINDOW::Ctl::ODCMVTACISNO()));
-    const bool empty = rt::alltrim(text(VNTYPEWINDOW::Ctl::ODCMVTACISNO())).empty();
-    put(VNTYPEWINDOW::Ctl::ODCMVTACNAME(),
+    auto* code = ui::as<ui::TBTABLESLE>(ctl(names::VNTYPEWINDOW::Ctl::ODCMVTACISNO()));
+    const bool empty = rt::alltrim(text(names::VNTYPEWINDOW::Ctl::ODCMVTACISNO())).empty();
+    put(names::VNTYPEWINDOW::Ctl::ODCMVTACNAME(),
         !empty && code && !code->at_end()
-            ? rt::send(code->OSERVER, dbf::msg::FIELDGET(), {Value(ACCOUNT::Fld::ACNAME())})
+            ? rt::send(code->OSERVER, dbf::msg::FIELDGET(), {Value(names::ACCOUNT::Fld::ACNAME())})
             : Value(std::string()));
-    master_account_left(VNTYPEWINDOW::Ctl::ODCMVTACISNO());
+    master_account_left(names::VNTYPEWINDOW::Ctl::ODCMVTACISNO());
     return Value(true);
 }
 
 Value VNTYPEWINDOW::TBSLEVALID_MVTACNAME(rt::Args) {
-    auto* name = ui::as<ui::TBTABLESLE>(ctl(VNTYPEWINDOW::Ctl::ODCMVTACNAME()));
-    const bool empty = rt::alltrim(text(VNTYPEWINDOW::Ctl::ODCMVTACNAME())).empty();
-    put(VNTYPEWINDOW::Ctl::ODCMVTACISNO(),
+    auto* name = ui::as<ui::TBTABLESLE>(ctl(names::VNTYPEWINDOW::Ctl::ODCMVTACNAME()));
+    const bool empty = rt::alltrim(text(names::VNTYPEWINDOW::Ctl::ODCMVTACNAME())).empty();
+    put(names::VNTYPEWINDOW::Ctl::ODCMVTACISNO(),
         !empty && name && !name->at_end()
-            ? rt::send(name->OSERVER, dbf::msg::FIELDGET(), {Value(ACCOUNT::Fld::ACISNO())})
+            ? rt::send(name->OSERVER, dbf::msg::FIELDGET(), {Value(names::ACCOUNT::Fld::ACISNO())})
             : Value(std::string(7, ' ')));
-    master_account_left(VNTYPEWINDOW::Ctl::ODCMVTACNAME());
+    master_account_left(names::VNTYPEWINDOW::Ctl::ODCMVTACNAME());
     return Value(true);
 }
 
 // A code block that does not compile is refused where it is typed and at
 // OK, with what the compiler found.
 std::string VNTYPEWINDOW::code_block_refusal(const std::string& block) {
-    const std::string fault = tables::type_block_fault(text(VNTYPEWINDOW::Ctl::ODCMVTSERIES()), block);
+    const std::string fault = tables::type_block_fault(text(names::VNTYPEWINDOW::Ctl::ODCMVTSERIES()), block);
     if (fault.empty()) return std::string();
     return "Invalid Value in Code Block Field\r\nA code block must compile: " + fault;
 }
@@ -381,22 +384,22 @@ Value VNTYPEWINDOW::TBVALID_MVTWBLOCK(rt::Args a) {
 }
 
 Value VNTYPEWINDOW::TBVALIDATERECORD(rt::Args) {
-    if (rt::alltrim(text(VNTYPEWINDOW::Ctl::ODCMVTNAME())).empty()) {
-        rt::send(ctl(VNTYPEWINDOW::Ctl::ODCMVTNAME()), gui::msg::SETFOCUS());
+    if (rt::alltrim(text(names::VNTYPEWINDOW::Ctl::ODCMVTNAME())).empty()) {
+        rt::send(ctl(names::VNTYPEWINDOW::Ctl::ODCMVTNAME()), gui::msg::SETFOCUS());
         return Value("Empty Voucher Type");
     }
-    if (rt::alltrim(text(VNTYPEWINDOW::Ctl::ODCMVTSERIES())).empty()) {
-        rt::send(ctl(VNTYPEWINDOW::Ctl::ODCMVTSERIES()), gui::msg::SETFOCUS());
+    if (rt::alltrim(text(names::VNTYPEWINDOW::Ctl::ODCMVTSERIES())).empty()) {
+        rt::send(ctl(names::VNTYPEWINDOW::Ctl::ODCMVTSERIES()), gui::msg::SETFOCUS());
         return Value("Empty Voucher Series");
     }
-    if (!rt::alltrim(text(VNTYPEWINDOW::Ctl::ODCMVTACISNO())).empty() &&
-        rt::alltrim(text(VNTYPEWINDOW::Ctl::ODCMVTACNAME())).empty()) {
-        rt::send(ctl(VNTYPEWINDOW::Ctl::ODCMVTACISNO()), gui::msg::SETFOCUS());
+    if (!rt::alltrim(text(names::VNTYPEWINDOW::Ctl::ODCMVTACISNO())).empty() &&
+        rt::alltrim(text(names::VNTYPEWINDOW::Ctl::ODCMVTACNAME())).empty()) {
+        rt::send(ctl(names::VNTYPEWINDOW::Ctl::ODCMVTACISNO()), gui::msg::SETFOCUS());
         return Value("Invalid Master Account");
     }
-    const std::string block = text(VNTYPEWINDOW::Ctl::ODCMVTWBLOCK());
+    const std::string block = text(names::VNTYPEWINDOW::Ctl::ODCMVTWBLOCK());
     if (std::string why = code_block_refusal(block); !why.empty()) {
-        rt::send(ctl(VNTYPEWINDOW::Ctl::ODCMVTWBLOCK()), gui::msg::SETFOCUS());
+        rt::send(ctl(names::VNTYPEWINDOW::Ctl::ODCMVTWBLOCK()), gui::msg::SETFOCUS());
         // Told once: the field itself has just refused this text.
         return Value(refused_block_ == block ? std::string("INVALID_NOMESSAGE") : why);
     }
@@ -407,14 +410,14 @@ Value VNTYPEWINDOW::TBUPDATE(rt::Args a) {
     const Value s = server_value();
     ui::write_fields(*this, vw::kFields, s);
     rt::send(s, dbf::msg::FIELDPUT(),
-             {Value(VNTYPE::Fld::VTNAME()), Value(rt::upper(text(VNTYPEWINDOW::Ctl::ODCMVTNAME())))});
+             {Value(names::VNTYPE::Fld::VTNAME()), Value(rt::upper(text(names::VNTYPEWINDOW::Ctl::ODCMVTNAME())))});
     // Stored, committed and unlocked by the time the form goes on.
     return ui::TBFORM::TBUPDATE(a);
 }
 
 Value VNTYPEWINDOW::TBDEL_(rt::Args a) {
     const std::string series =
-        rt::string_or_empty(rt::send(server_value(), dbf::msg::FIELDGET(), {Value(VNTYPE::Fld::VTSERIES())}));
+        rt::string_or_empty(rt::send(server_value(), dbf::msg::FIELDGET(), {Value(names::VNTYPE::Fld::VTSERIES())}));
     if (accounts::masters::series_has_ledger_lines(series)) {
         util::ui().error_box(Value(this), "Transaction Exist for this Voucher, Can't Delete");
         return Value(false);
@@ -433,7 +436,7 @@ Value VNTYPEWINDOW::BUTTONCLICK(gui::EVENT* e) {
     if (auto* c = dynamic_cast<gui::CONTROLEVENT*>(e);
         c && (c->NAMESYM() == names::accounts_windows::control::MVTRVTYPEC() ||
               c->NAMESYM() == names::accounts_windows::control::MVTRVTYPEN()))
-        enable(VNTYPEWINDOW::Ctl::ODCMVTRVDEC(), text(VNTYPEWINDOW::Ctl::ODCMVTRVTYPE()) != "C");
+        enable(names::VNTYPEWINDOW::Ctl::ODCMVTRVDEC(), text(names::VNTYPEWINDOW::Ctl::ODCMVTRVTYPE()) != "C");
     return r;
 }
 

@@ -11,6 +11,7 @@
 #include <string>
 
 #include "accounts/windows/masters/masterkeys.h"
+#include "accounts/windows/masters/vouchertypes.names.h"
 #include "ui/framework/form.h"
 #include "ui/window/table.h"
 

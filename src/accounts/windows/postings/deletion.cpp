@@ -26,7 +26,8 @@ using rt::Value;
 // ---- DELETEPOSTING ---------------------------------------------------------------------------
 
 Value DELETEPOSTING::SHOW() {
-    const Value today = util::setting_of(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::CURRENTDATE(), Value::date(rt::today()));
+    const Value today =
+        util::setting_of(GOGLOBALCONST, names::GLOBALCONSTCLASS::Msg::CURRENTDATE(), Value::date(rt::today()));
     MDATEFROM = MDATEUPTO = today;
     OPARAMWIN = Value(rt::create(names::ui_dialogs::cls::PARAMETERWINDOW(), {GOMAINWINDOW}));
     core::add_param_rows(OPARAMWIN, {{.row = 1,
@@ -51,7 +52,7 @@ Value DELETEPOSTING::SHOW() {
                                       .col = 2,
                                       .caption = "Series :",
                                       .caption_width = 8,
-                                      .field = ::DELETEPOSTING::Msg::MSR(),
+                                      .field = ::names::DELETEPOSTING::Msg::MSR(),
                                       .field_width = 20,
                                       .value = Value(MSR),
                                       .kind = core::ParamKind::ComboBox,
@@ -62,22 +63,23 @@ Value DELETEPOSTING::SHOW() {
 
 Value DELETEPOSTING::POSTINIT(const Value& window) {
     // The series box starts on the sales invoices.
-    const Value box = rt::send(window, ui::PARAMETERWINDOW::Msg::GETCONTROL(), {Value(::DELETEPOSTING::Msg::MSR())});
+    const Value box =
+        rt::send(window, names::ui::PARAMETERWINDOW::Msg::GETCONTROL(), {Value(::names::DELETEPOSTING::Msg::MSR())});
     if (box.is_object()) rt::assign(box, gui::msg::VALUE(), Value("rS"));
     return Value();
 }
 
 bool DELETEPOSTING::UPDATEPARAM(const Value& window) {
     auto get = [&](const rt::Symbol& name) {
-        return rt::send(window, ui::PARAMETERWINDOW::Msg::GETPARAMVALUE(), {Value(name)});
+        return rt::send(window, names::ui::PARAMETERWINDOW::Msg::GETPARAMVALUE(), {Value(name)});
     };
-    const Value from = get(DELETEPOSTING::Msg::MDATEFROM()), to = get(DELETEPOSTING::Msg::MDATEUPTO());
+    const Value from = get(names::DELETEPOSTING::Msg::MDATEFROM()), to = get(names::DELETEPOSTING::Msg::MDATEUPTO());
     if (rt::date_or_zero(to) < rt::date_or_zero(from)) {
         core::ui().error_box(GOMAINWINDOW, "Last date should be greater than From Date");
         return false;
     }
     MDATEFROM = from, MDATEUPTO = to;
-    const Value sr = get(DELETEPOSTING::Msg::MSR());
+    const Value sr = get(names::DELETEPOSTING::Msg::MSR());
     if (sr.is_string()) MSR = rt::alltrim(rt::string_or_empty(sr));
     return DELETEGRPOSTING();
 }
@@ -100,19 +102,20 @@ const rt::Class& DELETEPOSTING::static_class() {
 
 Value DELPOSTING::SHOW(const Value& owner) {
     OOWNER = owner;
-    IDATE = util::setting_of(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::STARTFY(), Value::empty_date());
-    LDATE = util::setting_of(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::ENDFY(), Value::empty_date());
+    IDATE = util::setting_of(GOGLOBALCONST, names::GLOBALCONSTCLASS::Msg::STARTFY(), Value::empty_date());
+    LDATE = util::setting_of(GOGLOBALCONST, names::GLOBALCONSTCLASS::Msg::ENDFY(), Value::empty_date());
     OPARAMWIN = Value(rt::create(names::ui_dialogs::cls::PARAMETERWINDOW(), {owner}));
     accounts_windows::add_period_rows(OPARAMWIN, IDATE, LDATE);
-    rt::send(
-        OPARAMWIN, names::core::msg::DRAWPARAM(),
-        {Value("Delete " + tables::sys_text(SYSCONSTCLASS::Msg::WSALEPRMPT()) + " Posting"), Value(), Value(this)});
+    rt::send(OPARAMWIN, names::core::msg::DRAWPARAM(),
+             {Value("Delete " + tables::sys_text(names::SYSCONSTCLASS::Msg::WSALEPRMPT()) + " Posting"), Value(),
+              Value(this)});
     return rt::send(OPARAMWIN, gui::msg::SHOW());
 }
 
 bool DELPOSTING::UPDATEPARAM(const Value& window) {
-    IDATE = rt::send(window, ui::PARAMETERWINDOW::Msg::GETPARAMVALUE(), {Value(names::ui_core::control::IDATE())});
-    LDATE = rt::send(window, ui::PARAMETERWINDOW::Msg::GETPARAMVALUE(), {Value(names::trade::control::LDATE())});
+    IDATE =
+        rt::send(window, names::ui::PARAMETERWINDOW::Msg::GETPARAMVALUE(), {Value(names::ui_core::control::IDATE())});
+    LDATE = rt::send(window, names::ui::PARAMETERWINDOW::Msg::GETPARAMVALUE(), {Value(names::trade::control::LDATE())});
     return run();
 }
 

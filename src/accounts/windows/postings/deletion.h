@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "accounts/windows/postings/deletion.names.h"
 #include "platform/runtime/object.h"
 
 class DELETEPOSTING : public rt::Object {

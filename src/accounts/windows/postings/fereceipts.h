@@ -2,6 +2,7 @@
 // date range (accounts/fereceipts.h runs it).
 #pragma once
 
+#include "accounts/windows/postings/fereceipts.names.h"
 #include "platform/runtime/object.h"
 
 class RHREPOST : public rt::Object {

@@ -36,7 +36,7 @@ int32_t day_of(const Value& v) { return v.is_date() ? v.date_value() : 0; }
 
 Value HISTORYWIN::SHOW(const Value& owner) {
     LDIRECTFLAG = false;
-    const Value days = util::setting_of(GOSYSCONST, SYSCONSTCLASS::Msg::HISTNODAYS(), Value(0));
+    const Value days = util::setting_of(GOSYSCONST, names::SYSCONSTCLASS::Msg::HISTNODAYS(), Value(0));
     MNODAYS = days.is_number() && days.number_value() != 0 ? static_cast<int64_t>(days.number_value()) : 3;
     if (!MCOMPANY.is_string()) MCOMPANY = Value("");
     OPARAMWIN = Value(rt::create(names::ui_dialogs::cls::PARAMETERWINDOW(), {owner}));
@@ -46,7 +46,7 @@ Value HISTORYWIN::SHOW(const Value& owner) {
                               .col = 2,
                               .caption = Value("No. Of Days"),
                               .caption_width = 20,
-                              .field = ::HISTORYWIN::Msg::MNODAYS(),
+                              .field = ::names::HISTORYWIN::Msg::MNODAYS(),
                               .field_width = 4,
                               .value = Value(MNODAYS),
                               .spec = Value(rt::create(names::core::cls::NUMERIC3())),
@@ -55,7 +55,7 @@ Value HISTORYWIN::SHOW(const Value& owner) {
                               .col = 2,
                               .caption = Value("Company Name"),
                               .caption_width = 20,
-                              .field = ::HISTORYWIN::Msg::MCOMPANY(),
+                              .field = ::names::HISTORYWIN::Msg::MCOMPANY(),
                               .field_width = 50,
                               .value = MCOMPANY,
                               .spec = Value(rt::create(names::core::cls::CHARACTER50())),
@@ -72,8 +72,9 @@ Value HISTORYWIN::SHOW(const Value& owner) {
 bool HISTORYWIN::POSTINIT(const Value& window) {
     if (!window.is_object()) return true;
     OCOMPANY = Value(rt::try_create(names::admin::cls::COMPANY(), {Value(), Value(), Value(true)}));
-    if (OCOMPANY.is_object()) rt::send(OCOMPANY, dbf::msg::SETORDER(), {COMPANY::Tag::CO_SR()});
-    const Value lookup = rt::send(window, ui::PARAMETERWINDOW::Msg::GETCONTROL(), {Value(::HISTORYWIN::Msg::MCOMPANY())});
+    if (OCOMPANY.is_object()) rt::send(OCOMPANY, dbf::msg::SETORDER(), {names::COMPANY::Tag::CO_SR()});
+    const Value lookup =
+        rt::send(window, names::ui::PARAMETERWINDOW::Msg::GETCONTROL(), {Value(::names::HISTORYWIN::Msg::MCOMPANY())});
     if (lookup.is_object() && OCOMPANY.is_object() &&
         rt::is_method(*lookup.object_value(), names::reports::msg::CREATETABLE()))
         rt::send(lookup, names::reports::msg::CREATETABLE(), {Value(), OCOMPANY});
@@ -101,20 +102,21 @@ bool HISTORYWIN::UPDATEPARAM(const Value& window) {
     // The company chosen: the number the lookup returns (the text itself
     // when the lookup is a plain edit).
     // An edit left blank chooses none, whatever row its list stands on.
-    const Value lookup = rt::send(window, ui::PARAMETERWINDOW::Msg::GETCONTROL(), {Value(::HISTORYWIN::Msg::MCOMPANY())});
-    const Value typed =
-        rt::send(window, ui::PARAMETERWINDOW::Msg::GETPARAMVALUE(), {Value(::HISTORYWIN::Msg::MCOMPANY())});
+    const Value lookup =
+        rt::send(window, names::ui::PARAMETERWINDOW::Msg::GETCONTROL(), {Value(::names::HISTORYWIN::Msg::MCOMPANY())});
+    const Value typed = rt::send(window, names::ui::PARAMETERWINDOW::Msg::GETPARAMVALUE(),
+                                 {Value(::names::HISTORYWIN::Msg::MCOMPANY())});
     if (rt::alltrim(rt::string_or_text(typed)).empty())
         MCOMPANY = Value("");
     else if (lookup.is_object() && rt::is_access(*lookup.object_value(), names::reports::var::RETURNVALUE()))
         MCOMPANY = rt::access(lookup, names::reports::var::RETURNVALUE());
     else
         MCOMPANY = typed;
-    const Value days =
-        rt::send(window, ui::PARAMETERWINDOW::Msg::GETPARAMVALUE(), {Value(::HISTORYWIN::Msg::MNODAYS())});
+    const Value days = rt::send(window, names::ui::PARAMETERWINDOW::Msg::GETPARAMVALUE(),
+                                {Value(::names::HISTORYWIN::Msg::MNODAYS())});
     MNODAYS = days.is_number() ? static_cast<int64_t>(days.number_value()) : 0;
     RESKNCONST();
-    rt::assign(GOSYSCONST, SYSCONSTCLASS::Msg::HISTNODAYS(), Value(MNODAYS));
+    rt::assign(GOSYSCONST, names::SYSCONSTCLASS::Msg::HISTNODAYS(), Value(MNODAYS));
     SAVEKNCONST();
     const std::string number = rt::alltrim(rt::string_or_text(MCOMPANY));
     Value folder, start, end;
@@ -124,7 +126,7 @@ bool HISTORYWIN::UPDATEPARAM(const Value& window) {
         core::ui().error_box(GOMAINWINDOW, "Select Company");
         return false;
     }
-    const Value app = util::setting_of(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::APPID(), Value());
+    const Value app = util::setting_of(GOGLOBALCONST, names::GLOBALCONSTCLASS::Msg::APPID(), Value());
     if (auto* a = app.is_object() ? dynamic_cast<APPLICATIONID*>(app.object_value()) : nullptr)
         if (!a->EXECUTABLEDIR().empty()) dir = a->ADDEXECPATH(Value(dir));
     trade::HistoryUpdate u;

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 
+#include "accounts/windows/postings/histupdate.names.h"
 #include "platform/runtime/object.h"
 
 class HISTORYWIN : public rt::Object {

@@ -32,7 +32,7 @@ Value CRDRREPOSTING::SHOW(const Value& letter) {
     LDIRECTFLAG = false;
     MSR = letter.is_string() && !rt::string_or_empty(letter).empty() ? rt::string_or_empty(letter) : "o";
     IDATE = accounts::first_open_day();
-    LDATE = util::setting_of(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::ENDFY(), IDATE);
+    LDATE = util::setting_of(GOGLOBALCONST, names::GLOBALCONSTCLASS::Msg::ENDFY(), IDATE);
     OPARAMWIN = Value(rt::create(names::ui_dialogs::cls::PARAMETERWINDOW(), {GOMAINWINDOW}));
     accounts_windows::add_period_rows(OPARAMWIN, IDATE, LDATE);
     core::add_param_rows(OPARAMWIN, {{.row = 3,
@@ -50,7 +50,8 @@ bool CRDRREPOSTING::PBOK(rt::Args a) {
     MSR = rt::string_or_empty(a[0]);
     IDATE = a[1], LDATE = a[2];
     MSRARRAY.add(Value(rt::Array{a[3]}));
-    MSRRNGARRAY.add(Value(rt::Array{a[3], Value(true), Value(tables::sys_text(SYSCONSTCLASS::Msg::DEFLOCATION()))}));
+    MSRRNGARRAY.add(
+        Value(rt::Array{a[3], Value(true), Value(tables::sys_text(names::SYSCONSTCLASS::Msg::DEFLOCATION()))}));
     LDIRECTFLAG = true;
     return UPDATEPARAM(Value());
 }
@@ -61,7 +62,7 @@ bool CRDRREPOSTING::PBSERIES(const Value& window) {
 }
 
 void CRDRREPOSTING::progress(const Value& window, const std::string& text) {
-    Value line = window.is_object() ? rt::send(window, ui::PARAMETERWINDOW::Msg::GETCONTROL(),
+    Value line = window.is_object() ? rt::send(window, names::ui::PARAMETERWINDOW::Msg::GETCONTROL(),
                                                {Value(names::accounts_windows::control::REPOST())})
                                     : Value();
     if (line.is_object())
@@ -72,8 +73,10 @@ void CRDRREPOSTING::progress(const Value& window, const std::string& text) {
 
 bool CRDRREPOSTING::UPDATEPARAM(const Value& window) {
     if (window.is_object()) {
-        IDATE = rt::send(window, ui::PARAMETERWINDOW::Msg::GETPARAMVALUE(), {Value(names::ui_core::control::IDATE())});
-        LDATE = rt::send(window, ui::PARAMETERWINDOW::Msg::GETPARAMVALUE(), {Value(names::trade::control::LDATE())});
+        IDATE = rt::send(window, names::ui::PARAMETERWINDOW::Msg::GETPARAMVALUE(),
+                         {Value(names::ui_core::control::IDATE())});
+        LDATE =
+            rt::send(window, names::ui::PARAMETERWINDOW::Msg::GETPARAMVALUE(), {Value(names::trade::control::LDATE())});
     }
     accounts::NoteReposting r{.letter = MSR,
                               .from = IDATE,

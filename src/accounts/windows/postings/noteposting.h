@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "accounts/windows/postings/noteposting.names.h"
 #include "platform/runtime/object.h"
 
 class CRDRREPOSTING : public rt::Object {

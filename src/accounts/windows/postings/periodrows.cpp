@@ -4,6 +4,7 @@
 #include "accounts/windows/postings/noteposting.names.h"
 #include "accounts/windows/postings/purchasepost.names.h"
 #include "core/paramrows.h"
+#include "platform/runtime/object.h"
 #include "settings/sysconst.names.h"
 #include "tables/kit/settings.h"
 #include "trade/names.control.h"
@@ -27,12 +28,12 @@ void add_period_rows(const Value& window, const Value& from, const Value& upto, 
                                    .field = names::trade::control::LDATE(),
                                    .field_width = 10,
                                    .value = upto}});
-    if (tables::sys_flag(SYSCONSTCLASS::Msg::MULTISERIES()))
+    if (tables::sys_flag(names::SYSCONSTCLASS::Msg::MULTISERIES()))
         core::add_param_rows(window, {{.row = 2,
                                        .col = 2,
                                        .caption = "&Series...",
                                        .caption_width = 11,
-                                       .field = CRDRREPOSTING::Msg::PBSERIES(),
+                                       .field = names::CRDRREPOSTING::Msg::PBSERIES(),
                                        .kind = core::ParamKind::PushButton}});
 }
 
@@ -41,21 +42,21 @@ void add_invoice_range_rows(const Value& window, const Value& series, const Valu
                                    .col = 2,
                                    .caption = "Inv.Sr.:",
                                    .caption_width = 7,
-                                   .field = PIPOST::Msg::MINVSSR(),
+                                   .field = names::PIPOST::Msg::MINVSSR(),
                                    .field_width = 5,
                                    .value = series},
                                   {.row = 2,
                                    .col = 2,
                                    .caption = "From :",
                                    .caption_width = 7,
-                                   .field = PIPOST::Msg::MFINV(),
+                                   .field = names::PIPOST::Msg::MFINV(),
                                    .field_width = 8,
                                    .value = first},
                                   {.row = 2,
                                    .col = 20,
                                    .caption = "To :",
                                    .caption_width = 5,
-                                   .field = PIPOST::Msg::MLINV(),
+                                   .field = names::PIPOST::Msg::MLINV(),
                                    .field_width = 8,
                                    .value = last}});
 }

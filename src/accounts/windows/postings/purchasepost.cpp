@@ -24,12 +24,12 @@ Value PIPOST::SHOW(const Value& owner) {
     OWNERWIN = owner;
     auto headers = rt::ref_cast<DBFSERVER>(
         rt::create(names::tables_second_edition_sales::cls::C_PIHDR(),
-                   {Value(), Value(), Value(), Value(), C_PIHDR::Tag::PH_NO(), Value(), Value(), Value(true)}));
+                   {Value(), Value(), Value(), Value(), names::C_PIHDR::Tag::PH_NO(), Value(), Value(), Value(true)}));
     PIHDRTBL = Value(headers.get());
     if (headers->used()) {
         rt::send(*headers, dbf::msg::GOBOTTOM());
-        MINVSSR = rt::string_or_empty(headers->get(C_PIHDR::Fld::PHSSR()));
-        MLINV = static_cast<int64_t>(tables::num(headers->get(C_PIHDR::Fld::PHSEQNO())));
+        MINVSSR = rt::string_or_empty(headers->get(names::C_PIHDR::Fld::PHSSR()));
+        MLINV = static_cast<int64_t>(tables::num(headers->get(names::C_PIHDR::Fld::PHSEQNO())));
     }
     MFINV = 1;
     OPARAMWIN = Value(rt::create(names::ui_dialogs::cls::PARAMETERWINDOW(), {owner}));
@@ -38,7 +38,7 @@ Value PIPOST::SHOW(const Value& owner) {
                                       .col = 2,
                                       .caption = "Recalculate Tax And Post",
                                       .caption_width = 35,
-                                      .field = ::PIPOST::Msg::LRECALC(),
+                                      .field = ::names::PIPOST::Msg::LRECALC(),
                                       .value = Value(LRECALC),
                                       .kind = core::ParamKind::CheckBox}});
     rt::send(OPARAMWIN, names::core::msg::DRAWPARAM(), {Value("Repost Purchase in A/c"), Value(), Value(this)});
@@ -49,12 +49,12 @@ Value PIPOST::SHOW(const Value& owner) {
 
 bool PIPOST::UPDATEPARAM(const Value& window) {
     auto get = [&](const rt::Symbol& name) {
-        return rt::send(window, ui::PARAMETERWINDOW::Msg::GETPARAMVALUE(), {Value(name)});
+        return rt::send(window, names::ui::PARAMETERWINDOW::Msg::GETPARAMVALUE(), {Value(name)});
     };
-    MINVSSR = rt::alltrim(rt::string_or_empty(get(PIPOST::Msg::MINVSSR())));
-    MFINV = static_cast<int64_t>(tables::num(get(PIPOST::Msg::MFINV())));
-    MLINV = static_cast<int64_t>(tables::num(get(PIPOST::Msg::MLINV())));
-    LRECALC = rt::is_true(get(PIPOST::Msg::LRECALC()));
+    MINVSSR = rt::alltrim(rt::string_or_empty(get(names::PIPOST::Msg::MINVSSR())));
+    MFINV = static_cast<int64_t>(tables::num(get(names::PIPOST::Msg::MFINV())));
+    MLINV = static_cast<int64_t>(tables::num(get(names::PIPOST::Msg::MLINV())));
+    LRECALC = rt::is_true(get(names::PIPOST::Msg::LRECALC()));
     if (MLINV < MFINV) {
         core::ui().error_box(GOMAINWINDOW, "First No. should be less than Last No.");
         return false;

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <string>
 
+#include "accounts/windows/postings/purchasepost.names.h"
 #include "platform/runtime/object.h"
 
 // The window of the purchase re-posting.

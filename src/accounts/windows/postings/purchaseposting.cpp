@@ -40,7 +40,8 @@ bool PURCHPOST::PBOK(rt::Args a) {
     LDIRECTFLAG = true;
     LEDITVOUCHER = a[3];
     MSRARRAY.add(Value(rt::Array{a[4]}));
-    MSRRNGARRAY.add(Value(rt::Array{a[4], Value(true), Value(tables::sys_text(SYSCONSTCLASS::Msg::DEFLOCATION()))}));
+    MSRRNGARRAY.add(
+        Value(rt::Array{a[4], Value(true), Value(tables::sys_text(names::SYSCONSTCLASS::Msg::DEFLOCATION()))}));
     return UPDATEPARAM(Value());
 }
 
@@ -51,8 +52,10 @@ bool PURCHPOST::PBSERIES(const Value& window) {
 
 bool PURCHPOST::UPDATEPARAM(const Value& window) {
     if (window.is_object()) {
-        IDATE = rt::send(window, ui::PARAMETERWINDOW::Msg::GETPARAMVALUE(), {Value(names::ui_core::control::IDATE())});
-        LDATE = rt::send(window, ui::PARAMETERWINDOW::Msg::GETPARAMVALUE(), {Value(names::trade::control::LDATE())});
+        IDATE = rt::send(window, names::ui::PARAMETERWINDOW::Msg::GETPARAMVALUE(),
+                         {Value(names::ui_core::control::IDATE())});
+        LDATE =
+            rt::send(window, names::ui::PARAMETERWINDOW::Msg::GETPARAMVALUE(), {Value(names::trade::control::LDATE())});
     }
     accounts::PurchaseReposting r{.letter = MSR,
                                   .from = IDATE,

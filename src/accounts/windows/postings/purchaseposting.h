@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "accounts/windows/postings/purchaseposting.names.h"
 #include "platform/runtime/object.h"
 
 class PURCHPOST : public rt::Object {

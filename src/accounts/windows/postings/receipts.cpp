@@ -26,14 +26,14 @@ Value REPOSTINACC::SHOW(rt::Args a) {
                                       .col = 2,
                                       .caption = "From :",
                                       .caption_width = 7,
-                                      .field = ::REPOSTINACC::Msg::MFINV(),
+                                      .field = ::names::REPOSTINACC::Msg::MFINV(),
                                       .field_width = 5,
                                       .value = Value(MFINV)},
                                      {.row = 1,
                                       .col = 16,
                                       .caption = "To :",
                                       .caption_width = 5,
-                                      .field = ::REPOSTINACC::Msg::MLINV(),
+                                      .field = ::names::REPOSTINACC::Msg::MLINV(),
                                       .field_width = 5,
                                       .value = Value(MLINV)}});
     rt::send(OPARAMWIN, names::core::msg::DRAWPARAM(), {Value(MTITLE), Value(), Value(this)});
@@ -46,12 +46,12 @@ bool REPOSTINACC::INITIALIZEVALUES(const Value& kind, const Value& title, const 
     MVHSERIES = rt::string_or_empty(voucher_series);
     MFINV = 1;
     if (MSERIES == "C") {
-        auto headers = rt::ref_cast<DBFSERVER>(
-            rt::create(names::tables_second_edition_sales::cls::C_RCHDR(),
-                       {Value(), Value(), Value(), Value(), C_RCHDR::Tag::RCH_NO(), Value(), Value(), Value(true)}));
+        auto headers = rt::ref_cast<DBFSERVER>(rt::create(
+            names::tables_second_edition_sales::cls::C_RCHDR(),
+            {Value(), Value(), Value(), Value(), names::C_RCHDR::Tag::RCH_NO(), Value(), Value(), Value(true)}));
         if (headers->used()) {
             rt::send(*headers, dbf::msg::GOBOTTOM());
-            MLINV = static_cast<int64_t>(tables::num(headers->get(C_RCHDR::Fld::RCNO())));
+            MLINV = static_cast<int64_t>(tables::num(headers->get(names::C_RCHDR::Fld::RCNO())));
             headers->CLOSE();
         }
     }
@@ -60,10 +60,10 @@ bool REPOSTINACC::INITIALIZEVALUES(const Value& kind, const Value& title, const 
 
 bool REPOSTINACC::UPDATEPARAM(const Value& window) {
     auto get = [&](const rt::Symbol& name) {
-        return rt::send(window, ui::PARAMETERWINDOW::Msg::GETPARAMVALUE(), {Value(name)});
+        return rt::send(window, names::ui::PARAMETERWINDOW::Msg::GETPARAMVALUE(), {Value(name)});
     };
-    const auto first = static_cast<int64_t>(tables::num(get(REPOSTINACC::Msg::MFINV())));
-    const auto last = static_cast<int64_t>(tables::num(get(REPOSTINACC::Msg::MLINV())));
+    const auto first = static_cast<int64_t>(tables::num(get(names::REPOSTINACC::Msg::MFINV())));
+    const auto last = static_cast<int64_t>(tables::num(get(names::REPOSTINACC::Msg::MLINV())));
     if (first > last) {
         core::ui().error_box(GOMAINWINDOW, "First No. should be less than Last No.");
         return false;

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <string>
 
+#include "accounts/windows/postings/receipts.names.h"
 #include "platform/runtime/object.h"
 
 class REPOSTINACC : public rt::Object {

@@ -24,13 +24,13 @@ Value SALESPOST::SHOW(const Value& kind) {
     LDIRECTFLAG = false;
     MSR = kind.is_string() && !rt::string_or_empty(kind).empty() ? rt::string_or_empty(kind) : "S";
     IDATE = accounts::first_open_day();
-    LDATE = util::setting_of(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::ENDFY(), IDATE);
+    LDATE = util::setting_of(GOGLOBALCONST, names::GLOBALCONSTCLASS::Msg::ENDFY(), IDATE);
     OPARAMWIN = Value(rt::create(names::ui_dialogs::cls::PARAMETERWINDOW(), {GOMAINWINDOW}));
     accounts_windows::add_period_rows(OPARAMWIN, IDATE, LDATE);
-    std::string name = MSR == "S"   ? rt::alltrim(tables::sys_text(SYSCONSTCLASS::Msg::DISTPRMPT()))
-                       : MSR == "C" ? rt::alltrim(tables::sys_text(SYSCONSTCLASS::Msg::WSALEPRMPT()))
-                       : MSR == "A" ? rt::alltrim(tables::sys_text(SYSCONSTCLASS::Msg::PKINVNAME()))
-                                    : tables::sys_text(SYSCONSTCLASS::Msg::TOINVNAME());
+    std::string name = MSR == "S"   ? rt::alltrim(tables::sys_text(names::SYSCONSTCLASS::Msg::DISTPRMPT()))
+                       : MSR == "C" ? rt::alltrim(tables::sys_text(names::SYSCONSTCLASS::Msg::WSALEPRMPT()))
+                       : MSR == "A" ? rt::alltrim(tables::sys_text(names::SYSCONSTCLASS::Msg::PKINVNAME()))
+                                    : tables::sys_text(names::SYSCONSTCLASS::Msg::TOINVNAME());
     if (MSR != "S" && MSR != "C" && MSR != "A" && rt::alltrim(name).empty()) name = "Transfer Out";
     rt::send(OPARAMWIN, names::core::msg::DRAWPARAM(), {Value("Repost " + name), Value(), Value(this)});
     return rt::send(OPARAMWIN, gui::msg::SHOW());
@@ -47,8 +47,10 @@ bool SALESPOST::PBOK(rt::Args a) {
 
 bool SALESPOST::UPDATEPARAM(const Value& window) {
     if (window.is_object()) {
-        IDATE = rt::send(window, ui::PARAMETERWINDOW::Msg::GETPARAMVALUE(), {Value(names::ui_core::control::IDATE())});
-        LDATE = rt::send(window, ui::PARAMETERWINDOW::Msg::GETPARAMVALUE(), {Value(names::trade::control::LDATE())});
+        IDATE = rt::send(window, names::ui::PARAMETERWINDOW::Msg::GETPARAMVALUE(),
+                         {Value(names::ui_core::control::IDATE())});
+        LDATE =
+            rt::send(window, names::ui::PARAMETERWINDOW::Msg::GETPARAMVALUE(), {Value(names::trade::control::LDATE())});
     }
     accounts::SalesReposting req{.kind = MSR,
                                  .from = IDATE,

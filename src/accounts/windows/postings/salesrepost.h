@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <string>
 
+#include "accounts/windows/postings/salesrepost.names.h"
 #include "platform/runtime/object.h"
 
 class SALESPOST : public rt::Object {

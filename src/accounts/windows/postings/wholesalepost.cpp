@@ -23,12 +23,12 @@ Value SIPOST::SHOW(const Value& owner) {
     OWNERWIN = owner;
     auto headers = rt::ref_cast<DBFSERVER>(
         rt::create(names::tables_second_edition_sales::cls::C_INVHDR(),
-                   {Value(), Value(), Value(), Value(), C_INVHDR::Tag::SI_NO(), Value(), Value(), Value(true)}));
+                   {Value(), Value(), Value(), Value(), names::C_INVHDR::Tag::SI_NO(), Value(), Value(), Value(true)}));
     INVHDRTBL = Value(headers.get());
     if (headers->used()) {
         rt::send(*headers, dbf::msg::GOBOTTOM());
-        MINVSSR = rt::string_or_empty(headers->get(C_INVHDR::Fld::SISSR()));
-        MLINV = static_cast<int64_t>(tables::num(headers->get(C_INVHDR::Fld::SISEQNO())));
+        MINVSSR = rt::string_or_empty(headers->get(names::C_INVHDR::Fld::SISSR()));
+        MLINV = static_cast<int64_t>(tables::num(headers->get(names::C_INVHDR::Fld::SISEQNO())));
     }
     MFINV = 1;
     OPARAMWIN = Value(rt::create(names::ui_dialogs::cls::PARAMETERWINDOW(), {owner}));
@@ -41,15 +41,15 @@ Value SIPOST::SHOW(const Value& owner) {
 
 bool SIPOST::UPDATEPARAM(const Value& window) {
     auto get = [&](const rt::Symbol& name) {
-        return rt::send(window, ui::PARAMETERWINDOW::Msg::GETPARAMVALUE(), {Value(name)});
+        return rt::send(window, names::ui::PARAMETERWINDOW::Msg::GETPARAMVALUE(), {Value(name)});
     };
-    const auto first = static_cast<int64_t>(tables::num(get(SIPOST::Msg::MFINV())));
-    const auto last = static_cast<int64_t>(tables::num(get(SIPOST::Msg::MLINV())));
+    const auto first = static_cast<int64_t>(tables::num(get(names::SIPOST::Msg::MFINV())));
+    const auto last = static_cast<int64_t>(tables::num(get(names::SIPOST::Msg::MLINV())));
     if (first > last) {
         core::ui().error_box(GOMAINWINDOW, "First No. should be less than Last No.");
         return false;
     }
-    MINVSSR = rt::alltrim(rt::string_or_empty(get(SIPOST::Msg::MINVSSR())));
+    MINVSSR = rt::alltrim(rt::string_or_empty(get(names::SIPOST::Msg::MINVSSR())));
     MFINV = first, MLINV = last;
     RUN();
     return true;

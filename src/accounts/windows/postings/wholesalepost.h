@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "accounts/windows/postings/wholesalepost.names.h"
 #include "platform/runtime/object.h"
 
 class SIPOST : public rt::Object {

@@ -1,21 +1,41 @@
 // Written by cmake/declared_classes.py from src/accounts/windows/postings/wholesalepost.h and the declarations of its
-// library: the names of its classes, each in its own class's scope (CLASS::Msg its
-// members, CLASS::Fld its fields, CLASS::Ctl its controls, CLASS::Ids its menu items'
-// numbers). The build writes it again: change the declarations, not this file.
+// library: the names of its classes at namespace scope, each class's in scopes of its own
+// (names::CLASS::Msg its members, names::CLASS::Fld its fields, names::CLASS::Ctl its
+// controls, names::CLASS::Ids its menu items' numbers), which RT_CLASS gives the class as
+// its own. It needs no class: the classes' header includes it. The build writes it again:
+// change the declarations, not this file.
 #pragma once
 
-#include "accounts/windows/postings/wholesalepost.h"
+#include "platform/runtime/classnames.h"
 #include "platform/runtime/symbol.h"
 
+class SIPOST;
+
+namespace names {
+
 // SIPOST: its members.
-struct SIPOST::Msg {
-    static const ::rt::Symbol& MINVSSR() { return "MINVSSR"_sym; }
-    static const ::rt::Symbol& MFINV() { return "MFINV"_sym; }
-    static const ::rt::Symbol& MLINV() { return "MLINV"_sym; }
-    static const ::rt::Symbol& INVHDRTBL() { return "INVHDRTBL"_sym; }
-    static const ::rt::Symbol& OWNERWIN() { return "OWNERWIN"_sym; }
-    static const ::rt::Symbol& OPARAMWIN() { return "OPARAMWIN"_sym; }
-    static const ::rt::Symbol& SHOW() { return "SHOW"_sym; }
-    static const ::rt::Symbol& UPDATEPARAM() { return "UPDATEPARAM"_sym; }
-    static const ::rt::Symbol& RUN() { return "RUN"_sym; }
+struct SIPOST {
+    struct Msg {
+        static const ::rt::Symbol& MINVSSR() { return "MINVSSR"_sym; }
+        static const ::rt::Symbol& MFINV() { return "MFINV"_sym; }
+        static const ::rt::Symbol& MLINV() { return "MLINV"_sym; }
+        static const ::rt::Symbol& INVHDRTBL() { return "INVHDRTBL"_sym; }
+        static const ::rt::Symbol& OWNERWIN() { return "OWNERWIN"_sym; }
+        static const ::rt::Symbol& OPARAMWIN() { return "OPARAMWIN"_sym; }
+        static const ::rt::Symbol& SHOW() { return "SHOW"_sym; }
+        static const ::rt::Symbol& UPDATEPARAM() { return "UPDATEPARAM"_sym; }
+        static const ::rt::Symbol& RUN() { return "RUN"_sym; }
+    };
+
+    struct Fld;
+    struct Ctl;
+    struct Ids;
+    struct Var;
+    struct Tag;
 };
+
+}  // namespace names
+
+// Each class takes these scopes as its own (RT_CLASS).
+template <>
+struct rt::ClassNames<::SIPOST> : ::names::SIPOST {};

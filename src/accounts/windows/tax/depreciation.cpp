@@ -20,6 +20,7 @@
 #include "platform/runtime/strfuncs.h"
 #include "reports/names.msg.h"
 #include "tables/accounts/chart.names.h"
+#include "tables/accounts/ledger.h"
 #include "tables/accounts/ledger.names.h"
 #include "tables/accounts/names.cls.h"
 #include "tables/accounts/returns.h"
@@ -85,29 +86,29 @@ constexpr ui::WindowDecl kWindow{"DepWindow",         {0, 0, 464, 255}, "Depreci
                                  {"MS Shell Dlg", 8}, kControls,        &names::tables_accounts::cls::DEPHDR};
 
 constexpr ui::FieldBinding kBindings[] = {
-    {&DEPWINDOW::Ctl::ODCMDPSEQNO, &DEPHDR::Fld::DPHNO},
-    {&DEPWINDOW::Ctl::ODCMDPDATE, &DEPHDR::Fld::DPHDATE},
-    {&DEPWINDOW::Ctl::ODCMDPFROMDATE, &DEPHDR::Fld::DPHFRDATE},
-    {&DEPWINDOW::Ctl::ODCMDPTODATE, &DEPHDR::Fld::DPHTODATE},
+    {&names::DEPWINDOW::Ctl::ODCMDPSEQNO, &names::DEPHDR::Fld::DPHNO},
+    {&names::DEPWINDOW::Ctl::ODCMDPDATE, &names::DEPHDR::Fld::DPHDATE},
+    {&names::DEPWINDOW::Ctl::ODCMDPFROMDATE, &names::DEPHDR::Fld::DPHFRDATE},
+    {&names::DEPWINDOW::Ctl::ODCMDPTODATE, &names::DEPHDR::Fld::DPHTODATE},
     // The footer shows the line under the grid's cursor.
-    {&DEPWINDOW::Ctl::ODCMDEPACNAME, nullptr, ui::kOwnValue, &fsc::CHARACTER35},
-    {&DEPWINDOW::Ctl::ODCMBALAMT, nullptr, ui::kOwnValue, &fsc::NUMERIC15_2},
-    {&DEPWINDOW::Ctl::ODCMDEPTOTAMT, nullptr, ui::kOwnValue, &fsc::NUMERIC15_2},
-    {&DEPWINDOW::Ctl::ODCMCURWDV, nullptr, ui::kOwnValue, &fsc::NUMERIC15_2},
-    {&DEPWINDOW::Ctl::ODCMLASTWDV, nullptr, ui::kOwnValue, &fsc::NUMERIC15_2},
+    {&names::DEPWINDOW::Ctl::ODCMDEPACNAME, nullptr, ui::kOwnValue, &fsc::CHARACTER35},
+    {&names::DEPWINDOW::Ctl::ODCMBALAMT, nullptr, ui::kOwnValue, &fsc::NUMERIC15_2},
+    {&names::DEPWINDOW::Ctl::ODCMDEPTOTAMT, nullptr, ui::kOwnValue, &fsc::NUMERIC15_2},
+    {&names::DEPWINDOW::Ctl::ODCMCURWDV, nullptr, ui::kOwnValue, &fsc::NUMERIC15_2},
+    {&names::DEPWINDOW::Ctl::ODCMLASTWDV, nullptr, ui::kOwnValue, &fsc::NUMERIC15_2},
 };
 constexpr ui::FieldsDecl kFields{&names::tables_accounts::cls::DEPHDR, kBindings};
 
-constexpr ui::ColumnDecl kListColumns[] = {{"Entry No.", &DEPHDR::Fld::DPHNO, 6},
-                                           {"Date", &DEPHDR::Fld::DPHDATE, 12},
-                                           {"Start-(FY)", &DEPHDR::Fld::DPHFRDATE, 12},
-                                           {"End-(FY)", &DEPHDR::Fld::DPHTODATE, 12}};
+constexpr ui::ColumnDecl kListColumns[] = {{"Entry No.", &names::DEPHDR::Fld::DPHNO, 6},
+                                           {"Date", &names::DEPHDR::Fld::DPHDATE, 12},
+                                           {"Start-(FY)", &names::DEPHDR::Fld::DPHFRDATE, 12},
+                                           {"End-(FY)", &names::DEPHDR::Fld::DPHTODATE, 12}};
 constexpr ui::ColumnDecl kLineColumns[] = {
-    {"Code", &DEPDTL::Fld::DPDACISNO, 7},       {"Name", &DEPDTLSERVER::Msg::DPACNAME, 20},
-    {"Dep Ac", &DEPDTL::Fld::DEPACISNO, 7},     {"Bal as On", &DEPDTL::Fld::DPDOPBAL, 12},
-    {"Addition", &DEPDTL::Fld::DPDDR, 12},      {"Deduction", &DEPDTL::Fld::DPDCR, 12},
-    {"Dep Upto", &DEPDTL::Fld::DPDDPOPBAL, 10}, {"Ded.Rate", &DEPDTL::Fld::DPDDPRATE, 10},
-    {"Provide", &DEPDTL::Fld::DPDDPPROV, 10},   {"Adjust", &DEPDTL::Fld::DPDDEDADJ, 10},
+    {"Code", &names::DEPDTL::Fld::DPDACISNO, 7},       {"Name", &names::DEPDTLSERVER::Msg::DPACNAME, 20},
+    {"Dep Ac", &names::DEPDTL::Fld::DEPACISNO, 7},     {"Bal as On", &names::DEPDTL::Fld::DPDOPBAL, 12},
+    {"Addition", &names::DEPDTL::Fld::DPDDR, 12},      {"Deduction", &names::DEPDTL::Fld::DPDCR, 12},
+    {"Dep Upto", &names::DEPDTL::Fld::DPDDPOPBAL, 10}, {"Ded.Rate", &names::DEPDTL::Fld::DPDDPRATE, 10},
+    {"Provide", &names::DEPDTL::Fld::DPDDPPROV, 10},   {"Adjust", &names::DEPDTL::Fld::DPDDEDADJ, 10},
 };
 
 }  // namespace DEPWINDOW_decl
@@ -186,21 +187,21 @@ constexpr ui::WindowDecl kWindow{"DepDetailWindow",   {0, 0, 462, 76}, "EDIT DET
                                  {"MS Shell Dlg", 8}, kControls,       &names::tables_accounts::cls::DEPDTL};
 
 constexpr ui::FieldBinding kBindings[] = {
-    {&DEPDETAILWINDOW::Ctl::ODCMASACISNO, &DEPDTL::Fld::DPDACISNO},
-    {&DEPDETAILWINDOW::Ctl::ODCMDPACISNO, &DEPDTL::Fld::DEPACISNO},
-    {&DEPDETAILWINDOW::Ctl::ODCMOPBAL, &DEPDTL::Fld::DPDOPBAL},
-    {&DEPDETAILWINDOW::Ctl::ODCMADDITION, &DEPDTL::Fld::DPDDR},
-    {&DEPDETAILWINDOW::Ctl::ODCMDEDUCTION, &DEPDTL::Fld::DPDCR},
-    {&DEPDETAILWINDOW::Ctl::ODCMBALAMT, &DEPDTL::Fld::DPDBALAMT},
-    {&DEPDETAILWINDOW::Ctl::ODCMIT, &DEPDTL::Fld::DPDDPOPBAL},
-    {&DEPDETAILWINDOW::Ctl::ODCMDEPAMT, &DEPDTL::Fld::DPDDPPROV},
-    {&DEPDETAILWINDOW::Ctl::ODCMDEDADJ, &DEPDTL::Fld::DPDDEDADJ},
-    {&DEPDETAILWINDOW::Ctl::ODCMDEPTOTAMT, &DEPDTL::Fld::DPDTDPAMT},
-    {&DEPDETAILWINDOW::Ctl::ODCMCURWDV, &DEPDTL::Fld::DPDCURBAL},
-    {&DEPDETAILWINDOW::Ctl::ODCMLASTWDV, &DEPDTL::Fld::DPDLCURBAL},
-    {&DEPDETAILWINDOW::Ctl::ODCMDEPRATE, &DEPDTL::Fld::DPDDPRATE},
-    {&DEPDETAILWINDOW::Ctl::ODCMASACNAME, nullptr, ui::kOwnValue, &fsc::CHARACTER30},
-    {&DEPDETAILWINDOW::Ctl::ODCMDPACNAME, nullptr, ui::kOwnValue, &fsc::CHARACTER30},
+    {&names::DEPDETAILWINDOW::Ctl::ODCMASACISNO, &names::DEPDTL::Fld::DPDACISNO},
+    {&names::DEPDETAILWINDOW::Ctl::ODCMDPACISNO, &names::DEPDTL::Fld::DEPACISNO},
+    {&names::DEPDETAILWINDOW::Ctl::ODCMOPBAL, &names::DEPDTL::Fld::DPDOPBAL},
+    {&names::DEPDETAILWINDOW::Ctl::ODCMADDITION, &names::DEPDTL::Fld::DPDDR},
+    {&names::DEPDETAILWINDOW::Ctl::ODCMDEDUCTION, &names::DEPDTL::Fld::DPDCR},
+    {&names::DEPDETAILWINDOW::Ctl::ODCMBALAMT, &names::DEPDTL::Fld::DPDBALAMT},
+    {&names::DEPDETAILWINDOW::Ctl::ODCMIT, &names::DEPDTL::Fld::DPDDPOPBAL},
+    {&names::DEPDETAILWINDOW::Ctl::ODCMDEPAMT, &names::DEPDTL::Fld::DPDDPPROV},
+    {&names::DEPDETAILWINDOW::Ctl::ODCMDEDADJ, &names::DEPDTL::Fld::DPDDEDADJ},
+    {&names::DEPDETAILWINDOW::Ctl::ODCMDEPTOTAMT, &names::DEPDTL::Fld::DPDTDPAMT},
+    {&names::DEPDETAILWINDOW::Ctl::ODCMCURWDV, &names::DEPDTL::Fld::DPDCURBAL},
+    {&names::DEPDETAILWINDOW::Ctl::ODCMLASTWDV, &names::DEPDTL::Fld::DPDLCURBAL},
+    {&names::DEPDETAILWINDOW::Ctl::ODCMDEPRATE, &names::DEPDTL::Fld::DPDDPRATE},
+    {&names::DEPDETAILWINDOW::Ctl::ODCMASACNAME, nullptr, ui::kOwnValue, &fsc::CHARACTER30},
+    {&names::DEPDETAILWINDOW::Ctl::ODCMDPACNAME, nullptr, ui::kOwnValue, &fsc::CHARACTER30},
 };
 constexpr ui::FieldsDecl kFields{&names::tables_accounts::cls::DEPDTL, kBindings};
 
@@ -236,7 +237,7 @@ std::string depw_account_name(const Value& accounts, const Value& code) {
     auto* t = tables::table_of(accounts);
     if (!t || rt::alltrim(rt::string_or_empty(code)).empty()) return {};
     return t->seek(Value(rt::padr(rt::string_or_empty(code), 7)), false)
-               ? rt::string_or_empty(t->get(ACCOUNT::Fld::ACNAME()))
+               ? rt::string_or_empty(t->get(names::ACCOUNT::Fld::ACNAME()))
                : std::string();
 }
 
@@ -252,14 +253,14 @@ Value DEPBROWSER::POSTINIT(rt::Args a) {
     rt::assign(Value(this), gui::msg::CAPTION(), a[5].is_string() ? a[5] : Value(MSR));
     set_list_caption("Depreciation Window");
     Value s(tables::open_table(names::tables_accounts::cls::DEPHDR(),
-                               {Value(), Value(), Value(READONLY), Value(), DEPHDR::Tag::DPH_NO()}));
+                               {Value(), Value(), Value(READONLY), Value(), names::DEPHDR::Tag::DPH_NO()}));
     if (s.is_object()) {
         rt::assign(s, dbf::msg::ORDERTOPSCOPE(), Value(MSR));
         rt::assign(s, dbf::msg::ORDERBOTTOMSCOPE(), Value(MSR));
         rt::send(s, dbf::msg::GOBOTTOM());
         if (ui::TBBROWSER* g = grid()) ui::use_columns(Value(g), s, DEPWINDOW_decl::kListColumns);
     }
-    TBDIRECTADDFLAG = rt::is_true(core::setting(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::DIRECTADDMODE()));
+    TBDIRECTADDFLAG = rt::is_true(core::setting(GOGLOBALCONST, names::GLOBALCONSTCLASS::Msg::DIRECTADDMODE()));
     return ui::TBTABLE::POSTINIT({a[0], a[1], s, a[3]});
 }
 
@@ -270,8 +271,8 @@ Value DEPBROWSER::TBPRINT_(rt::Args) {
         rt::try_create(names::accounts_tax::cls::DEPPRINT(), {Value(this), Value(false), Value(false)});
     if (!r) return Value(false);
     rt::send(*r, gui::msg::EXPOSE(),
-             {rt::send(s, dbf::msg::FIELDGET(), {Value(DEPHDR::Fld::DPHNO())}),
-              rt::send(s, dbf::msg::FIELDGET(), {Value(DEPHDR::Fld::DPHSR())})});
+             {rt::send(s, dbf::msg::FIELDGET(), {Value(names::DEPHDR::Fld::DPHNO())}),
+              rt::send(s, dbf::msg::FIELDGET(), {Value(names::DEPHDR::Fld::DPHSR())})});
     return Value(true);
 }
 
@@ -325,24 +326,24 @@ Value DEPWINDOW::POSTINIT(rt::Args a) {
     // Charts stay editable whatever the data lock date.
     LLOCKOVERRIDE = true;
     ACCOUNTTBL = Value(tables::open_table(names::tables_accounts::cls::ACCOUNT(),
-                                          {Value(), Value(true), Value(true), Value(), ACCOUNT::Tag::AC_SR()}));
+                                          {Value(), Value(true), Value(true), Value(), names::ACCOUNT::Tag::AC_SR()}));
     GRLEDGER = Value(tables::open_table(names::tables_accounts::cls::GRLEDGER(),
-                                        {Value(), Value(true), Value(true), Value(), ::GRLEDGER::Tag::GL_AC()}));
+                                        {Value(), Value(true), Value(true), Value(), ::names::GRLEDGER::Tag::GL_AC()}));
     Value lines(rt::create(names::tables_accounts::cls::DEPDTLSERVER(),
-                           {Value(), Value(), Value(), Value(), DEPDTL::Tag::DPD_NO()}));
+                           {Value(), Value(), Value(), Value(), names::DEPDTL::Tag::DPD_NO()}));
     if (auto* t = dynamic_cast<DEPDTLSERVER*>(lines.object_value())) t->OACCOUNT = ACCOUNTTBL;
     if (auto* list = dynamic_cast<DEPBROWSER*>(a[3].object_value())) MSR = list->MSR;
     TBDETAILWINDOWSYM = Value(names::accounts_windows_tax::cls::DEPDETAILWINDOW());
-    TBDETAILBROWSER = ctl(*this, DEPWINDOW::Ctl::ODCDEPDETAILBROWSER());
+    TBDETAILBROWSER = ctl(*this, names::DEPWINDOW::Ctl::ODCDEPDETAILBROWSER());
     if (lines.is_object()) ui::use_columns(TBDETAILBROWSER, lines, DEPWINDOW_decl::kLineColumns);
     return ui::TBFORM::POSTINIT(a);
 }
 
 Value DEPWINDOW::SETSCOPE(rt::Args a) {
-    Value g = ctl(*this, DEPWINDOW::Ctl::ODCDEPDETAILBROWSER());
+    Value g = ctl(*this, names::DEPWINDOW::Ctl::ODCDEPDETAILBROWSER());
     Value s = g.is_object() ? rt::access(g, gui::msg::SERVER()) : Value();
     if (s.is_object()) {
-        const Value key(depw_key(MSR, number(get(*this, DEPWINDOW::Ctl::ODCMDPSEQNO()))));
+        const Value key(depw_key(MSR, number(get(*this, names::DEPWINDOW::Ctl::ODCMDPSEQNO()))));
         rt::assign(s, dbf::msg::ORDERTOPSCOPE(), key);
         rt::assign(s, dbf::msg::ORDERBOTTOMSCOPE(), key);
         rt::send(s, dbf::msg::GOTOP());
@@ -351,51 +352,53 @@ Value DEPWINDOW::SETSCOPE(rt::Args a) {
 }
 
 Value DEPWINDOW::TBINIT(rt::Args a) {
-    put(*this, DEPWINDOW::Ctl::ODCMDPSEQNO(), Value(GENDEPNO(Value(MSR))));
-    enable(*this, DEPWINDOW::Ctl::ODCMDPSEQNO(), true);
-    put(*this, DEPWINDOW::Ctl::ODCMDPDATE(), Value::date(rt::today()));
-    put(*this, DEPWINDOW::Ctl::ODCMDPFROMDATE(), core::setting(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::STARTFY()));
-    put(*this, DEPWINDOW::Ctl::ODCMDPTODATE(), core::setting(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::ENDFY()));
-    put(*this, DEPWINDOW::Ctl::ODCMDEPACNAME(), Value(std::string(35, ' ')));
-    for (const rt::Symbol& m : {DEPWINDOW::Ctl::ODCMDATE1(), DEPWINDOW::Ctl::ODCMDATE2(), DEPWINDOW::Ctl::ODCMDATE3(),
-                                DEPWINDOW::Ctl::ODCMDATE4()})
+    put(*this, names::DEPWINDOW::Ctl::ODCMDPSEQNO(), Value(GENDEPNO(Value(MSR))));
+    enable(*this, names::DEPWINDOW::Ctl::ODCMDPSEQNO(), true);
+    put(*this, names::DEPWINDOW::Ctl::ODCMDPDATE(), Value::date(rt::today()));
+    put(*this, names::DEPWINDOW::Ctl::ODCMDPFROMDATE(),
+        core::setting(GOGLOBALCONST, names::GLOBALCONSTCLASS::Msg::STARTFY()));
+    put(*this, names::DEPWINDOW::Ctl::ODCMDPTODATE(),
+        core::setting(GOGLOBALCONST, names::GLOBALCONSTCLASS::Msg::ENDFY()));
+    put(*this, names::DEPWINDOW::Ctl::ODCMDEPACNAME(), Value(std::string(35, ' ')));
+    for (const rt::Symbol& m : {names::DEPWINDOW::Ctl::ODCMDATE1(), names::DEPWINDOW::Ctl::ODCMDATE2(),
+                                names::DEPWINDOW::Ctl::ODCMDATE3(), names::DEPWINDOW::Ctl::ODCMDATE4()})
         depw_set_text(*this, m, "");
-    for (const rt::Symbol& m : {DEPWINDOW::Ctl::ODCMBALAMT(), DEPWINDOW::Ctl::ODCMDEPTOTAMT(),
-                                DEPWINDOW::Ctl::ODCMCURWDV(), DEPWINDOW::Ctl::ODCMLASTWDV()})
+    for (const rt::Symbol& m : {names::DEPWINDOW::Ctl::ODCMBALAMT(), names::DEPWINDOW::Ctl::ODCMDEPTOTAMT(),
+                                names::DEPWINDOW::Ctl::ODCMCURWDV(), names::DEPWINDOW::Ctl::ODCMLASTWDV()})
         put(*this, m, Value(0));
     return ui::TBFORM::TBINIT(a);
 }
 
 Value DEPWINDOW::TBREAD(rt::Args a) {
     const Value s = server_value();
-    MSR = rt::string_or_empty(rt::send(s, dbf::msg::FIELDGET(), {Value(DEPHDR::Fld::DPHSR())}));
+    MSR = rt::string_or_empty(rt::send(s, dbf::msg::FIELDGET(), {Value(names::DEPHDR::Fld::DPHSR())}));
     ui::read_fields(*this, DEPWINDOW_decl::kFields, s);
     // A saved chart keeps its number.
-    enable(*this, DEPWINDOW::Ctl::ODCMDPSEQNO(), false);
+    enable(*this, names::DEPWINDOW::Ctl::ODCMDPSEQNO(), false);
     return ui::TBFORM::TBREAD(a);
 }
 
 Value DEPWINDOW::TBSHOW(rt::Args a) {
-    Value g = ctl(*this, DEPWINDOW::Ctl::ODCDEPDETAILBROWSER());
+    Value g = ctl(*this, names::DEPWINDOW::Ctl::ODCDEPDETAILBROWSER());
     Value s = g.is_object() ? rt::access(g, gui::msg::SERVER()) : Value();
     if (s.is_object()) {
         auto field = [&](const rt::Symbol& f) { return rt::send(s, dbf::msg::FIELDGET(), {Value(f)}); };
-        put(*this, DEPWINDOW::Ctl::ODCMBALAMT(), field(DEPDTL::Fld::DPDBALAMT()));
-        put(*this, DEPWINDOW::Ctl::ODCMDEPTOTAMT(), field(DEPDTL::Fld::DPDTDPAMT()));
-        put(*this, DEPWINDOW::Ctl::ODCMCURWDV(), field(DEPDTL::Fld::DPDCURBAL()));
-        put(*this, DEPWINDOW::Ctl::ODCMLASTWDV(), field(DEPDTL::Fld::DPDLCURBAL()));
-        put(*this, DEPWINDOW::Ctl::ODCMDEPACNAME(), rt::access(s, DEPDTLSERVER::Msg::DEPACNAME()));
-        for (const rt::Symbol& m :
-             {DEPWINDOW::Ctl::ODCMDATE1(), DEPWINDOW::Ctl::ODCMDATE2(), DEPWINDOW::Ctl::ODCMDATE3()})
-            depw_set_text(*this, m, depw_day(GLOBALCONSTCLASS::Msg::ENDFY(), 0));
-        depw_set_text(*this, DEPWINDOW::Ctl::ODCMDATE4(), depw_day(GLOBALCONSTCLASS::Msg::STARTFY(), -1));
+        put(*this, names::DEPWINDOW::Ctl::ODCMBALAMT(), field(names::DEPDTL::Fld::DPDBALAMT()));
+        put(*this, names::DEPWINDOW::Ctl::ODCMDEPTOTAMT(), field(names::DEPDTL::Fld::DPDTDPAMT()));
+        put(*this, names::DEPWINDOW::Ctl::ODCMCURWDV(), field(names::DEPDTL::Fld::DPDCURBAL()));
+        put(*this, names::DEPWINDOW::Ctl::ODCMLASTWDV(), field(names::DEPDTL::Fld::DPDLCURBAL()));
+        put(*this, names::DEPWINDOW::Ctl::ODCMDEPACNAME(), rt::access(s, names::DEPDTLSERVER::Msg::DEPACNAME()));
+        for (const rt::Symbol& m : {names::DEPWINDOW::Ctl::ODCMDATE1(), names::DEPWINDOW::Ctl::ODCMDATE2(),
+                                    names::DEPWINDOW::Ctl::ODCMDATE3()})
+            depw_set_text(*this, m, depw_day(names::GLOBALCONSTCLASS::Msg::ENDFY(), 0));
+        depw_set_text(*this, names::DEPWINDOW::Ctl::ODCMDATE4(), depw_day(names::GLOBALCONSTCLASS::Msg::STARTFY(), -1));
     }
     return ui::TBFORM::TBSHOW(a);
 }
 
 Value DEPWINDOW::TBUPDATE(rt::Args a) {
     const Value s = server_value();
-    rt::send(s, dbf::msg::FIELDPUT(), {Value(DEPHDR::Fld::DPHSR()), Value(MSR)});
+    rt::send(s, dbf::msg::FIELDPUT(), {Value(names::DEPHDR::Fld::DPHSR()), Value(MSR)});
     ui::write_fields(*this, DEPWINDOW_decl::kFields, s);
     return ui::TBFORM::TBUPDATE(a);
 }
@@ -403,22 +406,23 @@ Value DEPWINDOW::TBUPDATE(rt::Args a) {
 Value DEPWINDOW::TBFORMLOAD(rt::Args) {
     if (!GOGLOBALTABLE.is_object()) return Value(true);
     if (LAPPENDMODE)
-        return rt::send(GOGLOBALTABLE, GLOBALTABLE::Msg::GENERATENO(),
-                        {Value(MACHINEID), ctl(*this, DEPWINDOW::Ctl::ODCMDPSEQNO()), Value(MSR)});
-    return rt::send(GOGLOBALTABLE, GLOBALTABLE::Msg::ADDREC(),
-                    {Value(MACHINEID), Value(false), Value(MSR), get(*this, DEPWINDOW::Ctl::ODCMDPSEQNO()),
-                     ctl(*this, DEPWINDOW::Ctl::ODCMDPSEQNO())});
+        return rt::send(GOGLOBALTABLE, names::GLOBALTABLE::Msg::GENERATENO(),
+                        {Value(MACHINEID), ctl(*this, names::DEPWINDOW::Ctl::ODCMDPSEQNO()), Value(MSR)});
+    return rt::send(GOGLOBALTABLE, names::GLOBALTABLE::Msg::ADDREC(),
+                    {Value(MACHINEID), Value(false), Value(MSR), get(*this, names::DEPWINDOW::Ctl::ODCMDPSEQNO()),
+                     ctl(*this, names::DEPWINDOW::Ctl::ODCMDPSEQNO())});
 }
 
 Value DEPWINDOW::TBFORMUNLOAD(rt::Args a) {
     if (!GOGLOBALTABLE.is_object()) return Value(true);
-    return rt::send(GOGLOBALTABLE, GLOBALTABLE::Msg::DELREC(),
-                    {Value(MACHINEID), Value(LAPPENDMODE), Value(MSR), get(*this, DEPWINDOW::Ctl::ODCMDPSEQNO()), a[0],
-                     Value("T")});
+    return rt::send(GOGLOBALTABLE, names::GLOBALTABLE::Msg::DELREC(),
+                    {Value(MACHINEID), Value(LAPPENDMODE), Value(MSR), get(*this, names::DEPWINDOW::Ctl::ODCMDPSEQNO()),
+                     a[0], Value("T")});
 }
 
 Value DEPWINDOW::GLOBALUNIQUECHECK_(rt::Args a) {
-    return ui::TBFORM::GLOBALUNIQUECHECK({Value(depw_key(MSR, number(a[0]))), a[1], a[2], DEPHDR::Tag::DPH_NO()});
+    return ui::TBFORM::GLOBALUNIQUECHECK(
+        {Value(depw_key(MSR, number(a[0]))), a[1], a[2], names::DEPHDR::Tag::DPH_NO()});
 }
 
 Value DEPWINDOW::DESTROY(rt::Args a) {
@@ -459,26 +463,30 @@ Value DEPDETAILWINDOW::INIT(rt::Args a) {
 
 Value DEPDETAILWINDOW::POSTINIT(rt::Args a) {
     Value r = ui::TBFORM::POSTINIT(a);
-    for (const rt::Symbol& m : {DEPDETAILWINDOW::Ctl::ODCMASACISNO(), DEPDETAILWINDOW::Ctl::ODCMDPACISNO()})
+    for (const rt::Symbol& m :
+         {names::DEPDETAILWINDOW::Ctl::ODCMASACISNO(), names::DEPDETAILWINDOW::Ctl::ODCMDPACISNO()})
         if (Value e = ctl(*this, m); has_list(e)) rt::send(e, names::reports::msg::CREATETABLE());
     // The name edits open their list on Enter.
-    for (const rt::Symbol& m : {DEPDETAILWINDOW::Ctl::ODCMASACNAME(), DEPDETAILWINDOW::Ctl::ODCMDPACNAME()})
+    for (const rt::Symbol& m :
+         {names::DEPDETAILWINDOW::Ctl::ODCMASACNAME(), names::DEPDETAILWINDOW::Ctl::ODCMDPACNAME()})
         if (Value e = ctl(*this, m); has_list(e))
             rt::send(e, names::reports::msg::CREATETABLE(), {Value(), Value(), Value(true)});
     return r;
 }
 
 Value DEPDETAILWINDOW::TBINIT(rt::Args a) {
-    for (const rt::Symbol& m : {DEPDETAILWINDOW::Ctl::ODCMASACISNO(), DEPDETAILWINDOW::Ctl::ODCMDPACISNO()})
-        put(*this, m, Value(std::string(7, ' ')));
-    for (const rt::Symbol& m : {DEPDETAILWINDOW::Ctl::ODCMASACNAME(), DEPDETAILWINDOW::Ctl::ODCMDPACNAME()})
-        put(*this, m, Value(std::string(30, ' ')));
     for (const rt::Symbol& m :
-         {DEPDETAILWINDOW::Ctl::ODCMOPBAL(), DEPDETAILWINDOW::Ctl::ODCMADDITION(),
-          DEPDETAILWINDOW::Ctl::ODCMDEDUCTION(), DEPDETAILWINDOW::Ctl::ODCMIT(), DEPDETAILWINDOW::Ctl::ODCMDEPRATE(),
-          DEPDETAILWINDOW::Ctl::ODCMDEPAMT(), DEPDETAILWINDOW::Ctl::ODCMDEDADJ(), DEPDETAILWINDOW::Ctl::ODCMBALAMT(),
-          DEPDETAILWINDOW::Ctl::ODCMDEPTOTAMT(), DEPDETAILWINDOW::Ctl::ODCMCURWDV(),
-          DEPDETAILWINDOW::Ctl::ODCMLASTWDV()})
+         {names::DEPDETAILWINDOW::Ctl::ODCMASACISNO(), names::DEPDETAILWINDOW::Ctl::ODCMDPACISNO()})
+        put(*this, m, Value(std::string(7, ' ')));
+    for (const rt::Symbol& m :
+         {names::DEPDETAILWINDOW::Ctl::ODCMASACNAME(), names::DEPDETAILWINDOW::Ctl::ODCMDPACNAME()})
+        put(*this, m, Value(std::string(30, ' ')));
+    for (const rt::Symbol& m : {names::DEPDETAILWINDOW::Ctl::ODCMOPBAL(), names::DEPDETAILWINDOW::Ctl::ODCMADDITION(),
+                                names::DEPDETAILWINDOW::Ctl::ODCMDEDUCTION(), names::DEPDETAILWINDOW::Ctl::ODCMIT(),
+                                names::DEPDETAILWINDOW::Ctl::ODCMDEPRATE(), names::DEPDETAILWINDOW::Ctl::ODCMDEPAMT(),
+                                names::DEPDETAILWINDOW::Ctl::ODCMDEDADJ(), names::DEPDETAILWINDOW::Ctl::ODCMBALAMT(),
+                                names::DEPDETAILWINDOW::Ctl::ODCMDEPTOTAMT(), names::DEPDETAILWINDOW::Ctl::ODCMCURWDV(),
+                                names::DEPDETAILWINDOW::Ctl::ODCMLASTWDV()})
         put(*this, m, Value(0));
     return ui::TBFORM::TBINIT(a);
 }
@@ -486,58 +494,62 @@ Value DEPDETAILWINDOW::TBINIT(rt::Args a) {
 Value DEPDETAILWINDOW::TBREAD(rt::Args a) {
     ui::read_fields(*this, DEPDETAILWINDOW_decl::kFields, server_value());
     const Value accounts = master() ? master()->ACCOUNTTBL : Value();
-    put(*this, DEPDETAILWINDOW::Ctl::ODCMASACNAME(),
-        Value(depw_account_name(accounts, get(*this, DEPDETAILWINDOW::Ctl::ODCMASACISNO()))));
-    put(*this, DEPDETAILWINDOW::Ctl::ODCMDPACNAME(),
-        Value(depw_account_name(accounts, get(*this, DEPDETAILWINDOW::Ctl::ODCMDPACISNO()))));
+    put(*this, names::DEPDETAILWINDOW::Ctl::ODCMASACNAME(),
+        Value(depw_account_name(accounts, get(*this, names::DEPDETAILWINDOW::Ctl::ODCMASACISNO()))));
+    put(*this, names::DEPDETAILWINDOW::Ctl::ODCMDPACNAME(),
+        Value(depw_account_name(accounts, get(*this, names::DEPDETAILWINDOW::Ctl::ODCMDPACISNO()))));
     return ui::TBFORM::TBREAD(a);
 }
 
 Value DEPDETAILWINDOW::TBFORMAT(rt::Args a) {
-    depw_set_text(*this, DEPDETAILWINDOW::Ctl::ODCMDATEOP(), depw_day(GLOBALCONSTCLASS::Msg::STARTFY(), 0));
-    depw_set_text(*this, DEPDETAILWINDOW::Ctl::ODCMITDATE(), depw_day(GLOBALCONSTCLASS::Msg::STARTFY(), -1));
-    for (const rt::Symbol& m :
-         {DEPDETAILWINDOW::Ctl::ODCMDATE1(), DEPDETAILWINDOW::Ctl::ODCMDATE2(), DEPDETAILWINDOW::Ctl::ODCMDATE3()})
-        depw_set_text(*this, m, depw_day(GLOBALCONSTCLASS::Msg::ENDFY(), 0));
-    depw_set_text(*this, DEPDETAILWINDOW::Ctl::ODCMDATE4(), depw_day(GLOBALCONSTCLASS::Msg::STARTFY(), -1));
+    depw_set_text(*this, names::DEPDETAILWINDOW::Ctl::ODCMDATEOP(),
+                  depw_day(names::GLOBALCONSTCLASS::Msg::STARTFY(), 0));
+    depw_set_text(*this, names::DEPDETAILWINDOW::Ctl::ODCMITDATE(),
+                  depw_day(names::GLOBALCONSTCLASS::Msg::STARTFY(), -1));
+    for (const rt::Symbol& m : {names::DEPDETAILWINDOW::Ctl::ODCMDATE1(), names::DEPDETAILWINDOW::Ctl::ODCMDATE2(),
+                                names::DEPDETAILWINDOW::Ctl::ODCMDATE3()})
+        depw_set_text(*this, m, depw_day(names::GLOBALCONSTCLASS::Msg::ENDFY(), 0));
+    depw_set_text(*this, names::DEPDETAILWINDOW::Ctl::ODCMDATE4(),
+                  depw_day(names::GLOBALCONSTCLASS::Msg::STARTFY(), -1));
     return ui::TBFORM::TBFORMAT(a);
 }
 
 Value DEPDETAILWINDOW::TBUPDATE(rt::Args a) {
     const Value s = server_value();
     if (DEPWINDOW* m = master()) {
-        rt::send(s, dbf::msg::FIELDPUT(), {Value(DEPDTL::Fld::DPDSR()), Value(m->MSR)});
-        rt::send(s, dbf::msg::FIELDPUT(), {Value(DEPDTL::Fld::DPDNO()), get(*m, DEPWINDOW::Ctl::ODCMDPSEQNO())});
+        rt::send(s, dbf::msg::FIELDPUT(), {Value(names::DEPDTL::Fld::DPDSR()), Value(m->MSR)});
+        rt::send(s, dbf::msg::FIELDPUT(),
+                 {Value(names::DEPDTL::Fld::DPDNO()), get(*m, names::DEPWINDOW::Ctl::ODCMDPSEQNO())});
     }
     ui::write_fields(*this, DEPDETAILWINDOW_decl::kFields, s);
     return ui::TBFORM::TBUPDATE(a);
 }
 
 Value DEPDETAILWINDOW::TBSLEVALID_MASACISNO(rt::Args) {
-    if (Value s = lookup_row(*this, DEPDETAILWINDOW::Ctl::ODCMASACISNO()); s.is_object())
-        put(*this, DEPDETAILWINDOW::Ctl::ODCMASACNAME(),
-            rt::send(s, dbf::msg::FIELDGET(), {Value(ACCOUNT::Fld::ACNAME())}));
+    if (Value s = lookup_row(*this, names::DEPDETAILWINDOW::Ctl::ODCMASACISNO()); s.is_object())
+        put(*this, names::DEPDETAILWINDOW::Ctl::ODCMASACNAME(),
+            rt::send(s, dbf::msg::FIELDGET(), {Value(names::ACCOUNT::Fld::ACNAME())}));
     return GETACDTL({});
 }
 
 Value DEPDETAILWINDOW::TBSLEVALID_MASACNAME(rt::Args) {
-    if (Value s = lookup_row(*this, DEPDETAILWINDOW::Ctl::ODCMASACNAME()); s.is_object())
-        put(*this, DEPDETAILWINDOW::Ctl::ODCMASACISNO(),
-            rt::send(s, dbf::msg::FIELDGET(), {Value(ACCOUNT::Fld::ACISNO())}));
+    if (Value s = lookup_row(*this, names::DEPDETAILWINDOW::Ctl::ODCMASACNAME()); s.is_object())
+        put(*this, names::DEPDETAILWINDOW::Ctl::ODCMASACISNO(),
+            rt::send(s, dbf::msg::FIELDGET(), {Value(names::ACCOUNT::Fld::ACISNO())}));
     return GETACDTL({});
 }
 
 Value DEPDETAILWINDOW::TBSLEVALID_MDPACISNO(rt::Args) {
-    if (Value s = lookup_row(*this, DEPDETAILWINDOW::Ctl::ODCMDPACISNO()); s.is_object())
-        put(*this, DEPDETAILWINDOW::Ctl::ODCMDPACNAME(),
-            rt::send(s, dbf::msg::FIELDGET(), {Value(ACCOUNT::Fld::ACNAME())}));
+    if (Value s = lookup_row(*this, names::DEPDETAILWINDOW::Ctl::ODCMDPACISNO()); s.is_object())
+        put(*this, names::DEPDETAILWINDOW::Ctl::ODCMDPACNAME(),
+            rt::send(s, dbf::msg::FIELDGET(), {Value(names::ACCOUNT::Fld::ACNAME())}));
     return GETACDTL({});
 }
 
 Value DEPDETAILWINDOW::TBSLEVALID_MDPACNAME(rt::Args) {
-    if (Value s = lookup_row(*this, DEPDETAILWINDOW::Ctl::ODCMDPACNAME()); s.is_object())
-        put(*this, DEPDETAILWINDOW::Ctl::ODCMDPACISNO(),
-            rt::send(s, dbf::msg::FIELDGET(), {Value(ACCOUNT::Fld::ACISNO())}));
+    if (Value s = lookup_row(*this, names::DEPDETAILWINDOW::Ctl::ODCMDPACNAME()); s.is_object())
+        put(*this, names::DEPDETAILWINDOW::Ctl::ODCMDPACISNO(),
+            rt::send(s, dbf::msg::FIELDGET(), {Value(names::ACCOUNT::Fld::ACISNO())}));
     return GETACDTL({});
 }
 
@@ -550,43 +562,43 @@ Value DEPDETAILWINDOW::GETACDTL(rt::Args) {
     DEPWINDOW* m = master();
     auto* accounts = m ? tables::table_of(m->ACCOUNTTBL) : nullptr;
     auto* ledger = m ? tables::table_of(m->GRLEDGER) : nullptr;
-    const std::string asset = rt::rtrim(rt::string_or_empty(get(*this, DEPDETAILWINDOW::Ctl::ODCMASACISNO())));
-    const std::string contra = rt::rtrim(rt::string_or_empty(get(*this, DEPDETAILWINDOW::Ctl::ODCMDPACISNO())));
+    const std::string asset = rt::rtrim(rt::string_or_empty(get(*this, names::DEPDETAILWINDOW::Ctl::ODCMASACISNO())));
+    const std::string contra = rt::rtrim(rt::string_or_empty(get(*this, names::DEPDETAILWINDOW::Ctl::ODCMDPACISNO())));
     auto opening = [&](const std::string& code) {
         if (!accounts || code.empty() || !accounts->seek(Value(rt::padr(code, 7)), false)) return 0.0;
-        return std::fabs(number(accounts->get(ACCOUNT::Fld::ACOPBAL())));
+        return std::fabs(number(accounts->get(names::ACCOUNT::Fld::ACOPBAL())));
     };
-    put(*this, DEPDETAILWINDOW::Ctl::ODCMOPBAL(), Value::number(opening(asset), 2));
-    put(*this, DEPDETAILWINDOW::Ctl::ODCMIT(), Value::number(opening(contra), 2));
+    put(*this, names::DEPDETAILWINDOW::Ctl::ODCMOPBAL(), Value::number(opening(asset), 2));
+    put(*this, names::DEPDETAILWINDOW::Ctl::ODCMIT(), Value::number(opening(contra), 2));
     depw_calc::Movements moved;
     if (ledger && !asset.empty()) depw_calc::ledger_movements(*ledger, asset, contra, moved, 0);
-    put(*this, DEPDETAILWINDOW::Ctl::ODCMADDITION(), Value::number(moved.additions, 2));
-    put(*this, DEPDETAILWINDOW::Ctl::ODCMDEDUCTION(), Value::number(moved.deductions, 2));
+    put(*this, names::DEPDETAILWINDOW::Ctl::ODCMADDITION(), Value::number(moved.additions, 2));
+    put(*this, names::DEPDETAILWINDOW::Ctl::ODCMDEDUCTION(), Value::number(moved.deductions, 2));
     return CALCBALAMT({});
 }
 
 Value DEPDETAILWINDOW::CALCBALAMT(rt::Args) {
     depw_calc::Line l;
-    l.opening = number(get(*this, DEPDETAILWINDOW::Ctl::ODCMOPBAL()));
-    l.additions = number(get(*this, DEPDETAILWINDOW::Ctl::ODCMADDITION()));
-    l.deductions = number(get(*this, DEPDETAILWINDOW::Ctl::ODCMDEDUCTION()));
-    l.upto = number(get(*this, DEPDETAILWINDOW::Ctl::ODCMIT()));
-    l.rate = number(get(*this, DEPDETAILWINDOW::Ctl::ODCMDEPRATE()));
-    l.depreciation = number(get(*this, DEPDETAILWINDOW::Ctl::ODCMDEPAMT()));
-    l.adjustment = number(get(*this, DEPDETAILWINDOW::Ctl::ODCMDEDADJ()));
+    l.opening = number(get(*this, names::DEPDETAILWINDOW::Ctl::ODCMOPBAL()));
+    l.additions = number(get(*this, names::DEPDETAILWINDOW::Ctl::ODCMADDITION()));
+    l.deductions = number(get(*this, names::DEPDETAILWINDOW::Ctl::ODCMDEDUCTION()));
+    l.upto = number(get(*this, names::DEPDETAILWINDOW::Ctl::ODCMIT()));
+    l.rate = number(get(*this, names::DEPDETAILWINDOW::Ctl::ODCMDEPRATE()));
+    l.depreciation = number(get(*this, names::DEPDETAILWINDOW::Ctl::ODCMDEPAMT()));
+    l.adjustment = number(get(*this, names::DEPDETAILWINDOW::Ctl::ODCMDEDADJ()));
     DEPWINDOW* m = master();
     auto* ledger = m ? tables::table_of(m->GRLEDGER) : nullptr;
-    const std::string asset = rt::rtrim(rt::string_or_empty(get(*this, DEPDETAILWINDOW::Ctl::ODCMASACISNO())));
+    const std::string asset = rt::rtrim(rt::string_or_empty(get(*this, names::DEPDETAILWINDOW::Ctl::ODCMASACISNO())));
     if (ledger && !asset.empty())
         depw_calc::calculate(l, *ledger, asset,
-                             rt::rtrim(rt::string_or_empty(get(*this, DEPDETAILWINDOW::Ctl::ODCMDPACISNO()))));
+                             rt::rtrim(rt::string_or_empty(get(*this, names::DEPDETAILWINDOW::Ctl::ODCMDPACISNO()))));
     else
         depw_calc::calculate(l, 0);
-    put(*this, DEPDETAILWINDOW::Ctl::ODCMDEPAMT(), Value::number(l.depreciation, 2));
-    put(*this, DEPDETAILWINDOW::Ctl::ODCMBALAMT(), Value::number(l.balance, 2));
-    put(*this, DEPDETAILWINDOW::Ctl::ODCMDEPTOTAMT(), Value::number(l.total, 2));
-    put(*this, DEPDETAILWINDOW::Ctl::ODCMCURWDV(), Value::number(l.wdv, 2));
-    put(*this, DEPDETAILWINDOW::Ctl::ODCMLASTWDV(), Value::number(l.block_wdv, 2));
+    put(*this, names::DEPDETAILWINDOW::Ctl::ODCMDEPAMT(), Value::number(l.depreciation, 2));
+    put(*this, names::DEPDETAILWINDOW::Ctl::ODCMBALAMT(), Value::number(l.balance, 2));
+    put(*this, names::DEPDETAILWINDOW::Ctl::ODCMDEPTOTAMT(), Value::number(l.total, 2));
+    put(*this, names::DEPDETAILWINDOW::Ctl::ODCMCURWDV(), Value::number(l.wdv, 2));
+    put(*this, names::DEPDETAILWINDOW::Ctl::ODCMLASTWDV(), Value::number(l.block_wdv, 2));
     return Value(true);
 }
 

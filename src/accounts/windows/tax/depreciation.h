@@ -11,6 +11,7 @@
 
 #include <string>
 
+#include "accounts/windows/tax/depreciation.names.h"
 #include "ui/framework/form.h"
 #include "ui/window/table.h"
 

@@ -56,17 +56,17 @@ constexpr ui::WindowDecl kWindow{"FBTMASTWINDOW",     {0, 0, 242, 168}, "Fringe 
                                  {"MS Shell Dlg", 8}, kControls,        &names::tables_accounts::cls::FBTMAST};
 
 constexpr ui::FieldBinding kBindings[] = {
-    {&FBTMASTWINDOW::Ctl::ODCFBTCODE, &FBTMAST::Fld::FBTCODE},
-    {&FBTMASTWINDOW::Ctl::ODCFBTDESC, &FBTMAST::Fld::FBTDESC},
-    {&FBTMASTWINDOW::Ctl::ODCFBTRATE, &FBTMAST::Fld::FBTRATE},
+    {&names::FBTMASTWINDOW::Ctl::ODCFBTCODE, &names::FBTMAST::Fld::FBTCODE},
+    {&names::FBTMASTWINDOW::Ctl::ODCFBTDESC, &names::FBTMAST::Fld::FBTDESC},
+    {&names::FBTMASTWINDOW::Ctl::ODCFBTRATE, &names::FBTMAST::Fld::FBTRATE},
 };
 constexpr ui::FieldsDecl kFields{&names::tables_accounts::cls::FBTMAST, kBindings};
 
-constexpr ui::ColumnDecl kHeadColumns[] = {{"Code", &FBTMAST::Fld::FBTCODE, 9},
-                                           {"Description", &FBTMAST::Fld::FBTDESC, 45},
-                                           {"FBT Rate", &FBTMAST::Fld::FBTRATE, 8}};
-constexpr ui::ColumnDecl kAccountColumns[] = {{"A/c Code", &FBTAC::Fld::FBTACISNO, 10},
-                                              {"Name", &FBTAC::Msg::FBTACNAME, 45}};
+constexpr ui::ColumnDecl kHeadColumns[] = {{"Code", &names::FBTMAST::Fld::FBTCODE, 9},
+                                           {"Description", &names::FBTMAST::Fld::FBTDESC, 45},
+                                           {"FBT Rate", &names::FBTMAST::Fld::FBTRATE, 8}};
+constexpr ui::ColumnDecl kAccountColumns[] = {{"A/c Code", &names::FBTAC::Fld::FBTACISNO, 10},
+                                              {"Name", &names::FBTAC::Msg::FBTACNAME, 45}};
 
 }  // namespace FBTMASTWINDOW_decl
 
@@ -83,8 +83,8 @@ constexpr ui::WindowDecl kWindow{"FBTAcWindow",       {0, 0, 232, 11}, "FBT A/c 
                                  {"MS Shell Dlg", 8}, kControls,       &names::tables_accounts::cls::FBTAC};
 
 constexpr ui::FieldBinding kBindings[] = {
-    {&FBTACWINDOW::Ctl::ODCFBTACISNO, &FBTAC::Fld::FBTACISNO},
-    {&FBTACWINDOW::Ctl::ODCFBTACNAME, nullptr, ui::kOwnValue, &fsc::CHARACTER40},
+    {&names::FBTACWINDOW::Ctl::ODCFBTACISNO, &names::FBTAC::Fld::FBTACISNO},
+    {&names::FBTACWINDOW::Ctl::ODCFBTACNAME, nullptr, ui::kOwnValue, &fsc::CHARACTER40},
 };
 constexpr ui::FieldsDecl kFields{&names::tables_accounts::cls::FBTAC, kBindings};
 
@@ -119,7 +119,7 @@ Value FBTMASTBROWSER::POSTINIT(rt::Args a) {
     TBWINDOWSYM = Value(names::accounts_windows_tax::cls::FBTMASTWINDOW());
     set_list_caption("FBT Information");
     Value s(tables::open_table(names::tables_accounts::cls::FBTMAST(),
-                               {Value(), Value(), Value(), Value(), FBTMAST::Tag::FBT_CD()}));
+                               {Value(), Value(), Value(), Value(), names::FBTMAST::Tag::FBT_CD()}));
     if (ui::TBBROWSER* g = grid(); g && s.is_object()) ui::use_columns(Value(g), s, FBTMASTWINDOW_decl::kHeadColumns);
     // Wide enough for its toolbar's buttons beside three short columns.
     return ui::TBTABLE::POSTINIT({a[0], a[1], s, a[3], Value(560)});
@@ -142,9 +142,10 @@ Value FBTMASTWINDOW::INIT(rt::Args a) {
     ui::give_field_specs(*this, kFields);
     Value bold(rt::create(names::platform_gui::cls::FONT(), {Value(), Value(8), Value("Microsoft Sans Serif")}));
     if (bold.is_object()) {
-        rt::assign(bold, ::gui::FONT::Msg::BOLD(), Value(true));
-        for (const rt::Symbol& m : {FBTMASTWINDOW::Ctl::ODCTXTFBTCODE(), FBTMASTWINDOW::Ctl::ODCTXTFBTCODE1(),
-                                    FBTMASTWINDOW::Ctl::ODCTXTFBTCODE2()})
+        rt::assign(bold, ::names::gui::FONT::Msg::BOLD(), Value(true));
+        for (const rt::Symbol& m :
+             {names::FBTMASTWINDOW::Ctl::ODCTXTFBTCODE(), names::FBTMASTWINDOW::Ctl::ODCTXTFBTCODE1(),
+              names::FBTMASTWINDOW::Ctl::ODCTXTFBTCODE2()})
             if (Value c = ctl(*this, m); c.is_object()) rt::assign(c, gui::msg::FONT(), bold);
     }
     finish(kWindow, a);
@@ -154,12 +155,12 @@ Value FBTMASTWINDOW::INIT(rt::Args a) {
 
 Value FBTMASTWINDOW::POSTINIT(rt::Args a) {
     Value accounts(tables::open_table(names::tables_accounts::cls::FBTAC(),
-                                      {Value(), Value(), Value(), Value(), FBTAC::Tag::FBT_CD()}));
+                                      {Value(), Value(), Value(), Value(), names::FBTAC::Tag::FBT_CD()}));
     OACCOUNT = Value(tables::open_table(names::tables_accounts::cls::ACCOUNT(),
-                                        {Value(), Value(true), Value(true), Value(), ACCOUNT::Tag::AC_SR()}));
+                                        {Value(), Value(true), Value(true), Value(), names::ACCOUNT::Tag::AC_SR()}));
     if (auto* t = dynamic_cast<FBTAC*>(accounts.object_value())) t->OACCOUNT = OACCOUNT;
     TBDETAILWINDOWSYM = Value(names::accounts_windows_tax::cls::FBTACWINDOW());
-    TBDETAILBROWSER = ctl(*this, FBTMASTWINDOW::Ctl::ODCFBTACBROWSER());
+    TBDETAILBROWSER = ctl(*this, names::FBTMASTWINDOW::Ctl::ODCFBTACBROWSER());
     ISDETAIL = true;
     LISDETAILOPTIONAL = true;
     if (accounts.is_object()) ui::use_columns(TBDETAILBROWSER, accounts, FBTMASTWINDOW_decl::kAccountColumns);
@@ -167,21 +168,21 @@ Value FBTMASTWINDOW::POSTINIT(rt::Args a) {
 }
 
 Value FBTMASTWINDOW::TBINIT(rt::Args a) {
-    Value next =
-        GENSEQNO(server_value(), Value(rt::make_block([](rt::Args b) {
-                     return Value(number(rt::send(b[0], dbf::msg::FIELDGET(), {Value(FBTAC::Fld::FBTCODE())})) + 1);
-                 })),
-                 FBTMAST::Tag::FBT_CD());
-    put(*this, FBTMASTWINDOW::Ctl::ODCFBTCODE(), next.is_number() ? next : Value(1));
-    put(*this, FBTMASTWINDOW::Ctl::ODCFBTDESC(), Value(std::string(40, ' ')));
-    put(*this, FBTMASTWINDOW::Ctl::ODCFBTRATE(), Value(0));
-    focus(*this, FBTMASTWINDOW::Ctl::ODCFBTDESC());
+    Value next = GENSEQNO(
+        server_value(), Value(rt::make_block([](rt::Args b) {
+            return Value(number(rt::send(b[0], dbf::msg::FIELDGET(), {Value(names::FBTAC::Fld::FBTCODE())})) + 1);
+        })),
+        names::FBTMAST::Tag::FBT_CD());
+    put(*this, names::FBTMASTWINDOW::Ctl::ODCFBTCODE(), next.is_number() ? next : Value(1));
+    put(*this, names::FBTMASTWINDOW::Ctl::ODCFBTDESC(), Value(std::string(40, ' ')));
+    put(*this, names::FBTMASTWINDOW::Ctl::ODCFBTRATE(), Value(0));
+    focus(*this, names::FBTMASTWINDOW::Ctl::ODCFBTDESC());
     return ui::TBFORM::TBINIT(a);
 }
 
 Value FBTMASTWINDOW::TBREAD(rt::Args a) {
     ui::read_fields(*this, FBTMASTWINDOW_decl::kFields, server_value());
-    focus(*this, FBTMASTWINDOW::Ctl::ODCFBTDESC());
+    focus(*this, names::FBTMASTWINDOW::Ctl::ODCFBTDESC());
     return ui::TBFORM::TBREAD(a);
 }
 
@@ -195,45 +196,45 @@ Value FBTMASTWINDOW::TBVALIDATERECORD(rt::Args) {
         focus(*this, m);
         return Value(text);
     };
-    if (number(get(*this, FBTMASTWINDOW::Ctl::ODCFBTCODE())) == 0)
-        return refuse("Empty Code", FBTMASTWINDOW::Ctl::ODCFBTCODE());
-    if (rt::alltrim(rt::string_or_empty(get(*this, FBTMASTWINDOW::Ctl::ODCFBTDESC()))).empty())
-        return refuse("Empty Description", FBTMASTWINDOW::Ctl::ODCFBTDESC());
-    if (number(get(*this, FBTMASTWINDOW::Ctl::ODCFBTRATE())) == 0)
-        return refuse("FBT Rate should not be Zero", FBTMASTWINDOW::Ctl::ODCFBTRATE());
+    if (number(get(*this, names::FBTMASTWINDOW::Ctl::ODCFBTCODE())) == 0)
+        return refuse("Empty Code", names::FBTMASTWINDOW::Ctl::ODCFBTCODE());
+    if (rt::alltrim(rt::string_or_empty(get(*this, names::FBTMASTWINDOW::Ctl::ODCFBTDESC()))).empty())
+        return refuse("Empty Description", names::FBTMASTWINDOW::Ctl::ODCFBTDESC());
+    if (number(get(*this, names::FBTMASTWINDOW::Ctl::ODCFBTRATE())) == 0)
+        return refuse("FBT Rate should not be Zero", names::FBTMASTWINDOW::Ctl::ODCFBTRATE());
     return Value("");
 }
 
 Value FBTMASTWINDOW::TBFORMLOAD(rt::Args) {
     if (LAPPENDMODE || !GOGLOBALTABLE.is_object()) return Value(true);
-    if (!rt::is_true(
-            rt::send(GOGLOBALTABLE, GLOBALTABLE::Msg::ADDREC(),
-                     {Value(MACHINEID), Value(false), Value("FBTCD"), get(*this, FBTMASTWINDOW::Ctl::ODCFBTCODE()),
-                      ctl(*this, FBTMASTWINDOW::Ctl::ODCFBTCODE())})))
+    if (!rt::is_true(rt::send(
+            GOGLOBALTABLE, names::GLOBALTABLE::Msg::ADDREC(),
+            {Value(MACHINEID), Value(false), Value("FBTCD"), get(*this, names::FBTMASTWINDOW::Ctl::ODCFBTCODE()),
+             ctl(*this, names::FBTMASTWINDOW::Ctl::ODCFBTCODE())})))
         return Value(false);
-    return rt::send(GOGLOBALTABLE, GLOBALTABLE::Msg::ADDREC(),
+    return rt::send(GOGLOBALTABLE, names::GLOBALTABLE::Msg::ADDREC(),
                     {Value(MACHINEID), Value(false), Value("FBTNM"),
-                     Value(rt::upper(rt::string_or_empty(get(*this, FBTMASTWINDOW::Ctl::ODCFBTDESC())))),
-                     ctl(*this, FBTMASTWINDOW::Ctl::ODCFBTDESC())});
+                     Value(rt::upper(rt::string_or_empty(get(*this, names::FBTMASTWINDOW::Ctl::ODCFBTDESC())))),
+                     ctl(*this, names::FBTMASTWINDOW::Ctl::ODCFBTDESC())});
 }
 
 Value FBTMASTWINDOW::TBFORMUNLOAD(rt::Args a) {
     if (!GOGLOBALTABLE.is_object()) return Value(true);
-    if (!rt::is_true(rt::send(GOGLOBALTABLE, GLOBALTABLE::Msg::DELREC(),
+    if (!rt::is_true(rt::send(GOGLOBALTABLE, names::GLOBALTABLE::Msg::DELREC(),
                               {Value(MACHINEID), Value(LAPPENDMODE), Value("FBTCD"),
-                               get(*this, FBTMASTWINDOW::Ctl::ODCFBTCODE()), a[0], Value("T")})))
+                               get(*this, names::FBTMASTWINDOW::Ctl::ODCFBTCODE()), a[0], Value("T")})))
         return Value(false);
     return rt::send(
-        GOGLOBALTABLE, GLOBALTABLE::Msg::DELREC(),
+        GOGLOBALTABLE, names::GLOBALTABLE::Msg::DELREC(),
         {Value(MACHINEID), Value(LAPPENDMODE), Value("FBTNM"),
-         Value(rt::upper(rt::string_or_empty(get(*this, FBTMASTWINDOW::Ctl::ODCFBTDESC())))), a[0], Value("T")});
+         Value(rt::upper(rt::string_or_empty(get(*this, names::FBTMASTWINDOW::Ctl::ODCFBTDESC())))), a[0], Value("T")});
 }
 
 Value FBTMASTWINDOW::SETSCOPE(rt::Args a) {
-    Value g = ctl(*this, FBTMASTWINDOW::Ctl::ODCFBTACBROWSER());
+    Value g = ctl(*this, names::FBTMASTWINDOW::Ctl::ODCFBTACBROWSER());
     Value s = g.is_object() ? rt::access(g, gui::msg::SERVER()) : Value();
     if (s.is_object()) {
-        const Value key(code3(get(*this, FBTMASTWINDOW::Ctl::ODCFBTCODE())));
+        const Value key(code3(get(*this, names::FBTMASTWINDOW::Ctl::ODCFBTCODE())));
         rt::assign(s, dbf::msg::ORDERTOPSCOPE(), key);
         rt::assign(s, dbf::msg::ORDERBOTTOMSCOPE(), key);
         rt::send(s, dbf::msg::GOTOP());
@@ -278,58 +279,64 @@ Value FBTACWINDOW::INIT(rt::Args a) {
 
 Value FBTACWINDOW::POSTINIT(rt::Args a) {
     // The name edit shares the code edit's pick list.
-    Value code = ctl(*this, FBTACWINDOW::Ctl::ODCFBTACISNO());
+    Value code = ctl(*this, names::FBTACWINDOW::Ctl::ODCFBTACISNO());
     if (auto* e = ui::as<ui::TBTABLESLE>(code); e && has_list(code)) {
         rt::send(code, names::reports::msg::CREATETABLE());
-        rt::send(ctl(*this, FBTACWINDOW::Ctl::ODCFBTACNAME()), names::reports::msg::CREATETABLE(), {e->OTABLE});
+        rt::send(ctl(*this, names::FBTACWINDOW::Ctl::ODCFBTACNAME()), names::reports::msg::CREATETABLE(), {e->OTABLE});
     }
     return ui::TBFORM::POSTINIT(a);
 }
 
 Value FBTACWINDOW::TBINIT(rt::Args a) {
-    put(*this, FBTACWINDOW::Ctl::ODCFBTACISNO(), Value(std::string(7, ' ')));
-    set_return_value(ctl(*this, FBTACWINDOW::Ctl::ODCFBTACNAME()), Value(std::string(7, ' ')));
-    focus(*this, FBTACWINDOW::Ctl::ODCFBTACISNO());
+    put(*this, names::FBTACWINDOW::Ctl::ODCFBTACISNO(), Value(std::string(7, ' ')));
+    set_return_value(ctl(*this, names::FBTACWINDOW::Ctl::ODCFBTACNAME()), Value(std::string(7, ' ')));
+    focus(*this, names::FBTACWINDOW::Ctl::ODCFBTACISNO());
     return ui::TBFORM::TBINIT(a);
 }
 
 Value FBTACWINDOW::TBREAD(rt::Args a) {
-    const Value code = rt::send(server_value(), dbf::msg::FIELDGET(), {Value(FBTAC::Fld::FBTACISNO())});
-    put(*this, FBTACWINDOW::Ctl::ODCFBTACISNO(), code);
-    set_return_value(ctl(*this, FBTACWINDOW::Ctl::ODCFBTACNAME()), code);
-    focus(*this, FBTACWINDOW::Ctl::ODCFBTACISNO());
+    const Value code = rt::send(server_value(), dbf::msg::FIELDGET(), {Value(names::FBTAC::Fld::FBTACISNO())});
+    put(*this, names::FBTACWINDOW::Ctl::ODCFBTACISNO(), code);
+    set_return_value(ctl(*this, names::FBTACWINDOW::Ctl::ODCFBTACNAME()), code);
+    focus(*this, names::FBTACWINDOW::Ctl::ODCFBTACISNO());
     return ui::TBFORM::TBREAD(a);
 }
 
 Value FBTACWINDOW::TBUPDATE(rt::Args a) {
     Value s = server_value();
-    rt::send(s, dbf::msg::FIELDPUT(), {Value(FBTAC::Fld::FBTACISNO()), get(*this, FBTACWINDOW::Ctl::ODCFBTACISNO())});
+    rt::send(s, dbf::msg::FIELDPUT(),
+             {Value(names::FBTAC::Fld::FBTACISNO()), get(*this, names::FBTACWINDOW::Ctl::ODCFBTACISNO())});
     // The head's code as its form shows it now.
     if (TBMASTERWINDOW.is_object())
-        rt::send(s, dbf::msg::FIELDPUT(),
-                 {Value(FBTAC::Fld::FBTCODE()),
-                  rt::access(rt::access(TBMASTERWINDOW, ::FBTMASTWINDOW::Ctl::ODCFBTCODE()), gui::msg::VALUE())});
+        rt::send(
+            s, dbf::msg::FIELDPUT(),
+            {Value(names::FBTAC::Fld::FBTCODE()),
+             rt::access(rt::access(TBMASTERWINDOW, ::names::FBTMASTWINDOW::Ctl::ODCFBTCODE()), gui::msg::VALUE())});
     return ui::TBFORM::TBUPDATE(a);
 }
 
 Value FBTACWINDOW::TBVALIDATERECORD(rt::Args) {
-    if (rt::alltrim(rt::string_or_empty(get(*this, FBTACWINDOW::Ctl::ODCFBTACISNO()))).empty() ||
-        rt::alltrim(rt::string_or_empty(return_value(ctl(*this, FBTACWINDOW::Ctl::ODCFBTACNAME())))).empty()) {
-        focus(*this, FBTACWINDOW::Ctl::ODCFBTACISNO());
+    if (rt::alltrim(rt::string_or_empty(get(*this, names::FBTACWINDOW::Ctl::ODCFBTACISNO()))).empty() ||
+        rt::alltrim(rt::string_or_empty(return_value(ctl(*this, names::FBTACWINDOW::Ctl::ODCFBTACNAME())))).empty()) {
+        focus(*this, names::FBTACWINDOW::Ctl::ODCFBTACISNO());
         return Value("Empty A/c");
     }
     return Value("");
 }
 
 Value FBTACWINDOW::TBSLEVALID_FBTACISNO(rt::Args a) {
-    if (!rt::alltrim(rt::string_or_empty(a[0].is_nil() ? get(*this, FBTACWINDOW::Ctl::ODCFBTACISNO()) : a[0])).empty())
-        set_return_value(ctl(*this, FBTACWINDOW::Ctl::ODCFBTACNAME()), get(*this, FBTACWINDOW::Ctl::ODCFBTACISNO()));
+    if (!rt::alltrim(rt::string_or_empty(a[0].is_nil() ? get(*this, names::FBTACWINDOW::Ctl::ODCFBTACISNO()) : a[0]))
+             .empty())
+        set_return_value(ctl(*this, names::FBTACWINDOW::Ctl::ODCFBTACNAME()),
+                         get(*this, names::FBTACWINDOW::Ctl::ODCFBTACISNO()));
     return Value(true);
 }
 
 Value FBTACWINDOW::TBSLEVALID_FBTACNAME(rt::Args a) {
-    if (!rt::alltrim(rt::string_or_empty(a[0].is_nil() ? get(*this, FBTACWINDOW::Ctl::ODCFBTACNAME()) : a[0])).empty())
-        put(*this, FBTACWINDOW::Ctl::ODCFBTACISNO(), return_value(ctl(*this, FBTACWINDOW::Ctl::ODCFBTACNAME())));
+    if (!rt::alltrim(rt::string_or_empty(a[0].is_nil() ? get(*this, names::FBTACWINDOW::Ctl::ODCFBTACNAME()) : a[0]))
+             .empty())
+        put(*this, names::FBTACWINDOW::Ctl::ODCFBTACISNO(),
+            return_value(ctl(*this, names::FBTACWINDOW::Ctl::ODCFBTACNAME())));
     return Value(true);
 }
 

@@ -5,6 +5,7 @@
 // Information") laid over that grid.
 #pragma once
 
+#include "accounts/windows/tax/fbt.names.h"
 #include "ui/framework/form.h"
 #include "ui/window/table.h"
 

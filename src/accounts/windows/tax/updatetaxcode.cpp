@@ -93,7 +93,7 @@ namespace updatetaxcode_win_cpp {
 
 // The grid's columns, their fields the array's own.
 const std::vector<ui::ColumnDecl>& columns() {
-    using F = ::UPDATETAXCODE::Fld;
+    using F = ::names::UPDATETAXCODE::Fld;
     static const std::vector<ui::ColumnDecl> c{
         {"", &F::SELECTED, 5},
         {"Tax Code", &F::TXSEQNO, 10},
@@ -112,7 +112,7 @@ const std::vector<ui::ColumnDecl>& columns() {
     return c;
 }
 
-Value grid_of(rt::Object& w) { return ui::control(w, ::UPDATETAXCODE::Ctl::ODCTAXBROWSER()); }
+Value grid_of(rt::Object& w) { return ui::control(w, ::names::UPDATETAXCODE::Ctl::ODCTAXBROWSER()); }
 
 void call_if_there(rt::Symbol fn) {
     if (rt::is_function(fn)) rt::call_function(fn, {});
@@ -135,9 +135,9 @@ Value UPDATETAXCODE::INIT(rt::Args a) {
     using namespace UPDATETAXCODE_decl;
     begin(kWindow, a);
     const Value bold = ui::bold_font();
-    for (rt::Symbol b : {::UPDATETAXCODE::Ctl::OCCPBEXIT(), ::UPDATETAXCODE::Ctl::OCCPBOK(),
-                         ::UPDATETAXCODE::Ctl::OCCPBDESELECTALL(), ::UPDATETAXCODE::Ctl::OCCPBINVERTALL(),
-                         ::UPDATETAXCODE::Ctl::OCCPBSELECTALL(), ::UPDATETAXCODE::Ctl::OCCPBSELECT()})
+    for (rt::Symbol b : {::names::UPDATETAXCODE::Ctl::OCCPBEXIT(), ::names::UPDATETAXCODE::Ctl::OCCPBOK(),
+                         ::names::UPDATETAXCODE::Ctl::OCCPBDESELECTALL(), ::names::UPDATETAXCODE::Ctl::OCCPBINVERTALL(),
+                         ::names::UPDATETAXCODE::Ctl::OCCPBSELECTALL(), ::names::UPDATETAXCODE::Ctl::OCCPBSELECT()})
         rt::assign(ui::control(*this, b), gui::msg::FONT(), bold);
     finish(kWindow, a);
     return Value();
@@ -145,18 +145,18 @@ Value UPDATETAXCODE::INIT(rt::Args a) {
 
 Value UPDATETAXCODE::POSTINIT(rt::Args a) {
     call_if_there(names::admin::msg::RESKNCONST());
-    if (tables::sys_flag(SYSCONSTCLASS::Msg::CLEANTAX())) {
+    if (tables::sys_flag(names::SYSCONSTCLASS::Msg::CLEANTAX())) {
         accounts::TAXCLEANUP();
-        rt::assign(GOSYSCONST, SYSCONSTCLASS::Msg::CLEANTAX(), Value(false));
+        rt::assign(GOSYSCONST, names::SYSCONSTCLASS::Msg::CLEANTAX(), Value(false));
         call_if_there(names::trade::fn::SAVEKNCONST());
     }
-    OTAXTYPE = Value(tables::open_checked(names::tables_common::cls::TAXTYPE(), TAXTYPE::Tag::TX_NO()));
+    OTAXTYPE = Value(tables::open_checked(names::tables_common::cls::TAXTYPE(), names::TAXTYPE::Tag::TX_NO()));
     ATAXARRAY = Value(accounts::GETTAXARRAY());
     const Value server(rt::create(names::ui_grid::cls::MRWLBARRAYSERVER(),
                                   {Value(core::array_structure(UPDATETAXCODE_decl::kFields)), ATAXARRAY}));
     const Value grid = grid_of(*this);
     ui::use_columns(grid, server, columns());
-    rt::assign(grid, ::gui::BBROWSER::Msg::EDITABLE(), Value(true));
+    rt::assign(grid, ::names::gui::BBROWSER::Msg::EDITABLE(), Value(true));
     if (auto* g = dynamic_cast<ui::TBBROWSER*>(grid.object_value()))
         for (const rt::Symbol* field : {&Fld::TXSEQNO(), &Fld::TXRSTRATE(), &Fld::NTXSEQNO(), &Fld::REMARK()})
             if (gui::BDATACOLUMN* c = g->open_column(Value(*field))) c->editable = false;

@@ -6,6 +6,7 @@
 // nothing uses are deleted first, once.
 #pragma once
 
+#include "accounts/windows/tax/updatetaxcode.names.h"
 #include "ui/framework/datawin.h"
 
 class UPDATETAXCODE : public ui::TBDATAWINDOW {

@@ -72,25 +72,25 @@ constexpr ui::WindowDecl kWindow{"VATCreditWindow",   {0, 0, 506, 13}, "VAT Cred
                                  {"MS Shell Dlg", 8}, kControls,       &names::tables_accounts::cls::VATSUM};
 
 constexpr ui::FieldBinding kBindings[] = {
-    {&VATCREDITWINDOW::Ctl::ODCMVSDATE, &VATSUM::Fld::VSDATE},
-    {&VATCREDITWINDOW::Ctl::ODCMVSTYPE, &VATSUM::Fld::VSTYPE, ui::kNoSpec},
-    {&VATCREDITWINDOW::Ctl::ODCMVSDESC, &VATSUM::Fld::VSDESC},
-    {&VATCREDITWINDOW::Ctl::ODCMVSTOTALAMT, &VATSUM::Fld::VSTOTALAMT},
-    {&VATCREDITWINDOW::Ctl::ODCMVSMONTHS, &VATSUM::Fld::VSMONTHS},
-    {&VATCREDITWINDOW::Ctl::ODCMVSMONTHAMT, &VATSUM::Fld::VSMONTHAMT},
-    {&VATCREDITWINDOW::Ctl::ODCMVSDATEFROM, &VATSUM::Fld::VSDATEFROM},
-    {&VATCREDITWINDOW::Ctl::ODCMVSDATEUPTO, &VATSUM::Fld::VSDATEUPTO},
+    {&names::VATCREDITWINDOW::Ctl::ODCMVSDATE, &names::VATSUM::Fld::VSDATE},
+    {&names::VATCREDITWINDOW::Ctl::ODCMVSTYPE, &names::VATSUM::Fld::VSTYPE, ui::kNoSpec},
+    {&names::VATCREDITWINDOW::Ctl::ODCMVSDESC, &names::VATSUM::Fld::VSDESC},
+    {&names::VATCREDITWINDOW::Ctl::ODCMVSTOTALAMT, &names::VATSUM::Fld::VSTOTALAMT},
+    {&names::VATCREDITWINDOW::Ctl::ODCMVSMONTHS, &names::VATSUM::Fld::VSMONTHS},
+    {&names::VATCREDITWINDOW::Ctl::ODCMVSMONTHAMT, &names::VATSUM::Fld::VSMONTHAMT},
+    {&names::VATCREDITWINDOW::Ctl::ODCMVSDATEFROM, &names::VATSUM::Fld::VSDATEFROM},
+    {&names::VATCREDITWINDOW::Ctl::ODCMVSDATEUPTO, &names::VATSUM::Fld::VSDATEUPTO},
 };
 constexpr ui::FieldsDecl kFields{&names::tables_accounts::cls::VATSUM, kBindings};
 
 constexpr ui::ColumnDecl kColumns[] = {
-    {"Date", &VATSUM::Fld::VSDATE, 11},
-    {"Type", &VATSUM::Fld::VSTYPE, 6},
-    {"Description", &VATSUM::Fld::VSDESC, 51},
-    {"Total Amt", &VATSUM::Fld::VSTOTALAMT, 12},
-    {"Months", &VATSUM::Fld::VSMONTHS, 7},
-    {"Monthly Amt.", &VATSUM::Fld::VSMONTHAMT, 12},
-    {"Adjustable Between", &VATSUM::Msg::VSDATERNG, 18},
+    {"Date", &names::VATSUM::Fld::VSDATE, 11},
+    {"Type", &names::VATSUM::Fld::VSTYPE, 6},
+    {"Description", &names::VATSUM::Fld::VSDESC, 51},
+    {"Total Amt", &names::VATSUM::Fld::VSTOTALAMT, 12},
+    {"Months", &names::VATSUM::Fld::VSMONTHS, 7},
+    {"Monthly Amt.", &names::VATSUM::Fld::VSMONTHAMT, 12},
+    {"Adjustable Between", &names::VATSUM::Msg::VSDATERNG, 18},
 };
 
 }  // namespace VATCREDITWINDOW_decl
@@ -101,7 +101,7 @@ using namespace taxforms;
 namespace vcw_calc = accounts::vatcredit;
 
 Value vcw_working_date() {
-    return core::setting(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::CURRENTDATE(), Value::date(rt::today()));
+    return core::setting(GOGLOBALCONST, names::GLOBALCONSTCLASS::Msg::CURRENTDATE(), Value::date(rt::today()));
 }
 
 }  // namespace vatcreditwin_cpp
@@ -112,9 +112,9 @@ using namespace vatcreditwin_cpp;
 
 Value VATCREDITBROWSER::POSTINIT(rt::Args a) {
     if (ui::TBBROWSER* g = grid()) {
-        rt::try_send(Value(g), ::gui::BBROWSER::Msg::SETOPTION(), {Value(22), Value(true)});
-        rt::try_send(Value(g), ::gui::BBROWSER::Msg::ENABLECOLUMNRESIZE(), {Value(false)});
-        rt::try_send(Value(g), ::gui::BBROWSER::Msg::ENABLECOLUMNMOVE(), {Value(false)});
+        rt::try_send(Value(g), ::names::gui::BBROWSER::Msg::SETOPTION(), {Value(22), Value(true)});
+        rt::try_send(Value(g), ::names::gui::BBROWSER::Msg::ENABLECOLUMNRESIZE(), {Value(false)});
+        rt::try_send(Value(g), ::names::gui::BBROWSER::Msg::ENABLECOLUMNMOVE(), {Value(false)});
     }
     DBLIBSTYLE = true;
     TBWINDOWSYM = Value(names::accounts_windows_tax::cls::VATCREDITWINDOW());
@@ -150,21 +150,21 @@ Value VATCREDITWINDOW::INIT(rt::Args a) {
 Value VATCREDITWINDOW::POSTINIT(rt::Args a) {
     rt::Array kinds;
     for (const vcw_calc::Kind& k : vcw_calc::kinds()) kinds.add(Value(rt::Array{Value(k.text), Value(k.code)}));
-    rt::send(ctl(*this, VATCREDITWINDOW::Ctl::ODCMVSTYPE()), gui::msg::FILLUSING(), {Value(kinds)});
+    rt::send(ctl(*this, names::VATCREDITWINDOW::Ctl::ODCMVSTYPE()), gui::msg::FILLUSING(), {Value(kinds)});
     return ui::TBFORM::POSTINIT(a);
 }
 
 Value VATCREDITWINDOW::TBINIT(rt::Args a) {
     const Value today = vcw_working_date();
-    put(*this, VATCREDITWINDOW::Ctl::ODCMVSDATE(), today);
-    put(*this, VATCREDITWINDOW::Ctl::ODCMVSTYPE(), Value("CG"));
-    put(*this, VATCREDITWINDOW::Ctl::ODCMVSDESC(), Value(std::string(255, ' ')));
-    put(*this, VATCREDITWINDOW::Ctl::ODCMVSTOTALAMT(), Value(0));
-    put(*this, VATCREDITWINDOW::Ctl::ODCMVSMONTHS(), Value(36));
-    put(*this, VATCREDITWINDOW::Ctl::ODCMVSMONTHAMT(), Value(0));
-    put(*this, VATCREDITWINDOW::Ctl::ODCMVSDATEFROM(), today);
+    put(*this, names::VATCREDITWINDOW::Ctl::ODCMVSDATE(), today);
+    put(*this, names::VATCREDITWINDOW::Ctl::ODCMVSTYPE(), Value("CG"));
+    put(*this, names::VATCREDITWINDOW::Ctl::ODCMVSDESC(), Value(std::string(255, ' ')));
+    put(*this, names::VATCREDITWINDOW::Ctl::ODCMVSTOTALAMT(), Value(0));
+    put(*this, names::VATCREDITWINDOW::Ctl::ODCMVSMONTHS(), Value(36));
+    put(*this, names::VATCREDITWINDOW::Ctl::ODCMVSMONTHAMT(), Value(0));
+    put(*this, names::VATCREDITWINDOW::Ctl::ODCMVSDATEFROM(), today);
     // Left empty, so that leaving the from-date works it out.
-    put(*this, VATCREDITWINDOW::Ctl::ODCMVSDATEUPTO(), Value::empty_date());
+    put(*this, names::VATCREDITWINDOW::Ctl::ODCMVSDATEUPTO(), Value::empty_date());
     return ui::TBFORM::TBINIT(a);
 }
 
@@ -179,19 +179,19 @@ Value VATCREDITWINDOW::TBUPDATE(rt::Args a) {
 }
 
 Value VATCREDITWINDOW::TBFORMAT(rt::Args a) {
-    focus(*this, VATCREDITWINDOW::Ctl::ODCMVSDATE());
-    if (auto* kind = dynamic_cast<gui::Element*>(ctl(*this, VATCREDITWINDOW::Ctl::ODCMVSTYPE()).object_value()))
+    focus(*this, names::VATCREDITWINDOW::Ctl::ODCMVSDATE());
+    if (auto* kind = dynamic_cast<gui::Element*>(ctl(*this, names::VATCREDITWINDOW::Ctl::ODCMVSTYPE()).object_value()))
         kind->post(gui::CB_SETDROPPEDWIDTH, 200, 0);
     return ui::TBFORM::TBFORMAT(a);
 }
 
 Value VATCREDITWINDOW::TBVALIDATERECORD(rt::Args) {
     vcw_calc::Entry e;
-    e.date = day(get(*this, VATCREDITWINDOW::Ctl::ODCMVSDATE()));
-    e.description = rt::string_or_empty(get(*this, VATCREDITWINDOW::Ctl::ODCMVSDESC()));
-    e.total = number(get(*this, VATCREDITWINDOW::Ctl::ODCMVSTOTALAMT()));
-    e.monthly = number(get(*this, VATCREDITWINDOW::Ctl::ODCMVSMONTHAMT()));
-    e.from = day(get(*this, VATCREDITWINDOW::Ctl::ODCMVSDATEFROM()));
+    e.date = day(get(*this, names::VATCREDITWINDOW::Ctl::ODCMVSDATE()));
+    e.description = rt::string_or_empty(get(*this, names::VATCREDITWINDOW::Ctl::ODCMVSDESC()));
+    e.total = number(get(*this, names::VATCREDITWINDOW::Ctl::ODCMVSTOTALAMT()));
+    e.monthly = number(get(*this, names::VATCREDITWINDOW::Ctl::ODCMVSMONTHAMT()));
+    e.from = day(get(*this, names::VATCREDITWINDOW::Ctl::ODCMVSDATEFROM()));
     const vcw_calc::Refusal r = vcw_calc::check(e);
     if (r.message.empty()) return Value("");
     ui::focus_field(*this, VATCREDITWINDOW_decl::kFields, r.field);
@@ -206,33 +206,34 @@ Value VATCREDITWINDOW::entry_key() {
 
 Value VATCREDITWINDOW::TBFORMLOAD(rt::Args) {
     if (LAPPENDMODE || !GOGLOBALTABLE.is_object()) return Value(true);
-    return rt::send(
-        GOGLOBALTABLE, GLOBALTABLE::Msg::ADDREC(),
-        {Value(MACHINEID), Value(false), Value("VSSM"), entry_key(), ctl(*this, VATCREDITWINDOW::Ctl::ODCMVSDATE())});
+    return rt::send(GOGLOBALTABLE, names::GLOBALTABLE::Msg::ADDREC(),
+                    {Value(MACHINEID), Value(false), Value("VSSM"), entry_key(),
+                     ctl(*this, names::VATCREDITWINDOW::Ctl::ODCMVSDATE())});
 }
 
 Value VATCREDITWINDOW::TBFORMUNLOAD(rt::Args a) {
     if (LAPPENDMODE || !GOGLOBALTABLE.is_object()) return Value(true);
-    return rt::send(GOGLOBALTABLE, GLOBALTABLE::Msg::DELREC(),
+    return rt::send(GOGLOBALTABLE, names::GLOBALTABLE::Msg::DELREC(),
                     {Value(MACHINEID), Value(false), Value("VSSM"), entry_key(), a[0], Value("T")});
 }
 
 void VATCREDITWINDOW::set_monthly() {
-    put(*this, VATCREDITWINDOW::Ctl::ODCMVSMONTHAMT(),
-        Value::number(vcw_calc::monthly_amount(number(get(*this, VATCREDITWINDOW::Ctl::ODCMVSTOTALAMT())),
-                                               number(get(*this, VATCREDITWINDOW::Ctl::ODCMVSMONTHS()))),
+    put(*this, names::VATCREDITWINDOW::Ctl::ODCMVSMONTHAMT(),
+        Value::number(vcw_calc::monthly_amount(number(get(*this, names::VATCREDITWINDOW::Ctl::ODCMVSTOTALAMT())),
+                                               number(get(*this, names::VATCREDITWINDOW::Ctl::ODCMVSMONTHS()))),
                       2));
 }
 
 Value VATCREDITWINDOW::TBVALID_MVSTYPE(rt::Args) {
-    const double total = number(get(*this, VATCREDITWINDOW::Ctl::ODCMVSTOTALAMT())),
-                 months = number(get(*this, VATCREDITWINDOW::Ctl::ODCMVSMONTHS()));
+    const double total = number(get(*this, names::VATCREDITWINDOW::Ctl::ODCMVSTOTALAMT())),
+                 months = number(get(*this, names::VATCREDITWINDOW::Ctl::ODCMVSMONTHS()));
     // Whether the monthly amount still is the one worked out, as shown.
-    const bool derived = rt::round_half_away(number(get(*this, VATCREDITWINDOW::Ctl::ODCMVSMONTHAMT())), 2) ==
+    const bool derived = rt::round_half_away(number(get(*this, names::VATCREDITWINDOW::Ctl::ODCMVSMONTHAMT())), 2) ==
                          rt::round_half_away(vcw_calc::monthly_amount(total, months), 2);
     if (months == 0) {
-        put(*this, VATCREDITWINDOW::Ctl::ODCMVSMONTHS(),
-            Value(vcw_calc::default_months(rt::string_or_empty(get(*this, VATCREDITWINDOW::Ctl::ODCMVSTYPE())))));
+        put(*this, names::VATCREDITWINDOW::Ctl::ODCMVSMONTHS(),
+            Value(
+                vcw_calc::default_months(rt::string_or_empty(get(*this, names::VATCREDITWINDOW::Ctl::ODCMVSTYPE())))));
         if (derived) set_monthly();
     }
     return Value(true);
@@ -249,13 +250,13 @@ Value VATCREDITWINDOW::TBVALID_MVSTOTALAMT(rt::Args) {
 }
 
 Value VATCREDITWINDOW::TBVALID_MVSDATEFROM(rt::Args) {
-    if (day(get(*this, VATCREDITWINDOW::Ctl::ODCMVSDATEFROM())) == 0)
-        put(*this, VATCREDITWINDOW::Ctl::ODCMVSDATEFROM(), vcw_working_date());
-    if (day(get(*this, VATCREDITWINDOW::Ctl::ODCMVSDATEUPTO())) == 0)
-        put(*this, VATCREDITWINDOW::Ctl::ODCMVSDATEUPTO(),
-            Value::date(
-                vcw_calc::range_end(day(get(*this, VATCREDITWINDOW::Ctl::ODCMVSDATEFROM())),
-                                    static_cast<int>(number(get(*this, VATCREDITWINDOW::Ctl::ODCMVSMONTHS()))))));
+    if (day(get(*this, names::VATCREDITWINDOW::Ctl::ODCMVSDATEFROM())) == 0)
+        put(*this, names::VATCREDITWINDOW::Ctl::ODCMVSDATEFROM(), vcw_working_date());
+    if (day(get(*this, names::VATCREDITWINDOW::Ctl::ODCMVSDATEUPTO())) == 0)
+        put(*this, names::VATCREDITWINDOW::Ctl::ODCMVSDATEUPTO(),
+            Value::date(vcw_calc::range_end(
+                day(get(*this, names::VATCREDITWINDOW::Ctl::ODCMVSDATEFROM())),
+                static_cast<int>(number(get(*this, names::VATCREDITWINDOW::Ctl::ODCMVSMONTHS()))))));
     return Value(true);
 }
 

@@ -6,6 +6,7 @@
 // (accounts/tax/vatcredit.h).
 #pragma once
 
+#include "accounts/windows/tax/vatcredit.names.h"
 #include "ui/framework/form.h"
 #include "ui/window/table.h"
 

@@ -1465,8 +1465,8 @@ namespace vatformmenus_cpp {
 void dress(rt::Object& w, std::span<const ui::ControlDecl> controls) {
     Value heading(rt::create(names::platform_gui::cls::FONT(), {Value(), Value(12), Value("Arial")}));
     if (heading.is_object()) {
-        rt::assign(heading, ::gui::FONT::Msg::BOLD(), Value(true));
-        rt::assign(heading, ::gui::FONT::Msg::UNDERLINE(), Value(true));
+        rt::assign(heading, ::names::gui::FONT::Msg::BOLD(), Value(true));
+        rt::assign(heading, ::names::gui::FONT::Msg::UNDERLINE(), Value(true));
     }
     const Value buttons = ui::bold_font(9);
     for (const ui::ControlDecl& c : controls) {
@@ -1488,7 +1488,7 @@ void close_on_escape(ui::TBDATAWINDOW& w, gui::KEYEVENT* e) {
 
 // The version text of the application object begins with "C".
 bool version_text_is_c() {
-    const Value app = core::setting(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::APPID());
+    const Value app = core::setting(GOGLOBALCONST, names::GLOBALCONSTCLASS::Msg::APPID());
     if (!app.is_object()) return false;
     const std::string v = rt::alltrim(core::version_text(app));
     return !v.empty() && v[0] == 'C';
@@ -1520,9 +1520,9 @@ bool vat_form_gate(VatGate gate) {
     if (gate == VatGate::Yom) return trade_windows::DIRIVOZIFORYOM();
     rt::Array rows;
     if (gate == VatGate::Chooser) {
-        if (!tables::sys_flag(SYSCONSTCLASS::Msg::UPDATETAX())) {
+        if (!tables::sys_flag(names::SYSCONSTCLASS::Msg::UPDATETAX())) {
             RESKNCONST();
-            rt::assign(GOSYSCONST, SYSCONSTCLASS::Msg::UPDATETAX(), Value(true));
+            rt::assign(GOSYSCONST, names::SYSCONSTCLASS::Msg::UPDATETAX(), Value(true));
             SAVEKNCONST();
             rows = accounts::GETTAXARRAY();
         }
@@ -1596,7 +1596,7 @@ Value DIRIVOZI::POSTINIT(rt::Args a) {
 Value DIRIVOZI::SHOW(rt::Args a) {
     SHOWINCENTER({});
     if (version_text_is_c()) {
-        const Value stock = ui::control(*this, DIRIVOZI::Ctl::OCCSVHDRBROWSERCLP());
+        const Value stock = ui::control(*this, names::DIRIVOZI::Ctl::OCCSVHDRBROWSERCLP());
         if (stock.is_object()) rt::send(stock, gui::msg::HIDE());
     }
     return ui::TBDATAWINDOW::SHOW(a);

@@ -8,6 +8,7 @@
 #pragma once
 
 #include "accounts/windows/tax/vatcommands.h"
+#include "accounts/windows/tax/vatformmenus.names.h"
 #include "ui/framework/datawin.h"
 
 // The chooser: 123 buttons in eight columns, one a state form, annexure,

@@ -122,45 +122,45 @@ constexpr ui::WindowDecl kWindow{"VATPAYMENTWindow",  {0, 0, 300, 217}, "VAT Pay
 
 // The fields and their edits, in the table's order.
 constexpr ui::FieldBinding kBindings[] = {
-    {&VATPAYMENTWINDOW::Ctl::ODCMENTRYNO, &VATPAY::Fld::VPSEQNO},
-    {&VATPAYMENTWINDOW::Ctl::ODCMFROMDATE, &VATPAY::Fld::VPFRDATE},
-    {&VATPAYMENTWINDOW::Ctl::ODCMTODATE, &VATPAY::Fld::VPTODATE},
-    {&VATPAYMENTWINDOW::Ctl::ODCMDUEDATE, &VATPAY::Fld::VPDUEDATE},
-    {&VATPAYMENTWINDOW::Ctl::ODCMTAXDUE, &VATPAY::Fld::VPTAXDUE},
-    {&VATPAYMENTWINDOW::Ctl::ODCMDPAMT, &VATPAY::Fld::VPDPAMT},
-    {&VATPAYMENTWINDOW::Ctl::ODCMDPDATE, &VATPAY::Fld::VPDPDATE},
-    {&VATPAYMENTWINDOW::Ctl::ODCMDELAY, &VATPAY::Fld::VPDELAY},
-    {&VATPAYMENTWINDOW::Ctl::ODCMINTPAY, &VATPAY::Fld::VPINTPAY},
-    {&VATPAYMENTWINDOW::Ctl::ODCMINTDATE, &VATPAY::Fld::VPINTDATE},
-    {&VATPAYMENTWINDOW::Ctl::ODCMREMARK, &VATPAY::Fld::VPREMARK},
-    {&VATPAYMENTWINDOW::Ctl::ODCMCHALLANNO, &VATPAY::Fld::VPCHLNNO},
-    {&VATPAYMENTWINDOW::Ctl::ODCMACISNO, &VATPAY::Fld::VPBACISNO},
-    {&VATPAYMENTWINDOW::Ctl::ODCMBRANCH, &VATPAY::Fld::VPBRANCH},
-    {&VATPAYMENTWINDOW::Ctl::ODCMTREASURY, &VATPAY::Fld::VPTNAME},
-    {&VATPAYMENTWINDOW::Ctl::ODCMLATEFEE, &VATPAY::Fld::VPLTFEE},
-    {&VATPAYMENTWINDOW::Ctl::ODCMVTSR, &VATPAY::Fld::VPVHVTSR, ui::kBound,
+    {&names::VATPAYMENTWINDOW::Ctl::ODCMENTRYNO, &names::VATPAY::Fld::VPSEQNO},
+    {&names::VATPAYMENTWINDOW::Ctl::ODCMFROMDATE, &names::VATPAY::Fld::VPFRDATE},
+    {&names::VATPAYMENTWINDOW::Ctl::ODCMTODATE, &names::VATPAY::Fld::VPTODATE},
+    {&names::VATPAYMENTWINDOW::Ctl::ODCMDUEDATE, &names::VATPAY::Fld::VPDUEDATE},
+    {&names::VATPAYMENTWINDOW::Ctl::ODCMTAXDUE, &names::VATPAY::Fld::VPTAXDUE},
+    {&names::VATPAYMENTWINDOW::Ctl::ODCMDPAMT, &names::VATPAY::Fld::VPDPAMT},
+    {&names::VATPAYMENTWINDOW::Ctl::ODCMDPDATE, &names::VATPAY::Fld::VPDPDATE},
+    {&names::VATPAYMENTWINDOW::Ctl::ODCMDELAY, &names::VATPAY::Fld::VPDELAY},
+    {&names::VATPAYMENTWINDOW::Ctl::ODCMINTPAY, &names::VATPAY::Fld::VPINTPAY},
+    {&names::VATPAYMENTWINDOW::Ctl::ODCMINTDATE, &names::VATPAY::Fld::VPINTDATE},
+    {&names::VATPAYMENTWINDOW::Ctl::ODCMREMARK, &names::VATPAY::Fld::VPREMARK},
+    {&names::VATPAYMENTWINDOW::Ctl::ODCMCHALLANNO, &names::VATPAY::Fld::VPCHLNNO},
+    {&names::VATPAYMENTWINDOW::Ctl::ODCMACISNO, &names::VATPAY::Fld::VPBACISNO},
+    {&names::VATPAYMENTWINDOW::Ctl::ODCMBRANCH, &names::VATPAY::Fld::VPBRANCH},
+    {&names::VATPAYMENTWINDOW::Ctl::ODCMTREASURY, &names::VATPAY::Fld::VPTNAME},
+    {&names::VATPAYMENTWINDOW::Ctl::ODCMLATEFEE, &names::VATPAY::Fld::VPLTFEE},
+    {&names::VATPAYMENTWINDOW::Ctl::ODCMVTSR, &names::VATPAY::Fld::VPVHVTSR, ui::kBound,
      &fsc::CHARACTER20},  // shows the voucher made
-    {&VATPAYMENTWINDOW::Ctl::ODCMVTNO, &VATPAY::Fld::VPVHNO, ui::kBound, &fsc::CHARACTER20},
+    {&names::VATPAYMENTWINDOW::Ctl::ODCMVTNO, &names::VATPAY::Fld::VPVHNO, ui::kBound, &fsc::CHARACTER20},
     // The account name has no field of its own; the voucher type's
     // series edit takes no field spec.
-    {&VATPAYMENTWINDOW::Ctl::ODCMACNAME, nullptr, ui::kOwnValue, &fsc::CHARACTER40},
+    {&names::VATPAYMENTWINDOW::Ctl::ODCMACNAME, nullptr, ui::kOwnValue, &fsc::CHARACTER40},
 };
 constexpr ui::FieldsDecl kFields{&names::tables_accounts::cls::VATPAY, kBindings};
 
 constexpr ui::ColumnDecl kColumns[] = {
-    {"Entry No", &VATPAY::Fld::VPSEQNO, 10},
-    {"Tax Period From Date", &VATPAY::Fld::VPFRDATE, 20},
-    {"Tax Period To Date", &VATPAY::Fld::VPTODATE, 20},
-    {"Due Date", &VATPAY::Fld::VPDUEDATE, 15},
-    {"Date of Deposit", &VATPAY::Fld::VPDPDATE, 15},
-    {"Delay", &VATPAY::Fld::VPDELAY, 10},
-    {"Tax Due", &VATPAY::Fld::VPTAXDUE, 8},
-    {"Amount Deposited ", &VATPAY::Fld::VPDPAMT, 18},
-    {"Date of deposit of interest", &VATPAY::Fld::VPINTDATE, 20},
-    {"Interest Payable", &VATPAY::Fld::VPINTPAY, 20},
-    {"Remarks", &VATPAY::Fld::VPREMARK, 80},
-    {"Vh.Series", &VATPAY::Fld::VPVHVTSR, 10},
-    {"Vhno", &VATPAY::Fld::VPVHNO, 10},
+    {"Entry No", &names::VATPAY::Fld::VPSEQNO, 10},
+    {"Tax Period From Date", &names::VATPAY::Fld::VPFRDATE, 20},
+    {"Tax Period To Date", &names::VATPAY::Fld::VPTODATE, 20},
+    {"Due Date", &names::VATPAY::Fld::VPDUEDATE, 15},
+    {"Date of Deposit", &names::VATPAY::Fld::VPDPDATE, 15},
+    {"Delay", &names::VATPAY::Fld::VPDELAY, 10},
+    {"Tax Due", &names::VATPAY::Fld::VPTAXDUE, 8},
+    {"Amount Deposited ", &names::VATPAY::Fld::VPDPAMT, 18},
+    {"Date of deposit of interest", &names::VATPAY::Fld::VPINTDATE, 20},
+    {"Interest Payable", &names::VATPAY::Fld::VPINTPAY, 20},
+    {"Remarks", &names::VATPAY::Fld::VPREMARK, 80},
+    {"Vh.Series", &names::VATPAY::Fld::VPVHVTSR, 10},
+    {"Vhno", &names::VATPAY::Fld::VPVHNO, 10},
 };
 
 }  // namespace VATPAYMENTWINDOW_decl
@@ -179,7 +179,7 @@ Value VATPAYMENTBROWSER::POSTINIT(rt::Args a) {
     TBWINDOWSYM = Value(names::accounts_windows_tax::cls::VATPAYMENTWINDOW());
     set_list_caption("VAT Payment Information");
     Value s(tables::open_table(names::tables_accounts::cls::VATPAY(),
-                               {Value(), Value(), Value(true), Value(), VATPAY::Tag::VP_SR()}));
+                               {Value(), Value(), Value(true), Value(), names::VATPAY::Tag::VP_SR()}));
     if (ui::TBBROWSER* g = grid(); g && s.is_object()) ui::use_columns(Value(g), s, VATPAYMENTWINDOW_decl::kColumns);
     return ui::TBTABLE::POSTINIT({a[0], a[1], s, a[3]});
 }
@@ -204,10 +204,12 @@ Value VATPAYMENTWINDOW::INIT(rt::Args a) {
     begin(kWindow, a);
     ui::give_field_specs(*this, kFields);
     Value small(rt::create(names::platform_gui::cls::FONT(), {Value(), Value(8), Value("Microsoft Sans Serif")}));
-    if (Value label = ctl(*this, VATPAYMENTWINDOW::Ctl::ODCSC_VHVTSERIES()); label.is_object() && small.is_object())
+    if (Value label = ctl(*this, names::VATPAYMENTWINDOW::Ctl::ODCSC_VHVTSERIES());
+        label.is_object() && small.is_object())
         rt::assign(label, gui::msg::FONT(), small);
-    for (const rt::Symbol& m : {VATPAYMENTWINDOW::Ctl::ODCMDELAY(), VATPAYMENTWINDOW::Ctl::ODCMVHVTSERIES(),
-                                VATPAYMENTWINDOW::Ctl::ODCMVTSR(), VATPAYMENTWINDOW::Ctl::ODCMVTNO()})
+    for (const rt::Symbol& m :
+         {names::VATPAYMENTWINDOW::Ctl::ODCMDELAY(), names::VATPAYMENTWINDOW::Ctl::ODCMVHVTSERIES(),
+          names::VATPAYMENTWINDOW::Ctl::ODCMVTSR(), names::VATPAYMENTWINDOW::Ctl::ODCMVTNO()})
         enable(*this, m, false);
     finish(kWindow, a);
     set_caption("VAT Payment");
@@ -217,50 +219,54 @@ Value VATPAYMENTWINDOW::INIT(rt::Args a) {
 Value VATPAYMENTWINDOW::POSTINIT(rt::Args a) {
     // The bank's two edits open their account list on Enter; the voucher
     // type offers only the types entered through the voucher form.
-    for (const rt::Symbol& m : {VATPAYMENTWINDOW::Ctl::ODCMACISNO(), VATPAYMENTWINDOW::Ctl::ODCMACNAME()})
+    for (const rt::Symbol& m : {names::VATPAYMENTWINDOW::Ctl::ODCMACISNO(), names::VATPAYMENTWINDOW::Ctl::ODCMACNAME()})
         if (Value e = ctl(*this, m); has_list(e))
             rt::send(e, names::reports::msg::CREATETABLE(), {Value(), Value(), Value(true)});
-    if (Value t = ctl(*this, VATPAYMENTWINDOW::Ctl::ODCMVHVTNAME()); t.is_object()) {
+    if (Value t = ctl(*this, names::VATPAYMENTWINDOW::Ctl::ODCMVHVTNAME()); t.is_object()) {
         rt::assign(t, gui::msg::VALUE(), Value(std::string(20, ' ')));
         if (has_list(t)) {
             rt::send(t, names::reports::msg::CREATETABLE());
-            rt::assign(t, ui::TBBROWSER::Msg::TBFILTER(), Value("Empty(VTWBLOCK)"));
+            rt::assign(t, names::ui::TBBROWSER::Msg::TBFILTER(), Value("Empty(VTWBLOCK)"));
         }
         if (rt::is_assign(*t.object_value(), names::reports::var::RETURNVALUE()))
-            rt::assign(t, names::reports::var::RETURNVALUE(), get(*this, VATPAYMENTWINDOW::Ctl::ODCMVHVTSERIES()));
+            rt::assign(t, names::reports::var::RETURNVALUE(),
+                       get(*this, names::VATPAYMENTWINDOW::Ctl::ODCMVHVTSERIES()));
     }
     return ui::TBFORM::POSTINIT(a);
 }
 
 Value VATPAYMENTWINDOW::TBINIT(rt::Args a) {
-    Value next =
-        GENSEQNO(server_value(), Value(rt::make_block([](rt::Args b) {
-                     return Value(number(rt::send(b[0], dbf::msg::FIELDGET(), {Value(VATPAY::Fld::VPSEQNO())})) + 1);
-                 })),
-                 VATPAY::Tag::VP_SR());
-    put(*this, VATPAYMENTWINDOW::Ctl::ODCMENTRYNO(), next.is_number() ? next : Value(1));
-    const Value today = core::setting(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::CURRENTDATE(), Value::date(rt::today()));
-    for (const rt::Symbol& m : {VATPAYMENTWINDOW::Ctl::ODCMFROMDATE(), VATPAYMENTWINDOW::Ctl::ODCMTODATE(),
-                                VATPAYMENTWINDOW::Ctl::ODCMDUEDATE(), VATPAYMENTWINDOW::Ctl::ODCMDPDATE(),
-                                VATPAYMENTWINDOW::Ctl::ODCMINTDATE()})
-        put(*this, m, today);
+    Value next = GENSEQNO(
+        server_value(), Value(rt::make_block([](rt::Args b) {
+            return Value(number(rt::send(b[0], dbf::msg::FIELDGET(), {Value(names::VATPAY::Fld::VPSEQNO())})) + 1);
+        })),
+        names::VATPAY::Tag::VP_SR());
+    put(*this, names::VATPAYMENTWINDOW::Ctl::ODCMENTRYNO(), next.is_number() ? next : Value(1));
+    const Value today =
+        core::setting(GOGLOBALCONST, names::GLOBALCONSTCLASS::Msg::CURRENTDATE(), Value::date(rt::today()));
     for (const rt::Symbol& m :
-         {VATPAYMENTWINDOW::Ctl::ODCMDELAY(), VATPAYMENTWINDOW::Ctl::ODCMTAXDUE(), VATPAYMENTWINDOW::Ctl::ODCMDPAMT(),
-          VATPAYMENTWINDOW::Ctl::ODCMINTPAY(), VATPAYMENTWINDOW::Ctl::ODCMLATEFEE()})
+         {names::VATPAYMENTWINDOW::Ctl::ODCMFROMDATE(), names::VATPAYMENTWINDOW::Ctl::ODCMTODATE(),
+          names::VATPAYMENTWINDOW::Ctl::ODCMDUEDATE(), names::VATPAYMENTWINDOW::Ctl::ODCMDPDATE(),
+          names::VATPAYMENTWINDOW::Ctl::ODCMINTDATE()})
+        put(*this, m, today);
+    for (const rt::Symbol& m : {names::VATPAYMENTWINDOW::Ctl::ODCMDELAY(), names::VATPAYMENTWINDOW::Ctl::ODCMTAXDUE(),
+                                names::VATPAYMENTWINDOW::Ctl::ODCMDPAMT(), names::VATPAYMENTWINDOW::Ctl::ODCMINTPAY(),
+                                names::VATPAYMENTWINDOW::Ctl::ODCMLATEFEE()})
         put(*this, m, Value(0));
-    put(*this, VATPAYMENTWINDOW::Ctl::ODCMREMARK(), Value(std::string(255, ' ')));
-    put(*this, VATPAYMENTWINDOW::Ctl::ODCMCHALLANNO(), Value(std::string(10, ' ')));
-    put(*this, VATPAYMENTWINDOW::Ctl::ODCMACISNO(), Value(std::string(7, ' ')));
-    for (const rt::Symbol& m : {VATPAYMENTWINDOW::Ctl::ODCMACNAME(), VATPAYMENTWINDOW::Ctl::ODCMBRANCH(),
-                                VATPAYMENTWINDOW::Ctl::ODCMTREASURY()})
+    put(*this, names::VATPAYMENTWINDOW::Ctl::ODCMREMARK(), Value(std::string(255, ' ')));
+    put(*this, names::VATPAYMENTWINDOW::Ctl::ODCMCHALLANNO(), Value(std::string(10, ' ')));
+    put(*this, names::VATPAYMENTWINDOW::Ctl::ODCMACISNO(), Value(std::string(7, ' ')));
+    for (const rt::Symbol& m : {names::VATPAYMENTWINDOW::Ctl::ODCMACNAME(), names::VATPAYMENTWINDOW::Ctl::ODCMBRANCH(),
+                                names::VATPAYMENTWINDOW::Ctl::ODCMTREASURY()})
         put(*this, m, Value(std::string(30, ' ')));
-    put(*this, VATPAYMENTWINDOW::Ctl::ODCMVHVTSERIES(), Value(std::string(3, ' ')));
-    put(*this, VATPAYMENTWINDOW::Ctl::ODCMVHVTNAME(), Value(std::string(6, ' ')));
+    put(*this, names::VATPAYMENTWINDOW::Ctl::ODCMVHVTSERIES(), Value(std::string(3, ' ')));
+    put(*this, names::VATPAYMENTWINDOW::Ctl::ODCMVHVTNAME(), Value(std::string(6, ' ')));
     // A voucher made for the entry before is neither shown nor kept.
-    put(*this, VATPAYMENTWINDOW::Ctl::ODCMVTSR(), Value(""));
-    put(*this, VATPAYMENTWINDOW::Ctl::ODCMVTNO(), Value(""));
-    enable(*this, VATPAYMENTWINDOW::Ctl::OCCPBCREATEVOUCHER(), true);
-    if (Value c = ctl(*this, VATPAYMENTWINDOW::Ctl::ODCMENTRYNO()); c.is_object()) rt::send(c, gui::msg::SETFOCUS());
+    put(*this, names::VATPAYMENTWINDOW::Ctl::ODCMVTSR(), Value(""));
+    put(*this, names::VATPAYMENTWINDOW::Ctl::ODCMVTNO(), Value(""));
+    enable(*this, names::VATPAYMENTWINDOW::Ctl::OCCPBCREATEVOUCHER(), true);
+    if (Value c = ctl(*this, names::VATPAYMENTWINDOW::Ctl::ODCMENTRYNO()); c.is_object())
+        rt::send(c, gui::msg::SETFOCUS());
     return ui::TBFORM::TBINIT(a);
 }
 
@@ -271,23 +277,25 @@ Value VATPAYMENTWINDOW::TBREAD(rt::Args a) {
     std::string name;
     if (rt::Ref<DBFSERVER> accounts =
             tables::open_table(names::tables_accounts::cls::ACCOUNT(),
-                               {Value(), Value(true), Value(true), Value(), ACCOUNT::Tag::AC_SR()})) {
-        if (accounts->seek(Value(rt::padr(rt::string_or_empty(get(*this, VATPAYMENTWINDOW::Ctl::ODCMACISNO())), 7)),
-                           false))
-            name = rt::string_or_empty(accounts->get(ACCOUNT::Fld::ACNAME()));
+                               {Value(), Value(true), Value(true), Value(), names::ACCOUNT::Tag::AC_SR()})) {
+        if (accounts->seek(
+                Value(rt::padr(rt::string_or_empty(get(*this, names::VATPAYMENTWINDOW::Ctl::ODCMACISNO())), 7)), false))
+            name = rt::string_or_empty(accounts->get(names::ACCOUNT::Fld::ACNAME()));
         accounts->CLOSE();
     }
-    put(*this, VATPAYMENTWINDOW::Ctl::ODCMACNAME(), Value(name));
-    const Value series = rt::send(s, dbf::msg::FIELDGET(), {Value(VATPAY::Fld::VPVHVTSR())});
-    put(*this, VATPAYMENTWINDOW::Ctl::ODCMVHVTSERIES(), series);
-    if (Value t = ctl(*this, VATPAYMENTWINDOW::Ctl::ODCMVHVTNAME());
+    put(*this, names::VATPAYMENTWINDOW::Ctl::ODCMACNAME(), Value(name));
+    const Value series = rt::send(s, dbf::msg::FIELDGET(), {Value(names::VATPAY::Fld::VPVHVTSR())});
+    put(*this, names::VATPAYMENTWINDOW::Ctl::ODCMVHVTSERIES(), series);
+    if (Value t = ctl(*this, names::VATPAYMENTWINDOW::Ctl::ODCMVHVTNAME());
         t.is_object() && rt::is_assign(*t.object_value(), names::reports::var::RETURNVALUE()))
         rt::assign(t, names::reports::var::RETURNVALUE(), series);
     // An entry whose voucher is made keeps it: a second voucher for the one
     // deposit would book it twice.
-    enable(*this, VATPAYMENTWINDOW::Ctl::OCCPBCREATEVOUCHER(),
-           rt::alltrim(rt::string_or_empty(rt::send(s, dbf::msg::FIELDGET(), {Value(VATPAY::Fld::VPVHNO())}))).empty());
-    if (Value c = ctl(*this, VATPAYMENTWINDOW::Ctl::ODCMENTRYNO()); c.is_object()) rt::send(c, gui::msg::SETFOCUS());
+    enable(*this, names::VATPAYMENTWINDOW::Ctl::OCCPBCREATEVOUCHER(),
+           rt::alltrim(rt::string_or_empty(rt::send(s, dbf::msg::FIELDGET(), {Value(names::VATPAY::Fld::VPVHNO())})))
+               .empty());
+    if (Value c = ctl(*this, names::VATPAYMENTWINDOW::Ctl::ODCMENTRYNO()); c.is_object())
+        rt::send(c, gui::msg::SETFOCUS());
     return ui::TBFORM::TBREAD(a);
 }
 
@@ -299,28 +307,29 @@ Value VATPAYMENTWINDOW::TBUPDATE(rt::Args a) {
 Value VATPAYMENTWINDOW::TBFORMLOAD(rt::Args) {
     if (!GOGLOBALTABLE.is_object()) return Value(true);
     if (LAPPENDMODE)
-        return rt::send(GOGLOBALTABLE, GLOBALTABLE::Msg::GENERATENO(),
-                        {Value(MACHINEID), ctl(*this, VATPAYMENTWINDOW::Ctl::ODCMENTRYNO()), Value("VP")});
-    return rt::send(GOGLOBALTABLE, GLOBALTABLE::Msg::ADDREC(),
-                    {Value(MACHINEID), Value(false), Value("VP"), get(*this, VATPAYMENTWINDOW::Ctl::ODCMENTRYNO()),
-                     ctl(*this, VATPAYMENTWINDOW::Ctl::ODCMENTRYNO())});
+        return rt::send(GOGLOBALTABLE, names::GLOBALTABLE::Msg::GENERATENO(),
+                        {Value(MACHINEID), ctl(*this, names::VATPAYMENTWINDOW::Ctl::ODCMENTRYNO()), Value("VP")});
+    return rt::send(
+        GOGLOBALTABLE, names::GLOBALTABLE::Msg::ADDREC(),
+        {Value(MACHINEID), Value(false), Value("VP"), get(*this, names::VATPAYMENTWINDOW::Ctl::ODCMENTRYNO()),
+         ctl(*this, names::VATPAYMENTWINDOW::Ctl::ODCMENTRYNO())});
 }
 
 Value VATPAYMENTWINDOW::TBFORMUNLOAD(rt::Args a) {
     if (!GOGLOBALTABLE.is_object()) return Value(true);
-    return rt::send(GOGLOBALTABLE, GLOBALTABLE::Msg::DELREC(),
+    return rt::send(GOGLOBALTABLE, names::GLOBALTABLE::Msg::DELREC(),
                     {Value(MACHINEID), Value(LAPPENDMODE), Value("VP"),
-                     get(*this, VATPAYMENTWINDOW::Ctl::ODCMENTRYNO()), a[0], Value("T")});
+                     get(*this, names::VATPAYMENTWINDOW::Ctl::ODCMENTRYNO()), a[0], Value("T")});
 }
 
 Value VATPAYMENTWINDOW::GLOBALUNIQUECHECK_(rt::Args a) {
-    return ui::TBFORM::GLOBALUNIQUECHECK({a[0], a[1], a[2], VATPAY::Tag::VP_SR()});
+    return ui::TBFORM::GLOBALUNIQUECHECK({a[0], a[1], a[2], names::VATPAY::Tag::VP_SR()});
 }
 
 void VATPAYMENTWINDOW::set_delay() {
-    put(*this, VATPAYMENTWINDOW::Ctl::ODCMDELAY(),
-        Value(accounts::tax::delay_days(day(get(*this, VATPAYMENTWINDOW::Ctl::ODCMDPDATE())),
-                                        day(get(*this, VATPAYMENTWINDOW::Ctl::ODCMDUEDATE())))));
+    put(*this, names::VATPAYMENTWINDOW::Ctl::ODCMDELAY(),
+        Value(accounts::tax::delay_days(day(get(*this, names::VATPAYMENTWINDOW::Ctl::ODCMDPDATE())),
+                                        day(get(*this, names::VATPAYMENTWINDOW::Ctl::ODCMDUEDATE())))));
 }
 
 Value VATPAYMENTWINDOW::TBVALID_MDPDATE(rt::Args) {
@@ -334,23 +343,23 @@ Value VATPAYMENTWINDOW::TBVALID_MDUEDATE(rt::Args) {
 }
 
 Value VATPAYMENTWINDOW::TBSLEVALID_MACISNO(rt::Args) {
-    if (Value s = lookup_row(*this, VATPAYMENTWINDOW::Ctl::ODCMACISNO()); s.is_object())
-        put(*this, VATPAYMENTWINDOW::Ctl::ODCMACNAME(),
-            rt::send(s, dbf::msg::FIELDGET(), {Value(ACCOUNT::Fld::ACNAME())}));
+    if (Value s = lookup_row(*this, names::VATPAYMENTWINDOW::Ctl::ODCMACISNO()); s.is_object())
+        put(*this, names::VATPAYMENTWINDOW::Ctl::ODCMACNAME(),
+            rt::send(s, dbf::msg::FIELDGET(), {Value(names::ACCOUNT::Fld::ACNAME())}));
     return Value(true);
 }
 
 Value VATPAYMENTWINDOW::TBSLEVALID_MACNAME(rt::Args) {
-    if (Value s = lookup_row(*this, VATPAYMENTWINDOW::Ctl::ODCMACNAME()); s.is_object())
-        put(*this, VATPAYMENTWINDOW::Ctl::ODCMACISNO(),
-            rt::send(s, dbf::msg::FIELDGET(), {Value(ACCOUNT::Fld::ACISNO())}));
+    if (Value s = lookup_row(*this, names::VATPAYMENTWINDOW::Ctl::ODCMACNAME()); s.is_object())
+        put(*this, names::VATPAYMENTWINDOW::Ctl::ODCMACISNO(),
+            rt::send(s, dbf::msg::FIELDGET(), {Value(names::ACCOUNT::Fld::ACISNO())}));
     return Value(true);
 }
 
 Value VATPAYMENTWINDOW::TBSLEVALID_MVHVTNAME(rt::Args) {
-    if (Value s = lookup_row(*this, VATPAYMENTWINDOW::Ctl::ODCMVHVTNAME()); s.is_object())
-        put(*this, VATPAYMENTWINDOW::Ctl::ODCMVHVTSERIES(),
-            rt::send(s, dbf::msg::FIELDGET(), {Value(VNTYPE::Fld::VTSERIES())}));
+    if (Value s = lookup_row(*this, names::VATPAYMENTWINDOW::Ctl::ODCMVHVTNAME()); s.is_object())
+        put(*this, names::VATPAYMENTWINDOW::Ctl::ODCMVHVTSERIES(),
+            rt::send(s, dbf::msg::FIELDGET(), {Value(names::VNTYPE::Fld::VTSERIES())}));
     return Value(true);
 }
 
@@ -364,21 +373,22 @@ bool VATPAYMENTWINDOW::PBCREATEVOUCHER() {
         accounts::tax::add_vat_payable_account();
     }
     accounts::tax::VatPayment p;
-    p.series = rt::string_or_empty(get(*this, VATPAYMENTWINDOW::Ctl::ODCMVHVTSERIES()));
-    p.bank = rt::string_or_empty(get(*this, VATPAYMENTWINDOW::Ctl::ODCMACISNO()));
-    p.remark = rt::rtrim(rt::string_or_empty(get(*this, VATPAYMENTWINDOW::Ctl::ODCMREMARK())));
-    p.from = day(get(*this, VATPAYMENTWINDOW::Ctl::ODCMFROMDATE()));
-    p.to = day(get(*this, VATPAYMENTWINDOW::Ctl::ODCMTODATE()));
-    p.due = day(get(*this, VATPAYMENTWINDOW::Ctl::ODCMDUEDATE()));
-    p.deposit = number(get(*this, VATPAYMENTWINDOW::Ctl::ODCMDPAMT()));
-    p.late_fee = number(get(*this, VATPAYMENTWINDOW::Ctl::ODCMLATEFEE()));
-    p.interest = number(get(*this, VATPAYMENTWINDOW::Ctl::ODCMINTPAY()));
+    p.series = rt::string_or_empty(get(*this, names::VATPAYMENTWINDOW::Ctl::ODCMVHVTSERIES()));
+    p.bank = rt::string_or_empty(get(*this, names::VATPAYMENTWINDOW::Ctl::ODCMACISNO()));
+    p.remark = rt::rtrim(rt::string_or_empty(get(*this, names::VATPAYMENTWINDOW::Ctl::ODCMREMARK())));
+    p.from = day(get(*this, names::VATPAYMENTWINDOW::Ctl::ODCMFROMDATE()));
+    p.to = day(get(*this, names::VATPAYMENTWINDOW::Ctl::ODCMTODATE()));
+    p.due = day(get(*this, names::VATPAYMENTWINDOW::Ctl::ODCMDUEDATE()));
+    p.deposit = number(get(*this, names::VATPAYMENTWINDOW::Ctl::ODCMDPAMT()));
+    p.late_fee = number(get(*this, names::VATPAYMENTWINDOW::Ctl::ODCMLATEFEE()));
+    p.interest = number(get(*this, names::VATPAYMENTWINDOW::Ctl::ODCMINTPAY()));
     std::string voucher;
     if (!accounts::tax::make_vat_payment_voucher(p, voucher)) return false;
-    put(*this, VATPAYMENTWINDOW::Ctl::ODCMVTSR(), Value(rt::padr(p.series, 3)));
-    put(*this, VATPAYMENTWINDOW::Ctl::ODCMVTNO(), Value(voucher));
-    enable(*this, VATPAYMENTWINDOW::Ctl::OCCPBCREATEVOUCHER(), false);
-    if (Value c = ctl(*this, VATPAYMENTWINDOW::Ctl::ODCMREMARK()); c.is_object()) rt::send(c, gui::msg::SETFOCUS());
+    put(*this, names::VATPAYMENTWINDOW::Ctl::ODCMVTSR(), Value(rt::padr(p.series, 3)));
+    put(*this, names::VATPAYMENTWINDOW::Ctl::ODCMVTNO(), Value(voucher));
+    enable(*this, names::VATPAYMENTWINDOW::Ctl::OCCPBCREATEVOUCHER(), false);
+    if (Value c = ctl(*this, names::VATPAYMENTWINDOW::Ctl::ODCMREMARK()); c.is_object())
+        rt::send(c, gui::msg::SETFOCUS());
     return true;
 }
 

@@ -6,6 +6,7 @@
 // (accounts/tax/vatpayment.h).
 #pragma once
 
+#include "accounts/windows/tax/vatpayment.names.h"
 #include "ui/framework/form.h"
 #include "ui/window/table.h"
 

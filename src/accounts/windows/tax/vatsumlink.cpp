@@ -29,6 +29,7 @@
 #include "platform/runtime/date.h"
 #include "platform/runtime/strfuncs.h"
 #include "tables/accounts/names.cls.h"
+#include "tables/accounts/vat.h"
 #include "tables/accounts/vat.names.h"
 #include "tables/kit/attached.h"
 #include "tables/kit/byname.h"
@@ -104,9 +105,9 @@ namespace vslw_sums = accounts::vatsumlink;
 namespace vslw_decl = VATSUMLINKWIN_decl;
 
 Value vslw_grid(rt::Object& w, int n) {
-    static const rt::Symbol names[] = {::VATSUMLINKWIN::Ctl::ODCVATSUMBROWSER1(),
-                                       ::VATSUMLINKWIN::Ctl::ODCVATSUMBROWSER2(),
-                                       ::VATSUMLINKWIN::Ctl::ODCVATSUMBROWSER3()};
+    static const rt::Symbol names[] = {::names::VATSUMLINKWIN::Ctl::ODCVATSUMBROWSER1(),
+                                       ::names::VATSUMLINKWIN::Ctl::ODCVATSUMBROWSER2(),
+                                       ::names::VATSUMLINKWIN::Ctl::ODCVATSUMBROWSER3()};
     return ui::control(w, names[std::clamp(n, 1, 3) - 1]);
 }
 
@@ -142,9 +143,9 @@ Value vslw_row(vslw_sums::Kind kind, const vslw_sums::Row& r) {
 }
 
 void vslw_show(rt::Object& w, int n, rt::Array rows) {
-    using M = VATMONTHSERVER::Fld;
-    using D = VATDATESERVER::Fld;
-    using V = VATVOUCHERSERVER::Fld;
+    using M = names::VATMONTHSERVER::Fld;
+    using D = names::VATDATESERVER::Fld;
+    using V = names::VATVOUCHERSERVER::Fld;
     const Value server =
         n == 1   ? Value(rt::create(::names::accounts_windows_tax::cls::VATMONTHSERVER(),
                                     {Value(core::array_structure(VATMONTHSERVER_decl::kFields)), Value(rows)}))
@@ -180,11 +181,11 @@ using namespace vatsumlinkwin_cpp;
 Value VATSUMLINKWIN::INIT(rt::Args a) {
     begin(vslw_decl::kWindow, a);
     const Value bold = ui::bold_font(9, "Microsoft Sans Serif");
-    for (rt::Symbol t : {::VATSUMLINKWIN::Ctl::ODCFIXEDTEXT1(), ::VATSUMLINKWIN::Ctl::ODCFIXEDTEXT2(),
-                         ::VATSUMLINKWIN::Ctl::ODCFIXEDTEXT3()})
+    for (rt::Symbol t : {::names::VATSUMLINKWIN::Ctl::ODCFIXEDTEXT1(), ::names::VATSUMLINKWIN::Ctl::ODCFIXEDTEXT2(),
+                         ::names::VATSUMLINKWIN::Ctl::ODCFIXEDTEXT3()})
         rt::assign(ui::control(*this, t), gui::msg::FONT(), bold);
     for (int n = 1; n <= 3; ++n)
-        rt::try_send(vslw_grid(*this, n), ::gui::BBROWSER::Msg::SETOPTION(), {Value(20), Value(true)});
+        rt::try_send(vslw_grid(*this, n), ::names::gui::BBROWSER::Msg::SETOPTION(), {Value(20), Value(true)});
     finish(vslw_decl::kWindow, a);
     return Value();
 }
@@ -195,9 +196,9 @@ Value VATSUMLINKWIN::POSTINIT(rt::Args a) {
     OGLPART = Value(tables::open_table(::names::tables_accounts::cls::GLPART(),
                                        {Value(), Value(true), Value(true), Value(), Value(1)}));
     GLHDR = Value(tables::open_table(::names::tables_accounts::cls::GLHDR(),
-                                     {Value(), Value(true), Value(true), Value(), ::GLHDR::Tag::GLHDV()}));
+                                     {Value(), Value(true), Value(true), Value(), ::names::GLHDR::Tag::GLHDV()}));
     GLDTL = Value(tables::open_table(::names::tables_accounts::cls::GLDTL(),
-                                     {Value(), Value(true), Value(true), Value(), ::GLDTL::Tag::GLDNO()}));
+                                     {Value(), Value(true), Value(true), Value(), ::names::GLDTL::Tag::GLDNO()}));
     const rt::Array args = a[3].is_array() ? a[3].array_value() : rt::Array();
     const Value source = args.get(1);
     if (source.is_object()) {
@@ -242,8 +243,8 @@ Value VATSUMLINKWIN::FILLBROWSER(rt::Args a) {
         vslw_show(*this, 1, rows);
     } else if (n == 2) {
         MDATEARRAY = GETRECDETAILS({Value(2), a[1], a[2], a[3], a[4],
-                                    core::setting(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::STARTFY()),
-                                    core::setting(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::CURRENTDATE())});
+                                    core::setting(GOGLOBALCONST, names::GLOBALCONSTCLASS::Msg::STARTFY()),
+                                    core::setting(GOGLOBALCONST, names::GLOBALCONSTCLASS::Msg::CURRENTDATE())});
         const Value month = vslw_current(*this, 1, ::names::accounts_windows::control::MNMONTH());
         const int64_t wanted = month.is_string() ? std::atoll(rt::alltrim(month.string_value()).c_str()) : -1;
         rt::Array shown;
@@ -252,7 +253,7 @@ Value VATSUMLINKWIN::FILLBROWSER(rt::Args a) {
         TDATEARRAY = Value(shown);
         vslw_show(*this, 2, shown);
     } else if (n == 3) {
-        const Value date = vslw_current(*this, 2, CASHBOOKBROWSER::Msg::MDATE());
+        const Value date = vslw_current(*this, 2, names::CASHBOOKBROWSER::Msg::MDATE());
         rt::Array rows;
         if (vslw_day(date) != 0) rows = GETRECDETAILS({Value(3), a[1], a[2], a[3], a[4], date, date}).array_value();
         MINVARRAY = Value(rows);

@@ -9,6 +9,7 @@
 #include <optional>
 #include <string>
 
+#include "accounts/windows/tax/vatsumlink.names.h"
 #include "platform/gui/arrayserver.h"
 #include "platform/runtime/symbol.h"
 #include "ui/framework/datawin.h"

@@ -37,15 +37,15 @@ Value FORMTDS16A::EXPOSE(rt::Args a) {
         const std::string code = rt::padr(rt::string_or_empty(a[1]), 7);
         if (t && t->seek(Value(code), false)) {
             ACARRAY.add(Value(rt::Array{Value(list_text(*t))}));
-            ACFLGARRAY.add(
-                Value(rt::Array{t->get(ACCOUNT::Fld::ACISNO()), Value(true), t->get(ACCOUNT::Fld::ACOPBAL())}));
+            ACFLGARRAY.add(Value(
+                rt::Array{t->get(names::ACCOUNT::Fld::ACISNO()), Value(true), t->get(names::ACCOUNT::Fld::ACOPBAL())}));
         } else {
             // An account gone from the chart still has its certificate.
             ACARRAY.add(Value(rt::Array{Value("")}));
             ACFLGARRAY.add(Value(rt::Array{Value(code), Value(true), Value(0.0)}));
         }
-        take({.from = core::setting(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::STARTFY()),
-              .upto = core::setting(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::ENDFY()),
+        take({.from = core::setting(GOGLOBALCONST, names::GLOBALCONSTCLASS::Msg::STARTFY()),
+              .upto = core::setting(GOGLOBALCONST, names::GLOBALCONSTCLASS::Msg::ENDFY()),
               .accounts = {code},
               .certificate = static_cast<int64_t>(accounts::tds::fields::number_of(a[2]))});
         DIRECTRUN({});
@@ -58,7 +58,7 @@ Value FORMTDS16A::EXPOSE(rt::Args a) {
 }
 
 Value FORMTDS16A::DRAWWINDOW(rt::Args a) {
-    DOSBASED = rt::is_true(core::setting(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::LUSEDOTMATRIX()));
+    DOSBASED = rt::is_true(core::setting(GOGLOBALCONST, names::GLOBALCONSTCLASS::Msg::LUSEDOTMATRIX()));
     LADDGRID = false;
     if (LDIRECT) return Value(true);
     LGETDATERANGE = true;
@@ -71,7 +71,7 @@ std::vector<core::ParamRow> FORMTDS16A::request_rows() {
              .col = 2,
              .caption = Value("Schedule"),
              .caption_width = 8,
-             .field = ::FORMTDS16A::Msg::MSCNAME(),
+             .field = ::names::FORMTDS16A::Msg::MSCNAME(),
              .field_width = 30,
              .value = Value(MSCNAME),
              .spec = core::make_field_spec(::names::core::cls::CHARACTER40()),
@@ -82,7 +82,7 @@ std::vector<core::ParamRow> FORMTDS16A::request_rows() {
              .col = 2,
              .caption = Value("&Account List..."),
              .caption_width = 13,
-             .field = ::FORMTDS16A::Msg::PBACLIST(),
+             .field = ::names::FORMTDS16A::Msg::PBACLIST(),
              .field_width = 0,
              .kind = core::ParamKind::PushButton,
              .help = Value("Report Parameters, Customer List")}};
@@ -90,7 +90,7 @@ std::vector<core::ParamRow> FORMTDS16A::request_rows() {
 
 Value FORMTDS16A::POSTINIT(rt::Args a) {
     if (!LDIRECT) {
-        const Value edit = GETCONTROL({Value(::FORMTDS16A::Msg::MSCNAME())});
+        const Value edit = GETCONTROL({Value(::names::FORMTDS16A::Msg::MSCNAME())});
         if (edit.is_object() && rt::is_method(*edit.object_value(), ::names::reports::msg::CREATETABLE())) {
             rt::send(edit, ::names::reports::msg::CREATETABLE());
             rt::assign(edit, ::names::reports::var::DISPLAYVALUE(), Value(rt::space(40)));
@@ -103,7 +103,7 @@ Value FORMTDS16A::POSTINIT(rt::Args a) {
 Value FORMTDS16A::PBACLIST(rt::Args a) {
     const bool show = !(a[0].is_logical() && !a[0].logical_value());
     const bool tick = a[1].is_logical() && a[1].logical_value();
-    const Value edit = GETCONTROL({Value(::FORMTDS16A::Msg::MSCNAME())});
+    const Value edit = GETCONTROL({Value(::names::FORMTDS16A::Msg::MSCNAME())});
     if (edit.is_object()) {
         MSCNAME = rt::string_or_empty(rt::access(edit, ::names::reports::var::DISPLAYVALUE()));
         MSCISNO = static_cast<int64_t>(

@@ -13,6 +13,7 @@
 #include <string>
 
 #include "accounts/tds/form16a.h"
+#include "accounts/windows/tds/form16aprint.names.h"
 
 class FORMTDS16A : public FORMTDS16AREPORT {
     RT_CLASS(FORMTDS16A)

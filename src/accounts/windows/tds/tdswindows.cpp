@@ -213,58 +213,58 @@ constexpr ui::WindowDecl kWindow{"TDSEntryWindow", {0, 0, 372, 242},
                                  kControls,        &names::tables_accounts::cls::TDSDTL};
 
 constexpr ui::FieldBinding kBindings[] = {
-    {&TDSENTRYWINDOW::Ctl::ODCMENTRYNO, &TDSDTL::Fld::TDSSEQNO},
-    {&TDSENTRYWINDOW::Ctl::ODCMDATE, &TDSDTL::Fld::TDSDATE},
-    {&TDSENTRYWINDOW::Ctl::ODCMPARTYAC, &TDSDTL::Fld::ACISNO},
-    {&TDSENTRYWINDOW::Ctl::ODCMTAXAC, &TDSDTL::Fld::TAXACISNO},
-    {&TDSENTRYWINDOW::Ctl::ODCMTDSAMOUNT, &TDSDTL::Fld::TDSAMT},
-    {&TDSENTRYWINDOW::Ctl::ODCMSURCHARGEAC, &TDSDTL::Fld::TDSSCCODE},
-    {&TDSENTRYWINDOW::Ctl::ODCMSCHAMOUNT, &TDSDTL::Fld::TDSSCAMT},
-    {&TDSENTRYWINDOW::Ctl::ODCMEDUCESSAC, &TDSDTL::Fld::TDSEDUCODE},
-    {&TDSENTRYWINDOW::Ctl::ODCMEDUCESS, &TDSDTL::Fld::TDSEDUCESS},
-    {&TDSENTRYWINDOW::Ctl::ODCMBANKAC, &TDSDTL::Fld::WDACISNO},
-    {&TDSENTRYWINDOW::Ctl::ODCMAMOUNT, &TDSDTL::Fld::WDAMOUNT},
-    {&TDSENTRYWINDOW::Ctl::ODCMCHEQUENO, &TDSDTL::Fld::CHEQUENO},
-    {&TDSENTRYWINDOW::Ctl::ODCMBSRCODE, &TDSDTL::Fld::BSRCODE},
-    {&TDSENTRYWINDOW::Ctl::ODCMDEPOSITDATE, &TDSDTL::Fld::DEPOSITDT},
-    {&TDSENTRYWINDOW::Ctl::ODCMTRNCHLNNO, &TDSDTL::Fld::TRNCHLNNO},
-    {&TDSENTRYWINDOW::Ctl::ODCMREMARK, &TDSDTL::Fld::REMARK},
+    {&names::TDSENTRYWINDOW::Ctl::ODCMENTRYNO, &names::TDSDTL::Fld::TDSSEQNO},
+    {&names::TDSENTRYWINDOW::Ctl::ODCMDATE, &names::TDSDTL::Fld::TDSDATE},
+    {&names::TDSENTRYWINDOW::Ctl::ODCMPARTYAC, &names::TDSDTL::Fld::ACISNO},
+    {&names::TDSENTRYWINDOW::Ctl::ODCMTAXAC, &names::TDSDTL::Fld::TAXACISNO},
+    {&names::TDSENTRYWINDOW::Ctl::ODCMTDSAMOUNT, &names::TDSDTL::Fld::TDSAMT},
+    {&names::TDSENTRYWINDOW::Ctl::ODCMSURCHARGEAC, &names::TDSDTL::Fld::TDSSCCODE},
+    {&names::TDSENTRYWINDOW::Ctl::ODCMSCHAMOUNT, &names::TDSDTL::Fld::TDSSCAMT},
+    {&names::TDSENTRYWINDOW::Ctl::ODCMEDUCESSAC, &names::TDSDTL::Fld::TDSEDUCODE},
+    {&names::TDSENTRYWINDOW::Ctl::ODCMEDUCESS, &names::TDSDTL::Fld::TDSEDUCESS},
+    {&names::TDSENTRYWINDOW::Ctl::ODCMBANKAC, &names::TDSDTL::Fld::WDACISNO},
+    {&names::TDSENTRYWINDOW::Ctl::ODCMAMOUNT, &names::TDSDTL::Fld::WDAMOUNT},
+    {&names::TDSENTRYWINDOW::Ctl::ODCMCHEQUENO, &names::TDSDTL::Fld::CHEQUENO},
+    {&names::TDSENTRYWINDOW::Ctl::ODCMBSRCODE, &names::TDSDTL::Fld::BSRCODE},
+    {&names::TDSENTRYWINDOW::Ctl::ODCMDEPOSITDATE, &names::TDSDTL::Fld::DEPOSITDT},
+    {&names::TDSENTRYWINDOW::Ctl::ODCMTRNCHLNNO, &names::TDSDTL::Fld::TRNCHLNNO},
+    {&names::TDSENTRYWINDOW::Ctl::ODCMREMARK, &names::TDSDTL::Fld::REMARK},
     // The percentages are not stored; the names have no field; the
     // voucher's series and number show what the form keeps in MTDSVTSR and
     // MTDSVHNO, written by TBUPDATE itself.
-    {&TDSENTRYWINDOW::Ctl::ODCMTDSPER, nullptr, ui::kOwnValue, &fsc::NUMERIC5_2},
-    {&TDSENTRYWINDOW::Ctl::ODCMEDUPER, nullptr, ui::kOwnValue, &fsc::NUMERIC5_2},
-    {&TDSENTRYWINDOW::Ctl::ODCMHEDUPER, nullptr, ui::kOwnValue, &fsc::NUMERIC5_2},
-    {&TDSENTRYWINDOW::Ctl::ODCMPARTYACNAME, nullptr, ui::kOwnValue, &fsc::CHARACTER40},
-    {&TDSENTRYWINDOW::Ctl::ODCMTAXACNAME, nullptr, ui::kOwnValue, &fsc::CHARACTER40},
-    {&TDSENTRYWINDOW::Ctl::ODCMEDUCESSACNAME, nullptr, ui::kOwnValue, &fsc::CHARACTER40},
-    {&TDSENTRYWINDOW::Ctl::ODCMSURCHARGEACNAME, nullptr, ui::kOwnValue, &fsc::CHARACTER40},
-    {&TDSENTRYWINDOW::Ctl::ODCMBANKACNAME, nullptr, ui::kOwnValue, &fsc::CHARACTER40},
-    {&TDSENTRYWINDOW::Ctl::ODCMVTSR, nullptr, ui::kOwnValue, &fsc::CHARACTER20},
-    {&TDSENTRYWINDOW::Ctl::ODCMVTNO, nullptr, ui::kOwnValue, &fsc::CHARACTER20},
+    {&names::TDSENTRYWINDOW::Ctl::ODCMTDSPER, nullptr, ui::kOwnValue, &fsc::NUMERIC5_2},
+    {&names::TDSENTRYWINDOW::Ctl::ODCMEDUPER, nullptr, ui::kOwnValue, &fsc::NUMERIC5_2},
+    {&names::TDSENTRYWINDOW::Ctl::ODCMHEDUPER, nullptr, ui::kOwnValue, &fsc::NUMERIC5_2},
+    {&names::TDSENTRYWINDOW::Ctl::ODCMPARTYACNAME, nullptr, ui::kOwnValue, &fsc::CHARACTER40},
+    {&names::TDSENTRYWINDOW::Ctl::ODCMTAXACNAME, nullptr, ui::kOwnValue, &fsc::CHARACTER40},
+    {&names::TDSENTRYWINDOW::Ctl::ODCMEDUCESSACNAME, nullptr, ui::kOwnValue, &fsc::CHARACTER40},
+    {&names::TDSENTRYWINDOW::Ctl::ODCMSURCHARGEACNAME, nullptr, ui::kOwnValue, &fsc::CHARACTER40},
+    {&names::TDSENTRYWINDOW::Ctl::ODCMBANKACNAME, nullptr, ui::kOwnValue, &fsc::CHARACTER40},
+    {&names::TDSENTRYWINDOW::Ctl::ODCMVTSR, nullptr, ui::kOwnValue, &fsc::CHARACTER20},
+    {&names::TDSENTRYWINDOW::Ctl::ODCMVTNO, nullptr, ui::kOwnValue, &fsc::CHARACTER20},
 };
 constexpr ui::FieldsDecl kFields{&names::tables_accounts::cls::TDSDTL, kBindings};
 
 constexpr ui::ColumnDecl kColumns[] = {
-    {"Entry No", &TDSDTL::Fld::TDSSEQNO, 10},
-    {"Date", &TDSDTL::Fld::TDSDATE, 10},
-    {"Party Code", &TDSDTL::Fld::ACISNO, 10},
-    {"Amount Paid/Credited", &TDSDTL::Fld::WDAMOUNT, 15},
-    {"Tax Code", &TDSDTL::Fld::TAXACISNO, 10},
-    {"TDS Amount", &TDSDTL::Fld::TDSAMT, 11},
-    {"Edu.Cess A/c", &TDSDTL::Fld::TDSEDUCODE, 15},
-    {"Edu. Cess", &TDSDTL::Fld::TDSEDUCESS, 15},
-    {"H.Edu.Cess A/c", &TDSDTL::Fld::TDSSCCODE, 14},
-    {"H.Edu.Cess Amount", &TDSDTL::Fld::TDSSCAMT, 15},
-    {"Cash and Bank A/c", &TDSDTL::Fld::WDACISNO, 15},
-    {"Cheque No", &TDSDTL::Fld::CHEQUENO, 20},
-    {"Bank", &TDSDTL::Fld::BSRCODE, 10},
-    {"Deposit Date", &TDSDTL::Fld::DEPOSITDT, 10},
-    {"Challan No", &TDSDTL::Fld::TRNCHLNNO, 10},
-    {"Sr", &TDSDTL::Fld::TDSVHVTSR, 3},
-    {"Voucher No", &TDSDTL::Fld::TDSVHNO, 10},
-    {"Remarks", &TDSDTL::Fld::REMARK, 80},
-    {"", &TDSDTL::Fld::TFRMSEQNO, 0},
+    {"Entry No", &names::TDSDTL::Fld::TDSSEQNO, 10},
+    {"Date", &names::TDSDTL::Fld::TDSDATE, 10},
+    {"Party Code", &names::TDSDTL::Fld::ACISNO, 10},
+    {"Amount Paid/Credited", &names::TDSDTL::Fld::WDAMOUNT, 15},
+    {"Tax Code", &names::TDSDTL::Fld::TAXACISNO, 10},
+    {"TDS Amount", &names::TDSDTL::Fld::TDSAMT, 11},
+    {"Edu.Cess A/c", &names::TDSDTL::Fld::TDSEDUCODE, 15},
+    {"Edu. Cess", &names::TDSDTL::Fld::TDSEDUCESS, 15},
+    {"H.Edu.Cess A/c", &names::TDSDTL::Fld::TDSSCCODE, 14},
+    {"H.Edu.Cess Amount", &names::TDSDTL::Fld::TDSSCAMT, 15},
+    {"Cash and Bank A/c", &names::TDSDTL::Fld::WDACISNO, 15},
+    {"Cheque No", &names::TDSDTL::Fld::CHEQUENO, 20},
+    {"Bank", &names::TDSDTL::Fld::BSRCODE, 10},
+    {"Deposit Date", &names::TDSDTL::Fld::DEPOSITDT, 10},
+    {"Challan No", &names::TDSDTL::Fld::TRNCHLNNO, 10},
+    {"Sr", &names::TDSDTL::Fld::TDSVHVTSR, 3},
+    {"Voucher No", &names::TDSDTL::Fld::TDSVHNO, 10},
+    {"Remarks", &names::TDSDTL::Fld::REMARK, 80},
+    {"", &names::TDSDTL::Fld::TFRMSEQNO, 0},
 };
 
 // The five account pairs: code edit, name edit, whether the name edit
@@ -275,11 +275,11 @@ struct Pair {
     bool enter;
 };
 constexpr Pair kPairs[] = {
-    {&TDSENTRYWINDOW::Ctl::ODCMPARTYAC, &TDSENTRYWINDOW::Ctl::ODCMPARTYACNAME, true},
-    {&TDSENTRYWINDOW::Ctl::ODCMTAXAC, &TDSENTRYWINDOW::Ctl::ODCMTAXACNAME, true},
-    {&TDSENTRYWINDOW::Ctl::ODCMEDUCESSAC, &TDSENTRYWINDOW::Ctl::ODCMEDUCESSACNAME, true},
-    {&TDSENTRYWINDOW::Ctl::ODCMSURCHARGEAC, &TDSENTRYWINDOW::Ctl::ODCMSURCHARGEACNAME, false},
-    {&TDSENTRYWINDOW::Ctl::ODCMBANKAC, &TDSENTRYWINDOW::Ctl::ODCMBANKACNAME, true},
+    {&names::TDSENTRYWINDOW::Ctl::ODCMPARTYAC, &names::TDSENTRYWINDOW::Ctl::ODCMPARTYACNAME, true},
+    {&names::TDSENTRYWINDOW::Ctl::ODCMTAXAC, &names::TDSENTRYWINDOW::Ctl::ODCMTAXACNAME, true},
+    {&names::TDSENTRYWINDOW::Ctl::ODCMEDUCESSAC, &names::TDSENTRYWINDOW::Ctl::ODCMEDUCESSACNAME, true},
+    {&names::TDSENTRYWINDOW::Ctl::ODCMSURCHARGEAC, &names::TDSENTRYWINDOW::Ctl::ODCMSURCHARGEACNAME, false},
+    {&names::TDSENTRYWINDOW::Ctl::ODCMBANKAC, &names::TDSENTRYWINDOW::Ctl::ODCMBANKACNAME, true},
 };
 
 }  // namespace TDSENTRYWINDOW_decl
@@ -336,32 +336,32 @@ constexpr ui::WindowDecl kWindow{"TDSHDRWindow", {0, 0, 278, 224},
                                  kControls,      &names::tables_accounts::cls::TFRMHDR};
 
 constexpr ui::FieldBinding kBindings[] = {
-    {&TDSHDRWINDOW::Ctl::ODCMENTRYNO, &TFRMHDR::Fld::TFRMSEQNO},
-    {&TDSHDRWINDOW::Ctl::ODCMPARTYAC, &TFRMHDR::Fld::TFRMACISNO},
-    {&TDSHDRWINDOW::Ctl::ODCMNATURE, &TFRMHDR::Fld::NATURE},
-    {&TDSHDRWINDOW::Ctl::ODCMFIRST, &TFRMHDR::Fld::FRTACKOW},
-    {&TDSHDRWINDOW::Ctl::ODCMSECOND, &TFRMHDR::Fld::SECACKOW},
-    {&TDSHDRWINDOW::Ctl::ODCMTHIRD, &TFRMHDR::Fld::TRDACKOW},
-    {&TDSHDRWINDOW::Ctl::ODCMFOURTH, &TFRMHDR::Fld::FTHACKOW},
-    {&TDSHDRWINDOW::Ctl::ODCMISSUEDATE, &TFRMHDR::Fld::TFRISDATE},
-    {&TDSHDRWINDOW::Ctl::ODCMPLACE, &TFRMHDR::Fld::TFRPLACE},
+    {&names::TDSHDRWINDOW::Ctl::ODCMENTRYNO, &names::TFRMHDR::Fld::TFRMSEQNO},
+    {&names::TDSHDRWINDOW::Ctl::ODCMPARTYAC, &names::TFRMHDR::Fld::TFRMACISNO},
+    {&names::TDSHDRWINDOW::Ctl::ODCMNATURE, &names::TFRMHDR::Fld::NATURE},
+    {&names::TDSHDRWINDOW::Ctl::ODCMFIRST, &names::TFRMHDR::Fld::FRTACKOW},
+    {&names::TDSHDRWINDOW::Ctl::ODCMSECOND, &names::TFRMHDR::Fld::SECACKOW},
+    {&names::TDSHDRWINDOW::Ctl::ODCMTHIRD, &names::TFRMHDR::Fld::TRDACKOW},
+    {&names::TDSHDRWINDOW::Ctl::ODCMFOURTH, &names::TFRMHDR::Fld::FTHACKOW},
+    {&names::TDSHDRWINDOW::Ctl::ODCMISSUEDATE, &names::TFRMHDR::Fld::TFRISDATE},
+    {&names::TDSHDRWINDOW::Ctl::ODCMPLACE, &names::TFRMHDR::Fld::TFRPLACE},
     // Plain edits without a field spec.
-    {&TDSHDRWINDOW::Ctl::ODCMNAME, &TFRMHDR::Fld::TFRNAME, ui::kNoSpec},
-    {&TDSHDRWINDOW::Ctl::ODCMDESIGNATION, &TFRMHDR::Fld::TFRDESIG, ui::kNoSpec},
-    {&TDSHDRWINDOW::Ctl::ODCMPARTYACNAME, nullptr, ui::kOwnValue, &fsc::CHARACTER40},
-    {&TDSHDRWINDOW::Ctl::ODCMPANNO, nullptr, ui::kOwnValue, &fsc::CHARACTER20},
-    {&TDSHDRWINDOW::Ctl::ODCMFROMDATE, nullptr, ui::kOwnValue, &fsc::DATEFSYY},
-    {&TDSHDRWINDOW::Ctl::ODCMTODATE, nullptr, ui::kOwnValue, &fsc::DATEFSYY},
+    {&names::TDSHDRWINDOW::Ctl::ODCMNAME, &names::TFRMHDR::Fld::TFRNAME, ui::kNoSpec},
+    {&names::TDSHDRWINDOW::Ctl::ODCMDESIGNATION, &names::TFRMHDR::Fld::TFRDESIG, ui::kNoSpec},
+    {&names::TDSHDRWINDOW::Ctl::ODCMPARTYACNAME, nullptr, ui::kOwnValue, &fsc::CHARACTER40},
+    {&names::TDSHDRWINDOW::Ctl::ODCMPANNO, nullptr, ui::kOwnValue, &fsc::CHARACTER20},
+    {&names::TDSHDRWINDOW::Ctl::ODCMFROMDATE, nullptr, ui::kOwnValue, &fsc::DATEFSYY},
+    {&names::TDSHDRWINDOW::Ctl::ODCMTODATE, nullptr, ui::kOwnValue, &fsc::DATEFSYY},
 };
 constexpr ui::FieldsDecl kFields{&names::tables_accounts::cls::TFRMHDR, kBindings};
 
 constexpr ui::ColumnDecl kColumns[] = {
-    {"Entry No.", &TFRMHDR::Fld::TFRMSEQNO, 7},   {"Acisno", &TFRMHDR::Fld::TFRMACISNO, 10},
-    {"Issue Date", &TFRMHDR::Fld::TFRISDATE, 10}, {"Place", &TFRMHDR::Fld::TFRPLACE, 20},
-    {"Name", &TFRMHDR::Fld::TFRNAME, 20},         {"Designation", &TFRMHDR::Fld::TFRDESIG, 20},
-    {"First Ack", &TFRMHDR::Fld::FRTACKOW, 20},   {"Sec.Ack", &TFRMHDR::Fld::SECACKOW, 20},
-    {"Third Ack", &TFRMHDR::Fld::TRDACKOW, 20},   {"Fourth", &TFRMHDR::Fld::FTHACKOW, 20},
-    {"Nature", &TFRMHDR::Fld::NATURE, 20},
+    {"Entry No.", &names::TFRMHDR::Fld::TFRMSEQNO, 7},   {"Acisno", &names::TFRMHDR::Fld::TFRMACISNO, 10},
+    {"Issue Date", &names::TFRMHDR::Fld::TFRISDATE, 10}, {"Place", &names::TFRMHDR::Fld::TFRPLACE, 20},
+    {"Name", &names::TFRMHDR::Fld::TFRNAME, 20},         {"Designation", &names::TFRMHDR::Fld::TFRDESIG, 20},
+    {"First Ack", &names::TFRMHDR::Fld::FRTACKOW, 20},   {"Sec.Ack", &names::TFRMHDR::Fld::SECACKOW, 20},
+    {"Third Ack", &names::TFRMHDR::Fld::TRDACKOW, 20},   {"Fourth", &names::TFRMHDR::Fld::FTHACKOW, 20},
+    {"Nature", &names::TFRMHDR::Fld::NATURE, 20},
 };
 
 }  // namespace TDSHDRWINDOW_decl
@@ -382,7 +382,9 @@ void pair_lists(rt::Object& w, const rt::Symbol& code, const rt::Symbol& name, b
                  {rt::access(c, ::names::accounts::var::TBTABLE()), Value(), Value(enter)});
 }
 
-Value today() { return core::setting(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::CURRENTDATE(), Value::date(rt::today())); }
+Value today() {
+    return core::setting(GOGLOBALCONST, names::GLOBALCONSTCLASS::Msg::CURRENTDATE(), Value::date(rt::today()));
+}
 
 }  // namespace tdswindows_cpp
 
@@ -394,7 +396,7 @@ Value TDSENTRYBROWSER::POSTINIT(rt::Args a) {
     TBWINDOWSYM = Value(::names::accounts_windows_tds::cls::TDSENTRYWINDOW());
     set_list_caption("TDS Entry Information");
     Value s(tables::open_table(::names::tables_accounts::cls::TDSDTL(),
-                               {Value(), Value(), Value(false), Value(), TDSDTL::Tag::TDS_NO()}));
+                               {Value(), Value(), Value(false), Value(), names::TDSDTL::Tag::TDS_NO()}));
     if (ui::TBBROWSER* g = grid(); g && s.is_object()) ui::use_columns(Value(g), s, TDSENTRYWINDOW_decl::kColumns);
     return ui::TBTABLE::POSTINIT({a[0], a[1], s, a[3]});
 }
@@ -404,8 +406,8 @@ Value TDSENTRYBROWSER::GETBROWSERCOL(rt::Args) { return Value(ui::column_rows(TD
 Value TDSENTRYBROWSER::TBREMOVE_(rt::Args a) {
     const Value s = server();
     if (s.is_object() && !rt::is_true(rt::access(s, dbf::msg::EOF_())) &&
-        !accounts::tds::entry_removable(
-            static_cast<int64_t>(number(rt::send(s, dbf::msg::FIELDGET(), {Value(TDSDTL::Fld::TFRMSEQNO())}))))) {
+        !accounts::tds::entry_removable(static_cast<int64_t>(
+            number(rt::send(s, dbf::msg::FIELDGET(), {Value(names::TDSDTL::Fld::TFRMSEQNO())}))))) {
         util::ui().info_box(GOMAINWINDOW, "Error", "TDS Form Entry Exist,First Remove Entry");
         return Value(false);
     }
@@ -427,7 +429,7 @@ Value TDSENTRYWINDOW::INIT(rt::Args a) {
     using namespace TDSENTRYWINDOW_decl;
     begin(kWindow, a);
     ui::give_field_specs(*this, kFields);
-    for (const rt::Symbol& m : {TDSENTRYWINDOW::Ctl::ODCMVTSR(), TDSENTRYWINDOW::Ctl::ODCMVTNO()})
+    for (const rt::Symbol& m : {names::TDSENTRYWINDOW::Ctl::ODCMVTSR(), names::TDSENTRYWINDOW::Ctl::ODCMVTNO()})
         enable(*this, m, false);
     finish(kWindow, a);
     set_caption("TDS Entry");
@@ -449,53 +451,55 @@ bool TDSENTRYWINDOW::ENABLECONTROLS(const Value& on) {
         enable(*this, p.code(), yes);
         enable(*this, p.name(), yes);
     }
-    for (const rt::Symbol& m : {TDSENTRYWINDOW::Ctl::ODCMTDSAMOUNT(), TDSENTRYWINDOW::Ctl::ODCMEDUCESS(),
-                                TDSENTRYWINDOW::Ctl::ODCMSCHAMOUNT(), TDSENTRYWINDOW::Ctl::ODCMAMOUNT()})
+    for (const rt::Symbol& m : {names::TDSENTRYWINDOW::Ctl::ODCMTDSAMOUNT(), names::TDSENTRYWINDOW::Ctl::ODCMEDUCESS(),
+                                names::TDSENTRYWINDOW::Ctl::ODCMSCHAMOUNT(), names::TDSENTRYWINDOW::Ctl::ODCMAMOUNT()})
         enable(*this, m, yes);
     return true;
 }
 
 Value TDSENTRYWINDOW::TBINIT(rt::Args a) {
-    Value next =
-        GENSEQNO(server_value(), Value(rt::make_block([](rt::Args b) {
-                     return Value(number(rt::send(b[0], dbf::msg::FIELDGET(), {Value(TDSDTL::Fld::TDSSEQNO())})) + 1);
-                 })),
-                 TDSDTL::Tag::TDS_NO());
-    put(*this, TDSENTRYWINDOW::Ctl::ODCMENTRYNO(), next.is_number() ? next : Value(1));
-    put(*this, TDSENTRYWINDOW::Ctl::ODCMDATE(), today());
-    put(*this, TDSENTRYWINDOW::Ctl::ODCMDEPOSITDATE(), today());
-    for (const rt::Symbol& m : {TDSENTRYWINDOW::Ctl::ODCMAMOUNT(), TDSENTRYWINDOW::Ctl::ODCMTDSAMOUNT(),
-                                TDSENTRYWINDOW::Ctl::ODCMEDUCESS(), TDSENTRYWINDOW::Ctl::ODCMSCHAMOUNT()})
+    Value next = GENSEQNO(
+        server_value(), Value(rt::make_block([](rt::Args b) {
+            return Value(number(rt::send(b[0], dbf::msg::FIELDGET(), {Value(names::TDSDTL::Fld::TDSSEQNO())})) + 1);
+        })),
+        names::TDSDTL::Tag::TDS_NO());
+    put(*this, names::TDSENTRYWINDOW::Ctl::ODCMENTRYNO(), next.is_number() ? next : Value(1));
+    put(*this, names::TDSENTRYWINDOW::Ctl::ODCMDATE(), today());
+    put(*this, names::TDSENTRYWINDOW::Ctl::ODCMDEPOSITDATE(), today());
+    for (const rt::Symbol& m : {names::TDSENTRYWINDOW::Ctl::ODCMAMOUNT(), names::TDSENTRYWINDOW::Ctl::ODCMTDSAMOUNT(),
+                                names::TDSENTRYWINDOW::Ctl::ODCMEDUCESS(), names::TDSENTRYWINDOW::Ctl::ODCMSCHAMOUNT()})
         put(*this, m, Value(0));
-    put(*this, TDSENTRYWINDOW::Ctl::ODCMTDSPER(), Value(10.0));
-    put(*this, TDSENTRYWINDOW::Ctl::ODCMEDUPER(), Value(2.0));
-    put(*this, TDSENTRYWINDOW::Ctl::ODCMHEDUPER(), Value(1.0));
-    for (const rt::Symbol& m :
-         {TDSENTRYWINDOW::Ctl::ODCMPARTYAC(), TDSENTRYWINDOW::Ctl::ODCMTAXAC(), TDSENTRYWINDOW::Ctl::ODCMBANKAC()})
+    put(*this, names::TDSENTRYWINDOW::Ctl::ODCMTDSPER(), Value(10.0));
+    put(*this, names::TDSENTRYWINDOW::Ctl::ODCMEDUPER(), Value(2.0));
+    put(*this, names::TDSENTRYWINDOW::Ctl::ODCMHEDUPER(), Value(1.0));
+    for (const rt::Symbol& m : {names::TDSENTRYWINDOW::Ctl::ODCMPARTYAC(), names::TDSENTRYWINDOW::Ctl::ODCMTAXAC(),
+                                names::TDSENTRYWINDOW::Ctl::ODCMBANKAC()})
         put(*this, m, Value(rt::space(7)));
-    for (const rt::Symbol& m : {TDSENTRYWINDOW::Ctl::ODCMPARTYACNAME(), TDSENTRYWINDOW::Ctl::ODCMTAXACNAME(),
-                                TDSENTRYWINDOW::Ctl::ODCMBANKACNAME()})
+    for (const rt::Symbol& m :
+         {names::TDSENTRYWINDOW::Ctl::ODCMPARTYACNAME(), names::TDSENTRYWINDOW::Ctl::ODCMTAXACNAME(),
+          names::TDSENTRYWINDOW::Ctl::ODCMBANKACNAME()})
         put(*this, m, Value(rt::space(40)));
     const std::string higher =
-        rt::padr(rt::string_or_empty(core::setting(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::HEDUCESSAC())), 7);
+        rt::padr(rt::string_or_empty(core::setting(GOGLOBALCONST, names::GLOBALCONSTCLASS::Msg::HEDUCESSAC())), 7);
     const std::string edu =
-        rt::padr(rt::string_or_empty(core::setting(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::EDUCESSAC())), 7);
-    put(*this, TDSENTRYWINDOW::Ctl::ODCMSURCHARGEAC(), Value(higher));
-    put(*this, TDSENTRYWINDOW::Ctl::ODCMSURCHARGEACNAME(), Value(rt::padr(ACCOUNTNAME(Value(higher)), 40)));
-    put(*this, TDSENTRYWINDOW::Ctl::ODCMEDUCESSAC(), Value(edu));
-    put(*this, TDSENTRYWINDOW::Ctl::ODCMEDUCESSACNAME(), Value(rt::padr(ACCOUNTNAME(Value(edu)), 40)));
-    for (const rt::Symbol& m : {TDSENTRYWINDOW::Ctl::ODCMCHEQUENO(), TDSENTRYWINDOW::Ctl::ODCMBSRCODE(),
-                                TDSENTRYWINDOW::Ctl::ODCMTRNCHLNNO(), TDSENTRYWINDOW::Ctl::ODCMVTNO()})
+        rt::padr(rt::string_or_empty(core::setting(GOGLOBALCONST, names::GLOBALCONSTCLASS::Msg::EDUCESSAC())), 7);
+    put(*this, names::TDSENTRYWINDOW::Ctl::ODCMSURCHARGEAC(), Value(higher));
+    put(*this, names::TDSENTRYWINDOW::Ctl::ODCMSURCHARGEACNAME(), Value(rt::padr(ACCOUNTNAME(Value(higher)), 40)));
+    put(*this, names::TDSENTRYWINDOW::Ctl::ODCMEDUCESSAC(), Value(edu));
+    put(*this, names::TDSENTRYWINDOW::Ctl::ODCMEDUCESSACNAME(), Value(rt::padr(ACCOUNTNAME(Value(edu)), 40)));
+    for (const rt::Symbol& m : {names::TDSENTRYWINDOW::Ctl::ODCMCHEQUENO(), names::TDSENTRYWINDOW::Ctl::ODCMBSRCODE(),
+                                names::TDSENTRYWINDOW::Ctl::ODCMTRNCHLNNO(), names::TDSENTRYWINDOW::Ctl::ODCMVTNO()})
         put(*this, m, Value(rt::space(20)));
-    put(*this, TDSENTRYWINDOW::Ctl::ODCMVTSR(), Value(rt::space(3)));
-    put(*this, TDSENTRYWINDOW::Ctl::ODCMREMARK(), Value(rt::space(80)));
+    put(*this, names::TDSENTRYWINDOW::Ctl::ODCMVTSR(), Value(rt::space(3)));
+    put(*this, names::TDSENTRYWINDOW::Ctl::ODCMREMARK(), Value(rt::space(80)));
     MTDSVTSR.clear();
     MTDSVHNO.clear();
     ENABLECONTROLS(Value(true));
-    for (const rt::Symbol& m : {TDSENTRYWINDOW::Ctl::OCCPBCREATEVOUCHER(), TDSENTRYWINDOW::Ctl::ODCMTDSPER(),
-                                TDSENTRYWINDOW::Ctl::ODCMEDUPER(), TDSENTRYWINDOW::Ctl::ODCMHEDUPER()})
+    for (const rt::Symbol& m :
+         {names::TDSENTRYWINDOW::Ctl::OCCPBCREATEVOUCHER(), names::TDSENTRYWINDOW::Ctl::ODCMTDSPER(),
+          names::TDSENTRYWINDOW::Ctl::ODCMEDUPER(), names::TDSENTRYWINDOW::Ctl::ODCMHEDUPER()})
         enable(*this, m, true);
-    focus(*this, TDSENTRYWINDOW::Ctl::ODCMDATE());
+    focus(*this, names::TDSENTRYWINDOW::Ctl::ODCMDATE());
     return ui::TBFORM::TBINIT(a);
 }
 
@@ -504,104 +508,106 @@ Value TDSENTRYWINDOW::TBREAD(rt::Args a) {
     Value s = server_value();
     ui::read_fields(*this, kFields, s);
     for (const auto& p : kPairs) put(*this, p.name(), Value(rt::padr(ACCOUNTNAME(get(*this, p.code())), 40)));
-    MTDSVTSR = rt::string_or_empty(rt::send(s, dbf::msg::FIELDGET(), {Value(TDSDTL::Fld::TDSVHVTSR())}));
-    MTDSVHNO = rt::string_or_empty(rt::send(s, dbf::msg::FIELDGET(), {Value(TDSDTL::Fld::TDSVHNO())}));
-    put(*this, TDSENTRYWINDOW::Ctl::ODCMVTSR(), Value(MTDSVTSR));
-    put(*this, TDSENTRYWINDOW::Ctl::ODCMVTNO(), Value(MTDSVHNO));
+    MTDSVTSR = rt::string_or_empty(rt::send(s, dbf::msg::FIELDGET(), {Value(names::TDSDTL::Fld::TDSVHVTSR())}));
+    MTDSVHNO = rt::string_or_empty(rt::send(s, dbf::msg::FIELDGET(), {Value(names::TDSDTL::Fld::TDSVHNO())}));
+    put(*this, names::TDSENTRYWINDOW::Ctl::ODCMVTSR(), Value(MTDSVTSR));
+    put(*this, names::TDSENTRYWINDOW::Ctl::ODCMVTNO(), Value(MTDSVHNO));
     const bool has_voucher = !rt::alltrim(MTDSVTSR).empty() && !rt::alltrim(MTDSVHNO).empty();
     ENABLECONTROLS(Value(!has_voucher));
-    enable(*this, TDSENTRYWINDOW::Ctl::OCCPBCREATEVOUCHER(), !has_voucher);
+    enable(*this, names::TDSENTRYWINDOW::Ctl::OCCPBCREATEVOUCHER(), !has_voucher);
     // The percentages are not kept: an entry read back shows its amounts
     // as stored.
-    for (const rt::Symbol& m :
-         {TDSENTRYWINDOW::Ctl::ODCMTDSPER(), TDSENTRYWINDOW::Ctl::ODCMEDUPER(), TDSENTRYWINDOW::Ctl::ODCMHEDUPER(),
-          TDSENTRYWINDOW::Ctl::ODCMAMOUNT(), TDSENTRYWINDOW::Ctl::ODCMTDSAMOUNT(), TDSENTRYWINDOW::Ctl::ODCMEDUCESS(),
-          TDSENTRYWINDOW::Ctl::ODCMSCHAMOUNT()})
+    for (const rt::Symbol& m : {names::TDSENTRYWINDOW::Ctl::ODCMTDSPER(), names::TDSENTRYWINDOW::Ctl::ODCMEDUPER(),
+                                names::TDSENTRYWINDOW::Ctl::ODCMHEDUPER(), names::TDSENTRYWINDOW::Ctl::ODCMAMOUNT(),
+                                names::TDSENTRYWINDOW::Ctl::ODCMTDSAMOUNT(), names::TDSENTRYWINDOW::Ctl::ODCMEDUCESS(),
+                                names::TDSENTRYWINDOW::Ctl::ODCMSCHAMOUNT()})
         enable(*this, m, false);
-    for (const rt::Symbol& m :
-         {TDSENTRYWINDOW::Ctl::ODCMTDSPER(), TDSENTRYWINDOW::Ctl::ODCMEDUPER(), TDSENTRYWINDOW::Ctl::ODCMHEDUPER()})
+    for (const rt::Symbol& m : {names::TDSENTRYWINDOW::Ctl::ODCMTDSPER(), names::TDSENTRYWINDOW::Ctl::ODCMEDUPER(),
+                                names::TDSENTRYWINDOW::Ctl::ODCMHEDUPER()})
         put(*this, m, Value(0.0));
-    focus(*this, TDSENTRYWINDOW::Ctl::ODCMENTRYNO());
+    focus(*this, names::TDSENTRYWINDOW::Ctl::ODCMENTRYNO());
     return ui::TBFORM::TBREAD(a);
 }
 
 Value TDSENTRYWINDOW::TBUPDATE(rt::Args a) {
     Value s = server_value();
     ui::write_fields(*this, TDSENTRYWINDOW_decl::kFields, s);
-    rt::send(s, dbf::msg::FIELDPUT(), {Value(TDSDTL::Fld::TDSVHVTSR()), Value(MTDSVTSR)});
-    rt::send(s, dbf::msg::FIELDPUT(), {Value(TDSDTL::Fld::TDSVHNO()), Value(MTDSVHNO)});
+    rt::send(s, dbf::msg::FIELDPUT(), {Value(names::TDSDTL::Fld::TDSVHVTSR()), Value(MTDSVTSR)});
+    rt::send(s, dbf::msg::FIELDPUT(), {Value(names::TDSDTL::Fld::TDSVHNO()), Value(MTDSVHNO)});
     return ui::TBFORM::TBUPDATE(a);
 }
 
 Value TDSENTRYWINDOW::TBFORMLOAD(rt::Args) {
     if (!GOGLOBALTABLE.is_object()) return Value(true);
     if (LAPPENDMODE)
-        return rt::send(GOGLOBALTABLE, GLOBALTABLE::Msg::GENERATENO(),
-                        {Value(MACHINEID), ctl(*this, TDSENTRYWINDOW::Ctl::ODCMENTRYNO()), Value("TDS")});
-    return rt::send(GOGLOBALTABLE, GLOBALTABLE::Msg::ADDREC(),
-                    {Value(MACHINEID), Value(false), Value("TDS"), get(*this, TDSENTRYWINDOW::Ctl::ODCMENTRYNO()),
-                     ctl(*this, TDSENTRYWINDOW::Ctl::ODCMENTRYNO())});
+        return rt::send(GOGLOBALTABLE, names::GLOBALTABLE::Msg::GENERATENO(),
+                        {Value(MACHINEID), ctl(*this, names::TDSENTRYWINDOW::Ctl::ODCMENTRYNO()), Value("TDS")});
+    return rt::send(
+        GOGLOBALTABLE, names::GLOBALTABLE::Msg::ADDREC(),
+        {Value(MACHINEID), Value(false), Value("TDS"), get(*this, names::TDSENTRYWINDOW::Ctl::ODCMENTRYNO()),
+         ctl(*this, names::TDSENTRYWINDOW::Ctl::ODCMENTRYNO())});
 }
 
 Value TDSENTRYWINDOW::TBFORMUNLOAD(rt::Args a) {
     if (!GOGLOBALTABLE.is_object()) return Value(true);
-    return rt::send(GOGLOBALTABLE, GLOBALTABLE::Msg::DELREC(),
-                    {Value(MACHINEID), Value(LAPPENDMODE), Value("TDS"), get(*this, TDSENTRYWINDOW::Ctl::ODCMENTRYNO()),
-                     a[0], Value("T")});
+    return rt::send(GOGLOBALTABLE, names::GLOBALTABLE::Msg::DELREC(),
+                    {Value(MACHINEID), Value(LAPPENDMODE), Value("TDS"),
+                     get(*this, names::TDSENTRYWINDOW::Ctl::ODCMENTRYNO()), a[0], Value("T")});
 }
 
 Value TDSENTRYWINDOW::GLOBALUNIQUECHECK_(rt::Args a) {
-    return ui::TBFORM::GLOBALUNIQUECHECK({Value(six(a[0])), a[1], a[2], TDSDTL::Tag::TDS_NO()});
+    return ui::TBFORM::GLOBALUNIQUECHECK({Value(six(a[0])), a[1], a[2], names::TDSDTL::Tag::TDS_NO()});
 }
 
 bool TDSENTRYWINDOW::CALCULATEAMOUNT() {
-    const auto amounts = accounts::tds::calculate(
-        number(get(*this, TDSENTRYWINDOW::Ctl::ODCMAMOUNT())), number(get(*this, TDSENTRYWINDOW::Ctl::ODCMTDSPER())),
-        number(get(*this, TDSENTRYWINDOW::Ctl::ODCMEDUPER())), number(get(*this, TDSENTRYWINDOW::Ctl::ODCMHEDUPER())));
-    put(*this, TDSENTRYWINDOW::Ctl::ODCMTDSAMOUNT(), Value(amounts.tds));
-    put(*this, TDSENTRYWINDOW::Ctl::ODCMSCHAMOUNT(), Value(amounts.higher_cess));
-    put(*this, TDSENTRYWINDOW::Ctl::ODCMEDUCESS(), Value(amounts.edu_cess));
+    const auto amounts = accounts::tds::calculate(number(get(*this, names::TDSENTRYWINDOW::Ctl::ODCMAMOUNT())),
+                                                  number(get(*this, names::TDSENTRYWINDOW::Ctl::ODCMTDSPER())),
+                                                  number(get(*this, names::TDSENTRYWINDOW::Ctl::ODCMEDUPER())),
+                                                  number(get(*this, names::TDSENTRYWINDOW::Ctl::ODCMHEDUPER())));
+    put(*this, names::TDSENTRYWINDOW::Ctl::ODCMTDSAMOUNT(), Value(amounts.tds));
+    put(*this, names::TDSENTRYWINDOW::Ctl::ODCMSCHAMOUNT(), Value(amounts.higher_cess));
+    put(*this, names::TDSENTRYWINDOW::Ctl::ODCMEDUCESS(), Value(amounts.edu_cess));
     return true;
 }
 
 Value TDSENTRYWINDOW::TBVALID_AMOUNT(rt::Args) { return Value(CALCULATEAMOUNT()); }
 
 Value TDSENTRYWINDOW::TBVALID_MEDUPER(rt::Args) {
-    put(*this, TDSENTRYWINDOW::Ctl::ODCMEDUCESS(),
-        Value(accounts::tds::percent_of(number(get(*this, TDSENTRYWINDOW::Ctl::ODCMTDSAMOUNT())),
-                                        number(get(*this, TDSENTRYWINDOW::Ctl::ODCMEDUPER())))));
+    put(*this, names::TDSENTRYWINDOW::Ctl::ODCMEDUCESS(),
+        Value(accounts::tds::percent_of(number(get(*this, names::TDSENTRYWINDOW::Ctl::ODCMTDSAMOUNT())),
+                                        number(get(*this, names::TDSENTRYWINDOW::Ctl::ODCMEDUPER())))));
     return Value(true);
 }
 
 Value TDSENTRYWINDOW::TBVALID_MHEDUPER(rt::Args) {
-    put(*this, TDSENTRYWINDOW::Ctl::ODCMSCHAMOUNT(),
-        Value(accounts::tds::percent_of(number(get(*this, TDSENTRYWINDOW::Ctl::ODCMTDSAMOUNT())),
-                                        number(get(*this, TDSENTRYWINDOW::Ctl::ODCMHEDUPER())))));
+    put(*this, names::TDSENTRYWINDOW::Ctl::ODCMSCHAMOUNT(),
+        Value(accounts::tds::percent_of(number(get(*this, names::TDSENTRYWINDOW::Ctl::ODCMTDSAMOUNT())),
+                                        number(get(*this, names::TDSENTRYWINDOW::Ctl::ODCMHEDUPER())))));
     return Value(true);
 }
 
 void TDSENTRYWINDOW::code_validated(const rt::Symbol& code, const rt::Symbol& name) {
     if (Value s = lookup_row(*this, code); s.is_object())
-        put(*this, name, rt::send(s, dbf::msg::FIELDGET(), {Value(ACCOUNT::Fld::ACNAME())}));
+        put(*this, name, rt::send(s, dbf::msg::FIELDGET(), {Value(names::ACCOUNT::Fld::ACNAME())}));
 }
 
 void TDSENTRYWINDOW::name_validated(const rt::Symbol& code, const rt::Symbol& name) {
     if (Value s = lookup_row(*this, name); s.is_object())
-        put(*this, code, rt::send(s, dbf::msg::FIELDGET(), {Value(ACCOUNT::Fld::ACISNO())}));
+        put(*this, code, rt::send(s, dbf::msg::FIELDGET(), {Value(names::ACCOUNT::Fld::ACISNO())}));
 }
 
 bool TDSENTRYWINDOW::PBCREATEVOUCHER() {
     accounts::tds::TdsVoucherInput in;
-    in.entry_no = static_cast<int64_t>(number(get(*this, TDSENTRYWINDOW::Ctl::ODCMENTRYNO())));
-    in.date = day(get(*this, TDSENTRYWINDOW::Ctl::ODCMDATE()));
-    in.party = rt::string_or_empty(get(*this, TDSENTRYWINDOW::Ctl::ODCMPARTYAC()));
-    in.tax = rt::string_or_empty(get(*this, TDSENTRYWINDOW::Ctl::ODCMTAXAC()));
-    in.higher_account = rt::string_or_empty(get(*this, TDSENTRYWINDOW::Ctl::ODCMSURCHARGEAC()));
-    in.edu_account = rt::string_or_empty(get(*this, TDSENTRYWINDOW::Ctl::ODCMEDUCESSAC()));
-    in.amount = number(get(*this, TDSENTRYWINDOW::Ctl::ODCMAMOUNT()));
-    in.amounts.tds = number(get(*this, TDSENTRYWINDOW::Ctl::ODCMTDSAMOUNT()));
-    in.amounts.higher_cess = number(get(*this, TDSENTRYWINDOW::Ctl::ODCMSCHAMOUNT()));
-    in.amounts.edu_cess = number(get(*this, TDSENTRYWINDOW::Ctl::ODCMEDUCESS()));
+    in.entry_no = static_cast<int64_t>(number(get(*this, names::TDSENTRYWINDOW::Ctl::ODCMENTRYNO())));
+    in.date = day(get(*this, names::TDSENTRYWINDOW::Ctl::ODCMDATE()));
+    in.party = rt::string_or_empty(get(*this, names::TDSENTRYWINDOW::Ctl::ODCMPARTYAC()));
+    in.tax = rt::string_or_empty(get(*this, names::TDSENTRYWINDOW::Ctl::ODCMTAXAC()));
+    in.higher_account = rt::string_or_empty(get(*this, names::TDSENTRYWINDOW::Ctl::ODCMSURCHARGEAC()));
+    in.edu_account = rt::string_or_empty(get(*this, names::TDSENTRYWINDOW::Ctl::ODCMEDUCESSAC()));
+    in.amount = number(get(*this, names::TDSENTRYWINDOW::Ctl::ODCMAMOUNT()));
+    in.amounts.tds = number(get(*this, names::TDSENTRYWINDOW::Ctl::ODCMTDSAMOUNT()));
+    in.amounts.higher_cess = number(get(*this, names::TDSENTRYWINDOW::Ctl::ODCMSCHAMOUNT()));
+    in.amounts.edu_cess = number(get(*this, names::TDSENTRYWINDOW::Ctl::ODCMEDUCESS()));
     std::string series, number_made, error;
     const auto result = accounts::tds::make_voucher(in, series, number_made, &error);
     if (result == accounts::tds::VoucherResult::NoJournalType) {
@@ -615,10 +621,10 @@ bool TDSENTRYWINDOW::PBCREATEVOUCHER() {
         return false;
     MTDSVTSR = series;
     MTDSVHNO = number_made;
-    put(*this, TDSENTRYWINDOW::Ctl::ODCMVTSR(), Value(series));
-    put(*this, TDSENTRYWINDOW::Ctl::ODCMVTNO(), Value(number_made));
-    enable(*this, TDSENTRYWINDOW::Ctl::OCCPBCREATEVOUCHER(), false);
-    focus(*this, TDSENTRYWINDOW::Ctl::ODCMREMARK());
+    put(*this, names::TDSENTRYWINDOW::Ctl::ODCMVTSR(), Value(series));
+    put(*this, names::TDSENTRYWINDOW::Ctl::ODCMVTNO(), Value(number_made));
+    enable(*this, names::TDSENTRYWINDOW::Ctl::OCCPBCREATEVOUCHER(), false);
+    focus(*this, names::TDSENTRYWINDOW::Ctl::ODCMREMARK());
     return true;
 }
 
@@ -642,24 +648,25 @@ const rt::Class& TDSENTRYWINDOW::static_class() {
             .method("TBVALID_MAMOUNT", &W::TBVALID_AMOUNT)
             .method("TBVALID_MTDSPER", &W::TBVALID_AMOUNT)
             .method("TBSLEVALID_MPARTYAC",
-                    code(TDSENTRYWINDOW::Ctl::ODCMPARTYAC(), TDSENTRYWINDOW::Ctl::ODCMPARTYACNAME()))
-            .method("TBSLEVALID_MTAXAC", code(TDSENTRYWINDOW::Ctl::ODCMTAXAC(), TDSENTRYWINDOW::Ctl::ODCMTAXACNAME()))
+                    code(names::TDSENTRYWINDOW::Ctl::ODCMPARTYAC(), names::TDSENTRYWINDOW::Ctl::ODCMPARTYACNAME()))
+            .method("TBSLEVALID_MTAXAC",
+                    code(names::TDSENTRYWINDOW::Ctl::ODCMTAXAC(), names::TDSENTRYWINDOW::Ctl::ODCMTAXACNAME()))
             .method("TBSLEVALID_MEDUCESSAC",
-                    code(TDSENTRYWINDOW::Ctl::ODCMEDUCESSAC(), TDSENTRYWINDOW::Ctl::ODCMEDUCESSACNAME()))
-            .method("TBSLEVALID_MSURCHARGEAC",
-                    code(TDSENTRYWINDOW::Ctl::ODCMSURCHARGEAC(), TDSENTRYWINDOW::Ctl::ODCMSURCHARGEACNAME()))
+                    code(names::TDSENTRYWINDOW::Ctl::ODCMEDUCESSAC(), names::TDSENTRYWINDOW::Ctl::ODCMEDUCESSACNAME()))
+            .method("TBSLEVALID_MSURCHARGEAC", code(names::TDSENTRYWINDOW::Ctl::ODCMSURCHARGEAC(),
+                                                    names::TDSENTRYWINDOW::Ctl::ODCMSURCHARGEACNAME()))
             .method("TBSLEVALID_MBANKAC",
-                    code(TDSENTRYWINDOW::Ctl::ODCMBANKAC(), TDSENTRYWINDOW::Ctl::ODCMBANKACNAME()))
+                    code(names::TDSENTRYWINDOW::Ctl::ODCMBANKAC(), names::TDSENTRYWINDOW::Ctl::ODCMBANKACNAME()))
             .method("TBSLEVALID_MPARTYACNAME",
-                    name(TDSENTRYWINDOW::Ctl::ODCMPARTYAC(), TDSENTRYWINDOW::Ctl::ODCMPARTYACNAME()))
+                    name(names::TDSENTRYWINDOW::Ctl::ODCMPARTYAC(), names::TDSENTRYWINDOW::Ctl::ODCMPARTYACNAME()))
             .method("TBSLEVALID_MTAXACNAME",
-                    name(TDSENTRYWINDOW::Ctl::ODCMTAXAC(), TDSENTRYWINDOW::Ctl::ODCMTAXACNAME()))
+                    name(names::TDSENTRYWINDOW::Ctl::ODCMTAXAC(), names::TDSENTRYWINDOW::Ctl::ODCMTAXACNAME()))
             .method("TBSLEVALID_MEDUCESSACNAME",
-                    name(TDSENTRYWINDOW::Ctl::ODCMEDUCESSAC(), TDSENTRYWINDOW::Ctl::ODCMEDUCESSACNAME()))
-            .method("TBSLEVALID_MSURCHARGEACNAME",
-                    name(TDSENTRYWINDOW::Ctl::ODCMSURCHARGEAC(), TDSENTRYWINDOW::Ctl::ODCMSURCHARGEACNAME()))
+                    name(names::TDSENTRYWINDOW::Ctl::ODCMEDUCESSAC(), names::TDSENTRYWINDOW::Ctl::ODCMEDUCESSACNAME()))
+            .method("TBSLEVALID_MSURCHARGEACNAME", name(names::TDSENTRYWINDOW::Ctl::ODCMSURCHARGEAC(),
+                                                        names::TDSENTRYWINDOW::Ctl::ODCMSURCHARGEACNAME()))
             .method("TBSLEVALID_MBANKACNAME",
-                    name(TDSENTRYWINDOW::Ctl::ODCMBANKAC(), TDSENTRYWINDOW::Ctl::ODCMBANKACNAME()))
+                    name(names::TDSENTRYWINDOW::Ctl::ODCMBANKAC(), names::TDSENTRYWINDOW::Ctl::ODCMBANKACNAME()))
             .access("GLOBALSR", std::function<Value(W&)>([](W&) { return Value("TDS"); }))
             .build();
     return c;
@@ -671,7 +678,7 @@ Value TDSHDRBROWSER::POSTINIT(rt::Args a) {
     TBWINDOWSYM = Value(::names::accounts_windows_tds::cls::TDSHDRWINDOW());
     set_list_caption("TDS Window");
     Value s(tables::open_table(::names::tables_accounts::cls::TFRMHDR(),
-                               {Value(), Value(), Value(false), Value(), TFRMHDR::Tag::TFR_NO()}));
+                               {Value(), Value(), Value(false), Value(), names::TFRMHDR::Tag::TFR_NO()}));
     if (ui::TBBROWSER* g = grid(); g && s.is_object()) ui::use_columns(Value(g), s, TDSHDRWINDOW_decl::kColumns);
     return ui::TBTABLE::POSTINIT({a[0], a[1], s, a[3]});
 }
@@ -683,8 +690,8 @@ Value TDSHDRBROWSER::ADDTOOLBAR(rt::Args a) {
     // Narrower buttons would cut "Remove" in the program's bold captions.
     TBTBWIDTH = 52;
     ui::TBTABLE::ADDTOOLBAR(a);
-    TBTOOLBARADD({Value("Ctrl+T"), Value(::TDSHDRBROWSER::Msg::KEYCTRLT()), Value("Ctrl+T => Print TDS Register"),
-                  Value(), Value(true), Value(true)});
+    TBTOOLBARADD({Value("Ctrl+T"), Value(::names::TDSHDRBROWSER::Msg::KEYCTRLT()),
+                  Value("Ctrl+T => Print TDS Register"), Value(), Value(true), Value(true)});
     TBTOOLBARSHOW({});
     return Value(true);
 }
@@ -712,8 +719,8 @@ Value TDSHDRBROWSER::TBPRINT_(rt::Args) {
         return Value(true);
     Value r(rt::create(::names::accounts_windows_tds::cls::FORMTDS16A(), {GOMAINWINDOW, Value(true)}));
     rt::send(r, gui::msg::EXPOSE(),
-             {Value(true), rt::send(s, dbf::msg::FIELDGET(), {Value(TFRMHDR::Fld::TFRMACISNO())}),
-              rt::send(s, dbf::msg::FIELDGET(), {Value(TDSDTL::Fld::TFRMSEQNO())})});
+             {Value(true), rt::send(s, dbf::msg::FIELDGET(), {Value(names::TFRMHDR::Fld::TFRMACISNO())}),
+              rt::send(s, dbf::msg::FIELDGET(), {Value(names::TDSDTL::Fld::TFRMSEQNO())})});
     return Value(true);
 }
 
@@ -732,7 +739,7 @@ Value TDSHDRWINDOW::INIT(rt::Args a) {
     using namespace TDSHDRWINDOW_decl;
     begin(kWindow, a);
     ui::give_field_specs(*this, kFields);
-    enable(*this, TDSHDRWINDOW::Ctl::ODCMPANNO(), false);
+    enable(*this, names::TDSHDRWINDOW::Ctl::ODCMPANNO(), false);
     finish(kWindow, a);
     set_caption("TDS FORM");
     return Value();
@@ -740,9 +747,10 @@ Value TDSHDRWINDOW::INIT(rt::Args a) {
 
 Value TDSHDRWINDOW::POSTINIT(rt::Args a) {
     Value r = ui::TBFORM::POSTINIT(a);
-    ACADDRESS = Value(tables::open_table(::names::tables_accounts::cls::ACADDRES(),
-                                         {Value(), Value(true), Value(true), Value(), ACADDRES::Tag::ACADD_SR()}));
-    pair_lists(*this, TDSHDRWINDOW::Ctl::ODCMPARTYAC(), TDSHDRWINDOW::Ctl::ODCMPARTYACNAME(), true);
+    ACADDRESS =
+        Value(tables::open_table(::names::tables_accounts::cls::ACADDRES(),
+                                 {Value(), Value(true), Value(true), Value(), names::ACADDRES::Tag::ACADD_SR()}));
+    pair_lists(*this, names::TDSHDRWINDOW::Ctl::ODCMPARTYAC(), names::TDSHDRWINDOW::Ctl::ODCMPARTYACNAME(), true);
     LLOCKOVERRIDE = true;
     return r;
 }
@@ -756,43 +764,46 @@ Value TDSHDRWINDOW::DESTROY(rt::Args a) {
 void TDSHDRWINDOW::show_pan() {
     std::string pan;
     if (core::TableOf<ACADDRES>* t = dynamic_cast<DBFSERVER*>(ACADDRESS.object_value());
-        t && t->seek(Value(rt::padr(rt::string_or_empty(get(*this, TDSHDRWINDOW::Ctl::ODCMPARTYAC())), 7)), false))
-        pan = rt::string_or_empty(t->get(ACADDRES::Fld::ACPAN()));
-    put(*this, TDSHDRWINDOW::Ctl::ODCMPANNO(), Value(rt::padr(pan, 20)));
+        t &&
+        t->seek(Value(rt::padr(rt::string_or_empty(get(*this, names::TDSHDRWINDOW::Ctl::ODCMPARTYAC())), 7)), false))
+        pan = rt::string_or_empty(t->get(names::ACADDRES::Fld::ACPAN()));
+    put(*this, names::TDSHDRWINDOW::Ctl::ODCMPANNO(), Value(rt::padr(pan, 20)));
 }
 
 Value TDSHDRWINDOW::TBINIT(rt::Args a) {
-    Value next =
-        GENSEQNO(server_value(), Value(rt::make_block([](rt::Args b) {
-                     return Value(number(rt::send(b[0], dbf::msg::FIELDGET(), {Value(TDSDTL::Fld::TFRMSEQNO())})) + 1);
-                 })),
-                 TFRMHDR::Tag::TFR_NO());
-    put(*this, TDSHDRWINDOW::Ctl::ODCMENTRYNO(), next.is_number() ? next : Value(1));
-    put(*this, TDSHDRWINDOW::Ctl::ODCMPARTYAC(), Value(rt::space(7)));
-    put(*this, TDSHDRWINDOW::Ctl::ODCMPARTYACNAME(), Value(rt::space(40)));
-    for (const rt::Symbol& m :
-         {TDSHDRWINDOW::Ctl::ODCMPANNO(), TDSHDRWINDOW::Ctl::ODCMNATURE(), TDSHDRWINDOW::Ctl::ODCMFIRST(),
-          TDSHDRWINDOW::Ctl::ODCMSECOND(), TDSHDRWINDOW::Ctl::ODCMTHIRD(), TDSHDRWINDOW::Ctl::ODCMFOURTH()})
+    Value next = GENSEQNO(
+        server_value(), Value(rt::make_block([](rt::Args b) {
+            return Value(number(rt::send(b[0], dbf::msg::FIELDGET(), {Value(names::TDSDTL::Fld::TFRMSEQNO())})) + 1);
+        })),
+        names::TFRMHDR::Tag::TFR_NO());
+    put(*this, names::TDSHDRWINDOW::Ctl::ODCMENTRYNO(), next.is_number() ? next : Value(1));
+    put(*this, names::TDSHDRWINDOW::Ctl::ODCMPARTYAC(), Value(rt::space(7)));
+    put(*this, names::TDSHDRWINDOW::Ctl::ODCMPARTYACNAME(), Value(rt::space(40)));
+    for (const rt::Symbol& m : {names::TDSHDRWINDOW::Ctl::ODCMPANNO(), names::TDSHDRWINDOW::Ctl::ODCMNATURE(),
+                                names::TDSHDRWINDOW::Ctl::ODCMFIRST(), names::TDSHDRWINDOW::Ctl::ODCMSECOND(),
+                                names::TDSHDRWINDOW::Ctl::ODCMTHIRD(), names::TDSHDRWINDOW::Ctl::ODCMFOURTH()})
         put(*this, m, Value(rt::space(20)));
-    put(*this, TDSHDRWINDOW::Ctl::ODCMFROMDATE(), core::setting(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::STARTFY()));
-    put(*this, TDSHDRWINDOW::Ctl::ODCMTODATE(), today());
-    put(*this, TDSHDRWINDOW::Ctl::ODCMISSUEDATE(), today());
-    put(*this, TDSHDRWINDOW::Ctl::ODCMPLACE(), Value(rt::space(30)));
-    put(*this, TDSHDRWINDOW::Ctl::ODCMNAME(), Value(rt::space(50)));
-    put(*this, TDSHDRWINDOW::Ctl::ODCMDESIGNATION(), Value(rt::space(30)));
-    enable(*this, TDSHDRWINDOW::Ctl::OCCPBCREATETDSFORM(), true);
-    focus(*this, TDSHDRWINDOW::Ctl::ODCMPARTYAC());
+    put(*this, names::TDSHDRWINDOW::Ctl::ODCMFROMDATE(),
+        core::setting(GOGLOBALCONST, names::GLOBALCONSTCLASS::Msg::STARTFY()));
+    put(*this, names::TDSHDRWINDOW::Ctl::ODCMTODATE(), today());
+    put(*this, names::TDSHDRWINDOW::Ctl::ODCMISSUEDATE(), today());
+    put(*this, names::TDSHDRWINDOW::Ctl::ODCMPLACE(), Value(rt::space(30)));
+    put(*this, names::TDSHDRWINDOW::Ctl::ODCMNAME(), Value(rt::space(50)));
+    put(*this, names::TDSHDRWINDOW::Ctl::ODCMDESIGNATION(), Value(rt::space(30)));
+    enable(*this, names::TDSHDRWINDOW::Ctl::OCCPBCREATETDSFORM(), true);
+    focus(*this, names::TDSHDRWINDOW::Ctl::ODCMPARTYAC());
     return ui::TBFORM::TBINIT(a);
 }
 
 Value TDSHDRWINDOW::TBREAD(rt::Args a) {
     ui::read_fields(*this, TDSHDRWINDOW_decl::kFields, server_value());
-    put(*this, TDSHDRWINDOW::Ctl::ODCMPARTYACNAME(),
-        Value(rt::padr(ACCOUNTNAME(get(*this, TDSHDRWINDOW::Ctl::ODCMPARTYAC())), 40)));
+    put(*this, names::TDSHDRWINDOW::Ctl::ODCMPARTYACNAME(),
+        Value(rt::padr(ACCOUNTNAME(get(*this, names::TDSHDRWINDOW::Ctl::ODCMPARTYAC())), 40)));
     show_pan();
-    put(*this, TDSHDRWINDOW::Ctl::ODCMFROMDATE(), core::setting(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::STARTFY()));
-    put(*this, TDSHDRWINDOW::Ctl::ODCMTODATE(), today());
-    focus(*this, TDSHDRWINDOW::Ctl::ODCMPARTYAC());
+    put(*this, names::TDSHDRWINDOW::Ctl::ODCMFROMDATE(),
+        core::setting(GOGLOBALCONST, names::GLOBALCONSTCLASS::Msg::STARTFY()));
+    put(*this, names::TDSHDRWINDOW::Ctl::ODCMTODATE(), today());
+    focus(*this, names::TDSHDRWINDOW::Ctl::ODCMPARTYAC());
     return ui::TBFORM::TBREAD(a);
 }
 
@@ -802,51 +813,52 @@ Value TDSHDRWINDOW::TBUPDATE(rt::Args a) {
 }
 
 Value TDSHDRWINDOW::TBDELETE(rt::Args a) {
-    accounts::tds::release_entries(static_cast<int64_t>(number(get(*this, TDSHDRWINDOW::Ctl::ODCMENTRYNO()))));
+    accounts::tds::release_entries(static_cast<int64_t>(number(get(*this, names::TDSHDRWINDOW::Ctl::ODCMENTRYNO()))));
     return ui::TBFORM::TBDELETE(a);
 }
 
 Value TDSHDRWINDOW::TBFORMLOAD(rt::Args) {
     if (!GOGLOBALTABLE.is_object()) return Value(true);
     if (LAPPENDMODE)
-        return rt::send(GOGLOBALTABLE, GLOBALTABLE::Msg::GENERATENO(),
-                        {Value(MACHINEID), ctl(*this, TDSHDRWINDOW::Ctl::ODCMENTRYNO()), Value("TFR")});
-    return rt::send(GOGLOBALTABLE, GLOBALTABLE::Msg::ADDREC(),
-                    {Value(MACHINEID), Value(false), Value("TFR"), get(*this, TDSHDRWINDOW::Ctl::ODCMENTRYNO()),
-                     ctl(*this, TDSHDRWINDOW::Ctl::ODCMENTRYNO())});
+        return rt::send(GOGLOBALTABLE, names::GLOBALTABLE::Msg::GENERATENO(),
+                        {Value(MACHINEID), ctl(*this, names::TDSHDRWINDOW::Ctl::ODCMENTRYNO()), Value("TFR")});
+    return rt::send(GOGLOBALTABLE, names::GLOBALTABLE::Msg::ADDREC(),
+                    {Value(MACHINEID), Value(false), Value("TFR"), get(*this, names::TDSHDRWINDOW::Ctl::ODCMENTRYNO()),
+                     ctl(*this, names::TDSHDRWINDOW::Ctl::ODCMENTRYNO())});
 }
 
 Value TDSHDRWINDOW::TBFORMUNLOAD(rt::Args a) {
     if (!GOGLOBALTABLE.is_object()) return Value(true);
-    return rt::send(GOGLOBALTABLE, GLOBALTABLE::Msg::DELREC(),
-                    {Value(MACHINEID), Value(LAPPENDMODE), Value("TFR"), get(*this, TDSHDRWINDOW::Ctl::ODCMENTRYNO()),
-                     a[0], Value("T")});
+    return rt::send(GOGLOBALTABLE, names::GLOBALTABLE::Msg::DELREC(),
+                    {Value(MACHINEID), Value(LAPPENDMODE), Value("TFR"),
+                     get(*this, names::TDSHDRWINDOW::Ctl::ODCMENTRYNO()), a[0], Value("T")});
 }
 
 Value TDSHDRWINDOW::GLOBALUNIQUECHECK_(rt::Args a) {
-    return ui::TBFORM::GLOBALUNIQUECHECK({Value(six(a[0])), a[1], a[2], TFRMHDR::Tag::TFR_NO()});
+    return ui::TBFORM::GLOBALUNIQUECHECK({Value(six(a[0])), a[1], a[2], names::TFRMHDR::Tag::TFR_NO()});
 }
 
 Value TDSHDRWINDOW::TBSLEVALID_MPARTYAC(rt::Args) {
-    if (Value s = lookup_row(*this, TDSHDRWINDOW::Ctl::ODCMPARTYAC()); s.is_object())
-        put(*this, TDSHDRWINDOW::Ctl::ODCMPARTYACNAME(),
+    if (Value s = lookup_row(*this, names::TDSHDRWINDOW::Ctl::ODCMPARTYAC()); s.is_object())
+        put(*this, names::TDSHDRWINDOW::Ctl::ODCMPARTYACNAME(),
             rt::send(s, dbf::msg::FIELDGET(), {Value(::names::util::field::ACNAME())}));
     show_pan();
     return Value(true);
 }
 
 Value TDSHDRWINDOW::TBSLEVALID_MPARTYACNAME(rt::Args) {
-    if (Value s = lookup_row(*this, TDSHDRWINDOW::Ctl::ODCMPARTYACNAME()); s.is_object())
-        put(*this, TDSHDRWINDOW::Ctl::ODCMPARTYAC(),
-            rt::send(s, dbf::msg::FIELDGET(), {Value(ACCOUNT::Fld::ACISNO())}));
+    if (Value s = lookup_row(*this, names::TDSHDRWINDOW::Ctl::ODCMPARTYACNAME()); s.is_object())
+        put(*this, names::TDSHDRWINDOW::Ctl::ODCMPARTYAC(),
+            rt::send(s, dbf::msg::FIELDGET(), {Value(names::ACCOUNT::Fld::ACISNO())}));
     show_pan();
     return Value(true);
 }
 
 bool TDSHDRWINDOW::PBCREATETDSFORM() {
-    std::vector<accounts::tds::FreeEntry> list = accounts::tds::free_entries(
-        rt::string_or_empty(get(*this, TDSHDRWINDOW::Ctl::ODCMPARTYAC())),
-        day(get(*this, TDSHDRWINDOW::Ctl::ODCMFROMDATE())), day(get(*this, TDSHDRWINDOW::Ctl::ODCMTODATE())));
+    std::vector<accounts::tds::FreeEntry> list =
+        accounts::tds::free_entries(rt::string_or_empty(get(*this, names::TDSHDRWINDOW::Ctl::ODCMPARTYAC())),
+                                    day(get(*this, names::TDSHDRWINDOW::Ctl::ODCMFROMDATE())),
+                                    day(get(*this, names::TDSHDRWINDOW::Ctl::ODCMTODATE())));
     MARRAY = rt::Array();
     MRNGARRAY = rt::Array();
     for (const auto& e : list) {
@@ -862,7 +874,8 @@ bool TDSHDRWINDOW::PBCREATETDSFORM() {
     if (!util::ui().select_rows_at(GOMAINWINDOW, MARRAY, MRNGARRAY, "Journal Voucher List", origin, 20, 40))
         return true;
     for (size_t i = 0; i < list.size(); ++i) list[i].picked = rt::is_true(MRNGARRAY.get(i + 1).array_value().get(2));
-    accounts::tds::link_entries(list, static_cast<int64_t>(number(get(*this, TDSHDRWINDOW::Ctl::ODCMENTRYNO()))));
+    accounts::tds::link_entries(list,
+                                static_cast<int64_t>(number(get(*this, names::TDSHDRWINDOW::Ctl::ODCMENTRYNO()))));
     return true;
 }
 

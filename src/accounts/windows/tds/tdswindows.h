@@ -9,6 +9,7 @@
 // party's free entries of a period (accounts/tds/certificates.h).
 #pragma once
 
+#include "accounts/windows/tds/tdswindows.names.h"
 #include "ui/framework/form.h"
 #include "ui/window/table.h"
 

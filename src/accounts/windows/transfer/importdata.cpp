@@ -27,6 +27,7 @@
 #include "tables/accounts/vouchers.names.h"
 #include "tables/kit/values.h"
 #include "ui/dialogs/paramwin.names.h"
+#include "ui/windecl.h"
 #include "util/context.h"
 
 using accounts::transfer::ImportRequest;
@@ -45,7 +46,8 @@ Value setting(const rt::Symbol& name) { return util::setting_of(GOGLOBALCONST, n
 Value company(const rt::Symbol& name) { return GOCURCOMPANY.is_object() ? rt::access(GOCURCOMPANY, name) : Value(); }
 
 Value control(const Value& dialog, const rt::Symbol& field) {
-    return dialog.is_object() ? rt::send(dialog, ui::PARAMETERWINDOW::Msg::GETCONTROL(), {Value(field)}) : Value();
+    return dialog.is_object() ? rt::send(dialog, names::ui::PARAMETERWINDOW::Msg::GETCONTROL(), {Value(field)})
+                              : Value();
 }
 
 // A table of the current company, shared in an order while the lists are
@@ -83,7 +85,7 @@ Value IMPORTDATA::SHOW(const Value& code, const Value& caption, const Value& own
          .col = 2,
          .caption = Value("Source Company :"),
          .caption_width = 15,
-         .field = ::IMPORTDATA::Msg::MCOMPANY(),
+         .field = ::names::IMPORTDATA::Msg::MCOMPANY(),
          .field_width = 40,
          .value = MCOMPANY,
          .spec = Value(DBFSERVER::spec(::names::core::cls::CHARACTER10())),
@@ -92,7 +94,7 @@ Value IMPORTDATA::SHOW(const Value& code, const Value& caption, const Value& own
          .col = 2,
          .caption = Value("Source Directory :"),
          .caption_width = 15,
-         .field = ::IMPORTDATA::Msg::CDIR(),
+         .field = ::names::IMPORTDATA::Msg::CDIR(),
          .field_width = 40,
          .value = CDIR,
          .spec = Value(DBFSERVER::spec(::names::core::cls::CHARACTER40())),
@@ -104,18 +106,18 @@ Value IMPORTDATA::SHOW(const Value& code, const Value& caption, const Value& own
                         .col = 2,
                         .caption = Value(kind == "S" ? "Master Schedule No." : " Schedule No."),
                         .caption_width = 15,
-                        .field = ::IMPORTDATA::Msg::MSCISNO(),
+                        .field = ::names::IMPORTDATA::Msg::MSCISNO(),
                         .field_width = 40,
                         .value = MSCISNO,
                         .spec = Value(DBFSERVER::spec(::names::core::cls::NUMERIC3())),
                         .kind = core::ParamKind::ComboBox});
     } else if (kind == "I" || kind == "K") {
-        const Value start = company(CURCOMPANYCLASS::Msg::STARTDT());
+        const Value start = company(names::CURCOMPANYCLASS::Msg::STARTDT());
         rows.push_back({.row = row++,
                         .col = 2,
                         .caption = Value("Closing Date"),
                         .caption_width = 15,
-                        .field = ::IMPORTDATA::Msg::FDATE(),
+                        .field = ::names::IMPORTDATA::Msg::FDATE(),
                         .field_width = 9,
                         .value = Value::date(import_day(start) ? import_day(start) - 1 : 0),
                         .spec = Value(DBFSERVER::spec(::names::platform_dbf::cls::DATEFS())),
@@ -125,7 +127,7 @@ Value IMPORTDATA::SHOW(const Value& code, const Value& caption, const Value& own
                         .col = 2,
                         .caption = Value("Voucher Type :"),
                         .caption_width = 15,
-                        .field = ::IMPORTDATA::Msg::MVTSERIES(),
+                        .field = ::names::IMPORTDATA::Msg::MVTSERIES(),
                         .field_width = 20,
                         .value = MVTSERIES,
                         .spec = Value(DBFSERVER::spec(::names::core::cls::CHARACTER3())),
@@ -136,16 +138,16 @@ Value IMPORTDATA::SHOW(const Value& code, const Value& caption, const Value& own
                         .caption_width = 5,
                         .field = names::accounts::control::IDATE(),
                         .field_width = 9,
-                        .value = setting(GLOBALCONSTCLASS::Msg::IDATE()),
+                        .value = setting(names::GLOBALCONSTCLASS::Msg::IDATE()),
                         .spec = Value(DBFSERVER::spec(::names::platform_dbf::cls::DATEFS())),
                         .kind = core::ParamKind::Edit});
         rows.push_back({.row = row++,
                         .col = 20,
                         .caption = Value("UpTo:"),
                         .caption_width = 5,
-                        .field = ::IMPORTDATA::Msg::FDATE(),
+                        .field = ::names::IMPORTDATA::Msg::FDATE(),
                         .field_width = 9,
-                        .value = setting(GLOBALCONSTCLASS::Msg::LDATE()),
+                        .value = setting(names::GLOBALCONSTCLASS::Msg::LDATE()),
                         .spec = Value(DBFSERVER::spec(::names::platform_dbf::cls::DATEFS())),
                         .kind = core::ParamKind::Edit});
     }
@@ -153,11 +155,11 @@ Value IMPORTDATA::SHOW(const Value& code, const Value& caption, const Value& own
                     .col = 2,
                     .caption = Value(" "),
                     .caption_width = 55,
-                    .field = ::IMPORTDATA::Msg::CCAPTION(),
+                    .field = ::names::IMPORTDATA::Msg::CCAPTION(),
                     .field_width = 0,
                     .value = caption,
                     .kind = core::ParamKind::Text});
-    CCAPTION = Value(::IMPORTDATA::Msg::CCAPTION());
+    CCAPTION = Value(::names::IMPORTDATA::Msg::CCAPTION());
     const std::string title = (kind == "X" ? "Check " : "Import ") + rt::string_or_empty(caption);
     return core::show_param_dialog(
         {.owner = owner,
@@ -167,32 +169,34 @@ Value IMPORTDATA::SHOW(const Value& code, const Value& caption, const Value& own
 }
 
 Value IMPORTDATA::POSTINIT(const Value& dialog) {
-    const std::string own_name = rt::rtrim(rt::string_or_empty(company(CURCOMPANYCLASS::Msg::NAME())));
-    const int32_t last_day = import_day(setting(GLOBALCONSTCLASS::Msg::SDATE())) - 1;
+    const std::string own_name = rt::rtrim(rt::string_or_empty(company(names::CURCOMPANYCLASS::Msg::NAME())));
+    const int32_t last_day = import_day(setting(names::GLOBALCONSTCLASS::Msg::SDATE())) - 1;
     Value only_last_year(rt::make_block([own_name, last_day](rt::Args b) {
-        const Value name = rt::send(b[0], dbf::msg::FIELDGET(), {Value(::COMPANY::Fld::CONAME())});
-        const Value end = rt::send(b[0], dbf::msg::FIELDGET(), {Value(::COMPANY::Fld::COENDDT())});
+        const Value name = rt::send(b[0], dbf::msg::FIELDGET(), {Value(::names::COMPANY::Fld::CONAME())});
+        const Value end = rt::send(b[0], dbf::msg::FIELDGET(), {Value(::names::COMPANY::Fld::COENDDT())});
         return Value(rt::rtrim(rt::string_or_empty(name)) != own_name && import_day(end) == last_day);
     }));
-    FILLUSINGCOMPANY(control(dialog, ::IMPORTDATA::Msg::MCOMPANY()), Value(), Value(), only_last_year);
-    const Value folder = control(dialog, ::IMPORTDATA::Msg::CDIR());
+    FILLUSINGCOMPANY(control(dialog, ::names::IMPORTDATA::Msg::MCOMPANY()), Value(), Value(), only_last_year);
+    const Value folder = control(dialog, ::names::IMPORTDATA::Msg::CDIR());
     if (folder.is_object()) rt::send(folder, gui::msg::DISABLE());
     const std::string kind = rt::string_or_empty(MSR);
     if (kind == "S" || kind == "A") {
         rt::Array entries{Value(rt::Array{Value("**********All Schedules**********"), Value(0)})};
-        const SharedTable sc(names::tables_accounts::cls::SCHEDULE(), SCHEDULE::Tag::SC_SR());
+        const SharedTable sc(names::tables_accounts::cls::SCHEDULE(), names::SCHEDULE::Tag::SC_SR());
         if (sc)
             for (sc->go_top(); !sc->eof(); sc->skip(1))
-                entries.add(Value(rt::Array{sc->get(SCHEDULE::Fld::SCNAME()), sc->get(SCHEDULE::Fld::SCISNO())}));
-        const Value list = control(dialog, ::IMPORTDATA::Msg::MSCISNO());
+                entries.add(
+                    Value(rt::Array{sc->get(names::SCHEDULE::Fld::SCNAME()), sc->get(names::SCHEDULE::Fld::SCISNO())}));
+        const Value list = control(dialog, ::names::IMPORTDATA::Msg::MSCISNO());
         if (list.is_object()) rt::send(list, gui::msg::FILLUSING(), {Value(entries)});
     } else if (kind == "P") {
         rt::Array entries;
-        const SharedTable vt(names::tables_accounts::cls::VNTYPE(), VNTYPE::Tag::VT_NM());
+        const SharedTable vt(names::tables_accounts::cls::VNTYPE(), names::VNTYPE::Tag::VT_NM());
         if (vt)
             for (vt->go_top(); !vt->eof(); vt->skip(1))
-                entries.add(Value(rt::Array{vt->get(VNTYPE::Fld::VTNAME()), vt->get(VNTYPE::Fld::VTSERIES())}));
-        const Value list = control(dialog, ::IMPORTDATA::Msg::MVTSERIES());
+                entries.add(
+                    Value(rt::Array{vt->get(names::VNTYPE::Fld::VTNAME()), vt->get(names::VNTYPE::Fld::VTSERIES())}));
+        const Value list = control(dialog, ::names::IMPORTDATA::Msg::MVTSERIES());
         if (list.is_object()) rt::send(list, gui::msg::FILLUSING(), {Value(entries)});
     }
     return Value();
@@ -200,7 +204,7 @@ Value IMPORTDATA::POSTINIT(const Value& dialog) {
 
 bool IMPORTDATA::EDITFOCUSCHANGE(rt::Args a) {
     const Value dialog = a[0], ctl = a[1];
-    const Value list = control(dialog, ::IMPORTDATA::Msg::MCOMPANY());
+    const Value list = control(dialog, ::names::IMPORTDATA::Msg::MCOMPANY());
     if (rt::is_true(a[2]) || !list.is_object() || !ctl.is_object() || ctl.object_value() != list.object_value())
         return true;
     check_source(dialog);
@@ -208,13 +212,13 @@ bool IMPORTDATA::EDITFOCUSCHANGE(rt::Args a) {
 }
 
 bool IMPORTDATA::check_source(const Value& dialog) {
-    const Value list = control(dialog, ::IMPORTDATA::Msg::MCOMPANY());
+    const Value list = control(dialog, ::names::IMPORTDATA::Msg::MCOMPANY());
     if (!list.is_object()) return false;
     const std::string code = rt::alltrim(rt::string_or_empty(rt::access(list, gui::msg::VALUE())));
     if (code.empty()) return false;
     std::string found;
     CDIR = Value(accounts::transfer::company_folder(code, &found));
-    const Value folder = control(dialog, ::IMPORTDATA::Msg::CDIR());
+    const Value folder = control(dialog, ::names::IMPORTDATA::Msg::CDIR());
     if (folder.is_object()) rt::assign(folder, gui::msg::VALUE(), CDIR);
     auto refuse = [&](const std::string& caption, const std::string& text) {
         core::ui().info_box(GOMAINWINDOW, caption, text);
@@ -225,19 +229,19 @@ bool IMPORTDATA::check_source(const Value& dialog) {
     };
     if (!core::file_exists(with_backslash(rt::string_or_empty(CDIR)) + "SCHEDULE.DBF"))
         return refuse("Run Installation", "No DataBase Exist For This Company\r\n        Run Installation...");
-    if (rt::alltrim(found) == rt::alltrim(rt::string_or_empty(company(CURCOMPANYCLASS::Msg::ISNO()))))
+    if (rt::alltrim(found) == rt::alltrim(rt::string_or_empty(company(names::CURCOMPANYCLASS::Msg::ISNO()))))
         return refuse("Source Company", "Select Another Company");
     return true;
 }
 
 bool IMPORTDATA::UPDATEPARAM(const Value& dialog) {
     auto get = [&](const rt::Symbol& f) {
-        return rt::send(dialog, ui::PARAMETERWINDOW::Msg::GETPARAMVALUE(), {Value(f)});
+        return rt::send(dialog, names::ui::PARAMETERWINDOW::Msg::GETPARAMVALUE(), {Value(f)});
     };
-    const Value chosen = get(IMPORTDATA::Msg::MCOMPANY());
+    const Value chosen = get(names::IMPORTDATA::Msg::MCOMPANY());
     if (rt::alltrim(rt::string_or_empty(chosen)).empty()) {
         core::ui().error_box(dialog, "Select Source Company");
-        const Value list = control(dialog, ::IMPORTDATA::Msg::MCOMPANY());
+        const Value list = control(dialog, ::names::IMPORTDATA::Msg::MCOMPANY());
         if (list.is_object()) rt::send(list, gui::msg::SETFOCUS());
         return false;
     }
@@ -250,18 +254,18 @@ bool IMPORTDATA::UPDATEPARAM(const Value& dialog) {
         return true;
     }
     if (kind == "S" || kind == "A")
-        MSCISNO = Value(static_cast<double>(static_cast<long>(tables::num(get(IMPORTDATA::Msg::MSCISNO())))));
+        MSCISNO = Value(static_cast<double>(static_cast<long>(tables::num(get(names::IMPORTDATA::Msg::MSCISNO())))));
     if (kind != "P") {
-        if (kind == "I" || kind == "K") FDATE = get(IMPORTDATA::Msg::FDATE());
+        if (kind == "I" || kind == "K") FDATE = get(names::IMPORTDATA::Msg::FDATE());
         START();
         return true;
     }
-    MVTSERIES = get(IMPORTDATA::Msg::MVTSERIES());
-    IDATE = get(IMPORTDATA::Msg::IDATE());
-    FDATE = get(IMPORTDATA::Msg::FDATE());
+    MVTSERIES = get(names::IMPORTDATA::Msg::MVTSERIES());
+    IDATE = get(names::IMPORTDATA::Msg::IDATE());
+    FDATE = get(names::IMPORTDATA::Msg::FDATE());
     if (rt::alltrim(rt::string_or_empty(MVTSERIES)).empty()) {
         core::ui().error_box(dialog, "Select Voucher Type");
-        const Value list = control(dialog, ::IMPORTDATA::Msg::MVTSERIES());
+        const Value list = control(dialog, ::names::IMPORTDATA::Msg::MVTSERIES());
         if (list.is_object()) rt::send(list, gui::msg::SETFOCUS());
         return false;
     }
@@ -279,11 +283,11 @@ ImportRequest IMPORTDATA::request() {
                     .upto = FDATE,
                     .series = MVTSERIES,
                     .clashes = clashes};
-    const Value status = control(OPARAMWINDOW, ::IMPORTDATA::Msg::CCAPTION());
+    const Value status = control(OPARAMWINDOW, ::names::IMPORTDATA::Msg::CCAPTION());
     if (status.is_object()) r.cheques_title = rt::rtrim(rt::string_or_empty(rt::access(status, gui::msg::CAPTION())));
     if (OPARAMWINDOW.is_object()) r.owner = rt::access(OPARAMWINDOW, gui::msg::OWNER());
     r.status = [this](const std::string& text) {
-        const Value line = control(OPARAMWINDOW, ::IMPORTDATA::Msg::CCAPTION());
+        const Value line = control(OPARAMWINDOW, ::names::IMPORTDATA::Msg::CCAPTION());
         if (line.is_object() && rt::is_access(*line.object_value(), gui::msg::CAPTION()))
             rt::assign(line, gui::msg::CAPTION(), Value(text));
     };

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "accounts/windows/transfer/importdata.names.h"
 #include "platform/runtime/object.h"
 
 namespace accounts::transfer {

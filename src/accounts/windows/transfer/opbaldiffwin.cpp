@@ -109,17 +109,19 @@ void status(const char* text, int type) {
 Value OPBALDIFFWIN::INIT(rt::Args a) {
     begin(OPBALDIFFWIN_decl::kWindow, a);
     gui::FontSpec buttons{"Microsoft Sans Serif", 8, 0, true}, heading{"Microsoft Sans Serif", 14, 0, true};
-    for (rt::Symbol m : {::OPBALDIFFWIN::Ctl::OCCPBEXIT(), ::OPBALDIFFWIN::Ctl::OCCPBOK(),
-                         ::OPBALDIFFWIN::Ctl::OCCPBDESELECTALL(), ::OPBALDIFFWIN::Ctl::OCCPBINVERTALL(),
-                         ::OPBALDIFFWIN::Ctl::OCCPBSELECTALL(), ::OPBALDIFFWIN::Ctl::OCCPBSELECT()})
+    for (rt::Symbol m : {::names::OPBALDIFFWIN::Ctl::OCCPBEXIT(), ::names::OPBALDIFFWIN::Ctl::OCCPBOK(),
+                         ::names::OPBALDIFFWIN::Ctl::OCCPBDESELECTALL(), ::names::OPBALDIFFWIN::Ctl::OCCPBINVERTALL(),
+                         ::names::OPBALDIFFWIN::Ctl::OCCPBSELECTALL(), ::names::OPBALDIFFWIN::Ctl::OCCPBSELECT()})
         rt::assign(ui::control(*this, m), gui::msg::FONT(), gui::make_font(buttons));
-    rt::assign(ui::control(*this, ::OPBALDIFFWIN::Ctl::ODCLBLACCURBAL()), gui::msg::FONT(), gui::make_font(heading));
+    rt::assign(ui::control(*this, ::names::OPBALDIFFWIN::Ctl::ODCLBLACCURBAL()), gui::msg::FONT(),
+               gui::make_font(heading));
     finish(OPBALDIFFWIN_decl::kWindow, a);
     return Value();
 }
 
 Value OPBALDIFFWIN::POSTINIT(rt::Args a) {
-    const std::string code = rt::string_or_empty(core::setting(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::LASTYEARCOIS()));
+    const std::string code =
+        rt::string_or_empty(core::setting(GOGLOBALCONST, names::GLOBALCONSTCLASS::Msg::LASTYEARCOIS()));
     const std::string folder = accounts::transfer::company_folder(code);
     rt::Array rows;
     try {
@@ -139,7 +141,7 @@ Value OPBALDIFFWIN::POSTINIT(rt::Args a) {
     ADIFFARRAY = Value(rows);
     Value server(rt::create(names::ui_grid::cls::MRWLBARRAYSERVER(),
                             {Value(core::array_structure(OPBALDIFFWIN_decl::kFields)), ADIFFARRAY}));
-    const Value grid = ui::control(*this, ::OPBALDIFFWIN::Ctl::ODCDIFFBROWSER());
+    const Value grid = ui::control(*this, ::names::OPBALDIFFWIN::Ctl::ODCDIFFBROWSER());
     const ui::ColumnDecl columns[] = {
         {"", &Fld::SELECTED, 5},        {"Code", &Fld::OACISNO, 10},  {"Name", &Fld::OACNAME, 30},
         {"Clos.Bal", &Fld::OCLBAL, 12}, {"Op.Bal", &Fld::NOPBAL, 12}, {"", &Fld::NACISNO, 0},
@@ -147,10 +149,10 @@ Value OPBALDIFFWIN::POSTINIT(rt::Args a) {
     ui::use_columns(grid, server, columns);
     // Only the mark can be changed.
     if (grid.is_object()) {
-        rt::assign(grid, ::gui::BBROWSER::Msg::EDITABLE(), Value(true));
+        rt::assign(grid, ::names::gui::BBROWSER::Msg::EDITABLE(), Value(true));
         for (int64_t i = 2; i <= 6; ++i) {
             const Value col = rt::send(grid, gui::msg::GETCOLUMN(), {Value(i)});
-            if (col.is_object()) rt::assign(col, ::gui::BBROWSER::Msg::EDITABLE(), Value(false));
+            if (col.is_object()) rt::assign(col, ::names::gui::BBROWSER::Msg::EDITABLE(), Value(false));
         }
     }
     rt::send(server, dbf::msg::GOTOP());
@@ -179,7 +181,7 @@ Value OPBALDIFFWIN::DESTROY(rt::Args a) {
 }
 
 void OPBALDIFFWIN::mark(int how) {
-    const Value grid = ui::control(*this, ::OPBALDIFFWIN::Ctl::ODCDIFFBROWSER());
+    const Value grid = ui::control(*this, ::names::OPBALDIFFWIN::Ctl::ODCDIFFBROWSER());
     rt::Array rows = ADIFFARRAY.array_value();
     if (how == 0) {
         const Value server = grid.is_object() ? rt::access(grid, gui::msg::SERVER()) : Value();

@@ -5,6 +5,7 @@
 // nothing to list closes before it is shown.
 #pragma once
 
+#include "accounts/windows/transfer/opbaldiffwin.names.h"
 #include "platform/runtime/object.h"
 #include "ui/framework/datawin.h"
 

@@ -5,6 +5,7 @@
 
 #include "accounts/windows/transfer/names.cls.h"
 #include "accounts/windows/transfer/opbalwins.names.h"
+#include "admin/company.h"
 #include "admin/company.names.h"
 #include "admin/names.cls.h"
 #include "core/appfolder.h"
@@ -179,13 +180,13 @@ struct Column {
     rt::NameConstant field;
     int width;
 };
-using UF = UPDATEOPBAL::Fld;
+using UF = names::UPDATEOPBAL::Fld;
 constexpr Column kColumns[] = {
     {"Acisno", &UF::LACISNO, 7},    {"AcName", &UF::LACNAME, 29},  {"Acscisno", &UF::LACSCISNO, 9},
     {"AcopBal", &UF::LACOPBAL, 15}, {"Acisno", &UF::ACISNO, 7},    {"AcName", &UF::ACNAME, 29},
     {"Acscisno", &UF::ACSCISNO, 9}, {"AcopBal", &UF::ACOPBAL, 15},
 };
-using MF = MISSINGSCHWIN::Fld;
+using MF = names::MISSINGSCHWIN::Fld;
 constexpr Column kScheduleColumns[] = {
     {"Schedule Name", &MF::SCNAME, 40}, {"SCCODE", &MF::SCCODE, 20}, {"", &MF::SCISNO, 0}, {"", &MF::OLDNEW, 0}};
 
@@ -210,7 +211,7 @@ Value grid(rt::Object& w, const rt::Symbol& member) { return ui::control(w, memb
 
 // Only the named columns of the grid take edits.
 void editable_only(const Value& g, std::initializer_list<rt::Symbol> fields) {
-    rt::assign(g, ::gui::BBROWSER::Msg::EDITABLE(), Value(true));
+    rt::assign(g, ::names::gui::BBROWSER::Msg::EDITABLE(), Value(true));
     auto* b = dynamic_cast<ui::TBBROWSER*>(g.object_value());
     if (!b) return;
     for (gui::BDATACOLUMN* c : b->open_columns()) {
@@ -248,7 +249,7 @@ void enable(rt::Object& w, const rt::Symbol& member, bool on) {
 void box(const std::string& caption, const std::string& text) { core::ui().info_box(GOMAINWINDOW, caption, text); }
 
 std::string program_folder() {
-    const Value app = core::setting(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::APPID());
+    const Value app = core::setting(GOGLOBALCONST, names::GLOBALCONSTCLASS::Msg::APPID());
     if (core::has_executable_dir(app)) return core::executable_dir(app);
     return os::program_dir();
 }
@@ -276,37 +277,37 @@ Value UPDATEOPBAL::INIT(rt::Args a) {
 }
 
 Value UPDATEOPBAL::POSTINIT(rt::Args a) {
-    const Value dir = ui::control(*this, ::UPDATEOPBAL::Ctl::ODCMDIR());
+    const Value dir = ui::control(*this, ::names::UPDATEOPBAL::Ctl::ODCMDIR());
     rt::assign(dir, gui::msg::TEXTVALUE(), Value(std::string()));
     const std::string current =
-        rt::alltrim(rt::string_or_empty(core::setting(GOCURCOMPANY, CURCOMPANYCLASS::Msg::NAME())));
-    const Value start = core::setting(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::SDATE());
+        rt::alltrim(rt::string_or_empty(core::setting(GOCURCOMPANY, names::CURCOMPANYCLASS::Msg::NAME())));
+    const Value start = core::setting(GOGLOBALCONST, names::GLOBALCONSTCLASS::Msg::SDATE());
     const int32_t day_before = start.is_date() ? start.date_value() - 1 : 0;
     const Value condition(rt::make_block([current, day_before](rt::Args b) {
-        const Value name = rt::send(b[0], dbf::msg::FIELDGET(), {Value(::COMPANY::Fld::CONAME())});
-        const Value end = rt::send(b[0], dbf::msg::FIELDGET(), {Value(::COMPANY::Fld::COENDDT())});
+        const Value name = rt::send(b[0], dbf::msg::FIELDGET(), {Value(::names::COMPANY::Fld::CONAME())});
+        const Value end = rt::send(b[0], dbf::msg::FIELDGET(), {Value(::names::COMPANY::Fld::COENDDT())});
         return Value(rt::alltrim(rt::string_or_empty(name)) != current && end.is_date() &&
                      end.date_value() == day_before);
     }));
     const Value value(rt::make_block(
-        [](rt::Args b) { return rt::send(b[0], dbf::msg::FIELDGET(), {Value(::COMPANY::Fld::COISNO())}); }));
+        [](rt::Args b) { return rt::send(b[0], dbf::msg::FIELDGET(), {Value(::names::COMPANY::Fld::COISNO())}); }));
     // Without the company table there is no company to choose.
     if (core::file_exists(with_slash(program_folder()) + "COMPANY.DBF"))
-        FILLUSINGCOMPANY(ui::control(*this, ::UPDATEOPBAL::Ctl::ODCMCOMPANY()), value, Value(false), condition);
+        FILLUSINGCOMPANY(ui::control(*this, ::names::UPDATEOPBAL::Ctl::ODCMCOMPANY()), value, Value(false), condition);
     OARRSERVER = Value(rt::create(::names::ui_grid::cls::MRWLBARRAYSERVER(),
                                   {Value(core::array_structure(UPDATEOPBAL_decl::kFields)), Value(rt::Array())}));
     OARRSERVER1 = Value(rt::create(::names::ui_grid::cls::MRWLBARRAYSERVER(),
                                    {Value(core::array_structure(UPDATEOPBAL_decl::kFields)), Value(rt::Array())}));
-    for (const auto& [member, server] : {std::pair{::UPDATEOPBAL::Ctl::ODCOPBALBROWSER(), OARRSERVER},
-                                         {::UPDATEOPBAL::Ctl::ODCOPBALBROWSER1(), OARRSERVER1}}) {
+    for (const auto& [member, server] : {std::pair{::names::UPDATEOPBAL::Ctl::ODCOPBALBROWSER(), OARRSERVER},
+                                         {::names::UPDATEOPBAL::Ctl::ODCOPBALBROWSER1(), OARRSERVER1}}) {
         const Value g = grid(*this, member);
         ui::use_columns(g, server, column_decls(kColumns));
         editable_only(g, {Fld::ACSCISNO(), Fld::ACOPBAL()});
         rt::send(g, gui::msg::REFRESH());
     }
-    opbalwins_cpp::enable(*this, ::UPDATEOPBAL::Ctl::OCCPBCHECKACCOUNT(), true);
-    opbalwins_cpp::enable(*this, ::UPDATEOPBAL::Ctl::OCCPBUPDATE(), false);
-    opbalwins_cpp::enable(*this, ::UPDATEOPBAL::Ctl::OCCDESTROY(), false);
+    opbalwins_cpp::enable(*this, ::names::UPDATEOPBAL::Ctl::OCCPBCHECKACCOUNT(), true);
+    opbalwins_cpp::enable(*this, ::names::UPDATEOPBAL::Ctl::OCCPBUPDATE(), false);
+    opbalwins_cpp::enable(*this, ::names::UPDATEOPBAL::Ctl::OCCDESTROY(), false);
     return ui::TBDATAWINDOW::POSTINIT(a);
 }
 
@@ -317,25 +318,25 @@ Value UPDATEOPBAL::SHOW(rt::Args a) {
 
 std::string UPDATEOPBAL::source() const {
     return rt::alltrim(rt::string_or_empty(rt::access(
-        ui::control(const_cast<UPDATEOPBAL&>(*this), ::UPDATEOPBAL::Ctl::ODCMDIR()), gui::msg::TEXTVALUE())));
+        ui::control(const_cast<UPDATEOPBAL&>(*this), ::names::UPDATEOPBAL::Ctl::ODCMDIR()), gui::msg::TEXTVALUE())));
 }
 
 Value UPDATEOPBAL::LISTBOXSELECT(gui::EVENT* e) {
     Value r = ui::TBDATAWINDOW::LISTBOXSELECT(e);
-    const Value combo = ui::control(*this, ::UPDATEOPBAL::Ctl::ODCMCOMPANY());
+    const Value combo = ui::control(*this, ::names::UPDATEOPBAL::Ctl::ODCMCOMPANY());
     auto* ce = dynamic_cast<gui::CONTROLEVENT*>(e);
     if (!ce || !ce->control.is_object() || ce->control.object_value() != combo.object_value()) return r;
     const std::string picked = rt::alltrim(rt::string_or_text(rt::access(combo, gui::msg::VALUE())));
     if (picked.empty()) return r;
-    const Value dir = ui::control(*this, ::UPDATEOPBAL::Ctl::ODCMDIR());
+    const Value dir = ui::control(*this, ::names::UPDATEOPBAL::Ctl::ODCMDIR());
     std::string folder, isno;
     auto companies = tables::open_table(::names::admin::cls::COMPANY(),
-                                        {Value(), Value(), Value(true), Value(), COMPANY::Tag::CO_SR(), Value(),
+                                        {Value(), Value(), Value(true), Value(), names::COMPANY::Tag::CO_SR(), Value(),
                                          Value(), Value(true), Value(program_folder())});
     if (companies && companies->seek(Value(picked), false)) {
-        isno = rt::alltrim(rt::string_or_empty(companies->get(COMPANY::Fld::COISNO())));
-        folder = rt::alltrim(rt::string_or_empty(companies->get(COMPANY::Fld::CODIR())));
-        const Value app = core::setting(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::APPID());
+        isno = rt::alltrim(rt::string_or_empty(companies->get(names::COMPANY::Fld::COISNO())));
+        folder = rt::alltrim(rt::string_or_empty(companies->get(names::COMPANY::Fld::CODIR())));
+        const Value app = core::setting(GOGLOBALCONST, names::GLOBALCONSTCLASS::Msg::APPID());
         if (app.is_object()) folder = core::add_exec_path(app, folder);
     }
     tables::close_table(companies);
@@ -343,7 +344,8 @@ Value UPDATEOPBAL::LISTBOXSELECT(gui::EVENT* e) {
     if (!with_slash.empty() && with_slash.back() != '\\') with_slash += '\\';
     rt::assign(dir, gui::msg::TEXTVALUE(), Value(with_slash));
     const bool exists = !folder.empty() && core::file_exists(with_slash + "SCHEDULE.DBF");
-    if (exists && isno != rt::alltrim(rt::string_or_text(core::setting(GOCURCOMPANY, CURCOMPANYCLASS::Msg::ISNO()))))
+    if (exists &&
+        isno != rt::alltrim(rt::string_or_text(core::setting(GOCURCOMPANY, names::CURCOMPANYCLASS::Msg::ISNO()))))
         return r;
     if (exists)
         box("Source Company", "Select Another Company");
@@ -359,7 +361,7 @@ Value UPDATEOPBAL::PBCHECKACCOUNT(rt::Args) {
     const std::string from = source();
     if (from.empty()) {
         box("Error", "Please Select Any Company");
-        rt::send(ui::control(*this, ::UPDATEOPBAL::Ctl::ODCMCOMPANY()), gui::msg::SETFOCUS());
+        rt::send(ui::control(*this, ::names::UPDATEOPBAL::Ctl::ODCMCOMPANY()), gui::msg::SETFOCUS());
         return Value();
     }
     auto unfit = [](const core::UnfitIndex& u) {
@@ -394,15 +396,15 @@ Value UPDATEOPBAL::PBCHECKACCOUNT(rt::Args) {
     }
     if (!found.empty()) {
         accounts_.insert(accounts_.end(), found.begin(), found.end());
-        fill(grid(*this, ::UPDATEOPBAL::Ctl::ODCOPBALBROWSER()), OARRSERVER, accounts_);
+        fill(grid(*this, ::names::UPDATEOPBAL::Ctl::ODCOPBALBROWSER()), OARRSERVER, accounts_);
         tables::send_status("Validate Balances Please Wait.. ");
         accounts::carry::validate_balances();
-        rt::send(grid(*this, ::UPDATEOPBAL::Ctl::ODCOPBALBROWSER()), gui::msg::SETFOCUS());
+        rt::send(grid(*this, ::names::UPDATEOPBAL::Ctl::ODCOPBALBROWSER()), gui::msg::SETFOCUS());
     }
     tables::send_status("");
     LCHECKACCOUNT = Value(true);
-    opbalwins_cpp::enable(*this, ::UPDATEOPBAL::Ctl::OCCPBCHECKACCOUNT(), false);
-    opbalwins_cpp::enable(*this, ::UPDATEOPBAL::Ctl::OCCPBUPDATE(), true);
+    opbalwins_cpp::enable(*this, ::names::UPDATEOPBAL::Ctl::OCCPBCHECKACCOUNT(), false);
+    opbalwins_cpp::enable(*this, ::names::UPDATEOPBAL::Ctl::OCCPBUPDATE(), true);
     if (accounts_.empty()) PBUPDATE({});
     return Value();
 }
@@ -417,12 +419,12 @@ Value UPDATEOPBAL::PBUPDATE(rt::Args) {
     }
     accounts::carry::update_accounts(accounts_);
     accounts_.clear();
-    fill(grid(*this, ::UPDATEOPBAL::Ctl::ODCOPBALBROWSER()), OARRSERVER, accounts_);
+    fill(grid(*this, ::names::UPDATEOPBAL::Ctl::ODCOPBALBROWSER()), OARRSERVER, accounts_);
     LAUPDATE = Value(true);
-    opbalwins_cpp::enable(*this, ::UPDATEOPBAL::Ctl::OCCPBUPDATE(), false);
-    opbalwins_cpp::enable(*this, ::UPDATEOPBAL::Ctl::OCCDESTROY(), true);
+    opbalwins_cpp::enable(*this, ::names::UPDATEOPBAL::Ctl::OCCPBUPDATE(), false);
+    opbalwins_cpp::enable(*this, ::names::UPDATEOPBAL::Ctl::OCCDESTROY(), true);
     PBCHECKBAL({});
-    rt::send(grid(*this, ::UPDATEOPBAL::Ctl::ODCOPBALBROWSER1()), gui::msg::SETFOCUS());
+    rt::send(grid(*this, ::names::UPDATEOPBAL::Ctl::ODCOPBALBROWSER1()), gui::msg::SETFOCUS());
     return Value();
 }
 
@@ -438,7 +440,7 @@ Value UPDATEOPBAL::PBCHECKBAL(rt::Args) {
         return Value();
     }
     stock_.insert(stock_.end(), found.begin(), found.end());
-    fill(grid(*this, ::UPDATEOPBAL::Ctl::ODCOPBALBROWSER1()), OARRSERVER1, stock_);
+    fill(grid(*this, ::names::UPDATEOPBAL::Ctl::ODCOPBALBROWSER1()), OARRSERVER1, stock_);
     return Value();
 }
 
@@ -523,7 +525,7 @@ Value MISSINGSCHWIN::INIT(rt::Args a) {
     using namespace MISSINGSCHWIN_decl;
     begin(kWindow, a);
     const Value bold = ui::bold_font();
-    for (const rt::Symbol& b : {::MISSINGSCHWIN::Ctl::OCCPBUPDATE(), ::MISSINGSCHWIN::Ctl::OCCDESTROY()})
+    for (const rt::Symbol& b : {::names::MISSINGSCHWIN::Ctl::OCCPBUPDATE(), ::names::MISSINGSCHWIN::Ctl::OCCDESTROY()})
         rt::assign(ui::control(*this, b), gui::msg::FONT(), bold);
     finish(kWindow, a);
     return Value();
@@ -538,8 +540,8 @@ Value MISSINGSCHWIN::POSTINIT(rt::Args a) {
             Value copy(rt::Array{r.get(1), r.get(2), r.get(3), r.get(4)});
             (rt::string_or_empty(r.get(4)) == "O" ? last : current).add(copy);
         }
-    for (const auto& [member, rows] : {std::pair{::MISSINGSCHWIN::Ctl::ODCOPBALBROWSER(), last},
-                                       {::MISSINGSCHWIN::Ctl::ODCOPBALBROWSER1(), current}}) {
+    for (const auto& [member, rows] : {std::pair{::names::MISSINGSCHWIN::Ctl::ODCOPBALBROWSER(), last},
+                                       {::names::MISSINGSCHWIN::Ctl::ODCOPBALBROWSER1(), current}}) {
         const Value server(rt::create(::names::ui_grid::cls::MRWLBARRAYSERVER(),
                                       {Value(core::array_structure(MISSINGSCHWIN_decl::kFields)), Value(rows)}));
         const Value g = grid(*this, member);
@@ -547,7 +549,7 @@ Value MISSINGSCHWIN::POSTINIT(rt::Args a) {
         editable_only(g, {Fld::SCCODE()});
         // The code is chosen from its drop-down list.
         rt::assign(rt::send(g, gui::msg::GETCOLUMN(), {Value(Fld::SCCODE())}),
-                   ::gui::BDATACOLUMN::Msg::VALUETRANSFORMLIST(), Value(schedule_codes()));
+                   ::names::gui::BDATACOLUMN::Msg::VALUETRANSFORMLIST(), Value(schedule_codes()));
         rt::send(g, gui::msg::REFRESH());
     }
     return ui::TBDIALOGWINDOW::POSTINIT(a);
@@ -563,13 +565,13 @@ Value MISSINGSCHWIN::SHOW(rt::Args a) {
 Value MISSINGSCHWIN::PBUPDATE(rt::Args) {
     std::vector<accounts::carry::BlankSchedule> rows;
     for (const rt::Symbol& member :
-         {::MISSINGSCHWIN::Ctl::ODCOPBALBROWSER(), ::MISSINGSCHWIN::Ctl::ODCOPBALBROWSER1()}) {
+         {::names::MISSINGSCHWIN::Ctl::ODCOPBALBROWSER(), ::names::MISSINGSCHWIN::Ctl::ODCOPBALBROWSER1()}) {
         const Value server = rt::access(grid(*this, member), gui::msg::SERVER());
         for (const Value& row : rows_of(server)) {
             const rt::Array& r = row.array_value();
             rows.push_back({rt::string_or_empty(r.get(1)), rt::string_or_empty(r.get(2)),
                             static_cast<int>(tables::num(r.get(3))),
-                            member == ::MISSINGSCHWIN::Ctl::ODCOPBALBROWSER() ? 'O' : 'N'});
+                            member == ::names::MISSINGSCHWIN::Ctl::ODCOPBALBROWSER() ? 'O' : 'N'});
         }
     }
     accounts::carry::write_schedule_codes(rows, rt::string_or_empty(MDIRPATH));

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "accounts/transfer/opbalance.h"
+#include "accounts/windows/transfer/opbalwins.names.h"
 #include "ui/framework/datawin.h"
 #include "ui/framework/dialogwin.h"
 

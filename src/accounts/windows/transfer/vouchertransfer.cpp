@@ -51,7 +51,8 @@ TransferChoice FASTIMPORT::choice() {
 void FASTIMPORT::status(const std::string& text) {
     CCAPTION = Value(text);
     if (OPARAMWINDOW.is_object()) {
-        Value ctl = rt::send(OPARAMWINDOW, ui::PARAMETERWINDOW::Msg::GETCONTROL(), {Value(::FASTIMPORT::Msg::CCAPTION())});
+        Value ctl = rt::send(OPARAMWINDOW, names::ui::PARAMETERWINDOW::Msg::GETCONTROL(),
+                             {Value(::names::FASTIMPORT::Msg::CCAPTION())});
         if (ctl.is_object()) rt::assign(ctl, gui::msg::CAPTION(), Value(text));
     }
     core::ui().status_text(text);
@@ -60,19 +61,19 @@ void FASTIMPORT::status(const std::string& text) {
 bool FASTIMPORT::SHOW(const Value& direction, const Value& caption, const Value& owner) {
     MFILENAME = Value(""), MVTSERIES = Value("");
     RESTPARAMSOFCLASSUSER(Value(this), Value("RezuExp.Rep"),
-                          {Value(::FASTIMPORT::Msg::MFILENAME()), Value(::FASTIMPORT::Msg::MVTSERIES())});
+                          {Value(::names::FASTIMPORT::Msg::MFILENAME()), Value(::names::FASTIMPORT::Msg::MVTSERIES())});
     MFILENAME = Value(without_closing_separator(rt::string_or_empty(MFILENAME)));
     SR = direction;
     const bool import = rt::alltrim(rt::string_or_empty(direction)) == "I";
-    IDATE = util::setting_of(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::IDATE(), Value::empty_date());
-    LDATE = util::setting_of(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::LDATE(), Value::empty_date());
+    IDATE = util::setting_of(GOGLOBALCONST, names::GLOBALCONSTCLASS::Msg::IDATE(), Value::empty_date());
+    LDATE = util::setting_of(GOGLOBALCONST, names::GLOBALCONSTCLASS::Msg::LDATE(), Value::empty_date());
     return rt::is_true(core::show_param_dialog(
         {.owner = owner,
          .rows = {{.row = 1,
                    .col = 2,
                    .caption = Value("Series :"),
                    .caption_width = 7,
-                   .field = ::FASTIMPORT::Msg::MVTSERIES(),
+                   .field = ::names::FASTIMPORT::Msg::MVTSERIES(),
                    .field_width = 25,
                    .value = MVTSERIES,
                    .kind = core::ParamKind::ComboBox},
@@ -94,7 +95,7 @@ bool FASTIMPORT::SHOW(const Value& direction, const Value& caption, const Value&
                    .col = 2,
                    .caption = Value(import ? "Include Already Imported Vouchers" : "Include Already Exported Vouchers"),
                    .caption_width = 25,
-                   .field = import ? ::FASTIMPORT::Msg::MIMPORTED() : ::FASTIMPORT::Msg::MEXPORTED(),
+                   .field = import ? ::names::FASTIMPORT::Msg::MIMPORTED() : ::names::FASTIMPORT::Msg::MEXPORTED(),
                    .field_width = 1,
                    .value = Value(false),
                    .kind = core::ParamKind::CheckBox},
@@ -102,7 +103,7 @@ bool FASTIMPORT::SHOW(const Value& direction, const Value& caption, const Value&
                    .col = 2,
                    .caption = Value("Export Path"),
                    .caption_width = 12,
-                   .field = ::FASTIMPORT::Msg::MFILENAME(),
+                   .field = ::names::FASTIMPORT::Msg::MFILENAME(),
                    .field_width = 35,
                    .value = Value(rt::padr(rt::string_or_empty(MFILENAME), 50)),
                    .kind = core::ParamKind::Edit,
@@ -111,7 +112,7 @@ bool FASTIMPORT::SHOW(const Value& direction, const Value& caption, const Value&
                    .col = 2,
                    .caption = Value(" "),
                    .caption_width = 35,
-                   .field = ::FASTIMPORT::Msg::CCAPTION(),
+                   .field = ::names::FASTIMPORT::Msg::CCAPTION(),
                    .field_width = 35,
                    .value = Value(""),
                    .kind = core::ParamKind::Text}},
@@ -120,12 +121,14 @@ bool FASTIMPORT::SHOW(const Value& direction, const Value& caption, const Value&
 }
 
 Value FASTIMPORT::POSTINIT(const Value& dialog) {
-    Value combo = rt::send(dialog, ui::PARAMETERWINDOW::Msg::GETCONTROL(), {Value(::FASTIMPORT::Msg::MVTSERIES())});
+    Value combo =
+        rt::send(dialog, names::ui::PARAMETERWINDOW::Msg::GETCONTROL(), {Value(::names::FASTIMPORT::Msg::MVTSERIES())});
     auto types = tables::open_checked(names::tables_accounts::cls::VNTYPE(), Value(), true);
     if (combo.is_object() && types && types->used()) {
         rt::Array entries;
         for (types->go_top(); !types->eof(); types->skip(1))
-            entries.add(Value(rt::Array{types->get(VNTYPE::Fld::VTNAME()), types->get(VNTYPE::Fld::VTSERIES())}));
+            entries.add(
+                Value(rt::Array{types->get(names::VNTYPE::Fld::VTNAME()), types->get(names::VNTYPE::Fld::VTSERIES())}));
         rt::send(combo, gui::msg::FILLUSING(), {Value(entries)});
         if (!rt::alltrim(rt::string_or_empty(MVTSERIES)).empty()) rt::assign(combo, gui::msg::VALUE(), MVTSERIES);
     }
@@ -134,26 +137,28 @@ Value FASTIMPORT::POSTINIT(const Value& dialog) {
 }
 
 bool FASTIMPORT::UPDATEPARAM(const Value& dialog) {
-    const Value series =
-        rt::send(dialog, ui::PARAMETERWINDOW::Msg::GETPARAMVALUE(), {Value(::FASTIMPORT::Msg::MVTSERIES())});
+    const Value series = rt::send(dialog, names::ui::PARAMETERWINDOW::Msg::GETPARAMVALUE(),
+                                  {Value(::names::FASTIMPORT::Msg::MVTSERIES())});
     if (rt::alltrim(rt::string_or_empty(series)).empty()) {
         core::ui().error_box(GOMAINWINDOW, "Select Voucher Series");
-        Value combo = rt::send(dialog, ui::PARAMETERWINDOW::Msg::GETCONTROL(), {Value(::FASTIMPORT::Msg::MVTSERIES())});
+        Value combo = rt::send(dialog, names::ui::PARAMETERWINDOW::Msg::GETCONTROL(),
+                               {Value(::names::FASTIMPORT::Msg::MVTSERIES())});
         if (combo.is_object()) rt::send(combo, gui::msg::SETFOCUS());
         return false;
     }
     MVTSERIES = series;
-    IDATE = rt::send(dialog, ui::PARAMETERWINDOW::Msg::GETPARAMVALUE(), {Value(::FASTIMPORT::Msg::IDATE())});
-    LDATE = rt::send(dialog, ui::PARAMETERWINDOW::Msg::GETPARAMVALUE(), {Value(names::trade::control::LDATE())});
-    MFILENAME = Value(rt::alltrim(rt::string_or_empty(
-        rt::send(dialog, ui::PARAMETERWINDOW::Msg::GETPARAMVALUE(), {Value(::FASTIMPORT::Msg::MFILENAME())}))));
+    IDATE =
+        rt::send(dialog, names::ui::PARAMETERWINDOW::Msg::GETPARAMVALUE(), {Value(::names::FASTIMPORT::Msg::IDATE())});
+    LDATE = rt::send(dialog, names::ui::PARAMETERWINDOW::Msg::GETPARAMVALUE(), {Value(names::trade::control::LDATE())});
+    MFILENAME = Value(rt::alltrim(rt::string_or_empty(rt::send(dialog, names::ui::PARAMETERWINDOW::Msg::GETPARAMVALUE(),
+                                                               {Value(::names::FASTIMPORT::Msg::MFILENAME())}))));
     if (rt::alltrim(rt::string_or_empty(SR)) == "I") {
-        MIMPORTED = Value(rt::is_true(
-            rt::send(dialog, ui::PARAMETERWINDOW::Msg::GETPARAMVALUE(), {Value(::FASTIMPORT::Msg::MIMPORTED())})));
+        MIMPORTED = Value(rt::is_true(rt::send(dialog, names::ui::PARAMETERWINDOW::Msg::GETPARAMVALUE(),
+                                               {Value(::names::FASTIMPORT::Msg::MIMPORTED())})));
         IMPORTTRANSACTION();
     } else {
-        MEXPORTED = Value(rt::is_true(
-            rt::send(dialog, ui::PARAMETERWINDOW::Msg::GETPARAMVALUE(), {Value(::FASTIMPORT::Msg::MEXPORTED())})));
+        MEXPORTED = Value(rt::is_true(rt::send(dialog, names::ui::PARAMETERWINDOW::Msg::GETPARAMVALUE(),
+                                               {Value(::names::FASTIMPORT::Msg::MEXPORTED())})));
         EXPORTTRANSACTION();
     }
     MFILENAME = Value(without_closing_separator(rt::string_or_empty(MFILENAME)));

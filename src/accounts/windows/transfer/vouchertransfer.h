@@ -12,6 +12,7 @@
 #pragma once
 
 #include "accounts/transfer/vouchertransfer.h"
+#include "accounts/windows/transfer/vouchertransfer.names.h"
 #include "platform/runtime/object.h"
 
 // The dialog both directions share; SHOW("E" or "I", caption, owner).

@@ -1,26 +1,46 @@
 // Written by cmake/declared_classes.py from src/accounts/windows/transfer/vouchertransfer.h and the declarations of its
-// library: the names of its classes, each in its own class's scope (CLASS::Msg its
-// members, CLASS::Fld its fields, CLASS::Ctl its controls, CLASS::Ids its menu items'
-// numbers). The build writes it again: change the declarations, not this file.
+// library: the names of its classes at namespace scope, each class's in scopes of its own
+// (names::CLASS::Msg its members, names::CLASS::Fld its fields, names::CLASS::Ctl its
+// controls, names::CLASS::Ids its menu items' numbers), which RT_CLASS gives the class as
+// its own. It needs no class: the classes' header includes it. The build writes it again:
+// change the declarations, not this file.
 #pragma once
 
-#include "accounts/windows/transfer/vouchertransfer.h"
+#include "platform/runtime/classnames.h"
 #include "platform/runtime/symbol.h"
 
+class FASTIMPORT;
+
+namespace names {
+
 // FASTIMPORT: its members.
-struct FASTIMPORT::Msg {
-    static const ::rt::Symbol& MVTSERIES() { return "MVTSERIES"_sym; }
-    static const ::rt::Symbol& IDATE() { return "IDATE"_sym; }
-    static const ::rt::Symbol& LDATE() { return "LDATE"_sym; }
-    static const ::rt::Symbol& MIMPORTED() { return "MIMPORTED"_sym; }
-    static const ::rt::Symbol& MEXPORTED() { return "MEXPORTED"_sym; }
-    static const ::rt::Symbol& MFILENAME() { return "MFILENAME"_sym; }
-    static const ::rt::Symbol& CCAPTION() { return "CCAPTION"_sym; }
-    static const ::rt::Symbol& OPARAMWINDOW() { return "OPARAMWINDOW"_sym; }
-    static const ::rt::Symbol& SR() { return "SR"_sym; }
-    static const ::rt::Symbol& SHOW() { return "SHOW"_sym; }
-    static const ::rt::Symbol& POSTINIT() { return "POSTINIT"_sym; }
-    static const ::rt::Symbol& UPDATEPARAM() { return "UPDATEPARAM"_sym; }
-    static const ::rt::Symbol& EXPORTTRANSACTION() { return "EXPORTTRANSACTION"_sym; }
-    static const ::rt::Symbol& IMPORTTRANSACTION() { return "IMPORTTRANSACTION"_sym; }
+struct FASTIMPORT {
+    struct Msg {
+        static const ::rt::Symbol& MVTSERIES() { return "MVTSERIES"_sym; }
+        static const ::rt::Symbol& IDATE() { return "IDATE"_sym; }
+        static const ::rt::Symbol& LDATE() { return "LDATE"_sym; }
+        static const ::rt::Symbol& MIMPORTED() { return "MIMPORTED"_sym; }
+        static const ::rt::Symbol& MEXPORTED() { return "MEXPORTED"_sym; }
+        static const ::rt::Symbol& MFILENAME() { return "MFILENAME"_sym; }
+        static const ::rt::Symbol& CCAPTION() { return "CCAPTION"_sym; }
+        static const ::rt::Symbol& OPARAMWINDOW() { return "OPARAMWINDOW"_sym; }
+        static const ::rt::Symbol& SR() { return "SR"_sym; }
+        static const ::rt::Symbol& SHOW() { return "SHOW"_sym; }
+        static const ::rt::Symbol& POSTINIT() { return "POSTINIT"_sym; }
+        static const ::rt::Symbol& UPDATEPARAM() { return "UPDATEPARAM"_sym; }
+        static const ::rt::Symbol& EXPORTTRANSACTION() { return "EXPORTTRANSACTION"_sym; }
+        static const ::rt::Symbol& IMPORTTRANSACTION() { return "IMPORTTRANSACTION"_sym; }
+    };
+
+    struct Fld;
+    struct Ctl;
+    struct Ids;
+    struct Var;
+    struct Tag;
 };
+
+}  // namespace names
+
+// Each class takes these scopes as its own (RT_CLASS).
+template <>
+struct rt::ClassNames<::FASTIMPORT> : ::names::FASTIMPORT {};

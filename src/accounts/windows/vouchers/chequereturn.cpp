@@ -72,21 +72,21 @@ Value CHEQUERETURN::INIT(rt::Args a) {
 }
 
 Value CHEQUERETURN::POSTINIT(rt::Args a) {
-    GRLEDGER_ = Value(tables::open_checked(names::tables_accounts::cls::GRLEDGER(), GRLEDGER::Tag::GL_AC()));
-    ACCOUNT_ = Value(tables::open_checked(names::tables_accounts::cls::ACCOUNT(), ACCOUNT::Tag::AC_SR()));
-    LINK_ = Value(tables::open_checked(names::tables_accounts::cls::LINK(), LINK::Tag::LINK_SR()));
-    VHTBL = Value(tables::open_checked(names::tables_accounts::cls::VHEADER(), VHEADER::Tag::VH_SR()));
+    GRLEDGER_ = Value(tables::open_checked(names::tables_accounts::cls::GRLEDGER(), names::GRLEDGER::Tag::GL_AC()));
+    ACCOUNT_ = Value(tables::open_checked(names::tables_accounts::cls::ACCOUNT(), names::ACCOUNT::Tag::AC_SR()));
+    LINK_ = Value(tables::open_checked(names::tables_accounts::cls::LINK(), names::LINK::Tag::LINK_SR()));
+    VHTBL = Value(tables::open_checked(names::tables_accounts::cls::VHEADER(), names::VHEADER::Tag::VH_SR()));
     // The window's reservations carry a key of their own: the machine id
     // with its first character moved up by 128.
-    MACHINEID = cr_text(core::setting(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::MACHINEID()));
+    MACHINEID = cr_text(core::setting(GOGLOBALCONST, names::GLOBALCONSTCLASS::Msg::MACHINEID()));
     if (!MACHINEID.empty()) MACHINEID[0] = static_cast<char>(static_cast<unsigned char>(MACHINEID[0]) + 128);
     return PARAMETERDATAWINDOW::POSTINIT(a);
 }
 
 Value CHEQUERETURN::SHOW(rt::Args) {
     Value self(this);
-    DATEFROM = core::setting(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::SDATE());
-    DATEUPTO = core::setting(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::CURRENTDATE());
+    DATEFROM = core::setting(GOGLOBALCONST, names::GLOBALCONSTCLASS::Msg::SDATE());
+    DATEUPTO = core::setting(GOGLOBALCONST, names::GLOBALCONSTCLASS::Msg::CURRENTDATE());
     if (!DATEUPTO.is_date()) DATEUPTO = Value::date(rt::today());
     using core::ParamKind;
     core::add_param_rows(self, {{.row = 0.9,
@@ -121,7 +121,7 @@ Value CHEQUERETURN::SHOW(rt::Args) {
                                  .col = 2,
                                  .caption = "Bank Account",
                                  .caption_width = 15,
-                                 .field = ::CHEQUERETURN::Msg::BANKNAME(),
+                                 .field = ::names::CHEQUERETURN::Msg::BANKNAME(),
                                  .field_width = 20,
                                  .value = BANKNAME,
                                  .spec = cr_spec(::names::core::cls::CHARACTER40()),
@@ -131,7 +131,7 @@ Value CHEQUERETURN::SHOW(rt::Args) {
                                  .col = 2,
                                  .caption = "Party Account  ",
                                  .caption_width = 15,
-                                 .field = ::CHEQUERETURN::Msg::ACNAME(),
+                                 .field = ::names::CHEQUERETURN::Msg::ACNAME(),
                                  .field_width = 20,
                                  .value = ACNAME,
                                  .spec = cr_spec(::names::core::cls::CHARACTER40()),
@@ -141,7 +141,7 @@ Value CHEQUERETURN::SHOW(rt::Args) {
                                  .col = 2,
                                  .caption = "Create Voucher",
                                  .caption_width = 15,
-                                 .field = ::CHEQUERETURN::Msg::VTSERIES(),
+                                 .field = ::names::CHEQUERETURN::Msg::VTSERIES(),
                                  .field_width = 6,
                                  .value = VTSERIES,
                                  .spec = cr_spec(::names::core::cls::CHARACTER3()),
@@ -151,7 +151,7 @@ Value CHEQUERETURN::SHOW(rt::Args) {
                                  .col = 25,
                                  .caption = "-",
                                  .caption_width = 1,
-                                 .field = ::CHEQUERETURN::Msg::VHNO(),
+                                 .field = ::names::CHEQUERETURN::Msg::VHNO(),
                                  .field_width = 7,
                                  .value = VHNO,
                                  .spec = cr_spec(::names::core::cls::NUMERIC6()),
@@ -160,15 +160,19 @@ Value CHEQUERETURN::SHOW(rt::Args) {
                                  .col = 2,
                                  .caption = "Select Voucher",
                                  .caption_width = 15,
-                                 .field = ::CHEQUERETURN::Msg::VOUCHERLIST(),
+                                 .field = ::names::CHEQUERETURN::Msg::VOUCHERLIST(),
                                  .kind = ParamKind::PushButton}});
     DRAWPARAM({Value("Cheque Return"), Value(), self});
-    VHNOCTRL = rt::send(self, ui::PARAMETERDATAWINDOW::Msg::GETCONTROL(), {Value(::CHEQUERETURN::Msg::VHNO())});
+    VHNOCTRL =
+        rt::send(self, names::ui::PARAMETERDATAWINDOW::Msg::GETCONTROL(), {Value(::names::CHEQUERETURN::Msg::VHNO())});
     rt::send(VHNOCTRL, gui::msg::DISABLE());
     // The lookups' lists, where the program has them; the party uses the bank's.
-    Value bank = rt::send(self, ui::PARAMETERDATAWINDOW::Msg::GETCONTROL(), {Value(::CHEQUERETURN::Msg::BANKNAME())});
-    Value party = rt::send(self, ui::PARAMETERDATAWINDOW::Msg::GETCONTROL(), {Value(::CHEQUERETURN::Msg::ACNAME())});
-    Value type = rt::send(self, ui::PARAMETERDATAWINDOW::Msg::GETCONTROL(), {Value(::CHEQUERETURN::Msg::VTSERIES())});
+    Value bank = rt::send(self, names::ui::PARAMETERDATAWINDOW::Msg::GETCONTROL(),
+                          {Value(::names::CHEQUERETURN::Msg::BANKNAME())});
+    Value party = rt::send(self, names::ui::PARAMETERDATAWINDOW::Msg::GETCONTROL(),
+                           {Value(::names::CHEQUERETURN::Msg::ACNAME())});
+    Value type = rt::send(self, names::ui::PARAMETERDATAWINDOW::Msg::GETCONTROL(),
+                          {Value(::names::CHEQUERETURN::Msg::VTSERIES())});
     if (rt::find_class(names::accounts_windows_masters::cls::ACCOUNTBROWSER())) {
         rt::try_send(bank, names::reports::msg::CREATETABLE());
         rt::try_send(party, names::reports::msg::CREATETABLE(), {ui::prop(bank, names::accounts::var::TBTABLE())});
@@ -178,7 +182,7 @@ Value CHEQUERETURN::SHOW(rt::Args) {
 
     std::vector<Value*> saved{&BANKAC, &VTSERIES, &DATEFROM};
     RESTPARAMSREP(Value(kParams), saved);
-    if (!DATEFROM.is_date()) DATEFROM = core::setting(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::SDATE());
+    if (!DATEFROM.is_date()) DATEFROM = core::setting(GOGLOBALCONST, names::GLOBALCONSTCLASS::Msg::SDATE());
     if (VTSERIES.is_string()) rt::assign(type, gui::msg::VALUE(), VTSERIES);
     if (BANKAC.is_string() && !rt::alltrim(cr_text(BANKAC)).empty() &&
         ui::prop(bank, names::accounts::var::TBTABLE()).is_object())
@@ -186,7 +190,7 @@ Value CHEQUERETURN::SHOW(rt::Args) {
     // The restored From date is never later than the working date.
     Value from =
         DATEFROM.is_date() && DATEUPTO.is_date() && DATEFROM.date_value() > DATEUPTO.date_value() ? DATEUPTO : DATEFROM;
-    rt::assign(rt::send(self, ui::PARAMETERDATAWINDOW::Msg::GETCONTROL(),
+    rt::assign(rt::send(self, names::ui::PARAMETERDATAWINDOW::Msg::GETCONTROL(),
                         {Value(names::accounts_windows::control::ZZDATEFROM())}),
                gui::msg::VALUE(), from);
     PARAMETERDATAWINDOW::SHOW({});
@@ -196,34 +200,34 @@ Value CHEQUERETURN::SHOW(rt::Args) {
 void CHEQUERETURN::read_rows() {
     Value self(this);
     auto control = [&](const rt::Symbol& name) {
-        return rt::send(self, ui::PARAMETERDATAWINDOW::Msg::GETCONTROL(), {Value(name)});
+        return rt::send(self, names::ui::PARAMETERDATAWINDOW::Msg::GETCONTROL(), {Value(name)});
     };
-    BANKNAME = rt::access(control(::CHEQUERETURN::Msg::BANKNAME()), gui::msg::VALUE());
-    BANKAC = cr_stored(control(::CHEQUERETURN::Msg::BANKNAME()));
-    ACNAME = rt::access(control(::CHEQUERETURN::Msg::ACNAME()), gui::msg::VALUE());
-    ACISNO = cr_stored(control(::CHEQUERETURN::Msg::ACNAME()));
-    VTSERIES = rt::access(control(::CHEQUERETURN::Msg::VTSERIES()), gui::msg::VALUE());
+    BANKNAME = rt::access(control(::names::CHEQUERETURN::Msg::BANKNAME()), gui::msg::VALUE());
+    BANKAC = cr_stored(control(::names::CHEQUERETURN::Msg::BANKNAME()));
+    ACNAME = rt::access(control(::names::CHEQUERETURN::Msg::ACNAME()), gui::msg::VALUE());
+    ACISNO = cr_stored(control(::names::CHEQUERETURN::Msg::ACNAME()));
+    VTSERIES = rt::access(control(::names::CHEQUERETURN::Msg::VTSERIES()), gui::msg::VALUE());
     DATEFROM = rt::access(control(names::accounts_windows::control::ZZDATEFROM()), gui::msg::VALUE());
     DATEUPTO = rt::access(control(names::accounts_windows::control::ZZDATEUPTO()), gui::msg::VALUE());
 }
 
 bool CHEQUERETURN::VALIDVTSERIES() {
     Value self(this);
-    VTSERIES =
-        rt::access(rt::send(self, ui::PARAMETERDATAWINDOW::Msg::GETCONTROL(), {Value(::CHEQUERETURN::Msg::VTSERIES())}),
-                   gui::msg::VALUE());
-    BANKNAME =
-        rt::access(rt::send(self, ui::PARAMETERDATAWINDOW::Msg::GETCONTROL(), {Value(::CHEQUERETURN::Msg::BANKNAME())}),
-                   gui::msg::VALUE());
-    BANKAC =
-        cr_stored(rt::send(self, ui::PARAMETERDATAWINDOW::Msg::GETCONTROL(), {Value(::CHEQUERETURN::Msg::BANKNAME())}));
+    VTSERIES = rt::access(rt::send(self, names::ui::PARAMETERDATAWINDOW::Msg::GETCONTROL(),
+                                   {Value(::names::CHEQUERETURN::Msg::VTSERIES())}),
+                          gui::msg::VALUE());
+    BANKNAME = rt::access(rt::send(self, names::ui::PARAMETERDATAWINDOW::Msg::GETCONTROL(),
+                                   {Value(::names::CHEQUERETURN::Msg::BANKNAME())}),
+                          gui::msg::VALUE());
+    BANKAC = cr_stored(rt::send(self, names::ui::PARAMETERDATAWINDOW::Msg::GETCONTROL(),
+                                {Value(::names::CHEQUERETURN::Msg::BANKNAME())}));
     VTMAC.clear();
     VTDRMAC = VTEDITMAC = false;
-    if (auto types = tables::open_checked(names::tables_accounts::cls::VNTYPE(), VNTYPE::Tag::VT_SR(), true)) {
+    if (auto types = tables::open_checked(names::tables_accounts::cls::VNTYPE(), names::VNTYPE::Tag::VT_SR(), true)) {
         if (types->used() && types->seek(Value(rt::padr(cr_text(VTSERIES), 3)), false)) {
-            VTMAC = tables::field_text(*types, VNTYPE::Fld::VTACISNO());
-            VTDRMAC = rt::is_true(types->get(VNTYPE::Fld::VTACDRCRFL()));
-            VTEDITMAC = rt::is_true(types->get(VNTYPE::Fld::VTACEDITFL()));
+            VTMAC = tables::field_text(*types, names::VNTYPE::Fld::VTACISNO());
+            VTDRMAC = rt::is_true(types->get(names::VNTYPE::Fld::VTACDRCRFL()));
+            VTEDITMAC = rt::is_true(types->get(names::VNTYPE::Fld::VTACEDITFL()));
         }
         types->CLOSE();
     }
@@ -275,16 +279,20 @@ Value CHEQUERETURN::PUSHOKBUTTON(rt::Args a) {
     Value self(this);
     auto refuse = [&](const char* message, const rt::Symbol& field) {
         core::ui().error_box(self, message);
-        rt::send(rt::send(self, ui::PARAMETERDATAWINDOW::Msg::GETCONTROL(), {Value(field)}), gui::msg::SETFOCUS());
+        rt::send(rt::send(self, names::ui::PARAMETERDATAWINDOW::Msg::GETCONTROL(), {Value(field)}),
+                 gui::msg::SETFOCUS());
         return Value(false);
     };
-    if (rt::alltrim(cr_text(BANKNAME)).empty()) return refuse("Select Bank Account", ::CHEQUERETURN::Msg::BANKNAME());
-    if (rt::alltrim(cr_text(ACNAME)).empty()) return refuse("Select Party Account", ::CHEQUERETURN::Msg::ACNAME());
-    if (rt::alltrim(cr_text(VTSERIES)).empty()) return refuse("Select Voucher Type", ::CHEQUERETURN::Msg::VTSERIES());
+    if (rt::alltrim(cr_text(BANKNAME)).empty())
+        return refuse("Select Bank Account", ::names::CHEQUERETURN::Msg::BANKNAME());
+    if (rt::alltrim(cr_text(ACNAME)).empty())
+        return refuse("Select Party Account", ::names::CHEQUERETURN::Msg::ACNAME());
+    if (rt::alltrim(cr_text(VTSERIES)).empty())
+        return refuse("Select Voucher Type", ::names::CHEQUERETURN::Msg::VTSERIES());
     bool marked = false;
     for (size_t k = 1; k <= VHRNGARRAY.size(); ++k)
         marked = marked || rt::is_true(VHRNGARRAY.get(k).array_value().get(2));
-    if (!marked) return refuse("Select Voucher", ::CHEQUERETURN::Msg::VOUCHERLIST());
+    if (!marked) return refuse("Select Voucher", ::names::CHEQUERETURN::Msg::VOUCHERLIST());
     rt::Value saved[] = {BANKAC, VTSERIES, DATEFROM};
     SAVEPARAMSREP(Value(kParams), rt::Args(saved, 3));
     POSTVOUCHER();
@@ -306,7 +314,7 @@ bool CHEQUERETURN::GLOBALUNIQUECHECK_(rt::Args a) {
     // The number table's duplicate check, with its own message: the series
     // and the number padded to six places, under the headers' number order.
     return UNIQUECHECKNEW(Value(rt::padr(cr_text(VTSERIES), 3) + rt::padl(std::to_string(n), 6, '0')), a[1], VHTBL,
-                          VHEADER::Tag::VH_SR(), a[2]);
+                          names::VHEADER::Tag::VH_SR(), a[2]);
 }
 
 bool CHEQUERETURN::GLOBALGETVHNO() {
@@ -315,34 +323,36 @@ bool CHEQUERETURN::GLOBALGETVHNO() {
     long next = 1;
     if (headers) {
         // The last voucher of the series plus one.
-        headers->lib_setorder(VHEADER::Tag::VH_SR());
+        headers->lib_setorder(names::VHEADER::Tag::VH_SR());
         headers->refresh();
         headers->seek(Value(series + "999999"), true);
         if (headers->eof()) headers->go_to(0);
-        if (headers->eof() || tables::field_text(*headers, VHEADER::Fld::VHVTSERIES()) != series) headers->skip(-1);
-        if (!headers->eof() && !headers->bof() && tables::field_text(*headers, VHEADER::Fld::VHVTSERIES()) == series)
-            next = std::max(1L, std::atol(tables::field_text(*headers, VHEADER::Fld::VHNO()).c_str()) + 1);
+        if (headers->eof() || tables::field_text(*headers, names::VHEADER::Fld::VHVTSERIES()) != series)
+            headers->skip(-1);
+        if (!headers->eof() && !headers->bof() &&
+            tables::field_text(*headers, names::VHEADER::Fld::VHVTSERIES()) == series)
+            next = std::max(1L, std::atol(tables::field_text(*headers, names::VHEADER::Fld::VHNO()).c_str()) + 1);
     }
     rt::assign(VHNOCTRL, gui::msg::VALUE(), Value(static_cast<double>(next)));
     if (!GOGLOBALTABLE.is_object()) return true;
-    if (!rt::is_true(
-            rt::send(GOGLOBALTABLE, GLOBALTABLE::Msg::GENERATENO(), {Value(MACHINEID), VHNOCTRL, Value(series)})))
+    if (!rt::is_true(rt::send(GOGLOBALTABLE, names::GLOBALTABLE::Msg::GENERATENO(),
+                              {Value(MACHINEID), VHNOCTRL, Value(series)})))
         return false;
     return rt::is_true(
-        rt::send(GOGLOBALTABLE, GLOBALTABLE::Msg::ADDREC(),
+        rt::send(GOGLOBALTABLE, names::GLOBALTABLE::Msg::ADDREC(),
                  {Value(MACHINEID), Value(true), Value(series), rt::access(VHNOCTRL, gui::msg::VALUE()), VHNOCTRL}));
 }
 
 bool CHEQUERETURN::GLOBALDELVHNO() {
     if (!GOGLOBALTABLE.is_object()) return true;
-    rt::send(GOGLOBALTABLE, GLOBALTABLE::Msg::DELREC(),
+    rt::send(GOGLOBALTABLE, names::GLOBALTABLE::Msg::DELREC(),
              {Value(MACHINEID), Value(true), Value(rt::padr(cr_text(VTSERIES), 3)),
               rt::access(VHNOCTRL, gui::msg::VALUE()), Value(true), Value("T")});
     return true;
 }
 
 bool CHEQUERETURN::POSTVOUCHER() {
-    Value date = core::setting(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::CURRENTDATE());
+    Value date = core::setting(GOGLOBALCONST, names::GLOBALCONSTCLASS::Msg::CURRENTDATE());
     if (!date.is_date()) date = Value::date(rt::today());
     const std::string series = rt::padr(cr_text(VTSERIES), 3);
     std::string numbers, trouble;

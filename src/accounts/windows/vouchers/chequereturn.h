@@ -10,6 +10,7 @@
 
 #include <string>
 
+#include "accounts/windows/vouchers/chequereturn.names.h"
 #include "ui/dialogs/paramwin.h"
 
 class CHEQUERETURN : public ui::PARAMETERDATAWINDOW {

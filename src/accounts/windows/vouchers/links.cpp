@@ -107,17 +107,17 @@ constexpr ui::WindowDecl kWindow{
 namespace LINKBROWSER_decl {
 
 constexpr ui::ColumnDecl kEntryColumns[] = {
-    {"SR.NO.", &LINK::Msg::LINKEDREFNO, 11},
-    {"Debit Amount", &LINK::Msg::LINKDRAMOUNT, 14, 2},
-    {"Credit Amount", &LINK::Msg::LINKCRAMOUNT, 14, 2},
-    {"Remark", &LINK::Fld::LINKREMARK, 40},
+    {"SR.NO.", &names::LINK::Msg::LINKEDREFNO, 11},
+    {"Debit Amount", &names::LINK::Msg::LINKDRAMOUNT, 14, 2},
+    {"Credit Amount", &names::LINK::Msg::LINKCRAMOUNT, 14, 2},
+    {"Remark", &names::LINK::Fld::LINKREMARK, 40},
 };
 constexpr ui::ColumnDecl kDisplayColumns[] = {
-    {"VH.NO.", &LINK::Msg::LINKNO, 11},
-    {"Date", &LINKBROWSERSERVER::Msg::LINKDATE, 11},
-    {"Debit Amount", &LINK::Msg::LINKDRAMOUNT, 14, 2},
-    {"Credit Amount", &LINK::Msg::LINKCRAMOUNT, 14, 2},
-    {"Remark", &LINKBROWSERSERVER::Msg::LINKPART, 50},
+    {"VH.NO.", &names::LINK::Msg::LINKNO, 11},
+    {"Date", &names::LINKBROWSERSERVER::Msg::LINKDATE, 11},
+    {"Debit Amount", &names::LINK::Msg::LINKDRAMOUNT, 14, 2},
+    {"Credit Amount", &names::LINK::Msg::LINKCRAMOUNT, 14, 2},
+    {"Remark", &names::LINKBROWSERSERVER::Msg::LINKPART, 50},
 };
 
 }  // namespace LINKBROWSER_decl
@@ -168,16 +168,16 @@ constexpr ui::WindowDecl kWindow{"LinkWIndow", {0, 0, 458, 28}, "Adjustments", {
 // None of the strip's edits is a link field under its own name: each takes
 // the field spec of what it holds.
 constexpr ui::FieldBinding kBindings[] = {
-    {&LINKWINDOW::Ctl::ODCMLINKEDNUMBER, nullptr, ui::kOwnValue, &fsc::CHARACTER15},
-    {&LINKWINDOW::Ctl::ODCMLINKEDACISNO, nullptr, ui::kOwnValue, &fsc::CHARACTER7},
-    {&LINKWINDOW::Ctl::ODCMDRAMOUNT, nullptr, ui::kOwnValue, &fsc::NUMERIC13_2},
-    {&LINKWINDOW::Ctl::ODCMCRAMOUNT, nullptr, ui::kOwnValue, &fsc::NUMERIC13_2},
-    {&LINKWINDOW::Ctl::ODCMREMARK, nullptr, ui::kOwnValue, &fsc::CHARACTER40},
-    {&LINKWINDOW::Ctl::ODCMDUEAMT, nullptr, ui::kOwnValue, &fsc::CHARACTER17},
-    {&LINKWINDOW::Ctl::ODCMLINKEDSR, nullptr, ui::kOwnValue, &fsc::CHARACTER3},
-    {&LINKWINDOW::Ctl::ODCMLINKEDVN, nullptr, ui::kOwnValue, &fsc::CHARACTER6},
-    {&LINKWINDOW::Ctl::ODCMLINKEDIS, nullptr, ui::kOwnValue, &fsc::CHARACTER2},
-    {&LINKWINDOW::Ctl::ODCMAVAILABLEAMT, nullptr, ui::kOwnValue, &fsc::NUMERIC13_2},
+    {&names::LINKWINDOW::Ctl::ODCMLINKEDNUMBER, nullptr, ui::kOwnValue, &fsc::CHARACTER15},
+    {&names::LINKWINDOW::Ctl::ODCMLINKEDACISNO, nullptr, ui::kOwnValue, &fsc::CHARACTER7},
+    {&names::LINKWINDOW::Ctl::ODCMDRAMOUNT, nullptr, ui::kOwnValue, &fsc::NUMERIC13_2},
+    {&names::LINKWINDOW::Ctl::ODCMCRAMOUNT, nullptr, ui::kOwnValue, &fsc::NUMERIC13_2},
+    {&names::LINKWINDOW::Ctl::ODCMREMARK, nullptr, ui::kOwnValue, &fsc::CHARACTER40},
+    {&names::LINKWINDOW::Ctl::ODCMDUEAMT, nullptr, ui::kOwnValue, &fsc::CHARACTER17},
+    {&names::LINKWINDOW::Ctl::ODCMLINKEDSR, nullptr, ui::kOwnValue, &fsc::CHARACTER3},
+    {&names::LINKWINDOW::Ctl::ODCMLINKEDVN, nullptr, ui::kOwnValue, &fsc::CHARACTER6},
+    {&names::LINKWINDOW::Ctl::ODCMLINKEDIS, nullptr, ui::kOwnValue, &fsc::CHARACTER2},
+    {&names::LINKWINDOW::Ctl::ODCMAVAILABLEAMT, nullptr, ui::kOwnValue, &fsc::NUMERIC13_2},
 };
 constexpr ui::FieldsDecl kFields{&names::tables_accounts::cls::LINK, kBindings};
 
@@ -186,9 +186,9 @@ constexpr ui::FieldsDecl kFields{&names::tables_accounts::cls::LINK, kBindings};
 namespace DUELISTBROWSER_decl {
 
 constexpr ui::ColumnDecl kColumns[] = {
-    {"<---SR.NO.--->", &GRLEDGER::Msg::GLREFVNOELSEVNO, 11},
-    {"Date ", &GRLEDGER::Fld::GLDATE, 11},
-    {"AVAILABLE AMOUNT", &GRLEDGER::Msg::GLDUEAMTCRDR, 20, 2},
+    {"<---SR.NO.--->", &names::GRLEDGER::Msg::GLREFVNOELSEVNO, 11},
+    {"Date ", &names::GRLEDGER::Fld::GLDATE, 11},
+    {"AVAILABLE AMOUNT", &names::GRLEDGER::Msg::GLDUEAMTCRDR, 20, 2},
 };
 
 }  // namespace DUELISTBROWSER_decl
@@ -249,8 +249,8 @@ Value LINKADJWINDOW::SHOW(rt::Args a) {
     rt::Ref<LINKADJWINDOW> keep(this);
     const bool show_cancel = a[6].is_logical() ? a[6].logical_value() : true;
     if (!show_cancel) {
-        Value cancel = ui::control(*this, ::LINKADJWINDOW::Ctl::OCCPBCANCEL()),
-              exit = ui::control(*this, ::LINKADJWINDOW::Ctl::OCCPBEXIT());
+        Value cancel = ui::control(*this, ::names::LINKADJWINDOW::Ctl::OCCPBCANCEL()),
+              exit = ui::control(*this, ::names::LINKADJWINDOW::Ctl::OCCPBEXIT());
         rt::send(cancel, gui::msg::HIDE());
         const gui::Size dialog = gui::to_size(SIZE_get());
         const gui::Size button = gui::to_size(rt::access(exit, gui::msg::SIZE()));
@@ -348,18 +348,18 @@ Value LINKBROWSER::INIT(rt::Args a) {
     OLINKADJWINDOW = a[8];
     LALLOWACCOUNT = a[9].is_logical() ? a[9].logical_value() : true;
     GRLEDGER_ = Value(tables::open_table(names::tables_accounts::cls::GRLEDGER(),
-                                         {Value(), Value(true), Value(false), Value(), GRLEDGER::Tag::GL_SR()}));
+                                         {Value(), Value(true), Value(false), Value(), names::GRLEDGER::Tag::GL_SR()}));
     if (DBFSERVER* l = ledger()) l->go_top();
     // Opened writable: the entry form saves through the list's own table.
-    LINKTBL = Value(tables::open_table(
-        names::accounts_vouchers::cls::LINKBROWSERSERVER(),
-        {Value(), Value(true), Value(false), Value(), LENTRYFLAG ? LINK::Tag::LINK_SR() : LINK::Tag::LINKD_SR()}));
+    LINKTBL = Value(tables::open_table(names::accounts_vouchers::cls::LINKBROWSERSERVER(),
+                                       {Value(), Value(true), Value(false), Value(),
+                                        LENTRYFLAG ? names::LINK::Tag::LINK_SR() : names::LINK::Tag::LINKD_SR()}));
     if (DBFSERVER* t = links()) {
         t->go_top();
         rt::assign(LINKTBL, names::tables_accounts::cls::GRLEDGER(), GRLEDGER_);
     }
     MACISNO = std::string(7, ' ');
-    MDATE = core::setting(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::SDATE());
+    MDATE = core::setting(GOGLOBALCONST, names::GLOBALCONSTCLASS::Msg::SDATE());
     MGLAMOUNT = MGLLINK = MGLLINKED = 0;
     UPDATEHERE = true;
     ui::TBTABLE::INIT({a[0], a[1], LINKTBL, a[3]});
@@ -442,7 +442,7 @@ Value LINKBROWSER::TBADD_(rt::Args a) {
 
 Value LINKBROWSER::TBMODIFY_(rt::Args a) {
     core::TableOf<LINK>* t = links();
-    const double own = t && !t->eof() ? number_of(t->get(LINK::Fld::LINKAMOUNT())) : 0;
+    const double own = t && !t->eof() ? number_of(t->get(names::LINK::Fld::LINKAMOUNT())) : 0;
     if (std::fabs(r2(available() - own)) < eps()) return Value(false);
     return ui::TBTABLE::TBMODIFY(a);
 }
@@ -450,10 +450,10 @@ Value LINKBROWSER::TBMODIFY_(rt::Args a) {
 Value LINKBROWSER::TBREMOVE_(rt::Args a) {
     core::TableOf<LINK>* t = links();
     if (t && !t->eof()) {
-        const std::string bill = tables::field_text(*t, LINK::Fld::LINKEDGLSR()) +
-                                 tables::field_text(*t, LINK::Fld::LINKEDGLVN()) +
-                                 tables::field_text(*t, LINK::Fld::LINKEDGLIS());
-        auto cheques = tables::open_checked(names::tables_accounts::cls::PDCDTL(), PDCDTL::Tag::PD2_SR(), true);
+        const std::string bill = tables::field_text(*t, names::LINK::Fld::LINKEDGLSR()) +
+                                 tables::field_text(*t, names::LINK::Fld::LINKEDGLVN()) +
+                                 tables::field_text(*t, names::LINK::Fld::LINKEDGLIS());
+        auto cheques = tables::open_checked(names::tables_accounts::cls::PDCDTL(), names::PDCDTL::Tag::PD2_SR(), true);
         const bool pdc = cheques && cheques->used() && cheques->seek(Value(bill), false);
         if (cheques && cheques->used()) cheques->CLOSE();
         if (pdc) {
@@ -544,18 +544,20 @@ Value LINKWINDOW::POSTINIT(rt::Args a) {
     // The form has no date of its own: the data lock does not stop it.
     LLOCKOVERRIDE = true;
     Value r = ui::TBFORM::POSTINIT(a);
-    for (const rt::Symbol& hidden : {LINKWINDOW::Ctl::ODCMLINKEDSR(), LINKWINDOW::Ctl::ODCMLINKEDVN(),
-                                     LINKWINDOW::Ctl::ODCMLINKEDIS(), LINKWINDOW::Ctl::ODCMAVAILABLEAMT()})
+    for (const rt::Symbol& hidden :
+         {names::LINKWINDOW::Ctl::ODCMLINKEDSR(), names::LINKWINDOW::Ctl::ODCMLINKEDVN(),
+          names::LINKWINDOW::Ctl::ODCMLINKEDIS(), names::LINKWINDOW::Ctl::ODCMAVAILABLEAMT()})
         rt::send(ctl(hidden), gui::msg::HIDE());
     LINKBROWSER* l = list();
     LALLOWACCOUNT = l ? l->LALLOWACCOUNT : true;
-    Value bill = ctl(LINKWINDOW::Ctl::ODCMLINKEDNUMBER());
+    Value bill = ctl(names::LINKWINDOW::Ctl::ODCMLINKEDNUMBER());
     rt::try_send(bill, names::reports::msg::CREATETABLE(), {Value(), Value(), Value(false)});
-    Value account = ctl(LINKWINDOW::Ctl::ODCMLINKEDACISNO());
+    Value account = ctl(names::LINKWINDOW::Ctl::ODCMLINKEDACISNO());
     if (LALLOWACCOUNT && rt::find_class(names::accounts_windows_masters::cls::ACCOUNTBROWSER()))
         rt::try_send(account, names::reports::msg::CREATETABLE(), {Value(), Value(), Value(false)});
     if (!LALLOWACCOUNT) rt::send(account, gui::msg::DISABLE());
-    if (l) rt::try_send(bill, ::LINKBROWSER::Msg::SETSCOPE(), {Value(l->MACISNO), Value(l->MGLVTSERIES), l->MDATE});
+    if (l)
+        rt::try_send(bill, ::names::LINKBROWSER::Msg::SETSCOPE(), {Value(l->MACISNO), Value(l->MGLVTSERIES), l->MDATE});
     return r;
 }
 
@@ -565,68 +567,69 @@ Value LINKWINDOW::SHOWINCENTER_() {
 }
 
 Value LINKWINDOW::TBINIT(rt::Args a) {
-    put(LINKWINDOW::Ctl::ODCMLINKEDSR(), Value(std::string(2, ' ')));
-    put(LINKWINDOW::Ctl::ODCMLINKEDVN(), Value(std::string(6, ' ')));
-    put(LINKWINDOW::Ctl::ODCMLINKEDIS(), Value(std::string(2, ' ')));
-    put(LINKWINDOW::Ctl::ODCMDRAMOUNT(), Value(0.0));
-    put(LINKWINDOW::Ctl::ODCMCRAMOUNT(), Value(0.0));
-    put(LINKWINDOW::Ctl::ODCMREMARK(), Value(std::string(40, ' ')));
-    put(LINKWINDOW::Ctl::ODCMLINKEDNUMBER(), Value(std::string(15, ' ')));
-    put(LINKWINDOW::Ctl::ODCMLINKEDACISNO(), Value(std::string(7, ' ')));
-    put(LINKWINDOW::Ctl::ODCMAVAILABLEAMT(), Value(0.0));
-    put(LINKWINDOW::Ctl::ODCMDUEAMT(), Value(std::string()));
+    put(names::LINKWINDOW::Ctl::ODCMLINKEDSR(), Value(std::string(2, ' ')));
+    put(names::LINKWINDOW::Ctl::ODCMLINKEDVN(), Value(std::string(6, ' ')));
+    put(names::LINKWINDOW::Ctl::ODCMLINKEDIS(), Value(std::string(2, ' ')));
+    put(names::LINKWINDOW::Ctl::ODCMDRAMOUNT(), Value(0.0));
+    put(names::LINKWINDOW::Ctl::ODCMCRAMOUNT(), Value(0.0));
+    put(names::LINKWINDOW::Ctl::ODCMREMARK(), Value(std::string(40, ' ')));
+    put(names::LINKWINDOW::Ctl::ODCMLINKEDNUMBER(), Value(std::string(15, ' ')));
+    put(names::LINKWINDOW::Ctl::ODCMLINKEDACISNO(), Value(std::string(7, ' ')));
+    put(names::LINKWINDOW::Ctl::ODCMAVAILABLEAMT(), Value(0.0));
+    put(names::LINKWINDOW::Ctl::ODCMDUEAMT(), Value(std::string()));
     loaded_amount = 0;
     loaded_account = false;
     loaded_serial.clear();
-    rt::send(ctl(LINKWINDOW::Ctl::ODCMLINKEDNUMBER()), gui::msg::SETFOCUS());
-    rt::try_send(ctl(LINKWINDOW::Ctl::ODCMLINKEDNUMBER()), dbf::msg::SETFILTER());
-    if (LALLOWACCOUNT) rt::send(ctl(LINKWINDOW::Ctl::ODCMLINKEDACISNO()), gui::msg::ENABLE());
-    rt::send(ctl(LINKWINDOW::Ctl::ODCMDRAMOUNT()), gui::msg::ENABLE());
-    rt::send(ctl(LINKWINDOW::Ctl::ODCMCRAMOUNT()), gui::msg::ENABLE());
+    rt::send(ctl(names::LINKWINDOW::Ctl::ODCMLINKEDNUMBER()), gui::msg::SETFOCUS());
+    rt::try_send(ctl(names::LINKWINDOW::Ctl::ODCMLINKEDNUMBER()), dbf::msg::SETFILTER());
+    if (LALLOWACCOUNT) rt::send(ctl(names::LINKWINDOW::Ctl::ODCMLINKEDACISNO()), gui::msg::ENABLE());
+    rt::send(ctl(names::LINKWINDOW::Ctl::ODCMDRAMOUNT()), gui::msg::ENABLE());
+    rt::send(ctl(names::LINKWINDOW::Ctl::ODCMCRAMOUNT()), gui::msg::ENABLE());
     return ui::TBFORM::TBINIT(a);
 }
 
 Value LINKWINDOW::TBREAD(rt::Args a) {
     Value s = server_value();
-    const std::string sr = field(s, LINK::Fld::LINKEDGLSR()), vn = field(s, LINK::Fld::LINKEDGLVN()),
-                      is = field(s, LINK::Fld::LINKEDGLIS());
-    put(LINKWINDOW::Ctl::ODCMLINKEDSR(), Value(sr));
-    put(LINKWINDOW::Ctl::ODCMLINKEDVN(), Value(vn));
-    put(LINKWINDOW::Ctl::ODCMLINKEDIS(), Value(is));
+    const std::string sr = field(s, names::LINK::Fld::LINKEDGLSR()), vn = field(s, names::LINK::Fld::LINKEDGLVN()),
+                      is = field(s, names::LINK::Fld::LINKEDGLIS());
+    put(names::LINKWINDOW::Ctl::ODCMLINKEDSR(), Value(sr));
+    put(names::LINKWINDOW::Ctl::ODCMLINKEDVN(), Value(vn));
+    put(names::LINKWINDOW::Ctl::ODCMLINKEDIS(), Value(is));
     loaded_account = rt::alltrim(sr).empty();
     loaded_serial = is;
     if (loaded_account) {
-        put(LINKWINDOW::Ctl::ODCMLINKEDNUMBER(), Value(std::string(15, ' ')));
-        put(LINKWINDOW::Ctl::ODCMLINKEDACISNO(), Value(rt::padr(vn, 7)));
-        rt::send(ctl(LINKWINDOW::Ctl::ODCMLINKEDACISNO()), gui::msg::SETFOCUS());
-        rt::try_send(ctl(LINKWINDOW::Ctl::ODCMLINKEDNUMBER()), dbf::msg::SETFILTER());
-        put(LINKWINDOW::Ctl::ODCMDUEAMT(), Value(std::string()));
+        put(names::LINKWINDOW::Ctl::ODCMLINKEDNUMBER(), Value(std::string(15, ' ')));
+        put(names::LINKWINDOW::Ctl::ODCMLINKEDACISNO(), Value(rt::padr(vn, 7)));
+        rt::send(ctl(names::LINKWINDOW::Ctl::ODCMLINKEDACISNO()), gui::msg::SETFOCUS());
+        rt::try_send(ctl(names::LINKWINDOW::Ctl::ODCMLINKEDNUMBER()), dbf::msg::SETFILTER());
+        put(names::LINKWINDOW::Ctl::ODCMDUEAMT(), Value(std::string()));
     } else {
-        put(LINKWINDOW::Ctl::ODCMLINKEDNUMBER(), Value(rt::padr(sr + "-" + vn, 13) + is));
-        put(LINKWINDOW::Ctl::ODCMLINKEDACISNO(), Value(std::string(7, ' ')));
-        rt::send(ctl(LINKWINDOW::Ctl::ODCMLINKEDNUMBER()), gui::msg::SETFOCUS());
-        rt::try_send(ctl(LINKWINDOW::Ctl::ODCMLINKEDNUMBER()), dbf::msg::SETFILTER(),
+        put(names::LINKWINDOW::Ctl::ODCMLINKEDNUMBER(), Value(rt::padr(sr + "-" + vn, 13) + is));
+        put(names::LINKWINDOW::Ctl::ODCMLINKEDACISNO(), Value(std::string(7, ' ')));
+        rt::send(ctl(names::LINKWINDOW::Ctl::ODCMLINKEDNUMBER()), gui::msg::SETFOCUS());
+        rt::try_send(ctl(names::LINKWINDOW::Ctl::ODCMLINKEDNUMBER()), dbf::msg::SETFILTER(),
                      {Value(sr), Value(vn), Value(is)});
         double due = 0;
         if (LINKBROWSER* l = list(); l && l->ledger())
             due = accounts::vouchers::read_line(*l->ledger(), LineKey{sr, vn, is}).available();
-        put(LINKWINDOW::Ctl::ODCMDUEAMT(), Value(ACTTRANS(Value(due), Value(kDuePicture))));
+        put(names::LINKWINDOW::Ctl::ODCMDUEAMT(), Value(ACTTRANS(Value(due), Value(kDuePicture))));
     }
-    const double h = number_of(rt::send(s, dbf::msg::FIELDGET(), {Value(LINK::Fld::LINKAMOUNT())}));
+    const double h = number_of(rt::send(s, dbf::msg::FIELDGET(), {Value(names::LINK::Fld::LINKAMOUNT())}));
     loaded_amount = h;
-    put(LINKWINDOW::Ctl::ODCMDRAMOUNT(), Value(h < 0 ? -h : 0.0));
-    put(LINKWINDOW::Ctl::ODCMCRAMOUNT(), Value(h > 0 ? h : 0.0));
-    put(LINKWINDOW::Ctl::ODCMREMARK(), Value(field(s, LINK::Fld::LINKREMARK())));
+    put(names::LINKWINDOW::Ctl::ODCMDRAMOUNT(), Value(h < 0 ? -h : 0.0));
+    put(names::LINKWINDOW::Ctl::ODCMCRAMOUNT(), Value(h > 0 ? h : 0.0));
+    put(names::LINKWINDOW::Ctl::ODCMREMARK(), Value(field(s, names::LINK::Fld::LINKREMARK())));
     return ui::TBFORM::TBREAD(a);
 }
 
 Value LINKWINDOW::TBFORMAT(rt::Args a) {
-    PLINKEDSR = rt::string_or_empty(get(LINKWINDOW::Ctl::ODCMLINKEDSR()));
-    PLINKEDVN = rt::string_or_empty(get(LINKWINDOW::Ctl::ODCMLINKEDVN()));
-    PLINKEDIS = rt::string_or_empty(get(LINKWINDOW::Ctl::ODCMLINKEDIS()));
+    PLINKEDSR = rt::string_or_empty(get(names::LINKWINDOW::Ctl::ODCMLINKEDSR()));
+    PLINKEDVN = rt::string_or_empty(get(names::LINKWINDOW::Ctl::ODCMLINKEDVN()));
+    PLINKEDIS = rt::string_or_empty(get(names::LINKWINDOW::Ctl::ODCMLINKEDIS()));
     const LINKBROWSER* l = list();
     const double line = l ? l->MGLAMOUNT + l->MGLLINKED + l->MGLLINK : 0;
-    MADJAMT = r2(line - (amount(LINKWINDOW::Ctl::ODCMCRAMOUNT()) - amount(LINKWINDOW::Ctl::ODCMDRAMOUNT())));
+    MADJAMT =
+        r2(line - (amount(names::LINKWINDOW::Ctl::ODCMCRAMOUNT()) - amount(names::LINKWINDOW::Ctl::ODCMDRAMOUNT())));
     if (!LAPPENDMODE && !loaded_account && !rt::alltrim(PLINKEDSR).empty())
         choose_bill(PLINKEDSR, PLINKEDVN, PLINKEDIS);
     return ui::TBFORM::TBFORMAT(a);
@@ -638,85 +641,88 @@ void LINKWINDOW::choose_bill(const std::string& series, const std::string& numbe
     if (!ledger) return;
     const LineKey bill{rt::padr(series, 3).substr(0, 3), rt::padr(number, 6).substr(0, 6),
                        rt::padr(serial, 2).substr(0, 2)};
-    put(LINKWINDOW::Ctl::ODCMLINKEDSR(), Value(bill.series));
-    put(LINKWINDOW::Ctl::ODCMLINKEDVN(), Value(bill.number));
-    put(LINKWINDOW::Ctl::ODCMLINKEDIS(), Value(bill.serial));
-    put(LINKWINDOW::Ctl::ODCMLINKEDNUMBER(), Value(rt::padr(bill.series + "-" + bill.number, 13) + bill.serial));
-    ledger->lib_setorder(GRLEDGER::Tag::GL_SR());
+    put(names::LINKWINDOW::Ctl::ODCMLINKEDSR(), Value(bill.series));
+    put(names::LINKWINDOW::Ctl::ODCMLINKEDVN(), Value(bill.number));
+    put(names::LINKWINDOW::Ctl::ODCMLINKEDIS(), Value(bill.serial));
+    put(names::LINKWINDOW::Ctl::ODCMLINKEDNUMBER(), Value(rt::padr(bill.series + "-" + bill.number, 13) + bill.serial));
+    ledger->lib_setorder(names::GRLEDGER::Tag::GL_SR());
     if (ledger->seek(Value(bill.text()), false) && LAPPENDMODE) {
         auto* g = dynamic_cast<GRLEDGER*>(ledger);
         const std::string narration = g ? g->GLNARRATION() : std::string();
-        put(LINKWINDOW::Ctl::ODCMREMARK(), Value(rt::padr(narration, 40).substr(0, 40)));
+        put(names::LINKWINDOW::Ctl::ODCMREMARK(), Value(rt::padr(narration, 40).substr(0, 40)));
     }
-    put(LINKWINDOW::Ctl::ODCMLINKEDACISNO(), Value(std::string(7, ' ')));
-    rt::send(ctl(LINKWINDOW::Ctl::ODCMLINKEDACISNO()), gui::msg::DISABLE());
+    put(names::LINKWINDOW::Ctl::ODCMLINKEDACISNO(), Value(std::string(7, ' ')));
+    rt::send(ctl(names::LINKWINDOW::Ctl::ODCMLINKEDACISNO()), gui::msg::DISABLE());
     // The row's own amount against this bill counts back into its due.
     const bool same_bill = !loaded_account && bill.series == PLINKEDSR && bill.number == PLINKEDVN &&
                            bill.serial == PLINKEDIS && !LAPPENDMODE;
     const double own = same_bill ? loaded_amount : 0;
     const double due = r2(accounts::vouchers::read_line(*ledger, bill).available() + own);
-    put(LINKWINDOW::Ctl::ODCMDUEAMT(), Value(ACTTRANS(Value(due), Value(kDuePicture))));
-    put(LINKWINDOW::Ctl::ODCMAVAILABLEAMT(), Value(due));
+    put(names::LINKWINDOW::Ctl::ODCMDUEAMT(), Value(ACTTRANS(Value(due), Value(kDuePicture))));
+    put(names::LINKWINDOW::Ctl::ODCMAVAILABLEAMT(), Value(due));
     const double adj = std::fabs(MADJAMT);
     if (due < 0) {
         const double dr = LAPPENDMODE ? (MADJAMT < 0 ? -due : std::min(-due, adj))
-                                      : std::min(-due, amount(LINKWINDOW::Ctl::ODCMDRAMOUNT()));
-        put(LINKWINDOW::Ctl::ODCMDRAMOUNT(), Value(dr));
-        put(LINKWINDOW::Ctl::ODCMCRAMOUNT(), Value(0.0));
+                                      : std::min(-due, amount(names::LINKWINDOW::Ctl::ODCMDRAMOUNT()));
+        put(names::LINKWINDOW::Ctl::ODCMDRAMOUNT(), Value(dr));
+        put(names::LINKWINDOW::Ctl::ODCMCRAMOUNT(), Value(0.0));
     } else {
         const double cr = LAPPENDMODE ? (MADJAMT > 0 ? due : std::min(due, adj))
-                                      : std::min(due, amount(LINKWINDOW::Ctl::ODCMCRAMOUNT()));
-        put(LINKWINDOW::Ctl::ODCMCRAMOUNT(), Value(cr));
-        put(LINKWINDOW::Ctl::ODCMDRAMOUNT(), Value(0.0));
+                                      : std::min(due, amount(names::LINKWINDOW::Ctl::ODCMCRAMOUNT()));
+        put(names::LINKWINDOW::Ctl::ODCMCRAMOUNT(), Value(cr));
+        put(names::LINKWINDOW::Ctl::ODCMDRAMOUNT(), Value(0.0));
     }
-    rt::send(ctl(LINKWINDOW::Ctl::ODCMDRAMOUNT()), due < 0 ? gui::msg::ENABLE() : gui::msg::DISABLE());
-    rt::send(ctl(LINKWINDOW::Ctl::ODCMCRAMOUNT()), due <= 0 ? gui::msg::DISABLE() : gui::msg::ENABLE());
+    rt::send(ctl(names::LINKWINDOW::Ctl::ODCMDRAMOUNT()), due < 0 ? gui::msg::ENABLE() : gui::msg::DISABLE());
+    rt::send(ctl(names::LINKWINDOW::Ctl::ODCMCRAMOUNT()), due <= 0 ? gui::msg::DISABLE() : gui::msg::ENABLE());
 }
 
 Value LINKWINDOW::TBSLEVALID_MLINKEDNUMBER(rt::Args a) {
-    const std::string shown = rt::alltrim(rt::string_or_empty(get(LINKWINDOW::Ctl::ODCMLINKEDNUMBER())));
+    const std::string shown = rt::alltrim(rt::string_or_empty(get(names::LINKWINDOW::Ctl::ODCMLINKEDNUMBER())));
     if (shown.empty()) {
         // No bill: what an earlier choice remembered does not stay.
-        put(LINKWINDOW::Ctl::ODCMLINKEDSR(), Value(std::string(3, ' ')));
-        put(LINKWINDOW::Ctl::ODCMLINKEDIS(), Value(std::string(2, ' ')));
-        put(LINKWINDOW::Ctl::ODCMAVAILABLEAMT(), Value(0.0));
-        put(LINKWINDOW::Ctl::ODCMDUEAMT(), Value(std::string()));
+        put(names::LINKWINDOW::Ctl::ODCMLINKEDSR(), Value(std::string(3, ' ')));
+        put(names::LINKWINDOW::Ctl::ODCMLINKEDIS(), Value(std::string(2, ' ')));
+        put(names::LINKWINDOW::Ctl::ODCMAVAILABLEAMT(), Value(0.0));
+        put(names::LINKWINDOW::Ctl::ODCMDUEAMT(), Value(std::string()));
         if (!LALLOWACCOUNT) return Value(true);
-        for (const rt::Symbol& c :
-             {LINKWINDOW::Ctl::ODCMLINKEDACISNO(), LINKWINDOW::Ctl::ODCMDRAMOUNT(), LINKWINDOW::Ctl::ODCMCRAMOUNT()})
+        for (const rt::Symbol& c : {names::LINKWINDOW::Ctl::ODCMLINKEDACISNO(), names::LINKWINDOW::Ctl::ODCMDRAMOUNT(),
+                                    names::LINKWINDOW::Ctl::ODCMCRAMOUNT()})
             rt::send(ctl(c), gui::msg::ENABLE());
         return Value(true);
     }
     Value row =
-        rt::access(a.has(1) ? a[1] : ctl(LINKWINDOW::Ctl::ODCMLINKEDNUMBER()), names::accounts::var::TBSERVER());
+        rt::access(a.has(1) ? a[1] : ctl(names::LINKWINDOW::Ctl::ODCMLINKEDNUMBER()), names::accounts::var::TBSERVER());
     core::TableOf<GRLEDGER>* t = table_of(row);
     if (!t || t->eof()) return Value(false);
-    choose_bill(tables::field_text(*t, GRLEDGER::Fld::GLVTSERIES()), tables::field_text(*t, GRLEDGER::Fld::GLVHNO()),
-                tables::field_text(*t, GRLEDGER::Fld::GLISNO()));
+    choose_bill(tables::field_text(*t, names::GRLEDGER::Fld::GLVTSERIES()),
+                tables::field_text(*t, names::GRLEDGER::Fld::GLVHNO()),
+                tables::field_text(*t, names::GRLEDGER::Fld::GLISNO()));
     return Value(true);
 }
 
 Value LINKWINDOW::TBSLEVALID_MLINKEDACISNO(rt::Args) {
-    const std::string code = rt::alltrim(rt::string_or_empty(get(LINKWINDOW::Ctl::ODCMLINKEDACISNO())));
+    const std::string code = rt::alltrim(rt::string_or_empty(get(names::LINKWINDOW::Ctl::ODCMLINKEDACISNO())));
     if (code.empty()) return Value(true);
     if (code.size() > 6) {
         core::ui().error_box(Value(this), "Length of Account Code Must be 1 to 6");
         return Value(false);
     }
-    put(LINKWINDOW::Ctl::ODCMLINKEDSR(), Value(std::string(3, ' ')));
-    put(LINKWINDOW::Ctl::ODCMLINKEDVN(), Value(rt::padr(code, 6)));
-    put(LINKWINDOW::Ctl::ODCMLINKEDIS(), Value(std::string(2, ' ')));
-    put(LINKWINDOW::Ctl::ODCMAVAILABLEAMT(), Value(0.0));
-    rt::send(ctl(LINKWINDOW::Ctl::ODCMDRAMOUNT()), gui::msg::ENABLE());
-    rt::send(ctl(LINKWINDOW::Ctl::ODCMCRAMOUNT()), gui::msg::ENABLE());
+    put(names::LINKWINDOW::Ctl::ODCMLINKEDSR(), Value(std::string(3, ' ')));
+    put(names::LINKWINDOW::Ctl::ODCMLINKEDVN(), Value(rt::padr(code, 6)));
+    put(names::LINKWINDOW::Ctl::ODCMLINKEDIS(), Value(std::string(2, ' ')));
+    put(names::LINKWINDOW::Ctl::ODCMAVAILABLEAMT(), Value(0.0));
+    rt::send(ctl(names::LINKWINDOW::Ctl::ODCMDRAMOUNT()), gui::msg::ENABLE());
+    rt::send(ctl(names::LINKWINDOW::Ctl::ODCMCRAMOUNT()), gui::msg::ENABLE());
     return Value(true);
 }
 
 std::string LINKWINDOW::amount_check(bool debit) {
-    const double typed = amount(debit ? LINKWINDOW::Ctl::ODCMDRAMOUNT() : LINKWINDOW::Ctl::ODCMCRAMOUNT());
-    if (rt::alltrim(rt::string_or_empty(get(LINKWINDOW::Ctl::ODCMLINKEDSR()))).empty() || typed == 0)
+    const double typed =
+        amount(debit ? names::LINKWINDOW::Ctl::ODCMDRAMOUNT() : names::LINKWINDOW::Ctl::ODCMCRAMOUNT());
+    if (rt::alltrim(rt::string_or_empty(get(names::LINKWINDOW::Ctl::ODCMLINKEDSR()))).empty() || typed == 0)
         return std::string();
-    return accounts::vouchers::amount_refusal(typed, amount(LINKWINDOW::Ctl::ODCMAVAILABLEAMT()), MADJAMT, debit);
+    return accounts::vouchers::amount_refusal(typed, amount(names::LINKWINDOW::Ctl::ODCMAVAILABLEAMT()), MADJAMT,
+                                              debit);
 }
 
 Value LINKWINDOW::TBVALID_MDRAMOUNT(rt::Args) {
@@ -734,15 +740,16 @@ Value LINKWINDOW::TBVALID_MCRAMOUNT(rt::Args) {
 }
 
 Value LINKWINDOW::TBVALIDATERECORD(rt::Args) {
-    const bool bill = !rt::alltrim(rt::string_or_empty(get(LINKWINDOW::Ctl::ODCMLINKEDSR()))).empty();
-    const std::string code = rt::alltrim(rt::string_or_empty(get(LINKWINDOW::Ctl::ODCMLINKEDACISNO())));
-    if (rt::alltrim(rt::string_or_empty(get(LINKWINDOW::Ctl::ODCMLINKEDNUMBER()))).empty() && code.empty()) {
-        rt::send(ctl(LINKWINDOW::Ctl::ODCMLINKEDNUMBER()), gui::msg::SETFOCUS());
+    const bool bill = !rt::alltrim(rt::string_or_empty(get(names::LINKWINDOW::Ctl::ODCMLINKEDSR()))).empty();
+    const std::string code = rt::alltrim(rt::string_or_empty(get(names::LINKWINDOW::Ctl::ODCMLINKEDACISNO())));
+    if (rt::alltrim(rt::string_or_empty(get(names::LINKWINDOW::Ctl::ODCMLINKEDNUMBER()))).empty() && code.empty()) {
+        rt::send(ctl(names::LINKWINDOW::Ctl::ODCMLINKEDNUMBER()), gui::msg::SETFOCUS());
         return Value("Empty Voucher No");
     }
-    if (amount(LINKWINDOW::Ctl::ODCMDRAMOUNT()) == 0 && amount(LINKWINDOW::Ctl::ODCMCRAMOUNT()) == 0)
+    if (amount(names::LINKWINDOW::Ctl::ODCMDRAMOUNT()) == 0 && amount(names::LINKWINDOW::Ctl::ODCMCRAMOUNT()) == 0)
         return Value("Empty Amount");
-    if (bill && !amount_check(amount(LINKWINDOW::Ctl::ODCMAVAILABLEAMT()) < 0).empty()) return Value("Invalid Amount");
+    if (bill && !amount_check(amount(names::LINKWINDOW::Ctl::ODCMAVAILABLEAMT()) < 0).empty())
+        return Value("Invalid Amount");
     if (!bill && code.size() > 6) return Value("Length of Account Code Must be 1 to 6");
     return Value("");
 }
@@ -754,9 +761,10 @@ Value LINKWINDOW::TBUPDATE(rt::Args a) {
     DBFSERVER* ledger = l ? l->ledger() : nullptr;
     if (!l || !row || !ledger) throw rt::Error::make(rt::EG_ARG, "LINKWINDOW", "The link list is not open");
     const LineKey line{l->MGLVTSERIES, l->MGLVHNO, l->MGLISNO};
-    const double h = r2(amount(LINKWINDOW::Ctl::ODCMCRAMOUNT()) - amount(LINKWINDOW::Ctl::ODCMDRAMOUNT()));
-    const std::string remark = rt::string_or_empty(get(LINKWINDOW::Ctl::ODCMREMARK()));
-    const bool bill = !rt::alltrim(rt::string_or_empty(get(LINKWINDOW::Ctl::ODCMLINKEDSR()))).empty();
+    const double h =
+        r2(amount(names::LINKWINDOW::Ctl::ODCMCRAMOUNT()) - amount(names::LINKWINDOW::Ctl::ODCMDRAMOUNT()));
+    const std::string remark = rt::string_or_empty(get(names::LINKWINDOW::Ctl::ODCMREMARK()));
+    const bool bill = !rt::alltrim(rt::string_or_empty(get(names::LINKWINDOW::Ctl::ODCMLINKEDSR()))).empty();
     std::string error;
 
     // A stored row gives back what it did before it is written again.
@@ -768,21 +776,21 @@ Value LINKWINDOW::TBUPDATE(rt::Args a) {
         bool account_row = false;
     } old;
     if (modifying) {
-        old.account_row = rt::alltrim(field(s, LINK::Fld::LINKEDGLSR())).empty();
-        old.bill = {field(s, LINK::Fld::LINKEDGLSR()), field(s, LINK::Fld::LINKEDGLVN()),
-                    field(s, LINK::Fld::LINKEDGLIS())};
-        old.account = field(s, LINK::Fld::LINKEDGLVN());
-        old.serial = field(s, LINK::Fld::LINKEDGLIS());
-        old.remark = field(s, LINK::Fld::LINKREMARK());
-        old.amount = number_of(row->get(LINK::Fld::LINKAMOUNT()));
+        old.account_row = rt::alltrim(field(s, names::LINK::Fld::LINKEDGLSR())).empty();
+        old.bill = {field(s, names::LINK::Fld::LINKEDGLSR()), field(s, names::LINK::Fld::LINKEDGLVN()),
+                    field(s, names::LINK::Fld::LINKEDGLIS())};
+        old.account = field(s, names::LINK::Fld::LINKEDGLVN());
+        old.serial = field(s, names::LINK::Fld::LINKEDGLIS());
+        old.remark = field(s, names::LINK::Fld::LINKREMARK());
+        old.amount = number_of(row->get(names::LINK::Fld::LINKAMOUNT()));
         if (!accounts::vouchers::reverse_link(*row, *ledger, &error))
             throw rt::Error::make(rt::EG_ARG, "LINKWINDOW", error);
     }
     bool saved;
     if (bill) {
-        const LineKey b{rt::string_or_empty(get(LINKWINDOW::Ctl::ODCMLINKEDSR())),
-                        rt::string_or_empty(get(LINKWINDOW::Ctl::ODCMLINKEDVN())),
-                        rt::string_or_empty(get(LINKWINDOW::Ctl::ODCMLINKEDIS()))};
+        const LineKey b{rt::string_or_empty(get(names::LINKWINDOW::Ctl::ODCMLINKEDSR())),
+                        rt::string_or_empty(get(names::LINKWINDOW::Ctl::ODCMLINKEDVN())),
+                        rt::string_or_empty(get(names::LINKWINDOW::Ctl::ODCMLINKEDIS()))};
         saved = accounts::vouchers::save_bill_link(
             *row, *ledger, line, LineKey::of(Value(b.series), Value(b.number), Value(b.serial)), h, remark, &error);
     } else {
@@ -790,7 +798,8 @@ Value LINKWINDOW::TBUPDATE(rt::Args a) {
         // takes a serial no line of the voucher uses.
         std::string serial = modifying && old.account_row ? old.serial : std::string();
         saved = accounts::vouchers::save_account_adjustment(
-            *row, line, rt::string_or_empty(get(LINKWINDOW::Ctl::ODCMLINKEDACISNO())), h, remark, serial, &error);
+            *row, line, rt::string_or_empty(get(names::LINKWINDOW::Ctl::ODCMLINKEDACISNO())), h, remark, serial,
+            &error);
     }
     if (!saved) {
         if (modifying) {
@@ -840,10 +849,11 @@ const rt::Class& LINKWINDOW::static_class() {
 
 Value DUELISTBROWSER::POSTINIT(rt::Args a) {
     set_list_caption("Unadusted Voucher List");
-    Value bills = a[2].is_object()
-                      ? a[2]
-                      : Value(tables::open_table(names::tables_accounts::cls::GRLEDGER(),
-                                                 {Value(), Value(true), Value(true), Value(), GRLEDGER::Tag::GL_AC()}));
+    Value bills =
+        a[2].is_object()
+            ? a[2]
+            : Value(tables::open_table(names::tables_accounts::cls::GRLEDGER(),
+                                       {Value(), Value(true), Value(true), Value(), names::GRLEDGER::Tag::GL_AC()}));
     if (ui::TBBROWSER* g = grid(); g && bills.is_object())
         ui::use_columns(Value(g), bills, DUELISTBROWSER_decl::kColumns);
     TBWINDOWSYM = Value(names::ui_core::value::USELESS());

@@ -22,6 +22,7 @@
 
 #include <string>
 
+#include "accounts/windows/vouchers/links.names.h"
 #include "ui/framework/dialogwin.h"
 #include "ui/framework/form.h"
 #include "ui/window/table.h"

@@ -105,22 +105,24 @@ Value MISSINGVOUCHERNO::INIT(rt::Args a) {
     using namespace MISSINGVOUCHERNO_decl;
     begin(kWindow, a);
     Value bold = ui::bold_font(8, "Microsoft Sans Serif");
-    for (const rt::Symbol& c : {MISSINGVOUCHERNO::Ctl::OCCPBSHOW(), MISSINGVOUCHERNO::Ctl::OCCPBCANCEL(),
-                                MISSINGVOUCHERNO::Ctl::ODCSC_VHVTSERIES(), MISSINGVOUCHERNO::Ctl::ODCSC_FROMVHNO(),
-                                MISSINGVOUCHERNO::Ctl::ODCSC_UPTOVHNO(), MISSINGVOUCHERNO::Ctl::ODCTXTTOTMISSINGNO(),
-                                MISSINGVOUCHERNO::Ctl::ODCTXTFROMUPTO()})
+    for (const rt::Symbol& c :
+         {names::MISSINGVOUCHERNO::Ctl::OCCPBSHOW(), names::MISSINGVOUCHERNO::Ctl::OCCPBCANCEL(),
+          names::MISSINGVOUCHERNO::Ctl::ODCSC_VHVTSERIES(), names::MISSINGVOUCHERNO::Ctl::ODCSC_FROMVHNO(),
+          names::MISSINGVOUCHERNO::Ctl::ODCSC_UPTOVHNO(), names::MISSINGVOUCHERNO::Ctl::ODCTXTTOTMISSINGNO(),
+          names::MISSINGVOUCHERNO::Ctl::ODCTXTFROMUPTO()})
         rt::assign(ui::control(*this, c), gui::msg::FONT(), bold);
-    for (const rt::Symbol& e : {MISSINGVOUCHERNO::Ctl::ODCMFROMVHNO(), MISSINGVOUCHERNO::Ctl::ODCMUPTOVHNO()})
+    for (const rt::Symbol& e :
+         {names::MISSINGVOUCHERNO::Ctl::ODCMFROMVHNO(), names::MISSINGVOUCHERNO::Ctl::ODCMUPTOVHNO()})
         rt::assign(ui::control(*this, e), dbf::msg::FIELDSPEC(), Value(rt::create(names::core::cls::CHARACTER6())));
     // One entry per voucher type in name order.
-    Value combo = ui::control(*this, ::MISSINGVOUCHERNO::Ctl::ODCMVHVTSERIES());
+    Value combo = ui::control(*this, ::names::MISSINGVOUCHERNO::Ctl::ODCMVHVTSERIES());
     if (rt::Ref<DBFSERVER> types = tables::table_by_name(names::tables_accounts::cls::VNTYPE());
         types && types->used()) {
-        types->lib_setorder(VNTYPE::Tag::VT_NM());
+        types->lib_setorder(names::VNTYPE::Tag::VT_NM());
         for (types->go_top(); !types->eof(); types->skip(1))
-            rt::send(combo, gui::LISTBOX::Msg::ADDITEM(),
-                     {Value(rt::rtrim(tables::field_text(*types, VNTYPE::Fld::VTNAME()))), Value(),
-                      types->get(VNTYPE::Fld::VTSERIES())});
+            rt::send(combo, names::gui::LISTBOX::Msg::ADDITEM(),
+                     {Value(rt::rtrim(tables::field_text(*types, names::VNTYPE::Fld::VTNAME()))), Value(),
+                      types->get(names::VNTYPE::Fld::VTSERIES())});
         tables::close_table(types);
     }
     finish(kWindow, a);
@@ -128,16 +130,17 @@ Value MISSINGVOUCHERNO::INIT(rt::Args a) {
 }
 
 Value MISSINGVOUCHERNO::POSTINIT(rt::Args a) {
-    rt::assign(ui::control(*this, ::MISSINGVOUCHERNO::Ctl::ODCMFROMVHNO()), gui::msg::TEXTVALUE(), Value("1"));
-    rt::assign(ui::control(*this, ::MISSINGVOUCHERNO::Ctl::ODCMUPTOVHNO()), gui::msg::TEXTVALUE(), Value("999999"));
+    rt::assign(ui::control(*this, ::names::MISSINGVOUCHERNO::Ctl::ODCMFROMVHNO()), gui::msg::TEXTVALUE(), Value("1"));
+    rt::assign(ui::control(*this, ::names::MISSINGVOUCHERNO::Ctl::ODCMUPTOVHNO()), gui::msg::TEXTVALUE(),
+               Value("999999"));
     shrink();
     rt::try_send(Value(this), gui::msg::SHOWINCENTER());
     return ui::TBDATADIALOG::POSTINIT(a);
 }
 
 void MISSINGVOUCHERNO::shrink() {
-    Value list = ui::control(*this, ::MISSINGVOUCHERNO::Ctl::ODCLSTMISSINGNOS());
-    rt::send(list, gui::LISTBOX::Msg::CLEAR());
+    Value list = ui::control(*this, ::names::MISSINGVOUCHERNO::Ctl::ODCLSTMISSINGNOS());
+    rt::send(list, names::gui::LISTBOX::Msg::CLEAR());
     rt::send(list, gui::msg::DISABLE());
     rt::send(list, gui::msg::HIDE());
     SIZE_set(gui::make_dimension(missingnumbers_cpp::holding_layout(*this, MISSINGVOUCHERNO_decl::kSmall)));
@@ -147,34 +150,36 @@ Value MISSINGVOUCHERNO::EDITFOCUSCHANGE(gui::EVENT* e) {
     Value r = ui::TBDATADIALOG::EDITFOCUSCHANGE(e);
     auto* f = dynamic_cast<gui::EDITFOCUSCHANGEEVENT*>(e);
     if (!f || !f->gotfocus || !alive() || !f->control.is_object()) return r;
-    for (const rt::Symbol& c : {MISSINGVOUCHERNO::Ctl::ODCMVHVTSERIES(), MISSINGVOUCHERNO::Ctl::ODCMFROMVHNO(),
-                                MISSINGVOUCHERNO::Ctl::ODCMUPTOVHNO()})
+    for (const rt::Symbol& c :
+         {names::MISSINGVOUCHERNO::Ctl::ODCMVHVTSERIES(), names::MISSINGVOUCHERNO::Ctl::ODCMFROMVHNO(),
+          names::MISSINGVOUCHERNO::Ctl::ODCMUPTOVHNO()})
         if (f->control.object_value() == ui::control(*this, c).object_value()) shrink();
     return r;
 }
 
 bool MISSINGVOUCHERNO::PBSHOW() {
     const std::string series = rt::string_or_text(
-        rt::access(ui::control(*this, ::MISSINGVOUCHERNO::Ctl::ODCMVHVTSERIES()), gui::msg::VALUE()));
+        rt::access(ui::control(*this, ::names::MISSINGVOUCHERNO::Ctl::ODCMVHVTSERIES()), gui::msg::VALUE()));
     if (rt::alltrim(series).empty()) {
         util::error_box("Empty Voucher Type", Value(this));
-        rt::send(ui::control(*this, ::MISSINGVOUCHERNO::Ctl::ODCMVHVTSERIES()), gui::msg::SETFOCUS());
+        rt::send(ui::control(*this, ::names::MISSINGVOUCHERNO::Ctl::ODCMVHVTSERIES()), gui::msg::SETFOCUS());
         return false;
     }
     auto text = [this](const rt::Symbol& m) {
         return rt::string_or_empty(rt::access(ui::control(*this, m), gui::msg::TEXTVALUE()));
     };
     std::string range;
-    const std::vector<std::string> missing = accounts::vouchers::missing_voucher_numbers(
-        series, text(MISSINGVOUCHERNO::Ctl::ODCMFROMVHNO()), text(MISSINGVOUCHERNO::Ctl::ODCMUPTOVHNO()), &range);
-    Value list = ui::control(*this, ::MISSINGVOUCHERNO::Ctl::ODCLSTMISSINGNOS());
-    rt::send(list, gui::LISTBOX::Msg::CLEAR());
-    for (const std::string& n : missing) rt::send(list, gui::LISTBOX::Msg::ADDITEM(), {Value(n)});
+    const std::vector<std::string> missing =
+        accounts::vouchers::missing_voucher_numbers(series, text(names::MISSINGVOUCHERNO::Ctl::ODCMFROMVHNO()),
+                                                    text(names::MISSINGVOUCHERNO::Ctl::ODCMUPTOVHNO()), &range);
+    Value list = ui::control(*this, ::names::MISSINGVOUCHERNO::Ctl::ODCLSTMISSINGNOS());
+    rt::send(list, names::gui::LISTBOX::Msg::CLEAR());
+    for (const std::string& n : missing) rt::send(list, names::gui::LISTBOX::Msg::ADDITEM(), {Value(n)});
     rt::send(list, gui::msg::ENABLE());
     rt::send(list, gui::msg::SHOW());
-    rt::assign(ui::control(*this, ::MISSINGVOUCHERNO::Ctl::ODCTXTTOTMISSINGNO()), gui::msg::CAPTION(),
+    rt::assign(ui::control(*this, ::names::MISSINGVOUCHERNO::Ctl::ODCTXTTOTMISSINGNO()), gui::msg::CAPTION(),
                Value("Missing Nos. (" + std::to_string(missing.size()) + ")"));
-    rt::assign(ui::control(*this, ::MISSINGVOUCHERNO::Ctl::ODCTXTFROMUPTO()), gui::msg::CAPTION(), Value(range));
+    rt::assign(ui::control(*this, ::names::MISSINGVOUCHERNO::Ctl::ODCTXTFROMUPTO()), gui::msg::CAPTION(), Value(range));
     SIZE_set(gui::make_dimension(missingnumbers_cpp::holding_layout(*this, MISSINGVOUCHERNO_decl::kLarge)));
     return true;
 }

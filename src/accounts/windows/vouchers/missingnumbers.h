@@ -4,6 +4,7 @@
 // an input is returned to.
 #pragma once
 
+#include "accounts/windows/vouchers/missingnumbers.names.h"
 #include "ui/framework/dialogwin.h"
 
 class MISSINGVOUCHERNO : public ui::TBDATADIALOG {

@@ -19,22 +19,23 @@ using rt::Value;
 namespace nt = accounts::vouchers;
 
 Value CHANGEVOUCHERNO::POSTINIT(rt::Args a) {
-    for (const rt::Symbol& e : {CHANGECODEWINDOW::Ctl::ODCMOLDCODE(), CHANGECODEWINDOW::Ctl::ODCMNEWCODE()}) {
+    for (const rt::Symbol& e :
+         {names::CHANGECODEWINDOW::Ctl::ODCMOLDCODE(), names::CHANGECODEWINDOW::Ctl::ODCMNEWCODE()}) {
         Value edit = ui::control(*this, e);
-        rt::assign(edit, gui::EDIT::Msg::PICTURE(), Value("999999"));
+        rt::assign(edit, names::gui::EDIT::Msg::PICTURE(), Value("999999"));
     }
-    rt::send(ui::control(*this, CHANGECODEWINDOW::Ctl::ODCMOLDCODE()), gui::msg::ENABLE());
+    rt::send(ui::control(*this, names::CHANGECODEWINDOW::Ctl::ODCMOLDCODE()), gui::msg::ENABLE());
     return CHANGECODEWINDOW::POSTINIT(a);
 }
 
 bool CHANGEVOUCHERNO::fill_combo(const Value& combo) {
     rt::Ref<DBFSERVER> types = tables::table_by_name(names::tables_accounts::cls::VNTYPE());
     if (!types || !types->used()) return true;
-    types->lib_setorder(VNTYPE::Tag::VT_NM());
+    types->lib_setorder(names::VNTYPE::Tag::VT_NM());
     for (types->go_top(); !types->eof(); types->skip(1))
-        rt::send(combo, gui::LISTBOX::Msg::ADDITEM(),
-                 {Value(rt::rtrim(tables::field_text(*types, VNTYPE::Fld::VTNAME()))), Value(),
-                  types->get(VNTYPE::Fld::VTSERIES())});
+        rt::send(combo, names::gui::LISTBOX::Msg::ADDITEM(),
+                 {Value(rt::rtrim(tables::field_text(*types, names::VNTYPE::Fld::VTNAME()))), Value(),
+                  types->get(names::VNTYPE::Fld::VTSERIES())});
     tables::close_table(types);
     return true;
 }
@@ -45,7 +46,7 @@ Value CHANGEVOUCHERNO::EDITFOCUSCHANGE(gui::EVENT* e) {
     rt::Ref<CHANGEVOUCHERNO> keep(this);
     Value r = CHANGECODEWINDOW::EDITFOCUSCHANGE(e);
     auto* f = dynamic_cast<gui::EDITFOCUSCHANGEEVENT*>(e);
-    const Value old_edit = ui::control(*this, CHANGECODEWINDOW::Ctl::ODCMOLDCODE());
+    const Value old_edit = ui::control(*this, names::CHANGECODEWINDOW::Ctl::ODCMOLDCODE());
     if (!f || f->gotfocus || !alive() || !f->control.is_object() ||
         f->control.object_value() != old_edit.object_value())
         return r;

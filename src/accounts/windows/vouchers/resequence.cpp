@@ -30,7 +30,7 @@ Value RESEQUENCEVOUCHERNO::SHOW(const Value& owner) {
                                       .col = 2,
                                       .caption = Value("Enter Voucher Series to Sequence Vouchers according date "),
                                       .caption_width = 40,
-                                      .field = ::RESEQUENCEVOUCHERNO::Msg::MSERIES(),
+                                      .field = ::names::RESEQUENCEVOUCHERNO::Msg::MSERIES(),
                                       .field_width = 7,
                                       .value = MSERIES,
                                       .spec = Value(rt::create(names::core::cls::CHARACTER3())),
@@ -43,20 +43,22 @@ Value RESEQUENCEVOUCHERNO::SHOW(const Value& owner) {
 
 Value RESEQUENCEVOUCHERNO::POSTINIT(const Value& window) {
     // The lookup's list is built once, here.
-    Value edit = rt::send(window, ui::PARAMETERWINDOW::Msg::GETCONTROL(), {Value(::RESEQUENCEVOUCHERNO::Msg::MSERIES())});
+    Value edit = rt::send(window, names::ui::PARAMETERWINDOW::Msg::GETCONTROL(),
+                          {Value(::names::RESEQUENCEVOUCHERNO::Msg::MSERIES())});
     if (edit.is_object() && rt::is_class(names::accounts_windows_masters::cls::VNTYPEBROWSER()))
         rt::try_send(edit, names::reports::msg::CREATETABLE());
     return Value(true);
 }
 
 bool RESEQUENCEVOUCHERNO::UPDATEPARAM(const Value& window) {
-    Value edit = rt::send(window, ui::PARAMETERWINDOW::Msg::GETCONTROL(), {Value(::RESEQUENCEVOUCHERNO::Msg::MSERIES())});
+    Value edit = rt::send(window, names::ui::PARAMETERWINDOW::Msg::GETCONTROL(),
+                          {Value(::names::RESEQUENCEVOUCHERNO::Msg::MSERIES())});
     Value shown;
     if (edit.is_object() && rt::is_access(*edit.object_value(), names::reports::var::DISPLAYVALUE()))
         shown = rt::access(edit, names::reports::var::DISPLAYVALUE());
     if (!shown.is_string())
-        shown =
-            rt::send(window, ui::PARAMETERWINDOW::Msg::GETPARAMVALUE(), {Value(::RESEQUENCEVOUCHERNO::Msg::MSERIES())});
+        shown = rt::send(window, names::ui::PARAMETERWINDOW::Msg::GETPARAMVALUE(),
+                         {Value(::names::RESEQUENCEVOUCHERNO::Msg::MSERIES())});
     MSERIES = Value(rt::string_or_empty(shown));
     return RUN();
 }

@@ -5,6 +5,7 @@
 // renumbering, rebuilds the indexes of every table.
 #pragma once
 
+#include "accounts/windows/vouchers/resequence.names.h"
 #include "platform/runtime/object.h"
 
 class RESEQUENCEVOUCHERNO : public rt::Object {

@@ -40,9 +40,11 @@
 #include "platform/runtime/transform.h"
 #include "reports/names.msg.h"
 #include "reports/names.var.h"
+#include "tables/accounts/chart.h"
 #include "tables/accounts/chart.names.h"
 #include "tables/accounts/ledger.names.h"
 #include "tables/accounts/names.cls.h"
+#include "tables/accounts/vouchers.h"
 #include "tables/accounts/vouchers.names.h"
 #include "tables/accounts/walks.h"
 #include "tables/kit/byname.h"
@@ -208,18 +210,21 @@ constexpr ui::WindowDecl kWindow{"VoucherWindow",     {0, 0, 461, 217}, "Edit Vo
 
 // The header fields; the number, kept as text, is typed as a number.
 constexpr ui::FieldBinding kBindings[] = {
-    {&VOUCHERWINDOW::Ctl::ODCMVHVTSERIES, &VHEADER::Fld::VHVTSERIES},
-    {&VOUCHERWINDOW::Ctl::ODCMVHNO, &VHEADER::Fld::VHNO, ui::kOwnValue, &fsc::NUMERIC6},
-    {&VOUCHERWINDOW::Ctl::ODCMVHDATE, &VHEADER::Fld::VHDATE},
-    {&VOUCHERWINDOW::Ctl::ODCMVHREFVNO, &VHEADER::Fld::VHREFVNO},
-    {&VOUCHERWINDOW::Ctl::ODCMVHREFDATE, &VHEADER::Fld::VHREFDATE},
+    {&names::VOUCHERWINDOW::Ctl::ODCMVHVTSERIES, &names::VHEADER::Fld::VHVTSERIES},
+    {&names::VOUCHERWINDOW::Ctl::ODCMVHNO, &names::VHEADER::Fld::VHNO, ui::kOwnValue, &fsc::NUMERIC6},
+    {&names::VOUCHERWINDOW::Ctl::ODCMVHDATE, &names::VHEADER::Fld::VHDATE},
+    {&names::VOUCHERWINDOW::Ctl::ODCMVHREFVNO, &names::VHEADER::Fld::VHREFVNO},
+    {&names::VOUCHERWINDOW::Ctl::ODCMVHREFDATE, &names::VHEADER::Fld::VHREFDATE},
 };
 constexpr ui::FieldsDecl kFields{&names::tables_accounts::cls::VHEADER, kBindings};
 
 constexpr ui::ColumnDecl kLineColumns[] = {
-    {"Account Code", &VOUCHERLINESERVER::Fld::GLACISNO, 14}, {"Account Name", &VOUCHERLINESERVER::Fld::GLACNAME, 43},
-    {"Debit", &VOUCHERLINESERVER::Fld::GLDRAMOUNT, 14, 2},   {"Credit", &VOUCHERLINESERVER::Fld::GLCRAMOUNT, 14, 2},
-    {"Ref V.No.", &VOUCHERLINESERVER::Fld::GLREFVNO, 12},    {"Eff.Date", &VOUCHERLINESERVER::Fld::GLDUEDATE, 12},
+    {"Account Code", &names::VOUCHERLINESERVER::Fld::GLACISNO, 14},
+    {"Account Name", &names::VOUCHERLINESERVER::Fld::GLACNAME, 43},
+    {"Debit", &names::VOUCHERLINESERVER::Fld::GLDRAMOUNT, 14, 2},
+    {"Credit", &names::VOUCHERLINESERVER::Fld::GLCRAMOUNT, 14, 2},
+    {"Ref V.No.", &names::VOUCHERLINESERVER::Fld::GLREFVNO, 12},
+    {"Eff.Date", &names::VOUCHERLINESERVER::Fld::GLDUEDATE, 12},
 };
 
 constexpr int kF2 = 0x71, kF3 = 0x72, kF6 = 0x75, kF10 = 0x79;
@@ -260,30 +265,35 @@ Value VOUCHERWINDOW::ctl(const rt::Symbol& member) { return ui::control(*this, m
 Value VOUCHERWINDOW::value(const rt::Symbol& member) { return rt::access(ctl(member), gui::msg::VALUE()); }
 void VOUCHERWINDOW::put(const rt::Symbol& member, const Value& v) { rt::assign(ctl(member), gui::msg::VALUE(), v); }
 Value VOUCHERWINDOW::lines() {
-    return rt::access(ctl(VOUCHERWINDOW::Ctl::ODCVOUCHERDETAILBROWSER()), gui::msg::SERVER());
+    return rt::access(ctl(names::VOUCHERWINDOW::Ctl::ODCVOUCHERDETAILBROWSER()), gui::msg::SERVER());
 }
 std::string VOUCHERWINDOW::series() {
-    return rt::padr(rt::alltrim(rt::string_or_empty(value(VOUCHERWINDOW::Ctl::ODCMVHVTSERIES()))), 3).substr(0, 3);
+    return rt::padr(rt::alltrim(rt::string_or_empty(value(names::VOUCHERWINDOW::Ctl::ODCMVHVTSERIES()))), 3)
+        .substr(0, 3);
 }
-std::string VOUCHERWINDOW::number_text() { return accounts::vouchers::six(value(VOUCHERWINDOW::Ctl::ODCMVHNO())); }
+std::string VOUCHERWINDOW::number_text() {
+    return accounts::vouchers::six(value(names::VOUCHERWINDOW::Ctl::ODCMVHNO()));
+}
 std::string VOUCHERWINDOW::GLOBALSR() { return series(); }
 
 Value VOUCHERWINDOW::INIT(rt::Args a) {
     using namespace VOUCHERWINDOW_decl;
     begin(kWindow, a);
     const Value bold = ui::bold_font(8, "Microsoft Sans Serif");
-    for (const rt::Symbol& t : {VOUCHERWINDOW::Ctl::ODCSC_VHDATE(), VOUCHERWINDOW::Ctl::ODCSC_VHVTSERIES(),
-                                VOUCHERWINDOW::Ctl::ODCSC_VHNO(), VOUCHERWINDOW::Ctl::ODCSC_VHREFVNO(),
-                                VOUCHERWINDOW::Ctl::ODCSC_VHREFDATE(), VOUCHERWINDOW::Ctl::ODCTXTNARRATION()})
+    for (const rt::Symbol& t :
+         {names::VOUCHERWINDOW::Ctl::ODCSC_VHDATE(), names::VOUCHERWINDOW::Ctl::ODCSC_VHVTSERIES(),
+          names::VOUCHERWINDOW::Ctl::ODCSC_VHNO(), names::VOUCHERWINDOW::Ctl::ODCSC_VHREFVNO(),
+          names::VOUCHERWINDOW::Ctl::ODCSC_VHREFDATE(), names::VOUCHERWINDOW::Ctl::ODCTXTNARRATION()})
         rt::assign(ctl(t), gui::msg::FONT(), bold);
     const Value sans = ui::bold_font(8, "MS Sans Serif");
-    for (const rt::Symbol& t : {VOUCHERWINDOW::Ctl::ODCTXTLINE1(), VOUCHERWINDOW::Ctl::ODCHEADACISNO()})
+    for (const rt::Symbol& t : {names::VOUCHERWINDOW::Ctl::ODCTXTLINE1(), names::VOUCHERWINDOW::Ctl::ODCHEADACISNO()})
         rt::assign(ctl(t), gui::msg::FONT(), sans);
     ui::give_field_specs(*this, kFields);
-    rt::assign(ctl(VOUCHERWINDOW::Ctl::ODCMVHNO()), gui::EDIT::Msg::PICTURE(), Value("999999"));
-    for (const rt::Symbol& m : {VOUCHERWINDOW::Ctl::ODCMVHMDRAMOUNT(), VOUCHERWINDOW::Ctl::ODCMVHMCRAMOUNT()})
+    rt::assign(ctl(names::VOUCHERWINDOW::Ctl::ODCMVHNO()), names::gui::EDIT::Msg::PICTURE(), Value("999999"));
+    for (const rt::Symbol& m :
+         {names::VOUCHERWINDOW::Ctl::ODCMVHMDRAMOUNT(), names::VOUCHERWINDOW::Ctl::ODCMVHMCRAMOUNT()})
         rt::assign(ctl(m), dbf::msg::FIELDSPEC(), Value(rt::create(::names::core::cls::NUMERIC13_2())));
-    rt::assign(ctl(VOUCHERWINDOW::Ctl::ODCMVHMDUEDATE()), dbf::msg::FIELDSPEC(),
+    rt::assign(ctl(names::VOUCHERWINDOW::Ctl::ODCMVHMDUEDATE()), dbf::msg::FIELDSPEC(),
                Value(rt::create(::names::platform_dbf::cls::DATEFS())));
     finish(kWindow, a);
     return Value();
@@ -294,11 +304,11 @@ Value VOUCHERWINDOW::POSTINIT(rt::Args a) {
     if (!ui::is_a(TBMASTERBROWSER, ::names::accounts_windows_vouchers::cls::VOUCHERBROWSER()))
         throw rt::Error::make(rt::EG_ARG, "VOUCHERWINDOW", "The voucher form opens only from the voucher list");
     CREATELOGENTRY = true;
-    rt::assign(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::FLAGG(), Value(true));
+    rt::assign(GOGLOBALCONST, names::GLOBALCONSTCLASS::Msg::FLAGG(), Value(true));
     ACCOUNT = Value(tables::open_table(::names::tables_accounts::cls::ACCOUNT(),
-                                       {Value(), Value(), Value(), Value(), ::ACCOUNT::Tag::AC_SR()}));
+                                       {Value(), Value(), Value(), Value(), ::names::ACCOUNT::Tag::AC_SR()}));
     VNTYPE = Value(tables::open_table(::names::tables_accounts::cls::VNTYPE(),
-                                      {Value(), Value(), Value(), Value(), ::VNTYPE::Tag::VT_SR()}));
+                                      {Value(), Value(), Value(), Value(), ::names::VNTYPE::Tag::VT_SR()}));
     MSTDPART = std::string(80, ' ');
     MACISNO = std::string(7, ' ');
     MACDRFLAG = MACEDIT = true;
@@ -307,11 +317,11 @@ Value VOUCHERWINDOW::POSTINIT(rt::Args a) {
     MRVDEC = 0;
     MRVFS = Value(rt::create(::names::core::cls::CHARACTER10()));
     MRVPICT = "@A";
-    if (!rt::is_true(core::setting(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::WITHCODES())))
-        rt::send(ctl(VOUCHERWINDOW::Ctl::ODCMVHMACISNO()), gui::msg::DISABLE());
+    if (!rt::is_true(core::setting(GOGLOBALCONST, names::GLOBALCONSTCLASS::Msg::WITHCODES())))
+        rt::send(ctl(names::VOUCHERWINDOW::Ctl::ODCMVHMACISNO()), gui::msg::DISABLE());
     ISDETAIL = true;
     TBDETAILWINDOWSYM = Value(::names::accounts_windows_vouchers::cls::VOUCHERDETAILWINDOW());
-    TBDETAILBROWSER = ctl(VOUCHERWINDOW::Ctl::ODCVOUCHERDETAILBROWSER());
+    TBDETAILBROWSER = ctl(names::VOUCHERWINDOW::Ctl::ODCVOUCHERDETAILBROWSER());
     Value data(rt::create(::names::accounts_windows_vouchers::cls::VOUCHERLINESERVER()));
     ui::use_columns(TBDETAILBROWSER, data, kLineColumns);
     rt::send(data, dbf::msg::CREATEORDER(), {Value("GLISNO")});
@@ -319,36 +329,39 @@ Value VOUCHERWINDOW::POSTINIT(rt::Args a) {
     ODRCOL = rt::send(TBDETAILBROWSER, gui::msg::GETCOLUMN(), {Value(3)});
     OCRCOL = rt::send(TBDETAILBROWSER, gui::msg::GETCOLUMN(), {Value(4)});
     for (const rt::Symbol& sw :
-         {::gui::BBROWSER::Msg::ENABLECOLUMNMOVE(), ::gui::BBROWSER::Msg::ENABLECOLUMNRESIZE(),
+         {::names::gui::BBROWSER::Msg::ENABLECOLUMNMOVE(), ::names::gui::BBROWSER::Msg::ENABLECOLUMNRESIZE(),
           names::accounts_windows::msg::ENABLECAPTIONCLICK(), names::accounts_windows::msg::ENABLEROWRESIZE(),
           names::accounts_windows::msg::ENABLEROWHEIGHTVARIABLE()})
         ui::send_if(TBDETAILBROWSER, sw, {Value(false)});
-    rt::assign(TBDETAILBROWSER, ::gui::BBROWSER::Msg::FOOTERHEIGHT(), Value(20));
+    rt::assign(TBDETAILBROWSER, ::names::gui::BBROWSER::Msg::FOOTERHEIGHT(), Value(20));
     ui::TBFORM::POSTINIT(a);
     MABROWSERSIZE = rt::access(TBDETAILBROWSER, gui::msg::SIZE());
     if (auto* g = ui::as<gui::Element>(TBDETAILBROWSER); g) {
         const gui::Size s = g->size();
-        const int extra = ui::as<gui::Element>(ctl(VOUCHERWINDOW::Ctl::ODCMVHMACISNO()))->size().height;
+        const int extra = ui::as<gui::Element>(ctl(names::VOUCHERWINDOW::Ctl::ODCMVHMACISNO()))->size().height;
         JVBROWSERSIZE = gui::make_dimension({s.width, s.height + extra});
     } else {
         JVBROWSERSIZE = MABROWSERSIZE;
     }
     grid_size(true);
-    const std::string dflt = rt::string_or_empty(ui::get_if(TBMASTERBROWSER, VOUCHERBROWSER::Msg::DEFAULTVTSERIES()));
-    put(VOUCHERWINDOW::Ctl::ODCMVHVTSERIES(), Value(rt::padr(dflt, 3)));
+    const std::string dflt =
+        rt::string_or_empty(ui::get_if(TBMASTERBROWSER, names::VOUCHERBROWSER::Msg::DEFAULTVTSERIES()));
+    put(names::VOUCHERWINDOW::Ctl::ODCMVHVTSERIES(), Value(rt::padr(dflt, 3)));
     Value types(tables::open_table(::names::tables_accounts::cls::VNTYPE(),
-                                   {Value(), Value(), Value(), Value(), ::VNTYPE::Tag::VT_NM()}));
+                                   {Value(), Value(), Value(), Value(), ::names::VNTYPE::Tag::VT_NM()}));
     // The lookups' lists, where the program has them.
     if (rt::is_class(::names::accounts_windows_masters::cls::VNTYPEBROWSER()) && types.is_object()) {
         rt::send(types, dbf::msg::SETFILTER(), {Value("Empty(VTWBLOCK)")});
-        rt::send(ctl(VOUCHERWINDOW::Ctl::ODCMVHVTNAME()), ::names::reports::msg::CREATETABLE(), {Value(), types});
+        rt::send(ctl(names::VOUCHERWINDOW::Ctl::ODCMVHVTNAME()), ::names::reports::msg::CREATETABLE(),
+                 {Value(), types});
     }
     show_type_name();
     if (rt::is_class(::names::accounts_windows_masters::cls::ACCOUNTBROWSER())) {
-        rt::send(ctl(VOUCHERWINDOW::Ctl::ODCMVHMACISNO()), ::names::reports::msg::CREATETABLE());
-        Value list = ui::get_if(ctl(VOUCHERWINDOW::Ctl::ODCMVHMACISNO()), ::names::accounts_windows::var::OTABLE());
+        rt::send(ctl(names::VOUCHERWINDOW::Ctl::ODCMVHMACISNO()), ::names::reports::msg::CREATETABLE());
+        Value list =
+            ui::get_if(ctl(names::VOUCHERWINDOW::Ctl::ODCMVHMACISNO()), ::names::accounts_windows::var::OTABLE());
         if (list.is_object())
-            rt::send(ctl(VOUCHERWINDOW::Ctl::ODCMVHMACNAME()), ::names::reports::msg::CREATETABLE(), {list});
+            rt::send(ctl(names::VOUCHERWINDOW::Ctl::ODCMVHMACNAME()), ::names::reports::msg::CREATETABLE(), {list});
     }
     return Value(true);
 }
@@ -357,32 +370,35 @@ Value VOUCHERWINDOW::POSTINIT(rt::Args a) {
 // no master account. Sizes stay as laid out when the screen-resolution
 // setting scales the windows.
 void VOUCHERWINDOW::grid_size(bool tall) {
-    if (LSETRESOLUTION && rt::is_true(core::setting(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::LSETRESOLUTION()))) return;
+    if (LSETRESOLUTION && rt::is_true(core::setting(GOGLOBALCONST, names::GLOBALCONSTCLASS::Msg::LSETRESOLUTION())))
+        return;
     const Value size = tall ? JVBROWSERSIZE : MABROWSERSIZE;
     if (size.is_object()) rt::assign(TBDETAILBROWSER, gui::msg::SIZE(), size);
 }
 
 void VOUCHERWINDOW::master_edits(bool enabled) {
-    const bool codes = rt::is_true(core::setting(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::WITHCODES()));
-    rt::send(ctl(VOUCHERWINDOW::Ctl::ODCMVHMACNAME()), enabled ? gui::msg::ENABLE() : gui::msg::DISABLE());
-    rt::send(ctl(VOUCHERWINDOW::Ctl::ODCMVHMACISNO()), enabled && codes ? gui::msg::ENABLE() : gui::msg::DISABLE());
+    const bool codes = rt::is_true(core::setting(GOGLOBALCONST, names::GLOBALCONSTCLASS::Msg::WITHCODES()));
+    rt::send(ctl(names::VOUCHERWINDOW::Ctl::ODCMVHMACNAME()), enabled ? gui::msg::ENABLE() : gui::msg::DISABLE());
+    rt::send(ctl(names::VOUCHERWINDOW::Ctl::ODCMVHMACISNO()),
+             enabled && codes ? gui::msg::ENABLE() : gui::msg::DISABLE());
 }
 
 Value VOUCHERWINDOW::TBINIT(rt::Args a) {
-    rt::send(ctl(VOUCHERWINDOW::Ctl::ODCMVHVTNAME()), gui::msg::ENABLE());
-    rt::send(ctl(VOUCHERWINDOW::Ctl::ODCMVHNO()), gui::msg::ENABLE());
-    const Value date = value(VOUCHERWINDOW::Ctl::ODCMVHDATE());
+    rt::send(ctl(names::VOUCHERWINDOW::Ctl::ODCMVHVTNAME()), gui::msg::ENABLE());
+    rt::send(ctl(names::VOUCHERWINDOW::Ctl::ODCMVHNO()), gui::msg::ENABLE());
+    const Value date = value(names::VOUCHERWINDOW::Ctl::ODCMVHDATE());
     if (!date.is_date() || date.date_value() == 0) {
-        put(VOUCHERWINDOW::Ctl::ODCMVHDATE(), core::setting(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::CURRENTDATE()));
-        put(VOUCHERWINDOW::Ctl::ODCMVHVTSERIES(),
-            Value(
-                rt::padr(rt::string_or_empty(ui::get_if(TBMASTERBROWSER, VOUCHERBROWSER::Msg::DEFAULTVTSERIES())), 3)));
+        put(names::VOUCHERWINDOW::Ctl::ODCMVHDATE(),
+            core::setting(GOGLOBALCONST, names::GLOBALCONSTCLASS::Msg::CURRENTDATE()));
+        put(names::VOUCHERWINDOW::Ctl::ODCMVHVTSERIES(),
+            Value(rt::padr(
+                rt::string_or_empty(ui::get_if(TBMASTERBROWSER, names::VOUCHERBROWSER::Msg::DEFAULTVTSERIES())), 3)));
         show_type_name();
     }
-    put(VOUCHERWINDOW::Ctl::ODCMVHNO(), Value(0));
-    put(VOUCHERWINDOW::Ctl::ODCMVHREFVNO(), Value(std::string(10, ' ')));
-    put(VOUCHERWINDOW::Ctl::ODCMVHREFDATE(), Value::empty_date());
-    put(VOUCHERWINDOW::Ctl::ODCMVHDRPART(), Value(""));
+    put(names::VOUCHERWINDOW::Ctl::ODCMVHNO(), Value(0));
+    put(names::VOUCHERWINDOW::Ctl::ODCMVHREFVNO(), Value(std::string(10, ' ')));
+    put(names::VOUCHERWINDOW::Ctl::ODCMVHREFDATE(), Value::empty_date());
+    put(names::VOUCHERWINDOW::Ctl::ODCMVHDRPART(), Value(""));
     MDRAMOUNT = MCRAMOUNT = MVHAMOUNT = 0;
     AADJUSTLINES = rt::Array();
     if (auto* d = ui::as<gui::BARRAYSERVER>(lines())) d->use(rt::Array());
@@ -396,48 +412,54 @@ Value VOUCHERWINDOW::TBINIT(rt::Args a) {
 
 Value VOUCHERWINDOW::TBREAD(rt::Args a) {
     const Value s = server_value();
-    for (const rt::Symbol& m : {VOUCHERWINDOW::Ctl::ODCMVHVTNAME(), VOUCHERWINDOW::Ctl::ODCMVHNO()})
+    for (const rt::Symbol& m : {names::VOUCHERWINDOW::Ctl::ODCMVHVTNAME(), names::VOUCHERWINDOW::Ctl::ODCMVHNO()})
         rt::send(ctl(m), gui::msg::DISABLE());
     master_edits(false);
-    const std::string sr = rt::string_or_empty(rt::send(s, dbf::msg::FIELDGET(), {Value(VHEADER::Fld::VHVTSERIES())}));
-    const std::string no = rt::string_or_empty(rt::send(s, dbf::msg::FIELDGET(), {Value(VHEADER::Fld::VHNO())}));
-    put(VOUCHERWINDOW::Ctl::ODCMVHNO(), rt::val(no));
-    put(VOUCHERWINDOW::Ctl::ODCMVHDATE(), rt::send(s, dbf::msg::FIELDGET(), {Value(VHEADER::Fld::VHDATE())}));
-    put(VOUCHERWINDOW::Ctl::ODCMVHVTSERIES(), Value(sr));
-    put(VOUCHERWINDOW::Ctl::ODCMVHREFVNO(), rt::send(s, dbf::msg::FIELDGET(), {Value(VHEADER::Fld::VHREFVNO())}));
-    put(VOUCHERWINDOW::Ctl::ODCMVHREFDATE(), rt::send(s, dbf::msg::FIELDGET(), {Value(VHEADER::Fld::VHREFDATE())}));
-    put(VOUCHERWINDOW::Ctl::ODCMVHDRPART(),
-        Value(rt::alltrim(rt::string_or_empty(rt::access(s, VHEADER::Msg::VHNARRATION())))));
+    const std::string sr =
+        rt::string_or_empty(rt::send(s, dbf::msg::FIELDGET(), {Value(names::VHEADER::Fld::VHVTSERIES())}));
+    const std::string no = rt::string_or_empty(rt::send(s, dbf::msg::FIELDGET(), {Value(names::VHEADER::Fld::VHNO())}));
+    put(names::VOUCHERWINDOW::Ctl::ODCMVHNO(), rt::val(no));
+    put(names::VOUCHERWINDOW::Ctl::ODCMVHDATE(),
+        rt::send(s, dbf::msg::FIELDGET(), {Value(names::VHEADER::Fld::VHDATE())}));
+    put(names::VOUCHERWINDOW::Ctl::ODCMVHVTSERIES(), Value(sr));
+    put(names::VOUCHERWINDOW::Ctl::ODCMVHREFVNO(),
+        rt::send(s, dbf::msg::FIELDGET(), {Value(names::VHEADER::Fld::VHREFVNO())}));
+    put(names::VOUCHERWINDOW::Ctl::ODCMVHREFDATE(),
+        rt::send(s, dbf::msg::FIELDGET(), {Value(names::VHEADER::Fld::VHREFDATE())}));
+    put(names::VOUCHERWINDOW::Ctl::ODCMVHDRPART(),
+        Value(rt::alltrim(rt::string_or_empty(rt::access(s, names::VHEADER::Msg::VHNARRATION())))));
     show_type_name();
     MDRAMOUNT = MCRAMOUNT = 0;
     AADJUSTLINES = rt::Array();
-    put(VOUCHERWINDOW::Ctl::ODCMVHMREFVNO(), REFVALUE(Value(std::string(10, ' '))));
+    put(names::VOUCHERWINDOW::Ctl::ODCMVHMREFVNO(), REFVALUE(Value(std::string(10, ' '))));
     VALIDVTSERIES();
-    MACISNO = rt::padr(rt::string_or_empty(rt::send(s, dbf::msg::FIELDGET(), {Value(VHEADER::Fld::VHACISNO())})), 7);
-    put(VOUCHERWINDOW::Ctl::ODCMVHMACISNO(), Value(MACISNO));
+    MACISNO =
+        rt::padr(rt::string_or_empty(rt::send(s, dbf::msg::FIELDGET(), {Value(names::VHEADER::Fld::VHACISNO())})), 7);
+    put(names::VOUCHERWINDOW::Ctl::ODCMVHMACISNO(), Value(MACISNO));
     std::string name;
     if (core::TableOf<voucherform_cpp::ACCOUNT>* acc = ui::as<DBFSERVER>(ACCOUNT);
         acc && acc->used() && acc->seek(Value(MACISNO), false))
-        name = rt::string_or_empty(acc->get(ACCOUNT::Fld::ACNAME()));
-    put(VOUCHERWINDOW::Ctl::ODCMVHMACNAME(), Value(name));
+        name = rt::string_or_empty(acc->get(names::ACCOUNT::Fld::ACNAME()));
+    put(names::VOUCHERWINDOW::Ctl::ODCMVHMACNAME(), Value(name));
     // The stored lines into the grid's rows.
     accounts::vouchers::EntryVoucher v;
     rt::Array rows;
     MVSISNO1 = NEXTISNO(Value("  "));
     if (accounts::vouchers::load_voucher(sr, no, v)) {
-        if (!rt::alltrim(v.master_ref).empty()) put(VOUCHERWINDOW::Ctl::ODCMVHMREFVNO(), REFVALUE(Value(v.master_ref)));
+        if (!rt::alltrim(v.master_ref).empty())
+            put(names::VOUCHERWINDOW::Ctl::ODCMVHMREFVNO(), REFVALUE(Value(v.master_ref)));
         core::TableOf<voucherform_cpp::ACCOUNT>* acc = ui::as<DBFSERVER>(ACCOUNT);
         // Links are read from the ledger: a linked line cannot be changed.
         auto ledger = tables::open_table(::names::tables_accounts::cls::GRLEDGER(),
-                                         {Value(), Value(), Value(true), Value(), GRLEDGER::Tag::GL_SR()});
+                                         {Value(), Value(), Value(true), Value(), names::GRLEDGER::Tag::GL_SR()});
         for (const auto& l : v.lines) {
             std::string lname;
             if (acc && acc->used() && acc->seek(Value(l.account), false))
-                lname = rt::string_or_empty(acc->get(ACCOUNT::Fld::ACNAME()));
+                lname = rt::string_or_empty(acc->get(names::ACCOUNT::Fld::ACNAME()));
             double link = 0, linked = 0;
             if (ledger && ledger->used() && ledger->seek(Value(sr + no + l.serial), false)) {
-                link = tables::num(ledger->get(GRLEDGER::Fld::GLLINK()));
-                linked = tables::num(ledger->get(GRLEDGER::Fld::GLLINKED()));
+                link = tables::num(ledger->get(names::GRLEDGER::Fld::GLLINK()));
+                linked = tables::num(ledger->get(names::GRLEDGER::Fld::GLLINKED()));
             }
             rows.add(Value(rt::Array{Value(sr), Value(no), Value(l.serial), Value(l.account), Value(lname),
                                      Value(l.amount < 0 ? -l.amount : 0.0), Value(l.amount > 0 ? l.amount : 0.0),
@@ -460,8 +482,8 @@ Value VOUCHERWINDOW::TBREAD(rt::Args a) {
 // The type lookup shows the name of the form's series (the series is its
 // stored value): blank for a series no type of voucher entry has.
 void VOUCHERWINDOW::show_type_name() {
-    put(VOUCHERWINDOW::Ctl::ODCMVHVTNAME(), Value(std::string(20, ' ')));
-    const Value edit = ctl(VOUCHERWINDOW::Ctl::ODCMVHVTNAME());
+    put(names::VOUCHERWINDOW::Ctl::ODCMVHVTNAME(), Value(std::string(20, ' ')));
+    const Value edit = ctl(names::VOUCHERWINDOW::Ctl::ODCMVHVTNAME());
     if (auto* lookup = ui::as<ui::TBTABLESLE>(edit); lookup && lookup->OSERVER.is_object()) {
         rt::assign(edit, ::names::reports::var::RETURNVALUE(), Value(series()));
         return;
@@ -469,17 +491,17 @@ void VOUCHERWINDOW::show_type_name() {
     // Without the list the form's own table names the type.
     if (core::TableOf<voucherform_cpp::VNTYPE>* t = ui::as<DBFSERVER>(VNTYPE);
         t && t->used() && t->seek(Value(series()), false) &&
-        rt::alltrim(rt::string_or_empty(t->get(VNTYPE::Fld::VTWBLOCK()))).empty())
-        put(VOUCHERWINDOW::Ctl::ODCMVHVTNAME(), t->get(VNTYPE::Fld::VTNAME()));
+        rt::alltrim(rt::string_or_empty(t->get(names::VNTYPE::Fld::VTWBLOCK()))).empty())
+        put(names::VOUCHERWINDOW::Ctl::ODCMVHVTNAME(), t->get(names::VNTYPE::Fld::VTNAME()));
 }
 
 void VOUCHERWINDOW::reference_heading() {
     std::string prompt;
     if (core::TableOf<voucherform_cpp::VNTYPE>* t = ui::as<DBFSERVER>(VNTYPE);
         t && t->used() && t->seek(Value(series()), false))
-        prompt = rt::alltrim(rt::string_or_empty(t->get(VNTYPE::Fld::VTRVPROMPT())));
+        prompt = rt::alltrim(rt::string_or_empty(t->get(names::VNTYPE::Fld::VTRVPROMPT())));
     if (prompt.empty()) prompt = "Ref.V.No";
-    rt::assign(ctl(VOUCHERWINDOW::Ctl::ODCHEADREFNO()), gui::msg::CAPTION(), Value(prompt));
+    rt::assign(ctl(names::VOUCHERWINDOW::Ctl::ODCHEADREFNO()), gui::msg::CAPTION(), Value(prompt));
     LCHQPRMPT = rt::upper(rt::alltrim(prompt.substr(0, std::min<size_t>(6, prompt.size())))) == "CHEQUE";
 }
 
@@ -495,34 +517,36 @@ bool VOUCHERWINDOW::VALIDVTSERIES() {
     const bool found = t && t->used() && t->seek(Value(sr), false);
     auto type = [&](const rt::Symbol& f) { return found ? t->get(f) : Value(); };
     if (LAPPENDMODE) {
-        MSTDPART = rt::padr(rt::string_or_empty(type(VNTYPE::Fld::VTSTDPART())), 80);
-        MACISNO = rt::padr(rt::string_or_empty(type(VNTYPE::Fld::VTACISNO())), 7);
-        put(VOUCHERWINDOW::Ctl::ODCMVHMACISNO(), Value(MACISNO));
+        MSTDPART = rt::padr(rt::string_or_empty(type(names::VNTYPE::Fld::VTSTDPART())), 80);
+        MACISNO = rt::padr(rt::string_or_empty(type(names::VNTYPE::Fld::VTACISNO())), 7);
+        put(names::VOUCHERWINDOW::Ctl::ODCMVHMACISNO(), Value(MACISNO));
         std::string name;
         if (core::TableOf<voucherform_cpp::ACCOUNT>* acc = ui::as<DBFSERVER>(ACCOUNT);
             acc && acc->used() && acc->seek(Value(MACISNO), false))
-            name = rt::string_or_empty(acc->get(ACCOUNT::Fld::ACNAME()));
-        put(VOUCHERWINDOW::Ctl::ODCMVHMACNAME(), Value(name));
-        const Value no = value(VOUCHERWINDOW::Ctl::ODCMVHNO());
+            name = rt::string_or_empty(acc->get(names::ACCOUNT::Fld::ACNAME()));
+        put(names::VOUCHERWINDOW::Ctl::ODCMVHMACNAME(), Value(name));
+        const Value no = value(names::VOUCHERWINDOW::Ctl::ODCMVHNO());
         if (!rt::alltrim(sr).empty() && (num(no) == 0 || PVTSERIES != sr)) {
             accounts::vouchers::Proposal p = accounts::vouchers::next_number(server_value(), sr);
-            put(VOUCHERWINDOW::Ctl::ODCMVHNO(), rt::val(std::to_string(p.number)));
+            put(names::VOUCHERWINDOW::Ctl::ODCMVHNO(), rt::val(std::to_string(p.number)));
             if (GOGLOBALTABLE.is_object())
-                rt::send(GOGLOBALTABLE, GLOBALTABLE::Msg::GENERATENO(),
-                         {Value(MACHINEID), ctl(VOUCHERWINDOW::Ctl::ODCMVHNO()), Value(sr)});
+                rt::send(GOGLOBALTABLE, names::GLOBALTABLE::Msg::GENERATENO(),
+                         {Value(MACHINEID), ctl(names::VOUCHERWINDOW::Ctl::ODCMVHNO()), Value(sr)});
             if (p.last_date.is_date() && p.last_date.date_value() != 0)
-                put(VOUCHERWINDOW::Ctl::ODCMVHDATE(), p.last_date);
+                put(names::VOUCHERWINDOW::Ctl::ODCMVHDATE(), p.last_date);
         }
     }
-    const Value date = value(VOUCHERWINDOW::Ctl::ODCMVHDATE());
+    const Value date = value(names::VOUCHERWINDOW::Ctl::ODCMVHDATE());
     if (!date.is_date() || date.date_value() == 0)
-        put(VOUCHERWINDOW::Ctl::ODCMVHDATE(), core::setting(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::CURRENTDATE()));
+        put(names::VOUCHERWINDOW::Ctl::ODCMVHDATE(),
+            core::setting(GOGLOBALCONST, names::GLOBALCONSTCLASS::Msg::CURRENTDATE()));
     PVTSERIES = sr;
-    MACDRFLAG = found && rt::is_true(type(VNTYPE::Fld::VTACDRCRFL()));
-    MACEDIT = found && rt::is_true(type(VNTYPE::Fld::VTACEDITFL()));
-    MVTCRDAYS = static_cast<int32_t>(num(type(VNTYPE::Fld::VTCREDITDY())));
-    MRVTYPE = found ? rt::padr(rt::string_or_empty(type(VNTYPE::Fld::VTRVTYPE())), 1).substr(0, 1) : std::string(" ");
-    MRVDEC = static_cast<int32_t>(num(type(VNTYPE::Fld::VTRVDEC())));
+    MACDRFLAG = found && rt::is_true(type(names::VNTYPE::Fld::VTACDRCRFL()));
+    MACEDIT = found && rt::is_true(type(names::VNTYPE::Fld::VTACEDITFL()));
+    MVTCRDAYS = static_cast<int32_t>(num(type(names::VNTYPE::Fld::VTCREDITDY())));
+    MRVTYPE =
+        found ? rt::padr(rt::string_or_empty(type(names::VNTYPE::Fld::VTRVTYPE())), 1).substr(0, 1) : std::string(" ");
+    MRVDEC = static_cast<int32_t>(num(type(names::VNTYPE::Fld::VTRVDEC())));
     if (MRVTYPE == "C") {
         MRVPICT = "@A";
         MRVFS = Value(rt::create(::names::core::cls::CHARACTER10()));
@@ -533,13 +557,13 @@ bool VOUCHERWINDOW::VALIDVTSERIES() {
         MRVFS = rt::is_class(rt::Symbol(cls)) ? Value(rt::create(rt::Symbol(cls)))
                                               : Value(rt::create(::names::core::cls::NUMERIC10()));
     }
-    rt::assign(ctl(VOUCHERWINDOW::Ctl::ODCMVHMREFVNO()), dbf::msg::FIELDSPEC(), MRVFS);
-    rt::assign(ctl(VOUCHERWINDOW::Ctl::ODCMVHMREFVNO()), gui::EDIT::Msg::PICTURE(), Value(MRVPICT));
-    const Value ref = value(VOUCHERWINDOW::Ctl::ODCMVHMREFVNO());
-    put(VOUCHERWINDOW::Ctl::ODCMVHMREFVNO(),
+    rt::assign(ctl(names::VOUCHERWINDOW::Ctl::ODCMVHMREFVNO()), dbf::msg::FIELDSPEC(), MRVFS);
+    rt::assign(ctl(names::VOUCHERWINDOW::Ctl::ODCMVHMREFVNO()), names::gui::EDIT::Msg::PICTURE(), Value(MRVPICT));
+    const Value ref = value(names::VOUCHERWINDOW::Ctl::ODCMVHMREFVNO());
+    put(names::VOUCHERWINDOW::Ctl::ODCMVHMREFVNO(),
         REFVALUE(Value(rt::alltrim(ref.to_text()).empty() ? std::string(10, ' ')
                                                           : rt::padl(rt::alltrim(ref.to_text()), 10))));
-    if (LAPPENDMODE) put(VOUCHERWINDOW::Ctl::ODCMVHDRPART(), Value(rt::alltrim(MSTDPART)));
+    if (LAPPENDMODE) put(names::VOUCHERWINDOW::Ctl::ODCMVHDRPART(), Value(rt::alltrim(MSTDPART)));
     if (rt::alltrim(MACISNO).empty()) {
         master_edits(false);
         grid_size(true);
@@ -552,33 +576,34 @@ bool VOUCHERWINDOW::VALIDVTSERIES() {
 }
 
 bool VOUCHERWINDOW::TBSLEVALID_MVHVTNAME(rt::Args) {
-    Value types = ui::get_if(ctl(VOUCHERWINDOW::Ctl::ODCMVHVTNAME()), ::names::accounts::var::TBSERVER());
+    Value types = ui::get_if(ctl(names::VOUCHERWINDOW::Ctl::ODCMVHVTNAME()), ::names::accounts::var::TBSERVER());
     // An empty name left as it was keeps the type the form has: the list
     // then stands on no row.
     if (types.is_object() && !rt::is_true(rt::send(types, dbf::msg::EOF_())) &&
-        !rt::alltrim(rt::string_or_empty(value(VOUCHERWINDOW::Ctl::ODCMVHVTNAME()))).empty())
-        put(VOUCHERWINDOW::Ctl::ODCMVHVTSERIES(),
-            rt::send(types, dbf::msg::FIELDGET(), {Value(VNTYPE::Fld::VTSERIES())}));
+        !rt::alltrim(rt::string_or_empty(value(names::VOUCHERWINDOW::Ctl::ODCMVHVTNAME()))).empty())
+        put(names::VOUCHERWINDOW::Ctl::ODCMVHVTSERIES(),
+            rt::send(types, dbf::msg::FIELDGET(), {Value(names::VNTYPE::Fld::VTSERIES())}));
     reference_heading();
     return VALIDVTSERIES();
 }
 
 bool VOUCHERWINDOW::TBSLEVALID_MVHMACISNO(rt::Args) {
-    Value acc = ui::get_if(ctl(VOUCHERWINDOW::Ctl::ODCMVHMACISNO()), ::names::accounts::var::TBSERVER());
+    Value acc = ui::get_if(ctl(names::VOUCHERWINDOW::Ctl::ODCMVHMACISNO()), ::names::accounts::var::TBSERVER());
     if (acc.is_object()) {
-        put(VOUCHERWINDOW::Ctl::ODCMVHMACNAME(), rt::send(acc, dbf::msg::FIELDGET(), {Value(ACCOUNT::Fld::ACNAME())}));
-        MACISNO =
-            rt::padr(rt::string_or_empty(rt::send(acc, dbf::msg::FIELDGET(), {Value(ACCOUNT::Fld::ACISNO())})), 7);
+        put(names::VOUCHERWINDOW::Ctl::ODCMVHMACNAME(),
+            rt::send(acc, dbf::msg::FIELDGET(), {Value(names::ACCOUNT::Fld::ACNAME())}));
+        MACISNO = rt::padr(
+            rt::string_or_empty(rt::send(acc, dbf::msg::FIELDGET(), {Value(names::ACCOUNT::Fld::ACISNO())})), 7);
     }
     return true;
 }
 
 bool VOUCHERWINDOW::TBSLEVALID_MVHMACNAME(rt::Args) {
-    Value acc = ui::get_if(ctl(VOUCHERWINDOW::Ctl::ODCMVHMACNAME()), ::names::accounts::var::TBSERVER());
+    Value acc = ui::get_if(ctl(names::VOUCHERWINDOW::Ctl::ODCMVHMACNAME()), ::names::accounts::var::TBSERVER());
     if (acc.is_object()) {
-        MACISNO =
-            rt::padr(rt::string_or_empty(rt::send(acc, dbf::msg::FIELDGET(), {Value(ACCOUNT::Fld::ACISNO())})), 7);
-        put(VOUCHERWINDOW::Ctl::ODCMVHMACISNO(), Value(MACISNO));
+        MACISNO = rt::padr(
+            rt::string_or_empty(rt::send(acc, dbf::msg::FIELDGET(), {Value(names::ACCOUNT::Fld::ACISNO())})), 7);
+        put(names::VOUCHERWINDOW::Ctl::ODCMVHMACISNO(), Value(MACISNO));
     }
     return true;
 }
@@ -586,7 +611,8 @@ bool VOUCHERWINDOW::TBSLEVALID_MVHMACNAME(rt::Args) {
 bool VOUCHERWINDOW::GLOBALUNIQUECHECK_(rt::Args a) {
     if (num(a[0]) == 0 && !a[0].is_string()) return false;
     const std::string key = series() + accounts::vouchers::six(a[0]);
-    if (!rt::is_true(ui::TBFORM::GLOBALUNIQUECHECK({Value(key), a[1], a[2], VHEADER::Tag::VH_SR()}))) return false;
+    if (!rt::is_true(ui::TBFORM::GLOBALUNIQUECHECK({Value(key), a[1], a[2], names::VHEADER::Tag::VH_SR()})))
+        return false;
     // Lines left without their header keep their number too.
     if (!LAPPENDMODE || !accounts::vouchers::number_has_lines(series(), accounts::vouchers::six(a[0]))) return true;
     if (rt::is_true(a[2])) core::ui().error_box(self(), "Duplicate Voucher No.:\r\nNot Allowed");
@@ -595,10 +621,10 @@ bool VOUCHERWINDOW::GLOBALUNIQUECHECK_(rt::Args a) {
 
 bool VOUCHERWINDOW::TBVALID_MVHNO(rt::Args a) {
     if (!GLOBALUNIQUECHECK_({a[0], a[1], Value(true)})) return false;
-    if (GOGLOBALTABLE.is_object() &&
-        !rt::is_true(rt::send(GOGLOBALTABLE, GLOBALTABLE::Msg::ADDREC(),
-                              {Value(MACHINEID), Value(LAPPENDMODE), Value(series()),
-                               value(VOUCHERWINDOW::Ctl::ODCMVHNO()), ctl(VOUCHERWINDOW::Ctl::ODCMVHNO())})))
+    if (GOGLOBALTABLE.is_object() && !rt::is_true(rt::send(GOGLOBALTABLE, names::GLOBALTABLE::Msg::ADDREC(),
+                                                           {Value(MACHINEID), Value(LAPPENDMODE), Value(series()),
+                                                            value(names::VOUCHERWINDOW::Ctl::ODCMVHNO()),
+                                                            ctl(names::VOUCHERWINDOW::Ctl::ODCMVHNO())})))
         return false;
     SETSCOPE({Value(true)});
     return true;
@@ -607,15 +633,15 @@ bool VOUCHERWINDOW::TBVALID_MVHNO(rt::Args a) {
 Value VOUCHERWINDOW::TBFORMLOAD(rt::Args) {
     if (LAPPENDMODE) return Value(VALIDVTSERIES());
     if (!GOGLOBALTABLE.is_object()) return Value(true);
-    return rt::send(GOGLOBALTABLE, GLOBALTABLE::Msg::ADDREC(),
-                    {Value(MACHINEID), Value(false), Value(series()), value(VOUCHERWINDOW::Ctl::ODCMVHNO()),
-                     ctl(VOUCHERWINDOW::Ctl::ODCMVHNO())});
+    return rt::send(GOGLOBALTABLE, names::GLOBALTABLE::Msg::ADDREC(),
+                    {Value(MACHINEID), Value(false), Value(series()), value(names::VOUCHERWINDOW::Ctl::ODCMVHNO()),
+                     ctl(names::VOUCHERWINDOW::Ctl::ODCMVHNO())});
 }
 
 Value VOUCHERWINDOW::TBFORMUNLOAD(rt::Args a) {
     if (GOGLOBALTABLE.is_object())
-        rt::send(GOGLOBALTABLE, GLOBALTABLE::Msg::DELREC(),
-                 {Value(MACHINEID), Value(LAPPENDMODE), Value(series()), value(VOUCHERWINDOW::Ctl::ODCMVHNO()),
+        rt::send(GOGLOBALTABLE, names::GLOBALTABLE::Msg::DELREC(),
+                 {Value(MACHINEID), Value(LAPPENDMODE), Value(series()), value(names::VOUCHERWINDOW::Ctl::ODCMVHNO()),
                   Value(rt::is_true(a[0])), Value("T")});
     return Value(true);
 }
@@ -633,8 +659,8 @@ void VOUCHERWINDOW::CALCTOTALS() {
     MDRAMOUNT = MCRAMOUNT = 0;
     auto* d = ui::as<gui::BARRAYSERVER>(lines());
     if (!d) return;
-    const int amount = d->field_index(VOUCHERLINESERVER::Fld::GLAMOUNT()),
-              item = d->field_index(VOUCHERLINESERVER::Fld::GLISNO());
+    const int amount = d->field_index(names::VOUCHERLINESERVER::Fld::GLAMOUNT()),
+              item = d->field_index(names::VOUCHERLINESERVER::Fld::GLISNO());
     for (const Value& row : d->rows()) {
         const rt::Array& r = row.array_value();
         add_line(num(r.get(static_cast<size_t>(amount))));
@@ -663,17 +689,17 @@ void VOUCHERWINDOW::UPDATEFOOTER() {
     auto money = [](double x) { return Value(rt::transform(Value(x), "9999999999.99")); };
     if (rt::alltrim(MACISNO).empty()) {
         MVHAMOUNT = 0;
-        if (ODRCOL.is_object()) rt::assign(ODRCOL, gui::BDATACOLUMN::Msg::FOOTER(), money(MDRAMOUNT));
-        if (OCRCOL.is_object()) rt::assign(OCRCOL, gui::BDATACOLUMN::Msg::FOOTER(), money(MCRAMOUNT));
+        if (ODRCOL.is_object()) rt::assign(ODRCOL, names::gui::BDATACOLUMN::Msg::FOOTER(), money(MDRAMOUNT));
+        if (OCRCOL.is_object()) rt::assign(OCRCOL, names::gui::BDATACOLUMN::Msg::FOOTER(), money(MCRAMOUNT));
     } else {
         MVHAMOUNT = tables::accounts::round2(MCRAMOUNT - MDRAMOUNT);
         const double side = MACDRFLAG ? MCRAMOUNT : MDRAMOUNT;
-        if (ODRCOL.is_object()) rt::assign(ODRCOL, gui::BDATACOLUMN::Msg::FOOTER(), money(side));
-        if (OCRCOL.is_object()) rt::assign(OCRCOL, gui::BDATACOLUMN::Msg::FOOTER(), money(side));
+        if (ODRCOL.is_object()) rt::assign(ODRCOL, names::gui::BDATACOLUMN::Msg::FOOTER(), money(side));
+        if (OCRCOL.is_object()) rt::assign(OCRCOL, names::gui::BDATACOLUMN::Msg::FOOTER(), money(side));
         // The master line stands where the lines leave the voucher: a debit
         // when the credits are the larger.
-        put(VOUCHERWINDOW::Ctl::ODCMVHMDRAMOUNT(), Value(MVHAMOUNT > 0 ? MVHAMOUNT : 0.0));
-        put(VOUCHERWINDOW::Ctl::ODCMVHMCRAMOUNT(), Value(MVHAMOUNT < 0 ? -MVHAMOUNT : 0.0));
+        put(names::VOUCHERWINDOW::Ctl::ODCMVHMDRAMOUNT(), Value(MVHAMOUNT > 0 ? MVHAMOUNT : 0.0));
+        put(names::VOUCHERWINDOW::Ctl::ODCMVHMCRAMOUNT(), Value(MVHAMOUNT < 0 ? -MVHAMOUNT : 0.0));
     }
     ui::send_if(TBDETAILBROWSER, ::names::accounts_windows::msg::REDRAW(),
                 {Value(::names::accounts_windows::value::FOOTER())});
@@ -686,20 +712,21 @@ Value VOUCHERWINDOW::REFVALUE(const Value& x) {
 
 void VOUCHERWINDOW::UPDATEREFNO(const Value& ref, const Value& sign) {
     if (rt::alltrim(MACISNO).empty() || MRVTYPE != "N") return;
-    const double now = num(value(VOUCHERWINDOW::Ctl::ODCMVHMREFVNO()));
-    put(VOUCHERWINDOW::Ctl::ODCMVHMREFVNO(), Value(now + num(sign) * tables::num(rt::val(rt::alltrim(ref.to_text())))));
+    const double now = num(value(names::VOUCHERWINDOW::Ctl::ODCMVHMREFVNO()));
+    put(names::VOUCHERWINDOW::Ctl::ODCMVHMREFVNO(),
+        Value(now + num(sign) * tables::num(rt::val(rt::alltrim(ref.to_text())))));
 }
 
 Value VOUCHERWINDOW::TBVALIDATERECORD(rt::Args a) {
     if (!rt::alltrim(MACISNO).empty() &&
-        rt::alltrim(rt::string_or_empty(value(VOUCHERWINDOW::Ctl::ODCMVHMACISNO()))).empty())
+        rt::alltrim(rt::string_or_empty(value(names::VOUCHERWINDOW::Ctl::ODCMVHMACISNO()))).empty())
         return Value("Empty Master Account");
-    if (rt::alltrim(rt::string_or_empty(value(VOUCHERWINDOW::Ctl::ODCMVHVTNAME()))).empty()) {
-        rt::send(ctl(VOUCHERWINDOW::Ctl::ODCMVHVTNAME()), gui::msg::SETFOCUS());
+    if (rt::alltrim(rt::string_or_empty(value(names::VOUCHERWINDOW::Ctl::ODCMVHVTNAME()))).empty()) {
+        rt::send(ctl(names::VOUCHERWINDOW::Ctl::ODCMVHVTNAME()), gui::msg::SETFOCUS());
         return Value("Empty Voucher Type");
     }
-    if (num(value(VOUCHERWINDOW::Ctl::ODCMVHNO())) == 0) {
-        rt::send(ctl(VOUCHERWINDOW::Ctl::ODCMVHNO()), gui::msg::SETFOCUS());
+    if (num(value(names::VOUCHERWINDOW::Ctl::ODCMVHNO())) == 0) {
+        rt::send(ctl(names::VOUCHERWINDOW::Ctl::ODCMVHNO()), gui::msg::SETFOCUS());
         return Value("Empty Voucher No");
     }
     if (rt::is_true(a[0])) {
@@ -714,8 +741,8 @@ Value VOUCHERWINDOW::TBVALIDATERECORD(rt::Args a) {
 Value VOUCHERWINDOW::TBAPPEND_(rt::Args) {
     // The header of a new voucher is checked as for OK without its lines,
     // and stays unwritten until OK writes the voucher whole.
-    if (!rt::is_true(hook(ui::TBFORM::Msg::TBVALID(), {Value(false), Value("")}))) return Value(false);
-    for (const rt::Symbol& m : {VOUCHERWINDOW::Ctl::ODCMVHVTNAME(), VOUCHERWINDOW::Ctl::ODCMVHNO()})
+    if (!rt::is_true(hook(names::ui::TBFORM::Msg::TBVALID(), {Value(false), Value("")}))) return Value(false);
+    for (const rt::Symbol& m : {names::VOUCHERWINDOW::Ctl::ODCMVHVTNAME(), names::VOUCHERWINDOW::Ctl::ODCMVHNO()})
         rt::send(ctl(m), gui::msg::DISABLE());
     master_edits(false);
     return Value(true);
@@ -732,14 +759,14 @@ Value VOUCHERWINDOW::TBUPDATE(rt::Args a) {
     v.series = sr;
     v.number = no;
     v.fresh = LAPPENDMODE && APPENDRECORD;
-    v.date = value(VOUCHERWINDOW::Ctl::ODCMVHDATE());
-    v.ref_no = rt::string_or_empty(value(VOUCHERWINDOW::Ctl::ODCMVHREFVNO()));
-    v.ref_date = value(VOUCHERWINDOW::Ctl::ODCMVHREFDATE());
-    v.narration = rt::string_or_empty(value(VOUCHERWINDOW::Ctl::ODCMVHDRPART()));
-    v.master = rt::padr(rt::string_or_empty(value(VOUCHERWINDOW::Ctl::ODCMVHMACISNO())), 7);
+    v.date = value(names::VOUCHERWINDOW::Ctl::ODCMVHDATE());
+    v.ref_no = rt::string_or_empty(value(names::VOUCHERWINDOW::Ctl::ODCMVHREFVNO()));
+    v.ref_date = value(names::VOUCHERWINDOW::Ctl::ODCMVHREFDATE());
+    v.narration = rt::string_or_empty(value(names::VOUCHERWINDOW::Ctl::ODCMVHDRPART()));
+    v.master = rt::padr(rt::string_or_empty(value(names::VOUCHERWINDOW::Ctl::ODCMVHMACISNO())), 7);
     if (rt::alltrim(MACISNO).empty()) v.master = std::string(7, ' ');
     if (!rt::alltrim(v.master).empty() && MRVTYPE == "N")
-        v.master_ref = rt::transform(value(VOUCHERWINDOW::Ctl::ODCMVHMREFVNO()), MRVPICT);
+        v.master_ref = rt::transform(value(names::VOUCHERWINDOW::Ctl::ODCMVHMREFVNO()), MRVPICT);
     if (auto* d = ui::as<gui::BARRAYSERVER>(lines())) {
         auto at = [d](const rt::Array& r, const rt::Symbol& f) {
             return r.get(static_cast<size_t>(d->field_index(f)));
@@ -747,13 +774,13 @@ Value VOUCHERWINDOW::TBUPDATE(rt::Args a) {
         for (const Value& row : d->rows()) {
             const rt::Array& r = row.array_value();
             accounts::vouchers::EntryLine l;
-            l.serial = rt::string_or_empty(at(r, VOUCHERLINESERVER::Fld::GLISNO()));
-            l.account = rt::string_or_empty(at(r, VOUCHERLINESERVER::Fld::GLACISNO()));
-            l.amount = num(at(r, VOUCHERLINESERVER::Fld::GLAMOUNT()));
-            l.narration = rt::string_or_empty(at(r, VOUCHERLINESERVER::Fld::GLNARR()));
-            l.ref = rt::string_or_empty(at(r, VOUCHERLINESERVER::Fld::GLREFVNO()));
-            l.due = at(r, VOUCHERLINESERVER::Fld::GLDUEDATE());
-            l.cheque = rt::string_or_empty(at(r, VOUCHERLINESERVER::Fld::GLCHEQUE()));
+            l.serial = rt::string_or_empty(at(r, names::VOUCHERLINESERVER::Fld::GLISNO()));
+            l.account = rt::string_or_empty(at(r, names::VOUCHERLINESERVER::Fld::GLACISNO()));
+            l.amount = num(at(r, names::VOUCHERLINESERVER::Fld::GLAMOUNT()));
+            l.narration = rt::string_or_empty(at(r, names::VOUCHERLINESERVER::Fld::GLNARR()));
+            l.ref = rt::string_or_empty(at(r, names::VOUCHERLINESERVER::Fld::GLREFVNO()));
+            l.due = at(r, names::VOUCHERLINESERVER::Fld::GLDUEDATE());
+            l.cheque = rt::string_or_empty(at(r, names::VOUCHERLINESERVER::Fld::GLCHEQUE()));
             v.lines.push_back(l);
         }
     }
@@ -767,11 +794,11 @@ Value VOUCHERWINDOW::TBUPDATE(rt::Args a) {
         throw rt::Error::make(rt::EG_WRITE, "", error.empty() ? "The voucher was not saved." : error);
     // A cash account the voucher leaves in credit is told of, as each
     // balance change of its lines would.
-    const Value cash = core::setting(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::CASH());
+    const Value cash = core::setting(GOGLOBALCONST, names::GLOBALCONSTCLASS::Msg::CASH());
     bool touches = rt::string_or_empty(cash) == v.master;
     for (const auto& l : v.lines) touches = touches || rt::padr(l.account, 7) == rt::string_or_empty(cash);
     if (touches && ACCOUNT.is_object())
-        rt::send(ACCOUNT, ::ACCOUNT::Msg::UPDATECURBAL(), {cash, Value(0.0), Value(true)});
+        rt::send(ACCOUNT, ::names::ACCOUNT::Msg::UPDATECURBAL(), {cash, Value(0.0), Value(true)});
     // Lines of accounts with credit days are adjusted against their bills now they are stored.
     const rt::Array pending = AADJUSTLINES;
     AADJUSTLINES = rt::Array();
@@ -787,11 +814,11 @@ Value VOUCHERWINDOW::TBUPDATE(rt::Args a) {
 }
 
 Value VOUCHERWINDOW::UPDATELOG(rt::Args) {
-    const std::string series_list = rt::string_or_empty(hook(ui::TBFORM::Msg::GETLOGSERIES()));
+    const std::string series_list = rt::string_or_empty(hook(names::ui::TBFORM::Msg::GETLOGSERIES()));
     if (series_list.find("/V/") == std::string::npos) return Value(true);
     const double amount = std::fabs(rt::alltrim(MACISNO).empty() ? MCRAMOUNT : MVHAMOUNT);
     return ui::TBFORM::UPDATELOG(
-        {Value("VHEADER"), value(VOUCHERWINDOW::Ctl::ODCMVHNO()), Value(0), Value(0), Value(amount)});
+        {Value("VHEADER"), value(names::VOUCHERWINDOW::Ctl::ODCMVHNO()), Value(0), Value(0), Value(amount)});
 }
 
 Value VOUCHERWINDOW::TBDELETE(rt::Args a) {
@@ -811,8 +838,8 @@ Value VOUCHERWINDOW::TBDELETE(rt::Args a) {
 
 Value VOUCHERWINDOW::TBMODIFY_(rt::Args a) {
     if (auto* d = ui::as<gui::BARRAYSERVER>(lines()); d && !d->eof()) {
-        const double link = num(d->field(d->field_index(VOUCHERLINESERVER::Fld::GLLINK())));
-        const double linked = num(d->field(d->field_index(VOUCHERLINESERVER::Fld::GLLINKED())));
+        const double link = num(d->field(d->field_index(names::VOUCHERLINESERVER::Fld::GLLINK())));
+        const double linked = num(d->field(d->field_index(names::VOUCHERLINESERVER::Fld::GLLINKED())));
         if (link != 0 || linked != 0) {
             core::ui().info_box(self(), "Can Not Modify", "Voucher already Linked");
             return Value(false);
@@ -824,20 +851,20 @@ Value VOUCHERWINDOW::TBMODIFY_(rt::Args a) {
 Value VOUCHERWINDOW::TBREMOVE_(rt::Args a) {
     if (auto* d = ui::as<gui::BARRAYSERVER>(lines()); d && !d->eof()) {
         if (!CHKVNADJ(Value(series()), Value(number_text()),
-                      d->field(d->field_index(VOUCHERLINESERVER::Fld::GLISNO()))))
+                      d->field(d->field_index(names::VOUCHERLINESERVER::Fld::GLISNO()))))
             return Value(false);
     }
     return ui::TBFORM::TBREMOVE(a);
 }
 
 Value VOUCHERWINDOW::TBSETFOCUS(rt::Args) {
-    rt::send(ctl(LAPPENDMODE ? VOUCHERWINDOW::Ctl::ODCMVHVTNAME() : VOUCHERWINDOW::Ctl::ODCMVHDATE()),
+    rt::send(ctl(LAPPENDMODE ? names::VOUCHERWINDOW::Ctl::ODCMVHVTNAME() : names::VOUCHERWINDOW::Ctl::ODCMVHDATE()),
              gui::msg::SETFOCUS());
     return Value(true);
 }
 
 Value VOUCHERWINDOW::TBSHOW(rt::Args a) {
-    rt::assign(ctl(VOUCHERWINDOW::Ctl::ODCHEADDUEDATE()), gui::msg::CAPTION(),
+    rt::assign(ctl(names::VOUCHERWINDOW::Ctl::ODCHEADDUEDATE()), gui::msg::CAPTION(),
                Value(MVTCRDAYS > 0 ? "Due Date" : "Eff.Date"));
     return ui::TBFORM::TBSHOW(a);
 }
@@ -847,10 +874,10 @@ Value VOUCHERWINDOW::ADDTOOLBAR_(rt::Args a) {
     TBTBWIDTH = 52;
     ui::TBFORM::ADDTOOLBAR(a);
     TBTOOLBARADDGAP({});
-    TBTOOLBARADD({Value("F6"), Value(::VOUCHERWINDOW::Msg::KEYF6()), Value("F6 => Create Cheque Entry")});
+    TBTOOLBARADD({Value("F6"), Value(::names::VOUCHERWINDOW::Msg::KEYF6()), Value("F6 => Create Cheque Entry")});
     if (edit_mode()) {
-        TBTOOLBARADD({Value("F2"), Value(::VOUCHERWINDOW::Msg::KEYF2()), Value("F2 => Enter Adjustments")});
-        TBTOOLBARADD({Value("F3"), Value(::VOUCHERWINDOW::Msg::KEYF3()), Value("F3 => Display Adjustments")});
+        TBTOOLBARADD({Value("F2"), Value(::names::VOUCHERWINDOW::Msg::KEYF2()), Value("F2 => Enter Adjustments")});
+        TBTOOLBARADD({Value("F3"), Value(::names::VOUCHERWINDOW::Msg::KEYF3()), Value("F3 => Display Adjustments")});
     }
     TBTOOLBARSHOW({});
     return Value();
@@ -870,7 +897,7 @@ Value VOUCHERWINDOW::KEYDOWN(gui::KEYEVENT* e) {
     else if (key == kF6)
         KEYF6();
     else if (key == kF10)
-        ui::send_if(ctl(VOUCHERWINDOW::Ctl::ODCMVHDRPART()), ui::TBBUTTONSLE::Msg::OPENTABLE());
+        ui::send_if(ctl(names::VOUCHERWINDOW::Ctl::ODCMVHDRPART()), names::ui::TBBUTTONSLE::Msg::OPENTABLE());
     return r;
 }
 
@@ -883,8 +910,8 @@ bool VOUCHERWINDOW::KEYADJUSTMENT(const Value& mode) {
     if (!d || d->eof()) return true;
     rt::call_function(
         ::names::accounts_windows::fn::LINKADJWINDOWDISPLAY(),
-        {Value(this), Value(series()), Value(number_text()), d->field(d->field_index(VOUCHERLINESERVER::Fld::GLISNO())),
-         mode, Value(), Value(), Value(true)});
+        {Value(this), Value(series()), Value(number_text()),
+         d->field(d->field_index(names::VOUCHERLINESERVER::Fld::GLISNO())), mode, Value(), Value(), Value(true)});
     return true;
 }
 

@@ -18,6 +18,7 @@
 
 #include <string>
 
+#include "accounts/windows/vouchers/voucherform.names.h"
 #include "ui/framework/form.h"
 #include "ui/grid/arrays.h"
 

@@ -42,7 +42,7 @@ class TESTNARRATIONS : public ui::TBTABLE {
 public:
     rt::Value POSTINIT(rt::Args a) override {
         Value texts(tables::open_table("STDPART"_sym, {Value(), Value(), Value(), Value(), Value("SP_VAP")}));
-        constexpr ui::ColumnDecl kColumns[] = {{"Narration", &STDPART::Fld::SPPART, 40}};
+        constexpr ui::ColumnDecl kColumns[] = {{"Narration", &names::STDPART::Fld::SPPART, 40}};
         if (ui::TBBROWSER* g = grid(); g && texts.is_object()) ui::use_columns(Value(g), texts, kColumns);
         return ui::TBTABLE::POSTINIT({a[0], a[1], texts});
     }

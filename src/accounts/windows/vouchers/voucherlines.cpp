@@ -40,6 +40,7 @@
 #include "tables/kit/values.h"
 #include "ui/classdef.h"
 #include "ui/controls/buttonedit.names.h"
+#include "ui/controls/controls.h"
 #include "ui/controls/names.cls.h"
 #include "ui/fonts.h"
 #include "ui/framework/dialogwin.names.h"
@@ -199,32 +200,34 @@ void VOUCHERDETAILWINDOW::put(const rt::Symbol& member, const Value& v) {
 bool VOUCHERDETAILWINDOW::cheque_voucher() { return header() && header()->LCHQPRMPT; }
 
 Value VOUCHERDETAILWINDOW::ODCMGLREFVNO() {
-    return ctl(header() && header()->MRVTYPE == "C" ? VOUCHERDETAILWINDOW::Ctl::ODCMGLCREFVNO()
-                                                    : VOUCHERDETAILWINDOW::Ctl::ODCMGLNREFVNO());
+    return ctl(header() && header()->MRVTYPE == "C" ? names::VOUCHERDETAILWINDOW::Ctl::ODCMGLCREFVNO()
+                                                    : names::VOUCHERDETAILWINDOW::Ctl::ODCMGLNREFVNO());
 }
 
 int VOUCHERDETAILWINDOW::credit_days(const std::string& code) {
     VOUCHERWINDOW* h = header();
     auto* acc = h ? ui::as<DBFSERVER>(h->ACCOUNT) : nullptr;
     if (!acc || !acc->used() || !acc->seek(Value(rt::padr(code, 7)), false)) return 0;
-    return static_cast<int>(line_num(acc->get(ACCOUNT::Fld::ACCREDITDY())));
+    return static_cast<int>(line_num(acc->get(names::ACCOUNT::Fld::ACCREDITDY())));
 }
 
 Value VOUCHERDETAILWINDOW::INIT(rt::Args a) {
     using namespace VOUCHERDETAILWINDOW_decl;
     begin(kWindow, a);
-    rt::assign(ctl(VOUCHERDETAILWINDOW::Ctl::ODCTXTLINE1()), gui::msg::FONT(), ui::bold_font(8, "MS Sans Serif"));
-    rt::assign(ctl(VOUCHERDETAILWINDOW::Ctl::ODCMGLACISNO()), dbf::msg::FIELDSPEC(),
+    rt::assign(ctl(names::VOUCHERDETAILWINDOW::Ctl::ODCTXTLINE1()), gui::msg::FONT(),
+               ui::bold_font(8, "MS Sans Serif"));
+    rt::assign(ctl(names::VOUCHERDETAILWINDOW::Ctl::ODCMGLACISNO()), dbf::msg::FIELDSPEC(),
                Value(rt::create(::names::core::cls::CHARACTER7())));
-    for (const rt::Symbol& m : {VOUCHERDETAILWINDOW::Ctl::ODCMDRAMT(), VOUCHERDETAILWINDOW::Ctl::ODCMCRAMT()})
+    for (const rt::Symbol& m :
+         {names::VOUCHERDETAILWINDOW::Ctl::ODCMDRAMT(), names::VOUCHERDETAILWINDOW::Ctl::ODCMCRAMT()})
         rt::assign(ctl(m), dbf::msg::FIELDSPEC(), Value(rt::create(::names::core::cls::NUMERIC13_2())));
-    rt::assign(ctl(VOUCHERDETAILWINDOW::Ctl::ODCMGLCREFVNO()), dbf::msg::FIELDSPEC(),
+    rt::assign(ctl(names::VOUCHERDETAILWINDOW::Ctl::ODCMGLCREFVNO()), dbf::msg::FIELDSPEC(),
                Value(rt::create(::names::core::cls::CHARACTER10())));
-    rt::assign(ctl(VOUCHERDETAILWINDOW::Ctl::ODCMGLNREFVNO()), dbf::msg::FIELDSPEC(),
+    rt::assign(ctl(names::VOUCHERDETAILWINDOW::Ctl::ODCMGLNREFVNO()), dbf::msg::FIELDSPEC(),
                Value(rt::create(::names::core::cls::NUMERIC10())));
-    rt::assign(ctl(VOUCHERDETAILWINDOW::Ctl::ODCMGLDUEDATE()), dbf::msg::FIELDSPEC(),
+    rt::assign(ctl(names::VOUCHERDETAILWINDOW::Ctl::ODCMGLDUEDATE()), dbf::msg::FIELDSPEC(),
                Value(rt::create(::names::platform_dbf::cls::DATEFS())));
-    rt::send(ctl(VOUCHERDETAILWINDOW::Ctl::ODCMVDTLPART()), gui::msg::HIDE());
+    rt::send(ctl(names::VOUCHERDETAILWINDOW::Ctl::ODCMVDTLPART()), gui::msg::HIDE());
     finish(kWindow, a);
     return Value();
 }
@@ -234,20 +237,22 @@ Value VOUCHERDETAILWINDOW::POSTINIT(rt::Args a) {
     VOUCHERWINDOW* h = header();
     if (h) {
         // The account lookups share the voucher form's lists.
-        Value list = ui::get_if(h->ctl(VOUCHERWINDOW::Ctl::ODCMVHMACISNO()), ::names::accounts_windows::var::OTABLE());
+        Value list =
+            ui::get_if(h->ctl(names::VOUCHERWINDOW::Ctl::ODCMVHMACISNO()), ::names::accounts_windows::var::OTABLE());
         if (list.is_object()) {
-            rt::send(ctl(VOUCHERDETAILWINDOW::Ctl::ODCMGLACISNO()), ::names::reports::msg::CREATETABLE(), {list});
-            Value names =
-                ui::get_if(h->ctl(VOUCHERWINDOW::Ctl::ODCMVHMACNAME()), ::names::accounts_windows::var::OTABLE());
-            rt::send(ctl(VOUCHERDETAILWINDOW::Ctl::ODCMGLACNAME()), ::names::reports::msg::CREATETABLE(),
+            rt::send(ctl(names::VOUCHERDETAILWINDOW::Ctl::ODCMGLACISNO()), ::names::reports::msg::CREATETABLE(),
+                     {list});
+            Value names = ui::get_if(h->ctl(names::VOUCHERWINDOW::Ctl::ODCMVHMACNAME()),
+                                     ::names::accounts_windows::var::OTABLE());
+            rt::send(ctl(names::VOUCHERDETAILWINDOW::Ctl::ODCMGLACNAME()), ::names::reports::msg::CREATETABLE(),
                      {names.is_object() ? names : list});
         }
     }
-    if (!rt::is_true(core::setting(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::WITHCODES())))
-        rt::send(ctl(VOUCHERDETAILWINDOW::Ctl::ODCMGLACISNO()), gui::msg::DISABLE());
+    if (!rt::is_true(core::setting(GOGLOBALCONST, names::GLOBALCONSTCLASS::Msg::WITHCODES())))
+        rt::send(ctl(names::VOUCHERDETAILWINDOW::Ctl::ODCMGLACISNO()), gui::msg::DISABLE());
     if (cheque_voucher() && rt::is_class(::names::accounts_windows::absent::CHEQUEBROWSER())) {
-        rt::send(ctl(VOUCHERDETAILWINDOW::Ctl::ODCMCHEQUELIST()), ::names::reports::msg::CREATETABLE());
-        ui::send_if(ctl(VOUCHERDETAILWINDOW::Ctl::ODCMCHEQUELIST()), dbf::msg::SETFILTER());
+        rt::send(ctl(names::VOUCHERDETAILWINDOW::Ctl::ODCMCHEQUELIST()), ::names::reports::msg::CREATETABLE());
+        ui::send_if(ctl(names::VOUCHERDETAILWINDOW::Ctl::ODCMCHEQUELIST()), dbf::msg::SETFILTER());
     }
     return r;
 }
@@ -255,11 +260,12 @@ Value VOUCHERDETAILWINDOW::POSTINIT(rt::Args a) {
 void VOUCHERDETAILWINDOW::SETREFVNO() {
     VOUCHERWINDOW* h = header();
     const bool character = !h || h->MRVTYPE == "C";
-    rt::send(ctl(VOUCHERDETAILWINDOW::Ctl::ODCMGLCREFVNO()), character ? gui::msg::SHOW() : gui::msg::HIDE());
-    rt::send(ctl(VOUCHERDETAILWINDOW::Ctl::ODCMGLNREFVNO()), character ? gui::msg::HIDE() : gui::msg::SHOW());
+    rt::send(ctl(names::VOUCHERDETAILWINDOW::Ctl::ODCMGLCREFVNO()), character ? gui::msg::SHOW() : gui::msg::HIDE());
+    rt::send(ctl(names::VOUCHERDETAILWINDOW::Ctl::ODCMGLNREFVNO()), character ? gui::msg::HIDE() : gui::msg::SHOW());
     if (!character) {
-        rt::assign(ctl(VOUCHERDETAILWINDOW::Ctl::ODCMGLNREFVNO()), dbf::msg::FIELDSPEC(), h->MRVFS);
-        rt::assign(ctl(VOUCHERDETAILWINDOW::Ctl::ODCMGLNREFVNO()), gui::EDIT::Msg::PICTURE(), Value(h->MRVPICT));
+        rt::assign(ctl(names::VOUCHERDETAILWINDOW::Ctl::ODCMGLNREFVNO()), dbf::msg::FIELDSPEC(), h->MRVFS);
+        rt::assign(ctl(names::VOUCHERDETAILWINDOW::Ctl::ODCMGLNREFVNO()), names::gui::EDIT::Msg::PICTURE(),
+                   Value(h->MRVPICT));
     }
 }
 
@@ -273,26 +279,26 @@ Value VOUCHERDETAILWINDOW::TBINIT(rt::Args a) {
         else
             cr = tables::accounts::round2(h->MDRAMOUNT - h->MCRAMOUNT);
     }
-    put(VOUCHERDETAILWINDOW::Ctl::ODCMDRAMT(), Value(dr));
-    put(VOUCHERDETAILWINDOW::Ctl::ODCMCRAMT(), Value(cr));
-    rt::send(ctl(VOUCHERDETAILWINDOW::Ctl::ODCMDRAMT()),
+    put(names::VOUCHERDETAILWINDOW::Ctl::ODCMDRAMT(), Value(dr));
+    put(names::VOUCHERDETAILWINDOW::Ctl::ODCMCRAMT(), Value(cr));
+    rt::send(ctl(names::VOUCHERDETAILWINDOW::Ctl::ODCMDRAMT()),
              !master || !h->MACDRFLAG ? gui::msg::ENABLE() : gui::msg::DISABLE());
-    rt::send(ctl(VOUCHERDETAILWINDOW::Ctl::ODCMCRAMT()),
+    rt::send(ctl(names::VOUCHERDETAILWINDOW::Ctl::ODCMCRAMT()),
              !master || h->MACDRFLAG ? gui::msg::ENABLE() : gui::msg::DISABLE());
-    put(VOUCHERDETAILWINDOW::Ctl::ODCMGLACISNO(), Value(std::string(7, ' ')));
-    put(VOUCHERDETAILWINDOW::Ctl::ODCMGLACNAME(), Value(std::string(30, ' ')));
-    rt::send(ctl(VOUCHERDETAILWINDOW::Ctl::ODCMGLDUEDATE()), gui::msg::ENABLE());
-    put(VOUCHERDETAILWINDOW::Ctl::ODCMGLDUEDATE(), Value::empty_date());
-    put(VOUCHERDETAILWINDOW::Ctl::ODCMVDTLPART(), Value(""));
+    put(names::VOUCHERDETAILWINDOW::Ctl::ODCMGLACISNO(), Value(std::string(7, ' ')));
+    put(names::VOUCHERDETAILWINDOW::Ctl::ODCMGLACNAME(), Value(std::string(30, ' ')));
+    rt::send(ctl(names::VOUCHERDETAILWINDOW::Ctl::ODCMGLDUEDATE()), gui::msg::ENABLE());
+    put(names::VOUCHERDETAILWINDOW::Ctl::ODCMGLDUEDATE(), Value::empty_date());
+    put(names::VOUCHERDETAILWINDOW::Ctl::ODCMVDTLPART(), Value(""));
     SETREFVNO();
     if (h) rt::assign(ODCMGLREFVNO(), gui::msg::VALUE(), h->REFVALUE(Value(std::string(10, ' '))));
     const bool cheque = cheque_voucher();
-    rt::send(ctl(VOUCHERDETAILWINDOW::Ctl::ODCMCHEQUELIST()), cheque ? gui::msg::SHOW() : gui::msg::HIDE());
+    rt::send(ctl(names::VOUCHERDETAILWINDOW::Ctl::ODCMCHEQUELIST()), cheque ? gui::msg::SHOW() : gui::msg::HIDE());
     if (cheque) {
-        rt::send(ctl(VOUCHERDETAILWINDOW::Ctl::ODCMCHEQUELIST()), gui::msg::ENABLE());
-        put(VOUCHERDETAILWINDOW::Ctl::ODCMCHEQUELIST(), Value(std::string(10, ' ')));
+        rt::send(ctl(names::VOUCHERDETAILWINDOW::Ctl::ODCMCHEQUELIST()), gui::msg::ENABLE());
+        put(names::VOUCHERDETAILWINDOW::Ctl::ODCMCHEQUELIST(), Value(std::string(10, ' ')));
         for (const rt::Symbol& m :
-             {VOUCHERDETAILWINDOW::Ctl::ODCMGLCREFVNO(), VOUCHERDETAILWINDOW::Ctl::ODCMGLNREFVNO()})
+             {names::VOUCHERDETAILWINDOW::Ctl::ODCMGLCREFVNO(), names::VOUCHERDETAILWINDOW::Ctl::ODCMGLNREFVNO()})
             rt::send(ctl(m), gui::msg::HIDE());
     }
     return ui::TBFORM::TBINIT(a);
@@ -301,44 +307,47 @@ Value VOUCHERDETAILWINDOW::TBINIT(rt::Args a) {
 Value VOUCHERDETAILWINDOW::TBREAD(rt::Args a) {
     const Value s = server_value();
     VOUCHERWINDOW* h = header();
-    const std::string code = rt::string_or_empty(line_field(s, VOUCHERLINESERVER::Fld::GLACISNO()));
-    put(VOUCHERDETAILWINDOW::Ctl::ODCMGLACISNO(), Value(code));
-    put(VOUCHERDETAILWINDOW::Ctl::ODCMGLACNAME(), line_field(s, VOUCHERLINESERVER::Fld::GLACNAME()));
-    rt::send(ctl(VOUCHERDETAILWINDOW::Ctl::ODCMGLDUEDATE()), gui::msg::DISABLE());
-    const double amount = line_num(line_field(s, VOUCHERLINESERVER::Fld::GLAMOUNT()));
-    put(VOUCHERDETAILWINDOW::Ctl::ODCMDRAMT(), Value(amount < 0 ? -amount : 0.0));
-    put(VOUCHERDETAILWINDOW::Ctl::ODCMCRAMT(), Value(amount < 0 ? 0.0 : amount));
+    const std::string code = rt::string_or_empty(line_field(s, names::VOUCHERLINESERVER::Fld::GLACISNO()));
+    put(names::VOUCHERDETAILWINDOW::Ctl::ODCMGLACISNO(), Value(code));
+    put(names::VOUCHERDETAILWINDOW::Ctl::ODCMGLACNAME(), line_field(s, names::VOUCHERLINESERVER::Fld::GLACNAME()));
+    rt::send(ctl(names::VOUCHERDETAILWINDOW::Ctl::ODCMGLDUEDATE()), gui::msg::DISABLE());
+    const double amount = line_num(line_field(s, names::VOUCHERLINESERVER::Fld::GLAMOUNT()));
+    put(names::VOUCHERDETAILWINDOW::Ctl::ODCMDRAMT(), Value(amount < 0 ? -amount : 0.0));
+    put(names::VOUCHERDETAILWINDOW::Ctl::ODCMCRAMT(), Value(amount < 0 ? 0.0 : amount));
     const bool master = h && !rt::alltrim(h->MACISNO).empty();
-    rt::send(ctl(VOUCHERDETAILWINDOW::Ctl::ODCMDRAMT()),
+    rt::send(ctl(names::VOUCHERDETAILWINDOW::Ctl::ODCMDRAMT()),
              !master || !h->MACDRFLAG ? gui::msg::ENABLE() : gui::msg::DISABLE());
-    rt::send(ctl(VOUCHERDETAILWINDOW::Ctl::ODCMCRAMT()),
+    rt::send(ctl(names::VOUCHERDETAILWINDOW::Ctl::ODCMCRAMT()),
              !master || h->MACDRFLAG ? gui::msg::ENABLE() : gui::msg::DISABLE());
-    put(VOUCHERDETAILWINDOW::Ctl::ODCMVDTLPART(), line_field(s, VOUCHERLINESERVER::Fld::GLNARR()));
+    put(names::VOUCHERDETAILWINDOW::Ctl::ODCMVDTLPART(), line_field(s, names::VOUCHERLINESERVER::Fld::GLNARR()));
     SETREFVNO();
     if (h)
-        rt::assign(ODCMGLREFVNO(), gui::msg::VALUE(), h->REFVALUE(line_field(s, VOUCHERLINESERVER::Fld::GLREFVNO())));
-    put(VOUCHERDETAILWINDOW::Ctl::ODCMGLDUEDATE(), line_field(s, VOUCHERLINESERVER::Fld::GLDUEDATE()));
+        rt::assign(ODCMGLREFVNO(), gui::msg::VALUE(),
+                   h->REFVALUE(line_field(s, names::VOUCHERLINESERVER::Fld::GLREFVNO())));
+    put(names::VOUCHERDETAILWINDOW::Ctl::ODCMGLDUEDATE(), line_field(s, names::VOUCHERLINESERVER::Fld::GLDUEDATE()));
     if (cheque_voucher())
-        put(VOUCHERDETAILWINDOW::Ctl::ODCMCHEQUELIST(), line_field(s, VOUCHERLINESERVER::Fld::GLREFVNO()));
+        put(names::VOUCHERDETAILWINDOW::Ctl::ODCMCHEQUELIST(),
+            line_field(s, names::VOUCHERLINESERVER::Fld::GLREFVNO()));
     return ui::TBFORM::TBREAD(a);
 }
 
 Value VOUCHERDETAILWINDOW::TBFORMAT(rt::Args a) {
-    const bool codes = rt::is_true(core::setting(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::WITHCODES()));
-    rt::send(ctl(codes ? VOUCHERDETAILWINDOW::Ctl::ODCMGLACISNO() : VOUCHERDETAILWINDOW::Ctl::ODCMGLACNAME()),
-             gui::msg::SETFOCUS());
+    const bool codes = rt::is_true(core::setting(GOGLOBALCONST, names::GLOBALCONSTCLASS::Msg::WITHCODES()));
+    rt::send(
+        ctl(codes ? names::VOUCHERDETAILWINDOW::Ctl::ODCMGLACISNO() : names::VOUCHERDETAILWINDOW::Ctl::ODCMGLACNAME()),
+        gui::msg::SETFOCUS());
     const bool cheque = cheque_voucher();
-    rt::send(ctl(VOUCHERDETAILWINDOW::Ctl::ODCMCHEQUELIST()), cheque ? gui::msg::SHOW() : gui::msg::HIDE());
+    rt::send(ctl(names::VOUCHERDETAILWINDOW::Ctl::ODCMCHEQUELIST()), cheque ? gui::msg::SHOW() : gui::msg::HIDE());
     if (cheque) {
         for (const rt::Symbol& m :
-             {VOUCHERDETAILWINDOW::Ctl::ODCMGLCREFVNO(), VOUCHERDETAILWINDOW::Ctl::ODCMGLNREFVNO()})
+             {names::VOUCHERDETAILWINDOW::Ctl::ODCMGLCREFVNO(), names::VOUCHERDETAILWINDOW::Ctl::ODCMGLNREFVNO()})
             rt::send(ctl(m), gui::msg::HIDE());
         if (LAPPENDMODE) {
-            rt::send(ctl(VOUCHERDETAILWINDOW::Ctl::ODCMCHEQUELIST()), gui::msg::ENABLE());
-            put(VOUCHERDETAILWINDOW::Ctl::ODCMCHEQUELIST(), Value(std::string(10, ' ')));
-            ui::send_if(ctl(VOUCHERDETAILWINDOW::Ctl::ODCMCHEQUELIST()), dbf::msg::SETFILTER());
+            rt::send(ctl(names::VOUCHERDETAILWINDOW::Ctl::ODCMCHEQUELIST()), gui::msg::ENABLE());
+            put(names::VOUCHERDETAILWINDOW::Ctl::ODCMCHEQUELIST(), Value(std::string(10, ' ')));
+            ui::send_if(ctl(names::VOUCHERDETAILWINDOW::Ctl::ODCMCHEQUELIST()), dbf::msg::SETFILTER());
         } else {
-            rt::send(ctl(VOUCHERDETAILWINDOW::Ctl::ODCMCHEQUELIST()), gui::msg::DISABLE());
+            rt::send(ctl(names::VOUCHERDETAILWINDOW::Ctl::ODCMCHEQUELIST()), gui::msg::DISABLE());
         }
     } else {
         SETREFVNO();
@@ -352,11 +361,12 @@ Value VOUCHERDETAILWINDOW::EDITFOCUSCHANGE(gui::EVENT* e) {
     if (!ev || ev->gotfocus || !visible()) return r;
     auto* c = ui::as<gui::Element>(ev->control);
     if (!c) return r;
-    const Value dr = ctl(VOUCHERDETAILWINDOW::Ctl::ODCMDRAMT()), cr = ctl(VOUCHERDETAILWINDOW::Ctl::ODCMCRAMT());
-    if (c == ui::as<gui::Element>(dr) && line_num(value(VOUCHERDETAILWINDOW::Ctl::ODCMDRAMT())) > 0)
-        put(VOUCHERDETAILWINDOW::Ctl::ODCMCRAMT(), Value(0.0));
-    if (c == ui::as<gui::Element>(cr) && line_num(value(VOUCHERDETAILWINDOW::Ctl::ODCMCRAMT())) > 0)
-        put(VOUCHERDETAILWINDOW::Ctl::ODCMDRAMT(), Value(0.0));
+    const Value dr = ctl(names::VOUCHERDETAILWINDOW::Ctl::ODCMDRAMT()),
+                cr = ctl(names::VOUCHERDETAILWINDOW::Ctl::ODCMCRAMT());
+    if (c == ui::as<gui::Element>(dr) && line_num(value(names::VOUCHERDETAILWINDOW::Ctl::ODCMDRAMT())) > 0)
+        put(names::VOUCHERDETAILWINDOW::Ctl::ODCMCRAMT(), Value(0.0));
+    if (c == ui::as<gui::Element>(cr) && line_num(value(names::VOUCHERDETAILWINDOW::Ctl::ODCMCRAMT())) > 0)
+        put(names::VOUCHERDETAILWINDOW::Ctl::ODCMDRAMT(), Value(0.0));
     return r;
 }
 
@@ -373,63 +383,65 @@ bool VOUCHERDETAILWINDOW::TBVALID_MCRAMT(rt::Args a) { return amount_allowed("Cr
 
 void VOUCHERDETAILWINDOW::VALIDACISNO() {
     VOUCHERWINDOW* h = header();
-    const int days = credit_days(rt::string_or_empty(value(VOUCHERDETAILWINDOW::Ctl::ODCMGLACISNO())));
+    const int days = credit_days(rt::string_or_empty(value(names::VOUCHERDETAILWINDOW::Ctl::ODCMGLACISNO())));
     if (days > 0) {
-        if (no_date(value(VOUCHERDETAILWINDOW::Ctl::ODCMGLDUEDATE())) && h) {
-            const Value date = h->value(VOUCHERWINDOW::Ctl::ODCMVHDATE());
+        if (no_date(value(names::VOUCHERDETAILWINDOW::Ctl::ODCMGLDUEDATE())) && h) {
+            const Value date = h->value(names::VOUCHERWINDOW::Ctl::ODCMVHDATE());
             if (date.is_date() && date.date_value() != 0)
-                put(VOUCHERDETAILWINDOW::Ctl::ODCMGLDUEDATE(),
+                put(names::VOUCHERDETAILWINDOW::Ctl::ODCMGLDUEDATE(),
                     h->MVTCRDAYS > 0 ? Value::date(date.date_value() + days) : date);
         }
-        rt::send(ctl(VOUCHERDETAILWINDOW::Ctl::ODCMGLDUEDATE()), gui::msg::ENABLE());
+        rt::send(ctl(names::VOUCHERDETAILWINDOW::Ctl::ODCMGLDUEDATE()), gui::msg::ENABLE());
     } else {
-        put(VOUCHERDETAILWINDOW::Ctl::ODCMGLDUEDATE(), Value::empty_date());
-        rt::send(ctl(VOUCHERDETAILWINDOW::Ctl::ODCMGLDUEDATE()), gui::msg::DISABLE());
+        put(names::VOUCHERDETAILWINDOW::Ctl::ODCMGLDUEDATE(), Value::empty_date());
+        rt::send(ctl(names::VOUCHERDETAILWINDOW::Ctl::ODCMGLDUEDATE()), gui::msg::DISABLE());
     }
 }
 
 bool VOUCHERDETAILWINDOW::TBSLEVALID_MGLACISNO(rt::Args) {
-    Value acc = ui::get_if(ctl(VOUCHERDETAILWINDOW::Ctl::ODCMGLACISNO()), ::names::accounts::var::TBSERVER());
+    Value acc = ui::get_if(ctl(names::VOUCHERDETAILWINDOW::Ctl::ODCMGLACISNO()), ::names::accounts::var::TBSERVER());
     if (acc.is_object())
-        put(VOUCHERDETAILWINDOW::Ctl::ODCMGLACNAME(),
-            rt::send(acc, dbf::msg::FIELDGET(), {Value(ACCOUNT::Fld::ACNAME())}));
+        put(names::VOUCHERDETAILWINDOW::Ctl::ODCMGLACNAME(),
+            rt::send(acc, dbf::msg::FIELDGET(), {Value(names::ACCOUNT::Fld::ACNAME())}));
     VALIDACISNO();
     return true;
 }
 
 bool VOUCHERDETAILWINDOW::TBSLEVALID_MGLACNAME(rt::Args) {
-    Value acc = ui::get_if(ctl(VOUCHERDETAILWINDOW::Ctl::ODCMGLACNAME()), ::names::accounts::var::TBSERVER());
+    Value acc = ui::get_if(ctl(names::VOUCHERDETAILWINDOW::Ctl::ODCMGLACNAME()), ::names::accounts::var::TBSERVER());
     if (acc.is_object())
-        put(VOUCHERDETAILWINDOW::Ctl::ODCMGLACISNO(),
-            rt::send(acc, dbf::msg::FIELDGET(), {Value(ACCOUNT::Fld::ACISNO())}));
+        put(names::VOUCHERDETAILWINDOW::Ctl::ODCMGLACISNO(),
+            rt::send(acc, dbf::msg::FIELDGET(), {Value(names::ACCOUNT::Fld::ACISNO())}));
     VALIDACISNO();
     return true;
 }
 
 bool VOUCHERDETAILWINDOW::TBSLEVALID_MCHEQUELIST(rt::Args) {
-    Value leaves = ui::get_if(ctl(VOUCHERDETAILWINDOW::Ctl::ODCMCHEQUELIST()), ::names::accounts::var::TBSERVER());
+    Value leaves =
+        ui::get_if(ctl(names::VOUCHERDETAILWINDOW::Ctl::ODCMCHEQUELIST()), ::names::accounts::var::TBSERVER());
     if (leaves.is_object())
-        put(VOUCHERDETAILWINDOW::Ctl::ODCMGLCREFVNO(),
-            rt::send(leaves, dbf::msg::FIELDGET(), {Value(CHQISSUE::Fld::CHQNO())}));
+        put(names::VOUCHERDETAILWINDOW::Ctl::ODCMGLCREFVNO(),
+            rt::send(leaves, dbf::msg::FIELDGET(), {Value(names::CHQISSUE::Fld::CHQNO())}));
     return true;
 }
 
 Value VOUCHERDETAILWINDOW::TBVALIDATERECORD(rt::Args a) {
-    if (rt::alltrim(rt::string_or_empty(value(VOUCHERDETAILWINDOW::Ctl::ODCMGLACISNO()))).empty()) {
-        rt::send(ctl(VOUCHERDETAILWINDOW::Ctl::ODCMGLACNAME()), gui::msg::SETFOCUS());
+    if (rt::alltrim(rt::string_or_empty(value(names::VOUCHERDETAILWINDOW::Ctl::ODCMGLACISNO()))).empty()) {
+        rt::send(ctl(names::VOUCHERDETAILWINDOW::Ctl::ODCMGLACNAME()), gui::msg::SETFOCUS());
         return Value("Blank A/c not allowed");
     }
-    if (line_num(value(VOUCHERDETAILWINDOW::Ctl::ODCMDRAMT())) == 0 &&
-        line_num(value(VOUCHERDETAILWINDOW::Ctl::ODCMCRAMT())) == 0) {
-        const bool credit = rt::is_true(
-            ui::get_if(ctl(VOUCHERDETAILWINDOW::Ctl::ODCMCRAMT()), ui::TBDIALOGWINDOW::Msg::ISENABLED(), Value(true)));
-        rt::send(ctl(credit ? VOUCHERDETAILWINDOW::Ctl::ODCMCRAMT() : VOUCHERDETAILWINDOW::Ctl::ODCMDRAMT()),
-                 gui::msg::SETFOCUS());
+    if (line_num(value(names::VOUCHERDETAILWINDOW::Ctl::ODCMDRAMT())) == 0 &&
+        line_num(value(names::VOUCHERDETAILWINDOW::Ctl::ODCMCRAMT())) == 0) {
+        const bool credit = rt::is_true(ui::get_if(ctl(names::VOUCHERDETAILWINDOW::Ctl::ODCMCRAMT()),
+                                                   names::ui::TBDIALOGWINDOW::Msg::ISENABLED(), Value(true)));
+        rt::send(
+            ctl(credit ? names::VOUCHERDETAILWINDOW::Ctl::ODCMCRAMT() : names::VOUCHERDETAILWINDOW::Ctl::ODCMDRAMT()),
+            gui::msg::SETFOCUS());
         return Value("Amount not specified");
     }
     // An amount that never left its field is held to the same rules.
-    for (const auto& [member, field] : {std::pair{VOUCHERDETAILWINDOW::Ctl::ODCMDRAMT(), "Debit Amount"},
-                                        std::pair{VOUCHERDETAILWINDOW::Ctl::ODCMCRAMT(), "Credit Amount"}})
+    for (const auto& [member, field] : {std::pair{names::VOUCHERDETAILWINDOW::Ctl::ODCMDRAMT(), "Debit Amount"},
+                                        std::pair{names::VOUCHERDETAILWINDOW::Ctl::ODCMCRAMT(), "Credit Amount"}})
         if (std::string why = accounts::vouchers::amount_refusal(field, line_num(value(member))); !why.empty()) {
             rt::send(ctl(member), gui::msg::SETFOCUS());
             return Value(why);
@@ -444,42 +456,44 @@ Value VOUCHERDETAILWINDOW::TBUPDATE(rt::Args a) {
     if (!h) return ui::TBFORM::TBUPDATE(a);
     const std::string no = h->number_text();
     std::string item;
-    if (APPENDRECORD || rt::string_or_empty(line_field(s, VOUCHERLINESERVER::Fld::GLISNO())).find_first_not_of(' ') ==
-                            std::string::npos) {
+    if (APPENDRECORD ||
+        rt::string_or_empty(line_field(s, names::VOUCHERLINESERVER::Fld::GLISNO())).find_first_not_of(' ') ==
+            std::string::npos) {
         item = NEXTISNO(Value(h->MVSISNO1));
         h->MVSISNO1 = item;
     } else {
-        item = rt::string_or_empty(line_field(s, VOUCHERLINESERVER::Fld::GLISNO()));
-        h->take_off_line(line_num(line_field(s, VOUCHERLINESERVER::Fld::GLAMOUNT())));
-        h->UPDATEREFNO(line_field(s, VOUCHERLINESERVER::Fld::GLREFVNO()), Value(-1));
+        item = rt::string_or_empty(line_field(s, names::VOUCHERLINESERVER::Fld::GLISNO()));
+        h->take_off_line(line_num(line_field(s, names::VOUCHERLINESERVER::Fld::GLAMOUNT())));
+        h->UPDATEREFNO(line_field(s, names::VOUCHERLINESERVER::Fld::GLREFVNO()), Value(-1));
     }
-    const double dr = line_num(value(VOUCHERDETAILWINDOW::Ctl::ODCMDRAMT())),
-                 cr = line_num(value(VOUCHERDETAILWINDOW::Ctl::ODCMCRAMT()));
+    const double dr = line_num(value(names::VOUCHERDETAILWINDOW::Ctl::ODCMDRAMT())),
+                 cr = line_num(value(names::VOUCHERDETAILWINDOW::Ctl::ODCMCRAMT()));
     const double amount = tables::accounts::round2(std::fabs(cr) > 0 ? cr : -dr);
-    const std::string code = rt::padr(rt::string_or_empty(value(VOUCHERDETAILWINDOW::Ctl::ODCMGLACISNO())), 7);
-    std::string name = rt::string_or_empty(value(VOUCHERDETAILWINDOW::Ctl::ODCMGLACNAME()));
+    const std::string code = rt::padr(rt::string_or_empty(value(names::VOUCHERDETAILWINDOW::Ctl::ODCMGLACISNO())), 7);
+    std::string name = rt::string_or_empty(value(names::VOUCHERDETAILWINDOW::Ctl::ODCMGLACNAME()));
     if (core::TableOf<ACCOUNT>* acc = ui::as<DBFSERVER>(h->ACCOUNT);
         acc && acc->used() && acc->seek(Value(code), false))
-        name = rt::string_or_empty(acc->get(ACCOUNT::Fld::ACNAME()));
+        name = rt::string_or_empty(acc->get(names::ACCOUNT::Fld::ACNAME()));
     const bool cheque = cheque_voucher();
-    const Value ref_value =
-        cheque ? value(VOUCHERDETAILWINDOW::Ctl::ODCMCHEQUELIST()) : rt::access(ODCMGLREFVNO(), gui::msg::VALUE());
+    const Value ref_value = cheque ? value(names::VOUCHERDETAILWINDOW::Ctl::ODCMCHEQUELIST())
+                                   : rt::access(ODCMGLREFVNO(), gui::msg::VALUE());
     const std::string ref =
         h->MRVTYPE == "N" && !cheque ? rt::transform(ref_value, h->MRVPICT) : rt::alltrim(ref_value.to_text());
-    set_row(s, VOUCHERLINESERVER::Fld::GLVTSERIES(), Value(h->series()));
-    set_row(s, VOUCHERLINESERVER::Fld::GLVHNO(), Value(no));
-    set_row(s, VOUCHERLINESERVER::Fld::GLISNO(), Value(item));
-    set_row(s, VOUCHERLINESERVER::Fld::GLACISNO(), Value(code));
-    set_row(s, VOUCHERLINESERVER::Fld::GLACNAME(), Value(name));
-    set_row(s, VOUCHERLINESERVER::Fld::GLAMOUNT(), Value(amount));
-    set_row(s, VOUCHERLINESERVER::Fld::GLDRAMOUNT(), Value(amount < 0 ? -amount : 0.0));
-    set_row(s, VOUCHERLINESERVER::Fld::GLCRAMOUNT(), Value(amount > 0 ? amount : 0.0));
-    set_row(s, VOUCHERLINESERVER::Fld::GLNARR(),
-            Value(rt::alltrim(rt::string_or_empty(value(VOUCHERDETAILWINDOW::Ctl::ODCMVDTLPART())))));
-    set_row(s, VOUCHERLINESERVER::Fld::GLREFVNO(), Value(ref));
-    const Value due = value(VOUCHERDETAILWINDOW::Ctl::ODCMGLDUEDATE());
-    set_row(s, VOUCHERLINESERVER::Fld::GLDUEDATE(), due.is_date() ? due : Value::empty_date());
-    set_row(s, VOUCHERLINESERVER::Fld::GLCHEQUE(), Value(cheque ? rt::alltrim(ref_value.to_text()) : std::string()));
+    set_row(s, names::VOUCHERLINESERVER::Fld::GLVTSERIES(), Value(h->series()));
+    set_row(s, names::VOUCHERLINESERVER::Fld::GLVHNO(), Value(no));
+    set_row(s, names::VOUCHERLINESERVER::Fld::GLISNO(), Value(item));
+    set_row(s, names::VOUCHERLINESERVER::Fld::GLACISNO(), Value(code));
+    set_row(s, names::VOUCHERLINESERVER::Fld::GLACNAME(), Value(name));
+    set_row(s, names::VOUCHERLINESERVER::Fld::GLAMOUNT(), Value(amount));
+    set_row(s, names::VOUCHERLINESERVER::Fld::GLDRAMOUNT(), Value(amount < 0 ? -amount : 0.0));
+    set_row(s, names::VOUCHERLINESERVER::Fld::GLCRAMOUNT(), Value(amount > 0 ? amount : 0.0));
+    set_row(s, names::VOUCHERLINESERVER::Fld::GLNARR(),
+            Value(rt::alltrim(rt::string_or_empty(value(names::VOUCHERDETAILWINDOW::Ctl::ODCMVDTLPART())))));
+    set_row(s, names::VOUCHERLINESERVER::Fld::GLREFVNO(), Value(ref));
+    const Value due = value(names::VOUCHERDETAILWINDOW::Ctl::ODCMGLDUEDATE());
+    set_row(s, names::VOUCHERLINESERVER::Fld::GLDUEDATE(), due.is_date() ? due : Value::empty_date());
+    set_row(s, names::VOUCHERLINESERVER::Fld::GLCHEQUE(),
+            Value(cheque ? rt::alltrim(ref_value.to_text()) : std::string()));
     rt::send(s, dbf::msg::COMMIT());
     h->add_line(amount);
     h->UPDATEREFNO(ref_value, Value(1));
@@ -497,13 +511,14 @@ Value VOUCHERDETAILWINDOW::TBDELETE(rt::Args a) {
     VOUCHERWINDOW* h = header();
     const Value s = server_value();
     if (rt::is_true(rt::access(s, dbf::msg::EOF_()))) return Value(false);
-    if (!CHKVNADJ(line_field(s, VOUCHERLINESERVER::Fld::GLVTSERIES()), line_field(s, VOUCHERLINESERVER::Fld::GLVHNO()),
-                  line_field(s, VOUCHERLINESERVER::Fld::GLISNO())))
+    if (!CHKVNADJ(line_field(s, names::VOUCHERLINESERVER::Fld::GLVTSERIES()),
+                  line_field(s, names::VOUCHERLINESERVER::Fld::GLVHNO()),
+                  line_field(s, names::VOUCHERLINESERVER::Fld::GLISNO())))
         return Value(false);
     if (h && (a[0].is_nil() || rt::is_true(a[0]))) {
-        h->take_off_line(line_num(line_field(s, VOUCHERLINESERVER::Fld::GLAMOUNT())));
+        h->take_off_line(line_num(line_field(s, names::VOUCHERLINESERVER::Fld::GLAMOUNT())));
         h->UPDATEFOOTER();
-        h->UPDATEREFNO(line_field(s, VOUCHERLINESERVER::Fld::GLREFVNO()), Value(-1));
+        h->UPDATEREFNO(line_field(s, names::VOUCHERLINESERVER::Fld::GLREFVNO()), Value(-1));
     }
     // The row leaves the voucher; the ledger follows when the voucher is written.
     rt::send(s, dbf::msg::DELETE());
@@ -535,17 +550,17 @@ void VOUCHERDETAILWINDOW::EDITNARRATION() {
         rt::assign(strip, gui::msg::ORIGIN(), gui::make_point({o.x - 3, o.y - w->size().height - 3}));
         rt::assign(strip, gui::msg::SIZE(), gui::make_dimension({size().width, w->size().height}));
     }
-    rt::assign(ui::control(*strip.object_value(), ::VOUCHERDETAILWINDOWNARRATION::Ctl::ODCMGLNARRATION()),
+    rt::assign(ui::control(*strip.object_value(), ::names::VOUCHERDETAILWINDOWNARRATION::Ctl::ODCMGLNARRATION()),
                gui::msg::VALUE(),
-               Value(rt::alltrim(rt::string_or_empty(value(VOUCHERDETAILWINDOW::Ctl::ODCMVDTLPART())))));
+               Value(rt::alltrim(rt::string_or_empty(value(names::VOUCHERDETAILWINDOW::Ctl::ODCMVDTLPART())))));
     const bool confirmed = rt::is_true(rt::send(strip, gui::msg::SHOW()));
     // The strip is part of confirming the line: the line's own fields stay checked.
     set_last_control_ok(true);
     if (confirmed)
-        put(VOUCHERDETAILWINDOW::Ctl::ODCMVDTLPART(),
-            Value(rt::alltrim(rt::string_or_empty(
-                rt::access(ui::control(*strip.object_value(), ::VOUCHERDETAILWINDOWNARRATION::Ctl::ODCMGLNARRATION()),
-                           gui::msg::VALUE())))));
+        put(names::VOUCHERDETAILWINDOW::Ctl::ODCMVDTLPART(),
+            Value(rt::alltrim(rt::string_or_empty(rt::access(
+                ui::control(*strip.object_value(), ::names::VOUCHERDETAILWINDOWNARRATION::Ctl::ODCMGLNARRATION()),
+                gui::msg::VALUE())))));
 }
 
 void VOUCHERDETAILWINDOW::CHQINFOUPD(const Value& clear, const Value& cheque) {
@@ -555,17 +570,17 @@ void VOUCHERDETAILWINDOW::CHQINFOUPD(const Value& clear, const Value& cheque) {
     if (h) {
         v.series = h->series();
         v.number = h->number_text();
-        v.ref_date = h->value(VOUCHERWINDOW::Ctl::ODCMVHREFDATE());
+        v.ref_date = h->value(names::VOUCHERWINDOW::Ctl::ODCMVHREFDATE());
     }
-    l.account = rt::string_or_empty(value(VOUCHERDETAILWINDOW::Ctl::ODCMGLACISNO()));
-    const double cr = line_num(value(VOUCHERDETAILWINDOW::Ctl::ODCMCRAMT())),
-                 dr = line_num(value(VOUCHERDETAILWINDOW::Ctl::ODCMDRAMT()));
+    l.account = rt::string_or_empty(value(names::VOUCHERDETAILWINDOW::Ctl::ODCMGLACISNO()));
+    const double cr = line_num(value(names::VOUCHERDETAILWINDOW::Ctl::ODCMCRAMT())),
+                 dr = line_num(value(names::VOUCHERDETAILWINDOW::Ctl::ODCMDRAMT()));
     l.amount = std::fabs(cr) > 0 ? cr : dr;
     accounts::vouchers::cheque_leaf(rt::is_true(clear), rt::string_or_empty(cheque), v, &l);
 }
 
 void VOUCHERDETAILWINDOW::GETBANK(const Value& bank) {
-    rt::assign(ctl(VOUCHERDETAILWINDOW::Ctl::ODCMCHEQUELIST()), ui::TBBROWSER::Msg::TBFILTER(),
+    rt::assign(ctl(names::VOUCHERDETAILWINDOW::Ctl::ODCMCHEQUELIST()), names::ui::TBBROWSER::Msg::TBFILTER(),
                Value(" CHQBACISNO== '" + rt::string_or_empty(bank) + "'"));
 }
 
@@ -573,20 +588,20 @@ void VOUCHERDETAILWINDOW::CREATEPART() {
     VOUCHERWINDOW* h = header();
     if (!h) return;
     auto links = tables::open_table(::names::tables_accounts::cls::LINK(),
-                                    {Value(), Value(), Value(true), Value(), LINK::Tag::LINK_SR()});
+                                    {Value(), Value(), Value(true), Value(), names::LINK::Tag::LINK_SR()});
     if (!links || !links->used()) return;
     const std::string sr = h->series(), no = h->number_text();
     std::string against = " Against ";
     links->seek(Value(sr + no), true);
-    for (; !links->eof() && tables::field_text(*links, LINK::Fld::LINKGLSR()) == sr &&
-           tables::field_text(*links, LINK::Fld::LINKGLVN()) == no;
+    for (; !links->eof() && tables::field_text(*links, names::LINK::Fld::LINKGLSR()) == sr &&
+           tables::field_text(*links, names::LINK::Fld::LINKGLVN()) == no;
          links->skip(1))
-        against += tables::field_text(*links, LINK::Fld::LINKEDGLSR()) +
-                   tables::field_text(*links, LINK::Fld::LINKEDGLVN()) + ",";
+        against += tables::field_text(*links, names::LINK::Fld::LINKEDGLSR()) +
+                   tables::field_text(*links, names::LINK::Fld::LINKEDGLVN()) + ",";
     links->CLOSE();
     if (!rt::alltrim(against).empty())
-        put(VOUCHERDETAILWINDOW::Ctl::ODCMVDTLPART(),
-            Value(rt::alltrim(rt::string_or_empty(value(VOUCHERDETAILWINDOW::Ctl::ODCMVDTLPART()))) + against));
+        put(names::VOUCHERDETAILWINDOW::Ctl::ODCMVDTLPART(),
+            Value(rt::alltrim(rt::string_or_empty(value(names::VOUCHERDETAILWINDOW::Ctl::ODCMVDTLPART()))) + against));
 }
 
 const rt::Class& VOUCHERDETAILWINDOW::static_class() {
@@ -602,14 +617,14 @@ const rt::Class& VOUCHERDETAILWINDOW::static_class() {
 
 Value VOUCHERDETAILWINDOWNARRATION::INIT(rt::Args a) {
     begin(VOUCHERDETAILWINDOWNARRATION_decl::kWindow, a, true);
-    rt::assign(ui::control(*this, ::VOUCHERDETAILWINDOWNARRATION::Ctl::ODCMGLNARRATION()), dbf::msg::FIELDSPEC(),
+    rt::assign(ui::control(*this, ::names::VOUCHERDETAILWINDOWNARRATION::Ctl::ODCMGLNARRATION()), dbf::msg::FIELDSPEC(),
                Value(rt::create(::names::core::cls::CHARACTER255())));
     finish(VOUCHERDETAILWINDOWNARRATION_decl::kWindow, a);
     return Value();
 }
 
 Value VOUCHERDETAILWINDOWNARRATION::SHOW(rt::Args a) {
-    const Value edit = ui::control(*this, ::VOUCHERDETAILWINDOWNARRATION::Ctl::ODCMGLNARRATION());
+    const Value edit = ui::control(*this, ::names::VOUCHERDETAILWINDOWNARRATION::Ctl::ODCMGLNARRATION());
     if (rt::is_class(::names::ui_lookups::upper::NARRATIONBROWSER()))
         rt::send(edit, ::names::reports::msg::CREATETABLE());
     rt::assign(edit, ::names::ui_window::msg::KEYDOWNONSELECTION(), Value(false));
@@ -631,8 +646,8 @@ Value VOUCHERDETAILWINDOWNARRATION::KEYDOWN(gui::KEYEVENT* e) {
     gui::Model& m = gui::model();
     if (alive() && key == VOUCHERDETAILWINDOW_decl::kF10 && !m.key_down(gui::VK_SHIFT) &&
         !m.key_down(gui::VK_CONTROL) && !m.key_down(gui::VK_MENU))
-        ui::send_if(ui::control(*this, ::VOUCHERDETAILWINDOWNARRATION::Ctl::ODCMGLNARRATION()),
-                    ui::TBBUTTONSLE::Msg::OPENTABLE(), {Value(true)});
+        ui::send_if(ui::control(*this, ::names::VOUCHERDETAILWINDOWNARRATION::Ctl::ODCMGLNARRATION()),
+                    names::ui::TBBUTTONSLE::Msg::OPENTABLE(), {Value(true)});
     return r;
 }
 
@@ -654,8 +669,8 @@ bool LINKADJWINDOWDISPLAY(rt::Args a) {
         const Value b = ui::get_if(dialog, button);
         if (text.is_string() && b.is_object()) rt::assign(b, gui::msg::CAPTION(), text);
     };
-    caption(::LINKADJWINDOW::Ctl::OCCENTERADJUSTMENT(), a[5]);
-    caption(::LINKADJWINDOW::Ctl::OCCDISPLAYADJUSTMENT(), a[6]);
+    caption(::names::LINKADJWINDOW::Ctl::OCCENTERADJUSTMENT(), a[5]);
+    caption(::names::LINKADJWINDOW::Ctl::OCCDISPLAYADJUSTMENT(), a[6]);
     return rt::is_true(rt::send(dialog, gui::msg::SHOW(),
                                 {Value(), a[1], a[2], a[3], a[4], a[7], a[8].is_nil() ? Value(true) : a[8]}));
 }

@@ -15,6 +15,7 @@
 
 #include <string>
 
+#include "accounts/windows/vouchers/voucherlines.names.h"
 #include "ui/framework/dialogwin.h"
 #include "ui/framework/form.h"
 

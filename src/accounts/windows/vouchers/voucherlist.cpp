@@ -32,10 +32,10 @@ using rt::Value;
 namespace VOUCHERBROWSER_decl {
 
 constexpr ui::ColumnDecl kColumns[] = {
-    {"Type", &VHEADER::Fld::VHVTSERIES, 6},  {"Voucher No.", &VHEADER::Fld::VHNO, 12},
-    {"Date", &VHEADER::Fld::VHDATE, 12},     {"A/c Code", &VHEADER::Fld::VHACISNO, 10},
-    {"Amount", &VHEADER::Fld::VHAMOUNT, 15}, {"Ref.V.No.", &VHEADER::Fld::VHREFVNO, 12},
-    {"Date", &VHEADER::Fld::VHREFDATE, 12},  {"Narration", &VHEADER::Msg::VHNARRATION, 120},
+    {"Type", &names::VHEADER::Fld::VHVTSERIES, 6},  {"Voucher No.", &names::VHEADER::Fld::VHNO, 12},
+    {"Date", &names::VHEADER::Fld::VHDATE, 12},     {"A/c Code", &names::VHEADER::Fld::VHACISNO, 10},
+    {"Amount", &names::VHEADER::Fld::VHAMOUNT, 15}, {"Ref.V.No.", &names::VHEADER::Fld::VHREFVNO, 12},
+    {"Date", &names::VHEADER::Fld::VHREFDATE, 12},  {"Narration", &names::VHEADER::Msg::VHNARRATION, 120},
 };
 
 }  // namespace VOUCHERBROWSER_decl
@@ -44,17 +44,18 @@ Value VOUCHERBROWSER::POSTINIT(rt::Args a) {
     TBWINDOWSYM = Value(names::accounts_windows_vouchers::cls::VOUCHERWINDOW());
     Value vouchers = a[2];
     if (!vouchers.is_object()) {
-        vouchers = Value(tables::open_table(names::tables_accounts::cls::VHEADER(),
-                                            {Value(), Value(), Value(READONLY), Value(), VHEADER::Tag::VH_SR()}));
+        vouchers =
+            Value(tables::open_table(names::tables_accounts::cls::VHEADER(),
+                                     {Value(), Value(), Value(READONLY), Value(), names::VHEADER::Tag::VH_SR()}));
         if (vouchers.is_object()) rt::send(vouchers, dbf::msg::GOTOP());
     }
     OGLPART = Value(tables::open_table(names::tables_accounts::cls::GLPART(),
-                                       {Value(), Value(), Value(), Value(), GLPART::Tag::GP_SR()}));
-    if (vouchers.is_object() && OGLPART.is_object()) rt::assign(vouchers, VHEADER::Msg::VHNARTBL(), OGLPART);
+                                       {Value(), Value(), Value(), Value(), names::GLPART::Tag::GP_SR()}));
+    if (vouchers.is_object() && OGLPART.is_object()) rt::assign(vouchers, names::VHEADER::Msg::VHNARTBL(), OGLPART);
     set_list_caption("Voucher Information");
     if (ui::TBBROWSER* g = grid(); g && vouchers.is_object())
         ui::use_columns(Value(g), vouchers, VOUCHERBROWSER_decl::kColumns);
-    TBDIRECTADDFLAG = rt::is_true(core::setting(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::DIRECTADDMODE()));
+    TBDIRECTADDFLAG = rt::is_true(core::setting(GOGLOBALCONST, names::GLOBALCONSTCLASS::Msg::DIRECTADDMODE()));
     ui::TBTABLE::POSTINIT({a[0], a[1], vouchers});
     if (a[3].is_string() && a[3].string_value().size() == 2) DEFAULTVTSERIES = std::string(a[3].string_value());
     return Value(true);
@@ -73,10 +74,10 @@ Value VOUCHERBROWSER::TBSEARCH_(rt::Args a) {
     if (!g || !(column == "Type" || column == "Voucher No.") || !g->TBORDERINDEXORDER.empty())
         return ui::TBTABLE::TBSEARCH(a);
     const std::string start =
-        rt::string_or_empty(rt::send(s, dbf::msg::FIELDGET(), {Value(VHEADER::Fld::VHVTSERIES())})) +
-        rt::string_or_empty(rt::send(s, dbf::msg::FIELDGET(), {Value(VHEADER::Fld::VHNO())}));
+        rt::string_or_empty(rt::send(s, dbf::msg::FIELDGET(), {Value(names::VHEADER::Fld::VHVTSERIES())})) +
+        rt::string_or_empty(rt::send(s, dbf::msg::FIELDGET(), {Value(names::VHEADER::Fld::VHNO())}));
     Value spec(rt::create(names::core::cls::CHARACTERFS(), {Value(9)}));
-    rt::assign(spec, FIELDSPEC::Msg::PICTURE(), Value("XXX999999"));
+    rt::assign(spec, names::FIELDSPEC::Msg::PICTURE(), Value("XXX999999"));
     Value box(rt::create(names::ui_dialogs::cls::INPUTBOX(), {Value(this)}));
     const std::string x = rt::string_or_empty(
         rt::send(box, gui::msg::SHOW(), {Value(), Value("Enter Voucher No"), spec, Value(rt::padr(start, 9))}));
@@ -97,19 +98,19 @@ Value VOUCHERBROWSER::TBPRINT_(rt::Args) {
     Value print(
         rt::create(names::accounts_windows_vouchers::cls::VOUCHERPRINT(), {Value(this), Value(false), Value(false)}));
     rt::send(print, gui::msg::EXPOSE(),
-             {rt::send(s, dbf::msg::FIELDGET(), {Value(VHEADER::Fld::VHVTSERIES())}),
-              Value(tables::num(
-                  rt::val(rt::string_or_empty(rt::send(s, dbf::msg::FIELDGET(), {Value(VHEADER::Fld::VHNO())})))))});
+             {rt::send(s, dbf::msg::FIELDGET(), {Value(names::VHEADER::Fld::VHVTSERIES())}),
+              Value(tables::num(rt::val(
+                  rt::string_or_empty(rt::send(s, dbf::msg::FIELDGET(), {Value(names::VHEADER::Fld::VHNO())})))))});
     return Value(true);
 }
 
 Value VOUCHERBROWSER::TBREMOVE_(rt::Args a) {
     const Value s = server();
-    const Value series = rt::send(s, dbf::msg::FIELDGET(), {Value(VHEADER::Fld::VHVTSERIES())});
-    const Value number = rt::send(s, dbf::msg::FIELDGET(), {Value(VHEADER::Fld::VHNO())});
+    const Value series = rt::send(s, dbf::msg::FIELDGET(), {Value(names::VHEADER::Fld::VHVTSERIES())});
+    const Value number = rt::send(s, dbf::msg::FIELDGET(), {Value(names::VHEADER::Fld::VHNO())});
     if (!CHKVNADJ(series, number, Value())) return Value(false);
     auto tds = tables::open_table(names::tables_accounts::cls::TDSDTL(),
-                                  {Value(), Value(), Value(true), Value(), TDSDTL::Tag::TDS_SR()});
+                                  {Value(), Value(), Value(true), Value(), names::TDSDTL::Tag::TDS_SR()});
     const bool used =
         tds && tds->used() && tds->seek(Value(rt::string_or_empty(series) + rt::string_or_empty(number)), false);
     if (tds && tds->used()) tds->CLOSE();

@@ -15,6 +15,7 @@
 
 #include <string>
 
+#include "accounts/windows/vouchers/voucherlist.names.h"
 #include "ui/window/table.h"
 
 class VOUCHERBROWSER : public ui::TBTABLE {

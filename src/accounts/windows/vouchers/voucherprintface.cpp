@@ -53,7 +53,7 @@ std::vector<core::ParamRow> VOUCHERPRINT::request_rows() {
              .col = 2,
              .caption = "Print vouchers for ",
              .caption_width = 12,
-             .field = ACJBOOKREPORT::Msg::MACNAME(),
+             .field = names::ACJBOOKREPORT::Msg::MACNAME(),
              .field_width = 20,
              .value = Value(std::string(40, ' ')),
              .spec = DBFSERVER::spec(::names::core::cls::CHARACTER40()),
@@ -63,7 +63,7 @@ std::vector<core::ParamRow> VOUCHERPRINT::request_rows() {
              .col = 2,
              .caption = Value(prompt),
              .caption_width = 15,
-             .field = VOUCHERREPORT::Msg::PRINTRVNO(),
+             .field = names::VOUCHERREPORT::Msg::PRINTRVNO(),
              .field_width = 1,
              .value = Value(false),
              .spec = DBFSERVER::spec(::names::platform_dbf::cls::LOGICFS()),
@@ -72,7 +72,7 @@ std::vector<core::ParamRow> VOUCHERPRINT::request_rows() {
              .col = 2,
              .caption = "Print Adjustment Detail [F2]",
              .caption_width = 25,
-             .field = VOUCHERREPORT::Msg::MPRINTADJ(),
+             .field = names::VOUCHERREPORT::Msg::MPRINTADJ(),
              .field_width = 1,
              .value = Value(MPRINTADJ),
              .spec = DBFSERVER::spec(::names::platform_dbf::cls::LOGICFS()),
@@ -82,8 +82,8 @@ std::vector<core::ParamRow> VOUCHERPRINT::request_rows() {
 // The window's rows into the report's request: the account's code is the
 // one its name's lookup found.
 void VOUCHERPRINT::take_request(const reports::Request& q) {
-    Value lookup = GETCONTROL({Value(ACJBOOKREPORT::Msg::MACNAME())});
-    const std::string shown = q.text(ACJBOOKREPORT::Msg::MACNAME());
+    Value lookup = GETCONTROL({Value(names::ACJBOOKREPORT::Msg::MACNAME())});
+    const std::string shown = q.text(names::ACJBOOKREPORT::Msg::MACNAME());
     std::string code;
     if (!shown.empty()) {
         const Value found = lookup.is_object() ? rt::access(lookup, ::names::reports::var::RETURNVALUE()) : Value();
@@ -94,17 +94,17 @@ void VOUCHERPRINT::take_request(const reports::Request& q) {
           .from = q.number(::names::accounts_vouchers::control::INO()),
           .to = q.number(::names::accounts_vouchers::control::LNO()),
           .account = code,
-          .references = q.flag(VOUCHERREPORT::Msg::PRINTRVNO()),
-          .adjustments = q.flag(VOUCHERREPORT::Msg::MPRINTADJ())});
+          .references = q.flag(names::VOUCHERREPORT::Msg::PRINTRVNO()),
+          .adjustments = q.flag(names::VOUCHERREPORT::Msg::MPRINTADJ())});
 }
 
 Value VOUCHERPRINT::EXPOSE_(rt::Args a) {
     MVSR = rt::padr(a[0].is_string() ? rt::string_or_empty(a[0]) : std::string(), 3).substr(0, 3);
     const Value no = a[1];
     from_number = to_number = no.is_number() ? no.number_value() : std::atof(rt::string_or_empty(no).c_str());
-    rt::Value names[] = {Value(TBWINREPORT::Msg::FONTFACE()), Value(TBWINREPORT::Msg::FONTFAMILY()),
-                         Value(TBWINREPORT::Msg::FONTSIZE()), Value(TBWINREPORT::Msg::LEFTMARGIN()),
-                         Value(TBWINREPORT::Msg::PGMARGIN())};
+    rt::Value names[] = {Value(names::TBWINREPORT::Msg::FONTFACE()), Value(names::TBWINREPORT::Msg::FONTFAMILY()),
+                         Value(names::TBWINREPORT::Msg::FONTSIZE()), Value(names::TBWINREPORT::Msg::LEFTMARGIN()),
+                         Value(names::TBWINREPORT::Msg::PGMARGIN())};
     RESTPARAMSOFCLASSUSER(Value(this), Value(kSaved), rt::Args(names, 5));
     return TBWINREPORT::EXPOSE({Value("Voucher Printing")});
 }

@@ -8,6 +8,7 @@
 #pragma once
 
 #include "accounts/vouchers/voucherprint.h"
+#include "accounts/windows/vouchers/voucherprintface.names.h"
 
 class VOUCHERPRINT : public VOUCHERREPORT {
     RT_CLASS(VOUCHERPRINT)

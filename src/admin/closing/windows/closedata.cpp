@@ -14,6 +14,7 @@
 #include "declared_classes/admin_closing_windows.h"
 #include "platform/dbf/names.cls.h"
 #include "platform/gui/messages.h"
+#include "platform/gui/values.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/settings.h"
 #include "platform/runtime/strfuncs.h"
@@ -53,7 +54,7 @@ private:
 Value CLOSEDATA::SHOW(rt::Args a) {
     OPARAMWIN = Value(rt::create(names::ui_dialogs::cls::PARAMETERWINDOW(), {a.size() > 0 ? a[0] : Value()}));
     const Value logical = DBFSERVER::spec(names::platform_dbf::cls::LOGICFS());
-    const Value end = core::setting(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::ENDFY());
+    const Value end = core::setting(GOGLOBALCONST, names::GLOBALCONSTCLASS::Msg::ENDFY());
     if (!MCLOSINGDATE.is_date()) MCLOSINGDATE = end.is_date() ? end : Value::empty_date();
     auto box = [&](double row, const char* caption, int width, const rt::Symbol& field, bool value) {
         return core::ParamRow{.row = row,
@@ -71,26 +72,30 @@ Value CLOSEDATA::SHOW(rt::Args a) {
          .col = 2,
          .caption = Value("Enter Closing Date             "),
          .caption_width = 15,
-         .field = closing_windows::CLOSEDATA::Msg::MCLOSINGDATE(),
+         .field = names::closing_windows::CLOSEDATA::Msg::MCLOSINGDATE(),
          .field_width = 10,
          .value = MCLOSINGDATE,
          .spec = DBFSERVER::spec(names::platform_dbf::cls::DATEFS()),
          .kind = core::ParamKind::Edit},
-        box(2, "Re-Calculate Product Balances  ", 20, closing_windows::CLOSEDATA::Msg::LRECALCPRODBAL(),
+        box(2, "Re-Calculate Product Balances  ", 20, names::closing_windows::CLOSEDATA::Msg::LRECALCPRODBAL(),
             LRECALCPRODBAL),
-        box(3, "C/F Discontinued Customers     ", 20, closing_windows::CLOSEDATA::Msg::MDISCONTINUED(), MDISCONTINUED),
-        box(4, "Transfer Pending Sales Challans", 20, closing_windows::CLOSEDATA::Msg::MTRANSPKSLIP(), MTRANSPKSLIP),
-        box(5, "Transfer Stock as Opening Balance", 25, closing_windows::CLOSEDATA::Msg::MTRANSSTOCK(), MTRANSSTOCK),
-        box(6, "Transfer Pending Purchase Returns", 25, closing_windows::CLOSEDATA::Msg::MTRANSPRET(), MTRANSPRET),
-        box(7, "Transfer Hold And Release", 25, closing_windows::CLOSEDATA::Msg::MTRANSHOLD(), MTRANSHOLD),
-        box(8, "Transfer Cr./Dr Note (Posting=False,Adj=False)", 35, closing_windows::CLOSEDATA::Msg::MTRANSCRNOTE(),
-            MTRANSCRNOTE),
-        box(9, "Do You Want to Delete Packing slip in Last Year?", 35, closing_windows::CLOSEDATA::Msg::MDELPACK(),
-            MDELPACK),
+        box(3, "C/F Discontinued Customers     ", 20, names::closing_windows::CLOSEDATA::Msg::MDISCONTINUED(),
+            MDISCONTINUED),
+        box(4, "Transfer Pending Sales Challans", 20, names::closing_windows::CLOSEDATA::Msg::MTRANSPKSLIP(),
+            MTRANSPKSLIP),
+        box(5, "Transfer Stock as Opening Balance", 25, names::closing_windows::CLOSEDATA::Msg::MTRANSSTOCK(),
+            MTRANSSTOCK),
+        box(6, "Transfer Pending Purchase Returns", 25, names::closing_windows::CLOSEDATA::Msg::MTRANSPRET(),
+            MTRANSPRET),
+        box(7, "Transfer Hold And Release", 25, names::closing_windows::CLOSEDATA::Msg::MTRANSHOLD(), MTRANSHOLD),
+        box(8, "Transfer Cr./Dr Note (Posting=False,Adj=False)", 35,
+            names::closing_windows::CLOSEDATA::Msg::MTRANSCRNOTE(), MTRANSCRNOTE),
+        box(9, "Do You Want to Delete Packing slip in Last Year?", 35,
+            names::closing_windows::CLOSEDATA::Msg::MDELPACK(), MDELPACK),
     };
-    if (tables::sys_flag(SYSCONSTCLASS::Msg::SPOUTSTANDING()))
+    if (tables::sys_flag(names::SYSCONSTCLASS::Msg::SPOUTSTANDING()))
         rows.push_back(box(10, "Transfer Unpaid Bills of Sales Person", 25,
-                           closing_windows::CLOSEDATA::Msg::MTRANSUNPAIDBILLS(), MTRANSUNPAIDBILLS));
+                           names::closing_windows::CLOSEDATA::Msg::MTRANSUNPAIDBILLS(), MTRANSUNPAIDBILLS));
     // The two progress lines one under the other (on one row they would
     // cover each other): the closing's steps, then the balance runs'.
     double at = 11;
@@ -107,23 +112,23 @@ Value CLOSEDATA::SHOW(rt::Args a) {
 Value CLOSEDATA::UPDATEPARAM(rt::Args) {
     if (!LREINIT) return Value();
     if (OPARAMWIN.is_object()) {
-        const Value date = rt::send(OPARAMWIN, ui::PARAMETERWINDOW::Msg::GETPARAMVALUE(),
-                                    {Value(closing_windows::CLOSEDATA::Msg::MCLOSINGDATE())});
+        const Value date = rt::send(OPARAMWIN, names::ui::PARAMETERWINDOW::Msg::GETPARAMVALUE(),
+                                    {Value(names::closing_windows::CLOSEDATA::Msg::MCLOSINGDATE())});
         if (date.is_date()) MCLOSINGDATE = date;
         auto flag = [&](const rt::Symbol& name, bool& into) {
-            const Value v = rt::send(OPARAMWIN, ui::PARAMETERWINDOW::Msg::GETPARAMVALUE(), {Value(name)});
+            const Value v = rt::send(OPARAMWIN, names::ui::PARAMETERWINDOW::Msg::GETPARAMVALUE(), {Value(name)});
             if (v.is_logical()) into = v.logical_value();
         };
-        flag(closing_windows::CLOSEDATA::Msg::LRECALCPRODBAL(), LRECALCPRODBAL);
-        flag(closing_windows::CLOSEDATA::Msg::MDISCONTINUED(), MDISCONTINUED);
-        flag(closing_windows::CLOSEDATA::Msg::MTRANSPKSLIP(), MTRANSPKSLIP);
-        flag(closing_windows::CLOSEDATA::Msg::MTRANSSTOCK(), MTRANSSTOCK);
-        flag(closing_windows::CLOSEDATA::Msg::MTRANSPRET(), MTRANSPRET);
-        flag(closing_windows::CLOSEDATA::Msg::MTRANSHOLD(), MTRANSHOLD);
-        flag(closing_windows::CLOSEDATA::Msg::MTRANSCRNOTE(), MTRANSCRNOTE);
-        flag(closing_windows::CLOSEDATA::Msg::MDELPACK(), MDELPACK);
-        if (tables::sys_flag(SYSCONSTCLASS::Msg::SPOUTSTANDING()))
-            flag(closing_windows::CLOSEDATA::Msg::MTRANSUNPAIDBILLS(), MTRANSUNPAIDBILLS);
+        flag(names::closing_windows::CLOSEDATA::Msg::LRECALCPRODBAL(), LRECALCPRODBAL);
+        flag(names::closing_windows::CLOSEDATA::Msg::MDISCONTINUED(), MDISCONTINUED);
+        flag(names::closing_windows::CLOSEDATA::Msg::MTRANSPKSLIP(), MTRANSPKSLIP);
+        flag(names::closing_windows::CLOSEDATA::Msg::MTRANSSTOCK(), MTRANSSTOCK);
+        flag(names::closing_windows::CLOSEDATA::Msg::MTRANSPRET(), MTRANSPRET);
+        flag(names::closing_windows::CLOSEDATA::Msg::MTRANSHOLD(), MTRANSHOLD);
+        flag(names::closing_windows::CLOSEDATA::Msg::MTRANSCRNOTE(), MTRANSCRNOTE);
+        flag(names::closing_windows::CLOSEDATA::Msg::MDELPACK(), MDELPACK);
+        if (tables::sys_flag(names::SYSCONSTCLASS::Msg::SPOUTSTANDING()))
+            flag(names::closing_windows::CLOSEDATA::Msg::MTRANSUNPAIDBILLS(), MTRANSUNPAIDBILLS);
         else
             MTRANSUNPAIDBILLS = false;
     }
@@ -136,7 +141,7 @@ Value CLOSEDATA::UPDATEPARAM(rt::Args) {
 
 bool CLOSEDATA::SHOWMSG(rt::Args a) {
     if (!OPARAMWIN.is_object()) return true;
-    const Value line = rt::send(OPARAMWIN, ui::PARAMETERWINDOW::Msg::GETCONTROL(),
+    const Value line = rt::send(OPARAMWIN, names::ui::PARAMETERWINDOW::Msg::GETCONTROL(),
                                 {Value(names::admin_closing_windows::control::MPROGRESS1())});
     if (line.is_object()) rt::assign(line, gui::msg::VALUE(), Value(a.size() > 0 ? rt::string_or_empty(a[0]) : ""));
     return true;
@@ -162,7 +167,7 @@ bool CLOSEDATA::CLOSEFINANCIALYEAR() {
     // The balance validation runs report on the second line.
     run.on_balance_message = [this](const std::string& text) {
         if (!OPARAMWIN.is_object()) return;
-        const Value line = rt::send(OPARAMWIN, ui::PARAMETERWINDOW::Msg::GETCONTROL(),
+        const Value line = rt::send(OPARAMWIN, names::ui::PARAMETERWINDOW::Msg::GETCONTROL(),
                                     {Value(names::admin_closing_windows::control::MPROGRESS2())});
         if (line.is_object()) rt::assign(line, gui::msg::VALUE(), Value(text));
     };

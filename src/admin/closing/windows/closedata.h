@@ -9,6 +9,7 @@
 
 #include <string>
 
+#include "admin/closing/windows/closedata.names.h"
 #include "platform/runtime/object.h"
 
 namespace closing_windows {

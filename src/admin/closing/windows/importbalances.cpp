@@ -39,15 +39,15 @@ namespace importbalances_cpp {
 std::string ib_program_folder() { return os::slash_ended(admin::program_folder()); }
 
 Value ib_control(const Value& window, const rt::Symbol& field) {
-    return rt::send(window, ui::PARAMETERWINDOW::Msg::GETCONTROL(), {Value(field)});
+    return rt::send(window, names::ui::PARAMETERWINDOW::Msg::GETCONTROL(), {Value(field)});
 }
 
 Value ib_param(const Value& window, const rt::Symbol& field) {
-    return rt::send(window, ui::PARAMETERWINDOW::Msg::GETPARAMVALUE(), {Value(field)});
+    return rt::send(window, names::ui::PARAMETERWINDOW::Msg::GETPARAMVALUE(), {Value(field)});
 }
 
-std::string ib_patient_word() { return rt::alltrim(tables::sys_text(SYSCONSTCLASS::Msg::PTPRMPT(), "Patient")); }
-std::string ib_batch_word() { return rt::alltrim(tables::sys_text(SYSCONSTCLASS::Msg::BHPRMPT(), "Batch")); }
+std::string ib_patient_word() { return rt::alltrim(tables::sys_text(names::SYSCONSTCLASS::Msg::PTPRMPT(), "Patient")); }
+std::string ib_batch_word() { return rt::alltrim(tables::sys_text(names::SYSCONSTCLASS::Msg::BHPRMPT(), "Batch")); }
 
 const char* const kContinue =
     "This Process Will Import Balance,It Will take Quite some time.\r\nDo You want to Continue ?";
@@ -56,28 +56,28 @@ const char* const kContinue =
 // begin, but for the open company itself (by name, or by code).
 void ib_fill(const Value& window, bool by_name) {
     const std::string own_code =
-        rt::alltrim(rt::string_or_empty(core::setting(GOCURCOMPANY, CURCOMPANYCLASS::Msg::ISNO())));
+        rt::alltrim(rt::string_or_empty(core::setting(GOCURCOMPANY, names::CURCOMPANYCLASS::Msg::ISNO())));
     const std::string own_name =
-        rt::alltrim(rt::string_or_empty(core::setting(GOCURCOMPANY, CURCOMPANYCLASS::Msg::NAME())));
-    const Value start = core::setting(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::SDATE());
+        rt::alltrim(rt::string_or_empty(core::setting(GOCURCOMPANY, names::CURCOMPANYCLASS::Msg::NAME())));
+    const Value start = core::setting(GOGLOBALCONST, names::GLOBALCONSTCLASS::Msg::SDATE());
     const int32_t last_day = (start.is_date() ? start.date_value() : 0) - 1;
     Value last_year(rt::make_block([=](rt::Args b) {
-        const std::string code =
-            rt::alltrim(rt::string_or_empty(rt::send(b[0], dbf::msg::FIELDGET(), {Value(::COMPANY::Fld::COISNO())})));
-        const std::string name =
-            rt::alltrim(rt::string_or_empty(rt::send(b[0], dbf::msg::FIELDGET(), {Value(::COMPANY::Fld::CONAME())})));
-        const Value end = rt::send(b[0], dbf::msg::FIELDGET(), {Value(::COMPANY::Fld::COENDDT())});
+        const std::string code = rt::alltrim(
+            rt::string_or_empty(rt::send(b[0], dbf::msg::FIELDGET(), {Value(::names::COMPANY::Fld::COISNO())})));
+        const std::string name = rt::alltrim(
+            rt::string_or_empty(rt::send(b[0], dbf::msg::FIELDGET(), {Value(::names::COMPANY::Fld::CONAME())})));
+        const Value end = rt::send(b[0], dbf::msg::FIELDGET(), {Value(::names::COMPANY::Fld::COENDDT())});
         const bool own = by_name ? name == own_name : code == own_code;
         return Value(!own && end.is_date() && end.date_value() == last_day);
     }));
-    const Value list = ib_control(window, closing_windows::CIMPPDBAL::Msg::MCOMPANY());
+    const Value list = ib_control(window, names::closing_windows::CIMPPDBAL::Msg::MCOMPANY());
     if (list.is_object()) FILLUSINGCOMPANY(list, Value(), Value(), last_year);
 }
 
 // The company chosen looked up; FALSE (the choice cleared) when its folder
 // lacks the table that shows it is installed.
 bool ib_check(const Value& window, const char* table, std::string& dir, std::string& alias, std::string& name) {
-    const Value list = ib_control(window, closing_windows::CIMPPDBAL::Msg::MCOMPANY());
+    const Value list = ib_control(window, names::closing_windows::CIMPPDBAL::Msg::MCOMPANY());
     if (!list.is_object()) return false;
     const std::string code = rt::alltrim(rt::string_or_empty(rt::access(list, gui::msg::VALUE())));
     if (code.empty()) return true;
@@ -89,11 +89,11 @@ bool ib_check(const Value& window, const char* table, std::string& dir, std::str
         rt::Ref<rt::Object> made = rt::try_create(names::core::upper::COMPANY());
         rt::settings().default_dir = kept;
         if (core::TableOf<COMPANY>* companies = dynamic_cast<DBFSERVER*>(made.get()); companies && companies->used()) {
-            companies->lib_setorder(COMPANY::Tag::CO_SR());
+            companies->lib_setorder(names::COMPANY::Tag::CO_SR());
             if (companies->seek(Value(code), false)) {
-                dir = rt::alltrim(rt::string_or_empty(companies->get(COMPANY::Fld::CODIR())));
-                alias = rt::string_or_empty(companies->get(COMPANY::Fld::COISNO()));
-                name = rt::string_or_empty(companies->get(COMPANY::Fld::CONAME()));
+                dir = rt::alltrim(rt::string_or_empty(companies->get(names::COMPANY::Fld::CODIR())));
+                alias = rt::string_or_empty(companies->get(names::COMPANY::Fld::COISNO()));
+                name = rt::string_or_empty(companies->get(names::COMPANY::Fld::CONAME()));
             }
             companies->CLOSE();
         }
@@ -111,17 +111,17 @@ bool ib_check(const Value& window, const char* table, std::string& dir, std::str
 
 bool ib_focus_change(rt::Args a) {
     const Value window = a.size() > 0 ? a[0] : Value(), ctl = a.size() > 1 ? a[1] : Value();
-    const Value list = ib_control(window, closing_windows::CIMPPDBAL::Msg::MCOMPANY());
+    const Value list = ib_control(window, names::closing_windows::CIMPPDBAL::Msg::MCOMPANY());
     return !((a.size() > 2 && rt::is_true(a[2])) || !list.is_object() || !ctl.is_object() ||
              ctl.object_value() != list.object_value());
 }
 
 // No company chosen: said, the focus back on the list.
 bool ib_chosen(const Value& window, std::string& code) {
-    code = rt::alltrim(rt::string_or_empty(ib_param(window, closing_windows::CIMPPDBAL::Msg::MCOMPANY())));
+    code = rt::alltrim(rt::string_or_empty(ib_param(window, names::closing_windows::CIMPPDBAL::Msg::MCOMPANY())));
     if (!code.empty()) return true;
     util::ui().error_box(window, "Select Source Company");
-    const Value list = ib_control(window, closing_windows::CIMPPDBAL::Msg::MCOMPANY());
+    const Value list = ib_control(window, names::closing_windows::CIMPPDBAL::Msg::MCOMPANY());
     if (list.is_object()) rt::send(list, gui::msg::SETFOCUS());
     return false;
 }
@@ -131,7 +131,7 @@ core::ParamRow ib_company_row(const char* caption, int width) {
             .col = 2,
             .caption = Value(caption),
             .caption_width = width,
-            .field = closing_windows::CIMPPDBAL::Msg::MCOMPANY(),
+            .field = names::closing_windows::CIMPPDBAL::Msg::MCOMPANY(),
             .field_width = 30,
             .value = Value(""),
             .spec = DBFSERVER::spec(names::core::cls::CHARACTER10()),
@@ -161,9 +161,9 @@ using namespace importbalances_cpp;
 Value IMPPTBAL::SHOW(rt::Args a) {
     OWNERWIN = a.size() > 0 ? a[0] : Value();
     OPARAMWINDOW = Value(rt::create(names::ui_dialogs::cls::PARAMETERWINDOW(), {OWNERWIN}));
-    core::add_param_rows(OPARAMWINDOW,
-                         {ib_company_row("Source Company:", 15),
-                          ib_check_row(2, "Update A/c Balances", closing_windows::IMPPTBAL::Msg::LUPDATE(), LUPDATE)});
+    core::add_param_rows(OPARAMWINDOW, {ib_company_row("Source Company:", 15),
+                                        ib_check_row(2, "Update A/c Balances",
+                                                     names::closing_windows::IMPPTBAL::Msg::LUPDATE(), LUPDATE)});
     rt::send(OPARAMWINDOW, names::core::msg::DRAWPARAM(),
              {Value("Import " + ib_patient_word() + " Balance"), Value(rt::Array{Value(0), Value(0)}), Value(this)});
     return rt::send(OPARAMWINDOW, gui::msg::SHOW());
@@ -181,7 +181,7 @@ bool IMPPTBAL::EDITFOCUSCHANGE(rt::Args a) {
 
 bool IMPPTBAL::UPDATEPARAM(const Value& window) {
     if (!ib_chosen(window, MCOMPANY)) return false;
-    LUPDATE = rt::is_true(ib_param(window, closing_windows::IMPPTBAL::Msg::LUPDATE()));
+    LUPDATE = rt::is_true(ib_param(window, names::closing_windows::IMPPTBAL::Msg::LUPDATE()));
     // OK may come before the list lost the focus: the choice is checked
     // here too.
     if (!ib_check(window, "C_PatMst.DBF", MOLDDIR, MOLDCOALIAS, MOLDCOMP)) return false;
@@ -235,12 +235,12 @@ Value CIMPPDBAL::SHOW(rt::Args a) {
     }
     OPARAMWINDOW = Value(rt::create(names::ui_dialogs::cls::PARAMETERWINDOW(), {OWNERWIN}));
     const std::string batch = ib_batch_word();
-    std::vector<core::ParamRow> rows = {
-        ib_company_row("Source Company :", 18),
-        ib_check_row(2, "Transfer Nil balance " + batch + "?", closing_windows::CIMPPDBAL::Msg::MZEROBALANCE(), false)};
-    if (tables::sys_text(SYSCONSTCLASS::Msg::CONTROLSTOCK()) == "3")
+    std::vector<core::ParamRow> rows = {ib_company_row("Source Company :", 18),
+                                        ib_check_row(2, "Transfer Nil balance " + batch + "?",
+                                                     names::closing_windows::CIMPPDBAL::Msg::MZEROBALANCE(), false)};
+    if (tables::sys_text(names::SYSCONSTCLASS::Msg::CONTROLSTOCK()) == "3")
         rows.push_back(ib_check_row(3, "Transfer -ve balance " + batch + "?",
-                                    closing_windows::CIMPPDBAL::Msg::MNEGATIVEBAL(), false));
+                                    names::closing_windows::CIMPPDBAL::Msg::MNEGATIVEBAL(), false));
     core::add_param_rows(OPARAMWINDOW, rows);
     rt::send(OPARAMWINDOW, names::core::msg::DRAWPARAM(),
              {Value("Import Product Op. Balance"), Value(rt::Array{Value(0), Value(0)}), Value(this)});
@@ -259,9 +259,9 @@ bool CIMPPDBAL::EDITFOCUSCHANGE(rt::Args a) {
 
 bool CIMPPDBAL::UPDATEPARAM(const Value& window) {
     if (!ib_chosen(window, MCOMPANY)) return false;
-    MZEROBALANCE = rt::is_true(ib_param(window, closing_windows::CIMPPDBAL::Msg::MZEROBALANCE()));
-    if (tables::sys_text(SYSCONSTCLASS::Msg::CONTROLSTOCK()) == "3")
-        MNEGATIVEBAL = rt::is_true(ib_param(window, closing_windows::CIMPPDBAL::Msg::MNEGATIVEBAL()));
+    MZEROBALANCE = rt::is_true(ib_param(window, names::closing_windows::CIMPPDBAL::Msg::MZEROBALANCE()));
+    if (tables::sys_text(names::SYSCONSTCLASS::Msg::CONTROLSTOCK()) == "3")
+        MNEGATIVEBAL = rt::is_true(ib_param(window, names::closing_windows::CIMPPDBAL::Msg::MNEGATIVEBAL()));
     if (!ib_check(window, "Product.DBF", MOLDDIR, MOLDCOALIAS, MOLDCOMP)) return false;
     if (MOLDDIR.empty() || MOLDCOALIAS.empty() || MOLDCOMP.empty()) return false;
     if (util::ui().ok_cancel_box(GOMAINWINDOW, "Import Product Balance", kContinue)) CIMPPDBAL_();

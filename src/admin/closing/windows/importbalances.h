@@ -13,6 +13,7 @@
 
 #include <string>
 
+#include "admin/closing/windows/importbalances.names.h"
 #include "platform/runtime/object.h"
 
 namespace closing_windows {

@@ -1,45 +1,78 @@
 // Written by cmake/declared_classes.py from src/admin/closing/windows/importbalances.h and the declarations of its
-// library: the names of its classes, each in its own class's scope (CLASS::Msg its
-// members, CLASS::Fld its fields, CLASS::Ctl its controls, CLASS::Ids its menu items'
-// numbers). The build writes it again: change the declarations, not this file.
+// library: the names of its classes at namespace scope, each class's in scopes of its own
+// (names::CLASS::Msg its members, names::CLASS::Fld its fields, names::CLASS::Ctl its
+// controls, names::CLASS::Ids its menu items' numbers), which RT_CLASS gives the class as
+// its own. It needs no class: the classes' header includes it. The build writes it again:
+// change the declarations, not this file.
 #pragma once
 
-#include "admin/closing/windows/importbalances.h"
+#include "platform/runtime/classnames.h"
 #include "platform/runtime/symbol.h"
 
+namespace closing_windows {
+class IMPPTBAL;
+class CIMPPDBAL;
+}  // namespace closing_windows
+
+namespace names::closing_windows {
+
 // IMPPTBAL: its members.
-struct closing_windows::IMPPTBAL::Msg {
-    static const ::rt::Symbol& OWNERWIN() { return "OWNERWIN"_sym; }
-    static const ::rt::Symbol& STOCKTBL() { return "STOCKTBL"_sym; }
-    static const ::rt::Symbol& OPARAMWINDOW() { return "OPARAMWINDOW"_sym; }
-    static const ::rt::Symbol& MZEROBALANCE() { return "MZEROBALANCE"_sym; }
-    static const ::rt::Symbol& MNEGATIVEBAL() { return "MNEGATIVEBAL"_sym; }
-    static const ::rt::Symbol& MCOMPANY() { return "MCOMPANY"_sym; }
-    static const ::rt::Symbol& MOLDCOMP() { return "MOLDCOMP"_sym; }
-    static const ::rt::Symbol& MOLDCOALIAS() { return "MOLDCOALIAS"_sym; }
-    static const ::rt::Symbol& MOLDDIR() { return "MOLDDIR"_sym; }
-    static const ::rt::Symbol& LUPDATE() { return "LUPDATE"_sym; }
-    static const ::rt::Symbol& SHOW() { return "SHOW"_sym; }
-    static const ::rt::Symbol& POSTINIT() { return "POSTINIT"_sym; }
-    static const ::rt::Symbol& EDITFOCUSCHANGE() { return "EDITFOCUSCHANGE"_sym; }
-    static const ::rt::Symbol& UPDATEPARAM() { return "UPDATEPARAM"_sym; }
-    static const ::rt::Symbol& IMPPTBAL() { return "IMPPTBAL"_sym; }
+struct IMPPTBAL {
+    struct Msg {
+        static const ::rt::Symbol& OWNERWIN() { return "OWNERWIN"_sym; }
+        static const ::rt::Symbol& STOCKTBL() { return "STOCKTBL"_sym; }
+        static const ::rt::Symbol& OPARAMWINDOW() { return "OPARAMWINDOW"_sym; }
+        static const ::rt::Symbol& MZEROBALANCE() { return "MZEROBALANCE"_sym; }
+        static const ::rt::Symbol& MNEGATIVEBAL() { return "MNEGATIVEBAL"_sym; }
+        static const ::rt::Symbol& MCOMPANY() { return "MCOMPANY"_sym; }
+        static const ::rt::Symbol& MOLDCOMP() { return "MOLDCOMP"_sym; }
+        static const ::rt::Symbol& MOLDCOALIAS() { return "MOLDCOALIAS"_sym; }
+        static const ::rt::Symbol& MOLDDIR() { return "MOLDDIR"_sym; }
+        static const ::rt::Symbol& LUPDATE() { return "LUPDATE"_sym; }
+        static const ::rt::Symbol& SHOW() { return "SHOW"_sym; }
+        static const ::rt::Symbol& POSTINIT() { return "POSTINIT"_sym; }
+        static const ::rt::Symbol& EDITFOCUSCHANGE() { return "EDITFOCUSCHANGE"_sym; }
+        static const ::rt::Symbol& UPDATEPARAM() { return "UPDATEPARAM"_sym; }
+        static const ::rt::Symbol& IMPPTBAL() { return "IMPPTBAL"_sym; }
+    };
+
+    struct Fld;
+    struct Ctl;
+    struct Ids;
+    struct Var;
+    struct Tag;
 };
 
 // CIMPPDBAL: its members.
-struct closing_windows::CIMPPDBAL::Msg {
-    static const ::rt::Symbol& OWNERWIN() { return "OWNERWIN"_sym; }
-    static const ::rt::Symbol& STOCKTBL() { return "STOCKTBL"_sym; }
-    static const ::rt::Symbol& OPARAMWINDOW() { return "OPARAMWINDOW"_sym; }
-    static const ::rt::Symbol& MZEROBALANCE() { return "MZEROBALANCE"_sym; }
-    static const ::rt::Symbol& MNEGATIVEBAL() { return "MNEGATIVEBAL"_sym; }
-    static const ::rt::Symbol& MCOMPANY() { return "MCOMPANY"_sym; }
-    static const ::rt::Symbol& MOLDCOMP() { return "MOLDCOMP"_sym; }
-    static const ::rt::Symbol& MOLDCOALIAS() { return "MOLDCOALIAS"_sym; }
-    static const ::rt::Symbol& MOLDDIR() { return "MOLDDIR"_sym; }
-    static const ::rt::Symbol& SHOW() { return "SHOW"_sym; }
-    static const ::rt::Symbol& POSTINIT() { return "POSTINIT"_sym; }
-    static const ::rt::Symbol& EDITFOCUSCHANGE() { return "EDITFOCUSCHANGE"_sym; }
-    static const ::rt::Symbol& UPDATEPARAM() { return "UPDATEPARAM"_sym; }
-    static const ::rt::Symbol& CIMPPDBAL() { return "CIMPPDBAL"_sym; }
+struct CIMPPDBAL {
+    struct Msg {
+        static const ::rt::Symbol& OWNERWIN() { return "OWNERWIN"_sym; }
+        static const ::rt::Symbol& STOCKTBL() { return "STOCKTBL"_sym; }
+        static const ::rt::Symbol& OPARAMWINDOW() { return "OPARAMWINDOW"_sym; }
+        static const ::rt::Symbol& MZEROBALANCE() { return "MZEROBALANCE"_sym; }
+        static const ::rt::Symbol& MNEGATIVEBAL() { return "MNEGATIVEBAL"_sym; }
+        static const ::rt::Symbol& MCOMPANY() { return "MCOMPANY"_sym; }
+        static const ::rt::Symbol& MOLDCOMP() { return "MOLDCOMP"_sym; }
+        static const ::rt::Symbol& MOLDCOALIAS() { return "MOLDCOALIAS"_sym; }
+        static const ::rt::Symbol& MOLDDIR() { return "MOLDDIR"_sym; }
+        static const ::rt::Symbol& SHOW() { return "SHOW"_sym; }
+        static const ::rt::Symbol& POSTINIT() { return "POSTINIT"_sym; }
+        static const ::rt::Symbol& EDITFOCUSCHANGE() { return "EDITFOCUSCHANGE"_sym; }
+        static const ::rt::Symbol& UPDATEPARAM() { return "UPDATEPARAM"_sym; }
+        static const ::rt::Symbol& CIMPPDBAL() { return "CIMPPDBAL"_sym; }
+    };
+
+    struct Fld;
+    struct Ctl;
+    struct Ids;
+    struct Var;
+    struct Tag;
 };
+
+}  // namespace names::closing_windows
+
+// Each class takes these scopes as its own (RT_CLASS).
+template <>
+struct rt::ClassNames<::closing_windows::IMPPTBAL> : ::names::closing_windows::IMPPTBAL {};
+template <>
+struct rt::ClassNames<::closing_windows::CIMPPDBAL> : ::names::closing_windows::CIMPPDBAL {};

@@ -30,7 +30,7 @@ namespace closing_windows {
 
 namespace {
 
-bool wholesale() { return rt::is_true(core::setting(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::COMDATAKNQX())); }
+bool wholesale() { return rt::is_true(core::setting(GOGLOBALCONST, names::GLOBALCONSTCLASS::Msg::COMDATAKNQX())); }
 
 std::string years_of(const Value& start, const Value& end) {
     auto year = [](const Value& d) {
@@ -60,8 +60,8 @@ std::string elapsed_text(int64_t seconds) {
 Value CCLOSEDATA::DRAWWINDOW(rt::Args) {
     PWINDOW = Value(rt::create(names::ui_dialogs::cls::PARAMETERWINDOW(), {GOMAINWINDOW}));
     const Value logical = DBFSERVER::spec(names::core::cls::LOGICALFS());
-    const std::string batch = rt::alltrim(tables::sys_text(SYSCONSTCLASS::Msg::BHPRMPT(), "Batch"));
-    const std::string patient = tables::sys_text(SYSCONSTCLASS::Msg::PTPRMPT(), "Patient");
+    const std::string batch = rt::alltrim(tables::sys_text(names::SYSCONSTCLASS::Msg::BHPRMPT(), "Batch"));
+    const std::string patient = tables::sys_text(names::SYSCONSTCLASS::Msg::PTPRMPT(), "Patient");
     if (!MDATE.is_date() || MDATE.date_value() == 0) MDATE = Value::date(util::current_date());
     double row = 0;
     auto box = [&](const std::string& caption, int width, const rt::Symbol& field, bool value) {
@@ -79,35 +79,35 @@ Value CCLOSEDATA::DRAWWINDOW(rt::Args) {
                                          .col = 2,
                                          .caption = Value("Enter Closing Date :"),
                                          .caption_width = 16,
-                                         .field = closing_windows::CCLOSEDATA::Msg::MDATE(),
+                                         .field = names::closing_windows::CCLOSEDATA::Msg::MDATE(),
                                          .field_width = 11,
                                          .value = MDATE,
                                          .spec = DBFSERVER::spec(names::platform_dbf::cls::DATEFS()),
                                          .kind = core::ParamKind::Edit}};
     rows.push_back(
-        box("Transfer Nil balance " + batch, 28, closing_windows::CCLOSEDATA::Msg::ZEROBALANCE(), ZEROBALANCE));
+        box("Transfer Nil balance " + batch, 28, names::closing_windows::CCLOSEDATA::Msg::ZEROBALANCE(), ZEROBALANCE));
     // The object's own default (keep the negative batches), not unticked:
     // a closing run with the window's defaults keeps what the object says.
+    rows.push_back(box("Transfer Negative balance " + batch, 28, names::closing_windows::CCLOSEDATA::Msg::NEGATIVEBAL(),
+                       NEGATIVEBAL));
     rows.push_back(
-        box("Transfer Negative balance " + batch, 28, closing_windows::CCLOSEDATA::Msg::NEGATIVEBAL(), NEGATIVEBAL));
+        box("Transfer Stock as Opening Balance", 28, names::closing_windows::CCLOSEDATA::Msg::TRANSFERSTOCK(), true));
+    rows.push_back(box("Transfer" + patient + "Opening Balance", 28,
+                       names::closing_windows::CCLOSEDATA::Msg::TRANSFERPTBAL(), true));
     rows.push_back(
-        box("Transfer Stock as Opening Balance", 28, closing_windows::CCLOSEDATA::Msg::TRANSFERSTOCK(), true));
-    rows.push_back(
-        box("Transfer" + patient + "Opening Balance", 28, closing_windows::CCLOSEDATA::Msg::TRANSFERPTBAL(), true));
-    rows.push_back(
-        box("Transfer Pending Purchase Challan", 35, closing_windows::CCLOSEDATA::Msg::TRANSFERPHCHLN(), false));
+        box("Transfer Pending Purchase Challan", 35, names::closing_windows::CCLOSEDATA::Msg::TRANSFERPHCHLN(), false));
     if (wholesale())
-        rows.push_back(
-            box("Transfer Pending Wholesale Challan", 35, closing_windows::CCLOSEDATA::Msg::TRANSFERWHCHLN(), false));
-    rows.push_back(
-        box("Transfer Pending Purchase Return/Repl", 35, closing_windows::CCLOSEDATA::Msg::TRANSFERPHRTN(), false));
+        rows.push_back(box("Transfer Pending Wholesale Challan", 35,
+                           names::closing_windows::CCLOSEDATA::Msg::TRANSFERWHCHLN(), false));
+    rows.push_back(box("Transfer Pending Purchase Return/Repl", 35,
+                       names::closing_windows::CCLOSEDATA::Msg::TRANSFERPHRTN(), false));
     if (wholesale())
         rows.push_back(box("Transfer Cr./Dr Note (Posting=False,Adj=False)", 35,
-                           closing_windows::CCLOSEDATA::Msg::TRANSFERWHRTN(), false));
+                           names::closing_windows::CCLOSEDATA::Msg::TRANSFERWHRTN(), false));
     rows.push_back(
-        box("Transfer Discontinue Patient", 35, closing_windows::CCLOSEDATA::Msg::TRANSFERDISCONTCUST(), true));
+        box("Transfer Discontinue Patient", 35, names::closing_windows::CCLOSEDATA::Msg::TRANSFERDISCONTCUST(), true));
     rows.push_back(
-        box("Transfer Discontinue Product", 35, closing_windows::CCLOSEDATA::Msg::TRANSFERDISCONTPROD(), true));
+        box("Transfer Discontinue Product", 35, names::closing_windows::CCLOSEDATA::Msg::TRANSFERDISCONTPROD(), true));
     rows.push_back(box("Update Product Balances", 35, names::admin_closing_windows::control::LUPDATEBALANCES(), false));
     core::add_param_rows(PWINDOW, rows);
     rt::send(PWINDOW, names::core::msg::DRAWPARAM(),
@@ -118,25 +118,25 @@ Value CCLOSEDATA::DRAWWINDOW(rt::Args) {
 Value CCLOSEDATA::UPDATEPARAM(rt::Args) {
     if (running_) return Value();
     if (PWINDOW.is_object()) {
-        const Value date =
-            rt::send(PWINDOW, ui::PARAMETERWINDOW::Msg::GETPARAMVALUE(), {Value(closing_windows::CCLOSEDATA::Msg::MDATE())});
+        const Value date = rt::send(PWINDOW, names::ui::PARAMETERWINDOW::Msg::GETPARAMVALUE(),
+                                    {Value(names::closing_windows::CCLOSEDATA::Msg::MDATE())});
         if (date.is_date()) MDATE = date;
         auto flag = [&](const rt::Symbol& name, bool& into) {
-            const Value v = rt::send(PWINDOW, ui::PARAMETERWINDOW::Msg::GETPARAMVALUE(), {Value(name)});
+            const Value v = rt::send(PWINDOW, names::ui::PARAMETERWINDOW::Msg::GETPARAMVALUE(), {Value(name)});
             if (v.is_logical()) into = v.logical_value();
         };
-        flag(closing_windows::CCLOSEDATA::Msg::ZEROBALANCE(), ZEROBALANCE);
-        flag(closing_windows::CCLOSEDATA::Msg::NEGATIVEBAL(), NEGATIVEBAL);
-        flag(closing_windows::CCLOSEDATA::Msg::TRANSFERSTOCK(), TRANSFERSTOCK);
-        flag(closing_windows::CCLOSEDATA::Msg::TRANSFERPTBAL(), TRANSFERPTBAL);
-        flag(closing_windows::CCLOSEDATA::Msg::TRANSFERPHCHLN(), TRANSFERPHCHLN);
+        flag(names::closing_windows::CCLOSEDATA::Msg::ZEROBALANCE(), ZEROBALANCE);
+        flag(names::closing_windows::CCLOSEDATA::Msg::NEGATIVEBAL(), NEGATIVEBAL);
+        flag(names::closing_windows::CCLOSEDATA::Msg::TRANSFERSTOCK(), TRANSFERSTOCK);
+        flag(names::closing_windows::CCLOSEDATA::Msg::TRANSFERPTBAL(), TRANSFERPTBAL);
+        flag(names::closing_windows::CCLOSEDATA::Msg::TRANSFERPHCHLN(), TRANSFERPHCHLN);
         if (wholesale()) {
-            flag(closing_windows::CCLOSEDATA::Msg::TRANSFERWHCHLN(), TRANSFERWHCHLN);
-            flag(closing_windows::CCLOSEDATA::Msg::TRANSFERWHRTN(), TRANSFERWHRTN);
+            flag(names::closing_windows::CCLOSEDATA::Msg::TRANSFERWHCHLN(), TRANSFERWHCHLN);
+            flag(names::closing_windows::CCLOSEDATA::Msg::TRANSFERWHRTN(), TRANSFERWHRTN);
         }
-        flag(closing_windows::CCLOSEDATA::Msg::TRANSFERPHRTN(), TRANSFERPHRTN);
-        flag(closing_windows::CCLOSEDATA::Msg::TRANSFERDISCONTCUST(), TRANSFERDISCONTCUST);
-        flag(closing_windows::CCLOSEDATA::Msg::TRANSFERDISCONTPROD(), TRANSFERDISCONTPROD);
+        flag(names::closing_windows::CCLOSEDATA::Msg::TRANSFERPHRTN(), TRANSFERPHRTN);
+        flag(names::closing_windows::CCLOSEDATA::Msg::TRANSFERDISCONTCUST(), TRANSFERDISCONTCUST);
+        flag(names::closing_windows::CCLOSEDATA::Msg::TRANSFERDISCONTPROD(), TRANSFERDISCONTPROD);
         flag(names::admin_closing_windows::control::LUPDATEBALANCES(), LUPDATEBALANCEES);
     }
     // The options stay as read while the question is asked and the
@@ -159,17 +159,17 @@ bool CCLOSEDATA::CLOSEFINANCIALYEAR() {
     // The links the new company takes: the current company's shifted by
     // one year, the closed company becoming the last year.
     auto sys = [](const rt::Symbol& name) { return rt::string_or_empty(core::setting(GOSYSCONST, name)); };
-    FIVLASTYEARCOIS = sys(SYSCONSTCLASS::Msg::FOURTHLASTYEARCOIS());
-    SFIVLASTYEARCO = sys(SYSCONSTCLASS::Msg::FOURTHLASTYEARFY());
-    FOULASTYEARCOIS = sys(SYSCONSTCLASS::Msg::THIRDLASTYEARCOIS());
-    SFOULASTYEARCO = sys(SYSCONSTCLASS::Msg::THIRDLASTYEARFY());
-    THILASTYEARCOIS = sys(SYSCONSTCLASS::Msg::SECONDLASTYEARCOIS());
-    STHILASTYEARCO = sys(SYSCONSTCLASS::Msg::SECONDLASTYEARFY());
-    SECLASTYEARCOIS = sys(SYSCONSTCLASS::Msg::LASTYEARCOIS());
-    SSECLASTYEARCO = sys(SYSCONSTCLASS::Msg::LASTYEARFY());
-    LASTYEARCOIS = rt::alltrim(rt::string_or_empty(core::setting(GOCURCOMPANY, CURCOMPANYCLASS::Msg::ISNO())));
-    SLASTYEARCO = years_of(core::setting(GOCURCOMPANY, CURCOMPANYCLASS::Msg::STARTDT()),
-                           core::setting(GOCURCOMPANY, CURCOMPANYCLASS::Msg::ENDDT()));
+    FIVLASTYEARCOIS = sys(names::SYSCONSTCLASS::Msg::FOURTHLASTYEARCOIS());
+    SFIVLASTYEARCO = sys(names::SYSCONSTCLASS::Msg::FOURTHLASTYEARFY());
+    FOULASTYEARCOIS = sys(names::SYSCONSTCLASS::Msg::THIRDLASTYEARCOIS());
+    SFOULASTYEARCO = sys(names::SYSCONSTCLASS::Msg::THIRDLASTYEARFY());
+    THILASTYEARCOIS = sys(names::SYSCONSTCLASS::Msg::SECONDLASTYEARCOIS());
+    STHILASTYEARCO = sys(names::SYSCONSTCLASS::Msg::SECONDLASTYEARFY());
+    SECLASTYEARCOIS = sys(names::SYSCONSTCLASS::Msg::LASTYEARCOIS());
+    SSECLASTYEARCO = sys(names::SYSCONSTCLASS::Msg::LASTYEARFY());
+    LASTYEARCOIS = rt::alltrim(rt::string_or_empty(core::setting(GOCURCOMPANY, names::CURCOMPANYCLASS::Msg::ISNO())));
+    SLASTYEARCO = years_of(core::setting(GOCURCOMPANY, names::CURCOMPANYCLASS::Msg::STARTDT()),
+                           core::setting(GOCURCOMPANY, names::CURCOMPANYCLASS::Msg::ENDDT()));
 
     closing::CCLOSEDATA run(MDATE);
     run.ZEROBALANCE = ZEROBALANCE;

@@ -13,6 +13,7 @@
 
 #include <string>
 
+#include "admin/closing/windows/qxclosedata.names.h"
 #include "platform/runtime/object.h"
 
 namespace closing_windows {

@@ -35,6 +35,7 @@
 #include "ui/controls/names.cls.h"
 #include "ui/fonts.h"
 #include "ui/formdecl.h"
+#include "ui/grid/browser.h"
 #include "ui/grid/browser.names.h"
 #include "ui/grid/names.cls.h"
 #include "util/context.h"
@@ -107,10 +108,10 @@ constexpr ui::WindowDecl kWindow{
 
 // A control, by its window's constant.
 const rt::NameConstant kBold[] = {
-    &CHECKCORRUPTIONWINDOW::Ctl::ODCSC_FILENAME,    &CHECKCORRUPTIONWINDOW::Ctl::OCCPBSELECT,
-    &CHECKCORRUPTIONWINDOW::Ctl::OCCPBSELECTALL,    &CHECKCORRUPTIONWINDOW::Ctl::OCCPBINVERTALL,
-    &CHECKCORRUPTIONWINDOW::Ctl::OCCPBDESELECTALL,  &CHECKCORRUPTIONWINDOW::Ctl::OCCPBBROWSEDATA,
-    &CHECKCORRUPTIONWINDOW::Ctl::OCCCHECKCORRUPTION};
+    &names::CHECKCORRUPTIONWINDOW::Ctl::ODCSC_FILENAME,    &names::CHECKCORRUPTIONWINDOW::Ctl::OCCPBSELECT,
+    &names::CHECKCORRUPTIONWINDOW::Ctl::OCCPBSELECTALL,    &names::CHECKCORRUPTIONWINDOW::Ctl::OCCPBINVERTALL,
+    &names::CHECKCORRUPTIONWINDOW::Ctl::OCCPBDESELECTALL,  &names::CHECKCORRUPTIONWINDOW::Ctl::OCCPBBROWSEDATA,
+    &names::CHECKCORRUPTIONWINDOW::Ctl::OCCCHECKCORRUPTION};
 
 // The field rows' structure: {name, type, length, decimals}.
 constexpr core::ArrayFieldDecl kFields[] = {
@@ -126,14 +127,14 @@ struct FieldColumn {
     bool editable;
 };
 constexpr FieldColumn kFieldColumns[] = {
-    {&CHECKCORRUPTIONWINDOW::Fld::CHKEMPTY, "Check Empty", 12, true},
-    {&CHECKCORRUPTIONWINDOW::Fld::SELECTED, "Check Corruption", 12, true},
-    {&CHECKCORRUPTIONWINDOW::Fld::CHRASNUM, "Check as Numeric", 10, true},
-    {&CHECKCORRUPTIONWINDOW::Fld::DESC, "Field Desc.", 25, false},
-    {&CHECKCORRUPTIONWINDOW::Fld::FLDNAME, "Field Name", 10, false},
-    {&CHECKCORRUPTIONWINDOW::Fld::TYPE, "Type", 5, false},
-    {&CHECKCORRUPTIONWINDOW::Fld::WIDTH, "Width", 8, false},
-    {&CHECKCORRUPTIONWINDOW::Fld::DECIMAL, "Decimals", 8, false},
+    {&names::CHECKCORRUPTIONWINDOW::Fld::CHKEMPTY, "Check Empty", 12, true},
+    {&names::CHECKCORRUPTIONWINDOW::Fld::SELECTED, "Check Corruption", 12, true},
+    {&names::CHECKCORRUPTIONWINDOW::Fld::CHRASNUM, "Check as Numeric", 10, true},
+    {&names::CHECKCORRUPTIONWINDOW::Fld::DESC, "Field Desc.", 25, false},
+    {&names::CHECKCORRUPTIONWINDOW::Fld::FLDNAME, "Field Name", 10, false},
+    {&names::CHECKCORRUPTIONWINDOW::Fld::TYPE, "Type", 5, false},
+    {&names::CHECKCORRUPTIONWINDOW::Fld::WIDTH, "Width", 8, false},
+    {&names::CHECKCORRUPTIONWINDOW::Fld::DECIMAL, "Decimals", 8, false},
 };
 static_assert(std::size(kFields) == std::size(kFieldColumns));
 
@@ -193,9 +194,9 @@ constexpr ui::WindowDecl kWindow{
     "RemoveCorruptionWindow", {0, 0, 378, 224}, "Remove Corruption", {"MS Shell Dlg", 8}, kControls};
 
 const rt::NameConstant kButtons[] = {
-    &REMOVECORRUPTIONWINDOW::Ctl::OCCPBSELECT, &REMOVECORRUPTIONWINDOW::Ctl::OCCPBSELECTALL,
-    &REMOVECORRUPTIONWINDOW::Ctl::OCCPBINVERTALL, &REMOVECORRUPTIONWINDOW::Ctl::OCCPBDESELECTALL,
-    &REMOVECORRUPTIONWINDOW::Ctl::OCCREMOVECORRUPTION};
+    &names::REMOVECORRUPTIONWINDOW::Ctl::OCCPBSELECT, &names::REMOVECORRUPTIONWINDOW::Ctl::OCCPBSELECTALL,
+    &names::REMOVECORRUPTIONWINDOW::Ctl::OCCPBINVERTALL, &names::REMOVECORRUPTIONWINDOW::Ctl::OCCPBDESELECTALL,
+    &names::REMOVECORRUPTIONWINDOW::Ctl::OCCREMOVECORRUPTION};
 
 }  // namespace REMOVECORRUPTIONWINDOW_decl
 
@@ -255,13 +256,13 @@ Value CHECKCORRUPTIONWINDOW::POSTINIT(rt::Args a) {
     for (const FieldColumn& c : kFieldColumns) columns.add(column_row(c.caption, Value(c.name()), c.width));
     FIELDLISTARR = Value(rt::Array());
     const Value server(rt::create(names::ui_grid::cls::MRWLBARRAYSERVER(), {Value(structure), FIELDLISTARR}));
-    if (gui::BBROWSER* g = grid_of(*this, CHECKCORRUPTIONWINDOW::Ctl::ODCFIELDSBROWSER())) {
-        rt::send(*g, ui::TBBROWSER::Msg::USEWITHFS(), {server, Value(), Value(), Value(), Value(columns)});
-        rt::assign(*g, ::gui::BBROWSER::Msg::EDITABLE(), Value(true));
+    if (gui::BBROWSER* g = grid_of(*this, names::CHECKCORRUPTIONWINDOW::Ctl::ODCFIELDSBROWSER())) {
+        rt::send(*g, names::ui::TBBROWSER::Msg::USEWITHFS(), {server, Value(), Value(), Value(), Value(columns)});
+        rt::assign(*g, ::names::gui::BBROWSER::Msg::EDITABLE(), Value(true));
         for (const FieldColumn& c : kFieldColumns)
             if (!c.editable) set_editable(*g, c.name(), false);
     }
-    const Value edit = ui::control(*this, ::CHECKCORRUPTIONWINDOW::Ctl::ODCMFILENAME());
+    const Value edit = ui::control(*this, ::names::CHECKCORRUPTIONWINDOW::Ctl::ODCMFILENAME());
     if (edit.is_object() && rt::is_method(*edit.object_value(), names::reports::msg::CREATETABLE()))
         rt::send(edit, names::reports::msg::CREATETABLE(), {Value(), Value(), Value(true)});
     return ui::TBDATAWINDOW::POSTINIT(a);
@@ -273,7 +274,7 @@ Value CHECKCORRUPTIONWINDOW::SHOW(rt::Args a) {
 }
 
 std::string CHECKCORRUPTIONWINDOW::table_name() {
-    const Value edit = ui::control(*this, ::CHECKCORRUPTIONWINDOW::Ctl::ODCMFILENAME());
+    const Value edit = ui::control(*this, ::names::CHECKCORRUPTIONWINDOW::Ctl::ODCMFILENAME());
     if (!edit.is_object()) return {};
     return rt::alltrim(rt::string_or_empty(rt::access(edit, gui::msg::TEXTVALUE())));
 }
@@ -323,15 +324,15 @@ bool CHECKCORRUPTIONWINDOW::TBSLEVALID_MFILENAME(rt::Args) {
         }
         FIELDLISTARR = Value(rows);
     }
-    if (gui::BARRAYSERVER* s = array_server(grid_of(*this, CHECKCORRUPTIONWINDOW::Ctl::ODCFIELDSBROWSER())))
+    if (gui::BARRAYSERVER* s = array_server(grid_of(*this, names::CHECKCORRUPTIONWINDOW::Ctl::ODCFIELDSBROWSER())))
         rt::send(*s, gui::msg::USE(), {FIELDLISTARR});
-    if (gui::BBROWSER* g = grid_of(*this, CHECKCORRUPTIONWINDOW::Ctl::ODCFIELDSBROWSER()))
+    if (gui::BBROWSER* g = grid_of(*this, names::CHECKCORRUPTIONWINDOW::Ctl::ODCFIELDSBROWSER()))
         rt::send(*g, gui::msg::REFRESH());
     return true;
 }
 
 void CHECKCORRUPTIONWINDOW::set_flags(int how) {
-    gui::BBROWSER* g = grid_of(*this, CHECKCORRUPTIONWINDOW::Ctl::ODCFIELDSBROWSER());
+    gui::BBROWSER* g = grid_of(*this, names::CHECKCORRUPTIONWINDOW::Ctl::ODCFIELDSBROWSER());
     if (!g || !FIELDLISTARR.is_array()) return;
     const int column = g->current_column();
     if (column >= kChkEmpty && column <= kChrAsNum) {
@@ -558,7 +559,7 @@ Value REMOVECORRUPTIONWINDOW::INIT(rt::Args a) {
 
 Value REMOVECORRUPTIONWINDOW::POSTINIT(rt::Args a) {
     const Value& arg = a[1];
-    gui::BBROWSER* g = grid_of(*this, REMOVECORRUPTIONWINDOW::Ctl::ODCCORRUPTEDDATABROWSER());
+    gui::BBROWSER* g = grid_of(*this, names::REMOVECORRUPTIONWINDOW::Ctl::ODCCORRUPTEDDATABROWSER());
     if (arg.is_array() && !arg.array_value().empty() && g) {
         const rt::Array given = arg.array_value();
         if (given.get(1).is_array()) {
@@ -578,12 +579,12 @@ Value REMOVECORRUPTIONWINDOW::POSTINIT(rt::Args a) {
             CORRUPTEDDATAARR = given.get(2).is_array() ? given.get(2) : Value(rt::Array());
             const Value server(
                 rt::create(names::ui_grid::cls::MRWLBARRAYSERVER(), {Value(structure), CORRUPTEDDATAARR}));
-            rt::send(*g, ui::TBBROWSER::Msg::USEWITHFS(), {server, Value(), Value(), Value(), Value(columns)});
-            rt::assign(*g, ::gui::BBROWSER::Msg::EDITABLE(), Value(true));
+            rt::send(*g, names::ui::TBBROWSER::Msg::USEWITHFS(), {server, Value(), Value(), Value(), Value(columns)});
+            rt::assign(*g, ::names::gui::BBROWSER::Msg::EDITABLE(), Value(true));
             const auto open = g->open_columns();
             for (size_t i = 1; i < open.size(); ++i) open[i]->editable = false;
             // A check that found nothing says so where the rows would be.
-            rt::send(*g, ::gui::BBROWSER::Msg::SETINFO(), {Value(3), Value("No Corruption Found")});
+            rt::send(*g, ::names::gui::BBROWSER::Msg::SETINFO(), {Value(3), Value("No Corruption Found")});
         } else {
             browse_mode = true;
             OSERVER = given.get(1);
@@ -602,7 +603,8 @@ Value REMOVECORRUPTIONWINDOW::POSTINIT(rt::Args a) {
                     columns.add(column_row(rt::string_or_name(field.get(1)), field.get(6),
                                            static_cast<int>(field.get(3).as_int()) + 4));
                 }
-                rt::send(*g, ui::TBBROWSER::Msg::USEWITHFS(), {OSERVER, Value(), Value(), Value(), Value(columns)});
+                rt::send(*g, names::ui::TBBROWSER::Msg::USEWITHFS(),
+                         {OSERVER, Value(), Value(), Value(), Value(columns)});
                 t->go_top();
                 rt::send(*g, dbf::msg::GOTOP());
             }
@@ -615,7 +617,7 @@ Value REMOVECORRUPTIONWINDOW::POSTINIT(rt::Args a) {
 
 void REMOVECORRUPTIONWINDOW::set_all(int how) {
     if (!CORRUPTEDDATAARR.is_array()) return;
-    gui::BBROWSER* g = grid_of(*this, REMOVECORRUPTIONWINDOW::Ctl::ODCCORRUPTEDDATABROWSER());
+    gui::BBROWSER* g = grid_of(*this, names::REMOVECORRUPTIONWINDOW::Ctl::ODCCORRUPTEDDATABROWSER());
     rt::Array rows = CORRUPTEDDATAARR.array_value();
     auto change = [&](size_t i) {
         rt::Array row = rows.get(i).array_value();
@@ -650,7 +652,7 @@ bool REMOVECORRUPTIONWINDOW::PBDESELECTALL() {
 
 bool REMOVECORRUPTIONWINDOW::REMOVECORRUPTION() {
     rt::Ref<REMOVECORRUPTIONWINDOW> keep(this);
-    gui::BBROWSER* g = grid_of(*this, REMOVECORRUPTIONWINDOW::Ctl::ODCCORRUPTEDDATABROWSER());
+    gui::BBROWSER* g = grid_of(*this, names::REMOVECORRUPTIONWINDOW::Ctl::ODCCORRUPTEDDATABROWSER());
     gui::BARRAYSERVER* s = array_server(g);
     if (!s || s->last_rec() == 0) {
         util::ui().info_box(GOMAINWINDOW, "Remove Corruption", "No Corruption to Remove");

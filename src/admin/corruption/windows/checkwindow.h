@@ -22,6 +22,7 @@
 
 #include <string>
 
+#include "admin/corruption/windows/checkwindow.names.h"
 #include "ui/framework/datawin.h"
 #include "ui/framework/dialogwin.h"
 

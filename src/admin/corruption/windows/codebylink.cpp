@@ -28,17 +28,18 @@ rt::Array supplier_choices() {
     rt::Array out;
     rt::Ref<DBFSERVER> s = tables::table_by_name(names::tables_common::cls::SUPPLIER());
     if (!s || !s->used()) return out;
-    s->SETORDER(SUPPLIER::Tag::SU_NM(), Value());
+    s->SETORDER(names::SUPPLIER::Tag::SU_NM(), Value());
     for (s->go_top(); !s->eof(); s->skip(1))
-        out.add(Value(rt::Array{s->get(SUPPLIER::Fld::SUNAME()), s->get(SUPPLIER::Fld::SUCODE())}));
+        out.add(Value(rt::Array{s->get(names::SUPPLIER::Fld::SUNAME()), s->get(names::SUPPLIER::Fld::SUCODE())}));
     s->CLOSE();
     return out;
 }
 
 // The supplier's code chosen, empty on Exit.
 std::string ask_supplier(const Value& owner, const rt::Array& choices) {
-    const Value spec(rt::create(names::platform_dbf::cls::FIELDSPEC(),
-                                {gui::make_hyperlabel(SUPPLIER::Fld::SUCODE()), Value("C"), Value(7), Value(0)}));
+    const Value spec(
+        rt::create(names::platform_dbf::cls::FIELDSPEC(),
+                   {gui::make_hyperlabel(names::SUPPLIER::Fld::SUCODE()), Value("C"), Value(7), Value(0)}));
     rt::Ref<rt::Object> box = rt::try_create(names::ui_dialogs::cls::INPUTBOXCOMBO(), {owner});
     if (!box) return {};
     const Value answer =

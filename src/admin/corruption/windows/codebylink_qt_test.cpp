@@ -94,7 +94,7 @@ TEST(CodeByLinkOnQt, TheSuppliersCodesBecomeTheOwn) {
     // Exit: nothing asked further, nothing changed.
     EXPECT_TRUE(run_command([](gui::WINDOW& box) { rt::send(box, "PBEXIT"_sym); }));
     EXPECT_TRUE(company.quiet.boxes.empty());
-    EXPECT_EQ(column("PRODUCT"_sym, PRODUCT::Tag::PD_CD(), "PDCODE"),
+    EXPECT_EQ(column("PRODUCT"_sym, names::PRODUCT::Tag::PD_CD(), "PDCODE"),
               (std::vector<std::string>{"OWN1", "OWN2", "OWN3"}));
 
     EXPECT_TRUE(run_command([](gui::WINDOW& box) {
@@ -102,9 +102,9 @@ TEST(CodeByLinkOnQt, TheSuppliersCodesBecomeTheOwn) {
         rt::send(box, "PBOK"_sym);
     }));
     EXPECT_EQ(company.quiet.boxes, (std::vector<std::string>{"Product codes changed: 2"}));
-    EXPECT_EQ(column("PRODUCT"_sym, PRODUCT::Tag::PD_CD(), "PDCODE"),
+    EXPECT_EQ(column("PRODUCT"_sym, names::PRODUCT::Tag::PD_CD(), "PDCODE"),
               (std::vector<std::string>{"MD-10", "MD-20", "OWN3"}));
-    EXPECT_EQ(column("PDLINK"_sym, PDLINK::Tag::PDL_SP(), "PDLMPDCODE"),
+    EXPECT_EQ(column("PDLINK"_sym, names::PDLINK::Tag::PDL_SP(), "PDLMPDCODE"),
               (std::vector<std::string>{"MD-10", "MD-20", "OWN3"}));
 }
 

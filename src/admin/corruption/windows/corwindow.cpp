@@ -102,48 +102,52 @@ struct Table {
     const char* status;
 };
 constexpr Table kTables[] = {
-    {&names::tables_common::cls::PRODUCT, true, &PRODUCT::Tag::PD_CD,
+    {&names::tables_common::cls::PRODUCT, true, &names::PRODUCT::Tag::PD_CD,
      "Checking Corruption in Product , Please Wait...."},
-    {&names::tables_common::cls::BATCH, true, &BATCH::Tag::BH_PB, "Checking Corruption in Batch , Please Wait...."},
-    {&names::tables_common::cls::CUSTOMER, true, &CUSTOMER::Tag::CU_CD,
+    {&names::tables_common::cls::BATCH, true, &names::BATCH::Tag::BH_PB,
+     "Checking Corruption in Batch , Please Wait...."},
+    {&names::tables_common::cls::CUSTOMER, true, &names::CUSTOMER::Tag::CU_CD,
      "Checking Corruption in Customer , Please Wait...."},
-    {&names::tables_common::cls::SUPPLIER, true, &SUPPLIER::Tag::SU_CD,
+    {&names::tables_common::cls::SUPPLIER, true, &names::SUPPLIER::Tag::SU_CD,
      "Checking Corruption in Supplier , Please Wait...."},
-    {&names::tables_kn_stock::cls::STOCK, true, &STOCK::Tag::St_no, "Checking Corruption in Stock , Please Wait...."},
-    {&names::tables_kn_stock::cls::CRDRDTL, true, &CRDRDTL::Tag::CD_NO,
+    {&names::tables_kn_stock::cls::STOCK, true, &names::STOCK::Tag::St_no,
+     "Checking Corruption in Stock , Please Wait...."},
+    {&names::tables_kn_stock::cls::CRDRDTL, true, &names::CRDRDTL::Tag::CD_NO,
      "Checking Corruption in CrdrDtl , Please Wait...."},
-    {&names::tables_kn_stock::cls::CR2DTL, true, &CR2DTL::Tag::CD2_NO,
+    {&names::tables_kn_stock::cls::CR2DTL, true, &names::CR2DTL::Tag::CD2_NO,
      "Checking Corruption in Cr2Dtl , Please Wait...."},
-    {&names::tables_kn_stock::cls::CRDRHDR, true, &CRDRHDR::Tag::CH_NO,
+    {&names::tables_kn_stock::cls::CRDRHDR, true, &names::CRDRHDR::Tag::CH_NO,
      "Checking Corruption in Crdrhdr , Please Wait...."},
-    {&names::tables_kn_stock::cls::CR2HDR, true, &CR2HDR::Tag::Ch2_no,
+    {&names::tables_kn_stock::cls::CR2HDR, true, &names::CR2HDR::Tag::Ch2_no,
      "Checking Corruption in Cr2hdr , Please Wait...."},
-    {&names::tables_kn_documents::cls::CMHDR, true, &CMHDR::Tag::CM_NO,
+    {&names::tables_kn_documents::cls::CMHDR, true, &names::CMHDR::Tag::CM_NO,
      "Checking Corruption in cmhdr , Please Wait...."},
-    {&names::tables_kn_documents::cls::SIHDR, true, &SIHDR::Tag::SI_NO,
+    {&names::tables_kn_documents::cls::SIHDR, true, &names::SIHDR::Tag::SI_NO,
      "Checking Corruption in Sihdr , Please Wait...."},
-    {&names::tables_kn_documents::cls::TOHDR, true, &TOHDR::Tag::TO_NO,
+    {&names::tables_kn_documents::cls::TOHDR, true, &names::TOHDR::Tag::TO_NO,
      "Checking Corruption in Tohdr, Please Wait...."},
-    {&names::tables_kn_documents::cls::SI2HDR, true, &SI2HDR::Tag::S2_NO,
+    {&names::tables_kn_documents::cls::SI2HDR, true, &names::SI2HDR::Tag::S2_NO,
      "Checking Corruption in Si2hdr , Please Wait...."},
-    {&names::tables_kn_documents::cls::PIHDR, true, &PIHDR::Tag::PI_NO,
+    {&names::tables_kn_documents::cls::PIHDR, true, &names::PIHDR::Tag::PI_NO,
      "Checking Corruption in Pihdr , Please Wait...."},
-    {&names::tables_kn_documents::cls::TIHDR, true, &TIHDR::Tag::TI_NO,
+    {&names::tables_kn_documents::cls::TIHDR, true, &names::TIHDR::Tag::TI_NO,
      "Checking Corruption in Tihdr , Please Wait...."},
-    {&names::tables_kn_stock::cls::PKHDR, true, &PKHDR::Tag::PH_NO, "Checking Corruption in Pkhdr , Please Wait...."},
-    {&names::tables_kn_stock::cls::PACKING, true, &PACKING::Tag::PK_NO,
+    {&names::tables_kn_stock::cls::PKHDR, true, &names::PKHDR::Tag::PH_NO,
+     "Checking Corruption in Pkhdr , Please Wait...."},
+    {&names::tables_kn_stock::cls::PACKING, true, &names::PACKING::Tag::PK_NO,
      "Checking Corruption in Packing , Please Wait...."},
-    {&names::tables_kn_stock::cls::CHLNHDR, true, &CHLNHDR::Tag::LH_NO,
+    {&names::tables_kn_stock::cls::CHLNHDR, true, &names::CHLNHDR::Tag::LH_NO,
      "Checking Corruption in Chlnhdr , Please Wait...."},
-    {&names::tables_accounts::cls::ACCOUNT, false, &ACCOUNT::Tag::AC_SR,
+    {&names::tables_accounts::cls::ACCOUNT, false, &names::ACCOUNT::Tag::AC_SR,
      "Checking Corruption in Account , Please Wait...."},
-    {&names::tables_accounts::cls::GRLEDGER, false, &GRLEDGER::Tag::GL_SR,
+    {&names::tables_accounts::cls::GRLEDGER, false, &names::GRLEDGER::Tag::GL_SR,
      "Checking Corruption in Grledger , Please Wait...."},
-    {&names::tables_accounts::cls::VHEADER, false, &VHEADER::Tag::VH_SR,
+    {&names::tables_accounts::cls::VHEADER, false, &names::VHEADER::Tag::VH_SR,
      "Checking Corruption in Vheader , Please Wait...."},
-    {&names::tables_accounts::cls::GLPART, false, &GLPART::Tag::GP_SR,
+    {&names::tables_accounts::cls::GLPART, false, &names::GLPART::Tag::GP_SR,
      "Checking Corruption in GlPart , Please Wait...."},
-    {&names::tables_accounts::cls::LINK, false, &LINK::Tag::LINK_SR, "Checking Corruption in Link , Please Wait...."},
+    {&names::tables_accounts::cls::LINK, false, &names::LINK::Tag::LINK_SR,
+     "Checking Corruption in Link , Please Wait...."},
 };
 constexpr size_t kCount = sizeof kTables / sizeof kTables[0];
 
@@ -215,7 +219,7 @@ DBFSERVER* table_at(const rt::Array& tables, size_t i) {
 // The current principal's file prefix: none without principals or for
 // principal 1.
 std::string principal_prefix() {
-    const std::string code = rt::alltrim(rt::string_or_empty(rt::access(GOKNCONST, KNCONSTCLASS::Msg::PCOMP())));
+    const std::string code = rt::alltrim(rt::string_or_empty(rt::access(GOKNCONST, names::KNCONSTCLASS::Msg::PCOMP())));
     return code.empty() || code == "1" ? std::string() : code;
 }
 
@@ -228,9 +232,9 @@ Value CORWINDOW::INIT(rt::Args a) {
     begin(CORWINDOW_decl::kWindow, a);
     const Value bold = ui::bold_font(8, "Microsoft Sans Serif");
     for (const rt::Symbol& b :
-         {CORWINDOW::Ctl::OCCPBFILES(), CORWINDOW::Ctl::OCCPBSELECT(), CORWINDOW::Ctl::OCCPBEXIT(),
-          CORWINDOW::Ctl::OCCPBOK(), CORWINDOW::Ctl::OCCPBDESELECTALL(), CORWINDOW::Ctl::OCCPBINVERTALL(),
-          CORWINDOW::Ctl::OCCPBSELECTALL()})
+         {names::CORWINDOW::Ctl::OCCPBFILES(), names::CORWINDOW::Ctl::OCCPBSELECT(), names::CORWINDOW::Ctl::OCCPBEXIT(),
+          names::CORWINDOW::Ctl::OCCPBOK(), names::CORWINDOW::Ctl::OCCPBDESELECTALL(),
+          names::CORWINDOW::Ctl::OCCPBINVERTALL(), names::CORWINDOW::Ctl::OCCPBSELECTALL()})
         rt::assign(ui::control(*this, b), gui::msg::FONT(), bold);
     finish(CORWINDOW_decl::kWindow, a);
     return Value();
@@ -289,7 +293,7 @@ bool CORWINDOW::PBFILES() {
     RECARRAY = Value(findings);
     OGRIDSERVER = Value(rt::create(names::ui_grid::cls::MRWLBARRAYSERVER(),
                                    {Value(core::array_structure(CORWINDOW_decl::kFields)), RECARRAY}));
-    const Value grid = ui::control(*this, ::CORWINDOW::Ctl::ODCCORBROWSER());
+    const Value grid = ui::control(*this, ::names::CORWINDOW::Ctl::ODCCORBROWSER());
     if (grid.is_object()) {
         const ui::ColumnDecl columns[] = {
             {"", &Fld::SELECTED, 3},   {"File Name", &Fld::TABLE, 10}, {"Code", &Fld::CODE1, 10},
@@ -311,7 +315,7 @@ bool CORWINDOW::PBFILES() {
 }
 
 void CORWINDOW::refresh_grid() {
-    const Value grid = ui::control(*this, ::CORWINDOW::Ctl::ODCCORBROWSER());
+    const Value grid = ui::control(*this, ::names::CORWINDOW::Ctl::ODCCORBROWSER());
     if (grid.is_object()) rt::try_send(grid, gui::msg::REFRESH());
 }
 

@@ -6,6 +6,7 @@
 // packed) and says how many.
 #pragma once
 
+#include "admin/corruption/windows/corwindow.names.h"
 #include "ui/framework/datawin.h"
 
 class CORWINDOW : public ui::TBDATAWINDOW {

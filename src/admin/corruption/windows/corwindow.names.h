@@ -1,47 +1,65 @@
 // Written by cmake/declared_classes.py from src/admin/corruption/windows/corwindow.h and the declarations of its
-// library: the names of its classes, each in its own class's scope (CLASS::Msg its
-// members, CLASS::Fld its fields, CLASS::Ctl its controls, CLASS::Ids its menu items'
-// numbers). The build writes it again: change the declarations, not this file.
+// library: the names of its classes at namespace scope, each class's in scopes of its own
+// (names::CLASS::Msg its members, names::CLASS::Fld its fields, names::CLASS::Ctl its
+// controls, names::CLASS::Ids its menu items' numbers), which RT_CLASS gives the class as
+// its own. It needs no class: the classes' header includes it. The build writes it again:
+// change the declarations, not this file.
 #pragma once
 
-#include "admin/corruption/windows/corwindow.h"
+#include "platform/runtime/classnames.h"
 #include "platform/runtime/symbol.h"
 
+class CORWINDOW;
+
+namespace names {
+
 // CORWINDOW: its members, its fields, its controls.
-struct CORWINDOW::Msg {
-    static const ::rt::Symbol& FILELISTARRAY() { return "FILELISTARRAY"_sym; }
-    static const ::rt::Symbol& FILELISTRNGARRAY() { return "FILELISTRNGARRAY"_sym; }
-    static const ::rt::Symbol& RECARRAY() { return "RECARRAY"_sym; }
-    static const ::rt::Symbol& INIT() { return "INIT"_sym; }
-    static const ::rt::Symbol& POSTINIT() { return "POSTINIT"_sym; }
-    static const ::rt::Symbol& SHOW() { return "SHOW"_sym; }
-    static const ::rt::Symbol& DESTROY() { return "DESTROY"_sym; }
-    static const ::rt::Symbol& PBFILES() { return "PBFILES"_sym; }
-    static const ::rt::Symbol& PBSELECT() { return "PBSELECT"_sym; }
-    static const ::rt::Symbol& PBSELECTALL() { return "PBSELECTALL"_sym; }
-    static const ::rt::Symbol& PBDESELECTALL() { return "PBDESELECTALL"_sym; }
-    static const ::rt::Symbol& PBINVERTALL() { return "PBINVERTALL"_sym; }
-    static const ::rt::Symbol& PBOK() { return "PBOK"_sym; }
-    static const ::rt::Symbol& PBEXIT() { return "PBEXIT"_sym; }
-    static const ::rt::Symbol& CELLDOUBLECLICK() { return "CELLDOUBLECLICK"_sym; }
+struct CORWINDOW {
+    struct Msg {
+        static const ::rt::Symbol& FILELISTARRAY() { return "FILELISTARRAY"_sym; }
+        static const ::rt::Symbol& FILELISTRNGARRAY() { return "FILELISTRNGARRAY"_sym; }
+        static const ::rt::Symbol& RECARRAY() { return "RECARRAY"_sym; }
+        static const ::rt::Symbol& INIT() { return "INIT"_sym; }
+        static const ::rt::Symbol& POSTINIT() { return "POSTINIT"_sym; }
+        static const ::rt::Symbol& SHOW() { return "SHOW"_sym; }
+        static const ::rt::Symbol& DESTROY() { return "DESTROY"_sym; }
+        static const ::rt::Symbol& PBFILES() { return "PBFILES"_sym; }
+        static const ::rt::Symbol& PBSELECT() { return "PBSELECT"_sym; }
+        static const ::rt::Symbol& PBSELECTALL() { return "PBSELECTALL"_sym; }
+        static const ::rt::Symbol& PBDESELECTALL() { return "PBDESELECTALL"_sym; }
+        static const ::rt::Symbol& PBINVERTALL() { return "PBINVERTALL"_sym; }
+        static const ::rt::Symbol& PBOK() { return "PBOK"_sym; }
+        static const ::rt::Symbol& PBEXIT() { return "PBEXIT"_sym; }
+        static const ::rt::Symbol& CELLDOUBLECLICK() { return "CELLDOUBLECLICK"_sym; }
+    };
+
+    struct Fld {
+        static const ::rt::Symbol& SELECTED() { return "SELECTED"_sym; }
+        static const ::rt::Symbol& TABLE() { return "TABLE"_sym; }
+        static const ::rt::Symbol& CODE1() { return "CODE1"_sym; }
+        static const ::rt::Symbol& NAME1() { return "NAME1"_sym; }
+        static const ::rt::Symbol& REMARK() { return "REMARK"_sym; }
+        static const ::rt::Symbol& RECNO() { return "RECNO"_sym; }
+    };
+
+    struct Ctl {
+        static const ::rt::Symbol& OCCPBFILES() { return "OCCPBFILES"_sym; }
+        static const ::rt::Symbol& OCCPBSELECT() { return "OCCPBSELECT"_sym; }
+        static const ::rt::Symbol& ODCCORBROWSER() { return "ODCCORBROWSER"_sym; }
+        static const ::rt::Symbol& OCCPBEXIT() { return "OCCPBEXIT"_sym; }
+        static const ::rt::Symbol& OCCPBOK() { return "OCCPBOK"_sym; }
+        static const ::rt::Symbol& OCCPBDESELECTALL() { return "OCCPBDESELECTALL"_sym; }
+        static const ::rt::Symbol& OCCPBINVERTALL() { return "OCCPBINVERTALL"_sym; }
+        static const ::rt::Symbol& OCCPBSELECTALL() { return "OCCPBSELECTALL"_sym; }
+    };
+
+    struct Ids;
+    struct Var;
+    struct Tag;
 };
 
-struct CORWINDOW::Fld {
-    static const ::rt::Symbol& SELECTED() { return "SELECTED"_sym; }
-    static const ::rt::Symbol& TABLE() { return "TABLE"_sym; }
-    static const ::rt::Symbol& CODE1() { return "CODE1"_sym; }
-    static const ::rt::Symbol& NAME1() { return "NAME1"_sym; }
-    static const ::rt::Symbol& REMARK() { return "REMARK"_sym; }
-    static const ::rt::Symbol& RECNO() { return "RECNO"_sym; }
-};
+}  // namespace names
 
-struct CORWINDOW::Ctl {
-    static const ::rt::Symbol& OCCPBFILES() { return "OCCPBFILES"_sym; }
-    static const ::rt::Symbol& OCCPBSELECT() { return "OCCPBSELECT"_sym; }
-    static const ::rt::Symbol& ODCCORBROWSER() { return "ODCCORBROWSER"_sym; }
-    static const ::rt::Symbol& OCCPBEXIT() { return "OCCPBEXIT"_sym; }
-    static const ::rt::Symbol& OCCPBOK() { return "OCCPBOK"_sym; }
-    static const ::rt::Symbol& OCCPBDESELECTALL() { return "OCCPBDESELECTALL"_sym; }
-    static const ::rt::Symbol& OCCPBINVERTALL() { return "OCCPBINVERTALL"_sym; }
-    static const ::rt::Symbol& OCCPBSELECTALL() { return "OCCPBSELECTALL"_sym; }
-};
+// Each class takes these scopes as its own (RT_CLASS).
+template <>
+struct rt::ClassNames<::CORWINDOW> : ::names::CORWINDOW {};

@@ -58,7 +58,7 @@ constexpr ui::WindowDecl kWindow{"CWinPreviewWindow", {0, 0, 484, 237}, "", {"MS
 namespace {
 
 void list_font(ui::TBDIALOGWINDOW& w) {
-    rt::assign(ui::control(w, CWINPREVIEWWINDOW::Ctl::ODCDETAILLIST()), gui::msg::FONT(),
+    rt::assign(ui::control(w, names::CWINPREVIEWWINDOW::Ctl::ODCDETAILLIST()), gui::msg::FONT(),
                ui::dlg::font("Courier New", 8, false));
 }
 
@@ -79,10 +79,10 @@ Value CWINPREVIEWWINDOW::INIT(rt::Args a) {
 }
 
 void WINPREVIEWWINDOW::fill(const std::vector<std::string>& lines) {
-    const Value list = ui::control(*this, WINPREVIEWWINDOW::Ctl::ODCDETAILLIST());
+    const Value list = ui::control(*this, names::WINPREVIEWWINDOW::Ctl::ODCDETAILLIST());
     long at = 1;
     for (const std::string& line : lines)
-        rt::send(list, gui::LISTBOX::Msg::ADDITEM(), {Value(line), Value(at++)});
+        rt::send(list, names::gui::LISTBOX::Msg::ADDITEM(), {Value(line), Value(at++)});
 }
 
 bool CORRUPTIONHANDLER::SHOW() {

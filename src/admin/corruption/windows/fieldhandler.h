@@ -5,6 +5,7 @@
 // CWINPREVIEWWINDOW) with a "&Close" button. Nothing is written.
 #pragma once
 
+#include "admin/corruption/windows/fieldhandler.names.h"
 #include "admin/corruption/windows/names.cls.h"
 #include "ui/framework/dialogwin.h"
 

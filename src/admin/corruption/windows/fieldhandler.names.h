@@ -1,39 +1,79 @@
 // Written by cmake/declared_classes.py from src/admin/corruption/windows/fieldhandler.h and the declarations of its
-// library: the names of its classes, each in its own class's scope (CLASS::Msg its
-// members, CLASS::Fld its fields, CLASS::Ctl its controls, CLASS::Ids its menu items'
-// numbers). The build writes it again: change the declarations, not this file.
+// library: the names of its classes at namespace scope, each class's in scopes of its own
+// (names::CLASS::Msg its members, names::CLASS::Fld its fields, names::CLASS::Ctl its
+// controls, names::CLASS::Ids its menu items' numbers), which RT_CLASS gives the class as
+// its own. It needs no class: the classes' header includes it. The build writes it again:
+// change the declarations, not this file.
 #pragma once
 
-#include "admin/corruption/windows/fieldhandler.h"
+#include "platform/runtime/classnames.h"
 #include "platform/runtime/symbol.h"
 
-// WINPREVIEWWINDOW: its members, its controls.
-struct WINPREVIEWWINDOW::Msg {
-    static const ::rt::Symbol& INIT() { return "INIT"_sym; }
-};
+class WINPREVIEWWINDOW;
+class CWINPREVIEWWINDOW;
+class CORRUPTIONHANDLER;
 
-struct WINPREVIEWWINDOW::Ctl {
-    static const ::rt::Symbol& ODCDETAILLIST() { return "ODCDETAILLIST"_sym; }
-    static const ::rt::Symbol& OCCDESTROY() { return "OCCDESTROY"_sym; }
+namespace names {
+
+// WINPREVIEWWINDOW: its members, its controls.
+struct WINPREVIEWWINDOW {
+    struct Msg {
+        static const ::rt::Symbol& INIT() { return "INIT"_sym; }
+    };
+
+    struct Ctl {
+        static const ::rt::Symbol& ODCDETAILLIST() { return "ODCDETAILLIST"_sym; }
+        static const ::rt::Symbol& OCCDESTROY() { return "OCCDESTROY"_sym; }
+    };
+
+    struct Fld;
+    struct Ids;
+    struct Var;
+    struct Tag;
 };
 
 // CWINPREVIEWWINDOW: its members, its controls.
-struct CWINPREVIEWWINDOW::Msg {
-    static const ::rt::Symbol& INIT() { return "INIT"_sym; }
-};
+struct CWINPREVIEWWINDOW {
+    struct Msg {
+        static const ::rt::Symbol& INIT() { return "INIT"_sym; }
+    };
 
-struct CWINPREVIEWWINDOW::Ctl {
-    static const ::rt::Symbol& ODCDETAILLIST() { return "ODCDETAILLIST"_sym; }
-    static const ::rt::Symbol& OCCDESTROY() { return "OCCDESTROY"_sym; }
+    struct Ctl {
+        static const ::rt::Symbol& ODCDETAILLIST() { return "ODCDETAILLIST"_sym; }
+        static const ::rt::Symbol& OCCDESTROY() { return "OCCDESTROY"_sym; }
+    };
+
+    struct Fld;
+    struct Ids;
+    struct Var;
+    struct Tag;
 };
 
 // CORRUPTIONHANDLER: its members.
-struct CORRUPTIONHANDLER::Msg {
-    static const ::rt::Symbol& OWINPREVIEWWINDOW() { return "OWINPREVIEWWINDOW"_sym; }
-    static const ::rt::Symbol& FILEARRAY() { return "FILEARRAY"_sym; }
-    static const ::rt::Symbol& FILERNGARRAY() { return "FILERNGARRAY"_sym; }
-    static const ::rt::Symbol& CORRUPTEDFILEARR() { return "CORRUPTEDFILEARR"_sym; }
-    static const ::rt::Symbol& TABLELIST() { return "TABLELIST"_sym; }
-    static const ::rt::Symbol& SHOW() { return "SHOW"_sym; }
-    static const ::rt::Symbol& RUN() { return "RUN"_sym; }
+struct CORRUPTIONHANDLER {
+    struct Msg {
+        static const ::rt::Symbol& OWINPREVIEWWINDOW() { return "OWINPREVIEWWINDOW"_sym; }
+        static const ::rt::Symbol& FILEARRAY() { return "FILEARRAY"_sym; }
+        static const ::rt::Symbol& FILERNGARRAY() { return "FILERNGARRAY"_sym; }
+        static const ::rt::Symbol& CORRUPTEDFILEARR() { return "CORRUPTEDFILEARR"_sym; }
+        static const ::rt::Symbol& TABLELIST() { return "TABLELIST"_sym; }
+        static const ::rt::Symbol& SHOW() { return "SHOW"_sym; }
+        static const ::rt::Symbol& RUN() { return "RUN"_sym; }
+    };
+
+    struct Fld;
+    struct Ctl;
+    struct Ids;
+    struct Var;
+    struct Tag;
 };
+
+}  // namespace names
+
+// Each class takes these scopes as its own (RT_CLASS).
+template <>
+struct rt::ClassNames<::WINPREVIEWWINDOW> : ::names::WINPREVIEWWINDOW {};
+template <>
+struct rt::ClassNames<::CWINPREVIEWWINDOW> : ::names::CWINPREVIEWWINDOW {};
+template <>
+struct rt::ClassNames<::CORRUPTIONHANDLER> : ::names::CORRUPTIONHANDLER {};

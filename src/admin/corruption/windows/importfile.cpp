@@ -122,8 +122,10 @@ bool import_file(const std::string& source_typed, const std::string& folder_type
 Value IMPORTFILEWIN::INIT(rt::Args a) {
     begin(IMPORTFILEWIN_decl::kWindow, a);
     const Value bold = ui::bold_font(8, "Microsoft Sans Serif");
-    for (const rt::Symbol& m : {IMPORTFILEWIN::Ctl::OCCPBEXIT(), IMPORTFILEWIN::Ctl::OCCPBCOPY(),
-                                IMPORTFILEWIN::Ctl::ODCFIXEDTEXT6(), IMPORTFILEWIN::Ctl::ODCFIXEDTEXT7()})
+    for (const rt::Symbol& m : {names::corruption_windows::IMPORTFILEWIN::Ctl::OCCPBEXIT(),
+                                names::corruption_windows::IMPORTFILEWIN::Ctl::OCCPBCOPY(),
+                                names::corruption_windows::IMPORTFILEWIN::Ctl::ODCFIXEDTEXT6(),
+                                names::corruption_windows::IMPORTFILEWIN::Ctl::ODCFIXEDTEXT7()})
         rt::assign(ui::control(*this, m), gui::msg::FONT(), bold);
     finish(IMPORTFILEWIN_decl::kWindow, a);
     return Value();
@@ -133,16 +135,16 @@ Value IMPORTFILEWIN::SHOW(rt::Args a) {
     SHOWINCENTER({});
     std::string folder = rt::settings().default_dir;
     if (!folder.empty()) folder.pop_back();
-    rt::assign(ui::control(*this, corruption_windows::IMPORTFILEWIN::Ctl::ODCDPATH()), gui::msg::TEXTVALUE(),
+    rt::assign(ui::control(*this, names::corruption_windows::IMPORTFILEWIN::Ctl::ODCDPATH()), gui::msg::TEXTVALUE(),
                Value(folder));
-    rt::send(ui::control(*this, corruption_windows::IMPORTFILEWIN::Ctl::ODCSPATH()), gui::msg::SETFOCUS());
+    rt::send(ui::control(*this, names::corruption_windows::IMPORTFILEWIN::Ctl::ODCSPATH()), gui::msg::SETFOCUS());
     return ui::TBDATAWINDOW::SHOW(a);
 }
 
 void IMPORTFILEWIN::PBCOPY() {
     rt::Ref<IMPORTFILEWIN> keep(this);
-    if (import_file(ui::control_text(*this, corruption_windows::IMPORTFILEWIN::Ctl::ODCSPATH()),
-                    ui::control_text(*this, corruption_windows::IMPORTFILEWIN::Ctl::ODCDPATH())))
+    if (import_file(ui::control_text(*this, names::corruption_windows::IMPORTFILEWIN::Ctl::ODCSPATH()),
+                    ui::control_text(*this, names::corruption_windows::IMPORTFILEWIN::Ctl::ODCDPATH())))
         util::ui().info_box(Value(this), "Information", "File Copied");
     PBEXIT();
 }

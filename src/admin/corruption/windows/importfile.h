@@ -13,6 +13,7 @@
 
 #include <string>
 
+#include "admin/corruption/windows/importfile.names.h"
 #include "ui/framework/datawin.h"
 
 namespace corruption_windows {

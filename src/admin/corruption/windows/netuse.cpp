@@ -38,7 +38,7 @@ using namespace netuse_cpp;
 
 void NETUSEWIN::restore() {
     MQUEUE.clear();
-    RESTPARAMSOFCLASSUSER(Value(this), Value(kParams), {Value(corruption_windows::NETUSEWIN::Msg::MQUEUE())});
+    RESTPARAMSOFCLASSUSER(Value(this), Value(kParams), {Value(names::corruption_windows::NETUSEWIN::Msg::MQUEUE())});
     MQUEUE = rt::alltrim(MQUEUE);
 }
 
@@ -50,7 +50,7 @@ Value NETUSEWIN::SHOW(rt::Args a) {
                                          .col = 2,
                                          .caption = Value("LPT1 Print Queue"),
                                          .caption_width = 15,
-                                         .field = corruption_windows::NETUSEWIN::Msg::MQUEUE(),
+                                         .field = names::corruption_windows::NETUSEWIN::Msg::MQUEUE(),
                                          .field_width = 80,
                                          .value = Value(rt::padr(MQUEUE, 80)),
                                          .spec = DBFSERVER::spec(names::core::cls::CHARACTER80()),
@@ -63,8 +63,9 @@ Value NETUSEWIN::SHOW(rt::Args a) {
 bool NETUSEWIN::POSTINIT(const Value&) { return true; }
 
 bool NETUSEWIN::UPDATEPARAM(const Value& window) {
-    const std::string queue = rt::alltrim(rt::string_or_empty(
-        rt::send(window, ui::PARAMETERWINDOW::Msg::GETPARAMVALUE(), {Value(corruption_windows::NETUSEWIN::Msg::MQUEUE())})));
+    const std::string queue =
+        rt::alltrim(rt::string_or_empty(rt::send(window, names::ui::PARAMETERWINDOW::Msg::GETPARAMVALUE(),
+                                                 {Value(names::corruption_windows::NETUSEWIN::Msg::MQUEUE())})));
     if (!queue.empty()) {
         const std::vector<gui::PrinterSettings> known = gui::Model::get().backend().printers();
         const bool found = std::any_of(known.begin(), known.end(), [&](const gui::PrinterSettings& p) {

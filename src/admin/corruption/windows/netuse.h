@@ -11,6 +11,7 @@
 
 #include <string>
 
+#include "admin/corruption/windows/netuse.names.h"
 #include "platform/runtime/object.h"
 
 namespace corruption_windows {

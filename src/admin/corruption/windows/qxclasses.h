@@ -10,6 +10,7 @@
 #include <string>
 
 #include "accounts/windows/codechange.h"
+#include "admin/corruption/windows/qxclasses.names.h"
 #include "formats/print/windows/fmtwindows.h"
 #include "reports/tbwinreport.h"
 #include "ui/window/table.h"

@@ -75,9 +75,11 @@ template <class List>
 void map_products(List& list) {
     list.MPDARRAY = rt::Array();
     if (!tables::table_of(list.PDLINKTBL))
-        list.PDLINKTBL = Value(tables::open_checked(names::tables_common::cls::PDLINK(), PDLINK::Tag::PDL_SP(), true));
+        list.PDLINKTBL =
+            Value(tables::open_checked(names::tables_common::cls::PDLINK(), names::PDLINK::Tag::PDL_SP(), true));
     if (!tables::table_of(list.PD1MSTTBL))
-        list.PD1MSTTBL = Value(tables::open_checked(names::tables_common::cls::PRODUCT(), PRODUCT::Tag::PD_CD(), true));
+        list.PD1MSTTBL =
+            Value(tables::open_checked(names::tables_common::cls::PRODUCT(), names::PRODUCT::Tag::PD_CD(), true));
     std::vector<docimport::ChosenDocument> chosen;
     if (list.ODATASERVER.is_object()) {
         // The sending party: the header's supplier code where the documents
@@ -103,8 +105,8 @@ void map_products(List& list) {
     Value products(rt::create(names::admin_corruption_windows::upper::PRODUCTLISTBROWSER(),
                               {rt::access(list, gui::msg::OWNER())}));
     rt::assign(products, names::admin_corruption_windows::var::OINVHDRBROWSER(), Value(&list));
-    rt::assign(products, corruption_windows::SALESINVOICEBROWSER::Msg::MPDARRAY(), Value(list.MPDARRAY));
-    rt::send(products, ui::CHOICEBROWSER::Msg::USEARRAY());
+    rt::assign(products, names::corruption_windows::SALESINVOICEBROWSER::Msg::MPDARRAY(), Value(list.MPDARRAY));
+    rt::send(products, names::ui::CHOICEBROWSER::Msg::USEARRAY());
     rt::send(products, gui::msg::SHOW());
     rt::send(list, gui::msg::DISABLE());
 }
@@ -175,12 +177,12 @@ Value list_postinit(ui::TBTABLE& list, rt::Args a, const char* caption) {
 namespace PERFORMAHDRBROWSER_decl {
 
 constexpr ui::ColumnDecl kColumns[] = {
-    {"Series", &C_PERHDR::Fld::SHSSR, 6},
-    {"Invoice No.", &C_PERHDR::Fld::SHINVNO, 10},
-    {"Date", &C_PERHDR::Fld::SHDATE, 12},
-    {"Patient", &PERFORMAHDR_PATIENT::Msg::PATIENTNAME, 30},
-    {"Doctor", &PERFORMAHDR_PATIENT::Msg::SDOCTORNAME, 25},
-    {"Net Amount", &C_PERHDR::Fld::NETAMT, 12},
+    {"Series", &names::C_PERHDR::Fld::SHSSR, 6},
+    {"Invoice No.", &names::C_PERHDR::Fld::SHINVNO, 10},
+    {"Date", &names::C_PERHDR::Fld::SHDATE, 12},
+    {"Patient", &names::PERFORMAHDR_PATIENT::Msg::PATIENTNAME, 30},
+    {"Doctor", &names::PERFORMAHDR_PATIENT::Msg::SDOCTORNAME, 25},
+    {"Net Amount", &names::C_PERHDR::Fld::NETAMT, 12},
 };
 
 }  // namespace PERFORMAHDRBROWSER_decl
@@ -188,10 +190,10 @@ constexpr ui::ColumnDecl kColumns[] = {
 namespace SALESRETURNBROWSER_decl {
 
 constexpr ui::ColumnDecl kColumns[] = {
-    {"Series", &C_SRHDR::Fld::SRSSR, 6},     {"Entry No.", &C_SRHDR::Fld::SRNO, 10},
-    {"Date", &C_SRHDR::Fld::SRDATE, 12},     {"Patient", &SRHDR_PAT::Msg::PTNAME, 30},
-    {"Doctor", &C_SRHDR::Fld::DTNAME, 25},   {"Net Amount", &C_SRHDR::Fld::NETAMT, 12},
-    {"Posting", &C_SRHDR::Fld::POSTFLAG, 8},
+    {"Series", &names::C_SRHDR::Fld::SRSSR, 6},     {"Entry No.", &names::C_SRHDR::Fld::SRNO, 10},
+    {"Date", &names::C_SRHDR::Fld::SRDATE, 12},     {"Patient", &names::SRHDR_PAT::Msg::PTNAME, 30},
+    {"Doctor", &names::C_SRHDR::Fld::DTNAME, 25},   {"Net Amount", &names::C_SRHDR::Fld::NETAMT, 12},
+    {"Posting", &names::C_SRHDR::Fld::POSTFLAG, 8},
 };
 
 }  // namespace SALESRETURNBROWSER_decl
@@ -208,12 +210,12 @@ Value SALESINVOICEBROWSER::DESTROY(rt::Args a) {
 
 
 Value PERFORMAHDRBROWSER::POSTINIT(rt::Args a) {
-    PATMSTTBL = name_master(names::tables_qx_masters::cls::C_PATMST(), C_PATMST::Tag::PT_CD());
-    ODOCTORTBL = name_master(names::tables_qx_masters::cls::C_DOCTOR(), C_DOCTOR::Tag::DT_CD());
-    bind_documents(
-        *this, names::tables_second_edition_sales::cls::PERFORMAHDR_PATIENT(), C_PERHDR::Tag::SH_NO(),
-        {{&PERFORMAHDR_PATIENT::Msg::PATMSTTBL(), &PATMSTTBL}, {&PERFORMAHDR_PATIENT::Msg::ODOCTOR(), &ODOCTORTBL}},
-        PERFORMAHDRBROWSER_decl::kColumns);
+    PATMSTTBL = name_master(names::tables_qx_masters::cls::C_PATMST(), names::C_PATMST::Tag::PT_CD());
+    ODOCTORTBL = name_master(names::tables_qx_masters::cls::C_DOCTOR(), names::C_DOCTOR::Tag::DT_CD());
+    bind_documents(*this, names::tables_second_edition_sales::cls::PERFORMAHDR_PATIENT(), names::C_PERHDR::Tag::SH_NO(),
+                   {{&names::PERFORMAHDR_PATIENT::Msg::PATMSTTBL(), &PATMSTTBL},
+                    {&names::PERFORMAHDR_PATIENT::Msg::ODOCTOR(), &ODOCTORTBL}},
+                   PERFORMAHDRBROWSER_decl::kColumns);
     return list_postinit(*this, a, "Performa Invoice List");
 }
 
@@ -239,9 +241,9 @@ Value PERFORMAHDRBROWSER::DESTROY(rt::Args a) {
 }
 
 Value SALESRETURNBROWSER::POSTINIT(rt::Args a) {
-    PATMSTTBL = name_master(names::tables_qx_masters::cls::C_PATMST(), C_PATMST::Tag::PT_CD());
-    bind_documents(*this, names::tables_second_edition_sales::cls::SRHDR_PAT(), C_SRHDR::Tag::SR_NO(),
-                   {{&SRHDR_PAT::Msg::PTMSTTBL(), &PATMSTTBL}}, SALESRETURNBROWSER_decl::kColumns);
+    PATMSTTBL = name_master(names::tables_qx_masters::cls::C_PATMST(), names::C_PATMST::Tag::PT_CD());
+    bind_documents(*this, names::tables_second_edition_sales::cls::SRHDR_PAT(), names::C_SRHDR::Tag::SR_NO(),
+                   {{&names::SRHDR_PAT::Msg::PTMSTTBL(), &PATMSTTBL}}, SALESRETURNBROWSER_decl::kColumns);
     return list_postinit(*this, a, "Sales Return List");
 }
 
@@ -330,15 +332,15 @@ void add_document_import_commands(const rt::Class& main_window) {
     struct Command {
         rt::Symbol name, list;
     };
-    for (const Command& c : {Command{corruption_windows::PERFORMAHDRBROWSER::Msg::IMPORTPERFORMAINVOICE(),
+    for (const Command& c : {Command{names::corruption_windows::PERFORMAHDRBROWSER::Msg::IMPORTPERFORMAINVOICE(),
                                      names::admin_corruption_windows::cls::PERFORMAHDRBROWSER()},
-                             Command{corruption_windows::SALESRETURNBROWSER::Msg::IMPORTSALESRETURN(),
+                             Command{names::corruption_windows::SALESRETURNBROWSER::Msg::IMPORTSALESRETURN(),
                                      names::admin_corruption_windows::cls::SALESRETURNBROWSER()}})
         if (!main.find_method(c.name))
             main.add_method(c.name, [c](rt::Object& m, rt::Args) {
                 if (!rt::is_class(c.list)) return Value(true);
                 Value list(rt::create(c.list, {Value(&m)}));
-                rt::assign(list, ui::TBTABLE::Msg::TBDIRECTADDFLAG(), Value(false));
+                rt::assign(list, names::ui::TBTABLE::Msg::TBDIRECTADDFLAG(), Value(false));
                 rt::send(list, gui::msg::SHOW());
                 rt::send(list, c.name);
                 return Value(true);

@@ -24,6 +24,7 @@
 
 #include <string>
 
+#include "admin/corruption/windows/qxdocimport.names.h"
 #include "ui/window/table.h"
 
 namespace corruption_windows {

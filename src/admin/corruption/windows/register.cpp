@@ -10,6 +10,7 @@
 #include "declared_classes/admin_corruption_windows.h"
 #include "formats/print/windows/register.h"
 #include "platform/gui/messages.h"
+#include "platform/gui/values.h"
 #include "platform/runtime/object.h"
 #include "trade/windows/validation/names.cls.h"
 #include "ui/register.h"
@@ -26,7 +27,7 @@ void run_reposting(const corruption::Reposting& r) {
                                                  : names::trade_windows_validation::cls::PACKINGREPOSTING());
     if (!run) return;
     if (r.direct)
-        rt::send(*run, CORWINDOW::Msg::PBOK(), {r.from, r.to, r.series});
+        rt::send(*run, names::CORWINDOW::Msg::PBOK(), {r.from, r.to, r.series});
     else
         rt::send(*run, gui::msg::SHOW());
 }

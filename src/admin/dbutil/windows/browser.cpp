@@ -59,8 +59,9 @@ Value DBUBROWSER::SHOW(rt::Args a) {
     std::vector<rt::Array> others;
     if (view) {
         Value listed;
-        if (OOWNER.is_object() && rt::is_method(*OOWNER.object_value(), DBUWINDOW::Msg::GETALLITEMS()))
-            listed = rt::send(OOWNER, DBUWINDOW::Msg::GETALLITEMS(), {Value(TBFILESYSTEM::Msg::FILELIST()), a[1]});
+        if (OOWNER.is_object() && rt::is_method(*OOWNER.object_value(), names::DBUWINDOW::Msg::GETALLITEMS()))
+            listed = rt::send(OOWNER, names::DBUWINDOW::Msg::GETALLITEMS(),
+                              {Value(names::TBFILESYSTEM::Msg::FILELIST()), a[1]});
         else
             listed = AOTHERS;
         if (listed.is_array())
@@ -98,10 +99,10 @@ Value DBUBROWSER::ADDTOOLBAR(rt::Args a) {
     auto add = [&](const char* caption, rt::Symbol cmd, const char* tip) {
         TBTOOLBARADD({Value(caption), Value(cmd), Value(tip), Value(), Value(true), Value(false)});
     };
-    add("Seek", ::DBUBROWSER::Msg::DBUSEEK(), "Seek a Record");
-    add("Goto", ::DBUBROWSER::Msg::DBUGOTO(), "Move To Record");
-    add("Locate", ::DBUBROWSER::Msg::DBULOCATE(), "Locate Record");
-    add("Skip", ::DBUBROWSER::Msg::DBUSKIP(), "Skip");
+    add("Seek", ::names::DBUBROWSER::Msg::DBUSEEK(), "Seek a Record");
+    add("Goto", ::names::DBUBROWSER::Msg::DBUGOTO(), "Move To Record");
+    add("Locate", ::names::DBUBROWSER::Msg::DBULOCATE(), "Locate Record");
+    add("Skip", ::names::DBUBROWSER::Msg::DBUSKIP(), "Skip");
     TBTOOLBARSHOW({});
     return Value(true);
 }
@@ -114,8 +115,8 @@ Value DBUBROWSER::KEYDOWN(gui::KEYEVENT* e) {
 Value DBUBROWSER::TBREMOVE(rt::Args) {
     DBSERVER* s = dbutil::table_server(table_);
     if (!s || !s->used() || s->rows_eof()) return Value(false);
-    if (rt::is_true(rt::send(table_, DBSERVER::Msg::DELETED())))
-        rt::send(table_, DBSERVER::Msg::RECALL());
+    if (rt::is_true(rt::send(table_, names::DBSERVER::Msg::DELETED())))
+        rt::send(table_, names::DBSERVER::Msg::RECALL());
     else
         rt::send(table_, dbf::msg::DELETE());
     rt::send(*grid(), gui::msg::REFRESH());
@@ -153,7 +154,7 @@ Value DBUBROWSER::DBULOCATE(rt::Args) {
         s->on_error(e);
         return Value(true);
     }
-    if (!rt::is_true(rt::send(table_, DBSERVER::Msg::LOCATE(), {cond})))
+    if (!rt::is_true(rt::send(table_, names::DBSERVER::Msg::LOCATE(), {cond})))
         util::ui().error_box(GOMAINWINDOW, "Not Found");
     return Value(true);
 }

@@ -9,6 +9,7 @@
 // else and leaves the table open when it closes.
 #pragma once
 
+#include "admin/dbutil/windows/browser.names.h"
 #include "ui/window/table.h"
 
 class DBUBROWSER : public ui::TBTABLE {

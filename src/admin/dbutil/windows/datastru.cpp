@@ -90,7 +90,7 @@ std::vector<std::string> names_of(gui::BARRAYSERVER& s) {
 }  // namespace
 
 ui::TBBROWSER* DATASTRUWINDOW::grid() {
-    Value g = ui::control(*this, DATASTRUWINDOW::Ctl::ODCSTRUCTUREBROWSER());
+    Value g = ui::control(*this, names::DATASTRUWINDOW::Ctl::ODCSTRUCTUREBROWSER());
     return g.is_object() ? dynamic_cast<ui::TBBROWSER*>(g.object_value()) : nullptr;
 }
 
@@ -101,7 +101,7 @@ gui::BARRAYSERVER* DATASTRUWINDOW::rows() {
 Value DATASTRUWINDOW::INIT(rt::Args a) {
     begin(DATASTRUWINDOW_decl::kWindow, a);
     const Value bold = ui::bold_font(8, "Microsoft Sans Serif");
-    for (const rt::Symbol& b : {DATASTRUWINDOW::Ctl::OCCPBOK(), DATASTRUWINDOW::Ctl::OCCPBCANCEL()})
+    for (const rt::Symbol& b : {names::DATASTRUWINDOW::Ctl::OCCPBOK(), names::DATASTRUWINDOW::Ctl::OCCPBCANCEL()})
         rt::assign(ui::control(*this, b), gui::msg::FONT(), bold);
     if (ui::TBBROWSER* g = grid()) {
         g->editable = true;
@@ -194,7 +194,7 @@ Value DATASTRUWINDOW::CELLEDIT(rt::Args a) {
     if (!ev || !g || !s || (ev->EDITMODE != 5 && ev->EDITMODE != 7)) return Value(true);
     auto* cell = ev->EDITCELL.is_object() ? dynamic_cast<gui::BCELL*>(ev->EDITCELL.object_value()) : nullptr;
     if (!cell) return Value(true);
-    const Value c = rt::send(*g, gui::BBROWSER::Msg::GETOPENCOLUMN(), {Value(int64_t{cell->COLUMN})});
+    const Value c = rt::send(*g, names::gui::BBROWSER::Msg::GETOPENCOLUMN(), {Value(int64_t{cell->COLUMN})});
     auto* col = c.is_object() ? dynamic_cast<gui::BDATACOLUMN*>(c.object_value()) : nullptr;
     if (!col) return Value(true);
     if (col->field == ::names::admin_dbutil_windows::field::FIELDNAME() && ev->EDITMODE == 7) {
@@ -258,10 +258,11 @@ bool DATASTRUWINDOW::PBOK() {
     const std::string proposed = rt::string_or_empty(MFILENAME);
     rt::Ref<rt::Object> d = rt::create(::names::platform_gui::cls::SAVEASDIALOG(),
                                        {Value(this), Value(proposed.empty() ? std::string("*.DBF") : proposed)});
-    rt::assign(Value(d), gui::OPENDIALOG::Msg::INITIALDIRECTORY(), Value(rt::settings().default_dir));
+    rt::assign(Value(d), names::gui::OPENDIALOG::Msg::INITIALDIRECTORY(), Value(rt::settings().default_dir));
     rt::send(*d, dbf::msg::SETFILTER(), {Value(rt::Array{Value("*.DBF")}), Value(rt::Array{Value("Database Files")})});
     rt::send(*d, gui::msg::SHOW());
-    const std::string file = rt::alltrim(rt::string_or_empty(rt::access(Value(d), KNCONSTCLASS::Msg::FILENAME())));
+    const std::string file =
+        rt::alltrim(rt::string_or_empty(rt::access(Value(d), names::KNCONSTCLASS::Msg::FILENAME())));
     if (!file.empty()) {
         // A table of the utility saved over is let go while its records
         // are carried over, and opened again with its new fields.

@@ -10,6 +10,7 @@
 // admin/dbutil/structure.h); Cancel makes nothing.
 #pragma once
 
+#include "admin/dbutil/windows/datastru.names.h"
 #include "ui/framework/dialogwin.h"
 
 namespace gui {

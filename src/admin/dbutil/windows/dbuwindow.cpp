@@ -14,7 +14,6 @@
 #include "admin/dbutil/windows/utilitywin.names.h"
 #include "platform/dbf/messages.h"
 #include "platform/dbf/workarea.h"
-#include "platform/gui/commondlg.h"
 #include "platform/gui/commondlg.names.h"
 #include "platform/gui/control.h"
 #include "platform/gui/event.h"
@@ -120,15 +119,16 @@ Value DBUWINDOW::INIT(rt::Args a) {
         t->items.push_back(root);
         t->select(1);
     }
-    if (gui::LISTVIEW* f = list_of(*this, DBUWINDOW::Ctl::ODCFIELDLIST()))
+    if (gui::LISTVIEW* f = list_of(*this, names::DBUWINDOW::Ctl::ODCFIELDLIST()))
         f->columns = {"Field Name", "Type", "Width", "Dec"};
-    if (gui::LISTVIEW* i = list_of(*this, DBUWINDOW::Ctl::ODCINDEXLIST())) i->columns = {"Tag Name", "Key Expression"};
+    if (gui::LISTVIEW* i = list_of(*this, names::DBUWINDOW::Ctl::ODCINDEXLIST()))
+        i->columns = {"Tag Name", "Key Expression"};
     finish(DBUWINDOW_decl::kWindow, a);
     return Value();
 }
 
 gui::TREEVIEW* DBUWINDOW::tree() {
-    Value c = ui::control(*this, DBUWINDOW::Ctl::ODCFILELIST());
+    Value c = ui::control(*this, names::DBUWINDOW::Ctl::ODCFILELIST());
     return c.is_object() ? dynamic_cast<gui::TREEVIEW*>(c.object_value()) : nullptr;
 }
 
@@ -143,14 +143,14 @@ rt::Array DBUWINDOW::selected_entry() {
 void DBUWINDOW::add_entry(const rt::Array& entry) {
     gui::TREEVIEW* t = tree();
     if (!t) return;
-    rt::send(Value(t), ui::SELECTIONLISTBOX::Msg::ADDITEM(),
+    rt::send(Value(t), names::ui::SELECTIONLISTBOX::Msg::ADDITEM(),
              {Value(dbutil::entry_alias(entry)), Value(int64_t{1}), Value(entry)});
     t->select(static_cast<int>(t->items.size()));
     FILLLISTVIEW(Value(entry));
 }
 
 void DBUWINDOW::clear_lists() {
-    for (const rt::Symbol& m : {DBUWINDOW::Ctl::ODCFIELDLIST(), DBUWINDOW::Ctl::ODCINDEXLIST()})
+    for (const rt::Symbol& m : {names::DBUWINDOW::Ctl::ODCFIELDLIST(), names::DBUWINDOW::Ctl::ODCINDEXLIST()})
         if (gui::LISTVIEW* l = list_of(*this, m)) {
             l->rows.clear();
             l->selected = 0;
@@ -160,8 +160,8 @@ void DBUWINDOW::clear_lists() {
 
 Value DBUWINDOW::FILLLISTVIEW(const Value& item) {
     rt::Array entry = item.is_array() ? item.array_value() : rt::Array();
-    gui::LISTVIEW* f = list_of(*this, DBUWINDOW::Ctl::ODCFIELDLIST());
-    gui::LISTVIEW* i = list_of(*this, DBUWINDOW::Ctl::ODCINDEXLIST());
+    gui::LISTVIEW* f = list_of(*this, names::DBUWINDOW::Ctl::ODCFIELDLIST());
+    gui::LISTVIEW* i = list_of(*this, names::DBUWINDOW::Ctl::ODCINDEXLIST());
     if (!f || !i) return Value();
     f->rows.clear();
     i->rows.clear();
@@ -205,10 +205,10 @@ std::string DBUWINDOW::ask_file(bool save, const char* pattern, const char* desc
     rt::Ref<rt::Object> d =
         rt::create(save ? names::platform_gui::cls::SAVEASDIALOG() : names::platform_gui::cls::OPENDIALOG(),
                    {Value(this), Value(pattern)});
-    rt::assign(Value(d), gui::OPENDIALOG::Msg::INITIALDIRECTORY(), Value(rt::settings().default_dir));
+    rt::assign(Value(d), names::gui::OPENDIALOG::Msg::INITIALDIRECTORY(), Value(rt::settings().default_dir));
     rt::send(*d, dbf::msg::SETFILTER(), {Value(rt::Array{Value(pattern)}), Value(rt::Array{Value(description)})});
     rt::send(*d, gui::msg::SHOW());
-    return rt::alltrim(rt::string_or_empty(rt::access(Value(d), KNCONSTCLASS::Msg::FILENAME())));
+    return rt::alltrim(rt::string_or_empty(rt::access(Value(d), names::KNCONSTCLASS::Msg::FILENAME())));
 }
 
 bool DBUWINDOW::OPENDATABASE() {
@@ -232,7 +232,7 @@ void DBUWINDOW::close_item(int n) {
     ItemsChanged::tell(*t);
     const int next = std::min(n, static_cast<int>(t->items.size()));
     t->selected = 0;
-    rt::send(Value(t), ui::SELECTIONLISTBOX::Msg::SELECTITEM(), {Value(int64_t{next})});
+    rt::send(Value(t), names::ui::SELECTIONLISTBOX::Msg::SELECTITEM(), {Value(int64_t{next})});
 }
 
 bool DBUWINDOW::close_table(const std::string& file) {
@@ -296,7 +296,7 @@ bool DBUWINDOW::utility(const char* code) {
     rt::Ref<rt::Object> d = rt::create(names::admin_dbutil_windows::cls::UTILITYWINDOW(), {Value(this)});
     const std::string c = code;
     if (c != "R") {
-        Value prompt = ui::control(*d, UTILITYWINDOW::Ctl::ODCTXTCOPYFILE());
+        Value prompt = ui::control(*d, names::UTILITYWINDOW::Ctl::ODCTXTCOPYFILE());
         rt::assign(prompt, gui::msg::CAPTION(),
                    Value(c == "C" ? "Copy " + alias + ".DBF To..." : "Append to " + alias + ".DBF From..."));
     }

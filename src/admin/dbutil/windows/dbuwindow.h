@@ -10,6 +10,7 @@
 
 #include <string>
 
+#include "admin/dbutil/windows/dbuwindow.names.h"
 #include "platform/gui/menu.h"
 #include "ui/framework/datawin.h"
 

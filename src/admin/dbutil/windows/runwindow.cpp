@@ -49,7 +49,7 @@ bool RUNWINDOW::PBOK() {
         util::ui().error_box(Value(this), kSupervisorOnly);
         return true;
     }
-    Value edit = ui::control(*this, RUNWINDOW::Ctl::ODCRUNCOMMAND());
+    Value edit = ui::control(*this, names::RUNWINDOW::Ctl::ODCRUNCOMMAND());
     const std::string text = rt::string_or_empty(rt::access(edit, gui::msg::TEXTVALUE()));
     auto run = std::make_unique<dbutil::CommandRun>();
     if (!run->start(text)) {
@@ -62,7 +62,7 @@ bool RUNWINDOW::PBOK() {
 }
 
 void RUNWINDOW::collect() {
-    Value out = ui::control(*this, RUNWINDOW::Ctl::ODCOUTPUT());
+    Value out = ui::control(*this, names::RUNWINDOW::Ctl::ODCOUTPUT());
     std::string shown = rt::string_or_empty(rt::access(out, gui::msg::TEXTVALUE()));
     bool more = false;
     for (auto it = runs_.begin(); it != runs_.end();) {

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "admin/dbutil/runcommand.h"
+#include "admin/dbutil/windows/runwindow.names.h"
 #include "ui/framework/dialogwin.h"
 
 class RUNWINDOW : public ui::TBDATADIALOG {

@@ -14,6 +14,7 @@
 #include "platform/gui/values.names.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/strfuncs.h"
+#include "ui/controls/combo.h"
 #include "ui/controls/names.cls.h"
 #include "ui/core/corecontrols.names.h"
 #include "ui/windecl.h"
@@ -78,45 +79,46 @@ Value SETCOMMANDSWINDOW::SHOW(rt::Args a) {
     const std::string alias = rt::alltrim(dbutil::entry_alias(entry));
     const std::string code = rt::string_or_empty(CFLAG);
     const Value self(this);
-    show_control(*this, SETCOMMANDSWINDOW::Ctl::ODCEXPRESSION(), true);
-    show_control(*this, SETCOMMANDSWINDOW::Ctl::ODCTXTEXPRESSION(), true);
+    show_control(*this, names::SETCOMMANDSWINDOW::Ctl::ODCEXPRESSION(), true);
+    show_control(*this, names::SETCOMMANDSWINDOW::Ctl::ODCTXTEXPRESSION(), true);
     if (code == "F") {
         rt::assign(self, gui::msg::CAPTION(), Value("Set Filter Condition"));
-        set_text(*this, SETCOMMANDSWINDOW::Ctl::ODCTXTTAG_NAME(), "Set Filter for " + alias + " to...");
-        set_text(*this, SETCOMMANDSWINDOW::Ctl::ODCEXPRESSION(), dbutil::entry_filter(entry));
-        for (const rt::Symbol& m : {SETCOMMANDSWINDOW::Ctl::ODCTAGNAME(), SETCOMMANDSWINDOW::Ctl::ODCRELATIONWITH(),
-                                    SETCOMMANDSWINDOW::Ctl::ODCTXTRELSTRING()})
+        set_text(*this, names::SETCOMMANDSWINDOW::Ctl::ODCTXTTAG_NAME(), "Set Filter for " + alias + " to...");
+        set_text(*this, names::SETCOMMANDSWINDOW::Ctl::ODCEXPRESSION(), dbutil::entry_filter(entry));
+        for (const rt::Symbol& m :
+             {names::SETCOMMANDSWINDOW::Ctl::ODCTAGNAME(), names::SETCOMMANDSWINDOW::Ctl::ODCRELATIONWITH(),
+              names::SETCOMMANDSWINDOW::Ctl::ODCTXTRELSTRING()})
             show_control(*this, m, false);
     } else if (code == "I") {
         rt::assign(self, gui::msg::CAPTION(), Value("Index " + alias + " to..."));
-        set_text(*this, SETCOMMANDSWINDOW::Ctl::ODCTXTTAG_NAME(), "Tag Name");
+        set_text(*this, names::SETCOMMANDSWINDOW::Ctl::ODCTXTTAG_NAME(), "Tag Name");
         for (const rt::Symbol& m :
-             {SETCOMMANDSWINDOW::Ctl::ODCRELATIONWITH(), SETCOMMANDSWINDOW::Ctl::ODCTXTRELSTRING()})
+             {names::SETCOMMANDSWINDOW::Ctl::ODCRELATIONWITH(), names::SETCOMMANDSWINDOW::Ctl::ODCTXTRELSTRING()})
             show_control(*this, m, false);
     } else if (code == "R") {
         rt::assign(self, gui::msg::CAPTION(), Value("Set Relation of " + alias + " to..."));
-        set_text(*this, SETCOMMANDSWINDOW::Ctl::ODCTXTTAG_NAME(), "With File");
-        show_control(*this, SETCOMMANDSWINDOW::Ctl::ODCTAGNAME(), false);
-        Value list = ui::control(*this, SETCOMMANDSWINDOW::Ctl::ODCRELATIONWITH());
-        Value tag = ui::control(*this, SETCOMMANDSWINDOW::Ctl::ODCTAGNAME());
+        set_text(*this, names::SETCOMMANDSWINDOW::Ctl::ODCTXTTAG_NAME(), "With File");
+        show_control(*this, names::SETCOMMANDSWINDOW::Ctl::ODCTAGNAME(), false);
+        Value list = ui::control(*this, names::SETCOMMANDSWINDOW::Ctl::ODCRELATIONWITH());
+        Value tag = ui::control(*this, names::SETCOMMANDSWINDOW::Ctl::ODCTAGNAME());
         if (list.is_object() && tag.is_object()) {
             const Value at = rt::access(tag, gui::msg::ORIGIN());
-            const Value width = rt::access(rt::access(tag, gui::msg::SIZE()), gui::DIMENSION::Msg::WIDTH());
-            const Value height = rt::access(rt::access(list, gui::msg::SIZE()), gui::DIMENSION::Msg::HEIGHT());
+            const Value width = rt::access(rt::access(tag, gui::msg::SIZE()), names::gui::DIMENSION::Msg::WIDTH());
+            const Value height = rt::access(rt::access(list, gui::msg::SIZE()), names::gui::DIMENSION::Msg::HEIGHT());
             rt::assign(list, gui::msg::SIZE(),
                        gui::make_dimension({static_cast<int>(width.as_int()), static_cast<int>(height.as_int())}));
             rt::assign(list, gui::msg::ORIGIN(), at);
         }
         Value owner = rt::access(self, gui::msg::OWNER());
         if (list.is_object() && owner.is_object() &&
-            rt::is_method(*owner.object_value(), DBUWINDOW::Msg::GETALLITEMS())) {
-            const Value all =
-                rt::send(owner, DBUWINDOW::Msg::GETALLITEMS(), {Value(TBFILESYSTEM::Msg::FILELIST()), OTREEITEM});
+            rt::is_method(*owner.object_value(), names::DBUWINDOW::Msg::GETALLITEMS())) {
+            const Value all = rt::send(owner, names::DBUWINDOW::Msg::GETALLITEMS(),
+                                       {Value(names::TBFILESYSTEM::Msg::FILELIST()), OTREEITEM});
             const rt::Array rows = all.is_array() ? all.array_value() : rt::Array();
             for (const Value& row : rows.items()) {
                 if (!row.is_array()) continue;
                 others_.push_back(row.array_value().get(2).array_value());
-                rt::send(list, ui::SELECTIONLISTBOX::Msg::ADDITEM(),
+                rt::send(list, names::ui::SELECTIONLISTBOX::Msg::ADDITEM(),
                          {row.array_value().get(1), Value(), Value(static_cast<int64_t>(others_.size()))});
             }
         }
@@ -126,7 +128,7 @@ Value SETCOMMANDSWINDOW::SHOW(rt::Args a) {
             if (r.is_array())
                 lines += "\r\n" + rt::string_or_empty(r.array_value().get(2)) + "->" +
                          rt::string_or_empty(r.array_value().get(3));
-        set_text(*this, SETCOMMANDSWINDOW::Ctl::ODCTXTRELSTRING(), lines);
+        set_text(*this, names::SETCOMMANDSWINDOW::Ctl::ODCTXTRELSTRING(), lines);
     }
     return ui::TBDIALOGWINDOW::SHOW({a[0]});
 }
@@ -135,16 +137,16 @@ bool SETCOMMANDSWINDOW::PBOK() {
     rt::Array entry = OTREEITEM.is_array() ? OTREEITEM.array_value() : rt::Array();
     if (entry.empty()) return PBCANCEL();
     const std::string code = rt::string_or_empty(CFLAG);
-    const std::string expression = ui::control_text(*this, SETCOMMANDSWINDOW::Ctl::ODCEXPRESSION());
+    const std::string expression = ui::control_text(*this, names::SETCOMMANDSWINDOW::Ctl::ODCEXPRESSION());
     Value owner = this->owner();
     auto* dbu = owner.is_object() ? dynamic_cast<DBUWINDOW*>(owner.object_value()) : nullptr;
     if (code == "I") {
-        dbutil::create_tag(entry, ui::control_text(*this, SETCOMMANDSWINDOW::Ctl::ODCTAGNAME()), expression);
+        dbutil::create_tag(entry, ui::control_text(*this, names::SETCOMMANDSWINDOW::Ctl::ODCTAGNAME()), expression);
         if (dbu) dbu->FILLLISTVIEW(Value(entry));
     } else if (code == "F") {
         dbutil::set_filter(entry, expression);
     } else if (code == "R") {
-        Value list = ui::control(*this, SETCOMMANDSWINDOW::Ctl::ODCRELATIONWITH());
+        Value list = ui::control(*this, names::SETCOMMANDSWINDOW::Ctl::ODCRELATIONWITH());
         const Value chosen = list.is_object() ? rt::access(list, gui::msg::VALUE()) : Value();
         rt::Array child;
         if (chosen.is_number() && chosen.as_int() >= 1 && static_cast<size_t>(chosen.as_int()) <= others_.size())

@@ -9,6 +9,7 @@
 
 #include <vector>
 
+#include "admin/dbutil/windows/setcommands.names.h"
 #include "ui/framework/dialogwin.h"
 
 class SETCOMMANDSWINDOW : public ui::TBDIALOGWINDOW {

@@ -13,7 +13,9 @@
 #include "platform/gui/names.cls.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/strfuncs.h"
+#include "ui/controls/buttonedit.h"
 #include "ui/controls/buttonedit.names.h"
+#include "ui/controls/combo.h"
 #include "ui/controls/names.cls.h"
 #include "ui/core/corecontrols.names.h"
 #include "ui/windecl.h"
@@ -85,7 +87,7 @@ void set_text(rt::Object& w, const rt::Symbol& member, const std::string& text) 
 }
 
 std::string scope_of(rt::Object& w) {
-    Value c = ctl(w, UTILITYWINDOW::Ctl::ODCSCOPECONDITION());
+    Value c = ctl(w, names::UTILITYWINDOW::Ctl::ODCSCOPECONDITION());
     return c.is_object() ? rt::string_or_empty(rt::access(c, gui::msg::VALUE())) : std::string("A");
 }
 
@@ -96,21 +98,21 @@ using utilitywin_cpp::scope_of;
 
 Value UTILITYWINDOW::INIT(rt::Args a) {
     begin(UTILITYWINDOW_decl::kWindow, a);
-    Value scope = ctl(*this, UTILITYWINDOW::Ctl::ODCSCOPECONDITION());
-    rt::send(scope, ui::SELECTIONLISTBOX::Msg::ADDITEM(), {Value("All"), Value(), Value("A")});
-    rt::send(scope, ui::SELECTIONLISTBOX::Msg::ADDITEM(), {Value("Next"), Value(), Value("N")});
-    rt::send(ctl(*this, UTILITYWINDOW::Ctl::ODCNEXTREC()), gui::msg::DISABLE());
-    utilitywin_cpp::show_if(*this, UTILITYWINDOW::Ctl::ODCREPLACEWITH(), false);
-    utilitywin_cpp::show_if(*this, UTILITYWINDOW::Ctl::ODCTXTWITH(), false);
+    Value scope = ctl(*this, names::UTILITYWINDOW::Ctl::ODCSCOPECONDITION());
+    rt::send(scope, names::ui::SELECTIONLISTBOX::Msg::ADDITEM(), {Value("All"), Value(), Value("A")});
+    rt::send(scope, names::ui::SELECTIONLISTBOX::Msg::ADDITEM(), {Value("Next"), Value(), Value("N")});
+    rt::send(ctl(*this, names::UTILITYWINDOW::Ctl::ODCNEXTREC()), gui::msg::DISABLE());
+    utilitywin_cpp::show_if(*this, names::UTILITYWINDOW::Ctl::ODCREPLACEWITH(), false);
+    utilitywin_cpp::show_if(*this, names::UTILITYWINDOW::Ctl::ODCTXTWITH(), false);
     finish(UTILITYWINDOW_decl::kWindow, a);
     return Value();
 }
 
 Value UTILITYWINDOW::POSTINIT(rt::Args a) {
-    Value file = ctl(*this, UTILITYWINDOW::Ctl::ODCFILENAME());
+    Value file = ctl(*this, names::UTILITYWINDOW::Ctl::ODCFILENAME());
     if (file.is_object()) {
         rt::assign(file, dbf::msg::FILTER(), Value("*.DBF"));
-        rt::assign(file, ui::TBFILEOPENDIALOGSLE::Msg::FILTERDESC(), Value("Database Files"));
+        rt::assign(file, names::ui::TBFILEOPENDIALOGSLE::Msg::FILTERDESC(), Value("Database Files"));
     }
     return ui::TBDIALOGWINDOW::POSTINIT(a);
 }
@@ -124,25 +126,25 @@ Value UTILITYWINDOW::SHOW(rt::Args a) {
     rt::assign(self, gui::msg::CAPTION(),
                Value(code == "C" ? "Copy Database" : code == "A" ? "Append Data" : "Replace Data"));
     if (code == "R") {
-        utilitywin_cpp::set_text(*this, UTILITYWINDOW::Ctl::ODCTXTFILENAME(), "Field");
-        Value list = ctl(*this, UTILITYWINDOW::Ctl::ODCFIELDLIST());
+        utilitywin_cpp::set_text(*this, names::UTILITYWINDOW::Ctl::ODCTXTFILENAME(), "Field");
+        Value list = ctl(*this, names::UTILITYWINDOW::Ctl::ODCFIELDLIST());
         const rt::Array rows = dbutil::entry_rows(entry, dbutil::kFields);
         for (const Value& r : rows.items())
             if (r.is_array())
-                rt::send(list, ui::SELECTIONLISTBOX::Msg::ADDITEM(),
+                rt::send(list, names::ui::SELECTIONLISTBOX::Msg::ADDITEM(),
                          {r.array_value().get(1), Value(), r.array_value().get(3)});
-        for (const rt::Symbol& m : {UTILITYWINDOW::Ctl::ODCFIELDLIST(), UTILITYWINDOW::Ctl::ODCTXTWITH(),
-                                    UTILITYWINDOW::Ctl::ODCREPLACEWITH()})
+        for (const rt::Symbol& m : {names::UTILITYWINDOW::Ctl::ODCFIELDLIST(), names::UTILITYWINDOW::Ctl::ODCTXTWITH(),
+                                    names::UTILITYWINDOW::Ctl::ODCREPLACEWITH()})
             utilitywin_cpp::show_if(*this, m, true);
-        utilitywin_cpp::show_if(*this, UTILITYWINDOW::Ctl::ODCFILENAME(), false);
+        utilitywin_cpp::show_if(*this, names::UTILITYWINDOW::Ctl::ODCFILENAME(), false);
     } else {
-        utilitywin_cpp::set_text(*this, UTILITYWINDOW::Ctl::ODCTXTFILENAME(), "File");
-        utilitywin_cpp::show_if(*this, UTILITYWINDOW::Ctl::ODCFILENAME(), true);
-        for (const rt::Symbol& m : {UTILITYWINDOW::Ctl::ODCFIELDLIST(), UTILITYWINDOW::Ctl::ODCTXTWITH(),
-                                    UTILITYWINDOW::Ctl::ODCREPLACEWITH()})
+        utilitywin_cpp::set_text(*this, names::UTILITYWINDOW::Ctl::ODCTXTFILENAME(), "File");
+        utilitywin_cpp::show_if(*this, names::UTILITYWINDOW::Ctl::ODCFILENAME(), true);
+        for (const rt::Symbol& m : {names::UTILITYWINDOW::Ctl::ODCFIELDLIST(), names::UTILITYWINDOW::Ctl::ODCTXTWITH(),
+                                    names::UTILITYWINDOW::Ctl::ODCREPLACEWITH()})
             utilitywin_cpp::show_if(*this, m, false);
     }
-    rt::send(ctl(*this, UTILITYWINDOW::Ctl::ODCSCOPECONDITION()), ui::SELECTIONLISTBOX::Msg::SELECTITEM(),
+    rt::send(ctl(*this, names::UTILITYWINDOW::Ctl::ODCSCOPECONDITION()), names::ui::SELECTIONLISTBOX::Msg::SELECTITEM(),
              {Value(int64_t{1})});
     return ui::TBDIALOGWINDOW::SHOW({a[0]});
 }
@@ -151,7 +153,7 @@ Value UTILITYWINDOW::LISTBOXSELECT(gui::EVENT* e) {
     ui::TBDIALOGWINDOW::LISTBOXSELECT(e);
     auto* ce = dynamic_cast<gui::CONTROLEVENT*>(e);
     const bool from_scope = ce && ce->NAMESYM() == names::admin_dbutil_windows::control::SCOPECONDITION();
-    Value next = ctl(*this, UTILITYWINDOW::Ctl::ODCNEXTREC());
+    Value next = ctl(*this, names::UTILITYWINDOW::Ctl::ODCNEXTREC());
     rt::send(next, from_scope && scope_of(*this) == "N" ? gui::msg::ENABLE() : gui::msg::DISABLE());
     return Value();
 }
@@ -160,21 +162,23 @@ bool UTILITYWINDOW::PBOK() {
     dbutil::Pass pass;
     pass.all = scope_of(*this) != "N";
     pass.next =
-        std::strtol(rt::alltrim(ui::control_text(*this, UTILITYWINDOW::Ctl::ODCNEXTREC())).c_str(), nullptr, 10);
-    pass.for_text = ui::control_text(*this, UTILITYWINDOW::Ctl::ODCFORCONDITION());
-    pass.while_text = ui::control_text(*this, UTILITYWINDOW::Ctl::ODCWHILECONDITION());
+        std::strtol(rt::alltrim(ui::control_text(*this, names::UTILITYWINDOW::Ctl::ODCNEXTREC())).c_str(), nullptr, 10);
+    pass.for_text = ui::control_text(*this, names::UTILITYWINDOW::Ctl::ODCFORCONDITION());
+    pass.while_text = ui::control_text(*this, names::UTILITYWINDOW::Ctl::ODCWHILECONDITION());
     const std::string code = rt::string_or_empty(LFLAG);
     rt::send(OSERVER, dbf::msg::SUSPENDNOTIFICATION());
     if (code == "C") {
-        dbutil::copy_records(OSERVER, rt::alltrim(ui::control_text(*this, UTILITYWINDOW::Ctl::ODCFILENAME())), pass);
+        dbutil::copy_records(OSERVER, rt::alltrim(ui::control_text(*this, names::UTILITYWINDOW::Ctl::ODCFILENAME())),
+                             pass);
     } else if (code == "A") {
-        dbutil::append_records(OSERVER, rt::alltrim(ui::control_text(*this, UTILITYWINDOW::Ctl::ODCFILENAME())), pass);
+        dbutil::append_records(OSERVER, rt::alltrim(ui::control_text(*this, names::UTILITYWINDOW::Ctl::ODCFILENAME())),
+                               pass);
     } else if (code == "R") {
-        Value list = ctl(*this, UTILITYWINDOW::Ctl::ODCFIELDLIST());
+        Value list = ctl(*this, names::UTILITYWINDOW::Ctl::ODCFIELDLIST());
         const std::string type = rt::string_or_empty(rt::access(list, gui::msg::VALUE()));
-        dbutil::replace_records(OSERVER, rt::alltrim(ui::control_text(*this, UTILITYWINDOW::Ctl::ODCFIELDLIST())),
-                                type.empty() ? 'C' : type[0],
-                                ui::control_text(*this, UTILITYWINDOW::Ctl::ODCREPLACEWITH()), pass);
+        dbutil::replace_records(
+            OSERVER, rt::alltrim(ui::control_text(*this, names::UTILITYWINDOW::Ctl::ODCFIELDLIST())),
+            type.empty() ? 'C' : type[0], ui::control_text(*this, names::UTILITYWINDOW::Ctl::ODCREPLACEWITH()), pass);
     }
     rt::send(OSERVER, dbf::msg::RESETNOTIFICATION());
     return PBCANCEL();

@@ -6,6 +6,7 @@
 // the table's own file is refused.
 #pragma once
 
+#include "admin/dbutil/windows/utilitywin.names.h"
 #include "ui/framework/dialogwin.h"
 
 class UTILITYWINDOW : public ui::TBDIALOGWINDOW {

@@ -128,20 +128,21 @@ Value DELETEMASTERWIN::INIT(rt::Args a) {
     const ui::WindowDecl& decl = second_edition() ? DELETEMASTERWIN_decl::kWindowC : DELETEMASTERWIN_decl::kWindow;
     begin(decl, a);
     const Value bold = ui::bold_font(8, "Microsoft Sans Serif");
-    for (const rt::Symbol& b : {DELETEMASTERWIN::Ctl::OCCPBMASTERLIST(), DELETEMASTERWIN::Ctl::OCCPBDELETE(),
-                                DELETEMASTERWIN::Ctl::OCCPBEXIT(), DELETEMASTERWIN::Ctl::ODCSC_TYPE()})
+    for (const rt::Symbol& b :
+         {names::DELETEMASTERWIN::Ctl::OCCPBMASTERLIST(), names::DELETEMASTERWIN::Ctl::OCCPBDELETE(),
+          names::DELETEMASTERWIN::Ctl::OCCPBEXIT(), names::DELETEMASTERWIN::Ctl::ODCSC_TYPE()})
         rt::assign(ui::control(*this, b), gui::msg::FONT(), bold);
     finish(decl, a);
     return Value();
 }
 
 Value DELETEMASTERWIN::POSTINIT(rt::Args a) {
-    const Value box = ui::control(*this, ::DELETEMASTERWIN::Ctl::ODCMTYPE());
-    const bool principals = tables::sys_flag(SYSCONSTCLASS::Msg::MULTIPCOMP());
+    const Value box = ui::control(*this, ::names::DELETEMASTERWIN::Ctl::ODCMTYPE());
+    const bool principals = tables::sys_flag(names::SYSCONSTCLASS::Msg::MULTIPCOMP());
     auto fill = [&](const auto& rows) {
         for (const KindRow& k : rows) {
             if (k.code == 'R' && !principals) continue;
-            rt::send(box, gui::LISTBOX::Msg::ADDITEM(),
+            rt::send(box, names::gui::LISTBOX::Msg::ADDITEM(),
                      {Value(k.caption), Value(), Value(std::string(1, k.code))});
         }
     };
@@ -160,8 +161,8 @@ Value DELETEMASTERWIN::SHOW(rt::Args a) {
 
 bool DELETEMASTERWIN::PBMASTERLIST() {
     rt::Ref<DELETEMASTERWIN> keep(this);
-    const std::string kind =
-        rt::string_or_empty(rt::access(ui::control(*this, ::DELETEMASTERWIN::Ctl::ODCMTYPE()), gui::msg::VALUE()));
+    const std::string kind = rt::string_or_empty(
+        rt::access(ui::control(*this, ::names::DELETEMASTERWIN::Ctl::ODCMTYPE()), gui::msg::VALUE()));
     const char* order = second_edition() ? "PGSCATD" : "PMGSCRA";
     if (kind.size() != 1 || !std::strchr(order, kind[0])) return false;
     switch (kind[0]) {
@@ -181,8 +182,8 @@ bool DELETEMASTERWIN::PBMASTERLIST() {
             return PRINCIPLELIST({});
         case 'T':
         case 'D':
-            return rt::is_true(rt::send(*this, kind[0] == 'T' ? ::CDELETEMASTERWIN::Msg::PATIENTLIST()
-                                                              : ::CDELETEMASTERWIN::Msg::DOCTORLIST()));
+            return rt::is_true(rt::send(*this, kind[0] == 'T' ? ::names::CDELETEMASTERWIN::Msg::PATIENTLIST()
+                                                              : ::names::CDELETEMASTERWIN::Msg::DOCTORLIST()));
         default:
             return false;
     }
@@ -231,7 +232,7 @@ bool DELETEMASTERWIN::keep_list(char kind, const std::function<bool(rt::Array&, 
 }
 
 bool DELETEMASTERWIN::ACCOUNTLIST(rt::Args a) {
-    rt::Ref<DBFSERVER> t = open_kind(names::tables_accounts::cls::ACCOUNT(), ACCOUNT::Tag::AC_SR());
+    rt::Ref<DBFSERVER> t = open_kind(names::tables_accounts::cls::ACCOUNT(), names::ACCOUNT::Tag::AC_SR());
     Closing c{t};
     return keep_list('A', [&](rt::Array& d, rt::Array& r) {
         return t && family(ui::MasterListKind::Accounts, *t, d, r, picker(show_arg(a), nullptr, *this));
@@ -239,7 +240,7 @@ bool DELETEMASTERWIN::ACCOUNTLIST(rt::Args a) {
 }
 
 bool DELETEMASTERWIN::PRODUCTLIST(rt::Args a) {
-    rt::Ref<DBFSERVER> t = open_kind(names::tables_common::cls::PRODUCT(), PRODUCT::Tag::PD_CD());
+    rt::Ref<DBFSERVER> t = open_kind(names::tables_common::cls::PRODUCT(), names::PRODUCT::Tag::PD_CD());
     Closing c{t};
     if (second_edition())
         return keep_list('P', [&](rt::Array& d, rt::Array& r) {
@@ -255,7 +256,7 @@ bool DELETEMASTERWIN::PRODUCTLIST(rt::Args a) {
 }
 
 bool DELETEMASTERWIN::MASTERGROUPLIST(rt::Args a) {
-    rt::Ref<DBFSERVER> t = open_kind(names::tables_kn_masters::cls::MSGROUP(), MSGROUP::Tag::MG_CD());
+    rt::Ref<DBFSERVER> t = open_kind(names::tables_kn_masters::cls::MSGROUP(), names::MSGROUP::Tag::MG_CD());
     Closing c{t};
     return keep_list('M', [&](rt::Array& d, rt::Array& r) {
         return t && ui::GETMGLIST({Value(t), Value(d), Value(r), Value("Group List"), Value(2), Value(show_arg(a)),
@@ -264,7 +265,7 @@ bool DELETEMASTERWIN::MASTERGROUPLIST(rt::Args a) {
 }
 
 bool DELETEMASTERWIN::GROUPLIST(rt::Args a) {
-    rt::Ref<DBFSERVER> t = open_kind(names::tables_common::cls::GROUP(), GROUP::Tag::GP_CD());
+    rt::Ref<DBFSERVER> t = open_kind(names::tables_common::cls::GROUP(), names::GROUP::Tag::GP_CD());
     Closing c{t};
     if (second_edition())
         return keep_list('G', [&](rt::Array& d, rt::Array& r) {
@@ -277,7 +278,7 @@ bool DELETEMASTERWIN::GROUPLIST(rt::Args a) {
 }
 
 bool DELETEMASTERWIN::SUPPLIERLIST(rt::Args a) {
-    rt::Ref<DBFSERVER> t = open_kind(names::tables_common::cls::SUPPLIER(), SUPPLIER::Tag::SU_CD());
+    rt::Ref<DBFSERVER> t = open_kind(names::tables_common::cls::SUPPLIER(), names::SUPPLIER::Tag::SU_CD());
     Closing c{t};
     if (second_edition())
         return keep_list('S', [&](rt::Array& d, rt::Array& r) {
@@ -290,7 +291,7 @@ bool DELETEMASTERWIN::SUPPLIERLIST(rt::Args a) {
 }
 
 bool DELETEMASTERWIN::CUSTOMERLIST(rt::Args a) {
-    rt::Ref<DBFSERVER> t = open_kind(names::tables_common::cls::CUSTOMER(), CUSTOMER::Tag::CU_CD());
+    rt::Ref<DBFSERVER> t = open_kind(names::tables_common::cls::CUSTOMER(), names::CUSTOMER::Tag::CU_CD());
     Closing c{t};
     if (second_edition())
         return keep_list('C', [&](rt::Array& d, rt::Array& r) {
@@ -303,7 +304,7 @@ bool DELETEMASTERWIN::CUSTOMERLIST(rt::Args a) {
 }
 
 bool DELETEMASTERWIN::PRINCIPLELIST(rt::Args a) {
-    rt::Ref<DBFSERVER> t = open_kind(names::admin::cls::PCOMPANY(), PCOMPANY::Tag::PC_CD());
+    rt::Ref<DBFSERVER> t = open_kind(names::admin::cls::PCOMPANY(), names::PCOMPANY::Tag::PC_CD());
     Closing c{t};
     return keep_list('R', [&](rt::Array& d, rt::Array& r) {
         return t && family(ui::MasterListKind::Principals, *t, d, r, picker(show_arg(a), nullptr, *this));
@@ -311,7 +312,7 @@ bool DELETEMASTERWIN::PRINCIPLELIST(rt::Args a) {
 }
 
 bool CDELETEMASTERWIN::PATIENTLIST(rt::Args a) {
-    rt::Ref<DBFSERVER> t = open_kind(names::tables_qx_masters::cls::C_PATMST(), C_PATMST::Tag::PT_CD());
+    rt::Ref<DBFSERVER> t = open_kind(names::tables_qx_masters::cls::C_PATMST(), names::C_PATMST::Tag::PT_CD());
     Closing c{t};
     return keep_list('T', [&](rt::Array& d, rt::Array& r) {
         return t && family(ui::MasterListKind::Patients, *t, d, r, picker(show_arg(a), nullptr, *this));
@@ -319,7 +320,7 @@ bool CDELETEMASTERWIN::PATIENTLIST(rt::Args a) {
 }
 
 bool CDELETEMASTERWIN::DOCTORLIST(rt::Args a) {
-    rt::Ref<DBFSERVER> t = open_kind(names::tables_qx_masters::cls::C_DOCTOR(), C_DOCTOR::Tag::DT_CD());
+    rt::Ref<DBFSERVER> t = open_kind(names::tables_qx_masters::cls::C_DOCTOR(), names::C_DOCTOR::Tag::DT_CD());
     Closing c{t};
     return keep_list('D', [&](rt::Array& d, rt::Array& r) {
         return t && family(ui::MasterListKind::Doctors, *t, d, r, picker(show_arg(a), nullptr, *this));

@@ -12,6 +12,7 @@
 #include <functional>
 #include <string>
 
+#include "admin/masters/windows/deletemaster.names.h"
 #include "ui/framework/datawin.h"
 
 class DELETEMASTERWIN : public ui::TBDATAWINDOW {

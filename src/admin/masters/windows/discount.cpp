@@ -31,9 +31,11 @@
 #include "tables/kit/held.h"
 #include "tables/kn-masters/discmas.names.h"
 #include "tables/kn-masters/names.cls.h"
+#include "ui/controls/controls.h"
 #include "ui/controls/listedit.names.h"
 #include "ui/controls/names.cls.h"
 #include "ui/fonts.h"
+#include "ui/grid/browser.h"
 #include "ui/grid/browser.names.h"
 #include "ui/grid/names.cls.h"
 #include "ui/lookups/arraysle.names.h"
@@ -168,7 +170,7 @@ Value ds_put(gui::BARRAYSERVER& s, rt::Symbol name, const Value& v) {
     return v;
 }
 
-using DW = CREATEDISCOUNTWIN::Ctl;
+using DW = names::CREATEDISCOUNTWIN::Ctl;
 // A control of the window, by its member's constant (ODC... ).
 Value dw_control(rt::Object& w, const rt::Symbol& name) { return ui::control(w, name); }
 Value dw_value(rt::Object& w, const rt::Symbol& name) { return rt::access(dw_control(w, name), gui::msg::VALUE()); }
@@ -208,8 +210,8 @@ std::string dw_lookup(const Value& table, const core::Order& order, const std::s
 std::string dw_category(CREATEDISCOUNTWIN& w, const rt::Symbol& name) {
     const std::string shown = rt::upper(dw_text(w, name));
     if (shown.empty()) return "";
-    return rt::alltrim(
-        dw_lookup(w.CATTBL, CATMST::Tag::CT_NM(), shown, CATMST::Fld::PDCATNAME(), CATMST::Fld::PDCATCD()));
+    return rt::alltrim(dw_lookup(w.CATTBL, names::CATMST::Tag::CT_NM(), shown, names::CATMST::Fld::PDCATNAME(),
+                                 names::CATMST::Fld::PDCATCD()));
 }
 
 masters::DiscountChoices dw_choices(CREATEDISCOUNTWIN& w) {
@@ -280,18 +282,21 @@ Value CREATEDISCOUNTWIN::INIT(rt::Args a) {
     gui::FontSpec title;
     title.face = "Microsoft Sans Serif";
     title.point_size = 11;
-    for (const rt::Symbol& m : {CREATEDISCOUNTWIN::Ctl::ODCSC_DISCFOR(), CREATEDISCOUNTWIN::Ctl::ODCSC_FILTERBY()})
+    for (const rt::Symbol& m :
+         {names::CREATEDISCOUNTWIN::Ctl::ODCSC_DISCFOR(), names::CREATEDISCOUNTWIN::Ctl::ODCSC_FILTERBY()})
         rt::assign(ui::control(*this, m), gui::msg::FONT(), gui::make_font(title));
     const Value small = ui::bold_font(8);
-    for (const rt::Symbol& m : {CREATEDISCOUNTWIN::Ctl::OCCPBSHOW(), CREATEDISCOUNTWIN::Ctl::OCCPBUPDATE(),
-                                CREATEDISCOUNTWIN::Ctl::OCCPBEXIT(), CREATEDISCOUNTWIN::Ctl::ODCSC_CATEGORY(),
-                                CREATEDISCOUNTWIN::Ctl::ODCSC_GROUP(), CREATEDISCOUNTWIN::Ctl::ODCSC_PARTY(),
-                                CREATEDISCOUNTWIN::Ctl::ODCSC_CATEGORY1(), CREATEDISCOUNTWIN::Ctl::ODCSC_GROUP1(),
-                                CREATEDISCOUNTWIN::Ctl::ODCSC_PARTY1()})
+    for (const rt::Symbol& m :
+         {names::CREATEDISCOUNTWIN::Ctl::OCCPBSHOW(), names::CREATEDISCOUNTWIN::Ctl::OCCPBUPDATE(),
+          names::CREATEDISCOUNTWIN::Ctl::OCCPBEXIT(), names::CREATEDISCOUNTWIN::Ctl::ODCSC_CATEGORY(),
+          names::CREATEDISCOUNTWIN::Ctl::ODCSC_GROUP(), names::CREATEDISCOUNTWIN::Ctl::ODCSC_PARTY(),
+          names::CREATEDISCOUNTWIN::Ctl::ODCSC_CATEGORY1(), names::CREATEDISCOUNTWIN::Ctl::ODCSC_GROUP1(),
+          names::CREATEDISCOUNTWIN::Ctl::ODCSC_PARTY1()})
         rt::assign(ui::control(*this, m), gui::msg::FONT(), small);
     const Value large = ui::bold_font(10);
-    for (const rt::Symbol& m : {CREATEDISCOUNTWIN::Ctl::ODCSC_OPTION(), CREATEDISCOUNTWIN::Ctl::ODCSC_DISCOUNTFOR(),
-                                CREATEDISCOUNTWIN::Ctl::ODCSC_HAVINGDISC(), CREATEDISCOUNTWIN::Ctl::ODCSC_CHANGEDISC()})
+    for (const rt::Symbol& m :
+         {names::CREATEDISCOUNTWIN::Ctl::ODCSC_OPTION(), names::CREATEDISCOUNTWIN::Ctl::ODCSC_DISCOUNTFOR(),
+          names::CREATEDISCOUNTWIN::Ctl::ODCSC_HAVINGDISC(), names::CREATEDISCOUNTWIN::Ctl::ODCSC_CHANGEDISC()})
         rt::assign(ui::control(*this, m), gui::msg::FONT(), large);
     for (const rt::Symbol& m : {DW::ODCMMDGPCODE(), DW::ODCMMDCUCODE(), DW::ODCMMDGPCODE1(), DW::ODCMMDCUCODE1()})
         rt::assign(dw_control(*this, m), dbf::msg::FIELDSPEC(), DBFSERVER::spec(names::core::cls::CHARACTER7()));
@@ -306,10 +311,10 @@ Value CREATEDISCOUNTWIN::INIT(rt::Args a) {
 }
 
 Value CREATEDISCOUNTWIN::POSTINIT(rt::Args a) {
-    DISCTBL = Value(tables::open_checked(names::tables_kn_masters::cls::DISCMAS(), DISCMAS::Tag::MD_CD()));
-    CUSTTBL = Value(tables::open_checked(names::tables_common::cls::CUSTOMER(), CUSTOMER::Tag::CU_CD(), true));
-    GROUPTBL = Value(tables::open_checked(names::tables_common::cls::GROUP(), GROUP::Tag::GP_CD(), true));
-    CATTBL = Value(tables::open_checked(names::tables_common::cls::CATMST(), CATMST::Tag::CT_NM(), true));
+    DISCTBL = Value(tables::open_checked(names::tables_kn_masters::cls::DISCMAS(), names::DISCMAS::Tag::MD_CD()));
+    CUSTTBL = Value(tables::open_checked(names::tables_common::cls::CUSTOMER(), names::CUSTOMER::Tag::CU_CD(), true));
+    GROUPTBL = Value(tables::open_checked(names::tables_common::cls::GROUP(), names::GROUP::Tag::GP_CD(), true));
+    CATTBL = Value(tables::open_checked(names::tables_common::cls::CATMST(), names::CATMST::Tag::CT_NM(), true));
     auto pairs = [](std::initializer_list<std::pair<const char*, const char*>> items) {
         rt::Array out;
         for (const auto& [text, value] : items) out.add(Value(rt::Array{Value(text), Value(value)}));
@@ -321,9 +326,9 @@ Value CREATEDISCOUNTWIN::POSTINIT(rt::Args a) {
              {pairs({{"Category", "C"}, {"Group", "G"}, {"Party", "P"}})});
     // A look-up whose list is not part of the program works as a plain edit.
     auto create_list = [](const Value& edit, rt::Args args) {
-        const Value list = rt::access(edit, ::ui::TBTABLEBARRAYSLE::Msg::TBTABLESYM());
+        const Value list = rt::access(edit, ::names::ui::TBTABLEBARRAYSLE::Msg::TBTABLESYM());
         if (list.is_symbol() && rt::is_class(list.symbol_value()))
-            rt::send(edit, ::ui::TBLISTSLE::Msg::CREATETABLE(), args);
+            rt::send(edit, ::names::ui::TBLISTSLE::Msg::CREATETABLE(), args);
     };
     // The look-ups of the discount's own box and of the filter's box.
     struct Box {
@@ -334,7 +339,7 @@ Value CREATEDISCOUNTWIN::POSTINIT(rt::Args a) {
         const Value code = dw_control(*this, box.customer_code());
         create_list(code, {});
         create_list(dw_control(*this, box.customer_name()),
-                    {rt::access(code, ::ui::TBTABLEBARRAYSLE::Msg::TBTABLE()), Value(), Value(true)});
+                    {rt::access(code, ::names::ui::TBTABLEBARRAYSLE::Msg::TBTABLE()), Value(), Value(true)});
         create_list(dw_control(*this, box.group_code()), {});
         create_list(dw_control(*this, box.category_name()), {});
     }
@@ -343,7 +348,7 @@ Value CREATEDISCOUNTWIN::POSTINIT(rt::Args a) {
     dw_set(*this, DW::ODCMCMBUPDATE1(), Value("C"));
     ENABLEDISABLECONTROL({Value("C")});
     OARRSERVER = Value(rt::create(names::admin_masters_windows::cls::DISCSERVER()));
-    rt::send(dw_control(*this, DW::ODCDISCOUNTLISTBROWSER()), ::ui::TBBROWSER::Msg::USEWITHFS(),
+    rt::send(dw_control(*this, DW::ODCDISCOUNTLISTBROWSER()), ::names::ui::TBBROWSER::Msg::USEWITHFS(),
              {OARRSERVER, Value(), Value(), Value(), GETBROWSERCOL()});
     return ui::TBDATAWINDOW::POSTINIT(a);
 }
@@ -370,22 +375,24 @@ Value CREATEDISCOUNTWIN::EDITFOCUSCHANGE(gui::EVENT* e) {
         Value* table;
     };
     const Partner partners[] = {
-        {&DW::ODCMMDCUCODE, &DW::ODCMMDCUNAME, &CUSTOMER::Tag::CU_CD, &CUSTOMER::Fld::CUCODE, &CUSTOMER::Fld::CUNAME,
-         &CUSTTBL},
-        {&DW::ODCMMDCUNAME, &DW::ODCMMDCUCODE, &CUSTOMER::Tag::CU_NM, &CUSTOMER::Fld::CUNAME, &CUSTOMER::Fld::CUCODE,
-         &CUSTTBL},
-        {&DW::ODCMMDCUCODE1, &DW::ODCMMDCUNAME1, &CUSTOMER::Tag::CU_CD, &CUSTOMER::Fld::CUCODE, &CUSTOMER::Fld::CUNAME,
-         &CUSTTBL},
-        {&DW::ODCMMDCUNAME1, &DW::ODCMMDCUCODE1, &CUSTOMER::Tag::CU_NM, &CUSTOMER::Fld::CUNAME, &CUSTOMER::Fld::CUCODE,
-         &CUSTTBL},
-        {&DW::ODCMMDGPCODE, &DW::ODCMGPNAME, &GROUP::Tag::GP_CD, &GROUP::Fld::GPCODE, &GROUP::Fld::GPNAME, &GROUPTBL},
-        {&DW::ODCMMDGPCODE1, &DW::ODCMGPNAME1, &GROUP::Tag::GP_CD, &GROUP::Fld::GPCODE, &GROUP::Fld::GPNAME, &GROUPTBL},
+        {&DW::ODCMMDCUCODE, &DW::ODCMMDCUNAME, &names::CUSTOMER::Tag::CU_CD, &names::CUSTOMER::Fld::CUCODE,
+         &names::CUSTOMER::Fld::CUNAME, &CUSTTBL},
+        {&DW::ODCMMDCUNAME, &DW::ODCMMDCUCODE, &names::CUSTOMER::Tag::CU_NM, &names::CUSTOMER::Fld::CUNAME,
+         &names::CUSTOMER::Fld::CUCODE, &CUSTTBL},
+        {&DW::ODCMMDCUCODE1, &DW::ODCMMDCUNAME1, &names::CUSTOMER::Tag::CU_CD, &names::CUSTOMER::Fld::CUCODE,
+         &names::CUSTOMER::Fld::CUNAME, &CUSTTBL},
+        {&DW::ODCMMDCUNAME1, &DW::ODCMMDCUCODE1, &names::CUSTOMER::Tag::CU_NM, &names::CUSTOMER::Fld::CUNAME,
+         &names::CUSTOMER::Fld::CUCODE, &CUSTTBL},
+        {&DW::ODCMMDGPCODE, &DW::ODCMGPNAME, &names::GROUP::Tag::GP_CD, &names::GROUP::Fld::GPCODE,
+         &names::GROUP::Fld::GPNAME, &GROUPTBL},
+        {&DW::ODCMMDGPCODE1, &DW::ODCMGPNAME1, &names::GROUP::Tag::GP_CD, &names::GROUP::Fld::GPCODE,
+         &names::GROUP::Fld::GPNAME, &GROUPTBL},
     };
     for (const Partner& p : partners) {
         if (name != p.lost().view().substr(3)) continue;
         std::string typed = dw_text(*this, p.lost());
         if (typed.empty()) break;
-        if (p.order == &CUSTOMER::Tag::CU_NM) typed = rt::upper(typed);
+        if (p.order == &names::CUSTOMER::Tag::CU_NM) typed = rt::upper(typed);
         const std::string found = dw_lookup(*p.table, p.order(), typed, p.key_field(), p.field());
         if (!found.empty()) dw_set(*this, p.partner(), Value(found));
         break;
@@ -440,9 +447,9 @@ Value CREATEDISCOUNTWIN::GETBROWSERCOL() {
     auto col = [](const char* caption, const rt::Symbol& field, int width) {
         return Value(rt::Array{Value(caption), Value(field), Value(width)});
     };
-    return Value(rt::Array{col("Particular", DISCSERVER::Fld::PART(), 25),
-                           col("Old Discount", DISCSERVER::Fld::DISCRATE(), 15),
-                           col("New Discount", DISCSERVER::Fld::NEWDISC(), 15)});
+    return Value(rt::Array{col("Particular", names::DISCSERVER::Fld::PART(), 25),
+                           col("Old Discount", names::DISCSERVER::Fld::DISCRATE(), 15),
+                           col("New Discount", names::DISCSERVER::Fld::NEWDISC(), 15)});
 }
 
 Value CREATEDISCOUNTWIN::PBSHOW() {

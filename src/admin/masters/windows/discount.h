@@ -15,6 +15,7 @@
 // DISCSERVER is the grid's row server, one row per listed rate.
 #pragma once
 
+#include "admin/masters/windows/discount.names.h"
 #include "platform/gui/arrayserver.h"
 #include "ui/framework/datawin.h"
 

@@ -128,9 +128,9 @@ constexpr ui::WindowDecl kWindow{"CChangeSuCodeWindow", CHANGESUCODEWINDOW_decl:
 namespace CHANGECUCODEBROWSER_decl {
 
 constexpr ui::ColumnDecl kColumns[] = {
-    {"Customer Code", &CUSTOMER::Fld::ECUST, 20, 0},
-    {"Branch Customer Code", &CUSTOMER::Fld::CUCODE, 20, 0},
-    {"Branch Customer Name", &CUSTOMER::Fld::CUNAME, 20, 0},
+    {"Customer Code", &names::CUSTOMER::Fld::ECUST, 20, 0},
+    {"Branch Customer Code", &names::CUSTOMER::Fld::CUCODE, 20, 0},
+    {"Branch Customer Name", &names::CUSTOMER::Fld::CUNAME, 20, 0},
 };
 
 }  // namespace CHANGECUCODEBROWSER_decl
@@ -138,9 +138,9 @@ constexpr ui::ColumnDecl kColumns[] = {
 namespace CHANGESUCODEBROWSER_decl {
 
 constexpr ui::ColumnDecl kColumns[] = {
-    {"Supplier Code", &SUPPLIER::Fld::ESUP, 20, 0},
-    {"Branch Supplier Code", &SUPPLIER::Fld::SUCODE, 20, 0},
-    {"Branch Supplier Name", &SUPPLIER::Fld::SUNAME, 20, 0},
+    {"Supplier Code", &names::SUPPLIER::Fld::ESUP, 20, 0},
+    {"Branch Supplier Code", &names::SUPPLIER::Fld::SUCODE, 20, 0},
+    {"Branch Supplier Name", &names::SUPPLIER::Fld::SUNAME, 20, 0},
 };
 
 }  // namespace CHANGESUCODEBROWSER_decl
@@ -148,9 +148,9 @@ constexpr ui::ColumnDecl kColumns[] = {
 namespace CULINKBROWSER_decl {
 
 constexpr ui::ColumnDecl kColumns[] = {
-    {"OmbrelCustomer Code", &CUSTOMER::Fld::ECUST, 20, 0},
-    {"Branch Customer Code", &CUSTOMER::Fld::CUCODE, 14, 0},
-    {"Branch Customer Name", &CUSTOMER::Fld::CUNAME, 20, 0},
+    {"OmbrelCustomer Code", &names::CUSTOMER::Fld::ECUST, 20, 0},
+    {"Branch Customer Code", &names::CUSTOMER::Fld::CUCODE, 14, 0},
+    {"Branch Customer Name", &names::CUSTOMER::Fld::CUNAME, 20, 0},
 };
 
 }  // namespace CULINKBROWSER_decl
@@ -158,9 +158,9 @@ constexpr ui::ColumnDecl kColumns[] = {
 namespace SULINKBROWSER_decl {
 
 constexpr ui::ColumnDecl kColumns[] = {
-    {"OmbrelSupplier Code", &SUPPLIER::Fld::ESUP, 20, 0},
-    {"Branch Supplier Code", &SUPPLIER::Fld::SUCODE, 14, 0},
-    {"Branch Supplier Name", &SUPPLIER::Fld::SUNAME, 20, 0},
+    {"OmbrelSupplier Code", &names::SUPPLIER::Fld::ESUP, 20, 0},
+    {"Branch Supplier Code", &names::SUPPLIER::Fld::SUCODE, 14, 0},
+    {"Branch Supplier Name", &names::SUPPLIER::Fld::SUNAME, 20, 0},
 };
 
 }  // namespace SULINKBROWSER_decl
@@ -198,78 +198,81 @@ struct lw_Party {
     std::span<const ui::ColumnDecl> link_columns;
 };
 
-const lw_Party kCustomers{masters::LinkParty::Customer,
-                          &names::tables_common::cls::CUSTOMER,
-                          &CUSTOMER::Tag::CU_CD,
-                          &CUSTOMER::Tag::CU_NM,
-                          &CUSTOMER::Fld::CUCODE,
-                          &CUSTOMER::Fld::CUNAME,
-                          &CUSTOMER::Fld::ECUST,
-                          &names::admin_masters_windows::var::MCUARRAY,
-                          &names::admin_masters_windows::msg::RUN,
-                          &names::admin_masters_windows::cls::EXCUSTLIST,
-                          &names::admin_masters_windows::cls::CHANGECUCODEWINDOW,
-                          &names::admin_masters_windows::cls::CULINKBROWSER,
-                          "Customer Link List",
-                          &CHANGECUCODEWINDOW::Ctl::ODCMNEWCUCD,
-                          &CHANGECUCODEWINDOW::Ctl::ODCMNEWCUNAME,
-                          &CHANGECUCODEWINDOW::Ctl::ODCMCUCD,
-                          &CHANGECUCODEWINDOW::Ctl::ODCMCUNAME,
-                          {&CHANGECUCODEWINDOW::Ctl::ODCTXTNEWCUCD, &CHANGECUCODEWINDOW::Ctl::ODCTXTNEWCUCD1},
-                          "Empty Customer Code",
-                          nullptr,
-                          CHANGECUCODEWINDOW_decl::kWindow,
-                          CHANGECUCODEBROWSER_decl::kColumns,
-                          CULINKBROWSER_decl::kColumns};
+const lw_Party kCustomers{
+    masters::LinkParty::Customer,
+    &names::tables_common::cls::CUSTOMER,
+    &names::CUSTOMER::Tag::CU_CD,
+    &names::CUSTOMER::Tag::CU_NM,
+    &names::CUSTOMER::Fld::CUCODE,
+    &names::CUSTOMER::Fld::CUNAME,
+    &names::CUSTOMER::Fld::ECUST,
+    &names::admin_masters_windows::var::MCUARRAY,
+    &names::admin_masters_windows::msg::RUN,
+    &names::admin_masters_windows::cls::EXCUSTLIST,
+    &names::admin_masters_windows::cls::CHANGECUCODEWINDOW,
+    &names::admin_masters_windows::cls::CULINKBROWSER,
+    "Customer Link List",
+    &names::CHANGECUCODEWINDOW::Ctl::ODCMNEWCUCD,
+    &names::CHANGECUCODEWINDOW::Ctl::ODCMNEWCUNAME,
+    &names::CHANGECUCODEWINDOW::Ctl::ODCMCUCD,
+    &names::CHANGECUCODEWINDOW::Ctl::ODCMCUNAME,
+    {&names::CHANGECUCODEWINDOW::Ctl::ODCTXTNEWCUCD, &names::CHANGECUCODEWINDOW::Ctl::ODCTXTNEWCUCD1},
+    "Empty Customer Code",
+    nullptr,
+    CHANGECUCODEWINDOW_decl::kWindow,
+    CHANGECUCODEBROWSER_decl::kColumns,
+    CULINKBROWSER_decl::kColumns};
 
-const lw_Party kSuppliers{masters::LinkParty::Supplier,
-                          &names::tables_common::cls::SUPPLIER,
-                          &SUPPLIER::Tag::SU_CD,
-                          &SUPPLIER::Tag::SU_NM,
-                          &SUPPLIER::Fld::SUCODE,
-                          &SUPPLIER::Fld::SUNAME,
-                          &SUPPLIER::Fld::ESUP,
-                          &names::admin_masters_windows::var::MSUARRAY,
-                          &names::admin_masters_windows::msg::IMPORTSTART,
-                          &names::admin_masters_windows::cls::EXSUPLIST,
-                          &names::admin_masters_windows::cls::CHANGESUCODEWINDOW,
-                          &names::admin_masters_windows::cls::SULINKBROWSER,
-                          "Supplier Link List",
-                          &CHANGESUCODEWINDOW::Ctl::ODCMNEWSUCD,
-                          &CHANGESUCODEWINDOW::Ctl::ODCMNEWSUNAME,
-                          &CHANGESUCODEWINDOW::Ctl::ODCMSUCD,
-                          &CHANGESUCODEWINDOW::Ctl::ODCMSUNAME,
-                          {&CHANGESUCODEWINDOW::Ctl::ODCTXTNEWSUCD, &CHANGESUCODEWINDOW::Ctl::ODCTXTNEWSUCD1},
-                          "Empty Supplier Code",
-                          "Specify Branch Supplier Code for All Suppliers",
-                          CHANGESUCODEWINDOW_decl::kWindow,
-                          CHANGESUCODEBROWSER_decl::kColumns,
-                          SULINKBROWSER_decl::kColumns};
+const lw_Party kSuppliers{
+    masters::LinkParty::Supplier,
+    &names::tables_common::cls::SUPPLIER,
+    &names::SUPPLIER::Tag::SU_CD,
+    &names::SUPPLIER::Tag::SU_NM,
+    &names::SUPPLIER::Fld::SUCODE,
+    &names::SUPPLIER::Fld::SUNAME,
+    &names::SUPPLIER::Fld::ESUP,
+    &names::admin_masters_windows::var::MSUARRAY,
+    &names::admin_masters_windows::msg::IMPORTSTART,
+    &names::admin_masters_windows::cls::EXSUPLIST,
+    &names::admin_masters_windows::cls::CHANGESUCODEWINDOW,
+    &names::admin_masters_windows::cls::SULINKBROWSER,
+    "Supplier Link List",
+    &names::CHANGESUCODEWINDOW::Ctl::ODCMNEWSUCD,
+    &names::CHANGESUCODEWINDOW::Ctl::ODCMNEWSUNAME,
+    &names::CHANGESUCODEWINDOW::Ctl::ODCMSUCD,
+    &names::CHANGESUCODEWINDOW::Ctl::ODCMSUNAME,
+    {&names::CHANGESUCODEWINDOW::Ctl::ODCTXTNEWSUCD, &names::CHANGESUCODEWINDOW::Ctl::ODCTXTNEWSUCD1},
+    "Empty Supplier Code",
+    "Specify Branch Supplier Code for All Suppliers",
+    CHANGESUCODEWINDOW_decl::kWindow,
+    CHANGESUCODEBROWSER_decl::kColumns,
+    SULINKBROWSER_decl::kColumns};
 
 // The second edition's copy of the suppliers' windows.
-const lw_Party kSuppliersQx{masters::LinkParty::Supplier,
-                            &names::tables_common::cls::SUPPLIER,
-                            &SUPPLIER::Tag::SU_CD,
-                            &SUPPLIER::Tag::SU_NM,
-                            &SUPPLIER::Fld::SUCODE,
-                            &SUPPLIER::Fld::SUNAME,
-                            &SUPPLIER::Fld::ESUP,
-                            &names::admin_masters_windows::var::MSUARRAY,
-                            &names::admin_masters_windows::msg::IMPORTSTART,
-                            &names::admin_masters_windows::cls::CEXSUPLIST,
-                            &names::admin_masters_windows::cls::CCHANGESUCODEWINDOW,
-                            &names::admin_masters_windows::cls::CSULINKBROWSER,
-                            "Supplier Link List",
-                            &CHANGESUCODEWINDOW::Ctl::ODCMNEWSUCD,
-                            &CHANGESUCODEWINDOW::Ctl::ODCMNEWSUNAME,
-                            &CHANGESUCODEWINDOW::Ctl::ODCMSUCD,
-                            &CHANGESUCODEWINDOW::Ctl::ODCMSUNAME,
-                            {&CHANGESUCODEWINDOW::Ctl::ODCTXTNEWSUCD, &CHANGESUCODEWINDOW::Ctl::ODCTXTNEWSUCD1},
-                            "Empty Supplier Code",
-                            "Specify Branch Supplier Code for All Suppliers",
-                            CCHANGESUCODEWINDOW_decl::kWindow,
-                            CHANGESUCODEBROWSER_decl::kColumns,
-                            SULINKBROWSER_decl::kColumns};
+const lw_Party kSuppliersQx{
+    masters::LinkParty::Supplier,
+    &names::tables_common::cls::SUPPLIER,
+    &names::SUPPLIER::Tag::SU_CD,
+    &names::SUPPLIER::Tag::SU_NM,
+    &names::SUPPLIER::Fld::SUCODE,
+    &names::SUPPLIER::Fld::SUNAME,
+    &names::SUPPLIER::Fld::ESUP,
+    &names::admin_masters_windows::var::MSUARRAY,
+    &names::admin_masters_windows::msg::IMPORTSTART,
+    &names::admin_masters_windows::cls::CEXSUPLIST,
+    &names::admin_masters_windows::cls::CCHANGESUCODEWINDOW,
+    &names::admin_masters_windows::cls::CSULINKBROWSER,
+    "Supplier Link List",
+    &names::CHANGESUCODEWINDOW::Ctl::ODCMNEWSUCD,
+    &names::CHANGESUCODEWINDOW::Ctl::ODCMNEWSUNAME,
+    &names::CHANGESUCODEWINDOW::Ctl::ODCMSUCD,
+    &names::CHANGESUCODEWINDOW::Ctl::ODCMSUNAME,
+    {&names::CHANGESUCODEWINDOW::Ctl::ODCTXTNEWSUCD, &names::CHANGESUCODEWINDOW::Ctl::ODCTXTNEWSUCD1},
+    "Empty Supplier Code",
+    "Specify Branch Supplier Code for All Suppliers",
+    CCHANGESUCODEWINDOW_decl::kWindow,
+    CHANGESUCODEBROWSER_decl::kColumns,
+    SULINKBROWSER_decl::kColumns};
 
 // The mapping rows' three columns: the service's code, the branch code and
 // name.

@@ -25,6 +25,7 @@
 // without a branch master ("Empty Customer Code", "Empty Supplier Code").
 #pragma once
 
+#include "admin/masters/windows/links.names.h"
 #include "platform/gui/arrayserver.h"
 #include "ui/framework/form.h"
 #include "ui/window/table.h"

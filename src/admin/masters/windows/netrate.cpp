@@ -37,7 +37,7 @@ Value UPDNETRATE::SHOW(rt::Args a) {
                                       .col = 2,
                                       .caption = Value("Replace Existing Bach Net Rate"),
                                       .caption_width = 25,
-                                      .field = ::UPDNETRATE::Msg::MALL(),
+                                      .field = ::names::UPDNETRATE::Msg::MALL(),
                                       .field_width = 1,
                                       .value = Value(MALL),
                                       .kind = core::ParamKind::CheckBox},
@@ -45,7 +45,7 @@ Value UPDNETRATE::SHOW(rt::Args a) {
                                       .col = 2,
                                       .caption = Value("Replace Only Zero Net Rate"),
                                       .caption_width = 25,
-                                      .field = ::UPDNETRATE::Msg::MZERO(),
+                                      .field = ::names::UPDNETRATE::Msg::MZERO(),
                                       .field_width = 1,
                                       .value = Value(MZERO),
                                       .kind = core::ParamKind::CheckBox}});
@@ -55,7 +55,7 @@ Value UPDNETRATE::SHOW(rt::Args a) {
 
 bool UPDNETRATE::UPDATEPARAM(const Value& window) {
     auto get = [&](const rt::Symbol& name) {
-        return rt::send(window, ui::PARAMETERWINDOW::Msg::GETPARAMVALUE(), {Value(name)});
+        return rt::send(window, names::ui::PARAMETERWINDOW::Msg::GETPARAMVALUE(), {Value(name)});
     };
     MALL = rt::is_true(get(Msg::MALL()));
     MZERO = rt::is_true(get(Msg::MZERO()));

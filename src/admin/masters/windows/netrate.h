@@ -4,6 +4,7 @@
 // first. The main window's command UPDNETRATE keeps it in CALLCLASS.
 #pragma once
 
+#include "admin/masters/windows/netrate.names.h"
 #include "platform/runtime/object.h"
 
 class UPDNETRATE : public rt::Object {

@@ -9,6 +9,7 @@
 #include "admin/masters/windows/names.upper.h"
 #include "admin/masters/windows/openingimport.names.h"
 #include "admin/names.cls.h"
+#include "admin/pcompany.h"
 #include "admin/pcompany.names.h"
 #include "core/context.h"
 #include "core/curcompany.names.h"
@@ -46,10 +47,12 @@ namespace openingimport_win {
 std::string oiw_program_folder() { return os::slash_ended(admin::program_folder()); }
 
 Value oiw_control(const Value& window, const rt::Symbol& field) {
-    return rt::send(window, ui::PARAMETERWINDOW::Msg::GETCONTROL(), {Value(field)});
+    return rt::send(window, names::ui::PARAMETERWINDOW::Msg::GETCONTROL(), {Value(field)});
 }
 
-std::string oiw_batch_caption() { return rt::alltrim(tables::sys_text(SYSCONSTCLASS::Msg::BTNAME(), "Batch No.")); }
+std::string oiw_batch_caption() {
+    return rt::alltrim(tables::sys_text(names::SYSCONSTCLASS::Msg::BTNAME(), "Batch No."));
+}
 
 }  // namespace openingimport_win
 
@@ -65,7 +68,7 @@ Value IMPPDBAL::SHOW(rt::Args a) {
                     .col = 2,
                     .caption = Value("Source Company :"),
                     .caption_width = 18,
-                    .field = ::IMPPDBAL::Msg::MCOMPANY(),
+                    .field = ::names::IMPPDBAL::Msg::MCOMPANY(),
                     .field_width = 30,
                     .value = Value(""),
                     .spec = DBFSERVER::spec(names::core::cls::CHARACTER10()),
@@ -74,27 +77,27 @@ Value IMPPDBAL::SHOW(rt::Args a) {
                     .col = 2,
                     .caption = Value("Transfer Nil balance " + batch + "?"),
                     .caption_width = 25,
-                    .field = ::IMPPDBAL::Msg::MZEROBALANCE(),
+                    .field = ::names::IMPPDBAL::Msg::MZEROBALANCE(),
                     .field_width = 1,
                     .value = Value(false),
                     .spec = DBFSERVER::spec(names::core::cls::LOGICALFS()),
                     .kind = core::ParamKind::CheckBox});
-    if (tables::sys_text(SYSCONSTCLASS::Msg::STOCKCTRL()) != "1")
+    if (tables::sys_text(names::SYSCONSTCLASS::Msg::STOCKCTRL()) != "1")
         rows.push_back({.row = row++,
                         .col = 2,
                         .caption = Value("Transfer -ve balance " + batch + "?"),
                         .caption_width = 25,
-                        .field = ::IMPPDBAL::Msg::MNEGATIVEBAL(),
+                        .field = ::names::IMPPDBAL::Msg::MNEGATIVEBAL(),
                         .field_width = 1,
                         .value = Value(false),
                         .spec = DBFSERVER::spec(names::core::cls::LOGICALFS()),
                         .kind = core::ParamKind::CheckBox});
-    if (tables::sys_flag(SYSCONSTCLASS::Msg::MULTIPCOMP()))
+    if (tables::sys_flag(names::SYSCONSTCLASS::Msg::MULTIPCOMP()))
         rows.push_back({.row = row++,
                         .col = 2,
                         .caption = Value("Principle List..."),
                         .caption_width = 15,
-                        .field = ::IMPPDBAL::Msg::PBPRINCIPLELIST(),
+                        .field = ::names::IMPPDBAL::Msg::PBPRINCIPLELIST(),
                         .field_width = 11,
                         .kind = core::ParamKind::PushButton,
                         .help = Value("Report Parameters,Principle List")});
@@ -110,23 +113,24 @@ Value IMPPDBAL::SHOW(rt::Args a) {
 }
 
 Value IMPPDBAL::POSTINIT(const Value& window) {
-    PCOMPANY = Value(tables::open_checked(names::admin::cls::PCOMPANY(), ::PCOMPANY::Tag::PC_CD(), true));
-    const std::string own = rt::alltrim(rt::string_or_empty(core::setting(GOCURCOMPANY, CURCOMPANYCLASS::Msg::ISNO())));
-    const Value start = core::setting(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::SDATE());
+    PCOMPANY = Value(tables::open_checked(names::admin::cls::PCOMPANY(), ::names::PCOMPANY::Tag::PC_CD(), true));
+    const std::string own =
+        rt::alltrim(rt::string_or_empty(core::setting(GOCURCOMPANY, names::CURCOMPANYCLASS::Msg::ISNO())));
+    const Value start = core::setting(GOGLOBALCONST, names::GLOBALCONSTCLASS::Msg::SDATE());
     const int32_t last_day = (start.is_date() ? start.date_value() : 0) - 1;
     Value last_year(rt::make_block([own, last_day](rt::Args b) {
-        const std::string code =
-            rt::alltrim(rt::string_or_empty(rt::send(b[0], dbf::msg::FIELDGET(), {Value(::COMPANY::Fld::COISNO())})));
-        const Value end = rt::send(b[0], dbf::msg::FIELDGET(), {Value(::COMPANY::Fld::COENDDT())});
+        const std::string code = rt::alltrim(
+            rt::string_or_empty(rt::send(b[0], dbf::msg::FIELDGET(), {Value(::names::COMPANY::Fld::COISNO())})));
+        const Value end = rt::send(b[0], dbf::msg::FIELDGET(), {Value(::names::COMPANY::Fld::COENDDT())});
         return Value(code != own && end.is_date() && end.date_value() == last_day);
     }));
-    const Value list = oiw_control(window, ::IMPPDBAL::Msg::MCOMPANY());
+    const Value list = oiw_control(window, ::names::IMPPDBAL::Msg::MCOMPANY());
     if (list.is_object()) FILLUSINGCOMPANY(list, Value(), Value(), last_year);
     return Value();
 }
 
 bool IMPPDBAL::check_source(const Value& window) {
-    const Value list = oiw_control(window, ::IMPPDBAL::Msg::MCOMPANY());
+    const Value list = oiw_control(window, ::names::IMPPDBAL::Msg::MCOMPANY());
     if (!list.is_object()) return false;
     const std::string code = rt::alltrim(rt::string_or_empty(rt::access(list, gui::msg::VALUE())));
     if (code.empty()) return true;
@@ -137,11 +141,11 @@ bool IMPPDBAL::check_source(const Value& window) {
         rt::Ref<rt::Object> made = rt::try_create(names::core::upper::COMPANY());
         rt::settings().default_dir = kept;
         if (core::TableOf<COMPANY>* companies = dynamic_cast<DBFSERVER*>(made.get()); companies && companies->used()) {
-            companies->lib_setorder(COMPANY::Tag::CO_SR());
+            companies->lib_setorder(names::COMPANY::Tag::CO_SR());
             if (companies->seek(Value(code), false)) {
-                MOLDDIR = rt::alltrim(rt::string_or_empty(companies->get(COMPANY::Fld::CODIR())));
-                MOLDCOALIAS = rt::string_or_empty(companies->get(COMPANY::Fld::COISNO()));
-                MOLDCOMP = rt::string_or_empty(companies->get(COMPANY::Fld::CONAME()));
+                MOLDDIR = rt::alltrim(rt::string_or_empty(companies->get(names::COMPANY::Fld::CODIR())));
+                MOLDCOALIAS = rt::string_or_empty(companies->get(names::COMPANY::Fld::COISNO()));
+                MOLDCOMP = rt::string_or_empty(companies->get(names::COMPANY::Fld::CONAME()));
             }
             companies->CLOSE();
         }
@@ -158,7 +162,7 @@ bool IMPPDBAL::check_source(const Value& window) {
 
 bool IMPPDBAL::EDITFOCUSCHANGE(rt::Args a) {
     const Value window = a.size() > 0 ? a[0] : Value(), ctl = a.size() > 1 ? a[1] : Value();
-    const Value list = oiw_control(window, ::IMPPDBAL::Msg::MCOMPANY());
+    const Value list = oiw_control(window, ::names::IMPPDBAL::Msg::MCOMPANY());
     if ((a.size() > 2 && rt::is_true(a[2])) || !list.is_object() || !ctl.is_object() ||
         ctl.object_value() != list.object_value())
         return true;
@@ -169,8 +173,8 @@ Value IMPPDBAL::PBPRINCIPLELIST(const Value& window) {
     rt::Array display, rows;
     if (auto* p = tables::table_of(PCOMPANY))
         for (p->go_top(); !p->eof(); p->skip(1)) {
-            display.add(Value(rt::Array{p->get(::PCOMPANY::Fld::PCNAME())}));
-            rows.add(Value(rt::Array{p->get(::PCOMPANY::Fld::PCCODE()), Value(true)}));
+            display.add(Value(rt::Array{p->get(::names::PCOMPANY::Fld::PCNAME())}));
+            rows.add(Value(rt::Array{p->get(::names::PCOMPANY::Fld::PCCODE()), Value(true)}));
         }
     PCARRAY = Value(display);
     PCRNGARRAY = Value(rows);
@@ -180,19 +184,20 @@ Value IMPPDBAL::PBPRINCIPLELIST(const Value& window) {
 
 bool IMPPDBAL::UPDATEPARAM(const Value& window) {
     auto get = [&](const rt::Symbol& f) {
-        return rt::send(window, ui::PARAMETERWINDOW::Msg::GETPARAMVALUE(), {Value(f)});
+        return rt::send(window, names::ui::PARAMETERWINDOW::Msg::GETPARAMVALUE(), {Value(f)});
     };
     MCOMPANY = rt::alltrim(rt::string_or_empty(get(Msg::MCOMPANY())));
     if (MCOMPANY.empty()) {
         util::ui().error_box(window, "Select Source Company");
-        const Value list = oiw_control(window, ::IMPPDBAL::Msg::MCOMPANY());
+        const Value list = oiw_control(window, ::names::IMPPDBAL::Msg::MCOMPANY());
         if (list.is_object()) rt::send(list, gui::msg::SETFOCUS());
         return false;
     }
     // OK may come before the list lost the focus: the source is checked here too.
     if (!check_source(window)) return false;
     MZEROBALANCE = rt::is_true(get(Msg::MZEROBALANCE()));
-    if (tables::sys_text(SYSCONSTCLASS::Msg::STOCKCTRL()) == "3") MNEGATIVEBAL = rt::is_true(get(Msg::MNEGATIVEBAL()));
+    if (tables::sys_text(names::SYSCONSTCLASS::Msg::STOCKCTRL()) == "3")
+        MNEGATIVEBAL = rt::is_true(get(Msg::MNEGATIVEBAL()));
     if (MOLDDIR.empty() || MOLDCOALIAS.empty() || MOLDCOMP.empty()) return false;
     if (util::ui().ok_cancel_box(GOMAINWINDOW, "Import Product Balance",
                                  "This Process Will Import Balance,It Will take Quite some time.\r\nDo You want to "
@@ -204,7 +209,7 @@ bool IMPPDBAL::UPDATEPARAM(const Value& window) {
 
 bool IMPPDBAL::IMPPDBAL_() {
     std::vector<std::string> principals;
-    if (!tables::sys_flag(SYSCONSTCLASS::Msg::MULTIPCOMP())) {
+    if (!tables::sys_flag(names::SYSCONSTCLASS::Msg::MULTIPCOMP())) {
         principals.push_back("1");
     } else if (PCRNGARRAY.is_array()) {
         for (const Value& r : PCRNGARRAY.array_value().items())

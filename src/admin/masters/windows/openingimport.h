@@ -11,6 +11,7 @@
 
 #include <string>
 
+#include "admin/masters/windows/openingimport.names.h"
 #include "platform/runtime/object.h"
 
 class IMPPDBAL : public rt::Object {

@@ -18,6 +18,7 @@
 #include "platform/runtime/convert.h"
 #include "platform/runtime/strfuncs.h"
 #include "settings/sysconst.names.h"
+#include "tables/accounts/chart.h"
 #include "tables/accounts/chart.names.h"
 #include "tables/accounts/names.cls.h"
 #include "tables/exchange/consolidation.names.h"
@@ -30,6 +31,7 @@
 #include "tables/qx-masters/patient.names.h"
 #include "tables/second-edition-sales/names.cls.h"
 #include "tables/second-edition-sales/sihdr.names.h"
+#include "ui/controls/controls.h"
 #include "ui/controls/listedit.names.h"
 #include "ui/controls/names.cls.h"
 #include "ui/fonts.h"
@@ -139,7 +141,7 @@ constexpr ui::WindowDecl kWindow{"UpdatePatient", {0, 0, 276, 188}, "Update Pati
 
 namespace patientfix_win {
 
-using PW = UPDATEPATIENT::Ctl;
+using PW = names::UPDATEPATIENT::Ctl;
 // A control of the window, by its member's constant (ODC... ).
 Value pw_control(rt::Object& w, const rt::Symbol& name) { return ui::control(w, name); }
 std::string pw_text(rt::Object& w, const rt::Symbol& name) {
@@ -154,8 +156,9 @@ void pw_close(Value& t) {
 }
 // A look-up whose list is not part of the program works as a plain edit.
 void pw_create_list(const Value& edit, rt::Args args) {
-    const Value list = rt::access(edit, ui::TBTABLEBARRAYSLE::Msg::TBTABLESYM());
-    if (list.is_symbol() && rt::is_class(list.symbol_value())) rt::send(edit, ui::TBLISTSLE::Msg::CREATETABLE(), args);
+    const Value list = rt::access(edit, names::ui::TBTABLEBARRAYSLE::Msg::TBTABLESYM());
+    if (list.is_symbol() && rt::is_class(list.symbol_value()))
+        rt::send(edit, names::ui::TBLISTSLE::Msg::CREATETABLE(), args);
 }
 
 }  // namespace patientfix_win
@@ -167,11 +170,12 @@ Value UPDATEPATIENT::INIT(rt::Args a) {
     begin(kWindow, a);
     const Value bold = ui::bold_font(8);
     for (const rt::Symbol& m :
-         {UPDATEPATIENT::Ctl::OCCPBCHANGE(), UPDATEPATIENT::Ctl::OCCDESTROY(), UPDATEPATIENT::Ctl::ODCSC_SHSSR(),
-          UPDATEPATIENT::Ctl::ODCSC_PATIENT(), UPDATEPATIENT::Ctl::ODCSC_REGNO(), UPDATEPATIENT::Ctl::ODCSC_DOCTOR(),
-          UPDATEPATIENT::Ctl::ODCTXTPOSTACNAME(), UPDATEPATIENT::Ctl::ODCSC_REGNO1(),
-          UPDATEPATIENT::Ctl::ODCSC_PATIENT1(), UPDATEPATIENT::Ctl::ODCSC_DOCTOR1(),
-          UPDATEPATIENT::Ctl::ODCTXTPOSTACNAME1()})
+         {names::UPDATEPATIENT::Ctl::OCCPBCHANGE(), names::UPDATEPATIENT::Ctl::OCCDESTROY(),
+          names::UPDATEPATIENT::Ctl::ODCSC_SHSSR(), names::UPDATEPATIENT::Ctl::ODCSC_PATIENT(),
+          names::UPDATEPATIENT::Ctl::ODCSC_REGNO(), names::UPDATEPATIENT::Ctl::ODCSC_DOCTOR(),
+          names::UPDATEPATIENT::Ctl::ODCTXTPOSTACNAME(), names::UPDATEPATIENT::Ctl::ODCSC_REGNO1(),
+          names::UPDATEPATIENT::Ctl::ODCSC_PATIENT1(), names::UPDATEPATIENT::Ctl::ODCSC_DOCTOR1(),
+          names::UPDATEPATIENT::Ctl::ODCTXTPOSTACNAME1()})
         rt::assign(ui::control(*this, m), gui::msg::FONT(), bold);
     // The help contexts of the edits' and the buttons' hyperlabels.
     for (auto [m, context] : {std::pair<const rt::Symbol&, const char*>{PW::ODCMSHSSR(), "Sales Invoice-Invoice No"},
@@ -185,7 +189,7 @@ Value UPDATEPATIENT::INIT(rt::Args a) {
                               {PW::OCCPBCHANGE(), "Change"},
                               {PW::OCCDESTROY(), "Cancel"}}) {
         const Value label = rt::access(ui::control(*this, m), gui::msg::HYPERLABEL());
-        if (label.is_object()) rt::assign(label, HYPERLABEL::Msg::HELPCONTEXT(), Value(context));
+        if (label.is_object()) rt::assign(label, names::HYPERLABEL::Msg::HELPCONTEXT(), Value(context));
     }
     rt::assign(pw_control(*this, PW::ODCMSHSSR()), dbf::msg::FIELDSPEC(),
                DBFSERVER::spec(names::core::cls::CHARACTER1()));
@@ -200,11 +204,13 @@ Value UPDATEPATIENT::INIT(rt::Args a) {
 }
 
 Value UPDATEPATIENT::POSTINIT(rt::Args) {
-    OP1 = Value(tables::open_checked(names::tables_exchange::cls::P1(), P1::Tag::P1_ZC()));
-    OSIHDR = Value(tables::open_checked(names::tables_second_edition_sales::cls::C_SIHDR(), C_SIHDR::Tag::SH_NO()));
-    PATMSTTBL = Value(tables::open_checked(names::tables_qx_masters::cls::C_PATMST(), C_PATMST::Tag::PT_CD(), true));
-    DTTBL = Value(tables::open_checked(names::tables_qx_masters::cls::C_DOCTOR(), C_DOCTOR::Tag::DT_CD(), true));
-    ACCOUNT = Value(tables::open_checked(names::tables_accounts::cls::ACCOUNT(), ::ACCOUNT::Tag::AC_SC(), true));
+    OP1 = Value(tables::open_checked(names::tables_exchange::cls::P1(), names::P1::Tag::P1_ZC()));
+    OSIHDR =
+        Value(tables::open_checked(names::tables_second_edition_sales::cls::C_SIHDR(), names::C_SIHDR::Tag::SH_NO()));
+    PATMSTTBL =
+        Value(tables::open_checked(names::tables_qx_masters::cls::C_PATMST(), names::C_PATMST::Tag::PT_CD(), true));
+    DTTBL = Value(tables::open_checked(names::tables_qx_masters::cls::C_DOCTOR(), names::C_DOCTOR::Tag::DT_CD(), true));
+    ACCOUNT = Value(tables::open_checked(names::tables_accounts::cls::ACCOUNT(), ::names::ACCOUNT::Tag::AC_SC(), true));
     pw_set(*this, PW::ODCMSHSSR(), Value(" "));
     pw_set(*this, PW::ODCMSHINVNO(), Value(0));
     for (const rt::Symbol& m : {PW::ODCMPATIENTOLD(), PW::ODCMPATIENTNEW(), PW::ODCMDOCTOROLD(), PW::ODCMDOCTORNEW()})
@@ -219,8 +225,8 @@ Value UPDATEPATIENT::POSTINIT(rt::Args) {
         const Value patient = pw_control(*this, col.patient);
         pw_create_list(patient, {});
         const Value reg = pw_control(*this, col.reg_no);
-        pw_create_list(reg, {rt::access(patient, ui::TBTABLEBARRAYSLE::Msg::TBTABLE())});
-        rt::assign(reg, ui::TBTABLE::Msg::ALLOWNEW(), Value(true));
+        pw_create_list(reg, {rt::access(patient, names::ui::TBTABLEBARRAYSLE::Msg::TBTABLE())});
+        rt::assign(reg, names::ui::TBTABLE::Msg::ALLOWNEW(), Value(true));
         pw_create_list(pw_control(*this, col.doctor), {Value(), Value(), Value(true)});
     }
     // The card accounts: a blank entry, then the accounts of the setting's
@@ -228,14 +234,15 @@ Value UPDATEPATIENT::POSTINIT(rt::Args) {
     rt::Array entries;
     entries.add(Value(rt::Array{Value(""), Value("")}));
     if (auto* ac = tables::table_of(ACCOUNT)) {
-        const long schedule = tables::sys_int(SYSCONSTCLASS::Msg::POSTAC_SCH(), 0);
+        const long schedule = tables::sys_int(names::SYSCONSTCLASS::Msg::POSTAC_SCH(), 0);
         char key[16];
         std::snprintf(key, sizeof key, "%03ld", schedule);
         for (ac->seek(Value(std::string(key)), true);
-             !ac->eof() && static_cast<long>(ac->get(ACCOUNT::Fld::ACSCISNO()).number_value()) == schedule; ac->skip(1))
+             !ac->eof() && static_cast<long>(ac->get(names::ACCOUNT::Fld::ACSCISNO()).number_value()) == schedule;
+             ac->skip(1))
             entries.add(
-                Value(rt::Array{Value(rt::rtrim(rt::string_or_empty(ac->get(ACCOUNT::Fld::ACNAME())))),
-                                Value(rt::alltrim(rt::string_or_empty(ac->get(ACCOUNT::Fld::ACISNO()))))}));
+                Value(rt::Array{Value(rt::rtrim(rt::string_or_empty(ac->get(names::ACCOUNT::Fld::ACNAME())))),
+                                Value(rt::alltrim(rt::string_or_empty(ac->get(names::ACCOUNT::Fld::ACISNO()))))}));
     }
     for (const rt::Symbol& m : {PW::ODCMPOSTACNAMEOLD(), PW::ODCMPOSTACNAMENEW()})
         rt::send(pw_control(*this, m), gui::msg::FILLUSING(), {Value(entries)});
@@ -290,14 +297,15 @@ Value UPDATEPATIENT::TBSLEVALID_MPATIENTNEW(rt::Args a) {
     auto* p = tables::table_of(PATMSTTBL);
     bool known = false;
     if (p && !name.empty()) {
-        p->lib_setorder(C_PATMST::Tag::PT_NM());
+        p->lib_setorder(names::C_PATMST::Tag::PT_NM());
         known = p->seek(Value(rt::upper(name)), false) &&
-                rt::upper(rt::alltrim(rt::string_or_empty(p->get(C_PATMST::Fld::PTNAME())))) == rt::upper(name);
-        p->lib_setorder(C_PATMST::Tag::PT_CD());
+                rt::upper(rt::alltrim(rt::string_or_empty(p->get(names::C_PATMST::Fld::PTNAME())))) == rt::upper(name);
+        p->lib_setorder(names::C_PATMST::Tag::PT_CD());
     }
-    const std::string code = known ? rt::rtrim(rt::string_or_empty(p->get(C_PATMST::Fld::PTCD()))) : std::string();
+    const std::string code =
+        known ? rt::rtrim(rt::string_or_empty(p->get(names::C_PATMST::Fld::PTCD()))) : std::string();
     if (known && !code.empty() && code != "\xff\xff" && name != rt::alltrim(TPTNAME)) {
-        pw_set(*this, PW::ODCMREGNONEW(), p->get(C_DOCTOR::Fld::REGNO()));
+        pw_set(*this, PW::ODCMREGNONEW(), p->get(names::C_DOCTOR::Fld::REGNO()));
         return Value(true);
     }
     if (name == rt::alltrim(TPTNAME) && pw_text(*this, PW::ODCMREGNONEW()).empty())
@@ -309,10 +317,11 @@ Value UPDATEPATIENT::TBSLEVALID_MREGNONEW(rt::Args a) {
     if (a.size() > 2 && rt::is_true(a[2])) return Value(true);
     const std::string reg = rt::alltrim(a.size() > 0 ? rt::string_or_text(a[0]) : std::string());
     if (reg.empty() || reg == "Walk_In") return Value(true);
-    const Value server = rt::access(pw_control(*this, PW::ODCMREGNONEW()), ui::TBTABLEBARRAYSLE::Msg::TBSERVER());
+    const Value server =
+        rt::access(pw_control(*this, PW::ODCMREGNONEW()), names::ui::TBTABLEBARRAYSLE::Msg::TBSERVER());
     if (!server.is_object() || rt::is_true(rt::access(server, dbf::msg::EOF_()))) return Value(true);
     const std::string name =
-        rt::rtrim(rt::string_or_text(rt::send(server, dbf::msg::FIELDGET(), {Value(C_PATMST::Fld::PTNAME())})));
+        rt::rtrim(rt::string_or_text(rt::send(server, dbf::msg::FIELDGET(), {Value(names::C_PATMST::Fld::PTNAME())})));
     if (rt::alltrim(name).empty()) return Value(true);
     pw_set(*this, PW::ODCMPATIENTNEW(), Value(name));
     return TBSLEVALID_MPATIENTNEW({Value(rt::upper(name)), pw_control(*this, PW::ODCMPATIENTNEW()), Value(false)});

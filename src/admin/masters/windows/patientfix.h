@@ -12,6 +12,7 @@
 #include <string>
 
 #include "admin/masters/patientfix.h"
+#include "admin/masters/windows/patientfix.names.h"
 #include "ui/framework/datawin.h"
 
 class UPDATEPATIENT : public ui::TBDATAWINDOW {

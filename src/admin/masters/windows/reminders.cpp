@@ -85,7 +85,8 @@ Value TIMERMSGWIN::INIT(rt::Args a) {
 bool TIMERMSGWIN::open_reminders() {
     if (tables::table_of(OPATREM)) return true;
     if (!core::file_exists(rt::settings().default_dir + "C_PATREM.DBF")) return false;
-    OPATREM = Value(tables::open_checked(names::tables_qx_masters::cls::C_PATREM(), C_PATREM::Tag::PT_DT(), true));
+    OPATREM =
+        Value(tables::open_checked(names::tables_qx_masters::cls::C_PATREM(), names::C_PATREM::Tag::PT_DT(), true));
     return tables::table_of(OPATREM) != nullptr;
 }
 
@@ -111,7 +112,7 @@ Value TIMERMSGWIN::TIMER(rt::Args) {
     const int from = day == last_day_ && last_second_ >= 0 ? last_second_ + 1 : second;
     last_day_ = day;
     last_second_ = second;
-    const std::string prompt = tables::sys_text(SYSCONSTCLASS::Msg::PTPRMPT(), "Patient   ");
+    const std::string prompt = tables::sys_text(names::SYSCONSTCLASS::Msg::PTPRMPT(), "Patient   ");
     for (int s = from; s <= second && LSTARTFLAG && alive(); ++s)
         for (long recno : masters::due_reminders(*reminders, day, s)) {
             if (!LSTARTFLAG || !alive()) break;

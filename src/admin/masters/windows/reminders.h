@@ -16,6 +16,7 @@
 #include <functional>
 #include <utility>
 
+#include "admin/masters/windows/reminders.names.h"
 #include "platform/runtime/object.h"
 #include "ui/framework/datawin.h"
 

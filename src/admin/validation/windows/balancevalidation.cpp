@@ -20,11 +20,13 @@
 #include "platform/runtime/convert.h"
 #include "platform/runtime/strfuncs.h"
 #include "settings/sysconst.names.h"
+#include "ui/controls/controls.h"
 #include "ui/controls/listedit.names.h"
 #include "ui/controls/names.cls.h"
 #include "ui/dialogs/names.cls.h"
 #include "ui/dialogs/paramwin.names.h"
 #include "ui/fonts.h"
+#include "ui/grid/browser.h"
 #include "ui/grid/browser.names.h"
 #include "ui/grid/names.cls.h"
 #include "ui/lookups/arraysle.names.h"
@@ -69,13 +71,14 @@ namespace validation_windows {
 namespace balancevalidation_cpp {
 
 std::string batch_word() {
-    return rt::alltrim(rt::string_or_empty(rt::access(GOSYSCONST, SYSCONSTCLASS::Msg::BHPRMPT())));
+    return rt::alltrim(rt::string_or_empty(rt::access(GOSYSCONST, names::SYSCONSTCLASS::Msg::BHPRMPT())));
 }
 
 Value row_of(std::initializer_list<Value> v) { return Value(rt::Array(v)); }
 
 int bhno_width() {
-    const Value w = GOGLOBALCONST.is_object() ? rt::access(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::BHNOWIDTH()) : Value();
+    const Value w =
+        GOGLOBALCONST.is_object() ? rt::access(GOGLOBALCONST, names::GLOBALCONSTCLASS::Msg::BHNOWIDTH()) : Value();
     return w.is_number() && w.as_int() > 0 ? static_cast<int>(w.as_int()) : 10;
 }
 
@@ -112,7 +115,7 @@ Value BALANCEVALIDATION::SHOW(rt::Args a) {
         {.row = 1,
          .caption = Value("Validation Start From Product Code:"),
          .caption_width = 28,
-         .field = validation_windows::BALANCEVALIDATION::Msg::MSTARTPDCD(),
+         .field = names::validation_windows::BALANCEVALIDATION::Msg::MSTARTPDCD(),
          .field_width = 25,
          .value = Value(MSTARTPDCD),
          .spec = DBFSERVER::spec(names::core::cls::CHARACTER40()),
@@ -120,13 +123,13 @@ Value BALANCEVALIDATION::SHOW(rt::Args a) {
          .actual = names::ui_lookups::cls::EPRODUCTNAMESLE()},
         {.row = 1.6, .caption = Value(" Empty from Start (All)  "), .caption_width = 20, .kind = core::ParamKind::Text},
         box(3, "Do you want to Check " + word + " in Master?  ", 35,
-            validation_windows::BALANCEVALIDATION::Msg::MCHECKBHNO(), MCHECKBHNO),
+            names::validation_windows::BALANCEVALIDATION::Msg::MCHECKBHNO(), MCHECKBHNO),
         box(4, "Do you want to Correct Duplicate " + word + "?", 35,
-            validation_windows::BALANCEVALIDATION::Msg::MCHECKDBHNO(), MCHECKDBHNO),
-        box(5, "Do you want to Validate Product Balances?", 35, validation_windows::BALANCEVALIDATION::Msg::MCHECKBAL(),
-            MCHECKBAL),
+            names::validation_windows::BALANCEVALIDATION::Msg::MCHECKDBHNO(), MCHECKDBHNO),
+        box(5, "Do you want to Validate Product Balances?", 35,
+            names::validation_windows::BALANCEVALIDATION::Msg::MCHECKBAL(), MCHECKBAL),
         box(6, "Don't want to Update Current Balances(Update Adjustment Qty.)?", 50,
-            validation_windows::BALANCEVALIDATION::Msg::MUPDATEADJQTY(), MUPDATEADJQTY),
+            names::validation_windows::BALANCEVALIDATION::Msg::MUPDATEADJQTY(), MUPDATEADJQTY),
     };
     core::add_param_rows(OPARAMWIN, rows);
     rt::send(OPARAMWIN, names::core::msg::DRAWPARAM(),
@@ -135,10 +138,10 @@ Value BALANCEVALIDATION::SHOW(rt::Args a) {
 }
 
 Value BALANCEVALIDATION::POSTINIT(rt::Args) {
-    const Value edit = rt::send(OPARAMWIN, ui::PARAMETERWINDOW::Msg::GETCONTROL(),
-                                {Value(validation_windows::BALANCEVALIDATION::Msg::MSTARTPDCD())});
+    const Value edit = rt::send(OPARAMWIN, names::ui::PARAMETERWINDOW::Msg::GETCONTROL(),
+                                {Value(names::validation_windows::BALANCEVALIDATION::Msg::MSTARTPDCD())});
     if (edit.is_object()) {
-        rt::try_send(edit, ui::TBLISTSLE::Msg::CREATETABLE());
+        rt::try_send(edit, names::ui::TBLISTSLE::Msg::CREATETABLE());
         rt::assign(edit, gui::msg::VALUE(), Value(std::string(12, ' ')));
     }
     return Value(true);
@@ -148,14 +151,14 @@ Value BALANCEVALIDATION::BUTTONCLICK(rt::Args a) {
     const Value c = a[1];
     if (!c.is_object() || !OPARAMWIN.is_object()) return Value();
     auto box = [&](const rt::Symbol& name) {
-        return rt::send(OPARAMWIN, ui::PARAMETERWINDOW::Msg::GETCONTROL(), {Value(name)});
+        return rt::send(OPARAMWIN, names::ui::PARAMETERWINDOW::Msg::GETCONTROL(), {Value(name)});
     };
-    using P = validation_windows::BALANCEVALIDATION::Msg;
+    using P = names::validation_windows::BALANCEVALIDATION::Msg;
     const Value bal = box(P::MCHECKBAL()), adj = box(P::MUPDATEADJQTY());
     auto toggle = [&](const Value& clicked, const Value& other) {
-        const bool ticked = rt::is_true(rt::access(clicked, ::gui::CHECKBOX::Msg::CHECKED()));
+        const bool ticked = rt::is_true(rt::access(clicked, ::names::gui::CHECKBOX::Msg::CHECKED()));
         if (ticked) {
-            rt::assign(other, ::gui::CHECKBOX::Msg::CHECKED(), Value(false));
+            rt::assign(other, ::names::gui::CHECKBOX::Msg::CHECKED(), Value(false));
             rt::send(other, gui::msg::DISABLE());
         } else {
             rt::send(other, gui::msg::ENABLE());
@@ -168,17 +171,17 @@ Value BALANCEVALIDATION::BUTTONCLICK(rt::Args a) {
 
 Value BALANCEVALIDATION::UPDATEPARAM(rt::Args) {
     if (OPARAMWIN.is_object()) {
-        const Value edit = rt::send(OPARAMWIN, ui::PARAMETERWINDOW::Msg::GETCONTROL(),
-                                    {Value(validation_windows::BALANCEVALIDATION::Msg::MSTARTPDCD())});
+        const Value edit = rt::send(OPARAMWIN, names::ui::PARAMETERWINDOW::Msg::GETCONTROL(),
+                                    {Value(names::validation_windows::BALANCEVALIDATION::Msg::MSTARTPDCD())});
         if (edit.is_object()) {
-            const Value code = rt::access(edit, ui::TBTABLEBARRAYSLE::Msg::RETURNVALUE());
+            const Value code = rt::access(edit, names::ui::TBTABLEBARRAYSLE::Msg::RETURNVALUE());
             MSTARTPDCD = code.is_string() ? std::string(code.string_value()) : std::string(12, ' ');
         }
         auto flag = [&](const rt::Symbol& name, bool& into) {
-            const Value v = rt::send(OPARAMWIN, ui::PARAMETERWINDOW::Msg::GETPARAMVALUE(), {Value(name)});
+            const Value v = rt::send(OPARAMWIN, names::ui::PARAMETERWINDOW::Msg::GETPARAMVALUE(), {Value(name)});
             if (v.is_logical()) into = v.logical_value();
         };
-        using P = validation_windows::BALANCEVALIDATION::Msg;
+        using P = names::validation_windows::BALANCEVALIDATION::Msg;
         flag(P::MCHECKBHNO(), MCHECKBHNO);
         flag(P::MCHECKDBHNO(), MCHECKDBHNO);
         flag(P::MCHECKBAL(), MCHECKBAL);
@@ -216,7 +219,7 @@ bool BALANCEVALIDATION::REMOVELEDINGSPACE() { return validation::REMOVELEDINGSPA
 bool BALANCEVALIDATION::SHOWDIFFERENCES(rt::Args a) {
     if (!a[0].is_array() || a[0].array_value().empty()) return true;
     rt::Ref<rt::Object> w = rt::create(names::admin_validation_windows::cls::BALANCEVALIDWINDOW(), {GOMAINWINDOW});
-    rt::send(*w, validation_windows::BALANCEVALIDWINDOW::Msg::USESERVER(), {a[0], a[1], a[2], a[3], a[4]});
+    rt::send(*w, names::validation_windows::BALANCEVALIDWINDOW::Msg::USESERVER(), {a[0], a[1], a[2], a[3], a[4]});
     rt::send(*w, gui::msg::SHOW());
     return true;
 }
@@ -225,8 +228,8 @@ bool BALANCEVALIDATION::SHOWDIFFERENCES(rt::Args a) {
 
 Value BALANCEVALIDWINDOW::INIT(rt::Args a) {
     begin(BALANCEVALIDWINDOW_decl::kWindow, a);
-    rt::assign(ui::control(*this, validation_windows::BALANCEVALIDWINDOW::Ctl::OCCCORRECTBALANCES()), gui::msg::FONT(),
-               ui::bold_font(8, "Microsoft Sans Serif"));
+    rt::assign(ui::control(*this, names::validation_windows::BALANCEVALIDWINDOW::Ctl::OCCCORRECTBALANCES()),
+               gui::msg::FONT(), ui::bold_font(8, "Microsoft Sans Serif"));
     finish(BALANCEVALIDWINDOW_decl::kWindow, a);
     return Value();
 }
@@ -238,7 +241,8 @@ bool BALANCEVALIDWINDOW::USESERVER(rt::Args a) {
     rt::assign(*this, gui::msg::CAPTION(), a[3]);
     rt::Array structure;
     for (const core::ArrayFieldDecl& f : BALANCEVALIDWINDOW_decl::kFields) {
-        const int length = f.name == BALANCEVALIDWINDOW::Fld::BHNO().name() ? bhno_width() : f.length;
+        const int length =
+            f.name == names::validation_windows::BALANCEVALIDWINDOW::Fld::BHNO().name() ? bhno_width() : f.length;
         structure.add(
             Value(rt::Array{Value(f.stored ? f.stored : f.name), Value(f.type), Value(length), Value(f.decimals)}));
     }
@@ -247,7 +251,7 @@ bool BALANCEVALIDWINDOW::USESERVER(rt::Args a) {
         rt::NameConstant field;
         int width;
     };
-    using F = BALANCEVALIDWINDOW::Fld;
+    using F = names::validation_windows::BALANCEVALIDWINDOW::Fld;
     static constexpr Column kColumns[] = {{"Product", &F::PDNAME, 40},
                                           {"Code", &F::PDCD, 10},
                                           {"Batch", &F::BHNO, 12},
@@ -256,9 +260,9 @@ bool BALANCEVALIDWINDOW::USESERVER(rt::Args a) {
     rt::Array columns;
     for (const Column& c : kColumns) columns.add(Value(rt::Array{Value(c.caption), Value(c.field()), Value(c.width)}));
     const Value server(rt::create(names::ui_grid::cls::MRWLBARRAYSERVER(), {Value(structure), a[0]}));
-    const Value grid = ui::control(*this, validation_windows::BALANCEVALIDWINDOW::Ctl::ODCBALVALIDBROWSER());
+    const Value grid = ui::control(*this, names::validation_windows::BALANCEVALIDWINDOW::Ctl::ODCBALVALIDBROWSER());
     if (grid.is_object())
-        rt::send(grid, ui::TBBROWSER::Msg::USEWITHFS(), {server, Value(), Value(), Value(), Value(columns)});
+        rt::send(grid, names::ui::TBBROWSER::Msg::USEWITHFS(), {server, Value(), Value(), Value(), Value(columns)});
     return true;
 }
 

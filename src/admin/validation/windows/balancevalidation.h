@@ -9,6 +9,7 @@
 
 #include <string>
 
+#include "admin/validation/windows/balancevalidation.names.h"
 #include "platform/runtime/object.h"
 #include "ui/framework/dialogwin.h"
 

@@ -29,17 +29,18 @@ std::vector<core::ParamRow> CHLNSTCHECK::request_rows() {
                               .spec = logical,
                               .kind = core::ParamKind::CheckBox};
     };
-    return {box(1, "Recalculate Pending Challan", validation_windows::CHLNSTCHECK::Msg::RECALCPENDINGCHALLAN(),
-                RECALCPENDINGCHALLAN),
-            box(2, "Update Challan No in Detail", validation_windows::CHLNSTCHECK::Msg::LUPDATEDTL(), LUPDATEDTL),
-            box(3, "Update Inv.No", validation_windows::CHLNSTCHECK::Msg::LUPDATEINV(), LUPDATEINV)};
+    return {
+        box(1, "Recalculate Pending Challan", names::validation_windows::CHLNSTCHECK::Msg::RECALCPENDINGCHALLAN(),
+            RECALCPENDINGCHALLAN),
+        box(2, "Update Challan No in Detail", names::validation_windows::CHLNSTCHECK::Msg::LUPDATEDTL(), LUPDATEDTL),
+        box(3, "Update Inv.No", names::validation_windows::CHLNSTCHECK::Msg::LUPDATEINV(), LUPDATEINV)};
 }
 
 // The three boxes into the report's options.
 void CHLNSTCHECK::take_request(const reports::Request& q) {
-    RECALCPENDINGCHALLAN = q.flag(validation_windows::CHLNSTCHECK::Msg::RECALCPENDINGCHALLAN());
-    LUPDATEDTL = q.flag(validation_windows::CHLNSTCHECK::Msg::LUPDATEDTL());
-    LUPDATEINV = q.flag(validation_windows::CHLNSTCHECK::Msg::LUPDATEINV());
+    RECALCPENDINGCHALLAN = q.flag(names::validation_windows::CHLNSTCHECK::Msg::RECALCPENDINGCHALLAN());
+    LUPDATEDTL = q.flag(names::validation_windows::CHLNSTCHECK::Msg::LUPDATEDTL());
+    LUPDATEINV = q.flag(names::validation_windows::CHLNSTCHECK::Msg::LUPDATEINV());
     take({.recalculate = RECALCPENDINGCHALLAN, .update_lines = LUPDATEDTL, .update_lists = LUPDATEINV});
 }
 

@@ -7,6 +7,7 @@
 #pragma once
 
 #include "admin/validation/challancheck.h"
+#include "admin/validation/windows/challancheck.names.h"
 
 namespace validation_windows {
 

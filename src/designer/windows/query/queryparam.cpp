@@ -111,7 +111,7 @@ Value QRYPARAMBROWSER::POSTINIT(rt::Args a) {
     if (form == nullptr) throw rt::Error::arg("QRYPARAMBROWSER", a, "the query form QUERYWIN expected");
     QRYCODE = form->code();
     return paramkit::open_rows(*this, a, names::designer_windows_query::cls::PARAMDETAILWIN(), "Query Parameters",
-                               names::designer_query::cls::QRYPARAM(), QRYPARAM::Tag::Qry_CD(), QRYCODE,
+                               names::designer_query::cls::QRYPARAM(), names::QRYPARAM::Tag::Qry_CD(), QRYCODE,
                                form->size().width);
 }
 
@@ -128,8 +128,8 @@ Value PARAMDETAILWIN::INIT(rt::Args a) {
     for (const char* c : {"TBFixedText", "TBComboBox", "TBSingleLineEdit", "TBPushButton", "TBRadioButton",
                           "TBCheckBox", "TBRadioButtonGroup", "TBGroupBox"})
         classes.add(Value(rt::Array{Value(c)}));
-    fill(*this, ::PARAMDETAILWIN::Ctl::ODCVARTYPE(), classes);
-    fill(*this, ::PARAMDETAILWIN::Ctl::ODCPARAMTYPE(),
+    fill(*this, ::names::PARAMDETAILWIN::Ctl::ODCVARTYPE(), classes);
+    fill(*this, ::names::PARAMDETAILWIN::Ctl::ODCPARAMTYPE(),
          rt::Array{Value(rt::Array{Value("Single Value"), Value("S")}), Value(rt::Array{Value("Range"), Value("R")})});
     const Value bold = ui::bold_font(8, "Microsoft Sans Serif");
     for (const ui::ControlDecl& c : PARAMDETAILWIN_decl::kControls)
@@ -147,17 +147,17 @@ Value PARAMDETAILWIN::POSTINIT(rt::Args a) {
     ASYMCLASS = designer::list_of_class("EmptyTbTableSLE");
     QRYPARAMBROWSER* l = list();
     auto* form = l ? dynamic_cast<QUERYWIN*>(l->OWIN.object_value()) : nullptr;
-    fill_single(*this, ::PARAMDETAILWIN::Ctl::ODCVARNAME(), form ? form->AFIELDS : rt::Array());
-    fill(*this, ::PARAMDETAILWIN::Ctl::ODCFIELDSPC(), AFIELDSPC);
-    fill(*this, ::PARAMDETAILWIN::Ctl::ODCACTCLASS(), ASYMCLASS);
-    rt::send(ctl(*this, ::PARAMDETAILWIN::Ctl::ODCFILENAME()), names::reports::msg::CREATETABLE(), {Value()});
+    fill_single(*this, ::names::PARAMDETAILWIN::Ctl::ODCVARNAME(), form ? form->AFIELDS : rt::Array());
+    fill(*this, ::names::PARAMDETAILWIN::Ctl::ODCFIELDSPC(), AFIELDSPC);
+    fill(*this, ::names::PARAMDETAILWIN::Ctl::ODCACTCLASS(), ASYMCLASS);
+    rt::send(ctl(*this, ::names::PARAMDETAILWIN::Ctl::ODCFILENAME()), names::reports::msg::CREATETABLE(), {Value()});
     HIDESHOWCONTROL();
     return r;
 }
 
 Value PARAMDETAILWIN::TBINIT(rt::Args a) {
     paramkit::blank_row(*this);
-    put(*this, ::PARAMDETAILWIN::Ctl::ODCPARAMTYPE(), Value(" "));
+    put(*this, ::names::PARAMDETAILWIN::Ctl::ODCPARAMTYPE(), Value(" "));
     INDEXLIST();  // a new row starts with empty lists
     HIDESHOWCONTROL();
     return ui::TBFORM::TBINIT(a);
@@ -166,24 +166,24 @@ Value PARAMDETAILWIN::TBINIT(rt::Args a) {
 Value PARAMDETAILWIN::TBREAD(rt::Args a) {
     const Value s = server_value();
     auto f = [&s](const rt::Symbol& name) { return rt::send(s, dbf::msg::FIELDGET(), {Value(name)}); };
-    put(*this, ::PARAMDETAILWIN::Ctl::ODCROW(), f(QRYPARAM::Fld::ROW()));
-    put(*this, ::PARAMDETAILWIN::Ctl::ODCCOLUMN(), f(QRYPARAM::Fld::COLUMN()));
-    put(*this, ::PARAMDETAILWIN::Ctl::ODCCAPTION(), f(QRYPARAM::Fld::CAPTION()));
-    put(*this, ::PARAMDETAILWIN::Ctl::ODCCAPTIONWIDTH(), f(QRYPARAM::Fld::CAPWIDTH()));
-    put(*this, ::PARAMDETAILWIN::Ctl::ODCVARTYPE(),
-        Value(rt::alltrim(rt::string_or_empty(f(QRYPARAM::Fld::VARTYPE())))));
-    put(*this, ::PARAMDETAILWIN::Ctl::ODCWIDTH(), f(QRYPARAM::Fld::WIDTH()));
-    put(*this, ::PARAMDETAILWIN::Ctl::ODCFIELDSPC(),
-        Value(rt::alltrim(rt::string_or_empty(f(QRYPARAM::Fld::FIELDSPC())))));
-    put(*this, ::PARAMDETAILWIN::Ctl::ODCVARNAME(),
-        Value(rt::alltrim(rt::string_or_empty(f(QRYPARAM::Fld::VARNAME())))));
-    put(*this, ::PARAMDETAILWIN::Ctl::ODCPARAMTYPE(), f(QRYPARAM::Fld::PARAMTYPE()));
-    put(*this, ::PARAMDETAILWIN::Ctl::ODCACTCLASS(),
-        Value(rt::alltrim(rt::string_or_empty(f(QRYPARAM::Fld::ACTCLASS())))));
-    put(*this, ::PARAMDETAILWIN::Ctl::ODCUEXTRA(), f(QRYPARAM::Fld::UEXTRA()));
-    put(*this, ::PARAMDETAILWIN::Ctl::ODCRETVAL(), Value(rt::is_true(f(QRYPARAM::Fld::LRETVAL()))));
-    if (rt::alltrim(rt::string_or_empty(f(QRYPARAM::Fld::VARTYPE()))) == paramkit::kMultiSelection) {
-        AFIELDS = paramkit::unpack_selection(*this, rt::string_or_empty(f(QRYPARAM::Fld::UEXTRA())), LISTEDFILE);
+    put(*this, ::names::PARAMDETAILWIN::Ctl::ODCROW(), f(names::QRYPARAM::Fld::ROW()));
+    put(*this, ::names::PARAMDETAILWIN::Ctl::ODCCOLUMN(), f(names::QRYPARAM::Fld::COLUMN()));
+    put(*this, ::names::PARAMDETAILWIN::Ctl::ODCCAPTION(), f(names::QRYPARAM::Fld::CAPTION()));
+    put(*this, ::names::PARAMDETAILWIN::Ctl::ODCCAPTIONWIDTH(), f(names::QRYPARAM::Fld::CAPWIDTH()));
+    put(*this, ::names::PARAMDETAILWIN::Ctl::ODCVARTYPE(),
+        Value(rt::alltrim(rt::string_or_empty(f(names::QRYPARAM::Fld::VARTYPE())))));
+    put(*this, ::names::PARAMDETAILWIN::Ctl::ODCWIDTH(), f(names::QRYPARAM::Fld::WIDTH()));
+    put(*this, ::names::PARAMDETAILWIN::Ctl::ODCFIELDSPC(),
+        Value(rt::alltrim(rt::string_or_empty(f(names::QRYPARAM::Fld::FIELDSPC())))));
+    put(*this, ::names::PARAMDETAILWIN::Ctl::ODCVARNAME(),
+        Value(rt::alltrim(rt::string_or_empty(f(names::QRYPARAM::Fld::VARNAME())))));
+    put(*this, ::names::PARAMDETAILWIN::Ctl::ODCPARAMTYPE(), f(names::QRYPARAM::Fld::PARAMTYPE()));
+    put(*this, ::names::PARAMDETAILWIN::Ctl::ODCACTCLASS(),
+        Value(rt::alltrim(rt::string_or_empty(f(names::QRYPARAM::Fld::ACTCLASS())))));
+    put(*this, ::names::PARAMDETAILWIN::Ctl::ODCUEXTRA(), f(names::QRYPARAM::Fld::UEXTRA()));
+    put(*this, ::names::PARAMDETAILWIN::Ctl::ODCRETVAL(), Value(rt::is_true(f(names::QRYPARAM::Fld::LRETVAL()))));
+    if (rt::alltrim(rt::string_or_empty(f(names::QRYPARAM::Fld::VARTYPE()))) == paramkit::kMultiSelection) {
+        AFIELDS = paramkit::unpack_selection(*this, rt::string_or_empty(f(names::QRYPARAM::Fld::UEXTRA())), LISTEDFILE);
     }
     HIDESHOWCONTROL();
     return ui::TBFORM::TBREAD(a);
@@ -196,34 +196,39 @@ Value PARAMDETAILWIN::TBUPDATE(rt::Args a) {
     auto* form = l ? dynamic_cast<QUERYWIN*>(l->OWIN.object_value()) : nullptr;
     const Value s = server_value();
     auto w = [&s](const rt::Symbol& name, const Value& v) { rt::send(s, dbf::msg::FIELDPUT(), {Value(name), v}); };
-    w(QRYPARAM::Fld::QRYCODE(), Value(l ? l->QRYCODE : std::string()));
-    w(QRYPARAM::Fld::ROW(), get(*this, ::PARAMDETAILWIN::Ctl::ODCROW()));
-    w(QRYPARAM::Fld::COLUMN(), get(*this, ::PARAMDETAILWIN::Ctl::ODCCOLUMN()));
-    w(QRYPARAM::Fld::CAPTION(), get(*this, ::PARAMDETAILWIN::Ctl::ODCCAPTION()));
-    w(QRYPARAM::Fld::CAPWIDTH(), get(*this, ::PARAMDETAILWIN::Ctl::ODCCAPTIONWIDTH()));
-    w(QRYPARAM::Fld::VARTYPE(), Value(rt::string_or_empty(get(*this, ::PARAMDETAILWIN::Ctl::ODCVARTYPE()))));
-    w(QRYPARAM::Fld::VARNAME(), Value(rt::string_or_empty(get(*this, ::PARAMDETAILWIN::Ctl::ODCVARNAME()))));
-    w(QRYPARAM::Fld::PARAMTYPE(), Value(rt::string_or_empty(get(*this, ::PARAMDETAILWIN::Ctl::ODCPARAMTYPE()))));
-    w(QRYPARAM::Fld::FIELDSPC(), Value(rt::string_or_empty(get(*this, ::PARAMDETAILWIN::Ctl::ODCFIELDSPC()))));
-    w(QRYPARAM::Fld::WIDTH(), get(*this, ::PARAMDETAILWIN::Ctl::ODCWIDTH()));
-    w(QRYPARAM::Fld::ACTCLASS(), Value(rt::string_or_empty(get(*this, ::PARAMDETAILWIN::Ctl::ODCACTCLASS()))));
-    w(QRYPARAM::Fld::LRETVAL(), Value(rt::is_true(get(*this, ::PARAMDETAILWIN::Ctl::ODCRETVAL()))));
-    const std::string var = rt::string_or_empty(get(*this, ::PARAMDETAILWIN::Ctl::ODCVARNAME()));
+    w(names::QRYPARAM::Fld::QRYCODE(), Value(l ? l->QRYCODE : std::string()));
+    w(names::QRYPARAM::Fld::ROW(), get(*this, ::names::PARAMDETAILWIN::Ctl::ODCROW()));
+    w(names::QRYPARAM::Fld::COLUMN(), get(*this, ::names::PARAMDETAILWIN::Ctl::ODCCOLUMN()));
+    w(names::QRYPARAM::Fld::CAPTION(), get(*this, ::names::PARAMDETAILWIN::Ctl::ODCCAPTION()));
+    w(names::QRYPARAM::Fld::CAPWIDTH(), get(*this, ::names::PARAMDETAILWIN::Ctl::ODCCAPTIONWIDTH()));
+    w(names::QRYPARAM::Fld::VARTYPE(),
+      Value(rt::string_or_empty(get(*this, ::names::PARAMDETAILWIN::Ctl::ODCVARTYPE()))));
+    w(names::QRYPARAM::Fld::VARNAME(),
+      Value(rt::string_or_empty(get(*this, ::names::PARAMDETAILWIN::Ctl::ODCVARNAME()))));
+    w(names::QRYPARAM::Fld::PARAMTYPE(),
+      Value(rt::string_or_empty(get(*this, ::names::PARAMDETAILWIN::Ctl::ODCPARAMTYPE()))));
+    w(names::QRYPARAM::Fld::FIELDSPC(),
+      Value(rt::string_or_empty(get(*this, ::names::PARAMDETAILWIN::Ctl::ODCFIELDSPC()))));
+    w(names::QRYPARAM::Fld::WIDTH(), get(*this, ::names::PARAMDETAILWIN::Ctl::ODCWIDTH()));
+    w(names::QRYPARAM::Fld::ACTCLASS(),
+      Value(rt::string_or_empty(get(*this, ::names::PARAMDETAILWIN::Ctl::ODCACTCLASS()))));
+    w(names::QRYPARAM::Fld::LRETVAL(), Value(rt::is_true(get(*this, ::names::PARAMDETAILWIN::Ctl::ODCRETVAL()))));
+    const std::string var = rt::string_or_empty(get(*this, ::names::PARAMDETAILWIN::Ctl::ODCVARNAME()));
     const std::string field = designer::is_qualified(var) ? rt::rtrim(designer::field_part(var))
                                                           : (var.empty() ? std::string() : var.substr(1));
-    const bool range = rt::string_or_empty(get(*this, ::PARAMDETAILWIN::Ctl::ODCPARAMTYPE())) == "R";
+    const bool range = rt::string_or_empty(get(*this, ::names::PARAMDETAILWIN::Ctl::ODCPARAMTYPE())) == "R";
     auto declare = [form](const std::string& name) {
         if (form != nullptr) form->CHECKVARIABLE(Value(rt::upper(name)));
     };
     if (!paramkit::multi_selection(*this)) {
-        w(QRYPARAM::Fld::UEXTRA(), get(*this, ::PARAMDETAILWIN::Ctl::ODCUEXTRA()));
+        w(names::QRYPARAM::Fld::UEXTRA(), get(*this, ::names::PARAMDETAILWIN::Ctl::ODCUEXTRA()));
         declare("l" + field);
         if (range) declare("g" + field);
     } else {
-        w(QRYPARAM::Fld::UEXTRA(), Value(paramkit::packed_selection(*this)));
-        declare(rt::alltrim(rt::string_or_empty(get(*this, ::PARAMDETAILWIN::Ctl::ODCARRAYNAME()))));
+        w(names::QRYPARAM::Fld::UEXTRA(), Value(paramkit::packed_selection(*this)));
+        declare(rt::alltrim(rt::string_or_empty(get(*this, ::names::PARAMDETAILWIN::Ctl::ODCARRAYNAME()))));
     }
-    if (rt::is_true(get(*this, ::PARAMDETAILWIN::Ctl::ODCRETVAL()))) {
+    if (rt::is_true(get(*this, ::names::PARAMDETAILWIN::Ctl::ODCRETVAL()))) {
         declare("l" + field + "Ret");
         if (range) declare("g" + field + "Ret");
     }
@@ -244,14 +249,14 @@ bool PARAMDETAILWIN::TBSLEVALID_FILENAME() {
 void PARAMDETAILWIN::INDEXLIST() { AFIELDS = paramkit::index_list(*this, LISTEDFILE); }
 
 void PARAMDETAILWIN::HIDESHOWCONTROL() {
-    const std::string type = rt::alltrim(rt::string_or_empty(get(*this, ::PARAMDETAILWIN::Ctl::ODCVARTYPE())));
+    const std::string type = rt::alltrim(rt::string_or_empty(get(*this, ::names::PARAMDETAILWIN::Ctl::ODCVARTYPE())));
     // Every field's place as the layout made it (pixels), taken once.
     places_.take(*this, PARAMDETAILWIN_decl::kControls);
     auto home = [this](const rt::Symbol& member) { return places_.home(member); };
     // Dialog units across, as the layout scaled them.
-    const double sx = place_of(::PARAMDETAILWIN::Ctl::ODCCAPTION()).width > 0
-                          ? static_cast<double>(home(::PARAMDETAILWIN::Ctl::ODCCAPTION()).width) /
-                                place_of(::PARAMDETAILWIN::Ctl::ODCCAPTION()).width
+    const double sx = place_of(::names::PARAMDETAILWIN::Ctl::ODCCAPTION()).width > 0
+                          ? static_cast<double>(home(::names::PARAMDETAILWIN::Ctl::ODCCAPTION()).width) /
+                                place_of(::names::PARAMDETAILWIN::Ctl::ODCCAPTION()).width
                           : 1.5;
     auto place = [this](const rt::Symbol& member, const gui::Rect& px) { paramkit::Places::place(*this, member, px); };
     // The place of `like` moved right by dx and widened by dw dialog units,
@@ -267,63 +272,69 @@ void PARAMDETAILWIN::HIDESHOWCONTROL() {
     };
     places_.restore(*this);
     const bool button = type == paramkit::kMultiSelection;
-    for (const rt::Symbol& m :
-         {::PARAMDETAILWIN::Ctl::ODCVARNAME(), ::PARAMDETAILWIN::Ctl::ODCFIELDSPC(), ::PARAMDETAILWIN::Ctl::ODCWIDTH()})
+    for (const rt::Symbol& m : {::names::PARAMDETAILWIN::Ctl::ODCVARNAME(), ::names::PARAMDETAILWIN::Ctl::ODCFIELDSPC(),
+                                ::names::PARAMDETAILWIN::Ctl::ODCWIDTH()})
         paramkit::shown(*this, m, !button);
-    for (const rt::Symbol& m : {::PARAMDETAILWIN::Ctl::ODCARRAYNAME(), ::PARAMDETAILWIN::Ctl::ODCFILENAME(),
-                                ::PARAMDETAILWIN::Ctl::ODCINDEXORDER(), ::PARAMDETAILWIN::Ctl::ODCDISPLAYFIELD(),
-                                ::PARAMDETAILWIN::Ctl::ODCRETURNFIELD(), ::PARAMDETAILWIN::Ctl::ODCTXTRETURNFIELD()})
+    for (const rt::Symbol& m :
+         {::names::PARAMDETAILWIN::Ctl::ODCARRAYNAME(), ::names::PARAMDETAILWIN::Ctl::ODCFILENAME(),
+          ::names::PARAMDETAILWIN::Ctl::ODCINDEXORDER(), ::names::PARAMDETAILWIN::Ctl::ODCDISPLAYFIELD(),
+          ::names::PARAMDETAILWIN::Ctl::ODCRETURNFIELD(), ::names::PARAMDETAILWIN::Ctl::ODCTXTRETURNFIELD()})
         paramkit::shown(*this, m, button);
     if (!button) {
-        paramkit::caption(*this, ::PARAMDETAILWIN::Ctl::ODCTXTVARNAME(), "Variable Name");
-        paramkit::caption(*this, ::PARAMDETAILWIN::Ctl::ODCTXTFIELDSPEC(), "Field Spec");
-        paramkit::caption(*this, ::PARAMDETAILWIN::Ctl::ODCTXTWIDTH(), "Width");
-        paramkit::caption(*this, ::PARAMDETAILWIN::Ctl::ODCTXTEXTRA(), "Extra");
+        paramkit::caption(*this, ::names::PARAMDETAILWIN::Ctl::ODCTXTVARNAME(), "Variable Name");
+        paramkit::caption(*this, ::names::PARAMDETAILWIN::Ctl::ODCTXTFIELDSPEC(), "Field Spec");
+        paramkit::caption(*this, ::names::PARAMDETAILWIN::Ctl::ODCTXTWIDTH(), "Width");
+        paramkit::caption(*this, ::names::PARAMDETAILWIN::Ctl::ODCTXTEXTRA(), "Extra");
         const bool edit = type == "TBSingleLineEdit";
-        paramkit::shown(*this, ::PARAMDETAILWIN::Ctl::ODCACTCLASS(), edit);
-        paramkit::shown(*this, ::PARAMDETAILWIN::Ctl::ODCRETVAL(), edit);
-        paramkit::shown(*this, ::PARAMDETAILWIN::Ctl::ODCUEXTRA(), !edit);
-        paramkit::shown(*this, ::PARAMDETAILWIN::Ctl::ODCTXTEXTRA(), !edit);
+        paramkit::shown(*this, ::names::PARAMDETAILWIN::Ctl::ODCACTCLASS(), edit);
+        paramkit::shown(*this, ::names::PARAMDETAILWIN::Ctl::ODCRETVAL(), edit);
+        paramkit::shown(*this, ::names::PARAMDETAILWIN::Ctl::ODCUEXTRA(), !edit);
+        paramkit::shown(*this, ::names::PARAMDETAILWIN::Ctl::ODCTXTEXTRA(), !edit);
         // Any other class: Extra where the lookup class and the return-value
         // box are, as wide as both and 3 more, its label over it.
         if (!edit) {
-            const gui::Rect extra = at(::PARAMDETAILWIN::Ctl::ODCUEXTRA(), ::PARAMDETAILWIN::Ctl::ODCACTCLASS(), 0,
-                                       place_of(::PARAMDETAILWIN::Ctl::ODCRETVAL()).width + 3 +
-                                           place_of(::PARAMDETAILWIN::Ctl::ODCRETVAL()).x -
-                                           place_of(::PARAMDETAILWIN::Ctl::ODCACTCLASS()).x -
-                                           place_of(::PARAMDETAILWIN::Ctl::ODCACTCLASS()).width);
+            const gui::Rect extra =
+                at(::names::PARAMDETAILWIN::Ctl::ODCUEXTRA(), ::names::PARAMDETAILWIN::Ctl::ODCACTCLASS(), 0,
+                   place_of(::names::PARAMDETAILWIN::Ctl::ODCRETVAL()).width + 3 +
+                       place_of(::names::PARAMDETAILWIN::Ctl::ODCRETVAL()).x -
+                       place_of(::names::PARAMDETAILWIN::Ctl::ODCACTCLASS()).x -
+                       place_of(::names::PARAMDETAILWIN::Ctl::ODCACTCLASS()).width);
             gui::Rect wide = extra;
-            wide.width = home(::PARAMDETAILWIN::Ctl::ODCRETVAL()).x + home(::PARAMDETAILWIN::Ctl::ODCRETVAL()).width -
-                         extra.x + static_cast<int>(3 * sx);
-            place(::PARAMDETAILWIN::Ctl::ODCUEXTRA(), wide);
-            place(::PARAMDETAILWIN::Ctl::ODCTXTEXTRA(), over(::PARAMDETAILWIN::Ctl::ODCTXTEXTRA(), wide));
+            wide.width = home(::names::PARAMDETAILWIN::Ctl::ODCRETVAL()).x +
+                         home(::names::PARAMDETAILWIN::Ctl::ODCRETVAL()).width - extra.x + static_cast<int>(3 * sx);
+            place(::names::PARAMDETAILWIN::Ctl::ODCUEXTRA(), wide);
+            place(::names::PARAMDETAILWIN::Ctl::ODCTXTEXTRA(), over(::names::PARAMDETAILWIN::Ctl::ODCTXTEXTRA(), wide));
         }
         return;
     }
-    for (const rt::Symbol& m :
-         {::PARAMDETAILWIN::Ctl::ODCUEXTRA(), ::PARAMDETAILWIN::Ctl::ODCACTCLASS(), ::PARAMDETAILWIN::Ctl::ODCRETVAL()})
+    for (const rt::Symbol& m : {::names::PARAMDETAILWIN::Ctl::ODCUEXTRA(), ::names::PARAMDETAILWIN::Ctl::ODCACTCLASS(),
+                                ::names::PARAMDETAILWIN::Ctl::ODCRETVAL()})
         paramkit::shown(*this, m, false);
-    paramkit::shown(*this, ::PARAMDETAILWIN::Ctl::ODCTXTEXTRA(), true);
-    paramkit::caption(*this, ::PARAMDETAILWIN::Ctl::ODCTXTVARNAME(), "Array Name");
-    paramkit::caption(*this, ::PARAMDETAILWIN::Ctl::ODCTXTWIDTH(), "File Name");
-    paramkit::caption(*this, ::PARAMDETAILWIN::Ctl::ODCTXTFIELDSPEC(), "Index Order");
-    paramkit::caption(*this, ::PARAMDETAILWIN::Ctl::ODCTXTEXTRA(), "Display Field");
+    paramkit::shown(*this, ::names::PARAMDETAILWIN::Ctl::ODCTXTEXTRA(), true);
+    paramkit::caption(*this, ::names::PARAMDETAILWIN::Ctl::ODCTXTVARNAME(), "Array Name");
+    paramkit::caption(*this, ::names::PARAMDETAILWIN::Ctl::ODCTXTWIDTH(), "File Name");
+    paramkit::caption(*this, ::names::PARAMDETAILWIN::Ctl::ODCTXTFIELDSPEC(), "Index Order");
+    paramkit::caption(*this, ::names::PARAMDETAILWIN::Ctl::ODCTXTEXTRA(), "Display Field");
     // The five settings in the places of the hidden fields, their labels
     // over them.
-    place(::PARAMDETAILWIN::Ctl::ODCARRAYNAME(),
-          at(::PARAMDETAILWIN::Ctl::ODCARRAYNAME(), ::PARAMDETAILWIN::Ctl::ODCVARNAME(), 0, 0));
-    place(::PARAMDETAILWIN::Ctl::ODCFILENAME(),
-          at(::PARAMDETAILWIN::Ctl::ODCFILENAME(), ::PARAMDETAILWIN::Ctl::ODCWIDTH(), 0, 60));
-    const gui::Rect index = at(::PARAMDETAILWIN::Ctl::ODCINDEXORDER(), ::PARAMDETAILWIN::Ctl::ODCFIELDSPC(), 60, -40);
+    place(::names::PARAMDETAILWIN::Ctl::ODCARRAYNAME(),
+          at(::names::PARAMDETAILWIN::Ctl::ODCARRAYNAME(), ::names::PARAMDETAILWIN::Ctl::ODCVARNAME(), 0, 0));
+    place(::names::PARAMDETAILWIN::Ctl::ODCFILENAME(),
+          at(::names::PARAMDETAILWIN::Ctl::ODCFILENAME(), ::names::PARAMDETAILWIN::Ctl::ODCWIDTH(), 0, 60));
+    const gui::Rect index =
+        at(::names::PARAMDETAILWIN::Ctl::ODCINDEXORDER(), ::names::PARAMDETAILWIN::Ctl::ODCFIELDSPC(), 60, -40);
     const gui::Rect display =
-        at(::PARAMDETAILWIN::Ctl::ODCDISPLAYFIELD(), ::PARAMDETAILWIN::Ctl::ODCACTCLASS(), 20, -100);
-    const gui::Rect ret = at(::PARAMDETAILWIN::Ctl::ODCRETURNFIELD(), ::PARAMDETAILWIN::Ctl::ODCACTCLASS(), 160, -100);
-    place(::PARAMDETAILWIN::Ctl::ODCINDEXORDER(), index);
-    place(::PARAMDETAILWIN::Ctl::ODCDISPLAYFIELD(), display);
-    place(::PARAMDETAILWIN::Ctl::ODCRETURNFIELD(), ret);
-    place(::PARAMDETAILWIN::Ctl::ODCTXTFIELDSPEC(), over(::PARAMDETAILWIN::Ctl::ODCTXTFIELDSPEC(), index));
-    place(::PARAMDETAILWIN::Ctl::ODCTXTEXTRA(), over(::PARAMDETAILWIN::Ctl::ODCTXTEXTRA(), display));
-    place(::PARAMDETAILWIN::Ctl::ODCTXTRETURNFIELD(), over(::PARAMDETAILWIN::Ctl::ODCTXTRETURNFIELD(), ret));
+        at(::names::PARAMDETAILWIN::Ctl::ODCDISPLAYFIELD(), ::names::PARAMDETAILWIN::Ctl::ODCACTCLASS(), 20, -100);
+    const gui::Rect ret =
+        at(::names::PARAMDETAILWIN::Ctl::ODCRETURNFIELD(), ::names::PARAMDETAILWIN::Ctl::ODCACTCLASS(), 160, -100);
+    place(::names::PARAMDETAILWIN::Ctl::ODCINDEXORDER(), index);
+    place(::names::PARAMDETAILWIN::Ctl::ODCDISPLAYFIELD(), display);
+    place(::names::PARAMDETAILWIN::Ctl::ODCRETURNFIELD(), ret);
+    place(::names::PARAMDETAILWIN::Ctl::ODCTXTFIELDSPEC(),
+          over(::names::PARAMDETAILWIN::Ctl::ODCTXTFIELDSPEC(), index));
+    place(::names::PARAMDETAILWIN::Ctl::ODCTXTEXTRA(), over(::names::PARAMDETAILWIN::Ctl::ODCTXTEXTRA(), display));
+    place(::names::PARAMDETAILWIN::Ctl::ODCTXTRETURNFIELD(),
+          over(::names::PARAMDETAILWIN::Ctl::ODCTXTRETURNFIELD(), ret));
 }
 
 const rt::Class& QRYPARAMBROWSER::static_class() {

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "designer/windows/paramkit.h"
+#include "designer/windows/query/queryparam.names.h"
 #include "platform/gui/types.h"
 #include "ui/framework/form.h"
 #include "ui/window/table.h"

@@ -21,6 +21,7 @@
 #include "ui/dialogs/paramwin.names.h"
 #include "ui/framework/datawin.names.h"
 #include "ui/grid/browser.names.h"
+#include "ui/windecl.h"
 #include "util/context.h"
 #include "util/ui.h"
 #include "util/windowhooks.h"
@@ -147,17 +148,17 @@ Value QRY_PRINT::DRAWWINDOW(const Value& right_in) {
                  e.get(9), cls, e.get(10), e.get(14), Value(), e.get(11), Value()});
     }
     add({Value(max_row + 3), Value(right - 8), Value("Show Details"), Value(10),
-         Value(::QRY_PRINT::Msg::PBSHOWDETAILS()), Value(0), Value(), Value(),
+         Value(::names::QRY_PRINT::Msg::PBSHOWDETAILS()), Value(0), Value(), Value(),
          reports::param_kind(core::ParamKind::PushButton), Value(), Value(), Value(), Value(), Value()});
     add({Value(max_row + 4), Value(1), Value(""), Value(0), Value(names::designer_windows::control::MBROWSER()),
          Value(right), Value(), Value(), reports::param_kind(core::ParamKind::Browser), Value(), Value(10), Value(),
          Value(), Value()});
-    add({Value(max_row + 14), Value(right - 18), Value("Print"), Value(10), Value(::QRY_PRINT::Msg::PBPRINT()),
+    add({Value(max_row + 14), Value(right - 18), Value("Print"), Value(10), Value(::names::QRY_PRINT::Msg::PBPRINT()),
          Value(0), Value(), Value(), reports::param_kind(core::ParamKind::PushButton), Value(), Value(), Value(),
          Value(), Value()});
-    add({Value(max_row + 14), Value(right - 8), Value("Exit"), Value(10), Value(::QRY_PRINT::Msg::PBEXIT()), Value(0),
-         Value(), Value(), reports::param_kind(core::ParamKind::PushButton), Value(), Value(), Value(), Value(),
-         Value()});
+    add({Value(max_row + 14), Value(right - 8), Value("Exit"), Value(10), Value(::names::QRY_PRINT::Msg::PBEXIT()),
+         Value(0), Value(), Value(), reports::param_kind(core::ParamKind::PushButton), Value(), Value(), Value(),
+         Value(), Value()});
     return Value();
 }
 
@@ -166,10 +167,11 @@ Value QRY_PRINT::POSTINIT(const Value& window) {
         const rt::Array e = p.array_value();
         if (e.get(11).is_nil() || rt::trimmed_string(e.get(6)) != "TBSingleLineEdit") continue;
         const std::string name = rt::string_or_empty(e.get(4));
-        Value low = rt::send(window, ui::PARAMETERWINDOW::Msg::GETCONTROL(), {Value(rt::Symbol("l" + name))});
+        Value low = rt::send(window, names::ui::PARAMETERWINDOW::Msg::GETCONTROL(), {Value(rt::Symbol("l" + name))});
         if (low.is_object()) rt::send(low, names::reports::msg::CREATETABLE(), {Value()});
         if (rt::string_or_empty(e.get(17)) == "R") {
-            Value high = rt::send(window, ui::PARAMETERWINDOW::Msg::GETCONTROL(), {Value(rt::Symbol("g" + name))});
+            Value high =
+                rt::send(window, names::ui::PARAMETERWINDOW::Msg::GETCONTROL(), {Value(rt::Symbol("g" + name))});
             if (high.is_object()) rt::send(high, names::reports::msg::CREATETABLE(), {Value()});
         }
     }
@@ -193,10 +195,10 @@ Value QRY_PRINT::POSTINIT(const Value& window) {
         rt::send(OARRSERVER, dbf::msg::CREATEORDER(), {Value("SERVER:FIELDGET('" + first + "')")});
         rt::send(OARRSERVER, dbf::msg::SETORDER(), {Value(1)});
     }
-    Value grid =
-        rt::send(window, ui::PARAMETERWINDOW::Msg::GETCONTROL(), {Value(names::designer_windows::control::MBROWSER())});
+    Value grid = rt::send(window, names::ui::PARAMETERWINDOW::Msg::GETCONTROL(),
+                          {Value(names::designer_windows::control::MBROWSER())});
     if (grid.is_object())
-        rt::send(grid, ui::TBBROWSER::Msg::USEWITHFS(), {OARRSERVER, Value(), Value(), Value(), Value(ACOL)});
+        rt::send(grid, names::ui::TBBROWSER::Msg::USEWITHFS(), {OARRSERVER, Value(), Value(), Value(), Value(ACOL)});
     return Value(true);
 }
 
@@ -209,10 +211,10 @@ Value QRY_PRINT::CELLDOUBLECLICK(const Value&, const Value&) {
 }
 
 Value QRY_PRINT::PBPRINT() {
-    Value grid = OPARAMWINDOW.is_object() ? rt::send(OPARAMWINDOW, ui::PARAMETERWINDOW::Msg::GETCONTROL(),
+    Value grid = OPARAMWINDOW.is_object() ? rt::send(OPARAMWINDOW, names::ui::PARAMETERWINDOW::Msg::GETCONTROL(),
                                                      {Value(names::designer_windows::control::MBROWSER())})
                                           : Value();
-    if (grid.is_object()) return rt::send(grid, ui::TBBROWSER::Msg::TBBROWSERPRINT(), {OOWNER, Value(CAPTION)});
+    if (grid.is_object()) return rt::send(grid, names::ui::TBBROWSER::Msg::TBBROWSERPRINT(), {OOWNER, Value(CAPTION)});
     return Value();
 }
 
@@ -235,8 +237,8 @@ Value QRY_PRINT::PBSHOWDETAILS() {
     auto texts = designer::definition_scope("query", MQRYCODE);
     rt::dyn::PrivateFrame frame;
     frame.declare(names::reports::var::OTBR(), Value(this));
-    Value button =
-        rt::send(OPARAMWINDOW, ui::PARAMETERWINDOW::Msg::GETCONTROL(), {Value(::QRY_PRINT::Msg::PBSHOWDETAILS())});
+    Value button = rt::send(OPARAMWINDOW, names::ui::PARAMETERWINDOW::Msg::GETCONTROL(),
+                            {Value(::names::QRY_PRINT::Msg::PBSHOWDETAILS())});
     const std::string caption =
         button.is_object() ? rt::string_or_empty(rt::access(button, gui::msg::CAPTION())) : std::string();
     std::string next;
@@ -249,7 +251,7 @@ Value QRY_PRINT::PBSHOWDETAILS() {
         const Value window = OPARAMWINDOW;
         designer::QueryRows run = designer::run_query(
             {.query = &query_, .owner = OOWNER, .value_of = [&window](rt::Symbol control) {
-                 return rt::send(window, ui::PARAMETERWINDOW::Msg::GETPARAMVALUE(), {Value(control)});
+                 return rt::send(window, names::ui::PARAMETERWINDOW::Msg::GETPARAMVALUE(), {Value(control)});
              }});
         QUERYSTRING = run.filter;
         ADATA = run.rows;
@@ -263,7 +265,7 @@ Value QRY_PRINT::PBSHOWDETAILS() {
 
 void QRY_PRINT::clear_query() {
     ADATA = rt::Array();
-    rt::send(OPARAMWINDOW, ui::TBDATAWINDOW::Msg::CLEARALL());
+    rt::send(OPARAMWINDOW, names::ui::TBDATAWINDOW::Msg::CLEARALL());
 }
 
 const rt::Class& QRY_PRINT::static_class() {
@@ -285,7 +287,7 @@ void add_query_commands(const rt::Class& main_window) {
         if (!rt::is_class(runner_class)) return Value(&m);
         Value previous = queryprint_cpp::kept_runner();
         queryprint_cpp::kept_runner() = Value();
-        if (previous.is_object()) rt::send(previous, ::QRY_PRINT::Msg::PBEXIT());
+        if (previous.is_object()) rt::send(previous, ::names::QRY_PRINT::Msg::PBEXIT());
         Value runner(rt::create(runner_class, {Value(&m), Value(false), Value(false)}));
         queryprint_cpp::kept_runner() = runner;
         return rt::send(runner, gui::msg::SHOW(), {Value(), Value(&m), a[0]});

@@ -13,6 +13,7 @@
 #include <string>
 
 #include "designer/query/runner.h"
+#include "designer/windows/query/queryprint.names.h"
 #include "platform/runtime/object.h"
 
 class QRY_PRINT : public rt::Object {

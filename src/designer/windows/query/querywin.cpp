@@ -34,6 +34,7 @@
 #include "reports/names.msg.h"
 #include "reports/windows/names.menu.h"
 #include "ui/classdef.h"
+#include "ui/controls/controls.h"
 #include "ui/controls/names.cls.h"
 #include "ui/formdecl.h"
 #include "ui/grid/browser.h"
@@ -79,21 +80,23 @@ constexpr ui::ControlDecl kControls[] = {
 };
 constexpr ui::WindowDecl kWindow{"QueryWin", {0, 0, 460, 240}, "Query Information", {"MS Shell Dlg", 8}, kControls};
 constexpr ui::ColumnDecl kFileColumns[] = {
-    {"File Name", &QRYFILES::Fld::FILENAME, 10, 0},       {"Index Order", &QRYFILES::Fld::INDEXORDER, 10, 0},
-    {"Level", &QRYFILES::Fld::FILELEVEL, 6, 0},           {"Relation With", &QRYFILES::Fld::RELATION, 10, 0},
-    {"Relation Into", &QRYFILES::Fld::CBRELATION, 50, 0},
+    {"File Name", &names::QRYFILES::Fld::FILENAME, 10, 0},
+    {"Index Order", &names::QRYFILES::Fld::INDEXORDER, 10, 0},
+    {"Level", &names::QRYFILES::Fld::FILELEVEL, 6, 0},
+    {"Relation With", &names::QRYFILES::Fld::RELATION, 10, 0},
+    {"Relation Into", &names::QRYFILES::Fld::CBRELATION, 50, 0},
 };
 constexpr ui::ColumnDecl kFieldColumns[] = {
-    {"S.NO.", &QRYDTL::Fld::COLUMNNO, 6, 0},      {"FIELD Name", &QRYDTL::Fld::FIELDNAME, 22, 0},
-    {"Caption", &QRYDTL::Fld::CAPTION, 20, 0},    {"Type", &QRYDTL::Fld::FIELDTYPE, 5, 0},
-    {"Width", &QRYDTL::Fld::WIDTH, 6, 0},         {"Dec.", &QRYDTL::Fld::DECIMALS, 5, 0},
-    {"CODE Block", &QRYDTL::Fld::CDBLOCK, 45, 0},
+    {"S.NO.", &names::QRYDTL::Fld::COLUMNNO, 6, 0},      {"FIELD Name", &names::QRYDTL::Fld::FIELDNAME, 22, 0},
+    {"Caption", &names::QRYDTL::Fld::CAPTION, 20, 0},    {"Type", &names::QRYDTL::Fld::FIELDTYPE, 5, 0},
+    {"Width", &names::QRYDTL::Fld::WIDTH, 6, 0},         {"Dec.", &names::QRYDTL::Fld::DECIMALS, 5, 0},
+    {"CODE Block", &names::QRYDTL::Fld::CDBLOCK, 45, 0},
 };
 }  // namespace QUERYWIN_decl
 
 namespace QUERYMASTBROWSER_decl {
-constexpr ui::ColumnDecl kColumns[] = {{"Query Code", &QRYMAST::Fld::QRYCODE, 10, 0},
-                                       {"Query Name", &QRYMAST::Fld::QRYNAME, 35, 0}};
+constexpr ui::ColumnDecl kColumns[] = {{"Query Code", &names::QRYMAST::Fld::QRYCODE, 10, 0},
+                                       {"Query Name", &names::QRYMAST::Fld::QRYNAME, 35, 0}};
 }  // namespace QUERYMASTBROWSER_decl
 
 namespace QRYFILESDETAILWINDOW_decl {
@@ -190,7 +193,7 @@ std::string three(double n) { return rt::padl(std::to_string(static_cast<long>(n
 // The machine registry of the program, NIL when the program has none open.
 bool registry_add(ui::TBFORM& f, const Value& append, const Value& code, const Value& control) {
     if (!GOGLOBALTABLE.is_object()) return true;
-    return rt::is_true(rt::send(GOGLOBALTABLE, GLOBALTABLE::Msg::ADDREC(),
+    return rt::is_true(rt::send(GOGLOBALTABLE, names::GLOBALTABLE::Msg::ADDREC(),
                                 {Value(f.MACHINEID), append, Value("QRYCD"), code, control}));
 }
 
@@ -202,7 +205,7 @@ using namespace querywin_cpp;
 // ---- QUERYMASTBROWSER -------------------------------------------------------------
 
 Value QUERYMASTBROWSER::POSTINIT(rt::Args a) {
-    return listkit::open_heads(*this, a, names::designer_query::cls::QRYMAST(), QRYMAST::Tag::Qry_CD(),
+    return listkit::open_heads(*this, a, names::designer_query::cls::QRYMAST(), names::QRYMAST::Tag::Qry_CD(),
                                names::designer_windows_query::cls::QUERYWIN(), "Query Entry",
                                QUERYMASTBROWSER_decl::kColumns);
 }
@@ -211,39 +214,41 @@ Value QUERYMASTBROWSER::TBPRINT_(rt::Args) {
     const Value owner = listkit::print_owner(*this, ::names::designer_windows_query::cls::QRY_PRINT());
     if (owner.is_nil()) return Value(true);
     return rt::send(owner, ::names::designer_windows_query::cls::QRY_PRINT(),
-                    {rt::send(server(), dbf::msg::FIELDGET(), {Value(QRYMAST::Fld::QRYCODE())})});
+                    {rt::send(server(), dbf::msg::FIELDGET(), {Value(names::QRYMAST::Fld::QRYCODE())})});
 }
 
 // ---- QUERYWIN ---------------------------------------------------------------------
 
 Value QUERYWIN::INIT(rt::Args a) {
     begin(QUERYWIN_decl::kWindow, a);
-    spec(*this, ::QUERYWIN::Ctl::ODCQRYCODE(), ::names::core::cls::CHARACTER6());
-    spec(*this, ::QUERYWIN::Ctl::ODCQRYNAME(), ::names::core::cls::CHARACTER30());
+    spec(*this, ::names::QUERYWIN::Ctl::ODCQRYCODE(), ::names::core::cls::CHARACTER6());
+    spec(*this, ::names::QUERYWIN::Ctl::ODCQRYNAME(), ::names::core::cls::CHARACTER30());
     finish(QUERYWIN_decl::kWindow, a);
     return Value();
 }
 
-std::string QUERYWIN::code() { return rt::padr(rt::string_or_empty(get(*this, ::QUERYWIN::Ctl::ODCQRYCODE())), 6); }
+std::string QUERYWIN::code() {
+    return rt::padr(rt::string_or_empty(get(*this, ::names::QUERYWIN::Ctl::ODCQRYCODE())), 6);
+}
 
 Value QUERYWIN::POSTINIT(rt::Args a) {
     if (rt::is_function(::names::designer_windows::fn::GETMAINMENU()))
         set_menu(rt::call_function(::names::designer_windows::fn::GETMAINMENU(), {}));
     ISDETAIL = true;
-    put(*this, ::QUERYWIN::Ctl::ODCQRYCODE(), Value(std::string(6, ' ')));
-    TBDETAILBROWSER = ctl(*this, ::QUERYWIN::Ctl::ODCQRYFILESBROWSER());
+    put(*this, ::names::QUERYWIN::Ctl::ODCQRYCODE(), Value(std::string(6, ' ')));
+    TBDETAILBROWSER = ctl(*this, ::names::QUERYWIN::Ctl::ODCQRYFILESBROWSER());
     TBDETAILWINDOWSYM = Value(::names::designer_windows_query::cls::QRYFILESDETAILWINDOW());
     ISFILEBROWSER = true;
     auto note = rt::ref_cast<QRYNOTE>(rt::create(::names::designer_query::cls::QRYNOTE()));
-    note->SETORDER(QRYNOTE::Tag::Qry_No(), Value());
+    note->SETORDER(names::QRYNOTE::Tag::Qry_No(), Value());
     note->go_top();
     NOTETBL = Value(note);
     Value files(rt::create(::names::designer_query::cls::QRYFILES()));
     Value dtl(rt::create(::names::designer_query::cls::QRYDTL()));
-    rt::send(files, dbf::msg::SETORDER(), {QRYFILES::Tag::Qry_CD()});
-    rt::send(dtl, dbf::msg::SETORDER(), {QRYDTL::Tag::Qry_CD()});
-    ui::use_columns(ctl(*this, ::QUERYWIN::Ctl::ODCQRYFILESBROWSER()), files, QUERYWIN_decl::kFileColumns);
-    ui::use_columns(ctl(*this, ::QUERYWIN::Ctl::ODCQRYFIELDSBROWSER()), dtl, QUERYWIN_decl::kFieldColumns);
+    rt::send(files, dbf::msg::SETORDER(), {names::QRYFILES::Tag::Qry_CD()});
+    rt::send(dtl, dbf::msg::SETORDER(), {names::QRYDTL::Tag::Qry_CD()});
+    ui::use_columns(ctl(*this, ::names::QUERYWIN::Ctl::ODCQRYFILESBROWSER()), files, QUERYWIN_decl::kFileColumns);
+    ui::use_columns(ctl(*this, ::names::QUERYWIN::Ctl::ODCQRYFIELDSBROWSER()), dtl, QUERYWIN_decl::kFieldColumns);
     Value r = ui::TBFORM::POSTINIT(a);
     SETSCOPE({});
     return r;
@@ -255,8 +260,8 @@ Value QUERYWIN::SETSCOPE(rt::Args) {
     const std::string wanted = code();
     // Each grid's server with its table's code field.
     const std::pair<const rt::Symbol*, const rt::Symbol*> grids[] = {
-        {&::QUERYWIN::Ctl::ODCQRYFILESBROWSER(), &QRYFILES::Fld::QRYCODE()},
-        {&::QUERYWIN::Ctl::ODCQRYFIELDSBROWSER(), &QRYDTL::Fld::QRYCODE()}};
+        {&::names::QUERYWIN::Ctl::ODCQRYFILESBROWSER(), &names::QRYFILES::Fld::QRYCODE()},
+        {&::names::QUERYWIN::Ctl::ODCQRYFIELDSBROWSER(), &names::QRYDTL::Fld::QRYCODE()}};
     for (const auto& [grid, code_field] : grids) {
         const rt::Symbol& g = *grid;
         Value s = grid_server(*this, g);
@@ -284,13 +289,13 @@ bool QUERYWIN::CHANGEBROWSER(const Value& which) {
         if (ISFILEBROWSER) return true;
         if (ODCFIELDWINDOW.is_nil() && TBDETAILWINDOW.is_object()) ODCFIELDWINDOW = TBDETAILWINDOW;
         ISFILEBROWSER = true;
-        TBDETAILBROWSER = ctl(*this, ::QUERYWIN::Ctl::ODCQRYFILESBROWSER());
+        TBDETAILBROWSER = ctl(*this, ::names::QUERYWIN::Ctl::ODCQRYFILESBROWSER());
         TBDETAILWINDOW = ODCFILEWINDOW;
         TBDETAILWINDOWSYM = Value(::names::designer_windows_query::cls::QRYFILESDETAILWINDOW());
     } else if (ISFILEBROWSER) {
         if (ODCFILEWINDOW.is_nil() && TBDETAILWINDOW.is_object()) ODCFILEWINDOW = TBDETAILWINDOW;
         ISFILEBROWSER = false;
-        TBDETAILBROWSER = ctl(*this, ::QUERYWIN::Ctl::ODCQRYFIELDSBROWSER());
+        TBDETAILBROWSER = ctl(*this, ::names::QUERYWIN::Ctl::ODCQRYFIELDSBROWSER());
         TBDETAILWINDOW = ODCFIELDWINDOW;
         TBDETAILWINDOWSYM = Value(::names::designer_windows_query::cls::QRYFIELDSDETAILWINDOW());
     }
@@ -299,9 +304,9 @@ bool QUERYWIN::CHANGEBROWSER(const Value& which) {
 
 Value QUERYWIN::CONTROLFOCUSCHANGE(gui::EVENT* e) {
     if (auto* fe = dynamic_cast<gui::CONTROLFOCUSCHANGEEVENT*>(e); fe && fe->gotfocus) {
-        if (same(fe->control, ctl(*this, ::QUERYWIN::Ctl::ODCQRYFILESBROWSER())))
+        if (same(fe->control, ctl(*this, ::names::QUERYWIN::Ctl::ODCQRYFILESBROWSER())))
             CHANGEBROWSER(Value("I"));
-        else if (same(fe->control, ctl(*this, ::QUERYWIN::Ctl::ODCQRYFIELDSBROWSER())))
+        else if (same(fe->control, ctl(*this, ::names::QUERYWIN::Ctl::ODCQRYFIELDSBROWSER())))
             CHANGEBROWSER(Value("E"));
     }
     return ui::TBFORM::CONTROLFOCUSCHANGE(e);
@@ -311,11 +316,12 @@ Value QUERYWIN::TBINIT(rt::Args a) {
     MVARIABLES.clear();
     CLICKEVENTBLOCK.clear();
     AFIELDS = rt::Array();
-    put(*this, ::QUERYWIN::Ctl::ODCQRYCODE(), Value(std::string(6, ' ')));
-    put(*this, ::QUERYWIN::Ctl::ODCQRYNAME(), Value(std::string(30, ' ')));
-    enable(*this, ::QUERYWIN::Ctl::ODCQRYCODE(), true);
-    focus(*this, ::QUERYWIN::Ctl::ODCQRYCODE());
-    for (const rt::Symbol& g : {::QUERYWIN::Ctl::ODCQRYFILESBROWSER(), ::QUERYWIN::Ctl::ODCQRYFIELDSBROWSER()}) {
+    put(*this, ::names::QUERYWIN::Ctl::ODCQRYCODE(), Value(std::string(6, ' ')));
+    put(*this, ::names::QUERYWIN::Ctl::ODCQRYNAME(), Value(std::string(30, ' ')));
+    enable(*this, ::names::QUERYWIN::Ctl::ODCQRYCODE(), true);
+    focus(*this, ::names::QUERYWIN::Ctl::ODCQRYCODE());
+    for (const rt::Symbol& g :
+         {::names::QUERYWIN::Ctl::ODCQRYFILESBROWSER(), ::names::QUERYWIN::Ctl::ODCQRYFIELDSBROWSER()}) {
         rt::send(grid_server(*this, g), dbf::msg::SETFILTER(), {Value(), Value("1=2")});
         rt::send(ctl(*this, g), gui::msg::REFRESH());
     }
@@ -335,20 +341,20 @@ void QUERYWIN::add_fields(const std::string& table) {
 
 Value QUERYWIN::TBREAD(rt::Args a) {
     const Value s = server_value();
-    put(*this, ::QUERYWIN::Ctl::ODCQRYCODE(), field(s, QRYMAST::Fld::QRYCODE()));
-    put(*this, ::QUERYWIN::Ctl::ODCQRYNAME(), field(s, QRYMAST::Fld::QRYNAME()));
-    enable(*this, ::QUERYWIN::Ctl::ODCQRYCODE(), false);
-    focus(*this, ::QUERYWIN::Ctl::ODCQRYNAME());
+    put(*this, ::names::QUERYWIN::Ctl::ODCQRYCODE(), field(s, names::QRYMAST::Fld::QRYCODE()));
+    put(*this, ::names::QUERYWIN::Ctl::ODCQRYNAME(), field(s, names::QRYMAST::Fld::QRYNAME()));
+    enable(*this, ::names::QUERYWIN::Ctl::ODCQRYCODE(), false);
+    focus(*this, ::names::QUERYWIN::Ctl::ODCQRYNAME());
     auto* note = dynamic_cast<QRYNOTE*>(NOTETBL.object_value());
     const std::string mine = rt::alltrim(code());
     MVARIABLES = rt::rtrim(note->GETNOTE(Value(mine), Value("V"), Value(0)));
     CLICKEVENTBLOCK = rt::rtrim(note->GETNOTE(Value(mine), Value("B"), Value(0)));
     AFIELDS = rt::Array();
     auto files = rt::ref_cast<DBFSERVER>(rt::create(::names::designer_query::cls::QRYFILES()));
-    files->SETORDER(QRYFILES::Tag::Qry_CD(), Value());
+    files->SETORDER(names::QRYFILES::Tag::Qry_CD(), Value());
     files->seek(Value(code()), true);
-    while (!files->eof() && rt::alltrim(rt::string_or_empty(files->get(QRYFILES::Fld::QRYCODE()))) == mine) {
-        add_fields(rt::string_or_empty(files->get(QRYFILES::Fld::FILENAME())));
+    while (!files->eof() && rt::alltrim(rt::string_or_empty(files->get(names::QRYFILES::Fld::QRYCODE()))) == mine) {
+        add_fields(rt::string_or_empty(files->get(names::QRYFILES::Fld::FILENAME())));
         files->skip(1);
     }
     files->CLOSE();
@@ -357,11 +363,11 @@ Value QUERYWIN::TBREAD(rt::Args a) {
 
 Value QUERYWIN::TBVALIDATERECORD(rt::Args) {
     if (rt::alltrim(code()).empty()) {
-        focus(*this, ::QUERYWIN::Ctl::ODCQRYCODE());
+        focus(*this, ::names::QUERYWIN::Ctl::ODCQRYCODE());
         return Value("Blank Code");
     }
-    if (rt::alltrim(rt::string_or_empty(get(*this, ::QUERYWIN::Ctl::ODCQRYNAME()))).empty()) {
-        focus(*this, ::QUERYWIN::Ctl::ODCQRYNAME());
+    if (rt::alltrim(rt::string_or_empty(get(*this, ::names::QUERYWIN::Ctl::ODCQRYNAME()))).empty()) {
+        focus(*this, ::names::QUERYWIN::Ctl::ODCQRYNAME());
         return Value("Blank Name");
     }
     return Value("");
@@ -369,8 +375,8 @@ Value QUERYWIN::TBVALIDATERECORD(rt::Args) {
 
 Value QUERYWIN::TBUPDATE(rt::Args a) {
     const Value s = server_value();
-    write(s, QRYMAST::Fld::QRYCODE(), Value(code()));
-    write(s, QRYMAST::Fld::QRYNAME(), get(*this, ::QUERYWIN::Ctl::ODCQRYNAME()));
+    write(s, names::QRYMAST::Fld::QRYCODE(), Value(code()));
+    write(s, names::QRYMAST::Fld::QRYNAME(), get(*this, ::names::QUERYWIN::Ctl::ODCQRYNAME()));
     auto* note = dynamic_cast<QRYNOTE*>(NOTETBL.object_value());
     note->UPDATENOTE({Value(code()), Value("V"), Value(0), Value(MVARIABLES), Value()});
     note->UPDATENOTE({Value(code()), Value("B"), Value(0), Value(CLICKEVENTBLOCK), Value()});
@@ -384,16 +390,17 @@ Value QUERYWIN::TBDELETE(rt::Args a) {
     CLICKEVENTBLOCK.clear();
     auto* note = dynamic_cast<QRYNOTE*>(NOTETBL.object_value());
     // The column rows (and their scripts) and the file rows of the query.
-    for (const rt::Symbol& g : {::QUERYWIN::Ctl::ODCQRYFIELDSBROWSER(), ::QUERYWIN::Ctl::ODCQRYFILESBROWSER()}) {
-        const bool columns = g == ::QUERYWIN::Ctl::ODCQRYFIELDSBROWSER();
+    for (const rt::Symbol& g :
+         {::names::QUERYWIN::Ctl::ODCQRYFIELDSBROWSER(), ::names::QUERYWIN::Ctl::ODCQRYFILESBROWSER()}) {
+        const bool columns = g == ::names::QUERYWIN::Ctl::ODCQRYFIELDSBROWSER();
         auto s = rt::ref_cast<DBFSERVER>(grid_server(*this, g).as_object());
         s->go_top();
         while (!s->eof()) {
             if (columns) {
                 core::TableOf<QRYDTL>& line = *s;
-                if (rt::string_or_empty(line.get(QRYDTL::Fld::TYPE())) == "C")
+                if (rt::string_or_empty(line.get(names::QRYDTL::Fld::TYPE())) == "C")
                     note->UPDATENOTE(
-                        {Value(code()), Value("C"), line.get(QRYDTL::Fld::COLUMNNO()), Value(""), Value()});
+                        {Value(code()), Value("C"), line.get(names::QRYDTL::Fld::COLUMNNO()), Value(""), Value()});
             }
             if (s->RECLOCK(Value())) {
                 s->delete_record();
@@ -403,9 +410,9 @@ Value QUERYWIN::TBDELETE(rt::Args a) {
         }
     }
     auto params = rt::ref_cast<DBFSERVER>(rt::create(::names::designer_query::cls::QRYPARAM()));
-    params->SETORDER(QRYPARAM::Tag::Qry_CD(), Value());
+    params->SETORDER(names::QRYPARAM::Tag::Qry_CD(), Value());
     params->seek(Value(code()), false);
-    while (!params->eof() && rt::string_or_empty(params->get(QRYPARAM::Fld::QRYCODE())) == code()) {
+    while (!params->eof() && rt::string_or_empty(params->get(names::QRYPARAM::Fld::QRYCODE())) == code()) {
         if (params->RECLOCK(Value())) {
             params->delete_record();
             params->COMMITANDUNLOCK();
@@ -429,30 +436,30 @@ Value QUERYWIN::DESTROY(rt::Args a) {
 }
 
 Value QUERYWIN::TBSETFOCUS(rt::Args) {
-    focus(*this, LAPPENDMODE ? ::QUERYWIN::Ctl::ODCQRYCODE() : ::QUERYWIN::Ctl::ODCQRYNAME());
+    focus(*this, LAPPENDMODE ? ::names::QUERYWIN::Ctl::ODCQRYCODE() : ::names::QUERYWIN::Ctl::ODCQRYNAME());
     return Value(true);
 }
 
 int32_t QUERYWIN::DETAILCOUNT_() {
-    auto* s = dynamic_cast<DBFSERVER*>(grid_server(*this, ISFILEBROWSER ? ::QUERYWIN::Ctl::ODCQRYFILESBROWSER()
-                                                                        : ::QUERYWIN::Ctl::ODCQRYFIELDSBROWSER())
+    auto* s = dynamic_cast<DBFSERVER*>(grid_server(*this, ISFILEBROWSER ? ::names::QUERYWIN::Ctl::ODCQRYFILESBROWSER()
+                                                                        : ::names::QUERYWIN::Ctl::ODCQRYFIELDSBROWSER())
                                            .object_value());
     return listkit::row_count(s);
 }
 
 Value QUERYWIN::TBFORMLOAD(rt::Args) {
     if (LAPPENDMODE) return Value(true);
-    return Value(registry_add(*this, Value(false), Value(code()), ctl(*this, ::QUERYWIN::Ctl::ODCQRYCODE())));
+    return Value(registry_add(*this, Value(false), Value(code()), ctl(*this, ::names::QUERYWIN::Ctl::ODCQRYCODE())));
 }
 
 bool QUERYWIN::TBVALID_QRYCODE(const Value& value, const Value& control) {
-    if (!UNIQUECHECKNEW(value, control, server_value(), QRYMAST::Tag::Qry_CD(), Value(true))) return false;
+    if (!UNIQUECHECKNEW(value, control, server_value(), names::QRYMAST::Tag::Qry_CD(), Value(true))) return false;
     return registry_add(*this, Value(LAPPENDMODE), value, control);
 }
 
 Value QUERYWIN::TBFORMUNLOAD(rt::Args a) {
     if (!GOGLOBALTABLE.is_object()) return Value(true);
-    return rt::send(GOGLOBALTABLE, GLOBALTABLE::Msg::DELREC(),
+    return rt::send(GOGLOBALTABLE, names::GLOBALTABLE::Msg::DELREC(),
                     {Value(MACHINEID), Value(LAPPENDMODE), Value("QRYCD"), Value(code()), a[0], Value("T")});
 }
 
@@ -469,8 +476,8 @@ Value QUERYWIN::INFOWINDOWSHOW(const Value& kind) {
     const std::string k = rt::string_or_empty(kind);
     std::string text = k == "V" ? MVARIABLES : k == "C" ? COLUMNBLOCK : CLICKEVENTBLOCK;
     const char* caption = k == "V" ? "Variables" : k == "C" ? "Column Block" : "Click Event Block";
-    if (rt::is_method(*editor.object_value(), INFOWINDOW::Msg::NEWSIZE()))
-        rt::send(editor, INFOWINDOW::Msg::NEWSIZE(), {SIZE_get()});
+    if (rt::is_method(*editor.object_value(), names::INFOWINDOW::Msg::NEWSIZE()))
+        rt::send(editor, names::INFOWINDOW::Msg::NEWSIZE(), {SIZE_get()});
     return rt::send(editor, gui::msg::SHOW(), {Value(), Value(text), Value(caption)});
 }
 
@@ -499,8 +506,8 @@ Value QUERYWIN::PBPARAMETERS() {
 
 Value QRYFILESDETAILWINDOW::INIT(rt::Args a) {
     begin(QRYFILESDETAILWINDOW_decl::kWindow, a);
-    spec(*this, ::QRYFILESDETAILWINDOW::Ctl::ODCRELATIONSTRING(), ::names::core::cls::CHARACTER255());
-    spec(*this, ::QRYFILESDETAILWINDOW::Ctl::ODCFILELEVEL(), ::names::core::cls::NUMERIC3());
+    spec(*this, ::names::QRYFILESDETAILWINDOW::Ctl::ODCRELATIONSTRING(), ::names::core::cls::CHARACTER255());
+    spec(*this, ::names::QRYFILESDETAILWINDOW::Ctl::ODCFILELEVEL(), ::names::core::cls::NUMERIC3());
     finish(QRYFILESDETAILWINDOW_decl::kWindow, a);
     return Value();
 }
@@ -509,47 +516,48 @@ QUERYWIN* QRYFILESDETAILWINDOW::master() { return dynamic_cast<QUERYWIN*>(TBMAST
 
 Value QRYFILESDETAILWINDOW::POSTINIT(rt::Args a) {
     Value r = ui::TBFORM::POSTINIT(a);
-    rt::send(ctl(*this, ::QRYFILESDETAILWINDOW::Ctl::ODCFILENAME()), ::names::reports::msg::CREATETABLE(),
+    rt::send(ctl(*this, ::names::QRYFILESDETAILWINDOW::Ctl::ODCFILENAME()), ::names::reports::msg::CREATETABLE(),
              {Value(), Value(), Value(true)});
-    rt::send(ctl(*this, ::QRYFILESDETAILWINDOW::Ctl::ODCRELATEDFILE()), ::names::reports::msg::CREATETABLE(),
+    rt::send(ctl(*this, ::names::QRYFILESDETAILWINDOW::Ctl::ODCRELATEDFILE()), ::names::reports::msg::CREATETABLE(),
              {Value()});
     return r;
 }
 
 Value QRYFILESDETAILWINDOW::TBINIT(rt::Args a) {
-    put(*this, ::QRYFILESDETAILWINDOW::Ctl::ODCFILENAME(), Value(std::string(8, ' ')));
-    rt::send(ctl(*this, ::QRYFILESDETAILWINDOW::Ctl::ODCINDEXORDER()), ::gui::LISTBOX::Msg::CLEAR());
-    put(*this, ::QRYFILESDETAILWINDOW::Ctl::ODCFILELEVEL(), Value(0));
+    put(*this, ::names::QRYFILESDETAILWINDOW::Ctl::ODCFILENAME(), Value(std::string(8, ' ')));
+    rt::send(ctl(*this, ::names::QRYFILESDETAILWINDOW::Ctl::ODCINDEXORDER()), ::names::gui::LISTBOX::Msg::CLEAR());
+    put(*this, ::names::QRYFILESDETAILWINDOW::Ctl::ODCFILELEVEL(), Value(0));
     PLEVEL = 0;
-    put(*this, ::QRYFILESDETAILWINDOW::Ctl::ODCRELATEDFILE(), Value(std::string(8, ' ')));
-    put(*this, ::QRYFILESDETAILWINDOW::Ctl::ODCRELATIONSTRING(), Value(std::string(255, ' ')));
+    put(*this, ::names::QRYFILESDETAILWINDOW::Ctl::ODCRELATEDFILE(), Value(std::string(8, ' ')));
+    put(*this, ::names::QRYFILESDETAILWINDOW::Ctl::ODCRELATIONSTRING(), Value(std::string(255, ' ')));
     ENDISCONTROL();
     return ui::TBFORM::TBINIT(a);
 }
 
 Value QRYFILESDETAILWINDOW::TBREAD(rt::Args a) {
     const Value s = server_value();
-    put(*this, ::QRYFILESDETAILWINDOW::Ctl::ODCFILENAME(), field(s, QRYFILES::Fld::FILENAME()));
+    put(*this, ::names::QRYFILESDETAILWINDOW::Ctl::ODCFILENAME(), field(s, names::QRYFILES::Fld::FILENAME()));
     INDEXLIST();
-    put(*this, ::QRYFILESDETAILWINDOW::Ctl::ODCINDEXORDER(),
-        Value(rt::alltrim(rt::string_or_empty(field(s, QRYFILES::Fld::INDEXORDER())))));
-    put(*this, ::QRYFILESDETAILWINDOW::Ctl::ODCFILELEVEL(), field(s, QRYFILES::Fld::FILELEVEL()));
-    put(*this, ::QRYFILESDETAILWINDOW::Ctl::ODCRELATEDFILE(), field(s, QRYFILES::Fld::RELATION()));
-    put(*this, ::QRYFILESDETAILWINDOW::Ctl::ODCRELATIONSTRING(), field(s, QRYFILES::Fld::CBRELATION()));
-    PLEVEL = static_cast<int32_t>(num(field(s, QRYFILES::Fld::FILELEVEL())));
+    put(*this, ::names::QRYFILESDETAILWINDOW::Ctl::ODCINDEXORDER(),
+        Value(rt::alltrim(rt::string_or_empty(field(s, names::QRYFILES::Fld::INDEXORDER())))));
+    put(*this, ::names::QRYFILESDETAILWINDOW::Ctl::ODCFILELEVEL(), field(s, names::QRYFILES::Fld::FILELEVEL()));
+    put(*this, ::names::QRYFILESDETAILWINDOW::Ctl::ODCRELATEDFILE(), field(s, names::QRYFILES::Fld::RELATION()));
+    put(*this, ::names::QRYFILESDETAILWINDOW::Ctl::ODCRELATIONSTRING(), field(s, names::QRYFILES::Fld::CBRELATION()));
+    PLEVEL = static_cast<int32_t>(num(field(s, names::QRYFILES::Fld::FILELEVEL())));
     ENDISCONTROL();
     return ui::TBFORM::TBREAD(a);
 }
 
 bool QRYFILESDETAILWINDOW::INDEXLIST() {
-    Value box = ctl(*this, ::QRYFILESDETAILWINDOW::Ctl::ODCINDEXORDER());
-    rt::send(box, ::gui::LISTBOX::Msg::CLEAR());
-    const std::string name = rt::alltrim(rt::string_or_empty(get(*this, ::QRYFILESDETAILWINDOW::Ctl::ODCFILENAME())));
+    Value box = ctl(*this, ::names::QRYFILESDETAILWINDOW::Ctl::ODCINDEXORDER());
+    rt::send(box, ::names::gui::LISTBOX::Msg::CLEAR());
+    const std::string name =
+        rt::alltrim(rt::string_or_empty(get(*this, ::names::QRYFILESDETAILWINDOW::Ctl::ODCFILENAME())));
     if (!rt::is_plain_name(name) || !rt::is_class(rt::Symbol(name))) return true;
     Value t(
         rt::create(rt::Symbol(name), {Value(), Value(), Value(), Value(), Value(), Value(), Value(), Value(false)}));
     rt::Array items;
-    for (const Value& tag : rt::send(t, DBFSERVER::Msg::LISTALLINDEX()).array_value())
+    for (const Value& tag : rt::send(t, names::DBFSERVER::Msg::LISTALLINDEX()).array_value())
         items.add(
             Value(rt::Array{Value(rt::alltrim(rt::string_or_empty(tag.is_array() ? tag.array_value().get(1) : tag)))}));
     rt::send(box, gui::msg::FILLUSING(), {Value(items)});
@@ -558,21 +566,21 @@ bool QRYFILESDETAILWINDOW::INDEXLIST() {
 
 bool QRYFILESDETAILWINDOW::TBSLEVALID_FILENAME() {
     INDEXLIST();
-    rt::assign(ctl(*this, ::QRYFILESDETAILWINDOW::Ctl::ODCINDEXORDER()), ::gui::LISTBOX::Msg::CURRENTITEMNO(),
-               Value(1));
+    rt::assign(ctl(*this, ::names::QRYFILESDETAILWINDOW::Ctl::ODCINDEXORDER()),
+               ::names::gui::LISTBOX::Msg::CURRENTITEMNO(), Value(1));
     return true;
 }
 
 void QRYFILESDETAILWINDOW::ENDISCONTROL() {
-    const bool related = num(get(*this, ::QRYFILESDETAILWINDOW::Ctl::ODCFILELEVEL())) > 1;
-    enable(*this, ::QRYFILESDETAILWINDOW::Ctl::ODCRELATEDFILE(), related);
-    enable(*this, ::QRYFILESDETAILWINDOW::Ctl::ODCRELATIONSTRING(), related);
+    const bool related = num(get(*this, ::names::QRYFILESDETAILWINDOW::Ctl::ODCFILELEVEL())) > 1;
+    enable(*this, ::names::QRYFILESDETAILWINDOW::Ctl::ODCRELATEDFILE(), related);
+    enable(*this, ::names::QRYFILESDETAILWINDOW::Ctl::ODCRELATIONSTRING(), related);
 }
 
 Value QRYFILESDETAILWINDOW::EDITFOCUSCHANGE(gui::EVENT* e) {
     Value r = ui::TBFORM::EDITFOCUSCHANGE(e);
     if (auto* fe = dynamic_cast<gui::EDITFOCUSCHANGEEVENT*>(e);
-        fe && !fe->gotfocus && same(fe->control, ctl(*this, ::QRYFILESDETAILWINDOW::Ctl::ODCFILELEVEL())))
+        fe && !fe->gotfocus && same(fe->control, ctl(*this, ::names::QRYFILESDETAILWINDOW::Ctl::ODCFILELEVEL())))
         ENDISCONTROL();
     return r;
 }
@@ -581,17 +589,17 @@ bool QRYFILESDETAILWINDOW::TBVALID_FILELEVEL(const Value& value, const Value& co
     QUERYWIN* m = master();
     if (m == nullptr) return true;
     const std::string key = m->code() + three(num(value));
-    return UNIQUECHECKNEW(Value(key), control, server_value(), QRYFILES::Tag::Qry_CD(), Value(true));
+    return UNIQUECHECKNEW(Value(key), control, server_value(), names::QRYFILES::Tag::Qry_CD(), Value(true));
 }
 
 Value QRYFILESDETAILWINDOW::TBVALIDATERECORD(rt::Args) {
-    if (rt::alltrim(rt::string_or_empty(get(*this, ::QRYFILESDETAILWINDOW::Ctl::ODCFILENAME()))).empty()) {
-        focus(*this, ::QRYFILESDETAILWINDOW::Ctl::ODCFILENAME());
+    if (rt::alltrim(rt::string_or_empty(get(*this, ::names::QRYFILESDETAILWINDOW::Ctl::ODCFILENAME()))).empty()) {
+        focus(*this, ::names::QRYFILESDETAILWINDOW::Ctl::ODCFILENAME());
         return Value("Blank File Name");
     }
-    if (!rt::alltrim(rt::string_or_empty(get(*this, ::QRYFILESDETAILWINDOW::Ctl::ODCRELATEDFILE()))).empty() &&
-        rt::alltrim(rt::string_or_empty(get(*this, ::QRYFILESDETAILWINDOW::Ctl::ODCRELATIONSTRING()))).empty()) {
-        focus(*this, ::QRYFILESDETAILWINDOW::Ctl::ODCRELATIONSTRING());
+    if (!rt::alltrim(rt::string_or_empty(get(*this, ::names::QRYFILESDETAILWINDOW::Ctl::ODCRELATEDFILE()))).empty() &&
+        rt::alltrim(rt::string_or_empty(get(*this, ::names::QRYFILESDETAILWINDOW::Ctl::ODCRELATIONSTRING()))).empty()) {
+        focus(*this, ::names::QRYFILESDETAILWINDOW::Ctl::ODCRELATIONSTRING());
         return Value("Blank Relation String");
     }
     return Value("");
@@ -600,31 +608,31 @@ Value QRYFILESDETAILWINDOW::TBVALIDATERECORD(rt::Args) {
 Value QRYFILESDETAILWINDOW::TBUPDATE(rt::Args a) {
     QUERYWIN* m = master();
     const Value s = server_value();
-    write(s, QRYFILES::Fld::QRYCODE(), Value(m->code()));
-    write(s, QRYFILES::Fld::FILENAME(), get(*this, ::QRYFILESDETAILWINDOW::Ctl::ODCFILENAME()));
-    write(s, QRYFILES::Fld::INDEXORDER(),
-          Value(rt::string_or_empty(get(*this, ::QRYFILESDETAILWINDOW::Ctl::ODCINDEXORDER()))));
-    write(s, QRYFILES::Fld::FILELEVEL(), get(*this, ::QRYFILESDETAILWINDOW::Ctl::ODCFILELEVEL()));
-    write(s, QRYFILES::Fld::RELATION(), get(*this, ::QRYFILESDETAILWINDOW::Ctl::ODCRELATEDFILE()));
-    write(s, QRYFILES::Fld::CBRELATION(), get(*this, ::QRYFILESDETAILWINDOW::Ctl::ODCRELATIONSTRING()));
-    m->CHECKVARIABLE(
-        Value(rt::upper(rt::alltrim(rt::string_or_empty(get(*this, ::QRYFILESDETAILWINDOW::Ctl::ODCFILENAME()))))));
-    m->CHECKVARIABLE(
-        Value(rt::upper(rt::alltrim(rt::string_or_empty(get(*this, ::QRYFILESDETAILWINDOW::Ctl::ODCRELATEDFILE()))))));
-    m->add_fields(rt::string_or_empty(get(*this, ::QRYFILESDETAILWINDOW::Ctl::ODCFILENAME())));
+    write(s, names::QRYFILES::Fld::QRYCODE(), Value(m->code()));
+    write(s, names::QRYFILES::Fld::FILENAME(), get(*this, ::names::QRYFILESDETAILWINDOW::Ctl::ODCFILENAME()));
+    write(s, names::QRYFILES::Fld::INDEXORDER(),
+          Value(rt::string_or_empty(get(*this, ::names::QRYFILESDETAILWINDOW::Ctl::ODCINDEXORDER()))));
+    write(s, names::QRYFILES::Fld::FILELEVEL(), get(*this, ::names::QRYFILESDETAILWINDOW::Ctl::ODCFILELEVEL()));
+    write(s, names::QRYFILES::Fld::RELATION(), get(*this, ::names::QRYFILESDETAILWINDOW::Ctl::ODCRELATEDFILE()));
+    write(s, names::QRYFILES::Fld::CBRELATION(), get(*this, ::names::QRYFILESDETAILWINDOW::Ctl::ODCRELATIONSTRING()));
+    m->CHECKVARIABLE(Value(
+        rt::upper(rt::alltrim(rt::string_or_empty(get(*this, ::names::QRYFILESDETAILWINDOW::Ctl::ODCFILENAME()))))));
+    m->CHECKVARIABLE(Value(
+        rt::upper(rt::alltrim(rt::string_or_empty(get(*this, ::names::QRYFILESDETAILWINDOW::Ctl::ODCRELATEDFILE()))))));
+    m->add_fields(rt::string_or_empty(get(*this, ::names::QRYFILESDETAILWINDOW::Ctl::ODCFILENAME())));
     return ui::TBFORM::TBUPDATE(a);
 }
 
 Value QRYFILESDETAILWINDOW::TBDEL_(rt::Args a) {
     QUERYWIN* m = master();
-    const std::string file = rt::alltrim(rt::string_or_empty(field(server_value(), QRYFILES::Fld::FILENAME())));
+    const std::string file = rt::alltrim(rt::string_or_empty(field(server_value(), names::QRYFILES::Fld::FILENAME())));
     auto dtl = rt::ref_cast<DBFSERVER>(rt::create(::names::designer_query::cls::QRYDTL()));
-    dtl->SETORDER(QRYDTL::Tag::Qry_CD(), Value());
+    dtl->SETORDER(names::QRYDTL::Tag::Qry_CD(), Value());
     dtl->seek(Value(m->code()), true);
     bool used = false;
     const std::string mine = rt::alltrim(m->code());
-    while (!dtl->eof() && rt::alltrim(rt::string_or_empty(dtl->get(QRYDTL::Fld::QRYCODE()))) == mine) {
-        const std::string f = rt::string_or_empty(dtl->get(QRYDTL::Fld::FIELDNAME()));
+    while (!dtl->eof() && rt::alltrim(rt::string_or_empty(dtl->get(names::QRYDTL::Fld::QRYCODE()))) == mine) {
+        const std::string f = rt::string_or_empty(dtl->get(names::QRYDTL::Fld::FIELDNAME()));
         used |= designer::is_qualified(f) && rt::alltrim(designer::table_part(f)) == file;
         dtl->skip(1);
     }
@@ -644,14 +652,14 @@ Value QRYFILESDETAILWINDOW::TBDEL_(rt::Args a) {
 
 Value QRYFIELDSDETAILWINDOW::INIT(rt::Args a) {
     begin(QRYFIELDSDETAILWINDOW_decl::kWindow, a);
-    spec(*this, ::QRYFIELDSDETAILWINDOW::Ctl::ODCSNO(), ::names::core::cls::NUMERIC3());
-    spec(*this, ::QRYFIELDSDETAILWINDOW::Ctl::ODCCAPTION(), ::names::core::cls::CHARACTER30());
-    spec(*this, ::QRYFIELDSDETAILWINDOW::Ctl::ODCWIDTH(), ::names::core::cls::NUMERIC3());
-    spec(*this, ::QRYFIELDSDETAILWINDOW::Ctl::ODCDECIMALS(), ::names::core::cls::NUMERIC2());
-    rt::send(ctl(*this, ::QRYFIELDSDETAILWINDOW::Ctl::ODCTYPE()), gui::msg::FILLUSING(),
+    spec(*this, ::names::QRYFIELDSDETAILWINDOW::Ctl::ODCSNO(), ::names::core::cls::NUMERIC3());
+    spec(*this, ::names::QRYFIELDSDETAILWINDOW::Ctl::ODCCAPTION(), ::names::core::cls::CHARACTER30());
+    spec(*this, ::names::QRYFIELDSDETAILWINDOW::Ctl::ODCWIDTH(), ::names::core::cls::NUMERIC3());
+    spec(*this, ::names::QRYFIELDSDETAILWINDOW::Ctl::ODCDECIMALS(), ::names::core::cls::NUMERIC2());
+    rt::send(ctl(*this, ::names::QRYFIELDSDETAILWINDOW::Ctl::ODCTYPE()), gui::msg::FILLUSING(),
              {Value(rt::Array{Value(rt::Array{Value("Field Name"), Value("F")}),
                               Value(rt::Array{Value("Code Block"), Value("C")})})});
-    rt::send(ctl(*this, ::QRYFIELDSDETAILWINDOW::Ctl::ODCFIELDTYPE()), gui::msg::FILLUSING(),
+    rt::send(ctl(*this, ::names::QRYFIELDSDETAILWINDOW::Ctl::ODCFIELDTYPE()), gui::msg::FILLUSING(),
              {Value(rt::Array{
                  Value(rt::Array{Value("Character"), Value("C")}), Value(rt::Array{Value("Date"), Value("D")}),
                  Value(rt::Array{Value("Numeric"), Value("N")}), Value(rt::Array{Value("Logical"), Value("L")})})});
@@ -663,7 +671,7 @@ QUERYWIN* QRYFIELDSDETAILWINDOW::master() { return dynamic_cast<QUERYWIN*>(TBMAS
 
 void QRYFIELDSDETAILWINDOW::fill_fields() {
     QUERYWIN* m = master();
-    fill_single(*this, ::QRYFIELDSDETAILWINDOW::Ctl::ODCFIELDNAME(), m ? m->AFIELDS : rt::Array());
+    fill_single(*this, ::names::QRYFIELDSDETAILWINDOW::Ctl::ODCFIELDNAME(), m ? m->AFIELDS : rt::Array());
 }
 
 Value QRYFIELDSDETAILWINDOW::POSTINIT(rt::Args a) {
@@ -674,14 +682,14 @@ Value QRYFIELDSDETAILWINDOW::POSTINIT(rt::Args a) {
 
 Value QRYFIELDSDETAILWINDOW::TBINIT(rt::Args a) {
     QUERYWIN* m = master();
-    put(*this, ::QRYFIELDSDETAILWINDOW::Ctl::ODCSNO(), Value(m ? m->DETAILCOUNT_() + 1 : 1));
-    put(*this, ::QRYFIELDSDETAILWINDOW::Ctl::ODCTYPE(), Value("F"));
+    put(*this, ::names::QRYFIELDSDETAILWINDOW::Ctl::ODCSNO(), Value(m ? m->DETAILCOUNT_() + 1 : 1));
+    put(*this, ::names::QRYFIELDSDETAILWINDOW::Ctl::ODCTYPE(), Value("F"));
     if (m) m->COLUMNBLOCK.clear();
-    put(*this, ::QRYFIELDSDETAILWINDOW::Ctl::ODCCAPTION(), Value(std::string(30, ' ')));
-    put(*this, ::QRYFIELDSDETAILWINDOW::Ctl::ODCFIELDTYPE(), Value(" "));
-    put(*this, ::QRYFIELDSDETAILWINDOW::Ctl::ODCWIDTH(), Value(0));
-    put(*this, ::QRYFIELDSDETAILWINDOW::Ctl::ODCDECIMALS(), Value(0));
-    put(*this, ::QRYFIELDSDETAILWINDOW::Ctl::ODCPRINT(), Value("{||.t.}"));
+    put(*this, ::names::QRYFIELDSDETAILWINDOW::Ctl::ODCCAPTION(), Value(std::string(30, ' ')));
+    put(*this, ::names::QRYFIELDSDETAILWINDOW::Ctl::ODCFIELDTYPE(), Value(" "));
+    put(*this, ::names::QRYFIELDSDETAILWINDOW::Ctl::ODCWIDTH(), Value(0));
+    put(*this, ::names::QRYFIELDSDETAILWINDOW::Ctl::ODCDECIMALS(), Value(0));
+    put(*this, ::names::QRYFIELDSDETAILWINDOW::Ctl::ODCPRINT(), Value("{||.t.}"));
     PSNO = 0;
     fill_fields();
     ENABLEDISABLECONTROL();
@@ -693,50 +701,50 @@ Value QRYFIELDSDETAILWINDOW::TBREAD(rt::Args a) {
     QUERYWIN* m = master();
     const Value s = server_value();
     fill_fields();
-    put(*this, ::QRYFIELDSDETAILWINDOW::Ctl::ODCSNO(), field(s, QRYDTL::Fld::COLUMNNO()));
-    PSNO = static_cast<int32_t>(num(field(s, QRYDTL::Fld::COLUMNNO())));
-    put(*this, ::QRYFIELDSDETAILWINDOW::Ctl::ODCTYPE(), field(s, QRYDTL::Fld::TYPE()));
-    put(*this, ::QRYFIELDSDETAILWINDOW::Ctl::ODCFIELDNAME(),
-        Value(rt::rtrim(rt::string_or_empty(field(s, QRYDTL::Fld::FIELDNAME())))));
+    put(*this, ::names::QRYFIELDSDETAILWINDOW::Ctl::ODCSNO(), field(s, names::QRYDTL::Fld::COLUMNNO()));
+    PSNO = static_cast<int32_t>(num(field(s, names::QRYDTL::Fld::COLUMNNO())));
+    put(*this, ::names::QRYFIELDSDETAILWINDOW::Ctl::ODCTYPE(), field(s, names::QRYDTL::Fld::TYPE()));
+    put(*this, ::names::QRYFIELDSDETAILWINDOW::Ctl::ODCFIELDNAME(),
+        Value(rt::rtrim(rt::string_or_empty(field(s, names::QRYDTL::Fld::FIELDNAME())))));
     auto* note = dynamic_cast<QRYNOTE*>(m->NOTETBL.object_value());
     m->COLUMNBLOCK = rt::rtrim(note->GETNOTE(Value(m->code()), Value("C"), Value(PSNO)));
-    put(*this, ::QRYFIELDSDETAILWINDOW::Ctl::ODCCAPTION(), field(s, QRYDTL::Fld::CAPTION()));
-    put(*this, ::QRYFIELDSDETAILWINDOW::Ctl::ODCFIELDTYPE(), field(s, QRYDTL::Fld::FIELDTYPE()));
-    put(*this, ::QRYFIELDSDETAILWINDOW::Ctl::ODCWIDTH(), field(s, QRYDTL::Fld::WIDTH()));
-    put(*this, ::QRYFIELDSDETAILWINDOW::Ctl::ODCDECIMALS(), field(s, QRYDTL::Fld::DECIMALS()));
-    put(*this, ::QRYFIELDSDETAILWINDOW::Ctl::ODCPRINT(),
-        Value(rt::rtrim(rt::string_or_empty(field(s, QRYDTL::Fld::PRNIT())))));
+    put(*this, ::names::QRYFIELDSDETAILWINDOW::Ctl::ODCCAPTION(), field(s, names::QRYDTL::Fld::CAPTION()));
+    put(*this, ::names::QRYFIELDSDETAILWINDOW::Ctl::ODCFIELDTYPE(), field(s, names::QRYDTL::Fld::FIELDTYPE()));
+    put(*this, ::names::QRYFIELDSDETAILWINDOW::Ctl::ODCWIDTH(), field(s, names::QRYDTL::Fld::WIDTH()));
+    put(*this, ::names::QRYFIELDSDETAILWINDOW::Ctl::ODCDECIMALS(), field(s, names::QRYDTL::Fld::DECIMALS()));
+    put(*this, ::names::QRYFIELDSDETAILWINDOW::Ctl::ODCPRINT(),
+        Value(rt::rtrim(rt::string_or_empty(field(s, names::QRYDTL::Fld::PRNIT())))));
     ENABLEDISABLECONTROL();
     ENDISCONTROL();
     return ui::TBFORM::TBREAD(a);
 }
 
 void QRYFIELDSDETAILWINDOW::ENABLEDISABLECONTROL() {
-    if (rt::string_or_empty(get(*this, ::QRYFIELDSDETAILWINDOW::Ctl::ODCTYPE())) == "C") {
-        put(*this, ::QRYFIELDSDETAILWINDOW::Ctl::ODCFIELDNAME(), Value(std::string(10, ' ')));
-        enable(*this, ::QRYFIELDSDETAILWINDOW::Ctl::ODCFIELDNAME(), false);
-        enable(*this, ::QRYFIELDSDETAILWINDOW::Ctl::OCCPBCODEBLOCK(), true);
+    if (rt::string_or_empty(get(*this, ::names::QRYFIELDSDETAILWINDOW::Ctl::ODCTYPE())) == "C") {
+        put(*this, ::names::QRYFIELDSDETAILWINDOW::Ctl::ODCFIELDNAME(), Value(std::string(10, ' ')));
+        enable(*this, ::names::QRYFIELDSDETAILWINDOW::Ctl::ODCFIELDNAME(), false);
+        enable(*this, ::names::QRYFIELDSDETAILWINDOW::Ctl::OCCPBCODEBLOCK(), true);
     } else {
         if (QUERYWIN* m = master()) m->COLUMNBLOCK.clear();
-        enable(*this, ::QRYFIELDSDETAILWINDOW::Ctl::ODCFIELDNAME(), true);
-        enable(*this, ::QRYFIELDSDETAILWINDOW::Ctl::OCCPBCODEBLOCK(), false);
+        enable(*this, ::names::QRYFIELDSDETAILWINDOW::Ctl::ODCFIELDNAME(), true);
+        enable(*this, ::names::QRYFIELDSDETAILWINDOW::Ctl::OCCPBCODEBLOCK(), false);
     }
 }
 
 void QRYFIELDSDETAILWINDOW::ENDISCONTROL() {
-    const std::string t = rt::string_or_empty(get(*this, ::QRYFIELDSDETAILWINDOW::Ctl::ODCFIELDTYPE()));
+    const std::string t = rt::string_or_empty(get(*this, ::names::QRYFIELDSDETAILWINDOW::Ctl::ODCFIELDTYPE()));
     if (t == "C") {
-        put(*this, ::QRYFIELDSDETAILWINDOW::Ctl::ODCDECIMALS(), Value(0));
-        enable(*this, ::QRYFIELDSDETAILWINDOW::Ctl::ODCDECIMALS(), false);
-        enable(*this, ::QRYFIELDSDETAILWINDOW::Ctl::ODCWIDTH(), true);
+        put(*this, ::names::QRYFIELDSDETAILWINDOW::Ctl::ODCDECIMALS(), Value(0));
+        enable(*this, ::names::QRYFIELDSDETAILWINDOW::Ctl::ODCDECIMALS(), false);
+        enable(*this, ::names::QRYFIELDSDETAILWINDOW::Ctl::ODCWIDTH(), true);
     } else if (t == "D" || t == "L") {
-        put(*this, ::QRYFIELDSDETAILWINDOW::Ctl::ODCWIDTH(), Value(t == "D" ? 8 : 1));
-        put(*this, ::QRYFIELDSDETAILWINDOW::Ctl::ODCDECIMALS(), Value(0));
-        enable(*this, ::QRYFIELDSDETAILWINDOW::Ctl::ODCWIDTH(), false);
-        enable(*this, ::QRYFIELDSDETAILWINDOW::Ctl::ODCDECIMALS(), false);
+        put(*this, ::names::QRYFIELDSDETAILWINDOW::Ctl::ODCWIDTH(), Value(t == "D" ? 8 : 1));
+        put(*this, ::names::QRYFIELDSDETAILWINDOW::Ctl::ODCDECIMALS(), Value(0));
+        enable(*this, ::names::QRYFIELDSDETAILWINDOW::Ctl::ODCWIDTH(), false);
+        enable(*this, ::names::QRYFIELDSDETAILWINDOW::Ctl::ODCDECIMALS(), false);
     } else {
-        enable(*this, ::QRYFIELDSDETAILWINDOW::Ctl::ODCWIDTH(), true);
-        enable(*this, ::QRYFIELDSDETAILWINDOW::Ctl::ODCDECIMALS(), true);
+        enable(*this, ::names::QRYFIELDSDETAILWINDOW::Ctl::ODCWIDTH(), true);
+        enable(*this, ::names::QRYFIELDSDETAILWINDOW::Ctl::ODCDECIMALS(), true);
     }
 }
 
@@ -744,14 +752,14 @@ Value QRYFIELDSDETAILWINDOW::LISTBOXSELECT(gui::EVENT* e) {
     Value r = ui::TBFORM::LISTBOXSELECT(e);
     auto* ce = dynamic_cast<gui::CONTROLEVENT*>(e);
     if (ce == nullptr) return r;
-    if (same(ce->control, ctl(*this, ::QRYFIELDSDETAILWINDOW::Ctl::ODCTYPE()))) {
+    if (same(ce->control, ctl(*this, ::names::QRYFIELDSDETAILWINDOW::Ctl::ODCTYPE()))) {
         ENABLEDISABLECONTROL();
-    } else if (same(ce->control, ctl(*this, ::QRYFIELDSDETAILWINDOW::Ctl::ODCFIELDNAME()))) {
+    } else if (same(ce->control, ctl(*this, ::names::QRYFIELDSDETAILWINDOW::Ctl::ODCFIELDNAME()))) {
         const std::string chosen =
-            rt::rtrim(rt::string_or_empty(get(*this, ::QRYFIELDSDETAILWINDOW::Ctl::ODCFIELDNAME())));
+            rt::rtrim(rt::string_or_empty(get(*this, ::names::QRYFIELDSDETAILWINDOW::Ctl::ODCFIELDNAME())));
         if (QUERYWIN* m = master())
             if (take_field_detail(*this, m->FIELDSDETAIL, chosen)) ENDISCONTROL();
-    } else if (same(ce->control, ctl(*this, ::QRYFIELDSDETAILWINDOW::Ctl::ODCFIELDTYPE()))) {
+    } else if (same(ce->control, ctl(*this, ::names::QRYFIELDSDETAILWINDOW::Ctl::ODCFIELDTYPE()))) {
         ENDISCONTROL();
     }
     return r;
@@ -760,9 +768,9 @@ Value QRYFIELDSDETAILWINDOW::LISTBOXSELECT(gui::EVENT* e) {
 Value QRYFIELDSDETAILWINDOW::PBCODEBLOCK() { return master()->INFOWINDOWSHOW(Value("C")); }
 
 Value QRYFIELDSDETAILWINDOW::TBVALIDATERECORD(rt::Args) {
-    if (rt::alltrim(rt::string_or_empty(get(*this, ::QRYFIELDSDETAILWINDOW::Ctl::ODCFIELDNAME()))).empty() &&
+    if (rt::alltrim(rt::string_or_empty(get(*this, ::names::QRYFIELDSDETAILWINDOW::Ctl::ODCFIELDNAME()))).empty() &&
         rt::alltrim(master()->COLUMNBLOCK).empty()) {
-        focus(*this, ::QRYFIELDSDETAILWINDOW::Ctl::ODCFIELDNAME());
+        focus(*this, ::names::QRYFIELDSDETAILWINDOW::Ctl::ODCFIELDNAME());
         return Value("Blank Field");
     }
     return Value("");
@@ -771,27 +779,28 @@ Value QRYFIELDSDETAILWINDOW::TBVALIDATERECORD(rt::Args) {
 Value QRYFIELDSDETAILWINDOW::TBUPDATE(rt::Args a) {
     QUERYWIN* m = master();
     const Value s = server_value();
-    const std::string type = rt::string_or_empty(get(*this, ::QRYFIELDSDETAILWINDOW::Ctl::ODCTYPE()));
-    const std::string name = rt::rtrim(rt::string_or_empty(get(*this, ::QRYFIELDSDETAILWINDOW::Ctl::ODCFIELDNAME())));
-    write(s, QRYDTL::Fld::QRYCODE(), Value(m->code()));
-    write(s, QRYDTL::Fld::TYPE(), Value(type));
-    write(s, QRYDTL::Fld::COLUMNNO(), get(*this, ::QRYFIELDSDETAILWINDOW::Ctl::ODCSNO()));
-    write(s, QRYDTL::Fld::FIELDNAME(), Value(name));
+    const std::string type = rt::string_or_empty(get(*this, ::names::QRYFIELDSDETAILWINDOW::Ctl::ODCTYPE()));
+    const std::string name =
+        rt::rtrim(rt::string_or_empty(get(*this, ::names::QRYFIELDSDETAILWINDOW::Ctl::ODCFIELDNAME())));
+    write(s, names::QRYDTL::Fld::QRYCODE(), Value(m->code()));
+    write(s, names::QRYDTL::Fld::TYPE(), Value(type));
+    write(s, names::QRYDTL::Fld::COLUMNNO(), get(*this, ::names::QRYFIELDSDETAILWINDOW::Ctl::ODCSNO()));
+    write(s, names::QRYDTL::Fld::FIELDNAME(), Value(name));
     if (type == "F") {
-        write(s, QRYDTL::Fld::CDBLOCK(),
+        write(s, names::QRYDTL::Fld::CDBLOCK(),
               Value("{||oTBR:" + rt::alltrim(designer::table_part(name)) + ":Fieldget('" +
                     rt::alltrim(designer::field_part(name)) + "')}"));
     } else {
         auto* note = dynamic_cast<QRYNOTE*>(m->NOTETBL.object_value());
-        note->UPDATENOTE({Value(m->code()), Value("C"), get(*this, ::QRYFIELDSDETAILWINDOW::Ctl::ODCSNO()),
+        note->UPDATENOTE({Value(m->code()), Value("C"), get(*this, ::names::QRYFIELDSDETAILWINDOW::Ctl::ODCSNO()),
                           Value(m->COLUMNBLOCK), Value(PSNO)});
     }
-    write(s, QRYDTL::Fld::CAPTION(), get(*this, ::QRYFIELDSDETAILWINDOW::Ctl::ODCCAPTION()));
-    write(s, QRYDTL::Fld::FIELDTYPE(),
-          Value(rt::string_or_empty(get(*this, ::QRYFIELDSDETAILWINDOW::Ctl::ODCFIELDTYPE()))));
-    write(s, QRYDTL::Fld::WIDTH(), get(*this, ::QRYFIELDSDETAILWINDOW::Ctl::ODCWIDTH()));
-    write(s, QRYDTL::Fld::DECIMALS(), get(*this, ::QRYFIELDSDETAILWINDOW::Ctl::ODCDECIMALS()));
-    write(s, QRYDTL::Fld::PRNIT(), get(*this, ::QRYFIELDSDETAILWINDOW::Ctl::ODCPRINT()));
+    write(s, names::QRYDTL::Fld::CAPTION(), get(*this, ::names::QRYFIELDSDETAILWINDOW::Ctl::ODCCAPTION()));
+    write(s, names::QRYDTL::Fld::FIELDTYPE(),
+          Value(rt::string_or_empty(get(*this, ::names::QRYFIELDSDETAILWINDOW::Ctl::ODCFIELDTYPE()))));
+    write(s, names::QRYDTL::Fld::WIDTH(), get(*this, ::names::QRYFIELDSDETAILWINDOW::Ctl::ODCWIDTH()));
+    write(s, names::QRYDTL::Fld::DECIMALS(), get(*this, ::names::QRYFIELDSDETAILWINDOW::Ctl::ODCDECIMALS()));
+    write(s, names::QRYDTL::Fld::PRNIT(), get(*this, ::names::QRYFIELDSDETAILWINDOW::Ctl::ODCPRINT()));
     m->COLUMNBLOCK.clear();
     return ui::TBFORM::TBUPDATE(a);
 }
@@ -799,10 +808,10 @@ Value QRYFIELDSDETAILWINDOW::TBUPDATE(rt::Args a) {
 Value QRYFIELDSDETAILWINDOW::TBDELETE(rt::Args a) {
     QUERYWIN* m = master();
     m->COLUMNBLOCK.clear();
-    if (rt::string_or_empty(get(*this, ::QRYFIELDSDETAILWINDOW::Ctl::ODCTYPE())) == "C") {
+    if (rt::string_or_empty(get(*this, ::names::QRYFIELDSDETAILWINDOW::Ctl::ODCTYPE())) == "C") {
         auto* note = dynamic_cast<QRYNOTE*>(m->NOTETBL.object_value());
-        note->UPDATENOTE(
-            {Value(m->code()), Value("C"), get(*this, ::QRYFIELDSDETAILWINDOW::Ctl::ODCSNO()), Value(""), Value(PSNO)});
+        note->UPDATENOTE({Value(m->code()), Value("C"), get(*this, ::names::QRYFIELDSDETAILWINDOW::Ctl::ODCSNO()),
+                          Value(""), Value(PSNO)});
     }
     return ui::TBFORM::TBDELETE(a);
 }

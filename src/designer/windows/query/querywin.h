@@ -9,6 +9,7 @@
 
 #include <string>
 
+#include "designer/windows/query/querywin.names.h"
 #include "ui/framework/form.h"
 #include "ui/window/table.h"
 

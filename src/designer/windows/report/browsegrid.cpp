@@ -25,17 +25,17 @@ Value REPBROWSEGRID::show(const designer::BrowseGrid& g) {
              {Value(1), Value(1), Value(""), Value(0), Value(names::designer_windows::control::MBROWSER()), Value(100),
               Value(), Value(), reports::param_kind(core::ParamKind::Browser), Value(), Value(21)});
     rt::send(window, names::core::msg::ADDPARAM(),
-             {Value(21), Value(82), Value("Print"), Value(10), Value(REPBROWSEGRID::Msg::PBPRINT()), Value(), Value(),
-              Value(), reports::param_kind(core::ParamKind::PushButton)});
+             {Value(21), Value(82), Value("Print"), Value(10), Value(names::REPBROWSEGRID::Msg::PBPRINT()), Value(),
+              Value(), Value(), reports::param_kind(core::ParamKind::PushButton)});
     rt::send(window, names::core::msg::ADDPARAM(),
-             {Value(21), Value(92), Value("Exit"), Value(10), Value(REPBROWSEGRID::Msg::PBEXIT()), Value(), Value(),
-              Value(), reports::param_kind(core::ParamKind::PushButton)});
+             {Value(21), Value(92), Value("Exit"), Value(10), Value(names::REPBROWSEGRID::Msg::PBEXIT()), Value(),
+              Value(), Value(), reports::param_kind(core::ParamKind::PushButton)});
     rt::send(window, names::core::msg::DRAWPARAM(),
              {Value(g.caption), gui::make_point({0, 0}), Value(target), Value(false)});
-    Value grid =
-        rt::send(window, ui::PARAMETERWINDOW::Msg::GETCONTROL(), {Value(names::designer_windows::control::MBROWSER())});
+    Value grid = rt::send(window, names::ui::PARAMETERWINDOW::Msg::GETCONTROL(),
+                          {Value(names::designer_windows::control::MBROWSER())});
     if (grid.is_object()) {
-        rt::send(grid, ui::TBBROWSER::Msg::USEWITHFS(), {g.server, Value(), Value(), Value(), Value(g.columns)});
+        rt::send(grid, names::ui::TBBROWSER::Msg::USEWITHFS(), {g.server, Value(), Value(), Value(), Value(g.columns)});
         rt::try_send(grid, gui::msg::REFRESH());
     }
     rt::send(window, gui::msg::SHOW());
@@ -44,9 +44,10 @@ Value REPBROWSEGRID::show(const designer::BrowseGrid& g) {
 
 Value REPBROWSEGRID::PBPRINT(rt::Args) {
     if (!OPARAMWINDOW.is_object()) return Value();
-    Value grid = rt::send(OPARAMWINDOW, ui::PARAMETERWINDOW::Msg::GETCONTROL(),
+    Value grid = rt::send(OPARAMWINDOW, names::ui::PARAMETERWINDOW::Msg::GETCONTROL(),
                           {Value(names::designer_windows::control::MBROWSER())});
-    return grid.is_object() ? rt::send(grid, ui::TBBROWSER::Msg::TBBROWSERPRINT(), {OOWNER, Value(CAPTION)}) : Value();
+    return grid.is_object() ? rt::send(grid, names::ui::TBBROWSER::Msg::TBBROWSERPRINT(), {OOWNER, Value(CAPTION)})
+                            : Value();
 }
 
 Value REPBROWSEGRID::PBEXIT(rt::Args) {

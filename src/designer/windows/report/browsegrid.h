@@ -9,6 +9,7 @@
 #include <string>
 
 #include "designer/report/repbrowse.h"
+#include "designer/windows/report/browsegrid.names.h"
 #include "platform/runtime/object.h"
 
 class REPBROWSEGRID : public rt::Object {

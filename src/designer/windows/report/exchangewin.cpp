@@ -61,8 +61,8 @@ namespace exchangewin_cpp {
 // The labels and buttons in bold, as the exchange windows show them.
 void bold_labels(ui::TBDATAWINDOW& w) {
     const Value font = ui::bold_font(8, "Microsoft Sans Serif");
-    for (const rt::Symbol& name :
-         {EXPORTWINDOW::Ctl::OCCPBOK(), EXPORTWINDOW::Ctl::OCCPBCANCEL(), EXPORTWINDOW::Ctl::OCCPBREPCODE()}) {
+    for (const rt::Symbol& name : {names::EXPORTWINDOW::Ctl::OCCPBOK(), names::EXPORTWINDOW::Ctl::OCCPBCANCEL(),
+                                   names::EXPORTWINDOW::Ctl::OCCPBREPCODE()}) {
         Value c = ui::control(w, name);
         if (c.is_object()) rt::assign(c, gui::msg::FONT(), font);
     }
@@ -115,8 +115,9 @@ bool EXPORTWINDOW::PBOK(rt::Args) {
     }
     status(*this, "Exporting Data");
     std::string why;
-    if (!designer::export_definitions(designer::exchange_folder(value(*this, EXPORTWINDOW::Ctl::ODCEXPORTPATH())), keys,
-                                      value(*this, EXPORTWINDOW::Ctl::ODCREPCLCODE()), &why)) {
+    if (!designer::export_definitions(
+            designer::exchange_folder(value(*this, names::EXPORTWINDOW::Ctl::ODCEXPORTPATH())), keys,
+            value(*this, names::EXPORTWINDOW::Ctl::ODCREPCLCODE()), &why)) {
         status(*this, "");
         util::ui().error_box(Value(this), "The definitions could not be exported:\r\n" + why);
         return false;
@@ -138,7 +139,7 @@ Value IMPORTWINDOW::INIT(rt::Args a) {
 
 Value IMPORTWINDOW::SHOW(rt::Args a) {
     Value r = ui::TBDATAWINDOW::SHOW(a);
-    rt::try_send(Value(this), ui::TBDATAWINDOW::Msg::STARTEDITCHANGE());
+    rt::try_send(Value(this), names::ui::TBDATAWINDOW::Msg::STARTEDITCHANGE());
     return r;
 }
 
@@ -160,12 +161,12 @@ Value IMPORTWINDOW::TBSLEVALID_IMPORTPATH(rt::Args a) {
         return Value(false);
     }
     TMREPTBL = Value(folder);
-    rt::assign(ui::control(*this, IMPORTWINDOW::Ctl::ODCREPCLCODE()), gui::msg::TEXTVALUE(), Value(client));
+    rt::assign(ui::control(*this, names::IMPORTWINDOW::Ctl::ODCREPCLCODE()), gui::msg::TEXTVALUE(), Value(client));
     return Value(true);
 }
 
 bool IMPORTWINDOW::PBOK(rt::Args) {
-    const std::string folder = designer::exchange_folder(value(*this, IMPORTWINDOW::Ctl::ODCIMPORTPATH()));
+    const std::string folder = designer::exchange_folder(value(*this, names::IMPORTWINDOW::Ctl::ODCIMPORTPATH()));
     if (!designer::has_exchange_details(folder)) {
         util::ui().error_box(Value(this), "Exported Files not at Specified Location");
         return false;
@@ -173,7 +174,7 @@ bool IMPORTWINDOW::PBOK(rt::Args) {
     status(*this, "Please Wait Importing Data...");
     Value self(this);
     designer::import_definitions(
-        folder, value(*this, IMPORTWINDOW::Ctl::ODCREPCLCODE()),
+        folder, value(*this, names::IMPORTWINDOW::Ctl::ODCREPCLCODE()),
         [&](const std::string& rep, const std::string& name) { return designer::ask_overwrite(self, rep, name); });
     status(*this, "Completed...");
     TMREPTBL = Value();

@@ -5,6 +5,7 @@
 // a client code, asking before it overwrites a definition the company has.
 #pragma once
 
+#include "designer/windows/report/exchangewin.names.h"
 #include "ui/framework/datawin.h"
 
 class EXPORTWINDOW : public ui::TBDATAWINDOW {

@@ -85,19 +85,19 @@ using namespace fieldsdetail_cpp;
 
 Value FIELDSDETAILWINDOW::INIT(rt::Args a) {
     begin(FIELDSDETAILWINDOW_decl::kWindow, a);
-    spec(*this, ::FIELDSDETAILWINDOW::Ctl::ODCSNO(), names::core::cls::NUMERIC3());
-    spec(*this, ::FIELDSDETAILWINDOW::Ctl::ODCTYPE(), names::core::cls::CHARACTER1());
-    spec(*this, ::FIELDSDETAILWINDOW::Ctl::ODCCAPTION(), names::core::cls::CHARACTER30());
-    spec(*this, ::FIELDSDETAILWINDOW::Ctl::ODCWIDTH(), names::core::cls::NUMERIC3());
-    spec(*this, ::FIELDSDETAILWINDOW::Ctl::ODCDECIMALS(), names::core::cls::NUMERIC2());
-    spec(*this, ::FIELDSDETAILWINDOW::Ctl::ODCEXTRASPACE(), names::core::cls::NUMERIC2());
-    rt::send(ctl(*this, ::FIELDSDETAILWINDOW::Ctl::ODCTYPE()), gui::msg::FILLUSING(),
+    spec(*this, ::names::FIELDSDETAILWINDOW::Ctl::ODCSNO(), names::core::cls::NUMERIC3());
+    spec(*this, ::names::FIELDSDETAILWINDOW::Ctl::ODCTYPE(), names::core::cls::CHARACTER1());
+    spec(*this, ::names::FIELDSDETAILWINDOW::Ctl::ODCCAPTION(), names::core::cls::CHARACTER30());
+    spec(*this, ::names::FIELDSDETAILWINDOW::Ctl::ODCWIDTH(), names::core::cls::NUMERIC3());
+    spec(*this, ::names::FIELDSDETAILWINDOW::Ctl::ODCDECIMALS(), names::core::cls::NUMERIC2());
+    spec(*this, ::names::FIELDSDETAILWINDOW::Ctl::ODCEXTRASPACE(), names::core::cls::NUMERIC2());
+    rt::send(ctl(*this, ::names::FIELDSDETAILWINDOW::Ctl::ODCTYPE()), gui::msg::FILLUSING(),
              {pairs({{"Field Name", "F"}, {"Code Block", "C"}})});
-    rt::send(ctl(*this, ::FIELDSDETAILWINDOW::Ctl::ODCFIELDTYPE()), gui::msg::FILLUSING(),
+    rt::send(ctl(*this, ::names::FIELDSDETAILWINDOW::Ctl::ODCFIELDTYPE()), gui::msg::FILLUSING(),
              {pairs({{"Character", "C"}, {"Date", "D"}, {"Numeric", "N"}, {"Logical", "L"}})});
-    rt::send(ctl(*this, ::FIELDSDETAILWINDOW::Ctl::ODCALIGNMENT()), gui::msg::FILLUSING(),
+    rt::send(ctl(*this, ::names::FIELDSDETAILWINDOW::Ctl::ODCALIGNMENT()), gui::msg::FILLUSING(),
              {pairs({{"Right", "R"}, {"LEFT", "L"}, {"CENTER", "C"}})});
-    rt::send(ctl(*this, ::FIELDSDETAILWINDOW::Ctl::ODCSHOWINGR()), gui::msg::FILLUSING(),
+    rt::send(ctl(*this, ::names::FIELDSDETAILWINDOW::Ctl::ODCSHOWINGR()), gui::msg::FILLUSING(),
              {pairs({{"Caption", "CAP"}, {"Column", "COL"}, {"Value", "VAL"}, {"No", "NO"}})});
     gui::FontSpec f;
     f.face = "Microsoft Sans Serif";
@@ -116,52 +116,53 @@ REPORTWINDOW* FIELDSDETAILWINDOW::master() { return dynamic_cast<REPORTWINDOW*>(
 
 void FIELDSDETAILWINDOW::fill_fields() {
     REPORTWINDOW* m = master();
-    fill_single(*this, ::FIELDSDETAILWINDOW::Ctl::ODCFIELDNAME(), m ? m->AFIELDS : rt::Array());
+    fill_single(*this, ::names::FIELDSDETAILWINDOW::Ctl::ODCFIELDNAME(), m ? m->AFIELDS : rt::Array());
 }
 
 Value FIELDSDETAILWINDOW::POSTINIT(rt::Args a) {
     Value r = ui::TBFORM::POSTINIT(a);
     fill_fields();
-    rt::send(ctl(*this, ::FIELDSDETAILWINDOW::Ctl::ODCSYMTBCOL()), names::reports::msg::CREATETABLE(), {Value()});
+    rt::send(ctl(*this, ::names::FIELDSDETAILWINDOW::Ctl::ODCSYMTBCOL()), names::reports::msg::CREATETABLE(),
+             {Value()});
     return r;
 }
 
 void FIELDSDETAILWINDOW::ENABLEDISABLECONTROL() {
-    if (rt::string_or_empty(get(*this, ::FIELDSDETAILWINDOW::Ctl::ODCTYPE())) == "C") {
-        put(*this, ::FIELDSDETAILWINDOW::Ctl::ODCFIELDNAME(), Value(std::string(10, ' ')));
-        enable(*this, ::FIELDSDETAILWINDOW::Ctl::ODCFIELDNAME(), false);
-        enable(*this, ::FIELDSDETAILWINDOW::Ctl::OCCPBCODEBLOCK(), true);
+    if (rt::string_or_empty(get(*this, ::names::FIELDSDETAILWINDOW::Ctl::ODCTYPE())) == "C") {
+        put(*this, ::names::FIELDSDETAILWINDOW::Ctl::ODCFIELDNAME(), Value(std::string(10, ' ')));
+        enable(*this, ::names::FIELDSDETAILWINDOW::Ctl::ODCFIELDNAME(), false);
+        enable(*this, ::names::FIELDSDETAILWINDOW::Ctl::OCCPBCODEBLOCK(), true);
     } else {
         if (REPORTWINDOW* m = master()) m->COLUMNBLOCK.clear();
-        enable(*this, ::FIELDSDETAILWINDOW::Ctl::ODCFIELDNAME(), true);
-        enable(*this, ::FIELDSDETAILWINDOW::Ctl::OCCPBCODEBLOCK(), false);
+        enable(*this, ::names::FIELDSDETAILWINDOW::Ctl::ODCFIELDNAME(), true);
+        enable(*this, ::names::FIELDSDETAILWINDOW::Ctl::OCCPBCODEBLOCK(), false);
     }
 }
 
 void FIELDSDETAILWINDOW::ENDISCONTROL() {
-    const std::string t = rt::string_or_empty(get(*this, ::FIELDSDETAILWINDOW::Ctl::ODCFIELDTYPE()));
+    const std::string t = rt::string_or_empty(get(*this, ::names::FIELDSDETAILWINDOW::Ctl::ODCFIELDTYPE()));
     const bool fixed = t == "D" || t == "L";
     if (t == "C" || fixed) {
-        if (fixed) put(*this, ::FIELDSDETAILWINDOW::Ctl::ODCWIDTH(), Value(t == "D" ? 8 : 1));
-        put(*this, ::FIELDSDETAILWINDOW::Ctl::ODCDECIMALS(), Value(0));
-        put(*this, ::FIELDSDETAILWINDOW::Ctl::ODCPRINTTOTAL(), Value(false));
+        if (fixed) put(*this, ::names::FIELDSDETAILWINDOW::Ctl::ODCWIDTH(), Value(t == "D" ? 8 : 1));
+        put(*this, ::names::FIELDSDETAILWINDOW::Ctl::ODCDECIMALS(), Value(0));
+        put(*this, ::names::FIELDSDETAILWINDOW::Ctl::ODCPRINTTOTAL(), Value(false));
     }
-    enable(*this, ::FIELDSDETAILWINDOW::Ctl::ODCWIDTH(), !fixed);
-    enable(*this, ::FIELDSDETAILWINDOW::Ctl::ODCDECIMALS(), !(t == "C" || fixed));
-    enable(*this, ::FIELDSDETAILWINDOW::Ctl::ODCPRINTTOTAL(), !(t == "C" || fixed));
+    enable(*this, ::names::FIELDSDETAILWINDOW::Ctl::ODCWIDTH(), !fixed);
+    enable(*this, ::names::FIELDSDETAILWINDOW::Ctl::ODCDECIMALS(), !(t == "C" || fixed));
+    enable(*this, ::names::FIELDSDETAILWINDOW::Ctl::ODCPRINTTOTAL(), !(t == "C" || fixed));
 }
 
 Value FIELDSDETAILWINDOW::LISTBOXSELECT(gui::EVENT* e) {
     Value r = ui::TBFORM::LISTBOXSELECT(e);
     auto* ce = dynamic_cast<gui::CONTROLEVENT*>(e);
     if (ce == nullptr) return r;
-    if (same(ce->control, ctl(*this, ::FIELDSDETAILWINDOW::Ctl::ODCTYPE()))) {
+    if (same(ce->control, ctl(*this, ::names::FIELDSDETAILWINDOW::Ctl::ODCTYPE()))) {
         ENABLEDISABLECONTROL();
-    } else if (same(ce->control, ctl(*this, ::FIELDSDETAILWINDOW::Ctl::ODCFIELDNAME()))) {
-        const std::string chosen = rt::string_or_empty(get(*this, ::FIELDSDETAILWINDOW::Ctl::ODCFIELDNAME()));
+    } else if (same(ce->control, ctl(*this, ::names::FIELDSDETAILWINDOW::Ctl::ODCFIELDNAME()))) {
+        const std::string chosen = rt::string_or_empty(get(*this, ::names::FIELDSDETAILWINDOW::Ctl::ODCFIELDNAME()));
         if (REPORTWINDOW* m = master())
             if (take_field_detail(*this, m->FIELDSDETAIL, chosen)) ENDISCONTROL();
-    } else if (same(ce->control, ctl(*this, ::FIELDSDETAILWINDOW::Ctl::ODCFIELDTYPE()))) {
+    } else if (same(ce->control, ctl(*this, ::names::FIELDSDETAILWINDOW::Ctl::ODCFIELDTYPE()))) {
         ENDISCONTROL();
     }
     return r;
@@ -172,30 +173,31 @@ Value FIELDSDETAILWINDOW::TBINIT(rt::Args) {
     int next = 1;
     if (m != nullptr) {
         core::TableOf<REPDTL>* s = dynamic_cast<DBFSERVER*>(
-            rt::access(ctl(*m, REPORTWINDOW::Ctl::ODCREPFIELDSBROWSER()), gui::msg::SERVER()).object_value());
+            rt::access(ctl(*m, names::REPORTWINDOW::Ctl::ODCREPFIELDSBROWSER()), gui::msg::SERVER()).object_value());
         if (s != nullptr && s->used()) {
             const long at = s->recno();
-            for (s->go_top(); !s->eof(); s->skip(1)) next = std::max(next, whole(s->get(REPDTL::Fld::COLUMNNO())) + 1);
+            for (s->go_top(); !s->eof(); s->skip(1))
+                next = std::max(next, whole(s->get(names::REPDTL::Fld::COLUMNNO())) + 1);
             s->go_to(at);
         }
         m->COLUMNBLOCK.clear();
     }
-    put(*this, ::FIELDSDETAILWINDOW::Ctl::ODCSNO(), Value(next));
+    put(*this, ::names::FIELDSDETAILWINDOW::Ctl::ODCSNO(), Value(next));
     PSNO = 0;
-    put(*this, ::FIELDSDETAILWINDOW::Ctl::ODCTYPE(), Value("F"));
-    put(*this, ::FIELDSDETAILWINDOW::Ctl::ODCCAPTION(), Value(std::string(30, ' ')));
-    put(*this, ::FIELDSDETAILWINDOW::Ctl::ODCFIELDTYPE(), Value(std::string(10, ' ')));
-    put(*this, ::FIELDSDETAILWINDOW::Ctl::ODCWIDTH(), Value(0));
-    put(*this, ::FIELDSDETAILWINDOW::Ctl::ODCDECIMALS(), Value(0));
-    put(*this, ::FIELDSDETAILWINDOW::Ctl::ODCEXTRASPACE(), Value(1));
-    put(*this, ::FIELDSDETAILWINDOW::Ctl::ODCALIGNMENT(), Value("L"));
-    put(*this, ::FIELDSDETAILWINDOW::Ctl::ODCPRINT(), Value("{||.t.}"));
-    put(*this, ::FIELDSDETAILWINDOW::Ctl::ODCPRINTTOTAL(), Value(false));
-    put(*this, ::FIELDSDETAILWINDOW::Ctl::ODCDRAWBAR(), Value(false));
-    put(*this, ::FIELDSDETAILWINDOW::Ctl::ODCSYMTBCOL(), Value(""));
-    put(*this, ::FIELDSDETAILWINDOW::Ctl::ODCPICTBLOCK(), Value(""));
-    put(*this, ::FIELDSDETAILWINDOW::Ctl::ODCVALBLOCK(), Value(""));
-    put(*this, ::FIELDSDETAILWINDOW::Ctl::ODCSHOWINGR(), Value("COL"));
+    put(*this, ::names::FIELDSDETAILWINDOW::Ctl::ODCTYPE(), Value("F"));
+    put(*this, ::names::FIELDSDETAILWINDOW::Ctl::ODCCAPTION(), Value(std::string(30, ' ')));
+    put(*this, ::names::FIELDSDETAILWINDOW::Ctl::ODCFIELDTYPE(), Value(std::string(10, ' ')));
+    put(*this, ::names::FIELDSDETAILWINDOW::Ctl::ODCWIDTH(), Value(0));
+    put(*this, ::names::FIELDSDETAILWINDOW::Ctl::ODCDECIMALS(), Value(0));
+    put(*this, ::names::FIELDSDETAILWINDOW::Ctl::ODCEXTRASPACE(), Value(1));
+    put(*this, ::names::FIELDSDETAILWINDOW::Ctl::ODCALIGNMENT(), Value("L"));
+    put(*this, ::names::FIELDSDETAILWINDOW::Ctl::ODCPRINT(), Value("{||.t.}"));
+    put(*this, ::names::FIELDSDETAILWINDOW::Ctl::ODCPRINTTOTAL(), Value(false));
+    put(*this, ::names::FIELDSDETAILWINDOW::Ctl::ODCDRAWBAR(), Value(false));
+    put(*this, ::names::FIELDSDETAILWINDOW::Ctl::ODCSYMTBCOL(), Value(""));
+    put(*this, ::names::FIELDSDETAILWINDOW::Ctl::ODCPICTBLOCK(), Value(""));
+    put(*this, ::names::FIELDSDETAILWINDOW::Ctl::ODCVALBLOCK(), Value(""));
+    put(*this, ::names::FIELDSDETAILWINDOW::Ctl::ODCSHOWINGR(), Value("COL"));
     fill_fields();
     ENABLEDISABLECONTROL();
     return Value(true);
@@ -205,31 +207,35 @@ Value FIELDSDETAILWINDOW::TBREAD(rt::Args a) {
     REPORTWINDOW* m = master();
     const Value s = server_value();
     fill_fields();
-    put(*this, ::FIELDSDETAILWINDOW::Ctl::ODCSNO(), field(s, REPDTL::Fld::COLUMNNO()));
-    PSNO = whole(field(s, REPDTL::Fld::COLUMNNO()));
-    put(*this, ::FIELDSDETAILWINDOW::Ctl::ODCTYPE(),
-        Value(rt::rtrim(rt::string_or_empty(field(s, REPDTL::Fld::TYPE())))));
-    put(*this, ::FIELDSDETAILWINDOW::Ctl::ODCFIELDNAME(),
-        Value(rt::rtrim(rt::string_or_empty(field(s, REPDTL::Fld::FIELDNAME())))));
+    put(*this, ::names::FIELDSDETAILWINDOW::Ctl::ODCSNO(), field(s, names::REPDTL::Fld::COLUMNNO()));
+    PSNO = whole(field(s, names::REPDTL::Fld::COLUMNNO()));
+    put(*this, ::names::FIELDSDETAILWINDOW::Ctl::ODCTYPE(),
+        Value(rt::rtrim(rt::string_or_empty(field(s, names::REPDTL::Fld::TYPE())))));
+    put(*this, ::names::FIELDSDETAILWINDOW::Ctl::ODCFIELDNAME(),
+        Value(rt::rtrim(rt::string_or_empty(field(s, names::REPDTL::Fld::FIELDNAME())))));
     m->COLUMNBLOCK = rt::string_or_empty(
         m->notes()->GETNOTE(Value(m->report_code()), Value(m->client_code()), Value("C"), Value(PSNO)));
-    put(*this, ::FIELDSDETAILWINDOW::Ctl::ODCCAPTION(), field(s, REPDTL::Fld::CAPTION()));
-    put(*this, ::FIELDSDETAILWINDOW::Ctl::ODCFIELDTYPE(),
-        Value(rt::rtrim(rt::string_or_empty(field(s, REPDTL::Fld::FIELDTYPE())))));
+    put(*this, ::names::FIELDSDETAILWINDOW::Ctl::ODCCAPTION(), field(s, names::REPDTL::Fld::CAPTION()));
+    put(*this, ::names::FIELDSDETAILWINDOW::Ctl::ODCFIELDTYPE(),
+        Value(rt::rtrim(rt::string_or_empty(field(s, names::REPDTL::Fld::FIELDTYPE())))));
     // Each field and the control that shows it.
-    for (const auto& [f, c] : {std::pair{REPDTL::Fld::WIDTH(), ::FIELDSDETAILWINDOW::Ctl::ODCWIDTH()},
-                               std::pair{REPDTL::Fld::DECIMALS(), ::FIELDSDETAILWINDOW::Ctl::ODCDECIMALS()},
-                               std::pair{REPDTL::Fld::EXTRASPACE(), ::FIELDSDETAILWINDOW::Ctl::ODCEXTRASPACE()}})
+    for (const auto& [f, c] :
+         {std::pair{names::REPDTL::Fld::WIDTH(), ::names::FIELDSDETAILWINDOW::Ctl::ODCWIDTH()},
+          std::pair{names::REPDTL::Fld::DECIMALS(), ::names::FIELDSDETAILWINDOW::Ctl::ODCDECIMALS()},
+          std::pair{names::REPDTL::Fld::EXTRASPACE(), ::names::FIELDSDETAILWINDOW::Ctl::ODCEXTRASPACE()}})
         put(*this, c, field(s, f));
-    for (const auto& [f, c] : {std::pair{REPDTL::Fld::ALIGNMENT(), ::FIELDSDETAILWINDOW::Ctl::ODCALIGNMENT()},
-                               std::pair{REPDTL::Fld::PRINT(), ::FIELDSDETAILWINDOW::Ctl::ODCPRINT()},
-                               std::pair{REPDTL::Fld::SYMTBCOL(), ::FIELDSDETAILWINDOW::Ctl::ODCSYMTBCOL()},
-                               std::pair{REPDTL::Fld::PICTBLOCK(), ::FIELDSDETAILWINDOW::Ctl::ODCPICTBLOCK()},
-                               std::pair{REPDTL::Fld::VALBLOCK(), ::FIELDSDETAILWINDOW::Ctl::ODCVALBLOCK()},
-                               std::pair{REPDTL::Fld::SHOWINGR(), ::FIELDSDETAILWINDOW::Ctl::ODCSHOWINGR()}})
+    for (const auto& [f, c] :
+         {std::pair{names::REPDTL::Fld::ALIGNMENT(), ::names::FIELDSDETAILWINDOW::Ctl::ODCALIGNMENT()},
+          std::pair{names::REPDTL::Fld::PRINT(), ::names::FIELDSDETAILWINDOW::Ctl::ODCPRINT()},
+          std::pair{names::REPDTL::Fld::SYMTBCOL(), ::names::FIELDSDETAILWINDOW::Ctl::ODCSYMTBCOL()},
+          std::pair{names::REPDTL::Fld::PICTBLOCK(), ::names::FIELDSDETAILWINDOW::Ctl::ODCPICTBLOCK()},
+          std::pair{names::REPDTL::Fld::VALBLOCK(), ::names::FIELDSDETAILWINDOW::Ctl::ODCVALBLOCK()},
+          std::pair{names::REPDTL::Fld::SHOWINGR(), ::names::FIELDSDETAILWINDOW::Ctl::ODCSHOWINGR()}})
         put(*this, c, Value(rt::rtrim(rt::string_or_empty(field(s, f)))));
-    put(*this, ::FIELDSDETAILWINDOW::Ctl::ODCPRINTTOTAL(), Value(rt::is_true(field(s, REPDTL::Fld::PRINTTOTAL()))));
-    put(*this, ::FIELDSDETAILWINDOW::Ctl::ODCDRAWBAR(), Value(rt::is_true(field(s, REPDTL::Fld::DRAWBAR()))));
+    put(*this, ::names::FIELDSDETAILWINDOW::Ctl::ODCPRINTTOTAL(),
+        Value(rt::is_true(field(s, names::REPDTL::Fld::PRINTTOTAL()))));
+    put(*this, ::names::FIELDSDETAILWINDOW::Ctl::ODCDRAWBAR(),
+        Value(rt::is_true(field(s, names::REPDTL::Fld::DRAWBAR()))));
     ENABLEDISABLECONTROL();
     ENDISCONTROL();
     return ui::TBFORM::TBREAD(a);
@@ -238,9 +244,9 @@ Value FIELDSDETAILWINDOW::TBREAD(rt::Args a) {
 Value FIELDSDETAILWINDOW::PBCODEBLOCK() { return master()->INFOWINDOWSHOW(Value("C")); }
 
 Value FIELDSDETAILWINDOW::TBVALIDATERECORD(rt::Args) {
-    if (rt::alltrim(rt::string_or_empty(get(*this, ::FIELDSDETAILWINDOW::Ctl::ODCFIELDNAME()))).empty() &&
+    if (rt::alltrim(rt::string_or_empty(get(*this, ::names::FIELDSDETAILWINDOW::Ctl::ODCFIELDNAME()))).empty() &&
         rt::alltrim(master()->COLUMNBLOCK).empty()) {
-        focus(*this, ::FIELDSDETAILWINDOW::Ctl::ODCFIELDNAME());
+        focus(*this, ::names::FIELDSDETAILWINDOW::Ctl::ODCFIELDNAME());
         return Value("Blank Field");
     }
     return Value("");
@@ -249,36 +255,39 @@ Value FIELDSDETAILWINDOW::TBVALIDATERECORD(rt::Args) {
 Value FIELDSDETAILWINDOW::TBUPDATE(rt::Args a) {
     REPORTWINDOW* m = master();
     const Value s = server_value();
-    m->MTOTWIDTH += whole(get(*this, ::FIELDSDETAILWINDOW::Ctl::ODCWIDTH())) - whole(field(s, REPDTL::Fld::WIDTH()));
+    m->MTOTWIDTH +=
+        whole(get(*this, ::names::FIELDSDETAILWINDOW::Ctl::ODCWIDTH())) - whole(field(s, names::REPDTL::Fld::WIDTH()));
     m->UPDATEFOOTER(Value(m->MTOTWIDTH));
-    write(s, REPDTL::Fld::REPCODE(), Value(m->report_code()));
-    write(s, REPDTL::Fld::REPCLCODE(), Value(m->client_code()));
-    const std::string type = rt::string_or_empty(get(*this, ::FIELDSDETAILWINDOW::Ctl::ODCTYPE()));
-    const std::string name = rt::rtrim(rt::string_or_empty(get(*this, ::FIELDSDETAILWINDOW::Ctl::ODCFIELDNAME())));
-    write(s, REPDTL::Fld::TYPE(), Value(type));
-    write(s, REPDTL::Fld::COLUMNNO(), get(*this, ::FIELDSDETAILWINDOW::Ctl::ODCSNO()));
-    write(s, REPDTL::Fld::FIELDNAME(), Value(name));
+    write(s, names::REPDTL::Fld::REPCODE(), Value(m->report_code()));
+    write(s, names::REPDTL::Fld::REPCLCODE(), Value(m->client_code()));
+    const std::string type = rt::string_or_empty(get(*this, ::names::FIELDSDETAILWINDOW::Ctl::ODCTYPE()));
+    const std::string name =
+        rt::rtrim(rt::string_or_empty(get(*this, ::names::FIELDSDETAILWINDOW::Ctl::ODCFIELDNAME())));
+    write(s, names::REPDTL::Fld::TYPE(), Value(type));
+    write(s, names::REPDTL::Fld::COLUMNNO(), get(*this, ::names::FIELDSDETAILWINDOW::Ctl::ODCSNO()));
+    write(s, names::REPDTL::Fld::FIELDNAME(), Value(name));
     if (type == "F") {
-        write(s, REPDTL::Fld::CDBLOCK(),
+        write(s, names::REPDTL::Fld::CDBLOCK(),
               Value("{||oTBR:" + designer::table_part(name) + ":Fieldget('" + designer::field_part(name) + "')}"));
     } else {
         m->notes()->UPDATENOTE({Value(m->report_code()), Value(m->client_code()), Value("C"),
-                                get(*this, ::FIELDSDETAILWINDOW::Ctl::ODCSNO()), Value(rt::alltrim(m->COLUMNBLOCK)),
-                                Value(PSNO)});
+                                get(*this, ::names::FIELDSDETAILWINDOW::Ctl::ODCSNO()),
+                                Value(rt::alltrim(m->COLUMNBLOCK)), Value(PSNO)});
     }
-    for (const auto& [f, c] : {std::pair{REPDTL::Fld::CAPTION(), ::FIELDSDETAILWINDOW::Ctl::ODCCAPTION()},
-                               std::pair{REPDTL::Fld::FIELDTYPE(), ::FIELDSDETAILWINDOW::Ctl::ODCFIELDTYPE()},
-                               std::pair{REPDTL::Fld::WIDTH(), ::FIELDSDETAILWINDOW::Ctl::ODCWIDTH()},
-                               std::pair{REPDTL::Fld::DECIMALS(), ::FIELDSDETAILWINDOW::Ctl::ODCDECIMALS()},
-                               std::pair{REPDTL::Fld::EXTRASPACE(), ::FIELDSDETAILWINDOW::Ctl::ODCEXTRASPACE()},
-                               std::pair{REPDTL::Fld::ALIGNMENT(), ::FIELDSDETAILWINDOW::Ctl::ODCALIGNMENT()},
-                               std::pair{REPDTL::Fld::PRINT(), ::FIELDSDETAILWINDOW::Ctl::ODCPRINT()},
-                               std::pair{REPDTL::Fld::PRINTTOTAL(), ::FIELDSDETAILWINDOW::Ctl::ODCPRINTTOTAL()},
-                               std::pair{REPDTL::Fld::DRAWBAR(), ::FIELDSDETAILWINDOW::Ctl::ODCDRAWBAR()},
-                               std::pair{REPDTL::Fld::SYMTBCOL(), ::FIELDSDETAILWINDOW::Ctl::ODCSYMTBCOL()},
-                               std::pair{REPDTL::Fld::PICTBLOCK(), ::FIELDSDETAILWINDOW::Ctl::ODCPICTBLOCK()},
-                               std::pair{REPDTL::Fld::VALBLOCK(), ::FIELDSDETAILWINDOW::Ctl::ODCVALBLOCK()},
-                               std::pair{REPDTL::Fld::SHOWINGR(), ::FIELDSDETAILWINDOW::Ctl::ODCSHOWINGR()}}) {
+    for (const auto& [f, c] :
+         {std::pair{names::REPDTL::Fld::CAPTION(), ::names::FIELDSDETAILWINDOW::Ctl::ODCCAPTION()},
+          std::pair{names::REPDTL::Fld::FIELDTYPE(), ::names::FIELDSDETAILWINDOW::Ctl::ODCFIELDTYPE()},
+          std::pair{names::REPDTL::Fld::WIDTH(), ::names::FIELDSDETAILWINDOW::Ctl::ODCWIDTH()},
+          std::pair{names::REPDTL::Fld::DECIMALS(), ::names::FIELDSDETAILWINDOW::Ctl::ODCDECIMALS()},
+          std::pair{names::REPDTL::Fld::EXTRASPACE(), ::names::FIELDSDETAILWINDOW::Ctl::ODCEXTRASPACE()},
+          std::pair{names::REPDTL::Fld::ALIGNMENT(), ::names::FIELDSDETAILWINDOW::Ctl::ODCALIGNMENT()},
+          std::pair{names::REPDTL::Fld::PRINT(), ::names::FIELDSDETAILWINDOW::Ctl::ODCPRINT()},
+          std::pair{names::REPDTL::Fld::PRINTTOTAL(), ::names::FIELDSDETAILWINDOW::Ctl::ODCPRINTTOTAL()},
+          std::pair{names::REPDTL::Fld::DRAWBAR(), ::names::FIELDSDETAILWINDOW::Ctl::ODCDRAWBAR()},
+          std::pair{names::REPDTL::Fld::SYMTBCOL(), ::names::FIELDSDETAILWINDOW::Ctl::ODCSYMTBCOL()},
+          std::pair{names::REPDTL::Fld::PICTBLOCK(), ::names::FIELDSDETAILWINDOW::Ctl::ODCPICTBLOCK()},
+          std::pair{names::REPDTL::Fld::VALBLOCK(), ::names::FIELDSDETAILWINDOW::Ctl::ODCVALBLOCK()},
+          std::pair{names::REPDTL::Fld::SHOWINGR(), ::names::FIELDSDETAILWINDOW::Ctl::ODCSHOWINGR()}}) {
         Value v = get(*this, c);
         if (v.is_nil()) v = Value("");
         write(s, f, v);
@@ -290,10 +299,10 @@ Value FIELDSDETAILWINDOW::TBUPDATE(rt::Args a) {
 Value FIELDSDETAILWINDOW::TBDELETE(rt::Args a) {
     REPORTWINDOW* m = master();
     m->COLUMNBLOCK.clear();
-    if (rt::string_or_empty(get(*this, ::FIELDSDETAILWINDOW::Ctl::ODCTYPE())) == "C")
+    if (rt::string_or_empty(get(*this, ::names::FIELDSDETAILWINDOW::Ctl::ODCTYPE())) == "C")
         m->notes()->UPDATENOTE({Value(m->report_code()), Value(m->client_code()), Value("C"),
-                                get(*this, ::FIELDSDETAILWINDOW::Ctl::ODCSNO()), Value(""), Value(PSNO)});
-    m->MTOTWIDTH -= whole(field(server_value(), REPDTL::Fld::WIDTH()));
+                                get(*this, ::names::FIELDSDETAILWINDOW::Ctl::ODCSNO()), Value(""), Value(PSNO)});
+    m->MTOTWIDTH -= whole(field(server_value(), names::REPDTL::Fld::WIDTH()));
     return ui::TBFORM::TBDELETE(a);
 }
 

@@ -4,6 +4,7 @@
 // type, width, decimals, alignment, print condition, total and graph role.
 #pragma once
 
+#include "designer/windows/report/fieldsdetail.names.h"
 #include "ui/framework/form.h"
 
 class REPORTWINDOW;

@@ -78,23 +78,24 @@ using namespace queryforms;
 
 Value FILESDETAILWINDOW::INIT(rt::Args a) {
     begin(FILESDETAILWINDOW_decl::kWindow, a);
-    spec(*this, ::FILESDETAILWINDOW::Ctl::ODCLOOPCRITERIA(), names::core::cls::CHARACTER1());
-    spec(*this, ::FILESDETAILWINDOW::Ctl::ODCISLOOP(), names::core::cls::LOGICALFS());
-    spec(*this, ::FILESDETAILWINDOW::Ctl::ODCLOOPLEVEL(), names::core::cls::NUMERIC3());
-    rt::send(ctl(*this, ::FILESDETAILWINDOW::Ctl::ODCLOOPCRITERIA()), gui::msg::FILLUSING(),
-             {Value(rt::Array{Value(rt::Array{ctl(*this, ::FILESDETAILWINDOW::Ctl::ODCFILE()), Value("F")}),
-                              Value(rt::Array{ctl(*this, ::FILESDETAILWINDOW::Ctl::ODCCONDITION()), Value("C")})})});
+    spec(*this, ::names::FILESDETAILWINDOW::Ctl::ODCLOOPCRITERIA(), names::core::cls::CHARACTER1());
+    spec(*this, ::names::FILESDETAILWINDOW::Ctl::ODCISLOOP(), names::core::cls::LOGICALFS());
+    spec(*this, ::names::FILESDETAILWINDOW::Ctl::ODCLOOPLEVEL(), names::core::cls::NUMERIC3());
+    rt::send(
+        ctl(*this, ::names::FILESDETAILWINDOW::Ctl::ODCLOOPCRITERIA()), gui::msg::FILLUSING(),
+        {Value(rt::Array{Value(rt::Array{ctl(*this, ::names::FILESDETAILWINDOW::Ctl::ODCFILE()), Value("F")}),
+                         Value(rt::Array{ctl(*this, ::names::FILESDETAILWINDOW::Ctl::ODCCONDITION()), Value("C")})})});
     gui::FontSpec f;
     f.face = "Microsoft Sans Serif";
     f.point_size = 8;
     f.bold = true;
     const Value bold = gui::make_font(f);
     for (const rt::Symbol& m :
-         {::FILESDETAILWINDOW::Ctl::ODCFILE(), ::FILESDETAILWINDOW::Ctl::ODCCONDITION(),
-          ::FILESDETAILWINDOW::Ctl::ODCISLOOP(), ::FILESDETAILWINDOW::Ctl::OCCPBRECORDBLOCK(),
-          ::FILESDETAILWINDOW::Ctl::OCCPBLOOPBLOCK(), ::FILESDETAILWINDOW::Ctl::OCCPBLOOPSKIPBLOCK(),
-          ::FILESDETAILWINDOW::Ctl::ODCTXTMASTERFILE(), ::FILESDETAILWINDOW::Ctl::ODCFIXEDTEXT2(),
-          ::FILESDETAILWINDOW::Ctl::ODCFIXEDTEXT6()})
+         {::names::FILESDETAILWINDOW::Ctl::ODCFILE(), ::names::FILESDETAILWINDOW::Ctl::ODCCONDITION(),
+          ::names::FILESDETAILWINDOW::Ctl::ODCISLOOP(), ::names::FILESDETAILWINDOW::Ctl::OCCPBRECORDBLOCK(),
+          ::names::FILESDETAILWINDOW::Ctl::OCCPBLOOPBLOCK(), ::names::FILESDETAILWINDOW::Ctl::OCCPBLOOPSKIPBLOCK(),
+          ::names::FILESDETAILWINDOW::Ctl::ODCTXTMASTERFILE(), ::names::FILESDETAILWINDOW::Ctl::ODCFIXEDTEXT2(),
+          ::names::FILESDETAILWINDOW::Ctl::ODCFIXEDTEXT6()})
         if (Value c = ctl(*this, m); c.is_object()) rt::assign(c, gui::msg::FONT(), bold);
     finish(FILESDETAILWINDOW_decl::kWindow, a);
     return Value();
@@ -102,37 +103,39 @@ Value FILESDETAILWINDOW::INIT(rt::Args a) {
 
 REPORTWINDOW* FILESDETAILWINDOW::master() { return dynamic_cast<REPORTWINDOW*>(TBMASTERWINDOW.object_value()); }
 bool FILESDETAILWINDOW::condition() {
-    return rt::string_or_empty(get(*this, ::FILESDETAILWINDOW::Ctl::ODCLOOPCRITERIA())) == "C";
+    return rt::string_or_empty(get(*this, ::names::FILESDETAILWINDOW::Ctl::ODCLOOPCRITERIA())) == "C";
 }
 bool FILESDETAILWINDOW::looping() {
-    return condition() || rt::is_true(get(*this, ::FILESDETAILWINDOW::Ctl::ODCISLOOP()));
+    return condition() || rt::is_true(get(*this, ::names::FILESDETAILWINDOW::Ctl::ODCISLOOP()));
 }
 
 void FILESDETAILWINDOW::loop_box(bool on) {
     for (const rt::Symbol& m :
-         {::FILESDETAILWINDOW::Ctl::ODCLOOPGROUP(), ::FILESDETAILWINDOW::Ctl::OCCPBRECORDBLOCK(),
-          ::FILESDETAILWINDOW::Ctl::OCCPBLOOPBLOCK(), ::FILESDETAILWINDOW::Ctl::OCCPBLOOPSKIPBLOCK(),
-          ::FILESDETAILWINDOW::Ctl::ODCLOOPLEVEL()})
+         {::names::FILESDETAILWINDOW::Ctl::ODCLOOPGROUP(), ::names::FILESDETAILWINDOW::Ctl::OCCPBRECORDBLOCK(),
+          ::names::FILESDETAILWINDOW::Ctl::OCCPBLOOPBLOCK(), ::names::FILESDETAILWINDOW::Ctl::OCCPBLOOPSKIPBLOCK(),
+          ::names::FILESDETAILWINDOW::Ctl::ODCLOOPLEVEL()})
         enable(*this, m, on);
 }
 void FILESDETAILWINDOW::file_box(bool on) {
-    for (const rt::Symbol& m : {::FILESDETAILWINDOW::Ctl::ODCFILEGROUP(), ::FILESDETAILWINDOW::Ctl::ODCFILENAME(),
-                                ::FILESDETAILWINDOW::Ctl::ODCINDEXORDER(), ::FILESDETAILWINDOW::Ctl::ODCISLOOP()})
+    for (const rt::Symbol& m :
+         {::names::FILESDETAILWINDOW::Ctl::ODCFILEGROUP(), ::names::FILESDETAILWINDOW::Ctl::ODCFILENAME(),
+          ::names::FILESDETAILWINDOW::Ctl::ODCINDEXORDER(), ::names::FILESDETAILWINDOW::Ctl::ODCISLOOP()})
         enable(*this, m, on);
 }
 
 void FILESDETAILWINDOW::preset_conditions() {
     REPORTWINDOW* m = master();
     if (m == nullptr) return;
-    const std::string file = rt::alltrim(rt::string_or_empty(get(*this, ::FILESDETAILWINDOW::Ctl::ODCFILENAME())));
+    const std::string file =
+        rt::alltrim(rt::string_or_empty(get(*this, ::names::FILESDETAILWINDOW::Ctl::ODCFILENAME())));
     m->LOOPBLOCK = "{||!oTbr:" + file + ":EOF" + "}";
     m->LOOPSKIPBLOCK = "{||oTbr:" + file + ":Skip()" + "}";
 }
 
 Value FILESDETAILWINDOW::POSTINIT(rt::Args a) {
     ui::TBFORM::POSTINIT(a);
-    put(*this, ::FILESDETAILWINDOW::Ctl::ODCLOOPCRITERIA(), Value("F"));
-    rt::send(ctl(*this, ::FILESDETAILWINDOW::Ctl::ODCFILENAME()), names::reports::msg::CREATETABLE(),
+    put(*this, ::names::FILESDETAILWINDOW::Ctl::ODCLOOPCRITERIA(), Value("F"));
+    rt::send(ctl(*this, ::names::FILESDETAILWINDOW::Ctl::ODCFILENAME()), names::reports::msg::CREATETABLE(),
              {Value(), Value(), Value(true)});
     return Value(true);
 }
@@ -142,19 +145,19 @@ Value FILESDETAILWINDOW::BUTTONCLICK(gui::EVENT* e) {
     auto* ce = dynamic_cast<gui::CONTROLEVENT*>(e);
     if (ce == nullptr) return Value(true);
     REPORTWINDOW* m = master();
-    if (same(ce->control, ctl(*this, ::FILESDETAILWINDOW::Ctl::ODCFILE()))) {
+    if (same(ce->control, ctl(*this, ::names::FILESDETAILWINDOW::Ctl::ODCFILE()))) {
         file_box(true);
         loop_box(false);
-    } else if (same(ce->control, ctl(*this, ::FILESDETAILWINDOW::Ctl::ODCCONDITION()))) {
+    } else if (same(ce->control, ctl(*this, ::names::FILESDETAILWINDOW::Ctl::ODCCONDITION()))) {
         file_box(false);
         loop_box(true);
-    } else if (same(ce->control, ctl(*this, ::FILESDETAILWINDOW::Ctl::ODCISLOOP()))) {
-        if (rt::is_true(get(*this, ::FILESDETAILWINDOW::Ctl::ODCISLOOP()))) {
+    } else if (same(ce->control, ctl(*this, ::names::FILESDETAILWINDOW::Ctl::ODCISLOOP()))) {
+        if (rt::is_true(get(*this, ::names::FILESDETAILWINDOW::Ctl::ODCISLOOP()))) {
             loop_box(true);
             preset_conditions();
         } else {
             if (m) m->LOOPBLOCK = m->LOOPSKIPBLOCK = m->RECORDBLOCK = " ";
-            put(*this, ::FILESDETAILWINDOW::Ctl::ODCLOOPLEVEL(), Value(0));
+            put(*this, ::names::FILESDETAILWINDOW::Ctl::ODCLOOPLEVEL(), Value(0));
             loop_box(false);
         }
     }
@@ -162,14 +165,15 @@ Value FILESDETAILWINDOW::BUTTONCLICK(gui::EVENT* e) {
 }
 
 bool FILESDETAILWINDOW::INDEXLIST() {
-    Value box = ctl(*this, ::FILESDETAILWINDOW::Ctl::ODCINDEXORDER());
-    rt::send(box, gui::LISTBOX::Msg::CLEAR());
-    const std::string name = rt::alltrim(rt::string_or_empty(get(*this, ::FILESDETAILWINDOW::Ctl::ODCFILENAME())));
+    Value box = ctl(*this, ::names::FILESDETAILWINDOW::Ctl::ODCINDEXORDER());
+    rt::send(box, names::gui::LISTBOX::Msg::CLEAR());
+    const std::string name =
+        rt::alltrim(rt::string_or_empty(get(*this, ::names::FILESDETAILWINDOW::Ctl::ODCFILENAME())));
     if (!rt::is_plain_name(name) || !rt::is_class(rt::Symbol(name))) return true;
     Value t(
         rt::create(rt::Symbol(name), {Value(), Value(), Value(), Value(), Value(), Value(), Value(), Value(false)}));
     std::vector<std::string> tags;
-    for (const Value& tag : rt::send(t, DBFSERVER::Msg::LISTALLINDEX()).array_value())
+    for (const Value& tag : rt::send(t, names::DBFSERVER::Msg::LISTALLINDEX()).array_value())
         tags.push_back(rt::alltrim(rt::string_or_empty(tag.is_array() ? tag.array_value().get(1) : tag)));
     rt::send(t, dbf::msg::CLOSE());
     std::sort(tags.begin(), tags.end());
@@ -181,8 +185,9 @@ bool FILESDETAILWINDOW::INDEXLIST() {
 
 bool FILESDETAILWINDOW::TBSLEVALID_FILENAME() {
     INDEXLIST();
-    rt::assign(ctl(*this, ::FILESDETAILWINDOW::Ctl::ODCINDEXORDER()), ::gui::LISTBOX::Msg::CURRENTITEMNO(), Value(1));
-    if (rt::is_true(get(*this, ::FILESDETAILWINDOW::Ctl::ODCISLOOP()))) preset_conditions();
+    rt::assign(ctl(*this, ::names::FILESDETAILWINDOW::Ctl::ODCINDEXORDER()),
+               ::names::gui::LISTBOX::Msg::CURRENTITEMNO(), Value(1));
+    if (rt::is_true(get(*this, ::names::FILESDETAILWINDOW::Ctl::ODCISLOOP()))) preset_conditions();
     return true;
 }
 
@@ -192,42 +197,43 @@ Value FILESDETAILWINDOW::PBLOOPSKIPBLOCK() { return master()->INFOWINDOWSHOW(Val
 
 Value FILESDETAILWINDOW::TBINIT(rt::Args a) {
     REPORTWINDOW* m = master();
-    put(*this, ::FILESDETAILWINDOW::Ctl::ODCLOOPCRITERIA(), Value("F"));
-    put(*this, ::FILESDETAILWINDOW::Ctl::ODCFILENAME(), Value(std::string(8, ' ')));
-    rt::send(ctl(*this, ::FILESDETAILWINDOW::Ctl::ODCINDEXORDER()), gui::LISTBOX::Msg::CLEAR());
-    put(*this, ::FILESDETAILWINDOW::Ctl::ODCISLOOP(), Value(false));
+    put(*this, ::names::FILESDETAILWINDOW::Ctl::ODCLOOPCRITERIA(), Value("F"));
+    put(*this, ::names::FILESDETAILWINDOW::Ctl::ODCFILENAME(), Value(std::string(8, ' ')));
+    rt::send(ctl(*this, ::names::FILESDETAILWINDOW::Ctl::ODCINDEXORDER()), names::gui::LISTBOX::Msg::CLEAR());
+    put(*this, ::names::FILESDETAILWINDOW::Ctl::ODCISLOOP(), Value(false));
     if (m) m->RECORDBLOCK = m->LOOPBLOCK = m->LOOPSKIPBLOCK = " ";
-    put(*this, ::FILESDETAILWINDOW::Ctl::ODCLOOPLEVEL(), Value(0));
+    put(*this, ::names::FILESDETAILWINDOW::Ctl::ODCLOOPLEVEL(), Value(0));
     PLEVEL = 0;
     file_box(true);
     loop_box(false);
-    focus(*this, ::FILESDETAILWINDOW::Ctl::ODCFILENAME());
+    focus(*this, ::names::FILESDETAILWINDOW::Ctl::ODCFILENAME());
     return ui::TBFORM::TBINIT(a);
 }
 
 Value FILESDETAILWINDOW::TBREAD(rt::Args a) {
     REPORTWINDOW* m = master();
     const Value s = server_value();
-    const std::string file = rt::alltrim(rt::string_or_empty(field(s, REPFILES::Fld::FILENAME())));
+    const std::string file = rt::alltrim(rt::string_or_empty(field(s, names::REPFILES::Fld::FILENAME())));
     if (file.empty()) {
-        put(*this, ::FILESDETAILWINDOW::Ctl::ODCLOOPCRITERIA(), Value("C"));
-        put(*this, ::FILESDETAILWINDOW::Ctl::ODCFILENAME(), Value(std::string(8, ' ')));
-        rt::send(ctl(*this, ::FILESDETAILWINDOW::Ctl::ODCINDEXORDER()), gui::LISTBOX::Msg::CLEAR());
-        put(*this, ::FILESDETAILWINDOW::Ctl::ODCISLOOP(), Value(true));
+        put(*this, ::names::FILESDETAILWINDOW::Ctl::ODCLOOPCRITERIA(), Value("C"));
+        put(*this, ::names::FILESDETAILWINDOW::Ctl::ODCFILENAME(), Value(std::string(8, ' ')));
+        rt::send(ctl(*this, ::names::FILESDETAILWINDOW::Ctl::ODCINDEXORDER()), names::gui::LISTBOX::Msg::CLEAR());
+        put(*this, ::names::FILESDETAILWINDOW::Ctl::ODCISLOOP(), Value(true));
         file_box(false);
     } else {
-        put(*this, ::FILESDETAILWINDOW::Ctl::ODCLOOPCRITERIA(), Value("F"));
-        put(*this, ::FILESDETAILWINDOW::Ctl::ODCFILENAME(), field(s, REPFILES::Fld::FILENAME()));
+        put(*this, ::names::FILESDETAILWINDOW::Ctl::ODCLOOPCRITERIA(), Value("F"));
+        put(*this, ::names::FILESDETAILWINDOW::Ctl::ODCFILENAME(), field(s, names::REPFILES::Fld::FILENAME()));
         INDEXLIST();
-        put(*this, ::FILESDETAILWINDOW::Ctl::ODCINDEXORDER(),
-            Value(rt::alltrim(rt::string_or_empty(field(s, REPFILES::Fld::INDEXORDER())))));
-        put(*this, ::FILESDETAILWINDOW::Ctl::ODCISLOOP(), Value(rt::is_true(field(s, REPFILES::Fld::ISLOOP()))));
+        put(*this, ::names::FILESDETAILWINDOW::Ctl::ODCINDEXORDER(),
+            Value(rt::alltrim(rt::string_or_empty(field(s, names::REPFILES::Fld::INDEXORDER())))));
+        put(*this, ::names::FILESDETAILWINDOW::Ctl::ODCISLOOP(),
+            Value(rt::is_true(field(s, names::REPFILES::Fld::ISLOOP()))));
         file_box(true);
     }
-    put(*this, ::FILESDETAILWINDOW::Ctl::ODCLOOPLEVEL(), field(s, REPFILES::Fld::LOOPLEVEL()));
-    PLEVEL = whole(field(s, REPFILES::Fld::LOOPLEVEL()));
+    put(*this, ::names::FILESDETAILWINDOW::Ctl::ODCLOOPLEVEL(), field(s, names::REPFILES::Fld::LOOPLEVEL()));
+    PLEVEL = whole(field(s, names::REPFILES::Fld::LOOPLEVEL()));
     if (m) m->RECORDBLOCK = m->LOOPBLOCK = m->LOOPSKIPBLOCK = " ";
-    const bool loop = rt::is_true(get(*this, ::FILESDETAILWINDOW::Ctl::ODCISLOOP()));
+    const bool loop = rt::is_true(get(*this, ::names::FILESDETAILWINDOW::Ctl::ODCISLOOP()));
     loop_box(loop);
     if (loop && m) {
         const Value rep(m->report_code()), client(m->client_code()), level(PLEVEL);
@@ -239,17 +245,18 @@ Value FILESDETAILWINDOW::TBREAD(rt::Args a) {
 }
 
 Value FILESDETAILWINDOW::TBVALIDATERECORD(rt::Args) {
-    if (!condition() && rt::alltrim(rt::string_or_empty(get(*this, ::FILESDETAILWINDOW::Ctl::ODCFILENAME()))).empty()) {
-        focus(*this, ::FILESDETAILWINDOW::Ctl::ODCFILENAME());
+    if (!condition() &&
+        rt::alltrim(rt::string_or_empty(get(*this, ::names::FILESDETAILWINDOW::Ctl::ODCFILENAME()))).empty()) {
+        focus(*this, ::names::FILESDETAILWINDOW::Ctl::ODCFILENAME());
         return Value("Blank File Name");
     }
     if (!condition() &&
-        rt::alltrim(rt::string_or_empty(get(*this, ::FILESDETAILWINDOW::Ctl::ODCINDEXORDER()))).empty()) {
-        focus(*this, ::FILESDETAILWINDOW::Ctl::ODCFILENAME());
+        rt::alltrim(rt::string_or_empty(get(*this, ::names::FILESDETAILWINDOW::Ctl::ODCINDEXORDER()))).empty()) {
+        focus(*this, ::names::FILESDETAILWINDOW::Ctl::ODCFILENAME());
         return Value("Blank Index Order");
     }
-    if (looping() && whole(get(*this, ::FILESDETAILWINDOW::Ctl::ODCLOOPLEVEL())) == 0) {
-        focus(*this, ::FILESDETAILWINDOW::Ctl::ODCLOOPLEVEL());
+    if (looping() && whole(get(*this, ::names::FILESDETAILWINDOW::Ctl::ODCLOOPLEVEL())) == 0) {
+        focus(*this, ::names::FILESDETAILWINDOW::Ctl::ODCLOOPLEVEL());
         return Value("Please Enter Loop Level");
     }
     return Value("");
@@ -259,30 +266,32 @@ bool FILESDETAILWINDOW::TBVALID_LOOPLEVEL(const Value& value, const Value& contr
     REPORTWINDOW* m = master();
     if (m == nullptr) return true;
     const std::string key = m->client_code() + m->report_code() + rt::padl(std::to_string(whole(value)), 3, '0');
-    return UNIQUECHECKNEW(Value(key), control, server_value(), REPFILES::Tag::REP_CD(), Value(true));
+    return UNIQUECHECKNEW(Value(key), control, server_value(), names::REPFILES::Tag::REP_CD(), Value(true));
 }
 
 Value FILESDETAILWINDOW::TBUPDATE(rt::Args a) {
     REPORTWINDOW* m = master();
     const Value s = server_value();
-    write(s, REPFILES::Fld::REPCODE(), Value(m->report_code()));
-    write(s, REPFILES::Fld::REPCLCODE(), Value(m->client_code()));
-    const std::string file = rt::alltrim(rt::string_or_empty(get(*this, ::FILESDETAILWINDOW::Ctl::ODCFILENAME())));
+    write(s, names::REPFILES::Fld::REPCODE(), Value(m->report_code()));
+    write(s, names::REPFILES::Fld::REPCLCODE(), Value(m->client_code()));
+    const std::string file =
+        rt::alltrim(rt::string_or_empty(get(*this, ::names::FILESDETAILWINDOW::Ctl::ODCFILENAME())));
     if (condition()) {
-        write(s, REPFILES::Fld::FILENAME(), Value(std::string(8, ' ')));
-        write(s, REPFILES::Fld::INDEXORDER(), Value(std::string(10, ' ')));
-        write(s, REPFILES::Fld::ISLOOP(), Value(true));
+        write(s, names::REPFILES::Fld::FILENAME(), Value(std::string(8, ' ')));
+        write(s, names::REPFILES::Fld::INDEXORDER(), Value(std::string(10, ' ')));
+        write(s, names::REPFILES::Fld::ISLOOP(), Value(true));
     } else {
-        write(s, REPFILES::Fld::FILENAME(), Value(file));
-        write(s, REPFILES::Fld::INDEXORDER(),
-              Value(rt::string_or_empty(get(*this, ::FILESDETAILWINDOW::Ctl::ODCINDEXORDER()))));
-        write(s, REPFILES::Fld::ISLOOP(), Value(rt::is_true(get(*this, ::FILESDETAILWINDOW::Ctl::ODCISLOOP()))));
+        write(s, names::REPFILES::Fld::FILENAME(), Value(file));
+        write(s, names::REPFILES::Fld::INDEXORDER(),
+              Value(rt::string_or_empty(get(*this, ::names::FILESDETAILWINDOW::Ctl::ODCINDEXORDER()))));
+        write(s, names::REPFILES::Fld::ISLOOP(),
+              Value(rt::is_true(get(*this, ::names::FILESDETAILWINDOW::Ctl::ODCISLOOP()))));
         m->CHECKVARIABLE(Value(rt::upper(file)));
     }
-    write(s, REPFILES::Fld::LOOPLEVEL(), get(*this, ::FILESDETAILWINDOW::Ctl::ODCLOOPLEVEL()));
+    write(s, names::REPFILES::Fld::LOOPLEVEL(), get(*this, ::names::FILESDETAILWINDOW::Ctl::ODCLOOPLEVEL()));
     if (looping()) {
         const Value rep(m->report_code()), client(m->client_code()),
-            level = get(*this, ::FILESDETAILWINDOW::Ctl::ODCLOOPLEVEL());
+            level = get(*this, ::names::FILESDETAILWINDOW::Ctl::ODCLOOPLEVEL());
         const std::pair<const char*, std::string*> blocks[] = {
             {"R", &m->RECORDBLOCK}, {"L", &m->LOOPBLOCK}, {"S", &m->LOOPSKIPBLOCK}};
         for (const auto& [code, text] : blocks)
@@ -297,16 +306,16 @@ Value FILESDETAILWINDOW::TBUPDATE(rt::Args a) {
 
 Value FILESDETAILWINDOW::TBDEL_(rt::Args a) {
     REPORTWINDOW* m = master();
-    const std::string file = rt::alltrim(rt::string_or_empty(field(server_value(), REPFILES::Fld::FILENAME())));
+    const std::string file = rt::alltrim(rt::string_or_empty(field(server_value(), names::REPFILES::Fld::FILENAME())));
     auto dtl = rt::ref_cast<DBFSERVER>(rt::create(names::designer_report::cls::REPDTL()));
-    dtl->SETORDER(REPDTL::Tag::REP_CD(), Value());
+    dtl->SETORDER(names::REPDTL::Tag::REP_CD(), Value());
     dtl->seek(Value(m->client_code() + m->report_code()), true);
     const std::string rep = rt::alltrim(m->report_code()), client = rt::alltrim(m->client_code());
     bool used = false;
-    for (; !dtl->eof() && rt::alltrim(rt::string_or_empty(dtl->get(REPDTL::Fld::REPCODE()))) == rep &&
-           rt::alltrim(rt::string_or_empty(dtl->get(REPDTL::Fld::REPCLCODE()))) == client;
+    for (; !dtl->eof() && rt::alltrim(rt::string_or_empty(dtl->get(names::REPDTL::Fld::REPCODE()))) == rep &&
+           rt::alltrim(rt::string_or_empty(dtl->get(names::REPDTL::Fld::REPCLCODE()))) == client;
          dtl->skip(1)) {
-        const std::string f = rt::string_or_empty(dtl->get(REPDTL::Fld::FIELDNAME()));
+        const std::string f = rt::string_or_empty(dtl->get(names::REPDTL::Fld::FIELDNAME()));
         used |= designer::is_qualified(f) && designer::table_part(f) == file;
     }
     dtl->CLOSE();
@@ -323,10 +332,10 @@ Value FILESDETAILWINDOW::TBDELETE(rt::Args a) {
     m->LOOPBLOCK.clear();
     m->LOOPSKIPBLOCK.clear();
     const Value rep(m->report_code()), client(m->client_code()),
-        level = get(*this, ::FILESDETAILWINDOW::Ctl::ODCLOOPLEVEL());
+        level = get(*this, ::names::FILESDETAILWINDOW::Ctl::ODCLOOPLEVEL());
     for (const char* code : {"R", "L", "S"})
         m->notes()->UPDATENOTE({rep, client, Value(code), level, Value(""), Value()});
-    const std::string file = rt::alltrim(rt::string_or_empty(field(server_value(), REPFILES::Fld::FILENAME())));
+    const std::string file = rt::alltrim(rt::string_or_empty(field(server_value(), names::REPFILES::Fld::FILENAME())));
     rt::Array kept;
     for (const Value& v : m->AFIELDS)
         if (designer::table_part(rt::string_or_empty(v)) != file) kept.add(v);

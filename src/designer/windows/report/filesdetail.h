@@ -5,6 +5,7 @@
 // loop skip condition are written in the note editor through the designer.
 #pragma once
 
+#include "designer/windows/report/filesdetail.names.h"
 #include "ui/framework/form.h"
 
 class REPORTWINDOW;

@@ -19,7 +19,9 @@
 #include "reports/paramkind.h"
 #include "ui/dialogs/paramwin.names.h"
 #include "ui/framework/datawin.names.h"
+#include "ui/grid/browser.h"
 #include "ui/grid/browser.names.h"
+#include "ui/windecl.h"
 #include "util/windowhooks.h"
 
 using rt::Value;
@@ -32,7 +34,7 @@ Value GRIDREP_PRINT::NOIVARPUT(rt::Symbol name, const Value& v) { return rc::put
 
 Value GRIDREP_PRINT::control(const rt::Symbol& name) const {
     if (!OPARAMWINDOW.is_object()) return Value();
-    return rt::send(OPARAMWINDOW, ui::PARAMETERWINDOW::Msg::GETCONTROL(), {Value(name)});
+    return rt::send(OPARAMWINDOW, names::ui::PARAMETERWINDOW::Msg::GETCONTROL(), {Value(name)});
 }
 
 bool GRIDREP_PRINT::LOOPNESTING(const Value& level, const Value& levels) {
@@ -101,18 +103,18 @@ Value GRIDREP_PRINT::DRAWWINDOW(int width) {
                  {Value(row), Value(column), Value(caption), Value(10), Value(name), Value(), Value(), Value(),
                   reports::param_kind(core::ParamKind::PushButton)});
     };
-    button(last + 1, w - 8, "Show Details", ::GRIDREP_PRINT::Msg::PBSHOWDETAILS());
+    button(last + 1, w - 8, "Show Details", ::names::GRIDREP_PRINT::Msg::PBSHOWDETAILS());
     rt::send(OPARAMWINDOW, names::core::msg::ADDPARAM(),
-             {Value(last + 2), Value(1), Value(""), Value(0), Value(::GRIDREP_PRINT::Msg::MBROWSER()), Value(w),
+             {Value(last + 2), Value(1), Value(""), Value(0), Value(::names::GRIDREP_PRINT::Msg::MBROWSER()), Value(w),
               Value(), Value(), reports::param_kind(core::ParamKind::Browser), Value(), Value(10)});
-    button(last + 12, w - 18, "Print", ::GRIDREP_PRINT::Msg::PBPRINT());
-    button(last + 12, w - 8, "Exit", ::GRIDREP_PRINT::Msg::PBEXIT());
+    button(last + 12, w - 18, "Print", ::names::GRIDREP_PRINT::Msg::PBPRINT());
+    button(last + 12, w - 8, "Exit", ::names::GRIDREP_PRINT::Msg::PBEXIT());
     return Value();
 }
 
 Value GRIDREP_PRINT::POSTINIT(rt::Args) {
     rp::create_lookups(*this, [&](const Value& name) {
-        return OPARAMWINDOW.is_object() ? rt::send(OPARAMWINDOW, ui::PARAMETERWINDOW::Msg::GETCONTROL(), {name})
+        return OPARAMWINDOW.is_object() ? rt::send(OPARAMWINDOW, names::ui::PARAMETERWINDOW::Msg::GETCONTROL(), {name})
                                         : Value();
     });
     ASTRU = rt::Array();
@@ -135,7 +137,7 @@ Value GRIDREP_PRINT::POSTINIT(rt::Args) {
     }
     Value grid = control(names::designer_windows::control::MBROWSER());
     if (grid.is_object())
-        rt::send(grid, ui::TBBROWSER::Msg::USEWITHFS(), {OARRSERVER, Value(), Value(), Value(), Value(ACOL)});
+        rt::send(grid, names::ui::TBBROWSER::Msg::USEWITHFS(), {OARRSERVER, Value(), Value(), Value(), Value(ACOL)});
     return Value(this);
 }
 
@@ -145,8 +147,8 @@ Value GRIDREP_PRINT::UPDATEPARAM(rt::Args) {
             return OPARAMWINDOW.is_object() ? rt::send(OPARAMWINDOW, m, {name}) : Value();
         };
     };
-    rp::read_parameters(*this, get(ui::PARAMETERWINDOW::Msg::GETPARAMVALUE()),
-                        get(ui::PARAMETERWINDOW::Msg::GETCONTROL()));
+    rp::read_parameters(*this, get(names::ui::PARAMETERWINDOW::Msg::GETPARAMVALUE()),
+                        get(names::ui::PARAMETERWINDOW::Msg::GETCONTROL()));
     return Value(false);
 }
 
@@ -162,7 +164,7 @@ Value GRIDREP_PRINT::PBSHOWDETAILS(rt::Args) {
     rt::dyn::PrivateFrame frame;
     frame.declare(names::reports::var::OTBR(), Value(this));
     frame.declare(names::designer::var::GLCONST(), GOGLOBALCONST);
-    const Value button = control(::GRIDREP_PRINT::Msg::PBSHOWDETAILS());
+    const Value button = control(::names::GRIDREP_PRINT::Msg::PBSHOWDETAILS());
     const size_t before = COLARRAY.size();
     const int32_t count = COLCOUNT;
     bool done = false;
@@ -175,7 +177,7 @@ Value GRIDREP_PRINT::PBSHOWDETAILS(rt::Args) {
         if (clearing) {
             COLARRAY = rt::Array();
             COLCOUNT = 1;
-            if (OPARAMWINDOW.is_object()) rt::try_send(OPARAMWINDOW, ui::TBDATAWINDOW::Msg::CLEARALL());
+            if (OPARAMWINDOW.is_object()) rt::try_send(OPARAMWINDOW, names::ui::TBDATAWINDOW::Msg::CLEARALL());
             if (button.is_object()) rt::assign(button, gui::msg::CAPTION(), Value("Show Details"));
         } else {
             rc::run_grid_definition(*this, client_);
@@ -202,7 +204,7 @@ Value GRIDREP_PRINT::PBSHOWDETAILS(rt::Args) {
 
 Value GRIDREP_PRINT::PBPRINT(rt::Args) {
     Value grid = control(names::designer_windows::control::MBROWSER());
-    if (grid.is_object()) rt::send(grid, ui::TBBROWSER::Msg::TBBROWSERPRINT(), {OOWNER, Value(CAPTION)});
+    if (grid.is_object()) rt::send(grid, names::ui::TBBROWSER::Msg::TBBROWSERPRINT(), {OOWNER, Value(CAPTION)});
     return Value();
 }
 

@@ -10,6 +10,7 @@
 
 #include <string>
 
+#include "designer/windows/report/gridrep.names.h"
 #include "platform/runtime/object.h"
 
 class GRIDREP_PRINT : public rt::Object {

@@ -120,23 +120,23 @@ std::optional<std::vector<std::string>> note_pick_list(std::string_view before_c
 
 Value INFOWINDOW::INIT(rt::Args a) {
     begin(INFOWINDOW_decl::kWindow, a);
-    rt::assign(ui::control(*this, ::INFOWINDOW::Ctl::ODCMLEINFORMATION()), gui::msg::FONT(),
+    rt::assign(ui::control(*this, ::names::INFOWINDOW::Ctl::ODCMLEINFORMATION()), gui::msg::FONT(),
                font_of("Courier New", 10, false));
     const Value bold = font_of("Microsoft Sans Serif", 8, true);
-    for (rt::Symbol m :
-         {::INFOWINDOW::Ctl::OCCPBOK(), ::INFOWINDOW::Ctl::OCCPBCANCEL(), ::INFOWINDOW::Ctl::ODCREQUIRELIST()})
+    for (rt::Symbol m : {::names::INFOWINDOW::Ctl::OCCPBOK(), ::names::INFOWINDOW::Ctl::OCCPBCANCEL(),
+                         ::names::INFOWINDOW::Ctl::ODCREQUIRELIST()})
         rt::assign(ui::control(*this, m), gui::msg::FONT(), bold);
     finish(INFOWINDOW_decl::kWindow, a);
     return Value();
 }
 
 Value INFOWINDOW::SHOW(rt::Args a) {
-    rt::assign(ui::control(*this, ::INFOWINDOW::Ctl::ODCMLEINFORMATION()), gui::msg::TEXTVALUE(),
+    rt::assign(ui::control(*this, ::names::INFOWINDOW::Ctl::ODCMLEINFORMATION()), gui::msg::TEXTVALUE(),
                Value(rt::string_or_empty(a[1])));
     OWNERWINDOW = owner();
     MCAPTION = rt::string_or_empty(a[2]);
     set_caption(MCAPTION);
-    rt::assign(ui::control(*this, ::INFOWINDOW::Ctl::ODCREQUIRELIST()), gui::msg::VALUE(), Value(true));
+    rt::assign(ui::control(*this, ::names::INFOWINDOW::Ctl::ODCREQUIRELIST()), gui::msg::VALUE(), Value(true));
     return ui::TBDIALOGWINDOW::SHOW({a[0]});
 }
 
@@ -150,10 +150,10 @@ Value INFOWINDOW::NEWSIZE(const Value& size) {
     const double hf = double(want.height - 70) / double(now.height - 70);
     const double wf = double(want.width - 60) / double(now.width - 60);
     SIZE_set(gui::make_dimension({want.width, want.height}));
-    for (rt::Symbol m : {::INFOWINDOW::Ctl::ODCMLEINFORMATION(), ::INFOWINDOW::Ctl::ODCGRPINFO()})
+    for (rt::Symbol m : {::names::INFOWINDOW::Ctl::ODCMLEINFORMATION(), ::names::INFOWINDOW::Ctl::ODCGRPINFO()})
         if (gui::Element* e = element(ui::control(*this, m)))
             e->set_size({int(e->size().width * wf + 0.5), int(e->size().height * hf + 0.5)});
-    for (rt::Symbol m : {::INFOWINDOW::Ctl::OCCPBOK(), ::INFOWINDOW::Ctl::OCCPBCANCEL()})
+    for (rt::Symbol m : {::names::INFOWINDOW::Ctl::OCCPBOK(), ::names::INFOWINDOW::Ctl::OCCPBCANCEL()})
         if (gui::Element* e = element(ui::control(*this, m)))
             e->set_origin({int(e->origin().x * wf + 0.5), e->origin().y});
     return Value();
@@ -161,10 +161,11 @@ Value INFOWINDOW::NEWSIZE(const Value& size) {
 
 Value INFOWINDOW::PBOK() {
     rt::Ref<INFOWINDOW> keep(this);
-    const Value text = rt::access(ui::control(*this, ::INFOWINDOW::Ctl::ODCMLEINFORMATION()), gui::msg::TEXTVALUE());
+    const Value text =
+        rt::access(ui::control(*this, ::names::INFOWINDOW::Ctl::ODCMLEINFORMATION()), gui::msg::TEXTVALUE());
     const Value owner = OWNERWINDOW;
     DESTROY({});
-    if (owner.is_object()) rt::try_send(owner, REPORTWINDOW::Msg::INFOSAVE(), {text, Value(MCAPTION)});
+    if (owner.is_object()) rt::try_send(owner, names::REPORTWINDOW::Msg::INFOSAVE(), {text, Value(MCAPTION)});
     return Value(true);
 }
 
@@ -174,13 +175,13 @@ Value INFOWINDOW::PBCANCEL() {
 }
 
 bool INFOWINDOW::require_list() {
-    return rt::is_true(rt::access(ui::control(*this, ::INFOWINDOW::Ctl::ODCREQUIRELIST()), gui::msg::VALUE()));
+    return rt::is_true(rt::access(ui::control(*this, ::names::INFOWINDOW::Ctl::ODCREQUIRELIST()), gui::msg::VALUE()));
 }
 
 std::vector<std::string> INFOWINDOW::variables() {
     if (!OWNERWINDOW.is_object()) return {};
-    if (!rt::is_access(*OWNERWINDOW.object_value(), REPORTWINDOW::Msg::MVARIABLES())) return {};
-    return designer::var_list(rt::string_or_empty(rt::access(OWNERWINDOW, REPORTWINDOW::Msg::MVARIABLES())));
+    if (!rt::is_access(*OWNERWINDOW.object_value(), names::REPORTWINDOW::Msg::MVARIABLES())) return {};
+    return designer::var_list(rt::string_or_empty(rt::access(OWNERWINDOW, names::REPORTWINDOW::Msg::MVARIABLES())));
 }
 
 // ---- REPMULTILINEEDIT ---------------------------------------------------------------
@@ -257,7 +258,7 @@ Value LISTWINDOW::SHOW(rt::Args a) {
     std::sort(entries.begin(), entries.end());
     rt::Array items;
     for (const std::string& s : entries) items.add(Value(s));
-    Value box = ui::control(*this, ::LISTWINDOW::Ctl::ODCMLISTBOX());
+    Value box = ui::control(*this, ::names::LISTWINDOW::Ctl::ODCMLISTBOX());
     rt::send(box, gui::msg::FILLUSING(), {Value(items)});
     if (auto* lb = dynamic_cast<gui::LISTBOX*>(box.object_value()); lb && !entries.empty()) lb->select(1, false);
     rt::send(box, gui::msg::SETFOCUS());
@@ -266,7 +267,7 @@ Value LISTWINDOW::SHOW(rt::Args a) {
 
 Value LISTWINDOW::KEYENTER() {
     rt::Ref<LISTWINDOW> keep(this);
-    auto* lb = dynamic_cast<gui::LISTBOX*>(ui::control(*this, ::LISTWINDOW::Ctl::ODCMLISTBOX()).object_value());
+    auto* lb = dynamic_cast<gui::LISTBOX*>(ui::control(*this, ::names::LISTWINDOW::Ctl::ODCMLISTBOX()).object_value());
     std::string chosen;
     if (lb && lb->current() > 0) chosen = lb->items()[lb->current() - 1].text;
     if (auto* edit = dynamic_cast<REPMULTILINEEDIT*>(OEDIT.object_value())) edit->INSERT(Value(chosen));
@@ -294,7 +295,7 @@ Value LISTWINDOW::LISTBOXCLICK(gui::EVENT*) { return KEYENTER(); }
 Value REPLISTBOX::KEYUP(gui::KEYEVENT* e) {
     const Value owner = this->owner();
     if (e != nullptr && owner.is_object() && (e->KEYCODE() == 13 || e->KEYCODE() == 27)) {
-        rt::send(owner, e->KEYCODE() == 13 ? ::LISTWINDOW::Msg::KEYENTER() : ::LISTWINDOW::Msg::KEYESC());
+        rt::send(owner, e->KEYCODE() == 13 ? ::names::LISTWINDOW::Msg::KEYENTER() : ::names::LISTWINDOW::Msg::KEYESC());
         return Value(0);
     }
     return ui::TBLISTBOX::KEYUP(e);
@@ -308,16 +309,17 @@ const rt::Class& INFOWINDOW::static_class() {
         ui::window_class<W>("INFOWINDOW", ui::TBDIALOGWINDOW::static_class(), INFOWINDOW_decl::kWindow)
             .declared()
             .access("MLEINFORMATION", ui::Getter<W>([](W& w) {
-                        return rt::access(ui::control(w, ::INFOWINDOW::Ctl::ODCMLEINFORMATION()),
+                        return rt::access(ui::control(w, ::names::INFOWINDOW::Ctl::ODCMLEINFORMATION()),
                                           gui::msg::TEXTVALUE());
                     }))
             .assign("MLEINFORMATION", ui::Setter<W>([](W& w, const Value& v) {
-                        rt::assign(ui::control(w, ::INFOWINDOW::Ctl::ODCMLEINFORMATION()), gui::msg::TEXTVALUE(), v);
+                        rt::assign(ui::control(w, ::names::INFOWINDOW::Ctl::ODCMLEINFORMATION()), gui::msg::TEXTVALUE(),
+                                   v);
                         return v;
                     }))
             .access("REQUIRELIST", ui::Getter<W>([](W& w) { return Value(w.require_list()); }))
             .assign("REQUIRELIST", ui::Setter<W>([](W& w, const Value& v) {
-                        rt::assign(ui::control(w, ::INFOWINDOW::Ctl::ODCREQUIRELIST()), gui::msg::VALUE(),
+                        rt::assign(ui::control(w, ::names::INFOWINDOW::Ctl::ODCREQUIRELIST()), gui::msg::VALUE(),
                                    Value(rt::is_true(v)));
                         return v;
                     }))

@@ -12,6 +12,7 @@
 #include <string_view>
 #include <vector>
 
+#include "designer/windows/report/infowindow.names.h"
 #include "ui/controls/controls.h"
 #include "ui/framework/dialogwin.h"
 

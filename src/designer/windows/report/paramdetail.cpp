@@ -93,8 +93,8 @@ Value PARAMBROWSER::POSTINIT(rt::Args a) {
     REPCODE = form->report_code();
     REPCLCODE = form->client_code();
     return paramkit::open_rows(*this, a, names::designer_windows_report::cls::PARAMDETAILWINDOW(), "Report Parameters",
-                               names::designer_report::cls::REPPARAM(), REPPARAM::Tag::REP_CD(), REPCLCODE + REPCODE,
-                               form->size().width);
+                               names::designer_report::cls::REPPARAM(), names::REPPARAM::Tag::REP_CD(),
+                               REPCLCODE + REPCODE, form->size().width);
 }
 
 Value PARAMBROWSER::SHOW(rt::Args a) { return paramkit::show_rows(*this, a, OWIN); }
@@ -106,15 +106,16 @@ Value PARAMBROWSER::TBEXIT_(rt::Args a) { return paramkit::close_rows(*this, a, 
 Value PARAMDETAILWINDOW::INIT(rt::Args a) {
     begin(PARAMDETAILWINDOW_decl::kWindow, a);
     paramkit::row_specs(*this);
-    spec(*this, ::PARAMDETAILWINDOW::Ctl::ODCVARNAME(), names::core::cls::CHARACTER15());
-    spec(*this, ::PARAMDETAILWINDOW::Ctl::ODCFILENAME(), names::core::cls::CHARACTER8());
+    spec(*this, ::names::PARAMDETAILWINDOW::Ctl::ODCVARNAME(), names::core::cls::CHARACTER15());
+    spec(*this, ::names::PARAMDETAILWINDOW::Ctl::ODCFILENAME(), names::core::cls::CHARACTER8());
     const Value bold = ui::bold_font(8, "MS Sans Serif");
     for (const ui::ControlDecl& c : PARAMDETAILWINDOW_decl::kControls)
         if (c.id >= 116 || c.id == 109) rt::assign(ctl(*this, rt::Symbol(c.member)), gui::msg::FONT(), bold);
-    for (const rt::Symbol& m : {::PARAMDETAILWINDOW::Ctl::ODCARRAYNAME(), ::PARAMDETAILWINDOW::Ctl::ODCFILENAME(),
-                                ::PARAMDETAILWINDOW::Ctl::ODCINDEXORDER(), ::PARAMDETAILWINDOW::Ctl::ODCDISPLAYFIELD(),
-                                ::PARAMDETAILWINDOW::Ctl::ODCUEXTRA(), ::PARAMDETAILWINDOW::Ctl::ODCRETURNFIELD(),
-                                ::PARAMDETAILWINDOW::Ctl::ODCTXTRETURNFIELD()})
+    for (const rt::Symbol& m :
+         {::names::PARAMDETAILWINDOW::Ctl::ODCARRAYNAME(), ::names::PARAMDETAILWINDOW::Ctl::ODCFILENAME(),
+          ::names::PARAMDETAILWINDOW::Ctl::ODCINDEXORDER(), ::names::PARAMDETAILWINDOW::Ctl::ODCDISPLAYFIELD(),
+          ::names::PARAMDETAILWINDOW::Ctl::ODCUEXTRA(), ::names::PARAMDETAILWINDOW::Ctl::ODCRETURNFIELD(),
+          ::names::PARAMDETAILWINDOW::Ctl::ODCTXTRETURNFIELD()})
         paramkit::shown(*this, m, false);
     finish(PARAMDETAILWINDOW_decl::kWindow, a);
     return Value();
@@ -128,10 +129,10 @@ Value PARAMDETAILWINDOW::POSTINIT(rt::Args a) {
     rt::Array types;
     for (const paramkit::ControlType& t : paramkit::kControlTypes)
         types.add(Value(rt::Array{Value(t.label), Value(t.cls)}));
-    paramkit::fill(*this, ::PARAMDETAILWINDOW::Ctl::ODCVARTYPE(), paramkit::sorted_rows(types));
-    rt::send(ctl(*this, ::PARAMDETAILWINDOW::Ctl::ODCFIELDSPC()), names::reports::msg::CREATETABLE(), {Value()});
-    rt::send(ctl(*this, ::PARAMDETAILWINDOW::Ctl::ODCACTCLASS()), names::reports::msg::CREATETABLE(), {Value()});
-    rt::send(ctl(*this, ::PARAMDETAILWINDOW::Ctl::ODCFILENAME()), names::reports::msg::CREATETABLE(),
+    paramkit::fill(*this, ::names::PARAMDETAILWINDOW::Ctl::ODCVARTYPE(), paramkit::sorted_rows(types));
+    rt::send(ctl(*this, ::names::PARAMDETAILWINDOW::Ctl::ODCFIELDSPC()), names::reports::msg::CREATETABLE(), {Value()});
+    rt::send(ctl(*this, ::names::PARAMDETAILWINDOW::Ctl::ODCACTCLASS()), names::reports::msg::CREATETABLE(), {Value()});
+    rt::send(ctl(*this, ::names::PARAMDETAILWINDOW::Ctl::ODCFILENAME()), names::reports::msg::CREATETABLE(),
              {Value(), Value(), Value(true)});
     places_.take(*this, PARAMDETAILWINDOW_decl::kControls);
     HIDESHOWCONTROL();
@@ -148,20 +149,20 @@ Value PARAMDETAILWINDOW::TBINIT(rt::Args a) {
 Value PARAMDETAILWINDOW::TBREAD(rt::Args a) {
     const Value s = server_value();
     auto f = [&s](const rt::Symbol& name) { return rt::send(s, dbf::msg::FIELDGET(), {Value(name)}); };
-    put(*this, ::PARAMDETAILWINDOW::Ctl::ODCROW(), f(REPPARAM::Fld::ROW()));
-    put(*this, ::PARAMDETAILWINDOW::Ctl::ODCCOLUMN(), f(REPPARAM::Fld::COLUMN()));
-    put(*this, ::PARAMDETAILWINDOW::Ctl::ODCCAPTION(), f(REPPARAM::Fld::CAPTION()));
-    put(*this, ::PARAMDETAILWINDOW::Ctl::ODCCAPTIONWIDTH(), f(REPPARAM::Fld::CAPWIDTH()));
-    put(*this, ::PARAMDETAILWINDOW::Ctl::ODCVARTYPE(),
-        Value(rt::alltrim(rt::string_or_empty(f(REPPARAM::Fld::VARTYPE())))));
-    put(*this, ::PARAMDETAILWINDOW::Ctl::ODCWIDTH(), f(REPPARAM::Fld::WIDTH()));
-    put(*this, ::PARAMDETAILWINDOW::Ctl::ODCFIELDSPC(), f(REPPARAM::Fld::FIELDSPC()));
-    put(*this, ::PARAMDETAILWINDOW::Ctl::ODCVARNAME(), f(REPPARAM::Fld::VARNAME()));
-    put(*this, ::PARAMDETAILWINDOW::Ctl::ODCACTCLASS(), f(REPPARAM::Fld::ACTCLASS()));
-    put(*this, ::PARAMDETAILWINDOW::Ctl::ODCUEXTRA(), f(REPPARAM::Fld::UEXTRA()));
-    put(*this, ::PARAMDETAILWINDOW::Ctl::ODCRETVAL(), Value(rt::is_true(f(REPPARAM::Fld::LRETVAL()))));
-    if (rt::alltrim(rt::string_or_empty(f(REPPARAM::Fld::VARTYPE()))) == paramkit::kMultiSelection) {
-        AFIELDS = paramkit::unpack_selection(*this, rt::alltrim(rt::string_or_empty(f(REPPARAM::Fld::UEXTRA()))),
+    put(*this, ::names::PARAMDETAILWINDOW::Ctl::ODCROW(), f(names::REPPARAM::Fld::ROW()));
+    put(*this, ::names::PARAMDETAILWINDOW::Ctl::ODCCOLUMN(), f(names::REPPARAM::Fld::COLUMN()));
+    put(*this, ::names::PARAMDETAILWINDOW::Ctl::ODCCAPTION(), f(names::REPPARAM::Fld::CAPTION()));
+    put(*this, ::names::PARAMDETAILWINDOW::Ctl::ODCCAPTIONWIDTH(), f(names::REPPARAM::Fld::CAPWIDTH()));
+    put(*this, ::names::PARAMDETAILWINDOW::Ctl::ODCVARTYPE(),
+        Value(rt::alltrim(rt::string_or_empty(f(names::REPPARAM::Fld::VARTYPE())))));
+    put(*this, ::names::PARAMDETAILWINDOW::Ctl::ODCWIDTH(), f(names::REPPARAM::Fld::WIDTH()));
+    put(*this, ::names::PARAMDETAILWINDOW::Ctl::ODCFIELDSPC(), f(names::REPPARAM::Fld::FIELDSPC()));
+    put(*this, ::names::PARAMDETAILWINDOW::Ctl::ODCVARNAME(), f(names::REPPARAM::Fld::VARNAME()));
+    put(*this, ::names::PARAMDETAILWINDOW::Ctl::ODCACTCLASS(), f(names::REPPARAM::Fld::ACTCLASS()));
+    put(*this, ::names::PARAMDETAILWINDOW::Ctl::ODCUEXTRA(), f(names::REPPARAM::Fld::UEXTRA()));
+    put(*this, ::names::PARAMDETAILWINDOW::Ctl::ODCRETVAL(), Value(rt::is_true(f(names::REPPARAM::Fld::LRETVAL()))));
+    if (rt::alltrim(rt::string_or_empty(f(names::REPPARAM::Fld::VARTYPE()))) == paramkit::kMultiSelection) {
+        AFIELDS = paramkit::unpack_selection(*this, rt::alltrim(rt::string_or_empty(f(names::REPPARAM::Fld::UEXTRA()))),
                                              LISTEDFILE, true);
     }
     HIDESHOWCONTROL();
@@ -175,30 +176,35 @@ Value PARAMDETAILWINDOW::TBUPDATE(rt::Args a) {
     REPORTWINDOW* form = designer_form(l);
     const Value s = server_value();
     auto w = [&s](const rt::Symbol& name, const Value& v) { rt::send(s, dbf::msg::FIELDPUT(), {Value(name), v}); };
-    w(REPPARAM::Fld::REPCODE(), Value(l ? l->REPCODE : std::string()));
-    w(REPPARAM::Fld::REPCLCODE(), Value(l ? l->REPCLCODE : std::string()));
-    w(REPPARAM::Fld::ROW(), get(*this, ::PARAMDETAILWINDOW::Ctl::ODCROW()));
-    w(REPPARAM::Fld::COLUMN(), get(*this, ::PARAMDETAILWINDOW::Ctl::ODCCOLUMN()));
-    w(REPPARAM::Fld::CAPTION(), get(*this, ::PARAMDETAILWINDOW::Ctl::ODCCAPTION()));
-    w(REPPARAM::Fld::CAPWIDTH(), get(*this, ::PARAMDETAILWINDOW::Ctl::ODCCAPTIONWIDTH()));
-    w(REPPARAM::Fld::VARTYPE(), Value(rt::string_or_empty(get(*this, ::PARAMDETAILWINDOW::Ctl::ODCVARTYPE()))));
-    w(REPPARAM::Fld::VARNAME(), Value(rt::string_or_empty(get(*this, ::PARAMDETAILWINDOW::Ctl::ODCVARNAME()))));
-    w(REPPARAM::Fld::FIELDSPC(), Value(rt::string_or_empty(get(*this, ::PARAMDETAILWINDOW::Ctl::ODCFIELDSPC()))));
-    w(REPPARAM::Fld::WIDTH(), get(*this, ::PARAMDETAILWINDOW::Ctl::ODCWIDTH()));
-    w(REPPARAM::Fld::ACTCLASS(), Value(rt::string_or_empty(get(*this, ::PARAMDETAILWINDOW::Ctl::ODCACTCLASS()))));
-    w(REPPARAM::Fld::LRETVAL(), Value(rt::is_true(get(*this, ::PARAMDETAILWINDOW::Ctl::ODCRETVAL()))));
+    w(names::REPPARAM::Fld::REPCODE(), Value(l ? l->REPCODE : std::string()));
+    w(names::REPPARAM::Fld::REPCLCODE(), Value(l ? l->REPCLCODE : std::string()));
+    w(names::REPPARAM::Fld::ROW(), get(*this, ::names::PARAMDETAILWINDOW::Ctl::ODCROW()));
+    w(names::REPPARAM::Fld::COLUMN(), get(*this, ::names::PARAMDETAILWINDOW::Ctl::ODCCOLUMN()));
+    w(names::REPPARAM::Fld::CAPTION(), get(*this, ::names::PARAMDETAILWINDOW::Ctl::ODCCAPTION()));
+    w(names::REPPARAM::Fld::CAPWIDTH(), get(*this, ::names::PARAMDETAILWINDOW::Ctl::ODCCAPTIONWIDTH()));
+    w(names::REPPARAM::Fld::VARTYPE(),
+      Value(rt::string_or_empty(get(*this, ::names::PARAMDETAILWINDOW::Ctl::ODCVARTYPE()))));
+    w(names::REPPARAM::Fld::VARNAME(),
+      Value(rt::string_or_empty(get(*this, ::names::PARAMDETAILWINDOW::Ctl::ODCVARNAME()))));
+    w(names::REPPARAM::Fld::FIELDSPC(),
+      Value(rt::string_or_empty(get(*this, ::names::PARAMDETAILWINDOW::Ctl::ODCFIELDSPC()))));
+    w(names::REPPARAM::Fld::WIDTH(), get(*this, ::names::PARAMDETAILWINDOW::Ctl::ODCWIDTH()));
+    w(names::REPPARAM::Fld::ACTCLASS(),
+      Value(rt::string_or_empty(get(*this, ::names::PARAMDETAILWINDOW::Ctl::ODCACTCLASS()))));
+    w(names::REPPARAM::Fld::LRETVAL(), Value(rt::is_true(get(*this, ::names::PARAMDETAILWINDOW::Ctl::ODCRETVAL()))));
     auto declare = [form](const std::string& name) {
         if (form != nullptr) form->CHECKVARIABLE(Value(rt::upper(rt::alltrim(name))));
     };
-    const std::string var = rt::alltrim(rt::string_or_empty(get(*this, ::PARAMDETAILWINDOW::Ctl::ODCVARNAME())));
+    const std::string var = rt::alltrim(rt::string_or_empty(get(*this, ::names::PARAMDETAILWINDOW::Ctl::ODCVARNAME())));
     if (paramkit::multi_selection(*this)) {
-        w(REPPARAM::Fld::UEXTRA(), Value(paramkit::packed_selection(*this)));
-        declare(rt::string_or_empty(get(*this, ::PARAMDETAILWINDOW::Ctl::ODCARRAYNAME())));
+        w(names::REPPARAM::Fld::UEXTRA(), Value(paramkit::packed_selection(*this)));
+        declare(rt::string_or_empty(get(*this, ::names::PARAMDETAILWINDOW::Ctl::ODCARRAYNAME())));
     } else {
-        w(REPPARAM::Fld::UEXTRA(), Value(rt::string_or_empty(get(*this, ::PARAMDETAILWINDOW::Ctl::ODCUEXTRA()))));
+        w(names::REPPARAM::Fld::UEXTRA(),
+          Value(rt::string_or_empty(get(*this, ::names::PARAMDETAILWINDOW::Ctl::ODCUEXTRA()))));
         declare(var);
     }
-    if (rt::is_true(get(*this, ::PARAMDETAILWINDOW::Ctl::ODCRETVAL()))) declare(var + "Ret");
+    if (rt::is_true(get(*this, ::names::PARAMDETAILWINDOW::Ctl::ODCRETVAL()))) declare(var + "Ret");
     return ui::TBFORM::TBUPDATE(a);
 }
 
@@ -233,60 +239,65 @@ void PARAMDETAILWINDOW::HIDESHOWCONTROL() {
         const gui::Rect r = home(label);
         place(label, gui::Rect{field.x, y, r.width, r.height});
     };
-    const std::string type = rt::alltrim(rt::string_or_empty(get(*this, ::PARAMDETAILWINDOW::Ctl::ODCVARTYPE())));
+    const std::string type =
+        rt::alltrim(rt::string_or_empty(get(*this, ::names::PARAMDETAILWINDOW::Ctl::ODCVARTYPE())));
     if (type == paramkit::kMultiSelection) {
-        for (const rt::Symbol& m : {::PARAMDETAILWINDOW::Ctl::ODCVARNAME(), ::PARAMDETAILWINDOW::Ctl::ODCWIDTH(),
-                                    ::PARAMDETAILWINDOW::Ctl::ODCFIELDSPC(), ::PARAMDETAILWINDOW::Ctl::ODCUEXTRA(),
-                                    ::PARAMDETAILWINDOW::Ctl::ODCACTCLASS(), ::PARAMDETAILWINDOW::Ctl::ODCRETVAL()})
+        for (const rt::Symbol& m :
+             {::names::PARAMDETAILWINDOW::Ctl::ODCVARNAME(), ::names::PARAMDETAILWINDOW::Ctl::ODCWIDTH(),
+              ::names::PARAMDETAILWINDOW::Ctl::ODCFIELDSPC(), ::names::PARAMDETAILWINDOW::Ctl::ODCUEXTRA(),
+              ::names::PARAMDETAILWINDOW::Ctl::ODCACTCLASS(), ::names::PARAMDETAILWINDOW::Ctl::ODCRETVAL()})
             shown(*this, m, false);
         for (const rt::Symbol& m :
-             {::PARAMDETAILWINDOW::Ctl::ODCARRAYNAME(), ::PARAMDETAILWINDOW::Ctl::ODCFILENAME(),
-              ::PARAMDETAILWINDOW::Ctl::ODCINDEXORDER(), ::PARAMDETAILWINDOW::Ctl::ODCDISPLAYFIELD(),
-              ::PARAMDETAILWINDOW::Ctl::ODCRETURNFIELD(), ::PARAMDETAILWINDOW::Ctl::ODCTXTRETURNFIELD()})
+             {::names::PARAMDETAILWINDOW::Ctl::ODCARRAYNAME(), ::names::PARAMDETAILWINDOW::Ctl::ODCFILENAME(),
+              ::names::PARAMDETAILWINDOW::Ctl::ODCINDEXORDER(), ::names::PARAMDETAILWINDOW::Ctl::ODCDISPLAYFIELD(),
+              ::names::PARAMDETAILWINDOW::Ctl::ODCRETURNFIELD(), ::names::PARAMDETAILWINDOW::Ctl::ODCTXTRETURNFIELD()})
             shown(*this, m, true);
-        place(::PARAMDETAILWINDOW::Ctl::ODCARRAYNAME(), home(::PARAMDETAILWINDOW::Ctl::ODCVARNAME()));
-        place(::PARAMDETAILWINDOW::Ctl::ODCFILENAME(), at(::PARAMDETAILWINDOW::Ctl::ODCWIDTH(), 0, 60, 0));
-        const gui::Rect index = at(::PARAMDETAILWINDOW::Ctl::ODCFIELDSPC(), 60, -40, 70);
-        const gui::Rect display = at(::PARAMDETAILWINDOW::Ctl::ODCACTCLASS(), 20, -100, 100);
-        const gui::Rect ret = at(::PARAMDETAILWINDOW::Ctl::ODCACTCLASS(), 170, -85, 100);
-        place(::PARAMDETAILWINDOW::Ctl::ODCINDEXORDER(), index);
-        place(::PARAMDETAILWINDOW::Ctl::ODCDISPLAYFIELD(), display);
-        place(::PARAMDETAILWINDOW::Ctl::ODCRETURNFIELD(), ret);
-        caption(*this, ::PARAMDETAILWINDOW::Ctl::ODCTXTVARNAME(), "Array Name");
-        caption(*this, ::PARAMDETAILWINDOW::Ctl::ODCTXTWIDTH(), "File Name");
-        caption(*this, ::PARAMDETAILWINDOW::Ctl::ODCTXTFIELDSPEC(), "Index Order");
-        caption(*this, ::PARAMDETAILWINDOW::Ctl::ODCTXTEXTRA(), "Display Field");
-        const int row = home(::PARAMDETAILWINDOW::Ctl::ODCTXTFIELDSPEC()).y;
-        label_at(::PARAMDETAILWINDOW::Ctl::ODCTXTFIELDSPEC(), index, row);
-        label_at(::PARAMDETAILWINDOW::Ctl::ODCTXTEXTRA(), display, row);
-        label_at(::PARAMDETAILWINDOW::Ctl::ODCTXTRETURNFIELD(), ret, row);
+        place(::names::PARAMDETAILWINDOW::Ctl::ODCARRAYNAME(), home(::names::PARAMDETAILWINDOW::Ctl::ODCVARNAME()));
+        place(::names::PARAMDETAILWINDOW::Ctl::ODCFILENAME(),
+              at(::names::PARAMDETAILWINDOW::Ctl::ODCWIDTH(), 0, 60, 0));
+        const gui::Rect index = at(::names::PARAMDETAILWINDOW::Ctl::ODCFIELDSPC(), 60, -40, 70);
+        const gui::Rect display = at(::names::PARAMDETAILWINDOW::Ctl::ODCACTCLASS(), 20, -100, 100);
+        const gui::Rect ret = at(::names::PARAMDETAILWINDOW::Ctl::ODCACTCLASS(), 170, -85, 100);
+        place(::names::PARAMDETAILWINDOW::Ctl::ODCINDEXORDER(), index);
+        place(::names::PARAMDETAILWINDOW::Ctl::ODCDISPLAYFIELD(), display);
+        place(::names::PARAMDETAILWINDOW::Ctl::ODCRETURNFIELD(), ret);
+        caption(*this, ::names::PARAMDETAILWINDOW::Ctl::ODCTXTVARNAME(), "Array Name");
+        caption(*this, ::names::PARAMDETAILWINDOW::Ctl::ODCTXTWIDTH(), "File Name");
+        caption(*this, ::names::PARAMDETAILWINDOW::Ctl::ODCTXTFIELDSPEC(), "Index Order");
+        caption(*this, ::names::PARAMDETAILWINDOW::Ctl::ODCTXTEXTRA(), "Display Field");
+        const int row = home(::names::PARAMDETAILWINDOW::Ctl::ODCTXTFIELDSPEC()).y;
+        label_at(::names::PARAMDETAILWINDOW::Ctl::ODCTXTFIELDSPEC(), index, row);
+        label_at(::names::PARAMDETAILWINDOW::Ctl::ODCTXTEXTRA(), display, row);
+        label_at(::names::PARAMDETAILWINDOW::Ctl::ODCTXTRETURNFIELD(), ret, row);
         return;
     }
-    for (const rt::Symbol& m : {::PARAMDETAILWINDOW::Ctl::ODCVARNAME(), ::PARAMDETAILWINDOW::Ctl::ODCFIELDSPC(),
-                                ::PARAMDETAILWINDOW::Ctl::ODCWIDTH()})
+    for (const rt::Symbol& m :
+         {::names::PARAMDETAILWINDOW::Ctl::ODCVARNAME(), ::names::PARAMDETAILWINDOW::Ctl::ODCFIELDSPC(),
+          ::names::PARAMDETAILWINDOW::Ctl::ODCWIDTH()})
         shown(*this, m, true);
     for (const rt::Symbol& m :
-         {::PARAMDETAILWINDOW::Ctl::ODCARRAYNAME(), ::PARAMDETAILWINDOW::Ctl::ODCFILENAME(),
-          ::PARAMDETAILWINDOW::Ctl::ODCINDEXORDER(), ::PARAMDETAILWINDOW::Ctl::ODCDISPLAYFIELD(),
-          ::PARAMDETAILWINDOW::Ctl::ODCRETURNFIELD(), ::PARAMDETAILWINDOW::Ctl::ODCTXTRETURNFIELD()})
+         {::names::PARAMDETAILWINDOW::Ctl::ODCARRAYNAME(), ::names::PARAMDETAILWINDOW::Ctl::ODCFILENAME(),
+          ::names::PARAMDETAILWINDOW::Ctl::ODCINDEXORDER(), ::names::PARAMDETAILWINDOW::Ctl::ODCDISPLAYFIELD(),
+          ::names::PARAMDETAILWINDOW::Ctl::ODCRETURNFIELD(), ::names::PARAMDETAILWINDOW::Ctl::ODCTXTRETURNFIELD()})
         shown(*this, m, false);
-    caption(*this, ::PARAMDETAILWINDOW::Ctl::ODCTXTVARNAME(), "Variable Name");
-    caption(*this, ::PARAMDETAILWINDOW::Ctl::ODCTXTFIELDSPEC(), "Data Type");
-    caption(*this, ::PARAMDETAILWINDOW::Ctl::ODCTXTWIDTH(), "Width");
-    caption(*this, ::PARAMDETAILWINDOW::Ctl::ODCTXTEXTRA(), "Extra");
-    const gui::Rect spec = home(::PARAMDETAILWINDOW::Ctl::ODCTXTFIELDSPEC());
-    place(::PARAMDETAILWINDOW::Ctl::ODCTXTFIELDSPEC(), gui::Rect{240, spec.y, spec.width, spec.height});
+    caption(*this, ::names::PARAMDETAILWINDOW::Ctl::ODCTXTVARNAME(), "Variable Name");
+    caption(*this, ::names::PARAMDETAILWINDOW::Ctl::ODCTXTFIELDSPEC(), "Data Type");
+    caption(*this, ::names::PARAMDETAILWINDOW::Ctl::ODCTXTWIDTH(), "Width");
+    caption(*this, ::names::PARAMDETAILWINDOW::Ctl::ODCTXTEXTRA(), "Extra");
+    const gui::Rect spec = home(::names::PARAMDETAILWINDOW::Ctl::ODCTXTFIELDSPEC());
+    place(::names::PARAMDETAILWINDOW::Ctl::ODCTXTFIELDSPEC(), gui::Rect{240, spec.y, spec.width, spec.height});
     const bool text_box = type == "TBSingleLineEdit";
-    shown(*this, ::PARAMDETAILWINDOW::Ctl::ODCACTCLASS(), text_box);
-    shown(*this, ::PARAMDETAILWINDOW::Ctl::ODCRETVAL(), text_box);
-    shown(*this, ::PARAMDETAILWINDOW::Ctl::ODCUEXTRA(), !text_box);
+    shown(*this, ::names::PARAMDETAILWINDOW::Ctl::ODCACTCLASS(), text_box);
+    shown(*this, ::names::PARAMDETAILWINDOW::Ctl::ODCRETVAL(), text_box);
+    shown(*this, ::names::PARAMDETAILWINDOW::Ctl::ODCUEXTRA(), !text_box);
     if (!text_box) {
-        const gui::Rect act = home(::PARAMDETAILWINDOW::Ctl::ODCACTCLASS());
-        const gui::Rect ret = home(::PARAMDETAILWINDOW::Ctl::ODCRETVAL());
-        place(::PARAMDETAILWINDOW::Ctl::ODCUEXTRA(), gui::Rect{act.x, act.y, act.width + ret.width + 3, act.height});
+        const gui::Rect act = home(::names::PARAMDETAILWINDOW::Ctl::ODCACTCLASS());
+        const gui::Rect ret = home(::names::PARAMDETAILWINDOW::Ctl::ODCRETVAL());
+        place(::names::PARAMDETAILWINDOW::Ctl::ODCUEXTRA(),
+              gui::Rect{act.x, act.y, act.width + ret.width + 3, act.height});
     }
-    label_at(::PARAMDETAILWINDOW::Ctl::ODCTXTEXTRA(), home(::PARAMDETAILWINDOW::Ctl::ODCACTCLASS()),
-             home(::PARAMDETAILWINDOW::Ctl::ODCTXTEXTRA()).y);
+    label_at(::names::PARAMDETAILWINDOW::Ctl::ODCTXTEXTRA(), home(::names::PARAMDETAILWINDOW::Ctl::ODCACTCLASS()),
+             home(::names::PARAMDETAILWINDOW::Ctl::ODCTXTEXTRA()).y);
 }
 
 // ---- Classes ------------------------------------------------------------------------

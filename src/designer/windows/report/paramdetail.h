@@ -9,6 +9,7 @@
 #include <string>
 
 #include "designer/windows/paramkit.h"
+#include "designer/windows/report/paramdetail.names.h"
 #include "ui/framework/form.h"
 #include "ui/window/table.h"
 

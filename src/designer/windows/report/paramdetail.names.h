@@ -1,54 +1,84 @@
 // Written by cmake/declared_classes.py from src/designer/windows/report/paramdetail.h and the declarations of its
-// library: the names of its classes, each in its own class's scope (CLASS::Msg its
-// members, CLASS::Fld its fields, CLASS::Ctl its controls, CLASS::Ids its menu items'
-// numbers). The build writes it again: change the declarations, not this file.
+// library: the names of its classes at namespace scope, each class's in scopes of its own
+// (names::CLASS::Msg its members, names::CLASS::Fld its fields, names::CLASS::Ctl its
+// controls, names::CLASS::Ids its menu items' numbers), which RT_CLASS gives the class as
+// its own. It needs no class: the classes' header includes it. The build writes it again:
+// change the declarations, not this file.
 #pragma once
 
-#include "designer/windows/report/paramdetail.h"
+#include "platform/runtime/classnames.h"
 #include "platform/runtime/symbol.h"
 
+class PARAMBROWSER;
+class PARAMDETAILWINDOW;
+
+namespace names {
+
 // PARAMBROWSER: its members.
-struct PARAMBROWSER::Msg {
-    static const ::rt::Symbol& OWIN() { return "OWIN"_sym; }
-    static const ::rt::Symbol& REPCODE() { return "REPCODE"_sym; }
-    static const ::rt::Symbol& REPCLCODE() { return "REPCLCODE"_sym; }
-    static const ::rt::Symbol& TBEXIT() { return "TBEXIT"_sym; }
-    static const ::rt::Symbol& TBWINDOWATTOP() { return "TBWINDOWATTOP"_sym; }
+struct PARAMBROWSER {
+    struct Msg {
+        static const ::rt::Symbol& OWIN() { return "OWIN"_sym; }
+        static const ::rt::Symbol& REPCODE() { return "REPCODE"_sym; }
+        static const ::rt::Symbol& REPCLCODE() { return "REPCLCODE"_sym; }
+        static const ::rt::Symbol& TBEXIT() { return "TBEXIT"_sym; }
+        static const ::rt::Symbol& TBWINDOWATTOP() { return "TBWINDOWATTOP"_sym; }
+    };
+
+    struct Fld;
+    struct Ctl;
+    struct Ids;
+    struct Var;
+    struct Tag;
 };
 
 // PARAMDETAILWINDOW: its members, its controls.
-struct PARAMDETAILWINDOW::Msg {
-    static const ::rt::Symbol& AFIELDS() { return "AFIELDS"_sym; }
-    static const ::rt::Symbol& TBSLEVALID_FILENAME() { return "TBSLEVALID_FILENAME"_sym; }
-    static const ::rt::Symbol& HIDESHOWCONTROL() { return "HIDESHOWCONTROL"_sym; }
-    static const ::rt::Symbol& INDEXLIST() { return "INDEXLIST"_sym; }
+struct PARAMDETAILWINDOW {
+    struct Msg {
+        static const ::rt::Symbol& AFIELDS() { return "AFIELDS"_sym; }
+        static const ::rt::Symbol& TBSLEVALID_FILENAME() { return "TBSLEVALID_FILENAME"_sym; }
+        static const ::rt::Symbol& HIDESHOWCONTROL() { return "HIDESHOWCONTROL"_sym; }
+        static const ::rt::Symbol& INDEXLIST() { return "INDEXLIST"_sym; }
+    };
+
+    struct Ctl {
+        static const ::rt::Symbol& ODCROW() { return "ODCROW"_sym; }
+        static const ::rt::Symbol& ODCCOLUMN() { return "ODCCOLUMN"_sym; }
+        static const ::rt::Symbol& ODCCAPTION() { return "ODCCAPTION"_sym; }
+        static const ::rt::Symbol& ODCCAPTIONWIDTH() { return "ODCCAPTIONWIDTH"_sym; }
+        static const ::rt::Symbol& ODCVARTYPE() { return "ODCVARTYPE"_sym; }
+        static const ::rt::Symbol& ODCVARNAME() { return "ODCVARNAME"_sym; }
+        static const ::rt::Symbol& ODCWIDTH() { return "ODCWIDTH"_sym; }
+        static const ::rt::Symbol& ODCFIELDSPC() { return "ODCFIELDSPC"_sym; }
+        static const ::rt::Symbol& ODCACTCLASS() { return "ODCACTCLASS"_sym; }
+        static const ::rt::Symbol& ODCRETVAL() { return "ODCRETVAL"_sym; }
+        static const ::rt::Symbol& ODCARRAYNAME() { return "ODCARRAYNAME"_sym; }
+        static const ::rt::Symbol& ODCFILENAME() { return "ODCFILENAME"_sym; }
+        static const ::rt::Symbol& ODCINDEXORDER() { return "ODCINDEXORDER"_sym; }
+        static const ::rt::Symbol& ODCDISPLAYFIELD() { return "ODCDISPLAYFIELD"_sym; }
+        static const ::rt::Symbol& ODCUEXTRA() { return "ODCUEXTRA"_sym; }
+        static const ::rt::Symbol& ODCRETURNFIELD() { return "ODCRETURNFIELD"_sym; }
+        static const ::rt::Symbol& ODCTXTROW() { return "ODCTXTROW"_sym; }
+        static const ::rt::Symbol& ODCTXLCOL() { return "ODCTXLCOL"_sym; }
+        static const ::rt::Symbol& ODCTXTCAPTION() { return "ODCTXTCAPTION"_sym; }
+        static const ::rt::Symbol& ODCTXTCAPTIONWIDTH() { return "ODCTXTCAPTIONWIDTH"_sym; }
+        static const ::rt::Symbol& ODCTXTVARTYPE() { return "ODCTXTVARTYPE"_sym; }
+        static const ::rt::Symbol& ODCTXTVARNAME() { return "ODCTXTVARNAME"_sym; }
+        static const ::rt::Symbol& ODCTXTWIDTH() { return "ODCTXTWIDTH"_sym; }
+        static const ::rt::Symbol& ODCTXTFIELDSPEC() { return "ODCTXTFIELDSPEC"_sym; }
+        static const ::rt::Symbol& ODCTXTEXTRA() { return "ODCTXTEXTRA"_sym; }
+        static const ::rt::Symbol& ODCTXTRETURNFIELD() { return "ODCTXTRETURNFIELD"_sym; }
+    };
+
+    struct Fld;
+    struct Ids;
+    struct Var;
+    struct Tag;
 };
 
-struct PARAMDETAILWINDOW::Ctl {
-    static const ::rt::Symbol& ODCROW() { return "ODCROW"_sym; }
-    static const ::rt::Symbol& ODCCOLUMN() { return "ODCCOLUMN"_sym; }
-    static const ::rt::Symbol& ODCCAPTION() { return "ODCCAPTION"_sym; }
-    static const ::rt::Symbol& ODCCAPTIONWIDTH() { return "ODCCAPTIONWIDTH"_sym; }
-    static const ::rt::Symbol& ODCVARTYPE() { return "ODCVARTYPE"_sym; }
-    static const ::rt::Symbol& ODCVARNAME() { return "ODCVARNAME"_sym; }
-    static const ::rt::Symbol& ODCWIDTH() { return "ODCWIDTH"_sym; }
-    static const ::rt::Symbol& ODCFIELDSPC() { return "ODCFIELDSPC"_sym; }
-    static const ::rt::Symbol& ODCACTCLASS() { return "ODCACTCLASS"_sym; }
-    static const ::rt::Symbol& ODCRETVAL() { return "ODCRETVAL"_sym; }
-    static const ::rt::Symbol& ODCARRAYNAME() { return "ODCARRAYNAME"_sym; }
-    static const ::rt::Symbol& ODCFILENAME() { return "ODCFILENAME"_sym; }
-    static const ::rt::Symbol& ODCINDEXORDER() { return "ODCINDEXORDER"_sym; }
-    static const ::rt::Symbol& ODCDISPLAYFIELD() { return "ODCDISPLAYFIELD"_sym; }
-    static const ::rt::Symbol& ODCUEXTRA() { return "ODCUEXTRA"_sym; }
-    static const ::rt::Symbol& ODCRETURNFIELD() { return "ODCRETURNFIELD"_sym; }
-    static const ::rt::Symbol& ODCTXTROW() { return "ODCTXTROW"_sym; }
-    static const ::rt::Symbol& ODCTXLCOL() { return "ODCTXLCOL"_sym; }
-    static const ::rt::Symbol& ODCTXTCAPTION() { return "ODCTXTCAPTION"_sym; }
-    static const ::rt::Symbol& ODCTXTCAPTIONWIDTH() { return "ODCTXTCAPTIONWIDTH"_sym; }
-    static const ::rt::Symbol& ODCTXTVARTYPE() { return "ODCTXTVARTYPE"_sym; }
-    static const ::rt::Symbol& ODCTXTVARNAME() { return "ODCTXTVARNAME"_sym; }
-    static const ::rt::Symbol& ODCTXTWIDTH() { return "ODCTXTWIDTH"_sym; }
-    static const ::rt::Symbol& ODCTXTFIELDSPEC() { return "ODCTXTFIELDSPEC"_sym; }
-    static const ::rt::Symbol& ODCTXTEXTRA() { return "ODCTXTEXTRA"_sym; }
-    static const ::rt::Symbol& ODCTXTRETURNFIELD() { return "ODCTXTRETURNFIELD"_sym; }
-};
+}  // namespace names
+
+// Each class takes these scopes as its own (RT_CLASS).
+template <>
+struct rt::ClassNames<::PARAMBROWSER> : ::names::PARAMBROWSER {};
+template <>
+struct rt::ClassNames<::PARAMDETAILWINDOW> : ::names::PARAMDETAILWINDOW {};

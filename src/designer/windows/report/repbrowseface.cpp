@@ -27,7 +27,7 @@ Value REP_PRINTBROWSE::EXPOSE(rt::Args a) {
     if (!read_definition(report, client)) return Value();
     rt::dyn::PrivateFrame frame;
     frame.declare(names::reports::var::OTBR(), Value(this));
-    frame.declare(REP_BROWSEREPORT::Var::OFONT(), FONT);
+    frame.declare(names::REP_BROWSEREPORT::Var::OFONT(), FONT);
     frame.declare(names::designer::var::GLCONST(), GOGLOBALCONST);
     bool drawn = false;
     rt::recover([&] {

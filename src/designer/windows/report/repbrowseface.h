@@ -13,6 +13,7 @@
 #pragma once
 
 #include "designer/report/repbrowse.h"
+#include "designer/windows/report/repbrowseface.names.h"
 
 class REP_PRINTBROWSE : public REP_BROWSEREPORT {
     RT_CLASS(REP_PRINTBROWSE)

@@ -1,17 +1,37 @@
 // Written by cmake/declared_classes.py from src/designer/windows/report/repbrowseface.h and the declarations of its
-// library: the names of its classes, each in its own class's scope (CLASS::Msg its
-// members, CLASS::Fld its fields, CLASS::Ctl its controls, CLASS::Ids its menu items'
-// numbers). The build writes it again: change the declarations, not this file.
+// library: the names of its classes at namespace scope, each class's in scopes of its own
+// (names::CLASS::Msg its members, names::CLASS::Fld its fields, names::CLASS::Ctl its
+// controls, names::CLASS::Ids its menu items' numbers), which RT_CLASS gives the class as
+// its own. It needs no class: the classes' header includes it. The build writes it again:
+// change the declarations, not this file.
 #pragma once
 
-#include "designer/windows/report/repbrowseface.h"
+#include "platform/runtime/classnames.h"
 #include "platform/runtime/symbol.h"
 
+class REP_PRINTBROWSE;
+
+namespace names {
+
 // REP_PRINTBROWSE: its members.
-struct REP_PRINTBROWSE::Msg {
-    static const ::rt::Symbol& PARAMARRAY() { return "PARAMARRAY"_sym; }
-    static const ::rt::Symbol& EXPOSE() { return "EXPOSE"_sym; }
-    static const ::rt::Symbol& DRAWWINDOW() { return "DRAWWINDOW"_sym; }
-    static const ::rt::Symbol& UPDATEPARAM() { return "UPDATEPARAM"_sym; }
-    static const ::rt::Symbol& POSTINIT() { return "POSTINIT"_sym; }
+struct REP_PRINTBROWSE {
+    struct Msg {
+        static const ::rt::Symbol& PARAMARRAY() { return "PARAMARRAY"_sym; }
+        static const ::rt::Symbol& EXPOSE() { return "EXPOSE"_sym; }
+        static const ::rt::Symbol& DRAWWINDOW() { return "DRAWWINDOW"_sym; }
+        static const ::rt::Symbol& UPDATEPARAM() { return "UPDATEPARAM"_sym; }
+        static const ::rt::Symbol& POSTINIT() { return "POSTINIT"_sym; }
+    };
+
+    struct Fld;
+    struct Ctl;
+    struct Ids;
+    struct Var;
+    struct Tag;
 };
+
+}  // namespace names
+
+// Each class takes these scopes as its own (RT_CLASS).
+template <>
+struct rt::ClassNames<::REP_PRINTBROWSE> : ::names::REP_PRINTBROWSE {};

@@ -106,19 +106,19 @@ constexpr ui::ControlDecl kControls[] = {
 constexpr ui::WindowDecl kWindow{
     "ReportWindow", {0, 0, 472, 270}, "Report Information", {"MS Shell Dlg", 8}, kControls};
 constexpr ui::ColumnDecl kFileColumns[] = {
-    {"File Name", &REPFILES::Fld::FILENAME, 10, 0},
-    {"Index Order", &REPFILES::Fld::INDEXORDER, 10, 0},
-    {"Is Loop", &REPFILES::Fld::ISLOOP, 8, 0},
-    {"Level", &REPFILES::Fld::LOOPLEVEL, 6, 0},
-    {"Loop Condition", &REPFILES::Msg::LOOPCOND, 30, 0},
-    {"Loop Skip Condition", &REPFILES::Msg::LOOPSKIPCOND, 25, 0},
-    {"Per Record Block", &REPFILES::Msg::PERRECCOND, 20, 0},
+    {"File Name", &names::REPFILES::Fld::FILENAME, 10, 0},
+    {"Index Order", &names::REPFILES::Fld::INDEXORDER, 10, 0},
+    {"Is Loop", &names::REPFILES::Fld::ISLOOP, 8, 0},
+    {"Level", &names::REPFILES::Fld::LOOPLEVEL, 6, 0},
+    {"Loop Condition", &names::REPFILES::Msg::LOOPCOND, 30, 0},
+    {"Loop Skip Condition", &names::REPFILES::Msg::LOOPSKIPCOND, 25, 0},
+    {"Per Record Block", &names::REPFILES::Msg::PERRECCOND, 20, 0},
 };
 constexpr ui::ColumnDecl kFieldColumns[] = {
-    {"S.NO.", &REPDTL::Fld::COLUMNNO, 6, 0},    {"Column", &REPDTL::Msg::COLUMN, 22, 0},
-    {"Caption", &REPDTL::Fld::CAPTION, 20, 0},  {"Data Type", &REPDTL::Fld::FIELDTYPE, 5, 0},
-    {"Width", &REPDTL::Fld::WIDTH, 6, 0},       {"Dec.", &REPDTL::Fld::DECIMALS, 5, 0},
-    {"Code Block", &REPDTL::Msg::BLOCK, 45, 0},
+    {"S.NO.", &names::REPDTL::Fld::COLUMNNO, 6, 0},    {"Column", &names::REPDTL::Msg::COLUMN, 22, 0},
+    {"Caption", &names::REPDTL::Fld::CAPTION, 20, 0},  {"Data Type", &names::REPDTL::Fld::FIELDTYPE, 5, 0},
+    {"Width", &names::REPDTL::Fld::WIDTH, 6, 0},       {"Dec.", &names::REPDTL::Fld::DECIMALS, 5, 0},
+    {"Code Block", &names::REPDTL::Msg::BLOCK, 45, 0},
 };
 // The report fonts, {shown text, stored code}.
 constexpr const char* kFonts[][2] = {
@@ -129,11 +129,11 @@ constexpr const char* kFonts[][2] = {
 }  // namespace REPORTWINDOW_decl
 
 namespace REPMASTBROWSER_decl {
-constexpr ui::ColumnDecl kColumns[] = {{"Report Code", &REPMAST::Fld::REPCODE, 10, 0},
-                                       {"Report Name", &REPMAST::Fld::REPNAME, 35, 0},
-                                       {"Last Modified", &REPMAST::Fld::MODIFYDATE, 10, 0},
-                                       {"Remark", &REPMAST::Fld::REMARK, 40, 0},
-                                       {"Client Code", &REPMAST::Fld::REPCLCODE, 10, 0}};
+constexpr ui::ColumnDecl kColumns[] = {{"Report Code", &names::REPMAST::Fld::REPCODE, 10, 0},
+                                       {"Report Name", &names::REPMAST::Fld::REPNAME, 35, 0},
+                                       {"Last Modified", &names::REPMAST::Fld::MODIFYDATE, 10, 0},
+                                       {"Remark", &names::REPMAST::Fld::REMARK, 40, 0},
+                                       {"Client Code", &names::REPMAST::Fld::REPCLCODE, 10, 0}};
 }  // namespace REPMASTBROWSER_decl
 
 namespace reportwin_cpp {
@@ -141,13 +141,13 @@ namespace reportwin_cpp {
 using namespace queryforms;
 
 // The two grids of the form.
-const rt::Symbol& files_grid() { return REPORTWINDOW::Ctl::ODCREPFILESBROWSER(); }
-const rt::Symbol& columns_grid() { return REPORTWINDOW::Ctl::ODCREPFIELDSBROWSER(); }
+const rt::Symbol& files_grid() { return names::REPORTWINDOW::Ctl::ODCREPFILESBROWSER(); }
+const rt::Symbol& columns_grid() { return names::REPORTWINDOW::Ctl::ODCREPFIELDSBROWSER(); }
 
 // The registry of entries in progress, when the program has one open.
 bool registry_add(ui::TBFORM& f, const Value& append, const Value& code, const Value& control) {
     if (!GOGLOBALTABLE.is_object()) return true;
-    return rt::is_true(rt::send(GOGLOBALTABLE, GLOBALTABLE::Msg::ADDREC(),
+    return rt::is_true(rt::send(GOGLOBALTABLE, names::GLOBALTABLE::Msg::ADDREC(),
                                 {Value(f.MACHINEID), append, Value("REPCD"), code, control}));
 }
 
@@ -178,7 +178,7 @@ using namespace reportwin_cpp;
 // ---- REPMASTBROWSER ---------------------------------------------------------------
 
 Value REPMASTBROWSER::POSTINIT(rt::Args a) {
-    return listkit::open_heads(*this, a, names::designer_report::cls::REPMAST(), REPMAST::Tag::REP_CD(),
+    return listkit::open_heads(*this, a, names::designer_report::cls::REPMAST(), names::REPMAST::Tag::REP_CD(),
                                names::designer_windows_report::cls::REPORTWINDOW(), "Report Entry",
                                REPMASTBROWSER_decl::kColumns);
 }
@@ -186,8 +186,9 @@ Value REPMASTBROWSER::POSTINIT(rt::Args a) {
 Value REPMASTBROWSER::TBPRINT_(rt::Args) {
     const Value owner = listkit::print_owner(*this, ::names::designer_windows_report::cls::REP_PRINT());
     if (owner.is_nil()) return Value(true);
-    return rt::send(owner, ::names::designer_windows_report::cls::REP_PRINT(),
-                    {field(server(), REPMAST::Fld::REPCODE()), field(server(), REPMAST::Fld::REPCLCODE())});
+    return rt::send(
+        owner, ::names::designer_windows_report::cls::REP_PRINT(),
+        {field(server(), names::REPMAST::Fld::REPCODE()), field(server(), names::REPMAST::Fld::REPCLCODE())});
 }
 
 Value REPMASTBROWSER::TBEXIT_(rt::Args a) {
@@ -203,18 +204,18 @@ REPNOTE* REPORTWINDOW::notes() const { return dynamic_cast<REPNOTE*>(NOTETBL.obj
 
 Value REPORTWINDOW::INIT(rt::Args a) {
     begin(REPORTWINDOW_decl::kWindow, a);
-    spec(*this, ::REPORTWINDOW::Ctl::ODCREPCLCODE(), ::names::core::cls::CHARACTER6());
-    spec(*this, ::REPORTWINDOW::Ctl::ODCREPCODE(), ::names::core::cls::CHARACTER6());
-    spec(*this, ::REPORTWINDOW::Ctl::ODCREPNAME(), ::names::core::cls::CHARACTER80());
-    spec(*this, ::REPORTWINDOW::Ctl::ODCMODIFYDATE(), ::names::platform_dbf::cls::DATEFS());
-    spec(*this, ::REPORTWINDOW::Ctl::ODCREMARK(), ::names::core::cls::CHARACTER255());
+    spec(*this, ::names::REPORTWINDOW::Ctl::ODCREPCLCODE(), ::names::core::cls::CHARACTER6());
+    spec(*this, ::names::REPORTWINDOW::Ctl::ODCREPCODE(), ::names::core::cls::CHARACTER6());
+    spec(*this, ::names::REPORTWINDOW::Ctl::ODCREPNAME(), ::names::core::cls::CHARACTER80());
+    spec(*this, ::names::REPORTWINDOW::Ctl::ODCMODIFYDATE(), ::names::platform_dbf::cls::DATEFS());
+    spec(*this, ::names::REPORTWINDOW::Ctl::ODCREMARK(), ::names::core::cls::CHARACTER255());
     // The list shows the fonts sorted by their text.
     std::vector<std::pair<std::string, std::string>> sorted;
     for (const auto& f : REPORTWINDOW_decl::kFonts) sorted.emplace_back(f[0], f[1]);
     std::sort(sorted.begin(), sorted.end());
     rt::Array fonts;
     for (const auto& [text, code] : sorted) fonts.add(Value(rt::Array{Value(text), Value(code)}));
-    rt::send(ctl(*this, ::REPORTWINDOW::Ctl::ODCFONTNAME()), gui::msg::FILLUSING(), {Value(fonts)});
+    rt::send(ctl(*this, ::names::REPORTWINDOW::Ctl::ODCFONTNAME()), gui::msg::FILLUSING(), {Value(fonts)});
     auto font = [](const char* face, bool bold) {
         gui::FontSpec f;
         f.face = face;
@@ -223,38 +224,40 @@ Value REPORTWINDOW::INIT(rt::Args a) {
         return gui::make_font(f);
     };
     const Value bold = font("Microsoft Sans Serif", true);
-    for (const rt::Symbol& m : {::REPORTWINDOW::Ctl::ODCFIXEDTEXT2(), ::REPORTWINDOW::Ctl::ODCFIXEDTEXT3(),
-                                ::REPORTWINDOW::Ctl::ODCFIXEDTEXT4(), ::REPORTWINDOW::Ctl::ODCFIXEDTEXT5(),
-                                ::REPORTWINDOW::Ctl::ODCFIXEDTEXT6(), ::REPORTWINDOW::Ctl::ODCFIXEDTEXT7(),
-                                ::REPORTWINDOW::Ctl::OCCPBVARIABLES(), ::REPORTWINDOW::Ctl::OCCPBPARAMETERS(),
-                                ::REPORTWINDOW::Ctl::OCCPREREPORTBLOCK(), ::REPORTWINDOW::Ctl::OCCENDREPORTBLOCK(),
-                                ::REPORTWINDOW::Ctl::ODCCREATEMENU()})
+    for (const rt::Symbol& m :
+         {::names::REPORTWINDOW::Ctl::ODCFIXEDTEXT2(), ::names::REPORTWINDOW::Ctl::ODCFIXEDTEXT3(),
+          ::names::REPORTWINDOW::Ctl::ODCFIXEDTEXT4(), ::names::REPORTWINDOW::Ctl::ODCFIXEDTEXT5(),
+          ::names::REPORTWINDOW::Ctl::ODCFIXEDTEXT6(), ::names::REPORTWINDOW::Ctl::ODCFIXEDTEXT7(),
+          ::names::REPORTWINDOW::Ctl::OCCPBVARIABLES(), ::names::REPORTWINDOW::Ctl::OCCPBPARAMETERS(),
+          ::names::REPORTWINDOW::Ctl::OCCPREREPORTBLOCK(), ::names::REPORTWINDOW::Ctl::OCCENDREPORTBLOCK(),
+          ::names::REPORTWINDOW::Ctl::ODCCREATEMENU()})
         if (Value c = ctl(*this, m); c.is_object()) rt::assign(c, gui::msg::FONT(), bold);
     const Value group = font("MS Sans Serif", true);
-    for (const rt::Symbol& m : {::REPORTWINDOW::Ctl::ODCFILEGROUP(), ::REPORTWINDOW::Ctl::ODCFIELDGROUP()})
+    for (const rt::Symbol& m :
+         {::names::REPORTWINDOW::Ctl::ODCFILEGROUP(), ::names::REPORTWINDOW::Ctl::ODCFIELDGROUP()})
         if (Value c = ctl(*this, m); c.is_object()) rt::assign(c, gui::msg::FONT(), group);
     finish(REPORTWINDOW_decl::kWindow, a);
     return Value();
 }
 
 std::string REPORTWINDOW::report_code() {
-    return rt::padr(rt::string_or_empty(get(*this, ::REPORTWINDOW::Ctl::ODCREPCODE())), 6);
+    return rt::padr(rt::string_or_empty(get(*this, ::names::REPORTWINDOW::Ctl::ODCREPCODE())), 6);
 }
 std::string REPORTWINDOW::client_code() {
-    return rt::padr(rt::string_or_empty(get(*this, ::REPORTWINDOW::Ctl::ODCREPCLCODE())), 6);
+    return rt::padr(rt::string_or_empty(get(*this, ::names::REPORTWINDOW::Ctl::ODCREPCLCODE())), 6);
 }
 
 Value REPORTWINDOW::POSTINIT(rt::Args a) {
     if (rt::is_function(::names::designer_windows::fn::GETMAINMENU()))
         set_menu(rt::call_function(::names::designer_windows::fn::GETMAINMENU(), {}));
     ISDETAIL = true;
-    put(*this, ::REPORTWINDOW::Ctl::ODCREPCODE(), Value(std::string(6, ' ')));
-    put(*this, ::REPORTWINDOW::Ctl::ODCREPCLCODE(), Value(std::string(6, ' ')));
+    put(*this, ::names::REPORTWINDOW::Ctl::ODCREPCODE(), Value(std::string(6, ' ')));
+    put(*this, ::names::REPORTWINDOW::Ctl::ODCREPCLCODE(), Value(std::string(6, ' ')));
     TBDETAILBROWSER = ctl(*this, files_grid());
     TBDETAILWINDOWSYM = Value(::names::designer_windows_report::cls::FILESDETAILWINDOW());
     ISFILEBROWSER = true;
     auto note = rt::ref_cast<REPNOTE>(rt::create(::names::designer_report::cls::REPNOTE()));
-    note->SETORDER(REPNOTE::Tag::Rep_No(), Value());
+    note->SETORDER(names::REPNOTE::Tag::Rep_No(), Value());
     note->go_top();
     NOTETBL = Value(note);
     auto files = rt::ref_cast<REPFILES>(rt::create(::names::designer_report::cls::REPFILES()));
@@ -263,11 +266,11 @@ Value REPORTWINDOW::POSTINIT(rt::Args a) {
     dtl->NOTETBL = NOTETBL;
     ui::use_columns(ctl(*this, files_grid()), Value(files), REPORTWINDOW_decl::kFileColumns);
     ui::use_columns(ctl(*this, columns_grid()), Value(dtl), REPORTWINDOW_decl::kFieldColumns);
-    files->SETORDER(REPFILES::Tag::REP_CD(), Value());
-    dtl->SETORDER(REPDTL::Tag::REP_CD(), Value());
+    files->SETORDER(names::REPFILES::Tag::REP_CD(), Value());
+    dtl->SETORDER(names::REPDTL::Tag::REP_CD(), Value());
     Value grid = ctl(*this, columns_grid());
     TOTWIDTH = rt::send(grid, gui::msg::GETCOLUMN(), {Value(5)});
-    rt::assign(grid, ::gui::BBROWSER::Msg::FOOTERHEIGHT(), Value(18));
+    rt::assign(grid, ::names::gui::BBROWSER::Msg::FOOTERHEIGHT(), Value(18));
     Value r = ui::TBFORM::POSTINIT(a);
     SETSCOPE({});
     return r;
@@ -280,8 +283,8 @@ Value REPORTWINDOW::SETSCOPE(rt::Args) {
     struct Scope {
         rt::Symbol grid, client_field, report_field;
     };
-    for (const Scope& g : {Scope{files_grid(), REPFILES::Fld::REPCLCODE(), REPFILES::Fld::REPCODE()},
-                           Scope{columns_grid(), REPDTL::Fld::REPCLCODE(), REPDTL::Fld::REPCODE()}}) {
+    for (const Scope& g : {Scope{files_grid(), names::REPFILES::Fld::REPCLCODE(), names::REPFILES::Fld::REPCODE()},
+                           Scope{columns_grid(), names::REPDTL::Fld::REPCLCODE(), names::REPDTL::Fld::REPCODE()}}) {
         Value s = grid_server(*this, g.grid);
         rt::send(s, dbf::msg::SETFILTER(),
                  {definition_filter(s.object_value(), g.client_field, g.report_field, client, report)});
@@ -330,16 +333,16 @@ Value REPORTWINDOW::TBINIT(rt::Args a) {
     AFIELDS = rt::Array();
     FIELDSDETAIL = rt::Array();
     MTOTWIDTH = 0;
-    put(*this, ::REPORTWINDOW::Ctl::ODCREPCODE(), Value(std::string(6, ' ')));
-    put(*this, ::REPORTWINDOW::Ctl::ODCREPCLCODE(), Value(std::string(6, ' ')));
-    put(*this, ::REPORTWINDOW::Ctl::ODCREPNAME(), Value(std::string(80, ' ')));
-    put(*this, ::REPORTWINDOW::Ctl::ODCMODIFYDATE(), Value::date(util::current_date()));
-    put(*this, ::REPORTWINDOW::Ctl::ODCREMARK(), Value(std::string(255, ' ')));
-    put(*this, ::REPORTWINDOW::Ctl::ODCCREATEMENU(), Value(true));
-    put(*this, ::REPORTWINDOW::Ctl::ODCFONTNAME(), Value("N"));
-    enable(*this, ::REPORTWINDOW::Ctl::ODCREPCODE(), true);
-    enable(*this, ::REPORTWINDOW::Ctl::ODCREPCLCODE(), true);
-    focus(*this, ::REPORTWINDOW::Ctl::ODCREPCLCODE());
+    put(*this, ::names::REPORTWINDOW::Ctl::ODCREPCODE(), Value(std::string(6, ' ')));
+    put(*this, ::names::REPORTWINDOW::Ctl::ODCREPCLCODE(), Value(std::string(6, ' ')));
+    put(*this, ::names::REPORTWINDOW::Ctl::ODCREPNAME(), Value(std::string(80, ' ')));
+    put(*this, ::names::REPORTWINDOW::Ctl::ODCMODIFYDATE(), Value::date(util::current_date()));
+    put(*this, ::names::REPORTWINDOW::Ctl::ODCREMARK(), Value(std::string(255, ' ')));
+    put(*this, ::names::REPORTWINDOW::Ctl::ODCCREATEMENU(), Value(true));
+    put(*this, ::names::REPORTWINDOW::Ctl::ODCFONTNAME(), Value("N"));
+    enable(*this, ::names::REPORTWINDOW::Ctl::ODCREPCODE(), true);
+    enable(*this, ::names::REPORTWINDOW::Ctl::ODCREPCLCODE(), true);
+    focus(*this, ::names::REPORTWINDOW::Ctl::ODCREPCLCODE());
     for (const rt::Symbol& g : {files_grid(), columns_grid()}) {
         rt::send(grid_server(*this, g), dbf::msg::SETFILTER(),
                  {Value(rt::make_block([](rt::Args) { return Value(false); }))});
@@ -364,30 +367,31 @@ Value REPORTWINDOW::TBREAD(rt::Args a) {
     if (!dynamic_cast<REPMAST*>(s.object_value()))
         throw rt::Error::arg("REPORTWINDOW:TBREAD", a, "the form reads a REPMAST");
     auto files = rt::ref_cast<DBFSERVER>(rt::create(::names::designer_report::cls::REPFILES()));
-    files->SETORDER(REPFILES::Tag::REP_CD(), Value());
+    files->SETORDER(names::REPFILES::Tag::REP_CD(), Value());
     files->go_top();
     auto dtl = rt::ref_cast<DBFSERVER>(rt::create(::names::designer_report::cls::REPDTL()));
-    dtl->SETORDER(REPDTL::Tag::REP_CD(), Value());
+    dtl->SETORDER(names::REPDTL::Tag::REP_CD(), Value());
     dtl->go_top();
     PREREPORT = ENDREPORT = MVARIABLES = CBLOCK = " ";
     MTOTWIDTH = 0;
-    put(*this, ::REPORTWINDOW::Ctl::ODCREPCLCODE(), field(s, REPMAST::Fld::REPCLCODE()));
-    put(*this, ::REPORTWINDOW::Ctl::ODCREPCODE(), field(s, REPMAST::Fld::REPCODE()));
-    put(*this, ::REPORTWINDOW::Ctl::ODCREPNAME(), field(s, REPMAST::Fld::REPNAME()));
-    put(*this, ::REPORTWINDOW::Ctl::ODCMODIFYDATE(), field(s, REPMAST::Fld::MODIFYDATE()));
-    put(*this, ::REPORTWINDOW::Ctl::ODCREMARK(), field(s, REPMAST::Fld::REMARK()));
-    put(*this, ::REPORTWINDOW::Ctl::ODCFONTNAME(),
-        Value(rt::alltrim(rt::string_or_empty(field(s, REPMAST::Fld::FONTNAME())))));
-    put(*this, ::REPORTWINDOW::Ctl::ODCCREATEMENU(), Value(rt::is_true(field(s, REPMAST::Fld::CREATEMENU()))));
+    put(*this, ::names::REPORTWINDOW::Ctl::ODCREPCLCODE(), field(s, names::REPMAST::Fld::REPCLCODE()));
+    put(*this, ::names::REPORTWINDOW::Ctl::ODCREPCODE(), field(s, names::REPMAST::Fld::REPCODE()));
+    put(*this, ::names::REPORTWINDOW::Ctl::ODCREPNAME(), field(s, names::REPMAST::Fld::REPNAME()));
+    put(*this, ::names::REPORTWINDOW::Ctl::ODCMODIFYDATE(), field(s, names::REPMAST::Fld::MODIFYDATE()));
+    put(*this, ::names::REPORTWINDOW::Ctl::ODCREMARK(), field(s, names::REPMAST::Fld::REMARK()));
+    put(*this, ::names::REPORTWINDOW::Ctl::ODCFONTNAME(),
+        Value(rt::alltrim(rt::string_or_empty(field(s, names::REPMAST::Fld::FONTNAME())))));
+    put(*this, ::names::REPORTWINDOW::Ctl::ODCCREATEMENU(),
+        Value(rt::is_true(field(s, names::REPMAST::Fld::CREATEMENU()))));
     auto* note = notes();
     const Value rep(report_code()), client(client_code());
     PREREPORT = rt::string_or_empty(note->GETNOTE(rep, client, Value("P"), Value(0)));
     ENDREPORT = rt::string_or_empty(note->GETNOTE(rep, client, Value("E"), Value(0)));
     MVARIABLES = rt::string_or_empty(note->GETNOTE(rep, client, Value("V"), Value(0)));
     CBLOCK = rt::string_or_empty(note->GETNOTE(rep, client, Value("B"), Value(0)));
-    enable(*this, ::REPORTWINDOW::Ctl::ODCREPCODE(), false);
-    enable(*this, ::REPORTWINDOW::Ctl::ODCREPCLCODE(), false);
-    focus(*this, ::REPORTWINDOW::Ctl::ODCREPNAME());
+    enable(*this, ::names::REPORTWINDOW::Ctl::ODCREPCODE(), false);
+    enable(*this, ::names::REPORTWINDOW::Ctl::ODCREPCLCODE(), false);
+    focus(*this, ::names::REPORTWINDOW::Ctl::ODCREPNAME());
     AFIELDS = rt::Array();
     FIELDSDETAIL = rt::Array();
     const std::string mine_rep = rt::alltrim(report_code()), mine_client = rt::alltrim(client_code());
@@ -397,11 +401,12 @@ Value REPORTWINDOW::TBREAD(rt::Args a) {
                rt::alltrim(rt::string_or_empty(t.get(client_field))) == mine_client;
     };
     files->seek(Value(client_code() + report_code()), true);
-    for (; !files->eof() && ours(*files, REPFILES::Fld::REPCODE(), REPFILES::Fld::REPCLCODE()); files->skip(1))
-        add_fields(rt::alltrim(rt::string_or_empty(files->get(REPFILES::Fld::FILENAME()))));
+    for (; !files->eof() && ours(*files, names::REPFILES::Fld::REPCODE(), names::REPFILES::Fld::REPCLCODE());
+         files->skip(1))
+        add_fields(rt::alltrim(rt::string_or_empty(files->get(names::REPFILES::Fld::FILENAME()))));
     dtl->seek(Value(client_code() + report_code()), true);
-    for (; !dtl->eof() && ours(*dtl, REPDTL::Fld::REPCODE(), REPDTL::Fld::REPCLCODE()); dtl->skip(1)) {
-        const Value w = dtl->get(REPDTL::Fld::WIDTH());
+    for (; !dtl->eof() && ours(*dtl, names::REPDTL::Fld::REPCODE(), names::REPDTL::Fld::REPCLCODE()); dtl->skip(1)) {
+        const Value w = dtl->get(names::REPDTL::Fld::WIDTH());
         MTOTWIDTH += w.is_number() ? static_cast<int32_t>(w.number_value()) : 0;
     }
     files->CLOSE();
@@ -413,9 +418,9 @@ Value REPORTWINDOW::TBVALIDATERECORD(rt::Args) {
     const struct {
         rt::Symbol member;
         const char* message;
-    } checks[] = {{::REPORTWINDOW::Ctl::ODCREPCODE(), "Blank Code"},
-                  {::REPORTWINDOW::Ctl::ODCREPCLCODE(), "Blank Client Code"},
-                  {::REPORTWINDOW::Ctl::ODCREPNAME(), "Blank Name"}};
+    } checks[] = {{::names::REPORTWINDOW::Ctl::ODCREPCODE(), "Blank Code"},
+                  {::names::REPORTWINDOW::Ctl::ODCREPCLCODE(), "Blank Client Code"},
+                  {::names::REPORTWINDOW::Ctl::ODCREPNAME(), "Blank Name"}};
     for (const auto& c : checks)
         if (rt::alltrim(rt::string_or_empty(get(*this, c.member))).empty()) {
             focus(*this, c.member);
@@ -426,13 +431,15 @@ Value REPORTWINDOW::TBVALIDATERECORD(rt::Args) {
 
 Value REPORTWINDOW::TBUPDATE(rt::Args a) {
     const Value s = server_value();
-    write(s, REPMAST::Fld::REPCODE(), Value(report_code()));
-    write(s, REPMAST::Fld::REPCLCODE(), Value(client_code()));
-    write(s, REPMAST::Fld::REPNAME(), get(*this, ::REPORTWINDOW::Ctl::ODCREPNAME()));
-    write(s, REPMAST::Fld::MODIFYDATE(), get(*this, ::REPORTWINDOW::Ctl::ODCMODIFYDATE()));
-    write(s, REPMAST::Fld::REMARK(), get(*this, ::REPORTWINDOW::Ctl::ODCREMARK()));
-    write(s, REPMAST::Fld::FONTNAME(), Value(rt::string_or_empty(get(*this, ::REPORTWINDOW::Ctl::ODCFONTNAME()))));
-    write(s, REPMAST::Fld::CREATEMENU(), Value(rt::is_true(get(*this, ::REPORTWINDOW::Ctl::ODCCREATEMENU()))));
+    write(s, names::REPMAST::Fld::REPCODE(), Value(report_code()));
+    write(s, names::REPMAST::Fld::REPCLCODE(), Value(client_code()));
+    write(s, names::REPMAST::Fld::REPNAME(), get(*this, ::names::REPORTWINDOW::Ctl::ODCREPNAME()));
+    write(s, names::REPMAST::Fld::MODIFYDATE(), get(*this, ::names::REPORTWINDOW::Ctl::ODCMODIFYDATE()));
+    write(s, names::REPMAST::Fld::REMARK(), get(*this, ::names::REPORTWINDOW::Ctl::ODCREMARK()));
+    write(s, names::REPMAST::Fld::FONTNAME(),
+          Value(rt::string_or_empty(get(*this, ::names::REPORTWINDOW::Ctl::ODCFONTNAME()))));
+    write(s, names::REPMAST::Fld::CREATEMENU(),
+          Value(rt::is_true(get(*this, ::names::REPORTWINDOW::Ctl::ODCCREATEMENU()))));
     auto* note = notes();
     const Value rep(report_code()), client(client_code());
     const std::pair<const char*, std::string*> blocks[] = {
@@ -454,21 +461,22 @@ Value REPORTWINDOW::TBDELETE(rt::Args a) {
     };
     core::TableOf<REPDTL>* cols = rt::ref_cast<DBFSERVER>(grid_server(*this, columns_grid()).as_object()).get();
     for (cols->go_top(); !cols->eof(); cols->skip(1)) {
-        if (rt::string_or_empty(cols->get(REPDTL::Fld::TYPE())) == "C") blank("C", cols->get(REPDTL::Fld::COLUMNNO()));
+        if (rt::string_or_empty(cols->get(names::REPDTL::Fld::TYPE())) == "C")
+            blank("C", cols->get(names::REPDTL::Fld::COLUMNNO()));
         delete_current(*cols);
     }
     core::TableOf<REPFILES>* files = rt::ref_cast<DBFSERVER>(grid_server(*this, files_grid()).as_object()).get();
     for (files->go_top(); !files->eof(); files->skip(1)) {
-        if (rt::is_true(files->get(REPFILES::Fld::ISLOOP())))
-            for (const char* code : {"L", "S", "R"}) blank(code, files->get(REPFILES::Fld::LOOPLEVEL()));
+        if (rt::is_true(files->get(names::REPFILES::Fld::ISLOOP())))
+            for (const char* code : {"L", "S", "R"}) blank(code, files->get(names::REPFILES::Fld::LOOPLEVEL()));
         delete_current(*files);
     }
     auto params = rt::ref_cast<DBFSERVER>(rt::create(::names::designer_report::cls::REPPARAM()));
-    params->SETORDER(REPPARAM::Tag::REP_CD(), Value());
+    params->SETORDER(names::REPPARAM::Tag::REP_CD(), Value());
     params->go_top();
     params->seek(Value(client_code() + report_code()), false);
-    while (!params->eof() && rt::string_or_empty(params->get(REPPARAM::Fld::REPCODE())) == report_code() &&
-           rt::string_or_empty(params->get(REPPARAM::Fld::REPCLCODE())) == client_code()) {
+    while (!params->eof() && rt::string_or_empty(params->get(names::REPPARAM::Fld::REPCODE())) == report_code() &&
+           rt::string_or_empty(params->get(names::REPPARAM::Fld::REPCLCODE())) == client_code()) {
         delete_current(*params);
         params->skip(1);
     }
@@ -488,7 +496,7 @@ Value REPORTWINDOW::DESTROY(rt::Args a) {
 }
 
 Value REPORTWINDOW::TBSETFOCUS(rt::Args) {
-    focus(*this, LAPPENDMODE ? ::REPORTWINDOW::Ctl::ODCREPCLCODE() : ::REPORTWINDOW::Ctl::ODCREPNAME());
+    focus(*this, LAPPENDMODE ? ::names::REPORTWINDOW::Ctl::ODCREPCLCODE() : ::names::REPORTWINDOW::Ctl::ODCREPNAME());
     return Value(true);
 }
 
@@ -501,7 +509,7 @@ int32_t REPORTWINDOW::DETAILCOUNT_() {
 Value REPORTWINDOW::TBFORMLOAD(rt::Args) {
     if (LAPPENDMODE) return Value(true);
     return Value(reportwin_cpp::registry_add(*this, Value(false), Value(report_code()),
-                                             ctl(*this, ::REPORTWINDOW::Ctl::ODCREPCODE())));
+                                             ctl(*this, ::names::REPORTWINDOW::Ctl::ODCREPCODE())));
 }
 
 Value REPORTWINDOW::GLOBALUNIQUECHECK_(rt::Args a) {
@@ -511,14 +519,14 @@ Value REPORTWINDOW::GLOBALUNIQUECHECK_(rt::Args a) {
 }
 
 bool REPORTWINDOW::TBVALID_REPCODE(const Value& value, const Value& control) {
-    if (!rt::is_true(GLOBALUNIQUECHECK_({value, control, server_value(), REPMAST::Tag::REP_CD(), Value(true)})))
+    if (!rt::is_true(GLOBALUNIQUECHECK_({value, control, server_value(), names::REPMAST::Tag::REP_CD(), Value(true)})))
         return false;
     return reportwin_cpp::registry_add(*this, Value(LAPPENDMODE), value, control);
 }
 
 Value REPORTWINDOW::TBFORMUNLOAD(rt::Args a) {
     if (!GOGLOBALTABLE.is_object()) return Value(true);
-    return rt::send(GOGLOBALTABLE, GLOBALTABLE::Msg::DELREC(),
+    return rt::send(GOGLOBALTABLE, names::GLOBALTABLE::Msg::DELREC(),
                     {Value(MACHINEID), Value(LAPPENDMODE), Value("REPCD"), Value(report_code()), a[0], Value("T")});
 }
 
@@ -563,7 +571,7 @@ Value REPORTWINDOW::INFOWINDOWSHOW(const Value& kind) {
     const gui::Size mine = size();
     auto* ed = dynamic_cast<gui::Element*>(editor.object_value());
     const int height = ed ? ed->size().height : 0;
-    rt::send(editor, INFOWINDOW::Msg::NEWSIZE(), {gui::make_dimension({mine.width, height})});
+    rt::send(editor, names::INFOWINDOW::Msg::NEWSIZE(), {gui::make_dimension({mine.width, height})});
     rt::send(editor, gui::msg::SHOW(), {Value(), Value(this->*chosen->text), Value(chosen->caption)});
     return Value();
 }
@@ -576,7 +584,7 @@ Value REPORTWINDOW::INFOSAVE(const Value& text, const Value& caption) {
 Value REPORTWINDOW::UPDATEFOOTER(const Value& width) {
     // The footer is drawn with the grid; a refresh here would move the
     // column table off the row being saved.
-    if (TOTWIDTH.is_object()) rt::assign(TOTWIDTH, gui::BDATACOLUMN::Msg::FOOTER(), width);
+    if (TOTWIDTH.is_object()) rt::assign(TOTWIDTH, names::gui::BDATACOLUMN::Msg::FOOTER(), width);
     return Value(true);
 }
 
@@ -589,9 +597,9 @@ Value REPORTWINDOW::PBPARAMETERS() {
     const struct {
         rt::Symbol member;
         const char* message;
-    } checks[] = {{::REPORTWINDOW::Ctl::ODCREPCLCODE(), "Blank Client Code"},
-                  {::REPORTWINDOW::Ctl::ODCREPCODE(), "Blank Report Code"},
-                  {::REPORTWINDOW::Ctl::ODCREPNAME(), "Blank Report Name"}};
+    } checks[] = {{::names::REPORTWINDOW::Ctl::ODCREPCLCODE(), "Blank Client Code"},
+                  {::names::REPORTWINDOW::Ctl::ODCREPCODE(), "Blank Report Code"},
+                  {::names::REPORTWINDOW::Ctl::ODCREPNAME(), "Blank Report Name"}};
     for (const auto& c : checks)
         if (rt::alltrim(rt::string_or_empty(get(*this, c.member))).empty()) {
             util::error_box(c.message, Value(this));
@@ -611,7 +619,7 @@ Value REPORTWINDOW::PBPARAMETERS() {
 Value ETBREPCODE::PREINIT(rt::Args a) {
     TBTABLESYM = Value(::names::designer_windows_report::cls::REPMASTBROWSER());
     rt::assign(Value(this), dbf::msg::FIELDSPEC(), Value(rt::create(::names::core::cls::CHARACTER6())));
-    set_index_order(REPMAST::Tag::REP_CD());
+    set_index_order(names::REPMAST::Tag::REP_CD());
     return ui::EMPTYTBTABLESLE::PREINIT(a);
 }
 

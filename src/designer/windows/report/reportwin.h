@@ -8,6 +8,7 @@
 
 #include <string>
 
+#include "designer/windows/report/reportwin.names.h"
 #include "ui/framework/form.h"
 #include "ui/lookups/tablesle.h"
 #include "ui/window/table.h"

@@ -62,21 +62,21 @@ Value REP_PRINT::EXPOSE(rt::Args a) {
 Value REP_PRINT::DRAWWINDOW(rt::Args a) {
     auto texts = designer::definition_scope("report", MREPCODE, MREPCLCODE);
     PARAMARRAY = rt::Array();
-    rt::Ref<DBFSERVER> params = open_table(names::designer_report::cls::REPPARAM(), REPPARAM::Tag::REP_CD());
+    rt::Ref<DBFSERVER> params = open_table(names::designer_report::cls::REPPARAM(), names::REPPARAM::Tag::REP_CD());
     if (params && params->used()) {
         params->seek(Value(key(MREPCLCODE, MREPCODE)), false);
         int buttons = 0;
         while (same_definition<REPPARAM>(*params, MREPCODE, MREPCLCODE) && CONTINUED) {
-            const std::string type_text = tables::field_text(*params, REPPARAM::Fld::VARTYPE());
+            const std::string type_text = tables::field_text(*params, names::REPPARAM::Fld::VARTYPE());
             const std::string type = rt::alltrim(type_text);
-            const std::string spec = rt::alltrim(tables::field_text(*params, REPPARAM::Fld::FIELDSPC()));
-            const std::string extra = tables::field_text(*params, REPPARAM::Fld::UEXTRA());
-            const std::string act = rt::alltrim(tables::field_text(*params, REPPARAM::Fld::ACTCLASS()));
-            std::string name = rt::alltrim(tables::field_text(*params, REPPARAM::Fld::VARNAME()));
+            const std::string spec = rt::alltrim(tables::field_text(*params, names::REPPARAM::Fld::FIELDSPC()));
+            const std::string extra = tables::field_text(*params, names::REPPARAM::Fld::UEXTRA());
+            const std::string act = rt::alltrim(tables::field_text(*params, names::REPPARAM::Fld::ACTCLASS()));
+            std::string name = rt::alltrim(tables::field_text(*params, names::REPPARAM::Fld::VARNAME()));
             if (type == "TBPushButton") name = "PB" + std::to_string(++buttons);
             Value initial;
             if (spec == "DATEFS")
-                initial = rt::access(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::CURRENTDATE());
+                initial = rt::access(GOGLOBALCONST, names::GLOBALCONSTCLASS::Msg::CURRENTDATE());
             else if (spec == "LOGICALFS")
                 initial = Value(false);
             const rt::Class* spec_class = rt::is_plain_name(spec) ? rt::find_class(rt::Symbol(spec)) : nullptr;
@@ -87,21 +87,21 @@ Value REP_PRINT::DRAWWINDOW(rt::Args a) {
             if ((type == "TBComboBox" || type == "TBRadioButtonGroup") && !rt::alltrim(extra).empty())
                 choices = evaluate(rt::alltrim(extra));
             const bool lookup = type == "TBSingleLineEdit" && !act.empty() && paramkit::lookup_edit(act);
-            rt::Array entry{Value(whole_of(params->get(REPPARAM::Fld::ROW()))),
-                            Value(whole_of(params->get(REPPARAM::Fld::COLUMN()))),
-                            Value(rt::alltrim(tables::field_text(*params, REPPARAM::Fld::CAPTION()))),
+            rt::Array entry{Value(whole_of(params->get(names::REPPARAM::Fld::ROW()))),
+                            Value(whole_of(params->get(names::REPPARAM::Fld::COLUMN()))),
+                            Value(rt::alltrim(tables::field_text(*params, names::REPPARAM::Fld::CAPTION()))),
                             Value(name),
                             Value(rt::Symbol(name)),
                             Value(type_text),
-                            Value(number(*params, REPPARAM::Fld::WIDTH())),
+                            Value(number(*params, names::REPPARAM::Fld::WIDTH())),
                             initial,
                             fs,
                             choices,
                             lookup ? Value(rt::Symbol(act)) : Value(),
                             Value(extra),
-                            lookup ? params->get(REPPARAM::Fld::LRETVAL()) : Value(),
+                            lookup ? params->get(names::REPPARAM::Fld::LRETVAL()) : Value(),
                             (type == "TBRadioButtonGroup" || type == "TBGroupBox") ? Value(1.2) : Value(),
-                            Value(number(*params, REPPARAM::Fld::CAPWIDTH()))};
+                            Value(number(*params, names::REPPARAM::Fld::CAPWIDTH()))};
             PARAMARRAY.add(Value(entry));
             if (owns_value(type)) set_variable(rt::Symbol(name), initial);
             params->skip(1);

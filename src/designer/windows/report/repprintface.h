@@ -11,6 +11,7 @@
 #pragma once
 
 #include "designer/report/repprint.h"
+#include "designer/windows/report/repprintface.names.h"
 
 class REP_PRINT : public REP_REPORT {
     RT_CLASS(REP_PRINT)

@@ -50,7 +50,7 @@ using designer::runcore::whole;
 template <class R>
 void parameter_rows(R& r, const std::string& client) {
     r.PARAMARRAY = rt::Array();
-    rt::Ref<DBFSERVER> params = open_table(names::designer_report::cls::REPPARAM(), REPPARAM::Tag::REP_CD());
+    rt::Ref<DBFSERVER> params = open_table(names::designer_report::cls::REPPARAM(), names::REPPARAM::Tag::REP_CD());
     if (!params || !params->used()) return;
     params->seek(rt::Value(key(client, r.MREPCODE)), false);
     int buttons = 0;
@@ -58,16 +58,16 @@ void parameter_rows(R& r, const std::string& client) {
         return t != "TBPushButton" && t != "TBRadioButtonGroup" && t != "TBGroupBox";
     };
     while (same_definition<REPPARAM>(*params, r.MREPCODE, client)) {
-        const std::string type_text = tables::field_text(*params, REPPARAM::Fld::VARTYPE());
+        const std::string type_text = tables::field_text(*params, names::REPPARAM::Fld::VARTYPE());
         const std::string type = rt::alltrim(type_text);
-        const std::string spec = rt::alltrim(tables::field_text(*params, REPPARAM::Fld::FIELDSPC()));
-        const std::string extra = tables::field_text(*params, REPPARAM::Fld::UEXTRA());
-        const std::string act = rt::alltrim(tables::field_text(*params, REPPARAM::Fld::ACTCLASS()));
-        std::string name = rt::alltrim(tables::field_text(*params, REPPARAM::Fld::VARNAME()));
+        const std::string spec = rt::alltrim(tables::field_text(*params, names::REPPARAM::Fld::FIELDSPC()));
+        const std::string extra = tables::field_text(*params, names::REPPARAM::Fld::UEXTRA());
+        const std::string act = rt::alltrim(tables::field_text(*params, names::REPPARAM::Fld::ACTCLASS()));
+        std::string name = rt::alltrim(tables::field_text(*params, names::REPPARAM::Fld::VARNAME()));
         if (type == "TBPushButton") name = "PB" + std::to_string(++buttons);
         rt::Value initial;
         if (spec == "DATEFS")
-            initial = rt::access(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::CURRENTDATE());
+            initial = rt::access(GOGLOBALCONST, names::GLOBALCONSTCLASS::Msg::CURRENTDATE());
         else if (spec == "LOGICALFS")
             initial = rt::Value(false);
         const rt::Class* spec_class = rt::is_plain_name(spec) ? rt::find_class(rt::Symbol(spec)) : nullptr;
@@ -78,21 +78,21 @@ void parameter_rows(R& r, const std::string& client) {
         if ((type == "TBComboBox" || type == "TBRadioButtonGroup") && !rt::alltrim(extra).empty())
             choices = evaluate(rt::alltrim(extra));
         const bool lookup = type == "TBSingleLineEdit" && !act.empty() && paramkit::lookup_edit(act);
-        rt::Array entry{rt::Value(whole(params->get(REPPARAM::Fld::ROW()))),
-                        rt::Value(whole(params->get(REPPARAM::Fld::COLUMN()))),
-                        rt::Value(rt::alltrim(tables::field_text(*params, REPPARAM::Fld::CAPTION()))),
+        rt::Array entry{rt::Value(whole(params->get(names::REPPARAM::Fld::ROW()))),
+                        rt::Value(whole(params->get(names::REPPARAM::Fld::COLUMN()))),
+                        rt::Value(rt::alltrim(tables::field_text(*params, names::REPPARAM::Fld::CAPTION()))),
                         rt::Value(name),
                         rt::Value(rt::Symbol(name)),
                         rt::Value(type_text),
-                        rt::Value(number(*params, REPPARAM::Fld::WIDTH())),
+                        rt::Value(number(*params, names::REPPARAM::Fld::WIDTH())),
                         initial,
                         fs,
                         choices,
                         lookup ? rt::Value(rt::Symbol(act)) : rt::Value(),
                         rt::Value(extra),
-                        lookup ? params->get(REPPARAM::Fld::LRETVAL()) : rt::Value(),
+                        lookup ? params->get(names::REPPARAM::Fld::LRETVAL()) : rt::Value(),
                         (type == "TBRadioButtonGroup" || type == "TBGroupBox") ? rt::Value(1.2) : rt::Value(),
-                        rt::Value(number(*params, REPPARAM::Fld::CAPWIDTH()))};
+                        rt::Value(number(*params, names::REPPARAM::Fld::CAPWIDTH()))};
         r.PARAMARRAY.add(rt::Value(entry));
         if (owns_value(type)) designer::runcore::fill_named(r, name, initial);
         params->skip(1);

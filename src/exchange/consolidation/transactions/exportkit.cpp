@@ -35,7 +35,7 @@ rt::Ref<DBFSERVER> emptied_work_table(rt::Symbol cls, std::string& problem) {
             problem = "The work table " + cls.name() + " cannot be opened for itself alone";
             return {};
         }
-        rt::send(*t, DBSERVER::Msg::ZAP());
+        rt::send(*t, names::DBSERVER::Msg::ZAP());
         t->CLOSE();
         t = opened(cls, Value(), true, Value(int64_t{0}));
         if (!t) problem = "The work table " + cls.name() + " cannot be opened";
@@ -73,14 +73,14 @@ void show_status(const std::string& text) { tables::send_status(text, 4); }
 Value flag(const Value& v) { return Value(int64_t{rt::is_true(v) ? 1 : 0}); }
 
 std::string name_with_packing(DBFSERVER& products) {
-    const std::string s =
-        rt::alltrim(rt::string_or_text(products.get(PRODUCT::Fld::PDNAME()))) + "(" +
-        rt::string_or_text(products.get(PRODUCT::Fld::PDPACKING())) + ")";
+    const std::string s = rt::alltrim(rt::string_or_text(products.get(names::PRODUCT::Fld::PDNAME()))) + "(" +
+                          rt::string_or_text(products.get(names::PRODUCT::Fld::PDPACKING())) + ")";
     return s.substr(0, std::min<size_t>(s.size(), 50));
 }
 
 int batch_number_width() {
-    const Value w = GOGLOBALCONST.is_object() ? rt::access(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::BHNOWIDTH()) : Value();
+    const Value w =
+        GOGLOBALCONST.is_object() ? rt::access(GOGLOBALCONST, names::GLOBALCONSTCLASS::Msg::BHNOWIDTH()) : Value();
     return w.is_number() && w.number_value() > 0 ? static_cast<int>(w.number_value()) : 10;
 }
 

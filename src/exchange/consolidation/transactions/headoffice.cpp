@@ -5,6 +5,7 @@
 #include "core/walk.h"
 #include "exchange/consolidation/transactions/workfiles.h"
 #include "platform/ado/ado.h"
+#include "platform/ado/classes.h"
 #include "platform/ado/classes.names.h"
 #include "platform/ado/names.cls.h"
 #include "platform/os/codepage.h"
@@ -79,25 +80,25 @@ Answer HeadOffice::open(const HeadOfficeLogin& login) {
         return {"The head office's database is not set: enter its DataBase Name among the default values"};
     ado::register_library();
     Value c(rt::create(ado_names::cls::ADOCONNECTION()));
-    rt::assign(c, ADOCONNECTION::Msg::CONNECTIONTIMEOUT(), Value(kLoginSeconds));
-    rt::assign(c, ADOCONNECTION::Msg::PROVIDER(), Value("SQLOLEDB"));
+    rt::assign(c, names::ADOCONNECTION::Msg::CONNECTIONTIMEOUT(), Value(kLoginSeconds));
+    rt::assign(c, names::ADOCONNECTION::Msg::PROVIDER(), Value("SQLOLEDB"));
     // Each value quoted where it must be, so that a ";" typed into one stays
     // inside it.
     std::string text = "Data Source=" + ado::quote_value(login.server) + ";" +
                        "Initial Catalog=" + ado::quote_value(login.database) +
                        " ;User Id=" + ado::quote_value(login.user) + ";Password=" + ado::quote_value(login.password) +
                        "; ";
-    rt::assign(c, ADOCONNECTION::Msg::CONNECTIONSTRING(), Value(text));
+    rt::assign(c, names::ADOCONNECTION::Msg::CONNECTIONSTRING(), Value(text));
     std::fill(text.begin(), text.end(), '\0');
-    rt::assign(c, ADOCONNECTION::Msg::CURSORLOCATION(), Value(2));
+    rt::assign(c, names::ADOCONNECTION::Msg::CURSORLOCATION(), Value(2));
     try {
-        rt::send(c, ADOCONNECTION::Msg::OPEN());
+        rt::send(c, names::ADOCONNECTION::Msg::OPEN());
     } catch (const rt::Error& e) {
-        rt::assign(c, ADOCONNECTION::Msg::CONNECTIONSTRING(), Value(""));
+        rt::assign(c, names::ADOCONNECTION::Msg::CONNECTIONSTRING(), Value(""));
         return {"The head office's database could not be opened: " + reason(e)};
     }
     // The string held the password; the open connection no longer needs it.
-    rt::assign(c, ADOCONNECTION::Msg::CONNECTIONSTRING(), Value(""));
+    rt::assign(c, names::ADOCONNECTION::Msg::CONNECTIONSTRING(), Value(""));
     connection_ = c;
     return {};
 }
@@ -105,7 +106,7 @@ Answer HeadOffice::open(const HeadOfficeLogin& login) {
 void HeadOffice::close() {
     if (!connection_.is_object()) return;
     try {
-        rt::send(connection_, ADOCONNECTION::Msg::CLOSE());
+        rt::send(connection_, names::ADOCONNECTION::Msg::CLOSE());
     } catch (const rt::Error&) {
         // Already closed by the server's end: nothing more to do.
     }
@@ -115,13 +116,13 @@ void HeadOffice::close() {
 Answer HeadOffice::execute(const std::string& text, int type, const rt::Array& params, const std::string& what) {
     if (!is_open()) return {what + ": the head office's database is not open"};
     Value cmd(rt::create(ado_names::cls::ADOCOMMAND()));
-    rt::assign(cmd, ADOCOMMAND::Msg::ACTIVECONNECTION(), connection_);
-    rt::assign(cmd, ADOCOMMAND::Msg::COMMANDTEXT(), Value(text));
-    rt::assign(cmd, ADOCOMMAND::Msg::COMMANDTYPE(), Value(type));
-    rt::assign(cmd, ADOCOMMAND::Msg::COMMANDTIMEOUT(), Value(kCallSeconds));
+    rt::assign(cmd, names::ADOCOMMAND::Msg::ACTIVECONNECTION(), connection_);
+    rt::assign(cmd, names::ADOCOMMAND::Msg::COMMANDTEXT(), Value(text));
+    rt::assign(cmd, names::ADOCOMMAND::Msg::COMMANDTYPE(), Value(type));
+    rt::assign(cmd, names::ADOCOMMAND::Msg::COMMANDTIMEOUT(), Value(kCallSeconds));
     try {
-        Value rs = rt::send(cmd, ADOCOMMAND::Msg::EXECUTE(), {Value(), Value(params)});
-        if (rs.is_object()) rt::send(rs, ADORECORDSET::Msg::CLOSE());
+        Value rs = rt::send(cmd, names::ADOCOMMAND::Msg::EXECUTE(), {Value(), Value(params)});
+        if (rs.is_object()) rt::send(rs, names::ADORECORDSET::Msg::CLOSE());
     } catch (const rt::Error& e) {
         return {what + " failed: " + reason(e)};
     }
@@ -155,7 +156,7 @@ Answer HeadOffice::run(const std::string& procedure, const std::string& xml_name
 // texts without them anyway, and so the server standing in for it finds
 // the same rows. The values written go as the fields hold them.
 Answer HeadOffice::update_patients(const Status& status) {
-    using f = P1::Fld;
+    using f = names::P1::Fld;
     rt::Ref<DBFSERVER> p1 = tables::open_checked(::names::tables_exchange::cls::P1(), Value(int64_t{0}));
     if (!p1) return {"The invoice party corrections (P1) cannot be opened"};
     tables::ClosedAtEnd closed{&p1};
@@ -179,7 +180,7 @@ Answer HeadOffice::update_patients(const Status& status) {
 }
 
 Answer HeadOffice::update_returns(const Status& status) {
-    using f = R1::Fld;
+    using f = names::R1::Fld;
     rt::Ref<DBFSERVER> r1 = tables::open_checked(::names::tables_exchange::cls::R1(), Value(int64_t{0}));
     if (!r1) return {"The return line corrections (R1) cannot be opened"};
     tables::ClosedAtEnd closed{&r1};

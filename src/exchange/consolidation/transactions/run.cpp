@@ -57,8 +57,8 @@ std::string work_file(const std::string& table) {
 PeriodCheck check_period(const Value& from_edit, const Value& upto_edit, const Value& last_sent, bool accounts_user) {
     PeriodCheck c;
     const int32_t from = day_of(from_edit), upto = day_of(upto_edit);
-    const int32_t start = day_of(global(GLOBALCONSTCLASS::Msg::STARTFY()));
-    const int32_t end = day_of(global(GLOBALCONSTCLASS::Msg::ENDFY()));
+    const int32_t start = day_of(global(names::GLOBALCONSTCLASS::Msg::STARTFY()));
+    const int32_t end = day_of(global(names::GLOBALCONSTCLASS::Msg::ENDFY()));
     const int32_t opening = start - 1;
     if (from < opening || (end != 0 && upto > end)) {
         c.kind = PeriodCheck::Kind::Error;
@@ -66,7 +66,7 @@ PeriodCheck check_period(const Value& from_edit, const Value& upto_edit, const V
         c.text = "Date Out of Financial Year";
         return c;
     }
-    const int32_t today = day_of(global(GLOBALCONSTCLASS::Msg::CURRENTDATE()));
+    const int32_t today = day_of(global(names::GLOBALCONSTCLASS::Msg::CURRENTDATE()));
     if (from > today || upto > today) {
         c.kind = PeriodCheck::Kind::Information;
         c.title = "Information";
@@ -107,10 +107,10 @@ void keep_last_day_sent(const Value& day) {
 }
 
 std::string lock_users_before(const Value& day) {
-    using uf = USERSERVER::Fld;
+    using uf = names::USERSERVER::Fld;
     const int32_t d = day_of(day);
-    rt::Ref<DBFSERVER> users = core::open_table(::names::admin::cls::USER(),
-                                                {.order = USERSERVER::Tag::UR_NM(), .open = core::Opening::Checked});
+    rt::Ref<DBFSERVER> users = core::open_table(
+        ::names::admin::cls::USER(), {.order = names::USERSERVER::Tag::UR_NM(), .open = core::Opening::Checked});
     if (!users) return "The user table cannot be opened to lock the days sent";
     tables::ClosedAtEnd closed{&users};
     core::Walk w(*users);

@@ -16,16 +16,22 @@
 #include "platform/runtime/object.h"
 #include "platform/runtime/strfuncs.h"
 #include "platform/runtime/symbol.h"
+#include "tables/accounts/chart.h"
 #include "tables/accounts/chart.names.h"
 #include "tables/accounts/names.cls.h"
 #include "tables/accounts/returns.names.h"
+#include "tables/common/batch.h"
 #include "tables/common/batch.names.h"
+#include "tables/common/category.h"
 #include "tables/common/category.names.h"
+#include "tables/common/group.h"
 #include "tables/common/group.names.h"
 #include "tables/common/names.cls.h"
 #include "tables/common/orderbook.names.h"
 #include "tables/common/party.names.h"
+#include "tables/common/product.h"
 #include "tables/common/product.names.h"
+#include "tables/common/taxtype.h"
 #include "tables/common/taxtype.names.h"
 #include "tables/common/vatform.names.h"
 #include "tables/exchange/consolidation.h"
@@ -39,17 +45,23 @@
 #include "tables/qx-masters/doctor.names.h"
 #include "tables/qx-masters/groups.names.h"
 #include "tables/qx-masters/names.cls.h"
+#include "tables/qx-masters/party.h"
 #include "tables/qx-masters/party.names.h"
+#include "tables/qx-masters/patient.h"
 #include "tables/qx-masters/patient.names.h"
+#include "tables/qx-masters/product.h"
 #include "tables/qx-masters/product.names.h"
+#include "tables/second-edition-sales/invhdr.h"
 #include "tables/second-edition-sales/invhdr.names.h"
 #include "tables/second-edition-sales/nac.names.h"
 #include "tables/second-edition-sales/names.cls.h"
 #include "tables/second-edition-sales/orders.names.h"
 #include "tables/second-edition-sales/receipt.names.h"
+#include "tables/second-edition-sales/returns.h"
 #include "tables/second-edition-sales/returns.names.h"
 #include "tables/second-edition-sales/sihdr.names.h"
 #include "tables/second-edition-stock/adjust.names.h"
+#include "tables/second-edition-stock/cstock.h"
 #include "tables/second-edition-stock/cstock.names.h"
 #include "tables/second-edition-stock/names.cls.h"
 
@@ -104,29 +116,30 @@ void seek_or_end(DBFSERVER& t, const std::string& key) {
 std::string link_of(StockTables& t, const std::string& supplier) {
     if (is_blank(supplier)) return {};
     const std::string key = rt::padr(rt::alltrim(supplier), 10) +
-                            rt::padr(rt::alltrim(tables::field_as_text(t.stock, C_STOCK::Fld::PDCD())), 20);
+                            rt::padr(rt::alltrim(tables::field_as_text(t.stock, names::C_STOCK::Fld::PDCD())), 20);
     if (!t.links.seek(Value(key), false)) return {};
-    return tables::field_as_text(t.links, PDLINK::Fld::PDLMPDCODE());
+    return tables::field_as_text(t.links, names::PDLINK::Fld::PDLMPDCODE());
 }
 
 std::string line_id(DBFSERVER& stock) {
-    return id_of(tables::field_as_text(stock, C_STOCK::Fld::STSR()),
-                 tables::field_as_text(stock, C_STOCK::Fld::STSEQSR()), number_of(stock.get(C_STOCK::Fld::STSEQNO())));
+    return id_of(tables::field_as_text(stock, names::C_STOCK::Fld::STSR()),
+                 tables::field_as_text(stock, names::C_STOCK::Fld::STSEQSR()),
+                 number_of(stock.get(names::C_STOCK::Fld::STSEQNO())));
 }
 
 // The lines of one key from the stock table's current record on.
 bool same_document(DBFSERVER& stock, const std::string& letter, const std::string& series, long long number) {
-    return !stock.eof() && tables::field_as_text(stock, C_STOCK::Fld::STSR()) == letter &&
-           one(tables::field_as_text(stock, C_STOCK::Fld::STSEQSR())) == series &&
-           number_of(stock.get(C_STOCK::Fld::STSEQNO())) == number;
+    return !stock.eof() && tables::field_as_text(stock, names::C_STOCK::Fld::STSR()) == letter &&
+           one(tables::field_as_text(stock, names::C_STOCK::Fld::STSEQSR())) == series &&
+           number_of(stock.get(names::C_STOCK::Fld::STSEQNO())) == number;
 }
 
 // The registration number a sale sends as its party: the master's unless
 // blank or EMPTY, then the invoice's unless blank or WALK_IN.
 std::string sale_party(DBFSERVER& header, core::TableOf<C_PATMST>& patients) {
-    const std::string master = tables::field_as_text(patients, C_PATMST::Fld::REGNO());
+    const std::string master = tables::field_as_text(patients, names::C_PATMST::Fld::REGNO());
     if (!is_blank(master) && rt::upper(rt::alltrim(master)) != "EMPTY") return master;
-    const std::string own = tables::field_as_text(header, C_DOCTOR::Fld::REGNO());
+    const std::string own = tables::field_as_text(header, names::C_DOCTOR::Fld::REGNO());
     if (!is_blank(own) && rt::upper(rt::alltrim(own)) != "WALK_IN") return own;
     return "Walk_In";
 }
@@ -134,10 +147,10 @@ std::string sale_party(DBFSERVER& header, core::TableOf<C_PATMST>& patients) {
 // The party's account, its name and its group's name (C5 to C7).
 void put_account(StockTables& t, DBFSERVER& party) {
     const Value account = party.get(names::admin::field::ACISNO());
-    t.m3.put(M3::Fld::C5(), account);
+    t.m3.put(names::M3::Fld::C5(), account);
     GETACCOUNTPOS(t.accounts, t.schedules, account);
-    t.m3.put(M3::Fld::C6(), t.accounts.get(ACCOUNT::Fld::ACNAME()));
-    t.m3.put(M3::Fld::C7(), t.schedules.get(SCHEDULE::Fld::SCNAME()));
+    t.m3.put(names::M3::Fld::C6(), t.accounts.get(names::ACCOUNT::Fld::ACNAME()));
+    t.m3.put(names::M3::Fld::C7(), t.schedules.get(names::SCHEDULE::Fld::SCNAME()));
 }
 
 }  // namespace
@@ -146,12 +159,12 @@ std::string GETPATIENTNAME(DBFSERVER& header, core::TableOf<C_PATMST>& patients,
     const std::string patient = tables::field_as_text(header, patient_field);
     if (!is_patient_code(patient)) return patient;
     seek_or_end(patients, patient.substr(0, 5));
-    return tables::field_as_text(patients, C_PATMST::Fld::PTNAME());
+    return tables::field_as_text(patients, names::C_PATMST::Fld::PTNAME());
 }
 
 DBFSERVER& GETACCOUNTPOS(DBFSERVER& accounts, DBFSERVER& schedules, const Value& account) {
     seek_or_end(accounts, rt::string_or_text(account));
-    if (accounts.eof() || !schedules.seek(accounts.get(ACCOUNT::Fld::ACSCISNO()), false)) to_end(schedules);
+    if (accounts.eof() || !schedules.seek(accounts.get(names::ACCOUNT::Fld::ACSCISNO()), false)) to_end(schedules);
     return accounts;
 }
 
@@ -188,9 +201,9 @@ std::string start_line(StockTables& t, DBFSERVER& st, const StockDocument& d, Li
     position_companions(t.lines, st);
     r.id = line_id(st);
     if (r.id.empty())
-        return without_id(tables::field_as_text(st, C_STOCK::Fld::STSR()),
-                          tables::field_as_text(st, C_STOCK::Fld::STSEQSR()),
-                          number_of(st.get(C_STOCK::Fld::STSEQNO())));
+        return without_id(tables::field_as_text(st, names::C_STOCK::Fld::STSR()),
+                          tables::field_as_text(st, names::C_STOCK::Fld::STSEQSR()),
+                          number_of(st.get(names::C_STOCK::Fld::STSEQNO())));
     r.date = d.date;
     return {};
 }
@@ -198,22 +211,22 @@ std::string start_line(StockTables& t, DBFSERVER& st, const StockDocument& d, Li
 // The stock line's charged quantity by the rule given (ordinary or return).
 double charged(DBFSERVER& st, const std::string& side,
                double (*rule)(double, double, double, double, double, const std::string&)) {
-    return rule(field_number(st, C_STOCK::Fld::TOTQTY1()), field_number(st, C_STOCK::Fld::TOTQTY2()),
-                field_number(st, C_STOCK::Fld::SCHBASEQTY()), field_number(st, C_STOCK::Fld::SCHFREEQTY()),
-                field_number(st, C_STOCK::Fld::CONVFACTOR()), side);
+    return rule(field_number(st, names::C_STOCK::Fld::TOTQTY1()), field_number(st, names::C_STOCK::Fld::TOTQTY2()),
+                field_number(st, names::C_STOCK::Fld::SCHBASEQTY()),
+                field_number(st, names::C_STOCK::Fld::SCHFREEQTY()),
+                field_number(st, names::C_STOCK::Fld::CONVFACTOR()), side);
 }
 
 }  // namespace
 
 std::string ADDDATAINT1(StockTables& t, const StockDocument& d, const std::string& side) {
     DBFSERVER& st = t.stock;
-    const char series = first_char(tables::field_as_text(st, C_STOCK::Fld::STSR()));
+    const char series = first_char(tables::field_as_text(st, names::C_STOCK::Fld::STSR()));
     if (series == 'r' || series == 't') return {};
     LineRow r;
     if (std::string p = start_line(t, st, d, r); !p.empty()) return p;
-    r.direction = document_direction(
-        series, first_char(tables::field_as_text(st, C_STOCK::Fld::STISEQSR())),
-        line_quantity(st));
+    r.direction = document_direction(series, first_char(tables::field_as_text(st, names::C_STOCK::Fld::STISEQSR())),
+                                     line_quantity(st));
     r.amounts = line_amounts(st, side, charged(st, side, GETCHARGEQTY), true);
     r.link = link_of(t, d.supplier);
     return write_line_row(t.lines, t.t1, st, d.branch, r);
@@ -224,8 +237,9 @@ std::string ADDDATAFORRETURNT1(StockTables& t, const StockDocument& d, double& a
     DBFSERVER& st = t.stock;
     LineRow r;
     if (std::string p = start_line(t, st, d, r); !p.empty()) return p;
-    r.direction = return_direction(first_char(tables::field_as_text(st, C_STOCK::Fld::STSR())),
-                                   first_char(tables::field_as_text(st, C_STOCK::Fld::STISEQSR())), line_quantity(st));
+    r.direction =
+        return_direction(first_char(tables::field_as_text(st, names::C_STOCK::Fld::STSR())),
+                         first_char(tables::field_as_text(st, names::C_STOCK::Fld::STISEQSR())), line_quantity(st));
     r.amounts = line_amounts(st, side, charged(st, side, GETCHARGEQTYRETURN), false);
     r.e3 = letter;
     r.e4 = series;
@@ -275,29 +289,29 @@ std::string APPENDDATAFORT1(StockTables& t, const StockDocument& d, DBFSERVER& h
     std::string problem;
     if (!append_row(t.m3, id, problem)) return problem;
     DBFSERVER& m3 = t.m3;
-    m3.put(M3::Fld::Z(), Value(d.branch));
-    m3.put(M3::Fld::C(), Value(id));
+    m3.put(names::M3::Fld::Z(), Value(d.branch));
+    m3.put(names::M3::Fld::C(), Value(id));
     if (sale) {
-        m3.put(M3::Fld::D(), header.get(SVHDR::Fld::SHDATE()));
-        m3.put(M3::Fld::Y(), Value(sale_party(header, party)));
-        m3.put(M3::Fld::R(), header.get(C_DOCTOR::Fld::DTCD()));
-        m3.put(M3::Fld::P(), header.get(C_SIHDR::Fld::POSTAC()));
+        m3.put(names::M3::Fld::D(), header.get(names::SVHDR::Fld::SHDATE()));
+        m3.put(names::M3::Fld::Y(), Value(sale_party(header, party)));
+        m3.put(names::M3::Fld::R(), header.get(names::C_DOCTOR::Fld::DTCD()));
+        m3.put(names::M3::Fld::P(), header.get(names::C_SIHDR::Fld::POSTAC()));
     } else {
-        m3.put(M3::Fld::D(), header.get(PIHDRLP::Fld::PHDATE()));
-        m3.put(M3::Fld::Y(), header.get(C_FDDTL::Fld::SUPCD()));
+        m3.put(names::M3::Fld::D(), header.get(names::PIHDRLP::Fld::PHDATE()));
+        m3.put(names::M3::Fld::Y(), header.get(names::C_FDDTL::Fld::SUPCD()));
     }
-    m3.put(M3::Fld::A(), Value(total));
-    m3.put(M3::Fld::U(), header.get(PIHDRLP::Fld::URCD()));
-    m3.put(M3::Fld::N(),
-           sale ? Value(GETPATIENTNAME(header, party, C_SIHDR::Fld::PATIENT())) : party.get(SUPPLIER::Fld::SUPNAME()));
-    m3.put(M3::Fld::C1(), Value(letter));
-    m3.put(M3::Fld::C2(), Value(series));
-    m3.put(M3::Fld::C3(), Value(number));
+    m3.put(names::M3::Fld::A(), Value(total));
+    m3.put(names::M3::Fld::U(), header.get(names::PIHDRLP::Fld::URCD()));
+    m3.put(names::M3::Fld::N(), sale ? Value(GETPATIENTNAME(header, party, names::C_SIHDR::Fld::PATIENT()))
+                                     : party.get(names::SUPPLIER::Fld::SUPNAME()));
+    m3.put(names::M3::Fld::C1(), Value(letter));
+    m3.put(names::M3::Fld::C2(), Value(series));
+    m3.put(names::M3::Fld::C3(), Value(number));
     put_account(t, party);
     if (sale && returns) {
         // The return's own header gives its cash discount, 0 without one.
         if (!returns->seek(Value(letter + series + padded_number(d.number)), false)) to_end(*returns);
-        m3.put(M3::Fld::I(), returns->get(C_SRHDR::Fld::DISCOUNT()));
+        m3.put(names::M3::Fld::I(), returns->get(names::C_SRHDR::Fld::DISCOUNT()));
     }
     commit_row(m3);
     return {};
@@ -339,9 +353,9 @@ std::string walk(const Pass& p, const Value& day, const std::function<bool()>& k
 bool begin_header(DBFSERVER& m3, const std::string& branch, const std::string& id, const Value& date,
                   std::string& problem) {
     if (!append_row(m3, id, problem)) return false;
-    m3.put(M3::Fld::Z(), Value(branch));
-    m3.put(M3::Fld::C(), Value(id));
-    m3.put(M3::Fld::D(), date);
+    m3.put(names::M3::Fld::Z(), Value(branch));
+    m3.put(names::M3::Fld::C(), Value(id));
+    m3.put(names::M3::Fld::D(), date);
     return true;
 }
 
@@ -351,24 +365,24 @@ struct FieldCopy {
     rt::Symbol target, source;
 };
 std::vector<FieldCopy> sale_fields(const rt::Symbol& cash_received) {
-    const std::vector<FieldCopy> fields{{M3::Fld::R(), C_DOCTOR::Fld::DTCD()},
-                                        {M3::Fld::A(), INTCRDR::Fld::NETAMT()},
-                                        {M3::Fld::H(), cash_received},
-                                        {M3::Fld::U(), PIHDRLP::Fld::URCD()},
-                                        {M3::Fld::I(), CATMST::Fld::DISCOUNT()},
-                                        {M3::Fld::A1(), EXINVHDR::Fld::OTHADJ()},
-                                        {M3::Fld::A3(), C_DOCTOR::Fld::DISCPR()},
-                                        {M3::Fld::A4(), CATMST::Fld::DISCOUNT()},
-                                        {M3::Fld::A5(), C_NCHDR::Fld::RNDDIFF()},
-                                        {M3::Fld::A7(), C_SPMAS::Fld::SPCD()}};
+    const std::vector<FieldCopy> fields{{names::M3::Fld::R(), names::C_DOCTOR::Fld::DTCD()},
+                                        {names::M3::Fld::A(), names::INTCRDR::Fld::NETAMT()},
+                                        {names::M3::Fld::H(), cash_received},
+                                        {names::M3::Fld::U(), names::PIHDRLP::Fld::URCD()},
+                                        {names::M3::Fld::I(), names::CATMST::Fld::DISCOUNT()},
+                                        {names::M3::Fld::A1(), names::EXINVHDR::Fld::OTHADJ()},
+                                        {names::M3::Fld::A3(), names::C_DOCTOR::Fld::DISCPR()},
+                                        {names::M3::Fld::A4(), names::CATMST::Fld::DISCOUNT()},
+                                        {names::M3::Fld::A5(), names::C_NCHDR::Fld::RNDDIFF()},
+                                        {names::M3::Fld::A7(), names::C_SPMAS::Fld::SPCD()}};
     return fields;
 }
 // The header fields a purchase and a purchase return both copy; the
 // rates-include-tax flag goes as 1 or 0.
 const std::vector<FieldCopy>& purchase_fields() {
-    static const std::vector<FieldCopy> fields{{M3::Fld::A(), INTCRDR::Fld::NETAMT()},
-                                               {M3::Fld::U(), PIHDRLP::Fld::URCD()},
-                                               {M3::Fld::A1(), EXINVHDR::Fld::OTHADJ()}};
+    static const std::vector<FieldCopy> fields{{names::M3::Fld::A(), names::INTCRDR::Fld::NETAMT()},
+                                               {names::M3::Fld::U(), names::PIHDRLP::Fld::URCD()},
+                                               {names::M3::Fld::A1(), names::EXINVHDR::Fld::OTHADJ()}};
     return fields;
 }
 void copy_fields(DBFSERVER& to, DBFSERVER& from, const std::vector<FieldCopy>& fields) {
@@ -383,21 +397,28 @@ std::string EXPORT_STOCK(const Value& day) {
     rt::Ref<DBFSERVER> m3 = emptied_work_table(::names::tables_exchange::cls::M3(), problem);
     rt::Ref<DBFSERVER> t1 = m3 ? emptied_work_table(::names::tables_exchange::cls::T1(), problem) : nullptr;
     const std::string branch = branch_id();
-    rt::Ref<DBFSERVER> products = t1 ? related_table(common::PRODUCT(), PRODUCT::Tag::PD_CD(), problem) : nullptr;
-    rt::Ref<DBFSERVER> batches = products ? related_table(common::BATCH(), BATCH::Tag::BH_PB(), problem) : nullptr;
-    rt::Ref<DBFSERVER> patients = batches ? related_table(qx::C_PATMST(), C_PATMST::Tag::PT_CD(), problem) : nullptr;
+    rt::Ref<DBFSERVER> products =
+        t1 ? related_table(common::PRODUCT(), names::PRODUCT::Tag::PD_CD(), problem) : nullptr;
+    rt::Ref<DBFSERVER> batches =
+        products ? related_table(common::BATCH(), names::BATCH::Tag::BH_PB(), problem) : nullptr;
+    rt::Ref<DBFSERVER> patients =
+        batches ? related_table(qx::C_PATMST(), names::C_PATMST::Tag::PT_CD(), problem) : nullptr;
     rt::Ref<DBFSERVER> suppliers =
-        patients ? source_table(qx::C_SUPMST(), problem, Value("Supplier"), C_SUPMST::Tag::SU_CD()) : nullptr;
+        patients ? source_table(qx::C_SUPMST(), problem, Value("Supplier"), names::C_SUPMST::Tag::SU_CD()) : nullptr;
     if (suppliers) show_status("Generating M3 Data Please Wait.. ");
-    rt::Ref<DBFSERVER> taxes = suppliers ? related_table(common::TAXTYPE(), TAXTYPE::Tag::TX_NO(), problem) : nullptr;
-    rt::Ref<DBFSERVER> links = taxes ? related_table(common::PDLINK(), PDLINK::Tag::PDL_SP(), problem) : nullptr;
-    rt::Ref<DBFSERVER> accounts = links ? related_table(acc::ACCOUNT(), ACCOUNT::Tag::AC_SR(), problem) : nullptr;
-    rt::Ref<DBFSERVER> schedules = accounts ? related_table(acc::SCHEDULE(), SCHEDULE::Tag::SC_SR(), problem) : nullptr;
-    rt::Ref<DBFSERVER> stock =
-        schedules ? related_table(::names::tables_second_edition_stock::cls::C_STOCK(), C_STOCK::Tag::St_no(), problem)
-                  : nullptr;
-    rt::Ref<DBFSERVER> groups = stock ? related_table(common::GROUP(), GROUP::Tag::GP_CD(), problem) : nullptr;
-    rt::Ref<DBFSERVER> categories = groups ? related_table(common::CATMST(), CATMST::Tag::CT_CD(), problem) : nullptr;
+    rt::Ref<DBFSERVER> taxes =
+        suppliers ? related_table(common::TAXTYPE(), names::TAXTYPE::Tag::TX_NO(), problem) : nullptr;
+    rt::Ref<DBFSERVER> links = taxes ? related_table(common::PDLINK(), names::PDLINK::Tag::PDL_SP(), problem) : nullptr;
+    rt::Ref<DBFSERVER> accounts =
+        links ? related_table(acc::ACCOUNT(), names::ACCOUNT::Tag::AC_SR(), problem) : nullptr;
+    rt::Ref<DBFSERVER> schedules =
+        accounts ? related_table(acc::SCHEDULE(), names::SCHEDULE::Tag::SC_SR(), problem) : nullptr;
+    rt::Ref<DBFSERVER> stock = schedules ? related_table(::names::tables_second_edition_stock::cls::C_STOCK(),
+                                                         names::C_STOCK::Tag::St_no(), problem)
+                                         : nullptr;
+    rt::Ref<DBFSERVER> groups = stock ? related_table(common::GROUP(), names::GROUP::Tag::GP_CD(), problem) : nullptr;
+    rt::Ref<DBFSERVER> categories =
+        groups ? related_table(common::CATMST(), names::CATMST::Tag::CT_CD(), problem) : nullptr;
     tables::ClosedAtEnd closed{&m3,    &t1,       &products,  &batches, &patients, &suppliers, &taxes,
                                &links, &accounts, &schedules, &stock,   &groups,   &categories};
     if (!categories) return problem;
@@ -436,139 +457,152 @@ std::string EXPORT_STOCK(const Value& day) {
     };
     // The M3 row ended (C1 to C3, the party's account) and the lines after it.
     auto end = [&](const StockDocument& d, DBFSERVER& h, DBFSERVER& party, DBFSERVER* returns, bool account) {
-        m3->put(M3::Fld::C1(), Value(d.letter));
-        m3->put(M3::Fld::C2(), Value(d.series));
-        m3->put(M3::Fld::C3(), Value(tables::document_number_text(static_cast<long>(d.number))));
+        m3->put(names::M3::Fld::C1(), Value(d.letter));
+        m3->put(names::M3::Fld::C2(), Value(d.series));
+        m3->put(names::M3::Fld::C3(), Value(tables::document_number_text(static_cast<long>(d.number))));
         if (account) put_account(t, party);
         commit_row(*m3);
         return APPENDDATAFORT1(t, d, h, party, returns);
     };
 
     // Sale invoices, with the returns inside them.
-    rt::Ref<DBFSERVER> returns = related_table(sales::C_SRHDR(), C_SRHDR::Tag::SR_NO(), problem);
+    rt::Ref<DBFSERVER> returns = related_table(sales::C_SRHDR(), names::C_SRHDR::Tag::SR_NO(), problem);
     tables::ClosedAtEnd closed_returns{&returns};
     if (!returns) return problem;
-    std::string p = pass(
-        sales::C_SIHDR(), C_SIHDR::Tag::SH_DT(), SVHDR::Fld::SHDATE(), "Generating Sales Data For Date ", {},
-        [&](DBFSERVER& s) {
-            StockDocument d;
-            std::string why;
-            if (!begin("S", s, CCASHDTL::Msg::SHSSR(), CASHDTLC::Msg::SHINVNO(), SVHDR::Fld::SHDATE(), "S", "", d, why))
-                return why;
-            on_patient(s, C_SIHDR::Fld::PATIENT());
-            m3->put(M3::Fld::Y(), Value(sale_party(s, *patients)));
-            copy_fields(*m3, s, sale_fields(C_SIHDR::Fld::CASHRECD()));
-            copy_fields(*m3, s, {{M3::Fld::P(), C_SIHDR::Fld::POSTAC()}, {M3::Fld::A2(), INTCRDR::Fld::DUEDT()}});
-            m3->put(M3::Fld::A8(), flag(s.get(C_SIHDR::Fld::PRINTED())));
-            m3->put(M3::Fld::N(), Value(GETPATIENTNAME(s, *patients, C_SIHDR::Fld::PATIENT())));
-            return end(d, s, *patients, returns.get(), true);
-        });
+    std::string p =
+        pass(sales::C_SIHDR(), names::C_SIHDR::Tag::SH_DT(), names::SVHDR::Fld::SHDATE(),
+             "Generating Sales Data For Date ", {}, [&](DBFSERVER& s) {
+                 StockDocument d;
+                 std::string why;
+                 if (!begin("S", s, names::CCASHDTL::Msg::SHSSR(), names::CASHDTLC::Msg::SHINVNO(),
+                            names::SVHDR::Fld::SHDATE(), "S", "", d, why))
+                     return why;
+                 on_patient(s, names::C_SIHDR::Fld::PATIENT());
+                 m3->put(names::M3::Fld::Y(), Value(sale_party(s, *patients)));
+                 copy_fields(*m3, s, sale_fields(names::C_SIHDR::Fld::CASHRECD()));
+                 copy_fields(*m3, s,
+                             {{names::M3::Fld::P(), names::C_SIHDR::Fld::POSTAC()},
+                              {names::M3::Fld::A2(), names::INTCRDR::Fld::DUEDT()}});
+                 m3->put(names::M3::Fld::A8(), flag(s.get(names::C_SIHDR::Fld::PRINTED())));
+                 m3->put(names::M3::Fld::N(), Value(GETPATIENTNAME(s, *patients, names::C_SIHDR::Fld::PATIENT())));
+                 return end(d, s, *patients, returns.get(), true);
+             });
     returns->CLOSE();
     returns = nullptr;
     if (!p.empty()) return p;
     // Sale returns but those inside invoices.
     p = pass(
-        sales::C_SRHDR(), C_SRHDR::Tag::SR_DT(), C_RCDTL::Fld::SRDATE(), "Generating Sales Return Data For Date ",
-        [](DBFSERVER& s) { return tables::field_as_text(s, C_SRHDR::Fld::SRSERIES()) != "r"; },
+        sales::C_SRHDR(), names::C_SRHDR::Tag::SR_DT(), names::C_RCDTL::Fld::SRDATE(),
+        "Generating Sales Return Data For Date ",
+        [](DBFSERVER& s) { return tables::field_as_text(s, names::C_SRHDR::Fld::SRSERIES()) != "r"; },
         [&](DBFSERVER& s) {
             StockDocument d;
             std::string why;
-            if (!begin(one(tables::field_as_text(s, C_SRHDR::Fld::SRSERIES())), s, C_NCHDR::Fld::SRSSR(),
-                       DXIHDR::Fld::SRNO(), C_RCDTL::Fld::SRDATE(), "S", "", d, why))
+            if (!begin(one(tables::field_as_text(s, names::C_SRHDR::Fld::SRSERIES())), s, names::C_NCHDR::Fld::SRSSR(),
+                       names::DXIHDR::Fld::SRNO(), names::C_RCDTL::Fld::SRDATE(), "S", "", d, why))
                 return why;
-            on_patient(s, C_SRHDR::Fld::PATIENT());
-            const std::string reg = tables::field_as_text(*patients, C_PATMST::Fld::REGNO());
-            m3->put(M3::Fld::Y(), Value(is_blank(reg) ? std::string("Walk_In") : reg));
-            copy_fields(*m3, s, sale_fields(C_SRHDR::Fld::CASHRECD()));
-            m3->put(M3::Fld::N(), Value(GETPATIENTNAME(s, *patients, C_SRHDR::Fld::PATIENT())));
+            on_patient(s, names::C_SRHDR::Fld::PATIENT());
+            const std::string reg = tables::field_as_text(*patients, names::C_PATMST::Fld::REGNO());
+            m3->put(names::M3::Fld::Y(), Value(is_blank(reg) ? std::string("Walk_In") : reg));
+            copy_fields(*m3, s, sale_fields(names::C_SRHDR::Fld::CASHRECD()));
+            m3->put(names::M3::Fld::N(), Value(GETPATIENTNAME(s, *patients, names::C_SRHDR::Fld::PATIENT())));
             return end(d, s, *patients, &s, true);
         });
     if (!p.empty()) return p;
     // Purchase invoices, with the returns inside them.
-    p = pass(sales::C_PIHDR(), C_PIHDR::Tag::PH_DT(), PIHDRLP::Fld::PHDATE(), "Generating Purchase Data For Date ", {},
-             [&](DBFSERVER& s) {
-                 const std::string supplier = tables::field_as_text(s, C_PIHDR::Fld::SUPCD());
+    p = pass(sales::C_PIHDR(), names::C_PIHDR::Tag::PH_DT(), names::PIHDRLP::Fld::PHDATE(),
+             "Generating Purchase Data For Date ", {}, [&](DBFSERVER& s) {
+                 const std::string supplier = tables::field_as_text(s, names::C_PIHDR::Fld::SUPCD());
                  StockDocument d;
                  std::string why;
-                 if (!begin("P", s, EXPIHDR::Fld::PHSSR(), EXPIHDR::Fld::PHSEQNO(), PIHDRLP::Fld::PHDATE(), "P",
-                            supplier, d, why))
+                 if (!begin("P", s, names::EXPIHDR::Fld::PHSSR(), names::EXPIHDR::Fld::PHSEQNO(),
+                            names::PIHDRLP::Fld::PHDATE(), "P", supplier, d, why))
                      return why;
                  seek_or_end(*suppliers, supplier);
-                 m3->put(M3::Fld::Y(), Value(supplier));
+                 m3->put(names::M3::Fld::Y(), Value(supplier));
                  copy_fields(*m3, s, purchase_fields());
                  copy_fields(*m3, s,
-                             {{M3::Fld::A2(), INTCRDR::Fld::DUEDT()},
-                              {M3::Fld::A3(), C_PIHDR::Fld::DISCRT()},
-                              {M3::Fld::A9(), C_PIHDR::Fld::BILLNO()},
-                              {M3::Fld::B1(), DXIDTL::Fld::BILLDT()},
-                              {M3::Fld::B2(), EXINVHDR::Fld::PYMTMODE()},
-                              {M3::Fld::B3(), TDSDTL::Fld::CHEQUENO()},
-                              {M3::Fld::B4(), PIHDRLP::Fld::CHEQUEDT()},
-                              {M3::Fld::B5(), PIHDRLP::Fld::CHEQUEAMT()},
-                              {M3::Fld::B6(), EXINVHDR::Fld::BANKNM()},
-                              {M3::Fld::B7(), EXINVDTL::Fld::TXCD()},
-                              {M3::Fld::B8(), DXIDTL::Fld::TAXAMT()}});
-                 m3->put(M3::Fld::N(), suppliers->get(C_SUPMST::Fld::SUPNAME()));
-                 m3->put(M3::Fld::B9(), flag(s.get(C_PIHDR::Fld::PURRTINCTX())));
+                             {{names::M3::Fld::A2(), names::INTCRDR::Fld::DUEDT()},
+                              {names::M3::Fld::A3(), names::C_PIHDR::Fld::DISCRT()},
+                              {names::M3::Fld::A9(), names::C_PIHDR::Fld::BILLNO()},
+                              {names::M3::Fld::B1(), names::DXIDTL::Fld::BILLDT()},
+                              {names::M3::Fld::B2(), names::EXINVHDR::Fld::PYMTMODE()},
+                              {names::M3::Fld::B3(), names::TDSDTL::Fld::CHEQUENO()},
+                              {names::M3::Fld::B4(), names::PIHDRLP::Fld::CHEQUEDT()},
+                              {names::M3::Fld::B5(), names::PIHDRLP::Fld::CHEQUEAMT()},
+                              {names::M3::Fld::B6(), names::EXINVHDR::Fld::BANKNM()},
+                              {names::M3::Fld::B7(), names::EXINVDTL::Fld::TXCD()},
+                              {names::M3::Fld::B8(), names::DXIDTL::Fld::TAXAMT()}});
+                 m3->put(names::M3::Fld::N(), suppliers->get(names::C_SUPMST::Fld::SUPNAME()));
+                 m3->put(names::M3::Fld::B9(), flag(s.get(names::C_PIHDR::Fld::PURRTINCTX())));
                  return end(d, s, *suppliers, nullptr, true);
              });
     if (!p.empty()) return p;
     // Purchase returns but those inside invoices.
     p = pass(
-        sales::C_CNHDR(), C_CNHDR::Tag::CN_DT(), C_CNHDR::Fld::CNDATE(), "Generating Purchase Return Data For Date ",
-        [](DBFSERVER& s) { return tables::field_as_text(s, C_CNHDR::Fld::CNSERIES()) != "t"; },
+        sales::C_CNHDR(), names::C_CNHDR::Tag::CN_DT(), names::C_CNHDR::Fld::CNDATE(),
+        "Generating Purchase Return Data For Date ",
+        [](DBFSERVER& s) { return tables::field_as_text(s, names::C_CNHDR::Fld::CNSERIES()) != "t"; },
         [&](DBFSERVER& s) {
-            const std::string supplier = tables::field_as_text(s, C_CNHDR::Fld::STOCKIST());
+            const std::string supplier = tables::field_as_text(s, names::C_CNHDR::Fld::STOCKIST());
             StockDocument d;
             std::string why;
-            if (!begin(one(tables::field_as_text(s, C_CNHDR::Fld::CNSERIES())), s, PIHDRLP::Fld::CNSSR(),
-                       PIHDRLP::Fld::CNSEQNO(), C_CNHDR::Fld::CNDATE(), "R", supplier, d, why))
+            if (!begin(one(tables::field_as_text(s, names::C_CNHDR::Fld::CNSERIES())), s, names::PIHDRLP::Fld::CNSSR(),
+                       names::PIHDRLP::Fld::CNSEQNO(), names::C_CNHDR::Fld::CNDATE(), "R", supplier, d, why))
                 return why;
             seek_or_end(*suppliers, supplier);
-            m3->put(M3::Fld::Y(), Value(supplier));
+            m3->put(names::M3::Fld::Y(), Value(supplier));
             copy_fields(*m3, s, purchase_fields());
-            m3->put(M3::Fld::N(), suppliers->get(C_SUPMST::Fld::SUNAME()));
-            m3->put(M3::Fld::B9(), flag(s.get(C_CNHDR::Fld::PURRTINCTX())));
-            m3->put(M3::Fld::C4(), flag(s.get(C_CNHDR::Fld::POSTAC())));
+            m3->put(names::M3::Fld::N(), suppliers->get(names::C_SUPMST::Fld::SUNAME()));
+            m3->put(names::M3::Fld::B9(), flag(s.get(names::C_CNHDR::Fld::PURRTINCTX())));
+            m3->put(names::M3::Fld::C4(), flag(s.get(names::C_CNHDR::Fld::POSTAC())));
             return end(d, s, *suppliers, nullptr, true);
         });
     if (!p.empty()) return p;
     // Stock adjustments: the user is the party.
     to_end(*patients);
-    p = pass(::names::tables_second_edition_stock::cls::C_ADJHDR(), C_ADJHDR::Tag::AD_DT(), ADJHDR::Fld::ADDATE(),
-             "Generating Adjustment Data For Date ", {}, [&](DBFSERVER& s) {
-                 StockDocument d;
-                 std::string why;
-                 if (!begin(one(tables::field_as_text(s, C_ADJHDR::Fld::ADSR())), s, C_ADJHDR::Fld::ADSSR(),
-                            ADJHDR::Fld::ADSEQNO(), ADJHDR::Fld::ADDATE(), "S", "", d, why))
-                     return why;
-                 copy_fields(*m3, s, {{M3::Fld::Y(), PIHDRLP::Fld::URCD()}, {M3::Fld::A(), C_ADJHDR::Fld::ADJAMT()}});
-                 return end(d, s, *patients, nullptr, false);
-             });
+    p = pass(
+        ::names::tables_second_edition_stock::cls::C_ADJHDR(), names::C_ADJHDR::Tag::AD_DT(),
+        names::ADJHDR::Fld::ADDATE(), "Generating Adjustment Data For Date ", {}, [&](DBFSERVER& s) {
+            StockDocument d;
+            std::string why;
+            if (!begin(one(tables::field_as_text(s, names::C_ADJHDR::Fld::ADSR())), s, names::C_ADJHDR::Fld::ADSSR(),
+                       names::ADJHDR::Fld::ADSEQNO(), names::ADJHDR::Fld::ADDATE(), "S", "", d, why))
+                return why;
+            copy_fields(*m3, s,
+                        {{names::M3::Fld::Y(), names::PIHDRLP::Fld::URCD()},
+                         {names::M3::Fld::A(), names::C_ADJHDR::Fld::ADJAMT()}});
+            return end(d, s, *patients, nullptr, false);
+        });
     if (!p.empty()) return p;
     // Product conversions: the side that leaves stock ("Y") for every
     // conversion of the day, then the side that enters it ("Z"). A
     // conversion has no entry series; its header's id is formed as its
     // lines' are, so the two agree. C3 keeps the conversion's number as
     // typed.
-    rt::Ref<DBFSERVER> conversions = related_table(qx::PRODCONV(), PRODCONV::Tag::CONV_DT(), problem);
+    rt::Ref<DBFSERVER> conversions = related_table(qx::PRODCONV(), names::PRODCONV::Tag::CONV_DT(), problem);
     tables::ClosedAtEnd closed_conversions{&conversions};
     if (!conversions) return problem;
     for (const char* letter : {"Y", "Z"}) {
         DBFSERVER& s = *conversions;
-        p = walk({s, PRODCONV::Fld::CONVDT(), false, "Generating Product Conversion Data For Date "}, day, {}, [&] {
-            const StockDocument d{
-                letter, " ", number_of(s.get(PRODCONV::Fld::CONVNO())), branch, s.get(PRODCONV::Fld::CONVDT()),
-                "S",    ""};
-            std::string why;
-            const std::string id = id_of(letter, " ", d.number);
-            if (id.empty()) return without_id(letter, " ", d.number);
-            if (!begin_header(*m3, branch, id, d.date, why)) return why;
-            m3->put(M3::Fld::C1(), Value(letter));
-            m3->put(M3::Fld::C3(), s.get(PRODCONV::Fld::CONVNO()));
-            commit_row(*m3);
-            return APPENDDATAFORT1(t, d, s, *patients, nullptr);
-        });
+        p = walk({s, names::PRODCONV::Fld::CONVDT(), false, "Generating Product Conversion Data For Date "}, day, {},
+                 [&] {
+                     const StockDocument d{letter,
+                                           " ",
+                                           number_of(s.get(names::PRODCONV::Fld::CONVNO())),
+                                           branch,
+                                           s.get(names::PRODCONV::Fld::CONVDT()),
+                                           "S",
+                                           ""};
+                     std::string why;
+                     const std::string id = id_of(letter, " ", d.number);
+                     if (id.empty()) return without_id(letter, " ", d.number);
+                     if (!begin_header(*m3, branch, id, d.date, why)) return why;
+                     m3->put(names::M3::Fld::C1(), Value(letter));
+                     m3->put(names::M3::Fld::C3(), s.get(names::PRODCONV::Fld::CONVNO()));
+                     commit_row(*m3);
+                     return APPENDDATAFORT1(t, d, s, *patients, nullptr);
+                 });
         if (!p.empty()) return p;
     }
     t1->COMMITANDUNLOCK();

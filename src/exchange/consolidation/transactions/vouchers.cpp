@@ -10,7 +10,9 @@
 #include "platform/runtime/date.h"
 #include "platform/runtime/object.h"
 #include "platform/runtime/strfuncs.h"
+#include "tables/accounts/chart.h"
 #include "tables/accounts/chart.names.h"
+#include "tables/accounts/ledger.h"
 #include "tables/accounts/ledger.names.h"
 #include "tables/accounts/names.cls.h"
 #include "tables/exchange/consolidation.h"
@@ -50,9 +52,11 @@ std::string EXPORT_VOUCHER(const Value& day, int64_t& rows) {
     rt::Ref<DBFSERVER> t2 = emptied_work_table(::names::tables_exchange::cls::T2(), problem);
     if (!t2) return problem;
     const std::string branch = branch_id();
-    rt::Ref<DBFSERVER> accounts = related_table(acls::ACCOUNT(), ACCOUNT::Tag::AC_SR(), problem);
-    rt::Ref<DBFSERVER> ledger = accounts ? related_table(acls::GRLEDGER(), GRLEDGER::Tag::GL_DV(), problem) : nullptr;
-    rt::Ref<DBFSERVER> schedules = ledger ? related_table(acls::SCHEDULE(), SCHEDULE::Tag::SC_SR(), problem) : nullptr;
+    rt::Ref<DBFSERVER> accounts = related_table(acls::ACCOUNT(), names::ACCOUNT::Tag::AC_SR(), problem);
+    rt::Ref<DBFSERVER> ledger =
+        accounts ? related_table(acls::GRLEDGER(), names::GRLEDGER::Tag::GL_DV(), problem) : nullptr;
+    rt::Ref<DBFSERVER> schedules =
+        ledger ? related_table(acls::SCHEDULE(), names::SCHEDULE::Tag::SC_SR(), problem) : nullptr;
     tables::ClosedAtEnd closed{&t2, &schedules, &accounts, &ledger};
     if (!schedules) return problem;
     const int32_t last = day.date_value();
@@ -61,29 +65,30 @@ std::string EXPORT_VOUCHER(const Value& day, int64_t& rows) {
     ledger->seek(Value(rt::dtos(last)), true);
     core::Walk w(*ledger, false);
     for (; w.on(); w.next()) {
-        const Value date = ledger->get(GRLEDGER::Fld::GLDATE());
+        const Value date = ledger->get(names::GRLEDGER::Fld::GLDATE());
         if (!date.is_date() || date.date_value() > last) break;
         show_status("Generating T2 Data For Date " + rt::dtoc(date.date_value()));
-        const Value account = ledger->get(GRLEDGER::Fld::GLACISNO());
+        const Value account = ledger->get(names::GRLEDGER::Fld::GLACISNO());
         // An account missing from the chart gives a blank name and group.
         const bool found = follow(*accounts, account);
-        const bool grouped = found && follow(*schedules, accounts->get(ACCOUNT::Fld::ACSCISNO()));
-        const std::string series = rt::string_or_text(ledger->get(GRLEDGER::Fld::GLVTSERIES()));
-        const std::string number = rt::string_or_text(ledger->get(GRLEDGER::Fld::GLVHNO()));
+        const bool grouped = found && follow(*schedules, accounts->get(names::ACCOUNT::Fld::ACSCISNO()));
+        const std::string series = rt::string_or_text(ledger->get(names::GRLEDGER::Fld::GLVTSERIES()));
+        const std::string number = rt::string_or_text(ledger->get(names::GRLEDGER::Fld::GLVHNO()));
         const std::string id = vouchers_cpp::voucher_id(series, number);
         if (id.empty())
             return "The ledger line of " + rt::dtoc(date.date_value()) + " in voucher " + rt::alltrim(series) + "-" +
                    rt::alltrim(number) + " has a voucher number that the head office's voucher id cannot hold: the " +
                    "day's vouchers were not sent.";
         if (!append_row(*t2, id, problem)) return problem;
-        t2->put(T2::Fld::Z(), Value(branch));
-        t2->put(T2::Fld::D(), date);
-        t2->put(T2::Fld::C(), Value(id));
-        t2->put(T2::Fld::T(), account);
-        const std::string name = found ? rt::string_or_text(accounts->get(ACCOUNT::Fld::ACNAME())) : std::string();
-        t2->put(T2::Fld::N(), Value(name.substr(0, std::min<size_t>(name.size(), 30))));
-        t2->put(T2::Fld::S(), grouped ? schedules->get(SCHEDULE::Fld::SCNAME()) : Value(""));
-        t2->put(T2::Fld::A(), ledger->get(GRLEDGER::Fld::GLAMOUNT()));
+        t2->put(names::T2::Fld::Z(), Value(branch));
+        t2->put(names::T2::Fld::D(), date);
+        t2->put(names::T2::Fld::C(), Value(id));
+        t2->put(names::T2::Fld::T(), account);
+        const std::string name =
+            found ? rt::string_or_text(accounts->get(names::ACCOUNT::Fld::ACNAME())) : std::string();
+        t2->put(names::T2::Fld::N(), Value(name.substr(0, std::min<size_t>(name.size(), 30))));
+        t2->put(names::T2::Fld::S(), grouped ? schedules->get(names::SCHEDULE::Fld::SCNAME()) : Value(""));
+        t2->put(names::T2::Fld::A(), ledger->get(names::GRLEDGER::Fld::GLAMOUNT()));
         commit_row(*t2);
         ++rows;
     }

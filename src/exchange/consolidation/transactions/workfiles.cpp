@@ -102,7 +102,8 @@ const Layout* layout_of(const std::string& table) {
 }
 
 int batch_width() {
-    const Value w = GOGLOBALCONST.is_object() ? rt::access(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::BHNOWIDTH()) : Value();
+    const Value w =
+        GOGLOBALCONST.is_object() ? rt::access(GOGLOBALCONST, names::GLOBALCONSTCLASS::Msg::BHNOWIDTH()) : Value();
     const int64_t n = w.is_number() ? w.as_int() : 0;
     return n > 0 ? static_cast<int>(n) : 10;
 }
@@ -112,14 +113,15 @@ std::string in_default(const std::string& file) { return rt::settings().default_
 }  // namespace
 
 std::string branch_id() {
-    const Value code = GOCURCOMPANY.is_object() ? rt::access(GOCURCOMPANY, CURCOMPANYCLASS::Msg::ISNO()) : Value();
+    const Value code =
+        GOCURCOMPANY.is_object() ? rt::access(GOCURCOMPANY, names::CURCOMPANYCLASS::Msg::ISNO()) : Value();
     const std::string c = rt::alltrim(rt::string_or_text(code));
     return c.size() <= 2 ? c : c.substr(c.size() - 2);
 }
 
 rt::Value opening_date() {
     const Value start =
-        GOGLOBALCONST.is_object() ? rt::access(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::STARTFY()) : Value();
+        GOGLOBALCONST.is_object() ? rt::access(GOGLOBALCONST, names::GLOBALCONSTCLASS::Msg::STARTFY()) : Value();
     if (!start.is_date() || start.date_value() == 0) return Value::empty_date();
     return Value::date(start.date_value() - 1);
 }

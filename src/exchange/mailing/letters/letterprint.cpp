@@ -84,14 +84,14 @@ void close(Value& slot) {
 
 // The standard variables the format environment fills, private to the run.
 const rt::Symbol kFormatVariables[] = {
-    names::core::var::MSTATION(),  names::core::var::MNAME(),     names::core::var::MADDRESS(),
-    names::core::var::MADDRESS1(), names::core::var::MADDRESS2(), names::core::var::MPHONE1(),
-    names::core::var::MPHONE2(),   names::core::var::MTELEX(),    names::core::var::MFAX(),
-    names::core::var::MSIGNAUTH(), names::core::var::MRSTNO(),    names::core::var::MCSTNO(),
-    names::core::var::MLICNO(),    names::core::var::MRESPHONE(), names::core::var::MPIN(),
-    TBWINFMTREPORT::Var::COPIES(), names::mail::var::GCONST(),    names::mail::var::CCOMPANY(),
-    names::reports::var::_LEFT(),  names::reports::var::_RIGHT(), names::reports::var::_CENTER(),
-    names::reports::var::OTBR(),   TBWINFMTREPORT::Var::OFONT()};
+    names::core::var::MSTATION(),         names::core::var::MNAME(),          names::core::var::MADDRESS(),
+    names::core::var::MADDRESS1(),        names::core::var::MADDRESS2(),      names::core::var::MPHONE1(),
+    names::core::var::MPHONE2(),          names::core::var::MTELEX(),         names::core::var::MFAX(),
+    names::core::var::MSIGNAUTH(),        names::core::var::MRSTNO(),         names::core::var::MCSTNO(),
+    names::core::var::MLICNO(),           names::core::var::MRESPHONE(),      names::core::var::MPIN(),
+    names::TBWINFMTREPORT::Var::COPIES(), names::mail::var::GCONST(),         names::mail::var::CCOMPANY(),
+    names::reports::var::_LEFT(),         names::reports::var::_RIGHT(),      names::reports::var::_CENTER(),
+    names::reports::var::OTBR(),          names::TBWINFMTREPORT::Var::OFONT()};
 
 }  // namespace letterprint_cpp
 
@@ -121,21 +121,21 @@ Value LMPRINT::CREATELETFILE(rt::Args) {
     frame.declare(names::exchange_mailing::var::MLMREFNO(), Value(std::string(10, ' ')));
     frame.declare(names::exchange_mailing::var::DATAFILE());
 
-    Value letters(tables::open_checked(names::tables_kn_masters::cls::LETMAST(), LETMAST::Tag::LM_NO(), true));
+    Value letters(tables::open_checked(names::tables_kn_masters::cls::LETMAST(), names::LETMAST::Tag::LM_NO(), true));
     Value book(tables::table_by_name(names::tables_kn_masters::cls::PAMAILINGLIST()));
-    Value types(tables::open_checked(names::tables_kn_masters::cls::LETHDR(), LETHDR::Tag::LH_CD(), true));
+    Value types(tables::open_checked(names::tables_kn_masters::cls::LETHDR(), names::LETHDR::Tag::LH_CD(), true));
     frame.declare(names::exchange_mailing::var::OLETMAST(), letters);
-    frame.declare(::LMPRINT::Var::ONAME(), book);
-    if (DBFSERVER* b = letterprint_cpp::table(book)) b->lib_setorder(NAME::Tag::NM_CD());
+    frame.declare(::names::LMPRINT::Var::ONAME(), book);
+    if (DBFSERVER* b = letterprint_cpp::table(book)) b->lib_setorder(names::NAME::Tag::NM_CD());
     UPDATEFORFORMAT(Value());
 
     std::string code;
     core::TableOf<LETMAST>* l = letterprint_cpp::table(letters);
     const bool found = l && l->seek(Value(MLETNO), false);
     if (found) {
-        code = rt::string_or_empty(l->get(LETMAST::Fld::LMLHCODE()));
+        code = rt::string_or_empty(l->get(names::LETMAST::Fld::LMLHCODE()));
         if (core::TableOf<LETHDR>* t = letterprint_cpp::table(types); t && t->seek(Value(code), false))
-            LEDITABLE = rt::is_true(t->get(LETHDR::Fld::LHEDITDTL()));
+            LEDITABLE = rt::is_true(t->get(names::LETHDR::Fld::LHEDITDTL()));
         code = rt::alltrim(code);
     }
     PRNFILE = mailing::letters::letter_file(static_cast<long>(MLETNO));
@@ -151,11 +151,11 @@ Value LMPRINT::CREATELETFILE(rt::Args) {
             const bool row = data && data->used() && (data->lib_setorder(Value(code)), true) &&
                              data->seek(Value(MLETNO), false);
             if (data && data->used()) rt::dyn::set(names::exchange_mailing::var::DATAFILE(), Value(data));
-            if (DBFSERVER* b = letterprint_cpp::table(book)) b->seek(l->get(LETMAST::Fld::LMCLCODE()), false);
+            if (DBFSERVER* b = letterprint_cpp::table(book)) b->seek(l->get(names::LETMAST::Fld::LMCLCODE()), false);
             rt::dyn::set(names::exchange_mailing::var::MSENDBY(), Value(std::string(20, ' ')));
-            rt::dyn::set(
-                names::exchange_mailing::var::MLMREFNO(),
-                Value(mailing::letters::letter_reference(l->get(LETMAST::Fld::LMDATE()), static_cast<long>(MLETNO))));
+            rt::dyn::set(names::exchange_mailing::var::MLMREFNO(),
+                         Value(mailing::letters::letter_reference(l->get(names::LETMAST::Fld::LMDATE()),
+                                                                  static_cast<long>(MLETNO))));
             if (row) {
                 // The script is a stored text: the loader compiles it with
                 // the restricted function set, and refuses it whole when a
@@ -195,7 +195,7 @@ Value LMPRINT::RUNSTART(rt::Args) {
     if (LEDITABLE) {
         const Value preview = reports::text_preview(OOWNER);
         if (preview.is_object()) {
-            rt::send(preview, xmlset::FILEOBJECT::Msg::CREATE(),
+            rt::send(preview, names::xmlset::FILEOBJECT::Msg::CREATE(),
                      {Value(REPONAME), Value(PRNFILE), Value(this), Value(true)});
             rt::send(preview, gui::msg::SHOW());
             return Value(true);

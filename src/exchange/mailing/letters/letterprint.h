@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "exchange/mailing/letters/letterprint.names.h"
 #include "platform/runtime/dynvars.h"
 #include "reports/fmtreport.h"
 

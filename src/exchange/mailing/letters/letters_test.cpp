@@ -114,7 +114,7 @@ TEST_F(Letters, CodesAreCheckedAndNeverNameAFileOutsideTheDataFolder) {
     EXPECT_EQ(type_record_check("AB C", "X").message,
               "Letter Code Should be greater than 2 Characters or Should not have any Spaces");
     EXPECT_EQ(type_record_check("", "X").message, "Blank Letter Code");
-    EXPECT_EQ(type_record_check("ABC", " ").field, &LETHDR::Fld::LHNAME);
+    EXPECT_EQ(type_record_check("ABC", " ").field, &names::LETHDR::Fld::LHNAME);
     EXPECT_FALSE(type_record_check("ABC", "NOTICE"));
     // Nothing is made or erased from a code that names a path.
     EXPECT_EQ(type_file("../ABC", ".DBF"), "");
@@ -145,8 +145,8 @@ TEST_F(Letters, ParameterRowsAreNamedInTurnAndFollowTheirTypeRules) {
     EXPECT_EQ(parameter_check("Rate", "N", 0, 0).message, "Blank Parameter Width");
     EXPECT_EQ(parameter_check("Rate", "N", 1, 0).message, "Parameter Width should be Greater than 1");
     EXPECT_FALSE(parameter_check("Name", "C", 1, 0));
-    EXPECT_EQ(parameter_check("Name", "C", 300, 0).field, &LETDTL::Fld::LDWIDTH);
-    EXPECT_EQ(parameter_check("Rate", "N", 5, 4).field, &LETDTL::Fld::LDDEC);
+    EXPECT_EQ(parameter_check("Name", "C", 300, 0).field, &names::LETDTL::Fld::LDWIDTH);
+    EXPECT_EQ(parameter_check("Rate", "N", 5, 4).field, &names::LETDTL::Fld::LDDEC);
 }
 
 TEST_F(Letters, TheDataTableIsBuiltFromTheParametersAndNotWhileAnotherStationHasIt) {

@@ -87,25 +87,27 @@ std::string code_check(const std::string& code) {
 
 Refusal type_record_check(const std::string& code, const std::string& description) {
     const std::string c = rt::alltrim(code);
-    if (c.empty()) return {"Blank Letter Code", &LETHDR::Fld::LHCODE};
+    if (c.empty()) return {"Blank Letter Code", &names::LETHDR::Fld::LHCODE};
     if (c.size() < 3 || c.find(' ') != std::string::npos)
-        return {"Letter Code Should be greater than 2 Characters or Should not have any Spaces", &LETHDR::Fld::LHCODE};
-    if (std::string fault = code_path_fault(c); !fault.empty()) return {fault, &LETHDR::Fld::LHCODE};
-    if (rt::alltrim(description).empty()) return {"Blank Letter Description", &LETHDR::Fld::LHNAME};
+        return {"Letter Code Should be greater than 2 Characters or Should not have any Spaces",
+                &names::LETHDR::Fld::LHCODE};
+    if (std::string fault = code_path_fault(c); !fault.empty()) return {fault, &names::LETHDR::Fld::LHCODE};
+    if (rt::alltrim(description).empty()) return {"Blank Letter Description", &names::LETHDR::Fld::LHNAME};
     return {};
 }
 
 std::vector<Parameter> parameters(const std::string& code) {
     std::vector<Parameter> out;
-    rt::Ref<DBFSERVER> rows = tables::open_checked(names::tables_kn_masters::cls::LETDTL(), LETDTL::Tag::LD_CD(), true);
+    rt::Ref<DBFSERVER> rows =
+        tables::open_checked(names::tables_kn_masters::cls::LETDTL(), names::LETDTL::Tag::LD_CD(), true);
     if (!rows) return out;
     const std::string key = rt::padr(rt::alltrim(code), 8);
-    for (rows->seek(Value(key), false); !rows->eof() && tables::field_text(*rows, LETDTL::Fld::LDLHCODE()) == key;
-         rows->skip(1))
-        out.push_back({rt::alltrim(tables::field_text(*rows, LETDTL::Fld::LDFIELD())),
-                       tables::field_text(*rows, LETDTL::Fld::LDPROMPT()),
-                       rt::upper(rt::alltrim(tables::field_text(*rows, LETDTL::Fld::LDTYPE()))),
-                       whole(*rows, LETDTL::Fld::LDWIDTH()), whole(*rows, LETDTL::Fld::LDDEC())});
+    for (rows->seek(Value(key), false);
+         !rows->eof() && tables::field_text(*rows, names::LETDTL::Fld::LDLHCODE()) == key; rows->skip(1))
+        out.push_back({rt::alltrim(tables::field_text(*rows, names::LETDTL::Fld::LDFIELD())),
+                       tables::field_text(*rows, names::LETDTL::Fld::LDPROMPT()),
+                       rt::upper(rt::alltrim(tables::field_text(*rows, names::LETDTL::Fld::LDTYPE()))),
+                       whole(*rows, names::LETDTL::Fld::LDWIDTH()), whole(*rows, names::LETDTL::Fld::LDDEC())});
     rows->CLOSE();
     return out;
 }
@@ -129,16 +131,17 @@ TypeRule apply_type_rule(const std::string& type, int& width, int& decimals) {
 }
 
 Refusal parameter_check(const std::string& prompt, const std::string& type, int width, int decimals) {
-    if (rt::alltrim(prompt).empty()) return {"Blank Parameter Name", &LETDTL::Fld::LDPROMPT};
+    if (rt::alltrim(prompt).empty()) return {"Blank Parameter Name", &names::LETDTL::Fld::LDPROMPT};
     const std::string t = rt::upper(rt::alltrim(type));
-    if (t.empty()) return {"Blank Parameter Type", &LETDTL::Fld::LDTYPE};
-    if (width <= 0) return {"Blank Parameter Width", &LETDTL::Fld::LDWIDTH};
-    if (t == "N" && width < 2) return {"Parameter Width should be Greater than 1", &LETDTL::Fld::LDWIDTH};
+    if (t.empty()) return {"Blank Parameter Type", &names::LETDTL::Fld::LDTYPE};
+    if (width <= 0) return {"Blank Parameter Width", &names::LETDTL::Fld::LDWIDTH};
+    if (t == "N" && width < 2) return {"Parameter Width should be Greater than 1", &names::LETDTL::Fld::LDWIDTH};
     // What a field of the data table can hold.
-    if (t == "C" && width > 254) return {"Parameter Width should not be Greater than 254", &LETDTL::Fld::LDWIDTH};
-    if (t == "N" && width > 20) return {"Parameter Width should not be Greater than 20", &LETDTL::Fld::LDWIDTH};
+    if (t == "C" && width > 254)
+        return {"Parameter Width should not be Greater than 254", &names::LETDTL::Fld::LDWIDTH};
+    if (t == "N" && width > 20) return {"Parameter Width should not be Greater than 20", &names::LETDTL::Fld::LDWIDTH};
     if (t == "N" && decimals > 0 && decimals > width - 2)
-        return {"Parameter Decimal should be less than Width - 1", &LETDTL::Fld::LDDEC};
+        return {"Parameter Decimal should be less than Width - 1", &names::LETDTL::Fld::LDDEC};
     return {};
 }
 
@@ -164,7 +167,7 @@ long letters_of_type(const std::string& code) {
     if (!data || !data->used()) return 0;
     long n = 0;
     for (data->go_top(); !data->eof(); data->skip(1))
-        if (!rt::is_true(rt::access(*data, DBSERVER::Msg::DELETED()))) ++n;
+        if (!rt::is_true(rt::access(*data, names::DBSERVER::Msg::DELETED()))) ++n;
     data->CLOSE();
     return n;
 }

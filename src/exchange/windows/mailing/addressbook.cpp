@@ -27,6 +27,7 @@
 #include "tables/common/party.names.h"
 #include "tables/kn-masters/names.cls.h"
 #include "tables/kn-masters/padbfserver.names.h"
+#include "ui/controls/controls.h"
 #include "ui/controls/names.cls.h"
 #include "ui/dialogs/names.cls.h"
 #include "ui/dialogs/paramwin.names.h"
@@ -149,23 +150,23 @@ struct FormEdit {
     rt::NameConstant edit;
     rt::NameConstant field;
 };
-using MC = MAILINGLISTWINDOW::Ctl;
+using MC = names::MAILINGLISTWINDOW::Ctl;
 constexpr FormEdit kEdits[] = {
-    {&MC::ODCMCSNAME, &NAME::Fld::CSNAME},     {&MC::ODCMCSCD, &NAME::Fld::CSCD},
-    {&MC::ODCMCSPFCD, &NAME::Fld::CSPFCD},     {&MC::ODCMCSADDR1, &NAME::Fld::CSADDR1},
-    {&MC::ODCMCSADDR2, &NAME::Fld::CSADDR2},   {&MC::ODCMCSADDR3, &NAME::Fld::CSADDR3},
-    {&MC::ODCMCSADDR4, &NAME::Fld::CSADDR4},   {&MC::ODCMCSPLNAME, &NAME::Fld::CSPLNAME},
-    {&MC::ODCMCSPIN, &NAME::Fld::CSPIN},       {&MC::ODCMCSPHONE1, &NAME::Fld::CSPHONE1},
-    {&MC::ODCMCSPHONE2, &NAME::Fld::CSPHONE2}, {&MC::ODCMCSFAX, &NAME::Fld::CSFAX},
-    {&MC::ODCMCSPAGER, &NAME::Fld::CSPAGER},   {&MC::ODCMCSMOBILE, &NAME::Fld::CSMOBILE},
-    {&MC::ODCMCSEMAIL, &NAME::Fld::CSEMAIL},   {&MC::ODCMCSWEB, &NAME::Fld::CSWEB},
+    {&MC::ODCMCSNAME, &names::NAME::Fld::CSNAME},     {&MC::ODCMCSCD, &names::NAME::Fld::CSCD},
+    {&MC::ODCMCSPFCD, &names::NAME::Fld::CSPFCD},     {&MC::ODCMCSADDR1, &names::NAME::Fld::CSADDR1},
+    {&MC::ODCMCSADDR2, &names::NAME::Fld::CSADDR2},   {&MC::ODCMCSADDR3, &names::NAME::Fld::CSADDR3},
+    {&MC::ODCMCSADDR4, &names::NAME::Fld::CSADDR4},   {&MC::ODCMCSPLNAME, &names::NAME::Fld::CSPLNAME},
+    {&MC::ODCMCSPIN, &names::NAME::Fld::CSPIN},       {&MC::ODCMCSPHONE1, &names::NAME::Fld::CSPHONE1},
+    {&MC::ODCMCSPHONE2, &names::NAME::Fld::CSPHONE2}, {&MC::ODCMCSFAX, &names::NAME::Fld::CSFAX},
+    {&MC::ODCMCSPAGER, &names::NAME::Fld::CSPAGER},   {&MC::ODCMCSMOBILE, &names::NAME::Fld::CSMOBILE},
+    {&MC::ODCMCSEMAIL, &names::NAME::Fld::CSEMAIL},   {&MC::ODCMCSWEB, &names::NAME::Fld::CSWEB},
 };
 
 std::string field_name(const rt::Array& row) { return rt::upper(rt::alltrim(rt::string_or_empty(row.get(2)))); }
 
 // The field rows of NAME:FIELDDESC of the server.
 rt::Array field_rows(const Value& server) {
-    Value rows = server.is_object() ? rt::access(server, DBFSERVER::Msg::FIELDDESC()) : Value();
+    Value rows = server.is_object() ? rt::access(server, names::DBFSERVER::Msg::FIELDDESC()) : Value();
     return rows.is_array() ? rows.array_value() : rt::Array{};
 }
 
@@ -216,14 +217,14 @@ Value MAILINGLISTWINDOW::INIT(rt::Args a) {
 Value MAILINGLISTWINDOW::POSTINIT(rt::Args a) {
     Value r = ui::TBFORM::POSTINIT(a);
     const Value code = ctl(Ctl::ODCMCSPFCD());
-    const Value list = rt::access(code, ui::TBTABLEBARRAYSLE::Msg::TBTABLESYM());
+    const Value list = rt::access(code, names::ui::TBTABLEBARRAYSLE::Msg::TBTABLESYM());
     if (list.is_symbol() && rt::is_class(list.symbol_value())) {
         rt::send(code, names::reports::msg::CREATETABLE());
         rt::send(ctl(Ctl::ODCMPFNAME()), names::reports::msg::CREATETABLE(),
-                 {rt::access(code, ui::TBTABLEBARRAYSLE::Msg::TBTABLE()), Value(), Value(true)});
+                 {rt::access(code, names::ui::TBTABLEBARRAYSLE::Msg::TBTABLE()), Value(), Value(true)});
     }
     const Value station = ctl(Ctl::ODCMCSPLNAME());
-    const Value places = rt::access(station, ui::TBTABLEBARRAYSLE::Msg::TBTABLESYM());
+    const Value places = rt::access(station, names::ui::TBTABLEBARRAYSLE::Msg::TBTABLESYM());
     if (places.is_symbol() && rt::is_class(places.symbol_value()))
         rt::send(station, names::reports::msg::CREATETABLE());
 
@@ -282,7 +283,7 @@ Value MAILINGLISTWINDOW::TBREAD(rt::Args a) {
     for (const mlw::FormEdit& e : mlw::kEdits)
         rt::assign(ctl(e.edit()), gui::msg::VALUE(), rt::send(s, dbf::msg::FIELDGET(), {Value(e.field())}));
     rt::assign(ctl(Ctl::ODCMPFNAME()), names::reports::var::RETURNVALUE(),
-               rt::send(s, dbf::msg::FIELDGET(), {Value(NAME::Fld::CSPFCD())}));
+               rt::send(s, dbf::msg::FIELDGET(), {Value(names::NAME::Fld::CSPFCD())}));
     rt::Array extra = AEXTRA.is_array() ? AEXTRA.array_value() : rt::Array{};
     for (const Value& row : extra)
         row.array_value().at(2) = rt::send(s, dbf::msg::FIELDGET(), {row.array_value().get(1)});
@@ -306,14 +307,15 @@ Value MAILINGLISTWINDOW::TBVALIDATERECORD(rt::Args) {
 Value MAILINGLISTWINDOW::TBUPDATE(rt::Args a) {
     const Value s = server_value();
     auto put = [&](const rt::Symbol& field, const Value& v) { rt::send(s, dbf::msg::FIELDPUT(), {Value(field), v}); };
-    put(NAME::Fld::CSCD(), Value(text(Ctl::ODCMCSCD())));
-    put(NAME::Fld::CSPFCD(), Value(text(Ctl::ODCMCSPFCD())));
-    put(NAME::Fld::CSNAME(), Value(text(Ctl::ODCMCSNAME())));
-    put(NAME::Fld::CSPNAME(), Value(rt::proper(text(Ctl::ODCMCSNAME()))));
+    put(names::NAME::Fld::CSCD(), Value(text(Ctl::ODCMCSCD())));
+    put(names::NAME::Fld::CSPFCD(), Value(text(Ctl::ODCMCSPFCD())));
+    put(names::NAME::Fld::CSNAME(), Value(text(Ctl::ODCMCSNAME())));
+    put(names::NAME::Fld::CSPNAME(), Value(rt::proper(text(Ctl::ODCMCSNAME()))));
     // The other edits' values as they stand (the code, category and name
     // above go as their texts).
     for (const mlw::FormEdit& e : mlw::kEdits)
-        if (e.field() != NAME::Fld::CSCD() && e.field() != NAME::Fld::CSPFCD() && e.field() != NAME::Fld::CSNAME())
+        if (e.field() != names::NAME::Fld::CSCD() && e.field() != names::NAME::Fld::CSPFCD() &&
+            e.field() != names::NAME::Fld::CSNAME())
             put(e.field(), rt::access(ctl(e.edit()), gui::msg::VALUE()));
     // A value never entered on the extra page leaves the field as it is.
     rt::Array extra = AEXTRA.is_array() ? AEXTRA.array_value() : rt::Array{};
@@ -334,12 +336,12 @@ bool MAILINGLISTWINDOW::TBVALID_MCSNAME(rt::Args a) {
 
 bool MAILINGLISTWINDOW::hold_code(const std::string& code, const Value& control) {
     if (!GOGLOBALTABLE.is_object()) return true;
-    if (!rt::is_true(rt::send(GOGLOBALTABLE, GLOBALTABLE::Msg::ADDREC(),
+    if (!rt::is_true(rt::send(GOGLOBALTABLE, names::GLOBALTABLE::Msg::ADDREC(),
                               {Value(MACHINEID), Value(LAPPENDMODE), Value(GLOBALNMCD()), Value(code), control})))
         return false;
     if (held_ && held_code_ != code)
         rt::send(
-            GOGLOBALTABLE, GLOBALTABLE::Msg::DELREC(),
+            GOGLOBALTABLE, names::GLOBALTABLE::Msg::DELREC(),
             {Value(MACHINEID), Value(held_adding_), Value(GLOBALNMCD()), Value(held_code_), Value(false), Value("T")});
     held_ = true;
     held_adding_ = LAPPENDMODE;
@@ -349,7 +351,7 @@ bool MAILINGLISTWINDOW::hold_code(const std::string& code, const Value& control)
 
 bool MAILINGLISTWINDOW::TBVALID_MCSCD(rt::Args a) {
     const std::string code = rt::string_or_empty(a[0]);
-    if (!UNIQUECHECKNEW(Value(code), a[1], server_value(), ::NAME::Tag::NM_CD(), Value(true))) return false;
+    if (!UNIQUECHECKNEW(Value(code), a[1], server_value(), ::names::NAME::Tag::NM_CD(), Value(true))) return false;
     return hold_code(code, a[1]);
 }
 
@@ -360,7 +362,7 @@ Value MAILINGLISTWINDOW::TBFORMLOAD(rt::Args) {
 
 Value MAILINGLISTWINDOW::TBFORMUNLOAD(rt::Args a) {
     if (held_ && GOGLOBALTABLE.is_object())
-        rt::send(GOGLOBALTABLE, GLOBALTABLE::Msg::DELREC(),
+        rt::send(GOGLOBALTABLE, names::GLOBALTABLE::Msg::DELREC(),
                  {Value(MACHINEID), Value(held_adding_), Value(GLOBALNMCD()), Value(held_code_),
                   Value(rt::is_true(a[0]) && held_code_ == text(Ctl::ODCMCSCD())), Value("T")});
     held_ = false;
@@ -368,19 +370,19 @@ Value MAILINGLISTWINDOW::TBFORMUNLOAD(rt::Args a) {
 }
 
 Value MAILINGLISTWINDOW::TBSLEVALID_MCSPFCD(rt::Args) {
-    const Value s = rt::access(ctl(Ctl::ODCMCSPFCD()), ui::TBTABLEBARRAYSLE::Msg::TBSERVER());
+    const Value s = rt::access(ctl(Ctl::ODCMCSPFCD()), names::ui::TBTABLEBARRAYSLE::Msg::TBSERVER());
     if (s.is_object() && !rt::is_true(rt::access(s, dbf::msg::EOF_())))
-        rt::assign(
-            ctl(Ctl::ODCMPFNAME()), gui::msg::VALUE(),
-            Value(rt::upper(rt::string_or_empty(rt::send(s, dbf::msg::FIELDGET(), {Value(PROF::Fld::PFNAME())})))));
+        rt::assign(ctl(Ctl::ODCMPFNAME()), gui::msg::VALUE(),
+                   Value(rt::upper(
+                       rt::string_or_empty(rt::send(s, dbf::msg::FIELDGET(), {Value(names::PROF::Fld::PFNAME())})))));
     return Value(true);
 }
 
 Value MAILINGLISTWINDOW::TBSLEVALID_MPFNAME(rt::Args) {
-    const Value s = rt::access(ctl(Ctl::ODCMPFNAME()), ui::TBTABLEBARRAYSLE::Msg::TBSERVER());
+    const Value s = rt::access(ctl(Ctl::ODCMPFNAME()), names::ui::TBTABLEBARRAYSLE::Msg::TBSERVER());
     if (s.is_object() && !rt::is_true(rt::access(s, dbf::msg::EOF_())))
         rt::assign(ctl(Ctl::ODCMCSPFCD()), gui::msg::VALUE(),
-                   rt::send(s, dbf::msg::FIELDGET(), {Value(PROF::Fld::PFCD())}));
+                   rt::send(s, dbf::msg::FIELDGET(), {Value(names::PROF::Fld::PFCD())}));
     return Value(true);
 }
 
@@ -415,7 +417,7 @@ Value MAILINGLISTWINDOW::NEUPDATEPARAM(rt::Args a) {
     rt::Array extra = AEXTRA.is_array() ? AEXTRA.array_value() : rt::Array{};
     for (const Value& rv : extra) {
         rt::Array row = rv.array_value();
-        row.at(2) = rt::send(window, ui::PARAMETERWINDOW::Msg::GETPARAMVALUE(), {row.get(1)});
+        row.at(2) = rt::send(window, names::ui::PARAMETERWINDOW::Msg::GETPARAMVALUE(), {row.get(1)});
     }
     return Value(true);
 }
@@ -505,14 +507,14 @@ Value MAILINGLISTBROWSER::TBORDER_(rt::Args a) {
         const auto open = g->open_columns();
         core::Order tag;
         if (col == 1)
-            tag = NAME::Tag::NM_CD();
+            tag = names::NAME::Tag::NM_CD();
         else if (col == 2)
-            tag = NAME::Tag::NM_PF();
+            tag = names::NAME::Tag::NM_PF();
         else if (col == 3)
-            tag = NAME::Tag::NM_NM();
+            tag = names::NAME::Tag::NM_NM();
         else if (col >= 1 && col <= static_cast<int>(open.size())) {
             const std::string name = rt::upper(open[static_cast<size_t>(col - 1)]->namesym.name());
-            const Value tags = rt::access(s, DBFSERVER::Msg::INDEXLIST());
+            const Value tags = rt::access(s, names::DBFSERVER::Msg::INDEXLIST());
             if (tags.is_array() && !tags.array_value().empty())
                 for (const Value& t : tags.array_value().get(1).array_value().get(3).array_value())
                     if (rt::upper(rt::alltrim(rt::string_or_empty(t.array_value().get(1)))) == name) tag = Value(name);
@@ -525,7 +527,7 @@ Value MAILINGLISTBROWSER::TBORDER_(rt::Args a) {
 Value MAILINGLISTBROWSER::ADDTOOLBAR(rt::Args a) {
     if (NTBBUTTONS > 0) return Value(true);
     ui::TBTABLE::ADDTOOLBAR(a);
-    TBTOOLBARADD({Value("F4"), Value(MAILINGLISTBROWSER::Msg::VIEWDETAIL()), Value("View Complete Information"),
+    TBTOOLBARADD({Value("F4"), Value(names::MAILINGLISTBROWSER::Msg::VIEWDETAIL()), Value("View Complete Information"),
                   Value(), Value(true), Value(false)});
     TBTOOLBARSHOW({});
     return Value(true);
@@ -587,17 +589,17 @@ Value VIEWINFORMATIONWINDOW::SHOW(rt::Args a) {
         rt::NameConstant field;
     };
     static constexpr Shown kShown[] = {
-        {&Ctl::ODCTXTCSNAME, &NAME::Fld::CSNAME},     {&Ctl::ODCTXTCSADDR1, &NAME::Fld::CSADDR1},
-        {&Ctl::ODCTXTCSADDR2, &NAME::Fld::CSADDR2},   {&Ctl::ODCTXTCSADDR3, &NAME::Fld::CSADDR3},
-        {&Ctl::ODCTXTCSADDR4, &NAME::Fld::CSADDR4},   {&Ctl::ODCTXTCSPHONE1, &NAME::Fld::CSPHONE1},
-        {&Ctl::ODCTXTCSPHONE2, &NAME::Fld::CSPHONE2}, {&Ctl::ODCTXTCSPAGER, &NAME::Fld::CSPAGER},
-        {&Ctl::ODCTXTCSMOBILE, &NAME::Fld::CSMOBILE}, {&Ctl::ODCTXTCSFAX, &NAME::Fld::CSFAX},
-        {&Ctl::ODCTXTCSEMAIL, &NAME::Fld::CSEMAIL},   {&Ctl::ODCTXTCSWEB, &NAME::Fld::CSWEB},
+        {&Ctl::ODCTXTCSNAME, &names::NAME::Fld::CSNAME},     {&Ctl::ODCTXTCSADDR1, &names::NAME::Fld::CSADDR1},
+        {&Ctl::ODCTXTCSADDR2, &names::NAME::Fld::CSADDR2},   {&Ctl::ODCTXTCSADDR3, &names::NAME::Fld::CSADDR3},
+        {&Ctl::ODCTXTCSADDR4, &names::NAME::Fld::CSADDR4},   {&Ctl::ODCTXTCSPHONE1, &names::NAME::Fld::CSPHONE1},
+        {&Ctl::ODCTXTCSPHONE2, &names::NAME::Fld::CSPHONE2}, {&Ctl::ODCTXTCSPAGER, &names::NAME::Fld::CSPAGER},
+        {&Ctl::ODCTXTCSMOBILE, &names::NAME::Fld::CSMOBILE}, {&Ctl::ODCTXTCSFAX, &names::NAME::Fld::CSFAX},
+        {&Ctl::ODCTXTCSEMAIL, &names::NAME::Fld::CSEMAIL},   {&Ctl::ODCTXTCSWEB, &names::NAME::Fld::CSWEB},
     };
     for (const Shown& l : kShown) put(l.label(), field(l.field()));
-    const std::string pin = field(NAME::Fld::CSPIN());
+    const std::string pin = field(names::NAME::Fld::CSPIN());
     put(Ctl::ODCTXTCSPLNAME(),
-        rt::alltrim(field(NAME::Fld::CSPLNAME())) + (rt::alltrim(pin).empty() ? "" : " - " + pin));
+        rt::alltrim(field(names::NAME::Fld::CSPLNAME())) + (rt::alltrim(pin).empty() ? "" : " - " + pin));
     return ui::TBDIALOGWINDOW::SHOW({a.size() > 0 ? a[0] : Value()});
 }
 

@@ -11,6 +11,7 @@
 
 #include <string>
 
+#include "exchange/windows/mailing/addressbook.names.h"
 #include "ui/framework/dialogwin.h"
 #include "ui/framework/form.h"
 #include "ui/window/table.h"

@@ -51,17 +51,17 @@ constexpr ui::ControlDecl kControls[] = {
 constexpr ui::WindowDecl kWindow{
     "NameExtWindow", {0, 0, 288, 34}, "Extra Fields Information", {"MS Shell Dlg", 8}, kControls};
 constexpr ui::FieldBinding kBindings[] = {
-    {&NAMEEXTWINDOW::Ctl::ODCNEDESC, &NAMEEXT::Fld::NEDESC},
-    {&NAMEEXTWINDOW::Ctl::ODCNETYPE, &NAMEEXT::Fld::NETYPE, ui::kNoSpec},
-    {&NAMEEXTWINDOW::Ctl::ODCNEWIDTH, &NAMEEXT::Fld::NEWIDTH},
-    {&NAMEEXTWINDOW::Ctl::ODCNEDECIMAL, &NAMEEXT::Fld::NEDECIMAL},
-    {&NAMEEXTWINDOW::Ctl::ODCNEINDEX, &NAMEEXT::Fld::NEINDEX, ui::kNoSpec},
+    {&names::NAMEEXTWINDOW::Ctl::ODCNEDESC, &names::NAMEEXT::Fld::NEDESC},
+    {&names::NAMEEXTWINDOW::Ctl::ODCNETYPE, &names::NAMEEXT::Fld::NETYPE, ui::kNoSpec},
+    {&names::NAMEEXTWINDOW::Ctl::ODCNEWIDTH, &names::NAMEEXT::Fld::NEWIDTH},
+    {&names::NAMEEXTWINDOW::Ctl::ODCNEDECIMAL, &names::NAMEEXT::Fld::NEDECIMAL},
+    {&names::NAMEEXTWINDOW::Ctl::ODCNEINDEX, &names::NAMEEXT::Fld::NEINDEX, ui::kNoSpec},
 };
 constexpr ui::FieldsDecl kFields{&names::tables_kn_masters::cls::NAMEEXT, kBindings};
 constexpr ui::ColumnDecl kColumns[] = {
-    {"Description", &NAMEEXT::Fld::NEDESC, 20}, {"Data Type", &NAMEEXT::Fld::NETYPE, 10},
-    {"Width", &NAMEEXT::Fld::NEWIDTH, 6},       {"Dec.", &NAMEEXT::Fld::NEDECIMAL, 6},
-    {"Index Key", &NAMEEXT::Fld::NEINDEX, 10},  {"Field Name", &NAMEEXT::Fld::NENAME, 15},
+    {"Description", &names::NAMEEXT::Fld::NEDESC, 20}, {"Data Type", &names::NAMEEXT::Fld::NETYPE, 10},
+    {"Width", &names::NAMEEXT::Fld::NEWIDTH, 6},       {"Dec.", &names::NAMEEXT::Fld::NEDECIMAL, 6},
+    {"Index Key", &names::NAMEEXT::Fld::NEINDEX, 10},  {"Field Name", &names::NAMEEXT::Fld::NENAME, 15},
 };
 // The highest number a field name of eight characters has room for.
 constexpr int kLastExtra = 999;
@@ -77,7 +77,7 @@ int next_extra_number(const Value& server) {
     const long rec = s->recno();
     int highest = 0;
     for (s->go_top(); !s->eof(); s->skip(1)) {
-        const std::string name = rt::alltrim(rt::string_or_empty(s->get(NAMEEXT::Fld::NENAME())));
+        const std::string name = rt::alltrim(rt::string_or_empty(s->get(names::NAMEEXT::Fld::NENAME())));
         if (name.size() <= 5 || name.rfind("EXTRA", 0) != 0) continue;
         bool digits = true;
         for (size_t i = 5; i < name.size(); ++i) digits = digits && std::isdigit(static_cast<unsigned char>(name[i]));
@@ -150,7 +150,7 @@ Value NAMEEXTWINDOW::TBINIT(rt::Args a) {
 
 Value NAMEEXTWINDOW::TBREAD(rt::Args a) {
     const Value s = server_value();
-    NENAME = rt::string_or_empty(rt::send(s, dbf::msg::FIELDGET(), {Value(NAMEEXT::Fld::NENAME())}));
+    NENAME = rt::string_or_empty(rt::send(s, dbf::msg::FIELDGET(), {Value(names::NAMEEXT::Fld::NENAME())}));
     ui::read_fields(*this, nxw::kFields, s);
     ENABLEDISABLECTRL();
     rt::send(ctl(Ctl::ODCNETYPE()), gui::msg::DISABLE());
@@ -173,15 +173,15 @@ Value NAMEEXTWINDOW::TBUPDATE(rt::Args a) {
     // Another station may have saved a field of the name drawn when this
     // form opened: the new field then takes the next free name.
     if (LAPPENDMODE) NENAME = nmw::extra_name(nmw::next_extra_number(s));
-    rt::send(s, dbf::msg::FIELDPUT(), {Value(NAMEEXT::Fld::NENAME()), Value(NENAME)});
+    rt::send(s, dbf::msg::FIELDPUT(), {Value(names::NAMEEXT::Fld::NENAME()), Value(NENAME)});
     ui::write_fields(*this, nxw::kFields, s);
-    rt::send(s, dbf::msg::FIELDPUT(), {Value(NAMEEXT::Fld::NEDEFAULT()), Value(false)});
+    rt::send(s, dbf::msg::FIELDPUT(), {Value(names::NAMEEXT::Fld::NEDEFAULT()), Value(false)});
     return ui::TBFORM::TBUPDATE(a);
 }
 
 Value NAMEEXTWINDOW::TBDELETE(rt::Args a) {
     const Value s = server_value();
-    if (rt::is_true(rt::send(s, dbf::msg::FIELDGET(), {Value(NAMEEXT::Fld::NEDEFAULT())}))) {
+    if (rt::is_true(rt::send(s, dbf::msg::FIELDGET(), {Value(names::NAMEEXT::Fld::NEDEFAULT())}))) {
         util::ui().error_box(GOMAINWINDOW, "Default Field");
         return Value(false);
     }
@@ -201,25 +201,25 @@ bool NAMEEXTBROWSER::POSTCHANGE(const Value& server) {
     rt::Ref<rt::Object> book =
         rt::create(names::tables_kn_masters::cls::NAME(),
                    {Value(), Value(true), Value(true), Value(), Value(), Value(), Value(), Value(false)});
-    const Value rows = book ? rt::access(*book, DBFSERVER::Msg::FIELDDESC()) : Value();
+    const Value rows = book ? rt::access(*book, names::DBFSERVER::Msg::FIELDDESC()) : Value();
     if (!rows.is_array()) return true;
-    defs->lib_setorder(NAMEEXT::Tag::NE_NM());
+    defs->lib_setorder(names::NAMEEXT::Tag::NE_NM());
     for (const Value& rv : rows.array_value()) {
         const rt::Array row = rv.array_value();
         const std::string name = rt::alltrim(rt::string_or_empty(row.get(2)));
         if (name.find("EXTRA") != std::string::npos) continue;
         if (defs->seek(Value(rt::upper(name)), false)) continue;
         const Value spec = row.get(3);
-        std::string type = rt::string_or_empty(rt::access(spec, FIELDSPEC::Msg::VALTYPE()));
+        std::string type = rt::string_or_empty(rt::access(spec, names::FIELDSPEC::Msg::VALTYPE()));
         if (type == "F") type = "N";
         if (!defs->APPEND(Value())) continue;
-        defs->put(NAMEEXT::Fld::NENAME(), Value(name));
-        defs->put(NAMEEXT::Fld::NETYPE(), Value(type));
-        defs->put(NAMEEXT::Fld::NEWIDTH(), rt::access(spec, dbf::msg::LENGTH()));
-        defs->put(NAMEEXT::Fld::NEDECIMAL(), rt::access(spec, dbf::msg::DECIMALS()));
-        defs->put(NAMEEXT::Fld::NEDESC(), row.size() >= 4 ? row.get(4) : Value(""));
-        defs->put(NAMEEXT::Fld::NEDEFAULT(), Value(true));
-        defs->put(NAMEEXT::Fld::NEINDEX(), Value(false));
+        defs->put(names::NAMEEXT::Fld::NENAME(), Value(name));
+        defs->put(names::NAMEEXT::Fld::NETYPE(), Value(type));
+        defs->put(names::NAMEEXT::Fld::NEWIDTH(), rt::access(spec, dbf::msg::LENGTH()));
+        defs->put(names::NAMEEXT::Fld::NEDECIMAL(), rt::access(spec, dbf::msg::DECIMALS()));
+        defs->put(names::NAMEEXT::Fld::NEDESC(), row.size() >= 4 ? row.get(4) : Value(""));
+        defs->put(names::NAMEEXT::Fld::NEDEFAULT(), Value(true));
+        defs->put(names::NAMEEXT::Fld::NEINDEX(), Value(false));
         defs->COMMITANDUNLOCK();
     }
     defs->go_top();
@@ -230,7 +230,7 @@ Value NAMEEXTBROWSER::POSTINIT(rt::Args a) {
     // The definitions are made when the company has none yet.
     Value s(rt::create(names::tables_kn_masters::cls::NAMEEXT(),
                        {Value(), Value(), Value(READONLY), Value(), Value(), Value(), Value(), Value(2)}));
-    rt::send(s, dbf::msg::SETORDER(), {NAMEEXT::Tag::NE_NM()});
+    rt::send(s, dbf::msg::SETORDER(), {names::NAMEEXT::Tag::NE_NM()});
     TBWINDOWSYM = Value(names::exchange_windows_mailing::cls::NAMEEXTWINDOW());
     set_list_caption("Extra Fields List");
     DBLIBSTYLE = true;

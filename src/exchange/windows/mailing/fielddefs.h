@@ -9,6 +9,7 @@
 
 #include <string>
 
+#include "exchange/windows/mailing/fielddefs.names.h"
 #include "exchange/windows/mailing/typeform.h"
 #include "ui/framework/form.h"
 #include "ui/window/table.h"

@@ -34,7 +34,7 @@ int64_t labelsprint_whole(const Value& v, int64_t dflt) {
 }
 
 Value labelsprint_param(TBWINREPORT& r, const rt::Symbol& name) {
-    return rt::send(r, TBWINREPORT::Msg::GETPARAMVALUE(), {Value(name)});
+    return rt::send(r, names::TBWINREPORT::Msg::GETPARAMVALUE(), {Value(name)});
 }
 
 // The selection window beside the parameter window; the lists are kept only
@@ -103,49 +103,49 @@ std::vector<core::ParamRow> CSQRYPRINT::request_rows() {
                     .col = 2,
                     .caption = Value("Print       "),
                     .caption_width = 6,
-                    .field = MAILLABELREPORT::Msg::OPT(),
+                    .field = names::MAILLABELREPORT::Msg::OPT(),
                     .field_width = 25,
                     .value = Value(OPT),
                     .spec = DBFSERVER::spec(::names::core::cls::CHARACTER1()),
                     .kind = ParamKind::RadioGroup,
                     .extra = Value(rt::Array{Value("L"), Value("M")}),
                     .extra_lines = 1.1});
-    rows.push_back(
-        edit(3, "No. of labels to print", MAILLABELREPORT::Msg::NOOFLBLS(), NOOFLBLS, names::core::cls::NUMERIC3()));
+    rows.push_back(edit(3, "No. of labels to print", names::MAILLABELREPORT::Msg::NOOFLBLS(), NOOFLBLS,
+                        names::core::cls::NUMERIC3()));
     rows.push_back({.row = 4,
                     .col = 2,
                     .caption = Value("Select Label Layout   "),
                     .caption_width = 18,
-                    .field = MAILLABELREPORT::Msg::LABTYPE(),
+                    .field = names::MAILLABELREPORT::Msg::LABTYPE(),
                     .field_width = 20,
                     .value = Value(LABTYPE),
                     .spec = DBFSERVER::spec(::names::core::cls::NUMERIC2()),
                     .kind = ParamKind::ComboBox,
                     .extra = FILLLABELLIST({})});
-    rows.push_back(
-        edit(5, "Margin from Left      ", MAILLABELREPORT::Msg::LMARGIN(), LMARGIN, names::core::cls::NUMERIC3()));
-    rows.push_back(
-        edit(6, "Margin from Top       ", MAILLABELREPORT::Msg::TMARGIN(), TMARGIN, names::core::cls::NUMERIC3()));
-    rows.push_back(
-        edit(7, "Forward Movement      ", MAILLABELREPORT::Msg::BMARGIN(), BMARGIN, names::core::cls::NUMERIC3()));
+    rows.push_back(edit(5, "Margin from Left      ", names::MAILLABELREPORT::Msg::LMARGIN(), LMARGIN,
+                        names::core::cls::NUMERIC3()));
+    rows.push_back(edit(6, "Margin from Top       ", names::MAILLABELREPORT::Msg::TMARGIN(), TMARGIN,
+                        names::core::cls::NUMERIC3()));
+    rows.push_back(edit(7, "Forward Movement      ", names::MAILLABELREPORT::Msg::BMARGIN(), BMARGIN,
+                        names::core::cls::NUMERIC3()));
     rows.push_back({.row = 8,
                     .col = 2,
                     .caption = Value("Print Book Post       "),
                     .caption_width = 18,
-                    .field = MAILLABELREPORT::Msg::PRINTBKPOST(),
+                    .field = names::MAILLABELREPORT::Msg::PRINTBKPOST(),
                     .field_width = 1,
                     .value = Value(PRINTBKPOST),
                     .spec = DBFSERVER::spec(::names::platform_dbf::cls::LOGICFS()),
                     .kind = ParamKind::CheckBox});
-    rows.push_back(edit(9, "Total No.Of Lines     ", MAILLABELREPORT::Msg::TOTALLINES(), TOTALLINES,
+    rows.push_back(edit(9, "Total No.Of Lines     ", names::MAILLABELREPORT::Msg::TOTALLINES(), TOTALLINES,
                         names::core::cls::NUMERIC3()));
+    rows.push_back(edit(10, "No of Label Across    ", names::MAILLABELREPORT::Msg::NUMACROSS(), NUMACROSS,
+                        names::core::cls::NUMERIC2()));
     rows.push_back(
-        edit(10, "No of Label Across    ", MAILLABELREPORT::Msg::NUMACROSS(), NUMACROSS, names::core::cls::NUMERIC2()));
-    rows.push_back(
-        edit(11, "No of Char. Per Label ", MAILLABELREPORT::Msg::WIDTH(), WIDTH, names::core::cls::NUMERIC2()));
-    rows.push_back(
-        edit(12, "No of Lines Per Label ", MAILLABELREPORT::Msg::HEIGHT(), HEIGHT, names::core::cls::NUMERIC2()));
-    rows.push_back(edit(13, "Space between Two Label ", MAILLABELREPORT::Msg::VERTSPACE(), VERTSPACE,
+        edit(11, "No of Char. Per Label ", names::MAILLABELREPORT::Msg::WIDTH(), WIDTH, names::core::cls::NUMERIC2()));
+    rows.push_back(edit(12, "No of Lines Per Label ", names::MAILLABELREPORT::Msg::HEIGHT(), HEIGHT,
+                        names::core::cls::NUMERIC2()));
+    rows.push_back(edit(13, "Space between Two Label ", names::MAILLABELREPORT::Msg::VERTSPACE(), VERTSPACE,
                         names::core::cls::NUMERIC2()));
     for (auto [row, caption] : {std::pair{5.0, "Characters            "}, std::pair{6.0, "Lines                 "},
                                 std::pair{7.0, "Lines                 "}})
@@ -161,7 +161,7 @@ std::vector<core::ParamRow> CSQRYPRINT::request_rows() {
 Value CSQRYPRINT::DRAWWINDOW(rt::Args a) { return TBWINREPORT::DRAWWINDOW(a); }
 
 Value CSQRYPRINT::POSTINIT(rt::Args a) {
-    const Value box = GETCONTROL({Value(MAILLABELREPORT::Msg::LABTYPE())});
+    const Value box = GETCONTROL({Value(names::MAILLABELREPORT::Msg::LABTYPE())});
     if (box.is_object()) {
         rt::send(box, gui::msg::FILLUSING(), {FILLLABELLIST({})});
         rt::assign(box, gui::msg::VALUE(), Value(7));
@@ -190,33 +190,34 @@ Value CSQRYPRINT::EDITFOCUSCHANGE(rt::Args a) {
     const Value control = a[1];
     if (!rt::is_true(a[2]) && control.is_object()) {
         const bool named =
-            rt::is_access(*control.object_value(), gui::Element::Msg::NAME()) &&
-            rt::upper(rt::alltrim(rt::string_or_text(rt::access(control, gui::Element::Msg::NAME())))) == "LABTYPE";
+            rt::is_access(*control.object_value(), names::gui::Element::Msg::NAME()) &&
+            rt::upper(rt::alltrim(rt::string_or_text(rt::access(control, names::gui::Element::Msg::NAME())))) ==
+                "LABTYPE";
         if (named) ENABLEDISABLECTRLS({});
     }
     return result;
 }
 
 Value CSQRYPRINT::ENABLEDISABLECTRLS(rt::Args) {
-    const Value opt = labelsprint_param(*this, MAILLABELREPORT::Msg::OPT());
+    const Value opt = labelsprint_param(*this, names::MAILLABELREPORT::Msg::OPT());
     const bool labels = !(opt.is_string() && rt::alltrim(rt::string_or_empty(opt)) == "M") &&
                         !rt::is_true(labelsprint_param(*this, names::exchange_windows::control::LMAILLIST()));
-    const int64_t layout = labelsprint_whole(labelsprint_param(*this, MAILLABELREPORT::Msg::LABTYPE()), LABTYPE);
+    const int64_t layout = labelsprint_whole(labelsprint_param(*this, names::MAILLABELREPORT::Msg::LABTYPE()), LABTYPE);
     const bool envelope = layout == 9 || layout == 10, own = layout == 12;
     struct Row {
         rt::Symbol field;
         bool on;
-    } rows[] = {{MAILLABELREPORT::Msg::NOOFLBLS(), labels},
-                {MAILLABELREPORT::Msg::LABTYPE(), labels},
-                {MAILLABELREPORT::Msg::LMARGIN(), labels && envelope},
-                {MAILLABELREPORT::Msg::TMARGIN(), labels && envelope},
-                {MAILLABELREPORT::Msg::BMARGIN(), labels && envelope},
-                {MAILLABELREPORT::Msg::PRINTBKPOST(), labels && envelope},
-                {MAILLABELREPORT::Msg::TOTALLINES(), labels && envelope},
-                {MAILLABELREPORT::Msg::NUMACROSS(), labels && own},
-                {MAILLABELREPORT::Msg::WIDTH(), labels && own},
-                {MAILLABELREPORT::Msg::HEIGHT(), labels && own},
-                {MAILLABELREPORT::Msg::VERTSPACE(), labels && own}};
+    } rows[] = {{names::MAILLABELREPORT::Msg::NOOFLBLS(), labels},
+                {names::MAILLABELREPORT::Msg::LABTYPE(), labels},
+                {names::MAILLABELREPORT::Msg::LMARGIN(), labels && envelope},
+                {names::MAILLABELREPORT::Msg::TMARGIN(), labels && envelope},
+                {names::MAILLABELREPORT::Msg::BMARGIN(), labels && envelope},
+                {names::MAILLABELREPORT::Msg::PRINTBKPOST(), labels && envelope},
+                {names::MAILLABELREPORT::Msg::TOTALLINES(), labels && envelope},
+                {names::MAILLABELREPORT::Msg::NUMACROSS(), labels && own},
+                {names::MAILLABELREPORT::Msg::WIDTH(), labels && own},
+                {names::MAILLABELREPORT::Msg::HEIGHT(), labels && own},
+                {names::MAILLABELREPORT::Msg::VERTSPACE(), labels && own}};
     for (const Row& r : rows) {
         const Value c = GETCONTROL({Value(r.field)});
         if (c.is_object()) rt::send(c, r.on ? gui::msg::ENABLE() : gui::msg::DISABLE());
@@ -226,24 +227,24 @@ Value CSQRYPRINT::ENABLEDISABLECTRLS(rt::Args) {
 
 void CSQRYPRINT::take_request(const reports::Request& q) {
     mailing::LabelPrintRequest r;
-    r.what = q.text(MAILLABELREPORT::Msg::OPT()) == "M" ? "M" : "L";
+    r.what = q.text(names::MAILLABELREPORT::Msg::OPT()) == "M" ? "M" : "L";
     // A field the window does not hold keeps what the report has.
     auto number = [&](const rt::Symbol& field, int64_t dflt) {
         const Value v = q.value(field);
         return v.is_number() ? static_cast<int64_t>(v.number_value()) : dflt;
     };
-    r.copies = number(MAILLABELREPORT::Msg::NOOFLBLS(), NOOFLBLS);
-    r.layout = number(MAILLABELREPORT::Msg::LABTYPE(), LABTYPE);
-    r.left_margin = number(MAILLABELREPORT::Msg::LMARGIN(), LMARGIN);
-    r.top_margin = number(MAILLABELREPORT::Msg::TMARGIN(), TMARGIN);
-    r.forward = number(MAILLABELREPORT::Msg::BMARGIN(), BMARGIN);
-    const Value book_post = q.value(MAILLABELREPORT::Msg::PRINTBKPOST());
+    r.copies = number(names::MAILLABELREPORT::Msg::NOOFLBLS(), NOOFLBLS);
+    r.layout = number(names::MAILLABELREPORT::Msg::LABTYPE(), LABTYPE);
+    r.left_margin = number(names::MAILLABELREPORT::Msg::LMARGIN(), LMARGIN);
+    r.top_margin = number(names::MAILLABELREPORT::Msg::TMARGIN(), TMARGIN);
+    r.forward = number(names::MAILLABELREPORT::Msg::BMARGIN(), BMARGIN);
+    const Value book_post = q.value(names::MAILLABELREPORT::Msg::PRINTBKPOST());
     r.book_post = book_post.is_logical() ? book_post.logical_value() : PRINTBKPOST;
-    r.total_lines = number(MAILLABELREPORT::Msg::TOTALLINES(), TOTALLINES);
-    r.across = number(MAILLABELREPORT::Msg::NUMACROSS(), NUMACROSS);
-    r.width = number(MAILLABELREPORT::Msg::WIDTH(), WIDTH);
-    r.height = number(MAILLABELREPORT::Msg::HEIGHT(), HEIGHT);
-    r.vertical = number(MAILLABELREPORT::Msg::VERTSPACE(), VERTSPACE);
+    r.total_lines = number(names::MAILLABELREPORT::Msg::TOTALLINES(), TOTALLINES);
+    r.across = number(names::MAILLABELREPORT::Msg::NUMACROSS(), NUMACROSS);
+    r.width = number(names::MAILLABELREPORT::Msg::WIDTH(), WIDTH);
+    r.height = number(names::MAILLABELREPORT::Msg::HEIGHT(), HEIGHT);
+    r.vertical = number(names::MAILLABELREPORT::Msg::VERTSPACE(), VERTSPACE);
     r.candidates = SELECTARRAY;
     take(r);
 }
@@ -266,13 +267,13 @@ std::vector<core::ParamRow> CSPRINT::request_rows() {
              .col = 2,
              .caption = Value("Category List..."),
              .caption_width = 15,
-             .field = CSPRINT::Msg::PBCATEGORYLIST(),
+             .field = names::CSPRINT::Msg::PBCATEGORYLIST(),
              .kind = core::ParamKind::PushButton},
             {.row = 1,
              .col = 20,
              .caption = Value("Name List..."),
              .caption_width = 15,
-             .field = CSPRINT::Msg::PBCSLIST(),
+             .field = names::CSPRINT::Msg::PBCSLIST(),
              .kind = core::ParamKind::PushButton}};
 }
 
@@ -288,8 +289,8 @@ void CSPRINT::build_categories(rt::Array& display, rt::Array& choice) {
     core::TableOf<PROF>* c = labelsprint_table(OPROF);
     if (!c) return;
     for (c->go_top(); !c->eof(); c->skip(1)) {
-        display.add(Value(rt::Array{c->get(PROF::Fld::PFNAME())}));
-        choice.add(Value(rt::Array{c->get(PROF::Fld::PFCD()), Value(true)}));
+        display.add(Value(rt::Array{c->get(names::PROF::Fld::PFNAME())}));
+        choice.add(Value(rt::Array{c->get(names::PROF::Fld::PFCD()), Value(true)}));
     }
 }
 
@@ -298,7 +299,7 @@ void CSPRINT::build_parties(rt::Array& display, rt::Array& choice) {
     core::TableOf<NAME>* b = labelsprint_table(ONAME);
     if (!b) return;
     for (b->go_top(); !b->eof(); b->skip(1)) {
-        const Value category = b->get(NAME::Fld::CSPFCD());
+        const Value category = b->get(names::NAME::Fld::CSPFCD());
         bool chosen = false;
         for (size_t i = 1; i <= CATRNGARRAY.size() && !chosen; ++i) {
             const Value row = CATRNGARRAY.get(i);
@@ -306,8 +307,8 @@ void CSPRINT::build_parties(rt::Array& display, rt::Array& choice) {
                      rt::string_or_empty(row.array_value().get(1)) == rt::string_or_empty(category);
         }
         if (!chosen) continue;
-        display.add(Value(rt::Array{b->get(NAME::Fld::CSNAME())}));
-        choice.add(Value(rt::Array{b->get(NAME::Fld::CSCD()), Value(true)}));
+        display.add(Value(rt::Array{b->get(names::NAME::Fld::CSNAME())}));
+        choice.add(Value(rt::Array{b->get(names::NAME::Fld::CSCD()), Value(true)}));
     }
 }
 

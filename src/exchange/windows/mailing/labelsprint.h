@@ -13,6 +13,7 @@
 #pragma once
 
 #include "exchange/mailing/labels.h"
+#include "exchange/windows/mailing/labelsprint.names.h"
 
 class CSQRYPRINT : public MAILLABELREPORT {
     RT_CLASS(CSQRYPRINT)

@@ -185,7 +185,7 @@ Value MAILINGLABELSWINDOW::TBSLEVALID_MCSCD(rt::Args) {
     const Value s = rt::access(ctl(Ctl::ODCMCSCD()), names::accounts::var::TBSERVER());
     if (s.is_object() && !rt::is_true(rt::access(s, dbf::msg::EOF_())))
         rt::assign(ctl(Ctl::ODCMCSNAME()), gui::msg::VALUE(),
-                   rt::send(s, dbf::msg::FIELDGET(), {Value(MAILINGLABELSWINDOW::Fld::CSNAME())}));
+                   rt::send(s, dbf::msg::FIELDGET(), {Value(names::MAILINGLABELSWINDOW::Fld::CSNAME())}));
     return Value(true);
 }
 
@@ -193,7 +193,7 @@ Value MAILINGLABELSWINDOW::TBSLEVALID_MCSNAME(rt::Args) {
     const Value s = rt::access(ctl(Ctl::ODCMCSNAME()), names::accounts::var::TBSERVER());
     if (s.is_object() && !rt::is_true(rt::access(s, dbf::msg::EOF_())))
         rt::assign(ctl(Ctl::ODCMCSCD()), gui::msg::VALUE(),
-                   rt::send(s, dbf::msg::FIELDGET(), {Value(MAILINGLABELSWINDOW::Fld::CSCD())}));
+                   rt::send(s, dbf::msg::FIELDGET(), {Value(names::MAILINGLABELSWINDOW::Fld::CSCD())}));
     return Value(true);
 }
 
@@ -201,18 +201,19 @@ Value MAILINGLABELSWINDOW::TBSLEVALID_MCSPFNAME(rt::Args) {
     const Value s = rt::access(ctl(Ctl::ODCMCSPFNAME()), names::accounts::var::TBSERVER());
     if (s.is_object() && !rt::is_true(rt::access(s, dbf::msg::EOF_())))
         rt::assign(ctl(Ctl::ODCMCSPFCD()), gui::msg::VALUE(),
-                   rt::send(s, dbf::msg::FIELDGET(), {Value(PROF::Fld::PFCD())}));
+                   rt::send(s, dbf::msg::FIELDGET(), {Value(names::PROF::Fld::PFCD())}));
     return Value(true);
 }
 
 Value MAILINGLABELSWINDOW::PBPLACE(rt::Args) {
     rt::Array display, choice;
-    rt::Ref<DBFSERVER> places = tables::open_checked(names::tables_kn_masters::cls::PLACE(), PLACE::Tag::PL_NM(), true);
+    rt::Ref<DBFSERVER> places =
+        tables::open_checked(names::tables_kn_masters::cls::PLACE(), names::PLACE::Tag::PL_NM(), true);
     if (places) {
         for (places->go_top(); !places->eof(); places->skip(1)) {
-            display.add(Value(rt::Array{Value(tables::field_text(*places, PLACE::Fld::PLNAME()) + " " +
-                                              tables::field_text(*places, PLACE::Fld::PLSTDCD()))}));
-            choice.add(Value(rt::Array{places->get(PLACE::Fld::PLNAME()), Value(false)}));
+            display.add(Value(rt::Array{Value(tables::field_text(*places, names::PLACE::Fld::PLNAME()) + " " +
+                                              tables::field_text(*places, names::PLACE::Fld::PLSTDCD()))}));
+            choice.add(Value(rt::Array{places->get(names::PLACE::Fld::PLNAME()), Value(false)}));
         }
         places->CLOSE();
     }
@@ -229,9 +230,9 @@ Value MAILINGLABELSWINDOW::PBPLACE(rt::Args) {
 
 bool MAILINGLABELSWINDOW::FILTERCOND(DBFSERVER& book) {
     const std::string code = rt::rtrim(text(Ctl::ODCMCSCD()));
-    if (!code.empty() && rt::rtrim(tables::field_text(book, NAME::Fld::CSCD())) != code) return false;
+    if (!code.empty() && rt::rtrim(tables::field_text(book, names::NAME::Fld::CSCD())) != code) return false;
     if (code.empty() && PLACERNGARRAY.size() > 0) {
-        const std::string station = rt::rtrim(tables::field_text(book, NAME::Fld::CSPLNAME()));
+        const std::string station = rt::rtrim(tables::field_text(book, names::NAME::Fld::CSPLNAME()));
         bool chosen = false;
         for (const Value& row : PLACERNGARRAY) {
             const rt::Array r = row.is_array() ? row.array_value() : rt::Array();
@@ -240,22 +241,23 @@ bool MAILINGLABELSWINDOW::FILTERCOND(DBFSERVER& book) {
         if (!chosen) return false;
     }
     const std::string category = rt::rtrim(text(Ctl::ODCMCSPFCD()));
-    if (!category.empty() && rt::rtrim(tables::field_text(book, NAME::Fld::CSPFCD())) != category) return false;
+    if (!category.empty() && rt::rtrim(tables::field_text(book, names::NAME::Fld::CSPFCD())) != category) return false;
     const std::string pin = rt::rtrim(text(Ctl::ODCMCSPIN()));
-    if (!pin.empty() && rt::rtrim(tables::field_text(book, NAME::Fld::CSPIN())) != pin) return false;
+    if (!pin.empty() && rt::rtrim(tables::field_text(book, names::NAME::Fld::CSPIN())) != pin) return false;
     return true;
 }
 
 Value MAILINGLABELSWINDOW::SHOWDETAIL(rt::Args) {
-    rt::Ref<DBFSERVER> book = tables::open_checked(names::tables_kn_masters::cls::NAME(), NAME::Tag::NM_CD(), true);
+    rt::Ref<DBFSERVER> book =
+        tables::open_checked(names::tables_kn_masters::cls::NAME(), names::NAME::Tag::NM_CD(), true);
     rt::Ref<DBFSERVER> categories =
-        tables::open_checked(names::tables_kn_masters::cls::PROF(), PROF::Tag::PF_CD(), true);
+        tables::open_checked(names::tables_kn_masters::cls::PROF(), names::PROF::Tag::PF_CD(), true);
     if (book) {
         for (book->go_top(); !book->eof(); book->skip(1)) {
             if (!FILTERCOND(*book)) continue;
             std::string category;
-            if (categories && categories->seek(book->get(NAME::Fld::CSPFCD()), false))
-                category = tables::field_text(*categories, PROF::Fld::PFNAME());
+            if (categories && categories->seek(book->get(names::NAME::Fld::CSPFCD()), false))
+                category = tables::field_text(*categories, names::PROF::Fld::PFNAME());
             rt::Array row;
             for (const mlw_decl::Field& f : mlw_decl::kFields) {
                 const std::string name = f.name;

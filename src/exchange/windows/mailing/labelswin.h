@@ -8,6 +8,7 @@
 
 #include <string>
 
+#include "exchange/windows/mailing/labelswin.names.h"
 #include "ui/framework/datawin.h"
 
 class DBFSERVER;

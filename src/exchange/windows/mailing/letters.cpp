@@ -27,6 +27,7 @@
 #include "tables/kit/byname.h"
 #include "tables/kn-masters/names.cls.h"
 #include "tables/kn-masters/padbfserver.names.h"
+#include "ui/controls/controls.h"
 #include "ui/controls/names.cls.h"
 #include "ui/dialogs/paramwin.names.h"
 #include "ui/fonts.h"
@@ -42,7 +43,7 @@ namespace lkc = names::ui_lookups::cls;
 namespace uic = names::ui_controls::cls;
 
 using rt::Value;
-using lm = LETMAST::Fld;
+using lm = names::LETMAST::Fld;
 
 namespace LETMASTWINDOW_decl {
 using gui::ControlKind;
@@ -66,17 +67,17 @@ constexpr ui::ControlDecl kControls[] = {
 constexpr ui::WindowDecl kWindow{"LetMastWindow",     {0, 0, 286, 90}, "Letter Entry",
                                  {"MS Shell Dlg", 8}, kControls,       &names::tables_kn_masters::cls::LETMAST};
 constexpr ui::FieldBinding kBindings[] = {
-    {&LETMASTWINDOW::Ctl::ODCMLMNO, &LETMAST::Fld::LMNO},
-    {&LETMASTWINDOW::Ctl::ODCMLMDATE, &LETMAST::Fld::LMDATE},
-    {&LETMASTWINDOW::Ctl::ODCMLMCLCODE, &LETMAST::Fld::LMCLCODE, ui::kNoSpec},
-    {&LETMASTWINDOW::Ctl::ODCMLMLHCODE, &LETMAST::Fld::LMLHCODE, ui::kNoSpec},
-    {&LETMASTWINDOW::Ctl::ODCMLMREMARK, &LETMAST::Fld::LMREMARK},
+    {&names::LETMASTWINDOW::Ctl::ODCMLMNO, &names::LETMAST::Fld::LMNO},
+    {&names::LETMASTWINDOW::Ctl::ODCMLMDATE, &names::LETMAST::Fld::LMDATE},
+    {&names::LETMASTWINDOW::Ctl::ODCMLMCLCODE, &names::LETMAST::Fld::LMCLCODE, ui::kNoSpec},
+    {&names::LETMASTWINDOW::Ctl::ODCMLMLHCODE, &names::LETMAST::Fld::LMLHCODE, ui::kNoSpec},
+    {&names::LETMASTWINDOW::Ctl::ODCMLMREMARK, &names::LETMAST::Fld::LMREMARK},
 };
 constexpr ui::FieldsDecl kFields{&names::tables_kn_masters::cls::LETMAST, kBindings};
 constexpr ui::ColumnDecl kColumns[] = {
-    {"Letter No.", &LETMAST::Fld::LMNO, 10},      {"Date", &LETMAST::Fld::LMDATE, 11},
-    {"Client Code", &LETMAST::Fld::LMCLCODE, 12}, {"Letter Type", &LETMAST::Fld::LMLHCODE, 12},
-    {"Remark", &LETMAST::Fld::LMREMARK, 30},
+    {"Letter No.", &names::LETMAST::Fld::LMNO, 10},      {"Date", &names::LETMAST::Fld::LMDATE, 11},
+    {"Client Code", &names::LETMAST::Fld::LMCLCODE, 12}, {"Letter Type", &names::LETMAST::Fld::LMLHCODE, 12},
+    {"Remark", &names::LETMAST::Fld::LMREMARK, 30},
 };
 }  // namespace LETMASTWINDOW_decl
 
@@ -85,13 +86,14 @@ namespace lmw = LETMASTWINDOW_decl;
 namespace letters_cpp {
 
 Value lookup_server(const Value& edit) {
-    return edit.is_object() ? rt::access(edit, ui::TBTABLESLE::Msg::TBSERVER()) : Value();
+    return edit.is_object() ? rt::access(edit, names::ui::TBTABLESLE::Msg::TBSERVER()) : Value();
 }
 
 // A lookup whose list is not part of the program works as a plain edit.
 void create_list(const Value& edit, rt::Args args) {
-    const Value list = rt::access(edit, ui::TBTABLESLE::Msg::TBTABLESYM());
-    if (list.is_symbol() && rt::is_class(list.symbol_value())) rt::send(edit, ui::TBTABLESLE::Msg::CREATETABLE(), args);
+    const Value list = rt::access(edit, names::ui::TBTABLESLE::Msg::TBTABLESYM());
+    if (list.is_symbol() && rt::is_class(list.symbol_value()))
+        rt::send(edit, names::ui::TBTABLESLE::Msg::CREATETABLE(), args);
 }
 
 // The type's data table opened for this window, ordered on its number; an
@@ -108,7 +110,8 @@ rt::Ref<DBFSERVER> open_data(const std::string& code, bool read_only) {
 }
 
 bool seek_letter(DBFSERVER& t, long number) {
-    return t.seek(Value(static_cast<double>(number)), false) && !rt::is_true(rt::access(t, DBSERVER::Msg::DELETED()));
+    return t.seek(Value(static_cast<double>(number)), false) &&
+           !rt::is_true(rt::access(t, names::DBSERVER::Msg::DELETED()));
 }
 
 // The page's field of entry i (from 0): F01, F02, ...
@@ -193,10 +196,10 @@ Value LETMASTWINDOW::POSTINIT(rt::Args a) {
     Value r = ui::TBFORM::POSTINIT(a);
     const Value party = ctl(Ctl::ODCMLMCLCODE());
     create_list(party, {});
-    create_list(ctl(Ctl::ODCMCLNAME()), {rt::access(party, ui::TBTABLESLE::Msg::TBTABLE())});
+    create_list(ctl(Ctl::ODCMCLNAME()), {rt::access(party, names::ui::TBTABLESLE::Msg::TBTABLE())});
     const Value type = ctl(Ctl::ODCMLMLHCODE());
     create_list(type, {});
-    create_list(ctl(Ctl::ODCMLHNAME()), {rt::access(type, ui::TBTABLESLE::Msg::TBTABLE())});
+    create_list(ctl(Ctl::ODCMLHNAME()), {rt::access(type, names::ui::TBTABLESLE::Msg::TBTABLE())});
     // The sender may stay blank: without the user list (a main window that
     // does not give it) the sender box is a plain edit and the letter can
     // still be written.
@@ -212,7 +215,7 @@ Value LETMASTWINDOW::TBINIT(rt::Args a) {
         const Value n = rt::send(b[0], dbf::msg::FIELDGET(), {Value(lm::LMNO())});
         return Value((n.is_number() ? n.as_long() : 0) + 1);
     }));
-    put(Ctl::ODCMLMNO(), GENSEQNO(server_value(), next, ::LETMAST::Tag::LM_NO()));
+    put(Ctl::ODCMLMNO(), GENSEQNO(server_value(), next, ::names::LETMAST::Tag::LM_NO()));
     put(Ctl::ODCMLMDATE(), Value::date(util::current_date()));
     put(Ctl::ODCMSENDBY(), Value(std::string(25, ' ')));
     put(Ctl::ODCMLMCLCODE(), Value(std::string(6, ' ')));
@@ -236,7 +239,7 @@ Value LETMASTWINDOW::TBREAD(rt::Args a) {
     const Value sender = rt::send(s, dbf::msg::FIELDGET(), {Value(lm::LMSENDBY())});
     const Value user = ctl(Ctl::ODCMSENDBY());
     if (lookup_server(user).is_object())
-        rt::assign(user, ui::TBTABLESLE::Msg::RETURNVALUE(), sender);
+        rt::assign(user, names::ui::TBTABLESLE::Msg::RETURNVALUE(), sender);
     else
         put(Ctl::ODCMSENDBY(), Value(std::string(25, ' ')));
     TBSLEVALID_MLMCLCODE({});
@@ -249,46 +252,48 @@ Value LETMASTWINDOW::TBREAD(rt::Args a) {
 Value LETMASTWINDOW::TBFORMLOAD(rt::Args) {
     if (!GOGLOBALTABLE.is_object()) return Value(true);
     if (LAPPENDMODE)
-        return rt::send(GOGLOBALTABLE, GLOBALTABLE::Msg::GENERATENO(),
+        return rt::send(GOGLOBALTABLE, names::GLOBALTABLE::Msg::GENERATENO(),
                         {Value(MACHINEID), ctl(Ctl::ODCMLMNO()), Value(GLOBALSR())});
-    return rt::send(GOGLOBALTABLE, GLOBALTABLE::Msg::ADDREC(),
+    return rt::send(GOGLOBALTABLE, names::GLOBALTABLE::Msg::ADDREC(),
                     {Value(MACHINEID), Value(false), Value(GLOBALSR()), get(Ctl::ODCMLMNO()), ctl(Ctl::ODCMLMNO())});
 }
 
 Value LETMASTWINDOW::TBFORMUNLOAD(rt::Args a) {
     if (GOGLOBALTABLE.is_object())
-        rt::send(GOGLOBALTABLE, GLOBALTABLE::Msg::DELREC(),
+        rt::send(GOGLOBALTABLE, names::GLOBALTABLE::Msg::DELREC(),
                  {Value(MACHINEID), Value(LAPPENDMODE), Value(GLOBALSR()), get(Ctl::ODCMLMNO()), a[0], Value("T")});
     return Value(true);
 }
 
 bool LETMASTWINDOW::TBVALID_MLMNO(rt::Args a) {
-    if (!rt::is_true(GLOBALUNIQUECHECK({a[0], a[1], Value(true), LETMAST::Tag::LM_NO()}))) return false;
+    if (!rt::is_true(GLOBALUNIQUECHECK({a[0], a[1], Value(true), names::LETMAST::Tag::LM_NO()}))) return false;
     if (!GOGLOBALTABLE.is_object()) return true;
-    return rt::is_true(rt::send(GOGLOBALTABLE, GLOBALTABLE::Msg::ADDREC(),
+    return rt::is_true(rt::send(GOGLOBALTABLE, names::GLOBALTABLE::Msg::ADDREC(),
                                 {Value(MACHINEID), Value(LAPPENDMODE), Value(GLOBALSR()), a[0], a[1]}));
 }
 
 Value LETMASTWINDOW::TBSLEVALID_MLMCLCODE(rt::Args) {
     put(Ctl::ODCMCLNAME(),
-        Value(rt::padr(list_field(Ctl::ODCMLMCLCODE(), NAME::Tag::NM_CD(), NAME::Fld::CSNAME()), 40)));
+        Value(rt::padr(list_field(Ctl::ODCMLMCLCODE(), names::NAME::Tag::NM_CD(), names::NAME::Fld::CSNAME()), 40)));
     return Value(true);
 }
 
 Value LETMASTWINDOW::TBSLEVALID_MCLNAME(rt::Args) {
-    put(Ctl::ODCMLMCLCODE(), Value(rt::padr(list_field(Ctl::ODCMCLNAME(), NAME::Tag::NM_NM(), NAME::Fld::CSCD()), 6)));
+    put(Ctl::ODCMLMCLCODE(),
+        Value(rt::padr(list_field(Ctl::ODCMCLNAME(), names::NAME::Tag::NM_NM(), names::NAME::Fld::CSCD()), 6)));
     return Value(true);
 }
 
 Value LETMASTWINDOW::TBSLEVALID_MLMLHCODE(rt::Args) {
     put(Ctl::ODCMLHNAME(),
-        Value(rt::padr(list_field(Ctl::ODCMLMLHCODE(), LETHDR::Tag::LH_CD(), LETHDR::Fld::LHNAME()), 25)));
+        Value(
+            rt::padr(list_field(Ctl::ODCMLMLHCODE(), names::LETHDR::Tag::LH_CD(), names::LETHDR::Fld::LHNAME()), 25)));
     return Value(true);
 }
 
 Value LETMASTWINDOW::TBSLEVALID_MLHNAME(rt::Args) {
     put(Ctl::ODCMLMLHCODE(),
-        Value(rt::padr(list_field(Ctl::ODCMLHNAME(), LETHDR::Tag::LH_NM(), LETHDR::Fld::LHCODE()), 8)));
+        Value(rt::padr(list_field(Ctl::ODCMLHNAME(), names::LETHDR::Tag::LH_NM(), names::LETHDR::Fld::LHCODE()), 8)));
     return Value(true);
 }
 
@@ -343,12 +348,12 @@ Value LETMASTWINDOW::TBUPDATE(rt::Args a) {
     const bool adding = LAPPENDMODE;
     ui::write_fields(*this, lmw::kFields, s);
     const Value user = ctl(Ctl::ODCMSENDBY());
-    const Value sender = lookup_server(user).is_object() ? rt::access(user, ui::TBTABLESLE::Msg::RETURNVALUE())
+    const Value sender = lookup_server(user).is_object() ? rt::access(user, names::ui::TBTABLESLE::Msg::RETURNVALUE())
                                                          : Value(std::string(5, ' '));
     rt::send(s, dbf::msg::FIELDPUT(), {Value(lm::LMSENDBY()), Value(rt::padr(rt::string_or_empty(sender), 5))});
     Value r = ui::TBFORM::TBUPDATE(a);
     if (adding && rt::is_true(r) && TBMASTERBROWSER.is_object())
-        rt::send(TBMASTERBROWSER, LETMASTBROWSER::Msg::TBPRINT());
+        rt::send(TBMASTERBROWSER, names::LETMASTBROWSER::Msg::TBPRINT());
     return r;
 }
 
@@ -473,7 +478,7 @@ Value LETMASTBROWSER::POSTINIT(rt::Args a) {
     TBWINDOWSYM = Value(names::exchange_windows_mailing::cls::LETMASTWINDOW());
     set_list_caption("Letter Entry");
     Value s(tables::open_table(names::tables_kn_masters::cls::LETMAST(),
-                               {Value(), Value(), Value(), Value(), LETMAST::Tag::LM_NO()}));
+                               {Value(), Value(), Value(), Value(), names::LETMAST::Tag::LM_NO()}));
     if (ui::TBBROWSER* g = grid(); g && s.is_object()) ui::use_columns(Value(g), s, lmw::kColumns);
     Value r = ui::TBTABLE::POSTINIT(a);
     if (s.is_object()) {

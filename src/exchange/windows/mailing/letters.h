@@ -12,6 +12,7 @@
 
 #include "core/order.h"
 #include "exchange/mailing/letters/types.h"
+#include "exchange/windows/mailing/letters.names.h"
 #include "ui/dialogs/paramwin.h"
 #include "ui/framework/form.h"
 #include "ui/window/table.h"

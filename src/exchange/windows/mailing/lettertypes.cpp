@@ -59,23 +59,23 @@ constexpr ui::ControlDecl kControls[] = {
 constexpr ui::WindowDecl kWindow{"LetHdrWindow",      {0, 0, 280, 174}, "Letter Master",
                                  {"MS Shell Dlg", 8}, kControls,        &names::tables_kn_masters::cls::LETHDR};
 constexpr ui::FieldBinding kBindings[] = {
-    {&LETHDRWINDOW::Ctl::ODCMLHCODE, &LETHDR::Fld::LHCODE},
-    {&LETHDRWINDOW::Ctl::ODCMLHNAME, &LETHDR::Fld::LHNAME},
-    {&LETHDRWINDOW::Ctl::ODCMLHCLDTL, &LETHDR::Fld::LHCLDTL, ui::kNoSpec},
-    {&LETHDRWINDOW::Ctl::ODCMLHEDITDTL, &LETHDR::Fld::LHEDITDTL, ui::kNoSpec},
+    {&names::LETHDRWINDOW::Ctl::ODCMLHCODE, &names::LETHDR::Fld::LHCODE},
+    {&names::LETHDRWINDOW::Ctl::ODCMLHNAME, &names::LETHDR::Fld::LHNAME},
+    {&names::LETHDRWINDOW::Ctl::ODCMLHCLDTL, &names::LETHDR::Fld::LHCLDTL, ui::kNoSpec},
+    {&names::LETHDRWINDOW::Ctl::ODCMLHEDITDTL, &names::LETHDR::Fld::LHEDITDTL, ui::kNoSpec},
 };
 constexpr ui::FieldsDecl kFields{&names::tables_kn_masters::cls::LETHDR, kBindings};
 constexpr ui::ColumnDecl kColumns[] = {
-    {"Letter Code", &LETHDR::Fld::LHCODE, 15},
-    {"Letter Description", &LETHDR::Fld::LHNAME, 30},
-    {"Print Client's Name", &LETHDR::Fld::LHCLDTL, 20},
-    {"Changes Require", &LETHDR::Fld::LHEDITDTL, 15},
+    {"Letter Code", &names::LETHDR::Fld::LHCODE, 15},
+    {"Letter Description", &names::LETHDR::Fld::LHNAME, 30},
+    {"Print Client's Name", &names::LETHDR::Fld::LHCLDTL, 20},
+    {"Changes Require", &names::LETHDR::Fld::LHEDITDTL, 15},
 };
 constexpr ui::ColumnDecl kDetailColumns[] = {
-    {"Parameter Name", &LETDTL::Fld::LDPROMPT, 30},
-    {"Type", &LETDTL::Fld::LDTYPE, 8},
-    {"Width", &LETDTL::Fld::LDWIDTH, 12},
-    {"Decimal", &LETDTL::Fld::LDDEC, 11},
+    {"Parameter Name", &names::LETDTL::Fld::LDPROMPT, 30},
+    {"Type", &names::LETDTL::Fld::LDTYPE, 8},
+    {"Width", &names::LETDTL::Fld::LDWIDTH, 12},
+    {"Decimal", &names::LETDTL::Fld::LDDEC, 11},
 };
 }  // namespace LETHDRWINDOW_decl
 
@@ -96,10 +96,10 @@ constexpr ui::ControlDecl kControls[] = {
 constexpr ui::WindowDecl kWindow{"LetDtlWindow",      {0, 0, 240, 34}, "Letter Detail Information",
                                  {"MS Shell Dlg", 8}, kControls,       &names::tables_kn_masters::cls::LETDTL};
 constexpr ui::FieldBinding kBindings[] = {
-    {&LETDTLWINDOW::Ctl::ODCMLDPROMPT, &LETDTL::Fld::LDPROMPT},
-    {&LETDTLWINDOW::Ctl::ODCMLDTYPE, &LETDTL::Fld::LDTYPE, ui::kNoSpec},
-    {&LETDTLWINDOW::Ctl::ODCMLDWIDTH, &LETDTL::Fld::LDWIDTH},
-    {&LETDTLWINDOW::Ctl::ODCMLDDEC, &LETDTL::Fld::LDDEC},
+    {&names::LETDTLWINDOW::Ctl::ODCMLDPROMPT, &names::LETDTL::Fld::LDPROMPT},
+    {&names::LETDTLWINDOW::Ctl::ODCMLDTYPE, &names::LETDTL::Fld::LDTYPE, ui::kNoSpec},
+    {&names::LETDTLWINDOW::Ctl::ODCMLDWIDTH, &names::LETDTL::Fld::LDWIDTH},
+    {&names::LETDTLWINDOW::Ctl::ODCMLDDEC, &names::LETDTL::Fld::LDDEC},
 };
 constexpr ui::FieldsDecl kFields{&names::tables_kn_masters::cls::LETDTL, kBindings};
 }  // namespace LETDTLWINDOW_decl
@@ -119,7 +119,8 @@ int whole(const Value& v) { return v.is_number() ? static_cast<int>(v.number_val
 // The code of the letter type the server stands on, trimmed.
 std::string current_code(const Value& server) {
     if (!server.is_object() || rt::is_true(rt::access(server, dbf::msg::EOF_()))) return {};
-    return rt::alltrim(rt::string_or_empty(rt::send(server, dbf::msg::FIELDGET(), {Value(LETHDR::Fld::LHCODE())})));
+    return rt::alltrim(
+        rt::string_or_empty(rt::send(server, dbf::msg::FIELDGET(), {Value(names::LETHDR::Fld::LHCODE())})));
 }
 
 }  // namespace lettertypes_cpp
@@ -152,7 +153,7 @@ Value LETHDRWINDOW::POSTINIT(rt::Args a) {
     TBDETAILWINDOWSYM = Value(names::exchange_windows_mailing::cls::LETDTLWINDOW());
     TBDETAILBROWSER = ctl(Ctl::ODCLETDTLBROWSER());
     Value rows(tables::open_table(names::tables_kn_masters::cls::LETDTL(),
-                                  {Value(), Value(), Value(), Value(), LETDTL::Tag::LD_CD()}));
+                                  {Value(), Value(), Value(), Value(), names::LETDTL::Tag::LD_CD()}));
     if (rows.is_object()) ui::use_columns(TBDETAILBROWSER, rows, lhw::kDetailColumns);
     return r;
 }
@@ -227,7 +228,8 @@ bool LETHDRWINDOW::TBVALID_MLHCODE(rt::Args a) {
         util::ui().error_box(Value(this), fault);
         return false;
     }
-    if (!UNIQUECHECKNEW(Value(rt::padr(c, 8)), a[1], server_value(), ::LETHDR::Tag::LH_CD(), Value(true))) return false;
+    if (!UNIQUECHECKNEW(Value(rt::padr(c, 8)), a[1], server_value(), ::names::LETHDR::Tag::LH_CD(), Value(true)))
+        return false;
     if (!held_.claim(*this, GLOBALLTCD(), c, a[1])) return false;
     SETSCOPE({Value(true)});
     return true;
@@ -366,7 +368,7 @@ Value LETDTLWINDOW::TBVALIDATERECORD(rt::Args) {
             fields.push_back(p.field);
         // The field name has room for two digits.
         if (mailing::letters::next_field_name(fields).empty())
-            r = {"A Letter Type holds at most 99 Parameters", &LETDTL::Fld::LDPROMPT};
+            r = {"A Letter Type holds at most 99 Parameters", &names::LETDTL::Fld::LDPROMPT};
     }
     if (!r) return Value("");
     ui::focus_field(*this, ldw::kFields, r.field);
@@ -382,11 +384,11 @@ Value LETDTLWINDOW::TBUPDATE(rt::Args a) {
         for (const mailing::letters::Parameter& p : mailing::letters::parameters(code)) fields.push_back(p.field);
         const std::string field = mailing::letters::next_field_name(fields);
         if (field.empty()) throw rt::Error::make(0, "", "A Letter Type holds at most 99 Parameters");
-        rt::send(s, dbf::msg::FIELDPUT(), {Value(LETDTL::Fld::LDLHCODE()), Value(code)});
-        rt::send(s, dbf::msg::FIELDPUT(), {Value(LETDTL::Fld::LDFIELD()), Value(field)});
+        rt::send(s, dbf::msg::FIELDPUT(), {Value(names::LETDTL::Fld::LDLHCODE()), Value(code)});
+        rt::send(s, dbf::msg::FIELDPUT(), {Value(names::LETDTL::Fld::LDFIELD()), Value(field)});
     }
     ui::write_fields(*this, ldw::kFields, s);
-    rt::send(s, dbf::msg::FIELDPUT(), {Value(LETDTL::Fld::LDTYPE()), Value(type_code())});
+    rt::send(s, dbf::msg::FIELDPUT(), {Value(names::LETDTL::Fld::LDTYPE()), Value(type_code())});
     return ui::TBFORM::TBUPDATE(a);
 }
 
@@ -402,7 +404,7 @@ Value LETHDRBROWSER::POSTINIT(rt::Args a) {
     TBWINDOWSYM = Value(names::exchange_windows_mailing::cls::LETHDRWINDOW());
     set_list_caption("Letter Master");
     Value s(tables::open_table(names::tables_kn_masters::cls::LETHDR(),
-                               {Value(), Value(), Value(), Value(), LETHDR::Tag::LH_CD()}));
+                               {Value(), Value(), Value(), Value(), names::LETHDR::Tag::LH_CD()}));
     if (ui::TBBROWSER* g = grid(); g && s.is_object()) ui::use_columns(Value(g), s, lhw::kColumns);
     return ui::TBTABLE::POSTINIT(a);
 }

@@ -10,6 +10,7 @@
 
 #include <string>
 
+#include "exchange/windows/mailing/lettertypes.names.h"
 #include "exchange/windows/mailing/masters.h"
 #include "exchange/windows/mailing/typeform.h"
 #include "ui/framework/form.h"

@@ -9,6 +9,7 @@
 
 #include <string>
 
+#include "exchange/windows/mailing/lettext.names.h"
 #include "platform/gui/menu.h"
 #include "ui/framework/dialogwin.h"
 

@@ -40,11 +40,11 @@ constexpr ui::ControlDecl kControls[] = {
 };
 constexpr ui::WindowDecl kWindow{"ProfWindow",        {0, 0, 206, 42}, "Category Master Data Entry",
                                  {"MS Shell Dlg", 8}, kControls,       &names::tables_kn_masters::cls::PROF};
-constexpr ui::FieldBinding kBindings[] = {{&PROFWINDOW::Ctl::ODCMPFNAME, &PROF::Fld::PFNAME},
-                                          {&PROFWINDOW::Ctl::ODCMPFCD, &PROF::Fld::PFCD}};
+constexpr ui::FieldBinding kBindings[] = {{&names::PROFWINDOW::Ctl::ODCMPFNAME, &names::PROF::Fld::PFNAME},
+                                          {&names::PROFWINDOW::Ctl::ODCMPFCD, &names::PROF::Fld::PFCD}};
 constexpr ui::FieldsDecl kFields{&names::tables_kn_masters::cls::PROF, kBindings};
-constexpr ui::ColumnDecl kColumns[] = {{"Category Name", &PROF::Fld::PFNAME, 32},
-                                       {"Category Code", &PROF::Fld::PFCD, 12}};
+constexpr ui::ColumnDecl kColumns[] = {{"Category Name", &names::PROF::Fld::PFNAME, 32},
+                                       {"Category Code", &names::PROF::Fld::PFCD, 12}};
 }  // namespace PROFWINDOW_decl
 
 namespace PLACEWINDOW_decl {
@@ -58,11 +58,11 @@ constexpr ui::ControlDecl kControls[] = {
 };
 constexpr ui::WindowDecl kWindow{"PlaceWindow",       {0, 0, 162, 42}, "Station Master Information",
                                  {"MS Shell Dlg", 8}, kControls,       &names::tables_kn_masters::cls::PLACE};
-constexpr ui::FieldBinding kBindings[] = {{&PLACEWINDOW::Ctl::ODCMPLNAME, &PLACE::Fld::PLNAME},
-                                          {&PLACEWINDOW::Ctl::ODCMPLSTDCD, &PLACE::Fld::PLSTDCD}};
+constexpr ui::FieldBinding kBindings[] = {{&names::PLACEWINDOW::Ctl::ODCMPLNAME, &names::PLACE::Fld::PLNAME},
+                                          {&names::PLACEWINDOW::Ctl::ODCMPLSTDCD, &names::PLACE::Fld::PLSTDCD}};
 constexpr ui::FieldsDecl kFields{&names::tables_kn_masters::cls::PLACE, kBindings};
-constexpr ui::ColumnDecl kColumns[] = {{"Station Name", &PLACE::Fld::PLNAME, 25},
-                                       {"STD Code", &PLACE::Fld::PLSTDCD, 12}};
+constexpr ui::ColumnDecl kColumns[] = {{"Station Name", &names::PLACE::Fld::PLNAME, 25},
+                                       {"STD Code", &names::PLACE::Fld::PLSTDCD, 12}};
 }  // namespace PLACEWINDOW_decl
 
 namespace pf = PROFWINDOW_decl;
@@ -73,7 +73,7 @@ namespace mailing_windows {
 bool HeldValues::claim(ui::TBFORM& form, const std::string& series, const std::string& value, const Value& control) {
     if (!GOGLOBALTABLE.is_object()) return true;
     const bool adding = form.LAPPENDMODE;
-    if (!rt::is_true(rt::send(GOGLOBALTABLE, GLOBALTABLE::Msg::ADDREC(),
+    if (!rt::is_true(rt::send(GOGLOBALTABLE, names::GLOBALTABLE::Msg::ADDREC(),
                               {Value(form.MACHINEID), Value(adding), Value(series), Value(value), control})))
         return false;
     const bool known = std::any_of(held_.begin(), held_.end(), [&](const Held& h) {
@@ -88,7 +88,7 @@ void HeldValues::release(ui::TBFORM& form, const std::vector<std::pair<std::stri
         for (const Held& h : held_) {
             const bool current =
                 std::find(shown.begin(), shown.end(), std::make_pair(h.series, h.value)) != shown.end();
-            rt::send(GOGLOBALTABLE, GLOBALTABLE::Msg::DELREC(),
+            rt::send(GOGLOBALTABLE, names::GLOBALTABLE::Msg::DELREC(),
                      {Value(form.MACHINEID), Value(h.adding), Value(h.series), Value(h.value), Value(saved && current),
                       Value("T")});
         }
@@ -180,19 +180,19 @@ Value PROFWINDOW::TBFORMUNLOAD(rt::Args a) {
 
 bool PROFWINDOW::TBVALID_MPFCD(rt::Args a) {
     const std::string code = rt::string_or_empty(a[0]);
-    if (!UNIQUECHECKNEW(Value(code), a[1], server_value(), ::PROF::Tag::PF_CD(), Value(true))) return false;
+    if (!UNIQUECHECKNEW(Value(code), a[1], server_value(), ::names::PROF::Tag::PF_CD(), Value(true))) return false;
     return held_.claim(*this, GLOBALPFCD(), code, a[1]);
 }
 
 bool PROFWINDOW::TBVALID_MPFNAME(rt::Args a) {
     const std::string name = rt::upper(rt::string_or_empty(a[0]));
-    if (!UNIQUECHECKNEW(Value(name), a[1], server_value(), ::PROF::Tag::PF_NM(), Value(true))) return false;
+    if (!UNIQUECHECKNEW(Value(name), a[1], server_value(), ::names::PROF::Tag::PF_NM(), Value(true))) return false;
     return held_.claim(*this, GLOBALPFNM(), name, a[1]);
 }
 
 Value PROFWINDOW::TBDEL_(rt::Args a) {
     const std::string code =
-        rt::string_or_empty(rt::send(server_value(), dbf::msg::FIELDGET(), {Value(PROF::Fld::PFCD())}));
+        rt::string_or_empty(rt::send(server_value(), dbf::msg::FIELDGET(), {Value(names::PROF::Fld::PFCD())}));
     if (!mw::agreed_to_delete(Value(this), mailing::parties_in_category(code), "category")) {
         rt::send(ctl(Ctl::ODCMPFNAME()), gui::msg::SETFOCUS());
         return Value(false);
@@ -277,13 +277,13 @@ Value PLACEWINDOW::TBFORMUNLOAD(rt::Args a) {
 
 bool PLACEWINDOW::TBVALID_MPLNAME(rt::Args a) {
     const std::string name = rt::string_or_empty(a[0]);
-    if (!UNIQUECHECKNEW(Value(name), a[1], server_value(), ::PLACE::Tag::PL_NM(), Value(true))) return false;
+    if (!UNIQUECHECKNEW(Value(name), a[1], server_value(), ::names::PLACE::Tag::PL_NM(), Value(true))) return false;
     return held_.claim(*this, GLOBALPLNM(), name, a[1]);
 }
 
 Value PLACEWINDOW::TBDEL_(rt::Args a) {
     const std::string name =
-        rt::string_or_empty(rt::send(server_value(), dbf::msg::FIELDGET(), {Value(PLACE::Fld::PLNAME())}));
+        rt::string_or_empty(rt::send(server_value(), dbf::msg::FIELDGET(), {Value(names::PLACE::Fld::PLNAME())}));
     if (!mw::agreed_to_delete(Value(this), mailing::parties_at_station(name), "station")) {
         rt::send(ctl(Ctl::ODCMPLSTDCD()), gui::msg::SETFOCUS());
         return Value(false);

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "exchange/windows/mailing/masters.names.h"
 #include "ui/framework/form.h"
 #include "ui/window/table.h"
 

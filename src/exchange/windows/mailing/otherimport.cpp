@@ -25,6 +25,7 @@
 #include "ui/dialogs/names.cls.h"
 #include "ui/dialogs/paramwin.names.h"
 #include "ui/framework/datawin.names.h"
+#include "ui/windecl.h"
 #include "util/context.h"
 #include "util/ui.h"
 #include "util/windowhooks.h"
@@ -37,7 +38,7 @@ namespace {
 
 Value control_of(const Value& window, const rt::Symbol& field) {
     if (!window.is_object()) return Value();
-    return rt::send(window, ui::PARAMETERWINDOW::Msg::GETCONTROL(), {Value(field)});
+    return rt::send(window, names::ui::PARAMETERWINDOW::Msg::GETCONTROL(), {Value(field)});
 }
 
 std::string shown(const Value& window, const rt::Symbol& field, const std::string& otherwise) {
@@ -66,7 +67,7 @@ Value show_window(rt::Object& target, OtherCompany o, const Value& owner, bool s
                                       .col = 2,
                                       .caption = Value("Specify Path"),
                                       .caption_width = 20,
-                                      .field = IMPORTDATAAC::Msg::PATH(),
+                                      .field = names::IMPORTDATAAC::Msg::PATH(),
                                       .field_width = 40,
                                       .value = Value(rt::padr(o.path, 40)),
                                       .spec = DBFSERVER::spec(names::core::cls::CHARACTER40()),
@@ -76,7 +77,7 @@ Value show_window(rt::Object& target, OtherCompany o, const Value& owner, bool s
                                       .col = 2,
                                       .caption = Value("Company Name"),
                                       .caption_width = 20,
-                                      .field = IMPORTDATAAC::Msg::COMPANY(),
+                                      .field = names::IMPORTDATAAC::Msg::COMPANY(),
                                       .field_width = 50,
                                       .value = Value(rt::padr(o.company, 50)),
                                       .spec = DBFSERVER::spec(names::core::cls::CHARACTER50()),
@@ -87,7 +88,7 @@ Value show_window(rt::Object& target, OtherCompany o, const Value& owner, bool s
                         .col = 35,
                         .caption = Value("Schedule"),
                         .caption_width = 15,
-                        .field = IMPORTDATAAC::Msg::PBSCHEDULE(),
+                        .field = names::IMPORTDATAAC::Msg::PBSCHEDULE(),
                         .field_width = 10,
                         .kind = core::ParamKind::PushButton});
     core::add_param_rows(o.window, rows);
@@ -96,16 +97,16 @@ Value show_window(rt::Object& target, OtherCompany o, const Value& owner, bool s
 }
 
 void post_init(OtherCompany o, bool schedule) {
-    enable(o.window, IMPORTDATAAC::Msg::COMPANY(), false);
-    if (schedule) enable(o.window, IMPORTDATAAC::Msg::PBSCHEDULE(), false);
+    enable(o.window, names::IMPORTDATAAC::Msg::COMPANY(), false);
+    if (schedule) enable(o.window, names::IMPORTDATAAC::Msg::PBSCHEDULE(), false);
 }
 
 // The folder typed: its company list opened for the company row.
 bool validate_path(OtherCompany o) {
-    const std::string path = rt::alltrim(shown(o.window, IMPORTDATAAC::Msg::PATH(), o.path));
+    const std::string path = rt::alltrim(shown(o.window, names::IMPORTDATAAC::Msg::PATH(), o.path));
     if (path.empty()) {
         util::ui().error_box(GOMAINWINDOW, "Enter Path to Import Data");
-        const Value c = control_of(o.window, IMPORTDATAAC::Msg::PATH());
+        const Value c = control_of(o.window, names::IMPORTDATAAC::Msg::PATH());
         if (c.is_object()) rt::send(c, gui::msg::SETFOCUS());
         return false;
     }
@@ -115,7 +116,7 @@ bool validate_path(OtherCompany o) {
         return false;
     }
     o.path = path;
-    enable(o.window, IMPORTDATAAC::Msg::COMPANY(), true);
+    enable(o.window, names::IMPORTDATAAC::Msg::COMPANY(), true);
     tables::close_held(o.companies);
     rt::Ref<DBFSERVER> companies =
         tables::table_by_name(names::core::cls::DBFSERVER(),
@@ -125,7 +126,7 @@ bool validate_path(OtherCompany o) {
         return false;
     }
     o.companies = Value(companies);
-    const Value company = control_of(o.window, IMPORTDATAAC::Msg::COMPANY());
+    const Value company = control_of(o.window, names::IMPORTDATAAC::Msg::COMPANY());
     if (company.is_object()) {
         std::string& folder = rt::settings().default_dir;
         const std::string before = folder;
@@ -141,22 +142,23 @@ bool validate_path(OtherCompany o) {
 
 // The company chosen: its name and its data folder.
 void resolve_company(OtherCompany o) {
-    o.company = rt::alltrim(shown(o.window, IMPORTDATAAC::Msg::COMPANY(), o.company));
-    const Value row = control_of(o.window, IMPORTDATAAC::Msg::COMPANY());
+    o.company = rt::alltrim(shown(o.window, names::IMPORTDATAAC::Msg::COMPANY(), o.company));
+    const Value row = control_of(o.window, names::IMPORTDATAAC::Msg::COMPANY());
     const Value serial = row.is_object() && rt::is_access(*row.object_value(), names::reports::var::RETURNVALUE())
                              ? rt::access(row, names::reports::var::RETURNVALUE())
                              : Value();
     std::string codir;
     if (auto* t = o.companies.is_object() ? dynamic_cast<DBFSERVER*>(o.companies.object_value()) : nullptr) {
-        t->lib_setorder(COMPANY::Tag::CO_SR());
+        t->lib_setorder(names::COMPANY::Tag::CO_SR());
         if (!serial.is_nil() && t->seek(serial, false))
-            codir = rt::rtrim(rt::string_or_empty(t->get(COMPANY::Fld::CODIR())));
+            codir = rt::rtrim(rt::string_or_empty(t->get(names::COMPANY::Fld::CODIR())));
     }
     o.data_dir = mailing::company_data_dir(o.path, codir);
 }
 
 bool company_chosen(OtherCompany o) {
-    if (o.companies.is_object() && !rt::alltrim(shown(o.window, IMPORTDATAAC::Msg::COMPANY(), o.company)).empty())
+    if (o.companies.is_object() &&
+        !rt::alltrim(shown(o.window, names::IMPORTDATAAC::Msg::COMPANY(), o.company)).empty())
         return true;
     util::ui().error_box(GOMAINWINDOW, "Select Company");
     return false;
@@ -198,15 +200,16 @@ Value IMPORTDATAAC::EDITFOCUSCHANGE(rt::Args a) {
     const Value control = a[1];
     if (rt::is_true(a[2]) || !control.is_object()) return Value(true);
     const bool named =
-        rt::is_access(*control.object_value(), gui::Element::Msg::NAME()) &&
-        rt::upper(rt::alltrim(rt::string_or_text(rt::access(control, gui::Element::Msg::NAME())))) == "COMPANY";
+        rt::is_access(*control.object_value(), names::gui::Element::Msg::NAME()) &&
+        rt::upper(rt::alltrim(rt::string_or_text(rt::access(control, names::gui::Element::Msg::NAME())))) == "COMPANY";
     const Value window = a[0].is_object() ? a[0] : OPARAMWIN;
-    const bool disabled = window.is_object() &&
-                          rt::is_access(*window.object_value(), ui::TBDATAWINDOW::Msg::EDITFOCUSCHANGEISDISABLE()) &&
-                          rt::is_true(rt::access(window, ui::TBDATAWINDOW::Msg::EDITFOCUSCHANGEISDISABLE()));
+    const bool disabled =
+        window.is_object() &&
+        rt::is_access(*window.object_value(), names::ui::TBDATAWINDOW::Msg::EDITFOCUSCHANGEISDISABLE()) &&
+        rt::is_true(rt::access(window, names::ui::TBDATAWINDOW::Msg::EDITFOCUSCHANGEISDISABLE()));
     if (named && !disabled) {
         mw::resolve_company(other());
-        mw::enable(OPARAMWIN, IMPORTDATAAC::Msg::PBSCHEDULE(), true);
+        mw::enable(OPARAMWIN, names::IMPORTDATAAC::Msg::PBSCHEDULE(), true);
     }
     return Value(true);
 }
@@ -226,13 +229,13 @@ Value IMPORTDATAAC::PBSCHEDULE(rt::Args) {
     }
     SCTBL = Value(t);
     core::TableOf<SCHEDULE>& schedules = *t;
-    schedules.lib_setorder(SCHEDULE::Tag::SC_NM());
+    schedules.lib_setorder(names::SCHEDULE::Tag::SC_NM());
     SCARRAY = rt::Array();
     SCRNGARRAY = rt::Array();
     for (schedules.go_top(); !schedules.eof(); schedules.skip(1)) {
-        SCARRAY.add(Value(rt::Array{schedules.get(SCHEDULE::Fld::SCNAME())}));
-        SCRNGARRAY.add(Value(
-            rt::Array{schedules.get(SCHEDULE::Fld::SCISNO()), Value(false), schedules.get(SCHEDULE::Fld::SCNAME())}));
+        SCARRAY.add(Value(rt::Array{schedules.get(names::SCHEDULE::Fld::SCNAME())}));
+        SCRNGARRAY.add(Value(rt::Array{schedules.get(names::SCHEDULE::Fld::SCISNO()), Value(false),
+                                       schedules.get(names::SCHEDULE::Fld::SCNAME())}));
     }
     tables::close_held(SCTBL);
     const Value win = util::selection_window(OPARAMWIN);

@@ -9,6 +9,7 @@
 
 #include <string>
 
+#include "exchange/windows/mailing/otherimport.names.h"
 #include "platform/runtime/object.h"
 
 namespace mailing_windows {

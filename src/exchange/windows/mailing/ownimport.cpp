@@ -24,7 +24,7 @@ Value PAIMPORTDATA::SHOW(rt::Args a) {
                                       .col = 2,
                                       .caption = Value("Select Tables"),
                                       .caption_width = 25,
-                                      .field = PAIMPORTDATA::Msg::PBDBLIST(),
+                                      .field = names::PAIMPORTDATA::Msg::PBDBLIST(),
                                       .kind = core::ParamKind::PushButton},
                                      {.row = 2,
                                       .col = 2,

@@ -5,6 +5,7 @@
 // says what was added and what could not be written.
 #pragma once
 
+#include "exchange/windows/mailing/ownimport.names.h"
 #include "platform/runtime/object.h"
 
 class PAIMPORTDATA : public rt::Object {

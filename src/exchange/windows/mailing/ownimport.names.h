@@ -1,20 +1,40 @@
 // Written by cmake/declared_classes.py from src/exchange/windows/mailing/ownimport.h and the declarations of its
-// library: the names of its classes, each in its own class's scope (CLASS::Msg its
-// members, CLASS::Fld its fields, CLASS::Ctl its controls, CLASS::Ids its menu items'
-// numbers). The build writes it again: change the declarations, not this file.
+// library: the names of its classes at namespace scope, each class's in scopes of its own
+// (names::CLASS::Msg its members, names::CLASS::Fld its fields, names::CLASS::Ctl its
+// controls, names::CLASS::Ids its menu items' numbers), which RT_CLASS gives the class as
+// its own. It needs no class: the classes' header includes it. The build writes it again:
+// change the declarations, not this file.
 #pragma once
 
-#include "exchange/windows/mailing/ownimport.h"
+#include "platform/runtime/classnames.h"
 #include "platform/runtime/symbol.h"
 
+class PAIMPORTDATA;
+
+namespace names {
+
 // PAIMPORTDATA: its members.
-struct PAIMPORTDATA::Msg {
-    static const ::rt::Symbol& OPARAMWIN() { return "OPARAMWIN"_sym; }
-    static const ::rt::Symbol& OOWNER() { return "OOWNER"_sym; }
-    static const ::rt::Symbol& DBARRAY() { return "DBARRAY"_sym; }
-    static const ::rt::Symbol& DBRNGARRAY() { return "DBRNGARRAY"_sym; }
-    static const ::rt::Symbol& SHOW() { return "SHOW"_sym; }
-    static const ::rt::Symbol& PBDBLIST() { return "PBDBLIST"_sym; }
-    static const ::rt::Symbol& UPDATEPARAM() { return "UPDATEPARAM"_sym; }
-    static const ::rt::Symbol& IMPORTSTART() { return "IMPORTSTART"_sym; }
+struct PAIMPORTDATA {
+    struct Msg {
+        static const ::rt::Symbol& OPARAMWIN() { return "OPARAMWIN"_sym; }
+        static const ::rt::Symbol& OOWNER() { return "OOWNER"_sym; }
+        static const ::rt::Symbol& DBARRAY() { return "DBARRAY"_sym; }
+        static const ::rt::Symbol& DBRNGARRAY() { return "DBRNGARRAY"_sym; }
+        static const ::rt::Symbol& SHOW() { return "SHOW"_sym; }
+        static const ::rt::Symbol& PBDBLIST() { return "PBDBLIST"_sym; }
+        static const ::rt::Symbol& UPDATEPARAM() { return "UPDATEPARAM"_sym; }
+        static const ::rt::Symbol& IMPORTSTART() { return "IMPORTSTART"_sym; }
+    };
+
+    struct Fld;
+    struct Ctl;
+    struct Ids;
+    struct Var;
+    struct Tag;
 };
+
+}  // namespace names
+
+// Each class takes these scopes as its own (RT_CLASS).
+template <>
+struct rt::ClassNames<::PAIMPORTDATA> : ::names::PAIMPORTDATA {};

@@ -10,7 +10,7 @@ namespace fpw = formats_print_windows;
 Value FMTREPORTWINDOWAC::POSTINIT(const Value& arg) {
     fpw::focus_ok(*this, OPRINTINGDEVICE, NORIENTATION);
     // The format row picks an accounts format by its description.
-    fpw::make_format_list(*this, ASKFILENAME, TBWINFMTREPORTAC::Msg::MFMTDESC(), formats::FormatBook::Accounts);
+    fpw::make_format_list(*this, ASKFILENAME, names::TBWINFMTREPORTAC::Msg::MFMTDESC(), formats::FormatBook::Accounts);
     return inherited(gui::msg::POSTINIT(), {arg});
 }
 

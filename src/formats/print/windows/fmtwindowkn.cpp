@@ -13,18 +13,18 @@ namespace fpw = formats_print_windows;
 Value FMTREPORTWINDOWKN::POSTINIT(const Value& arg) {
     fpw::focus_ok(*this, OPRINTINGDEVICE, NORIENTATION);
     // The format row picks a format by its description from the format list.
-    fpw::make_format_list(*this, ASKFILENAME, TBWINFMTREPORTKN::Msg::MFMTDESC(), formats::FormatBook::Print);
+    fpw::make_format_list(*this, ASKFILENAME, names::TBWINFMTREPORTKN::Msg::MFMTDESC(), formats::FormatBook::Print);
     return inherited(gui::msg::POSTINIT(), {arg});
 }
 
 // The series letter is asked for where the company uses series.
 bool FMTREPORTWINDOWKN::UPDATEFMTPARAM() {
-    return take(
-        fpw::read_format_rows<TBWINFMTREPORTKN>(*this, core::flag(GOSYSCONST, SYSCONSTCLASS::Msg::MULTISERIES())));
+    return take(fpw::read_format_rows<TBWINFMTREPORTKN>(
+        *this, core::flag(GOSYSCONST, names::SYSCONSTCLASS::Msg::MULTISERIES())));
 }
 
 Value FMTREPORTWINDOWKN::DRAWFMTWINDOW(rt::Args a) {
-    const bool series = core::flag(GOSYSCONST, SYSCONSTCLASS::Msg::MULTISERIES());
+    const bool series = core::flag(GOSYSCONST, names::SYSCONSTCLASS::Msg::MULTISERIES());
     return fpw::draw_format_rows<TBWINFMTREPORTKN>(*this, a, formats::FormatBook::Print, series ? &MSERIES : nullptr);
 }
 

@@ -16,9 +16,9 @@ Value FMTREPORTWINDOWQX::POSTINIT(const Value& arg) {
 
 Value FMTREPORTWINDOWQX::UPDATEFMTPARAM(const Value&) {
     formats::FormatPrintRequest q;
-    if (!GETCONTROL({Value(TBWINREPORT::Msg::PAGEWIDTH())}).is_nil()) {
-        q.page_width = static_cast<int32_t>(GETPARAMVALUE({Value(TBWINREPORT::Msg::PAGEWIDTH())}).as_long());
-        q.page_length = static_cast<int32_t>(GETPARAMVALUE({Value(TBWINREPORT::Msg::PAGELENGTH())}).as_long());
+    if (!GETCONTROL({Value(names::TBWINREPORT::Msg::PAGEWIDTH())}).is_nil()) {
+        q.page_width = static_cast<int32_t>(GETPARAMVALUE({Value(names::TBWINREPORT::Msg::PAGEWIDTH())}).as_long());
+        q.page_length = static_cast<int32_t>(GETPARAMVALUE({Value(names::TBWINREPORT::Msg::PAGELENGTH())}).as_long());
     }
     return take(q);
 }
@@ -28,11 +28,11 @@ Value FMTREPORTWINDOWQX::DRAWFMTWINDOW(rt::Args a) {
     const Value c1 = a[1].is_nil() ? Value(2) : a[1];
     const Value r2 = a[2].is_nil() ? Value(1) : a[2];
     const Value c2 = a[3].is_nil() ? Value(27) : a[3];
-    ADDPARAM({r1, c1, Value("Page Width :"), Value(12), Value(TBWINREPORT::Msg::PAGEWIDTH()), Value(5),
+    ADDPARAM({r1, c1, Value("Page Width :"), Value(12), Value(names::TBWINREPORT::Msg::PAGEWIDTH()), Value(5),
               Value(PAGEWIDTH), Value(rt::create(names::core::cls::NUMERIC3())),
               reports::param_kind(core::ParamKind::Edit), Value(), Value(), Value(), Value(),
               Value("Report Parameters, PageWidth")});
-    ADDPARAM({r2, c2, Value("Page Length:"), Value(12), Value(TBWINREPORT::Msg::PAGELENGTH()), Value(5),
+    ADDPARAM({r2, c2, Value("Page Length:"), Value(12), Value(names::TBWINREPORT::Msg::PAGELENGTH()), Value(5),
               Value(PAGELENGTH), Value(rt::create(names::core::cls::NUMERIC3())),
               reports::param_kind(core::ParamKind::Edit), Value(), Value(), Value(), Value(),
               Value("Report Parameters, PageLength")});

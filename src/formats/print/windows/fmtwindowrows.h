@@ -45,7 +45,7 @@ void make_format_list(rt::Object& window, bool ask, const rt::Symbol& row, forma
 template <class Report, class W>
 formats::FormatPrintRequest read_format_rows(W& w, bool series) {
     static_assert(std::is_base_of_v<Report, W>, "the rows are named by the window's own edition report");
-    using tb = TBWINREPORT::Msg;
+    using tb = names::TBWINREPORT::Msg;
     using m = typename Report::Msg;
     auto param = [&w](const rt::Symbol& field) { return rt::send(w, tb::GETPARAMVALUE(), {rt::Value(field)}); };
     formats::FormatPrintRequest q;
@@ -53,7 +53,7 @@ formats::FormatPrintRequest read_format_rows(W& w, bool series) {
         q.stationery = whole(param(m::TSTATIONARY()), w.TSTATIONARY);
         q.description = rt::string_or_empty(param(m::MFMTDESC()));
     }
-    if (series) q.series = rt::string_or_empty(param(TBWINFMTREPORTKN::Msg::MSERIES()));
+    if (series) q.series = rt::string_or_empty(param(names::TBWINFMTREPORTKN::Msg::MSERIES()));
     q.first = param(m::FIRSTNO());
     q.last = param(m::LASTNO());
     q.copies = whole(param(m::NOOFCOPIES()), w.NOOFCOPIES);
@@ -131,7 +131,7 @@ rt::Value draw_format_rows(W& w, rt::Args a, formats::FormatBook book, const std
                          .col = 2,
                          .caption = from,
                          .caption_width = 10,
-                         .field = TBWINFMTREPORTKN::Msg::MSERIES(),
+                         .field = names::TBWINFMTREPORTKN::Msg::MSERIES(),
                          .field_width = 4,
                          .value = Value(*series),
                          .spec = field_spec(names::core::cls::CHARACTER1()),
@@ -164,7 +164,7 @@ rt::Value draw_format_rows(W& w, rt::Args a, formats::FormatBook book, const std
                                  .col = 2,
                                  .caption = Value("Page Width"),
                                  .caption_width = 10,
-                                 .field = TBWINREPORT::Msg::PAGEWIDTH(),
+                                 .field = names::TBWINREPORT::Msg::PAGEWIDTH(),
                                  .field_width = 5,
                                  .value = Value(w.PAGEWIDTH),
                                  .spec = field_spec(names::core::cls::NUMERIC3()),
@@ -180,7 +180,7 @@ rt::Value draw_format_rows(W& w, rt::Args a, formats::FormatBook book, const std
                                  .col = 34,
                                  .caption = Value("Page Length"),
                                  .caption_width = 9,
-                                 .field = TBWINREPORT::Msg::PAGELENGTH(),
+                                 .field = names::TBWINREPORT::Msg::PAGELENGTH(),
                                  .field_width = 5,
                                  .value = Value(w.PAGELENGTH),
                                  .spec = field_spec(names::core::cls::NUMERIC3()),

@@ -10,6 +10,7 @@
 #include "formats/print/fmtreportac.h"
 #include "formats/print/fmtreportkn.h"
 #include "formats/print/fmtreportqx.h"
+#include "formats/print/windows/fmtwindows.names.h"
 
 // FMTREPORTWINDOWKN: the first edition's. The rows: with the format row
 // (the first argument of DRAWFMTWINDOW, TRUE when not given) the format by

@@ -17,15 +17,15 @@ using rt::Value;
 bool LISTOPTION::take(const Value& window, const rt::Symbol& field) {
     if (ask_ && window.is_object())
         ask_->kind = rt::alltrim(
-            rt::string_or_empty(rt::send(window, ui::PARAMETERWINDOW::Msg::GETPARAMVALUE(), {Value(field)})));
+            rt::string_or_empty(rt::send(window, names::ui::PARAMETERWINDOW::Msg::GETPARAMVALUE(), {Value(field)})));
     return true;
 }
 
 bool LISTOPTION::CUSTLISTOPTWINUPDATEPARAM(const Value& window) {
-    return take(window, TBWINREPORTKN::Msg::CUSTLISTOPT());
+    return take(window, names::TBWINREPORTKN::Msg::CUSTLISTOPT());
 }
 bool LISTOPTION::SUPLISTOPTWINUPDATEPARAM(const Value& window) {
-    return take(window, TBWINREPORTKN::Msg::SUPLISTOPT());
+    return take(window, names::TBWINREPORTKN::Msg::SUPLISTOPT());
 }
 
 const rt::Class& LISTOPTION::static_class() {
@@ -45,7 +45,7 @@ void ask_group_kind(reports::GroupKindQuestion& ask) {
           .col = 2,
           .caption = Value(customers ? "Customer List For" : "Supplier List For"),
           .caption_width = 15,
-          .field = customers ? TBWINREPORTKN::Msg::CUSTLISTOPT() : TBWINREPORTKN::Msg::SUPLISTOPT(),
+          .field = customers ? names::TBWINREPORTKN::Msg::CUSTLISTOPT() : names::TBWINREPORTKN::Msg::SUPLISTOPT(),
           .field_width = 12,
           .value = Value(ask.kind),
           .spec = core::make_field_spec(names::core::cls::CHARACTER1()),

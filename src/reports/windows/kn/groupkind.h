@@ -6,6 +6,7 @@
 
 #include "platform/runtime/object.h"
 #include "reports/runwindows.h"
+#include "reports/windows/kn/groupkind.names.h"
 
 class LISTOPTION : public rt::Object {
     RT_CLASS(LISTOPTION)

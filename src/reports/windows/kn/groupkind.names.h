@@ -1,14 +1,34 @@
 // Written by cmake/declared_classes.py from src/reports/windows/kn/groupkind.h and the declarations of its
-// library: the names of its classes, each in its own class's scope (CLASS::Msg its
-// members, CLASS::Fld its fields, CLASS::Ctl its controls, CLASS::Ids its menu items'
-// numbers). The build writes it again: change the declarations, not this file.
+// library: the names of its classes at namespace scope, each class's in scopes of its own
+// (names::CLASS::Msg its members, names::CLASS::Fld its fields, names::CLASS::Ctl its
+// controls, names::CLASS::Ids its menu items' numbers), which RT_CLASS gives the class as
+// its own. It needs no class: the classes' header includes it. The build writes it again:
+// change the declarations, not this file.
 #pragma once
 
+#include "platform/runtime/classnames.h"
 #include "platform/runtime/symbol.h"
-#include "reports/windows/kn/groupkind.h"
+
+class LISTOPTION;
+
+namespace names {
 
 // LISTOPTION: its members.
-struct LISTOPTION::Msg {
-    static const ::rt::Symbol& CUSTLISTOPTWINUPDATEPARAM() { return "CUSTLISTOPTWINUPDATEPARAM"_sym; }
-    static const ::rt::Symbol& SUPLISTOPTWINUPDATEPARAM() { return "SUPLISTOPTWINUPDATEPARAM"_sym; }
+struct LISTOPTION {
+    struct Msg {
+        static const ::rt::Symbol& CUSTLISTOPTWINUPDATEPARAM() { return "CUSTLISTOPTWINUPDATEPARAM"_sym; }
+        static const ::rt::Symbol& SUPLISTOPTWINUPDATEPARAM() { return "SUPLISTOPTWINUPDATEPARAM"_sym; }
+    };
+
+    struct Fld;
+    struct Ctl;
+    struct Ids;
+    struct Var;
+    struct Tag;
 };
+
+}  // namespace names
+
+// Each class takes these scopes as its own (RT_CLASS).
+template <>
+struct rt::ClassNames<::LISTOPTION> : ::names::LISTOPTION {};

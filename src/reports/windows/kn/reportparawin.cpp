@@ -42,10 +42,10 @@ constexpr ui::WindowDecl kWindow{
 Value REPORTPARAWIN::INIT(rt::Args a) {
     begin(REPORTPARAWIN_decl::kWindow, a);
     const Value bold = ui::bold_font(8, "Microsoft Sans Serif");
-    for (rt::Symbol m : {REPORTPARAWIN::Ctl::ODCMINVCHLNQTY(), REPORTPARAWIN::Ctl::OCCPBDEFAULT(),
-                         REPORTPARAWIN::Ctl::OCCPBOK(), REPORTPARAWIN::Ctl::OCCPBCANCEL()})
+    for (rt::Symbol m : {names::REPORTPARAWIN::Ctl::ODCMINVCHLNQTY(), names::REPORTPARAWIN::Ctl::OCCPBDEFAULT(),
+                         names::REPORTPARAWIN::Ctl::OCCPBOK(), names::REPORTPARAWIN::Ctl::OCCPBCANCEL()})
         rt::assign(ui::control(*this, m), gui::msg::FONT(), bold);
-    rt::send(ui::control(*this, REPORTPARAWIN::Ctl::OCCPBDEFAULT()), gui::msg::HIDE());
+    rt::send(ui::control(*this, names::REPORTPARAWIN::Ctl::OCCPBDEFAULT()), gui::msg::HIDE());
     finish(REPORTPARAWIN_decl::kWindow, a);
     return Value();
 }

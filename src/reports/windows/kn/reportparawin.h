@@ -4,6 +4,7 @@
 // only; what its buttons do is its owner's.
 #pragma once
 
+#include "reports/windows/kn/reportparawin.names.h"
 #include "ui/framework/datawin.h"
 
 class REPORTPARAWIN : public ui::TBDATAWINDOW {

@@ -27,14 +27,14 @@ Value C_BATCHPD::PREINIT(rt::Args) {
     return BATCH::PREINIT({});
 }
 
-Value BATCHPD::PDNAME() { return batchviews_cpp::product_field(PD1MSTTBL, C_PDMST::Fld::PDNAME()); }
-Value BATCHPD::PACKING() { return batchviews_cpp::product_field(PD1MSTTBL, PRODUCT::Fld::PDPACKING()); }
-Value BATCHPD::GPCD() { return batchviews_cpp::product_field(PD1MSTTBL, PRODUCT::Fld::PDGPCODE()); }
-Value BATCHPD::TXSCD() { return batchviews_cpp::product_field(PD1MSTTBL, PRODUCT::Fld::PDSTXSEQNO()); }
-Value BATCHPD::CONVFACTOR() { return batchviews_cpp::product_field(PD1MSTTBL, PRODUCT::Fld::PDLOWUNIT()); }
+Value BATCHPD::PDNAME() { return batchviews_cpp::product_field(PD1MSTTBL, names::C_PDMST::Fld::PDNAME()); }
+Value BATCHPD::PACKING() { return batchviews_cpp::product_field(PD1MSTTBL, names::PRODUCT::Fld::PDPACKING()); }
+Value BATCHPD::GPCD() { return batchviews_cpp::product_field(PD1MSTTBL, names::PRODUCT::Fld::PDGPCODE()); }
+Value BATCHPD::TXSCD() { return batchviews_cpp::product_field(PD1MSTTBL, names::PRODUCT::Fld::PDSTXSEQNO()); }
+Value BATCHPD::CONVFACTOR() { return batchviews_cpp::product_field(PD1MSTTBL, names::PRODUCT::Fld::PDLOWUNIT()); }
 std::string BATCHPD::SUPPLIERNAME() {
-    return GETLASTSUPPLIER(PIHDRTBL, PKHDRTBL, STOCKTBL, SUPMSTTBL, get(BATCH::Fld::BHPDCODE()),
-                           get(BATCH::Fld::BHNO()));
+    return GETLASTSUPPLIER(PIHDRTBL, PKHDRTBL, STOCKTBL, SUPMSTTBL, get(names::BATCH::Fld::BHPDCODE()),
+                           get(names::BATCH::Fld::BHNO()));
 }
 
 const rt::Class& BATCHPD::static_class() {
@@ -46,14 +46,14 @@ const rt::Class& BATCHPD::static_class() {
     return c;
 }
 
-Value C_BATCHPD::PDNAME() { return batchviews_cpp::product_field(PD1MSTTBL, C_PDMST::Fld::PDNAME()); }
-Value C_BATCHPD::PACKING() { return batchviews_cpp::product_field(PD1MSTTBL, PRODUCT::Fld::PDPACKING()); }
-Value C_BATCHPD::GPCD() { return batchviews_cpp::product_field(PD1MSTTBL, PRODUCT::Fld::PDGPCODE()); }
-Value C_BATCHPD::TXSCD() { return batchviews_cpp::product_field(PD1MSTTBL, PRODUCT::Fld::PDSTXSEQNO()); }
-Value C_BATCHPD::CONVFACTOR() { return batchviews_cpp::product_field(PD1MSTTBL, PRODUCT::Fld::PDLOWUNIT()); }
+Value C_BATCHPD::PDNAME() { return batchviews_cpp::product_field(PD1MSTTBL, names::C_PDMST::Fld::PDNAME()); }
+Value C_BATCHPD::PACKING() { return batchviews_cpp::product_field(PD1MSTTBL, names::PRODUCT::Fld::PDPACKING()); }
+Value C_BATCHPD::GPCD() { return batchviews_cpp::product_field(PD1MSTTBL, names::PRODUCT::Fld::PDGPCODE()); }
+Value C_BATCHPD::TXSCD() { return batchviews_cpp::product_field(PD1MSTTBL, names::PRODUCT::Fld::PDSTXSEQNO()); }
+Value C_BATCHPD::CONVFACTOR() { return batchviews_cpp::product_field(PD1MSTTBL, names::PRODUCT::Fld::PDLOWUNIT()); }
 std::string C_BATCHPD::SUPPLIERNAME() {
-    return GETLASTSUPPLIER(PIHDRTBL, PKHDRTBL, STOCKTBL, SUPMSTTBL, get(BATCH::Fld::BHPDCODE()),
-                           get(BATCH::Fld::BHNO()));
+    return GETLASTSUPPLIER(PIHDRTBL, PKHDRTBL, STOCKTBL, SUPMSTTBL, get(names::BATCH::Fld::BHPDCODE()),
+                           get(names::BATCH::Fld::BHNO()));
 }
 
 const rt::Class& C_BATCHPD::static_class() {

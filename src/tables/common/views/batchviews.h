@@ -6,6 +6,7 @@
 #include <string>
 
 #include "tables/common/batch.h"
+#include "tables/common/views/batchviews.names.h"
 
 class BATCHPD : public BATCH {
     RT_CLASS(BATCHPD)

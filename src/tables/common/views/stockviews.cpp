@@ -42,17 +42,21 @@ double round2(double x) { return rt::round_half_away(x, 2); }
 // The batch key of a line: its product code and its batch number trimmed
 // and padded on the left to the batch width.
 std::string batch_key_of(core::TableOf<C_STOCK>& line) {
-    return tables::field_text(line, C_STOCK::Fld::PDCD()) + tables::batch_key("", line.get(C_STOCK::Fld::BHNO()));
+    return tables::field_text(line, names::C_STOCK::Fld::PDCD()) +
+           tables::batch_key("", line.get(names::C_STOCK::Fld::BHNO()));
 }
 
 // The entry key of a stock line and of a note line.
 std::string stock_entry_key(core::TableOf<C_STOCK>& s) {
-    return tables::field_text(s, C_STOCK::Fld::STSR()) + tables::field_text(s, C_STOCK::Fld::STSEQSR()) +
-           tables::six_digits(s.get(C_STOCK::Fld::STSEQNO())) + tables::field_text(s, C_STOCK::Fld::STISEQNO());
+    return tables::field_text(s, names::C_STOCK::Fld::STSR()) + tables::field_text(s, names::C_STOCK::Fld::STSEQSR()) +
+           tables::six_digits(s.get(names::C_STOCK::Fld::STSEQNO())) +
+           tables::field_text(s, names::C_STOCK::Fld::STISEQNO());
 }
 std::string note_entry_key(core::TableOf<C_CNDTL>& n) {
-    return tables::field_text(n, C_CNDTL::Fld::CNSERIES()) + tables::field_text(n, C_CNDTL::Fld::CDSSR()) +
-           tables::six_digits(n.get(C_CNDTL::Fld::CDSEQNO())) + tables::field_text(n, C_CNDTL::Fld::CDISEQNO());
+    return tables::field_text(n, names::C_CNDTL::Fld::CNSERIES()) +
+           tables::field_text(n, names::C_CNDTL::Fld::CDSSR()) +
+           tables::six_digits(n.get(names::C_CNDTL::Fld::CDSEQNO())) +
+           tables::field_text(n, names::C_CNDTL::Fld::CDISEQNO());
 }
 
 std::string strip_tab_text(const Value& strips, const Value& tablets) {
@@ -69,12 +73,12 @@ double promo_amount(core::TableOf<TAXTYPE>* taxes, core::TableOf<BATCH>* batches
                     const Value& tax_code, const std::string& batch_key) {
     if (!taxes || !taxes->used()) return 0;
     taxes->seek(tax_code, false);
-    const double rate = tables::num(taxes->get(TAXTYPE::Fld::TXPROMORT()));
+    const double rate = tables::num(taxes->get(names::TAXTYPE::Fld::TXPROMORT()));
     if (rate == 0 || free_qty == 0) return 0;
     double unit_mrp = 0;
     if (batches && batches->used() && batches->seek(Value(batch_key), false))
-        unit_mrp = tables::num(batches->get(BATCH::Fld::BHMRP())) /
-                   tables::at_least_one(batches->get(BATCH::Fld::BHBOXSIZE()));
+        unit_mrp = tables::num(batches->get(names::BATCH::Fld::BHMRP())) /
+                   tables::at_least_one(batches->get(names::BATCH::Fld::BHBOXSIZE()));
     return round2(free_qty * round2(unit_mrp * rate / 100));
 }
 
@@ -88,41 +92,42 @@ Value STOCKEXTENDED::PREINIT(rt::Args a) {
 }
 
 Value STOCKEXTENDED::PDNAME() {
-    return tables::attached_field(PD1MSTTBL, get(C_STOCK::Fld::PDCD()), C_PDMST::Fld::PDNAME());
+    return tables::attached_field(PD1MSTTBL, get(names::C_STOCK::Fld::PDCD()), names::C_PDMST::Fld::PDNAME());
 }
 Value STOCKEXTENDED::PACKING() {
-    return tables::attached_field(PD1MSTTBL, get(C_STOCK::Fld::PDCD()), PRODUCT::Fld::PDPACKING());
+    return tables::attached_field(PD1MSTTBL, get(names::C_STOCK::Fld::PDCD()), names::PRODUCT::Fld::PDPACKING());
 }
 
 std::string STOCKEXTENDED::STRIPBASEQTY() {
-    const double base = tables::num(get(C_STOCK::Fld::SCHBASEQTY())),
-                 free = tables::num(get(C_STOCK::Fld::SCHFREEQTY()));
+    const double base = tables::num(get(names::C_STOCK::Fld::SCHBASEQTY())),
+                 free = tables::num(get(names::C_STOCK::Fld::SCHFREEQTY()));
     if (base == 0 && free == 0)
-        return rt::padl(rt::alltrim(rt::str(get(C_STOCK::Fld::TOTQTY1()), 7)) + "-" +
-                            rt::alltrim(rt::str(get(C_STOCK::Fld::TOTQTY2()), 7)),
+        return rt::padl(rt::alltrim(rt::str(get(names::C_STOCK::Fld::TOTQTY1()), 7)) + "-" +
+                            rt::alltrim(rt::str(get(names::C_STOCK::Fld::TOTQTY2()), 7)),
                         10);
-    return TRANS(get(C_STOCK::Fld::SCHBASEQTY()), Value("99999999.99"));
+    return TRANS(get(names::C_STOCK::Fld::SCHBASEQTY()), Value("99999999.99"));
 }
 
 double STOCKEXTENDED::PROMOAMT() {
     const std::string key = stockviews_cpp::batch_key_of(*this);
     if (rt::is_function(names::tables_common::fn::GETPROMOAMT()))
-        return tables::num(
-            rt::call_function(names::tables_common::fn::GETPROMOAMT(),
-                              {TAXTBL, BATCHTBL, Value(CHARGEQTY()), Value(FREEQTY()), get(C_STOCK::Fld::RATE()),
-                               get(C_STOCK::Fld::TXCD()), get(C_STOCK::Fld::PDCD()), get(C_STOCK::Fld::BHNO())}));
+        return tables::num(rt::call_function(
+            names::tables_common::fn::GETPROMOAMT(),
+            {TAXTBL, BATCHTBL, Value(CHARGEQTY()), Value(FREEQTY()), get(names::C_STOCK::Fld::RATE()),
+             get(names::C_STOCK::Fld::TXCD()), get(names::C_STOCK::Fld::PDCD()), get(names::C_STOCK::Fld::BHNO())}));
     return stockviews_cpp::promo_amount(tables::table_of(TAXTBL), tables::table_of(BATCHTBL), FREEQTY(),
-                                        get(C_STOCK::Fld::TXCD()), key);
+                                        get(names::C_STOCK::Fld::TXCD()), key);
 }
 
 double STOCKEXTENDED::AMOUNT() {
-    return stockviews_cpp::round2(CHARGEQTY() * tables::num(get(C_STOCK::Fld::RATE()))) +
+    return stockviews_cpp::round2(CHARGEQTY() * tables::num(get(names::C_STOCK::Fld::RATE()))) +
            stockviews_cpp::round2(PROMOAMT());
 }
 
 double STOCKEXTENDED::RATELOOSE() {
-    const Value strip = tables::attached_field(PD1MSTTBL, get(C_STOCK::Fld::PDCD()), PRODUCT::Fld::PDLOWUNIT());
-    return tables::num(get(C_STOCK::Fld::RATE())) / tables::at_least_one(strip);
+    const Value strip =
+        tables::attached_field(PD1MSTTBL, get(names::C_STOCK::Fld::PDCD()), names::PRODUCT::Fld::PDLOWUNIT());
+    return tables::num(get(names::C_STOCK::Fld::RATE())) / tables::at_least_one(strip);
 }
 
 DBFSERVER* STOCKEXTENDED::batch_row() {
@@ -134,15 +139,15 @@ DBFSERVER* STOCKEXTENDED::batch_row() {
 
 Value STOCKEXTENDED::LOTNO() {
     core::TableOf<BATCH>* b = batch_row();
-    return b ? b->get(BATCH::Fld::LOTNO()) : Value();
+    return b ? b->get(names::BATCH::Fld::LOTNO()) : Value();
 }
 Value STOCKEXTENDED::MRP() {
     core::TableOf<BATCH>* b = batch_row();
-    return b ? b->get(BATCH::Fld::BHMRP()) : Value();
+    return b ? b->get(names::BATCH::Fld::BHMRP()) : Value();
 }
 Value STOCKEXTENDED::SALRT() {
     core::TableOf<BATCH>* b = batch_row();
-    return b ? b->get(BATCH::Fld::BHSPRICE()) : Value();
+    return b ? b->get(names::BATCH::Fld::BHSPRICE()) : Value();
 }
 
 double STOCKEXTENDED::quantity_at(double rate) { return stockviews_cpp::round2(DECIMALTOTQTY() * rate); }
@@ -153,25 +158,26 @@ namespace stockviews_cpp {
 int64_t whole(const Value& v) { return static_cast<int64_t>(tables::num(v)); }
 }  // namespace stockviews_cpp
 
-int64_t STOCKDETAILSERVER::ADJQTY1() { return stockviews_cpp::whole(get(C_STOCK::Fld::TOTQTY1())); }
-int64_t STOCKDETAILSERVER::ADJQTY2() { return stockviews_cpp::whole(get(C_STOCK::Fld::TOTQTY2())); }
-int64_t STOCKDETAILSERVER::CURQTY1() { return stockviews_cpp::whole(get(C_STOCK::Fld::RATE())); }
-int64_t STOCKDETAILSERVER::CURQTY2() { return stockviews_cpp::whole(get(C_STOCK::Fld::NETRT())); }
-Value STOCKDETAILSERVER::SET_ADJQTY1(const Value& v) { return FIELDPUT(Value(C_STOCK::Fld::TOTQTY1()), v); }
-Value STOCKDETAILSERVER::SET_ADJQTY2(const Value& v) { return FIELDPUT(Value(C_STOCK::Fld::TOTQTY2()), v); }
-Value STOCKDETAILSERVER::SET_CURQTY1(const Value& v) { return FIELDPUT(Value(C_STOCK::Fld::RATE()), v); }
-Value STOCKDETAILSERVER::SET_CURQTY2(const Value& v) { return FIELDPUT(Value(C_STOCK::Fld::NETRT()), v); }
+int64_t STOCKDETAILSERVER::ADJQTY1() { return stockviews_cpp::whole(get(names::C_STOCK::Fld::TOTQTY1())); }
+int64_t STOCKDETAILSERVER::ADJQTY2() { return stockviews_cpp::whole(get(names::C_STOCK::Fld::TOTQTY2())); }
+int64_t STOCKDETAILSERVER::CURQTY1() { return stockviews_cpp::whole(get(names::C_STOCK::Fld::RATE())); }
+int64_t STOCKDETAILSERVER::CURQTY2() { return stockviews_cpp::whole(get(names::C_STOCK::Fld::NETRT())); }
+Value STOCKDETAILSERVER::SET_ADJQTY1(const Value& v) { return FIELDPUT(Value(names::C_STOCK::Fld::TOTQTY1()), v); }
+Value STOCKDETAILSERVER::SET_ADJQTY2(const Value& v) { return FIELDPUT(Value(names::C_STOCK::Fld::TOTQTY2()), v); }
+Value STOCKDETAILSERVER::SET_CURQTY1(const Value& v) { return FIELDPUT(Value(names::C_STOCK::Fld::RATE()), v); }
+Value STOCKDETAILSERVER::SET_CURQTY2(const Value& v) { return FIELDPUT(Value(names::C_STOCK::Fld::NETRT()), v); }
 
 bool STOCKDETAILSERVER::actual_qty(double& strips, double& tablets) {
-    const double direction = tables::field_text(*this, C_STOCK::Fld::STISEQSR()) == "+" ? 1 : -1;
-    const double conv = tables::num(get(C_STOCK::Fld::CONVFACTOR()));
+    const double direction = tables::field_text(*this, names::C_STOCK::Fld::STISEQSR()) == "+" ? 1 : -1;
+    const double conv = tables::num(get(names::C_STOCK::Fld::CONVFACTOR()));
     strips = 0;
-    tablets =
-        (tables::num(get(C_STOCK::Fld::RATE())) * conv + tables::num(get(C_STOCK::Fld::NETRT()))) +
-        direction * (tables::num(get(C_STOCK::Fld::TOTQTY1())) * conv + tables::num(get(C_STOCK::Fld::TOTQTY2())));
+    tablets = (tables::num(get(names::C_STOCK::Fld::RATE())) * conv + tables::num(get(names::C_STOCK::Fld::NETRT()))) +
+              direction * (tables::num(get(names::C_STOCK::Fld::TOTQTY1())) * conv +
+                           tables::num(get(names::C_STOCK::Fld::TOTQTY2())));
     if (tablets == 0) return true;
     if (conv <= 0) {
-        core::ui().error_box(GOMAINWINDOW, "Convfactor Factor " + TRAN(get(C_STOCK::Fld::CONVFACTOR()), Value("9999")) +
+        core::ui().error_box(GOMAINWINDOW, "Convfactor Factor " +
+                                               TRAN(get(names::C_STOCK::Fld::CONVFACTOR()), Value("9999")) +
                                                "is negative or zero.");
         return true;
     }
@@ -202,22 +208,24 @@ int64_t STOCKDETAILSERVER::ACTQTY2() {
     return static_cast<int64_t>(tablets);
 }
 
-double STOCKDETAILSERVER::DETAILAMOUNT() { return quantity_at(tables::num(get(C_STOCK::Fld::RATE()))); }
+double STOCKDETAILSERVER::DETAILAMOUNT() { return quantity_at(tables::num(get(names::C_STOCK::Fld::RATE()))); }
 
 std::string STOCKDETAILSERVER::STRIPTABQTY() {
-    return stockviews_cpp::strip_tab_text(get(C_STOCK::Fld::TOTQTY1()), get(C_STOCK::Fld::TOTQTY2()));
+    return stockviews_cpp::strip_tab_text(get(names::C_STOCK::Fld::TOTQTY1()), get(names::C_STOCK::Fld::TOTQTY2()));
 }
 
 double STOCKDETAILSERVER::billing_rate() {
     core::TableOf<BATCH>* b = batch_row();
     if (!b) return 0;
-    if (tables::sys_text(SYSCONSTCLASS::Msg::BILLRT()) == "S") return tables::num(b->get(BATCH::Fld::BHMRP()));
-    return tables::num(GETSBILLRATE(b->get(BATCH::Fld::BHMRP()), b->get(BATCH::Fld::BHTPR()),
-                                    b->get(BATCH::Fld::BHSPRICE()), b->get(BATCH::Fld::VATPERUNIT()), Value(0)));
+    if (tables::sys_text(names::SYSCONSTCLASS::Msg::BILLRT()) == "S")
+        return tables::num(b->get(names::BATCH::Fld::BHMRP()));
+    return tables::num(GETSBILLRATE(b->get(names::BATCH::Fld::BHMRP()), b->get(names::BATCH::Fld::BHTPR()),
+                                    b->get(names::BATCH::Fld::BHSPRICE()), b->get(names::BATCH::Fld::VATPERUNIT()),
+                                    Value(0)));
 }
 
 double STOCKDETAILSERVER::MADJAMT() {
-    const double direction = tables::field_text(*this, C_STOCK::Fld::STISEQSR()) == "+" ? 1 : -1;
+    const double direction = tables::field_text(*this, names::C_STOCK::Fld::STISEQSR()) == "+" ? 1 : -1;
     return direction * quantity_at(billing_rate());
 }
 
@@ -232,23 +240,24 @@ DBFSERVER* STOCKDETAILSERVER::note_line() {
 
 Value STOCKDETAILSERVER::CDAMOUNT() {
     core::TableOf<C_CNDTL>* n = note_line();
-    return n ? Value(std::fabs(tables::num(n->get(C_CNDTL::Fld::AMOUNT())))) : Value();
+    return n ? Value(std::fabs(tables::num(n->get(names::C_CNDTL::Fld::AMOUNT())))) : Value();
 }
 Value STOCKDETAILSERVER::CDINVNO() {
     core::TableOf<C_CNDTL>* n = note_line();
-    return n ? n->get(C_CNDTL::Fld::CDINVNO()) : Value();
+    return n ? n->get(names::C_CNDTL::Fld::CDINVNO()) : Value();
 }
 Value STOCKDETAILSERVER::CDINVSSR() {
     core::TableOf<C_CNDTL>* n = note_line();
-    return n ? n->get(C_CNDTL::Fld::CDINVSSR()) : Value();
+    return n ? n->get(names::C_CNDTL::Fld::CDINVSSR()) : Value();
 }
 Value STOCKDETAILSERVER::CDLESSBY() {
     core::TableOf<C_CNDTL>* n = note_line();
-    return n ? n->get(C_CNDTL::Fld::LESSBY()) : Value();
+    return n ? n->get(names::C_CNDTL::Fld::LESSBY()) : Value();
 }
 std::string STOCKDETAILSERVER::CDSCHEMEQTY() {
     core::TableOf<C_CNDTL>* n = note_line();
-    return n ? stockviews_cpp::scheme_text(n->get(C_CNDTL::Fld::BASEQTY()), n->get(C_CNDTL::Fld::FREEQTY()))
+    return n ? stockviews_cpp::scheme_text(n->get(names::C_CNDTL::Fld::BASEQTY()),
+                                           n->get(names::C_CNDTL::Fld::FREEQTY()))
              : std::string();
 }
 
@@ -263,21 +272,21 @@ Value C_CNDTLSTOCK::stock_field(rt::Symbol field) {
     return tables::attached_field(STOCK, Value(stockviews_cpp::note_entry_key(*this)), field);
 }
 
-Value C_CNDTLSTOCK::PDCD() { return stock_field(C_FDDTL::Fld::PDCD()); }
-Value C_CNDTLSTOCK::BHNO() { return stock_field(BATCH::Fld::BHNO()); }
-Value C_CNDTLSTOCK::RATE() { return stock_field(C_FDDTL::Fld::RATE()); }
-Value C_CNDTLSTOCK::DISCRT() { return stock_field(EXPIHDR::Fld::DISCRT()); }
-Value C_CNDTLSTOCK::DISCTYPE() { return stock_field(EXINVDTL::Fld::DISCTYPE()); }
-Value C_CNDTLSTOCK::CDISCBASIS() { return stock_field(EXSTOCK::Fld::CDISCBASIS()); }
-Value C_CNDTLSTOCK::EXPIRY() { return stock_field(EXINVDTL::Fld::EXPIRY()); }
-Value C_CNDTLSTOCK::STISEQSR() { return stock_field(EXSTOCK::Fld::STISEQSR()); }
-Value C_CNDTLSTOCK::TOTQTY1() { return stock_field(EXINVDTL::Fld::TOTQTY1()); }
-Value C_CNDTLSTOCK::TOTQTY2() { return stock_field(EXINVDTL::Fld::TOTQTY2()); }
+Value C_CNDTLSTOCK::PDCD() { return stock_field(names::C_FDDTL::Fld::PDCD()); }
+Value C_CNDTLSTOCK::BHNO() { return stock_field(names::BATCH::Fld::BHNO()); }
+Value C_CNDTLSTOCK::RATE() { return stock_field(names::C_FDDTL::Fld::RATE()); }
+Value C_CNDTLSTOCK::DISCRT() { return stock_field(names::EXPIHDR::Fld::DISCRT()); }
+Value C_CNDTLSTOCK::DISCTYPE() { return stock_field(names::EXINVDTL::Fld::DISCTYPE()); }
+Value C_CNDTLSTOCK::CDISCBASIS() { return stock_field(names::EXSTOCK::Fld::CDISCBASIS()); }
+Value C_CNDTLSTOCK::EXPIRY() { return stock_field(names::EXINVDTL::Fld::EXPIRY()); }
+Value C_CNDTLSTOCK::STISEQSR() { return stock_field(names::EXSTOCK::Fld::STISEQSR()); }
+Value C_CNDTLSTOCK::TOTQTY1() { return stock_field(names::EXINVDTL::Fld::TOTQTY1()); }
+Value C_CNDTLSTOCK::TOTQTY2() { return stock_field(names::EXINVDTL::Fld::TOTQTY2()); }
 std::string C_CNDTLSTOCK::EXPDT() { return rt::right(DTOC2(EXPIRY()), 5); }
 std::string C_CNDTLSTOCK::STRIPTABQTY() { return stockviews_cpp::strip_tab_text(TOTQTY1(), TOTQTY2()); }
-Value C_CNDTLSTOCK::PDNAME() { return tables::attached_field(PD1MSTTBL, PDCD(), C_PDMST::Fld::PDNAME()); }
+Value C_CNDTLSTOCK::PDNAME() { return tables::attached_field(PD1MSTTBL, PDCD(), names::C_PDMST::Fld::PDNAME()); }
 std::string C_CNDTLSTOCK::CDSCHEMEQTY() {
-    return stockviews_cpp::scheme_text(get(C_CNDTL::Fld::BASEQTY()), get(C_CNDTL::Fld::FREEQTY()));
+    return stockviews_cpp::scheme_text(get(names::C_CNDTL::Fld::BASEQTY()), get(names::C_CNDTL::Fld::FREEQTY()));
 }
 
 // ---- GETLASTSUPPLIER -------------------------------------------------------------------------
@@ -290,18 +299,18 @@ std::string GETLASTSUPPLIER(const Value& purchases, const Value& challans, const
     lines->seek(Value(tables::after_code(code)), true);
     lines->skip(-1);
     const std::string wanted = rt::string_or_empty(batch_no);
-    while (!lines->bof() && tables::trimmed(*lines, C_STOCK::Fld::PDCD()) == rt::alltrim(code)) {
-        const std::string sr = tables::field_text(*lines, C_STOCK::Fld::STSR());
-        if ((sr == "P" || sr == "K") && tables::field_text(*lines, C_STOCK::Fld::BHNO()) == wanted) {
-            const Value entry(tables::field_text(*lines, C_STOCK::Fld::STSEQSR()) +
-                              tables::six_digits(lines->get(C_STOCK::Fld::STSEQNO())));
+    while (!lines->bof() && tables::trimmed(*lines, names::C_STOCK::Fld::PDCD()) == rt::alltrim(code)) {
+        const std::string sr = tables::field_text(*lines, names::C_STOCK::Fld::STSR());
+        if ((sr == "P" || sr == "K") && tables::field_text(*lines, names::C_STOCK::Fld::BHNO()) == wanted) {
+            const Value entry(tables::field_text(*lines, names::C_STOCK::Fld::STSEQSR()) +
+                              tables::six_digits(lines->get(names::C_STOCK::Fld::STSEQNO())));
             DBFSERVER* header = tables::table_of(sr == "P" ? purchases : challans);
             Value party;
             if (header && header->used()) {
                 header->seek(entry, false);
-                party = rt::access(*header, TTRAN::Fld::PARTYCD());
+                party = rt::access(*header, names::TTRAN::Fld::PARTYCD());
             }
-            return rt::string_or_empty(tables::attached_field(suppliers, party, SUPPLIER::Fld::SUNAME()));
+            return rt::string_or_empty(tables::attached_field(suppliers, party, names::SUPPLIER::Fld::SUNAME()));
         }
         lines->skip(-1);
     }

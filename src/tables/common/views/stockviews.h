@@ -8,6 +8,7 @@
 
 #include <string>
 
+#include "tables/common/views/stockviews.names.h"
 #include "tables/second-edition-sales/returns.h"
 #include "tables/second-edition-stock/cstock.h"
 

@@ -7,6 +7,7 @@
 #include "core/globalconst.names.h"
 #include "core/names.cls.h"
 #include "core/ui.h"
+#include "platform/dbf/classes.h"
 #include "platform/dbf/classes.names.h"
 #include "platform/dbf/messages.h"
 #include "platform/dbf/names.cls.h"
@@ -189,7 +190,7 @@ void bw_spec(rt::Object& w, const rt::Symbol& name, const rt::Symbol& spec) {
 }
 void bw_help(const Value& c, const char* help) {
     const Value label = rt::access(c, gui::msg::HYPERLABEL());
-    if (label.is_object()) rt::assign(label, HYPERLABEL::Msg::HELPCONTEXT(), Value(help));
+    if (label.is_object()) rt::assign(label, names::HYPERLABEL::Msg::HELPCONTEXT(), Value(help));
 }
 bool bw_setting(const rt::Symbol& name) { return rt::is_true(util::setting_of(GOSYSCONST, name, Value(false))); }
 std::string bw_text_setting(const rt::Symbol& name, const char* fallback) {
@@ -200,16 +201,21 @@ double bw_arg(const Value& v) { return v.is_nil() ? 0.0 : tables::num(v); }
 bool bw_flag(const Value& v) { return rt::is_true(v); }
 
 // The eight values that follow the MRP, in the order of BatchRates.
-constexpr rt::NameConstant kRateEdits[] = {&NEWBATCHWINDOW::Ctl::ODCMBHMRP,    &NEWBATCHWINDOW::Ctl::ODCMBHTPRICE,
-                                           &NEWBATCHWINDOW::Ctl::ODCMBHSPRICE, &NEWBATCHWINDOW::Ctl::ODCMBHIPRICE,
-                                           &NEWBATCHWINDOW::Ctl::ODCMBHPPRICE, &NEWBATCHWINDOW::Ctl::ODCMBHEXDUTY,
-                                           &NEWBATCHWINDOW::Ctl::ODCMBHNPRICE, &NEWBATCHWINDOW::Ctl::ODCMBHTPR};
+constexpr rt::NameConstant kRateEdits[] = {
+    &names::NEWBATCHWINDOW::Ctl::ODCMBHMRP,    &names::NEWBATCHWINDOW::Ctl::ODCMBHTPRICE,
+    &names::NEWBATCHWINDOW::Ctl::ODCMBHSPRICE, &names::NEWBATCHWINDOW::Ctl::ODCMBHIPRICE,
+    &names::NEWBATCHWINDOW::Ctl::ODCMBHPPRICE, &names::NEWBATCHWINDOW::Ctl::ODCMBHEXDUTY,
+    &names::NEWBATCHWINDOW::Ctl::ODCMBHNPRICE, &names::NEWBATCHWINDOW::Ctl::ODCMBHTPR};
 
 trade::entry::BatchRates bw_screen(rt::Object& w) {
-    return {bw_number(w, ::NEWBATCHWINDOW::Ctl::ODCMBHMRP()),    bw_number(w, ::NEWBATCHWINDOW::Ctl::ODCMBHTPRICE()),
-            bw_number(w, ::NEWBATCHWINDOW::Ctl::ODCMBHSPRICE()), bw_number(w, ::NEWBATCHWINDOW::Ctl::ODCMBHIPRICE()),
-            bw_number(w, ::NEWBATCHWINDOW::Ctl::ODCMBHPPRICE()), bw_number(w, ::NEWBATCHWINDOW::Ctl::ODCMBHEXDUTY()),
-            bw_number(w, ::NEWBATCHWINDOW::Ctl::ODCMBHNPRICE()), bw_number(w, ::NEWBATCHWINDOW::Ctl::ODCMBHTPR())};
+    return {bw_number(w, ::names::NEWBATCHWINDOW::Ctl::ODCMBHMRP()),
+            bw_number(w, ::names::NEWBATCHWINDOW::Ctl::ODCMBHTPRICE()),
+            bw_number(w, ::names::NEWBATCHWINDOW::Ctl::ODCMBHSPRICE()),
+            bw_number(w, ::names::NEWBATCHWINDOW::Ctl::ODCMBHIPRICE()),
+            bw_number(w, ::names::NEWBATCHWINDOW::Ctl::ODCMBHPPRICE()),
+            bw_number(w, ::names::NEWBATCHWINDOW::Ctl::ODCMBHEXDUTY()),
+            bw_number(w, ::names::NEWBATCHWINDOW::Ctl::ODCMBHNPRICE()),
+            bw_number(w, ::names::NEWBATCHWINDOW::Ctl::ODCMBHTPR())};
 }
 void bw_show_rates(rt::Object& w, const trade::entry::BatchRates& r) {
     const double v[] = {r.mrp, r.trade, r.sales, r.inst, r.purchase, r.exduty, r.net, r.tpr};
@@ -232,69 +238,73 @@ Value NEWBATCHWINDOW::INIT(rt::Args a) {
     using namespace NEWBATCHWINDOW_decl;
     begin(kWindow, a);
     const Value bold = ui::bold_font();
-    for (const rt::Symbol& n : {::NEWBATCHWINDOW::Ctl::ODCMBHNO(), ::NEWBATCHWINDOW::Ctl::ODCMBHBOXLOOSE(),
-                                ::NEWBATCHWINDOW::Ctl::ODCMBHLTI(), ::NEWBATCHWINDOW::Ctl::ODCMGPBATCHDETAIL(),
-                                ::NEWBATCHWINDOW::Ctl::ODCSC_BHSTOCKDT(), ::NEWBATCHWINDOW::Ctl::ODCSC_BHNPRICE(),
-                                ::NEWBATCHWINDOW::Ctl::ODCSC_BHNO(), ::NEWBATCHWINDOW::Ctl::ODCSC_BHEXPIRY(),
-                                ::NEWBATCHWINDOW::Ctl::ODCSC_BHMRP(), ::NEWBATCHWINDOW::Ctl::ODCSC_BHPPRICE(),
-                                ::NEWBATCHWINDOW::Ctl::ODCSC_BHSPRICE(), ::NEWBATCHWINDOW::Ctl::ODCSC_BHIPRICE(),
-                                ::NEWBATCHWINDOW::Ctl::ODCSC_BHTPRICE(), ::NEWBATCHWINDOW::Ctl::ODCSC_BHEXDUTY(),
-                                ::NEWBATCHWINDOW::Ctl::ODCSC_BHTPR(), ::NEWBATCHWINDOW::Ctl::ODCSC_BHMFG()})
-        if (n != ::NEWBATCHWINDOW::Ctl::ODCMBHNO()) rt::assign(bw_control(*this, n), gui::msg::FONT(), bold);
     for (const rt::Symbol& n :
-         {::NEWBATCHWINDOW::Ctl::OCCMBHBOX(), ::NEWBATCHWINDOW::Ctl::OCCMBHLOOSE(), ::NEWBATCHWINDOW::Ctl::OCCMLTI(),
-          ::NEWBATCHWINDOW::Ctl::OCCMLTE(), ::NEWBATCHWINDOW::Ctl::OCCRETURNTOOWNER()})
+         {::names::NEWBATCHWINDOW::Ctl::ODCMBHNO(), ::names::NEWBATCHWINDOW::Ctl::ODCMBHBOXLOOSE(),
+          ::names::NEWBATCHWINDOW::Ctl::ODCMBHLTI(), ::names::NEWBATCHWINDOW::Ctl::ODCMGPBATCHDETAIL(),
+          ::names::NEWBATCHWINDOW::Ctl::ODCSC_BHSTOCKDT(), ::names::NEWBATCHWINDOW::Ctl::ODCSC_BHNPRICE(),
+          ::names::NEWBATCHWINDOW::Ctl::ODCSC_BHNO(), ::names::NEWBATCHWINDOW::Ctl::ODCSC_BHEXPIRY(),
+          ::names::NEWBATCHWINDOW::Ctl::ODCSC_BHMRP(), ::names::NEWBATCHWINDOW::Ctl::ODCSC_BHPPRICE(),
+          ::names::NEWBATCHWINDOW::Ctl::ODCSC_BHSPRICE(), ::names::NEWBATCHWINDOW::Ctl::ODCSC_BHIPRICE(),
+          ::names::NEWBATCHWINDOW::Ctl::ODCSC_BHTPRICE(), ::names::NEWBATCHWINDOW::Ctl::ODCSC_BHEXDUTY(),
+          ::names::NEWBATCHWINDOW::Ctl::ODCSC_BHTPR(), ::names::NEWBATCHWINDOW::Ctl::ODCSC_BHMFG()})
+        if (n != ::names::NEWBATCHWINDOW::Ctl::ODCMBHNO()) rt::assign(bw_control(*this, n), gui::msg::FONT(), bold);
+    for (const rt::Symbol& n : {::names::NEWBATCHWINDOW::Ctl::OCCMBHBOX(), ::names::NEWBATCHWINDOW::Ctl::OCCMBHLOOSE(),
+                                ::names::NEWBATCHWINDOW::Ctl::OCCMLTI(), ::names::NEWBATCHWINDOW::Ctl::OCCMLTE(),
+                                ::names::NEWBATCHWINDOW::Ctl::OCCRETURNTOOWNER()})
         rt::assign(bw_button(*this, n), gui::msg::FONT(), bold);
-    bw_spec(*this, ::NEWBATCHWINDOW::Ctl::ODCMBHNO(), names::core::cls::BNOWIDTHFS());
-    bw_spec(*this, ::NEWBATCHWINDOW::Ctl::ODCMBHSTOCKDT(), names::platform_dbf::cls::DATEFS());
-    for (const rt::Symbol& n : {::NEWBATCHWINDOW::Ctl::ODCMBHMRP(), ::NEWBATCHWINDOW::Ctl::ODCMBHTPRICE(),
-                                ::NEWBATCHWINDOW::Ctl::ODCMBHSPRICE(), ::NEWBATCHWINDOW::Ctl::ODCMBHIPRICE(),
-                                ::NEWBATCHWINDOW::Ctl::ODCMBHNPRICE()})
+    bw_spec(*this, ::names::NEWBATCHWINDOW::Ctl::ODCMBHNO(), names::core::cls::BNOWIDTHFS());
+    bw_spec(*this, ::names::NEWBATCHWINDOW::Ctl::ODCMBHSTOCKDT(), names::platform_dbf::cls::DATEFS());
+    for (const rt::Symbol& n :
+         {::names::NEWBATCHWINDOW::Ctl::ODCMBHMRP(), ::names::NEWBATCHWINDOW::Ctl::ODCMBHTPRICE(),
+          ::names::NEWBATCHWINDOW::Ctl::ODCMBHSPRICE(), ::names::NEWBATCHWINDOW::Ctl::ODCMBHIPRICE(),
+          ::names::NEWBATCHWINDOW::Ctl::ODCMBHNPRICE()})
         bw_spec(*this, n, names::core::cls::RATEFS());
-    bw_spec(*this, ::NEWBATCHWINDOW::Ctl::ODCMBHPPRICE(), names::core::cls::RATEFS3DEC());
-    bw_spec(*this, ::NEWBATCHWINDOW::Ctl::ODCMBHMFGCD(), names::core::cls::CHARACTER7());
-    bw_spec(*this, ::NEWBATCHWINDOW::Ctl::ODCMBHTPR(), names::core::cls::NUMERIC7_2());
-    bw_spec(*this, ::NEWBATCHWINDOW::Ctl::ODCMBHBOXSIZE(), names::core::cls::BOXSIZEFS());
+    bw_spec(*this, ::names::NEWBATCHWINDOW::Ctl::ODCMBHPPRICE(), names::core::cls::RATEFS3DEC());
+    bw_spec(*this, ::names::NEWBATCHWINDOW::Ctl::ODCMBHMFGCD(), names::core::cls::CHARACTER7());
+    bw_spec(*this, ::names::NEWBATCHWINDOW::Ctl::ODCMBHTPR(), names::core::cls::NUMERIC7_2());
+    bw_spec(*this, ::names::NEWBATCHWINDOW::Ctl::ODCMBHBOXSIZE(), names::core::cls::BOXSIZEFS());
     struct Help {
         rt::Symbol name;
         const char* help;
     };
     static const Help helps[] = {
-        {::NEWBATCHWINDOW::Ctl::ODCMBHNO(), "batch_BHNO"},
-        {::NEWBATCHWINDOW::Ctl::ODCMBHLTI(), "Local Tax-Product Master"},
-        {::NEWBATCHWINDOW::Ctl::ODCMBHSTOCKDT(), "batch_BHSTOCKDT"},
-        {::NEWBATCHWINDOW::Ctl::ODCMBHMRP(), "MRP"},
-        {::NEWBATCHWINDOW::Ctl::ODCMBHPPRICE(), "Purchase Rate"},
-        {::NEWBATCHWINDOW::Ctl::ODCMBHTPRICE(), "Trade Rate"},
-        {::NEWBATCHWINDOW::Ctl::ODCMBHSPRICE(), "Sales Rate"},
-        {::NEWBATCHWINDOW::Ctl::ODCMBHIPRICE(), "Institution Rate"},
-        {::NEWBATCHWINDOW::Ctl::ODCMBHNPRICE(), "Net Rate "},
-        {::NEWBATCHWINDOW::Ctl::ODCMBHMFG(), "Mfg. Date"},
-        {::NEWBATCHWINDOW::Ctl::ODCMBHMFGCD(), "Group-Batch Master"},
-        {::NEWBATCHWINDOW::Ctl::ODCMBHEXPIRY(), "Expiry Date-Product Master"},
-        {::NEWBATCHWINDOW::Ctl::ODCMBHEXDUTY(), "Excise Duty"},
-        {::NEWBATCHWINDOW::Ctl::ODCMBHTPR(), "Tax Paid Recovery"},
-        {::NEWBATCHWINDOW::Ctl::ODCMBHBOXSIZE(), "Box Size-Product Master"},
+        {::names::NEWBATCHWINDOW::Ctl::ODCMBHNO(), "batch_BHNO"},
+        {::names::NEWBATCHWINDOW::Ctl::ODCMBHLTI(), "Local Tax-Product Master"},
+        {::names::NEWBATCHWINDOW::Ctl::ODCMBHSTOCKDT(), "batch_BHSTOCKDT"},
+        {::names::NEWBATCHWINDOW::Ctl::ODCMBHMRP(), "MRP"},
+        {::names::NEWBATCHWINDOW::Ctl::ODCMBHPPRICE(), "Purchase Rate"},
+        {::names::NEWBATCHWINDOW::Ctl::ODCMBHTPRICE(), "Trade Rate"},
+        {::names::NEWBATCHWINDOW::Ctl::ODCMBHSPRICE(), "Sales Rate"},
+        {::names::NEWBATCHWINDOW::Ctl::ODCMBHIPRICE(), "Institution Rate"},
+        {::names::NEWBATCHWINDOW::Ctl::ODCMBHNPRICE(), "Net Rate "},
+        {::names::NEWBATCHWINDOW::Ctl::ODCMBHMFG(), "Mfg. Date"},
+        {::names::NEWBATCHWINDOW::Ctl::ODCMBHMFGCD(), "Group-Batch Master"},
+        {::names::NEWBATCHWINDOW::Ctl::ODCMBHEXPIRY(), "Expiry Date-Product Master"},
+        {::names::NEWBATCHWINDOW::Ctl::ODCMBHEXDUTY(), "Excise Duty"},
+        {::names::NEWBATCHWINDOW::Ctl::ODCMBHTPR(), "Tax Paid Recovery"},
+        {::names::NEWBATCHWINDOW::Ctl::ODCMBHBOXSIZE(), "Box Size-Product Master"},
     };
     for (const Help& h : helps) bw_help(bw_control(*this, h.name), h.help);
-    for (const rt::Symbol& n : {::NEWBATCHWINDOW::Ctl::OCCMBHBOX(), ::NEWBATCHWINDOW::Ctl::OCCMBHLOOSE()})
+    for (const rt::Symbol& n : {::names::NEWBATCHWINDOW::Ctl::OCCMBHBOX(), ::names::NEWBATCHWINDOW::Ctl::OCCMBHLOOSE()})
         bw_help(bw_button(*this, n), "Box/Loose");
-    for (const rt::Symbol& n : {::NEWBATCHWINDOW::Ctl::OCCMLTI(), ::NEWBATCHWINDOW::Ctl::OCCMLTE()})
+    for (const rt::Symbol& n : {::names::NEWBATCHWINDOW::Ctl::OCCMLTI(), ::names::NEWBATCHWINDOW::Ctl::OCCMLTE()})
         bw_help(bw_button(*this, n), "Local Tax-Product Master");
-    bw_help(bw_button(*this, ::NEWBATCHWINDOW::Ctl::OCCRETURNTOOWNER()), "ok");
-    rt::send(bw_control(*this, ::NEWBATCHWINDOW::Ctl::ODCMBHBOXLOOSE()), gui::msg::FILLUSING(),
-             {Value(rt::Array{Value(rt::Array{bw_button(*this, ::NEWBATCHWINDOW::Ctl::OCCMBHBOX()), Value("B")}),
-                              Value(rt::Array{bw_button(*this, ::NEWBATCHWINDOW::Ctl::OCCMBHLOOSE()), Value("L")})})});
-    rt::send(bw_control(*this, ::NEWBATCHWINDOW::Ctl::ODCMBHLTI()), gui::msg::FILLUSING(),
-             {Value(rt::Array{Value(rt::Array{bw_button(*this, ::NEWBATCHWINDOW::Ctl::OCCMLTI()), Value("I")}),
-                              Value(rt::Array{bw_button(*this, ::NEWBATCHWINDOW::Ctl::OCCMLTE()), Value("E")})})});
-    for (const rt::Symbol& n : {::NEWBATCHWINDOW::Ctl::ODCMBHNO(), ::NEWBATCHWINDOW::Ctl::ODCMBHSTOCKDT(),
-                                ::NEWBATCHWINDOW::Ctl::ODCMBHMFGCD()})
+    bw_help(bw_button(*this, ::names::NEWBATCHWINDOW::Ctl::OCCRETURNTOOWNER()), "ok");
+    rt::send(bw_control(*this, ::names::NEWBATCHWINDOW::Ctl::ODCMBHBOXLOOSE()), gui::msg::FILLUSING(),
+             {Value(rt::Array{
+                 Value(rt::Array{bw_button(*this, ::names::NEWBATCHWINDOW::Ctl::OCCMBHBOX()), Value("B")}),
+                 Value(rt::Array{bw_button(*this, ::names::NEWBATCHWINDOW::Ctl::OCCMBHLOOSE()), Value("L")})})});
+    rt::send(
+        bw_control(*this, ::names::NEWBATCHWINDOW::Ctl::ODCMBHLTI()), gui::msg::FILLUSING(),
+        {Value(rt::Array{Value(rt::Array{bw_button(*this, ::names::NEWBATCHWINDOW::Ctl::OCCMLTI()), Value("I")}),
+                         Value(rt::Array{bw_button(*this, ::names::NEWBATCHWINDOW::Ctl::OCCMLTE()), Value("E")})})});
+    for (const rt::Symbol& n : {::names::NEWBATCHWINDOW::Ctl::ODCMBHNO(), ::names::NEWBATCHWINDOW::Ctl::ODCMBHSTOCKDT(),
+                                ::names::NEWBATCHWINDOW::Ctl::ODCMBHMFGCD()})
         bw_enable(*this, n, false);
-    bw_show(bw_control(*this, ::NEWBATCHWINDOW::Ctl::ODCMBHMFGCD()), false);
-    bw_show(bw_control(*this, ::NEWBATCHWINDOW::Ctl::ODCMBHBOXSIZE()), false);
-    bw_put(*this, ::NEWBATCHWINDOW::Ctl::ODCMBHBOXLOOSE(), Value("L"));
-    bw_put(*this, ::NEWBATCHWINDOW::Ctl::ODCMBHLTI(), Value("I"));
+    bw_show(bw_control(*this, ::names::NEWBATCHWINDOW::Ctl::ODCMBHMFGCD()), false);
+    bw_show(bw_control(*this, ::names::NEWBATCHWINDOW::Ctl::ODCMBHBOXSIZE()), false);
+    bw_put(*this, ::names::NEWBATCHWINDOW::Ctl::ODCMBHBOXLOOSE(), Value("L"));
+    bw_put(*this, ::names::NEWBATCHWINDOW::Ctl::ODCMBHLTI(), Value("I"));
     // The dialog never writes the batch table it works over: a table object
     // is opened only when the opener gave none, to be its data server.
     const Value table = a[2].is_object() ? a[2] : Value(rt::create(names::tables_common::cls::BATCH()));
@@ -304,36 +314,37 @@ Value NEWBATCHWINDOW::INIT(rt::Args a) {
 
 Value NEWBATCHWINDOW::POSTINIT(rt::Args a) {
     OWNERWINDOW = a[3];
-    const std::string term = bw_text_setting(SYSCONSTCLASS::Msg::BTNAME(), "Batch");
+    const std::string term = bw_text_setting(names::SYSCONSTCLASS::Msg::BTNAME(), "Batch");
     set_caption("New " + term + " Entry");
-    if (!bw_setting(SYSCONSTCLASS::Msg::USEEXPIRY())) {
-        bw_show(bw_control(*this, ::NEWBATCHWINDOW::Ctl::ODCMBHEXPIRY()), false);
-        bw_show(bw_control(*this, ::NEWBATCHWINDOW::Ctl::ODCSC_BHEXPIRY()), false);
+    if (!bw_setting(names::SYSCONSTCLASS::Msg::USEEXPIRY())) {
+        bw_show(bw_control(*this, ::names::NEWBATCHWINDOW::Ctl::ODCMBHEXPIRY()), false);
+        bw_show(bw_control(*this, ::names::NEWBATCHWINDOW::Ctl::ODCSC_BHEXPIRY()), false);
     }
-    if (!bw_setting(SYSCONSTCLASS::Msg::SALESINBOX()) && !bw_setting(SYSCONSTCLASS::Msg::PURCHINBOX())) {
-        for (const rt::Symbol& n : {::NEWBATCHWINDOW::Ctl::OCCMBHBOX(), ::NEWBATCHWINDOW::Ctl::OCCMBHLOOSE()})
+    if (!bw_setting(names::SYSCONSTCLASS::Msg::SALESINBOX()) && !bw_setting(names::SYSCONSTCLASS::Msg::PURCHINBOX())) {
+        for (const rt::Symbol& n :
+             {::names::NEWBATCHWINDOW::Ctl::OCCMBHBOX(), ::names::NEWBATCHWINDOW::Ctl::OCCMBHLOOSE()})
             bw_show(bw_button(*this, n), false);
-        bw_show(bw_control(*this, ::NEWBATCHWINDOW::Ctl::ODCMBHBOXLOOSE()), false);
-        bw_put(*this, ::NEWBATCHWINDOW::Ctl::ODCMBHBOXLOOSE(), Value(GETBOXLOOSEFLAG()));
+        bw_show(bw_control(*this, ::names::NEWBATCHWINDOW::Ctl::ODCMBHBOXLOOSE()), false);
+        bw_put(*this, ::names::NEWBATCHWINDOW::Ctl::ODCMBHBOXLOOSE(), Value(GETBOXLOOSEFLAG()));
     }
-    rt::assign(bw_control(*this, ::NEWBATCHWINDOW::Ctl::ODCSC_BHNO()), gui::msg::CAPTION(), Value(term));
-    rt::assign(bw_control(*this, ::NEWBATCHWINDOW::Ctl::ODCSC_BHIPRICE()), gui::msg::CAPTION(),
-               Value(bw_text_setting(SYSCONSTCLASS::Msg::OTHPRICE(), "INST.") + " Rate"));
-    bw_spec(*this, ::NEWBATCHWINDOW::Ctl::ODCMBHEXDUTY(), names::core::cls::NUMERIC9_4());
+    rt::assign(bw_control(*this, ::names::NEWBATCHWINDOW::Ctl::ODCSC_BHNO()), gui::msg::CAPTION(), Value(term));
+    rt::assign(bw_control(*this, ::names::NEWBATCHWINDOW::Ctl::ODCSC_BHIPRICE()), gui::msg::CAPTION(),
+               Value(bw_text_setting(names::SYSCONSTCLASS::Msg::OTHPRICE(), "INST.") + " Rate"));
+    bw_spec(*this, ::names::NEWBATCHWINDOW::Ctl::ODCMBHEXDUTY(), names::core::cls::NUMERIC9_4());
     return ui::TBDATADIALOG::POSTINIT(a);
 }
 
 Value NEWBATCHWINDOW::INITRATES(rt::Args a) {
-    bw_put(*this, ::NEWBATCHWINDOW::Ctl::ODCMBHNO(), a[0].is_nil() ? Value("") : a[0]);
-    bw_put(*this, ::NEWBATCHWINDOW::Ctl::ODCMBHSTOCKDT(), a[1].is_nil() ? Value::empty_date() : a[1]);
-    bw_put(*this, ::NEWBATCHWINDOW::Ctl::ODCMBHBOXLOOSE(), a[2].is_nil() ? Value("L") : a[2]);
-    bw_put(*this, ::NEWBATCHWINDOW::Ctl::ODCMBHLTI(), Value("I"));
+    bw_put(*this, ::names::NEWBATCHWINDOW::Ctl::ODCMBHNO(), a[0].is_nil() ? Value("") : a[0]);
+    bw_put(*this, ::names::NEWBATCHWINDOW::Ctl::ODCMBHSTOCKDT(), a[1].is_nil() ? Value::empty_date() : a[1]);
+    bw_put(*this, ::names::NEWBATCHWINDOW::Ctl::ODCMBHBOXLOOSE(), a[2].is_nil() ? Value("L") : a[2]);
+    bw_put(*this, ::names::NEWBATCHWINDOW::Ctl::ODCMBHLTI(), Value("I"));
     const trade::entry::BatchRates r{bw_arg(a[3]), bw_arg(a[4]),  bw_arg(a[5]), bw_arg(a[6]),
                                      bw_arg(a[7]), bw_arg(a[11]), bw_arg(a[8]), bw_arg(a[12])};
     bw_show_rates(*this, r);
-    bw_put(*this, ::NEWBATCHWINDOW::Ctl::ODCMBHEXPIRY(), a[9].is_nil() ? Value::empty_date() : a[9]);
-    bw_put(*this, ::NEWBATCHWINDOW::Ctl::ODCMBHMFG(), a[10].is_nil() ? Value::empty_date() : a[10]);
-    bw_put(*this, ::NEWBATCHWINDOW::Ctl::ODCMBHMFGCD(), a[13].is_nil() ? Value("") : a[13]);
+    bw_put(*this, ::names::NEWBATCHWINDOW::Ctl::ODCMBHEXPIRY(), a[9].is_nil() ? Value::empty_date() : a[9]);
+    bw_put(*this, ::names::NEWBATCHWINDOW::Ctl::ODCMBHMFG(), a[10].is_nil() ? Value::empty_date() : a[10]);
+    bw_put(*this, ::names::NEWBATCHWINDOW::Ctl::ODCMBHMFGCD(), a[13].is_nil() ? Value("") : a[13]);
     const trade::entry::BatchRates shown = bw_screen(*this);
     TMPBHMRP = shown.mrp;
     TMPBHTPRICE = shown.trade;
@@ -348,26 +359,28 @@ Value NEWBATCHWINDOW::INITRATES(rt::Args a) {
 
 Value NEWBATCHWINDOW::SHOW(rt::Args a) {
     rt::Ref<NEWBATCHWINDOW> keep(this);
-    rt::send(*this, ui::TBDATADIALOG::Msg::ENABLESYSTEMMENU(), {Value(false)});
+    rt::send(*this, names::ui::TBDATADIALOG::Msg::ENABLESYSTEMMENU(), {Value(false)});
     LCHANGENPRICE = a[13].is_nil() || bw_flag(a[13]);
     struct Flag {
         rt::Symbol name;
         size_t arg;
     };
     static const Flag flags[] = {
-        {::NEWBATCHWINDOW::Ctl::ODCMBHMRP(), 2},     {::NEWBATCHWINDOW::Ctl::ODCMBHTPRICE(), 3},
-        {::NEWBATCHWINDOW::Ctl::ODCMBHSPRICE(), 4},  {::NEWBATCHWINDOW::Ctl::ODCMBHIPRICE(), 5},
-        {::NEWBATCHWINDOW::Ctl::ODCMBHPPRICE(), 6},  {::NEWBATCHWINDOW::Ctl::ODCMBHEXDUTY(), 10},
-        {::NEWBATCHWINDOW::Ctl::ODCMBHNPRICE(), 7},  {::NEWBATCHWINDOW::Ctl::ODCMBHEXPIRY(), 8},
-        {::NEWBATCHWINDOW::Ctl::ODCMBHMFG(), 9},     {::NEWBATCHWINDOW::Ctl::ODCMBHTPR(), 11},
-        {::NEWBATCHWINDOW::Ctl::ODCMBHSTOCKDT(), 12}};
+        {::names::NEWBATCHWINDOW::Ctl::ODCMBHMRP(), 2},     {::names::NEWBATCHWINDOW::Ctl::ODCMBHTPRICE(), 3},
+        {::names::NEWBATCHWINDOW::Ctl::ODCMBHSPRICE(), 4},  {::names::NEWBATCHWINDOW::Ctl::ODCMBHIPRICE(), 5},
+        {::names::NEWBATCHWINDOW::Ctl::ODCMBHPPRICE(), 6},  {::names::NEWBATCHWINDOW::Ctl::ODCMBHEXDUTY(), 10},
+        {::names::NEWBATCHWINDOW::Ctl::ODCMBHNPRICE(), 7},  {::names::NEWBATCHWINDOW::Ctl::ODCMBHEXPIRY(), 8},
+        {::names::NEWBATCHWINDOW::Ctl::ODCMBHMFG(), 9},     {::names::NEWBATCHWINDOW::Ctl::ODCMBHTPR(), 11},
+        {::names::NEWBATCHWINDOW::Ctl::ODCMBHSTOCKDT(), 12}};
     for (const Flag& f : flags)
         if (!bw_flag(a[f.arg])) bw_enable(*this, f.name, false);
-    if (bw_setting(SYSCONSTCLASS::Msg::EDTEXDUTY())) bw_enable(*this, ::NEWBATCHWINDOW::Ctl::ODCMBHEXDUTY(), true);
+    if (bw_setting(names::SYSCONSTCLASS::Msg::EDTEXDUTY()))
+        bw_enable(*this, ::names::NEWBATCHWINDOW::Ctl::ODCMBHEXDUTY(), true);
     LUPDATEMRPRATIO = a[0].is_nil() || bw_flag(a[0]);
     if (!bw_flag(a[1])) {
-        bw_show(bw_control(*this, ::NEWBATCHWINDOW::Ctl::ODCMBHBOXLOOSE()), false);
-        for (const rt::Symbol& n : {::NEWBATCHWINDOW::Ctl::OCCMBHBOX(), ::NEWBATCHWINDOW::Ctl::OCCMBHLOOSE()})
+        bw_show(bw_control(*this, ::names::NEWBATCHWINDOW::Ctl::ODCMBHBOXLOOSE()), false);
+        for (const rt::Symbol& n :
+             {::names::NEWBATCHWINDOW::Ctl::OCCMBHBOX(), ::names::NEWBATCHWINDOW::Ctl::OCCMBHLOOSE()})
             bw_show(bw_button(*this, n), false);
     }
     ui::TBDATADIALOG::SHOW({});
@@ -390,7 +403,7 @@ Value NEWBATCHWINDOW::BUTTONCLICK(gui::EVENT* e) {
     if ((name == names::trade_windows::control::MBHBOX() || name == names::trade_windows::control::MBHLOOSE()) &&
         OWNERWINDOW.is_object())
         rt::send(OWNERWINDOW, names::trade_windows::msg::ASSIGNRATES(),
-                 {Value(true), bw_value(*this, ::NEWBATCHWINDOW::Ctl::ODCMBHBOXLOOSE()), Value(this)});
+                 {Value(true), bw_value(*this, ::names::NEWBATCHWINDOW::Ctl::ODCMBHBOXLOOSE()), Value(this)});
     return r;
 }
 
@@ -435,7 +448,7 @@ Value DISPBHMARGINWINDOW::INIT(rt::Args a) {
         f.point_size = 9;
         return gui::make_font(f);
     }();
-    using C = DISPBHMARGINWINDOW::Ctl;
+    using C = names::DISPBHMARGINWINDOW::Ctl;
     static constexpr rt::NameConstant kTexts[] = {&C::ODCTEXT1, &C::ODCTEXT2, &C::ODCTEXT3, &C::ODCTEXT4,
                                                   &C::ODCTEXT5, &C::ODCTEXT6, &C::ODCTEXT7};
     static constexpr rt::NameConstant kMargins[] = {&C::ODCMARGIN1, &C::ODCMARGIN2, &C::ODCMARGIN3, &C::ODCMARGIN4,
@@ -449,7 +462,8 @@ Value DISPBHMARGINWINDOW::INIT(rt::Args a) {
         bw_help(bw_control(*this, margin), "MRP");
         bw_enable(*this, margin, false);
     }
-    for (const rt::Symbol& n : {::DISPBHMARGINWINDOW::Ctl::OCCPBOK(), ::DISPBHMARGINWINDOW::Ctl::OCCPBHELP()})
+    for (const rt::Symbol& n :
+         {::names::DISPBHMARGINWINDOW::Ctl::OCCPBOK(), ::names::DISPBHMARGINWINDOW::Ctl::OCCPBHELP()})
         rt::assign(bw_button(*this, n), gui::msg::FONT(), button);
     finish(kWindow, a);
     return Value();
@@ -471,10 +485,10 @@ Value DISPBHMARGINWINDOW::KEYUP(gui::KEYEVENT* e) {
     if (!alive()) return r;
     if (bw_plain(e, gui::VK_ESCAPE)) {
         DESTROY({});
-    } else if (bw_plain(e, gui::VK_F2) && core::flag(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::SUPERUSER())) {
+    } else if (bw_plain(e, gui::VK_F2) && core::flag(GOGLOBALCONST, names::GLOBALCONSTCLASS::Msg::SUPERUSER())) {
         LEDIT = true;
-        bw_enable(*this, ::DISPBHMARGINWINDOW::Ctl::ODCMARGIN7(), true);
-        rt::send(bw_control(*this, ::DISPBHMARGINWINDOW::Ctl::ODCMARGIN7()), gui::msg::SETFOCUS());
+        bw_enable(*this, ::names::DISPBHMARGINWINDOW::Ctl::ODCMARGIN7(), true);
+        rt::send(bw_control(*this, ::names::DISPBHMARGINWINDOW::Ctl::ODCMARGIN7()), gui::msg::SETFOCUS());
     }
     return r;
 }

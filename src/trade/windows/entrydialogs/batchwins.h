@@ -15,6 +15,7 @@
 
 #include <string>
 
+#include "trade/windows/entrydialogs/batchwins.names.h"
 #include "ui/framework/dialogwin.h"
 
 class NEWBATCHWINDOW : public ui::TBDATADIALOG {

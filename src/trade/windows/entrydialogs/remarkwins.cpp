@@ -5,6 +5,7 @@
 #include "core/fieldtypes.h"
 #include "core/globalconst.names.h"
 #include "core/names.cls.h"
+#include "platform/dbf/classes.h"
 #include "platform/dbf/messages.h"
 #include "platform/gui/event.h"
 #include "platform/gui/messages.h"
@@ -23,6 +24,7 @@
 #include "ui/controls/names.cls.h"
 #include "ui/fonts.h"
 #include "ui/formdecl.h"
+#include "ui/grid/browser.h"
 #include "ui/grid/browser.names.h"
 #include "ui/grid/names.cls.h"
 #include "ui/lookups/names.field.h"
@@ -78,14 +80,14 @@ rt::Symbol rw_clicked(gui::EVENT* e) {
 }
 
 int rw_batch_width() {
-    const Value v = util::setting_of(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::BHNOWIDTH(), Value(10));
+    const Value v = util::setting_of(GOGLOBALCONST, names::GLOBALCONSTCLASS::Msg::BHNOWIDTH(), Value(10));
     const int w = v.is_number() ? static_cast<int>(v.number_value()) : 10;
     return w > 0 ? w : 10;
 }
 
 // The batch term as the settings store it, padded to its stored width.
 std::string rw_batch_term() {
-    const Value v = util::setting_of(GOSYSCONST, SYSCONSTCLASS::Msg::BTNAME(), Value("Batch"));
+    const Value v = util::setting_of(GOSYSCONST, names::SYSCONSTCLASS::Msg::BTNAME(), Value("Batch"));
     return v.is_string() ? std::string(v.string_value()) : std::string("Batch");
 }
 
@@ -108,7 +110,7 @@ Value REMARKWINDOW::INIT(rt::Args a) {
     PREINIT({a[0], a[1]});
     gui::DIALOGWINDOW::INIT({a[0], Value(kWindow.layout), Value(true)});
     ui::create_controls(*this, kWindow);
-    rt::assign(ui::control(*this, ::REMARKWINDOW::Ctl::ODCMREMARKS()), dbf::msg::FIELDSPEC(),
+    rt::assign(ui::control(*this, ::names::REMARKWINDOW::Ctl::ODCMREMARKS()), dbf::msg::FIELDSPEC(),
                core::make_field_spec(names::core::cls::CHARACTER80()));
     set_caption(kWindow.caption);
     POSTINIT({a[0], a[1]});
@@ -144,14 +146,14 @@ const rt::Class& REMARKWINDOW::static_class() {
 Value REMARKWINDOW::BUTTONCLICK(gui::EVENT* e) {
     rt::Ref<REMARKWINDOW> keep(this);
     Value r = gui::DIALOGWINDOW::BUTTONCLICK(e);
-    if (alive() && rw_clicked(e) == ::AUTOBATCHSELECTIONWINDOW::Msg::PBOK()) PBOK();
+    if (alive() && rw_clicked(e) == ::names::AUTOBATCHSELECTIONWINDOW::Msg::PBOK()) PBOK();
     return r;
 }
 
 // The opener reads the edit once the dialog is gone: its text is kept as
 // its value and as the dialog's REMARK.
 void REMARKWINDOW::KEEPTEXT() {
-    const Value edit = ui::control(*this, ::REMARKWINDOW::Ctl::ODCMREMARKS());
+    const Value edit = ui::control(*this, ::names::REMARKWINDOW::Ctl::ODCMREMARKS());
     REMARK = rt::rtrim(rt::string_or_empty(rt::access(edit, gui::msg::TEXTVALUE())));
     rt::assign(edit, gui::msg::VALUE(), Value(REMARK));
 }
@@ -163,7 +165,8 @@ Value AUTOBATCHSELECTIONWINDOW::INIT(rt::Args a) {
     PREINIT({a[0], a[1], a[2], a[3]});
     gui::DATADIALOG::INIT({a[0], Value(kWindow.layout), a[1]});
     ui::create_controls(*this, kWindow);
-    rt::assign(ui::control(*this, ::AUTOBATCHSELECTIONWINDOW::Ctl::OCCPBOK()), gui::msg::FONT(), ui::bold_font());
+    rt::assign(ui::control(*this, ::names::AUTOBATCHSELECTIONWINDOW::Ctl::OCCPBOK()), gui::msg::FONT(),
+               ui::bold_font());
     set_caption(kWindow.caption);
     if (a[2].is_object()) USE({a[2]});
     POSTINIT({a[0], a[1], a[2], a[3]});
@@ -173,30 +176,30 @@ Value AUTOBATCHSELECTIONWINDOW::INIT(rt::Args a) {
 Value AUTOBATCHSELECTIONWINDOW::POSTINIT(rt::Args a) {
     const int bw = rw_batch_width();
     const rt::Array structure{
-        Value(rw_field(PRODUCT::Fld::PDCODE(), "C", 12, 0)),
-        Value(rw_field(BATCH::Fld::BHNO(), "C", bw, 0)),
+        Value(rw_field(names::PRODUCT::Fld::PDCODE(), "C", 12, 0)),
+        Value(rw_field(names::BATCH::Fld::BHNO(), "C", bw, 0)),
         Value(rw_field(names::ui_lookups::field::BHCURQTY(), "N", 10, 1)),
-        Value(rw_field(BATCH::Fld::BHCURFRQTY(), "N", 10, 1)),
+        Value(rw_field(names::BATCH::Fld::BHCURFRQTY(), "N", 10, 1)),
         Value(rw_field(names::trade_windows_entrydialogs::field::BHQTY(), "N", 10, 1)),
         Value(rw_field(names::trade_windows_entrydialogs::field::BHFRQTY(), "N", 10, 1)),
         Value(rw_field(names::trade_windows_entrydialogs::field::BHREPLQTY(), "N", 10, 1)),
         Value(rw_field(names::trade_windows_entrydialogs::field::BHORDER(), "N", 3, 0)),
         Value(rw_field(names::trade_windows_entrydialogs::field::BHPRICE(), "N", 10, 2)),
-        Value(rw_field(BATCH::Fld::BHBOXSIZE(), "N", 5, 0)),
+        Value(rw_field(names::BATCH::Fld::BHBOXSIZE(), "N", 5, 0)),
     };
     OSERVER = Value(rt::create(names::ui_grid::cls::MRWLBARRAYSERVER(), {Value(structure), Value(rt::Array())}));
     const rt::Array columns{
-        Value(rw_column(rw_batch_term(), BATCH::Fld::BHNO(), bw, 1)),
+        Value(rw_column(rw_batch_term(), names::BATCH::Fld::BHNO(), bw, 1)),
         Value(rw_column("Cur Qty", names::ui_lookups::field::BHCURQTY(), 13, 2)),
-        Value(rw_column("Cur Fr Qty", BATCH::Fld::BHCURFRQTY(), 13, 2)),
+        Value(rw_column("Cur Fr Qty", names::BATCH::Fld::BHCURFRQTY(), 13, 2)),
         Value(rw_column("Sold Qty", names::trade_windows_entrydialogs::field::BHQTY(), 13, 2)),
         Value(rw_column("Sold Fr Qty", names::trade_windows_entrydialogs::field::BHFRQTY(), 13, 2)),
         Value(rw_column("Sold Repl Qty", names::trade_windows_entrydialogs::field::BHREPLQTY(), 13, 2)),
         Value(rw_column("Price", names::trade_windows_entrydialogs::field::BHPRICE(), 13, 2)),
-        Value(rw_column("Boxsize", BATCH::Fld::BHBOXSIZE(), 5, 2)),
+        Value(rw_column("Boxsize", names::BATCH::Fld::BHBOXSIZE(), 5, 2)),
     };
-    rt::send(ui::control(*this, ::AUTOBATCHSELECTIONWINDOW::Ctl::ODCAUTOBATCHSELECTIONBROWSER()),
-             ui::TBBROWSER::Msg::USEWITHFS(), {OSERVER, Value(), Value(), Value(), Value(columns)});
+    rt::send(ui::control(*this, ::names::AUTOBATCHSELECTIONWINDOW::Ctl::ODCAUTOBATCHSELECTIONBROWSER()),
+             names::ui::TBBROWSER::Msg::USEWITHFS(), {OSERVER, Value(), Value(), Value(), Value(columns)});
     return gui::DATADIALOG::POSTINIT(a);
 }
 
@@ -205,14 +208,15 @@ Value AUTOBATCHSELECTIONWINDOW::SHOW(rt::Args a) {
     const Value rows = a[1].is_array() ? a[1] : Value(rt::Array());
     rt::send(OSERVER, gui::msg::USE(), {rows});
     rt::send(OSERVER, dbf::msg::GOTOP());
-    rt::send(ui::control(*this, ::AUTOBATCHSELECTIONWINDOW::Ctl::ODCAUTOBATCHSELECTIONBROWSER()), gui::msg::REFRESH());
+    rt::send(ui::control(*this, ::names::AUTOBATCHSELECTIONWINDOW::Ctl::ODCAUTOBATCHSELECTIONBROWSER()),
+             gui::msg::REFRESH());
     return gui::DATADIALOG::SHOW({a[0]});
 }
 
 Value AUTOBATCHSELECTIONWINDOW::BUTTONCLICK(gui::EVENT* e) {
     rt::Ref<AUTOBATCHSELECTIONWINDOW> keep(this);
     Value r = gui::DATADIALOG::BUTTONCLICK(e);
-    if (alive() && rw_clicked(e) == ::AUTOBATCHSELECTIONWINDOW::Msg::PBOK()) PBOK();
+    if (alive() && rw_clicked(e) == ::names::AUTOBATCHSELECTIONWINDOW::Msg::PBOK()) PBOK();
     return r;
 }
 

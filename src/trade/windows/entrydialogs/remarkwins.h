@@ -16,6 +16,7 @@
 
 #include "platform/gui/datawindow.h"
 #include "platform/gui/dialog.h"
+#include "trade/windows/entrydialogs/remarkwins.names.h"
 
 class REMARKWINDOW : public gui::DIALOGWINDOW {
     RT_CLASS(REMARKWINDOW)

@@ -1,33 +1,62 @@
 // Written by cmake/declared_classes.py from src/trade/windows/entrydialogs/remarkwins.h and the declarations of its
-// library: the names of its classes, each in its own class's scope (CLASS::Msg its
-// members, CLASS::Fld its fields, CLASS::Ctl its controls, CLASS::Ids its menu items'
-// numbers). The build writes it again: change the declarations, not this file.
+// library: the names of its classes at namespace scope, each class's in scopes of its own
+// (names::CLASS::Msg its members, names::CLASS::Fld its fields, names::CLASS::Ctl its
+// controls, names::CLASS::Ids its menu items' numbers), which RT_CLASS gives the class as
+// its own. It needs no class: the classes' header includes it. The build writes it again:
+// change the declarations, not this file.
 #pragma once
 
+#include "platform/runtime/classnames.h"
 #include "platform/runtime/symbol.h"
-#include "trade/windows/entrydialogs/remarkwins.h"
+
+class REMARKWINDOW;
+class AUTOBATCHSELECTIONWINDOW;
+
+namespace names {
 
 // REMARKWINDOW: its members, its controls.
-struct REMARKWINDOW::Msg {
-    static const ::rt::Symbol& INIT() { return "INIT"_sym; }
-    static const ::rt::Symbol& PBOK() { return "PBOK"_sym; }
-};
+struct REMARKWINDOW {
+    struct Msg {
+        static const ::rt::Symbol& INIT() { return "INIT"_sym; }
+        static const ::rt::Symbol& PBOK() { return "PBOK"_sym; }
+    };
 
-struct REMARKWINDOW::Ctl {
-    static const ::rt::Symbol& ODCMREMARKS() { return "ODCMREMARKS"_sym; }
-    static const ::rt::Symbol& OCCPBOK() { return "OCCPBOK"_sym; }
+    struct Ctl {
+        static const ::rt::Symbol& ODCMREMARKS() { return "ODCMREMARKS"_sym; }
+        static const ::rt::Symbol& OCCPBOK() { return "OCCPBOK"_sym; }
+    };
+
+    struct Fld;
+    struct Ids;
+    struct Var;
+    struct Tag;
 };
 
 // AUTOBATCHSELECTIONWINDOW: its members, its controls.
-struct AUTOBATCHSELECTIONWINDOW::Msg {
-    static const ::rt::Symbol& OSERVER() { return "OSERVER"_sym; }
-    static const ::rt::Symbol& INIT() { return "INIT"_sym; }
-    static const ::rt::Symbol& POSTINIT() { return "POSTINIT"_sym; }
-    static const ::rt::Symbol& SHOW() { return "SHOW"_sym; }
-    static const ::rt::Symbol& PBOK() { return "PBOK"_sym; }
+struct AUTOBATCHSELECTIONWINDOW {
+    struct Msg {
+        static const ::rt::Symbol& OSERVER() { return "OSERVER"_sym; }
+        static const ::rt::Symbol& INIT() { return "INIT"_sym; }
+        static const ::rt::Symbol& POSTINIT() { return "POSTINIT"_sym; }
+        static const ::rt::Symbol& SHOW() { return "SHOW"_sym; }
+        static const ::rt::Symbol& PBOK() { return "PBOK"_sym; }
+    };
+
+    struct Ctl {
+        static const ::rt::Symbol& OCCPBOK() { return "OCCPBOK"_sym; }
+        static const ::rt::Symbol& ODCAUTOBATCHSELECTIONBROWSER() { return "ODCAUTOBATCHSELECTIONBROWSER"_sym; }
+    };
+
+    struct Fld;
+    struct Ids;
+    struct Var;
+    struct Tag;
 };
 
-struct AUTOBATCHSELECTIONWINDOW::Ctl {
-    static const ::rt::Symbol& OCCPBOK() { return "OCCPBOK"_sym; }
-    static const ::rt::Symbol& ODCAUTOBATCHSELECTIONBROWSER() { return "ODCAUTOBATCHSELECTIONBROWSER"_sym; }
-};
+}  // namespace names
+
+// Each class takes these scopes as its own (RT_CLASS).
+template <>
+struct rt::ClassNames<::REMARKWINDOW> : ::names::REMARKWINDOW {};
+template <>
+struct rt::ClassNames<::AUTOBATCHSELECTIONWINDOW> : ::names::AUTOBATCHSELECTIONWINDOW {};

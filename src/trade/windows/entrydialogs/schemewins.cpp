@@ -120,7 +120,7 @@ void sw_bold(rt::Object& w, std::initializer_list<rt::Symbol> members, const Val
 }
 bool sw_setting(const rt::Symbol& name) { return rt::is_true(util::setting_of(GOSYSCONST, name, Value(false))); }
 int sw_qty_width() {
-    const Value v = util::setting_of(GOSYSCONST, SYSCONSTCLASS::Msg::STQTYWIDTH(), Value(5));
+    const Value v = util::setting_of(GOSYSCONST, names::SYSCONSTCLASS::Msg::STQTYWIDTH(), Value(5));
     const int w = v.is_number() ? static_cast<int>(v.number_value()) : 5;
     return w < 2 ? 2 : w;
 }
@@ -137,14 +137,14 @@ Value LOTRATEWINDOW::INIT(rt::Args a) {
     using namespace LOTRATEWINDOW_decl;
     begin(kWindow, a, true);
     sw_bold(*this,
-            {::LOTRATEWINDOW::Ctl::ODCFIXEDTEXT1(), ::LOTRATEWINDOW::Ctl::ODCFIXEDTEXT2(),
-             ::LOTRATEWINDOW::Ctl::ODCFIXEDTEXT3(), ::LOTRATEWINDOW::Ctl::ODCFIXEDTEXT4()},
+            {::names::LOTRATEWINDOW::Ctl::ODCFIXEDTEXT1(), ::names::LOTRATEWINDOW::Ctl::ODCFIXEDTEXT2(),
+             ::names::LOTRATEWINDOW::Ctl::ODCFIXEDTEXT3(), ::names::LOTRATEWINDOW::Ctl::ODCFIXEDTEXT4()},
             ui::bold_font());
-    sw_spec(*this, ::LOTRATEWINDOW::Ctl::ODCMRATE(), names::core::cls::RATEFS());
-    sw_spec(*this, ::LOTRATEWINDOW::Ctl::ODCMLOTQTY(), names::core::cls::NUMERIC4());
-    sw_spec(*this, ::LOTRATEWINDOW::Ctl::ODCMLOTFRQTY(), names::core::cls::NUMERIC3());
-    sw_spec(*this, ::LOTRATEWINDOW::Ctl::ODCMLOTRATE(), names::core::cls::RATEFS());
-    rt::send(sw_control(*this, ::LOTRATEWINDOW::Ctl::ODCMLOTRATE()), gui::msg::DISABLE());
+    sw_spec(*this, ::names::LOTRATEWINDOW::Ctl::ODCMRATE(), names::core::cls::RATEFS());
+    sw_spec(*this, ::names::LOTRATEWINDOW::Ctl::ODCMLOTQTY(), names::core::cls::NUMERIC4());
+    sw_spec(*this, ::names::LOTRATEWINDOW::Ctl::ODCMLOTFRQTY(), names::core::cls::NUMERIC3());
+    sw_spec(*this, ::names::LOTRATEWINDOW::Ctl::ODCMLOTRATE(), names::core::cls::RATEFS());
+    rt::send(sw_control(*this, ::names::LOTRATEWINDOW::Ctl::ODCMLOTRATE()), gui::msg::DISABLE());
     finish(kWindow, a);
     return Value();
 }
@@ -153,7 +153,7 @@ Value LOTRATEWINDOW::SHOW(rt::Args) {
     rt::Ref<LOTRATEWINDOW> keep(this);
     RTNVAL = false;
     CALCLOTRATE();
-    rt::send(sw_control(*this, ::LOTRATEWINDOW::Ctl::ODCMLOTQTY()), gui::msg::SETFOCUS());
+    rt::send(sw_control(*this, ::names::LOTRATEWINDOW::Ctl::ODCMLOTQTY()), gui::msg::SETFOCUS());
     ui::TBDIALOGWINDOW::SHOW({Value(3)});
     return Value(RTNVAL);
 }
@@ -167,10 +167,10 @@ Value LOTRATEWINDOW::PBOK() {
 }
 
 Value LOTRATEWINDOW::CALCLOTRATE() {
-    sw_put(*this, ::LOTRATEWINDOW::Ctl::ODCMLOTRATE(),
-           trade::entry::lot_rate(sw_number(*this, ::LOTRATEWINDOW::Ctl::ODCMRATE()),
-                                  sw_number(*this, ::LOTRATEWINDOW::Ctl::ODCMLOTQTY()),
-                                  sw_number(*this, ::LOTRATEWINDOW::Ctl::ODCMLOTFRQTY())));
+    sw_put(*this, ::names::LOTRATEWINDOW::Ctl::ODCMLOTRATE(),
+           trade::entry::lot_rate(sw_number(*this, ::names::LOTRATEWINDOW::Ctl::ODCMRATE()),
+                                  sw_number(*this, ::names::LOTRATEWINDOW::Ctl::ODCMLOTQTY()),
+                                  sw_number(*this, ::names::LOTRATEWINDOW::Ctl::ODCMLOTFRQTY())));
     return Value(true);
 }
 
@@ -200,18 +200,19 @@ const rt::Class& LOTRATEWINDOW::static_class() {
 Value FREESCHEMEWINDOW::INIT(rt::Args a) {
     using namespace FREESCHEMEWINDOW_decl;
     begin(kWindow, a, true);
-    sw_bold(*this, {::FREESCHEMEWINDOW::Ctl::OCCPBOK(), ::FREESCHEMEWINDOW::Ctl::OCCPBCANCEL()}, ui::bold_font());
+    sw_bold(*this, {::names::FREESCHEMEWINDOW::Ctl::OCCPBOK(), ::names::FREESCHEMEWINDOW::Ctl::OCCPBCANCEL()},
+            ui::bold_font());
     gui::FontSpec heading;
     heading.face = "Microsoft Sans Serif";
     heading.point_size = 9;
     heading.bold = heading.underline = true;
-    sw_bold(*this, {::FREESCHEMEWINDOW::Ctl::ODCTXTQTY(), ::FREESCHEMEWINDOW::Ctl::ODCTXTSCHEME()},
+    sw_bold(*this, {::names::FREESCHEMEWINDOW::Ctl::ODCTXTQTY(), ::names::FREESCHEMEWINDOW::Ctl::ODCTXTSCHEME()},
             gui::make_font(heading));
-    sw_spec(*this, ::FREESCHEMEWINDOW::Ctl::ODCMSCHBASEQTY(), names::core::cls::NUMERIC4());
-    sw_spec(*this, ::FREESCHEMEWINDOW::Ctl::ODCMSCHFREEQTY(), names::core::cls::NUMERIC3());
+    sw_spec(*this, ::names::FREESCHEMEWINDOW::Ctl::ODCMSCHBASEQTY(), names::core::cls::NUMERIC4());
+    sw_spec(*this, ::names::FREESCHEMEWINDOW::Ctl::ODCMSCHFREEQTY(), names::core::cls::NUMERIC3());
     const int width = sw_qty_width();
-    sw_numeric_spec(*this, ::FREESCHEMEWINDOW::Ctl::ODCMBOXQTY(), width - 1);
-    sw_numeric_spec(*this, ::FREESCHEMEWINDOW::Ctl::ODCMLOOSEQTY(), width);
+    sw_numeric_spec(*this, ::names::FREESCHEMEWINDOW::Ctl::ODCMBOXQTY(), width - 1);
+    sw_numeric_spec(*this, ::names::FREESCHEMEWINDOW::Ctl::ODCMLOOSEQTY(), width);
     finish(kWindow, a);
     return Value();
 }
@@ -234,10 +235,10 @@ Value FREESCHEMEWINDOW::ASSIGNCONTROL(rt::Args a) {
     SCHFREEQTYCTRL = edits[5];
     const double total = trade::entry::scheme_total(BOXSIZE, sw_number(BCQTYCTRL), sw_number(LCQTYCTRL),
                                                     sw_number(BFQTYCTRL), sw_number(LFQTYCTRL));
-    sw_put(*this, ::FREESCHEMEWINDOW::Ctl::ODCMBOXQTY(), sw_box(total, BOXSIZE));
-    sw_put(*this, ::FREESCHEMEWINDOW::Ctl::ODCMLOOSEQTY(), sw_loose(total, BOXSIZE));
-    sw_put(*this, ::FREESCHEMEWINDOW::Ctl::ODCMSCHBASEQTY(), sw_number(SCHBASEQTYCTRL));
-    sw_put(*this, ::FREESCHEMEWINDOW::Ctl::ODCMSCHFREEQTY(), sw_number(SCHFREEQTYCTRL));
+    sw_put(*this, ::names::FREESCHEMEWINDOW::Ctl::ODCMBOXQTY(), sw_box(total, BOXSIZE));
+    sw_put(*this, ::names::FREESCHEMEWINDOW::Ctl::ODCMLOOSEQTY(), sw_loose(total, BOXSIZE));
+    sw_put(*this, ::names::FREESCHEMEWINDOW::Ctl::ODCMSCHBASEQTY(), sw_number(SCHBASEQTYCTRL));
+    sw_put(*this, ::names::FREESCHEMEWINDOW::Ctl::ODCMSCHFREEQTY(), sw_number(SCHFREEQTYCTRL));
     return Value(true);
 }
 
@@ -247,11 +248,11 @@ Value FREESCHEMEWINDOW::SHOW(rt::Args) {
         core::ui().error_box(Value(this), "Use AssignControl() or AssignField() Before Show()");
         return Value(false);
     }
-    if (!sw_setting(SYSCONSTCLASS::Msg::SALESINBOX()) && !sw_setting(SYSCONSTCLASS::Msg::PURCHINBOX())) {
+    if (!sw_setting(names::SYSCONSTCLASS::Msg::SALESINBOX()) && !sw_setting(names::SYSCONSTCLASS::Msg::PURCHINBOX())) {
         auto* box =
-            dynamic_cast<gui::CONTROL*>(sw_control(*this, ::FREESCHEMEWINDOW::Ctl::ODCMBOXQTY()).object_value());
-        auto* loose =
-            dynamic_cast<gui::CONTROL*>(sw_control(*this, ::FREESCHEMEWINDOW::Ctl::ODCMLOOSEQTY()).object_value());
+            dynamic_cast<gui::CONTROL*>(sw_control(*this, ::names::FREESCHEMEWINDOW::Ctl::ODCMBOXQTY()).object_value());
+        auto* loose = dynamic_cast<gui::CONTROL*>(
+            sw_control(*this, ::names::FREESCHEMEWINDOW::Ctl::ODCMLOOSEQTY()).object_value());
         if (box && loose) {
             const int right = loose->origin().x + loose->size().width;
             rt::send(Value(box), gui::msg::HIDE());
@@ -259,7 +260,8 @@ Value FREESCHEMEWINDOW::SHOW(rt::Args) {
             rt::assign(Value(loose), gui::msg::SIZE(),
                        gui::make_dimension({right - box->origin().x, loose->size().height}));
         }
-        rt::assign(sw_control(*this, ::FREESCHEMEWINDOW::Ctl::ODCTXTQTY()), gui::msg::CAPTION(), Value("Total Qty"));
+        rt::assign(sw_control(*this, ::names::FREESCHEMEWINDOW::Ctl::ODCTXTQTY()), gui::msg::CAPTION(),
+                   Value("Total Qty"));
     }
     ui::TBDIALOGWINDOW::SHOW({Value(3)});
     return Value(RTNVAL);
@@ -279,10 +281,10 @@ Value FREESCHEMEWINDOW::PBCANCEL() {
 }
 
 Value FREESCHEMEWINDOW::UPDATECONTROL() {
-    const double total = sw_number(*this, ::FREESCHEMEWINDOW::Ctl::ODCMBOXQTY()) * BOXSIZE +
-                         sw_number(*this, ::FREESCHEMEWINDOW::Ctl::ODCMLOOSEQTY());
-    const double base = sw_number(*this, ::FREESCHEMEWINDOW::Ctl::ODCMSCHBASEQTY()),
-                 free = sw_number(*this, ::FREESCHEMEWINDOW::Ctl::ODCMSCHFREEQTY());
+    const double total = sw_number(*this, ::names::FREESCHEMEWINDOW::Ctl::ODCMBOXQTY()) * BOXSIZE +
+                         sw_number(*this, ::names::FREESCHEMEWINDOW::Ctl::ODCMLOOSEQTY());
+    const double base = sw_number(*this, ::names::FREESCHEMEWINDOW::Ctl::ODCMSCHBASEQTY()),
+                 free = sw_number(*this, ::names::FREESCHEMEWINDOW::Ctl::ODCMSCHFREEQTY());
     const trade::entry::SchemeSplit s = trade::entry::split_by_scheme(total, base, free);
     sw_put(BCQTYCTRL, sw_box(s.charged, BOXSIZE));
     sw_put(LCQTYCTRL, sw_loose(s.charged, BOXSIZE));

@@ -13,6 +13,7 @@
 // total; SHOW answers TRUE once Ok wrote the split back into them.
 #pragma once
 
+#include "trade/windows/entrydialogs/schemewins.names.h"
 #include "ui/framework/dialogwin.h"
 
 class LOTRATEWINDOW : public ui::TBDIALOGWINDOW {

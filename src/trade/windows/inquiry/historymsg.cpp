@@ -87,15 +87,17 @@ Value HISTORYMSG::INIT(rt::Args a) {
     const Value plain9(
         rt::create(names::platform_gui::cls::FONT(), {Value(), Value(9), Value("Microsoft Sans Serif")}));
     const Value bold8 = ui::bold_font(8, "Microsoft Sans Serif");
-    for (const rt::Symbol& m : {::HISTORYMSG::Ctl::ODCTXTNETSOLD(), ::HISTORYMSG::Ctl::ODCTXTBATCHNOTFOUND()})
+    for (const rt::Symbol& m :
+         {::names::HISTORYMSG::Ctl::ODCTXTNETSOLD(), ::names::HISTORYMSG::Ctl::ODCTXTBATCHNOTFOUND()})
         rt::assign(ui::control(*this, m), gui::msg::FONT(), bold9);
-    for (const rt::Symbol& m :
-         {::HISTORYMSG::Ctl::ODCTXTSOLD(), ::HISTORYMSG::Ctl::ODCTXTRTN(), ::HISTORYMSG::Ctl::ODCTXTEXP(),
-          ::HISTORYMSG::Ctl::ODCTXTBRK(), ::HISTORYMSG::Ctl::ODCFIXEDTEXT7(), ::HISTORYMSG::Ctl::ODCFIXEDTEXT8(),
-          ::HISTORYMSG::Ctl::ODCFIXEDTEXT9(), ::HISTORYMSG::Ctl::ODCFIXEDTEXT10(), ::HISTORYMSG::Ctl::ODCFIXEDTEXT11()})
+    for (const rt::Symbol& m : {::names::HISTORYMSG::Ctl::ODCTXTSOLD(), ::names::HISTORYMSG::Ctl::ODCTXTRTN(),
+                                ::names::HISTORYMSG::Ctl::ODCTXTEXP(), ::names::HISTORYMSG::Ctl::ODCTXTBRK(),
+                                ::names::HISTORYMSG::Ctl::ODCFIXEDTEXT7(), ::names::HISTORYMSG::Ctl::ODCFIXEDTEXT8(),
+                                ::names::HISTORYMSG::Ctl::ODCFIXEDTEXT9(), ::names::HISTORYMSG::Ctl::ODCFIXEDTEXT10(),
+                                ::names::HISTORYMSG::Ctl::ODCFIXEDTEXT11()})
         rt::assign(ui::control(*this, m), gui::msg::FONT(), plain9);
-    for (const rt::Symbol& m :
-         {::HISTORYMSG::Ctl::OCCPBPRODUCT(), ::HISTORYMSG::Ctl::OCCPBF6(), ::HISTORYMSG::Ctl::OCCPBEXIT()})
+    for (const rt::Symbol& m : {::names::HISTORYMSG::Ctl::OCCPBPRODUCT(), ::names::HISTORYMSG::Ctl::OCCPBF6(),
+                                ::names::HISTORYMSG::Ctl::OCCPBEXIT()})
         rt::assign(ui::control(*this, m), gui::msg::FONT(), bold8);
     finish(kWindow, a);
     return Value();
@@ -108,11 +110,11 @@ Value HISTORYMSG::SHOW(rt::Args a) {
     PRODCODE = rt::string_or_text(a[1]);
     OCALLINGWIN = a[8];
     PRODUCTFLAG = false;
-    const rt::Symbol members[] = {::HISTORYMSG::Ctl::ODCTXTNETSOLD(), ::HISTORYMSG::Ctl::ODCTXTSOLD(),
-                                  ::HISTORYMSG::Ctl::ODCTXTRTN(), ::HISTORYMSG::Ctl::ODCTXTEXP(),
-                                  ::HISTORYMSG::Ctl::ODCTXTBRK()};
+    const rt::Symbol members[] = {::names::HISTORYMSG::Ctl::ODCTXTNETSOLD(), ::names::HISTORYMSG::Ctl::ODCTXTSOLD(),
+                                  ::names::HISTORYMSG::Ctl::ODCTXTRTN(), ::names::HISTORYMSG::Ctl::ODCTXTEXP(),
+                                  ::names::HISTORYMSG::Ctl::ODCTXTBRK()};
     for (size_t i = 0; i < 5; ++i) put_text(*this, members[i], figure(tables::num(a[3 + i])));
-    put_text(*this, ::HISTORYMSG::Ctl::ODCTXTBATCHNOTFOUND(),
+    put_text(*this, ::names::HISTORYMSG::Ctl::ODCTXTBATCHNOTFOUND(),
              tables::num(a[4]) == 0 ? "Sales Not Found For Batch " + rt::alltrim(BATCHNO) : std::string());
     SHOWINCENTER({});
     rt::Ref<HISTORYMSG> keep(this);
@@ -120,31 +122,32 @@ Value HISTORYMSG::SHOW(rt::Args a) {
 }
 
 bool HISTORYMSG::PBPRODUCT() {
-    auto history = tables::open_checked(names::tables_kn_masters::cls::HISTORY(), HISTORY::Tag::HT_CUPD(), true);
-    auto product = tables::open_checked(names::tables_common::cls::PRODUCT(), PRODUCT::Tag::PD_CD(), true);
+    auto history = tables::open_checked(names::tables_kn_masters::cls::HISTORY(), names::HISTORY::Tag::HT_CUPD(), true);
+    auto product = tables::open_checked(names::tables_common::cls::PRODUCT(), names::PRODUCT::Tag::PD_CD(), true);
     double strip = 0;
-    if (product && product->seek(Value(PRODCODE), false)) strip = tables::num(product->get(PRODUCT::Fld::PDLOWUNIT()));
+    if (product && product->seek(Value(PRODCODE), false))
+        strip = tables::num(product->get(names::PRODUCT::Fld::PDLOWUNIT()));
     PRODUCTFLAG = true;
     double q[4] = {0, 0, 0, 0};  // sold, returned, breakage, expiry
     const bool found = history && history->seek(Value(CUSTCODE + PRODCODE), false);
     if (found) {
         const std::string code = rt::alltrim(PRODCODE);
-        for (; !history->eof() && tables::field_text(*history, HISTORY::Fld::HTCUCODE()) == CUSTCODE &&
-               rt::alltrim(tables::field_text(*history, HISTORY::Fld::HTPDCODE())) == code;
+        for (; !history->eof() && tables::field_text(*history, names::HISTORY::Fld::HTCUCODE()) == CUSTCODE &&
+               rt::alltrim(tables::field_text(*history, names::HISTORY::Fld::HTPDCODE())) == code;
              history->skip(1)) {
-            using F = HISTORY::Fld;
+            using F = names::HISTORY::Fld;
             const rt::Symbol fields[] = {F::HTSALEQTY(), F::HTRTNQTY(), F::HTBKGQTY(), F::HTEXPQTY()};
             for (int i = 0; i < 4; ++i) q[i] += tables::num(history->get(fields[i]));
         }
         const double net = trade::NETSOLDQTY(Value(strip), Value(q[0]), Value(q[1]), Value(q[3]), Value(q[2]));
         set_caption("History of " + rt::alltrim(PRODCODE));
-        put_text(*this, ::HISTORYMSG::Ctl::ODCTXTNETSOLD(), figure(net));
-        put_text(*this, ::HISTORYMSG::Ctl::ODCTXTSOLD(), figure(q[0]));
-        put_text(*this, ::HISTORYMSG::Ctl::ODCTXTRTN(), figure(q[1]));
-        put_text(*this, ::HISTORYMSG::Ctl::ODCTXTEXP(), figure(q[3]));
-        put_text(*this, ::HISTORYMSG::Ctl::ODCTXTBRK(), figure(q[2]));
+        put_text(*this, ::names::HISTORYMSG::Ctl::ODCTXTNETSOLD(), figure(net));
+        put_text(*this, ::names::HISTORYMSG::Ctl::ODCTXTSOLD(), figure(q[0]));
+        put_text(*this, ::names::HISTORYMSG::Ctl::ODCTXTRTN(), figure(q[1]));
+        put_text(*this, ::names::HISTORYMSG::Ctl::ODCTXTEXP(), figure(q[3]));
+        put_text(*this, ::names::HISTORYMSG::Ctl::ODCTXTBRK(), figure(q[2]));
     }
-    put_text(*this, ::HISTORYMSG::Ctl::ODCTXTBATCHNOTFOUND(),
+    put_text(*this, ::names::HISTORYMSG::Ctl::ODCTXTBATCHNOTFOUND(),
              q[0] == 0 ? "Sales Not Found For " + rt::alltrim(PRODCODE) : std::string());
     tables::close_table(history);
     tables::close_table(product);

@@ -8,6 +8,7 @@
 // calling window): codes as the tables store them.
 #pragma once
 
+#include "trade/windows/inquiry/historymsg.names.h"
 #include "ui/framework/dialogwin.h"
 
 class HISTORYMSG : public ui::TBDIALOGWINDOW {

@@ -27,7 +27,9 @@ using rt::Value;
 
 namespace lasttrans_cpp {
 
-bool boxes() { return rt::is_true(util::setting_of(GOSYSCONST, SYSCONSTCLASS::Msg::SALESINBOX(), Value(false))); }
+bool boxes() {
+    return rt::is_true(util::setting_of(GOSYSCONST, names::SYSCONSTCLASS::Msg::SALESINBOX(), Value(false)));
+}
 
 }  // namespace lasttrans_cpp
 
@@ -37,9 +39,10 @@ Value LASTTRNBROWSER::INIT(rt::Args a) {
     ui::TBBROWSER::INIT(a);
     const bool b = boxes();
     static std::string batch;
-    batch = rt::alltrim(rt::string_or_text(util::setting_of(GOSYSCONST, SYSCONSTCLASS::Msg::BTNAME(), Value(""))));
+    batch =
+        rt::alltrim(rt::string_or_text(util::setting_of(GOSYSCONST, names::SYSCONSTCLASS::Msg::BTNAME(), Value(""))));
     // The columns' fields are the transaction rows' own.
-    using F = trade::STSERVER::Fld;
+    using F = names::trade::STSERVER::Fld;
     const ui::ColumnDecl cols[] = {{"Type", &F::STTRNTYPE, 7, 0},
                                    {"No.", &F::STSEQNO, 6, 0},
                                    {"Date", &F::STDATE, 11, 0},
@@ -53,7 +56,7 @@ Value LASTTRNBROWSER::INIT(rt::Args a) {
                                    {"Amount", &F::STAMT, 10, 0}};
     ui::use_columns(Value(this), Value(rt::create(names::trade_inquiry::cls::LASTTRNARRSERVER())), cols);
     HIDE({});
-    rt::try_send(Value(this), gui::BBROWSER::Msg::SETOPTION(), {Value(20)});  // read-only
+    rt::try_send(Value(this), names::gui::BBROWSER::Msg::SETOPTION(), {Value(20)});  // read-only
     return Value();
 }
 
@@ -67,13 +70,14 @@ bool LASTTRNBROWSER::show_last(rt::Args a, rt::Symbol kind) {
         rt::Array shown;
         for (rows->go_top(); !rows->eof(); rows->skip(1)) {
             auto f = [&](const rt::Symbol& name) { return rows->NOIVARGET(name); };
-            shown.add(Value(rt::Array{f(trade::STSERVER::Fld::STTRNTYPE()), f(trade::STSERVER::Fld::STSEQNO()),
-                                      f(trade::STSERVER::Fld::STDATE()), f(trade::STSERVER::Fld::STNAME()),
-                                      f(trade::STSERVER::Fld::STBHNO()), f(trade::STSERVER::Fld::STMRP()),
-                                      f(b ? trade::STSERVER::Fld::STCQTYIN() : trade::STSERVER::Fld::STQTYIN()),
-                                      f(b ? trade::STSERVER::Fld::STCFREEQTY() : trade::STSERVER::Fld::STFREEQTY()),
-                                      f(trade::STSERVER::Fld::STRATE()), f(trade::STSERVER::Fld::STDISCOUNT()),
-                                      f(trade::STSERVER::Fld::STAMT())}));
+            shown.add(Value(
+                rt::Array{f(names::trade::STSERVER::Fld::STTRNTYPE()), f(names::trade::STSERVER::Fld::STSEQNO()),
+                          f(names::trade::STSERVER::Fld::STDATE()), f(names::trade::STSERVER::Fld::STNAME()),
+                          f(names::trade::STSERVER::Fld::STBHNO()), f(names::trade::STSERVER::Fld::STMRP()),
+                          f(b ? names::trade::STSERVER::Fld::STCQTYIN() : names::trade::STSERVER::Fld::STQTYIN()),
+                          f(b ? names::trade::STSERVER::Fld::STCFREEQTY() : names::trade::STSERVER::Fld::STFREEQTY()),
+                          f(names::trade::STSERVER::Fld::STRATE()), f(names::trade::STSERVER::Fld::STDISCOUNT()),
+                          f(names::trade::STSERVER::Fld::STAMT())}));
         }
         if (auto* own = dynamic_cast<gui::BARRAYSERVER*>(server_object().object_value())) own->use(shown);
         REFRESH({});

@@ -7,6 +7,7 @@
 // SHOWLASTSIDTL(party, product at full width, -) fill it.
 #pragma once
 
+#include "trade/windows/inquiry/lasttrans.names.h"
 #include "ui/grid/browser.h"
 
 class LASTTRNBROWSER : public ui::TBBROWSER {

@@ -10,6 +10,7 @@
 #include "core/curcompany.names.h"
 #include "core/globalconst.names.h"
 #include "platform/dbf/messages.h"
+#include "platform/gui/arrayserver.h"
 #include "platform/gui/element.h"
 #include "platform/gui/grid.h"
 #include "platform/gui/messages.h"
@@ -31,7 +32,6 @@
 #include "tables/kit/batchkey.h"
 #include "tables/kit/values.h"
 #include "trade/inquiry/names.cls.h"
-#include "trade/inquiry/rows.h"
 #include "trade/inquiry/rows.names.h"
 #include "trade/inquiry/txnquery.h"
 #include "trade/names.value.h"
@@ -120,19 +120,19 @@ struct Year {
 };
 namespace V = names::trade_windows::value;
 constexpr Year kYears[] = {
-    {&V::PREVIOUS, &SYSCONSTCLASS::Msg::LASTYEARCOIS, &SYSCONSTCLASS::Msg::SLASTYEARCO,
-     &SYSCONSTCLASS::Msg::SSECLASTYEARCO, "Path For Last Year Company Not Found",
+    {&V::PREVIOUS, &names::SYSCONSTCLASS::Msg::LASTYEARCOIS, &names::SYSCONSTCLASS::Msg::SLASTYEARCO,
+     &names::SYSCONSTCLASS::Msg::SSECLASTYEARCO, "Path For Last Year Company Not Found",
      "Path For Last Year Company Not Found"},
-    {&V::PREVIOUS2, &SYSCONSTCLASS::Msg::SECLASTYEARCOIS, &SYSCONSTCLASS::Msg::SSECLASTYEARCO,
-     &SYSCONSTCLASS::Msg::STHILASTYEARCO, "Path For 2nd Year Company Not Found",
+    {&V::PREVIOUS2, &names::SYSCONSTCLASS::Msg::SECLASTYEARCOIS, &names::SYSCONSTCLASS::Msg::SSECLASTYEARCO,
+     &names::SYSCONSTCLASS::Msg::STHILASTYEARCO, "Path For 2nd Year Company Not Found",
      "Path For 2nd Last Year Company Not Found"},
-    {&V::PREVIOUS3, &SYSCONSTCLASS::Msg::THILASTYEARCOIS, &SYSCONSTCLASS::Msg::STHILASTYEARCO,
-     &SYSCONSTCLASS::Msg::SFOULASTYEARCO, "Path For 3rd Year Company Not Found",
+    {&V::PREVIOUS3, &names::SYSCONSTCLASS::Msg::THILASTYEARCOIS, &names::SYSCONSTCLASS::Msg::STHILASTYEARCO,
+     &names::SYSCONSTCLASS::Msg::SFOULASTYEARCO, "Path For 3rd Year Company Not Found",
      "Path For 3rd Last Year Company Not Found"},
-    {&V::PREVIOUS4, &SYSCONSTCLASS::Msg::FOULASTYEARCOIS, &SYSCONSTCLASS::Msg::SFOULASTYEARCO,
-     &SYSCONSTCLASS::Msg::SFIVLASTYEARCO, "Path For 4th Year Company Not Found",
+    {&V::PREVIOUS4, &names::SYSCONSTCLASS::Msg::FOULASTYEARCOIS, &names::SYSCONSTCLASS::Msg::SFOULASTYEARCO,
+     &names::SYSCONSTCLASS::Msg::SFIVLASTYEARCO, "Path For 4th Year Company Not Found",
      "Path For 4th Last Year Company Not Found"},
-    {&V::PREVIOUS5, &SYSCONSTCLASS::Msg::FIVLASTYEARCOIS, &SYSCONSTCLASS::Msg::SFIVLASTYEARCO, nullptr,
+    {&V::PREVIOUS5, &names::SYSCONSTCLASS::Msg::FIVLASTYEARCOIS, &names::SYSCONSTCLASS::Msg::SFIVLASTYEARCO, nullptr,
      "Path For 5th Year Company Not Found", "Path For 5th Last Year Company Not Found"},
 };
 
@@ -172,9 +172,10 @@ std::string SETCAPTION(const Value& caption) {
 Value QUERYFORSALESWINDOW::INIT(rt::Args a) {
     using namespace QUERYFORSALESWINDOW_decl;
     begin(kWindow, a, true);
-    for (rt::Symbol t : {::QUERYFORSALESWINDOW::Ctl::ODCTXTCAPTION(), ::QUERYFORSALESWINDOW::Ctl::ODCTXTCAPTION1()})
+    for (rt::Symbol t :
+         {::names::QUERYFORSALESWINDOW::Ctl::ODCTXTCAPTION(), ::names::QUERYFORSALESWINDOW::Ctl::ODCTXTCAPTION1()})
         rt::assign(ui::control(*this, t), gui::msg::FONT(), ui::bold_font(10, "Microsoft Sans Serif"));
-    rt::assign(ui::control(*this, ::QUERYFORSALESWINDOW::Ctl::ODCTXTCAPTION1()), gui::msg::TEXTCOLOR(),
+    rt::assign(ui::control(*this, ::names::QUERYFORSALESWINDOW::Ctl::ODCTXTCAPTION1()), gui::msg::TEXTCOLOR(),
                gui::make_color(gui::rgb(225, 63, 45)));
     finish(kWindow, a);
     return Value();
@@ -192,35 +193,37 @@ Value QUERYFORSALESWINDOW::POSTINIT(rt::Args a) {
     for (size_t i = 1; i <= c.size(); ++i)
         cols.push_back({captions[i - 1].c_str(), ui::field_of(c.get(i).as_array().get(2).as_symbol()),
                         static_cast<int>(c.get(i).as_array().get(3).as_number()), 0});
-    ui::use_columns(ui::control(*this, ::QUERYFORSALESWINDOW::Ctl::ODCQUERYBROWSER()), OSTARRSERVER, cols);
+    ui::use_columns(ui::control(*this, ::names::QUERYFORSALESWINDOW::Ctl::ODCQUERYBROWSER()), OSTARRSERVER, cols);
     return r;
 }
 
 rt::Array QUERYFORSALESWINDOW::GETBROWSERCOL() {
-    const bool boxes = rt::is_true(util::setting_of(GOSYSCONST, SYSCONSTCLASS::Msg::SALESINBOX(), Value(false)));
+    const bool boxes = rt::is_true(util::setting_of(GOSYSCONST, names::SYSCONSTCLASS::Msg::SALESINBOX(), Value(false)));
     auto col = [](const std::string& caption, const rt::Symbol& field, int width) {
         return Value(rt::Array{Value(caption), Value(field), Value(width)});
     };
     return rt::Array{
-        col("Type", trade::STSERVER::Fld::STTRNTYPE(), 9),
-        col("No.", trade::STSERVER::Fld::STSEQNO(), 7),
-        col("Date", trade::STSERVER::Fld::STDATE(), 11),
-        col(rt::alltrim(querysales_cpp::sys_text(SYSCONSTCLASS::Msg::BTNAME())), trade::STSERVER::Fld::STBHNO(),
-            tables::bhno_width()),
-        col("MRP", trade::STSERVER::Fld::STMRP(), 9),
-        col("ChrgQty", boxes ? trade::STSERVER::Fld::STCQTYIN() : trade::STSERVER::Fld::STQTYIN(), boxes ? 13 : 9),
-        col("FreeQty", boxes ? trade::STSERVER::Fld::STCFREEQTY() : trade::STSERVER::Fld::STFREEQTY(), boxes ? 13 : 9),
-        col("Rate", trade::STSERVER::Fld::STRATE(), 9),
-        col("Disc.", trade::STSERVER::Fld::STDISCTPR(), 6),
-        col("S.Disc.", trade::STSERVER::Fld::STSDISCOUN(), 8),
-        col("LotDisc.", trade::STSERVER::Fld::STLOTDISC(), 8),
-        col("Amount", trade::STSERVER::Fld::STAMT(), 10),
-        col("Tax Code", trade::STSERVER::Fld::STTXSEQNO(), 10),
-        col("Product Name", trade::STSERVER::Fld::STPDNAME(), 50),
-        col("Party Name", trade::STSERVER::Fld::STNAME(), 15),
-        col("NetDisc", trade::STSERVER::Fld::STDISCOUNT(), 10),
-        col("ReplQty", trade::STSERVER::Fld::STREPLQTY(), 9),
-        col("Party Code", trade::STSERVER::Fld::STCODE(), 10)};
+        col("Type", names::trade::STSERVER::Fld::STTRNTYPE(), 9),
+        col("No.", names::trade::STSERVER::Fld::STSEQNO(), 7),
+        col("Date", names::trade::STSERVER::Fld::STDATE(), 11),
+        col(rt::alltrim(querysales_cpp::sys_text(names::SYSCONSTCLASS::Msg::BTNAME())),
+            names::trade::STSERVER::Fld::STBHNO(), tables::bhno_width()),
+        col("MRP", names::trade::STSERVER::Fld::STMRP(), 9),
+        col("ChrgQty", boxes ? names::trade::STSERVER::Fld::STCQTYIN() : names::trade::STSERVER::Fld::STQTYIN(),
+            boxes ? 13 : 9),
+        col("FreeQty", boxes ? names::trade::STSERVER::Fld::STCFREEQTY() : names::trade::STSERVER::Fld::STFREEQTY(),
+            boxes ? 13 : 9),
+        col("Rate", names::trade::STSERVER::Fld::STRATE(), 9),
+        col("Disc.", names::trade::STSERVER::Fld::STDISCTPR(), 6),
+        col("S.Disc.", names::trade::STSERVER::Fld::STSDISCOUN(), 8),
+        col("LotDisc.", names::trade::STSERVER::Fld::STLOTDISC(), 8),
+        col("Amount", names::trade::STSERVER::Fld::STAMT(), 10),
+        col("Tax Code", names::trade::STSERVER::Fld::STTXSEQNO(), 10),
+        col("Product Name", names::trade::STSERVER::Fld::STPDNAME(), 50),
+        col("Party Name", names::trade::STSERVER::Fld::STNAME(), 15),
+        col("NetDisc", names::trade::STSERVER::Fld::STDISCOUNT(), 10),
+        col("ReplQty", names::trade::STSERVER::Fld::STREPLQTY(), 9),
+        col("Party Code", names::trade::STSERVER::Fld::STCODE(), 10)};
 }
 
 Value QUERYFORSALESWINDOW::SHOW(rt::Args a) {
@@ -230,11 +233,12 @@ Value QUERYFORSALESWINDOW::SHOW(rt::Args a) {
     MPDCODE = rt::string_or_text(a[3]);
     BHNOPASSED = rt::string_or_text(a[4]);
     CTXTCAPTION = rt::string_or_text(a[6]);
-    rt::assign(ui::control(*this, ::QUERYFORSALESWINDOW::Ctl::ODCTXTCAPTION()), gui::msg::CAPTION(),
+    rt::assign(ui::control(*this, ::names::QUERYFORSALESWINDOW::Ctl::ODCTXTCAPTION()), gui::msg::CAPTION(),
                Value(rt::alltrim(CTXTCAPTION)));
-    for (rt::Symbol c : {::QUERYFORSALESWINDOW::Ctl::OCCPBLASTYEAR(), ::QUERYFORSALESWINDOW::Ctl::ODCALLPARTIES(),
-                         ::QUERYFORSALESWINDOW::Ctl::ODCINCRETURNS(), ::QUERYFORSALESWINDOW::Ctl::ODCINCEXPBREAK(),
-                         ::QUERYFORSALESWINDOW::Ctl::OCCMREFRESH()})
+    for (rt::Symbol c :
+         {::names::QUERYFORSALESWINDOW::Ctl::OCCPBLASTYEAR(), ::names::QUERYFORSALESWINDOW::Ctl::ODCALLPARTIES(),
+          ::names::QUERYFORSALESWINDOW::Ctl::ODCINCRETURNS(), ::names::QUERYFORSALESWINDOW::Ctl::ODCINCEXPBREAK(),
+          ::names::QUERYFORSALESWINDOW::Ctl::OCCMREFRESH()})
         rt::try_send(ui::control(*this, c), gui::msg::SHOW());
     FILLSTDETAILS({a[5], a[7], a[6], a[0]});
     rt::Ref<QUERYFORSALESWINDOW> keep(this);
@@ -244,7 +248,7 @@ Value QUERYFORSALESWINDOW::SHOW(rt::Args a) {
 bool QUERYFORSALESWINDOW::FILLSTDETAILS(rt::Args a) {
     if (OCALLINGWIN.is_object() && rt::is_class(names::ui_window::cls::TBTABLE()) &&
         rt::is_instance_of(*OCALLINGWIN.object_value(), names::accounts::var::TBTABLE())) {
-        const Value lookup = rt::access(OCALLINGWIN, ui::TBTABLE::Msg::FOREIGNSLE());
+        const Value lookup = rt::access(OCALLINGWIN, names::ui::TBTABLE::Msg::FOREIGNSLE());
         if (lookup.is_object()) OCALLINGWIN = rt::access(lookup, gui::msg::OWNER());
     }
     const rt::Symbol year = a[3].is_symbol() ? a[3].as_symbol() : names::trade_windows::value::CURRENT();
@@ -261,10 +265,11 @@ bool QUERYFORSALESWINDOW::FILLSTDETAILS(rt::Args a) {
         next = earlier->next ? SETCAPTION(Value(querysales_cpp::sys_text(earlier->next())))
                              : querysales_cpp::sys_text(earlier->caption());
     } else {
-        if (GOCURCOMPANY.is_object()) code = rt::string_or_text(rt::access(GOCURCOMPANY, CURCOMPANYCLASS::Msg::ISNO()));
-        next = rt::alltrim(querysales_cpp::sys_text(SYSCONSTCLASS::Msg::LASTYEARCOIS())).empty()
+        if (GOCURCOMPANY.is_object())
+            code = rt::string_or_text(rt::access(GOCURCOMPANY, names::CURCOMPANYCLASS::Msg::ISNO()));
+        next = rt::alltrim(querysales_cpp::sys_text(names::SYSCONSTCLASS::Msg::LASTYEARCOIS())).empty()
                    ? std::string("N/A")
-                   : SETCAPTION(Value(querysales_cpp::sys_text(SYSCONSTCLASS::Msg::SLASTYEARCO())));
+                   : SETCAPTION(Value(querysales_cpp::sys_text(names::SYSCONSTCLASS::Msg::SLASTYEARCO())));
     }
     Value folder, first, last;
     trade::SETCOMPANY(Value(code), folder, first, last);
@@ -273,7 +278,7 @@ bool QUERYFORSALESWINDOW::FILLSTDETAILS(rt::Args a) {
         util::ui().info_box(GOMAINWINDOW, "Information", earlier->no_folder);
         return false;
     }
-    const Value app = core::setting(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::APPID());
+    const Value app = core::setting(GOGLOBALCONST, names::GLOBALCONSTCLASS::Msg::APPID());
     if (app.is_object() && !dir.empty())
         dir = core::add_exec_path(app, dir);
     else if (!dir.empty() && !os::has_folder(dir))
@@ -285,16 +290,16 @@ bool QUERYFORSALESWINDOW::FILLSTDETAILS(rt::Args a) {
     SYMQUERYFLAG = a[1].is_symbol() ? a[1].as_symbol() : names::trade::value::SALES();
     TOTALSALE = TOTALRET = 0;
     auto check = [&](rt::Symbol box, bool v) { rt::assign(ui::control(*this, box), gui::msg::VALUE(), Value(v)); };
-    check(::QUERYFORSALESWINDOW::Ctl::ODCALLPARTIES(), ALLPARTYFLAG);
-    check(::QUERYFORSALESWINDOW::Ctl::ODCINCEXPBREAK(), INCEXPBREAKFLAG);
-    check(::QUERYFORSALESWINDOW::Ctl::ODCINCRETURNS(), INCRETURNFLAG);
+    check(::names::QUERYFORSALESWINDOW::Ctl::ODCALLPARTIES(), ALLPARTYFLAG);
+    check(::names::QUERYFORSALESWINDOW::Ctl::ODCINCEXPBREAK(), INCEXPBREAKFLAG);
+    check(::names::QUERYFORSALESWINDOW::Ctl::ODCINCRETURNS(), INCRETURNFLAG);
     MLASTYEARCAPTION = next;
     const bool every_party = (SYMPARTYFLAG == names::reports::value::CUST() && !sales) ||
                              (SYMPARTYFLAG == names::trade_windows::value::SUP() && sales);
-    const Value all_box = ui::control(*this, ::QUERYFORSALESWINDOW::Ctl::ODCALLPARTIES());
+    const Value all_box = ui::control(*this, ::names::QUERYFORSALESWINDOW::Ctl::ODCALLPARTIES());
     if (every_party) {
         ALLPARTYFLAG = true;
-        check(::QUERYFORSALESWINDOW::Ctl::ODCALLPARTIES(), true);
+        check(::names::QUERYFORSALESWINDOW::Ctl::ODCALLPARTIES(), true);
         rt::try_send(all_box, gui::msg::DISABLE());
     } else {
         rt::try_send(all_box, gui::msg::ENABLE());
@@ -305,18 +310,19 @@ bool QUERYFORSALESWINDOW::FILLSTDETAILS(rt::Args a) {
         const std::string key = "STSR+DTOS(STDATE)";
         rows->set_order(rows->create_order(Value(key), false, key));
         for (rows->go_top(); !rows->eof(); rows->skip(1)) {
-            const double q = tables::num(rows->NOIVARGET(trade::STSERVER::Fld::STQTYIN())) +
-                             tables::num(rows->NOIVARGET(trade::STSERVER::Fld::STFREEQTY())) +
-                             tables::num(rows->NOIVARGET(trade::STSERVER::Fld::STREPLQTY()));
-            (in_set(rt::string_or_text(rows->NOIVARGET(trade::STSERVER::Fld::STSR())), kIssueKinds) ? TOTALSALE
-                                                                                                    : TOTALRET) += q;
+            const double q = tables::num(rows->NOIVARGET(names::trade::STSERVER::Fld::STQTYIN())) +
+                             tables::num(rows->NOIVARGET(names::trade::STSERVER::Fld::STFREEQTY())) +
+                             tables::num(rows->NOIVARGET(names::trade::STSERVER::Fld::STREPLQTY()));
+            (in_set(rt::string_or_text(rows->NOIVARGET(names::trade::STSERVER::Fld::STSR())), kIssueKinds)
+                 ? TOTALSALE
+                 : TOTALRET) += q;
         }
         rows->go_top();
     }
-    rt::assign(ui::control(*this, ::QUERYFORSALESWINDOW::Ctl::ODCTXTCAPTION1()), gui::msg::CAPTION(),
+    rt::assign(ui::control(*this, ::names::QUERYFORSALESWINDOW::Ctl::ODCTXTCAPTION1()), gui::msg::CAPTION(),
                Value("Tot." + std::string(sales ? "Issue" : "Receipt") + ":" + querysales_cpp::plain(TOTALSALE) +
                      " Total Ret.:" + querysales_cpp::plain(TOTALRET)));
-    rt::assign(ui::control(*this, ::QUERYFORSALESWINDOW::Ctl::OCCPBLASTYEAR()), gui::msg::CAPTION(),
+    rt::assign(ui::control(*this, ::names::QUERYFORSALESWINDOW::Ctl::OCCPBLASTYEAR()), gui::msg::CAPTION(),
                Value(next == "N/A" ? next : std::string(sales ? "Sales" : "Purchase") + " Of " + next + " Year"));
     SETCOLORFORROW();
     return true;
@@ -342,8 +348,8 @@ bool QUERYFORSALESWINDOW::DROPFORM(rt::Args a) {
 }
 
 Value QUERYFORSALESWINDOW::SETCOLORFORROW() {
-    auto* grid =
-        dynamic_cast<ui::TBBROWSER*>(ui::control(*this, ::QUERYFORSALESWINDOW::Ctl::ODCQUERYBROWSER()).object_value());
+    auto* grid = dynamic_cast<ui::TBBROWSER*>(
+        ui::control(*this, ::names::QUERYFORSALESWINDOW::Ctl::ODCQUERYBROWSER()).object_value());
     if (!grid) return Value();
     const Value server = OSTARRSERVER;
     using Test = std::function<bool(const Value&)>;
@@ -363,17 +369,17 @@ Value QUERYFORSALESWINDOW::SETCOLORFORROW() {
         if (!party.empty())
             first->color_conditions->items.add(condition(
                 [=](const Value& s) {
-                    return rt::alltrim(rt::upper(field(s, trade::STSERVER::Fld::STCODE()))) == party;
+                    return rt::alltrim(rt::upper(field(s, names::trade::STSERVER::Fld::STCODE()))) == party;
                 },
                 251, 26, 0));
     }
     auto kind_has = [=](const char* word) {
         return Test([=](const Value& s) {
-            return field(s, trade::STSERVER::Fld::STTRNTYPE()).find(word) != std::string::npos;
+            return field(s, names::trade::STSERVER::Fld::STTRNTYPE()).find(word) != std::string::npos;
         });
     };
     auto letter_in = [=](const char* set) {
-        return Test([=](const Value& s) { return in_set(field(s, trade::STSERVER::Fld::STSR()), set); });
+        return Test([=](const Value& s) { return in_set(field(s, names::trade::STSERVER::Fld::STSR()), set); });
     };
     const Test rows[] = {kind_has("Expiry"), kind_has("Break"), letter_in(kReturnKinds), letter_in(kReplacementKinds)};
     const int colours[][3] = {{146, 173, 147}, {146, 173, 147}, {125, 231, 236}, {167, 203, 239}};
@@ -402,9 +408,9 @@ Value QUERYFORSALESWINDOW::BUTTONCLICK(gui::EVENT* e) {
         auto value = [&](rt::Symbol box) {
             return rt::is_true(rt::access(ui::control(*this, box), gui::msg::VALUE()));
         };
-        ALLPARTYFLAG = value(::QUERYFORSALESWINDOW::Ctl::ODCALLPARTIES());
-        INCEXPBREAKFLAG = value(::QUERYFORSALESWINDOW::Ctl::ODCINCEXPBREAK());
-        INCRETURNFLAG = value(::QUERYFORSALESWINDOW::Ctl::ODCINCRETURNS());
+        ALLPARTYFLAG = value(::names::QUERYFORSALESWINDOW::Ctl::ODCALLPARTIES());
+        INCEXPBREAKFLAG = value(::names::QUERYFORSALESWINDOW::Ctl::ODCINCEXPBREAK());
+        INCRETURNFLAG = value(::names::QUERYFORSALESWINDOW::Ctl::ODCINCRETURNS());
         FILLSTDETAILS({Value(SYMPARTYFLAG), Value(SYMQUERYFLAG), Value(CTXTCAPTION),
                        Value(names::trade_windows::value::CURRENT())});
     } else if (name == names::trade_windows::control::ALLPARTIES() ||
@@ -418,11 +424,12 @@ Value QUERYFORSALESWINDOW::BUTTONCLICK(gui::EVENT* e) {
 Value QUERYFORSALESWINDOW::CELLDOUBLECLICK(rt::Args) {
     gui::BARRAYSERVER* rows = rows_of(OSTARRSERVER);
     if (!rows || rows->eof()) return Value();
-    const Value sr = rows->NOIVARGET(trade::STSERVER::Fld::STSR()),
-                no = rows->NOIVARGET(trade::STSERVER::Fld::STSEQNO()),
-                day = rows->NOIVARGET(trade::STSERVER::Fld::STDATE()),
-                series = rows->NOIVARGET(trade::STSERVER::Fld::STSERIES());
-    const int32_t start = rt::date_or_zero(util::setting_of(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::STARTFY(), Value()));
+    const Value sr = rows->NOIVARGET(names::trade::STSERVER::Fld::STSR()),
+                no = rows->NOIVARGET(names::trade::STSERVER::Fld::STSEQNO()),
+                day = rows->NOIVARGET(names::trade::STSERVER::Fld::STDATE()),
+                series = rows->NOIVARGET(names::trade::STSERVER::Fld::STSERIES());
+    const int32_t start =
+        rt::date_or_zero(util::setting_of(GOGLOBALCONST, names::GLOBALCONSTCLASS::Msg::STARTFY(), Value()));
     if (rt::date_or_zero(day) < start) {
         util::ui().info_box(Value(this), "Information", "Open only Current Year Company Invoice");
         return Value();
@@ -454,12 +461,16 @@ Value QUERYFORSALESWINDOW::KEYF9() {
     if (!own) return Value();
     gui::BARRAYSERVER* rows = rows_of(OSTARRSERVER);
     if (rows && !rows->eof()) {
-        if (in_set(rt::string_or_text(rows->NOIVARGET(trade::STSERVER::Fld::STSR())), kReturnKinds)) return Value();
+        if (in_set(rt::string_or_text(rows->NOIVARGET(names::trade::STSERVER::Fld::STSR())), kReturnKinds))
+            return Value();
         rt::send(OCALLINGWIN, names::trade_windows::msg::PARTYQUERYUPDATE(),
-                 {rows->NOIVARGET(trade::STSERVER::Fld::STSR()), rows->NOIVARGET(trade::STSERVER::Fld::STSEQNO()),
-                  rows->NOIVARGET(trade::STSERVER::Fld::STDATE()), rows->NOIVARGET(trade::STSERVER::Fld::STEXTRASEQ()),
-                  rows->NOIVARGET(trade::STSERVER::Fld::STDISCOUNT()), rows->NOIVARGET(trade::STSERVER::Fld::STQTYIN()),
-                  rows->NOIVARGET(trade::STSERVER::Fld::STFREEQTY())});
+                 {rows->NOIVARGET(names::trade::STSERVER::Fld::STSR()),
+                  rows->NOIVARGET(names::trade::STSERVER::Fld::STSEQNO()),
+                  rows->NOIVARGET(names::trade::STSERVER::Fld::STDATE()),
+                  rows->NOIVARGET(names::trade::STSERVER::Fld::STEXTRASEQ()),
+                  rows->NOIVARGET(names::trade::STSERVER::Fld::STDISCOUNT()),
+                  rows->NOIVARGET(names::trade::STSERVER::Fld::STQTYIN()),
+                  rows->NOIVARGET(names::trade::STSERVER::Fld::STFREEQTY())});
     }
     rt::Ref<QUERYFORSALESWINDOW> keep(this);
     DESTROY({});

@@ -10,6 +10,7 @@
 // SALES/PURCHASE (symbols).
 #pragma once
 
+#include "trade/windows/inquiry/querysales.names.h"
 #include "ui/framework/dialogwin.h"
 
 class QUERYFORSALESWINDOW : public ui::TBDIALOGWINDOW {

@@ -23,9 +23,10 @@ using rt::Value;
 Value LASTRCPTBROWSER::INIT(rt::Args a) {
     ui::TBBROWSER::INIT(a);
     static std::string batch;
-    batch = rt::alltrim(rt::string_or_text(util::setting_of(GOSYSCONST, SYSCONSTCLASS::Msg::BHPRMPT(), Value(""))));
+    batch =
+        rt::alltrim(rt::string_or_text(util::setting_of(GOSYSCONST, names::SYSCONSTCLASS::Msg::BHPRMPT(), Value(""))));
     // The columns' fields are the receipts server's own.
-    using F = LASTRCPTARRSERVER::Fld;
+    using F = names::LASTRCPTARRSERVER::Fld;
     const ui::ColumnDecl cols[] = {{"Qty1", &F::LRQTY1, 5, 0},
                                    {"Qty2", &F::LRQTY2, 5, 0},
                                    {"ChrgQty", &F::LRBASEQTY, 7, 0},
@@ -41,7 +42,7 @@ Value LASTRCPTBROWSER::INIT(rt::Args a) {
                                    {"Supplier Name", &F::LRSUPNAME, 20, 0}};
     ui::use_columns(Value(this), Value(rt::create(names::trade_inquiryqx::cls::LASTRCPTARRSERVER())), cols);
     HIDE({});
-    rt::try_send(Value(this), gui::BBROWSER::Msg::SETOPTION(), {Value(20)});  // read-only
+    rt::try_send(Value(this), names::gui::BBROWSER::Msg::SETOPTION(), {Value(20)});  // read-only
     return Value();
 }
 

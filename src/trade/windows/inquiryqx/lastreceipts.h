@@ -8,6 +8,7 @@
 // stock table and suppliers, free lines only := TRUE) fills it.
 #pragma once
 
+#include "trade/windows/inquiryqx/lastreceipts.names.h"
 #include "ui/grid/browser.h"
 
 class LASTRCPTBROWSER : public ui::TBBROWSER {

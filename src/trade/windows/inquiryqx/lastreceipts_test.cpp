@@ -236,7 +236,7 @@ TEST_F(LastReceiptsGrid, ExtendedStockViewComputesItsColumns) {
     robot->on_modal(Match::cls("RECEIPTENTRY"), [&](Dialog& d) {
         auto list = make<ui::TBBROWSER>(
             "TBBROWSER", {Value(&d.window()), Value(201), gui::make_point({0, 0}), gui::make_dimension({300, 80})});
-        using M = STOCKEXTENDEDFILTER::Msg;
+        using M = names::STOCKEXTENDEDFILTER::Msg;
         const ui::ColumnDecl cols[] = {{"Product", &M::PDNAME, 20, 1}, {"Qty", &M::CHARGEQTY, 8, 2},
                                        {"Value", &M::AMOUNT, 10, 2},   {"Exp", &M::EXPDT, 5, 1},
                                        {"MRP", &M::MRP, 8, 2},         {"Loose Rate", &M::RATELOOSE, 8, 2}};

@@ -42,7 +42,6 @@
 #include "trade/inquiry/txnquery.h"
 #include "trade/inquiryqx/names.cls.h"
 #include "trade/inquiryqx/query.h"
-#include "trade/inquiryqx/servers.h"
 #include "trade/inquiryqx/servers.names.h"
 #include "trade/inquiryqx/summary.h"
 #include "trade/inquiryqx/translines.h"
@@ -148,7 +147,7 @@ private:
 
 // A company folder below the program folder unless it is absolute.
 std::string complete_folder(const std::string& folder) {
-    const Value app = core::setting(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::APPID());
+    const Value app = core::setting(GOGLOBALCONST, names::GLOBALCONSTCLASS::Msg::APPID());
     if (app.is_object()) return core::add_exec_path(app, folder);
     const bool absolute = folder.starts_with("\\") || folder.starts_with("/") || folder.find(':') != std::string::npos;
     return absolute ? folder : rt::settings().default_dir + folder;  // no program: the default folder stands for it
@@ -163,11 +162,11 @@ Value CQUERYFORSALESWINDOW::INIT(rt::Args a) {
     begin(kWindow, a);
     const Value bold = ui::bold_font(8, "Microsoft Sans Serif");
     for (const rt::Symbol& m :
-         {::CQUERYFORSALESWINDOW::Ctl::OCCPBLASTYEAR(), ::CQUERYFORSALESWINDOW::Ctl::ODCALLPARTIES(),
-          ::CQUERYFORSALESWINDOW::Ctl::ODCINCRETURNS(), ::CQUERYFORSALESWINDOW::Ctl::ODCINCEXPBREAK(),
-          ::CQUERYFORSALESWINDOW::Ctl::OCCDESTROY(), ::CQUERYFORSALESWINDOW::Ctl::OCCMREFRESH()})
+         {::names::CQUERYFORSALESWINDOW::Ctl::OCCPBLASTYEAR(), ::names::CQUERYFORSALESWINDOW::Ctl::ODCALLPARTIES(),
+          ::names::CQUERYFORSALESWINDOW::Ctl::ODCINCRETURNS(), ::names::CQUERYFORSALESWINDOW::Ctl::ODCINCEXPBREAK(),
+          ::names::CQUERYFORSALESWINDOW::Ctl::OCCDESTROY(), ::names::CQUERYFORSALESWINDOW::Ctl::OCCMREFRESH()})
         rt::assign(ui::control(*this, m), gui::msg::FONT(), bold);
-    rt::assign(ui::control(*this, ::CQUERYFORSALESWINDOW::Ctl::ODCTXTHEADING()), gui::msg::FONT(),
+    rt::assign(ui::control(*this, ::names::CQUERYFORSALESWINDOW::Ctl::ODCTXTHEADING()), gui::msg::FONT(),
                ui::bold_font(10, "Microsoft Sans Serif"));
     finish(kWindow, a);
     return Value();
@@ -178,14 +177,14 @@ Value CQUERYFORSALESWINDOW::POSTINIT(rt::Args a) {
     TOTBLARRAY = rt::Array();
     TRANSARRAY = rt::Array();
     Value r = ui::TBDATAWINDOW::POSTINIT(a);
-    MSTARTDT = global(GLOBALCONSTCLASS::Msg::STARTFY());
-    MENDDT = global(GLOBALCONSTCLASS::Msg::CURRENTDATE());
+    MSTARTDT = global(names::GLOBALCONSTCLASS::Msg::STARTFY());
+    MENDDT = global(names::GLOBALCONSTCLASS::Msg::CURRENTDATE());
     OSERVER = Value(rt::create(names::trade_inquiryqx::cls::CSTARRAYSERVER()));
-    const std::string batch = rt::alltrim(queryqx_cpp::sys_text(SYSCONSTCLASS::Msg::BHPRMPT())),
-                      strip = rt::alltrim(queryqx_cpp::sys_text(SYSCONSTCLASS::Msg::STRIPPRMPT())),
-                      tab = rt::alltrim(queryqx_cpp::sys_text(SYSCONSTCLASS::Msg::TABPRMPT()));
+    const std::string batch = rt::alltrim(queryqx_cpp::sys_text(names::SYSCONSTCLASS::Msg::BHPRMPT())),
+                      strip = rt::alltrim(queryqx_cpp::sys_text(names::SYSCONSTCLASS::Msg::STRIPPRMPT())),
+                      tab = rt::alltrim(queryqx_cpp::sys_text(names::SYSCONSTCLASS::Msg::TABPRMPT()));
     // The columns' fields are the server's own.
-    using F = trade::CSTARRAYSERVER::Fld;
+    using F = names::trade::CSTARRAYSERVER::Fld;
     const ui::ColumnDecl cols[] = {
         {"Sr", &F::STSR, 4},
         {"Tran.Type", &F::TRANTYPE, 10},
@@ -203,7 +202,7 @@ Value CQUERYFORSALESWINDOW::POSTINIT(rt::Args a) {
         {"Disc.", &F::DISC, 6},
         {"NetDisc.", &F::NETDISC, 7},
     };
-    ui::use_columns(ui::control(*this, ::CQUERYFORSALESWINDOW::Ctl::ODCSUPSTQRYDETAIL()), OSERVER, cols);
+    ui::use_columns(ui::control(*this, ::names::CQUERYFORSALESWINDOW::Ctl::ODCSUPSTQRYDETAIL()), OSERVER, cols);
     if (!rt::string_or_text(a[3]).empty()) MPARTYCODE = rt::string_or_text(a[3]);
     return r;
 }
@@ -218,18 +217,17 @@ Value CQUERYFORSALESWINDOW::FILLSTDETAILS(rt::Args a) {
     OCALLINGWIN = a[1];
     OWIN = a[10];
     MSTARTDT = a[5].is_nil() ? Value::date(0) : a[5];
-    MENDDT = empty_date(a[6]) ? global(GLOBALCONSTCLASS::Msg::CURRENTDATE()) : a[6];
+    MENDDT = empty_date(a[6]) ? global(names::GLOBALCONSTCLASS::Msg::CURRENTDATE()) : a[6];
     // The calling entry's party is no party of the queried side: the first
     // run already covers every party, as the box will say.
     const std::string side = rt::string_or_text(a[7]);
     if ((!supplier && side == "P") || (supplier && side == "S")) ALLPARTYFLAG = true;
-    set_box(*this, ::CQUERYFORSALESWINDOW::Ctl::ODCALLPARTIES(), ALLPARTYFLAG);
-    set_box(*this, ::CQUERYFORSALESWINDOW::Ctl::ODCINCEXPBREAK(), INCEXPBREAKFLAG);
-    set_box(*this, ::CQUERYFORSALESWINDOW::Ctl::ODCINCRETURNS(), INCRETURNFLAG);
+    set_box(*this, ::names::CQUERYFORSALESWINDOW::Ctl::ODCALLPARTIES(), ALLPARTYFLAG);
+    set_box(*this, ::names::CQUERYFORSALESWINDOW::Ctl::ODCINCEXPBREAK(), INCEXPBREAKFLAG);
+    set_box(*this, ::names::CQUERYFORSALESWINDOW::Ctl::ODCINCRETURNS(), INCRETURNFLAG);
     INITFILES({Value(supplier)});
     Value state;
-    const Value stock = OPENIT(Value(names::tables_second_edition_stock::cls::C_STOCK()),
-                               C_STOCK::Tag::St_no(),
+    const Value stock = OPENIT(Value(names::tables_second_edition_stock::cls::C_STOCK()), names::C_STOCK::Tag::St_no(),
                                Value(), Value(), state);
     const std::string party = rt::string_or_text(a[2]);
     SUPCUSTQRYUPDATE({Value(supplier), Value(party)});
@@ -247,37 +245,37 @@ Value CQUERYFORSALESWINDOW::SHOW(rt::Args a) {
     const std::string product = a[6].is_nil() ? SELECTEDPD : rt::string_or_text(a[6]);
     const std::string batch = a[7].is_nil() ? std::string() : rt::string_or_text(a[7]);
     const Value first = a[8].is_nil() ? Value::date(0) : a[8];
-    const Value last = a[9].is_nil() ? global(GLOBALCONSTCLASS::Msg::CURRENTDATE()) : a[9];
+    const Value last = a[9].is_nil() ? global(names::GLOBALCONSTCLASS::Msg::CURRENTDATE()) : a[9];
     const std::string year =
-        a[10].is_nil() ? queryqx_cpp::sys_text(SYSCONSTCLASS::Msg::LASTYEARFY()) : rt::string_or_text(a[10]);
+        a[10].is_nil() ? queryqx_cpp::sys_text(names::SYSCONSTCLASS::Msg::LASTYEARFY()) : rt::string_or_text(a[10]);
     const bool supplier = rt::is_true(a[3]);
     const std::string side = rt::string_or_text(a[4]);
     OCALLINGWIN = a[1];
     OWIN = a[11];
     CTXTCAPTION = rt::string_or_text(a[2]);
-    rt::assign(ui::control(*this, ::CQUERYFORSALESWINDOW::Ctl::ODCTXTHEADING()), gui::msg::CAPTION(),
+    rt::assign(ui::control(*this, ::names::CQUERYFORSALESWINDOW::Ctl::ODCTXTHEADING()), gui::msg::CAPTION(),
                Value(rt::alltrim(CTXTCAPTION)));
     const std::string words = supplier ? "Receipt & Returns " : "Issue & Returns ";
     const std::string kind = supplier ? "Purchase" : "Sales";
     MLASTYEARCAPTION = year;
     // The entry's party is no party of the queried side: every party.
-    const Value all_box = ui::control(*this, ::CQUERYFORSALESWINDOW::Ctl::ODCALLPARTIES());
+    const Value all_box = ui::control(*this, ::names::CQUERYFORSALESWINDOW::Ctl::ODCALLPARTIES());
     if ((!supplier && side == "P") || (supplier && side == "S")) {
         ALLPARTYFLAG = true;
-        set_box(*this, ::CQUERYFORSALESWINDOW::Ctl::ODCALLPARTIES(), true);
+        set_box(*this, ::names::CQUERYFORSALESWINDOW::Ctl::ODCALLPARTIES(), true);
         rt::try_send(all_box, gui::msg::DISABLE());
     } else {
-        set_box(*this, ::CQUERYFORSALESWINDOW::Ctl::ODCALLPARTIES(), ALLPARTYFLAG);
+        set_box(*this, ::names::CQUERYFORSALESWINDOW::Ctl::ODCALLPARTIES(), ALLPARTYFLAG);
         rt::try_send(all_box, gui::msg::ENABLE());
     }
     set_caption(words + "Query ");
-    rt::assign(ui::control(*this, ::CQUERYFORSALESWINDOW::Ctl::OCCPBLASTYEAR()), gui::msg::CAPTION(),
+    rt::assign(ui::control(*this, ::names::CQUERYFORSALESWINDOW::Ctl::OCCPBLASTYEAR()), gui::msg::CAPTION(),
                Value(year == "N/A" ? year : kind + " Of " + year + " Year"));
     LSUPQUERYFLAG = supplier;
     MSALEPURCHASEFLAG = side;
     MPARTYCODE = a[5].is_nil() ? std::string() : rt::string_or_text(a[5]);
-    set_box(*this, ::CQUERYFORSALESWINDOW::Ctl::ODCINCRETURNS(), INCRETURNFLAG);
-    set_box(*this, ::CQUERYFORSALESWINDOW::Ctl::ODCINCEXPBREAK(), INCEXPBREAKFLAG);
+    set_box(*this, ::names::CQUERYFORSALESWINDOW::Ctl::ODCINCRETURNS(), INCRETURNFLAG);
+    set_box(*this, ::names::CQUERYFORSALESWINDOW::Ctl::ODCINCEXPBREAK(), INCEXPBREAKFLAG);
     MPDCODE = product;
     BHNOPASSED = batch;
     PRESDATE = first;
@@ -292,15 +290,15 @@ Value CQUERYFORSALESWINDOW::INITFILES(rt::Args a) {
         Value state;
         return OPENIT(Value(cls), order.value(), Value(), Value(), state);
     };
-    STOCKTBL = open(names::tables_second_edition_stock::cls::C_STOCK(), C_STOCK::Tag::St_no());
-    PD1MSTTBL = open(names::tables_common::cls::PRODUCT(), PRODUCT::Tag::PD_CD());
-    INVHDRTBL = supplier ? open(names::tables_second_edition_sales::cls::C_PIHDR(), C_PIHDR::Tag::PH_NO())
-                         : open(names::tables_second_edition_sales::cls::C_INVHDR(), C_INVHDR::Tag::SI_NO());
-    CHLNDTLTBL = supplier ? open(names::tables_second_edition_stock::cls::C_PKDTL(), C_PKDTL::Tag::LD_NO())
-                          : open(names::tables_second_edition_stock::cls::C_SPKDTL(), C_SPKDTL::Tag::PK_NO());
-    RETHDRTBL = supplier ? open(names::tables_second_edition_sales::cls::C_CNHDR(), C_CNHDR::Tag::CN_ST())
-                         : open(names::tables_second_edition_sales::cls::C_RETHDR(), C_RETHDR::Tag::RET_CU());
-    RETDTLTBL = open(names::tables_second_edition_sales::cls::C_CNDTL(), C_CNDTL::Tag::CD_NO());
+    STOCKTBL = open(names::tables_second_edition_stock::cls::C_STOCK(), names::C_STOCK::Tag::St_no());
+    PD1MSTTBL = open(names::tables_common::cls::PRODUCT(), names::PRODUCT::Tag::PD_CD());
+    INVHDRTBL = supplier ? open(names::tables_second_edition_sales::cls::C_PIHDR(), names::C_PIHDR::Tag::PH_NO())
+                         : open(names::tables_second_edition_sales::cls::C_INVHDR(), names::C_INVHDR::Tag::SI_NO());
+    CHLNDTLTBL = supplier ? open(names::tables_second_edition_stock::cls::C_PKDTL(), names::C_PKDTL::Tag::LD_NO())
+                          : open(names::tables_second_edition_stock::cls::C_SPKDTL(), names::C_SPKDTL::Tag::PK_NO());
+    RETHDRTBL = supplier ? open(names::tables_second_edition_sales::cls::C_CNHDR(), names::C_CNHDR::Tag::CN_ST())
+                         : open(names::tables_second_edition_sales::cls::C_RETHDR(), names::C_RETHDR::Tag::RET_CU());
+    RETDTLTBL = open(names::tables_second_edition_sales::cls::C_CNDTL(), names::C_CNDTL::Tag::CD_NO());
     return Value(true);
 }
 
@@ -313,7 +311,7 @@ Value CQUERYFORSALESWINDOW::CLOSEFILES(rt::Args) {
 }
 
 Value CQUERYFORSALESWINDOW::SUPCUSTQRYUPDATE(rt::Args a) {
-    if (PD1MSTTBL.is_object()) rt::send(PD1MSTTBL, dbf::msg::SETORDER(), {PRODUCT::Tag::PD_CD()});
+    if (PD1MSTTBL.is_object()) rt::send(PD1MSTTBL, dbf::msg::SETORDER(), {names::PRODUCT::Tag::PD_CD()});
     DISPARRAY = rt::Array();
     TOTBLARRAY = rt::Array();
     std::vector<Value> v{a[0],      Value(DISPARRAY), Value(ALLPARTYFLAG ? std::string() : rt::string_or_text(a[1])),
@@ -405,16 +403,16 @@ Value CQUERYFORSALESWINDOW::BUTTONCLICK(gui::EVENT* e) {
     } else if (name == names::trade_windows::control::INCRETURNS() ||
                name == names::trade_windows::control::INCEXPBREAK() ||
                name == names::trade_windows::control::ALLPARTIES()) {
-        if (box_value(*this, ::CQUERYFORSALESWINDOW::Ctl::ODCALLPARTIES()) != ALLPARTYFLAG ||
-            box_value(*this, ::CQUERYFORSALESWINDOW::Ctl::ODCINCEXPBREAK()) != INCEXPBREAKFLAG ||
-            box_value(*this, ::CQUERYFORSALESWINDOW::Ctl::ODCINCRETURNS()) != INCRETURNFLAG)
+        if (box_value(*this, ::names::CQUERYFORSALESWINDOW::Ctl::ODCALLPARTIES()) != ALLPARTYFLAG ||
+            box_value(*this, ::names::CQUERYFORSALESWINDOW::Ctl::ODCINCEXPBREAK()) != INCEXPBREAKFLAG ||
+            box_value(*this, ::names::CQUERYFORSALESWINDOW::Ctl::ODCINCRETURNS()) != INCRETURNFLAG)
             util::ui().info_box(GOMAINWINDOW, "Information", "Please Press Refresh");
     } else if (name == names::trade_windows::control::MREFRESH()) {
         CLOSEFILES({});
         if (auto* rows = dynamic_cast<gui::BARRAYSERVER*>(OSERVER.object_value())) rows->use(rt::Array());
-        ALLPARTYFLAG = box_value(*this, ::CQUERYFORSALESWINDOW::Ctl::ODCALLPARTIES());
-        INCEXPBREAKFLAG = box_value(*this, ::CQUERYFORSALESWINDOW::Ctl::ODCINCEXPBREAK());
-        INCRETURNFLAG = box_value(*this, ::CQUERYFORSALESWINDOW::Ctl::ODCINCRETURNS());
+        ALLPARTYFLAG = box_value(*this, ::names::CQUERYFORSALESWINDOW::Ctl::ODCALLPARTIES());
+        INCEXPBREAKFLAG = box_value(*this, ::names::CQUERYFORSALESWINDOW::Ctl::ODCINCEXPBREAK());
+        INCRETURNFLAG = box_value(*this, ::names::CQUERYFORSALESWINDOW::Ctl::ODCINCRETURNS());
         ASSIGNCURRENTCOMPANY({Value(name)});
     }
     return r;
@@ -423,10 +421,11 @@ Value CQUERYFORSALESWINDOW::BUTTONCLICK(gui::EVENT* e) {
 Value CQUERYFORSALESWINDOW::CELLDOUBLECLICK(rt::Args) {
     auto* rows = dynamic_cast<gui::BARRAYSERVER*>(OSERVER.object_value());
     if (!rows || rows->eof()) return Value();
-    const Value sr = rt::access(OSERVER, EXSTOCK::Fld::STSR()), no = rt::access(OSERVER, EXSTOCK::Fld::STSEQNO()),
-                day = rt::access(OSERVER, EXSTOCK::Fld::STDATE()),
-                series = rt::access(OSERVER, EXSTOCK::Fld::STSEQSR());
-    if (rt::date_or_zero(day) < rt::date_or_zero(global(GLOBALCONSTCLASS::Msg::STARTFY()))) {
+    const Value sr = rt::access(OSERVER, names::EXSTOCK::Fld::STSR()),
+                no = rt::access(OSERVER, names::EXSTOCK::Fld::STSEQNO()),
+                day = rt::access(OSERVER, names::EXSTOCK::Fld::STDATE()),
+                series = rt::access(OSERVER, names::EXSTOCK::Fld::STSEQSR());
+    if (rt::date_or_zero(day) < rt::date_or_zero(global(names::GLOBALCONSTCLASS::Msg::STARTFY()))) {
         util::ui().info_box(Value(this), "Information", "Open only Current Year Company Invoice");
         return Value();
     }
@@ -460,7 +459,7 @@ Value CQUERYFORSALESWINDOW::DELETEDETAILRECORDS(rt::Args) {
         rows->skip(1);
     }
     rt::try_send(OSERVER, dbf::msg::RESETNOTIFICATION());
-    rt::try_send(ui::control(*this, ::CQUERYFORSALESWINDOW::Ctl::ODCSUPSTQRYDETAIL()), gui::msg::REFRESH());
+    rt::try_send(ui::control(*this, ::names::CQUERYFORSALESWINDOW::Ctl::ODCSUPSTQRYDETAIL()), gui::msg::REFRESH());
     return Value(true);
 }
 
@@ -473,7 +472,7 @@ Value CUSTSUPQUERY(rt::Args a) {
     Value caller = a[1];
     if (caller.is_object() && rt::is_class(names::ui_window::cls::TBTABLE()) &&
         rt::is_instance_of(*caller.object_value(), names::accounts::var::TBTABLE())) {
-        const Value lookup = rt::access(caller, ui::TBTABLE::Msg::FOREIGNSLE());
+        const Value lookup = rt::access(caller, names::ui::TBTABLE::Msg::FOREIGNSLE());
         if (lookup.is_object()) caller = rt::access(lookup, gui::msg::OWNER());
     }
     const rt::Symbol choice = a[0].is_symbol() ? a[0].as_symbol() : names::trade_windows::value::CURRENT();
@@ -481,10 +480,11 @@ Value CUSTSUPQUERY(rt::Args a) {
     Value folder(""), first = Value::date(0), last = Value::date(0);
     std::string next;
     if (choice == names::trade_windows::value::SELECTED()) {
-        const Value own = GOCURCOMPANY.is_object() ? rt::access(GOCURCOMPANY, CURCOMPANYCLASS::Msg::ISNO()) : Value("");
+        const Value own =
+            GOCURCOMPANY.is_object() ? rt::access(GOCURCOMPANY, names::CURCOMPANYCLASS::Msg::ISNO()) : Value("");
         const Value others(rt::make_block(
             [own](rt::Args b) {
-                return Value(rt::alltrim(rt::string_or_text(rt::access(b[0], COMPANY::Fld::COISNO()))) !=
+                return Value(rt::alltrim(rt::string_or_text(rt::access(b[0], names::COMPANY::Fld::COISNO()))) !=
                              rt::alltrim(rt::string_or_text(own)));
             },
             {}, 1));
@@ -492,10 +492,10 @@ Value CUSTSUPQUERY(rt::Args a) {
             rt::create(names::ui_core::cls::SELECTCOMPANY(),
                        {caller, Value(), Value("Select Company For Last Year Data"), Value(""), Value(false), others}));
         if (!rt::is_true(rt::send(chooser, gui::msg::SHOW()))) return Value(false);
-        const Value row = rt::access(chooser, ui::SELECTCOMPANY::Msg::OCOMPANY());
-        folder = rt::send(row, dbf::msg::FIELDGET(), {Value(COMPANY::Fld::CODIR())});
-        first = rt::send(row, dbf::msg::FIELDGET(), {Value(COMPANY::Fld::COSTARTDT())});
-        last = rt::send(row, dbf::msg::FIELDGET(), {Value(COMPANY::Fld::COENDDT())});
+        const Value row = rt::access(chooser, names::ui::SELECTCOMPANY::Msg::OCOMPANY());
+        folder = rt::send(row, dbf::msg::FIELDGET(), {Value(names::COMPANY::Fld::CODIR())});
+        first = rt::send(row, dbf::msg::FIELDGET(), {Value(names::COMPANY::Fld::COSTARTDT())});
+        last = rt::send(row, dbf::msg::FIELDGET(), {Value(names::COMPANY::Fld::COENDDT())});
         next = "N/A";  // no year follows a chosen company
     } else if (const trade::QueryYear* y = trade::query_year(choice)) {
         const std::string serial = rt::alltrim(queryqx_cpp::sys_text(y->serial()));
@@ -507,14 +507,14 @@ Value CUSTSUPQUERY(rt::Args a) {
         next = y->next ? SETCAPTION(Value(queryqx_cpp::sys_text(y->next()))) : std::string("N/A");
     } else if (current) {
         if (GOCURCOMPANY.is_object()) {
-            folder = rt::access(GOCURCOMPANY, CURCOMPANYCLASS::Msg::DIR());
-            first = rt::access(GOCURCOMPANY, CURCOMPANYCLASS::Msg::STARTDT());
-            last = rt::access(GOCURCOMPANY, CURCOMPANYCLASS::Msg::ENDDT());
+            folder = rt::access(GOCURCOMPANY, names::CURCOMPANYCLASS::Msg::DIR());
+            first = rt::access(GOCURCOMPANY, names::CURCOMPANYCLASS::Msg::STARTDT());
+            last = rt::access(GOCURCOMPANY, names::CURCOMPANYCLASS::Msg::ENDDT());
             Value f, s, e;
-            trade::SETCOMPANY(rt::access(GOCURCOMPANY, CURCOMPANYCLASS::Msg::ISNO()), f, s, e);
+            trade::SETCOMPANY(rt::access(GOCURCOMPANY, names::CURCOMPANYCLASS::Msg::ISNO()), f, s, e);
             if (!empty_date(s) || !empty_date(e)) folder = f, first = s, last = e;  // the list's row when it has one
         }
-        next = SETCAPTION(Value(queryqx_cpp::sys_text(SYSCONSTCLASS::Msg::LASTYEARFY())));
+        next = SETCAPTION(Value(queryqx_cpp::sys_text(names::SYSCONSTCLASS::Msg::LASTYEARFY())));
     } else {
         util::ui().info_box(GOMAINWINDOW, "Information", "Company Not Found");
         return Value(false);
@@ -530,7 +530,7 @@ Value CUSTSUPQUERY(rt::Args a) {
         if (!dir.ends_with("\\") && !dir.ends_with("/")) dir += "\\";
         rt::settings().default_dir = dir;
     }
-    rt::send(a[8], ::CQUERYFORSALESWINDOW::Msg::FILLSTDETAILS(),
+    rt::send(a[8], ::names::CQUERYFORSALESWINDOW::Msg::FILLSTDETAILS(),
              {a[5], caller, a[2], a[3], a[4], first, last, a[7], a[6], Value(next), a[8]});
     return Value(true);
 }

@@ -12,6 +12,7 @@
 
 #include <string>
 
+#include "trade/windows/inquiryqx/queryqx.names.h"
 #include "ui/framework/datawin.h"
 
 class CQUERYFORSALESWINDOW : public ui::TBDATAWINDOW {

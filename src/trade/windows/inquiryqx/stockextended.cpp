@@ -24,58 +24,58 @@ Value STOCKEXTENDEDFILTER::column(const rt::Symbol& name) {
 }
 
 double STOCKEXTENDEDFILTER::packs() {
-    return tables::num(column(C_STOCK::Fld::TOTQTY1())) +
-           tables::num(ADVDIV(column(C_STOCK::Fld::TOTQTY2()), column(C_STOCK::Fld::CONVFACTOR())));
+    return tables::num(column(names::C_STOCK::Fld::TOTQTY1())) +
+           tables::num(ADVDIV(column(names::C_STOCK::Fld::TOTQTY2()), column(names::C_STOCK::Fld::CONVFACTOR())));
 }
 
 double STOCKEXTENDEDFILTER::CHARGEQTY() {
-    const double base = tables::num(column(C_STOCK::Fld::SCHBASEQTY())),
-                 free = tables::num(column(C_STOCK::Fld::SCHFREEQTY()));
+    const double base = tables::num(column(names::C_STOCK::Fld::SCHBASEQTY())),
+                 free = tables::num(column(names::C_STOCK::Fld::SCHFREEQTY()));
     return packs() * (base > 0 ? base / (base + free) : 1.0);
 }
 
 double STOCKEXTENDEDFILTER::AMOUNT() {
-    return rt::round_half_away(CHARGEQTY() * tables::num(column(C_STOCK::Fld::RATE())), 2);
+    return rt::round_half_away(CHARGEQTY() * tables::num(column(names::C_STOCK::Fld::RATE())), 2);
 }
 
 double STOCKEXTENDEDFILTER::STAMOUNT() {
-    return rt::round_half_away(packs() * tables::num(column(C_STOCK::Fld::NETRT())), 2);
+    return rt::round_half_away(packs() * tables::num(column(names::C_STOCK::Fld::NETRT())), 2);
 }
 
 int64_t STOCKEXTENDEDFILTER::INTQTY1() {
-    return static_cast<int64_t>(std::trunc(tables::num(column(C_STOCK::Fld::TOTQTY1()))));
+    return static_cast<int64_t>(std::trunc(tables::num(column(names::C_STOCK::Fld::TOTQTY1()))));
 }
 
 int64_t STOCKEXTENDEDFILTER::INTQTY2() {
-    return static_cast<int64_t>(std::trunc(tables::num(column(C_STOCK::Fld::TOTQTY2()))));
+    return static_cast<int64_t>(std::trunc(tables::num(column(names::C_STOCK::Fld::TOTQTY2()))));
 }
 
 std::string STOCKEXTENDEDFILTER::EXPDT() {
-    const Value expiry = column(C_STOCK::Fld::EXPIRY());
+    const Value expiry = column(names::C_STOCK::Fld::EXPIRY());
     if (!expiry.is_date() || expiry.date_value() == 0) return "  /  ";
     const std::string s = DTOC2(expiry);
     return s.size() > 5 ? s.substr(s.size() - 5) : s;
 }
 
 Value STOCKEXTENDEDFILTER::PDNAME() {
-    return tables::attached_field(PD1MSTTBL, column(C_STOCK::Fld::PDCD()), PRODUCT::Fld::PDNAME());
+    return tables::attached_field(PD1MSTTBL, column(names::C_STOCK::Fld::PDCD()), names::PRODUCT::Fld::PDNAME());
 }
 
 double STOCKEXTENDEDFILTER::RATELOOSE() {
-    const double low =
-        tables::num(tables::attached_field(PD1MSTTBL, column(C_STOCK::Fld::PDCD()), PRODUCT::Fld::PDLOWUNIT()));
-    return tables::num(column(C_STOCK::Fld::RATE())) / std::max(1.0, low);
+    const double low = tables::num(
+        tables::attached_field(PD1MSTTBL, column(names::C_STOCK::Fld::PDCD()), names::PRODUCT::Fld::PDLOWUNIT()));
+    return tables::num(column(names::C_STOCK::Fld::RATE())) / std::max(1.0, low);
 }
 
 Value STOCKEXTENDEDFILTER::batch_field(rt::Symbol field) {
-    const std::string code = rt::string_or_empty(column(C_STOCK::Fld::PDCD()));
-    return tables::attached_field(BATCHTBL, Value(tables::batch_key(code, column(C_STOCK::Fld::BHNO()))), field);
+    const std::string code = rt::string_or_empty(column(names::C_STOCK::Fld::PDCD()));
+    return tables::attached_field(BATCHTBL, Value(tables::batch_key(code, column(names::C_STOCK::Fld::BHNO()))), field);
 }
 
 Value STOCKEXTENDEDFILTER::LOTNO() { return batch_field(names::ui_lookups::field::LOTNO()); }
-Value STOCKEXTENDEDFILTER::MRP() { return batch_field(BATCH::Fld::BHMRP()); }
-Value STOCKEXTENDEDFILTER::SALRT() { return batch_field(BATCH::Fld::BHSPRICE()); }
-Value STOCKEXTENDEDFILTER::TPR() { return batch_field(BATCH::Fld::BHTPR()); }
+Value STOCKEXTENDEDFILTER::MRP() { return batch_field(names::BATCH::Fld::BHMRP()); }
+Value STOCKEXTENDEDFILTER::SALRT() { return batch_field(names::BATCH::Fld::BHSPRICE()); }
+Value STOCKEXTENDEDFILTER::TPR() { return batch_field(names::BATCH::Fld::BHTPR()); }
 
 const rt::Class& STOCKEXTENDEDFILTER::static_class() {
     using S = STOCKEXTENDEDFILTER;

@@ -7,6 +7,7 @@
 // before a column is read and closes them itself.
 #pragma once
 
+#include "trade/windows/inquiryqx/stockextended.names.h"
 #include "ui/grid/arrays.h"
 
 class STOCKEXTENDEDFILTER : public ui::FILTERARRAYSERVER {

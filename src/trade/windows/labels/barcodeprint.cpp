@@ -40,6 +40,7 @@
 #include "ui/dialogs/paramwin.names.h"
 #include "ui/lookups/grouplist.h"
 #include "ui/lookups/names.field.h"
+#include "ui/windecl.h"
 #include "util/context.h"
 
 using rt::Value;
@@ -69,7 +70,7 @@ bool flag_or(const Value& v, bool fallback) { return v.is_logical() ? v.logical_
 // The generic-name prompt of the system settings, trimmed.
 std::string generic_prompt() {
     return rt::alltrim(
-        rt::string_or_empty(util::setting_of(GOSYSCONST, SYSCONSTCLASS::Msg::GENERICPRMPT(), Value("Generic"))));
+        rt::string_or_empty(util::setting_of(GOSYSCONST, names::SYSCONSTCLASS::Msg::GENERICPRMPT(), Value("Generic"))));
 }
 
 // Where the pick lists open: at the right edge of the parameter window.
@@ -106,7 +107,7 @@ Value BarcodePrintWindow<Base>::base(rt::Symbol method, rt::Args a) {
 
 template <class Base>
 Value BarcodePrintWindow<Base>::control(const rt::Symbol& name) {
-    return rt::send(*this, ui::PARAMETERWINDOW::Msg::GETCONTROL(), {Value(name)});
+    return rt::send(*this, names::ui::PARAMETERWINDOW::Msg::GETCONTROL(), {Value(name)});
 }
 
 template <class Base>
@@ -160,20 +161,20 @@ Value BarcodePrintWindow<Base>::DRAWWINDOW(rt::Args a) {
         names::ui_controls::cls::TBPUSHBUTTON(), Value(), "Report Parameters, Product List");
     add(3, 2, "BarCode Set&Up", 15, ::names::trade_windows_labels::control::PBBARCODESETUP(), 0, Value(), Value(),
         names::ui_controls::cls::TBPUSHBUTTON(), Value(), nullptr);
-    return base(TBWINREPORT::Msg::DRAWWINDOW(), a);
+    return base(names::TBWINREPORT::Msg::DRAWWINDOW(), a);
 }
 
 template <class Base>
 Value BarcodePrintWindow<Base>::POSTINIT(rt::Args a) {
     if constexpr (kFirstEdition) {
-        PD1MSTTBL = open_shared(names::tables_common::cls::PRODUCT(), PRODUCT::Tag::PD_CD());
-        BATCHTBL = open_shared(names::tables_common::cls::BATCH(), BATCH::Tag::BH_PB());
+        PD1MSTTBL = open_shared(names::tables_common::cls::PRODUCT(), names::PRODUCT::Tag::PD_CD());
+        BATCHTBL = open_shared(names::tables_common::cls::BATCH(), names::BATCH::Tag::BH_PB());
     } else {
         // The second edition's names over the company's product and batch files.
-        PD1MSTTBL = open_shared(names::tables_qx_masters::cls::C_PD1MST(), C_PD1MST::Tag::PD_CD(), "PRODUCT");
-        BATCHTBL = open_shared(names::tables_qx_masters::cls::C_BATCH(), C_BATCH::Tag::BH_PB(), "Batch");
+        PD1MSTTBL = open_shared(names::tables_qx_masters::cls::C_PD1MST(), names::C_PD1MST::Tag::PD_CD(), "PRODUCT");
+        BATCHTBL = open_shared(names::tables_qx_masters::cls::C_BATCH(), names::C_BATCH::Tag::BH_PB(), "Batch");
     }
-    GROUPTBL = open_shared(names::tables_common::cls::GROUP(), GROUP::Tag::GP_CD());
+    GROUPTBL = open_shared(names::tables_common::cls::GROUP(), names::GROUP::Tag::GP_CD());
     const Value combo = control(::names::trade_windows::control::PRINTBY());
     if (combo.is_object()) rt::assign(combo, gui::msg::VALUE(), Value("G"));
     const Value r = base(gui::msg::POSTINIT(), a);
@@ -183,15 +184,15 @@ Value BarcodePrintWindow<Base>::POSTINIT(rt::Args a) {
 
 template <class Base>
 Value BarcodePrintWindow<Base>::SETDEFAULTVALUES(rt::Args a) {
-    if (this->OBLD.is_object()) rt::send(this->OBLD, CBARLABELDEVICE::Msg::RESETPRINTINGDEVICE());
-    return base(TBWINREPORT::Msg::SETDEFAULTVALUES(), a);
+    if (this->OBLD.is_object()) rt::send(this->OBLD, names::CBARLABELDEVICE::Msg::RESETPRINTINGDEVICE());
+    return base(names::TBWINREPORT::Msg::SETDEFAULTVALUES(), a);
 }
 
 template <class Base>
 Value BarcodePrintWindow<Base>::LISTBOXSELECT(rt::Args a) {
     const Value c = a[1];
-    if (c.is_object() && rt::is_access(*c.object_value(), ::gui::Element::Msg::NAMESYM()) &&
-        rt::string_or_text(rt::access(c, ::gui::Element::Msg::NAMESYM())) == "PRINTBY")
+    if (c.is_object() && rt::is_access(*c.object_value(), ::names::gui::Element::Msg::NAMESYM()) &&
+        rt::string_or_text(rt::access(c, ::names::gui::Element::Msg::NAMESYM())) == "PRINTBY")
         VALIDPRINTORD();
     return Value(true);
 }
@@ -227,7 +228,7 @@ Value BarcodePrintWindow<Base>::PBCOMPLIST(rt::Args a) {
     MGPNMARR = rt::Array();
     MGPCDARR = rt::Array();
     const bool show = flag_or(a[1], true);
-    const Value window = rt::access(*this, TBGRAPH::Msg::PARAMWINDOW());
+    const Value window = rt::access(*this, names::TBGRAPH::Msg::PARAMWINDOW());
     const Value origin = list_origin(window);
     const std::string code = mode();
     if (code == "G" && kFirstEdition) {
@@ -262,33 +263,36 @@ Value BarcodePrintWindow<Base>::PBCOMPLIST(rt::Args a) {
         if (PD1MSTTBL.is_object()) {
             // The first edition reads the shelves in shelf order, the second in code order. The
             // shelf and the code are read by the names the first edition's PRODUCT declares too.
-            rt::send(PD1MSTTBL, dbf::msg::SETORDER(), {kFirstEdition ? PRODUCT::Tag::PD_SH() : C_PD1MST::Tag::PD_CD()});
+            rt::send(PD1MSTTBL, dbf::msg::SETORDER(),
+                     {kFirstEdition ? names::PRODUCT::Tag::PD_SH() : names::C_PD1MST::Tag::PD_CD()});
             const Value products = PD1MSTTBL;
             rt::send(
                 PD1MSTTBL, dbf::msg::SETFILTER(), {Value(rt::make_block([products](rt::Args) {
-                    return Value(!rt::alltrim(rt::string_or_empty(fget(products, C_PD1MST::Fld::PDSHELFID()))).empty());
+                    return Value(
+                        !rt::alltrim(rt::string_or_empty(fget(products, names::C_PD1MST::Fld::PDSHELFID()))).empty());
                 }))});
             for (rt::send(PD1MSTTBL, dbf::msg::GOTOP()); !at_end(PD1MSTTBL);
                  rt::send(PD1MSTTBL, dbf::msg::SKIP(), {Value(1)})) {
-                const std::string shelf = rt::upper(rt::string_or_empty(fget(PD1MSTTBL, C_PD1MST::Fld::PDSHELFID())));
+                const std::string shelf =
+                    rt::upper(rt::string_or_empty(fget(PD1MSTTBL, names::C_PD1MST::Fld::PDSHELFID())));
                 bool listed = false;
                 for (const Value& r : MGPCDARR)
                     if (rt::rtrim(rt::string_or_empty(r.as_array().get(1))) == rt::rtrim(shelf)) listed = true;
                 if (listed) continue;
                 MGPNMARR.add(Value(rt::Array{Value(shelf)}));
-                MGPCDARR.add(Value(rt::Array{Value(shelf), Value(tick), fget(PD1MSTTBL, C_PD1MST::Fld::PDNAME()),
-                                             fget(PD1MSTTBL, C_PD1MST::Fld::PDCODE())}));
+                MGPCDARR.add(Value(rt::Array{Value(shelf), Value(tick), fget(PD1MSTTBL, names::C_PD1MST::Fld::PDNAME()),
+                                             fget(PD1MSTTBL, names::C_PD1MST::Fld::PDCODE())}));
             }
             rt::send(PD1MSTTBL, dbf::msg::CLEARFILTER());
         }
     } else if (code == "E") {
         caption = Value(generic_caption() + " LIST");
-        list_master(names::tables_common::cls::GENMAST(), GENMAST::Tag::GEN_NM(), GENMAST::Fld::GENCODE(),
-                    GENMAST::Fld::GENNAME(), tick, MGPNMARR, MGPCDARR);
+        list_master(names::tables_common::cls::GENMAST(), names::GENMAST::Tag::GEN_NM(), names::GENMAST::Fld::GENCODE(),
+                    names::GENMAST::Fld::GENNAME(), tick, MGPNMARR, MGPCDARR);
     } else {
         caption = Value("CATEGORY LIST");
-        list_master(names::tables_common::cls::CATMST(), CATMST::Tag::CT_CD(), CATMST::Fld::PDCATCD(),
-                    CATMST::Fld::PDCATNAME(), tick, MGPNMARR, MGPCDARR);
+        list_master(names::tables_common::cls::CATMST(), names::CATMST::Tag::CT_CD(), names::CATMST::Fld::PDCATCD(),
+                    names::CATMST::Fld::PDCATNAME(), tick, MGPNMARR, MGPCDARR);
     }
     if (!MGPCDARR.empty()) labels::remove_unselected(MGPNMARR, MGPCDARR);
     if (show) {
@@ -306,7 +310,7 @@ Value BarcodePrintWindow<Base>::PBPRODLIST(rt::Args a) {
     labels::ProductPick p;
     p.mark = flag_or(a[2], false);
     p.show = flag_or(a[1], true);
-    p.owner = rt::access(*this, TBGRAPH::Msg::PARAMWINDOW());
+    p.owner = rt::access(*this, names::TBGRAPH::Msg::PARAMWINDOW());
     p.origin = list_origin(p.owner);
     p.by = mode();
     rt::Array list;
@@ -316,15 +320,15 @@ Value BarcodePrintWindow<Base>::PBPRODLIST(rt::Args a) {
 
 template <class Base>
 Value BarcodePrintWindow<Base>::PBBARCODESETUP(rt::Args) {
-    if (this->OBLD.is_object()) rt::send(this->OBLD, gui::PRINTINGDEVICE::Msg::SETUP());
+    if (this->OBLD.is_object()) rt::send(this->OBLD, names::gui::PRINTINGDEVICE::Msg::SETUP());
     return Value(true);
 }
 
 template <class Base>
 Value BarcodePrintWindow<Base>::UPDATEPARAM(rt::Args a) {
-    PRINTBY = rt::alltrim(rt::string_or_empty(rt::send(*this, ui::PARAMETERWINDOW::Msg::GETPARAMVALUE(),
+    PRINTBY = rt::alltrim(rt::string_or_empty(rt::send(*this, names::ui::PARAMETERWINDOW::Msg::GETPARAMVALUE(),
                                                        {Value(::names::trade_windows::control::PRINTBY())})));
-    if (this->OBLD.is_object()) rt::send(this->OBLD, TBWINREPORT::Msg::SETPRINTINGDEVICE());
+    if (this->OBLD.is_object()) rt::send(this->OBLD, names::TBWINREPORT::Msg::SETPRINTINGDEVICE());
     return Base::UPDATEPARAM(a[0]);
 }
 
@@ -345,8 +349,8 @@ rt::Array BarcodePrintWindow<Base>::label_records() {
         rt::send(BATCHTBL, dbf::msg::SEEK(), {code});
         while (!at_end(BATCHTBL) &&
                rt::rtrim(rt::string_or_empty(fget(BATCHTBL, ::names::ui_lookups::field::BHPDCODE()))) == product) {
-            records.add(Value(rt::Array{code, fget(BATCHTBL, C_BATCH::Fld::BHNO()), Value(""),
-                                        fget(BATCHTBL, C_BATCH::Fld::BHSTOCKDT()),
+            records.add(Value(rt::Array{code, fget(BATCHTBL, names::C_BATCH::Fld::BHNO()), Value(""),
+                                        fget(BATCHTBL, names::C_BATCH::Fld::BHSTOCKDT()),
                                         fget(BATCHTBL, ::names::ui_lookups::field::BHCURQTY())}));
             rt::send(BATCHTBL, dbf::msg::SKIP(), {Value(1)});
         }
@@ -356,19 +360,19 @@ rt::Array BarcodePrintWindow<Base>::label_records() {
 
 template <class Base>
 bool BarcodePrintWindow<Base>::BARCODELABELS() {
-    if (this->OBLD.is_object()) rt::send(this->OBLD, CBARLABELDEVICE::Msg::SETREPORTPARAM());
+    if (this->OBLD.is_object()) rt::send(this->OBLD, names::CBARLABELDEVICE::Msg::SETREPORTPARAM());
     const rt::Array records = label_records();
     if (this->OBLD.is_object())
-        rt::send(this->OBLD, CBARLABELDEVICE::Msg::ADDLABEL(), {PD1MSTTBL, BATCHTBL, Value(records)});
+        rt::send(this->OBLD, names::CBARLABELDEVICE::Msg::ADDLABEL(), {PD1MSTTBL, BATCHTBL, Value(records)});
     if (auto* device = dynamic_cast<CBARLABELDEVICE*>(this->OBLD.is_object() ? this->OBLD.object_value() : nullptr))
         labels::end_if_no_labels(*device);
-    rt::send(*this, TBREPORT::Msg::PRINTOFF(), {Value(false), Value(false), Value(false)});
+    rt::send(*this, names::TBREPORT::Msg::PRINTOFF(), {Value(false), Value(false), Value(false)});
     return true;
 }
 
 template <class Base>
 Value BarcodePrintWindow<Base>::BUTTONCLICK(rt::Args a) {
-    return base(TBWINREPORT::Msg::BUTTONCLICK(), a);
+    return base(names::TBWINREPORT::Msg::BUTTONCLICK(), a);
 }
 
 template <class Base>

@@ -133,7 +133,7 @@ DBFSERVER* lot_window_server(const Value& v) {
 // A lot number as the window shows it: right-aligned in 15 characters.
 std::string lot_text(double lot) { return rt::padl(tables::number_text(Value(lot)), 15); }
 
-std::string batch_prompt() { return rt::alltrim(tables::sys_text(SYSCONSTCLASS::Msg::BHPRMPT(), "Batch No.")); }
+std::string batch_prompt() { return rt::alltrim(tables::sys_text(names::SYSCONSTCLASS::Msg::BHPRMPT(), "Batch No.")); }
 
 }  // namespace changelotno_cpp
 
@@ -143,13 +143,15 @@ Value CHANGELOTNOWINDOW::INIT(rt::Args a) {
     using namespace CHANGELOTNOWINDOW_decl;
     begin(kWindow, a);
     const Value bold = ui::bold_font(8);
-    for (const rt::Symbol& m : {::CHANGELOTNOWINDOW::Ctl::ODCTXTPRODNAME(), ::CHANGELOTNOWINDOW::Ctl::ODCTXTOLDLOTNO(),
-                                ::CHANGELOTNOWINDOW::Ctl::ODCTXTBATCHNO(), ::CHANGELOTNOWINDOW::Ctl::ODCTXTNEWLOTNO(),
-                                ::CHANGELOTNOWINDOW::Ctl::OCCPBCHANGE(), ::CHANGELOTNOWINDOW::Ctl::OCCDESTROY()})
+    for (const rt::Symbol& m :
+         {::names::CHANGELOTNOWINDOW::Ctl::ODCTXTPRODNAME(), ::names::CHANGELOTNOWINDOW::Ctl::ODCTXTOLDLOTNO(),
+          ::names::CHANGELOTNOWINDOW::Ctl::ODCTXTBATCHNO(), ::names::CHANGELOTNOWINDOW::Ctl::ODCTXTNEWLOTNO(),
+          ::names::CHANGELOTNOWINDOW::Ctl::OCCPBCHANGE(), ::names::CHANGELOTNOWINDOW::Ctl::OCCDESTROY()})
         rt::assign(ui::control(*this, m), gui::msg::FONT(), bold);
-    rt::assign(changelotno_cpp::ctl(*this, ::CHANGELOTNOWINDOW::Ctl::ODCMPDCD()), dbf::msg::FIELDSPEC(),
+    rt::assign(changelotno_cpp::ctl(*this, ::names::CHANGELOTNOWINDOW::Ctl::ODCMPDCD()), dbf::msg::FIELDSPEC(),
                DBFSERVER::spec(names::core::cls::CHARACTER7()));
-    for (const rt::Symbol& m : {::CHANGELOTNOWINDOW::Ctl::ODCMOLDLOTNO(), ::CHANGELOTNOWINDOW::Ctl::ODCMNEWLOTNO()})
+    for (const rt::Symbol& m :
+         {::names::CHANGELOTNOWINDOW::Ctl::ODCMOLDLOTNO(), ::names::CHANGELOTNOWINDOW::Ctl::ODCMNEWLOTNO()})
         rt::assign(changelotno_cpp::ctl(*this, m), dbf::msg::FIELDSPEC(),
                    DBFSERVER::spec(names::core::cls::CHARACTER15()));
     finish(kWindow, a);
@@ -157,28 +159,29 @@ Value CHANGELOTNOWINDOW::INIT(rt::Args a) {
 }
 
 Value CHANGELOTNOWINDOW::POSTINIT(rt::Args a) {
-    rt::Ref<DBFSERVER> products = tables::open_table(
-        names::tables_common::cls::PRODUCT(), {Value(), Value(true), Value(false), Value(), PRODUCT::Tag::PD_CD()});
-    rt::Ref<DBFSERVER> batches = tables::open_table(names::tables_common::cls::BATCH(),
-                                                    {Value(), Value(true), Value(false), Value(), BATCH::Tag::BH_PB()});
+    rt::Ref<DBFSERVER> products =
+        tables::open_table(names::tables_common::cls::PRODUCT(),
+                           {Value(), Value(true), Value(false), Value(), names::PRODUCT::Tag::PD_CD()});
+    rt::Ref<DBFSERVER> batches = tables::open_table(
+        names::tables_common::cls::BATCH(), {Value(), Value(true), Value(false), Value(), names::BATCH::Tag::BH_PB()});
     PD1MSTTBL = products ? Value(products) : Value();
     BATCHTBL = batches ? Value(batches) : Value();
     // The product list of the edition, where the program has it.
-    const bool second = tables::sys_text(SYSCONSTCLASS::Msg::PACKAGE()) == "QX";
+    const bool second = tables::sys_text(names::SYSCONSTCLASS::Msg::PACKAGE()) == "QX";
     if (rt::is_class(second ? names::trade_windows::upper::CPRODUCTBROWSER()
                             : names::trade_windows::upper::PRODUCTBROWSER()))
-        rt::send(changelotno_cpp::ctl(*this, ::CHANGELOTNOWINDOW::Ctl::ODCMPDNAME()),
+        rt::send(changelotno_cpp::ctl(*this, ::names::CHANGELOTNOWINDOW::Ctl::ODCMPDNAME()),
                  names::reports::msg::CREATETABLE(), {Value(), Value()});
-    rt::send(changelotno_cpp::ctl(*this, ::CHANGELOTNOWINDOW::Ctl::ODCMBHNO()), names::reports::msg::CREATETABLE(),
-             {Value(), Value()});
+    rt::send(changelotno_cpp::ctl(*this, ::names::CHANGELOTNOWINDOW::Ctl::ODCMBHNO()),
+             names::reports::msg::CREATETABLE(), {Value(), Value()});
     set_caption("Change Bar Code");
-    rt::assign(changelotno_cpp::ctl(*this, ::CHANGELOTNOWINDOW::Ctl::ODCTXTBATCHNO()), gui::msg::CAPTION(),
+    rt::assign(changelotno_cpp::ctl(*this, ::names::CHANGELOTNOWINDOW::Ctl::ODCTXTBATCHNO()), gui::msg::CAPTION(),
                Value(batch_prompt()));
     // A run that was cut off on some station is put back before anything
     // is read for the next change.
-    rt::Ref<DBFSERVER> stock = tables::open_table(
-        names::tables_second_edition_stock::cls::C_STOCK(),
-        {Value(), Value(true), Value(false), Value(), C_STOCK::Tag::St_pb()});
+    rt::Ref<DBFSERVER> stock =
+        tables::open_table(names::tables_second_edition_stock::cls::C_STOCK(),
+                           {Value(), Value(true), Value(false), Value(), names::C_STOCK::Tag::St_pb()});
     if (products && batches && stock) labels::recover_lot_writes({products.get(), batches.get(), stock.get()});
     if (stock) stock->CLOSE();
     return ui::TBDATAWINDOW::POSTINIT(a);
@@ -186,46 +189,46 @@ Value CHANGELOTNOWINDOW::POSTINIT(rt::Args a) {
 
 Value CHANGELOTNOWINDOW::TBSLEVALID_MPDNAME(rt::Args a) {
     if (rt::alltrim(rt::string_or_text(a[0])).empty()) return Value(true);
-    const Value lookup = changelotno_cpp::ctl(*this, ::CHANGELOTNOWINDOW::Ctl::ODCMPDNAME());
+    const Value lookup = changelotno_cpp::ctl(*this, ::names::CHANGELOTNOWINDOW::Ctl::ODCMPDNAME());
     DBFSERVER* chosen = lot_window_server(rt::access(lookup, names::accounts::var::TBSERVER()));
     if (!chosen) return Value(true);
     const std::string code = tables::field_text(*chosen, names::trade_windows_labels::field::PDCODE());
-    changelotno_cpp::put(*this, ::CHANGELOTNOWINDOW::Ctl::ODCMPDCD(), Value(code));
+    changelotno_cpp::put(*this, ::names::CHANGELOTNOWINDOW::Ctl::ODCMPDCD(), Value(code));
     if (code != PPDCD) {
-        changelotno_cpp::put(*this, ::CHANGELOTNOWINDOW::Ctl::ODCMBHNO(), Value(""));
-        rt::send(changelotno_cpp::ctl(*this, ::CHANGELOTNOWINDOW::Ctl::ODCMBHNO()),
+        changelotno_cpp::put(*this, ::names::CHANGELOTNOWINDOW::Ctl::ODCMBHNO(), Value(""));
+        rt::send(changelotno_cpp::ctl(*this, ::names::CHANGELOTNOWINDOW::Ctl::ODCMBHNO()),
                  names::trade_windows::msg::FILLBATCHES(), {Value(code), Value(""), Value("P")});
         PPDCD = code;
         core::TableOf<PRODUCT>* products = lot_window_server(PD1MSTTBL);
         double own = 0;
         if (products && products->seek(Value(rt::alltrim(code)), false))
-            own = tables::num(products->get(PRODUCT::Fld::LOTNO()));
+            own = tables::num(products->get(names::PRODUCT::Fld::LOTNO()));
         if (own == 0) {
-            rt::send(changelotno_cpp::ctl(*this, ::CHANGELOTNOWINDOW::Ctl::ODCMBHNO()), gui::msg::ENABLE());
-            changelotno_cpp::put(*this, ::CHANGELOTNOWINDOW::Ctl::ODCMOLDLOTNO(), Value(""));
-            focus(*this, ::CHANGELOTNOWINDOW::Ctl::ODCMBHNO());
+            rt::send(changelotno_cpp::ctl(*this, ::names::CHANGELOTNOWINDOW::Ctl::ODCMBHNO()), gui::msg::ENABLE());
+            changelotno_cpp::put(*this, ::names::CHANGELOTNOWINDOW::Ctl::ODCMOLDLOTNO(), Value(""));
+            focus(*this, ::names::CHANGELOTNOWINDOW::Ctl::ODCMBHNO());
         } else {
-            changelotno_cpp::put(*this, ::CHANGELOTNOWINDOW::Ctl::ODCMOLDLOTNO(), Value(lot_text(own)));
-            changelotno_cpp::put(*this, ::CHANGELOTNOWINDOW::Ctl::ODCMBHNO(), Value(""));
-            focus(*this, ::CHANGELOTNOWINDOW::Ctl::ODCMNEWLOTNO());
+            changelotno_cpp::put(*this, ::names::CHANGELOTNOWINDOW::Ctl::ODCMOLDLOTNO(), Value(lot_text(own)));
+            changelotno_cpp::put(*this, ::names::CHANGELOTNOWINDOW::Ctl::ODCMBHNO(), Value(""));
+            focus(*this, ::names::CHANGELOTNOWINDOW::Ctl::ODCMNEWLOTNO());
         }
     }
     return Value(true);
 }
 
 Value CHANGELOTNOWINDOW::TBSLEVALID_MBHNO(rt::Args) {
-    const std::string code = rt::alltrim(changelotno_cpp::text(*this, ::CHANGELOTNOWINDOW::Ctl::ODCMPDCD()));
-    const std::string batch = changelotno_cpp::text(*this, ::CHANGELOTNOWINDOW::Ctl::ODCMBHNO());
+    const std::string code = rt::alltrim(changelotno_cpp::text(*this, ::names::CHANGELOTNOWINDOW::Ctl::ODCMPDCD()));
+    const std::string batch = changelotno_cpp::text(*this, ::names::CHANGELOTNOWINDOW::Ctl::ODCMBHNO());
     double lot = 0;
     if (rt::alltrim(batch).empty()) {
         if (core::TableOf<PRODUCT>* p = lot_window_server(PD1MSTTBL); p && p->seek(Value(code), false))
-            lot = tables::num(p->get(PRODUCT::Fld::LOTNO()));
+            lot = tables::num(p->get(names::PRODUCT::Fld::LOTNO()));
     } else if (core::TableOf<BATCH>* b = lot_window_server(BATCHTBL);
                b && b->seek(Value(tables::batch_key(rt::padr(code, 12), Value(batch))), false) &&
-               rt::alltrim(tables::field_text(*b, BATCH::Fld::BHPDCODE())) == code) {
-        lot = tables::num(b->get(BATCH::Fld::LOTNO()));
+               rt::alltrim(tables::field_text(*b, names::BATCH::Fld::BHPDCODE())) == code) {
+        lot = tables::num(b->get(names::BATCH::Fld::LOTNO()));
     }
-    changelotno_cpp::put(*this, ::CHANGELOTNOWINDOW::Ctl::ODCMOLDLOTNO(), Value(lot_text(lot)));
+    changelotno_cpp::put(*this, ::names::CHANGELOTNOWINDOW::Ctl::ODCMOLDLOTNO(), Value(lot_text(lot)));
     return Value(true);
 }
 
@@ -233,10 +236,10 @@ Value CHANGELOTNOWINDOW::PBCHANGE(rt::Args) {
     DBFSERVER* products = lot_window_server(PD1MSTTBL);
     DBFSERVER* batches = lot_window_server(BATCHTBL);
     if (!products || !batches) return Value(false);
-    labels::BarcodeChange c{changelotno_cpp::text(*this, ::CHANGELOTNOWINDOW::Ctl::ODCMPDNAME()),
-                            changelotno_cpp::text(*this, ::CHANGELOTNOWINDOW::Ctl::ODCMPDCD()),
-                            changelotno_cpp::text(*this, ::CHANGELOTNOWINDOW::Ctl::ODCMBHNO()),
-                            changelotno_cpp::text(*this, ::CHANGELOTNOWINDOW::Ctl::ODCMNEWLOTNO())};
+    labels::BarcodeChange c{changelotno_cpp::text(*this, ::names::CHANGELOTNOWINDOW::Ctl::ODCMPDNAME()),
+                            changelotno_cpp::text(*this, ::names::CHANGELOTNOWINDOW::Ctl::ODCMPDCD()),
+                            changelotno_cpp::text(*this, ::names::CHANGELOTNOWINDOW::Ctl::ODCMBHNO()),
+                            changelotno_cpp::text(*this, ::names::CHANGELOTNOWINDOW::Ctl::ODCMNEWLOTNO())};
     labels::ChangeOutcome outcome;
     try {
         outcome = labels::change_barcode(*products, *batches, c);
@@ -246,29 +249,29 @@ Value CHANGELOTNOWINDOW::PBCHANGE(rt::Args) {
     using labels::ChangeOutcome;
     switch (outcome) {
         case ChangeOutcome::FocusProduct:
-            focus(*this, ::CHANGELOTNOWINDOW::Ctl::ODCMPDNAME());
+            focus(*this, ::names::CHANGELOTNOWINDOW::Ctl::ODCMPDNAME());
             return Value(false);
         case ChangeOutcome::FocusNewLot:
-            focus(*this, ::CHANGELOTNOWINDOW::Ctl::ODCMNEWLOTNO());
+            focus(*this, ::names::CHANGELOTNOWINDOW::Ctl::ODCMNEWLOTNO());
             return Value(false);
         case ChangeOutcome::FocusBatch:
-            focus(*this, ::CHANGELOTNOWINDOW::Ctl::ODCMBHNO());
+            focus(*this, ::names::CHANGELOTNOWINDOW::Ctl::ODCMBHNO());
             return Value(false);
         case ChangeOutcome::Refused:
             return Value(false);
         case ChangeOutcome::Done:
             break;
     }
-    changelotno_cpp::put(*this, ::CHANGELOTNOWINDOW::Ctl::ODCMPDNAME(), Value(std::string(7, ' ')));
-    changelotno_cpp::put(*this, ::CHANGELOTNOWINDOW::Ctl::ODCMPDCD(), Value(""));
-    changelotno_cpp::put(*this, ::CHANGELOTNOWINDOW::Ctl::ODCMBHNO(),
+    changelotno_cpp::put(*this, ::names::CHANGELOTNOWINDOW::Ctl::ODCMPDNAME(), Value(std::string(7, ' ')));
+    changelotno_cpp::put(*this, ::names::CHANGELOTNOWINDOW::Ctl::ODCMPDCD(), Value(""));
+    changelotno_cpp::put(*this, ::names::CHANGELOTNOWINDOW::Ctl::ODCMBHNO(),
                          Value(std::string(static_cast<size_t>(tables::bhno_width()), ' ')));
-    changelotno_cpp::put(*this, ::CHANGELOTNOWINDOW::Ctl::ODCMOLDLOTNO(), Value(std::string(15, ' ')));
-    changelotno_cpp::put(*this, ::CHANGELOTNOWINDOW::Ctl::ODCMNEWLOTNO(), Value(std::string(15, ' ')));
-    rt::try_send(changelotno_cpp::ctl(*this, ::CHANGELOTNOWINDOW::Ctl::ODCMBHNO()),
+    changelotno_cpp::put(*this, ::names::CHANGELOTNOWINDOW::Ctl::ODCMOLDLOTNO(), Value(std::string(15, ' ')));
+    changelotno_cpp::put(*this, ::names::CHANGELOTNOWINDOW::Ctl::ODCMNEWLOTNO(), Value(std::string(15, ' ')));
+    rt::try_send(changelotno_cpp::ctl(*this, ::names::CHANGELOTNOWINDOW::Ctl::ODCMBHNO()),
                  names::trade_windows::msg::CLEARBATCHES());
     PPDCD.clear();
-    focus(*this, ::CHANGELOTNOWINDOW::Ctl::ODCMPDNAME());
+    focus(*this, ::names::CHANGELOTNOWINDOW::Ctl::ODCMPDNAME());
     return Value(true);
 }
 

@@ -5,6 +5,7 @@
 // The main window's command CHANGEBATCHLOTNO opens it.
 #pragma once
 
+#include "trade/windows/labels/changelotno.names.h"
 #include "ui/framework/datawin.h"
 
 class CHANGELOTNOWINDOW : public ui::TBDATAWINDOW {

@@ -20,6 +20,7 @@
 #include "ui/controls/names.cls.h"
 #include "ui/dialogs/names.cls.h"
 #include "ui/dialogs/paramwin.names.h"
+#include "ui/windecl.h"
 #include "util/context.h"
 #include "util/ui.h"
 
@@ -27,16 +28,16 @@ using rt::Value;
 
 namespace labeldialogs_cpp {
 
-using dev = CBARLABELDEVICE::Msg;
+using dev = names::CBARLABELDEVICE::Msg;
 
 int64_t whole(const Value& v) { return v.is_number() ? static_cast<int64_t>(v.number_value()) : 0; }
 
 Value control(const Value& dialog, rt::Symbol name) {
-    return rt::send(dialog, ui::PARAMETERWINDOW::Msg::GETCONTROL(), {Value(name)});
+    return rt::send(dialog, names::ui::PARAMETERWINDOW::Msg::GETCONTROL(), {Value(name)});
 }
 
 Value param(const Value& dialog, rt::Symbol name) {
-    return rt::send(dialog, ui::PARAMETERWINDOW::Msg::GETPARAMVALUE(), {Value(name)});
+    return rt::send(dialog, names::ui::PARAMETERWINDOW::Msg::GETPARAMVALUE(), {Value(name)});
 }
 
 Value show_label_setup(const labels::LabelSetup& req) {
@@ -53,7 +54,7 @@ Value show_label_setup(const labels::LabelSetup& req) {
                                         .col = 2,
                                         .caption = "Company Name:",
                                         .caption_width = 18,
-                                        .field = CBARLABELDEVICE::Msg::MCOMPNAME(),
+                                        .field = names::CBARLABELDEVICE::Msg::MCOMPNAME(),
                                         .field_width = 28,
                                         .value = Value(d.MCOMPNAME),
                                         .spec = spec(names::core::cls::CHARACTER20()),
@@ -62,7 +63,7 @@ Value show_label_setup(const labels::LabelSetup& req) {
                                         .col = 2,
                                         .caption = "Printer Name",
                                         .caption_width = 18,
-                                        .field = CBARLABELDEVICE::Msg::MPRINTERNAME(),
+                                        .field = names::CBARLABELDEVICE::Msg::MPRINTERNAME(),
                                         .field_width = 28,
                                         .value = Value(d.MPRINTERNAME),
                                         .spec = spec(names::core::cls::CHARACTER3()),
@@ -72,7 +73,7 @@ Value show_label_setup(const labels::LabelSetup& req) {
                                         .col = 2,
                                         .caption = "Label File Name",
                                         .caption_width = 18,
-                                        .field = CBARLABELDEVICE::Msg::LBLFILENAME(),
+                                        .field = names::CBARLABELDEVICE::Msg::LBLFILENAME(),
                                         .field_width = 28,
                                         .value = Value(d.LBLFILENAME),
                                         .spec = spec(names::core::cls::CHARACTER12()),
@@ -81,7 +82,7 @@ Value show_label_setup(const labels::LabelSetup& req) {
                                         .col = 2,
                                         .caption = "Text Font",
                                         .caption_width = 18,
-                                        .field = CBARLABELDEVICE::Msg::TXTFONT(),
+                                        .field = names::CBARLABELDEVICE::Msg::TXTFONT(),
                                         .field_width = 28,
                                         .value = Value(d.TXTFONT),
                                         .spec = spec(names::core::cls::CHARACTER80()),
@@ -91,7 +92,7 @@ Value show_label_setup(const labels::LabelSetup& req) {
                                         .col = 2,
                                         .caption = "Bar Font ",
                                         .caption_width = 18,
-                                        .field = CBARLABELDEVICE::Msg::BARFONTNAME(),
+                                        .field = names::CBARLABELDEVICE::Msg::BARFONTNAME(),
                                         .field_width = 25,
                                         .value = Value(d.BARFONTNAME),
                                         .spec = spec(names::core::cls::CHARACTER30()),
@@ -100,7 +101,7 @@ Value show_label_setup(const labels::LabelSetup& req) {
                                         .col = 2,
                                         .caption = "Bar Font Size",
                                         .caption_width = 18,
-                                        .field = CBARLABELDEVICE::Msg::BARFONTSIZE(),
+                                        .field = names::CBARLABELDEVICE::Msg::BARFONTSIZE(),
                                         .field_width = 8,
                                         .value = Value(d.BARFONTSIZE),
                                         .spec = spec(names::core::cls::NUMERIC2()),
@@ -109,7 +110,7 @@ Value show_label_setup(const labels::LabelSetup& req) {
     std::array<Value, 14> button = core::param_args({.row = 5,
                                                      .caption = "...",
                                                      .caption_width = 3,
-                                                     .field = ::BARLABELSETUP::Msg::PBFONT(),
+                                                     .field = ::names::BARLABELSETUP::Msg::PBFONT(),
                                                      .kind = ParamKind::PushButton});
     button[1] = Value(46.5);
     rt::send(d.OPARAMWIN, names::core::msg::ADDPARAM(), rt::Args(button.data(), button.size()));
@@ -117,7 +118,7 @@ Value show_label_setup(const labels::LabelSetup& req) {
                                         .col = 38,
                                         .caption = "Dos Based",
                                         .caption_width = 8,
-                                        .field = CBARLABELDEVICE::Msg::DOSBASED(),
+                                        .field = names::CBARLABELDEVICE::Msg::DOSBASED(),
                                         .value = Value(d.DOSBASED),
                                         .spec = spec(names::core::cls::LOGICALFS()),
                                         .kind = ParamKind::CheckBox},
@@ -125,7 +126,7 @@ Value show_label_setup(const labels::LabelSetup& req) {
                                         .col = 2,
                                         .caption = "No. Of Labels per Line",
                                         .caption_width = 18,
-                                        .field = CBARLABELDEVICE::Msg::MNOOFLABELS(),
+                                        .field = names::CBARLABELDEVICE::Msg::MNOOFLABELS(),
                                         .field_width = 4,
                                         .value = Value(d.MNOOFLABELS),
                                         .spec = spec(names::core::cls::NUMERIC1()),
@@ -134,7 +135,7 @@ Value show_label_setup(const labels::LabelSetup& req) {
                                         .col = 26,
                                         .caption = "No. Of Labels per Page",
                                         .caption_width = 18,
-                                        .field = CBARLABELDEVICE::Msg::MNOOFLABELSPERPAGE(),
+                                        .field = names::CBARLABELDEVICE::Msg::MNOOFLABELSPERPAGE(),
                                         .field_width = 4,
                                         .value = Value(d.MNOOFLABELSPERPAGE),
                                         .spec = spec(names::core::cls::NUMERIC2()),
@@ -143,7 +144,7 @@ Value show_label_setup(const labels::LabelSetup& req) {
                                         .col = 2,
                                         .caption = "Gap Between Labels",
                                         .caption_width = 16,
-                                        .field = CBARLABELDEVICE::Msg::MGAP(),
+                                        .field = names::CBARLABELDEVICE::Msg::MGAP(),
                                         .field_width = 6,
                                         .value = Value(d.MGAP),
                                         .spec = spec(names::core::cls::NUMERIC4()),
@@ -152,7 +153,7 @@ Value show_label_setup(const labels::LabelSetup& req) {
                                         .col = 26,
                                         .caption = "Position of First Label",
                                         .caption_width = 18,
-                                        .field = CBARLABELDEVICE::Msg::NSTARTPOS(),
+                                        .field = names::CBARLABELDEVICE::Msg::NSTARTPOS(),
                                         .field_width = 6,
                                         .value = Value(d.NSTARTPOS),
                                         .spec = spec(names::core::cls::NUMERIC1()),
@@ -160,7 +161,7 @@ Value show_label_setup(const labels::LabelSetup& req) {
     // Beside the label window's own parameter window.
     Value origin(rt::Array{Value(0), Value(0)});
     const Value params =
-        d.OTBWINFMTREPORT.is_object() ? rt::access(d.OTBWINFMTREPORT, TBGRAPH::Msg::PARAMWINDOW()) : Value();
+        d.OTBWINFMTREPORT.is_object() ? rt::access(d.OTBWINFMTREPORT, names::TBGRAPH::Msg::PARAMWINDOW()) : Value();
     if (params.is_object()) {
         const gui::Point at = gui::to_point(rt::access(params, gui::msg::ORIGIN()));
         const gui::Size size = gui::to_size(rt::access(params, gui::msg::SIZE()));
@@ -170,9 +171,9 @@ Value show_label_setup(const labels::LabelSetup& req) {
              {Value("Bar Code Label SetUp"), origin, Value(target.get()), Value(), Value(""), Value(), Value(true)});
     const Value font = control(d.OPARAMWIN, dev::TXTFONT());
     if (font.is_object()) {
-        rt::assign(font, ui::TBFONTDIALOGSLE::Msg::FONTFAMILY(), d.TXTFONTFAMILY);
-        rt::assign(font, ui::TBFONTDIALOGSLE::Msg::FONTFACE(), d.TXTFONTFACE);
-        rt::assign(font, ui::TBFONTDIALOGSLE::Msg::FONTSIZE(), Value(d.TXTFONTSIZE));
+        rt::assign(font, names::ui::TBFONTDIALOGSLE::Msg::FONTFAMILY(), d.TXTFONTFAMILY);
+        rt::assign(font, names::ui::TBFONTDIALOGSLE::Msg::FONTFACE(), d.TXTFONTFACE);
+        rt::assign(font, names::ui::TBFONTDIALOGSLE::Msg::FONTSIZE(), Value(d.TXTFONTSIZE));
     }
     const Value result = rt::send(d.OPARAMWIN, gui::msg::SHOW());
     d.OPARAMWIN = Value();
@@ -184,7 +185,7 @@ Value show_label_setup(const labels::LabelSetup& req) {
 using labeldialogs_cpp::control;
 using labeldialogs_cpp::param;
 using labeldialogs_cpp::whole;
-using dev = CBARLABELDEVICE::Msg;
+using dev = names::CBARLABELDEVICE::Msg;
 
 Value BARLABELSETUP::POSTINIT(const Value& dialog) {
     for (rt::Symbol name : {dev::BARFONTNAME(), dev::BARFONTSIZE()}) {
@@ -245,9 +246,9 @@ Value BARLABELSETUP::UPDATEPARAM(const Value& dialog) {
     f.text_size = device->TXTFONTSIZE;
     const Value font = control(dialog, dev::TXTFONT());
     if (font.is_object()) {
-        f.text_family = rt::access(font, ui::TBFONTDIALOGSLE::Msg::FONTFAMILY());
-        f.text_face = rt::access(font, ui::TBFONTDIALOGSLE::Msg::FONTFACE());
-        f.text_size = whole(rt::access(font, ui::TBFONTDIALOGSLE::Msg::FONTSIZE()));
+        f.text_family = rt::access(font, names::ui::TBFONTDIALOGSLE::Msg::FONTFAMILY());
+        f.text_face = rt::access(font, names::ui::TBFONTDIALOGSLE::Msg::FONTFACE());
+        f.text_size = whole(rt::access(font, names::ui::TBFONTDIALOGSLE::Msg::FONTSIZE()));
     }
     f.dos_based = rt::is_true(param(dialog, dev::DOSBASED()));
     const std::string refused = device->take_setup(v, f);

@@ -5,6 +5,7 @@
 
 #include "platform/runtime/object.h"
 #include "trade/labels/labeldevice.h"
+#include "trade/windows/labels/labeldialogs.names.h"
 
 // The set-up dialog's handlers, over the device it edits: POSTINIT once
 // the controls exist (the bar font's edits disabled, their values the

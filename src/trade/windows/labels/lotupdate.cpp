@@ -58,8 +58,8 @@ Value beside(const Value& dialog) {
 using namespace lotupdate_cpp;
 
 Value UPDATEBARCODEINBATCH::SHOW() {
-    GROUPTBL = lot_open(names::tables_common::cls::GROUP(), GROUP::Tag::GP_CD(), true);
-    PD1MSTTBL = lot_open(names::tables_common::cls::PRODUCT(), PRODUCT::Tag::PD_CD());
+    GROUPTBL = lot_open(names::tables_common::cls::GROUP(), names::GROUP::Tag::GP_CD(), true);
+    PD1MSTTBL = lot_open(names::tables_common::cls::PRODUCT(), names::PRODUCT::Tag::PD_CD());
     OPARAMWIN = Value(rt::create(::names::ui_dialogs::cls::PARAMETERWINDOW(), {GOMAINWINDOW}));
     core::add_param_rows(OPARAMWIN, {{.row = 1,
                                       .col = 2,

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "platform/runtime/object.h"
+#include "trade/windows/labels/lotupdate.names.h"
 
 class UPDATEBARCODEINBATCH : public rt::Object {
     RT_CLASS(UPDATEBARCODEINBATCH)

@@ -1,23 +1,43 @@
 // Written by cmake/declared_classes.py from src/trade/windows/labels/lotupdate.h and the declarations of its
-// library: the names of its classes, each in its own class's scope (CLASS::Msg its
-// members, CLASS::Fld its fields, CLASS::Ctl its controls, CLASS::Ids its menu items'
-// numbers). The build writes it again: change the declarations, not this file.
+// library: the names of its classes at namespace scope, each class's in scopes of its own
+// (names::CLASS::Msg its members, names::CLASS::Fld its fields, names::CLASS::Ctl its
+// controls, names::CLASS::Ids its menu items' numbers), which RT_CLASS gives the class as
+// its own. It needs no class: the classes' header includes it. The build writes it again:
+// change the declarations, not this file.
 #pragma once
 
+#include "platform/runtime/classnames.h"
 #include "platform/runtime/symbol.h"
-#include "trade/windows/labels/lotupdate.h"
+
+class UPDATEBARCODEINBATCH;
+
+namespace names {
 
 // UPDATEBARCODEINBATCH: its members.
-struct UPDATEBARCODEINBATCH::Msg {
-    static const ::rt::Symbol& OPARAMWIN() { return "OPARAMWIN"_sym; }
-    static const ::rt::Symbol& MPDCDARR() { return "MPDCDARR"_sym; }
-    static const ::rt::Symbol& MGPCDARR() { return "MGPCDARR"_sym; }
-    static const ::rt::Symbol& MGPNMARR() { return "MGPNMARR"_sym; }
-    static const ::rt::Symbol& PD1MSTTBL() { return "PD1MSTTBL"_sym; }
-    static const ::rt::Symbol& GROUPTBL() { return "GROUPTBL"_sym; }
-    static const ::rt::Symbol& SHOW() { return "SHOW"_sym; }
-    static const ::rt::Symbol& PBCOMPLIST() { return "PBCOMPLIST"_sym; }
-    static const ::rt::Symbol& PBPRODLIST() { return "PBPRODLIST"_sym; }
-    static const ::rt::Symbol& UPDATEPARAM() { return "UPDATEPARAM"_sym; }
-    static const ::rt::Symbol& UPDATELOT() { return "UPDATELOT"_sym; }
+struct UPDATEBARCODEINBATCH {
+    struct Msg {
+        static const ::rt::Symbol& OPARAMWIN() { return "OPARAMWIN"_sym; }
+        static const ::rt::Symbol& MPDCDARR() { return "MPDCDARR"_sym; }
+        static const ::rt::Symbol& MGPCDARR() { return "MGPCDARR"_sym; }
+        static const ::rt::Symbol& MGPNMARR() { return "MGPNMARR"_sym; }
+        static const ::rt::Symbol& PD1MSTTBL() { return "PD1MSTTBL"_sym; }
+        static const ::rt::Symbol& GROUPTBL() { return "GROUPTBL"_sym; }
+        static const ::rt::Symbol& SHOW() { return "SHOW"_sym; }
+        static const ::rt::Symbol& PBCOMPLIST() { return "PBCOMPLIST"_sym; }
+        static const ::rt::Symbol& PBPRODLIST() { return "PBPRODLIST"_sym; }
+        static const ::rt::Symbol& UPDATEPARAM() { return "UPDATEPARAM"_sym; }
+        static const ::rt::Symbol& UPDATELOT() { return "UPDATELOT"_sym; }
+    };
+
+    struct Fld;
+    struct Ctl;
+    struct Ids;
+    struct Var;
+    struct Tag;
 };
+
+}  // namespace names
+
+// Each class takes these scopes as its own (RT_CLASS).
+template <>
+struct rt::ClassNames<::UPDATEBARCODEINBATCH> : ::names::UPDATEBARCODEINBATCH {};

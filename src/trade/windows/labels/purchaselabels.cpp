@@ -32,6 +32,7 @@
 #include "trade/windows/labels/names.field.h"
 #include "trade/windows/names.control.h"
 #include "ui/dialogs/paramwin.names.h"
+#include "ui/windecl.h"
 #include "util/context.h"
 #include "util/params.h"
 
@@ -88,8 +89,9 @@ Value PurchaseLabelWindow<Base>::EXPOSE(rt::Args a) {
 template <class Base>
 Value PurchaseLabelWindow<Base>::DRAWWINDOW(rt::Args a) {
     if constexpr (!kFirstEdition) {
-        RESTPARAMSOFCLASSUSER(Value(this), Value(kPortSet), {Value(TBWINFMTREPORTAC::Msg::MPORT())});
-        if (GOGLOBALCONST.is_object()) rt::assign(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::F2PRINTERPORT(), Value(MPORT));
+        RESTPARAMSOFCLASSUSER(Value(this), Value(kPortSet), {Value(names::TBWINFMTREPORTAC::Msg::MPORT())});
+        if (GOGLOBALCONST.is_object())
+            rt::assign(GOGLOBALCONST, names::GLOBALCONSTCLASS::Msg::F2PRINTERPORT(), Value(MPORT));
     }
     auto spec = [](const rt::Symbol& cls) { return Value(rt::create(cls)); };
     if (STOCKTBL.is_object())
@@ -117,24 +119,24 @@ Value PurchaseLabelWindow<Base>::DRAWWINDOW(rt::Args a) {
                                         .caption_width = 15,
                                         .field = names::trade_windows_labels::control::PBBARCODESETUP(),
                                         .kind = core::ParamKind::PushButton}});
-    return base(TBWINREPORT::Msg::DRAWWINDOW(), a);
+    return base(names::TBWINREPORT::Msg::DRAWWINDOW(), a);
 }
 
 template <class Base>
 Value PurchaseLabelWindow<Base>::SETDEFAULTVALUES(rt::Args a) {
     if (auto* d = dynamic_cast<CBARLABELDEVICE*>(this->OBLD.is_object() ? this->OBLD.object_value() : nullptr))
         d->RESETPRINTINGDEVICE();
-    return base(TBWINREPORT::Msg::SETDEFAULTVALUES(), a);
+    return base(names::TBWINREPORT::Msg::SETDEFAULTVALUES(), a);
 }
 
 template <class Base>
 Value PurchaseLabelWindow<Base>::BUTTONCLICK(rt::Args a) {
-    base(TBWINREPORT::Msg::BUTTONCLICK(), a);
+    base(names::TBWINREPORT::Msg::BUTTONCLICK(), a);
     const Value control = a[1];
-    if (control.is_object() && rt::is_access(*control.object_value(), gui::Element::Msg::NAME()) &&
-        rt::upper(rt::alltrim(rt::string_or_text(rt::access(control, gui::Element::Msg::NAME())))) == "ALLPD") {
-        const Value count =
-            rt::send(*this, ui::PARAMETERWINDOW::Msg::GETCONTROL(), {Value(names::trade_windows::control::MQTY())});
+    if (control.is_object() && rt::is_access(*control.object_value(), names::gui::Element::Msg::NAME()) &&
+        rt::upper(rt::alltrim(rt::string_or_text(rt::access(control, names::gui::Element::Msg::NAME())))) == "ALLPD") {
+        const Value count = rt::send(*this, names::ui::PARAMETERWINDOW::Msg::GETCONTROL(),
+                                     {Value(names::trade_windows::control::MQTY())});
         if (count.is_object())
             rt::send(count,
                      rt::is_true(rt::access(control, gui::msg::VALUE())) ? gui::msg::DISABLE() : gui::msg::ENABLE());
@@ -151,20 +153,20 @@ Value PurchaseLabelWindow<Base>::PBBARCODESETUP(rt::Args) {
 
 template <class Base>
 Value PurchaseLabelWindow<Base>::UPDATEPARAM(rt::Args a) {
-    MQTY = static_cast<int32_t>(tables::num(
-        rt::send(*this, ui::PARAMETERWINDOW::Msg::GETPARAMVALUE(), {Value(names::trade_windows::control::MQTY())})));
+    MQTY = static_cast<int32_t>(tables::num(rt::send(*this, names::ui::PARAMETERWINDOW::Msg::GETPARAMVALUE(),
+                                                     {Value(names::trade_windows::control::MQTY())})));
     if (STOCKTBL.is_object())
-        ALLPD = rt::is_true(rt::send(*this, ui::PARAMETERWINDOW::Msg::GETPARAMVALUE(),
+        ALLPD = rt::is_true(rt::send(*this, names::ui::PARAMETERWINDOW::Msg::GETPARAMVALUE(),
                                      {Value(names::trade_windows::control::ALLPD())}));
     if constexpr (!kFirstEdition) {
         MPORT = GOGLOBALCONST.is_object()
-                    ? rt::string_or_empty(rt::access(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::F2PRINTERPORT()))
+                    ? rt::string_or_empty(rt::access(GOGLOBALCONST, names::GLOBALCONSTCLASS::Msg::F2PRINTERPORT()))
                     : "";
         SAVEPARAMSUSER(Value(kPortSet), {Value(MPORT)});
     }
     if (auto* d = dynamic_cast<CBARLABELDEVICE*>(this->OBLD.is_object() ? this->OBLD.object_value() : nullptr))
         d->SETPRINTINGDEVICE();
-    return base(UPDATEBARCODEINBATCH::Msg::UPDATEPARAM(), a);
+    return base(names::UPDATEBARCODEINBATCH::Msg::UPDATEPARAM(), a);
 }
 
 template <class Base>
@@ -181,9 +183,9 @@ rt::Array PurchaseLabelWindow<Base>::label_records() {
         const long at = stock->recno();
         for (stock->go_top(); !stock->eof(); stock->skip(1))
             records.add(Value(rt::Array{
-                stock->get(kFirstEdition ? STOCK::Fld::STPDCODE() : C_STOCK::Fld::PDCD()),
-                stock->get(kFirstEdition ? STOCK::Fld::STBHNO() : C_STOCK::Fld::BHNO()), Value(MSUPCD),
-                MPHDATE, stock->get(kFirstEdition ? STOCK::Fld::STQTYIN() : C_STOCK::Fld::TOTQTY1())}));
+                stock->get(kFirstEdition ? names::STOCK::Fld::STPDCODE() : names::C_STOCK::Fld::PDCD()),
+                stock->get(kFirstEdition ? names::STOCK::Fld::STBHNO() : names::C_STOCK::Fld::BHNO()), Value(MSUPCD),
+                MPHDATE, stock->get(kFirstEdition ? names::STOCK::Fld::STQTYIN() : names::C_STOCK::Fld::TOTQTY1())}));
         stock->go_to(at);
     } else {
         // The code as the tables key it, also when the caller gave it trimmed:
@@ -197,11 +199,11 @@ rt::Array PurchaseLabelWindow<Base>::label_records() {
 template <class Base>
 bool PurchaseLabelWindow<Base>::BARCODELABELS() {
     if constexpr (kFirstEdition) {
-        PD1MSTTBL = open(names::tables_common::cls::PRODUCT(), nullptr, PRODUCT::Tag::PD_CD());
-        BATCHTBL = open(names::tables_common::cls::BATCH(), nullptr, BATCH::Tag::BH_PB());
+        PD1MSTTBL = open(names::tables_common::cls::PRODUCT(), nullptr, names::PRODUCT::Tag::PD_CD());
+        BATCHTBL = open(names::tables_common::cls::BATCH(), nullptr, names::BATCH::Tag::BH_PB());
     } else {
-        PD1MSTTBL = open(names::tables_qx_masters::cls::C_PD1MST(), "PRODUCT", C_PD1MST::Tag::PD_CD());
-        BATCHTBL = open(names::tables_qx_masters::cls::C_BATCH(), "BATCH", C_BATCH::Tag::BH_PB());
+        PD1MSTTBL = open(names::tables_qx_masters::cls::C_PD1MST(), "PRODUCT", names::C_PD1MST::Tag::PD_CD());
+        BATCHTBL = open(names::tables_qx_masters::cls::C_BATCH(), "BATCH", names::C_BATCH::Tag::BH_PB());
     }
     DBFSERVER* products = label_server(PD1MSTTBL);
     DBFSERVER* batches = label_server(BATCHTBL);
@@ -210,7 +212,7 @@ bool PurchaseLabelWindow<Base>::BARCODELABELS() {
         device->SETREPORTPARAM();
         const long product_at = products->recno(), batch_at = batches->recno();
         const Value order = rt::send(*products, dbf::msg::INDEXORD());
-        products->lib_setorder(kFirstEdition ? PRODUCT::Tag::PD_CD() : C_PD1MST::Tag::PD_CD());
+        products->lib_setorder(kFirstEdition ? names::PRODUCT::Tag::PD_CD() : names::C_PD1MST::Tag::PD_CD());
         device->ADDLABEL(PD1MSTTBL, BATCHTBL, Value(label_records()));
         products->SETORDER(order, Value());
         products->go_to(product_at);
@@ -221,7 +223,7 @@ bool PurchaseLabelWindow<Base>::BARCODELABELS() {
         *t = Value();
     }
     if (device) labels::end_if_no_labels(*device);
-    rt::send(*this, TBREPORT::Msg::PRINTOFF(), {Value(false), Value(false), Value(false)});
+    rt::send(*this, names::TBREPORT::Msg::PRINTOFF(), {Value(false), Value(false), Value(false)});
     return true;
 }
 

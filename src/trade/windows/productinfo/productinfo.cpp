@@ -337,7 +337,7 @@ void spec(rt::Object& w, const rt::Symbol& name, const rt::Symbol& s) {
 }
 void help(const Value& c, const char* key) {
     const Value label = rt::access(c, gui::msg::HYPERLABEL());
-    if (label.is_object()) rt::assign(label, HYPERLABEL::Msg::HELPCONTEXT(), Value(key));
+    if (label.is_object()) rt::assign(label, names::HYPERLABEL::Msg::HELPCONTEXT(), Value(key));
 }
 void tooltip(rt::Object& w, const rt::Symbol& name, const char* tip) {
     rt::assign(ctl(w, name), gui::msg::TOOLTIPTEXT(), Value(tip));
@@ -370,8 +370,8 @@ void fill_taxes(rt::Object& w, const Value& taxes, const rt::Symbol& combo, cons
     rt::Array entries;
     if (core::TableOf<TAXTYPE>* t = table(taxes))
         for (t->go_top(); !t->eof(); t->skip(1))
-            if (rt::string_or_empty(t->get(TAXTYPE::Fld::TXFLAG())) == flag) {
-                const Value code = t->get(TAXTYPE::Fld::TXSEQNO());
+            if (rt::string_or_empty(t->get(names::TAXTYPE::Fld::TXFLAG())) == flag) {
+                const Value code = t->get(names::TAXTYPE::Fld::TXSEQNO());
                 entries.add(Value(rt::Array{code, code}));
             }
     rt::send(ctl(w, combo), gui::msg::FILLUSING(), {Value(entries)});
@@ -381,15 +381,15 @@ void bind_grid(rt::Object& w, const rt::Symbol& grid, const Value& server, std::
     ui::use_columns(ctl(w, grid), server, cols);
 }
 
-constexpr ui::ColumnDecl kSupplierColumns[] = {{"Code", &C_SUPMST::Fld::SUPCD, 10},
-                                               {"Supplier Name", &C_SUPMST::Fld::SUNAME, 35},
-                                               {"Station", &C_SUPMST::Fld::STATION, 15},
-                                               {"Phone", &C_SUPMST::Fld::PHONE, 15},
-                                               {"Mobile No", &C_SUPMST::Fld::MOBILENO, 15}};
-constexpr ui::ColumnDecl kSchemeColumns[] = {{"Start Dt.", &C_SCHMST::Fld::IDATE, 11},
-                                             {"End Dt.", &C_SCHMST::Fld::FDATE, 11},
-                                             {"Base Qty.", &C_SCHMST::Fld::BASEQTY, 10},
-                                             {"Free Qty", &C_SCHMST::Fld::FREEQTY, 10}};
+constexpr ui::ColumnDecl kSupplierColumns[] = {{"Code", &names::C_SUPMST::Fld::SUPCD, 10},
+                                               {"Supplier Name", &names::C_SUPMST::Fld::SUNAME, 35},
+                                               {"Station", &names::C_SUPMST::Fld::STATION, 15},
+                                               {"Phone", &names::C_SUPMST::Fld::PHONE, 15},
+                                               {"Mobile No", &names::C_SUPMST::Fld::MOBILENO, 15}};
+constexpr ui::ColumnDecl kSchemeColumns[] = {{"Start Dt.", &names::C_SCHMST::Fld::IDATE, 11},
+                                             {"End Dt.", &names::C_SCHMST::Fld::FDATE, 11},
+                                             {"Base Qty.", &names::C_SCHMST::Fld::BASEQTY, 10},
+                                             {"Free Qty", &names::C_SCHMST::Fld::FREEQTY, 10}};
 
 // Grids, group name and suppliers, generic name and tax types: what both
 // dialogs load alike (steps 2 to 7).
@@ -397,43 +397,44 @@ void load_common(rt::Object& w, const std::string& shown_code, const Value& prod
                  const Value& groups, const Value& discounts, const Value& suppliers, const Value& generics) {
     const std::string code = rt::padr(rt::alltrim(shown_code), 12);
     seek(products, code);
-    put(w, ::QZPRODUCTINFO::Ctl::ODCMPDCD(), field(products, PRODUCT::Fld::PDCODE()));
-    put(w, ::QZPRODUCTINFO::Ctl::ODCMPDNAME(), field(products, PRODUCT::Fld::PDNAME()));
-    put(w, ::QZPRODUCTINFO::Ctl::ODCMPACKING(), field(products, PRODUCT::Fld::PDPACKING()));
-    seek(categories, field_text(products, PRODUCT::Fld::PDCATCD()));
-    put(w, ::QZPRODUCTINFO::Ctl::ODCMPDCATNAME(), field(categories, CATMST::Fld::PDCATNAME()));
+    put(w, ::names::QZPRODUCTINFO::Ctl::ODCMPDCD(), field(products, names::PRODUCT::Fld::PDCODE()));
+    put(w, ::names::QZPRODUCTINFO::Ctl::ODCMPDNAME(), field(products, names::PRODUCT::Fld::PDNAME()));
+    put(w, ::names::QZPRODUCTINFO::Ctl::ODCMPACKING(), field(products, names::PRODUCT::Fld::PDPACKING()));
+    seek(categories, field_text(products, names::PRODUCT::Fld::PDCATCD()));
+    put(w, ::names::QZPRODUCTINFO::Ctl::ODCMPDCATNAME(), field(categories, names::CATMST::Fld::PDCATNAME()));
     rt::Array rows;
-    const std::string group = field_text(products, PRODUCT::Fld::PDGPCODE());
+    const std::string group = field_text(products, names::PRODUCT::Fld::PDGPCODE());
     if (!rt::alltrim(group).empty() && seek(groups, group)) {
-        put(w, ::QZPRODUCTINFO::Ctl::ODCMGPNAME(), field(groups, GROUP::Fld::GPNAME()));
+        put(w, ::names::QZPRODUCTINFO::Ctl::ODCMGPNAME(), field(groups, names::GROUP::Fld::GPNAME()));
         if (core::TableOf<C_DISMST>* d = table(discounts)) {
             d->seek(Value(group), true);
-            while (!d->eof() && rt::string_or_empty(d->get(C_DISMST::Fld::GPCD())) == group) {
-                const std::string sup = rt::string_or_empty(d->get(C_DISMST::Fld::SUPCD()));
+            while (!d->eof() && rt::string_or_empty(d->get(names::C_DISMST::Fld::GPCD())) == group) {
+                const std::string sup = rt::string_or_empty(d->get(names::C_DISMST::Fld::SUPCD()));
                 if (!rt::alltrim(sup).empty()) {
                     seek(suppliers, sup);
-                    rows.add(Value(rt::Array{d->get(C_DISMST::Fld::SUPCD()), field(suppliers, SUPPLIER::Fld::SUNAME()),
-                                             field(suppliers, SUPPLIER::Fld::SUSTATION()),
-                                             field(suppliers, SUPPLIER::Fld::SUPHONE()),
-                                             field(suppliers, SUPPLIER::Fld::SUMOBILE())}));
+                    rows.add(Value(rt::Array{d->get(names::C_DISMST::Fld::SUPCD()),
+                                             field(suppliers, names::SUPPLIER::Fld::SUNAME()),
+                                             field(suppliers, names::SUPPLIER::Fld::SUSTATION()),
+                                             field(suppliers, names::SUPPLIER::Fld::SUPHONE()),
+                                             field(suppliers, names::SUPPLIER::Fld::SUMOBILE())}));
                 }
                 d->skip(1);
             }
         }
     } else {
-        put(w, ::QZPRODUCTINFO::Ctl::ODCMGPNAME(), Value(std::string(30, ' ')));
+        put(w, ::names::QZPRODUCTINFO::Ctl::ODCMGPNAME(), Value(std::string(30, ' ')));
     }
-    const Value sup_server = rt::access(ctl(w, ::QZPRODUCTINFO::Ctl::ODCPDSUPDISPBROWSER()), gui::msg::SERVER());
+    const Value sup_server = rt::access(ctl(w, ::names::QZPRODUCTINFO::Ctl::ODCPDSUPDISPBROWSER()), gui::msg::SERVER());
     if (sup_server.is_object()) {
         rt::send(sup_server, gui::msg::USE(), {Value(rows)});
         rt::send(sup_server, dbf::msg::GOBOTTOM());
     }
-    if (seek(generics, field_text(products, PRODUCT::Fld::PDGENCODE())))
-        put(w, ::QZPRODUCTINFO::Ctl::ODCMGENNAME(), field(generics, GENMAST::Fld::GENNAME()));
+    if (seek(generics, field_text(products, names::PRODUCT::Fld::PDGENCODE())))
+        put(w, ::names::QZPRODUCTINFO::Ctl::ODCMGENNAME(), field(generics, names::GENMAST::Fld::GENNAME()));
     else
-        put(w, ::QZPRODUCTINFO::Ctl::ODCMGENNAME(), Value(std::string(50, ' ')));
-    put(w, ::QZPRODUCTINFO::Ctl::ODCMTXPCD(), field(products, PRODUCT::Fld::PDPTXSEQNO()));
-    put(w, ::QZPRODUCTINFO::Ctl::ODCMTXSCD(), field(products, PRODUCT::Fld::PDSTXSEQNO()));
+        put(w, ::names::QZPRODUCTINFO::Ctl::ODCMGENNAME(), Value(std::string(50, ' ')));
+    put(w, ::names::QZPRODUCTINFO::Ctl::ODCMTXPCD(), field(products, names::PRODUCT::Fld::PDPTXSEQNO()));
+    put(w, ::names::QZPRODUCTINFO::Ctl::ODCMTXSCD(), field(products, names::PRODUCT::Fld::PDSTXSEQNO()));
 }
 
 // The batch grid limited to the product's batches, on its last one.
@@ -442,11 +443,11 @@ void scope_batches(rt::Object& w, const Value& batches, const std::string& shown
     if (!b) return;
     // The whole code field, so that AM10's batches stay out of AM1's.
     const std::string code = rt::padr(rt::alltrim(shown_code), 12);
-    b->lib_setorder(BATCH::Tag::BH_PB());
+    b->lib_setorder(names::BATCH::Tag::BH_PB());
     rt::assign(batches, dbf::msg::ORDERTOPSCOPE(), Value(code));
     rt::assign(batches, dbf::msg::ORDERBOTTOMSCOPE(), Value(code));
     rt::send(batches, dbf::msg::GOBOTTOM());
-    rt::send(ctl(w, ::QZPRODUCTINFO::Ctl::ODCBATCHDISPBROWSER()), gui::msg::REFRESH());
+    rt::send(ctl(w, ::names::QZPRODUCTINFO::Ctl::ODCBATCHDISPBROWSER()), gui::msg::REFRESH());
 }
 
 // Writes the fields into the product's locked record; FALSE when the lock
@@ -455,7 +456,7 @@ bool write_product(const Value& products, const std::string& code,
                    const std::vector<std::pair<rt::Symbol, Value>>& fields) {
     DBFSERVER* p = table(products);
     if (!p) return false;
-    p->lib_setorder(PRODUCT::Tag::PD_CD());
+    p->lib_setorder(names::PRODUCT::Tag::PD_CD());
     if (!p->seek(Value(code), false)) return false;
     if (!p->RECLOCK(Value())) return false;  // the lock's own question and message told the user
     for (const auto& [f, v] : fields) p->put(f, v);
@@ -465,20 +466,20 @@ bool write_product(const Value& products, const std::string& code,
 
 void hand_to_detail(rt::Object& w, bool from_detail, const Value& owin) {
     if (!from_detail || !owin.is_object()) return;
-    const Value detail = rt::send(owin, ui::TBFORM::Msg::TBDETAILWINDOW());
+    const Value detail = rt::send(owin, names::ui::TBFORM::Msg::TBDETAILWINDOW());
     if (detail.is_object()) rt::send(detail, names::trade_windows::msg::INITFROMPDINFOWINDOW(), {Value(&w)});
 }
 
 // The local tax's two buttons as the values of its radio group, and the
 // help of the buttons.
 void local_tax_buttons(rt::Object& w) {
-    help(btn(w, ::QZPRODUCTINFO::Ctl::OCCRDINC()), "Local Tax-Product Master");
-    help(btn(w, ::QZPRODUCTINFO::Ctl::OCCRDEXC()), "Local Tax-Product Master");
-    help(btn(w, ::QZPRODUCTINFO::Ctl::OCCPBOK()), "ok");
-    help(btn(w, ::QZPRODUCTINFO::Ctl::OCCDESTROY()), "cancel");
-    rt::send(ctl(w, ::QZPRODUCTINFO::Ctl::ODCMLT()), gui::msg::FILLUSING(),
-             {Value(rt::Array{Value(rt::Array{btn(w, ::QZPRODUCTINFO::Ctl::OCCRDINC()), Value("I")}),
-                              Value(rt::Array{btn(w, ::QZPRODUCTINFO::Ctl::OCCRDEXC()), Value("E")})})});
+    help(btn(w, ::names::QZPRODUCTINFO::Ctl::OCCRDINC()), "Local Tax-Product Master");
+    help(btn(w, ::names::QZPRODUCTINFO::Ctl::OCCRDEXC()), "Local Tax-Product Master");
+    help(btn(w, ::names::QZPRODUCTINFO::Ctl::OCCPBOK()), "ok");
+    help(btn(w, ::names::QZPRODUCTINFO::Ctl::OCCDESTROY()), "cancel");
+    rt::send(ctl(w, ::names::QZPRODUCTINFO::Ctl::ODCMLT()), gui::msg::FILLUSING(),
+             {Value(rt::Array{Value(rt::Array{btn(w, ::names::QZPRODUCTINFO::Ctl::OCCRDINC()), Value("I")}),
+                              Value(rt::Array{btn(w, ::names::QZPRODUCTINFO::Ctl::OCCRDEXC()), Value("E")})})});
 }
 
 // What both editions' dialogs open first: the tax types (the tax lists
@@ -486,31 +487,31 @@ void local_tax_buttons(rt::Object& w) {
 // customers' schemes hidden.
 template <class D>
 void open_taxes_and_batches(D& w) {
-    w.TAXMSTTBL = open_own(names::tables_common::cls::TAXTYPE(), TAXTYPE::Tag::TX_NO());
-    w.BATCHTBL = open_own(names::tables_common::cls::BATCH(), BATCH::Tag::BH_PB());
-    fill_taxes(w, w.TAXMSTTBL, ::QZPRODUCTINFO::Ctl::ODCMTXPCD(), "P");
-    fill_taxes(w, w.TAXMSTTBL, ::QZPRODUCTINFO::Ctl::ODCMTXSCD(), "S");
+    w.TAXMSTTBL = open_own(names::tables_common::cls::TAXTYPE(), names::TAXTYPE::Tag::TX_NO());
+    w.BATCHTBL = open_own(names::tables_common::cls::BATCH(), names::BATCH::Tag::BH_PB());
+    fill_taxes(w, w.TAXMSTTBL, ::names::QZPRODUCTINFO::Ctl::ODCMTXPCD(), "P");
+    fill_taxes(w, w.TAXMSTTBL, ::names::QZPRODUCTINFO::Ctl::ODCMTXSCD(), "S");
     w.OWIN = Value();
     w.LCALLFROMDETAIL = false;
-    show(ctl(w, ::QZPRODUCTINFO::Ctl::ODCGROUPCUSTSCHEME()), false);
-    show(ctl(w, ::QZPRODUCTINFO::Ctl::ODCCUSTSCHEMEBROWSER()), false);
+    show(ctl(w, ::names::QZPRODUCTINFO::Ctl::ODCGROUPCUSTSCHEME()), false);
+    show(ctl(w, ::names::QZPRODUCTINFO::Ctl::ODCCUSTSCHEMEBROWSER()), false);
 }
 
 // The batch grid in the columns given, at the product's last batch, and the
 // supplier and scheme grids over array servers of their own.
 void bind_grids(rt::Object& w, const Value& batches, std::span<const ui::ColumnDecl> batch_cols) {
     if (batches.is_object()) {
-        bind_grid(w, ::QZPRODUCTINFO::Ctl::ODCBATCHDISPBROWSER(), batches, batch_cols);
+        bind_grid(w, ::names::QZPRODUCTINFO::Ctl::ODCBATCHDISPBROWSER(), batches, batch_cols);
         if (DBFSERVER* b = table(batches)) {
-            b->lib_setorder(BATCH::Tag::BH_PB());
+            b->lib_setorder(names::BATCH::Tag::BH_PB());
             rt::send(batches, dbf::msg::GOBOTTOM());
         }
     }
-    bind_grid(w, ::QZPRODUCTINFO::Ctl::ODCPDSUPDISPBROWSER(),
+    bind_grid(w, ::names::QZPRODUCTINFO::Ctl::ODCPDSUPDISPBROWSER(),
               Value(rt::create(names::trade_productinfo::cls::PDSUPARRSERVER())), kSupplierColumns);
-    bind_grid(w, ::QZPRODUCTINFO::Ctl::ODCSUPSCHEMEBROWSER(),
+    bind_grid(w, ::names::QZPRODUCTINFO::Ctl::ODCSUPSCHEMEBROWSER(),
               Value(rt::create(names::trade_productinfo::cls::SCHEMEARRSERVER())), kSchemeColumns);
-    bind_grid(w, ::QZPRODUCTINFO::Ctl::ODCCUSTSCHEMEBROWSER(),
+    bind_grid(w, ::names::QZPRODUCTINFO::Ctl::ODCCUSTSCHEMEBROWSER(),
               Value(rt::create(names::trade_productinfo::cls::SCHEMEARRSERVER())), kSchemeColumns);
 }
 
@@ -537,64 +538,66 @@ Value QZPRODUCTINFO::INIT(rt::Args a) {
             m.starts_with("ODCGROUP"))
             rt::assign(ui::control(*this, rt::Symbol(m)), gui::msg::FONT(), bold);
     }
-    rt::assign(productinfo_cpp::ctl(*this, ::QZPRODUCTINFO::Ctl::ODCSC_QTYSEP()), gui::msg::FONT(),
+    rt::assign(productinfo_cpp::ctl(*this, ::names::QZPRODUCTINFO::Ctl::ODCSC_QTYSEP()), gui::msg::FONT(),
                ui::bold_font(8, "MS Sans Serif"));
     static const std::pair<rt::Symbol, rt::Symbol> kSpecs[] = {
-        {::QZPRODUCTINFO::Ctl::ODCMGPNAME(), names::core::cls::CHARACTER25()},
-        {::QZPRODUCTINFO::Ctl::ODCMPDCATNAME(), names::core::cls::CHARACTER10()},
-        {::QZPRODUCTINFO::Ctl::ODCMPDNAME(), names::core::cls::CHARACTER40()},
-        {::QZPRODUCTINFO::Ctl::ODCMPDCD(), names::core::cls::CHARACTER7()},
-        {::QZPRODUCTINFO::Ctl::ODCMUNIT1(), names::core::cls::CHARACTER10()},
-        {::QZPRODUCTINFO::Ctl::ODCMCONTAINS(), names::core::cls::NUMERIC9_4()},
-        {::QZPRODUCTINFO::Ctl::ODCMUNIT2(), names::core::cls::CHARACTER10()},
-        {::QZPRODUCTINFO::Ctl::ODCMSELL_LOOSE(), names::core::cls::LOGICALFS()},
-        {::QZPRODUCTINFO::Ctl::ODCMSHELFID(), names::core::cls::CHARACTER15()},
-        {::QZPRODUCTINFO::Ctl::ODCMLT(), names::core::cls::CHARACTER1()},
-        {::QZPRODUCTINFO::Ctl::ODCMLTRT(), names::core::cls::NUMERIC5_2()},
-        {::QZPRODUCTINFO::Ctl::ODCMCURQTY1(), names::core::cls::NUMERIC6()},
-        {::QZPRODUCTINFO::Ctl::ODCMCURQTY2(), names::core::cls::NUMERIC6()},
-        {::QZPRODUCTINFO::Ctl::ODCMDISDATE(), names::platform_dbf::cls::DATEFS()},
-        {::QZPRODUCTINFO::Ctl::ODCMGENNAME(), names::core::cls::CHARACTER50()},
-        {::QZPRODUCTINFO::Ctl::ODCMPACKING(), names::core::cls::CHARACTER7()},
-        {::QZPRODUCTINFO::Ctl::ODCMCONVFACTOR(), names::core::cls::NUMERIC4()},
-        {::QZPRODUCTINFO::Ctl::ODCMUNITCD(), names::core::cls::CHARACTER7()},
+        {::names::QZPRODUCTINFO::Ctl::ODCMGPNAME(), names::core::cls::CHARACTER25()},
+        {::names::QZPRODUCTINFO::Ctl::ODCMPDCATNAME(), names::core::cls::CHARACTER10()},
+        {::names::QZPRODUCTINFO::Ctl::ODCMPDNAME(), names::core::cls::CHARACTER40()},
+        {::names::QZPRODUCTINFO::Ctl::ODCMPDCD(), names::core::cls::CHARACTER7()},
+        {::names::QZPRODUCTINFO::Ctl::ODCMUNIT1(), names::core::cls::CHARACTER10()},
+        {::names::QZPRODUCTINFO::Ctl::ODCMCONTAINS(), names::core::cls::NUMERIC9_4()},
+        {::names::QZPRODUCTINFO::Ctl::ODCMUNIT2(), names::core::cls::CHARACTER10()},
+        {::names::QZPRODUCTINFO::Ctl::ODCMSELL_LOOSE(), names::core::cls::LOGICALFS()},
+        {::names::QZPRODUCTINFO::Ctl::ODCMSHELFID(), names::core::cls::CHARACTER15()},
+        {::names::QZPRODUCTINFO::Ctl::ODCMLT(), names::core::cls::CHARACTER1()},
+        {::names::QZPRODUCTINFO::Ctl::ODCMLTRT(), names::core::cls::NUMERIC5_2()},
+        {::names::QZPRODUCTINFO::Ctl::ODCMCURQTY1(), names::core::cls::NUMERIC6()},
+        {::names::QZPRODUCTINFO::Ctl::ODCMCURQTY2(), names::core::cls::NUMERIC6()},
+        {::names::QZPRODUCTINFO::Ctl::ODCMDISDATE(), names::platform_dbf::cls::DATEFS()},
+        {::names::QZPRODUCTINFO::Ctl::ODCMGENNAME(), names::core::cls::CHARACTER50()},
+        {::names::QZPRODUCTINFO::Ctl::ODCMPACKING(), names::core::cls::CHARACTER7()},
+        {::names::QZPRODUCTINFO::Ctl::ODCMCONVFACTOR(), names::core::cls::NUMERIC4()},
+        {::names::QZPRODUCTINFO::Ctl::ODCMUNITCD(), names::core::cls::CHARACTER7()},
     };
     for (const auto& [n, s] : kSpecs) spec(*this, n, s);
     static const std::pair<rt::Symbol, const char*> kHelps[] = {
-        {::QZPRODUCTINFO::Ctl::ODCMGPNAME(), "; Product Code-Product Master"},
-        {::QZPRODUCTINFO::Ctl::ODCMPDCATNAME(), "; Product Type-Product Master"},
-        {::QZPRODUCTINFO::Ctl::ODCMPDNAME(), "Product Name-Product Master"},
-        {::QZPRODUCTINFO::Ctl::ODCMPDCD(), "Product Code-Product Master"},
-        {::QZPRODUCTINFO::Ctl::ODCMUNIT1(), "Packing-Product Master"},
-        {::QZPRODUCTINFO::Ctl::ODCMUNIT2(), "Packing-Product Master"},
-        {::QZPRODUCTINFO::Ctl::ODCMCONTAINS(), "Conversion Factor-Product Master"},
-        {::QZPRODUCTINFO::Ctl::ODCMSHELFID(), "Shelf ID-Product Master"},
-        {::QZPRODUCTINFO::Ctl::ODCMTXSCD(), "Sales Tax-Product Master"},
-        {::QZPRODUCTINFO::Ctl::ODCMTXPCD(), "Purchase Tax-Product Master"},
-        {::QZPRODUCTINFO::Ctl::ODCMCURQTY1(), "Current Quantity"},
-        {::QZPRODUCTINFO::Ctl::ODCMCURQTY2(), "Current Quantity"},
-        {::QZPRODUCTINFO::Ctl::ODCMDISDATE(), "Discontinue Date -Product Master"},
-        {::QZPRODUCTINFO::Ctl::ODCMGENNAME(), "Generic Name-Product Master"},
-        {::QZPRODUCTINFO::Ctl::ODCMLT(), "Local Tax-Product Master"},
-        {::QZPRODUCTINFO::Ctl::ODCMLTRT(), "Local Tax-Product Master"},
-        {::QZPRODUCTINFO::Ctl::ODCMPACKING(), "Packing-Product Master"},
-        {::QZPRODUCTINFO::Ctl::ODCMCONVFACTOR(), "Conversion Factor-Product Master"},
-        {::QZPRODUCTINFO::Ctl::ODCMUNITCD(), "Unit Code-Unit Master"},
+        {::names::QZPRODUCTINFO::Ctl::ODCMGPNAME(), "; Product Code-Product Master"},
+        {::names::QZPRODUCTINFO::Ctl::ODCMPDCATNAME(), "; Product Type-Product Master"},
+        {::names::QZPRODUCTINFO::Ctl::ODCMPDNAME(), "Product Name-Product Master"},
+        {::names::QZPRODUCTINFO::Ctl::ODCMPDCD(), "Product Code-Product Master"},
+        {::names::QZPRODUCTINFO::Ctl::ODCMUNIT1(), "Packing-Product Master"},
+        {::names::QZPRODUCTINFO::Ctl::ODCMUNIT2(), "Packing-Product Master"},
+        {::names::QZPRODUCTINFO::Ctl::ODCMCONTAINS(), "Conversion Factor-Product Master"},
+        {::names::QZPRODUCTINFO::Ctl::ODCMSHELFID(), "Shelf ID-Product Master"},
+        {::names::QZPRODUCTINFO::Ctl::ODCMTXSCD(), "Sales Tax-Product Master"},
+        {::names::QZPRODUCTINFO::Ctl::ODCMTXPCD(), "Purchase Tax-Product Master"},
+        {::names::QZPRODUCTINFO::Ctl::ODCMCURQTY1(), "Current Quantity"},
+        {::names::QZPRODUCTINFO::Ctl::ODCMCURQTY2(), "Current Quantity"},
+        {::names::QZPRODUCTINFO::Ctl::ODCMDISDATE(), "Discontinue Date -Product Master"},
+        {::names::QZPRODUCTINFO::Ctl::ODCMGENNAME(), "Generic Name-Product Master"},
+        {::names::QZPRODUCTINFO::Ctl::ODCMLT(), "Local Tax-Product Master"},
+        {::names::QZPRODUCTINFO::Ctl::ODCMLTRT(), "Local Tax-Product Master"},
+        {::names::QZPRODUCTINFO::Ctl::ODCMPACKING(), "Packing-Product Master"},
+        {::names::QZPRODUCTINFO::Ctl::ODCMCONVFACTOR(), "Conversion Factor-Product Master"},
+        {::names::QZPRODUCTINFO::Ctl::ODCMUNITCD(), "Unit Code-Unit Master"},
     };
     for (const auto& [n, h] : kHelps) help(productinfo_cpp::ctl(*this, n), h);
     local_tax_buttons(*this);
-    tooltip(*this, ::QZPRODUCTINFO::Ctl::ODCMUNIT1(), "Upper Unit (Strip,Bottle) (Use F2 to Change in Edit Mode)");
-    tooltip(*this, ::QZPRODUCTINFO::Ctl::ODCMUNIT2(), "Lower Unit (Tabs,Caps,Gm,ml,vial,pcs etc)");
-    tooltip(*this, ::QZPRODUCTINFO::Ctl::ODCMSHELFID(), "Use F2 to Change Packing");
-    for (const rt::Symbol& n : {::QZPRODUCTINFO::Ctl::ODCMPACKING(), ::QZPRODUCTINFO::Ctl::ODCMCONVFACTOR(),
-                                ::QZPRODUCTINFO::Ctl::ODCMUNITCD()})
-        show(productinfo_cpp::ctl(*this, n), false);
+    tooltip(*this, ::names::QZPRODUCTINFO::Ctl::ODCMUNIT1(),
+            "Upper Unit (Strip,Bottle) (Use F2 to Change in Edit Mode)");
+    tooltip(*this, ::names::QZPRODUCTINFO::Ctl::ODCMUNIT2(), "Lower Unit (Tabs,Caps,Gm,ml,vial,pcs etc)");
+    tooltip(*this, ::names::QZPRODUCTINFO::Ctl::ODCMSHELFID(), "Use F2 to Change Packing");
     for (const rt::Symbol& n :
-         {::QZPRODUCTINFO::Ctl::ODCMGPNAME(), ::QZPRODUCTINFO::Ctl::ODCMPDCATNAME(), ::QZPRODUCTINFO::Ctl::ODCMPDNAME(),
-          ::QZPRODUCTINFO::Ctl::ODCMPDCD(), ::QZPRODUCTINFO::Ctl::ODCMUNIT1(), ::QZPRODUCTINFO::Ctl::ODCMCONTAINS(),
-          ::QZPRODUCTINFO::Ctl::ODCMUNIT2(), ::QZPRODUCTINFO::Ctl::ODCMSELL_LOOSE(),
-          ::QZPRODUCTINFO::Ctl::ODCMCURQTY1(), ::QZPRODUCTINFO::Ctl::ODCMCURQTY2(), ::QZPRODUCTINFO::Ctl::ODCMDISDATE(),
-          ::QZPRODUCTINFO::Ctl::ODCMGENNAME()})
+         {::names::QZPRODUCTINFO::Ctl::ODCMPACKING(), ::names::QZPRODUCTINFO::Ctl::ODCMCONVFACTOR(),
+          ::names::QZPRODUCTINFO::Ctl::ODCMUNITCD()})
+        show(productinfo_cpp::ctl(*this, n), false);
+    for (const rt::Symbol& n : {::names::QZPRODUCTINFO::Ctl::ODCMGPNAME(), ::names::QZPRODUCTINFO::Ctl::ODCMPDCATNAME(),
+                                ::names::QZPRODUCTINFO::Ctl::ODCMPDNAME(), ::names::QZPRODUCTINFO::Ctl::ODCMPDCD(),
+                                ::names::QZPRODUCTINFO::Ctl::ODCMUNIT1(), ::names::QZPRODUCTINFO::Ctl::ODCMCONTAINS(),
+                                ::names::QZPRODUCTINFO::Ctl::ODCMUNIT2(), ::names::QZPRODUCTINFO::Ctl::ODCMSELL_LOOSE(),
+                                ::names::QZPRODUCTINFO::Ctl::ODCMCURQTY1(), ::names::QZPRODUCTINFO::Ctl::ODCMCURQTY2(),
+                                ::names::QZPRODUCTINFO::Ctl::ODCMDISDATE(), ::names::QZPRODUCTINFO::Ctl::ODCMGENNAME()})
         enable(*this, n, false);
     finish(kWindow, a);
     return Value();
@@ -602,14 +605,14 @@ Value QZPRODUCTINFO::INIT(rt::Args a) {
 
 Value QZPRODUCTINFO::POSTINIT(rt::Args a) {
     open_taxes_and_batches(*this);
-    const std::string bh = rt::alltrim(tables::sys_text(SYSCONSTCLASS::Msg::BHPRMPT(), "Batch"));
+    const std::string bh = rt::alltrim(tables::sys_text(names::SYSCONSTCLASS::Msg::BHPRMPT(), "Batch"));
     const ui::ColumnDecl batch_cols[] = {
-        {bh.c_str(), &BATCH::Fld::BHNO, 13},        {"Total", &BATCH::Msg::OPQTY, 10},
-        {"Op.Free", &BATCH::Fld::BHOPFRQTY, 10},    {"Stock", &BATCH::Msg::CURQTY, 10},
-        {"Expiry", &BATCH::Fld::BHEXPIRY, 10},      {"MRP", &BATCH::Fld::BHMRP, 8},
-        {"CSTSuff", &BATCH::Fld::BHTPR, 10},        {"Purchase", &BATCH::Fld::BHPPRICE, 10},
-        {"VATPerUnit", &BATCH::Fld::VATPERUNIT, 8}, {"Net Rate", &BATCH::Fld::BHNPRICE, 10},
-        {"Sale Rate", &BATCH::Fld::BHSPRICE, 10},
+        {bh.c_str(), &names::BATCH::Fld::BHNO, 13},        {"Total", &names::BATCH::Msg::OPQTY, 10},
+        {"Op.Free", &names::BATCH::Fld::BHOPFRQTY, 10},    {"Stock", &names::BATCH::Msg::CURQTY, 10},
+        {"Expiry", &names::BATCH::Fld::BHEXPIRY, 10},      {"MRP", &names::BATCH::Fld::BHMRP, 8},
+        {"CSTSuff", &names::BATCH::Fld::BHTPR, 10},        {"Purchase", &names::BATCH::Fld::BHPPRICE, 10},
+        {"VATPerUnit", &names::BATCH::Fld::VATPERUNIT, 8}, {"Net Rate", &names::BATCH::Fld::BHNPRICE, 10},
+        {"Sale Rate", &names::BATCH::Fld::BHSPRICE, 10},
     };
     bind_grids(*this, BATCHTBL, batch_cols);
     return ui::TBDATADIALOG::POSTINIT(a);
@@ -621,10 +624,11 @@ Value QZPRODUCTINFO::SHOW(rt::Args a) {
     LCALLFROMDETAIL = a.size() > 3 && rt::is_true(a[3]);
     OWIN = a.size() > 2 ? a[2] : Value();
     if (!EDITFLAG)
-        for (const rt::Symbol& n : {::QZPRODUCTINFO::Ctl::ODCMTXSCD(), ::QZPRODUCTINFO::Ctl::ODCMTXPCD(),
-                                    ::QZPRODUCTINFO::Ctl::ODCMCONVFACTOR(), ::QZPRODUCTINFO::Ctl::ODCMSHELFID(),
-                                    ::QZPRODUCTINFO::Ctl::ODCMUNIT1(), ::QZPRODUCTINFO::Ctl::ODCMUNIT2(),
-                                    ::QZPRODUCTINFO::Ctl::ODCMCONTAINS(), ::QZPRODUCTINFO::Ctl::ODCMSELL_LOOSE()})
+        for (const rt::Symbol& n :
+             {::names::QZPRODUCTINFO::Ctl::ODCMTXSCD(), ::names::QZPRODUCTINFO::Ctl::ODCMTXPCD(),
+              ::names::QZPRODUCTINFO::Ctl::ODCMCONVFACTOR(), ::names::QZPRODUCTINFO::Ctl::ODCMSHELFID(),
+              ::names::QZPRODUCTINFO::Ctl::ODCMUNIT1(), ::names::QZPRODUCTINFO::Ctl::ODCMUNIT2(),
+              ::names::QZPRODUCTINFO::Ctl::ODCMCONTAINS(), ::names::QZPRODUCTINFO::Ctl::ODCMSELL_LOOSE()})
             enable(*this, n, false);
     DISPINFO(a.size() ? a[0] : Value());
     return ui::TBDATADIALOG::SHOW({});
@@ -632,46 +636,51 @@ Value QZPRODUCTINFO::SHOW(rt::Args a) {
 
 Value QZPRODUCTINFO::DISPINFO(const Value& code_value) {
     const std::string code = rt::string_or_empty(code_value);
-    PDTYPETBL = open_own(names::tables_common::cls::CATMST(), CATMST::Tag::CT_CD());
-    GENMSTTBL = open_own(names::tables_common::cls::GENMAST(), GENMAST::Tag::GEN_CD());
-    PD1MSTTBL = open_own(names::tables_common::cls::PRODUCT(), PRODUCT::Tag::PD_CD());
-    GROUPTBL = open_own(names::tables_common::cls::GROUP(), GROUP::Tag::GP_CD());
-    DISCMSTTBL = open_own(names::tables_qx_masters::cls::C_DISMST(), C_DISMST::Tag::DS_GS());
-    SUPMSTBL = open_own(names::tables_common::cls::SUPPLIER(), SUPPLIER::Tag::SU_CD());
-    UNITTBL = open_own(names::tables_common::cls::C_UNIT(), C_UNIT::Tag::UN_CD());
-    SCHMSTTBL = open_own(names::tables_qx_masters::cls::C_SCHMST(), C_SCHMST::Tag::SC_PD());
+    PDTYPETBL = open_own(names::tables_common::cls::CATMST(), names::CATMST::Tag::CT_CD());
+    GENMSTTBL = open_own(names::tables_common::cls::GENMAST(), names::GENMAST::Tag::GEN_CD());
+    PD1MSTTBL = open_own(names::tables_common::cls::PRODUCT(), names::PRODUCT::Tag::PD_CD());
+    GROUPTBL = open_own(names::tables_common::cls::GROUP(), names::GROUP::Tag::GP_CD());
+    DISCMSTTBL = open_own(names::tables_qx_masters::cls::C_DISMST(), names::C_DISMST::Tag::DS_GS());
+    SUPMSTBL = open_own(names::tables_common::cls::SUPPLIER(), names::SUPPLIER::Tag::SU_CD());
+    UNITTBL = open_own(names::tables_common::cls::C_UNIT(), names::C_UNIT::Tag::UN_CD());
+    SCHMSTTBL = open_own(names::tables_qx_masters::cls::C_SCHMST(), names::C_SCHMST::Tag::SC_PD());
     load_common(*this, code, PD1MSTTBL, PDTYPETBL, GROUPTBL, DISCMSTTBL, SUPMSTBL, GENMSTTBL);
 
-    const bool inclusive = field_text(PD1MSTTBL, PRODUCT::Fld::LT()) == "I";
-    productinfo_cpp::put(*this, ::QZPRODUCTINFO::Ctl::ODCMLT(), Value(inclusive ? "I" : "E"));
-    productinfo_cpp::put(*this, ::QZPRODUCTINFO::Ctl::ODCMLTRT(), field(PD1MSTTBL, PRODUCT::Fld::LTRT()));
+    const bool inclusive = field_text(PD1MSTTBL, names::PRODUCT::Fld::LT()) == "I";
+    productinfo_cpp::put(*this, ::names::QZPRODUCTINFO::Ctl::ODCMLT(), Value(inclusive ? "I" : "E"));
+    productinfo_cpp::put(*this, ::names::QZPRODUCTINFO::Ctl::ODCMLTRT(), field(PD1MSTTBL, names::PRODUCT::Fld::LTRT()));
     if (inclusive) {
-        productinfo_cpp::put(*this, ::QZPRODUCTINFO::Ctl::ODCMLTRT(), Value(0));
-        enable(*this, ::QZPRODUCTINFO::Ctl::ODCMLTRT(), false);
+        productinfo_cpp::put(*this, ::names::QZPRODUCTINFO::Ctl::ODCMLTRT(), Value(0));
+        enable(*this, ::names::QZPRODUCTINFO::Ctl::ODCMLTRT(), false);
     }
-    const double factor = tables::num(field(PD1MSTTBL, PRODUCT::Fld::PDLOWUNIT()));
-    productinfo_cpp::put(*this, ::QZPRODUCTINFO::Ctl::ODCMCONVFACTOR(), Value(factor));
-    productinfo_cpp::put(*this, ::QZPRODUCTINFO::Ctl::ODCMSHELFID(), field(PD1MSTTBL, PRODUCT::Fld::PDSHELFID()));
-    productinfo_cpp::put(*this, ::QZPRODUCTINFO::Ctl::ODCMCURQTY1(), field(PD1MSTTBL, PRODUCT::Fld::PDCURQTY()));
-    productinfo_cpp::put(*this, ::QZPRODUCTINFO::Ctl::ODCMCURQTY2(), field(PD1MSTTBL, PRODUCT::Fld::PDCURQTY2()));
-    productinfo_cpp::put(*this, ::QZPRODUCTINFO::Ctl::ODCMDISDATE(), field(PD1MSTTBL, PRODUCT::Fld::PDDISDT()));
-    productinfo_cpp::put(*this, ::QZPRODUCTINFO::Ctl::ODCMUNITCD(), field(PD1MSTTBL, PRODUCT::Fld::UNITCD()));
+    const double factor = tables::num(field(PD1MSTTBL, names::PRODUCT::Fld::PDLOWUNIT()));
+    productinfo_cpp::put(*this, ::names::QZPRODUCTINFO::Ctl::ODCMCONVFACTOR(), Value(factor));
+    productinfo_cpp::put(*this, ::names::QZPRODUCTINFO::Ctl::ODCMSHELFID(),
+                         field(PD1MSTTBL, names::PRODUCT::Fld::PDSHELFID()));
+    productinfo_cpp::put(*this, ::names::QZPRODUCTINFO::Ctl::ODCMCURQTY1(),
+                         field(PD1MSTTBL, names::PRODUCT::Fld::PDCURQTY()));
+    productinfo_cpp::put(*this, ::names::QZPRODUCTINFO::Ctl::ODCMCURQTY2(),
+                         field(PD1MSTTBL, names::PRODUCT::Fld::PDCURQTY2()));
+    productinfo_cpp::put(*this, ::names::QZPRODUCTINFO::Ctl::ODCMDISDATE(),
+                         field(PD1MSTTBL, names::PRODUCT::Fld::PDDISDT()));
+    productinfo_cpp::put(*this, ::names::QZPRODUCTINFO::Ctl::ODCMUNITCD(),
+                         field(PD1MSTTBL, names::PRODUCT::Fld::UNITCD()));
     std::string unit1, unit2;
-    if (seek(UNITTBL, productinfo_cpp::text(*this, ::QZPRODUCTINFO::Ctl::ODCMUNITCD()))) {
-        unit1 = field_text(UNITTBL, C_UNIT::Fld::UNIT1());
-        unit2 = field_text(UNITTBL, C_UNIT::Fld::UNIT2());
+    if (seek(UNITTBL, productinfo_cpp::text(*this, ::names::QZPRODUCTINFO::Ctl::ODCMUNITCD()))) {
+        unit1 = field_text(UNITTBL, names::C_UNIT::Fld::UNIT1());
+        unit2 = field_text(UNITTBL, names::C_UNIT::Fld::UNIT2());
     }
-    const trade::productinfo::ShownPacking shown =
-        trade::productinfo::shown_packing(factor, productinfo_cpp::text(*this, ::QZPRODUCTINFO::Ctl::ODCMPACKING()),
-                                          unit1, unit2, tables::sys_text(SYSCONSTCLASS::Msg::STRIPPRMPT(), "Strip"),
-                                          tables::sys_text(SYSCONSTCLASS::Msg::TABPRMPT(), "Tab"));
-    productinfo_cpp::put(*this, ::QZPRODUCTINFO::Ctl::ODCMCONTAINS(), Value(shown.contents));
-    productinfo_cpp::put(*this, ::QZPRODUCTINFO::Ctl::ODCMSELL_LOOSE(), Value(shown.sell_loose));
-    productinfo_cpp::put(*this, ::QZPRODUCTINFO::Ctl::ODCMUNIT1(), Value(shown.upper));
-    productinfo_cpp::put(*this, ::QZPRODUCTINFO::Ctl::ODCMUNIT2(), Value(shown.lower));
+    const trade::productinfo::ShownPacking shown = trade::productinfo::shown_packing(
+        factor, productinfo_cpp::text(*this, ::names::QZPRODUCTINFO::Ctl::ODCMPACKING()), unit1, unit2,
+        tables::sys_text(names::SYSCONSTCLASS::Msg::STRIPPRMPT(), "Strip"),
+        tables::sys_text(names::SYSCONSTCLASS::Msg::TABPRMPT(), "Tab"));
+    productinfo_cpp::put(*this, ::names::QZPRODUCTINFO::Ctl::ODCMCONTAINS(), Value(shown.contents));
+    productinfo_cpp::put(*this, ::names::QZPRODUCTINFO::Ctl::ODCMSELL_LOOSE(), Value(shown.sell_loose));
+    productinfo_cpp::put(*this, ::names::QZPRODUCTINFO::Ctl::ODCMUNIT1(), Value(shown.upper));
+    productinfo_cpp::put(*this, ::names::QZPRODUCTINFO::Ctl::ODCMUNIT2(), Value(shown.lower));
 
     scope_batches(*this, BATCHTBL, code);
-    rt::send(productinfo_cpp::ctl(*this, ::QZPRODUCTINFO::Ctl::ODCMTXSCD()), gui::msg::SETFOCUS());
+    rt::send(productinfo_cpp::ctl(*this, ::names::QZPRODUCTINFO::Ctl::ODCMTXSCD()), gui::msg::SETFOCUS());
 
     // Supplier schemes, newest start first.
     rt::Array rows;
@@ -682,14 +691,15 @@ Value QZPRODUCTINFO::DISPINFO(const Value& code_value) {
             rt::send(SCHMSTTBL, dbf::msg::GOBOTTOM());
         else
             s->skip(-1);
-        while (!s->bof() && !s->eof() && rt::rtrim(rt::string_or_empty(s->get(C_SCHMST::Fld::PDCD()))) == want) {
-            rows.add(Value(rt::Array{s->get(C_SCHMST::Fld::IDATE()), s->get(C_SCHMST::Fld::FDATE()),
-                                     s->get(C_SCHMST::Fld::BASEQTY()), s->get(C_SCHMST::Fld::FREEQTY())}));
+        while (!s->bof() && !s->eof() && rt::rtrim(rt::string_or_empty(s->get(names::C_SCHMST::Fld::PDCD()))) == want) {
+            rows.add(
+                Value(rt::Array{s->get(names::C_SCHMST::Fld::IDATE()), s->get(names::C_SCHMST::Fld::FDATE()),
+                                s->get(names::C_SCHMST::Fld::BASEQTY()), s->get(names::C_SCHMST::Fld::FREEQTY())}));
             s->skip(-1);
         }
     }
     const Value schemes =
-        rt::access(productinfo_cpp::ctl(*this, ::QZPRODUCTINFO::Ctl::ODCSUPSCHEMEBROWSER()), gui::msg::SERVER());
+        rt::access(productinfo_cpp::ctl(*this, ::names::QZPRODUCTINFO::Ctl::ODCSUPSCHEMEBROWSER()), gui::msg::SERVER());
     if (schemes.is_object()) rt::send(schemes, gui::msg::USE(), {Value(rows)});
     PCONVFACTOR = static_cast<int64_t>(std::trunc(factor));
     return Value(true);
@@ -697,8 +707,9 @@ Value QZPRODUCTINFO::DISPINFO(const Value& code_value) {
 
 Value QZPRODUCTINFO::KEYDOWN(gui::KEYEVENT* e) {
     if (productinfo_cpp::plain(e, gui::VK_F2, true)) {
-        for (const rt::Symbol& n : {::QZPRODUCTINFO::Ctl::ODCMUNIT1(), ::QZPRODUCTINFO::Ctl::ODCMCONTAINS(),
-                                    ::QZPRODUCTINFO::Ctl::ODCMUNIT2(), ::QZPRODUCTINFO::Ctl::ODCMSELL_LOOSE()})
+        for (const rt::Symbol& n :
+             {::names::QZPRODUCTINFO::Ctl::ODCMUNIT1(), ::names::QZPRODUCTINFO::Ctl::ODCMCONTAINS(),
+              ::names::QZPRODUCTINFO::Ctl::ODCMUNIT2(), ::names::QZPRODUCTINFO::Ctl::ODCMSELL_LOOSE()})
             enable(*this, n, true);
         return Value(0);
     }
@@ -716,21 +727,21 @@ Value QZPRODUCTINFO::BUTTONCLICK(gui::EVENT* e) {
     auto* c = dynamic_cast<gui::CONTROLEVENT*>(e);
     if (!c || !alive()) return r;
     if (c->NAMESYM() == names::trade_windows::control::RDINC()) {
-        productinfo_cpp::put(*this, ::QZPRODUCTINFO::Ctl::ODCMLTRT(), Value(0));
-        enable(*this, ::QZPRODUCTINFO::Ctl::ODCMLTRT(), false);
+        productinfo_cpp::put(*this, ::names::QZPRODUCTINFO::Ctl::ODCMLTRT(), Value(0));
+        enable(*this, ::names::QZPRODUCTINFO::Ctl::ODCMLTRT(), false);
     } else if (c->NAMESYM() == names::trade_windows::control::RDEXC()) {
-        enable(*this, ::QZPRODUCTINFO::Ctl::ODCMLTRT(), true);
+        enable(*this, ::names::QZPRODUCTINFO::Ctl::ODCMLTRT(), true);
     }
     return r;
 }
 
 Value QZPRODUCTINFO::UPDATEPACKING() {
     const trade::productinfo::StoredPacking p =
-        trade::productinfo::packing_of(number(*this, ::QZPRODUCTINFO::Ctl::ODCMCONTAINS()),
-                                       rt::is_true(get(*this, ::QZPRODUCTINFO::Ctl::ODCMSELL_LOOSE())),
-                                       productinfo_cpp::text(*this, ::QZPRODUCTINFO::Ctl::ODCMUNIT2()));
-    productinfo_cpp::put(*this, ::QZPRODUCTINFO::Ctl::ODCMCONVFACTOR(), Value(p.factor));
-    productinfo_cpp::put(*this, ::QZPRODUCTINFO::Ctl::ODCMPACKING(), Value(p.text));
+        trade::productinfo::packing_of(number(*this, ::names::QZPRODUCTINFO::Ctl::ODCMCONTAINS()),
+                                       rt::is_true(get(*this, ::names::QZPRODUCTINFO::Ctl::ODCMSELL_LOOSE())),
+                                       productinfo_cpp::text(*this, ::names::QZPRODUCTINFO::Ctl::ODCMUNIT2()));
+    productinfo_cpp::put(*this, ::names::QZPRODUCTINFO::Ctl::ODCMCONVFACTOR(), Value(p.factor));
+    productinfo_cpp::put(*this, ::names::QZPRODUCTINFO::Ctl::ODCMPACKING(), Value(p.text));
     return Value(true);
 }
 
@@ -738,32 +749,32 @@ Value QZPRODUCTINFO::PBOK() {
     rt::Ref<QZPRODUCTINFO> keep(this);
     if (!EDITFLAG) return Value(false);
     UPDATEPACKING();
-    const double factor = number(*this, ::QZPRODUCTINFO::Ctl::ODCMCONVFACTOR());
+    const double factor = number(*this, ::names::QZPRODUCTINFO::Ctl::ODCMCONVFACTOR());
     const bool changed = static_cast<int64_t>(std::trunc(factor)) != PCONVFACTOR;
     if (changed &&
         !core::ui().yes_no_box(GOMAINWINDOW, "Product Info",
                                trade::productinfo::packing_question(static_cast<double>(PCONVFACTOR), factor)))
         return Value(false);
     if (DBFSERVER* units = table(UNITTBL)) {
-        const trade::productinfo::UnitCode u =
-            trade::productinfo::unit_code_for(*units, productinfo_cpp::text(*this, ::QZPRODUCTINFO::Ctl::ODCMUNIT1()),
-                                              productinfo_cpp::text(*this, ::QZPRODUCTINFO::Ctl::ODCMUNIT2()),
-                                              number(*this, ::QZPRODUCTINFO::Ctl::ODCMCONTAINS()),
-                                              rt::is_true(get(*this, ::QZPRODUCTINFO::Ctl::ODCMSELL_LOOSE())));
+        const trade::productinfo::UnitCode u = trade::productinfo::unit_code_for(
+            *units, productinfo_cpp::text(*this, ::names::QZPRODUCTINFO::Ctl::ODCMUNIT1()),
+            productinfo_cpp::text(*this, ::names::QZPRODUCTINFO::Ctl::ODCMUNIT2()),
+            number(*this, ::names::QZPRODUCTINFO::Ctl::ODCMCONTAINS()),
+            rt::is_true(get(*this, ::names::QZPRODUCTINFO::Ctl::ODCMSELL_LOOSE())));
         // When no unit row could be written the product keeps its unit code
         // rather than one that no unit row holds.
-        if (!u.failed) productinfo_cpp::put(*this, ::QZPRODUCTINFO::Ctl::ODCMUNITCD(), Value(u.code));
+        if (!u.failed) productinfo_cpp::put(*this, ::names::QZPRODUCTINFO::Ctl::ODCMUNITCD(), Value(u.code));
     }
-    const std::string code = rt::string_or_empty(get(*this, ::QZPRODUCTINFO::Ctl::ODCMPDCD()));
+    const std::string code = rt::string_or_empty(get(*this, ::names::QZPRODUCTINFO::Ctl::ODCMPDCD()));
     write_product(PD1MSTTBL, code,
-                  {{PRODUCT::Fld::PDSTXSEQNO(), get(*this, ::QZPRODUCTINFO::Ctl::ODCMTXSCD())},
-                   {PRODUCT::Fld::PDPTXSEQNO(), get(*this, ::QZPRODUCTINFO::Ctl::ODCMTXPCD())},
-                   {PRODUCT::Fld::LT(), get(*this, ::QZPRODUCTINFO::Ctl::ODCMLT())},
-                   {PRODUCT::Fld::LTRT(), get(*this, ::QZPRODUCTINFO::Ctl::ODCMLTRT())},
-                   {PRODUCT::Fld::PDLOWUNIT(), Value(factor)},
-                   {PRODUCT::Fld::PDSHELFID(), get(*this, ::QZPRODUCTINFO::Ctl::ODCMSHELFID())},
-                   {PRODUCT::Fld::PDPACKING(), get(*this, ::QZPRODUCTINFO::Ctl::ODCMPACKING())},
-                   {names::ui_lookups::field::UNITCD(), get(*this, ::QZPRODUCTINFO::Ctl::ODCMUNITCD())}});
+                  {{names::PRODUCT::Fld::PDSTXSEQNO(), get(*this, ::names::QZPRODUCTINFO::Ctl::ODCMTXSCD())},
+                   {names::PRODUCT::Fld::PDPTXSEQNO(), get(*this, ::names::QZPRODUCTINFO::Ctl::ODCMTXPCD())},
+                   {names::PRODUCT::Fld::LT(), get(*this, ::names::QZPRODUCTINFO::Ctl::ODCMLT())},
+                   {names::PRODUCT::Fld::LTRT(), get(*this, ::names::QZPRODUCTINFO::Ctl::ODCMLTRT())},
+                   {names::PRODUCT::Fld::PDLOWUNIT(), Value(factor)},
+                   {names::PRODUCT::Fld::PDSHELFID(), get(*this, ::names::QZPRODUCTINFO::Ctl::ODCMSHELFID())},
+                   {names::PRODUCT::Fld::PDPACKING(), get(*this, ::names::QZPRODUCTINFO::Ctl::ODCMPACKING())},
+                   {names::ui_lookups::field::UNITCD(), get(*this, ::names::QZPRODUCTINFO::Ctl::ODCMUNITCD())}});
     const bool from_detail = LCALLFROMDETAIL;
     const Value owin = OWIN;
     DESTROY({});
@@ -790,48 +801,48 @@ Value ZPRODUCTINFO::INIT(rt::Args a) {
         if (m.starts_with("ODCSC_") || m.starts_with("OCC") || m == "ODCMLT" || m.starts_with("ODCGROUP"))
             rt::assign(ui::control(*this, rt::Symbol(m)), gui::msg::FONT(), bold);
     }
-    rt::assign(productinfo_cpp::ctl(*this, ::ZPRODUCTINFO::Ctl::ODCSC_QTYSEP()), gui::msg::FONT(),
+    rt::assign(productinfo_cpp::ctl(*this, ::names::ZPRODUCTINFO::Ctl::ODCSC_QTYSEP()), gui::msg::FONT(),
                ui::bold_font(8, "MS Sans Serif"));
     static const std::pair<rt::Symbol, rt::Symbol> kSpecs[] = {
-        {::ZPRODUCTINFO::Ctl::ODCMPDCATNAME(), names::core::cls::CHARACTER10()},
-        {::ZPRODUCTINFO::Ctl::ODCMPDNAME(), names::core::cls::CHARACTER40()},
-        {::ZPRODUCTINFO::Ctl::ODCMPDCD(), names::core::cls::CHARACTER7()},
-        {::ZPRODUCTINFO::Ctl::ODCMPACKING(), names::core::cls::CHARACTER7()},
-        {::ZPRODUCTINFO::Ctl::ODCMGPNAME(), names::core::cls::CHARACTER25()},
-        {::ZPRODUCTINFO::Ctl::ODCMSHELFID(), names::core::cls::CHARACTER15()},
-        {::ZPRODUCTINFO::Ctl::ODCMLT(), names::core::cls::CHARACTER1()},
-        {::ZPRODUCTINFO::Ctl::ODCMLTRT(), names::core::cls::NUMERIC5_2()},
-        {::ZPRODUCTINFO::Ctl::ODCMCONVFACTOR(), names::core::cls::NUMERIC4()},
-        {::ZPRODUCTINFO::Ctl::ODCMCURQTY1(), names::core::cls::NUMERIC6()},
-        {::ZPRODUCTINFO::Ctl::ODCMCURQTY2(), names::core::cls::NUMERIC6()},
-        {::ZPRODUCTINFO::Ctl::ODCMDISDATE(), names::platform_dbf::cls::DATEFS()},
-        {::ZPRODUCTINFO::Ctl::ODCMGENNAME(), names::core::cls::CHARACTER50()},
+        {::names::ZPRODUCTINFO::Ctl::ODCMPDCATNAME(), names::core::cls::CHARACTER10()},
+        {::names::ZPRODUCTINFO::Ctl::ODCMPDNAME(), names::core::cls::CHARACTER40()},
+        {::names::ZPRODUCTINFO::Ctl::ODCMPDCD(), names::core::cls::CHARACTER7()},
+        {::names::ZPRODUCTINFO::Ctl::ODCMPACKING(), names::core::cls::CHARACTER7()},
+        {::names::ZPRODUCTINFO::Ctl::ODCMGPNAME(), names::core::cls::CHARACTER25()},
+        {::names::ZPRODUCTINFO::Ctl::ODCMSHELFID(), names::core::cls::CHARACTER15()},
+        {::names::ZPRODUCTINFO::Ctl::ODCMLT(), names::core::cls::CHARACTER1()},
+        {::names::ZPRODUCTINFO::Ctl::ODCMLTRT(), names::core::cls::NUMERIC5_2()},
+        {::names::ZPRODUCTINFO::Ctl::ODCMCONVFACTOR(), names::core::cls::NUMERIC4()},
+        {::names::ZPRODUCTINFO::Ctl::ODCMCURQTY1(), names::core::cls::NUMERIC6()},
+        {::names::ZPRODUCTINFO::Ctl::ODCMCURQTY2(), names::core::cls::NUMERIC6()},
+        {::names::ZPRODUCTINFO::Ctl::ODCMDISDATE(), names::platform_dbf::cls::DATEFS()},
+        {::names::ZPRODUCTINFO::Ctl::ODCMGENNAME(), names::core::cls::CHARACTER50()},
     };
     for (const auto& [n, s] : kSpecs) spec(*this, n, s);
     static const std::pair<rt::Symbol, const char*> kHelps[] = {
-        {::ZPRODUCTINFO::Ctl::ODCMGPNAME(), "; Product Code-Product Master"},
-        {::ZPRODUCTINFO::Ctl::ODCMPDCATNAME(), "; Product Type-Product Master"},
-        {::ZPRODUCTINFO::Ctl::ODCMPDNAME(), "Product Name-Product Master"},
-        {::ZPRODUCTINFO::Ctl::ODCMPDCD(), "Product Code-Product Master"},
-        {::ZPRODUCTINFO::Ctl::ODCMPACKING(), "Packing-Product Master"},
-        {::ZPRODUCTINFO::Ctl::ODCMCONVFACTOR(), "Conversion Factor-Product Master"},
-        {::ZPRODUCTINFO::Ctl::ODCMSHELFID(), "Shelf ID-Product Master"},
-        {::ZPRODUCTINFO::Ctl::ODCMTXSCD(), "Sales Tax-Product Master"},
-        {::ZPRODUCTINFO::Ctl::ODCMTXPCD(), "Purchase Tax-Product Master"},
-        {::ZPRODUCTINFO::Ctl::ODCMCURQTY1(), "Current Quantity"},
-        {::ZPRODUCTINFO::Ctl::ODCMCURQTY2(), "Current Quantity"},
-        {::ZPRODUCTINFO::Ctl::ODCMDISDATE(), "Discontinue Date -Product Master"},
-        {::ZPRODUCTINFO::Ctl::ODCMGENNAME(), "Generic Name-Product Master"},
-        {::ZPRODUCTINFO::Ctl::ODCMLT(), "Local Tax-Product Master"},
-        {::ZPRODUCTINFO::Ctl::ODCMLTRT(), "Local Tax-Product Master"},
+        {::names::ZPRODUCTINFO::Ctl::ODCMGPNAME(), "; Product Code-Product Master"},
+        {::names::ZPRODUCTINFO::Ctl::ODCMPDCATNAME(), "; Product Type-Product Master"},
+        {::names::ZPRODUCTINFO::Ctl::ODCMPDNAME(), "Product Name-Product Master"},
+        {::names::ZPRODUCTINFO::Ctl::ODCMPDCD(), "Product Code-Product Master"},
+        {::names::ZPRODUCTINFO::Ctl::ODCMPACKING(), "Packing-Product Master"},
+        {::names::ZPRODUCTINFO::Ctl::ODCMCONVFACTOR(), "Conversion Factor-Product Master"},
+        {::names::ZPRODUCTINFO::Ctl::ODCMSHELFID(), "Shelf ID-Product Master"},
+        {::names::ZPRODUCTINFO::Ctl::ODCMTXSCD(), "Sales Tax-Product Master"},
+        {::names::ZPRODUCTINFO::Ctl::ODCMTXPCD(), "Purchase Tax-Product Master"},
+        {::names::ZPRODUCTINFO::Ctl::ODCMCURQTY1(), "Current Quantity"},
+        {::names::ZPRODUCTINFO::Ctl::ODCMCURQTY2(), "Current Quantity"},
+        {::names::ZPRODUCTINFO::Ctl::ODCMDISDATE(), "Discontinue Date -Product Master"},
+        {::names::ZPRODUCTINFO::Ctl::ODCMGENNAME(), "Generic Name-Product Master"},
+        {::names::ZPRODUCTINFO::Ctl::ODCMLT(), "Local Tax-Product Master"},
+        {::names::ZPRODUCTINFO::Ctl::ODCMLTRT(), "Local Tax-Product Master"},
     };
     for (const auto& [n, h] : kHelps) help(productinfo_cpp::ctl(*this, n), h);
     local_tax_buttons(*this);
-    for (const rt::Symbol& n :
-         {::ZPRODUCTINFO::Ctl::ODCMPDCATNAME(), ::ZPRODUCTINFO::Ctl::ODCMPDNAME(), ::QZPRODUCTINFO::Ctl::ODCMPDCD(),
-          ::QZPRODUCTINFO::Ctl::ODCMPACKING(), ::QZPRODUCTINFO::Ctl::ODCMGPNAME(), ::QZPRODUCTINFO::Ctl::ODCMCURQTY1(),
-          ::QZPRODUCTINFO::Ctl::ODCMCURQTY2(), ::QZPRODUCTINFO::Ctl::ODCMDISDATE(),
-          ::QZPRODUCTINFO::Ctl::ODCMGENNAME()})
+    for (const rt::Symbol& n : {::names::ZPRODUCTINFO::Ctl::ODCMPDCATNAME(), ::names::ZPRODUCTINFO::Ctl::ODCMPDNAME(),
+                                ::names::QZPRODUCTINFO::Ctl::ODCMPDCD(), ::names::QZPRODUCTINFO::Ctl::ODCMPACKING(),
+                                ::names::QZPRODUCTINFO::Ctl::ODCMGPNAME(), ::names::QZPRODUCTINFO::Ctl::ODCMCURQTY1(),
+                                ::names::QZPRODUCTINFO::Ctl::ODCMCURQTY2(), ::names::QZPRODUCTINFO::Ctl::ODCMDISDATE(),
+                                ::names::QZPRODUCTINFO::Ctl::ODCMGENNAME()})
         enable(*this, n, false);
     finish(kWindow, a);
     return Value();
@@ -839,22 +850,24 @@ Value ZPRODUCTINFO::INIT(rt::Args a) {
 
 Value ZPRODUCTINFO::POSTINIT(rt::Args a) {
     open_taxes_and_batches(*this);
-    const std::string lt = tables::sys_text(SYSCONSTCLASS::Msg::LTABRV(), "L.T.");
-    rt::assign(productinfo_cpp::ctl(*this, ::ZPRODUCTINFO::Ctl::ODCMLT()), gui::msg::CAPTION(), Value(lt));
-    const std::string bh = rt::alltrim(tables::sys_text(SYSCONSTCLASS::Msg::BHPRMPT(), "Batch"));
+    const std::string lt = tables::sys_text(names::SYSCONSTCLASS::Msg::LTABRV(), "L.T.");
+    rt::assign(productinfo_cpp::ctl(*this, ::names::ZPRODUCTINFO::Ctl::ODCMLT()), gui::msg::CAPTION(), Value(lt));
+    const std::string bh = rt::alltrim(tables::sys_text(names::SYSCONSTCLASS::Msg::BHPRMPT(), "Batch"));
     const std::string lt_rate = lt + "%";
-    std::vector<ui::ColumnDecl> cols = {{bh.c_str(), &BATCH::Fld::BHNO, 13},
-                                        {"Total", &BATCH::Msg::OPQTY, 12},
-                                        {"Op.Free", &BATCH::Fld::BHOPFRQTY, 12},
-                                        {"Stock", &BATCH::Msg::CURQTY, 12}};
-    if (tables::sys_flag(SYSCONSTCLASS::Msg::USEEXPIRY())) cols.push_back({"Expiry", &BATCH::Fld::BHEXPIRY, 12});
-    for (const ui::ColumnDecl& c : std::initializer_list<ui::ColumnDecl>{{lt.c_str(), &BATCH::Fld::LT, 4},
-                                                                         {lt_rate.c_str(), &BATCH::Fld::LTRT, 9},
-                                                                         {"MRP", &BATCH::Fld::BHMRP, 8},
-                                                                         {"Purchase", &BATCH::Fld::BHPPRICE, 12},
-                                                                         {"Net Rate", &BATCH::Fld::BHNPRICE, 10},
-                                                                         {"CSTSuff", &BATCH::Fld::BHTPR, 9},
-                                                                         {"Sale Rate", &BATCH::Fld::BHSPRICE, 9}})
+    std::vector<ui::ColumnDecl> cols = {{bh.c_str(), &names::BATCH::Fld::BHNO, 13},
+                                        {"Total", &names::BATCH::Msg::OPQTY, 12},
+                                        {"Op.Free", &names::BATCH::Fld::BHOPFRQTY, 12},
+                                        {"Stock", &names::BATCH::Msg::CURQTY, 12}};
+    if (tables::sys_flag(names::SYSCONSTCLASS::Msg::USEEXPIRY()))
+        cols.push_back({"Expiry", &names::BATCH::Fld::BHEXPIRY, 12});
+    for (const ui::ColumnDecl& c :
+         std::initializer_list<ui::ColumnDecl>{{lt.c_str(), &names::BATCH::Fld::LT, 4},
+                                               {lt_rate.c_str(), &names::BATCH::Fld::LTRT, 9},
+                                               {"MRP", &names::BATCH::Fld::BHMRP, 8},
+                                               {"Purchase", &names::BATCH::Fld::BHPPRICE, 12},
+                                               {"Net Rate", &names::BATCH::Fld::BHNPRICE, 10},
+                                               {"CSTSuff", &names::BATCH::Fld::BHTPR, 9},
+                                               {"Sale Rate", &names::BATCH::Fld::BHSPRICE, 9}})
         cols.push_back(c);
     bind_grids(*this, BATCHTBL, cols);
     return ui::TBDATADIALOG::POSTINIT(a);
@@ -866,12 +879,13 @@ Value ZPRODUCTINFO::SHOW(rt::Args a) {
     LCALLFROMDETAIL = a.size() > 3 && rt::is_true(a[3]);
     OWIN = a.size() > 2 ? a[2] : Value();
     if (!EDITFLAG) {
-        for (const rt::Symbol& n : {::ZPRODUCTINFO::Ctl::ODCMTXSCD(), ::ZPRODUCTINFO::Ctl::ODCMTXPCD(),
-                                    ::QZPRODUCTINFO::Ctl::ODCMLT(), ::QZPRODUCTINFO::Ctl::ODCMLTRT(),
-                                    ::QZPRODUCTINFO::Ctl::ODCMCONVFACTOR(), ::QZPRODUCTINFO::Ctl::ODCMSHELFID()})
+        for (const rt::Symbol& n :
+             {::names::ZPRODUCTINFO::Ctl::ODCMTXSCD(), ::names::ZPRODUCTINFO::Ctl::ODCMTXPCD(),
+              ::names::QZPRODUCTINFO::Ctl::ODCMLT(), ::names::QZPRODUCTINFO::Ctl::ODCMLTRT(),
+              ::names::QZPRODUCTINFO::Ctl::ODCMCONVFACTOR(), ::names::QZPRODUCTINFO::Ctl::ODCMSHELFID()})
             enable(*this, n, false);
-        enable(btn(*this, ::ZPRODUCTINFO::Ctl::OCCRDINC()), false);
-        enable(btn(*this, ::ZPRODUCTINFO::Ctl::OCCRDEXC()), false);
+        enable(btn(*this, ::names::ZPRODUCTINFO::Ctl::OCCRDINC()), false);
+        enable(btn(*this, ::names::ZPRODUCTINFO::Ctl::OCCRDEXC()), false);
     }
     DISPINFO(a.size() ? a[0] : Value());
     return ui::TBDATADIALOG::SHOW({});
@@ -879,23 +893,28 @@ Value ZPRODUCTINFO::SHOW(rt::Args a) {
 
 Value ZPRODUCTINFO::DISPINFO(const Value& code_value) {
     const std::string code = rt::string_or_empty(code_value);
-    PDTYPETBL = open_own(names::tables_common::cls::CATMST(), CATMST::Tag::CT_CD());
-    GENMSTTBL = open_own(names::tables_common::cls::GENMAST(), GENMAST::Tag::GEN_CD());
-    PD1MSTTBL = open_own(names::tables_common::cls::PRODUCT(), PRODUCT::Tag::PD_CD());
-    GROUPTBL = open_own(names::tables_common::cls::GROUP(), GROUP::Tag::GP_CD());
-    DISCMSTTBL = open_own(names::tables_qx_masters::cls::C_DISMST(), C_DISMST::Tag::DS_GS());
-    SUPMSTBL = open_own(names::tables_common::cls::SUPPLIER(), SUPPLIER::Tag::SU_CD());
+    PDTYPETBL = open_own(names::tables_common::cls::CATMST(), names::CATMST::Tag::CT_CD());
+    GENMSTTBL = open_own(names::tables_common::cls::GENMAST(), names::GENMAST::Tag::GEN_CD());
+    PD1MSTTBL = open_own(names::tables_common::cls::PRODUCT(), names::PRODUCT::Tag::PD_CD());
+    GROUPTBL = open_own(names::tables_common::cls::GROUP(), names::GROUP::Tag::GP_CD());
+    DISCMSTTBL = open_own(names::tables_qx_masters::cls::C_DISMST(), names::C_DISMST::Tag::DS_GS());
+    SUPMSTBL = open_own(names::tables_common::cls::SUPPLIER(), names::SUPPLIER::Tag::SU_CD());
     load_common(*this, code, PD1MSTTBL, PDTYPETBL, GROUPTBL, DISCMSTTBL, SUPMSTBL, GENMSTTBL);
-    productinfo_cpp::put(*this, ::ZPRODUCTINFO::Ctl::ODCMLT(),
-                         Value(field_text(PD1MSTTBL, PRODUCT::Fld::LT()) == "I" ? "I" : "E"));
-    productinfo_cpp::put(*this, ::ZPRODUCTINFO::Ctl::ODCMLTRT(), field(PD1MSTTBL, PRODUCT::Fld::LTRT()));
-    productinfo_cpp::put(*this, ::ZPRODUCTINFO::Ctl::ODCMCONVFACTOR(), field(PD1MSTTBL, PRODUCT::Fld::PDLOWUNIT()));
-    productinfo_cpp::put(*this, ::ZPRODUCTINFO::Ctl::ODCMSHELFID(), field(PD1MSTTBL, PRODUCT::Fld::PDSHELFID()));
-    productinfo_cpp::put(*this, ::ZPRODUCTINFO::Ctl::ODCMCURQTY1(), field(PD1MSTTBL, PRODUCT::Fld::PDCURQTY()));
-    productinfo_cpp::put(*this, ::ZPRODUCTINFO::Ctl::ODCMCURQTY2(), field(PD1MSTTBL, PRODUCT::Fld::PDCURQTY2()));
-    productinfo_cpp::put(*this, ::ZPRODUCTINFO::Ctl::ODCMDISDATE(), field(PD1MSTTBL, PRODUCT::Fld::PDDISDT()));
+    productinfo_cpp::put(*this, ::names::ZPRODUCTINFO::Ctl::ODCMLT(),
+                         Value(field_text(PD1MSTTBL, names::PRODUCT::Fld::LT()) == "I" ? "I" : "E"));
+    productinfo_cpp::put(*this, ::names::ZPRODUCTINFO::Ctl::ODCMLTRT(), field(PD1MSTTBL, names::PRODUCT::Fld::LTRT()));
+    productinfo_cpp::put(*this, ::names::ZPRODUCTINFO::Ctl::ODCMCONVFACTOR(),
+                         field(PD1MSTTBL, names::PRODUCT::Fld::PDLOWUNIT()));
+    productinfo_cpp::put(*this, ::names::ZPRODUCTINFO::Ctl::ODCMSHELFID(),
+                         field(PD1MSTTBL, names::PRODUCT::Fld::PDSHELFID()));
+    productinfo_cpp::put(*this, ::names::ZPRODUCTINFO::Ctl::ODCMCURQTY1(),
+                         field(PD1MSTTBL, names::PRODUCT::Fld::PDCURQTY()));
+    productinfo_cpp::put(*this, ::names::ZPRODUCTINFO::Ctl::ODCMCURQTY2(),
+                         field(PD1MSTTBL, names::PRODUCT::Fld::PDCURQTY2()));
+    productinfo_cpp::put(*this, ::names::ZPRODUCTINFO::Ctl::ODCMDISDATE(),
+                         field(PD1MSTTBL, names::PRODUCT::Fld::PDDISDT()));
     scope_batches(*this, BATCHTBL, code);
-    rt::send(productinfo_cpp::ctl(*this, ::ZPRODUCTINFO::Ctl::ODCMTXSCD()), gui::msg::SETFOCUS());
+    rt::send(productinfo_cpp::ctl(*this, ::names::ZPRODUCTINFO::Ctl::ODCMTXSCD()), gui::msg::SETFOCUS());
     return Value(true);
 }
 
@@ -907,13 +926,13 @@ Value ZPRODUCTINFO::KEYUP(gui::KEYEVENT* e) {
 Value ZPRODUCTINFO::PBOK() {
     rt::Ref<ZPRODUCTINFO> keep(this);
     if (!EDITFLAG) return Value(false);
-    write_product(PD1MSTTBL, rt::string_or_empty(get(*this, ::ZPRODUCTINFO::Ctl::ODCMPDCD())),
-                  {{PRODUCT::Fld::PDSTXSEQNO(), get(*this, ::ZPRODUCTINFO::Ctl::ODCMTXSCD())},
-                   {PRODUCT::Fld::PDPTXSEQNO(), get(*this, ::ZPRODUCTINFO::Ctl::ODCMTXPCD())},
-                   {PRODUCT::Fld::LT(), get(*this, ::ZPRODUCTINFO::Ctl::ODCMLT())},
-                   {PRODUCT::Fld::LTRT(), get(*this, ::ZPRODUCTINFO::Ctl::ODCMLTRT())},
-                   {PRODUCT::Fld::PDLOWUNIT(), get(*this, ::ZPRODUCTINFO::Ctl::ODCMCONVFACTOR())},
-                   {PRODUCT::Fld::PDSHELFID(), get(*this, ::ZPRODUCTINFO::Ctl::ODCMSHELFID())}});
+    write_product(PD1MSTTBL, rt::string_or_empty(get(*this, ::names::ZPRODUCTINFO::Ctl::ODCMPDCD())),
+                  {{names::PRODUCT::Fld::PDSTXSEQNO(), get(*this, ::names::ZPRODUCTINFO::Ctl::ODCMTXSCD())},
+                   {names::PRODUCT::Fld::PDPTXSEQNO(), get(*this, ::names::ZPRODUCTINFO::Ctl::ODCMTXPCD())},
+                   {names::PRODUCT::Fld::LT(), get(*this, ::names::ZPRODUCTINFO::Ctl::ODCMLT())},
+                   {names::PRODUCT::Fld::LTRT(), get(*this, ::names::ZPRODUCTINFO::Ctl::ODCMLTRT())},
+                   {names::PRODUCT::Fld::PDLOWUNIT(), get(*this, ::names::ZPRODUCTINFO::Ctl::ODCMCONVFACTOR())},
+                   {names::PRODUCT::Fld::PDSHELFID(), get(*this, ::names::ZPRODUCTINFO::Ctl::ODCMSHELFID())}});
     const bool from_detail = LCALLFROMDETAIL;
     const Value owin = OWIN;
     DESTROY({});

@@ -16,6 +16,7 @@
 // shelf id; no question, no recomputation.
 #pragma once
 
+#include "trade/windows/productinfo/productinfo.names.h"
 #include "ui/framework/dialogwin.h"
 
 class QZPRODUCTINFO : public ui::TBDATADIALOG {

@@ -26,6 +26,7 @@
 #include "trade/productmasters/productlists.h"
 #include "trade/windows/productmasters/bulkcategory.names.h"
 #include "trade/windows/productmasters/bulkkit.h"
+#include "ui/controls/combo.h"
 #include "ui/controls/combo.names.h"
 #include "ui/controls/names.cls.h"
 #include "ui/fonts.h"
@@ -111,7 +112,8 @@ namespace bulkcategory_cpp {
 namespace pm = trade::productmasters;
 
 ui::TBBROWSER* uc_grid(rt::Object& w) {
-    return dynamic_cast<ui::TBBROWSER*>(ui::control(w, ::UPDCATEGORYWIN::Ctl::ODCPRODUCTLISTBROWSER()).object_value());
+    return dynamic_cast<ui::TBBROWSER*>(
+        ui::control(w, ::names::UPDCATEGORYWIN::Ctl::ODCPRODUCTLISTBROWSER()).object_value());
 }
 
 rt::Array uc_column(const char* caption, const rt::Symbol& field, int width, const Value& align) {
@@ -141,17 +143,18 @@ using namespace bulkcategory_cpp;
 Value UPDCATEGORYWIN::INIT(rt::Args a) {
     using namespace UPDCATEGORYWIN_decl;
     begin(kWindow, a);
-    bulkkit::mark_buttons(*this, {::UPDCATEGORYWIN::Ctl::OCCPBGROUPLIST(), ::UPDCATEGORYWIN::Ctl::OCCPBSHOW(),
-                                  ::UPDCATEGORYWIN::Ctl::OCCPBUPDATE(), ::UPDCATEGORYWIN::Ctl::OCCPBOK(),
-                                  ::UPDCATEGORYWIN::Ctl::OCCPBEXIT(), ::UPDCATEGORYWIN::Ctl::ODCSC_PDCATEGORY()});
+    bulkkit::mark_buttons(
+        *this, {::names::UPDCATEGORYWIN::Ctl::OCCPBGROUPLIST(), ::names::UPDCATEGORYWIN::Ctl::OCCPBSHOW(),
+                ::names::UPDCATEGORYWIN::Ctl::OCCPBUPDATE(), ::names::UPDCATEGORYWIN::Ctl::OCCPBOK(),
+                ::names::UPDCATEGORYWIN::Ctl::OCCPBEXIT(), ::names::UPDCATEGORYWIN::Ctl::ODCSC_PDCATEGORY()});
     finish(kWindow, a);
     return Value();
 }
 
 Value UPDCATEGORYWIN::POSTINIT(rt::Args a) {
-    GROUPTBL = Value(tables::open_checked(::names::tables_common::cls::GROUP(), GROUP::Tag::GP_CD(), true));
-    PRODTBL = Value(tables::open_checked(::names::tables_common::cls::PRODUCT(), PRODUCT::Tag::PD_GP()));
-    CATTBL = Value(tables::open_checked(::names::tables_common::cls::CATMST(), CATMST::Tag::CT_CD(), true));
+    GROUPTBL = Value(tables::open_checked(::names::tables_common::cls::GROUP(), names::GROUP::Tag::GP_CD(), true));
+    PRODTBL = Value(tables::open_checked(::names::tables_common::cls::PRODUCT(), names::PRODUCT::Tag::PD_GP()));
+    CATTBL = Value(tables::open_checked(::names::tables_common::cls::CATMST(), names::CATMST::Tag::CT_CD(), true));
     return ui::TBDATADIALOG::POSTINIT(a);
 }
 
@@ -174,16 +177,16 @@ Value UPDCATEGORYWIN::PBSHOW() {
                             Value(uc_column("Product Name", Fld::PDNAME(), 40, Value(1))),
                             Value(uc_column("Packing", Fld::PDPACKING(), 13, Value(2))),
                             Value(uc_column("CateGory", Fld::PDCATNM(), 30, Value()))};
-    const Value grid = ui::control(*this, ::UPDCATEGORYWIN::Ctl::ODCPRODUCTLISTBROWSER());
-    rt::send(grid, ui::TBBROWSER::Msg::USEWITHFS(), {OARRSERVER, Value(), Value(), Value(), Value(columns)});
+    const Value grid = ui::control(*this, ::names::UPDCATEGORYWIN::Ctl::ODCPRODUCTLISTBROWSER());
+    rt::send(grid, names::ui::TBBROWSER::Msg::USEWITHFS(), {OARRSERVER, Value(), Value(), Value(), Value(columns)});
     if (ui::TBBROWSER* g = uc_grid(*this)) {
         g->editable = true;
         for (const auto& c : g->columns()) c->editable = c->field == Fld::PDCATNM();
     }
-    const Value combo = ui::control(*this, ::UPDCATEGORYWIN::Ctl::ODCMCMBCATEGORY());
-    categories->lib_setorder(CATMST::Tag::CT_CD());
-    rt::send(combo, ui::TBCOMBOBOX::Msg::FILLUSINGBLANK(),
-             {CATTBL, Value(CATMST::Fld::PDCATNAME()), Value(CATMST::Fld::PDCATNAME())});
+    const Value combo = ui::control(*this, ::names::UPDCATEGORYWIN::Ctl::ODCMCMBCATEGORY());
+    categories->lib_setorder(names::CATMST::Tag::CT_CD());
+    rt::send(combo, names::ui::TBCOMBOBOX::Msg::FILLUSINGBLANK(),
+             {CATTBL, Value(names::CATMST::Fld::PDCATNAME()), Value(names::CATMST::Fld::PDCATNAME())});
     rt::send(grid, gui::msg::REFRESH());
     return Value(true);
 }
@@ -201,7 +204,7 @@ Value UPDCATEGORYWIN::CELLEDIT(rt::Args a) {
 Value UPDCATEGORYWIN::PBUPDATE() {
     auto* rows = dynamic_cast<gui::BARRAYSERVER*>(OARRSERVER.object_value());
     if (!rows) return Value(false);
-    const Value combo = ui::control(*this, ::UPDCATEGORYWIN::Ctl::ODCMCMBCATEGORY());
+    const Value combo = ui::control(*this, ::names::UPDCATEGORYWIN::Ctl::ODCMCMBCATEGORY());
     std::string value = rt::alltrim(rt::string_or_empty(rt::access(combo, gui::msg::VALUE())));
     if (value.empty()) {
         if (!util::ui().yes_no_box(GOMAINWINDOW, "Continue", "Would you like to empty Category ?")) return Value(true);
@@ -212,7 +215,7 @@ Value UPDCATEGORYWIN::PBUPDATE() {
         rt::send(OARRSERVER, dbf::msg::FIELDPUT(), {Value(Fld::PDCATNM()), Value(value)});
     rows->go_top();
     rt::send(OARRSERVER, dbf::msg::RESETNOTIFICATION());
-    rt::send(ui::control(*this, ::UPDCATEGORYWIN::Ctl::ODCPRODUCTLISTBROWSER()), gui::msg::REFRESH());
+    rt::send(ui::control(*this, ::names::UPDCATEGORYWIN::Ctl::ODCPRODUCTLISTBROWSER()), gui::msg::REFRESH());
     return Value(true);
 }
 
@@ -220,7 +223,8 @@ Value UPDCATEGORYWIN::PBOK() {
     rt::Ref<UPDCATEGORYWIN> keep(this);
     if (!OARRSERVER.is_object()) return Value(false);
     auto* products = tables::table_of(PRODTBL);
-    rt::Ref<DBFSERVER> names = tables::open_checked(::names::tables_common::cls::CATMST(), CATMST::Tag::CT_NM(), true);
+    rt::Ref<DBFSERVER> names =
+        tables::open_checked(::names::tables_common::cls::CATMST(), names::CATMST::Tag::CT_NM(), true);
     if (products && names && names->used()) {
         // Refused while documents are open for entry: the warning says why,
         // nothing is written and the list stays for another try.

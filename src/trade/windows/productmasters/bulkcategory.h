@@ -11,6 +11,7 @@
 // "E&xit" and closing the window drop the changes.
 #pragma once
 
+#include "trade/windows/productmasters/bulkcategory.names.h"
 #include "ui/framework/dialogwin.h"
 
 class UPDCATEGORYWIN : public ui::TBDATADIALOG {

@@ -1,45 +1,63 @@
 // Written by cmake/declared_classes.py from src/trade/windows/productmasters/bulkcategory.h and the declarations of its
-// library: the names of its classes, each in its own class's scope (CLASS::Msg its
-// members, CLASS::Fld its fields, CLASS::Ctl its controls, CLASS::Ids its menu items'
-// numbers). The build writes it again: change the declarations, not this file.
+// library: the names of its classes at namespace scope, each class's in scopes of its own
+// (names::CLASS::Msg its members, names::CLASS::Fld its fields, names::CLASS::Ctl its
+// controls, names::CLASS::Ids its menu items' numbers), which RT_CLASS gives the class as
+// its own. It needs no class: the classes' header includes it. The build writes it again:
+// change the declarations, not this file.
 #pragma once
 
+#include "platform/runtime/classnames.h"
 #include "platform/runtime/symbol.h"
-#include "trade/windows/productmasters/bulkcategory.h"
+
+class UPDCATEGORYWIN;
+
+namespace names {
 
 // UPDCATEGORYWIN: its members, its fields, its controls.
-struct UPDCATEGORYWIN::Msg {
-    static const ::rt::Symbol& GROUPTBL() { return "GROUPTBL"_sym; }
-    static const ::rt::Symbol& PRODTBL() { return "PRODTBL"_sym; }
-    static const ::rt::Symbol& CATTBL() { return "CATTBL"_sym; }
-    static const ::rt::Symbol& OARRSERVER() { return "OARRSERVER"_sym; }
-    static const ::rt::Symbol& MACARR() { return "MACARR"_sym; }
-    static const ::rt::Symbol& MACRNGARR() { return "MACRNGARR"_sym; }
-    static const ::rt::Symbol& INIT() { return "INIT"_sym; }
-    static const ::rt::Symbol& POSTINIT() { return "POSTINIT"_sym; }
-    static const ::rt::Symbol& PBGROUPLIST() { return "PBGROUPLIST"_sym; }
-    static const ::rt::Symbol& PBSHOW() { return "PBSHOW"_sym; }
-    static const ::rt::Symbol& PBUPDATE() { return "PBUPDATE"_sym; }
-    static const ::rt::Symbol& PBOK() { return "PBOK"_sym; }
-    static const ::rt::Symbol& PBEXIT() { return "PBEXIT"_sym; }
-    static const ::rt::Symbol& CELLEDIT() { return "CELLEDIT"_sym; }
-    static const ::rt::Symbol& DESTROY() { return "DESTROY"_sym; }
+struct UPDCATEGORYWIN {
+    struct Msg {
+        static const ::rt::Symbol& GROUPTBL() { return "GROUPTBL"_sym; }
+        static const ::rt::Symbol& PRODTBL() { return "PRODTBL"_sym; }
+        static const ::rt::Symbol& CATTBL() { return "CATTBL"_sym; }
+        static const ::rt::Symbol& OARRSERVER() { return "OARRSERVER"_sym; }
+        static const ::rt::Symbol& MACARR() { return "MACARR"_sym; }
+        static const ::rt::Symbol& MACRNGARR() { return "MACRNGARR"_sym; }
+        static const ::rt::Symbol& INIT() { return "INIT"_sym; }
+        static const ::rt::Symbol& POSTINIT() { return "POSTINIT"_sym; }
+        static const ::rt::Symbol& PBGROUPLIST() { return "PBGROUPLIST"_sym; }
+        static const ::rt::Symbol& PBSHOW() { return "PBSHOW"_sym; }
+        static const ::rt::Symbol& PBUPDATE() { return "PBUPDATE"_sym; }
+        static const ::rt::Symbol& PBOK() { return "PBOK"_sym; }
+        static const ::rt::Symbol& PBEXIT() { return "PBEXIT"_sym; }
+        static const ::rt::Symbol& CELLEDIT() { return "CELLEDIT"_sym; }
+        static const ::rt::Symbol& DESTROY() { return "DESTROY"_sym; }
+    };
+
+    struct Fld {
+        static const ::rt::Symbol& PDCODE() { return "PDCODE"_sym; }
+        static const ::rt::Symbol& PDNAME() { return "PDNAME"_sym; }
+        static const ::rt::Symbol& PDPACKING() { return "PDPACKING"_sym; }
+        static const ::rt::Symbol& PDCATNM() { return "PDCATNM"_sym; }
+    };
+
+    struct Ctl {
+        static const ::rt::Symbol& OCCPBGROUPLIST() { return "OCCPBGROUPLIST"_sym; }
+        static const ::rt::Symbol& OCCPBSHOW() { return "OCCPBSHOW"_sym; }
+        static const ::rt::Symbol& ODCPRODUCTLISTBROWSER() { return "ODCPRODUCTLISTBROWSER"_sym; }
+        static const ::rt::Symbol& OCCPBUPDATE() { return "OCCPBUPDATE"_sym; }
+        static const ::rt::Symbol& OCCPBOK() { return "OCCPBOK"_sym; }
+        static const ::rt::Symbol& OCCPBEXIT() { return "OCCPBEXIT"_sym; }
+        static const ::rt::Symbol& ODCSC_PDCATEGORY() { return "ODCSC_PDCATEGORY"_sym; }
+        static const ::rt::Symbol& ODCMCMBCATEGORY() { return "ODCMCMBCATEGORY"_sym; }
+    };
+
+    struct Ids;
+    struct Var;
+    struct Tag;
 };
 
-struct UPDCATEGORYWIN::Fld {
-    static const ::rt::Symbol& PDCODE() { return "PDCODE"_sym; }
-    static const ::rt::Symbol& PDNAME() { return "PDNAME"_sym; }
-    static const ::rt::Symbol& PDPACKING() { return "PDPACKING"_sym; }
-    static const ::rt::Symbol& PDCATNM() { return "PDCATNM"_sym; }
-};
+}  // namespace names
 
-struct UPDCATEGORYWIN::Ctl {
-    static const ::rt::Symbol& OCCPBGROUPLIST() { return "OCCPBGROUPLIST"_sym; }
-    static const ::rt::Symbol& OCCPBSHOW() { return "OCCPBSHOW"_sym; }
-    static const ::rt::Symbol& ODCPRODUCTLISTBROWSER() { return "ODCPRODUCTLISTBROWSER"_sym; }
-    static const ::rt::Symbol& OCCPBUPDATE() { return "OCCPBUPDATE"_sym; }
-    static const ::rt::Symbol& OCCPBOK() { return "OCCPBOK"_sym; }
-    static const ::rt::Symbol& OCCPBEXIT() { return "OCCPBEXIT"_sym; }
-    static const ::rt::Symbol& ODCSC_PDCATEGORY() { return "ODCSC_PDCATEGORY"_sym; }
-    static const ::rt::Symbol& ODCMCMBCATEGORY() { return "ODCMCMBCATEGORY"_sym; }
-};
+// Each class takes these scopes as its own (RT_CLASS).
+template <>
+struct rt::ClassNames<::UPDCATEGORYWIN> : ::names::UPDCATEGORYWIN {};

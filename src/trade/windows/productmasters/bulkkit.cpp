@@ -20,9 +20,9 @@ namespace bulkkit {
 void mark_buttons(rt::Object& window, std::initializer_list<rt::Symbol> bold) {
     const Value font = ui::bold_font();
     for (rt::Symbol c : bold) rt::assign(ui::control(window, c), gui::msg::FONT(), font);
-    for (rt::Symbol c : {DISCONTINUEWIN::Ctl::OCCPBGROUPLIST(), DISCONTINUEWIN::Ctl::OCCPBSHOW()}) {
+    for (rt::Symbol c : {names::DISCONTINUEWIN::Ctl::OCCPBGROUPLIST(), names::DISCONTINUEWIN::Ctl::OCCPBSHOW()}) {
         const Value label = rt::access(ui::control(window, c), gui::msg::HYPERLABEL());
-        if (label.is_object()) rt::assign(label, HYPERLABEL::Msg::HELPCONTEXT(), Value("Delete Master"));
+        if (label.is_object()) rt::assign(label, names::HYPERLABEL::Msg::HELPCONTEXT(), Value("Delete Master"));
     }
 }
 
@@ -30,7 +30,8 @@ bool pick_groups(rt::Object& window, bool show, Value& display_field, Value& cho
     rt::Array display, choice;
     display_field = Value(rt::Array());
     choice_field = Value(rt::Array());
-    rt::Ref<DBFSERVER> groups = tables::open_checked(names::tables_common::cls::GROUP(), GROUP::Tag::GP_CD(), true);
+    rt::Ref<DBFSERVER> groups =
+        tables::open_checked(names::tables_common::cls::GROUP(), names::GROUP::Tag::GP_CD(), true);
     if (!groups || !groups->used()) return false;
     struct Close {
         rt::Ref<DBFSERVER>& t;

@@ -79,7 +79,8 @@ namespace bulkupc_cpp {
 namespace pm = trade::productmasters;
 
 ui::TBBROWSER* uu_grid(rt::Object& w) {
-    return dynamic_cast<ui::TBBROWSER*>(ui::control(w, ::UPDUPCWIN::Ctl::ODCPRODUCTLISTBROWSER()).object_value());
+    return dynamic_cast<ui::TBBROWSER*>(
+        ui::control(w, ::names::UPDUPCWIN::Ctl::ODCPRODUCTLISTBROWSER()).object_value());
 }
 
 std::string uu_upper(std::string s) {
@@ -116,16 +117,16 @@ Value UPDUPCWIN::INIT(rt::Args a) {
     using namespace UPDUPCWIN_decl;
     const ui::WindowDecl& decl = second_edition() ? kWindowC : kWindow;
     begin(decl, a);
-    bulkkit::mark_buttons(*this, {::UPDUPCWIN::Ctl::OCCPBGROUPLIST(), ::UPDUPCWIN::Ctl::OCCPBSHOW(),
-                                  ::UPDUPCWIN::Ctl::OCCPBOK(), ::UPDUPCWIN::Ctl::OCCPBEXIT()});
+    bulkkit::mark_buttons(*this, {::names::UPDUPCWIN::Ctl::OCCPBGROUPLIST(), ::names::UPDUPCWIN::Ctl::OCCPBSHOW(),
+                                  ::names::UPDUPCWIN::Ctl::OCCPBOK(), ::names::UPDUPCWIN::Ctl::OCCPBEXIT()});
     finish(decl, a);
     return Value();
 }
 
 Value UPDUPCWIN::POSTINIT(rt::Args a) {
-    GROUPTBL = Value(tables::open_checked(names::tables_common::cls::GROUP(), GROUP::Tag::GP_CD(), true));
-    PRODTBL = Value(tables::open_checked(names::tables_common::cls::PRODUCT(), PRODUCT::Tag::PD_GP()));
-    UPCTBL = Value(tables::open_checked(names::tables_common::cls::UPC(), UPC::Tag::UPC_SKU(), true));
+    GROUPTBL = Value(tables::open_checked(names::tables_common::cls::GROUP(), names::GROUP::Tag::GP_CD(), true));
+    PRODTBL = Value(tables::open_checked(names::tables_common::cls::PRODUCT(), names::PRODUCT::Tag::PD_GP()));
+    UPCTBL = Value(tables::open_checked(names::tables_common::cls::UPC(), names::UPC::Tag::UPC_SKU(), true));
     return ui::TBDATAWINDOW::POSTINIT(a);
 }
 
@@ -159,17 +160,17 @@ Value UPDUPCWIN::PBSHOW() {
                               Value(uu_field("PDPACKING", 10)), Value(uu_field("PDNM", 150)),
                               Value(uu_field("UPC", 30))};
     OARRSERVER = Value(rt::create(names::ui_grid::cls::MRWLBARRAYSERVER(), {Value(structure), Value(rows)}));
-    const rt::Array columns{Value(uu_column("Code", PRODUCT::Fld::PDCODE(), 12, 1)),
-                            Value(uu_column("Product Name", PRODUCT::Fld::PDNAME(), 25, 1)),
-                            Value(uu_column("Packing", PRODUCT::Fld::PDPACKING(), 8, 2)),
+    const rt::Array columns{Value(uu_column("Code", names::PRODUCT::Fld::PDCODE(), 12, 1)),
+                            Value(uu_column("Product Name", names::PRODUCT::Fld::PDNAME(), 25, 1)),
+                            Value(uu_column("Packing", names::PRODUCT::Fld::PDPACKING(), 8, 2)),
                             Value(uu_column("Imp.Product", names::trade_windows::field::PDNM(), 150, 1)),
                             Value(uu_column("UPC", names::tables_common::cls::UPC(), 30, 1))};
-    const Value grid = ui::control(*this, ::UPDUPCWIN::Ctl::ODCPRODUCTLISTBROWSER());
-    rt::send(grid, ui::TBBROWSER::Msg::USEWITHFS(), {OARRSERVER, Value(), Value(), Value(), Value(columns)});
+    const Value grid = ui::control(*this, ::names::UPDUPCWIN::Ctl::ODCPRODUCTLISTBROWSER());
+    rt::send(grid, names::ui::TBBROWSER::Msg::USEWITHFS(), {OARRSERVER, Value(), Value(), Value(), Value(columns)});
     if (ui::TBBROWSER* g = uu_grid(*this)) {
         g->editable = true;
         for (const auto& c : g->columns())
-            c->editable = c->field == names::trade_windows::field::PDNM() || c->field == C_FDDTL::Fld::UPC();
+            c->editable = c->field == names::trade_windows::field::PDNM() || c->field == names::C_FDDTL::Fld::UPC();
     }
     rt::send(grid, gui::msg::REFRESH());
     return Value(true);
@@ -179,11 +180,11 @@ Value UPDUPCWIN::FILLCOMBO() {
     rt::Array list{Value(rt::Array{Value(""), Value("")})};
     auto* catalogue = tables::table_of(UPCTBL);
     if (catalogue && OARRSERVER.is_object())
-        for (const auto& [sku, upc] : pm::upc_candidates(
-                 *catalogue, rt::string_or_empty(uu_get(OARRSERVER, PRODUCT::Fld::PDNAME()))))
+        for (const auto& [sku, upc] :
+             pm::upc_candidates(*catalogue, rt::string_or_empty(uu_get(OARRSERVER, names::PRODUCT::Fld::PDNAME()))))
             list.add(Value(rt::Array{Value(sku), Value(upc)}));
     VALUELIST = Value(list);
-    rt::send(ui::control(*this, ::UPDUPCWIN::Ctl::ODCPRODUCTLISTBROWSER()), gui::msg::REFRESH());
+    rt::send(ui::control(*this, ::names::UPDUPCWIN::Ctl::ODCPRODUCTLISTBROWSER()), gui::msg::REFRESH());
     return Value(true);
 }
 
@@ -202,10 +203,10 @@ Value UPDUPCWIN::CELLEDIT(rt::Args a) {
     if (e->EDITMODE == 5) return Value(uu_entry(VALUELIST, rt::string_or_empty(e->VALUE)).has_value());
     if (e->EDITMODE == 7) {
         if (const std::optional<rt::Array> entry = uu_entry(VALUELIST, rt::string_or_empty(e->VALUE))) {
-            rt::send(OARRSERVER, dbf::msg::FIELDPUT(), {Value(C_FDDTL::Fld::UPC()), entry->get(2)});
+            rt::send(OARRSERVER, dbf::msg::FIELDPUT(), {Value(names::C_FDDTL::Fld::UPC()), entry->get(2)});
             rt::send(OARRSERVER, dbf::msg::FIELDPUT(), {Value(names::trade_windows::field::PDNM()), entry->get(1)});
             rt::send(OARRSERVER, dbf::msg::COMMIT());
-            rt::send(ui::control(*this, ::UPDUPCWIN::Ctl::ODCPRODUCTLISTBROWSER()), gui::msg::REFRESH());
+            rt::send(ui::control(*this, ::names::UPDUPCWIN::Ctl::ODCPRODUCTLISTBROWSER()), gui::msg::REFRESH());
         }
         return Value(true);
     }

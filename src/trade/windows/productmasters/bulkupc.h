@@ -14,6 +14,7 @@
 // written, so the window never clears a product's UPC.
 #pragma once
 
+#include "trade/windows/productmasters/bulkupc.names.h"
 #include "ui/framework/datawin.h"
 
 class UPDUPCWIN : public ui::TBDATAWINDOW {

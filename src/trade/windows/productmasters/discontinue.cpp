@@ -102,17 +102,18 @@ using namespace discontinue_cpp;
 Value DISCONTINUEWIN::INIT(rt::Args a) {
     using namespace DISCONTINUEWIN_decl;
     begin(kWindow, a);
-    bulkkit::mark_buttons(*this, {::DISCONTINUEWIN::Ctl::OCCPBGROUPLIST(), ::DISCONTINUEWIN::Ctl::OCCPBSHOW(),
-                                  ::DISCONTINUEWIN::Ctl::OCCPBUPDATE(), ::DISCONTINUEWIN::Ctl::OCCPBOK(),
-                                  ::DISCONTINUEWIN::Ctl::OCCPBEXIT(), ::DISCONTINUEWIN::Ctl::ODCSC_SIDATE()});
-    rt::assign(ui::control(*this, ::DISCONTINUEWIN::Ctl::ODCMDISCDATE()), dbf::msg::FIELDSPEC(),
+    bulkkit::mark_buttons(*this,
+                          {::names::DISCONTINUEWIN::Ctl::OCCPBGROUPLIST(), ::names::DISCONTINUEWIN::Ctl::OCCPBSHOW(),
+                           ::names::DISCONTINUEWIN::Ctl::OCCPBUPDATE(), ::names::DISCONTINUEWIN::Ctl::OCCPBOK(),
+                           ::names::DISCONTINUEWIN::Ctl::OCCPBEXIT(), ::names::DISCONTINUEWIN::Ctl::ODCSC_SIDATE()});
+    rt::assign(ui::control(*this, ::names::DISCONTINUEWIN::Ctl::ODCMDISCDATE()), dbf::msg::FIELDSPEC(),
                core::make_field_spec(names::platform_dbf::cls::DATEFS()));
     finish(kWindow, a);
     return Value();
 }
 
 Value DISCONTINUEWIN::POSTINIT(rt::Args a) {
-    PRODTBL = Value(tables::open_checked(names::tables_common::cls::PRODUCT(), PRODUCT::Tag::PD_GP()));
+    PRODTBL = Value(tables::open_checked(names::tables_common::cls::PRODUCT(), names::PRODUCT::Tag::PD_GP()));
     return ui::TBDATADIALOG::POSTINIT(a);
 }
 
@@ -124,31 +125,32 @@ Value DISCONTINUEWIN::PBGROUPLIST(rt::Args a) {
 Value DISCONTINUEWIN::PBSHOW() {
     auto* products = tables::table_of(PRODTBL);
     if (!products) return Value(false);
-    products->lib_setorder(PRODUCT::Tag::PD_GP());
+    products->lib_setorder(names::PRODUCT::Tag::PD_GP());
     rt::Array rows;
     for (const std::string& group : bulkkit::ticked_groups(MACRNGARR)) {
         // The group's own products: a group whose code begins another's
         // lists only its own.
         const std::string code = rt::alltrim(group);
         products->seek(Value(group), true);
-        for (; !products->eof() && rt::alltrim(rt::string_or_empty(products->get(PRODUCT::Fld::PDGPCODE()))) == code;
+        for (; !products->eof() &&
+               rt::alltrim(rt::string_or_empty(products->get(names::PRODUCT::Fld::PDGPCODE()))) == code;
              products->skip(1))
-            rows.add(
-                Value(rt::Array{products->get(PRODUCT::Fld::PDCODE()), products->get(PRODUCT::Fld::PDNAME()),
-                                products->get(PRODUCT::Fld::PDPACKING()), products->get(PRODUCT::Fld::PDDISDT())}));
+            rows.add(Value(rt::Array{
+                products->get(names::PRODUCT::Fld::PDCODE()), products->get(names::PRODUCT::Fld::PDNAME()),
+                products->get(names::PRODUCT::Fld::PDPACKING()), products->get(names::PRODUCT::Fld::PDDISDT())}));
     }
     const rt::Array structure{Value(dw_field("PDCODE", "C", 12)), Value(dw_field("PDNAME", "C", 40)),
                               Value(dw_field("PDPACKING", "C", 10)), Value(dw_field("PDDISDT", "D", 10))};
     OARRSERVER = Value(rt::create(names::ui_grid::cls::MRWLBARRAYSERVER(), {Value(structure), Value(rows)}));
-    const rt::Array columns{Value(dw_column("Code", PRODUCT::Fld::PDCODE(), 13, Value(1))),
-                            Value(dw_column("Product Name", PRODUCT::Fld::PDNAME(), 40, Value(1))),
-                            Value(dw_column("Packing", PRODUCT::Fld::PDPACKING(), 13, Value(2))),
-                            Value(dw_column("Discontinue Date", PRODUCT::Fld::PDDISDT(), 15, Value()))};
-    const Value grid = ui::control(*this, ::DISCONTINUEWIN::Ctl::ODCPRODUCTLISTBROWSER());
-    rt::send(grid, ui::TBBROWSER::Msg::USEWITHFS(), {OARRSERVER, Value(), Value(), Value(), Value(columns)});
+    const rt::Array columns{Value(dw_column("Code", names::PRODUCT::Fld::PDCODE(), 13, Value(1))),
+                            Value(dw_column("Product Name", names::PRODUCT::Fld::PDNAME(), 40, Value(1))),
+                            Value(dw_column("Packing", names::PRODUCT::Fld::PDPACKING(), 13, Value(2))),
+                            Value(dw_column("Discontinue Date", names::PRODUCT::Fld::PDDISDT(), 15, Value()))};
+    const Value grid = ui::control(*this, ::names::DISCONTINUEWIN::Ctl::ODCPRODUCTLISTBROWSER());
+    rt::send(grid, names::ui::TBBROWSER::Msg::USEWITHFS(), {OARRSERVER, Value(), Value(), Value(), Value(columns)});
     if (auto* g = dynamic_cast<ui::TBBROWSER*>(grid.object_value())) {
         g->editable = true;
-        for (const auto& c : g->columns()) c->editable = c->field == PRODUCT::Fld::PDDISDT();
+        for (const auto& c : g->columns()) c->editable = c->field == names::PRODUCT::Fld::PDDISDT();
     }
     rt::send(grid, gui::msg::REFRESH());
     return Value(true);
@@ -161,9 +163,9 @@ Value DISCONTINUEWIN::CELLEDIT(rt::Args a) {
     const int column = cell ? cell->COLUMN : 0;
     if (e->EDITMODE == 1 || e->EDITMODE == 2) return Value(column == 4);
     if (e->EDITMODE == 5 && column == 4) {
-        const Value grid = ui::control(*this, ::DISCONTINUEWIN::Ctl::ODCPRODUCTLISTBROWSER());
-        rt::try_send(grid, ui::TBBROWSER::Msg::SETCURRENTROWWITHFOCUS(),
-                     {rt::access(grid, ::gui::BBROWSER::Msg::CURRENTROW())});
+        const Value grid = ui::control(*this, ::names::DISCONTINUEWIN::Ctl::ODCPRODUCTLISTBROWSER());
+        rt::try_send(grid, names::ui::TBBROWSER::Msg::SETCURRENTROWWITHFOCUS(),
+                     {rt::access(grid, ::names::gui::BBROWSER::Msg::CURRENTROW())});
         return Value(true);
     }
     return Value();
@@ -172,7 +174,7 @@ Value DISCONTINUEWIN::CELLEDIT(rt::Args a) {
 Value DISCONTINUEWIN::PBUPDATE() {
     auto* rows = dynamic_cast<gui::BARRAYSERVER*>(OARRSERVER.object_value());
     if (!rows) return Value(false);
-    const Value edit = ui::control(*this, ::DISCONTINUEWIN::Ctl::ODCMDISCDATE());
+    const Value edit = ui::control(*this, ::names::DISCONTINUEWIN::Ctl::ODCMDISCDATE());
     Value date = rt::access(edit, gui::msg::VALUE());
     if (!date.is_date() || date.is_empty()) {
         if (!util::ui().yes_no_box(GOMAINWINDOW, "Continue", "Would you like to empty Discontinue date?"))
@@ -182,10 +184,10 @@ Value DISCONTINUEWIN::PBUPDATE() {
     }
     rt::send(OARRSERVER, dbf::msg::SUSPENDNOTIFICATION());
     for (rows->go_top(); !rows->eof(); rows->skip(1))
-        rt::send(OARRSERVER, dbf::msg::FIELDPUT(), {Value(PRODUCT::Fld::PDDISDT()), date});
+        rt::send(OARRSERVER, dbf::msg::FIELDPUT(), {Value(names::PRODUCT::Fld::PDDISDT()), date});
     rows->go_top();
     rt::send(OARRSERVER, dbf::msg::RESETNOTIFICATION());
-    rt::send(ui::control(*this, ::DISCONTINUEWIN::Ctl::ODCPRODUCTLISTBROWSER()), gui::msg::REFRESH());
+    rt::send(ui::control(*this, ::names::DISCONTINUEWIN::Ctl::ODCPRODUCTLISTBROWSER()), gui::msg::REFRESH());
     return Value(true);
 }
 
@@ -201,7 +203,7 @@ Value DISCONTINUEWIN::PBOK() {
         const rt::Array& row = r.array_value();
         Value date = row.get(4);
         if (!date.is_date()) date = Value::empty_date();
-        changes.push_back({rt::string_or_empty(row.get(1)), {{PRODUCT::Fld::PDDISDT(), date}}});
+        changes.push_back({rt::string_or_empty(row.get(1)), {{names::PRODUCT::Fld::PDDISDT(), date}}});
     }
     if (!changes.empty()) {
         core::MaintenanceLock lock("Update Discountinue Date");

@@ -11,6 +11,7 @@
 // dates.
 #pragma once
 
+#include "trade/windows/productmasters/discontinue.names.h"
 #include "ui/framework/dialogwin.h"
 
 class DISCONTINUEWIN : public ui::TBDATADIALOG {

@@ -86,10 +86,10 @@ constexpr ui::WindowDecl kWindow{
     "GenericWindow", {0, 0, 292, 84}, "Generic Information", {"MS Shell Dlg", 8}, kControls};
 
 constexpr ui::FieldBinding kBindings[] = {
-    {&GENERICWINDOW::Ctl::ODCMGENNAME, &GENMAST::Fld::GENNAME},
-    {&GENERICWINDOW::Ctl::ODCMGENCODE, &GENMAST::Fld::GENCODE},
-    {&GENERICWINDOW::Ctl::ODCMSCHEDULE, &GENMAST::Fld::GENSHDCD},
-    {&GENERICWINDOW::Ctl::ODCMPRICE, &GENMAST::Fld::CTRLPRICE},
+    {&names::GENERICWINDOW::Ctl::ODCMGENNAME, &names::GENMAST::Fld::GENNAME},
+    {&names::GENERICWINDOW::Ctl::ODCMGENCODE, &names::GENMAST::Fld::GENCODE},
+    {&names::GENERICWINDOW::Ctl::ODCMSCHEDULE, &names::GENMAST::Fld::GENSHDCD},
+    {&names::GENERICWINDOW::Ctl::ODCMPRICE, &names::GENMAST::Fld::CTRLPRICE},
 };
 constexpr ui::FieldsDecl kFields{&names::tables_common::cls::GENMAST, kBindings};
 
@@ -98,14 +98,14 @@ constexpr ui::FieldsDecl kFields{&names::tables_common::cls::GENMAST, kBindings}
 namespace GENERICBROWSER_decl {
 
 constexpr ui::ColumnDecl kByName[] = {
-    {"Name", &GENMAST::Fld::GENNAME, 35, 0},      {"Gen. Code", &GENMAST::Fld::GENCODE, 10, 0},
-    {"Schedule", &GENMAST::Fld::GENSHDCD, 10, 0}, {"Price", &GENMAST::Fld::CTRLPRICE, 10, 0},
-    {"Unit", &GENMAST::Fld::UNITCODE, 10, 0},
+    {"Name", &names::GENMAST::Fld::GENNAME, 35, 0},      {"Gen. Code", &names::GENMAST::Fld::GENCODE, 10, 0},
+    {"Schedule", &names::GENMAST::Fld::GENSHDCD, 10, 0}, {"Price", &names::GENMAST::Fld::CTRLPRICE, 10, 0},
+    {"Unit", &names::GENMAST::Fld::UNITCODE, 10, 0},
 };
 constexpr ui::ColumnDecl kByCode[] = {
-    {"Gen. Code", &GENMAST::Fld::GENCODE, 10, 0}, {"Name", &GENMAST::Fld::GENNAME, 35, 0},
-    {"Schedule", &GENMAST::Fld::GENSHDCD, 10, 0}, {"Price", &GENMAST::Fld::CTRLPRICE, 10, 0},
-    {"Unit", &GENMAST::Fld::UNITCODE, 10, 0},
+    {"Gen. Code", &names::GENMAST::Fld::GENCODE, 10, 0}, {"Name", &names::GENMAST::Fld::GENNAME, 35, 0},
+    {"Schedule", &names::GENMAST::Fld::GENSHDCD, 10, 0}, {"Price", &names::GENMAST::Fld::CTRLPRICE, 10, 0},
+    {"Unit", &names::GENMAST::Fld::UNITCODE, 10, 0},
 };
 
 }  // namespace GENERICBROWSER_decl
@@ -115,14 +115,15 @@ constexpr ui::ColumnDecl kByCode[] = {
 Value GENERICBROWSER::POSTINIT(rt::Args a) {
     std::vector<Value> args(a.begin(), a.begin() + a.size());
     args.resize(std::max<size_t>(args.size(), 4));
-    if (!args[3].is_array()) args[3] = Value(rt::Array{Value(true), Value(false), Value(), GENMAST::Tag::GEN_NM()});
+    if (!args[3].is_array())
+        args[3] = Value(rt::Array{Value(true), Value(false), Value(), names::GENMAST::Tag::GEN_NM()});
     rt::Array options = args[3].array_value();
     const Value order = options.size() >= 4 ? options.get(3) : Value();
     const bool by_name = (order.is_string() && rt::upper(rt::alltrim(order.string_value())) == "GEN_NM") ||
                          (order.is_number() && order.number_value() == 2);
-    Value server(tables::open_table(
-        names::tables_common::cls::GENMAST(),
-        {Value(), Value(), Value(READONLY), Value(), by_name ? GENMAST::Tag::GEN_NM() : GENMAST::Tag::GEN_CD()}));
+    Value server(tables::open_table(names::tables_common::cls::GENMAST(),
+                                    {Value(), Value(), Value(READONLY), Value(),
+                                     by_name ? names::GENMAST::Tag::GEN_NM() : names::GENMAST::Tag::GEN_CD()}));
     set_list_caption("Generic Master Information");
     TBWINDOWSYM = Value(names::trade_windows_productmasters::cls::GENERICWINDOW());
     if (ui::TBBROWSER* g = grid()) {
@@ -145,14 +146,14 @@ std::string GENERICWINDOW::upper_of(const rt::Symbol& member) { return rt::upper
 
 bool GENERICWINDOW::claim(const std::string& series, const std::string& value, const rt::Symbol& member) {
     if (!GOGLOBALTABLE.is_object() || rt::alltrim(value).empty()) return true;
-    if (!rt::is_true(rt::send(GOGLOBALTABLE, GLOBALTABLE::Msg::ADDREC(),
+    if (!rt::is_true(rt::send(GOGLOBALTABLE, names::GLOBALTABLE::Msg::ADDREC(),
                               {Value(MACHINEID), Value(LAPPENDMODE), Value(series), Value(value), ctl(member)})))
         return false;
     // A value typed over goes back to the other stations at once.
     for (auto it = held_.begin(); it != held_.end();) {
         if (it->series == series && it->value != value) {
             rt::send(
-                GOGLOBALTABLE, GLOBALTABLE::Msg::DELREC(),
+                GOGLOBALTABLE, names::GLOBALTABLE::Msg::DELREC(),
                 {Value(MACHINEID), Value(it->adding), Value(it->series), Value(it->value), Value(false), Value("T")});
             it = held_.erase(it);
         } else {
@@ -172,7 +173,7 @@ bool GENERICWINDOW::release(const std::string& series, const std::string& curren
             ++it;
             continue;
         }
-        ok = rt::is_true(rt::send(GOGLOBALTABLE, GLOBALTABLE::Msg::DELREC(),
+        ok = rt::is_true(rt::send(GOGLOBALTABLE, names::GLOBALTABLE::Msg::DELREC(),
                                   {Value(MACHINEID), Value(it->adding), Value(it->series), Value(it->value),
                                    Value(saved && it->value == current), Value("T")})) &&
              ok;
@@ -185,9 +186,9 @@ Value GENERICWINDOW::INIT(rt::Args a) {
     begin(GENERICWINDOW_decl::kWindow, a);
     ui::give_field_specs(*this, GENERICWINDOW_decl::kFields);
     const Value bold = ui::bold_font(8);
-    for (const rt::Symbol& n :
-         {::GENERICWINDOW::Ctl::ODCSC_NAME(), ::GENERICWINDOW::Ctl::ODCSC_GENCD(), ::GENERICWINDOW::Ctl::ODCSC_SCHD(),
-          ::GENERICWINDOW::Ctl::ODCSC_PRICE(), ::GENERICWINDOW::Ctl::ODCSC_PERUNIT()})
+    for (const rt::Symbol& n : {::names::GENERICWINDOW::Ctl::ODCSC_NAME(), ::names::GENERICWINDOW::Ctl::ODCSC_GENCD(),
+                                ::names::GENERICWINDOW::Ctl::ODCSC_SCHD(), ::names::GENERICWINDOW::Ctl::ODCSC_PRICE(),
+                                ::names::GENERICWINDOW::Ctl::ODCSC_PERUNIT()})
         rt::assign(ctl(n), gui::msg::FONT(), bold);
     finish(GENERICWINDOW_decl::kWindow, a);
     return Value();
@@ -202,11 +203,11 @@ bool GENERICWINDOW::FILLCOMBO() {
     rt::Array entries;
     std::vector<std::string> seen{""};
     entries.add(Value(rt::Array{Value(""), Value("")}));
-    if (rt::Ref<DBFSERVER> units = tables::open_table(names::tables_common::cls::C_UNIT(),
-                                                      {Value(), Value(), Value(true), Value(), C_UNIT::Tag::UN_CD()});
+    if (rt::Ref<DBFSERVER> units = tables::open_table(
+            names::tables_common::cls::C_UNIT(), {Value(), Value(), Value(true), Value(), names::C_UNIT::Tag::UN_CD()});
         units && units->used()) {
         for (units->go_top(); !units->eof(); units->skip(1))
-            for (const rt::Symbol& f : {C_UNIT::Fld::UNIT1(), C_UNIT::Fld::UNIT2()}) {
+            for (const rt::Symbol& f : {names::C_UNIT::Fld::UNIT1(), names::C_UNIT::Fld::UNIT2()}) {
                 const std::string name = tables::field_text(*units, f);
                 if (std::find(seen.begin(), seen.end(), name) != seen.end()) continue;
                 seen.push_back(name);
@@ -214,66 +215,68 @@ bool GENERICWINDOW::FILLCOMBO() {
             }
         units->CLOSE();
     }
-    rt::send(ctl(::GENERICWINDOW::Ctl::ODCMCMBUNIT()), gui::msg::FILLUSING(), {Value(entries)});
+    rt::send(ctl(::names::GENERICWINDOW::Ctl::ODCMCMBUNIT()), gui::msg::FILLUSING(), {Value(entries)});
     return true;
 }
 
 Value GENERICWINDOW::TBINIT(rt::Args a) {
-    rt::send(ctl(::GENERICWINDOW::Ctl::ODCMGENCODE()), gui::msg::ENABLE());
-    put(::GENERICWINDOW::Ctl::ODCMGENCODE(), Value(std::string(5, ' ')));
-    put(::GENERICWINDOW::Ctl::ODCMGENNAME(), Value(std::string(50, ' ')));
-    put(::GENERICWINDOW::Ctl::ODCMSCHEDULE(), Value(std::string(5, ' ')));
-    put(::GENERICWINDOW::Ctl::ODCMPRICE(), Value(0));
-    put(::GENERICWINDOW::Ctl::ODCMCMBUNIT(), Value(""));
+    rt::send(ctl(::names::GENERICWINDOW::Ctl::ODCMGENCODE()), gui::msg::ENABLE());
+    put(::names::GENERICWINDOW::Ctl::ODCMGENCODE(), Value(std::string(5, ' ')));
+    put(::names::GENERICWINDOW::Ctl::ODCMGENNAME(), Value(std::string(50, ' ')));
+    put(::names::GENERICWINDOW::Ctl::ODCMSCHEDULE(), Value(std::string(5, ' ')));
+    put(::names::GENERICWINDOW::Ctl::ODCMPRICE(), Value(0));
+    put(::names::GENERICWINDOW::Ctl::ODCMCMBUNIT(), Value(""));
     return ui::TBFORM::TBINIT(a);
 }
 
 Value GENERICWINDOW::TBREAD(rt::Args a) {
-    rt::send(ctl(::GENERICWINDOW::Ctl::ODCMGENCODE()), gui::msg::DISABLE());
+    rt::send(ctl(::names::GENERICWINDOW::Ctl::ODCMGENCODE()), gui::msg::DISABLE());
     Value s = server_value();
     ui::read_fields(*this, GENERICWINDOW_decl::kFields, s);
-    put(::GENERICWINDOW::Ctl::ODCMCMBUNIT(), rt::send(s, dbf::msg::FIELDGET(), {Value(::GENMAST::Fld::UNITCODE())}));
+    put(::names::GENERICWINDOW::Ctl::ODCMCMBUNIT(),
+        rt::send(s, dbf::msg::FIELDGET(), {Value(::names::GENMAST::Fld::UNITCODE())}));
     return ui::TBFORM::TBREAD(a);
 }
 
 Value GENERICWINDOW::TBSETFOCUS(rt::Args) {
-    rt::send(ctl(::GENERICWINDOW::Ctl::ODCMGENNAME()), gui::msg::SETFOCUS());
+    rt::send(ctl(::names::GENERICWINDOW::Ctl::ODCMGENNAME()), gui::msg::SETFOCUS());
     return Value(true);
 }
 
 Value GENERICWINDOW::TBFORMLOAD(rt::Args) {
     if (LAPPENDMODE) return Value(true);
-    if (!claim(GLOBALGENCD(), upper_of(::GENERICWINDOW::Ctl::ODCMGENCODE()), ::GENERICWINDOW::Ctl::ODCMGENCODE()))
+    if (!claim(GLOBALGENCD(), upper_of(::names::GENERICWINDOW::Ctl::ODCMGENCODE()),
+               ::names::GENERICWINDOW::Ctl::ODCMGENCODE()))
         return Value(false);
-    return Value(
-        claim(GLOBALGENNM(), upper_of(::GENERICWINDOW::Ctl::ODCMGENNAME()), ::GENERICWINDOW::Ctl::ODCMGENNAME()));
+    return Value(claim(GLOBALGENNM(), upper_of(::names::GENERICWINDOW::Ctl::ODCMGENNAME()),
+                       ::names::GENERICWINDOW::Ctl::ODCMGENNAME()));
 }
 
 Value GENERICWINDOW::TBFORMUNLOAD(rt::Args a) {
     const bool saved = rt::is_true(a[0]);
-    const bool code = release(GLOBALGENCD(), upper_of(::GENERICWINDOW::Ctl::ODCMGENCODE()), saved);
-    const bool name = release(GLOBALGENNM(), upper_of(::GENERICWINDOW::Ctl::ODCMGENNAME()), saved);
+    const bool code = release(GLOBALGENCD(), upper_of(::names::GENERICWINDOW::Ctl::ODCMGENCODE()), saved);
+    const bool name = release(GLOBALGENNM(), upper_of(::names::GENERICWINDOW::Ctl::ODCMGENNAME()), saved);
     return Value(code && name);
 }
 
 bool GENERICWINDOW::TBVALID_MGENCODE(rt::Args a) {
-    if (!UNIQUECHECKNEW(a[0], a[1], server_value(), GENMAST::Tag::GEN_CD(), Value(true))) return false;
-    return claim(GLOBALGENCD(), rt::upper(rt::string_or_empty(a[0])), ::GENERICWINDOW::Ctl::ODCMGENCODE());
+    if (!UNIQUECHECKNEW(a[0], a[1], server_value(), names::GENMAST::Tag::GEN_CD(), Value(true))) return false;
+    return claim(GLOBALGENCD(), rt::upper(rt::string_or_empty(a[0])), ::names::GENERICWINDOW::Ctl::ODCMGENCODE());
 }
 
 bool GENERICWINDOW::TBVALID_MGENNAME(rt::Args a) {
     const std::string upper = rt::upper(rt::string_or_empty(a[0]));
-    if (!UNIQUECHECKNEW(Value(upper), a[1], server_value(), GENMAST::Tag::GEN_NM(), Value(true))) return false;
-    return claim(GLOBALGENNM(), upper, ::GENERICWINDOW::Ctl::ODCMGENNAME());
+    if (!UNIQUECHECKNEW(Value(upper), a[1], server_value(), names::GENMAST::Tag::GEN_NM(), Value(true))) return false;
+    return claim(GLOBALGENNM(), upper, ::names::GENERICWINDOW::Ctl::ODCMGENNAME());
 }
 
 Value GENERICWINDOW::TBVALIDATERECORD(rt::Args) {
-    if (rt::alltrim(upper_of(::GENERICWINDOW::Ctl::ODCMGENNAME())).empty()) {
-        rt::send(ctl(::GENERICWINDOW::Ctl::ODCMGENNAME()), gui::msg::SETFOCUS());
+    if (rt::alltrim(upper_of(::names::GENERICWINDOW::Ctl::ODCMGENNAME())).empty()) {
+        rt::send(ctl(::names::GENERICWINDOW::Ctl::ODCMGENNAME()), gui::msg::SETFOCUS());
         return Value("Empty Name ");
     }
-    if (rt::alltrim(upper_of(::GENERICWINDOW::Ctl::ODCMGENCODE())).empty()) {
-        rt::send(ctl(::GENERICWINDOW::Ctl::ODCMGENCODE()), gui::msg::SETFOCUS());
+    if (rt::alltrim(upper_of(::names::GENERICWINDOW::Ctl::ODCMGENCODE())).empty()) {
+        rt::send(ctl(::names::GENERICWINDOW::Ctl::ODCMGENCODE()), gui::msg::SETFOCUS());
         return Value("Empty Code ");
     }
     return Value("");
@@ -282,11 +285,11 @@ Value GENERICWINDOW::TBVALIDATERECORD(rt::Args) {
 Value GENERICWINDOW::TBUPDATE(rt::Args a) {
     Value s = server_value();
     auto write = [&](rt::Symbol f, const Value& v) { rt::send(s, dbf::msg::FIELDPUT(), {Value(f), v}); };
-    write(GENMAST::Fld::GENNAME(), get(::GENERICWINDOW::Ctl::ODCMGENNAME()));
-    write(GENMAST::Fld::GENCODE(), get(::GENERICWINDOW::Ctl::ODCMGENCODE()));
-    write(GENMAST::Fld::GENSHDCD(), get(::GENERICWINDOW::Ctl::ODCMSCHEDULE()));
-    write(GENMAST::Fld::CTRLPRICE(), get(::GENERICWINDOW::Ctl::ODCMPRICE()));
-    write(GENMAST::Fld::UNITCODE(), Value(rt::string_or_empty(get(::GENERICWINDOW::Ctl::ODCMCMBUNIT()))));
+    write(names::GENMAST::Fld::GENNAME(), get(::names::GENERICWINDOW::Ctl::ODCMGENNAME()));
+    write(names::GENMAST::Fld::GENCODE(), get(::names::GENERICWINDOW::Ctl::ODCMGENCODE()));
+    write(names::GENMAST::Fld::GENSHDCD(), get(::names::GENERICWINDOW::Ctl::ODCMSCHEDULE()));
+    write(names::GENMAST::Fld::CTRLPRICE(), get(::names::GENERICWINDOW::Ctl::ODCMPRICE()));
+    write(names::GENMAST::Fld::UNITCODE(), Value(rt::string_or_empty(get(::names::GENERICWINDOW::Ctl::ODCMCMBUNIT()))));
     return ui::TBFORM::TBUPDATE(a);
 }
 

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "trade/windows/productmasters/genericmaster.names.h"
 #include "ui/framework/form.h"
 #include "ui/window/table.h"
 

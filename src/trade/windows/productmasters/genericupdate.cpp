@@ -35,6 +35,7 @@
 #include "trade/windows/names.fn.h"
 #include "trade/windows/productmasters/genericupdate.names.h"
 #include "trade/windows/productmasters/names.cls.h"
+#include "ui/controls/combo.h"
 #include "ui/controls/combo.names.h"
 #include "ui/controls/names.cls.h"
 #include "ui/fonts.h"
@@ -175,13 +176,13 @@ void gu_set(rt::Object& w, const rt::Symbol& control, const Value& v) {
 // The master of a mode in the entry box: a blank entry, then its records.
 void gu_fill_entries(UPDGENCATEGORYWIN& w, const std::string& mode) {
     Value table = mode == "C" ? w.CATTBL : mode == "S" ? w.SHDMASTBL : w.GENTBL;
-    const rt::Symbol& field = mode == "C"   ? CATMST::Fld::PDCATNAME()
-                              : mode == "S" ? SHDMAS::Fld::SHDCODE()
-                                            : GENMAST::Fld::GENNAME();
+    const rt::Symbol& field = mode == "C"   ? names::CATMST::Fld::PDCATNAME()
+                              : mode == "S" ? names::SHDMAS::Fld::SHDCODE()
+                                            : names::GENMAST::Fld::GENNAME();
     if (mode == "G")
-        if (auto* g = tables::table_of(table)) g->lib_setorder(GENMAST::Tag::GEN_NM());
-    rt::send(ui::control(w, ::UPDGENCATEGORYWIN::Ctl::ODCMCMBCATEGORY()), ui::TBCOMBOBOX::Msg::FILLUSINGBLANK(),
-             {table, Value(field), Value(field)});
+        if (auto* g = tables::table_of(table)) g->lib_setorder(names::GENMAST::Tag::GEN_NM());
+    rt::send(ui::control(w, ::names::UPDGENCATEGORYWIN::Ctl::ODCMCMBCATEGORY()),
+             names::ui::TBCOMBOBOX::Msg::FILLUSINGBLANK(), {table, Value(field), Value(field)});
 }
 
 // The code of a generic or category by its name; "" when none.
@@ -209,25 +210,27 @@ Value UPDGENCATEGORYWIN::INIT(rt::Args a) {
     const ui::WindowDecl& decl = second_edition() ? kWindowC : kWindow;
     begin(decl, a);
     if (second_edition())
-        rt::assign(ui::control(*this, ::UPDGENCATEGORYWIN::Ctl::ODCSC_PDCATEGORY()), gui::msg::TEXTVALUE(),
+        rt::assign(ui::control(*this, ::names::UPDGENCATEGORYWIN::Ctl::ODCSC_PDCATEGORY()), gui::msg::TEXTVALUE(),
                    Value("Producr Generic/Category"));
     const Value bold = ui::bold_font();
-    for (rt::Symbol c : {::UPDGENCATEGORYWIN::Ctl::OCCPBSHOW(), ::UPDGENCATEGORYWIN::Ctl::OCCPBADD(),
-                         ::UPDGENCATEGORYWIN::Ctl::OCCPBDELETE(), ::UPDGENCATEGORYWIN::Ctl::OCCPBEXIT(),
-                         ::UPDGENCATEGORYWIN::Ctl::ODCSC_PDCATEGORY(), ::UPDGENCATEGORYWIN::Ctl::ODCSC_PDCATEGORY1()})
+    for (rt::Symbol c :
+         {::names::UPDGENCATEGORYWIN::Ctl::OCCPBSHOW(), ::names::UPDGENCATEGORYWIN::Ctl::OCCPBADD(),
+          ::names::UPDGENCATEGORYWIN::Ctl::OCCPBDELETE(), ::names::UPDGENCATEGORYWIN::Ctl::OCCPBEXIT(),
+          ::names::UPDGENCATEGORYWIN::Ctl::ODCSC_PDCATEGORY(), ::names::UPDGENCATEGORYWIN::Ctl::ODCSC_PDCATEGORY1()})
         rt::assign(ui::control(*this, c), gui::msg::FONT(), bold);
-    const Value label = rt::access(ui::control(*this, ::UPDGENCATEGORYWIN::Ctl::OCCPBSHOW()), gui::msg::HYPERLABEL());
-    if (label.is_object()) rt::assign(label, HYPERLABEL::Msg::HELPCONTEXT(), Value("Show Product"));
+    const Value label =
+        rt::access(ui::control(*this, ::names::UPDGENCATEGORYWIN::Ctl::OCCPBSHOW()), gui::msg::HYPERLABEL());
+    if (label.is_object()) rt::assign(label, names::HYPERLABEL::Msg::HELPCONTEXT(), Value("Show Product"));
     finish(decl, a);
     return Value();
 }
 
 Value UPDGENCATEGORYWIN::POSTINIT(rt::Args a) {
-    PRODTBL = Value(tables::open_checked(names::tables_common::cls::PRODUCT(), PRODUCT::Tag::PD_CD()));
-    CATTBL = Value(tables::open_checked(names::tables_common::cls::CATMST(), CATMST::Tag::CT_NM(), true));
-    GENTBL = Value(tables::open_checked(names::tables_common::cls::GENMAST(), GENMAST::Tag::GEN_NM(), true));
-    SHDMASTBL = Value(tables::open_checked(names::tables_common::cls::SHDMAS(), SHDMAS::Tag::SHD_CD(), true));
-    const Value modes = ui::control(*this, ::UPDGENCATEGORYWIN::Ctl::ODCMCMBUPDATE());
+    PRODTBL = Value(tables::open_checked(names::tables_common::cls::PRODUCT(), names::PRODUCT::Tag::PD_CD()));
+    CATTBL = Value(tables::open_checked(names::tables_common::cls::CATMST(), names::CATMST::Tag::CT_NM(), true));
+    GENTBL = Value(tables::open_checked(names::tables_common::cls::GENMAST(), names::GENMAST::Tag::GEN_NM(), true));
+    SHDMASTBL = Value(tables::open_checked(names::tables_common::cls::SHDMAS(), names::SHDMAS::Tag::SHD_CD(), true));
+    const Value modes = ui::control(*this, ::names::UPDGENCATEGORYWIN::Ctl::ODCMCMBUPDATE());
     rt::send(
         modes, gui::msg::FILLUSING(),
         {Value(rt::Array{Value(rt::Array{Value("Category"), Value("C")}), Value(rt::Array{Value("Genric"), Value("G")}),
@@ -236,12 +239,12 @@ Value UPDGENCATEGORYWIN::POSTINIT(rt::Args a) {
     gu_fill_entries(*this, "G");
     OARRSERVER = Value(rt::create(second_edition() ? names::trade_productmasters::cls::CUPDSERVER()
                                                    : names::trade_productmasters::cls::UPDSERVER()));
-    rt::send(ui::control(*this, ::UPDGENCATEGORYWIN::Ctl::ODCPRODUCTLISTBROWSER()), ui::TBBROWSER::Msg::USEWITHFS(),
-             {OARRSERVER, Value(), Value(), Value(), GETBROWSERCOL()});
+    rt::send(ui::control(*this, ::names::UPDGENCATEGORYWIN::Ctl::ODCPRODUCTLISTBROWSER()),
+             names::ui::TBBROWSER::Msg::USEWITHFS(), {OARRSERVER, Value(), Value(), Value(), GETBROWSERCOL()});
     if (auto* g = dynamic_cast<ui::TBBROWSER*>(
-            ui::control(*this, ::UPDGENCATEGORYWIN::Ctl::ODCPRODUCTLISTBROWSER()).object_value())) {
+            ui::control(*this, ::names::UPDGENCATEGORYWIN::Ctl::ODCPRODUCTLISTBROWSER()).object_value())) {
         g->editable = true;
-        for (const auto& c : g->columns()) c->editable = c->field == UPDSERVER::Fld::PDCATNM();
+        for (const auto& c : g->columns()) c->editable = c->field == names::UPDSERVER::Fld::PDCATNM();
     }
     return ui::TBDATAWINDOW::POSTINIT(a);
 }
@@ -250,9 +253,10 @@ Value UPDGENCATEGORYWIN::GETBROWSERCOL() {
     auto col = [](const char* caption, const rt::Symbol& field, int width) {
         return Value(rt::Array{Value(caption), Value(field), Value(width), Value(1)});
     };
-    return Value(rt::Array{col("Code", UPDSERVER::Fld::PDCODE(), 13), col("Product Name", UPDSERVER::Fld::PDNAME(), 40),
-                           col("Packing", UPDSERVER::Fld::PDPACKING(), 13), col("Code", UPDSERVER::Fld::PDCATNM(), 10),
-                           col("Category/Genric Name", UPDSERVER::Fld::PDCATNAME(), 25)});
+    return Value(rt::Array{
+        col("Code", names::UPDSERVER::Fld::PDCODE(), 13), col("Product Name", names::UPDSERVER::Fld::PDNAME(), 40),
+        col("Packing", names::UPDSERVER::Fld::PDPACKING(), 13), col("Code", names::UPDSERVER::Fld::PDCATNM(), 10),
+        col("Category/Genric Name", names::UPDSERVER::Fld::PDCATNAME(), 25)});
 }
 
 Value UPDGENCATEGORYWIN::SHOW(rt::Args a) {
@@ -261,10 +265,10 @@ Value UPDGENCATEGORYWIN::SHOW(rt::Args a) {
 }
 
 std::string UPDGENCATEGORYWIN::mode() {
-    return rt::trimmed_string(gu_value(*this, ::UPDGENCATEGORYWIN::Ctl::ODCMCMBUPDATE()));
+    return rt::trimmed_string(gu_value(*this, ::names::UPDGENCATEGORYWIN::Ctl::ODCMCMBUPDATE()));
 }
 std::string UPDGENCATEGORYWIN::entry() {
-    return rt::string_or_empty(gu_value(*this, ::UPDGENCATEGORYWIN::Ctl::ODCMCMBCATEGORY()));
+    return rt::string_or_empty(gu_value(*this, ::names::UPDGENCATEGORYWIN::Ctl::ODCMCMBCATEGORY()));
 }
 
 Value UPDGENCATEGORYWIN::LISTBOXSELECT(gui::EVENT* e) {
@@ -277,7 +281,7 @@ Value UPDGENCATEGORYWIN::LISTBOXSELECT(gui::EVENT* e) {
 
 void UPDGENCATEGORYWIN::refresh_list() {
     rt::send(OARRSERVER, dbf::msg::SKIP(), {Value(0)});
-    const Value grid = ui::control(*this, ::UPDGENCATEGORYWIN::Ctl::ODCPRODUCTLISTBROWSER());
+    const Value grid = ui::control(*this, ::names::UPDGENCATEGORYWIN::Ctl::ODCPRODUCTLISTBROWSER());
     rt::send(grid, gui::msg::REFRESH());
     if (auto* g = dynamic_cast<ui::TBBROWSER*>(grid.object_value())) g->end();
 }
@@ -289,52 +293,53 @@ Value UPDGENCATEGORYWIN::PBSHOW() {
     rows->use(rt::Array());
     const std::string m = mode(), value = entry();
     auto scan = [&](const std::string& code, const std::string& name) {
-        const rt::Symbol& key = m == "C" ? PRODUCT::Fld::PDCATCD() : PRODUCT::Fld::PDGENCODE();
+        const rt::Symbol& key = m == "C" ? names::PRODUCT::Fld::PDCATCD() : names::PRODUCT::Fld::PDGENCODE();
         products->go_top();
         products->seek(Value(code), true);
         while (!products->eof() && rt::alltrim(tables::field_text(*products, key)) == rt::alltrim(code)) {
-            rows->UPDATEDATA({Value(true), products->get(PRODUCT::Fld::PDCODE()),
+            rows->UPDATEDATA({Value(true), products->get(names::PRODUCT::Fld::PDCODE()),
                               products->get(names::ui_lookups::field::PDNAME()),
-                              products->get(PRODUCT::Fld::PDPACKING()), Value(code), Value(name)});
+                              products->get(names::PRODUCT::Fld::PDPACKING()), Value(code), Value(name)});
             products->skip(1);
         }
     };
     if (m == "C") {
         std::string code, name;
         if (auto* t = tables::table_of(CATTBL)) {
-            t->lib_setorder(CATMST::Tag::CT_NM());
+            t->lib_setorder(names::CATMST::Tag::CT_NM());
             if (t->seek(Value(gu_upper(value)), false))
-                code = tables::field_text(*t, CATMST::Fld::PDCATCD()),
-                name = tables::field_text(*t, CATMST::Fld::PDCATNAME());
+                code = tables::field_text(*t, names::CATMST::Fld::PDCATCD()),
+                name = tables::field_text(*t, names::CATMST::Fld::PDCATNAME());
         }
-        products->lib_setorder(PRODUCT::Tag::PD1_CT());
+        products->lib_setorder(names::PRODUCT::Tag::PD1_CT());
         scan(code, name);
     } else if (m == "G") {
         std::string code, name;
         if (auto* t = tables::table_of(GENTBL)) {
-            t->lib_setorder(GENMAST::Tag::GEN_NM());
+            t->lib_setorder(names::GENMAST::Tag::GEN_NM());
             if (t->seek(Value(gu_upper(value)), false))
-                code = tables::field_text(*t, GENMAST::Fld::GENCODE()),
-                name = tables::field_text(*t, GENMAST::Fld::GENNAME());
+                code = tables::field_text(*t, names::GENMAST::Fld::GENCODE()),
+                name = tables::field_text(*t, names::GENMAST::Fld::GENNAME());
         }
-        products->lib_setorder(PRODUCT::Tag::PD_GN());
+        products->lib_setorder(names::PRODUCT::Tag::PD_GN());
         scan(code, name);
     } else if (auto* t = tables::table_of(GENTBL)) {
         if (second_edition() && rt::is_function(names::trade_windows::fn::UPDATEFROMBRAND()))
             rt::call_function(names::trade_windows::fn::UPDATEFROMBRAND(), {});
-        products->lib_setorder(PRODUCT::Tag::PD_GN());
-        t->lib_setorder(GENMAST::Tag::GEN_SHD());
+        products->lib_setorder(names::PRODUCT::Tag::PD_GN());
+        t->lib_setorder(names::GENMAST::Tag::GEN_SHD());
         t->seek(Value(value), false);
-        while (!t->eof() && tables::field_text(*t, GENMAST::Fld::GENSHDCD()) ==
-                                rt::padr(value, tables::field_text(*t, GENMAST::Fld::GENSHDCD()).size())) {
+        while (!t->eof() && tables::field_text(*t, names::GENMAST::Fld::GENSHDCD()) ==
+                                rt::padr(value, tables::field_text(*t, names::GENMAST::Fld::GENSHDCD()).size())) {
             const long at = t->recno();
-            scan(tables::field_text(*t, GENMAST::Fld::GENCODE()), tables::field_text(*t, GENMAST::Fld::GENNAME()));
+            scan(tables::field_text(*t, names::GENMAST::Fld::GENCODE()),
+                 tables::field_text(*t, names::GENMAST::Fld::GENNAME()));
             t->go_to(at);
             t->skip(1);
         }
     }
     refresh_list();
-    rt::send(ui::control(*this, ::UPDGENCATEGORYWIN::Ctl::ODCPRODUCTLISTBROWSER()), gui::msg::SETFOCUS());
+    rt::send(ui::control(*this, ::names::UPDGENCATEGORYWIN::Ctl::ODCPRODUCTLISTBROWSER()), gui::msg::SETFOCUS());
     return Value(true);
 }
 
@@ -360,8 +365,8 @@ Value UPDGENCATEGORYWIN::PBDELETE() {
     auto* rows = dynamic_cast<UPDSERVER*>(OARRSERVER.object_value());
     auto* products = tables::table_of(PRODTBL);
     if (!rows || !products || rows->eof()) return Value(true);
-    const std::string code = rt::string_or_empty(rt::access(OARRSERVER, UPDSERVER::Fld::PDCODE()));
-    const rt::Symbol field = mode() == "C" ? PRODUCT::Fld::PDCATCD() : PRODUCT::Fld::PDGENCODE();
+    const std::string code = rt::string_or_empty(rt::access(OARRSERVER, names::UPDSERVER::Fld::PDCODE()));
+    const rt::Symbol field = mode() == "C" ? names::PRODUCT::Fld::PDCATCD() : names::PRODUCT::Fld::PDGENCODE();
     switch (pm::set_product_field(*products, code, field, Value(""))) {
         case pm::ProductSet::Written:
             rows->remove_current();
@@ -375,7 +380,7 @@ Value UPDGENCATEGORYWIN::PBDELETE() {
             break;
     }
     rt::send(OARRSERVER, dbf::msg::SKIP(), {Value(0)});
-    rt::send(ui::control(*this, ::UPDGENCATEGORYWIN::Ctl::ODCPRODUCTLISTBROWSER()), gui::msg::REFRESH());
+    rt::send(ui::control(*this, ::names::UPDGENCATEGORYWIN::Ctl::ODCPRODUCTLISTBROWSER()), gui::msg::REFRESH());
     return Value(true);
 }
 
@@ -439,8 +444,8 @@ Value UPDDETAIL::INIT(rt::Args a) {
     const ui::WindowDecl& decl = second_edition() ? kWindowC : kWindow;
     begin(decl, a);
     const Value bold = ui::bold_font();
-    for (rt::Symbol c : {::UPDDETAIL::Ctl::ODCSC_STPDCODE(), ::UPDDETAIL::Ctl::ODCSC_STPDNAME(),
-                         ::UPDDETAIL::Ctl::ODCSC_PDSHELFID1(), ::UPDDETAIL::Ctl::ODCSC_PDCTCD()})
+    for (rt::Symbol c : {::names::UPDDETAIL::Ctl::ODCSC_STPDCODE(), ::names::UPDDETAIL::Ctl::ODCSC_STPDNAME(),
+                         ::names::UPDDETAIL::Ctl::ODCSC_PDSHELFID1(), ::names::UPDDETAIL::Ctl::ODCSC_PDCTCD()})
         rt::assign(ui::control(*this, c), gui::msg::FONT(), bold);
     finish(decl, a);
     return Value();
@@ -452,27 +457,28 @@ Value UPDDETAIL::POSTINIT(rt::Args a) {
     if (!owner || !dynamic_cast<UPDSERVER*>(owner->OARRSERVER.object_value()))
         throw rt::Error::make(rt::EG_ARG, "UPDDETAIL", "The detail window needs its update window's product list");
     ODARRSERVER = owner->OARRSERVER;
-    PRODTBL = Value(tables::open_checked(names::tables_common::cls::PRODUCT(), PRODUCT::Tag::PD_CD()));
-    GENTBL = Value(tables::open_checked(names::tables_common::cls::GENMAST(), GENMAST::Tag::GEN_CD(), true));
+    PRODTBL = Value(tables::open_checked(names::tables_common::cls::PRODUCT(), names::PRODUCT::Tag::PD_CD()));
+    GENTBL = Value(tables::open_checked(names::tables_common::cls::GENMAST(), names::GENMAST::Tag::GEN_CD(), true));
     // A lookup whose list is not part of the program works as a plain edit.
     auto create_list = [](const Value& edit, rt::Args args) {
         const Value list = rt::access(edit, names::accounts::var::TBTABLESYM());
         if (list.is_symbol() && rt::is_class(list.symbol_value()))
             rt::send(edit, names::reports::msg::CREATETABLE(), args);
     };
-    const Value code = ui::control(*this, ::UPDDETAIL::Ctl::ODCMSTPDCODE());
+    const Value code = ui::control(*this, ::names::UPDDETAIL::Ctl::ODCMSTPDCODE());
     create_list(code, {});
-    create_list(ui::control(*this, ::UPDDETAIL::Ctl::ODCMSTPDNAME()),
+    create_list(ui::control(*this, ::names::UPDDETAIL::Ctl::ODCMSTPDNAME()),
                 {rt::access(code, names::accounts::var::TBTABLE()), Value(), Value(true)});
-    const Value generic = ui::control(*this, ::UPDDETAIL::Ctl::ODCMPDGENNAME());
+    const Value generic = ui::control(*this, ::names::UPDDETAIL::Ctl::ODCMPDGENNAME());
     create_list(generic, {});
     const bool by_schedule = owner->mode() == "S";
-    if (by_schedule) rt::assign(generic, ui::TBBROWSER::Msg::TBFILTER(), Value("GENSHDCD='" + owner->entry() + "'"));
-    create_list(ui::control(*this, ::UPDDETAIL::Ctl::ODCMPDCATNAME()), {});
+    if (by_schedule)
+        rt::assign(generic, names::ui::TBBROWSER::Msg::TBFILTER(), Value("GENSHDCD='" + owner->entry() + "'"));
+    create_list(ui::control(*this, ::names::UPDDETAIL::Ctl::ODCMPDCATNAME()), {});
     Value r = ui::TBDATAWINDOW::POSTINIT(a);
     // Only a schedule's generic is picked here; the category never is.
     rt::send(generic, by_schedule ? gui::msg::ENABLE() : gui::msg::DISABLE());
-    rt::send(ui::control(*this, ::UPDDETAIL::Ctl::ODCMPDCATNAME()), gui::msg::DISABLE());
+    rt::send(ui::control(*this, ::names::UPDDETAIL::Ctl::ODCMPDCATNAME()), gui::msg::DISABLE());
     return r;
 }
 
@@ -481,11 +487,13 @@ Value UPDDETAIL::SHOW(rt::Args a) {
     UPDGENCATEGORYWIN* owner = gu_owner(MOWNER);
     if (owner) {
         if (!LADDFLAG) {
-            gu_set(*this, ::UPDDETAIL::Ctl::ODCMSTPDCODE(), rt::access(ODARRSERVER, UPDSERVER::Fld::PDCODE()));
-            gu_set(*this, ::UPDDETAIL::Ctl::ODCMSTPDNAME(), rt::access(ODARRSERVER, UPDSERVER::Fld::PDNAME()));
+            gu_set(*this, ::names::UPDDETAIL::Ctl::ODCMSTPDCODE(),
+                   rt::access(ODARRSERVER, names::UPDSERVER::Fld::PDCODE()));
+            gu_set(*this, ::names::UPDDETAIL::Ctl::ODCMSTPDNAME(),
+                   rt::access(ODARRSERVER, names::UPDSERVER::Fld::PDNAME()));
         }
-        if (owner->mode() == "C") gu_set(*this, ::UPDDETAIL::Ctl::ODCMPDCATNAME(), Value(owner->entry()));
-        if (owner->mode() == "G") gu_set(*this, ::UPDDETAIL::Ctl::ODCMPDGENNAME(), Value(owner->entry()));
+        if (owner->mode() == "C") gu_set(*this, ::names::UPDDETAIL::Ctl::ODCMPDCATNAME(), Value(owner->entry()));
+        if (owner->mode() == "G") gu_set(*this, ::names::UPDDETAIL::Ctl::ODCMPDGENNAME(), Value(owner->entry()));
     }
     return ui::TBDATAWINDOW::SHOW({Value(3)});
 }
@@ -499,22 +507,23 @@ Value UPDDETAIL::EDITFOCUSCHANGE(gui::EVENT* e) {
     if (!alive() || !f || f->gotfocus || !products || !owner) return r;
     const rt::Symbol name = f->NAMESYM();
     const bool by_code = name == names::trade_windows::control::MSTPDCODE();
-    if (!by_code && name != PDLINK::Msg::MSTPDNAME()) return r;
+    if (!by_code && name != names::PDLINK::Msg::MSTPDNAME()) return r;
     const std::string typed = rt::trimmed_string(
-        gu_value(*this, by_code ? ::UPDDETAIL::Ctl::ODCMSTPDCODE() : ::UPDDETAIL::Ctl::ODCMSTPDNAME()));
+        gu_value(*this, by_code ? ::names::UPDDETAIL::Ctl::ODCMSTPDCODE() : ::names::UPDDETAIL::Ctl::ODCMSTPDNAME()));
     if (typed.empty()) return r;
-    products->lib_setorder(by_code ? PRODUCT::Tag::PD_CD() : PRODUCT::Tag::PD_NM());  // C_PD1MST declares them alike
+    products->lib_setorder(by_code ? names::PRODUCT::Tag::PD_CD()
+                                   : names::PRODUCT::Tag::PD_NM());  // C_PD1MST declares them alike
     if (!products->seek(Value(by_code ? typed : gu_upper(typed)), false)) return r;
     if (by_code)
-        gu_set(*this, ::UPDDETAIL::Ctl::ODCMSTPDNAME(), products->get(names::ui_lookups::field::PDNAME()));
+        gu_set(*this, ::names::UPDDETAIL::Ctl::ODCMSTPDNAME(), products->get(names::ui_lookups::field::PDNAME()));
     else
-        gu_set(*this, ::UPDDETAIL::Ctl::ODCMSTPDCODE(), products->get(PRODUCT::Fld::PDCODE()));
+        gu_set(*this, ::names::UPDDETAIL::Ctl::ODCMSTPDCODE(), products->get(names::PRODUCT::Fld::PDCODE()));
     if (owner->mode() == "S")
         if (auto* g = tables::table_of(GENTBL)) {
-            g->lib_setorder(GENMAST::Tag::GEN_CD());
-            const std::string gen = rt::trimmed_string(products->get(PRODUCT::Fld::PDGENCODE()));
-            gu_set(*this, ::UPDDETAIL::Ctl::ODCMPDGENNAME(),
-                   !gen.empty() && g->seek(Value(gen), false) ? g->get(GENMAST::Fld::GENNAME()) : Value(""));
+            g->lib_setorder(names::GENMAST::Tag::GEN_CD());
+            const std::string gen = rt::trimmed_string(products->get(names::PRODUCT::Fld::PDGENCODE()));
+            gu_set(*this, ::names::UPDDETAIL::Ctl::ODCMPDGENNAME(),
+                   !gen.empty() && g->seek(Value(gen), false) ? g->get(names::GENMAST::Fld::GENNAME()) : Value(""));
         }
     return r;
 }
@@ -526,29 +535,30 @@ Value UPDDETAIL::PBOK() {
     auto* products = tables::table_of(PRODTBL);
     if (!owner || !owner->alive() || !rows || !products) return Value(false);
     const std::string mode = owner->mode();
-    const std::string code = rt::trimmed_string(gu_value(*this, ::UPDDETAIL::Ctl::ODCMSTPDCODE()));
-    const Value name = gu_value(*this, ::UPDDETAIL::Ctl::ODCMSTPDNAME());
-    products->lib_setorder(PRODUCT::Tag::PD_CD());
-    const Value packing = products->seek(Value(code), false) ? products->get(PRODUCT::Fld::PDPACKING()) : Value("");
+    const std::string code = rt::trimmed_string(gu_value(*this, ::names::UPDDETAIL::Ctl::ODCMSTPDCODE()));
+    const Value name = gu_value(*this, ::names::UPDDETAIL::Ctl::ODCMSTPDNAME());
+    products->lib_setorder(names::PRODUCT::Tag::PD_CD());
+    const Value packing =
+        products->seek(Value(code), false) ? products->get(names::PRODUCT::Fld::PDPACKING()) : Value("");
     const bool category = mode == "C";
-    const std::string value = rt::trimmed_string(
-        gu_value(*this, category ? ::UPDDETAIL::Ctl::ODCMPDCATNAME() : ::UPDDETAIL::Ctl::ODCMPDGENNAME()));
-    const std::string key = category ? gu_code_by_name(owner->CATTBL, CATMST::Tag::CT_NM(), value,
-                                                       CATMST::Fld::PDCATCD(), CATMST::Fld::PDCATNAME())
-                                     : gu_code_by_name(owner->GENTBL, GENMAST::Tag::GEN_NM(), value,
-                                                       GENMAST::Fld::GENCODE(), GENMAST::Fld::GENNAME());
+    const std::string value = rt::trimmed_string(gu_value(
+        *this, category ? ::names::UPDDETAIL::Ctl::ODCMPDCATNAME() : ::names::UPDDETAIL::Ctl::ODCMPDGENNAME()));
+    const std::string key = category ? gu_code_by_name(owner->CATTBL, names::CATMST::Tag::CT_NM(), value,
+                                                       names::CATMST::Fld::PDCATCD(), names::CATMST::Fld::PDCATNAME())
+                                     : gu_code_by_name(owner->GENTBL, names::GENMAST::Tag::GEN_NM(), value,
+                                                       names::GENMAST::Fld::GENCODE(), names::GENMAST::Fld::GENNAME());
     rows->UPDATEDATA({Value(LADDFLAG), Value(code), name, packing, Value(key), Value(value)});
     pm::ProductSet set = pm::ProductSet::Written;
     if (category)
-        set = pm::set_product_field(*products, code, PRODUCT::Fld::PDCATCD(), Value(value.empty() ? "" : key));
+        set = pm::set_product_field(*products, code, names::PRODUCT::Fld::PDCATCD(), Value(value.empty() ? "" : key));
     else if (!value.empty())
-        set = pm::set_product_field(*products, code, PRODUCT::Fld::PDGENCODE(), Value(key));
+        set = pm::set_product_field(*products, code, names::PRODUCT::Fld::PDGENCODE(), Value(key));
     if (set == pm::ProductSet::Locked)
         util::ui().info_box(Value(this), "Update Product Category", pm::locked_text(code));
     owner->refresh_list();
-    gu_set(*this, ::UPDDETAIL::Ctl::ODCMSTPDCODE(), Value(""));
-    gu_set(*this, ::UPDDETAIL::Ctl::ODCMSTPDNAME(), Value(""));
-    rt::send(ui::control(*this, ::UPDDETAIL::Ctl::ODCMSTPDCODE()), gui::msg::SETFOCUS());
+    gu_set(*this, ::names::UPDDETAIL::Ctl::ODCMSTPDCODE(), Value(""));
+    gu_set(*this, ::names::UPDDETAIL::Ctl::ODCMSTPDNAME(), Value(""));
+    rt::send(ui::control(*this, ::names::UPDDETAIL::Ctl::ODCMSTPDCODE()), gui::msg::SETFOCUS());
     return Value(true);
 }
 

@@ -22,6 +22,7 @@
 // them, and closes with it.
 #pragma once
 
+#include "trade/windows/productmasters/genericupdate.names.h"
 #include "ui/framework/datawin.h"
 
 class UPDGENCATEGORYWIN : public ui::TBDATAWINDOW {

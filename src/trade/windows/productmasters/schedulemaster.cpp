@@ -51,8 +51,8 @@ constexpr ui::WindowDecl kWindow{"Sch1Win", {0, 0, 272, 48}, "Schedule Master", 
 namespace SCH1BROWSER_decl {
 
 constexpr ui::ColumnDecl kColumns[] = {
-    {"Sch.Code", &SHDMAS::Fld::SHDCODE, 30, 0},
-    {"Description", &SHDMAS::Fld::SHDDESC, 40, 0},
+    {"Sch.Code", &names::SHDMAS::Fld::SHDCODE, 30, 0},
+    {"Description", &names::SHDMAS::Fld::SHDDESC, 40, 0},
 };
 
 }  // namespace SCH1BROWSER_decl
@@ -63,7 +63,7 @@ Value SCH1BROWSER::POSTINIT(rt::Args a) {
     TBWINDOWSYM = Value(names::trade_windows_productmasters::cls::SCH1WIN());
     set_list_caption("Schedule List");
     Value server(tables::open_table(names::tables_common::cls::SHDMAS(),
-                                    {Value(), Value(), Value(READONLY), Value(), SHDMAS::Tag::SHD_CD()}));
+                                    {Value(), Value(), Value(READONLY), Value(), names::SHDMAS::Tag::SHD_CD()}));
     if (ui::TBBROWSER* g = grid()) ui::use_columns(Value(g), server, SCH1BROWSER_decl::kColumns);
     std::vector<Value> args(a.begin(), a.begin() + a.size());
     args.resize(std::max<size_t>(args.size(), 4));
@@ -79,16 +79,18 @@ Value SCH1WIN::ctl(const rt::Symbol& member) { return ui::control(*this, member)
 Value SCH1WIN::get(const rt::Symbol& member) { return rt::access(ctl(member), gui::msg::VALUE()); }
 void SCH1WIN::put(const rt::Symbol& member, const Value& v) { rt::assign(ctl(member), gui::msg::VALUE(), v); }
 // The code as the table keeps it: five characters, upper case.
-std::string SCH1WIN::code() { return rt::padr(rt::upper(rt::string_or_empty(get(::SCH1WIN::Ctl::ODCMSCCODE()))), 5); }
+std::string SCH1WIN::code() {
+    return rt::padr(rt::upper(rt::string_or_empty(get(::names::SCH1WIN::Ctl::ODCMSCCODE()))), 5);
+}
 
 Value SCH1WIN::INIT(rt::Args a) {
     begin(SCH1WIN_decl::kWindow, a);
     // The code is held in five characters: longer text cannot be typed, so
     // the duplicate check and the table see the same code.
-    if (auto* e = dynamic_cast<gui::EDIT*>(ctl(::SCH1WIN::Ctl::ODCMSCCODE()).object_value())) e->text_limit = 5;
-    if (auto* e = dynamic_cast<gui::EDIT*>(ctl(::SCH1WIN::Ctl::ODCMDESC()).object_value())) e->text_limit = 80;
+    if (auto* e = dynamic_cast<gui::EDIT*>(ctl(::names::SCH1WIN::Ctl::ODCMSCCODE()).object_value())) e->text_limit = 5;
+    if (auto* e = dynamic_cast<gui::EDIT*>(ctl(::names::SCH1WIN::Ctl::ODCMDESC()).object_value())) e->text_limit = 80;
     const Value bold = ui::bold_font(8);
-    for (const rt::Symbol& n : {::SCH1WIN::Ctl::ODCSC_DESCRIPTION(), ::SCH1WIN::Ctl::ODCSC_CODE()})
+    for (const rt::Symbol& n : {::names::SCH1WIN::Ctl::ODCSC_DESCRIPTION(), ::names::SCH1WIN::Ctl::ODCSC_CODE()})
         rt::assign(ctl(n), gui::msg::FONT(), bold);
     finish(SCH1WIN_decl::kWindow, a);
     return Value();
@@ -97,33 +99,34 @@ Value SCH1WIN::INIT(rt::Args a) {
 Value SCH1WIN::POSTINIT(rt::Args a) { return ui::TBFORM::POSTINIT(a); }
 
 Value SCH1WIN::TBINIT(rt::Args a) {
-    put(::SCH1WIN::Ctl::ODCMSCCODE(), Value(std::string(5, ' ')));
-    put(::SCH1WIN::Ctl::ODCMDESC(), Value(std::string(50, ' ')));
+    put(::names::SCH1WIN::Ctl::ODCMSCCODE(), Value(std::string(5, ' ')));
+    put(::names::SCH1WIN::Ctl::ODCMDESC(), Value(std::string(50, ' ')));
     return ui::TBFORM::TBINIT(a);
 }
 
 Value SCH1WIN::TBREAD(rt::Args a) {
     Value s = server_value();
-    put(::SCH1WIN::Ctl::ODCMSCCODE(), rt::send(s, dbf::msg::FIELDGET(), {Value(::SHDMAS::Fld::SHDCODE())}));
-    put(::SCH1WIN::Ctl::ODCMDESC(), rt::send(s, dbf::msg::FIELDGET(), {Value(::SHDMAS::Fld::SHDDESC())}));
+    put(::names::SCH1WIN::Ctl::ODCMSCCODE(),
+        rt::send(s, dbf::msg::FIELDGET(), {Value(::names::SHDMAS::Fld::SHDCODE())}));
+    put(::names::SCH1WIN::Ctl::ODCMDESC(), rt::send(s, dbf::msg::FIELDGET(), {Value(::names::SHDMAS::Fld::SHDDESC())}));
     return ui::TBFORM::TBREAD(a);
 }
 
 Value SCH1WIN::TBFORMAT(rt::Args a) {
-    rt::send(ctl(::SCH1WIN::Ctl::ODCMSCCODE()), LAPPENDMODE ? gui::msg::ENABLE() : gui::msg::DISABLE());
+    rt::send(ctl(::names::SCH1WIN::Ctl::ODCMSCCODE()), LAPPENDMODE ? gui::msg::ENABLE() : gui::msg::DISABLE());
     return ui::TBFORM::TBFORMAT(a);
 }
 
 Value SCH1WIN::TBSETFOCUS(rt::Args) {
-    rt::send(ctl(::SCH1WIN::Ctl::ODCMSCCODE()), gui::msg::SETFOCUS());
+    rt::send(ctl(::names::SCH1WIN::Ctl::ODCMSCCODE()), gui::msg::SETFOCUS());
     return Value(true);
 }
 
 Value SCH1WIN::TBFORMLOAD(rt::Args) {
     if (LAPPENDMODE || !GOGLOBALTABLE.is_object()) return Value(true);
-    const bool ok = rt::is_true(rt::send(
-        GOGLOBALTABLE, GLOBALTABLE::Msg::ADDREC(),
-        {Value(MACHINEID), Value(LAPPENDMODE), Value(GLOBALSRE()), Value(code()), ctl(::SCH1WIN::Ctl::ODCMSCCODE())}));
+    const bool ok = rt::is_true(rt::send(GOGLOBALTABLE, names::GLOBALTABLE::Msg::ADDREC(),
+                                         {Value(MACHINEID), Value(LAPPENDMODE), Value(GLOBALSRE()), Value(code()),
+                                          ctl(::names::SCH1WIN::Ctl::ODCMSCCODE())}));
     if (ok) held_ = code();
     return Value(ok);
 }
@@ -132,20 +135,21 @@ Value SCH1WIN::TBFORMUNLOAD(rt::Args a) {
     if (held_.empty() || !GOGLOBALTABLE.is_object()) return Value(true);
     const std::string held = held_;
     held_.clear();
-    return rt::send(GOGLOBALTABLE, GLOBALTABLE::Msg::DELREC(),
+    return rt::send(GOGLOBALTABLE, names::GLOBALTABLE::Msg::DELREC(),
                     {Value(MACHINEID), Value(LAPPENDMODE), Value(GLOBALSRE()), Value(held),
                      Value(rt::is_true(a[0]) && held == code()), Value("T")});
 }
 
 Value SCH1WIN::TBVALIDATERECORD(rt::Args) {
     if (rt::alltrim(code()).empty()) {
-        rt::send(ctl(::SCH1WIN::Ctl::ODCMSCCODE()), gui::msg::SETFOCUS());
+        rt::send(ctl(::names::SCH1WIN::Ctl::ODCMSCCODE()), gui::msg::SETFOCUS());
         return Value("Empty Schedule ");
     }
     if (!LAPPENDMODE) return Value("");
     bool found = false;
-    if (rt::Ref<DBFSERVER> all = tables::open_table(names::tables_common::cls::SHDMAS(),
-                                                    {Value(), Value(), Value(true), Value(), SHDMAS::Tag::SHD_CD()});
+    if (rt::Ref<DBFSERVER> all =
+            tables::open_table(names::tables_common::cls::SHDMAS(),
+                               {Value(), Value(), Value(true), Value(), names::SHDMAS::Tag::SHD_CD()});
         all && all->used()) {
         found = all->seek(Value(code()), false);
         all->CLOSE();
@@ -155,12 +159,12 @@ Value SCH1WIN::TBVALIDATERECORD(rt::Args) {
     // table refuses it with its own message.
     if (GOGLOBALTABLE.is_object() && held_ != code()) {
         if (!held_.empty())
-            rt::send(GOGLOBALTABLE, GLOBALTABLE::Msg::DELREC(),
+            rt::send(GOGLOBALTABLE, names::GLOBALTABLE::Msg::DELREC(),
                      {Value(MACHINEID), Value(true), Value(GLOBALSRE()), Value(held_), Value(false), Value("T")});
         held_.clear();
-        if (!rt::is_true(rt::send(
-                GOGLOBALTABLE, GLOBALTABLE::Msg::ADDREC(),
-                {Value(MACHINEID), Value(true), Value(GLOBALSRE()), Value(code()), ctl(::SCH1WIN::Ctl::ODCMSCCODE())})))
+        if (!rt::is_true(rt::send(GOGLOBALTABLE, names::GLOBALTABLE::Msg::ADDREC(),
+                                  {Value(MACHINEID), Value(true), Value(GLOBALSRE()), Value(code()),
+                                   ctl(::names::SCH1WIN::Ctl::ODCMSCCODE())})))
             return Value("Duplicate Entry");
         held_ = code();
     }
@@ -169,8 +173,8 @@ Value SCH1WIN::TBVALIDATERECORD(rt::Args) {
 
 Value SCH1WIN::TBUPDATE(rt::Args a) {
     Value s = server_value();
-    rt::send(s, dbf::msg::FIELDPUT(), {Value(::SHDMAS::Fld::SHDCODE()), Value(code())});
-    rt::send(s, dbf::msg::FIELDPUT(), {Value(::SHDMAS::Fld::SHDDESC()), get(::SCH1WIN::Ctl::ODCMDESC())});
+    rt::send(s, dbf::msg::FIELDPUT(), {Value(::names::SHDMAS::Fld::SHDCODE()), Value(code())});
+    rt::send(s, dbf::msg::FIELDPUT(), {Value(::names::SHDMAS::Fld::SHDDESC()), get(::names::SCH1WIN::Ctl::ODCMDESC())});
     return ui::TBFORM::TBUPDATE(a);
 }
 

@@ -7,6 +7,7 @@
 
 #include <string>
 
+#include "trade/windows/productmasters/schedulemaster.names.h"
 #include "ui/framework/form.h"
 #include "ui/window/table.h"
 

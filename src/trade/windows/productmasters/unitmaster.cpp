@@ -65,9 +65,11 @@ constexpr ui::ControlDecl kControls[] = {
 constexpr ui::WindowDecl kWindow{"UnitWindow", {0, 0, 238, 16}, "Unit Master", {"MS Shell Dlg", 8}, kControls};
 
 constexpr ui::FieldBinding kBindings[] = {
-    {&UNITWINDOW::Ctl::ODCMUNITCD, &C_UNIT::Fld::UNITCD},         {&UNITWINDOW::Ctl::ODCMUNIT1, &C_UNIT::Fld::UNIT1},
-    {&UNITWINDOW::Ctl::ODCMCONVFACTOR, &C_UNIT::Fld::CONVFACTOR}, {&UNITWINDOW::Ctl::ODCMUNIT2, &C_UNIT::Fld::UNIT2},
-    {&UNITWINDOW::Ctl::ODCMSELL_LOOSE, &C_UNIT::Fld::SELL_LOOSE},
+    {&names::UNITWINDOW::Ctl::ODCMUNITCD, &names::C_UNIT::Fld::UNITCD},
+    {&names::UNITWINDOW::Ctl::ODCMUNIT1, &names::C_UNIT::Fld::UNIT1},
+    {&names::UNITWINDOW::Ctl::ODCMCONVFACTOR, &names::C_UNIT::Fld::CONVFACTOR},
+    {&names::UNITWINDOW::Ctl::ODCMUNIT2, &names::C_UNIT::Fld::UNIT2},
+    {&names::UNITWINDOW::Ctl::ODCMSELL_LOOSE, &names::C_UNIT::Fld::SELL_LOOSE},
 };
 constexpr ui::FieldsDecl kFields{&names::tables_common::cls::C_UNIT, kBindings};
 
@@ -76,10 +78,10 @@ constexpr ui::FieldsDecl kFields{&names::tables_common::cls::C_UNIT, kBindings};
 namespace UNITBROWSER_decl {
 
 constexpr ui::ColumnDecl kColumns[] = {
-    {"Upper Unit", &C_UNIT::Fld::UNIT1, 10, 0},
-    {"Contains", &C_UNIT::Fld::CONVFACTOR, 10, 0},
-    {"Lower Unit", &C_UNIT::Fld::UNIT2, 10, 0},
-    {"Sell Loose", &C_UNIT::Fld::SELL_LOOSE, 10, 0},
+    {"Upper Unit", &names::C_UNIT::Fld::UNIT1, 10, 0},
+    {"Contains", &names::C_UNIT::Fld::CONVFACTOR, 10, 0},
+    {"Lower Unit", &names::C_UNIT::Fld::UNIT2, 10, 0},
+    {"Sell Loose", &names::C_UNIT::Fld::SELL_LOOSE, 10, 0},
 };
 
 }  // namespace UNITBROWSER_decl
@@ -90,7 +92,7 @@ Value UNITBROWSER::POSTINIT(rt::Args a) {
     set_list_caption("Unit Master");
     TBWINDOWSYM = Value(names::trade_windows_productmasters::cls::UNITWINDOW());
     Value server(tables::open_table(names::tables_common::cls::C_UNIT(),
-                                    {Value(), Value(), Value(READONLY), Value(), C_UNIT::Tag::UN_NM()}));
+                                    {Value(), Value(), Value(READONLY), Value(), names::C_UNIT::Tag::UN_NM()}));
     if (ui::TBBROWSER* g = grid()) ui::use_columns(Value(g), server, UNITBROWSER_decl::kColumns);
     if (server.is_object()) rt::send(server, dbf::msg::GOBOTTOM());
     std::vector<Value> args(a.begin(), a.begin() + a.size());
@@ -107,15 +109,16 @@ rt::Array UNITARRAYBROWSER::BROWSERCOLS() {
     auto col = [](const char* caption, const rt::Symbol& field, int width) {
         return Value(rt::Array{Value(caption), Value(field), Value(width)});
     };
-    return rt::Array{col("Upper Unit", C_UNIT::Fld::UNIT1(), 12), col("Contains", C_UNIT::Fld::CONVFACTOR(), 10),
-                     col("Lower Unit", C_UNIT::Fld::UNIT2(), 10), col("Sell Loose", C_UNIT::Fld::SELL_LOOSE(), 10)};
+    return rt::Array{
+        col("Upper Unit", names::C_UNIT::Fld::UNIT1(), 12), col("Contains", names::C_UNIT::Fld::CONVFACTOR(), 10),
+        col("Lower Unit", names::C_UNIT::Fld::UNIT2(), 10), col("Sell Loose", names::C_UNIT::Fld::SELL_LOOSE(), 10)};
 }
 
 Value UNITARRAYBROWSER::POSTINIT(rt::Args a) {
     ODBFSERVER = Value(tables::open_table(names::tables_common::cls::C_UNIT(),
-                                          {Value(), Value(), Value(true), Value(), C_UNIT::Tag::UN_CD()}));
+                                          {Value(), Value(), Value(true), Value(), names::C_UNIT::Tag::UN_CD()}));
     Value second(tables::open_table(names::tables_common::cls::C_UNIT(),
-                                    {Value(), Value(), Value(true), Value(), C_UNIT::Tag::UN_CD()}));
+                                    {Value(), Value(), Value(true), Value(), names::C_UNIT::Tag::UN_CD()}));
     OARRAYSERVER = Value(rt::create(names::trade_windows_productmasters::cls::UNITDTLSERVER(), {ODBFSERVER, second}));
     ABROWSERCOL = Value(BROWSERCOLS());
     std::vector<Value> args(a.begin(), a.begin() + a.size());
@@ -126,7 +129,7 @@ Value UNITARRAYBROWSER::POSTINIT(rt::Args a) {
 
 Value UNITDTLSERVER::INIT(rt::Args a) {
     UNITTBL = a[1];
-    if (UNITTBL.is_object()) rt::send(UNITTBL, dbf::msg::SETORDER(), {C_UNIT::Tag::UN_CD()});
+    if (UNITTBL.is_object()) rt::send(UNITTBL, dbf::msg::SETORDER(), {names::C_UNIT::Tag::UN_CD()});
     return ui::FILTERARRAYSERVER::INIT({a[0]});
 }
 
@@ -142,23 +145,23 @@ Value UNITWINDOW::ctl(const rt::Symbol& member) { return ui::control(*this, memb
 Value UNITWINDOW::get(const rt::Symbol& member) { return rt::access(ctl(member), gui::msg::VALUE()); }
 void UNITWINDOW::put(const rt::Symbol& member, const Value& v) { rt::assign(ctl(member), gui::msg::VALUE(), v); }
 std::string UNITWINDOW::text(const rt::Symbol& member) { return rt::string_or_empty(get(member)); }
-double UNITWINDOW::factor() { return tables::num(get(::UNITWINDOW::Ctl::ODCMCONVFACTOR())); }
+double UNITWINDOW::factor() { return tables::num(get(::names::UNITWINDOW::Ctl::ODCMCONVFACTOR())); }
 
 Value UNITWINDOW::INIT(rt::Args a) {
     begin(UNITWINDOW_decl::kWindow, a);
     ui::give_field_specs(*this, UNITWINDOW_decl::kFields);
-    rt::send(ctl(::UNITWINDOW::Ctl::ODCMUNITCD()), gui::msg::HIDE());
-    rt::assign(ctl(::UNITWINDOW::Ctl::ODCMSELL_LOOSE()), gui::msg::FONT(), ui::bold_font(8));
+    rt::send(ctl(::names::UNITWINDOW::Ctl::ODCMUNITCD()), gui::msg::HIDE());
+    rt::assign(ctl(::names::UNITWINDOW::Ctl::ODCMSELL_LOOSE()), gui::msg::FONT(), ui::bold_font(8));
     finish(UNITWINDOW_decl::kWindow, a);
     return Value();
 }
 
 Value UNITWINDOW::TBINIT(rt::Args a) {
-    put(::UNITWINDOW::Ctl::ODCMUNITCD(), Value(std::string(5, ' ')));
-    put(::UNITWINDOW::Ctl::ODCMUNIT1(), Value(std::string(10, ' ')));
-    put(::UNITWINDOW::Ctl::ODCMUNIT2(), Value(std::string(10, ' ')));
-    put(::UNITWINDOW::Ctl::ODCMCONVFACTOR(), Value(1));
-    put(::UNITWINDOW::Ctl::ODCMSELL_LOOSE(), Value(true));
+    put(::names::UNITWINDOW::Ctl::ODCMUNITCD(), Value(std::string(5, ' ')));
+    put(::names::UNITWINDOW::Ctl::ODCMUNIT1(), Value(std::string(10, ' ')));
+    put(::names::UNITWINDOW::Ctl::ODCMUNIT2(), Value(std::string(10, ' ')));
+    put(::names::UNITWINDOW::Ctl::ODCMCONVFACTOR(), Value(1));
+    put(::names::UNITWINDOW::Ctl::ODCMSELL_LOOSE(), Value(true));
     return ui::TBFORM::TBINIT(a);
 }
 
@@ -168,7 +171,7 @@ Value UNITWINDOW::TBREAD(rt::Args a) {
 }
 
 Value UNITWINDOW::TBFORMAT(rt::Args a) {
-    rt::send(ctl(::UNITWINDOW::Ctl::ODCMUNIT1()), gui::msg::SETFOCUS());
+    rt::send(ctl(::names::UNITWINDOW::Ctl::ODCMUNIT1()), gui::msg::SETFOCUS());
     // Units are kept whatever the lock date.
     LLOCKOVERRIDE = true;
     return ui::TBFORM::TBFORMAT(a);
@@ -176,10 +179,10 @@ Value UNITWINDOW::TBFORMAT(rt::Args a) {
 
 Value UNITWINDOW::TBFORMLOAD(rt::Args) {
     if (LAPPENDMODE || !GOGLOBALTABLE.is_object()) return Value(true);
-    const std::string code = text(::UNITWINDOW::Ctl::ODCMUNITCD());
-    const bool ok = rt::is_true(rt::send(GOGLOBALTABLE, ui::FILTERARRAYSERVER::Msg::ADDREC(),
+    const std::string code = text(::names::UNITWINDOW::Ctl::ODCMUNITCD());
+    const bool ok = rt::is_true(rt::send(GOGLOBALTABLE, names::ui::FILTERARRAYSERVER::Msg::ADDREC(),
                                          {Value(MACHINEID), Value(LAPPENDMODE), Value(GLOBALUNCD()), Value(code),
-                                          ctl(::UNITWINDOW::Ctl::ODCMUNITCD())}));
+                                          ctl(::names::UNITWINDOW::Ctl::ODCMUNITCD())}));
     if (ok) held_ = code;
     return Value(ok);
 }
@@ -188,7 +191,7 @@ Value UNITWINDOW::TBFORMUNLOAD(rt::Args a) {
     if (held_.empty() || !GOGLOBALTABLE.is_object()) return Value(true);
     const std::string held = held_;
     held_.clear();
-    return rt::send(GOGLOBALTABLE, GLOBALTABLE::Msg::DELREC(),
+    return rt::send(GOGLOBALTABLE, names::GLOBALTABLE::Msg::DELREC(),
                     {Value(MACHINEID), Value(LAPPENDMODE), Value(GLOBALUNCD()), Value(held), a[0], Value("T")});
 }
 
@@ -202,50 +205,50 @@ bool UNITWINDOW::TBVALID_MCONVFACTOR(rt::Args a) {
 
 bool UNITWINDOW::TBVALID_MUNIT2(rt::Args a) {
     if (LAPPENDMODE && rt::upper(rt::alltrim(rt::string_or_empty(a[0]))) == "ML")
-        put(::UNITWINDOW::Ctl::ODCMSELL_LOOSE(), Value(true));
+        put(::names::UNITWINDOW::Ctl::ODCMSELL_LOOSE(), Value(true));
     return true;
 }
 
 Value UNITWINDOW::TBVALIDATERECORD(rt::Args) {
-    const std::string upper = rt::alltrim(text(::UNITWINDOW::Ctl::ODCMUNIT1())),
-                      lower = rt::alltrim(text(::UNITWINDOW::Ctl::ODCMUNIT2()));
+    const std::string upper = rt::alltrim(text(::names::UNITWINDOW::Ctl::ODCMUNIT1())),
+                      lower = rt::alltrim(text(::names::UNITWINDOW::Ctl::ODCMUNIT2()));
     if (upper.empty()) {
-        rt::send(ctl(::UNITWINDOW::Ctl::ODCMUNIT1()), gui::msg::SETFOCUS());
+        rt::send(ctl(::names::UNITWINDOW::Ctl::ODCMUNIT1()), gui::msg::SETFOCUS());
         return Value("Empty Upper Unit Value");
     }
     if (lower.empty()) {
-        rt::send(ctl(::UNITWINDOW::Ctl::ODCMUNIT2()), gui::msg::SETFOCUS());
+        rt::send(ctl(::names::UNITWINDOW::Ctl::ODCMUNIT2()), gui::msg::SETFOCUS());
         return Value("Empty Lower Unit Value");
     }
     const double f = factor();
     if (f == 0) {
-        rt::send(ctl(::UNITWINDOW::Ctl::ODCMCONVFACTOR()), gui::msg::SETFOCUS());
+        rt::send(ctl(::names::UNITWINDOW::Ctl::ODCMCONVFACTOR()), gui::msg::SETFOCUS());
         return Value(upper + " must contain some thing");
     }
     const double fraction = std::round((f - std::trunc(f)) * 100) / 100;
-    if (rt::is_true(get(::UNITWINDOW::Ctl::ODCMSELL_LOOSE())) && std::fabs(fraction) > 0)
+    if (rt::is_true(get(::names::UNITWINDOW::Ctl::ODCMSELL_LOOSE())) && std::fabs(fraction) > 0)
         return Value(upper + " Contains " + lower + " in fractions\r\nwhich is not allowed to sale loose");
     char number[32];
     std::snprintf(number, sizeof number, "%9.4f", f);
-    const std::string key = rt::upper(rt::padr(text(::UNITWINDOW::Ctl::ODCMUNIT1()), 10)) +
-                            rt::upper(rt::padr(text(::UNITWINDOW::Ctl::ODCMUNIT2()), 10)) + number;
+    const std::string key = rt::upper(rt::padr(text(::names::UNITWINDOW::Ctl::ODCMUNIT1()), 10)) +
+                            rt::upper(rt::padr(text(::names::UNITWINDOW::Ctl::ODCMUNIT2()), 10)) + number;
     const long own = LAPPENDMODE ? 0 : tables::num(rt::send(server_value(), dbf::msg::RECNO()));
     bool duplicate = false;
-    if (rt::Ref<DBFSERVER> all = tables::open_table(names::tables_common::cls::C_UNIT(),
-                                                    {Value(), Value(), Value(true), Value(), C_UNIT::Tag::UN_NM()});
+    if (rt::Ref<DBFSERVER> all = tables::open_table(
+            names::tables_common::cls::C_UNIT(), {Value(), Value(), Value(true), Value(), names::C_UNIT::Tag::UN_NM()});
         all && all->used()) {
         for (all->seek(Value(key), true); !all->eof(); all->skip(1)) {
-            const std::string found = rt::upper(tables::field_text(*all, C_UNIT::Fld::UNIT1())) +
-                                      rt::upper(tables::field_text(*all, C_UNIT::Fld::UNIT2()));
+            const std::string found = rt::upper(tables::field_text(*all, names::C_UNIT::Fld::UNIT1())) +
+                                      rt::upper(tables::field_text(*all, names::C_UNIT::Fld::UNIT2()));
             char n[32];
-            std::snprintf(n, sizeof n, "%9.4f", tables::num(all->get(C_UNIT::Fld::CONVFACTOR())));
+            std::snprintf(n, sizeof n, "%9.4f", tables::num(all->get(names::C_UNIT::Fld::CONVFACTOR())));
             if (found + n != key) break;
             if (all->recno() != own) duplicate = true;
         }
         all->CLOSE();
     }
     if (duplicate) {
-        rt::send(ctl(::UNITWINDOW::Ctl::ODCMUNIT1()), gui::msg::SETFOCUS());
+        rt::send(ctl(::names::UNITWINDOW::Ctl::ODCMUNIT1()), gui::msg::SETFOCUS());
         return Value("Duplicate Entry");
     }
     return Value("");
@@ -261,7 +264,7 @@ Value UNITWINDOW::TBUPDATE(rt::Args a) {
         if (auto* numbers = dynamic_cast<GLOBALTABLE*>(GOGLOBALTABLE.object_value())) {
             for (int tries = 0; tries < 100; ++tries) {
                 const Value user(MACHINEID), series(GLOBALUNCD()), no(code);
-                if (numbers->SEEKINGLOBAL(user, Value(true), series, no, ctl(::UNITWINDOW::Ctl::ODCMUNITCD()),
+                if (numbers->SEEKINGLOBAL(user, Value(true), series, no, ctl(::names::UNITWINDOW::Ctl::ODCMUNITCD()),
                                           Value(false)) &&
                     numbers->ADDINGLOBAL(user, Value(true), series, no)) {
                     held_ = code;
@@ -270,24 +273,24 @@ Value UNITWINDOW::TBUPDATE(rt::Args a) {
                 code = rt::padl(std::to_string(std::atol(code.c_str()) + 1), 5, '0');
             }
         }
-        put(::UNITWINDOW::Ctl::ODCMUNITCD(), Value(code));
+        put(::names::UNITWINDOW::Ctl::ODCMUNITCD(), Value(code));
     }
     if (units)
-        units->UPDATEDATA(get(::UNITWINDOW::Ctl::ODCMUNITCD()), get(::UNITWINDOW::Ctl::ODCMUNIT1()),
-                          get(::UNITWINDOW::Ctl::ODCMUNIT2()), get(::UNITWINDOW::Ctl::ODCMCONVFACTOR()),
-                          get(::UNITWINDOW::Ctl::ODCMSELL_LOOSE()));
+        units->UPDATEDATA(get(::names::UNITWINDOW::Ctl::ODCMUNITCD()), get(::names::UNITWINDOW::Ctl::ODCMUNIT1()),
+                          get(::names::UNITWINDOW::Ctl::ODCMUNIT2()), get(::names::UNITWINDOW::Ctl::ODCMCONVFACTOR()),
+                          get(::names::UNITWINDOW::Ctl::ODCMSELL_LOOSE()));
     return ui::TBFORM::TBUPDATE(a);
 }
 
 Value UNITWINDOW::TBDEL_(rt::Args a) {
-    const std::string code = text(::UNITWINDOW::Ctl::ODCMUNITCD());
+    const std::string code = text(::names::UNITWINDOW::Ctl::ODCMUNITCD());
     bool used = false;
     if (rt::Ref<DBFSERVER> products =
             tables::open_table(names::tables_common::cls::PRODUCT(), {Value(), Value(), Value(true)});
         products && products->used()) {
         for (products->go_top(); !used && !products->eof(); products->skip(1)) {
-            STATUSMESSAGE({Value("Checking Product " + tables::field_text(*products, PRODUCT::Fld::PDNAME()))});
-            used = tables::field_text(*products, PRODUCT::Fld::UNITCD()) == code;
+            STATUSMESSAGE({Value("Checking Product " + tables::field_text(*products, names::PRODUCT::Fld::PDNAME()))});
+            used = tables::field_text(*products, names::PRODUCT::Fld::UNITCD()) == code;
         }
         products->CLOSE();
     }

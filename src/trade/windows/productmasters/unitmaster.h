@@ -7,6 +7,7 @@
 
 #include <string>
 
+#include "trade/windows/productmasters/unitmaster.names.h"
 #include "ui/framework/form.h"
 #include "ui/grid/arrays.h"
 #include "ui/window/table.h"

@@ -18,9 +18,9 @@ using rt::Value;
 namespace UPCBROWSER_decl {
 
 constexpr ui::ColumnDecl kColumns[] = {
-    {"Product Name", &UPC::Fld::SKU, 20, 0},
-    {"Group Name", &UPC::Fld::MFGNAME, 50, 0},
-    {"UPC", &UPC::Fld::UPC, 20, 0},
+    {"Product Name", &names::UPC::Fld::SKU, 20, 0},
+    {"Group Name", &names::UPC::Fld::MFGNAME, 50, 0},
+    {"UPC", &names::UPC::Fld::UPC, 20, 0},
 };
 
 }  // namespace UPCBROWSER_decl
@@ -39,9 +39,9 @@ Value UPCBROWSER::POSTINIT(rt::Args a) {
     const bool missing = args.size() < 4;
     args.resize(std::max<size_t>(args.size(), 4));
     if (args[3].is_nil() || (args[3].is_array() && args[3].array_value().size() == 0)) BROWSERPOS = 10;
-    if (missing) args[3] = Value(rt::Array{Value(true), Value(false), Value(), UPC::Tag::UPC_SKU()});
+    if (missing) args[3] = Value(rt::Array{Value(true), Value(false), Value(), names::UPC::Tag::UPC_SKU()});
     Value server(tables::open_table(names::tables_common::cls::UPC(),
-                                    {Value(), Value(), Value(READONLY), Value(), UPC::Tag::UPC_SKU()}));
+                                    {Value(), Value(), Value(READONLY), Value(), names::UPC::Tag::UPC_SKU()}));
     if (ui::TBBROWSER* g = grid()) ui::use_columns(Value(g), server, UPCBROWSER_decl::kColumns);
     if (server.is_object()) rt::send(server, dbf::msg::GOTOP());
     if (args[2].is_nil()) args[2] = server;

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "platform/gui/datawindow.h"
+#include "trade/windows/productmasters/upclist.names.h"
 #include "ui/window/table.h"
 
 class UPCBROWSER : public ui::TBTABLE {

@@ -76,10 +76,10 @@ rt::Array stw_column(const char* caption, const rt::Symbol& field, int width, in
 
 ui::TBBROWSER* stw_grid(rt::Object& w) {
     return dynamic_cast<ui::TBBROWSER*>(
-        ui::control(w, ::STOCKTRANSFERWIN::Ctl::ODCSTOCKTRANSFERBROWSER()).object_value());
+        ui::control(w, ::names::STOCKTRANSFERWIN::Ctl::ODCSTOCKTRANSFERBROWSER()).object_value());
 }
 
-bool stw_multi_godown() { return tables::sys_flag(SYSCONSTCLASS::Msg::MULTIGODOWN()); }
+bool stw_multi_godown() { return tables::sys_flag(names::SYSCONSTCLASS::Msg::MULTIGODOWN()); }
 
 }  // namespace stocktransferwin_cpp
 
@@ -89,8 +89,8 @@ Value STOCKTRANSFERWIN::INIT(rt::Args a) {
     using namespace STOCKTRANSFERWIN_decl;
     begin(kWindow, a);
     const Value bold = ui::bold_font();
-    for (rt::Symbol b : {::STOCKTRANSFERWIN::Ctl::OCCPBCHANGEONE(), ::STOCKTRANSFERWIN::Ctl::OCCPBOK(),
-                         ::STOCKTRANSFERWIN::Ctl::OCCPBCANCEL()})
+    for (rt::Symbol b : {::names::STOCKTRANSFERWIN::Ctl::OCCPBCHANGEONE(), ::names::STOCKTRANSFERWIN::Ctl::OCCPBOK(),
+                         ::names::STOCKTRANSFERWIN::Ctl::OCCPBCANCEL()})
         rt::assign(ui::control(*this, b), gui::msg::FONT(), bold);
     finish(kWindow, a);
     return Value();
@@ -109,43 +109,44 @@ Value STOCKTRANSFERWIN::POSTINIT(rt::Args a) {
     LONLYSHOW = rt::is_true(params.get(9));
     LAUTOTRANSFERUPDATE = rt::is_true(params.get(10));
 
-    OSTOCKLOCATION = Value(tables::open_checked(names::tables_kn_stock::cls::STKLOC(), STKLOC::Tag::STK_PD(), true));
+    OSTOCKLOCATION =
+        Value(tables::open_checked(names::tables_kn_stock::cls::STKLOC(), names::STKLOC::Tag::STK_PD(), true));
     rt::Ref<DBFSERVER> products =
-        tables::open_checked(names::tables_common::cls::PRODUCT(), PRODUCT::Tag::PD_CD(), true);
+        tables::open_checked(names::tables_common::cls::PRODUCT(), names::PRODUCT::Tag::PD_CD(), true);
     OPRODUCT = Value(products);
     MPDNAME.clear();
     if (products && products->used() && products->seek(Value(MPDCODE), false))
-        MPDNAME = rt::string_or_empty(products->get(PRODUCT::Fld::PDNAME()));
+        MPDNAME = rt::string_or_empty(products->get(names::PRODUCT::Fld::PDNAME()));
     // Without stock per location there is nothing to list: the dialog is not shown.
     if (!stw_multi_godown()) return Value();
 
     const int bw = tables::bhno_width();
     const rt::Array structure{
         Value(stw_field(names::trade_windows_stocktransfer::field::LCLOCNAME(), "C", 50, 0)),
-        Value(stw_field(STKLOC::Fld::LCBHNO(), "C", bw, 0)),
-        Value(stw_field(STKLOC::Fld::CURQTY(), "N", 10, 2)),
+        Value(stw_field(names::STKLOC::Fld::LCBHNO(), "C", bw, 0)),
+        Value(stw_field(names::STKLOC::Fld::CURQTY(), "N", 10, 2)),
         Value(stw_field(names::trade_windows_stocktransfer::field::TRNQTY(), "N", 10, 2)),
-        Value(stw_field(STKLOC::Fld::LCPDCODE(), "C", 12, 0)),
-        Value(stw_field(STKLOC::Fld::LCBHMRP(), "N", 10, 2)),
-        Value(stw_field(STKLOC::Fld::LCLOCCODE(), "C", 2, 0)),
-        Value(stw_field(STKLOC::Fld::LCBBOXSIZE(), "N", 5, 0)),
+        Value(stw_field(names::STKLOC::Fld::LCPDCODE(), "C", 12, 0)),
+        Value(stw_field(names::STKLOC::Fld::LCBHMRP(), "N", 10, 2)),
+        Value(stw_field(names::STKLOC::Fld::LCLOCCODE(), "C", 2, 0)),
+        Value(stw_field(names::STKLOC::Fld::LCBBOXSIZE(), "N", 5, 0)),
     };
     OARRSERVER = Value(
         rt::create(names::ui_grid::cls::MRWLBARRAYSERVER(),
                    {Value(structure), Value(trade::stocktransfer::GETSTOCKARRAY(MPDCODE, Value(MBHNO), MLOCATION))}));
     const rt::Array columns{
         Value(stw_column("Location", names::trade_windows_stocktransfer::field::LCLOCNAME(), 13, 1)),
-        Value(stw_column("Batch", STKLOC::Fld::LCBHNO(), 13, 1)),
-        Value(stw_column("CurQty", STKLOC::Fld::CURQTY(), 13, 2)),
+        Value(stw_column("Batch", names::STKLOC::Fld::LCBHNO(), 13, 1)),
+        Value(stw_column("CurQty", names::STKLOC::Fld::CURQTY(), 13, 2)),
         Value(stw_column(LONLYSHOW ? "" : "TranferQty", names::trade_windows_stocktransfer::field::TRNQTY(),
                          LONLYSHOW ? 0 : 13, 2)),
-        Value(stw_column("", STKLOC::Fld::LCPDCODE(), 0, 1)),
-        Value(stw_column(LONLYSHOW ? "MRP" : "", STKLOC::Fld::LCBHMRP(), LONLYSHOW ? 13 : 0, 2)),
-        Value(stw_column("", STKLOC::Fld::LCLOCCODE(), 0, 1)),
-        Value(stw_column("", STKLOC::Fld::LCBBOXSIZE(), 0, 2)),
+        Value(stw_column("", names::STKLOC::Fld::LCPDCODE(), 0, 1)),
+        Value(stw_column(LONLYSHOW ? "MRP" : "", names::STKLOC::Fld::LCBHMRP(), LONLYSHOW ? 13 : 0, 2)),
+        Value(stw_column("", names::STKLOC::Fld::LCLOCCODE(), 0, 1)),
+        Value(stw_column("", names::STKLOC::Fld::LCBBOXSIZE(), 0, 2)),
     };
-    const Value grid = ui::control(*this, ::STOCKTRANSFERWIN::Ctl::ODCSTOCKTRANSFERBROWSER());
-    rt::send(grid, ui::TBBROWSER::Msg::USEWITHFS(), {OARRSERVER, Value(), Value(), Value(), Value(columns)});
+    const Value grid = ui::control(*this, ::names::STOCKTRANSFERWIN::Ctl::ODCSTOCKTRANSFERBROWSER());
+    rt::send(grid, names::ui::TBBROWSER::Msg::USEWITHFS(), {OARRSERVER, Value(), Value(), Value(), Value(columns)});
     if (ui::TBBROWSER* g = stw_grid(*this)) {
         g->editable = true;
         for (const auto& c : g->columns()) c->editable = false;
@@ -163,9 +164,9 @@ Value STOCKTRANSFERWIN::SHOW(rt::Args a) {
         DESTROY({});
         return Value();
     }
-    const Value edit = ui::control(*this, ::STOCKTRANSFERWIN::Ctl::OCCPBCHANGEONE());
-    const Value ok = ui::control(*this, ::STOCKTRANSFERWIN::Ctl::OCCPBOK());
-    const Value cancel = ui::control(*this, ::STOCKTRANSFERWIN::Ctl::OCCPBCANCEL());
+    const Value edit = ui::control(*this, ::names::STOCKTRANSFERWIN::Ctl::OCCPBCHANGEONE());
+    const Value ok = ui::control(*this, ::names::STOCKTRANSFERWIN::Ctl::OCCPBOK());
+    const Value cancel = ui::control(*this, ::names::STOCKTRANSFERWIN::Ctl::OCCPBCANCEL());
     const std::string product = rt::alltrim(MPDCODE) + "-" + rt::alltrim(MPDNAME);
     if (LONLYSHOW) {
         rt::send(edit, gui::msg::HIDE());
@@ -202,7 +203,8 @@ Value STOCKTRANSFERWIN::CELLEDIT(rt::Args a) {
         // No more than the location holds.
         const double typed =
             e->VALUE.is_number() ? e->VALUE.number_value() : tables::num(rt::val(rt::string_or_empty(e->VALUE)));
-        const double held = tables::num(rt::send(OARRSERVER, dbf::msg::FIELDGET(), {Value(STKLOC::Fld::CURQTY())}));
+        const double held =
+            tables::num(rt::send(OARRSERVER, dbf::msg::FIELDGET(), {Value(names::STKLOC::Fld::CURQTY())}));
         if (held < typed) return Value(false);
     }
     return Value();
@@ -218,19 +220,21 @@ Value STOCKTRANSFERWIN::PBOK() {
         while (!rows->eof()) {
             const double qty = tables::num(get(names::trade_windows_stocktransfer::field::TRNQTY()));
             if (qty > 0) {
-                const double box = tables::num(get(STKLOC::Fld::LCBBOXSIZE()));
+                const double box = tables::num(get(names::STKLOC::Fld::LCBBOXSIZE()));
                 if (LAUTOTRANSFERUPDATE) {
                     // The list counts boxes; the stock is kept in units.
-                    lines.push_back({rt::string_or_empty(get(STKLOC::Fld::LCPDCODE())), true,
-                                     rt::string_or_empty(get(STKLOC::Fld::LCLOCCODE())), get(STKLOC::Fld::LCBHNO()),
-                                     tables::num(get(STKLOC::Fld::LCBHMRP())), box, box > 1 ? qty * box : qty});
+                    lines.push_back({rt::string_or_empty(get(names::STKLOC::Fld::LCPDCODE())), true,
+                                     rt::string_or_empty(get(names::STKLOC::Fld::LCLOCCODE())),
+                                     get(names::STKLOC::Fld::LCBHNO()), tables::num(get(names::STKLOC::Fld::LCBHMRP())),
+                                     box, box > 1 ? qty * box : qty});
                 } else if (MOWNER.is_object()) {
                     Value list = rt::access(MOWNER, names::trade_windows::var::AUTOLCBHARRAY());
                     if (list.is_array())
-                        list.array_value().add(Value(rt::Array{
-                            Value(MSERIES), Value(MSEQNO), MDATE, get(STKLOC::Fld::LCLOCCODE()),
-                            get(STKLOC::Fld::LCPDCODE()), get(STKLOC::Fld::LCBHNO()), Value(qty),
-                            get(STKLOC::Fld::LCBHMRP()), get(STKLOC::Fld::LCBBOXSIZE()), Value(MCONVFACTOR)}));
+                        list.array_value().add(
+                            Value(rt::Array{Value(MSERIES), Value(MSEQNO), MDATE, get(names::STKLOC::Fld::LCLOCCODE()),
+                                            get(names::STKLOC::Fld::LCPDCODE()), get(names::STKLOC::Fld::LCBHNO()),
+                                            Value(qty), get(names::STKLOC::Fld::LCBHMRP()),
+                                            get(names::STKLOC::Fld::LCBBOXSIZE()), Value(MCONVFACTOR)}));
                 }
             }
             rows->skip(1);
@@ -241,7 +245,7 @@ Value STOCKTRANSFERWIN::PBOK() {
             trade::stocktransfer::write_transfer(MLOCATION, lines, "Generate From Transaction");
         if (!r.written) util::ui().warning_box(Value(this), "Stock Location Transfer", r.error);
     }
-    const bool all_batches = tables::sys_flag(SYSCONSTCLASS::Msg::AUTOBATCHSEL());
+    const bool all_batches = tables::sys_flag(names::SYSCONSTCLASS::Msg::AUTOBATCHSEL());
     MPDCURQTY = trade::stocktransfer::location_stock(MLOCATION, MPDCODE, Value(MBHNO), all_batches);
     if (all_batches && TRNQTY > MPDCURQTY) TRNQTY = MPDCURQTY;
     LCANCEL = false;

@@ -19,6 +19,7 @@
 
 #include <string>
 
+#include "trade/windows/stocktransfer/stocktransferwin.names.h"
 #include "ui/framework/dialogwin.h"
 
 class STOCKTRANSFERWIN : public ui::TBDATADIALOG {

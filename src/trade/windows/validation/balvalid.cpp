@@ -1,5 +1,3 @@
-#include "core/order.h"
-#include "tables/kn-stock/stock.names.h"
 #include "trade/windows/validation/balvalid.h"
 
 #include "core/context.h"
@@ -7,6 +5,7 @@
 #include "core/maintlock.h"
 #include "core/names.cls.h"
 #include "core/names.msg.h"
+#include "core/order.h"
 #include "core/paramrows.h"
 #include "core/ui.h"
 #include "core/undolog.h"
@@ -14,13 +13,18 @@
 #include "platform/gui/values.h"
 #include "platform/runtime/strfuncs.h"
 #include "settings/sysconst.names.h"
+#include "tables/common/batch.h"
+#include "tables/common/batch.names.h"
 #include "tables/common/names.cls.h"
+#include "tables/common/product.h"
+#include "tables/common/product.names.h"
 #include "tables/existingtable.h"
 #include "tables/kit/attached.h"
 #include "tables/kit/settings.h"
 #include "tables/kit/values.h"
 #include "tables/kn-stock/location.h"
 #include "tables/kn-stock/names.cls.h"
+#include "tables/kn-stock/stock.names.h"
 #include "trade/validation/balances.h"
 #include "trade/validation/batchchecks.h"
 #include "trade/validation/crnotes.h"
@@ -40,7 +44,7 @@ namespace balvalid_cpp {
 
 DBFSERVER* table(const Value& v) { return tables::table_of(v); }
 
-std::string batch_word() { return rt::alltrim(tables::sys_text(SYSCONSTCLASS::Msg::BTNAME(), "Batch No.")); }
+std::string batch_word() { return rt::alltrim(tables::sys_text(names::SYSCONSTCLASS::Msg::BTNAME(), "Batch No.")); }
 
 }  // namespace balvalid_cpp
 
@@ -70,8 +74,8 @@ Value BALVALID::SHOW(rt::Args a) {
         return Value(all_done);
     }
     OPARAMWIN = Value(rt::create(names::ui_dialogs::cls::PARAMETERWINDOW(), {a[0]}));
-    const bool by_batch = tables::sys_flag(SYSCONSTCLASS::Msg::STOCKBYBATCH());
-    const bool balances = tables::sys_text(SYSCONSTCLASS::Msg::STOCKCTRL(), "1") != "3";
+    const bool by_batch = tables::sys_flag(names::SYSCONSTCLASS::Msg::STOCKBYBATCH());
+    const bool balances = tables::sys_text(names::SYSCONSTCLASS::Msg::STOCKCTRL(), "1") != "3";
     const Value logical = DBFSERVER::spec(names::core::cls::LOGICALFS());
     std::vector<core::ParamRow> rows;
     auto box = [&](const std::string& caption, int width, const rt::Symbol& field, bool value) {
@@ -84,18 +88,22 @@ Value BALVALID::SHOW(rt::Args a) {
                         .spec = logical,
                         .kind = core::ParamKind::CheckBox});
     };
-    box("Repost Cr. Notes In Stock", 20, trade_windows::BALVALID::Msg::LREPOSTCRNOTE(), LREPOSTCRNOTE);
-    if (by_batch) box(batch_word() + " To Be Checked", 20, trade_windows::BALVALID::Msg::LCHECKBHNO(), LCHECKBHNO);
-    box("Correct Duplicate " + batch_word(), 20, trade_windows::BALVALID::Msg::LCHECKDUPLICATEBH(), LCHECKDUPLICATEBH);
-    if (balances) box("Validate Item Balances       ", 20, trade_windows::BALVALID::Msg::LVALIDATEBAL(), LVALIDATEBAL);
-    box("Update Date and Stockist In Stock", 25, trade_windows::BALVALID::Msg::LCHECKDATES(), LCHECKDATES);
-    box(std::string("Validate ") + (tables::sys_flag(SYSCONSTCLASS::Msg::USEEXPIRY()) ? "Exp.Brkg" : "Breakage") +
-            " Balances",
-        20, trade_windows::BALVALID::Msg::LVALIDATEEXBAL(), LVALIDATEEXBAL);
+    box("Repost Cr. Notes In Stock", 20, names::trade_windows::BALVALID::Msg::LREPOSTCRNOTE(), LREPOSTCRNOTE);
+    if (by_batch)
+        box(batch_word() + " To Be Checked", 20, names::trade_windows::BALVALID::Msg::LCHECKBHNO(), LCHECKBHNO);
+    box("Correct Duplicate " + batch_word(), 20, names::trade_windows::BALVALID::Msg::LCHECKDUPLICATEBH(),
+        LCHECKDUPLICATEBH);
     if (balances)
-        box("Auto Create Shortage/Surplus.(Stock is diff.)", 25, trade_windows::BALVALID::Msg::SSYN(), LCHECKDATES);
-    if (tables::sys_flag(SYSCONSTCLASS::Msg::MULTIGODOWN()))
-        box("Update Stock Location Wise", 20, trade_windows::BALVALID::Msg::LLOCATIONWISE(), LLOCATIONWISE);
+        box("Validate Item Balances       ", 20, names::trade_windows::BALVALID::Msg::LVALIDATEBAL(), LVALIDATEBAL);
+    box("Update Date and Stockist In Stock", 25, names::trade_windows::BALVALID::Msg::LCHECKDATES(), LCHECKDATES);
+    box(std::string("Validate ") +
+            (tables::sys_flag(names::SYSCONSTCLASS::Msg::USEEXPIRY()) ? "Exp.Brkg" : "Breakage") + " Balances",
+        20, names::trade_windows::BALVALID::Msg::LVALIDATEEXBAL(), LVALIDATEEXBAL);
+    if (balances)
+        box("Auto Create Shortage/Surplus.(Stock is diff.)", 25, names::trade_windows::BALVALID::Msg::SSYN(),
+            LCHECKDATES);
+    if (tables::sys_flag(names::SYSCONSTCLASS::Msg::MULTIGODOWN()))
+        box("Update Stock Location Wise", 20, names::trade_windows::BALVALID::Msg::LLOCATIONWISE(), LLOCATIONWISE);
     if (!MSGCONTROL.is_object())
         rows.push_back({.row = static_cast<double>(rows.size() + 1),
                         .col = 1,
@@ -115,8 +123,8 @@ Value BALVALID::SHOW(rt::Args a) {
 
 Value BALVALID::POSTINIT(rt::Args) {
     if (MSGCONTROL.is_object() || !OPARAMWIN.is_object()) return Value(true);
-    MSGCONTROL =
-        rt::send(OPARAMWIN, ui::PARAMETERWINDOW::Msg::GETCONTROL(), {Value(names::trade_windows::control::CMSG())});
+    MSGCONTROL = rt::send(OPARAMWIN, names::ui::PARAMETERWINDOW::Msg::GETCONTROL(),
+                          {Value(names::trade_windows::control::CMSG())});
     if (MSGCONTROL.is_object()) {
         gui::FontSpec bold;
         bold.face = "MS Sans Serif";
@@ -134,12 +142,12 @@ bool BALVALID::open_tables() {
         const rt::Symbol& cls;
         core::Order order;
     };
-    const Need need[] = {{&PRODTBL, C::PRODUCT(), PRODUCT::Tag::PD_CD()},
-                         {&BATCHTBL, C::BATCH(), BATCH::Tag::BH_PB()},
-                         {&EXBATCHTBL, C::EXBATCH(), EXBATCH::Tag::BH_PB()},
-                         {&STOCKTBL, names::tables_kn_stock::cls::STOCK(), STOCK::Tag::St_pb()},
-                         {&BATCHTBL1, C::BATCH(), BATCH::Tag::BH_PB()},
-                         {&EXBATCHTBL1, C::EXBATCH(), EXBATCH::Tag::BH_PB()}};
+    const Need need[] = {{&PRODTBL, C::PRODUCT(), names::PRODUCT::Tag::PD_CD()},
+                         {&BATCHTBL, C::BATCH(), names::BATCH::Tag::BH_PB()},
+                         {&EXBATCHTBL, C::EXBATCH(), names::EXBATCH::Tag::BH_PB()},
+                         {&STOCKTBL, names::tables_kn_stock::cls::STOCK(), names::STOCK::Tag::St_pb()},
+                         {&BATCHTBL1, C::BATCH(), names::BATCH::Tag::BH_PB()},
+                         {&EXBATCHTBL1, C::EXBATCH(), names::EXBATCH::Tag::BH_PB()}};
     for (const Need& n : need) {
         std::string file;
         rt::Ref<DBFSERVER> t = tables::open_as_it_stands(n.cls, n.order, file);
@@ -163,20 +171,20 @@ void BALVALID::close_tables() {
 Value BALVALID::UPDATEPARAM(rt::Args) {
     if (ASKQUESTION && OPARAMWIN.is_object()) {
         auto flag = [&](const rt::Symbol& name, bool& into) {
-            const Value v = rt::send(OPARAMWIN, ui::PARAMETERWINDOW::Msg::GETPARAMVALUE(), {Value(name)});
+            const Value v = rt::send(OPARAMWIN, names::ui::PARAMETERWINDOW::Msg::GETPARAMVALUE(), {Value(name)});
             if (v.is_logical()) into = v.logical_value();
         };
-        if (tables::sys_flag(SYSCONSTCLASS::Msg::STOCKBYBATCH()))
-            flag(trade_windows::BALVALID::Msg::LCHECKBHNO(), LCHECKBHNO);
-        flag(trade_windows::BALVALID::Msg::LCHECKDUPLICATEBH(), LCHECKDUPLICATEBH);
-        const bool balances = tables::sys_text(SYSCONSTCLASS::Msg::STOCKCTRL(), "1") != "3";
-        if (balances) flag(trade_windows::BALVALID::Msg::LVALIDATEBAL(), LVALIDATEBAL);
-        flag(trade_windows::BALVALID::Msg::LVALIDATEEXBAL(), LVALIDATEEXBAL);
-        flag(trade_windows::BALVALID::Msg::LCHECKDATES(), LCHECKDATES);
-        flag(trade_windows::BALVALID::Msg::LREPOSTCRNOTE(), LREPOSTCRNOTE);
-        if (balances) flag(trade_windows::BALVALID::Msg::SSYN(), SSYN);
-        if (tables::sys_flag(SYSCONSTCLASS::Msg::MULTIGODOWN()))
-            flag(trade_windows::BALVALID::Msg::LLOCATIONWISE(), LLOCATIONWISE);
+        if (tables::sys_flag(names::SYSCONSTCLASS::Msg::STOCKBYBATCH()))
+            flag(names::trade_windows::BALVALID::Msg::LCHECKBHNO(), LCHECKBHNO);
+        flag(names::trade_windows::BALVALID::Msg::LCHECKDUPLICATEBH(), LCHECKDUPLICATEBH);
+        const bool balances = tables::sys_text(names::SYSCONSTCLASS::Msg::STOCKCTRL(), "1") != "3";
+        if (balances) flag(names::trade_windows::BALVALID::Msg::LVALIDATEBAL(), LVALIDATEBAL);
+        flag(names::trade_windows::BALVALID::Msg::LVALIDATEEXBAL(), LVALIDATEEXBAL);
+        flag(names::trade_windows::BALVALID::Msg::LCHECKDATES(), LCHECKDATES);
+        flag(names::trade_windows::BALVALID::Msg::LREPOSTCRNOTE(), LREPOSTCRNOTE);
+        if (balances) flag(names::trade_windows::BALVALID::Msg::SSYN(), SSYN);
+        if (tables::sys_flag(names::SYSCONSTCLASS::Msg::MULTIGODOWN()))
+            flag(names::trade_windows::BALVALID::Msg::LLOCATIONWISE(), LLOCATIONWISE);
     }
     trade::ItemChecks checks;
     checks.repost_notes = LREPOSTCRNOTE;
@@ -239,8 +247,8 @@ Value BALVALID::CHECKDUPLICATEBH(rt::Args) {
         DBFSERVER* expired = table(EXBATCHTBL);
         if (!batches || !expired) return Value(false);
         show("Please Wait ... Checking Duplicate " + batch_word());
-        batches->lib_setorder(BATCH::Tag::BH_PB());
-        expired->lib_setorder(EXBATCH::Tag::BH_PB());
+        batches->lib_setorder(names::BATCH::Tag::BH_PB());
+        expired->lib_setorder(names::EXBATCH::Tag::BH_PB());
         std::vector<int> merged;
         if (!trade::merge_duplicate_batches({batches, expired}, merged)) return Value(false);
         // The field marks that no duplicate was merged yet in the table at hand.

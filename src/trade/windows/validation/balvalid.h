@@ -15,6 +15,7 @@
 #include <functional>
 
 #include "platform/runtime/object.h"
+#include "trade/windows/validation/balvalid.names.h"
 
 namespace trade_windows {
 

@@ -31,27 +31,27 @@ using rt::Value;
 
 namespace batchrates_cpp {
 
-std::string batch_prompt() { return rt::alltrim(tables::sys_text(SYSCONSTCLASS::Msg::BTNAME(), "Batch No.")); }
-std::string other_price() { return tables::sys_text(SYSCONSTCLASS::Msg::OTHPRICE(), "Inst."); }
+std::string batch_prompt() { return rt::alltrim(tables::sys_text(names::SYSCONSTCLASS::Msg::BTNAME(), "Batch No.")); }
+std::string other_price() { return tables::sys_text(names::SYSCONSTCLASS::Msg::OTHPRICE(), "Inst."); }
 
 // The window of either command: the group button and the progress line at
 // their rows and column.
 template <class C>
 Value show(C& c, const Value& owner, const std::string& caption, double first_row, int col) {
-    c.GROUPTBL = Value(tables::open_checked(names::tables_common::cls::GROUP(), GROUP::Tag::GP_CD()));
+    c.GROUPTBL = Value(tables::open_checked(names::tables_common::cls::GROUP(), names::GROUP::Tag::GP_CD()));
     c.OPARAMWIN = Value(rt::create(names::ui_dialogs::cls::PARAMETERWINDOW(), {owner}));
     core::add_param_rows(c.OPARAMWIN, {{.row = first_row,
                                         .col = col,
                                         .caption = Value("Select Group"),
                                         .caption_width = 10,
-                                        .field = trade_windows::UPDATEINSTRATE::Msg::PBGPLIST(),
+                                        .field = names::trade_windows::UPDATEINSTRATE::Msg::PBGPLIST(),
                                         .field_width = 10,
                                         .kind = core::ParamKind::PushButton},
                                        {.row = first_row + 1,
                                         .col = col,
                                         .caption = Value(""),
                                         .caption_width = 30,
-                                        .field = CURCOMPANYCLASS::Msg::UPDATE(),
+                                        .field = names::CURCOMPANYCLASS::Msg::UPDATE(),
                                         .field_width = 30,
                                         .value = Value(" "),
                                         .spec = DBFSERVER::spec(names::core::cls::CHARACTER50()),
@@ -61,8 +61,8 @@ Value show(C& c, const Value& owner, const std::string& caption, double first_ro
 }
 
 void bold_progress_line(const Value& window) {
-    const Value line =
-        rt::send(window, ui::PARAMETERWINDOW::Msg::GETCONTROL(), {Value(CURPCOMPANYCLASS::Msg::UPDATE())});
+    const Value line = rt::send(window, names::ui::PARAMETERWINDOW::Msg::GETCONTROL(),
+                                {Value(names::CURPCOMPANYCLASS::Msg::UPDATE())});
     if (!line.is_object()) return;
     gui::FontSpec bold;
     bold.face = "MS Sans Serif";
@@ -108,7 +108,8 @@ void completed(const trade::BatchUpdate& r, const std::string& caption, const st
 }
 
 Value window_control(const Value& window, const rt::Symbol& name) {
-    return window.is_object() ? rt::send(window, ui::PARAMETERWINDOW::Msg::GETCONTROL(), {Value(name)}) : Value();
+    return window.is_object() ? rt::send(window, names::ui::PARAMETERWINDOW::Msg::GETCONTROL(), {Value(name)})
+                              : Value();
 }
 
 // OK of either command: refused without a group, asked, then run with the
@@ -128,8 +129,8 @@ bool update(C& c, const Value& window, const std::string& question_caption, cons
         rt::send(window, names::reports::msg::PUSHEXITBUTTON());
         return false;
     }
-    const Value line =
-        rt::send(window, ui::PARAMETERWINDOW::Msg::GETCONTROL(), {Value(CURPCOMPANYCLASS::Msg::UPDATE())});
+    const Value line = rt::send(window, names::ui::PARAMETERWINDOW::Msg::GETCONTROL(),
+                                {Value(names::CURPCOMPANYCLASS::Msg::UPDATE())});
     const trade::BatchUpdate r = run(groups, [&](const std::string& t) {
         if (line.is_object()) rt::assign(line, gui::msg::VALUE(), Value(t));
     });
@@ -186,7 +187,7 @@ Value UPDATEBATCH::SHOW(rt::Args a) {
                            .col = 1,
                            .caption = Value("Replace All " + batch_prompt() + " Tax Type With Product Tax Type"),
                            .caption_width = 40,
-                           .field = trade_windows::UPDATEBATCH::Msg::MALL(),
+                           .field = names::trade_windows::UPDATEBATCH::Msg::MALL(),
                            .field_width = 1,
                            .value = Value(false),
                            .spec = logical,
@@ -195,7 +196,7 @@ Value UPDATEBATCH::SHOW(rt::Args a) {
                            .col = 1,
                            .caption = Value("Replace Only Blank Tax Type in " + batch_prompt()),
                            .caption_width = 40,
-                           .field = trade_windows::UPDATEBATCH::Msg::MBLANK(),
+                           .field = names::trade_windows::UPDATEBATCH::Msg::MBLANK(),
                            .field_width = 1,
                            .value = Value(false),
                            .spec = logical,
@@ -211,11 +212,11 @@ bool UPDATEBATCH::POSTINIT(const Value& window) {
 }
 
 Value UPDATEBATCH::BUTTONCLICK(rt::Args a) {
-    const Value all = window_control(a[2], trade_windows::UPDATEBATCH::Msg::MALL()),
-                blank = window_control(a[2], trade_windows::UPDATEBATCH::Msg::MBLANK());
+    const Value all = window_control(a[2], names::trade_windows::UPDATEBATCH::Msg::MALL()),
+                blank = window_control(a[2], names::trade_windows::UPDATEBATCH::Msg::MBLANK());
     if (!all.is_object() || !blank.is_object()) return Value(true);
-    if (rt::is_true(rt::access(all, gui::CHECKBOX::Msg::CHECKED()))) {
-        rt::assign(blank, gui::CHECKBOX::Msg::CHECKED(), Value(false));
+    if (rt::is_true(rt::access(all, names::gui::CHECKBOX::Msg::CHECKED()))) {
+        rt::assign(blank, names::gui::CHECKBOX::Msg::CHECKED(), Value(false));
         rt::send(blank, gui::msg::DISABLE());
     } else {
         rt::send(blank, gui::msg::ENABLE());
@@ -225,10 +226,10 @@ Value UPDATEBATCH::BUTTONCLICK(rt::Args a) {
 
 bool UPDATEBATCH::UPDATEPARAM(const Value& window) {
     auto get = [&](const rt::Symbol& name) {
-        return rt::send(window, ui::PARAMETERWINDOW::Msg::GETPARAMVALUE(), {Value(name)});
+        return rt::send(window, names::ui::PARAMETERWINDOW::Msg::GETPARAMVALUE(), {Value(name)});
     };
-    MALL = rt::is_true(get(trade_windows::UPDATEBATCH::Msg::MALL()));
-    MBLANK = rt::is_true(get(trade_windows::UPDATEBATCH::Msg::MBLANK()));
+    MALL = rt::is_true(get(names::trade_windows::UPDATEBATCH::Msg::MALL()));
+    MBLANK = rt::is_true(get(names::trade_windows::UPDATEBATCH::Msg::MBLANK()));
     completed(trade::update_batch_tax_types(MALL, MBLANK), "Update " + batch_prompt(), "Updation Completed");
     return true;
 }
@@ -241,7 +242,7 @@ Value UPDATEBATCHPART::SHOW(rt::Args a) {
                                       .col = 2,
                                       .caption = Value("Update Purchase Scheme in Batch From "),
                                       .caption_width = 32,
-                                      .field = trade_windows::UPDATEBATCHPART::Msg::VALUEBY(),
+                                      .field = names::trade_windows::UPDATEBATCHPART::Msg::VALUEBY(),
                                       .field_width = 20,
                                       .value = Value(VALUEBY),
                                       .spec = DBFSERVER::spec(names::core::cls::CHARACTER1()),
@@ -253,8 +254,9 @@ Value UPDATEBATCHPART::SHOW(rt::Args a) {
 }
 
 bool UPDATEBATCHPART::UPDATEPARAM(const Value& window) {
-    VALUEBY = rt::alltrim(rt::string_or_empty(rt::send(window, ui::PARAMETERWINDOW::Msg::GETPARAMVALUE(),
-                                                       {Value(trade_windows::UPDATEBATCHPART::Msg::VALUEBY())})));
+    VALUEBY =
+        rt::alltrim(rt::string_or_empty(rt::send(window, names::ui::PARAMETERWINDOW::Msg::GETPARAMVALUE(),
+                                                 {Value(names::trade_windows::UPDATEBATCHPART::Msg::VALUEBY())})));
     completed(trade::update_batch_schemes(VALUEBY != "C"), "Information", "Completed");
     return true;
 }

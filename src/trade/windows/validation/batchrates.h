@@ -15,6 +15,7 @@
 #include <string>
 
 #include "platform/runtime/object.h"
+#include "trade/windows/validation/batchrates.names.h"
 
 namespace trade_windows {
 

@@ -50,7 +50,7 @@ Value CREATEMASTERGROUPDISCOUNT::SHOW(rt::Args a) {
                      .col = 2,
                      .caption = Value("Master Group"),
                      .caption_width = 20,
-                     .field = trade_windows::CREATEMASTERGROUPDISCOUNT::Msg::MMGCODE(),
+                     .field = names::trade_windows::CREATEMASTERGROUPDISCOUNT::Msg::MMGCODE(),
                      .field_width = 22,
                      .value = Value(std::string(7, ' ')),
                      .spec = DBFSERVER::spec(names::core::cls::CHARACTER7()),
@@ -61,19 +61,19 @@ Value CREATEMASTERGROUPDISCOUNT::SHOW(rt::Args a) {
                      .col = 2,
                      .caption = Value("&Customer List..."),
                      .caption_width = 11,
-                     .field = trade_windows::CREATEMASTERGROUPDISCOUNT::Msg::PBCUSTOMERLIST(),
+                     .field = names::trade_windows::CREATEMASTERGROUPDISCOUNT::Msg::PBCUSTOMERLIST(),
                      .kind = core::ParamKind::PushButton,
                      .help = Value("Report Parameters, Customer List")},
-                    number(3, "Cash Discount", trade_windows::CREATEMASTERGROUPDISCOUNT::Msg::MCASH(), MCASH,
+                    number(3, "Cash Discount", names::trade_windows::CREATEMASTERGROUPDISCOUNT::Msg::MCASH(), MCASH,
                            names::core::cls::NUMERIC5_2()),
-                    number(4, "Credit Discount", trade_windows::CREATEMASTERGROUPDISCOUNT::Msg::MCREDIT(), MCREDIT,
+                    number(4, "Credit Discount", names::trade_windows::CREATEMASTERGROUPDISCOUNT::Msg::MCREDIT(),
+                           MCREDIT, names::core::cls::NUMERIC5_2()),
+                    number(5, "Less By", names::trade_windows::CREATEMASTERGROUPDISCOUNT::Msg::MLESS(), MLESS,
                            names::core::cls::NUMERIC5_2()),
-                    number(5, "Less By", trade_windows::CREATEMASTERGROUPDISCOUNT::Msg::MLESS(), MLESS,
-                           names::core::cls::NUMERIC5_2()),
-                    number(6, "Sales Mas Comm.", trade_windows::CREATEMASTERGROUPDISCOUNT::Msg::MSPCOMRT(), MSPCOMRT,
-                           names::core::cls::NUMERIC5_2()),
-                    number(7, "Scheme Discount", trade_windows::CREATEMASTERGROUPDISCOUNT::Msg::MSCHDISC(), MSCHDISC,
-                           names::core::cls::NUMERIC7_2())});
+                    number(6, "Sales Mas Comm.", names::trade_windows::CREATEMASTERGROUPDISCOUNT::Msg::MSPCOMRT(),
+                           MSPCOMRT, names::core::cls::NUMERIC5_2()),
+                    number(7, "Scheme Discount", names::trade_windows::CREATEMASTERGROUPDISCOUNT::Msg::MSCHDISC(),
+                           MSCHDISC, names::core::cls::NUMERIC7_2())});
     rt::send(OPARAMWIN, names::core::msg::DRAWPARAM(),
              {Value("MASTER GROUP WISE DISCOUNT MASTER INFORMATION (**ALL GROUP***)"), gui::make_point({0, 0}),
               Value(this)});
@@ -83,11 +83,11 @@ Value CREATEMASTERGROUPDISCOUNT::SHOW(rt::Args a) {
 }
 
 bool CREATEMASTERGROUPDISCOUNT::POSTINIT(const Value& window) {
-    GROUPTBL = Value(tables::open_checked(names::tables_common::cls::GROUP(), GROUP::Tag::GP_GP()));
-    DISCTBL = Value(tables::open_checked(names::tables_kn_masters::cls::DISCMAS(), DISCMAS::Tag::MD_CD()));
-    CUSTTBL = Value(tables::open_checked(names::tables_common::cls::CUSTOMER(), CUSTOMER::Tag::CU_CD()));
-    const Value edit = rt::send(window, ui::PARAMETERWINDOW::Msg::GETCONTROL(),
-                                {Value(trade_windows::CREATEMASTERGROUPDISCOUNT::Msg::MMGCODE())});
+    GROUPTBL = Value(tables::open_checked(names::tables_common::cls::GROUP(), names::GROUP::Tag::GP_GP()));
+    DISCTBL = Value(tables::open_checked(names::tables_kn_masters::cls::DISCMAS(), names::DISCMAS::Tag::MD_CD()));
+    CUSTTBL = Value(tables::open_checked(names::tables_common::cls::CUSTOMER(), names::CUSTOMER::Tag::CU_CD()));
+    const Value edit = rt::send(window, names::ui::PARAMETERWINDOW::Msg::GETCONTROL(),
+                                {Value(names::trade_windows::CREATEMASTERGROUPDISCOUNT::Msg::MMGCODE())});
     if (edit.is_object()) {
         // The pick list needs the master groups' browse list; without it the
         // edit takes the code typed.
@@ -116,14 +116,14 @@ bool CREATEMASTERGROUPDISCOUNT::PBCUSTOMERLIST(const Value& window) {
 
 bool CREATEMASTERGROUPDISCOUNT::UPDATEPARAM(const Value& window) {
     auto get = [&](const rt::Symbol& name) {
-        return rt::send(window, ui::PARAMETERWINDOW::Msg::GETPARAMVALUE(), {Value(name)});
+        return rt::send(window, names::ui::PARAMETERWINDOW::Msg::GETPARAMVALUE(), {Value(name)});
     };
-    MCASH = tables::num(get(trade_windows::CREATEMASTERGROUPDISCOUNT::Msg::MCASH()));
-    MCREDIT = tables::num(get(trade_windows::CREATEMASTERGROUPDISCOUNT::Msg::MCREDIT()));
-    MLESS = tables::num(get(trade_windows::CREATEMASTERGROUPDISCOUNT::Msg::MLESS()));
-    MSPCOMRT = tables::num(get(trade_windows::CREATEMASTERGROUPDISCOUNT::Msg::MSPCOMRT()));
-    MSCHDISC = tables::num(get(trade_windows::CREATEMASTERGROUPDISCOUNT::Msg::MSCHDISC()));
-    MMGCODE = rt::string_or_empty(get(trade_windows::CREATEMASTERGROUPDISCOUNT::Msg::MMGCODE()));
+    MCASH = tables::num(get(names::trade_windows::CREATEMASTERGROUPDISCOUNT::Msg::MCASH()));
+    MCREDIT = tables::num(get(names::trade_windows::CREATEMASTERGROUPDISCOUNT::Msg::MCREDIT()));
+    MLESS = tables::num(get(names::trade_windows::CREATEMASTERGROUPDISCOUNT::Msg::MLESS()));
+    MSPCOMRT = tables::num(get(names::trade_windows::CREATEMASTERGROUPDISCOUNT::Msg::MSPCOMRT()));
+    MSCHDISC = tables::num(get(names::trade_windows::CREATEMASTERGROUPDISCOUNT::Msg::MSCHDISC()));
+    MMGCODE = rt::string_or_empty(get(names::trade_windows::CREATEMASTERGROUPDISCOUNT::Msg::MMGCODE()));
     return UPDATEGROUP();
 }
 

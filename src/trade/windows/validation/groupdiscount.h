@@ -9,6 +9,7 @@
 #include <string>
 
 #include "platform/runtime/object.h"
+#include "trade/windows/validation/groupdiscount.names.h"
 
 namespace trade_windows {
 

@@ -51,13 +51,13 @@ int32_t day_of(const Value& v) { return v.is_date() ? v.date_value() : 0; }
 void add_series(Fields f, const Value& letter) {
     f.series.array_value().add(Value(rt::Array{letter}));
     f.series_rows.array_value().add(
-        Value(rt::Array{letter, Value(true), core::setting(GOSYSCONST, SYSCONSTCLASS::Msg::DEFLOCATION())}));
+        Value(rt::Array{letter, Value(true), core::setting(GOSYSCONST, names::SYSCONSTCLASS::Msg::DEFLOCATION())}));
 }
 
 Value show(Fields f, rt::Object& self, const std::string& caption, bool fixed_text) {
     f.direct = false;
-    f.from = year_day(GLOBALCONSTCLASS::Msg::STARTFY());
-    f.to = year_day(GLOBALCONSTCLASS::Msg::ENDFY());
+    f.from = year_day(names::GLOBALCONSTCLASS::Msg::STARTFY());
+    f.to = year_day(names::GLOBALCONSTCLASS::Msg::ENDFY());
     f.window = Value(rt::create(names::ui_dialogs::cls::PARAMETERWINDOW(), {GOMAINWINDOW}));
     const Value date = DBFSERVER::spec(names::platform_dbf::cls::DATEFS());
     std::vector<core::ParamRow> rows{{.row = 1,
@@ -85,12 +85,12 @@ Value show(Fields f, rt::Object& self, const std::string& caption, bool fixed_te
                         .field = names::trade_windows::control::REPOST(),
                         .field_width = 30,
                         .kind = core::ParamKind::Text});
-    else if (tables::sys_flag(SYSCONSTCLASS::Msg::MULTISERIES()))
+    else if (tables::sys_flag(names::SYSCONSTCLASS::Msg::MULTISERIES()))
         rows.push_back({.row = 2,
                         .col = 2,
                         .caption = Value("&Series..."),
                         .caption_width = 11,
-                        .field = trade_windows::PACKINGREPOSTING::Msg::PBSERIES(),
+                        .field = names::trade_windows::PACKINGREPOSTING::Msg::PBSERIES(),
                         .kind = core::ParamKind::PushButton});
     core::add_param_rows(f.window, rows);
     rt::send(f.window, names::core::msg::DRAWPARAM(),
@@ -131,15 +131,16 @@ const char* const kWarning =
 Value update_param(Fields f, bool packing, const std::function<trade::RepostResult(int32_t, int32_t)>& repair) {
     const bool windowed = f.window.is_object() && !f.direct;
     if (windowed) {
-        f.from =
-            rt::send(f.window, ui::PARAMETERWINDOW::Msg::GETPARAMVALUE(), {Value(names::ui_core::control::IDATE())});
-        f.to = rt::send(f.window, ui::PARAMETERWINDOW::Msg::GETPARAMVALUE(), {Value(names::trade::control::LDATE())});
+        f.from = rt::send(f.window, names::ui::PARAMETERWINDOW::Msg::GETPARAMVALUE(),
+                          {Value(names::ui_core::control::IDATE())});
+        f.to = rt::send(f.window, names::ui::PARAMETERWINDOW::Msg::GETPARAMVALUE(),
+                        {Value(names::trade::control::LDATE())});
     }
     if (packing) {
-        if (windowed && tables::sys_flag(SYSCONSTCLASS::Msg::MULTISERIES()))
+        if (windowed && tables::sys_flag(names::SYSCONSTCLASS::Msg::MULTISERIES()))
             pick_series(f, f.window);
         else
-            add_series(f, core::setting(GOSYSCONST, SYSCONSTCLASS::Msg::DEFAULTSSR()));
+            add_series(f, core::setting(GOSYSCONST, names::SYSCONSTCLASS::Msg::DEFAULTSSR()));
     }
     rt::Ref<rt::Object> box =
         rt::create(names::ui_dialogs::cls::TBOKCANCELBOX(), {GOMAINWINDOW, Value("Warning!!"), Value(kWarning)});

@@ -11,6 +11,7 @@
 #pragma once
 
 #include "platform/runtime/object.h"
+#include "trade/windows/validation/repostings.names.h"
 
 namespace trade_windows {
 
