@@ -71,7 +71,8 @@ public:
     bool PBTIMESTATUS();
     // The code-mapping window over what is still unmapped.
     bool SHOWUPDATEWINDOW();
-    // UPDATEACSUM and UPDATETXSUM as the options say; "" or what failed.
+    // UPDATEACSUM and UPDATETXSUM (exchange/consolidation/sums.h) as the
+    // options say; "" or what failed.
     std::string UPDATETABLES();
     // The month table of the financial year that begins on STARTFY; kept
     // when both lists are there and of one length.
@@ -129,18 +130,5 @@ bool names_summary_file(const std::string& code);
 // backslash: under the program folder when relative, the default folder
 // when it names none.
 std::string branch_data_folder(const std::string& datadir);
-
-// The head office's ACSUM rows rewritten to the head office's account
-// numbers, names and schedules of ACCMAST (found by the branch's own number
-// and branch code, so a second run after the map changed rewrites them
-// again; an account whose head-office number is still empty keeps the
-// branch's), and the schedules' names from SCHMAST. TXSUM's tax codes
-// rewritten to TAXMAST's head-office codes, found by the branch's own code.
-// Each is whole or not at all: written in the unit of `within` (the
-// head-office run's log), or in one of its own under the company's
-// maintenance lock; a row another station holds, or a write that fails,
-// gives the whole rewrite back. Each answers "" or what it could not do.
-std::string UPDATEACSUM(core::UndoLog* within = nullptr);
-std::string UPDATETXSUM(core::UndoLog* within = nullptr);
 
 }  // namespace exchange_windows

@@ -4,7 +4,6 @@
 #include <algorithm>
 #include <array>
 #include <map>
-#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -12,11 +11,11 @@
 #include "core/appfolder.h"
 #include "core/context.h"
 #include "core/globalconst.names.h"
-#include "core/maintlock.h"
 #include "core/names.cls.h"
 #include "core/quietsharing.h"
 #include "core/undolog.h"
 #include "core/walk.h"
+#include "exchange/consolidation/sums.h"
 #include "exchange/consolidation/transactions/exportkit.h"
 #include "exchange/windows/appconsole.h"
 #include "platform/dbf/files.h"
@@ -47,59 +46,13 @@ using tm = names::TAXMAST::Fld;
 using sm = names::SCHMAST::Fld;
 using ld = names::LOCDIR::Fld;
 
-// INIT(file, shared, read-only, driver, order, prefix, pre-init, open): a
-// head-office table of the company folder, made when missing; null when it
-// did not open.
-rt::Ref<DBFSERVER> table(rt::Symbol cls, bool shared, const Value& order) {
-    rt::Ref<DBFSERVER> t =
-        tables::open_table(cls, {Value(), Value(shared), Value(false), Value(), order, Value(), Value(), Value(2)});
-    return t && t->used() ? t : nullptr;
-}
-
 const Value kNatural = Value(int64_t{0});
-
-// The unit an operation of the head office writes in: the head-office
-// run's log when it runs within one, else a unit of its own (the company's
-// maintenance lock, then a log), committed by done(). Without done() its
-// changes are given back.
-class Unit {
-public:
-    explicit Unit(core::UndoLog* within) : within_(within), errors_(rt::errors_handled()) {
-        if (within_) return;
-        lock_.emplace("Consolidation");
-        if (lock_->held()) own_.emplace();
-    }
-    // "" when the unit can be written, else why not.
-    std::string refusal() const {
-        if (within_) return "";
-        if (!lock_->held()) return lock_->refusal();
-        if (!own_->ok()) return "The company folder takes no change log";
-        return "";
-    }
-    core::UndoLog& log() { return within_ ? *within_ : *own_; }
-    // A write failed since the unit began (the error handler was told of
-    // it and answered).
-    bool failed() const { return rt::errors_handled() - excused_ != errors_; }
-    // Errors the handler was told of that were no write of the unit (a
-    // branch file that would not open, which the run names as such).
-    void excuse(unsigned long n) { excused_ += n; }
-    void done() {
-        if (!within_) own_->commit();
-    }
-
-private:
-    core::UndoLog* within_;
-    unsigned long errors_;
-    unsigned long excused_ = 0;
-    std::optional<core::MaintenanceLock> lock_;
-    std::optional<core::UndoLog> own_;  // given back before the lock goes
-};
 
 // ACSUM or TXSUM with every row of an earlier run taken out in the unit,
 // under the table's lock; null with `problem` set when another station
 // holds it, so that no branch row is added on top of an earlier run's.
 rt::Ref<DBFSERVER> emptied(rt::Symbol cls, core::UndoLog& log, std::string& problem) {
-    rt::Ref<DBFSERVER> t = table(cls, true, kNatural);
+    rt::Ref<DBFSERVER> t = consolidation::sums_table(cls, true, kNatural);
     if (!t || !t->flock()) {
         if (t) t->CLOSE();
         problem = "The table " + cls.name() + " is in use elsewhere and cannot be emptied: nothing was gathered";
@@ -123,7 +76,7 @@ rt::Ref<DBFSERVER> emptied(rt::Symbol cls, core::UndoLog& log, std::string& prob
 // deleted, when no other station has it open (else at a later run).
 void pack_if_free(rt::Symbol cls) {
     core::QuietSharingScope quiet;
-    if (rt::Ref<DBFSERVER> t = table(cls, false, kNatural)) {
+    if (rt::Ref<DBFSERVER> t = consolidation::sums_table(cls, false, kNatural)) {
         t->pack();
         t->CLOSE();
     }
@@ -155,7 +108,7 @@ std::string branch_code(DBFSERVER& locations) {
 // shared; null with the reason added to `problems` when it is not there or
 // cannot be read.
 rt::Ref<DBFSERVER> branch_file(DBFSERVER& locations, const char* stem, const std::string& code, std::string& problems,
-                               Unit& unit) {
+                               consolidation::SumsUnit& unit) {
     if (!names_summary_file(code)) {
         add_problem(problems, "The branch code \"" + code + "\" cannot name a file; the branch added nothing");
         return {};
@@ -224,7 +177,7 @@ bool APPCONSOLE::EXPORTHOACCOUNT() {
     rt::Ref<APPCONSOLE> keep(this);
     problem_.clear();
     broken_ = true;
-    hs::Unit unit(run_log_);
+    consolidation::SumsUnit unit(run_log_);
     if (std::string why = unit.refusal(); !why.empty()) {
         problem_ = why + ": nothing was gathered";
         return false;
@@ -232,8 +185,8 @@ bool APPCONSOLE::EXPORTHOACCOUNT() {
     core::UndoLog& log = unit.log();
     rt::Ref<DBFSERVER> sums = hs::emptied(hs::xcls::ACSUM(), log, problem_);
     if (!sums) return false;
-    rt::Ref<DBFSERVER> locations = hs::table(hs::xcls::LOCDIR(), true, names::LOCDIR::Tag::LC_PF());
-    rt::Ref<DBFSERVER> map = locations ? hs::table(hs::xcls::ACCMAST(), true, names::ACCMAST::Tag::HA_BR()) : nullptr;
+    rt::Ref<DBFSERVER> locations = consolidation::sums_table(hs::xcls::LOCDIR(), true, names::LOCDIR::Tag::LC_PF());
+    rt::Ref<DBFSERVER> map = locations ? consolidation::sums_table(hs::xcls::ACCMAST(), true, names::ACCMAST::Tag::HA_BR()) : nullptr;
     tables::ClosedAtEnd closed{&sums, &locations, &map};
     if (!map) {
         problem_ = locations ? "The account map ACCMAST cannot be opened" : "The branch list LOCDIR cannot be opened";
@@ -339,7 +292,7 @@ bool APPCONSOLE::EXPORTHOVATDTL() {
     rt::Ref<APPCONSOLE> keep(this);
     problem_.clear();
     broken_ = true;
-    hs::Unit unit(run_log_);
+    consolidation::SumsUnit unit(run_log_);
     if (std::string why = unit.refusal(); !why.empty()) {
         problem_ = why + ": nothing was gathered";
         return false;
@@ -347,8 +300,8 @@ bool APPCONSOLE::EXPORTHOVATDTL() {
     core::UndoLog& log = unit.log();
     rt::Ref<DBFSERVER> sums = hs::emptied(hs::xcls::TXSUM(), log, problem_);
     if (!sums) return false;
-    rt::Ref<DBFSERVER> map = hs::table(hs::xcls::TAXMAST(), true, names::TAXMAST::Tag::TX_CD());
-    rt::Ref<DBFSERVER> locations = map ? hs::table(hs::xcls::LOCDIR(), true, names::LOCDIR::Tag::LC_PF()) : nullptr;
+    rt::Ref<DBFSERVER> map = consolidation::sums_table(hs::xcls::TAXMAST(), true, names::TAXMAST::Tag::TX_CD());
+    rt::Ref<DBFSERVER> locations = map ? consolidation::sums_table(hs::xcls::LOCDIR(), true, names::LOCDIR::Tag::LC_PF()) : nullptr;
     tables::ClosedAtEnd closed{&sums, &map, &locations};
     if (!locations) {
         problem_ = map ? "The branch list LOCDIR cannot be opened" : "The tax-code map TAXMAST cannot be opened";
@@ -415,78 +368,6 @@ bool APPCONSOLE::EXPORTHOVATDTL() {
         hs::pack_if_free(hs::xcls::TXSUM());
     }
     return whole;
-}
-
-std::string UPDATEACSUM(core::UndoLog* within) {
-    const std::string undone = ": the consolidated accounts were not rewritten";
-    hs::Unit unit(within);
-    if (std::string why = unit.refusal(); !why.empty()) return why + undone;
-    rt::Ref<DBFSERVER> sums = hs::table(hs::xcls::ACSUM(), true, hs::kNatural);
-    rt::Ref<DBFSERVER> map = sums ? hs::table(hs::xcls::ACCMAST(), true, names::ACCMAST::Tag::HA_BR()) : nullptr;
-    rt::Ref<DBFSERVER> schedules = map ? hs::table(hs::xcls::SCHMAST(), true, names::SCHMAST::Tag::HS_NE()) : nullptr;
-    tables::ClosedAtEnd closed{&sums, &map, &schedules};
-    if (!schedules) return "The consolidation tables ACSUM, ACCMAST and SCHMAST cannot be opened";
-    consolidation::show_status("Update Data Please Wait..... ");
-    core::UndoLog& log = unit.log();
-    core::Walk walk(*sums);
-    for (; walk.on(); walk.next()) {
-        // The branch's own number is the key, so a second run after the map
-        // changed rewrites the row again. A map row whose head-office number
-        // is still empty leaves the branch's number and name.
-        const std::string key =
-            tables::field_text(*sums, hs::ac::OLDACISNO()) + tables::field_text(*sums, hs::ac::BRCODE());
-        const bool mapped =
-            map->seek(Value(key), false) && !rt::alltrim(tables::field_as_text(*map, hs::am::ACNEWISNO())).empty();
-        const Value schedule = mapped ? map->get(hs::am::SCNEWISNO()) : sums->get(hs::ac::SCISNO());
-        const bool scheduled = schedules->seek(schedule, false);
-        if (!mapped && !scheduled) continue;
-        std::vector<std::pair<rt::Symbol, Value>> fields;
-        if (mapped) {
-            fields.emplace_back(hs::ac::ACISNO(), map->get(hs::am::ACNEWISNO()));
-            fields.emplace_back(hs::ac::ACNAME(),
-                                Value(tables::field_as_text(*map, hs::am::ACNEWNAME()).substr(0, 30)));
-            fields.emplace_back(hs::ac::SCISNO(), schedule);
-        }
-        if (scheduled) fields.emplace_back(hs::ac::SCNAME(), schedules->get(hs::sm::SCNAME()));
-        log.stage(*sums, fields);
-    }
-    const long locked_out = walk.failed() ? 0 : log.write_staged();
-    consolidation::show_status("");
-    if (walk.failed()) return "ACSUM cannot be read to its end" + undone;
-    if (locked_out) return std::to_string(locked_out) + " rows of ACSUM were held by another station" + undone;
-    if (unit.failed()) return "A row of ACSUM could not be written (the disk may be full)" + undone;
-    unit.done();
-    return {};
-}
-
-std::string UPDATETXSUM(core::UndoLog* within) {
-    const std::string undone = ": the consolidated taxes were not rewritten";
-    hs::Unit unit(within);
-    if (std::string why = unit.refusal(); !why.empty()) return why + undone;
-    rt::Ref<DBFSERVER> sums = hs::table(hs::xcls::TXSUM(), true, hs::kNatural);
-    rt::Ref<DBFSERVER> map = sums ? hs::table(hs::xcls::TAXMAST(), true, names::TAXMAST::Tag::TX_CD()) : nullptr;
-    tables::ClosedAtEnd closed{&sums, &map};
-    if (!map) return "The consolidation tables TXSUM and TAXMAST cannot be opened";
-    consolidation::show_status("Update Data Please Wait..... ");
-    core::UndoLog& log = unit.log();
-    core::Walk walk(*sums);
-    for (; walk.on(); walk.next()) {
-        // The branch's own code is the key: a code already replaced is never
-        // looked up again as if a branch had sent it.
-        std::string own = tables::field_as_text(*sums, hs::tx::OLDTAXTYPE());
-        if (rt::alltrim(own).empty()) own = tables::field_as_text(*sums, hs::tx::TAXTYPE());
-        const bool found = map->seek(Value(rt::padr(own, 7) + tables::field_as_text(*sums, hs::tx::BRCODE())), false);
-        const std::string to = found ? tables::field_as_text(*map, hs::tm::NEWTXCD()) : std::string();
-        if (rt::alltrim(to).empty()) continue;
-        log.stage(*sums, {{hs::tx::TAXTYPE(), Value(to)}});
-    }
-    const long locked_out = walk.failed() ? 0 : log.write_staged();
-    consolidation::show_status("");
-    if (walk.failed()) return "TXSUM cannot be read to its end" + undone;
-    if (locked_out) return std::to_string(locked_out) + " rows of TXSUM were held by another station" + undone;
-    if (unit.failed()) return "A row of TXSUM could not be written (the disk may be full)" + undone;
-    unit.done();
-    return {};
 }
 
 }  // namespace exchange_windows

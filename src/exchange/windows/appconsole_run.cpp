@@ -11,6 +11,7 @@
 #include "core/names.cls.h"
 #include "core/paramrows.h"
 #include "core/tableof.h"
+#include "exchange/consolidation/sums.h"
 #include "exchange/windows/appconsole.h"
 #include "exchange/windows/appconsole.names.h"
 #include "exchange/windows/conslog.h"
@@ -151,9 +152,9 @@ bool APPCONSOLE::SHOWUPDATEWINDOW() {
 
 std::string APPCONSOLE::UPDATETABLES() {
     std::string out;
-    if (GENACCOUNT) out += UPDATEACSUM(run_log_);
+    if (GENACCOUNT) out += consolidation::UPDATEACSUM(run_log_);
     if (GENTAX) {
-        const std::string t = UPDATETXSUM(run_log_);
+        const std::string t = consolidation::UPDATETXSUM(run_log_);
         out += (out.empty() || t.empty() ? "" : "\r\n") + t;
     }
     return out;

@@ -15,6 +15,7 @@
 #include "core/globaltable.h"
 #include "core/maintlock.h"
 #include "core/undolog.h"
+#include "exchange/consolidation/sums.h"
 #include "exchange/windows/register.h"
 #include "exchange/windows/windows_testkit.h"
 #include "platform/dbf/table.h"
@@ -419,7 +420,7 @@ TEST_F(HeadOfficeSummaries, TheTickedBranchesAccountsAreGatheredAndCheckedAgains
                     "D000001|02|None|H000002|Mehta and Company|18", "MRWLSD|02|None|||None", "S000009|01|7|||None",
                     "MRWLSD|01|30|||None", "D000004|02|8|H000002|Mehta and Company|18"}));
 
-    EXPECT_EQ(exchange_windows::UPDATEACSUM(), "");
+    EXPECT_EQ(consolidation::UPDATEACSUM(), "");
     const char* rewritten = "BRCODE,SCISNO,SCNAME,ACISNO,ACNAME,OLDACISNO";
     const Rows once = read("ACSUM.DBF", rewritten);
     EXPECT_EQ(once, (Rows{"01|17|HO Creditors|H000001|Rao Traders (Head Office Ledge|S000001",
@@ -428,7 +429,7 @@ TEST_F(HeadOfficeSummaries, TheTickedBranchesAccountsAreGatheredAndCheckedAgains
                           "02|18|HO Debtors|H000002|Mehta and Company|D000004",
                           "02|18|HO Debtors|H000002|Mehta and Company|D000004",
                           "02|30|Schedule 30|MRWLSD|Sundry Debitors|MRWLSD"}));
-    EXPECT_EQ(exchange_windows::UPDATEACSUM(), "");
+    EXPECT_EQ(consolidation::UPDATEACSUM(), "");
     EXPECT_EQ(read("ACSUM.DBF", rewritten), once);
 }
 
@@ -456,10 +457,10 @@ TEST_F(HeadOfficeSummaries, TheTickedBranchesTaxesAreGatheredAndMappedByTheBranc
     // Branch 01's SV1 becomes VAT4, and stays VAT4 on a second pass (not
     // VAT12, which is what the branch's own VAT4 maps to); codes without a
     // head-office code keep the branch's.
-    EXPECT_EQ(exchange_windows::UPDATETXSUM(), "");
+    EXPECT_EQ(consolidation::UPDATETXSUM(), "");
     const Rows once = read("TXSUM.DBF", "BRCODE,TAXTYPE,OLDTAXTYPE");
     EXPECT_EQ(once, (Rows{"01|VAT4|SV1", "01|VAT4|SV1", "01|PV1|PV1", "02|SV1|SV1", "02|VAT4|VAT4"}));
-    EXPECT_EQ(exchange_windows::UPDATETXSUM(), "");
+    EXPECT_EQ(consolidation::UPDATETXSUM(), "");
     EXPECT_EQ(read("TXSUM.DBF", "BRCODE,TAXTYPE,OLDTAXTYPE"), once);
 }
 

@@ -8,7 +8,7 @@
 #include "core/dbfserver.h"
 #include "core/order.h"
 #include "core/tableof.h"
-#include "exchange/windows/appconsole.h"
+#include "exchange/consolidation/sums.h"
 #include "exchange/windows/homasters.names.h"
 #include "exchange/windows/names.cls.h"
 #include "platform/dbf/classes.names.h"
@@ -467,7 +467,7 @@ Value SHOWVELMORAMASTER::DESTROY(rt::Args a) {
             *t = Value();
         }
         // The consolidated accounts follow the names and schedules edited.
-        problem_ = exchange_windows::UPDATEACSUM();
+        problem_ = consolidation::UPDATEACSUM();
         if (!problem_.empty()) hm::hm_info(problem_);
     }
     return ui::TBDATAWINDOW::DESTROY(a);

@@ -15,7 +15,7 @@
 #include <algorithm>
 #include <tuple>
 
-#include "exchange/windows/appconsole.h"
+#include "exchange/consolidation/sums.h"
 #include "exchange/windows/register.h"
 #include "exchange/windows/windows_testkit.h"
 #include "platform/gui/grid.h"
@@ -257,7 +257,7 @@ TEST_F(HeadOfficeMasters, RowsAnotherStationHoldsAreNeitherEditedNorWrittenOver)
               texts.end());
     EXPECT_EQ(read("ACSUM.DBF", "ACISNO,ACNAME"), before);
     // Run again with the row free, every row takes the head office's codes.
-    EXPECT_EQ(exchange_windows::UPDATEACSUM(), "");
+    EXPECT_EQ(consolidation::UPDATEACSUM(), "");
     EXPECT_EQ(read("ACSUM.DBF", "ACISNO,ACNAME"),
               (Rows{"0000012|Mehta HO", "0000001|Renamed", "0000001|Renamed", "0000001|Renamed", "0000002|Bank HO",
                     "0000013|Naik HO", "1200000|Prefix HO", "X9|Unmapped"}));

@@ -10,6 +10,7 @@
 #include "core/order.h"
 #include "core/tableof.h"
 #include "exchange/consolidation/transactions/exportkit.h"
+#include "exchange/consolidation/sums.h"
 #include "exchange/windows/appconsole.h"
 #include "exchange/windows/names.cls.h"
 #include "exchange/windows/updatecode.names.h"
@@ -293,7 +294,7 @@ bool UPDATECODE::UPDATEACCOUNT() {
             map->COMMITANDUNLOCK();
         }
     }
-    const std::string left = exchange_windows::UPDATEACSUM();
+    const std::string left = consolidation::UPDATEACSUM();
     if (!left.empty()) problems_.push_back(left);
     consolidation::show_status("");
     return true;
@@ -335,7 +336,7 @@ bool UPDATECODE::UPDATETAX() {
             map->COMMITANDUNLOCK();
         }
     }
-    const std::string left = exchange_windows::UPDATETXSUM();
+    const std::string left = consolidation::UPDATETXSUM();
     if (!left.empty()) problems_.push_back(left);
     consolidation::show_status("");
     return true;
