@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "core/arraydecl.h"
 #include "platform/dbf/messages.h"
 #include "platform/gui/grid.h"
 #include "platform/gui/grid.names.h"
@@ -56,11 +57,17 @@ constexpr ControlDecl kControls[] = {
 constexpr WindowDecl kWindow{
     "EditCodeAmtArray", {0, 0, 344, 102}, "Edit Purchase Voucher", {"MS Shell Dlg", 8}, kControls};
 
+// The rows of the accounts: {name, type, length, decimals}.
+constexpr core::ArrayFieldDecl kFields[] = {
+    {"ACISNO", "C", 7, 0},   {"ACNAME", "C", 30, 0},  {"PAMOUNT", "N", 13, 2},
+    {"PCDPRMPT", "C", 2, 0}, {"CAMOUNT", "N", 13, 2}, {"CCDPRMPT", "C", 2, 0},
+};
+
 // The accounts with the amount posted and the amount calculated.
 constexpr ColumnDecl kColumns[] = {
-    {"A/c Code", &names::ui_lookups::field::ACISNO, 10},          {"Account Name", &names::util::field::ACNAME, 30},
-    {"Posting Amount", &names::ui_lookups::field::PAMOUNT, 16},   {".", &names::ui_lookups::field::PCDPRMPT, 3},
-    {"Calulated Amount", &names::ui_lookups::field::CAMOUNT, 16}, {".", &names::ui_lookups::field::CCDPRMPT, 3},
+    {"A/c Code", &names::ui::EDITCODEAMTARRAY::Fld::ACISNO, 10},          {"Account Name", &names::ui::EDITCODEAMTARRAY::Fld::ACNAME, 30},
+    {"Posting Amount", &names::ui::EDITCODEAMTARRAY::Fld::PAMOUNT, 16},   {".", &names::ui::EDITCODEAMTARRAY::Fld::PCDPRMPT, 3},
+    {"Calulated Amount", &names::ui::EDITCODEAMTARRAY::Fld::CAMOUNT, 16}, {".", &names::ui::EDITCODEAMTARRAY::Fld::CCDPRMPT, 3},
 };
 
 }  // namespace EDITCODEAMTARRAY_decl
@@ -123,10 +130,8 @@ rt::Value EDITCODEAMTARRAY::PBF10(rt::Args) {
     if (!s.is_object()) return rt::Value(true);
     for (rt::send(s, dbf::msg::GOTOP()); !truthy(prop(s, dbf::msg::EOF_()));
          rt::send(s, dbf::msg::SKIP(), {rt::Value(1)})) {
-        rt::send(s, dbf::msg::FIELDPUT(),
-                 {rt::Value(names::ui_lookups::field::PAMOUNT()), field(s, names::ui_lookups::field::CAMOUNT())});
-        rt::send(s, dbf::msg::FIELDPUT(),
-                 {rt::Value(names::ui_lookups::field::PCDPRMPT()), field(s, names::ui_lookups::field::CCDPRMPT())});
+        rt::send(s, dbf::msg::FIELDPUT(), {rt::Value(Fld::PAMOUNT()), field(s, Fld::CAMOUNT())});
+        rt::send(s, dbf::msg::FIELDPUT(), {rt::Value(Fld::PCDPRMPT()), field(s, Fld::CCDPRMPT())});
     }
     rt::send(s, dbf::msg::GOTO(), {rt::Value(2)});
     if (TBBROWSER* g = grid()) {
@@ -143,8 +148,8 @@ bool EDITCODEAMTARRAY::TBOK() {
     if (LEDITABLE && s.is_object()) {
         for (rt::send(s, dbf::msg::GOTOP()); !truthy(prop(s, dbf::msg::EOF_()));
              rt::send(s, dbf::msg::SKIP(), {rt::Value(1)})) {
-            double amount = number_of(field(s, names::ui_lookups::field::PAMOUNT()));
-            sum = round2(trimmed(field(s, names::ui_lookups::field::PCDPRMPT())) == "Dr" ? sum - amount : sum + amount);
+            double amount = number_of(field(s, Fld::PAMOUNT()));
+            sum = round2(trimmed(field(s, Fld::PCDPRMPT())) == "Dr" ? sum - amount : sum + amount);
         }
         rt::send(s, dbf::msg::GOTOP());
     }
@@ -175,7 +180,7 @@ rt::Value EDITCODEAMTARRAY::CELLEDIT(rt::Args a) {
     if (!g || !cell) return rt::Value(false);
     auto* col =
         as<gui::BDATACOLUMN>(rt::send(*g, names::gui::BBROWSER::Msg::GETOPENCOLUMN(), {rt::Value(cell->COLUMN)}));
-    return rt::Value(col && col->field == names::ui_lookups::field::PAMOUNT() && cell->ROW > 1);
+    return rt::Value(col && col->field == Fld::PAMOUNT() && cell->ROW > 1);
 }
 
 rt::Value EDITCODEAMTARRAY::SHOW(rt::Args a) {
@@ -236,14 +241,6 @@ rt::Value EDITCODEAMTARRAY::SHOW(rt::Args a) {
     }
     if (!posted) P = C;
 
-    rt::Array structure{
-        rt::Value(rt::Array{rt::Value("ACISNO"), rt::Value("C"), rt::Value(7), rt::Value(0)}),
-        rt::Value(rt::Array{rt::Value("ACNAME"), rt::Value("C"), rt::Value(30), rt::Value(0)}),
-        rt::Value(rt::Array{rt::Value("PAMOUNT"), rt::Value("N"), rt::Value(13), rt::Value(2)}),
-        rt::Value(rt::Array{rt::Value("PCDPRMPT"), rt::Value("C"), rt::Value(2), rt::Value(0)}),
-        rt::Value(rt::Array{rt::Value("CAMOUNT"), rt::Value("N"), rt::Value(13), rt::Value(2)}),
-        rt::Value(rt::Array{rt::Value("CCDPRMPT"), rt::Value("C"), rt::Value(2), rt::Value(0)}),
-    };
     rt::Array rows;
     for (size_t i = 0; i < K.size(); ++i) {
         bool found = truthy(rt::send(accounts, dbf::msg::SEEK(), {K[i], rt::Value(false)}));
@@ -254,7 +251,8 @@ rt::Value EDITCODEAMTARRAY::SHOW(rt::Args a) {
                                 rt::Value::number(std::fabs(C[i]), 2), rt::Value(side_of(C[i]))}));
     }
     CODEAMTSERVER =
-        rt::Value(rt::create(names::ui_grid::cls::MRWLBARRAYSERVER(), {rt::Value(structure), rt::Value(rows)}));
+        rt::Value(rt::create(names::ui_grid::cls::MRWLBARRAYSERVER(),
+                             {rt::Value(core::array_structure(EDITCODEAMTARRAY_decl::kFields)), rt::Value(rows)}));
     if (TBBROWSER* g = grid()) {
         use_columns(rt::Value(g), CODEAMTSERVER, EDITCODEAMTARRAY_decl::kColumns);
         rt::send(*g, names::ui::TBBROWSER::Msg::SETCOLUMNWIDTHTOFIT(), {rt::Value(true)});
@@ -270,9 +268,9 @@ rt::Value EDITCODEAMTARRAY::SHOW(rt::Args a) {
         rt::Value s = CODEAMTSERVER;
         for (rt::send(s, dbf::msg::GOTOP()); !truthy(prop(s, dbf::msg::EOF_()));
              rt::send(s, dbf::msg::SKIP(), {rt::Value(1)})) {
-            double amount = number_of(field(s, names::ui_lookups::field::PAMOUNT()));
-            if (trimmed(field(s, names::ui_lookups::field::PCDPRMPT())) == "Dr") amount = -amount;
-            codes_in.add(field(s, names::ui_lookups::field::ACISNO()));
+            double amount = number_of(field(s, Fld::PAMOUNT()));
+            if (trimmed(field(s, Fld::PCDPRMPT())) == "Dr") amount = -amount;
+            codes_in.add(field(s, Fld::ACISNO()));
             amounts_in.add(rt::Value::number(round2(amount), 2));
         }
     } else {

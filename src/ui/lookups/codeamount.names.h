@@ -15,7 +15,7 @@ class EDITCODEAMTARRAY;
 
 namespace names::ui {
 
-// EDITCODEAMTARRAY: its members, its controls.
+// EDITCODEAMTARRAY: its members, its fields, its controls.
 struct EDITCODEAMTARRAY {
     struct Msg {
         static const ::rt::Symbol& RTNVAL() { return "RTNVAL"_sym; }
@@ -29,6 +29,15 @@ struct EDITCODEAMTARRAY {
         static const ::rt::Symbol& SHOW() { return "SHOW"_sym; }
     };
 
+    struct Fld {
+        static const ::rt::Symbol& ACISNO() { return "ACISNO"_sym; }
+        static const ::rt::Symbol& ACNAME() { return "ACNAME"_sym; }
+        static const ::rt::Symbol& PAMOUNT() { return "PAMOUNT"_sym; }
+        static const ::rt::Symbol& PCDPRMPT() { return "PCDPRMPT"_sym; }
+        static const ::rt::Symbol& CAMOUNT() { return "CAMOUNT"_sym; }
+        static const ::rt::Symbol& CCDPRMPT() { return "CCDPRMPT"_sym; }
+    };
+
     struct Ctl {
         static const ::rt::Symbol& ODCMPOSTINGBROWSER() { return "ODCMPOSTINGBROWSER"_sym; }
         static const ::rt::Symbol& OCCPBF10() { return "OCCPBF10"_sym; }
@@ -36,7 +45,6 @@ struct EDITCODEAMTARRAY {
         static const ::rt::Symbol& OCCDESTROY() { return "OCCDESTROY"_sym; }
     };
 
-    struct Fld;
     struct Ids;
     struct Var;
     struct Tag;

@@ -11,12 +11,8 @@ inline const rt::Symbol& BHCURQTY() { return "BHCURQTY"_sym; }
 inline const rt::Symbol& BHCURQTY2() { return "BHCURQTY2"_sym; }
 inline const rt::Symbol& BHNO() { return "BHNO"_sym; }
 inline const rt::Symbol& BHPDCODE() { return "BHPDCODE"_sym; }
-inline const rt::Symbol& CAMOUNT() { return "CAMOUNT"_sym; }
-inline const rt::Symbol& CCDPRMPT() { return "CCDPRMPT"_sym; }
 inline const rt::Symbol& DMFIELD() { return "DMFIELD"_sym; }
 inline const rt::Symbol& LOTNO() { return "LOTNO"_sym; }
-inline const rt::Symbol& PAMOUNT() { return "PAMOUNT"_sym; }
-inline const rt::Symbol& PCDPRMPT() { return "PCDPRMPT"_sym; }
 inline const rt::Symbol& PDNAME() { return "PDNAME"_sym; }
 inline const rt::Symbol& GLACISNO() { return "GLACISNO"_sym; }
 inline const rt::Symbol& GLAMOUNT() { return "GLAMOUNT"_sym; }
