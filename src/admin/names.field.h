@@ -76,6 +76,5 @@ inline const rt::Symbol& MAPFLD() { return "MAPFLD"_sym; }
 inline const rt::Symbol& MAPVAL() { return "MAPVAL"_sym; }
 inline const rt::Symbol& MRWLFLD() { return "MRWLFLD"_sym; }
 inline const rt::Symbol& SEPARATOR() { return "SEPARATOR"_sym; }
-inline const rt::Symbol& URCD() { return "URCD"_sym; }
 
 }  // namespace names::admin::field

@@ -1,7 +1,7 @@
 #include "admin/users.h"
 
 #include "admin/names.cls.h"
-#include "admin/names.field.h"
+#include "admin/names.file.h"
 #include "admin/users.names.h"
 #include "core/context.h"
 #include "core/curcompany.names.h"
@@ -144,22 +144,22 @@ Value USER::POSTCHANGE(rt::Args) {
         Value old(rt::create(names::platform_dbf::cls::DBSERVER(), {Value(old_name), Value(true), Value(true)}));
         if (rt::is_true(rt::send(old, dbf::msg::USED()))) {
             struct Pair {
-                const char* from;
+                rt::Symbol from;
                 rt::Symbol to;
             };
-            const Pair pairs[] = {{"URCD", ::names::USERSERVER::Fld::URCODE()},
-                                  {"URNAME", ::names::USERSERVER::Fld::URNAME()},
-                                  {"PASSWORD", ::names::USERSERVER::Fld::URPASSWORD()},
-                                  {"ADDRESS1", ::names::USERSERVER::Fld::URADDRESS1()},
-                                  {"ADDRESS2", ::names::USERSERVER::Fld::URADDRESS2()},
-                                  {"STATION", ::names::USERSERVER::Fld::URSTATION()},
-                                  {"PHONE", ::names::USERSERVER::Fld::URPHONE()},
-                                  {"DESIG", ::names::USERSERVER::Fld::URDESIG()},
-                                  {"URSSR", ::names::USERSERVER::Fld::URSSR()},
-                                  {"URSUPER", ::names::USERSERVER::Fld::URSUPER()}};
+            const Pair pairs[] = {{names::admin::file::C_USER::URCD(), ::names::USERSERVER::Fld::URCODE()},
+                                  {names::admin::file::C_USER::URNAME(), ::names::USERSERVER::Fld::URNAME()},
+                                  {names::admin::file::C_USER::PASSWORD(), ::names::USERSERVER::Fld::URPASSWORD()},
+                                  {names::admin::file::C_USER::ADDRESS1(), ::names::USERSERVER::Fld::URADDRESS1()},
+                                  {names::admin::file::C_USER::ADDRESS2(), ::names::USERSERVER::Fld::URADDRESS2()},
+                                  {names::admin::file::C_USER::STATION(), ::names::USERSERVER::Fld::URSTATION()},
+                                  {names::admin::file::C_USER::PHONE(), ::names::USERSERVER::Fld::URPHONE()},
+                                  {names::admin::file::C_USER::DESIG(), ::names::USERSERVER::Fld::URDESIG()},
+                                  {names::admin::file::C_USER::URSSR(), ::names::USERSERVER::Fld::URSSR()},
+                                  {names::admin::file::C_USER::URSUPER(), ::names::USERSERVER::Fld::URSUPER()}};
             for (rt::send(old, dbf::msg::GOTOP()); !rt::is_true(rt::send(old, dbf::msg::EOF_()));
                  rt::send(old, dbf::msg::SKIP(), {Value(1)})) {
-                Value code = rt::send(old, dbf::msg::FIELDGET(), {Value(names::admin::field::URCD())});
+                Value code = rt::send(old, dbf::msg::FIELDGET(), {Value(names::admin::file::C_USER::URCD())});
                 if (t->seek(code, false) || !t->APPEND(Value())) continue;
                 for (const Pair& p : pairs) t->put(p.to, rt::send(old, dbf::msg::FIELDGET(), {Value(p.from)}));
                 t->COMMITANDUNLOCK();
