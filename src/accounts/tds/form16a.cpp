@@ -309,7 +309,7 @@ Value FORMTDS16AREPORT::START(rt::Args) {
              deductee(addresses.get(), has_address, names::ACADDRES::Fld::ACADDRESS2()));
         line(company_text(names::CURCOMPANYCLASS::Msg::STATION()),
              ack("Second Quarter", 19, names::TFRMHDR::Fld::SECACKOW()),
-             deductee(addresses.get(), has_address, ::names::util::field::ACSTATION()));
+             deductee(addresses.get(), has_address, names::ACADDRES::Fld::ACSTATION()));
         line(company_text(names::CURCOMPANYCLASS::Msg::STATE()),
              ack("Third Quarter", 20, names::TFRMHDR::Fld::TRDACKOW()),
              deductee(addresses.get(), has_address, names::ACADDRES::Fld::ACPINCODE()));

@@ -219,7 +219,7 @@ void TDSREGISTER::produce(reports::Rows& rows) {
         if (!rows.going()) break;
         const std::string name = looked_up(accounts.get(), e.account, names::ACCOUNT::Fld::ACNAME());
         const std::string pan = looked_up(addresses.get(), e.account, names::ACADDRES::Fld::ACPAN());
-        const std::string station = looked_up(addresses.get(), e.account, names::util::field::ACSTATION());
+        const std::string station = looked_up(addresses.get(), e.account, names::ACADDRES::Fld::ACSTATION());
         const std::string bank = rt::alltrim(e.payer).empty()
                                      ? std::string()
                                      : looked_up(accounts.get(), e.payer, names::ACCOUNT::Fld::ACNAME());

@@ -450,7 +450,7 @@ bool import_accounts(ImportRequest& r) {
             copy_fields(
                 w, *cur, *src,
                 {names::ACCOUNT::Fld::ACISNO(), names::ACCOUNT::Fld::ACNAME(), names::ACCOUNT::Fld::ACPNAME(),
-                 names::util::field::ACSTATION(), names::ACCOUNT::Fld::ACCREDITDY(), names::ACCOUNT::Fld::ACSCISNO()});
+                 names::ACCOUNT::Fld::ACSTATION(), names::ACCOUNT::Fld::ACCREDITDY(), names::ACCOUNT::Fld::ACSCISNO()});
             w.done(*cur);
         }
     });

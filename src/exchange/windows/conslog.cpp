@@ -1,9 +1,9 @@
 // The consolidation's status log and its window.
 #include "exchange/windows/conslog.h"
 
+#include "core/arraydecl.h"
 #include "exchange/windows/conslog.names.h"
 #include "exchange/windows/names.cls.h"
-#include "exchange/windows/names.field.h"
 #include "platform/gui/grid.names.h"
 #include "platform/gui/messages.h"
 #include "platform/runtime/convert.h"
@@ -30,12 +30,17 @@ constexpr ui::WindowDecl kWindow{
     "ConsLogWin", {0, 0, 340, 180}, "Consolidation Status ", {"MS Shell Dlg", 8}, kControls};
 }  // namespace CONSLOGWIN_decl
 
+// The log's rows: {name, type, length, decimals}.
+namespace CONSSERVER_decl {
+constexpr core::ArrayFieldDecl kFields[] = {
+    {"DESCRIPTION", "C", 50, 0},
+    {"STARTTIME", "C", 15, 0},
+    {"ENDTIME", "C", 15, 0},
+};
+}  // namespace CONSSERVER_decl
+
 Value CONSSERVER::INIT(rt::Args) {
-    auto field = [](const char* name, int width) {
-        return Value(rt::Array{Value(name), Value("C"), Value(width), Value(0)});
-    };
-    const rt::Array structure{field("DESCRIPTION", 50), field("STARTTIME", 15), field("ENDTIME", 15)};
-    return gui::BARRAYSERVER::INIT({Value(structure), Value(rt::Array())});
+    return gui::BARRAYSERVER::INIT({Value(core::array_structure(CONSSERVER_decl::kFields)), Value(rt::Array())});
 }
 
 const rt::Class& CONSSERVER::static_class() {
@@ -73,9 +78,9 @@ Value CONSLOGWIN::GETBROWSERCOL() {
     auto column = [](const char* caption, const rt::Symbol& field, int width) {
         return Value(rt::Array{Value(caption), Value(field), Value(width)});
     };
-    return Value(rt::Array{column("Description", names::exchange_windows::field::DESCRIPTION(), 40),
-                           column("Start Time", names::exchange_windows::field::STARTTIME(), 15),
-                           column("End Time ", names::exchange_windows::field::ENDTIME(), 15)});
+    return Value(rt::Array{column("Description", names::CONSSERVER::Fld::DESCRIPTION(), 40),
+                           column("Start Time", names::CONSSERVER::Fld::STARTTIME(), 15),
+                           column("End Time ", names::CONSSERVER::Fld::ENDTIME(), 15)});
 }
 
 Value CONSLOGWIN::PBOK() {

@@ -14,13 +14,18 @@ class CONSLOGWIN;
 
 namespace names {
 
-// CONSSERVER: its members.
+// CONSSERVER: its members, its fields.
 struct CONSSERVER {
     struct Msg {
         static const ::rt::Symbol& INIT() { return "INIT"_sym; }
     };
 
-    struct Fld;
+    struct Fld {
+        static const ::rt::Symbol& DESCRIPTION() { return "DESCRIPTION"_sym; }
+        static const ::rt::Symbol& STARTTIME() { return "STARTTIME"_sym; }
+        static const ::rt::Symbol& ENDTIME() { return "ENDTIME"_sym; }
+    };
+
     struct Ctl;
     struct Ids;
     struct Var;

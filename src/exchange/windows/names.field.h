@@ -7,9 +7,6 @@
 namespace names::exchange_windows::field {
 
 inline const rt::Symbol& NEWSCISNO() { return "NEWSCISNO"_sym; }
-inline const rt::Symbol& DESCRIPTION() { return "DESCRIPTION"_sym; }
-inline const rt::Symbol& STARTTIME() { return "STARTTIME"_sym; }
-inline const rt::Symbol& ENDTIME() { return "ENDTIME"_sym; }
 inline const rt::Symbol& NEWPDCD() { return "NEWPDCD"_sym; }
 inline const rt::Symbol& NEWPDNAME() { return "NEWPDNAME"_sym; }
 inline const rt::Symbol& LINES() { return "LINES"_sym; }

@@ -72,16 +72,16 @@ rt::Array batch_browser_cols(bool product, bool product_after_batch, bool suppli
     const std::string lt = tables::sys_text(names::SYSCONSTCLASS::Msg::LTABRV(), "LT");
     rt::Array c;
     if (product && !product_after_batch) {
-        c.add(bcol("Product", names::ui_lookups::field::BHPDCODE(), 13));
+        c.add(bcol("Product", names::BATCH::Fld::BHPDCODE(), 13));
         c.add(bcol("Name", names::ui_lookups::field::PDNAME(), 25));
     }
-    c.add(bcol(batch_prompt(), names::ui_lookups::field::BHNO(), 11));
+    c.add(bcol(batch_prompt(), names::BATCH::Fld::BHNO(), 11));
     if (product && product_after_batch) {
-        c.add(bcol("Product", names::ui_lookups::field::BHPDCODE(), 13));
+        c.add(bcol("Product", names::BATCH::Fld::BHPDCODE(), 13));
         c.add(bcol("Name", names::ui_lookups::field::PDNAME(), 25));
     }
-    c.add(bcol("Cur.Qty", names::ui_lookups::field::BHCURQTY(), 10, 2));
-    c.add(bcol("Cur.Loose Qty", names::ui_lookups::field::BHCURQTY2(), 11, 2));
+    c.add(bcol("Cur.Qty", names::BATCH::Fld::BHCURQTY(), 10, 2));
+    c.add(bcol("Cur.Loose Qty", names::BATCH::Fld::BHCURQTY2(), 11, 2));
     c.add(bcol("MRP", names::BATCH::Fld::BHMRP(), 9));
     c.add(bcol("Mfg.Date", names::BATCH::Fld::BHMFG(), 12));
     if (tables::sys_flag(names::SYSCONSTCLASS::Msg::USEEXPIRY()))
@@ -98,7 +98,7 @@ rt::Array batch_browser_cols(bool product, bool product_after_batch, bool suppli
     c.add(bcol("Op.Free Qty", names::BATCH::Fld::BHOPFRQTY(), 10, 2));
     c.add(bcol("Cur Free Qty", names::BATCH::Fld::BHCURFRQTY(), 10, 2));
     if (tables::sys_flag(names::SYSCONSTCLASS::Msg::ITEMBYLOTNO()))
-        c.add(bcol("Bar Code", names::ui_lookups::field::LOTNO(), 15, 2));
+        c.add(bcol("Bar Code", names::BATCH::Fld::LOTNO(), 15, 2));
     if (supplier) c.add(bcol("Supplier Name", names::ui_picklists::field::SUPPLIERNAME(), 25));
     return c;
 }
@@ -106,12 +106,12 @@ rt::Array batch_browser_cols(bool product, bool product_after_batch, bool suppli
 rt::Array qz_batch_browser_cols(bool product) {
     rt::Array c;
     if (product) {
-        c.add(bcol("Product", names::ui_lookups::field::BHPDCODE(), 13));
+        c.add(bcol("Product", names::BATCH::Fld::BHPDCODE(), 13));
         c.add(bcol("Name", names::ui_lookups::field::PDNAME(), 25));
     }
-    c.add(bcol(batch_prompt(), names::ui_lookups::field::BHNO(), 11));
-    c.add(bcol("Cur.Qty", names::ui_lookups::field::BHCURQTY(), 10, 2));
-    c.add(bcol("LooseQty", names::ui_lookups::field::BHCURQTY2(), 10, 2));
+    c.add(bcol(batch_prompt(), names::BATCH::Fld::BHNO(), 11));
+    c.add(bcol("Cur.Qty", names::BATCH::Fld::BHCURQTY(), 10, 2));
+    c.add(bcol("LooseQty", names::BATCH::Fld::BHCURQTY2(), 10, 2));
     c.add(bcol("MRP", names::BATCH::Fld::BHMRP(), 9));
     if (tables::sys_flag(names::SYSCONSTCLASS::Msg::USEEXPIRY()))
         c.add(bcol("Expiry", names::BATCH::Fld::BHEXPIRY(), 11));
@@ -123,7 +123,7 @@ rt::Array qz_batch_browser_cols(bool product) {
     c.add(bcol("Op.Qty", names::BATCH::Fld::BHOPQTY(), 10, 2));
     c.add(bcol("OpLooseQty", names::BATCH::Fld::BHOPQTY2(), 10, 2));
     if (tables::sys_flag(names::SYSCONSTCLASS::Msg::ITEMBYLOTNO()))
-        c.add(bcol("Bar Code", names::ui_lookups::field::LOTNO(), 15, 2));
+        c.add(bcol("Bar Code", names::BATCH::Fld::LOTNO(), 15, 2));
     return c;
 }
 

@@ -153,8 +153,7 @@ rt::Value EBATCHARRPXSLE::SERVERSEEK(rt::Args a) {
     if (!rows) return rt::Value(false);
     if (rows->order() == 2) return rt::Value(rows->seek(a[0], truthy(a[1]), truthy(a[2])));
     const std::string want = rt::padr(rt::string_or_text(a[0]), static_cast<size_t>(tables::bhno_width() + 12));
-    const int code = rows->field_index(names::ui_lookups::field::BHPDCODE()),
-              no = rows->field_index(names::ui_lookups::field::BHNO());
+    const int code = rows->field_index(names::BATCH::Fld::BHPDCODE()), no = rows->field_index(names::BATCH::Fld::BHNO());
     for (rows->go_top(); !rows->eof(); rows->skip(1))
         if (rt::string_or_empty(rows->field(code)) + rt::string_or_empty(rows->field(no)) == want)
             return rt::Value(true);

@@ -166,9 +166,7 @@ bool EPRODUCTNAMEBARRAYSLE::VALIDLOTNO(const rt::Value& lot) {
     batches->SETORDER(names::BATCH::Tag::BH_LN(), rt::Value());  // the caller's batch table: C_BATCH declares it alike
     if (products) products->SETORDER(names::PRODUCT::Tag::PD_CD(), rt::Value());
     const double number = std::atof(lot_text.c_str());
-    auto same_lot = [&] {
-        return !batches->eof() && batches->get(names::ui_lookups::field::LOTNO()).number_value() == number;
-    };
+    auto same_lot = [&] { return !batches->eof() && batches->get(names::BATCH::Fld::LOTNO()).number_value() == number; };
     batches->seek(rt::Value(number), false);
     long row = batches->eof() ? 0 : batches->recno();
     if (!named.empty() && row) {

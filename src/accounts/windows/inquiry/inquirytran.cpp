@@ -6,7 +6,6 @@
 #include "accounts/windows/inquiry/balancewindow.names.h"
 #include "accounts/windows/inquiry/inquirytran.names.h"
 #include "accounts/windows/inquiry/names.cls.h"
-#include "accounts/windows/inquiry/names.field.h"
 #include "accounts/windows/inquiry/names.msg.h"
 #include "accounts/windows/names.control.h"
 #include "core/arraydecl.h"
@@ -395,11 +394,19 @@ using namespace inquirytran_cpp;
 
 // ---- DAILYBALSERVER --------------------------------------------------------------------------
 
+// The balance grid's rows: five texts, {name, type, length, decimals, name as stored}.
+namespace DAILYBALSERVER_decl {
+
+constexpr core::ArrayFieldDecl kFields[] = {
+    {"COL1", "C", 40, 0, "Col1"}, {"COL2", "C", 17, 0, "Col2"}, {"COL3", "C", 17, 0, "Col3"},
+    {"COL4", "C", 17, 0, "Col4"}, {"COL5", "C", 17, 0, "Col5"},
+};
+static_assert(core::spelt_as_named(kFields));
+
+}  // namespace DAILYBALSERVER_decl
+
 Value DAILYBALSERVER::INIT(rt::Args) {
-    rt::Array structure;
-    for (auto [name, len] : {std::pair{"Col1", 40}, {"Col2", 17}, {"Col3", 17}, {"Col4", 17}, {"Col5", 17}})
-        structure.add(Value(rt::Array{Value(name), Value("C"), Value(len), Value(0)}));
-    return ui::MRWLBARRAYSERVER::INIT({Value(structure), Value(rt::Array())});
+    return ui::MRWLBARRAYSERVER::INIT({Value(core::array_structure(DAILYBALSERVER_decl::kFields)), Value(rt::Array())});
 }
 
 const rt::Class& DAILYBALSERVER::static_class() {
@@ -861,13 +868,12 @@ bool INQUIRETRANWINDOW::FILLBALANCE(const Value& kind) {
                                               it_date(*this, names::INQUIRETRANWINDOW::Ctl::ODCMDATE2()), s);
         const Value rows = it_rows(v.rows);
         BALARRAY = rows.array_value();
-        show_balance_rows(
-            rt::Array{Value(it_col("Date", ::names::accounts_windows_inquiry::field::COL1(), 27)),
-                      Value(it_col("Opening Bal.", ::names::accounts_windows_inquiry::field::COL2(), 24, 2)),
-                      Value(it_col("Total Debit", ::names::accounts_windows_inquiry::field::COL3(), 24, 2)),
-                      Value(it_col("Total Credit", ::names::accounts_windows_inquiry::field::COL4(), 24, 2)),
-                      Value(it_col("Closing Bal.", ::names::accounts_windows_inquiry::field::COL5(), 24, 2))},
-            rows, 3, 4, v.debit, v.credit);
+        show_balance_rows(rt::Array{Value(it_col("Date", names::DAILYBALSERVER::Fld::COL1(), 27)),
+                                    Value(it_col("Opening Bal.", names::DAILYBALSERVER::Fld::COL2(), 24, 2)),
+                                    Value(it_col("Total Debit", names::DAILYBALSERVER::Fld::COL3(), 24, 2)),
+                                    Value(it_col("Total Credit", names::DAILYBALSERVER::Fld::COL4(), 24, 2)),
+                                    Value(it_col("Closing Bal.", names::DAILYBALSERVER::Fld::COL5(), 24, 2))},
+                          rows, 3, 4, v.debit, v.credit);
     } else {
         iq::View v;
         if (condition_)
@@ -875,11 +881,10 @@ bool INQUIRETRANWINDOW::FILLBALANCE(const Value& kind) {
                 *condition_, rt::date_or_zero(core::setting(GOGLOBALCONST, names::GLOBALCONSTCLASS::Msg::SDATE())),
                 rt::date_or_zero(core::setting(GOCURCOMPANY, names::CURCOMPANYCLASS::Msg::STARTDT())));
         MNARRAY = it_rows(v.rows);
-        show_balance_rows(
-            rt::Array{Value(it_col("Month", ::names::accounts_windows_inquiry::field::COL1(), 73)),
-                      Value(it_col("Debit Amount", ::names::accounts_windows_inquiry::field::COL2(), 24, 2)),
-                      Value(it_col("Credit Amount", ::names::accounts_windows_inquiry::field::COL3(), 24, 2))},
-            MNARRAY, 2, 3, v.debit, v.credit);
+        show_balance_rows(rt::Array{Value(it_col("Month", names::DAILYBALSERVER::Fld::COL1(), 73)),
+                                    Value(it_col("Debit Amount", names::DAILYBALSERVER::Fld::COL2(), 24, 2)),
+                                    Value(it_col("Credit Amount", names::DAILYBALSERVER::Fld::COL3(), 24, 2))},
+                          MNARRAY, 2, 3, v.debit, v.credit);
     }
     return true;
 }
@@ -892,12 +897,10 @@ bool INQUIRETRANWINDOW::CLASSIFIED_TOTALS(const Value& by_account) {
     if (condition_) v = iq::flow(*condition_, cash, accounts, &ac);
     MNACARRAY = it_rows(ac.rows);
     const Value rows = accounts ? MNACARRAY : it_rows(v.rows);
-    show_balance_rows(
-        rt::Array{Value(it_col(accounts ? "A/c Name" : "Schedule Name",
-                               ::names::accounts_windows_inquiry::field::COL1(), 75)),
-                  Value(it_col("Debit Amount", ::names::accounts_windows_inquiry::field::COL2(), 24, 2)),
-                  Value(it_col("Credit Amount", ::names::accounts_windows_inquiry::field::COL3(), 24, 2))},
-        rows, 2, 3, v.debit, v.credit);
+    show_balance_rows(rt::Array{Value(it_col(accounts ? "A/c Name" : "Schedule Name", names::DAILYBALSERVER::Fld::COL1(), 75)),
+                                Value(it_col("Debit Amount", names::DAILYBALSERVER::Fld::COL2(), 24, 2)),
+                                Value(it_col("Credit Amount", names::DAILYBALSERVER::Fld::COL3(), 24, 2))},
+                      rows, 2, 3, v.debit, v.credit);
     return true;
 }
 

@@ -15,13 +15,20 @@ class INQUIRETRANWINDOW;
 
 namespace names {
 
-// DAILYBALSERVER: its members.
+// DAILYBALSERVER: its members, its fields.
 struct DAILYBALSERVER {
     struct Msg {
         static const ::rt::Symbol& INIT() { return "INIT"_sym; }
     };
 
-    struct Fld;
+    struct Fld {
+        static const ::rt::Symbol& COL1() { return "COL1"_sym; }
+        static const ::rt::Symbol& COL2() { return "COL2"_sym; }
+        static const ::rt::Symbol& COL3() { return "COL3"_sym; }
+        static const ::rt::Symbol& COL4() { return "COL4"_sym; }
+        static const ::rt::Symbol& COL5() { return "COL5"_sym; }
+    };
+
     struct Ctl;
     struct Ids;
     struct Var;

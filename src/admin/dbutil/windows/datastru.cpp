@@ -8,8 +8,8 @@
 #include "admin/dbutil/windows/datastru.names.h"
 #include "admin/dbutil/windows/dbuwindow.h"
 #include "admin/dbutil/windows/names.control.h"
-#include "admin/dbutil/windows/names.field.h"
 #include "admin/dbutil/windows/names.msg.h"
+#include "core/arraydecl.h"
 #include "platform/dbf/messages.h"
 #include "platform/gui/arrayserver.h"
 #include "platform/gui/commondlg.names.h"
@@ -56,17 +56,17 @@ constexpr ui::ControlDecl kControls[] = {
 };
 constexpr ui::WindowDecl kWindow{"DataStruWindow", {0, 0, 230, 178}, "Database Structure", {"MS Sans Serif", 8}, kControls};
 
-// The rows' fields and the grid's columns.
-struct RowField {
-    const char* name;
-    const char* type;
-    int width;
-};
-constexpr RowField kRow[] = {{"FieldName", "C", 10}, {"Type", "C", 10}, {"LEN", "N", 3}, {"Dec", "N", 3}};
-constexpr ui::ColumnDecl kColumns[] = {{"Field Name", &names::admin_dbutil_windows::field::FIELDNAME, 10},
-                                       {"Type", &names::admin_dbutil_windows::field::TYPE, 10},
-                                       {"Width", &names::admin_dbutil_windows::field::LEN, 6},
-                                       {"Dec", &names::admin_dbutil_windows::field::DEC, 6}};
+// The rows' fields, {name, type, length, decimals, name as stored}, and the
+// grid's columns.
+constexpr core::ArrayFieldDecl kFields[] = {{"FIELDNAME", "C", 10, 0, "FieldName"},
+                                            {"TYPE", "C", 10, 0, "Type"},
+                                            {"LEN", "N", 3, 0},
+                                            {"DEC", "N", 3, 0, "Dec"}};
+static_assert(core::spelt_as_named(kFields));
+constexpr ui::ColumnDecl kColumns[] = {{"Field Name", &names::DATASTRUWINDOW::Fld::FIELDNAME, 10},
+                                       {"Type", &names::DATASTRUWINDOW::Fld::TYPE, 10},
+                                       {"Width", &names::DATASTRUWINDOW::Fld::LEN, 6},
+                                       {"Dec", &names::DATASTRUWINDOW::Fld::DEC, 6}};
 
 }  // namespace DATASTRUWINDOW_decl
 
@@ -108,12 +108,10 @@ Value DATASTRUWINDOW::INIT(rt::Args a) {
         g->auto_skip = true;
         g->auto_close = false;
     }
-    rt::Array s, c;
-    for (const auto& f : DATASTRUWINDOW_decl::kRow)
-        s.add(Value(rt::Array{Value(f.name), Value(f.type), Value(int64_t{f.width}), Value(int64_t{0})}));
+    rt::Array c;
     for (const auto& k : DATASTRUWINDOW_decl::kColumns)
         c.add(Value(rt::Array{Value(k.caption), Value(k.field.symbol().name()), Value(int64_t{k.width})}));
-    ASTRU = Value(s);
+    ASTRU = Value(core::array_structure(DATASTRUWINDOW_decl::kFields));
     ACOL = Value(c);
     finish(DATASTRUWINDOW_decl::kWindow, a);
     return Value();
@@ -135,9 +133,8 @@ Value DATASTRUWINDOW::SHOW(rt::Args a) {
         ui::use_columns(Value(g), OARRAYSERVER, DATASTRUWINDOW_decl::kColumns);
         g->frozen = 1;
         g->editable = true;
-        if (gui::BDATACOLUMN* n = column_of(*g, ::names::admin_dbutil_windows::field::FIELDNAME())) n->width = 140;
-        if (gui::BDATACOLUMN* t = column_of(*g, ::names::admin_dbutil_windows::field::TYPE()))
-            t->value_list = Value(dbutil::type_list());
+        if (gui::BDATACOLUMN* n = column_of(*g, Fld::FIELDNAME())) n->width = 140;
+        if (gui::BDATACOLUMN* t = column_of(*g, Fld::TYPE())) t->value_list = Value(dbutil::type_list());
         g->REFRESH({});
         // A new table opens with the name of its first field in edit.
         if (rt::string_or_empty(MFILENAME).empty()) ONINSERT();
@@ -197,14 +194,14 @@ Value DATASTRUWINDOW::CELLEDIT(rt::Args a) {
     const Value c = rt::send(*g, names::gui::BBROWSER::Msg::GETOPENCOLUMN(), {Value(int64_t{cell->COLUMN})});
     auto* col = c.is_object() ? dynamic_cast<gui::BDATACOLUMN*>(c.object_value()) : nullptr;
     if (!col) return Value(true);
-    if (col->field == ::names::admin_dbutil_windows::field::FIELDNAME() && ev->EDITMODE == 7) {
+    if (col->field == Fld::FIELDNAME() && ev->EDITMODE == 7) {
         // The row holds the name as the table will: trimmed, upper case.
         s->set_field(kName, Value(dbutil::field_name_of(rt::string_or_text(ev->VALUE))));
         s->notify(1);
         return Value(true);
     }
     if (ev->EDITMODE != 5) return Value(true);
-    if (col->field == ::names::admin_dbutil_windows::field::FIELDNAME()) {
+    if (col->field == Fld::FIELDNAME()) {
         const std::string name = dbutil::field_name_of(rt::string_or_text(ev->VALUE));
         const std::vector<std::string> names = names_of(*s);
         const size_t row = static_cast<size_t>(s->recno() - 1);
@@ -218,7 +215,7 @@ Value DATASTRUWINDOW::CELLEDIT(rt::Args a) {
         }
         return Value(true);
     }
-    if (col->field == ::names::admin_dbutil_windows::field::TYPE()) {
+    if (col->field == Fld::TYPE()) {
         const std::string chosen = rt::alltrim(rt::string_or_text(ev->VALUE));
         dbutil::TypeSpec spec{};
         if (chosen != rt::alltrim(rt::string_or_empty(s->field(kType))) && dbutil::type_spec(chosen, spec)) {
@@ -226,8 +223,7 @@ Value DATASTRUWINDOW::CELLEDIT(rt::Args a) {
             s->set_field(kDec, Value(int64_t{spec.decimals}));
             if (gui::BDATACOLUMN* w = column_of(*g, ::names::platform_runtime::fn::LEN()))
                 w->editable = spec.width_editable;
-            if (gui::BDATACOLUMN* d = column_of(*g, ::names::admin_dbutil_windows::field::DEC()))
-                d->editable = spec.decimals_editable;
+            if (gui::BDATACOLUMN* d = column_of(*g, Fld::DEC())) d->editable = spec.decimals_editable;
             s->notify(1);
         }
     }

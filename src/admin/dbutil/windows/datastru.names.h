@@ -13,7 +13,7 @@ class DATASTRUWINDOW;
 
 namespace names {
 
-// DATASTRUWINDOW: its members, its controls.
+// DATASTRUWINDOW: its members, its fields, its controls.
 struct DATASTRUWINDOW {
     struct Msg {
         static const ::rt::Symbol& ASTRU() { return "ASTRU"_sym; }
@@ -28,13 +28,19 @@ struct DATASTRUWINDOW {
         static const ::rt::Symbol& PBCANCEL() { return "PBCANCEL"_sym; }
     };
 
+    struct Fld {
+        static const ::rt::Symbol& FIELDNAME() { return "FIELDNAME"_sym; }
+        static const ::rt::Symbol& TYPE() { return "TYPE"_sym; }
+        static const ::rt::Symbol& LEN() { return "LEN"_sym; }
+        static const ::rt::Symbol& DEC() { return "DEC"_sym; }
+    };
+
     struct Ctl {
         static const ::rt::Symbol& ODCSTRUCTUREBROWSER() { return "ODCSTRUCTUREBROWSER"_sym; }
         static const ::rt::Symbol& OCCPBCANCEL() { return "OCCPBCANCEL"_sym; }
         static const ::rt::Symbol& OCCPBOK() { return "OCCPBOK"_sym; }
     };
 
-    struct Fld;
     struct Ids;
     struct Var;
     struct Tag;

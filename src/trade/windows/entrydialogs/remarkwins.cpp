@@ -178,7 +178,7 @@ Value AUTOBATCHSELECTIONWINDOW::POSTINIT(rt::Args a) {
     const rt::Array structure{
         Value(rw_field(names::PRODUCT::Fld::PDCODE(), "C", 12, 0)),
         Value(rw_field(names::BATCH::Fld::BHNO(), "C", bw, 0)),
-        Value(rw_field(names::ui_lookups::field::BHCURQTY(), "N", 10, 1)),
+        Value(rw_field(names::BATCH::Fld::BHCURQTY(), "N", 10, 1)),
         Value(rw_field(names::BATCH::Fld::BHCURFRQTY(), "N", 10, 1)),
         Value(rw_field(names::trade_windows_entrydialogs::field::BHQTY(), "N", 10, 1)),
         Value(rw_field(names::trade_windows_entrydialogs::field::BHFRQTY(), "N", 10, 1)),
@@ -190,7 +190,7 @@ Value AUTOBATCHSELECTIONWINDOW::POSTINIT(rt::Args a) {
     OSERVER = Value(rt::create(names::ui_grid::cls::MRWLBARRAYSERVER(), {Value(structure), Value(rt::Array())}));
     const rt::Array columns{
         Value(rw_column(rw_batch_term(), names::BATCH::Fld::BHNO(), bw, 1)),
-        Value(rw_column("Cur Qty", names::ui_lookups::field::BHCURQTY(), 13, 2)),
+        Value(rw_column("Cur Qty", names::BATCH::Fld::BHCURQTY(), 13, 2)),
         Value(rw_column("Cur Fr Qty", names::BATCH::Fld::BHCURFRQTY(), 13, 2)),
         Value(rw_column("Sold Qty", names::trade_windows_entrydialogs::field::BHQTY(), 13, 2)),
         Value(rw_column("Sold Fr Qty", names::trade_windows_entrydialogs::field::BHFRQTY(), 13, 2)),

@@ -72,7 +72,7 @@ Value STOCKEXTENDEDFILTER::batch_field(rt::Symbol field) {
     return tables::attached_field(BATCHTBL, Value(tables::batch_key(code, column(names::C_STOCK::Fld::BHNO()))), field);
 }
 
-Value STOCKEXTENDEDFILTER::LOTNO() { return batch_field(names::ui_lookups::field::LOTNO()); }
+Value STOCKEXTENDEDFILTER::LOTNO() { return batch_field(names::BATCH::Fld::LOTNO()); }
 Value STOCKEXTENDEDFILTER::MRP() { return batch_field(names::BATCH::Fld::BHMRP()); }
 Value STOCKEXTENDEDFILTER::SALRT() { return batch_field(names::BATCH::Fld::BHSPRICE()); }
 Value STOCKEXTENDEDFILTER::TPR() { return batch_field(names::BATCH::Fld::BHTPR()); }

@@ -774,7 +774,7 @@ Value QZPRODUCTINFO::PBOK() {
                    {names::PRODUCT::Fld::PDLOWUNIT(), Value(factor)},
                    {names::PRODUCT::Fld::PDSHELFID(), get(*this, ::names::QZPRODUCTINFO::Ctl::ODCMSHELFID())},
                    {names::PRODUCT::Fld::PDPACKING(), get(*this, ::names::QZPRODUCTINFO::Ctl::ODCMPACKING())},
-                   {names::ui_lookups::field::UNITCD(), get(*this, ::names::QZPRODUCTINFO::Ctl::ODCMUNITCD())}});
+                   {names::PRODUCT::Fld::UNITCD(), get(*this, ::names::QZPRODUCTINFO::Ctl::ODCMUNITCD())}});
     const bool from_detail = LCALLFROMDETAIL;
     const Value owin = OWIN;
     DESTROY({});
