@@ -22,7 +22,6 @@
 #include "ui/classdef.h"
 #include "ui/core/names.cls.h"
 #include "ui/core/names.control.h"
-#include "ui/core/names.field.h"
 #include "ui/core/names.fn.h"
 #include "ui/core/names.value.h"
 #include "ui/core/trnlogbrowser.names.h"
@@ -371,7 +370,7 @@ rt::Array VIEWGLOBAL::GETCOLS() {
         return rt::Value(rt::Array{rt::Value(caption), rt::Value(field), rt::Value(width)});
     };
     return rt::Array{
-        col("TRNID", names::ui_core::field::TRNIDDESC(), 10), col("USER ID", names::ui_core::field::USERIDDESC(), 17),
+        col("TRNID", names::GLOBALTABLE::Msg::TRNIDDESC(), 10), col("USER ID", names::GLOBALTABLE::Msg::USERIDDESC(), 17),
         col("SR", names::GLOBALTABLE::Fld::SR(), 10), col("NO/CODE/NAME", names::GLOBALTABLE::Fld::NO(), 50),
         col("Flag", names::GLOBALTABLE::Fld::FLAG(), 5)};
 }
