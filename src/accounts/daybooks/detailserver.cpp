@@ -5,7 +5,6 @@
 #include "platform/runtime/strfuncs.h"
 #include "tables/accounts/books.names.h"
 #include "tables/accounts/chart.names.h"
-#include "util/names.field.h"
 
 using rt::Value;
 
@@ -29,7 +28,7 @@ Value DAYBOOKDETAILSERVER::PREINIT(rt::Args a) {
 std::string DAYBOOKDETAILSERVER::DESCRIPTION() {
     const std::string type = rt::string_or_empty(get(names::BKDETAIL::Fld::BDTYPE()));
     if (type == "A")
-        return detailserver_cpp::name_in(ACCOUNT_, get(names::BKDETAIL::Fld::BDACISNO()), names::util::field::ACNAME());
+        return detailserver_cpp::name_in(ACCOUNT_, get(names::BKDETAIL::Fld::BDACISNO()), names::ACCOUNT::Fld::ACNAME());
     if (type == "S")
         return detailserver_cpp::name_in(SCHEDULE_, get(names::BKDETAIL::Fld::BDSCISNO()),
                                          names::SCHEDULE::Fld::SCNAME());

@@ -28,7 +28,6 @@
 #include "tables/kit/byname.h"
 #include "util/context.h"
 #include "util/helpers.h"
-#include "util/names.field.h"
 #include "util/words.h"
 
 namespace fsc = names::core::cls;

@@ -24,7 +24,6 @@
 #include "tables/accounts/returns.h"
 #include "tables/accounts/returns.names.h"
 #include "tables/kit/byname.h"
-#include "util/names.field.h"
 
 namespace fsc = names::core::cls;
 

@@ -39,7 +39,6 @@
 #include "tables/qx-masters/card.names.h"
 #include "trade/vatwork.h"
 #include "util/context.h"
-#include "util/names.field.h"
 #include "util/seqno.h"
 
 using rt::Value;

@@ -20,7 +20,6 @@
 #include "ui/classdef.h"
 #include "ui/grid/arrays.h"
 #include "ui/grid/browser.h"
-#include "ui/lookups/names.field.h"
 #include "ui/picklists/batchlookup.names.h"
 #include "ui/picklists/names.cls.h"
 #include "ui/window/table.h"

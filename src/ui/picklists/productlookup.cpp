@@ -27,7 +27,6 @@
 #include "ui/lookups/names.control.h"
 #include "ui/lookups/names.field.h"
 #include "ui/picklists/names.cls.h"
-#include "ui/picklists/names.field.h"
 #include "ui/picklists/productlookup.names.h"
 #include "ui/picklists/servers.names.h"
 #include "util/words.h"

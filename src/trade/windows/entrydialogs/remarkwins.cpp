@@ -27,7 +27,6 @@
 #include "ui/grid/browser.h"
 #include "ui/grid/browser.names.h"
 #include "ui/grid/names.cls.h"
-#include "ui/lookups/names.field.h"
 #include "ui/windecl.h"
 #include "util/context.h"
 

@@ -12,7 +12,6 @@
 #include "tables/kit/batchkey.h"
 #include "tables/kit/values.h"
 #include "tables/second-edition-stock/cstock.names.h"
-#include "ui/lookups/names.field.h"
 #include "util/helpers.h"
 #include "util/words.h"
 

@@ -52,7 +52,6 @@
 #include "ui/formdecl.h"
 #include "ui/framework/form.names.h"
 #include "ui/grid/names.cls.h"
-#include "ui/lookups/names.field.h"
 #include "ui/windecl.h"
 #include "util/context.h"
 

@@ -43,7 +43,6 @@
 #include "ui/grid/browser.names.h"
 #include "ui/grid/names.cls.h"
 #include "ui/lookups/names.cls.h"
-#include "ui/lookups/names.field.h"
 #include "ui/windecl.h"
 #include "util/context.h"
 #include "util/ui.h"
@@ -298,7 +297,7 @@ Value UPDGENCATEGORYWIN::PBSHOW() {
         products->seek(Value(code), true);
         while (!products->eof() && rt::alltrim(tables::field_text(*products, key)) == rt::alltrim(code)) {
             rows->UPDATEDATA({Value(true), products->get(names::PRODUCT::Fld::PDCODE()),
-                              products->get(names::ui_lookups::field::PDNAME()),
+                              products->get(names::PRODUCT::Fld::PDNAME()),
                               products->get(names::PRODUCT::Fld::PDPACKING()), Value(code), Value(name)});
             products->skip(1);
         }
@@ -515,7 +514,7 @@ Value UPDDETAIL::EDITFOCUSCHANGE(gui::EVENT* e) {
                                    : names::PRODUCT::Tag::PD_NM());  // C_PD1MST declares them alike
     if (!products->seek(Value(by_code ? typed : gu_upper(typed)), false)) return r;
     if (by_code)
-        gu_set(*this, ::names::UPDDETAIL::Ctl::ODCMSTPDNAME(), products->get(names::ui_lookups::field::PDNAME()));
+        gu_set(*this, ::names::UPDDETAIL::Ctl::ODCMSTPDNAME(), products->get(names::PRODUCT::Fld::PDNAME()));
     else
         gu_set(*this, ::names::UPDDETAIL::Ctl::ODCMSTPDCODE(), products->get(names::PRODUCT::Fld::PDCODE()));
     if (owner->mode() == "S")
