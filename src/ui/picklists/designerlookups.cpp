@@ -1,5 +1,6 @@
 #include "ui/picklists/designerlookups.h"
 
+#include "core/arraydecl.h"
 #include "core/browsecolumn.h"
 #include "core/filesystem.h"
 #include "core/names.cls.h"
@@ -89,13 +90,27 @@ void ARRAYSLE::class_rows(const char* base, int width) {
             ADATA.add(rt::Value(rt::Array{rt::Value(rt::padr(c->name().name(), static_cast<size_t>(width)))}));
 }
 
+// The file list's rows and the field list's: {name, type, length, decimals,
+// name as stored}.
+namespace FILESLE_decl {
+constexpr core::ArrayFieldDecl kFields[] = {{"FILENAME", "C", 8, 0, "FileName"}, {"REMARK", "C", 80, 0, "Remark"}};
+static_assert(core::spelt_as_named(kFields));
+}  // namespace FILESLE_decl
+
+namespace FIELDSLE_decl {
+constexpr core::ArrayFieldDecl kFields[] = {
+    {"FILENAME", "C", 8, 0, "FileName"}, {"FIELDNAME", "C", 10, 0, "FieldName"}, {"TYPE", "C", 1, 0, "Type"},
+    {"WIDTH", "N", 3, 0, "Width"},       {"DECIMALS", "N", 2, 0, "Decimals"},    {"REMARK", "C", 80, 0, "Remark"},
+};
+static_assert(core::spelt_as_named(kFields));
+}  // namespace FIELDSLE_decl
+
 rt::Value FILESLE::PREINIT(rt::Args a) {
     ARRAYSLE::PREINIT(a);
     rt::assign(*this, dbf::msg::FIELDSPEC(), rt::Value(rt::create(names::core::cls::CHARACTER8())));
     CORDFIELD = "FileName";
-    ASTRU = rt::Array{field_row("FileName", "C", 8, 0), field_row("Remark", "C", 80, 0)};
-    ACOLS = rt::Array{browse_column("File Name", names::ui_picklists::field::FILENAME(), 11),
-                      browse_column("Remark", names::ui_picklists::field::REMARK(), 40)};
+    ASTRU = core::array_structure(FILESLE_decl::kFields);
+    ACOLS = rt::Array{browse_column("File Name", Fld::FILENAME(), 11), browse_column("Remark", Fld::REMARK(), 40)};
     ADATA = rt::Array();
     bool company_dropped = false;
     for (const rt::Value& e : file_list()) {
@@ -146,15 +161,11 @@ rt::Value FIELDSLE::PREINIT(rt::Args a) {
     ARRAYSLE::PREINIT(a);
     rt::assign(*this, dbf::msg::FIELDSPEC(), rt::Value(rt::create(names::core::cls::CHARACTER10())));
     CORDFIELD = "FieldName";
-    ASTRU = rt::Array{field_row("FileName", "C", 8, 0), field_row("FieldName", "C", 10, 0),
-                      field_row("Type", "C", 1, 0),     field_row("Width", "N", 3, 0),
-                      field_row("Decimals", "N", 2, 0), field_row("Remark", "C", 80, 0)};
-    ACOLS = rt::Array{browse_column("File Name", names::ui_picklists::field::FILENAME(), 11),
-                      browse_column("Field Name", names::ui_picklists::field::FIELDNAME(), 15),
-                      browse_column("Type", names::ui_picklists::field::TYPE(), 3),
-                      browse_column("Width", names::ui_picklists::field::WIDTH(), 5),
-                      browse_column("Decimals", dbf::msg::DECIMALS(), 5),
-                      browse_column("Remark", names::ui_picklists::field::REMARK(), 40)};
+    ASTRU = core::array_structure(FIELDSLE_decl::kFields);
+    ACOLS =
+        rt::Array{browse_column("File Name", Fld::FILENAME(), 11), browse_column("Field Name", Fld::FIELDNAME(), 15),
+                  browse_column("Type", Fld::TYPE(), 3),           browse_column("Width", Fld::WIDTH(), 5),
+                  browse_column("Decimals", Fld::DECIMALS(), 5),   browse_column("Remark", Fld::REMARK(), 40)};
     ADATA = rt::Array();
     return rt::Value();
 }

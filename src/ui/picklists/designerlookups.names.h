@@ -41,13 +41,17 @@ struct ARRAYSLE {
     struct Tag;
 };
 
-// FILESLE: its members.
+// FILESLE: its members, its fields.
 struct FILESLE {
     struct Msg {
         static const ::rt::Symbol& PREINIT() { return "PREINIT"_sym; }
     };
 
-    struct Fld;
+    struct Fld {
+        static const ::rt::Symbol& FILENAME() { return "FILENAME"_sym; }
+        static const ::rt::Symbol& REMARK() { return "REMARK"_sym; }
+    };
+
     struct Ctl;
     struct Ids;
     struct Var;
@@ -93,13 +97,21 @@ struct TBCOLSLE {
     struct Tag;
 };
 
-// FIELDSLE: its members.
+// FIELDSLE: its members, its fields.
 struct FIELDSLE {
     struct Msg {
         static const ::rt::Symbol& PREINIT() { return "PREINIT"_sym; }
     };
 
-    struct Fld;
+    struct Fld {
+        static const ::rt::Symbol& FILENAME() { return "FILENAME"_sym; }
+        static const ::rt::Symbol& FIELDNAME() { return "FIELDNAME"_sym; }
+        static const ::rt::Symbol& TYPE() { return "TYPE"_sym; }
+        static const ::rt::Symbol& WIDTH() { return "WIDTH"_sym; }
+        static const ::rt::Symbol& DECIMALS() { return "DECIMALS"_sym; }
+        static const ::rt::Symbol& REMARK() { return "REMARK"_sym; }
+    };
+
     struct Ctl;
     struct Ids;
     struct Var;

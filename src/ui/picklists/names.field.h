@@ -9,12 +9,7 @@ namespace names::ui_picklists::field {
 inline const rt::Symbol& CDINVNO() { return "CDINVNO"_sym; }
 inline const rt::Symbol& CDINVSSR() { return "CDINVSSR"_sym; }
 inline const rt::Symbol& CLASSNAME() { return "CLASSNAME"_sym; }
-inline const rt::Symbol& FILENAME() { return "FILENAME"_sym; }
-inline const rt::Symbol& FIELDNAME() { return "FIELDNAME"_sym; }
-inline const rt::Symbol& TYPE() { return "TYPE"_sym; }
-inline const rt::Symbol& REMARK() { return "REMARK"_sym; }
 inline const rt::Symbol& SUPPLIERNAME() { return "SUPPLIERNAME"_sym; }
-inline const rt::Symbol& WIDTH() { return "WIDTH"_sym; }
 inline const rt::Symbol& IMPCODE() { return "IMPCODE"_sym; }
 inline const rt::Symbol& NEWPDCD() { return "NEWPDCD"_sym; }
 inline const rt::Symbol& NEWPDNAME() { return "NEWPDNAME"_sym; }
