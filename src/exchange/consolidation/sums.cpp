@@ -29,8 +29,6 @@ using am = names::ACCMAST::Fld;
 using tm = names::TAXMAST::Fld;
 using sm = names::SCHMAST::Fld;
 
-const Value kNatural = Value(int64_t{0});
-
 }  // namespace
 
 SumsUnit::SumsUnit(core::UndoLog* within) : within_(within), errors_(rt::errors_handled()) {
@@ -62,7 +60,7 @@ std::string UPDATEACSUM(core::UndoLog* within) {
     const std::string undone = ": the consolidated accounts were not rewritten";
     SumsUnit unit(within);
     if (std::string why = unit.refusal(); !why.empty()) return why + undone;
-    rt::Ref<DBFSERVER> sums = sums_table(xcls::ACSUM(), true, kNatural);
+    rt::Ref<DBFSERVER> sums = sums_table(xcls::ACSUM(), true);
     rt::Ref<DBFSERVER> map = sums ? sums_table(xcls::ACCMAST(), true, names::ACCMAST::Tag::HA_BR()) : nullptr;
     rt::Ref<DBFSERVER> schedules = map ? sums_table(xcls::SCHMAST(), true, names::SCHMAST::Tag::HS_NE()) : nullptr;
     tables::ClosedAtEnd closed{&sums, &map, &schedules};
@@ -104,7 +102,7 @@ std::string UPDATETXSUM(core::UndoLog* within) {
     const std::string undone = ": the consolidated taxes were not rewritten";
     SumsUnit unit(within);
     if (std::string why = unit.refusal(); !why.empty()) return why + undone;
-    rt::Ref<DBFSERVER> sums = sums_table(xcls::TXSUM(), true, kNatural);
+    rt::Ref<DBFSERVER> sums = sums_table(xcls::TXSUM(), true);
     rt::Ref<DBFSERVER> map = sums ? sums_table(xcls::TAXMAST(), true, names::TAXMAST::Tag::TX_CD()) : nullptr;
     tables::ClosedAtEnd closed{&sums, &map};
     if (!map) return "The consolidation tables TXSUM and TAXMAST cannot be opened";

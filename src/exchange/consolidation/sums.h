@@ -41,9 +41,9 @@ private:
 };
 
 // INIT(file, shared, read-only, driver, order, prefix, pre-init, open): a
-// head-office table of the company folder, made when missing; null when it
-// did not open.
-rt::Ref<DBFSERVER> sums_table(rt::Symbol cls, bool shared, const rt::Value& order);
+// head-office table of the company folder, made when missing, in natural
+// order unless another is given; null when it did not open.
+rt::Ref<DBFSERVER> sums_table(rt::Symbol cls, bool shared, const rt::Value& order = rt::Value(int64_t{0}));
 
 // The head office's ACSUM rows rewritten to the head office's account
 // numbers, names and schedules of ACCMAST (found by the branch's own number

@@ -43,16 +43,13 @@ using ac = names::ACSUM::Fld;
 using tx = names::TXSUM::Fld;
 using am = names::ACCMAST::Fld;
 using tm = names::TAXMAST::Fld;
-using sm = names::SCHMAST::Fld;
 using ld = names::LOCDIR::Fld;
-
-const Value kNatural = Value(int64_t{0});
 
 // ACSUM or TXSUM with every row of an earlier run taken out in the unit,
 // under the table's lock; null with `problem` set when another station
 // holds it, so that no branch row is added on top of an earlier run's.
 rt::Ref<DBFSERVER> emptied(rt::Symbol cls, core::UndoLog& log, std::string& problem) {
-    rt::Ref<DBFSERVER> t = consolidation::sums_table(cls, true, kNatural);
+    rt::Ref<DBFSERVER> t = consolidation::sums_table(cls, true);
     if (!t || !t->flock()) {
         if (t) t->CLOSE();
         problem = "The table " + cls.name() + " is in use elsewhere and cannot be emptied: nothing was gathered";
@@ -76,7 +73,7 @@ rt::Ref<DBFSERVER> emptied(rt::Symbol cls, core::UndoLog& log, std::string& prob
 // deleted, when no other station has it open (else at a later run).
 void pack_if_free(rt::Symbol cls) {
     core::QuietSharingScope quiet;
-    if (rt::Ref<DBFSERVER> t = consolidation::sums_table(cls, false, kNatural)) {
+    if (rt::Ref<DBFSERVER> t = consolidation::sums_table(cls, false)) {
         t->pack();
         t->CLOSE();
     }
