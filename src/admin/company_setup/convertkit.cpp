@@ -6,7 +6,6 @@
 #include <cstdint>
 #include <fstream>
 
-#include "admin/company_setup/names.field.h"
 #include "admin/company_setup/setupkit.h"
 #include "core/context.h"
 #include "core/names.cls.h"

@@ -5,7 +5,7 @@
 
 #include "admin/company_setup/converters.h"
 #include "admin/company_setup/convertkit.h"
-#include "admin/company_setup/names.field.h"
+#include "admin/company_setup/names.file.h"
 #include "admin/company_setup/names.msg.h"
 #include "admin/company_setup/setupkit.h"
 #include "core/context.h"
@@ -335,7 +335,7 @@ bool UPDATEDATAINNEWBATCH() {
              {names::C_BATCH::Fld::NETRT(), names::BATCH::Fld::BHNPRICE()},
              {names::C_BATCH::Fld::SALRT(), names::BATCH::Fld::BHSPRICE()},
              {names::C_BATCH::Fld::VATPERUNIT(), names::BATCH::Fld::VATPERUNIT()},
-             {::names::admin_company_setup::field::WSALRT(), names::BATCH::Fld::BHIPRICE()},
+             {::names::admin_company_setup::file::C_BATCH::WSALRT(), names::BATCH::Fld::BHIPRICE()},
              {names::C_BATCH::Fld::TRADERT(), names::BATCH::Fld::BHTPRICE()},
              {names::C_BATCH::Fld::OPQTY1(), names::BATCH::Fld::BHOPQTY()},
              {names::C_BATCH::Fld::OPQTY2(), names::BATCH::Fld::BHOPQTY2()},
@@ -399,7 +399,7 @@ bool UPDATEDATAINNEWTAX() {
              {names::C_TAXMST::Fld::FQTYFLAG(), names::TAXTYPE::Fld::TXFQTYFLAG()},
              {names::C_TAXMST::Fld::ICFQFLAG(), names::TAXTYPE::Fld::TXICFQFLAG()},
              {names::C_TAXMST::Fld::FQGVFLAG(), names::TAXTYPE::Fld::TXFQGVFLAG()},
-             {names::C_TAXMST::Fld::TXINCL(), ::names::admin_company_setup::field::TXINCLINRT()},
+             {names::C_TAXMST::Fld::TXINCL(), ::names::admin_company_setup::file::TAXTYPE::TXINCLINRT()},
              {names::C_TAXMST::Fld::TXINCLLTE(), names::TAXTYPE::Fld::TXINCLLTE()},
              {names::C_TAXMST::Fld::ABATERT(), names::TAXTYPE::Fld::ABATERT()},
              {names::C_TAXMST::Fld::PROMORT(), names::TAXTYPE::Fld::TXPROMORT()},

@@ -10,7 +10,7 @@
 
 #include "admin/company_setup/converters.h"
 #include "admin/company_setup/convertkit.h"
-#include "admin/company_setup/names.field.h"
+#include "admin/company_setup/names.file.h"
 #include "admin/company_setup/names.fn.h"
 #include "admin/company_setup/setupkit.h"
 #include "admin/names.field.h"
@@ -181,7 +181,7 @@ bool UPDATEDATAINKNSRETURN() {
                     headers->put(names::CRDRHDR::Fld::CHPRINTED(), Value(false));
                     headers->put(names::CRDRHDR::Fld::CHLOCCODE(), default_location());
                     put_given(*headers, names::CRDRHDR::Fld::CHREPLBAL(),
-                              old.get(::names::admin_company_setup::field::REPLBALMAT(), &r));
+                              old.get(::names::admin_company_setup::file::C_RETHDR::REPLBALMAT(), &r));
                     headers->put(names::CRDRHDR::Fld::CHMODIFYDT(),
                                  core::setting(GOGLOBALCONST, names::GLOBALCONSTCLASS::Msg::CURRENTDATE()));
                     headers->put(names::CRDRHDR::Fld::CHMODIFYTM(), Value(tables::time_hhmmss()));
