@@ -90,12 +90,14 @@ Value SCHMAS::POSTCHANGE(rt::Args a) {
 namespace scheme_cpp {
 
 // A code as the keys hold it: padded with blanks to its width.
-std::string padded(const Value& v, int width) {
-    const std::string_view text = v.is_string() ? v.string_value() : std::string_view();
+std::string padded(std::string_view text, int width) {
     if (width < 0) return rt::padr(text, width);
     std::string out(static_cast<size_t>(width), ' ');
     std::memcpy(out.data(), text.data(), std::min(text.size(), out.size()));
     return out;
+}
+std::string padded(const Value& v, int width) {
+    return padded(v.is_string() ? v.string_value() : std::string_view(), width);
 }
 
 }  // namespace scheme_cpp
@@ -143,55 +145,89 @@ struct TableRows {
     double freeqty() { return tables::num(t.get(SM::SMFREEQTY())); }
 };
 
-// The search of SETSCHPTR over either kind of rows; the row found stays
-// current.
-template <class Rows>
-bool find_scheme(Rows& r, const SchemeList::Settings& set, const Value& customer, const Value& product,
-                 const Value& batch, const Value& from, const Value& to, const Value& letter_arg, const Value& charged,
-                 const Value& total, const Value& categories_arg) {
-    const std::string cust = padded(customer, 7);
-    const std::string pd = padded(product, 12);
+// A search's question as its keys hold its texts.
+struct Asked {
+    std::string cust, pd, letter, categories, bh;  // bh: only a batch's searches
+    bool has_batch = false;
+};
+Asked asked(const SchemeList::Query& q, int batch_width) {
+    Asked k;
+    k.cust = padded(q.customer, 7);
+    k.pd = padded(q.product, 12);
+    k.letter = std::string(q.letter);
+    k.categories = std::string(q.categories);
+    k.has_batch = !rt::trim_view(q.batch).empty();
+    if (k.has_batch) k.bh = padded(q.batch, batch_width);
+    return k;
+}
+
+// SETSCHPTR's arguments as its search reads them; `charged` and `total`
+// hold the quantities the question points at.
+SchemeList::Query query_of(const Value& customer, const Value& product, const Value& batch, const Value& from,
+                           const Value& to, const Value& letter, const Value& charged_arg, const Value& total_arg,
+                           const Value& categories, double& charged, double& total) {
+    auto text = [](const Value& v) { return v.is_string() ? v.string_value() : std::string_view(); };
+    SchemeList::Query q;
+    q.customer = text(customer);
+    q.product = text(product);
+    q.batch = text(batch);
+    if (letter.is_string()) q.letter = letter.string_value();
+    if (categories.is_string()) q.categories = categories.string_value();
+    q.from = rt::date_or_zero(from);
+    q.to = rt::date_or_zero(to);
+    if (!charged_arg.is_nil()) q.charged = &(charged = tables::num(charged_arg));
+    if (!total_arg.is_nil()) q.total = &(total = tables::num(total_arg));
+    return q;
+}
+
+// What a line's own dates and quantity ask of a row the search tries: the
+// row's dates hold the line's, and the quantity reaches the row's base
+// (the total its base and free goods).
+bool dates_hold(int32_t start, int32_t end, const SchemeList::Query& q) {
+    return (start == 0 || start <= q.from) && (end == 0 || end >= q.to);
+}
+template <class Base, class Free>
+bool quantity_reaches(bool percent, const SchemeList::Query& q, const Base& base, const Free& free) {
+    if (percent) return true;
+    if (q.charged) return *q.charged >= base();
+    if (q.total) return *q.total >= base() + free();
+    return true;
+}
+
+// The search of SETSCHPTR over either kind of rows. The rows it tries and
+// their order follow from the question's texts and the rows alone; of each
+// row those let pass, `passes` tells whether the line's dates and quantity
+// take it (the row that does stays current and ends the search).
+template <class Rows, class Passes>
+bool find_scheme(Rows& r, const Asked& k, const Passes& passes) {
+    const std::string& cust = k.cust;
+    const std::string& pd = k.pd;
     const std::string_view pd_trim = rt::trim_view(pd);
-    const std::string letter = letter_arg.is_string() ? std::string(letter_arg.string_value()) : std::string("S");
-    const std::string categories =
-        categories_arg.is_string() ? std::string(categories_arg.string_value()) : std::string("ABC");
-    const bool has_batch = !rt::alltrim(rt::string_or_empty(batch)).empty();
-    const std::string bh = has_batch ? padded(batch, set.batch_width) : std::string();  // only a batch's searches
-    const int32_t day_from = rt::date_or_zero(from), day_to = rt::date_or_zero(to);
-    const bool percent = set.percent;
+    const std::string& letter = k.letter;
+    const std::string& categories = k.categories;
+    const std::string& bh = k.bh;
     bool found = false;
 
-    auto dates_pass = [&] {
-        const int32_t start = r.idate(), end = r.fdate();
-        return (start == 0 || start <= day_from) && (end == 0 || end >= day_to) && r.autoissue();
-    };
-    auto quantity_passes = [&] {
-        if (percent) return true;
-        const double base = r.baseqty();
-        if (!charged.is_nil()) return tables::num(charged) >= base;
-        if (!total.is_nil()) return tables::num(total) >= base + r.freeqty();
-        return true;
-    };
     auto category_passes = [&] {
         return categories.empty() || r.trimmed_category().find(categories) != std::string::npos;
     };
     auto same_product = [&] { return r.sr() == letter && r.trimmed_pdcode() == pd_trim; };
     auto customers_row = [&] { return r.stockist() == cust && same_product(); };
     auto general = [&] { return r.trimmed_stockist().empty(); };
-    auto own_row_passes = [&] { return dates_pass() && quantity_passes(); };
-    auto general_row_passes = [&] { return general() && dates_pass() && category_passes() && quantity_passes(); };
+    auto own_row_passes = [&] { return r.autoissue() && passes(); };
+    auto general_row_passes = [&] { return general() && r.autoissue() && category_passes() && passes(); };
     // Walks backwards from the current row while the guard holds; a row that
     // passes stays current.
-    auto walk = [&](const auto& guard, const auto& passes) {
+    auto walk = [&](const auto& guard, const auto& row_passes) {
         for (; !r.bof() && !r.eof() && guard(); r.back())
-            if (passes()) return true;
+            if (row_passes()) return true;
         return false;
     };
     // Where no row is the party's own, no row the party's searches land on
     // is its row: those searches are left out.
     const bool own_rows = r.party_has_rows(cust);
 
-    if (has_batch) {
+    if (k.has_batch) {
         // The party's rows for the batch.
         if (own_rows) {
             r.order(true);
@@ -208,7 +244,7 @@ bool find_scheme(Rows& r, const SchemeList::Settings& set, const Value& customer
                 // for the whole product keeps the general rows out.
                 bool has_own = false;
                 found = walk(customers_row, [&] {
-                    const std::string row_batch = r.bhno();
+                    const std::string& row_batch = r.bhno();
                     if (row_batch != bh && !rt::trim_view(row_batch).empty()) return false;
                     has_own = true;
                     return own_row_passes();
@@ -247,7 +283,7 @@ struct HeldRows {
     const std::vector<SchemeList::Row>& rows;
     const std::vector<SchemeList::Entry>& by_party;
     const std::vector<SchemeList::Entry>& by_product;
-    const std::unordered_set<std::string>& parties;
+    const SchemeList::Parties& parties;
     const std::vector<SchemeList::Entry>* at = &by_party;
     size_t pos = 0;
     bool bof_ = false, eof_ = true;
@@ -285,7 +321,8 @@ struct HeldRows {
             --pos;
         }
     }
-    const SchemeList::Row& row() const { return rows[(*at)[pos].row]; }
+    size_t row_index() const { return (*at)[pos].row; }
+    const SchemeList::Row& row() const { return rows[row_index()]; }
     const std::string& sr() const { return row().sr; }
     const std::string& pdcode() const { return row().pdcode; }
     const std::string& bhno() const { return row().bhno; }
@@ -295,7 +332,9 @@ struct HeldRows {
     const std::string& trimmed_bhno() const { return row().trimmed_bhno; }
     const std::string& trimmed_stockist() const { return row().trimmed_stockist; }
     const std::string& trimmed_category() const { return row().trimmed_category; }
-    bool party_has_rows(const std::string& party) const { return parties.count(party) != 0; }
+    bool party_has_rows(const std::string& party) const {
+        return parties.find(std::string_view(party)) != parties.end();
+    }
     int32_t idate() const { return row().idate; }
     int32_t fdate() const { return row().fdate; }
     bool autoissue() const { return row().autoissue; }
@@ -310,8 +349,15 @@ bool SCHMAS::SETSCHPTR(const Value& customer, const Value& product, const Value&
                        const Value& categories, Value& free_product) {
     const Value order = rt::send(*this, dbf::msg::INDEXORD());
     scheme_cpp::TableRows rows{*this};
-    const bool found = scheme_cpp::find_scheme(rows, SchemeList::Settings::now(), customer, product, batch, from, to,
-                                               letter, charged, total, categories);
+    const SchemeList::Settings set = SchemeList::Settings::now();
+    double charged_qty = 0, total_qty = 0;
+    const SchemeList::Query q = scheme_cpp::query_of(customer, product, batch, from, to, letter, charged, total,
+                                                     categories, charged_qty, total_qty);
+    const bool found = scheme_cpp::find_scheme(rows, scheme_cpp::asked(q, set.batch_width), [&] {
+        return scheme_cpp::dates_hold(rows.idate(), rows.fdate(), q) &&
+               scheme_cpp::quantity_reaches(
+                   set.percent, q, [&] { return rows.baseqty(); }, [&] { return rows.freeqty(); });
+    });
     free_product = found ? get(names::SCHMAS::Fld::SMFRPDCODE()) : Value(std::string(12, ' '));
     lib_setorder(order);
     return found;
@@ -358,6 +404,8 @@ SchemeList::SchemeList(SCHMAS& t) : settings_(Settings::now()) {
                 r.trimmed_bhno = rt::alltrim(r.bhno);
                 r.trimmed_stockist = rt::alltrim(r.stockist);
                 r.trimmed_category = rt::alltrim(r.category);
+                r.base = tables::num(r.baseqty);
+                r.free = tables::num(r.freeqty);
                 rows_.push_back(std::move(r));
             }
             entries.push_back({rt::string_or_empty(rt::send(t, dbf::msg::ORDERKEYVAL())), it->second});
@@ -373,14 +421,77 @@ SchemeList::SchemeList(SCHMAS& t) : settings_(Settings::now()) {
 const SchemeList::Row* SchemeList::find(const Value& customer, const Value& product, const Value& batch,
                                         const Value& from, const Value& to, const Value& letter, const Value& charged,
                                         const Value& total, const Value& categories, Value& free_product) const {
-    scheme_cpp::HeldRows held{rows_, by_party_, by_product_, parties_};
-    const bool found = scheme_cpp::find_scheme(held, settings_, customer, product, batch, from, to, letter, charged,
-                                               total, categories);
-    free_product = found ? held.row().frpdcode : Value(std::string(12, ' '));
-    return found ? &held.row() : nullptr;
+    double charged_qty = 0, total_qty = 0;
+    const Row* row = find(scheme_cpp::query_of(customer, product, batch, from, to, letter, charged, total, categories,
+                                               charged_qty, total_qty));
+    free_product = row ? row->frpdcode : Value(std::string(12, ' '));
+    return row;
+}
+
+const SchemeList::Row* SchemeList::find(const Query& q) const {
+    // The question's texts as the search reads them: the party's code only
+    // where the party has rows of its own (no search reads it otherwise),
+    // each text of no fixed width after its length.
+    std::string& key = key_;
+    key.assign(7, ' ');
+    std::memcpy(key.data(), q.customer.data(), std::min<size_t>(q.customer.size(), 7));
+    const bool own_rows = parties_.find(std::string_view(key)) != parties_.end();
+    if (!own_rows) key.clear();
+    key.push_back(own_rows ? 'O' : '-');
+    auto part = [&](std::string_view text) {
+        const uint32_t n = static_cast<uint32_t>(text.size());
+        key.append(reinterpret_cast<const char*>(&n), sizeof n);
+        key.append(text);
+    };
+    part(q.letter);
+    key.append(scheme_cpp::padded(q.product, 12));
+    const bool has_batch = !rt::trim_view(q.batch).empty();
+    key.push_back(has_batch ? 'B' : '-');
+    if (has_batch) part(scheme_cpp::padded(q.batch, settings_.batch_width));
+    part(q.categories);
+    auto known = choices_.find(std::string_view(key));
+    if (known == choices_.end()) {
+        // The rows the search lets pass on their texts, in its order, each
+        // kept the first time it is tried (a row tried again is taken or
+        // not as before).
+        std::vector<uint32_t> rows;
+        scheme_cpp::HeldRows held{rows_, by_party_, by_product_, parties_};
+        scheme_cpp::find_scheme(held, scheme_cpp::asked(q, settings_.batch_width), [&] {
+            const auto i = static_cast<uint32_t>(held.row_index());
+            if (std::find(rows.begin(), rows.end(), i) == rows.end()) rows.push_back(i);
+            return false;
+        });
+        known = choices_.emplace(key, std::move(rows)).first;
+    }
+    for (const uint32_t i : known->second) {
+        const Row& r = rows_[i];
+        if (scheme_cpp::dates_hold(r.idate, r.fdate, q) &&
+            scheme_cpp::quantity_reaches(
+                settings_.percent, q, [&] { return r.base; }, [&] { return r.free; }))
+            return &r;
+    }
+    return nullptr;
 }
 
 namespace scheme_cpp {
+
+// The free goods the short form gives a charged quantity of a row of the
+// base and free quantities.
+double slab_free(const SchemeList::Settings& set, double qty, double base, double per_slab) {
+    if (set.percent) return std::trunc(qty * per_slab / 100);
+    if (!(qty >= base)) return 0;
+    const double r = tables::num(ADVDIV(Value(qty), Value(base)));
+    return tables::num(DECPART(Value(per_slab))) < set.epsilon ? std::trunc(r * per_slab)
+                                                               : rt::round_half_away(r * per_slab, 1);
+}
+
+// The free goods in boxes and loose units.
+struct BoxesAndUnits {
+    double boxes = 0, units = 0;
+};
+BoxesAndUnits in_boxes(double free, double box) {
+    return {std::trunc(free / box), tables::num(ADVMOD(Value(free), Value(box)))};
+}
 
 // The free quantity of a line over a search (SETSCHPTR's arguments; whether
 // a row was found) and the found row's fields.
@@ -396,7 +507,6 @@ void free_qty_of(std::vector<Value>& a, const SchemeList::Settings& set, const S
     const double box = num(arg(14));
     const bool box_mode = set.box_mode;
     const bool percent = set.percent;
-    const double eps = set.epsilon;
     auto same = [](const Value& x, const Value& y) {
         auto text = [](const Value& v) { return v.is_string() ? v.string_value() : std::string_view(); };
         return text(x) == text(y);
@@ -413,20 +523,15 @@ void free_qty_of(std::vector<Value>& a, const SchemeList::Settings& set, const S
         if (boxes) arg(9) = Value(units);
         const double qty = num(arg(9));
         if (search(arg(1), arg(3), arg(5), arg(7), arg(7), arg(2), arg(9), Value(), arg(18), arg(19))) {
-            const double base = num(field(names::SCHMAS::Fld::SMBASEQTY()));
-            const double per_slab = num(field(names::SCHMAS::Fld::SMFREEQTY()));
-            if (percent) {
-                free = whole(qty * per_slab / 100);
-            } else if (qty >= base) {
-                const double r = num(ADVDIV(Value(qty), Value(base)));
-                free = decimal_part(per_slab) < eps ? whole(r * per_slab) : rt::round_half_away(r * per_slab, 1);
-            }
+            free = slab_free(set, qty, num(field(names::SCHMAS::Fld::SMBASEQTY())),
+                             num(field(names::SCHMAS::Fld::SMFREEQTY())));
             arg(15) = field(names::SCHMAS::Fld::SMSDISCOUN());
             arg(16) = field(names::SCHMAS::Fld::SMSDISCTYP());
         }
         if (boxes) {
-            arg(11) = Value(whole(free / box));
-            arg(12) = Value(mod(free, box));
+            const BoxesAndUnits split = in_boxes(free, box);
+            arg(11) = Value(split.boxes);
+            arg(12) = Value(split.units);
         } else {
             arg(12) = Value(free);
         }
@@ -499,6 +604,33 @@ const SchemeList::Row* SchemeList::free_qty(std::vector<Value>& a) const {
             return found->sdisctyp;
         });
     return found;
+}
+
+SchemeList::LineFree SchemeList::sale_line_free(std::string_view party, std::string_view product, int32_t day,
+                                                const double* qty, double box, std::string_view categories) const {
+    // The short form's steps for the arguments (party, "S", product, "", "",
+    // "", day, 0, qty, -1, 0, 0, NIL, box, 0, NIL, NIL, categories).
+    LineFree out;
+    const double units = 0 * box + (qty ? *qty : 0);
+    if (product.empty() && units == -1) return out;
+    const bool boxes = settings_.box_mode && box > 1;
+    const double* charged = boxes ? &units : qty;
+    Query q;
+    q.customer = party;
+    q.product = product;
+    q.categories = categories;
+    q.from = q.to = day;
+    q.charged = charged;
+    out.row = find(q);
+    const double free =
+        out.row ? scheme_cpp::slab_free(settings_, charged ? *charged : 0, out.row->base, out.row->free) : 0;
+    if (boxes) {
+        const scheme_cpp::BoxesAndUnits split = scheme_cpp::in_boxes(free, box);
+        out.free = split.boxes * std::max(box, 1.0) + split.units;
+    } else {
+        out.free = 0 * std::max(box, 1.0) + free;
+    }
+    return out;
 }
 
 bool SCHMAS::GETFREEQTY(rt::Args a) {

@@ -5,7 +5,10 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
+#include <string_view>
+#include <unordered_map>
 #include <unordered_set>
 #include <vector>
 
@@ -56,7 +59,11 @@ private:
 // The scheme table's rows read once, for a job that looks up the schemes of
 // many lines (an export over a period): the row SETSCHPTR chooses, found
 // among the rows held in the order of the table's two tags, without moving
-// the table. The table must not change while the list is used.
+// the table. The rows a search can choose for a party, product, batch and
+// categories, in the order it tries them, are found the first time they are
+// asked and kept for the list's life; each line's dates and quantity then
+// choose among those few. The table must not change while the list is used,
+// and one list serves one thread.
 class SchemeList {
 public:
     struct Row {
@@ -65,6 +72,7 @@ public:
         int32_t idate = 0, fdate = 0;                      // day numbers, 0 when blank
         bool autoissue = false;
         rt::Value baseqty, freeqty, sdiscoun, sdisctyp, frpdcode;
+        double base = 0, free = 0;  // the base and free quantities as numbers
     };
     // The settings the search and the free quantity read, taken once.
     struct Settings {
@@ -91,13 +99,46 @@ public:
     // SCHMAS::get_free_qty over the rows held: the row its search found,
     // nullptr when none or when it searched nothing.
     const Row* free_qty(std::vector<rt::Value>& args) const;
+    // What get_free_qty's short form gives a sale line (letter "S") of the
+    // party and product, without a batch, on its day, for its quantity in
+    // loose units (nullptr for NIL) and none in boxes, its box size and the
+    // party's categories, the free goods given it none: the row its search
+    // found (nullptr when none or when it searched nothing) and the free
+    // goods in loose units (the free boxes times the box, at least one, and
+    // the free loose units). The texts are the fields' as stored.
+    struct LineFree {
+        const Row* row = nullptr;
+        double free = 0;
+    };
+    LineFree sale_line_free(std::string_view party, std::string_view product, int32_t day, const double* qty,
+                            double box, std::string_view categories) const;
     size_t size() const noexcept { return rows_.size(); }
+
+    // A search's question: SETSCHPTR's arguments as its search reads them
+    // (charged and total absent for NIL).
+    struct Query {
+        std::string_view customer, product, batch, letter = "S", categories = "ABC";
+        int32_t from = 0, to = 0;
+        const double* charged = nullptr;
+        const double* total = nullptr;
+    };
+    const Row* find(const Query& q) const;
+
+    struct Hash {
+        using is_transparent = void;
+        size_t operator()(std::string_view s) const { return std::hash<std::string_view>()(s); }
+    };
+    using Parties = std::unordered_set<std::string, Hash, std::equal_to<>>;
 
 private:
     Settings settings_;
     std::vector<Row> rows_;
     std::vector<Entry> by_party_, by_product_;  // SM_SI, SM_CD
-    std::unordered_set<std::string> parties_;   // the rows' parties as stored
+    Parties parties_;                           // the rows' parties as stored
+    // The rows each question can choose, in the order the search tries
+    // them, by the question's texts (key_: the last key made).
+    mutable std::unordered_map<std::string, std::vector<uint32_t>, Hash, std::equal_to<>> choices_;
+    mutable std::string key_;
 };
 
 class PDSCHMAS : public SCHMAS {

@@ -412,6 +412,21 @@ TEST_F(SchemeLookup, HeldListChoosesTheRowTheTableSearchChooses) {
     }
     const SchemeList held(*schemes);
     EXPECT_EQ(held.size(), rows.size());
+    // A sale line's free goods as the export asks them of the held list,
+    // against the short form over the table with the export's arguments.
+    auto expect_line_free = [&](const SchemeList& list, const char* party, const char* product, const Value& day,
+                                double qty, double box, const char* categories, const std::string& what) {
+        std::vector<Value> a = {Value(party), Value("S"), Value(product), Value(""),  Value(""), Value(""),
+                                day,          Value(0),   Value(qty),     Value(-1),  Value(0),  Value(0),
+                                Value(),      Value(box), Value(0),       Value(),    Value(),   Value(categories)};
+        schemes->get_free_qty(a);
+        const SchemeList::LineFree f = list.sale_line_free(party, product, day.date_value(), &qty, box, categories);
+        ASSERT_EQ(f.row != nullptr, !a[15].is_nil()) << what;
+        if (f.row) {
+            EXPECT_EQ(tables::num(f.row->sdiscoun), tables::num(a[14])) << what;
+        }
+        EXPECT_EQ(f.free, tables::num(a[10]) * std::max(box, 1.0) + tables::num(a[11])) << what;
+    };
 
     size_t asked = 0, found_rows = 0;
     for (const char* party : {"C000001", "C000002", "C000009", ""})
@@ -424,6 +439,8 @@ TEST_F(SchemeLookup, HeldListChoosesTheRowTheTableSearchChooses) {
                                 const std::string what = std::string(party) + "/" + product + "/" + batch + "/" +
                                                          std::to_string(day.date_value()) + "/" + std::to_string(qty) +
                                                          "/" + categories + "/" + letter;
+                                if (std::string_view(letter) == "S" && !*batch)
+                                    expect_line_free(held, party, product, day, qty, 1, categories, what);
                                 Value table_free, held_free;
                                 const bool found = schemes->SETSCHPTR(Value(party), Value(product), Value(batch), day,
                                                                       day, Value(letter), Value(qty), Value(),
@@ -462,4 +479,15 @@ TEST_F(SchemeLookup, HeldListChoosesTheRowTheTableSearchChooses) {
     // The cases reach both sides: rows found and rows not.
     EXPECT_GT(found_rows, asked / 10);
     EXPECT_LT(found_rows, asked);
+
+    // Sales counted in boxes: the free goods split into boxes and units.
+    set_sys("SALESINBOX"_sym, Value(true));
+    const SchemeList in_boxes(*schemes);
+    for (const char* party : {"C000001", ""})
+        for (const char* product : {"P1", "P2", ""})
+            for (double qty : {4.0, 25.0, 61.0})
+                for (double box : {1.0, 6.0})
+                    expect_line_free(in_boxes, party, product, date(2024, 5, 2), qty, box, "ABC",
+                                     std::string(party) + "/" + product + "/" + std::to_string(qty) + "/" +
+                                         std::to_string(box));
 }
