@@ -188,6 +188,31 @@ double SITAXSYSTEM::line_tax(const Value& taxes, const Value& batches, const Val
     return t.tax;
 }
 
+double SaleLineTaxes::tax(const Value& code, const SaleItemLine& line) {
+    if (!code.is_string() || std::isnan(line.epsilon)) return engine_.line_tax(taxes_, batches_, code, line, extra_);
+    // The code and the bits of every number the tax is worked out from.
+    key_.assign(code.string_value());
+    const double numbers[] = {line.qty,
+                              line.free,
+                              line.rate,
+                              line.disc,
+                              line.sdisc,
+                              line.sign,
+                              line.lot,
+                              line.epsilon,
+                              double(line.disc_per_unit),
+                              double(line.sdisc_per_unit)};
+    key_.append(reinterpret_cast<const char*>(numbers), sizeof numbers);
+    const uint32_t code_size = static_cast<uint32_t>(code.string_value().size());
+    key_.append(reinterpret_cast<const char*>(&code_size), sizeof code_size);
+    if (const auto it = known_.find(std::string_view(key_)); it != known_.end()) return it->second;
+    uint32_t n = 0;
+    const double t = engine_.line_tax(taxes_, batches_, code, line, extra_, &n);
+    const SITAXSYSITEM* const it = n ? engine_.sale_item(n) : nullptr;
+    if (it && !it->TXABTONMRP && it->TXPROMORT == 0 && !it->TXMRPFLAG) known_.emplace(key_, t);
+    return t;
+}
+
 using sales_cpp::text_of;
 
 uint32_t SITAXSYSTEM::compute_line(const Value& taxes, const Value& batches, const Value& code,

@@ -2,6 +2,12 @@
 // with the lines and note lines of one document at a time.
 #pragma once
 
+#include <functional>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <utility>
+
 #include "tables/kit/saleline.h"
 #include "trade/sales.names.h"
 #include "trade/taxline.h"
@@ -100,4 +106,29 @@ private:
     uint32_t compute_line(const rt::Value& taxes, const rt::Value& batches, const rt::Value& code,
                           const SaleItemLine& line, const rt::Value* extra, SaleLineTotals* totals, bool item_sums,
                           bool tax_only = false);
+};
+
+// The tax alone of each line of a run (SITAXSYSTEM::line_tax with the
+// run's extra discount), worked out once for each tax code and the line's
+// numbers: a month's lines carry few codes, rates, quantities and
+// discounts. A line whose item takes its taxable value from the rules that
+// read the product, batch and date (abatement or tax on the MRP, a
+// promotion), or that reads the EPSILON setting for itself, is worked out
+// each time. The engine's items must not change while it is used; the
+// engine's current item is the one of the last line worked out.
+class SaleLineTaxes {
+public:
+    SaleLineTaxes(SITAXSYSTEM& engine, rt::Value taxes, rt::Value batches, rt::Value extra)
+        : engine_(engine), taxes_(std::move(taxes)), batches_(std::move(batches)), extra_(std::move(extra)) {}
+    double tax(const rt::Value& code, const SaleItemLine& line);
+
+private:
+    SITAXSYSTEM& engine_;
+    const rt::Value taxes_, batches_, extra_;
+    struct Hash {
+        using is_transparent = void;
+        size_t operator()(std::string_view s) const { return std::hash<std::string_view>()(s); }
+    };
+    std::unordered_map<std::string, double, Hash, std::equal_to<>> known_;
+    std::string key_;
 };

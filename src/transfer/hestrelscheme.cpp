@@ -85,9 +85,8 @@ Printed hsc_printed(double v, int width, int decimals) {
 }
 
 // The value with its decimals, as wide as its column, blanks in front.
-std::string hsc_stored(const Value& v) {
-    return std::string(
-        hsc_printed(tables::num(v), v.is_number() ? v.width() : 0, v.is_number() ? v.decimals() : 0).text());
+Printed hsc_stored(const Value& v) {
+    return hsc_printed(tables::num(v), v.is_number() ? v.width() : 0, v.is_number() ? v.decimals() : 0);
 }
 
 // A date as "YYYY-MM-DD" ("0000-00-00" when blank).
@@ -168,7 +167,8 @@ bool HestrelExport::export_scheme() {
                        f_bh = line.field(ST::STBHNO()), f_tx = line.field(ST::STTXSEQNO()),
                        f_dtype = line.field(ST::STDISCTYPE()), f_stype = line.field(ST::STSDISCTYP()),
                        f_disc = line.field(ST::STDISCOUNT()), f_sdisc = line.field(ST::STSDISCOUN()),
-                       f_dtpr = line.field(ST::STDISCTPR()), f_rate = line.field(ST::STRATE());
+                       f_dtpr = line.field(ST::STDISCTPR()), f_rate = line.field(ST::STRATE()),
+                       f_free = line.field(ST::STFREEQTY());
         Access charged_qty(names::STOCK::Msg::STCHARGEDQTY(), *stock);
         const STOCK::SaleLineFields sale_fields(*lines);
         const bool plain_ledger = &lines->rt_class() == &STOCK::static_class();
@@ -180,15 +180,25 @@ bool HestrelExport::export_scheme() {
         SeekMemo tax_types(*taxtype, {TX::TXRSTRATE()});
         SeekMemo batches(*batch, {BH::BHSPRICE(), BH::BHMRP()});
         SeekMemo customers(*customer, {CU::CUCATEGORY(), CU::CUSTNO()});
+        // Each line's own tax, worked out once for the same code and numbers
+        // (no document is totalled here: the engine's items add up nothing).
+        SaleLineTaxes line_taxes(*taxes, Value(taxtype), Value(batch), Value(0));
+        const double epsilon = SITAXSYSTEM::epsilon();  // read once for the run
+        rt::Array calc;
         NumberTexts numbers;
         auto number_text = [&](const Value& v) -> const std::string& {
             return numbers.fixed(tables::num(v), v.is_number() ? v.decimals() : 0);
         };
         std::string memo_key;
-        // The free quantity's arguments, their room kept from line to line.
-        std::vector<Value> free_args;
-        free_args.reserve(21);
-        const Value sale("S"), blank(""), zero_v(0), minus(-1), nil;
+        // The line's tax code as get() gives it, made again only when its
+        // bytes differ from the line before's.
+        std::string tax_code_bytes;
+        Value tax_code;
+        bool tax_code_known = false;
+        // The line's month, made again only for another day.
+        int32_t month_day = 0;
+        std::string month;
+        bool month_known = false;
         const std::string zero = "0";
         std::string line_text(1024, ' ');
         const std::string from_key = rt::dtos(from);
@@ -210,14 +220,20 @@ bool HestrelExport::export_scheme() {
             for (; header_walk.on(); header_walk.next()) {
                 const Value date = header->get(names::INVHDRSERVER::Fld::SIDATE());
                 if (!date.is_date() || date.date_value() > upto) break;
-                taxes->INITWITHZERO();
                 const std::string party = tables::field_text(*header, names::INVHDRSERVER::Fld::SISTOCKIST());
                 const SeekMemo::Row& party_row = customers.find(party, [&] { return Value(party); });
                 const bool known = party_row.found;
                 const Value category = known ? party_row.values[0] : Value("");
+                // The categories as the free goods' search reads them (NIL
+                // as none), and as the search of a blank product does.
+                const std::string_view free_categories = category.is_string() ? category.string_value()
+                                                         : category.is_nil()  ? ""
+                                                                              : "ABC";
+                const std::string_view search_categories = category.is_string() ? category.string_value() : "ABC";
                 const std::string tax_no = known ? rt::string_or_empty(party_row.values[1]) : std::string();
                 const std::string ser = tables::field_text(*header, names::INVHDRSERVER::Fld::SISERIES());
                 const Value number = header->get(names::INVHDRSERVER::Fld::SINO());
+                const double number_n = tables::num(number);
                 const std::string six = tables::six_digits(number);
                 const bool no_party = rt::trim_view(party).empty();
                 // The header's own fields of every line of it.
@@ -228,80 +244,98 @@ bool HestrelExport::export_scheme() {
                 stock->seek(Value(kind.letter + ser + six), false);
                 core::Walk stock_walk(*stock, false);
                 for (; stock_walk.on(); stock_walk.next()) {
-                    if (line.text(f_sr) != kind.letter || line.number(f_seqno) != tables::num(number) ||
-                        line.text(f_series) != ser)
+                    const SourceRow::Record r = line.record();
+                    if (line.text(r, f_sr) != kind.letter || line.number(r, f_seqno) != number_n ||
+                        line.text(r, f_series) != ser)
                         break;
                     if (no_party) continue;
                     // The line's scheme: found for its party, product and date,
                     // then its free quantity and discount for the line's own
                     // charged quantity (counted in loose units). The free
                     // quantity's own search is the same search, so it alone
-                    // tells whether a scheme was found (its discount type set);
-                    // a blank product, for which it searches nothing, is
-                    // searched first on its own.
-                    const Value pd = line.value(f_pd);
-                    const Value qty = line.value(f_qty);
-                    const Value party_code = line.value(f_party);
-                    const Value line_date = line.value(f_date);
-                    const Value box = line.value(f_box);
-                    const std::string code = rt::string_or_empty(pd);
+                    // tells whether a scheme was found; a blank product, for
+                    // which it searches nothing, is searched first on its own.
+                    const std::string_view code = line.text(r, f_pd);
+                    const std::string_view party_code = line.text(r, f_party);
+                    const int32_t line_day = line.day(r, f_date);
+                    const double in = line.number(r, f_qty);
+                    const double box = line.number(r, f_box);
                     const SchemeList::Row* found = nullptr;
                     if (code.empty()) {
-                        Value free_product;
-                        found = schemes.find(party_code, pd, Value(""), line_date, line_date, Value("S"), qty, Value(),
-                                             category, free_product);
+                        SchemeList::Query q;
+                        q.customer = party_code;
+                        q.product = code;
+                        q.categories = search_categories;
+                        q.from = q.to = line_day;
+                        q.charged = f_qty.pos ? &in : nullptr;
+                        found = schemes.find(q);
                         if (!found) continue;
                     }
-                    std::vector<Value>& a = free_args;
-                    a.resize(18);
-                    const Value* const given[18] = {&party_code, &sale, &pd,    &blank, &blank, &blank,
-                                                    &line_date,  &zero_v, &qty, &minus, &zero_v, &zero_v,
-                                                    &nil,        &box,  &zero_v, &nil,  &nil,   &category};
-                    for (size_t i = 0; i < 18; ++i) a[i] = *given[i];
-                    if (const SchemeList::Row* row = schemes.free_qty(a)) found = row;
-                    if (!found || (!code.empty() && a[15].is_nil())) continue;
-                    const double base = tables::num(found->baseqty);
-                    const double free = tables::num(a[10]) * tables::at_least_one(box) + tables::num(a[11]);
-                    if (!(free > 0 || tables::num(a[14]) > 0 || base > 0)) continue;
+                    const SchemeList::LineFree free_goods = schemes.sale_line_free(
+                        party_code, code, line_day, f_qty.pos ? &in : nullptr, box, free_categories);
+                    if (free_goods.row) found = free_goods.row;
+                    if (!found || (!code.empty() && !free_goods.row)) continue;
+                    const double base = found->base;
+                    const double free = free_goods.free;
+                    const double scheme_disc = free_goods.row ? tables::num(free_goods.row->sdiscoun) : 0;
+                    if (!(free > 0 || scheme_disc > 0 || base > 0)) continue;
+                    const std::string_view bh_text = line.text(r, f_bh);
                     memo_key.assign(code).push_back('\0');
-                    memo_key += line.text(f_bh);
-                    const SeekMemo::Row& batch_row =
-                        batches.find(memo_key, [&] { return Value(tables::batch_key(code, line.value(f_bh))); });
+                    memo_key += bh_text;
+                    const SeekMemo::Row& batch_row = batches.find(
+                        memo_key, [&] { return Value(tables::batch_key(std::string(code), line.value(f_bh))); });
                     const bool bh = batch_row.found;
-                    const Value tx = line.value(f_tx);
+                    if (f_tx.type != 'C') {
+                        tax_code = line.value(f_tx);
+                        tax_code_known = false;
+                    } else if (const std::string_view bytes = line.text(r, f_tx);
+                               !tax_code_known || bytes != tax_code_bytes) {
+                        tax_code_bytes.assign(bytes);
+                        tax_code = line.value(f_tx);
+                        tax_code_known = true;
+                    }
+                    const Value& tx = tax_code;
                     std::string tx_other;
                     const SeekMemo::Row& tax_row =
                         tax_types.find(tx.is_string() ? std::string_view(tx.string_value())
                                                       : std::string_view(tx_other = '\1' + rt::pad_text(tx)),
                                        [&] { return tx; });
-                    SaleLineTotals t;
-                    const Value extra(0);
-                    // The line's item calculation array; the export takes its
-                    // free quantity and discounts from it too.
-                    rt::Array calc = lines->sale_calc_array(Value(1), sale_fields);
-                    taxes->add_line(Value(taxtype), Value(batch), tx, Value(calc), &extra, &t);
+                    // The line as the tax engine reads its item calculation
+                    // array (read in place, or from the array made when it
+                    // cannot be); the export takes its free quantity and
+                    // discounts from it too.
+                    SaleItemLine sl = lines->sale_line(1, sale_fields, calc);
+                    sl.epsilon = epsilon;
+                    const Value free_v = sl.array ? calc.at(2) : line.value_of(f_free, sl.free);
+                    const Value disc_v = sl.array ? calc.at(4) : line.value_of(f_disc, sl.disc);
+                    const Value sdisc_v = sl.array ? calc.at(6) : line.value_of(f_sdisc, sl.sdisc);
+                    const double tax = rt::round_half_away(line_taxes.tax(tx, sl), 2);
                     const Value price = bh ? batch_row.values[0] : Value::number(0, 2);
                     const Value mrp = bh ? batch_row.values[1] : Value::number(0, 2);
-                    const double gross = tables::num(qty) * tables::num(price);
-                    const std::string dtype(line.text(f_dtype));
-                    const std::string stype(line.text(f_stype));
-                    const double disc = dtype == "R" ? line.number(f_disc) : 0;
-                    const double sdisc = stype == "R" ? line.number(f_sdisc) : 0;
-                    const double tax = rt::round_half_away(t.tax, 2);
+                    const double gross = in * tables::num(price);
+                    const std::string_view dtype = line.text(r, f_dtype);
+                    const std::string_view stype = line.text(r, f_stype);
+                    const double disc = dtype == "R" ? line.number(r, f_disc) : 0;
+                    const double sdisc = stype == "R" ? line.number(r, f_sdisc) : 0;
                     const bool dpct_on = dtype == "%" || rt::trim_view(dtype).empty();
                     const bool spct_on = stype == "%" || rt::trim_view(stype).empty();
-                    const std::string dpct_text =
-                        dpct_on ? hsc_stored(disc_less_ex ? line.value(f_dtpr) : calc.at(4)) : "0";
-                    const std::string spct_text = spct_on ? hsc_stored(calc.at(6)) : "0";
-                    const Value rate = line.value(f_rate);
-                    const double in = tables::num(qty);
+                    Printed dpct, spct;
+                    if (dpct_on) dpct = hsc_stored(disc_less_ex ? line.value(f_dtpr) : disc_v);
+                    if (spct_on) spct = hsc_stored(sdisc_v);
+                    const std::string_view dpct_text = dpct_on ? dpct.text() : std::string_view(zero);
+                    const std::string_view spct_text = spct_on ? spct.text() : std::string_view(zero);
+                    const Value rate = line.value_of(f_rate, line.number(r, f_rate));
                     // The charged quantity: the ledger's own rule called
                     // directly when the table is the ledger itself.
                     const std::string& charged =
                         !(in > 0)      ? zero
-                        : plain_ledger ? number_text(Value::number(
-                                             kn_stock::charged_qty(in, tables::num(calc.at(2))), 2))
+                        : plain_ledger ? number_text(Value::number(kn_stock::charged_qty(in, tables::num(free_v)), 2))
                                        : number_text(charged_qty());
+                    if (!month_known || line_day != month_day) {
+                        month = hestrel::month_text(line_day);
+                        month_day = line_day;
+                        month_known = true;
+                    }
                     // The line, its fields joined by tabs, written into room
                     // kept for the run.
                     char* at = line_text.data();
@@ -339,7 +373,7 @@ bool HestrelExport::export_scheme() {
                         own(hsc_printed(v, width, 2).text(), static_cast<size_t>(width));
                     };
                     raw(stockist);
-                    own(hestrel::month_text(line_date.date_value()), 6);
+                    own(month, 6);
                     put(code, 18);
                     put(party, 20);
                     own("", 3);
@@ -352,7 +386,7 @@ bool HestrelExport::export_scheme() {
                     own(order_date.text(), 10);
                     own(invoice_date.text(), 10);
                     own(charged, 9);
-                    own(number_text(calc.at(2)), 9);
+                    own(number_text(free_v), 9);
                     own(number_text(rate), 9);
                     own(number_text(price), 9);
                     own(number_text(mrp), 9);
