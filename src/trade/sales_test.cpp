@@ -331,6 +331,48 @@ TEST_F(SalesEngine, ALinesOwnTotalsAreThoseItAddsAndLeaveTheItemsSums) {
     EXPECT_NE(whole->sale_item(whole->SCANCURITEM(Value("T12")))->TAXVAL, 0);
 }
 
+// A run's taxes taken once for the same code and numbers are each line's
+// own, bit for bit: lines that differ in one number only (each in turn),
+// asked twice over, and an MRP type, which is worked out every time.
+TEST_F(SalesEngine, TaxesKeptForARunAreEachLinesOwn) {
+    sale("T12", {{"TXRSTRATE", Value(12)}, {"TXSCHRG", Value(5)}, {"TXSCHAC", Value("SC")}});
+    sale("FI",
+         {{"TXRSTRATE", Value(5)}, {"TXFQTYFLAG", Value(true)}, {"TXABTRATE", Value(5)}, {"TXABTFLAG", Value("A")}});
+    sale("BD", {{"TXRSTRATE", Value(10)}, {"TXBEFOREDS", Value(true)}});
+    sale("MA",
+         {{"TXRSTRATE", Value(12)}, {"TXMRPFLAG", Value(true)}, {"TXABATERT", Value(40)}, {"TXLTEFLAG", Value(true)}});
+    const Line base{3, 2, 17.31, 1.25, "R", 0.5, "W", 0.1, 1, 21.5};
+    std::vector<Line> lines(10, base);
+    lines[1].q = 4;
+    lines[2].f = 1;
+    lines[3].r = 17.32;
+    lines[4].d = 2.5;
+    lines[5].dtype = "%";
+    lines[6].sd = 1.5;
+    lines[7].sdtype = "%";
+    lines[8].lot = 0.2;
+    lines[9].sign = -1;
+    auto run = engine(), each = engine();
+    const double epsilon = SITAXSYSTEM::epsilon();
+    SaleLineTaxes kept(*run, Value(taxes), Value(batches), Value(0));
+    for (int pass = 0; pass < 2; ++pass)
+        for (const char* code : {"T12", "FI", "BD", "MA", "X9"})
+            for (size_t i = 0; i < lines.size(); ++i) {
+                SCOPED_TRACE(std::string(code) + " line " + std::to_string(i) + " pass " + std::to_string(pass));
+                const Value arr = lines[i].array();
+                const rt::Array items = arr.array_value();
+                SaleItemLine read = SaleItemLine::of_array(items);
+                read.epsilon = epsilon;
+                ui.shown.clear();
+                const double own = each->line_tax(Value(taxes), Value(batches), Value(code), read, Value(0));
+                const std::vector<std::string> told = boxes();
+                ui.shown.clear();
+                EXPECT_EQ(kept.tax(Value(code), read), own);
+                // An unknown code is told at every line.
+                EXPECT_EQ(boxes(), told);
+            }
+}
+
 TEST_F(SalesEngine, NoteLinesByTaxCode) {
     sale("A1", {});
     sale("B2", {});
