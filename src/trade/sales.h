@@ -2,12 +2,12 @@
 // with the lines and note lines of one document at a time.
 #pragma once
 
-#include <functional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
 #include <utility>
 
+#include "platform/runtime/byteshash.h"
 #include "tables/kit/saleline.h"
 #include "trade/sales.names.h"
 #include "trade/taxline.h"
@@ -125,10 +125,6 @@ public:
 private:
     SITAXSYSTEM& engine_;
     const rt::Value taxes_, batches_, extra_;
-    struct Hash {
-        using is_transparent = void;
-        size_t operator()(std::string_view s) const { return std::hash<std::string_view>()(s); }
-    };
-    std::unordered_map<std::string, double, Hash, std::equal_to<>> known_;
+    std::unordered_map<std::string, double, rt::BytesHash, std::equal_to<>> known_;
     std::string key_;
 };

@@ -119,6 +119,13 @@ DashDate hsc_dash_date(const Value& v) {
     return r;
 }
 
+// Blanks laid over a field of the export's own before its text (the widest
+// is 12), and the room a line's own fields take: the month and product with
+// their tabs, sixteen fields of at most 12 after their tabs, the line's end.
+constexpr char kBlanks[32] = {' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ',
+                              ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' '};
+constexpr size_t kLineOwnWidths = 7 + 19 + 16 * 13 + 2;
+
 struct SchemeKind {
     rt::NameConstant header;
     core::Order order;
@@ -201,6 +208,7 @@ bool HestrelExport::export_scheme() {
         bool month_known = false;
         const std::string zero = "0";
         std::string line_text(1024, ' ');
+        std::string header_part;
         const std::string from_key = rt::dtos(from);
         static const SchemeKind kSchemeKinds[] = {
             {&::names::tables_kn_documents::cls::CMHDR, names::CMHDR::Tag::CM_DT(), "C",
@@ -241,6 +249,25 @@ bool HestrelExport::export_scheme() {
                 const DashDate order_date = hsc_dash_date(header->get(names::INVHDRSERVER::Fld::SIORDATE()));
                 const DashDate invoice_date = hsc_dash_date(date);
                 const std::string invoice = kind.letter + ser + "-" + six;
+                // The fields of every line of the header, from the party to
+                // the invoice's date, each after its tab.
+                header_part.clear();
+                auto header_field = [&](std::string_view text, size_t width) {
+                    header_part.push_back('\t');
+                    const size_t at = header_part.size();
+                    header_part.resize(at + width);
+                    hestrel::put_field(header_part.data() + at, text, width);
+                };
+                header_field(party, 20);
+                header_field("", 3);
+                header_field("", 6);
+                header_field(std::string_view(tax_no).substr(0, 6), 6);
+                header_field("", 20);
+                header_field("", 20);
+                header_field(order_no, 20);
+                header_field(invoice, 20);
+                header_field(order_date.text(), 10);
+                header_field(invoice_date.text(), 10);
                 stock->seek(Value(kind.letter + ser + six), false);
                 core::Walk stock_walk(*stock, false);
                 for (; stock_walk.on(); stock_walk.next()) {
@@ -337,54 +364,38 @@ bool HestrelExport::export_scheme() {
                         month_known = true;
                     }
                     // The line, its fields joined by tabs, written into room
-                    // kept for the run.
+                    // kept for the run: the header's part copied as made for
+                    // it, each field of the line's own right-aligned in its
+                    // width (blanks laid first over the widest field and
+                    // past it).
+                    const size_t most = stockist.size() + header_part.size() + dpct_text.size() + spct_text.size() +
+                                        kLineOwnWidths + 2 * sizeof kBlanks;
+                    if (line_text.size() < most) line_text.resize(most);
                     char* at = line_text.data();
-                    char* end = at + line_text.size();
-                    auto room = [&](size_t n) {
-                        if (static_cast<size_t>(end - at) >= n) return;
-                        const size_t used = static_cast<size_t>(at - line_text.data());
-                        line_text.resize(std::max(2 * line_text.size(), used + n));
-                        at = line_text.data() + used;
-                        end = line_text.data() + line_text.size();
-                    };
-                    auto put = [&](std::string_view text, size_t width) {
-                        room(width + 1);
-                        if (at != line_text.data()) *at++ = '\t';
-                        at = hestrel::put_field(at, text, width);
-                    };
                     auto raw = [&](std::string_view text) {
-                        room(text.size() + 1);
-                        if (at != line_text.data()) *at++ = '\t';
-                        std::memcpy(at, text.data(), text.size());
+                        *at++ = '\t';
+                        rt::copy_bytes(at, text.data(), text.size());
                         at += text.size();
                     };
                     // A text of the export's own (a number or a date: no tab
-                    // or line break in it) put the same way.
+                    // or line break in it), cut to the width.
                     auto own = [&](std::string_view text, size_t width) {
-                        room(width + 1);
-                        if (at != line_text.data()) *at++ = '\t';
+                        *at++ = '\t';
+                        std::memcpy(at, kBlanks, sizeof kBlanks);
                         const size_t n = std::min(text.size(), width);
-                        std::memset(at, ' ', width - n);
-                        at += width - n;
-                        std::memcpy(at, text.data(), n);
-                        at += n;
+                        rt::copy_bytes(at + width - n, text.data(), n);
+                        at += width;
                     };
                     auto fixed = [&](double v, int width) {
                         own(hsc_printed(v, width, 2).text(), static_cast<size_t>(width));
                     };
-                    raw(stockist);
+                    rt::copy_bytes(at, stockist.data(), stockist.size());
+                    at += stockist.size();
                     own(month, 6);
-                    put(code, 18);
-                    put(party, 20);
-                    own("", 3);
-                    own("", 6);
-                    put(std::string_view(tax_no).substr(0, 6), 6);
-                    own("", 20);
-                    own("", 20);
-                    put(order_no, 20);
-                    put(invoice, 20);
-                    own(order_date.text(), 10);
-                    own(invoice_date.text(), 10);
+                    *at++ = '\t';
+                    at = hestrel::put_field(at, code, 18);
+                    rt::copy_bytes(at, header_part.data(), header_part.size());
+                    at += header_part.size();
                     own(charged, 9);
                     own(number_text(free_v), 9);
                     own(number_text(rate), 9);
@@ -401,7 +412,6 @@ bool HestrelExport::export_scheme() {
                     fixed(disc + sdisc, 9);
                     fixed(gross + tax - disc - sdisc, 9);
                     own("", 9);
-                    room(2);
                     *at++ = '\r';
                     *at++ = '\n';
                     out.write(std::string_view(line_text.data(), static_cast<size_t>(at - line_text.data())));

@@ -13,6 +13,7 @@
 #include "platform/os/archive.h"
 #include "platform/os/files.h"
 #include "platform/os/paths.h"
+#include "platform/runtime/byteshash.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/date.h"
 #include "platform/runtime/strfuncs.h"
@@ -231,23 +232,7 @@ void rural_scramble(char* p, size_t size) {
 
 }  // namespace
 
-size_t CodeHash::operator()(std::string_view s) const noexcept {
-    uint64_t h = 0x9E3779B97F4A7C15ULL ^ s.size();
-    uint64_t word = 0;
-    if (s.size() >= 8) {
-        // Whole words, then the last eight bytes (overlapping the words).
-        for (size_t k = 0; k + 8 < s.size(); k += 8) {
-            std::memcpy(&word, s.data() + k, 8);
-            h = (h ^ word) * 0xFF51AFD7ED558CCDULL;
-            h ^= h >> 32;
-        }
-        std::memcpy(&word, s.data() + s.size() - 8, 8);
-    } else {
-        for (size_t k = 0; k < s.size(); ++k) word |= uint64_t(static_cast<unsigned char>(s[k])) << (8 * k);
-    }
-    h = (h ^ word) * 0xC4CEB9FE1A85EC53ULL;
-    return static_cast<size_t>(h ^ (h >> 29));
-}
+size_t CodeHash::operator()(std::string_view s) const noexcept { return rt::bytes_hash(s); }
 
 std::string rural_fitted(std::string_view text, int width) {
     std::string fitted(width > 0 ? static_cast<size_t>(width) : 0, ' ');

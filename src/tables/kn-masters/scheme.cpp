@@ -433,21 +433,37 @@ const SchemeList::Row* SchemeList::find(const Query& q) const {
     // where the party has rows of its own (no search reads it otherwise),
     // each text of no fixed width after its length.
     std::string& key = key_;
-    key.assign(7, ' ');
-    std::memcpy(key.data(), q.customer.data(), std::min<size_t>(q.customer.size(), 7));
-    const bool own_rows = parties_.find(std::string_view(key)) != parties_.end();
-    if (!own_rows) key.clear();
-    key.push_back(own_rows ? 'O' : '-');
+    // A code padded with blanks to its width.
+    auto fixed = [&](std::string_view text, size_t width) {
+        const size_t at = key.size();
+        key.resize(at + width, ' ');
+        std::memcpy(key.data() + at, text.data(), std::min(text.size(), width));
+    };
     auto part = [&](std::string_view text) {
         const uint32_t n = static_cast<uint32_t>(text.size());
         key.append(reinterpret_cast<const char*>(&n), sizeof n);
         key.append(text);
     };
+    key.clear();
+    fixed(q.customer, 7);
+    if (!last_party_known_ || std::memcmp(last_party_, key.data(), sizeof last_party_) != 0) {
+        std::memcpy(last_party_, key.data(), sizeof last_party_);
+        last_party_own_ = parties_.find(std::string_view(key)) != parties_.end();
+        last_party_known_ = true;
+    }
+    const bool own_rows = last_party_own_;
+    if (!own_rows) key.clear();
+    key.push_back(own_rows ? 'O' : '-');
     part(q.letter);
-    key.append(scheme_cpp::padded(q.product, 12));
+    fixed(q.product, 12);
     const bool has_batch = !rt::trim_view(q.batch).empty();
     key.push_back(has_batch ? 'B' : '-');
-    if (has_batch) part(scheme_cpp::padded(q.batch, settings_.batch_width));
+    if (has_batch) {
+        if (settings_.batch_width < 0)
+            part(scheme_cpp::padded(q.batch, settings_.batch_width));
+        else
+            fixed(q.batch, static_cast<size_t>(settings_.batch_width));
+    }
     part(q.categories);
     auto known = choices_.find(std::string_view(key));
     if (known == choices_.end()) {

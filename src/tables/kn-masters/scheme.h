@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "core/pdbfserver.h"
+#include "platform/runtime/byteshash.h"
 #include "tables/kn-masters/scheme.names.h"
 
 class SCHMAS : public PDBFSERVER {
@@ -124,11 +125,7 @@ public:
     };
     const Row* find(const Query& q) const;
 
-    struct Hash {
-        using is_transparent = void;
-        size_t operator()(std::string_view s) const { return std::hash<std::string_view>()(s); }
-    };
-    using Parties = std::unordered_set<std::string, Hash, std::equal_to<>>;
+    using Parties = std::unordered_set<std::string, rt::BytesHash, std::equal_to<>>;
 
 private:
     Settings settings_;
@@ -136,9 +133,12 @@ private:
     std::vector<Entry> by_party_, by_product_;  // SM_SI, SM_CD
     Parties parties_;                           // the rows' parties as stored
     // The rows each question can choose, in the order the search tries
-    // them, by the question's texts (key_: the last key made).
-    mutable std::unordered_map<std::string, std::vector<uint32_t>, Hash, std::equal_to<>> choices_;
+    // them, by the question's texts (key_: the last key made); whether the
+    // party last asked for (as its rows hold it) has rows of its own.
+    mutable std::unordered_map<std::string, std::vector<uint32_t>, rt::BytesHash, std::equal_to<>> choices_;
     mutable std::string key_;
+    mutable char last_party_[7] = {};
+    mutable bool last_party_known_ = false, last_party_own_ = false;
 };
 
 class PDSCHMAS : public SCHMAS {
