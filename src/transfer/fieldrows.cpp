@@ -102,6 +102,11 @@ std::string_view SourceRow::text(const Record& r, const FieldRef& f) {
     return text(f);
 }
 
+std::string_view SourceRow::bytes(const Record& r, const FieldRef& f) {
+    if (!r.bytes || !f.pos) return {};
+    return r.table->raw(r.bytes, f.pos - 1);
+}
+
 int32_t SourceRow::day(const Record& r, const FieldRef& f) {
     int32_t d = 0;
     if (r.bytes && f.pos && day_type(f.type)) r.table->day_in(r.bytes, f.pos - 1, d);

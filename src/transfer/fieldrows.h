@@ -23,6 +23,7 @@
 #include <vector>
 
 #include "core/dbfserverfwd.h"
+#include "platform/runtime/byteshash.h"
 #include "platform/runtime/value.h"
 
 namespace rt {
@@ -73,6 +74,9 @@ public:
     double number(const Record& r, const FieldRef& f);
     std::string_view text(const Record& r, const FieldRef& f);
     int32_t day(const Record& r, const FieldRef& f);
+    // The field's bytes as the record holds them, whatever its type ("" for
+    // a field the table lacks).
+    std::string_view bytes(const Record& r, const FieldRef& f);
     DBFSERVER& table() { return t_; }
 
 private:
@@ -210,11 +214,7 @@ private:
     DBFSERVER& t_;
     SourceRow row_;
     std::vector<FieldRef> fields_;
-    struct Hash {
-        using is_transparent = void;
-        size_t operator()(std::string_view s) const { return std::hash<std::string_view>()(s); }
-    };
-    std::unordered_map<std::string, Row, Hash, std::equal_to<>> rows_;
+    std::unordered_map<std::string, Row, rt::BytesHash, std::equal_to<>> rows_;
 };
 
 // The texts of numbers as rt::format_number(v, 0, decimals) makes them,

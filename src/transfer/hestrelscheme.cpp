@@ -84,9 +84,40 @@ Printed hsc_printed(double v, int width, int decimals) {
     return p;
 }
 
+// The same texts kept by the number's bits, width and decimals, each made
+// once for the few amounts a month's lines come to again and again (a
+// place holds the last number that fell on it).
+class PrintedMemo {
+public:
+    const Printed& operator()(double v, int width, int decimals) {
+        uint64_t bits;
+        std::memcpy(&bits, &v, sizeof bits);
+        const uint64_t key = bits ^ (uint64_t(static_cast<uint32_t>(width)) << 32 ^ static_cast<uint32_t>(decimals));
+        Place& p = places_[((key * 0x9E3779B97F4A7C15ULL) >> 54) & (kPlaces - 1)];
+        if (!p.used || p.bits != bits || p.width != width || p.decimals != decimals) {
+            p.printed = hsc_printed(v, width, decimals);
+            p.bits = bits;
+            p.width = width;
+            p.decimals = decimals;
+            p.used = true;
+        }
+        return p.printed;
+    }
+
+private:
+    static constexpr size_t kPlaces = 1024;
+    struct Place {
+        uint64_t bits = 0;
+        int width = 0, decimals = 0;
+        bool used = false;
+        Printed printed;
+    };
+    std::vector<Place> places_ = std::vector<Place>(kPlaces);
+};
+
 // The value with its decimals, as wide as its column, blanks in front.
-Printed hsc_stored(const Value& v) {
-    return hsc_printed(tables::num(v), v.is_number() ? v.width() : 0, v.is_number() ? v.decimals() : 0);
+const Printed& hsc_stored(PrintedMemo& printed, const Value& v) {
+    return printed(tables::num(v), v.is_number() ? v.width() : 0, v.is_number() ? v.decimals() : 0);
 }
 
 // A date as "YYYY-MM-DD" ("0000-00-00" when blank).
@@ -193,6 +224,7 @@ bool HestrelExport::export_scheme() {
         const double epsilon = SITAXSYSTEM::epsilon();  // read once for the run
         rt::Array calc;
         NumberTexts numbers;
+        PrintedMemo printed;
         auto number_text = [&](const Value& v) -> const std::string& {
             return numbers.fixed(tables::num(v), v.is_number() ? v.decimals() : 0);
         };
@@ -202,6 +234,9 @@ bool HestrelExport::export_scheme() {
         std::string tax_code_bytes;
         Value tax_code;
         bool tax_code_known = false;
+        std::string last_day_bytes;
+        int32_t last_day = 0;
+        bool day_known = false;
         // The line's month, made again only for another day.
         int32_t month_day = 0;
         std::string month;
@@ -284,7 +319,15 @@ bool HestrelExport::export_scheme() {
                     // which it searches nothing, is searched first on its own.
                     const std::string_view code = line.text(r, f_pd);
                     const std::string_view party_code = line.text(r, f_party);
-                    const int32_t line_day = line.day(r, f_date);
+                    // (Lines of a document share their date: its bytes read
+                    // as a day again only when they differ.)
+                    const std::string_view day_bytes = f_date.type == 'D' ? line.bytes(r, f_date) : std::string_view();
+                    if (!day_known || day_bytes.empty() || day_bytes != last_day_bytes) {
+                        last_day = line.day(r, f_date);
+                        last_day_bytes.assign(day_bytes);
+                        day_known = true;
+                    }
+                    const int32_t line_day = last_day;
                     const double in = line.number(r, f_qty);
                     const double box = line.number(r, f_box);
                     const SchemeList::Row* found = nullptr;
@@ -342,16 +385,18 @@ bool HestrelExport::export_scheme() {
                     const double gross = in * tables::num(price);
                     const std::string_view dtype = line.text(r, f_dtype);
                     const std::string_view stype = line.text(r, f_stype);
-                    const double disc = dtype == "R" ? line.number(r, f_disc) : 0;
-                    const double sdisc = stype == "R" ? line.number(r, f_sdisc) : 0;
+                    // (Numbers read in place for the tax engine are the fields' own.)
+                    const double disc = dtype == "R" ? (sl.array ? line.number(r, f_disc) : sl.disc) : 0;
+                    const double sdisc = stype == "R" ? (sl.array ? line.number(r, f_sdisc) : sl.sdisc) : 0;
                     const bool dpct_on = dtype == "%" || rt::trim_view(dtype).empty();
                     const bool spct_on = stype == "%" || rt::trim_view(stype).empty();
+                    // (Each text copied: a later one may take its place.)
                     Printed dpct, spct;
-                    if (dpct_on) dpct = hsc_stored(disc_less_ex ? line.value(f_dtpr) : disc_v);
-                    if (spct_on) spct = hsc_stored(sdisc_v);
+                    if (dpct_on) dpct = hsc_stored(printed, disc_less_ex ? line.value(f_dtpr) : disc_v);
+                    if (spct_on) spct = hsc_stored(printed, sdisc_v);
                     const std::string_view dpct_text = dpct_on ? dpct.text() : std::string_view(zero);
                     const std::string_view spct_text = spct_on ? spct.text() : std::string_view(zero);
-                    const Value rate = line.value_of(f_rate, line.number(r, f_rate));
+                    const Value rate = line.value_of(f_rate, sl.array ? line.number(r, f_rate) : sl.box_rate);
                     // The charged quantity: the ledger's own rule called
                     // directly when the table is the ledger itself.
                     const std::string& charged =
@@ -387,7 +432,7 @@ bool HestrelExport::export_scheme() {
                         at += width;
                     };
                     auto fixed = [&](double v, int width) {
-                        own(hsc_printed(v, width, 2).text(), static_cast<size_t>(width));
+                        own(printed(v, width, 2).text(), static_cast<size_t>(width));
                     };
                     rt::copy_bytes(at, stockist.data(), stockist.size());
                     at += stockist.size();

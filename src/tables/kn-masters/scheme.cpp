@@ -432,40 +432,48 @@ const SchemeList::Row* SchemeList::find(const Query& q) const {
     // The question's texts as the search reads them: the party's code only
     // where the party has rows of its own (no search reads it otherwise),
     // each text of no fixed width after its length.
-    std::string& key = key_;
+    // The key made in room on the stack when it fits (in key_ when not).
+    const bool has_batch = !rt::trim_view(q.batch).empty();
+    const bool batch_padded = has_batch && settings_.batch_width >= 0;
+    const std::string batch_text =
+        has_batch && !batch_padded ? scheme_cpp::padded(q.batch, settings_.batch_width) : std::string();
+    const size_t batch_size = batch_padded ? static_cast<size_t>(settings_.batch_width) : batch_text.size();
+    const size_t size =
+        7 + 1 + 4 + q.letter.size() + 12 + 1 + (has_batch ? 4 + batch_size : 0) + 4 + q.categories.size();
+    char room[128];
+    char* const start = size <= sizeof room ? room : (key_.resize(size), key_.data());
+    char* at = start;
     // A code padded with blanks to its width.
     auto fixed = [&](std::string_view text, size_t width) {
-        const size_t at = key.size();
-        key.resize(at + width, ' ');
-        std::memcpy(key.data() + at, text.data(), std::min(text.size(), width));
+        std::memset(at, ' ', width);
+        rt::copy_bytes(at, text.data(), std::min(text.size(), width));
+        at += width;
     };
     auto part = [&](std::string_view text) {
         const uint32_t n = static_cast<uint32_t>(text.size());
-        key.append(reinterpret_cast<const char*>(&n), sizeof n);
-        key.append(text);
+        std::memcpy(at, &n, sizeof n);
+        rt::copy_bytes(at + sizeof n, text.data(), text.size());
+        at += sizeof n + text.size();
     };
-    key.clear();
     fixed(q.customer, 7);
-    if (!last_party_known_ || std::memcmp(last_party_, key.data(), sizeof last_party_) != 0) {
-        std::memcpy(last_party_, key.data(), sizeof last_party_);
-        last_party_own_ = parties_.find(std::string_view(key)) != parties_.end();
+    if (!last_party_known_ || std::memcmp(last_party_, start, sizeof last_party_) != 0) {
+        std::memcpy(last_party_, start, sizeof last_party_);
+        last_party_own_ = parties_.find(std::string_view(start, 7)) != parties_.end();
         last_party_known_ = true;
     }
     const bool own_rows = last_party_own_;
-    if (!own_rows) key.clear();
-    key.push_back(own_rows ? 'O' : '-');
+    if (!own_rows) at = start;
+    *at++ = own_rows ? 'O' : '-';
     part(q.letter);
     fixed(q.product, 12);
-    const bool has_batch = !rt::trim_view(q.batch).empty();
-    key.push_back(has_batch ? 'B' : '-');
-    if (has_batch) {
-        if (settings_.batch_width < 0)
-            part(scheme_cpp::padded(q.batch, settings_.batch_width));
-        else
-            fixed(q.batch, static_cast<size_t>(settings_.batch_width));
-    }
+    *at++ = has_batch ? 'B' : '-';
+    if (batch_padded)
+        fixed(q.batch, batch_size);
+    else if (has_batch)
+        part(batch_text);
     part(q.categories);
-    auto known = choices_.find(std::string_view(key));
+    const std::string_view key(start, static_cast<size_t>(at - start));
+    auto known = choices_.find(key);
     if (known == choices_.end()) {
         // The rows the search lets pass on their texts, in its order, each
         // kept the first time it is tried (a row tried again is taken or
@@ -477,7 +485,7 @@ const SchemeList::Row* SchemeList::find(const Query& q) const {
             if (std::find(rows.begin(), rows.end(), i) == rows.end()) rows.push_back(i);
             return false;
         });
-        known = choices_.emplace(key, std::move(rows)).first;
+        known = choices_.emplace(std::string(key), std::move(rows)).first;
     }
     for (const uint32_t i : known->second) {
         const Row& r = rows_[i];
