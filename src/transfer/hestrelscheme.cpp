@@ -156,6 +156,8 @@ DashDate hsc_dash_date(const Value& v) {
 constexpr char kBlanks[32] = {' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ',
                               ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' '};
 constexpr size_t kLineOwnWidths = 7 + 19 + 16 * 13 + 2;
+// The lines written in one step, at least.
+constexpr size_t kChunk = 256 * 1024;
 
 struct SchemeKind {
     rt::NameConstant header;
@@ -242,7 +244,14 @@ bool HestrelExport::export_scheme() {
         std::string month;
         bool month_known = false;
         const std::string zero = "0";
-        std::string line_text(1024, ' ');
+        // The lines written a chunk at a time: one write for many lines.
+        std::string line_text(kChunk + 4096, ' ');
+        size_t pending = 0;
+        auto write_pending = [&] {
+            if (pending) out.write(std::string_view(line_text.data(), pending));
+            pending = 0;
+            if (!out.ok()) throw rt::Error::make(rt::EG_WRITE, out.name(), out.error());
+        };
         std::string header_part;
         const std::string from_key = rt::dtos(from);
         static const SchemeKind kSchemeKinds[] = {
@@ -415,8 +424,9 @@ bool HestrelExport::export_scheme() {
                     // past it).
                     const size_t most = stockist.size() + header_part.size() + dpct_text.size() + spct_text.size() +
                                         kLineOwnWidths + 2 * sizeof kBlanks;
+                    if (pending + most > line_text.size()) write_pending();
                     if (line_text.size() < most) line_text.resize(most);
-                    char* at = line_text.data();
+                    char* at = line_text.data() + pending;
                     auto raw = [&](std::string_view text) {
                         *at++ = '\t';
                         rt::copy_bytes(at, text.data(), text.size());
@@ -459,14 +469,15 @@ bool HestrelExport::export_scheme() {
                     own("", 9);
                     *at++ = '\r';
                     *at++ = '\n';
-                    out.write(std::string_view(line_text.data(), static_cast<size_t>(at - line_text.data())));
-                    if (!out.ok()) throw rt::Error::make(rt::EG_WRITE, out.name(), out.error());
+                    pending = static_cast<size_t>(at - line_text.data());
+                    if (pending >= kChunk) write_pending();
                 }
                 transfer::walk_ended(stock_walk, *stock);
             }
             transfer::walk_ended(header_walk, *header);
             header->CLOSE();
         }
+        write_pending();
         for (DBFSERVER* t : {stock.get(), scheme_t.get(), customer.get(), batch.get(), taxtype.get()}) t->CLOSE();
         // A period without lines leaves an earlier export's file in place
         // unless the user says otherwise.
