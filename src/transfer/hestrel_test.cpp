@@ -340,6 +340,45 @@ protected:
                   {"POORDQTY", Value(9)}});
         po->CLOSE();
     }
+
+    // The taxes and schemes of the scheme file's month: the sale lines
+    // untaxed, the cash memo's at 5%, a rate discount of 1.50 on the line
+    // of 5; C02 of category A.
+    void scheme_month() {
+        auto tx = open("TAXTYPE", Value(2));
+        add(*tx, {{"TXSEQNO", Value("T5")}, {"TXFLAG", Value("S")}, {"TXRSTRATE", Value(5.0)}});
+        add(*tx, {{"TXSEQNO", Value("T0")}, {"TXFLAG", Value("S")}});
+        tx->CLOSE();
+        auto st = open("STOCK", Value(2));
+        for (st->go_top(); !st->eof(); st->skip(1)) {
+            const bool s_line = tablestest::text(*st, "STSR") == "S";
+            tablestest::edit(*st, {{"STTXSEQNO", Value(s_line ? "T0" : "T5")}});
+            if (s_line && tablestest::number(*st, "STQTYIN") == 5)
+                tablestest::edit(*st, {{"STDISCTYPE", Value("R")}, {"STDISCOUNT", Value(1.5)}});
+        }
+        st->CLOSE();
+        // C01's own scheme on P1 from 10 units; a general one from 5 units.
+        auto sm = open("SCHMAS", Value(2));
+        add(*sm, {{"SMSTOCKIST", Value("C01")},
+                  {"SMSR", Value("S")},
+                  {"SMPDCODE", Value("P1")},
+                  {"SMIDATE", date(2014, 12, 1)},
+                  {"SMAUTO", Value(true)},
+                  {"SMBASEQTY", Value(10)},
+                  {"SMFREEQTY", Value(1)}});
+        add(*sm, {{"SMSR", Value("S")},
+                  {"SMPDCODE", Value("P1")},
+                  {"SMIDATE", date(2014, 12, 1)},
+                  {"SMAUTO", Value(true)},
+                  {"SMBASEQTY", Value(5)},
+                  {"SMFREEQTY", Value(0)},
+                  {"SMCATEGORY", Value("ABC")}});
+        sm->CLOSE();
+        auto cu = open("CUSTOMER", Value(2), Value("CU_CD"));
+        ASSERT_TRUE(cu->seek(Value("C02"), false));
+        tablestest::edit(*cu, {{"CUCATEGORY", Value("A")}});
+        cu->CLOSE();
+    }
 };
 
 TEST_F(HestrelMonth, TransactionFilesByteForByte) {
@@ -696,39 +735,7 @@ TEST_F(HestrelMonth, FieldsReadFromTheRecordFoundOnceAreTheFieldsOwn) {
 }
 
 TEST_F(HestrelMonth, SchemeFileByteForByte) {
-    auto tx = open("TAXTYPE", Value(2));
-    add(*tx, {{"TXSEQNO", Value("T5")}, {"TXFLAG", Value("S")}, {"TXRSTRATE", Value(5.0)}});
-    add(*tx, {{"TXSEQNO", Value("T0")}, {"TXFLAG", Value("S")}});
-    tx->CLOSE();
-    auto st = open("STOCK", Value(2));
-    for (st->go_top(); !st->eof(); st->skip(1)) {
-        const bool s_line = tablestest::text(*st, "STSR") == "S";
-        tablestest::edit(*st, {{"STTXSEQNO", Value(s_line ? "T0" : "T5")}});
-        if (s_line && tablestest::number(*st, "STQTYIN") == 5)
-            tablestest::edit(*st, {{"STDISCTYPE", Value("R")}, {"STDISCOUNT", Value(1.5)}});
-    }
-    st->CLOSE();
-    // C01's own scheme on P1 from 10 units; a general one from 5 units.
-    auto sm = open("SCHMAS", Value(2));
-    add(*sm, {{"SMSTOCKIST", Value("C01")},
-              {"SMSR", Value("S")},
-              {"SMPDCODE", Value("P1")},
-              {"SMIDATE", date(2014, 12, 1)},
-              {"SMAUTO", Value(true)},
-              {"SMBASEQTY", Value(10)},
-              {"SMFREEQTY", Value(1)}});
-    add(*sm, {{"SMSR", Value("S")},
-              {"SMPDCODE", Value("P1")},
-              {"SMIDATE", date(2014, 12, 1)},
-              {"SMAUTO", Value(true)},
-              {"SMBASEQTY", Value(5)},
-              {"SMFREEQTY", Value(0)},
-              {"SMCATEGORY", Value("ABC")}});
-    sm->CLOSE();
-    auto cu = open("CUSTOMER", Value(2), Value("CU_CD"));
-    ASSERT_TRUE(cu->seek(Value("C02"), false));
-    tablestest::edit(*cu, {{"CUCATEGORY", Value("A")}});
-    cu->CLOSE();
+    scheme_month();
     auto w = sales_window(day(2014, 12, 20), day(2015, 1, 10));
     ASSERT_TRUE(w->EXPORTSCHEME()) << (ui.shown.empty() ? "" : ui.shown.back().text);
     EXPECT_EQ(boxes(), std::vector<std::string>{"info: Written in " + out + ":\r\nOrdSche.TXT: 2 rows"});
@@ -905,20 +912,49 @@ struct FullFolder {
     }
 };
 
+// A disk that fills leaves the earlier file and no other: with room for a
+// little of the new sales file only, and while the scheme file's lines are
+// written (more of them than one write takes).
 TEST_F(HestrelMonth, FullTargetDiskLeavesNoFile) {
-    FullFolder disk(dir.file("small"));
-    if (!disk.mounted) GTEST_SKIP() << "no right to mount a small file system";
-    out = disk.path;
-    std::ofstream(out + "/Sales.TXT") << "earlier";
-    // Room for a little of the new sales file only.
-    disk.fill_leaving(200);
-    EXPECT_FALSE(sales_window(day(2014, 12, 20), day(2015, 1, 10))->EXPORTTRANSACTION());
-    ASSERT_FALSE(ui.shown.empty());
-    EXPECT_NE(ui.shown.back().text.find("No space left on device"), std::string::npos) << ui.shown.back().text;
-    EXPECT_EQ(slurp(out + "/Sales.TXT"), "earlier");
-    for (const auto& e : std::filesystem::directory_iterator(out)) {
-        const std::string name = e.path().filename().string();
-        EXPECT_TRUE(name == "filler" || name == "Sales.TXT") << name;
+    struct Case {
+        const char* file;
+        uintmax_t room;
+        bool scheme;
+    };
+    for (const Case& c : {Case{"Sales.TXT", 200, false}, Case{"OrdSche.TXT", 64 * 1024, true}}) {
+        SCOPED_TRACE(c.file);
+        FullFolder disk(dir.file(std::string("small-") + c.file));
+        if (!disk.mounted) GTEST_SKIP() << "no right to mount a small file system";
+        if (c.scheme) {
+            scheme_month();
+            auto st = open("STOCK", Value(2));
+            for (int i = 0; i < 2000; ++i)
+                add(*st, {{"STSR", Value("S")},
+                          {"STSERIES", Value("B")},
+                          {"STSEQNO", Value(5)},
+                          {"STDATE", date(2015, 1, 3)},
+                          {"STPDCODE", Value("P1")},
+                          {"STBHNO", Value("B1")},
+                          {"STSTOCKIST", Value("C02")},
+                          {"STQTYIN", Value(6 + i % 7)},
+                          {"STRATE", Value(60)},
+                          {"STBOXSIZE", Value(1)},
+                          {"STTXSEQNO", Value("T5")}});
+            st->CLOSE();
+        }
+        out = disk.path;
+        std::ofstream(out + "/" + c.file) << "earlier";
+        disk.fill_leaving(c.room);
+        ui.shown.clear();
+        auto w = sales_window(day(2014, 12, 20), day(2015, 1, 10));
+        EXPECT_FALSE(c.scheme ? w->EXPORTSCHEME() : w->EXPORTTRANSACTION());
+        ASSERT_FALSE(ui.shown.empty());
+        EXPECT_NE(ui.shown.back().text.find("No space left on device"), std::string::npos) << ui.shown.back().text;
+        EXPECT_EQ(slurp(out + "/" + c.file), "earlier");
+        for (const auto& e : std::filesystem::directory_iterator(out)) {
+            const std::string name = e.path().filename().string();
+            EXPECT_TRUE(name == "filler" || name == c.file) << name;
+        }
     }
 }
 
