@@ -1,6 +1,7 @@
 #include "trade/sales.h"
 
 #include <cmath>
+#include <cstring>
 #include <vector>
 
 #include "core/context.h"
@@ -190,26 +191,23 @@ double SITAXSYSTEM::line_tax(const Value& taxes, const Value& batches, const Val
 
 double SaleLineTaxes::tax(const Value& code, const SaleItemLine& line) {
     if (!code.is_string() || std::isnan(line.epsilon)) return engine_.line_tax(taxes_, batches_, code, line, extra_);
-    // The code and the bits of every number the tax is worked out from.
-    key_.assign(code.string_value());
-    const double numbers[] = {line.qty,
-                              line.free,
-                              line.rate,
-                              line.disc,
-                              line.sdisc,
-                              line.sign,
-                              line.lot,
-                              line.epsilon,
-                              double(line.disc_per_unit),
-                              double(line.sdisc_per_unit)};
-    key_.append(reinterpret_cast<const char*>(numbers), sizeof numbers);
-    const uint32_t code_size = static_cast<uint32_t>(code.string_value().size());
-    key_.append(reinterpret_cast<const char*>(&code_size), sizeof code_size);
-    if (const auto it = known_.find(std::string_view(key_)); it != known_.end()) return it->second;
+    // The bits of every number the tax is worked out from, how its
+    // discounts go, then the code; made on the stack when it fits.
+    const std::string_view text = code.string_value();
+    const double numbers[] = {line.qty, line.free, line.rate, line.disc, line.sdisc, line.sign, line.lot, line.epsilon};
+    const size_t size = sizeof numbers + 2 + text.size();
+    char room[128];
+    char* const key = size <= sizeof room ? room : (key_.resize(size), key_.data());
+    std::memcpy(key, numbers, sizeof numbers);
+    key[sizeof numbers] = line.disc_per_unit ? '1' : '0';
+    key[sizeof numbers + 1] = line.sdisc_per_unit ? '1' : '0';
+    std::memcpy(key + sizeof numbers + 2, text.data(), text.size());
+    const std::string_view k(key, size);
+    if (const auto it = known_.find(k); it != known_.end()) return it->second;
     uint32_t n = 0;
     const double t = engine_.line_tax(taxes_, batches_, code, line, extra_, &n);
     const SITAXSYSITEM* const it = n ? engine_.sale_item(n) : nullptr;
-    if (it && !it->TXABTONMRP && it->TXPROMORT == 0 && !it->TXMRPFLAG) known_.emplace(key_, t);
+    if (it && !it->TXABTONMRP && it->TXPROMORT == 0 && !it->TXMRPFLAG) known_.emplace(std::string(k), t);
     return t;
 }
 

@@ -422,12 +422,18 @@ const std::string& NumberTexts::made(double v, int decimals) {
 
 const std::string& NumberTexts::fixed(double v, int decimals) {
     if (decimals < 0 || decimals >= static_cast<int>(texts_.size())) return made(v, decimals);
-    auto& texts = texts_[static_cast<size_t>(decimals)];
     const uint64_t bits = bits_of(v);
+    Recent& r = recent_[((bits ^ static_cast<uint64_t>(decimals)) * 0x9E3779B97F4A7C15ULL) >> 56];
+    if (r.text && r.bits == bits && r.decimals == decimals) return *r.text;
+    auto& texts = texts_[static_cast<size_t>(decimals)];
     auto known = texts.find(bits);
-    if (known != texts.end()) return known->second;
-    if (texts.size() >= kKnownNumbers) return made(v, decimals);
-    return texts.emplace(bits, rt::format_number(v, 0, decimals)).first->second;
+    if (known == texts.end()) {
+        if (texts.size() >= kKnownNumbers) return made(v, decimals);
+        known = texts.emplace(bits, rt::format_number(v, 0, decimals)).first;
+    }
+    // (A text in the map stays where it is while the map lives.)
+    r = {bits, decimals, &known->second};
+    return known->second;
 }
 
 }  // namespace transfer

@@ -223,6 +223,9 @@ private:
 // numbers of a line).
 class NumberTexts {
 public:
+    NumberTexts() = default;
+    NumberTexts(const NumberTexts&) = delete;  // its recent texts point into its own maps
+    NumberTexts& operator=(const NumberTexts&) = delete;
     const std::string& fixed(double v, int decimals);
 
 private:
@@ -230,6 +233,14 @@ private:
     std::array<std::unordered_map<uint64_t, std::string>, 16> texts_;
     std::array<std::string, 32> scratch_;
     size_t next_ = 0;
+    // The texts last found, by the number's bits and decimals: a place
+    // holds the last one that fell on it.
+    struct Recent {
+        uint64_t bits = 0;
+        int decimals = -1;
+        const std::string* text = nullptr;
+    };
+    std::array<Recent, 256> recent_{};
 };
 
 }  // namespace transfer

@@ -100,6 +100,9 @@ std::string padded(const Value& v, int width) {
     return padded(v.is_string() ? v.string_value() : std::string_view(), width);
 }
 
+// DECPART of a quantity.
+double decimals_of(double x) { return tables::num(DECPART(Value(x))); }
+
 }  // namespace scheme_cpp
 
 // The last row whose key begins with the prefix: a soft seek for the key just
@@ -406,6 +409,7 @@ SchemeList::SchemeList(SCHMAS& t) : settings_(Settings::now()) {
                 r.trimmed_category = rt::alltrim(r.category);
                 r.base = tables::num(r.baseqty);
                 r.free = tables::num(r.freeqty);
+                r.free_decimals = scheme_cpp::decimals_of(r.free);
                 rows_.push_back(std::move(r));
             }
             entries.push_back({rt::string_or_empty(rt::send(t, dbf::msg::ORDERKEYVAL())), it->second});
@@ -501,13 +505,14 @@ namespace scheme_cpp {
 
 // The free goods the short form gives a charged quantity of a row of the
 // base and free quantities.
-double slab_free(const SchemeList::Settings& set, double qty, double base, double per_slab) {
+// (`decimals`: DECPART of the free quantity.)
+double slab_free(const SchemeList::Settings& set, double qty, double base, double per_slab, double decimals) {
     if (set.percent) return std::trunc(qty * per_slab / 100);
     if (!(qty >= base)) return 0;
     const double r = tables::num(ADVDIV(Value(qty), Value(base)));
-    return tables::num(DECPART(Value(per_slab))) < set.epsilon ? std::trunc(r * per_slab)
-                                                               : rt::round_half_away(r * per_slab, 1);
+    return decimals < set.epsilon ? std::trunc(r * per_slab) : rt::round_half_away(r * per_slab, 1);
 }
+
 
 // The free goods in boxes and loose units.
 struct BoxesAndUnits {
@@ -547,8 +552,8 @@ void free_qty_of(std::vector<Value>& a, const SchemeList::Settings& set, const S
         if (boxes) arg(9) = Value(units);
         const double qty = num(arg(9));
         if (search(arg(1), arg(3), arg(5), arg(7), arg(7), arg(2), arg(9), Value(), arg(18), arg(19))) {
-            free = slab_free(set, qty, num(field(names::SCHMAS::Fld::SMBASEQTY())),
-                             num(field(names::SCHMAS::Fld::SMFREEQTY())));
+            const double per_slab = num(field(names::SCHMAS::Fld::SMFREEQTY()));
+            free = slab_free(set, qty, num(field(names::SCHMAS::Fld::SMBASEQTY())), per_slab, decimals_of(per_slab));
             arg(15) = field(names::SCHMAS::Fld::SMSDISCOUN());
             arg(16) = field(names::SCHMAS::Fld::SMSDISCTYP());
         }
@@ -647,7 +652,9 @@ SchemeList::LineFree SchemeList::sale_line_free(std::string_view party, std::str
     q.charged = charged;
     out.row = find(q);
     const double free =
-        out.row ? scheme_cpp::slab_free(settings_, charged ? *charged : 0, out.row->base, out.row->free) : 0;
+        out.row ? scheme_cpp::slab_free(settings_, charged ? *charged : 0, out.row->base, out.row->free,
+                                        out.row->free_decimals)
+                : 0;
     if (boxes) {
         const scheme_cpp::BoxesAndUnits split = scheme_cpp::in_boxes(free, box);
         out.free = split.boxes * std::max(box, 1.0) + split.units;

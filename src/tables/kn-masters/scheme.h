@@ -74,6 +74,7 @@ public:
         bool autoissue = false;
         rt::Value baseqty, freeqty, sdiscoun, sdisctyp, frpdcode;
         double base = 0, free = 0;  // the base and free quantities as numbers
+        double free_decimals = 0;   // DECPART of the free quantity
     };
     // The settings the search and the free quantity read, taken once.
     struct Settings {
