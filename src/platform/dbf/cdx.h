@@ -332,6 +332,8 @@ public:
 
     const std::string& path() const;
     bool writable() const;
+    // The open file's descriptor, for a look at its state.
+    int descriptor() const;
 
     // Tags in tag order.
     size_t tag_count() const;

@@ -946,6 +946,7 @@ std::unique_ptr<CdxFile> CdxFile::create(const std::string& path, CdxShare share
 
 const std::string& CdxFile::path() const { return impl_->path; }
 bool CdxFile::writable() const { return impl_->writable; }
+int CdxFile::descriptor() const { return impl_->fd; }
 size_t CdxFile::tag_count() const { return impl_->tags.size(); }
 CdxTag* CdxFile::tag(size_t i) const { return i < impl_->tags.size() ? impl_->tags[i].get() : nullptr; }
 

@@ -4,9 +4,14 @@
 // maintenance on every record write, tag creation and removal, rebuilds.
 #include "platform/dbf/orders.h"
 
+#include <sys/stat.h>
+#include <time.h>
+
 #include <algorithm>
 #include <cstring>
 #include <exception>
+#include <map>
+#include <mutex>
 #include <optional>
 
 #include "platform/dbf/cdx.h"
@@ -2092,6 +2097,33 @@ std::vector<uint32_t> sample_records(uint32_t count) {
     return out;
 }
 
+// What an order check that found nothing wrong saw: the table's file and
+// the index's (device, inode, size, change and write times), the record
+// count and the order's keys, by table file and order. A later check of
+// the same order that finds both files as they were then has nothing new to
+// sample: it reads only the order's ends. Only files left unchanged for a
+// while before the check are noted (a change right after it could carry
+// the same times on a file system whose clock is coarse), so that any
+// change since then shows in the times.
+constexpr time_t kSettledSeconds = 2;
+
+std::mutex checked_mutex;
+std::map<std::string, std::string>& checked_orders() {
+    static std::map<std::string, std::string> m;
+    return m;
+}
+
+// The state of an open file, or "" when it cannot be looked at or changed
+// too lately to be told apart from a change still to come.
+std::string settled_state(int fd, time_t now) {
+    struct stat st {};
+    if (fd < 0 || ::fstat(fd, &st) != 0) return {};
+    if (st.st_ctim.tv_sec + kSettledSeconds > now || st.st_mtim.tv_sec + kSettledSeconds > now) return {};
+    return std::to_string(st.st_dev) + ":" + std::to_string(st.st_ino) + ":" + std::to_string(st.st_size) + ":" +
+           std::to_string(st.st_ctim.tv_sec) + "." + std::to_string(st.st_ctim.tv_nsec) + ":" +
+           std::to_string(st.st_mtim.tv_sec) + "." + std::to_string(st.st_mtim.tv_nsec);
+}
+
 }  // namespace
 
 std::string OrderOps::check(WorkArea& a, size_t n) {
@@ -2140,10 +2172,26 @@ std::string OrderOps::check(WorkArea& a, size_t n) {
             return record_text(r) + " does not give the key the order " + o.name + " holds for it";
         return {};
     };
+    // Both files as a check of this order last found them right: their
+    // ends are still read (the tag's root and the records they name).
+    const time_t now = ::time(nullptr);
+    const std::string table_state = settled_state(t.descriptor(), now);
+    const std::string index_state = settled_state(o.tag->file().descriptor(), now);
+    const std::string noted = table_state.empty() || index_state.empty()
+                                  ? std::string()
+                                  : table_state + "|" + index_state + "|" + std::to_string(count) + "|" +
+                                        o.tag->key_expr() + "|" + o.tag->for_expr();
+    const std::string which = t.path() + "|" + o.tag->file().path() + "|" + o.name;
+    bool seen = false;
+    if (!noted.empty()) {
+        std::lock_guard<std::mutex> hold(checked_mutex);
+        auto it = checked_orders().find(which);
+        seen = it != checked_orders().end() && it->second == noted;
+    }
     std::string fault;
     if (c.first()) fault = entry_fault();
     if (fault.empty() && c.last()) fault = entry_fault();
-    for (uint32_t r : fault.empty() ? sample_records(count) : std::vector<uint32_t>()) {
+    for (uint32_t r : fault.empty() && !seen ? sample_records(count) : std::vector<uint32_t>()) {
         read_record(r);
         if (!passes(a, o, rec.data())) continue;
         const std::string k = key(a, o, rec.data());
@@ -2160,6 +2208,13 @@ std::string OrderOps::check(WorkArea& a, size_t n) {
         }
     }
     set.impl->cursor_stale = true;
+    {
+        std::lock_guard<std::mutex> hold(checked_mutex);
+        if (fault.empty() && !noted.empty())
+            checked_orders()[which] = noted;
+        else
+            checked_orders().erase(which);
+    }
     return fault;
 }
 

@@ -12,6 +12,7 @@
 #include <optional>
 #include <random>
 #include <string_view>
+#include <thread>
 
 #include "platform/dbf/cdx.h"
 #include "platform/dbf/cdx_test_reader.h"
@@ -912,6 +913,37 @@ TEST_F(Orders, OrdersLeftBehindByAnotherProgramAreFound) {
     poke_field(p, 12, 3, "PARACETAMOL 12      ");
     poke_field(p, 13, 3, "paracetamol 0       ");
     EXPECT_EQ(order_fault(*use(p, true, true), 1), "");
+}
+
+TEST_F(Orders, AChangeAfterACleanCheckIsFoundByTheNextCheck) {
+    // Files left alone long enough that a check which finds them right is
+    // remembered; a program that does not keep the index then changes a
+    // sampled line in the middle, a line at the end, or cuts the lines back.
+    struct Case {
+        const char* what;
+        std::function<void(const std::string&)> change;
+        const char* fault;
+    };
+    const Case cases[] = {
+        {"a code changed in the middle", [](const std::string& p) { poke_field(p, 64, 2, "Q64     "); }, "record 64"},
+        {"a code changed on the last line", [](const std::string& p) { poke_field(p, 500, 2, "        "); },
+         "record 500"},
+        {"the lines cut back", [](const std::string& p) { cut_records(p, 300); }, "the table has 300"},
+    };
+    std::vector<TempDir> dirs(std::size(cases));
+    std::vector<std::string> tables;
+    for (TempDir& d : dirs) tables.push_back(make_checked_table(d, 500));
+    std::this_thread::sleep_for(std::chrono::milliseconds(2100));
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        const Case& c = cases[i];
+        EXPECT_EQ(order_faults(tables[i]), std::vector<std::string>(5)) << c.what;
+        EXPECT_EQ(order_faults(tables[i]), std::vector<std::string>(5)) << c.what << ", checked again";
+        c.change(tables[i]);
+        auto a = use(tables[i], true, true);
+        const std::string fault = order_fault(*a, 1);
+        EXPECT_NE(fault.find(c.fault), std::string::npos) << c.what << ": " << fault;
+        a->close();
+    }
 }
 
 // A key that joins fields ("DTOS(DT)+CODE") is made from the record's bytes

@@ -78,6 +78,8 @@ public:
     void close();
 
     const std::string& path() const noexcept { return file_.path(); }
+    // The open file's descriptor (-1 when closed), for a look at its state.
+    int descriptor() const noexcept { return file_.fd(); }
     const std::vector<Field>& fields() const noexcept { return fields_; }
     size_t field_count() const noexcept { return fields_.size(); }
     // 1-based position of a field by name (any case, blanks ignored); 0 when none.
