@@ -1423,9 +1423,11 @@ void collect_runs(WorkArea& a, Table& t, std::vector<Order*>& orders, std::vecto
         for (CdxKeys& k : keys) k.spill_past(run, folder_of(t.path()));
     // Keys that are the records' bytes alone, with no condition or one the
     // bytes answer, are taken on several threads straight from the mapping
-    // of a table held exclusively, each record's into its own place.
+    // of a table held exclusively, each record's into its own place. A
+    // table too small for threads is read from its mapping too: no block
+    // is cleared and copied for it.
     const unsigned ways = cdx_build_ways(n);
-    bool by_bytes = ways > 1;
+    bool by_bytes = ways > 1 || n < (uint32_t(1) << 16);
     for (const Order* o : orders)
         by_bytes = by_bytes && (!o->cond.is_block() || o->cond_by_bytes) && OrderOps::keyed_by_bytes(t, *o);
     const char* all = by_bytes ? t.mapped_records(1, n) : nullptr;
