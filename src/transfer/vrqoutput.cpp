@@ -137,37 +137,45 @@ bool OutputTable::create() {
         discard();
         return false;
     }
-    server->OPEN({});
-    if (!server->used()) {
+    // The index maker opens the new table itself and leaves it closed, and
+    // says of a tag it could not make and goes on: the table is opened once
+    // after it, taken only with every tag of its class, and kept open for
+    // the run (held by it alone: its claim keeps other stations from the
+    // file).
+    bool indexed = !indexes_ || rt::is_true(server->CREATEALLINDEX({rt::Value("")}));
+    if (indexed) server->OPEN({rt::Value(), rt::Value(false)});
+    indexed = indexed && server->used() && (!indexes_ || has_all_orders(*server));
+    if (!indexed) {
+        server->CLOSE();
         util::error_box("Can not Create " + folder_ + name_);
         discard();
         return false;
     }
-    // The index maker says of a tag it could not make and goes on: the
-    // table is taken only with every tag of its class.
-    bool indexed = true;
-    if (indexes_) {
-        indexed = rt::is_true(server->CREATEALLINDEX({rt::Value("")}));
-        if (indexed) server->OPEN({});  // the index maker leaves the table closed
-        indexed = indexed && has_all_orders(*server);
-    }
-    server->CLOSE();
-    if (!indexed) {
-        util::error_box("Can not Create " + folder_ + name_);
-        discard();
-    }
-    return indexed;
+    made_ = std::move(server);
+    return true;
 }
 
 rt::Ref<DBFSERVER> OutputTable::open(bool exclusive) {
-    table_ = core::make_table(
-        cls_, {.file = folder_ + "~" + name_, .shared = exclusive ? std::optional(false) : std::nullopt});
+    // The table create() left open serves a run that holds it alone.
+    if (made_ && exclusive && made_->used()) {
+        table_ = std::move(made_);
+    } else {
+        close_made();
+        table_ = core::make_table(
+            cls_, {.file = folder_ + "~" + name_, .shared = exclusive ? std::optional(false) : std::nullopt});
+    }
     if (table_ && !table_->used()) table_ = nullptr;
     if (table_) rt::assign(*table_, names::DATASERVER::Msg::STATUS(), rt::Value());
     return table_;
 }
 
+void OutputTable::close_made() {
+    if (made_) made_->CLOSE();
+    made_ = nullptr;
+}
+
 bool OutputTable::written() {
+    close_made();
     if (!table_) return created_;
     // The table layer reports a failed write (a full disk) to the error
     // handler and goes on; the server keeps it as its status.
@@ -206,6 +214,7 @@ bool OutputTable::finish() {
 }
 
 void OutputTable::discard() {
+    close_made();
     if (table_) {
         table_->CLOSE();
         table_ = nullptr;

@@ -63,12 +63,12 @@ public:
 
     // Claims the table for this station until the object goes (OutputClaim:
     // FALSE when another station keeps it), then creates the empty table
-    // with its indexes; on failure shows "Can not Create " + folder + name
-    // and answers FALSE.
+    // with its indexes, left open for this run alone; on failure shows "Can
+    // not Create " + folder + name and answers FALSE.
     bool create();
     // The new table opened as its class (null when it cannot be opened):
     // shared, or held by this run alone (`exclusive`: its claim keeps other
-    // stations from the file).
+    // stations from the file; the table create() left open).
     rt::Ref<DBFSERVER> open(bool exclusive = false);
     // Commits and closes the table opened by open(); FALSE, with a message
     // and the working file removed, when a write of the table failed.
@@ -83,11 +83,13 @@ public:
 
 private:
     void discard();
+    void close_made();
 
     OutputClaim claim_;
     rt::Symbol cls_;
     std::string name_;
     std::string folder_;
+    rt::Ref<DBFSERVER> made_;  // the new table as create() left it, open
     rt::Ref<DBFSERVER> table_;
     bool indexes_ = true;
     bool created_ = false;
