@@ -197,31 +197,60 @@ bool install_files(bool sales, const std::string& suffix) {
     return true;
 }
 
+namespace {
+
+// The records of the table in file order, as a walk of the table reads them
+// (the deleted ones left out when they are hidden), a block at a time; with
+// a code field, the closing stockist's row left out. None without that field.
+long rows_in(const dbf::Table& table, const rt::Symbol& code_field) {
+    const size_t code = code_field ? table.field_pos(code_field) : 0;
+    if (code_field && code == 0) return 0;
+    const size_t length = table.record_length();
+    const bool hide_deleted = rt::settings().deleted_hidden;
+    const uint32_t count = table.count();
+    long rows = 0;
+    std::vector<char> block(length * 256);
+    for (uint32_t first = 1; first <= count;) {
+        const uint32_t n = table.read_records(first, std::min<uint32_t>(256, count - first + 1), block.data());
+        if (n == 0) break;
+        for (uint32_t i = 0; i < n; ++i) {
+            const char* rec = block.data() + i * length;
+            if (hide_deleted && rec[0] == dbf::Table::kDeleted) continue;
+            if (!code || !transfer::is_closing_stockist(table.raw(rec, code - 1))) ++rows;
+        }
+        first += n;
+    }
+    return rows;
+}
+
+// The rows counted through the table file alone (no index, no server), or
+// -1 when that cannot be done quietly: the server's road then says why.
+long rows_of_table_file(const std::string& file, const rt::Symbol& code_field) {
+    bool refused = false;
+    rt::ErrorHandlerScope quiet([&refused](rt::Error&) {
+        refused = true;
+        return Value(false);
+    });
+    try {
+        const std::string path = os::resolve(file);
+        if (path.empty()) return -1;
+        std::unique_ptr<dbf::Table> t = dbf::Table::open(path, true, true);
+        const long rows = refused ? -1 : rows_in(*t, code_field);
+        t->close();
+        return refused ? -1 : rows;
+    } catch (const rt::Error&) {
+        return -1;
+    }
+}
+
+}  // namespace
+
 long rows_of_file(const std::string& file, const rt::Symbol& code_field) {
     if (!core::file_exists(file)) return 0;
+    if (const long rows = rows_of_table_file(file, code_field); rows >= 0) return rows;
     auto t = core::make_table(::names::core::cls::DBFSERVER(), {.file = file, .shared = true, .readonly = true});
     if (!t || !t->used()) return 0;
-    long rows = 0;
-    if (!code_field || t->ISFIELDEXIST(Value(code_field))) {
-        // The records in file order, as a walk of the table reads them (the
-        // deleted ones left out when they are hidden), a block at a time.
-        const dbf::Table& table = t->area()->table();
-        const size_t code = code_field ? t->field_pos(Value(code_field)) : 0;
-        const size_t length = table.record_length();
-        const bool hide_deleted = rt::settings().deleted_hidden;
-        const uint32_t count = table.count();
-        std::vector<char> block(length * 256);
-        for (uint32_t first = 1; first <= count;) {
-            const uint32_t n = table.read_records(first, std::min<uint32_t>(256, count - first + 1), block.data());
-            if (n == 0) break;
-            for (uint32_t i = 0; i < n; ++i) {
-                const char* rec = block.data() + i * length;
-                if (hide_deleted && rec[0] == dbf::Table::kDeleted) continue;
-                if (!code || !transfer::is_closing_stockist(table.raw(rec, code - 1))) ++rows;
-            }
-            first += n;
-        }
-    }
+    const long rows = !code_field || t->ISFIELDEXIST(Value(code_field)) ? rows_in(t->area()->table(), code_field) : 0;
     t->CLOSE();
     return rows;
 }
