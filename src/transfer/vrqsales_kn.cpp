@@ -13,7 +13,6 @@
 #include "tables/common/names.cls.h"
 #include "tables/common/product.names.h"
 #include "tables/common/taxtype.names.h"
-#include "tables/kit/batchkey.h"
 #include "tables/kit/docnumbers.h"
 #include "tables/kit/settings.h"
 #include "tables/kit/values.h"
@@ -23,6 +22,7 @@
 #include "tables/kn-stock/stock.h"
 #include "tables/kn-stock/stock.names.h"
 #include "transfer/names.cls.h"
+#include "transfer/salesmasters.h"
 #include "transfer/vrqfiles.h"
 #include "transfer/vrqnames.h"
 #include "transfer/vrqwork.h"
@@ -79,21 +79,7 @@ bool export_sales_kn(const SalesRequest& r, int32_t& upto, const Steps& steps) {
         // ledger class.
         transfer::Access charged(names::STOCK::Msg::STCHARGEDQTY(), *stock);
         const bool plain_ledger = &stock->rt_class() == &STOCK::static_class();
-        // The masters of the month's lines, each looked up once: a month
-        // names the same products, tax types and batches line after line.
-        struct Product {
-            bool taken;
-            Value code;
-            bool named = false;  // a row holds it
-        };
-        struct Batch {
-            Value number, expiry;  // the line's batch number, the expiry as written
-        };
-        TextMap<Product> products;
-        TextMap<double> taxes;
-        const std::pair<const std::string, double>* tax = nullptr;  // the last line's
-        TextMap<Batch> batches;
-        std::string batch_id;
+        LineMasters masters(*product, *taxtype, *batch, groups, r.every_group);
         static const InvoiceKind kKinds[] = {
             {&::names::tables_kn_documents::cls::CMHDR, names::CMHDR::Tag::CM_DT(), names::CMHDR::Tag::CM_NO(), "C",
              &names::SYSCONSTCLASS::Msg::WSALEPRMPT},
@@ -143,51 +129,24 @@ bool export_sales_kn(const SalesRequest& r, int32_t& upto, const Steps& steps) {
                         break;
                     const Value day = line.value(l_date);
                     if (!numbers.takes(day)) continue;
-                    const std::string_view code_bytes = line.text(l_code);
-                    auto p = products.find(code_bytes);
-                    if (p == products.end()) {
-                        Value code = line.value(l_code);
-                        const bool taken =
-                            r.every_group ||
-                            (product->seek(code, false) &&
-                             in_groups(groups, tables::field_text(*product, names::PRODUCT::Fld::PDGPCODE())));
-                        p = products.emplace(std::string(code_bytes), Product{taken, std::move(code)}).first;
-                    }
-                    if (!p->second.taken) continue;
-                    const std::string_view tax_code = line.text(l_tax);
-                    if (!tax || tax->first != tax_code) {
-                        auto known = taxes.find(tax_code);
-                        if (known == taxes.end()) {
-                            const bool found = taxtype->seek(line.value(l_tax), false);
-                            known = taxes.emplace(std::string(tax_code), found ? sales_tax_of(*taxtype) : 0.0).first;
-                        }
-                        tax = &*known;
-                    }
-                    batch_id.assign(p->first);
-                    batch_id += '|';
-                    batch_id += line.text(l_batch);
-                    auto b = batches.find(batch_id);
-                    if (b == batches.end()) {
-                        Value number = line.value(l_batch);
-                        const bool found =
-                            batch->seek(Value(tables::batch_key(rt::string_or_empty(p->second.code), number)), false);
-                        Value expiry(expiry_text(found ? batch->get(names::BATCH::Fld::BHEXPIRY()) : Value()));
-                        b = batches.emplace(batch_id, Batch{std::move(number), std::move(expiry)}).first;
-                    }
+                    LineMasters::ProductEntry& p = masters.product(line, l_code);
+                    if (!p.second.taken) continue;
+                    const double tax = masters.tax(line, l_tax);
+                    const LineMasters::Batch& b = masters.batch(p, line, l_batch);
                     const double free = line.number(l_free);
                     const SalesRow row{.customer = &customer,
-                                       .product = &p->second.code,
+                                       .product = &p.second.code,
                                        .invoice = &invoice_of_line(),
-                                       .batch = &b->second.number,
-                                       .expiry = &b->second.expiry,
+                                       .batch = &b.number,
+                                       .expiry = &b.expiry,
                                        .date = day,
                                  .qty = plain_ledger ? Value::number(kn_stock::charged_qty(line.number(l_in), free), 2)
                                                      : charged(),
                                  .free_qty = line.value_of(l_free, free),
                                  .discount = line.value(l_disc),
                                  .price = line.value(l_rate),
-                                 .tax = tax->second,
-                                 .product_named = &p->second.named};
+                                 .tax = tax,
+                                 .product_named = &p.second.named};
                     if (!out.append(row)) ++unfit;
                     ++rows;
                 }

@@ -12,13 +12,13 @@
 #include "tables/common/names.cls.h"
 #include "tables/common/product.names.h"
 #include "tables/common/taxtype.names.h"
-#include "tables/kit/batchkey.h"
 #include "tables/kit/docnumbers.h"
 #include "tables/kit/values.h"
 #include "tables/second-edition-sales/invhdr.names.h"
 #include "tables/second-edition-stock/cstock.names.h"
 #include "tables/second-edition-stock/names.cls.h"
 #include "transfer/names.cls.h"
+#include "transfer/salesmasters.h"
 #include "transfer/vrqfiles.h"
 #include "transfer/vrqnames.h"
 #include "transfer/vrqwork.h"
@@ -72,20 +72,7 @@ bool export_sales_qx(const SalesRequest& r, int32_t& upto, const Steps& steps) {
                                  l_batch = line.field(ST::BHNO()), l_qty = line.field(ST::TOTQTY1()),
                                  l_free = line.field(ST::STFREEQTY()), l_disc = line.field(ST::DISCRT()),
                                  l_rate = line.field(ST::RATE());
-        // The masters of the month's lines, each looked up once.
-        struct Product {
-            bool taken;  // of a chosen group
-            Value code;
-            bool named = false;  // a row holds it
-        };
-        struct Batch {
-            Value number, expiry;  // the line's batch number, the expiry as written
-        };
-        TextMap<Product> products;
-        TextMap<double> taxes;
-        const std::pair<const std::string, double>* tax = nullptr;  // the last line's
-        TextMap<Batch> batches;
-        std::string batch_id;
+        LineMasters masters(*product, *taxtype, *batch, groups, false);
         const std::string invoices = DEFAULTDIR(Value("C_INVHDR.DBF"));
         if (core::file_exists(invoices)) {
             // The invoices in the order of a tag on their date alone: by
@@ -127,48 +114,22 @@ bool export_sales_qx(const SalesRequest& r, int32_t& upto, const Steps& steps) {
                     if (line.text(l_sr) != "I" || line.number(l_no) != no || line.text(l_series) != series) break;
                     const Value day = line.value(l_date);
                     if (!numbers.takes(day)) continue;
-                    const std::string_view code_bytes = line.text(l_code);
-                    auto p = products.find(code_bytes);
-                    if (p == products.end()) {
-                        Value code = line.value(l_code);
-                        const bool taken =
-                            product->seek(code, false) &&
-                            in_groups(groups, tables::field_text(*product, names::PRODUCT::Fld::PDGPCODE()));
-                        p = products.emplace(std::string(code_bytes), Product{taken, std::move(code)}).first;
-                    }
-                    if (!p->second.taken) continue;
-                    const std::string_view tax_code = line.text(l_tax);
-                    if (!tax || tax->first != tax_code) {
-                        auto known = taxes.find(tax_code);
-                        if (known == taxes.end()) {
-                            const bool found = taxtype->seek(line.value(l_tax), false);
-                            known = taxes.emplace(std::string(tax_code), found ? sales_tax_of(*taxtype) : 0.0).first;
-                        }
-                        tax = &*known;
-                    }
-                    batch_id.assign(p->first);
-                    batch_id += '|';
-                    batch_id += line.text(l_batch);
-                    auto b = batches.find(batch_id);
-                    if (b == batches.end()) {
-                        Value number = line.value(l_batch);
-                        const bool found =
-                            batch->seek(Value(tables::batch_key(rt::string_or_empty(p->second.code), number)), false);
-                        Value expiry(expiry_text(found ? batch->get(names::BATCH::Fld::BHEXPIRY()) : Value()));
-                        b = batches.emplace(batch_id, Batch{std::move(number), std::move(expiry)}).first;
-                    }
+                    LineMasters::ProductEntry& p = masters.product(line, l_code);
+                    if (!p.second.taken) continue;
+                    const double tax = masters.tax(line, l_tax);
+                    const LineMasters::Batch& b = masters.batch(p, line, l_batch);
                     const SalesRow row{.customer = &customer,
-                                       .product = &p->second.code,
+                                       .product = &p.second.code,
                                        .invoice = &invoice_of_line(),
-                                       .batch = &b->second.number,
-                                       .expiry = &b->second.expiry,
+                                       .batch = &b.number,
+                                       .expiry = &b.expiry,
                                        .date = day,
                                  .qty = line.value(l_qty),
                                  .free_qty = line.value(l_free),
                                  .discount = line.value(l_disc),
                                  .price = line.value(l_rate),
-                                 .tax = tax->second,
-                                 .product_named = &p->second.named};
+                                 .tax = tax,
+                                 .product_named = &p.second.named};
                     if (!out.append(row)) ++unfit;
                     ++rows;
                 }
