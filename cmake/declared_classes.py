@@ -550,9 +550,15 @@ def declared_fields(text):
     for cls, names in stored_field_names(text).items():
         if cls in out:
             out[cls] += [n for n in names if n not in out[cls]]
+    plain = strip_comments(text)
+    # A table declared over another's fields but one (kFields =
+    # core::fields_without(OTHER_decl::kFields, "NAME")) has the others.
+    for cls, other, gone in FIELDS_WITHOUT.findall(plain):
+        if cls not in out and other in out:
+            out[cls] = [n for n in out[other] if n != gone]
     # A table declared over another's fields (kTable{OTHER_decl::kFields,
     # ...}) has that table's fields.
-    for cls, other in BORROWED_FIELDS.findall(strip_comments(text)):
+    for cls, other in BORROWED_FIELDS.findall(plain):
         if cls not in out and other in out:
             out[cls] = list(out[other])
     return out
@@ -562,6 +568,13 @@ def declared_fields(text):
 # table, group 2 the one whose fields it takes.
 BORROWED_FIELDS = re.compile(r"\bnamespace\s+(\w+)_decl\s*\{(?:(?!\bnamespace\b)[^}]|\}(?!\s*//\s*namespace))*?"
                              r"\bTableDecl\s+kTable\s*\{\s*(?:::)?(\w+)_decl\s*::\s*kFields\b")
+
+
+# The declaration of a table's fields as another's but one: group 1 the
+# table, group 2 the one whose fields it takes, group 3 the field left out.
+FIELDS_WITHOUT = re.compile(r"\bnamespace\s+(\w+)_decl\s*\{(?:(?!\bnamespace\b)[^}]|\}(?!\s*//\s*namespace))*?"
+                            r"\bkFields\s*=\s*(?:core\s*::\s*)?fields_without\s*\(\s*(?:::)?(\w+)_decl\s*::\s*kFields\s*,"
+                            r"\s*\"(\w+)\"\s*\)")
 
 
 def stored_field_names(text):

@@ -886,6 +886,26 @@ class WritesNameParts(unittest.TestCase):
                          {"ROLL": ["ROLLNO", "LEVEL"], "OLDROLL": ["ROLLNO", "LEVEL"]})
 
 
+    def test_a_table_declared_over_anothers_fields_but_one_has_the_rest(self):
+        # kFields = core::fields_without(OTHER_decl::kFields, "NAME") gives the
+        # table OTHER's fields without NAME, and a table over that table's
+        # fields has the same.
+        text = textwrap.dedent("""\
+            namespace ROLL_decl {
+            constexpr core::FieldDecl kFields[] = {{"ROLLNO", "NUMERIC6"}, {"POSTED", "LOGICALFS"}, {"LEVEL", "NUMERIC3"}};
+            }  // namespace ROLL_decl
+            namespace OPENROLL_decl {
+            constexpr auto kFields = core::fields_without(ROLL_decl::kFields, "POSTED");
+            constexpr core::TableDecl kTable{kFields, kIndexes};
+            }  // namespace OPENROLL_decl
+            namespace OLDOPENROLL_decl {
+            constexpr core::TableDecl kTable{OPENROLL_decl::kFields, kIndexes};
+            }  // namespace OLDOPENROLL_decl
+            """)
+        self.assertEqual(declared_classes.declared_fields(text),
+                         {"ROLL": ["ROLLNO", "POSTED", "LEVEL"], "OPENROLL": ["ROLLNO", "LEVEL"],
+                          "OLDOPENROLL": ["ROLLNO", "LEVEL"]})
+
     def test_a_copy_declared_beside_the_table_it_copies_goes_with_its_own_header(self):
         # An export copy declared in the folder of the table whose columns it
         # takes has those columns in its own header's names, and is a class

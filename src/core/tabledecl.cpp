@@ -101,6 +101,12 @@ void field_without_spec(const char* symbol) {
     throw e;
 }
 
+void field_not_declared(const char* symbol) {
+    rt::Error e = rt::Error::arg("field rows", {Value(std::string(symbol ? symbol : ""))},
+                                 "Argument error: field " + std::string(symbol ? symbol : "") + " is not declared");
+    throw e;
+}
+
 std::string SpecDecl::text() const {
     if (!cls) return "";
     std::string out = cls().name();

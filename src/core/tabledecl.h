@@ -40,9 +40,12 @@
 // other indexes declares only indexes).
 #pragma once
 
+#include <array>
+#include <cstddef>
 #include <span>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "core/dbfserver.h"
 #include "core/fieldtypes.h"
@@ -69,6 +72,30 @@ struct FieldDecl {
     constexpr FieldDecl(const char* name, SpecDecl spec_decl, const char* cap = nullptr)
         : FieldDecl(name, name, spec_decl, cap) {}
 };
+
+// Refuses a row list asked to leave out a field it does not declare.
+[[noreturn]] void field_not_declared(const char* symbol);
+
+namespace tabledecl_detail {
+constexpr size_t row_of(std::span<const FieldDecl> rows, const char* symbol) {
+    for (size_t i = 0; i < rows.size(); ++i)
+        if (std::string_view(rows[i].symbol) == symbol) return i;
+    field_not_declared(symbol);  // not constant: a row list without it does not compile
+}
+template <size_t N, size_t... I>
+constexpr std::array<FieldDecl, N - 1> rows_without(const FieldDecl (&rows)[N], size_t gone,
+                                                    std::index_sequence<I...>) {
+    return {rows[I < gone ? I : I + 1]...};
+}
+}  // namespace tabledecl_detail
+
+// The declared rows without the one of `symbol`, for a table whose columns
+// are another's but one: constexpr auto kFields = core::fields_without(OTHER_decl::kFields, "NAME");
+template <size_t N>
+constexpr std::array<FieldDecl, N - 1> fields_without(const FieldDecl (&rows)[N], const char* symbol) {
+    return tabledecl_detail::rows_without(rows, tabledecl_detail::row_of(rows, symbol),
+                                          std::make_index_sequence<N - 1>());
+}
 
 // Options of a tag; combine with |.
 enum TagFlags : unsigned {

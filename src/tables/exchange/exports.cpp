@@ -33,143 +33,13 @@ using rt::Value;
 
 // ---- Sale-invoice headers --------------------------------------------------------------------
 
-namespace SIEXPORT_decl {
-
-// The layout of the sale-invoice headers: the distributor and third kinds
-// have these 43 columns; the transfer-out kind adds whether it is posted;
-// the wholesale kind stops before the modification date and time and
-// stores every name with CM in place of SI.
-constexpr core::FieldDecl kFields[] = {
-    {"SILOCCODE", &fsc::CHARACTER2, "Location"},
-    {"SISERIES", &fsc::CHARACTER1, "Series"},
-    {"SINO", &fsc::NUMERIC6, "Invoice No."},
-    {"SIDATE", &dbfsc::DATEFS, "Invoice Date"},
-    {"SICASHCR", &fsc::CHARACTER1, "Cash/Credit Bill"},
-    {"SIORDERNO", &fsc::CHARACTER10, "Order No."},
-    {"SIORDATE", &dbfsc::DATEFS, "Order Date"},
-    {"SIORDRCPTD", &dbfsc::DATEFS, "Order Rcpt. Date"},
-    {"SIBANK", &fsc::CHARACTER30, "Bank Name"},
-    {"SIDRAFTNO", &fsc::CHARACTER10, "Draft No."},
-    {"SIDRAFTDAT", &dbfsc::DATEFS, "Draft Date"},
-    {"SITRANS", &fsc::CHARACTER30, "Transport"},
-    {"SIMTRNO", &fsc::CHARACTER20, "LR No."},
-    {"SIMTRDATE", &dbfsc::DATEFS, "LR Date"},
-    {"SISTOCKIST", &fsc::CHARACTER7, "Customer Code"},
-    {"SICASES", &fsc::NUMERIC5, "Cases"},
-    {"SILOOSECS", &fsc::NUMERIC3, "Loose Cases"},
-    {"SINETAMT", &fsc::NUMERIC12_2, "Net Amount"},
-    {"SIFREIGHT", &fsc::NUMERIC10_2, "Freight"},
-    {"SIOCTROI", &fsc::NUMERIC8_2, "Octroi"},
-    {"SIDISCOUNT", &fsc::NUMERIC8_4, "Discount"},
-    {"SIDISC1", &fsc::NUMERIC6_2, "Discount 1"},
-    {"SIDISC2", &fsc::NUMERIC5_2, "Discount 2"},
-    {"SIDUEDATE", &dbfsc::DATEFS, "Due Date"},
-    {"SITXSEQNO", &fsc::CHARACTER7, "Tax Type"},
-    {"SIOTHADJ", &fsc::NUMERIC10_2, "Other Adjustment"},
-    {"SISPCODE", &fsc::CHARACTER5, "Sales Person Code"},
-    {"SIPERMITNO", &fsc::CHARACTER20, "Permit No."},
-    {"SICASHAMT", &fsc::NUMERIC12_2, "Cash Amount"},
-    {"SIDISCTPR", &fsc::NUMERIC7_4, "Discount"},
-    {"SICASHDT", &dbfsc::DATEFS, "Cash Date"},
-    {"SICDISCRT", &fsc::NUMERIC6_2, "Cash Discount"},
-    {"SICDISCON", &fsc::NUMERIC12_2, "Cash Disc. On"},
-    {"SIURCODE", &fsc::CHARACTER5, "User Code"},
-    {"SITIME", &fsc::CHARACTER5, "Time"},
-    {"SIPRINTED", &fsc::LOGICALFS, "Printed"},
-    {"SIDDNO", &fsc::CHARACTER10, "D.D.No."},
-    {"SIDDDT", &dbfsc::DATEFS, "D.D.Dt."},
-    {"SIDDBANK", &fsc::CHARACTER30, "D.D.Bank Name"},
-    {"SICRDRSR", &fsc::CHARACTER1, "CR DR SR"},
-    {"SICRDRNO", &fsc::NUMERIC6, "CR DR NO"},
-    {"SIMODIFYDT", &dbfsc::DATEFS, "Modified Date"},
-    {"SIMODIFYTM", &fsc::CHARACTER8, "Time"},
-};
-
-constexpr core::TagDecl kTags[] = {
-    {"SI_NO", "SISERIES+PadL(SINO,6,'0')", "", core::kKeyBlock},
-    {"SI_ST", "SISTOCKIST+DTOS(SIDATE)", "", core::kKeyBlock},
-    {"SI_DT", "DTOS(SIDATE)+SISERIES+STR(SINO,6)", "", core::kKeyBlock},
-};
-constexpr core::IndexDecl kIndexes[] = {{"SIHDREX.CDX", kTags}};
-constexpr core::TableDecl kTable{kFields, kIndexes};
-
-}  // namespace SIEXPORT_decl
-
-namespace S2EXPORT_decl {
-
-constexpr core::TagDecl kTags[] = {
-    {"S2_NO", "SISERIES+PadL(SINO,6,'0')", "", core::kKeyBlock},
-    {"S2_ST", "SISTOCKIST+DTOS(SIDATE)", "", core::kKeyBlock},
-    {"S2_DT", "DTOS(SIDATE)+SISERIES+STR(SINO,6)", "", core::kKeyBlock},
-};
-constexpr core::IndexDecl kIndexes[] = {{"SI2HDREX.CDX", kTags}};
-constexpr core::TableDecl kTable{SIEXPORT_decl::kFields, kIndexes};
-
-}  // namespace S2EXPORT_decl
-
-namespace TOEXPORT_decl {
-
-constexpr core::FieldDecl kFields[] = {
-    {"SILOCCODE", &fsc::CHARACTER2, "Location"},
-    {"SISERIES", &fsc::CHARACTER1, "Series"},
-    {"SINO", &fsc::NUMERIC6, "Invoice No."},
-    {"SIDATE", &dbfsc::DATEFS, "Invoice Date"},
-    {"SICASHCR", &fsc::CHARACTER1, "Cash/Credit Bill"},
-    {"SIORDERNO", &fsc::CHARACTER10, "Order No."},
-    {"SIORDATE", &dbfsc::DATEFS, "Order Date"},
-    {"SIORDRCPTD", &dbfsc::DATEFS, "Order Rcpt. Date"},
-    {"SIBANK", &fsc::CHARACTER30, "Bank Name"},
-    {"SIDRAFTNO", &fsc::CHARACTER10, "Draft No."},
-    {"SIDRAFTDAT", &dbfsc::DATEFS, "Draft Date"},
-    {"SITRANS", &fsc::CHARACTER30, "Transport"},
-    {"SIMTRNO", &fsc::CHARACTER20, "LR No."},
-    {"SIMTRDATE", &dbfsc::DATEFS, "LR Date"},
-    {"SISTOCKIST", &fsc::CHARACTER7, "Customer Code"},
-    {"SICASES", &fsc::NUMERIC5, "Cases"},
-    {"SILOOSECS", &fsc::NUMERIC3, "Loose Cases"},
-    {"SINETAMT", &fsc::NUMERIC12_2, "Net Amount"},
-    {"SIFREIGHT", &fsc::NUMERIC10_2, "Freight"},
-    {"SIOCTROI", &fsc::NUMERIC8_2, "Octroi"},
-    {"SIDISCOUNT", &fsc::NUMERIC8_4, "Discount"},
-    {"SIDISC1", &fsc::NUMERIC6_2, "Discount 1"},
-    {"SIDISC2", &fsc::NUMERIC5_2, "Discount 2"},
-    {"SIDUEDATE", &dbfsc::DATEFS, "Due Date"},
-    {"SITXSEQNO", &fsc::CHARACTER7, "Tax Type"},
-    {"SIOTHADJ", &fsc::NUMERIC10_2, "Other Adjustment"},
-    {"SISPCODE", &fsc::CHARACTER5, "Sales Person Code"},
-    {"SIPERMITNO", &fsc::CHARACTER20, "Permit No."},
-    {"SICASHAMT", &fsc::NUMERIC12_2, "Cash Amount"},
-    {"SIDISCTPR", &fsc::NUMERIC7_4, "Discount"},
-    {"SICASHDT", &dbfsc::DATEFS, "Cash Date"},
-    {"SICDISCRT", &fsc::NUMERIC6_2, "Cash Discount"},
-    {"SICDISCON", &fsc::NUMERIC12_2, "Cash Disc. On"},
-    {"SIURCODE", &fsc::CHARACTER5, "User Code"},
-    {"SITIME", &fsc::CHARACTER5, "Time"},
-    {"SIPRINTED", &fsc::LOGICALFS, "Printed"},
-    {"SIDDNO", &fsc::CHARACTER10, "D.D.No."},
-    {"SIDDDT", &dbfsc::DATEFS, "D.D.Dt."},
-    {"SIDDBANK", &fsc::CHARACTER30, "D.D.Bank Name"},
-    {"SIPOSTING", &fsc::LOGICALFS, "Posting in A/c"},
-    {"SICRDRSR", &fsc::CHARACTER1, "CR DR SR"},
-    {"SICRDRNO", &fsc::NUMERIC6, "CR DR NO"},
-    {"SIMODIFYDT", &dbfsc::DATEFS, "Modified Date"},
-    {"SIMODIFYTM", &fsc::CHARACTER8, "Time"},
-};
-
-constexpr core::TagDecl kTags[] = {
-    {"TO_NO", "SISERIES+PadL(SINO,6,'0')", "", core::kKeyBlock},
-    {"TO_ST", "SISTOCKIST+DTOS(SIDATE)", "", core::kKeyBlock},
-    {"TO_DT", "DTOS(SIDATE)+SISERIES+STR(SINO,6)", "", core::kKeyBlock},
-};
-// The file the transfer-out layout declares is the header table's own
-// name; its tags go into TOEXPORT.CDX all the same.
-constexpr core::IndexDecl kIndexes[] = {{"TOHDR.CDX", kTags}};
-constexpr core::TableDecl kTable{kFields, kIndexes};
-
-}  // namespace TOEXPORT_decl
-
 namespace CMEXPORT_decl {
 
+// The wholesale kind's copy (the distributor, third and transfer-out kinds'
+// are declared beside their working tables, kn-documents/invoice.cpp): the
+// sale headers' columns stored with CM in place of SI, without the
+// transfers' posting flag, and ending before the modification date and time
+// that the cash memo's own file has.
 constexpr core::FieldDecl kFields[] = {
     {"SILOCCODE", "CMLOCCODE", &fsc::CHARACTER2, "Location"},
     {"SISERIES", "CMSERIES", &fsc::CHARACTER1, "Series"},
@@ -639,27 +509,6 @@ double TOEXPORT::SIHDRDISC() {
 double CMEXPORT::SIHDRDISC() {
     return exports_cpp::header_discount(*this, names::CMEXPORT::Fld::SIDISCOUNT(), names::CMEXPORT::Fld::SIDISC1(),
                                         names::CMEXPORT::Fld::SIDISC2());
-}
-
-const rt::Class& SIEXPORT::static_class() {
-    static const rt::Class& c = tables::dbf_table_class<SIEXPORT>("SIEXPORT", SIEXPORT_decl::kTable)
-                                    .declared()
-                                    .build();
-    return c;
-}
-
-const rt::Class& S2EXPORT::static_class() {
-    static const rt::Class& c = tables::dbf_table_class<S2EXPORT>("S2EXPORT", S2EXPORT_decl::kTable)
-                                    .declared()
-                                    .build();
-    return c;
-}
-
-const rt::Class& TOEXPORT::static_class() {
-    static const rt::Class& c = tables::dbf_table_class<TOEXPORT>("TOEXPORT", TOEXPORT_decl::kTable)
-                                    .declared()
-                                    .build();
-    return c;
 }
 
 const rt::Class& CMEXPORT::static_class() {

@@ -4,10 +4,12 @@
 // CH2EXPORT), batches (BHEXPORT, EXBHEXPO), purchase and transfer-in
 // headers, stock lines and products (PEXPORT, TIEXPORT, STEXPORT, PDEXPORT),
 // and the remark kept per invoice (CSVMSG). Each keeps its tags in its own
-// index file. The note headers' and the stock ledger's copies (CHEXPORT,
-// CH2EXPORT, STEXPORT) are declared beside their working tables
-// (kn-stock/notes.cpp, stock.cpp) over the same columns; the others repeat
-// the layout of the working table of their kind with widths of their own.
+// index file. The distributor, third and transfer-out kinds' headers, the
+// note headers' and the stock ledger's copies (SIEXPORT, S2EXPORT, TOEXPORT,
+// CHEXPORT, CH2EXPORT, STEXPORT) are declared beside their working tables
+// (kn-documents/invoice.cpp, kn-stock/notes.cpp, stock.cpp) over the same
+// columns; the others repeat the layout of the working table of their kind
+// with widths of their own.
 #pragma once
 
 #include "core/dbfserver.h"

@@ -74,6 +74,23 @@ TEST_F(ExportTables, SaleHeaderLayoutsDifferByKind) {
     EXPECT_FALSE(dir.exists("TOHDR.CDX"));
 }
 
+// The distributor, third and transfer-out kinds' copies write the columns
+// of the headers they copy, type, width and decimals alike.
+TEST_F(ExportTables, SaleHeaderCopiesHaveTheirHeadersColumns) {
+    auto columns = [](const char* cls) {
+        std::vector<std::string> out;
+        for (const dbf::FieldDef& f : layout(cls))
+            out.push_back(f.name + " " + f.type + std::to_string(f.len) + "." + std::to_string(f.dec));
+        return out;
+    };
+    const std::pair<const char*, const char*> copies[] = {
+        {"SIEXPORT", "SIHDR"}, {"S2EXPORT", "SI2HDR"}, {"TOEXPORT", "TOHDR"}};
+    for (const auto& [copy, header] : copies) {
+        SCOPED_TRACE(copy);
+        EXPECT_EQ(columns(copy), columns(header));
+    }
+}
+
 TEST_F(ExportTables, NoteLinesFollowTheRateDecimalsAndTheRemarkPrompt) {
     rt::assign(GOGLOBALCONST, "PR3DECIMAL"_sym, Value(2));
     rt::assign(GOGLOBALCONST, "INVREMWIDTH"_sym, Value(6));

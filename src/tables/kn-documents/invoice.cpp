@@ -24,8 +24,10 @@
 #include "tables/accounts/places.names.h"
 #include "tables/common/names.cls.h"
 #include "tables/common/party.names.h"
+#include "tables/exchange/exports.h"
 #include "tables/kit/attached.h"
 #include "tables/kit/byname.h"
+#include "tables/kit/declare.h"
 #include "tables/kit/docnumbers.h"
 #include "tables/kit/oldstructure.h"
 #include "tables/kit/selftable.h"
@@ -42,60 +44,64 @@ using rt::Value;
 
 namespace INVHDRSERVER_decl {
 
-// {symbol, stored name after the family's prefix, field spec, caption}.
-struct Row {
-    const char* symbol;
-    const char* suffix;
-    core::SpecDecl spec;
-    const char* caption;
+// The sale-invoice headers' columns by the names the class reads them by.
+// A family's file stores each under its own prefix in place of the SI: SI
+// itself, CM for the cash memo.
+constexpr core::FieldDecl kFields[] = {
+    {"SILOCCODE", &fsc::CHARACTER2, "Location"},
+    {"SISERIES", &fsc::CHARACTER1, "Series"},
+    {"SINO", &fsc::NUMERIC6, "Invoice No."},
+    {"SIDATE", &dbfsc::DATEFS, "Invoice Date"},
+    {"SICASHCR", &fsc::CHARACTER1, "Cash/Credit Bill"},
+    {"SIORDERNO", &fsc::CHARACTER10, "Order No."},
+    {"SIORDATE", &dbfsc::DATEFS, "Order Date"},
+    {"SIORDRCPTD", &dbfsc::DATEFS, "Order Rcpt. Date"},
+    {"SIBANK", &fsc::CHARACTER30, "Bank Name"},
+    {"SIDRAFTNO", &fsc::CHARACTER10, "Draft No."},
+    {"SIDRAFTDAT", &dbfsc::DATEFS, "Draft Date"},
+    {"SITRANS", &fsc::CHARACTER30, "Transport"},
+    {"SIMTRNO", &fsc::CHARACTER20, "LR No."},
+    {"SIMTRDATE", &dbfsc::DATEFS, "LR Date"},
+    {"SISTOCKIST", &fsc::CHARACTER7, "Customer Code"},
+    {"SICASES", &fsc::NUMERIC5, "Cases"},
+    {"SILOOSECS", &fsc::NUMERIC3, "Loose Cases"},
+    {"SINETAMT", &fsc::NUMERIC12_2, "Net Amount"},
+    {"SIFREIGHT", &fsc::NUMERIC10_2, "Freight"},
+    {"SIOCTROI", &fsc::NUMERIC8_2, "Octroi"},
+    {"SIDISCOUNT", &fsc::NUMERIC8_4, "Discount"},
+    {"SIDISC1", &fsc::NUMERIC6_2, "Discount 1"},
+    {"SIDISC2", &fsc::NUMERIC5_2, "Discount 2"},
+    {"SIDUEDATE", &dbfsc::DATEFS, "Due Date"},
+    {"SITXSEQNO", &fsc::CHARACTER7, "Tax Type"},
+    {"SIOTHADJ", &fsc::NUMERIC10_2, "Other Adjustment"},
+    {"SISPCODE", &fsc::CHARACTER5, "Sales Person Code"},
+    {"SIPERMITNO", &fsc::CHARACTER20, "Permit No."},
+    {"SICASHAMT", &fsc::NUMERIC12_2, "Cash Amount"},
+    {"SIDISCTPR", &fsc::NUMERIC7_4, "Discount"},
+    {"SICASHDT", &dbfsc::DATEFS, "Cash Date"},
+    {"SICDISCRT", &fsc::NUMERIC6_2, "Cash Discount"},
+    {"SICDISCON", &fsc::NUMERIC12_2, "Cash Disc. On"},
+    {"SIURCODE", &fsc::CHARACTER5, "User Code"},
+    {"SITIME", &fsc::CHARACTER5, "Time"},
+    {"SIPRINTED", &fsc::LOGICALFS, "Printed"},
+    {"SIDDNO", &fsc::CHARACTER10, "D.D.No."},
+    {"SIDDDT", &dbfsc::DATEFS, "D.D.Dt."},
+    {"SIDDBANK", &fsc::CHARACTER30, "D.D.Bank Name"},
+    {"SIPOSTING", &fsc::LOGICALFS, "Posting in A/c"},  // transfers out only
+    {"SICRDRSR", &fsc::CHARACTER1, "CR DR SR"},
+    {"SICRDRNO", &fsc::NUMERIC6, "CR DR NO"},
+    {"SIMODIFYDT", &dbfsc::DATEFS, "Modified Date"},
+    {"SIMODIFYTM", &fsc::CHARACTER8, "Time"},
 };
 
-constexpr Row kFields[] = {
-    {"SILOCCODE", "LOCCODE", &fsc::CHARACTER2, "Location"},
-    {"SISERIES", "SERIES", &fsc::CHARACTER1, "Series"},
-    {"SINO", "NO", &fsc::NUMERIC6, "Invoice No."},
-    {"SIDATE", "DATE", &dbfsc::DATEFS, "Invoice Date"},
-    {"SICASHCR", "CASHCR", &fsc::CHARACTER1, "Cash/Credit Bill"},
-    {"SIORDERNO", "ORDERNO", &fsc::CHARACTER10, "Order No."},
-    {"SIORDATE", "ORDATE", &dbfsc::DATEFS, "Order Date"},
-    {"SIORDRCPTD", "ORDRCPTD", &dbfsc::DATEFS, "Order Rcpt. Date"},
-    {"SIBANK", "BANK", &fsc::CHARACTER30, "Bank Name"},
-    {"SIDRAFTNO", "DRAFTNO", &fsc::CHARACTER10, "Draft No."},
-    {"SIDRAFTDAT", "DRAFTDAT", &dbfsc::DATEFS, "Draft Date"},
-    {"SITRANS", "TRANS", &fsc::CHARACTER30, "Transport"},
-    {"SIMTRNO", "MTRNO", &fsc::CHARACTER20, "LR No."},
-    {"SIMTRDATE", "MTRDATE", &dbfsc::DATEFS, "LR Date"},
-    {"SISTOCKIST", "STOCKIST", &fsc::CHARACTER7, "Customer Code"},
-    {"SICASES", "CASES", &fsc::NUMERIC5, "Cases"},
-    {"SILOOSECS", "LOOSECS", &fsc::NUMERIC3, "Loose Cases"},
-    {"SINETAMT", "NETAMT", &fsc::NUMERIC12_2, "Net Amount"},
-    {"SIFREIGHT", "FREIGHT", &fsc::NUMERIC10_2, "Freight"},
-    {"SIOCTROI", "OCTROI", &fsc::NUMERIC8_2, "Octroi"},
-    {"SIDISCOUNT", "DISCOUNT", &fsc::NUMERIC8_4, "Discount"},
-    {"SIDISC1", "DISC1", &fsc::NUMERIC6_2, "Discount 1"},
-    {"SIDISC2", "DISC2", &fsc::NUMERIC5_2, "Discount 2"},
-    {"SIDUEDATE", "DUEDATE", &dbfsc::DATEFS, "Due Date"},
-    {"SITXSEQNO", "TXSEQNO", &fsc::CHARACTER7, "Tax Type"},
-    {"SIOTHADJ", "OTHADJ", &fsc::NUMERIC10_2, "Other Adjustment"},
-    {"SISPCODE", "SPCODE", &fsc::CHARACTER5, "Sales Person Code"},
-    {"SIPERMITNO", "PERMITNO", &fsc::CHARACTER20, "Permit No."},
-    {"SICASHAMT", "CASHAMT", &fsc::NUMERIC12_2, "Cash Amount"},
-    {"SIDISCTPR", "DISCTPR", &fsc::NUMERIC7_4, "Discount"},
-    {"SICASHDT", "CASHDT", &dbfsc::DATEFS, "Cash Date"},
-    {"SICDISCRT", "CDISCRT", &fsc::NUMERIC6_2, "Cash Discount"},
-    {"SICDISCON", "CDISCON", &fsc::NUMERIC12_2, "Cash Disc. On"},
-    {"SIURCODE", "URCODE", &fsc::CHARACTER5, "User Code"},
-    {"SITIME", "TIME", &fsc::CHARACTER5, "Time"},
-    {"SIPRINTED", "PRINTED", &fsc::LOGICALFS, "Printed"},
-    {"SIDDNO", "DDNO", &fsc::CHARACTER10, "D.D.No."},
-    {"SIDDDT", "DDDT", &dbfsc::DATEFS, "D.D.Dt."},
-    {"SIDDBANK", "DDBANK", &fsc::CHARACTER30, "D.D.Bank Name"},
-    {"SIPOSTING", "POSTING", &fsc::LOGICALFS, "Posting in A/c"},  // transfers out only
-    {"SICRDRSR", "CRDRSR", &fsc::CHARACTER1, "CR DR SR"},
-    {"SICRDRNO", "CRDRNO", &fsc::NUMERIC6, "CR DR NO"},
-    {"SIMODIFYDT", "MODIFYDT", &dbfsc::DATEFS, "Modified Date"},
-    {"SIMODIFYTM", "MODIFYTM", &fsc::CHARACTER8, "Time"},
-};
+// The stored name of a column under a family's prefix.
+constexpr std::string_view suffix(const core::FieldDecl& f) { return std::string_view(f.symbol).substr(2); }
+constexpr bool named_by_the_layout() {
+    for (const core::FieldDecl& f : kFields)
+        if (std::string_view(f.symbol).substr(0, 2) != "SI" || std::string_view(f.stored) != f.symbol) return false;
+    return true;
+}
+static_assert(named_by_the_layout());
 
 }  // namespace INVHDRSERVER_decl
 
@@ -135,6 +141,49 @@ constexpr core::TableDecl kTable{{}, kIndexes};
 
 }  // namespace TOHDR_decl
 
+// The export copies of the sale-invoice headers: the distributor and third
+// kinds' (SIEXPORT, S2EXPORT) have the columns of their working tables,
+// without the transfers' posting flag; the transfer-out kind's (TOEXPORT)
+// all of them. Each keeps its tags in an index file of its own.
+namespace SIEXPORT_decl {
+
+constexpr auto kFields = core::fields_without(INVHDRSERVER_decl::kFields, "SIPOSTING");
+constexpr core::TagDecl kTags[] = {
+    {"SI_NO", "SISERIES+PadL(SINO,6,'0')", "", core::kKeyBlock},
+    {"SI_ST", "SISTOCKIST+DTOS(SIDATE)", "", core::kKeyBlock},
+    {"SI_DT", "DTOS(SIDATE)+SISERIES+STR(SINO,6)", "", core::kKeyBlock},
+};
+constexpr core::IndexDecl kIndexes[] = {{"SIHDREX.CDX", kTags}};
+constexpr core::TableDecl kTable{kFields, kIndexes};
+
+}  // namespace SIEXPORT_decl
+
+namespace S2EXPORT_decl {
+
+constexpr core::TagDecl kTags[] = {
+    {"S2_NO", "SISERIES+PadL(SINO,6,'0')", "", core::kKeyBlock},
+    {"S2_ST", "SISTOCKIST+DTOS(SIDATE)", "", core::kKeyBlock},
+    {"S2_DT", "DTOS(SIDATE)+SISERIES+STR(SINO,6)", "", core::kKeyBlock},
+};
+constexpr core::IndexDecl kIndexes[] = {{"SI2HDREX.CDX", kTags}};
+constexpr core::TableDecl kTable{SIEXPORT_decl::kFields, kIndexes};
+
+}  // namespace S2EXPORT_decl
+
+namespace TOEXPORT_decl {
+
+constexpr core::TagDecl kTags[] = {
+    {"TO_NO", "SISERIES+PadL(SINO,6,'0')", "", core::kKeyBlock},
+    {"TO_ST", "SISTOCKIST+DTOS(SIDATE)", "", core::kKeyBlock},
+    {"TO_DT", "DTOS(SIDATE)+SISERIES+STR(SINO,6)", "", core::kKeyBlock},
+};
+// The file the transfer-out layout declares is the header table's own
+// name; its tags go into TOEXPORT.CDX all the same.
+constexpr core::IndexDecl kIndexes[] = {{"TOHDR.CDX", kTags}};
+constexpr core::TableDecl kTable{INVHDRSERVER_decl::kFields, kIndexes};
+
+}  // namespace TOEXPORT_decl
+
 namespace CMHDR_decl {
 
 // The cash memo's columns as its file stores them: the shared layout's
@@ -166,11 +215,11 @@ constexpr core::TableDecl kTable{{}, kIndexes};
 // The stored names above are the layout's, with the cash memo's prefix.
 constexpr bool follows_the_layout() {
     size_t k = 0;
-    for (const INVHDRSERVER_decl::Row& r : INVHDRSERVER_decl::kFields) {
+    for (const core::FieldDecl& r : INVHDRSERVER_decl::kFields) {
         if (std::string_view(r.symbol) == "SIPOSTING") continue;
         if (k == std::size(kFields)) return false;
         const std::string_view name = kFields[k++].name;
-        if (name.substr(0, 2) != "CM" || name.substr(2) != r.suffix) return false;
+        if (name.substr(0, 2) != "CM" || name.substr(2) != INVHDRSERVER_decl::suffix(r)) return false;
     }
     return k == std::size(kFields);
 }
@@ -268,10 +317,10 @@ int two_digits(const std::string& text, size_t pos) {
 rt::Array INVHDRSERVER::FIELDDESC() {
     const std::string prefix = INVSR == "C" ? "CM" : "SI";
     rt::Array out;
-    for (const INVHDRSERVER_decl::Row& r : INVHDRSERVER_decl::kFields) {
+    for (const core::FieldDecl& r : INVHDRSERVER_decl::kFields) {
         if (std::string_view(r.symbol) == "SIPOSTING" && INVSR != "O") continue;
-        out.add(Value(rt::Array{Value(rt::Symbol(r.symbol)), Value(prefix + r.suffix), core::make_field_spec(r.spec),
-                                Value(r.caption)}));
+        out.add(Value(rt::Array{Value(rt::Symbol(r.symbol)), Value(prefix + std::string(INVHDRSERVER_decl::suffix(r))),
+                                core::make_field_spec(r.spec), Value(r.caption)}));
     }
     return out;
 }
@@ -555,6 +604,27 @@ const rt::Class& SI2HDR::static_class() {
 
 const rt::Class& TOHDR::static_class() {
     static const rt::Class& c = core::table_class<TOHDR>("TOHDR", INVHDRSERVER::static_class(), TOHDR_decl::kTable)
+                                    .declared()
+                                    .build();
+    return c;
+}
+
+const rt::Class& SIEXPORT::static_class() {
+    static const rt::Class& c = tables::dbf_table_class<SIEXPORT>("SIEXPORT", SIEXPORT_decl::kTable)
+                                    .declared()
+                                    .build();
+    return c;
+}
+
+const rt::Class& S2EXPORT::static_class() {
+    static const rt::Class& c = tables::dbf_table_class<S2EXPORT>("S2EXPORT", S2EXPORT_decl::kTable)
+                                    .declared()
+                                    .build();
+    return c;
+}
+
+const rt::Class& TOEXPORT::static_class() {
+    static const rt::Class& c = tables::dbf_table_class<TOEXPORT>("TOEXPORT", TOEXPORT_decl::kTable)
                                     .declared()
                                     .build();
     return c;
