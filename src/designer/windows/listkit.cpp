@@ -1,12 +1,18 @@
 #include "designer/windows/listkit.h"
 
+#include "core/context.h"
 #include "core/dbfserver.h"
+#include "core/globaltable.names.h"
 #include "core/order.h"
+#include "designer/lists.h"
 #include "designer/windows/names.fn.h"
+#include "designer/windows/query/formkit.h"
 #include "platform/dbf/messages.h"
+#include "platform/gui/event.h"
 #include "platform/gui/messages.h"
 #include "platform/runtime/functions.h"
 #include "ui/formdecl.h"
+#include "ui/framework/form.h"
 #include "ui/grid/browser.h"
 #include "ui/window/table.h"
 #include "util/context.h"
@@ -50,6 +56,54 @@ void drop_details(std::initializer_list<Value*> windows, const Value& shown) {
         const bool same = w->is_object() && shown.is_object() && w->object_value() == shown.object_value();
         if (w->is_object() && !same) rt::send(*w, gui::msg::DESTROY());
         *w = Value();
+    }
+}
+
+bool registry_add(ui::TBFORM& form, const char* key, const Value& append, const Value& code, const Value& control) {
+    if (!GOGLOBALTABLE.is_object()) return true;
+    return rt::is_true(rt::send(GOGLOBALTABLE, names::GLOBALTABLE::Msg::ADDREC(),
+                                {Value(form.MACHINEID), append, Value(key), code, control}));
+}
+
+Value registry_drop(ui::TBFORM& form, const char* key, const std::string& code, const Value& control) {
+    if (!GOGLOBALTABLE.is_object()) return Value(true);
+    return rt::send(GOGLOBALTABLE, names::GLOBALTABLE::Msg::DELREC(),
+                    {Value(form.MACHINEID), Value(form.LAPPENDMODE), Value(key), Value(code), control, Value("T")});
+}
+
+void change_grid(ui::TBFORM& form, const DetailGrids& grids, const Value& which, bool& on_files, Value& files_window,
+                 Value& columns_window) {
+    const bool to_files = rt::string_or_empty(which) == "I";
+    if (to_files == on_files) return;
+    Value& left = on_files ? files_window : columns_window;
+    if (left.is_nil() && form.TBDETAILWINDOW.is_object()) left = form.TBDETAILWINDOW;
+    on_files = to_files;
+    form.TBDETAILBROWSER = queryforms::ctl(form, to_files ? grids.files : grids.columns);
+    form.TBDETAILWINDOW = to_files ? files_window : columns_window;
+    form.TBDETAILWINDOWSYM = Value(to_files ? grids.files_form : grids.columns_form);
+}
+
+const char* focused_grid(ui::TBFORM& form, const DetailGrids& grids, gui::EVENT* e) {
+    auto* fe = dynamic_cast<gui::CONTROLFOCUSCHANGEEVENT*>(e);
+    if (!fe || !fe->gotfocus) return nullptr;
+    if (queryforms::same(fe->control, queryforms::ctl(form, grids.files))) return "I";
+    if (queryforms::same(fe->control, queryforms::ctl(form, grids.columns))) return "E";
+    return nullptr;
+}
+
+int32_t detail_rows(ui::TBFORM& form, const DetailGrids& grids, bool on_files) {
+    return row_count(
+        dynamic_cast<DBFSERVER*>(queryforms::grid_server(form, on_files ? grids.files : grids.columns).object_value()));
+}
+
+void add_fields(rt::Array& names, rt::Array& details, const std::string& table) {
+    for (const designer::FieldInfo& f : designer::field_list(table)) {
+        bool known = false;
+        for (const Value& v : names) known |= rt::string_or_empty(v) == f.qualified;
+        if (known) continue;
+        names.add(Value(f.qualified));
+        details.add(
+            Value(rt::Array{Value(f.qualified), Value(f.name), Value(f.type), Value(f.width), Value(f.decimals)}));
     }
 }
 

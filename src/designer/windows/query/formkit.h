@@ -1,5 +1,6 @@
 // The designers' forms reach their controls by their members' symbols and
-// their servers' fields by the fields' symbols.
+// their servers' fields by the fields' symbols; the two designers' column
+// forms show and check a column alike.
 #pragma once
 
 #include <string>
@@ -8,6 +9,7 @@
 #include "platform/gui/messages.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/object.h"
+#include "platform/runtime/strfuncs.h"
 #include "ui/windecl.h"
 
 namespace queryforms {
@@ -57,6 +59,33 @@ bool take_field_detail(F& w, const rt::Array& details, const std::string& chosen
         return true;
     }
     return false;
+}
+// A column form's controls for its column's kind: a script column ("C")
+// has no field name and its script button on, a field column the other way
+// round (its master's column script let go of). F is the fields detail form,
+// whose master() is its designer form.
+template <class F>
+void show_column_kind(F& w) {
+    if (rt::string_or_empty(get(w, F::Ctl::ODCTYPE())) == "C") {
+        put(w, F::Ctl::ODCFIELDNAME(), rt::Value(std::string(10, ' ')));
+        enable(w, F::Ctl::ODCFIELDNAME(), false);
+        enable(w, F::Ctl::OCCPBCODEBLOCK(), true);
+    } else {
+        if (auto* m = w.master()) m->COLUMNBLOCK.clear();
+        enable(w, F::Ctl::ODCFIELDNAME(), true);
+        enable(w, F::Ctl::OCCPBCODEBLOCK(), false);
+    }
+}
+// A column form's check of its row: "Blank Field" (the field name edit
+// focused) for a column with neither a field nor a script, "" otherwise.
+template <class F>
+rt::Value column_check(F& w) {
+    if (rt::alltrim(rt::string_or_empty(get(w, F::Ctl::ODCFIELDNAME()))).empty() &&
+        rt::alltrim(w.master()->COLUMNBLOCK).empty()) {
+        focus(w, F::Ctl::ODCFIELDNAME());
+        return rt::Value("Blank Field");
+    }
+    return rt::Value("");
 }
 // Both are objects, and the same one.
 inline bool same(const rt::Value& a, const rt::Value& b) {

@@ -246,9 +246,12 @@ bool PARAMDETAILWIN::TBSLEVALID_FILENAME() {
     return true;
 }
 
-void PARAMDETAILWIN::INDEXLIST() { AFIELDS = paramkit::index_list(*this, LISTEDFILE); }
+bool PARAMDETAILWIN::INDEXLIST() {
+    AFIELDS = paramkit::index_list(*this, LISTEDFILE);
+    return true;
+}
 
-void PARAMDETAILWIN::HIDESHOWCONTROL() {
+bool PARAMDETAILWIN::HIDESHOWCONTROL() {
     const std::string type = rt::alltrim(rt::string_or_empty(get(*this, ::names::PARAMDETAILWIN::Ctl::ODCVARTYPE())));
     // Every field's place as the layout made it (pixels), taken once.
     places_.take(*this, PARAMDETAILWIN_decl::kControls);
@@ -305,7 +308,7 @@ void PARAMDETAILWIN::HIDESHOWCONTROL() {
             place(::names::PARAMDETAILWIN::Ctl::ODCUEXTRA(), wide);
             place(::names::PARAMDETAILWIN::Ctl::ODCTXTEXTRA(), over(::names::PARAMDETAILWIN::Ctl::ODCTXTEXTRA(), wide));
         }
-        return;
+        return true;
     }
     for (const rt::Symbol& m : {::names::PARAMDETAILWIN::Ctl::ODCUEXTRA(), ::names::PARAMDETAILWIN::Ctl::ODCACTCLASS(),
                                 ::names::PARAMDETAILWIN::Ctl::ODCRETVAL()})
@@ -335,6 +338,7 @@ void PARAMDETAILWIN::HIDESHOWCONTROL() {
     place(::names::PARAMDETAILWIN::Ctl::ODCTXTEXTRA(), over(::names::PARAMDETAILWIN::Ctl::ODCTXTEXTRA(), display));
     place(::names::PARAMDETAILWIN::Ctl::ODCTXTRETURNFIELD(),
           over(::names::PARAMDETAILWIN::Ctl::ODCTXTRETURNFIELD(), ret));
+    return true;
 }
 
 const rt::Class& QRYPARAMBROWSER::static_class() {
@@ -350,16 +354,7 @@ const rt::Class& QRYPARAMBROWSER::static_class() {
 const rt::Class& PARAMDETAILWIN::static_class() {
     using T = PARAMDETAILWIN;
     static const rt::Class& c =
-        ui::window_class<T>("PARAMDETAILWIN", ui::TBFORM::static_class(), PARAMDETAILWIN_decl::kWindow)
-            .declared()
-            .method("HIDESHOWCONTROL", ui::Method<T>([](T& w, rt::Args) {
-                        w.HIDESHOWCONTROL();
-                        return Value(true);
-                    }))
-            .method("INDEXLIST", ui::Method<T>([](T& w, rt::Args) {
-                        w.INDEXLIST();
-                        return Value(true);
-                    }))
+        ui::window_class<T>("PARAMDETAILWIN", ui::TBFORM::static_class(), PARAMDETAILWIN_decl::kWindow).declared()
             .build();
     return c;
 }

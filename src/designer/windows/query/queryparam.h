@@ -30,7 +30,7 @@ public:
 class PARAMDETAILWIN : public ui::TBFORM {
     RT_CLASS(PARAMDETAILWIN)
     RT_IVAR(AFIELDS, AFIELDSPC, ASYMCLASS)
-    RT_METHOD(TBSLEVALID_FILENAME)
+    RT_METHOD(TBSLEVALID_FILENAME, HIDESHOWCONTROL, INDEXLIST)
 public:
     rt::Array AFIELDS;
     // The file the index-order and field lists were filled for.
@@ -46,8 +46,8 @@ public:
     rt::Value TBUPDATE(rt::Args a) override;
     rt::Value LISTBOXSELECT(gui::EVENT* e) override;
     bool TBSLEVALID_FILENAME();
-    void HIDESHOWCONTROL();
-    void INDEXLIST();
+    bool HIDESHOWCONTROL();
+    bool INDEXLIST();
 
     QRYPARAMBROWSER* list();
 

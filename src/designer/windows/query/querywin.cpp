@@ -6,7 +6,6 @@
 #include "core/context.h"
 #include "core/dbfserver.h"
 #include "core/dbfserver.names.h"
-#include "core/globaltable.names.h"
 #include "core/names.cls.h"
 #include "core/tableof.h"
 #include "designer/lists.h"
@@ -190,11 +189,14 @@ using namespace queryforms;
 double num(const Value& v) { return v.is_number() ? v.number_value() : 0; }
 std::string three(double n) { return rt::padl(std::to_string(static_cast<long>(n)), 3, '0'); }
 
-// The machine registry of the program, NIL when the program has none open.
-bool registry_add(ui::TBFORM& f, const Value& append, const Value& code, const Value& control) {
-    if (!GOGLOBALTABLE.is_object()) return true;
-    return rt::is_true(rt::send(GOGLOBALTABLE, names::GLOBALTABLE::Msg::ADDREC(),
-                                {Value(f.MACHINEID), append, Value("QRYCD"), code, control}));
+// The key the form holds its code under in the program's registry.
+constexpr const char* kQueryKey = "QRYCD";
+
+// The form's two grids.
+listkit::DetailGrids query_grids() {
+    return {::names::QUERYWIN::Ctl::ODCQRYFILESBROWSER(), ::names::QUERYWIN::Ctl::ODCQRYFIELDSBROWSER(),
+            ::names::designer_windows_query::cls::QRYFILESDETAILWINDOW(),
+            ::names::designer_windows_query::cls::QRYFIELDSDETAILWINDOW()};
 }
 
 }  // namespace querywin_cpp
@@ -285,30 +287,12 @@ Value QUERYWIN::TBFORMAT(rt::Args a) {
 }
 
 bool QUERYWIN::CHANGEBROWSER(const Value& which) {
-    if (rt::string_or_empty(which) == "I") {
-        if (ISFILEBROWSER) return true;
-        if (ODCFIELDWINDOW.is_nil() && TBDETAILWINDOW.is_object()) ODCFIELDWINDOW = TBDETAILWINDOW;
-        ISFILEBROWSER = true;
-        TBDETAILBROWSER = ctl(*this, ::names::QUERYWIN::Ctl::ODCQRYFILESBROWSER());
-        TBDETAILWINDOW = ODCFILEWINDOW;
-        TBDETAILWINDOWSYM = Value(::names::designer_windows_query::cls::QRYFILESDETAILWINDOW());
-    } else if (ISFILEBROWSER) {
-        if (ODCFILEWINDOW.is_nil() && TBDETAILWINDOW.is_object()) ODCFILEWINDOW = TBDETAILWINDOW;
-        ISFILEBROWSER = false;
-        TBDETAILBROWSER = ctl(*this, ::names::QUERYWIN::Ctl::ODCQRYFIELDSBROWSER());
-        TBDETAILWINDOW = ODCFIELDWINDOW;
-        TBDETAILWINDOWSYM = Value(::names::designer_windows_query::cls::QRYFIELDSDETAILWINDOW());
-    }
+    listkit::change_grid(*this, query_grids(), which, ISFILEBROWSER, ODCFILEWINDOW, ODCFIELDWINDOW);
     return true;
 }
 
 Value QUERYWIN::CONTROLFOCUSCHANGE(gui::EVENT* e) {
-    if (auto* fe = dynamic_cast<gui::CONTROLFOCUSCHANGEEVENT*>(e); fe && fe->gotfocus) {
-        if (same(fe->control, ctl(*this, ::names::QUERYWIN::Ctl::ODCQRYFILESBROWSER())))
-            CHANGEBROWSER(Value("I"));
-        else if (same(fe->control, ctl(*this, ::names::QUERYWIN::Ctl::ODCQRYFIELDSBROWSER())))
-            CHANGEBROWSER(Value("E"));
-    }
+    if (const char* grid = listkit::focused_grid(*this, query_grids(), e)) CHANGEBROWSER(Value(grid));
     return ui::TBFORM::CONTROLFOCUSCHANGE(e);
 }
 
@@ -328,16 +312,7 @@ Value QUERYWIN::TBINIT(rt::Args a) {
     return ui::TBFORM::TBINIT(a);
 }
 
-void QUERYWIN::add_fields(const std::string& table) {
-    for (const designer::FieldInfo& f : designer::field_list(table)) {
-        bool known = false;
-        for (const Value& v : AFIELDS) known |= rt::string_or_empty(v) == f.qualified;
-        if (known) continue;
-        AFIELDS.add(Value(f.qualified));
-        FIELDSDETAIL.add(
-            Value(rt::Array{Value(f.qualified), Value(f.name), Value(f.type), Value(f.width), Value(f.decimals)}));
-    }
-}
+void QUERYWIN::add_fields(const std::string& table) { listkit::add_fields(AFIELDS, FIELDSDETAIL, table); }
 
 Value QUERYWIN::TBREAD(rt::Args a) {
     const Value s = server_value();
@@ -440,28 +415,20 @@ Value QUERYWIN::TBSETFOCUS(rt::Args) {
     return Value(true);
 }
 
-int32_t QUERYWIN::DETAILCOUNT_() {
-    auto* s = dynamic_cast<DBFSERVER*>(grid_server(*this, ISFILEBROWSER ? ::names::QUERYWIN::Ctl::ODCQRYFILESBROWSER()
-                                                                        : ::names::QUERYWIN::Ctl::ODCQRYFIELDSBROWSER())
-                                           .object_value());
-    return listkit::row_count(s);
-}
+int32_t QUERYWIN::DETAILCOUNT_() { return listkit::detail_rows(*this, query_grids(), ISFILEBROWSER); }
 
 Value QUERYWIN::TBFORMLOAD(rt::Args) {
     if (LAPPENDMODE) return Value(true);
-    return Value(registry_add(*this, Value(false), Value(code()), ctl(*this, ::names::QUERYWIN::Ctl::ODCQRYCODE())));
+    return Value(listkit::registry_add(*this, kQueryKey, Value(false), Value(code()),
+                                       ctl(*this, ::names::QUERYWIN::Ctl::ODCQRYCODE())));
 }
 
 bool QUERYWIN::TBVALID_QRYCODE(const Value& value, const Value& control) {
     if (!UNIQUECHECKNEW(value, control, server_value(), names::QRYMAST::Tag::Qry_CD(), Value(true))) return false;
-    return registry_add(*this, Value(LAPPENDMODE), value, control);
+    return listkit::registry_add(*this, kQueryKey, Value(LAPPENDMODE), value, control);
 }
 
-Value QUERYWIN::TBFORMUNLOAD(rt::Args a) {
-    if (!GOGLOBALTABLE.is_object()) return Value(true);
-    return rt::send(GOGLOBALTABLE, names::GLOBALTABLE::Msg::DELREC(),
-                    {Value(MACHINEID), Value(LAPPENDMODE), Value("QRYCD"), Value(code()), a[0], Value("T")});
-}
+Value QUERYWIN::TBFORMUNLOAD(rt::Args a) { return listkit::registry_drop(*this, kQueryKey, code(), a[0]); }
 
 void QUERYWIN::CHECKVARIABLE(const Value& name) {
     const std::string n = rt::string_or_empty(name);
@@ -571,10 +538,11 @@ bool QRYFILESDETAILWINDOW::TBSLEVALID_FILENAME() {
     return true;
 }
 
-void QRYFILESDETAILWINDOW::ENDISCONTROL() {
+bool QRYFILESDETAILWINDOW::ENDISCONTROL() {
     const bool related = num(get(*this, ::names::QRYFILESDETAILWINDOW::Ctl::ODCFILELEVEL())) > 1;
     enable(*this, ::names::QRYFILESDETAILWINDOW::Ctl::ODCRELATEDFILE(), related);
     enable(*this, ::names::QRYFILESDETAILWINDOW::Ctl::ODCRELATIONSTRING(), related);
+    return true;
 }
 
 Value QRYFILESDETAILWINDOW::EDITFOCUSCHANGE(gui::EVENT* e) {
@@ -719,19 +687,12 @@ Value QRYFIELDSDETAILWINDOW::TBREAD(rt::Args a) {
     return ui::TBFORM::TBREAD(a);
 }
 
-void QRYFIELDSDETAILWINDOW::ENABLEDISABLECONTROL() {
-    if (rt::string_or_empty(get(*this, ::names::QRYFIELDSDETAILWINDOW::Ctl::ODCTYPE())) == "C") {
-        put(*this, ::names::QRYFIELDSDETAILWINDOW::Ctl::ODCFIELDNAME(), Value(std::string(10, ' ')));
-        enable(*this, ::names::QRYFIELDSDETAILWINDOW::Ctl::ODCFIELDNAME(), false);
-        enable(*this, ::names::QRYFIELDSDETAILWINDOW::Ctl::OCCPBCODEBLOCK(), true);
-    } else {
-        if (QUERYWIN* m = master()) m->COLUMNBLOCK.clear();
-        enable(*this, ::names::QRYFIELDSDETAILWINDOW::Ctl::ODCFIELDNAME(), true);
-        enable(*this, ::names::QRYFIELDSDETAILWINDOW::Ctl::OCCPBCODEBLOCK(), false);
-    }
+bool QRYFIELDSDETAILWINDOW::ENABLEDISABLECONTROL() {
+    show_column_kind(*this);
+    return true;
 }
 
-void QRYFIELDSDETAILWINDOW::ENDISCONTROL() {
+bool QRYFIELDSDETAILWINDOW::ENDISCONTROL() {
     const std::string t = rt::string_or_empty(get(*this, ::names::QRYFIELDSDETAILWINDOW::Ctl::ODCFIELDTYPE()));
     if (t == "C") {
         put(*this, ::names::QRYFIELDSDETAILWINDOW::Ctl::ODCDECIMALS(), Value(0));
@@ -746,6 +707,7 @@ void QRYFIELDSDETAILWINDOW::ENDISCONTROL() {
         enable(*this, ::names::QRYFIELDSDETAILWINDOW::Ctl::ODCWIDTH(), true);
         enable(*this, ::names::QRYFIELDSDETAILWINDOW::Ctl::ODCDECIMALS(), true);
     }
+    return true;
 }
 
 Value QRYFIELDSDETAILWINDOW::LISTBOXSELECT(gui::EVENT* e) {
@@ -767,14 +729,7 @@ Value QRYFIELDSDETAILWINDOW::LISTBOXSELECT(gui::EVENT* e) {
 
 Value QRYFIELDSDETAILWINDOW::PBCODEBLOCK() { return master()->INFOWINDOWSHOW(Value("C")); }
 
-Value QRYFIELDSDETAILWINDOW::TBVALIDATERECORD(rt::Args) {
-    if (rt::alltrim(rt::string_or_empty(get(*this, ::names::QRYFIELDSDETAILWINDOW::Ctl::ODCFIELDNAME()))).empty() &&
-        rt::alltrim(master()->COLUMNBLOCK).empty()) {
-        focus(*this, ::names::QRYFIELDSDETAILWINDOW::Ctl::ODCFIELDNAME());
-        return Value("Blank Field");
-    }
-    return Value("");
-}
+Value QRYFIELDSDETAILWINDOW::TBVALIDATERECORD(rt::Args) { return column_check(*this); }
 
 Value QRYFIELDSDETAILWINDOW::TBUPDATE(rt::Args a) {
     QUERYWIN* m = master();
@@ -837,7 +792,7 @@ const rt::Class& QUERYWIN::static_class() {
                         return v;
                     }))
             .access("TBDETAILWINDOWATTOP", ui::Getter<T>([](T&) { return Value(true); }))
-            .access("GLOBALQRYCD", ui::Getter<T>([](T&) { return Value("QRYCD"); }))
+            .access("GLOBALQRYCD", ui::Getter<T>([](T&) { return Value(querywin_cpp::kQueryKey); }))
             .method("CHECKVARIABLE", ui::Method<T>([](T& w, rt::Args a) {
                         w.CHECKVARIABLE(a[0]);
                         return Value();
@@ -851,10 +806,6 @@ const rt::Class& QRYFILESDETAILWINDOW::static_class() {
     static const rt::Class& c =
         ui::window_class<T>("QRYFILESDETAILWINDOW", ui::TBFORM::static_class(), QRYFILESDETAILWINDOW_decl::kWindow)
             .declared()
-            .method("ENDISCONTROL", ui::Method<T>([](T& w, rt::Args) {
-                        w.ENDISCONTROL();
-                        return Value(true);
-                    }))
             .build();
     return c;
 }
@@ -864,14 +815,6 @@ const rt::Class& QRYFIELDSDETAILWINDOW::static_class() {
     static const rt::Class& c =
         ui::window_class<T>("QRYFIELDSDETAILWINDOW", ui::TBFORM::static_class(), QRYFIELDSDETAILWINDOW_decl::kWindow)
             .declared()
-            .method("ENABLEDISABLECONTROL", ui::Method<T>([](T& w, rt::Args) {
-                        w.ENABLEDISABLECONTROL();
-                        return Value(true);
-                    }))
-            .method("ENDISCONTROL", ui::Method<T>([](T& w, rt::Args) {
-                        w.ENDISCONTROL();
-                        return Value(true);
-                    }))
             .build();
     return c;
 }

@@ -73,7 +73,7 @@ public:
 class QRYFILESDETAILWINDOW : public ui::TBFORM {
     RT_CLASS(QRYFILESDETAILWINDOW)
     RT_IVAR(PLEVEL)
-    RT_METHOD(TBDEL_, INDEXLIST, TBSLEVALID_FILENAME, TBVALID_FILELEVEL)
+    RT_METHOD(TBDEL_, INDEXLIST, TBSLEVALID_FILENAME, TBVALID_FILELEVEL, ENDISCONTROL)
 public:
     int32_t PLEVEL = 0;
 
@@ -86,7 +86,7 @@ public:
     rt::Value EDITFOCUSCHANGE(gui::EVENT* e) override;
     rt::Value TBDEL_(rt::Args a);
     bool INDEXLIST();
-    void ENDISCONTROL();
+    bool ENDISCONTROL();
     bool TBSLEVALID_FILENAME();
     bool TBVALID_FILELEVEL(const rt::Value& value, const rt::Value& control);
     QUERYWIN* master();
@@ -95,7 +95,7 @@ public:
 class QRYFIELDSDETAILWINDOW : public ui::TBFORM {
     RT_CLASS(QRYFIELDSDETAILWINDOW)
     RT_IVAR(PSNO)
-    RT_METHOD(PBCODEBLOCK)
+    RT_METHOD(PBCODEBLOCK, ENABLEDISABLECONTROL, ENDISCONTROL)
 public:
     int32_t PSNO = 0;
 
@@ -107,8 +107,8 @@ public:
     rt::Value TBUPDATE(rt::Args a) override;
     rt::Value TBDELETE(rt::Args a) override;
     rt::Value LISTBOXSELECT(gui::EVENT* e) override;
-    void ENABLEDISABLECONTROL();
-    void ENDISCONTROL();
+    bool ENABLEDISABLECONTROL();
+    bool ENDISCONTROL();
     rt::Value PBCODEBLOCK();
     QUERYWIN* master();
     void fill_fields();

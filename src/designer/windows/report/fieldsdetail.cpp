@@ -127,19 +127,12 @@ Value FIELDSDETAILWINDOW::POSTINIT(rt::Args a) {
     return r;
 }
 
-void FIELDSDETAILWINDOW::ENABLEDISABLECONTROL() {
-    if (rt::string_or_empty(get(*this, ::names::FIELDSDETAILWINDOW::Ctl::ODCTYPE())) == "C") {
-        put(*this, ::names::FIELDSDETAILWINDOW::Ctl::ODCFIELDNAME(), Value(std::string(10, ' ')));
-        enable(*this, ::names::FIELDSDETAILWINDOW::Ctl::ODCFIELDNAME(), false);
-        enable(*this, ::names::FIELDSDETAILWINDOW::Ctl::OCCPBCODEBLOCK(), true);
-    } else {
-        if (REPORTWINDOW* m = master()) m->COLUMNBLOCK.clear();
-        enable(*this, ::names::FIELDSDETAILWINDOW::Ctl::ODCFIELDNAME(), true);
-        enable(*this, ::names::FIELDSDETAILWINDOW::Ctl::OCCPBCODEBLOCK(), false);
-    }
+bool FIELDSDETAILWINDOW::ENABLEDISABLECONTROL() {
+    show_column_kind(*this);
+    return true;
 }
 
-void FIELDSDETAILWINDOW::ENDISCONTROL() {
+bool FIELDSDETAILWINDOW::ENDISCONTROL() {
     const std::string t = rt::string_or_empty(get(*this, ::names::FIELDSDETAILWINDOW::Ctl::ODCFIELDTYPE()));
     const bool fixed = t == "D" || t == "L";
     if (t == "C" || fixed) {
@@ -150,6 +143,7 @@ void FIELDSDETAILWINDOW::ENDISCONTROL() {
     enable(*this, ::names::FIELDSDETAILWINDOW::Ctl::ODCWIDTH(), !fixed);
     enable(*this, ::names::FIELDSDETAILWINDOW::Ctl::ODCDECIMALS(), !(t == "C" || fixed));
     enable(*this, ::names::FIELDSDETAILWINDOW::Ctl::ODCPRINTTOTAL(), !(t == "C" || fixed));
+    return true;
 }
 
 Value FIELDSDETAILWINDOW::LISTBOXSELECT(gui::EVENT* e) {
@@ -243,14 +237,7 @@ Value FIELDSDETAILWINDOW::TBREAD(rt::Args a) {
 
 Value FIELDSDETAILWINDOW::PBCODEBLOCK() { return master()->INFOWINDOWSHOW(Value("C")); }
 
-Value FIELDSDETAILWINDOW::TBVALIDATERECORD(rt::Args) {
-    if (rt::alltrim(rt::string_or_empty(get(*this, ::names::FIELDSDETAILWINDOW::Ctl::ODCFIELDNAME()))).empty() &&
-        rt::alltrim(master()->COLUMNBLOCK).empty()) {
-        focus(*this, ::names::FIELDSDETAILWINDOW::Ctl::ODCFIELDNAME());
-        return Value("Blank Field");
-    }
-    return Value("");
-}
+Value FIELDSDETAILWINDOW::TBVALIDATERECORD(rt::Args) { return column_check(*this); }
 
 Value FIELDSDETAILWINDOW::TBUPDATE(rt::Args a) {
     REPORTWINDOW* m = master();
@@ -312,14 +299,6 @@ const rt::Class& FIELDSDETAILWINDOW::static_class() {
         ui::window_class<T>("FIELDSDETAILWINDOW", ui::TBFORM::static_class(), FIELDSDETAILWINDOW_decl::kWindow)
             .declared()
             .method("TBDELETEALL", ui::Method<T>([](T&, rt::Args) { return Value(false); }))
-            .method("ENABLEDISABLECONTROL", ui::Method<T>([](T& w, rt::Args) {
-                        w.ENABLEDISABLECONTROL();
-                        return Value(true);
-                    }))
-            .method("ENDISCONTROL", ui::Method<T>([](T& w, rt::Args) {
-                        w.ENDISCONTROL();
-                        return Value(true);
-                    }))
             .build();
     return c;
 }

@@ -12,7 +12,7 @@ class REPORTWINDOW;
 class FIELDSDETAILWINDOW : public ui::TBFORM {
     RT_CLASS(FIELDSDETAILWINDOW)
     RT_IVAR(PSNO)
-    RT_METHOD(PBCODEBLOCK)
+    RT_METHOD(PBCODEBLOCK, ENABLEDISABLECONTROL, ENDISCONTROL)
 public:
     int32_t PSNO = 0;
 
@@ -24,8 +24,8 @@ public:
     rt::Value TBUPDATE(rt::Args a) override;
     rt::Value TBDELETE(rt::Args a) override;
     rt::Value LISTBOXSELECT(gui::EVENT* e) override;
-    void ENABLEDISABLECONTROL();
-    void ENDISCONTROL();
+    bool ENABLEDISABLECONTROL();
+    bool ENDISCONTROL();
     rt::Value PBCODEBLOCK();
     REPORTWINDOW* master();
     void fill_fields();

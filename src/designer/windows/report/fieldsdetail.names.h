@@ -18,6 +18,8 @@ struct FIELDSDETAILWINDOW {
     struct Msg {
         static const ::rt::Symbol& PSNO() { return "PSNO"_sym; }
         static const ::rt::Symbol& PBCODEBLOCK() { return "PBCODEBLOCK"_sym; }
+        static const ::rt::Symbol& ENABLEDISABLECONTROL() { return "ENABLEDISABLECONTROL"_sym; }
+        static const ::rt::Symbol& ENDISCONTROL() { return "ENDISCONTROL"_sym; }
     };
 
     struct Ctl {

@@ -219,9 +219,12 @@ bool PARAMDETAILWINDOW::TBSLEVALID_FILENAME() {
     return true;
 }
 
-void PARAMDETAILWINDOW::INDEXLIST() { AFIELDS = paramkit::index_list(*this, LISTEDFILE, true); }
+bool PARAMDETAILWINDOW::INDEXLIST() {
+    AFIELDS = paramkit::index_list(*this, LISTEDFILE, true);
+    return true;
+}
 
-void PARAMDETAILWINDOW::HIDESHOWCONTROL() {
+bool PARAMDETAILWINDOW::HIDESHOWCONTROL() {
     using paramkit::caption;
     using paramkit::shown;
     places_.take(*this, PARAMDETAILWINDOW_decl::kControls);
@@ -269,7 +272,7 @@ void PARAMDETAILWINDOW::HIDESHOWCONTROL() {
         label_at(::names::PARAMDETAILWINDOW::Ctl::ODCTXTFIELDSPEC(), index, row);
         label_at(::names::PARAMDETAILWINDOW::Ctl::ODCTXTEXTRA(), display, row);
         label_at(::names::PARAMDETAILWINDOW::Ctl::ODCTXTRETURNFIELD(), ret, row);
-        return;
+        return true;
     }
     for (const rt::Symbol& m :
          {::names::PARAMDETAILWINDOW::Ctl::ODCVARNAME(), ::names::PARAMDETAILWINDOW::Ctl::ODCFIELDSPC(),
@@ -298,6 +301,7 @@ void PARAMDETAILWINDOW::HIDESHOWCONTROL() {
     }
     label_at(::names::PARAMDETAILWINDOW::Ctl::ODCTXTEXTRA(), home(::names::PARAMDETAILWINDOW::Ctl::ODCACTCLASS()),
              home(::names::PARAMDETAILWINDOW::Ctl::ODCTXTEXTRA()).y);
+    return true;
 }
 
 // ---- Classes ------------------------------------------------------------------------
@@ -315,16 +319,7 @@ const rt::Class& PARAMBROWSER::static_class() {
 const rt::Class& PARAMDETAILWINDOW::static_class() {
     using T = PARAMDETAILWINDOW;
     static const rt::Class& c =
-        ui::window_class<T>("PARAMDETAILWINDOW", ui::TBFORM::static_class(), PARAMDETAILWINDOW_decl::kWindow)
-            .declared()
-            .method("HIDESHOWCONTROL", ui::Method<T>([](T& w, rt::Args) {
-                        w.HIDESHOWCONTROL();
-                        return Value(true);
-                    }))
-            .method("INDEXLIST", ui::Method<T>([](T& w, rt::Args) {
-                        w.INDEXLIST();
-                        return Value(true);
-                    }))
+        ui::window_class<T>("PARAMDETAILWINDOW", ui::TBFORM::static_class(), PARAMDETAILWINDOW_decl::kWindow).declared()
             .build();
     return c;
 }

@@ -32,7 +32,7 @@ public:
 class PARAMDETAILWINDOW : public ui::TBFORM {
     RT_CLASS(PARAMDETAILWINDOW)
     RT_IVAR(AFIELDS)
-    RT_METHOD(TBSLEVALID_FILENAME)
+    RT_METHOD(TBSLEVALID_FILENAME, HIDESHOWCONTROL, INDEXLIST)
 public:
     rt::Array AFIELDS;
     // The file the index-order and field lists were filled for.
@@ -46,8 +46,8 @@ public:
     rt::Value TBUPDATE(rt::Args a) override;
     rt::Value LISTBOXSELECT(gui::EVENT* e) override;
     bool TBSLEVALID_FILENAME();
-    void HIDESHOWCONTROL();
-    void INDEXLIST();
+    bool HIDESHOWCONTROL();
+    bool INDEXLIST();
 
     PARAMBROWSER* list();
 

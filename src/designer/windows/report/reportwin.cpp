@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "core/context.h"
-#include "core/globaltable.names.h"
 #include "core/names.cls.h"
 #include "core/tableof.h"
 #include "designer/lists.h"
@@ -144,11 +143,12 @@ using namespace queryforms;
 const rt::Symbol& files_grid() { return names::REPORTWINDOW::Ctl::ODCREPFILESBROWSER(); }
 const rt::Symbol& columns_grid() { return names::REPORTWINDOW::Ctl::ODCREPFIELDSBROWSER(); }
 
-// The registry of entries in progress, when the program has one open.
-bool registry_add(ui::TBFORM& f, const Value& append, const Value& code, const Value& control) {
-    if (!GOGLOBALTABLE.is_object()) return true;
-    return rt::is_true(rt::send(GOGLOBALTABLE, names::GLOBALTABLE::Msg::ADDREC(),
-                                {Value(f.MACHINEID), append, Value("REPCD"), code, control}));
+// The key the form holds its report code under in the program's registry.
+constexpr const char* kReportKey = "REPCD";
+
+listkit::DetailGrids report_grids() {
+    return {files_grid(), columns_grid(), ::names::designer_windows_report::cls::FILESDETAILWINDOW(),
+            ::names::designer_windows_report::cls::FIELDSDETAILWINDOW()};
 }
 
 // A filter that keeps the rows of one definition: the stored codes are
@@ -301,30 +301,12 @@ Value REPORTWINDOW::TBFORMAT(rt::Args a) {
 }
 
 bool REPORTWINDOW::CHANGEBROWSER(const Value& which) {
-    if (rt::string_or_empty(which) == "I") {
-        if (ISFILEBROWSER) return true;
-        if (ODCFIELDWINDOW.is_nil() && TBDETAILWINDOW.is_object()) ODCFIELDWINDOW = TBDETAILWINDOW;
-        ISFILEBROWSER = true;
-        TBDETAILBROWSER = ctl(*this, files_grid());
-        TBDETAILWINDOW = ODCFILEWINDOW;
-        TBDETAILWINDOWSYM = Value(::names::designer_windows_report::cls::FILESDETAILWINDOW());
-    } else if (ISFILEBROWSER) {
-        if (ODCFILEWINDOW.is_nil() && TBDETAILWINDOW.is_object()) ODCFILEWINDOW = TBDETAILWINDOW;
-        ISFILEBROWSER = false;
-        TBDETAILBROWSER = ctl(*this, columns_grid());
-        TBDETAILWINDOW = ODCFIELDWINDOW;
-        TBDETAILWINDOWSYM = Value(::names::designer_windows_report::cls::FIELDSDETAILWINDOW());
-    }
+    listkit::change_grid(*this, report_grids(), which, ISFILEBROWSER, ODCFILEWINDOW, ODCFIELDWINDOW);
     return true;
 }
 
 Value REPORTWINDOW::CONTROLFOCUSCHANGE(gui::EVENT* e) {
-    if (auto* fe = dynamic_cast<gui::CONTROLFOCUSCHANGEEVENT*>(e); fe && fe->gotfocus) {
-        if (same(fe->control, ctl(*this, files_grid())))
-            CHANGEBROWSER(Value("I"));
-        else if (same(fe->control, ctl(*this, columns_grid())))
-            CHANGEBROWSER(Value("E"));
-    }
+    if (const char* grid = listkit::focused_grid(*this, report_grids(), e)) CHANGEBROWSER(Value(grid));
     return ui::TBFORM::CONTROLFOCUSCHANGE(e);
 }
 
@@ -351,16 +333,7 @@ Value REPORTWINDOW::TBINIT(rt::Args a) {
     return ui::TBFORM::TBINIT(a);
 }
 
-void REPORTWINDOW::add_fields(const std::string& table) {
-    for (const designer::FieldInfo& f : designer::field_list(table)) {
-        bool known = false;
-        for (const Value& v : AFIELDS) known |= rt::string_or_empty(v) == f.qualified;
-        if (known) continue;
-        AFIELDS.add(Value(f.qualified));
-        FIELDSDETAIL.add(
-            Value(rt::Array{Value(f.qualified), Value(f.name), Value(f.type), Value(f.width), Value(f.decimals)}));
-    }
-}
+void REPORTWINDOW::add_fields(const std::string& table) { listkit::add_fields(AFIELDS, FIELDSDETAIL, table); }
 
 Value REPORTWINDOW::TBREAD(rt::Args a) {
     const Value s = server_value();
@@ -500,16 +473,12 @@ Value REPORTWINDOW::TBSETFOCUS(rt::Args) {
     return Value(true);
 }
 
-int32_t REPORTWINDOW::DETAILCOUNT_() {
-    auto* s =
-        dynamic_cast<DBFSERVER*>(grid_server(*this, ISFILEBROWSER ? files_grid() : columns_grid()).object_value());
-    return listkit::row_count(s);
-}
+int32_t REPORTWINDOW::DETAILCOUNT_() { return listkit::detail_rows(*this, report_grids(), ISFILEBROWSER); }
 
 Value REPORTWINDOW::TBFORMLOAD(rt::Args) {
     if (LAPPENDMODE) return Value(true);
-    return Value(reportwin_cpp::registry_add(*this, Value(false), Value(report_code()),
-                                             ctl(*this, ::names::REPORTWINDOW::Ctl::ODCREPCODE())));
+    return Value(listkit::registry_add(*this, kReportKey, Value(false), Value(report_code()),
+                                       ctl(*this, ::names::REPORTWINDOW::Ctl::ODCREPCODE())));
 }
 
 Value REPORTWINDOW::GLOBALUNIQUECHECK_(rt::Args a) {
@@ -521,14 +490,10 @@ Value REPORTWINDOW::GLOBALUNIQUECHECK_(rt::Args a) {
 bool REPORTWINDOW::TBVALID_REPCODE(const Value& value, const Value& control) {
     if (!rt::is_true(GLOBALUNIQUECHECK_({value, control, server_value(), names::REPMAST::Tag::REP_CD(), Value(true)})))
         return false;
-    return reportwin_cpp::registry_add(*this, Value(LAPPENDMODE), value, control);
+    return listkit::registry_add(*this, kReportKey, Value(LAPPENDMODE), value, control);
 }
 
-Value REPORTWINDOW::TBFORMUNLOAD(rt::Args a) {
-    if (!GOGLOBALTABLE.is_object()) return Value(true);
-    return rt::send(GOGLOBALTABLE, names::GLOBALTABLE::Msg::DELREC(),
-                    {Value(MACHINEID), Value(LAPPENDMODE), Value("REPCD"), Value(report_code()), a[0], Value("T")});
-}
+Value REPORTWINDOW::TBFORMUNLOAD(rt::Args a) { return listkit::registry_drop(*this, kReportKey, report_code(), a[0]); }
 
 bool REPORTWINDOW::CHECKVARIABLE(const Value& name) {
     const std::string n = rt::string_or_empty(name);
@@ -644,7 +609,7 @@ const rt::Class& REPORTWINDOW::static_class() {
                         return v;
                     }))
             .access("TBDETAILWINDOWATTOP", ui::Getter<T>([](T&) { return Value(true); }))
-            .access("GLOBALREPCD", ui::Getter<T>([](T&) { return Value("REPCD"); }))
+            .access("GLOBALREPCD", ui::Getter<T>([](T&) { return Value(reportwin_cpp::kReportKey); }))
             .build();
     return c;
 }
