@@ -109,6 +109,91 @@ protected:
         rt::send(*list, "SHOW"_sym);
     }
 
+    // The report of the list's row printed (Print, To File) to a file of the
+    // folder, the parameter window's caption checked; the text written.
+    std::string print_to_file(Dialog& l, const char* client, const char* code, const char* caption,
+                              const std::string& file) {
+        l.focus("BROWSER");
+        go_to(client, code);
+        l.key('P', kAlt);
+        Dialog d = robot->find(Match::cls("PARAMETERDATAWINDOW"));
+        EXPECT_EQ(d.window().caption(), caption);
+        d.click("ZZONFILE");
+        robot->answer_save_file(dir.win() + file);
+        d.click("PUSHREPOKBUTTON");
+        expect_only_written(dir.win() + file);
+        for (const auto& e : errors) ADD_FAILURE() << "error: " << e.text();
+        std::ostringstream s;
+        s << std::ifstream(dir.file(file), std::ios::binary).rdbuf();
+        return s.str();
+    }
+    // The lines of a printed text (CR LF apart) after its six heading
+    // lines, blanks on the right cut, are the ones expected.
+    static void expect_body(const std::string& out, const std::vector<std::string>& expected) {
+        std::vector<std::string> lines;
+        for (size_t pos = 0, at; (at = out.find("\r\n", pos)) != std::string::npos || pos < out.size();
+             pos = at == std::string::npos ? out.size() : at + 2)
+            lines.push_back(out.substr(pos, at == std::string::npos ? std::string::npos : at - pos));
+        ASSERT_GT(lines.size(), 6u + expected.size()) << out;
+        std::vector<std::string> got;
+        for (size_t i = 6; i < 6 + expected.size(); ++i) got.push_back(rt::rtrim(lines[i]));
+        EXPECT_EQ(got, expected) << out;
+    }
+
+    // The companies the reports designed through the forms list: G2, a
+    // blank code and G10.
+    void three_companies() {
+        auto g = open("GROUP", Value(2));
+        add(*g, {{"GPCODE", Value("G2")}, {"GPNAME", Value("SUN PHARMA")}});
+        add(*g, {{"GPCODE", Value("")}, {"GPNAME", Value("OTHERS")}});
+        add(*g, {{"GPCODE", Value("G10")}, {"GPNAME", Value("ALKEM  LABS")}});
+        g->CLOSE();
+    }
+    // A report of client K3 begun in the form the list opens (Alt+A).
+    REPORTWINDOW& new_report(Dialog& l, const char* code, const char* name) {
+        l.focus("BROWSER");
+        l.key('A', kAlt);
+        REPORTWINDOW& f = form();
+        Dialog fd = robot->driver(f);
+        fd.set("REPCLCODE", "K3");
+        fd.key(gui::VK_TAB);
+        fd.set("REPCODE", code);
+        fd.key(gui::VK_TAB);
+        fd.set("REPNAME", name);
+        return f;
+    }
+    // The note editor the next click opens: its caption checked, the text
+    // typed (the pick list closed first) and OK.
+    void note_editor(const char* caption, std::string text) {
+        robot->on_modal(Match::cls("INFOWINDOW"), [caption, text](Dialog& d) {
+            EXPECT_EQ(d.window().caption(), caption);
+            d.click("REQUIRELIST");
+            d.set("MLEINFORMATION", text);
+            d.click("PBOK");
+        });
+    }
+    // The company file in the files grid, looped at level 1 in code order
+    // until its end, with the record block given.
+    void loop_companies(REPORTWINDOW& f, Dialog& fd, const std::string& record_block) {
+        auto* files = detail_of<FILESDETAILWINDOW>(f, fd, "REPFILESBROWSER");
+        ASSERT_NE(files, nullptr);
+        Dialog dd = robot->driver(*files);
+        rt::assign(ui::control(*files, "ODCFILENAME"_sym), "VALUE"_sym, Value(rt::padr("GROUP", 8)));
+        files->TBSLEVALID_FILENAME();
+        dd.select("INDEXORDER", "GP_CD");
+        dd.click("ISLOOP");
+        dd.set("LOOPLEVEL", "1");
+        note_editor("Loop Condition", "!oTBR:GROUP:Eof");
+        dd.click("PBLOOPBLOCK");
+        note_editor("Loop Skip Condition", "oTBR:GROUP:Skip(1)");
+        dd.click("PBLOOPSKIPBLOCK");
+        note_editor("Record Block", record_block);
+        dd.click("PBRECORDBLOCK");
+        dd.key('O', kAlt);
+        for (const auto& b : ui.shown) ADD_FAILURE() << "box: " << b.text;
+        dd.key(gui::VK_ESCAPE);
+    }
+
     static void head(const char* client, const char* code, const char* name) {
         auto t = open("REPMAST");
         add(*t, {{"REPCLCODE", Value(client)},
@@ -413,33 +498,11 @@ TEST_F(ReportDesigner, NotesWrittenInTheFormPrintFromTheList) {
     EXPECT_EQ(stored_note("K1", "GRP", "V", 0), "GROUP, nCount");
 
     // Print in the list runs the definition to a file.
-    l.focus("BROWSER");
-    go_to("K1", "GRP");
-    l.key('P', kAlt);
-    Dialog d = robot->find(Match::cls("PARAMETERDATAWINDOW"));
-    EXPECT_EQ(d.window().caption(), "COMPANY LIST");
-    d.click("ZZONFILE");
-    robot->answer_save_file(dir.win() + "GRP.TXT");
-    d.click("PUSHREPOKBUTTON");
-    expect_only_written(dir.win() + "GRP.TXT");
-    for (const auto& e : errors) ADD_FAILURE() << "error: " << e.text();
-    std::ostringstream s;
-    s << std::ifstream(dir.file("GRP.TXT"), std::ios::binary).rdbuf();
-    const std::string out = s.str();
-    std::vector<std::string> lines;
-    for (size_t pos = 0, at; (at = out.find("\r\n", pos)) != std::string::npos || pos < out.size();
-         pos = at == std::string::npos ? out.size() : at + 2)
-        lines.push_back(out.substr(pos, at == std::string::npos ? std::string::npos : at - pos));
+    const std::string out = print_to_file(l, "K1", "GRP", "COMPANY LIST", "GRP.TXT");
     // The companies in code order (the blank code first, G10 before G2),
     // the end block's line and the closing rule; no totals are asked for.
     const std::string rule(79, '\xc4');
-    const std::vector<std::string> expected{
-        rule, "Company", rule, "OTHERS", "CIPLA LTD", "ALKEM  LABS", "SUN PHARMA", " 4 companies", rule,
-    };
-    ASSERT_GT(lines.size(), 6u + expected.size()) << out;
-    std::vector<std::string> got;
-    for (size_t i = 6; i < 6 + expected.size(); ++i) got.push_back(rt::rtrim(lines[i]));
-    EXPECT_EQ(got, expected) << out;
+    expect_body(out, {rule, "Company", rule, "OTHERS", "CIPLA LTD", "ALKEM  LABS", "SUN PHARMA", " 4 companies", rule});
 }
 
 TEST_F(ReportDesigner, AColonAfterOtbrOffersTheDeclaredVariables) {
@@ -567,30 +630,11 @@ TEST_F(ReportDesigner, ColumnsAddedInTheirFormReadAFieldOrRunAScript) {
 }
 
 TEST_F(ReportDesigner, AReportDesignedThroughItsFormsPrintsTheLinesWorkedOutByHand) {
-    auto g = open("GROUP", Value(2));
-    add(*g, {{"GPCODE", Value("G2")}, {"GPNAME", Value("SUN PHARMA")}});
-    add(*g, {{"GPCODE", Value("")}, {"GPNAME", Value("OTHERS")}});
-    add(*g, {{"GPCODE", Value("G10")}, {"GPNAME", Value("ALKEM  LABS")}});
-    g->CLOSE();
+    three_companies();
     open_list();
     Dialog l = robot->driver(*list);
-    l.focus("BROWSER");
-    l.key('A', kAlt);
-    REPORTWINDOW& f = form();
+    REPORTWINDOW& f = new_report(l, "CO", "COMPANIES");
     Dialog fd = robot->driver(f);
-    fd.set("REPCLCODE", "K3");
-    fd.key(gui::VK_TAB);
-    fd.set("REPCODE", "CO");
-    fd.key(gui::VK_TAB);
-    fd.set("REPNAME", "COMPANIES");
-    auto note_editor = [&](const char* caption, std::string text) {
-        robot->on_modal(Match::cls("INFOWINDOW"), [caption, text](Dialog& d) {
-            EXPECT_EQ(d.window().caption(), caption);
-            d.click("REQUIRELIST");
-            d.set("MLEINFORMATION", text);
-            d.click("PBOK");
-        });
-    };
     note_editor("Variables", "nCount");
     fd.click("PBVARIABLES");
     note_editor("Pre Report Block", "oTBR:nCount := 0\r\noTBR:GROUP:GoTop()");
@@ -599,23 +643,8 @@ TEST_F(ReportDesigner, AReportDesignedThroughItsFormsPrintsTheLinesWorkedOutByHa
     fd.click("ENDREPORTBLOCK");
 
     // The company file, looped at level 1, with its scripts.
-    auto* files = detail_of<FILESDETAILWINDOW>(f, fd, "REPFILESBROWSER");
-    ASSERT_NE(files, nullptr);
-    Dialog dd = robot->driver(*files);
-    rt::assign(ui::control(*files, "ODCFILENAME"_sym), "VALUE"_sym, Value(rt::padr("GROUP", 8)));
-    files->TBSLEVALID_FILENAME();
-    dd.select("INDEXORDER", "GP_CD");
-    dd.click("ISLOOP");
-    dd.set("LOOPLEVEL", "1");
-    note_editor("Loop Condition", "!oTBR:GROUP:Eof");
-    dd.click("PBLOOPBLOCK");
-    note_editor("Loop Skip Condition", "oTBR:GROUP:Skip(1)");
-    dd.click("PBLOOPSKIPBLOCK");
-    note_editor("Record Block", "oTBR:nCount := oTBR:nCount + 1");
-    dd.click("PBRECORDBLOCK");
-    dd.key('O', kAlt);
-    for (const auto& b : ui.shown) ADD_FAILURE() << "box: " << b.text;
-    dd.key(gui::VK_ESCAPE);
+    loop_companies(f, fd, "oTBR:nCount := oTBR:nCount + 1");
+    if (HasFatalFailure()) return;
 
     // One column: the company's name.
     auto* cols = detail_of<FIELDSDETAILWINDOW>(f, fd, "REPFIELDSBROWSER");
@@ -632,32 +661,10 @@ TEST_F(ReportDesigner, AReportDesignedThroughItsFormsPrintsTheLinesWorkedOutByHa
     EXPECT_TRUE(robot->all_expectations_met());
     EXPECT_EQ(stored_note("K3", "CO", "V", 0), "nCount,GROUP");
 
-    l.focus("BROWSER");
-    go_to("K3", "CO");
-    l.key('P', kAlt);
-    Dialog d = robot->find(Match::cls("PARAMETERDATAWINDOW"));
-    EXPECT_EQ(d.window().caption(), "COMPANIES");
-    d.click("ZZONFILE");
-    robot->answer_save_file(dir.win() + "CO.TXT");
-    d.click("PUSHREPOKBUTTON");
-    expect_only_written(dir.win() + "CO.TXT");
-    for (const auto& e : errors) ADD_FAILURE() << "error: " << e.text();
-    std::ostringstream s;
-    s << std::ifstream(dir.file("CO.TXT"), std::ios::binary).rdbuf();
-    const std::string out = s.str();
-    std::vector<std::string> lines;
-    for (size_t pos = 0, at; (at = out.find("\r\n", pos)) != std::string::npos || pos < out.size();
-         pos = at == std::string::npos ? out.size() : at + 2)
-        lines.push_back(out.substr(pos, at == std::string::npos ? std::string::npos : at - pos));
+    const std::string out = print_to_file(l, "K3", "CO", "COMPANIES", "CO.TXT");
     // The companies in code order, the blank code first and G10 before G2.
     const std::string rule(79, '\xc4');
-    const std::vector<std::string> expected{
-        rule, "Company", rule, "OTHERS", "ALKEM  LABS", "SUN PHARMA", " 3 companies", rule,
-    };
-    ASSERT_GT(lines.size(), 6u + expected.size()) << out;
-    std::vector<std::string> got;
-    for (size_t i = 6; i < 6 + expected.size(); ++i) got.push_back(rt::rtrim(lines[i]));
-    EXPECT_EQ(got, expected) << out;
+    expect_body(out, {rule, "Company", rule, "OTHERS", "ALKEM  LABS", "SUN PHARMA", " 3 companies", rule});
 }
 
 // The parameter list of the stored stock report, opened from the form.
@@ -838,30 +845,11 @@ TEST_F(ReportParameters, AMultiSelectionRowPacksItsFiveSettingsAndReadsThemBack)
 TEST_F(ReportDesigner, AReportWithAParameterDesignedInItsFormsRunsToFilePreviewAndGrid) {
     designer_windows::add_browse_commands(REPDESIGNMAIN::static_class());
     designer_windows::add_grid_commands(REPDESIGNMAIN::static_class());
-    auto g = open("GROUP", Value(2));
-    add(*g, {{"GPCODE", Value("G2")}, {"GPNAME", Value("SUN PHARMA")}});
-    add(*g, {{"GPCODE", Value("")}, {"GPNAME", Value("OTHERS")}});
-    add(*g, {{"GPCODE", Value("G10")}, {"GPNAME", Value("ALKEM  LABS")}});
-    g->CLOSE();
+    three_companies();
     open_list();
     Dialog l = robot->driver(*list);
-    l.focus("BROWSER");
-    l.key('A', kAlt);
-    REPORTWINDOW& f = form();
+    REPORTWINDOW& f = new_report(l, "GRP", "COMPANIES FROM A CODE");
     Dialog fd = robot->driver(f);
-    fd.set("REPCLCODE", "K3");
-    fd.key(gui::VK_TAB);
-    fd.set("REPCODE", "GRP");
-    fd.key(gui::VK_TAB);
-    fd.set("REPNAME", "COMPANIES FROM A CODE");
-    auto note_editor = [&](const char* caption, std::string text) {
-        robot->on_modal(Match::cls("INFOWINDOW"), [caption, text](Dialog& d) {
-            EXPECT_EQ(d.window().caption(), caption);
-            d.click("REQUIRELIST");
-            d.set("MLEINFORMATION", text);
-            d.click("PBOK");
-        });
-    };
     note_editor("Variables", "nCount");
     fd.click("PBVARIABLES");
     note_editor("Pre Report Block", "oTBR:nCount := 0\r\noTBR:GROUP:GoTop()");
@@ -893,27 +881,12 @@ TEST_F(ReportDesigner, AReportWithAParameterDesignedInItsFormsRunsToFilePreviewA
     EXPECT_EQ(f.MVARIABLES, "nCount,CFROM");
 
     // The company file, looped at level 1: a record passes from the code on.
-    auto* files = detail_of<FILESDETAILWINDOW>(f, fd, "REPFILESBROWSER");
-    ASSERT_NE(files, nullptr);
-    Dialog dd = robot->driver(*files);
-    rt::assign(ui::control(*files, "ODCFILENAME"_sym), "VALUE"_sym, Value(rt::padr("GROUP", 8)));
-    files->TBSLEVALID_FILENAME();
-    dd.select("INDEXORDER", "GP_CD");
-    dd.click("ISLOOP");
-    dd.set("LOOPLEVEL", "1");
-    note_editor("Loop Condition", "!oTBR:GROUP:Eof");
-    dd.click("PBLOOPBLOCK");
-    note_editor("Loop Skip Condition", "oTBR:GROUP:Skip(1)");
-    dd.click("PBLOOPSKIPBLOCK");
-    note_editor("Record Block",
-                "IF oTBR:GROUP:Fieldget('GPCODE') >= oTBR:cFrom\r\n"
-                "   oTBR:nCount := oTBR:nCount + 1\r\n"
-                "ENDIF\r\n"
-                "oTBR:GROUP:Fieldget('GPCODE') >= oTBR:cFrom");
-    dd.click("PBRECORDBLOCK");
-    dd.key('O', kAlt);
-    for (const auto& b : ui.shown) ADD_FAILURE() << "box: " << b.text;
-    dd.key(gui::VK_ESCAPE);
+    loop_companies(f, fd,
+                   "IF oTBR:GROUP:Fieldget('GPCODE') >= oTBR:cFrom\r\n"
+                   "   oTBR:nCount := oTBR:nCount + 1\r\n"
+                   "ENDIF\r\n"
+                   "oTBR:GROUP:Fieldget('GPCODE') >= oTBR:cFrom");
+    if (HasFatalFailure()) return;
 
     // Two columns: the code and the name.
     auto* cols = detail_of<FIELDSDETAILWINDOW>(f, fd, "REPFIELDSBROWSER");
