@@ -1,6 +1,7 @@
 #include "admin/sessions.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdlib>
 #include <map>
 #include <vector>
@@ -84,13 +85,16 @@ bool ADDRECURLOG(const Value& user) {
     const Value date = session_date();
     const std::string now = rt::time_of_day();
     const Value machine(session_id());
+    // The login as the day's log and the history both hold it, each in its
+    // own columns: number, user, date, time, machine.
+    auto put_login = [&](DBFSERVER& log, const std::array<rt::Symbol, 5>& columns) {
+        const Value values[] = {Value(id), user, date, Value(now), machine};
+        for (size_t i = 0; i < columns.size(); ++i) log.put(columns[i], values[i]);
+    };
     rt::Ref<DBFSERVER> t = open_session_log(names::admin::cls::LOGDTL(), names::LOGDTL::Tag::LG_ID());
     if (t && t->used() && t->APPEND(Value())) {
-        t->put(names::LOGDTL::Fld::LOGID(), Value(id));
-        t->put(names::LOGDTL::Fld::USERID(), user);
-        t->put(names::LOGDTL::Fld::LOGINDATE(), date);
-        t->put(names::LOGDTL::Fld::LOGINTIME(), Value(now));
-        t->put(names::LOGDTL::Fld::LOGMACHID(), machine);
+        put_login(*t, {names::LOGDTL::Fld::LOGID(), names::LOGDTL::Fld::USERID(), names::LOGDTL::Fld::LOGINDATE(),
+                       names::LOGDTL::Fld::LOGINTIME(), names::LOGDTL::Fld::LOGMACHID()});
         t->put(names::LOGDTL::Fld::LOGSTATUS(), Value("C"));
         t->put(names::LOGDTL::Fld::LASTUPDDT(), date);
         t->put(names::LOGDTL::Fld::LASTUPDTM(), Value(now));
@@ -101,11 +105,8 @@ bool ADDRECURLOG(const Value& user) {
     update_global(machine);
     rt::Ref<DBFSERVER> h = open_session_log(names::admin::cls::LOGHIS(), names::LOGHIS::Tag::LH_ID());
     if (h && h->used() && h->APPEND(Value())) {
-        h->put(names::LOGHIS::Fld::LOGID(), Value(id));
-        h->put(names::LOGHIS::Fld::USERID(), user);
-        h->put(names::LOGHIS::Fld::LOGINDATE(), date);
-        h->put(names::LOGHIS::Fld::LOGINTIME(), Value(now));
-        h->put(names::LOGHIS::Fld::LOGMACHID(), machine);
+        put_login(*h, {names::LOGHIS::Fld::LOGID(), names::LOGHIS::Fld::USERID(), names::LOGHIS::Fld::LOGINDATE(),
+                       names::LOGHIS::Fld::LOGINTIME(), names::LOGHIS::Fld::LOGMACHID()});
         h->COMMITANDUNLOCK();
     }
     if (h) h->CLOSE();

@@ -35,6 +35,16 @@ protected:
         std::string error;
         ASSERT_TRUE(accounts::bank::save_new_cheque(c, bills, &error)) << error;
     }
+    // No cheque, cheque line or link left, and the two sale bills given back
+    // whole.
+    void expect_no_cheque_left() {
+        EXPECT_EQ(rows("PDCHDR"), 0u);
+        EXPECT_EQ(rows("PDCDTL"), 0u);
+        EXPECT_EQ(rows("LINK"), 0u);
+        EXPECT_DOUBLE_EQ(linked("SI ", 1), 0);
+        EXPECT_DOUBLE_EQ(linked("SI ", 2), 0);
+        EXPECT_EQ(link_faults(), "");
+    }
     void leaf(const char* no) {
         auto r = open("CHQISSUE");
         add(*r, {{"CHQNO", Value(no)}, {"CHQBACISNO", Value("BANK")}, {"CHQSEQNO", Value(1)}});
@@ -64,12 +74,7 @@ TEST_F(Cheques, AReceiptReservesItsBillsAndItsDeletionGivesThemBack) {
 
     std::string error;
     ASSERT_TRUE(accounts::bank::delete_cheque("Rp ", 12, &error)) << error;
-    EXPECT_EQ(rows("PDCHDR"), 0u);
-    EXPECT_EQ(rows("PDCDTL"), 0u);
-    EXPECT_EQ(rows("LINK"), 0u);
-    EXPECT_DOUBLE_EQ(linked("SI ", 1), 0);
-    EXPECT_DOUBLE_EQ(linked("SI ", 2), 0);
-    EXPECT_EQ(link_faults(), "");
+    expect_no_cheque_left();
 }
 
 TEST_F(Cheques, ACheckNeverReservesMoreThanABillHasPending) {
@@ -402,12 +407,7 @@ TEST_F(Cheques, TwoStationsRemovingTheSameChequesGiveEachBillBackOnce) {
     for (int n = 1; n <= 12; ++n) accounts::bank::delete_cheque("Rp ", n, nullptr);
     if (child == 0) ::_exit(0);
     ::waitpid(child, nullptr, 0);
-    EXPECT_EQ(rows("PDCHDR"), 0u);
-    EXPECT_EQ(rows("PDCDTL"), 0u);
-    EXPECT_EQ(rows("LINK"), 0u);
-    EXPECT_DOUBLE_EQ(linked("SI ", 1), 0);
-    EXPECT_DOUBLE_EQ(linked("SI ", 2), 0);
-    EXPECT_EQ(link_faults(), "");
+    expect_no_cheque_left();
     rt::settings().lock_tries = tries;
 }
 
