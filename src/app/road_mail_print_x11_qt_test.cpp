@@ -36,6 +36,7 @@
 #include <thread>
 #include <vector>
 
+#include "app/roadscreen_testkit.h"
 #include "app/samplecompany.h"
 #include "core/appid.h"
 #include "app/start.h"
@@ -68,6 +69,12 @@ using rt::Value;
 
 namespace {
 
+using roadscreen::box_texts;
+using roadscreen::screen_report;
+using roadscreen::shown_box;
+using roadscreen::shown_control;
+using roadscreen::shown_window;
+
 const char* const kChildFlag = "VRQ_X11_MAILPRINT_CHILD";
 const char* const kSizeEnv = "VRQ_X11_MAILPRINT_SIZE";
 const char* const kRootEnv = "VRQ_X11_MAILPRINT_DIR";
@@ -86,38 +93,14 @@ const char* const kEmptyArchive = "0A12024S.zip";
 
 // ---- what the screen shows (GUI thread) -----------------------------------
 
-gui::WINDOW* shown_window(const std::string& cls) {
-    auto fits = [&cls](gui::WINDOW* w) {
-        return w && w->alive() && rt::is_instance_of(*w, rt::Symbol(cls)) && qtgui::widget_visible(*w);
-    };
-    for (gui::WINDOW* w : gui::model().top_windows())
-        if (fits(w)) return w;
-    if (auto* main = dynamic_cast<gui::SHELLWINDOW*>(GOMAINWINDOW.is_object() ? GOMAINWINDOW.object_value() : nullptr))
-        for (gui::WINDOW* k : main->children_windows())
-            if (fits(k)) return k;
-    return nullptr;
-}
-
-gui::CONTROL* shown_control(const std::string& cls, const std::string& name) {
-    gui::WINDOW* w = shown_window(cls);
-    gui::CONTROL* c = w ? w->control(rt::Symbol(name)) : nullptr;
-    return c && qtgui::widget_visible(*c) ? c : nullptr;
-}
-
 // The parameter window whose events go to an object of the class (a
 // report's, a transfer's).
 gui::WINDOW* param_window_of(const std::string& cls) {
-    auto fits = [&cls](gui::WINDOW* w) {
+    return roadscreen::first_shown([&cls](gui::WINDOW* w) {
         if (!w || !w->alive() || !qtgui::widget_visible(*w) || !rt::is_access(*w, "EVENTTARGET"_sym)) return false;
         const Value t = rt::access(Value(w), "EVENTTARGET"_sym);
         return t.is_object() && rt::is_instance_of(*t.object_value(), rt::Symbol(cls));
-    };
-    for (gui::WINDOW* w : gui::model().top_windows())
-        if (fits(w)) return w;
-    if (auto* main = dynamic_cast<gui::SHELLWINDOW*>(GOMAINWINDOW.is_object() ? GOMAINWINDOW.object_value() : nullptr))
-        for (gui::WINDOW* k : main->children_windows())
-            if (fits(k)) return k;
-    return nullptr;
+    });
 }
 
 // A control of the company list's print window.
@@ -125,40 +108,6 @@ gui::Element* list_print_control(const char* name) {
     gui::WINDOW* w = param_window_of("TBBROWSERPRINT");
     gui::CONTROL* c = w ? w->control(rt::Symbol(name)) : nullptr;
     return c && qtgui::widget_visible(*c) ? c : nullptr;
-}
-
-const char* const kBoxClasses[] = {"TBERRORBOX", "TBINFOBOX", "TBYESNOBOX", "TBRETRYCANCELBOX", "TBWARNINGBOX",
-                                   "TBMESSAGEBOX", "MESSAGEBOX"};
-
-gui::WINDOW* shown_box() {
-    for (const char* cls : kBoxClasses)
-        if (rt::is_class(rt::Symbol(cls)))
-            if (gui::WINDOW* w = shown_window(cls)) return w;
-    return nullptr;
-}
-
-std::string box_texts(gui::WINDOW& w) {
-    std::string out = w.caption();
-    for (const auto& c : w.controls())
-        if (qtgui::widget_visible(*c)) out += "|" + qtgui::widget_text(*c);
-    return out;
-}
-
-std::string screen_report() {
-    std::string out;
-    auto describe = [&out](gui::WINDOW* w) {
-        if (!w || !w->alive() || !qtgui::widget_visible(*w)) return;
-        out += "  " + w->class_name().name() + " \"" + w->caption() + "\"\n";
-        for (const auto& c : w->controls())
-            if (qtgui::widget_visible(*c))
-                out += "    " + (c->name_symbol().is_null() ? std::string("?") : c->name_symbol().name()) + ": \"" +
-                       qtgui::widget_text(*c) + "\"\n";
-    };
-    for (gui::WINDOW* w : gui::model().top_windows()) describe(w);
-    if (auto* main = dynamic_cast<gui::SHELLWINDOW*>(GOMAINWINDOW.is_object() ? GOMAINWINDOW.object_value() : nullptr))
-        for (gui::WINDOW* k : main->children_windows()) describe(k);
-    out += "  active: \"" + qtgui::active_window_caption() + "\"\n";
-    return out;
 }
 
 // ---- the clerk's hands (driver thread) -------------------------------------
@@ -191,24 +140,11 @@ public:
     // twice running); one shown while nothing has the focus gets a click on
     // its title, as a user gives it.
     void window(const std::string& cls, bool active = true) {
-        auto last = std::make_shared<gui::Rect>();
-        auto placed = [cls, last, active] {
-            gui::WINDOW* w = shown_window(cls);
-            const gui::Rect r = w ? qtgui::widget_screen_rect(*w) : gui::Rect{};
-            const bool same = r.width > 0 && r.x == last->x && r.y == last->y && r.width == last->width &&
-                              r.height == last->height;
-            *last = r;
-            return same && (!active || qtgui::window_active(*w));
-        };
-        if (active && !d_.try_wait(placed, 10000)) {
-            const gui::Rect r = d_.on_gui([cls] {
-                                      gui::WINDOW* w = shown_window(cls);
-                                      return w ? qtgui::widget_screen_rect(*w) : gui::Rect{};
-                                  }).value_or(gui::Rect{});
-            if (r.width > 0 && d_.on_gui([] { return qtgui::active_window_caption().empty(); }).value_or(false))
-                d_.click_at(r.x + r.width / 2, std::max(r.y - 10, 0));
-        }
-        wait("a window " + cls, placed);
+        auto in_place = roadscreen::placed(cls, active);
+        if (active && !d_.try_wait(in_place, 10000))
+            if (auto title = d_.on_gui([cls] { return roadscreen::title_to_click(cls); }).value_or(std::nullopt))
+                d_.click_at(title->first, title->second);
+        wait("a window " + cls, in_place);
     }
     void gone(const std::string& cls) {
         wait("the end of " + cls, [cls] { return shown_window(cls) == nullptr; });
@@ -218,12 +154,7 @@ public:
         d_.click([cls, name]() -> gui::Element* { return shown_control(cls, name); }, cls + "." + name);
     }
     void click_in(std::function<gui::Element*()> find, const std::string& what) { d_.click(std::move(find), what); }
-    void double_click(const gui::Rect& r) {
-        const int x = r.x + r.width / 2, y = r.y + r.height / 2;
-        d_.xdo({"mousemove", std::to_string(x - 1), std::to_string(y)});
-        d_.xdo({"mousemove", "--sync", std::to_string(x), std::to_string(y)});
-        d_.xdo({"click", "--repeat", "2", "--delay", "80", "1"});
-    }
+    void double_click(const gui::Rect& r) { d_.click_at(r.x + r.width / 2, r.y + r.height / 2, 2); }
     void focus_on(const std::string& cls, const std::string& name) {
         wait("the keyboard in " + cls + "." + name, [cls, name] {
             gui::CONTROL* c = shown_control(cls, name);

@@ -50,6 +50,7 @@
 #include <vector>
 
 #include "app/mainwindow.h"
+#include "app/roadscreen_testkit.h"
 #include "app/start.h"
 #include "core/context.h"
 #include "platform/dbf/workarea.h"
@@ -60,6 +61,7 @@
 #include "platform/gui/qt/layoutprobe.h"
 #include "platform/gui/qt/qtbackend.h"
 #include "platform/gui/qt/x11_testkit.h"
+#include "platform/gui/qt/xdriver_testkit.h"
 #include "platform/gui/resource.h"
 #include "platform/gui/shell.h"
 #include "platform/gui/values.h"
@@ -85,6 +87,12 @@ namespace road_x11_qt_test {
 using rt::Value;
 
 namespace {
+
+using roadscreen::box_texts;
+using roadscreen::screen_report;
+using roadscreen::shown_box;
+using roadscreen::shown_control;
+using roadscreen::shown_window;
 
 // Tells the run on the X server apart, and gives it the test's folder.
 const char* const kRoadChildFlag = "VRQ_X11_ROAD_CHILD";
@@ -127,26 +135,6 @@ const char* const kSalesFile = "S0A12034.Dbf";
 
 // ---- what the screen shows (on the GUI thread only) ----------------------
 
-// An open, shown window of a class: a top window or a child of the main
-// window.
-gui::WINDOW* shown_window(const std::string& cls) {
-    auto fits = [&cls](gui::WINDOW* w) {
-        return w && w->alive() && rt::is_instance_of(*w, rt::Symbol(cls)) && qtgui::widget_visible(*w);
-    };
-    for (gui::WINDOW* w : gui::model().top_windows())
-        if (fits(w)) return w;
-    if (auto* main = dynamic_cast<gui::SHELLWINDOW*>(GOMAINWINDOW.is_object() ? GOMAINWINDOW.object_value() : nullptr))
-        for (gui::WINDOW* k : main->children_windows())
-            if (fits(k)) return k;
-    return nullptr;
-}
-
-gui::CONTROL* shown_control(const std::string& cls, const std::string& name) {
-    gui::WINDOW* w = shown_window(cls);
-    gui::CONTROL* c = w ? w->control(rt::Symbol(name)) : nullptr;
-    return c && qtgui::widget_visible(*c) ? c : nullptr;
-}
-
 // The controls of a window and of the windows inside it (tab pages).
 std::vector<gui::CONTROL*> descendants(gui::Element& e) {
     std::vector<gui::CONTROL*> out;
@@ -154,45 +142,6 @@ std::vector<gui::CONTROL*> descendants(gui::Element& e) {
         if (auto* c = dynamic_cast<gui::CONTROL*>(k)) out.push_back(c);
         for (gui::CONTROL* c : descendants(*k)) out.push_back(c);
     }
-    return out;
-}
-
-// The shown windows with their captions and their controls' texts, for
-// the report of a step that did not come.
-std::string screen_report() {
-    std::string out;
-    auto describe = [&out](gui::WINDOW* w) {
-        if (!w || !w->alive() || !qtgui::widget_visible(*w)) return;
-        out += "  " + w->class_name().name() + " \"" + w->caption() + "\"\n";
-        for (const auto& c : w->controls())
-            if (qtgui::widget_visible(*c))
-                out += "    " + (c->name_symbol().is_null() ? std::string("?") : c->name_symbol().name()) + ": \"" +
-                       qtgui::widget_text(*c) + "\"\n";
-    };
-    for (gui::WINDOW* w : gui::model().top_windows()) describe(w);
-    if (auto* main = dynamic_cast<gui::SHELLWINDOW*>(GOMAINWINDOW.is_object() ? GOMAINWINDOW.object_value() : nullptr))
-        for (gui::WINDOW* k : main->children_windows()) describe(k);
-    out += "  active: \"" + qtgui::active_window_caption() + "\"\n";
-    gui::Element* f = gui::model().focus();
-    out += "  focus: " + (f && !f->name_symbol().is_null() ? f->name_symbol().name() : std::string("-")) + "\n";
-    return out;
-}
-
-// A message box (a window of one of the box classes) showing a text.
-const char* const kBoxClasses[] = {"TBERRORBOX", "TBINFOBOX", "TBYESNOBOX", "TBRETRYCANCELBOX", "TBWARNINGBOX",
-                                   "TBMESSAGEBOX", "MESSAGEBOX"};
-
-gui::WINDOW* shown_box() {
-    for (const char* cls : kBoxClasses)
-        if (rt::is_class(rt::Symbol(cls)))
-            if (gui::WINDOW* w = shown_window(cls)) return w;
-    return nullptr;
-}
-
-std::string box_texts(gui::WINDOW& w) {
-    std::string out = w.caption();
-    for (const auto& c : w.controls())
-        if (qtgui::widget_visible(*c)) out += "|" + qtgui::widget_text(*c);
     return out;
 }
 
@@ -331,27 +280,13 @@ std::string surface_past_its_window(const std::string& cls) {
 
 // ---- the driver (its own thread) -----------------------------------------
 
-struct RoadStop : std::runtime_error {
-    using std::runtime_error::runtime_error;
-};
+using RoadStop = xdriver::Stop;
 
-class Driver {
+class Driver : public xdriver::Driver {
 public:
     // The pictures are numbered on from `first`.
     explicit Driver(std::string shots, int first = 0, std::string prefix = "road-")
         : shots_(std::move(shots)), prefix_(std::move(prefix)), shots_taken_(first) {}
-
-    // Runs a function on the GUI thread and waits (at most 5 s) for its
-    // answer; nothing when the GUI thread did not answer in time.
-    template <class F>
-    auto on_gui(F f) -> std::optional<decltype(f())> {
-        using T = decltype(f());
-        auto done = std::make_shared<std::promise<T>>();
-        std::future<T> answer = done->get_future();
-        qtgui::post([done, f]() mutable { done->set_value(f()); });
-        if (answer.wait_for(std::chrono::seconds(5)) != std::future_status::ready) return std::nullopt;
-        return answer.get();
-    }
 
     // Waits until a condition (checked on the GUI thread) holds; a picture
     // and the windows shown go into the report when it does not in time.
@@ -359,14 +294,6 @@ public:
     // road that holds goes on the moment the screen shows what it waits for.
     void wait(const std::string& what, std::function<bool()> cond, int ms = 60000) {
         if (!try_wait(cond, ms)) stop("the screen did not show " + what);
-    }
-    bool try_wait(std::function<bool()> cond, int ms) {
-        auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
-        for (;;) {
-            if (on_gui(cond).value_or(false)) return true;
-            if (std::chrono::steady_clock::now() > end) return false;
-            std::this_thread::sleep_for(std::chrono::milliseconds(50));
-        }
     }
     [[noreturn]] void stop(const std::string& why) {
         shot("failed");
@@ -377,28 +304,15 @@ public:
     // Waits for a window of the class to be shown, active and in its place
     // (the window manager has placed it: the same place twice running).
     void window(const std::string& cls, bool active = true) {
-        auto last = std::make_shared<gui::Rect>();
-        auto placed = [cls, last, active] {
-            gui::WINDOW* w = shown_window(cls);
-            gui::Rect r = w ? qtgui::widget_screen_rect(*w) : gui::Rect{};
-            const bool same = r.width > 0 && r.x == last->x && r.y == last->y && r.width == last->width &&
-                              r.height == last->height;
-            *last = r;
-            return same && (!active || qtgui::window_active(*w));
-        };
+        auto placed = roadscreen::placed(cls, active);
         if (active && !try_wait(placed, 10000)) {
             // Shown while none of the program's windows has the focus: the
             // window manager gave it to none when the window before closed
             // (seen on a loaded machine). A user clicks the window's title.
-            const gui::Rect r = on_gui([cls] {
-                                    gui::WINDOW* w = shown_window(cls);
-                                    return w ? qtgui::widget_screen_rect(*w) : gui::Rect{};
-                                }).value_or(gui::Rect{});
-            const bool none = on_gui([] { return qtgui::active_window_caption().empty(); }).value_or(false);
-            if (r.width > 0 && none) {
+            if (auto title = on_gui([cls] { return roadscreen::title_to_click(cls); }).value_or(std::nullopt)) {
                 std::printf("[ road     ] no window had the focus with %s shown: its title clicked\n", cls.c_str());
                 std::fflush(stdout);
-                click_at(r.x + r.width / 2, std::max(r.y - 10, 0));
+                click_at(title->first, title->second);
             }
         }
         wait("a window " + cls, placed);
@@ -489,38 +403,14 @@ public:
             .value_or("(no answer)");
     }
 
-    // Real input through the X server.
+    // Real input through the X server; an xdotool that fails stops the road
+    // with a picture.
     void xdo(std::vector<std::string> args) {
-        args.insert(args.begin(), "xdotool");
-        std::vector<char*> argv;
-        for (std::string& a : args) argv.push_back(a.data());
-        argv.push_back(nullptr);
-        pid_t pid = 0;
-        if (::posix_spawnp(&pid, "xdotool", nullptr, nullptr, argv.data(), environ) != 0) stop("xdotool did not start");
-        for (int waited = 0;; waited += 10) {
-            int status = 0;
-            if (::waitpid(pid, &status, WNOHANG) == pid) {
-                if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) stop("xdotool " + args[1] + " failed");
-                return;
-            }
-            if (waited > 10000) {
-                ::kill(pid, SIGKILL);
-                ::waitpid(pid, nullptr, 0);
-                stop("xdotool " + args[1] + " did not end");
-            }
-            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        try {
+            xdriver::Driver::xdo(std::move(args));
+        } catch (const xdriver::Stop& e) {
+            stop(e.what());
         }
-    }
-    void click_at(int x, int y, int clicks = 1) {
-        // xdotool's --sync waits for the pointer to move, forever when it
-        // is already there (a second click on the same spot): it first
-        // steps beside the spot.
-        xdo({"mousemove", std::to_string(x > 0 ? x - 1 : x + 1), std::to_string(y)});
-        xdo({"mousemove", "--sync", std::to_string(x), std::to_string(y)});
-        if (clicks == 1)
-            xdo({"click", "1"});
-        else
-            xdo({"click", "--repeat", std::to_string(clicks), "--delay", "80", "1"});
     }
     void click(const gui::Rect& r, int clicks = 1) { click_at(r.x + r.width / 2, r.y + r.height / 2, clicks); }
     // Where a user clicks a control: in its middle, or for a combo box on
@@ -552,8 +442,6 @@ public:
         xdo({"mousemove", std::to_string(x > 0 ? x - 1 : x + 1), std::to_string(y)});
         xdo({"mousemove", "--sync", std::to_string(x), std::to_string(y)});
     }
-    void type(const std::string& text) { xdo({"type", "--delay", "25", text}); }
-    void key(const std::string& keys) { xdo({"key", "--delay", "40", keys}); }
 
     // Clicks into an edit as a user does (in its middle) and types.
     void fill(const std::string& cls, const std::string& control, const std::string& value) {

@@ -69,12 +69,8 @@ inline gui::WINDOW* param_window(rt::Symbol cls) {
         const Value t = rt::access(Value(w), "EVENTTARGET"_sym);
         return t.is_object() && rt::is_instance_of(*t.object_value(), cls);
     };
-    for (gui::WINDOW* w : gui::model().top_windows())
-        if (fits(w)) return w;
-    if (auto* main = dynamic_cast<gui::SHELLWINDOW*>(GOMAINWINDOW.is_object() ? GOMAINWINDOW.object_value() : nullptr))
-        for (gui::WINDOW* k : main->children_windows())
-            if (fits(k)) return k;
-    return nullptr;
+    return xdriver::first_window(
+        fits, dynamic_cast<gui::SHELLWINDOW*>(GOMAINWINDOW.is_object() ? GOMAINWINDOW.object_value() : nullptr));
 }
 
 inline rt::Object* report_of(gui::WINDOW& w) { return rt::access(Value(&w), "EVENTTARGET"_sym).object_value(); }

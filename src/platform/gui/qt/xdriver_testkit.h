@@ -25,6 +25,7 @@
 #include "platform/gui/control.h"
 #include "platform/gui/model.h"
 #include "platform/gui/qt/qtbackend.h"
+#include "platform/gui/shell.h"
 #include "platform/gui/window.h"
 
 extern char** environ;
@@ -94,12 +95,17 @@ public:
             std::this_thread::sleep_for(std::chrono::milliseconds(10));
         }
     }
-    void click_at(int x, int y) {
+    // One click, or `clicks` in a row (a double click: 2).
+    void click_at(int x, int y, int clicks = 1) {
         // --sync waits for the pointer to move, forever when it is there
-        // already: it first steps beside the spot.
+        // already (a second click on the same spot): it first steps beside
+        // the spot.
         xdo({"mousemove", std::to_string(x > 0 ? x - 1 : x + 1), std::to_string(y)});
         xdo({"mousemove", "--sync", std::to_string(x), std::to_string(y)});
-        xdo({"click", "1"});
+        if (clicks == 1)
+            xdo({"click", "1"});
+        else
+            xdo({"click", "--repeat", std::to_string(clicks), "--delay", "80", "1"});
     }
     void type(const std::string& text) { xdo({"type", "--delay", "25", text}); }
     void key(const std::string& keys) { xdo({"key", "--delay", "40", keys}); }
@@ -130,6 +136,18 @@ public:
         click_at(x, y);
     }
 };
+
+// The first of the top windows, then of the main window's children (when a
+// main window is given), that fits.
+template <class Fits>
+gui::WINDOW* first_window(Fits fits, gui::SHELLWINDOW* main) {
+    for (gui::WINDOW* w : gui::model().top_windows())
+        if (fits(w)) return w;
+    if (main)
+        for (gui::WINDOW* k : main->children_windows())
+            if (fits(k)) return k;
+    return nullptr;
+}
 
 // The focused element's name ("" for none or one without a name).
 inline std::string focus_name() {

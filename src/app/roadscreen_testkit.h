@@ -1,0 +1,106 @@
+// What the screen shows to the road tests that drive the whole program on
+// a real X server (xdriver_testkit.h): its shown windows, controls and
+// message boxes, and the report of the screen a step that did not come
+// leaves. Everything here runs on the GUI thread.
+#pragma once
+
+#include <algorithm>
+#include <memory>
+#include <optional>
+#include <string>
+#include <utility>
+
+#include "core/context.h"
+#include "platform/gui/control.h"
+#include "platform/gui/model.h"
+#include "platform/gui/qt/qtbackend.h"
+#include "platform/gui/qt/xdriver_testkit.h"
+#include "platform/gui/shell.h"
+#include "platform/gui/window.h"
+
+namespace roadscreen {
+
+// The first open, shown window that fits: a top window or a child of the
+// main window.
+template <class Fits>
+gui::WINDOW* first_shown(Fits fits) {
+    return xdriver::first_window(
+        fits, dynamic_cast<gui::SHELLWINDOW*>(GOMAINWINDOW.is_object() ? GOMAINWINDOW.object_value() : nullptr));
+}
+
+// An open, shown window of a class.
+inline gui::WINDOW* shown_window(const std::string& cls) {
+    return first_shown([&cls](gui::WINDOW* w) {
+        return w && w->alive() && rt::is_instance_of(*w, rt::Symbol(cls)) && qtgui::widget_visible(*w);
+    });
+}
+
+inline gui::CONTROL* shown_control(const std::string& cls, const std::string& name) {
+    gui::WINDOW* w = shown_window(cls);
+    gui::CONTROL* c = w ? w->control(rt::Symbol(name)) : nullptr;
+    return c && qtgui::widget_visible(*c) ? c : nullptr;
+}
+
+// A message box (a window of one of the box classes) shown.
+inline gui::WINDOW* shown_box() {
+    static const char* const kBoxClasses[] = {"TBERRORBOX",   "TBINFOBOX",    "TBYESNOBOX", "TBRETRYCANCELBOX",
+                                              "TBWARNINGBOX", "TBMESSAGEBOX", "MESSAGEBOX"};
+    for (const char* cls : kBoxClasses)
+        if (rt::is_class(rt::Symbol(cls)))
+            if (gui::WINDOW* w = shown_window(cls)) return w;
+    return nullptr;
+}
+
+// A box's caption and its shown controls' texts, "|" between them.
+inline std::string box_texts(gui::WINDOW& w) {
+    std::string out = w.caption();
+    for (const auto& c : w.controls())
+        if (qtgui::widget_visible(*c)) out += "|" + qtgui::widget_text(*c);
+    return out;
+}
+
+// The shown windows with their captions and their controls' texts, the
+// active window and the focus, for the report of a step that did not come.
+inline std::string screen_report() {
+    std::string out;
+    first_shown([&out](gui::WINDOW* w) {
+        if (!w || !w->alive() || !qtgui::widget_visible(*w)) return false;
+        out += "  " + w->class_name().name() + " \"" + w->caption() + "\"\n";
+        for (const auto& c : w->controls())
+            if (qtgui::widget_visible(*c))
+                out += "    " + (c->name_symbol().is_null() ? std::string("?") : c->name_symbol().name()) + ": \"" +
+                       qtgui::widget_text(*c) + "\"\n";
+        return false;
+    });
+    out += "  active: \"" + qtgui::active_window_caption() + "\"\n";
+    gui::Element* f = gui::model().focus();
+    out += "  focus: " + (f && !f->name_symbol().is_null() ? f->name_symbol().name() : std::string("-")) + "\n";
+    return out;
+}
+
+// Whether a window of the class is shown in its place (the same place as
+// at the last ask: the window manager has placed it) and, when asked,
+// active. One condition for each wait.
+inline auto placed(const std::string& cls, bool active) {
+    auto last = std::make_shared<gui::Rect>();
+    return [cls, last, active] {
+        gui::WINDOW* w = shown_window(cls);
+        const gui::Rect r = w ? qtgui::widget_screen_rect(*w) : gui::Rect{};
+        const bool same =
+            r.width > 0 && r.x == last->x && r.y == last->y && r.width == last->width && r.height == last->height;
+        *last = r;
+        return same && (!active || qtgui::window_active(*w));
+    };
+}
+
+// Where a user clicks the title of a shown window of the class that came
+// up while none of the program's windows has the focus; nothing otherwise.
+inline std::optional<std::pair<int, int>> title_to_click(const std::string& cls) {
+    if (!qtgui::active_window_caption().empty()) return std::nullopt;
+    gui::WINDOW* w = shown_window(cls);
+    const gui::Rect r = w ? qtgui::widget_screen_rect(*w) : gui::Rect{};
+    if (r.width <= 0) return std::nullopt;
+    return std::pair{r.x + r.width / 2, std::max(r.y - 10, 0)};
+}
+
+}  // namespace roadscreen
