@@ -10,6 +10,7 @@
 
 #include "core/context.h"
 #include "core/dbfserver.h"
+#include "designer/windows/designer_qt_testkit.h"
 #include "designer/windows/query/queryparam.h"
 #include "designer/windows/query/queryprint.h"
 #include "designer/windows/query/querywin.h"
@@ -31,23 +32,13 @@ using rt::Value;
 const char* const kScreenEnv = "VRQ_QUERYDESIGNER_SCREEN";
 
 using screenkit::ChildRun;
+using designerqt::put;
+using designerqt::texts_of;
 using screenkit::expect_drawn_whole;
 
 ChildRun run_child(int width, int height, const std::string& x_display = {}) {
     return screenkit::run_at_screen(kScreenEnv, "QueryDesignerOnQt.DefinedThroughItsFormsAndRun", width, height,
                                     x_display);
-}
-
-void put(rt::Object& w, const char* member, const Value& v) {
-    rt::assign(ui::control(w, rt::Symbol(member)), "VALUE"_sym, v);
-}
-
-std::vector<std::string> texts_of(const char* table, const char* field) {
-    auto t = qtcompany::table(rt::Symbol(table));
-    std::vector<std::string> out;
-    for (t->go_top(); !t->eof(); t->skip(1)) out.push_back(rt::rtrim(rt::string_or_empty(t->get(rt::Symbol(field)))));
-    t->CLOSE();
-    return out;
 }
 
 using namespace qtcompany;

@@ -10,6 +10,7 @@
 #include <sstream>
 
 #include "core/dbfserver.h"
+#include "designer/windows/designer_qt_testkit.h"
 #include "designer/report/tables.h"
 #include "designer/windows/report/fieldsdetail.h"
 #include "designer/windows/report/filesdetail.h"
@@ -37,18 +38,12 @@ using rt::Value;
 const char* const kScreenEnv = "VRQ_REPORTDESIGNER_SCREEN";
 
 using screenkit::ChildRun;
+using designerqt::put;
+using designerqt::texts_of;
 using screenkit::expect_drawn_whole;
 
 ChildRun run_child(int width, int height, const std::string& x_display = {}) {
     return screenkit::run_at_screen(kScreenEnv, "ReportDesignerOnQt.ListAndFormDrawnWhole", width, height, x_display);
-}
-
-std::vector<std::string> texts_of(const char* table, const char* field) {
-    auto t = qtcompany::table(rt::Symbol(table));
-    std::vector<std::string> out;
-    for (t->go_top(); !t->eof(); t->skip(1)) out.push_back(rt::rtrim(rt::string_or_empty(t->get(rt::Symbol(field)))));
-    t->CLOSE();
-    return out;
 }
 
 // The note editor answered on the toolkit's loop: the text written and OK.
@@ -65,10 +60,6 @@ void write_note(rt::Object& opener, const char* command, const std::string& text
     });
     rt::send(opener, rt::Symbol(command));
     EXPECT_TRUE(seen) << command;
-}
-
-void put(rt::Object& w, const char* member, const Value& v) {
-    rt::assign(ui::control(w, rt::Symbol(member)), "VALUE"_sym, v);
 }
 
 using namespace qtcompany;
