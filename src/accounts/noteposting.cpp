@@ -19,7 +19,6 @@
 #include "settings/sysconst.names.h"
 #include "tables/common/batch.names.h"
 #include "tables/common/names.cls.h"
-#include "tables/common/party.h"
 #include "tables/common/party.names.h"
 #include "tables/common/taxtype.names.h"
 #include "tables/kit/docnumbers.h"
@@ -28,7 +27,6 @@
 #include "tables/kit/values.h"
 #include "tables/kn-documents/names.cls.h"
 #include "tables/kn-stock/names.cls.h"
-#include "tables/kn-stock/notes.h"
 #include "tables/kn-stock/notes.names.h"
 #include "util/context.h"
 

@@ -26,7 +26,6 @@
 #include "tables/common/taxtype.names.h"
 #include "tables/kit/settings.h"
 #include "tables/kit/values.h"
-#include "tables/kn-documents/invoice.h"
 #include "tables/kn-documents/invoice.names.h"
 #include "tables/kn-documents/names.cls.h"
 #include "tables/kn-documents/names.field.h"

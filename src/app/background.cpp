@@ -1,7 +1,6 @@
 #include "app/background.h"
 
 #include "app/background.names.h"
-#include "platform/gui/control.h"
 #include "platform/gui/control.names.h"
 #include "platform/gui/names.cls.h"
 #include "platform/gui/resource.h"

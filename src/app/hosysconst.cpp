@@ -25,7 +25,6 @@
 #include "settings/sysconst.names.h"
 #include "tables/accounts/chart.names.h"
 #include "tables/accounts/names.cls.h"
-#include "ui/controls/combo.h"
 #include "ui/controls/combo.names.h"
 #include "ui/controls/names.cls.h"
 #include "ui/fonts.h"

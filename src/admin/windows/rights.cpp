@@ -11,7 +11,6 @@
 #include "platform/dbf/messages.h"
 #include "platform/gui/element.names.h"
 #include "platform/gui/event.h"
-#include "platform/gui/listbox.h"
 #include "platform/gui/listbox.names.h"
 #include "platform/gui/menu.h"
 #include "platform/gui/messages.h"

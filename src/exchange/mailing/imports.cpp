@@ -16,7 +16,6 @@
 #include "tables/kit/closedatend.h"
 #include "tables/kit/values.h"
 #include "tables/kn-masters/names.cls.h"
-#include "tables/kn-masters/padbfserver.h"
 #include "tables/kn-masters/padbfserver.names.h"
 #include "tables/qx-masters/doctor.names.h"
 

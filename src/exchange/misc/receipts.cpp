@@ -20,10 +20,8 @@
 #include "tables/kit/settings.h"
 #include "tables/kit/values.h"
 #include "tables/kn-documents/names.cls.h"
-#include "tables/kn-documents/receipt.h"
 #include "tables/kn-documents/receipt.names.h"
 #include "tables/second-edition-sales/names.cls.h"
-#include "tables/second-edition-sales/receipt.h"
 #include "tables/second-edition-sales/receipt.names.h"
 #include "util/words.h"
 

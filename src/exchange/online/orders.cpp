@@ -277,7 +277,6 @@ OfferRows read_offers(const std::vector<std::string>& lines, OfferCall call) {
 #include "core/globalconst.names.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/functions.h"
-#include "tables/exchange/online.h"
 #include "util/context.h"
 
 namespace exchange_online {

@@ -7,7 +7,6 @@
 #include "platform/runtime/settings.h"
 #include "platform/runtime/strfuncs.h"
 #include "tables/common/names.cls.h"
-#include "tables/common/party.h"
 #include "tables/common/party.names.h"
 #include "tables/kit/byname.h"
 #include "tables/kit/closedatend.h"

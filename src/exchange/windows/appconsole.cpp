@@ -23,7 +23,6 @@
 #include "settings/sysconst.names.h"
 #include "tables/accounts/chart.h"
 #include "tables/accounts/chart.names.h"
-#include "tables/accounts/ledger.h"
 #include "tables/accounts/ledger.names.h"
 #include "tables/accounts/names.cls.h"
 #include "tables/accounts/vat.h"

@@ -21,7 +21,6 @@
 #include "platform/runtime/convert.h"
 #include "platform/runtime/object.h"
 #include "platform/runtime/strfuncs.h"
-#include "tables/exchange/consolidation.h"
 #include "tables/exchange/consolidation.names.h"
 #include "tables/exchange/names.cls.h"
 #include "tables/kit/byname.h"

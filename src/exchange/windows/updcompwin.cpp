@@ -31,7 +31,6 @@
 #include "tables/kit/held.h"
 #include "ui/controls/names.cls.h"
 #include "ui/fonts.h"
-#include "ui/grid/browser.h"
 #include "ui/grid/browser.names.h"
 #include "ui/grid/names.cls.h"
 #include "ui/lookups/grouplist.h"

@@ -20,7 +20,6 @@
 #include "ui/controls/controls.h"
 #include "ui/controls/names.cls.h"
 #include "ui/fonts.h"
-#include "ui/grid/browser.h"
 #include "ui/grid/browser.names.h"
 #include "ui/grid/names.cls.h"
 #include "ui/windecl.h"

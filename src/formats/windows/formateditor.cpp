@@ -31,7 +31,6 @@
 #include "ui/fonts.h"
 #include "ui/framework/form.names.h"
 #include "ui/framework/names.msg.h"
-#include "ui/grid/browser.h"
 #include "ui/grid/browser.names.h"
 #include "ui/grid/names.cls.h"
 #include "ui/windecl.h"

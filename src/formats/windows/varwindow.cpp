@@ -10,7 +10,6 @@
 #include "platform/gui/winconst.h"
 #include "platform/runtime/convert.h"
 #include "ui/controls/names.cls.h"
-#include "ui/grid/browser.h"
 #include "ui/grid/browser.names.h"
 #include "ui/grid/names.cls.h"
 #include "ui/windecl.h"

@@ -41,7 +41,6 @@
 #include "platform/runtime/convert.h"
 #include "platform/runtime/functions.h"
 #include "platform/runtime/strfuncs.h"
-#include "ui/controls/controls.h"
 #include "ui/controls/controls.names.h"
 #include "ui/controls/names.cls.h"
 #include "ui/windecl.h"

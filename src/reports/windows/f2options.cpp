@@ -23,7 +23,6 @@
 #include "reports/tbreport.names.h"
 #include "reports/tbwinreport.names.h"
 #include "reports/windows/f2options.names.h"
-#include "ui/controls/buttonedit.h"
 #include "ui/controls/buttonedit.names.h"
 #include "ui/controls/names.cls.h"
 #include "ui/core/names.cls.h"

@@ -23,7 +23,6 @@
 #include "reports/windows/names.value.h"
 #include "reports/windows/selectcolumn.names.h"
 #include "ui/controls/names.cls.h"
-#include "ui/grid/browser.h"
 #include "ui/grid/browser.names.h"
 #include "ui/grid/names.cls.h"
 #include "ui/windecl.h"

@@ -18,7 +18,6 @@
 #include "settings/pages/names.fn.h"
 #include "settings/pages/names.tag.h"
 #include "settings/sysconst.names.h"
-#include "ui/controls/combo.h"
 #include "ui/controls/combo.names.h"
 #include "ui/controls/names.cls.h"
 #include "ui/lookups/names.field.h"

@@ -5,7 +5,6 @@
 #include "core/globalconst.names.h"
 #include "platform/dbf/messages.h"
 #include "platform/gui/arrayserver.h"
-#include "platform/gui/control.h"
 #include "platform/gui/control.names.h"
 #include "platform/gui/event.h"
 #include "platform/gui/messages.h"

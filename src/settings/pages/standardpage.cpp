@@ -22,7 +22,6 @@
 #include "settings/pages/names.fn.h"
 #include "settings/pages/names.upper.h"
 #include "settings/sysconst.names.h"
-#include "ui/controls/combo.h"
 #include "ui/controls/combo.names.h"
 #include "ui/controls/names.cls.h"
 #include "util/context.h"

@@ -18,7 +18,6 @@
 #include "platform/runtime/block.h"
 #include "platform/runtime/strfuncs.h"
 #include "ui/classdef.h"
-#include "ui/controls/controls.h"
 #include "ui/controls/controls.names.h"
 #include "ui/controls/names.cls.h"
 #include "ui/dialogs/dlgkit.h"

@@ -13,7 +13,6 @@
 #include "platform/gui/names.cls.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/strfuncs.h"
-#include "ui/controls/buttonedit.h"
 #include "ui/controls/buttonedit.names.h"
 #include "ui/controls/combo.h"
 #include "ui/controls/names.cls.h"

@@ -35,7 +35,6 @@
 #include "ui/controls/listedit.names.h"
 #include "ui/controls/names.cls.h"
 #include "ui/fonts.h"
-#include "ui/grid/browser.h"
 #include "ui/grid/browser.names.h"
 #include "ui/grid/names.cls.h"
 #include "ui/lookups/arraysle.names.h"

@@ -5,7 +5,6 @@
 #include "core/walk.h"
 #include "exchange/consolidation/transactions/workfiles.h"
 #include "platform/ado/ado.h"
-#include "platform/ado/classes.h"
 #include "platform/ado/classes.names.h"
 #include "platform/ado/names.cls.h"
 #include "platform/os/codepage.h"

@@ -26,7 +26,6 @@
 #include "trade/productmasters/productlists.h"
 #include "trade/windows/productmasters/bulkcategory.names.h"
 #include "trade/windows/productmasters/bulkkit.h"
-#include "ui/controls/combo.h"
 #include "ui/controls/combo.names.h"
 #include "ui/controls/names.cls.h"
 #include "ui/fonts.h"

@@ -35,7 +35,6 @@
 #include "trade/windows/names.fn.h"
 #include "trade/windows/productmasters/genericupdate.names.h"
 #include "trade/windows/productmasters/names.cls.h"
-#include "ui/controls/combo.h"
 #include "ui/controls/combo.names.h"
 #include "ui/controls/names.cls.h"
 #include "ui/fonts.h"
