@@ -24,11 +24,13 @@
 #include "core/order.h"
 #include "platform/runtime/symbol.h"
 #include "platform/runtime/value.h"
-#include "tables/accounts/links.h"
 
 class ACCOUNT;
 class DBFSERVER;
 class GRLEDGER;
+namespace tables::accounts {
+class LineLinks;
+}
 
 namespace accounts {
 

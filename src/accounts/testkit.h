@@ -21,7 +21,6 @@
 #include "platform/runtime/convert.h"
 #include "platform/runtime/date.h"
 #include "platform/runtime/object.h"
-#include "tables/accounts/chart.h"
 #include "tables/accounts/ledgercheck.h"
 #include "tables/accountsfixture.h"
 #include "tables/testkit.h"

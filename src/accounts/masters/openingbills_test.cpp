@@ -5,6 +5,7 @@
 #include <set>
 
 #include "accounts/testkit.h"
+#include "tables/accounts/chart.h"
 #include "tables/accounts/links.h"
 #include "tables/accounts/walks.h"
 
