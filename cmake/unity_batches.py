@@ -28,6 +28,11 @@ files more in the rebuild of a header that forty files include counts more
 than a unit less in that of a header that a thousand include, whose rebuild
 is long whatever the batches. The target keeps the number of batches the
 first parting gives (or fewer), so the cold build compiles no more units.
+
+Merges move whole batches, and leave a hub's users spread over batches that
+each hold other hubs' files too. Last, the files of a batch that reach one
+hub move to batches that already reach it, while that makes the rebuilds
+cheaper in all by the same weights (an emptied batch goes).
 """
 
 import argparse
@@ -329,6 +334,68 @@ def merged(batches, size, costs, names, until, weights=None):
     return batches
 
 
+def weighed_cost(batch, weights):
+    """What a batch costs the hubs' rebuilds, each hub's weighed as in
+    weighted_loss (nothing for no files)."""
+    if not batch.files:
+        return 0.0
+    return sum(weights[h] for h in batch.hubs) * batch_cost(batch.cost)
+
+
+def moved(batches, size, costs, names, file_hubs, weights, rounds=32):
+    """The batches after moving files from one batch to others while that
+    makes the hubs' rebuilds cheaper in all (weighed_cost). Merging whole
+    batches leaves the users of one hub spread over batches that each also
+    hold files of other hubs; a move takes every file of a batch that
+    reaches one hub to batches that already reach it, so that the batch no
+    longer does. A move never adds a batch (an emptied one goes), and the
+    batches keep their limits (size, no clash of private names)."""
+
+    def made(files):
+        hubs = frozenset().union(*(file_hubs[f] for f in files)) if files else frozenset()
+        return Batch(hubs, sorted(files), costs, names)
+
+    built = [made(b.files) for b in batches]
+    for _ in range(rounds):
+        changed = False
+        for i in range(len(built)):
+            for h in sorted(built[i].hubs):
+                if h not in built[i].hubs:
+                    continue
+                leaving = [f for f in built[i].files if h in file_hubs[f]]
+                trial = {}
+                for f in leaving:
+                    # Each to the batch that reaches the hub and costs least more.
+                    best = None
+                    for j, b in enumerate(built):
+                        if j == i or h not in b.hubs:
+                            continue
+                        now = trial.get(j, b)
+                        if not now.takes(made([f]), size):
+                            continue
+                        there = made(now.files + [f])
+                        more = weighed_cost(there, weights) - weighed_cost(now, weights)
+                        if best is None or (more, j) < best[:2]:
+                            best = (more, j, there)
+                    if best is None:
+                        break
+                    trial[best[1]] = best[2]
+                else:
+                    if not trial:
+                        continue
+                    rest = made([f for f in built[i].files if h not in file_hubs[f]])
+                    delta = weighed_cost(rest, weights) - weighed_cost(built[i], weights) + sum(
+                        weighed_cost(b, weights) - weighed_cost(built[j], weights) for j, b in trial.items())
+                    if delta < -1e-9:
+                        built[i] = rest
+                        for j, b in trial.items():
+                            built[j] = b
+                        changed = True
+        if not changed:
+            break
+    return [b for b in built if b.files]
+
+
 def part(targets, limits, hubs, size, src):
     includes = Includes(src)
     hub_paths = [os.path.normpath(os.path.join(src, h)) for h in hubs]
@@ -347,11 +414,13 @@ def part(targets, limits, hubs, size, src):
     # inside its functions.
     names = {s: (dict(private_names(s, includes)), dict(block_names(s, includes))) for s in sizes}
     per_target = collections.OrderedDict()
+    file_hubs = {}
     for target, sources in targets.items():
         by_hubs = collections.defaultdict(list)
         for s in sources:
             reached = includes.closure(s)
-            by_hubs[frozenset(h for h in hub_paths if h in reached)].append(s)
+            file_hubs[s] = frozenset(h for h in hub_paths if h in reached)
+            by_hubs[file_hubs[s]].append(s)
         batches = []
         for key in sorted(by_hubs, key=lambda k: sorted(k)):
             # In path order, each file into the first batch of its set of
@@ -380,7 +449,8 @@ def part(targets, limits, hubs, size, src):
     for target, batches in per_target.items():
         plain = merged(batches, size, costs, names, limits[target])
         weighed = merged(batches, size, costs, names, len(plain), weights)
-        per_target[target] = weighed if len(weighed) <= len(plain) else plain
+        chosen = weighed if len(weighed) <= len(plain) else plain
+        per_target[target] = moved(chosen, size, costs, names, file_hubs, weights)
     return per_target
 
 

@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Tests of unity_batches.py: users of a hub batched apart from other files,
 no more batches than one sub-folder a batch would give, a sub-folder's files
-together, and the output left alone when nothing changed."""
+together, a hub's users gathered by moving files, and the output left
+alone when nothing changed."""
 
 import os
 import re
@@ -207,6 +208,28 @@ class UnityBatches(unittest.TestCase):
             tree = Tree(d, files)
             batches, _ = run(d, tree, rows, ["hub.h"])
         self.assertEqual(sorted(batches["lib"]), [["lib/u.cpp"], ["lib/v.cpp"]])
+
+    def test_a_move_gathers_a_hubs_users_that_merges_left_apart(self):
+        # Two full batches cannot merge: the one user of hub a in the first
+        # moves to the batch of a's other users, and the first no longer
+        # reaches a; a file that would clash there stays.
+        sys.path.insert(0, HERE)
+        import unity_batches as ub
+        hubs = {"n1": {"a", "b"}, "n2": {"a"}, "n3": {"a"}, "z1": {"b"}, "z2": {"b"}, "z3": {"b"}}
+        file_hubs = {f: frozenset(h) for f, h in hubs.items()}
+        costs = {f: 1.0 for f in hubs}
+        names = {f: ({}, {}) for f in hubs}
+        weights = {"a": 1.0, "b": 1.0}
+
+        def parted(batches, names):
+            made = [ub.Batch(frozenset().union(*(file_hubs[f] for f in b)), b, costs, names) for b in batches]
+            return sorted(sorted(b.files) for b in ub.moved(made, 4, costs, names, file_hubs, weights))
+
+        self.assertEqual(parted([["n1", "z1", "z2", "z3"], ["n2", "n3"]], names),
+                         [["n1", "n2", "n3"], ["z1", "z2", "z3"]])
+        clash = dict(names, n1=({"helper": "n1"}, {}), n2=({"helper": "n2"}, {}))
+        self.assertEqual(parted([["n1", "z1", "z2", "z3"], ["n2", "n3"]], clash),
+                         [["n1", "z1", "z2", "z3"], ["n2", "n3"]])
 
 
 if __name__ == "__main__":
