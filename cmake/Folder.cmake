@@ -439,10 +439,13 @@ set(VRQ_UNITY_HUBS
   tables/kit/settings.h
   tables/accounts/ledger.h
   tables/accounts/chart.h
+  tables/accounts/links.h
   tables/accounts/vouchers.h
   tables/common/product.h
   tables/common/batch.h
+  tables/kn-stock/notes.h
   tables/kn-stock/stock.h
+  tables/second-edition-stock/challan.h
   tables/second-edition-stock/cstock.h)
 
 function(vrq_unity_batches)
