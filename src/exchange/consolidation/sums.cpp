@@ -9,7 +9,6 @@
 #include "platform/runtime/error.h"
 #include "platform/runtime/object.h"
 #include "platform/runtime/strfuncs.h"
-#include "tables/exchange/consolidation.h"
 #include "tables/exchange/consolidation.names.h"
 #include "tables/exchange/names.cls.h"
 #include "tables/kit/byname.h"
