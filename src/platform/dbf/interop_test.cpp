@@ -492,6 +492,13 @@ TEST_F(Interop, ThePeersRecordsAreCountedWhateverItsHeaderSays) {
     for (b->go_top(); !b->eof(); b->skip()) codes.push_back(std::string(rt::trim_view(b->get(1).string_value())));
     EXPECT_EQ(codes, (std::vector<std::string>{"C1", "C2", "C3", "PEER1", "OURS", "PEER2"}));
     EXPECT_EQ(a->lastrec(), 6u);
+    // One that may write writes the count too, for the programs that read
+    // the header's (a writer that died before its count leaves the same).
+    ASSERT_EQ(peer_appends("PEER3"), 0);
+    ASSERT_EQ(le32(test::read_file(p), 4), 5u);
+    auto c = WorkArea::open(p, OpenOptions{true, false, true, {}});
+    EXPECT_EQ(c->lastrec(), 7u);
+    EXPECT_EQ(le32(test::read_file(p), 4), 7u);
 }
 
 // ---- Tables written before the lock convention changed ---------------------------

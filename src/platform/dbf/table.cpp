@@ -678,7 +678,23 @@ void Table::take_tail(uint64_t r) {
     count_ = whole_records(count_, r);
     const bool may_write = !readonly_ && file_.writable();
     if (count_ != header_count && may_write) count_dirty_ = !shared_;
-    if (count_ == r || !may_write) return;
+    if (!may_write) return;
+    if (count_ == r) {
+        // Whole records past the count: a shared handle writes the count
+        // now, for the programs that read the header's (an exclusive one
+        // writes it with its commit). A station that holds the append lock
+        // writes it itself when it is done.
+        if (shared_ && count_ != header_count && lock_append(1)) {
+            try {
+                write_count();
+            } catch (...) {
+                unlock_append();
+                throw;
+            }
+            unlock_append();
+        }
+        return;
+    }
     // What follows is space a writer reserved ahead and never gave back.
     if (!shared_) {
         file_.truncate(data_end() - 1);
