@@ -309,7 +309,7 @@ void DBFSERVER::open_and_apply(const Value& order, bool shared, std::string& ref
 }
 
 Value DBFSERVER::OPENNEW(rt::Args a) {
-    Value order = a[0].is_nil() ? library(dbf::msg::INDEXORD()) : a[0];
+    Value order = a[0].is_nil() ? Value(indexord()) : a[0];
     Value shared = a[1].is_logical() ? a[1] : state_->shared_;
     Value readonly = a[2].is_logical() ? a[2] : Value(state_->readonly_);
     return Value(rt::create(class_name(), {CNAME, shared, readonly, state_->driver_value_, order, Value(state_->prefix_), Value(),
@@ -506,7 +506,7 @@ Value DBFSERVER::CREATEORDER(rt::Args a) {
 
 // ---- Locking, appending and error text ---------------------------------------------------
 
-bool DBFSERVER::rlock_current() { return rt::is_true(library(dbf::msg::RLOCK(), {library(dbf::msg::RECNO())})); }
+bool DBFSERVER::rlock_current() { return rt::is_true(library(dbf::msg::RLOCK(), {Value(recno())})); }
 
 DBFSERVER::Removal DBFSERVER::delete_unheld(long recno, const std::function<bool()>& still) {
     dbf::WorkArea* a = area();
@@ -571,8 +571,8 @@ bool DBFSERVER::APPEND(const Value& tries) {
 }
 
 bool DBFSERVER::COMMITANDUNLOCK() {
-    if (!rt::is_true(library(dbf::msg::COMMIT()))) return false;
-    library(dbf::msg::UNLOCK(), {library(dbf::msg::RECNO())});
+    if (!commit()) return false;
+    library(dbf::msg::UNLOCK(), {Value(recno())});
     return true;
 }
 
@@ -616,7 +616,7 @@ Value DBFSERVER::FIELDPUT(const Value& field, const Value& value) {
 }
 
 Value DBFSERVER::FIELDPUTCONDITIONAL(const Value& field, const Value& value, const Value& overwrite) {
-    if ((rt::is_true(overwrite) || rt::send(*this, dbf::msg::FIELDGET(), {field}).is_empty()) && !value.is_empty())
+    if ((rt::is_true(overwrite) || field_get(field).is_empty()) && !value.is_empty())
         FIELDPUT(field, value);
     return value;
 }
@@ -630,7 +630,7 @@ rt::Array DBFSERVER::FIELDCOPYARRAY() {
 bool DBFSERVER::COPYTOFIELDARRAY(const Value& buffer) {
     for (Value& pair : rows_of(buffer)) {
         rt::Array p = pair.array_value();
-        p.at(2) = rt::send(*this, dbf::msg::FIELDGET(), {p.get(1)});
+        p.at(2) = field_get(p.get(1));
     }
     return true;
 }
@@ -714,7 +714,6 @@ rt::Array DBFSERVER::LISINDEXVIEW() {
 
 Value DBFSERVER::get(rt::Symbol field) { return field_get(Value(field)); }
 void DBFSERVER::put(rt::Symbol field, const Value& v) { FIELDPUT(Value(field), v); }
-bool DBFSERVER::seek(const Value& key, bool soft) { return rt::is_true(library(dbf::msg::SEEK(), {key, Value(soft)})); }
 // The moves and the place are the work the library's row messages do
 // (EOF, BOF, SKIP, GOTO, RECNO), called directly: a walk makes them once a
 // row, where finding the message and packing its arguments cost more than
@@ -722,14 +721,12 @@ bool DBFSERVER::seek(const Value& key, bool soft) { return rt::is_true(library(d
 bool DBFSERVER::eof() { return !used() || rows_eof(); }
 bool DBFSERVER::bof() { return !used() || rows_bof(); }
 bool DBFSERVER::skip(long n) { return rows_skip(static_cast<int64_t>(n), nullptr); }
-bool DBFSERVER::go_top() { return rt::is_true(library(dbf::msg::GOTOP())); }
 bool DBFSERVER::go_to(long n) {
     return rows_goto(static_cast<uint32_t>(std::clamp<long>(n, 0, UINT32_MAX)), nullptr);
 }
 long DBFSERVER::recno() { return static_cast<long>(rows_recno()); }
 bool DBFSERVER::flock() { return rt::is_true(library(::names::DBSERVER::Msg::FLOCK())); }
 void DBFSERVER::unlock() { library(dbf::msg::UNLOCK()); }
-bool DBFSERVER::commit() { return rt::is_true(library(dbf::msg::COMMIT())); }
 void DBFSERVER::refresh() { library(gui::msg::REFRESH()); }
 void DBFSERVER::delete_record() { library(dbf::msg::DELETE()); }
 void DBFSERVER::pack() { library(names::DBSERVER::Msg::PACK()); }

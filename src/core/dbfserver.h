@@ -118,10 +118,10 @@ public:
     // The class's FIELDDESC and INDEXLIST (through their accesses).
     rt::Array fielddesc();
     rt::Array indexlist();
-    // Library operations on the current record and position.
+    // Library operations on the current record and position (seek,
+    // go_top, go_bottom, commit, indexord and filter are DBSERVER's).
     rt::Value get(rt::Symbol field);
     void put(rt::Symbol field, const rt::Value& v);  // through FIELDPUT
-    bool seek(const rt::Value& key, bool soft);
     bool eof();
     bool bof();
     // The moves answer FALSE when the move failed and the failure went to
@@ -129,7 +129,6 @@ public:
     // stands where it stood, so a walk that goes on would meet the same
     // record again.
     bool skip(long n);
-    bool go_top();
     // A walk of this server ended at a move it could not make (a table cut
     // short, its index naming rows the file no longer holds) and nobody
     // tells it: one box, once for the open table, names it and Indexing.
@@ -138,7 +137,6 @@ public:
     long recno();
     bool flock();
     void unlock();
-    bool commit();
     void refresh();
     void delete_record();
     void pack();

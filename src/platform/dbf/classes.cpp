@@ -626,20 +626,38 @@ struct DbServerDef {
     // failed SKIP does (move_rows).
     static Fn guarded(const char* name, Fn f, Value fallback = Value(false), bool walk = false) {
         return [name, f, fallback, walk](DBSERVER& s, Args a) -> Value {
-            try {
-                return f(s, a);
-            } catch (rt::Error& e) {
-                failed(s, name, e);
-                if (walk)
-                    if (dbf::WorkArea* w = s.area()) {
-                        w->stand_outside();
-                        if (!dbf::WalksTellTheirEnd::active()) s.walk_cut_short(e);
-                    }
-                return fallback;
-            }
+            return guard(s, name, [&] { return f(s, a); }, fallback, walk);
         };
     }
-    static Fn walk_step(const char* name, Fn f) { return guarded(name, std::move(f), Value(false), true); }
+    // The same protocol around one call of a typed member.
+    template <class Body>
+    static Value guard(DBSERVER& s, const char* name, Body&& body, const Value& fallback = Value(false),
+                       bool walk = false) {
+        try {
+            return body();
+        } catch (rt::Error& e) {
+            failed(s, name, e);
+            if (walk)
+                if (dbf::WorkArea* w = s.area()) {
+                    w->stand_outside();
+                    if (!dbf::WalksTellTheirEnd::active()) s.walk_cut_short(e);
+                }
+            return fallback;
+        }
+    }
+    // GOTOP or GOBOTTOM (`bottom`): the first or the last row, as a step of a walk.
+    static bool walk_to_end(DBSERVER& s, const char* op, bool bottom) {
+        return guard(
+                   s, op,
+                   [&] {
+                       dbf::WorkArea& w = area(s, op);
+                       if (bottom) w.go_bottom();
+                       else w.go_top();
+                       return moved(s, bottom ? kNotifyGoBottom : kNotifyGoTop);
+                   },
+                   Value(false), true)
+            .logical_value();
+    }
     // A failure of a method, named after it, to the server's error handling.
     static void failed(DBSERVER& s, const char* name, rt::Error& e) {
         if (e.operation.empty()) e.operation = std::string("DBSERVER:") + name;
@@ -780,6 +798,28 @@ struct DbServerDef {
 
 const rt::Class& DBSERVER::static_class() { return DbServerDef::build(); }
 
+// ---- The library's messages by typed calls -------------------------------------------------
+
+int64_t DBSERVER::indexord() const { return area() ? static_cast<int64_t>(area()->order()) : 0; }
+
+bool DBSERVER::go_top() { return DbServerDef::walk_to_end(*this, "GOTOP", false); }
+bool DBSERVER::go_bottom() { return DbServerDef::walk_to_end(*this, "GOBOTTOM", true); }
+
+bool DBSERVER::seek(const Value& key, bool soft, bool last) {
+    return DbServerDef::guard(*this, "SEEK", [&] {
+               bool found = DbServerDef::area(*this, "SEEK").seek(key, soft, last);
+               notify(kNotifyRecordChange);
+               return Value(found);
+           }).logical_value();
+}
+
+bool DBSERVER::commit() {
+    return DbServerDef::guard(*this, "COMMIT", [this] {
+               DbServerDef::area(*this, "COMMIT").commit();
+               return Value(true);
+           }).logical_value();
+}
+
 // ---- Rows by direct calls ---------------------------------------------------------
 
 bool DBSERVER::rows_direct() const {
@@ -852,8 +892,8 @@ const rt::Class& DbServerDef::build() {
             .method("FOUND", Fn([ro](DBSERVER& s, Args) { return Value(ro(s) ? ro(s)->found() : false); }))
             .access("DELETED", acc([ro](DBSERVER& s) { return Value(ro(s) ? ro(s)->deleted() : false); }))
             .method("DELETED", Fn([ro](DBSERVER& s, Args) { return Value(ro(s) ? ro(s)->deleted() : false); }))
-            .access("RECNO", acc([ro](DBSERVER& s) { return Value(static_cast<int64_t>(ro(s) ? ro(s)->recno() : 0)); }))
-            .method("RECNO", Fn([ro](DBSERVER& s, Args) { return Value(static_cast<int64_t>(ro(s) ? ro(s)->recno() : 0)); }))
+            .access("RECNO", acc([](DBSERVER& s) { return Value(static_cast<int64_t>(s.rows_recno())); }))
+            .method("RECNO", Fn([](DBSERVER& s, Args) { return Value(static_cast<int64_t>(s.rows_recno())); }))
             .assign("RECNO", std::function<Value(DBSERVER&, const Value&)>([](DBSERVER& s, const Value& v) {
                         return D::guarded("RECNO", [v](DBSERVER& s2, Args) {
                             area(s2, "RECNO").go_to(static_cast<uint32_t>(std::max(0.0, v.as_number("RECNO"))));
@@ -883,8 +923,8 @@ const rt::Class& DbServerDef::build() {
             .access("ORDERKEYNO", acc([ro](DBSERVER& s) { return Value(static_cast<int64_t>(ro(s) ? ro(s)->order_key_no() : 0)); }))
             .method("ORDERKEYNO", Fn([ro](DBSERVER& s, Args) { return Value(static_cast<int64_t>(ro(s) ? ro(s)->order_key_no() : 0)); }))
             .method("ORDERKEYCOUNT", Fn([ro](DBSERVER& s, Args) { return Value(static_cast<int64_t>(ro(s) ? ro(s)->order_key_count() : 0)); }))
-            .method("INDEXORD", Fn([ro](DBSERVER& s, Args) { return Value(static_cast<int64_t>(ro(s) ? ro(s)->order() : 0)); }))
-            .access("INDEXORD", acc([ro](DBSERVER& s) { return Value(static_cast<int64_t>(ro(s) ? ro(s)->order() : 0)); }))
+            .method("INDEXORD", Fn([](DBSERVER& s, Args) { return Value(s.indexord()); }))
+            .access("INDEXORD", acc([](DBSERVER& s) { return Value(s.indexord()); }))
             .method("INDEXKEY", Fn([ro](DBSERVER& s, Args a) {
                         dbf::WorkArea* w = ro(s);
                         if (!w) return Value("");
@@ -892,7 +932,7 @@ const rt::Class& DbServerDef::build() {
                         return Value(w->order_key(n));
                     }))
             .method("ORDERINFO", Fn(D::order_info))
-            .access("FILTER", acc([](DBSERVER& s) { return s.filter_text_; }))
+            .access("FILTER", acc([](DBSERVER& s) { return s.filter(); }))
             .assign("FILTER", std::function<Value(DBSERVER&, const Value&)>([](DBSERVER& s, const Value& v) {
                         return D::guarded("FILTER", [v](DBSERVER& s2, Args) {
                             dbf::WorkArea& w = area(s2, "FILTER");
@@ -905,25 +945,17 @@ const rt::Class& DbServerDef::build() {
                     }))
             .access("RELATIONCHILDREN", acc([](DBSERVER& s) { return Value(rt::Array(s.child_servers_)); }))
             // ---- moving
-            .method("GOTOP", walk_step("GOTOP", [](DBSERVER& s, Args) {
-                        area(s, "GOTOP").go_top();
-                        return moved(s, kNotifyGoTop);
-                    }))
-            .method("GOBOTTOM", walk_step("GOBOTTOM", [](DBSERVER& s, Args) {
-                        area(s, "GOBOTTOM").go_bottom();
-                        return moved(s, kNotifyGoBottom);
-                    }))
+            .method("GOTOP", Fn([](DBSERVER& s, Args) { return Value(s.go_top()); }))
+            .method("GOBOTTOM", Fn([](DBSERVER& s, Args) { return Value(s.go_bottom()); }))
             .method("SKIP", Fn([](DBSERVER& s, Args a) {
                         return Value(s.rows_skip(a[0].is_number() ? static_cast<int64_t>(a[0].number_value()) : 1, nullptr));
                     }))
             .method("GOTO", Fn([](DBSERVER& s, Args a) {
                         return Value(s.rows_goto(static_cast<uint32_t>(std::max(0.0, a[0].is_number() ? a[0].number_value() : 0.0)), nullptr));
                     }))
-            .method("SEEK", guarded("SEEK", [](DBSERVER& s, Args a) {
-                        bool soft = a[1].is_logical() ? a[1].logical_value() : rt::settings().softseek;
-                        bool r = area(s, "SEEK").seek(a[0], soft, flag(a[2]));
-                        s.notify(kNotifyRecordChange);
-                        return Value(r);
+            .method("SEEK", Fn([](DBSERVER& s, Args a) {
+                        return Value(s.seek(a[0], a[1].is_logical() ? a[1].logical_value() : rt::settings().softseek,
+                                            flag(a[2])));
                     }))
             // ---- fields
             .method("FIELDGET", Fn([](DBSERVER& s, Args a) { return s.field_get(a[0]); }))
@@ -1014,10 +1046,7 @@ const rt::Class& DbServerDef::build() {
                         area(s, "UNLOCK").unlock(a[0].is_number() ? static_cast<uint32_t>(std::max(0.0, a[0].number_value())) : 0);
                         return Value(true);
                     }))
-            .method("COMMIT", guarded("COMMIT", [](DBSERVER& s, Args) {
-                        area(s, "COMMIT").commit();
-                        return Value(true);
-                    }))
+            .method("COMMIT", Fn([](DBSERVER& s, Args) { return Value(s.commit()); }))
             .method("CLOSE", guarded("CLOSE", [](DBSERVER& s, Args) {
                         bool was = s.used();
                         s.close_area();

@@ -9,6 +9,7 @@
 // the field GLDATE of the current record, SERVER:GLDATE := d writes it.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -235,6 +236,21 @@ public:
     size_t field_pos(const rt::Value& field) const;
     rt::Value field_get(const rt::Value& field);
     rt::Value field_put(const rt::Value& field, const rt::Value& v);
+
+    // ---- The library's messages by typed calls (their rows call these), with
+    // the messages' error protocol: a failure goes to on_error and the call
+    // answers FALSE.
+    // INDEXORD: the number of the current order; 0 with none, or unopened.
+    int64_t indexord() const;
+    // GOTOP, GOBOTTOM: steps of a walk (a failed one leaves the server
+    // outside its rows, as a failed SKIP does).
+    bool go_top();
+    bool go_bottom();
+    // SEEK(key, soft, last).
+    bool seek(const rt::Value& key, bool soft, bool last = false);
+    bool commit();
+    // FILTER: the filter set (its text, else its block), NIL when none.
+    const rt::Value& filter() const noexcept { return filter_text_; }
 
     // ---- Rows by direct calls (the row messages' work).
     bool rows_direct() const override;

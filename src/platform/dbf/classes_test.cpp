@@ -363,6 +363,43 @@ TEST_F(Classes, FailedOpenLeavesTheServerUnused) {
     EXPECT_EQ(errors[2], std::make_pair(int(EG_OPEN), 2));
 }
 
+// Code that knows it holds a server calls the messages' typed members: on a
+// server that is not open each answers FALSE and its failure reaches the
+// handler once, named after its message, as the message's would.
+TEST_F(Classes, TypedCallsOnAServerNotOpenAnswerFalseAndReportUnderTheirMessage) {
+    TempDir dir;
+    std::vector<Error> errors;
+    ErrorHandlerScope h([&](Error& e) {
+        errors.push_back(e);
+        return Value(false);
+    });
+    Value held = Value(create("DBSERVER"_sym, {Value(dir.file("NOFILE.DBF"))}));
+    auto& s = static_cast<DBSERVER&>(*held.object_value());
+    ASSERT_FALSE(s.used());
+    struct Case {
+        const char* message;
+        bool (*call)(DBSERVER&);
+    };
+    const Case cases[] = {
+        {"GOTOP", [](DBSERVER& d) { return d.go_top(); }},
+        {"GOBOTTOM", [](DBSERVER& d) { return d.go_bottom(); }},
+        {"SEEK", [](DBSERVER& d) { return d.seek(Value("A01"), false); }},
+        {"COMMIT", [](DBSERVER& d) { return d.commit(); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.message);
+        errors.clear();
+        EXPECT_FALSE(c.call(s));
+        ASSERT_EQ(errors.size(), 1u);
+        EXPECT_EQ(errors[0].gencode, int(EG_NOTABLE));
+        EXPECT_EQ(errors[0].operation, std::string("DBSERVER:") + c.message);
+    }
+    errors.clear();
+    EXPECT_EQ(s.indexord(), 0);
+    EXPECT_TRUE(s.filter().is_nil());
+    EXPECT_TRUE(errors.empty());
+}
+
 namespace {
 // A derived server that opens its own file and keeps its errors to itself.
 class MYSERVER : public DBSERVER {

@@ -425,7 +425,7 @@ const rt::Class& BARRAYSERVER::static_class() {
                         s.notify(8);
                         return rt::Value(had);
                     }))
-            .method("COMMIT", M([](S&, rt::Args) { return rt::Value(true); }))
+            .method("COMMIT", M([](S& s, rt::Args) { return rt::Value(s.commit()); }))
             .method("CREATEORDER", M([](S& s, rt::Args a) {
                         return rt::Value(s.create_order(a[0], reg::flag_arg(a[1], false), std::string()));
                     }))

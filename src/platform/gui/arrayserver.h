@@ -59,6 +59,8 @@ public:
     rt::Value field(int pos) const;
     void set_field(int pos, const rt::Value& v);
     void append(const rt::Array& row);
+    // COMMIT: the rows are the data, so nothing waits to be written.
+    bool commit() { return true; }
     void remove_current();
     int create_order(const rt::Value& key, bool descending, std::string text);
     void set_order(int n);
