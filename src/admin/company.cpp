@@ -132,7 +132,7 @@ Value COMPANY::INIT(rt::Args a) {
 
 Value COMPANY::SETFILTER(const Value& filter, const Value& text) {
     Value f = filter, t = text;
-    std::string current = rt::string_or_empty(rt::access(*this, dbf::msg::FILTER()));
+    std::string current = rt::string_or_empty(DBSERVER::filter());
     if (!rt::alltrim(current).empty() && filter_company_on()) {
         const std::string tail = ") .and.  " + std::string(admin::kHiddenCompanyFilter);
         if (f.is_string() && t.is_nil())

@@ -99,7 +99,7 @@ bool URMENUSERVER::UPDATEMENUID(const Value& user, const Value& ids) {
         put(::names::URMENUSERVER::Fld::UMURCODE(), Value(key));
         put(::names::URMENUSERVER::Fld::UMMENUID(), Value(text.substr(0, 80)));
         COMMITANDUNLOCK();
-        last = static_cast<long>(rt::send(*this, dbf::msg::RECNO()).number_value());
+        last = recno();
         text.erase(0, std::min<size_t>(80, text.size()));
     }
     if (last) {

@@ -97,7 +97,7 @@ Value USERSERVER::OPEN(rt::Args a) {
     } else {
         SETORDER(::names::USERSERVER::Tag::UR_CD(), Value());
         for (const char* user : {"ADMIN", "ACCNT", "USER"}) {
-            if (rt::is_true(rt::send(*this, dbf::msg::SEEK(), {Value(rt::padr(user, 5))}))) continue;
+            if (seek(Value(rt::padr(user, 5)), rt::settings().softseek)) continue;
             if (!APPEND(Value())) continue;
             put(::names::USERSERVER::Fld::URNAME(), Value(user));
             put(::names::USERSERVER::Fld::URCODE(), Value(user));

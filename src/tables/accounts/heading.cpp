@@ -71,7 +71,7 @@ void ACADDRES::email_book(rt::Array& book, rt::Array& selection) {
         book.add(Value(rt::Array{name, mail, person, code, station}));
         selection.add(Value(rt::Array{code, Value(false), mail}));
     };
-    const Value order = rt::send(*this, dbf::msg::INDEXORD());
+    const Value order(indexord());
     SETORDER(names::ACADDRES::Tag::ACADD_NM(), Value());
     rt::Ref<DBFSERVER> accounts =
         core::open_table(names::tables_accounts::cls::ACCOUNT(), {.order = names::ACCOUNT::Tag::AC_SR()});

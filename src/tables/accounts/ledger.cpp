@@ -556,7 +556,7 @@ double GRLEDGER::GLDUEAMT(const Value& date, const Value& links) {
 double GRLEDGER::GLLINKEDAMT(const Value& date, const Value& links_given) {
     using namespace GRLEDGER_decl;
     const long here = recno();
-    const Value order = rt::send(*this, dbf::msg::INDEXORD());
+    const Value order(indexord());
     const std::string account = rt::padr(field_text(*this, ::names::GRLEDGER::Fld::GLACISNO()), 7);
     const int32_t as_of = rt::date_or_zero(date);
 

@@ -175,10 +175,10 @@ Value CATMST::PDCATCOLORBACKGROUND() {
 bool CATMST::PDCATCOLORCONDITION(const Value&, const Value&) { return true; }
 
 std::string C_UNIT::NEWUNITCD() {
-    const Value order = rt::send(*this, dbf::msg::INDEXORD());
+    const Value order(indexord());
     const long record = recno();
     SETORDER(::names::C_UNIT::Tag::UN_CD(), Value());
-    rt::send(*this, dbf::msg::GOBOTTOM());
+    go_bottom();
     const std::string last = rt::alltrim(tables::field_text(*this, ::names::C_UNIT::Fld::UNITCD()));
     long number = 0;
     if (!last.empty() && last.find_first_not_of("0123456789") == std::string::npos) number = std::atol(last.c_str());

@@ -407,7 +407,7 @@ std::string INVHDRSERVER::GLISNOFORPOSTING(const Value& show_message) {
     int first = 129 + invoice_cpp::two_digits(own, 2);
 
     // The day's first cash memo, found on the date order.
-    const Value order = rt::send(*this, dbf::msg::INDEXORD());
+    const Value order(indexord());
     const long here = recno();
     lib_setorder(names::CMHDR::Tag::CM_DT());
     seek(Value(rt::dtos(date.is_date() ? date.date_value() : 0)), true);

@@ -350,7 +350,7 @@ struct HeldRows {
 bool SCHMAS::SETSCHPTR(const Value& customer, const Value& product, const Value& batch, const Value& from,
                        const Value& to, const Value& letter, const Value& charged, const Value& total,
                        const Value& categories, Value& free_product) {
-    const Value order = rt::send(*this, dbf::msg::INDEXORD());
+    const Value order(indexord());
     scheme_cpp::TableRows rows{*this};
     const SchemeList::Settings set = SchemeList::Settings::now();
     double charged_qty = 0, total_qty = 0;

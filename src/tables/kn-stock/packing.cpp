@@ -263,7 +263,7 @@ bool PACKING::SEEKSTREC(const Value& ledger) {
 
 rt::Array PACKING::PKINVLIST(const Value& number, const Value& series) {
     using namespace kn_packing;
-    const Value order = rt::send(*this, dbf::msg::INDEXORD());
+    const Value order(indexord());
     lib_setorder(Value(1));
     seek(Value(slip_key(series, number)), true);
     rt::Array list;

@@ -25,6 +25,7 @@
 #include "tables/kn-stock/names.msg.h"
 #include "tables/kn-stock/packing.names.h"
 #include "tables/kn-stock/pkhdr.names.h"
+#include "tables/second-edition-stock/challan.names.h"
 #include "util/context.h"
 
 namespace fsc = names::core::cls;
@@ -145,8 +146,7 @@ Value PKHDRBROWSERDETAIL_PKHDR::PHLOCATION() {
 Value PKHDR_SUPMST::PARTYNAME() {
     DBFSERVER* t = tables::attached(SUPMSTTBL).get();
     if (!t) return Value();
-    Value code =
-        rt::is_access(*this, names::TTRAN::Fld::PARTYCD()) ? rt::access(*this, names::TTRAN::Fld::PARTYCD()) : Value();
+    const Value code = get(names::C_PKHDR::Fld::SUPCD());  // the challan's party
     t->seek(code, false);
     return rt::is_access(*t, names::TTRAN::Fld::PARTYNAME()) ? rt::access(*t, names::TTRAN::Fld::PARTYNAME()) : Value();
 }

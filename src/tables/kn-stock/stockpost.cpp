@@ -487,7 +487,7 @@ bool STOCK::CHECKNEWSTOCK(rt::Args a) {
     const Value& location = a[4];
     const Value& ssr = a[5];
     const long record = recno();
-    const Value order = rt::send(*this, dbf::msg::INDEXORD());
+    const Value order(indexord());
     lib_setorder(names::STOCK::Tag::St_no());
     seek(Value(doc_key(letter, ssr, number)), true);
     const std::string l = rt::string_or_empty(letter);
@@ -512,7 +512,7 @@ bool STOCK::CHECKNEWSTOCK(rt::Args a) {
 // ---- Stock position and line calculations
 
 double STOCK::STOCKASON(const Value& product, const Value& batch, const Value& date) {
-    const Value order = rt::send(*this, dbf::msg::INDEXORD());
+    const Value order(indexord());
     const long record = recno();
     double qty = 0;
     kn_stock_post::balance_walk(*this, product, batch, date, [&](double sign, const kn_stock_post::LedgerRow& row) {
@@ -524,7 +524,7 @@ double STOCK::STOCKASON(const Value& product, const Value& batch, const Value& d
 }
 
 double STOCK::STOCKAMTASON(const Value& product, const Value& batch, const Value& date) {
-    const Value order = rt::send(*this, dbf::msg::INDEXORD());
+    const Value order(indexord());
     double amount = 0;
     kn_stock_post::balance_walk(*this, product, batch, date, [&](double sign, const kn_stock_post::LedgerRow& row) {
         const double charged = row.qty_in() - tables::num(DECPART(row.free_qty()));

@@ -194,9 +194,9 @@ Value C_PATMST::POSTCHANGE(rt::Args a) {
 
 std::string C_PATMST::NEWPTCD() {
     const long record = recno();
-    const Value order = rt::send(*this, dbf::msg::INDEXORD());
+    const Value order(indexord());
     lib_setorder(names::C_PATMST::Tag::PT_CD());
-    rt::send(*this, dbf::msg::GOBOTTOM());
+    go_bottom();
     const std::string last = rt::padr(rt::string_or_empty(get(names::C_PATMST::Fld::PTCD())), 5);
     const std::string code = std::string(2, '\xFF') + NEXTISNO(Value(last.substr(2, 3)));
     lib_setorder(order);
@@ -206,7 +206,7 @@ std::string C_PATMST::NEWPTCD() {
 
 std::string C_PATMST::CHECKPTCD(const Value& code) {
     const long record = recno();
-    const Value order = rt::send(*this, dbf::msg::INDEXORD());
+    const Value order(indexord());
     lib_setorder(names::C_PATMST::Tag::PT_CD());
     std::string result = seek(code, false) ? NEWPTCD() : rt::string_or_empty(code);
     lib_setorder(order);

@@ -28,6 +28,7 @@
 #include "tables/qx-masters/party.names.h"
 #include "tables/qx-masters/patient.names.h"
 #include "tables/second-edition-sales/invhdr.h"
+#include "tables/second-edition-sales/invhdr.names.h"
 #include "tables/second-edition-sales/nac.h"
 #include "tables/second-edition-sales/nac.names.h"
 #include "tables/second-edition-sales/names.msg.h"
@@ -203,11 +204,11 @@ rt::Array C_SRHDR::SRETBROWSERCOLS() {
 // ---- Wholesale and purchase invoices, wholesale returns
 
 Value INVHDR_CUMST::PARTYNAME() {
-    return qx_saleslookups::party_name(CUMSTTBL, rt::access(*this, names::TTRAN::Fld::PARTYCD()));
+    return qx_saleslookups::party_name(CUMSTTBL, get(names::C_INVHDR::Fld::CUCD()));
 }
 
 Value PIHDR_SUPMST::PARTYNAME() {
-    return qx_saleslookups::party_name(SUPMSTTBL, rt::access(*this, names::TTRAN::Fld::PARTYCD()));
+    return qx_saleslookups::party_name(SUPMSTTBL, get(names::C_PIHDR::Fld::SUPCD()));
 }
 
 Value RETHDR_CUMST::PARTYNAME() { return qx_saleslookups::party_name(CUMSTTBL, get(names::C_RETHDR::Fld::CUCD())); }
@@ -274,7 +275,7 @@ Value C_CNDTL::cdinvnodirect_call(rt::Args a) {
 rt::Array C_CNDTL::ALLCRDRNOARRAYOFINVOICE(const Value& type, const Value& series, const Value& number) {
     const std::string ssr = rt::string_or_empty(series), no = tables::six_digits(number);
     rt::Array keys;
-    const Value order = rt::send(*this, dbf::msg::INDEXORD());
+    const Value order(indexord());
     const long at = recno();
     SUSPENDNOTIFICATION({});
     lib_setorder(names::C_CNDTL::Tag::CD_SINO());
@@ -300,7 +301,7 @@ bool C_CNDTL::ISPENDING(const Value& series, const Value& entry_series, const Va
         rt::string_or_empty(series) + rt::string_or_empty(entry_series) + tables::six_digits(number);
     bool direct = false, invoiced = false;
     SUSPENDNOTIFICATION({});
-    const Value order = rt::send(*this, dbf::msg::INDEXORD());
+    const Value order(indexord());
     lib_setorder(names::C_CNDTL::Tag::CD_NO());
     std::string refs;
     seek(Value(key), false);

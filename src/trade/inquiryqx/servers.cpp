@@ -107,7 +107,7 @@ Value CSTARRAYSERVER::UPDATEDATA(rt::Args a) {
                                                     &Fld::QTY2,     &Fld::SCHBASEQTY, &Fld::SCHFREEQTY, &Fld::NETRT,
                                                     &Fld::AMT,      &Fld::DISC,       &Fld::NETDISC};
     for (size_t i = 0; i < std::size(kTargets); ++i) inquiryqx_servers::put_column(*this, kTargets[i](), arg(i + 1));
-    rt::send(*this, dbf::msg::COMMIT());
+    commit();
     return Value();
 }
 

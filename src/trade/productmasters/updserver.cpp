@@ -65,7 +65,7 @@ Value UPDSERVER::UPDATEDATA(rt::Args a) {
         const Value v = arg(i + 1);
         us_put(*this, kColumns[i](), v.is_nil() ? Value("") : v);
     }
-    rt::send(*this, dbf::msg::COMMIT());
+    commit();
     return Value();
 }
 

@@ -73,8 +73,7 @@ std::string BILLARRAYSERVER::PRNBILLNO() {
 }
 
 int32_t BILLARRAYSERVER::COUNT() {
-    const Value n = rt::access(*this, dbf::msg::RECCOUNT());
-    return n.is_number() ? static_cast<int32_t>(n.number_value()) : 0;
+    return static_cast<int32_t>(last_rec());
 }
 
 rt::Array BILLARRAYSERVER::BROWSERCOL() {

@@ -253,7 +253,7 @@ Value DISCSERVER::UPDATEDATA(rt::Args a) {
         if (v.is_nil()) v = *kColumns[i].type == 'N' ? Value(0.0) : Value("");
         ds_put(*this, rt::Symbol(kColumns[i].name), v);
     }
-    rt::send(*this, dbf::msg::COMMIT());
+    commit();
     return Value();
 }
 
