@@ -322,10 +322,8 @@ std::string RESTOREDATA::completed_archive() const { return DEFAULTDIR(MBACKUPFI
 
 Value RESTOREDATA::PUSHOKBUTTON(rt::Args a) {
     rt::Ref<RESTOREDATA> keep(this);
-    MDATE =
-        rt::send(*this, names::ui::PARAMETERWINDOW::Msg::GETPARAMVALUE(), {Value(::names::RESTOREDATA::Msg::MDATE())});
-    MBACKUPFILE = Value(rt::alltrim(rt::string_or_empty(rt::send(
-        *this, names::ui::PARAMETERWINDOW::Msg::GETPARAMVALUE(), {Value(::names::RESTOREDATA::Msg::MBACKUPFILE())}))));
+    MDATE = param_value(Value(::names::RESTOREDATA::Msg::MDATE()));
+    MBACKUPFILE = Value(rt::alltrim(rt::string_or_empty(param_value(Value(::names::RESTOREDATA::Msg::MBACKUPFILE())))));
     if (!MDATE.is_date() || MDATE.date_value() == 0)
         return refuse("Enter Backup Date", ::names::RESTOREDATA::Msg::MDATE());
     if (rt::string_or_empty(MBACKUPFILE).empty())

@@ -286,7 +286,7 @@ Value TBREPORTCOL::SET_VALUE(const Value& u) {
         else if (own_text)
             SET_TEXTVALUE(Value(""));
         else
-            rt::assign(*this, gui::msg::TEXTVALUE(), Value(""));
+            rt::assign_replaceable<TBREPORTCOL>(*this, gui::msg::TEXTVALUE(), Value(""));
     } else {
         if (LPRINTTOTAL) {
             Value& t = TOTALARRAY.at(1);
@@ -295,8 +295,9 @@ Value TBREPORTCOL::SET_VALUE(const Value& u) {
         // A text of a plain text column becomes its cell text directly:
         // the same text TRANSFORM and the TEXTVALUE assign would make.
         if (!own_text)
-            rt::assign(*this, gui::msg::TEXTVALUE(),
-                       rt::send_replaceable<TBREPORTCOL>(*this, ::names::TBREPORTCOL::Msg::TRANSFORM(), {u}));
+            rt::assign_replaceable<TBREPORTCOL>(
+                *this, gui::msg::TEXTVALUE(),
+                rt::send_replaceable<TBREPORTCOL>(*this, ::names::TBREPORTCOL::Msg::TRANSFORM(), {u}));
         else if (!CBTEXTBLOCK.is_nil() || !CPICTURE.empty() ||
                  !reportcol_cpp::reportcol_x_picture_text(own.own_spec, u, ALIGNMENT, CTEXTVALUE))
             SET_TEXTVALUE(TRANSFORM(u));

@@ -251,8 +251,11 @@ void TDSREGISTER::produce(reports::Rows& rows) {
     auto row = [&](const std::vector<std::string>& texts) {
         for (size_t i = 0; i < 6; ++i) {
             const std::string t = i == 0 ? rt::padr(texts[i], cells[i].width) : rt::padl(texts[i], cells[i].width);
-            rt::send(*this, i == 0 ? names::TBWINREPORT::Msg::QOUTROW() : names::TBWINREPORT::Msg::QQOUTROW(),
-                     {Value(t), Value(cells[i].width), Value(cells[i].alignment), normal});
+            const Value cell[] = {Value(t), Value(cells[i].width), Value(cells[i].alignment), normal};
+            if (i == 0)
+                QOUTROW(rt::Args(cell, 4));
+            else
+                QQOUTROW(rt::Args(cell, 4));
         }
     };
     row({"Bank Name", "BRS Code", "Challan No.", "Date", "Amount ", "Sec"});

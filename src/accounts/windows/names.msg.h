@@ -6,12 +6,6 @@
 
 namespace names::accounts_windows::msg {
 
-inline const rt::Symbol& DISABLEADDBUTTON() { return "DISABLEADDBUTTON"_sym; }
-inline const rt::Symbol& ENABLEADDBUTTON() { return "ENABLEADDBUTTON"_sym; }
-inline const rt::Symbol& DISABLEMODIFYBUTTON() { return "DISABLEMODIFYBUTTON"_sym; }
-inline const rt::Symbol& DISABLEREMOVEBUTTON() { return "DISABLEREMOVEBUTTON"_sym; }
-inline const rt::Symbol& ENABLEMODIFYBUTTON() { return "ENABLEMODIFYBUTTON"_sym; }
-inline const rt::Symbol& ENABLEREMOVEBUTTON() { return "ENABLEREMOVEBUTTON"_sym; }
 inline const rt::Symbol& DISABLEMINBOX() { return "DISABLEMINBOX"_sym; }
 inline const rt::Symbol& REDRAW() { return "REDRAW"_sym; }
 inline const rt::Symbol& HISTORYWINDOW() { return "HISTORYWINDOW"_sym; }

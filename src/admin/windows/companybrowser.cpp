@@ -175,8 +175,10 @@ Value COMPANYBROWSER::MENUCOMMAND(gui::EVENT* e) {
     // that was current comes back, and at start-up, with no company open,
     // the program ends.
     auto* m = dynamic_cast<gui::MENUCOMMANDEVENT*>(e);
-    if (m && m->namesym == gui::msg::DESTROY())
-        return rt::send(*this, ::names::COMPANYBROWSER::Msg::TBEXIT(), {Value(false)});
+    if (m && m->namesym == gui::msg::DESTROY()) {
+        rt::Ref<COMPANYBROWSER> keep(this);
+        return TBEXIT_({Value(false)});
+    }
     return ui::TBTABLE::MENUCOMMAND(e);
 }
 

@@ -287,7 +287,7 @@ Value WINUSERWINDOW::TBFORMAT(rt::Args a) {
     send_to_controls(
         *this, {Ctl::ODCMURSOFTCODE(), Ctl::ODCSC_PACKTYPE()},
         core::flag(GOGLOBALCONST, names::GLOBALCONSTCLASS::Msg::COMDATAKNQX()) ? gui::msg::SHOW() : gui::msg::HIDE());
-    rt::try_send(Value(this), names::ui_framework::msg::ENABLECANCELBUTTON());
+    enable_button(Button::Cancel, true);
     return ui::TBFORM::TBFORMAT(a);
 }
 
@@ -376,7 +376,7 @@ bool WINUSERWINDOW::PBDEFPRINTERCONST() {
     rt::Ref<rt::Object> dlg =
         rt::create(names::admin_windows::upper::DEFPRINTERCONSTWINDOW(), {Value(this), Value(text(Ctl::ODCMURCODE()))});
     if (rt::is_true(rt::send(*dlg, gui::msg::SHOW()))) {
-        rt::try_send(Value(this), names::ui_framework::msg::DISABLECANCELBUTTON());
+        enable_button(Button::Cancel, false);
         rt::send(ctl(Ctl::ODCMURCODE()), gui::msg::DISABLE());
     }
     return true;

@@ -7,10 +7,6 @@
 namespace names::exchange_windows::msg {
 
 inline const rt::Symbol& CHANGEPDCODE() { return "CHANGEPDCODE"_sym; }
-inline const rt::Symbol& DISABLEMODIFYBUTTON() { return "DISABLEMODIFYBUTTON"_sym; }
-inline const rt::Symbol& ENABLEMODIFYBUTTON() { return "ENABLEMODIFYBUTTON"_sym; }
-inline const rt::Symbol& DISABLEREMOVEBUTTON() { return "DISABLEREMOVEBUTTON"_sym; }
-inline const rt::Symbol& ENABLEREMOVEBUTTON() { return "ENABLEREMOVEBUTTON"_sym; }
 inline const rt::Symbol& CREATENTX() { return "CREATENTX"_sym; }
 inline const rt::Symbol& EXPORTQUERY() { return "EXPORTQUERY"_sym; }
 inline const rt::Symbol& IMPORTQUERY() { return "IMPORTQUERY"_sym; }

@@ -164,13 +164,11 @@ public:
     // Whether n more lines fit on the page with one line of room: the format
     // report's page-end test, which measures a Windows page by its height and
     // DOS text by its lines.
-    bool room_for(int n) {
-        return !rt::is_true(rt::send(*this, names::TBWINFMTREPORT::Msg::CHECKOUTOFFMTPAGE(), {rt::Value(n)}));
-    }
+    bool room_for(int n) { return !this->CHECKOUTOFFMTPAGE(rt::Value(n)); }
     // The lines left on the page by the line count.
     int lines_left() const { return this->PAGELENGTH - this->LINECOUNT; }
     // A new page (the engine fills the rest of this one).
-    void eject() { rt::send(*this, names::TBWINFMTREPORT::Msg::SKIPPAGE()); }
+    void eject() { this->SKIPPAGE(); }
 
     // The class of a print of this form: `name` under its base, creatable,
     // with START; `more` adds the print's own members.

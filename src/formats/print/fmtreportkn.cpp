@@ -194,7 +194,7 @@ bool TBWINFMTREPORTKN::update_for_format() {
     using rt::dyn::set;
     TBWINFMTREPORT::UPDATEFORFORMAT(Value());
     UPDATEFORDOSFORMAT();
-    rt::send(*this, ::names::TBWINFMTREPORTKN::Msg::UPDATESYSCONST());
+    UPDATESYSCONST();
     formats::print_run::set_copies_and_range(*this, ::names::TBWINFMTREPORTKN::Var::FIRST(),
                                              ::names::TBWINFMTREPORTKN::Var::LAST());
     set(::names::reports::var::SCONST(), GOSYSCONST);

@@ -160,7 +160,7 @@ Value TBWINFMTREPORTQX::EXPOSE(rt::Args a) {
             return Value(false);
         rt::send_replaceable<TBWINFMTREPORTQX>(*this, names::TBWINREPORT::Msg::SETPRINTINGDEVICE(),
                                                {Value(PAGEWIDTH), Value(PAGELENGTH), Value(NORIENTATION)});
-        return rt::send(*this, ::names::TBWINFMTREPORTQX::Msg::DIRECTRUN());
+        return TBWINREPORT::DIRECTRUN({});
     }
     return inherited(gui::msg::EXPOSE(), rt::Args(args));
 }

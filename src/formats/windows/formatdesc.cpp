@@ -213,7 +213,7 @@ const rt::Class& FORMATDESC::static_class() {
 
 Value EFORMATDESCSLE::PREINIT(rt::Args a) {
     TBTABLESYM = Value(names::formats_windows::cls::FORMATDESCBROWSER());
-    rt::assign(Value(this), dbf::msg::FIELDSPEC(), Value(rt::create(names::core::cls::CHARACTER40())));
+    set_fieldspec(Value(rt::create(names::core::cls::CHARACTER40())));
     set_index_order(names::FORMAT::Tag::FMT_NM());
     TBINDEXORDFORRETURNVAL = names::FORMAT::Tag::FMT_MST();
     return ui::EMPTYTBTABLESLE::PREINIT(a);
@@ -232,7 +232,7 @@ bool EFORMATDESCSLE::APPENDRECORD(rt::Args a) {
     }
     rt::store(a, 4, Value(id));
     table->COMMITANDUNLOCK();
-    rt::assign(Value(this), gui::msg::VALUE(), Value(rt::padr(description, 40)));
+    assign_value(Value(rt::padr(description, 40)));
     return true;
 }
 

@@ -265,6 +265,11 @@ void CONTROL::set_text_value(std::string t) { set_caption(std::move(t)); }
 
 void CONTROL::update() { modified = false; }
 
+void CONTROL::set_fieldspec(const rt::Value& spec) {
+    fieldspec = spec;
+    if (EDIT* ed = dynamic_cast<EDIT*>(this)) ed->set_value(ed->stored_value());
+}
+
 bool CONTROL::perform_validations() { return validate(value()); }
 
 bool CONTROL::validate(const rt::Value& v) {
@@ -808,8 +813,7 @@ const rt::Class& CONTROL::static_class() {
                     }))
             .access("FIELDSPEC", reg::Getter<C>([](C& c) { return c.fieldspec; }))
             .assign("FIELDSPEC", reg::Setter<C>([](C& c, const rt::Value& v) {
-                        c.fieldspec = v;
-                        if (EDIT* ed = dynamic_cast<EDIT*>(&c)) ed->set_value(ed->stored_value());
+                        c.set_fieldspec(v);
                         return v;
                     }))
             .access("CARGO", reg::Getter<C>([](C& c) { return c.cargo; }))
@@ -918,14 +922,18 @@ const rt::Class& RADIOBUTTON::static_class() {
     return c;
 }
 
+void FIXEDICON::set_icon(const rt::Value& v) {
+    icon = v;
+    changed(kChangeLook);
+}
+
 const rt::Class& FIXEDICON::static_class() {
     static const rt::Class& c =
         rt::ClassDef<FIXEDICON>("FIXEDICON", CONTROL::static_class())
             .creatable()
             .access("ICON", reg::Getter<FIXEDICON>([](FIXEDICON& f) { return f.icon; }))
             .assign("ICON", reg::Setter<FIXEDICON>([](FIXEDICON& f, const rt::Value& v) {
-                f.icon = v;
-                f.changed(kChangeLook);
+                f.set_icon(v);
                 return v;
             }))
             .build();

@@ -82,6 +82,9 @@ public:
     // The same checks over a value the control names (an edit that answers
     // a date made of its typed text has the text checked).
     bool validate(const rt::Value& v);
+    // FIELDSPEC assign: keeps the field spec; an edit shows its stored value
+    // again under it.
+    virtual void set_fieldspec(const rt::Value& spec);
 
     bool modified = false;
     bool value_changed = false;
@@ -286,6 +289,8 @@ class FIXEDICON : public CONTROL {
 public:
     bool focusable() const override { return false; }
     bool init_takes_caption() const override { return true; }
+    // ICON assign.
+    void set_icon(const rt::Value& v);
     rt::Value icon;
 };
 

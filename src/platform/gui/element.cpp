@@ -135,6 +135,11 @@ void Element::set_hyperlabel(const rt::Value& hl) {
     }
 }
 
+void Element::set_background(const rt::Value& b) {
+    background_ = b;
+    changed(kChangeLook);
+}
+
 void Element::set_style(uint32_t bits, bool on) {
     uint32_t s = on ? (style_ | bits) : (style_ & ~bits);
     if (s == style_) return;
@@ -245,8 +250,7 @@ const rt::Class& Element::static_class() {
             }))
             .access("BACKGROUND", Get([](E& e) { return e.background_; }))
             .assign("BACKGROUND", Set([](E& e, const rt::Value& v) {
-                e.background_ = v;
-                e.changed(kChangeLook);
+                e.set_background(v);
                 return v;
             }))
             .access("TEXTCOLOR", Get([](E& e) { return e.textcolor_; }))
@@ -257,7 +261,7 @@ const rt::Class& Element::static_class() {
             }))
             .access("TOOLTIPTEXT", Get([](E& e) { return e.tooltip_; }))
             .assign("TOOLTIPTEXT", Set([](E& e, const rt::Value& v) {
-                e.tooltip_ = v;
+                e.set_tooltip(v);
                 return v;
             }))
             .access("POINTER", Get([](E& e) { return e.pointer_; }))

@@ -95,6 +95,9 @@ public:
     const rt::Value& font() const { return font_; }
     const rt::Value& background() const { return background_; }
     const rt::Value& textcolor() const { return textcolor_; }
+    // BACKGROUND and TOOLTIPTEXT assign.
+    void set_background(const rt::Value& b);
+    void set_tooltip(const rt::Value& t) { tooltip_ = t; }
 
     // ---- messages ----------------------------------------------------------
     // The library's handling of one message. Heirs call the base for what

@@ -1526,7 +1526,7 @@ const rt::Class& BBROWSER::static_class() {
             .method("EDITCELL", M([](B& b, rt::Args) { return rt::Value(b.begin_edit(2)); }))
             .method("SETOPTION", M([](B& b, rt::Args a) {
                         int n = a[0].is_number() ? static_cast<int>(a[0].as_long("SETOPTION")) : 0;
-                        if (n == 20 || n == 22) b.read_only = reg::flag_arg(a[1], true);
+                        b.set_option(n, reg::flag_arg(a[1], true));
                         return rt::Value(true);
                     }))
             .access("SERVER", G([](B& b) { return b.server_object(); }))
@@ -1554,12 +1554,10 @@ const rt::Class& BBROWSER::static_class() {
                         return rt::Value(b.auto_close);
                     }))
             .assign("AUTOCLOSE", reg::Setter<B>([](B& b, const rt::Value& v) {
-                        if (v.is_symbol() && v.symbol_value() == ::names::platform_gui::value::ONLYWHENLASTCLIENT()) {
-                            b.auto_close = b.auto_close_last_client_only = true;
-                        } else {
-                            b.auto_close = v.as_logical("AUTOCLOSE");
-                            b.auto_close_last_client_only = false;
-                        }
+                        if (v.is_symbol() && v.symbol_value() == ::names::platform_gui::value::ONLYWHENLASTCLIENT())
+                            b.set_auto_close(true, true);
+                        else
+                            b.set_auto_close(v.as_logical("AUTOCLOSE"), false);
                         return v;
                     }))
             // The record numbers of the top and bottom rows and of the end

@@ -340,6 +340,16 @@ public:
     bool auto_close = true;
     bool auto_close_last_client_only = true;
     bool read_only = false;  // display option 20 or 22
+    // AUTOCLOSE assign with TRUE or FALSE, or ONLYWHENLASTCLIENT (on, last
+    // client only).
+    void set_auto_close(bool on, bool last_client_only) {
+        auto_close = on;
+        auto_close_last_client_only = on && last_client_only;
+    }
+    // SETOPTION(n, on): the display options; 20 and 22 make the grid read-only.
+    void set_option(int n, bool on) {
+        if (n == 20 || n == 22) read_only = on;
+    }
     int frozen = 0;
     int caption_height = 20;
     int footer_height = 0;

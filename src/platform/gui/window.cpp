@@ -189,6 +189,8 @@ void WINDOW::set_origin(Point p) {
     set_rect({ref.x + p.x, ref.bottom() - p.y - rect_.height, rect_.width, rect_.height});
 }
 
+void WINDOW::repaint() { changed(kChangeLook); }
+
 void WINDOW::center() {
     Size ref;
     Rect base{0, 0, 0, 0};
@@ -728,7 +730,7 @@ void register_window_members(rt::ClassDef<WINDOW>& d) {
         .method("VERTICALSCROLL", handler(&W::VERTICALSCROLL))
         // Paints the window again (its EXPOSE) when the toolkit next draws.
         .method("REPAINT", reg::Method<W>([](W& w, rt::Args) {
-                    w.changed(kChangeLook);
+                    w.repaint();
                     return rt::Value(&w);
                 }))
         .method("DISPATCH", handler(&W::DISPATCH))

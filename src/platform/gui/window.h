@@ -165,6 +165,8 @@ public:
 
     // Centres the window on its owner's canvas (or the screen).
     void center();
+    // Paints the window again (its EXPOSE) when the toolkit next draws (REPAINT).
+    void repaint();
     // A top-level window with a caption bar is at least as wide as the bar
     // needs to show its caption whole (a window manager cuts a longer one),
     // up to the screen's width; it widens about its middle. The program's

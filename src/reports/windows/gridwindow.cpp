@@ -350,7 +350,7 @@ Value GRIDWINDOW::INIT(rt::Args a) {
 Value GRIDWINDOW::POSTINIT(rt::Args a) {
     if (report_of(a[3])) {
         OTBWINREPORT = a[3];
-        rt::assign(*this, gui::msg::CAPTION(), Value(report_of(a[3])->REPONAME));
+        set_caption(report_of(a[3])->REPONAME);
         CREATEGRIDBROWSER();
     }
     if (TBGRIDBROWSER* g = grid()) g->frozen = g->NFCOLS;

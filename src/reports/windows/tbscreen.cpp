@@ -199,7 +199,7 @@ int TBSCREEN::total_pages() {
 void TBSCREEN::select_page(int n) {
     const Value ps = page_set(OREPORT);
     if (ps.is_object()) rt::assign(ps, names::TBREPORTPAGESET::Msg::CURRENTPAGENO(), Value(n));
-    rt::send(*this, names::gui::WINDOW::Msg::REPAINT());
+    repaint();
 }
 
 Value TBSCREEN::INIT(rt::Args a) {
@@ -347,7 +347,7 @@ Value TBSCREEN::QOUTREPDATASTART(rt::Args a) {
 Value TBSCREEN::UPDATESCROLLPOS(rt::Args a) {
     const bool vertical = a[1].is_symbol() && a[1].symbol_value() == names::reports_windows::value::VSCR();
     const bool moved = surface() && rt::is_true(ui::TBDATAWINDOW::UPDATESCROLLPOS(a));
-    if (moved) rt::send(*this, names::gui::WINDOW::Msg::REPAINT());
+    if (moved) repaint();
     if (vertical && !moved) {
         if (number(a[0]) < 0) {
             if (rt::is_true(PREVPAGE({})))
@@ -409,7 +409,7 @@ Value TBSCREEN::DRAW(rt::Args a) {
 }
 
 Value TBSCREEN::SIZETEXT(rt::Args a) {
-    const Value f = rt::access(Value(this), gui::msg::FONT());
+    const Value f = font();
     const gui::FontSpec spec = f.is_object() ? gui::to_fontspec(f) : gui::FontSpec{"Times New Roman", 8};
     return gui::make_dimension(gui::model().backend().text_extent(spec, rt::string_or_text(a[0])));
 }

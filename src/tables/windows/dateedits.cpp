@@ -45,7 +45,7 @@ Value TBDATESLEYY::INIT(rt::Args a) {
     ui::TBSINGLELINEEDIT::INIT(a);
     focus_select = 2;
     scroll_mode = 1;
-    rt::assign(Value(this), dbf::msg::FIELDSPEC(), Value(DBFSERVER::spec(names::core::cls::CHARACTER8())));
+    set_fieldspec(Value(DBFSERVER::spec(names::core::cls::CHARACTER8())));
     picture = "99/99/99";
     return Value(this);
 }
@@ -76,7 +76,7 @@ Value TBMFGSLE::INIT(rt::Args a) {
     ui::TBSINGLELINEEDIT::INIT(a);
     focus_select = 2;
     scroll_mode = 1;
-    rt::assign(Value(this), dbf::msg::FIELDSPEC(), Value(DBFSERVER::spec(names::core::cls::CHARACTER7())));
+    set_fieldspec(Value(DBFSERVER::spec(names::core::cls::CHARACTER7())));
     SET_PICTURE(Value("99/99"));
     return Value(this);
 }
@@ -89,7 +89,8 @@ Value TBMFGSLE::SET_PICTURE(const Value& p) {
         pic = "99/9999";
         YEARLEN = 4;
     }
-    rt::assign(Value(this), dbf::msg::FIELDSPEC(), Value(DBFSERVER::spec(YEARLEN == 2 ? names::core::cls::CHARACTER5() : names::core::cls::CHARACTER7())));
+    set_fieldspec(
+        Value(DBFSERVER::spec(YEARLEN == 2 ? names::core::cls::CHARACTER5() : names::core::cls::CHARACTER7())));
     picture = pic;
     return Value(pic);
 }
@@ -170,10 +171,10 @@ Value TBEXPIRYSLE::INIT(rt::Args a) {
     if (month_mode()) {
         focus_select = 0;
         scroll_mode = 1;
-        rt::assign(Value(this), dbf::msg::FIELDSPEC(), Value(DBFSERVER::spec(names::core::cls::CHARACTER7())));
+        set_fieldspec(Value(DBFSERVER::spec(names::core::cls::CHARACTER7())));
         picture = "99/9999";
     } else {
-        rt::assign(Value(this), dbf::msg::FIELDSPEC(), Value(DBFSERVER::spec(names::platform_dbf::cls::DATEFS())));
+        set_fieldspec(Value(DBFSERVER::spec(names::platform_dbf::cls::DATEFS())));
     }
     assign_value(Value::empty_date());
     return Value(this);
@@ -216,7 +217,7 @@ Value TBEXPIRYSLE::value() {
 }
 
 Value TBEXPIRYSLE::assign_value(const Value& v) {
-    if (!month_mode()) return ui::TBSINGLELINEEDIT::assign_value(v);
+    if (!month_mode()) return gui::SINGLELINEEDIT::assign_value(v);
     const int32_t day = dateedits_cpp::empty_input(v) ? 0 : rt::date_or_zero(v);
     gui::EDIT::set_value(Value(day == 0 ? std::string("  /    ") : dateedits_cpp::month_year_text(day)));
     value_changed = true;

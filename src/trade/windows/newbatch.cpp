@@ -543,7 +543,7 @@ Value CNEWBATCHWINDOW::INITRATES(rt::Args a) {
 }
 
 Value CNEWBATCHWINDOW::SHOW(rt::Args a) {
-    rt::send(*this, names::ui::TBDATADIALOG::Msg::ENABLESYSTEMMENU(), {Value(false)});
+    ENABLESYSTEMMENU({Value(false)});
     const rt::Symbol editable[] = {
         ::names::CNEWBATCHWINDOW::Ctl::ODCMMRP(),     ::names::CNEWBATCHWINDOW::Ctl::ODCMTPR(),
         ::names::CNEWBATCHWINDOW::Ctl::ODCMSALRT(),   ::names::CNEWBATCHWINDOW::Ctl::ODCMPURRT(),

@@ -115,8 +115,8 @@ Value VRQMRPPTREXPORTSEP::SHOW(rt::Args a) {
 std::string VRQMRPPTREXPORTSEP::file_name(char letter) const { return mrpptr_file_name(letter, MSTKCODE, DATEUPTO); }
 
 bool VRQMRPPTREXPORTSEP::take_period(rt::Symbol from_row, rt::Symbol upto_row, Value (*entered)[2]) {
-    const Value from = rt::send(*this, names::ui::PARAMETERDATAWINDOW::Msg::GETPARAMVALUE(), {Value(from_row)});
-    const Value upto = rt::send(*this, names::ui::PARAMETERDATAWINDOW::Msg::GETPARAMVALUE(), {Value(upto_row)});
+    const Value from = param_value(Value(from_row));
+    const Value upto = param_value(Value(upto_row));
     for (const Value* v : {&from, &upto}) {
         if (!v->is_date() || v->date_value() == 0) {
             util::error_box("Empty Date");
@@ -174,10 +174,7 @@ Value VRQMRPPTREXPORTSEP::EXPORTPURCHASE() { return run().export_purchase(); }
 Value VRQMRPPTREXPORTSEP::EXPORTPURCHASEBRASK() { return run().export_purchase_brask(); }
 
 Value VRQMRPPTREXPORT::SHOW(rt::Args a) {
-    if (rt::send(*this, names::ui::PARAMETERDATAWINDOW::Msg::GETCONTROL(),
-                 {Value(::names::ui_core::control::MDATEFROM())})
-            .is_object())
-        return PARAMETERDATAWINDOW::SHOW({});
+    if (control_named(Value(::names::ui_core::control::MDATEFROM())).is_object()) return PARAMETERDATAWINDOW::SHOW({});
     MSTKCODE = rt::string_or_empty(a[0]);
     LPACKAGE = "U";
     const ProposedPeriod period = proposed_period(util::current_date());

@@ -167,11 +167,9 @@ void OBRIXEXPORTTXTSALESSEP::read_entries() {
     const EnteredRange range = entered_range(*this);
     DATEFROM = range.from;
     DATEUPTO = range.upto;
-    PATH = rt::string_or_empty(rt::send(*this, names::ui::PARAMETERDATAWINDOW::Msg::GETPARAMVALUE(),
-                                        {Value(names::transfer::OBRIXEXPORTTXTSALESSEP::Msg::PATH())}));
+    PATH = rt::string_or_empty(param_value(Value(names::transfer::OBRIXEXPORTTXTSALESSEP::Msg::PATH())));
     if (!LRURAL)
-        LSENDOMBREL = rt::is_true(rt::send(*this, names::ui::PARAMETERDATAWINDOW::Msg::GETPARAMVALUE(),
-                                           {Value(names::transfer::OBRIXEXPORTTXTSALESSEP::Msg::LSENDOMBREL())}));
+        LSENDOMBREL = rt::is_true(param_value(Value(names::transfer::OBRIXEXPORTTXTSALESSEP::Msg::LSENDOMBREL())));
 }
 
 bool OBRIXEXPORTTXTSALESSEP::entries_refused() const {

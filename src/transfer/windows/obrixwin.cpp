@@ -138,8 +138,7 @@ Value VIEWOBRIXRURALFILESSEP::SHOW(rt::Args) {
 }
 
 Value VIEWOBRIXRURALFILESSEP::PUSHOKBUTTON(rt::Args a) {
-    PATH = rt::string_or_empty(rt::send(*this, names::ui::PARAMETERDATAWINDOW::Msg::GETPARAMVALUE(),
-                                        {Value(names::transfer::VIEWOBRIXRURALFILESSEP::Msg::PATH())}));
+    PATH = rt::string_or_empty(param_value(Value(names::transfer::VIEWOBRIXRURALFILESSEP::Msg::PATH())));
     const std::string name = rt::alltrim(PATH);
     if (name.empty()) {
         util::error_box("Enter Path");

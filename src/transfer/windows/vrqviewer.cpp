@@ -222,7 +222,7 @@ Value VIEWFILEWINDOWSEP::POSTINIT(rt::Args a) {
     if (GOMAINWINDOW.is_object() &&
         rt::is_method(*GOMAINWINDOW.object_value(), names::transfer_windows::msg::GETMAINMENU())) {
         Value menu = rt::send(GOMAINWINDOW, names::transfer_windows::msg::GETMAINMENU());
-        if (menu.is_object()) rt::assign(Value(this), gui::msg::MENU(), menu);
+        if (menu.is_object()) set_menu(menu);
     }
     TBDATAWINDOW::POSTINIT(a);
     if (auto* g = dynamic_cast<gui::Element*>(

@@ -221,7 +221,7 @@ rt::Value TBFOLDERDIALOGSLE::OPENWINDOW(rt::Args) {
                              {owner(), rt::Value("Select Folder"), rt::Value(start), rt::Value(1)}));
     rt::send(dlg, gui::msg::SHOW());
     std::string folder = rt::string_or_empty(rt::access(dlg, names::gui::STANDARDFOLDERDIALOG::Msg::FOLDERNAME()));
-    if (!folder.empty()) rt::assign(rt::Value(this), gui::msg::TEXTVALUE(), rt::Value(folder));
+    if (!folder.empty()) set_text_value(folder);
     after_dialog();
     return rt::Value(this);
 }
@@ -241,7 +241,7 @@ rt::Value TBFILEOPENDIALOGSLE::run_file_dialog(rt::Symbol dialog_class) {
     }
     rt::send(dlg, gui::msg::SHOW());
     std::string file = rt::string_or_empty(rt::access(dlg, names::FILESPEC::Msg::FILENAME()));
-    if (!file.empty()) rt::assign(rt::Value(this), gui::msg::TEXTVALUE(), rt::Value(file));
+    if (!file.empty()) set_text_value(file);
     after_dialog();
     return rt::Value(true);
 }
@@ -274,8 +274,7 @@ rt::Value TBFONTDIALOGSLE::OPENWINDOW(rt::Args) {
         FONTFACE = rt::access(dlg, names::ui::TBFONTDIALOGSLE::Msg::FONTFACE());
         char size[16];
         std::snprintf(size, sizeof size, "%3d", FONTSIZE);
-        rt::assign(rt::Value(this), gui::msg::VALUE(),
-                   rt::Value(rt::alltrim(rt::string_or_empty(FONTFACE)) + "," + rt::alltrim(size)));
+        assign_value(rt::Value(rt::alltrim(rt::string_or_empty(FONTFACE)) + "," + rt::alltrim(size)));
     }
     send_if(dlg, gui::msg::DESTROY());
     after_dialog();
@@ -382,6 +381,14 @@ const rt::Class& TBFONTDIALOGSLE::static_class() {
     return c;
 }
 
+// A signed amount: its side on the button, its magnitude in the text.
+rt::Value TBACAMOUNTSLE::assign_value(const rt::Value& v) {
+    debit = v.is_number() && v.number_value() < 0;
+    DRAWBUTTON({});
+    rt::Value magnitude = v.is_number() ? rt::Value::number(std::fabs(v.number_value()), v.decimals()) : v;
+    return assign_value_tracked(*this, magnitude);
+}
+
 const rt::Class& TBACAMOUNTSLE::static_class() {
     using A = TBACAMOUNTSLE;
     static const rt::Class& c = []() -> const rt::Class& {
@@ -389,14 +396,7 @@ const rt::Class& TBACAMOUNTSLE::static_class() {
         buttonedit::with_open(d)
             .access("CAPTIONDR", Getter<A>([](A&) { return rt::Value("Dr."); }))
             .access("CAPTIONCR", Getter<A>([](A&) { return rt::Value("Cr."); }))
-            // A signed amount: its side on the button, its magnitude in the text.
-            .assign("VALUE", Setter<A>([](A& e, const rt::Value& v) {
-                        e.debit = v.is_number() && v.number_value() < 0;
-                        rt::send(e, names::ui::TBBUTTONSLE::Msg::DRAWBUTTON());
-                        rt::Value magnitude =
-                            v.is_number() ? rt::Value::number(std::fabs(v.number_value()), v.decimals()) : v;
-                        return assign_value_tracked(e, magnitude);
-                    }))
+            .assign("VALUE", Setter<A>([](A& e, const rt::Value& v) { return e.assign_value(v); }))
             .access("VALUE", Getter<A>([](A& e) {
                         rt::Value v = e.value();
                         if (e.debit && v.is_number()) return rt::Value::number(-v.number_value(), v.decimals());

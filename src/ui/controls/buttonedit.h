@@ -112,6 +112,7 @@ public:
     rt::Value INIT(rt::Args a) override;
     rt::Value OPENWINDOW(rt::Args a);
     rt::Value BUTTONTEXT(rt::Args a);
+    rt::Value assign_value(const rt::Value& v) override;
     bool debit = false;
 };
 

@@ -467,12 +467,11 @@ rt::Value TBMONTHCALENDARSLE::OPENWINDOW(rt::Args) {
     int y = eo.y - ws.height;
     if (y < 1) y = eo.y + es.height;
     rt::assign(win, gui::msg::ORIGIN(), gui::make_point({x, y}));
-    rt::Value v = rt::access(rt::Value(this), gui::msg::VALUE());
+    rt::Value v = value();
     if (CALENDARCONTROL* c = w->calendar()) c->set_current(v.is_date() ? v.date_value() : 0);
     rt::send(win, gui::msg::SHOW());
     if (!alive()) return rt::Value(true);
-    if (CALENDARCONTROL* c = w->calendar())
-        rt::assign(rt::Value(this), gui::msg::VALUE(), rt::Value::date(c->current()));
+    if (CALENDARCONTROL* c = w->calendar()) assign_value(rt::Value::date(c->current()));
     if (w->SELECTBYENTER)
         post(gui::WM_KEYDOWN, gui::VK_TAB, 0);
     else

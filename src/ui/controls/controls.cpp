@@ -5,7 +5,6 @@
 
 #include "core/globalconst.names.h"
 #include "core/ui.h"
-#include "platform/dbf/classes.h"
 #include "platform/dbf/classes.names.h"
 #include "platform/dbf/messages.h"
 #include "platform/dbf/names.cls.h"
@@ -20,7 +19,6 @@
 #include "platform/gui/winconst.h"
 #include "platform/gui/window.h"
 #include "platform/runtime/names.fn.h"
-#include "platform/runtime/replaceable.h"
 #include "platform/runtime/strfuncs.h"
 #include "ui/classdef.h"
 #include "ui/controls/calendar.h"
@@ -284,7 +282,7 @@ rt::Value TBDATESLE::INIT(rt::Args a) {
     TBSINGLELINEEDIT::INIT(a);
     focus_select = 0;
     scroll_mode = 1;
-    rt::assign(rt::Value(this), dbf::msg::FIELDSPEC(), rt::create(names::platform_dbf::cls::DATEFS()));
+    set_fieldspec(rt::create(names::platform_dbf::cls::DATEFS()));
     // Nothing typed is the empty date.
     set_value(rt::Value::empty_date());
     return rt::Value();
@@ -599,8 +597,10 @@ const rt::Class& TBRADIOBUTTON::static_class() {
     return c;
 }
 
+rt::Value TBSINGLELINEEDIT::assign_value(const rt::Value& v) { return assign_value_tracked(*this, v); }
+
 rt::Value TBSINGLELINEEDIT::SET_BADFIELDSPEC(const rt::Value& spec) {
-    rt::assign_replaceable<TBSINGLELINEEDIT>(*this, dbf::msg::FIELDSPEC(), spec);
+    set_fieldspec(spec);
     // Numbers with decimals carry the type letter "F" in this runtime.
     const std::string letter = valtype();
     const std::string type = letter == "F" ? "N" : letter;

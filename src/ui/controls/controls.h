@@ -80,6 +80,9 @@ public:
     rt::Value FOCUSCHANGE(gui::EVENT* e) override;
     rt::Value MOUSEBUTTONUP(gui::EVENT* e) override;
     rt::Value DISPATCH(gui::EVENT* e) override;
+    // VALUE assign: stores the value; VALUECHANGED tells whether its text
+    // changed.
+    rt::Value assign_value(const rt::Value& v) override;
     // Text pasted too wide for the field spec is refused with the field
     // spec's message in an error box; the text stays as it was. (A key
     // typed into a full edit is refused with a beep alone.)

@@ -5,7 +5,7 @@
 namespace ui {
 
 rt::Value TBFIXEDICON::SETICON(rt::Args a) {
-    rt::assign(rt::Value(this), gui::msg::ICON(), a[0]);
+    set_icon(a[0]);
     return rt::Value(this);
 }
 

@@ -76,7 +76,7 @@ rt::Value TBLISTSLE::SETTOOLTIP(rt::Args) {
         for (size_t i = 1; i <= n; ++i) tip += listedit::choice_text(c.get(i)) + "\r\n";
     }
     if (tip.size() > 2) tip.resize(tip.size() - 2);
-    rt::assign(rt::Value(this), gui::msg::TOOLTIPTEXT(), rt::Value(tip));
+    set_tooltip(rt::Value(tip));
     return rt::Value(true);
 }
 
@@ -87,8 +87,7 @@ rt::Value TBLISTSLE::OPENWINDOW(rt::Args) {
     bool ok = truthy(rt::send(win, gui::msg::SHOW(), {rt::Value(), ACHOICES, LISTSIZE, rt::Value(this)}));
     if (!alive()) return rt::Value(true);
     if (ok) {
-        rt::assign(rt::Value(this), gui::msg::VALUE(),
-                   rt::access(rt::access(win, names::ui::TBLISTWINDOW::Ctl::ODCCHOICELIST()), gui::msg::VALUE()));
+        assign_value(rt::access(rt::access(win, names::ui::TBLISTWINDOW::Ctl::ODCCHOICELIST()), gui::msg::VALUE()));
         SETFOCUS({});
         validation_pending = true;
         post(gui::WM_KEYDOWN, gui::VK_TAB, 0);
@@ -103,7 +102,7 @@ rt::Value TBLISTSLE::OPENWINDOW(rt::Args) {
 
 rt::Value TBLISTLISTBOX::FOCUSCHANGE(gui::EVENT* e) {
     rt::Value r = TBLISTBOX::FOCUSCHANGE(e);
-    if (alive()) rt::assign(rt::Value(this), names::ui::TBCOLORCONDITION::Msg::BACKGROUND(), rt::Value());
+    if (alive()) set_background(rt::Value());
     return r;
 }
 

@@ -104,7 +104,7 @@ rt::Value TRNLOGBROWSER::POSTINIT(rt::Args a) {
     TBWINDOWSYM = rt::Value(names::ui_core::value::USELESS());
     std::string title = "LOG INFORMATION OF " + rt::upper(rt::alltrim(rt::string_or_empty(CPROMPT)));
     if (!key.empty()) title += " NO. " + rt::alltrim(rt::string_or_empty(MSEQNO));
-    rt::assign(rt::Value(this), gui::msg::CAPTION(), rt::Value(title));
+    set_list_caption(title);
 
     rt::Array cols = GETBROWSERCOL(layout);
     // "Verified" can be changed with F2.

@@ -302,7 +302,10 @@ rt::Value DLGTEXTBOX::KEYUP(gui::KEYEVENT* e) {
     gui::Model& m = gui::model();
     if (e && e->KEYCODE() == gui::VK_ESCAPE && !m.key_down(gui::VK_MENU) && !m.key_down(gui::VK_CONTROL)) {
         rt::Ref<DLGTEXTBOX> keep(this);
-        rt::send(*this, NSTYLE > 10 ? names::ui::DLGTEXTBOX::Msg::PBYES() : names::ui::DLGTEXTBOX::Msg::PBNO());
+        if (NSTYLE > 10)
+            PBYES({});
+        else
+            PBNO({});
         event_return_ = rt::Value(0);
         return rt::Value(0);
     }

@@ -332,6 +332,11 @@ rt::Value ParamProtocol::control_named(const rt::Value& name) const {
     return rt::Value();
 }
 
+rt::Value ParamProtocol::param_value(const rt::Value& name) const {
+    rt::Value c = control_named(name);
+    return c.is_object() ? rt::access(c, gui::msg::VALUE()) : rt::Value();
+}
+
 bool ParamProtocol::is_own_button(const rt::Value& control) const {
     rt::Symbol n = name_of(control);
     if (n.is_null()) return false;
@@ -574,10 +579,7 @@ void add_protocol(rt::ClassDef<T>& d) {
                     return v;
                 }))
         .method("GETCONTROL", Method<T>([](T& w, rt::Args a) { return w.control_named(a[0]); }))
-        .method("GETPARAMVALUE", Method<T>([](T& w, rt::Args a) {
-                    rt::Value c = w.control_named(a[0]);
-                    return c.is_object() ? rt::access(c, gui::msg::VALUE()) : rt::Value();
-                }))
+        .method("GETPARAMVALUE", Method<T>([](T& w, rt::Args a) { return w.param_value(a[0]); }))
         .method("BUTTONCLICK", on_event(&T::BUTTONCLICK))
         .method("EDITFOCUSCHANGE", on_event(&T::EDITFOCUSCHANGE))
         .method("LISTBOXSELECT", on_event(&T::LISTBOXSELECT))

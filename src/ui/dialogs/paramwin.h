@@ -77,6 +77,8 @@ public:
     rt::Value call(Handler h, rt::Args a);
     // The first control of MYCONTROLS with that name (NIL when none).
     rt::Value control_named(const rt::Value& name) const;
+    // The VALUE of that control (GETPARAMVALUE; NIL when none).
+    rt::Value param_value(const rt::Value& name) const;
     // Whether a control is the OK or the Exit button (by name).
     bool is_own_button(const rt::Value& control) const;
     // The window is leaving the model: its rows, which it holds, let go of

@@ -283,6 +283,14 @@ rt::Value TBDATADIALOG::ENABLE(rt::Args a) {
 
 namespace {
 
+void enable_system_menu(gui::WINDOW& w, bool on) {
+    w.set_style(gui::WS_SYSMENU, on);
+    if (!on) {
+        w.set_style(gui::WS_MAXIMIZEBOX, false);
+        w.set_style(gui::WS_MINIMIZEBOX, false);
+    }
+}
+
 // The style switches that the dialog base shares with the data window and
 // the controls.
 template <class T>
@@ -298,12 +306,7 @@ void add_style_members(rt::ClassDef<T>& d) {
                     return rt::Value(on);
                 }))
         .method("ENABLESYSTEMMENU", Method<T>([](T& w, rt::Args a) {
-                    bool on = flag(a[0], true);
-                    w.set_style(gui::WS_SYSMENU, on);
-                    if (!on) {
-                        w.set_style(gui::WS_MAXIMIZEBOX, false);
-                        w.set_style(gui::WS_MINIMIZEBOX, false);
-                    }
+                    enable_system_menu(w, flag(a[0], true));
                     return rt::Value();
                 }))
         .method("ISENABLED", Method<T>([](T& w, rt::Args) { return rt::Value(w.alive() && w.enabled()); }))
@@ -333,6 +336,11 @@ const rt::Class& TBDIALOGWINDOW::static_class() {
         return d.build();
     }();
     return c;
+}
+
+rt::Value TBDATADIALOG::ENABLESYSTEMMENU(rt::Args a) {
+    enable_system_menu(*this, flag(a[0], true));
+    return rt::Value();
 }
 
 const rt::Class& TBDATADIALOG::static_class() {

@@ -74,6 +74,9 @@ public:
     rt::Value KEYUP(gui::KEYEVENT* e) override;
     rt::Value ACTIVATE(gui::EVENT* e) override;
     rt::Value ENABLE(rt::Args a) override;
+    // ENABLESYSTEMMENU([on = TRUE]): the system menu on or off; off takes
+    // the maximise and minimise boxes with it. Answers NIL.
+    rt::Value ENABLESYSTEMMENU(rt::Args a) override;
 };
 
 // Starts the desktop's calculator (the helpers' CALCDISPLAY).

@@ -188,6 +188,12 @@ public:
     // One of the enable and disable methods: the command's toolbar button
     // and the menu (the form's, or the detail grid's).
     void switch_button(rt::Symbol command, rt::Symbol menu_method, bool on, bool detail);
+    // The form's switchable buttons (ENABLEOKBUTTON, DISABLEOKBUTTON, ...).
+    enum class Button { Ok, Cancel, Add, Modify, Remove };
+    static constexpr int kButtons = 5;
+    // The button's word in its switches' names ("OK", ...).
+    static const char* button_word(Button b);
+    void enable_button(Button b, bool on);
 
     bool edit_mode() const { return !LDELETEMODE && !LVIEWMODE; }
     // What is wrong with the form's new/modify/delete/view state, one fault

@@ -173,6 +173,30 @@ void TBFORM::switch_button(rt::Symbol command, rt::Symbol menu_method, bool on, 
     send_if(menu, menu_method);
 }
 
+namespace {
+
+// The form's switches, in the order of TBFORM::Button: the word of their
+// names, the command and whether it is the detail grid's.
+struct FormSwitch {
+    const char* word;
+    rt::NameConstant command;
+    bool detail;
+};
+const FormSwitch kFormSwitches[TBFORM::kButtons] = {{"OK", &names::ui::TBFORM::Msg::TBOK, false},
+                                                    {"CANCEL", &names::ui::TBFORM::Msg::TBCANCEL, false},
+                                                    {"ADD", &names::ui::TBFORM::Msg::TBADD, true},
+                                                    {"MODIFY", &names::ui::TBFORM::Msg::TBMODIFY, true},
+                                                    {"REMOVE", &names::ui::TBFORM::Msg::TBREMOVE, true}};
+
+}  // namespace
+
+const char* TBFORM::button_word(Button b) { return kFormSwitches[static_cast<int>(b)].word; }
+
+void TBFORM::enable_button(Button b, bool on) {
+    const FormSwitch& s = kFormSwitches[static_cast<int>(b)];
+    switch_button(s.command(), rt::Symbol(std::string(on ? "ENABLE" : "DISABLE") + s.word + "BUTTON"), on, s.detail);
+}
+
 // ---- registration ----------------------------------------------------------------------------
 
 const rt::Class& TBFORM::static_class() {
@@ -229,22 +253,12 @@ const rt::Class& TBFORM::static_class() {
             // keys and toolbar
             .method("DISPLAYTOOLBAR", Method<F>([](F&, rt::Args) { return rt::Value(true); }))
             .access("F2EDITABLECONTROLS", Getter<F>([](F&) { return rt::Value(rt::Array()); }));
-        struct Switch {
-            const char* name;
-            rt::NameConstant command;
-            bool detail;
-        };
-        static const Switch switches[] = {{"OK", &F::Msg::TBOK, false},
-                                          {"CANCEL", &F::Msg::TBCANCEL, false},
-                                          {"ADD", &F::Msg::TBADD, true},
-                                          {"MODIFY", &F::Msg::TBMODIFY, true},
-                                          {"REMOVE", &F::Msg::TBREMOVE, true}};
-        for (const Switch& s : switches)
+        for (int i = 0; i < F::kButtons; ++i)
             for (bool on : {true, false}) {
-                const std::string method = std::string(on ? "ENABLE" : "DISABLE") + s.name + "BUTTON";
-                const rt::Symbol menu_method(method);
-                d.method(method, Method<F>([s, on, menu_method](F& f, rt::Args) {
-                             f.switch_button(s.command(), menu_method, on, s.detail);
+                const F::Button button = static_cast<F::Button>(i);
+                d.method(std::string(on ? "ENABLE" : "DISABLE") + F::button_word(button) + "BUTTON",
+                         Method<F>([button, on](F& f, rt::Args) {
+                             f.enable_button(button, on);
                              return rt::Value(true);
                          }));
             }

@@ -8,6 +8,7 @@
 #include "platform/dbf/messages.h"
 #include "platform/gui/messages.h"
 #include "platform/gui/values.h"
+#include "platform/runtime/replaceable.h"
 #include "ui/classdef.h"
 #include "ui/framework/mainmenu.names.h"
 #include "ui/framework/names.cls.h"
@@ -96,7 +97,8 @@ rt::Value TBMAINMENU::POSTINIT(rt::Args) {
 rt::Value TBMAINMENU::SYSTEMCONTROL(rt::Args) {
     if (global_flag(names::GLOBALCONSTCLASS::Msg::USERSUPER()) && super_user()) return rt::Value(true);
     bool hide = global_flag(names::GLOBALCONSTCLASS::Msg::URMENUHIDE());
-    for (int n : numbers(rt::access(*this, names::ui::TBMAINMENU::Msg::DEFAULTMENUITEMSFORUSER()))) {
+    for (int n :
+         numbers(rt::access_replaceable<TBMAINMENU>(*this, names::ui::TBMAINMENU::Msg::DEFAULTMENUITEMSFORUSER()))) {
         if (hide)
             DELETEITEM({rt::Value(n)});
         else
@@ -130,8 +132,8 @@ rt::Value TBMAINMENU::USERCONTROL(rt::Args) {
     }
     send_if(rights, dbf::msg::CLOSE());
     send_if(users, dbf::msg::SEEK(), {user});
-    int master = int_of(rt::access(*this, names::ui::TBMAINMENU::Msg::USERMASTERID()));
-    int access_id = int_of(rt::access(*this, names::ui::TBMAINMENU::Msg::URMENUACCESSID()));
+    int master = int_of(rt::access_replaceable<TBMAINMENU>(*this, names::ui::TBMAINMENU::Msg::USERMASTERID()));
+    int access_id = int_of(rt::access_replaceable<TBMAINMENU>(*this, names::ui::TBMAINMENU::Msg::URMENUACCESSID()));
     if (master != 0) {
         bool at_end = truthy(has_access(users, dbf::msg::EOF_()) ? rt::access(users, dbf::msg::EOF_())
                                                                  : send_if(users, dbf::msg::EOF_()));

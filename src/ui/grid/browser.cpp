@@ -109,8 +109,7 @@ rt::Value TBBROWSER::INIT(rt::Args a) {
     NCOLTOADJUST = 0;
     PREVRECNO = 0;
     view_logic_as = names::ui::PARAMETERCONTROL::Msg::CHECKBOX();
-    rt::assign(rt::Value(this), names::gui::BBROWSER::Msg::AUTOCLOSE(),
-               rt::Value(::names::platform_gui::value::ONLYWHENLASTCLIENT()));
+    set_auto_close(true, true);
     vertical_scrollbar_mode = rt::Value(::names::ui_grid::value::ALWAYS());
     LFIREKEYCHAR = has_method(owner(), names::ui::MULTISELECTIONBROWSER::Msg::KEYCHAR());
     if (GOGLOBALCONST.is_object()) {

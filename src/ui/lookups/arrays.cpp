@@ -130,15 +130,14 @@ bool EBATCHARRSLE::TBSEEK() {
     return truthy(server_seek(rt::Value(CTAG + text()), rt::Value()));
 }
 
-rt::Value EBATCHARRSLE::set_VALUE(const rt::Value& v) {
+rt::Value EBATCHARRSLE::assign_value(const rt::Value& v) {
     rt::Value self(this);
-    const rt::SetterFn* base = TBSINGLELINEEDIT::static_class().find_setter(gui::msg::VALUE());
-    if (core::flag(GOSYSCONST, names::SYSCONSTCLASS::Msg::STOCKBYBATCH())) return base ? (*base)(*this, v) : v;
+    if (core::flag(GOSYSCONST, names::SYSCONSTCLASS::Msg::STOCKBYBATCH())) return TBSINGLELINEEDIT::assign_value(v);
     rt::Value batch =
         rt::Value(rt::string_or_empty(core::setting(GOSYSCONST, names::SYSCONSTCLASS::Msg::DEFAULTBATCH())));
-    if (base) (*base)(*this, batch);
+    TBSINGLELINEEDIT::assign_value(batch);
     rt::send(self, gui::msg::DISABLE());
-    return rt::access(self, gui::msg::VALUE());
+    return value();
 }
 
 // ---- units --------------------------------------------------------------------------------
@@ -257,7 +256,7 @@ const rt::Class& EBATCHARRSLE::static_class() {
             .method("FILLADJBATCHES", fill(T::Msg::FILLADJBATCHES()))
             .method("FILLALLBATCHES", fill(T::Msg::FILLALLBATCHES()))
             .declared()
-            .assign("VALUE", &T::set_VALUE)
+            .assign("VALUE", &T::assign_value)
             .build();
     return c;
 }

@@ -59,7 +59,7 @@ rt::Value TBTABLEBARRAYSLE::INIT(rt::Args a) {
     set_style(gui::ES_AUTOHSCROLL, false);
     // The drop button at the right end of the edit.
     trailing_button = 2;
-    rt::assign(rt::Value(this), gui::msg::VALUE(), rt::Value("     "));
+    assign_value(rt::Value("     "));
     PREINIT(a);
     POSTINIT(a);
     bind_handlers();
@@ -240,22 +240,20 @@ rt::Value TBTABLEBARRAYSLE::seek_and_read(const rt::Value& v, const rt::Value& s
     return k;
 }
 
-rt::Value TBTABLEBARRAYSLE::RETURNVALUE() {
-    return seek_and_read(rt::access(rt::Value(this), gui::msg::VALUE()), TBINDEXORD, TBINDEXORDFORRETURNVAL, false);
-}
+rt::Value TBTABLEBARRAYSLE::RETURNVALUE() { return seek_and_read(value(), TBINDEXORD, TBINDEXORDFORRETURNVAL, false); }
 
 rt::Value TBTABLEBARRAYSLE::set_RETURNVALUE(const rt::Value& v) {
     rt::Value k = seek_and_read(v, TBINDEXORDFORRETURNVAL, TBINDEXORD, true);
-    rt::assign(rt::Value(this), gui::msg::VALUE(), k);
-    return rt::access(rt::Value(this), gui::msg::VALUE());
+    assign_value(k);
+    return value();
 }
 
-rt::Value TBTABLEBARRAYSLE::DISPLAYVALUE() { return set_DISPLAYVALUE(rt::access(rt::Value(this), gui::msg::VALUE())); }
+rt::Value TBTABLEBARRAYSLE::DISPLAYVALUE() { return set_DISPLAYVALUE(value()); }
 
 rt::Value TBTABLEBARRAYSLE::set_DISPLAYVALUE(const rt::Value& v) {
     rt::Value k = seek_and_read(v, TBINDEXORD, rt::Value(), false);
-    rt::assign(rt::Value(this), gui::msg::VALUE(), k);
-    return rt::access(rt::Value(this), gui::msg::VALUE());
+    assign_value(k);
+    return value();
 }
 
 rt::Value TBTABLEBARRAYSLE::FIELDGET(rt::Args a) {
@@ -324,8 +322,7 @@ rt::Value TBTABLEBARRAYSLE::CELLDOUBLECLICK(rt::Args) {
     NRECNO = int_of(prop(OSERVER, dbf::msg::RECNO()));
     if (LHASDOUBLECLICK)
         rt::send(owner_window(), SYMDOUBLECLICK.symbol_value(),
-                 {rt::Value(lookup_upper(rt::string_or_text(rt::access(rt::Value(this), gui::msg::VALUE())))),
-                  rt::Value(this)});
+                 {rt::Value(lookup_upper(rt::string_or_text(value()))), rt::Value(this)});
     return rt::Value(true);
 }
 

@@ -101,7 +101,7 @@ public:
 
     // FIELDSPEC assign: in a dialog the field spec's validation runs
     // SLEVALIDATION.
-    void set_fieldspec(const rt::Value& spec);
+    void set_fieldspec(const rt::Value& spec) override;
     // Whether GETDATA loads rows itself (a lookup over a table does).
     virtual bool loads_rows() const { return false; }
     TBTABLEBARRAY* table();

@@ -180,7 +180,9 @@ public:
     rt::Value set_TBFILTER(const rt::Value& v) override;
     bool TBSEEK() override;
     rt::Value SERVERSEEK(rt::Args a) override;
-    rt::Value set_VALUE(const rt::Value& v);
+    // VALUE assign: without stock by batch the edit holds the default batch
+    // and is disabled.
+    rt::Value assign_value(const rt::Value& v) override;
 };
 
 class EUNITCODENEWSLE : public CatalogueLookup {

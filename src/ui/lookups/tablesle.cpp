@@ -140,7 +140,7 @@ rt::Value TBTABLESLE::INIT(rt::Args a) {
     set_style(gui::ES_AUTOHSCROLL, false);
     // The drop button at the right end of the edit.
     trailing_button = 2;
-    rt::assign_replaceable<TBTABLESLE>(*this, gui::msg::VALUE(), rt::Value("     "));
+    assign_value(rt::Value("     "));
     PREINIT({});
     POSTINIT({});
     bind_handlers();
@@ -319,7 +319,7 @@ rt::Value TBTABLESLE::RETURNVALUE() {
 
 rt::Value TBTABLESLE::set_RETURNVALUE(const rt::Value& v) {
     rt::Value k = seek_and_read(v, TBINDEXORDFORRETURNVAL, &TBINDEXORD, true);
-    rt::assign_replaceable<TBTABLESLE>(*this, gui::msg::VALUE(), k);
+    assign_value(k);
     return rt::access_replaceable<TBTABLESLE>(*this, gui::msg::VALUE());
 }
 
@@ -327,7 +327,7 @@ rt::Value TBTABLESLE::DISPLAYVALUE() { return set_DISPLAYVALUE(rt::Value(text())
 
 rt::Value TBTABLESLE::set_DISPLAYVALUE(const rt::Value& v) {
     rt::Value k = seek_and_read(v, TBINDEXORD, nullptr, false);
-    rt::assign_replaceable<TBTABLESLE>(*this, gui::msg::VALUE(), k);
+    assign_value(k);
     return rt::access_replaceable<TBTABLESLE>(*this, gui::msg::VALUE());
 }
 

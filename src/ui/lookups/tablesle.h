@@ -109,7 +109,7 @@ public:
     void set_hyperlabel(const rt::Value& hl) override;
     // FIELDSPEC assign: in a dialog the field spec's validation runs
     // SLEVALIDATION.
-    void set_fieldspec(const rt::Value& spec);
+    void set_fieldspec(const rt::Value& spec) override;
 
     TBTABLE* table();
     // The server's current record and whether it is at the end.

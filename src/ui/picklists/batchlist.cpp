@@ -324,7 +324,7 @@ rt::Value CBATCHARRAYBROWSER::LOTUPDATEPARAM(rt::Args a) {
     }
     rt::Value edit = FOREIGNSLE;
     rt::assign(edit, gui::msg::VALUE(), batch);
-    rt::send(*this, names::ui::TBTABLE::Msg::CELLDOUBLECLICK());
+    TBSELECT({});  // the list's CELLDOUBLECLICK
     rt::Value form = get_if(edit, gui::msg::OWNER());
     rt::Symbol valid("TBSLEValid_" + rt::string_or_text(get_if(edit, names::gui::Element::Msg::NAME())));
     if (has_method(form, valid)) {

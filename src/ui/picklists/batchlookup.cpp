@@ -59,7 +59,7 @@ using namespace batchlookup;
 
 rt::Value EBATCHARRPXSLE::PREINIT(rt::Args a) {
     TBTABLESYM = rt::Value(names::ui_picklists::cls::CBATCHARRAYBROWSER());
-    rt::assign(*this, dbf::msg::FIELDSPEC(), rt::Value(rt::create(names::core::cls::BNOWIDTHFS())));
+    set_fieldspec(rt::Value(rt::create(names::core::cls::BNOWIDTHFS())));
     set_index_order(names::BATCH::Tag::BH_PX());
     CALLWINDOW = false;
     ALLOWNEW = true;
@@ -135,7 +135,7 @@ bool EBATCHARRPXSLE::TBSEEK() {
     if (!rows) return ALLOWNEW;
     const bool soft = rt::settings().softseek;
     rt::settings().softseek = true;
-    const std::string typed = rt::string_or_text(rt::access(*this, gui::msg::VALUE()));
+    const std::string typed = rt::string_or_text(value());
     bool ok;
     if (ALLOWBLANK && rt::alltrim(typed).empty()) {
         rows->go_to(rows->last_rec() + 1);

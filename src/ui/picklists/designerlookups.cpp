@@ -107,7 +107,7 @@ static_assert(core::spelt_as_named(kFields));
 
 rt::Value FILESLE::PREINIT(rt::Args a) {
     ARRAYSLE::PREINIT(a);
-    rt::assign(*this, dbf::msg::FIELDSPEC(), rt::Value(rt::create(names::core::cls::CHARACTER8())));
+    set_fieldspec(rt::Value(rt::create(names::core::cls::CHARACTER8())));
     CORDFIELD = "FileName";
     ASTRU = core::array_structure(FILESLE_decl::kFields);
     ACOLS = rt::Array{browse_column("File Name", Fld::FILENAME(), 11), browse_column("Remark", Fld::REMARK(), 40)};
@@ -159,7 +159,7 @@ rt::Value TBCOLSLE::PREINIT(rt::Args a) {
 
 rt::Value FIELDSLE::PREINIT(rt::Args a) {
     ARRAYSLE::PREINIT(a);
-    rt::assign(*this, dbf::msg::FIELDSPEC(), rt::Value(rt::create(names::core::cls::CHARACTER10())));
+    set_fieldspec(rt::Value(rt::create(names::core::cls::CHARACTER10())));
     CORDFIELD = "FieldName";
     ASTRU = core::array_structure(FIELDSLE_decl::kFields);
     ACOLS =

@@ -147,7 +147,7 @@ rt::Value MasterLookup::PREINIT(rt::Args a) {
 bool MasterLookup::TBSEEK() {
     switch (rule_) {
         case Rule::DoctorCode:
-            if (rt::string_or_text(rt::access(*this, gui::msg::VALUE())) == "ZZZZZZZ") return true;
+            if (rt::string_or_text(value()) == "ZZZZZZZ") return true;
             break;
         case Rule::DoctorName:
             if (!CALLWINDOW) return true;
@@ -195,7 +195,7 @@ rt::Value MasterList::POSTINIT(rt::Args a) {
         rt::send(s, dbf::msg::SETORDER(), {a[3].array_value().get(4)});
     rt::send(s, dbf::msg::GOTOP());
     TBWINDOWSYM = rt::Value();
-    rt::assign(*this, gui::msg::CAPTION(), rt::Value(spec_->caption));
+    set_list_caption(spec_->caption);
     if (TBBROWSER* g = grid())
         g->USEWITHFS(
             {s, rt::Value(), rt::Value(), rt::Value(),

@@ -373,8 +373,7 @@ rt::Value PURCHORDERARRAYBROWSER::KEYF12CLEARALLPORDER(rt::Args) {
 
 rt::Value PURRETURNARRAYBROWSER::POSTINIT(rt::Args a) {
     const int option = return_option(a);
-    rt::assign(*this, gui::msg::CAPTION(),
-               rt::Value(option == 1 ? "Purchase Return Entry No. to Adjust" : "Replacement Note to Adjust"));
+    set_list_caption(option == 1 ? "Purchase Return Entry No. to Adjust" : "Replacement Note to Adjust");
     ODBFSERVER = rt::Value(rt::create(names::tables_second_edition_sales::cls::C_CNHDR()));
     ABROWSERCOL = rt::send(ODBFSERVER, names::RETURNHDRSERVER::Msg::GETBROWSERCOLS(),
                            {rt::Value(option), rt::Value(true), rt::Value(false)});
@@ -383,8 +382,7 @@ rt::Value PURRETURNARRAYBROWSER::POSTINIT(rt::Args a) {
 
 rt::Value WINVRETURNARRAYBROWSER::POSTINIT(rt::Args a) {
     const int option = return_option(a);
-    rt::assign(*this, gui::msg::CAPTION(),
-               rt::Value(option == 1 ? "Sales Return Entry No. to Adjust" : "Replacement Note to Adjust"));
+    set_list_caption(option == 1 ? "Sales Return Entry No. to Adjust" : "Replacement Note to Adjust");
     ODBFSERVER = rt::Value(rt::create(names::tables_second_edition_sales::cls::C_RETHDR()));
     ABROWSERCOL = rt::send(ODBFSERVER, names::RETURNHDRSERVER::Msg::GETBROWSERCOLS(),
                            {rt::Value(option), rt::Value(false), rt::Value(false)});

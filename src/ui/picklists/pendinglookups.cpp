@@ -288,7 +288,7 @@ rt::Value PendingLookup::PREINIT(rt::Args a) {
     rt::Value spec = kind_->spec() == names::core::cls::CHARACTERFS()
                          ? rt::Value(rt::create(names::core::cls::CHARACTERFS(), {rt::Value(kind_->width)}))
                          : rt::Value(rt::create(kind_->spec()));
-    rt::assign(*this, dbf::msg::FIELDSPEC(), spec);
+    set_fieldspec(spec);
     if (kind_->list) set_index_order(kind_->search());
     CALLWINDOW = kind_->callwindow;
     if (is_return_family(*kind_)) {

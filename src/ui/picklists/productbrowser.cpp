@@ -86,9 +86,7 @@ rt::Value PRODUCTBARRAYBROWSER::POSTINIT(rt::Args a) {
 
     const rt::Array o = extra.array_value();
     name_wise_ = name_wise(o.get(4));
-    if (o.get(3).is_empty())
-        rt::assign(*this, gui::msg::CAPTION(),
-                   rt::Value(name_wise_ ? "Product List(Name Wise)" : "Product List(Code Wise)"));
+    if (o.get(3).is_empty()) set_list_caption(name_wise_ ? "Product List(Name Wise)" : "Product List(Code Wise)");
 
     rt::Array cols;
     if (name_wise_) {

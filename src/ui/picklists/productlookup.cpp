@@ -49,7 +49,7 @@ using namespace productlookup;
 rt::Value EPRODUCTNAMEBARRAYSLE::PREINIT(rt::Args a) {
     TBTABLESYM = rt::Value(names::ui_picklists::cls::PRODUCTBARRAYBROWSER());
     CALLWINDOWONLYONALPHAKEY = true;
-    rt::assign(*this, dbf::msg::FIELDSPEC(), rt::Value(rt::create(names::core::cls::CHARACTER40())));
+    set_fieldspec(rt::Value(rt::create(names::core::cls::CHARACTER40())));
     TBINDEXORD = rt::Value(2);
     TBINDEXORDFORRETURNVAL = rt::Value(1);
     CALLWINDOW = true;
@@ -216,14 +216,14 @@ rt::Value EPRODUCTNAMEBARRAYSLE::SERVERSEEK(rt::Args a) {
                 LPDNAMEBYLOTNO = true;
                 MBHNOOFLOT = std::string(static_cast<size_t>(tables::bhno_width()), ' ');
                 ALLOWNEW = true;
-                rt::assign(*this, gui::msg::VALUE(), value);
+                assign_value(value);
                 return rt::Value(true);
             }
             ALLOWNEW = false;
             if (VALIDLOTNO(rt::Value(rt::padr(c, 15)))) {
                 CLOTNO = rt::padr(c, 15);
                 LPDNAMEBYLOTNO = true;
-                rt::assign(*this, gui::msg::VALUE(), rt::Value(MPDNAMELOT));
+                assign_value(rt::Value(MPDNAMELOT));
                 value = rt::Value(rt::upper(rt::rtrim(MPDNAMELOT)));
             } else {
                 forget_lot();
@@ -236,7 +236,7 @@ rt::Value EPRODUCTNAMEBARRAYSLE::SERVERSEEK(rt::Args a) {
                         std::string name = rt::upper(
                             rt::string_or_empty(rows->field(rows->field_index(names::ui_lookups::field::PDNAME()))));
                         value = rt::Value(name);
-                        rt::assign(*this, gui::msg::VALUE(), value);
+                        assign_value(value);
                     }
                     rows->set_order(order);
                     rows->go_to(rec);
@@ -251,7 +251,7 @@ bool EPRODUCTNAMEBARRAYSLE::validate() {
     // A scanned number is resolved before the check, so that the check
     // compares the product name it stands for with the row found.
     if (PERFORMVALIDATION && BATCHTBL.is_object() && OSERVER.is_object()) {
-        const std::string v = rt::alltrim(rt::string_or_text(rt::access(*this, gui::msg::VALUE())));
+        const std::string v = rt::alltrim(rt::string_or_text(value()));
         if (!v.empty() && ISDIGITALL(rt::Value(v))) {
             const rt::Value old = TBINDEXORD.is_nil() ? rt::Value() : SETORDER({TBINDEXORD});
             SERVERSEEK({rt::Value(rt::upper(CTAG + v)), rt::Value(false)});
@@ -293,11 +293,11 @@ bool EPRODUCTNAMEBARRAYSLE::CHECKNEXTBARCODE(const rt::Value& on, const rt::Valu
     if (rt::padr(c, 12).substr(0, 12) == rt::padr(CLOTNO, 12).substr(0, 12)) return false;
     rt::Ref<EPRODUCTNAMEBARRAYSLE> keep(this);
     rt::Value form = owner();
-    rt::Value kept = rt::access(*this, gui::msg::VALUE());
+    rt::Value kept = value();
     rt::assign(form, names::ui::TBDATAWINDOW::Msg::LASTCONTROLOK(), rt::Value(true));
     rt::send(form, names::ui::TBFORM::Msg::TBOK());
     rt::assign(form, names::ui::TBDATAWINDOW::Msg::ONEXTCONTROL(), rt::Value(this));
-    rt::assign(*this, gui::msg::VALUE(), kept);
+    assign_value(kept);
     return true;
 }
 

@@ -34,13 +34,13 @@ rt::Value EPREFEREDSUPARRSLE::PREINIT(rt::Args a) {
 }
 
 rt::Value EPREFEREDSUPCDARRSLE::PREINIT(rt::Args a) {
-    rt::assign(*this, dbf::msg::FIELDSPEC(), rt::Value(rt::create(names::core::cls::CHARACTER7())));
+    set_fieldspec(rt::Value(rt::create(names::core::cls::CHARACTER7())));
     set_index_order(names::SUPPLIER::Tag::SU_CD());
     return EPREFEREDSUPARRSLE::PREINIT(a);
 }
 
 rt::Value EPREFEREDSUPNAMEARRSLE::PREINIT(rt::Args a) {
-    rt::assign(*this, dbf::msg::FIELDSPEC(), rt::Value(rt::create(names::core::cls::CHARACTER40())));
+    set_fieldspec(rt::Value(rt::create(names::core::cls::CHARACTER40())));
     set_index_order(names::SUPPLIER::Tag::SU_NM());
     return EPREFEREDSUPARRSLE::PREINIT(a);
 }

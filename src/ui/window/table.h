@@ -113,6 +113,12 @@ public:
     // One of the button switches: the command's toolbar button and context
     // menu item, only when the guard allows the command at all.
     void switch_command(bool guard, rt::Symbol command, const char* menu_word, bool on);
+    // The list's switchable commands (ENABLEADDBUTTON, DISABLEADDBUTTON, ...).
+    enum class Button { Add, Modify, Remove, Print, F2Edit, Order };
+    static constexpr int kButtons = 6;
+    // The button's word in its switches' names ("ADD", ...).
+    static const char* button_word(Button b);
+    void enable_button(Button b, bool on);
 
     // ---- keys, quick search and the pop-up list ---------------------------------------------
     rt::Value KEYDOWN(gui::KEYEVENT* e) override;

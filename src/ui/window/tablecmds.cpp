@@ -270,4 +270,30 @@ void TBTABLE::switch_command(bool guard, rt::Symbol command, const char* menu_wo
     send_if(OTBENTRY, rt::Symbol(std::string(on ? "ENABLE" : "DISABLE") + menu_word + "BUTTON"));
 }
 
+namespace tablecmds {
+
+// The switches of the list's commands, in the order of TBTABLE::Button:
+// the word of their names, the command and the flag that allows it.
+struct CommandSwitch {
+    const char* word;
+    rt::NameConstant command;
+    bool TBTABLE::*guard;
+};
+const CommandSwitch kCommandSwitches[TBTABLE::kButtons] = {
+    {"ADD", &names::ui::TBTABLE::Msg::TBADD, &TBTABLE::LADDALLOWED},
+    {"MODIFY", &names::ui::TBTABLE::Msg::TBMODIFY, &TBTABLE::LMODIFYALLOWED},
+    {"REMOVE", &names::ui::TBTABLE::Msg::TBREMOVE, &TBTABLE::LREMOVEALLOWED},
+    {"PRINT", &names::ui::TBTABLE::Msg::TBPRINT, &TBTABLE::LPRINTALLOWED},
+    {"F2EDIT", &names::ui::TBTABLE::Msg::TBF2EDIT, &TBTABLE::LF2EDITALLOWED},
+    {"ORDER", &names::ui::TBTABLE::Msg::TBORDER, &TBTABLE::LADDALLOWED}};
+
+}  // namespace tablecmds
+
+const char* TBTABLE::button_word(Button b) { return kCommandSwitches[static_cast<int>(b)].word; }
+
+void TBTABLE::enable_button(Button b, bool on) {
+    const CommandSwitch& s = kCommandSwitches[static_cast<int>(b)];
+    switch_command(this->*s.guard, s.command(), s.word, on);
+}
+
 }  // namespace ui

@@ -450,22 +450,12 @@ const rt::Class& TBTABLE::static_class() {
                     }))
             .method("CELLDOUBLECLICK",
                     Method<T>([](T& t, rt::Args) { return rt::send(t, names::ui::TBTABLE::Msg::TBSELECT()); }));
-        struct Switch {
-            const char* word;
-            rt::NameConstant command;
-            bool T::*guard;
-        };
-        static const Switch switches[] = {{"ADD", &names::ui::TBTABLE::Msg::TBADD, &T::LADDALLOWED},
-                                          {"MODIFY", &names::ui::TBTABLE::Msg::TBMODIFY, &T::LMODIFYALLOWED},
-                                          {"REMOVE", &names::ui::TBTABLE::Msg::TBREMOVE, &T::LREMOVEALLOWED},
-                                          {"PRINT", &names::ui::TBTABLE::Msg::TBPRINT, &T::LPRINTALLOWED},
-                                          {"F2EDIT", &names::ui::TBTABLE::Msg::TBF2EDIT, &T::LF2EDITALLOWED},
-                                          {"ORDER", &names::ui::TBTABLE::Msg::TBORDER, &T::LADDALLOWED}};
-        for (const Switch& s : switches)
+        for (int i = 0; i < T::kButtons; ++i)
             for (bool on : {true, false}) {
-                std::string name = std::string(on ? "ENABLE" : "DISABLE") + s.word + "BUTTON";
-                d.method(name, Method<T>([s, on](T& t, rt::Args) {
-                             t.switch_command(t.*s.guard, s.command(), s.word, on);
+                const T::Button button = static_cast<T::Button>(i);
+                std::string name = std::string(on ? "ENABLE" : "DISABLE") + T::button_word(button) + "BUTTON";
+                d.method(name, Method<T>([button, on](T& t, rt::Args) {
+                             t.enable_button(button, on);
                              return rt::Value(true);
                          }));
             }

@@ -407,8 +407,7 @@ Value BANKRECONCILEBROWSER::TBORDER_(rt::Args a) {
 }
 
 void BANKRECONCILEBROWSER::ENABLETOOLBAR(bool on) {
-    for (const char* w : {"ADD", "MODIFY", "REMOVE", "PRINT"})
-        rt::send(Value(this), rt::Symbol(std::string(on ? "ENABLE" : "DISABLE") + w + "BUTTON"));
+    for (Button b : {Button::Add, Button::Modify, Button::Remove, Button::Print}) enable_button(b, on);
 }
 
 Value BANKRECONCILEBROWSER::TBPRINT_(rt::Args) {

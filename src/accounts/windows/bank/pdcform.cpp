@@ -418,20 +418,19 @@ void PDCHDRWINDOW::HIDESHOW() {
     enable(*this, ::names::PDCHDRWINDOW::Ctl::ODCPDCINTR(), false);
     if (rt::alltrim(str(*this, ::names::PDCHDRWINDOW::Ctl::ODCPDCTYPE())) == "O") {
         LISDETAILOPTIONAL = true;
-        rt::try_send(Value(this), names::accounts_windows::msg::DISABLEADDBUTTON());
+        enable_button(Button::Add, false);
         enable(*this, ::names::PDCHDRWINDOW::Ctl::ODCPDCBROWSER(), false);
         rt::send(bills(), gui::msg::USE(), {Value(rt::Array())});
         NDETAILCOUNT = 0;
     } else {
         LISDETAILOPTIONAL = false;
-        rt::try_send(Value(this), !saved() || LALLOWMODIFY ? names::accounts_windows::msg::ENABLEADDBUTTON()
-                                                           : names::accounts_windows::msg::DISABLEADDBUTTON());
+        enable_button(Button::Add, !saved() || LALLOWMODIFY);
         enable(*this, ::names::PDCHDRWINDOW::Ctl::ODCPDCBROWSER(), true);
     }
     show(*this, ::names::PDCHDRWINDOW::Ctl::ODCPDCCHQNO(), MFACTOR > 0);
     show(*this, ::names::PDCHDRWINDOW::Ctl::ODCMCHEQUELIST(), MFACTOR < 0);
-    rt::try_send(Value(this), names::accounts_windows::msg::DISABLEMODIFYBUTTON());
-    rt::try_send(Value(this), names::accounts_windows::msg::DISABLEREMOVEBUTTON());
+    enable_button(Button::Modify, false);
+    enable_button(Button::Remove, false);
     if (const Value grid = ctl(*this, ::names::PDCHDRWINDOW::Ctl::ODCPDCBROWSER()); grid.is_object())
         rt::send(grid, gui::msg::REFRESH());
 }
@@ -773,7 +772,7 @@ const rt::Class& PDCHDRWINDOW::static_class() {
 
 Value BILLNOARRAYSLE::PREINIT(rt::Args a) {
     TBTABLESYM = Value(names::accounts_windows_bank::cls::BILLARRAYBROWSER());
-    rt::assign(Value(this), dbf::msg::FIELDSPEC(), spec(names::core::cls::CHARACTER6()));
+    set_fieldspec(spec(names::core::cls::CHARACTER6()));
     TBINDEXORD = Value(1);
     CALLWINDOW = true;
     return ui::EMPTYTBTABLESLE::PREINIT(a);

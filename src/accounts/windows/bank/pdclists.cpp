@@ -86,7 +86,7 @@ using namespace pdclists_cpp;
 Value PDCBROWSER::POSTINIT(rt::Args a) {
     MPDCSR = a[4].is_string() ? rt::padr(std::string(a[4].string_value()), 3) : std::string("Rp ");
     TBWINDOWSYM = Value(names::accounts_windows_bank::cls::PDCHDRWINDOW());
-    rt::assign(Value(this), gui::msg::CAPTION(), a[5].is_string() ? a[5] : Value(""));
+    set_list_caption(rt::string_or_text(a[5].is_string() ? a[5] : Value("")));
     Value cheques = cheque_server(READONLY, MPDCSR);
     if (ui::TBBROWSER* g = grid(); g && cheques.is_object())
         ui::use_columns(Value(g), cheques, PDCBROWSER_decl::kColumns);
@@ -174,7 +174,7 @@ const rt::Class& PDCISSUEBROWSER::static_class() {
 Value PDCLISTBROWSER::POSTINIT(rt::Args a) {
     MPDCMSR = a[4].is_string() ? rt::padr(std::string(a[4].string_value()), 3) : std::string("Rp ");
     TBWINDOWSYM = Value(names::accounts_windows_bank::cls::PDCHDRWINDOW());
-    rt::assign(Value(this), gui::msg::CAPTION(), a[5].is_string() ? a[5] : Value(""));
+    set_list_caption(rt::string_or_text(a[5].is_string() ? a[5] : Value("")));
     Value cheques = cheque_server(READONLY, MPDCMSR);
     if (cheques.is_object()) {
         rt::send(cheques, dbf::msg::SETFILTER(), {Value(), Value("!PDCPRESENT")});

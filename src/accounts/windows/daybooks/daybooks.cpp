@@ -539,14 +539,7 @@ Value DAYBOOKWINDOW::CHANGECONTROL(rt::Args) {
                    Value(multi ? "Other Account (Day Book Master)" : "Page Skip on Each Date"));
     enable(names::DAYBOOKWINDOW::Ctl::ODCPARAMGROUP(), multi);
     for (const auto m : dw::kLayout) enable(m(), multi);
-    namespace awm = ::names::accounts_windows::msg;
-    static constexpr rt::NameConstant kSwitches[][2] = {{&awm::ENABLEADDBUTTON, &awm::DISABLEADDBUTTON},
-                                                       {&awm::ENABLEMODIFYBUTTON, &awm::DISABLEMODIFYBUTTON},
-                                                       {&awm::ENABLEREMOVEBUTTON, &awm::DISABLEREMOVEBUTTON}};
-    for (const auto& on_off : kSwitches) {
-        const rt::Symbol& name = on_off[multi ? 0 : 1]();
-        if (rt::is_method(*this, name)) rt::send(*this, name);
-    }
+    for (Button b : {Button::Add, Button::Modify, Button::Remove}) enable_button(b, multi);
     return Value(true);
 }
 

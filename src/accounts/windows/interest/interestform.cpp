@@ -624,7 +624,7 @@ Value INTERESTCALCWINDOW::INTEREST_REFRESH(rt::Args) {
     if (core::TableOf<::IDETAIL>* lines = served(IDETAIL))
         for (lines->go_top(); !lines->eof(); lines->skip(1)) ++count;
     set_detail_count(count);
-    if (count > 0) rt::send(Value(this), ::names::ui_framework::msg::DISABLECANCELBUTTON());
+    if (count > 0) enable_button(Button::Cancel, false);
     // The header as stored, under the totals just calculated.
     rt::send(server_value(), dbf::msg::SKIP(), {Value(0)});
     rt::send(IDETAIL, dbf::msg::GOBOTTOM());

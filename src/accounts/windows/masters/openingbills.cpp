@@ -258,9 +258,9 @@ Value BILLBYBILLOPBALBROWSER::PBSHOWDTL() {
     SETSCOPE(false);
     enable(ODCMACISNO, false);
     enable(ODCMACNAME, false);
-    rt::send(Value(this), names::accounts_windows::msg::ENABLEADDBUTTON());
-    rt::send(Value(this), names::accounts_windows::msg::ENABLEMODIFYBUTTON());
-    rt::send(Value(this), names::accounts_windows::msg::ENABLEREMOVEBUTTON());
+    enable_button(Button::Add, true);
+    enable_button(Button::Modify, true);
+    enable_button(Button::Remove, true);
     TBTOOLBARENABLE({Value(::names::BILLBYBILLOPBALBROWSER::Msg::PBCHANGEAC())});
     if (ui::TBBROWSER* g = grid()) rt::send(Value(g), gui::msg::SETFOCUS());
     return Value(true);
@@ -363,9 +363,9 @@ Value BILLBYBILLOPBALBROWSER::PBCHANGEAC() {
     set_value(ODCMACOPBAL, Value(0));
     enable(ODCMACISNO, true);
     enable(ODCMACNAME, true);
-    rt::send(Value(this), names::accounts_windows::msg::DISABLEADDBUTTON());
-    rt::send(Value(this), names::accounts_windows::msg::DISABLEMODIFYBUTTON());
-    rt::send(Value(this), names::accounts_windows::msg::DISABLEREMOVEBUTTON());
+    enable_button(Button::Add, false);
+    enable_button(Button::Modify, false);
+    enable_button(Button::Remove, false);
     TBTOOLBARDISABLE({Value(::names::BILLBYBILLOPBALBROWSER::Msg::PBCHANGEAC())});
     if (ODCMACISNO.is_object()) rt::send(ODCMACISNO, gui::msg::SETFOCUS());
     return Value(true);

@@ -250,7 +250,7 @@ using namespace depwindows_cpp;
 Value DEPBROWSER::POSTINIT(rt::Args a) {
     TBWINDOWSYM = Value(names::accounts_windows_tax::cls::DEPWINDOW());
     MSR = rt::string_or_empty(a[4]);
-    rt::assign(Value(this), gui::msg::CAPTION(), a[5].is_string() ? a[5] : Value(MSR));
+    set_list_caption(rt::string_or_text(a[5].is_string() ? a[5] : Value(MSR)));
     set_list_caption("Depreciation Window");
     Value s(tables::open_table(names::tables_accounts::cls::DEPHDR(),
                                {Value(), Value(), Value(READONLY), Value(), names::DEPHDR::Tag::DPH_NO()}));

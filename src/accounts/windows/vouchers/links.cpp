@@ -432,7 +432,7 @@ void LINKBROWSER::UPDATECAPTION() {
     std::string caption = LENTRYFLAG ? MAINCAPTION() + "  " : std::string("View Adjstments/Links  ");
     if (std::fabs(other) >= eps()) caption += "Other Adj.:" + shown(other) + "  ,  ";
     caption += "Total Adj.:" + shown(total) + "  ,  " + "Available :" + shown(available());
-    rt::assign(Value(this), gui::msg::CAPTION(), Value(caption));
+    set_list_caption(caption);
 }
 
 Value LINKBROWSER::TBADD_(rt::Args a) {

@@ -134,7 +134,7 @@ Value MISSINGVOUCHERNO::POSTINIT(rt::Args a) {
     rt::assign(ui::control(*this, ::names::MISSINGVOUCHERNO::Ctl::ODCMUPTOVHNO()), gui::msg::TEXTVALUE(),
                Value("999999"));
     shrink();
-    rt::try_send(Value(this), gui::msg::SHOWINCENTER());
+    center();
     return ui::TBDATADIALOG::POSTINIT(a);
 }
 

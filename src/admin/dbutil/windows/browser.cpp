@@ -54,7 +54,7 @@ Value DBUBROWSER::SHOW(rt::Args a) {
     const bool view = rt::is_true(a[2]);
     // Without a table (a window made by class name alone) it shows empty.
     if (entry.empty()) return ui::TBTABLE::SHOW({a[0]});
-    rt::assign(Value(this), gui::msg::CAPTION(), Value(dbutil::entry_file(entry)));
+    set_list_caption(dbutil::entry_file(entry));
     LSETDELETED = Value(rt::settings().deleted_hidden);
     std::vector<rt::Array> others;
     if (view) {

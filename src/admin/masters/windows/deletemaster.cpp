@@ -16,6 +16,7 @@
 #include "platform/gui/values.h"
 #include "platform/gui/winconst.h"
 #include "platform/runtime/convert.h"
+#include "platform/runtime/replaceable.h"
 #include "platform/runtime/strfuncs.h"
 #include "reports/kn/pickers.h"
 #include "settings/sysconst.names.h"
@@ -182,8 +183,12 @@ bool DELETEMASTERWIN::PBMASTERLIST() {
             return PRINCIPLELIST({});
         case 'T':
         case 'D':
-            return rt::is_true(rt::send(*this, kind[0] == 'T' ? ::names::CDELETEMASTERWIN::Msg::PATIENTLIST()
-                                                              : ::names::CDELETEMASTERWIN::Msg::DOCTORLIST()));
+            // Patients and doctors are the second edition's lists.
+            if (auto* second = dynamic_cast<CDELETEMASTERWIN*>(this))
+                return kind[0] == 'T' ? second->PATIENTLIST({}) : second->DOCTORLIST({});
+            return rt::is_true(rt::send_replaceable<DELETEMASTERWIN>(
+                *this, kind[0] == 'T' ? ::names::CDELETEMASTERWIN::Msg::PATIENTLIST()
+                                      : ::names::CDELETEMASTERWIN::Msg::DOCTORLIST()));
         default:
             return false;
     }

@@ -385,7 +385,7 @@ namespace masters_windows {
 Value LinkList::POSTINIT(rt::Args a) {
     const lw_Party& p = party();
     Value server(tables::open_table(p.table(), {Value(), Value(), Value(READONLY), Value(), p.order()}));
-    rt::assign(Value(this), gui::msg::CAPTION(), Value(p.link_caption));
+    set_list_caption(p.link_caption);
     TBWINDOWSYM = Value(p.form_class());
     DBLIBSTYLE = true;
     if (ui::TBBROWSER* g = grid()) ui::use_columns(Value(g), server, p.link_columns);

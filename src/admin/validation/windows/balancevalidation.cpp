@@ -237,7 +237,7 @@ bool BALANCEVALIDWINDOW::USESERVER(rt::Args a) {
     BHDATAARRAY = a[1].is_array() ? a[1] : Value(rt::Array());
     EXDATAARRAY = a[2].is_array() ? a[2] : Value(rt::Array());
     CFLAG = rt::string_or_empty(a[4]);
-    rt::assign(*this, gui::msg::CAPTION(), a[3]);
+    set_caption(a[3].is_nil() ? std::string() : std::string(a[3].as_string("CAPTION")));
     rt::Array structure;
     for (const core::ArrayFieldDecl& f : BALANCEVALIDWINDOW_decl::kFields) {
         const int length =

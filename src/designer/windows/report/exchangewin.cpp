@@ -139,7 +139,7 @@ Value IMPORTWINDOW::INIT(rt::Args a) {
 
 Value IMPORTWINDOW::SHOW(rt::Args a) {
     Value r = ui::TBDATAWINDOW::SHOW(a);
-    rt::try_send(Value(this), names::ui::TBDATAWINDOW::Msg::STARTEDITCHANGE());
+    LEDITCHANGEOFF = false;  // STARTEDITCHANGE
     return r;
 }
 

@@ -583,7 +583,7 @@ Value REPORTWINDOW::PBPARAMETERS() {
 
 Value ETBREPCODE::PREINIT(rt::Args a) {
     TBTABLESYM = Value(::names::designer_windows_report::cls::REPMASTBROWSER());
-    rt::assign(Value(this), dbf::msg::FIELDSPEC(), Value(rt::create(::names::core::cls::CHARACTER6())));
+    set_fieldspec(Value(rt::create(::names::core::cls::CHARACTER6())));
     set_index_order(names::REPMAST::Tag::REP_CD());
     return ui::EMPTYTBTABLESLE::PREINIT(a);
 }

@@ -200,8 +200,8 @@ Value LETHDRWINDOW::TBFORMAT(rt::Args a) {
             if (!rt::is_true(rt::access(s, dbf::msg::EOF_()))) RCOUNT = whole(rt::access(s, dbf::msg::RECNO()));
             if (TBDETAILBROWSER.is_object()) rt::send(TBDETAILBROWSER, gui::msg::REFRESH());
         }
-        rt::send(*this, names::exchange_windows::msg::DISABLEMODIFYBUTTON());
-        rt::send(*this, names::exchange_windows::msg::DISABLEREMOVEBUTTON());
+        enable_button(Button::Modify, false);
+        enable_button(Button::Remove, false);
     }
     return ui::TBFORM::TBFORMAT(a);
 }
@@ -213,10 +213,8 @@ Value LETHDRWINDOW::TBSHOW(rt::Args a) {
         Value s = detail_server();
         const bool added = s.is_object() && !rt::is_true(rt::access(s, dbf::msg::EOF_())) &&
                            whole(rt::access(s, dbf::msg::RECNO())) > RCOUNT;
-        rt::send(*this, added ? names::exchange_windows::msg::ENABLEMODIFYBUTTON()
-                              : names::exchange_windows::msg::DISABLEMODIFYBUTTON());
-        rt::send(*this, added ? names::exchange_windows::msg::ENABLEREMOVEBUTTON()
-                              : names::exchange_windows::msg::DISABLEREMOVEBUTTON());
+        enable_button(Button::Modify, added);
+        enable_button(Button::Remove, added);
     }
     return ui::TBFORM::TBSHOW(a);
 }

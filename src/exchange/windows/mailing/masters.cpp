@@ -134,7 +134,7 @@ Value PROFWINDOW::INIT(rt::Args a) {
 
 Value PROFWINDOW::POSTINIT(rt::Args a) {
     Value menu = GETMAINMENU();
-    if (menu.is_object()) rt::assign(*this, gui::msg::MENU(), menu);
+    if (menu.is_object()) set_menu(menu);
     return ui::TBFORM::POSTINIT(a);
 }
 
@@ -208,7 +208,7 @@ const rt::Class& PROFWINDOW::static_class() {
 
 Value PROFBROWSER::POSTINIT(rt::Args a) {
     Value menu = GETMAINMENU();
-    if (menu.is_object()) rt::assign(*this, gui::msg::MENU(), menu);
+    if (menu.is_object()) set_menu(menu);
     TBWINDOWSYM = Value(::names::exchange_windows_mailing::cls::PROFWINDOW());
     set_list_caption("Category List");
     Value s(rt::create(::names::tables_kn_masters::cls::PROF(), {Value(), Value(), Value(READONLY)}));

@@ -359,7 +359,7 @@ Value NEWBATCHWINDOW::INITRATES(rt::Args a) {
 
 Value NEWBATCHWINDOW::SHOW(rt::Args a) {
     rt::Ref<NEWBATCHWINDOW> keep(this);
-    rt::send(*this, names::ui::TBDATADIALOG::Msg::ENABLESYSTEMMENU(), {Value(false)});
+    ENABLESYSTEMMENU({Value(false)});
     LCHANGENPRICE = a[13].is_nil() || bw_flag(a[13]);
     struct Flag {
         rt::Symbol name;

@@ -56,7 +56,7 @@ Value LASTTRNBROWSER::INIT(rt::Args a) {
                                    {"Amount", &F::STAMT, 10, 0}};
     ui::use_columns(Value(this), Value(rt::create(names::trade_inquiry::cls::LASTTRNARRSERVER())), cols);
     HIDE({});
-    rt::try_send(Value(this), names::gui::BBROWSER::Msg::SETOPTION(), {Value(20)});  // read-only
+    set_option(20, true);  // read-only
     return Value();
 }
 

@@ -42,7 +42,7 @@ Value LASTRCPTBROWSER::INIT(rt::Args a) {
                                    {"Supplier Name", &F::LRSUPNAME, 20, 0}};
     ui::use_columns(Value(this), Value(rt::create(names::trade_inquiryqx::cls::LASTRCPTARRSERVER())), cols);
     HIDE({});
-    rt::try_send(Value(this), names::gui::BBROWSER::Msg::SETOPTION(), {Value(20)});  // read-only
+    set_option(20, true);  // read-only
     return Value();
 }
 

@@ -107,7 +107,7 @@ Value BarcodePrintWindow<Base>::base(rt::Symbol method, rt::Args a) {
 
 template <class Base>
 Value BarcodePrintWindow<Base>::control(const rt::Symbol& name) {
-    return rt::send(*this, names::ui::PARAMETERWINDOW::Msg::GETCONTROL(), {Value(name)});
+    return this->GETCONTROL({Value(name)});
 }
 
 template <class Base>
@@ -146,7 +146,7 @@ Value BarcodePrintWindow<Base>::DRAWWINDOW(rt::Args a) {
                           Value(kind),    choices,
                           Value(),        Value(),
                           Value(),        help ? Value(help) : Value()};
-        rt::send(*this, ::names::core::msg::ADDPARAM(), rt::Args(args, 14));
+        this->ADDPARAM(rt::Args(args, 14));
     };
     rt::Array modes;
     for (auto [text, code] : {std::pair{"Group Wise", "G"}, std::pair{"Shelf Wise", "S"},
@@ -228,7 +228,7 @@ Value BarcodePrintWindow<Base>::PBCOMPLIST(rt::Args a) {
     MGPNMARR = rt::Array();
     MGPCDARR = rt::Array();
     const bool show = flag_or(a[1], true);
-    const Value window = rt::access(*this, names::TBGRAPH::Msg::PARAMWINDOW());
+    const Value window = this->PARAMWINDOW();
     const Value origin = list_origin(window);
     const std::string code = mode();
     if (code == "G" && kFirstEdition) {
@@ -310,7 +310,7 @@ Value BarcodePrintWindow<Base>::PBPRODLIST(rt::Args a) {
     labels::ProductPick p;
     p.mark = flag_or(a[2], false);
     p.show = flag_or(a[1], true);
-    p.owner = rt::access(*this, names::TBGRAPH::Msg::PARAMWINDOW());
+    p.owner = this->PARAMWINDOW();
     p.origin = list_origin(p.owner);
     p.by = mode();
     rt::Array list;
@@ -326,8 +326,8 @@ Value BarcodePrintWindow<Base>::PBBARCODESETUP(rt::Args) {
 
 template <class Base>
 Value BarcodePrintWindow<Base>::UPDATEPARAM(rt::Args a) {
-    PRINTBY = rt::alltrim(rt::string_or_empty(rt::send(*this, names::ui::PARAMETERWINDOW::Msg::GETPARAMVALUE(),
-                                                       {Value(::names::trade_windows::control::PRINTBY())})));
+    PRINTBY =
+        rt::alltrim(rt::string_or_empty(this->GETPARAMVALUE({Value(::names::trade_windows::control::PRINTBY())})));
     if (this->OBLD.is_object()) rt::send(this->OBLD, names::TBWINREPORT::Msg::SETPRINTINGDEVICE());
     return Base::UPDATEPARAM(a[0]);
 }
@@ -366,7 +366,7 @@ bool BarcodePrintWindow<Base>::BARCODELABELS() {
         rt::send(this->OBLD, names::CBARLABELDEVICE::Msg::ADDLABEL(), {PD1MSTTBL, BATCHTBL, Value(records)});
     if (auto* device = dynamic_cast<CBARLABELDEVICE*>(this->OBLD.is_object() ? this->OBLD.object_value() : nullptr))
         labels::end_if_no_labels(*device);
-    rt::send(*this, names::TBREPORT::Msg::PRINTOFF(), {Value(false), Value(false), Value(false)});
+    this->PRINTOFF({Value(false), Value(false), Value(false)});
     return true;
 }
 

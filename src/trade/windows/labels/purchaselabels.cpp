@@ -135,8 +135,7 @@ Value PurchaseLabelWindow<Base>::BUTTONCLICK(rt::Args a) {
     const Value control = a[1];
     if (control.is_object() && rt::is_access(*control.object_value(), names::gui::Element::Msg::NAME()) &&
         rt::upper(rt::alltrim(rt::string_or_text(rt::access(control, names::gui::Element::Msg::NAME())))) == "ALLPD") {
-        const Value count = rt::send(*this, names::ui::PARAMETERWINDOW::Msg::GETCONTROL(),
-                                     {Value(names::trade_windows::control::MQTY())});
+        const Value count = this->GETCONTROL({Value(names::trade_windows::control::MQTY())});
         if (count.is_object())
             rt::send(count,
                      rt::is_true(rt::access(control, gui::msg::VALUE())) ? gui::msg::DISABLE() : gui::msg::ENABLE());
@@ -153,11 +152,8 @@ Value PurchaseLabelWindow<Base>::PBBARCODESETUP(rt::Args) {
 
 template <class Base>
 Value PurchaseLabelWindow<Base>::UPDATEPARAM(rt::Args a) {
-    MQTY = static_cast<int32_t>(tables::num(rt::send(*this, names::ui::PARAMETERWINDOW::Msg::GETPARAMVALUE(),
-                                                     {Value(names::trade_windows::control::MQTY())})));
-    if (STOCKTBL.is_object())
-        ALLPD = rt::is_true(rt::send(*this, names::ui::PARAMETERWINDOW::Msg::GETPARAMVALUE(),
-                                     {Value(names::trade_windows::control::ALLPD())}));
+    MQTY = static_cast<int32_t>(tables::num(this->GETPARAMVALUE({Value(names::trade_windows::control::MQTY())})));
+    if (STOCKTBL.is_object()) ALLPD = rt::is_true(this->GETPARAMVALUE({Value(names::trade_windows::control::ALLPD())}));
     if constexpr (!kFirstEdition) {
         MPORT = GOGLOBALCONST.is_object()
                     ? rt::string_or_empty(rt::access(GOGLOBALCONST, names::GLOBALCONSTCLASS::Msg::F2PRINTERPORT()))
@@ -223,7 +219,7 @@ bool PurchaseLabelWindow<Base>::BARCODELABELS() {
         *t = Value();
     }
     if (device) labels::end_if_no_labels(*device);
-    rt::send(*this, names::TBREPORT::Msg::PRINTOFF(), {Value(false), Value(false), Value(false)});
+    this->PRINTOFF({Value(false), Value(false), Value(false)});
     return true;
 }
 

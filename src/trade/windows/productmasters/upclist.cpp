@@ -66,8 +66,7 @@ Value UPCWIN::INIT(rt::Args a) {
     args.resize(std::max<size_t>(args.size(), 4));
     if (args[1].is_nil()) args[1] = Value(UPCWIN_decl::kWindow.layout);
     gui::DATAWINDOW::INIT(rt::Args(args));
-    rt::assign(Value(this), gui::msg::HYPERLABEL(),
-               gui::make_hyperlabel(names::trade_windows_productmasters::cls::UPCWIN(), "Upc Window"));
+    set_hyperlabel(gui::make_hyperlabel(names::trade_windows_productmasters::cls::UPCWIN(), "Upc Window"));
     return Value(this);
 }
 
