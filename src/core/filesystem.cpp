@@ -187,7 +187,7 @@ std::string dbf_name(const std::string& stem) { return EXTENSION(Value(stem), Va
 // when it can be read).
 // `damage`, when given, gets what was found wrong with a table that could
 // not be opened for damage (a header cut short), not for another user.
-rt::Ref<DBFSERVER> open_exclusive(const std::string& cls, std::string* damage = nullptr) {
+rt::Ref<DBFSERVER> open_exclusive(const rt::Symbol& cls, std::string* damage = nullptr) {
     core::QuietSharingScope quiet;
     const rt::ErrorHandler passed_on = rt::error_handler();
     rt::ErrorHandlerScope noted([damage, passed_on](rt::Error& e) -> Value {
@@ -199,7 +199,7 @@ rt::Ref<DBFSERVER> open_exclusive(const std::string& cls, std::string* damage = 
     dbf::set_auto_open(false);
     rt::Ref<DBFSERVER> o;
     try {
-        o = core::make_table(rt::Symbol(cls), {.shared = false});
+        o = core::make_table(cls, {.shared = false});
     } catch (...) {
         dbf::set_auto_open(keep);
         throw;
@@ -476,7 +476,7 @@ void TBFILESYSTEM::check_dbf(const rt::Array& rows, core::Progress& p) {
             } else {
                 rc.table->CLOSE();
                 std::string damage;
-                rt::Ref<DBFSERVER> t = open_exclusive(rc.name, &damage);
+                rt::Ref<DBFSERVER> t = open_exclusive(rt::Symbol(rc.name), &damage);
                 if (!t || !t->used()) {
                     if (rc.name.find("COMPANY") == std::string::npos)
                         core::ui().info_box(p.window(), "Error: Unable to Open File",

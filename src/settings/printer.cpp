@@ -1,5 +1,6 @@
 #include "settings/printer.h"
 
+#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
@@ -21,13 +22,13 @@
 
 namespace {
 
-struct PrinterRow {
+struct RowSetting {
     const char* row;
     char type;
     rt::NameConstant setting;
 };
 
-const PrinterRow kRows[] = {
+const RowSetting kRows[] = {
     {"UNDERCHAR", 'S', &names::GLOBALCONSTCLASS::Msg::UNDERCHAR},
     {"MSP_IBM", 'L', &names::GLOBALCONSTCLASS::Msg::MSP_IBM},
     {"DESKJET", 'L', &names::GLOBALCONSTCLASS::Msg::DESKJET},
@@ -46,6 +47,9 @@ const PrinterRow kRows[] = {
     {"FWDLFNOS", 'N', &names::GLOBALCONSTCLASS::Msg::FWDLFNOS},
     {"_PRINTERTYPE", 'S', &names::GLOBALCONSTCLASS::Msg::PRINTERTYPE},
 };
+
+static_assert(std::size(kRows) == static_cast<size_t>(settings::PrinterRow::PrinterType) + 1,
+              "one printer row for each PrinterRow");
 
 // The settings of the per-user saved set "WPRNTYPE.DBF", in its order.
 const rt::Symbol kSavedSet[] = {
@@ -140,6 +144,8 @@ std::string row_text(const rt::Array& row) {
 
 namespace settings {
 
+const char* printer_row_name(PrinterRow row) { return kRows[static_cast<size_t>(row)].row; }
+
 void derive_printer_values() {
     derive_page_commands();
     if (whole(names::GLOBALCONSTCLASS::Msg::PRINTERTYPEN()) == 4)
@@ -156,7 +162,7 @@ using namespace settings;
 
 rt::Array PRNTABARRAY(const rt::Value& user) {
     rt::Array rows;
-    for (const PrinterRow& r : kRows) {
+    for (const RowSetting& r : kRows) {
         rt::Value v = get(r.setting());
         rows.add(rt::Array{rt::Value(r.row), v, v, v, rt::Value(std::string(1, r.type)), rt::Value(" "), user});
     }
@@ -228,7 +234,7 @@ bool GETPRNPARAM(const rt::Value& user) {
     std::unique_ptr<ParamTable> t = ParamTable::open();
     if (!t) return true;
     std::string code = rt::string_or_empty(user_or_current(user));
-    for (const PrinterRow& r : kRows) {
+    for (const RowSetting& r : kRows) {
         if (!t->find_in_group(code, " ", r.row)) continue;
         std::string text = t->value_text();
         rt::Value v = r.type == 'L' ? rt::Value(text == "T") : r.type == 'N' ? rt::Value(param_whole(text)) : rt::Value(text);

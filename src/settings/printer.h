@@ -35,6 +35,30 @@ bool GETPRNPARAM(const rt::Value& user);
 
 namespace settings {
 
+// The seventeen printer rows, in the parameter table's order; each row's
+// name there is printer_row_name.
+enum class PrinterRow {
+    UnderChar,
+    MspIbm,
+    Deskjet,
+    IsMaster,
+    PrintMode,
+    BubbleJet,
+    PrinterCol,
+    CheckPrinter,
+    PrinterTypeNumber,
+    PrnSetupStr,
+    PrnResetStr,
+    PrinterPort,
+    UseDotMatrix,
+    PrintDate,
+    UseZeroTear,
+    FwdLfNos,
+    PrinterType,
+};
+// The row's name in the parameter table ("_PRINTMODE", "lUSEDOTMATRIX", ...).
+const char* printer_row_name(PrinterRow row);
+
 // Derives the printer command strings and counts from the settings (the
 // last step of every restore).
 void derive_printer_values();

@@ -299,35 +299,36 @@ rt::Value SYSCONSTPRINTERTAB::POSTINIT(rt::Args a) {
     RESPRNCONST(rt::Value(USERCODE));
     rt::Array rows = UPDATEPRNPARAMETERS(PRNTABARRAY(rt::Value(USERCODE)), false);
 
-    auto load = [&](const char* name, auto&& apply) {
-        rt::Value row = find_row(rows, name);
+    auto load = [&](settings::PrinterRow name, auto&& apply) {
+        rt::Value row = find_row(rows, settings::printer_row_name(name));
         if (!row.is_nil()) apply(row);
     };
-    auto tick = [&](const char* name, rt::Symbol member) {
+    auto tick = [&](settings::PrinterRow name, rt::Symbol member) {
         load(name, [&](const rt::Value& r) { set_value(ctl(member), rt::Value(row_is_t(r))); });
     };
-    auto text = [&](const char* name, rt::Symbol member) {
+    auto text = [&](settings::PrinterRow name, rt::Symbol member) {
         load(name, [&](const rt::Value& r) { set_value(ctl(member), rt::Value(row_text(r))); });
     };
-    text("UNDERCHAR", names::settings_pages::SYSCONSTPRINTERTAB::Ctl::ODCUNDERCHAR());
-    load("PRINTERCOL", [&](const rt::Value& r) {
+    text(settings::PrinterRow::UnderChar, names::settings_pages::SYSCONSTPRINTERTAB::Ctl::ODCUNDERCHAR());
+    load(settings::PrinterRow::PrinterCol, [&](const rt::Value& r) {
         set_value(ctl(names::settings_pages::SYSCONSTPRINTERTAB::Ctl::ODCPRINTERCOL()),
                   rt::Value(row_number(r) <= 80 ? "80" : "132"));
     });
-    text("_PRINTMODE", names::settings_pages::SYSCONSTPRINTERTAB::Ctl::ODCPRINTMODE());
-    tick("MSP_IBM", names::settings_pages::SYSCONSTPRINTERTAB::Ctl::ODCMSP_IBM());
-    tick("DESKJET", names::settings_pages::SYSCONSTPRINTERTAB::Ctl::ODCDESKJET());
-    tick("BUBBLEJET", names::settings_pages::SYSCONSTPRINTERTAB::Ctl::ODCBUBBLEJET());
-    tick("ISMASTER", names::settings_pages::SYSCONSTPRINTERTAB::Ctl::ODCISMASTER());
-    tick("CHECKPRINTER", names::settings_pages::SYSCONSTPRINTERTAB::Ctl::ODCCHECKPRINTER());
-    text("_PRNSETUPSTR", names::settings_pages::SYSCONSTPRINTERTAB::Ctl::ODCPRNSETUPSTR());
-    text("_PRNRESETSTR", names::settings_pages::SYSCONSTPRINTERTAB::Ctl::ODCPRNRESETSTR());
-    text("_PRINTERPORT", names::settings_pages::SYSCONSTPRINTERTAB::Ctl::ODCPRINTERPORT());
-    tick("lUSEDOTMATRIX", names::settings_pages::SYSCONSTPRINTERTAB::Ctl::ODCUSEDOTMATRIX());
-    load("PRINTERTYPE", [&](const rt::Value& r) { PRINTERNO = static_cast<int64_t>(row_number(r)); });
-    tick("_PRINTDATE", names::settings_pages::SYSCONSTPRINTERTAB::Ctl::ODCPRINTDATE());
-    tick("USEZEROTEAR", names::settings_pages::SYSCONSTPRINTERTAB::Ctl::ODCUSEZEROTEAR());
-    load("FWDLFNOS", [&](const rt::Value& r) {
+    text(settings::PrinterRow::PrintMode, names::settings_pages::SYSCONSTPRINTERTAB::Ctl::ODCPRINTMODE());
+    tick(settings::PrinterRow::MspIbm, names::settings_pages::SYSCONSTPRINTERTAB::Ctl::ODCMSP_IBM());
+    tick(settings::PrinterRow::Deskjet, names::settings_pages::SYSCONSTPRINTERTAB::Ctl::ODCDESKJET());
+    tick(settings::PrinterRow::BubbleJet, names::settings_pages::SYSCONSTPRINTERTAB::Ctl::ODCBUBBLEJET());
+    tick(settings::PrinterRow::IsMaster, names::settings_pages::SYSCONSTPRINTERTAB::Ctl::ODCISMASTER());
+    tick(settings::PrinterRow::CheckPrinter, names::settings_pages::SYSCONSTPRINTERTAB::Ctl::ODCCHECKPRINTER());
+    text(settings::PrinterRow::PrnSetupStr, names::settings_pages::SYSCONSTPRINTERTAB::Ctl::ODCPRNSETUPSTR());
+    text(settings::PrinterRow::PrnResetStr, names::settings_pages::SYSCONSTPRINTERTAB::Ctl::ODCPRNRESETSTR());
+    text(settings::PrinterRow::PrinterPort, names::settings_pages::SYSCONSTPRINTERTAB::Ctl::ODCPRINTERPORT());
+    tick(settings::PrinterRow::UseDotMatrix, names::settings_pages::SYSCONSTPRINTERTAB::Ctl::ODCUSEDOTMATRIX());
+    load(settings::PrinterRow::PrinterTypeNumber,
+         [&](const rt::Value& r) { PRINTERNO = static_cast<int64_t>(row_number(r)); });
+    tick(settings::PrinterRow::PrintDate, names::settings_pages::SYSCONSTPRINTERTAB::Ctl::ODCPRINTDATE());
+    tick(settings::PrinterRow::UseZeroTear, names::settings_pages::SYSCONSTPRINTERTAB::Ctl::ODCUSEZEROTEAR());
+    load(settings::PrinterRow::FwdLfNos, [&](const rt::Value& r) {
         set_value(ctl(names::settings_pages::SYSCONSTPRINTERTAB::Ctl::ODCNOOFLINES()),
                   rt::Value(static_cast<int64_t>(row_number(r))));
     });

@@ -46,11 +46,16 @@ namespace productlist {
 // The fixed columns of the imported documents' header server.
 namespace IMPORTDOC = names::ui_picklists::file::IMPORTDOC;
 
-rt::Value text_col(const char* name, int width) {
-    return rt::Value(rt::Array{rt::Value(name), rt::Value("C"), rt::Value(width), rt::Value(0)});
+namespace ROWS = names::ui_picklists::file::SUPPLIERPRODUCTS;
+namespace LINEMAP = names::ui_picklists::file::IMPORTLINES;
+namespace CSVHEADER = names::ui_picklists::file::CSVINVHEADER;
+namespace CSVLINES = names::ui_picklists::file::CSVINVLINES;
+
+rt::Value column(const rt::Symbol& name, const char* type, int width, int decimals) {
+    return rt::Value(rt::Array{rt::Value(name.name()), rt::Value(type), rt::Value(width), rt::Value(decimals)});
 }
 
-rt::Value text_col(const rt::Symbol& name, int width) { return text_col(name.name().c_str(), width); }
+rt::Value text_col(const rt::Symbol& name, int width) { return column(name, "C", width, 0); }
 
 // The supplier's products beside the branch's.
 constexpr ColumnDecl kColumns[] = {
@@ -67,13 +72,13 @@ constexpr ColumnDecl kColumns[] = {
 std::string upper_trim(const rt::Value& v) { return rt::upper(rt::alltrim(rt::string_or_empty(v))); }
 
 // The position of a value's name in a column map ({name, ...} rows); 0 when absent.
-size_t map_pos(const rt::Value& map, const char* name) {
+size_t map_pos(const rt::Value& map, const rt::Symbol& name) {
     if (!map.is_array()) return 0;
     const rt::Array& m = map.array_value();
     for (size_t i = 1; i <= m.size(); ++i) {
         const rt::Value& e = m.get(i);
         rt::Value first = e.is_array() ? e.array_value().get(1) : e;
-        if (rt::upper(rt::alltrim(rt::string_or_text(first))) == name) return i;
+        if (rt::upper(rt::alltrim(rt::string_or_text(first))) == name.name()) return i;
     }
     return 0;
 }
@@ -127,16 +132,16 @@ rt::Value PRODUCTLISTBROWSER::ADDTOOLBAR(rt::Args a) {
 }
 
 rt::Value PRODUCTLISTBROWSER::USEARRAY(rt::Args) {
-    rt::Array structure{text_col("PDCODE", 20),
-                        text_col("PDNAME", 40),
-                        text_col("PdPACKING", 10),
+    rt::Array structure{text_col(ROWS::PDCODE(), 20),
+                        text_col(ROWS::PDNAME(), 40),
+                        text_col(ROWS::PDPACKING(), 10),
                         text_col(names::ui_picklists::field::NEWPDCD(), 7),
                         text_col(names::ui_picklists::field::NEWPDNAME(), 40),
                         text_col(names::ui_picklists::field::NEWPACKING(), 10),
-                        text_col("SUPCODE", 7),
-                        rt::Value(rt::Array{rt::Value("MRP"), rt::Value("N"), rt::Value(10), rt::Value(2)}),
-                        text_col("BHNO", tables::bhno_width()),
-                        rt::Value(rt::Array{rt::Value("LOTNO"), rt::Value("N"), rt::Value(15), rt::Value(0)}),
+                        text_col(ROWS::SUPCODE(), 7),
+                        column(ROWS::MRP(), "N", 10, 2),
+                        text_col(ROWS::BHNO(), tables::bhno_width()),
+                        column(ROWS::LOTNO(), "N", 15, 0),
                         text_col(names::ui_picklists::field::CFLAG(), 1)};
     rt::Value s(rt::create(names::ui_grid::cls::MRWLBARRAYSERVER(), {rt::Value(structure), rt::Value(MPDARRAY)}));
     TBBROWSER* g = grid();
@@ -220,8 +225,9 @@ rt::Value PRODUCTLISTBROWSER::CHANGEPDCODE(rt::Args a) {
     const rt::Value headers = a[0], map = a[2];
     const std::string import_code = rt::string_or_text(a[3]);
     const rt::Array lines = a[1].is_array() ? a[1].array_value() : rt::Array();
-    const size_t p_code = map_pos(map, "PDCD"), p_name = map_pos(map, "PDNAME"), p_pack = map_pos(map, "PACKING"),
-                 p_mrp = map_pos(map, "MRP"), p_batch = map_pos(map, "BHNO"), p_lot = map_pos(map, "LOTNO");
+    const size_t p_code = map_pos(map, LINEMAP::PDCD()), p_name = map_pos(map, LINEMAP::PDNAME()),
+                 p_pack = map_pos(map, LINEMAP::PACKING()), p_mrp = map_pos(map, LINEMAP::MRP()),
+                 p_batch = map_pos(map, LINEMAP::BHNO()), p_lot = map_pos(map, LINEMAP::LOTNO());
     if (!headers.is_object()) return rt::Value(this);
     rt::send(headers, dbf::msg::GOTOP());
     while (!truthy(rt::access(headers, dbf::msg::EOF_()))) {
@@ -260,16 +266,18 @@ bool PRODUCTLISTBROWSER::CHANGEPDCODECSV() {
     rt::Value headers = get_if(OINVHDRBROWSER, names::ui_picklists::var::ODATASERVER());
     rt::Value lines = get_if(OINVHDRBROWSER, names::ui_picklists::var::ODTLDATASERVER());
     if (!headers.is_object() || !lines.is_object()) return true;
-    auto field = [](const rt::Value& s, const char* f) { return rt::send(s, dbf::msg::FIELDGET(), {rt::Value(f)}); };
+    auto field = [](const rt::Value& s, const rt::Symbol& f) {
+        return rt::send(s, dbf::msg::FIELDGET(), {rt::Value(f.name())});
+    };
     rt::send(headers, dbf::msg::GOTOP());
     while (!truthy(rt::access(headers, dbf::msg::EOF_()))) {
-        const std::string supplier = rt::string_or_text(field(headers, "SUPCD"));
+        const std::string supplier = rt::string_or_text(field(headers, CSVHEADER::SUPCD()));
         rt::send(lines, dbf::msg::GOTOP());
         while (!truthy(rt::access(lines, dbf::msg::EOF_()))) {
-            const std::string code = rt::string_or_empty(field(lines, "PDCODE"));
+            const std::string code = rt::string_or_empty(field(lines, CSVLINES::PDCODE()));
             if (!rt::alltrim(code).empty() && !has_row(code, supplier))
-                add_row(code, field(lines, "PDNAME"), field(lines, "PDPACKING"), supplier, field(lines, "MRP"),
-                        field(lines, "BHNO"), rt::Value(0));
+                add_row(code, field(lines, CSVLINES::PDNAME()), field(lines, CSVLINES::PDPACKING()), supplier,
+                        field(lines, CSVLINES::MRP()), field(lines, CSVLINES::BHNO()), rt::Value(0));
             rt::send(lines, dbf::msg::SKIP(), {rt::Value(1)});
         }
         rt::send(headers, dbf::msg::SKIP(), {rt::Value(1)});
