@@ -61,7 +61,7 @@ namespace labels = names::accounts_windows_masters::control;
 
 // The header row: x, width, height (pixels).
 struct HeaderCell {
-    rt::NameConstant member;  // the browser's instance variable
+    rt::Value BILLBYBILLOPBALBROWSER::*member;  // the browser's instance variable
     rt::NameConstant cls;
     const char* text;  // a label's text; nullptr for an edit
     int x, w, h;
@@ -69,19 +69,19 @@ struct HeaderCell {
     const char* caption;
 };
 constexpr HeaderCell kHeader[] = {
-    {&names::BILLBYBILLOPBALBROWSER::Msg::ODCTXTACNAME, &names::ui_controls::cls::TBFIXEDTEXT, "Account:", 2, 45, 20,
-     nullptr, nullptr},
-    {&names::BILLBYBILLOPBALBROWSER::Msg::ODCMACISNO, &names::ui_lookups::cls::EACCOUNTCODESLE, nullptr, 50, 70, 22,
+    {&BILLBYBILLOPBALBROWSER::ODCTXTACNAME, &names::ui_controls::cls::TBFIXEDTEXT, "Account:", 2, 45, 20, nullptr,
+     nullptr},
+    {&BILLBYBILLOPBALBROWSER::ODCMACISNO, &names::ui_lookups::cls::EACCOUNTCODESLE, nullptr, 50, 70, 22,
      &names::BILLBYBILLOPBALBROWSER::Msg::MACISNO, "Account Code"},
-    {&names::BILLBYBILLOPBALBROWSER::Msg::ODCMACNAME, &names::ui_lookups::cls::EACCOUNTNAMESLE, nullptr, 120, 250, 22,
+    {&BILLBYBILLOPBALBROWSER::ODCMACNAME, &names::ui_lookups::cls::EACCOUNTNAMESLE, nullptr, 120, 250, 22,
      &labels::MACNAME, "Account Name"},
-    {&names::BILLBYBILLOPBALBROWSER::Msg::ODCTXTACCREDITDY, &names::ui_controls::cls::TBFIXEDTEXT, "Cr Days:", 372, 45,
-     20, nullptr, nullptr},
-    {&names::BILLBYBILLOPBALBROWSER::Msg::ODCMACCREDITDY, &names::ui_controls::cls::TBSINGLELINEEDIT, nullptr, 417, 35,
-     22, &labels::MACCREDITDY, "Cr Days"},
-    {&names::BILLBYBILLOPBALBROWSER::Msg::ODCTXTACOPBAL, &names::ui_controls::cls::TBFIXEDTEXT, "Op.Bal:", 460, 50, 20,
-     nullptr, nullptr},
-    {&names::BILLBYBILLOPBALBROWSER::Msg::ODCMACOPBAL, &names::ui_controls::cls::TBSINGLELINEEDIT, nullptr, 510, 90, 22,
+    {&BILLBYBILLOPBALBROWSER::ODCTXTACCREDITDY, &names::ui_controls::cls::TBFIXEDTEXT, "Cr Days:", 372, 45, 20, nullptr,
+     nullptr},
+    {&BILLBYBILLOPBALBROWSER::ODCMACCREDITDY, &names::ui_controls::cls::TBSINGLELINEEDIT, nullptr, 417, 35, 22,
+     &labels::MACCREDITDY, "Cr Days"},
+    {&BILLBYBILLOPBALBROWSER::ODCTXTACOPBAL, &names::ui_controls::cls::TBFIXEDTEXT, "Op.Bal:", 460, 50, 20, nullptr,
+     nullptr},
+    {&BILLBYBILLOPBALBROWSER::ODCMACOPBAL, &names::ui_controls::cls::TBSINGLELINEEDIT, nullptr, 510, 90, 22,
      &labels::MACOPBAL, "Op.Bal"},
 };
 
@@ -160,7 +160,7 @@ int BILLBYBILLOPBALBROWSER::header_y() {
 void BILLBYBILLOPBALBROWSER::place_header() {
     const int y = header_y();
     for (const HeaderCell& c : kHeader) {
-        const Value v = rt::access(Value(this), c.member());
+        const Value& v = this->*c.member;
         if (auto* e = v.is_object() ? dynamic_cast<gui::Element*>(v.object_value()) : nullptr) e->set_origin({c.x, y});
     }
 }
@@ -179,7 +179,7 @@ Value BILLBYBILLOPBALBROWSER::ADDOTHERCONTROLS() {
         Value control(rt::create(c.cls(), {Value(this), Value(id++), gui::make_point({c.x, y}),
                                            gui::make_dimension({c.w, c.h}), label ? Value(c.text) : Value()}));
         if (!label) rt::assign(control, gui::msg::HYPERLABEL(), gui::make_hyperlabel(c.name(), c.caption));
-        rt::assign(Value(this), c.member(), control);
+        this->*c.member = control;
         rt::send(control, gui::msg::SHOW());
     }
     enable(ODCMACCREDITDY, false);
