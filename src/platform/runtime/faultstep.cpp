@@ -52,6 +52,12 @@ void fault_step(const char* name) {
     if (++p.seen == p.count || p.every) ::raise(SIGSTOP);
 }
 
+void stop_point(const char* name) {
+    faultstep_cpp::StopPoint& p = faultstep_cpp::point();
+    if (!p.armed || p.name.empty() || p.name != name) return;
+    if (++p.seen == p.count || p.every) ::raise(SIGSTOP);
+}
+
 long fault_steps_reported() { return faultstep_cpp::point().all; }
 
 }  // namespace rt

@@ -19,6 +19,12 @@ namespace rt {
 
 void fault_step(const char* name);
 
+// A point inside a step where the process stops only when VRQ_STOP_AT
+// names it ("name", "name#2", "name#*"): for a trial of one narrow window
+// of a writer. It is no step: "#n" and "#*" pass it, and it is not counted
+// among the steps reported.
+void stop_point(const char* name);
+
 // How many steps this process has reported since it began (or since its
 // fork), counted only while VRQ_STOP_AT is set.
 long fault_steps_reported();
