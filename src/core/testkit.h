@@ -234,6 +234,7 @@ public:
 
     bool stopped() const { return stopped_; }
     int result() const { return result_; }
+    pid_t pid() const { return pid_; }
     // kill -9 where it stands.
     void kill() {
         if (pid_ <= 0) return;

@@ -389,9 +389,12 @@ const CountedTotal* counted_total(const std::string& logged, const std::string& 
 // The rollback of one log, a dead writer's (`dead`) or a live one's: the
 // totals of other rows worked out in it, by logged class and field (each
 // made once for it); the log, open and locked, which notes each change of
-// such a total it gave back by difference ('U' and the entry's index), so
-// that a later try over a log kept (a row held, a full disk, a rollback
-// killed half-way) never gives one back twice; the entries so noted.
+// such a total it gives back by difference, before the row is written ('B'
+// and the entry's index) and after ('U'), so that a later try over a log
+// kept (a row held, a full disk, a rollback killed half-way) never gives
+// one back twice; the entries so noted. A change begun and not noted given
+// back (the rollback killed while it wrote the row) is given back by what
+// the rows it totals came to since, as a dead writer's unwritten change is.
 // `taken`: a row the writer added was found taken out already (another
 // station's removal, which gave back what it counted): the writer's
 // totals are then worked out from the rows they count, not by their move.
@@ -399,8 +402,16 @@ struct Recovery {
     bool dead = true, taken = false;
     std::map<std::string, UndoLog::Total> totals;
     int fd = -1;
-    std::set<long> undone;
+    std::set<long> undone, begun;
 };
+
+// A note of the rollback's in its log: `kind` ('B', 'U') of entry `index`.
+bool note(Recovery& r, char kind, size_t index) {
+    UndoLog::Entry u;
+    u.kind = kind;
+    u.recno = static_cast<long>(index);
+    return r.fd >= 0 && ::lseek(r.fd, 0, SEEK_END) >= 0 && write_all(r.fd, encode_entry(u));
+}
 
 // Whether the change `index` of a total of other rows reached its row: the
 // writer notes it ('W') once the row is written, before its next entry.
@@ -415,11 +426,12 @@ bool written_later(const std::vector<UndoLog::Entry>& all, size_t index) {
     return false;
 }
 
-// A dead writer's change of a total of other rows that reached its row,
-// given back under the row's lock by what it moved the total: what other
-// stations moved it by before or since stays, whatever their own changes
-// were based on. Noted in the log once written. FALSE when the lock was
-// not had or the write failed.
+// A change of a total of other rows that reached its row, given back under
+// the row's lock by what it moved the total: what other stations moved it
+// by before or since stays, whatever their own changes were based on.
+// Noted in the log as begun before the row is written and as given back
+// once it is (a log without a file notes nothing). FALSE when the lock was
+// not had, the note not written or the write failed.
 bool give_back_moved(DBFSERVER& t, const UndoLog::Entry& e, size_t index, Recovery& r) {
     dbf::WorkArea* a = t.area();
     if (!a) return false;
@@ -427,6 +439,10 @@ bool give_back_moved(DBFSERVER& t, const UndoLog::Entry& e, size_t index, Recove
     if (a->deleted()) return true;
     if (!t.RECLOCK(Value())) return false;
     if (!a->deleted()) {
+        if (r.fd >= 0 && !note(r, 'B', index)) {
+            t.COMMITANDUNLOCK();
+            return false;
+        }
         const rt::Symbol f(e.field);
         const Value before = decode_value(e.before), after = decode_value(e.after), now = t.get(f);
         const double moved =
@@ -440,10 +456,8 @@ bool give_back_moved(DBFSERVER& t, const UndoLog::Entry& e, size_t index, Recove
             t.COMMITANDUNLOCK();
             return false;
         }
-        UndoLog::Entry u;
-        u.kind = 'U';
-        u.recno = static_cast<long>(index);
-        if (r.fd >= 0 && ::lseek(r.fd, 0, SEEK_END) >= 0 && write_all(r.fd, encode_entry(u))) r.undone.insert(u.recno);
+        rt::stop_point("total given back");
+        if (note(r, 'U', index)) r.undone.insert(static_cast<long>(index));
     }
     return t.COMMITANDUNLOCK();
 }
@@ -496,8 +510,11 @@ bool undo_entry(DBFSERVER& t, const UndoLog::Entry& e, const std::vector<UndoLog
             if (e.recno < 1 || e.recno > last_record(t)) return true;
             if (recovery && index > 0 && all[index - 1].kind == 'S' && all[index - 1].cls == e.cls &&
                 all[index - 1].recno == e.recno && all[index - 1].field == e.field && counted_total(e.cls, e.field)) {
-                if (written_later(all, index) && !recovery->taken) return give_back_moved(t, e, index, *recovery);
-                if (recovery->dead || recovery->taken) return give_back_total(t, e, all[index - 1], *recovery);
+                const bool begun = recovery->begun.count(static_cast<long>(index)) != 0;
+                if (written_later(all, index) && !recovery->taken && !begun)
+                    return give_back_moved(t, e, index, *recovery);
+                if (recovery->dead || recovery->taken || begun)
+                    return give_back_total(t, e, all[index - 1], *recovery);
             }
             t.go_to(e.recno);
             const rt::Symbol f(e.field);
@@ -648,6 +665,69 @@ bool lock_row(DBFSERVER& t, uint32_t recno) {
     return false;
 }
 
+// A total of other rows as a log names its row: class, record and field.
+std::string total_row(const UndoLog::Entry& e) { return e.cls + '\x1f' + std::to_string(e.recno) + '\x1f' + e.field; }
+
+// Entry `i` of the log changes a total of other rows (its sum logged before).
+bool total_change(const std::vector<UndoLog::Entry>& all, size_t i) {
+    const UndoLog::Entry& e = all[i];
+    if (e.kind != 'F' || i == 0) return false;
+    const UndoLog::Entry& s = all[i - 1];
+    return s.kind == 'S' && s.cls == e.cls && s.recno == e.recno && s.field == e.field && counted_total(e.cls, e.field);
+}
+
+// The totals' rows of a log's changes of totals of other rows that are not
+// given back yet: `worked_out`, those its rollback works out from the rows
+// they count (the change not noted written, or its give-back begun);
+// `moved`, those noted written, which its rollback gives back by their move.
+void pending_totals(const std::vector<UndoLog::Entry>& all, std::set<std::string>* worked_out,
+                    std::set<std::string>* moved) {
+    std::set<long> undone, begun;
+    for (const UndoLog::Entry& e : all) {
+        if (e.kind == 'U') undone.insert(e.recno);
+        if (e.kind == 'B') begun.insert(e.recno);
+    }
+    for (size_t i = 0; i < all.size(); ++i) {
+        if (!total_change(all, i) || undone.count(static_cast<long>(i))) continue;
+        const bool from_rows = begun.count(static_cast<long>(i)) || !written_later(all, i);
+        std::set<std::string>* into = from_rows ? worked_out : moved;
+        if (into) into->insert(total_row(all[i]));
+    }
+}
+
+// The change logs of the folder by name.
+std::vector<std::string> log_names(const std::string& folder) {
+    std::vector<std::string> names;
+    if (DIR* d = ::opendir(folder.c_str())) {
+        while (const dirent* e = ::readdir(d))
+            if (log_name(e->d_name)) names.push_back(e->d_name);
+        ::closedir(d);
+    }
+    return names;
+}
+
+// A total worked out from the rows it counts is right only when no change
+// of it made after the writer's is still to be given back by its move (a
+// later station's reservation whose link was never written): the total
+// holds that change and the rows do not. Such a change in another log of
+// the folder, alive or dead, not given back yet, makes the log `name` wait
+// (it is rolled back by a later try, after that one). TRUE when one does.
+bool waits_for_another(const std::string& folder, const std::string& name, const std::set<std::string>& rows) {
+    if (rows.empty()) return false;
+    for (const std::string& other : log_names(folder)) {
+        if (other == name) continue;
+        const int fd = ::open((folder + other).c_str(), O_RDONLY | O_CLOEXEC);
+        if (fd < 0) continue;
+        const std::vector<UndoLog::Entry> entries = decode_entries(read_all(fd));
+        ::close(fd);
+        std::set<std::string> moved;
+        pending_totals(entries, nullptr, &moved);
+        for (const std::string& r : rows)
+            if (moved.count(r)) return true;
+    }
+    return false;
+}
+
 }  // namespace undolog_cpp
 
 using namespace undolog_cpp;
@@ -750,6 +830,7 @@ void UndoLog::put_all(DBFSERVER& t, const std::vector<std::pair<rt::Symbol, Valu
     }
     for (const auto& [field, v] : fields) t.put(field, v);
     if (written.empty() || !t.commit()) return;
+    rt::stop_point("total written");
     std::string marks;
     for (const Entry& w : written) marks += encode_entry(w);
     if (fd_ >= 0 && !write_all(fd_, marks))
@@ -1295,58 +1376,69 @@ void UndoLog::count_from(const std::string& cls, const std::string& field, std::
 
 int UndoLog::recover_cut_short() {
     const std::string folder = undo_folder();
-    std::vector<std::string> names;
-    if (DIR* d = ::opendir(folder.c_str())) {
-        while (const dirent* e = ::readdir(d))
-            if (log_name(e->d_name)) names.push_back(e->d_name);
-        ::closedir(d);
-    }
+    const std::vector<std::string> names = log_names(folder);
     int undone = 0;
-    for (const std::string& name : names) {
-        const std::string path = folder + name;
-        const int fd = ::open(path.c_str(), O_RDWR | O_CLOEXEC);
-        if (fd < 0) continue;
-        struct stat st {};
-        // A live operation holds its lock; a log removed by its writer just
-        // now has no name left.
-        if (::flock(fd, LOCK_EX | LOCK_NB) != 0 || ::fstat(fd, &st) != 0 || st.st_nlink == 0) {
-            ::close(fd);
-            continue;
-        }
-        size_t used = 0;
-        const std::vector<Entry> entries = decode_entries(read_all(fd), &used);
-        Recovery recovery;
-        recovery.fd = fd;
-        for (const Entry& e : entries)
-            if (e.kind == 'U') recovery.undone.insert(e.recno);
-        // An entry cut short at the end (its change never made) goes, so
-        // that what this recovery notes follows the entries read.
-        if (::lseek(fd, 0, SEEK_END) > static_cast<off_t>(used) && ::ftruncate(fd, static_cast<off_t>(used)) != 0)
-            recovery.fd = -1;
-        std::map<std::string, rt::Ref<DBFSERVER>> open;
-        // A row that could not be given back (its lock not had, a full
-        // disk) keeps the log for the next try.
-        bool whole = true;
-        const unsigned long errors = rt::errors_handled();
-        for (size_t i = entries.size(); i-- > 0;) {
-            if (entries[i].kind == 'U' || recovery.undone.count(static_cast<long>(i))) continue;
-            auto& t = open[entries[i].cls];
-            if (!t) t = open_for_undo(entries[i].cls);
-            if (!t || !t->used()) {
-                whole = false;
+    // The logs that work a total out from the rows it counts go after the
+    // others, and only when no other log has a later change of it still to
+    // give back (waits_for_another).
+    std::vector<std::string> later;
+    for (int pass = 0; pass < 2; ++pass) {
+        for (const std::string& name : pass == 0 ? names : later) {
+            const std::string path = folder + name;
+            const int fd = ::open(path.c_str(), O_RDWR | O_CLOEXEC);
+            if (fd < 0) continue;
+            struct stat st {};
+            // A live operation holds its lock; a log removed by its writer just
+            // now has no name left.
+            if (::flock(fd, LOCK_EX | LOCK_NB) != 0 || ::fstat(fd, &st) != 0 || st.st_nlink == 0) {
+                ::close(fd);
                 continue;
             }
-            if (!undo_entry(*t, entries[i], entries, i, &recovery)) whole = false;
+            size_t used = 0;
+            const std::vector<Entry> entries = decode_entries(read_all(fd), &used);
+            std::set<std::string> worked_out;
+            pending_totals(entries, &worked_out, nullptr);
+            if (!worked_out.empty() && (pass == 0 || waits_for_another(folder, name, worked_out))) {
+                if (pass == 0) later.push_back(name);
+                ::close(fd);
+                continue;
+            }
+            Recovery recovery;
+            recovery.fd = fd;
+            for (const Entry& e : entries) {
+                if (e.kind == 'U') recovery.undone.insert(e.recno);
+                if (e.kind == 'B') recovery.begun.insert(e.recno);
+            }
+            // An entry cut short at the end (its change never made) goes, so
+            // that what this recovery notes follows the entries read.
+            if (::lseek(fd, 0, SEEK_END) > static_cast<off_t>(used) && ::ftruncate(fd, static_cast<off_t>(used)) != 0)
+                recovery.fd = -1;
+            std::map<std::string, rt::Ref<DBFSERVER>> open;
+            // A row that could not be given back (its lock not had, a full
+            // disk) keeps the log for the next try.
+            bool whole = true;
+            const unsigned long errors = rt::errors_handled();
+            for (size_t i = entries.size(); i-- > 0;) {
+                if (entries[i].kind == 'U' || entries[i].kind == 'B' || recovery.undone.count(static_cast<long>(i)))
+                    continue;
+                auto& t = open[entries[i].cls];
+                if (!t) t = open_for_undo(entries[i].cls);
+                if (!t || !t->used()) {
+                    whole = false;
+                    continue;
+                }
+                if (!undo_entry(*t, entries[i], entries, i, &recovery)) whole = false;
+            }
+            recovery.totals.clear();
+            for (auto& [cls, t] : open)
+                if (t && t->used()) t->CLOSE();
+            if (rt::errors_handled() != errors) whole = false;
+            if (whole) {
+                ::unlink(path.c_str());
+                ++undone;
+            }
+            ::close(fd);
         }
-        recovery.totals.clear();
-        for (auto& [cls, t] : open)
-            if (t && t->used()) t->CLOSE();
-        if (rt::errors_handled() != errors) whole = false;
-        if (whole) {
-            ::unlink(path.c_str());
-            ++undone;
-        }
-        ::close(fd);
     }
     return undone;
 }

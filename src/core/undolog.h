@@ -141,19 +141,28 @@ public:
     // yet, as when it logged the change, so what is left is what other
     // stations wrote. That holds while every other writer of the field
     // holds the row's lock from its change of the rows totalled to its
-    // change of the total. (A staged change of such a field is given back
-    // by difference.) `total`
-    // is made once for each log and each recovery (it may keep tables open
-    // for it) and answers what the rows totalled come to for the current
-    // row of the table, or nothing when they cannot be read. Registered
-    // once, by the library of the table (its class as the log names it).
+    // change of the total, and while no later change of the total by
+    // another log is still to be given back by its move (a station that
+    // reserved the row after the dead writer and died before its link): a
+    // log that works a total out so is rolled back after every other log
+    // of the folder, and only once no other log, alive or dead, holds such
+    // a change of that row (till then it stays for a later try). Each
+    // give-back by difference is noted begun before its row is written and
+    // done after; one begun and not done (the rollback killed there) is
+    // worked out from the rows as well. (A staged change of such a field is
+    // given back by difference.) `total` is made once for each log and each
+    // recovery (it may keep tables open for it) and answers what the rows
+    // totalled come to for the current row of the table, or nothing when
+    // they cannot be read. Registered once, by the library of the table
+    // (its class as the log names it).
     using Total = std::function<std::optional<double>(DBFSERVER&)>;
     static void count_from(const std::string& cls, const std::string& field, std::function<Total()> total);
 
     struct Entry {
         char kind = 0;  // 'F' field, 'P' append intended, 'A' appended, 'N' staged append, 'X' deleted,
                         // 'S' what the rows a total counts come to before its change (in `before`),
-                        // 'W' that change written to its row, 'U' (a recovery's) entry `recno` given back
+                        // 'W' that change written to its row, 'B' and 'U' (a rollback's) the give-back of
+                        // entry `recno` begun and done
         std::string cls;
         long recno = 0;
         std::string field;

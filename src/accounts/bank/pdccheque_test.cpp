@@ -3,6 +3,8 @@
 // back whole.
 #include "accounts/bank/pdccheque.h"
 
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -370,6 +372,90 @@ TEST_F(Cheques, TwoCutChequesOfOneBillRolledBackInEitherOrderLeaveItReservingIts
         EXPECT_DOUBLE_EQ(linked("SI ", 1), 5);
         EXPECT_EQ(link_faults(), "");
     }
+    rt::settings().lock_tries = tries;
+}
+
+// The change log a station left in the company folder, by its process.
+std::string log_of(const std::string& folder, pid_t pid) {
+    const std::string mine = "UNDO" + std::to_string(pid) + "-";
+    for (const auto& f : std::filesystem::directory_iterator(folder)) {
+        const std::string name = f.path().filename().string();
+        if (name.rfind(mine, 0) == 0 && name.size() > 4 && name.compare(name.size() - 4, 4, ".UJN") == 0)
+            return f.path().string();
+    }
+    return "";
+}
+
+// A dead cheque's rollback killed after it gave its bill back and before
+// its log noted so: the next station to roll the log back does not give
+// the bill back a second time, and what a station reserved since stays.
+TEST_F(Cheques, ARollbackKilledAsItGaveTheBillBackIsNotGivenBackTwice) {
+    const int tries = rt::settings().lock_tries;
+    rt::settings().lock_tries = 400;
+    save(receipt(1, 5), {bill("SI ", 1, 5)});
+    {
+        // Killed holding the bill, its reservation written.
+        testkit::StoppedWriter dead("cheque row#1", [&] {
+            return accounts::bank::save_new_cheque(receipt(11, 30), {bill("SI ", 1, 30)}, nullptr) ? 0 : 1;
+        });
+        ASSERT_TRUE(dead.stopped());
+    }
+    {
+        testkit::StoppedWriter rollback("total given back", [] { return core::UndoLog::recover_cut_short(); });
+        ASSERT_TRUE(rollback.stopped()) << "the rollback gave nothing back";
+        EXPECT_DOUBLE_EQ(linked("SI ", 1), 5);
+    }
+    // The next station's save rolls the log back before its own change.
+    save(receipt(12, 7), {bill("SI ", 1, 7)});
+    EXPECT_EQ(core::UndoLog::recover_cut_short(), 0);
+    EXPECT_DOUBLE_EQ(linked("SI ", 1), 12);
+    EXPECT_EQ(link_faults(), "");
+    rt::settings().lock_tries = tries;
+}
+
+// A cheque killed as it wrote its bill's reservation, before its log noted
+// it written, and a second that then took the bill over and was killed
+// before its line: the first's reservation is worked out from the links,
+// which the second's reservation had not reached. While the second's log
+// may still be rolled back (its writer alive, or its rollback under way) the
+// first waits, and then goes after it: the bill ends reserving its links.
+TEST_F(Cheques, AReservationWorkedOutFromTheLinksWaitsForALaterOneWithoutItsLink) {
+    const int tries = rt::settings().lock_tries;
+    rt::settings().lock_tries = 400;
+    save(receipt(1, 5), {bill("SI ", 1, 5)});
+    std::string first_log, second_log;
+    {
+        testkit::StoppedWriter first("total written", [&] {
+            return accounts::bank::save_new_cheque(receipt(11, 30), {bill("SI ", 1, 30)}, nullptr) ? 0 : 1;
+        });
+        ASSERT_TRUE(first.stopped());
+        first_log = log_of(dir.str(), first.pid());
+    }
+    ASSERT_FALSE(first_log.empty());
+    // Not yet found by the second, which began while the first was alive.
+    std::filesystem::rename(first_log, first_log + ".ASIDE");
+    {
+        testkit::StoppedWriter second("cheque row#1", [&] {
+            return accounts::bank::save_new_cheque(receipt(12, 7), {bill("SI ", 1, 7)}, nullptr) ? 0 : 1;
+        });
+        ASSERT_TRUE(second.stopped());
+        second_log = log_of(dir.str(), second.pid());
+    }
+    ASSERT_FALSE(second_log.empty());
+    std::filesystem::rename(first_log + ".ASIDE", first_log);
+    EXPECT_DOUBLE_EQ(linked("SI ", 1), 42);
+    {
+        // The second's log held, as its writer or its rollback holds it.
+        const int held = ::open(second_log.c_str(), O_RDWR | O_CLOEXEC);
+        ASSERT_GE(held, 0);
+        ASSERT_EQ(::flock(held, LOCK_EX | LOCK_NB), 0);
+        EXPECT_EQ(testkit::wait_for(testkit::spawn([] { return core::UndoLog::recover_cut_short(); })), 0);
+        EXPECT_TRUE(std::filesystem::exists(first_log));
+        ::close(held);
+    }
+    EXPECT_EQ(core::UndoLog::recover_cut_short(), 2);
+    EXPECT_DOUBLE_EQ(linked("SI ", 1), 5);
+    EXPECT_EQ(link_faults(), "");
     rt::settings().lock_tries = tries;
 }
 

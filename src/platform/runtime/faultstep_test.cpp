@@ -18,9 +18,9 @@ struct Seen {
     int exit_code = -1;      // the steps it had reported at its end
 };
 
-// A child reports the steps a, b, a, c with VRQ_STOP_AT=spec; before each
-// it tells the parent its number through a pipe, so the parent knows at
-// which one a stop came.
+// A child reports the steps a, b, the point p, the steps a, c with
+// VRQ_STOP_AT=spec; before each it tells the parent its number through a
+// pipe, so the parent knows at which one a stop came.
 Seen run_child(const char* spec) {
     Seen seen;
     int fds[2];
@@ -31,10 +31,13 @@ Seen run_child(const char* spec) {
         ::setenv("VRQ_STOP_AT", spec, 1);
         ::alarm(30);
         int n = 0;
-        for (const char* step : {"a", "b", "a", "c"}) {
+        for (const char* step : {"a", "b", "p", "a", "c"}) {
             ++n;
             if (::write(fds[1], &n, sizeof n) != sizeof n) ::_exit(99);
-            rt::fault_step(step);
+            if (*step == 'p')
+                rt::stop_point(step);
+            else
+                rt::fault_step(step);
         }
         ::_exit(static_cast<int>(rt::fault_steps_reported()));
     }
@@ -62,13 +65,15 @@ TEST(FaultSteps, AProcessStopsAtTheStepsNamedAndGoesOnToItsEnd) {
         std::vector<int> stops;
     };
     const Case cases[] = {
-        {"#3", {3}}, {"a#2", {3}}, {"b", {2}}, {"#*", {1, 2, 3, 4}}, {"a#*", {1, 3}}, {"d#*", {}}, {"#9", {}},
+        {"#3", {4}}, {"a#2", {4}}, {"b", {2}}, {"#*", {1, 2, 4, 5}}, {"a#*", {1, 4}},
+        {"d#*", {}}, {"#9", {}},   {"p", {3}}, {"p#*", {3}},         {"p#2", {}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.spec);
         const Seen seen = run_child(c.spec);
         EXPECT_EQ(seen.stops, c.stops);
-        // Counted while VRQ_STOP_AT is set: all four, stopped or not.
+        // Counted while VRQ_STOP_AT is set: the four steps, stopped or
+        // not, and not the point.
         EXPECT_EQ(seen.exit_code, 4);
     }
 }
