@@ -678,9 +678,12 @@ bool total_change(const std::vector<UndoLog::Entry>& all, size_t i) {
 
 // The totals' rows of a log's changes of totals of other rows that are not
 // given back yet: `worked_out`, those its rollback works out from the rows
-// they count (the change not noted written, or its give-back begun);
-// `moved`, those noted written, which its rollback gives back by their move.
-void pending_totals(const std::vector<UndoLog::Entry>& all, std::set<std::string>* worked_out,
+// they count (the change not noted written, or its give-back begun), with
+// whether the total then held more or less than its rows (another
+// station's reservation, made before and not linked yet, which is to be
+// given back after this one); `moved`, those noted written, which its
+// rollback gives back by their move.
+void pending_totals(const std::vector<UndoLog::Entry>& all, std::map<std::string, bool>* worked_out,
                     std::set<std::string>* moved) {
     std::set<long> undone, begun;
     for (const UndoLog::Entry& e : all) {
@@ -689,9 +692,14 @@ void pending_totals(const std::vector<UndoLog::Entry>& all, std::set<std::string
     }
     for (size_t i = 0; i < all.size(); ++i) {
         if (!total_change(all, i) || undone.count(static_cast<long>(i))) continue;
-        const bool from_rows = begun.count(static_cast<long>(i)) || !written_later(all, i);
-        std::set<std::string>* into = from_rows ? worked_out : moved;
-        if (into) into->insert(total_row(all[i]));
+        if (begun.count(static_cast<long>(i)) || !written_later(all, i)) {
+            const Value was = decode_value(all[i].before), rows = decode_value(all[i - 1].before);
+            const double apart =
+                (was.is_number() ? was.number_value() : 0) - (rows.is_number() ? rows.number_value() : 0);
+            if (worked_out) (*worked_out)[total_row(all[i])] |= std::fabs(apart) > 0.004;
+        } else if (moved) {
+            moved->insert(total_row(all[i]));
+        }
     }
 }
 
@@ -706,12 +714,15 @@ std::vector<std::string> log_names(const std::string& folder) {
     return names;
 }
 
-// A total worked out from the rows it counts is right only when no change
-// of it made after the writer's is still to be given back by its move (a
-// later station's reservation whose link was never written): the total
-// holds that change and the rows do not. Such a change in another log of
-// the folder, alive or dead, not given back yet, makes the log `name` wait
-// (it is rolled back by a later try, after that one). TRUE when one does.
+// A total worked out from the rows it counts is right only when every
+// change of it by another station still to be given back by its move (a
+// reservation whose link was never written) was made before the writer's:
+// the total held it then, and it is kept. A later one is given back first.
+// So a log whose totals held their rows' sum is rolled back after the other
+// logs, and waits while another log of the folder, alive or dead, holds
+// such a change of one of those rows (it is rolled back by a later try);
+// one whose totals held more or less than their rows goes before the
+// others, whose changes it then holds. TRUE when the log `name` waits.
 bool waits_for_another(const std::string& folder, const std::string& name, const std::set<std::string>& rows) {
     if (rows.empty()) return false;
     for (const std::string& other : log_names(folder)) {
@@ -1376,69 +1387,88 @@ void UndoLog::count_from(const std::string& cls, const std::string& field, std::
 
 int UndoLog::recover_cut_short() {
     const std::string folder = undo_folder();
-    const std::vector<std::string> names = log_names(folder);
-    int undone = 0;
-    // The logs that work a total out from the rows it counts go after the
-    // others, and only when no other log has a later change of it still to
-    // give back (waits_for_another).
-    std::vector<std::string> later;
-    for (int pass = 0; pass < 2; ++pass) {
-        for (const std::string& name : pass == 0 ? names : later) {
-            const std::string path = folder + name;
-            const int fd = ::open(path.c_str(), O_RDWR | O_CLOEXEC);
-            if (fd < 0) continue;
-            struct stat st {};
-            // A live operation holds its lock; a log removed by its writer just
-            // now has no name left.
-            if (::flock(fd, LOCK_EX | LOCK_NB) != 0 || ::fstat(fd, &st) != 0 || st.st_nlink == 0) {
-                ::close(fd);
-                continue;
-            }
-            size_t used = 0;
-            const std::vector<Entry> entries = decode_entries(read_all(fd), &used);
-            std::set<std::string> worked_out;
-            pending_totals(entries, &worked_out, nullptr);
-            if (!worked_out.empty() && (pass == 0 || waits_for_another(folder, name, worked_out))) {
-                if (pass == 0) later.push_back(name);
-                ::close(fd);
-                continue;
-            }
-            Recovery recovery;
-            recovery.fd = fd;
-            for (const Entry& e : entries) {
-                if (e.kind == 'U') recovery.undone.insert(e.recno);
-                if (e.kind == 'B') recovery.begun.insert(e.recno);
-            }
-            // An entry cut short at the end (its change never made) goes, so
-            // that what this recovery notes follows the entries read.
-            if (::lseek(fd, 0, SEEK_END) > static_cast<off_t>(used) && ::ftruncate(fd, static_cast<off_t>(used)) != 0)
-                recovery.fd = -1;
-            std::map<std::string, rt::Ref<DBFSERVER>> open;
-            // A row that could not be given back (its lock not had, a full
-            // disk) keeps the log for the next try.
-            bool whole = true;
-            const unsigned long errors = rt::errors_handled();
-            for (size_t i = entries.size(); i-- > 0;) {
-                if (entries[i].kind == 'U' || entries[i].kind == 'B' || recovery.undone.count(static_cast<long>(i)))
-                    continue;
-                auto& t = open[entries[i].cls];
-                if (!t) t = open_for_undo(entries[i].cls);
-                if (!t || !t->used()) {
-                    whole = false;
-                    continue;
-                }
-                if (!undo_entry(*t, entries[i], entries, i, &recovery)) whole = false;
-            }
-            recovery.totals.clear();
-            for (auto& [cls, t] : open)
-                if (t && t->used()) t->CLOSE();
-            if (rt::errors_handled() != errors) whole = false;
-            if (whole) {
-                ::unlink(path.c_str());
-                ++undone;
-            }
+    // The logs whose writers died, held: those that work a total out from
+    // its rows first or last, as waits_for_another says.
+    struct Dead {
+        std::string name;
+        int fd = -1;
+        std::vector<Entry> entries;
+        size_t used = 0;
+        int rank = 1;
+        std::set<std::string> after;  // rows whose later changes it waits for
+    };
+    std::vector<Dead> dead;
+    for (const std::string& name : log_names(folder)) {
+        const int fd = ::open((folder + name).c_str(), O_RDWR | O_CLOEXEC);
+        if (fd < 0) continue;
+        struct stat st {};
+        // A live operation holds its lock; a log removed by its writer just
+        // now has no name left.
+        if (::flock(fd, LOCK_EX | LOCK_NB) != 0 || ::fstat(fd, &st) != 0 || st.st_nlink == 0) {
             ::close(fd);
+            continue;
         }
+        Dead d;
+        d.name = name;
+        d.fd = fd;
+        d.entries = decode_entries(read_all(fd), &d.used);
+        std::map<std::string, bool> worked_out;
+        pending_totals(d.entries, &worked_out, nullptr);
+        for (const auto& [row, apart] : worked_out) {
+            if (apart)
+                d.rank = std::min(d.rank, 0);
+            else
+                d.after.insert(row);
+        }
+        if (!d.after.empty() && d.rank == 1) d.rank = 2;
+        dead.push_back(std::move(d));
+    }
+    std::stable_sort(dead.begin(), dead.end(), [](const Dead& a, const Dead& b) { return a.rank < b.rank; });
+    int undone = 0;
+    for (Dead& d : dead) {
+        const std::string path = folder + d.name;
+        const int fd = d.fd;
+        if (waits_for_another(folder, d.name, d.after)) {
+            ::close(fd);
+            continue;
+        }
+        const std::vector<Entry>& entries = d.entries;
+        const size_t used = d.used;
+        Recovery recovery;
+        recovery.fd = fd;
+        for (const Entry& e : entries) {
+            if (e.kind == 'U') recovery.undone.insert(e.recno);
+            if (e.kind == 'B') recovery.begun.insert(e.recno);
+        }
+        // An entry cut short at the end (its change never made) goes, so
+        // that what this recovery notes follows the entries read.
+        if (::lseek(fd, 0, SEEK_END) > static_cast<off_t>(used) && ::ftruncate(fd, static_cast<off_t>(used)) != 0)
+            recovery.fd = -1;
+        std::map<std::string, rt::Ref<DBFSERVER>> open;
+        // A row that could not be given back (its lock not had, a full
+        // disk) keeps the log for the next try.
+        bool whole = true;
+        const unsigned long errors = rt::errors_handled();
+        for (size_t i = entries.size(); i-- > 0;) {
+            if (entries[i].kind == 'U' || entries[i].kind == 'B' || recovery.undone.count(static_cast<long>(i)))
+                continue;
+            auto& t = open[entries[i].cls];
+            if (!t) t = open_for_undo(entries[i].cls);
+            if (!t || !t->used()) {
+                whole = false;
+                continue;
+            }
+            if (!undo_entry(*t, entries[i], entries, i, &recovery)) whole = false;
+        }
+        recovery.totals.clear();
+        for (auto& [cls, t] : open)
+            if (t && t->used()) t->CLOSE();
+        if (rt::errors_handled() != errors) whole = false;
+        if (whole) {
+            ::unlink(path.c_str());
+            ++undone;
+        }
+        ::close(fd);
     }
     return undone;
 }

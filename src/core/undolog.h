@@ -141,12 +141,14 @@ public:
     // yet, as when it logged the change, so what is left is what other
     // stations wrote. That holds while every other writer of the field
     // holds the row's lock from its change of the rows totalled to its
-    // change of the total, and while no later change of the total by
-    // another log is still to be given back by its move (a station that
-    // reserved the row after the dead writer and died before its link): a
-    // log that works a total out so is rolled back after every other log
-    // of the folder, and only once no other log, alive or dead, holds such
-    // a change of that row (till then it stays for a later try). Each
+    // change of the total, and while every change of the total by another
+    // log still to be given back by its move (a station that reserved the
+    // row and died before its link) came before the writer's, which the
+    // row then held and keeps. A log whose totals held their rows' sum when
+    // it logged them is therefore rolled back after the other logs of the
+    // folder, and only once no other log, alive or dead, holds such a
+    // change of those rows (till then it stays for a later try); one whose
+    // totals held more or less than their rows goes before the others. Each
     // give-back by difference is noted begun before its row is written and
     // done after; one begun and not done (the rollback killed there) is
     // worked out from the rows as well. (A staged change of such a field is

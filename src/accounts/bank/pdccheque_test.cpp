@@ -413,49 +413,64 @@ TEST_F(Cheques, ARollbackKilledAsItGaveTheBillBackIsNotGivenBackTwice) {
     rt::settings().lock_tries = tries;
 }
 
-// A cheque killed as it wrote its bill's reservation, before its log noted
-// it written, and a second that then took the bill over and was killed
-// before its line: the first's reservation is worked out from the links,
-// which the second's reservation had not reached. While the second's log
-// may still be rolled back (its writer alive, or its rollback under way) the
-// first waits, and then goes after it: the bill ends reserving its links.
-TEST_F(Cheques, AReservationWorkedOutFromTheLinksWaitsForALaterOneWithoutItsLink) {
+// Two cheques of one bill killed in turn, one as it wrote its reservation
+// (before its log noted it written), the other after its reservation and
+// before its line; the second took the bill over when the first died. The
+// one killed as it wrote is worked out from the links, which the other's
+// reservation never reached: it goes after the other when that one came
+// later (and waits while the other's log may still be rolled back, its
+// writer alive or its rollback under way), before it when that one came
+// first. Either way the bill ends reserving its links.
+TEST_F(Cheques, AReservationWorkedOutFromTheLinksGoesInTurnWithOneWithoutItsLink) {
     const int tries = rt::settings().lock_tries;
     rt::settings().lock_tries = 400;
     save(receipt(1, 5), {bill("SI ", 1, 5)});
-    std::string first_log, second_log;
-    {
-        testkit::StoppedWriter first("total written", [&] {
-            return accounts::bank::save_new_cheque(receipt(11, 30), {bill("SI ", 1, 30)}, nullptr) ? 0 : 1;
-        });
-        ASSERT_TRUE(first.stopped());
-        first_log = log_of(dir.str(), first.pid());
+    const struct {
+        const char* what;
+        const char* first_stop;
+        const char* second_stop;
+    } cases[] = {
+        {"the one without its link later", "total written", "cheque row#1"},
+        {"the one without its link first", "cheque row#1", "total written"},
+    };
+    int number = 10;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const int first_no = ++number, second_no = ++number;
+        std::string first_log, second_log;
+        {
+            testkit::StoppedWriter first(c.first_stop, [&] {
+                return accounts::bank::save_new_cheque(receipt(first_no, 30), {bill("SI ", 1, 30)}, nullptr) ? 0 : 1;
+            });
+            ASSERT_TRUE(first.stopped());
+            first_log = log_of(dir.str(), first.pid());
+        }
+        ASSERT_FALSE(first_log.empty());
+        // Not found by the second, which began while the first was alive.
+        std::filesystem::rename(first_log, first_log + ".ASIDE");
+        {
+            testkit::StoppedWriter second(c.second_stop, [&] {
+                return accounts::bank::save_new_cheque(receipt(second_no, 7), {bill("SI ", 1, 7)}, nullptr) ? 0 : 1;
+            });
+            ASSERT_TRUE(second.stopped());
+            second_log = log_of(dir.str(), second.pid());
+        }
+        ASSERT_FALSE(second_log.empty());
+        std::filesystem::rename(first_log + ".ASIDE", first_log);
+        EXPECT_DOUBLE_EQ(linked("SI ", 1), 42);
+        if (std::string(c.second_stop) == "cheque row#1") {
+            // The second's log held, as its writer or its rollback holds it.
+            const int held = ::open(second_log.c_str(), O_RDWR | O_CLOEXEC);
+            ASSERT_GE(held, 0);
+            ASSERT_EQ(::flock(held, LOCK_EX | LOCK_NB), 0);
+            EXPECT_EQ(testkit::wait_for(testkit::spawn([] { return core::UndoLog::recover_cut_short(); })), 0);
+            EXPECT_TRUE(std::filesystem::exists(first_log));
+            ::close(held);
+        }
+        EXPECT_EQ(core::UndoLog::recover_cut_short(), 2);
+        EXPECT_DOUBLE_EQ(linked("SI ", 1), 5);
+        EXPECT_EQ(link_faults(), "");
     }
-    ASSERT_FALSE(first_log.empty());
-    // Not yet found by the second, which began while the first was alive.
-    std::filesystem::rename(first_log, first_log + ".ASIDE");
-    {
-        testkit::StoppedWriter second("cheque row#1", [&] {
-            return accounts::bank::save_new_cheque(receipt(12, 7), {bill("SI ", 1, 7)}, nullptr) ? 0 : 1;
-        });
-        ASSERT_TRUE(second.stopped());
-        second_log = log_of(dir.str(), second.pid());
-    }
-    ASSERT_FALSE(second_log.empty());
-    std::filesystem::rename(first_log + ".ASIDE", first_log);
-    EXPECT_DOUBLE_EQ(linked("SI ", 1), 42);
-    {
-        // The second's log held, as its writer or its rollback holds it.
-        const int held = ::open(second_log.c_str(), O_RDWR | O_CLOEXEC);
-        ASSERT_GE(held, 0);
-        ASSERT_EQ(::flock(held, LOCK_EX | LOCK_NB), 0);
-        EXPECT_EQ(testkit::wait_for(testkit::spawn([] { return core::UndoLog::recover_cut_short(); })), 0);
-        EXPECT_TRUE(std::filesystem::exists(first_log));
-        ::close(held);
-    }
-    EXPECT_EQ(core::UndoLog::recover_cut_short(), 2);
-    EXPECT_DOUBLE_EQ(linked("SI ", 1), 5);
-    EXPECT_EQ(link_faults(), "");
     rt::settings().lock_tries = tries;
 }
 
