@@ -403,7 +403,16 @@ struct Recovery {
     std::map<std::string, UndoLog::Total> totals;
     int fd = -1;
     std::set<long> undone, begun;
+    // The folder of the log and the log's own name there.
+    std::string folder, name;
 };
+
+// Another log of the folder works the total of `row` out from the rows it
+// counts, and the total held more or less than they came to when that log
+// took it (waits_for_another): what this log's change moved it by is in
+// that log's value before, and is given back only after it.
+bool worked_out_over(const std::string& folder, const std::string& own, const std::string& row);
+std::string total_row(const UndoLog::Entry& e);
 
 // A note of the rollback's in its log: `kind` ('B', 'U') of entry `index`.
 bool note(Recovery& r, char kind, size_t index) {
@@ -439,6 +448,10 @@ bool give_back_moved(DBFSERVER& t, const UndoLog::Entry& e, size_t index, Recove
     if (a->deleted()) return true;
     if (!t.RECLOCK(Value())) return false;
     if (!a->deleted()) {
+        if (!r.folder.empty() && worked_out_over(r.folder, r.name, total_row(e))) {
+            t.COMMITANDUNLOCK();
+            return false;
+        }
         if (r.fd >= 0 && !note(r, 'B', index)) {
             t.COMMITANDUNLOCK();
             return false;
@@ -712,6 +725,21 @@ std::vector<std::string> log_names(const std::string& folder) {
         ::closedir(d);
     }
     return names;
+}
+
+bool worked_out_over(const std::string& folder, const std::string& own, const std::string& row) {
+    for (const std::string& other : log_names(folder)) {
+        if (other == own) continue;
+        const int fd = ::open((folder + other).c_str(), O_RDONLY | O_CLOEXEC);
+        if (fd < 0) continue;
+        const std::vector<UndoLog::Entry> entries = decode_entries(read_all(fd));
+        ::close(fd);
+        std::map<std::string, bool> worked_out;
+        pending_totals(entries, &worked_out, nullptr);
+        const auto w = worked_out.find(row);
+        if (w != worked_out.end() && w->second) return true;
+    }
+    return false;
 }
 
 // A total worked out from the rows it counts is right only when every
@@ -1346,6 +1374,10 @@ void UndoLog::roll_back() {
     Recovery live;
     live.dead = false;
     live.fd = fd_;
+    if (fd_ >= 0) {
+        live.folder = undo_folder();
+        live.name = path_.substr(path_.rfind('/') + 1);
+    }
     for (size_t run = table_runs_.size(); run-- > 0;) {
         DBFSERVER* t = tables_[static_cast<size_t>(table_runs_[run].first)];
         for (size_t n = table_runs_[run].second; n > 0; --n) {
@@ -1436,6 +1468,8 @@ int UndoLog::recover_cut_short() {
         const size_t used = d.used;
         Recovery recovery;
         recovery.fd = fd;
+        recovery.folder = folder;
+        recovery.name = d.name;
         for (const Entry& e : entries) {
             if (e.kind == 'U') recovery.undone.insert(e.recno);
             if (e.kind == 'B') recovery.begun.insert(e.recno);

@@ -148,7 +148,8 @@ public:
     // it logged them is therefore rolled back after the other logs of the
     // folder, and only once no other log, alive or dead, holds such a
     // change of those rows (till then it stays for a later try); one whose
-    // totals held more or less than their rows goes before the others. Each
+    // totals held more or less than their rows goes before the others, and
+    // a change given back by its move waits for it. Each
     // give-back by difference is noted begun before its row is written and
     // done after; one begun and not done (the rollback killed there) is
     // worked out from the rows as well. (A staged change of such a field is

@@ -420,7 +420,8 @@ TEST_F(Cheques, ARollbackKilledAsItGaveTheBillBackIsNotGivenBackTwice) {
 // reservation never reached: it goes after the other when that one came
 // later (and waits while the other's log may still be rolled back, its
 // writer alive or its rollback under way), before it when that one came
-// first. Either way the bill ends reserving its links.
+// first (also when a station had begun the other's rollback and waited for
+// the bill). Either way the bill ends reserving its links.
 TEST_F(Cheques, AReservationWorkedOutFromTheLinksGoesInTurnWithOneWithoutItsLink) {
     const int tries = rt::settings().lock_tries;
     rt::settings().lock_tries = 400;
@@ -429,9 +430,11 @@ TEST_F(Cheques, AReservationWorkedOutFromTheLinksGoesInTurnWithOneWithoutItsLink
         const char* what;
         const char* first_stop;
         const char* second_stop;
+        bool first_rolled_back_meanwhile;  // by a station that waits for the bill
     } cases[] = {
-        {"the one without its link later", "total written", "cheque row#1"},
-        {"the one without its link first", "cheque row#1", "total written"},
+        {"the one without its link later", "total written", "cheque row#1", false},
+        {"the one without its link first", "cheque row#1", "total written", false},
+        {"the one without its link first, its rollback waiting for the bill", "cheque row#1", "total written", true},
     };
     int number = 10;
     for (const auto& c : cases) {
@@ -448,16 +451,23 @@ TEST_F(Cheques, AReservationWorkedOutFromTheLinksGoesInTurnWithOneWithoutItsLink
         ASSERT_FALSE(first_log.empty());
         // Not found by the second, which began while the first was alive.
         std::filesystem::rename(first_log, first_log + ".ASIDE");
+        pid_t rollback = -1;
         {
             testkit::StoppedWriter second(c.second_stop, [&] {
                 return accounts::bank::save_new_cheque(receipt(second_no, 7), {bill("SI ", 1, 7)}, nullptr) ? 0 : 1;
             });
             ASSERT_TRUE(second.stopped());
             second_log = log_of(dir.str(), second.pid());
+            std::filesystem::rename(first_log + ".ASIDE", first_log);
+            if (c.first_rolled_back_meanwhile) {
+                // It waits for the bill the second holds, which dies.
+                rollback = testkit::spawn([] { return core::UndoLog::recover_cut_short(); });
+                std::this_thread::sleep_for(std::chrono::milliseconds(150));
+            }
         }
         ASSERT_FALSE(second_log.empty());
-        std::filesystem::rename(first_log + ".ASIDE", first_log);
-        EXPECT_DOUBLE_EQ(linked("SI ", 1), 42);
+        if (rollback > 0) EXPECT_EQ(testkit::wait_for(rollback), 0) << "the first was given back before the second";
+        if (!c.first_rolled_back_meanwhile) EXPECT_DOUBLE_EQ(linked("SI ", 1), 42);
         if (std::string(c.second_stop) == "cheque row#1") {
             // The second's log held, as its writer or its rollback holds it.
             const int held = ::open(second_log.c_str(), O_RDWR | O_CLOEXEC);
