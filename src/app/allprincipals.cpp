@@ -7,7 +7,6 @@
 #include "app/names.cls.h"
 #include "app/names.command.h"
 #include "app/names.msg.h"
-#include "app/verinfo.h"
 #include "app/verinfo.names.h"
 #include "core/appinfo.h"
 #include "core/context.h"

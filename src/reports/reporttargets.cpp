@@ -59,7 +59,6 @@
 #include "reports/reportrunkit.h"
 #include "reports/runwindows.h"
 #include "reports/tbarray.names.h"
-#include "reports/tbgraph.h"
 #include "reports/tbgraph.names.h"
 #include "reports/tbwinreport.names.h"
 #include "settings/sysconst.names.h"

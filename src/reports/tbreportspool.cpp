@@ -23,7 +23,6 @@
 #include "reports/names.control.h"
 #include "reports/names.var.h"
 #include "reports/runwindows.h"
-#include "reports/tbgraph.h"
 #include "reports/tbgraph.names.h"
 #include "reports/tbreport.h"
 #include "reports/tbreport.names.h"

@@ -12,7 +12,6 @@
 #include "platform/runtime/object.h"
 #include "platform/runtime/strfuncs.h"
 #include "tables/common/names.cls.h"
-#include "tables/common/taxtype.h"
 #include "tables/common/taxtype.names.h"
 #include "tables/kit/byname.h"
 #include "tables/kit/values.h"

@@ -15,7 +15,6 @@
 #include "tables/accounts/ledger.h"
 #include "tables/accounts/ledger.names.h"
 #include "tables/accounts/names.cls.h"
-#include "tables/accounts/returns.h"
 #include "tables/accounts/returns.names.h"
 #include "tables/accounts/vouchers.h"
 #include "tables/accounts/vouchers.names.h"

@@ -15,7 +15,6 @@
 #include "tables/accounts/ledger.names.h"
 #include "tables/accounts/links.names.h"
 #include "tables/accounts/names.cls.h"
-#include "tables/accounts/returns.h"
 #include "tables/accounts/returns.names.h"
 #include "tables/kit/byname.h"
 #include "tables/kit/values.h"

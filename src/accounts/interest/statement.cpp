@@ -13,11 +13,9 @@
 #include "platform/runtime/text.h"
 #include "tables/accounts/books.h"
 #include "tables/accounts/books.names.h"
-#include "tables/accounts/chart.h"
 #include "tables/accounts/chart.names.h"
 #include "tables/accounts/ledger.h"
 #include "tables/accounts/ledger.names.h"
-#include "tables/accounts/returns.h"
 #include "tables/accounts/returns.names.h"
 
 class ACCOUNT;

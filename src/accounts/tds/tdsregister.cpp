@@ -21,7 +21,6 @@
 #include "tables/accounts/chart.names.h"
 #include "tables/accounts/names.cls.h"
 #include "tables/accounts/places.names.h"
-#include "tables/accounts/returns.h"
 #include "tables/accounts/returns.names.h"
 #include "tables/kit/byname.h"
 

@@ -15,7 +15,6 @@
 #include "tables/kit/events.h"
 #include "tables/kn-masters/msgroup.names.h"
 #include "tables/kn-stock/names.cls.h"
-#include "tables/kn-stock/shortstk.h"
 #include "tables/kn-stock/shortstk.names.h"
 
 using rt::Args;

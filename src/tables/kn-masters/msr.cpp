@@ -6,7 +6,6 @@
 #include "platform/dbf/names.cls.h"
 #include "platform/runtime/convert.h"
 #include "tables/common/party.names.h"
-#include "tables/common/product.h"
 #include "tables/common/product.names.h"
 #include "tables/kit/attached.h"
 #include "tables/kn-masters/msr.names.h"

@@ -21,7 +21,6 @@
 #include "platform/runtime/transform.h"
 #include "settings/knconst.names.h"
 #include "settings/sysconst.names.h"
-#include "tables/accounts/chart.h"
 #include "tables/accounts/chart.names.h"
 #include "tables/accounts/places.names.h"
 #include "tables/common/batch.names.h"

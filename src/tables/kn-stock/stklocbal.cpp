@@ -32,7 +32,6 @@
 #include "tables/kn-stock/location.h"
 #include "tables/kn-stock/location.names.h"
 #include "tables/kn-stock/names.cls.h"
-#include "tables/kn-stock/stock.h"
 #include "tables/kn-stock/stock.names.h"
 #include "tables/rowjournal.h"
 #include "util/context.h"

@@ -6,7 +6,6 @@
 #include "platform/dbf/names.cls.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/strfuncs.h"
-#include "tables/accounts/chart.h"
 #include "tables/accounts/chart.names.h"
 #include "tables/common/names.cls.h"
 #include "tables/common/party.h"

@@ -19,7 +19,6 @@
 #include "platform/runtime/object.h"
 #include "platform/runtime/strfuncs.h"
 #include "settings/sysconst.names.h"
-#include "tables/common/batch.h"
 #include "tables/common/batch.names.h"
 #include "tables/common/group.names.h"
 #include "tables/common/names.cls.h"

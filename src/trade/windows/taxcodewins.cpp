@@ -18,7 +18,6 @@
 #include "platform/runtime/strfuncs.h"
 #include "reports/names.msg.h"
 #include "tables/common/names.cls.h"
-#include "tables/common/taxtype.h"
 #include "tables/common/taxtype.names.h"
 #include "tables/kit/attached.h"
 #include "tables/kit/byname.h"

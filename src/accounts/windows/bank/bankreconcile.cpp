@@ -25,7 +25,6 @@
 #include "platform/runtime/date.h"
 #include "platform/runtime/strfuncs.h"
 #include "platform/runtime/transform.h"
-#include "tables/accounts/books.h"
 #include "tables/accounts/books.names.h"
 #include "tables/accounts/chart.names.h"
 #include "tables/accounts/names.cls.h"

@@ -31,7 +31,6 @@
 #include "reports/kit.h"
 #include "reports/names.msg.h"
 #include "tables/accounts/books.names.h"
-#include "tables/accounts/chart.h"
 #include "tables/accounts/chart.names.h"
 #include "tables/accounts/names.cls.h"
 #include "trade/vatwork.h"

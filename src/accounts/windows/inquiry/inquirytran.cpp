@@ -31,7 +31,6 @@
 #include "platform/runtime/convert.h"
 #include "platform/runtime/strfuncs.h"
 #include "platform/runtime/transform.h"
-#include "tables/accounts/chart.h"
 #include "tables/accounts/chart.names.h"
 #include "tables/accounts/ledger.h"
 #include "tables/accounts/ledger.names.h"

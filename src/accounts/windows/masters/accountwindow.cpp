@@ -25,7 +25,6 @@
 #include "platform/runtime/strfuncs.h"
 #include "platform/runtime/transform.h"
 #include "reports/names.msg.h"
-#include "tables/accounts/chart.h"
 #include "tables/accounts/chart.names.h"
 #include "tables/accounts/names.cls.h"
 #include "tables/kit/byname.h"

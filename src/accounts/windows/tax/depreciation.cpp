@@ -20,7 +20,6 @@
 #include "platform/runtime/strfuncs.h"
 #include "reports/names.msg.h"
 #include "tables/accounts/chart.names.h"
-#include "tables/accounts/ledger.h"
 #include "tables/accounts/ledger.names.h"
 #include "tables/accounts/names.cls.h"
 #include "tables/accounts/returns.h"

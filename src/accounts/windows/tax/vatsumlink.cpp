@@ -29,7 +29,6 @@
 #include "platform/runtime/date.h"
 #include "platform/runtime/strfuncs.h"
 #include "tables/accounts/names.cls.h"
-#include "tables/accounts/vat.h"
 #include "tables/accounts/vat.names.h"
 #include "tables/kit/attached.h"
 #include "tables/kit/byname.h"

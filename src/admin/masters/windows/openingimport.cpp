@@ -9,7 +9,6 @@
 #include "admin/masters/windows/names.upper.h"
 #include "admin/masters/windows/openingimport.names.h"
 #include "admin/names.cls.h"
-#include "admin/pcompany.h"
 #include "admin/pcompany.names.h"
 #include "core/context.h"
 #include "core/curcompany.names.h"

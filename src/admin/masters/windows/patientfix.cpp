@@ -18,7 +18,6 @@
 #include "platform/runtime/convert.h"
 #include "platform/runtime/strfuncs.h"
 #include "settings/sysconst.names.h"
-#include "tables/accounts/chart.h"
 #include "tables/accounts/chart.names.h"
 #include "tables/accounts/names.cls.h"
 #include "tables/exchange/consolidation.names.h"
