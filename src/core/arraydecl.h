@@ -5,8 +5,10 @@
 // columns by names::NAME::Fld constants.
 #pragma once
 
+#include <initializer_list>
 #include <span>
 
+#include "platform/runtime/symbol.h"
 #include "platform/runtime/value.h"
 
 namespace core {
@@ -44,6 +46,25 @@ inline rt::Array array_structure(std::span<const ArrayFieldDecl> fields) {
     for (const ArrayFieldDecl& f : fields)
         s.add(rt::Value(rt::Array{rt::Value(f.stored ? f.stored : f.name), rt::Value(f.type), rt::Value(f.length),
                                   rt::Value(f.decimals)}));
+    return s;
+}
+
+// A column whose length is known only when the code runs (a batch number as
+// wide as the settings make it): the declared column and the length it
+// takes in place of its declared one.
+struct ArrayColumnLength {
+    const rt::Symbol& field;
+    int length;
+};
+
+// The structure as above, each column named in `lengths` as long as given
+// there; a name that is no declared column changes nothing.
+inline rt::Array array_structure(std::span<const ArrayFieldDecl> fields,
+                                 std::initializer_list<ArrayColumnLength> lengths) {
+    rt::Array s = array_structure(fields);
+    for (size_t i = 0; i < fields.size(); ++i)
+        for (const ArrayColumnLength& l : lengths)
+            if (l.field.view() == fields[i].name) s.at(i + 1).array_value().at(3) = rt::Value(l.length);
     return s;
 }
 

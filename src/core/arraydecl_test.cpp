@@ -41,4 +41,18 @@ TEST(ArrayDecl, TheStructureHoldsTheStoredSpellingAndTheRest) {
     EXPECT_EQ(second.get(4).as_long(), 2);
 }
 
+TEST(ArrayDecl, AColumnGivenALengthWhenTheCodeRunsTakesItAndTheOthersKeepTheirs) {
+    constexpr core::ArrayFieldDecl kFields[] = {{"PDCODE", "C", 12, 0}, {"BHNO", "C", 10, 0}, {"QTY", "N", 10, 2}};
+    const rt::Symbol batch("BHNO"), none("BHNOX");
+    const rt::Array s = core::array_structure(kFields, {{batch, 15}, {none, 3}});
+    ASSERT_EQ(s.size(), 3u);
+    const long want[] = {12, 15, 10};
+    for (size_t i = 0; i < 3; ++i) {
+        const rt::Array& row = s.get(i + 1).array_value();
+        EXPECT_EQ(row.get(1).as_string(), kFields[i].name);
+        EXPECT_EQ(row.get(3).as_long(), want[i]) << kFields[i].name;
+    }
+    EXPECT_EQ(s.get(3).array_value().get(4).as_long(), 2);
+}
+
 }  // namespace

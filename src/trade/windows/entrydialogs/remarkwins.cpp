@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "core/arraydecl.h"
 #include "core/fieldtypes.h"
 #include "core/globalconst.names.h"
 #include "core/names.cls.h"
@@ -17,9 +18,6 @@
 #include "platform/runtime/object.h"
 #include "platform/runtime/strfuncs.h"
 #include "settings/sysconst.names.h"
-#include "tables/common/batch.names.h"
-#include "tables/common/product.names.h"
-#include "trade/windows/entrydialogs/names.field.h"
 #include "trade/windows/entrydialogs/remarkwins.names.h"
 #include "ui/controls/names.cls.h"
 #include "ui/fonts.h"
@@ -62,6 +60,14 @@ constexpr ui::ControlDecl kControls[] = {
 constexpr ui::WindowDecl kWindow{
     "AutoBatchSelectionWindow", {0, 0, 438, 168}, "Auto Selected Batch List", {"MS Shell Dlg", 8}, kControls};
 
+// The rows of the batch grid: each batch chosen, its stock and what the line
+// takes of it; the batch number as wide as the settings make it.
+constexpr core::ArrayFieldDecl kFields[] = {
+    {"PDCODE", "C", 12, 0},    {"BHNO", "C", 10, 0},    {"BHCURQTY", "N", 10, 1},  {"BHCURFRQTY", "N", 10, 1},
+    {"BHQTY", "N", 10, 1},     {"BHFRQTY", "N", 10, 1}, {"BHREPLQTY", "N", 10, 1}, {"BHORDER", "N", 3, 0},
+    {"BHPRICE", "N", 10, 2},   {"BHBOXSIZE", "N", 5, 0},
+};
+
 }  // namespace AUTOBATCHSELECTIONWINDOW_decl
 
 namespace remarkwins_cpp {
@@ -87,10 +93,6 @@ int rw_batch_width() {
 std::string rw_batch_term() {
     const Value v = util::setting_of(GOSYSCONST, names::SYSCONSTCLASS::Msg::BTNAME(), Value("Batch"));
     return v.is_string() ? std::string(v.string_value()) : std::string("Batch");
-}
-
-rt::Array rw_field(const rt::Symbol& name, const char* type, int length, int decimals) {
-    return rt::Array{Value(name.name()), Value(type), Value(length), Value(decimals)};
 }
 
 rt::Array rw_column(const std::string& caption, const rt::Symbol& field, int width, int align) {
@@ -173,28 +175,18 @@ Value AUTOBATCHSELECTIONWINDOW::INIT(rt::Args a) {
 
 Value AUTOBATCHSELECTIONWINDOW::POSTINIT(rt::Args a) {
     const int bw = rw_batch_width();
-    const rt::Array structure{
-        Value(rw_field(names::PRODUCT::Fld::PDCODE(), "C", 12, 0)),
-        Value(rw_field(names::BATCH::Fld::BHNO(), "C", bw, 0)),
-        Value(rw_field(names::BATCH::Fld::BHCURQTY(), "N", 10, 1)),
-        Value(rw_field(names::BATCH::Fld::BHCURFRQTY(), "N", 10, 1)),
-        Value(rw_field(names::trade_windows_entrydialogs::field::BHQTY(), "N", 10, 1)),
-        Value(rw_field(names::trade_windows_entrydialogs::field::BHFRQTY(), "N", 10, 1)),
-        Value(rw_field(names::trade_windows_entrydialogs::field::BHREPLQTY(), "N", 10, 1)),
-        Value(rw_field(names::trade_windows_entrydialogs::field::BHORDER(), "N", 3, 0)),
-        Value(rw_field(names::trade_windows_entrydialogs::field::BHPRICE(), "N", 10, 2)),
-        Value(rw_field(names::BATCH::Fld::BHBOXSIZE(), "N", 5, 0)),
-    };
+    using F = ::names::AUTOBATCHSELECTIONWINDOW::Fld;
+    const rt::Array structure = core::array_structure(AUTOBATCHSELECTIONWINDOW_decl::kFields, {{F::BHNO(), bw}});
     OSERVER = Value(rt::create(names::ui_grid::cls::MRWLBARRAYSERVER(), {Value(structure), Value(rt::Array())}));
     const rt::Array columns{
-        Value(rw_column(rw_batch_term(), names::BATCH::Fld::BHNO(), bw, 1)),
-        Value(rw_column("Cur Qty", names::BATCH::Fld::BHCURQTY(), 13, 2)),
-        Value(rw_column("Cur Fr Qty", names::BATCH::Fld::BHCURFRQTY(), 13, 2)),
-        Value(rw_column("Sold Qty", names::trade_windows_entrydialogs::field::BHQTY(), 13, 2)),
-        Value(rw_column("Sold Fr Qty", names::trade_windows_entrydialogs::field::BHFRQTY(), 13, 2)),
-        Value(rw_column("Sold Repl Qty", names::trade_windows_entrydialogs::field::BHREPLQTY(), 13, 2)),
-        Value(rw_column("Price", names::trade_windows_entrydialogs::field::BHPRICE(), 13, 2)),
-        Value(rw_column("Boxsize", names::BATCH::Fld::BHBOXSIZE(), 5, 2)),
+        Value(rw_column(rw_batch_term(), F::BHNO(), bw, 1)),
+        Value(rw_column("Cur Qty", F::BHCURQTY(), 13, 2)),
+        Value(rw_column("Cur Fr Qty", F::BHCURFRQTY(), 13, 2)),
+        Value(rw_column("Sold Qty", F::BHQTY(), 13, 2)),
+        Value(rw_column("Sold Fr Qty", F::BHFRQTY(), 13, 2)),
+        Value(rw_column("Sold Repl Qty", F::BHREPLQTY(), 13, 2)),
+        Value(rw_column("Price", F::BHPRICE(), 13, 2)),
+        Value(rw_column("Boxsize", F::BHBOXSIZE(), 5, 2)),
     };
     rt::send(ui::control(*this, ::names::AUTOBATCHSELECTIONWINDOW::Ctl::ODCAUTOBATCHSELECTIONBROWSER()),
              names::ui::TBBROWSER::Msg::USEWITHFS(), {OSERVER, Value(), Value(), Value(), Value(columns)});

@@ -32,7 +32,7 @@ struct REMARKWINDOW {
     struct Tag;
 };
 
-// AUTOBATCHSELECTIONWINDOW: its members, its controls.
+// AUTOBATCHSELECTIONWINDOW: its members, its fields, its controls.
 struct AUTOBATCHSELECTIONWINDOW {
     struct Msg {
         static const ::rt::Symbol& OSERVER() { return "OSERVER"_sym; }
@@ -42,12 +42,24 @@ struct AUTOBATCHSELECTIONWINDOW {
         static const ::rt::Symbol& PBOK() { return "PBOK"_sym; }
     };
 
+    struct Fld {
+        static const ::rt::Symbol& PDCODE() { return "PDCODE"_sym; }
+        static const ::rt::Symbol& BHNO() { return "BHNO"_sym; }
+        static const ::rt::Symbol& BHCURQTY() { return "BHCURQTY"_sym; }
+        static const ::rt::Symbol& BHCURFRQTY() { return "BHCURFRQTY"_sym; }
+        static const ::rt::Symbol& BHQTY() { return "BHQTY"_sym; }
+        static const ::rt::Symbol& BHFRQTY() { return "BHFRQTY"_sym; }
+        static const ::rt::Symbol& BHREPLQTY() { return "BHREPLQTY"_sym; }
+        static const ::rt::Symbol& BHORDER() { return "BHORDER"_sym; }
+        static const ::rt::Symbol& BHPRICE() { return "BHPRICE"_sym; }
+        static const ::rt::Symbol& BHBOXSIZE() { return "BHBOXSIZE"_sym; }
+    };
+
     struct Ctl {
         static const ::rt::Symbol& OCCPBOK() { return "OCCPBOK"_sym; }
         static const ::rt::Symbol& ODCAUTOBATCHSELECTIONBROWSER() { return "ODCAUTOBATCHSELECTIONBROWSER"_sym; }
     };
 
-    struct Fld;
     struct Ids;
     struct Var;
     struct Tag;

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "core/arraydecl.h"
 #include "core/context.h"
 #include "core/dbfserver.h"
 #include "platform/dbf/messages.h"
@@ -25,7 +26,6 @@
 #include "tables/kn-stock/names.cls.h"
 #include "trade/stocktransfer/stocktransfer.h"
 #include "trade/windows/names.var.h"
-#include "trade/windows/stocktransfer/names.field.h"
 #include "trade/windows/stocktransfer/stocktransferwin.names.h"
 #include "ui/controls/names.cls.h"
 #include "ui/fonts.h"
@@ -60,15 +60,19 @@ constexpr ui::ControlDecl kControls[] = {
 constexpr ui::WindowDecl kWindow{
     "StockTransferWin", {0, 0, 308, 148}, "Stock Location Transfer", {"MS Shell Dlg", 8}, kControls};
 
+// The rows of the transfer grid: a location's stock of the batch and the
+// quantity the clerk moves from it; the batch number as wide as the
+// settings make it.
+constexpr core::ArrayFieldDecl kFields[] = {
+    {"LCLOCNAME", "C", 50, 0}, {"LCBHNO", "C", 10, 0},    {"CURQTY", "N", 10, 2},    {"TRNQTY", "N", 10, 2},
+    {"LCPDCODE", "C", 12, 0},  {"LCBHMRP", "N", 10, 2},   {"LCLOCCODE", "C", 2, 0},  {"LCBBOXSIZE", "N", 5, 0},
+};
+
 }  // namespace STOCKTRANSFERWIN_decl
 
 namespace stocktransferwin_cpp {
 
 constexpr int kTransferColumn = 4;
-
-rt::Array stw_field(const rt::Symbol& name, const char* type, int length, int decimals) {
-    return rt::Array{Value(name.name()), Value(type), Value(length), Value(decimals)};
-}
 
 rt::Array stw_column(const char* caption, const rt::Symbol& field, int width, int align) {
     return rt::Array{Value(caption), Value(field), Value(width), Value(align)};
@@ -121,36 +125,28 @@ Value STOCKTRANSFERWIN::POSTINIT(rt::Args a) {
     if (!stw_multi_godown()) return Value();
 
     const int bw = tables::bhno_width();
-    const rt::Array structure{
-        Value(stw_field(names::trade_windows_stocktransfer::field::LCLOCNAME(), "C", 50, 0)),
-        Value(stw_field(names::STKLOC::Fld::LCBHNO(), "C", bw, 0)),
-        Value(stw_field(names::STKLOC::Fld::CURQTY(), "N", 10, 2)),
-        Value(stw_field(names::trade_windows_stocktransfer::field::TRNQTY(), "N", 10, 2)),
-        Value(stw_field(names::STKLOC::Fld::LCPDCODE(), "C", 12, 0)),
-        Value(stw_field(names::STKLOC::Fld::LCBHMRP(), "N", 10, 2)),
-        Value(stw_field(names::STKLOC::Fld::LCLOCCODE(), "C", 2, 0)),
-        Value(stw_field(names::STKLOC::Fld::LCBBOXSIZE(), "N", 5, 0)),
-    };
+    using F = ::names::STOCKTRANSFERWIN::Fld;
+    const rt::Array structure = core::array_structure(STOCKTRANSFERWIN_decl::kFields, {{F::LCBHNO(), bw}});
     OARRSERVER = Value(
         rt::create(names::ui_grid::cls::MRWLBARRAYSERVER(),
                    {Value(structure), Value(trade::stocktransfer::GETSTOCKARRAY(MPDCODE, Value(MBHNO), MLOCATION))}));
     const rt::Array columns{
-        Value(stw_column("Location", names::trade_windows_stocktransfer::field::LCLOCNAME(), 13, 1)),
-        Value(stw_column("Batch", names::STKLOC::Fld::LCBHNO(), 13, 1)),
-        Value(stw_column("CurQty", names::STKLOC::Fld::CURQTY(), 13, 2)),
-        Value(stw_column(LONLYSHOW ? "" : "TranferQty", names::trade_windows_stocktransfer::field::TRNQTY(),
+        Value(stw_column("Location", F::LCLOCNAME(), 13, 1)),
+        Value(stw_column("Batch", F::LCBHNO(), 13, 1)),
+        Value(stw_column("CurQty", F::CURQTY(), 13, 2)),
+        Value(stw_column(LONLYSHOW ? "" : "TranferQty", F::TRNQTY(),
                          LONLYSHOW ? 0 : 13, 2)),
-        Value(stw_column("", names::STKLOC::Fld::LCPDCODE(), 0, 1)),
-        Value(stw_column(LONLYSHOW ? "MRP" : "", names::STKLOC::Fld::LCBHMRP(), LONLYSHOW ? 13 : 0, 2)),
-        Value(stw_column("", names::STKLOC::Fld::LCLOCCODE(), 0, 1)),
-        Value(stw_column("", names::STKLOC::Fld::LCBBOXSIZE(), 0, 2)),
+        Value(stw_column("", F::LCPDCODE(), 0, 1)),
+        Value(stw_column(LONLYSHOW ? "MRP" : "", F::LCBHMRP(), LONLYSHOW ? 13 : 0, 2)),
+        Value(stw_column("", F::LCLOCCODE(), 0, 1)),
+        Value(stw_column("", F::LCBBOXSIZE(), 0, 2)),
     };
     const Value grid = ui::control(*this, ::names::STOCKTRANSFERWIN::Ctl::ODCSTOCKTRANSFERBROWSER());
     rt::send(grid, names::ui::TBBROWSER::Msg::USEWITHFS(), {OARRSERVER, Value(), Value(), Value(), Value(columns)});
     if (ui::TBBROWSER* g = stw_grid(*this)) {
         g->editable = true;
         for (const auto& c : g->columns()) c->editable = false;
-        if (gui::BDATACOLUMN* c = g->open_column(Value(names::trade_windows_stocktransfer::field::TRNQTY())))
+        if (gui::BDATACOLUMN* c = g->open_column(Value(F::TRNQTY())))
             c->editable = !LONLYSHOW;
     }
     rt::send(grid, gui::msg::REFRESH());
@@ -204,7 +200,7 @@ Value STOCKTRANSFERWIN::CELLEDIT(rt::Args a) {
         const double typed =
             e->VALUE.is_number() ? e->VALUE.number_value() : tables::num(rt::val(rt::string_or_empty(e->VALUE)));
         const double held =
-            tables::num(rt::send(OARRSERVER, dbf::msg::FIELDGET(), {Value(names::STKLOC::Fld::CURQTY())}));
+            tables::num(rt::send(OARRSERVER, dbf::msg::FIELDGET(), {Value(::names::STOCKTRANSFERWIN::Fld::CURQTY())}));
         if (held < typed) return Value(false);
     }
     return Value();
@@ -218,23 +214,23 @@ Value STOCKTRANSFERWIN::PBOK() {
         auto get = [&](const rt::Symbol& f) { return rt::send(OARRSERVER, dbf::msg::FIELDGET(), {Value(f)}); };
         rows->go_top();
         while (!rows->eof()) {
-            const double qty = tables::num(get(names::trade_windows_stocktransfer::field::TRNQTY()));
+            const double qty = tables::num(get(::names::STOCKTRANSFERWIN::Fld::TRNQTY()));
             if (qty > 0) {
-                const double box = tables::num(get(names::STKLOC::Fld::LCBBOXSIZE()));
+                const double box = tables::num(get(::names::STOCKTRANSFERWIN::Fld::LCBBOXSIZE()));
                 if (LAUTOTRANSFERUPDATE) {
                     // The list counts boxes; the stock is kept in units.
-                    lines.push_back({rt::string_or_empty(get(names::STKLOC::Fld::LCPDCODE())), true,
-                                     rt::string_or_empty(get(names::STKLOC::Fld::LCLOCCODE())),
-                                     get(names::STKLOC::Fld::LCBHNO()), tables::num(get(names::STKLOC::Fld::LCBHMRP())),
+                    lines.push_back({rt::string_or_empty(get(::names::STOCKTRANSFERWIN::Fld::LCPDCODE())), true,
+                                     rt::string_or_empty(get(::names::STOCKTRANSFERWIN::Fld::LCLOCCODE())),
+                                     get(::names::STOCKTRANSFERWIN::Fld::LCBHNO()), tables::num(get(::names::STOCKTRANSFERWIN::Fld::LCBHMRP())),
                                      box, box > 1 ? qty * box : qty});
                 } else if (MOWNER.is_object()) {
                     Value list = rt::access(MOWNER, names::trade_windows::var::AUTOLCBHARRAY());
                     if (list.is_array())
                         list.array_value().add(
-                            Value(rt::Array{Value(MSERIES), Value(MSEQNO), MDATE, get(names::STKLOC::Fld::LCLOCCODE()),
-                                            get(names::STKLOC::Fld::LCPDCODE()), get(names::STKLOC::Fld::LCBHNO()),
-                                            Value(qty), get(names::STKLOC::Fld::LCBHMRP()),
-                                            get(names::STKLOC::Fld::LCBBOXSIZE()), Value(MCONVFACTOR)}));
+                            Value(rt::Array{Value(MSERIES), Value(MSEQNO), MDATE, get(::names::STOCKTRANSFERWIN::Fld::LCLOCCODE()),
+                                            get(::names::STOCKTRANSFERWIN::Fld::LCPDCODE()), get(::names::STOCKTRANSFERWIN::Fld::LCBHNO()),
+                                            Value(qty), get(::names::STOCKTRANSFERWIN::Fld::LCBHMRP()),
+                                            get(::names::STOCKTRANSFERWIN::Fld::LCBBOXSIZE()), Value(MCONVFACTOR)}));
                 }
             }
             rows->skip(1);

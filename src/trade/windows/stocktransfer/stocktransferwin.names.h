@@ -13,7 +13,7 @@ class STOCKTRANSFERWIN;
 
 namespace names {
 
-// STOCKTRANSFERWIN: its members, its controls.
+// STOCKTRANSFERWIN: its members, its fields, its controls.
 struct STOCKTRANSFERWIN {
     struct Msg {
         static const ::rt::Symbol& OARRSERVER() { return "OARRSERVER"_sym; }
@@ -44,6 +44,17 @@ struct STOCKTRANSFERWIN {
         static const ::rt::Symbol& DESTROY() { return "DESTROY"_sym; }
     };
 
+    struct Fld {
+        static const ::rt::Symbol& LCLOCNAME() { return "LCLOCNAME"_sym; }
+        static const ::rt::Symbol& LCBHNO() { return "LCBHNO"_sym; }
+        static const ::rt::Symbol& CURQTY() { return "CURQTY"_sym; }
+        static const ::rt::Symbol& TRNQTY() { return "TRNQTY"_sym; }
+        static const ::rt::Symbol& LCPDCODE() { return "LCPDCODE"_sym; }
+        static const ::rt::Symbol& LCBHMRP() { return "LCBHMRP"_sym; }
+        static const ::rt::Symbol& LCLOCCODE() { return "LCLOCCODE"_sym; }
+        static const ::rt::Symbol& LCBBOXSIZE() { return "LCBBOXSIZE"_sym; }
+    };
+
     struct Ctl {
         static const ::rt::Symbol& ODCSTOCKTRANSFERBROWSER() { return "ODCSTOCKTRANSFERBROWSER"_sym; }
         static const ::rt::Symbol& OCCPBCHANGEONE() { return "OCCPBCHANGEONE"_sym; }
@@ -51,7 +62,6 @@ struct STOCKTRANSFERWIN {
         static const ::rt::Symbol& OCCPBCANCEL() { return "OCCPBCANCEL"_sym; }
     };
 
-    struct Fld;
     struct Ids;
     struct Var;
     struct Tag;
