@@ -38,7 +38,6 @@
 #include "tables/kn-documents/invoice.h"
 #include "tables/kn-documents/invoice.names.h"
 #include "tables/kn-documents/names.cls.h"
-#include "tables/kn-documents/names.field.h"
 #include "tables/kn-documents/salesperson.names.h"
 #include "tables/kn-documents/vinvhdr.names.h"
 #include "tables/kn-stock/names.cls.h"
@@ -237,7 +236,7 @@ bool CashMemoRun::build_day(int32_t day, std::vector<DayLine>& lines) {
         say("Posting Cash Memo No. " + series + rt::padr(std::to_string(no), 6));
         ts->INITWITHZERO();
         const double header_discount =
-            header ? header->SIHDRDISC() : cm_num(*memos, names::tables_kn_documents::field::SIHDRDISC());
+            header ? header->SIHDRDISC() : cm_num(*memos, names::INVHDRSERVER::Msg::SIHDRDISC());
         double discounts = 0;
         // The salesperson's account and the customer's.
         std::string person;
@@ -385,7 +384,7 @@ bool CashMemoRun::build_day(int32_t day, std::vector<DayLine>& lines) {
         if (cm_has(freight_ac) && freight != 0) add(freight_ac, -freight);
         if (cm_has(oct_ac) && octroi != 0) add(oct_ac, octroi_in ? octroi : -octroi);
         const double cash_discount =
-            header ? header->SICASHDISCAMT() : cm_num(*memos, names::tables_kn_documents::field::SICASHDISCAMT());
+            header ? header->SICASHDISCAMT() : cm_num(*memos, names::INVHDRSERVER::Msg::SICASHDISCAMT());
         if (std::fabs(cash_discount) >= eps) {
             if (!cm_has(cdisc_ac)) {
                 core::ui().error_box(GOMAINWINDOW, "Please Define Posting A/c of Cash Discount in SYSTEM PARAMETER");
@@ -422,7 +421,7 @@ double NetCheck::check(core::TableOf<INVHDRSERVER>& memo, const SaleDocumentTota
     const double eps = util::epsilon();
     auto* header = dynamic_cast<INVHDRSERVER*>(&memo);
     const double cash_discount =
-        header ? header->SICASHDISCAMT() : cm_num(memo, names::tables_kn_documents::field::SICASHDISCAMT());
+        header ? header->SICASHDISCAMT() : cm_num(memo, names::INVHDRSERVER::Msg::SICASHDISCAMT());
     const double octroi = tables::kn_flag(names::KNCONSTCLASS::Msg::PACKINGOCTROI())
                               ? 0
                               : cm_num(memo, names::INVHDRSERVER::Fld::SIOCTROI());

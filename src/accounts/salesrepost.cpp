@@ -28,7 +28,6 @@
 #include "tables/kit/values.h"
 #include "tables/kn-documents/invoice.names.h"
 #include "tables/kn-documents/names.cls.h"
-#include "tables/kn-documents/names.field.h"
 #include "tables/kn-stock/names.cls.h"
 #include "tables/kn-stock/notes.h"
 #include "tables/kn-stock/notes.names.h"
@@ -148,10 +147,10 @@ bool repost_sales(SalesReposting& req) {
                 notes->tax_feed({Value(ts), Value(note_headers), Value(taxes), Value(batches), Value(MSR), Value(no),
                                  Value(info), Value(2), Value(), Value(s)},
                                 rows);
-            const SaleDocumentTotals t = ts->finish(rp_num(h, names::tables_kn_documents::field::SIHDRDISC()));
+            const SaleDocumentTotals t = ts->finish(rp_num(h, names::INVHDRSERVER::Msg::SIHDRDISC()));
             const bool octroi_in = tables::kn_flag(names::KNCONSTCLASS::Msg::PACKINGOCTROI());
             double net = round2(t.after_discount + t.tax + t.surcharge + t.additional -
-                                rp_num(h, names::tables_kn_documents::field::SICASHDISCAMT()) -
+                                rp_num(h, names::INVHDRSERVER::Msg::SICASHDISCAMT()) -
                                 rp_num(h, names::INVHDRSERVER::Fld::SIFREIGHT()) +
                                 (octroi_in ? 1 : -1) * rp_num(h, names::INVHDRSERVER::Fld::SIOCTROI()));
             double round_off = 0;
@@ -180,7 +179,7 @@ bool repost_sales(SalesReposting& req) {
             inv.freight = rp_num(h, names::INVHDRSERVER::Fld::SIFREIGHT()),
             inv.octroi = rp_num(h, names::INVHDRSERVER::Fld::SIOCTROI());
             inv.other = rp_num(h, names::INVHDRSERVER::Fld::SIOTHADJ()),
-            inv.cash_discount = rp_num(h, names::tables_kn_documents::field::SICASHDISCAMT());
+            inv.cash_discount = rp_num(h, names::INVHDRSERVER::Msg::SICASHDISCAMT());
             inv.invoice_discount = round2(t.gross - t.after_discount);
             inv.note_rows = rows;
             accounts::post_sale_invoice(*ts, inv);

@@ -32,7 +32,6 @@
 #include "tables/kn-documents/adjhdr.names.h"
 #include "tables/kn-documents/invoice.names.h"
 #include "tables/kn-documents/names.cls.h"
-#include "tables/kn-documents/names.field.h"
 #include "tables/kn-stock/challan.names.h"
 #include "tables/kn-stock/names.cls.h"
 #include "tables/kn-stock/notes.names.h"
