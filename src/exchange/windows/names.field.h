@@ -7,8 +7,5 @@
 namespace names::exchange_windows::field {
 
 inline const rt::Symbol& NEWSCISNO() { return "NEWSCISNO"_sym; }
-inline const rt::Symbol& NEWPDCD() { return "NEWPDCD"_sym; }
-inline const rt::Symbol& NEWPDNAME() { return "NEWPDNAME"_sym; }
-inline const rt::Symbol& LINES() { return "LINES"_sym; }
 
 }  // namespace names::exchange_windows::field

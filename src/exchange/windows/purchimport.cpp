@@ -4,9 +4,9 @@
 #include <set>
 #include <span>
 #include <string>
-#include <tuple>
 #include <vector>
 
+#include "core/arraydecl.h"
 #include "core/context.h"
 #include "core/dbfserver.h"
 #include "core/globalconst.names.h"
@@ -21,7 +21,6 @@
 #include "exchange/windows/names.control.h"
 #include "exchange/windows/names.field.h"
 #include "exchange/windows/names.upper.h"
-#include "exchange/windows/onlineservers.names.h"
 #include "exchange/windows/purchimport.names.h"
 #include "exchange/windows/ticks.h"
 #include "platform/dbf/messages.h"
@@ -107,6 +106,22 @@ constexpr ui::WindowDecl kWindow{
     "MapPdCodeWindow", {0, 0, 333, 53}, "Map Product Code", {"MS Shell Dlg", 8}, CHANGEPDCODEWINDOW_decl::kControls};
 }  // namespace MAPPDCODEWINDOW_decl
 
+// The mapping rows, {sender's code, name, packing, own code, own name}. The
+// document-export and head-office imports' copy keeps the sender's code as
+// wide as a link keeps it and the own code as wide as the product master's:
+// a code is never cut. The online service's copy is wider.
+namespace EXPRODLIST_decl {
+constexpr core::ArrayFieldDecl kFields[] = {{"PDCD", "C", 20, 0},    {"PDNAME", "C", 40, 0},
+                                            {"PACKING", "C", 10, 0}, {"NEWPDCD", "C", 12, 0},
+                                            {"NEWPDNAME", "C", 40, 0}};
+}  // namespace EXPRODLIST_decl
+
+namespace MAPPRODLIST_decl {
+constexpr core::ArrayFieldDecl kFields[] = {{"PDCD", "C", 20, 0},    {"PDNAME", "C", 40, 0},
+                                            {"PACKING", "C", 15, 0}, {"NEWPDCD", "C", 20, 0},
+                                            {"NEWPDNAME", "C", 40, 0}};
+}  // namespace MAPPRODLIST_decl
+
 namespace purchimport_win {
 
 // The mapping list's columns and the link list's.
@@ -114,15 +129,15 @@ constexpr ui::ColumnDecl kMappingColumns[] = {
     {"Prod Code", &names::C_PD1MST::Fld::PDCD, 10, 0},
     {"Prod Name", &names::C_PD1MST::Fld::PDNAME, 14, 0},
     {"Packing", &names::C_PD1MST::Fld::PACKING, 14, 0},
-    {"Branch Prod Code", &names::exchange_windows::field::NEWPDCD, 14, 0},
-    {"Branch Prod Name", &names::exchange_windows::field::NEWPDNAME, 14, 0},
+    {"Branch Prod Code", &names::EXPRODLIST::Fld::NEWPDCD, 14, 0},
+    {"Branch Prod Name", &names::EXPRODLIST::Fld::NEWPDNAME, 14, 0},
 };
 constexpr ui::ColumnDecl kOnlineMappingColumns[] = {
     {"Prod Code", &names::C_PD1MST::Fld::PDCD, 20, 0},
     {"Prod Name", &names::C_PD1MST::Fld::PDNAME, 40, 0},
     {"Packing", &names::C_PD1MST::Fld::PACKING, 15, 0},
-    {"Branch Prod Code", &names::exchange_windows::field::NEWPDCD, 20, 0},
-    {"Branch Prod Name", &names::exchange_windows::field::NEWPDNAME, 40, 0},
+    {"Branch Prod Code", &names::MAPPRODLIST::Fld::NEWPDCD, 20, 0},
+    {"Branch Prod Name", &names::MAPPRODLIST::Fld::NEWPDNAME, 40, 0},
 };
 constexpr ui::ColumnDecl kLinkColumns[] = {
     {"Supplier Code", &names::PDLINK::Fld::PDLSUPCODE, 10, 0},
@@ -137,26 +152,29 @@ constexpr ui::ColumnDecl kLinkColumns[] = {
 struct pi_Copy {
     rt::NameConstant rows;  // the rows' class
     rt::NameConstant form;  // the form class
-    int widths[5];     // of the rows' five columns
+    std::span<const core::ArrayFieldDecl> fields;  // the rows' columns
+    rt::NameConstant own_code, own_name;           // two of them, the form's own product
     std::span<const ui::ColumnDecl> columns;
     const ui::WindowDecl& window;
     bool focus_name;    // the focus to the own-name lookup at set-up and after each read
     bool records_link;  // a saved mapping is recorded as a link at once
 };
 
-// The document-export and head-office imports' copy. Its rows keep the
-// sender's code as wide as a link keeps it and the own code as wide as the
-// product master's: a code is never cut.
+// The document-export and head-office imports' copy.
 const pi_Copy kDocumentCopy{&names::exchange_windows::cls::EXPRODLIST,
                             &names::exchange_windows::cls::CHANGEPDCODEWINDOW,
-                            {20, 40, 10, 12, 40},
+                            EXPRODLIST_decl::kFields,
+                            &names::EXPRODLIST::Fld::NEWPDCD,
+                            &names::EXPRODLIST::Fld::NEWPDNAME,
                             kMappingColumns,
                             CHANGEPDCODEWINDOW_decl::kWindow,
                             true,
                             false};
 const pi_Copy kOnlineCopy{&names::exchange_windows::cls::MAPPRODLIST,
                           &names::exchange_windows::cls::MAPPDCODEWINDOW,
-                          {20, 40, 15, 20, 40},
+                          MAPPRODLIST_decl::kFields,
+                          &names::MAPPRODLIST::Fld::NEWPDCD,
+                          &names::MAPPRODLIST::Fld::NEWPDNAME,
                           kOnlineMappingColumns,
                           MAPPDCODEWINDOW_decl::kWindow,
                           false,
@@ -315,12 +333,7 @@ using namespace purchimport_win;
 namespace purchimport_win {
 
 Value MappingRows::INIT(rt::Args) {
-    rt::Array structure;
-    const std::string_view names[] = {"PDCD", "PDNAME", "PACKING", ::names::exchange_windows::field::NEWPDCD().view(),
-                                      ::names::exchange_windows::field::NEWPDNAME().view()};
-    for (int i = 0; i < 5; ++i)
-        structure.add(Value(rt::Array{Value(names[i]), Value("C"), Value(copy().widths[i]), Value(0)}));
-    return gui::BARRAYSERVER::INIT({Value(structure), Value(rt::Array())});
+    return gui::BARRAYSERVER::INIT({Value(core::array_structure(copy().fields)), Value(rt::Array())});
 }
 
 // ---- the mapping list ---------------------------------------------------------------------
@@ -467,7 +480,7 @@ Value MappingForm::TBREAD(rt::Args a) {
         pi_put(*this, names::CHANGEPDCODEWINDOW::Ctl::ODCMPDCD(), Value(field(names::C_PD1MST::Fld::PDCD())));
         pi_put(*this, names::CHANGEPDCODEWINDOW::Ctl::ODCMPDNAME(), Value(field(names::C_PD1MST::Fld::PDNAME())));
         pi_put(*this, names::CHANGEPDCODEWINDOW::Ctl::ODCMPACKING(), Value(field(names::C_PD1MST::Fld::PACKING())));
-        own = field(names::exchange_windows::field::NEWPDCD());
+        own = field(copy().own_code());
     }
     pi_put(*this, names::CHANGEPDCODEWINDOW::Ctl::ODCMNEWPDCD(), Value(own));
     pi_put(*this, names::CHANGEPDCODEWINDOW::Ctl::ODCMNEWPDNAME(),
@@ -525,10 +538,10 @@ Value MappingForm::TBUPDATE(rt::Args a) {
     if (link_mode()) {
         rt::send(s, dbf::msg::FIELDPUT(), {Value(::names::PDLINK::Fld::PDLMPDCODE()), Value(code)});
     } else {
-        rt::send(s, dbf::msg::FIELDPUT(), {Value(names::exchange_windows::field::NEWPDCD().view()), Value(code)});
+        rt::send(s, dbf::msg::FIELDPUT(), {Value(copy().own_code().view()), Value(code)});
         rt::send(
             s, dbf::msg::FIELDPUT(),
-            {Value(names::exchange_windows::field::NEWPDNAME().view()),
+            {Value(copy().own_name().view()),
              Value(rt::rtrim(rt::string_or_text(pi_get(*this, names::CHANGEPDCODEWINDOW::Ctl::ODCMNEWPDNAME()))))});
         if (copy().records_link)
             record_link(rt::rtrim(rt::string_or_text(pi_get(*this, names::CHANGEPDCODEWINDOW::Ctl::ODCMPDCD()))), code);
@@ -893,14 +906,16 @@ constexpr ui::WindowDecl kWindow{
 
 // The service's documents, each row the header of its lines (INV_DTL)
 // with the tick first and the count of its lines.
-constexpr exchange_windows::TickColumn kColumns[] = {{"", &names::exchange_windows::ORDERSERVER::Fld::SELECTED, 5},
-                                                     {"SR", &names::INV_DTL::Fld::TRANSR, 5},
-                                                     {"No", &names::INV_DTL::Fld::TRANNO, 10},
-                                                     {"Date", &names::INV_DTL::Fld::TRANDT, 11},
-                                                     {"Supplier", &names::INV_DTL::Fld::SUPNAME, 25},
-                                                     {"Supplier Id", &names::INV_DTL::Fld::SUPCODE, 12},
-                                                     {"Lines", &names::exchange_windows::field::LINES, 6},
-                                                     {"Net Amount", &names::INV_DTL::Fld::NETAMT, 12}};
+constexpr core::ArrayFieldDecl kFields[] = {
+    {"SELECTED", "L", 1, 0, "Selected"}, {"TRANSR", "C", 4, 0},   {"TRANNO", "C", 10, 0}, {"TRANDT", "D", 8, 0},
+    {"SUPNAME", "C", 40, 0},             {"SUPCODE", "C", 20, 0}, {"LINES", "N", 5, 0},   {"NETAMT", "N", 15, 2}};
+static_assert(core::spelt_as_named(kFields));
+
+using F = names::OMBRELIMPORTPURCHASEWIN::Fld;
+constexpr exchange_windows::TickColumn kColumns[] = {
+    {"", &F::SELECTED, 5},          {"SR", &F::TRANSR, 5},           {"No", &F::TRANNO, 10},
+    {"Date", &F::TRANDT, 11},       {"Supplier", &F::SUPNAME, 25},   {"Supplier Id", &F::SUPCODE, 12},
+    {"Lines", &F::LINES, 6},        {"Net Amount", &F::NETAMT, 12}};
 
 }  // namespace OMBRELIMPORTPURCHASEWIN_decl
 
@@ -939,13 +954,8 @@ void OMBRELIMPORTPURCHASEWIN::load() {
         rows.add(Value(rt::Array{Value(false), Value(d.series), Value(d.number), d.date, Value(d.supplier_name),
                                  Value(d.supplier), Value(static_cast<double>(d.lines)), Value(d.amount)}));
     AOMBRELARRAY = Value(rows);
-    rt::Array structure;
-    const std::tuple<const char*, const char*, int, int> fields[] = {
-        {"Selected", "L", 1, 0}, {"TRANSR", "C", 4, 0},   {"TRANNO", "C", 10, 0}, {"TRANDT", "D", 8, 0},
-        {"SUPNAME", "C", 40, 0}, {"SUPCODE", "C", 20, 0}, {"LINES", "N", 5, 0},   {"NETAMT", "N", 15, 2}};
-    for (const auto& [name, type, width, decimals] : fields)
-        structure.add(Value(rt::Array{Value(name), Value(type), Value(width), Value(decimals)}));
-    exchange_windows::show_tick_rows(oi_grid(*this), structure, AOMBRELARRAY, OMBRELIMPORTPURCHASEWIN_decl::kColumns);
+    exchange_windows::show_tick_rows(oi_grid(*this), core::array_structure(OMBRELIMPORTPURCHASEWIN_decl::kFields),
+                                     AOMBRELARRAY, OMBRELIMPORTPURCHASEWIN_decl::kColumns);
 }
 
 Value OMBRELIMPORTPURCHASEWIN::SHOW(rt::Args a) {

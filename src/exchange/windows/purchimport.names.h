@@ -22,13 +22,20 @@ class OMBRELIMPORTPURCHASEWIN;
 
 namespace names {
 
-// EXPRODLIST: its members.
+// EXPRODLIST: its members, its fields.
 struct EXPRODLIST {
     struct Msg {
         static const ::rt::Symbol& INIT() { return "INIT"_sym; }
     };
 
-    struct Fld;
+    struct Fld {
+        static const ::rt::Symbol& PDCD() { return "PDCD"_sym; }
+        static const ::rt::Symbol& PDNAME() { return "PDNAME"_sym; }
+        static const ::rt::Symbol& PACKING() { return "PACKING"_sym; }
+        static const ::rt::Symbol& NEWPDCD() { return "NEWPDCD"_sym; }
+        static const ::rt::Symbol& NEWPDNAME() { return "NEWPDNAME"_sym; }
+    };
+
     struct Ctl;
     struct Ids;
     struct Var;
@@ -102,13 +109,20 @@ struct CHANGEPDCODEWINDOW {
     struct Tag;
 };
 
-// MAPPRODLIST: its members.
+// MAPPRODLIST: its members, its fields.
 struct MAPPRODLIST {
     struct Msg {
         static const ::rt::Symbol& INIT() { return "INIT"_sym; }
     };
 
-    struct Fld;
+    struct Fld {
+        static const ::rt::Symbol& PDCD() { return "PDCD"_sym; }
+        static const ::rt::Symbol& PDNAME() { return "PDNAME"_sym; }
+        static const ::rt::Symbol& PACKING() { return "PACKING"_sym; }
+        static const ::rt::Symbol& NEWPDCD() { return "NEWPDCD"_sym; }
+        static const ::rt::Symbol& NEWPDNAME() { return "NEWPDNAME"_sym; }
+    };
+
     struct Ctl;
     struct Ids;
     struct Var;
@@ -227,7 +241,7 @@ struct PIIMPORT {
     struct Tag;
 };
 
-// OMBRELIMPORTPURCHASEWIN: its members, its controls.
+// OMBRELIMPORTPURCHASEWIN: its members, its fields, its controls.
 struct OMBRELIMPORTPURCHASEWIN {
     struct Msg {
         static const ::rt::Symbol& OCCPBEXIT() { return "OCCPBEXIT"_sym; }
@@ -276,6 +290,17 @@ struct OMBRELIMPORTPURCHASEWIN {
         static const ::rt::Symbol& UPDATEPURINV() { return "UPDATEPURINV"_sym; }
     };
 
+    struct Fld {
+        static const ::rt::Symbol& SELECTED() { return "SELECTED"_sym; }
+        static const ::rt::Symbol& TRANSR() { return "TRANSR"_sym; }
+        static const ::rt::Symbol& TRANNO() { return "TRANNO"_sym; }
+        static const ::rt::Symbol& TRANDT() { return "TRANDT"_sym; }
+        static const ::rt::Symbol& SUPNAME() { return "SUPNAME"_sym; }
+        static const ::rt::Symbol& SUPCODE() { return "SUPCODE"_sym; }
+        static const ::rt::Symbol& LINES() { return "LINES"_sym; }
+        static const ::rt::Symbol& NETAMT() { return "NETAMT"_sym; }
+    };
+
     struct Ctl {
         static const ::rt::Symbol& OCCPBEXIT() { return "OCCPBEXIT"_sym; }
         static const ::rt::Symbol& OCCPBOK() { return "OCCPBOK"_sym; }
@@ -288,7 +313,6 @@ struct OMBRELIMPORTPURCHASEWIN {
         static const ::rt::Symbol& ODCMSERIES() { return "ODCMSERIES"_sym; }
     };
 
-    struct Fld;
     struct Ids;
     struct Var;
     struct Tag;
