@@ -11,9 +11,5 @@ inline const rt::Symbol& CDINVSSR() { return "CDINVSSR"_sym; }
 inline const rt::Symbol& CLASSNAME() { return "CLASSNAME"_sym; }
 inline const rt::Symbol& SUPPLIERNAME() { return "SUPPLIERNAME"_sym; }
 inline const rt::Symbol& IMPCODE() { return "IMPCODE"_sym; }
-inline const rt::Symbol& NEWPDCD() { return "NEWPDCD"_sym; }
-inline const rt::Symbol& NEWPDNAME() { return "NEWPDNAME"_sym; }
-inline const rt::Symbol& NEWPACKING() { return "NEWPACKING"_sym; }
-inline const rt::Symbol& CFLAG() { return "CFLAG"_sym; }
 
 }  // namespace names::ui_picklists::field

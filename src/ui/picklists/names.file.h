@@ -13,16 +13,6 @@ inline const rt::Symbol& RECSEQNO() { return "RECSEQNO"_sym; }
 inline const rt::Symbol& PARTYCD() { return "PARTYCD"_sym; }
 }  // namespace IMPORTDOC
 
-namespace SUPPLIERPRODUCTS {
-inline const rt::Symbol& PDCODE() { return "PDCODE"_sym; }
-inline const rt::Symbol& PDNAME() { return "PDNAME"_sym; }
-inline const rt::Symbol& PDPACKING() { return "PDPACKING"_sym; }
-inline const rt::Symbol& SUPCODE() { return "SUPCODE"_sym; }
-inline const rt::Symbol& MRP() { return "MRP"_sym; }
-inline const rt::Symbol& BHNO() { return "BHNO"_sym; }
-inline const rt::Symbol& LOTNO() { return "LOTNO"_sym; }
-}  // namespace SUPPLIERPRODUCTS
-
 namespace IMPORTLINES {
 inline const rt::Symbol& PDCD() { return "PDCD"_sym; }
 inline const rt::Symbol& PDNAME() { return "PDNAME"_sym; }

@@ -4,6 +4,7 @@
 #include <tuple>
 #include <utility>
 
+#include "core/arraydecl.h"
 #include "core/dbfserver.h"
 #include "core/globalconst.h"
 #include "core/order.h"
@@ -41,32 +42,38 @@
 
 namespace ui {
 
+// The list's own rows: the supplier's product beside the branch's, its
+// supplier, price, batch and lot, and how the branch's was found (by name
+// and packing "N", by code "C"); the batch number as wide as the settings
+// make it.
+namespace PRODUCTLISTBROWSER_decl {
+constexpr core::ArrayFieldDecl kFields[] = {
+    {"PDCODE", "C", 20, 0},  {"PDNAME", "C", 40, 0}, {"PDPACKING", "C", 10, 0}, {"NEWPDCD", "C", 7, 0},
+    {"NEWPDNAME", "C", 40, 0}, {"NEWPACKING", "C", 10, 0}, {"SUPCODE", "C", 7, 0}, {"MRP", "N", 10, 2},
+    {"BHNO", "C", 10, 0},    {"LOTNO", "N", 15, 0},  {"CFLAG", "C", 1, 0},
+};
+}  // namespace PRODUCTLISTBROWSER_decl
+
 namespace productlist {
 
 // The fixed columns of the imported documents' header server.
 namespace IMPORTDOC = names::ui_picklists::file::IMPORTDOC;
 
-namespace ROWS = names::ui_picklists::file::SUPPLIERPRODUCTS;
 namespace LINEMAP = names::ui_picklists::file::IMPORTLINES;
 namespace CSVHEADER = names::ui_picklists::file::CSVINVHEADER;
 namespace CSVLINES = names::ui_picklists::file::CSVINVLINES;
 
-rt::Value column(const rt::Symbol& name, const char* type, int width, int decimals) {
-    return rt::Value(rt::Array{rt::Value(name.name()), rt::Value(type), rt::Value(width), rt::Value(decimals)});
-}
-
-rt::Value text_col(const rt::Symbol& name, int width) { return column(name, "C", width, 0); }
-
 // The supplier's products beside the branch's.
+using F = names::ui::PRODUCTLISTBROWSER::Fld;
 constexpr ColumnDecl kColumns[] = {
-    {"Supplier", &names::INV_DTL::Fld::SUPCODE, 8},
-    {"Prod Code", &names::PRODUCT::Fld::PDCODE, 10},
-    {"Prod Name", &names::PRODUCT::Fld::PDNAME, 35},
-    {"Packing", &names::PRODUCT::Fld::PDPACKING, 10},
-    {"Branch Prod Code", &names::ui_picklists::field::NEWPDCD, 10},
-    {"Branch Prod Name", &names::ui_picklists::field::NEWPDNAME, 35},
-    {"Branch Prod Packing", &names::ui_picklists::field::NEWPACKING, 10},
-    {"MRP", &names::INV_DTL::Fld::MRP, 10},
+    {"Supplier", &F::SUPCODE, 8},
+    {"Prod Code", &F::PDCODE, 10},
+    {"Prod Name", &F::PDNAME, 35},
+    {"Packing", &F::PDPACKING, 10},
+    {"Branch Prod Code", &F::NEWPDCD, 10},
+    {"Branch Prod Name", &F::NEWPDNAME, 35},
+    {"Branch Prod Packing", &F::NEWPACKING, 10},
+    {"MRP", &F::MRP, 10},
 };
 
 std::string upper_trim(const rt::Value& v) { return rt::upper(rt::alltrim(rt::string_or_empty(v))); }
@@ -132,17 +139,8 @@ rt::Value PRODUCTLISTBROWSER::ADDTOOLBAR(rt::Args a) {
 }
 
 rt::Value PRODUCTLISTBROWSER::USEARRAY(rt::Args) {
-    rt::Array structure{text_col(ROWS::PDCODE(), 20),
-                        text_col(ROWS::PDNAME(), 40),
-                        text_col(ROWS::PDPACKING(), 10),
-                        text_col(names::ui_picklists::field::NEWPDCD(), 7),
-                        text_col(names::ui_picklists::field::NEWPDNAME(), 40),
-                        text_col(names::ui_picklists::field::NEWPACKING(), 10),
-                        text_col(ROWS::SUPCODE(), 7),
-                        column(ROWS::MRP(), "N", 10, 2),
-                        text_col(ROWS::BHNO(), tables::bhno_width()),
-                        column(ROWS::LOTNO(), "N", 15, 0),
-                        text_col(names::ui_picklists::field::CFLAG(), 1)};
+    const rt::Array structure =
+        core::array_structure(PRODUCTLISTBROWSER_decl::kFields, {{Fld::BHNO(), tables::bhno_width()}});
     rt::Value s(rt::create(names::ui_grid::cls::MRWLBARRAYSERVER(), {rt::Value(structure), rt::Value(MPDARRAY)}));
     TBBROWSER* g = grid();
     if (!g) return rt::Value(false);
@@ -156,7 +154,7 @@ rt::Value PRODUCTLISTBROWSER::USEARRAY(rt::Args) {
         rt::Value test(rt::make_block(
             [letter](rt::Args x) {
                 return rt::Value(rt::string_or_empty(rt::send(x[0], dbf::msg::FIELDGET(),
-                                                              {rt::Value(names::ui_picklists::field::CFLAG())})) ==
+                                                              {rt::Value(Fld::CFLAG())})) ==
                                  letter);
             },
             "Server:FIELDGET('CFLAG') == '" + letter + "'", 1));

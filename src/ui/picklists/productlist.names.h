@@ -15,7 +15,7 @@ class PRODUCTLISTBROWSER;
 
 namespace names::ui {
 
-// PRODUCTLISTBROWSER: its members.
+// PRODUCTLISTBROWSER: its members, its fields.
 struct PRODUCTLISTBROWSER {
     struct Msg {
         static const ::rt::Symbol& OINVHDRBROWSER() { return "OINVHDRBROWSER"_sym; }
@@ -33,7 +33,20 @@ struct PRODUCTLISTBROWSER {
         static const ::rt::Symbol& DESTROY() { return "DESTROY"_sym; }
     };
 
-    struct Fld;
+    struct Fld {
+        static const ::rt::Symbol& PDCODE() { return "PDCODE"_sym; }
+        static const ::rt::Symbol& PDNAME() { return "PDNAME"_sym; }
+        static const ::rt::Symbol& PDPACKING() { return "PDPACKING"_sym; }
+        static const ::rt::Symbol& NEWPDCD() { return "NEWPDCD"_sym; }
+        static const ::rt::Symbol& NEWPDNAME() { return "NEWPDNAME"_sym; }
+        static const ::rt::Symbol& NEWPACKING() { return "NEWPACKING"_sym; }
+        static const ::rt::Symbol& SUPCODE() { return "SUPCODE"_sym; }
+        static const ::rt::Symbol& MRP() { return "MRP"_sym; }
+        static const ::rt::Symbol& BHNO() { return "BHNO"_sym; }
+        static const ::rt::Symbol& LOTNO() { return "LOTNO"_sym; }
+        static const ::rt::Symbol& CFLAG() { return "CFLAG"_sym; }
+    };
+
     struct Ctl;
     struct Ids;
     struct Var;
