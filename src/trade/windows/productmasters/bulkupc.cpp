@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "core/arraydecl.h"
 #include "core/context.h"
 #include "core/dbfserver.h"
 #include "core/maintlock.h"
@@ -18,16 +19,15 @@
 #include "platform/runtime/object.h"
 #include "platform/runtime/strfuncs.h"
 #include "tables/common/group.names.h"
+#include "tables/common/medicine.h"
 #include "tables/common/medicine.names.h"
 #include "tables/common/names.cls.h"
-#include "tables/common/orderbook.names.h"
 #include "tables/common/product.names.h"
 #include "tables/kit/attached.h"
 #include "tables/kit/byname.h"
 #include "tables/kit/held.h"
 #include "trade/labels/pickers.h"
 #include "trade/productmasters/productlists.h"
-#include "trade/windows/names.field.h"
 #include "trade/windows/productmasters/bulkkit.h"
 #include "trade/windows/productmasters/bulkupc.names.h"
 #include "ui/controls/names.cls.h"
@@ -72,6 +72,11 @@ constexpr ui::ControlDecl kControls[] = {
 constexpr ui::WindowDecl kWindow{"UpdUPCWin", {0, 0, 438, 214}, "Update Product UPC", {"MS Shell Dlg", 8}, kControls};
 constexpr ui::WindowDecl kWindowC{"CUpdUPCWin", {0, 0, 438, 214}, "Update Product UPC", {"MS Shell Dlg", 8}, kControls};
 
+// The list's rows: each product, the catalogue's product name chosen for it
+// and that product's UPC.
+constexpr core::ArrayFieldDecl kFields[] = {
+    {"PDCODE", "C", 12, 0}, {"PDNAME", "C", 40, 0}, {"PDPACKING", "C", 10, 0}, {"PDNM", "C", 150, 0}, {"UPC", "C", 30, 0}};
+
 }  // namespace UPDUPCWIN_decl
 
 namespace bulkupc_cpp {
@@ -88,8 +93,6 @@ std::string uu_upper(std::string s) {
     for (char& c : s) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
     return s;
 }
-
-rt::Array uu_field(const char* name, int length) { return rt::Array{Value(name), Value("C"), Value(length), Value(0)}; }
 
 rt::Array uu_column(const char* caption, const rt::Symbol& field, int width, int align) {
     return rt::Array{Value(caption), Value(field), Value(width), Value(align)};
@@ -156,21 +159,19 @@ Value UPDUPCWIN::PBSHOW() {
     rt::Array rows;
     for (const pm::ListedProduct& p : pm::upc_rows(*products, groups))
         rows.add(Value(rt::Array{Value(p.code), Value(p.name), Value(p.packing), Value(p.value), Value(p.upc)}));
-    const rt::Array structure{Value(uu_field("PDCODE", 12)), Value(uu_field("PDNAME", 40)),
-                              Value(uu_field("PDPACKING", 10)), Value(uu_field("PDNM", 150)),
-                              Value(uu_field("UPC", 30))};
-    OARRSERVER = Value(rt::create(names::ui_grid::cls::MRWLBARRAYSERVER(), {Value(structure), Value(rows)}));
-    const rt::Array columns{Value(uu_column("Code", names::PRODUCT::Fld::PDCODE(), 12, 1)),
-                            Value(uu_column("Product Name", names::PRODUCT::Fld::PDNAME(), 25, 1)),
-                            Value(uu_column("Packing", names::PRODUCT::Fld::PDPACKING(), 8, 2)),
-                            Value(uu_column("Imp.Product", names::trade_windows::field::PDNM(), 150, 1)),
-                            Value(uu_column("UPC", names::tables_common::cls::UPC(), 30, 1))};
+    OARRSERVER = Value(rt::create(names::ui_grid::cls::MRWLBARRAYSERVER(),
+                                  {Value(core::array_structure(UPDUPCWIN_decl::kFields)), Value(rows)}));
+    const rt::Array columns{Value(uu_column("Code", Fld::PDCODE(), 12, 1)),
+                            Value(uu_column("Product Name", Fld::PDNAME(), 25, 1)),
+                            Value(uu_column("Packing", Fld::PDPACKING(), 8, 2)),
+                            Value(uu_column("Imp.Product", Fld::PDNM(), 150, 1)),
+                            Value(uu_column("UPC", Fld::UPC(), 30, 1))};
     const Value grid = ui::control(*this, ::names::UPDUPCWIN::Ctl::ODCPRODUCTLISTBROWSER());
     rt::send(grid, names::ui::TBBROWSER::Msg::USEWITHFS(), {OARRSERVER, Value(), Value(), Value(), Value(columns)});
     if (ui::TBBROWSER* g = uu_grid(*this)) {
         g->editable = true;
         for (const auto& c : g->columns())
-            c->editable = c->field == names::trade_windows::field::PDNM() || c->field == names::C_FDDTL::Fld::UPC();
+            c->editable = c->field == Fld::PDNM() || c->field == Fld::UPC();
     }
     rt::send(grid, gui::msg::REFRESH());
     return Value(true);
@@ -181,7 +182,7 @@ Value UPDUPCWIN::FILLCOMBO() {
     auto* catalogue = tables::table_of(UPCTBL);
     if (catalogue && OARRSERVER.is_object())
         for (const auto& [sku, upc] :
-             pm::upc_candidates(*catalogue, rt::string_or_empty(uu_get(OARRSERVER, names::PRODUCT::Fld::PDNAME()))))
+             pm::upc_candidates(*catalogue, rt::string_or_empty(uu_get(OARRSERVER, Fld::PDNAME()))))
             list.add(Value(rt::Array{Value(sku), Value(upc)}));
     VALUELIST = Value(list);
     rt::send(ui::control(*this, ::names::UPDUPCWIN::Ctl::ODCPRODUCTLISTBROWSER()), gui::msg::REFRESH());
@@ -203,8 +204,8 @@ Value UPDUPCWIN::CELLEDIT(rt::Args a) {
     if (e->EDITMODE == 5) return Value(uu_entry(VALUELIST, rt::string_or_empty(e->VALUE)).has_value());
     if (e->EDITMODE == 7) {
         if (const std::optional<rt::Array> entry = uu_entry(VALUELIST, rt::string_or_empty(e->VALUE))) {
-            rt::send(OARRSERVER, dbf::msg::FIELDPUT(), {Value(names::C_FDDTL::Fld::UPC()), entry->get(2)});
-            rt::send(OARRSERVER, dbf::msg::FIELDPUT(), {Value(names::trade_windows::field::PDNM()), entry->get(1)});
+            rt::send(OARRSERVER, dbf::msg::FIELDPUT(), {Value(Fld::UPC()), entry->get(2)});
+            rt::send(OARRSERVER, dbf::msg::FIELDPUT(), {Value(Fld::PDNM()), entry->get(1)});
             rt::send(OARRSERVER, dbf::msg::COMMIT());
             rt::send(ui::control(*this, ::names::UPDUPCWIN::Ctl::ODCPRODUCTLISTBROWSER()), gui::msg::REFRESH());
         }

@@ -13,7 +13,7 @@ class UPDUPCWIN;
 
 namespace names {
 
-// UPDUPCWIN: its members, its controls.
+// UPDUPCWIN: its members, its fields, its controls.
 struct UPDUPCWIN {
     struct Msg {
         static const ::rt::Symbol& GROUPTBL() { return "GROUPTBL"_sym; }
@@ -34,6 +34,14 @@ struct UPDUPCWIN {
         static const ::rt::Symbol& DESTROY() { return "DESTROY"_sym; }
     };
 
+    struct Fld {
+        static const ::rt::Symbol& PDCODE() { return "PDCODE"_sym; }
+        static const ::rt::Symbol& PDNAME() { return "PDNAME"_sym; }
+        static const ::rt::Symbol& PDPACKING() { return "PDPACKING"_sym; }
+        static const ::rt::Symbol& PDNM() { return "PDNM"_sym; }
+        static const ::rt::Symbol& UPC() { return "UPC"_sym; }
+    };
+
     struct Ctl {
         static const ::rt::Symbol& OCCPBGROUPLIST() { return "OCCPBGROUPLIST"_sym; }
         static const ::rt::Symbol& OCCPBSHOW() { return "OCCPBSHOW"_sym; }
@@ -42,7 +50,6 @@ struct UPDUPCWIN {
         static const ::rt::Symbol& OCCPBEXIT() { return "OCCPBEXIT"_sym; }
     };
 
-    struct Fld;
     struct Ids;
     struct Var;
     struct Tag;
