@@ -327,10 +327,11 @@ rt::Value ChallanList::build(rt::Args a, bool purchase) {
     const rt::Symbol& total2 = purchase ? names::C_PKDTL::Fld::TOTQTY2() : names::C_SPKDTL::Fld::TOTQTY2();
     const rt::Symbol& due1 = purchase ? names::C_PKDTL::Fld::PENDQTY1() : names::C_SPKDTL::Fld::PENDQTY1();
     const rt::Symbol& due2 = purchase ? names::C_PKDTL::Fld::PENDQTY2() : names::C_SPKDTL::Fld::PENDQTY2();
+    const rt::Symbol& batch = purchase ? names::C_PKDTL::Fld::BHNO() : names::C_SPKDTL::Fld::BHNO();
     ABROWSERCOL = rt::Value(rt::Array{pcol("Chln No.", challan, 10), pcol("Date", date, 11),
                                       pcol("Product Name", names::ui::CFILTERCHLNDTLSERVER::Msg::PDNAME(), 25),
                                       pcol("Packing", names::ui::CFILTERCHLNDTLSERVER::Msg::PACKING(), 8),
-                                      pcol(batch_caption(), names::ui_lookups::field::BHNO(), tables::bhno_width()),
+                                      pcol(batch_caption(), batch, tables::bhno_width()),
                                       pcol("Tot.Qty1", total1, 10), pcol("Tot.Qty2", total2, 10),
                                       pcol("Due Qty1", due1, 10), pcol("Due Qty2", due2, 10), pcol("Sr.", sr, 5),
                                       pcol("Entry No.", no, 8), pcol("S.No.", line, 6)});

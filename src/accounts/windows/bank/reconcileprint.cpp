@@ -21,7 +21,6 @@
 #include "tables/accounts/chart.names.h"
 #include "ui/lookups/names.cls.h"
 #include "util/context.h"
-#include "util/names.field.h"
 #include "util/ui.h"
 
 using rt::Value;
@@ -127,7 +126,7 @@ Value BANKRECONCILEPRINT::TBSLEVALID_MACISNO(rt::Args) {
                   : Value();
     Value name = GETCONTROL({Value(names::ACJBOOKREPORT::Msg::MACNAME())});
     if (s.is_object() && name.is_object())
-        rt::assign(name, gui::msg::VALUE(), rt::send(s, dbf::msg::FIELDGET(), {Value(names::util::field::ACNAME())}));
+        rt::assign(name, gui::msg::VALUE(), rt::send(s, dbf::msg::FIELDGET(), {Value(names::ACCOUNT::Fld::ACNAME())}));
     return Value(true);
 }
 

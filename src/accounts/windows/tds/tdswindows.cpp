@@ -39,7 +39,6 @@
 #include "ui/windecl.h"
 #include "util/context.h"
 #include "util/helpers.h"
-#include "util/names.field.h"
 #include "util/seqno.h"
 #include "util/ui.h"
 
@@ -841,7 +840,7 @@ Value TDSHDRWINDOW::GLOBALUNIQUECHECK_(rt::Args a) {
 Value TDSHDRWINDOW::TBSLEVALID_MPARTYAC(rt::Args) {
     if (Value s = lookup_row(*this, names::TDSHDRWINDOW::Ctl::ODCMPARTYAC()); s.is_object())
         put(*this, names::TDSHDRWINDOW::Ctl::ODCMPARTYACNAME(),
-            rt::send(s, dbf::msg::FIELDGET(), {Value(::names::util::field::ACNAME())}));
+            rt::send(s, dbf::msg::FIELDGET(), {Value(::names::ACCOUNT::Fld::ACNAME())}));
     show_pan();
     return Value(true);
 }
