@@ -22,10 +22,6 @@ namespace ui {
 
 namespace designerlookups {
 
-rt::Value field_row(const char* name, const char* type, int length, int decimals) {
-    return rt::Value(rt::Array{rt::Value(name), rt::Value(type), rt::Value(length), rt::Value(decimals)});
-}
-
 // Indexes a value by one more position (NIL for anything that is no array).
 rt::Value element(const rt::Value& v, const rt::Value& i) {
     if (!v.is_array() || !i.is_number()) return rt::Value();
@@ -90,8 +86,15 @@ void ARRAYSLE::class_rows(const char* base, int width) {
             ADATA.add(rt::Value(rt::Array{rt::Value(rt::padr(c->name().name(), static_cast<size_t>(width)))}));
 }
 
-// The file list's rows and the field list's: {name, type, length, decimals,
-// name as stored}.
+// The rows of a list of classes (class_rows), the lookups of field specs,
+// table lookups and report columns: {name, type, length, decimals, name as
+// stored}, as below.
+namespace ARRAYSLE_decl {
+constexpr core::ArrayFieldDecl kFields[] = {{"CLASSNAME", "C", 40, 0, "ClassName"}};
+static_assert(core::spelt_as_named(kFields));
+}  // namespace ARRAYSLE_decl
+
+// The file list's rows and the field list's.
 namespace FILESLE_decl {
 constexpr core::ArrayFieldDecl kFields[] = {{"FILENAME", "C", 8, 0, "FileName"}, {"REMARK", "C", 80, 0, "Remark"}};
 static_assert(core::spelt_as_named(kFields));
@@ -130,8 +133,8 @@ namespace designerlookups {
 void class_list_edit(ARRAYSLE& e, rt::Array& stru, rt::Array& cols, std::string& key) {
     rt::assign(e, dbf::msg::FIELDSPEC(), rt::Value(rt::create(names::core::cls::CHARACTER40())));
     key = "ClassName";
-    stru = rt::Array{field_row("ClassName", "C", 40, 0)};
-    cols = rt::Array{browse_column("Class Name", names::ui_picklists::field::CLASSNAME(), 40)};
+    stru = core::array_structure(ARRAYSLE_decl::kFields);
+    cols = rt::Array{browse_column("Class Name", names::ui::ARRAYSLE::Fld::CLASSNAME(), 40)};
 }
 
 }  // namespace designerlookups

@@ -21,7 +21,7 @@ class ARRAYSLEBROWSER;
 
 namespace names::ui {
 
-// ARRAYSLE: its members.
+// ARRAYSLE: its members, its fields.
 struct ARRAYSLE {
     struct Msg {
         static const ::rt::Symbol& CORDFIELD() { return "CORDFIELD"_sym; }
@@ -34,7 +34,10 @@ struct ARRAYSLE {
         static const ::rt::Symbol& ORDERKEYVAL() { return "ORDERKEYVAL"_sym; }
     };
 
-    struct Fld;
+    struct Fld {
+        static const ::rt::Symbol& CLASSNAME() { return "CLASSNAME"_sym; }
+    };
+
     struct Ctl;
     struct Ids;
     struct Var;

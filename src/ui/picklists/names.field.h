@@ -8,7 +8,6 @@ namespace names::ui_picklists::field {
 
 inline const rt::Symbol& CDINVNO() { return "CDINVNO"_sym; }
 inline const rt::Symbol& CDINVSSR() { return "CDINVSSR"_sym; }
-inline const rt::Symbol& CLASSNAME() { return "CLASSNAME"_sym; }
 inline const rt::Symbol& SUPPLIERNAME() { return "SUPPLIERNAME"_sym; }
 inline const rt::Symbol& IMPCODE() { return "IMPCODE"_sym; }
 

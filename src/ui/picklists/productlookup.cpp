@@ -25,7 +25,6 @@
 #include "ui/framework/form.names.h"
 #include "ui/framework/formcodes.h"
 #include "ui/lookups/names.control.h"
-#include "ui/lookups/names.field.h"
 #include "ui/picklists/names.cls.h"
 #include "ui/picklists/productlookup.names.h"
 #include "ui/picklists/servers.names.h"
@@ -234,7 +233,7 @@ rt::Value EPRODUCTNAMEBARRAYSLE::SERVERSEEK(rt::Args a) {
                     rows->set_order(1);
                     if (rows->seek(rt::Value(rt::padr(code, 12)), false, false)) {
                         std::string name = rt::upper(
-                            rt::string_or_empty(rows->field(rows->field_index(names::ui_lookups::field::PDNAME()))));
+                            rt::string_or_empty(rows->field(rows->field_index(names::ui::PDSERVER::Fld::PDNAME()))));
                         value = rt::Value(name);
                         assign_value(value);
                     }
