@@ -124,7 +124,9 @@ std::vector<std::string> group_codes(const std::string& list) {
 
 std::string aside_name(const std::string& name) { return "~" + name; }
 
-bool create_files(bool sales, const std::string& suffix, bool aside) {
+namespace {
+
+bool make_files(bool sales, const std::string& suffix, bool aside, std::vector<rt::Ref<DBFSERVER>>* opened) {
     for (const FileKind& f : files_of(sales)) {
         const std::string name = aside ? aside_name(f.letter + suffix) : f.letter + suffix;
         rt::Ref<DBFSERVER> t = core::make_table(f.cls, {.file = name, .open = core::Opening::Closed});
@@ -136,16 +138,38 @@ bool create_files(bool sales, const std::string& suffix, bool aside) {
         // A file that cannot be made takes the files made before it along:
         // no empty month file is left to pass for an extracted one.
         bool made = rt::is_true(t->DBFCREATE({Value(file)})) && rt::is_true(t->CREATEALLINDEX({Value("")}));
-        if (made) t->OPEN({});  // every tag made: the index maker only says of one it could not make
+        // Every tag made: the index maker only says of one it could not make.
+        // A file handed to the run is held by it alone (its claim keeps
+        // other stations from the files).
+        if (made && opened)
+            t->OPEN({Value(), Value(false)});
+        else if (made)
+            t->OPEN({});
         if (!made || !transfer::has_all_orders(*t)) {
             t->CLOSE();
+            if (opened) {
+                for (const rt::Ref<DBFSERVER>& o : *opened) o->CLOSE();
+                opened->clear();
+            }
             remove_files(sales, suffix, aside);
             util::ui().error_box(GOMAINWINDOW, "Can not Create " + os::join_path(folder, f.letter + suffix));
             return false;
         }
-        t->CLOSE();
+        if (opened)
+            opened->push_back(std::move(t));
+        else
+            t->CLOSE();
     }
     return true;
+}
+
+}  // namespace
+
+bool create_files(bool sales, const std::string& suffix, bool aside) { return make_files(sales, suffix, aside, nullptr); }
+
+bool create_open_files(bool sales, const std::string& suffix, std::vector<rt::Ref<DBFSERVER>>& opened) {
+    opened.clear();
+    return make_files(sales, suffix, true, &opened);
 }
 
 void remove_files(bool sales, const std::string& suffix, bool aside) {

@@ -1,6 +1,7 @@
 // The first edition's purchases of a period: the lines of the purchase
 // invoices and of the returns to suppliers, with the products they name.
 #include <unordered_set>
+#include <vector>
 
 #include "core/context.h"
 #include "core/tableof.h"
@@ -152,15 +153,15 @@ bool export_purchase(const PurchaseRequest& r, const Steps& steps) {
     step(1, "Please Wait", "Creating Files...");
     const std::string suffix = transfer::vrq_name(r.stockist, r.upto);
     RunGuard guard(false, suffix);
-    if (!guard.claim() || !create_files(false, suffix, true)) return false;
+    std::vector<rt::Ref<DBFSERVER>> made;
+    if (!guard.claim() || !create_open_files(false, suffix, made)) return false;
     WriteWatch writes;
     long counted = 0;  // the lines of the period, whatever was written of them
     const bool ran = run_watched(writes, [&] {
         using ST = names::STOCK::Fld;
         using CD = names::CR2DTL::Fld;
         step(2, "Please Wait", "Adding Data in Transaction and Master File...");
-        rt::Ref<DBFSERVER> trans = output(::names::transfer::cls::VRQPST(), aside_name("T" + suffix), true);
-        rt::Ref<DBFSERVER> products = output(::names::transfer::cls::VRQPPD(), aside_name("D" + suffix), true);
+        rt::Ref<DBFSERVER> trans = made[0], products = made[1];
         rt::Ref<DBFSERVER> header = source(::names::tables_kn_documents::cls::PIHDR(), names::PIHDR::Tag::PI_DT());
         rt::Ref<DBFSERVER> stock = source(::names::tables_kn_stock::cls::STOCK(), names::STOCK::Tag::St_no());
         rt::Ref<DBFSERVER> purmas = source(::names::tables_kn_documents::cls::PURMAS(), names::PURMAS::Tag::PM_NM());
@@ -292,6 +293,8 @@ bool export_purchase(const PurchaseRequest& r, const Steps& steps) {
         for (auto* t : {lines.get(), notes.get(), product.get(), account.get(), products.get(), trans.get()})
             t->CLOSE();
     });
+    for (const rt::Ref<DBFSERVER>& t : made) t->CLOSE();
+    made.clear();
     if (!ran) return false;
     const std::string nothing = no_purchases_text(r);
     if (!guard.finish(counted, nothing)) return false;

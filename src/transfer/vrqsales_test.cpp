@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <set>
 
 #include "core/tabletools.h"
@@ -720,10 +721,13 @@ TEST_F(VrqSales, DiskTooFullForAnIndexStopsTheRunAndLeavesNoFile) {
 
 namespace {
 
-// A month's file the run cannot write (another handle holds it: the run,
-// which writes its files alone, cannot open it) is a failed write: the run
-// stops with a message and leaves no file, for the sales and the purchase
-// files, instead of completing a month short of a row.
+// A month's file the run cannot write is a failed write: the run stops
+// with a message and leaves no file, for the sales and the purchase files,
+// instead of completing a month short of a row. The sales run opens its
+// files after making them: another handle that holds one meanwhile keeps
+// the run from it. The purchase run holds its files from their making, so
+// no other handle can open one; a disk full past the file's size refuses
+// its first row instead.
 TEST_F(VrqSales, ARowThatCannotBeAddedStopsTheRunAndLeavesNoFile) {
     first_edition_month();
     purchase_period();
@@ -732,6 +736,7 @@ TEST_F(VrqSales, ARowThatCannotBeAddedStopsTheRunAndLeavesNoFile) {
         const char* held;
         std::function<bool(const vrq::Steps&)> run;
         std::vector<const char*> files;
+        bool held_from_making = false;
     };
     const Case cases[] = {
         {"sales transactions", "S0A12034.Dbf",
@@ -750,12 +755,14 @@ TEST_F(VrqSales, ARowThatCannotBeAddedStopsTheRunAndLeavesNoFile) {
          [&](const vrq::Steps& s) {
              return vrq::export_purchase({"A12", rt::ymd_to_day(2024, 2, 1), rt::ymd_to_day(2024, 3, 25)}, s);
          },
-         {"T0A12034.Dbf", "D0A12034.Dbf"}},
+         {"T0A12034.Dbf", "D0A12034.Dbf"},
+         true},
         {"purchase products", "D0A12034.Dbf",
          [&](const vrq::Steps& s) {
              return vrq::export_purchase({"A12", rt::ymd_to_day(2024, 2, 1), rt::ymd_to_day(2024, 3, 25)}, s);
          },
-         {"T0A12034.Dbf", "D0A12034.Dbf"}},
+         {"T0A12034.Dbf", "D0A12034.Dbf"},
+         true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.kind);
@@ -769,14 +776,21 @@ TEST_F(VrqSales, ARowThatCannotBeAddedStopsTheRunAndLeavesNoFile) {
         ui.on_sleep = [&] {
             if (++sleeps == 5 && other) other->CLOSE();
         };
+        std::optional<FileSizeLimit> full;
         const vrq::Steps steps = [&](int step, int, const std::string&, const std::string&) {
             if (step != 2 || other) return;
             // The file the run writes: under its working name until it is done.
             other = rt::ref_cast<DBFSERVER>(rt::create("DBFSERVER"_sym, {Value(dir.win() + "~" + c.held)}));
+            if (c.held_from_making) {
+                EXPECT_FALSE(other->used());
+                full.emplace(std::filesystem::file_size(file(std::string("~") + c.held)));
+                return;
+            }
             ASSERT_TRUE(other->used());
             ASSERT_TRUE(other->flock());
         };
         EXPECT_FALSE(c.run(steps));
+        full.reset();
         ui.on_sleep = nullptr;
         if (other) other->CLOSE();
         EXPECT_EQ(sleeps, 0);

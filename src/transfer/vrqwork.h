@@ -50,6 +50,12 @@ rt::Ref<DBFSERVER> checked_source(rt::Symbol cls, const core::Order& order, cons
 // and committed when it closes.
 rt::Ref<DBFSERVER> output(const rt::Symbol& cls, const std::string& name, bool exclusive = false);
 
+// create_files with `aside` for a run that fills the files at once: each
+// file left open for the run, held by it alone (the run's claim keeps other
+// stations from its files), in the mode's order (purchase: T, D), so that
+// the run opens none of them again. On failure none is left open.
+bool create_open_files(bool sales, const std::string& suffix, std::vector<rt::Ref<DBFSERVER>>& opened);
+
 // A file of a period that a run writes: its name, and the field of its
 // stockist code, "9999" in its closing row (none: a file without a closing
 // row, every row counts); a text file (text) counts its lines.
