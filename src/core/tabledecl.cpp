@@ -214,7 +214,12 @@ rt::Array made_rows_array(const MadeRows& made) {
 
 }  // namespace
 
-rt::Array build_fields(std::span<const FieldDecl> fields) {
+namespace {
+
+// The rows of the fields made as the declaration says, or as the list kept
+// for the same texts when the settings its descriptions read are as they
+// were; the list made is kept for the next build.
+std::shared_ptr<const MadeRows> made_rows(std::span<const FieldDecl> fields, rt::Array& out) {
     const uint64_t hash = declared_text_hash(fields);
     MadeLists& lists = made_lists();
     std::shared_ptr<const MadeRows> found;
@@ -225,11 +230,14 @@ rt::Array build_fields(std::span<const FieldDecl> fields) {
             for (const auto& m : it->second)
                 if (m->made_from(fields)) found = m;
     }
-    if (found && found->settings.unchanged()) return made_rows_array(*found);
+    if (found && found->settings.unchanged()) {
+        out = made_rows_array(*found);
+        return found;
+    }
 
     // Made as the declaration says, noting the settings the descriptions read.
     auto made = std::make_shared<MadeRows>();
-    rt::Array out;
+    out = rt::Array();
     {
         NoteSpecSettings note(made->settings);
         for (const FieldDecl& f : fields) {
@@ -263,9 +271,54 @@ rt::Array build_fields(std::span<const FieldDecl> fields) {
         std::erase(same, found);
     else
         ++lists.count;
-    same.push_back(std::move(made));
+    same.push_back(made);
+    return made;
+}
+
+// The lists of the classes' declarations by the address of their rows: a
+// declaration's rows are constant tables kept for the whole process (a class
+// declared again names other rows), so their texts need not be read again to
+// find the list. A list whose settings have changed since is made again.
+struct DeclaredLists {
+    std::mutex lock;
+    std::unordered_map<const FieldDecl*, std::pair<size_t, std::shared_ptr<const MadeRows>>> by_rows;
+};
+
+DeclaredLists& declared_lists() {
+    static auto* m = new DeclaredLists;
+    return *m;
+}
+
+}  // namespace
+
+rt::Array build_fields(std::span<const FieldDecl> fields) {
+    rt::Array out;
+    made_rows(fields, out);
     return out;
 }
+
+namespace {
+
+// build_fields for the rows of a class's declaration, found again by their
+// address.
+rt::Array build_declared_fields(std::span<const FieldDecl> fields) {
+    DeclaredLists& lists = declared_lists();
+    std::shared_ptr<const MadeRows> found;
+    {
+        std::lock_guard<std::mutex> held(lists.lock);
+        auto it = lists.by_rows.find(fields.data());
+        if (it != lists.by_rows.end() && it->second.first == fields.size()) found = it->second.second;
+    }
+    if (found && found->settings.unchanged()) return made_rows_array(*found);
+    rt::Array out;
+    std::shared_ptr<const MadeRows> made = made_rows(fields, out);
+    std::lock_guard<std::mutex> held(lists.lock);
+    if (lists.by_rows.size() >= kMostLists) lists.by_rows.clear();
+    lists.by_rows[fields.data()] = {fields.size(), std::move(made)};
+    return out;
+}
+
+}  // namespace
 
 rt::Array build_indexes(DBFSERVER& server, std::span<const IndexDecl> indexes) {
     rt::Array out;
@@ -319,7 +372,7 @@ List declared(const rt::Class* c, List core::TableDecl::*list) {
 }  // namespace
 
 Value DBFSERVER::declared_fielddesc() {
-    return Value(core::build_fields(declared(&rt_class(), &core::TableDecl::fields)));
+    return Value(core::build_declared_fields(declared(&rt_class(), &core::TableDecl::fields)));
 }
 
 Value DBFSERVER::declared_indexlist() {
