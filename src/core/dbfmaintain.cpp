@@ -7,6 +7,9 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <memory>
+#include <mutex>
+#include <unordered_map>
 #include <vector>
 
 #include "core/dbfserver.h"
@@ -54,24 +57,122 @@ Value ValueProgress::window() { return win_; }
 
 // ---- Opening: fields and indexes --------------------------------------------------------
 
-bool APPLYFIELDS(DBFSERVER& s) {
+namespace {
+
+// One row of a class's field descriptions as APPLYFIELDS binds it: the
+// field it is read by, the column it is stored in, and what the binding
+// found for it over a file.
+struct BoundRow {
+    rt::Symbol field;
+    std::string stored;
+    int64_t pos = 0;       // the file's column (0: the file lacks it)
+    bool renamed = false;  // read under another name than it is stored by
+};
+
+// What the binding found for the rows of a class over a file of these
+// columns (their names in order), on a file just opened. The columns follow
+// from the rows' names and the file's columns alone, so a later open of the
+// class with the same rows over a file of the same columns binds the same
+// ones; the descriptions themselves are each open's own.
+struct FieldBinding {
+    std::vector<std::string> columns;
+    std::vector<BoundRow> rows;
+
+    bool serves(const std::vector<BoundRow>& asked, const std::vector<dbf::Field>& fields) const {
+        if (asked.size() != rows.size() || fields.size() != columns.size()) return false;
+        for (size_t i = 0; i < fields.size(); ++i)
+            if (fields[i].name != columns[i]) return false;
+        for (size_t i = 0; i < rows.size(); ++i)
+            if (asked[i].field != rows[i].field || asked[i].stored != rows[i].stored) return false;
+        return true;
+    }
+};
+
+// The bindings by class, kept for the process; the lock guards the table
+// only: a binding is not changed once made.
+struct FieldBindings {
+    std::mutex lock;
+    std::unordered_map<const rt::Class*, std::vector<std::shared_ptr<const FieldBinding>>> by_class;
+    size_t count = 0;
+};
+
+FieldBindings& field_bindings() {
+    static auto* b = new FieldBindings;
+    return *b;
+}
+
+// More layouts than a run meets (files of many shapes): the table is emptied
+// and starts again.
+constexpr size_t kMostBindings = 4096;
+
+std::shared_ptr<const FieldBinding> binding_for(const rt::Class& cls, const std::vector<BoundRow>& rows,
+                                                const std::vector<dbf::Field>& fields) {
+    FieldBindings& b = field_bindings();
+    std::lock_guard<std::mutex> held(b.lock);
+    auto it = b.by_class.find(&cls);
+    if (it == b.by_class.end()) return nullptr;
+    for (const auto& known : it->second)
+        if (known->serves(rows, fields)) return known;
+    return nullptr;
+}
+
+void keep_binding(const rt::Class& cls, std::shared_ptr<const FieldBinding> made) {
+    FieldBindings& b = field_bindings();
+    std::lock_guard<std::mutex> held(b.lock);
+    if (b.count >= kMostBindings) {
+        b.by_class.clear();
+        b.count = 0;
+    }
+    b.by_class[&cls].push_back(std::move(made));
+    ++b.count;
+}
+
+// The row's data field as the library's creation by name makes it: a label
+// of the field's name, and the description.
+void bind_row(DBFSERVER& s, const BoundRow& r, const Value& spec) {
+    rt::Ref<DATAFIELD> made(new DATAFIELD());
+    if (!r.field.name().empty()) made->HYPERLABEL_ = Value(HYPERLABEL::make(r.field, r.field.name()));
+    made->FIELDSPEC_ = spec;
+    const Value pos(r.pos);
+    lib(s, names::DBSERVER::Msg::SETDATAFIELD(), {pos, Value(made)});
+    if (r.renamed) lib(s, names::DBFSERVER::Msg::FIELDINFO(), {Value(5), pos, Value(r.field.name())});
+}
+
+}  // namespace
+
+bool APPLYFIELDS(DBFSERVER& s, bool opened) {
     if (!s.status_.is_nil()) return true;
-    for (const Value& r : s.fielddesc()) {
+    const rt::Array desc = s.fielddesc();
+    std::vector<BoundRow> rows;
+    rows.reserve(desc.size());
+    for (const Value& r : desc) {
         rt::Array row = r.as_array("APPLYFIELDS");
-        std::string stored = rt::string_or_name(row.get(2));
-        rt::Symbol field =
-            row.get(1).is_symbol() ? row.get(1).symbol_value() : rt::Symbol(rt::string_or_name(row.get(1)));
-        Value pos = lib(s, dbf::msg::FIELDPOS(), {Value(stored)});
+        BoundRow b;
+        b.stored = rt::string_or_name(row.get(2));
+        b.field = row.get(1).is_symbol() ? row.get(1).symbol_value() : rt::Symbol(rt::string_or_name(row.get(1)));
+        rows.push_back(std::move(b));
+    }
+    const dbf::WorkArea* area = opened ? s.area() : nullptr;
+    if (area) {
+        if (auto known = binding_for(s.rt_class(), rows, area->table().fields())) {
+            for (size_t i = 0; i < rows.size(); ++i)
+                if (known->rows[i].pos > 0) bind_row(s, known->rows[i], desc.at(i + 1).array_value().get(3));
+            return true;
+        }
+    }
+    for (size_t i = 0; i < rows.size(); ++i) {
+        BoundRow& b = rows[i];
+        Value pos = lib(s, dbf::msg::FIELDPOS(), {Value(b.stored)});
         if (!pos.is_number() || pos.number_value() < 1) continue;  // the file lacks the column
-        // The library's data field as its creation by name makes it: a label
-        // of the field's name, and the description.
-        rt::Ref<DATAFIELD> made(new DATAFIELD());
-        if (!field.name().empty()) made->HYPERLABEL_ = Value(HYPERLABEL::make(field, field.name()));
-        made->FIELDSPEC_ = row.get(3);
-        Value df(made);
-        lib(s, names::DBSERVER::Msg::SETDATAFIELD(), {pos, df});
-        if (field != rt::Symbol(stored))
-            lib(s, names::DBFSERVER::Msg::FIELDINFO(), {Value(5), pos, Value(field.name())});
+        b.pos = static_cast<int64_t>(pos.number_value());
+        b.renamed = b.field != rt::Symbol(b.stored);
+        bind_row(s, b, desc.at(i + 1).array_value().get(3));
+    }
+    if (area) {
+        auto made = std::make_shared<FieldBinding>();
+        for (const dbf::Field& f : area->table().fields()) made->columns.push_back(f.name);
+        made->rows = std::move(rows);
+        keep_binding(s.rt_class(), std::move(made));
     }
     return true;
 }

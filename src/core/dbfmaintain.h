@@ -27,7 +27,10 @@ using util::Progress;
 
 // ---- Opening: fields and indexes.
 // Binds the declared field specs and aliases to the open file's columns.
-bool APPLYFIELDS(DBFSERVER& s);
+// `opened` says the file has just been opened and holds no bound field yet:
+// the columns found for the class's rows over a file of the same columns are
+// then taken from the last such open.
+bool APPLYFIELDS(DBFSERVER& s, bool opened = false);
 // Attaches the table's index files (the compound index, or each NTX file)
 // that exist and chooses the first order: TRUE when one was attached.
 bool APPLYINDEXES(DBFSERVER& s);

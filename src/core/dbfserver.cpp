@@ -295,7 +295,8 @@ void DBFSERVER::open_and_apply(const Value& order, bool shared, std::string& ref
         if (!outer) throw e;
         return outer(e);
     });
-    if (!used()) {
+    const bool opening = !used();
+    if (opening) {
         driver_ = state_->driver_value_.is_string() && !rt::trim_view(state_->driver_value_.string_value()).empty()
                       ? rt::upper_ascii(rt::trim_view(state_->driver_value_.string_value()))
                       : rt::settings().driver;
@@ -303,7 +304,7 @@ void DBFSERVER::open_and_apply(const Value& order, bool shared, std::string& ref
         open_file(pcomp_file(state_->folder_ + rt::string_or_name(CNAME)), shared, state_->readonly_);
     }
     if (used()) {
-        core::APPLYFIELDS(*this);
+        core::APPLYFIELDS(*this, opening);
         if (core::APPLYINDEXES(*this) && !order.is_nil()) SETORDER(order, Value());
     }
 }

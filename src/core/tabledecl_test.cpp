@@ -4,6 +4,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
 #include <optional>
 #include <type_traits>
 
@@ -519,6 +520,61 @@ TEST_F(TableDecl, TwoLayoutsOfOneClassOpenSideBySide) {
     EXPECT_FALSE(narrow->ISSTRUCTURECHANGED(Value()));
     wide->CLOSE();
     narrow->CLOSE();
+}
+
+// Opens of one class one after another in one process, each after a change:
+// each binds the descriptions the declaration gives at that moment and the
+// columns of the file it finds, never those of an open before it.
+TEST_F(TableDecl, EachOpenBindsTheDeclarationAndColumnsOfItsMoment) {
+    created("TESTBATCH")->CLOSE();
+    const std::string folder = dir.win();
+    auto remake = [&](const rt::Array& layout) {
+        for (const char* f : {"TESTBATCH.DBF", "TESTBATCH.CDX"}) std::remove(dir.file(f).c_str());
+        ASSERT_TRUE(rt::is_true(closed("TESTBATCH")->DBFCREATE({Value(folder + "TESTBATCH.DBF"), Value(layout)})));
+    };
+    auto column = [](const char* name, const char* type, int len) {
+        return Value(rt::Array{Value(name), Value(type), Value(len), Value(0)});
+    };
+    struct Case {
+        const char* change;
+        std::function<void()> make;
+        int bhno_width, bhno_pos, mfgcode_pos, mrp_pos;
+    };
+    const Case cases[] = {
+        {"as made", [] {}, 10, 1, 10, 5},
+        {"a wider batch number declared", [&] { settings->BHNOWIDTH = Value(12); }, 12, 1, 10, 5},
+        {"the file made again with three columns in another order",
+         [&] { remake({column("BHMFGCD", "C", 7), column("BHPDCODE", "C", 12), column("BHNO", "C", 16)}); }, 12, 3,
+         1, 0},
+        {"the narrow batch number declared again", [&] { settings->BHNOWIDTH = Value(10); }, 10, 3, 1, 0},
+        {"the file made again as declared",
+         [&] {
+             for (const char* f : {"TESTBATCH.DBF", "TESTBATCH.CDX"}) std::remove(dir.file(f).c_str());
+             created("TESTBATCH")->CLOSE();
+         },
+         10, 1, 10, 5},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.change);
+        c.make();
+        auto s = closed("TESTBATCH");
+        rt::send(*s, "OPEN"_sym, {Value(), Value(true), Value(false)});
+        ASSERT_TRUE(s->used());
+        EXPECT_EQ(rt::send(*s, "FIELDPOS"_sym, {Value("BHNO"_sym)}).as_int(), c.bhno_pos);
+        EXPECT_EQ(rt::send(*s, "FIELDPOS"_sym, {Value("MFGCODE"_sym)}).as_int(), c.mfgcode_pos);
+        EXPECT_EQ(rt::send(*s, "FIELDPOS"_sym, {Value("BHMRP"_sym)}).as_int(), c.mrp_pos);
+        const Value spec = rt::send(*s, "FIELDSPEC"_sym, {Value("BHNO"_sym)});
+        ASSERT_TRUE(spec.is_object());
+        EXPECT_EQ(core::spec_shape(spec).length, c.bhno_width);
+        // What is written through the fields lands in the columns that hold them.
+        ASSERT_TRUE(s->APPEND(Value()));
+        s->put("BHNO"_sym, Value("B-1"));
+        s->put("MFGCODE"_sym, Value("M7"));
+        ASSERT_TRUE(s->COMMITANDUNLOCK());
+        EXPECT_EQ(trimmed(rt::send(*s, "FIELDGET"_sym, {Value(c.bhno_pos)})), "B-1");
+        EXPECT_EQ(trimmed(rt::send(*s, "FIELDGET"_sym, {Value(c.mfgcode_pos)})), "M7");
+        s->CLOSE();
+    }
 }
 
 // Another station makes the table again between two opens, with other
