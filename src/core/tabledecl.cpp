@@ -203,13 +203,12 @@ Value made_spec_of(const MadeRow& r) {
 }
 
 rt::Array made_rows_array(const MadeRows& made) {
-    rt::Array out;
-    for (const MadeRow& r : made.rows) {
-        rt::Array row{r.symbol_value, r.stored_value, made_spec_of(r)};
-        if (r.has_caption) row.add(r.caption_value);
-        out.add(Value(std::move(row)));
-    }
-    return out;
+    std::vector<Value> out;
+    out.reserve(made.rows.size());
+    for (const MadeRow& r : made.rows)
+        out.push_back(Value(r.has_caption ? rt::Array{r.symbol_value, r.stored_value, made_spec_of(r), r.caption_value}
+                                          : rt::Array{r.symbol_value, r.stored_value, made_spec_of(r)}));
+    return rt::Array(std::move(out));
 }
 
 }  // namespace
