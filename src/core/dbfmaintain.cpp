@@ -177,7 +177,21 @@ bool APPLYFIELDS(DBFSERVER& s, bool opened) {
     return true;
 }
 
-bool APPLYINDEXES(DBFSERVER& s) {
+namespace {
+
+// Whether the file's opening attached the compound index of that name (in
+// the table's folder: the only one an opening attaches).
+bool opening_attached(DBFSERVER& s, const std::string& index) {
+    const dbf::WorkArea* area = s.area();
+    if (!area || area->order_count() == 0) return false;
+    const size_t slash = index.find_last_of("\\/");
+    const std::string name = slash == std::string::npos ? index : index.substr(slash + 1);
+    return strcasecmp(area->order_bag(1).c_str(), name.c_str()) == 0;
+}
+
+}  // namespace
+
+bool APPLYINDEXES(DBFSERVER& s, bool opened) {
     if (!s.used()) return false;
     bool attached = false;
     const std::string folder = s.DBFPATH();
@@ -188,7 +202,8 @@ bool APPLYINDEXES(DBFSERVER& s) {
             if (core::file_exists(s.pcomp_file(folder + file)))
                 attached = rt::is_true(SETINDEX(s, Value(folder + file)));
         }
-    } else if (core::file_exists(s.pcomp_file(folder + s.INDEXFILENAME()))) {
+    } else if ((opened && opening_attached(s, s.pcomp_file(folder + s.INDEXFILENAME()))) ||
+               core::file_exists(s.pcomp_file(folder + s.INDEXFILENAME()))) {
         attached = rt::is_true(SETINDEX(s, Value(folder + s.INDEXFILENAME())));
     }
     const Value order = DbfServerAccess::order(s);

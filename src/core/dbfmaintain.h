@@ -33,7 +33,9 @@ using util::Progress;
 bool APPLYFIELDS(DBFSERVER& s, bool opened = false);
 // Attaches the table's index files (the compound index, or each NTX file)
 // that exist and chooses the first order: TRUE when one was attached.
-bool APPLYINDEXES(DBFSERVER& s);
+// `opened` as for APPLYFIELDS: a compound index the file's opening attached
+// is known to exist.
+bool APPLYINDEXES(DBFSERVER& s, bool opened = false);
 // The library's SETINDEX of the file with the principal prefix.
 rt::Value SETINDEX(DBFSERVER& s, const rt::Value& file);
 // The table's driver is DBFNTX (one index file per order).
