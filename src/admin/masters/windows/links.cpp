@@ -193,7 +193,7 @@ struct lw_Party {
     // The mapping list is not left while a row lacks its branch code
     // (this text); nullptr: such a row changes nothing.
     const char* unassigned;
-    const ui::WindowDecl& form;
+    const ui::WindowDecl* form;
     std::span<const ui::ColumnDecl> mapping_columns;
     std::span<const ui::ColumnDecl> link_columns;
 };
@@ -219,7 +219,7 @@ const lw_Party kCustomers{
     {&names::CHANGECUCODEWINDOW::Ctl::ODCTXTNEWCUCD, &names::CHANGECUCODEWINDOW::Ctl::ODCTXTNEWCUCD1},
     "Empty Customer Code",
     nullptr,
-    CHANGECUCODEWINDOW_decl::kWindow,
+    &CHANGECUCODEWINDOW_decl::kWindow,
     CHANGECUCODEBROWSER_decl::kColumns,
     CULINKBROWSER_decl::kColumns};
 
@@ -244,35 +244,20 @@ const lw_Party kSuppliers{
     {&names::CHANGESUCODEWINDOW::Ctl::ODCTXTNEWSUCD, &names::CHANGESUCODEWINDOW::Ctl::ODCTXTNEWSUCD1},
     "Empty Supplier Code",
     "Specify Branch Supplier Code for All Suppliers",
-    CHANGESUCODEWINDOW_decl::kWindow,
+    &CHANGESUCODEWINDOW_decl::kWindow,
     CHANGESUCODEBROWSER_decl::kColumns,
     SULINKBROWSER_decl::kColumns};
 
-// The second edition's copy of the suppliers' windows.
-const lw_Party kSuppliersQx{
-    masters::LinkParty::Supplier,
-    &names::tables_common::cls::SUPPLIER,
-    &names::SUPPLIER::Tag::SU_CD,
-    &names::SUPPLIER::Tag::SU_NM,
-    &names::SUPPLIER::Fld::SUCODE,
-    &names::SUPPLIER::Fld::SUNAME,
-    &names::SUPPLIER::Fld::ESUP,
-    &names::admin_masters_windows::var::MSUARRAY,
-    &names::admin_masters_windows::msg::IMPORTSTART,
-    &names::admin_masters_windows::cls::CEXSUPLIST,
-    &names::admin_masters_windows::cls::CCHANGESUCODEWINDOW,
-    &names::admin_masters_windows::cls::CSULINKBROWSER,
-    "Supplier Link List",
-    &names::CHANGESUCODEWINDOW::Ctl::ODCMNEWSUCD,
-    &names::CHANGESUCODEWINDOW::Ctl::ODCMNEWSUNAME,
-    &names::CHANGESUCODEWINDOW::Ctl::ODCMSUCD,
-    &names::CHANGESUCODEWINDOW::Ctl::ODCMSUNAME,
-    {&names::CHANGESUCODEWINDOW::Ctl::ODCTXTNEWSUCD, &names::CHANGESUCODEWINDOW::Ctl::ODCTXTNEWSUCD1},
-    "Empty Supplier Code",
-    "Specify Branch Supplier Code for All Suppliers",
-    CCHANGESUCODEWINDOW_decl::kWindow,
-    CHANGESUCODEBROWSER_decl::kColumns,
-    SULINKBROWSER_decl::kColumns};
+// The second edition's copy of the suppliers' windows: the same rows under
+// the second edition's classes.
+const lw_Party kSuppliersQx = [] {
+    lw_Party p = kSuppliers;
+    p.rows_class = &names::admin_masters_windows::cls::CEXSUPLIST;
+    p.form_class = &names::admin_masters_windows::cls::CCHANGESUCODEWINDOW;
+    p.link_list = &names::admin_masters_windows::cls::CSULINKBROWSER;
+    p.form = &CCHANGESUCODEWINDOW_decl::kWindow;
+    return p;
+}();
 
 // The mapping rows' three columns: the service's code, the branch code and
 // name.
@@ -292,20 +277,16 @@ using namespace links_win;
 Value EXCUSTLIST::INIT(rt::Args) { return lw_rows_init(*this, kCustomers); }
 
 const rt::Class& EXCUSTLIST::static_class() {
-    static const rt::Class& c = rt::ClassDef<EXCUSTLIST>("EXCUSTLIST", gui::BARRAYSERVER::static_class())
-                                    .creatable()
-                                    .declared()
-                                    .build();
+    static const rt::Class& c =
+        rt::ClassDef<EXCUSTLIST>("EXCUSTLIST", gui::BARRAYSERVER::static_class()).creatable().declared().build();
     return c;
 }
 
 Value EXSUPLIST::INIT(rt::Args) { return lw_rows_init(*this, kSuppliers); }
 
 const rt::Class& EXSUPLIST::static_class() {
-    static const rt::Class& c = rt::ClassDef<EXSUPLIST>("EXSUPLIST", gui::BARRAYSERVER::static_class())
-                                    .creatable()
-                                    .declared()
-                                    .build();
+    static const rt::Class& c =
+        rt::ClassDef<EXSUPLIST>("EXSUPLIST", gui::BARRAYSERVER::static_class()).creatable().declared().build();
     return c;
 }
 
@@ -418,10 +399,8 @@ const lw_Party& CULINKBROWSER::party() const { return kCustomers; }
 
 const rt::Class& CULINKBROWSER::static_class() {
     using B = CULINKBROWSER;
-    static const rt::Class& c = rt::ClassDef<B>("CULINKBROWSER", ui::TBTABLE::static_class())
-                                    .creatable()
-                                    .declared()
-                                    .build();
+    static const rt::Class& c =
+        rt::ClassDef<B>("CULINKBROWSER", ui::TBTABLE::static_class()).creatable().declared().build();
     return c;
 }
 
@@ -429,10 +408,8 @@ const lw_Party& SULINKBROWSER::party() const { return kSuppliers; }
 
 const rt::Class& SULINKBROWSER::static_class() {
     using B = SULINKBROWSER;
-    static const rt::Class& c = rt::ClassDef<B>("SULINKBROWSER", ui::TBTABLE::static_class())
-                                    .creatable()
-                                    .declared()
-                                    .build();
+    static const rt::Class& c =
+        rt::ClassDef<B>("SULINKBROWSER", ui::TBTABLE::static_class()).creatable().declared().build();
     return c;
 }
 
@@ -454,10 +431,10 @@ namespace masters_windows {
 
 Value LinkForm::INIT(rt::Args a) {
     const lw_Party& p = party();
-    begin(p.form, a);
+    begin(*p.form, a);
     const Value bold = ui::bold_font(8, "Microsoft Sans Serif");
     for (rt::NameConstant n : p.labels) rt::assign(lw_ctl(*this, n), gui::msg::FONT(), bold);
-    finish(p.form, a);
+    finish(*p.form, a);
     return Value();
 }
 
@@ -505,8 +482,7 @@ Value LinkForm::TBREAD(rt::Args a) {
     lw_put(*this, p.service_name, Value(""));
     const std::string code = field(p.code_field);
     lw_put(*this, p.code_edit, Value(code));
-    lw_put(*this, p.name_edit,
-           Value(tables::held_field(masters_, p.order(), code, p.code_field(), p.name_field())));
+    lw_put(*this, p.name_edit, Value(tables::held_field(masters_, p.order(), code, p.code_field(), p.name_field())));
     for (rt::NameConstant n : {p.code_edit, p.name_edit})
         rt::send(lw_ctl(*this, n), link_mode() ? gui::msg::DISABLE() : gui::msg::ENABLE());
     return ui::TBFORM::TBREAD(a);
@@ -515,8 +491,7 @@ Value LinkForm::TBREAD(rt::Args a) {
 Value LinkForm::code_to_name() {
     const lw_Party& p = party();
     const std::string code = rt::string_or_text(lw_get(*this, p.code_edit));
-    lw_put(*this, p.name_edit,
-           Value(tables::held_field(masters_, p.order(), code, p.code_field(), p.name_field())));
+    lw_put(*this, p.name_edit, Value(tables::held_field(masters_, p.order(), code, p.code_field(), p.name_field())));
     return Value(true);
 }
 
@@ -578,10 +553,8 @@ const rt::Class& CHANGESUCODEWINDOW::static_class() {
 Value CEXSUPLIST::INIT(rt::Args) { return lw_rows_init(*this, kSuppliersQx); }
 
 const rt::Class& CEXSUPLIST::static_class() {
-    static const rt::Class& c = rt::ClassDef<CEXSUPLIST>("CEXSUPLIST", gui::BARRAYSERVER::static_class())
-                                    .creatable()
-                                    .declared()
-                                    .build();
+    static const rt::Class& c =
+        rt::ClassDef<CEXSUPLIST>("CEXSUPLIST", gui::BARRAYSERVER::static_class()).creatable().declared().build();
     return c;
 }
 
@@ -601,10 +574,8 @@ const lw_Party& CSULINKBROWSER::party() const { return kSuppliersQx; }
 
 const rt::Class& CSULINKBROWSER::static_class() {
     using B = CSULINKBROWSER;
-    static const rt::Class& c = rt::ClassDef<B>("CSULINKBROWSER", ui::TBTABLE::static_class())
-                                    .creatable()
-                                    .declared()
-                                    .build();
+    static const rt::Class& c =
+        rt::ClassDef<B>("CSULINKBROWSER", ui::TBTABLE::static_class()).creatable().declared().build();
     return c;
 }
 
