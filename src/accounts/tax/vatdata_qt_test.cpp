@@ -30,10 +30,6 @@ using rt::Value;
 
 const char* const kScreenEnv = "VRQ_VATDATA_SCREEN";
 
-screenkit::ChildRun run_child(int width, int height, const std::string& x_display = {}) {
-    return screenkit::run_at_screen(kScreenEnv, "VatDataOnQt.SalesPickerPickedByClicks", width, height, x_display);
-}
-
 // The picker on the toolkit; the questions and boxes kept.
 class PickerUi : public ui::WindowUi {
 public:
@@ -60,22 +56,7 @@ ui::SELECTIONWINDOW* open_picker() {
 
 using namespace qtcompany;
 
-TEST(VatDataOnQt, AtTwoScreenSizes) {
-    if (std::getenv(kScreenEnv)) GTEST_SKIP() << "the child's own run";
-    for (auto [width, height] : {std::pair{1024, 768}, std::pair{1280, 1024}}) {
-        SCOPED_TRACE(std::to_string(width) + "x" + std::to_string(height));
-        const screenkit::ChildRun r = run_child(width, height);
-        EXPECT_TRUE(r.passed) << r.output;
-    }
-}
-
-TEST(VatDataOnQt, OnAnXServer) {
-    if (std::getenv(kScreenEnv)) GTEST_SKIP() << "the child's own run";
-    x11kit::Xvfb x;
-    ASSERT_TRUE(x.up()) << "Xvfb could not be started (scripts/setup installs it)";
-    const screenkit::ChildRun r = run_child(1024, 768, x.display());
-    EXPECT_TRUE(r.passed) << r.output;
-}
+VRQ_AT_TWO_SCREEN_SIZES_AND_AN_X_SERVER(VatDataOnQt, kScreenEnv, "VatDataOnQt.SalesPickerPickedByClicks")
 
 TEST(VatDataOnQt, SalesPickerPickedByClicks) {
     if (!std::getenv(kScreenEnv)) GTEST_SKIP() << "run by AtTwoScreenSizes on each screen size";

@@ -38,12 +38,7 @@ using rt::Value;
 
 const char* const kScreenEnv = "VRQ_CODECHANGE_SCREEN";
 
-using screenkit::ChildRun;
 using screenkit::expect_drawn_whole;
-
-ChildRun run_child(int width, int height, const std::string& x_display = {}) {
-    return screenkit::run_at_screen(kScreenEnv, "CodeChangeOnQt.DrawnAndUsed", width, height, x_display);
-}
 
 // Records the boxes; Yes to the question of the change.
 class AnsweringUi : public util::Ui {
@@ -83,22 +78,7 @@ void type_text(const std::string& s) {
     for (char c : s) qtgui::key(c >= '0' && c <= '9' ? c : 0, std::string(1, c));
 }
 
-TEST(CodeChangeOnQt, AtTwoScreenSizes) {
-    if (std::getenv(kScreenEnv)) GTEST_SKIP() << "the child's own run";
-    for (auto [width, height] : {std::pair{1024, 768}, std::pair{1280, 1024}}) {
-        SCOPED_TRACE(std::to_string(width) + "x" + std::to_string(height));
-        const ChildRun r = run_child(width, height);
-        EXPECT_TRUE(r.passed) << r.output;
-    }
-}
-
-TEST(CodeChangeOnQt, OnAnXServer) {
-    if (std::getenv(kScreenEnv)) GTEST_SKIP() << "the child's own run";
-    x11kit::Xvfb x;
-    ASSERT_TRUE(x.up()) << "Xvfb could not be started (scripts/setup installs it)";
-    const ChildRun r = run_child(1024, 768, x.display());
-    EXPECT_TRUE(r.passed) << r.output;
-}
+VRQ_AT_TWO_SCREEN_SIZES_AND_AN_X_SERVER(CodeChangeOnQt, kScreenEnv, "CodeChangeOnQt.DrawnAndUsed")
 
 TEST(CodeChangeOnQt, DrawnAndUsed) {
     if (!std::getenv(kScreenEnv)) GTEST_SKIP() << "run by AtTwoScreenSizes on each screen size";

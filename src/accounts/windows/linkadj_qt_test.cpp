@@ -30,10 +30,6 @@ using tablestest::date;
 
 const char* const kScreenEnv = "VRQ_LINKADJ_SCREEN";
 
-screenkit::ChildRun run_child(int width, int height, const std::string& x_display = {}) {
-    return screenkit::run_at_screen(kScreenEnv, "AdjustmentDialogOnQt.DrawnOverAReceipt", width, height, x_display);
-}
-
 void pump() {
     for (int i = 0; i < 5; ++i) gui::model().backend().process_pending_input();
 }
@@ -64,22 +60,7 @@ protected:
     }
 };
 
-TEST(AdjustmentDialogScreens, AtTwoScreenSizes) {
-    if (std::getenv(kScreenEnv)) GTEST_SKIP() << "the child's own run";
-    for (auto [width, height] : {std::pair{1024, 768}, std::pair{1280, 1024}}) {
-        SCOPED_TRACE(std::to_string(width) + "x" + std::to_string(height));
-        const screenkit::ChildRun r = run_child(width, height);
-        EXPECT_TRUE(r.passed) << r.output;
-    }
-}
-
-TEST(AdjustmentDialogScreens, OnAnXServer) {
-    if (std::getenv(kScreenEnv)) GTEST_SKIP() << "the child's own run";
-    x11kit::Xvfb x;
-    ASSERT_TRUE(x.up()) << "Xvfb could not be started (scripts/setup installs it)";
-    const screenkit::ChildRun r = run_child(1024, 768, x.display());
-    EXPECT_TRUE(r.passed) << r.output;
-}
+VRQ_AT_TWO_SCREEN_SIZES_AND_AN_X_SERVER(AdjustmentDialogScreens, kScreenEnv, "AdjustmentDialogOnQt.DrawnOverAReceipt")
 
 TEST_F(AdjustmentDialogOnQt, DrawnOverAReceipt) {
     const gui::Size screen = gui::model().backend().screen_size();

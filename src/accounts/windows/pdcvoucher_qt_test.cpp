@@ -30,12 +30,7 @@ using rt::Value;
 
 const char* const kScreenEnv = "VRQ_PDCVOUCHER_SCREEN";
 
-using screenkit::ChildRun;
 using screenkit::expect_drawn_whole;
-
-ChildRun run_child(int width, int height, const std::string& x_display = {}) {
-    return screenkit::run_at_screen(kScreenEnv, "PdcVoucherOnQt.DrawnAndRun", width, height, x_display);
-}
 
 class QuietUi : public util::Ui {
 public:
@@ -72,22 +67,7 @@ std::map<std::string, qtgui::DrawnControl> controls_of(const qtgui::DrawnWindow&
     return by_key;
 }
 
-TEST(PdcVoucherOnQt, AtTwoScreenSizes) {
-    if (std::getenv(kScreenEnv)) GTEST_SKIP() << "the child's own run";
-    for (auto [width, height] : {std::pair{1024, 768}, std::pair{1280, 1024}}) {
-        SCOPED_TRACE(std::to_string(width) + "x" + std::to_string(height));
-        const ChildRun r = run_child(width, height);
-        EXPECT_TRUE(r.passed) << r.output;
-    }
-}
-
-TEST(PdcVoucherOnQt, OnAnXServer) {
-    if (std::getenv(kScreenEnv)) GTEST_SKIP() << "the child's own run";
-    x11kit::Xvfb x;
-    ASSERT_TRUE(x.up()) << "Xvfb could not be started (scripts/setup installs it)";
-    const ChildRun r = run_child(1024, 768, x.display());
-    EXPECT_TRUE(r.passed) << r.output;
-}
+VRQ_AT_TWO_SCREEN_SIZES_AND_AN_X_SERVER(PdcVoucherOnQt, kScreenEnv, "PdcVoucherOnQt.DrawnAndRun")
 
 TEST(PdcVoucherOnQt, DrawnAndRun) {
     if (!std::getenv(kScreenEnv)) GTEST_SKIP() << "run by AtTwoScreenSizes on each screen size";
@@ -121,7 +101,8 @@ TEST(PdcVoucherOnQt, DrawnAndRun) {
                                   std::pair{"REB", "REBATE ALLOWED"}, std::pair{"INT", "INTEREST RECEIVED"}})
             row(*a, {{"ACISNO", Value(code)}, {"ACNAME", Value(name)}, {"ACSCISNO", Value(1)}});
         a->CLOSE();
-        for (const char* t : {"GRLEDGER", "GLPART", "VHEADER", "LINK", "PDCDTL", "CHQISSUE", "ACADDRES", "STDPART", "SCHEDULE"})
+        for (const char* t :
+             {"GRLEDGER", "GLPART", "VHEADER", "LINK", "PDCDTL", "CHQISSUE", "ACADDRES", "STDPART", "SCHEDULE"})
             table(rt::Symbol(t))->CLOSE();
         auto v = table("VNTYPE"_sym);
         row(*v, {{"VTSERIES", Value("BR ")}, {"VTNAME", Value("BANK RECEIPT")}, {"VTACISNO", Value("HDFC")}});

@@ -47,7 +47,6 @@ using rt::Value;
 
 const char* const kScreenEnv = "VRQ_VOUCHERS_SCREEN";
 
-using screenkit::ChildRun;
 using screenkit::expect_drawn_whole;
 
 using qtcompany::pump;
@@ -174,26 +173,11 @@ void key_line(VOUCHERDETAILWINDOW& d, const std::string& code, const char* debit
     EXPECT_TRUE(answered) << code;
 }
 
-std::string money_text(rt::Object& w, const char* member) { return rt::alltrim(qtgui::widget_text(element(w, member))); }
-
-TEST(VouchersOnQt, AtTwoScreenSizes) {
-    if (std::getenv(kScreenEnv)) GTEST_SKIP() << "the child's own run";
-    for (auto [width, height] : {std::pair{1024, 768}, std::pair{1280, 1024}}) {
-        SCOPED_TRACE(std::to_string(width) + "x" + std::to_string(height));
-        const ChildRun r =
-            screenkit::run_at_screen(kScreenEnv, "VouchersOnQt.EnteredSavedAndOpenedAgain", width, height);
-        EXPECT_TRUE(r.passed) << r.output;
-    }
+std::string money_text(rt::Object& w, const char* member) {
+    return rt::alltrim(qtgui::widget_text(element(w, member)));
 }
 
-TEST(VouchersOnQt, OnAnXServer) {
-    if (std::getenv(kScreenEnv)) GTEST_SKIP() << "the child's own run";
-    x11kit::Xvfb x;
-    ASSERT_TRUE(x.up()) << "Xvfb could not be started (scripts/setup installs it)";
-    const ChildRun r =
-        screenkit::run_at_screen(kScreenEnv, "VouchersOnQt.EnteredSavedAndOpenedAgain", 1024, 768, x.display());
-    EXPECT_TRUE(r.passed) << r.output;
-}
+VRQ_AT_TWO_SCREEN_SIZES_AND_AN_X_SERVER(VouchersOnQt, kScreenEnv, "VouchersOnQt.EnteredSavedAndOpenedAgain")
 
 TEST(VouchersOnQt, EnteredSavedAndOpenedAgain) {
     if (!std::getenv(kScreenEnv)) GTEST_SKIP() << "run by AtTwoScreenSizes on each screen size";
@@ -297,8 +281,10 @@ TEST(VouchersOnQt, SeveralLinesASideTypedByKeys) {
                        {"VTRVTYPE", Value("N")}});
     add_row("VNTYPE", {{"VTSERIES", Value("DN ")}, {"VTNAME", Value("DEBIT NOTE")}, {"VTRVTYPE", Value("C")}});
     rt::assign(GOGLOBALCONST, "CASH"_sym, Value("CASH   "));
-    for (auto [code, name, opening] : {std::tuple{"CASH", "CASH IN HAND", -5000.0}, {"RENT", "SHOP RENT", 0.0},
-                                       {"TEA", "STAFF TEA", 0.0}, {"HDFC 1", "HDFC BANK", 0.0}})
+    for (auto [code, name, opening] : {std::tuple{"CASH", "CASH IN HAND", -5000.0},
+                                       {"RENT", "SHOP RENT", 0.0},
+                                       {"TEA", "STAFF TEA", 0.0},
+                                       {"HDFC 1", "HDFC BANK", 0.0}})
         add_row("ACCOUNT", {{"ACISNO", Value(code)},
                             {"ACNAME", Value(name)},
                             {"ACOPBAL", Value(opening)},
@@ -486,8 +472,10 @@ TEST(VouchersOnQt, DepositsWithdrawalsByChequeAndCreditNotesTypedByKeys) {
                            {"VTRVPROMPT", Value(t.prompt)},
                            {"VTRVTYPE", Value(t.kind)}});
     rt::assign(GOGLOBALCONST, "CASH"_sym, Value("CASH   "));
-    for (auto [code, name, opening] : {std::tuple{"CASH", "CASH IN HAND", -5000.0}, {"RENT", "SHOP RENT", 0.0},
-                                       {"TEA", "STAFF TEA", 0.0}, {"HDFC 1", "HDFC BANK", -20000.0}})
+    for (auto [code, name, opening] : {std::tuple{"CASH", "CASH IN HAND", -5000.0},
+                                       {"RENT", "SHOP RENT", 0.0},
+                                       {"TEA", "STAFF TEA", 0.0},
+                                       {"HDFC 1", "HDFC BANK", -20000.0}})
         add_row("ACCOUNT", {{"ACISNO", Value(code)},
                             {"ACNAME", Value(name)},
                             {"ACOPBAL", Value(opening)},
@@ -593,4 +581,3 @@ TEST(VouchersOnQt, DepositsWithdrawalsByChequeAndCreditNotesTypedByKeys) {
 }
 
 }  // namespace vouchers_qt_test
-

@@ -36,12 +36,7 @@ using rt::Value;
 
 const char* const kScreenEnv = "VRQ_VOUCHERTYPES_SCREEN";
 
-using screenkit::ChildRun;
 using screenkit::expect_drawn_whole;
-
-ChildRun run_child(int width, int height, const std::string& x_display = {}) {
-    return screenkit::run_at_screen(kScreenEnv, "VoucherTypesOnQt.DrawnWithTheirData", width, height, x_display);
-}
 
 class QuietUi : public util::Ui {
 public:
@@ -78,22 +73,7 @@ std::map<std::string, qtgui::DrawnControl> by_key(const qtgui::DrawnWindow& d) {
     return out;
 }
 
-TEST(VoucherTypesOnQt, AtTwoScreenSizes) {
-    if (std::getenv(kScreenEnv)) GTEST_SKIP() << "the child's own run";
-    for (auto [width, height] : {std::pair{1024, 768}, std::pair{1280, 1024}}) {
-        SCOPED_TRACE(std::to_string(width) + "x" + std::to_string(height));
-        const ChildRun r = run_child(width, height);
-        EXPECT_TRUE(r.passed) << r.output;
-    }
-}
-
-TEST(VoucherTypesOnQt, OnAnXServer) {
-    if (std::getenv(kScreenEnv)) GTEST_SKIP() << "the child's own run";
-    x11kit::Xvfb x;
-    ASSERT_TRUE(x.up()) << "Xvfb could not be started (scripts/setup installs it)";
-    const ChildRun r = run_child(1024, 768, x.display());
-    EXPECT_TRUE(r.passed) << r.output;
-}
+VRQ_AT_TWO_SCREEN_SIZES_AND_AN_X_SERVER(VoucherTypesOnQt, kScreenEnv, "VoucherTypesOnQt.DrawnWithTheirData")
 
 TEST(VoucherTypesOnQt, DrawnWithTheirData) {
     if (!std::getenv(kScreenEnv)) GTEST_SKIP() << "run by AtTwoScreenSizes on each screen size";

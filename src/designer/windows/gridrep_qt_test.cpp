@@ -26,7 +26,6 @@ using rt::Value;
 
 const char* const kScreenEnv = "VRQ_GRIDREP_SCREEN";
 
-using screenkit::ChildRun;
 using screenkit::expect_drawn_whole;
 
 // KN / BAL2: parties of a minimum opening balance, their names and balances.
@@ -93,10 +92,6 @@ void definition() {
     n->CLOSE();
 }
 
-ChildRun run_child(int width, int height, const std::string& x_display = {}) {
-    return screenkit::run_at_screen(kScreenEnv, "GridRepOnQt.ShownRunClearedAndRunAgain", width, height, x_display);
-}
-
 std::vector<std::string> rows(const GRIDREP_PRINT& r) {
     std::vector<std::string> out;
     for (const Value& v : r.COLARRAY) {
@@ -108,22 +103,7 @@ std::vector<std::string> rows(const GRIDREP_PRINT& r) {
 
 using qtcompany::pump;
 
-TEST(GridRepOnQt, AtTwoScreenSizes) {
-    if (std::getenv(kScreenEnv)) GTEST_SKIP() << "the child's own run";
-    for (auto [width, height] : {std::pair{1024, 768}, std::pair{1280, 1024}}) {
-        SCOPED_TRACE(std::to_string(width) + "x" + std::to_string(height));
-        const ChildRun r = run_child(width, height);
-        EXPECT_TRUE(r.passed) << r.output;
-    }
-}
-
-TEST(GridRepOnQt, OnAnXServer) {
-    if (std::getenv(kScreenEnv)) GTEST_SKIP() << "the child's own run";
-    x11kit::Xvfb x;
-    ASSERT_TRUE(x.up()) << "Xvfb could not be started (scripts/setup installs it)";
-    const ChildRun r = run_child(1024, 768, x.display());
-    EXPECT_TRUE(r.passed) << r.output;
-}
+VRQ_AT_TWO_SCREEN_SIZES_AND_AN_X_SERVER(GridRepOnQt, kScreenEnv, "GridRepOnQt.ShownRunClearedAndRunAgain")
 
 TEST(GridRepOnQt, ShownRunClearedAndRunAgain) {
     if (!std::getenv(kScreenEnv)) GTEST_SKIP() << "run by AtTwoScreenSizes on each screen size";

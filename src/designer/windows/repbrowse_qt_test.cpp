@@ -25,7 +25,6 @@ using rt::Value;
 
 const char* const kScreenEnv = "VRQ_REPBROWSE_SCREEN";
 
-using screenkit::ChildRun;
 using screenkit::expect_drawn_whole;
 
 // KN / LIST1: the accounts of an opening balance of a minimum amount, the
@@ -34,28 +33,9 @@ void browse_definition() {
     repprinttest::definition({.code = "LIST1", .name = "Balances Listed", .aligned_total = false, .parties = true});
 }
 
-ChildRun run_child(const char* test, int width, int height, const std::string& x_display = {}) {
-    return screenkit::run_at_screen(kScreenEnv, test, width, height, x_display);
-}
-
 using qtcompany::pump;
 
-TEST(RepBrowseOnQt, AtTwoScreenSizes) {
-    if (std::getenv(kScreenEnv)) GTEST_SKIP() << "the child's own run";
-    for (auto [width, height] : {std::pair{1024, 768}, std::pair{1280, 1024}}) {
-        SCOPED_TRACE(std::to_string(width) + "x" + std::to_string(height));
-        const ChildRun r = run_child("RepBrowseOnQt.WindowsDrawn", width, height);
-        EXPECT_TRUE(r.passed) << r.output;
-    }
-}
-
-TEST(RepBrowseOnQt, OnAnXServer) {
-    if (std::getenv(kScreenEnv)) GTEST_SKIP() << "the child's own run";
-    x11kit::Xvfb x;
-    ASSERT_TRUE(x.up()) << "Xvfb could not be started (scripts/setup installs it)";
-    const ChildRun r = run_child("RepBrowseOnQt.WindowsDrawn", 1024, 768, x.display());
-    EXPECT_TRUE(r.passed) << r.output;
-}
+VRQ_AT_TWO_SCREEN_SIZES_AND_AN_X_SERVER(RepBrowseOnQt, kScreenEnv, "RepBrowseOnQt.WindowsDrawn")
 
 TEST(RepBrowseOnQt, WindowsDrawn) {
     if (!std::getenv(kScreenEnv)) GTEST_SKIP() << "run by AtTwoScreenSizes and OnAnXServer";

@@ -10,8 +10,8 @@
 #include <sstream>
 
 #include "core/dbfserver.h"
-#include "designer/windows/designer_qt_testkit.h"
 #include "designer/report/tables.h"
+#include "designer/windows/designer_qt_testkit.h"
 #include "designer/windows/report/fieldsdetail.h"
 #include "designer/windows/report/filesdetail.h"
 #include "designer/windows/report/paramdetail.h"
@@ -37,14 +37,10 @@ using rt::Value;
 
 const char* const kScreenEnv = "VRQ_REPORTDESIGNER_SCREEN";
 
-using screenkit::ChildRun;
 using designerqt::put;
 using designerqt::texts_of;
+using screenkit::ChildRun;
 using screenkit::expect_drawn_whole;
-
-ChildRun run_child(int width, int height, const std::string& x_display = {}) {
-    return screenkit::run_at_screen(kScreenEnv, "ReportDesignerOnQt.ListAndFormDrawnWhole", width, height, x_display);
-}
 
 // The note editor answered on the toolkit's loop: the text written and OK.
 void write_note(rt::Object& opener, const char* command, const std::string& text) {
@@ -64,22 +60,7 @@ void write_note(rt::Object& opener, const char* command, const std::string& text
 
 using namespace qtcompany;
 
-TEST(ReportDesignerOnQt, AtTwoScreenSizes) {
-    if (std::getenv(kScreenEnv)) GTEST_SKIP() << "the child's own run";
-    for (auto [width, height] : {std::pair{1024, 768}, std::pair{1280, 1024}}) {
-        SCOPED_TRACE(std::to_string(width) + "x" + std::to_string(height));
-        const ChildRun r = run_child(width, height);
-        EXPECT_TRUE(r.passed) << r.output;
-    }
-}
-
-TEST(ReportDesignerOnQt, OnAnXServer) {
-    if (std::getenv(kScreenEnv)) GTEST_SKIP() << "the child's own run";
-    x11kit::Xvfb x;
-    ASSERT_TRUE(x.up()) << "Xvfb could not be started (scripts/setup installs it)";
-    const ChildRun r = run_child(1024, 768, x.display());
-    EXPECT_TRUE(r.passed) << r.output;
-}
+VRQ_AT_TWO_SCREEN_SIZES_AND_AN_X_SERVER(ReportDesignerOnQt, kScreenEnv, "ReportDesignerOnQt.ListAndFormDrawnWhole")
 
 TEST(ReportDesignerOnQt, ListAndFormDrawnWhole) {
     if (!std::getenv(kScreenEnv)) GTEST_SKIP() << "run by AtTwoScreenSizes on each screen size";

@@ -37,22 +37,7 @@ ChildRun run_child(const char* test, int width, int height, const std::string& x
 
 using qtcompany::pump;
 
-TEST(RepPrintOnQt, AtTwoScreenSizes) {
-    if (std::getenv(kScreenEnv)) GTEST_SKIP() << "the child's own run";
-    for (auto [width, height] : {std::pair{1024, 768}, std::pair{1280, 1024}}) {
-        SCOPED_TRACE(std::to_string(width) + "x" + std::to_string(height));
-        const ChildRun r = run_child("RepPrintOnQt.ParameterWindowDrawn", width, height);
-        EXPECT_TRUE(r.passed) << r.output;
-    }
-}
-
-TEST(RepPrintOnQt, OnAnXServer) {
-    if (std::getenv(kScreenEnv)) GTEST_SKIP() << "the child's own run";
-    x11kit::Xvfb x;
-    ASSERT_TRUE(x.up()) << "Xvfb could not be started (scripts/setup installs it)";
-    const ChildRun r = run_child("RepPrintOnQt.ParameterWindowDrawn", 1024, 768, x.display());
-    EXPECT_TRUE(r.passed) << r.output;
-}
+VRQ_AT_TWO_SCREEN_SIZES_AND_AN_X_SERVER(RepPrintOnQt, kScreenEnv, "RepPrintOnQt.ParameterWindowDrawn")
 
 TEST(RepPrintOnQt, ToPdf) {
     if (std::getenv(kScreenEnv)) GTEST_SKIP() << "the child's own run";

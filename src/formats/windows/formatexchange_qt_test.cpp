@@ -37,12 +37,7 @@ using rt::Value;
 
 const char* const kScreenEnv = "VRQ_FORMATEXCHANGE_SCREEN";
 
-using screenkit::ChildRun;
 using screenkit::expect_drawn_whole;
-
-ChildRun run_child(int width, int height, const std::string& x_display = {}) {
-    return screenkit::run_at_screen(kScreenEnv, "FormatExchangeOnQt.DrawnInTheMainWindow", width, height, x_display);
-}
 
 // The format list as its export command needs it.
 class QTEXCHANGELIST : public rt::Object {
@@ -88,22 +83,7 @@ void expect_window_whole(gui::WINDOW& w, const std::string& title, const std::ve
     for (const std::string& n : names) EXPECT_NE(w.control(rt::Symbol(n)), nullptr) << n;
 }
 
-TEST(FormatExchangeOnQt, AtTwoScreenSizes) {
-    if (std::getenv(kScreenEnv)) GTEST_SKIP() << "the child's own run";
-    for (auto [width, height] : {std::pair{1024, 768}, std::pair{1280, 1024}}) {
-        SCOPED_TRACE(std::to_string(width) + "x" + std::to_string(height));
-        const ChildRun r = run_child(width, height);
-        EXPECT_TRUE(r.passed) << r.output;
-    }
-}
-
-TEST(FormatExchangeOnQt, OnAnXServer) {
-    if (std::getenv(kScreenEnv)) GTEST_SKIP() << "the child's own run";
-    x11kit::Xvfb x;
-    ASSERT_TRUE(x.up()) << "Xvfb could not be started (scripts/setup installs it)";
-    const ChildRun r = run_child(1024, 768, x.display());
-    EXPECT_TRUE(r.passed) << r.output;
-}
+VRQ_AT_TWO_SCREEN_SIZES_AND_AN_X_SERVER(FormatExchangeOnQt, kScreenEnv, "FormatExchangeOnQt.DrawnInTheMainWindow")
 
 TEST(FormatExchangeOnQt, DrawnInTheMainWindow) {
     if (!std::getenv(kScreenEnv)) GTEST_SKIP() << "run by AtTwoScreenSizes on each screen size";

@@ -104,12 +104,7 @@ namespace {
 
 const char* const kScreenEnv = "VRQ_FORMATWINDOWS_SCREEN";
 
-using screenkit::ChildRun;
 using screenkit::expect_drawn_whole;
-
-ChildRun run_child(int width, int height, const std::string& x_display = {}) {
-    return screenkit::run_at_screen(kScreenEnv, "FormatWindowsOnQt.DrawnWithTheirData", width, height, x_display);
-}
 
 class QuietUi : public util::Ui {
 public:
@@ -126,23 +121,7 @@ std::string shown_text(gui::WINDOW& w, const char* name) {
 
 }  // namespace
 
-TEST(FormatWindowsOnQt, AtTwoScreenSizes) {
-    if (std::getenv(kScreenEnv)) GTEST_SKIP() << "the child's own run";
-    for (auto [width, height] : {std::pair{1024, 768}, std::pair{1280, 1024}}) {
-        SCOPED_TRACE(std::to_string(width) + "x" + std::to_string(height));
-        const ChildRun r = run_child(width, height);
-        EXPECT_TRUE(r.passed) << r.output;
-    }
-}
-
-// The same on a real X server of the test's own (Xvfb, 1024 x 768).
-TEST(FormatWindowsOnQt, OnAnXServer) {
-    if (std::getenv(kScreenEnv)) GTEST_SKIP() << "the child's own run";
-    x11kit::Xvfb x;
-    ASSERT_TRUE(x.up()) << "Xvfb could not be started (scripts/setup installs it)";
-    const ChildRun r = run_child(1024, 768, x.display());
-    EXPECT_TRUE(r.passed) << r.output;
-}
+VRQ_AT_TWO_SCREEN_SIZES_AND_AN_X_SERVER(FormatWindowsOnQt, kScreenEnv, "FormatWindowsOnQt.DrawnWithTheirData")
 
 TEST(FormatWindowsOnQt, DrawnWithTheirData) {
     if (!std::getenv(kScreenEnv)) GTEST_SKIP() << "run by AtTwoScreenSizes on each screen size";
@@ -205,22 +184,24 @@ TEST(FormatWindowsOnQt, DrawnWithTheirData) {
         report->MSERIES = "A";
         auto* window = dynamic_cast<gui::WINDOW*>(report->PARAMWINDOW().object_value());
         ASSERT_NE(window, nullptr);
-        modal(*window, [&] { return report->READPARAM({Value("Sale Invoice")}); }, [](gui::WINDOW& w) {
-            expect_drawn_whole(qtgui::drawn_window(w));
-            EXPECT_EQ(shown_text(w, "TSTATIONARY"), "Plain");
-            EXPECT_EQ(shown_text(w, "MSERIES"), "A");
-            const qtgui::DrawnWindow d = qtgui::drawn_window(w);
-            bool caption = false;
-            for (const qtgui::DrawnControl& c : d.controls) caption = caption || c.text == "Invoice No. From:";
-            EXPECT_TRUE(caption) << "the range caption";
-            const gui::Rect series = qtgui::widget_rect(*w.control("MSERIES"_sym));
-            const gui::Rect first = qtgui::widget_rect(*w.control("FIRSTNO"_sym));
-            const gui::Rect last = qtgui::widget_rect(*w.control("LASTNO"_sym));
-            EXPECT_LT(series.x + series.width, first.x);
-            EXPECT_LT(first.x + first.width, last.x);
-            EXPECT_LT(qtgui::widget_rect(*w.control("PAGEWIDTH"_sym)).y,
-                      qtgui::widget_rect(*w.control("ZZONSCREEN"_sym)).y);
-        });
+        modal(
+            *window, [&] { return report->READPARAM({Value("Sale Invoice")}); },
+            [](gui::WINDOW& w) {
+                expect_drawn_whole(qtgui::drawn_window(w));
+                EXPECT_EQ(shown_text(w, "TSTATIONARY"), "Plain");
+                EXPECT_EQ(shown_text(w, "MSERIES"), "A");
+                const qtgui::DrawnWindow d = qtgui::drawn_window(w);
+                bool caption = false;
+                for (const qtgui::DrawnControl& c : d.controls) caption = caption || c.text == "Invoice No. From:";
+                EXPECT_TRUE(caption) << "the range caption";
+                const gui::Rect series = qtgui::widget_rect(*w.control("MSERIES"_sym));
+                const gui::Rect first = qtgui::widget_rect(*w.control("FIRSTNO"_sym));
+                const gui::Rect last = qtgui::widget_rect(*w.control("LASTNO"_sym));
+                EXPECT_LT(series.x + series.width, first.x);
+                EXPECT_LT(first.x + first.width, last.x);
+                EXPECT_LT(qtgui::widget_rect(*w.control("PAGEWIDTH"_sym)).y,
+                          qtgui::widget_rect(*w.control("ZZONSCREEN"_sym)).y);
+            });
     }
 
     // The accounts print's rows (no series letter) and the second edition's
@@ -261,26 +242,27 @@ TEST(FormatWindowsOnQt, DrawnWithTheirData) {
 
     // The stationery choice with its stationery and file row.
     {
-        auto choice = rt::ref_cast<STATIONARYCLASS>(rt::create(
-            "STATIONARYCLASS"_sym, {Value(), Value("Challan"), Value(true), Value("CHPLN.PRN"), Value("CHPPR.PRN"),
-                                    Value("R"), Value("R"), Value("CHPPR.PRN"), Value(""), Value(101), Value(110),
-                                    Value(2)}));
+        auto choice = rt::ref_cast<STATIONARYCLASS>(
+            rt::create("STATIONARYCLASS"_sym,
+                       {Value(), Value("Challan"), Value(true), Value("CHPLN.PRN"), Value("CHPPR.PRN"), Value("R"),
+                        Value("R"), Value("CHPPR.PRN"), Value(""), Value(101), Value(110), Value(2)}));
         auto* window = dynamic_cast<gui::WINDOW*>(choice->OPARAMWINDOW.object_value());
         ASSERT_NE(window, nullptr);
-        modal(*window, [&] { return Value(choice->SHOW()); }, [](gui::WINDOW& w) {
-            expect_drawn_whole(qtgui::drawn_window(w));
-            EXPECT_EQ(shown_text(w, "MSTATIONARY"), "Pre-Printed");
-            EXPECT_EQ(shown_text(w, "MFMTFILE"), "CHPPR.PRN");
-            EXPECT_EQ(shown_text(w, "COPIES"), "2");
-            EXPECT_EQ(qtgui::widget_text(w), "Select Challan Range");
-        });
+        modal(
+            *window, [&] { return Value(choice->SHOW()); },
+            [](gui::WINDOW& w) {
+                expect_drawn_whole(qtgui::drawn_window(w));
+                EXPECT_EQ(shown_text(w, "MSTATIONARY"), "Pre-Printed");
+                EXPECT_EQ(shown_text(w, "MFMTFILE"), "CHPPR.PRN");
+                EXPECT_EQ(shown_text(w, "COPIES"), "2");
+                EXPECT_EQ(qtgui::widget_text(w), "Select Challan Range");
+            });
     }
 
     // The variables window with the sales invoice's list, in the main
     // window's client area.
     {
-        auto w = rt::ref_cast<VARWINDOW>(
-            rt::create("VARWINDOW"_sym, {Value(shell), Value(), Value(), Value("SI")}));
+        auto w = rt::ref_cast<VARWINDOW>(rt::create("VARWINDOW"_sym, {Value(shell), Value(), Value(), Value("SI")}));
         rt::send(*w, "SHOW"_sym);
         for (int i = 0; i < 5; ++i) gui::model().backend().process_pending_input();
         // A data window's controls lie on its surface, measured with the
@@ -322,8 +304,8 @@ TEST(FormatWindowsOnQt, DrawnWithTheirData) {
         EXPECT_EQ(by_key["SC_SERIES"].text, "Series");
         EXPECT_EQ(by_key["SC_DESC"].text, "Description");
         // Each label over its control.
-        for (auto [label, control] : {std::pair{"SC_SERIES", "MFMTSR"}, std::pair{"SC_TYPE", "MFMTTYPE"},
-                                      std::pair{"SC_DESC", "MFMTDESC"}}) {
+        for (auto [label, control] :
+             {std::pair{"SC_SERIES", "MFMTSR"}, std::pair{"SC_TYPE", "MFMTTYPE"}, std::pair{"SC_DESC", "MFMTDESC"}}) {
             EXPECT_LE(by_key[label].rect.y + by_key[label].rect.height, by_key[control].rect.y + 1) << label;
             EXPECT_EQ(by_key[label].rect.x, by_key[control].rect.x) << label;
         }

@@ -53,8 +53,8 @@ public:
                                   .kind = core::ParamKind::PushButton};
         };
         return {button(3, 2, "&Customer List...", "PBCUSTLIST"_sym),
-                button(3, 22, "&Product List...", "PBPRODUCTLIST"_sym), button(4, 2, "&Group List...", "PBGROUPLIST"_sym),
-                button(4, 22, "&Month List...", "PBMONTHLIST"_sym)};
+                button(3, 22, "&Product List...", "PBPRODUCTLIST"_sym),
+                button(4, 2, "&Group List...", "PBGROUPLIST"_sym), button(4, 22, "&Month List...", "PBMONTHLIST"_sym)};
     }
     void produce(reports::Rows&) override {}
 };
@@ -67,12 +67,7 @@ const rt::Class& KNQTPICKREP::static_class() {
 
 const char* const kScreenEnv = "VRQ_KNPICKERS_SCREEN";
 
-using screenkit::ChildRun;
 using screenkit::expect_drawn_whole;
-
-ChildRun run_child(int width, int height, const std::string& x_display = {}) {
-    return screenkit::run_at_screen(kScreenEnv, "KnReportPickersOnQt.DrawnWhole", width, height, x_display);
-}
 
 class QuietUi : public util::Ui {
 public:
@@ -92,22 +87,7 @@ void pump() {
 
 Value day(int y, int m, int d) { return Value::date(rt::ymd_to_day(y, m, d)); }
 
-TEST(KnReportPickersOnQt, AtTwoScreenSizes) {
-    if (std::getenv(kScreenEnv)) GTEST_SKIP() << "the child's own run";
-    for (auto [width, height] : {std::pair{1024, 768}, std::pair{1280, 1024}}) {
-        SCOPED_TRACE(std::to_string(width) + "x" + std::to_string(height));
-        const ChildRun r = run_child(width, height);
-        EXPECT_TRUE(r.passed) << r.output;
-    }
-}
-
-TEST(KnReportPickersOnQt, OnAnXServer) {
-    if (std::getenv(kScreenEnv)) GTEST_SKIP() << "the child's own run";
-    x11kit::Xvfb x;
-    ASSERT_TRUE(x.up()) << "Xvfb could not be started (scripts/setup installs it)";
-    const ChildRun r = run_child(1024, 768, x.display());
-    EXPECT_TRUE(r.passed) << r.output;
-}
+VRQ_AT_TWO_SCREEN_SIZES_AND_AN_X_SERVER(KnReportPickersOnQt, kScreenEnv, "KnReportPickersOnQt.DrawnWhole")
 
 TEST(KnReportPickersOnQt, DrawnWhole) {
     if (!std::getenv(kScreenEnv)) GTEST_SKIP() << "run by AtTwoScreenSizes on each screen size";

@@ -28,12 +28,7 @@ using rt::Value;
 
 const char* const kScreenEnv = "VRQ_LASTRCPT_SCREEN";
 
-using screenkit::ChildRun;
 using screenkit::expect_drawn_whole;
-
-ChildRun run_child(int width, int height, const std::string& x_display = {}) {
-    return screenkit::run_at_screen(kScreenEnv, "LastReceiptsOnQt.DrawnWithTheReceipts", width, height, x_display);
-}
 
 // A purchase entry window as the grid needs it: the group box it covers,
 // the product being entered above it.
@@ -63,22 +58,7 @@ const rt::Class& lastpurchase_qt_test::QTRECEIPTHOST::static_class() {
 
 using namespace qtcompany;
 
-TEST(LastReceiptsOnQt, AtTwoScreenSizes) {
-    if (std::getenv(kScreenEnv)) GTEST_SKIP() << "the child's own run";
-    for (auto [width, height] : {std::pair{1024, 768}, std::pair{1280, 1024}}) {
-        SCOPED_TRACE(std::to_string(width) + "x" + std::to_string(height));
-        const ChildRun r = run_child(width, height);
-        EXPECT_TRUE(r.passed) << r.output;
-    }
-}
-
-TEST(LastReceiptsOnQt, OnAnXServer) {
-    if (std::getenv(kScreenEnv)) GTEST_SKIP() << "the child's own run";
-    x11kit::Xvfb x;
-    ASSERT_TRUE(x.up()) << "Xvfb could not be started (scripts/setup installs it)";
-    const ChildRun r = run_child(1024, 768, x.display());
-    EXPECT_TRUE(r.passed) << r.output;
-}
+VRQ_AT_TWO_SCREEN_SIZES_AND_AN_X_SERVER(LastReceiptsOnQt, kScreenEnv, "LastReceiptsOnQt.DrawnWithTheReceipts")
 
 TEST(LastReceiptsOnQt, DrawnWithTheReceipts) {
     if (!std::getenv(kScreenEnv)) GTEST_SKIP() << "run by AtTwoScreenSizes on each screen size";

@@ -168,9 +168,9 @@ void tvs_setup() {
 // line, each row on a new line (CR LF before it).
 std::string tvs_job(const std::string& name, const std::string& mrp, const std::string& lot) {
     std::string s;
-    for (const char* r : {"SIZE 90.2 mm, 19.1 mm", "GAP 3 mm, 0 mm", "SPEED 4", "DENSITY 7", "DIRECTION 0,0",
-                          "REFERENCE 0,0", "OFFSET 0 mm", "SHIFT 0", "SET PEEL OFF", "SET CUTTER OFF", "SET TEAR ON",
-                          "CLS", "CODEPAGE 850"})
+    for (const char* r :
+         {"SIZE 90.2 mm, 19.1 mm", "GAP 3 mm, 0 mm", "SPEED 4", "DENSITY 7", "DIRECTION 0,0", "REFERENCE 0,0",
+          "OFFSET 0 mm", "SHIFT 0", "SET PEEL OFF", "SET CUTTER OFF", "SET TEAR ON", "CLS", "CODEPAGE 850"})
         s += "\r\n" + std::string(r);
     s += "\r\nTEXT  707, 138,\"0\",180,7,5,\"SHREE GANESH MEDICALS\"";
     s += "\r\nTEXT  707, 125,\"0\",180,8,4,\"" + name + "\"";
@@ -221,26 +221,7 @@ const rt::Class& QTLOTMAIN::static_class() {
     return c;
 }
 
-TEST(LotNumbersOnQt, AtTwoScreenSizes) {
-    if (std::getenv(kScreenEnv)) GTEST_SKIP() << "the child's own run";
-    for (const char* test : kChildren)
-        for (auto [width, height] : {std::pair{1024, 768}, std::pair{1280, 1024}}) {
-            SCOPED_TRACE(std::string(test) + " " + std::to_string(width) + "x" + std::to_string(height));
-            const screenkit::ChildRun r = run_child(test, width, height);
-            EXPECT_TRUE(r.passed) << r.output;
-        }
-}
-
-TEST(LotNumbersOnQt, OnAnXServer) {
-    if (std::getenv(kScreenEnv)) GTEST_SKIP() << "the child's own run";
-    x11kit::Xvfb x;
-    ASSERT_TRUE(x.up()) << "Xvfb could not be started (scripts/setup installs it)";
-    for (const char* test : kChildren) {
-        SCOPED_TRACE(test);
-        const screenkit::ChildRun r = run_child(test, 1024, 768, x.display());
-        EXPECT_TRUE(r.passed) << r.output;
-    }
-}
+VRQ_AT_TWO_SCREEN_SIZES_AND_AN_X_SERVER(LotNumbersOnQt, kScreenEnv, kChildren)
 
 TEST(LotNumbersOnQt, ChangeWindowDrawnAndUsed) {
     if (!std::getenv(kScreenEnv)) GTEST_SKIP() << "run by AtTwoScreenSizes on each screen size";

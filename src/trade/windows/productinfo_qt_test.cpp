@@ -29,12 +29,7 @@ using rt::Value;
 
 const char* const kScreenEnv = "VRQ_PRODUCTINFO_SCREEN";
 
-using screenkit::ChildRun;
 using screenkit::expect_drawn_whole;
-
-ChildRun run_child(int width, int height, const std::string& x_display = {}) {
-    return screenkit::run_at_screen(kScreenEnv, "ProductInfoOnQt.DrawnWithItsGrids", width, height, x_display);
-}
 
 std::map<std::string, qtgui::DrawnControl> by_key(const qtgui::DrawnWindow& d) {
     std::map<std::string, qtgui::DrawnControl> out;
@@ -66,22 +61,7 @@ void run_dialog(gui::WINDOW& w, std::vector<Value> args, const std::function<voi
 
 using namespace qtcompany;
 
-TEST(ProductInfoOnQt, AtTwoScreenSizes) {
-    if (std::getenv(kScreenEnv)) GTEST_SKIP() << "the child's own run";
-    for (auto [width, height] : {std::pair{1024, 768}, std::pair{1280, 1024}}) {
-        SCOPED_TRACE(std::to_string(width) + "x" + std::to_string(height));
-        const ChildRun r = run_child(width, height);
-        EXPECT_TRUE(r.passed) << r.output;
-    }
-}
-
-TEST(ProductInfoOnQt, OnAnXServer) {
-    if (std::getenv(kScreenEnv)) GTEST_SKIP() << "the child's own run";
-    x11kit::Xvfb x;
-    ASSERT_TRUE(x.up()) << "Xvfb could not be started (scripts/setup installs it)";
-    const ChildRun r = run_child(1024, 768, x.display());
-    EXPECT_TRUE(r.passed) << r.output;
-}
+VRQ_AT_TWO_SCREEN_SIZES_AND_AN_X_SERVER(ProductInfoOnQt, kScreenEnv, "ProductInfoOnQt.DrawnWithItsGrids")
 
 TEST(ProductInfoOnQt, DrawnWithItsGrids) {
     if (!std::getenv(kScreenEnv)) GTEST_SKIP() << "run by AtTwoScreenSizes on each screen size";
@@ -191,11 +171,19 @@ TEST(ProductInfoOnQt, DrawnWithItsGrids) {
 
     // F11 in the product list opens the sheet of its current row in edit mode.
     Value rows(rt::create("PD_GPGENBARRAY"_sym));
-    std::vector<Value> a{Value(true),  Value("AMLOSAFE 5 TAB"), Value("AM1"), Value("10 TAB"), Value(""),
-                         Value("5"),   Value("G1"),  Value("CIPRA GROUP"),     Value("R1"),  Value(""),
-                         Value(""),    Value("STRIP"), Value(false), Value(1),  Value(""),    Value(""),
-                         Value(""),    Value(""),    Value(""),    Value(0),    Value(false), Value(""),
-                         Value(0),     Value(0),     Value(0),     Value("")};
+    std::vector<Value> a{Value(true),  Value("AMLOSAFE 5 TAB"),
+                         Value("AM1"), Value("10 TAB"),
+                         Value(""),    Value("5"),
+                         Value("G1"),  Value("CIPRA GROUP"),
+                         Value("R1"),  Value(""),
+                         Value(""),    Value("STRIP"),
+                         Value(false), Value(1),
+                         Value(""),    Value(""),
+                         Value(""),    Value(""),
+                         Value(""),    Value(0),
+                         Value(false), Value(""),
+                         Value(0),     Value(0),
+                         Value(0),     Value("")};
     rt::send(rows, "UPDATEDATA"_sym, rt::Args(a));
     rt::send(rows, "CREATEORDER"_sym, {Value("PDCODE")});
     rt::send(rows, "CREATEORDER"_sym, {Value("PDNAME")});

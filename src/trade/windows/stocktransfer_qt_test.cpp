@@ -29,14 +29,9 @@ using rt::Value;
 
 const char* const kScreenEnv = "VRQ_STOCKTRANSFER_SCREEN";
 
-using screenkit::ChildRun;
 using screenkit::expect_drawn_whole;
 
-ChildRun run_child(const char* test, int width, int height, const std::string& x_display = {}) {
-    return screenkit::run_at_screen(kScreenEnv, std::string("StockTransferOnQt.") + test, width, height, x_display);
-}
-
-const char* const kChildren[] = {"DrawnWithItsRows", "UpdateWindowsDrawnWhole"};
+const char* const kChildren[] = {"StockTransferOnQt.DrawnWithItsRows", "StockTransferOnQt.UpdateWindowsDrawnWhole"};
 
 // Every control of a window drawn whole, the named ones shown.
 void expect_whole(gui::WINDOW& w, const char* title, std::initializer_list<const char*> keys) {
@@ -52,26 +47,7 @@ long listed_rows(const Value& server) { return rt::access(server, "RECCOUNT"_sym
 
 using namespace qtcompany;
 
-TEST(StockTransferOnQt, AtTwoScreenSizes) {
-    if (std::getenv(kScreenEnv)) GTEST_SKIP() << "the child's own run";
-    for (auto [width, height] : {std::pair{1024, 768}, std::pair{1280, 1024}}) {
-        SCOPED_TRACE(std::to_string(width) + "x" + std::to_string(height));
-        for (const char* test : kChildren) {
-            const ChildRun r = run_child(test, width, height);
-            EXPECT_TRUE(r.passed) << test << "\n" << r.output;
-        }
-    }
-}
-
-TEST(StockTransferOnQt, OnAnXServer) {
-    if (std::getenv(kScreenEnv)) GTEST_SKIP() << "the child's own run";
-    x11kit::Xvfb x;
-    ASSERT_TRUE(x.up()) << "Xvfb could not be started (scripts/setup installs it)";
-    for (const char* test : kChildren) {
-        const ChildRun r = run_child(test, 1024, 768, x.display());
-        EXPECT_TRUE(r.passed) << test << "\n" << r.output;
-    }
-}
+VRQ_AT_TWO_SCREEN_SIZES_AND_AN_X_SERVER(StockTransferOnQt, kScreenEnv, kChildren)
 
 TEST(StockTransferOnQt, DrawnWithItsRows) {
     if (!std::getenv(kScreenEnv)) GTEST_SKIP() << "run by AtTwoScreenSizes on each screen size";

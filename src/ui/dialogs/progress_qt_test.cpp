@@ -36,15 +36,7 @@ std::string drawn_text(const qtgui::DrawnWindow& d, const std::string& key) {
 
 }  // namespace
 
-TEST(ProgressOnQt, AtTwoScreenSizes) {
-    if (screenkit::in_child(kScreenEnv)) GTEST_SKIP() << "the child's own run";
-    screenkit::expect_passes_at_screen_sizes(kScreenEnv, kChild);
-}
-
-TEST(ProgressOnQt, OnAnXServer) {
-    if (screenkit::in_child(kScreenEnv)) GTEST_SKIP() << "the child's own run";
-    screenkit::expect_passes_on_x_servers(kScreenEnv, kChild);
-}
+VRQ_AT_TWO_SCREEN_SIZES(ProgressOnQt, kScreenEnv, kChild)
 
 TEST(ProgressOnQt, TitleAndSubtitleDrawnWhole) {
     if (!screenkit::in_child(kScreenEnv)) GTEST_SKIP() << "run by AtTwoScreenSizes and OnAnXServer";

@@ -24,6 +24,7 @@
 #include <fstream>
 #include <functional>
 #include <memory>
+#include <span>
 #include <sstream>
 #include <string>
 #include <utility>
@@ -78,8 +79,10 @@ inline bool run_on_loop(std::function<void()> script, std::function<void()> then
     st->poll = [w = std::weak_ptr<State>(st)] {
         auto s = w.lock();
         if (!s || !s->running) return;
-        if (!s->settled || s->settled()) gui::model().backend().quit_main_loop();
-        else qtgui::after(20, s->poll);
+        if (!s->settled || s->settled())
+            gui::model().backend().quit_main_loop();
+        else
+            qtgui::after(20, s->poll);
     };
     qtgui::after(0, [st] {
         if (!st->running) return;
@@ -132,25 +135,52 @@ inline ChildRun run_at_screen(const char* flag_env, const std::string& test, int
     return r;
 }
 
-// The one test `test` run at each of the screen sizes, offscreen; it must
+// The tests `tests` run at each of the screen sizes, offscreen; each must
 // pass at every one.
-inline void expect_passes_at_screen_sizes(const char* flag_env, const std::string& test) {
+inline void expect_passes_at_screen_sizes(const char* flag_env, std::span<const char* const> tests) {
     for (auto [width, height] : kScreenSizes) {
         SCOPED_TRACE(std::to_string(width) + "x" + std::to_string(height));
-        const ChildRun r = run_at_screen(flag_env, test, width, height);
-        EXPECT_TRUE(r.passed) << r.output;
+        for (const char* test : tests) {
+            SCOPED_TRACE(test);
+            const ChildRun r = run_at_screen(flag_env, test, width, height);
+            EXPECT_TRUE(r.passed) << r.output;
+        }
     }
 }
 
-// The same on an X server of its own for each screen size.
-inline void expect_passes_on_x_servers(const char* flag_env, const std::string& test) {
-    for (auto [width, height] : kScreenSizes) {
+// The same on an X server of its own for each screen size, or with
+// `first_only` for the first.
+inline void expect_passes_on_x_servers(const char* flag_env, std::span<const char* const> tests,
+                                       bool first_only = false) {
+    for (auto [width, height] : std::span(kScreenSizes).first(first_only ? 1 : std::size(kScreenSizes))) {
         SCOPED_TRACE(std::to_string(width) + "x" + std::to_string(height));
         x11kit::Xvfb x(width, height);
         ASSERT_TRUE(x.up()) << "Xvfb could not be started (scripts/setup installs it)";
-        const ChildRun r = run_at_screen(flag_env, test, width, height, x.display());
-        EXPECT_TRUE(r.passed) << r.output;
+        for (const char* test : tests) {
+            SCOPED_TRACE(test);
+            const ChildRun r = run_at_screen(flag_env, test, width, height, x.display());
+            EXPECT_TRUE(r.passed) << r.output;
+        }
     }
+}
+
+// The same for one test.
+inline void expect_passes_at_screen_sizes(const char* flag_env, const std::string& test) {
+    const char* const one[] = {test.c_str()};
+    expect_passes_at_screen_sizes(flag_env, one);
+}
+inline void expect_passes_on_x_servers(const char* flag_env, const std::string& test) {
+    const char* const one[] = {test.c_str()};
+    expect_passes_on_x_servers(flag_env, one);
+}
+
+// On one X server of its own at the first screen size.
+inline void expect_passes_on_an_x_server(const char* flag_env, std::span<const char* const> tests) {
+    expect_passes_on_x_servers(flag_env, tests, true);
+}
+inline void expect_passes_on_an_x_server(const char* flag_env, const std::string& test) {
+    const char* const one[] = {test.c_str()};
+    expect_passes_on_x_servers(flag_env, one, true);
 }
 
 // Whether this run is the child a driver started (the window's own test
@@ -285,13 +315,22 @@ inline std::pair<int, int> child_screen(const char* size_env) {
 
 // The two tests of a suite that run its window test `child` ("Suite.Name",
 // skipped unless `flag_env` is set) in a child process at each screen size:
-// Suite.AtTwoScreenSizes offscreen, Suite.OnAnXServer on Xvfb.
-#define VRQ_AT_TWO_SCREEN_SIZES(Suite, flag_env, child)                           \
+// Suite.AtTwoScreenSizes offscreen, Suite.OnAnXServer on Xvfb through
+// screenkit::`on_x`.
+#define VRQ_SCREEN_SIZE_TESTS(Suite, flag_env, child, on_x)                       \
     TEST(Suite, AtTwoScreenSizes) {                                               \
         if (screenkit::in_child(flag_env)) GTEST_SKIP() << "the child's own run"; \
         screenkit::expect_passes_at_screen_sizes(flag_env, child);                \
     }                                                                             \
     TEST(Suite, OnAnXServer) {                                                    \
         if (screenkit::in_child(flag_env)) GTEST_SKIP() << "the child's own run"; \
-        screenkit::expect_passes_on_x_servers(flag_env, child);                   \
+        screenkit::on_x(flag_env, child);                                         \
     }
+
+// On Xvfb at each screen size.
+#define VRQ_AT_TWO_SCREEN_SIZES(Suite, flag_env, child) \
+    VRQ_SCREEN_SIZE_TESTS(Suite, flag_env, child, expect_passes_on_x_servers)
+
+// On Xvfb at the first screen size only.
+#define VRQ_AT_TWO_SCREEN_SIZES_AND_AN_X_SERVER(Suite, flag_env, child) \
+    VRQ_SCREEN_SIZE_TESTS(Suite, flag_env, child, expect_passes_on_an_x_server)
