@@ -556,6 +556,12 @@ def declared_fields(text):
     for cls, other, gone in FIELDS_WITHOUT.findall(plain):
         if cls not in out and other in out:
             out[cls] = [n for n in out[other] if n != gone]
+    # A table declared over another's fields with a few declared otherwise
+    # (kFields = core::fields_changed(OTHER_decl::kFields, kChanged)) has
+    # the same fields.
+    for cls, other in FIELDS_CHANGED.findall(plain):
+        if cls not in out and other in out:
+            out[cls] = list(out[other])
     # A table declared over another's fields (kTable{OTHER_decl::kFields,
     # ...}) has that table's fields.
     for cls, other in BORROWED_FIELDS.findall(plain):
@@ -575,6 +581,12 @@ BORROWED_FIELDS = re.compile(r"\bnamespace\s+(\w+)_decl\s*\{(?:(?!\bnamespace\b)
 FIELDS_WITHOUT = re.compile(r"\bnamespace\s+(\w+)_decl\s*\{(?:(?!\bnamespace\b)[^}]|\}(?!\s*//\s*namespace))*?"
                             r"\bkFields\s*=\s*(?:core\s*::\s*)?fields_without\s*\(\s*(?:::)?(\w+)_decl\s*::\s*kFields\s*,"
                             r"\s*\"(\w+)\"\s*\)")
+
+
+# The declaration of a table's fields as another's with some rows changed:
+# group 1 the table, group 2 the one whose fields it takes.
+FIELDS_CHANGED = re.compile(r"\bnamespace\s+(\w+)_decl\s*\{(?:(?!\bnamespace\b)[^}]|\}(?!\s*//\s*namespace))*?"
+                            r"\bkFields\s*=\s*(?:core\s*::\s*)?fields_changed\s*\(\s*(?:::)?(\w+)_decl\s*::\s*kFields\s*,")
 
 
 def stored_field_names(text):

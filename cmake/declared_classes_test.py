@@ -906,6 +906,22 @@ class WritesNameParts(unittest.TestCase):
                          {"ROLL": ["ROLLNO", "POSTED", "LEVEL"], "OPENROLL": ["ROLLNO", "LEVEL"],
                           "OLDOPENROLL": ["ROLLNO", "LEVEL"]})
 
+    def test_a_table_declared_over_anothers_fields_with_rows_changed_has_them_all(self):
+        # kFields = core::fields_changed(OTHER_decl::kFields, kChanged) gives
+        # the table OTHER's fields; the changed rows' own array names none.
+        text = textwrap.dedent("""\
+            namespace ROLL_decl {
+            constexpr core::FieldDecl kFields[] = {{"ROLLNO", "NUMERIC6"}, {"LEVEL", "NUMERIC3"}};
+            }  // namespace ROLL_decl
+            namespace ROLLCOPY_decl {
+            constexpr core::FieldDecl kChanged[] = {{"LEVEL", "NUMERIC5"}};
+            constexpr auto kFields = core::fields_changed(ROLL_decl::kFields, kChanged);
+            constexpr core::TableDecl kTable{kFields, kIndexes};
+            }  // namespace ROLLCOPY_decl
+            """)
+        self.assertEqual(declared_classes.declared_fields(text),
+                         {"ROLL": ["ROLLNO", "LEVEL"], "ROLLCOPY": ["ROLLNO", "LEVEL"]})
+
     def test_a_copy_declared_beside_the_table_it_copies_goes_with_its_own_header(self):
         # An export copy declared in the folder of the table whose columns it
         # takes has those columns in its own header's names, and is a class

@@ -87,6 +87,17 @@ constexpr std::array<FieldDecl, N - 1> rows_without(const FieldDecl (&rows)[N], 
                                                     std::index_sequence<I...>) {
     return {rows[I < gone ? I : I + 1]...};
 }
+template <size_t M>
+constexpr const FieldDecl& row_or_change(const FieldDecl& row, const FieldDecl (&changed)[M]) {
+    for (const FieldDecl& c : changed)
+        if (std::string_view(c.symbol) == row.symbol) return c;
+    return row;
+}
+template <size_t N, size_t M, size_t... I>
+constexpr std::array<FieldDecl, N> rows_changed(const FieldDecl (&rows)[N], const FieldDecl (&changed)[M],
+                                                std::index_sequence<I...>) {
+    return {row_or_change(rows[I], changed)...};
+}
 }  // namespace tabledecl_detail
 
 // The declared rows without the one of `symbol`, for a table whose columns
@@ -95,6 +106,15 @@ template <size_t N>
 constexpr std::array<FieldDecl, N - 1> fields_without(const FieldDecl (&rows)[N], const char* symbol) {
     return tabledecl_detail::rows_without(rows, tabledecl_detail::row_of(rows, symbol),
                                           std::make_index_sequence<N - 1>());
+}
+
+// The declared rows with each of `changed` in place of the row of its
+// symbol, for a table whose columns are another's with a few declared
+// otherwise: constexpr auto kFields = core::fields_changed(OTHER_decl::kFields, kChanged);
+template <size_t N, size_t M>
+constexpr std::array<FieldDecl, N> fields_changed(const FieldDecl (&rows)[N], const FieldDecl (&changed)[M]) {
+    for (const FieldDecl& c : changed) tabledecl_detail::row_of(rows, c.symbol);
+    return tabledecl_detail::rows_changed(rows, changed, std::make_index_sequence<N>());
 }
 
 // Options of a tag; combine with |.

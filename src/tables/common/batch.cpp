@@ -27,8 +27,10 @@
 #include "tables/common/names.cls.h"
 #include "tables/common/product.names.h"
 #include "tables/exchange/exchange.names.h"
+#include "tables/exchange/exports.h"
 #include "tables/kit/batchkey.h"
 #include "tables/kit/byname.h"
+#include "tables/kit/declare.h"
 #include "tables/kit/linevalues.h"
 #include "tables/kit/numbertext.h"
 #include "tables/kit/oldstructure.h"
@@ -118,6 +120,23 @@ constexpr core::IndexDecl kIndexes[] = {{"ExBatch.CDX", kTags}};
 constexpr core::TableDecl kTable{{}, kIndexes};  // BATCH's fields
 
 }  // namespace EXBATCH_decl
+
+// The export copy of the batches (BHEXPORT, and EXBHEXPO over it): the
+// batches' columns, the excise duty narrower and the inactive flag a plain
+// logical, and their tags.
+namespace BHEXPORT_decl {
+
+constexpr core::FieldDecl kChanged[] = {
+    {"BHEXDUTY", &fsc::NUMERIC9_4, "Excise Duty"},
+    {"BHINACTIVE", &fsc::LOGICALFS, "Inactive Flag"},
+};
+constexpr auto kFields = core::fields_changed(BATCH_decl::kFields, kChanged);
+// The batch table's index file; the tags go into BHEXPORT.CDX (and
+// EXBHEXPO.CDX) all the same.
+constexpr core::IndexDecl kIndexes[] = {{"BATCH.CDX", BATCH_decl::kTags}};
+constexpr core::TableDecl kTable{kFields, kIndexes};
+
+}  // namespace BHEXPORT_decl
 
 namespace batch_cpp {
 
@@ -686,5 +705,10 @@ const rt::Class& EXBATCH::static_class() {
     static const rt::Class& c = core::table_class<EXBATCH>("EXBATCH", BATCH::static_class(), EXBATCH_decl::kTable)
                                     .declared()
                                     .build();
+    return c;
+}
+
+const rt::Class& BHEXPORT::static_class() {
+    static const rt::Class& c = tables::dbf_table_class<BHEXPORT>("BHEXPORT", BHEXPORT_decl::kTable).build();
     return c;
 }

@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "core/context.h"
-#include "core/globalconst.names.h"
 #include "core/names.cls.h"
 #include "core/names.setting.h"
 #include "core/tabledecl.h"
@@ -16,14 +15,10 @@
 #include "platform/dbf/names.cls.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/strfuncs.h"
-#include "settings/sysconst.names.h"
-#include "tables/accounts/walks.h"
 #include "tables/exchange/exports.names.h"
-#include "tables/kit/batchkey.h"
 #include "tables/kit/declare.h"
 #include "tables/kit/oldstructure.h"
 #include "tables/kit/values.h"
-#include "tables/kn-stock/notes.names.h"
 #include "util/context.h"
 
 namespace fsc = names::core::cls;
@@ -94,216 +89,7 @@ constexpr core::TableDecl kTable{kFields, kIndexes};
 
 }  // namespace CMEXPORT_decl
 
-// ---- Credit and debit notes ------------------------------------------------------------------
-
-namespace CDEXPORT_decl {
-
-// The note lines; the second layout has the same columns in another order.
-// The amount and price are declared here with three decimals (see
-// note_line_fields).
-constexpr core::FieldDecl kFields[] = {
-    {"CDSERIES", &fsc::CHARACTER1, "Series"},
-    {"CDSEQNO", &fsc::NUMERIC6, "Entry No."},
-    {"CDDATE", &dbfsc::DATEFS, "Entry Date"},
-    {"CDTYPE", &fsc::CHARACTER1, "Category"},
-    {"CDPDCODE", &fsc::CHARACTER12, "Product Code"},
-    {"CDBHNO", &fsc::BNOWIDTHFS, "Batch No."},
-    {"CDPART", &fsc::STPARTFS, ""},
-    {"CDQTY", &fsc::NUMERIC8_2, "Quantity"},
-    {"CDLOWUNIT", &fsc::NUMERIC3, "Strip Size"},
-    {"CDBOXSIZE", &fsc::BOXSIZEFS, "Box Size"},
-    {"CDBASEQTY", &fsc::NUMERIC4, "Scheme Qty."},
-    {"CDFREEQTY", &fsc::NUMERIC3, "Scheme Free Qty."},
-    {"CDDISCOUNT", &fsc::STDISCOUNTFS, "Discount"},
-    {"CDDISCTPR", &fsc::STDISCTPRFS, "Net Discount"},
-    {"CDDISCTYPE", &fsc::CHARACTER1, "Discount Type"},
-    {"CDSDISCTYP", &fsc::CHARACTER1, "Scheme Disc Type"},
-    {"CDSDISCOUN", &fsc::NUMERIC7_2, "Scheme Discount"},
-    {"CDLOTDISC", &fsc::NUMERIC8_2, "Lot Discount"},
-    {"CDAMOUNT", &fsc::NUMERIC11_3, "Amount"},
-    {"CDPRICE", &fsc::NUMERIC11_3, "Price"},
-    {"CDLESSBY", &fsc::NUMERIC9_2, "Less By"},
-    {"CDTXSEQNO", &fsc::CHARACTER7, "Tax Type"},
-    {"CDTXMETHOD", &fsc::CHARACTER1, "Tax Calculation Method"},
-    {"CDPOSTAC", &fsc::CHARACTER7, "Posting A/c"},
-    {"CDTAXAC", &fsc::CHARACTER7, "Tax A/c"},
-    {"CDEXPIRY", &dbfsc::DATEFS, "Expiry Date"},
-    {"CDMRP", &fsc::NUMERIC10_2, "M.R.P."},
-    {"CDREMARKS", &fsc::CHARACTER40, "Remarks"},
-    {"CDPHSEQNO", &fsc::NUMERIC6, "Converted Entry No."},
-    {"CDPHSSR", &fsc::CHARACTER1, "Conv.Ent.Series"},
-    {"CDSTOCKIST", &fsc::CHARACTER7, "Party Code"},
-    {"CDSICMSR", &fsc::CHARACTER1, "Adjusted Entry Sr."},
-    {"CDSICMNO", &fsc::NUMERIC6, "Adjusted Entry Seqno."},
-    {"CDSICMSERI", &fsc::CHARACTER1, "Ent.series"},
-    {"CDRTTYPE", &fsc::CHARACTER1, "Use Rate"},
-    {"CDEXTDON", &fsc::NUMERIC9_2, "Ex Duty/Amt.For TD"},
-    {"CDTPR", &fsc::NUMERIC6_2, "Tax Paid Recovery"},
-    {"CDREFINVNO", &fsc::CHARACTER20, "Ref. Inv. No"},
-    {"CDREFINVDT", &dbfsc::DATEFS, "Ref.Inv.Date"},
-    {"CDLOCCODE", &fsc::CHARACTER2, "Location"},
-    {"CDSSR", &fsc::CHARACTER1, "CdSsr"},
-    {"CDRTNFLAG", &fsc::LOGICALFS, "Rtn Flag"},
-    {"CDLOTNO", &fsc::NUMERIC15, "BarCode"},
-};
-
-constexpr core::TagDecl kTags[] = {
-    {"CD_NO", "CDSERIES+CDSSR+PADL(CDSEQNO,6,\"0\")", "", core::kKeyBlock},
-    {"CD_DT", "CDPDCODE+DTOS(CDDATE)"},
-    {"CD_SINO", "CDSICMSR+CDSICMSERI+PADL(CDSICMNO,6,\"0\")", "", core::kKeyBlock},
-    {"CD_ST", "CDSTOCKIST+CDSERIES+CDSSR+PADL(CDSEQNO,6,\"0\")", "", core::kKeyBlock},
-};
-constexpr core::IndexDecl kIndexes[] = {{"CRDRDTLEX.CDX", kTags}};
-// The field list is the class's own access.
-constexpr core::TableDecl kTable{{}, kIndexes};
-
-// The rows of a note-line layout as the settings make them: the amount and
-// price with two decimals in ten places when the rate decimals are 2, else
-// with three in eleven; the remark column captioned with the invoice-remark
-// prompt.
-rt::Array note_line_fields(std::span<const core::FieldDecl> rows) {
-    const Value decimals = core::setting(GOGLOBALCONST, names::GLOBALCONSTCLASS::Msg::PR3DECIMAL());
-    const bool two = !decimals.is_number() || decimals.as_int() == 2;
-    const rt::Symbol& amount_spec = two ? names::core::cls::NUMERIC10_2() : names::core::cls::NUMERIC11_3();
-    rt::Array built = core::build_fields(rows);
-    for (const Value& r : built) {
-        rt::Array row = r.array_value();
-        const rt::Symbol field = row.get(1).symbol_value();
-        if (field == names::CR2DTL::Fld::CDAMOUNT() || field == names::CR2DTL::Fld::CDPRICE())
-            row.at(3) = core::make_field_spec(amount_spec);
-        else if (field == names::CR2DTL::Fld::CDPART())
-            row.at(4) =
-                Value(rt::string_or_empty(core::setting(GOSYSCONST, names::SYSCONSTCLASS::Msg::INVREMPROMPT())));
-    }
-    return built;
-}
-
-}  // namespace CDEXPORT_decl
-
-namespace CD2EXPORT_decl {
-
-constexpr core::FieldDecl kFields[] = {
-    {"CDSSR", &fsc::CHARACTER1, "CdSsr"},
-    {"CDSERIES", &fsc::CHARACTER1, "Series"},
-    {"CDSEQNO", &fsc::NUMERIC6, "Entry No."},
-    {"CDDATE", &dbfsc::DATEFS, "Entry Date"},
-    {"CDTYPE", &fsc::CHARACTER1, "Category"},
-    {"CDPDCODE", &fsc::CHARACTER12, "Product Code"},
-    {"CDBHNO", &fsc::BNOWIDTHFS, "Batch No."},
-    {"CDPART", &fsc::STPARTFS, ""},
-    {"CDQTY", &fsc::NUMERIC8_2, "Quantity"},
-    {"CDLOWUNIT", &fsc::NUMERIC3, "Strip Size"},
-    {"CDBOXSIZE", &fsc::BOXSIZEFS, "Box Size"},
-    {"CDBASEQTY", &fsc::NUMERIC4, "Scheme Qty."},
-    {"CDFREEQTY", &fsc::NUMERIC3, "Scheme Free Qty."},
-    {"CDDISCOUNT", &fsc::STDISCOUNTFS, "Discount"},
-    {"CDDISCTPR", &fsc::STDISCTPRFS, "Net Discount"},
-    {"CDDISCTYPE", &fsc::CHARACTER1, "Discount Type"},
-    {"CDSDISCTYP", &fsc::CHARACTER1, "Scheme Disc Type"},
-    {"CDSDISCOUN", &fsc::NUMERIC7_2, "Scheme Discount"},
-    {"CDLOTDISC", &fsc::NUMERIC8_2, "Lot Discount"},
-    {"CDAMOUNT", &fsc::NUMERIC11_3, "Amount"},
-    {"CDPRICE", &fsc::NUMERIC11_3, "Price"},
-    {"CDLESSBY", &fsc::NUMERIC9_2, "Less By"},
-    {"CDTXSEQNO", &fsc::CHARACTER7, "Tax Type"},
-    {"CDTXMETHOD", &fsc::CHARACTER1, "Tax Calculation Method"},
-    {"CDPOSTAC", &fsc::CHARACTER7, "Posting A/c"},
-    {"CDTAXAC", &fsc::CHARACTER7, "Tax A/c"},
-    {"CDEXPIRY", &dbfsc::DATEFS, "Expiry Date"},
-    {"CDMRP", &fsc::NUMERIC10_2, "M.R.P."},
-    {"CDREMARKS", &fsc::CHARACTER40, "Remarks"},
-    {"CDPHSSR", &fsc::CHARACTER1, "Conv.Ent.Series"},
-    {"CDPHSEQNO", &fsc::NUMERIC6, "Converted Entry No."},
-    {"CDSTOCKIST", &fsc::CHARACTER7, "Party Code"},
-    {"CDSICMSR", &fsc::CHARACTER1, "Adjusted Entry Sr."},
-    {"CDSICMSERI", &fsc::CHARACTER1, "Ent.series"},
-    {"CDSICMNO", &fsc::NUMERIC6, "Adjusted Entry Seqno."},
-    {"CDRTTYPE", &fsc::CHARACTER1, "Use Rate"},
-    {"CDEXTDON", &fsc::NUMERIC9_2, "Ex Duty/Amt.For TD"},
-    {"CDTPR", &fsc::NUMERIC6_2, "Tax Paid Recovery"},
-    {"CDREFINVNO", &fsc::CHARACTER20, "Ref. Inv. No"},
-    {"CDREFINVDT", &dbfsc::DATEFS, "Ref.Inv.Date"},
-    {"CDLOCCODE", &fsc::CHARACTER2, "Location"},
-    {"CDRTNFLAG", &fsc::LOGICALFS, "Rtn Flag"},
-    {"CDLOTNO", &fsc::NUMERIC15, "BarCode"},
-};
-
-constexpr core::TagDecl kTags[] = {
-    {"CD2_NO", "CDSERIES+CDSSR+PADL(CDSEQNO,6,\"0\")", "", core::kKeyBlock},
-    {"CD2_DT", "CDPDCODE+DTOS(CDDATE)"},
-    {"CD2_SINO", "CDSICMSR+CDSICMSERI+PADL(CDSICMNO,6,\"0\")", "", core::kKeyBlock},
-    {"CD2_ST", "CDSTOCKIST+CDSERIES+CDSSR+PADL(CDSEQNO,6,\"0\")", "", core::kKeyBlock},
-};
-constexpr core::IndexDecl kIndexes[] = {{"CR2DTLEx.CDX", kTags}};
-constexpr core::TableDecl kTable{{}, kIndexes};
-
-}  // namespace CD2EXPORT_decl
-
-// ---- Batches -------------------------------------------------------------------------------
-
-namespace BHEXPORT_decl {
-
-constexpr core::FieldDecl kFields[] = {
-    {"BHNO", &fsc::BNOWIDTHFS, "Batch No."},
-    {"BHPDCODE", &fsc::CHARACTER12, "Product Code"},
-    {"BHSTOCKDT", &dbfsc::DATEFS, "Stock Date"},
-    {"BHEXPIRY", &dbfsc::DATEFS, "Expiry Date"},
-    {"BHMRP", &fsc::RATEFS, "M.R.P."},
-    {"BHLTI", &fsc::LOGICALFS, "Local Tax Incl."},
-    {"BHPPRICE", &fsc::RATEFS3DEC, "Purchase Price"},
-    {"BHTPRICE", &fsc::RATEFS, "Trade Price"},
-    {"BHSPRICE", &fsc::RATEFS, "Sales Price"},
-    {"BHIPRICE", &fsc::RATEFS, "Inst. Price"},
-    {"BHNPRICE", &fsc::RATEFS, "Net Price"},
-    {"BHOPQTY", {&fsc::QTYWIDTHFS, "3"}, "Opening Qty."},
-    {"BHOPFRQTY", &fsc::NUMERIC12_4, "Opening Free Qty."},
-    {"BHTRANSFER", {&fsc::QTYWIDTHFS, "2"}, "Transfer"},
-    {"BHFRTRANS", &fsc::NUMERIC10_2, "Free Transfer"},
-    {"BHCURQTY", {&fsc::QTYWIDTHFS, "3"}, "Current Qty."},
-    {"BHCURFRQTY", &fsc::NUMERIC12_4, "Current Free Qty."},
-    {"BHEXDUTY", &fsc::NUMERIC9_4, "Excise Duty"},
-    {"BHTPR", &fsc::NUMERIC7_2, "TPR"},
-    {"BHBOXSIZE", &fsc::BOXSIZEFS, "Boxsize"},
-    {"BHMFG", &dbfsc::DATEFS, "Manufacturing Date"},
-    {"BHINACTIVE", &fsc::LOGICALFS, "Inactive Flag"},
-    {"BHSTXSEQNO", &fsc::CHARACTER7, "Tax Type For Sale"},
-    {"BHPTXSEQNO", &fsc::CHARACTER7, "Tax Type For Purchase"},
-    {"BHPART", &fsc::CHARACTER20, "Scheme Qty"},
-    {"BHOPQTY2", {&fsc::QTYWIDTHFS, "2"}, "Opening Qty.2"},
-    {"BHCURQTY2", {&fsc::QTYWIDTHFS, "2"}, "Current Qty.2"},
-    {"LT", &fsc::CHARACTER1, "Local Tax"},
-    {"LTRT", &fsc::NUMERIC5_2, "Local Tax Rate"},
-    {"PURRTINCTX", &fsc::LOGICALFS, "Purchase Rate Includes Tax"},
-    {"VATPERUNIT", &fsc::RATEFS, "VAT Per Unit"},
-    {"ADJQTY1", &fsc::NUMERIC15, "Adjustment Qty."},
-    {"ADJQTY2", &fsc::NUMERIC15, "Adjustment Qty2"},
-    {"LOTNO", &fsc::NUMERIC15, "BarCode"},
-    {"BHMFGCD", &fsc::CHARACTER7, "Group"},
-};
-
-// A product's batches by expiry date (stock basis 1) or by stock date.
-std::string by_product_date_key(DBFSERVER&) {
-    const Value basis = core::setting(GOSYSCONST, names::SYSCONSTCLASS::Msg::STOCKBASIS());
-    const bool expiry = basis.is_number() && basis.as_int() == 1;
-    return std::string("BHPDCODE+DTOS(") + (expiry ? "BHEXPIRY" : "BHSTOCKDT") + ")+" +
-           tables::batch_key_part(names::BHEXPORT::Fld::BHNO());
-}
-
-std::string by_product_key(DBFSERVER&) { return "BHPDCODE+" + tables::batch_key_part(names::BHEXPORT::Fld::BHNO()); }
-
-constexpr core::TagDecl kTags[] = {
-    {"BH_PX", by_product_date_key},
-    {"BH_PB", by_product_key},
-    {"BH_NO", "BHNO"},
-    {"BH_BP", "BHNO+PADR(ALLTRIM(BHPDCODE),12)"},
-    {"BH_LN", "LOTNO"},
-};
-// The batch table's index file; the tags go into BHEXPORT.CDX (and
-// EXBHEXPO.CDX) all the same.
-constexpr core::IndexDecl kIndexes[] = {{"BATCH.CDX", kTags}};
-constexpr core::TableDecl kTable{kFields, kIndexes};
-
-}  // namespace BHEXPORT_decl
+// ---- Batches ---------------------------------------------------------------------------------
 
 namespace EXBHEXPO_decl {
 
@@ -515,59 +301,6 @@ const rt::Class& CMEXPORT::static_class() {
     static const rt::Class& c = tables::dbf_table_class<CMEXPORT>("CMEXPORT", CMEXPORT_decl::kTable)
                                     .declared()
                                     .build();
-    return c;
-}
-
-Value CDEXPORT::FIELDDESC() { return Value(CDEXPORT_decl::note_line_fields(CDEXPORT_decl::kFields)); }
-
-namespace CDEXPORT_decl {
-// The width of document numbers in the note and invoice keys.
-constexpr int kDocNoWidth = 6;
-}  // namespace CDEXPORT_decl
-
-rt::Array CDEXPORT::ALLCRDRNOARRAYOFINVOICE(const Value& series_v, const Value& no, const Value& sub_v) {
-    using tables::accounts::field_text;
-    using tables::accounts::same;
-    using tables::accounts::zero_padded;
-    const std::string series = rt::string_or_empty(series_v), sub = rt::string_or_empty(sub_v);
-    const double number = tables::num(no);
-    rt::Array out;
-    tables::accounts::KeepOrder keep(*this, true);
-    tables::accounts::Quiet quiet(*this);
-    lib_setorder(names::CDEXPORT::Tag::CD_SINO());
-    seek(Value(series + sub + zero_padded(no, CDEXPORT_decl::kDocNoWidth)), false);
-    for (; !eof() && same(field_text(*this, names::CDEXPORT::Fld::CDSICMSR()), series) &&
-           tables::num(get(names::CDEXPORT::Fld::CDSICMNO())) == number &&
-           same(field_text(*this, names::CDEXPORT::Fld::CDSICMSERI()), sub);
-         skip(1)) {
-        const std::string key = field_text(*this, names::CDEXPORT::Fld::CDSERIES()) +
-                                field_text(*this, names::CDEXPORT::Fld::CDSSR()) +
-                                zero_padded(get(names::CDEXPORT::Fld::CDSEQNO()), CDEXPORT_decl::kDocNoWidth);
-        bool seen = false;
-        for (const Value& v : out) seen = seen || rt::string_or_empty(v) == key;
-        if (!seen) out.add(Value(key));
-    }
-    return out;
-}
-
-const rt::Class& CDEXPORT::static_class() {
-    static const rt::Class& c = tables::dbf_table_class<CDEXPORT>("CDEXPORT", CDEXPORT_decl::kTable)
-                                    .declared()
-                                    .build();
-    return c;
-}
-
-Value CD2EXPORT::FIELDDESC() { return Value(CDEXPORT_decl::note_line_fields(CD2EXPORT_decl::kFields)); }
-
-const rt::Class& CD2EXPORT::static_class() {
-    static const rt::Class& c = tables::dbf_table_class<CD2EXPORT>("CD2EXPORT", CD2EXPORT_decl::kTable)
-                                    .declared()
-                                    .build();
-    return c;
-}
-
-const rt::Class& BHEXPORT::static_class() {
-    static const rt::Class& c = tables::dbf_table_class<BHEXPORT>("BHEXPORT", BHEXPORT_decl::kTable).build();
     return c;
 }
 

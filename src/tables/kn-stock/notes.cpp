@@ -23,11 +23,13 @@
 #include "settings/sysconst.names.h"
 #include "tables/accounts/chart.names.h"
 #include "tables/accounts/places.names.h"
+#include "tables/accounts/walks.h"
 #include "tables/common/batch.names.h"
 #include "tables/common/names.cls.h"
 #include "tables/common/party.names.h"
 #include "tables/common/product.names.h"
 #include "tables/exchange/exports.h"
+#include "tables/exchange/exports.names.h"
 #include "tables/kit/attached.h"
 #include "tables/kit/batchkey.h"
 #include "tables/kit/byname.h"
@@ -378,6 +380,52 @@ Value order(const Value& o) {
 }
 
 }  // namespace CR2DTL_decl
+
+// The export copies of the note lines (CDEXPORT, CD2EXPORT): the lines'
+// columns, the strip size and the excise duty declared narrower, and their
+// tags, in index files of their own. The amount and price are declared by
+// the settings (note_line_fields).
+namespace CDEXPORT_decl {
+
+constexpr core::FieldDecl kChanged[] = {
+    {"CDLOWUNIT", &fsc::NUMERIC3, "Strip Size"},
+    {"CDEXTDON", &fsc::NUMERIC9_2, "Ex Duty/Amt.For TD"},
+};
+constexpr auto kFields = core::fields_changed(CRDRDTL_decl::kFields, kChanged);
+constexpr core::IndexDecl kIndexes[] = {{"CRDRDTLEX.CDX", CRDRDTL_decl::kTags}};
+// The field list is the class's own access.
+constexpr core::TableDecl kTable{{}, kIndexes};
+
+// The rows of a note-line layout as the settings make them: the amount and
+// price with two decimals in ten places when the rate decimals are 2, else
+// with three in eleven; the remark column captioned with the invoice-remark
+// prompt.
+rt::Array note_line_fields(std::span<const core::FieldDecl> rows) {
+    const Value decimals = core::setting(GOGLOBALCONST, names::GLOBALCONSTCLASS::Msg::PR3DECIMAL());
+    const bool two = !decimals.is_number() || decimals.as_int() == 2;
+    const rt::Symbol& amount_spec = two ? names::core::cls::NUMERIC10_2() : names::core::cls::NUMERIC11_3();
+    rt::Array built = core::build_fields(rows);
+    for (const Value& r : built) {
+        rt::Array row = r.array_value();
+        const rt::Symbol field = row.get(1).symbol_value();
+        if (field == names::CR2DTL::Fld::CDAMOUNT() || field == names::CR2DTL::Fld::CDPRICE())
+            row.at(3) = core::make_field_spec(amount_spec);
+        else if (field == names::CR2DTL::Fld::CDPART())
+            row.at(4) =
+                Value(rt::string_or_empty(core::setting(GOSYSCONST, names::SYSCONSTCLASS::Msg::INVREMPROMPT())));
+    }
+    return built;
+}
+
+}  // namespace CDEXPORT_decl
+
+namespace CD2EXPORT_decl {
+
+constexpr auto kFields = core::fields_changed(CR2DTL_decl::kFields, CDEXPORT_decl::kChanged);
+constexpr core::IndexDecl kIndexes[] = {{"CR2DTLEx.CDX", CR2DTL_decl::kTags}};
+constexpr core::TableDecl kTable{{}, kIndexes};
+
+}  // namespace CD2EXPORT_decl
 
 namespace notes_cpp {
 
@@ -755,6 +803,56 @@ rt::Array CRDRDTL::EXSTOCKARRAYASON(const Value& product, const Value& date, con
     note_lines(*this, names::CRDRDTL::Tag::CD_DT(), 1);
     if (supplier) note_lines(*supplier, names::CR2DTL::Tag::CD2_DT(), -1);
     return rows;
+}
+
+// ---- The note lines' export copies ---------------------------------------------------------
+
+Value CDEXPORT::FIELDDESC() { return Value(CDEXPORT_decl::note_line_fields(CDEXPORT_decl::kFields)); }
+
+namespace CDEXPORT_decl {
+// The width of document numbers in the note and invoice keys.
+constexpr int kDocNoWidth = 6;
+}  // namespace CDEXPORT_decl
+
+rt::Array CDEXPORT::ALLCRDRNOARRAYOFINVOICE(const Value& series_v, const Value& no, const Value& sub_v) {
+    using tables::accounts::field_text;
+    using tables::accounts::same;
+    using tables::accounts::zero_padded;
+    const std::string series = rt::string_or_empty(series_v), sub = rt::string_or_empty(sub_v);
+    const double number = tables::num(no);
+    rt::Array out;
+    tables::accounts::KeepOrder keep(*this, true);
+    tables::accounts::Quiet quiet(*this);
+    lib_setorder(names::CDEXPORT::Tag::CD_SINO());
+    seek(Value(series + sub + zero_padded(no, CDEXPORT_decl::kDocNoWidth)), false);
+    for (; !eof() && same(field_text(*this, names::CDEXPORT::Fld::CDSICMSR()), series) &&
+           tables::num(get(names::CDEXPORT::Fld::CDSICMNO())) == number &&
+           same(field_text(*this, names::CDEXPORT::Fld::CDSICMSERI()), sub);
+         skip(1)) {
+        const std::string key = field_text(*this, names::CDEXPORT::Fld::CDSERIES()) +
+                                field_text(*this, names::CDEXPORT::Fld::CDSSR()) +
+                                zero_padded(get(names::CDEXPORT::Fld::CDSEQNO()), CDEXPORT_decl::kDocNoWidth);
+        bool seen = false;
+        for (const Value& v : out) seen = seen || rt::string_or_empty(v) == key;
+        if (!seen) out.add(Value(key));
+    }
+    return out;
+}
+
+const rt::Class& CDEXPORT::static_class() {
+    static const rt::Class& c = tables::dbf_table_class<CDEXPORT>("CDEXPORT", CDEXPORT_decl::kTable)
+                                    .declared()
+                                    .build();
+    return c;
+}
+
+Value CD2EXPORT::FIELDDESC() { return Value(CDEXPORT_decl::note_line_fields(CD2EXPORT_decl::kFields)); }
+
+const rt::Class& CD2EXPORT::static_class() {
+    static const rt::Class& c = tables::dbf_table_class<CD2EXPORT>("CD2EXPORT", CD2EXPORT_decl::kTable)
+                                    .declared()
+                                    .build();
+    return c;
 }
 
 // ---- Registration --------------------------------------------------------------------------
