@@ -120,22 +120,7 @@ rt::Value TBTABLEBARRAYSLE::CREATETABLE(rt::Args a) {
     return rt::Value(true);
 }
 
-void TBTABLEBARRAYSLE::set_fieldspec(const rt::Value& spec) {
-    rt::Value self(this);
-    fieldspec = spec;
-    set_value(stored_value());
-    // A dialog checks its controls through their field specs: this one's
-    // asks the edit itself.
-    rt::Value w = owner();
-    if (is_a(spec, dbf::msg::FIELDSPEC()) && (as<gui::DIALOGWINDOW>(w) || as<gui::DATADIALOG>(w))) {
-        rt::Ref<TBTABLEBARRAYSLE> edit(this);
-        rt::send(spec, names::FIELDSPEC::Msg::SETVALIDATION(),
-                 {rt::Value(rt::make_block(
-                     [edit](rt::Args) { return rt::Value(edit->alive() ? edit->SLEVALIDATION() : true); },
-                     "{|u| oControl:SLEValidation() }", 1))});
-        validating_spec_ = spec;
-    }
-}
+void TBTABLEBARRAYSLE::set_fieldspec(const rt::Value& spec) { give_lookup_field_spec(*this, spec, validating_spec_); }
 
 void TBTABLEBARRAYSLE::on_detach() {
     // The rule given to a dialog's field spec holds the edit: let it go.
@@ -153,20 +138,7 @@ void TBTABLEBARRAYSLE::on_detach() {
     TBSINGLELINEEDIT::on_detach();
 }
 
-void TBTABLEBARRAYSLE::bind_handlers() {
-    rt::Value w = owner();
-    if (is_a(w, names::ui_dialogs::cls::PARAMETERDATAWINDOW())) {
-        SYMVALIDATION = rt::Value("TbSLEValid"_sym);
-        SYMDOUBLECLICK = rt::Value("TbSLECellDoubleClick"_sym);
-    } else if (!name_symbol().is_null()) {
-        SYMVALIDATION = rt::Value(rt::Symbol("TbSLEValid_" + name_symbol().name()));
-        SYMDOUBLECLICK = rt::Value(rt::Symbol("TbSLECellDoubleClick_" + name_symbol().name()));
-    } else {
-        SYMVALIDATION = SYMDOUBLECLICK = rt::Value();
-    }
-    LHASVALIDATION = SYMVALIDATION.is_symbol() && has_method(w, SYMVALIDATION.symbol_value());
-    LHASDOUBLECLICK = SYMDOUBLECLICK.is_symbol() && has_method(w, SYMDOUBLECLICK.symbol_value());
-}
+void TBTABLEBARRAYSLE::bind_handlers() { bind_lookup_handlers(*this); }
 
 // ---- the server -------------------------------------------------------------------------
 

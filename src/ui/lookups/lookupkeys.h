@@ -2,17 +2,25 @@
 // table (TBTABLESLE) and the one over rows in memory (TBTABLEBARRAYSLE):
 // Tab, Enter in an empty edit (OPENBYENTER) or on a text (TABONENTER), F4,
 // Escape and Delete, typing (which opens the list unless CALLWINDOW is off),
-// the drop button, and the private message that opens the list.
+// the drop button, and the private message that opens the list; and the
+// owner's handlers and the dialog's field-spec check, bound alike.
 #pragma once
 
 #include <string>
 
+#include "platform/dbf/classes.h"
+#include "platform/dbf/classes.names.h"
+#include "platform/dbf/messages.h"
+#include "platform/gui/datawindow.h"
+#include "platform/gui/dialog.h"
 #include "platform/gui/event.h"
 #include "platform/gui/messages.h"
 #include "platform/gui/model.h"
 #include "platform/gui/winconst.h"
+#include "platform/runtime/block.h"
 #include "ui/classdef.h"
 #include "ui/controls/controls.h"
+#include "ui/dialogs/names.cls.h"
 #include "ui/framework/datawin.names.h"
 #include "ui/framework/names.cls.h"
 #include "ui/lookups/tablesle.h"
@@ -109,6 +117,45 @@ rt::Value answer_lookup_keys(Edit& edit, gui::EVENT* e, bool& open_posted, KeyF4
             break;
     }
     return edit.TBSINGLELINEEDIT::DISPATCH(e);
+}
+
+// Binds the owner's handlers by the edit's name (HYPERLABEL assign): a
+// parameter window's shared TbSLEValid and TbSLECellDoubleClick, another
+// window's TbSLEValid_NAME and TbSLECellDoubleClick_NAME, none for an edit
+// without a name; each counts only where the owner has it.
+template <class Edit>
+void bind_lookup_handlers(Edit& edit) {
+    rt::Value w = edit.owner();
+    if (is_a(w, ::names::ui_dialogs::cls::PARAMETERDATAWINDOW())) {
+        edit.SYMVALIDATION = rt::Value("TbSLEValid"_sym);
+        edit.SYMDOUBLECLICK = rt::Value("TbSLECellDoubleClick"_sym);
+    } else if (!edit.name_symbol().is_null()) {
+        edit.SYMVALIDATION = rt::Value(rt::Symbol("TbSLEValid_" + edit.name_symbol().name()));
+        edit.SYMDOUBLECLICK = rt::Value(rt::Symbol("TbSLECellDoubleClick_" + edit.name_symbol().name()));
+    } else {
+        edit.SYMVALIDATION = edit.SYMDOUBLECLICK = rt::Value();
+    }
+    edit.LHASVALIDATION = edit.SYMVALIDATION.is_symbol() && has_method(w, edit.SYMVALIDATION.symbol_value());
+    edit.LHASDOUBLECLICK = edit.SYMDOUBLECLICK.is_symbol() && has_method(w, edit.SYMDOUBLECLICK.symbol_value());
+}
+
+// FIELDSPEC assign: the edit shows the stored value; a dialog checks its
+// controls through their field specs, so there this one's asks the edit's
+// SLEVALIDATION, and `validating` keeps the spec for the edit to let go of
+// when it leaves.
+template <class Edit>
+void give_lookup_field_spec(Edit& edit, const rt::Value& spec, rt::Value& validating) {
+    edit.fieldspec = spec;
+    edit.set_value(edit.stored_value());
+    rt::Value w = edit.owner();
+    if (is_a(spec, dbf::msg::FIELDSPEC()) && (as<gui::DIALOGWINDOW>(w) || as<gui::DATADIALOG>(w))) {
+        rt::Ref<Edit> keep(&edit);
+        rt::send(spec, ::names::FIELDSPEC::Msg::SETVALIDATION(),
+                 {rt::Value(rt::make_block(
+                     [keep](rt::Args) { return rt::Value(keep->alive() ? keep->SLEVALIDATION() : true); },
+                     "{|u| oControl:SLEValidation() }", 1))});
+        validating = spec;
+    }
 }
 
 }  // namespace ui
