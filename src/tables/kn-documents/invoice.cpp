@@ -481,40 +481,28 @@ Value SI2HDR::PREINIT(rt::Args) { return set_family("A"); }
 Value TOHDR::PREINIT(rt::Args) { return set_family("O"); }
 Value CMHDR::PREINIT(rt::Args) { return set_family("C"); }
 
+Value INVHDRSERVER::sales_persons_and_modify_stamps(const Value& old, bool clock_per_record) {
+    if (tables::open_self_natural(*this)) {
+        UPDATESPCODEBYCUSTOMER(old);
+        tables::close_self(*this);
+    }
+    fill_modify_date(old, "Updating  modify date Please Wait....");
+    fill_modify_time(old, "Updating  modify time Please Wait....", clock_per_record);
+    return Value(true);
+}
+
 // The agent variant's marker for the conversion of its old sale invoices,
 // the sales persons from the customers and the modify date and time.
 Value SIHDR::POSTCHANGE(rt::Args a) {
     if (tables::kn_flag(names::KNCONSTCLASS::Msg::CNFFLAG()) && tables::kn_flag(names::KNCONSTCLASS::Msg::ZUDFLAG()) &&
         !tables::had_field(a[0], ::names::INVHDRSERVER::Fld::SICDISCRT()))
         (void)os::write_file(DEFAULTDIR(Value("ZUDOS2WN.DBF")), "");
-    if (tables::open_self_natural(*this)) {
-        UPDATESPCODEBYCUSTOMER(a[0]);
-        tables::close_self(*this);
-    }
-    fill_modify_date(a[0], "Updating  modify date Please Wait....");
-    fill_modify_time(a[0], "Updating  modify time Please Wait....", false);
-    return Value(true);
+    return sales_persons_and_modify_stamps(a[0], false);
 }
 
-Value SI2HDR::POSTCHANGE(rt::Args a) {
-    if (tables::open_self_natural(*this)) {
-        UPDATESPCODEBYCUSTOMER(a[0]);
-        tables::close_self(*this);
-    }
-    fill_modify_date(a[0], "Updating  modify date Please Wait....");
-    fill_modify_time(a[0], "Updating  modify time Please Wait....", true);
-    return Value(true);
-}
+Value SI2HDR::POSTCHANGE(rt::Args a) { return sales_persons_and_modify_stamps(a[0], true); }
 
-Value TOHDR::POSTCHANGE(rt::Args a) {
-    if (tables::open_self_natural(*this)) {
-        UPDATESPCODEBYCUSTOMER(a[0]);
-        tables::close_self(*this);
-    }
-    fill_modify_date(a[0], "Updating  modify date Please Wait....");
-    fill_modify_time(a[0], "Updating  modify time Please Wait....", false);
-    return Value(true);
-}
+Value TOHDR::POSTCHANGE(rt::Args a) { return sales_persons_and_modify_stamps(a[0], false); }
 
 // The cash memos' discount moves to the trade discount and the cash/credit
 // letter follows the cash paid when the upgrade adds the second discount;

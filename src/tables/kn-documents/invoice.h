@@ -52,6 +52,9 @@ protected:
     // Fills a modify date or time that the old structure lacked.
     void fill_modify_date(const rt::Value& old_structure, const char* text);
     void fill_modify_time(const rt::Value& old_structure, const char* text, bool clock_per_record);
+    // The upgrade's end for the sale headers: the sales persons from the
+    // customers, then the modify date and time the old structure lacked.
+    rt::Value sales_persons_and_modify_stamps(const rt::Value& old_structure, bool clock_per_record);
 };
 
 class SIHDR : public INVHDRSERVER {
