@@ -558,10 +558,10 @@ def declared_fields(text):
             out[cls] = [n for n in out[other] if n != gone]
     # A table declared over another's fields with a few declared otherwise
     # (kFields = core::fields_changed(OTHER_decl::kFields, kChanged)) has
-    # the same fields.
-    for cls, other in FIELDS_CHANGED.findall(plain):
+    # the same fields; over the first N of them (fields_changed<N>), those.
+    for cls, count, other in FIELDS_CHANGED.findall(plain):
         if cls not in out and other in out:
-            out[cls] = list(out[other])
+            out[cls] = out[other][: int(count)] if count and int(count) else list(out[other])
     # A table declared over another's fields (kTable{OTHER_decl::kFields,
     # ...}) has that table's fields.
     for cls, other in BORROWED_FIELDS.findall(plain):
@@ -584,9 +584,11 @@ FIELDS_WITHOUT = re.compile(r"\bnamespace\s+(\w+)_decl\s*\{(?:(?!\bnamespace\b)[
 
 
 # The declaration of a table's fields as another's with some rows changed:
-# group 1 the table, group 2 the one whose fields it takes.
+# group 1 the table, group 2 how many of the first it takes (empty: all),
+# group 3 the one whose fields it takes.
 FIELDS_CHANGED = re.compile(r"\bnamespace\s+(\w+)_decl\s*\{(?:(?!\bnamespace\b)[^}]|\}(?!\s*//\s*namespace))*?"
-                            r"\bkFields\s*=\s*(?:core\s*::\s*)?fields_changed\s*\(\s*(?:::)?(\w+)_decl\s*::\s*kFields\s*,")
+                            r"\bkFields\s*=\s*(?:core\s*::\s*)?fields_changed\s*(?:<\s*(\d+)\s*>)?\s*\("
+                            r"\s*(?:::)?(\w+)_decl\s*::\s*kFields\s*,")
 
 
 def stored_field_names(text):

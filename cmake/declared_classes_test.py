@@ -908,7 +908,8 @@ class WritesNameParts(unittest.TestCase):
 
     def test_a_table_declared_over_anothers_fields_with_rows_changed_has_them_all(self):
         # kFields = core::fields_changed(OTHER_decl::kFields, kChanged) gives
-        # the table OTHER's fields; the changed rows' own array names none.
+        # the table OTHER's fields, fields_changed<N> the first N of them; the
+        # changed rows' own array names none.
         text = textwrap.dedent("""\
             namespace ROLL_decl {
             constexpr core::FieldDecl kFields[] = {{"ROLLNO", "NUMERIC6"}, {"LEVEL", "NUMERIC3"}};
@@ -918,9 +919,13 @@ class WritesNameParts(unittest.TestCase):
             constexpr auto kFields = core::fields_changed(ROLL_decl::kFields, kChanged);
             constexpr core::TableDecl kTable{kFields, kIndexes};
             }  // namespace ROLLCOPY_decl
+            namespace ROLLHEAD_decl {
+            constexpr core::FieldDecl kChanged[] = {{"ROLLNO", "NUMERIC8"}};
+            constexpr auto kFields = core::fields_changed<1>(ROLL_decl::kFields, kChanged);
+            }  // namespace ROLLHEAD_decl
             """)
         self.assertEqual(declared_classes.declared_fields(text),
-                         {"ROLL": ["ROLLNO", "LEVEL"], "ROLLCOPY": ["ROLLNO", "LEVEL"]})
+                         {"ROLL": ["ROLLNO", "LEVEL"], "ROLLCOPY": ["ROLLNO", "LEVEL"], "ROLLHEAD": ["ROLLNO"]})
 
     def test_a_copy_declared_beside_the_table_it_copies_goes_with_its_own_header(self):
         # An export copy declared in the folder of the table whose columns it

@@ -94,8 +94,8 @@ constexpr const FieldDecl& row_or_change(const FieldDecl& row, const FieldDecl (
     return row;
 }
 template <size_t N, size_t M, size_t... I>
-constexpr std::array<FieldDecl, N> rows_changed(const FieldDecl (&rows)[N], const FieldDecl (&changed)[M],
-                                                std::index_sequence<I...>) {
+constexpr std::array<FieldDecl, sizeof...(I)> rows_changed(const FieldDecl (&rows)[N], const FieldDecl (&changed)[M],
+                                                           std::index_sequence<I...>) {
     return {row_or_change(rows[I], changed)...};
 }
 }  // namespace tabledecl_detail
@@ -108,13 +108,17 @@ constexpr std::array<FieldDecl, N - 1> fields_without(const FieldDecl (&rows)[N]
                                           std::make_index_sequence<N - 1>());
 }
 
-// The declared rows with each of `changed` in place of the row of its
-// symbol, for a table whose columns are another's with a few declared
-// otherwise: constexpr auto kFields = core::fields_changed(OTHER_decl::kFields, kChanged);
-template <size_t N, size_t M>
-constexpr std::array<FieldDecl, N> fields_changed(const FieldDecl (&rows)[N], const FieldDecl (&changed)[M]) {
-    for (const FieldDecl& c : changed) tabledecl_detail::row_of(rows, c.symbol);
-    return tabledecl_detail::rows_changed(rows, changed, std::make_index_sequence<N>());
+// The declared rows (the first `Count` of them, all when 0) with each of
+// `changed` in place of the row of its symbol, for a table whose columns are
+// another's, or the first of them, with a few declared otherwise:
+// constexpr auto kFields = core::fields_changed(OTHER_decl::kFields, kChanged);
+template <size_t Count = 0, size_t N, size_t M>
+constexpr std::array<FieldDecl, (Count ? Count : N)> fields_changed(const FieldDecl (&rows)[N],
+                                                                    const FieldDecl (&changed)[M]) {
+    static_assert(Count <= N, "more rows asked for than declared");
+    for (const FieldDecl& c : changed)
+        if (tabledecl_detail::row_of(rows, c.symbol) >= (Count ? Count : N)) field_not_declared(c.symbol);
+    return tabledecl_detail::rows_changed(rows, changed, std::make_index_sequence<(Count ? Count : N)>());
 }
 
 // Options of a tag; combine with |.

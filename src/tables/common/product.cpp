@@ -23,9 +23,11 @@
 #include "tables/common/medicine.names.h"
 #include "tables/common/names.cls.h"
 #include "tables/common/product.names.h"
+#include "tables/exchange/exports.h"
 #include "tables/kit/attached.h"
 #include "tables/kit/batchkey.h"
 #include "tables/kit/byname.h"
+#include "tables/kit/declare.h"
 #include "tables/kit/numbertext.h"
 #include "tables/kit/oldstructure.h"
 #include "tables/kit/quantities.h"
@@ -108,6 +110,33 @@ constexpr core::IndexDecl kIndexes[] = {{"PRODUCT.CDX", kTags}};
 constexpr core::TableDecl kTable{kFields, kIndexes};
 
 }  // namespace PRODUCT_decl
+
+// The export copy of the products (PDEXPORT): the first 42 of their
+// columns, the quantities in narrower fields, and tags of its own.
+namespace PDEXPORT_decl {
+
+constexpr core::FieldDecl kChanged[] = {
+    {"PDOPQTY", {&fsc::QTYWIDTHFS, "2"}, "Opening Qty."},
+    {"PDOPFRQTY", &fsc::NUMERIC10_2, "Op. Free Qty."},
+    {"PDTRANSFER", {&fsc::QTYWIDTHFS, "2"}, "Transfer"},
+    {"PDCURQTY", {&fsc::QTYWIDTHFS, "2"}, "Current Qty."},
+    {"PDCURFRQTY", &fsc::NUMERIC10_2, "Cur. Free Qty."},
+    {"PDMINSTOCK", {&fsc::QTYWIDTHFS, "2"}, "Minimum Stock"},
+    {"PDMAXSTOCK", {&fsc::QTYWIDTHFS, "2"}, "Maximum Stock"},
+    {"PDOPQTY2", {&fsc::QTYWIDTHFS, "2"}, "Opening Qty.2"},
+    {"PDCURQTY2", {&fsc::QTYWIDTHFS, "2"}, "Current Qty.2"},
+};
+constexpr auto kFields = core::fields_changed<42>(PRODUCT_decl::kFields, kChanged);
+constexpr core::TagDecl kTags[] = {
+    {"PD_CD", "PDCODE"},
+    {"PD_NM", "UPPER(PDNAME)", "", core::kKeyBlock},
+    {"PD_GP", "PDGPCODE+PadL(PDPRINTORD,2,\"0\")+PDNAME"},
+    {"PD_SH", "PDSHELFID", "", core::kKeyBlock},
+};
+constexpr core::IndexDecl kIndexes[] = {{"PRODUCTEX.CDX", kTags}};
+constexpr core::TableDecl kTable{kFields, kIndexes};
+
+}  // namespace PDEXPORT_decl
 
 std::span<const core::FieldDecl> product_field_rows() { return PRODUCT_decl::kFields; }
 
@@ -456,6 +485,11 @@ const rt::Class& PRODUCT::static_class() {
                                                 return Value(found);
                                             }))
                                     .build();
+    return c;
+}
+
+const rt::Class& PDEXPORT::static_class() {
+    static const rt::Class& c = tables::dbf_table_class<PDEXPORT>("PDEXPORT", PDEXPORT_decl::kTable).build();
     return c;
 }
 

@@ -97,7 +97,7 @@ constexpr core::TableDecl kTable{};  // BHEXPORT's fields and tags
 
 }  // namespace EXBHEXPO_decl
 
-// ---- Purchases, transfers in, stock lines and products ---------------------------------------
+// ---- Purchases and transfers in --------------------------------------------------------------
 
 namespace PEXPORT_decl {
 
@@ -181,64 +181,6 @@ constexpr core::TableDecl kTable{kTransferInFields, kIndexes};
 
 }  // namespace TIEXPORT_decl
 
-namespace PDEXPORT_decl {
-
-constexpr core::FieldDecl kFields[] = {
-    {"PDCODE", &fsc::CHARACTER12, "Code"},
-    {"PDNAME", &fsc::CHARACTER40, "Name"},
-    {"PDPACKING", &fsc::CHARACTER10, "Packing"},
-    {"PDCASELOT", &fsc::NUMERIC6, "Cases"},
-    {"PDOPQTY", {&fsc::QTYWIDTHFS, "2"}, "Opening Qty."},
-    {"PDOPFRQTY", &fsc::NUMERIC10_2, "Op. Free Qty."},
-    {"PDTRANSFER", {&fsc::QTYWIDTHFS, "2"}, "Transfer"},
-    {"PDFRTRANS", &fsc::NUMERIC10_2, "Free Transfer"},
-    {"PDCURQTY", {&fsc::QTYWIDTHFS, "2"}, "Current Qty."},
-    {"PDCURFRQTY", &fsc::NUMERIC10_2, "Cur. Free Qty."},
-    {"PDGPCODE", &fsc::CHARACTER7, "Group Code"},
-    {"PDPRINTORD", &fsc::NUMERIC2, "Print Order"},
-    {"PDMINSTOCK", {&fsc::QTYWIDTHFS, "2"}, "Minimum Stock"},
-    {"PDMAXSTOCK", {&fsc::QTYWIDTHFS, "2"}, "Maximum Stock"},
-    {"PDDISDT", &dbfsc::DATEFS, "Discontinue Date"},
-    {"PDWT", &fsc::NUMERIC8_3, "Weight"},
-    {"PDOCTROI", &fsc::LOGICALFS, "Octroi"},
-    {"PDOCTROIRT", &fsc::NUMERIC8_4, "Octroi Rate"},
-    {"PDSTXSEQNO", &fsc::CHARACTER7, "Sales Tax Type"},
-    {"PDPTXSEQNO", &fsc::CHARACTER7, "Purch. Tax Type"},
-    {"PDKTSCODE", &fsc::CHARACTER12, "KTS Code"},
-    {"PDKTSRATE", &fsc::RATEFS4DEC, "KTS Rate"},
-    {"PDLOWUNIT", &fsc::NUMERIC8_3, "Strip Size"},
-    {"PDBOXSIZE", &fsc::BOXSIZEFS, "Box size"},
-    {"PDPDISC", &fsc::NUMERIC5_2, "Purch. Discount"},
-    {"PDSHELFID", &fsc::CHARACTER15, "Shelf Id"},
-    {"PDGENCODE", &fsc::CHARACTER5, "Generic Code"},
-    {"PDLTI", &fsc::LOGICALFS, "Local Tax"},
-    {"PDOPQTY2", {&fsc::QTYWIDTHFS, "2"}, "Opening Qty.2"},
-    {"PDCURQTY2", {&fsc::QTYWIDTHFS, "2"}, "Current Qty.2"},
-    {"PDCATCD", &fsc::CHARACTER3, "Product Type"},
-    {"UDF1", &fsc::CHARACTER20, "UDF1 Name"},
-    {"UDF2", &fsc::CHARACTER20, "UDF2 Name"},
-    {"LT", &fsc::CHARACTER1, "Local Tax"},
-    {"ADJQTY1", &fsc::NUMERIC15, "Adjustment Qty1"},
-    {"ADJQTY2", &fsc::NUMERIC15, "Adjustment Qty2"},
-    {"UNITCD", &fsc::CHARACTER5, "Unit Code"},
-    {"UNITPUR", &fsc::LOGICALFS, "Unit Purchase"},
-    {"SCHEDULE", &fsc::LOGICALFS, "Scheduled Product"},
-    {"LOTNO", &fsc::NUMERIC15, "BarCode"},
-    {"RECONDATE", &dbfsc::DATEFS, "Reconcile Date"},
-    {"LTRT", &fsc::NUMERIC5_2, "Local Tax Rate"},
-};
-
-constexpr core::TagDecl kTags[] = {
-    {"PD_CD", "PDCODE"},
-    {"PD_NM", "UPPER(PDNAME)", "", core::kKeyBlock},
-    {"PD_GP", "PDGPCODE+PadL(PDPRINTORD,2,\"0\")+PDNAME"},
-    {"PD_SH", "PDSHELFID", "", core::kKeyBlock},
-};
-constexpr core::IndexDecl kIndexes[] = {{"PRODUCTEX.CDX", kTags}};
-constexpr core::TableDecl kTable{kFields, kIndexes};
-
-}  // namespace PDEXPORT_decl
-
 // ---- Invoice remarks -----------------------------------------------------------------------
 
 namespace SUEXPORT_decl {
@@ -317,11 +259,6 @@ const rt::Class& PEXPORT::static_class() {
 
 const rt::Class& TIEXPORT::static_class() {
     static const rt::Class& c = tables::dbf_table_class<TIEXPORT>("TIEXPORT", TIEXPORT_decl::kTable).build();
-    return c;
-}
-
-const rt::Class& PDEXPORT::static_class() {
-    static const rt::Class& c = tables::dbf_table_class<PDEXPORT>("PDEXPORT", PDEXPORT_decl::kTable).build();
     return c;
 }
 
