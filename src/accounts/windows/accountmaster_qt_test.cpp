@@ -37,21 +37,8 @@ const char* const kScreenEnv = "VRQ_ACCOUNTMASTER_SCREEN";
 
 using screenkit::expect_drawn_whole;
 
-class QuietUi : public util::Ui {
-public:
-    std::vector<std::string> boxes;
-    void error_box(const Value&, const std::string& text) override { boxes.push_back(text); }
-    void info_box(const Value&, const std::string&, const std::string& text) override { boxes.push_back(text); }
-    bool yes_no_box(const Value&, const std::string&, const std::string& text, bool) override {
-        boxes.push_back(text);
-        return false;
-    }
-    void sleep_ms(unsigned) override {}
-};
-
-void pump() {
-    for (int i = 0; i < 5; ++i) gui::model().backend().process_pending_input();
-}
+using qtcompany::QuietUi;
+using qtcompany::pump;
 
 // A table of the company, made empty, then its rows.
 void table(const char* cls, std::initializer_list<std::initializer_list<std::pair<const char*, Value>>> rows) {

@@ -40,35 +40,11 @@ const char* const kScreenEnv = "VRQ_INTDEBIT_SCREEN";
 using screenkit::ChildRun;
 using screenkit::expect_drawn_whole;
 
-class QuietUi : public util::Ui {
-public:
-    std::vector<std::string> boxes;
-    void error_box(const Value&, const std::string& text) override { boxes.push_back(text); }
-    void info_box(const Value&, const std::string&, const std::string& text) override { boxes.push_back(text); }
-    bool yes_no_box(const Value&, const std::string&, const std::string& text, bool) override {
-        boxes.push_back(text);
-        return false;
-    }
-    void sleep_ms(unsigned) override {}
-};
-
-void pump() {
-    for (int i = 0; i < 5; ++i) gui::model().backend().process_pending_input();
-}
-
-Value day(int y, int m, int d) { return Value::date(rt::ymd_to_day(y, m, d)); }
-
-// A table of the company, made when missing.
-rt::Ref<DBFSERVER> table(rt::Symbol cls) {
-    return rt::ref_cast<DBFSERVER>(
-        rt::create(cls, {Value(), Value(), Value(), Value(), Value(), Value(), Value(), Value(2)}));
-}
-
-void row(DBFSERVER& t, std::initializer_list<std::pair<const char*, Value>> fields) {
-    ASSERT_TRUE(t.APPEND(Value()));
-    for (const auto& [f, v] : fields) t.put(rt::Symbol(f), v);
-    t.COMMITANDUNLOCK();
-}
+using qtcompany::QuietUi;
+using qtcompany::day;
+using qtcompany::table;
+using qtcompany::row;
+using qtcompany::pump;
 
 // The main window as the per-user parameter sets reach it.
 class QTINTDEBITMAIN : public gui::SHELLWINDOW {

@@ -43,23 +43,9 @@ const char* const kScreenEnv = "VRQ_PDCENTRY_SCREEN";
 
 using screenkit::expect_drawn_whole;
 
-class QuietUi : public util::Ui {
-public:
-    std::vector<std::string> boxes;
-    void error_box(const Value&, const std::string& text) override { boxes.push_back(text); }
-    void info_box(const Value&, const std::string&, const std::string& text) override { boxes.push_back(text); }
-    bool yes_no_box(const Value&, const std::string&, const std::string& text, bool) override {
-        boxes.push_back(text);
-        return false;
-    }
-    void sleep_ms(unsigned) override {}
-};
-
-void pump() {
-    for (int i = 0; i < 5; ++i) gui::model().backend().process_pending_input();
-}
-
-Value day(int y, int m, int d) { return Value::date(rt::ymd_to_day(y, m, d)); }
+using qtcompany::QuietUi;
+using qtcompany::day;
+using qtcompany::pump;
 
 void account(const char* code, const char* name) {
     auto a = rt::ref_cast<DBFSERVER>(rt::create("ACCOUNT"_sym));
