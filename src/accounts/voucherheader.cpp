@@ -8,7 +8,6 @@
 #include "core/tableof.h"
 #include "platform/runtime/object.h"
 #include "platform/runtime/strfuncs.h"
-#include "tables/accounts/ledger.h"
 #include "tables/accounts/ledger.names.h"
 #include "tables/accounts/vouchers.names.h"
 #include "tables/accounts/walks.h"
@@ -30,7 +29,7 @@ bool lock(DBFSERVER& h) {
 
 void unlock(DBFSERVER& h) { h.unlock(); }
 
-bool taken(DBFSERVER& h, GRLEDGER& l, const std::string& series, const std::string& number) {
+bool taken(DBFSERVER& h, core::TableOf<GRLEDGER>& l, const std::string& series, const std::string& number) {
     {
         tables::accounts::KeepOrder keep(h, true);
         h.refresh();

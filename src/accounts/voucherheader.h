@@ -9,6 +9,8 @@
 
 #include <string>
 
+#include "core/tableof.h"
+
 class DBFSERVER;
 class GRLEDGER;
 
@@ -27,7 +29,7 @@ void unlock(DBFSERVER& h);
 // voucher (lines whose header is missing keep their number), or by a
 // posting journal of the company folder naming the voucher (a voucher being
 // written, or one cut short and not finished yet). With the table lock.
-bool taken(DBFSERVER& h, GRLEDGER& l, const std::string& series, const std::string& number);
+bool taken(DBFSERVER& h, core::TableOf<GRLEDGER>& l, const std::string& series, const std::string& number);
 
 // The voucher's header appended, or rewritten when it has one; with
 // `locked` the caller holds the table lock, else it is taken here. FALSE

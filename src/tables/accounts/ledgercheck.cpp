@@ -8,7 +8,6 @@
 #include "tables/accounts/books.names.h"
 #include "tables/accounts/chart.h"
 #include "tables/accounts/chart.names.h"
-#include "tables/accounts/ledger.h"
 #include "tables/accounts/ledger.names.h"
 #include "tables/accounts/names.cls.h"
 #include "tables/accounts/walks.h"
@@ -67,7 +66,8 @@ std::string ledger_faults() {
     return faults;
 }
 
-std::map<std::string, long long> account_drift(GRLEDGER& ledger, ACCOUNT& accounts, const std::set<std::string>& codes) {
+std::map<std::string, long long> account_drift(core::TableOf<GRLEDGER>& ledger, ACCOUNT& accounts,
+                                               const std::set<std::string>& codes) {
     std::map<std::string, long long> drift;
     DBFSERVER& l = ledger;
     DBFSERVER& a = accounts;
@@ -94,7 +94,7 @@ std::map<std::string, long long> account_drift(GRLEDGER& ledger, ACCOUNT& accoun
     return drift;
 }
 
-long long voucher_sum(GRLEDGER& ledger, const std::string& series, const std::string& number) {
+long long voucher_sum(core::TableOf<GRLEDGER>& ledger, const std::string& series, const std::string& number) {
     DBFSERVER& l = ledger;
     KeepOrder keep(l, true);
     l.lib_setorder(names::GRLEDGER::Tag::GL_SR());
@@ -107,7 +107,7 @@ long long voucher_sum(GRLEDGER& ledger, const std::string& series, const std::st
     return sum;
 }
 
-std::string voucher_write_faults(GRLEDGER& ledger, ACCOUNT& accounts, const std::string& series,
+std::string voucher_write_faults(core::TableOf<GRLEDGER>& ledger, ACCOUNT& accounts, const std::string& series,
                                  const std::string& number, const std::map<std::string, long long>& before) {
     std::string faults;
     if (const long long s = voucher_sum(ledger, series, number); s != 0)

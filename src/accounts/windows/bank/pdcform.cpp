@@ -8,6 +8,7 @@
 #include "accounts/windows/bank/billarray.names.h"
 #include "accounts/windows/bank/names.cls.h"
 #include "accounts/windows/bank/pdcform.names.h"
+#include "accounts/windows/formkit.h"
 #include "accounts/windows/masters/names.cls.h"
 #include "accounts/windows/names.absent.h"
 #include "accounts/windows/names.msg.h"
@@ -193,34 +194,19 @@ constexpr ui::WindowDecl kWindow{
 
 namespace pdcform_cpp {
 
-Value ctl(rt::Object& w, const rt::Symbol& m) { return ui::control(w, m); }
-Value val(rt::Object& w, const rt::Symbol& m) {
-    const Value c = ctl(w, m);
-    return c.is_object() ? rt::access(c, gui::msg::VALUE()) : Value();
-}
-void put(rt::Object& w, const rt::Symbol& m, const Value& v) {
-    const Value c = ctl(w, m);
-    if (c.is_object()) rt::assign(c, gui::msg::VALUE(), v);
-}
+using namespace formkit;
+
 double num(rt::Object& w, const rt::Symbol& m) {
-    const Value v = val(w, m);
+    const Value v = get(w, m);
     return v.is_number() ? v.number_value() : 0.0;
 }
 std::string str(rt::Object& w, const rt::Symbol& m) {
-    const Value v = val(w, m);
+    const Value v = get(w, m);
     return v.is_string() ? rt::string_or_empty(v) : std::string();
-}
-void enable(rt::Object& w, const rt::Symbol& m, bool on) {
-    const Value c = ctl(w, m);
-    if (c.is_object()) rt::send(c, on ? gui::msg::ENABLE() : gui::msg::DISABLE());
 }
 void show(rt::Object& w, const rt::Symbol& m, bool on) {
     const Value c = ctl(w, m);
     if (c.is_object()) rt::send(c, on ? gui::msg::SHOW() : gui::msg::HIDE());
-}
-void focus(rt::Object& w, const rt::Symbol& m) {
-    const Value c = ctl(w, m);
-    if (c.is_object()) rt::send(c, gui::msg::SETFOCUS());
 }
 Value spec(const rt::Symbol& s) { return Value(rt::create(s)); }
 double round2(double v) { return std::round(v * 100.0) / 100.0; }
@@ -632,8 +618,8 @@ Value PDCHDRWINDOW::TBVALIDATERECORD(rt::Args) {
         focus(*this, at);
         return Value(message);
     };
-    if (!val(*this, ::names::PDCHDRWINDOW::Ctl::ODCPDCDATE()).is_date() ||
-        val(*this, ::names::PDCHDRWINDOW::Ctl::ODCPDCDATE()).date_value() == 0)
+    if (!get(*this, ::names::PDCHDRWINDOW::Ctl::ODCPDCDATE()).is_date() ||
+        get(*this, ::names::PDCHDRWINDOW::Ctl::ODCPDCDATE()).date_value() == 0)
         return refuse(::names::PDCHDRWINDOW::Ctl::ODCPDCDATE(), "Empty Date");
     if (rt::alltrim(str(*this, ::names::PDCHDRWINDOW::Ctl::ODCPDCACISNO())).empty())
         return refuse(::names::PDCHDRWINDOW::Ctl::ODCPDCACISNO(), "Empty Account");
@@ -641,8 +627,8 @@ Value PDCHDRWINDOW::TBVALIDATERECORD(rt::Args) {
         return refuse(::names::PDCHDRWINDOW::Ctl::ODCPDCAMTRECD(), "Empty Amount Received");
     if (rt::alltrim(str(*this, ::names::PDCHDRWINDOW::Ctl::ODCPDCCHQNO())).empty())
         return refuse(::names::PDCHDRWINDOW::Ctl::ODCPDCCHQNO(), "Empty Cheque No.");
-    if (!val(*this, ::names::PDCHDRWINDOW::Ctl::ODCPDCCHQDT()).is_date() ||
-        val(*this, ::names::PDCHDRWINDOW::Ctl::ODCPDCCHQDT()).date_value() == 0)
+    if (!get(*this, ::names::PDCHDRWINDOW::Ctl::ODCPDCCHQDT()).is_date() ||
+        get(*this, ::names::PDCHDRWINDOW::Ctl::ODCPDCCHQDT()).date_value() == 0)
         return refuse(::names::PDCHDRWINDOW::Ctl::ODCPDCCHQDT(), "Empty Cheque Date");
     if (rt::alltrim(str(*this, ::names::PDCHDRWINDOW::Ctl::ODCPDCBANK())).empty())
         return refuse(::names::PDCHDRWINDOW::Ctl::ODCPDCBANK(), "Empty Bank Name");
@@ -656,18 +642,18 @@ Value PDCHDRWINDOW::TBUPDATE(rt::Args a) {
     accounts::bank::Cheque c;
     c.series = MPDCSR;
     c.number = num(*this, ::names::PDCHDRWINDOW::Ctl::ODCPDCSEQNO());
-    c.date = date_or_empty(val(*this, ::names::PDCHDRWINDOW::Ctl::ODCPDCDATE()));
+    c.date = date_or_empty(get(*this, ::names::PDCHDRWINDOW::Ctl::ODCPDCDATE()));
     c.account = rt::padr(str(*this, ::names::PDCHDRWINDOW::Ctl::ODCPDCACISNO()), 7);
     c.amount = amount();
     c.cheque_no = str(*this, ::names::PDCHDRWINDOW::Ctl::ODCPDCCHQNO());
-    c.cheque_date = date_or_empty(val(*this, ::names::PDCHDRWINDOW::Ctl::ODCPDCCHQDT()));
+    c.cheque_date = date_or_empty(get(*this, ::names::PDCHDRWINDOW::Ctl::ODCPDCCHQDT()));
     c.bank = str(*this, ::names::PDCHDRWINDOW::Ctl::ODCPDCBANK());
     c.type = rt::alltrim(str(*this, ::names::PDCHDRWINDOW::Ctl::ODCPDCTYPE())).empty()
                  ? "B"
                  : str(*this, ::names::PDCHDRWINDOW::Ctl::ODCPDCTYPE());
     c.rebate = num(*this, ::names::PDCHDRWINDOW::Ctl::ODCPDCREBATE());
     c.interest = num(*this, ::names::PDCHDRWINDOW::Ctl::ODCPDCINTR());
-    c.presented = rt::is_true(val(*this, ::names::PDCHDRWINDOW::Ctl::ODCPDCPRESENT()));
+    c.presented = rt::is_true(get(*this, ::names::PDCHDRWINDOW::Ctl::ODCPDCPRESENT()));
     const Value s = server_value();
     if (!commit) {
         // The header appended before its first bill: its fields only.
@@ -732,7 +718,7 @@ Value PDCHDRWINDOW::TBFORMLOAD(rt::Args) {
                         {Value(MACHINEID), ctl(*this, ::names::PDCHDRWINDOW::Ctl::ODCPDCSEQNO()), Value(GLOBALSR())});
     return rt::send(
         GOGLOBALTABLE, names::GLOBALTABLE::Msg::ADDREC(),
-        {Value(MACHINEID), Value(false), Value(GLOBALSR()), val(*this, ::names::PDCHDRWINDOW::Ctl::ODCPDCSEQNO()),
+        {Value(MACHINEID), Value(false), Value(GLOBALSR()), get(*this, ::names::PDCHDRWINDOW::Ctl::ODCPDCSEQNO()),
          ctl(*this, ::names::PDCHDRWINDOW::Ctl::ODCPDCSEQNO())});
 }
 
@@ -740,7 +726,7 @@ Value PDCHDRWINDOW::TBFORMUNLOAD(rt::Args a) {
     if (GOGLOBALTABLE.is_object())
         rt::send(GOGLOBALTABLE, names::GLOBALTABLE::Msg::DELREC(),
                  {Value(MACHINEID), Value(LAPPENDMODE), Value(GLOBALSR()),
-                  val(*this, ::names::PDCHDRWINDOW::Ctl::ODCPDCSEQNO()), a[0], Value("T")});
+                  get(*this, ::names::PDCHDRWINDOW::Ctl::ODCPDCSEQNO()), a[0], Value("T")});
     return Value(true);
 }
 
@@ -1052,14 +1038,14 @@ Value PDCDTLWINDOW::TBUPDATE(rt::Args a) {
                         -fnum(s, names::BILLARRAYSERVER::Fld::AMTRECD()),
                         -fnum(s, names::BILLARRAYSERVER::Fld::REBATE()), -fnum(s, names::BILLARRAYSERVER::Fld::INTR()));
     const double due = num(*this, ::names::PDCDTLWINDOW::Ctl::ODCPD2DUEAMT());
-    fput(s, names::BILLARRAYSERVER::Fld::VTSERIES(), val(*this, ::names::PDCDTLWINDOW::Ctl::ODCPD2BILLSR()));
-    fput(s, names::BILLARRAYSERVER::Fld::VHNO(), val(*this, ::names::PDCDTLWINDOW::Ctl::ODCPD2GLVHNO()));
-    fput(s, names::BILLARRAYSERVER::Fld::ISNO(), val(*this, ::names::PDCDTLWINDOW::Ctl::ODCPD2GLISNO()));
-    fput(s, names::BILLARRAYSERVER::Fld::VHDATE(), date_or_empty(val(*this, ::names::PDCDTLWINDOW::Ctl::ODCMDATE())));
+    fput(s, names::BILLARRAYSERVER::Fld::VTSERIES(), get(*this, ::names::PDCDTLWINDOW::Ctl::ODCPD2BILLSR()));
+    fput(s, names::BILLARRAYSERVER::Fld::VHNO(), get(*this, ::names::PDCDTLWINDOW::Ctl::ODCPD2GLVHNO()));
+    fput(s, names::BILLARRAYSERVER::Fld::ISNO(), get(*this, ::names::PDCDTLWINDOW::Ctl::ODCPD2GLISNO()));
+    fput(s, names::BILLARRAYSERVER::Fld::VHDATE(), date_or_empty(get(*this, ::names::PDCDTLWINDOW::Ctl::ODCMDATE())));
     fput(s, names::BILLARRAYSERVER::Fld::AMOUNT(),
          Value(std::fabs(num(*this, ::names::PDCDTLWINDOW::Ctl::ODCBILLAMT()))));
     fput(s, names::BILLARRAYSERVER::Fld::DUEAMT(), Value(receipt() ? std::fabs(due) : due));
-    fput(s, names::BILLARRAYSERVER::Fld::REFVNO(), val(*this, ::names::PDCDTLWINDOW::Ctl::ODCPD2GLREFVNO()));
+    fput(s, names::BILLARRAYSERVER::Fld::REFVNO(), get(*this, ::names::PDCDTLWINDOW::Ctl::ODCPD2GLREFVNO()));
     fput(s, names::BILLARRAYSERVER::Fld::BILLNO(),
          Value(std::strtod(rt::alltrim(str(*this, ::names::PDCDTLWINDOW::Ctl::ODCPD2BILLNO())).c_str(), nullptr)));
     const double shown = num(*this, ::names::PDCDTLWINDOW::Ctl::ODCPD2AMTRECDDISP()),

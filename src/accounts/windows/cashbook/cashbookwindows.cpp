@@ -7,6 +7,7 @@
 #include "accounts/vouchers/entry.h"
 #include "accounts/windows/cashbook/cashbookwindows.names.h"
 #include "accounts/windows/cashbook/names.cls.h"
+#include "accounts/windows/formkit.h"
 #include "accounts/windows/masters/names.cls.h"
 #include "accounts/windows/names.control.h"
 #include "accounts/windows/names.msg.h"
@@ -59,13 +60,8 @@ namespace cb = accounts::cashbook;
 
 namespace cashbookwindows_cpp {
 
-using gui::ControlKind;
-constexpr uint32_t kEdit = gui::ES_AUTOHSCROLL | gui::WS_BORDER;
-constexpr uint32_t kShown = gui::ES_AUTOHSCROLL | gui::WS_BORDER | gui::ES_READONLY | gui::WS_DISABLED;
-constexpr uint32_t kCentred = gui::ES_CENTER;  // a centred text: the static style of the same bit
-constexpr uint32_t kUpper = gui::ES_AUTOHSCROLL | gui::WS_BORDER | gui::ES_UPPERCASE;
+using namespace formkit;
 
-Value ctl(rt::Object& w, const rt::Symbol& member) { return ui::control(w, member); }
 Value value_of(rt::Object& w, const rt::Symbol& member) { return rt::access(ctl(w, member), gui::msg::VALUE()); }
 void set_value(rt::Object& w, const rt::Symbol& member, const Value& v) {
     rt::assign(ctl(w, member), gui::msg::VALUE(), v);
@@ -122,8 +118,8 @@ Value CASHBOOKBROWSER::SHOW(rt::Args) {
         form->SETSCOPE({Value(true)});
         form->ISRECEIPTBROWSER = RECEIPTFLAG;
         form->CHANGEBROWSER({Value(RECEIPTFLAG ? "R" : "P")});
-        rt::send(cashbookwindows_cpp::ctl(*form, RECEIPTFLAG ? names::CASHBOOKWINDOW::Ctl::ODCRECEIPTBROWSER()
-                                                             : names::CASHBOOKWINDOW::Ctl::ODCPAYMENTBROWSER()),
+        rt::send(formkit::ctl(*form, RECEIPTFLAG ? names::CASHBOOKWINDOW::Ctl::ODCRECEIPTBROWSER()
+                                                 : names::CASHBOOKWINDOW::Ctl::ODCPAYMENTBROWSER()),
                  gui::msg::SETFOCUS());
     }
     return Value(true);
@@ -141,6 +137,11 @@ const rt::Class& CASHBOOKBROWSER::static_class() {
 // ---- CASHBOOKWINDOW ------------------------------------------------------------------------
 
 namespace CASHBOOKWINDOW_decl {
+using gui::ControlKind;
+constexpr uint32_t kEdit = gui::ES_AUTOHSCROLL | gui::WS_BORDER;
+constexpr uint32_t kShown = gui::ES_AUTOHSCROLL | gui::WS_BORDER | gui::ES_READONLY | gui::WS_DISABLED;
+constexpr uint32_t kCentred = gui::ES_CENTER;  // a centred text: the static style of the same bit
+constexpr uint32_t kUpper = gui::ES_AUTOHSCROLL | gui::WS_BORDER | gui::ES_UPPERCASE;
 constexpr ui::ControlDecl kControls[] = {
     {100, "ODCTXTDATE", &uic::TBFIXEDTEXT, ControlKind::Text, "Date : ", {1, 14, 27, 10}},
     {101, "ODCMCBDATE", &uic::TBDATESLE, ControlKind::Edit, "", {34, 12, 53, 12}, kEdit, "Date", "Date"},
@@ -224,7 +225,7 @@ Value CASHBOOKWINDOW::INIT(rt::Args a) {
         const bool big = m == names::CASHBOOKWINDOW::Ctl::ODCTXTCASHBOOK() ||
                          m == names::CASHBOOKWINDOW::Ctl::ODCTXTRECEIPT() ||
                          m == names::CASHBOOKWINDOW::Ctl::ODCTXTPAYMENT();
-        rt::assign(cashbookwindows_cpp::ctl(*this, m), gui::msg::FONT(), big ? large : label);
+        rt::assign(formkit::ctl(*this, m), gui::msg::FONT(), big ? large : label);
     }
     ui::give_field_specs(*this, kFields);
     finish(kWindow, a);
@@ -237,7 +238,7 @@ Value CASHBOOKWINDOW::POSTINIT(rt::Args a) {
     ISDETAIL = true;
     LISDETAILOPTIONAL = true;
     TBDETAILWINDOWSYM = Value(names::accounts_windows_cashbook::cls::CASHBOOKDETAILWINDOW());
-    TBDETAILBROWSER = cashbookwindows_cpp::ctl(*this, names::CASHBOOKWINDOW::Ctl::ODCRECEIPTBROWSER());
+    TBDETAILBROWSER = formkit::ctl(*this, names::CASHBOOKWINDOW::Ctl::ODCRECEIPTBROWSER());
     ISRECEIPTBROWSER = true;
     ACCOUNT_ = Value(tables::open_table(names::tables_accounts::cls::ACCOUNT(),
                                         {Value(), Value(true), Value(), Value(), names::ACCOUNT::Tag::AC_SR()}));
@@ -249,7 +250,7 @@ Value CASHBOOKWINDOW::POSTINIT(rt::Args a) {
                                       {Value(), Value(true), Value(), Value(), names::GRLEDGER::Tag::GL_DT()}));
         if (!view.is_object()) continue;
         rt::assign(view, names::tables_accounts::cls::ACCOUNT(), ACCOUNT_);
-        Value g = cashbookwindows_cpp::ctl(*this, grid);
+        Value g = formkit::ctl(*this, grid);
         ui::use_columns(g, view, kColumns);
         for (const rt::Symbol& off :
              {::names::gui::BBROWSER::Msg::ENABLECOLUMNRESIZE(), ::names::gui::BBROWSER::Msg::ENABLECOLUMNMOVE(),
@@ -263,7 +264,7 @@ Value CASHBOOKWINDOW::POSTINIT(rt::Args a) {
     set_value(*this, names::CASHBOOKWINDOW::Ctl::ODCMCBDATE(),
               rt::access(GOGLOBALCONST, names::GLOBALCONSTCLASS::Msg::CURRENTDATE()));
     SETSCOPE({Value(false)});
-    rt::send(cashbookwindows_cpp::ctl(*this, names::CASHBOOKWINDOW::Ctl::ODCMCBDATE()), gui::msg::SETFOCUS());
+    rt::send(formkit::ctl(*this, names::CASHBOOKWINDOW::Ctl::ODCMCBDATE()), gui::msg::SETFOCUS());
     return Value(true);
 }
 
@@ -273,10 +274,9 @@ Value CASHBOOKWINDOW::date() {
 }
 
 Value CASHBOOKWINDOW::current_view() {
-    return rt::access(
-        cashbookwindows_cpp::ctl(*this, ISRECEIPTBROWSER ? names::CASHBOOKWINDOW::Ctl::ODCRECEIPTBROWSER()
-                                                         : names::CASHBOOKWINDOW::Ctl::ODCPAYMENTBROWSER()),
-        gui::msg::SERVER());
+    return rt::access(formkit::ctl(*this, ISRECEIPTBROWSER ? names::CASHBOOKWINDOW::Ctl::ODCRECEIPTBROWSER()
+                                                           : names::CASHBOOKWINDOW::Ctl::ODCPAYMENTBROWSER()),
+                      gui::msg::SERVER());
 }
 
 void CASHBOOKWINDOW::set_title(const std::string& text) {
@@ -288,8 +288,7 @@ Value CASHBOOKWINDOW::TBVALID_MCBDATE(rt::Args a) {
     const bool same = PCBDATE.is_date() && d.is_date() && PCBDATE.date_value() == d.date_value();
     if (!same) {
         ISRECEIPTBROWSER = true;
-        rt::send(cashbookwindows_cpp::ctl(*this, names::CASHBOOKWINDOW::Ctl::ODCRECEIPTBROWSER()),
-                 gui::msg::SETFOCUS());
+        rt::send(formkit::ctl(*this, names::CASHBOOKWINDOW::Ctl::ODCRECEIPTBROWSER()), gui::msg::SETFOCUS());
         SETSCOPE({Value(true)});
         PCBDATE = d;
     }
@@ -302,8 +301,8 @@ Value CASHBOOKWINDOW::SETSCOPE(rt::Args a) {
     const Value top(on_date ? key : std::string("B")), bottom(on_date ? key : std::string("A"));
     const std::string cash = cb::cash_account();
     for (int side = 0; side < 2; ++side) {
-        Value g = cashbookwindows_cpp::ctl(*this, side == 0 ? names::CASHBOOKWINDOW::Ctl::ODCRECEIPTBROWSER()
-                                                            : names::CASHBOOKWINDOW::Ctl::ODCPAYMENTBROWSER());
+        Value g = formkit::ctl(*this, side == 0 ? names::CASHBOOKWINDOW::Ctl::ODCRECEIPTBROWSER()
+                                                : names::CASHBOOKWINDOW::Ctl::ODCPAYMENTBROWSER());
         Value view = rt::access(g, gui::msg::SERVER());
         if (!view.is_object()) continue;
         const bool receipts = side == 0;
@@ -350,9 +349,8 @@ Value CASHBOOKWINDOW::CONTROLFOCUSCHANGE(gui::EVENT* e) {
 
 Value CASHBOOKWINDOW::CHANGEBROWSER(rt::Args a) {
     ISRECEIPTBROWSER = rt::string_or_empty(a[0]) == "R";
-    TBDETAILBROWSER =
-        cashbookwindows_cpp::ctl(*this, ISRECEIPTBROWSER ? names::CASHBOOKWINDOW::Ctl::ODCRECEIPTBROWSER()
-                                                         : names::CASHBOOKWINDOW::Ctl::ODCPAYMENTBROWSER());
+    TBDETAILBROWSER = formkit::ctl(*this, ISRECEIPTBROWSER ? names::CASHBOOKWINDOW::Ctl::ODCRECEIPTBROWSER()
+                                                           : names::CASHBOOKWINDOW::Ctl::ODCPAYMENTBROWSER());
     return TBSHOW({});
 }
 
@@ -419,6 +417,10 @@ const rt::Class& CASHBOOKWINDOW::static_class() {
 // ---- CASHBOOKDETAILWINDOW ------------------------------------------------------------------
 
 namespace CASHBOOKDETAILWINDOW_decl {
+using CASHBOOKWINDOW_decl::ControlKind;
+using CASHBOOKWINDOW_decl::kEdit;
+using CASHBOOKWINDOW_decl::kShown;
+using CASHBOOKWINDOW_decl::kUpper;
 constexpr ui::ControlDecl kControls[] = {
     {100,
      "ODCMGLACISNO",
@@ -493,8 +495,7 @@ Value CASHBOOKDETAILWINDOW::INIT(rt::Args a) {
     begin(kWindow, a);
     const Value label = ui::bold_font(8);
     for (const ui::ControlDecl& c : kControls)
-        if (c.kind == ControlKind::Text)
-            rt::assign(cashbookwindows_cpp::ctl(*this, rt::Symbol(c.member)), gui::msg::FONT(), label);
+        if (c.kind == ControlKind::Text) rt::assign(formkit::ctl(*this, rt::Symbol(c.member)), gui::msg::FONT(), label);
     ui::give_field_specs(*this, kFields);
     finish(kWindow, a);
     return Value();
@@ -508,9 +509,9 @@ Value CASHBOOKDETAILWINDOW::POSTINIT(rt::Args a) {
     ui::TBFORM::POSTINIT(a);
     // The pick lists, where the program has them: the name lookup works on
     // the code lookup's list.
-    Value code = cashbookwindows_cpp::ctl(*this, names::CASHBOOKDETAILWINDOW::Ctl::ODCMGLACISNO()),
-          name = cashbookwindows_cpp::ctl(*this, names::CASHBOOKDETAILWINDOW::Ctl::ODCMGLACNAME()),
-          part = cashbookwindows_cpp::ctl(*this, names::CASHBOOKDETAILWINDOW::Ctl::ODCMVDTLPART());
+    Value code = formkit::ctl(*this, names::CASHBOOKDETAILWINDOW::Ctl::ODCMGLACISNO()),
+          name = formkit::ctl(*this, names::CASHBOOKDETAILWINDOW::Ctl::ODCMGLACNAME()),
+          part = formkit::ctl(*this, names::CASHBOOKDETAILWINDOW::Ctl::ODCMVDTLPART());
     if (rt::is_class(names::accounts_windows_masters::cls::ACCOUNTBROWSER())) {
         rt::send(code, names::reports::msg::CREATETABLE(), {Value(), Value(), Value(true)});
         rt::send(name, names::reports::msg::CREATETABLE(),
@@ -541,7 +542,7 @@ void show_account(rt::Object& w, core::TableOf<ACCOUNT>* a) {
 }
 
 DBFSERVER* lookup_server(rt::Object& w, const rt::Symbol& member) {
-    Value s = rt::access(cashbookwindows_cpp::ctl(w, member), names::accounts::var::TBSERVER());
+    Value s = rt::access(formkit::ctl(w, member), names::accounts::var::TBSERVER());
     return dynamic_cast<DBFSERVER*>(s.is_object() ? s.object_value() : nullptr);
 }
 
@@ -583,7 +584,7 @@ Value CASHBOOKDETAILWINDOW::TBFORMAT(rt::Args a) {
     set_caption(caption);
     if (master()) master()->set_title(caption);
     ui::TBFORM::TBFORMAT(a);
-    rt::send(cashbookwindows_cpp::ctl(*this, names::CASHBOOKDETAILWINDOW::Ctl::ODCMGLACISNO()), gui::msg::SETFOCUS());
+    rt::send(formkit::ctl(*this, names::CASHBOOKDETAILWINDOW::Ctl::ODCMGLACISNO()), gui::msg::SETFOCUS());
     return Value(true);
 }
 
@@ -626,8 +627,7 @@ Value CASHBOOKDETAILWINDOW::TBVALIDATERECORD(rt::Args) {
     in.amount = std::fabs(tables::num(value_of(*this, names::CASHBOOKDETAILWINDOW::Ctl::ODCMGLAMOUNT())));
     const std::string refusal = cb::entry_refusal(in);
     if (refusal == "Please Change Account")
-        rt::send(cashbookwindows_cpp::ctl(*this, names::CASHBOOKDETAILWINDOW::Ctl::ODCMGLACISNO()),
-                 gui::msg::SETFOCUS());
+        rt::send(formkit::ctl(*this, names::CASHBOOKDETAILWINDOW::Ctl::ODCMGLACISNO()), gui::msg::SETFOCUS());
     return Value(refusal);
 }
 
@@ -657,7 +657,7 @@ Value CASHBOOKDETAILWINDOW::TBUPDATE(rt::Args) {
     guarded([&] { cb::save_entry(m->date(), serial, in); });
     for (const rt::Symbol& grid :
          {names::CASHBOOKWINDOW::Ctl::ODCRECEIPTBROWSER(), names::CASHBOOKWINDOW::Ctl::ODCPAYMENTBROWSER()})
-        rt::send(cashbookwindows_cpp::ctl(*m, grid), gui::msg::REFRESH());
+        rt::send(formkit::ctl(*m, grid), gui::msg::REFRESH());
     m->UPDATEOPENINGCLOSING({});
     m->TBSHOW({});
     return Value(true);
@@ -673,7 +673,7 @@ Value CASHBOOKDETAILWINDOW::TBDELETE(rt::Args) {
     guarded([&] { cb::remove_entry(m->date(), serial); });
     for (const rt::Symbol& grid :
          {names::CASHBOOKWINDOW::Ctl::ODCRECEIPTBROWSER(), names::CASHBOOKWINDOW::Ctl::ODCPAYMENTBROWSER()})
-        rt::send(cashbookwindows_cpp::ctl(*m, grid), gui::msg::REFRESH());
+        rt::send(formkit::ctl(*m, grid), gui::msg::REFRESH());
     m->UPDATEOPENINGCLOSING({});
     m->TBSHOW({});
     return Value(true);

@@ -6,6 +6,7 @@
 #include "accounts/interest/intrprint.names.h"
 #include "accounts/interest/statement.h"
 #include "accounts/names.var.h"
+#include "accounts/windows/formkit.h"
 #include "accounts/windows/interest/interestform.names.h"
 #include "accounts/windows/interest/names.cls.h"
 #include "accounts/windows/masters/names.cls.h"
@@ -258,26 +259,12 @@ namespace interestform_cpp {
 // The chart's table class, by a name the window's ACCOUNT member does not hide.
 using ACCOUNT = ::ACCOUNT;
 
-Value ctl(rt::Object& w, const rt::Symbol& m) { return ui::control(w, m); }
-Value get(rt::Object& w, const rt::Symbol& m) {
-    Value c = ctl(w, m);
-    return c.is_object() ? rt::access(c, gui::msg::VALUE()) : Value();
-}
-void put(rt::Object& w, const rt::Symbol& m, const Value& v) {
-    if (Value c = ctl(w, m); c.is_object()) rt::assign(c, gui::msg::VALUE(), v);
-}
-void enable(rt::Object& w, const rt::Symbol& m, bool on) {
-    if (Value c = ctl(w, m); c.is_object()) rt::send(c, on ? gui::msg::ENABLE() : gui::msg::DISABLE());
-}
-void focus(rt::Object& w, const rt::Symbol& m) {
-    if (Value c = ctl(w, m); c.is_object()) rt::send(c, gui::msg::SETFOCUS());
-}
-double number_of(const Value& v) { return v.is_number() ? v.number_value() : 0.0; }
-int32_t day_of(const Value& v) { return v.is_date() ? v.date_value() : 0; }
+using namespace formkit;
+
 DBFSERVER* served(const Value& v) { return v.is_object() ? dynamic_cast<DBFSERVER*>(v.object_value()) : nullptr; }
 
-// The row a lookup edit's pick list stands on, when it has one.
-DBFSERVER* lookup_row(rt::Object& w, const rt::Symbol& m) {
+// The table of a lookup edit's pick list, when it has one and stands on a row.
+DBFSERVER* picked_row(rt::Object& w, const rt::Symbol& m) {
     Value c = ctl(w, m);
     if (!c.is_object() || !rt::is_access(*c.object_value(), ::names::accounts::var::TBSERVER())) return nullptr;
     DBFSERVER* t = served(rt::access(c, ::names::accounts::var::TBSERVER()));
@@ -309,39 +296,35 @@ Value INTERESTCALCWINDOW::INIT(rt::Args a) {
     const Value bold = ui::bold_font(8);
     for (const ui::ControlDecl& c : iw::kControls)
         if (c.kind == gui::ControlKind::Text || c.kind == gui::ControlKind::GroupBox)
-            rt::assign(interestform_cpp::ctl(*this, rt::Symbol(c.member)), gui::msg::FONT(), bold);
-    rt::send(
-        interestform_cpp::ctl(*this, names::INTERESTCALCWINDOW::Ctl::ODCMIHBASIS()), gui::msg::FILLUSING(),
-        {Value(rt::Array{
-            Value(rt::Array{interestform_cpp::ctl(*this, names::INTERESTCALCWINDOW::Ctl::OCCRBMONTHLY()), Value("M")}),
-            Value(
-                rt::Array{interestform_cpp::ctl(*this, names::INTERESTCALCWINDOW::Ctl::OCCRBANNUAL()), Value("A")})})});
-    rt::send(
-        interestform_cpp::ctl(*this, names::INTERESTCALCWINDOW::Ctl::ODCMIHETYPE()), gui::msg::FILLUSING(),
-        {Value(rt::Array{
-            Value(rt::Array{interestform_cpp::ctl(*this, names::INTERESTCALCWINDOW::Ctl::OCCCRTYPE()), Value("C")}),
-            Value(rt::Array{interestform_cpp::ctl(*this, names::INTERESTCALCWINDOW::Ctl::OCCDRTYPE()), Value("D")}),
-            Value(
-                rt::Array{interestform_cpp::ctl(*this, names::INTERESTCALCWINDOW::Ctl::OCCALLTYPE()), Value("B")})})});
+            rt::assign(formkit::ctl(*this, rt::Symbol(c.member)), gui::msg::FONT(), bold);
+    rt::send(formkit::ctl(*this, names::INTERESTCALCWINDOW::Ctl::ODCMIHBASIS()), gui::msg::FILLUSING(),
+             {Value(rt::Array{
+                 Value(rt::Array{formkit::ctl(*this, names::INTERESTCALCWINDOW::Ctl::OCCRBMONTHLY()), Value("M")}),
+                 Value(rt::Array{formkit::ctl(*this, names::INTERESTCALCWINDOW::Ctl::OCCRBANNUAL()), Value("A")})})});
+    rt::send(formkit::ctl(*this, names::INTERESTCALCWINDOW::Ctl::ODCMIHETYPE()), gui::msg::FILLUSING(),
+             {Value(rt::Array{
+                 Value(rt::Array{formkit::ctl(*this, names::INTERESTCALCWINDOW::Ctl::OCCCRTYPE()), Value("C")}),
+                 Value(rt::Array{formkit::ctl(*this, names::INTERESTCALCWINDOW::Ctl::OCCDRTYPE()), Value("D")}),
+                 Value(rt::Array{formkit::ctl(*this, names::INTERESTCALCWINDOW::Ctl::OCCALLTYPE()), Value("B")})})});
     ui::give_field_specs(*this, iw::kFields);
     for (const rt::Symbol& m :
          {names::INTERESTCALCWINDOW::Ctl::ODCMIHPRODUCT(), names::INTERESTCALCWINDOW::Ctl::ODCMIHINTEREST()})
-        rt::send(interestform_cpp::ctl(*this, m), gui::msg::HIDE());
+        rt::send(formkit::ctl(*this, m), gui::msg::HIDE());
     finish(iw::kWindow, a);
     return Value();
 }
 
 int64_t INTERESTCALCWINDOW::number() {
-    return static_cast<int64_t>(number_of(get(*this, names::INTERESTCALCWINDOW::Ctl::ODCMIHNO())));
+    return static_cast<int64_t>(formkit::number(get(*this, names::INTERESTCALCWINDOW::Ctl::ODCMIHNO())));
 }
 
 interest::Statement INTERESTCALCWINDOW::statement() {
     interest::Statement s;
     s.number = number();
     s.account = rt::string_or_empty(get(*this, names::INTERESTCALCWINDOW::Ctl::ODCMIHACISNO()));
-    s.from = day_of(get(*this, names::INTERESTCALCWINDOW::Ctl::ODCMIHDATEFROM()));
-    s.upto = day_of(get(*this, names::INTERESTCALCWINDOW::Ctl::ODCMIHDATEUPTO()));
-    s.rate = number_of(get(*this, names::INTERESTCALCWINDOW::Ctl::ODCMIHRATE()));
+    s.from = formkit::day(get(*this, names::INTERESTCALCWINDOW::Ctl::ODCMIHDATEFROM()));
+    s.upto = formkit::day(get(*this, names::INTERESTCALCWINDOW::Ctl::ODCMIHDATEUPTO()));
+    s.rate = formkit::number(get(*this, names::INTERESTCALCWINDOW::Ctl::ODCMIHRATE()));
     s.basis = rt::alltrim(rt::string_or_empty(get(*this, names::INTERESTCALCWINDOW::Ctl::ODCMIHBASIS())));
     s.etype = rt::alltrim(rt::string_or_empty(get(*this, names::INTERESTCALCWINDOW::Ctl::ODCMIHETYPE())));
     if (s.basis.empty()) s.basis = "M";
@@ -350,11 +333,10 @@ interest::Statement INTERESTCALCWINDOW::statement() {
 }
 
 void INTERESTCALCWINDOW::show_totals(double product, double interest_total) {
-    interestform_cpp::put(*this, names::INTERESTCALCWINDOW::Ctl::ODCMIHPRODUCT(), Value(product));
-    interestform_cpp::put(*this, names::INTERESTCALCWINDOW::Ctl::ODCMIHINTEREST(), Value(interest_total));
-    interestform_cpp::put(*this, names::INTERESTCALCWINDOW::Ctl::ODCTIHPRODUCT(), Value(interest::total_text(product)));
-    interestform_cpp::put(*this, names::INTERESTCALCWINDOW::Ctl::ODCTIHINTEREST(),
-                          Value(interest::total_text(interest_total)));
+    formkit::put(*this, names::INTERESTCALCWINDOW::Ctl::ODCMIHPRODUCT(), Value(product));
+    formkit::put(*this, names::INTERESTCALCWINDOW::Ctl::ODCMIHINTEREST(), Value(interest_total));
+    formkit::put(*this, names::INTERESTCALCWINDOW::Ctl::ODCTIHPRODUCT(), Value(interest::total_text(product)));
+    formkit::put(*this, names::INTERESTCALCWINDOW::Ctl::ODCTIHINTEREST(), Value(interest::total_text(interest_total)));
 }
 
 Value INTERESTCALCWINDOW::POSTINIT(rt::Args a) {
@@ -372,19 +354,19 @@ Value INTERESTCALCWINDOW::POSTINIT(rt::Args a) {
                           : open(::names::tables_accounts::cls::GRLEDGER(), names::GRLEDGER::Tag::GL_AC());
     IDETAIL = open(names::tables_accounts::cls::IDETAIL(), names::IDETAIL::Tag::ID_SR());
     TBDETAILWINDOWSYM = Value(::names::accounts_windows_interest::cls::INTERESTCALCDETAILWINDOW());
-    TBDETAILBROWSER = interestform_cpp::ctl(*this, names::INTERESTCALCWINDOW::Ctl::ODCINTERESTCALCDETAILBROWSER());
+    TBDETAILBROWSER = formkit::ctl(*this, names::INTERESTCALCWINDOW::Ctl::ODCINTERESTCALCDETAILBROWSER());
     if (IDETAIL.is_object()) ui::use_columns(TBDETAILBROWSER, IDETAIL, iw::kLineColumns);
     Value r = ui::TBFORM::POSTINIT(a);
     // The name lookups share the list of the code lookup.
     if (rt::is_class(::names::accounts_windows_masters::cls::SCHEDULEBROWSER()))
-        rt::send(interestform_cpp::ctl(*this, names::INTERESTCALCWINDOW::Ctl::ODCMIHSCNAME()),
+        rt::send(formkit::ctl(*this, names::INTERESTCALCWINDOW::Ctl::ODCMIHSCNAME()),
                  ::names::reports::msg::CREATETABLE());
     if (rt::is_class(::names::accounts_windows_masters::cls::ACCOUNTBROWSER())) {
-        rt::send(interestform_cpp::ctl(*this, names::INTERESTCALCWINDOW::Ctl::ODCMIHACISNO()),
+        rt::send(formkit::ctl(*this, names::INTERESTCALCWINDOW::Ctl::ODCMIHACISNO()),
                  ::names::reports::msg::CREATETABLE());
-        rt::send(interestform_cpp::ctl(*this, names::INTERESTCALCWINDOW::Ctl::ODCMIHACNAME()),
+        rt::send(formkit::ctl(*this, names::INTERESTCALCWINDOW::Ctl::ODCMIHACNAME()),
                  ::names::reports::msg::CREATETABLE(),
-                 {rt::access(interestform_cpp::ctl(*this, names::INTERESTCALCWINDOW::Ctl::ODCMIHACISNO()),
+                 {rt::access(formkit::ctl(*this, names::INTERESTCALCWINDOW::Ctl::ODCMIHACISNO()),
                              ::names::accounts::var::TBTABLE())});
     }
     return r;
@@ -402,46 +384,46 @@ Value INTERESTCALCWINDOW::SETSCOPE(rt::Args a) {
 }
 
 Value INTERESTCALCWINDOW::TBINIT(rt::Args a) {
-    interestform_cpp::enable(*this, names::INTERESTCALCWINDOW::Ctl::ODCMIHNO(), true);
+    formkit::enable(*this, names::INTERESTCALCWINDOW::Ctl::ODCMIHNO(), true);
     Value next = GENSEQNO(
         server_value(), Value(rt::make_block([](rt::Args b) {
-            return Value(number_of(rt::send(b[0], dbf::msg::FIELDGET(), {Value(names::IHEADER::Fld::IHNO())})) + 1);
+            return Value(formkit::number(rt::send(b[0], dbf::msg::FIELDGET(), {Value(names::IHEADER::Fld::IHNO())})) +
+                         1);
         })),
         names::IHEADER::Tag::IH_SR());
-    interestform_cpp::put(*this, names::INTERESTCALCWINDOW::Ctl::ODCMIHNO(), Value(std::max(1.0, number_of(next))));
-    interestform_cpp::put(*this, names::INTERESTCALCWINDOW::Ctl::ODCMIHDATE(), Value::date(util::current_date()));
-    interestform_cpp::put(*this, names::INTERESTCALCWINDOW::Ctl::ODCMIHBASIS(), Value("M"));
-    interestform_cpp::put(*this, names::INTERESTCALCWINDOW::Ctl::ODCMIHSCISNO(), Value(0));
-    interestform_cpp::put(*this, names::INTERESTCALCWINDOW::Ctl::ODCMIHSCNAME(), Value(std::string(40, ' ')));
-    interestform_cpp::put(*this, names::INTERESTCALCWINDOW::Ctl::ODCMIHACISNO(), Value(std::string(7, ' ')));
-    interestform_cpp::put(*this, names::INTERESTCALCWINDOW::Ctl::ODCMIHACNAME(), Value(std::string(40, ' ')));
-    interestform_cpp::put(*this, names::INTERESTCALCWINDOW::Ctl::ODCMPLACE(), Value(std::string()));
+    formkit::put(*this, names::INTERESTCALCWINDOW::Ctl::ODCMIHNO(), Value(std::max(1.0, formkit::number(next))));
+    formkit::put(*this, names::INTERESTCALCWINDOW::Ctl::ODCMIHDATE(), Value::date(util::current_date()));
+    formkit::put(*this, names::INTERESTCALCWINDOW::Ctl::ODCMIHBASIS(), Value("M"));
+    formkit::put(*this, names::INTERESTCALCWINDOW::Ctl::ODCMIHSCISNO(), Value(0));
+    formkit::put(*this, names::INTERESTCALCWINDOW::Ctl::ODCMIHSCNAME(), Value(std::string(40, ' ')));
+    formkit::put(*this, names::INTERESTCALCWINDOW::Ctl::ODCMIHACISNO(), Value(std::string(7, ' ')));
+    formkit::put(*this, names::INTERESTCALCWINDOW::Ctl::ODCMIHACNAME(), Value(std::string(40, ' ')));
+    formkit::put(*this, names::INTERESTCALCWINDOW::Ctl::ODCMPLACE(), Value(std::string()));
     const Value start = core::setting(GOGLOBALCONST, names::GLOBALCONSTCLASS::Msg::SDATE());
-    interestform_cpp::put(*this, names::INTERESTCALCWINDOW::Ctl::ODCMIHDATEFROM(),
-                          start.is_date() ? start : Value::date(util::current_date()));
-    interestform_cpp::put(*this, names::INTERESTCALCWINDOW::Ctl::ODCMIHDATEUPTO(), Value::date(util::current_date()));
-    interestform_cpp::put(*this, names::INTERESTCALCWINDOW::Ctl::ODCMIHRATE(), Value(0.0));
+    formkit::put(*this, names::INTERESTCALCWINDOW::Ctl::ODCMIHDATEFROM(),
+                 start.is_date() ? start : Value::date(util::current_date()));
+    formkit::put(*this, names::INTERESTCALCWINDOW::Ctl::ODCMIHDATEUPTO(), Value::date(util::current_date()));
+    formkit::put(*this, names::INTERESTCALCWINDOW::Ctl::ODCMIHRATE(), Value(0.0));
     show_totals(0, 0);
-    interestform_cpp::put(*this, names::INTERESTCALCWINDOW::Ctl::ODCMIHETYPE(), Value("B"));
+    formkit::put(*this, names::INTERESTCALCWINDOW::Ctl::ODCMIHETYPE(), Value("B"));
     return ui::TBFORM::TBINIT(a);
 }
 
 Value INTERESTCALCWINDOW::TBREAD(rt::Args a) {
-    interestform_cpp::enable(*this, names::INTERESTCALCWINDOW::Ctl::ODCMIHNO(), false);
+    formkit::enable(*this, names::INTERESTCALCWINDOW::Ctl::ODCMIHNO(), false);
     Value s = server_value();
     ui::read_fields(*this, iw::kFields, s);
     const Value code = rt::send(s, dbf::msg::FIELDGET(), {Value(names::IHEADER::Fld::IHACISNO())});
-    interestform_cpp::put(*this, names::INTERESTCALCWINDOW::Ctl::ODCMIHACISNO(), code);
-    interestform_cpp::put(*this, names::INTERESTCALCWINDOW::Ctl::ODCMIHACNAME(),
-                          Value(field_at(ACCOUNT, code, names::ACCOUNT::Fld::ACNAME())));
+    formkit::put(*this, names::INTERESTCALCWINDOW::Ctl::ODCMIHACISNO(), code);
+    formkit::put(*this, names::INTERESTCALCWINDOW::Ctl::ODCMIHACNAME(),
+                 Value(field_at(ACCOUNT, code, names::ACCOUNT::Fld::ACNAME())));
     const Value schedule = rt::send(s, dbf::msg::FIELDGET(), {Value(names::IHEADER::Fld::IHSCISNO())});
-    interestform_cpp::put(
-        *this, names::INTERESTCALCWINDOW::Ctl::ODCMIHSCNAME(),
-        Value(number_of(schedule) != 0 ? field_at(SCHEDULE, schedule, ::names::SCHEDULE::Fld::SCNAME())
-                                       : std::string()));
+    formkit::put(*this, names::INTERESTCALCWINDOW::Ctl::ODCMIHSCNAME(),
+                 Value(formkit::number(schedule) != 0 ? field_at(SCHEDULE, schedule, ::names::SCHEDULE::Fld::SCNAME())
+                                                      : std::string()));
     GETCUSTDTLS({});
-    show_totals(number_of(get(*this, names::INTERESTCALCWINDOW::Ctl::ODCMIHPRODUCT())),
-                number_of(get(*this, names::INTERESTCALCWINDOW::Ctl::ODCMIHINTEREST())));
+    show_totals(formkit::number(get(*this, names::INTERESTCALCWINDOW::Ctl::ODCMIHPRODUCT())),
+                formkit::number(get(*this, names::INTERESTCALCWINDOW::Ctl::ODCMIHINTEREST())));
     return ui::TBFORM::TBREAD(a);
 }
 
@@ -457,16 +439,16 @@ Value INTERESTCALCWINDOW::TBVALIDATERECORD(rt::Args) {
     const std::string code =
         rt::alltrim(rt::string_or_empty(get(*this, names::INTERESTCALCWINDOW::Ctl::ODCMIHACISNO())));
     if (code.empty()) {
-        interestform_cpp::focus(*this, names::INTERESTCALCWINDOW::Ctl::ODCMIHACISNO());
+        formkit::focus(*this, names::INTERESTCALCWINDOW::Ctl::ODCMIHACISNO());
         return Value("Empty Account");
     }
     core::TableOf<::ACCOUNT>* accounts = served(ACCOUNT);
     if (!accounts || !accounts->seek(Value(rt::padr(code, 7)), false)) {
-        interestform_cpp::focus(*this, names::INTERESTCALCWINDOW::Ctl::ODCMIHACISNO());
+        formkit::focus(*this, names::INTERESTCALCWINDOW::Ctl::ODCMIHACISNO());
         return Value("Invalid Account");
     }
-    if (number_of(get(*this, names::INTERESTCALCWINDOW::Ctl::ODCMIHRATE())) == 0) {
-        interestform_cpp::focus(*this, names::INTERESTCALCWINDOW::Ctl::ODCMIHRATE());
+    if (formkit::number(get(*this, names::INTERESTCALCWINDOW::Ctl::ODCMIHRATE())) == 0) {
+        formkit::focus(*this, names::INTERESTCALCWINDOW::Ctl::ODCMIHRATE());
         return Value("Empty Interest Rate");
     }
     return Value("");
@@ -475,53 +457,52 @@ Value INTERESTCALCWINDOW::TBVALIDATERECORD(rt::Args) {
 Value INTERESTCALCWINDOW::GETCUSTDTLS(rt::Args) {
     Value fresh(tables::open_table(::names::tables_accounts::cls::ACCOUNT(),
                                    {Value(), Value(true), Value(true), Value(), ::names::ACCOUNT::Tag::AC_SR()}));
-    interestform_cpp::put(*this, names::INTERESTCALCWINDOW::Ctl::ODCMPLACE(),
-                          Value(field_at(fresh, get(*this, names::INTERESTCALCWINDOW::Ctl::ODCMIHACISNO()),
-                                         names::ACCOUNT::Fld::ACSTATION())));
+    formkit::put(*this, names::INTERESTCALCWINDOW::Ctl::ODCMPLACE(),
+                 Value(field_at(fresh, get(*this, names::INTERESTCALCWINDOW::Ctl::ODCMIHACISNO()),
+                                names::ACCOUNT::Fld::ACSTATION())));
     if (DBFSERVER* t = served(fresh)) t->CLOSE();
     return Value(true);
 }
 
 Value INTERESTCALCWINDOW::TBVALID_MIHSCISNO(rt::Args a) {
     const Value typed = a[0].is_nil() ? get(*this, names::INTERESTCALCWINDOW::Ctl::ODCMIHSCISNO()) : a[0];
-    const double n = number_of(typed);
+    const double n = formkit::number(typed);
     if (n != 0) {
         core::TableOf<::SCHEDULE>* s = served(SCHEDULE);
         if (!s || !s->seek(Value(n), false)) {
             core::ui().error_box(Value(this), "Schedule Code Doesn't Exist");
-            interestform_cpp::put(*this, names::INTERESTCALCWINDOW::Ctl::ODCMIHSCISNO(), Value(0));
-            interestform_cpp::put(*this, names::INTERESTCALCWINDOW::Ctl::ODCMIHSCNAME(), Value(std::string(40, ' ')));
+            formkit::put(*this, names::INTERESTCALCWINDOW::Ctl::ODCMIHSCISNO(), Value(0));
+            formkit::put(*this, names::INTERESTCALCWINDOW::Ctl::ODCMIHSCNAME(), Value(std::string(40, ' ')));
             return Value(true);
         }
-        interestform_cpp::put(*this, names::INTERESTCALCWINDOW::Ctl::ODCMIHSCNAME(),
-                              Value(tables::field_text(*s, ::names::SCHEDULE::Fld::SCNAME())));
+        formkit::put(*this, names::INTERESTCALCWINDOW::Ctl::ODCMIHSCNAME(),
+                     Value(tables::field_text(*s, ::names::SCHEDULE::Fld::SCNAME())));
     } else {
-        interestform_cpp::put(*this, names::INTERESTCALCWINDOW::Ctl::ODCMIHSCNAME(), Value(std::string(40, ' ')));
+        formkit::put(*this, names::INTERESTCALCWINDOW::Ctl::ODCMIHSCNAME(), Value(std::string(40, ' ')));
     }
     FILTERACCOUNT({});
     return Value(true);
 }
 
 Value INTERESTCALCWINDOW::TBSLEVALID_MIHSCNAME(rt::Args) {
-    if (core::TableOf<::SCHEDULE>* s = lookup_row(*this, names::INTERESTCALCWINDOW::Ctl::ODCMIHSCNAME()))
-        interestform_cpp::put(*this, names::INTERESTCALCWINDOW::Ctl::ODCMIHSCISNO(),
-                              s->get(::names::SCHEDULE::Fld::SCISNO()));
+    if (core::TableOf<::SCHEDULE>* s = picked_row(*this, names::INTERESTCALCWINDOW::Ctl::ODCMIHSCNAME()))
+        formkit::put(*this, names::INTERESTCALCWINDOW::Ctl::ODCMIHSCISNO(), s->get(::names::SCHEDULE::Fld::SCISNO()));
     FILTERACCOUNT({});
     return Value(true);
 }
 
 Value INTERESTCALCWINDOW::FILTERACCOUNT(rt::Args) {
-    const long n = static_cast<long>(number_of(get(*this, names::INTERESTCALCWINDOW::Ctl::ODCMIHSCISNO())));
-    Value names = interestform_cpp::ctl(*this, names::INTERESTCALCWINDOW::Ctl::ODCMIHACNAME());
+    const long n = static_cast<long>(formkit::number(get(*this, names::INTERESTCALCWINDOW::Ctl::ODCMIHSCISNO())));
+    Value names = formkit::ctl(*this, names::INTERESTCALCWINDOW::Ctl::ODCMIHACNAME());
     if (names.is_object() && rt::is_assign(*names.object_value(), dbf::msg::FILTER()))
         rt::assign(names, dbf::msg::FILTER(), n == 0 ? Value() : Value("ACSCISNO==" + std::to_string(n)));
     return Value(true);
 }
 
 Value INTERESTCALCWINDOW::TBSLEVALID_MIHACISNO(rt::Args) {
-    if (core::TableOf<interestform_cpp::ACCOUNT>* s = lookup_row(*this, names::INTERESTCALCWINDOW::Ctl::ODCMIHACISNO()))
-        interestform_cpp::put(*this, names::INTERESTCALCWINDOW::Ctl::ODCMIHACNAME(),
-                              Value(tables::field_text(*s, names::ACCOUNT::Fld::ACNAME())));
+    if (core::TableOf<interestform_cpp::ACCOUNT>* s = picked_row(*this, names::INTERESTCALCWINDOW::Ctl::ODCMIHACISNO()))
+        formkit::put(*this, names::INTERESTCALCWINDOW::Ctl::ODCMIHACNAME(),
+                     Value(tables::field_text(*s, names::ACCOUNT::Fld::ACNAME())));
     GETCUSTDTLS({});
     return Value(true);
 }
@@ -529,15 +510,13 @@ Value INTERESTCALCWINDOW::TBSLEVALID_MIHACISNO(rt::Args) {
 Value INTERESTCALCWINDOW::TBSLEVALID_MIHACNAME(rt::Args a) {
     const Value v = a[0].is_nil() ? get(*this, names::INTERESTCALCWINDOW::Ctl::ODCMIHACNAME()) : a[0];
     if (rt::alltrim(rt::string_or_empty(v)).empty()) {
-        interestform_cpp::put(*this, names::INTERESTCALCWINDOW::Ctl::ODCMPLACE(), Value(std::string()));
+        formkit::put(*this, names::INTERESTCALCWINDOW::Ctl::ODCMPLACE(), Value(std::string()));
         return Value(true);
     }
     if (core::TableOf<interestform_cpp::ACCOUNT>* s =
-            lookup_row(*this, names::INTERESTCALCWINDOW::Ctl::ODCMIHACNAME())) {
-        interestform_cpp::put(*this, names::INTERESTCALCWINDOW::Ctl::ODCMIHACISNO(),
-                              s->get(names::ACCOUNT::Fld::ACISNO()));
-        interestform_cpp::put(*this, names::INTERESTCALCWINDOW::Ctl::ODCMPLACE(),
-                              s->get(names::ACCOUNT::Fld::ACSTATION()));
+            picked_row(*this, names::INTERESTCALCWINDOW::Ctl::ODCMIHACNAME())) {
+        formkit::put(*this, names::INTERESTCALCWINDOW::Ctl::ODCMIHACISNO(), s->get(names::ACCOUNT::Fld::ACISNO()));
+        formkit::put(*this, names::INTERESTCALCWINDOW::Ctl::ODCMPLACE(), s->get(names::ACCOUNT::Fld::ACSTATION()));
     }
     return Value(true);
 }
@@ -573,15 +552,16 @@ Value INTERESTCALCWINDOW::TBSHOW(rt::Args a) {
     const bool has_server = TBDETAILBROWSER.is_object() && rt::access(TBDETAILBROWSER, gui::msg::SERVER()).is_object();
     if (lines && has_server && detail_count() > 0 && !lines->eof()) {
         const std::string basis = statement().basis;
-        product =
-            interest::line_product(number_of(lines->get(::names::IDETAIL::Fld::IDBALANCE())),
-                                   static_cast<int64_t>(number_of(lines->get(::names::IDETAIL::Fld::IDDAYS()))), basis);
-        line_interest = interest::line_interest(product, number_of(lines->get(::names::IDETAIL::Fld::IDRATE())), basis);
+        product = interest::line_product(
+            formkit::number(lines->get(::names::IDETAIL::Fld::IDBALANCE())),
+            static_cast<int64_t>(formkit::number(lines->get(::names::IDETAIL::Fld::IDDAYS()))), basis);
+        line_interest =
+            interest::line_interest(product, formkit::number(lines->get(::names::IDETAIL::Fld::IDRATE())), basis);
     }
     char buf[32];
     std::snprintf(buf, sizeof buf, "%.0f", product);
-    interestform_cpp::put(*this, names::INTERESTCALCWINDOW::Ctl::ODCIDPRODUCT(), Value(std::string(buf)));
-    interestform_cpp::put(*this, names::INTERESTCALCWINDOW::Ctl::ODCIDINTEREST(), Value(line_figure(line_interest)));
+    formkit::put(*this, names::INTERESTCALCWINDOW::Ctl::ODCIDPRODUCT(), Value(std::string(buf)));
+    formkit::put(*this, names::INTERESTCALCWINDOW::Ctl::ODCIDINTEREST(), Value(line_figure(line_interest)));
     return ui::TBFORM::TBSHOW(a);
 }
 
@@ -598,8 +578,8 @@ Value INTERESTCALCWINDOW::INTEREST_DETAIL(rt::Args) {
         if (!APPENDRECORD) return true;
         return rt::is_true(TBAPPEND({})) && !APPENDRECORD;
     };
-    const auto built = interest::build_lines(*lines, *ledger, *accounts, statement(), day_of(start),
-                                             number_of(eps) > 0 ? number_of(eps) : 0.01, store_header);
+    const auto built = interest::build_lines(*lines, *ledger, *accounts, statement(), formkit::day(start),
+                                             formkit::number(eps) > 0 ? formkit::number(eps) : 0.01, store_header);
     return Value(built.has_value());
 }
 
@@ -607,7 +587,8 @@ Value INTERESTCALCWINDOW::INTR_CALC(rt::Args) {
     core::TableOf<::IDETAIL>* lines = served(IDETAIL);
     if (!lines) return Value(false);
     const Value eps = core::setting(GOGLOBALCONST, names::GLOBALCONSTCLASS::Msg::EPSILON(), Value(0.01));
-    const auto totals = interest::calculate(*lines, statement(), number_of(eps) > 0 ? number_of(eps) : 0.01);
+    const auto totals =
+        interest::calculate(*lines, statement(), formkit::number(eps) > 0 ? formkit::number(eps) : 0.01);
     if (!totals) return Value(false);
     show_totals(totals->product, totals->interest);
     return Value(true);
@@ -634,8 +615,8 @@ Value INTERESTCALCWINDOW::INTEREST_REFRESH(rt::Args) {
 Value INTERESTCALCWINDOW::INTEREST_RECREATE(rt::Args) {
     if (core::TableOf<::IDETAIL>* lines = served(IDETAIL)) interest::clear_lines(*lines, number());
     set_detail_count(0);
-    interestform_cpp::put(*this, names::INTERESTCALCWINDOW::Ctl::ODCIDPRODUCT(), Value("0"));
-    interestform_cpp::put(*this, names::INTERESTCALCWINDOW::Ctl::ODCIDINTEREST(), Value(line_figure(0)));
+    formkit::put(*this, names::INTERESTCALCWINDOW::Ctl::ODCIDPRODUCT(), Value("0"));
+    formkit::put(*this, names::INTERESTCALCWINDOW::Ctl::ODCIDINTEREST(), Value(line_figure(0)));
     show_totals(0, 0);
     SETSCOPE({Value(true)});
     return Value(true);
@@ -649,8 +630,8 @@ Value INTERESTCALCWINDOW::INTEREST_CHANGEDATE(rt::Args) {
     rt::send(*dialog, gui::msg::SHOW());
     if (dialog->OKPRESSED) {
         const std::string series = rt::string_or_empty(get(*dialog, names::INTERESTDATEWINDOW::Ctl::ODCMIHSERIES()));
-        const double days =
-            std::clamp(std::floor(number_of(get(*dialog, names::INTERESTDATEWINDOW::Ctl::ODCMIHDAYS()))), 0.0, 999.0);
+        const double days = std::clamp(
+            std::floor(formkit::number(get(*dialog, names::INTERESTDATEWINDOW::Ctl::ODCMIHDAYS()))), 0.0, 999.0);
         if (core::TableOf<::IDETAIL>* lines = served(IDETAIL))
             interest::shift_dates(*lines, number(), rt::upper(series), static_cast<int64_t>(days));
     }
@@ -662,7 +643,7 @@ Value INTERESTCALCWINDOW::INTEREST_CHANGEDATE(rt::Args) {
 Value INTERESTCALCWINDOW::TBFORMAT(rt::Args a) { return ui::TBFORM::TBFORMAT(a); }
 
 Value INTERESTCALCWINDOW::TBSETFOCUS(rt::Args) {
-    interestform_cpp::focus(
+    formkit::focus(
         *this, LAPPENDMODE ? names::INTERESTCALCWINDOW::Ctl::ODCMIHNO() : names::INTERESTCALCWINDOW::Ctl::ODCMIHDATE());
     return Value(true);
 }
@@ -671,7 +652,7 @@ Value INTERESTCALCWINDOW::TBFORMLOAD(rt::Args) {
     if (!GOGLOBALTABLE.is_object()) return Value(true);
     return rt::send(GOGLOBALTABLE, names::GLOBALTABLE::Msg::ADDREC(),
                     {Value(MACHINEID), Value(LAPPENDMODE), Value("INTR"), Value(static_cast<double>(number())),
-                     interestform_cpp::ctl(*this, names::INTERESTCALCWINDOW::Ctl::ODCMIHNO())});
+                     formkit::ctl(*this, names::INTERESTCALCWINDOW::Ctl::ODCMIHNO())});
 }
 
 Value INTERESTCALCWINDOW::TBFORMUNLOAD(rt::Args a) {
@@ -683,13 +664,13 @@ Value INTERESTCALCWINDOW::TBFORMUNLOAD(rt::Args a) {
 
 Value INTERESTCALCWINDOW::TBVALID_MIHNO(rt::Args a) {
     const Value typed = a[0].is_nil() ? get(*this, names::INTERESTCALCWINDOW::Ctl::ODCMIHNO()) : a[0];
-    if (!UNIQUECHECKNEW(typed, interestform_cpp::ctl(*this, names::INTERESTCALCWINDOW::Ctl::ODCMIHNO()), server_value(),
+    if (!UNIQUECHECKNEW(typed, formkit::ctl(*this, names::INTERESTCALCWINDOW::Ctl::ODCMIHNO()), server_value(),
                         names::IHEADER::Tag::IH_SR(), Value(true)))
         return Value(false);
     if (!GOGLOBALTABLE.is_object()) return Value(true);
     return Value(rt::is_true(rt::send(GOGLOBALTABLE, names::GLOBALTABLE::Msg::ADDREC(),
-                                      {Value(MACHINEID), Value(false), Value("INTR"), Value(number_of(typed)),
-                                       interestform_cpp::ctl(*this, names::INTERESTCALCWINDOW::Ctl::ODCMIHNO())})));
+                                      {Value(MACHINEID), Value(false), Value("INTR"), Value(formkit::number(typed)),
+                                       formkit::ctl(*this, names::INTERESTCALCWINDOW::Ctl::ODCMIHNO())})));
 }
 
 const rt::Class& INTERESTCALCWINDOW::static_class() {
@@ -712,7 +693,7 @@ Value INTERESTCALCDETAILWINDOW::INIT(rt::Args a) {
     const Value bold = ui::bold_font(8);
     for (const ui::ControlDecl& c : idw::kControls)
         if (c.kind == gui::ControlKind::Text)
-            rt::assign(interestform_cpp::ctl(*this, rt::Symbol(c.member)), gui::msg::FONT(), bold);
+            rt::assign(formkit::ctl(*this, rt::Symbol(c.member)), gui::msg::FONT(), bold);
     ui::give_field_specs(*this, idw::kFields);
     finish(idw::kWindow, a);
     return Value();
@@ -730,22 +711,22 @@ Value INTERESTCALCDETAILWINDOW::TBINIT(rt::Args a) {
             const long at = lines->recno();
             int32_t latest = 0;
             for (lines->go_top(); !lines->eof(); lines->skip(1))
-                latest = std::max(latest, day_of(lines->get(::names::IDETAIL::Fld::IDDATE())));
+                latest = std::max(latest, formkit::day(lines->get(::names::IDETAIL::Fld::IDDATE())));
             lines->go_to(at);
             if (latest != 0)
-                interestform_cpp::put(*this, names::INTERESTCALCDETAILWINDOW::Ctl::ODCMIDDATE(), Value::date(latest));
+                formkit::put(*this, names::INTERESTCALCDETAILWINDOW::Ctl::ODCMIDDATE(), Value::date(latest));
         }
-        interestform_cpp::put(*this, names::INTERESTCALCDETAILWINDOW::Ctl::ODCMIDRATE(),
-                              get(*master, names::INTERESTCALCWINDOW::Ctl::ODCMIHRATE()));
+        formkit::put(*this, names::INTERESTCALCDETAILWINDOW::Ctl::ODCMIDRATE(),
+                     get(*master, names::INTERESTCALCWINDOW::Ctl::ODCMIHRATE()));
     }
-    interestform_cpp::put(*this, names::INTERESTCALCDETAILWINDOW::Ctl::ODCMIDAMOUNT(), Value(0.0));
-    interestform_cpp::focus(*this, names::INTERESTCALCDETAILWINDOW::Ctl::ODCMIDREFVNO());
+    formkit::put(*this, names::INTERESTCALCDETAILWINDOW::Ctl::ODCMIDAMOUNT(), Value(0.0));
+    formkit::focus(*this, names::INTERESTCALCDETAILWINDOW::Ctl::ODCMIDREFVNO());
     return ui::TBFORM::TBINIT(a);
 }
 
 Value INTERESTCALCDETAILWINDOW::TBREAD(rt::Args a) {
     ui::read_fields(*this, idw::kFields, server_value());
-    interestform_cpp::focus(*this, names::INTERESTCALCDETAILWINDOW::Ctl::ODCMIDREFVNO());
+    formkit::focus(*this, names::INTERESTCALCDETAILWINDOW::Ctl::ODCMIDREFVNO());
     return ui::TBFORM::TBREAD(a);
 }
 
@@ -763,16 +744,16 @@ Value INTERESTCALCDETAILWINDOW::TBUPDATE(rt::Args a) {
 }
 
 Value INTERESTCALCDETAILWINDOW::TBVALIDATERECORD(rt::Args) {
-    if (day_of(get(*this, names::INTERESTCALCDETAILWINDOW::Ctl::ODCMIDDATE())) == 0) {
-        interestform_cpp::focus(*this, names::INTERESTCALCDETAILWINDOW::Ctl::ODCMIDDATE());
+    if (formkit::day(get(*this, names::INTERESTCALCDETAILWINDOW::Ctl::ODCMIDDATE())) == 0) {
+        formkit::focus(*this, names::INTERESTCALCDETAILWINDOW::Ctl::ODCMIDDATE());
         return Value("Empty Date");
     }
     if (rt::alltrim(rt::string_or_empty(get(*this, names::INTERESTCALCDETAILWINDOW::Ctl::ODCMIDREFVNO()))).empty()) {
-        interestform_cpp::focus(*this, names::INTERESTCALCDETAILWINDOW::Ctl::ODCMIDREFVNO());
+        formkit::focus(*this, names::INTERESTCALCDETAILWINDOW::Ctl::ODCMIDREFVNO());
         return Value("Empty Ref.V.NO.");
     }
-    if (number_of(get(*this, names::INTERESTCALCDETAILWINDOW::Ctl::ODCMIDAMOUNT())) == 0) {
-        interestform_cpp::focus(*this, names::INTERESTCALCDETAILWINDOW::Ctl::ODCMIDAMOUNT());
+    if (formkit::number(get(*this, names::INTERESTCALCDETAILWINDOW::Ctl::ODCMIDAMOUNT())) == 0) {
+        formkit::focus(*this, names::INTERESTCALCDETAILWINDOW::Ctl::ODCMIDAMOUNT());
         return Value("Empty Amount");
     }
     return Value("");
@@ -794,12 +775,12 @@ Value INTERESTDATEWINDOW::INIT(rt::Args a) {
     const Value bold = ui::bold_font(8);
     for (const ui::ControlDecl& c : datew::kControls)
         if (c.kind == gui::ControlKind::Text || c.kind == gui::ControlKind::PushButton)
-            rt::assign(interestform_cpp::ctl(*this, rt::Symbol(c.member)), gui::msg::FONT(), bold);
+            rt::assign(formkit::ctl(*this, rt::Symbol(c.member)), gui::msg::FONT(), bold);
     // Three digits, no more.
-    rt::assign(interestform_cpp::ctl(*this, names::INTERESTDATEWINDOW::Ctl::ODCMIHDAYS()), dbf::msg::FIELDSPEC(),
+    rt::assign(formkit::ctl(*this, names::INTERESTDATEWINDOW::Ctl::ODCMIHDAYS()), dbf::msg::FIELDSPEC(),
                core::make_field_spec(::names::core::cls::NUMERIC3()));
-    interestform_cpp::put(*this, names::INTERESTDATEWINDOW::Ctl::ODCMIHSERIES(), Value(std::string(3, ' ')));
-    interestform_cpp::put(*this, names::INTERESTDATEWINDOW::Ctl::ODCMIHDAYS(), Value(0));
+    formkit::put(*this, names::INTERESTDATEWINDOW::Ctl::ODCMIHSERIES(), Value(std::string(3, ' ')));
+    formkit::put(*this, names::INTERESTDATEWINDOW::Ctl::ODCMIHDAYS(), Value(0));
     finish(datew::kWindow, a);
     return Value();
 }

@@ -105,7 +105,7 @@ std::string five_digits(const Value& v) {
     return rt::padl(std::to_string(n < 0 ? -n : n), 5, '0').substr(0, 5);
 }
 
-long number_of(const Value& v) {
+long whole_number(const Value& v) {
     return v.is_number() ? static_cast<long>(v.as_long()) : std::atol(rt::alltrim(rt::string_or_empty(v)).c_str());
 }
 
@@ -197,7 +197,7 @@ Value BILLBYBILLOPBALWINDOW::TBREAD(rt::Args) {
     rt::assign(ctl(names::BILLBYBILLOPBALWINDOW::Ctl::ODCMGLVTSERIES()), gui::msg::VALUE(), Value(series));
     FIRSTCHAROFGLVHNO = number.substr(0, 1);
     rt::assign(ctl(names::BILLBYBILLOPBALWINDOW::Ctl::ODCMGLVHNO()), gui::msg::VALUE(),
-               Value(static_cast<int32_t>(openingbillform_cpp::number_of(Value(number.substr(1))))));
+               Value(static_cast<int32_t>(openingbillform_cpp::whole_number(Value(number.substr(1))))));
     rt::assign(ctl(names::BILLBYBILLOPBALWINDOW::Ctl::ODCMGLAMOUNT()), gui::msg::VALUE(), Value(std::fabs(amount)));
     rt::assign(ctl(names::BILLBYBILLOPBALWINDOW::Ctl::ODCMCRDRFLAG()), gui::msg::VALUE(),
                Value(ACCRDRPROMPT(Value(amount))));
@@ -275,7 +275,7 @@ bool BILLBYBILLOPBALWINDOW::TBVALID_MGLVHNO(rt::Args a) {
     // A bill changed under the series and number it was read with keeps
     // its item number; a number taken otherwise gives the next one.
     const bool own = !LAPPENDMODE && !read_key_.empty() && read_key_.substr(0, 9) == s + number;
-    if (!own && openingbillform_cpp::number_of(a[0]) != 0 && number_taken(s, number)) {
+    if (!own && openingbillform_cpp::whole_number(a[0]) != 0 && number_taken(s, number)) {
         util::ui().info_box(Value(this), "Bill No.", "Bill No. Already Exist");
         MGLISNO = GETNEXTGLISNO(Value(s), Value(number));
     } else if (own) {
@@ -293,7 +293,7 @@ bool BILLBYBILLOPBALWINDOW::TBVALID_MGLVHNO(rt::Args a) {
 
 Value BILLBYBILLOPBALWINDOW::TBVALIDATERECORD(rt::Args) {
     const std::string s = series();
-    const long number = openingbillform_cpp::number_of(
+    const long number = openingbillform_cpp::whole_number(
         rt::access(ctl(names::BILLBYBILLOPBALWINDOW::Ctl::ODCMGLVHNO()), gui::msg::VALUE()));
     if (rt::alltrim(s).empty() || number == 0) {
         rt::send(ctl(rt::alltrim(s).empty() ? names::BILLBYBILLOPBALWINDOW::Ctl::ODCMGLVTSERIES()

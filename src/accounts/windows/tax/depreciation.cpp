@@ -4,8 +4,8 @@
 
 #include "accounts/tax/depreciation.h"
 #include "accounts/tax/names.cls.h"
+#include "accounts/windows/formkit.h"
 #include "accounts/windows/tax/depreciation.names.h"
-#include "accounts/windows/tax/formkit.h"
 #include "accounts/windows/tax/names.cls.h"
 #include "core/context.h"
 #include "core/dbfserver.h"
@@ -208,7 +208,7 @@ constexpr ui::FieldsDecl kFields{&names::tables_accounts::cls::DEPDTL, kBindings
 
 namespace depwindows_cpp {
 
-using namespace taxforms;
+using namespace formkit;
 namespace depw_calc = accounts::depreciation;
 
 std::string depw_key(const std::string& series, double number) {

@@ -1,7 +1,7 @@
 #include "accounts/windows/tax/fbt.h"
 
+#include "accounts/windows/formkit.h"
 #include "accounts/windows/tax/fbt.names.h"
-#include "accounts/windows/tax/formkit.h"
 #include "accounts/windows/tax/names.cls.h"
 #include "core/context.h"
 #include "core/dbfserver.h"
@@ -92,7 +92,7 @@ constexpr ui::FieldsDecl kFields{&names::tables_accounts::cls::FBTAC, kBindings}
 
 namespace fbt_cpp {
 
-using namespace taxforms;
+using namespace formkit;
 
 std::string code3(const Value& v) { return rt::padl(std::to_string(static_cast<long>(number(v))), 3, '0'); }
 

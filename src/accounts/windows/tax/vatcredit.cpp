@@ -1,7 +1,7 @@
 #include "accounts/windows/tax/vatcredit.h"
 
 #include "accounts/tax/vatcredit.h"
-#include "accounts/windows/tax/formkit.h"
+#include "accounts/windows/formkit.h"
 #include "accounts/windows/tax/names.cls.h"
 #include "accounts/windows/tax/vatcredit.names.h"
 #include "core/context.h"
@@ -97,7 +97,7 @@ constexpr ui::ColumnDecl kColumns[] = {
 
 namespace vatcreditwin_cpp {
 
-using namespace taxforms;
+using namespace formkit;
 namespace vcw_calc = accounts::vatcredit;
 
 Value vcw_working_date() {

@@ -1,7 +1,7 @@
 #include "accounts/windows/tax/vatpayment.h"
 
 #include "accounts/tax/vatpayment.h"
-#include "accounts/windows/tax/formkit.h"
+#include "accounts/windows/formkit.h"
 #include "accounts/windows/tax/names.cls.h"
 #include "accounts/windows/tax/vatpayment.names.h"
 #include "core/context.h"
@@ -167,7 +167,7 @@ constexpr ui::ColumnDecl kColumns[] = {
 
 namespace vatpaymentwin_cpp {
 
-using namespace taxforms;
+using namespace formkit;
 
 }  // namespace vatpaymentwin_cpp
 

@@ -6,7 +6,7 @@
 #include "accounts/tds/certificates.h"
 #include "accounts/tds/names.cls.h"
 #include "accounts/tds/tdsentry.h"
-#include "accounts/windows/tax/formkit.h"
+#include "accounts/windows/formkit.h"
 #include "accounts/windows/tds/names.cls.h"
 #include "accounts/windows/tds/tdswindows.names.h"
 #include "core/context.h"
@@ -367,7 +367,7 @@ constexpr ui::ColumnDecl kColumns[] = {
 
 namespace tdswindows_cpp {
 
-using namespace taxforms;
+using namespace formkit;
 
 std::string six(const Value& v) { return rt::padl(std::to_string(static_cast<long>(number(v))), 6, '0'); }
 

@@ -8,6 +8,7 @@
 #include "accounts/vouchers/billlinks.h"
 #include "accounts/vouchers/linkserver.names.h"
 #include "accounts/vouchers/names.cls.h"
+#include "accounts/windows/formkit.h"
 #include "accounts/windows/masters/names.cls.h"
 #include "accounts/windows/names.msg.h"
 #include "accounts/windows/vouchers/links.names.h"
@@ -201,8 +202,6 @@ constexpr const char* kDuePicture = "9999999999.99";
 
 double eps() { return tables::accounts::epsilon(); }
 double r2(double v) { return tables::accounts::round2(v); }
-
-double number_of(const Value& v) { return v.is_number() ? v.number_value() : 0; }
 
 gui::Point origin_of(rt::Object& w) { return gui::to_point(rt::access(Value(&w), gui::msg::ORIGIN())); }
 void move_to(rt::Object& w, gui::Point p) { rt::assign(Value(&w), gui::msg::ORIGIN(), gui::make_point(p)); }
@@ -442,7 +441,7 @@ Value LINKBROWSER::TBADD_(rt::Args a) {
 
 Value LINKBROWSER::TBMODIFY_(rt::Args a) {
     core::TableOf<LINK>* t = links();
-    const double own = t && !t->eof() ? number_of(t->get(names::LINK::Fld::LINKAMOUNT())) : 0;
+    const double own = t && !t->eof() ? formkit::number(t->get(names::LINK::Fld::LINKAMOUNT())) : 0;
     if (std::fabs(r2(available() - own)) < eps()) return Value(false);
     return ui::TBTABLE::TBMODIFY(a);
 }
@@ -522,7 +521,7 @@ const rt::Class& LINKBROWSER::static_class() {
 Value LINKWINDOW::ctl(const rt::Symbol& member) { return ui::control(*this, member); }
 Value LINKWINDOW::get(const rt::Symbol& member) { return rt::access(ctl(member), gui::msg::VALUE()); }
 void LINKWINDOW::put(const rt::Symbol& member, const Value& v) { rt::assign(ctl(member), gui::msg::VALUE(), v); }
-double LINKWINDOW::amount(const rt::Symbol& member) { return number_of(get(member)); }
+double LINKWINDOW::amount(const rt::Symbol& member) { return formkit::number(get(member)); }
 
 LINKBROWSER* LINKWINDOW::list() {
     return TBMASTERBROWSER.is_object() ? dynamic_cast<LINKBROWSER*>(TBMASTERBROWSER.object_value()) : nullptr;
@@ -614,7 +613,7 @@ Value LINKWINDOW::TBREAD(rt::Args a) {
             due = accounts::vouchers::read_line(*l->ledger(), LineKey{sr, vn, is}).available();
         put(names::LINKWINDOW::Ctl::ODCMDUEAMT(), Value(ACTTRANS(Value(due), Value(kDuePicture))));
     }
-    const double h = number_of(rt::send(s, dbf::msg::FIELDGET(), {Value(names::LINK::Fld::LINKAMOUNT())}));
+    const double h = formkit::number(rt::send(s, dbf::msg::FIELDGET(), {Value(names::LINK::Fld::LINKAMOUNT())}));
     loaded_amount = h;
     put(names::LINKWINDOW::Ctl::ODCMDRAMOUNT(), Value(h < 0 ? -h : 0.0));
     put(names::LINKWINDOW::Ctl::ODCMCRAMOUNT(), Value(h > 0 ? h : 0.0));
@@ -782,7 +781,7 @@ Value LINKWINDOW::TBUPDATE(rt::Args a) {
         old.account = field(s, names::LINK::Fld::LINKEDGLVN());
         old.serial = field(s, names::LINK::Fld::LINKEDGLIS());
         old.remark = field(s, names::LINK::Fld::LINKREMARK());
-        old.amount = number_of(row->get(names::LINK::Fld::LINKAMOUNT()));
+        old.amount = formkit::number(row->get(names::LINK::Fld::LINKAMOUNT()));
         if (!accounts::vouchers::reverse_link(*row, *ledger, &error))
             throw rt::Error::make(rt::EG_ARG, "LINKWINDOW", error);
     }

@@ -1,5 +1,5 @@
-// What the tax forms share: their controls' values by member name, their
-// switches and focus, and the lookup edits' pick lists.
+// What the accounts windows share: their controls and the controls' values
+// by member name, their switches and focus, and the lookup edits' pick lists.
 #pragma once
 
 #include <string>
@@ -12,7 +12,7 @@
 #include "ui/lookups/tablesle.h"
 #include "ui/windecl.h"
 
-namespace taxforms {
+namespace formkit {
 
 inline rt::Value ctl(rt::Object& w, const rt::Symbol& m) { return ui::control(w, m); }
 inline rt::Value get(rt::Object& w, const rt::Symbol& m) {
@@ -45,4 +45,4 @@ inline rt::Value lookup_row(rt::Object& w, const rt::Symbol& m) {
                : rt::Value();
 }
 
-}  // namespace taxforms
+}  // namespace formkit
