@@ -448,6 +448,11 @@ set(VRQ_UNITY_HUBS
   tables/second-edition-stock/challan.h
   tables/second-edition-stock/cstock.h)
 
+# The batches a change of one hub may compile again: the users of a hub few
+# enough to fill so many batches are gathered into that many where the
+# batches' size and their private helpers allow (unity_batches.py --most).
+set(VRQ_UNITY_HUB_MOST_BATCHES 12)
+
 function(vrq_unity_batches)
   get_property(_targets GLOBAL PROPERTY VRQ_UNITY_TARGETS)
   if(NOT _targets)
@@ -498,7 +503,7 @@ function(vrq_unity_batches)
   endforeach()
   execute_process(
     COMMAND ${Python3_EXECUTABLE} ${PROJECT_SOURCE_DIR}/cmake/unity_batches.py
-            --src ${PROJECT_SOURCE_DIR}/src --size 8 ${_hubs} ${_in} ${_out}
+            --src ${PROJECT_SOURCE_DIR}/src --size 8 --most ${VRQ_UNITY_HUB_MOST_BATCHES} ${_hubs} ${_in} ${_out}
     RESULT_VARIABLE _rc)
   if(NOT _rc EQUAL 0)
     message(FATAL_ERROR "cmake/unity_batches.py failed (${_rc})")

@@ -30,9 +30,15 @@ is long whatever the batches. The target keeps the number of batches the
 first parting gives (or fewer), so the cold build compiles no more units.
 
 Merges move whole batches, and leave a hub's users spread over batches that
-each hold other hubs' files too. Last, the files of a batch that reach one
+each hold other hubs' files too. Then the files of a batch that reach one
 hub move to batches that already reach it, while that makes the rebuilds
 cheaper in all by the same weights (an emptied batch goes).
+
+Last, with --most, a hub whose rebuild still compiles more batches than
+that, though its users would fill no more, has its users gathered by
+merges and moves of the same kinds, the cheapest by the weights first,
+even where they cost the other hubs' rebuilds more: a change of it
+recompiles no more batches than that where the batches' limits allow.
 """
 
 import argparse
@@ -396,7 +402,82 @@ def moved(batches, size, costs, names, file_hubs, weights, rounds=32):
     return [b for b in built if b.files]
 
 
-def part(targets, limits, hubs, size, src):
+def capped(per_target, size, costs, names, file_hubs, weights, most):
+    """The batches after gathering the users of every hub whose rebuild
+    compiles more than `most` batches in all targets, though its users
+    would fill no more than that, while one step brings it nearer: two batches of one target that both reach the hub merged, or
+    the files of a batch that reach it moved to the target's other batches
+    that do, whichever makes the rebuilds dearer least by the weights of
+    weighted_loss. A step keeps the batches' limits (size, no clash of
+    private names), adds no batch, and takes no other hub's rebuild above
+    `most` batches, nor one above it further."""
+
+    def made(files):
+        hubs = frozenset().union(*(file_hubs[f] for f in files)) if files else frozenset()
+        return Batch(hubs, sorted(files), costs, names)
+
+    def counted():
+        return collections.Counter(h for batches in per_target.values() for b in batches for h in b.hubs)
+
+    def steps(batches, h):
+        """(what it costs, the batches that go, the batches that come) for
+        each step of one target's batches."""
+        reach = [i for i, b in enumerate(batches) if h in b.hubs]
+        for x, i in enumerate(reach):
+            for j in reach[x + 1:]:
+                if batches[i].takes(batches[j], size):
+                    yield (weighted_loss(batches[i], batches[j], weights), [i, j],
+                           [made(batches[i].files + batches[j].files)])
+            trial = {}
+            for f in (f for f in batches[i].files if h in file_hubs[f]):
+                best = None
+                for j in reach:
+                    now = trial.get(j, batches[j])
+                    if j == i or not now.takes(made([f]), size):
+                        continue
+                    there = made(now.files + [f])
+                    more = weighed_cost(there, weights) - weighed_cost(now, weights)
+                    if best is None or (more, j) < best[:2]:
+                        best = (more, j, there)
+                if best is None:
+                    break
+                trial[best[1]] = best[2]
+            else:
+                rest = made([f for f in batches[i].files if h not in file_hubs[f]])
+                gone = [i] + sorted(trial)
+                come = [b for b in [rest] + [trial[j] for j in sorted(trial)] if b.files]
+                loss = sum(weighed_cost(b, weights) for b in come) - sum(
+                    weighed_cost(batches[k], weights) for k in gone)
+                yield loss, gone, come
+
+    users = collections.Counter(h for batches in per_target.values() for b in batches for f in b.files
+                                for h in file_hubs[f])
+    while True:
+        count = counted()
+        over = sorted((h for h in count if most < count[h] and users[h] <= most * size),
+                      key=lambda h: (-count[h], h))
+        for h in over:
+            best = None
+            for target, batches in per_target.items():
+                for loss, gone, come in steps(batches, h):
+                    after = collections.Counter(count)
+                    after.subtract(x for k in gone for x in batches[k].hubs)
+                    after.update(x for b in come for x in b.hubs)
+                    if after[h] >= count[h] or any(
+                            after[x] > count[x] and after[x] > most for x in after if x != h):
+                        continue
+                    if best is None or loss < best[0]:
+                        best = (loss, target, gone, come)
+            if best is not None:
+                _, target, gone, come = best
+                kept = [b for k, b in enumerate(per_target[target]) if k not in gone]
+                per_target[target] = kept + come
+                break
+        else:
+            return per_target
+
+
+def part(targets, limits, hubs, size, src, most=0):
     includes = Includes(src)
     hub_paths = [os.path.normpath(os.path.join(src, h)) for h in hubs]
     sizes = {}
@@ -451,6 +532,8 @@ def part(targets, limits, hubs, size, src):
         weighed = merged(batches, size, costs, names, len(plain), weights)
         chosen = weighed if len(weighed) <= len(plain) else plain
         per_target[target] = moved(chosen, size, costs, names, file_hubs, weights)
+    if most:
+        per_target = capped(per_target, size, costs, names, file_hubs, weights, most)
     return per_target
 
 
@@ -474,11 +557,13 @@ def main(argv):
     ap.add_argument("--src", required=True, help="the source root (src/)")
     ap.add_argument("--size", type=int, default=8)
     ap.add_argument("--hub", action="append", default=[], help="a hub header, relative to --src")
+    ap.add_argument("--most", type=int, default=0,
+                    help="the batches a hub's rebuild may compile, gathered to that where it can (0: no bound)")
     ap.add_argument("sources", help="the list of targets' sources")
     ap.add_argument("output", help="the CMake file to write")
     args = ap.parse_args(argv)
     targets, limits = read_sources(args.sources)
-    per_target = part(targets, limits, args.hub, args.size, os.path.normpath(args.src))
+    per_target = part(targets, limits, args.hub, args.size, os.path.normpath(args.src), args.most)
     lines = []
     for target, name, files in group_names(per_target, os.path.normpath(args.src)):
         lines.append("set_source_files_properties(\n")

@@ -1,8 +1,9 @@
 #!/usr/bin/env python3
 """Tests of unity_batches.py: users of a hub batched apart from other files,
 no more batches than one sub-folder a batch would give, a sub-folder's files
-together, a hub's users gathered by moving files, and the output left
-alone when nothing changed."""
+together, a hub's users gathered by moving files and, under a bound of
+batches a hub, at a cost to other hubs, and the output left alone when
+nothing changed."""
 
 import os
 import re
@@ -230,6 +231,35 @@ class UnityBatches(unittest.TestCase):
         clash = dict(names, n1=({"helper": "n1"}, {}), n2=({"helper": "n2"}, {}))
         self.assertEqual(parted([["n1", "z1", "z2", "z3"], ["n2", "n3"]], clash),
                          [["n1", "z1", "z2", "z3"], ["n2", "n3"]])
+
+    def test_a_bound_gathers_a_hubs_users_at_a_cost_to_other_hubs(self):
+        # Hub a's two users are in two batches; the others' rebuilds weigh
+        # more, so no merge or move gathers them, but a bound of one batch
+        # a hub does: moving x1 or y1 would take its other hub into the
+        # other batch, so the two merge. Without the bound, or against the limits (room, a
+        # clash of private names), they stay apart.
+        sys.path.insert(0, HERE)
+        import unity_batches as ub
+        hubs = {"x1": {"a", "b"}, "x2": {"b"}, "y1": {"a", "c"}, "y2": {"c"}}
+        file_hubs = {f: frozenset(h) for f, h in hubs.items()}
+        costs = {f: 1.0 for f in hubs}
+        names = {f: ({}, {}) for f in hubs}
+        weights = {"a": 0.01, "b": 1.0, "c": 1.0}
+
+        def parted(most, size=4, names=names):
+            made = [ub.Batch(frozenset().union(*(file_hubs[f] for f in b)), b, costs, names)
+                    for b in (["x1", "x2"], ["y1", "y2"])]
+            plain = ub.moved(made, size, costs, names, file_hubs, weights)
+            got = ub.capped({"lib": plain}, size, costs, names, file_hubs, weights, most) if most else {"lib": plain}
+            return sorted(sorted(b.files) for b in got["lib"])
+
+        apart = [["x1", "x2"], ["y1", "y2"]]
+        self.assertEqual(parted(0), apart)
+        self.assertEqual(parted(1), [["x1", "x2", "y1", "y2"]])
+        self.assertEqual(parted(2), apart)
+        self.assertEqual(parted(1, size=3), apart)
+        clash = dict(names, x2=({"helper": "x2"}, {}), y2=({"helper": "y2"}, {}))
+        self.assertEqual(parted(1, names=clash), apart)
 
 
 if __name__ == "__main__":

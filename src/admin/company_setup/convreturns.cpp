@@ -17,6 +17,7 @@
 #include "core/context.h"
 #include "core/globalconst.names.h"
 #include "core/order.h"
+#include "core/tableof.h"
 #include "core/walk.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/functions.h"
@@ -24,7 +25,6 @@
 #include "settings/sysconst.names.h"
 #include "tables/accounts/chart.h"
 #include "tables/accounts/chart.names.h"
-#include "tables/accounts/ledger.h"
 #include "tables/accounts/ledger.names.h"
 #include "tables/accounts/ledgercheck.h"
 #include "tables/accounts/links.names.h"
@@ -552,7 +552,7 @@ bool DELETEFROMGRLEDGER() {
     // account they named gets its balance back from its lines.
     rt::Ref<DBFSERVER> ledger = open_table(names::tables_accounts::cls::GRLEDGER(), names::GRLEDGER::Tag::GL_SR());
     rt::Ref<DBFSERVER> accounts = open_table(names::tables_accounts::cls::ACCOUNT(), names::ACCOUNT::Tag::AC_SR());
-    auto* l = dynamic_cast<GRLEDGER*>(ledger.get());
+    core::TableOf<GRLEDGER>* l = ledger.get();
     auto* a = dynamic_cast<ACCOUNT*>(accounts.get());
     if (l && a && !touched.empty()) {
         for (const auto& [code, drift] : tables::accounts::account_drift(*l, *a, touched)) {
