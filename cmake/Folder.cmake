@@ -451,7 +451,7 @@ set(VRQ_UNITY_HUBS
 # The batches a change of one hub may compile again: the users of a hub few
 # enough to fill so many batches are gathered into that many where the
 # batches' size and their private helpers allow (unity_batches.py --most).
-set(VRQ_UNITY_HUB_MOST_BATCHES 12)
+set(VRQ_UNITY_HUB_MOST_BATCHES 13)
 
 function(vrq_unity_batches)
   get_property(_targets GLOBAL PROPERTY VRQ_UNITY_TARGETS)

@@ -348,6 +348,38 @@ def weighed_cost(batch, weights):
     return sum(weights[h] for h in batch.hubs) * batch_cost(batch.cost)
 
 
+def _made(files, file_hubs, costs, names):
+    """A batch of the files, reaching the hubs they reach."""
+    hubs = frozenset().union(*(file_hubs[f] for f in files)) if files else frozenset()
+    return Batch(hubs, sorted(files), costs, names)
+
+
+def _moved_out(batches, i, h, size, costs, names, file_hubs, weights):
+    """Where the files of batch i that reach hub h can go: {j: batch j
+    with the files it takes}, each file to the batch that reaches the hub
+    and costs least more (weighed_cost); None when one has no room."""
+    trial = {}
+    for f in batches[i].files:
+        if h not in file_hubs[f]:
+            continue
+        alone = _made([f], file_hubs, costs, names)
+        best = None
+        for j, b in enumerate(batches):
+            if j == i or h not in b.hubs:
+                continue
+            now = trial.get(j, b)
+            if not now.takes(alone, size):
+                continue
+            there = _made(now.files + [f], file_hubs, costs, names)
+            more = weighed_cost(there, weights) - weighed_cost(now, weights)
+            if best is None or (more, j) < best[:2]:
+                best = (more, j, there)
+        if best is None:
+            return None
+        trial[best[1]] = best[2]
+    return trial
+
+
 def moved(batches, size, costs, names, file_hubs, weights, rounds=32):
     """The batches after moving files from one batch to others while that
     makes the hubs' rebuilds cheaper in all (weighed_cost). Merging whole
@@ -356,47 +388,24 @@ def moved(batches, size, costs, names, file_hubs, weights, rounds=32):
     reaches one hub to batches that already reach it, so that the batch no
     longer does. A move never adds a batch (an emptied one goes), and the
     batches keep their limits (size, no clash of private names)."""
-
-    def made(files):
-        hubs = frozenset().union(*(file_hubs[f] for f in files)) if files else frozenset()
-        return Batch(hubs, sorted(files), costs, names)
-
-    built = [made(b.files) for b in batches]
+    built = [_made(b.files, file_hubs, costs, names) for b in batches]
     for _ in range(rounds):
         changed = False
         for i in range(len(built)):
             for h in sorted(built[i].hubs):
                 if h not in built[i].hubs:
                     continue
-                leaving = [f for f in built[i].files if h in file_hubs[f]]
-                trial = {}
-                for f in leaving:
-                    # Each to the batch that reaches the hub and costs least more.
-                    best = None
-                    for j, b in enumerate(built):
-                        if j == i or h not in b.hubs:
-                            continue
-                        now = trial.get(j, b)
-                        if not now.takes(made([f]), size):
-                            continue
-                        there = made(now.files + [f])
-                        more = weighed_cost(there, weights) - weighed_cost(now, weights)
-                        if best is None or (more, j) < best[:2]:
-                            best = (more, j, there)
-                    if best is None:
-                        break
-                    trial[best[1]] = best[2]
-                else:
-                    if not trial:
-                        continue
-                    rest = made([f for f in built[i].files if h not in file_hubs[f]])
-                    delta = weighed_cost(rest, weights) - weighed_cost(built[i], weights) + sum(
-                        weighed_cost(b, weights) - weighed_cost(built[j], weights) for j, b in trial.items())
-                    if delta < -1e-9:
-                        built[i] = rest
-                        for j, b in trial.items():
-                            built[j] = b
-                        changed = True
+                trial = _moved_out(built, i, h, size, costs, names, file_hubs, weights)
+                if not trial:
+                    continue
+                rest = _made([f for f in built[i].files if h not in file_hubs[f]], file_hubs, costs, names)
+                delta = weighed_cost(rest, weights) - weighed_cost(built[i], weights) + sum(
+                    weighed_cost(b, weights) - weighed_cost(built[j], weights) for j, b in trial.items())
+                if delta < -1e-9:
+                    built[i] = rest
+                    for j, b in trial.items():
+                        built[j] = b
+                    changed = True
         if not changed:
             break
     return [b for b in built if b.files]
@@ -405,19 +414,13 @@ def moved(batches, size, costs, names, file_hubs, weights, rounds=32):
 def capped(per_target, size, costs, names, file_hubs, weights, most):
     """The batches after gathering the users of every hub whose rebuild
     compiles more than `most` batches in all targets, though its users
-    would fill no more than that, while one step brings it nearer: two batches of one target that both reach the hub merged, or
-    the files of a batch that reach it moved to the target's other batches
-    that do, whichever makes the rebuilds dearer least by the weights of
-    weighted_loss. A step keeps the batches' limits (size, no clash of
-    private names), adds no batch, and takes no other hub's rebuild above
-    `most` batches, nor one above it further."""
-
-    def made(files):
-        hubs = frozenset().union(*(file_hubs[f] for f in files)) if files else frozenset()
-        return Batch(hubs, sorted(files), costs, names)
-
-    def counted():
-        return collections.Counter(h for batches in per_target.values() for b in batches for h in b.hubs)
+    would fill no more than that, while one step brings it nearer: two
+    batches of one target that both reach the hub merged, or the files of
+    a batch that reach it moved to the target's other batches that do
+    (moved), whichever makes the rebuilds dearer least by the weights. A
+    step keeps the batches' limits (size, no clash of private names), adds
+    no batch, and takes no other hub's rebuild above `most` batches, nor
+    one above it further."""
 
     def steps(batches, h):
         """(what it costs, the batches that go, the batches that come) for
@@ -427,33 +430,20 @@ def capped(per_target, size, costs, names, file_hubs, weights, most):
             for j in reach[x + 1:]:
                 if batches[i].takes(batches[j], size):
                     yield (weighted_loss(batches[i], batches[j], weights), [i, j],
-                           [made(batches[i].files + batches[j].files)])
-            trial = {}
-            for f in (f for f in batches[i].files if h in file_hubs[f]):
-                best = None
-                for j in reach:
-                    now = trial.get(j, batches[j])
-                    if j == i or not now.takes(made([f]), size):
-                        continue
-                    there = made(now.files + [f])
-                    more = weighed_cost(there, weights) - weighed_cost(now, weights)
-                    if best is None or (more, j) < best[:2]:
-                        best = (more, j, there)
-                if best is None:
-                    break
-                trial[best[1]] = best[2]
-            else:
-                rest = made([f for f in batches[i].files if h not in file_hubs[f]])
-                gone = [i] + sorted(trial)
-                come = [b for b in [rest] + [trial[j] for j in sorted(trial)] if b.files]
-                loss = sum(weighed_cost(b, weights) for b in come) - sum(
-                    weighed_cost(batches[k], weights) for k in gone)
-                yield loss, gone, come
+                           [_made(batches[i].files + batches[j].files, file_hubs, costs, names)])
+            trial = _moved_out(batches, i, h, size, costs, names, file_hubs, weights)
+            if not trial:
+                continue
+            rest = _made([f for f in batches[i].files if h not in file_hubs[f]], file_hubs, costs, names)
+            gone = [i] + sorted(trial)
+            come = [b for b in [rest] + [trial[j] for j in sorted(trial)] if b.files]
+            yield (sum(weighed_cost(b, weights) for b in come) - sum(weighed_cost(batches[k], weights) for k in gone),
+                   gone, come)
 
     users = collections.Counter(h for batches in per_target.values() for b in batches for f in b.files
                                 for h in file_hubs[f])
     while True:
-        count = counted()
+        count = collections.Counter(h for batches in per_target.values() for b in batches for h in b.hubs)
         over = sorted((h for h in count if most < count[h] and users[h] <= most * size),
                       key=lambda h: (-count[h], h))
         for h in over:
