@@ -15,7 +15,6 @@
 #include "platform/gui/winconst.h"
 #include "platform/gui/window.names.h"
 #include "platform/runtime/convert.h"
-#include "platform/runtime/replaceable.h"
 #include "platform/runtime/strfuncs.h"
 #include "ui/dialogs/progress.names.h"
 #include "ui/dialogs/splash.h"
@@ -174,8 +173,9 @@ Value MAINSPLASH::TIMER(rt::Args) {
 }
 
 Value MAINSPLASH::OK(rt::Args) {
+    rt::Ref<MAINSPLASH> keep(this);
     DESTROY({});
-    rt::send_replaceable<MAINSPLASH>(*this, ::names::MAINSPLASH::Msg::SHOWVERSION());
+    SHOWVERSION({});
     return Value();
 }
 
@@ -184,7 +184,6 @@ const rt::Class& MAINSPLASH::static_class() {
     static const rt::Class& c =
         ui::window_class<S>("MAINSPLASH", gui::DIALOGWINDOW::static_class(), kWindow)
             .declared()
-            .method("SHOWVERSION", std::function<Value(S&, rt::Args)>([](S&, rt::Args) { return Value(true); }))
             .build();
     return c;
 }

@@ -11,12 +11,14 @@
 
 class MAINSPLASH : public gui::DIALOGWINDOW {
     RT_CLASS(MAINSPLASH)
-    RT_METHOD(INIT, SHOW, TIMER, OK)
+    RT_METHOD(INIT, SHOW, TIMER, OK, SHOWVERSION)
 public:
     rt::Value INIT(rt::Args a) override;
     rt::Value SHOW(rt::Args a) override;
     rt::Value TIMER(rt::Args a) override;
     rt::Value OK(rt::Args a);
+    // What follows the splash once it is dismissed: nothing more here.
+    rt::Value SHOWVERSION(rt::Args) { return rt::Value(true); }
 };
 
 class TBHYPERLINKSUPPORT : public gui::HYPERLINK {

@@ -168,14 +168,14 @@ rt::Array TBWINFMTREPORT::attribute(rt::Symbol name) {
     return rt::Array{Value(on), Value(off), Value(a->font())};
 }
 
-bool TBWINFMTREPORT::DEFINECOLUMNS() {
+Value TBWINFMTREPORT::DEFINECOLUMNS(rt::Args) {
     ADDCOLUMN(
         {names::C_NCDTL::Fld::USELESS(), Value(""), Value(rt::create(names::core::cls::CHARACTERFS(), {Value(1)}))});
     CHANGEPAGEWIDTH = false;
-    return true;
+    return Value(true);
 }
 
-Value TBWINFMTREPORT::QOUT_(rt::Args a) {
+bool TBWINFMTREPORT::QOUT_(rt::Args a) {
     end_bar_row();
     if (!PDOSFONTOFF.empty()) {
         const Value pending(PDOSFONTOFF);
@@ -186,7 +186,7 @@ Value TBWINFMTREPORT::QOUT_(rt::Args a) {
     if (windows_output() && LINECOUNT == 0 && OLINE.is_object() &&
         rt::access(OLINE, names::TBREPORTHZLINE::Msg::TOTALBLOCKS()).as_number() <= 0)
         ++LINECOUNT;
-    return base(::names::TBWINFMTREPORT::Msg::__QOUT(), a);
+    return TBWINREPORT::QOUT_(a);
 }
 
 bool TBWINFMTREPORT::UPDATEFORDOSFORMAT() {
@@ -306,7 +306,7 @@ const FontPitch kFontPitches[] = {
 }  // namespace fmtreport_cpp
 
 bool TBWINFMTREPORT::ADDDEFAULTFONTS(rt::Args a) {
-    base(::names::TBWINFMTREPORT::Msg::ADDDEFAULTFONTS(), a);
+    TBWINREPORT::ADDDEFAULTFONTS(a);
     for (const FittedFont& f : fitted_) {
         set_font_size(f.name, f.size);
         set_font_stretch(f.name, f.stretch);
@@ -466,12 +466,12 @@ void TBWINFMTREPORT::end_bar_row() {
 
 bool TBWINFMTREPORT::SKIPPAGE() {
     end_bar_row();
-    return rt::is_true(base(names::TBWINREPORT::Msg::SKIPPAGE(), {}));
+    return TBWINREPORT::SKIPPAGE();
 }
 
 Value TBWINFMTREPORT::PRINTOFF(rt::Args a) {
     end_bar_row();
-    return base(::names::TBWINFMTREPORT::Msg::PRINTOFF(), a);
+    return TBWINREPORT::PRINTOFF(a);
 }
 
 Value TBWINFMTREPORT::QOUTHZLINE(rt::Args a) {

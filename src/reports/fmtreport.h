@@ -46,15 +46,15 @@ public:
     bool PBMONTHLIST(const rt::Value& window);
     // A format keeps the page width it sets: nothing is recomputed.
     int32_t COLSPRNWIDTHRESET() { return PAGEWIDTH; }
-    int32_t COLSPRNWIDTH() { return PAGEWIDTH; }
+    int32_t COLSPRNWIDTH() override { return PAGEWIDTH; }
     // One placeholder column; the page width stays as the format sets it.
-    bool DEFINECOLUMNS();
+    rt::Value DEFINECOLUMNS(rt::Args a) override;
     // A new line: the pending off-codes first. On Windows pages a line is
     // counted once the next one begins, the first page's count starting
     // with the empty line the output opened with; the first line of a
     // later page is counted as it begins, so that a format that counts its
     // lines fills every page as it fills a page of DOS text.
-    rt::Value QOUT_(rt::Args a);  // __QOUT
+    bool QOUT_(rt::Args a) override;  // __QOUT
     bool UPDATEFORDOSFORMAT();
     bool UPDATEFORFORMAT(const rt::Value& keep_checks);
     rt::Value SKIPLINES(const rt::Value& lines);
@@ -74,8 +74,8 @@ public:
     // print, so that the last row of a box is drawn as the DOS page prints
     // it.
     void end_bar_row();
-    bool SKIPPAGE();
-    rt::Value PRINTOFF(rt::Args a);
+    bool SKIPPAGE() override;
+    rt::Value PRINTOFF(rt::Args a) override;
     // A rule line of its own (ROUTUNDERLINE): after the row it follows.
     rt::Value QOUTHZLINE(rt::Args a);
     // TRUE when n more lines and one of room do not fit on the page.
@@ -91,7 +91,7 @@ public:
     bool SETPLOTTER(rt::Args a);
     // ADDDEFAULTFONTS([face]): the base's, in the sizes and widths
     // SETPLOTTER fitted.
-    bool ADDDEFAULTFONTS(rt::Args a);
+    bool ADDDEFAULTFONTS(rt::Args a) override;
     // The format's own fitting (SETPLOTTER) stands: nothing more here.
     void fit_to_paper(const rt::Value&, const rt::Value&) override {}
     // A format's paper is its stationery: its lines are placed from the

@@ -64,9 +64,9 @@ public:
         LPARAMDATAWINDOW = false;
         OPARAMDIALOG = w;
     }
-    Value ADDTEXTLINE(rt::Args a) {
+    bool ADDTEXTLINE_(rt::Args a) override {
         added.push_back(a[0]);
-        return Value(true);
+        return true;
     }
 };
 
@@ -83,7 +83,7 @@ const rt::Class& fmtreport_test::FMTPARAMWINDOW::static_class() {
 const rt::Class& fmtreport_test::FMTPROBEREPORT::static_class() {
     static const rt::Class& c = rt::ClassDef<FMTPROBEREPORT>("FMTPROBEREPORT", TBWINFMTREPORT::static_class())
                                     .creatable()
-                                    .method("__ADDTEXTLINE", &FMTPROBEREPORT::ADDTEXTLINE)
+                                    .method("__ADDTEXTLINE", &FMTPROBEREPORT::ADDTEXTLINE_)
                                     .build();
     return c;
 }

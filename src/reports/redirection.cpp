@@ -87,10 +87,9 @@ rt::Value TBREPORTREDIRECTION::OUTPUTFILEOPEN(rt::Args a) {
     return Value(opened);
 }
 
-rt::Value TBREPORTREDIRECTION::CHECKPAGE(rt::Args a) {
-    if (!LCHECKPAGE) return Value(true);
-    const rt::MethodFn* base = TBWINREPORT::static_class().find_method(::names::TBREPORTREDIRECTION::Msg::CHECKPAGE());
-    return base ? (*base)(*this, a) : Value(true);
+bool TBREPORTREDIRECTION::CHECKPAGE() {
+    if (!LCHECKPAGE) return true;
+    return TBWINREPORT::CHECKPAGE();
 }
 
 rt::Value TBREPORTREDIRECTION::UPDATEPARAM(rt::Args a) {

@@ -23,10 +23,10 @@ public:
     bool LCHECKPAGE = false;
     std::string REDIRECTIONFILE;
 
-    rt::Value START(rt::Args a);
-    rt::Value CHECKPAGE(rt::Args a);
+    rt::Value START(rt::Args a) override;
+    bool CHECKPAGE() override;
     rt::Value UPDATEPARAM(rt::Args a);
-    rt::Value OUTPUTFILEOPEN(rt::Args a);
-    rt::Value DEFINECOLUMNS(rt::Args a);
+    rt::Value OUTPUTFILEOPEN(rt::Args a) override;
+    rt::Value DEFINECOLUMNS(rt::Args a) override;
     rt::Value EXPOSE(rt::Args a);
 };

@@ -14,7 +14,6 @@
 #include "platform/runtime/library.h"
 #include "platform/runtime/names.fn.h"
 #include "platform/runtime/ops.h"
-#include "platform/runtime/replaceable.h"
 #include "platform/runtime/strfuncs.h"
 #include "platform/runtime/text.h"
 #include "platform/runtime/transform.h"
@@ -234,14 +233,14 @@ std::string TBREPORTCOL::SET_TEXTVALUE(const Value& text) {
 Value TBREPORTCOL::TOTAL(const Value& level) { return total_at(level); }
 
 bool TBREPORTCOL::TOTALCHANGED(const Value& level) {
-    const Value v = rt::access_replaceable<TBREPORTCOL>(*this, gui::msg::VALUE());
-    const Value t = rt::send_replaceable<TBREPORTCOL>(*this, ::names::TBREPORTCOL::Msg::TOTAL(), {level});
+    const Value v = VALUE();
+    const Value t = TOTAL(level);
     if (v.is_number() && t.is_number()) return v.number_value() != t.number_value();
     return true;
 }
 
 bool TBREPORTCOL::TOTALISZERO(const Value& level) {
-    const Value t = rt::send_replaceable<TBREPORTCOL>(*this, ::names::TBREPORTCOL::Msg::TOTAL(), {level});
+    const Value t = TOTAL(level);
     return std::fabs(t.as_number()) < util::epsilon();
 }
 
@@ -283,10 +282,8 @@ Value TBREPORTCOL::SET_VALUE(const Value& u) {
         // pads an empty text left or right.
         if (own_text && own.own_spec && (ALIGNMENT == 1 || ALIGNMENT == 2) && own.own_spec->length() >= 0)
             CTEXTVALUE.assign(static_cast<size_t>(own.own_spec->length()), ' ');
-        else if (own_text)
-            SET_TEXTVALUE(Value(""));
         else
-            rt::assign_replaceable<TBREPORTCOL>(*this, gui::msg::TEXTVALUE(), Value(""));
+            SET_TEXTVALUE(Value(""));
     } else {
         if (LPRINTTOTAL) {
             Value& t = TOTALARRAY.at(1);
@@ -295,9 +292,7 @@ Value TBREPORTCOL::SET_VALUE(const Value& u) {
         // A text of a plain text column becomes its cell text directly:
         // the same text TRANSFORM and the TEXTVALUE assign would make.
         if (!own_text)
-            rt::assign_replaceable<TBREPORTCOL>(
-                *this, gui::msg::TEXTVALUE(),
-                rt::send_replaceable<TBREPORTCOL>(*this, ::names::TBREPORTCOL::Msg::TRANSFORM(), {u}));
+            SET_TEXTVALUE(TRANSFORM(u));
         else if (!CBTEXTBLOCK.is_nil() || !CPICTURE.empty() ||
                  !reportcol_cpp::reportcol_x_picture_text(own.own_spec, u, ALIGNMENT, CTEXTVALUE))
             SET_TEXTVALUE(TRANSFORM(u));
@@ -323,7 +318,7 @@ bool TBREPORTCOL::SET_COLCOMPRESS(const Value& on) { return set_pitch(LCOMPRESS,
 bool TBREPORTCOL::SET_COLELITE(const Value& on) { return set_pitch(LELITE, on); }
 
 int32_t TBREPORTCOL::TOTALDATASPACE() {
-    const std::string text = rt::string_or_empty(rt::access_replaceable<TBREPORTCOL>(*this, gui::msg::TEXTVALUE()));
+    const std::string text = TEXTVALUE();
     return static_cast<int32_t>(text.size() + EXTRASPACE.size() + BARCHR(Value(true)).size());
 }
 

@@ -105,17 +105,17 @@ public:
     bool REINITTOTALS(const rt::Value& level);
     bool SETPRNWIDTH();
     rt::Value caption_line(const rt::Value& line);  // TBCAPTION(line)
-    std::string TEXTVALUE() const { return CTEXTVALUE; }
-    std::string SET_TEXTVALUE(const rt::Value& text);
-    rt::Value TOTAL(const rt::Value& level);
+    virtual std::string TEXTVALUE() const { return CTEXTVALUE; }
+    virtual std::string SET_TEXTVALUE(const rt::Value& text);
+    virtual rt::Value TOTAL(const rt::Value& level);
     bool TOTALCHANGED(const rt::Value& level);
     bool TOTALISZERO(const rt::Value& level);
     // The value's text before padding: the text block, the picture, or the
     // field spec's own.
-    rt::Value TRANSFORM(const rt::Value& u);
+    virtual rt::Value TRANSFORM(const rt::Value& u);
     std::string TRANSFORMCAPTION(const rt::Value& caption, const rt::Value& width, const rt::Value& alignment);
     std::string TRANSFORMVALUE(const rt::Value& text);
-    rt::Value VALUE() const { return UVALUE; }
+    virtual rt::Value VALUE() const { return UVALUE; }
     rt::Value SET_VALUE(const rt::Value& u);
     bool COLCOMPRESS() const { return LCOMPRESS; }
     bool SET_COLCOMPRESS(const rt::Value& on);
@@ -174,7 +174,7 @@ public:
 
     // "--" for zero when asked, the value in the column's unit, then the
     // base's text.
-    rt::Value TRANSFORM(const rt::Value& u);
+    rt::Value TRANSFORM(const rt::Value& u) override;
 };
 
 class TBREPORTACAMTCOL : public TBREPORTAMTCOL {
@@ -188,9 +188,9 @@ public:
 
     // Also takes {value, print "Dr"/"Cr"}.
     rt::Value SET_VALUE(const rt::Value& u);
-    rt::Value TRANSFORM(const rt::Value& u);
+    rt::Value TRANSFORM(const rt::Value& u) override;
     // {the base total, LTOTALCRDR}.
-    rt::Value TOTAL(const rt::Value& level);
+    rt::Value TOTAL(const rt::Value& level) override;
     bool TOTALCHANGED(const rt::Value& level);
     bool TOTALISZERO(const rt::Value& level);
 };
@@ -207,5 +207,5 @@ public:
     std::string DRAMTFLAG{"Y"};
     std::string CRAMTFLAG{"B"};
 
-    rt::Value TRANSFORM(const rt::Value& u);
+    rt::Value TRANSFORM(const rt::Value& u) override;
 };

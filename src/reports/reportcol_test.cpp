@@ -403,13 +403,15 @@ namespace {
 class CAPSCOL : public TBREPORTCOL {
     RT_CLASS(CAPSCOL)
 public:
-    std::string set_caps(const Value& text) { return SET_TEXTVALUE(Value(rt::upper(rt::string_or_text(text)))); }
+    std::string SET_TEXTVALUE(const Value& text) override {
+        return TBREPORTCOL::SET_TEXTVALUE(Value(rt::upper(rt::string_or_text(text))));
+    }
 };
 
 class STARREDCOL : public TBREPORTCOL {
     RT_CLASS(STARREDCOL)
 public:
-    Value starred(const Value& u) { return Value("*" + rt::string_or_text(u)); }
+    Value TRANSFORM(const Value& u) override { return Value("*" + rt::string_or_text(u)); }
 };
 
 }  // namespace
@@ -419,7 +421,7 @@ public:
 const rt::Class& reportcol_test::CAPSCOL::static_class() {
     static const rt::Class& c = rt::ClassDef<CAPSCOL>("CAPSCOL", TBREPORTCOL::static_class())
                                     .creatable()
-                                    .assign("TEXTVALUE", &CAPSCOL::set_caps)
+                                    .assign("TEXTVALUE", &CAPSCOL::SET_TEXTVALUE)
                                     .build();
     return c;
 }
@@ -427,7 +429,7 @@ const rt::Class& reportcol_test::CAPSCOL::static_class() {
 const rt::Class& reportcol_test::STARREDCOL::static_class() {
     static const rt::Class& c = rt::ClassDef<STARREDCOL>("STARREDCOL", TBREPORTCOL::static_class())
                                     .creatable()
-                                    .method("TRANSFORM", &STARREDCOL::starred)
+                                    .method("TRANSFORM", &STARREDCOL::TRANSFORM)
                                     .build();
     return c;
 }

@@ -251,8 +251,7 @@ int32_t TBWINREPORT::COLSPRNWIDTHRESET() {
         if (cols[i]->LPRINTABLE) sum += cols[i]->NWIDTH;
     }
     if (cols.size() > 1)
-        PAGEWIDTH =
-            std::max(79, rt::send_replaceable<TBWINREPORT>(*this, ::names::TBWINREPORT::Msg::COLSPRNWIDTH()).as_long());
+        PAGEWIDTH = std::max(79, COLSPRNWIDTH());
     return reportcolumns_cpp::whole(sum);
 }
 

@@ -192,7 +192,7 @@ Value TBWINREPORT::SETCURRENTFONT(rt::Args a) {
     };
     if (n == 0 && !standard_known()) {
         // By name: a subclass adds its own fonts to every rebuilt list.
-        rt::send_replaceable<TBWINREPORT>(*this, names::TBWINREPORT::Msg::ADDDEFAULTFONTS(), {Value(face)});
+        ADDDEFAULTFONTS({Value(face)});
         if (OSCREEN.is_object()) __ADDFONTSTOPLOTTER({OSCREEN});
         if (OPRINTER.is_object()) __ADDFONTSTOPLOTTER({OPRINTER});
         n = font_position(name, face);

@@ -243,11 +243,11 @@ std::vector<Value> row_defaults(Args a, size_t n) {
 
 }  // namespace reportlines_cpp
 
-// The row operations reach __QOUT and __QQOUT by name, so that a format
-// report's own line start (which closes a pending print attribute) runs.
+// The row operations reach the line start through its virtual, so that a
+// format report's own (which closes a pending print attribute) runs.
 bool TBWINREPORT::QOUTROW(Args a) {
     const std::vector<Value> p = rlines::row_defaults(a, 6);
-    return rt::is_true(rt::send_replaceable<TBWINREPORT>(*this, ::names::TBWINREPORT::Msg::__QOUT(), Args(p)));
+    return QOUT_(Args(p));
 }
 
 bool TBWINREPORT::QQOUTROW(Args a) {
@@ -276,13 +276,7 @@ void pump_now_and_then() {
 }  // namespace reportlines_cpp
 
 bool TBWINREPORT::DOSQOUT_(const Value& text) {
-    // The page-end test by a direct call where the class keeps it as its own.
-    if (NCHECKPAGESKIP == 0) {
-        if (own_page_entries())
-            CHECKPAGE();
-        else
-            rt::send_replaceable<TBWINREPORT>(*this, ::names::TBWINREPORT::Msg::CHECKPAGE());
-    }
+    if (NCHECKPAGESKIP == 0) CHECKPAGE();
     if (LSETPRINTON) {
         std::string line = "\r\n";
         if (LEFTMARGIN > 0) line += std::string(static_cast<size_t>(LEFTMARGIN), ' ');
@@ -367,7 +361,7 @@ bool add_column_cell(const Value& line, TBWINREPORT& r, TBREPORTCOL& c, const Va
 }  // namespace reportlines_cpp
 
 bool TBWINREPORT::WINQOUT_(Args a) {
-    rt::send_replaceable<TBWINREPORT>(*this, ::names::TBWINREPORT::Msg::__ADDTEXTLINE());
+    ADDTEXTLINE_({});
     if (!a.empty() && OLINE.is_object()) rlines::add_text(OLINE, *this, a);
     return true;
 }
@@ -386,7 +380,7 @@ bool TBWINREPORT::WINQQOUT_(Args a) {
 // ---- grid rows ----
 
 bool TBWINREPORT::GRIDQOUT_(Args a) {
-    if (NCHECKPAGESKIP == 0) rt::send_replaceable<TBWINREPORT>(*this, ::names::TBWINREPORT::Msg::CHECKPAGE());
+    if (NCHECKPAGESKIP == 0) CHECKPAGE();
     if (LSETPRINTON) {
         std::vector<Value> p = rlines::take(a, 6);
         if (p[0].is_nil()) p[0] = Value("");
@@ -600,7 +594,7 @@ bool TBWINREPORT::WINQOUTCOLS_(const Value& kind) {
 }
 
 bool TBWINREPORT::GRIDQOUTCOLS_(const Value& kind) {
-    if (NCHECKPAGESKIP == 0) rt::send_replaceable<TBWINREPORT>(*this, ::names::TBWINREPORT::Msg::CHECKPAGE());
+    if (NCHECKPAGESKIP == 0) CHECKPAGE();
     if (LSETPRINTON && kind.is_symbol()) {
         const rt::Symbol k = kind.symbol_value();
         const int32_t n = rlines::column_count(*this);
@@ -749,12 +743,12 @@ Value TBWINREPORT::HZLINE(Args a) {
 bool TBWINREPORT::WINQOUTHZLINE_(Args a) {
     std::vector<Value> p = rlines::take(a, 6);
     if (p[0].is_nil()) p[0] = Value(PAGEWIDTH);
-    rt::send_replaceable<TBWINREPORT>(*this, ::names::TBWINREPORT::Msg::__ADDTEXTLINE(), {HZLINE(p)});
+    ADDTEXTLINE_({HZLINE(p)});
     return true;
 }
 
 bool TBWINREPORT::GRIDQOUTHZLINE_(Args a) {
-    if (NCHECKPAGESKIP == 0) rt::send_replaceable<TBWINREPORT>(*this, ::names::TBWINREPORT::Msg::CHECKPAGE());
+    if (NCHECKPAGESKIP == 0) CHECKPAGE();
     if (LSETPRINTON) {
         std::vector<Value> p = rlines::take(a, 6);
         if (p[1].is_nil()) p[1] = Value(false);
@@ -802,7 +796,7 @@ bool TBWINREPORT::WINQQOUTBARS_(Args a) {
     if (p[0].is_nil()) p[0] = Value(PAGEWIDTH);
     const Value element = Value(rt::create(names::reports_pages::cls::TBREPORTHZLINE(),
                                            {p[0], p[1], p[2], p[3], p[4], p[5], Value(false), p[6]}));
-    rt::send_replaceable<TBWINREPORT>(*this, ::names::TBWINREPORT::Msg::__ADDTEXTLINE(), {element});
+    ADDTEXTLINE_({element});
     --LINECOUNT;
     return true;
 }
@@ -849,9 +843,7 @@ bool TBWINREPORT::RLINE_(Args a) {
 
 bool TBWINREPORT::QOUTVSPACE_(Args a) {
     if (out_kind() == OutKind::Windows) {
-        rt::send_replaceable<TBWINREPORT>(
-            *this, ::names::TBWINREPORT::Msg::__ADDTEXTLINE(),
-            {Value(rt::create(names::reports_pages::cls::TBREPORTVSPACE(), {a[0], a[1]}))});
+        ADDTEXTLINE_({Value(rt::create(names::reports_pages::cls::TBREPORTVSPACE(), {a[0], a[1]}))});
         return true;
     }
     CHECKINGPAGESTOP();

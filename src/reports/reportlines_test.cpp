@@ -886,7 +886,7 @@ namespace {
 class SHOUTINGCOL : public TBREPORTCOL {
     RT_CLASS(SHOUTINGCOL)
 public:
-    std::string shouted() const { return rt::upper(TEXTVALUE()); }
+    std::string TEXTVALUE() const override { return rt::upper(TBREPORTCOL::TEXTVALUE()); }
 };
 
 }  // namespace
@@ -894,7 +894,7 @@ public:
 const rt::Class& SHOUTINGCOL::static_class() {
     static const rt::Class& c = rt::ClassDef<SHOUTINGCOL>("SHOUTINGCOL", TBREPORTCOL::static_class())
                                     .creatable()
-                                    .access("TEXTVALUE", &SHOUTINGCOL::shouted)
+                                    .access("TEXTVALUE", &SHOUTINGCOL::TEXTVALUE)
                                     .build();
     return c;
 }
@@ -1073,9 +1073,9 @@ TEST_F(ReportWindowsLines, ALineThatNoLongerFitsGoesToTheNextPageBelowItsHeading
 class REFACINGCOL : public TBREPORTCOL {
     RT_CLASS(REFACINGCOL)
 public:
-    std::string refaced() {
+    std::string TEXTVALUE() const override {
         rt::assign(OTBREPORT, "FONTFACE"_sym, Value("Courier New"));
-        return TEXTVALUE();
+        return TBREPORTCOL::TEXTVALUE();
     }
 };
 
@@ -1084,7 +1084,7 @@ public:
 const rt::Class& REFACINGCOL::static_class() {
     static const rt::Class& c = rt::ClassDef<REFACINGCOL>("REFACINGCOL", TBREPORTCOL::static_class())
                                     .creatable()
-                                    .access("TEXTVALUE", &REFACINGCOL::refaced)
+                                    .access("TEXTVALUE", &REFACINGCOL::TEXTVALUE)
                                     .build();
     return c;
 }

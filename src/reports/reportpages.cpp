@@ -145,7 +145,7 @@ bool TBWINREPORT::PRINTHEADING(Args a) {
     if (FIRSTPAGE && FOOTLINE.empty()) FOOTLINE = rt::Array{UNDERLINE_({})};
     PRINTCOMPANY({a[0]});
     PRINTTEXTFILE({Value(HEADERFILE)});
-    rt::send_replaceable<TBWINREPORT>(*this, ::names::TBWINREPORT::Msg::PRINTREPONAME());
+    PRINTREPONAME();
     PRINTHEADLINE_();
     CHECKINGPAGESTART();
     return true;
@@ -245,7 +245,7 @@ bool TBWINREPORT::PRINTHEADLINE_() {
     if (LDOSBASEDONLY) {
         for (const Value& row : HEADLINE) rpages::qout(*this, {row});
     } else {
-        rt::send_replaceable<TBWINREPORT>(*this, ::names::TBWINREPORT::Msg::PRINTHEADLINE());
+        PRINTHEADLINE();
     }
     CHECKINGPAGESTART();
     return true;
@@ -303,7 +303,7 @@ bool TBWINREPORT::PRINTGROUPHEADING(Args a) {
     bool head = a[0].is_logical() ? a[0].logical_value() : true;
     bool full = a[1].is_logical() ? a[1].logical_value() : false;
     if (LINECOUNT != 0 &&
-        !rpages::is_set(rt::send_replaceable<TBWINREPORT>(*this, ::names::TBWINREPORT::Msg::CHECKPAGE()))) {
+        !CHECKPAGE()) {
         full = false;
         head = false;
     }
@@ -380,8 +380,8 @@ bool TBWINREPORT::kit_keep_together(int lines) {
 bool TBWINREPORT::break_page_with_heading() {
     CHECKINGPAGESTOP();
     const bool last_rule = LLASTLINEISHZLINE;
-    rt::send_replaceable<TBWINREPORT>(*this, ::names::TBWINREPORT::Msg::__PRINTFOOTLINE(), {Value(true)});
-    rt::send_replaceable<TBWINREPORT>(*this, ::names::TBWINREPORT::Msg::SKIPPAGE());
+    PRINTFOOTLINE_(Value(true));
+    SKIPPAGE();
     rpages::switch_range(*this);
     PRINTHEADING({});
     CHECKINGPAGESTART();
@@ -390,8 +390,8 @@ bool TBWINREPORT::break_page_with_heading() {
 }
 
 bool TBWINREPORT::PAGEBREAK() {
-    rt::send_replaceable<TBWINREPORT>(*this, ::names::TBWINREPORT::Msg::__PRINTFOOTLINE(), {Value(false)});
-    rt::send_replaceable<TBWINREPORT>(*this, ::names::TBWINREPORT::Msg::SKIPPAGE());
+    PRINTFOOTLINE_(Value(false));
+    SKIPPAGE();
     rpages::switch_range(*this);
     return true;
 }
@@ -425,7 +425,7 @@ bool TBWINREPORT::SKIPPAGE() {
             }
         }
     } else {
-        rt::send_replaceable<TBWINREPORT>(*this, ::names::TBWINREPORT::Msg::__ADDTEXTLINE());
+        ADDTEXTLINE_({});
         ADDPAGE_();
         RLINEXPOS = 0;
         RREMAINHEIGHT = RPLOTPAGEHEIGHT - 1;
@@ -474,7 +474,7 @@ bool TBWINREPORT::PRINTLASTLINE() {
     if (!OLINE.is_object()) return true;
     if (rpages::number(rt::access(OLINE, names::TBREPORTHZLINE::Msg::TOTALBLOCKS())) > 0 && !rpages::is_set(ONGRID()) &&
         !rpages::is_set(ONEXPORT()))
-        rt::send_replaceable<TBWINREPORT>(*this, ::names::TBWINREPORT::Msg::__ADDTEXTLINE());
+        ADDTEXTLINE_({});
     return true;
 }
 
@@ -496,7 +496,7 @@ bool TBWINREPORT::ADDTEXTLINE_(Args a) {
             OLINE = Value(rt::create(OLINE.object_value()->class_name(), {Value(this)}));
         }
     } else {
-        rt::send_replaceable<TBWINREPORT>(*this, ::names::TBWINREPORT::Msg::__ADDTEXTLINE());
+        ADDTEXTLINE_({});
         line = a[0];
     }
     // A text line of the class's own (the rows' working lines) is measured
@@ -511,15 +511,12 @@ bool TBWINREPORT::ADDTEXTLINE_(Args a) {
                                : rpages::number(rt::send(line, names::TBREPORTHZLINE::Msg::MAXHEIGHT(),
                                                          {OPRINTER, Value(false), Value(RREMAINHEIGHT)}));
     RREMAINHEIGHT -= h;
-    const bool same_page =
-        own_page_entries()
-            ? CHECKPAGE()
-            : rpages::is_set(rt::send_replaceable<TBWINREPORT>(*this, ::names::TBWINREPORT::Msg::CHECKPAGE()));
+    const bool same_page = CHECKPAGE();
     if (!same_page) {
         // A new page has begun: the line is charged to it, after the
         // heading's last line, which is still pending in the working line.
         RREMAINHEIGHT -= h;
-        rt::send_replaceable<TBWINREPORT>(*this, ::names::TBWINREPORT::Msg::__ADDTEXTLINE());
+        ADDTEXTLINE_({});
     }
     if (LSETPRINTON && OPAGE.is_object()) {
         if (TBREPORTPAGESET* pages = rpages::own_page_set(OPAGE))
@@ -543,7 +540,7 @@ Value TBWINREPORT::ADDPAGE_() {
         const Value no = rt::access(OPAGE, names::TBREPORTPAGESET::Msg::CURRENTPAGENO());
         if (rpages::number(no) > 0) {
             for (int32_t i = 0; i < NCOPIES; ++i)
-                rt::send_replaceable<TBWINREPORT>(*this, ::names::TBWINREPORT::Msg::__PRINTPAGE(), {OPRINTER, no});
+                __PRINTPAGE({OPRINTER, no});
             return rt::send(OPAGE, ::names::TBWINREPORT::Msg::REINIT());
         }
         return Value(true);

@@ -347,7 +347,7 @@ rt::Value TBWINREPORT::UPDATEPARAM(rt::Args) {
     }
     // The user's own run: its end says where a file went.
     tell_output_place = true;
-    return rt::send_replaceable<TBWINREPORT>(*this, names::TBWINREPORT::Msg::DIRECTRUN());
+    return DIRECTRUN({});
 }
 
 // The parameter window answers the same GETPARAMVALUE and GETCONTROL as the

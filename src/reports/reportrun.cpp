@@ -254,19 +254,19 @@ rt::Value TBWINREPORT::READPARAM(rt::Args a) {
     // window at the origin.
     const Value caption = a[0].is_string() ? a[0] : Value("Report Parameter");
     gui::Point origin = a[1].is_object() || a[1].is_array() ? gui::to_point(a[1]) : gui::Point{0, 0};
-    rt::send_replaceable<TBWINREPORT>(*this, names::TBWINREPORT::Msg::SETPRINTINGDEVICE(), {a[3], a[4]});
+    SETPRINTINGDEVICE({a[3], a[4]});
     if (!OORIGIN.is_nil()) {
         const gui::Point add = gui::to_point(OORIGIN);
         origin.x += add.x;
         origin.y += add.y;
     }
-    rt::send_replaceable<TBWINREPORT>(*this, names::TBWINREPORT::Msg::DRAWWINDOW());
+    DRAWWINDOW({});
     const Value buttons = LREADPARAM ? Value(!LSHOWPRINTMENU) : Value(1);
     const Value window = PARAMWINDOW();
     if (window.is_object())
         rt::send(window, names::core::msg::DRAWPARAM(),
                  {caption, gui::make_point(origin), Value(this), buttons, Value(), a[2], a[5]});
-    rt::send_replaceable<TBWINREPORT>(*this, names::TBWINREPORT::Msg::SETDEFAULTVALUES(), {Value(true)});
+    SETDEFAULTVALUES({Value(true)});
     STATUSMESSAGE({Value("")});
     if (!window.is_object()) return Value();
     return rt::send(window, gui::msg::SHOW());
@@ -311,13 +311,12 @@ rt::Value TBWINREPORT::DIRECTRUN(rt::Args) {
             try {
                 const std::string file = printer_pdf_ ? device_pdf : kit_output_file;
                 opened = rt::is_true(file.empty()
-                                         ? rt::send_replaceable<TBWINREPORT>(*this, names::TBWINREPORT::Msg::PRINTON())
-                                         : rt::send_replaceable<TBWINREPORT>(*this, names::TBWINREPORT::Msg::PRINTON(),
-                                                                             {Value(), Value(file)}));
+                                         ? PRINTON({})
+                                         : PRINTON({Value(), Value(file)}));
                 if (opened) {
                     HIDEWINDOW({Value(true), Value(false)});
                     gui::pump_events();
-                    rt::send_replaceable<TBWINREPORT>(*this, names::TBWINREPORT::Msg::DEFINECOLUMNS());
+                    DEFINECOLUMNS({});
                     runkit::call_if(*this, names::TBWINREPORT::Msg::RESETCAPTIONS());
                     if (runkit::list_count(COLUMNLIST) > 1 && CHANGEPAGEWIDTH) {
                         const Value width = runkit::call_if(*this, names::TBWINREPORT::Msg::COLSPRNWIDTH());
@@ -326,7 +325,7 @@ rt::Value TBWINREPORT::DIRECTRUN(rt::Args) {
                     // The page as wide as its columns, on the paper.
                     if (OPRINTER.is_object() && (ONSCREEN() || ONPRINTER() || ONPDF()))
                         fit_to_paper(OPRINTER, ONSCREEN() ? OSCREEN : OPRINTER);
-                    rt::send_replaceable<TBWINREPORT>(*this, names::TBWINREPORT::Msg::STARTPRINTING());
+                    STARTPRINTING({});
                 }
             } catch (const RunPrintOff&) {
                 // Quit: the page foot and the footer file still print, no
@@ -334,8 +333,7 @@ rt::Value TBWINREPORT::DIRECTRUN(rt::Args) {
                 // the output was being opened finds it open all the same.
                 opened = opened || PRINTOPT != 0;
                 if (opened)
-                    rt::send_replaceable<TBWINREPORT>(*this, names::TBWINREPORT::Msg::PRINTOFF(),
-                                                      {Value(false), Value(), Value(true)});
+                    PRINTOFF({Value(false), Value(), Value(true)});
             }
             // A report that ended without delivering (no START of its
             // own) leaves no PDF job or working file behind.
@@ -399,7 +397,7 @@ void TBWINREPORT::abandon_output() {
 }
 
 rt::Value TBWINREPORT::STARTPRINTING(rt::Args) {
-    return rt::send_replaceable<TBWINREPORT>(*this, names::TBWINREPORT::Msg::START());
+    return START({});
 }
 
 rt::Value TBWINREPORT::START(rt::Args) {
@@ -419,7 +417,7 @@ rt::Value TBWINREPORT::DEFINECOLUMNS(rt::Args) {
 
 rt::Value TBWINREPORT::PRINTON(rt::Args a) {
     if (a.has(0)) PRINTOPT = a[0].as_long("PRINTON");
-    if (rt::is_true(rt::send_replaceable<TBWINREPORT>(*this, names::TBWINREPORT::Msg::OUTPUTFILEOPEN(), {a[1]}))) {
+    if (rt::is_true(OUTPUTFILEOPEN({a[1]}))) {
         if (ONSCREEN())
             runkit::call_if(*this, names::TBWINREPORT::Msg::SETBARS(), {Value("-")});
         else
@@ -504,7 +502,7 @@ rt::Value TBWINREPORT::PRINTSTART(rt::Args) {
             OPREVIEWWINDOW = OSCREEN;
         }
     } else if (ONFILE()) {
-        rt::send_replaceable<TBWINREPORT>(*this, names::TBWINREPORT::Msg::SETDEFAULTVALUES(), {Value(false)});
+        SETDEFAULTVALUES({Value(false)});
         REINIT({});
         SHOWWINDOW({Value(true), Value(false)});
         HIDEWINDOW({Value(false), Value(true)});

@@ -58,15 +58,15 @@ public:
     int page_skips = 0;
     int foot_lines = 0;
 
-    Value PRINTON(rt::Args a) { return TBWINREPORT::PRINTON({a[0], Value(file)}); }
-    Value DEFINECOLUMNS(rt::Args) {
+    Value PRINTON(rt::Args a) override { return TBWINREPORT::PRINTON({a[0], Value(file)}); }
+    Value DEFINECOLUMNS(rt::Args) override {
         rt::Array list;
         for (int i = 0; i < column_count; ++i) list.add(Value(i));
         COLUMNLIST = Value(list);
         return Value(true);
     }
-    Value COLSPRNWIDTH(rt::Args) { return Value(columns_width); }
-    Value START(rt::Args) {
+    int32_t COLSPRNWIDTH() override { return columns_width; }
+    Value START(rt::Args) override {
         dos_based_in_run = DOSBASED;
         REPONAME = name;
         for (int i = 0; i < rows && CONTINUED; ++i) {
@@ -77,13 +77,13 @@ public:
         }
         return rt::send(*this, "PRINTOFF"_sym);
     }
-    Value SKIPPAGE(rt::Args) {
+    bool SKIPPAGE() override {
         ++page_skips;
-        return Value(true);
+        return true;
     }
-    Value __PRINTFOOTLINE(rt::Args) {
+    bool PRINTFOOTLINE_(const Value&) override {
         ++foot_lines;
-        return Value(true);
+        return true;
     }
 };
 
@@ -113,7 +113,7 @@ const rt::Class& RUNTESTREPORT::static_class() {
                                     .method("COLSPRNWIDTH", &T::COLSPRNWIDTH)
                                     .method("START", &T::START)
                                     .method("SKIPPAGE", &T::SKIPPAGE)
-                                    .method("__PRINTFOOTLINE", &T::__PRINTFOOTLINE)
+                                    .method("__PRINTFOOTLINE", &T::PRINTFOOTLINE_)
                                     .build();
     return c;
 }

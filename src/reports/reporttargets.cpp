@@ -797,7 +797,7 @@ rt::Value TBWINREPORT::__PRINTALLPAGES(rt::Args a) {
     const int32_t copies = a[3].is_number() ? runkit::number_or(a[3], 1) : NCOPIES;
     for (int32_t page = from; page <= to; ++page)
         for (int32_t c = 0; c < copies; ++c)
-            rt::send_replaceable<TBWINREPORT>(*this, ::names::TBWINREPORT::Msg::__PRINTPAGE(), {a[0], Value(page)});
+            __PRINTPAGE({a[0], Value(page)});
     return Value(true);
 }
 
@@ -901,7 +901,7 @@ rt::Value TBWINREPORT::PREVIEWPRINT(rt::Args) {
         REINIT({});
         PRINTOPT = 2;
         tell_output_place = true;
-        rt::send_replaceable<TBWINREPORT>(*this, ::names::TBWINREPORT::Msg::DIRECTRUN());
+        DIRECTRUN({});
         PRINTOPT = target;
         OPREVIEWWINDOW = preview;
         return Value(true);
@@ -927,7 +927,7 @@ rt::Value TBWINREPORT::PREVIEWDESTROY(rt::Args) {
         if (rt::is_true(rt::access(window, ::names::reports::var::RETURNVAL()))) {
             rt::send(window, gui::msg::DESTROY());
         } else {
-            rt::send_replaceable<TBWINREPORT>(*this, ::names::TBWINREPORT::Msg::SETDEFAULTVALUES(), {Value(false)});
+            SETDEFAULTVALUES({Value(false)});
             SHOWWINDOW({Value(true), Value(false)});
         }
     }

@@ -251,13 +251,13 @@ public:
     rt::Value READPARAM(rt::Args a);
     // One run with the current settings; FALSE keeps the parameter window
     // open.
-    rt::Value DIRECTRUN(rt::Args a);
-    rt::Value STARTPRINTING(rt::Args a);
-    rt::Value START(rt::Args a);
+    virtual rt::Value DIRECTRUN(rt::Args a);
+    virtual rt::Value STARTPRINTING(rt::Args a);
+    virtual rt::Value START(rt::Args a);
     rt::Value POSTINIT(rt::Args a);
-    rt::Value DEFINECOLUMNS(rt::Args a);
-    rt::Value PRINTON(rt::Args a);
-    rt::Value PRINTOFF(rt::Args a);
+    virtual rt::Value DEFINECOLUMNS(rt::Args a);
+    virtual rt::Value PRINTON(rt::Args a);
+    virtual rt::Value PRINTOFF(rt::Args a);
     rt::Value PRINTSTART(rt::Args a);
     rt::Value STOPREPORT(rt::Args a);
     // The wait window's Quit: clears CONTINUED and unwinds the run to
@@ -282,12 +282,12 @@ public:
     rt::Value ADDPARAM(rt::Args a);
     rt::Value ADDDATERANGE(rt::Args a);
     rt::Value ADDREPORTBLOCK(rt::Args a);
-    rt::Value DRAWWINDOW(rt::Args a);
+    virtual rt::Value DRAWWINDOW(rt::Args a);
     rt::Value ADDPRINTMENU(rt::Args a);
     rt::Value UPDATEPARAM(rt::Args a);
     rt::Value GETPARAMVALUE(rt::Args a);
     rt::Value GETCONTROL(rt::Args a);
-    rt::Value SETDEFAULTVALUES(rt::Args a);
+    virtual rt::Value SETDEFAULTVALUES(rt::Args a);
     rt::Value PBSETDEFAULT(rt::Args a);
     rt::Value PUSHREPOKBUTTON(rt::Args a);
     rt::Value PUSHREPEXITBUTTON(rt::Args a);
@@ -306,13 +306,13 @@ public:
     bool ONEXPORT() const { return PRINTOPT == 5; }
     bool ONPDF() const { return PRINTOPT == 6; }
     rt::Value GETPRNFILENAME(rt::Args a);
-    rt::Value OUTPUTFILEOPEN(rt::Args a);
+    virtual rt::Value OUTPUTFILEOPEN(rt::Args a);
     rt::Value OUTPUTFILECLOSE(rt::Args a);
     std::string PORTNAME();
     rt::Value PRINTTEXTFILE(rt::Args a);
-    rt::Value SETPRINTINGDEVICE(rt::Args a);
+    virtual rt::Value SETPRINTINGDEVICE(rt::Args a);
     rt::Value PRINTINGDEVICESETUP(rt::Args a);
-    rt::Value __PRINTPAGE(rt::Args a);
+    virtual rt::Value __PRINTPAGE(rt::Args a);
     rt::Value __PRINTALLPAGES(rt::Args a);
     rt::Value __PRINTTOPRINTER(rt::Args a);
     bool DOSBASEDONLY() const { return LDOSBASEDONLY; }
@@ -330,12 +330,12 @@ public:
     // (lPrintComp optional, default LPRINTCOMP).
     bool PRINTHEADING(rt::Args a);
     bool PRINTCOMPANY(rt::Args a);
-    bool PRINTREPONAME();
+    virtual bool PRINTREPONAME();
     // Head lines: plain in DOS-only mode, else PRINTHEADLINE.
     bool PRINTHEADLINE_();
-    bool PRINTHEADLINE();
+    virtual bool PRINTHEADLINE();
     // The page foot (lContinued): foot lines, stop mark, "...Continued".
-    bool PRINTFOOTLINE_(const rt::Value& continued);
+    virtual bool PRINTFOOTLINE_(const rt::Value& continued);
     bool PRINTFOOTLINE();
     bool PRINTREPORTFOOTER();
     // PRINTGROUPHEADING(lHeadLine = TRUE, lFullHeading = FALSE).
@@ -347,17 +347,17 @@ public:
     // fields and called directly, with what they give by name.
     bool own_page_entries() const;
     // FALSE when it started a new page.
-    bool CHECKPAGE();
+    virtual bool CHECKPAGE();
     bool CHECKOUTOFPAGE();
     double FOOTLINEHEIGHT();
     bool CHECKINGPAGESTOP();
     bool CHECKINGPAGESTART();
     bool PAGEBREAK();
-    bool SKIPPAGE();
+    virtual bool SKIPPAGE();
     bool SKIPLINES(const rt::Value& lines);
     bool PRINTLASTLINE();
     // Adds a line element (or, without one, the working line) to the page.
-    bool ADDTEXTLINE_(rt::Args a);
+    virtual bool ADDTEXTLINE_(rt::Args a);
     rt::Value ADDPAGE_();
     rt::Value COLORCONDITIONLIST();
     rt::Value ADDCOLORCONDITION(rt::Args a);
@@ -382,7 +382,7 @@ public:
     bool LINEFEEDFWD();
 
     // New line (QOUT_) and same line (QQOUT_) for the output of the run.
-    bool QOUT_(rt::Args a);
+    virtual bool QOUT_(rt::Args a);
     bool QQOUT_(rt::Args a);
     bool DOSQOUT_(const rt::Value& text);
     bool DOSQQOUT_(const rt::Value& text);
@@ -424,7 +424,7 @@ public:
     rt::Value LASTPRINTABLECOL();
     // The width in characters of normal pitch: / 1.7 compressed, / 1.2 elite.
     double GETPRNWIDTH(const rt::Value& width, const rt::Value& compressed, const rt::Value& elite);
-    int32_t COLSPRNWIDTH();
+    virtual int32_t COLSPRNWIDTH();
     int32_t COLSDATAWIDTH();
     int32_t COLSPRNWIDTHRESET();
     // Fits the caption lines and merges captions that span columns.
@@ -459,7 +459,7 @@ public:
     // ADDDEFAULTFONTS([face]): the twelve standard fonts (FONTVERYLARGE ..
     // FONTVERYSMALL and their "UL" forms) in that face, appended; without a
     // face AFONTARR starts again in FONTFACE.
-    bool ADDDEFAULTFONTS(rt::Args a);
+    virtual bool ADDDEFAULTFONTS(rt::Args a);
     // __ADDFONTSTOPLOTTER(device): the device's font list made anew from
     // AFONTARR, same order, fonts of its own.
     bool __ADDFONTSTOPLOTTER(rt::Args a);

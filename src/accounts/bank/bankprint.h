@@ -39,8 +39,9 @@ public:
     // other than 2 is the reconciliation statement.
     void take(const accounts::bank::ReconcilePrintRequest& q);
 
-    rt::Value START(rt::Args a);
+    rt::Value START(rt::Args a) override;
     rt::Value PRINTHEADLINE_(rt::Args a);
+    bool PRINTHEADLINE() override { return rt::is_true(PRINTHEADLINE_({})); }
     rt::Value DESTROY(rt::Args a);
 
     const reports::ReportDecl* declared_report() const override;

@@ -42,6 +42,7 @@ public:
     void take(const accounts::bank::PendingChequesRequest& q);
 
     rt::Value START_(rt::Args a);
+    rt::Value START(rt::Args a) override { return START_(a); }
 
     const reports::ReportDecl* declared_report() const override;
     void produce(reports::Rows& rows) override;

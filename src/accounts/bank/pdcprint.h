@@ -55,8 +55,8 @@ public:
     // Takes the request: the list (LSHOWPARAM) or the slip.
     void take(const accounts::bank::ChequeListRequest& q);
 
-    rt::Value DEFINECOLUMNS(rt::Args a);
-    rt::Value START(rt::Args a);
+    rt::Value DEFINECOLUMNS(rt::Args a) override;
+    rt::Value START(rt::Args a) override;
 
     const reports::ReportDecl* declared_report() const override;
     void produce(reports::Rows& rows) override;

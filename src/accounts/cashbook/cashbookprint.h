@@ -61,7 +61,7 @@ public:
     void take(const accounts::cashbook::CashBookPrintRequest& q);
 
     rt::Value DESTROY(rt::Args a);
-    rt::Value START(rt::Args a);
+    rt::Value START(rt::Args a) override;
 
 protected:
     // The accounts and the cash ledger, opened once for the run.

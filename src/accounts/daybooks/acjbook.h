@@ -53,7 +53,7 @@ public:
     // (PAGESKIP) as its window's OK sets it.
     void take(const accounts::daybooks::DayBookRequest& q);
 
-    rt::Value DEFINECOLUMNS(rt::Args a);
+    rt::Value DEFINECOLUMNS(rt::Args a) override;
     // GETSTATION(account object, station text): the station to print, or
     // NIL (always NIL while PRINTCODESTATION is off).
     rt::Value GETSTATION(const rt::Value& account, const rt::Value& station);
@@ -63,7 +63,7 @@ public:
     // CBDETAILLINE(date, voucher, prefix, particulars, debit, credit,
     // narration, station, cash style): an account-style row.
     rt::Value CBDETAILLINE(rt::Args a);
-    rt::Value START(rt::Args a);
+    rt::Value START(rt::Args a) override;
 
     const reports::ReportDecl* declared_report() const override;
 

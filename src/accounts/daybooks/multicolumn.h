@@ -115,8 +115,8 @@ public:
     // skip (Detail only); a form out of 1 to 3 leaves the one held.
     void take(const accounts::daybooks::MultiColumnRequest& q);
 
-    rt::Value DEFINECOLUMNS(rt::Args a);
-    rt::Value START(rt::Args a);
+    rt::Value DEFINECOLUMNS(rt::Args a) override;
+    rt::Value START(rt::Args a) override;
 
     const reports::ReportDecl* declared_report() const override;
     void produce(reports::Rows& rows) override;

@@ -33,7 +33,7 @@ public:
 
     // EXPOSE(account list, heading text).
     rt::Value EXPOSE(rt::Args a);
-    rt::Value START(rt::Args a);
+    rt::Value START(rt::Args a) override;
 
     // The heading comes with the first account and the totals after the
     // last: an empty list prints neither.

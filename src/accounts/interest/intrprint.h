@@ -17,7 +17,7 @@ class INTRAMTCOL : public TBREPORTACAMTCOL {
     RT_CLASS(INTRAMTCOL)
     RT_METHOD(TRANSFORM)
 public:
-    rt::Value TRANSFORM(const rt::Value& u);
+    rt::Value TRANSFORM(const rt::Value& u) override;
 };
 
 namespace accounts::interest {
@@ -42,8 +42,8 @@ public:
     int64_t IHNO = 0;
     rt::Value OIHEADER, OIDETAIL;
 
-    rt::Value DEFINECOLUMNS(rt::Args a);
-    rt::Value START(rt::Args a);
+    rt::Value DEFINECOLUMNS(rt::Args a) override;
+    rt::Value START(rt::Args a) override;
     rt::Value DESTROY(rt::Args a);
 
     const reports::ReportDecl* declared_report() const override;

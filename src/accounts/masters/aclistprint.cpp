@@ -147,7 +147,7 @@ void ACLISTREPORT::produce(reports::Rows& rows) {
 }
 
 Value ACLISTREPORT::DEFINECOLUMNS_(rt::Args a) {
-    Value r = DEFINECOLUMNS(a);
+    Value r = TBWINREPORT::DEFINECOLUMNS(a);
     // The serial prints in the small font, the other columns run on in the
     // font before them.
     const Value list = COLUMNLIST;

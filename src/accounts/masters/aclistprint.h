@@ -37,6 +37,7 @@ public:
     rt::Value OACCOUNT;     // the accounts, notifications suspended
 
     rt::Value DEFINECOLUMNS_(rt::Args a);
+    rt::Value DEFINECOLUMNS(rt::Args a) override { return DEFINECOLUMNS_(a); }
     rt::Value DESTROY_(rt::Args a);
     // DETAILLINE(serial, code, name, station, credit days, schedule).
     rt::Value DETAILLINE(rt::Args a);

@@ -25,8 +25,8 @@ public:
         WDVCOL2, RATECOL;
 
     rt::Value EXPOSE(rt::Args a);
-    rt::Value DEFINECOLUMNS(rt::Args a);
-    rt::Value START(rt::Args a);
+    rt::Value DEFINECOLUMNS(rt::Args a) override;
+    rt::Value START(rt::Args a) override;
 
     const reports::ReportDecl* declared_report() const override { return &decl_; }
 

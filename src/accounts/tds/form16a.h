@@ -56,8 +56,9 @@ public:
     // Takes the request: the period, the accounts and the certificate.
     void take(const accounts::tds::Form16ARequest& q);
 
-    rt::Value START(rt::Args a);
+    rt::Value START(rt::Args a) override;
     rt::Value DEFINECOLUMNS_(rt::Args a);
+    rt::Value DEFINECOLUMNS(rt::Args a) override { return DEFINECOLUMNS_(a); }
     rt::Value DEFINECOLUMNSPYMTDTL(rt::Args a);
     rt::Value DETAILLINE(rt::Args a);
     rt::Value DETAILLINEPYMTDTL(rt::Args a);

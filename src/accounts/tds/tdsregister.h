@@ -23,7 +23,8 @@ public:
     rt::Value EXPOSE(rt::Args a);
     rt::Value POSTINIT(rt::Args a);
     rt::Value DEFINECOLUMNS_(rt::Args a);
-    rt::Value START(rt::Args a);
+    rt::Value DEFINECOLUMNS(rt::Args a) override { return DEFINECOLUMNS_(a); }
+    rt::Value START(rt::Args a) override;
     rt::Value DESTROY(rt::Args a);
     // PRINTDETAILLINE(twelve values): one data row of the twelve columns.
     rt::Value PRINTDETAILLINE(rt::Args a);

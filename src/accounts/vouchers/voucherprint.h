@@ -64,6 +64,7 @@ public:
     // Opens the tables the print reads.
     rt::Value POSTINIT_(rt::Args a);
     rt::Value START_(rt::Args a);
+    rt::Value START(rt::Args a) override { return START_(a); }
     rt::Value DESTROY_(rt::Args a);
     // DETAILLINE(particulars, amount, debit, credit, reference).
     void DETAILLINE(const rt::Value& particulars, double amount, double debit, double credit, const rt::Value& ref);

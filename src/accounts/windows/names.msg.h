@@ -6,7 +6,6 @@
 
 namespace names::accounts_windows::msg {
 
-inline const rt::Symbol& DISABLEMINBOX() { return "DISABLEMINBOX"_sym; }
 inline const rt::Symbol& REDRAW() { return "REDRAW"_sym; }
 inline const rt::Symbol& HISTORYWINDOW() { return "HISTORYWINDOW"_sym; }
 inline const rt::Symbol& CALLCLASS() { return "CALLCLASS"_sym; }

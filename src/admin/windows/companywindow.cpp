@@ -673,7 +673,7 @@ const rt::Class& COMPANYWINDOW::static_class() {
     using W = COMPANYWINDOW;
     static const rt::Class& c =
         ui::window_class<W>("COMPANYWINDOW", ui::TBFORM::static_class(), COMPANYWINDOW_decl::kWindow)
-            .method("FIRSTDATECONTROL", std::function<Value(W&, rt::Args)>([](W&, rt::Args) { return Value(true); }))
+            .method("FIRSTDATECONTROL", &W::FIRSTDATECONTROL)
             .method("GETDATADIR", std::function<Value(W&, rt::Args)>(
                                       [](W& w, rt::Args a) { return Value(w.GETDATADIR(a[0], a[1])); }))
             .declared()

@@ -20,6 +20,8 @@ public:
     rt::Value INIT(rt::Args a) override;
     rt::Value POSTINIT(rt::Args a) override;
     rt::Value TBINIT(rt::Args a) override;
+    // The company form has no first date control.
+    rt::Value FIRSTDATECONTROL(rt::Args) override { return rt::Value(true); }
     rt::Value TBREAD(rt::Args a) override;
     rt::Value TBFORMAT(rt::Args a) override;
     rt::Value TBVALIDATERECORD(rt::Args a) override;

@@ -364,9 +364,7 @@ const rt::Class& REP_REPORT::static_class() {
             .creatable()
             .declared()
             // The page width follows the columns, as in every report of the engine.
-            .method("COLSPRNWIDTH", std::function<Value(T&, rt::Args)>([](T& r, rt::Args a) {
-                        return r.base(::names::REP_REPORT::Msg::COLSPRNWIDTH(), a);
-                    }))
+            .method("COLSPRNWIDTH", &T::COLSPRNWIDTH)
             .method("COLSPRNWIDTHRESET", std::function<Value(T&, rt::Args)>([](T& r, rt::Args a) {
                         return r.base(::names::REP_REPORT::Msg::COLSPRNWIDTHRESET(), a);
                     }))

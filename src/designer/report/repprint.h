@@ -67,11 +67,13 @@ public:
     rt::Value NOIVARGET(rt::Symbol name) override;
     rt::Value DESTROY(rt::Args a);
     rt::Value ASPTR(const rt::Value& name);
-    rt::Value DEFINECOLUMNS(rt::Args a);
-    rt::Value START(rt::Args a);
+    // The page width follows the columns, as in every report of the engine.
+    int32_t COLSPRNWIDTH() override { return TBWINREPORT::COLSPRNWIDTH(); }
+    rt::Value DEFINECOLUMNS(rt::Args a) override;
+    rt::Value START(rt::Args a) override;
     rt::Value QOUT(rt::Args a);
     rt::Value QQOUT(rt::Args a);
-    rt::Value STARTPRINTING(rt::Args a);
+    rt::Value STARTPRINTING(rt::Args a) override;
 
     // The symbol that an abandoned step carries to its recovery point.
     static rt::Symbol abandon_symbol();

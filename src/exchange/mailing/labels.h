@@ -109,8 +109,8 @@ public:
     // Takes the request; anything but "M" prints labels.
     void take(const mailing::LabelPrintRequest& q);
 
-    rt::Value DEFINECOLUMNS(rt::Args a);
-    rt::Value START(rt::Args a);
+    rt::Value DEFINECOLUMNS(rt::Args a) override;
+    rt::Value START(rt::Args a) override;
     rt::Value CSLABELPRINT(rt::Args a);
     rt::Value CSLISTPRINT(rt::Args a);
     rt::Value DESTROY(rt::Args a);
@@ -141,8 +141,8 @@ public:
     // Takes the request: the parties to print.
     void take(const mailing::AddressListRequest& q);
 
-    rt::Value DEFINECOLUMNS(rt::Args a);
-    rt::Value START(rt::Args a);
+    rt::Value DEFINECOLUMNS(rt::Args a) override;
+    rt::Value START(rt::Args a) override;
     rt::Value DESTROY(rt::Args a);
 
     const reports::ReportDecl* declared_report() const override;

@@ -135,7 +135,7 @@ public:
     std::string failure;  // why the last run printed nothing
     int copy = 0;         // the copy being printed: 1, 2 ... on DOS text, 1 on Windows pages
 
-    rt::Value START() {
+    rt::Value START(rt::Args) override {
         Self& self = static_cast<Self&>(*this);
         failure.clear();
         rt::send(self, names::TBWINFMTREPORT::Msg::UPDATEFORFORMAT());
@@ -174,7 +174,7 @@ public:
     // with START; `more` adds the print's own members.
     static const rt::Class& define(const char* name, const std::function<void(rt::ClassDef<Self>&)>& more = {}) {
         rt::ClassDef<Self> d(name, Base::static_class());
-        d.creatable().method("START", static_cast<rt::Value (Self::*)()>(&Self::START));
+        d.creatable().method("START", static_cast<rt::Value (Self::*)(rt::Args)>(&Self::START));
         if (more) more(d);
         return d.build();
     }

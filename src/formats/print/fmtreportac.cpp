@@ -48,15 +48,14 @@ Value TBWINFMTREPORTAC::inherited(rt::Symbol method, rt::Args a) {
     return formats::print_run::base_operation(*this, method, a);
 }
 
-Value TBWINFMTREPORTAC::STARTPRINTING() { return formats::print_run::start(*this); }
+Value TBWINFMTREPORTAC::STARTPRINTING(rt::Args) { return formats::print_run::start(*this); }
 
 Value TBWINFMTREPORTAC::EXPOSE(rt::Args a) { return formats::print_run::expose(*this, a); }
 
 bool TBWINFMTREPORTAC::LOADFMT() { return rt::is_true(DEFINEFMT()); }
 
 Value TBWINFMTREPORTAC::UPDATEPARAM(const Value& window) {
-    rt::send_replaceable<TBWINFMTREPORTAC>(*this, names::TBWINREPORT::Msg::SETPRINTINGDEVICE(),
-                                           {Value(PAGEWIDTH), Value(PAGELENGTH), Value(NORIENTATION)});
+    SETPRINTINGDEVICE({Value(PAGEWIDTH), Value(PAGELENGTH), Value(NORIENTATION)});
     LKEEPPARAMWINDOW = false;
     return inherited(::names::TBWINFMTREPORTAC::Msg::UPDATEPARAM(), {window});
 }

@@ -53,7 +53,7 @@ public:
     int32_t TSTATIONARY{};
     std::string MPORT{};
 
-    rt::Value STARTPRINTING();
+    rt::Value STARTPRINTING(rt::Args a) override;
     // EXPOSE(caption, origin, parameter-window font, page width, page length).
     rt::Value EXPOSE(rt::Args a);
     bool LOADFMT();
@@ -65,7 +65,7 @@ public:
     // exist (LOADFMT, its answer).
     bool take(const formats::FormatPrintRequest& q);
     bool RESTOREFORMATNAME();
-    bool PRINTREPONAME() { return true; }
+    bool PRINTREPONAME() override { return true; }
     bool DEFINEFMT();
     bool CREATEFMT();
 

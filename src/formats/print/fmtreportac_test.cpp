@@ -31,7 +31,7 @@ class ACENVPRINT : public TBWINFMTREPORTAC {
 public:
     std::map<std::string, std::string> seen;
     std::vector<std::string> calls;
-    Value START() {
+    Value START(rt::Args) override {
         rt::send(*this, "UPDATEFORFORMAT"_sym);
         for (const char* name : {"FIRST", "LAST", "COPIES", "PREMARKS", "USEDOSLENGTH", "CARGO20"})
             seen[name] = shown(rt::dyn::get(rt::Symbol(name)));
@@ -40,10 +40,10 @@ public:
         calls.push_back("START");
         return Value(true);
     }
-    Value SETPRINTINGDEVICE(rt::Args a) {
+    Value SETPRINTINGDEVICE(rt::Args a) override {
         calls.push_back("SETPRINTINGDEVICE " + rt::alltrim(a[0].to_text()) + " " + rt::alltrim(a[1].to_text()) + " " +
                         rt::alltrim(a[2].to_text()));
-        return inherited("SETPRINTINGDEVICE"_sym, a);
+        return TBWINFMTREPORTAC::SETPRINTINGDEVICE(a);
     }
     Value DIRECTRUN_() {
         calls.push_back("DIRECTRUN");

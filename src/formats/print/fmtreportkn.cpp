@@ -121,7 +121,7 @@ Value TBWINFMTREPORTKN::inherited(rt::Symbol method, rt::Args a) {
 }
 
 bool TBWINFMTREPORTKN::ADDDEFAULTFONTS(rt::Args a) {
-    inherited(::names::TBWINFMTREPORTKN::Msg::ADDDEFAULTFONTS(), a);
+    TBWINFMTREPORT::ADDDEFAULTFONTS(a);
     ADDBARFONT();
     return true;
 }
@@ -169,15 +169,14 @@ void declare_format_environment(rt::dyn::PrivateFrame& frame) {
 
 }  // namespace formats
 
-Value TBWINFMTREPORTKN::STARTPRINTING() { return formats::print_run::start(*this); }
+Value TBWINFMTREPORTKN::STARTPRINTING(rt::Args) { return formats::print_run::start(*this); }
 
 Value TBWINFMTREPORTKN::EXPOSE(rt::Args a) { return formats::print_run::expose(*this, a); }
 
 bool TBWINFMTREPORTKN::LOADFMT() { return rt::is_true(DEFINEFMT()); }
 
 Value TBWINFMTREPORTKN::UPDATEPARAM(const Value& window) {
-    rt::send_replaceable<TBWINFMTREPORTKN>(*this, names::TBWINREPORT::Msg::SETPRINTINGDEVICE(),
-                                           {Value(PAGEWIDTH), Value(PAGELENGTH), Value(NORIENTATION)});
+    SETPRINTINGDEVICE({Value(PAGEWIDTH), Value(PAGELENGTH), Value(NORIENTATION)});
     LKEEPPARAMWINDOW = false;
     return inherited(::names::TBWINFMTREPORTKN::Msg::UPDATEPARAM(), {window});
 }

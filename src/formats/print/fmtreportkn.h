@@ -58,10 +58,10 @@ public:
     std::string MSERIES{};
     rt::Value OBLD{};  // the label device of a bar-code print
 
-    bool ADDDEFAULTFONTS(rt::Args a);
+    bool ADDDEFAULTFONTS(rt::Args a) override;
     bool ADDBARFONT();
     rt::Array ZIPBARFONT() const;  // _ZIPBARFONT
-    rt::Value STARTPRINTING();
+    rt::Value STARTPRINTING(rt::Args a) override;
     // EXPOSE(caption, origin, parameter-window font, page width, page length).
     rt::Value EXPOSE(rt::Args a);
     bool LOADFMT();
@@ -73,7 +73,7 @@ public:
     // PARAMFILENAME) and the format made to exist (LOADFMT, its answer).
     bool take(const formats::FormatPrintRequest& q);
     bool RESTOREFORMATNAME();
-    bool PRINTREPONAME() { return true; }
+    bool PRINTREPONAME() override { return true; }
     bool DEFINEFMT();
     bool CREATEFMT();
 

@@ -31,7 +31,7 @@ class KNENVPRINT : public TBWINFMTREPORTKN {
 public:
     std::map<std::string, std::string> seen;
     std::vector<std::string> calls;
-    Value START() {
+    Value START(rt::Args) override {
         rt::send(*this, "UPDATEFORFORMAT"_sym);
         for (const char* name :
              {"FIRST", "LAST", "COPIES", "USEDOSLENGTH", "LDOSBASED", "_USELESS", "CARGO20", "PCOALIAS", "PADDRESS1",
@@ -47,10 +47,10 @@ public:
         calls.push_back("START");
         return Value(true);
     }
-    Value SETPRINTINGDEVICE(rt::Args a) {
+    Value SETPRINTINGDEVICE(rt::Args a) override {
         calls.push_back("SETPRINTINGDEVICE " + rt::alltrim(a[0].to_text()) + " " + rt::alltrim(a[1].to_text()) +
                         " " + rt::alltrim(a[2].to_text()));
-        return inherited("SETPRINTINGDEVICE"_sym, a);
+        return TBWINFMTREPORTKN::SETPRINTINGDEVICE(a);
     }
     Value RESTOREFORMATNAME() {
         calls.push_back("RESTOREFORMATNAME");

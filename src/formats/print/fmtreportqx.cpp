@@ -118,10 +118,10 @@ Value TBWINFMTREPORTQX::take(const formats::FormatPrintRequest& q) {
     if (q.page_length) PAGELENGTH = *q.page_length;
     if (OPRINTINGDEVICE.is_object() && rt::is_true(rt::access(OPRINTINGDEVICE, names::gui::PRINTER::Msg::ISVALID())))
         NORIENTATION = rt::access(OPRINTINGDEVICE, names::gui::PRINTINGDEVICE::Msg::ORIENTATION()).as_long();
-    return rt::send_replaceable<TBWINFMTREPORTQX>(*this, ::names::TBWINFMTREPORTQX::Msg::DEFINEFMT());
+    return Value(DEFINEFMT());
 }
 
-Value TBWINFMTREPORTQX::STARTPRINTING() {
+Value TBWINFMTREPORTQX::STARTPRINTING(rt::Args) {
     rt::dyn::PrivateFrame frame;
     for (rt::NameConstant name : fmtreportqx_cpp::kRunVariablesHead) frame.declare(name());
     for (int i = 1; i <= fmtreportqx_cpp::kCargoes; ++i) frame.declare(rt::Symbol("CARGO" + std::to_string(i)));
@@ -138,7 +138,7 @@ Value TBWINFMTREPORTQX::STARTPRINTING() {
         NOOFCOPIES = 1;
     }
     rt::dyn::set(names::TBWINFMTREPORT::Var::COPIES(), Value(NOOFCOPIES));
-    return rt::send_replaceable<TBWINFMTREPORTQX>(*this, names::TBWINREPORT::Msg::START());
+    return START({});
 }
 
 bool TBWINFMTREPORTQX::UPDATESYSCONST() {
@@ -155,19 +155,16 @@ Value TBWINFMTREPORTQX::EXPOSE(rt::Args a) {
     if (args[3].is_nil() || (args[3].is_number() && args[3].number_value() == 0)) args[3] = Value(PAGEWIDTH);
     if (args[4].is_nil() || (args[4].is_number() && args[4].number_value() == 0)) args[4] = Value(PAGELENGTH);
     if (DIRECTRUN) {
-        rt::send_replaceable<TBWINFMTREPORTQX>(*this, ::names::TBWINFMTREPORTQX::Msg::RESTOREFORMATNAME());
-        if (!rt::is_true(rt::send_replaceable<TBWINFMTREPORTQX>(*this, ::names::TBWINFMTREPORTQX::Msg::DEFINEFMT())))
-            return Value(false);
-        rt::send_replaceable<TBWINFMTREPORTQX>(*this, names::TBWINREPORT::Msg::SETPRINTINGDEVICE(),
-                                               {Value(PAGEWIDTH), Value(PAGELENGTH), Value(NORIENTATION)});
+        RESTOREFORMATNAME();
+        if (!DEFINEFMT()) return Value(false);
+        SETPRINTINGDEVICE({Value(PAGEWIDTH), Value(PAGELENGTH), Value(NORIENTATION)});
         return TBWINREPORT::DIRECTRUN({});
     }
     return inherited(gui::msg::EXPOSE(), rt::Args(args));
 }
 
 Value TBWINFMTREPORTQX::UPDATEPARAM(const Value& window) {
-    rt::send_replaceable<TBWINFMTREPORTQX>(*this, names::TBWINREPORT::Msg::SETPRINTINGDEVICE(),
-                                           {Value(PAGEWIDTH), Value(PAGELENGTH), Value(NORIENTATION)});
+    SETPRINTINGDEVICE({Value(PAGEWIDTH), Value(PAGELENGTH), Value(NORIENTATION)});
     LKEEPPARAMWINDOW = false;
     return inherited(::names::TBWINFMTREPORTQX::Msg::UPDATEPARAM(), {window});
 }
@@ -184,8 +181,8 @@ rt::Array TBWINFMTREPORTQX::ZIPBARFONT() const {
     return rt::Array{Value(""), Value(""), Value(names::reports::value::ZIPBARFONT())};
 }
 
-bool TBWINFMTREPORTQX::ADDDEFAULTFONTS(const Value& face) {
-    inherited(::names::TBWINFMTREPORTQX::Msg::ADDDEFAULTFONTS(), {face});
+bool TBWINFMTREPORTQX::ADDDEFAULTFONTS(rt::Args a) {
+    TBWINFMTREPORT::ADDDEFAULTFONTS({a[0]});
     ADDBARFONT();
     return true;
 }

@@ -44,21 +44,21 @@ public:
     int32_t NORIENTATION{1};
 
     bool CREATEFMT();
-    bool DEFINEFMT();
+    virtual bool DEFINEFMT();
     bool update_for_format();  // UPDATEFORFORMAT: the base's set-up and the second edition's settings
-    bool PRINTREPONAME() { return true; }
+    bool PRINTREPONAME() override { return true; }
     // The request's page size taken (the rest of it is not the second
     // edition's), the orientation the printing device has, and the format
     // made to exist (DEFINEFMT, its answer).
     rt::Value take(const formats::FormatPrintRequest& q);
-    rt::Value STARTPRINTING();
+    rt::Value STARTPRINTING(rt::Args a) override;
     bool UPDATESYSCONST();
     rt::Value EXPOSE(rt::Args a);
     rt::Value UPDATEPARAM(const rt::Value& window);
     bool ADDBARFONT();
     rt::Array ZIPBARFONT() const;  // _ZIPBARFONT
-    bool RESTOREFORMATNAME() { return true; }
-    bool ADDDEFAULTFONTS(const rt::Value& face);
+    virtual bool RESTOREFORMATNAME() { return true; }
+    bool ADDDEFAULTFONTS(rt::Args a) override;
 
 protected:
     // The format report's operation of that name (or its base's).

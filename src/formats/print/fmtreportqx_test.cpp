@@ -31,7 +31,7 @@ class QXTESTPRINT : public TBWINFMTREPORTQX {
     RT_CLASS(QXTESTPRINT)
 public:
     std::vector<std::string> seen;
-    Value START() {
+    Value START(rt::Args) override {
         for (const char* name : {"COPIES", "USEDOSLENGTH", "LDOSBASED", "_USELESS", "CARGO20", "DOSNORMAL"})
             seen.push_back(std::string(name) + "=" + rt::alltrim(rt::dyn::get(rt::Symbol(name)).to_text()));
         return Value(true);
@@ -56,20 +56,20 @@ class QXDIRECTPRINT : public TBWINFMTREPORTQX {
     RT_CLASS(QXDIRECTPRINT)
 public:
     bool refuse_format = false;
-    Value restore_format_name() {
+    bool RESTOREFORMATNAME() override {
         g_calls.push_back("RESTOREFORMATNAME");
-        return Value(RESTOREFORMATNAME());
+        return TBWINFMTREPORTQX::RESTOREFORMATNAME();
     }
-    Value define_format() {
-        if (refuse_format) return Value(false);
-        return Value(DEFINEFMT());
+    bool DEFINEFMT() override {
+        if (refuse_format) return false;
+        return TBWINFMTREPORTQX::DEFINEFMT();
     }
-    Value set_printing_device(rt::Args a) {
+    Value SETPRINTINGDEVICE(rt::Args a) override {
         g_calls.push_back("SETPRINTINGDEVICE " + rt::alltrim(a[0].to_text()) + " " + rt::alltrim(a[1].to_text()) +
                           " " + rt::alltrim(a[2].to_text()));
-        return inherited("SETPRINTINGDEVICE"_sym, a);
+        return TBWINFMTREPORTQX::SETPRINTINGDEVICE(a);
     }
-    Value START() {
+    Value START(rt::Args) override {
         g_calls.push_back(std::string("START ") + (DOSBASED ? "DOS" : "driver") + " COPIES=" +
                           rt::alltrim(rt::dyn::get("COPIES"_sym).to_text()) + " NCOPIES=" + std::to_string(NCOPIES));
         return Value(true);
@@ -80,9 +80,9 @@ const rt::Class& QXDIRECTPRINT::static_class() {
     using T = QXDIRECTPRINT;
     static const rt::Class& c = rt::ClassDef<T>("QXDIRECTPRINT", TBWINFMTREPORTQX::static_class())
                                     .creatable()
-                                    .method("RESTOREFORMATNAME", &T::restore_format_name)
-                                    .method("DEFINEFMT", &T::define_format)
-                                    .method("SETPRINTINGDEVICE", &T::set_printing_device)
+                                    .method("RESTOREFORMATNAME", &T::RESTOREFORMATNAME)
+                                    .method("DEFINEFMT", &T::DEFINEFMT)
+                                    .method("SETPRINTINGDEVICE", &T::SETPRINTINGDEVICE)
                                     .method("START", &T::START)
                                     .build();
     return c;

@@ -36,7 +36,7 @@ class LABELREPORTKIT : public TBWINFMTREPORTQX {
 public:
     rt::Value products, batches, records;
     bool added = false;
-    rt::Value START() {
+    rt::Value START(rt::Args) override {
         auto* device = dynamic_cast<CBARLABELDEVICE*>(OBLD.is_object() ? OBLD.object_value() : nullptr);
         added = device && device->ADDLABEL(products, batches, records);
         return rt::Value(true);

@@ -64,15 +64,15 @@ class KNTESTBILL : public formats::DocumentPrint<KNTESTBILL, FMTREPORTWINDOWKN, 
 public:
     std::string file;  // the File target's name
     Value page_row;    // what DRAWFMTWINDOW answered
-    Value DRAWWINDOW(rt::Args a) {
+    Value DRAWWINDOW(rt::Args a) override {
         page_row = rt::send(*this, "DRAWFMTWINDOW"_sym, {Value(ASKFILENAME), Value(1)});
-        return inherited("DRAWWINDOW"_sym, a);
+        return TBWINREPORT::DRAWWINDOW(a);
     }
     Value UPDATEPARAM(rt::Args a) {
         if (!UPDATEFMTPARAM()) return Value(false);
         return FMTREPORTWINDOWKN::UPDATEPARAM(a[0]);
     }
-    Value PRINTON(rt::Args a) {
+    Value PRINTON(rt::Args a) override {
         return file.empty() ? TBWINREPORT::PRINTON(a) : TBWINREPORT::PRINTON({a[0], Value(file)});
     }
     bool wanted(const Bill& b) const { return formats::in_range(*this, "", Value(b.no)); }
@@ -104,19 +104,19 @@ template <class Self, class Base>
 class FormatRowsPrint : public Base {
 public:
     std::string file;
-    Value DRAWWINDOW(rt::Args a) {
+    Value DRAWWINDOW(rt::Args a) override {
         if constexpr (std::is_same_v<Base, FMTREPORTWINDOWQX>)
             rt::send(*this, "DRAWFMTWINDOW"_sym, {Value(1), Value(2), Value(2), Value(2)});
         else
             rt::send(*this, "DRAWFMTWINDOW"_sym, {Value(this->ASKFILENAME), Value(1)});
-        return this->inherited("DRAWWINDOW"_sym, a);
+        return TBWINREPORT::DRAWWINDOW(a);
     }
     Value UPDATEPARAM(rt::Args a) {
         if (!rt::is_true(rt::send(*this, "UPDATEFMTPARAM"_sym))) return Value(false);
         return Base::UPDATEPARAM(a[0]);
     }
-    Value PRINTON(rt::Args a) { return TBWINREPORT::PRINTON({a[0], Value(file)}); }
-    Value START() {
+    Value PRINTON(rt::Args a) override { return TBWINREPORT::PRINTON({a[0], Value(file)}); }
+    Value START(rt::Args) override {
         rt::send(*this, "UPDATEFORFORMAT"_sym);
         std::string line = "Width " + std::to_string(this->PAGEWIDTH);
         if constexpr (!std::is_same_v<Base, FMTREPORTWINDOWQX>)
@@ -132,7 +132,7 @@ public:
             .method("DRAWWINDOW", &Self::DRAWWINDOW)
             .method("UPDATEPARAM", &Self::UPDATEPARAM)
             .method("PRINTON", &Self::PRINTON)
-            .method("START", static_cast<Value (Self::*)()>(&Self::START))
+            .method("START", static_cast<Value (Self::*)(rt::Args)>(&Self::START))
             .build();
     }
 };

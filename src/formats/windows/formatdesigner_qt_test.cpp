@@ -71,15 +71,15 @@ public:
             for (const std::string& block : p.format.names()) p.block(block);
         };
     }
-    Value DRAWWINDOW(rt::Args a) {
+    Value DRAWWINDOW(rt::Args a) override {
         rt::send(*this, "DRAWFMTWINDOW"_sym, {Value(false), Value(1)});
-        return inherited("DRAWWINDOW"_sym, a);
+        return TBWINREPORT::DRAWWINDOW(a);
     }
     Value UPDATEPARAM(rt::Args a) {
         if (!UPDATEFMTPARAM()) return Value(false);
         return FMTREPORTWINDOWKN::UPDATEPARAM(a[0]);
     }
-    Value PRINTON(rt::Args a) { return TBWINREPORT::PRINTON({a[0], Value("BILL.TXT")}); }
+    Value PRINTON(rt::Args a) override { return TBWINREPORT::PRINTON({a[0], Value("BILL.TXT")}); }
 };
 
 const rt::Class& QTDESIGNEDBILL::static_class() {

@@ -50,9 +50,9 @@ using rt::Value;
 class QTBILLPRINT : public FMTREPORTWINDOWKN {
     RT_CLASS(QTBILLPRINT)
 public:
-    Value DRAWWINDOW(rt::Args a) {
+    Value DRAWWINDOW(rt::Args a) override {
         rt::send(*this, "DRAWFMTWINDOW"_sym, {Value(true), Value(1)});
-        return inherited("DRAWWINDOW"_sym, a);
+        return TBWINREPORT::DRAWWINDOW(a);
     }
 };
 
@@ -69,9 +69,9 @@ const rt::Class& QTBILLPRINT::static_class() {
 class QTCHEQUEPRINT : public FMTREPORTWINDOWAC {
     RT_CLASS(QTCHEQUEPRINT)
 public:
-    Value DRAWWINDOW(rt::Args a) {
+    Value DRAWWINDOW(rt::Args a) override {
         rt::send(*this, "DRAWFMTWINDOW"_sym, {Value(true), Value(1)});
-        return inherited("DRAWWINDOW"_sym, a);
+        return TBWINREPORT::DRAWWINDOW(a);
     }
 };
 
@@ -86,9 +86,9 @@ const rt::Class& QTCHEQUEPRINT::static_class() {
 class QTQXBILLPRINT : public FMTREPORTWINDOWQX {
     RT_CLASS(QTQXBILLPRINT)
 public:
-    Value DRAWWINDOW(rt::Args a) {
+    Value DRAWWINDOW(rt::Args a) override {
         rt::send(*this, "DRAWFMTWINDOW"_sym);
-        return inherited("DRAWWINDOW"_sym, a);
+        return TBWINREPORT::DRAWWINDOW(a);
     }
 };
 

@@ -23,7 +23,6 @@
 #include "platform/gui/window.names.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/ops.h"
-#include "platform/runtime/replaceable.h"
 
 namespace gui {
 
@@ -34,6 +33,12 @@ namespace {
 rt::Value held_through(CONTROL& c, rt::Value (CONTROL::*handler)(EVENT*), EVENT* e) {
     rt::Ref<CONTROL> keep(&c);
     return (c.*handler)(e);
+}
+
+// A key event's handler, given the event as its method by name would be.
+rt::Value held_through(CONTROL& c, rt::Value (CONTROL::*handler)(KEYEVENT*), EVENT* e) {
+    rt::Ref<CONTROL> keep(&c);
+    return (c.*handler)(event_arg<KEYEVENT>(rt::Value(e)));
 }
 
 TEXTCONTROL::DispatchExtension& extension() {
@@ -199,13 +204,13 @@ rt::Value CONTROL::DISPATCH(EVENT* e) {
     switch (e->msg) {
         case WM_KEYDOWN:
         case WM_SYSKEYDOWN:
-            return rt::send_replaceable<CONTROL>(*this, names::gui::CONTROL::Msg::KEYDOWN(), {ev});
+            return held_through(*this, &CONTROL::KEYDOWN, e);
         case WM_KEYUP:
         case WM_SYSKEYUP:
-            return rt::send_replaceable<CONTROL>(*this, names::gui::CONTROL::Msg::KEYUP(), {ev});
+            return held_through(*this, &CONTROL::KEYUP, e);
         case WM_CHAR:
         case WM_SYSCHAR:
-            return rt::send_replaceable<CONTROL>(*this, names::gui::CONTROL::Msg::KEYCHAR(), {ev});
+            return held_through(*this, &CONTROL::KEYCHAR, e);
         case WM_SETFOCUS:
         case WM_KILLFOCUS: {
             bool got = e->msg == WM_SETFOCUS;
@@ -224,7 +229,7 @@ rt::Value CONTROL::DISPATCH(EVENT* e) {
             return held_through(*this, &CONTROL::MOUSEBUTTONUP, e);
         case WM_LBUTTONDBLCLK:
         case WM_RBUTTONDBLCLK:
-            return rt::send_replaceable<CONTROL>(*this, names::gui::CONTROL::Msg::MOUSEBUTTONDOUBLECLICK(), {ev});
+            return held_through(*this, &CONTROL::MOUSEBUTTONDOUBLECLICK, e);
         case WM_MOUSEMOVE:
             return held_through(*this, &CONTROL::MOUSEMOVE, e);
         case WM_CONTEXTMENU:

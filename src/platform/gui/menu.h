@@ -42,6 +42,11 @@ class MENU : public rt::Object {
 public:
     // MENU([menu layout name or RESOURCEID]).
     virtual rt::Value INIT(rt::Args a);
+    // What a menu class does before and after its INIT lays out its items:
+    // nothing here. A class that offers them by name (PREINIT, POSTINIT)
+    // registers these.
+    virtual rt::Value PREINIT(rt::Args) { return rt::Value(); }
+    virtual rt::Value POSTINIT(rt::Args) { return rt::Value(); }
     // REGISTERITEM(id, hyperlabel [, menu handle, position]): without a
     // handle gives the item of that id its name, caption and description;
     // with a handle (the menu's HANDLE or a pop-up's, GETSUBMENU) and a

@@ -21,7 +21,6 @@
 #include "platform/gui/values.h"
 #include "platform/gui/winconst.h"
 #include "platform/gui/window.names.h"
-#include "platform/runtime/replaceable.h"
 
 namespace gui {
 
@@ -372,14 +371,14 @@ bool WINDOW::close_request() {
         } querying{querying_};
         querying_ = true;
         close_requested_ = false;
-        q = rt::send_replaceable<WINDOW>(*this, names::gui::WINDOW::Msg::QUERYCLOSE(), {rt::Value(ev)});
+        q = QUERYCLOSE(ev.get());
     }
     // The handler may have closed or destroyed the window itself.
     if (!alive() || closing_) return !alive();
     if (q.is_logical() && !q.logical_value() && !close_requested_) return false;
     closing_ = true;
     CLOSE(ev.get());
-    if (alive()) rt::send_replaceable<WINDOW>(*this, gui::msg::DESTROY());
+    if (alive()) DESTROY({});
     return true;
 }
 
@@ -440,7 +439,8 @@ rt::Value WINDOW::PREMENUCOMMAND(EVENT* e) {
 }
 
 rt::Value WINDOW::MENUCOMMAND(EVENT* e) {
-    return rt::send_replaceable<WINDOW>(*this, names::gui::WINDOW::Msg::__COMMANDFROMEVENT(), {rt::Value(e)});
+    rt::Ref<WINDOW> keep(this);
+    return COMMANDFROMEVENT(e);
 }
 
 rt::Value WINDOW::COMMANDFROMEVENT(EVENT* e) {
@@ -552,11 +552,10 @@ rt::Value WINDOW::DISPATCH(EVENT* e) {
             uint32_t code = hi_word(e->wparam);
             if (code == NC_SETFOCUS || code == NC_KILLFOCUS || code == c->focus_code(true) || code == c->focus_code(false)) {
                 bool got = code == NC_SETFOCUS || (code != NC_KILLFOCUS && code == c->focus_code(true));
+                rt::Ref<WINDOW> keep(this);
                 if (dynamic_cast<EDIT*>(c) || dynamic_cast<COMBOBOX*>(c))
-                    rt::send_replaceable<WINDOW>(*this, names::gui::WINDOW::Msg::EDITFOCUSCHANGE(),
-                                                 {rt::Value(control_event<EDITFOCUSCHANGEEVENT>(*e, got))});
-                rt::send_replaceable<WINDOW>(*this, names::gui::WINDOW::Msg::CONTROLFOCUSCHANGE(),
-                                             {rt::Value(control_event<CONTROLFOCUSCHANGEEVENT>(*e, got))});
+                    EDITFOCUSCHANGE(control_event<EDITFOCUSCHANGEEVENT>(*e, got).get());
+                CONTROLFOCUSCHANGE(control_event<CONTROLFOCUSCHANGEEVENT>(*e, got).get());
                 return rt::Value(0);
             }
             if (dynamic_cast<BUTTON*>(c)) {

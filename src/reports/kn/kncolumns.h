@@ -28,10 +28,10 @@ public:
     bool REPORTINBOX{};
 
     // The strip size (with SALESINBOX) and the box size in front of the pack.
-    rt::Value TRANSFORM(const rt::Value& pack);
+    rt::Value TRANSFORM(const rt::Value& pack) override;
     rt::Value SET_VALUE(const rt::Value& v);
     // The formatted pack, prefixes included.
-    rt::Value VALUE() const { return rt::Value(TEXTVALUE()); }
+    rt::Value VALUE() const override { return rt::Value(TEXTVALUE()); }
 };
 
 class TBREPORTQTYCOL : public TBREPORTCOL {
@@ -47,7 +47,7 @@ public:
 
     // Boxes and loose units, "--" for a zero when asked, else the plain
     // number with the decimals it has.
-    rt::Value TRANSFORM(const rt::Value& quantity);
+    rt::Value TRANSFORM(const rt::Value& quantity) override;
 };
 
 class TBREPORTRATECOL : public TBREPORTCOL {
@@ -60,6 +60,6 @@ public:
     rt::Value PACKINGCOL;
 
     // The rate per box (in boxes), per unit of the rate's own count.
-    rt::Value TRANSFORM(const rt::Value& rate);
+    rt::Value TRANSFORM(const rt::Value& rate) override;
     rt::Value SET_VALUE(const rt::Value& v);
 };

@@ -35,12 +35,16 @@ public:
     rt::Value UPDATEPARAM_(rt::Args a);
     rt::Value EXPOSE_(rt::Args a);
     bool START_();
+    rt::Value START(rt::Args) override { return rt::Value(START_()); }
     rt::Value DRAWWINDOW_(rt::Args a);
+    rt::Value DRAWWINDOW(rt::Args a) override { return DRAWWINDOW_(a); }
     bool DEFINECOLUMNS_();
+    rt::Value DEFINECOLUMNS(rt::Args) override { return rt::Value(DEFINECOLUMNS_()); }
     bool INITPRINTABLECOLS();
     bool SELECTCOLUMNS(const rt::Value& param_window);
     rt::Value SETCONDITIONS(const rt::Value& param_window);
     rt::Value PRINTHEADLINE_();
+    bool PRINTHEADLINE() override { return rt::is_true(PRINTHEADLINE_()); }
     bool CHECKCONDITION();
     bool ADDCONDITIONS();
 };

@@ -231,7 +231,7 @@ Value TBGRIDBROWSER::COLUMNRESIZE(rt::Args a) {
     return r;
 }
 
-std::string TBGRIDBROWSER::INISECTIONNAME_() {
+std::string TBGRIDBROWSER::INISECTIONNAME() {
     std::string s = ui::TBBROWSER::INISECTIONNAME();
     Value w = owner();
     Value rep = w.is_object() && rt::is_access(*w.object_value(), ::names::GRIDWINDOW::Msg::OTBWINREPORT())

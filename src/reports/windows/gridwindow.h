@@ -41,12 +41,12 @@ public:
 class TBGRIDBROWSER : public ui::TBBROWSER {
     RT_CLASS(TBGRIDBROWSER)
     RT_METHOD(SEEKCOLCOND_, COLUMNRESIZE)
-    RT_ACCESS(INISECTIONNAME_)
+    RT_ACCESS(INISECTIONNAME)
     RT_METHOD(TBBROWSERSETCOLUMNS, GETCELLRECT, ROWBANDTEXT)
 public:
     rt::Value SEEKCOLCOND_(rt::Args a);
     rt::Value COLUMNRESIZE(rt::Args a) override;
-    std::string INISECTIONNAME_();
+    std::string INISECTIONNAME() override;
     rt::Value TBBROWSERSETCOLUMNS(rt::Args a);
     // GETCELLRECT(column, row position, record number, rectangle): fills
     // the rectangle, an array {left, top, right, bottom} in the grid's

@@ -500,7 +500,7 @@ TEST_F(GridWindowTest, LayoutSectionAndSoftSearchOfTheGrid) {
     TBGRIDBROWSER* g = w->grid();
     // The report's class and title come before the grid's own name.
     const std::string own = g->ui::TBBROWSER::INISECTIONNAME();
-    EXPECT_EQ(g->INISECTIONNAME_(), "GRIDFIXTUREREPORT_Sales Register" + own);
+    EXPECT_EQ(g->INISECTIONNAME(), "GRIDFIXTUREREPORT_Sales Register" + own);
     EXPECT_EQ(own.find(' '), std::string::npos);
     // A soft search without case: a right-aligned cell matches after its
     // leading blanks; the same cell in a left-aligned column does not.

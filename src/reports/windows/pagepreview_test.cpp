@@ -67,7 +67,7 @@ class PAGEDREPORT : public TBWINREPORT {
     RT_CLASS(PAGEDREPORT)
 public:
     std::vector<std::string> prints;
-    Value PRINTPAGE(rt::Args a) {
+    Value __PRINTPAGE(rt::Args a) override {
         rt::assign(OPAGE, "CURRENTPAGENO"_sym, a[1]);
         const int page = static_cast<int>(a[1].number_value());
         const double top = rt::access(a[0], "RPAGEHEIGHT"_sym).number_value() - 1;
@@ -91,7 +91,7 @@ public:
 const rt::Class& PAGEDREPORT::static_class() {
     static const rt::Class& c = rt::ClassDef<PAGEDREPORT>("PAGEDREPORT", TBWINREPORT::static_class())
                                     .creatable()
-                                    .method("__PRINTPAGE", &PAGEDREPORT::PRINTPAGE)
+                                    .method("__PRINTPAGE", &PAGEDREPORT::__PRINTPAGE)
                                     .method("__PRINTTOPRINTER", &PAGEDREPORT::PRINTTOPRINTER)
                                     .build();
     return c;

@@ -44,12 +44,12 @@ public:
     bool close_after_run = false;
     bool ok_usable_in_run = true;
 
-    Value PRINTON(rt::Args a) { return TBWINREPORT::PRINTON({a[0], Value(file)}); }
+    Value PRINTON(rt::Args a) override { return TBWINREPORT::PRINTON({a[0], Value(file)}); }
     Value UPDATEPARAM(rt::Args a) {
         if (close_after_run) LKEEPPARAMWINDOW = false;
         return TBWINREPORT::UPDATEPARAM(a);
     }
-    Value START(rt::Args) {
+    Value START(rt::Args) override {
         ++runs;
         REPONAME = "Party Ledger";
         const Value ok = rt::send(*this, "GETCONTROL"_sym, {Value("PUSHREPOKBUTTON"_sym)});

@@ -66,8 +66,8 @@ class QTRUNREPORT : public TBWINREPORT {
     RT_CLASS(QTRUNREPORT)
 public:
     std::string file;
-    Value PRINTON(rt::Args a) { return TBWINREPORT::PRINTON({a[0], file.empty() ? a[1] : Value(file)}); }
-    Value START(rt::Args) {
+    Value PRINTON(rt::Args a) override { return TBWINREPORT::PRINTON({a[0], file.empty() ? a[1] : Value(file)}); }
+    Value START(rt::Args) override {
         REPONAME = "Party Ledger";
         const char* rows[] = {"SHAH MEDICALS        1,250.00", "PATEL AGENCIES         310.75"};
         if (DOSBASED) {

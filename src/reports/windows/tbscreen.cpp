@@ -25,7 +25,6 @@
 #include "platform/gui/window.names.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/error.h"
-#include "platform/runtime/replaceable.h"
 #include "reports/names.cls.h"
 #include "reports/pages/pageblocks.names.h"
 #include "reports/pages/pageset.names.h"
@@ -162,7 +161,7 @@ using tbscreen_cpp::report_field;
 
 Value TBSCREENMENU::INIT(rt::Args) {
     using namespace TBSCREEN_decl;
-    rt::try_send_replaceable<TBSCREENMENU>(*this, ::names::gui::WINDOW::Msg::PREINIT());
+    PREINIT({});
     gui::MENU::INIT({Value(kMenu.resource)});
     ui::register_menu_items(*this, kMenu);
     rt::Ref<rt::Object> tb = rt::create(names::platform_gui::cls::TOOLBAR());
@@ -172,7 +171,7 @@ Value TBSCREENMENU::INIT(rt::Args) {
             rt::send(*tb, ::names::gui::TOOLBAR::Msg::APPENDITEM(), {Value(b.image), Value(b.item), Value(b.tip)});
     }
     toolbar = Value(tb);
-    rt::try_send_replaceable<TBSCREENMENU>(*this, gui::msg::POSTINIT());
+    POSTINIT({});
     return Value();
 }
 

@@ -15,7 +15,6 @@
 #include "platform/runtime/date.h"
 #include "platform/runtime/error.h"
 #include "platform/runtime/object.h"
-#include "platform/runtime/replaceable.h"
 #include "platform/runtime/strfuncs.h"
 #include "platform/runtime/transform.h"
 #include "settings/rezu.h"
@@ -25,7 +24,7 @@
 namespace settings_pages {
 
 void SETTINGSPAGE::begin(const ui::WindowDecl& w, rt::Args a) {
-    rt::send_replaceable<SETTINGSPAGE>(*this, names::gui::WINDOW::Msg::PREINIT(), {a[0], a[1]});
+    PREINIT({a[0], a[1]});
     gui::DIALOGWINDOW::INIT({a[0], rt::Value(w.layout), rt::Value(false)});
     ui::create_controls(*this, w);
 }

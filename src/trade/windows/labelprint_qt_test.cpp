@@ -74,7 +74,7 @@ class LABELPRINTREPORT : public TBWINFMTREPORTQX {
     RT_CLASS(LABELPRINTREPORT)
 public:
     LabelJob job;
-    Value START() {
+    Value START(rt::Args) override {
         print_labels(*this, OBLD, job);
         return Value(true);
     }
@@ -92,7 +92,7 @@ class FIRSTLABELREPORT : public TBWINFMTREPORTKN {
     RT_CLASS(FIRSTLABELREPORT)
 public:
     LabelJob job;
-    Value START() {
+    Value START(rt::Args) override {
         print_labels(*this, OBLD, job);
         return Value(true);
     }

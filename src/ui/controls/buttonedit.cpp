@@ -18,7 +18,6 @@
 #include "platform/gui/values.names.h"
 #include "platform/gui/winconst.h"
 #include "platform/os/paths.h"
-#include "platform/runtime/replaceable.h"
 #include "platform/runtime/settings.h"
 #include "platform/runtime/strfuncs.h"
 #include "ui/classdef.h"
@@ -103,7 +102,7 @@ rt::Value TBBUTTONSLE::DRAWBUTTON(rt::Args) {
         trailing_caption.clear();
     } else {
         trailing_button = 1;
-        rt::Value t = rt::send_replaceable<TBBUTTONSLE>(*this, names::ui::TBBUTTONSLE::Msg::BUTTONTEXT());
+        rt::Value t = BUTTONTEXT({});
         auto* to = as<gui::TEXTOBJECT>(t);
         trailing_caption = to ? to->text : std::string();
     }
@@ -118,7 +117,7 @@ rt::Value TBBUTTONSLE::OPENTABLE(rt::Args a) {
     validation_pending = true;
     if (truthy(a[0])) {
         validation_pending = false;
-        rt::send_replaceable<TBBUTTONSLE>(*this, names::ui::TBBUTTONSLE::Msg::OPENWINDOW());
+        OPENWINDOW({});
     }
     return rt::Value(0);
 }

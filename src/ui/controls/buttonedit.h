@@ -43,11 +43,11 @@ public:
     void set_hyperlabel(const rt::Value& hl) override;
 
     rt::Value CLOSETABLE(rt::Args a);
-    rt::Value BUTTONTEXT(rt::Args a);
+    virtual rt::Value BUTTONTEXT(rt::Args a);
     rt::Value GETBUTTONAREA(rt::Args a);
     rt::Value OPENTABLE(rt::Args a);
     rt::Value SLEVALIDATION(rt::Args a);
-    rt::Value OPENWINDOW(rt::Args a);
+    virtual rt::Value OPENWINDOW(rt::Args a);
     rt::Value OPENINDIRECT(rt::Args a);
     rt::Value DRAWBUTTON(rt::Args a);
 
@@ -70,7 +70,7 @@ class TBFOLDERDIALOGSLE : public TBBUTTONSLE {
     RT_CLASS(TBFOLDERDIALOGSLE)
     RT_METHOD(OPENWINDOW)
 public:
-    rt::Value OPENWINDOW(rt::Args a);
+    rt::Value OPENWINDOW(rt::Args a) override;
 };
 
 class TBFILEOPENDIALOGSLE : public TBBUTTONSLE {
@@ -78,7 +78,7 @@ class TBFILEOPENDIALOGSLE : public TBBUTTONSLE {
     RT_METHOD(OPENWINDOW)
     RT_IVAR(FILTER, FILTERDESC)
 public:
-    rt::Value OPENWINDOW(rt::Args a);
+    rt::Value OPENWINDOW(rt::Args a) override;
     rt::Value FILTER, FILTERDESC;
 
 protected:
@@ -89,7 +89,7 @@ class TBFILESAVEDIALOGSLE : public TBFILEOPENDIALOGSLE {
     RT_CLASS(TBFILESAVEDIALOGSLE)
     RT_METHOD(OPENWINDOW)
 public:
-    rt::Value OPENWINDOW(rt::Args a);
+    rt::Value OPENWINDOW(rt::Args a) override;
 };
 
 class TBFONTDIALOGSLE : public TBBUTTONSLE {
@@ -99,7 +99,7 @@ class TBFONTDIALOGSLE : public TBBUTTONSLE {
     RT_IVAR(FONTFAMILY, FONTFACE, FONTSIZE)
 public:
     rt::Value INIT(rt::Args a) override;
-    rt::Value OPENWINDOW(rt::Args a);
+    rt::Value OPENWINDOW(rt::Args a) override;
     rt::Value FONTFAMILY, FONTFACE;
     int32_t FONTSIZE = 0;
 };
@@ -110,8 +110,8 @@ class TBACAMOUNTSLE : public TBBUTTONSLE {
     RT_METHOD(INIT, BUTTONTEXT)
 public:
     rt::Value INIT(rt::Args a) override;
-    rt::Value OPENWINDOW(rt::Args a);
-    rt::Value BUTTONTEXT(rt::Args a);
+    rt::Value OPENWINDOW(rt::Args a) override;
+    rt::Value BUTTONTEXT(rt::Args a) override;
     rt::Value assign_value(const rt::Value& v) override;
     bool debit = false;
 };
@@ -120,7 +120,7 @@ class TBMULTISELECTIONSLE : public TBBUTTONSLE {
     RT_CLASS(TBMULTISELECTIONSLE)
     RT_METHOD(OPENWINDOW)
 public:
-    rt::Value OPENWINDOW(rt::Args a);
+    rt::Value OPENWINDOW(rt::Args a) override;
 };
 
 }  // namespace ui

@@ -140,7 +140,7 @@ class TBMONTHCALENDARSLE : public TBBUTTONSLE {
     RT_METHOD(INIT, OPENWINDOW)
 public:
     rt::Value INIT(rt::Args a) override;
-    rt::Value OPENWINDOW(rt::Args a);
+    rt::Value OPENWINDOW(rt::Args a) override;
 };
 
 }  // namespace ui

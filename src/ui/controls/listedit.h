@@ -31,7 +31,7 @@ public:
     rt::Value CREATETABLE(rt::Args a);
     rt::Value FILLUSING(rt::Args a);
     rt::Value SETTOOLTIP(rt::Args a);
-    rt::Value OPENWINDOW(rt::Args a);
+    rt::Value OPENWINDOW(rt::Args a) override;
     rt::Value ACHOICES, LISTSIZE;
 };
 

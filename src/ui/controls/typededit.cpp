@@ -10,7 +10,6 @@
 #include "platform/gui/resource.h"
 #include "platform/gui/values.h"
 #include "platform/gui/winconst.h"
-#include "platform/runtime/replaceable.h"
 #include "ui/classdef.h"
 #include "ui/controls/mixin.h"
 #include "ui/controls/names.cls.h"
@@ -33,13 +32,13 @@ std::string type_name(int n) {
 // ---- the menus ----------------------------------------------------------------------------------
 
 rt::Value TBSLEWITHTYPEMENUMAIN::INIT(rt::Args) {
-    rt::send_replaceable<TBSLEWITHTYPEMENUMAIN>(*this, names::ui::TBSLEWITHTYPEMENUMAIN::Msg::PREINIT());
+    PREINIT({});
     gui::MENU::INIT({rt::Value("TBSleWithTypeMenuMain")});
     REGISTERITEM({rt::Value(1958), gui::make_hyperlabel(names::ui_controls::control::_TYPE(), "Type"),
                   rt::Value(handle()), rt::Value(0)});
     REGISTERITEM({rt::Value(TBSLEWITHTYPE::kFirstTypeId),
                   gui::make_hyperlabel(names::ui_controls::control::TYPE001(), "Type001")});
-    rt::send_replaceable<TBSLEWITHTYPEMENUMAIN>(*this, gui::msg::POSTINIT());
+    POSTINIT({});
     return rt::Value(this);
 }
 
@@ -268,8 +267,8 @@ const rt::Class& TBSLEWITHTYPEMENUMAIN::static_class() {
         return rt::ClassDef<M>("TBSLEWITHTYPEMENUMAIN", gui::MENU::static_class())
             .creatable()
             .declared()
-            .method("PREINIT", Method<M>([](M&, rt::Args) { return rt::Value(); }))
-            .method("POSTINIT", Method<M>([](M&, rt::Args) { return rt::Value(); }))
+            .method("PREINIT", &M::PREINIT)
+            .method("POSTINIT", &M::POSTINIT)
             .build();
     }();
     return c;

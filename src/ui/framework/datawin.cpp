@@ -27,7 +27,6 @@
 #include "platform/gui/values.h"
 #include "platform/gui/winconst.h"
 #include "platform/gui/window.names.h"
-#include "platform/runtime/replaceable.h"
 #include "ui/classdef.h"
 #include "ui/controls/buttonedit.names.h"
 #include "ui/controls/controls.h"
@@ -178,7 +177,7 @@ rt::Value TBDATAWINDOW::SHOWDIALOG(rt::Args a) {
     if (gui::TOOLBAR* tb = as<gui::TOOLBAR>(toolbar())) tb->visible = true;
     if (!layout()) {
         // A window the layer did not build goes away.
-        rt::send_replaceable<TBDATAWINDOW>(*this, gui::msg::DESTROY());
+        DESTROY({});
         return rt::Value(this);
     }
     if (form_frame()) form_frame()->set_visible(true);

@@ -159,7 +159,7 @@ public:
     rt::Value TBVALID(rt::Args a);
     rt::Value TBVALIDCHECK(rt::Args a);
     rt::Value CREATESLETABLE(rt::Args a);
-    rt::Value FIRSTDATECONTROL(rt::Args a);
+    virtual rt::Value FIRSTDATECONTROL(rt::Args a);
     rt::Value FIRSTDATEINIT(rt::Args a);
     rt::Value FIRSTDATEVALIDATION(rt::Args a);
     rt::Value FIRSTDATEDELCHECK(rt::Args a);

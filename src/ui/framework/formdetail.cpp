@@ -11,7 +11,6 @@
 #include "platform/gui/values.h"
 #include "platform/gui/winconst.h"
 #include "platform/runtime/error.h"
-#include "platform/runtime/replaceable.h"
 #include "ui/classdef.h"
 #include "ui/framework/form.h"
 #include "ui/framework/form.names.h"
@@ -26,8 +25,7 @@ rt::Value TBFORM::UPDATEISMASTER(rt::Args a) {
     rt::Value from = a[0];
     rt::Value from_owner = get_if(from, gui::msg::OWNER());
     if (from.is_nil()) {
-        rt::send_replaceable<TBFORM>(*this,
-                                     names::ui::TBFORM::Msg::FIRSTDATECONTROL());  // a form may have none of its own
+        FIRSTDATECONTROL({});  // a form may have none of its own
         ISMASTER = false;
         TBMASTERBROWSER = rt::Value();
     } else if (as<gui::DATAWINDOW>(from_owner) && !as<gui::DATAWINDOW>(from)) {
@@ -36,8 +34,7 @@ rt::Value TBFORM::UPDATEISMASTER(rt::Args a) {
         TBMASTERBROWSER = get_if(from_owner, names::ui::TBFORM::Msg::TBMASTERBROWSER());
         LLOCKOVERRIDE = true;
     } else {
-        rt::send_replaceable<TBFORM>(*this,
-                                     names::ui::TBFORM::Msg::FIRSTDATECONTROL());  // a form may have none of its own
+        FIRSTDATECONTROL({});  // a form may have none of its own
         ISMASTER = false;
         TBMASTERBROWSER = from;
         if (get_if(from, names::ui::TBTABLE::Msg::FOREIGNSLE()).is_object()) CONTINUE = false;

@@ -8,7 +8,6 @@
 #include "platform/dbf/messages.h"
 #include "platform/gui/messages.h"
 #include "platform/gui/values.h"
-#include "platform/runtime/replaceable.h"
 #include "ui/classdef.h"
 #include "ui/framework/mainmenu.names.h"
 #include "ui/framework/names.cls.h"
@@ -97,8 +96,7 @@ rt::Value TBMAINMENU::POSTINIT(rt::Args) {
 rt::Value TBMAINMENU::SYSTEMCONTROL(rt::Args) {
     if (global_flag(names::GLOBALCONSTCLASS::Msg::USERSUPER()) && super_user()) return rt::Value(true);
     bool hide = global_flag(names::GLOBALCONSTCLASS::Msg::URMENUHIDE());
-    for (int n :
-         numbers(rt::access_replaceable<TBMAINMENU>(*this, names::ui::TBMAINMENU::Msg::DEFAULTMENUITEMSFORUSER()))) {
+    for (int n : numbers(DEFAULTMENUITEMSFORUSER())) {
         if (hide)
             DELETEITEM({rt::Value(n)});
         else
@@ -132,8 +130,8 @@ rt::Value TBMAINMENU::USERCONTROL(rt::Args) {
     }
     send_if(rights, dbf::msg::CLOSE());
     send_if(users, dbf::msg::SEEK(), {user});
-    int master = int_of(rt::access_replaceable<TBMAINMENU>(*this, names::ui::TBMAINMENU::Msg::USERMASTERID()));
-    int access_id = int_of(rt::access_replaceable<TBMAINMENU>(*this, names::ui::TBMAINMENU::Msg::URMENUACCESSID()));
+    int master = int_of(USERMASTERID());
+    int access_id = int_of(URMENUACCESSID());
     if (master != 0) {
         bool at_end = truthy(has_access(users, dbf::msg::EOF_()) ? rt::access(users, dbf::msg::EOF_())
                                                                  : send_if(users, dbf::msg::EOF_()));
@@ -228,11 +226,11 @@ const rt::Class& TBMAINMENU::static_class() {
         rt::ClassDef<M>("TBMAINMENU", gui::MENU::static_class())
             .creatable()
             .declared()
-            .access("DEFAULTMENUITEMSFORUSER", Getter<M>([](M&) { return rt::Value(rt::Array()); }))
+            .access("DEFAULTMENUITEMSFORUSER", &M::DEFAULTMENUITEMSFORUSER)
             .access("DISABLEDMENUITEMSFORUSER", Getter<M>([](M&) { return rt::Value(rt::Array()); }))
             .access("GETITEMSFOREVENTFORUSER", Getter<M>([](M&) { return rt::Value(rt::Array()); }))
-            .access("USERMASTERID", Getter<M>([](M&) { return rt::Value(0); }))
-            .access("URMENUACCESSID", Getter<M>([](M&) { return rt::Value(0); }))
+            .access("USERMASTERID", &M::USERMASTERID)
+            .access("URMENUACCESSID", &M::URMENUACCESSID)
             .access("WHATSNEWMENUID", Getter<M>([](M&) { return rt::Value(0); }))
             .build();
     return c;

@@ -35,11 +35,17 @@ public:
     rt::Value INIT(rt::Args a) override;
     rt::Value REGISTERITEM(rt::Args a) override;
     rt::Value SETAUTOUPDATE_(rt::Args a);
-    rt::Value POSTINIT(rt::Args a);
+    rt::Value POSTINIT(rt::Args a) override;
     rt::Value SYSTEMCONTROL(rt::Args a);
     rt::Value USERCONTROL(rt::Args a);
     rt::Value DISABLESUBMENU(rt::Args a);
     rt::Value TREGISTERITEM(rt::Args a);
+    // What a concrete main menu names (none here): the items greyed for
+    // every user but the super user, and the ids of the user master and
+    // the menu-rights command (0: not in the menu).
+    virtual rt::Value DEFAULTMENUITEMSFORUSER() { return rt::Value(rt::Array()); }
+    virtual rt::Value USERMASTERID() { return rt::Value(0); }
+    virtual rt::Value URMENUACCESSID() { return rt::Value(0); }
     // The five-digit menu id of a command number ("03212").
     static std::string menu_id(int number);
 };

@@ -4,7 +4,6 @@
 #include <string_view>
 
 #include "platform/gui/messages.h"
-#include "platform/runtime/replaceable.h"
 #include "ui/classdef.h"
 #include "ui/controls/buttonedit.names.h"
 #include "ui/framework/menudecl.h"
@@ -71,9 +70,9 @@ rt::Value FRAMEWORKMENU::INIT(rt::Args) {
 }
 
 rt::Value TBENTRY::INIT(rt::Args a) {
-    rt::send_replaceable<TBENTRY>(*this, names::ui::TBBUTTONSLE::Msg::PREINIT());
+    PREINIT({});
     FRAMEWORKMENU::INIT(a);
-    rt::send_replaceable<TBENTRY>(*this, gui::msg::POSTINIT());
+    POSTINIT({});
     return rt::Value();
 }
 
@@ -103,8 +102,8 @@ const rt::Class& define(const rt::Symbol& name) {
         }
     }
     if constexpr (std::is_same_v<T, TBENTRY>) {
-        def.method("PREINIT", Method<T>([](T&, rt::Args) { return rt::Value(); }));
-        def.method("POSTINIT", Method<T>([](T&, rt::Args) { return rt::Value(); }));
+        def.method("PREINIT", &T::PREINIT);
+        def.method("POSTINIT", &T::POSTINIT);
     }
     return def.build();
 }

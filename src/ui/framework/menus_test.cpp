@@ -126,18 +126,13 @@ public:
         rt::send(*this, "SETAUTOUPDATE"_sym, {rt::Value(1)});
         return rt::Value();
     }
+    rt::Value DEFAULTMENUITEMSFORUSER() override { return rt::Value(rt::Array{100, 200}); }
+    rt::Value USERMASTERID() override { return rt::Value(300); }
+    rt::Value URMENUACCESSID() override { return rt::Value(310); }
 };
 const rt::Class& TESTMAINMENU::static_class() {
-    using M = TESTMAINMENU;
     static const rt::Class& c =
-        rt::ClassDef<M>("TESTMAINMENU", ui::TBMAINMENU::static_class())
-            .creatable()
-            .access("DEFAULTMENUITEMSFORUSER", std::function<rt::Value(M&)>([](M&) {
-                        return rt::Value(rt::Array{100, 200});
-                    }))
-            .access("USERMASTERID", std::function<rt::Value(M&)>([](M&) { return rt::Value(300); }))
-            .access("URMENUACCESSID", std::function<rt::Value(M&)>([](M&) { return rt::Value(310); }))
-            .build();
+        rt::ClassDef<TESTMAINMENU>("TESTMAINMENU", ui::TBMAINMENU::static_class()).creatable().build();
     return c;
 }
 

@@ -93,7 +93,7 @@ public:
 
     // ---- layouts in the INI file ---------------------------------------------------
     std::string CSECTIONNAME();
-    std::string INISECTIONNAME();
+    virtual std::string INISECTIONNAME();
     bool ISCOLUMNPOSSAVED();
     rt::Value COLUMNPOSWIDTHSAVE(rt::Args a);
     // COLUMNPOSWIDTHRESTORE: the frozen count saved; false when a saved

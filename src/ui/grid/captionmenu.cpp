@@ -2,7 +2,6 @@
 // Columns (Default), each sending the grid the command of its name.
 #include "platform/gui/menu.h"
 #include "platform/gui/messages.h"
-#include "platform/runtime/replaceable.h"
 #include "ui/controls/buttonedit.names.h"
 #include "ui/framework/menudecl.h"
 #include "ui/grid/browser.h"
@@ -26,10 +25,10 @@ class BROWSERCAPTIONMENU : public gui::MENU {
     RT_CLASS(BROWSERCAPTIONMENU)
 public:
     rt::Value INIT(rt::Args) override {
-        rt::send_replaceable<BROWSERCAPTIONMENU>(*this, names::ui::TBBUTTONSLE::Msg::PREINIT());
+        PREINIT({});
         gui::MENU::INIT({rt::Value(BROWSERCAPTIONMENU_decl::kMenu.resource)});
         register_menu_items(*this, BROWSERCAPTIONMENU_decl::kMenu);
-        rt::send_replaceable<BROWSERCAPTIONMENU>(*this, gui::msg::POSTINIT());
+        POSTINIT({});
         return rt::Value();
     }
 };
@@ -40,8 +39,8 @@ const rt::Class& BROWSERCAPTIONMENU::static_class() {
         register_menu_layout(BROWSERCAPTIONMENU_decl::kMenu);
         return rt::ClassDef<M>("BROWSERCAPTIONMENU", gui::MENU::static_class())
             .creatable()
-            .method("PREINIT", std::function<rt::Value(M&, rt::Args)>([](M&, rt::Args) { return rt::Value(); }))
-            .method("POSTINIT", std::function<rt::Value(M&, rt::Args)>([](M&, rt::Args) { return rt::Value(); }))
+            .method("PREINIT", &M::PREINIT)
+            .method("POSTINIT", &M::POSTINIT)
             .build();
     }();
     return c;

@@ -6,7 +6,6 @@
 #include "platform/gui/messages.h"
 #include "platform/gui/values.h"
 #include "platform/gui/window.h"
-#include "platform/runtime/replaceable.h"
 #include "settings/inifile.h"
 #include "settings/inifile.names.h"
 #include "ui/classdef.h"
@@ -105,8 +104,7 @@ std::string TBBROWSER::INISECTIONNAME() {
 bool TBBROWSER::ISCOLUMNPOSSAVED() {
     if (!blank(read(CSECTIONNAME(), key_of(1), 31))) return true;
     return !blank(
-        read(rt::string_or_text(rt::access_replaceable<TBBROWSER>(*this, names::ui::TBBROWSER::Msg::INISECTIONNAME())),
-             key_of(1), 31));
+        read(INISECTIONNAME(), key_of(1), 31));
 }
 
 rt::Value TBBROWSER::COLUMNPOSWIDTHSAVE(rt::Args a) {

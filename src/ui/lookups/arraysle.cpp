@@ -16,7 +16,6 @@
 #include "platform/runtime/block.h"
 #include "platform/runtime/error.h"
 #include "platform/runtime/functions.h"
-#include "platform/runtime/replaceable.h"
 #include "platform/runtime/settings.h"
 #include "ui/classdef.h"
 #include "ui/dialogs/names.cls.h"
@@ -204,8 +203,7 @@ rt::Value TBTABLEBARRAYSLE::seek_and_read(const rt::Value& v, const rt::Value& s
     rt::Value old = server_order();
     if (!seek_order.is_nil()) rt::send(OSERVER, dbf::msg::SETORDER(), {seek_order});
     rt::Value key = raw ? v : rt::Value(lookup_upper(rt::string_or_text(v)));
-    rt::send_replaceable<TBTABLEBARRAYSLE>(*this, names::ui::TBTABLEBARRAYSLE::Msg::SERVERSEEK(),
-                                           {key, rt::Value(false)});
+    SERVERSEEK({key, rt::Value(false)});
     if (!read_order.is_nil()) rt::send(OSERVER, dbf::msg::SETORDER(), {read_order});
     rt::Value k = ORDERKEYVAL();
     rt::send(OSERVER, dbf::msg::SETORDER(), {old});

@@ -76,7 +76,7 @@ public:
     rt::Value DISPATCH(gui::EVENT* e) override;
 
     rt::Value SETORDER(rt::Args a);
-    rt::Value SERVERSEEK(rt::Args a);
+    virtual rt::Value SERVERSEEK(rt::Args a);
     bool TBSEEK();
     bool SLEVALIDATION();
     rt::Value OPENTABLE(rt::Args a);

@@ -249,9 +249,9 @@ rt::Value CatalogueLookup::ORDERKEYVAL() {
 
 // The two region-division lookups keep their list's order: SETORDER
 // answers 1 and changes nothing.
-rt::Value catalogue_setorder(CatalogueLookup& e, rt::Args a) {
-    if (e.row() && (e.row()->flags & LookupRow::kDmField)) return rt::Value(1);
-    return e.EMPTYTBTABLESLE::SETORDER(a);
+rt::Value CatalogueLookup::SETORDER(rt::Args a) {
+    if (row_ && (row_->flags & LookupRow::kDmField)) return rt::Value(1);
+    return EMPTYTBTABLESLE::SETORDER(a);
 }
 
 namespace catalogue_rows {
@@ -270,7 +270,7 @@ void register_catalogue_classes() {
         d.factory(
             [row, i](rt::Args) { return rt::Ref<rt::Object>(new CatalogueLookup(row, catalogue_rows::g_classes[i])); });
         if (row->flags & LookupRow::kDmField)
-            d.method("SETORDER", std::function<rt::Value(CatalogueLookup&, rt::Args)>(catalogue_setorder));
+            d.method("SETORDER", &CatalogueLookup::SETORDER);
         g_classes[i] = &d.build();
     }
 }

@@ -59,6 +59,8 @@ public:
     rt::Value PREINIT(rt::Args a) override;
     bool TBSEEK() override;
     rt::Value SERVERSEEK(rt::Args a) override;
+    // A row of a field of the dimension tables keeps its order (1).
+    rt::Value SETORDER(rt::Args a) override;
     rt::Value ORDERKEYVAL() override;
 
     const LookupRow* row() const { return row_; }

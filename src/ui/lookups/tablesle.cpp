@@ -19,7 +19,6 @@
 #include "platform/gui/winconst.h"
 #include "platform/runtime/block.h"
 #include "platform/runtime/error.h"
-#include "platform/runtime/replaceable.h"
 #include "platform/runtime/settings.h"
 #include "ui/classdef.h"
 #include "ui/dialogs/names.cls.h"
@@ -125,7 +124,7 @@ TBTABLE* TBTABLESLE::table() { return as<TBTABLE>(OTABLE); }
 rt::Value TBTABLESLE::owner_window() { return owner(); }
 
 std::string TBTABLESLE::text() {
-    return rt::string_or_text(rt::access_replaceable<TBTABLESLE>(*this, gui::msg::VALUE()));
+    return rt::string_or_text(VALUE());
 }
 
 void TBTABLESLE::set_hyperlabel(const rt::Value& hl) {
@@ -148,7 +147,7 @@ rt::Value TBTABLESLE::INIT(rt::Args a) {
 }
 
 rt::Value TBTABLESLE::PREINIT(rt::Args) {
-    return rt::send_replaceable<TBTABLESLE>(*this, names::ui::TBTABLESLE::Msg::CREATETABLE());
+    return CREATETABLE({});
 }
 
 rt::Value TBTABLESLE::POSTINIT(rt::Args) { return rt::Value(); }
@@ -231,15 +230,15 @@ rt::Value TBTABLESLE::ORDERKEYVAL() {
 }
 
 std::string TBTABLESLE::key_text() {
-    return rt::string_or_text(rt::access_replaceable<TBTABLESLE>(*this, dbf::msg::ORDERKEYVAL()));
+    return rt::string_or_text(ORDERKEYVAL());
 }
 
 rt::Value TBTABLESLE::set_order(const rt::Value& order) {
-    return rt::send_replaceable<TBTABLESLE>(*this, dbf::msg::SETORDER(), {order});
+    return SETORDER({order});
 }
 
 rt::Value TBTABLESLE::server_seek(const rt::Value& key, const rt::Value& soft, const rt::Value& last) {
-    return rt::send_replaceable<TBTABLESLE>(*this, names::ui::TBTABLESLE::Msg::SERVERSEEK(), {key, soft, last});
+    return SERVERSEEK({key, soft, last});
 }
 
 rt::Value TBTABLESLE::SETORDER(rt::Args a) {
@@ -281,7 +280,7 @@ rt::Value TBTABLESLE::seek_and_read(const rt::Value& v, const rt::Value& seek_or
     rt::Value old = set_order(seek_order);
     server_seek(raw ? v : rt::Value(lookup_upper(rt::string_or_text(v))), rt::Value());
     if (read_order) set_order(*read_order);
-    rt::Value k = rt::access_replaceable<TBTABLESLE>(*this, dbf::msg::ORDERKEYVAL());
+    rt::Value k = ORDERKEYVAL();
     set_order(old);
     return k;
 }
@@ -293,7 +292,7 @@ rt::Value TBTABLESLE::RETURNVALUE() {
 rt::Value TBTABLESLE::set_RETURNVALUE(const rt::Value& v) {
     rt::Value k = seek_and_read(v, TBINDEXORDFORRETURNVAL, &TBINDEXORD, true);
     assign_value(k);
-    return rt::access_replaceable<TBTABLESLE>(*this, gui::msg::VALUE());
+    return VALUE();
 }
 
 rt::Value TBTABLESLE::DISPLAYVALUE() { return set_DISPLAYVALUE(rt::Value(text())); }
@@ -301,7 +300,7 @@ rt::Value TBTABLESLE::DISPLAYVALUE() { return set_DISPLAYVALUE(rt::Value(text())
 rt::Value TBTABLESLE::set_DISPLAYVALUE(const rt::Value& v) {
     rt::Value k = seek_and_read(v, TBINDEXORD, nullptr, false);
     assign_value(k);
-    return rt::access_replaceable<TBTABLESLE>(*this, gui::msg::VALUE());
+    return VALUE();
 }
 
 rt::Value TBTABLESLE::FIELDGET(rt::Args a) {
@@ -486,6 +485,7 @@ const rt::Class& TBTABLESLE::static_class() {
             .access("TBSERVER", Getter<T>([](T& t) { return t.OSERVER; }))
             .access("TBTABLE", Getter<T>([](T& t) { return t.OTABLE; }))
             .access("TBBROWSER", Getter<T>([](T& t) { return t.table() ? rt::Value(t.table()->grid()) : rt::Value(); }))
+            .access("VALUE", &T::VALUE)
             .access("MODIFIED", Getter<T>([](T&) { return rt::Value(true); }))
             .access("VALUECHANGED", Getter<T>([](T&) { return rt::Value(true); }))
             .access("TBTABLESYM", Getter<T>([](T& t) { return t.TBTABLESYM; }))

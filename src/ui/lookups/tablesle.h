@@ -95,6 +95,9 @@ public:
     // The key of the server's current row in its current order; "" at the
     // end of the table.
     virtual rt::Value ORDERKEYVAL();
+    // Its VALUE as read by name: the text shown, or what a subclass makes
+    // of it.
+    virtual rt::Value VALUE() { return value(); }
     rt::Value RETURNVALUE();
     virtual rt::Value set_RETURNVALUE(const rt::Value& v);
     rt::Value DISPLAYVALUE();

@@ -48,6 +48,7 @@ struct TBTABLESLE {
         static const ::rt::Symbol& TBSERVER() { return "TBSERVER"_sym; }
         static const ::rt::Symbol& TBTABLE() { return "TBTABLE"_sym; }
         static const ::rt::Symbol& TBBROWSER() { return "TBBROWSER"_sym; }
+        static const ::rt::Symbol& VALUE() { return "VALUE"_sym; }
         static const ::rt::Symbol& MODIFIED() { return "MODIFIED"_sym; }
         static const ::rt::Symbol& VALUECHANGED() { return "VALUECHANGED"_sym; }
         static const ::rt::Symbol& TBTABLESYM() { return "TBTABLESYM"_sym; }

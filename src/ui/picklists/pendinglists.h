@@ -101,7 +101,7 @@ public:
     rt::Value POSTINIT(rt::Args a) override;
     rt::Array BROWSERCOLS();
     rt::Value ADDCONTROLS(rt::Args a);
-    rt::Value TBSHOW(rt::Args a);
+    rt::Value TBSHOW(rt::Args a) override;
     rt::Value KEYF6CLEARALLCRDRDTL(rt::Args a);
     rt::Value DESTROY(rt::Args a) override;
 

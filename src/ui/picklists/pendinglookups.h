@@ -81,7 +81,7 @@ public:
     rt::Value SETORDER(rt::Args a) override;
     rt::Value ORDERKEYVAL() override;
     rt::Value SERVERSEEK(rt::Args a) override;
-    rt::Value VALUE();
+    rt::Value VALUE() override;
     rt::Value TAG();
 
     rt::Value FILLPENDINGCHALLAN(rt::Args a);

@@ -7,7 +7,6 @@
 #include "platform/gui/model.h"
 #include "platform/gui/winconst.h"
 #include "platform/runtime/error.h"
-#include "platform/runtime/replaceable.h"
 #include "platform/runtime/strfuncs.h"
 #include "settings/sysconst.names.h"
 #include "tables/common/batch.names.h"
@@ -153,7 +152,7 @@ rt::Value PRODUCTBARRAYBROWSER::SHOW(rt::Args a) {
             rt::assign(edit, names::ui::TBTABLEBARRAYSLE::Msg::TBINDEXORD(), rt::Value(2));
             rt::send(edit, dbf::msg::SETORDER(), {rt::Value(2)});
             std::string key = rt::upper(
-                rt::string_or_empty(rt::send_replaceable<PRODUCTBARRAYBROWSER>(*this, names::ui::TBTABLE::Msg::TAG())) +
+                rt::string_or_empty(TAG()) +
                 rt::string_or_empty(rt::access(edit, gui::msg::VALUE())));
             rt::send(edit, names::ui::EBATCHARRPXSLE::Msg::SERVERSEEK(), {rt::Value(key), rt::Value(true)});
         }

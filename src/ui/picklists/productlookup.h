@@ -45,7 +45,7 @@ public:
     rt::Value PREINIT(rt::Args a) override;
     rt::Value GETDATA(rt::Args a) override;
     bool loads_rows() const override { return true; }
-    rt::Value SERVERSEEK(rt::Args a);
+    rt::Value SERVERSEEK(rt::Args a) override;
     bool VALIDLOTNO(const rt::Value& lot);
     // SLEVALIDATION: an all-digit text is resolved (lot number, code or
     // product code) before the base check.

@@ -17,7 +17,6 @@
 #include "platform/gui/values.h"
 #include "platform/gui/winconst.h"
 #include "platform/gui/window.names.h"
-#include "platform/runtime/replaceable.h"
 #include "ui/classdef.h"
 #include "ui/controls/mixin.h"
 #include "ui/controls/names.cls.h"
@@ -398,7 +397,7 @@ rt::Value TBTABLE::CELLSELECT(rt::Args) {
     if (!g) return rt::Value(true);
     int now = int_of(rt::access(rt::Value(g), ::names::gui::BBROWSER::Msg::CURRENTRECNO()));
     if (now != g->PREVRECNO) {
-        rt::send_replaceable<TBTABLE>(*this, names::ui::TBTABLE::Msg::TBSHOW());
+        TBSHOW({});
         g->PREVRECNO = now;
     }
     return rt::Value(true);

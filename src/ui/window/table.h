@@ -107,6 +107,8 @@ public:
     rt::Value TBORDER(rt::Args a);
     rt::Value TBSEARCH(rt::Args a);
     rt::Value TBVIEWLOG(rt::Args a);
+    // Shows the current row's details when the row changes: nothing here.
+    virtual rt::Value TBSHOW(rt::Args) { return rt::Value(true); }
     rt::Value SEEK(rt::Args a);
     bool ISEOF();
     virtual rt::Value ORDERKEYVAL();

@@ -438,7 +438,7 @@ const rt::Class& TBTABLE::static_class() {
             .access("TTBTABLEATOMID", Getter<T>([](T& t) { return rt::Value(&t); }))
             .access("TBWINDOWATTOP", Getter<T>([](T&) { return rt::Value(false); }))
             .access("TBWINDOWATTOPONGRID", Getter<T>([](T&) { return rt::Value(false); }))
-            .method("TBSHOW", Method<T>([](T&, rt::Args) { return rt::Value(true); }))
+            .method("TBSHOW", &T::TBSHOW)
             .access("OPRINTINGREPORT", Getter<T>([](T&) { return rt::Value(); }))
             // commands
             .method("TBPRINTDEFAULT", &T::TBPRINT)

@@ -750,7 +750,7 @@ const rt::Class& BANKRECONCILEWINDOW::static_class() {
     static const rt::Class& c =
         ui::window_class<W>("BANKRECONCILEWINDOW", ui::TBFORM::static_class(), BANKRECONCILEWINDOW_decl::kWindow)
             .declared()
-            .method("FIRSTDATECONTROL", std::function<Value(W&, rt::Args)>([](W&, rt::Args) { return Value(true); }))
+            .method("FIRSTDATECONTROL", &W::FIRSTDATECONTROL)
             .method("TBVALID_MGLVHNO",
                     std::function<Value(W&, rt::Args)>([](W& w, rt::Args a) { return Value(w.TBVALID_MGLVHNO(a)); }))
             .method("TBVALID_MGLAMOUNT",

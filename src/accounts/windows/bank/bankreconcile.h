@@ -72,6 +72,8 @@ public:
     rt::Value POSTINIT(rt::Args a) override;
     rt::Value SHOW(rt::Args a) override;
     rt::Value TBINIT(rt::Args a) override;
+    // The reconciliation form has no first date control.
+    rt::Value FIRSTDATECONTROL(rt::Args) override { return rt::Value(true); }
     rt::Value TBREAD(rt::Args a) override;
     rt::Value TBFORMAT(rt::Args a) override;
     rt::Value TBSETFOCUS(rt::Args a) override;

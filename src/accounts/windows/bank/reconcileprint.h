@@ -19,7 +19,7 @@ public:
     bool LASKACCOUNT = false;
 
     rt::Value EXPOSE(rt::Args a);
-    rt::Value SETDEFAULTVALUES(rt::Args a);
+    rt::Value SETDEFAULTVALUES(rt::Args a) override;
     rt::Value POSTINIT(rt::Args a);
     rt::Value UPDATEPARAM(rt::Args a);
     rt::Value TBSLEVALID_MACISNO(rt::Args a);

@@ -19,7 +19,7 @@ public:
     bool LASKQUESTION = false;
 
     rt::Value EXPOSE(rt::Args a);
-    rt::Value DRAWWINDOW(rt::Args a);
+    rt::Value DRAWWINDOW(rt::Args a) override;
     rt::Value POSTINIT(rt::Args a);
     rt::Value UPDATEPARAM(rt::Args a);
 

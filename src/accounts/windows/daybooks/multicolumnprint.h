@@ -16,7 +16,7 @@ class BK_PRINTCOL : public MULTICOLUMNREPORT {
     RT_METHOD(EXPOSE, DRAWWINDOW, BUTTONCLICK, UPDATEPARAM)
 public:
     rt::Value EXPOSE(rt::Args a);
-    rt::Value DRAWWINDOW(rt::Args a);
+    rt::Value DRAWWINDOW(rt::Args a) override;
     rt::Value BUTTONCLICK(rt::Args a);
     rt::Value UPDATEPARAM(rt::Args a);
 

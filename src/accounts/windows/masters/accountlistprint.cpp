@@ -91,7 +91,7 @@ Value ACLISTPRINT::SETDEFAULTVALUES_(rt::Args a) {
     MORDER = 1;
     schedule_edit(false);
     MSCNUMBER = 0;
-    return SETDEFAULTVALUES(a);
+    return ACLISTREPORT::SETDEFAULTVALUES(a);
 }
 
 Value ACLISTPRINT::BUTTONCLICK_(rt::Args a) {

@@ -17,6 +17,7 @@ public:
     rt::Value EXPOSE_(rt::Args a);
     rt::Value POSTINIT_(rt::Args a);
     rt::Value SETDEFAULTVALUES_(rt::Args a);
+    rt::Value SETDEFAULTVALUES(rt::Args a) override { return SETDEFAULTVALUES_(a); }
     rt::Value BUTTONCLICK_(rt::Args a);
 
     std::vector<core::ParamRow> request_rows() override;

@@ -25,7 +25,7 @@ public:
     rt::Array ACARRAY, ACFLGARRAY;  // the account list: its lines and {code, tick, opening balance}
 
     rt::Value EXPOSE(rt::Args a);
-    rt::Value DRAWWINDOW(rt::Args a);
+    rt::Value DRAWWINDOW(rt::Args a) override;
     rt::Value POSTINIT(rt::Args a);
     rt::Value PBACLIST(rt::Args a);
     rt::Value UPDATEPARAM(rt::Args a);

@@ -27,7 +27,6 @@
 #include "platform/gui/winconst.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/object.h"
-#include "platform/runtime/replaceable.h"
 #include "platform/runtime/strfuncs.h"
 #include "platform/runtime/transform.h"
 #include "reports/names.msg.h"
@@ -386,7 +385,6 @@ Value LINKBROWSER::POSTINIT(rt::Args a) {
     }
     Value r = ui::TBTABLE::POSTINIT({a[0], a[1], a[2], a[3], Value(width), Value(200), Value(), Value(), Value(),
                                      Value(LENTRYFLAG), Value(LENTRYFLAG), Value(LENTRYFLAG), Value(false)});
-    rt::try_send_replaceable<LINKBROWSER>(*this, names::accounts_windows::msg::DISABLEMINBOX());
     return r;
 }
 

@@ -17,6 +17,7 @@ public:
     // EXPOSE(series, voucher number).
     rt::Value EXPOSE_(rt::Args a);
     rt::Value DRAWWINDOW_(rt::Args a);
+    rt::Value DRAWWINDOW(rt::Args a) override { return DRAWWINDOW_(a); }
     rt::Value UPDATEPARAM_(rt::Args a);
 
     std::vector<core::ParamRow> request_rows() override;

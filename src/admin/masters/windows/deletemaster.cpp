@@ -16,7 +16,6 @@
 #include "platform/gui/values.h"
 #include "platform/gui/winconst.h"
 #include "platform/runtime/convert.h"
-#include "platform/runtime/replaceable.h"
 #include "platform/runtime/strfuncs.h"
 #include "reports/kn/pickers.h"
 #include "settings/sysconst.names.h"
@@ -186,9 +185,10 @@ bool DELETEMASTERWIN::PBMASTERLIST() {
             // Patients and doctors are the second edition's lists.
             if (auto* second = dynamic_cast<CDELETEMASTERWIN*>(this))
                 return kind[0] == 'T' ? second->PATIENTLIST({}) : second->DOCTORLIST({});
-            return rt::is_true(rt::send_replaceable<DELETEMASTERWIN>(
-                *this, kind[0] == 'T' ? ::names::CDELETEMASTERWIN::Msg::PATIENTLIST()
-                                      : ::names::CDELETEMASTERWIN::Msg::DOCTORLIST()));
+            // The first edition's window has neither list: its fallback answers.
+            return rt::is_true(NOMETHOD(kind[0] == 'T' ? ::names::CDELETEMASTERWIN::Msg::PATIENTLIST()
+                                                       : ::names::CDELETEMASTERWIN::Msg::DOCTORLIST(),
+                                        {}));
         default:
             return false;
     }

@@ -22,7 +22,7 @@ public:
 
     // EXPOSE(report code, client code).
     rt::Value EXPOSE(rt::Args a);
-    rt::Value DRAWWINDOW(rt::Args a);
+    rt::Value DRAWWINDOW(rt::Args a) override;
     rt::Value UPDATEPARAM(rt::Args a);
     rt::Value POSTINIT(rt::Args a);
     rt::Value PB(int n);

@@ -40,9 +40,9 @@ public:
 
     // EXPOSE(letter number).
     rt::Value EXPOSE(rt::Args a);
-    rt::Value DRAWWINDOW(rt::Args a);
+    rt::Value DRAWWINDOW(rt::Args a) override;
     rt::Value UPDATEPARAM(rt::Args a);
-    rt::Value START(rt::Args a);
+    rt::Value START(rt::Args a) override;
     rt::Value RUNSTART(rt::Args a);
     // Makes the letter file ready: rendered at the first print, an empty
     // file where the type lacks its table or script. TRUE.

@@ -21,7 +21,7 @@ class CSQRYPRINT : public MAILLABELREPORT {
     RT_METHOD(UPDATEPARAM)
 public:
     rt::Value EXPOSE(rt::Args a);
-    rt::Value DRAWWINDOW(rt::Args a);
+    rt::Value DRAWWINDOW(rt::Args a) override;
     rt::Value POSTINIT(rt::Args a);
     rt::Value FILLLABELLIST(rt::Args a);
     rt::Value BUTTONCLICK(rt::Args a);
@@ -41,7 +41,7 @@ public:
     rt::Array CATARRAY, CATRNGARRAY, CSARRAY;
 
     rt::Value EXPOSE(rt::Args a);
-    rt::Value DRAWWINDOW(rt::Args a);
+    rt::Value DRAWWINDOW(rt::Args a) override;
     rt::Value POSTINIT(rt::Args a);
     rt::Value PBCATEGORYLIST(rt::Args a);
     rt::Value PBCSLIST(rt::Args a);

@@ -161,7 +161,7 @@ Value BarcodePrintWindow<Base>::DRAWWINDOW(rt::Args a) {
         names::ui_controls::cls::TBPUSHBUTTON(), Value(), "Report Parameters, Product List");
     add(3, 2, "BarCode Set&Up", 15, ::names::trade_windows_labels::control::PBBARCODESETUP(), 0, Value(), Value(),
         names::ui_controls::cls::TBPUSHBUTTON(), Value(), nullptr);
-    return base(names::TBWINREPORT::Msg::DRAWWINDOW(), a);
+    return Base::DRAWWINDOW(a);
 }
 
 template <class Base>
@@ -185,7 +185,7 @@ Value BarcodePrintWindow<Base>::POSTINIT(rt::Args a) {
 template <class Base>
 Value BarcodePrintWindow<Base>::SETDEFAULTVALUES(rt::Args a) {
     if (this->OBLD.is_object()) rt::send(this->OBLD, names::CBARLABELDEVICE::Msg::RESETPRINTINGDEVICE());
-    return base(names::TBWINREPORT::Msg::SETDEFAULTVALUES(), a);
+    return Base::SETDEFAULTVALUES(a);
 }
 
 template <class Base>

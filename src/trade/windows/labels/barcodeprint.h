@@ -37,9 +37,9 @@ public:
     std::string TMPPRINTORD{};  // the mode MGPCDARR was built for
 
     rt::Value EXPOSE(rt::Args a);
-    rt::Value DRAWWINDOW(rt::Args a);
+    rt::Value DRAWWINDOW(rt::Args a) override;
     rt::Value POSTINIT(rt::Args a);
-    rt::Value SETDEFAULTVALUES(rt::Args a);
+    rt::Value SETDEFAULTVALUES(rt::Args a) override;
     // (parameter window, control, event): the mode combo box changed.
     rt::Value LISTBOXSELECT(rt::Args a);
     bool VALIDPRINTORD();
@@ -49,7 +49,7 @@ public:
     rt::Value PBPRODLIST(rt::Args a);
     rt::Value PBBARCODESETUP(rt::Args a);
     rt::Value UPDATEPARAM(rt::Args a);
-    rt::Value START(rt::Args a);
+    rt::Value START(rt::Args a) override;
     bool BARCODELABELS();
     rt::Value BUTTONCLICK(rt::Args a);
     rt::Value DESTROY(rt::Args a);

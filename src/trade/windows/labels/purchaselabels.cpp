@@ -119,14 +119,14 @@ Value PurchaseLabelWindow<Base>::DRAWWINDOW(rt::Args a) {
                                         .caption_width = 15,
                                         .field = names::trade_windows_labels::control::PBBARCODESETUP(),
                                         .kind = core::ParamKind::PushButton}});
-    return base(names::TBWINREPORT::Msg::DRAWWINDOW(), a);
+    return Base::DRAWWINDOW(a);
 }
 
 template <class Base>
 Value PurchaseLabelWindow<Base>::SETDEFAULTVALUES(rt::Args a) {
     if (auto* d = dynamic_cast<CBARLABELDEVICE*>(this->OBLD.is_object() ? this->OBLD.object_value() : nullptr))
         d->RESETPRINTINGDEVICE();
-    return base(names::TBWINREPORT::Msg::SETDEFAULTVALUES(), a);
+    return Base::SETDEFAULTVALUES(a);
 }
 
 template <class Base>

@@ -39,12 +39,12 @@ public:
     // (product code, batch number, labels, supplier code, purchase date, -,
     // -, stock-line table or NIL): opens the window.
     rt::Value EXPOSE(rt::Args a);
-    rt::Value DRAWWINDOW(rt::Args a);
-    rt::Value SETDEFAULTVALUES(rt::Args a);
+    rt::Value DRAWWINDOW(rt::Args a) override;
+    rt::Value SETDEFAULTVALUES(rt::Args a) override;
     rt::Value BUTTONCLICK(rt::Args a);
     rt::Value PBBARCODESETUP(rt::Args a);
     rt::Value UPDATEPARAM(rt::Args a);
-    rt::Value START(rt::Args a);
+    rt::Value START(rt::Args a) override;
     bool BARCODELABELS();
     rt::Value DESTROY(rt::Args a);
 
