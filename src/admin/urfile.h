@@ -19,7 +19,7 @@ public:
     // OPEN(order, shared, read-only): the table is created when missing.
     rt::Value OPEN(rt::Args a);
     // Takes over the rows of the older USERFILE.DBF once the table is new.
-    rt::Value POSTCHANGENEWDBF(rt::Args a);
+    rt::Value POSTCHANGENEWDBF(rt::Args a) override;
 
     // The text of a user's set ("" when there is none); the table stands
     // in the order UR_CN.

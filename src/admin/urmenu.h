@@ -17,7 +17,7 @@ public:
     rt::Value PREINIT(rt::Args a);
     rt::Value OPEN(rt::Args a);
     // Takes over the rows of the older USERMENU.DBF once the table is new.
-    rt::Value POSTCHANGENEWDBF(rt::Args a);
+    rt::Value POSTCHANGENEWDBF(rt::Args a) override;
     // The user's barred items: rows {id text, TRUE} in stored order. The
     // table stands in the order UM_CD; the code is compared as stored.
     rt::Array GETMENUID(const rt::Value& user);

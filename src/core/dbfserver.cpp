@@ -411,7 +411,7 @@ bool DBFSERVER::CREATEIFNOTEXIST() {
     if (!core::file_exists(table)) {
         DBFCREATE({Value(state_->folder_ + rt::string_or_name(CNAME))});
         CREATEALLINDEX({});
-        rt::send_replaceable<DBFSERVER>(*this, names::DBFSERVER::Msg::POSTCHANGENEWDBF(), {Value()});
+        POSTCHANGENEWDBF({Value()});
     }
     // An index file whose making was cut short (a kill while the table was
     // made, or its first index built) is shorter than the header and root
@@ -770,7 +770,7 @@ const rt::Class& DBFSERVER::static_class() {
             .method("SETINDEX", Fn([](D& d, rt::Args a) { return core::SETINDEX(d, a[0]); }))
             .method("PRECHANGE", std::function<Value(D&, rt::Args)>([](D&, rt::Args) { return Value(true); }))
             .method("POSTCHANGE", std::function<Value(D&, rt::Args)>([](D&, rt::Args) { return Value(true); }))
-            .method("POSTCHANGENEWDBF", std::function<Value(D&, rt::Args)>([](D&, rt::Args) { return Value(true); }))
+            .method("POSTCHANGENEWDBF", &D::POSTCHANGENEWDBF)
             .method("DELETEINDEXES", Fn([](D& d, rt::Args a) { return Value(core::DELETEINDEXES(d, a[0])); }))
             .method("CREATEINDEX", Fn([](D& d, rt::Args a) { return core::CREATEINDEX(d, a); }))
             .method("INDEXLISTARRAY", Fn([](D& d, rt::Args a) { return Value(core::INDEXLISTARRAY(d, a[0], a[1])); }))

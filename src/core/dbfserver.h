@@ -62,6 +62,8 @@ public:
     rt::Value INIT(rt::Args a);
     rt::Value PREINIT(rt::Args a);
     rt::Value OPEN(rt::Args a);     // (order, shared, read-only): TRUE
+    // After a missing table was made (CREATEIFNOTEXIST): nothing here.
+    virtual rt::Value POSTCHANGENEWDBF(rt::Args) { return rt::Value(true); }
     rt::Value OPENNEW(rt::Args a);  // a second server of the class on the same file
     rt::Value CLOSE();
     std::string PCOMP() const;

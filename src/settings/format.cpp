@@ -103,6 +103,16 @@ const rt::Class& EXFORMAT::static_class() {
     return c;
 }
 
+namespace {
+FORMAT::Created g_created = nullptr;
+}  // namespace
+
+void FORMAT::set_created(Created fn) { g_created = fn; }
+
+Value FORMAT::POSTCHANGENEWDBF(rt::Args a) {
+    return g_created ? Value(g_created(*this)) : DBFSERVER::POSTCHANGENEWDBF(a);
+}
+
 int32_t FORMAT::APPENDRECORD(const Value& doc_type, const Value& description, const Value& file, const Value& layout) {
     KeepPosition keep(*this);
     settings::FormatIdClaim claim(*this);

@@ -44,6 +44,13 @@ public:
     std::string FMTDESC();
     std::string FMTFILE();
     std::string FMTTYPEDESC();
+
+    // What a table of formats just made gets (POSTCHANGENEWDBF): the format
+    // store's own formats once the store gave its function here at start-up,
+    // nothing before.
+    using Created = bool (*)(FORMAT& table);
+    static void set_created(Created fn);
+    rt::Value POSTCHANGENEWDBF(rt::Args a) override;
 };
 
 // EXFORMAT: the exchange table "EXFORMAT.DBF" through which one format's

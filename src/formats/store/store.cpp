@@ -75,8 +75,7 @@ void register_store() {
     cls.add_method(names::DBFSERVER::Msg::POSTCHANGE(), [](rt::Object& o, rt::Args a) {
         return Value(format_table_upgraded(static_cast<FORMAT&>(o), a[0]));
     });
-    cls.add_method(names::DBFSERVER::Msg::POSTCHANGENEWDBF(),
-                   [](rt::Object& o, rt::Args) { return Value(format_table_created(static_cast<FORMAT&>(o))); });
+    FORMAT::set_created(&format_table_created);
 }
 
 }  // namespace formats

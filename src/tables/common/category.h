@@ -24,7 +24,7 @@ class C_UNIT : public DBFSERVER {
     RT_METHOD(POSTCHANGE, POSTCHANGENEWDBF, QZPOSTCHANGENEWDBF, NEWUNITCD, UPDATEDATA)
 public:
     rt::Value POSTCHANGE(rt::Args a);
-    rt::Value POSTCHANGENEWDBF(rt::Args a);
+    rt::Value POSTCHANGENEWDBF(rt::Args a) override;
     // The new-file seed of the second edition's VAT variant: one strip of tablets.
     bool QZPOSTCHANGENEWDBF();
     // The code after the highest in code order, five digits; the caller's

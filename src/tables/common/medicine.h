@@ -24,7 +24,7 @@ class SHDMAS : public DBFSERVER {
     RT_CLASS(SHDMAS)
     RT_METHOD(POSTCHANGENEWDBF)
 public:
-    rt::Value POSTCHANGENEWDBF(rt::Args a);
+    rt::Value POSTCHANGENEWDBF(rt::Args a) override;
 };
 
 class BRAND : public DBFSERVER {

@@ -61,7 +61,7 @@ public:
     rt::Array PARTYBROWSERCOLS(const rt::Value& name_first);
 
     rt::Value POSTCHANGE(rt::Args a);
-    rt::Value POSTCHANGENEWDBF(rt::Args a);
+    rt::Value POSTCHANGENEWDBF(rt::Args a) override;
     // (document table, its supplier-code field, ACCOUNT, ACADDRES): appends
     // each supplier the documents name that the table does not hold yet.
     bool APPENDFROMPURCHASE(const rt::Value& source, const rt::Value& code_field, const rt::Value& account,

@@ -9,7 +9,7 @@ class BANKMAS : public DBFSERVER {
     RT_CLASS(BANKMAS)
     RT_METHOD(POSTCHANGENEWDBF)
 public:
-    rt::Value POSTCHANGENEWDBF(rt::Args a);
+    rt::Value POSTCHANGENEWDBF(rt::Args a) override;
 };
 
 class BANKLET : public DBFSERVER {

@@ -11,7 +11,7 @@ class MSGROUP : public PDBFSERVER {
     RT_CLASS(MSGROUP)
     RT_METHOD(POSTCHANGENEWDBF)
 public:
-    rt::Value POSTCHANGENEWDBF(rt::Args a);
+    rt::Value POSTCHANGENEWDBF(rt::Args a) override;
 };
 
 class MSGINFO : public PDBFSERVER {

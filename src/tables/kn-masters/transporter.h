@@ -28,5 +28,5 @@ class TRANMAS : public DBFSERVER {
     RT_CLASS(TRANMAS)
     RT_METHOD(POSTCHANGENEWDBF)
 public:
-    rt::Value POSTCHANGENEWDBF(rt::Args a);
+    rt::Value POSTCHANGENEWDBF(rt::Args a) override;
 };

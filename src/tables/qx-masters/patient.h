@@ -45,7 +45,7 @@ class C_PATCAT : public DBFSERVER {
     RT_METHOD(POSTCHANGENEWDBF)
 public:
     // A new file gets the five standard categories.
-    rt::Value POSTCHANGENEWDBF(rt::Args a);
+    rt::Value POSTCHANGENEWDBF(rt::Args a) override;
 };
 
 class C_PATREM : public DBFSERVER {
