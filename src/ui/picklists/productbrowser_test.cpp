@@ -282,3 +282,20 @@ TEST_F(ProductList, AMissingCategoryTableIsNamedInTheError) {
         EXPECT_NE(e.text().find("CATMST"), std::string::npos) << e.text();
     }
 }
+
+TEST_F(ProductList, OverANameLookupInAnotherOrderItSeeksTheTypedNameInTheNameOrder) {
+    entry = make<PRODENTRYWIN>("PRODENTRYWIN", {Value(), Value(), rows()});
+    fill("PRODUCT", {{{"PDCODE", Value("P001")}, {"PDNAME", Value("CROCIN")}},
+                     {{"PDCODE", Value("P002")}, {"PDNAME", Value("DOLO")}}});
+    rt::Ref<DBFSERVER> products = table("PRODUCT");
+    Value name(rt::create("EPRODUCTNAMESLE"_sym,
+                          {Value(entry.get()), Value(102), gui::make_point({40, 36}), gui::make_dimension({120, 12})}));
+    rt::send(name, "CREATETABLE"_sym, {Value(), Value(products), Value(false)});
+    rt::assign(name, "TBINDEXORD"_sym, Value(1));
+    rt::assign(name, "VALUE"_sym, Value("dolo"));
+    list = make<ui::PRODUCTBARRAYBROWSER>("PRODUCTBARRAYBROWSER", {Value(), Value(), rows(), options(Value(2))});
+    list->FOREIGNSLE = name;
+    rt::send(*list, "SHOW"_sym);
+    EXPECT_EQ(rt::access(name, "TBINDEXORD"_sym).as_long(), 2);
+    EXPECT_EQ(rt::rtrim(rt::string_or_empty(products->get("PDNAME"_sym))), "DOLO");
+}
