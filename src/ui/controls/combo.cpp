@@ -128,6 +128,8 @@ rt::Value TBCOMBOBOX::SETDROPPEDWIDTH(rt::Args a) {
 // The real drop state (the query of the message is answered "closed").
 rt::Value TBCOMBOBOX::ISDROPPED(rt::Args) { return rt::Value(dropped); }
 
+rt::Value TBCOMBOBOX::assign_value(const rt::Value& v) { return assign_value_tracked(*this, v); }
+
 rt::Value TBCOMBOBOX::SHOWDROPPED(rt::Args) {
     post(gui::WM_KEYDOWN, gui::VK_F4, 0);
     return rt::Value(true);

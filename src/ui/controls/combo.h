@@ -35,6 +35,7 @@ public:
     rt::Value SETDROPPEDWIDTH(rt::Args a);
     rt::Value ISDROPPED(rt::Args a);
     rt::Value SHOWDROPPED(rt::Args a);
+    rt::Value assign_value(const rt::Value& v) override;
 };
 
 }  // namespace ui

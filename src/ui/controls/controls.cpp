@@ -135,6 +135,22 @@ UI_TEXT_CONTROL_COMMON(TBRICHEDIT, gui::RICHEDIT)
 
 #undef UI_TEXT_CONTROL_COMMON
 
+// The VALUE assign of the shared members, for callers in C++ as for the row.
+#define UI_TRACKED_VALUE(CLS) \
+    rt::Value CLS::assign_value(const rt::Value& v) { return assign_value_tracked(*this, v); }
+
+UI_TRACKED_VALUE(TBCHECKBOX)
+UI_TRACKED_VALUE(TBRADIOBUTTON)
+UI_TRACKED_VALUE(TBSINGLELINEEDIT)
+UI_TRACKED_VALUE(TBMULTILINEEDIT)
+UI_TRACKED_VALUE(TBLISTBOX)
+UI_TRACKED_VALUE(TBRICHEDIT)
+UI_TRACKED_VALUE(TBFIXEDTEXT)
+UI_TRACKED_VALUE(TBPUSHBUTTON)
+UI_TRACKED_VALUE(TBRADIOBUTTONGROUP)
+
+#undef UI_TRACKED_VALUE
+
 rt::Value TBMULTILINEEDIT::DISABLE(rt::Args a) {
     disable_moving_focus(*this);
     return gui::MULTILINEEDIT::DISABLE(a);
@@ -596,8 +612,6 @@ const rt::Class& TBRADIOBUTTON::static_class() {
     static const rt::Class& c = text_control<TBRADIOBUTTON>("TBRADIOBUTTON", gui::RADIOBUTTON::static_class()).build();
     return c;
 }
-
-rt::Value TBSINGLELINEEDIT::assign_value(const rt::Value& v) { return assign_value_tracked(*this, v); }
 
 rt::Value TBSINGLELINEEDIT::SET_BADFIELDSPEC(const rt::Value& spec) {
     set_fieldspec(spec);

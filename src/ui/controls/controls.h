@@ -12,7 +12,8 @@
 //    ORIGINSIZE(other), SETTABORDERAFTER(other), SETTABSTOP(on);
 //  - text controls: DISABLE (a focused control that is no push button posts
 //    itself a Tab first, so the focus moves on), VALUE assign (VALUECHANGED
-//    is TRUE only when the value's text changed). A key-down is offered to
+//    is TRUE only when the value's text changed; the row and the C++
+//    assign_value are one, assign_value_tracked). A key-down is offered to
 //    the owner window first by the window layer's text-control rules; an
 //    answer of 0 keeps it from the control.
 //
@@ -60,6 +61,7 @@ class TBCHECKBOX : public gui::CHECKBOX {
 public:
     rt::Value DISABLE(rt::Args a) override;
     rt::Value FOCUSCHANGE(gui::EVENT* e) override;
+    rt::Value assign_value(const rt::Value& v) override;
 };
 
 class TBRADIOBUTTON : public gui::RADIOBUTTON {
@@ -67,6 +69,7 @@ class TBRADIOBUTTON : public gui::RADIOBUTTON {
 public:
     rt::Value DISABLE(rt::Args a) override;
     rt::Value FOCUSCHANGE(gui::EVENT* e) override;
+    rt::Value assign_value(const rt::Value& v) override;
 };
 
 // The base of every edit of the framework. A left click into an empty date
@@ -102,6 +105,7 @@ public:
     TBMULTILINEEDIT() { focus_select = 0; }
     rt::Value DISABLE(rt::Args a) override;
     rt::Value FOCUSCHANGE(gui::EVENT* e) override;
+    rt::Value assign_value(const rt::Value& v) override;
 };
 
 class TBLISTBOX : public gui::LISTBOX {
@@ -109,6 +113,7 @@ class TBLISTBOX : public gui::LISTBOX {
 public:
     rt::Value DISABLE(rt::Args a) override;
     rt::Value FOCUSCHANGE(gui::EVENT* e) override;
+    rt::Value assign_value(const rt::Value& v) override;
 };
 
 // Margins in twips (0: not set), given in millimetres through TOPMARGIN,
@@ -123,6 +128,7 @@ public:
     rt::Value DISABLE(rt::Args a) override;
     rt::Value FOCUSCHANGE(gui::EVENT* e) override;
     rt::Value PRINTWITHMARGIN(rt::Args a);
+    rt::Value assign_value(const rt::Value& v) override;
     int32_t TOP = 0, LEFT = 0, BOTTOM = 0, RIGHT = 0;
     bool PRINTPAGENO = false;
 };
@@ -134,6 +140,7 @@ class TBFIXEDTEXT : public gui::FIXEDTEXT {
     RT_CLASS(TBFIXEDTEXT)
 public:
     rt::Value DISABLE(rt::Args a) override;
+    rt::Value assign_value(const rt::Value& v) override;
 };
 
 // A click runs the owner's method of the button's name once the focus has
@@ -142,6 +149,7 @@ class TBPUSHBUTTON : public gui::PUSHBUTTON {
     RT_CLASS(TBPUSHBUTTON)
 public:
     rt::Value DISABLE(rt::Args a) override;
+    rt::Value assign_value(const rt::Value& v) override;
 };
 
 // Runs the owner's method of its name already on the left mouse button's
@@ -188,6 +196,8 @@ bool REMOVEKEYDOWN();
 // A push button or radio-button group of the framework's rows.
 class TBRADIOBUTTONGROUP : public gui::RADIOBUTTONGROUP {
     RT_CLASS(TBRADIOBUTTONGROUP)
+public:
+    rt::Value assign_value(const rt::Value& v) override;
 };
 
 // A group box acting on the controls of its window whose origin lies

@@ -226,6 +226,45 @@ TEST_F(Controls, DisablingTheFocusedEditMovesTheFocusOnAndValueChangedMeansAChan
     EXPECT_TRUE(rt::is_true(rt::access(code, "VALUECHANGED"_sym)));
 }
 
+TEST_F(Controls, AValueGivenInCodeOrThroughTheRowTellsTheSameChange) {
+    // Each class of the shared members, two of a kind: one given its values
+    // through the VALUE row, the other through the C++ member, each value
+    // twice and then another.
+    struct Case {
+        const char* cls;
+        rt::Value first, second;
+    } cases[] = {
+        {"TBCHECKBOX", rt::Value(true), rt::Value(false)},
+        {"TBRADIOBUTTON", rt::Value(true), rt::Value(false)},
+        {"TBSINGLELINEEDIT", rt::Value("ABC"), rt::Value("ABD")},
+        {"TBMULTILINEEDIT", rt::Value("first line"), rt::Value("second line")},
+        {"TBRICHEDIT", rt::Value("rich"), rt::Value("richer")},
+        {"TBFIXEDTEXT", rt::Value("Label"), rt::Value("Other")},
+        {"TBPUSHBUTTON", rt::Value("Go"), rt::Value("Stop")},
+    };
+    int id = 300;
+    for (const Case& c : cases) {
+        auto make_one = [&] {
+            return rt::Value(rt::create(rt::Symbol(c.cls), {rt::Value(w.get()), rt::Value(id++),
+                                                             gui::make_point({5, 5}), gui::make_dimension({60, 12})}));
+        };
+        rt::Value by_row = make_one(), in_code = make_one();
+        auto* code = dynamic_cast<gui::CONTROL*>(in_code.object_value());
+        ASSERT_NE(code, nullptr) << c.cls;
+        for (const rt::Value& v : {c.first, c.first, c.second}) {
+            rt::assign(by_row, "VALUE"_sym, v);
+            code->assign_value(v);
+            const bool changed = rt::is_true(rt::access(by_row, "VALUECHANGED"_sym));
+            EXPECT_EQ(changed, code->value_changed) << c.cls << " given " << rt::string_or_text(v);
+            EXPECT_EQ(rt::string_or_text(rt::access(by_row, "VALUE"_sym)), rt::string_or_text(code->value()))
+                << c.cls;
+        }
+        // The second of two equal values changed nothing.
+        rt::assign(by_row, "VALUE"_sym, c.second);
+        EXPECT_FALSE(rt::is_true(rt::access(by_row, "VALUECHANGED"_sym))) << c.cls;
+    }
+}
+
 TEST_F(Controls, AnOwnerThatAnswersZeroKeepsTheKeyFromTheControl) {
     Dialog d = drive(*w);
     d.set("CODE", "ABC");

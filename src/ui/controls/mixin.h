@@ -105,10 +105,12 @@ void add_layout_members(rt::ClassDef<T>& d, bool enable_when) {
                  }));
 }
 
-// The VALUE assign of the text-control members.
+// The VALUE assign of the text-control members: the class's own
+// assign_value, which is assign_value_tracked, so that a caller in C++ and
+// one through the row take one road.
 template <class T>
 void add_value_member(rt::ClassDef<T>& d) {
-    d.assign("VALUE", Setter<T>([](T& o, const rt::Value& v) { return assign_value_tracked(o, v); }));
+    d.assign("VALUE", Setter<T>([](T& o, const rt::Value& v) { return o.assign_value(v); }));
 }
 
 }  // namespace ui
