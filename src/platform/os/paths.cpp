@@ -2,10 +2,15 @@
 
 #include <dirent.h>
 #include <sys/stat.h>
+#include <sys/vfs.h>
+#include <time.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <climits>
+#include <mutex>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/os/config.h"
@@ -40,17 +45,139 @@ std::string join(const std::string& folder, std::string_view name) {
     return r;
 }
 
+// Listings of folders, remembered for looking up names that no entry holds
+// as written. A listing is used again only while its folder keeps the
+// identity and the change stamp (device, inode, change and write times to
+// the nanosecond) it had when it was taken: adding, removing or renaming an
+// entry, by this process or any other, stamps the folder anew. A stamp is
+// trusted only when it lay in an earlier tick of the kernel's clock than
+// the one the listing began in, so that no later change can carry the same
+// times; folders whose times are whole seconds, or that lie on a file
+// system that is not local or keeps coarse times, are listed every time.
+struct Listing {
+    dev_t dev = 0;
+    ino_t ino = 0;
+    timespec mtime{}, ctime{};
+    // The entries' names, each ended by a NUL.
+    std::string names;
+    size_t count = 0;
+    uint64_t used = 0;
+
+    // The least entry (in byte order) that matches the name without regard
+    // to case; empty when none.
+    std::string_view least(std::string_view name) const {
+        std::string_view best;
+        for (size_t at = 0; at < names.size();) {
+            const size_t end = names.find('\0', at);
+            const std::string_view n(names.data() + at, end - at);
+            if (iequal(n, name) && (best.empty() || n < best)) best = n;
+            at = end + 1;
+        }
+        return best;
+    }
+};
+
+constexpr size_t kRememberedFolders = 32;
+constexpr size_t kRememberedEntries = 4096;
+
+std::mutex listings_mutex;
+uint64_t listings_clock = 0;
+std::unordered_map<std::string, Listing>& listings() {
+    static std::unordered_map<std::string, Listing> m;
+    return m;
+}
+
+bool same_stamp(const struct stat& st, const Listing& l) noexcept {
+    return st.st_dev == l.dev && st.st_ino == l.ino && st.st_mtim.tv_sec == l.mtime.tv_sec &&
+           st.st_mtim.tv_nsec == l.mtime.tv_nsec && st.st_ctim.tv_sec == l.ctime.tv_sec &&
+           st.st_ctim.tv_nsec == l.ctime.tv_nsec;
+}
+
+// File systems of this machine that stamp a folder's changes to the
+// nanosecond from the kernel's clock.
+bool fine_local_times(const std::string& folder) {
+    struct statfs fs;
+    if (::statfs(folder.c_str(), &fs) != 0) return false;
+    switch (static_cast<unsigned long>(fs.f_type)) {
+        case 0xEF53UL:      // ext2, ext3, ext4
+        case 0x58465342UL:  // xfs
+        case 0x9123683EUL:  // btrfs
+        case 0x01021994UL:  // tmpfs
+        case 0xF2F52010UL:  // f2fs
+            return true;
+        default:
+            return false;
+    }
+}
+
+// Whether a stamp lies in an earlier tick than `now`, read from the clock
+// the kernel stamps changes with: every change from now on is stamped with
+// that tick or a later one (or finer, never earlier), so none can carry it.
+bool settled(const timespec& t, const timespec& now) noexcept {
+    if (t.tv_nsec == 0) return false;  // whole seconds: a file system with coarse times
+    return t.tv_sec < now.tv_sec || (t.tv_sec == now.tv_sec && t.tv_nsec < now.tv_nsec);
+}
+
 // The entry of a folder that matches the name without regard to case (the
 // least of several), as a path; empty when none.
 std::string scan_folder(const std::string& linux_folder, std::string_view name) {
-    DIR* d = opendir(linux_folder.empty() ? "." : linux_folder.c_str());
+    const std::string folder = linux_folder.empty() ? std::string(".") : linux_folder;
+    struct stat before {};
+    if (::stat(folder.c_str(), &before) != 0) return {};
+    {
+        std::lock_guard<std::mutex> hold(listings_mutex);
+        auto it = listings().find(folder);
+        if (it != listings().end()) {
+            if (same_stamp(before, it->second)) {
+                it->second.used = ++listings_clock;
+                const std::string_view found = it->second.least(name);
+                return found.empty() ? std::string() : join(linux_folder, found);
+            }
+            listings().erase(it);
+        }
+    }
+    timespec now{};
+    clock_gettime(CLOCK_REALTIME_COARSE, &now);
+    bool keep = settled(before.st_mtim, now) && settled(before.st_ctim, now) && fine_local_times(folder);
+    DIR* d = opendir(folder.c_str());
     if (!d) return {};
+    Listing l;
     std::string best;
     while (dirent* e = readdir(d)) {
         std::string_view n(e->d_name);
         if (iequal(n, name) && (best.empty() || n < std::string_view(best))) best.assign(n);
+        if (!keep) continue;
+        if (l.count >= kRememberedEntries) {
+            keep = false;
+            l.names.clear();
+            continue;
+        }
+        if (n == "." || n == "..") continue;
+        l.names.append(n);
+        l.names.push_back('\0');
+        ++l.count;
     }
     closedir(d);
+    // Remembered only when nothing changed the folder while it was read.
+    struct stat after {};
+    if (keep && ::stat(folder.c_str(), &after) == 0) {
+        l.dev = before.st_dev;
+        l.ino = before.st_ino;
+        l.mtime = before.st_mtim;
+        l.ctime = before.st_ctim;
+        if (same_stamp(after, l)) {
+            std::lock_guard<std::mutex> hold(listings_mutex);
+            auto& all = listings();
+            if (all.size() >= kRememberedFolders) {
+                auto oldest = all.begin();
+                for (auto it = all.begin(); it != all.end(); ++it)
+                    if (it->second.used < oldest->second.used) oldest = it;
+                all.erase(oldest);
+            }
+            l.used = ++listings_clock;
+            all.insert_or_assign(folder, std::move(l));
+        }
+    }
     return best.empty() ? std::string() : join(linux_folder, best);
 }
 

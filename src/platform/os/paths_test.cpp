@@ -1,3 +1,5 @@
+#include <fcntl.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include "platform/os/config.h"
@@ -169,3 +171,68 @@ TEST(OsPathJoin, OneSeparatorBetweenFolderAndName) {
 }
 
 }  // namespace
+
+// Names another process makes, removes or renames in a folder this one has
+// just looked through for a name it lacks: found (or missed) at once, both
+// when the folder was left alone long enough for its listing to be kept and
+// when it had changed within the same moment.
+TEST_F(OsPaths, OtherProcessesChangesToAFolderAreSeenAtOnce) {
+    enum Act { Make, Remove, Recase, Replace };
+    struct Case {
+        const char* what;
+        bool settled;
+        Act act;
+        const char* asked;
+        const char* found;  // the entry found; "" when none (the name as asked)
+    } cases[] = {
+        {"made in another case", true, Make, "NEW.DBF", "new.dbf"},
+        {"made in another case, the folder just changed", false, Make, "NEW.DBF", "new.dbf"},
+        {"removed", true, Remove, "OLD.DBF", ""},
+        {"removed, the folder just changed", false, Remove, "OLD.DBF", ""},
+        {"renamed to another case", true, Recase, "old.DBF", "OLD.dbf"},
+        {"folder replaced by one holding the name", true, Replace, "NEW.DBF", "new.dbf"},
+    };
+    int n = 0;
+    for (const Case& k : cases) {
+        const std::string rel = "D" + std::to_string(++n);
+        const std::string dir = c + "/" + rel, win = "C:\\" + rel + "\\";
+        put("c/" + rel + "/Old.dbf");
+        if (k.settled) {
+            usleep(100 * 1000);
+        } else {
+            put("c/" + rel + "/Other.dbf");
+        }
+        // Looked up before the other process acts: one name missing, one in another case.
+        ASSERT_EQ(resolve(win + "NEW.DBF"), dir + "/NEW.DBF") << k.what;
+        ASSERT_EQ(resolve(win + "OLD.DBF"), dir + "/Old.dbf") << k.what;
+        const std::string made = dir + "/new.dbf", old = dir + "/Old.dbf", recased = dir + "/OLD.dbf",
+                          aside = dir + ".aside";
+        pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            bool ok = true;
+            switch (k.act) {
+                case Make: {
+                    int fd = ::open(made.c_str(), O_CREAT | O_WRONLY, 0666);
+                    ok = fd >= 0 && ::close(fd) == 0;
+                    break;
+                }
+                case Remove: ok = ::unlink(old.c_str()) == 0; break;
+                case Recase: ok = ::rename(old.c_str(), recased.c_str()) == 0; break;
+                case Replace: {
+                    ok = ::rename(dir.c_str(), aside.c_str()) == 0 && ::mkdir(dir.c_str(), 0777) == 0;
+                    int fd = ok ? ::open(made.c_str(), O_CREAT | O_WRONLY, 0666) : -1;
+                    ok = fd >= 0 && ::close(fd) == 0;
+                    break;
+                }
+            }
+            _exit(ok ? 0 : 1);
+        }
+        int status = 0;
+        ASSERT_EQ(waitpid(child, &status, 0), child);
+        ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << k.what;
+        const std::string want = *k.found ? dir + "/" + k.found : dir + "/" + k.asked;
+        EXPECT_EQ(resolve(win + k.asked), want) << k.what;
+        EXPECT_EQ(find_case_insensitive(dir, k.asked), *k.found ? want : "") << k.what;
+    }
+}
