@@ -169,12 +169,20 @@ Memory memory_of_run(F&& run, bool& ok) {
     return {own_peak - own.start_kb(), benchkit::status_kb("VmHWM:") - resident};
 }
 
+// Writes what earlier work left in memory to the disk, untimed, before an
+// export's rounds (and before its walks), so that they pay only for their
+// own writes (an export's own syncs stay in its time) and not for the
+// writeback of the export before it. Its rounds follow one another
+// without it.
+inline void settle_disk() { ::sync(); }
+
 // The median times of up to `rounds` runs of an export, stopping at the
 // first that fails (`ok` then false), and the memory of one more run.
 template <class F>
 Took median_of_runs(int rounds, F&& run, const std::string& what, bool& ok) {
     std::vector<double> walls, cpus, counts;
     ok = true;
+    settle_disk();
     for (int round = 0; round < rounds && ok; ++round) {
         const Took t = timed([&] { ok = run(); }, what);
         walls.push_back(t.wall);
@@ -195,6 +203,7 @@ Took median_of_runs(int rounds, F&& run, const std::string& what, bool& ok) {
 template <class F>
 Took median_of_walks(F&& walk, const std::string& what, long& lines) {
     std::vector<double> walls, cpus, counts;
+    settle_disk();
     for (int round = 0; round < 5; ++round) {
         const Took w = timed([&] { lines = walk(); }, what);
         walls.push_back(w.wall);
