@@ -53,6 +53,11 @@ bool file_exists(std::string_view name) {
     return ::stat(resolve_path(name).c_str(), &st) == 0 && S_ISREG(st.st_mode);
 }
 
+bool is_file_at(const std::string& resolved_path) {
+    struct stat st;
+    return ::stat(resolved_path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
+}
+
 bool erase_file(std::string_view name) {
     std::string p = resolve_path(name);
     if (::unlink(p.c_str()) == 0) return true;

@@ -27,6 +27,9 @@ rt::Error file_error(int gencode, const std::string& path, std::string descripti
 // about to be created).
 std::string resolve_path(std::string_view name);
 bool file_exists(std::string_view name);
+// Whether a path already resolved (above) names a file: no second look
+// through its folder for other spellings.
+bool is_file_at(const std::string& resolved_path);
 // Removes a file (resolved as above); true when it is gone.
 bool erase_file(std::string_view name);
 // The path with its extension replaced ("A.B.DBF" + ".CDX" -> "A.CDX": the

@@ -822,7 +822,7 @@ void OrderSet::attach(WorkArea& a, const std::string& name) {
 void OrderSet::attach_production(WorkArea& a) {
     if (!auto_open()) return;
     std::string path = companion_path(a.path_, ".CDX");
-    if (!file_exists(path)) return;
+    if (!is_file_at(path)) return;
     try {
         attach(a, path);
     } catch (rt::Error& e) {
@@ -1712,7 +1712,7 @@ void OrderSet::create(WorkArea& a, std::string_view tag, std::string_view index_
         if (!bag) {
             auto nb = std::make_unique<Bag>();
             nb->path = path;
-            nb->file = file_exists(path) ? open_cdx(path, true, share_of(t)) : CdxFile::create(path, share_of(t));
+            nb->file = is_file_at(path) ? open_cdx(path, true, share_of(t)) : CdxFile::create(path, share_of(t));
             nb->production = same_path(path, companion_path(a.path_, ".CDX"));
             hold_writes(*nb);
             bag = nb.get();
