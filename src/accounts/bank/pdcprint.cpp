@@ -19,7 +19,6 @@
 #include "reports/reportcol.names.h"
 #include "reports/tbwinreport.names.h"
 #include "tables/accounts/books.names.h"
-#include "tables/accounts/chart.h"
 #include "tables/accounts/chart.names.h"
 #include "tables/accounts/names.cls.h"
 #include "tables/accounts/walks.h"
@@ -33,9 +32,6 @@ using rt::Value;
 using tables::accounts::field_text;
 
 namespace pdcprint_cpp {
-
-// The chart's table class, by a name the report's ACCOUNT member does not hide.
-using ACCOUNT = ::ACCOUNT;
 
 DBFSERVER* pp_table(const Value& v) { return v.is_object() ? dynamic_cast<DBFSERVER*>(v.object_value()) : nullptr; }
 int32_t pp_day(const Value& v) { return v.is_date() ? v.date_value() : 0; }
@@ -171,7 +167,7 @@ void PDCREPORT::first_heading() {
 
 void PDCREPORT::print_cheque(reports::Rows& rows, core::TableOf<PDCHDR>& h, bool seek_party) {
     std::string name;
-    if (core::TableOf<pdcprint_cpp::ACCOUNT>* a = pp_table(ACCOUNT)) {
+    if (core::TableOf<::ACCOUNT>* a = pp_table(ACCOUNT)) {
         if (seek_party) a->seek(h.get(names::PDCHDR::Fld::PDCACISNO()), false);
         if (!a->eof()) name = pp_txt(*a, names::ACCOUNT::Fld::ACNAME());
     }
@@ -283,7 +279,7 @@ void PDCREPORT::produce(reports::Rows& rows) {
             PRINTHEADING({});
             FIRSTTIME = false;
             h.lib_setorder(names::PDCHDR::Tag::PDC_AC());
-            core::TableOf<pdcprint_cpp::ACCOUNT>* a = pp_table(ACCOUNT);
+            core::TableOf<::ACCOUNT>* a = pp_table(ACCOUNT);
             for (const Value& r : ACFLGARRAY) {
                 if (!r.is_array() || !rt::is_true(r.array_value().get(2)) || !rows.going()) continue;
                 const Value code = r.array_value().get(1);

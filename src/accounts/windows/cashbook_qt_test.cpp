@@ -25,7 +25,6 @@
 #include "platform/runtime/date.h"
 #include "platform/runtime/settings.h"
 #include "platform/runtime/strfuncs.h"
-#include "tables/accounts/chart.h"
 #include "tables/accounts/ledgercheck.h"
 #include "tables/kit/values.h"
 #include "ui/grid/browser.h"

@@ -29,7 +29,6 @@
 #include "reports/kit.h"
 #include "reports/names.msg.h"
 #include "tables/accounts/books.names.h"
-#include "tables/accounts/chart.h"
 #include "tables/accounts/chart.names.h"
 #include "tables/accounts/ledger.names.h"
 #include "tables/accounts/names.cls.h"
@@ -255,9 +254,6 @@ constexpr ui::WindowDecl kWindow{
 }  // namespace INTERESTDATEWINDOW_decl
 
 namespace interestform_cpp {
-
-// The chart's table class, by a name the window's ACCOUNT member does not hide.
-using ACCOUNT = ::ACCOUNT;
 
 using namespace formkit;
 
@@ -500,7 +496,7 @@ Value INTERESTCALCWINDOW::FILTERACCOUNT(rt::Args) {
 }
 
 Value INTERESTCALCWINDOW::TBSLEVALID_MIHACISNO(rt::Args) {
-    if (core::TableOf<interestform_cpp::ACCOUNT>* s = picked_row(*this, names::INTERESTCALCWINDOW::Ctl::ODCMIHACISNO()))
+    if (core::TableOf<::ACCOUNT>* s = picked_row(*this, names::INTERESTCALCWINDOW::Ctl::ODCMIHACISNO()))
         formkit::put(*this, names::INTERESTCALCWINDOW::Ctl::ODCMIHACNAME(),
                      Value(tables::field_text(*s, names::ACCOUNT::Fld::ACNAME())));
     GETCUSTDTLS({});
@@ -513,7 +509,7 @@ Value INTERESTCALCWINDOW::TBSLEVALID_MIHACNAME(rt::Args a) {
         formkit::put(*this, names::INTERESTCALCWINDOW::Ctl::ODCMPLACE(), Value(std::string()));
         return Value(true);
     }
-    if (core::TableOf<interestform_cpp::ACCOUNT>* s =
+    if (core::TableOf<::ACCOUNT>* s =
             picked_row(*this, names::INTERESTCALCWINDOW::Ctl::ODCMIHACNAME())) {
         formkit::put(*this, names::INTERESTCALCWINDOW::Ctl::ODCMIHACISNO(), s->get(names::ACCOUNT::Fld::ACISNO()));
         formkit::put(*this, names::INTERESTCALCWINDOW::Ctl::ODCMPLACE(), s->get(names::ACCOUNT::Fld::ACSTATION()));

@@ -18,7 +18,6 @@
 #include "platform/runtime/convert.h"
 #include "platform/runtime/strfuncs.h"
 #include "reports/names.msg.h"
-#include "tables/accounts/chart.h"
 #include "tables/accounts/chart.names.h"
 #include "tables/accounts/drilldown.h"
 #include "tables/accounts/names.cls.h"
@@ -191,11 +190,6 @@ constexpr ui::ColumnDecl kColumns[] = {
 
 namespace vw = VNTYPEWINDOW_decl;
 
-namespace vouchertypes_cpp {
-// The chart's table class, by a name the window's ACCOUNT member does not hide.
-using ACCOUNT = ::ACCOUNT;
-}  // namespace vouchertypes_cpp
-
 Value VNTYPEWINDOW::ctl(const rt::Symbol& member) { return ui::control(*this, member); }
 
 std::string VNTYPEWINDOW::text(const rt::Symbol& member) {
@@ -270,7 +264,7 @@ Value VNTYPEWINDOW::TBREAD(rt::Args a) {
     const Value s = server_value();
     ui::read_fields(*this, vw::kFields, s);
     std::string name;
-    if (core::TableOf<vouchertypes_cpp::ACCOUNT>* accounts = dynamic_cast<DBFSERVER*>(ACCOUNT.object_value());
+    if (core::TableOf<::ACCOUNT>* accounts = dynamic_cast<DBFSERVER*>(ACCOUNT.object_value());
         accounts && accounts->used()) {
         const std::string code =
             rt::string_or_empty(rt::send(s, dbf::msg::FIELDGET(), {Value(names::VNTYPE::Fld::VTACISNO())}));

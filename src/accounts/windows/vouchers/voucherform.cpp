@@ -40,11 +40,9 @@
 #include "platform/runtime/transform.h"
 #include "reports/names.msg.h"
 #include "reports/names.var.h"
-#include "tables/accounts/chart.h"
 #include "tables/accounts/chart.names.h"
 #include "tables/accounts/ledger.names.h"
 #include "tables/accounts/names.cls.h"
-#include "tables/accounts/vouchers.h"
 #include "tables/accounts/vouchers.names.h"
 #include "tables/accounts/walks.h"
 #include "tables/kit/byname.h"
@@ -245,11 +243,6 @@ constexpr core::ArrayFieldDecl kFields[] = {
 
 namespace voucherform_cpp {
 
-// The chart's and the voucher types' table classes, by names the window's ACCOUNT and VNTYPE
-// members do not hide.
-using ACCOUNT = ::ACCOUNT;
-using VNTYPE = ::VNTYPE;
-
 double num(const Value& v) { return v.is_number() ? v.number_value() : 0; }
 
 bool plain_key() {
@@ -437,7 +430,7 @@ Value VOUCHERWINDOW::TBREAD(rt::Args a) {
         rt::padr(rt::string_or_empty(rt::send(s, dbf::msg::FIELDGET(), {Value(names::VHEADER::Fld::VHACISNO())})), 7);
     put(names::VOUCHERWINDOW::Ctl::ODCMVHMACISNO(), Value(MACISNO));
     std::string name;
-    if (core::TableOf<voucherform_cpp::ACCOUNT>* acc = ui::as<DBFSERVER>(ACCOUNT);
+    if (core::TableOf<::ACCOUNT>* acc = ui::as<DBFSERVER>(ACCOUNT);
         acc && acc->used() && acc->seek(Value(MACISNO), false))
         name = rt::string_or_empty(acc->get(names::ACCOUNT::Fld::ACNAME()));
     put(names::VOUCHERWINDOW::Ctl::ODCMVHMACNAME(), Value(name));
@@ -448,7 +441,7 @@ Value VOUCHERWINDOW::TBREAD(rt::Args a) {
     if (accounts::vouchers::load_voucher(sr, no, v)) {
         if (!rt::alltrim(v.master_ref).empty())
             put(names::VOUCHERWINDOW::Ctl::ODCMVHMREFVNO(), REFVALUE(Value(v.master_ref)));
-        core::TableOf<voucherform_cpp::ACCOUNT>* acc = ui::as<DBFSERVER>(ACCOUNT);
+        core::TableOf<::ACCOUNT>* acc = ui::as<DBFSERVER>(ACCOUNT);
         // Links are read from the ledger: a linked line cannot be changed.
         auto ledger = tables::open_table(::names::tables_accounts::cls::GRLEDGER(),
                                          {Value(), Value(), Value(true), Value(), names::GRLEDGER::Tag::GL_SR()});
@@ -489,7 +482,7 @@ void VOUCHERWINDOW::show_type_name() {
         return;
     }
     // Without the list the form's own table names the type.
-    if (core::TableOf<voucherform_cpp::VNTYPE>* t = ui::as<DBFSERVER>(VNTYPE);
+    if (core::TableOf<::VNTYPE>* t = ui::as<DBFSERVER>(VNTYPE);
         t && t->used() && t->seek(Value(series()), false) &&
         rt::alltrim(rt::string_or_empty(t->get(names::VNTYPE::Fld::VTWBLOCK()))).empty())
         put(names::VOUCHERWINDOW::Ctl::ODCMVHVTNAME(), t->get(names::VNTYPE::Fld::VTNAME()));
@@ -497,8 +490,7 @@ void VOUCHERWINDOW::show_type_name() {
 
 void VOUCHERWINDOW::reference_heading() {
     std::string prompt;
-    if (core::TableOf<voucherform_cpp::VNTYPE>* t = ui::as<DBFSERVER>(VNTYPE);
-        t && t->used() && t->seek(Value(series()), false))
+    if (core::TableOf<::VNTYPE>* t = ui::as<DBFSERVER>(VNTYPE); t && t->used() && t->seek(Value(series()), false))
         prompt = rt::alltrim(rt::string_or_empty(t->get(names::VNTYPE::Fld::VTRVPROMPT())));
     if (prompt.empty()) prompt = "Ref.V.No";
     rt::assign(ctl(names::VOUCHERWINDOW::Ctl::ODCHEADREFNO()), gui::msg::CAPTION(), Value(prompt));
@@ -521,7 +513,7 @@ bool VOUCHERWINDOW::VALIDVTSERIES() {
         MACISNO = rt::padr(rt::string_or_empty(type(names::VNTYPE::Fld::VTACISNO())), 7);
         put(names::VOUCHERWINDOW::Ctl::ODCMVHMACISNO(), Value(MACISNO));
         std::string name;
-        if (core::TableOf<voucherform_cpp::ACCOUNT>* acc = ui::as<DBFSERVER>(ACCOUNT);
+        if (core::TableOf<::ACCOUNT>* acc = ui::as<DBFSERVER>(ACCOUNT);
             acc && acc->used() && acc->seek(Value(MACISNO), false))
             name = rt::string_or_empty(acc->get(names::ACCOUNT::Fld::ACNAME()));
         put(names::VOUCHERWINDOW::Ctl::ODCMVHMACNAME(), Value(name));
