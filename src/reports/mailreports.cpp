@@ -31,8 +31,8 @@
 #include "tables/kn-documents/names.cls.h"
 #include "tables/kn-documents/salesperson.names.h"
 #include "tables/kn-stock/names.cls.h"
-#include "tables/kn-stock/stock.h"
 #include "tables/kn-stock/stock.names.h"
+#include "tables/kn-stock/stockrows.h"
 #include "util/files.h"
 
 namespace fsc = names::core::cls;

@@ -11,6 +11,7 @@
 #include <cmath>
 #include <string>
 
+#include "core/dbfserver.h"
 #include "core/globalconst.names.h"
 #include "core/tableof.h"
 #include "formats/functions/stockfunctions.h"
@@ -32,8 +33,8 @@
 #include "tables/kit/settings.h"
 #include "tables/kit/values.h"
 #include "tables/kn-masters/history.names.h"
-#include "tables/kn-stock/stock.h"
 #include "tables/kn-stock/stock.names.h"
+#include "tables/kn-stock/stockrows.h"
 #include "util/context.h"
 
 namespace formats {

@@ -3,7 +3,8 @@
 #include <cmath>
 
 #include "platform/runtime/text.h"
-#include "tables/kn-stock/stock.h"
+#include "tables/kn-stock/stock.names.h"
+#include "tables/kn-stock/stockrows.h"
 #include "tables/testkit.h"
 
 using namespace tablestest;

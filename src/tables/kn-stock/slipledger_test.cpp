@@ -3,7 +3,8 @@
 // calculation array; slip amounts and the views of slips and transfers.
 #include "tables/kit/values.h"
 #include "tables/kn-stock/packing.h"
-#include "tables/kn-stock/stock.h"
+#include "tables/kn-stock/stock.names.h"
+#include "tables/kn-stock/stockrows.h"
 #include "tables/testkit.h"
 
 using namespace tablestest;

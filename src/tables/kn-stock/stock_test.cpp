@@ -1,5 +1,6 @@
-#include "tables/kn-stock/stock.h"
-
+#include "tables/kit/values.h"
+#include "tables/kn-stock/stock.names.h"
+#include "tables/kn-stock/stockrows.h"
 #include "tables/testkit.h"
 
 using namespace tablestest;

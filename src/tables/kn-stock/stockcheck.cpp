@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "core/context.h"
+#include "core/dbfserver.h"
 #include "core/globalconst.names.h"
 #include "platform/runtime/strfuncs.h"
 #include "settings/knconst.names.h"
@@ -15,8 +16,8 @@
 #include "tables/kit/quantities.h"
 #include "tables/kit/settings.h"
 #include "tables/kit/values.h"
-#include "tables/kn-stock/stock.h"
 #include "tables/kn-stock/stock.names.h"
+#include "tables/kn-stock/stockrows.h"
 #include "util/context.h"
 
 using rt::Value;

@@ -43,7 +43,8 @@
 #include "tables/second-edition-sales/returns.names.h"
 #include "tables/second-edition-sales/sihdr.h"
 #include "tables/second-edition-sales/sihdr.names.h"
-#include "tables/second-edition-stock/cstock.h"
+#include "tables/second-edition-stock/cstock.names.h"
+#include "tables/second-edition-stock/cstockrows.h"
 
 using rt::Value;
 using second_edition::field_of;

@@ -1,5 +1,5 @@
-#include "tables/second-edition-stock/cstock.h"
-
+#include "tables/second-edition-stock/cstock.names.h"
+#include "tables/second-edition-stock/cstockrows.h"
 #include "tables/testkit.h"
 
 using namespace tablestest;

@@ -16,8 +16,8 @@
 #include "tables/kit/batchkey.h"
 #include "tables/kit/quantities.h"
 #include "tables/kit/values.h"
-#include "tables/second-edition-stock/cstock.h"
 #include "tables/second-edition-stock/cstock.names.h"
+#include "tables/second-edition-stock/cstockrows.h"
 #include "util/context.h"
 
 using rt::Value;

@@ -13,8 +13,8 @@
 #include "tables/kit/values.h"
 #include "tables/kn-stock/packing.names.h"
 #include "tables/kn-stock/pkhdr.names.h"
-#include "tables/kn-stock/stock.h"
 #include "tables/kn-stock/stock.names.h"
+#include "tables/kn-stock/stockrows.h"
 #include "trade/validation/repostkit.h"
 
 using rt::Value;

@@ -50,8 +50,8 @@
 #include "tables/second-edition-sales/returns.names.h"
 #include "tables/second-edition-sales/sihdr.names.h"
 #include "tables/second-edition-stock/adjust.names.h"
-#include "tables/second-edition-stock/cstock.h"
 #include "tables/second-edition-stock/cstock.names.h"
+#include "tables/second-edition-stock/cstockrows.h"
 #include "tables/second-edition-stock/names.cls.h"
 
 namespace consolidation {
