@@ -11,7 +11,7 @@
 #include "exchange/register.h"
 #include "platform/runtime/files.h"
 #include "tables/accounts/ledger.h"
-#include "tables/accounts/vat.h"
+#include "tables/accounts/vatfields.h"
 #include "tables/testkit.h"
 
 namespace {

@@ -10,6 +10,7 @@
 
 #include "core/dbfserver.h"
 #include "tables/accounts/vat.names.h"
+#include "tables/accounts/vatfields.h"
 
 class VATHDR : public DBFSERVER {
     RT_CLASS(VATHDR)
@@ -57,14 +58,6 @@ private:
     template <class F>
     void each_voucher(const rt::Value& type, const rt::Value& from, const rt::Value& to, F f);
 };
-
-// The text without punctuation: characters 33-47 except ".", 58-64, 91-96
-// and 123-126 removed.
-std::string CHKSPLCHARWITHCOMMA(const rt::Value& text);
-// GETTXRATE(tax types, code, rate, description): the tax type's local rate
-// and commodity text (COMMODITY of the global settings when empty) from
-// the TAXTYPE server in order TX_NO. TRUE.
-bool GETTXRATE(DBFSERVER& taxtypes, const rt::Value& code, double& rate, std::string& description);
 
 class VATDTL : public DBFSERVER {
     RT_CLASS(VATDTL)

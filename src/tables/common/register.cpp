@@ -5,7 +5,7 @@
 #include "platform/runtime/convert.h"
 #include "platform/runtime/functions.h"
 #include "tables/common/product.h"
-#include "tables/common/views/stockviews.h"
+#include "tables/common/views/lastsupplier.h"
 #include "tables/kit/attached.h"
 
 using rt::Value;

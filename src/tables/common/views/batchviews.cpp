@@ -2,7 +2,7 @@
 
 #include "tables/common/batch.names.h"
 #include "tables/common/product.names.h"
-#include "tables/common/views/stockviews.h"
+#include "tables/common/views/lastsupplier.h"
 #include "tables/kit/attached.h"
 
 using rt::Value;

@@ -8,6 +8,7 @@
 
 #include <string>
 
+#include "tables/common/views/lastsupplier.h"
 #include "tables/common/views/stockviews.names.h"
 #include "tables/second-edition-sales/returns.h"
 #include "tables/second-edition-stock/cstock.h"
@@ -104,10 +105,3 @@ public:
     rt::Value PDNAME();
     std::string CDSCHEMEQTY();
 };
-
-// The name of the supplier who last delivered the batch of the product:
-// the stock lines walked back from the product's last row to a purchase
-// ("P") or challan ("K") line of the batch, its header and its supplier.
-// "" when there is none.
-std::string GETLASTSUPPLIER(const rt::Value& purchases, const rt::Value& challans, const rt::Value& stock,
-                            const rt::Value& suppliers, const rt::Value& code, const rt::Value& batch_no);

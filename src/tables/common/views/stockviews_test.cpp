@@ -1,10 +1,9 @@
 // The computed columns of the stock-line, note-line and batch views over
 // the related tables their creator assigns, and the last supplier of a batch.
-#include "tables/common/views/stockviews.h"
-
 #include <gtest/gtest.h>
 
 #include "tables/common/views/batchviews.h"
+#include "tables/common/views/lastsupplier.h"
 #include "tables/testkit.h"
 
 using namespace tablestest;
