@@ -441,6 +441,7 @@ set(VRQ_UNITY_HUBS
   tables/accounts/chart.h
   tables/accounts/links.h
   tables/accounts/vouchers.h
+  tables/accounts/vat.h
   tables/common/product.h
   tables/common/batch.h
   tables/kn-stock/notes.h
