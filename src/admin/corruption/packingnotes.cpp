@@ -19,6 +19,7 @@
 #include "core/dbfserver.names.h"
 #include "core/maintlock.h"
 #include "core/names.cls.h"
+#include "core/tableof.h"
 #include "core/undolog.h"
 #include "platform/dbf/messages.h"
 #include "platform/gui/messages.h"
@@ -38,14 +39,15 @@
 #include "tables/exchange/exchange.names.h"
 #include "tables/kit/attached.h"
 #include "tables/kit/events.h"
+#include "tables/kit/values.h"
 #include "tables/kn-documents/names.cls.h"
 #include "tables/kn-stock/names.cls.h"
 #include "tables/kn-stock/names.msg.h"
 #include "tables/kn-stock/notes.h"
 #include "tables/kn-stock/notes.names.h"
 #include "tables/kn-stock/pkhdr.names.h"
-#include "tables/kn-stock/stock.h"
 #include "tables/kn-stock/stock.names.h"
+#include "tables/kn-stock/stockrows.h"
 #include "trade/cdnotes.h"
 #include "trade/taxline.h"
 #include "util/context.h"
@@ -105,7 +107,7 @@ private:
 // the passes write through the undo log.
 class Conversion {
 public:
-    Conversion(DBFSERVER& hdr, DBFSERVER& dtl, STOCK& stock, DBFSERVER& slips, core::UndoLog& log)
+    Conversion(DBFSERVER& hdr, DBFSERVER& dtl, core::TableOf<STOCK>& stock, DBFSERVER& slips, core::UndoLog& log)
         : hdr_(hdr), dtl_(dtl), stock_(stock), slips_(slips), log_(log) {}
 
     bool run();
@@ -141,7 +143,7 @@ private:
 
     DBFSERVER& hdr_;
     DBFSERVER& dtl_;
-    STOCK& stock_;
+    core::TableOf<STOCK>& stock_;
     DBFSERVER& slips_;
     core::UndoLog& log_;
     std::vector<Header> headers_;
@@ -350,7 +352,7 @@ bool Conversion::pass_tied_to_slips() {
             if (l->type == "R" && !move_stock(note_sr + l->sicmseri + six(l->seqno), "o", new_no, &ssr)) return false;
             if (l->type == "M") {
                 replacement = true;
-                const rt::Array pair = stock_.STSRARRAYOFCDSERIES(Value(note_sr));
+                const rt::Array pair = kn_stock::note_series_letters(Value(note_sr));
                 const std::string second = rt::string_or_empty(pair.get(2));
                 if (!move_stock(second + l->sicmseri + six(l->seqno), "r", new_no, nullptr)) return false;
             }
@@ -392,7 +394,7 @@ bool Conversion::pass_marked() {
                 return false;
             if (l->type == "M") {
                 replacement = true;
-                const rt::Array pair = stock_.STSRARRAYOFCDSERIES(Value(note_sr));
+                const rt::Array pair = kn_stock::note_series_letters(Value(note_sr));
                 if (!move_stock(rt::string_or_empty(pair.get(2)) + l->sicmseri + six(l->seqno), "r", new_no, nullptr))
                     return false;
             }
@@ -463,7 +465,7 @@ bool convert_principal(const std::string& prefix, NoteConversion& out) {
         dtl(names::tables_kn_stock::cls::CRDRDTL(), names::CRDRDTL::Tag::CD_NO()),
         stock(names::tables_kn_stock::cls::STOCK(), names::STOCK::Tag::St_no()),
         slips(names::tables_kn_stock::cls::PKHDR(), names::PKHDR::Tag::PH_NO());
-    auto* lines = dynamic_cast<STOCK*>(stock.t.get());
+    core::TableOf<STOCK>* lines = stock.t.get();
     if (!hdr.t || !dtl.t || !lines || !slips.t) {
         out.error = "The note, stock or packing-slip tables could not be opened: no note was converted.";
         return false;

@@ -79,24 +79,26 @@ public:
 
     // ---- Writing the rows of notes, packing slips and challans (order "St_no").
     // Appends to `records` the record numbers of the note's rows.
-    bool GETSTCDREC(const rt::Value& pair, const rt::Value& number, const rt::Value& records, const rt::Value& ssr);
+    bool GETSTCDREC(const rt::Value& pair, const rt::Value& number, const rt::Value& records,
+                    const rt::Value& sub_series);
     // Writes one row per stock-moving line of the note, reusing the records
     // from `position` on (advanced past the last one reused).
     bool UPDATESTCD(DBFSERVER& lines, const rt::Value& note_series, const rt::Value& number, const rt::Array& records,
-                    size_t& position, const rt::Value& ssr);
+                    size_t& position, const rt::Value& sub_series);
     rt::Value UPDATESTCD_(rt::Args a);  // the same called by name; the position is not handed back
     // Deletes the rows of the records from `position` to the end.
     bool DELETESTCD(const rt::Value& records, const rt::Value& position);
     // UPDATESTCD and DELETESTCD writing through a repair's undo log.
     bool update_note_rows(DBFSERVER& lines, const rt::Value& note_series, const rt::Value& number,
-                          const rt::Array& records, size_t& position, const rt::Value& ssr, core::UndoLog& log);
+                          const rt::Array& records, size_t& position, const rt::Value& sub_series, core::UndoLog& log);
     bool delete_note_rows(const rt::Value& records, const rt::Value& position, core::UndoLog& log);
     // The current row from a packing-slip line (the caller locks and commits).
     bool UPDATEFROMPK(const rt::Value& slip_line, const rt::Value& letter);
     // The current row from a challan line, under its lock.
     bool UPDATEFROMPCHLN(const rt::Value& challan_line, const rt::Value& letter);
     // Positions on the document's row of the line serial; FALSE when none.
-    bool SEEKOSEQNO(const rt::Value& letter, const rt::Value& number, const rt::Value& line, const rt::Value& ssr);
+    bool SEEKOSEQNO(const rt::Value& letter, const rt::Value& number, const rt::Value& line,
+                    const rt::Value& sub_series);
     // FALSE (after the product table's message) when taking away the
     // document's rows would make a product, batch or location stock negative.
     bool CHECKNEWSTOCK(rt::Args a);
@@ -134,7 +136,7 @@ public:
     // above when the fields cannot be read in place.
     SaleItemLine sale_line(double sign, const SaleLineFields& fields, rt::Array& held);
     // TRUE when a row of the document carries an item discount.
-    bool CHECKDISC(const rt::Value& letter, const rt::Value& number, const rt::Value& ssr);
+    bool CHECKDISC(const rt::Value& letter, const rt::Value& number, const rt::Value& sub_series);
     // The header discount of the row's sale invoice (tables of kinds S, A, C, O).
     double STSIHDRDISC(const rt::Value& s_hdr, const rt::Value& a_hdr, const rt::Value& c_hdr, const rt::Value& o_hdr);
 

@@ -195,11 +195,13 @@ bool kn_stock::own_disc_type_used() { return kn_stock_post::own_disc_type_used()
 
 // ---- Note series and stock letters
 
-rt::Array STOCK::STSRARRAYOFCDSERIES(const Value& note_series) {
+rt::Array kn_stock::note_series_letters(const Value& note_series) {
     const kn_stock_post::NotePair* p = kn_stock_post::pair_of(note_series);
     if (!p) return rt::Array();
     return rt::Array{Value(std::string(1, p->returns)), Value(std::string(1, p->replacements))};
 }
+
+rt::Array STOCK::STSRARRAYOFCDSERIES(const Value& note_series) { return kn_stock::note_series_letters(note_series); }
 
 std::string STOCK::STSROFCDTYPE(const Value& note_series, const Value& line_type) {
     const kn_stock_post::NotePair* p = kn_stock_post::pair_of(note_series);

@@ -44,6 +44,9 @@ double discounted_amt(double qty, double free_qty, double unit_rate, double disc
 bool rate_wise(std::string_view disc_type);
 // The physical quantity of a ledger row: charged + whole free + replacement.
 double physical_qty(double qty_in, double free_qty, double repl_qty);
+// The stock ledger's letters of a note series: {returns, replacements},
+// each one letter; empty for a series that moves no stock.
+rt::Array note_series_letters(const rt::Value& note_series);
 // Whether the lines carry the remark (INVREMWIDTH above 0), the cargo
 // (CARGOWIDTH above 0) and their own discount type (DISCTYPE "R" or "W", or
 // EDTDISCTYPE on).
