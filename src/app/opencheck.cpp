@@ -46,6 +46,7 @@
 #include "platform/runtime/functions.h"
 #include "platform/runtime/settings.h"
 #include "platform/runtime/strfuncs.h"
+#include "seed/names.fn.h"
 #include "settings/edconst.h"
 #include "settings/knconst.names.h"
 #include "settings/names.fn.h"
@@ -362,7 +363,7 @@ bool check_kn_data(const Value& mail_queued) {
             in_company("CATMST.CDX"))
             call(::names::admin::fn::CREATEPDCATAGORY());
         if (in_company("IMCSVHDR.DBF") && in_company("IMCSVHDR.CDX")) call(::names::admin::fn::CREATEMRWLFORMAT());
-        call(::names::settings_pages::fn::UPDATESERIESLOCATION());
+        call(::names::seed::fn::UPDATESERIESLOCATION());
         call(::names::settings_pages::fn::UPDATEQUERYDATA());
         call(::names::settings::fn::RESKNREPCONST());
     }
@@ -454,7 +455,7 @@ bool check_qx_data() {
                 {r.info, r.version, r.released, Value(), Value(fresh), Value("1"), Value("QX"), r.installed});
         to_main(::names::admin_windows::msg::CHECKLOGTBL(), {Value(2500), Value("Facility->View Log")});
         if (in_company("IMCSVHDR.DBF") && in_company("IMCSVHDR.CDX")) call(::names::admin::fn::CREATEMRWLFORMAT());
-        call(::names::settings_pages::fn::UPDATESERIESLOCATION());
+        call(::names::seed::fn::UPDATESERIESLOCATION());
         call(::names::settings_pages::fn::UPDATEQUERYDATA());
     }
     Value menu = GETMAINMENU();
@@ -537,7 +538,7 @@ bool check_qx_data() {
         }
     }
     if (convert && (in_company("C_ORDHDR.DBF") || in_company("C_ORDDTL.DBF"))) {
-        call(::names::settings_pages::fn::UPDATESERIESLOCATION());
+        call(::names::seed::fn::UPDATESERIESLOCATION());
         call(::names::admin_company_setup::fn::UPDATEDATAINKNSALEORDER());
     }
     if (convert && (in_company("C_SPKHDR.DBF") || in_company("C_SPKDTL.DBF")))

@@ -15,5 +15,9 @@ inline const rt::Symbol& UPDBRAND4() { return "UPDBRAND4"_sym; }
 inline const rt::Symbol& UPDBRANDMAS() { return "UPDBRANDMAS"_sym; }
 inline const rt::Symbol& UPDATEFROMBRAND() { return "UPDATEFROMBRAND"_sym; }
 inline const rt::Symbol& UPDATEPRODUCT() { return "UPDATEPRODUCT"_sym; }
+inline const rt::Symbol& UPDATESERIESLOCATION() { return "UPDATESERIESLOCATION"_sym; }
+inline const rt::Symbol& FILLSERIESLOCATION() { return "FILLSERIESLOCATION"_sym; }
+inline const rt::Symbol& GETLOCNAME() { return "GETLOCNAME"_sym; }
+inline const rt::Symbol& UPDBHLOCATION() { return "UPDBHLOCATION"_sym; }
 
 }  // namespace names::seed::fn

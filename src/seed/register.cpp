@@ -2,9 +2,11 @@
 
 #include <mutex>
 
+#include "platform/runtime/convert.h"
 #include "platform/runtime/functions.h"
 #include "seed/brands.h"
 #include "seed/generics.h"
+#include "seed/locseries.h"
 #include "seed/products.h"
 #include "tables/register.h"
 
@@ -35,6 +37,12 @@ void register_seeds() {
         rt::register_function("UPDBRANDMAS", &call<UPDBRANDMAS>);
         rt::register_function("UPDATEFROMBRAND", &call<UPDATEFROMBRAND>);
         rt::register_function("UPDATEPRODUCT", [](rt::Args a) { return Value(UPDATEPRODUCT(a[0], a[1], a[2])); });
+        rt::register_function("UPDATESERIESLOCATION", &call<UPDATESERIESLOCATION>);
+        rt::register_function("FILLSERIESLOCATION", [](rt::Args a) {
+            return Value(FILLSERIESLOCATION(rt::string_or_empty(a[0]), rt::is_true(a[1])));
+        });
+        rt::register_function("GETLOCNAME", [](rt::Args a) { return Value(GETLOCNAME(rt::string_or_empty(a[0]))); });
+        rt::register_function("UPDBHLOCATION", [](rt::Args a) { return Value(UPDBHLOCATION(rt::string_or_empty(a[0]))); });
     });
 }
 

@@ -5,6 +5,7 @@
 
 #include <filesystem>
 
+#include "seed/register.h"
 #include "core/context.h"
 #include "core/globalconst.h"
 #include "platform/gui/control.h"
@@ -16,7 +17,7 @@
 #include "platform/runtime/strfuncs.h"
 #include "settings/edconst.h"
 #include "settings/pages/knpages.h"
-#include "settings/pages/locseries.h"
+#include "seed/locseries.h"
 #include "settings/pages/queries.h"
 #include "settings/pages/register.h"
 #include "settings/register.h"
@@ -41,6 +42,7 @@ protected:
         settings::register_library();
         tables::register_classes();
         settings_pages::register_classes();
+        seed::register_seeds();  // the locations and series, run by name
         rt::settings().default_dir = dir.win();
         secrets = settings::make_file_secret_store(dir.file("secrets.txt"));
         previous = settings::set_secret_store(secrets.get());
@@ -366,12 +368,12 @@ V entries(const rt::Array& list) {
 }
 
 TEST_F(SysOthers, SeedingLocationsAndSeriesAddsOnlyWhatIsMissing) {
-    settings_pages::UPDATESERIESLOCATION();  // no location table: nothing, nothing created
+    seed::UPDATESERIESLOCATION();  // no location table: nothing, nothing created
     EXPECT_FALSE(dir.exists("Location.dbf"));
     for (const char* t : {"LOCATION", "SERIES"}) tablestest::make_server(t, Value(2))->CLOSE();
     std::filesystem::remove(os::find_case_insensitive(dir.str(), "LOCATION.CDX"));  // rebuilt when missing
-    settings_pages::UPDATESERIESLOCATION();
-    settings_pages::UPDATESERIESLOCATION();  // a second run adds nothing
+    seed::UPDATESERIESLOCATION();
+    seed::UPDATESERIESLOCATION();  // a second run adds nothing
     {
         auto loc = tablestest::make_server("LOCATION", Value(true));
         EXPECT_EQ(tablestest::texts(*loc, "LOCCODE"), V{"01"});
@@ -385,7 +387,7 @@ TEST_F(SysOthers, SeedingLocationsAndSeriesAddsOnlyWhatIsMissing) {
     }
     set_sys("DEFAULTSSR", Value("B"));
     set_sys("TROSR", Value("T"));  // a second-edition setting: ignored here
-    settings_pages::UPDATESERIESLOCATION();
+    seed::UPDATESERIESLOCATION();
     {
         auto ser = tablestest::make_server("SERIES", Value(true));
         EXPECT_EQ(tablestest::texts(*ser, "SRSERIES"),
@@ -394,8 +396,8 @@ TEST_F(SysOthers, SeedingLocationsAndSeriesAddsOnlyWhatIsMissing) {
                   (V{"01", "01", "01", "01", "01", "01", "01", "02", "02", "02", "02", "02", "02", "02"}));
         ser->CLOSE();
     }
-    EXPECT_EQ(rt::alltrim(settings_pages::GETLOCNAME("02")), "Godown");
-    EXPECT_EQ(settings_pages::GETLOCNAME("09"), "");
+    EXPECT_EQ(rt::alltrim(seed::GETLOCNAME("02")), "Godown");
+    EXPECT_EQ(seed::GETLOCNAME("09"), "");
     // The System page lists the entries and shows the stored default.
     set_sys("MULTIGODOWN", Value(true));
     set_sys("DEFAULTSSR", Value("B"));
@@ -420,7 +422,7 @@ TEST_F(SysOthers, SeriesListedByDocumentKind) {
         ser->CLOSE();
     }
     set_sys("DEFLOCATION", Value("01"));
-    settings_pages::UPDATESERIESLOCATION();  // names the location
+    seed::UPDATESERIESLOCATION();  // names the location
     set_sys("DEFAULTSSR", Value("A"));
     struct Case {
         const char* kind;
@@ -438,7 +440,7 @@ TEST_F(SysOthers, SeriesListedByDocumentKind) {
     };
     for (const Case& c : cases) {
         set_sys("MULTISERIES", Value(c.multi));
-        EXPECT_EQ(entries(settings_pages::FILLSERIESLOCATION(c.kind, c.letters_only)), c.expected) << c.kind;
+        EXPECT_EQ(entries(seed::FILLSERIESLOCATION(c.kind, c.letters_only)), c.expected) << c.kind;
     }
 }
 
@@ -465,7 +467,7 @@ TEST_F(SysOthers, BatchesStartTheirStockAtOneLocation) {
         s->CLOSE();
     }
     set_sys("MULTIGODOWN", Value(false));
-    settings_pages::UPDBHLOCATION("01");
+    seed::UPDBHLOCATION("01");
     auto rows = [] {
         auto s = tablestest::make_server("STKLOC", Value(true));
         V out = tablestest::texts(*s, "LCPDCODE");
@@ -474,8 +476,8 @@ TEST_F(SysOthers, BatchesStartTheirStockAtOneLocation) {
     };
     EXPECT_EQ(rows(), V{"P3"});
     set_sys("MULTIGODOWN", Value(true));
-    settings_pages::UPDBHLOCATION("01");
-    settings_pages::UPDBHLOCATION("01");  // each batch once
+    seed::UPDBHLOCATION("01");
+    seed::UPDBHLOCATION("01");  // each batch once
     EXPECT_EQ(rows(), (V{"P3", "P1"}));
     auto s = tablestest::make_server("STKLOC", Value(true));
     EXPECT_EQ(tablestest::texts(*s, "LCLOCCODE"), (V{"02", "01"}));

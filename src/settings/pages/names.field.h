@@ -6,26 +6,6 @@
 
 namespace names::settings_pages::field {
 
-inline const rt::Symbol& BHBOXSIZE() { return "BHBOXSIZE"_sym; }
-inline const rt::Symbol& BHEXPIRY() { return "BHEXPIRY"_sym; }
-inline const rt::Symbol& BHMRP() { return "BHMRP"_sym; }
-inline const rt::Symbol& BHOPQTY() { return "BHOPQTY"_sym; }
-inline const rt::Symbol& BHOPQTY2() { return "BHOPQTY2"_sym; }
-inline const rt::Symbol& CURQTY() { return "CURQTY"_sym; }
-inline const rt::Symbol& CURQTY2() { return "CURQTY2"_sym; }
-inline const rt::Symbol& OPQTY() { return "OPQTY"_sym; }
-inline const rt::Symbol& OPQTY2() { return "OPQTY2"_sym; }
-inline const rt::Symbol& LCBBOXSIZE() { return "LCBBOXSIZE"_sym; }
-inline const rt::Symbol& LCBHEXPIRY() { return "LCBHEXPIRY"_sym; }
-inline const rt::Symbol& LCBHMRP() { return "LCBHMRP"_sym; }
-inline const rt::Symbol& LCBHNO() { return "LCBHNO"_sym; }
-inline const rt::Symbol& LCLOCCODE() { return "LCLOCCODE"_sym; }
-inline const rt::Symbol& LCPDCODE() { return "LCPDCODE"_sym; }
-inline const rt::Symbol& LOCCODE() { return "LOCCODE"_sym; }
-inline const rt::Symbol& LOCNAME() { return "LOCNAME"_sym; }
-inline const rt::Symbol& LOCREMARK() { return "LOCREMARK"_sym; }
-inline const rt::Symbol& SRLOCCODE() { return "SRLOCCODE"_sym; }
-inline const rt::Symbol& SRSERIES() { return "SRSERIES"_sym; }
 inline const rt::Symbol& QRY() { return "QRY"_sym; }
 inline const rt::Symbol& QRYCODE() { return "QRYCODE"_sym; }
 inline const rt::Symbol& QRYFORMAT() { return "QRYFORMAT"_sym; }

@@ -19,13 +19,12 @@ inline const rt::Symbol& OTHERSKNTABARRAY() { return "OTHERSKNTABARRAY"_sym; }
 inline const rt::Symbol& POSTINGKNTABARRAY() { return "POSTINGKNTABARRAY"_sym; }
 inline const rt::Symbol& PROMPTKNTABARRAY() { return "PROMPTKNTABARRAY"_sym; }
 inline const rt::Symbol& SYSTEMKNTABARRAY() { return "SYSTEMKNTABARRAY"_sym; }
-inline const rt::Symbol& CHECKACCODE() { return "CHECKACCODE"_sym; }
-inline const rt::Symbol& SEEKCOL() { return "SEEKCOL"_sym; }
-inline const rt::Symbol& UPDATESERIESLOCATION() { return "UPDATESERIESLOCATION"_sym; }
 inline const rt::Symbol& FILLSERIESLOCATION() { return "FILLSERIESLOCATION"_sym; }
 inline const rt::Symbol& GETLOCNAME() { return "GETLOCNAME"_sym; }
+inline const rt::Symbol& UPDATESERIESLOCATION() { return "UPDATESERIESLOCATION"_sym; }
+inline const rt::Symbol& CHECKACCODE() { return "CHECKACCODE"_sym; }
+inline const rt::Symbol& SEEKCOL() { return "SEEKCOL"_sym; }
 inline const rt::Symbol& UPDATEQUERYDATA() { return "UPDATEQUERYDATA"_sym; }
-inline const rt::Symbol& UPDBHLOCATION() { return "UPDBHLOCATION"_sym; }
 inline const rt::Symbol& GETCDTXMETHOD() { return "GETCDTXMETHOD"_sym; }
 inline const rt::Symbol& CHECKPOSTACCODE() { return "CHECKPOSTACCODE"_sym; }
 

@@ -11,10 +11,6 @@ inline ::rt::Value AC_SR() { return ::rt::Value("AC_SR"); }
 inline ::rt::Value CO_SR() { return ::rt::Value("CO_SR"); }
 inline ::rt::Value DT_CD() { return ::rt::Value("DT_CD"); }
 inline ::rt::Value DT_NM() { return ::rt::Value("DT_NM"); }
-inline ::rt::Value LC_CD() { return ::rt::Value("LC_CD"); }
-inline ::rt::Value SR_SR() { return ::rt::Value("SR_SR"); }
-inline ::rt::Value BH_PB() { return ::rt::Value("BH_PB"); }
 inline ::rt::Value QH_TN() { return ::rt::Value("QH_TN"); }
-inline ::rt::Value STK_PD() { return ::rt::Value("STK_PD"); }
 
 }  // namespace names::settings_pages::tag

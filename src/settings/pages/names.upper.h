@@ -11,12 +11,8 @@ inline const rt::Symbol& LINK() { return "LINK"_sym; }
 inline const rt::Symbol& QUERYDTL() { return "QUERYDTL"_sym; }
 inline const rt::Symbol& SCHEDULE() { return "SCHEDULE"_sym; }
 inline const rt::Symbol& TAXTYPE() { return "TAXTYPE"_sym; }
-inline const rt::Symbol& BATCH() { return "BATCH"_sym; }
-inline const rt::Symbol& LOCATION() { return "LOCATION"_sym; }
 inline const rt::Symbol& QUERYHDR() { return "QUERYHDR"_sym; }
-inline const rt::Symbol& SERIES() { return "SERIES"_sym; }
 inline const rt::Symbol& SPMAS() { return "SPMAS"_sym; }
-inline const rt::Symbol& STKLOC() { return "STKLOC"_sym; }
 inline const rt::Symbol& C_SIHDR() { return "C_SIHDR"_sym; }
 inline const rt::Symbol& C_SRHDR() { return "C_SRHDR"_sym; }
 inline const rt::Symbol& C_RCHDR() { return "C_RCHDR"_sym; }

@@ -9,7 +9,6 @@
 #include "settings/edconst.h"
 #include "settings/pages/knpages.h"
 #include "settings/pages/knpages2.h"
-#include "settings/pages/locseries.h"
 #include "settings/pages/names.cls.h"
 #include "settings/pages/names.msg.h"
 #include "settings/pages/printerpage.h"
@@ -44,14 +43,7 @@ void register_classes() {
     rt::register_function("SEEKCOL", [](rt::Args a) {
         return rt::Value(a[0].is_symbol() && a[1].is_symbol() && SEEKCOL(a[0].symbol_value(), a[1].symbol_value(), a[2]));
     });
-    rt::register_function("UPDATESERIESLOCATION", [](rt::Args) { return rt::Value(UPDATESERIESLOCATION()); });
-    rt::register_function("FILLSERIESLOCATION", [](rt::Args a) {
-        return rt::Value(FILLSERIESLOCATION(rt::string_or_empty(a[0]), rt::is_true(a[1])));
-    });
-    rt::register_function("GETLOCNAME", [](rt::Args a) { return rt::Value(GETLOCNAME(rt::string_or_empty(a[0]))); });
     rt::register_function("UPDATEQUERYDATA", [](rt::Args) { return rt::Value(UPDATEQUERYDATA()); });
-    rt::register_function("UPDBHLOCATION",
-                          [](rt::Args a) { return rt::Value(UPDBHLOCATION(rt::string_or_empty(a[0]))); });
     rt::register_function("GETCDTXMETHOD", [](rt::Args a) {
         return rt::Value(GETCDTXMETHOD(a[0].is_number() ? static_cast<int>(a[0].number_value()) : 0));
     });

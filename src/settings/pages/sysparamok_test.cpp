@@ -4,6 +4,7 @@
 // rebuild once stock is first kept per location.
 #include <gtest/gtest.h>
 
+#include "seed/register.h"
 #include "core/context.h"
 #include "platform/gui/robot.h"
 #include "platform/runtime/strfuncs.h"
@@ -36,6 +37,7 @@ protected:
         tables::register_classes();
         trade::register_classes();
         settings_pages::register_classes();
+        seed::register_seeds();  // the locations and series, run by name
         rt::settings().default_dir = dir.win();
         secrets = settings::make_file_secret_store(dir.file("secrets.txt"));
         previous = settings::set_secret_store(secrets.get());

@@ -1,4 +1,4 @@
-#include "settings/pages/locseries.h"
+#include "seed/locseries.h"
 
 #include <vector>
 
@@ -15,17 +15,18 @@
 #include "platform/runtime/object.h"
 #include "platform/runtime/ops.h"
 #include "platform/runtime/strfuncs.h"
-#include "settings/pages/names.field.h"
-#include "settings/pages/names.tag.h"
-#include "settings/pages/names.upper.h"
 #include "settings/sysconst.names.h"
-#include "ui/controls/calendar.names.h"
-#include "ui/lookups/names.field.h"
+#include "tables/common/batch.names.h"
+#include "tables/common/names.cls.h"
+#include "tables/kn-masters/names.cls.h"
+#include "tables/kn-masters/series.names.h"
+#include "tables/kn-stock/location.names.h"
+#include "tables/kn-stock/names.cls.h"
 #include "util/context.h"
 #include "util/files.h"
 #include "util/ui.h"
 
-namespace settings_pages {
+namespace seed {
 
 namespace locseries_detail {
 
@@ -71,20 +72,19 @@ namespace LD = locseries_detail;
 
 bool UPDATESERIESLOCATION() {
     if (!os::exists(DEFAULTDIR(rt::Value("Location.dbf")))) return true;
-    rt::Ref<DBFSERVER> locations = LD::open_table(names::settings_pages::upper::LOCATION());
+    rt::Ref<DBFSERVER> locations = LD::open_table(names::tables_kn_stock::cls::LOCATION());
     if (!locations) return true;
-    // The location and series tables are declared above this library: their tags are the folder's listed ones.
-    LD::use_order(*locations, "Location.cdx", names::settings_pages::tag::LC_CD(), "LOCCODE");
+    LD::use_order(*locations, "Location.cdx", names::LOCATION::Tag::LC_CD(), "LOCCODE");
     const std::string home = LD::sys_text(names::SYSCONSTCLASS::Msg::DEFLOCATION());
     if (!locations->seek(rt::Value(home), false) && locations->APPEND(rt::Value())) {
-        locations->put(names::settings_pages::field::LOCCODE(), rt::Value(home));
-        locations->put(names::settings_pages::field::LOCNAME(), rt::Value("Current Billing"));
-        locations->put(names::settings_pages::field::LOCREMARK(), rt::Value("Current Billing Location"));
+        locations->put(names::LOCATION::Fld::LOCCODE(), rt::Value(home));
+        locations->put(names::LOCATION::Fld::LOCNAME(), rt::Value("Current Billing"));
+        locations->put(names::LOCATION::Fld::LOCREMARK(), rt::Value("Current Billing Location"));
         locations->COMMITANDUNLOCK();
     }
     if (os::exists(DEFAULTDIR(rt::Value("Series.dbf")))) {
-        if (rt::Ref<DBFSERVER> series = LD::open_table(names::settings_pages::upper::SERIES())) {
-            LD::use_order(*series, "SERIES.CDX", names::settings_pages::tag::SR_SR(), "SRSERIES+SRLOCCODE");
+        if (rt::Ref<DBFSERVER> series = LD::open_table(names::tables_kn_masters::cls::SERIES())) {
+            LD::use_order(*series, "SERIES.CDX", names::SERIES::Tag::SR_SR(), "SRSERIES+SRLOCCODE");
             std::vector<std::string> letters{LD::sys_text(names::SYSCONSTCLASS::Msg::DEFAULTSSR())};
             for (const char* x : {"S", "C", "O", "P", "I", "A"})
                 if (x != letters.front()) letters.emplace_back(x);
@@ -94,11 +94,11 @@ bool UPDATESERIESLOCATION() {
             // A location table that cannot be read to its end is named by
             // its server; the locations read get their series.
             for (core::Walk w(*locations, core::server_tells); w.on(); w.next()) {
-                const std::string code = core::field_text(*locations, names::settings_pages::field::LOCCODE());
+                const std::string code = core::field_text(*locations, names::LOCATION::Fld::LOCCODE());
                 for (const std::string& x : letters) {
                     if (series->seek(rt::Value(x + code), false) || !series->APPEND(rt::Value())) continue;
-                    series->put(names::settings_pages::field::SRSERIES(), rt::Value(x));
-                    series->put(names::settings_pages::field::SRLOCCODE(), rt::Value(code));
+                    series->put(names::SERIES::Fld::SRSERIES(), rt::Value(x));
+                    series->put(names::SERIES::Fld::SRLOCCODE(), rt::Value(code));
                     series->COMMITANDUNLOCK();
                 }
             }
@@ -110,28 +110,27 @@ bool UPDATESERIESLOCATION() {
 }
 
 std::string GETLOCNAME(const std::string& code) {
-    rt::Ref<DBFSERVER> locations = LD::open_table(names::settings_pages::upper::LOCATION());
+    rt::Ref<DBFSERVER> locations = LD::open_table(names::tables_kn_stock::cls::LOCATION());
     if (!locations) return {};
-    locations->SETORDER(names::settings_pages::tag::LC_CD(), rt::Value());
-    std::string name = locations->seek(rt::Value(code), false)
-                           ? core::field_text(*locations, names::settings_pages::field::LOCNAME())
-                           : "";
+    locations->SETORDER(names::LOCATION::Tag::LC_CD(), rt::Value());
+    std::string name =
+        locations->seek(rt::Value(code), false) ? core::field_text(*locations, names::LOCATION::Fld::LOCNAME()) : "";
     locations->CLOSE();
     return name;
 }
 
 rt::Array FILLSERIESLOCATION(const std::string& kind, bool letters_only) {
     rt::Array out;
-    rt::Ref<DBFSERVER> series = LD::open_table(names::settings_pages::upper::SERIES());
+    rt::Ref<DBFSERVER> series = LD::open_table(names::tables_kn_masters::cls::SERIES());
     if (!series) return out;
-    series->SETORDER(names::settings_pages::tag::SR_SR(), rt::Value());
+    series->SETORDER(names::SERIES::Tag::SR_SR(), rt::Value());
     const bool multi = rt::is_true(LD::sys_setting(names::SYSCONSTCLASS::Msg::MULTISERIES()));
     const std::string default_series = LD::sys_text(names::SYSCONSTCLASS::Msg::DEFAULTSSR());
     for (series->go_top(); !series->eof(); series->skip(1)) {
-        const std::string x = core::field_text(*series, names::settings_pages::field::SRSERIES());
+        const std::string x = core::field_text(*series, names::SERIES::Fld::SRSERIES());
         if (letters_only && (x.empty() || x[0] < 'A' || x[0] > 'Z')) continue;
         if (!LD::offered(x, kind, multi, default_series)) continue;
-        const std::string code = core::field_text(*series, names::settings_pages::field::SRLOCCODE());
+        const std::string code = core::field_text(*series, names::SERIES::Fld::SRLOCCODE());
         out.add(rt::Value(rt::Array{rt::Value(x + "/" + code + "-" + rt::alltrim(GETLOCNAME(code)))}));
     }
     series->CLOSE();
@@ -140,11 +139,11 @@ rt::Array FILLSERIESLOCATION(const std::string& kind, bool letters_only) {
 
 bool UPDBHLOCATION(const std::string& location) {
     if (!rt::is_true(LD::sys_setting(names::SYSCONSTCLASS::Msg::MULTIGODOWN()))) return true;
-    rt::Ref<DBFSERVER> batches = LD::open_table(names::settings_pages::upper::BATCH());
-    rt::Ref<DBFSERVER> stock = LD::open_table(names::settings_pages::upper::STKLOC());
+    rt::Ref<DBFSERVER> batches = LD::open_table(names::tables_common::cls::BATCH());
+    rt::Ref<DBFSERVER> stock = LD::open_table(names::tables_kn_stock::cls::STKLOC());
     if (batches && stock) {
-        batches->SETORDER(names::settings_pages::tag::BH_PB(), rt::Value());
-        stock->SETORDER(names::settings_pages::tag::STK_PD(), rt::Value());
+        batches->SETORDER(names::BATCH::Tag::BH_PB(), rt::Value());
+        stock->SETORDER(names::STKLOC::Tag::STK_PD(), rt::Value());
         const rt::Value today = GOGLOBALCONST.is_object()
                                     ? rt::access(GOGLOBALCONST, names::GLOBALCONSTCLASS::Msg::CURRENTDATE())
                                     : rt::Value();
@@ -157,28 +156,25 @@ bool UPDBHLOCATION(const std::string& location) {
             return v.is_number() ? v.number_value() : 0.0;
         };
         for (batches->go_top(); !batches->eof(); batches->skip(1)) {
-            const std::string product = core::field_text(*batches, names::ui_lookups::field::BHPDCODE());
-            const std::string batch = core::field_text(*batches, names::ui_lookups::field::BHNO());
+            const std::string product = core::field_text(*batches, names::BATCH::Fld::BHPDCODE());
+            const std::string batch = core::field_text(*batches, names::BATCH::Fld::BHNO());
             if (stock->seek(rt::Value(product + rt::padl(rt::alltrim(batch), width)), false)) continue;
-            rt::Value expiry = batches->get(names::settings_pages::field::BHEXPIRY());
+            rt::Value expiry = batches->get(names::BATCH::Fld::BHEXPIRY());
             if (!expiry.is_date() || !today.is_date() || rt::compare(expiry, today, ">") <= 0) continue;
-            if (quantity(names::settings_pages::field::BHOPQTY()) <= 0 &&
-                quantity(names::ui_lookups::field::BHCURQTY()) <= 0)
-                continue;
+            if (quantity(names::BATCH::Fld::BHOPQTY()) <= 0 && quantity(names::BATCH::Fld::BHCURQTY()) <= 0) continue;
             util::ui().status_text("Please Wait...Importing Batch - " + rt::alltrim(product) + "-" +
                                    rt::alltrim(batch));
             if (!stock->APPEND(rt::Value())) continue;
-            stock->put(names::settings_pages::field::LCPDCODE(), rt::Value(product));
-            stock->put(names::settings_pages::field::LCBHNO(), rt::Value(batch));
-            stock->put(names::settings_pages::field::LCLOCCODE(), rt::Value(location));
-            stock->put(names::settings_pages::field::LCBBOXSIZE(),
-                       batches->get(names::settings_pages::field::BHBOXSIZE()));
-            stock->put(names::settings_pages::field::LCBHMRP(), batches->get(names::settings_pages::field::BHMRP()));
-            stock->put(names::settings_pages::field::OPQTY(), batches->get(names::settings_pages::field::BHOPQTY()));
-            stock->put(names::settings_pages::field::OPQTY2(), batches->get(names::settings_pages::field::BHOPQTY2()));
-            stock->put(names::settings_pages::field::CURQTY(), batches->get(names::ui_lookups::field::BHCURQTY()));
-            stock->put(names::settings_pages::field::CURQTY2(), batches->get(names::ui_lookups::field::BHCURQTY2()));
-            stock->put(names::settings_pages::field::LCBHEXPIRY(), expiry);
+            stock->put(names::STKLOC::Fld::LCPDCODE(), rt::Value(product));
+            stock->put(names::STKLOC::Fld::LCBHNO(), rt::Value(batch));
+            stock->put(names::STKLOC::Fld::LCLOCCODE(), rt::Value(location));
+            stock->put(names::STKLOC::Fld::LCBBOXSIZE(), batches->get(names::BATCH::Fld::BHBOXSIZE()));
+            stock->put(names::STKLOC::Fld::LCBHMRP(), batches->get(names::BATCH::Fld::BHMRP()));
+            stock->put(names::STKLOC::Fld::OPQTY(), batches->get(names::BATCH::Fld::BHOPQTY()));
+            stock->put(names::STKLOC::Fld::OPQTY2(), batches->get(names::BATCH::Fld::BHOPQTY2()));
+            stock->put(names::STKLOC::Fld::CURQTY(), batches->get(names::BATCH::Fld::BHCURQTY()));
+            stock->put(names::STKLOC::Fld::CURQTY2(), batches->get(names::BATCH::Fld::BHCURQTY2()));
+            stock->put(names::STKLOC::Fld::LCBHEXPIRY(), expiry);
             stock->COMMITANDUNLOCK();
         }
     }
@@ -187,4 +183,4 @@ bool UPDBHLOCATION(const std::string& location) {
     return true;
 }
 
-}  // namespace settings_pages
+}  // namespace seed

@@ -7,7 +7,7 @@
 
 #include "platform/runtime/value.h"
 
-namespace settings_pages {
+namespace seed {
 
 // Adds the default location when missing and, with a series table, every
 // standard series missing at a location. Only adds rows. TRUE.
@@ -22,4 +22,4 @@ std::string GETLOCNAME(const std::string& code);
 // every live batch with stock that has no such row anywhere yet. TRUE.
 bool UPDBHLOCATION(const std::string& location);
 
-}  // namespace settings_pages
+}  // namespace seed
