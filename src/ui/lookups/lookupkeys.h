@@ -141,8 +141,8 @@ void bind_lookup_handlers(Edit& edit) {
 
 // FIELDSPEC assign: the edit shows the stored value; a dialog checks its
 // controls through their field specs, so there this one's asks the edit's
-// SLEVALIDATION, and `validating` keeps the spec for the edit to let go of
-// when it leaves.
+// SLEVALIDATION, and `validating` keeps that field description for the edit
+// to let go of when it leaves.
 template <class Edit>
 void give_lookup_field_spec(Edit& edit, const rt::Value& spec, rt::Value& validating) {
     edit.fieldspec = spec;
