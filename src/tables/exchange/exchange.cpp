@@ -383,7 +383,7 @@ void keep_numbers(DBFSERVER& table, const Value& old, const NumberUpgrade& u) {
     while (previous.next()) {
         core::ui().status_text(u.reading_text);
         out->blank_record(row.data());
-        out->put(row.data(), 0, rt::val(previous.text(u.number().view())));
+        out->put(row.data(), 0, rt::val(previous.text(u.number())));
         out->append_record(row.data());
     }
     out->commit();

@@ -32,10 +32,8 @@ public:
     bool next();
     // Moves to a record by its number; FALSE when there is none.
     bool go_to(uint32_t recno);
-    // A field of the current row by name; NIL when the file has no such field.
-    rt::Value get(std::string_view field) const;
-    std::string text(std::string_view field) const;
-    // ... by a name the code declares (a table's field or an old file's column).
+    // A field of the current row by a name the code declares (a table's field
+    // or an old file's column); NIL when the file has no such field.
     rt::Value get(const rt::Symbol& field) const { return get(field.view()); }
     std::string text(const rt::Symbol& field) const { return text(field.view()); }
     // Removes the deleted rows (the file must have been opened writable).
@@ -43,6 +41,9 @@ public:
     void close();
 
 private:
+    rt::Value get(std::string_view field) const;
+    std::string text(std::string_view field) const;
+
     std::unique_ptr<dbf::Table> table_;
     std::string row_;
     uint32_t recno_ = 0;
