@@ -307,15 +307,15 @@ Value C_PKDTL::POSTCHANGE(rt::Args a) {
             tables::each_record_natural(*this, fill);
             CLOSE();
         };
-        auto old_value = [&](std::string_view field) {
+        auto old_value = [&](const rt::Symbol& field) {
             before->go_to(static_cast<uint32_t>(recno()));
             size_t pos = before->field_pos(field);
             return pos ? before->get(pos) : Value(0);
         };
         if (old_quantities)
             copy([&] {
-                double q1 = tables::num(old_value(names::tables_second_edition_stock::file::OLDLINE::QTY1().view())),
-                       q2 = tables::num(old_value(names::tables_second_edition_stock::file::OLDLINE::QTY2().view()));
+                double q1 = tables::num(old_value(names::tables_second_edition_stock::file::OLDLINE::QTY1())),
+                       q2 = tables::num(old_value(names::tables_second_edition_stock::file::OLDLINE::QTY2()));
                 put(::names::C_PKDTL::Fld::TOTQTY1(), Value(q1 + q2));
                 put(::names::C_PKDTL::Fld::SCHBASEQTY(), Value(q1));
                 put(::names::C_PKDTL::Fld::SCHFREEQTY(), Value(q2));
@@ -323,7 +323,7 @@ Value C_PKDTL::POSTCHANGE(rt::Args a) {
         if (old_pending)
             copy([&] {
                 put(::names::C_PKDTL::Fld::PENDQTY1(),
-                    old_value(names::tables_second_edition_stock::field::PENDQTY().view()));
+                    old_value(names::tables_second_edition_stock::field::PENDQTY()));
             });
         before->close();
     }
