@@ -51,8 +51,8 @@ namespace {
 // A file of the company folder (the default folder).
 bool company_file(const char* name) { return os::exists(os::join_path(rt::settings().default_dir, name)); }
 
-void run_maintenance(const char* table, const char* op) {
-    rt::Array rows{Value(rt::Array{Value(table), Value("")})};
+void run_maintenance(const rt::Symbol& table, const char* op) {
+    rt::Array rows{Value(rt::Array{Value(table.name()), Value("")})};
     rt::Ref<rt::Object> runner = rt::create(names::core::cls::TBFILESYSTEM(), {Value(rows)});
     rt::send(*runner, gui::msg::SHOW(), {Value(op), Value(true), Value(false)});
 }
@@ -86,8 +86,8 @@ long terminal_session() {
 }
 
 bool CREATEDEFAULTPRINCIPLE() {
-    if (!company_file("PCOMPANY.DBF")) run_maintenance("PCOMPANY", "D");
-    if (!company_file("PCOMPANY.CDX")) run_maintenance("PCOMPANY", "I");
+    if (!company_file("PCOMPANY.DBF")) run_maintenance(names::admin::cls::PCOMPANY(), "D");
+    if (!company_file("PCOMPANY.CDX")) run_maintenance(names::admin::cls::PCOMPANY(), "I");
     // A table that could not be made (another station works on the data):
     // the start goes on without the default row.
     if (!company_file("PCOMPANY.DBF")) return true;
