@@ -39,7 +39,8 @@ namespace {
 
 // What the program carries of each principal beside its depot list.
 struct PrincipalInfo {
-    const char* name;      // the principal's own name, as its flag and methods spell it
+    const char* name;           // the principal's own name, as its methods spell it
+    rt::NameConstant flag;      // its flag among the first edition's settings
     rt::NameConstant settings;  // its settings method
     rt::NameConstant loader;    // its depot-list loader
     // The firm name put into the current principal (empty: the principal's
@@ -53,16 +54,24 @@ struct PrincipalInfo {
 
 std::array<PrincipalInfo, kPrincipals>& infos() {
     static std::array<PrincipalInfo, kPrincipals> a{{
-        {"PARNO", &names::app::command::DEFINEPARNOCONST, &names::app::command::LOADPARNOLOCARRAY, "", "PARNO", "PARNO",
-         false},
-        {"KOV", &names::app::command::DEFINEKOVCONST, &names::app::command::LOADKOVLOCARRAY, "", "KOV", "KOV", false},
-        {"ZUD", &names::app::command::DEFINEZUDCONST, &names::app::command::LOADZUDLOCARRAY, "", "ZUD", "ZUD", false},
-        {"QIV", &names::app::command::DEFINEQIVCONST, &names::app::command::LOADQIVLOCARRAY, "", "QIV", "QIV", false},
-        {"YAL", &names::app::command::DEFINEYALCONST, &names::app::command::LOADYALLOCARRAY, "", "YAL", "YAL", true},
-        {"VEP", &names::app::command::DEFINEVEPCONST, &names::app::command::LOADVEPLOCARRAY, "", "VEP", "VEP", true},
-        {"JOV", &names::app::command::DEFINEJOVCONST, &names::app::command::LOADJOVLOCARRAY, "", "JOV", "JOV", true},
-        {"YOM", &names::app::command::DEFINEYOMCONST, &names::app::command::LOADYOMLOCARRAY, "", "YOM", "YOM", true},
-        {"NUX", &names::app::command::DEFINENUXCONST, &names::app::command::LOADNUXLOCARRAY, "", "NUX", "NUX", false},
+        {"PARNO", &names::KNCONSTCLASS::Msg::PARNOFLAG, &names::app::command::DEFINEPARNOCONST,
+         &names::app::command::LOADPARNOLOCARRAY, "", "PARNO", "PARNO", false},
+        {"KOV", &names::KNCONSTCLASS::Msg::KOVFLAG, &names::app::command::DEFINEKOVCONST,
+         &names::app::command::LOADKOVLOCARRAY, "", "KOV", "KOV", false},
+        {"ZUD", &names::KNCONSTCLASS::Msg::ZUDFLAG, &names::app::command::DEFINEZUDCONST,
+         &names::app::command::LOADZUDLOCARRAY, "", "ZUD", "ZUD", false},
+        {"QIV", &names::KNCONSTCLASS::Msg::QIVFLAG, &names::app::command::DEFINEQIVCONST,
+         &names::app::command::LOADQIVLOCARRAY, "", "QIV", "QIV", false},
+        {"YAL", &names::KNCONSTCLASS::Msg::YALFLAG, &names::app::command::DEFINEYALCONST,
+         &names::app::command::LOADYALLOCARRAY, "", "YAL", "YAL", true},
+        {"VEP", &names::KNCONSTCLASS::Msg::VEPFLAG, &names::app::command::DEFINEVEPCONST,
+         &names::app::command::LOADVEPLOCARRAY, "", "VEP", "VEP", true},
+        {"JOV", &names::KNCONSTCLASS::Msg::JOVFLAG, &names::app::command::DEFINEJOVCONST,
+         &names::app::command::LOADJOVLOCARRAY, "", "JOV", "JOV", true},
+        {"YOM", &names::KNCONSTCLASS::Msg::YOMFLAG, &names::app::command::DEFINEYOMCONST,
+         &names::app::command::LOADYOMLOCARRAY, "", "YOM", "YOM", true},
+        {"NUX", &names::KNCONSTCLASS::Msg::NUXFLAG, &names::app::command::DEFINENUXCONST,
+         &names::app::command::LOADNUXLOCARRAY, "", "NUX", "NUX", false},
     }};
     return a;
 }
@@ -79,7 +88,7 @@ std::mutex& data_mutex() {
 
 size_t idx(Principal p) { return static_cast<size_t>(p); }
 
-rt::Symbol flag_of(Principal p) { return rt::Symbol(std::string(infos()[idx(p)].name) + "FLAG"); }
+const rt::Symbol& flag_of(Principal p) { return infos()[idx(p)].flag(); }
 
 // ---- the settings family ----------------------------------------------------------------
 
