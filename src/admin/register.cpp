@@ -3,7 +3,6 @@
 #include <mutex>
 
 #include "admin/company.h"
-#include "admin/newcompany.h"
 #include "admin/urfile.h"
 #include "admin/urmenu.h"
 #include "admin/users.h"
@@ -13,10 +12,7 @@ namespace admin {
 
 void register_classes() {
     static std::once_flag once;
-    std::call_once(once, [] {
-        declared_classes::register_admin();
-        admin::register_new_company();
-    });
+    std::call_once(once, [] { declared_classes::register_admin(); });
 }
 
 }  // namespace admin

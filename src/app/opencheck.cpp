@@ -361,8 +361,9 @@ bool check_kn_data(const Value& mail_queued) {
         }
         if (in_company(prefix + "LOCKDTL.DBF") && in_company(prefix + "LOCKDTL.CDX") && in_company("CATMST.DBF") &&
             in_company("CATMST.CDX"))
-            call(::names::admin::fn::CREATEPDCATAGORY());
-        if (in_company("IMCSVHDR.DBF") && in_company("IMCSVHDR.CDX")) call(::names::admin::fn::CREATEMRWLFORMAT());
+            call(::names::admin_company_setup::fn::CREATEPDCATAGORY());
+        if (in_company("IMCSVHDR.DBF") && in_company("IMCSVHDR.CDX"))
+            call(::names::admin_company_setup::fn::CREATEMRWLFORMAT());
         call(::names::seed::fn::UPDATESERIESLOCATION());
         call(::names::settings_pages::fn::UPDATEQUERYDATA());
         call(::names::settings::fn::RESKNREPCONST());
@@ -454,7 +455,8 @@ bool check_qx_data() {
         to_main(names::MAINWINDOW::Msg::UPDATEVERINFO(),
                 {r.info, r.version, r.released, Value(), Value(fresh), Value("1"), Value("QX"), r.installed});
         to_main(::names::admin_windows::msg::CHECKLOGTBL(), {Value(2500), Value("Facility->View Log")});
-        if (in_company("IMCSVHDR.DBF") && in_company("IMCSVHDR.CDX")) call(::names::admin::fn::CREATEMRWLFORMAT());
+        if (in_company("IMCSVHDR.DBF") && in_company("IMCSVHDR.CDX"))
+            call(::names::admin_company_setup::fn::CREATEMRWLFORMAT());
         call(::names::seed::fn::UPDATESERIESLOCATION());
         call(::names::settings_pages::fn::UPDATEQUERYDATA());
     }

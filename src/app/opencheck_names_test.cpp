@@ -1,5 +1,5 @@
 // Every name the company-open checks (app/opencheck.cpp) and the new
-// company's default data (admin/newcompany.cpp) send by name reaches a real
+// company's default data (admin/company_setup/newcompany.cpp) send by name reaches a real
 // routine: a main-window command, a function or a class of the program. A
 // name they send that nothing answers would be a step that silently does
 // nothing. The names of areas still to come are listed with the reason;
@@ -54,7 +54,7 @@ std::map<std::string, Kind> sent_names(const std::string& text) {
     // The rows of the conversion table: {"C_GROUP.DBF", "UPDATEDATAINNEWGROUP", 15}.
     scan(R"re(\{(?:"[A-Za-z_0-9]+\.DBF"|nullptr), "([A-Z_0-9]+)", \d+\})re", Kind::Function);
     // Lists handed one by one to call() or seed(): for (... : {"A", "B"}) call(r);
-    const std::regex list(R"re(:\s*\{((?:\s*"[A-Z_0-9]+",?)+)\s*\}\)\s*(?:call|seed)\()re");
+    const std::regex list(R"re(:\s*\{((?:\s*"[A-Z_0-9]+",?)+)\s*\}\)\s*(?:\w+::)?(?:call|seed)\()re");
     for (std::sregex_iterator i(text.begin(), text.end(), list), end; i != end; ++i) {
         const std::string names = (*i)[1].str();
         const std::regex name(R"re("([A-Z_0-9]+)")re");
@@ -63,7 +63,7 @@ std::map<std::string, Kind> sent_names(const std::string& text) {
     }
     // The same lists of name constants: for (... : {names::A::fn::B(), ...}) call(r);
     const std::regex constants(
-        R"re(:\s*\{((?:\s*(?:::)?names::\w+::\w+::[A-Z_0-9]+\(\),?)+)\s*\}\)\s*(?:call|seed)\()re");
+        R"re(:\s*\{((?:\s*(?:::)?names::\w+::\w+::[A-Z_0-9]+\(\),?)+)\s*\}\)\s*(?:\w+::)?(?:call|seed)\()re");
     for (std::sregex_iterator i(text.begin(), text.end(), constants), end; i != end; ++i) {
         const std::string names = (*i)[1].str();
         const std::regex name(R"re(::([A-Z_0-9]+)\(\))re");
@@ -89,7 +89,7 @@ bool answered(const std::string& name, Kind kind) {
 TEST(OpenCheckNames, EveryNameTheOpenChecksAndTheNewCompanySendIsAnswered) {
     app::register_start();
     std::set<std::string> seen;
-    for (const char* file : {"app/opencheck.cpp", "admin/newcompany.cpp"}) {
+    for (const char* file : {"app/opencheck.cpp", "admin/company_setup/newcompany.cpp"}) {
         const std::string text = source(file);
         ASSERT_FALSE(text.empty()) << file;
         const auto names = sent_names(text);

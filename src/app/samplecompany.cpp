@@ -7,9 +7,9 @@
 
 #include "admin/company.names.h"
 #include "admin/company_setup/chart.h"
+#include "admin/company_setup/newcompany.h"
 #include "admin/curpcompany.h"
 #include "admin/names.cls.h"
-#include "admin/newcompany.h"
 #include "app/companytools.h"
 #include "app/start.h"
 #include "core/appid.h"
@@ -216,7 +216,7 @@ void masters(const Month& m) {
     // The suppliers are accounts of the sundry creditors' schedule.
     for (const auto& [code, name] : {std::pair{"S001", "ASTER PHARMA LTD"}, std::pair{"S002", "BRIO LABS DEPOT"},
                                      std::pair{"S003", "CORAL FOODS AGENCY"}})
-        admin::ACNAMEPOST(Value(), Value(code), Value(name), Value(10), Value("ERNAKULAM"), Value(30), Value());
+        company_setup::ACNAMEPOST(Value(), Value(code), Value(name), Value(10), Value("ERNAKULAM"), Value(30), Value());
 }
 
 // An invoice's header; `cash_credit` is its letter, "C" for a cash bill and
@@ -407,7 +407,7 @@ std::string make_sample_company(int32_t month_day) {
         SAVEKNCONST();
         create_company_tables();
         company_setup::CREATEACDATA();
-        admin::CREATEKNDATA(Value(false));
+        company_setup::CREATEKNDATA(Value(false));
         company_setup::CREATEUNITMASTER();
 
         const rt::Ymd d = rt::day_to_ymd(month_day);

@@ -1,7 +1,7 @@
 #include "admin/company_setup/chart.h"
 
+#include "admin/company_setup/newcompany.h"
 #include "admin/company_setup/setupkit.h"
-#include "admin/newcompany.h"
 #include "core/context.h"
 #include "core/dbfserver.h"
 #include "core/globalconst.names.h"
@@ -143,13 +143,12 @@ void CREATEACDATA() {
         if (record_count(*accounts) == 0) {
             // Without a cash account code there is no cash account to write.
             if (!rt::alltrim(cash_code().string_value()).empty())
-                admin::ACNAMEPOST(table, cash_code(), Value("CASH IN HAND"), Value(2), none, Value(0), Value("CASH"));
-            admin::ACNAMEPOST(table, Value("BANK"), Value("BANK"), Value(2), none, Value(0), Value("BANK"));
+                ACNAMEPOST(table, cash_code(), Value("CASH IN HAND"), Value(2), none, Value(0), Value("CASH"));
+            ACNAMEPOST(table, Value("BANK"), Value("BANK"), Value(2), none, Value(0), Value("BANK"));
         }
         for (const ChartAccount& a : kCodedAccounts)
             if (!accounts->seek(Value(padded(a.code, 7)), false))
-                admin::ACNAMEPOST(table, Value(a.code), Value(a.name), Value(a.schedule), none, Value(0),
-                                  Value(a.print));
+                ACNAMEPOST(table, Value(a.code), Value(a.name), Value(a.schedule), none, Value(0), Value(a.print));
         accounts->CLOSE();
     }
     if (vouchers) {

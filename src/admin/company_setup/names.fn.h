@@ -8,6 +8,10 @@ namespace names::admin_company_setup::fn {
 
 inline const rt::Symbol& SALEPOST() { return "SALEPOST"_sym; }
 inline const rt::Symbol& CRDRREPOST() { return "CRDRREPOST"_sym; }
+inline const rt::Symbol& CREATEPDCATAGORY() { return "CREATEPDCATAGORY"_sym; }
+inline const rt::Symbol& CREATEMRWLFORMAT() { return "CREATEMRWLFORMAT"_sym; }
+inline const rt::Symbol& ACNAMEPOST() { return "ACNAMEPOST"_sym; }
+inline const rt::Symbol& CREATEKNDATA() { return "CREATEKNDATA"_sym; }
 inline const rt::Symbol& UPDATEDATAINNEWGROUP() { return "UPDATEDATAINNEWGROUP"_sym; }
 inline const rt::Symbol& UPDATEDATAINNEWPRODUCT() { return "UPDATEDATAINNEWPRODUCT"_sym; }
 inline const rt::Symbol& UPDATEDATAINNEWBATCH() { return "UPDATEDATAINNEWBATCH"_sym; }
@@ -35,5 +39,7 @@ inline const rt::Symbol& CONVERTFORMAT() { return "CONVERTFORMAT"_sym; }
 inline const rt::Symbol& STRFORMATTRAN() { return "STRFORMATTRAN"_sym; }
 inline const rt::Symbol& MYTIME() { return "MYTIME"_sym; }
 inline const rt::Symbol& GETSRDATA() { return "GETSRDATA"_sym; }
+inline const rt::Symbol& UPDATEVNTYPE() { return "UPDATEVNTYPE"_sym; }
+inline const rt::Symbol& UPDNOTESR() { return "UPDNOTESR"_sym; }
 
 }  // namespace names::admin_company_setup::fn

@@ -1,7 +1,7 @@
 #include "admin/company_setup/chart.h"
+#include "admin/company_setup/newcompany.h"
 #include "admin/company_setup/setupkit.h"
 #include "admin/names.fn.h"
-#include "admin/newcompany.h"
 #include "core/context.h"
 #include "core/globalconst.names.h"
 #include "core/walk.h"
@@ -10,6 +10,7 @@
 #include "platform/runtime/strfuncs.h"
 #include "seed/brands.h"
 #include "seed/generics.h"
+#include "seed/names.fn.h"
 #include "seed/products.h"
 #include "settings/format.names.h"
 #include "settings/names.cls.h"
@@ -251,8 +252,8 @@ bool CREATEQXDATANEW(const Value& replace_arg) {
     rt::Ref<DBFSERVER> categories = open_table(names::tables_qx_masters::cls::C_PATCAT());
 
     // The seeds of the other areas.
-    run_seed(::names::admin::fn::UPDATESERIESLOCATION());
-    admin::CREATEPDCATAGORY();
+    run_seed(::names::seed::fn::UPDATESERIESLOCATION());
+    CREATEPDCATAGORY();
     seed::CREATSCHEDULE();
     seed::UPDGENMASTER();
     seed::UPDBRANDMAS();
@@ -276,8 +277,7 @@ bool CREATEQXDATANEW(const Value& replace_arg) {
             const std::string code =
                 a.code ? a.code : rt::string_or_empty(core::setting(a.system ? GOSYSCONST : GOGLOBALCONST, a.setting));
             if (rt::alltrim(code).empty() || accounts->seek(Value(padded(code, 7)), false)) continue;
-            admin::ACNAMEPOST(table, Value(code), Value(a.name), Value(a.schedule), Value(""), Value(0),
-                              Value(a.print));
+            ACNAMEPOST(table, Value(code), Value(a.name), Value(a.schedule), Value(""), Value(0), Value(a.print));
         }
         static const Account adjustment_accounts[] = {
             {"IVATOS", {}, false, "INPUT TAX CREDIT ON OP. STOCK", 11, "INPUT TAX CREDIT ON OPENING STOCK"},
@@ -290,8 +290,7 @@ bool CREATEQXDATANEW(const Value& replace_arg) {
         };
         if (record_count(*accounts) == 2)
             for (const Account& a : adjustment_accounts)
-                admin::ACNAMEPOST(table, Value(a.code), Value(a.name), Value(a.schedule), Value(""), Value(0),
-                                  Value(a.print));
+                ACNAMEPOST(table, Value(a.code), Value(a.name), Value(a.schedule), Value(""), Value(0), Value(a.print));
     }
 
     if (rt::is_function(names::admin::fn::CREATTXTYPES()))
@@ -445,7 +444,7 @@ bool CREATEQXDATANEW(const Value& replace_arg) {
         categories->COMMITANDUNLOCK();
     }
 
-    admin::CREATEMRWLFORMAT();
+    CREATEMRWLFORMAT();
     CONVERTFORMAT();
 
     for (const rt::Ref<DBFSERVER>* t :

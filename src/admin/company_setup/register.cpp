@@ -6,7 +6,9 @@
 #include "admin/company_setup/chart.h"
 #include "admin/company_setup/converters.h"
 #include "admin/company_setup/masterdata.h"
+#include "admin/company_setup/names.fn.h"
 #include "admin/company_setup/names.msg.h"
+#include "admin/company_setup/newcompany.h"
 #include "admin/names.msg.h"
 #include "admin/register.h"
 #include "formats/register.h"
@@ -36,6 +38,7 @@ void register_setup() {
         admin::register_classes();
         accounts::register_classes();
         formats::register_classes();
+        register_new_company();
         rt::register_function("UPDATEDATAINNEWGROUP", &call<UPDATEDATAINNEWGROUP>);
         rt::register_function("UPDATEDATAINNEWPRODUCT", &call<UPDATEDATAINNEWPRODUCT>);
         rt::register_function("UPDATEDATAINNEWBATCH", &call<UPDATEDATAINNEWBATCH>);
@@ -85,7 +88,8 @@ void forwarder(rt::Class& main, rt::Symbol command_cls, rt::Symbol name) {
     main.add_method(name, [command_cls, name](rt::Object& m, rt::Args a) {
         rt::Ref<rt::Object> o = rt::try_create(command_cls);
         if (!o) return Value(true);
-        if (rt::is_access(m, names::admin_company_setup::msg::CALLCLASS())) rt::assign(m, names::admin_company_setup::msg::CALLCLASS(), Value(o));
+        if (rt::is_access(m, names::admin_company_setup::msg::CALLCLASS()))
+            rt::assign(m, names::admin_company_setup::msg::CALLCLASS(), Value(o));
         rt::send(*o, name, a);
         return Value(true);
     });
@@ -119,6 +123,9 @@ void add_setup_commands(const rt::Class& main_window, const rt::Class& command_c
     if (!main.find_method(names::admin_company_setup::msg::UNZIPMASTERDATA()))
         main.add_method(names::admin_company_setup::msg::UNZIPMASTERDATA(),
                         [](rt::Object&, rt::Args) { return Value(UNZIPMASTERDATA()); });
+    if (!main.find_method(names::admin_company_setup::fn::CREATEKNDATA()))
+        main.add_method(names::admin_company_setup::fn::CREATEKNDATA(),
+                        [](rt::Object&, rt::Args a) { return Value(CREATEKNDATA(a[0])); });
     if (!main.find_method(names::admin_company_setup::msg::BRASKVATPARAMS()))
         main.add_method(names::admin_company_setup::msg::BRASKVATPARAMS(),
                         [](rt::Object&, rt::Args) { return Value(BRASKVATPARAMS()); });

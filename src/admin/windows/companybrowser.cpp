@@ -7,7 +7,6 @@
 #include "admin/company.names.h"
 #include "admin/curpcompany.h"
 #include "admin/logtables.h"
-#include "admin/newcompany.h"
 #include "admin/pcompany.h"
 #include "admin/tickets.h"
 #include "admin/urfile.h"
@@ -524,9 +523,7 @@ Value COMPANYBROWSER::KEYDOWN(gui::KEYEVENT* e) {
 
 const rt::Class& COMPANYBROWSER::static_class() {
     using C = COMPANYBROWSER;
-    static const rt::Class& c = rt::ClassDef<C>("COMPANYBROWSER", ui::TBTABLE::static_class())
-                                    .creatable()
-                                    .declared()
-                                    .build();
+    static const rt::Class& c =
+        rt::ClassDef<C>("COMPANYBROWSER", ui::TBTABLE::static_class()).creatable().declared().build();
     return c;
 }

@@ -2,7 +2,6 @@
 
 #include "admin/names.cls.h"
 #include "admin/names.fn.h"
-#include "admin/newcompany.h"
 #include "admin/urfile.h"
 #include "admin/users.h"
 #include "admin/users.names.h"
@@ -202,7 +201,6 @@ void add_main_window_commands(const rt::Class& main_window) {
     c.add_method(names::admin_windows::msg::VIEWLOG(), VIEWLOG);
     c.add_method(names::admin_windows::msg::KNLOGFILEDESCARR(),
                  [](rt::Object&, rt::Args) { return Value(KNLOGFILEDESCARR()); });
-    c.add_method(names::admin::fn::CREATEKNDATA(), [](rt::Object&, rt::Args a) { return Value(CREATEKNDATA(a[0])); });
     c.add_method(names::admin_windows::msg::VIEWLOGKN(),
                  [](rt::Object& m, rt::Args) { return VIEWLOG(m, {Value(KNLOGFILEDESCARR())}); });
 }

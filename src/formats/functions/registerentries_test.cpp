@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "admin/newcompany.h"
+#include "admin/company_setup/newcompany.h"
 #include "formats/functions/reportfunctions.h"
 #include "formats/register.h"
 #include "platform/runtime/compiler.h"
@@ -86,7 +86,7 @@ TEST_F(RegisterEntries, TheSalesAndPurchaseBooksOfANewCompany) {
     check("BKDETAIL");
     auto books = open("BKTYPE", Value(true), Value("BK_SR"));
     auto detail = open("BKDETAIL");
-    admin::seed_day_books(Value(books), Value(detail));
+    company_setup::seed_day_books(Value(books), Value(detail));
     detail->CLOSE();
     struct Case {
         const char* code;

@@ -2,9 +2,8 @@
 // first-edition company, and the names of its default print formats.
 #include <vector>
 
-#include "admin/names.field.h"
+#include "admin/company_setup/newcompany.h"
 #include "admin/names.fn.h"
-#include "admin/newcompany.h"
 #include "core/context.h"
 #include "core/dbfserver.h"
 #include "core/globalconst.names.h"
@@ -15,11 +14,15 @@
 #include "platform/runtime/transform.h"
 #include "settings/format.names.h"
 #include "settings/sysconst.names.h"
+#include "tables/accounts/books.h"
+#include "tables/accounts/books.names.h"
 #include "util/context.h"
 
 using rt::Value;
 
-namespace {
+namespace company_setup {
+
+namespace daybooks_cpp {
 
 std::string setting_text(const Value& object, rt::Symbol s) { return rt::string_or_empty(core::setting(object, s)); }
 
@@ -104,7 +107,7 @@ struct Book {
 };
 
 void new_book(DBFSERVER& b, const Book& book, const std::string& principal) {
-    namespace F = ::names::admin::field;
+    using F = ::names::BKTYPE::Fld;
     auto put = [&b](const rt::Symbol& f, const Value& v) { b.put(f, v); };
     const char k = book.kind;
     put(F::BKNAME(), Value(book.name));
@@ -143,9 +146,7 @@ void new_book(DBFSERVER& b, const Book& book, const std::string& principal) {
     put(F::BKNETCD(), Value(net));
 }
 
-}  // namespace
-
-namespace admin {
+}  // namespace daybooks_cpp
 
 void seed_day_books(const Value& bktype, const Value& bkdetail) {
     auto* b = dynamic_cast<DBFSERVER*>(bktype.object_value());
@@ -161,24 +162,25 @@ void seed_day_books(const Value& bktype, const Value& bkdetail) {
                                           rt::alltrim(rt::string_or_empty(row.array_value().get(2)))});
     }
     if (principals.empty()) principals.push_back({"1", ""});
-    const std::string packing = rt::alltrim(setting_text(GOSYSCONST, names::SYSCONSTCLASS::Msg::PKINVNAME()));
+    const std::string packing =
+        rt::alltrim(daybooks_cpp::setting_text(GOSYSCONST, names::SYSCONSTCLASS::Msg::PKINVNAME()));
     for (const auto& [code, alias] : principals) {
-        std::vector<Book> books = {{"RR", "Receipt Register " + alias, 'R'},
-                                   {code + "C", "Sales Register " + alias, 'C'},
-                                   {code + "S", "Distribution Sales Register " + alias, 'S'}};
+        std::vector<daybooks_cpp::Book> books = {{"RR", "Receipt Register " + alias, 'R'},
+                                                 {code + "C", "Sales Register " + alias, 'C'},
+                                                 {code + "S", "Distribution Sales Register " + alias, 'S'}};
         if (!packing.empty()) books.push_back({code + "A", "Sales Register " + packing + " " + alias, 'A'});
         books.push_back({code + "M", "Sales Summary " + alias, 'M'});
         books.push_back({code + "P", "Purchase Register " + alias, 'P'});
-        for (const Book& book : books) {
+        for (const daybooks_cpp::Book& book : books) {
             if (b->seek(Value(book.code), false)) {
                 if (b->RECLOCK(Value())) {
-                    b->put(::names::admin::field::BKNAME(), Value(book.name));
+                    b->put(names::BKTYPE::Fld::BKNAME(), Value(book.name));
                     b->COMMITANDUNLOCK();
                 }
                 continue;
             }
-            if (b->APPEND(Value())) new_book(*b, book, code);
-            for (const Column& c : register_columns(book.kind))
+            if (b->APPEND(Value())) daybooks_cpp::new_book(*b, book, code);
+            for (const daybooks_cpp::Column& c : daybooks_cpp::register_columns(book.kind))
                 rt::send(
                     *d, names::FORMAT::Msg::APPENDRECORD(),
                     {Value(book.code), Value(c.no), Value(std::string(1, c.type)), Value(c.account), Value(c.schedule),
@@ -193,10 +195,10 @@ void seed_print_formats(const Value& format) {
     auto add = [&format](const char* type, const std::string& name, int paper) {
         rt::send(format, names::FORMAT::Msg::APPENDRECORD(), {Value(type), Value(name), Value(""), Value(paper)});
     };
-    const std::string wsale = setting_text(GOSYSCONST, names::SYSCONSTCLASS::Msg::WSALEPRMPT()),
-                      dist = setting_text(GOSYSCONST, names::SYSCONSTCLASS::Msg::DISTPRMPT()),
-                      packing = setting_text(GOSYSCONST, names::SYSCONSTCLASS::Msg::PKINVNAME()),
-                      transfer = setting_text(GOSYSCONST, names::SYSCONSTCLASS::Msg::TOINVNAME());
+    const std::string wsale = daybooks_cpp::setting_text(GOSYSCONST, names::SYSCONSTCLASS::Msg::WSALEPRMPT()),
+                      dist = daybooks_cpp::setting_text(GOSYSCONST, names::SYSCONSTCLASS::Msg::DISTPRMPT()),
+                      packing = daybooks_cpp::setting_text(GOSYSCONST, names::SYSCONSTCLASS::Msg::PKINVNAME()),
+                      transfer = daybooks_cpp::setting_text(GOSYSCONST, names::SYSCONSTCLASS::Msg::TOINVNAME());
     add("SI", wsale, 0);
     add("SI", "WSALESFORMAT", 0);
     add("SI", "DSALESFORMAT", 0);
@@ -235,4 +237,4 @@ void seed_print_formats(const Value& format) {
     }
 }
 
-}  // namespace admin
+}  // namespace company_setup

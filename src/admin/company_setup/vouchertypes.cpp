@@ -3,11 +3,8 @@
 // the remarks (UPDNOTESR).
 #include <vector>
 
-#include "admin/names.field.h"
+#include "admin/company_setup/newcompany.h"
 #include "admin/names.fn.h"
-#include "admin/names.tag.h"
-#include "admin/names.upper.h"
-#include "admin/newcompany.h"
 #include "core/context.h"
 #include "core/dbfserver.h"
 #include "core/opentable.h"
@@ -16,11 +13,18 @@
 #include "platform/runtime/functions.h"
 #include "platform/runtime/strfuncs.h"
 #include "settings/sysconst.names.h"
+#include "tables/accounts/names.cls.h"
+#include "tables/accounts/vouchers.names.h"
+#include "tables/kn-masters/names.cls.h"
+#include "tables/kn-masters/note.names.h"
+#include "tables/kn-masters/series.names.h"
 #include "util/context.h"
 
 using rt::Value;
 
-namespace {
+namespace company_setup {
+
+namespace vouchertypes_cpp {
 
 struct Principal {
     std::string code, alias;
@@ -158,61 +162,60 @@ bool blank(DBFSERVER& t, rt::Symbol f) { return rt::alltrim(rt::string_or_empty(
 void add_type(DBFSERVER& t, const std::string& series, const KindValues& v) {
     if (!t.seek(Value(rt::padr(series, 3)), false)) {
         if (!t.APPEND(Value())) return;
-        t.put(names::admin::field::VTSERIES(), Value(series));
-        t.put(names::admin::field::VTNAME(), Value(v.name));
-        for (rt::Symbol f : {names::admin::field::VTACDRCRFL(), names::admin::field::VTACEDITFL(),
-                             names::admin::field::VTPARTCONT(), names::admin::field::VTPRNPART()})
+        t.put(names::VNTYPE::Fld::VTSERIES(), Value(series));
+        t.put(names::VNTYPE::Fld::VTNAME(), Value(v.name));
+        for (rt::Symbol f : {names::VNTYPE::Fld::VTACDRCRFL(), names::VNTYPE::Fld::VTACEDITFL(),
+                             names::VNTYPE::Fld::VTPARTCONT(), names::VNTYPE::Fld::VTPRNPART()})
             t.put(f, Value(true));
-        t.put(names::admin::field::VTBLOCK(), Value(v.block));
-        t.put(names::admin::field::VTRVPROMPT(), Value(v.prompt));
-        t.put(names::admin::field::VTRVTYPE(), Value("C"));
-        t.put(names::admin::field::VTTALLYID(), Value(v.tally));
-        t.put(names::admin::field::VTWBLOCK(), Value(v.browse));
+        t.put(names::VNTYPE::Fld::VTBLOCK(), Value(v.block));
+        t.put(names::VNTYPE::Fld::VTRVPROMPT(), Value(v.prompt));
+        t.put(names::VNTYPE::Fld::VTRVTYPE(), Value("C"));
+        t.put(names::VNTYPE::Fld::VTTALLYID(), Value(v.tally));
+        t.put(names::VNTYPE::Fld::VTWBLOCK(), Value(v.browse));
         t.COMMITANDUNLOCK();
         return;
     }
-    const bool block = blank(t, names::admin::field::VTBLOCK()), browse = blank(t, names::admin::field::VTWBLOCK());
+    const bool block = blank(t, names::VNTYPE::Fld::VTBLOCK()), browse = blank(t, names::VNTYPE::Fld::VTWBLOCK());
     if ((!block && !browse) || !t.RECLOCK(Value())) return;
     if (block) {
-        t.put(names::admin::field::VTBLOCK(), Value(v.block));
-        t.put(names::admin::field::VTNAME(), Value(v.name));
+        t.put(names::VNTYPE::Fld::VTBLOCK(), Value(v.block));
+        t.put(names::VNTYPE::Fld::VTNAME(), Value(v.name));
     }
-    if (browse) t.put(names::admin::field::VTWBLOCK(), Value(v.browse));
+    if (browse) t.put(names::VNTYPE::Fld::VTWBLOCK(), Value(v.browse));
     t.COMMITANDUNLOCK();
 }
 
 void refresh_name(DBFSERVER& t, const std::string& series, const KindValues& v) {
     if (!t.seek(Value(rt::padr(series, 3)), false) || !t.RECLOCK(Value())) return;
-    t.put(names::admin::field::VTNAME(), Value(v.name));
+    t.put(names::VNTYPE::Fld::VTNAME(), Value(v.name));
     t.COMMITANDUNLOCK();
 }
 
-}  // namespace
-
-namespace admin {
+}  // namespace vouchertypes_cpp
 
 void UPDATEVNTYPE(const Value& only_series) {
-    Value vn(core::make_table(names::admin::upper::VNTYPE(), {.shared = true}));
-    Value sr(core::make_table(names::admin::upper::SERIES(), {.shared = true}));
+    Value vn(core::make_table(names::tables_accounts::cls::VNTYPE(), {.shared = true}));
+    Value sr(core::make_table(names::tables_kn_masters::cls::SERIES(), {.shared = true}));
     auto* types = dynamic_cast<DBFSERVER*>(vn.object_value());
     auto* series = dynamic_cast<DBFSERVER*>(sr.object_value());
     if (types && series && types->used() && series->used()) {
-        types->SETORDER(names::admin::tag::VT_SR(), Value());
-        series->SETORDER(names::admin::tag::SR_SR(), Value());
+        types->SETORDER(names::VNTYPE::Tag::VT_SR(), Value());
+        series->SETORDER(names::SERIES::Tag::SR_SR(), Value());
         const bool multi = core::flag(GOSYSCONST, names::SYSCONSTCLASS::Msg::MULTISERIES());
-        const bool third = !rt::alltrim(sys_text(names::SYSCONSTCLASS::Msg::PKINVNAME(), "")).empty();
+        const bool third = !rt::alltrim(vouchertypes_cpp::sys_text(names::SYSCONSTCLASS::Msg::PKINVNAME(), "")).empty();
         const std::string given = rt::string_or_empty(only_series);
-        for (const Principal& p : principals()) {
+        for (const vouchertypes_cpp::Principal& p : vouchertypes_cpp::principals()) {
             auto add = [&](char kind, const std::string& s, bool pass) {
-                add_type(*types, p.code + kind + s, kind_values(kind, s, p, pass));
+                vouchertypes_cpp::add_type(*types, p.code + kind + s, vouchertypes_cpp::kind_values(kind, s, p, pass));
             };
             auto refresh = [&](char kind, const std::string& s, bool pass) {
-                refresh_name(*types, p.code + kind + s, kind_values(kind, s, p, pass));
+                vouchertypes_cpp::refresh_name(*types, p.code + kind + s,
+                                               vouchertypes_cpp::kind_values(kind, s, p, pass));
             };
             series->go_top();
             while (given.empty() ? !series->eof() : true) {
                 const std::string s =
-                    given.empty() ? rt::string_or_empty(series->get(names::admin::field::SRSERIES())) : given;
+                    given.empty() ? rt::string_or_empty(series->get(names::SERIES::Fld::SRSERIES())) : given;
                 if (s.find_first_of("SCOPI") == std::string::npos || s.size() != 1) {
                     for (char k : {'o', 't', 'm'}) add(k, s, false);
                     for (char k : {'o', 't', 'm'}) refresh(k, s, false);
@@ -232,7 +235,7 @@ void UPDATEVNTYPE(const Value& only_series) {
                 if (!given.empty()) break;
                 series->skip(1);
             }
-            add_type(*types, "Rc", kind_values('R', "", p, false));
+            vouchertypes_cpp::add_type(*types, "Rc", vouchertypes_cpp::kind_values('R', "", p, false));
         }
         types->commit();
     }
@@ -241,16 +244,16 @@ void UPDATEVNTYPE(const Value& only_series) {
 }
 
 void UPDNOTESR() {
-    Value nt(core::make_table(names::admin::upper::NOTE(), {.shared = true}));
+    Value nt(core::make_table(names::tables_kn_masters::cls::NOTE(), {.shared = true}));
     auto* t = dynamic_cast<DBFSERVER*>(nt.object_value());
     if (!t || !t->used()) return;
     t->SETORDER(Value(0), Value());
-    const std::string fallback = sys_text(names::SYSCONSTCLASS::Msg::DEFAULTSSR(), "A");
+    const std::string fallback = vouchertypes_cpp::sys_text(names::SYSCONSTCLASS::Msg::DEFAULTSSR(), "A");
     for (t->go_top(); !t->eof(); t->skip(1)) {
-        if (!blank(*t, names::admin::field::NTSERIES()) || !t->RECLOCK(Value())) continue;
-        std::string sr = rt::alltrim(rt::string_or_empty(t->get(names::admin::field::NTSR())));
+        if (!vouchertypes_cpp::blank(*t, names::NOTE::Fld::NTSERIES()) || !t->RECLOCK(Value())) continue;
+        std::string sr = rt::alltrim(rt::string_or_empty(t->get(names::NOTE::Fld::NTSR())));
         bool own = sr.size() == 1 && std::string("CSAOPI").find(sr) != std::string::npos;
-        t->put(names::admin::field::NTSERIES(), Value(own ? sr : fallback));
+        t->put(names::NOTE::Fld::NTSERIES(), Value(own ? sr : fallback));
         t->COMMITANDUNLOCK();
     }
     t->commit();
@@ -268,4 +271,4 @@ void register_voucher_types() {
     });
 }
 
-}  // namespace admin
+}  // namespace company_setup

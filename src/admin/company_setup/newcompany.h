@@ -4,11 +4,12 @@
 // what is missing and never deletes: the seeds of the other areas, the
 // default accounts, the tax types, series and voucher types, the purchase
 // types and the import format. ACNAMEPOST writes one account of the chart.
+// The main window answers CREATEKNDATA (add_setup_commands, register.h).
 #pragma once
 
 #include "platform/runtime/value.h"
 
-namespace admin {
+namespace company_setup {
 
 // ACNAMEPOST(account table or NIL, code, name, group, station, credit days, print name).
 void ACNAMEPOST(const rt::Value& table, const rt::Value& code, const rt::Value& name, const rt::Value& group,
@@ -37,7 +38,9 @@ void UPDNOTESR();
 void seed_day_books(const rt::Value& bktype, const rt::Value& bkdetail);
 void seed_print_formats(const rt::Value& format);
 
+// Registers CREATEKNDATA, ACNAMEPOST, CREATEPDCATAGORY, CREATEMRWLFORMAT,
+// UPDATEVNTYPE and UPDNOTESR with the runtime (register_setup() does).
 void register_new_company();
 void register_voucher_types();
 
-}  // namespace admin
+}  // namespace company_setup

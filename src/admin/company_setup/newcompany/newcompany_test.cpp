@@ -1,7 +1,7 @@
 // The default data of a new first-edition company in a real company folder
 // with the table classes of both areas: the default accounts, the tax
 // types, the purchase types, and a second run that adds nothing.
-#include "admin/newcompany.h"
+#include "admin/company_setup/newcompany.h"
 
 #include <gtest/gtest.h>
 
@@ -38,6 +38,7 @@ protected:
         tables::register_classes();
         trade_windows::register_classes();
         admin::register_classes();
+        company_setup::register_new_company();
         boxes = std::make_unique<testkit::BoxLog>();
         rt::settings().default_dir = company.win();
         GOGLOBALCONST = Value(rt::create("GLOBALCONSTCLASS"_sym));
@@ -72,8 +73,9 @@ protected:
 
 TEST_F(NewCompany, TheDefaultAccountsTaxTypesAndPurchaseTypesAreAddedOnce) {
     // An account already there keeps its name.
-    admin::ACNAMEPOST(Value(), Value("DEPAC"), Value("MY DEPRECIATION"), Value(16), Value(""), Value(0), Value(""));
-    EXPECT_TRUE(admin::CREATEKNDATA(Value(false)));
+    company_setup::ACNAMEPOST(Value(), Value("DEPAC"), Value("MY DEPRECIATION"), Value(16), Value(""), Value(0),
+                              Value(""));
+    EXPECT_TRUE(company_setup::CREATEKNDATA(Value(false)));
     EXPECT_TRUE(boxes->boxes.empty());
     std::vector<std::string> codes = column("ACCOUNT", "ACISNO"), names = column("ACCOUNT", "ACNAME");
     EXPECT_TRUE(has(codes, "VPAYAC"));
@@ -108,7 +110,7 @@ TEST_F(NewCompany, TheDefaultAccountsTaxTypesAndPurchaseTypesAreAddedOnce) {
     // Again, with the box: nothing more is added.
     const size_t accounts = codes.size(), types = column("TAXTYPE", "TXSEQNO").size();
     const size_t columns = book_of_column.size(), format_rows = formats.size();
-    EXPECT_TRUE(admin::CREATEKNDATA(Value()));
+    EXPECT_TRUE(company_setup::CREATEKNDATA(Value()));
     EXPECT_EQ(column("ACCOUNT", "ACISNO").size(), accounts);
     EXPECT_EQ(column("TAXTYPE", "TXSEQNO").size(), types);
     EXPECT_EQ(column("PURMAS", "PMNAME").size(), 2u);
@@ -120,12 +122,13 @@ TEST_F(NewCompany, TheDefaultAccountsTaxTypesAndPurchaseTypesAreAddedOnce) {
 }
 
 TEST_F(NewCompany, PostingAnAccountRewritesNameAndKeepsThePrintNameOfAnUnchangedName) {
-    admin::ACNAMEPOST(Value(), Value("CASH"), Value("CASH A/C"), Value(3), Value("PUNE"), Value(0), Value("CASH PRN"));
-    admin::ACNAMEPOST(Value(), Value("CASH"), Value("CASH A/C"), Value(0), Value(""), Value(0), Value(""));
+    company_setup::ACNAMEPOST(Value(), Value("CASH"), Value("CASH A/C"), Value(3), Value("PUNE"), Value(0),
+                              Value("CASH PRN"));
+    company_setup::ACNAMEPOST(Value(), Value("CASH"), Value("CASH A/C"), Value(0), Value(""), Value(0), Value(""));
     EXPECT_EQ(column("ACCOUNT", "ACPNAME"), (std::vector<std::string>{"CASH PRN"}));
     EXPECT_EQ(column("ACCOUNT", "ACSCISNO"), (std::vector<std::string>{"  3"}));
     EXPECT_EQ(column("ACCOUNT", "ACSTATION"), (std::vector<std::string>{"PUNE"}));
-    admin::ACNAMEPOST(Value(), Value("CASH"), Value("CASH IN HAND"), Value(0), Value(""), Value(0), Value(""));
+    company_setup::ACNAMEPOST(Value(), Value("CASH"), Value("CASH IN HAND"), Value(0), Value(""), Value(0), Value(""));
     EXPECT_EQ(column("ACCOUNT", "ACPNAME"), (std::vector<std::string>{"CASH IN HAND"}));
 }
 
@@ -136,8 +139,8 @@ namespace {
 TEST_F(NewCompany, CategoriesTheLockRowAndTheImportFormatAreSeededOnce) {
     rt::assign(GOSYSCONST, "WILDBHNO"_sym, Value("WILD"));
     for (int run = 0; run < 2; ++run) {
-        EXPECT_TRUE(admin::CREATEPDCATAGORY());
-        EXPECT_TRUE(admin::CREATEMRWLFORMAT());
+        EXPECT_TRUE(company_setup::CREATEPDCATAGORY());
+        EXPECT_TRUE(company_setup::CREATEMRWLFORMAT());
     }
     std::vector<std::string> codes = column("CATMST", "PDCATCD");
     EXPECT_EQ(codes.size(), 12u);
@@ -177,8 +180,8 @@ TEST_F(NewCompany, VoucherTypesAreMadeForEverySeriesAndNamedAsTheWorkedExampleSh
     rt::assign(GOSYSCONST, "TOINVNAME"_sym, Value("Transfer"));
     rt::assign(GOSYSCONST, "PKINVNAME"_sym, Value(std::string(15, ' ')));
     rt::assign(GOSYSCONST, "MULTISERIES"_sym, Value(false));
-    admin::UPDATEVNTYPE();
-    admin::UPDATEVNTYPE();  // again: nothing is added
+    company_setup::UPDATEVNTYPE();
+    company_setup::UPDATEVNTYPE();  // again: nothing is added
     std::vector<std::string> series = column("VNTYPE", "VTSERIES"), names = column("VNTYPE", "VTNAME");
     std::vector<std::pair<std::string, std::string>> got;
     for (size_t i = 0; i < series.size(); ++i) got.push_back({series[i], names[i]});

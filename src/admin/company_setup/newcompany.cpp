@@ -1,10 +1,8 @@
-#include "admin/newcompany.h"
+#include "admin/company_setup/newcompany.h"
 
-#include "admin/names.field.h"
+#include "admin/company_setup/names.fn.h"
 #include "admin/names.fn.h"
 #include "admin/names.msg.h"
-#include "admin/names.tag.h"
-#include "admin/names.upper.h"
 #include "core/context.h"
 #include "core/dbfserver.h"
 #include "core/globalconst.names.h"
@@ -14,16 +12,27 @@
 #include "platform/runtime/convert.h"
 #include "platform/runtime/functions.h"
 #include "platform/runtime/strfuncs.h"
+#include "seed/names.fn.h"
 #include "settings/names.cls.h"
 #include "settings/sysconst.names.h"
+#include "tables/accounts/books.names.h"
+#include "tables/accounts/chart.names.h"
+#include "tables/accounts/names.cls.h"
+#include "tables/common/category.names.h"
+#include "tables/common/csvformat.names.h"
+#include "tables/common/names.cls.h"
+#include "tables/kn-documents/names.cls.h"
+#include "tables/kn-documents/purmas.names.h"
+#include "tables/kn-masters/lockdtl.names.h"
+#include "tables/kn-masters/names.cls.h"
 #include "util/context.h"
-#include "util/names.field.h"
-#include "util/names.upper.h"
 #include "util/ui.h"
 
 using rt::Value;
 
-namespace {
+namespace company_setup {
+
+namespace newcompany_cpp {
 
 DBFSERVER* server_of(const Value& v) { return v.is_object() ? dynamic_cast<DBFSERVER*>(v.object_value()) : nullptr; }
 
@@ -46,35 +55,39 @@ void seed(const rt::Symbol& fn) {
     if (rt::is_function(fn)) rt::call_function(fn, {});
 }
 
-}  // namespace
-
-namespace admin {
+// The caption of a spreadsheet column: "Column (A )", "Column (AA)".
+std::string column_caption(int n) {
+    std::string letters;
+    for (int k = n; k > 0; k = (k - 1) / 26) letters.insert(letters.begin(), static_cast<char>('A' + (k - 1) % 26));
+    return "Column (" + rt::padr(letters, 2) + ")";
+}
+}  // namespace newcompany_cpp
 
 void ACNAMEPOST(const Value& table, const Value& code, const Value& name, const Value& group, const Value& station,
                 const Value& days, const Value& print_name) {
     const bool own = !table.is_object();
-    Value t = own ? open_table(::names::util::upper::ACCOUNT(), core::natural_order) : table;
-    DBFSERVER* s = server_of(t);
+    Value t = own ? newcompany_cpp::open_table(names::tables_accounts::cls::ACCOUNT(), core::natural_order) : table;
+    DBFSERVER* s = newcompany_cpp::server_of(t);
     if (!s || !s->used()) return;
     Value order = rt::send(t, dbf::msg::INDEXORD());
-    s->SETORDER(names::admin::tag::AC_SR(), Value());
+    s->SETORDER(names::ACCOUNT::Tag::AC_SR(), Value());
     bool ready;
     if (!s->seek(Value(rt::padr(rt::string_or_empty(code), 7)), false)) {
         ready = s->APPEND(Value());
-        if (ready) s->put(::names::admin::field::ACISNO(), code);
+        if (ready) s->put(names::ACCOUNT::Fld::ACISNO(), code);
     } else {
         ready = s->RECLOCK(Value());
     }
     if (ready) {
         const std::string new_name = rt::string_or_empty(name);
-        if (filled(print_name))
-            s->put(::names::admin::field::ACPNAME(), print_name);
-        else if (rt::rtrim(rt::string_or_empty(s->get(::names::util::field::ACNAME()))) != rt::rtrim(new_name))
-            s->put(::names::admin::field::ACPNAME(), Value(new_name));
-        s->put(::names::util::field::ACNAME(), Value(new_name));
-        if (filled(group)) s->put(::names::admin::field::ACSCISNO(), group);
-        if (filled(station)) s->put(::names::util::field::ACSTATION(), station);
-        if (filled(days)) s->put(::names::admin::field::ACCREDITDY(), days);
+        if (newcompany_cpp::filled(print_name))
+            s->put(names::ACCOUNT::Fld::ACPNAME(), print_name);
+        else if (rt::rtrim(rt::string_or_empty(s->get(names::ACCOUNT::Fld::ACNAME()))) != rt::rtrim(new_name))
+            s->put(names::ACCOUNT::Fld::ACPNAME(), Value(new_name));
+        s->put(names::ACCOUNT::Fld::ACNAME(), Value(new_name));
+        if (newcompany_cpp::filled(group)) s->put(names::ACCOUNT::Fld::ACSCISNO(), group);
+        if (newcompany_cpp::filled(station)) s->put(names::ACCOUNT::Fld::ACSTATION(), station);
+        if (newcompany_cpp::filled(days)) s->put(names::ACCOUNT::Fld::ACCREDITDY(), days);
         s->COMMITANDUNLOCK();
     }
     if (own)
@@ -86,17 +99,17 @@ void ACNAMEPOST(const Value& table, const Value& code, const Value& name, const 
 bool CREATEKNDATA(const Value& show) {
     // The chart, book and purchase tables are declared above this library: their tags are the folder's
     // listed ones (names.list).
-    Value account = open_table(::names::util::upper::ACCOUNT(), names::admin::tag::AC_SR());
-    Value bktype = open_table(::names::admin::upper::BKTYPE(), names::admin::tag::BK_SR());
-    Value bkdetail = open_table(::names::admin::upper::BKDETAIL(), names::admin::tag::BD_SR());
-    Value format = open_table(::names::settings::cls::FORMAT(), core::natural_order);
-    Value purmas = open_table(::names::admin::upper::PURMAS(), names::admin::tag::PM_NM());
+    Value account = newcompany_cpp::open_table(names::tables_accounts::cls::ACCOUNT(), names::ACCOUNT::Tag::AC_SR());
+    Value bktype = newcompany_cpp::open_table(names::tables_accounts::cls::BKTYPE(), names::BKTYPE::Tag::BK_SR());
+    Value bkdetail = newcompany_cpp::open_table(names::tables_accounts::cls::BKDETAIL(), names::BKDETAIL::Tag::BD_SR());
+    Value format = newcompany_cpp::open_table(::names::settings::cls::FORMAT(), core::natural_order);
+    Value purmas = newcompany_cpp::open_table(names::tables_kn_documents::cls::PURMAS(), names::PURMAS::Tag::PM_NM());
 
     for (const rt::Symbol& s :
-         {::names::admin::fn::UPDATESERIESLOCATION(), ::names::admin::fn::CREATEPDCATAGORY(),
-          ::names::admin::fn::UPDATEQUERYDATA(), ::names::admin::fn::CREATSCHEDULE(), ::names::admin::fn::UPDGENMASTER(),
-          ::names::admin::fn::UPDBRANDMAS(), ::names::admin::fn::UPDATEFROMBRAND()})
-        seed(s);
+         {names::seed::fn::UPDATESERIESLOCATION(), names::admin_company_setup::fn::CREATEPDCATAGORY(),
+          ::names::admin::fn::UPDATEQUERYDATA(), names::seed::fn::CREATSCHEDULE(), names::seed::fn::UPDGENMASTER(),
+          names::seed::fn::UPDBRANDMAS(), names::seed::fn::UPDATEFROMBRAND()})
+        newcompany_cpp::seed(s);
     rt::try_send(GOMAINWINDOW, ::names::admin::msg::CREATEUNITMASTER());
 
     // The default accounts: fixed codes, and codes the settings name.
@@ -124,7 +137,7 @@ bool CREATEKNDATA(const Value& show) {
         {nullptr, names::SYSCONSTCLASS::Msg::TXDIFAC(), true, "CALCULATION DIFF.IN INVOICE", 13,
          "CALCULATION DIFF.IN INVOICE"},
     };
-    if (DBFSERVER* a = server_of(account); a && a->used()) {
+    if (DBFSERVER* a = newcompany_cpp::server_of(account); a && a->used()) {
         for (const Acc& acc : accounts) {
             std::string code =
                 acc.code ? acc.code
@@ -137,32 +150,32 @@ bool CREATEKNDATA(const Value& show) {
     }
     if (rt::is_function(::names::admin::fn::CREATTXTYPES()))
         rt::call_function(::names::admin::fn::CREATTXTYPES(), {Value(false)});
-    seed(::names::admin::fn::UPDATEVNTYPE());
+    newcompany_cpp::seed(names::admin_company_setup::fn::UPDATEVNTYPE());
     seed_day_books(bktype, bkdetail);
     for (const Value* t : {&bktype, &bkdetail})
-        if (DBFSERVER* s = server_of(*t); s && s->used()) s->COMMITANDUNLOCK();
+        if (DBFSERVER* s = newcompany_cpp::server_of(*t); s && s->used()) s->COMMITANDUNLOCK();
     seed_print_formats(format);
-    if (DBFSERVER* f = server_of(format); f && f->used()) f->commit();
+    if (DBFSERVER* f = newcompany_cpp::server_of(format); f && f->used()) f->commit();
 
-    if (DBFSERVER* p = server_of(purmas);
+    if (DBFSERVER* p = newcompany_cpp::server_of(purmas);
         p && p->used() && rt::send(purmas, dbf::msg::RECCOUNT()).number_value() == 0) {
         for (const char* type : {"GENERAL", "EXCISE"}) {
             if (!p->APPEND(Value())) continue;
-            p->put(::names::admin::field::PMNAME(), Value(type));
-            p->put(::names::admin::field::PMEXFLAG(), Value(std::string(type) == "GENERAL" ? "N" : "I"));
-            p->put(::names::admin::field::PMTDFLAG(), Value("R"));
-            p->put(::names::admin::field::PMTPFLAG(), Value(false));
-            p->put(::names::admin::field::PMIPFLAG(), Value(false));
-            p->put(::names::admin::field::PMSPFLAG(), Value("N"));
-            p->put(::names::admin::field::PMFREIGHTA(), Value("FREIGHT"));
-            p->put(::names::admin::field::PMOTHADJAC(), Value("FRGHT-O"));
-            p->put(::names::admin::field::PMTXDIFFAC(), Value("TXDIFAC"));
-            p->put(::names::admin::field::PMDISCAC(), Value("DISCOUN"));
+            p->put(names::PURMAS::Fld::PMNAME(), Value(type));
+            p->put(names::PURMAS::Fld::PMEXFLAG(), Value(std::string(type) == "GENERAL" ? "N" : "I"));
+            p->put(names::PURMAS::Fld::PMTDFLAG(), Value("R"));
+            p->put(names::PURMAS::Fld::PMTPFLAG(), Value(false));
+            p->put(names::PURMAS::Fld::PMIPFLAG(), Value(false));
+            p->put(names::PURMAS::Fld::PMSPFLAG(), Value("N"));
+            p->put(names::PURMAS::Fld::PMFREIGHTA(), Value("FREIGHT"));
+            p->put(names::PURMAS::Fld::PMOTHADJAC(), Value("FRGHT-O"));
+            p->put(names::PURMAS::Fld::PMTXDIFFAC(), Value("TXDIFAC"));
+            p->put(names::PURMAS::Fld::PMDISCAC(), Value("DISCOUN"));
         }
         p->COMMITANDUNLOCK();
     }
-    seed(::names::admin::fn::CREATEMRWLFORMAT());
-    seed(::names::admin::fn::UPDNOTESR());
+    newcompany_cpp::seed(names::admin_company_setup::fn::CREATEMRWLFORMAT());
+    newcompany_cpp::seed(names::admin_company_setup::fn::UPDNOTESR());
     for (const Value* t : {&account, &bktype, &bkdetail, &format, &purmas})
         if (t->is_object()) rt::send(*t, dbf::msg::CLOSE());
     if (show.is_nil() || rt::is_true(show)) util::ui().info_box(GOMAINWINDOW, "Master Data Information", "Completed");
@@ -170,12 +183,12 @@ bool CREATEKNDATA(const Value& show) {
 }
 
 bool CREATEPDCATAGORY() {
-    Value categories = open_table(::names::admin::upper::CATMST(), core::natural_order);
-    Value locks = open_table(::names::admin::upper::LOCKDTL(), core::natural_order);
-    if (DBFSERVER* l = server_of(locks); l && l->used()) {
+    Value categories = newcompany_cpp::open_table(names::tables_common::cls::CATMST(), core::natural_order);
+    Value locks = newcompany_cpp::open_table(names::tables_kn_masters::cls::LOCKDTL(), core::natural_order);
+    if (DBFSERVER* l = newcompany_cpp::server_of(locks); l && l->used()) {
         l->go_top();
         if (l->eof() && l->APPEND(Value())) {
-            l->put(::names::admin::field::ILBHNO(),
+            l->put(names::LOCKDTL::Fld::ILBHNO(),
                    core::setting(GOSYSCONST, names::SYSCONSTCLASS::Msg::WILDBHNO(), Value("")));
             l->COMMITANDUNLOCK();
         }
@@ -201,16 +214,16 @@ bool CREATEPDCATAGORY() {
         {"BDC", "DRUGS-PRICE CONTROLLED", true, nullptr},
         {"BDD", "DRUGS-DECONTROLLED", true, nullptr},
     };
-    if (DBFSERVER* c = server_of(categories); c && c->used()) {
-        c->SETORDER(names::admin::tag::CT_CD(), Value());
+    if (DBFSERVER* c = newcompany_cpp::server_of(categories); c && c->used()) {
+        c->SETORDER(names::CATMST::Tag::CT_CD(), Value());
         for (const Category& cat : defaults) {
             if (c->seek(Value(rt::padr(cat.code, 3)), false) || !c->APPEND(Value())) continue;
-            c->put(::names::admin::field::PDCATCD(), Value(cat.code));
-            c->put(::names::admin::field::PDCATNAME(), Value(cat.name));
-            c->put(::names::admin::field::TXSCD(), Value(""));
-            c->put(::names::admin::field::TXPCD(), Value(""));
-            c->put(::names::admin::field::ALLOWCSALE(), Value(cat.counter_sale));
-            if (cat.colour) c->put(::names::admin::field::PDCATCOLOR(), Value(cat.colour));
+            c->put(names::CATMST::Fld::PDCATCD(), Value(cat.code));
+            c->put(names::CATMST::Fld::PDCATNAME(), Value(cat.name));
+            c->put(names::CATMST::Fld::TXSCD(), Value(""));
+            c->put(names::CATMST::Fld::TXPCD(), Value(""));
+            c->put(names::CATMST::Fld::ALLOWCSALE(), Value(cat.counter_sale));
+            if (cat.colour) c->put(names::CATMST::Fld::PDCATCOLOR(), Value(cat.colour));
         }
         c->COMMITANDUNLOCK();
         c->CLOSE();
@@ -218,33 +231,22 @@ bool CREATEPDCATAGORY() {
     return true;
 }
 
-namespace {
-
-// The caption of a spreadsheet column: "Column (A )", "Column (AA)".
-std::string column_caption(int n) {
-    std::string letters;
-    for (int k = n; k > 0; k = (k - 1) / 26) letters.insert(letters.begin(), static_cast<char>('A' + (k - 1) % 26));
-    return "Column (" + rt::padr(letters, 2) + ")";
-}
-
-}  // namespace
-
 bool CREATEMRWLFORMAT() {
-    Value hdr = open_table(::names::admin::upper::IMCSVHDR(), core::natural_order),
-          dtl = open_table(::names::admin::upper::IMCSVDTL(), core::natural_order);
-    DBFSERVER* h = server_of(hdr);
-    DBFSERVER* d = server_of(dtl);
+    Value hdr = newcompany_cpp::open_table(names::tables_common::cls::IMCSVHDR(), core::natural_order),
+          dtl = newcompany_cpp::open_table(names::tables_common::cls::IMCSVDTL(), core::natural_order);
+    DBFSERVER* h = newcompany_cpp::server_of(hdr);
+    DBFSERVER* d = newcompany_cpp::server_of(dtl);
     if (h && d && h->used() && d->used()) {
         h->SETORDER(Value(1), Value());
         d->SETORDER(Value(1), Value());
         if (!h->seek(Value(rt::padr("MRWL FORMAT", 50)), false)) {
             if (h->APPEND(Value())) {
-                h->put(::names::admin::field::FNAME(), Value("MRWL FORMAT"));
-                h->put(::names::admin::field::SEPARATOR(), Value(","));
-                h->put(::names::admin::field::FPATH(), Value("C:\\Export\\MRWLFMT.CSV"));
-                h->put(::names::admin::field::HDRDATA(), Value(true));
-                h->put(::names::admin::field::COLHEADING(), Value(false));
-                h->put(::names::admin::field::FOOTDATA(), Value(true));
+                h->put(names::IMCSVHDR::Fld::FNAME(), Value("MRWL FORMAT"));
+                h->put(names::IMCSVHDR::Fld::SEPARATOR(), Value(","));
+                h->put(names::IMCSVHDR::Fld::FPATH(), Value("C:\\Export\\MRWLFMT.CSV"));
+                h->put(names::IMCSVHDR::Fld::HDRDATA(), Value(true));
+                h->put(names::IMCSVHDR::Fld::COLHEADING(), Value(false));
+                h->put(names::IMCSVHDR::Fld::FOOTDATA(), Value(true));
                 h->COMMITANDUNLOCK();
             }
             // A column of the supplier's file by its caption, and the form
@@ -320,14 +322,14 @@ bool CREATEMRWLFORMAT() {
             };
             auto add = [d](const char* line, int col, const char* caption, const char* format) {
                 if (!d->APPEND(Value())) return;
-                d->put(::names::admin::field::FNAME(), Value("MRWL FORMAT"));
-                d->put(::names::admin::field::SEPARATOR(), Value(","));
-                d->put(::names::admin::field::LINEID(), Value(line));
-                d->put(::names::admin::field::MRWLFLD(), Value(caption));
-                d->put(::names::admin::field::MAPFLD(), Value(column_caption(col)));
-                d->put(::names::admin::field::MAPVAL(), Value(col));
-                d->put(::names::admin::field::COLWIDTH(), Value(0));
-                d->put(::names::admin::field::FORMATID(), Value(format));
+                d->put(names::IMCSVDTL::Fld::FNAME(), Value("MRWL FORMAT"));
+                d->put(names::IMCSVDTL::Fld::SEPARATOR(), Value(","));
+                d->put(names::IMCSVDTL::Fld::LINEID(), Value(line));
+                d->put(names::IMCSVDTL::Fld::MRWLFLD(), Value(caption));
+                d->put(names::IMCSVDTL::Fld::MAPFLD(), Value(newcompany_cpp::column_caption(col)));
+                d->put(names::IMCSVDTL::Fld::MAPVAL(), Value(col));
+                d->put(names::IMCSVDTL::Fld::COLWIDTH(), Value(0));
+                d->put(names::IMCSVDTL::Fld::FORMATID(), Value(format));
             };
             int col = 0;
             for (const Row& r : header) add("H", ++col, r.caption, r.format);
@@ -357,4 +359,4 @@ void register_new_company() {
     rt::register_function("CREATEKNDATA", [](rt::Args a) { return Value(CREATEKNDATA(a[0])); });
 }
 
-}  // namespace admin
+}  // namespace company_setup
