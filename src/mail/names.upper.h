@@ -6,12 +6,6 @@
 
 namespace names::mail::upper {
 
-inline const rt::Symbol& CUSTOMER() { return "CUSTOMER"_sym; }
-inline const rt::Symbol& SUPPLIER() { return "SUPPLIER"_sym; }
-inline const rt::Symbol& MSR() { return "MSR"_sym; }
-inline const rt::Symbol& DM() { return "DM"_sym; }
-inline const rt::Symbol& C_PATMST() { return "C_PATMST"_sym; }
-inline const rt::Symbol& C_DOCTOR() { return "C_DOCTOR"_sym; }
 inline const rt::Symbol& RMDMOS() { return "RMDMOS"_sym; }
 inline const rt::Symbol& CUAGREP() { return "CUAGREP"_sym; }
 inline const rt::Symbol& SALESTKST() { return "SALESTKST"_sym; }

@@ -4,10 +4,8 @@
 #include "core/fieldtext.h"
 #include "core/globalconst.names.h"
 #include "mail/names.cls.h"
-#include "mail/names.field.h"
 #include "mail/names.fn.h"
 #include "mail/names.msg.h"
-#include "mail/names.tag.h"
 #include "mail/names.upper.h"
 #include "mail/names.value.h"
 #include "mail/queue.h"
@@ -20,6 +18,10 @@
 #include "platform/runtime/functions.h"
 #include "platform/runtime/strfuncs.h"
 #include "settings/sysconst.names.h"
+#include "tables/common/names.cls.h"
+#include "tables/common/party.names.h"
+#include "tables/kn-masters/msr.names.h"
+#include "tables/kn-masters/names.cls.h"
 #include "util/context.h"
 #include "util/files.h"
 
@@ -108,14 +110,14 @@ void run_report(const ReportKind& k, const std::string& code, const std::string&
     Value& r = done.r;
     if (cls == names::mail::upper::RMDMOS()) {
         r = Value(rt::create(cls, {GOMAINWINDOW}));
-        rt::send(r, gui::msg::EXPOSE(), {Value(true), f, df, dt, master.get(names::mail::field::MRCODE())});
+        rt::send(r, gui::msg::EXPOSE(), {Value(true), f, df, dt, master.get(names::MSR::Fld::MRCODE())});
     } else if (cls == names::mail::upper::CUAGREP()) {
         r = Value(rt::create(cls, {GOMAINWINDOW, Value(false), Value(false)}));
         rt::send(r, gui::msg::EXPOSE(),
-                 {Value(1), master.get(names::mail::field::CUCODE()), ageing_text, dt, Value(true), f, df});
+                 {Value(1), master.get(names::CUSTOMER::Fld::CUCODE()), ageing_text, dt, Value(true), f, df});
     } else if (cls == names::mail::upper::SALESTKST()) {
         r = Value(rt::create(cls, {GOMAINWINDOW}));
-        rt::send(r, gui::msg::EXPOSE(), {Value(true), f, df, dt, master.get(names::mail::field::MRGPCODE())});
+        rt::send(r, gui::msg::EXPOSE(), {Value(true), f, df, dt, master.get(names::MSR::Fld::MRGPCODE())});
     } else {
         Value by, detail;
         std::string caption;
@@ -124,7 +126,7 @@ void run_report(const ReportKind& k, const std::string& code, const std::string&
         r = Value(rt::create(cls, {GOMAINWINDOW, Value(false), Value(false)}));
         rt::send(r, gui::msg::EXPOSE(),
                  {by, Value(true), detail, Value(caption), Value(bill_wise), Value(false), Value(true), f, df, dt,
-                  master.get(names::mail::field::MRGPCODE())});
+                  master.get(names::MSR::Fld::MRGPCODE())});
     }
 }
 
@@ -149,11 +151,11 @@ bool INSERTREPORTSINTOMRWLMAIL(rt::Args) {
             const ReportKind* k = kind_of(code);
             if (!k) continue;
             const rt::Symbol& master_class =
-                k->master == Master::Msr ? names::mail::upper::MSR() : names::mail::upper::CUSTOMER();
+                k->master == Master::Msr ? names::tables_kn_masters::cls::MSR() : names::tables_common::cls::CUSTOMER();
             if (!rt::is_class(master_class)) continue;
-            // The masters' tables are declared above this library: their orders are the folder's listed tags.
-            rt::Ref<DBFSERVER> master = open_table(
-                master_class, k->master == Master::Msr ? names::mail::tag::MR_CD() : names::mail::tag::CU_CD(), true);
+            rt::Ref<DBFSERVER> master =
+                open_table(master_class,
+                           k->master == Master::Msr ? names::MSR::Tag::MR_CD() : names::CUSTOMER::Tag::CU_CD(), true);
             if (!master->used()) continue;
             const Value n = sch->get(names::MAILSCH::Fld::ENTRYNO());
             const long entry = n.is_number() ? static_cast<long>(n.number_value()) : 0;
@@ -163,20 +165,20 @@ bool INSERTREPORTSINTOMRWLMAIL(rt::Args) {
             auto serve = [&]() {
                 const bool msr = k->master == Master::Msr;
                 const std::string receiver = rt::alltrim(core::field_text(
-                    *master, mail_row ? (msr ? names::mail::field::MREMAIL() : names::mail::field::CUEMAIL())
-                                      : (msr ? names::mail::field::MRMOBILE() : names::mail::field::CUMOBILE())));
+                    *master, mail_row ? (msr ? names::MSR::Fld::MREMAIL() : names::CUSTOMER::Fld::CUEMAIL())
+                                      : (msr ? names::MSR::Fld::MRMOBILE() : names::CUSTOMER::Fld::CUMOBILE())));
                 const std::string cc =
                     mail_row ? rt::alltrim(core::field_text(
-                                   *master, msr ? names::mail::field::MRCCMAIL() : names::mail::field::CUCCMAIL()))
+                                   *master, msr ? names::MSR::Fld::MRCCMAIL() : names::CUSTOMER::Fld::CUCCMAIL()))
                              : "";
                 if (receiver.empty()) return;
-                if (k->needs_groups && rt::alltrim(core::field_text(*master, names::mail::field::MRGPCODE())).empty())
+                if (k->needs_groups && rt::alltrim(core::field_text(*master, names::MSR::Fld::MRGPCODE())).empty())
                     return;
                 std::string file;
                 if (msr)
-                    file = rt::alltrim(core::field_text(*master, names::mail::field::MRCODE())) + k->file_suffix;
+                    file = rt::alltrim(core::field_text(*master, names::MSR::Fld::MRCODE())) + k->file_suffix;
                 else
-                    file = rt::padr(rt::alltrim(core::field_text(*master, names::mail::field::CUCODE())), 5) +
+                    file = rt::padr(rt::alltrim(core::field_text(*master, names::CUSTOMER::Fld::CUCODE())), 5) +
                            k->file_suffix;
                 if (k->entry_digits) file += std::to_string(entry) + ".CSV";
                 int32_t from = start_fy.is_date() ? start_fy.date_value() : 0, to = today;
@@ -187,7 +189,7 @@ bool INSERTREPORTSINTOMRWLMAIL(rt::Args) {
                 const std::string subject = k->subject ? k->subject : msr_prompt + " wise Outstanding";
                 const std::string attachment = DEFAULTDIR(Value(rt::alltrim(file)));
                 const std::string name =
-                    core::field_text(*master, msr ? names::mail::field::MRNAME() : names::mail::field::CUNAME());
+                    core::field_text(*master, msr ? names::MSR::Fld::MRNAME() : names::CUSTOMER::Fld::CUNAME());
                 const std::string message = KNCRMRWLMSG({sch->get(names::MAILSCH::Fld::MESSAGE()), Value(), Value(),
                                                          Value(), Value(), Value(), Value(name), Value(true)});
                 const std::string flag = core::field_text(*sch, names::MAILSCH::Fld::MAILFLAG());

@@ -4,9 +4,6 @@
 #include "core/globalconst.names.h"
 #include "core/order.h"
 #include "mail/names.cls.h"
-#include "mail/names.field.h"
-#include "mail/names.tag.h"
-#include "mail/names.upper.h"
 #include "mail/queue.h"
 #include "mail/tables.h"
 #include "mail/tables.names.h"
@@ -14,6 +11,13 @@
 #include "platform/runtime/object.h"
 #include "platform/runtime/strfuncs.h"
 #include "settings/sysconst.names.h"
+#include "tables/common/names.cls.h"
+#include "tables/common/party.names.h"
+#include "tables/kn-masters/msr.names.h"
+#include "tables/kn-masters/names.cls.h"
+#include "tables/qx-masters/doctor.names.h"
+#include "tables/qx-masters/names.cls.h"
+#include "tables/qx-masters/patient.names.h"
 #include "util/context.h"
 
 using rt::Value;
@@ -128,28 +132,28 @@ bool pick_recipients(const std::string& kind, rt::Array& shown, rt::Array& selec
     shown.resize(0);
     selection.resize(0);
     const std::string k = rt::upper(rt::alltrim(kind));
-    // The masters' tables are declared above this library, out of its reach,
-    // so their orders are the folder's listed tags (names.list).
+    // Each kind of party by its master: the class, its name order and its
+    // name and code fields.
     static const PartyMaster first_edition_masters[] = {
-        {"CU", names::mail::upper::CUSTOMER(), names::mail::tag::CU_NM(), names::mail::field::CUNAME(),
-         names::mail::field::CUCODE()},
-        {"SU", names::mail::upper::SUPPLIER(), names::mail::tag::SU_NM(), names::mail::field::SUNAME(),
-         names::mail::field::SUCODE()},
-        {"MR", names::mail::upper::MSR(), names::mail::tag::MR_NM(), names::mail::field::MRNAME(),
-         names::mail::field::MRCODE()},
-        {"DM", names::mail::upper::DM(), names::mail::tag::Dm_nm(), names::mail::field::DMNAME(),
-         names::mail::field::DMCODE()},
+        {"CU", names::tables_common::cls::CUSTOMER(), names::CUSTOMER::Tag::CU_NM(), names::CUSTOMER::Fld::CUNAME(),
+         names::CUSTOMER::Fld::CUCODE()},
+        {"SU", names::tables_common::cls::SUPPLIER(), names::SUPPLIER::Tag::SU_NM(), names::SUPPLIER::Fld::SUNAME(),
+         names::SUPPLIER::Fld::SUCODE()},
+        {"MR", names::tables_kn_masters::cls::MSR(), names::MSR::Tag::MR_NM(), names::MSR::Fld::MRNAME(),
+         names::MSR::Fld::MRCODE()},
+        {"DM", names::tables_kn_masters::cls::DM(), names::DM::Tag::Dm_nm(), names::DM::Fld::DMNAME(),
+         names::DM::Fld::DMCODE()},
     };
     // The second edition's kinds of party reach these lists too.
     static const PartyMaster second_edition_masters[] = {
-        {"CU", names::mail::upper::CUSTOMER(), names::mail::tag::CU_NM(), names::mail::field::CUNAME(),
-         names::mail::field::CUCODE()},
-        {"PT", names::mail::upper::C_PATMST(), names::mail::tag::PT_NM(), names::mail::field::PTNAME(),
-         names::mail::field::PTCD()},
-        {"SU", names::mail::upper::SUPPLIER(), names::mail::tag::SU_NM(), names::mail::field::SUNAME(),
-         names::mail::field::SUCODE()},
-        {"DO", names::mail::upper::C_DOCTOR(), names::mail::tag::DT_CD(), names::mail::field::DTNAME(),
-         names::mail::field::DTCD()},
+        {"CU", names::tables_common::cls::CUSTOMER(), names::CUSTOMER::Tag::CU_NM(), names::CUSTOMER::Fld::CUNAME(),
+         names::CUSTOMER::Fld::CUCODE()},
+        {"PT", names::tables_qx_masters::cls::C_PATMST(), names::C_PATMST::Tag::PT_NM(), names::C_PATMST::Fld::PTNAME(),
+         names::C_PATMST::Fld::PTCD()},
+        {"SU", names::tables_common::cls::SUPPLIER(), names::SUPPLIER::Tag::SU_NM(), names::SUPPLIER::Fld::SUNAME(),
+         names::SUPPLIER::Fld::SUCODE()},
+        {"DO", names::tables_qx_masters::cls::C_DOCTOR(), names::C_DOCTOR::Tag::DT_CD(), names::C_DOCTOR::Fld::DTNAME(),
+         names::C_DOCTOR::Fld::DTCD()},
     };
     const PartyMaster* m = nullptr;
     for (const PartyMaster& x : second_edition() ? second_edition_masters : first_edition_masters)

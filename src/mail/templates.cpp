@@ -5,8 +5,6 @@
 #include "core/dbfserver.h"
 #include "core/globalconst.names.h"
 #include "core/names.var.h"
-#include "mail/names.field.h"
-#include "mail/names.tag.h"
 #include "mail/names.var.h"
 #include "mail/queue.h"
 #include "platform/runtime/convert.h"
@@ -15,8 +13,9 @@
 #include "platform/runtime/expand.h"
 #include "platform/runtime/strfuncs.h"
 #include "platform/runtime/transform.h"
+#include "tables/accounts/chart.names.h"
+#include "tables/accounts/names.cls.h"
 #include "util/context.h"
-#include "util/names.upper.h"
 #include "util/words.h"
 
 using rt::Value;
@@ -107,11 +106,11 @@ std::string KNCRMRWLMSG(rt::Args a) {
     if (!use_name) {
         const std::string account = rt::alltrim(rt::string_or_empty(arg(a, 1)));
         std::string print_name;
-        if (rt::is_class(names::util::upper::ACCOUNT())) {
-            // The chart's table is declared above this library: its order is the folder's listed tag.
-            rt::Ref<DBFSERVER> t = open_table(names::util::upper::ACCOUNT(), names::mail::tag::AC_NM(), true);
+        if (rt::is_class(names::tables_accounts::cls::ACCOUNT())) {
+            rt::Ref<DBFSERVER> t =
+                open_table(names::tables_accounts::cls::ACCOUNT(), names::ACCOUNT::Tag::AC_NM(), true);
             if (t->used() && t->seek(Value(rt::upper(account)), false))
-                print_name = rt::alltrim(rt::string_or_empty(t->get(names::mail::field::ACPNAME())));
+                print_name = rt::alltrim(rt::string_or_empty(t->get(names::ACCOUNT::Fld::ACPNAME())));
             t->CLOSE();
         }
         party = account + "-" + print_name;

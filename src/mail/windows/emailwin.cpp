@@ -3,6 +3,8 @@
 #include <fstream>
 #include <sstream>
 
+#include "admin/names.cls.h"
+#include "admin/users.names.h"
 #include "core/appinfo.h"
 #include "core/context.h"
 #include "core/curcompany.names.h"
@@ -18,10 +20,8 @@
 #include "mail/windows/emailwin.names.h"
 #include "mail/windows/msgwin.names.h"
 #include "mail/windows/names.cls.h"
-#include "mail/windows/names.field.h"
 #include "mail/windows/names.fn.h"
 #include "mail/windows/names.msg.h"
-#include "mail/windows/names.tag.h"
 #include "mail/windows/names.upper.h"
 #include "mail/windows/winkit.h"
 #include "platform/dbf/classes.names.h"
@@ -41,6 +41,8 @@
 #include "platform/runtime/convert.h"
 #include "platform/runtime/functions.h"
 #include "platform/runtime/strfuncs.h"
+#include "tables/accounts/names.cls.h"
+#include "tables/accounts/places.names.h"
 #include "ui/controls/controls.names.h"
 #include "ui/controls/names.cls.h"
 #include "ui/windecl.h"
@@ -119,13 +121,14 @@ constexpr ui::ControlDecl kControls[] = {
     {111, "OCCDESTROY", &uic::TBPUSHBUTTON, ControlKind::PushButton, "&Cancel", {204, 243, 49, 12}, 0, "&Cancel"},
 };
 // A centred dialog: it comes up in the middle of its owner.
-constexpr ui::WindowDecl kWindow{"EmailWindow",
-                                 {0, 0, 406, 260},
-                                 "Email",
-                                 {"MS Shell Dlg", 8},
-                                 kControls,
-                                 nullptr,
-                                 gui::WS_POPUP | gui::WS_CAPTION | gui::WS_SYSMENU | gui::DS_MODALFRAME | gui::DS_CENTER};
+constexpr ui::WindowDecl kWindow{
+    "EmailWindow",
+    {0, 0, 406, 260},
+    "Email",
+    {"MS Shell Dlg", 8},
+    kControls,
+    nullptr,
+    gui::WS_POPUP | gui::WS_CAPTION | gui::WS_SYSMENU | gui::DS_MODALFRAME | gui::DS_CENTER};
 
 }  // namespace EMAILWINDOW_decl
 
@@ -279,16 +282,16 @@ Value EMAILWINDOW::PBTOBOOK(rt::Args) { return Value(PBADDRESSBOOK(ctl(*this, ::
 Value EMAILWINDOW::PBCCBOOK(rt::Args) { return Value(PBADDRESSBOOK(ctl(*this, ::names::EMAILWINDOW::Ctl::ODCMCC()))); }
 
 bool EMAILWINDOW::PBADDRESSBOOK(const Value& target) {
-    if (!rt::is_class(names::util::upper::ACADDRES()) || !core::file_exists(DEFAULTDIR(Value("ACADDRES.DBF"))))
+    if (!rt::is_class(names::tables_accounts::cls::ACADDRES()) || !core::file_exists(DEFAULTDIR(Value("ACADDRES.DBF"))))
         return false;
-    Value book(rt::create(names::util::upper::ACADDRES()));
-    if (!rt::is_method(*book.object_value(), names::mail_windows::msg::LOADEMAILBOOK())) {
+    Value book(rt::create(names::tables_accounts::cls::ACADDRES()));
+    if (!rt::is_method(*book.object_value(), names::ACADDRES::Msg::LOADEMAILBOOK())) {
         rt::send(book, dbf::msg::CLOSE());
         return false;
     }
     // The book fills the two arrays it is given (arrays are shared).
     const Value entries = Value(rt::Array()), p = Value(rt::Array());
-    const Value ok = rt::send(book, names::mail_windows::msg::LOADEMAILBOOK(),
+    const Value ok = rt::send(book, names::ACADDRES::Msg::LOADEMAILBOOK(),
                               {entries, p, Value(), Value(), Value(), Value(), Value(), Value(this)});
     if (rt::is_true(ok)) {
         std::string list;
@@ -328,13 +331,13 @@ std::string not_an_address(const std::string& list) {
 // of the user master), for this session and in the user table.
 void connect_user_to_internet() {
     const std::string code = mail::user_prefix();
-    if (rt::is_class(names::mail_windows::upper::USER()) && !code.empty()) {
-        Value users(rt::create(names::mail_windows::upper::USER(),
-                               {Value(), Value(), Value(), Value(), names::mail_windows::tag::UR_CD()}));
+    if (rt::is_class(names::admin::cls::USER()) && !code.empty()) {
+        Value users(rt::create(names::admin::cls::USER(),
+                               {Value(), Value(), Value(), Value(), names::USERSERVER::Tag::UR_CD()}));
         if (rt::is_true(rt::send(users, dbf::msg::USED())) &&
             rt::is_true(rt::send(users, dbf::msg::SEEK(), {Value(rt::padr(code, 5))})) &&
             rt::is_true(rt::send(users, names::DBFSERVER::Msg::RECLOCK()))) {
-            rt::send(users, dbf::msg::FIELDPUT(), {Value(names::mail_windows::field::URNETCHK()), Value(true)});
+            rt::send(users, dbf::msg::FIELDPUT(), {Value(names::USERSERVER::Fld::URNETCHK()), Value(true)});
             rt::send(users, names::DBFSERVER::Msg::COMMITANDUNLOCK());
         }
         rt::try_send(users, dbf::msg::CLOSE());
@@ -454,9 +457,10 @@ bool EMAILWINDOW::SENDEMAIL() {
         !core::flag(GOGLOBALCONST, names::GLOBALCONSTCLASS::Msg::USERNETCONNECT())) {
         const std::string note = mail::blocked_text(mail::SenderBlock::Offline);
         if (!core::flag(GOGLOBALCONST, names::GLOBALCONSTCLASS::Msg::USERSUPER()) ||
-            !rt::is_class(names::mail_windows::upper::USER())) {
-            util::ui().error_box(Value(this), note + "\r\nA super user can turn on \"Connect To Internet\" for this "
-                                                     "user when sending a mail.");
+            !rt::is_class(names::admin::cls::USER())) {
+            util::ui().error_box(Value(this), note +
+                                                  "\r\nA super user can turn on \"Connect To Internet\" for this "
+                                                  "user when sending a mail.");
             return close();
         }
         if (!util::ui().yes_no_box(Value(this), "Email",

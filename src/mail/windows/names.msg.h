@@ -7,7 +7,6 @@
 namespace names::mail_windows::msg {
 
 inline const rt::Symbol& CALLCLASS() { return "CALLCLASS"_sym; }
-inline const rt::Symbol& LOADEMAILBOOK() { return "LOADEMAILBOOK"_sym; }
 inline const rt::Symbol& SHOWDIRECT() { return "SHOWDIRECT"_sym; }
 inline const rt::Symbol& GETREPORTARRAY() { return "GETREPORTARRAY"_sym; }
 inline const rt::Symbol& GETSENDARRAY() { return "GETSENDARRAY"_sym; }

@@ -7,6 +7,5 @@
 namespace names::mail_windows::upper {
 
 inline const rt::Symbol& EXPORTINV() { return "EXPORTINV"_sym; }
-inline const rt::Symbol& USER() { return "USER"_sym; }
 
 }  // namespace names::mail_windows::upper
