@@ -3,7 +3,6 @@
 #include <vector>
 
 #include "admin/company_setup/newcompany.h"
-#include "admin/names.fn.h"
 #include "core/context.h"
 #include "core/dbfserver.h"
 #include "core/globalconst.names.h"
@@ -152,19 +151,9 @@ void seed_day_books(const Value& bktype, const Value& bkdetail) {
     auto* b = dynamic_cast<DBFSERVER*>(bktype.object_value());
     auto* d = dynamic_cast<DBFSERVER*>(bkdetail.object_value());
     if (!b || !d || !b->used() || !d->used()) return;
-    std::vector<std::pair<std::string, std::string>> principals;
-    if (rt::is_function(::names::admin::fn::GETPCOMPANYARRAY())) {
-        Value list = rt::call_function(::names::admin::fn::GETPCOMPANYARRAY(), {});
-        if (list.is_array())
-            for (const Value& row : list.array_value())
-                if (row.is_array())
-                    principals.push_back({rt::string_or_empty(row.array_value().get(1)),
-                                          rt::alltrim(rt::string_or_empty(row.array_value().get(2)))});
-    }
-    if (principals.empty()) principals.push_back({"1", ""});
     const std::string packing =
         rt::alltrim(daybooks_cpp::setting_text(GOSYSCONST, names::SYSCONSTCLASS::Msg::PKINVNAME()));
-    for (const auto& [code, alias] : principals) {
+    for (const auto& [code, alias] : principal_list()) {
         std::vector<daybooks_cpp::Book> books = {{"RR", "Receipt Register " + alias, 'R'},
                                                  {code + "C", "Sales Register " + alias, 'C'},
                                                  {code + "S", "Distribution Sales Register " + alias, 'S'}};

@@ -7,6 +7,9 @@
 // The main window answers CREATEKNDATA (add_setup_commands, register.h).
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include "platform/runtime/value.h"
 
 namespace company_setup {
@@ -31,6 +34,14 @@ void UPDATEVNTYPE(const rt::Value& only_series = {});
 // Remarks without a sub-series get their document's series, else the
 // default sale series.
 void UPDNOTESR();
+
+// A principal of the company: its code and its alias (trimmed).
+struct Principal {
+    std::string code, alias;
+};
+// The principals as GETPCOMPANYARRAY lists them; one {"1", ""} without
+// that function.
+std::vector<Principal> principal_list();
 
 // The registers of every principal (only the missing ones, with their
 // columns; found ones get their names again) and, into an empty format

@@ -24,13 +24,7 @@ using rt::Value;
 
 namespace company_setup {
 
-namespace vouchertypes_cpp {
-
-struct Principal {
-    std::string code, alias;
-};
-
-std::vector<Principal> principals() {
+std::vector<Principal> principal_list() {
     std::vector<Principal> out;
     if (rt::is_function(names::admin::fn::GETPCOMPANYARRAY())) {
         Value list = rt::call_function(names::admin::fn::GETPCOMPANYARRAY(), {});
@@ -43,6 +37,8 @@ std::vector<Principal> principals() {
     if (out.empty()) out.push_back({"1", ""});
     return out;
 }
+
+namespace vouchertypes_cpp {
 
 std::string sys_text(rt::Symbol s, const char* fallback) {
     Value v = core::setting(GOSYSCONST, s);
@@ -204,7 +200,7 @@ void UPDATEVNTYPE(const Value& only_series) {
         const bool multi = core::flag(GOSYSCONST, names::SYSCONSTCLASS::Msg::MULTISERIES());
         const bool third = !rt::alltrim(vouchertypes_cpp::sys_text(names::SYSCONSTCLASS::Msg::PKINVNAME(), "")).empty();
         const std::string given = rt::string_or_empty(only_series);
-        for (const vouchertypes_cpp::Principal& p : vouchertypes_cpp::principals()) {
+        for (const Principal& p : principal_list()) {
             auto add = [&](char kind, const std::string& s, bool pass) {
                 vouchertypes_cpp::add_type(*types, p.code + kind + s, vouchertypes_cpp::kind_values(kind, s, p, pass));
             };
