@@ -1,8 +1,8 @@
 // The company set-up's routines called by name and its commands: the
 // command class's (TEMPCLASS) CREATEACDATA, CREATEQXDATANEW, CREATEUNITMASTER,
 // UNITMASTERUPDATED, ADDDEFAULTCB and CREATEHEADERFILES, and the main
-// window's forwarders of the same names with UNZIPMASTERDATA and
-// BRASKVATPARAMS of its own.
+// window's forwarders of the same names with UNZIPMASTERDATA,
+// BRASKVATPARAMS and CREATEKNDATA of its own.
 #pragma once
 
 namespace rt {
@@ -11,9 +11,10 @@ class Class;
 
 namespace company_setup {
 
-// Registers the converters, CONVERTFORMAT, STRFORMATTRAN, GETSRDATA and
-// MYTIME as functions (and the seeds, the tables and the neighbouring
-// libraries' functions they call first).
+// Registers the converters, CONVERTFORMAT, STRFORMATTRAN, GETSRDATA, MYTIME
+// and the first edition's new-company routines (newcompany.h) as functions
+// (and the seeds, the tables and the neighbouring libraries' functions they
+// call first).
 void register_setup();
 // Adds the commands to the two classes; a command either class has
 // already is left as it is.
