@@ -551,22 +551,38 @@ def declared_fields(text):
         if cls in out:
             out[cls] += [n for n in names if n not in out[cls]]
     plain = strip_comments(text)
-    # A table declared over another's fields but one (kFields =
-    # core::fields_without(OTHER_decl::kFields, "NAME")) has the others.
-    for cls, other, gone in FIELDS_WITHOUT.findall(plain):
-        if cls not in out and other in out:
-            out[cls] = [n for n in out[other] if n != gone]
-    # A table declared over another's fields with a few declared otherwise
-    # (kFields = core::fields_changed(OTHER_decl::kFields, kChanged)) has
-    # the same fields; over the first N of them (fields_changed<N>), those.
-    for cls, count, other in FIELDS_CHANGED.findall(plain):
-        if cls not in out and other in out:
-            out[cls] = out[other][: int(count)] if count and int(count) else list(out[other])
-    # A table declared over another's fields (kTable{OTHER_decl::kFields,
-    # ...}) has that table's fields.
-    for cls, other in BORROWED_FIELDS.findall(plain):
-        if cls not in out and other in out:
-            out[cls] = list(out[other])
+    moved = {cls: (other, re.findall(r'"(\w+)"', names), before)
+             for cls, other, names, before in FIELDS_MOVED.findall(plain)}
+    # A table declared over a table declared so is read once that one is,
+    # so the rules go round until none adds a table.
+    while True:
+        known = len(out)
+        # A table declared over another's fields but one (kFields =
+        # core::fields_without(OTHER_decl::kFields, "NAME")) has the others.
+        for cls, other, gone in FIELDS_WITHOUT.findall(plain):
+            if cls not in out and other in out:
+                out[cls] = [n for n in out[other] if n != gone]
+        # A table declared over another's fields with a few declared otherwise
+        # (kFields = core::fields_changed(OTHER_decl::kFields, kChanged)) has
+        # the same fields; over the first N of them (fields_changed<N>), those;
+        # over them in another order (core::fields_moved(OTHER_decl::kFields,
+        # {"B", "A"}, "NAME"), within fields_changed or alone), the same
+        # fields, those named put before NAME.
+        for cls, count, other in FIELDS_CHANGED.findall(plain):
+            if cls not in out and other in out:
+                out[cls] = out[other][: int(count)] if count and int(count) else list(out[other])
+        for cls, (other, names, before) in moved.items():
+            if cls not in out and other in out:
+                rest = [n for n in out[other] if n not in names]
+                at = rest.index(before) if before in rest else len(rest)
+                out[cls] = rest[:at] + names + rest[at:]
+        # A table declared over another's fields (kTable{OTHER_decl::kFields,
+        # ...}) has that table's fields.
+        for cls, other in BORROWED_FIELDS.findall(plain):
+            if cls not in out and other in out:
+                out[cls] = list(out[other])
+        if len(out) == known:
+            break
     return out
 
 
@@ -589,6 +605,15 @@ FIELDS_WITHOUT = re.compile(r"\bnamespace\s+(\w+)_decl\s*\{(?:(?!\bnamespace\b)[
 FIELDS_CHANGED = re.compile(r"\bnamespace\s+(\w+)_decl\s*\{(?:(?!\bnamespace\b)[^}]|\}(?!\s*//\s*namespace))*?"
                             r"\bkFields\s*=\s*(?:core\s*::\s*)?fields_changed\s*(?:<\s*(\d+)\s*>)?\s*\("
                             r"\s*(?:::)?(\w+)_decl\s*::\s*kFields\s*,")
+
+
+# The declaration of a table's fields as another's in another order (within
+# fields_changed or alone): group 1 the table, group 2 the one whose fields
+# it takes, group 3 the moved fields' texts, group 4 the field they go before.
+FIELDS_MOVED = re.compile(r"\bnamespace\s+(\w+)_decl\s*\{(?:(?!\bnamespace\b)[^}]|\}(?!\s*//\s*namespace))*?"
+                          r"\bkFields\s*=\s*(?:(?:core\s*::\s*)?fields_changed\s*\(\s*)?"
+                          r"(?:core\s*::\s*)?fields_moved\s*\(\s*(?:::)?(\w+)_decl\s*::\s*kFields\s*,"
+                          r"\s*\{([^{}]*)\}\s*,\s*\"(\w+)\"\s*\)")
 
 
 def stored_field_names(text):

@@ -927,6 +927,34 @@ class WritesNameParts(unittest.TestCase):
         self.assertEqual(declared_classes.declared_fields(text),
                          {"ROLL": ["ROLLNO", "LEVEL"], "ROLLCOPY": ["ROLLNO", "LEVEL"], "ROLLHEAD": ["ROLLNO"]})
 
+    def test_a_table_declared_over_anothers_fields_reordered_has_them_in_its_order(self):
+        # core::fields_moved(OTHER_decl::kFields, {"B", "A"}, "NAME") puts
+        # the rows named, in that order, before NAME, inside fields_changed
+        # or alone; a table declared over such a table, before or after it
+        # in the text, follows it.
+        text = textwrap.dedent("""\
+            namespace ROLL_decl {
+            constexpr core::FieldDecl kFields[] = {
+                {"SERIES", "CHARACTER1"}, {"LOC", "CHARACTER2"}, {"ROLLNO", "NUMERIC6"}, {"LEVEL", "NUMERIC3"},
+                {"STAMP", "CHARACTER8"}};
+            }  // namespace ROLL_decl
+            namespace SHORTCOPY_decl {
+            constexpr auto kFields = core::fields_without(ROLLCOPY_decl::kFields, "LEVEL");
+            }  // namespace SHORTCOPY_decl
+            namespace ROLLCOPY_decl {
+            constexpr core::FieldDecl kChanged[] = {{"LEVEL", "NUMERIC5"}};
+            constexpr auto kFields =
+                core::fields_changed(core::fields_moved(ROLL_decl::kFields, {"LOC", "SERIES"}, "STAMP"), kChanged);
+            }  // namespace ROLLCOPY_decl
+            namespace ROLLEND_decl {
+            constexpr auto kFields = core::fields_moved(ROLL_decl::kFields, {"SERIES"}, "LEVEL");
+            }  // namespace ROLLEND_decl
+            """)
+        fields = declared_classes.declared_fields(text)
+        self.assertEqual(fields["ROLLCOPY"], ["ROLLNO", "LEVEL", "LOC", "SERIES", "STAMP"])
+        self.assertEqual(fields["SHORTCOPY"], ["ROLLNO", "LOC", "SERIES", "STAMP"])
+        self.assertEqual(fields["ROLLEND"], ["LOC", "ROLLNO", "SERIES", "LEVEL", "STAMP"])
+
     def test_a_copy_declared_beside_the_table_it_copies_goes_with_its_own_header(self):
         # An export copy declared in the folder of the table whose columns it
         # takes has those columns in its own header's names, and is a class

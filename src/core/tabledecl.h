@@ -82,21 +82,54 @@ constexpr size_t row_of(std::span<const FieldDecl> rows, const char* symbol) {
         if (std::string_view(rows[i].symbol) == symbol) return i;
     field_not_declared(symbol);  // not constant: a row list without it does not compile
 }
-template <size_t N, size_t... I>
-constexpr std::array<FieldDecl, N - 1> rows_without(const FieldDecl (&rows)[N], size_t gone,
-                                                    std::index_sequence<I...>) {
+template <size_t... I>
+constexpr std::array<FieldDecl, sizeof...(I)> rows_without(std::span<const FieldDecl> rows, size_t gone,
+                                                           std::index_sequence<I...>) {
     return {rows[I < gone ? I : I + 1]...};
 }
-template <size_t M>
-constexpr const FieldDecl& row_or_change(const FieldDecl& row, const FieldDecl (&changed)[M]) {
+constexpr const FieldDecl& row_or_change(const FieldDecl& row, std::span<const FieldDecl> changed) {
     for (const FieldDecl& c : changed)
         if (std::string_view(c.symbol) == row.symbol) return c;
     return row;
 }
-template <size_t N, size_t M, size_t... I>
-constexpr std::array<FieldDecl, sizeof...(I)> rows_changed(const FieldDecl (&rows)[N], const FieldDecl (&changed)[M],
+template <size_t... I>
+constexpr std::array<FieldDecl, sizeof...(I)> rows_changed(std::span<const FieldDecl> rows,
+                                                           std::span<const FieldDecl> changed,
                                                            std::index_sequence<I...>) {
     return {row_or_change(rows[I], changed)...};
+}
+template <size_t Count, size_t N>
+constexpr std::array<FieldDecl, (Count ? Count : N)> changed_rows(std::span<const FieldDecl, N> rows,
+                                                                  std::span<const FieldDecl> changed) {
+    static_assert(Count <= N, "more rows asked for than declared");
+    for (const FieldDecl& c : changed)
+        if (row_of(rows, c.symbol) >= (Count ? Count : N)) field_not_declared(c.symbol);
+    return rows_changed(rows, changed, std::make_index_sequence<(Count ? Count : N)>());
+}
+constexpr bool is_moved(const FieldDecl& row, std::span<const char* const> moved) {
+    for (const char* m : moved)
+        if (std::string_view(m) == row.symbol) return true;
+    return false;
+}
+// Row `i` of the rows with `moved` taken out and put, in their order, before
+// the row of `before`.
+constexpr const FieldDecl& moved_row(std::span<const FieldDecl> rows, std::span<const char* const> moved,
+                                     const char* before, size_t i) {
+    size_t k = 0;
+    for (const FieldDecl& r : rows) {
+        if (is_moved(r, moved)) continue;
+        if (std::string_view(r.symbol) == before)
+            for (const char* m : moved)
+                if (k++ == i) return rows[row_of(rows, m)];
+        if (k++ == i) return r;
+    }
+    field_not_declared(before);
+}
+template <size_t... I>
+constexpr std::array<FieldDecl, sizeof...(I)> rows_moved(std::span<const FieldDecl> rows,
+                                                         std::span<const char* const> moved, const char* before,
+                                                         std::index_sequence<I...>) {
+    return {moved_row(rows, moved, before, I)...};
 }
 }  // namespace tabledecl_detail
 
@@ -104,6 +137,11 @@ constexpr std::array<FieldDecl, sizeof...(I)> rows_changed(const FieldDecl (&row
 // are another's but one: constexpr auto kFields = core::fields_without(OTHER_decl::kFields, "NAME");
 template <size_t N>
 constexpr std::array<FieldDecl, N - 1> fields_without(const FieldDecl (&rows)[N], const char* symbol) {
+    return tabledecl_detail::rows_without(rows, tabledecl_detail::row_of(rows, symbol),
+                                          std::make_index_sequence<N - 1>());
+}
+template <size_t N>
+constexpr std::array<FieldDecl, N - 1> fields_without(const std::array<FieldDecl, N>& rows, const char* symbol) {
     return tabledecl_detail::rows_without(rows, tabledecl_detail::row_of(rows, symbol),
                                           std::make_index_sequence<N - 1>());
 }
@@ -115,10 +153,26 @@ constexpr std::array<FieldDecl, N - 1> fields_without(const FieldDecl (&rows)[N]
 template <size_t Count = 0, size_t N, size_t M>
 constexpr std::array<FieldDecl, (Count ? Count : N)> fields_changed(const FieldDecl (&rows)[N],
                                                                     const FieldDecl (&changed)[M]) {
-    static_assert(Count <= N, "more rows asked for than declared");
-    for (const FieldDecl& c : changed)
-        if (tabledecl_detail::row_of(rows, c.symbol) >= (Count ? Count : N)) field_not_declared(c.symbol);
-    return tabledecl_detail::rows_changed(rows, changed, std::make_index_sequence<(Count ? Count : N)>());
+    return tabledecl_detail::changed_rows<Count>(std::span<const FieldDecl, N>(rows), changed);
+}
+template <size_t Count = 0, size_t N, size_t M>
+constexpr std::array<FieldDecl, (Count ? Count : N)> fields_changed(const std::array<FieldDecl, N>& rows,
+                                                                    const FieldDecl (&changed)[M]) {
+    return tabledecl_detail::changed_rows<Count>(std::span<const FieldDecl, N>(rows), changed);
+}
+
+// The declared rows in another order: those of `moved` taken out and put, in
+// the order given, just before the row of `before`, for a table whose
+// columns are another's stored in another order:
+// constexpr auto kFields = core::fields_moved(OTHER_decl::kFields, {"B", "A"}, "NAME");
+template <size_t N, size_t M>
+constexpr std::array<FieldDecl, N> fields_moved(const FieldDecl (&rows)[N], const char* const (&moved)[M],
+                                                const char* before) {
+    for (const char* m : moved) {
+        tabledecl_detail::row_of(rows, m);
+        if (std::string_view(m) == before) field_not_declared(before);
+    }
+    return tabledecl_detail::rows_moved(rows, moved, before, std::make_index_sequence<N>());
 }
 
 // Options of a tag; combine with |.

@@ -1,12 +1,5 @@
 #include "tables/exchange/exports.h"
 
-#include <array>
-#include <iterator>
-#include <string>
-#include <string_view>
-#include <utility>
-#include <vector>
-
 #include "core/context.h"
 #include "core/names.cls.h"
 #include "core/names.setting.h"
@@ -97,90 +90,6 @@ constexpr core::TableDecl kTable{};  // BHEXPORT's fields and tags
 
 }  // namespace EXBHEXPO_decl
 
-// ---- Purchases and transfers in --------------------------------------------------------------
-
-namespace PEXPORT_decl {
-
-constexpr core::FieldDecl kFields[] = {
-    {"PISEQNO", &fsc::NUMERIC6, "Entry No."},
-    {"PIDATE", &dbfsc::DATEFS, "Date"},
-    {"PIINVNO", &fsc::CHARACTER20, "Bill No."},
-    {"PIINVDATE", &dbfsc::DATEFS, "Bill Date"},
-    {"PISPCD", &fsc::CHARACTER7, "Stockist Code"},
-    {"PICASH", &fsc::LOGICALFS, "Mode of Payment"},
-    {"PINETAMT", &fsc::NUMERIC10_2, "Net Amount"},
-    {"PITAXAMT", &fsc::NUMERIC10_2, "Tax Amount"},
-    {"PIFREIGHT", &fsc::NUMERIC9_2, "Freight"},
-    {"PIDISCOUNT", &fsc::NUMERIC7_3, "Discount"},
-    {"PIOTHADJ", &fsc::NUMERIC9_2, "Other Adjustment"},
-    {"PIDUEDATE", &dbfsc::DATEFS, "Due Date"},
-    {"PIPACKNO", &fsc::CHARACTER10, "Challan No."},
-    {"PIPACKDATE", &dbfsc::DATEFS, "Challan Date"},
-    {"PIORDNO", &fsc::CHARACTER10, "Order No."},
-    {"PIORDDT", &dbfsc::DATEFS, "Order Date"},
-    {"PIGRNO", &fsc::CHARACTER20, "GR No."},
-    {"PIGRDATE", &dbfsc::DATEFS, "GR Date"},
-    {"PICASES", &fsc::NUMERIC5, "Cases"},
-    {"PILOOSECS", &fsc::NUMERIC3, "Loose Cases"},
-    {"PIPMNAME", &fsc::CHARACTER10, "Purchase Method"},
-    {"PIPERMITNO", &fsc::CHARACTER20, "Permit No."},
-    {"PICRDRSR", &fsc::CHARACTER1, "Cr Dr Note Sr."},
-    {"PICRDRNO", &fsc::NUMERIC6, "Cr Dr Note No"},
-    {"PIURCODE", &fsc::CHARACTER5, "User CODE"},
-    {"PITIME", &fsc::CHARACTER5, "Time"},
-    {"PIPRINTED", &fsc::LOGICALFS, "Printed"},
-    {"PITRANS", &fsc::CHARACTER30, "Transport"},
-    {"PITXSEQNO", &fsc::CHARACTER7, "Tax Type"},
-    {"PILOCCODE", &fsc::CHARACTER2, "Location"},
-    {"PISERIES", &fsc::CHARACTER1, "Series"},
-    {"PIMODIFYDT", &dbfsc::DATEFS, "Modified Date"},
-    {"PIMODIFYTM", &fsc::CHARACTER8, "Modified Time"},
-};
-
-constexpr core::TagDecl kTags[] = {
-    {"PI_NO", "PISERIES+PadL(PISEQNO,6,'0')", "", core::kKeyBlock},
-    {"PI_DT", "DTOS(PIDATE)+PISERIES+STR(PISEQNO,6)", "", core::kKeyBlock},
-    {"PI_SUP", "PISPCD+PADL(UPPER(ALLTRIM(PIINVNO)),20,'0')", "", core::kKeyBlock},
-};
-constexpr core::IndexDecl kIndexes[] = {{"PIHDREX.CDX", kTags}};
-constexpr core::TableDecl kTable{kFields, kIndexes};
-
-}  // namespace PEXPORT_decl
-
-namespace TIEXPORT_decl {
-
-// The transfer-in layout is the purchase layout with one more column,
-// PIPOSTING, after PICRDRNO.
-constexpr core::FieldDecl kPosting{"PIPOSTING", "PIPOSTING", &fsc::LOGICALFS, "Posting in A/c"};
-
-constexpr size_t posting_after() {
-    size_t k = 0;
-    while (std::string_view(PEXPORT_decl::kFields[k].symbol) != "PICRDRNO") ++k;
-    return k;
-}
-
-constexpr core::FieldDecl transfer_in_row(size_t i) {
-    constexpr size_t p = posting_after();
-    return i <= p ? PEXPORT_decl::kFields[i] : i == p + 1 ? kPosting : PEXPORT_decl::kFields[i - 1];
-}
-
-template <size_t... I>
-constexpr std::array<core::FieldDecl, sizeof...(I)> transfer_in_fields(std::index_sequence<I...>) {
-    return {transfer_in_row(I)...};
-}
-
-constexpr auto kTransferInFields = transfer_in_fields(std::make_index_sequence<std::size(PEXPORT_decl::kFields) + 1>());
-
-constexpr core::TagDecl kTags[] = {
-    {"TI_NO", "PISERIES+PadL(PISEQNO,6,'0')", "", core::kKeyBlock},
-    {"TI_DT", "DTOS(PIDATE)+PISERIES+STR(PISEQNO,6)", "", core::kKeyBlock},
-    {"TI_SUP", "PISPCD+PADL(UPPER(ALLTRIM(PIINVNO)),20,'0')", "", core::kKeyBlock},
-};
-constexpr core::IndexDecl kIndexes[] = {{"TIHDREX.CDX", kTags}};
-constexpr core::TableDecl kTable{kTransferInFields, kIndexes};
-
-}  // namespace TIEXPORT_decl
-
 // ---- Invoice remarks -----------------------------------------------------------------------
 
 namespace SUEXPORT_decl {
@@ -249,16 +158,6 @@ const rt::Class& CMEXPORT::static_class() {
 const rt::Class& EXBHEXPO::static_class() {
     static const rt::Class& c =
         core::table_class<EXBHEXPO>("EXBHEXPO", BHEXPORT::static_class(), EXBHEXPO_decl::kTable).build();
-    return c;
-}
-
-const rt::Class& PEXPORT::static_class() {
-    static const rt::Class& c = tables::dbf_table_class<PEXPORT>("PEXPORT", PEXPORT_decl::kTable).build();
-    return c;
-}
-
-const rt::Class& TIEXPORT::static_class() {
-    static const rt::Class& c = tables::dbf_table_class<TIEXPORT>("TIEXPORT", TIEXPORT_decl::kTable).build();
     return c;
 }
 

@@ -609,8 +609,45 @@ struct PEXPORT {
     struct Var;
 };
 
-// TIEXPORT: its orders (Tag).
+// TIEXPORT: its fields, its orders (Tag).
 struct TIEXPORT {
+    struct Fld {
+        static const ::rt::Symbol& PISEQNO() { return "PISEQNO"_sym; }
+        static const ::rt::Symbol& PIDATE() { return "PIDATE"_sym; }
+        static const ::rt::Symbol& PIINVNO() { return "PIINVNO"_sym; }
+        static const ::rt::Symbol& PIINVDATE() { return "PIINVDATE"_sym; }
+        static const ::rt::Symbol& PISPCD() { return "PISPCD"_sym; }
+        static const ::rt::Symbol& PICASH() { return "PICASH"_sym; }
+        static const ::rt::Symbol& PINETAMT() { return "PINETAMT"_sym; }
+        static const ::rt::Symbol& PITAXAMT() { return "PITAXAMT"_sym; }
+        static const ::rt::Symbol& PIFREIGHT() { return "PIFREIGHT"_sym; }
+        static const ::rt::Symbol& PIDISCOUNT() { return "PIDISCOUNT"_sym; }
+        static const ::rt::Symbol& PIOTHADJ() { return "PIOTHADJ"_sym; }
+        static const ::rt::Symbol& PIDUEDATE() { return "PIDUEDATE"_sym; }
+        static const ::rt::Symbol& PIPACKNO() { return "PIPACKNO"_sym; }
+        static const ::rt::Symbol& PIPACKDATE() { return "PIPACKDATE"_sym; }
+        static const ::rt::Symbol& PIORDNO() { return "PIORDNO"_sym; }
+        static const ::rt::Symbol& PIORDDT() { return "PIORDDT"_sym; }
+        static const ::rt::Symbol& PIGRNO() { return "PIGRNO"_sym; }
+        static const ::rt::Symbol& PIGRDATE() { return "PIGRDATE"_sym; }
+        static const ::rt::Symbol& PICASES() { return "PICASES"_sym; }
+        static const ::rt::Symbol& PILOOSECS() { return "PILOOSECS"_sym; }
+        static const ::rt::Symbol& PIPMNAME() { return "PIPMNAME"_sym; }
+        static const ::rt::Symbol& PIPERMITNO() { return "PIPERMITNO"_sym; }
+        static const ::rt::Symbol& PICRDRSR() { return "PICRDRSR"_sym; }
+        static const ::rt::Symbol& PICRDRNO() { return "PICRDRNO"_sym; }
+        static const ::rt::Symbol& PIPOSTING() { return "PIPOSTING"_sym; }
+        static const ::rt::Symbol& PIURCODE() { return "PIURCODE"_sym; }
+        static const ::rt::Symbol& PITIME() { return "PITIME"_sym; }
+        static const ::rt::Symbol& PIPRINTED() { return "PIPRINTED"_sym; }
+        static const ::rt::Symbol& PITRANS() { return "PITRANS"_sym; }
+        static const ::rt::Symbol& PITXSEQNO() { return "PITXSEQNO"_sym; }
+        static const ::rt::Symbol& PILOCCODE() { return "PILOCCODE"_sym; }
+        static const ::rt::Symbol& PISERIES() { return "PISERIES"_sym; }
+        static const ::rt::Symbol& PIMODIFYDT() { return "PIMODIFYDT"_sym; }
+        static const ::rt::Symbol& PIMODIFYTM() { return "PIMODIFYTM"_sym; }
+    };
+
     struct Tag {
         static ::rt::Value TI_NO() { return ::rt::Value("TI_NO"); }
         static ::rt::Value TI_DT() { return ::rt::Value("TI_DT"); }
@@ -618,7 +655,6 @@ struct TIEXPORT {
     };
 
     struct Msg;
-    struct Fld;
     struct Ctl;
     struct Ids;
     struct Var;

@@ -293,6 +293,34 @@ constexpr core::TableDecl kTable{{}, kIndexes};  // fields: PINVHDRSERVER::FIELD
 
 }  // namespace TIHDR_decl
 
+// The export copies of the purchase documents' headers (PEXPORT, TIEXPORT):
+// the documents' columns with the location and series stored after the tax
+// type, the net amount, freight and other adjustment declared narrower, and
+// the purchases' copy without the transfers' posting flag; their tags in
+// index files of their own.
+namespace TIEXPORT_decl {
+
+constexpr core::FieldDecl kChanged[] = {
+    {"PINETAMT", &fsc::NUMERIC10_2, "Net Amount"},
+    {"PIFREIGHT", &fsc::NUMERIC9_2, "Freight"},
+    {"PIOTHADJ", &fsc::NUMERIC9_2, "Other Adjustment"},
+};
+constexpr auto kFields =
+    core::fields_changed(core::fields_moved(PINVHDRSERVER_decl::kFields, {"PILOCCODE", "PISERIES"}, "PIMODIFYDT"),
+                         kChanged);
+constexpr core::IndexDecl kIndexes[] = {{"TIHDREX.CDX", TIHDR_decl::kTags}};
+constexpr core::TableDecl kTable{kFields, kIndexes};
+
+}  // namespace TIEXPORT_decl
+
+namespace PEXPORT_decl {
+
+constexpr auto kFields = core::fields_without(TIEXPORT_decl::kFields, "PIPOSTING");
+constexpr core::IndexDecl kIndexes[] = {{"PIHDREX.CDX", PIHDR_decl::kTags}};
+constexpr core::TableDecl kTable{kFields, kIndexes};
+
+}  // namespace PEXPORT_decl
+
 namespace invoice_cpp {
 
 // A number rounded to the cents its fields keep.
@@ -615,6 +643,16 @@ const rt::Class& TOEXPORT::static_class() {
     static const rt::Class& c = tables::dbf_table_class<TOEXPORT>("TOEXPORT", TOEXPORT_decl::kTable)
                                     .declared()
                                     .build();
+    return c;
+}
+
+const rt::Class& PEXPORT::static_class() {
+    static const rt::Class& c = tables::dbf_table_class<PEXPORT>("PEXPORT", PEXPORT_decl::kTable).build();
+    return c;
+}
+
+const rt::Class& TIEXPORT::static_class() {
+    static const rt::Class& c = tables::dbf_table_class<TIEXPORT>("TIEXPORT", TIEXPORT_decl::kTable).build();
     return c;
 }
 
