@@ -576,6 +576,12 @@ def declared_fields(text):
                 rest = [n for n in out[other] if n not in names]
                 at = rest.index(before) if before in rest else len(rest)
                 out[cls] = rest[:at] + names + rest[at:]
+        # A table declared over the first N of another's fields stored under
+        # other names (kFields = core::fields_stored_as<N>(OTHER_decl::kFields,
+        # NAMES_decl::kFields)) has those.
+        for cls, count, other in FIELDS_STORED_AS.findall(plain):
+            if cls not in out and other in out:
+                out[cls] = out[other][: int(count)]
         # A table declared over another's fields (kTable{OTHER_decl::kFields,
         # ...}) has that table's fields.
         for cls, other in BORROWED_FIELDS.findall(plain):
@@ -614,6 +620,14 @@ FIELDS_MOVED = re.compile(r"\bnamespace\s+(\w+)_decl\s*\{(?:(?!\bnamespace\b)[^}
                           r"\bkFields\s*=\s*(?:(?:core\s*::\s*)?fields_changed\s*\(\s*)?"
                           r"(?:core\s*::\s*)?fields_moved\s*\(\s*(?:::)?(\w+)_decl\s*::\s*kFields\s*,"
                           r"\s*\{([^{}]*)\}\s*,\s*\"(\w+)\"\s*\)")
+
+
+# The declaration of a table's fields as the first N of another's stored
+# under other names: group 1 the table, group 2 N, group 3 the one whose
+# fields it takes.
+FIELDS_STORED_AS = re.compile(r"\bnamespace\s+(\w+)_decl\s*\{(?:(?!\bnamespace\b)[^}]|\}(?!\s*//\s*namespace))*?"
+                              r"\bkFields\s*=\s*(?:core\s*::\s*)?fields_stored_as\s*<\s*(\d+)\s*>\s*\("
+                              r"\s*(?:::)?(\w+)_decl\s*::\s*kFields\s*,")
 
 
 def stored_field_names(text):

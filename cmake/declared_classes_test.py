@@ -955,6 +955,19 @@ class WritesNameParts(unittest.TestCase):
         self.assertEqual(fields["SHORTCOPY"], ["ROLLNO", "LOC", "SERIES", "STAMP"])
         self.assertEqual(fields["ROLLEND"], ["LOC", "ROLLNO", "SERIES", "LEVEL", "STAMP"])
 
+    def test_a_table_declared_over_anothers_fields_stored_apart_has_the_first_n(self):
+        # core::fields_stored_as<N>(OTHER_decl::kFields, NAMES_decl::kFields)
+        # keeps OTHER's symbols, the first N, whatever names they are stored by.
+        text = textwrap.dedent("""\
+            namespace ROLL_decl {
+            constexpr core::FieldDecl kFields[] = {{"RLNO", "NUMERIC6"}, {"RLLEVEL", "NUMERIC3"}, {"RLSTAMP", "C8"}};
+            }  // namespace ROLL_decl
+            namespace CASHROLL_decl {
+            constexpr auto kFields = core::fields_stored_as<2>(ROLL_decl::kFields, CASHNAMES_decl::kFields);
+            }  // namespace CASHROLL_decl
+            """)
+        self.assertEqual(declared_classes.declared_fields(text)["CASHROLL"], ["RLNO", "RLLEVEL"])
+
     def test_a_copy_declared_beside_the_table_it_copies_goes_with_its_own_header(self):
         # An export copy declared in the folder of the table whose columns it
         # takes has those columns in its own header's names, and is a class

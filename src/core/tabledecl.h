@@ -175,6 +175,20 @@ constexpr std::array<FieldDecl, N> fields_moved(const FieldDecl (&rows)[N], cons
     return tabledecl_detail::rows_moved(rows, moved, before, std::make_index_sequence<N>());
 }
 
+// The first `Count` declared rows stored under the names of `stored`, row
+// for row (each a struct with a `name`), for a table whose columns are
+// another's stored under other names:
+// constexpr auto kFields = core::fields_stored_as<12>(OTHER_decl::kFields, NAMES_decl::kFields);
+template <size_t Count, size_t N, class Stored, size_t S>
+constexpr std::array<FieldDecl, Count> fields_stored_as(const std::array<FieldDecl, N>& rows,
+                                                        const Stored (&stored)[S]) {
+    static_assert(Count <= N && Count <= S, "more rows asked for than declared");
+    return [&]<size_t... I>(std::index_sequence<I...>) {
+        return std::array<FieldDecl, Count>{
+            FieldDecl(rows[I].symbol, stored[I].name, rows[I].spec, rows[I].caption)...};
+    }(std::make_index_sequence<Count>());
+}
+
 // Options of a tag; combine with |.
 enum TagFlags : unsigned {
     kPlain = 0,

@@ -227,6 +227,24 @@ static_assert(follows_the_layout());
 
 }  // namespace CMHDR_decl
 
+// The wholesale kind's export copy (CMEXPORT): the sale headers' columns
+// under the cash memo's names, without the transfers' posting flag, and
+// ending before the modification date and time that the cash memo's own
+// file has.
+namespace CMEXPORT_decl {
+
+constexpr auto kFields = core::fields_stored_as<41>(SIEXPORT_decl::kFields, CMHDR_decl::kFields);
+static_assert(std::string_view(kFields.back().stored) == "CMCRDRNO");
+constexpr core::TagDecl kTags[] = {
+    {"CM_NO", "CMSERIES+PadL(CMNO,6,'0')", "", core::kKeyBlock},
+    {"CM_ST", "CMSTOCKIST+DTOS(CMDATE)", "", core::kKeyBlock},
+    {"CM_DT", "DTOS(CMDATE)+CMSERIES+STR(CMNO,6)", "", core::kKeyBlock},
+};
+constexpr core::IndexDecl kIndexes[] = {{"CMHDREx.CDX", kTags}};
+constexpr core::TableDecl kTable{kFields, kIndexes};
+
+}  // namespace CMEXPORT_decl
+
 namespace PINVHDRSERVER_decl {
 
 // The purchase documents' columns, the same for both (PIHDR and TIHDR).
@@ -653,6 +671,13 @@ const rt::Class& PEXPORT::static_class() {
 
 const rt::Class& TIEXPORT::static_class() {
     static const rt::Class& c = tables::dbf_table_class<TIEXPORT>("TIEXPORT", TIEXPORT_decl::kTable).build();
+    return c;
+}
+
+const rt::Class& CMEXPORT::static_class() {
+    static const rt::Class& c = tables::dbf_table_class<CMEXPORT>("CMEXPORT", CMEXPORT_decl::kTable)
+                                    .declared()
+                                    .build();
     return c;
 }
 
