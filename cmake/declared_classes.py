@@ -661,6 +661,11 @@ def declared_tags(text):
     namespace translates to its tags (the first text of each pair of a call
     of translated_order there), in their order; each spelt as declared."""
     out = declared_rows(text, lambda typ, _name: typ == "TagDecl")
+    # Tags declared over a list of key texts (kTags = core::tags_over({"A",
+    # "B"}, ...)) are named by the list.
+    for cls, names in TAGS_OVER.findall(strip_comments(text)):
+        rows = out.setdefault(cls, [])
+        rows += [n for n in re.findall(r'"(\w+)"', names) if n not in rows]
     for cls, names in shared_tags(text).items():
         rows = out.setdefault(cls, [])
         rows += [n for n in names if n not in rows]
@@ -668,6 +673,12 @@ def declared_tags(text):
         rows = out.setdefault(cls, [])
         rows += [n for n in names if n not in rows]
     return out
+
+
+# The declaration of a table's tags over a list of key texts: group 1 the
+# table, group 2 the tags' texts.
+TAGS_OVER = re.compile(r"\bnamespace\s+(\w+)_decl\s*\{(?:(?!\bnamespace\b)[^}]|\}(?!\s*//\s*namespace))*?"
+                       r"\bkTags\s*=\s*(?:core\s*::\s*)?tags_over\s*\(\s*\{([^{}]*)\}")
 
 
 def shared_tags(text):

@@ -955,6 +955,15 @@ class WritesNameParts(unittest.TestCase):
         self.assertEqual(fields["SHORTCOPY"], ["ROLLNO", "LOC", "SERIES", "STAMP"])
         self.assertEqual(fields["ROLLEND"], ["LOC", "ROLLNO", "SERIES", "LEVEL", "STAMP"])
 
+    def test_tags_declared_over_a_list_of_keys_are_named_by_their_list(self):
+        text = textwrap.dedent("""\
+            namespace ROLL_decl {
+            constexpr auto kTags = core::tags_over({"RL_NO", "RL_DT"}, kRollKeys, "", core::kKeyBlock);
+            constexpr core::IndexDecl kIndexes[] = {{"ROLL.CDX", kTags}};
+            }  // namespace ROLL_decl
+            """)
+        self.assertEqual(declared_classes.declared_tags(text), {"ROLL": ["RL_NO", "RL_DT"]})
+
     def test_a_table_declared_over_anothers_fields_stored_apart_has_the_first_n(self):
         # core::fields_stored_as<N>(OTHER_decl::kFields, NAMES_decl::kFields)
         # keeps OTHER's symbols, the first N, whatever names they are stored by.

@@ -218,6 +218,17 @@ struct TagDecl {
         : name(tag), key(nullptr), key_fn(fn), condition(for_text), flags(f) {}
 };
 
+// Tags named `tags` over the key texts `keys`, row for row, each with the
+// same FOR text and flags, for families of tables whose tags differ only in
+// their names: constexpr auto kTags = core::tags_over({"AB_NO", "AB_DT"}, kKeys, "", core::kKeyBlock);
+template <size_t N>
+constexpr std::array<TagDecl, N> tags_over(const char* const (&tags)[N], const char* const (&keys)[N],
+                                           const char* for_text = "", TagFlags flags = kPlain) {
+    return [&]<size_t... I>(std::index_sequence<I...>) {
+        return std::array<TagDecl, N>{TagDecl(tags[I], keys[I], for_text, flags)...};
+    }(std::make_index_sequence<N>());
+}
+
 // One index file and its tags. With the compound-index driver the base
 // builds every tag into INDEXFILENAME (the table's name + ".CDX"); the file
 // named here then only documents it.

@@ -103,15 +103,22 @@ constexpr bool named_by_the_layout() {
 }
 static_assert(named_by_the_layout());
 
+// The sale headers' keys: by number, by customer, by date. A file keeps
+// the key text it was made with, and the export copies' number key has
+// always been spelt PadL where the working tables' is PADL.
+constexpr const char* kSaleKeys[] = {"SISERIES+PADL(SINO,6,'0')", "SISTOCKIST+DTOS(SIDATE)",
+                                     "DTOS(SIDATE)+SISERIES+STR(SINO,6)"};
+constexpr const char* kSaleExportKeys[] = {"SISERIES+PadL(SINO,6,'0')", kSaleKeys[1], kSaleKeys[2]};
+constexpr const char* kCashMemoKeys[] = {"CMSERIES+PADL(CMNO,6,'0')", "CMSTOCKIST+DTOS(CMDATE)",
+                                         "DTOS(CMDATE)+CMSERIES+STR(CMNO,6)"};
+constexpr const char* kCashMemoExportKeys[] = {"CMSERIES+PadL(CMNO,6,'0')", kCashMemoKeys[1], kCashMemoKeys[2]};
+
 }  // namespace INVHDRSERVER_decl
 
 namespace SIHDR_decl {
 
-constexpr core::TagDecl kTags[] = {
-    {"SI_NO", "SISERIES+PADL(SINO,6,'0')", "", core::kKeyBlock},
-    {"SI_ST", "SISTOCKIST+DTOS(SIDATE)", "", core::kKeyBlock},
-    {"SI_DT", "DTOS(SIDATE)+SISERIES+STR(SINO,6)", "", core::kKeyBlock},
-};
+constexpr auto kTags =
+    core::tags_over({"SI_NO", "SI_ST", "SI_DT"}, INVHDRSERVER_decl::kSaleKeys, "", core::kKeyBlock);
 constexpr core::IndexDecl kIndexes[] = {{"SIHDR.CDX", kTags}};
 constexpr core::TableDecl kTable{{}, kIndexes};
 
@@ -119,11 +126,8 @@ constexpr core::TableDecl kTable{{}, kIndexes};
 
 namespace SI2HDR_decl {
 
-constexpr core::TagDecl kTags[] = {
-    {"S2_NO", "SISERIES+PADL(SINO,6,'0')", "", core::kKeyBlock},
-    {"S2_ST", "SISTOCKIST+DTOS(SIDATE)", "", core::kKeyBlock},
-    {"S2_DT", "DTOS(SIDATE)+SISERIES+STR(SINO,6)", "", core::kKeyBlock},
-};
+constexpr auto kTags =
+    core::tags_over({"S2_NO", "S2_ST", "S2_DT"}, INVHDRSERVER_decl::kSaleKeys, "", core::kKeyBlock);
 constexpr core::IndexDecl kIndexes[] = {{"SI2HDR.CDX", kTags}};
 constexpr core::TableDecl kTable{{}, kIndexes};
 
@@ -131,11 +135,8 @@ constexpr core::TableDecl kTable{{}, kIndexes};
 
 namespace TOHDR_decl {
 
-constexpr core::TagDecl kTags[] = {
-    {"TO_NO", "SISERIES+PADL(SINO,6,'0')", "", core::kKeyBlock},
-    {"TO_ST", "SISTOCKIST+DTOS(SIDATE)", "", core::kKeyBlock},
-    {"TO_DT", "DTOS(SIDATE)+SISERIES+STR(SINO,6)", "", core::kKeyBlock},
-};
+constexpr auto kTags =
+    core::tags_over({"TO_NO", "TO_ST", "TO_DT"}, INVHDRSERVER_decl::kSaleKeys, "", core::kKeyBlock);
 constexpr core::IndexDecl kIndexes[] = {{"TOHDR.CDX", kTags}};
 constexpr core::TableDecl kTable{{}, kIndexes};
 
@@ -148,11 +149,8 @@ constexpr core::TableDecl kTable{{}, kIndexes};
 namespace SIEXPORT_decl {
 
 constexpr auto kFields = core::fields_without(INVHDRSERVER_decl::kFields, "SIPOSTING");
-constexpr core::TagDecl kTags[] = {
-    {"SI_NO", "SISERIES+PadL(SINO,6,'0')", "", core::kKeyBlock},
-    {"SI_ST", "SISTOCKIST+DTOS(SIDATE)", "", core::kKeyBlock},
-    {"SI_DT", "DTOS(SIDATE)+SISERIES+STR(SINO,6)", "", core::kKeyBlock},
-};
+constexpr auto kTags =
+    core::tags_over({"SI_NO", "SI_ST", "SI_DT"}, INVHDRSERVER_decl::kSaleExportKeys, "", core::kKeyBlock);
 constexpr core::IndexDecl kIndexes[] = {{"SIHDREX.CDX", kTags}};
 constexpr core::TableDecl kTable{kFields, kIndexes};
 
@@ -160,11 +158,8 @@ constexpr core::TableDecl kTable{kFields, kIndexes};
 
 namespace S2EXPORT_decl {
 
-constexpr core::TagDecl kTags[] = {
-    {"S2_NO", "SISERIES+PadL(SINO,6,'0')", "", core::kKeyBlock},
-    {"S2_ST", "SISTOCKIST+DTOS(SIDATE)", "", core::kKeyBlock},
-    {"S2_DT", "DTOS(SIDATE)+SISERIES+STR(SINO,6)", "", core::kKeyBlock},
-};
+constexpr auto kTags =
+    core::tags_over({"S2_NO", "S2_ST", "S2_DT"}, INVHDRSERVER_decl::kSaleExportKeys, "", core::kKeyBlock);
 constexpr core::IndexDecl kIndexes[] = {{"SI2HDREX.CDX", kTags}};
 constexpr core::TableDecl kTable{SIEXPORT_decl::kFields, kIndexes};
 
@@ -172,11 +167,8 @@ constexpr core::TableDecl kTable{SIEXPORT_decl::kFields, kIndexes};
 
 namespace TOEXPORT_decl {
 
-constexpr core::TagDecl kTags[] = {
-    {"TO_NO", "SISERIES+PadL(SINO,6,'0')", "", core::kKeyBlock},
-    {"TO_ST", "SISTOCKIST+DTOS(SIDATE)", "", core::kKeyBlock},
-    {"TO_DT", "DTOS(SIDATE)+SISERIES+STR(SINO,6)", "", core::kKeyBlock},
-};
+constexpr auto kTags =
+    core::tags_over({"TO_NO", "TO_ST", "TO_DT"}, INVHDRSERVER_decl::kSaleExportKeys, "", core::kKeyBlock);
 // The file the transfer-out layout declares is the header table's own
 // name; its tags go into TOEXPORT.CDX all the same.
 constexpr core::IndexDecl kIndexes[] = {{"TOHDR.CDX", kTags}};
@@ -204,11 +196,8 @@ constexpr Column kFields[] = {
     {"CMMODIFYTM"},
 };
 
-constexpr core::TagDecl kTags[] = {
-    {"CM_NO", "CMSERIES+PADL(CMNO,6,'0')", "", core::kKeyBlock},
-    {"CM_ST", "CMSTOCKIST+DTOS(CMDATE)", "", core::kKeyBlock},
-    {"CM_DT", "DTOS(CMDATE)+CMSERIES+STR(CMNO,6)", "", core::kKeyBlock},
-};
+constexpr auto kTags =
+    core::tags_over({"CM_NO", "CM_ST", "CM_DT"}, INVHDRSERVER_decl::kCashMemoKeys, "", core::kKeyBlock);
 constexpr core::IndexDecl kIndexes[] = {{"CMHDR.CDX", kTags}};
 constexpr core::TableDecl kTable{{}, kIndexes};
 
@@ -235,11 +224,8 @@ namespace CMEXPORT_decl {
 
 constexpr auto kFields = core::fields_stored_as<41>(SIEXPORT_decl::kFields, CMHDR_decl::kFields);
 static_assert(std::string_view(kFields.back().stored) == "CMCRDRNO");
-constexpr core::TagDecl kTags[] = {
-    {"CM_NO", "CMSERIES+PadL(CMNO,6,'0')", "", core::kKeyBlock},
-    {"CM_ST", "CMSTOCKIST+DTOS(CMDATE)", "", core::kKeyBlock},
-    {"CM_DT", "DTOS(CMDATE)+CMSERIES+STR(CMNO,6)", "", core::kKeyBlock},
-};
+constexpr auto kTags =
+    core::tags_over({"CM_NO", "CM_ST", "CM_DT"}, INVHDRSERVER_decl::kCashMemoExportKeys, "", core::kKeyBlock);
 constexpr core::IndexDecl kIndexes[] = {{"CMHDREx.CDX", kTags}};
 constexpr core::TableDecl kTable{kFields, kIndexes};
 
