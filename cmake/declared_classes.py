@@ -551,8 +551,8 @@ def declared_fields(text):
         if cls in out:
             out[cls] += [n for n in names if n not in out[cls]]
     plain = strip_comments(text)
-    moved = {cls: (other, re.findall(r'"(\w+)"', names), before)
-             for cls, other, names, before in FIELDS_MOVED.findall(plain)}
+    moved = {cls: (other, re.findall(r'\{\s*"(\w+)"\s*,\s*"(\w+)"\s*\}', pairs))
+             for cls, other, pairs in FIELDS_MOVED.findall(plain)}
     # A table declared over a table declared so is read once that one is,
     # so the rules go round until none adds a table.
     while True:
@@ -566,16 +566,19 @@ def declared_fields(text):
         # (kFields = core::fields_changed(OTHER_decl::kFields, kChanged)) has
         # the same fields; over the first N of them (fields_changed<N>), those;
         # over them in another order (core::fields_moved(OTHER_decl::kFields,
-        # {"B", "A"}, "NAME"), within fields_changed or alone), the same
-        # fields, those named put before NAME.
+        # {{"B", "NAME"}, ...}), within fields_changed or alone), the same
+        # fields, each moved before the one named with it, in turn.
         for cls, count, other in FIELDS_CHANGED.findall(plain):
             if cls not in out and other in out:
                 out[cls] = out[other][: int(count)] if count and int(count) else list(out[other])
-        for cls, (other, names, before) in moved.items():
+        for cls, (other, moves) in moved.items():
             if cls not in out and other in out:
-                rest = [n for n in out[other] if n not in names]
-                at = rest.index(before) if before in rest else len(rest)
-                out[cls] = rest[:at] + names + rest[at:]
+                rows = list(out[other])
+                for field, before in moves:
+                    if field in rows and before in rows and field != before:
+                        rows.remove(field)
+                        rows.insert(rows.index(before), field)
+                out[cls] = rows
         # A table declared over the first N of another's fields stored under
         # other names (kFields = core::fields_stored_as<N>(OTHER_decl::kFields,
         # NAMES_decl::kFields)) has those.
@@ -615,11 +618,11 @@ FIELDS_CHANGED = re.compile(r"\bnamespace\s+(\w+)_decl\s*\{(?:(?!\bnamespace\b)[
 
 # The declaration of a table's fields as another's in another order (within
 # fields_changed or alone): group 1 the table, group 2 the one whose fields
-# it takes, group 3 the moved fields' texts, group 4 the field they go before.
+# it takes, group 3 the moves, {"FIELD", "BEFORE"} each.
 FIELDS_MOVED = re.compile(r"\bnamespace\s+(\w+)_decl\s*\{(?:(?!\bnamespace\b)[^}]|\}(?!\s*//\s*namespace))*?"
                           r"\bkFields\s*=\s*(?:(?:core\s*::\s*)?fields_changed\s*\(\s*)?"
                           r"(?:core\s*::\s*)?fields_moved\s*\(\s*(?:::)?(\w+)_decl\s*::\s*kFields\s*,"
-                          r"\s*\{([^{}]*)\}\s*,\s*\"(\w+)\"\s*\)")
+                          r"\s*\{((?:\s*\{\s*\"\w+\"\s*,\s*\"\w+\"\s*\}\s*,?)*)\s*\}\s*\)")
 
 
 # The declaration of a table's fields as the first N of another's stored

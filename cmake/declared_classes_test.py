@@ -928,10 +928,10 @@ class WritesNameParts(unittest.TestCase):
                          {"ROLL": ["ROLLNO", "LEVEL"], "ROLLCOPY": ["ROLLNO", "LEVEL"], "ROLLHEAD": ["ROLLNO"]})
 
     def test_a_table_declared_over_anothers_fields_reordered_has_them_in_its_order(self):
-        # core::fields_moved(OTHER_decl::kFields, {"B", "A"}, "NAME") puts
-        # the rows named, in that order, before NAME, inside fields_changed
-        # or alone; a table declared over such a table, before or after it
-        # in the text, follows it.
+        # core::fields_moved(OTHER_decl::kFields, {{"B", "NAME"}, ...}) puts
+        # each row named before the one named with it, in turn, inside
+        # fields_changed or alone; a table declared over such a table, before
+        # or after it in the text, follows it.
         text = textwrap.dedent("""\
             namespace ROLL_decl {
             constexpr core::FieldDecl kFields[] = {
@@ -944,16 +944,17 @@ class WritesNameParts(unittest.TestCase):
             namespace ROLLCOPY_decl {
             constexpr core::FieldDecl kChanged[] = {{"LEVEL", "NUMERIC5"}};
             constexpr auto kFields =
-                core::fields_changed(core::fields_moved(ROLL_decl::kFields, {"LOC", "SERIES"}, "STAMP"), kChanged);
+                core::fields_changed(core::fields_moved(ROLL_decl::kFields, {{"LOC", "STAMP"}, {"SERIES", "STAMP"}}),
+                                     kChanged);
             }  // namespace ROLLCOPY_decl
             namespace ROLLEND_decl {
-            constexpr auto kFields = core::fields_moved(ROLL_decl::kFields, {"SERIES"}, "LEVEL");
+            constexpr auto kFields = core::fields_moved(ROLL_decl::kFields, {{"SERIES", "LEVEL"}, {"LEVEL", "ROLLNO"}});
             }  // namespace ROLLEND_decl
             """)
         fields = declared_classes.declared_fields(text)
         self.assertEqual(fields["ROLLCOPY"], ["ROLLNO", "LEVEL", "LOC", "SERIES", "STAMP"])
         self.assertEqual(fields["SHORTCOPY"], ["ROLLNO", "LOC", "SERIES", "STAMP"])
-        self.assertEqual(fields["ROLLEND"], ["LOC", "ROLLNO", "SERIES", "LEVEL", "STAMP"])
+        self.assertEqual(fields["ROLLEND"], ["LOC", "LEVEL", "ROLLNO", "SERIES", "STAMP"])
 
     def test_tags_declared_over_a_list_of_keys_are_named_by_their_list(self):
         text = textwrap.dedent("""\

@@ -106,31 +106,6 @@ constexpr std::array<FieldDecl, (Count ? Count : N)> changed_rows(std::span<cons
         if (row_of(rows, c.symbol) >= (Count ? Count : N)) field_not_declared(c.symbol);
     return rows_changed(rows, changed, std::make_index_sequence<(Count ? Count : N)>());
 }
-constexpr bool is_moved(const FieldDecl& row, std::span<const char* const> moved) {
-    for (const char* m : moved)
-        if (std::string_view(m) == row.symbol) return true;
-    return false;
-}
-// Row `i` of the rows with `moved` taken out and put, in their order, before
-// the row of `before`.
-constexpr const FieldDecl& moved_row(std::span<const FieldDecl> rows, std::span<const char* const> moved,
-                                     const char* before, size_t i) {
-    size_t k = 0;
-    for (const FieldDecl& r : rows) {
-        if (is_moved(r, moved)) continue;
-        if (std::string_view(r.symbol) == before)
-            for (const char* m : moved)
-                if (k++ == i) return rows[row_of(rows, m)];
-        if (k++ == i) return r;
-    }
-    field_not_declared(before);
-}
-template <size_t... I>
-constexpr std::array<FieldDecl, sizeof...(I)> rows_moved(std::span<const FieldDecl> rows,
-                                                         std::span<const char* const> moved, const char* before,
-                                                         std::index_sequence<I...>) {
-    return {moved_row(rows, moved, before, I)...};
-}
 }  // namespace tabledecl_detail
 
 // The declared rows without the one of `symbol`, for a table whose columns
@@ -161,18 +136,36 @@ constexpr std::array<FieldDecl, (Count ? Count : N)> fields_changed(const std::a
     return tabledecl_detail::changed_rows<Count>(std::span<const FieldDecl, N>(rows), changed);
 }
 
-// The declared rows in another order: those of `moved` taken out and put, in
-// the order given, just before the row of `before`, for a table whose
-// columns are another's stored in another order:
-// constexpr auto kFields = core::fields_moved(OTHER_decl::kFields, {"B", "A"}, "NAME");
+// One column put elsewhere: the row of `field` taken out and put just
+// before the row of `before`.
+struct FieldMove {
+    const char* field;
+    const char* before;
+};
+
+// The declared rows in another order, the moves made one after another,
+// for a table whose columns are another's stored in another order:
+// constexpr auto kFields = core::fields_moved(OTHER_decl::kFields, {{"B", "NAME"}, {"A", "NAME"}});
 template <size_t N, size_t M>
-constexpr std::array<FieldDecl, N> fields_moved(const FieldDecl (&rows)[N], const char* const (&moved)[M],
-                                                const char* before) {
-    for (const char* m : moved) {
-        tabledecl_detail::row_of(rows, m);
-        if (std::string_view(m) == before) field_not_declared(before);
+constexpr std::array<FieldDecl, N> fields_moved(const FieldDecl (&rows)[N], const FieldMove (&moves)[M]) {
+    std::array<size_t, N> order{};
+    for (size_t i = 0; i < N; ++i) order[i] = i;
+    auto at = [&order](size_t row) {
+        size_t k = 0;
+        while (order[k] != row) ++k;
+        return k;
+    };
+    for (const FieldMove& m : moves) {
+        const size_t row = tabledecl_detail::row_of(rows, m.field), before = tabledecl_detail::row_of(rows, m.before);
+        if (row == before) field_not_declared(m.before);
+        for (size_t k = at(row); k + 1 < N; ++k) order[k] = order[k + 1];  // the last slot left as it was
+        const size_t to = at(before);                                      // found before that slot
+        for (size_t k = N - 1; k > to; --k) order[k] = order[k - 1];
+        order[to] = row;
     }
-    return tabledecl_detail::rows_moved(rows, moved, before, std::make_index_sequence<N>());
+    return [&]<size_t... I>(std::index_sequence<I...>) {
+        return std::array<FieldDecl, N>{rows[order[I]]...};
+    }(std::make_index_sequence<N>());
 }
 
 // The first `Count` declared rows stored under the names of `stored`, row

@@ -309,9 +309,9 @@ constexpr core::FieldDecl kChanged[] = {
     {"PIFREIGHT", &fsc::NUMERIC9_2, "Freight"},
     {"PIOTHADJ", &fsc::NUMERIC9_2, "Other Adjustment"},
 };
-constexpr auto kFields =
-    core::fields_changed(core::fields_moved(PINVHDRSERVER_decl::kFields, {"PILOCCODE", "PISERIES"}, "PIMODIFYDT"),
-                         kChanged);
+constexpr auto kFields = core::fields_changed(
+    core::fields_moved(PINVHDRSERVER_decl::kFields, {{"PILOCCODE", "PIMODIFYDT"}, {"PISERIES", "PIMODIFYDT"}}),
+    kChanged);
 constexpr core::IndexDecl kIndexes[] = {{"TIHDREX.CDX", TIHDR_decl::kTags}};
 constexpr core::TableDecl kTable{kFields, kIndexes};
 

@@ -320,51 +320,10 @@ constexpr core::TableDecl kTable{{}, kIndexes};  // fields: FIELDDESC
 
 namespace CR2DTL_decl {
 
-constexpr core::FieldDecl kFields[] = {
-    {"CDSSR", &fsc::CHARACTER1, "CdSsr"},
-    {"CDSERIES", &fsc::CHARACTER1, "Series"},
-    {"CDSEQNO", &fsc::NUMERIC6, "Entry No."},
-    {"CDDATE", &dbfsc::DATEFS, "Entry Date"},
-    {"CDTYPE", &fsc::CHARACTER1, "Category"},
-    {"CDPDCODE", &fsc::CHARACTER12, "Product Code"},
-    {"CDBHNO", &fsc::BNOWIDTHFS, "Batch No."},
-    {"CDPART", &fsc::STPARTFS, ""},  // caption: the remark prompt
-    {"CDQTY", &fsc::NUMERIC8_2, "Quantity"},
-    {"CDLOWUNIT", &fsc::NUMERIC8_3, "Strip Size"},
-    {"CDBOXSIZE", &fsc::BOXSIZEFS, "Box Size"},
-    {"CDBASEQTY", &fsc::NUMERIC4, "Scheme Qty."},
-    {"CDFREEQTY", &fsc::NUMERIC3, "Scheme Free Qty."},
-    {"CDDISCOUNT", &fsc::STDISCOUNTFS, "Discount"},
-    {"CDDISCTPR", &fsc::STDISCTPRFS, "Net Discount"},
-    {"CDDISCTYPE", &fsc::CHARACTER1, "Discount Type"},
-    {"CDSDISCTYP", &fsc::CHARACTER1, "Scheme Disc Type"},
-    {"CDSDISCOUN", &fsc::NUMERIC7_2, "Scheme Discount"},
-    {"CDLOTDISC", &fsc::NUMERIC8_2, "Lot Discount"},
-    {"CDAMOUNT", &fsc::NUMERIC10_2, "Amount"},
-    {"CDPRICE", &fsc::NUMERIC10_2, "Price"},
-    {"CDLESSBY", &fsc::NUMERIC9_2, "Less By"},
-    {"CDTXSEQNO", &fsc::CHARACTER7, "Tax Type"},
-    {"CDTXMETHOD", &fsc::CHARACTER1, "Tax Calculation Method"},
-    {"CDPOSTAC", &fsc::CHARACTER7, "Posting A/c"},
-    {"CDTAXAC", &fsc::CHARACTER7, "Tax A/c"},
-    {"CDEXPIRY", &dbfsc::DATEFS, "Expiry Date"},
-    {"CDMRP", &fsc::NUMERIC10_2, "M.R.P."},
-    {"CDREMARKS", &fsc::CHARACTER40, "Remarks"},
-    {"CDPHSSR", &fsc::CHARACTER1, "Conv.Ent.Series"},
-    {"CDPHSEQNO", &fsc::NUMERIC6, "Converted Entry No."},
-    {"CDSTOCKIST", &fsc::CHARACTER7, "Party Code"},
-    {"CDSICMSR", &fsc::CHARACTER1, "Adjusted Entry Sr."},
-    {"CDSICMSERI", &fsc::CHARACTER1, "Ent.series"},
-    {"CDSICMNO", &fsc::NUMERIC6, "Adjusted Entry Seqno."},
-    {"CDRTTYPE", &fsc::CHARACTER1, "Use Rate"},
-    {"CDEXTDON", &fsc::NUMERIC11_4, "Ex Duty/Amt.For TD"},
-    {"CDTPR", &fsc::NUMERIC6_2, "Tax Paid Recovery"},
-    {"CDREFINVNO", &fsc::CHARACTER20, "Ref. Inv. No"},
-    {"CDREFINVDT", &dbfsc::DATEFS, "Ref.Inv.Date"},
-    {"CDLOCCODE", &fsc::CHARACTER2, "Location"},
-    {"CDRTNFLAG", &fsc::LOGICALFS, "Rtn Flag"},
-    {"CDLOTNO", &fsc::NUMERIC15, "BarCode"},
-};
+// The second edition's note lines: the same columns, the sub-series first
+// and two pairs the other way round.
+constexpr auto kFields = core::fields_moved(
+    CRDRDTL_decl::kFields, {{"CDSSR", "CDSERIES"}, {"CDPHSSR", "CDPHSEQNO"}, {"CDSICMSERI", "CDSICMNO"}});
 constexpr core::TagDecl kTags[] = {
     {"CD2_NO", "CDSERIES+CDSSR+PADL(CDSEQNO,6,\"0\")", "", core::kKeyBlock},
     {"CD2_DT", "CDPDCODE+DTOS(CDDATE)"},
