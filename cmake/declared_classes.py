@@ -568,9 +568,13 @@ def declared_fields(text):
         # over them in another order (core::fields_moved(OTHER_decl::kFields,
         # {{"B", "NAME"}, ...}), within fields_changed or alone), the same
         # fields, each moved before the one named with it, in turn.
-        for cls, count, other in FIELDS_CHANGED.findall(plain):
+        # A changed row that gives the column another symbol ({"SYMBOL",
+        # "STORED", ...} in place of the row stored as STORED) names it so.
+        for cls, count, other, where, changed in FIELDS_CHANGED.findall(plain):
             if cls not in out and other in out:
-                out[cls] = out[other][: int(count)] if count and int(count) else list(out[other])
+                rows = out[other][: int(count)] if count and int(count) else list(out[other])
+                renamed = dict((stored, sym) for sym, stored in changed_symbols(text, where or cls, changed))
+                out[cls] = [renamed.get(n, n) for n in rows]
         for cls, (other, moves) in moved.items():
             if cls not in out and other in out:
                 rows = list(out[other])
@@ -613,7 +617,17 @@ FIELDS_WITHOUT = re.compile(r"\bnamespace\s+(\w+)_decl\s*\{(?:(?!\bnamespace\b)[
 # group 3 the one whose fields it takes.
 FIELDS_CHANGED = re.compile(r"\bnamespace\s+(\w+)_decl\s*\{(?:(?!\bnamespace\b)[^}]|\}(?!\s*//\s*namespace))*?"
                             r"\bkFields\s*=\s*(?:core\s*::\s*)?fields_changed\s*(?:<\s*(\d+)\s*>)?\s*\("
-                            r"\s*(?:::)?(\w+)_decl\s*::\s*kFields\s*,")
+                            r"\s*(?:::)?(\w+)_decl\s*::\s*kFields\s*,\s*(?:(\w+)_decl\s*::\s*)?(\w+)")
+
+
+def changed_symbols(text, cls, array):
+    """[(symbol, stored), ...]: the rows of the array `array` of "namespace
+    CLS_decl { ... }" of a source text that give a column two
+    names ({"SYMBOL", "STORED", ...})."""
+    body = re.search(r"\bnamespace\s+" + re.escape(cls) + r"_decl\s*\{(.*?)\}\s*//\s*namespace\s+"
+                     + re.escape(cls) + r"_decl\b", text, re.S)
+    rows = body and re.search(r"\b" + re.escape(array) + r"\s*\[\s*\]\s*=\s*\{(.*?)\n\s*\};", body.group(1), re.S)
+    return re.findall(r'\{\s*"(\w+)"\s*,\s*"(\w+)"', rows.group(1)) if rows else []
 
 
 # The declaration of a table's fields as another's in another order (within

@@ -909,7 +909,8 @@ class WritesNameParts(unittest.TestCase):
     def test_a_table_declared_over_anothers_fields_with_rows_changed_has_them_all(self):
         # kFields = core::fields_changed(OTHER_decl::kFields, kChanged) gives
         # the table OTHER's fields, fields_changed<N> the first N of them; the
-        # changed rows' own array names none.
+        # changed rows' own array names none, but a changed row of two names
+        # gives its column the first.
         text = textwrap.dedent("""\
             namespace ROLL_decl {
             constexpr core::FieldDecl kFields[] = {{"ROLLNO", "NUMERIC6"}, {"LEVEL", "NUMERIC3"}};
@@ -923,9 +924,19 @@ class WritesNameParts(unittest.TestCase):
             constexpr core::FieldDecl kChanged[] = {{"ROLLNO", "NUMERIC8"}};
             constexpr auto kFields = core::fields_changed<1>(ROLL_decl::kFields, kChanged);
             }  // namespace ROLLHEAD_decl
+            namespace OLDROLL_decl {
+            constexpr core::FieldDecl kChanged[] = {
+                {"RLNO", "ROLLNO", "NUMERIC6"},
+            };
+            constexpr auto kFields = core::fields_changed(ROLL_decl::kFields, kChanged);
+            }  // namespace OLDROLL_decl
+            namespace OLDROLLCOPY_decl {
+            constexpr auto kFields = core::fields_changed(ROLL_decl::kFields, OLDROLL_decl::kChanged);
+            }  // namespace OLDROLLCOPY_decl
             """)
         self.assertEqual(declared_classes.declared_fields(text),
-                         {"ROLL": ["ROLLNO", "LEVEL"], "ROLLCOPY": ["ROLLNO", "LEVEL"], "ROLLHEAD": ["ROLLNO"]})
+                         {"ROLL": ["ROLLNO", "LEVEL"], "ROLLCOPY": ["ROLLNO", "LEVEL"], "ROLLHEAD": ["ROLLNO"],
+                          "OLDROLL": ["RLNO", "LEVEL"], "OLDROLLCOPY": ["RLNO", "LEVEL"]})
 
     def test_a_table_declared_over_anothers_fields_reordered_has_them_in_its_order(self):
         # core::fields_moved(OTHER_decl::kFields, {{"B", "NAME"}, ...}) puts

@@ -87,9 +87,14 @@ constexpr std::array<FieldDecl, sizeof...(I)> rows_without(std::span<const Field
                                                            std::index_sequence<I...>) {
     return {rows[I < gone ? I : I + 1]...};
 }
+constexpr size_t stored_row_of(std::span<const FieldDecl> rows, const char* stored) {
+    for (size_t i = 0; i < rows.size(); ++i)
+        if (std::string_view(rows[i].stored) == stored) return i;
+    field_not_declared(stored);  // not constant: a row list without it does not compile
+}
 constexpr const FieldDecl& row_or_change(const FieldDecl& row, std::span<const FieldDecl> changed) {
     for (const FieldDecl& c : changed)
-        if (std::string_view(c.symbol) == row.symbol) return c;
+        if (std::string_view(c.stored) == row.stored) return c;
     return row;
 }
 template <size_t... I>
@@ -103,7 +108,7 @@ constexpr std::array<FieldDecl, (Count ? Count : N)> changed_rows(std::span<cons
                                                                   std::span<const FieldDecl> changed) {
     static_assert(Count <= N, "more rows asked for than declared");
     for (const FieldDecl& c : changed)
-        if (row_of(rows, c.symbol) >= (Count ? Count : N)) field_not_declared(c.symbol);
+        if (stored_row_of(rows, c.stored) >= (Count ? Count : N)) field_not_declared(c.stored);
     return rows_changed(rows, changed, std::make_index_sequence<(Count ? Count : N)>());
 }
 }  // namespace tabledecl_detail
@@ -122,8 +127,9 @@ constexpr std::array<FieldDecl, N - 1> fields_without(const std::array<FieldDecl
 }
 
 // The declared rows (the first `Count` of them, all when 0) with each of
-// `changed` in place of the row of its symbol, for a table whose columns are
-// another's, or the first of them, with a few declared otherwise:
+// `changed` in place of the row stored under its stored name, for a table
+// whose columns are another's, or the first of them, with a few declared
+// otherwise (or read by another symbol):
 // constexpr auto kFields = core::fields_changed(OTHER_decl::kFields, kChanged);
 template <size_t Count = 0, size_t N, size_t M>
 constexpr std::array<FieldDecl, (Count ? Count : N)> fields_changed(const FieldDecl (&rows)[N],

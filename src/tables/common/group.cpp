@@ -1,8 +1,12 @@
 #include "tables/common/group.h"
 
+#include <string_view>
+
 #include "core/names.cls.h"
 #include "core/tabledecl.h"
 #include "tables/common/group.names.h"
+#include "tables/qx-masters/groups.h"
+#include "tables/qx-masters/groups.names.h"
 
 namespace fsc = names::core::cls;
 
@@ -46,6 +50,20 @@ constexpr core::TableDecl kTable{kFields, kIndexes};
 
 }  // namespace GROUP_decl
 
+// The second edition's older groups (C_GROUP): the groups' columns but the
+// statement date, the code read as GPCD, and their tags.
+namespace C_GROUP_decl {
+
+constexpr core::FieldDecl kChanged[] = {
+    {"GPCD", "GPCODE", &fsc::CHARACTER7, "Group Code"},
+};
+constexpr auto kFields = core::fields_changed<23>(GROUP_decl::kFields, kChanged);
+static_assert(std::string_view(kFields.back().symbol) == "MARGIN");
+constexpr core::IndexDecl kIndexes[] = {{"C_GROUP.CDX", GROUP_decl::kTags}};
+constexpr core::TableDecl kTable{kFields, kIndexes};
+
+}  // namespace C_GROUP_decl
+
 Value GROUP::PARTYCD() { return get(names::GROUP::Fld::SUPCD()); }
 Value GROUP::SET_PARTYCD(const Value& v) { return FIELDPUT(Value(names::GROUP::Fld::SUPCD()), v); }
 
@@ -54,5 +72,11 @@ const rt::Class& GROUP::static_class() {
                                     .declared()
                                     .assign("PARTYCD", &GROUP::SET_PARTYCD)
                                     .build();
+    return c;
+}
+
+const rt::Class& C_GROUP::static_class() {
+    static const rt::Class& c =
+        core::table_class<C_GROUP>("C_GROUP", DBFSERVER::static_class(), C_GROUP_decl::kTable).build();
     return c;
 }

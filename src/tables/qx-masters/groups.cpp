@@ -5,43 +5,6 @@
 
 namespace fsc = names::core::cls;
 
-namespace C_GROUP_decl {
-
-constexpr core::FieldDecl kFields[] = {
-    {"GPCD", "GPCODE", &fsc::CHARACTER7, "Group Code"},
-    {"GPNAME", &fsc::CHARACTER30, "Group Name"},
-    {"GPPMNAME", &fsc::CHARACTER10, "Purchase Method"},
-    {"GPADDVAL", &fsc::LOGICALFS, "Add Sales Value"},
-    {"GPMGPCODE", &fsc::CHARACTER7, "Master Group"},
-    {"GPLILESSBY", &fsc::NUMERIC8_2, "Expiry Deduction % LT Incl"},
-    {"GPLELESSBY", &fsc::NUMERIC8_2, "Expiry Deduction % LT Excl"},
-    {"GPLIBLESS", &fsc::NUMERIC8_2, "Breakage Deduction % LT Incl"},
-    {"GPLEBLESS", &fsc::NUMERIC8_2, "Breakage Deduction % LT Excl"},
-    {"GPLIRLESS", &fsc::NUMERIC8_2, "Repl. Deduction % LT Incl"},
-    {"GPLERLESS", &fsc::NUMERIC8_2, "Repl. Deduction % LT Excl"},
-    {"SHORTNAME", &fsc::CHARACTER10, "Short Name"},
-    {"ADRESS1", &fsc::CHARACTER30, "Address1"},
-    {"ADRESS2", &fsc::CHARACTER30, "Address2"},
-    {"STATE", &fsc::CHARACTER10, "State"},
-    {"TXSCD", &fsc::CHARACTER7, "Sale Tax Type"},
-    {"TXPCD", &fsc::CHARACTER7, "Purchase Tax Type"},
-    {"LT", &fsc::CHARACTER1, "Local Tax"},
-    {"LTRT", &fsc::NUMERIC5_2, "Local Tax Rate"},
-    {"SUPCD", &fsc::CHARACTER7, "Supplier Code"},
-    {"LTILESSBY", &fsc::NUMERIC8_2, "Local Tax-I Less By"},
-    {"LTELESSBY", &fsc::NUMERIC8_2, "Local Tax-E Less By"},
-    {"MARGIN", &fsc::NUMERIC8_2, "Margin"},
-};
-constexpr core::TagDecl kTags[] = {
-    {"GP_CD", "GPCODE"},
-    {"GP_GP", "GPMGPCODE", "", core::kKeyBlock},
-    {"GP_NM", "UPPER(GPNAME)", "", core::kKeyBlock},
-};
-constexpr core::IndexDecl kIndexes[] = {{"C_GROUP.CDX", kTags}};
-constexpr core::TableDecl kTable{kFields, kIndexes};
-
-}  // namespace C_GROUP_decl
-
 namespace C_GENMST_decl {
 
 constexpr core::FieldDecl kFields[] = {
@@ -109,12 +72,6 @@ constexpr core::IndexDecl kIndexes[] = {{"FILEMAP.CDX", kTags}};
 constexpr core::TableDecl kTable{kFields, kIndexes};
 
 }  // namespace FILEMAP_decl
-
-const rt::Class& C_GROUP::static_class() {
-    static const rt::Class& c =
-        core::table_class<C_GROUP>("C_GROUP", DBFSERVER::static_class(), C_GROUP_decl::kTable).build();
-    return c;
-}
 
 const rt::Class& C_GENMST::static_class() {
     static const rt::Class& c =
