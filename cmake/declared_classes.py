@@ -702,7 +702,8 @@ def shared_tags(text):
     """{table class: [tag, ...]}: the rows of the TagDecl arrays of another
     table that an IndexDecl row inside "namespace NAME_decl { ... }" names
     ({"DISCSUP.CDX", DISCMAS_decl::kTags}: a file of its own with the same
-    tags), when that array is declared in the same text; in their order."""
+    tags; core::first_tags<N>(DISCMAS_decl::kTags): the first N of them),
+    when that array is declared in the same text; in their order."""
     out = {}
     if "IndexDecl" not in text or "_decl::" not in text:
         return out
@@ -729,6 +730,10 @@ def shared_tags(text):
             if array not in arrays:
                 arrays[array] = declared_rows(text, lambda typ, name, array=array: typ == "TagDecl" and name == array)
             rows = arrays[array].get(other, [])
+            # core::first_tags<N>(OTHER_decl::kTags): the first N of them.
+            head = [t for _, t in toks[max(i - 5, 0):i]]
+            if len(head) == 5 and head[0] == "first_tags" and head[1] == "<" and head[3:] == [">", "("]:
+                rows = rows[: int(head[2])]
             into = out.setdefault(decl[0], [])
             into += [n for n in rows if n not in into]
             i += 3

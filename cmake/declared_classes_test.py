@@ -976,6 +976,17 @@ class WritesNameParts(unittest.TestCase):
             """)
         self.assertEqual(declared_classes.declared_tags(text), {"ROLL": ["RL_NO", "RL_DT"]})
 
+    def test_an_index_over_the_first_of_anothers_tags_has_those(self):
+        text = textwrap.dedent("""\
+            namespace ROLL_decl {
+            constexpr core::TagDecl kTags[] = {{"RL_NO", "RLNO"}, {"RL_DT", "DTOS(RLDATE)"}, {"RL_ST", "RLST"}};
+            }  // namespace ROLL_decl
+            namespace DRAFTROLL_decl {
+            constexpr core::IndexDecl kIndexes[] = {{"DRAFT.CDX", core::first_tags<2>(ROLL_decl::kTags)}};
+            }  // namespace DRAFTROLL_decl
+            """)
+        self.assertEqual(declared_classes.declared_tags(text)["DRAFTROLL"], ["RL_NO", "RL_DT"])
+
     def test_a_table_declared_over_anothers_fields_stored_apart_has_the_first_n(self):
         # core::fields_stored_as<N>(OTHER_decl::kFields, NAMES_decl::kFields)
         # keeps OTHER's symbols, the first N, whatever names they are stored by.

@@ -236,6 +236,14 @@ struct IndexDecl {
     std::span<const TagDecl> tags;
 };
 
+// The first `Count` of a table's tags, for a table whose index file has
+// the first of another's: {"FILE.CDX", core::first_tags<2>(OTHER_decl::kTags)}.
+template <size_t Count, size_t N>
+constexpr std::span<const TagDecl> first_tags(const TagDecl (&tags)[N]) {
+    static_assert(Count <= N, "more tags asked for than declared");
+    return std::span<const TagDecl>(tags).first(Count);
+}
+
 struct TableDecl {
     std::span<const FieldDecl> fields;   // empty: the base class's FIELDDESC
     std::span<const IndexDecl> indexes;  // empty: the base class's INDEXLIST

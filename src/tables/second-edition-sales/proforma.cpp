@@ -14,46 +14,9 @@ namespace dbfsc = names::platform_dbf::cls;
 
 using rt::Value;
 
+// The proforma headers' columns and tags are declared beside the sale
+// headers' (sihdr.cpp).
 namespace C_PERHDR_decl {
-
-constexpr core::FieldDecl kFields[] = {
-    {"SHSSR", &fsc::CHARACTER1, "Invoice Series"},
-    {"SHINVNO", &fsc::NUMERIC6, "Invoice No."},
-    {"SHDATE", &dbfsc::DATEFS, "Invoice Date"},
-    {"SHTIME", &fsc::CHARACTER5, "Invoice Time"},
-    {"PATIENT", &fsc::CHARACTER40, "Patient Code/Name"},
-    {"DTCD", &fsc::CHARACTER7, "Doctor Code"},
-    {"DTNAME", &fsc::CHARACTER25, "Doctor Name"},
-    {"NETAMT", &fsc::NUMERIC10_2, "Net Amount"},
-    {"CASHRECD", &fsc::NUMERIC10_2, "Cash Received"},
-    {"PYMTRECD", &fsc::NUMERIC10_2, "Payment Mode"},
-    {"OTHADJ", &fsc::NUMERIC9_2, "Other Adjustment"},
-    {"DUEDT", &dbfsc::DATEFS, "Due Date"},
-    {"SRSR", &fsc::CHARACTER1, "Sales Return Type"},
-    {"SRSSR", &fsc::CHARACTER1, "Sales Retutn Series"},
-    {"SRNO", &fsc::NUMERIC6, "Sales Return No."},
-    {"DISCPR", &fsc::NUMERIC5_2, "Discount Percentage"},
-    {"DISCOUNT", &fsc::NUMERIC10_2, "Discount"},
-    {"RNDDIFF", &fsc::NUMERIC5_2, "Round Off"},
-    {"RATEFLAG", &fsc::CHARACTER1, "Value On"},
-    {"ADDPER", &fsc::NUMERIC5_2, "Add Percentage"},
-    {"URCD", &fsc::CHARACTER5, "User Code"},
-    {"SPCD", &fsc::CHARACTER5, "Sales Person Code"},
-    {"PRINTED", &fsc::LOGICALFS, "Invoice Printed"},
-    {"DISCAC", &fsc::CHARACTER7, "Posting A/c of Disc. Amount"},
-    {"POSTAC", &fsc::CHARACTER7, "Posting A/c of Cash Recd."},
-    {"REGNO", &fsc::CHARACTER20, "Registration No."},
-    {"SHMODIFYDT", &dbfsc::DATEFS, "Modified Date"},
-    {"SHMODIFYTM", &fsc::CHARACTER8, "Modified Time"},
-};
-constexpr core::TagDecl kTags[] = {
-    {"SH_NO", "SHSSR+PadL(SHINVNO,6,'0')", "", core::kKeyBlock},
-    {"SH_DT", "DTOS(SHDATE)+SHSSR+PadL(SHINVNO,6,'0')", "", core::kKeyBlock},
-    {"SH_DD", "DTCD+DTOS(SHDATE)", "", core::kKeyBlock},
-    {"SH_PD", "PATIENT+DTOS(SHDATE)", "", core::kKeyBlock},
-};
-constexpr core::IndexDecl kIndexes[] = {{"C_PERHDR.CDX", kTags}};
-constexpr core::TableDecl kTable{kFields, kIndexes};
 
 const tables::EntryNumbers kNumbers{"SEQPDH.DBF",
                                     {::names::C_PERHDR::Fld::SHINVNO()},
@@ -147,14 +110,6 @@ Value PERFORMAHDR_PATIENT::PREINIT(rt::Args a) {
 Value PERDETAILBROWSER_STOCK::PREINIT(rt::Args a) {
     CNAME = Value("PERDTL.DBF");
     return PERDTL::PREINIT(a);
-}
-
-const rt::Class& C_PERHDR::static_class() {
-    using T = C_PERHDR;
-    static const rt::Class& c = core::table_class<T>("C_PERHDR", C_SIHDR::static_class(), C_PERHDR_decl::kTable)
-                                    .declared()
-                                    .build();
-    return c;
 }
 
 const rt::Class& PERFORMAHDR_PATIENT::static_class() {

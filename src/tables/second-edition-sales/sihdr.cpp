@@ -1,5 +1,7 @@
 #include "tables/second-edition-sales/sihdr.h"
 
+#include <string_view>
+
 #include "core/names.cls.h"
 #include "core/tabledecl.h"
 #include "platform/dbf/names.cls.h"
@@ -10,6 +12,8 @@
 #include "tables/kit/times.h"
 #include "tables/qx-masters/names.cls.h"
 #include "tables/qx-masters/patient.names.h"
+#include "tables/second-edition-sales/proforma.h"
+#include "tables/second-edition-sales/proforma.names.h"
 #include "tables/second-edition-sales/names.cls.h"
 #include "tables/second-edition-sales/sihdr.names.h"
 #include "tables/second-edition-stock/entrynumbers.h"
@@ -21,7 +25,6 @@ using rt::Value;
 
 namespace C_SIHDR_decl {
 
-// The proforma header C_PERHDR has the first 28 of these, DISCPR narrower.
 constexpr core::FieldDecl kFields[] = {
     {"SHSSR", &fsc::CHARACTER1, "Invoice Series"},
     {"SHINVNO", &fsc::NUMERIC6, "Invoice No."},
@@ -73,6 +76,21 @@ const tables::EntryNumbers kNumbers{"SEQSIH.DBF",
 
 }  // namespace C_SIHDR_decl
 
+// The proforma headers (C_PERHDR): the first 28 of the sale headers'
+// columns, the discount percentage narrower, and the first four of their
+// tags.
+namespace C_PERHDR_decl {
+
+constexpr core::FieldDecl kChanged[] = {
+    {"DISCPR", &fsc::NUMERIC5_2, "Discount Percentage"},
+};
+constexpr auto kFields = core::fields_changed<28>(C_SIHDR_decl::kFields, kChanged);
+static_assert(std::string_view(kFields.back().symbol) == "SHMODIFYTM");
+constexpr core::IndexDecl kIndexes[] = {{"C_PERHDR.CDX", core::first_tags<4>(C_SIHDR_decl::kTags)}};
+constexpr core::TableDecl kTable{kFields, kIndexes};
+
+}  // namespace C_PERHDR_decl
+
 Value C_SIHDR::PRECHANGE(rt::Args a) {
     tables::save_entry_numbers(names::tables_second_edition_sales::cls::C_SIHDR(), C_SIHDR_decl::kNumbers, a[0]);
     return Value(true);
@@ -109,6 +127,14 @@ const rt::Class& C_SIHDR::static_class() {
     using T = C_SIHDR;
     static const rt::Class& c = core::table_class<T>("C_SIHDR", DBFSERVER::static_class(), C_SIHDR_decl::kTable)
                                     .method("PATIENTNAME", &T::patient_name_call)
+                                    .declared()
+                                    .build();
+    return c;
+}
+
+const rt::Class& C_PERHDR::static_class() {
+    using T = C_PERHDR;
+    static const rt::Class& c = core::table_class<T>("C_PERHDR", C_SIHDR::static_class(), C_PERHDR_decl::kTable)
                                     .declared()
                                     .build();
     return c;
