@@ -666,8 +666,23 @@ def declared_controls(text):
     ... }; }" the member of each row, its first text: the class is its
     constant's address, never a text; every ControlDecl array of the
     namespace counts), in resource order; rows without a member ("") are
-    left out, their texts with them."""
-    return declared_rows(text, lambda typ, _name: typ == "ControlDecl", first_only=False)
+    left out, their texts with them. A window whose rows end with another's
+    (kControls = joined_controls(kOwnControls, OTHER_decl::kCommonControls))
+    has that array's members after its own."""
+    out = declared_rows(text, lambda typ, _name: typ == "ControlDecl", first_only=False)
+    for cls, other, array in JOINED_CONTROLS.findall(strip_comments(text)):
+        shared = declared_rows(text, lambda typ, name, array=array: typ == "ControlDecl" and name == array,
+                               first_only=False).get(other, [])
+        rows = out.setdefault(cls, [])
+        rows += [n for n in shared if n not in rows]
+    return out
+
+
+# The controls of a window joined from its own rows and another window's:
+# group 1 the window, group 2 the other, group 3 the other's array.
+JOINED_CONTROLS = re.compile(r"\bnamespace\s+(\w+)_decl\s*\{(?:(?!\bnamespace\b)[^}]|\}(?!\s*//\s*namespace))*?"
+                             r"\bkControls\s*=\s*(?:ui\s*::\s*)?joined_controls\s*\(\s*\w+\s*,"
+                             r"\s*(?:::)?(\w+)_decl\s*::\s*(\w+)\s*\)")
 
 
 def declared_tags(text):

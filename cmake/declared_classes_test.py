@@ -987,6 +987,21 @@ class WritesNameParts(unittest.TestCase):
             """)
         self.assertEqual(declared_classes.declared_tags(text)["DRAFTROLL"], ["RL_NO", "RL_DT"])
 
+    def test_a_window_ending_with_anothers_rows_has_their_members_after_its_own(self):
+        text = textwrap.dedent("""\
+            namespace MAINWIN_decl {
+            constexpr ControlDecl kOwnControls[] = {{101, "OCCSALES", &uic::TBPUSHBUTTON}};
+            constexpr ControlDecl kCommonControls[] = {{148, "OCCPBEXIT", &uic::TBPUSHBUTTON}, {149, "", nullptr}};
+            constexpr auto kControls = joined_controls(kOwnControls, kCommonControls);
+            }  // namespace MAINWIN_decl
+            namespace OTHERWIN_decl {
+            constexpr ControlDecl kOwnControls[] = {{102, "OCCPATIENT", &uic::TBPUSHBUTTON}};
+            constexpr auto kControls = joined_controls(kOwnControls, MAINWIN_decl::kCommonControls);
+            }  // namespace OTHERWIN_decl
+            """)
+        self.assertEqual(declared_classes.declared_controls(text),
+                         {"MAINWIN": ["OCCSALES", "OCCPBEXIT"], "OTHERWIN": ["OCCPATIENT", "OCCPBEXIT"]})
+
     def test_a_table_declared_over_anothers_fields_stored_apart_has_the_first_n(self):
         # core::fields_stored_as<N>(OTHER_decl::kFields, NAMES_decl::kFields)
         # keeps OTHER's symbols, the first N, whatever names they are stored by.

@@ -32,10 +32,13 @@
 // description of its row.
 #pragma once
 
+#include <array>
+#include <cstddef>
 #include <cstdint>
 #include <span>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "platform/gui/resource.h"
 #include "platform/gui/types.h"
@@ -58,6 +61,17 @@ struct ControlDecl {
     const char* caption = nullptr;      // hyperlabel caption; nullptr: no hyperlabel
     const char* description = nullptr;  // hyperlabel description
 };
+
+// The rows of `first` and then those of `second`, for windows whose
+// controls end with the same rows:
+// constexpr auto kControls = joined_controls(kOwnControls, OTHER_decl::kCommonControls);
+template <size_t N, size_t M>
+constexpr std::array<ControlDecl, N + M> joined_controls(const ControlDecl (&first)[N],
+                                                         const ControlDecl (&second)[M]) {
+    return [&]<size_t... I>(std::index_sequence<I...>) {
+        return std::array<ControlDecl, N + M>{(I < N ? first[I] : second[I - N])...};
+    }(std::make_index_sequence<N + M>());
+}
 
 struct FontDecl {
     const char* face = "MS Shell Dlg";

@@ -48,7 +48,7 @@ using gui::ControlKind;
 
 // Company button, then the picture buttons each followed by its label, then
 // the utility column. Units are dialog units of the 479 x 255 layout.
-constexpr ControlDecl kControls[] = {
+constexpr ControlDecl kOwnControls[] = {
     {140,
      "OCCCHANGECOMPANY",
      &uic::TBPUSHBUTTON,
@@ -240,6 +240,9 @@ constexpr ControlDecl kControls[] = {
      "Supplier Query",
      "Supplier Query"},
     {117, "ODCLABEL117", &uic::TBFIXEDTEXT, ControlKind::Text, "Supplier Query", {200, 234, 92, 10}, 0, ""},
+};
+// The rows both editions' option windows end with.
+constexpr ControlDecl kCommonControls[] = {
     {139,
      "OCCINQUIRETRANWINDOW",
      &uic::TBPUSHBUTTON,
@@ -307,6 +310,7 @@ constexpr ControlDecl kControls[] = {
     {147, "OCCHELPINDEX", &uic::TBPUSHBUTTON, ControlKind::PushButton, "Help", {400, 186, 70, 20}, 0, "Help", "Help"},
     {148, "OCCPBEXIT", &uic::TBPUSHBUTTON, ControlKind::PushButton, "Exit", {400, 212, 70, 20}, 0, "Exit", "Exit"},
 };
+constexpr auto kControls = joined_controls(kOwnControls, kCommonControls);
 constexpr WindowDecl kWindow{"MainOptionWindow", {0, 0, 479, 255}, "MENU", {"MS Shell Dlg", 8}, kControls};
 
 // The picture of each picture button, by its member.
@@ -373,7 +377,7 @@ using gui::ControlKind;
 
 // Company button, then the picture buttons each followed by its label, then
 // the utility column. Units are dialog units of the 479 x 255 layout.
-constexpr ControlDecl kControls[] = {
+constexpr ControlDecl kOwnControls[] = {
     {140,
      "OCCCHANGECOMPANY",
      &uic::TBPUSHBUTTON,
@@ -580,73 +584,8 @@ constexpr ControlDecl kControls[] = {
      "Product Query",
      "Product Query"},
     {118, "ODCLABEL118", &uic::TBFIXEDTEXT, ControlKind::Text, "Product Query", {200, 234, 92, 10}, 0, ""},
-    {139,
-     "OCCINQUIRETRANWINDOW",
-     &uic::TBPUSHBUTTON,
-     ControlKind::PushButton,
-     "",
-     {326, 206, 32, 26},
-     0,
-     "Transaction Query",
-     "Transaction Query"},
-    {119, "ODCLABEL119", &uic::TBFIXEDTEXT, ControlKind::Text, "Transaction Query", {296, 234, 92, 10}, 0, ""},
-    {141,
-     "OCCDISPSCHEDULER",
-     &uic::TBPUSHBUTTON,
-     ControlKind::PushButton,
-     "Scheduler",
-     {400, 30, 70, 20},
-     0,
-     "Scheduler",
-     "Task Scheduler"},
-    {142,
-     "OCCDISPCALCULATOR",
-     &uic::TBPUSHBUTTON,
-     ControlKind::PushButton,
-     "Calculator",
-     {400, 56, 70, 20},
-     0,
-     "Calculator",
-     "ALT+F1 -> Calculator"},
-    {143,
-     "OCCDISPNOTEPAD",
-     &uic::TBPUSHBUTTON,
-     ControlKind::PushButton,
-     "Filer",
-     {400, 82, 70, 20},
-     0,
-     "Filer",
-     "Filer for editing text files"},
-    {144,
-     "OCCSTRUCTUREVERIFY",
-     &uic::TBPUSHBUTTON,
-     ControlKind::PushButton,
-     "Check Data",
-     {400, 108, 70, 20},
-     0,
-     "Check Data",
-     "Check Databases"},
-    {145,
-     "OCCDAILYBACKUP",
-     &uic::TBPUSHBUTTON,
-     ControlKind::PushButton,
-     "Data Backup",
-     {400, 134, 70, 20},
-     0,
-     "Data Backup",
-     "Data Backup"},
-    {146,
-     "OCCRESTOREDATA",
-     &uic::TBPUSHBUTTON,
-     ControlKind::PushButton,
-     "Restore Data",
-     {400, 160, 70, 20},
-     0,
-     "Restore Data",
-     "Restore Data"},
-    {147, "OCCHELPINDEX", &uic::TBPUSHBUTTON, ControlKind::PushButton, "Help", {400, 186, 70, 20}, 0, "Help", "Help"},
-    {148, "OCCPBEXIT", &uic::TBPUSHBUTTON, ControlKind::PushButton, "Exit", {400, 212, 70, 20}, 0, "Exit", "Exit"},
 };
+constexpr auto kControls = joined_controls(kOwnControls, MAINOPTIONWINDOW_decl::kCommonControls);
 constexpr WindowDecl kWindow{"CMainOptionWindow", {0, 0, 479, 255}, "MENU", {"MS Shell Dlg", 8}, kControls};
 
 // The picture of each picture button, by its member.
