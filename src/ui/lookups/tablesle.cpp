@@ -27,6 +27,7 @@
 #include "ui/framework/names.cls.h"
 #include "ui/grid/browser.h"
 #include "ui/lookups/arraysle.h"
+#include "ui/lookups/arraytable.h"
 #include "ui/lookups/lookupkeys.h"
 #include "ui/lookups/tablesle.names.h"
 #include "ui/window/table.h"
@@ -465,71 +466,127 @@ rt::Value TBTABLESLE::DRAWBUTTON(rt::Args) { return rt::Value(0); }
 
 // ---- registration ---------------------------------------------------------------------------
 
+// Moves a lookup edit's table to record `v` and keeps the record it is on.
+template <class T>
+void go_to_record(T& t, const rt::Value& v) {
+    if (!t.OSERVER.is_object()) return;
+    rt::send(t.OSERVER, dbf::msg::GOTO(), {v});
+    t.NRECNO = int_of(prop(t.OSERVER, dbf::msg::RECNO()));
+}
+
+// The properties the edit over a table and the edit over rows in memory
+// (TBTABLEBARRAYSLE) answer alike.
+template <class T>
+void add_lookup_properties(rt::ClassDef<T>& d) {
+    auto flag_prop = [](rt::ClassDef<T>& def, const char* name, bool T::*m) {
+        def.access(name, Getter<T>([m](T& t) { return rt::Value(t.*m); }));
+        def.assign(name, Setter<T>([m](T& t, const rt::Value& v) {
+                       t.*m = truthy(v);
+                       return v;
+                   }));
+    };
+    d.assign("FIELDSPEC", Setter<T>([](T& t, const rt::Value& v) {
+                    t.set_fieldspec(v);
+                    return v;
+                }))
+        .access("TBSERVER", Getter<T>([](T& t) { return t.OSERVER; }))
+        .access("TBTABLE", Getter<T>([](T& t) { return t.OTABLE; }))
+        .access("TBBROWSER", Getter<T>([](T& t) { return t.table() ? rt::Value(t.table()->grid()) : rt::Value(); }))
+        .access("MODIFIED", Getter<T>([](T&) { return rt::Value(true); }))
+        .access("VALUECHANGED", Getter<T>([](T&) { return rt::Value(true); }))
+        .access("TBTABLESYM", Getter<T>([](T& t) { return t.TBTABLESYM; }))
+        .assign("TBTABLESYM", Setter<T>([](T& t, const rt::Value& v) { return t.TBTABLESYM = v; }))
+        .access("TBINDEXORD", Getter<T>([](T& t) { return t.TBINDEXORD; }))
+        .access("TBINDEXORDFORRETURNVAL", Getter<T>([](T& t) { return t.TBINDEXORDFORRETURNVAL; }))
+        .assign("TBINDEXORDFORRETURNVAL",
+                Setter<T>([](T& t, const rt::Value& v) { return t.TBINDEXORDFORRETURNVAL = v; }))
+        .access("TAG", Getter<T>([](T& t) { return rt::Value(t.CTAG); }))
+        .assign("TBORDERTOPSCOPE", Setter<T>([](T& t, const rt::Value& v) {
+                    send_if(t.OSERVER, dbf::msg::ORDERSCOPE(), {rt::Value(0), v});
+                    return v;
+                }))
+        .assign("TBORDERBOTTOMSCOPE", Setter<T>([](T& t, const rt::Value& v) {
+                    send_if(t.OSERVER, dbf::msg::ORDERSCOPE(), {rt::Value(1), v});
+                    return v;
+                }))
+        .access("RECNO", Getter<T>([](T& t) { return rt::Value(t.NRECNO); }))
+        .assign("RETURNVALUE", Setter<T>([](T& t, const rt::Value& v) { return t.set_RETURNVALUE(v); }))
+        .assign("DISPLAYVALUE", Setter<T>([](T& t, const rt::Value& v) { return t.set_DISPLAYVALUE(v); }));
+    flag_prop(d, "ALLOWBLANK", &T::ALLOWBLANK);
+    flag_prop(d, "ALLOWNEW", &T::ALLOWNEW);
+    flag_prop(d, "CALLWINDOW", &T::CALLWINDOW);
+    flag_prop(d, "CALLWINDOWONLYONALPHAKEY", &T::CALLWINDOWONLYONALPHAKEY);
+    flag_prop(d, "KEYDOWNONSELECTION", &T::KEYDOWNONSELECTION);
+    flag_prop(d, "LOSTFOCUSONDOUBLECLICK", &T::LOSTFOCUSONDOUBLECLICK);
+    flag_prop(d, "PERFORMVALIDATION", &T::PERFORMVALIDATION);
+}
+
 const rt::Class& TBTABLESLE::static_class() {
     using T = TBTABLESLE;
-    auto flag_prop = [](rt::ClassDef<T>& d, const char* name, bool T::*m) {
-        d.access(name, Getter<T>([m](T& t) { return rt::Value(t.*m); }));
-        d.assign(name, Setter<T>([m](T& t, const rt::Value& v) {
-                     t.*m = truthy(v);
-                     return v;
-                 }));
-    };
     static const rt::Class& c = [&]() -> const rt::Class& {
         rt::ClassDef<T> d("TBTABLESLE", TBSINGLELINEEDIT::static_class());
         d.creatable()
             .declared()
-            .assign("FIELDSPEC", Setter<T>([](T& t, const rt::Value& v) {
-                        t.set_fieldspec(v);
-                        return v;
+            .access("TOOLTIPTEXT", Getter<T>([](T& t) {
+                        std::string base = rt::string_or_empty(t.tooltip_);
+                        return rt::Value(base + (base.empty() ? "" : "\r\n") + "Use F4 To View List");
                     }))
-            .access("TBSERVER", Getter<T>([](T& t) { return t.OSERVER; }))
-            .access("TBTABLE", Getter<T>([](T& t) { return t.OTABLE; }))
-            .access("TBBROWSER", Getter<T>([](T& t) { return t.table() ? rt::Value(t.table()->grid()) : rt::Value(); }))
             .access("VALUE", &T::VALUE)
-            .access("MODIFIED", Getter<T>([](T&) { return rt::Value(true); }))
-            .access("VALUECHANGED", Getter<T>([](T&) { return rt::Value(true); }))
-            .access("TBTABLESYM", Getter<T>([](T& t) { return t.TBTABLESYM; }))
-            .assign("TBTABLESYM", Setter<T>([](T& t, const rt::Value& v) { return t.TBTABLESYM = v; }))
-            .access("TBINDEXORD", Getter<T>([](T& t) { return t.TBINDEXORD; }))
             .assign("TBINDEXORD", Setter<T>([](T& t, const rt::Value& v) {
                         t.set_index_order(v);
                         return v;
                     }))
-            .access("TBINDEXORDFORRETURNVAL", Getter<T>([](T& t) { return t.TBINDEXORDFORRETURNVAL; }))
-            .assign("TBINDEXORDFORRETURNVAL",
-                    Setter<T>([](T& t, const rt::Value& v) { return t.TBINDEXORDFORRETURNVAL = v; }))
-            .access("TAG", Getter<T>([](T& t) { return rt::Value(t.CTAG); }))
             .assign("TAG", Setter<T>([](T& t, const rt::Value& v) { return t.set_TAG(v); }))
             .assign("TBFILTER", Setter<T>([](T& t, const rt::Value& v) { return t.set_TBFILTER(v); }))
-            .assign("TBORDERTOPSCOPE", Setter<T>([](T& t, const rt::Value& v) {
-                        send_if(t.OSERVER, dbf::msg::ORDERSCOPE(), {rt::Value(0), v});
-                        return v;
-                    }))
-            .assign("TBORDERBOTTOMSCOPE", Setter<T>([](T& t, const rt::Value& v) {
-                        send_if(t.OSERVER, dbf::msg::ORDERSCOPE(), {rt::Value(1), v});
-                        return v;
-                    }))
-            .access("RECNO", Getter<T>([](T& t) { return rt::Value(t.NRECNO); }))
             .assign("RECNO", Setter<T>([](T& t, const rt::Value& v) {
-                        if (t.OSERVER.is_object()) {
-                            rt::send(t.OSERVER, dbf::msg::GOTO(), {v});
-                            t.NRECNO = int_of(prop(t.OSERVER, dbf::msg::RECNO()));
-                        }
+                        go_to_record(t, v);
                         return rt::Value(t.NRECNO);
-                    }))
-            .assign("RETURNVALUE", Setter<T>([](T& t, const rt::Value& v) { return t.set_RETURNVALUE(v); }))
-            .assign("DISPLAYVALUE", Setter<T>([](T& t, const rt::Value& v) { return t.set_DISPLAYVALUE(v); }))
+                    }));
+        add_lookup_properties(d);
+        return d.build();
+    }();
+    return c;
+}
+
+const rt::Class& TBTABLEBARRAYSLE::static_class() {
+    using T = TBTABLEBARRAYSLE;
+    static const rt::Class& c = [&]() -> const rt::Class& {
+        rt::ClassDef<T> d("TBTABLEBARRAYSLE", TBSINGLELINEEDIT::static_class());
+        d.creatable()
+            .declared()
             .access("TOOLTIPTEXT", Getter<T>([](T& t) {
                         std::string base = rt::string_or_empty(t.tooltip_);
                         return rt::Value(base + (base.empty() ? "" : "\r\n") + "Use F4 To View List");
+                    }))
+            .method("POSTCREATETABLE", Method<T>([](T&, rt::Args) { return rt::Value(true); }))
+            .assign("TBINDEXORD", Setter<T>([](T& t, const rt::Value& v) {
+                        t.TBINDEXORD = v;
+                        if (t.TBINDEXORDFORRETURNVAL.is_empty()) t.TBINDEXORDFORRETURNVAL = v;
+                        return v;
+                    }))
+            .assign("TAG", Setter<T>([](T& t, const rt::Value& v) {
+                        if (!v.is_string())
+                            throw rt::Error::make(rt::EG_ARG, "TAG", "The tag of a lookup edit must be a text");
+                        t.CTAG = rt::string_or_text(v);
+                        return v;
+                    }))
+            .assign("TBFILTER", Setter<T>([](T& t, const rt::Value& v) {
+                        if (v.is_empty())
+                            send_if(t.OSERVER, dbf::msg::CLEARFILTER());
+                        else
+                            send_if(t.OSERVER, dbf::msg::SETFILTER(), {v});
+                        if (TBTABLEBARRAY* l = t.table())
+                            if (TBBROWSER* g = l->grid()) {
+                                rt::send(*g, dbf::msg::GOTOP());
+                                g->REFRESH({});
+                            }
+                        return v;
+                    }))
+            .assign("RECNO", Setter<T>([](T& t, const rt::Value& v) {
+                        go_to_record(t, v);
+                        return v;
                     }));
-        flag_prop(d, "ALLOWBLANK", &T::ALLOWBLANK);
-        flag_prop(d, "ALLOWNEW", &T::ALLOWNEW);
-        flag_prop(d, "CALLWINDOW", &T::CALLWINDOW);
-        flag_prop(d, "CALLWINDOWONLYONALPHAKEY", &T::CALLWINDOWONLYONALPHAKEY);
-        flag_prop(d, "KEYDOWNONSELECTION", &T::KEYDOWNONSELECTION);
-        flag_prop(d, "LOSTFOCUSONDOUBLECLICK", &T::LOSTFOCUSONDOUBLECLICK);
-        flag_prop(d, "PERFORMVALIDATION", &T::PERFORMVALIDATION);
+        add_lookup_properties(d);
         return d.build();
     }();
     return c;

@@ -44,22 +44,22 @@ struct TBTABLESLE {
         static const ::rt::Symbol& ORDERKEYVAL() { return "ORDERKEYVAL"_sym; }
         static const ::rt::Symbol& RETURNVALUE() { return "RETURNVALUE"_sym; }
         static const ::rt::Symbol& DISPLAYVALUE() { return "DISPLAYVALUE"_sym; }
+        static const ::rt::Symbol& TOOLTIPTEXT() { return "TOOLTIPTEXT"_sym; }
+        static const ::rt::Symbol& VALUE() { return "VALUE"_sym; }
+        static const ::rt::Symbol& TBINDEXORD() { return "TBINDEXORD"_sym; }
+        static const ::rt::Symbol& TAG() { return "TAG"_sym; }
+        static const ::rt::Symbol& TBFILTER() { return "TBFILTER"_sym; }
+        static const ::rt::Symbol& RECNO() { return "RECNO"_sym; }
         static const ::rt::Symbol& FIELDSPEC() { return "FIELDSPEC"_sym; }
         static const ::rt::Symbol& TBSERVER() { return "TBSERVER"_sym; }
         static const ::rt::Symbol& TBTABLE() { return "TBTABLE"_sym; }
         static const ::rt::Symbol& TBBROWSER() { return "TBBROWSER"_sym; }
-        static const ::rt::Symbol& VALUE() { return "VALUE"_sym; }
         static const ::rt::Symbol& MODIFIED() { return "MODIFIED"_sym; }
         static const ::rt::Symbol& VALUECHANGED() { return "VALUECHANGED"_sym; }
         static const ::rt::Symbol& TBTABLESYM() { return "TBTABLESYM"_sym; }
-        static const ::rt::Symbol& TBINDEXORD() { return "TBINDEXORD"_sym; }
         static const ::rt::Symbol& TBINDEXORDFORRETURNVAL() { return "TBINDEXORDFORRETURNVAL"_sym; }
-        static const ::rt::Symbol& TAG() { return "TAG"_sym; }
-        static const ::rt::Symbol& TBFILTER() { return "TBFILTER"_sym; }
         static const ::rt::Symbol& TBORDERTOPSCOPE() { return "TBORDERTOPSCOPE"_sym; }
         static const ::rt::Symbol& TBORDERBOTTOMSCOPE() { return "TBORDERBOTTOMSCOPE"_sym; }
-        static const ::rt::Symbol& RECNO() { return "RECNO"_sym; }
-        static const ::rt::Symbol& TOOLTIPTEXT() { return "TOOLTIPTEXT"_sym; }
     };
 
     struct Fld;
