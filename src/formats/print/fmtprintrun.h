@@ -2,8 +2,9 @@
 // (TBWINFMTREPORTKN and its accounts counterpart TBWINFMTREPORTAC, R
 // below): the run's private variables around START, the window shown or
 // the print run at once (EXPOSE), the request's values taken and saved for
-// the user, the saved set restored, and the copies split between the
-// device (Windows pages) and the format (DOS text repeats itself).
+// the user, the saved set restored, the copies split between the device
+// (Windows pages) and the format (DOS text repeats itself), and the call
+// that comes before the format filled the print array.
 #pragma once
 
 #include <algorithm>
@@ -24,6 +25,7 @@
 #include "util/context.h"
 #include "util/names.msg.h"
 #include "util/params.h"
+#include "util/ui.h"
 
 namespace formats::print_run {
 
@@ -140,6 +142,14 @@ bool restore_format_name(R& r) {
         r.MSTATIONARY.clear();
     }
     if (r.MFMTDESC.empty()) r.MFMTDESC = !r.MFMTFILE.empty() ? r.MFMTFILE : default_format_description(r.MFMTSR);
+    return true;
+}
+
+// CREATEFMT: the print array is the format's to fill; a call before it is
+// a fault of the caller's, said so.
+template <class R>
+bool create_fmt(R& r) {
+    if (r.PRINTARRAY.empty()) util::ui().info_box(GOMAINWINDOW, "Error", "Invalid Method Call CreateFmt()");
     return true;
 }
 

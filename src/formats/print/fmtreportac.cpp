@@ -23,7 +23,6 @@
 #include "util/context.h"
 #include "util/names.msg.h"
 #include "util/params.h"
-#include "util/ui.h"
 
 using rt::Value;
 
@@ -82,10 +81,7 @@ bool TBWINFMTREPORTAC::DEFINEFMT() {
     return true;
 }
 
-bool TBWINFMTREPORTAC::CREATEFMT() {
-    if (PRINTARRAY.empty()) util::ui().info_box(GOMAINWINDOW, "Error", "Invalid Method Call CreateFmt()");
-    return true;
-}
+bool TBWINFMTREPORTAC::CREATEFMT() { return formats::print_run::create_fmt(*this); }
 
 const rt::Class& TBWINFMTREPORTAC::static_class() {
     using T = TBWINFMTREPORTAC;

@@ -31,7 +31,6 @@
 #include "util/context.h"
 #include "util/names.msg.h"
 #include "util/params.h"
-#include "util/ui.h"
 
 using rt::Value;
 
@@ -224,10 +223,7 @@ bool TBWINFMTREPORTKN::DEFINEFMT() {
     return true;
 }
 
-bool TBWINFMTREPORTKN::CREATEFMT() {
-    if (PRINTARRAY.empty()) util::ui().info_box(GOMAINWINDOW, "Error", "Invalid Method Call CreateFmt()");
-    return true;
-}
+bool TBWINFMTREPORTKN::CREATEFMT() { return formats::print_run::create_fmt(*this); }
 
 const rt::Class& TBWINFMTREPORTKN::static_class() {
     using T = TBWINFMTREPORTKN;
