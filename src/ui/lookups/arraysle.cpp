@@ -299,49 +299,11 @@ rt::Value TBTABLEBARRAYSLE::CELLDOUBLECLICK(rt::Args) {
 // ---- validation ------------------------------------------------------------------------
 
 bool TBTABLEBARRAYSLE::SLEVALIDATION() {
-    rt::Ref<TBTABLEBARRAYSLE> keep(this);
-    rt::Value self(this);
-    rt::Value w = owner_window();
-    gui::Element* we = as<gui::Element>(w);
-    bool ok = true;
-    if (PERFORMVALIDATION && !in_modal_list_ && we && we->visible() && visible() &&
-        !truthy(get_if(w, names::ui::TBDATAWINDOW::Msg::EDITFOCUSCHANGEISDISABLE()))) {
-        if (TBSEEK()) {
-            PERFORMVALIDATION = false;
-            if (LHASVALIDATION) {
-                std::string v = lookup_upper(rt::string_or_text(rt::access(self, gui::msg::VALUE())));
-                try {
-                    ok = truthy(rt::send(w, SYMVALIDATION.symbol_value(), {rt::Value(v), self, rt::Value(false)}));
-                } catch (...) {
-                    // A handler that failed has not passed the value.
-                    PERFORMVALIDATION = true;
-                    throw;
-                }
-                if (!ok) {
-                    // Refused: the edit is asked again when it is left again.
-                    PERFORMVALIDATION = true;
-                    if (alive()) gui::model().set_focus(this);
-                }
-            }
-        } else {
-            PRESSEXTRATAB = false;
-            // A dialog checks the edit in the middle of moving the focus;
-            // its list, modal there, opens once the move is done.
-            if (as<gui::DIALOGWINDOW>(w) || as<gui::DATADIALOG>(w)) {
-                if (!open_posted_) post(kOpenList, 0, 0);
-                open_posted_ = true;
-            } else
-                OPENTABLE({rt::Value(false)});
-            ok = false;
-        }
-    }
-    if (PRESSEXTRATAB && ok) {
-        PRESSEXTRATAB = false;
-        gui::Element* next = next_tab_stop(*this, false);
-        if (!next) next = gui::model().focus();
-        if (auto* n = dynamic_cast<TBTABLEBARRAYSLE*>(next)) n->post(gui::WM_KEYDOWN, gui::VK_TAB, 0);
-    }
-    return ok;
+    return validate_lookup(
+        *this, in_modal_list_, open_posted_, [this] { return TBSEEK(); },
+        [this] { return lookup_upper(rt::string_or_text(rt::access(rt::Value(this), gui::msg::VALUE()))); },
+        [this] { OPENTABLE({rt::Value(false)}); },
+        [](gui::Element* next) { return dynamic_cast<TBTABLEBARRAYSLE*>(next) != nullptr; });
 }
 
 // ---- messages ---------------------------------------------------------------------------

@@ -119,6 +119,61 @@ rt::Value answer_lookup_keys(Edit& edit, gui::EVENT* e, bool& open_posted, KeyF4
     return edit.TBSINGLELINEEDIT::DISPATCH(e);
 }
 
+// SLEVALIDATION: with the owner shown and checking focus changes, a value
+// the list holds (seek) is passed, as `value_text` gives it, to the owner's
+// validation hook, which may refuse it and keep the focus; a value the list
+// does not hold opens the list (a dialog's once the focus has moved, the
+// edit's own `open_posted` then set) and is refused. A Tab asked for goes on
+// to the next tab stop when `takes_tab` says that one answers it.
+template <class Edit, class Seek, class ValueText, class OpenList, class TakesTab>
+bool validate_lookup(Edit& edit, bool in_modal_list, bool& open_posted, Seek seek, ValueText value_text,
+                     OpenList open_list, TakesTab takes_tab) {
+    rt::Ref<Edit> keep(&edit);
+    rt::Value self(&edit);
+    rt::Value w = edit.owner();
+    gui::Element* we = as<gui::Element>(w);
+    bool ok = true;
+    if (edit.PERFORMVALIDATION && !in_modal_list && we && we->visible() && edit.visible() &&
+        !truthy(get_if(w, names::ui::TBDATAWINDOW::Msg::EDITFOCUSCHANGEISDISABLE()))) {
+        if (seek()) {
+            edit.PERFORMVALIDATION = false;
+            if (edit.LHASVALIDATION) {
+                try {
+                    ok = truthy(rt::send(w, edit.SYMVALIDATION.symbol_value(),
+                                         {rt::Value(value_text()), self, rt::Value(false)}));
+                } catch (...) {
+                    // A hook that failed has not passed the value.
+                    edit.PERFORMVALIDATION = true;
+                    throw;
+                }
+                if (!ok) {
+                    // Refused: the edit is checked again when it is left again.
+                    edit.PERFORMVALIDATION = true;
+                    if (edit.alive()) gui::model().set_focus(&edit);
+                }
+            }
+        } else {
+            edit.PRESSEXTRATAB = false;
+            // A dialog checks the edit in the middle of moving the focus;
+            // its list, modal there, opens once the move is done.
+            if (as<gui::DIALOGWINDOW>(w) || as<gui::DATADIALOG>(w)) {
+                if (!open_posted) edit.post(Edit::kOpenList, 0, 0);
+                open_posted = true;
+            } else {
+                open_list();
+            }
+            ok = false;
+        }
+    }
+    if (edit.PRESSEXTRATAB && ok) {
+        edit.PRESSEXTRATAB = false;
+        gui::Element* next = next_tab_stop(edit, false);
+        if (!next) next = gui::model().focus();
+        if (next && takes_tab(next)) next->post(gui::WM_KEYDOWN, gui::VK_TAB, 0);
+    }
+    return ok;
+}
+
 // Binds the owner's handlers by the edit's name (HYPERLABEL assign): a
 // parameter window's shared TbSLEValid and TbSLECellDoubleClick, another
 // window's TbSLEValid_NAME and TbSLECellDoubleClick_NAME, none for an edit

@@ -398,51 +398,15 @@ rt::Value TBTABLESLE::CELLDOUBLECLICK(rt::Args) {
 // ---- validation ------------------------------------------------------------------------
 
 bool TBTABLESLE::SLEVALIDATION() {
-    rt::Ref<TBTABLESLE> keep(this);
-    rt::Value self(this);
-    rt::Value w = owner_window();
-    gui::Element* we = as<gui::Element>(w);
-    bool ok = true;
-    if (PERFORMVALIDATION && !in_modal_list_ && we && we->visible() && visible() &&
-        !truthy(get_if(w, names::ui::TBDATAWINDOW::Msg::EDITFOCUSCHANGEISDISABLE()))) {
-        if (truthy(rt::send(self, names::ui::TBTABLESLE::Msg::TBSEEK()))) {
-            PERFORMVALIDATION = false;
-            if (LHASVALIDATION) {
-                try {
-                    ok = truthy(rt::send(w, SYMVALIDATION.symbol_value(),
-                                         {rt::Value(lookup_upper(text())), self, rt::Value(false)}));
-                } catch (...) {
-                    // A hook that failed has not passed the value.
-                    PERFORMVALIDATION = true;
-                    throw;
-                }
-                if (!ok) {
-                    // Refused: the edit is checked again when it is left again.
-                    PERFORMVALIDATION = true;
-                    if (alive()) gui::model().set_focus(this);
-                }
-            }
-        } else {
-            PRESSEXTRATAB = false;
-            // A dialog checks the edit in the middle of moving the focus;
-            // its list, modal there, opens once the move is done.
-            if (as<gui::DIALOGWINDOW>(w) || as<gui::DATADIALOG>(w)) {
-                if (!open_posted_) post(kOpenList, 0, 0);
-                open_posted_ = true;
-            } else {
-                rt::send(self, names::ui::TBTABLESLE::Msg::OPENTABLE(), {rt::Value(false)});
-            }
-            ok = false;
-        }
-    }
-    if (PRESSEXTRATAB && ok) {
-        PRESSEXTRATAB = false;
-        gui::Element* next = next_tab_stop(*this, false);
-        if (!next) next = gui::model().focus();
-        if (dynamic_cast<TBTABLESLE*>(next) || dynamic_cast<TBTABLEBARRAYSLE*>(next))
-            next->post(gui::WM_KEYDOWN, gui::VK_TAB, 0);
-    }
-    return ok;
+    const rt::Value self(this);
+    return validate_lookup(
+        *this, in_modal_list_, open_posted_,
+        [&] { return truthy(rt::send(self, names::ui::TBTABLESLE::Msg::TBSEEK())); },
+        [this] { return lookup_upper(text()); },
+        [&] { rt::send(self, names::ui::TBTABLESLE::Msg::OPENTABLE(), {rt::Value(false)}); },
+        [](gui::Element* next) {
+            return dynamic_cast<TBTABLESLE*>(next) != nullptr || dynamic_cast<TBTABLEBARRAYSLE*>(next) != nullptr;
+        });
 }
 
 // ---- messages ---------------------------------------------------------------------------
