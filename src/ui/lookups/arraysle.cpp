@@ -122,9 +122,7 @@ rt::Value TBTABLEBARRAYSLE::CREATETABLE(rt::Args a) {
 void TBTABLEBARRAYSLE::set_fieldspec(const rt::Value& spec) { give_lookup_field_spec(*this, spec, validating_spec_); }
 
 void TBTABLEBARRAYSLE::on_detach() {
-    // The rule given to a dialog's field spec holds the edit: let it go.
-    if (validating_spec_.is_object()) rt::send(validating_spec_, names::FIELDSPEC::Msg::SETVALIDATION(), {rt::Value()});
-    validating_spec_ = rt::Value();
+    let_go_of_field_spec(validating_spec_);
     // The edit leaves (destroyed, or its window closed): its list ends with
     // it, leaving the edit's server alone.
     rt::Value list = OTABLE;

@@ -213,4 +213,11 @@ void give_lookup_field_spec(Edit& edit, const rt::Value& spec, rt::Value& valida
     }
 }
 
+// The rule given to a dialog's field spec holds the edit: let go of it
+// when the edit leaves.
+inline void let_go_of_field_spec(rt::Value& validating) {
+    if (validating.is_object()) rt::send(validating, ::names::FIELDSPEC::Msg::SETVALIDATION(), {rt::Value()});
+    validating = rt::Value();
+}
+
 }  // namespace ui
