@@ -910,7 +910,8 @@ class WritesNameParts(unittest.TestCase):
         # kFields = core::fields_changed(OTHER_decl::kFields, kChanged) gives
         # the table OTHER's fields, fields_changed<N> the first N of them; the
         # changed rows' own array names none, but a changed row of two names
-        # gives its column the first.
+        # gives its column the first; fields_stored_as<N> keeps the first N
+        # symbols, whatever names they are stored by.
         text = textwrap.dedent("""\
             namespace ROLL_decl {
             constexpr core::FieldDecl kFields[] = {{"ROLLNO", "NUMERIC6"}, {"LEVEL", "NUMERIC3"}};
@@ -933,10 +934,13 @@ class WritesNameParts(unittest.TestCase):
             namespace OLDROLLCOPY_decl {
             constexpr auto kFields = core::fields_changed(ROLL_decl::kFields, OLDROLL_decl::kChanged);
             }  // namespace OLDROLLCOPY_decl
+            namespace CASHROLL_decl {
+            constexpr auto kFields = core::fields_stored_as<1>(ROLL_decl::kFields, CASHNAMES_decl::kFields);
+            }  // namespace CASHROLL_decl
             """)
         self.assertEqual(declared_classes.declared_fields(text),
                          {"ROLL": ["ROLLNO", "LEVEL"], "ROLLCOPY": ["ROLLNO", "LEVEL"], "ROLLHEAD": ["ROLLNO"],
-                          "OLDROLL": ["RLNO", "LEVEL"], "OLDROLLCOPY": ["RLNO", "LEVEL"]})
+                          "OLDROLL": ["RLNO", "LEVEL"], "OLDROLLCOPY": ["RLNO", "LEVEL"], "CASHROLL": ["ROLLNO"]})
 
     def test_a_table_declared_over_anothers_fields_reordered_has_them_in_its_order(self):
         # core::fields_moved(OTHER_decl::kFields, {{"B", "NAME"}, ...}) puts
@@ -1001,19 +1005,6 @@ class WritesNameParts(unittest.TestCase):
             """)
         self.assertEqual(declared_classes.declared_controls(text),
                          {"MAINWIN": ["OCCSALES", "OCCPBEXIT"], "OTHERWIN": ["OCCPATIENT", "OCCPBEXIT"]})
-
-    def test_a_table_declared_over_anothers_fields_stored_apart_has_the_first_n(self):
-        # core::fields_stored_as<N>(OTHER_decl::kFields, NAMES_decl::kFields)
-        # keeps OTHER's symbols, the first N, whatever names they are stored by.
-        text = textwrap.dedent("""\
-            namespace ROLL_decl {
-            constexpr core::FieldDecl kFields[] = {{"RLNO", "NUMERIC6"}, {"RLLEVEL", "NUMERIC3"}, {"RLSTAMP", "C8"}};
-            }  // namespace ROLL_decl
-            namespace CASHROLL_decl {
-            constexpr auto kFields = core::fields_stored_as<2>(ROLL_decl::kFields, CASHNAMES_decl::kFields);
-            }  // namespace CASHROLL_decl
-            """)
-        self.assertEqual(declared_classes.declared_fields(text)["CASHROLL"], ["RLNO", "RLLEVEL"])
 
     def test_a_copy_declared_beside_the_table_it_copies_goes_with_its_own_header(self):
         # An export copy declared in the folder of the table whose columns it
