@@ -45,28 +45,17 @@ struct InvoiceKind {
 }  // namespace
 
 bool export_sales_kn(const SalesRequest& r, int32_t& upto, const Steps& steps) {
-    auto step = [&](int n, const std::string& title, const std::string& text) {
-        if (steps) steps(n, 7, title, text);
-    };
-    SalesMonth month;
-    if (!begin_sales_run(r, 7, steps, month, upto)) return false;
-    const int32_t from = month.from;
-    const std::string& suffix = month.suffix;
-    WriteWatch writes;
-    long unfit = 0;  // rows whose discount did not fit its field
-    long rows = 0;
-    const bool ran = run_watched(writes, [&] {
-        step(2, "Please Wait", "Adding Data in Transaction File...");
-        rt::Ref<DBFSERVER> trans = output(::names::transfer::cls::VRQSST(), aside_name("S" + suffix), true);
+    return run_sales_export(r, upto, steps, 7, [&](SalesRun& run) {
+        rt::Ref<DBFSERVER> trans = output(::names::transfer::cls::VRQSST(), aside_name("S" + run.month.suffix), true);
         rt::Ref<DBFSERVER> batch = source(::names::tables_common::cls::BATCH(), names::BATCH::Tag::BH_PB());
         rt::Ref<DBFSERVER> taxtype = source(::names::tables_common::cls::TAXTYPE(), names::TAXTYPE::Tag::TX_NO());
         rt::Ref<DBFSERVER> stock = source(::names::tables_kn_stock::cls::STOCK(), names::STOCK::Tag::St_no());
         rt::Ref<DBFSERVER> product = source(::names::tables_common::cls::PRODUCT(), names::PRODUCT::Tag::PD_CD());
         rt::Ref<DBFSERVER> group = source(::names::tables_common::cls::GROUP(), names::GROUP::Tag::GP_CD());
         const std::vector<std::string> groups = group_codes(r.groups);
-        const std::string from_text = rt::dtos(from);
+        const std::string from_text = rt::dtos(run.month.from);
         using ST = names::STOCK::Fld;
-        SalesRows out(*trans, r, suffix, writes);
+        SalesRows out(*trans, r, run.month.suffix, *run.writes);
         transfer::SourceRow line(*stock);
         const transfer::FieldRef l_sr = line.field(ST::STSR()), l_no = line.field(ST::STSEQNO()),
                                  l_series = line.field(ST::STSERIES()), l_date = line.field(ST::STDATE()),
@@ -92,7 +81,7 @@ bool export_sales_kn(const SalesRequest& r, int32_t& upto, const Steps& steps) {
             const InvoiceKind& kind = kKinds[k];
             rt::Ref<DBFSERVER> header = source(kind.header(), kind.date_order);
             SharedNumbers numbers(kind.header(), "", kind.number_order);
-            step(3 + static_cast<int>(k), "Please Wait",
+            run.step(3 + static_cast<int>(k), "Please Wait",
                  "Appending Data from " + tables::sys_text(kind.caption_setting()) + "...");
             header->seek(Value(from_text), true);
             core::Walk by_date(*header, false);
@@ -147,8 +136,8 @@ bool export_sales_kn(const SalesRequest& r, int32_t& upto, const Steps& steps) {
                                  .price = line.value(l_rate),
                                  .tax = tax,
                                  .product_named = &p.second.named};
-                    if (!out.append(row)) ++unfit;
-                    ++rows;
+                    if (!out.append(row)) ++run.unfit;
+                    ++run.rows;
                 }
                 transfer::walk_ended(lines_of, *stock);
             }
@@ -156,14 +145,12 @@ bool export_sales_kn(const SalesRequest& r, int32_t& upto, const Steps& steps) {
             numbers.close();
             header->CLOSE();
         }
-        out.close(rows);
+        out.close(run.rows);
         trans->CLOSE();
-        step(6, "Please Wait", "Adding Data in Product and Customer File...");
-        write_products_customers(r, suffix, groups, *product, *group, out, writes);
+        run.step(6, "Please Wait", "Adding Data in Product and Customer File...");
+        write_products_customers(r, run.month.suffix, groups, *product, *group, out, *run.writes);
         for (auto* t : {batch.get(), taxtype.get(), stock.get(), product.get(), group.get()}) t->CLOSE();
     });
-    if (!ran) return false;
-    return finish_sales_run(*month.guard, r, rows, unfit, steps, 7);
 }
 
 }  // namespace vrq

@@ -43,20 +43,9 @@ std::string qx_invoice_number(transfer::SourceRow& line, const transfer::FieldRe
 }  // namespace
 
 bool export_sales_qx(const SalesRequest& r, int32_t& upto, const Steps& steps) {
-    auto step = [&](int n, const std::string& title, const std::string& text) {
-        if (steps) steps(n, 5, title, text);
-    };
-    SalesMonth month;
-    if (!begin_sales_run(r, 5, steps, month, upto)) return false;
-    const int32_t from = month.from;
-    const std::string& suffix = month.suffix;
-    WriteWatch writes;
-    long unfit = 0;  // rows whose discount did not fit its field
-    long rows = 0;
-    const bool ran = run_watched(writes, [&] {
-        step(2, "Please Wait", "Adding Data in Transaction File...");
+    return run_sales_export(r, upto, steps, 5, [&](SalesRun& run) {
         const std::vector<std::string> groups = group_codes(r.groups);
-        rt::Ref<DBFSERVER> trans = output(::names::transfer::cls::VRQSST(), aside_name("S" + suffix), true);
+        rt::Ref<DBFSERVER> trans = output(::names::transfer::cls::VRQSST(), aside_name("S" + run.month.suffix), true);
         rt::Ref<DBFSERVER> stock =
             source(::names::tables_second_edition_stock::cls::C_STOCK(), names::C_STOCK::Tag::St_no());
         rt::Ref<DBFSERVER> batch = source(::names::tables_common::cls::BATCH(), names::BATCH::Tag::BH_PB());
@@ -64,7 +53,7 @@ bool export_sales_qx(const SalesRequest& r, int32_t& upto, const Steps& steps) {
         rt::Ref<DBFSERVER> product = source(::names::tables_common::cls::PRODUCT(), names::PRODUCT::Tag::PD_CD());
         rt::Ref<DBFSERVER> group = source(::names::tables_common::cls::GROUP(), names::GROUP::Tag::GP_CD());
         using ST = names::C_STOCK::Fld;
-        SalesRows out(*trans, r, suffix, writes);
+        SalesRows out(*trans, r, run.month.suffix, *run.writes);
         transfer::SourceRow line(*stock);
         const transfer::FieldRef l_sr = line.field(ST::STSR()), l_no = line.field(ST::STSEQNO()),
                                  l_series = line.field(ST::STSEQSR()), l_date = line.field(ST::STDATE()),
@@ -84,8 +73,10 @@ bool export_sales_qx(const SalesRequest& r, int32_t& upto, const Steps& steps) {
             const bool by_date = order_problem(*header, invoices, names::C_INVHDR::Tag::SI_DT()).empty();
             if (!by_date) header->lib_setorder(Value(0));
             SharedNumbers numbers(rt::Symbol(), invoices, names::C_INVHDR::Tag::SI_NO());
-            step(3, "Please Wait", "Appending Data from Invoice...");
-            for (const long record : records_by_date(*header, names::C_INVHDR::Fld::SIDATE(), from, upto, by_date)) {
+            run.step(3, "Please Wait", "Appending Data from Invoice...");
+            const std::vector<long> records =
+                records_by_date(*header, names::C_INVHDR::Fld::SIDATE(), run.month.from, upto, by_date);
+            for (const long record : records) {
                 if (!go_to_record(*header, record)) continue;
                 const int32_t day = header->get(names::C_INVHDR::Fld::SIDATE()).date_value();
                 const std::string series = tables::field_text(*header, names::C_INVHDR::Fld::SISSR());
@@ -130,22 +121,20 @@ bool export_sales_qx(const SalesRequest& r, int32_t& upto, const Steps& steps) {
                                  .price = line.value(l_rate),
                                  .tax = tax,
                                  .product_named = &p.second.named};
-                    if (!out.append(row)) ++unfit;
-                    ++rows;
+                    if (!out.append(row)) ++run.unfit;
+                    ++run.rows;
                 }
                 transfer::walk_ended(lines_of, *stock);
             }
             numbers.close();
             header->CLOSE();
         }
-        out.close(rows);
+        out.close(run.rows);
         trans->CLOSE();
-        step(4, "Please Wait", "Adding Data in Product and Customer File...");
-        write_products_customers(r, suffix, groups, *product, *group, out, writes);
+        run.step(4, "Please Wait", "Adding Data in Product and Customer File...");
+        write_products_customers(r, run.month.suffix, groups, *product, *group, out, *run.writes);
         for (auto* t : {batch.get(), taxtype.get(), stock.get(), product.get(), group.get()}) t->CLOSE();
     });
-    if (!ran) return false;
-    return finish_sales_run(*month.guard, r, rows, unfit, steps, 5);
 }
 
 }  // namespace vrq

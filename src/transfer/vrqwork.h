@@ -190,6 +190,39 @@ bool run_watched(const WriteWatch& writes, Body&& body) {
     return true;
 }
 
+// A sales export under way: its month (begin_sales_run), the watch on its
+// writes, the rows it wrote and those whose discount did not fit its field,
+// and its steps, out of `last`.
+struct SalesRun {
+    SalesRun(const Steps& s, int l) : steps(s), last(l) {}
+    void step(int n, const std::string& title, const std::string& text) const {
+        if (steps) steps(n, last, title, text);
+    }
+    const Steps& steps;
+    const int last;
+    SalesMonth month;
+    std::optional<WriteWatch> writes;  // watching from the month's beginning on
+    long rows = 0;
+    long unfit = 0;
+};
+
+// A sales export of `last` steps: the month begun, then the body, which
+// writes the month's rows, run watched (run_watched) once step 2 says the
+// transaction file is being filled, and the run finished with the rows it
+// counted (finish_sales_run). FALSE where any of them is.
+template <class Body>
+bool run_sales_export(const SalesRequest& r, int32_t& upto, const Steps& steps, int last, Body&& body) {
+    SalesRun run(steps, last);
+    if (!begin_sales_run(r, last, steps, run.month, upto)) return false;
+    run.writes.emplace();
+    const bool ran = run_watched(*run.writes, [&] {
+        run.step(2, "Please Wait", "Adding Data in Transaction File...");
+        body(run);
+    });
+    if (!ran) return false;
+    return finish_sales_run(*run.month.guard, r, run.rows, run.unfit, steps, last);
+}
+
 // The records of a table dated from `from` to `upto` in the order of a tag
 // on the date alone: by date, the records of one date in the order they
 // were entered (an index keeps equal keys in record order). With `by_date`
