@@ -367,7 +367,7 @@ Value export_edition(const MrpPtrExport& w, const Edition& e, const std::functio
     output.reset();  // a file not finished goes
     if (ok) steps.step(5, "Purchase Export Transaction Detail", rows ? "Completed !" : nothing.c_str());
     steps.close();
-    if (ok) files.tell(rows, nothing);
+    if (ok) files.tell(rows, nothing, {rows});
     if (outcome == Outcome::unreadable)
         util::error_box("MRP/PTR Data not Exported: a table of the company could not be read. " + name +
                         " was not written.");

@@ -249,7 +249,9 @@ long rows_in(const dbf::Table& table, const rt::Symbol& code_field) {
 
 // The rows counted through the table file alone (no index, no server), or
 // -1 when that cannot be done quietly: the server's road then says why.
-long rows_of_table_file(const std::string& file, const rt::Symbol& code_field) {
+// With `written` (not -1) and a header that counts exactly those rows and,
+// with a code field, the closing row after them, the rows are not read.
+long rows_of_table_file(const std::string& file, const rt::Symbol& code_field, long written = -1) {
     bool refused = false;
     rt::ErrorHandlerScope quiet([&refused](rt::Error&) {
         refused = true;
@@ -259,7 +261,9 @@ long rows_of_table_file(const std::string& file, const rt::Symbol& code_field) {
         const std::string path = os::resolve(file);
         if (path.empty()) return -1;
         std::unique_ptr<dbf::Table> t = dbf::Table::open(path, true, true);
-        const long rows = refused ? -1 : rows_in(*t, code_field);
+        const bool counted =
+            written >= 0 && !refused && t->count() == static_cast<uint64_t>(written) + (code_field ? 1 : 0);
+        const long rows = refused ? -1 : counted ? written : rows_in(*t, code_field);
         t->close();
         return refused ? -1 : rows;
     } catch (const rt::Error&) {
@@ -400,6 +404,16 @@ long rows_on_disk(const std::string& folder, const PeriodFile& f) {
     return f.text ? lines_of_file(file) : rows_of_file(file, f.code_field);
 }
 
+// The same for a file of which the run knows the rows it added (-1: not
+// known): a table whose header agrees is not read (PeriodFiles::written_text).
+long rows_written(const std::string& folder, const PeriodFile& f, long written) {
+    if (f.text || written < 0) return rows_on_disk(folder, f);
+    const std::string file = os::join_path(folder, f.name);
+    if (!core::file_exists(file)) return 0;
+    if (const long rows = rows_of_table_file(file, f.code_field, written); rows >= 0) return rows;
+    return rows_of_file(file, f.code_field);
+}
+
 }  // namespace
 
 PeriodFiles::PeriodFiles(std::string folder, std::vector<PeriodFile> files)
@@ -418,9 +432,9 @@ bool PeriodFiles::may_replace(long found, const std::string& nothing) {
                                                         : "Replace it with a file that holds no rows?"));
 }
 
-void PeriodFiles::tell(long found, const std::string& nothing) const {
+void PeriodFiles::tell(long found, const std::string& nothing, const std::vector<long>& written) const {
     if (found > 0)
-        util::ui().info_box(GOMAINWINDOW, "Information", written_text());
+        util::ui().info_box(GOMAINWINDOW, "Information", written_text(written));
     else if (!asked_)
         util::ui().info_box(GOMAINWINDOW, "Information",
                             nothing + (!files_.empty() && files_.front().text    ? ".\r\n" + files_.front().name + " holds no lines."
@@ -436,19 +450,19 @@ std::string written_text(const std::string& where, const std::vector<std::pair<s
     return text;
 }
 
-std::string PeriodFiles::written_text() const {
+std::string PeriodFiles::written_text(const std::vector<long>& written) const {
     std::vector<std::pair<std::string, long>> rows;
-    for (const PeriodFile& f : files_)
-        rows.push_back({f.name, rows_on_disk(folder_, f)});
+    for (size_t i = 0; i < files_.size(); ++i)
+        rows.push_back({files_[i].name, rows_written(folder_, files_[i], i < written.size() ? written[i] : -1)});
     return vrq::written_text(folder_, rows);
 }
 
-bool RunGuard::finish(long found, const std::string& nothing) {
+bool RunGuard::finish(long found, const std::string& nothing, const std::vector<long>& written) {
     PeriodFiles files = month_files(sales_, suffix_);
     if (!files.may_replace(found, nothing)) return false;
     if (!install_files(sales_, suffix_)) return false;
     done_ = true;
-    files.tell(found, nothing);
+    files.tell(found, nothing, written);
     return true;
 }
 
@@ -463,12 +477,16 @@ bool begin_sales_run(const SalesRequest& r, int last, const Steps& steps, SalesM
     return month.guard->claim() && create_files(true, month.suffix, true);
 }
 
-bool finish_sales_run(RunGuard& guard, const SalesRequest& r, long rows, long unfit, const Steps& steps, int last) {
+bool finish_sales_run(RunGuard& guard, const SalesRequest& r, long rows, long unfit, const Steps& steps, int last,
+                      std::pair<long, long> listed) {
     auto step = [&](const std::string& text) {
         if (steps) steps(last, last, "Sales Export Transaction Detail", text);
     };
     const std::string nothing = no_sales_text(r);
-    if (!guard.finish(rows, nothing)) return false;
+    // Rows of the closing stockist's own code count as closing rows on disk.
+    std::vector<long> written;
+    if (!transfer::is_closing_stockist(r.stockist)) written = {rows, listed.first, listed.second};
+    if (!guard.finish(rows, nothing, written)) return false;
     if (rows == 0) {
         step(nothing);
         return true;
@@ -612,8 +630,9 @@ void close_sales_file(transfer::TableRows& t, rt::Symbol count_field, long rows)
 
 void SalesRows::close(long rows) { close_sales_file(out_, names::VRQSST::Fld::CUST_CODE(), rows); }
 
-void write_products_customers(const SalesRequest& r, const std::string& suffix, const std::vector<std::string>& groups,
-                              DBFSERVER& product, DBFSERVER& group, const SalesRows& rows, const WriteWatch& writes) {
+std::pair<long, long> write_products_customers(const SalesRequest& r, const std::string& suffix,
+                                               const std::vector<std::string>& groups, DBFSERVER& product,
+                                               DBFSERVER& group, const SalesRows& rows, const WriteWatch& writes) {
     using SPD = names::VRQSPD::Fld;
     using SCU = names::VRQSCU::Fld;
     using CU = names::CUSTOMER::Fld;
@@ -694,6 +713,7 @@ void write_products_customers(const SalesRequest& r, const std::string& suffix, 
     products->CLOSE();
     customers->CLOSE();
     customer->CLOSE();
+    return {product_rows, customer_rows};
 }
 
 }  // namespace vrq

@@ -118,6 +118,13 @@ public:
         close_file(products_, product_rows_);
     }
     long counted() const { return counted_; }
+    // The rows added to each file but its closing row, in the files' order
+    // (T, D); none when the stockist's code is the closing rows' own (its
+    // rows then count as closing rows on disk).
+    std::vector<long> written() const {
+        if (transfer::is_closing_stockist(rt::string_or_empty(stockist_))) return {};
+        return {counted_, product_rows_};
+    }
 
 private:
     static void close_file(transfer::TableRows& t, long counted) {
@@ -157,6 +164,7 @@ bool export_purchase(const PurchaseRequest& r, const Steps& steps) {
     if (!guard.claim() || !create_open_files(false, suffix, made)) return false;
     WriteWatch writes;
     long counted = 0;  // the lines of the period, whatever was written of them
+    std::vector<long> written;
     const bool ran = run_watched(writes, [&] {
         using ST = names::STOCK::Fld;
         using CD = names::CR2DTL::Fld;
@@ -290,6 +298,7 @@ bool export_purchase(const PurchaseRequest& r, const Steps& steps) {
         returns.close();
         counted = out.counted();
         out.close();
+        written = out.written();
         for (auto* t : {lines.get(), notes.get(), product.get(), account.get(), products.get(), trans.get()})
             t->CLOSE();
     });
@@ -297,7 +306,7 @@ bool export_purchase(const PurchaseRequest& r, const Steps& steps) {
     made.clear();
     if (!ran) return false;
     const std::string nothing = no_purchases_text(r);
-    if (!guard.finish(counted, nothing)) return false;
+    if (!guard.finish(counted, nothing, written)) return false;
     step(5, "Purchase Export Transaction Detail", counted ? "Completed !" : nothing);
     return true;
 }

@@ -132,7 +132,7 @@ bool export_sales_qx(const SalesRequest& r, int32_t& upto, const Steps& steps) {
         out.close(run.rows);
         trans->CLOSE();
         run.step(4, "Please Wait", "Adding Data in Product and Customer File...");
-        write_products_customers(r, run.month.suffix, groups, *product, *group, out, *run.writes);
+        run.listed = write_products_customers(r, run.month.suffix, groups, *product, *group, out, *run.writes);
         for (auto* t : {batch.get(), taxtype.get(), stock.get(), product.get(), group.get()}) t->CLOSE();
     });
 }

@@ -12,6 +12,7 @@
 #include <string_view>
 #include <unordered_map>
 #include <unordered_set>
+#include <utility>
 #include <vector>
 
 #include "core/dbfserver.h"
@@ -81,10 +82,17 @@ public:
     // file's rows as read back from disk (written_text); with none,
     // `nothing` and that the files hold no rows (a text file: that the
     // first holds no lines), unless the user was asked before replacing rows.
-    void tell(long found, const std::string& nothing) const;
+    // `written` gives, file by file, the rows the run added to it (-1 or
+    // none given: not known), see written_text.
+    void tell(long found, const std::string& nothing, const std::vector<long>& written = {}) const;
     // The folder, then each file with its rows on disk, the closing row
-    // not counted ("Written in C:\KN\DATA:", "S0123044.Dbf: 12 rows").
-    std::string written_text() const;
+    // not counted ("Written in C:\KN\DATA:", "S0123044.Dbf: 12 rows"). A
+    // table file of which `written` gives the rows the run added (its
+    // closing row not among them) is counted by its header alone when the
+    // header's record count is those rows and its closing row (and the file
+    // holds them); any other file is read row by row, so that a row the run
+    // could not write shows.
+    std::string written_text(const std::vector<long>& written = {}) const;
 
 private:
     std::string folder_;
@@ -114,8 +122,9 @@ public:
     // so (PeriodFiles): with none, when the period's transaction file on
     // disk holds rows, the files are replaced only when the user answers
     // Yes (FALSE on No, the files on disk left as they were). FALSE when
-    // the files did not take their names.
-    bool finish(long found, const std::string& nothing);
+    // the files did not take their names. `written`: the rows the run added
+    // to each file (PeriodFiles::tell).
+    bool finish(long found, const std::string& nothing, const std::vector<long>& written = {});
     RunGuard(const RunGuard&) = delete;
     RunGuard& operator=(const RunGuard&) = delete;
 
@@ -130,8 +139,11 @@ private:
 // with the rows written (RunGuard::finish), and the last step says the
 // month had no sales or that the export is complete, and whether whole
 // (`unfit` rows whose discount did not fit their field, which are told
-// too). FALSE when the guard did not finish.
-bool finish_sales_run(RunGuard& guard, const SalesRequest& r, long rows, long unfit, const Steps& steps, int last);
+// too). FALSE when the guard did not finish. `listed`: the rows added to
+// the product and customer files (write_products_customers), -1 when not
+// known.
+bool finish_sales_run(RunGuard& guard, const SalesRequest& r, long rows, long unfit, const Steps& steps, int last,
+                      std::pair<long, long> listed = {-1, -1});
 // The month of a sales export as begin_sales_run sets it up.
 struct SalesMonth {
     int32_t from = 0;               // its first day
@@ -204,6 +216,7 @@ struct SalesRun {
     std::optional<WriteWatch> writes;  // watching from the month's beginning on
     long rows = 0;
     long unfit = 0;
+    std::pair<long, long> listed{-1, -1};  // rows added to the product and customer files
 };
 
 // A sales export of `last` steps: the month begun, then the body, which
@@ -220,7 +233,7 @@ bool run_sales_export(const SalesRequest& r, int32_t& upto, const Steps& steps, 
         body(run);
     });
     if (!ran) return false;
-    return finish_sales_run(*run.month.guard, r, run.rows, run.unfit, steps, last);
+    return finish_sales_run(*run.month.guard, r, run.rows, run.unfit, steps, last, run.listed);
 }
 
 // The records of a table dated from `from` to `upto` in the order of a tag
@@ -285,9 +298,10 @@ private:
 class SalesRows;
 // The product and customer files of a sales month from its transaction
 // rows (the codes in the order the rows first named them), each ended with
-// its closing row.
-void write_products_customers(const SalesRequest& r, const std::string& suffix, const std::vector<std::string>& groups,
-                              DBFSERVER& product, DBFSERVER& group, const SalesRows& rows, const WriteWatch& writes);
+// its closing row. Answers the rows added to each but the closing rows.
+std::pair<long, long> write_products_customers(const SalesRequest& r, const std::string& suffix,
+                                               const std::vector<std::string>& groups, DBFSERVER& product,
+                                               DBFSERVER& group, const SalesRows& rows, const WriteWatch& writes);
 
 // Appends the closing row of a sales file (STK_CODE "9999" and the count,
 // rows + 1, in `count_field`) and writes the file whole (TableRows::finish);
