@@ -16,6 +16,7 @@
 #include "platform/os/paths.h"
 #include "platform/runtime/settings.h"
 #include "transfer/vrqtestkit.h"
+#include "transfer/vrqwork.h"
 
 using namespace vrqtest;
 
@@ -71,6 +72,22 @@ TEST_F(VrqSales, FirstEditionMonthGivesTheRowsOfTheRules) {
     EXPECT_TRUE(core::file_exists(dir.win() + "P0A12034.CDX"));
     EXPECT_TRUE(core::file_exists(dir.win() + "C0A12034.CDX"));
     expect_recorded("vrq-sales-kn");
+}
+
+// The rows a run says it added are told only when each file's header agrees
+// (the rows and the closing row): a count that the files do not bear out
+// gives way to the rows read back from them.
+TEST_F(VrqSales, TheRowsToldAreTheRowsOnDisk) {
+    first_edition_month();
+    int32_t upto = 0;
+    ASSERT_TRUE(vrq::export_sales_kn(march(), upto, {}));
+    const vrq::PeriodFiles files(dir.win(), {{"S0A12034.Dbf", "STK_CODE"_sym},
+                                             {"P0A12034.Dbf", "STK_CODE"_sym},
+                                             {"C0A12034.Dbf", "STK_CODE"_sym}});
+    const std::string on_disk = written({{"S0A12034.Dbf", 5}, {"P0A12034.Dbf", 2}, {"C0A12034.Dbf", 3}});
+    const std::vector<std::vector<long>> cases = {{}, {5, 2, 3}, {6, 2, 3}, {4, 1, 0}, {5, -1, 30}, {0, 0, 0}};
+    for (const std::vector<long>& said : cases)
+        EXPECT_EQ(files.written_text(said), on_disk) << ::testing::PrintToString(said);
 }
 
 TEST_F(VrqSales, OptionsOffLeaveFreeDiscountAndAddressEmpty) {
