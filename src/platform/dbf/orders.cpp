@@ -1158,6 +1158,25 @@ int OrderSet::mark_key_ranges(WorkArea& a, const std::vector<std::pair<std::stri
     });
 }
 
+int OrderSet::records_of_key(WorkArea& a, size_t n, std::string_view key, size_t most, std::vector<uint32_t>& out) {
+    // A read that starts again under the lock gathers them again.
+    return OrderOps::read(a, *this, [&]() -> int {
+        out.clear();
+        if (n == 0 || n > impl->orders.size()) return 0;
+        Order& o = impl->orders[n - 1];
+        if (!o.tag || !o.tag->alive() || o.type != CdxKeyType::Character || o.tag->descending()) return 0;
+        if (key.empty() || key.size() > o.key_len) return 0;
+        CdxCursor c(*o.tag);
+        for (c.seek(key, CdxCursor::Seek::Soft); out.size() < most && c.on_entry() && c.key().substr(0, key.size()) == key;
+             c.next()) {
+            const uint32_t r = c.recno();
+            if (r == 0 || (r > a.table().count() && r > a.table().refresh_count())) return -1;
+            out.push_back(r);
+        }
+        return 1;
+    });
+}
+
 Nav OrderSet::nav(WorkArea& a) {
     Order& o = impl->orders.at(a.order_ - 1);
     if (!impl->cursor || impl->cursor_tag != o.tag) {

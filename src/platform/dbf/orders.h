@@ -105,6 +105,9 @@ struct OrderSet {
     // -1 when a key names a record past the table's end.
     int mark_key_ranges(WorkArea& a, const std::vector<std::pair<std::string, std::string>>& ranges,
                         std::vector<uint64_t>& marked);
+    // The records of the keys of order `n` that begin with `key`, at most
+    // `most` (WorkArea::records_of_key).
+    int records_of_key(WorkArea& a, size_t n, std::string_view key, size_t most, std::vector<uint32_t>& out);
     Nav nav(WorkArea& a);
     void place_cursor(WorkArea& a, Nav& n);
 

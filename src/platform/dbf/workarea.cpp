@@ -282,6 +282,12 @@ int WorkArea::records_in_key_ranges(const std::vector<std::pair<std::string, std
     return 1;
 }
 
+int WorkArea::records_of_key(size_t n, std::string_view key, size_t most, std::vector<uint32_t>& out) {
+    out.clear();
+    if (!table_) return 0;
+    return orders_->records_of_key(*this, n, key, most, out);
+}
+
 bool WorkArea::next_visible(uint32_t from, int dir) {
     // A shared table's count only grows: the file's size is asked again only
     // for a record past the count already known, so a walk in record order

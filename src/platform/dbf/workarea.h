@@ -250,6 +250,14 @@ public:
     // the records before it.
     int records_in_key_ranges(const std::vector<std::pair<std::string, std::string>>& ranges,
                               const std::function<void(uint32_t recno, const char* record)>& body);
+    // The records whose keys in order `n` (numbered as order_pos() numbers
+    // it, whichever order controls the area) begin with `key`, in that
+    // order's order, at most `most` of them, deleted ones too and no record
+    // read; the area stays where it stood. Answers 1; 0, with none given,
+    // when that order is not a character order walked upward or `key` is
+    // empty or longer than its keys; -1 when a key names a record the table
+    // does not hold.
+    int records_of_key(size_t n, std::string_view key, size_t most, std::vector<uint32_t>& out);
     // Scope bounds of the controlling order (0 top, 1 bottom); NIL clears.
     void set_scope(int which, const rt::Value& bound);
     rt::Value scope(int which) const;

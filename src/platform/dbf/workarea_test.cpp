@@ -575,6 +575,43 @@ TEST_F(WorkAreas, RecordsByKeyRangesComeInTheFilesOrder) {
     EXPECT_EQ(got, (std::vector<uint32_t>{2, 3, 4, 5, 6}));  // " 8" to " 4", 4 shown now
 }
 
+// The records of one key's entries in an order that need not control the
+// area, in that order: deleted ones too, at most as many as asked, the area
+// left where it stood; refused for a numeric order, an empty key or one
+// longer than the order's keys.
+TEST_F(WorkAreas, RecordsOfAKeyInAnyOrder) {
+    TempDir dir;
+    const std::string p = make_table(dir, "k.dbf", 9);
+    {
+        auto x = use(p, false, false, "X");
+        x->create_order("DESC", "", "STR(10-QTY/10,2)+CODE", Value(), false);  // record r: STR(10-r,2)+"Cr  "
+        x->create_order("NUM", "", "QTY", Value(), false);
+        x->go_to(4);
+        x->delete_record();
+        x->close();
+    }
+    auto a = use(p);
+    ASSERT_TRUE(a->set_order(Value("NUM")));
+    a->go_to(2);
+    const size_t desc = a->order_pos("DESC"), num = a->order_pos("NUM");
+    struct Case {
+        std::string key;
+        size_t most;
+        int answer;
+        std::vector<uint32_t> records;
+    };
+    const Case cases[] = {{" 6", 5, 1, {4}},  {" 5C5", 5, 1, {5}}, {" ", 2, 1, {9, 8}},
+                          {"99", 5, 1, {}},   {"", 5, 0, {}},      {std::string(7, ' '), 5, 0, {}}};
+    std::vector<uint32_t> got{1};
+    for (const Case& c : cases) {
+        EXPECT_EQ(a->records_of_key(desc, c.key, c.most, got), c.answer) << "[" << c.key << "]";
+        EXPECT_EQ(got, c.records) << "[" << c.key << "]";
+    }
+    EXPECT_EQ(a->records_of_key(num, " 5", 5, got), 0);
+    EXPECT_EQ(a->order(), num);
+    EXPECT_EQ(a->recno(), 2u);
+}
+
 TEST_F(WorkAreas, PackRenumbersAndZapEmpties) {
     TempDir dir;
     std::string p = make_table(dir, "p.dbf", 6);
