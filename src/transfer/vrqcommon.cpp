@@ -526,8 +526,18 @@ void report_stopped(const std::string& what) {
     util::ui().error_box(GOMAINWINDOW, what + "\nThe transfer files of the period were not written.");
 }
 
-SharedNumbers::SharedNumbers(const rt::Symbol& cls, const std::string& file, const core::Order& order)
-    : headers_(cls ? source(cls, order) : source_file(file, order)) {}
+SharedNumbers::SharedNumbers(DBFSERVER& walked, const rt::Symbol& cls, const std::string& file,
+                             const core::Order& order)
+    : walked_(walked), cls_(cls), file_(file), order_(order), order_n_(transfer::number_order_on(walked, order)) {
+    // Without the order on the run's own handle the second server is
+    // opened now: a table that lacks the order stops the run before it reads.
+    if (!order_n_) numbers();
+}
+
+DBFSERVER& SharedNumbers::numbers() {
+    if (!headers_) headers_ = cls_ ? source(cls_, order_) : source_file(file_, order_);
+    return *headers_;
+}
 
 void SharedNumbers::close() {
     if (headers_ && headers_->used()) headers_->CLOSE();

@@ -10,6 +10,7 @@
 #include "core/opentable.h"
 #include "core/order.h"
 #include "platform/dbf/classes.names.h"
+#include "platform/dbf/ordercheck.h"
 #include "platform/dbf/workarea.h"
 #include "platform/gui/messages.h"
 #include "platform/os/files.h"
@@ -241,20 +242,56 @@ bool DocumentTwins::belongs(const std::vector<int32_t>* ds, int32_t header_day, 
     return header_day == *std::min_element(ds->begin(), ds->end());
 }
 
+size_t number_order_on(DBFSERVER& t, const core::Order& order) {
+    dbf::WorkArea* a = t.used() ? t.area() : nullptr;
+    const std::string tag = order.natural() ? std::string() : rt::string_or_name(order.value());
+    if (!a || tag.empty()) return 0;
+    const size_t n = a->order_pos(tag);
+    if (n == 0) return 0;
+    try {
+        return dbf::order_fault(*a, n).empty() ? n : 0;
+    } catch (const rt::Error&) {
+        return 0;
+    }
+}
+
+int keys_in_order(DBFSERVER& t, size_t n, const std::string& key) {
+    dbf::WorkArea* a = t.used() ? t.area() : nullptr;
+    std::vector<uint32_t> records;
+    if (!a || n == 0 || a->records_of_key(n, key, 2, records) != 1) return 2;
+    if (records.empty()) return 0;
+    return records.size() == 1 && !t.eof() && static_cast<long>(records[0]) == t.recno() ? 1 : 2;
+}
+
 TwinDates::TwinDates(rt::Symbol cls, const rt::Value& file, const core::Order& order, DBFSERVER& headers, KeyOf key_of,
                      DayOf day_of)
-    : key_of_(std::move(key_of)), day_of_(std::move(day_of)) {
-    by_key_ = core::make_table(cls, {.file = rt::string_or_empty(file)});
-    if (!by_key_ || !by_key_->used()) {
-        by_key_ = nullptr;
-        gather(headers);  // in its own order: the dates of a key are the same in any
-        return;
-    }
-    if (!vrq::order_problem(*by_key_, "", order).empty()) gather_unordered();
+    : key_of_(std::move(key_of)),
+      day_of_(std::move(day_of)),
+      headers_(headers),
+      cls_(cls),
+      file_(file),
+      order_(order),
+      order_n_(number_order_on(headers, order)) {
+    if (!order_n_) open_by_key();
 }
 
 TwinDates::~TwinDates() {
     if (by_key_) by_key_->CLOSE();
+}
+
+void TwinDates::open_by_key() {
+    by_key_ = core::make_table(cls_, {.file = rt::string_or_empty(file_)});
+    if (!by_key_ || !by_key_->used()) {
+        by_key_ = nullptr;
+        // In its own order: the dates of a key are the same in any. A run
+        // already walking the headers goes on from where it stood.
+        const long at = headers_.recno();
+        const bool started = order_n_ != 0;
+        gather(headers_);
+        if (started) headers_.go_to(at);
+        return;
+    }
+    if (!vrq::order_problem(*by_key_, "", order_).empty()) gather_unordered();
 }
 
 void TwinDates::gather(DBFSERVER& t) {
@@ -270,6 +307,14 @@ void TwinDates::gather_unordered() {
 }
 
 const std::vector<int32_t>* TwinDates::dates(const std::string& key, int32_t day) {
+    if (!all_ && order_n_) {
+        // The run's own document the only one of its key: its date alone.
+        if (keys_in_order(headers_, order_n_, key) == 1 && key_of_(headers_) == key && day_of_(headers_) == day) {
+            days_.assign(1, day);
+            return &days_;
+        }
+        if (!by_key_) open_by_key();
+    }
     if (!all_) {
         days_.clear();
         by_key_->seek(rt::Value(key), false);

@@ -99,6 +99,17 @@ private:
 // maker only says of a tag it could not make (a full disk) and goes on.
 bool has_all_orders(DBFSERVER& t);
 
+// The number of `order` among the orders of the open table (as order_pos
+// finds its tag) when that order fits the table (dbf::order_fault); 0 when
+// the table lacks it, it does not fit or it cannot be read.
+size_t number_order_on(DBFSERVER& t, const core::Order& order);
+// Of the records whose keys in order `n` of the open table begin with
+// `key` (as a seek of `key` in that order finds them): 0 when there is none,
+// 1 when there is only the record the table stands on, 2 otherwise (two or
+// more, another record, or keys that cannot be read so). The table stays
+// where it stood.
+int keys_in_order(DBFSERVER& t, size_t n, const std::string& key);
+
 // The dates of the live documents of each document key (series and
 // number). Two documents of one key (numbering begun again, a copied
 // document) share their stock lines' key; the dates tell their lines apart.
@@ -132,8 +143,10 @@ public:
     // The headers are opened once more beside the run's own (`headers`) as
     // a table of `cls` (on `file` when one is given) in `order`, the order
     // by key; when that handle cannot be opened, `headers` is walked whole
-    // at once and left at its end. `key_of` and `day_of` read a header's
-    // key and date.
+    // at once (and left where it stood when that comes in the middle of
+    // the run). Where `headers` holds that order and it fits the table, the
+    // other handle is opened only for the first key that another document
+    // may share. `key_of` and `day_of` read a header's key and date.
     TwinDates(rt::Symbol cls, const rt::Value& file, const core::Order& order, DBFSERVER& headers, KeyOf key_of,
               DayOf day_of);
     ~TwinDates();
@@ -144,9 +157,18 @@ public:
     const std::vector<int32_t>* dates(const std::string& key, int32_t day);
 
 private:
+    void open_by_key();  // the handle in the order by key, or every header gathered
     void gather(DBFSERVER& t);
     void gather_unordered();  // the other handle walked in the table's own order
 
+    DBFSERVER& headers_;
+    rt::Symbol cls_;
+    rt::Value file_;
+    core::Order order_;
+    // The order by key on the run's own handle (number_order_on): a key
+    // that only the run's current document carries there is told from the
+    // keys alone, and the other handle is opened when a key is not.
+    size_t order_n_ = 0;
     rt::Ref<DBFSERVER> by_key_;
     KeyOf key_of_;
     DayOf day_of_;

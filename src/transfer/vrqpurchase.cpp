@@ -196,7 +196,7 @@ bool export_purchase(const PurchaseRequest& r, const Steps& steps) {
         const Value purchased("P"), returned("R");
 
         step(3, "Please Wait", "Appending Data from Purchase Invoice...");
-        SharedNumbers invoices(::names::tables_kn_documents::cls::PIHDR(), "", names::PIHDR::Tag::PI_NO());
+        SharedNumbers invoices(*header, ::names::tables_kn_documents::cls::PIHDR(), "", names::PIHDR::Tag::PI_NO());
         transfer::SourceRow line(*stock);
         const transfer::FieldRef l_sr = line.field(ST::STSR()), l_no = line.field(ST::STSEQNO()),
                                  l_series = line.field(ST::STSERIES()), l_date = line.field(ST::STDATE()),
@@ -251,7 +251,7 @@ bool export_purchase(const PurchaseRequest& r, const Steps& steps) {
         purmas->CLOSE();
 
         step(4, "Please Wait", "Appending Data from Return To Supplier...");
-        SharedNumbers returns(::names::tables_kn_stock::cls::CR2HDR(), "", names::CR2HDR::Tag::Ch2_no());
+        SharedNumbers returns(*notes, ::names::tables_kn_stock::cls::CR2HDR(), "", names::CR2HDR::Tag::Ch2_no());
         transfer::SourceRow ret(*lines);
         const transfer::FieldRef r_series = ret.field(CD::CDSERIES()), r_no = ret.field(CD::CDSEQNO()),
                                  r_sub = ret.field(CD::CDSSR()), r_date = ret.field(CD::CDDATE()),

@@ -80,7 +80,7 @@ bool export_sales_kn(const SalesRequest& r, int32_t& upto, const Steps& steps) {
         for (size_t k = 0; k < std::size(kKinds); ++k) {
             const InvoiceKind& kind = kKinds[k];
             rt::Ref<DBFSERVER> header = source(kind.header(), kind.date_order);
-            SharedNumbers numbers(kind.header(), "", kind.number_order);
+            SharedNumbers numbers(*header, kind.header(), "", kind.number_order);
             run.step(3 + static_cast<int>(k), "Please Wait",
                  "Appending Data from " + tables::sys_text(kind.caption_setting()) + "...");
             header->seek(Value(from_text), true);

@@ -72,7 +72,7 @@ bool export_sales_qx(const SalesRequest& r, int32_t& upto, const Steps& steps) {
             rt::Ref<DBFSERVER> header = source_file(invoices, {});
             const bool by_date = order_problem(*header, invoices, names::C_INVHDR::Tag::SI_DT()).empty();
             if (!by_date) header->lib_setorder(Value(0));
-            SharedNumbers numbers(rt::Symbol(), invoices, names::C_INVHDR::Tag::SI_NO());
+            SharedNumbers numbers(*header, rt::Symbol(), invoices, names::C_INVHDR::Tag::SI_NO());
             run.step(3, "Please Wait", "Appending Data from Invoice...");
             const std::vector<long> records =
                 records_by_date(*header, names::C_INVHDR::Fld::SIDATE(), run.month.from, upto, by_date);

@@ -254,11 +254,18 @@ bool go_to_record(DBFSERVER& t, long record);
 // date met twice is read once: each line is written once.
 class SharedNumbers {
 public:
-    // A second server on the header table in its number order (a plain
-    // table on `file` when `cls` is the null symbol). A table that cannot be opened
-    // in that order stops the run (source()): without it documents that
-    // share a number could not be told apart.
-    SharedNumbers(const rt::Symbol& cls, const std::string& file, const core::Order& order);
+    // The headers of a number, found in the header table's number order.
+    // `walked` is the run's own handle on that table, in whatever order:
+    // where it holds that order as the table's index gives it and the order
+    // fits the table, a number that no other header carries is told from
+    // its keys there (transfer::keys_in_order). Only a number
+    // two headers may share is looked up through a second server on the
+    // table in that order (a plain table on `file` when `cls` is the null
+    // symbol), opened when first needed, or at once when `walked` cannot
+    // tell. A table that cannot be opened in that order stops the run
+    // (source()): without it documents that share a number could not be
+    // told apart.
+    SharedNumbers(DBFSERVER& walked, const rt::Symbol& cls, const std::string& file, const core::Order& order);
     // Enters the header of `key` (as the number order writes it) dated
     // `day`: FALSE when a header of that number and date was read already
     // (skip it). `same` tells whether the current row of the number order is
@@ -267,13 +274,15 @@ public:
     bool enter(const std::string& key, Same same, rt::Symbol date_field, int32_t day) {
         day_ = day;
         dates_.clear();
-        if (headers_->seek(rt::Value(key), false)) {
-            core::Walk w(*headers_, false);
-            for (; w.on() && same(*headers_); w.next()) {
-                const rt::Value d = headers_->get(date_field);
+        if (order_n_ && transfer::keys_in_order(walked_, order_n_, key) < 2) return true;
+        DBFSERVER& headers = numbers();
+        if (headers.seek(rt::Value(key), false)) {
+            core::Walk w(headers, false);
+            for (; w.on() && same(headers); w.next()) {
+                const rt::Value d = headers.get(date_field);
                 dates_.push_back(d.is_date() ? d.date_value() : 0);
             }
-            transfer::walk_ended(w, *headers_);
+            transfer::walk_ended(w, headers);
         }
         if (dates_.size() < 2) return true;
         return seen_.insert(key + "|" + std::to_string(day)).second;
@@ -289,6 +298,13 @@ public:
     void close();
 
 private:
+    DBFSERVER& numbers();
+
+    DBFSERVER& walked_;
+    rt::Symbol cls_;
+    std::string file_;
+    core::Order order_;
+    size_t order_n_ = 0;
     rt::Ref<DBFSERVER> headers_;
     std::set<std::string> seen_;
     std::vector<int32_t> dates_;
