@@ -265,13 +265,13 @@ int keys_in_order(DBFSERVER& t, size_t n, const std::string& key) {
 
 TwinDates::TwinDates(rt::Symbol cls, const rt::Value& file, const core::Order& order, DBFSERVER& headers, KeyOf key_of,
                      DayOf day_of)
-    : key_of_(std::move(key_of)),
-      day_of_(std::move(day_of)),
-      headers_(headers),
+    : headers_(headers),
       cls_(cls),
       file_(file),
       order_(order),
-      order_n_(number_order_on(headers, order)) {
+      order_n_(number_order_on(headers, order)),
+      key_of_(std::move(key_of)),
+      day_of_(std::move(day_of)) {
     if (!order_n_) open_by_key();
 }
 
