@@ -6,7 +6,9 @@
 
 namespace names::settings_pages::upper {
 
+inline const rt::Symbol& ACCOUNT() { return "ACCOUNT"_sym; }
 inline const rt::Symbol& C_DOCTOR() { return "C_DOCTOR"_sym; }
+inline const rt::Symbol& GRLEDGER() { return "GRLEDGER"_sym; }
 inline const rt::Symbol& LINK() { return "LINK"_sym; }
 inline const rt::Symbol& QUERYDTL() { return "QUERYDTL"_sym; }
 inline const rt::Symbol& SCHEDULE() { return "SCHEDULE"_sym; }

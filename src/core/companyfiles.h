@@ -1,0 +1,31 @@
+// The files of the company folder that no table class names, or whose
+// spelling on disk is not their class's name in capitals: each declared
+// once, under its spelling with the point as an underscore
+// (scripts/name-constants --check holds the two together).
+#pragma once
+
+#include "core/companyfile.h"
+
+namespace core {
+
+class CompanyFiles {
+public:
+    // The journal of the old tables' conversion (a folder) and the
+    // conversion's report.
+    static constexpr FileSpelling CONVJRNL{"CONVJRNL"};
+    static constexpr FileSpelling Convert_txt{"Convert.txt"};
+    // Old tables of the second edition that the conversion still reads.
+    static constexpr FileSpelling C_PDTYPE_DBF{"C_PDTYPE.DBF"};
+    static constexpr FileSpelling C_PERDTL_DBF{"C_PERDTL.DBF"};
+    // The query details of the release before the memo file, kept aside.
+    static constexpr FileSpelling QUERYDTL_OLD{"QUERYDTL.OLD"};
+    // Tables as the first edition spells them.
+    static constexpr FileSpelling C_Count_Dbf{"C_Count.Dbf"};
+    static constexpr FileSpelling C_Counter_DBF{"C_Counter.DBF"};
+    static constexpr FileSpelling C_Stock_Dbf{"C_Stock.Dbf"};
+    static constexpr FileSpelling HISTORY_dbf{"HISTORY.dbf"};
+    static constexpr FileSpelling Product_DBF{"Product.DBF"};
+    static constexpr FileSpelling Schedule_dbf{"Schedule.dbf"};
+};
+
+}  // namespace core
