@@ -27,6 +27,8 @@
 #include "app/verinfo.h"
 #include "app/verinfo.names.h"
 #include "core/appinfo.h"
+#include "core/companyfile.h"
+#include "core/companyfiles.h"
 #include "core/context.h"
 #include "core/curcompany.names.h"
 #include "core/dbfserver.h"
@@ -37,6 +39,7 @@
 #include "core/serverhelp.h"
 #include "core/walk.h"
 #include "exchange/windows/names.msg.h"
+#include "mail/names.cls.h"
 #include "platform/dbf/messages.h"
 #include "platform/gui/menu.h"
 #include "platform/gui/messages.h"
@@ -62,6 +65,8 @@
 #include "tables/common/taxtype.names.h"
 #include "tables/kn-masters/names.cls.h"
 #include "tables/kn-stock/names.fn.h"
+#include "tables/qx-masters/names.cls.h"
+#include "tables/second-edition-sales/names.cls.h"
 #include "tables/second-edition-stock/cstock.names.h"
 #include "tables/second-edition-stock/names.cls.h"
 #include "transfer/windows/hestrel.names.h"
@@ -76,13 +81,36 @@ using rt::Value;
 namespace opencheck_parts {
 
 // A file of the company folder (the default folder).
-bool in_company(const std::string& name) { return os::exists(DEFAULTDIR(Value(name), Value(), Value(""))); }
+// A file of the company folder named at run time (the constants' file the
+// settings name).
+bool named_in_company(const std::string& name) { return os::exists(DEFAULTDIR(Value(name), Value(), Value(""))); }
+
+bool in_company(const core::CompanyFile& file) { return named_in_company(file.name()); }
 
 // The old tables whose presence calls a conversion at company open.
-const char* const kOldTables[] = {"C_GROUP.DBF",  "C_PD1MST.DBF", "C_BATCH.DBF",   "C_GENMST.DBF", "C_TAXMST.DBF",
-                                  "C_PERDTL.DBF", "C_CUMST.DBF",  "C_COUNTER.DBF", "C_SUPMST.DBF", "C_PDTYPE.DBF",
-                                  "C_ORDHDR.DBF", "C_ORDDTL.DBF", "C_SPKHDR.DBF",  "C_SPKDTL.DBF", "C_INVHDR.DBF",
-                                  "C_DICMST.DBF", "C_CSCHMS.DBF", "C_RETHDR.DBF"};
+const std::vector<core::CompanyFile>& old_tables() {
+    static const std::vector<core::CompanyFile> files = {
+        core::CompanyFile::dbf(::names::tables_qx_masters::cls::C_GROUP()),
+        core::CompanyFile::dbf(::names::tables_qx_masters::cls::C_PD1MST()),
+        core::CompanyFile::dbf(::names::tables_qx_masters::cls::C_BATCH()),
+        core::CompanyFile::dbf(::names::tables_qx_masters::cls::C_GENMST()),
+        core::CompanyFile::dbf(::names::tables_qx_masters::cls::C_TAXMST()),
+        core::CompanyFiles::C_PERDTL_DBF,
+        core::CompanyFile::dbf(::names::tables_qx_masters::cls::C_CUMST()),
+        core::CompanyFile::dbf(::names::tables_second_edition_sales::cls::C_COUNTER()),
+        core::CompanyFile::dbf(::names::tables_qx_masters::cls::C_SUPMST()),
+        core::CompanyFiles::C_PDTYPE_DBF,
+        core::CompanyFile::dbf(::names::tables_second_edition_sales::cls::C_ORDHDR()),
+        core::CompanyFile::dbf(::names::tables_second_edition_sales::cls::C_ORDDTL()),
+        core::CompanyFile::dbf(::names::tables_second_edition_stock::cls::C_SPKHDR()),
+        core::CompanyFile::dbf(::names::tables_second_edition_stock::cls::C_SPKDTL()),
+        core::CompanyFile::dbf(::names::tables_second_edition_sales::cls::C_INVHDR()),
+        core::CompanyFile::dbf(::names::tables_qx_masters::cls::C_DICMST()),
+        core::CompanyFile::dbf(::names::tables_qx_masters::cls::C_CSCHMS()),
+        core::CompanyFile::dbf(::names::tables_second_edition_sales::cls::C_RETHDR()),
+    };
+    return files;
+}
 
 std::optional<Value> call(const rt::Symbol& name, std::vector<Value> args = {}) {
     if (!rt::is_function(name)) return std::nullopt;
@@ -278,7 +306,7 @@ bool check_kn_data(const Value& mail_queued) {
     Value queued = mail_queued.is_logical() ? mail_queued : Value(false);
     std::string constants =
         rt::alltrim(rt::string_or_empty(core::setting(GOKNCONST, names::KNCONSTCLASS::Msg::CONSTDBF())));
-    if (!constants.empty() && in_company(constants)) {
+    if (!constants.empty() && named_in_company(constants)) {
         rt::assign(GOGLOBALCONST, names::GLOBALCONSTCLASS::Msg::ISKNRUNNING(), Value(true));
         rt::assign(GOKNCONST, names::KNCONSTCLASS::Msg::LOCKINVOICE(), Value(true));
         if (cnf) {
@@ -290,7 +318,7 @@ bool check_kn_data(const Value& mail_queued) {
         const std::string prefix = GETPCODE(core::setting(GOKNCONST, names::KNCONSTCLASS::Msg::PCOMP()));
         // The series lists of every principal.
         if (multi()) {
-            if (in_company("PCOMPANY.DBF")) {
+            if (in_company(core::CompanyFile::dbf(::names::admin::cls::PCOMPANY()))) {
                 Value t(rt::create(::names::admin::cls::PCOMPANY(),
                                    {Value(), Value(), Value(true), Value(), names::PCOMPANY::Tag::PC_CD()}));
                 bool moved = rt::is_true(rt::send(t, dbf::msg::GOTOP()));
@@ -305,7 +333,9 @@ bool check_kn_data(const Value& mail_queued) {
             append_series("1");
         }
         // After an upgrade the data are checked before anything else.
-        const bool has_data = in_company("ACCOUNT.DBF") || in_company(prefix + "PRODUCT.DBF");
+        const bool has_data =
+            in_company(core::CompanyFile::dbf(::names::tables_accounts::cls::ACCOUNT())) ||
+            in_company(core::CompanyFile::dbf(::names::tables_common::cls::PRODUCT()).prefixed(prefix));
         if (has_data) {
             std::optional<std::string> last = last_version("KN");
             const bool due = !last || six(*last) < six(running_id());
@@ -313,16 +343,17 @@ bool check_kn_data(const Value& mail_queued) {
                 answered_true(to_main(::names::admin_corruption::msg::CHECKCORRUPTION(), {Value(prefix)})))
                 rt::send(GOMAINWINDOW, ::names::core::msg::TBQUIT());
         }
-        if (!in_company("ACCOUNT.DBF") || !in_company(prefix + "PRODUCT.DBF")) {
+        if (!in_company(core::CompanyFile::dbf(::names::tables_accounts::cls::ACCOUNT())) ||
+            !in_company(core::CompanyFile::dbf(::names::tables_common::cls::PRODUCT()).prefixed(prefix))) {
             to_main(::names::app::msg::CREATEDBF());
             to_main(::names::app::command::CREATEACDATA());
             to_main(::names::app::command::CREATEKNDATA(), {Value(false)});
         }
         GLOBALCLOSE();
         GLOBALOPEN();
-        if (in_company("BATCH.DBF")) CHECKBHWIDTH();
+        if (in_company(core::CompanyFile::dbf(::names::tables_common::cls::BATCH()))) CHECKBHWIDTH();
         if (core::flag(GOKNCONST, names::KNCONSTCLASS::Msg::HISTORY())) {
-            if (!in_company(prefix + "HISTORY.dbf")) {
+            if (!in_company(core::CompanyFile(core::CompanyFiles::HISTORY_dbf).prefixed(prefix))) {
                 to_main(::names::app::msg::CREATEDBF());
                 to_main(::names::app::command::CREATEACDATA());
                 to_main(::names::app::command::CREATEKNDATA(), {Value(false)});
@@ -355,14 +386,20 @@ bool check_kn_data(const Value& mail_queued) {
         if (new_version && core::flag(GOKNCONST, names::KNCONSTCLASS::Msg::ZUDFLAG()))
             to_main(::names::app::command::CONVZUDFROMDOSTOWIN());
         const bool mail = core::flag(GOGLOBALCONST, names::GLOBALCONSTCLASS::Msg::ENABLEMAIL());
-        if (in_company("MRWLMAIL.DBF") && mail && in_company("MAILSCH.CDX")) INSERTWISHESINTOMRWLMAIL();
-        if (in_company("MAILSCH.DBF") && mail && in_company("MAILSCH.CDX")) {
+        if (in_company(core::CompanyFile::dbf(::names::mail::cls::MRWLMAIL())) && mail &&
+            in_company(core::CompanyFile::cdx(::names::mail::cls::MAILSCH())))
+            INSERTWISHESINTOMRWLMAIL();
+        if (in_company(core::CompanyFile::dbf(::names::mail::cls::MAILSCH())) && mail &&
+            in_company(core::CompanyFile::cdx(::names::mail::cls::MAILSCH()))) {
             if (auto r = call(::names::app::fn::INSERTREPORTSINTOMRWLMAIL(), {queued})) queued = Value(rt::is_true(*r));
         }
-        if (in_company(prefix + "LOCKDTL.DBF") && in_company(prefix + "LOCKDTL.CDX") && in_company("CATMST.DBF") &&
-            in_company("CATMST.CDX"))
+        if (in_company(core::CompanyFile::dbf(::names::tables_kn_masters::cls::LOCKDTL()).prefixed(prefix)) &&
+            in_company(core::CompanyFile::cdx(::names::tables_kn_masters::cls::LOCKDTL()).prefixed(prefix)) &&
+            in_company(core::CompanyFile::dbf(::names::tables_common::cls::CATMST())) &&
+            in_company(core::CompanyFile::cdx(::names::tables_common::cls::CATMST())))
             call(::names::admin_company_setup::fn::CREATEPDCATAGORY());
-        if (in_company("IMCSVHDR.DBF") && in_company("IMCSVHDR.CDX"))
+        if (in_company(core::CompanyFile::dbf(::names::tables_common::cls::IMCSVHDR())) &&
+            in_company(core::CompanyFile::cdx(::names::tables_common::cls::IMCSVHDR())))
             call(::names::admin_company_setup::fn::CREATEMRWLFORMAT());
         call(::names::seed::fn::UPDATESERIESLOCATION());
         call(::names::settings_pages::fn::UPDATEQUERYDATA());
@@ -378,7 +415,9 @@ bool check_kn_data(const Value& mail_queued) {
         SAVEKNCONST();
     }
     to_main(::names::app::msg::CREATEWHATSNEW());
-    if (in_company("GLLINK.DBF") && in_company("GLLINK.CDX")) call(::names::app::fn::GLLINKUPD(), {Value(true)});
+    if (in_company(core::CompanyFile::dbf(::names::tables_accounts::cls::GLLINK())) &&
+        in_company(core::CompanyFile::cdx(::names::tables_accounts::cls::GLLINK())))
+        call(::names::app::fn::GLLINKUPD(), {Value(true)});
     if (!cnf && !core::flag(GOSYSCONST, names::SYSCONSTCLASS::Msg::HIDEMENUWINDOW()) &&
         rt::is_class(::names::ui_picklists::cls::MAINOPTIONWINDOW())) {
         rt::Ref<rt::Object> panel = rt::create(::names::ui_picklists::cls::MAINOPTIONWINDOW(), {GOMAINWINDOW});
@@ -414,16 +453,18 @@ bool check_qx_data() {
     // the second edition never gets the second edition's file: that one
     // stands in for it, and the company gets its tables at its first open
     // as a first-edition company does.
-    if ((constants.empty() || !in_company(constants)) &&
+    if ((constants.empty() || !named_in_company(constants)) &&
         core::flag(GOKNCONST, names::KNCONSTCLASS::Msg::VRQSALETRANSFER()))
         constants = rt::alltrim(rt::string_or_empty(core::setting(GOKNCONST, names::KNCONSTCLASS::Msg::CONSTDBF())));
-    if (!constants.empty() && in_company(constants)) {
+    if (!constants.empty() && named_in_company(constants)) {
         rt::assign(GOGLOBALCONST, names::GLOBALCONSTCLASS::Msg::ISQXRUNNING(), Value(true));
         if (vat) {
             rt::assign(GOQXCONST, names::QXCONSTCLASS::Msg::SYSADMIN(), Value(false));
             rt::assign(GOSYSCONST, names::SYSCONSTCLASS::Msg::BRASKASQZ(), Value(true));
         }
-        if (!in_company("C_PD1MST.DBF") && (in_company("ACCOUNT.DBF") || in_company("Product.DBF"))) {
+        if (!in_company(core::CompanyFile::dbf(::names::tables_qx_masters::cls::C_PD1MST())) &&
+            (in_company(core::CompanyFile::dbf(::names::tables_accounts::cls::ACCOUNT())) ||
+             in_company(core::CompanyFiles::Product_DBF))) {
             std::optional<std::string> last = last_version("QX");
             const long long stored = last ? version_value(*last) : 0;
             before_1219 = stored < 12001009;
@@ -433,7 +474,9 @@ bool check_qx_data() {
                 rt::send(GOMAINWINDOW, ::names::core::msg::TBQUIT());
             tested = true;
         }
-        if (!in_company("ACCOUNT.DBF") || (!in_company("Product.DBF") && !in_company("C_PD1MST.DBF"))) {
+        if (!in_company(core::CompanyFile::dbf(::names::tables_accounts::cls::ACCOUNT())) ||
+            (!in_company(core::CompanyFiles::Product_DBF) &&
+             !in_company(core::CompanyFile::dbf(::names::tables_qx_masters::cls::C_PD1MST())))) {
             to_main(::names::app::msg::CREATEDBF());
             to_main(::names::app::command::CREATEACDATA());
             to_main(::names::app::command::CREATEQXDATANEW());
@@ -446,16 +489,21 @@ bool check_qx_data() {
                 loaded = true;
             }
         }
-        if (in_company("BATCH.DBF")) CHECKBHWIDTH();
+        if (in_company(core::CompanyFile::dbf(::names::tables_common::cls::BATCH()))) CHECKBHWIDTH();
         GLOBALCLOSE();
         GLOBALOPEN();
         DELURENTRIES();
-        const char* fresh = loaded ? "C_STOCK.DBF" : in_company("C_PD1MST.DBF") ? "C_PD1MST.DBF" : "Product.DBF";
+        const core::CompanyFile pd1 = core::CompanyFile::dbf(::names::tables_qx_masters::cls::C_PD1MST());
+        const core::CompanyFile fresh =
+            loaded            ? core::CompanyFile::dbf(::names::tables_second_edition_stock::cls::C_STOCK())
+            : in_company(pd1) ? pd1
+                              : core::CompanyFile(core::CompanyFiles::Product_DBF);
         const Release r = release_of_the_run();
         to_main(names::MAINWINDOW::Msg::UPDATEVERINFO(),
-                {r.info, r.version, r.released, Value(), Value(fresh), Value("1"), Value("QX"), r.installed});
+                {r.info, r.version, r.released, Value(), Value(fresh.name()), Value("1"), Value("QX"), r.installed});
         to_main(::names::admin_windows::msg::CHECKLOGTBL(), {Value(2500), Value("Facility->View Log")});
-        if (in_company("IMCSVHDR.DBF") && in_company("IMCSVHDR.CDX"))
+        if (in_company(core::CompanyFile::dbf(::names::tables_common::cls::IMCSVHDR())) &&
+            in_company(core::CompanyFile::cdx(::names::tables_common::cls::IMCSVHDR())))
             call(::names::admin_company_setup::fn::CREATEMRWLFORMAT());
         call(::names::seed::fn::UPDATESERIESLOCATION());
         call(::names::settings_pages::fn::UPDATEQUERYDATA());
@@ -464,17 +512,19 @@ bool check_qx_data() {
     if (menu.is_object() && GOMAINWINDOW.is_object()) rt::assign(GOMAINWINDOW, gui::msg::MENU(), menu);
     if (vat) to_main(::names::app::command::BRASKVATPARAMS());
     to_main(::names::app::msg::CCREATEWHATSNEW());
-    if (in_company("LINK.DBF") && core::flag(GOSYSCONST, names::SYSCONSTCLASS::Msg::UPDFIRSTTIME())) {
+    if (in_company(core::CompanyFile::dbf(::names::tables_accounts::cls::LINK())) &&
+        core::flag(GOSYSCONST, names::SYSCONSTCLASS::Msg::UPDFIRSTTIME())) {
         Value link(rt::create(::names::tables_accounts::cls::LINK(), {Value(), Value(), Value(), Value(), Value(0)}));
         if (rt::is_true(rt::send(link, dbf::msg::USED()))) {
             UPDATELINKSR(link);
             rt::send(link, dbf::msg::CLOSE());
         }
-        if (in_company("C_Stock.Dbf")) UPDATECOUNTERDATE();
+        if (in_company(core::CompanyFiles::C_Stock_Dbf)) UPDATECOUNTERDATE();
         rt::assign(GOSYSCONST, names::SYSCONSTCLASS::Msg::UPDFIRSTTIME(), Value(false));
         call(::names::app::fn::SAVEQXPARAM());
     }
-    if (in_company("GLLINK.DBF")) call(::names::app::fn::GLLINKUPD(), {Value(true)});
+    if (in_company(core::CompanyFile::dbf(::names::tables_accounts::cls::GLLINK())))
+        call(::names::app::fn::GLLINKUPD(), {Value(true)});
     if (!core::flag(GOSYSCONST, names::SYSCONSTCLASS::Msg::HIDEMENUWINDOW()) &&
         rt::alltrim(rt::string_or_empty(core::setting(GOGLOBALCONST, names::GLOBALCONSTCLASS::Msg::CUSERCODE()))) !=
             "ACCNT" &&
@@ -489,8 +539,8 @@ bool check_qx_data() {
     // table is looked for once the lock is held, and a journal a dead run
     // left is finished or put back first.
     std::optional<company_setup::ConversionLock> conversion_lock;
-    bool convert = in_company("CONVJRNL");
-    for (const char* old : kOldTables) convert = convert || in_company(old);
+    bool convert = in_company(core::CompanyFiles::CONVJRNL);
+    for (const core::CompanyFile& old : old_tables()) convert = convert || in_company(old);
     if (convert) {
         conversion_lock.emplace();
         if (conversion_lock->held()) {
@@ -503,22 +553,30 @@ bool check_qx_data() {
         }
     }
     struct Conversion {
-        const char* table;
+        std::optional<core::CompanyFile> table;
         rt::Symbol routine;
         int pause;
     };
     static const Conversion masters[] = {
-        {"C_GROUP.DBF", ::names::admin_company_setup::fn::UPDATEDATAINNEWGROUP(), 15},
-        {"C_PD1MST.DBF", ::names::admin_company_setup::fn::UPDATEDATAINNEWPRODUCT(), 15},
-        {"C_BATCH.DBF", ::names::admin_company_setup::fn::UPDATEDATAINNEWBATCH(), 15},
-        {"C_GENMST.DBF", ::names::admin_company_setup::fn::UPDATEDATAINNEWGENMAST(), 0},
-        {"C_TAXMST.DBF", ::names::admin_company_setup::fn::UPDATEDATAINNEWTAX(), 15},
-        {nullptr, ::names::app::fn::UPDATETAXBEFOREDISCOUNT(), 0},
-        {"C_PERDTL.DBF", ::names::admin_company_setup::fn::UPDATEDATAINNEWPERFORMA(), 15},
-        {"C_CUMST.DBF", ::names::admin_company_setup::fn::UPDATEDATAINNEWCUSTOMER(), 10},
-        {"C_COUNTER.DBF", ::names::admin_company_setup::fn::ADDDATATOCOUNTER(), 10},
-        {"C_SUPMST.DBF", ::names::admin_company_setup::fn::UPDATEDATAINNEWSUPPLIER(), 10},
-        {"C_PDTYPE.DBF", ::names::admin_company_setup::fn::UPDATEDATAINPDCAT(), 10}};
+        {core::CompanyFile::dbf(::names::tables_qx_masters::cls::C_GROUP()),
+         ::names::admin_company_setup::fn::UPDATEDATAINNEWGROUP(), 15},
+        {core::CompanyFile::dbf(::names::tables_qx_masters::cls::C_PD1MST()),
+         ::names::admin_company_setup::fn::UPDATEDATAINNEWPRODUCT(), 15},
+        {core::CompanyFile::dbf(::names::tables_qx_masters::cls::C_BATCH()),
+         ::names::admin_company_setup::fn::UPDATEDATAINNEWBATCH(), 15},
+        {core::CompanyFile::dbf(::names::tables_qx_masters::cls::C_GENMST()),
+         ::names::admin_company_setup::fn::UPDATEDATAINNEWGENMAST(), 0},
+        {core::CompanyFile::dbf(::names::tables_qx_masters::cls::C_TAXMST()),
+         ::names::admin_company_setup::fn::UPDATEDATAINNEWTAX(), 15},
+        {std::nullopt, ::names::app::fn::UPDATETAXBEFOREDISCOUNT(), 0},
+        {core::CompanyFiles::C_PERDTL_DBF, ::names::admin_company_setup::fn::UPDATEDATAINNEWPERFORMA(), 15},
+        {core::CompanyFile::dbf(::names::tables_qx_masters::cls::C_CUMST()),
+         ::names::admin_company_setup::fn::UPDATEDATAINNEWCUSTOMER(), 10},
+        {core::CompanyFile::dbf(::names::tables_second_edition_sales::cls::C_COUNTER()),
+         ::names::admin_company_setup::fn::ADDDATATOCOUNTER(), 10},
+        {core::CompanyFile::dbf(::names::tables_qx_masters::cls::C_SUPMST()),
+         ::names::admin_company_setup::fn::UPDATEDATAINNEWSUPPLIER(), 10},
+        {core::CompanyFiles::C_PDTYPE_DBF, ::names::admin_company_setup::fn::UPDATEDATAINPDCAT(), 10}};
     bool paused = false;
     for (const Conversion& c : masters) {
         if (!convert) break;
@@ -526,7 +584,7 @@ bool check_qx_data() {
             if (before_1219) UPDATETAXBEFOREDISCOUNT();
             continue;
         }
-        if (!in_company(c.table) || !rt::is_function(c.routine)) continue;
+        if (!in_company(*c.table) || !rt::is_function(c.routine)) continue;
         if (!paused) {
             if (c.pause > 0) WAITSECONDS(Value(c.pause));
             paused = true;
@@ -539,13 +597,15 @@ bool check_qx_data() {
             to_main(names::MAINWINDOW::Msg::CREATENTX(), {Value(true), Value(false)});
         }
     }
-    if (convert && (in_company("C_ORDHDR.DBF") || in_company("C_ORDDTL.DBF"))) {
+    if (convert && (in_company(core::CompanyFile::dbf(::names::tables_second_edition_sales::cls::C_ORDHDR())) ||
+                    in_company(core::CompanyFile::dbf(::names::tables_second_edition_sales::cls::C_ORDDTL())))) {
         call(::names::seed::fn::UPDATESERIESLOCATION());
         call(::names::admin_company_setup::fn::UPDATEDATAINKNSALEORDER());
     }
-    if (convert && (in_company("C_SPKHDR.DBF") || in_company("C_SPKDTL.DBF")))
+    if (convert && (in_company(core::CompanyFile::dbf(::names::tables_second_edition_stock::cls::C_SPKHDR())) ||
+                    in_company(core::CompanyFile::dbf(::names::tables_second_edition_stock::cls::C_SPKDTL()))))
         call(::names::admin_company_setup::fn::UPDATEDATAINKNPACKING());
-    if (convert && in_company("C_INVHDR.DBF") &&
+    if (convert && in_company(core::CompanyFile::dbf(::names::tables_second_edition_sales::cls::C_INVHDR())) &&
         rt::is_function(::names::admin_company_setup::fn::UPDATEDATAINKNINVOICE())) {
         if (answered_true(call(::names::admin_company_setup::fn::UPDATEDATAINKNINVOICE()))) {
             rt::assign(GOSYSCONST, names::SYSCONSTCLASS::Msg::OTHPRICE(), Value("Wh.Sale"));
@@ -565,9 +625,11 @@ bool check_qx_data() {
               ::names::admin_company_setup::fn::UPDATECUSTOMER(), ::names::admin_company_setup::fn::UPDATEGROUP()})
             call(r);
     }
-    if (convert && in_company("C_DICMST.DBF")) call(::names::admin_company_setup::fn::UPDATEDATAINKNDISCOUNT());
-    if (convert && in_company("C_CSCHMS.DBF")) call(::names::admin_company_setup::fn::UPDATEDATAINKNSCHEME());
-    if (convert && in_company("C_RETHDR.DBF"))
+    if (convert && in_company(core::CompanyFile::dbf(::names::tables_qx_masters::cls::C_DICMST())))
+        call(::names::admin_company_setup::fn::UPDATEDATAINKNDISCOUNT());
+    if (convert && in_company(core::CompanyFile::dbf(::names::tables_qx_masters::cls::C_CSCHMS())))
+        call(::names::admin_company_setup::fn::UPDATEDATAINKNSCHEME());
+    if (convert && in_company(core::CompanyFile::dbf(::names::tables_second_edition_sales::cls::C_RETHDR())))
         for (const rt::Symbol& r : {::names::admin_company_setup::fn::UPDATEDATAINKNSRETURN(),
                                     ::names::admin_company_setup::fn::UPDATEDATAINKNRECEIPT(),
                                     ::names::admin_company_setup::fn::DELETEFROMGRLEDGER(),

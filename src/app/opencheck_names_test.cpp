@@ -51,6 +51,10 @@ std::map<std::string, Kind> sent_names(const std::string& text) {
     scan(R"re((?:is_class|create)\((?:::)?names::\w+::\w+::([A-Z_0-9]+)\(\))re", Kind::Class);
     scan(R"re(\b(?:call|seed)\((?:::)?names::\w+::\w+::([A-Z_0-9]+)\(\))re", Kind::Function);
     scan(R"re(\{(?:"[A-Za-z_0-9]+\.DBF"|nullptr), (?:::)?names::\w+::\w+::([A-Z_0-9]+)\(\), \d+\})re", Kind::Function);
+    // Those rows naming their table's file: {core::CompanyFile::dbf(...C_GROUP()), ...UPDATEDATAINNEWGROUP(), 15}.
+    scan(
+        R"re(\{(?:core::CompanyFile::\w+\([\w:]+\(\)\)|core::CompanyFiles::\w+|std::nullopt),\s+(?:::)?names::\w+::\w+::([A-Z_0-9]+)\(\), \d+\})re",
+        Kind::Function);
     // The rows of the conversion table: {"C_GROUP.DBF", "UPDATEDATAINNEWGROUP", 15}.
     scan(R"re(\{(?:"[A-Za-z_0-9]+\.DBF"|nullptr), "([A-Z_0-9]+)", \d+\})re", Kind::Function);
     // Lists handed one by one to call() or seed(): for (... : {"A", "B"}) call(r);
