@@ -10,6 +10,7 @@
 #include "platform/runtime/strfuncs.h"
 #include "settings/edconst.h"
 #include "settings/pages/names.cls.h"
+#include "settings/pages/names.upper.h"
 #include "settings/pages/qxpages.h"
 #include "settings/pages/qxpages.names.h"
 #include "settings/sysconst.names.h"
@@ -180,7 +181,7 @@ rt::Value COMPANYOPTIONWINDOW::POSTINIT(rt::Args a) {
          choice("NET RATE", rt::Value("N")), choice("SALE RATE", rt::Value("E"))});
     set_value(ctl(names::settings_pages::COMPANYOPTIONWINDOW::Ctl::ODCMBILLRT()),
               rt::Value(rt::string_or_empty(co_sys(names::SYSCONSTCLASS::Msg::BILLRT()))));
-    const bool accounts = company_file("ACCOUNT.DBF");
+    const bool accounts = company_file(core::CompanyFile::dbf(names::settings_pages::upper::ACCOUNT()));
     for (const CO::Account& s : CO::kAccounts) {
         if (!accounts) {
             enable(ctl(s.names()), false);

@@ -627,7 +627,7 @@ rt::Value CSYSCONSTDEFAULTTAB::POSTINIT(rt::Args a) {
     rt::Array rows = qx_group_rows(DEFAULTQXTABARRAY, true);
     load(rows, DQ::kFirstSettings);
     rt::Value names = ctl(names::settings_pages::CSYSCONSTDEFAULTTAB::Ctl::ODCMSTDDTNAME());
-    if (company_file("C_DOCTOR.DBF")) {
+    if (company_file(core::CompanyFile::dbf(names::settings_pages::upper::C_DOCTOR()))) {
         fill_from_table(names, ::names::settings_pages::upper::C_DOCTOR(), ::names::settings_pages::field::DTNAME(),
                         ::names::settings_pages::field::DTCD());
         rt::Value doctor = find_row(rows, "STDDTCD");
@@ -658,7 +658,7 @@ rt::Value CSYSCONSTDEFAULTTAB::EDITFOCUSCHANGE(gui::EVENT* e) {
             return rt::Value(true);
         }
     if (is(f->control, names::settings_pages::CSYSCONSTDEFAULTTAB::Ctl::ODCMSTDDTCD()) &&
-        company_file("C_DOCTOR.DBF")) {
+        company_file(core::CompanyFile::dbf(names::settings_pages::upper::C_DOCTOR()))) {
         rt::Value names = ctl(names::settings_pages::CSYSCONSTDEFAULTTAB::Ctl::ODCMSTDDTNAME());
         const std::string code = rt::string_or_empty(value_of(f->control));
         if (rt::alltrim(code).empty()) {
@@ -683,7 +683,7 @@ rt::Value CSYSCONSTDEFAULTTAB::LISTBOXSELECT(gui::EVENT* e) {
     auto* ce = dynamic_cast<gui::CONTROLEVENT*>(e);
     if (!ce) return rt::Value();
     if (is(ce->control, names::settings_pages::CSYSCONSTDEFAULTTAB::Ctl::ODCMSTDDTNAME()) &&
-        company_file("C_DOCTOR.DBF")) {
+        company_file(core::CompanyFile::dbf(names::settings_pages::upper::C_DOCTOR()))) {
         const std::string name = rt::string_or_empty(rt::access(ce->control, gui::msg::TEXTVALUE()));
         bool found = false;
         set_value(ctl(names::settings_pages::CSYSCONSTDEFAULTTAB::Ctl::ODCMSTDDTCD()),

@@ -110,7 +110,7 @@ void fill_list(const rt::Value& list, rt::Array choices) {
     if (list.is_object()) rt::send(list, gui::msg::FILLUSING(), {rt::Value(std::move(choices))});
 }
 
-bool company_file(const char* name) { return os::exists(DEFAULTDIR(rt::Value(name))); }
+bool company_file(const core::CompanyFile& file) { return os::exists(DEFAULTDIR(rt::Value(file.name()))); }
 
 void fill_from_table(const rt::Value& list, const rt::Symbol& cls, const rt::Symbol& shown, const rt::Symbol& value,
                      const char* tax_kind) {

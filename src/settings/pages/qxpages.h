@@ -4,6 +4,7 @@
 // and stores it when the dialog applies the pages (SCSAVETAB).
 #pragma once
 
+#include "core/companyfile.h"
 #include "settings/pages/knpage.h"
 #include "settings/pages/qxpages.names.h"
 
@@ -30,7 +31,7 @@ rt::Array qx_group_rows(rt::Array (*routine)(), bool write);
 rt::Value choice(std::string_view text, const rt::Value& value);
 void fill_list(const rt::Value& list, rt::Array choices);
 // Whether the company folder holds the file.
-bool company_file(const char* name);
+bool company_file(const core::CompanyFile& file);
 // Fills the list from a table of the company (FILLUSINGBLANK: a blank
 // entry first), only the tax types of one kind ("S" or "P") when a kind
 // is given; the table is closed again.

@@ -4,6 +4,7 @@
 // series of posted sales.
 #include <span>
 
+#include "core/companyfiles.h"
 #include "core/context.h"
 #include "core/globalconst.names.h"
 #include "core/names.cls.h"
@@ -308,7 +309,7 @@ rt::Value CSYSCONSTPOSTINGTAB::POSTINIT(rt::Args a) {
         rt::Value row = find_row(rows, s.setting().name());
         if (!row.is_nil()) set_value(ctl(s.code()), rt::Value(row_text(row)));
     }
-    const bool accounts = company_file("ACCOUNT.DBF");
+    const bool accounts = company_file(core::CompanyFile::dbf(names::settings_pages::upper::ACCOUNT()));
     for (const Account& s : kAccounts) {
         if (!accounts) {
             enable(ctl(s.names()), false);
@@ -325,7 +326,7 @@ rt::Value CSYSCONSTPOSTINGTAB::POSTINIT(rt::Args a) {
             enable(ctl(s.code()), false);
             enable(ctl(s.names()), false);
         }
-    const bool schedules = company_file("Schedule.dbf");
+    const bool schedules = company_file(core::CompanyFiles::Schedule_dbf);
     for (const Schedule& s : kSchedules) {
         rt::Value list = ctl(s.list());
         if (schedules)
@@ -343,7 +344,7 @@ rt::Value CSYSCONSTPOSTINGTAB::POSTINIT(rt::Args a) {
         set_value(ctl(names::settings_pages::CSYSCONSTPOSTINGTAB::Ctl::ODCMPOSTSERIES()), rt::Value(row_text(series)));
     // Once anything is posted the series stays.
     bool posted = false;
-    if (company_file("GRLEDGER.DBF"))
+    if (company_file(core::CompanyFile::dbf(names::settings_pages::upper::GRLEDGER())))
         if (rt::Ref<rt::Object> t = rt::try_create(::names::ui_lookups::upper::GRLEDGER())) {
             rt::Value tv(t.get());
             if (rt::is_true(rt::access(tv, dbf::msg::USED()))) {

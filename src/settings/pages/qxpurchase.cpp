@@ -424,7 +424,7 @@ rt::Value SYSCONSTPURCHASETAB::POSTINIT(rt::Args a) {
                            choice("SALE RATE", rt::Value("E")), choice("WHOLESALE RATE", rt::Value("W")),
                            choice("TRADE RATE", rt::Value("T"))});
     fill_list(ctl(names::settings_pages::SYSCONSTPURCHASETAB::Ctl::ODCPIDISCBASIS()), pu_discount_bases());
-    if (company_file("TAXTYPE.DBF")) {
+    if (company_file(core::CompanyFile::dbf(names::settings_pages::upper::TAXTYPE()))) {
         fill_from_table(ctl(names::settings_pages::SYSCONSTPURCHASETAB::Ctl::ODCMTRITAX()),
                         names::settings_pages::upper::TAXTYPE(), names::settings_pages::field::TXSEQNO(),
                         names::settings_pages::field::TXSEQNO(), "P");

@@ -598,7 +598,7 @@ rt::Array sa_billing_rates(bool wholesale) {
 rt::Value sa_sys(const rt::Symbol& name) { return GOSYSCONST.is_object() ? rt::access(GOSYSCONST, name) : rt::Value(); }
 // Whether a bill link's linked ledger series is the given one.
 bool sa_linked(const std::string& series) {
-    if (!company_file("LINK.DBF")) return false;
+    if (!company_file(core::CompanyFile::dbf(names::settings_pages::upper::LINK()))) return false;
     rt::Ref<rt::Object> t = rt::try_create(names::settings_pages::upper::LINK());
     if (!t) return false;
     rt::Value tv(t.get());
@@ -668,7 +668,7 @@ rt::Value SYSCONSTSALESTAB::POSTINIT(rt::Args a) {
         if ((locked = sa_linked(rt::left("1C" + series + "   ", 3)))) break;
     }
     enable(ctl(names::settings_pages::SYSCONSTSALESTAB::Ctl::ODCMPOSTWHSALE()), !locked);
-    if (company_file("TAXTYPE.DBF")) {
+    if (company_file(core::CompanyFile::dbf(names::settings_pages::upper::TAXTYPE()))) {
         fill_from_table(ctl(names::settings_pages::SYSCONSTSALESTAB::Ctl::ODCMTROTAX()),
                         names::settings_pages::upper::TAXTYPE(), names::settings_pages::field::TXSEQNO(),
                         names::settings_pages::field::TXSEQNO(), "S");
