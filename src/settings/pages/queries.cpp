@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "core/companyfile.h"
+#include "core/companyfiles.h"
 #include "core/context.h"
 #include "core/dbfserver.h"
 #include "core/dbfserver.names.h"
@@ -175,18 +177,21 @@ std::vector<Query> built_in(const std::string& p) {
     };
 }
 
-bool company_file(const char* name) { return os::exists(DEFAULTDIR(rt::Value(name))); }
+bool company_file(const core::CompanyFile& file) { return os::exists(DEFAULTDIR(rt::Value(file.name()))); }
 
 // Moves a detail table without memo file aside and creates the new one;
 // whether that happened. The old rows stay in QUERYDTL.OLD: when that name
 // is taken the old table is left as it is.
 bool upgrade_details() {
-    if (!company_file("QUERYDTL.DBF") || company_file("QUERYDTL.FPT")) return false;
-    const std::string table = DEFAULTDIR(rt::Value("QUERYDTL.DBF"));
-    if (company_file("QUERYDTL.OLD") || !os::rename_file(table, DEFAULTDIR(rt::Value("QUERYDTL.OLD"))).ok())
+    const rt::Symbol& cls = names::settings_pages::upper::QUERYDTL();
+    const core::CompanyFile table = core::CompanyFile::dbf(cls), aside = core::CompanyFiles::QUERYDTL_OLD;
+    if (!company_file(table) || company_file(core::CompanyFile::fpt(cls))) return false;
+    if (company_file(aside) ||
+        !os::rename_file(DEFAULTDIR(rt::Value(table.name())), DEFAULTDIR(rt::Value(aside.name()))).ok())
         return false;
     // The old index belongs to the old file; the new table gets its own.
-    if (company_file("QUERYDTL.CDX")) os::erase_file(DEFAULTDIR(rt::Value("QUERYDTL.CDX")));
+    const core::CompanyFile index = core::CompanyFile::cdx(cls);
+    if (company_file(index)) os::erase_file(DEFAULTDIR(rt::Value(index.name())));
     rt::Ref<rt::Object> created = rt::try_create(
         names::settings_pages::upper::QUERYDTL(),
         {rt::Value(), rt::Value(), rt::Value(), rt::Value(), rt::Value(), rt::Value(), rt::Value(), rt::Value(2)});
@@ -208,7 +213,10 @@ bool UPDATEQUERYDATA() {
     const std::string p = GETPCODE(rt::Value(rt::alltrim(rt::string_or_empty(
         GOKNCONST.is_object() ? rt::access(GOKNCONST, names::KNCONSTCLASS::Msg::PCOMP()) : rt::Value()))));
     const bool upgraded = QD::upgrade_details();
-    for (const char* f : {"QUERYHDR.DBF", "QUERYDTL.DBF", "QUERYHDR.CDX", "QUERYDTL.CDX"})
+    const rt::Symbol& hdr = names::settings_pages::upper::QUERYHDR();
+    const rt::Symbol& dtl = names::settings_pages::upper::QUERYDTL();
+    for (const core::CompanyFile& f : {core::CompanyFile::dbf(hdr), core::CompanyFile::dbf(dtl),
+                                       core::CompanyFile::cdx(hdr), core::CompanyFile::cdx(dtl)})
         if (!QD::company_file(f)) return true;
     rt::Ref<DBFSERVER> headers = QD::open_query_table(names::settings_pages::upper::QUERYHDR());
     rt::Ref<DBFSERVER> details = QD::open_query_table(names::settings_pages::upper::QUERYDTL());
