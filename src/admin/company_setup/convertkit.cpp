@@ -7,6 +7,7 @@
 #include <fstream>
 
 #include "admin/company_setup/setupkit.h"
+#include "core/companyfiles.h"
 #include "core/context.h"
 #include "core/names.cls.h"
 #include "core/opentable.h"
@@ -36,7 +37,7 @@ namespace company_setup {
 
 namespace convertkit_cpp {
 
-std::string company_file(const std::string& name) { return DEFAULTDIR(Value(name), Value(), Value("")); }
+std::string company_file(const core::CompanyFile& file) { return DEFAULTDIR(Value(file.name()), Value(), Value("")); }
 
 // The name up to its extension (the last point after the last folder).
 std::string without_extension(const std::string& path) {
@@ -126,7 +127,7 @@ std::string ConversionReport::summary() const {
 }
 
 void publish(const ConversionReport& r) {
-    const std::string path = os::resolve(company_file("Convert.txt"));
+    const std::string path = os::resolve(company_file(core::CompanyFiles::Convert_txt));
     if (!path.empty()) {
         std::ofstream out(path, std::ios::binary | std::ios::app);
         out << rt::dtoc(rt::today()) << ' ' << tables::time_hhmmss() << ' ' << r.routine << ": " << r.summary()
@@ -210,7 +211,7 @@ ConversionLock::ConversionLock() {
 }
 
 int recover_conversions() {
-    const std::string root = company_file("CONVJRNL") + "\\";
+    const std::string root = company_file(core::CompanyFiles::CONVJRNL) + "\\";
     auto list = os::list_dir(root + "*.*", true, true);
     if (!list.ok()) return 0;
     int n = 0;
@@ -221,7 +222,7 @@ int recover_conversions() {
     }
     // The folder of the journals goes once it is empty (a run stopped just
     // before it removed it leaves it so).
-    (void)os::remove_dir(company_file("CONVJRNL"));
+    (void)os::remove_dir(company_file(core::CompanyFiles::CONVJRNL));
     return n;
 }
 
@@ -242,7 +243,7 @@ std::string cut_short(const std::string& file) {
 ConversionJournal::ConversionJournal(std::string routine, std::vector<std::string> old_tables,
                                      std::vector<std::string> changed)
     : routine_(std::move(routine)), old_(std::move(old_tables)), changed_(std::move(changed)) {
-    folder_ = company_file("CONVJRNL") + "\\" + routine_ + "\\";
+    folder_ = company_file(core::CompanyFiles::CONVJRNL) + "\\" + routine_ + "\\";
 }
 
 ConversionJournal::Left ConversionJournal::recover() {
@@ -271,7 +272,7 @@ ConversionJournal::Left ConversionJournal::recover() {
     }
     // A journal without its manifest was cut short before anything changed.
     remove_folder(folder_);
-    (void)os::remove_dir(company_file("CONVJRNL"));
+    (void)os::remove_dir(company_file(core::CompanyFiles::CONVJRNL));
     return left;
 }
 
@@ -282,7 +283,7 @@ bool ConversionJournal::due() const {
 }
 
 bool ConversionJournal::save() {
-    (void)os::make_dir(company_file("CONVJRNL"));
+    (void)os::make_dir(company_file(core::CompanyFiles::CONVJRNL));
     if (!os::make_dir(folder_).ok() && !os::is_dir(folder_)) {
         failure_ = "Cannot make the folder " + folder_;
         return false;
@@ -334,7 +335,7 @@ bool ConversionJournal::commit(ConversionReport& report) {
     }
     remove_folder(folder_);
     rt::fault_step("convert-journal-gone");
-    (void)os::remove_dir(company_file("CONVJRNL"));
+    (void)os::remove_dir(company_file(core::CompanyFiles::CONVJRNL));
     return true;
 }
 
@@ -360,13 +361,13 @@ bool ConversionJournal::undo() {
     }
     rt::fault_step("convert-undo");
     remove_folder(folder_);
-    (void)os::remove_dir(company_file("CONVJRNL"));
+    (void)os::remove_dir(company_file(core::CompanyFiles::CONVJRNL));
     return true;
 }
 
 void ConversionJournal::abandon() {
     remove_folder(folder_);
-    (void)os::remove_dir(company_file("CONVJRNL"));
+    (void)os::remove_dir(company_file(core::CompanyFiles::CONVJRNL));
 }
 
 Conversion::Conversion(std::string routine, std::string what, std::vector<std::string> old_tables,
