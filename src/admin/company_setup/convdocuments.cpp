@@ -14,6 +14,7 @@
 #include "admin/company_setup/convertkit.h"
 #include "admin/company_setup/names.fn.h"
 #include "admin/company_setup/setupkit.h"
+#include "core/companyfile.h"
 #include "core/context.h"
 #include "core/globalconst.names.h"
 #include "core/walk.h"
@@ -156,7 +157,7 @@ bool UPDATEDATAINKNSALEORDER() {
     }
     status("Appending in Sales Order Please Wait.....");
     long header_rows = 0, line_rows = 0;
-    if (in_company("C_ORDHDR.DBF")) {
+    if (in_company(core::CompanyFile::dbf(::names::tables_second_edition_sales::cls::C_ORDHDR()))) {
         OldTable old(open_table(names::tables_second_edition_sales::cls::C_ORDHDR()));
         if (old.is_open())
             old.each(
@@ -184,7 +185,7 @@ bool UPDATEDATAINKNSALEORDER() {
                 },
                 r);
     }
-    if (in_company("C_ORDDTL.DBF")) {
+    if (in_company(core::CompanyFile::dbf(::names::tables_second_edition_sales::cls::C_ORDDTL()))) {
         OldTable old(open_table(names::tables_second_edition_sales::cls::C_ORDDTL()));
         rt::Ref<DBFSERVER> products = open_table(names::tables_common::cls::PRODUCT(), names::PRODUCT::Tag::PD_CD());
         if (old.is_open())
@@ -257,7 +258,7 @@ bool UPDATEDATAINKNPACKING() {
         return true;
     }
     status("Appending in Packing Please Wait.....");
-    if (in_company("C_SPKHDR.DBF")) {
+    if (in_company(core::CompanyFile::dbf(::names::tables_second_edition_stock::cls::C_SPKHDR()))) {
         OldTable old(open_table(names::tables_second_edition_stock::cls::C_SPKHDR(), names::C_SPKHDR::Tag::PK_NO()));
         if (old.is_open())
             old.each(
@@ -290,7 +291,7 @@ bool UPDATEDATAINKNPACKING() {
                 r);
     }
     long failed_lines = 0;
-    if (in_company("C_SPKDTL.DBF")) {
+    if (in_company(core::CompanyFile::dbf(::names::tables_second_edition_stock::cls::C_SPKDTL()))) {
         OldTable old(open_table(names::tables_second_edition_stock::cls::C_SPKDTL(), names::C_SPKDTL::Tag::PK_NO()));
         rt::Ref<DBFSERVER> batches = open_table(names::tables_common::cls::BATCH(), names::BATCH::Tag::BH_PB());
         if (old.is_open())

@@ -8,6 +8,7 @@
 #include "admin/company_setup/names.file.h"
 #include "admin/company_setup/names.msg.h"
 #include "admin/company_setup/setupkit.h"
+#include "core/companyfiles.h"
 #include "core/context.h"
 #include "core/opentable.h"
 #include "core/order.h"
@@ -502,11 +503,11 @@ bool UPDATEDATAINNEWSUPPLIER() {
 }
 
 bool ADDDATATOCOUNTER() {
-    if (!in_company("C_Count.Dbf")) {
+    if (!in_company(core::CompanyFiles::C_Count_Dbf)) {
         main_window(names::admin_company_setup::msg::CHECKDBFFORVARIFY());
         main_window(names::admin_company_setup::msg::CREATENTX(), {Value(true), Value(false)});
     }
-    if (!in_company("C_Counter.DBF")) return true;
+    if (!in_company(core::CompanyFiles::C_Counter_DBF)) return true;
     Master m("ADDDATATOCOUNTER", "C_Counter.DBF", "C_COUNT", ::names::tables_second_edition_sales::cls::C_COUNT());
     m.map = {{names::C_COUNT::Fld::SEQNO(), names::C_COUNT::Fld::SEQNO()},
              {names::C_COUNT::Fld::SDATE(), names::C_COUNT::Fld::SDATE()},

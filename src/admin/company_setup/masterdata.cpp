@@ -14,8 +14,12 @@
 #include "platform/runtime/strfuncs.h"
 #include "settings/knconst.names.h"
 #include "settings/sysconst.names.h"
+#include "tables/accounts/names.cls.h"
+#include "tables/common/names.cls.h"
 #include "tables/kit/byname.h"
+#include "tables/kn-stock/names.cls.h"
 #include "tables/second-edition-sales/nac.names.h"
+#include "tables/second-edition-stock/names.cls.h"
 #include "util/context.h"
 #include "util/files.h"
 #include "util/ui.h"
@@ -34,10 +38,10 @@ std::string program_folder() {
 }
 
 // Whether a table file of the company holds a record (deleted ones too).
-bool holds_records(const std::string& file) {
+bool holds_records(const core::CompanyFile& file) {
     if (!in_company(file)) return false;
     rt::Ref<DBFSERVER> t =
-        core::open_table(::names::core::cls::DBFSERVER(), {.file = DEFAULTDIR(Value(file), Value(), Value(""))});
+        core::open_table(::names::core::cls::DBFSERVER(), {.file = DEFAULTDIR(Value(file.name()), Value(), Value(""))});
     if (!t) return true;  // a table that does not open is not known to be empty
     const bool any = record_count(*t) > 0;
     t->CLOSE();
@@ -64,8 +68,11 @@ using namespace masterdata_cpp;
 
 bool company_is_empty() {
     const std::string prefix = GETPCODE(core::setting(GOKNCONST, names::KNCONSTCLASS::Msg::PCOMP()));
-    for (const std::string& f : {prefix + "PRODUCT.DBF", prefix + "BATCH.DBF", std::string("C_STOCK.DBF"),
-                                 std::string("STOCK.DBF"), std::string("GRLEDGER.DBF")})
+    for (const core::CompanyFile& f : {core::CompanyFile::dbf(names::tables_common::cls::PRODUCT()).prefixed(prefix),
+                                       core::CompanyFile::dbf(names::tables_common::cls::BATCH()).prefixed(prefix),
+                                       core::CompanyFile::dbf(names::tables_second_edition_stock::cls::C_STOCK()),
+                                       core::CompanyFile::dbf(names::tables_kn_stock::cls::STOCK()),
+                                       core::CompanyFile::dbf(names::tables_accounts::cls::GRLEDGER())})
         if (holds_records(f)) return false;
     return true;
 }

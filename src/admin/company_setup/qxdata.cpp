@@ -2,6 +2,7 @@
 #include "admin/company_setup/newcompany.h"
 #include "admin/company_setup/setupkit.h"
 #include "admin/names.fn.h"
+#include "core/companyfile.h"
 #include "core/context.h"
 #include "core/globalconst.names.h"
 #include "core/walk.h"
@@ -230,10 +231,10 @@ rt::Array GETSRDATA() {
         }
         t->CLOSE();
     };
-    if (in_company("C_STOCK.DBF"))
+    if (in_company(core::CompanyFile::dbf(::names::tables_second_edition_stock::cls::C_STOCK())))
         walk(names::tables_second_edition_stock::cls::C_STOCK(), "SRPT", names::C_STOCK::Fld::STSR(),
              names::C_STOCK::Fld::STSEQSR());
-    if (in_company("STOCK.DBF"))
+    if (in_company(core::CompanyFile::dbf(::names::tables_kn_stock::cls::STOCK())))
         walk(names::tables_kn_stock::cls::STOCK(), "CoM", names::STOCK::Fld::STSR(), names::STOCK::Fld::STSERIES());
     return pairs;
 }

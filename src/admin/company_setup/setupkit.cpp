@@ -25,7 +25,9 @@ rt::Ref<DBFSERVER> open_table(rt::Symbol cls, const core::Order& order, bool exc
 
 long record_count(DBFSERVER& t) { return static_cast<long>(rt::send(t, dbf::msg::RECCOUNT()).number_value()); }
 
-bool in_company(const std::string& file) { return core::file_exists(DEFAULTDIR(Value(file), Value(), Value(""))); }
+bool in_company(const core::CompanyFile& file) {
+    return core::file_exists(DEFAULTDIR(Value(file.name()), Value(), Value("")));
+}
 
 void status(const std::string& text, int kind) { tables::send_status(text, kind); }
 

@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "core/companyfile.h"
 #include "core/dbfserverfwd.h"
 #include "core/order.h"
 #include "platform/runtime/object.h"
@@ -19,7 +20,7 @@ rt::Ref<DBFSERVER> open_table(rt::Symbol cls, const core::Order& order = core::n
 // The record count of an open table, deleted records included.
 long record_count(DBFSERVER& t);
 // A file of the company folder exists (its name completed by DEFAULTDIR).
-bool in_company(const std::string& file);
+bool in_company(const core::CompanyFile& file);
 // The main window's status line; an empty text clears it.
 void status(const std::string& text, int kind = 1);
 // A code padded with blanks to a field's width.
