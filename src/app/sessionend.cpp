@@ -9,6 +9,8 @@
 #include "app/mainwindow.h"
 #include "app/names.msg.h"
 #include "app/tempclass.h"
+#include "core/companyfile.h"
+#include "core/companyfiles.h"
 #include "core/context.h"
 #include "core/dbfserver.h"
 #include "core/dbfserver.names.h"
@@ -46,7 +48,7 @@ using rt::Value;
 namespace app {
 namespace {
 
-bool default_file(const char* name) { return os::exists(DEFAULTDIR(Value(name))); }
+bool default_file(const core::CompanyFile& file) { return os::exists(DEFAULTDIR(Value(file.name()))); }
 
 std::string log_key() {
     long id = static_cast<long>(
@@ -82,7 +84,7 @@ bool counter_sales_allow_close(bool& checked) {
     const std::string user =
         rt::string_or_empty(core::setting(GOGLOBALCONST, names::GLOBALCONSTCLASS::Msg::CUSERCODE()));
     if (core::flag(GOQXCONST, names::QXCONSTCLASS::Msg::USERCNTSALES())) {
-        if (!default_file("C_COUNT.Dbf")) return true;
+        if (!default_file(core::CompanyFiles::C_Count_Dbf)) return true;
         checked = true;
         Value tokens(rt::create(names::tables_second_edition_sales::cls::C_COUNT(),
                                 {Value(), Value(false), Value(), Value(), names::C_COUNT::Tag::CO_US()}));
@@ -101,7 +103,7 @@ bool counter_sales_allow_close(bool& checked) {
         rt::send(users, dbf::msg::CLOSE());
         return go_on;
     }
-    if (!default_file("C_STOCK.Dbf")) return true;
+    if (!default_file(core::CompanyFile::dbf(::names::tables_second_edition_stock::cls::C_STOCK()))) return true;
     checked = true;
     Value stock(rt::create(names::tables_second_edition_stock::cls::C_STOCK(),
                            {Value(), Value(), Value(true), Value(), names::C_STOCK::Tag::St_no()}));
@@ -122,7 +124,7 @@ bool counter_sales_allow_close(bool& checked) {
 }  // namespace
 
 bool UPDURLOGOUT(const Value&) {
-    if (!default_file("LOGDTL.DBF")) return true;
+    if (!default_file(core::CompanyFile::dbf(::names::admin::cls::LOGDTL()))) return true;
     const std::string key = log_key();
     const std::string session =
         rt::alltrim(rt::string_or_empty(core::setting(GOGLOBALCONST, names::GLOBALCONSTCLASS::Msg::SESSIONID())));
@@ -135,7 +137,7 @@ bool UPDURLOGOUT(const Value&) {
             write_logoff(dynamic_cast<DBFSERVER&>(*dtl.object_value()), true);
         rt::send(dtl, dbf::msg::CLOSE());
     }
-    if (default_file("LOGHIS.DBF")) {
+    if (default_file(core::CompanyFile::dbf(::names::admin::cls::LOGHIS()))) {
         Value his(rt::create(names::admin::cls::LOGHIS(),
                              {Value(), Value(true), Value(), Value(), names::LOGHIS::Tag::LH_ID()}));
         if (rt::is_true(rt::send(his, dbf::msg::USED()))) {
