@@ -12,6 +12,7 @@
 #include "app/principals.names.h"
 #include "app/verinfo.names.h"
 #include "core/appinfo.h"
+#include "core/companyfile.h"
 #include "core/context.h"
 #include "core/curcompany.names.h"
 #include "core/globalconst.names.h"
@@ -54,7 +55,7 @@ constexpr ui::ColumnDecl kColumns[] = {
 
 namespace principal_parts {
 
-bool data_file(const char* name) { return os::exists(DEFAULTDIR(Value(name), Value(), Value(""))); }
+bool data_file(const core::CompanyFile& file) { return os::exists(DEFAULTDIR(Value(file.name()), Value(), Value(""))); }
 
 void maintain(const char* op) {
     rt::Array rows{Value(rt::Array{Value("PCOMPANY"), Value("")})};
@@ -66,8 +67,8 @@ void maintain(const char* op) {
 void bind(ui::TBTABLE& list, Value& prev, bool probe) {
     list.TBWINDOWSYM = Value(names::app::cls::PCOMPANYWINDOW());
     rt::assign(Value(&list), gui::msg::CAPTION(), Value("Principal Information"));
-    if (!data_file("PCOMPANY.DBF")) maintain("D");
-    if (!data_file("PCOMPANY.CDX")) maintain("I");
+    if (!data_file(core::CompanyFile::dbf(::names::admin::cls::PCOMPANY()))) maintain("D");
+    if (!data_file(core::CompanyFile::cdx(::names::admin::cls::PCOMPANY()))) maintain("I");
     prev = core::setting(GOKNCONST, names::KNCONSTCLASS::Msg::PCOMP());
     if (probe) {
         Value t(rt::create(names::admin::cls::PCOMPANY()));
@@ -137,11 +138,11 @@ using namespace principal_parts;
 namespace app {
 
 bool CHKVERUPD(const Value& code) {
-    if (!data_file("VERINFO.DBF")) return false;
+    if (!data_file(core::CompanyFile::dbf(::names::app::cls::VERINFO()))) return false;
     Value t(rt::create(names::app::cls::VERINFO(),
                        {Value(), Value(), Value(), Value(), Value(), Value(), Value(), Value(2)}));
     if (!rt::is_true(rt::send(t, dbf::msg::USED()))) return false;
-    if (!data_file("VERINFO.CDX"))
+    if (!data_file(core::CompanyFile::cdx(::names::app::cls::VERINFO())))
         rt::send(t, dbf::msg::CREATEORDER(),
                  {names::VERINFO::Tag::VER_ID(), Value(), Value("VERID+DTOS(VERDATE)+VERPKFLAG")});
     rt::send(t, dbf::msg::SETORDER(), {names::VERINFO::Tag::VER_ID()});
