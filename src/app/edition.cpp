@@ -18,6 +18,7 @@
 #include "app/notify.h"
 #include "app/tempclass.h"
 #include "app/tempclass.names.h"
+#include "core/companyfile.h"
 #include "core/context.h"
 #include "core/curcompany.names.h"
 #include "core/dbfserver.names.h"
@@ -49,7 +50,9 @@ using rt::Value;
 namespace {
 
 // A file of the company folder (the default folder).
-bool company_file(const char* name) { return os::exists(os::join_path(rt::settings().default_dir, name)); }
+bool company_file(const core::CompanyFile& file) {
+    return os::exists(os::join_path(rt::settings().default_dir, file.name()));
+}
 
 void run_maintenance(const rt::Symbol& table, const char* op) {
     rt::Array rows{Value(rt::Array{Value(table.name()), Value("")})};
@@ -86,11 +89,13 @@ long terminal_session() {
 }
 
 bool CREATEDEFAULTPRINCIPLE() {
-    if (!company_file("PCOMPANY.DBF")) run_maintenance(names::admin::cls::PCOMPANY(), "D");
-    if (!company_file("PCOMPANY.CDX")) run_maintenance(names::admin::cls::PCOMPANY(), "I");
+    if (!company_file(core::CompanyFile::dbf(::names::admin::cls::PCOMPANY())))
+        run_maintenance(names::admin::cls::PCOMPANY(), "D");
+    if (!company_file(core::CompanyFile::cdx(::names::admin::cls::PCOMPANY())))
+        run_maintenance(names::admin::cls::PCOMPANY(), "I");
     // A table that could not be made (another station works on the data):
     // the start goes on without the default row.
-    if (!company_file("PCOMPANY.DBF")) return true;
+    if (!company_file(core::CompanyFile::dbf(::names::admin::cls::PCOMPANY()))) return true;
     Value t(rt::create(names::admin::cls::PCOMPANY()));
     if (!rt::is_true(rt::send(t, dbf::msg::USED()))) return true;
     rt::send(t, dbf::msg::SETORDER(), {names::PCOMPANY::Tag::PC_CD()});
@@ -253,7 +258,7 @@ void append_series(const std::string& c) {
 }
 
 bool DELURENTRIES() {
-    if (!company_file("LOGDTL.DBF")) return true;
+    if (!company_file(core::CompanyFile::dbf(::names::admin::cls::LOGDTL()))) return true;
     Value t(rt::create(names::admin::cls::LOGDTL(), {Value(), Value(), Value(), Value(), names::LOGDTL::Tag::LG_ID()}));
     if (!rt::is_true(rt::send(t, dbf::msg::USED()))) return true;
     Value today = core::setting(GOGLOBALCONST, names::GLOBALCONSTCLASS::Msg::CURRENTDATE());
