@@ -8,6 +8,7 @@
 #include "app/names.fn.h"
 #include "app/names.value.h"
 #include "core/appfolder.h"
+#include "core/companyfile.h"
 #include "core/context.h"
 #include "core/dbfserver.names.h"
 #include "core/globalconst.names.h"
@@ -64,7 +65,9 @@ bool due(rt::Symbol interval, rt::Symbol counter) {
 }
 
 // A table of the company folder (the default folder).
-bool company_table(const char* file) { return os::exists(os::join_path(rt::settings().default_dir, file)); }
+bool company_table(const core::CompanyFile& file) {
+    return os::exists(os::join_path(rt::settings().default_dir, file.name()));
+}
 
 std::string decimal_text(double v) {
     char b[64];
@@ -103,7 +106,8 @@ bool CHECKNETCONNECTION() {
 }
 
 bool GETNEAREXP(const Value& days, const Value& wait) {
-    if (flag(names::GLOBALCONSTCLASS::Msg::USERSHOWEXP()) && company_table("BATCH.DBF")) {
+    if (flag(names::GLOBALCONSTCLASS::Msg::USERSHOWEXP()) &&
+        company_table(core::CompanyFile::dbf(::names::tables_common::cls::BATCH()))) {
         if (wait.is_nil() || rt::is_true(wait)) WAITSECONDS(Value(15));
         Value today = core::setting(g(), names::GLOBALCONSTCLASS::Msg::CURRENTDATE());
         int32_t limit = (today.is_date() ? today.date_value() : rt::today()) +
@@ -111,7 +115,7 @@ bool GETNEAREXP(const Value& days, const Value& wait) {
         rt::Array list;
         Value batch(rt::create(names::tables_common::cls::BATCH(),
                                {Value(), Value(), Value(true), Value(), names::BATCH::Tag::BH_PX()}));
-        Value product = company_table("PRODUCT.DBF")
+        Value product = company_table(core::CompanyFile::dbf(::names::tables_common::cls::PRODUCT()))
                             ? Value(rt::create(names::tables_common::cls::PRODUCT(),
                                                {Value(), Value(), Value(true), Value(), names::PRODUCT::Tag::PD_CD()}))
                             : Value();
@@ -187,7 +191,7 @@ bool GETNEAREXP(const Value& days, const Value& wait) {
 
 bool UPDLASTDTTM() {
     gui::pump_events();
-    if (!company_table("LOGDTL.DBF")) return true;
+    if (!company_table(core::CompanyFile::dbf(::names::admin::cls::LOGDTL()))) return true;
     Value t(
         rt::create(names::admin::cls::LOGDTL(), {Value(), Value(true), Value(), Value(), names::LOGDTL::Tag::LG_ID()}));
     if (rt::is_true(rt::send(t, dbf::msg::USED()))) {
