@@ -26,6 +26,8 @@ public:
     static constexpr FileSpelling HISTORY_dbf{"HISTORY.dbf"};
     static constexpr FileSpelling Product_DBF{"Product.DBF"};
     static constexpr FileSpelling Schedule_dbf{"Schedule.dbf"};
+    static constexpr FileSpelling Series_dbf{"Series.dbf"};
+    static constexpr FileSpelling TaxType_dbf{"TaxType.dbf"};
 };
 
 }  // namespace core

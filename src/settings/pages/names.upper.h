@@ -12,6 +12,7 @@ inline const rt::Symbol& GRLEDGER() { return "GRLEDGER"_sym; }
 inline const rt::Symbol& LINK() { return "LINK"_sym; }
 inline const rt::Symbol& QUERYDTL() { return "QUERYDTL"_sym; }
 inline const rt::Symbol& SCHEDULE() { return "SCHEDULE"_sym; }
+inline const rt::Symbol& STOCK() { return "STOCK"_sym; }
 inline const rt::Symbol& TAXTYPE() { return "TAXTYPE"_sym; }
 inline const rt::Symbol& QUERYHDR() { return "QUERYHDR"_sym; }
 inline const rt::Symbol& SPMAS() { return "SPMAS"_sym; }

@@ -2,6 +2,8 @@
 // tax type and salesman, schedules, return-tax options, the detail entry
 // unit, packing-slip and history switches, and the switches of sales,
 // purchase and receipt entry).
+#include "core/companyfile.h"
+#include "core/companyfiles.h"
 #include "core/context.h"
 #include "core/names.cls.h"
 #include "platform/dbf/messages.h"
@@ -443,7 +445,7 @@ std::string principal_prefix() {
                : std::string();
 }
 
-bool company_has(const std::string& file) { return os::exists(DEFAULTDIR(rt::Value(file))); }
+bool company_has(const core::CompanyFile& file) { return os::exists(DEFAULTDIR(rt::Value(file.name()))); }
 
 // A list from a table: a blank first entry, then one per record.
 // A filter is a condition text over the table's fields.
@@ -514,14 +516,14 @@ rt::Value SYSCONSTDEFAULTTAB::INIT(rt::Args a) {
 rt::Value SYSCONSTDEFAULTTAB::POSTINIT(rt::Args a) {
     gui::DIALOGWINDOW::POSTINIT({a[0], a[1]});
     const std::string prefix = principal_prefix();
-    if (company_has(prefix + "TaxType.dbf")) {
+    if (company_has(core::CompanyFile(core::CompanyFiles::TaxType_dbf).prefixed(prefix))) {
         fill_blank(ctl(names::settings_pages::SYSCONSTDEFAULTTAB::Ctl::ODCMSTD_TXTYPE()),
                    names::settings_pages::upper::TAXTYPE(), names::settings_pages::field::TXSEQNO(),
                    names::settings_pages::field::TXSEQNO(), "TXFLAG == 'S'");
     } else {
         enable(ctl(names::settings_pages::SYSCONSTDEFAULTTAB::Ctl::ODCMSTD_TXTYPE()), false);
     }
-    if (company_has("SPMAS.DBF"))
+    if (company_has(core::CompanyFile::dbf(::names::settings_pages::upper::SPMAS())))
         fill_blank(ctl(names::settings_pages::SYSCONSTDEFAULTTAB::Ctl::ODCMSTD_SP()),
                    names::settings_pages::upper::SPMAS(), names::settings_pages::field::SPNAME(),
                    names::settings_pages::field::SPCODE());
@@ -529,7 +531,7 @@ rt::Value SYSCONSTDEFAULTTAB::POSTINIT(rt::Args a) {
         enable(ctl(names::settings_pages::SYSCONSTDEFAULTTAB::Ctl::ODCMSTD_SP()), false);
     for (const rt::Symbol& list : {names::settings_pages::SYSCONSTDEFAULTTAB::Ctl::ODCMSUPSCISNO(),
                                    names::settings_pages::SYSCONSTDEFAULTTAB::Ctl::ODCMSCH_CUST()}) {
-        if (company_has("Schedule.dbf"))
+        if (company_has(core::CompanyFiles::Schedule_dbf))
             fill_blank(ctl(list), names::settings_pages::upper::SCHEDULE(), names::settings_pages::field::SCNAME(),
                        names::settings_pages::field::SCISNO());
         else
@@ -544,7 +546,7 @@ rt::Value SYSCONSTDEFAULTTAB::POSTINIT(rt::Args a) {
     }
     const bool in_box =
         GOSYSCONST.is_object() && rt::is_true(rt::access(GOSYSCONST, names::SYSCONSTCLASS::Msg::SALESINBOX()));
-    if (!in_box && company_has(prefix + "STOCK.DBF")) {
+    if (!in_box && company_has(core::CompanyFile::dbf(::names::settings_pages::upper::STOCK()).prefixed(prefix))) {
         enable(ctl(names::settings_pages::SYSCONSTDEFAULTTAB::Ctl::OCCMBOX()), false);
         enable(ctl(names::settings_pages::SYSCONSTDEFAULTTAB::Ctl::OCCMLOOSE()), false);
     }
