@@ -2,6 +2,8 @@
 // stock control, discount, overdue and menu settings, the default series
 // and location, and the sale tax types numbered as VAT invoices. Opening it
 // seeds the company's locations, series and built-in queries.
+#include "core/companyfile.h"
+#include "core/companyfiles.h"
 #include "core/context.h"
 #include "core/globalconst.names.h"
 #include "platform/dbf/messages.h"
@@ -444,7 +446,7 @@ std::string prompt(const rt::Symbol& setting) {
 std::string system_principal_prefix() {
     return GETPCODE(GOKNCONST.is_object() ? rt::access(GOKNCONST, names::KNCONSTCLASS::Msg::PCOMP()) : rt::Value());
 }
-bool in_company(const std::string& file) { return os::exists(DEFAULTDIR(rt::Value(file))); }
+bool in_company(const core::CompanyFile& file) { return os::exists(DEFAULTDIR(rt::Value(file.name()))); }
 double number_of(const rt::Value& v) {
     return v.is_number() ? v.number_value() : rt::val(rt::string_or_empty(v)).number_value();
 }
@@ -509,7 +511,7 @@ rt::Value SYSCONSTSYSTEMTAB::FILLCOMBOS() {
 rt::Value SYSCONSTSYSTEMTAB::POSTINIT(rt::Args a) {
     gui::DIALOGWINDOW::POSTINIT({a[0], a[1]});
     const std::string prefix = SS::system_principal_prefix();
-    if (SS::in_company(prefix + "STOCK.DBF")) {
+    if (SS::in_company(core::CompanyFile::dbf(::names::settings_pages::upper::STOCK()).prefixed(prefix))) {
         enable(ctl(names::settings_pages::SYSCONSTSYSTEMTAB::Ctl::ODCMSALESINBOX()), false);
         enable(ctl(names::settings_pages::SYSCONSTSYSTEMTAB::Ctl::ODCMMULTIPCOMP()), false);
     }
@@ -551,7 +553,7 @@ rt::Value SYSCONSTSYSTEMTAB::POSTINIT(rt::Args a) {
     enable(ctl(names::settings_pages::SYSCONSTSYSTEMTAB::Ctl::ODCMPDBOXWIDTH()),
            ticked(ctl(names::settings_pages::SYSCONSTSYSTEMTAB::Ctl::ODCMSALESINBOX())));
     enable(ctl(names::settings_pages::SYSCONSTSYSTEMTAB::Ctl::OCCPBTAXSERIES()),
-           SS::in_company(prefix + "TAXTYPE.DBF"));
+           SS::in_company(core::CompanyFile::dbf(::names::settings_pages::upper::TAXTYPE()).prefixed(prefix)));
     enable(ctl(names::settings_pages::SYSCONSTSYSTEMTAB::Ctl::ODCMPURCHINBOX()),
            !ticked(ctl(names::settings_pages::SYSCONSTSYSTEMTAB::Ctl::ODCMSALESINBOX())) &&
                !ticked(ctl(names::settings_pages::SYSCONSTSYSTEMTAB::Ctl::ODCMPURCHINBOX())));
@@ -562,7 +564,8 @@ rt::Value SYSCONSTSYSTEMTAB::POSTINIT(rt::Args a) {
         if (rt::is_function(seed)) rt::call_function(seed, {});
 
     rt::Value list = ctl(names::settings_pages::SYSCONSTSYSTEMTAB::Ctl::ODCMLOCATIONLIST());
-    if (SS::in_company("Series.dbf") && rt::is_function(names::settings_pages::fn::FILLSERIESLOCATION())) {
+    if (SS::in_company(core::CompanyFiles::Series_dbf) &&
+        rt::is_function(names::settings_pages::fn::FILLSERIESLOCATION())) {
         rt::send(
             list, gui::msg::FILLUSING(),
             {rt::call_function(names::settings_pages::fn::FILLSERIESLOCATION(), {rt::Value(""), rt::Value(true)})});
