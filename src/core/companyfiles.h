@@ -14,6 +14,8 @@ public:
     // conversion's report.
     static constexpr FileSpelling CONVJRNL{"CONVJRNL"};
     static constexpr FileSpelling Convert_txt{"Convert.txt"};
+    // The report of the data check.
+    static constexpr FileSpelling Corruption_txt{"Corruption.txt"};
     // Old tables of the second edition that the conversion still reads.
     static constexpr FileSpelling C_PDTYPE_DBF{"C_PDTYPE.DBF"};
     static constexpr FileSpelling C_PERDTL_DBF{"C_PERDTL.DBF"};

@@ -5,6 +5,8 @@
 #include <functional>
 
 #include "admin/corruption/scans.h"
+#include "core/companyfile.h"
+#include "core/companyfiles.h"
 #include "core/globalconst.names.h"
 #include "core/names.cls.h"
 #include "core/opentable.h"
@@ -15,6 +17,7 @@
 #include "platform/runtime/convert.h"
 #include "platform/runtime/strfuncs.h"
 #include "platform/runtime/text.h"
+#include "tables/accounts/names.cls.h"
 #include "tables/common/batch.names.h"
 #include "tables/common/crdrarray.names.h"
 #include "tables/common/names.cls.h"
@@ -22,6 +25,10 @@
 #include "tables/kit/byname.h"
 #include "tables/kit/status.h"
 #include "tables/kit/values.h"
+#include "tables/kn-documents/names.cls.h"
+#include "tables/kn-stock/names.cls.h"
+#include "tables/second-edition-sales/names.cls.h"
+#include "tables/second-edition-stock/names.cls.h"
 #include "util/context.h"
 #include "util/files.h"
 #include "util/ui.h"
@@ -32,8 +39,8 @@ namespace corruption {
 
 namespace datacheck_cpp {
 
-std::string in_company(const std::string& file) { return DEFAULTDIR(Value(file)); }
-bool exists(const std::string& file) { return core::file_exists(in_company(file)); }
+std::string in_company(const core::CompanyFile& file) { return DEFAULTDIR(Value(file.name())); }
+bool exists(const core::CompanyFile& file) { return core::file_exists(in_company(file)); }
 
 std::string time_of_day() {
     const std::time_t now = std::time(nullptr);
@@ -52,7 +59,7 @@ rt::Ref<DBFSERVER> master(rt::Symbol cls) {
 }
 
 // A document table of the company as a plain server over its file.
-rt::Ref<DBFSERVER> plain(const std::string& file) {
+rt::Ref<DBFSERVER> plain(const core::CompanyFile& file) {
     rt::Ref<DBFSERVER> t = core::make_table(names::core::cls::DBFSERVER(), {.file = in_company(file)});
     return t && t->used() ? t : rt::Ref<DBFSERVER>();
 }
@@ -91,7 +98,7 @@ private:
 // One row of the table list: the file, whether the prefix goes in front of
 // it, the header, and the test over the opened table.
 struct Row {
-    const char* file;
+    core::CompanyFile file;
     bool prefixed;
     const char* header;
     std::function<bool(DBFSERVER&, std::string&, rt::Array&)> test;
@@ -101,7 +108,7 @@ struct Row {
 using namespace datacheck_cpp;
 
 bool CHECKCORRUPTION(const std::string& prefix) {
-    if (!exists(prefix + "PRODUCT.DBF")) return false;
+    if (!exists(core::CompanyFile::dbf(names::tables_common::cls::PRODUCT()).prefixed(prefix))) return false;
     rt::Ref<DBFSERVER> product = master(names::tables_common::cls::PRODUCT());
     if (!product) return false;
     // A product table that cannot be read from its first row goes on to
@@ -143,49 +150,57 @@ bool CHECKCORRUPTION(const std::string& prefix) {
     const OrderKey supplier_order = code_of(names::SUPPLIER::Fld::SUCODE(), suppliers, &suppliers_read);
 
     const std::vector<Row> list = {
-        {"PRODUCT.DBF", true, "Checking Product",
+        {core::CompanyFile::dbf(::names::tables_common::cls::PRODUCT()), true, "Checking Product",
          [&](DBFSERVER& t, std::string& x, rt::Array& a) { return CHECKCORRUPTIONINPRODUCT(t, x, a, &product_order); }},
-        {"BATCH.DBF", false, "Checking Batch",
+        {core::CompanyFile::dbf(::names::tables_common::cls::BATCH()), false, "Checking Batch",
          [&](DBFSERVER& t, std::string& x, rt::Array& a) { return CHECKCORRUPTIONINBATCH(t, x, a, &batch_order); }},
-        {"CUSTOMER.DBF", true, "Checking Customer",
+        {core::CompanyFile::dbf(::names::tables_common::cls::CUSTOMER()), true, "Checking Customer",
          [&](DBFSERVER& t, std::string& x, rt::Array& a) {
              return CHECKCORRUPTIONINCUSTOMER(t, x, a, &customer_order);
          }},
-        {"SUPPLIER.DBF", true, "Checking Supplier",
+        {core::CompanyFile::dbf(::names::tables_common::cls::SUPPLIER()), true, "Checking Supplier",
          [&](DBFSERVER& t, std::string& x, rt::Array& a) {
              return CHECKCORRUPTIONINSUPPLIER(t, x, a, &supplier_order);
          }},
-        {"STOCK.DBF", true, "Checking STOCK", CHECKCORRUPTIONINSTOCK},
-        {"CRDRDTL.DBF", true, "Checking CRDRDTL",
+        {core::CompanyFile::dbf(::names::tables_kn_stock::cls::STOCK()), true, "Checking STOCK",
+         CHECKCORRUPTIONINSTOCK},
+        {core::CompanyFile::dbf(::names::tables_kn_stock::cls::CRDRDTL()), true, "Checking CRDRDTL",
          [](DBFSERVER& t, std::string& x, rt::Array& a) { return CHECKCORRUPTIONINCRDRDTL(t, x, a, 1); }},
-        {"CR2DTL.DBF", true, "Checking CR2DTL",
+        {core::CompanyFile::dbf(::names::tables_kn_stock::cls::CR2DTL()), true, "Checking CR2DTL",
          [](DBFSERVER& t, std::string& x, rt::Array& a) { return CHECKCORRUPTIONINCRDRDTL(t, x, a, 2); }},
-        {"CRDRHDR.DBF", true, "Checking CRDRHDR",
+        {core::CompanyFile::dbf(::names::tables_kn_stock::cls::CRDRHDR()), true, "Checking CRDRHDR",
          [](DBFSERVER& t, std::string& x, rt::Array& a) { return CHECKCORRUPTIONINCRDRHDR(t, x, a, 1); }},
-        {"CR2HDR.DBF", true, "Checking CR2HDR",
+        {core::CompanyFile::dbf(::names::tables_kn_stock::cls::CR2HDR()), true, "Checking CR2HDR",
          [](DBFSERVER& t, std::string& x, rt::Array& a) { return CHECKCORRUPTIONINCRDRHDR(t, x, a, 2); }},
-        {"CMHDR.DBF", true, "Checking CMHDR",
+        {core::CompanyFile::dbf(::names::tables_kn_documents::cls::CMHDR()), true, "Checking CMHDR",
          [](DBFSERVER& t, std::string& x, rt::Array& a) { return CHECKCORRUPTIONINSALES(t, x, true, a, 1); }},
-        {"SIHDR.DBF", true, "Checking SIHDR",
+        {core::CompanyFile::dbf(::names::tables_kn_documents::cls::SIHDR()), true, "Checking SIHDR",
          [](DBFSERVER& t, std::string& x, rt::Array& a) { return CHECKCORRUPTIONINSALES(t, x, false, a, 2); }},
-        {"TOHDR.DBF", true, "Checking TOHDR",
+        {core::CompanyFile::dbf(::names::tables_kn_documents::cls::TOHDR()), true, "Checking TOHDR",
          [](DBFSERVER& t, std::string& x, rt::Array& a) { return CHECKCORRUPTIONINSALES(t, x, false, a, 3); }},
-        {"SI2HDR.DBF", true, "Checking SI2HDR",
+        {core::CompanyFile::dbf(::names::tables_kn_documents::cls::SI2HDR()), true, "Checking SI2HDR",
          [](DBFSERVER& t, std::string& x, rt::Array& a) { return CHECKCORRUPTIONINSALES(t, x, false, a, 4); }},
-        {"PIHDR.DBF", true, "Checking PIHDR",
+        {core::CompanyFile::dbf(::names::tables_kn_documents::cls::PIHDR()), true, "Checking PIHDR",
          [](DBFSERVER& t, std::string& x, rt::Array& a) { return CHECKCORRUPTIONINPURCHASE(t, x, a, 1); }},
-        {"TIHDR.DBF", true, "Checking TIHDR",
+        {core::CompanyFile::dbf(::names::tables_kn_documents::cls::TIHDR()), true, "Checking TIHDR",
          [](DBFSERVER& t, std::string& x, rt::Array& a) { return CHECKCORRUPTIONINPURCHASE(t, x, a, 2); }},
-        {"PKHDR.DBF", true, "Checking PKHDR", CHECKCORRUPTIONINPACKINGHDR},
-        {"PACKING.DBF", true, "Checking PACKING", CHECKCORRUPTIONINPACKINGDTL},
-        {"CHLNHDR.DBF", true, "Checking CHLNHDR", CHECKCORRUPTIONINCHLNHDR},
-        {"ACCOUNT.DBF", false, "Checking ACCOUNT", CHECKCORRUPTIONINACCOUNT},
-        {"GRLEDGER.DBF", false, "Checking GRLEDGER", CHECKCORRUPTIONINGRLEDGER},
-        {"VHEADER.DBF", false, "Checking VHEADER", CHECKCORRUPTIONINVHEADER},
-        {"C_STOCK.DBF", false, "Checking C_STOCK",
+        {core::CompanyFile::dbf(::names::tables_kn_stock::cls::PKHDR()), true, "Checking PKHDR",
+         CHECKCORRUPTIONINPACKINGHDR},
+        {core::CompanyFile::dbf(::names::tables_kn_stock::cls::PACKING()), true, "Checking PACKING",
+         CHECKCORRUPTIONINPACKINGDTL},
+        {core::CompanyFile::dbf(::names::tables_kn_stock::cls::CHLNHDR()), true, "Checking CHLNHDR",
+         CHECKCORRUPTIONINCHLNHDR},
+        {core::CompanyFile::dbf(::names::tables_accounts::cls::ACCOUNT()), false, "Checking ACCOUNT",
+         CHECKCORRUPTIONINACCOUNT},
+        {core::CompanyFile::dbf(::names::tables_accounts::cls::GRLEDGER()), false, "Checking GRLEDGER",
+         CHECKCORRUPTIONINGRLEDGER},
+        {core::CompanyFile::dbf(::names::tables_accounts::cls::VHEADER()), false, "Checking VHEADER",
+         CHECKCORRUPTIONINVHEADER},
+        {core::CompanyFile::dbf(::names::tables_second_edition_stock::cls::C_STOCK()), false, "Checking C_STOCK",
          [&](DBFSERVER& t, std::string& x, rt::Array& a) { return CHECKCORRUPTIONINCSTOCK(t, products, x, a); }},
-        {"C_SIHDR.DBF", false, "Checking C_SIHDR", CHECKCORRUPTIONINCSALES},
-        {"C_PIHDR.DBF", false, "Checking C_PIHDR",
+        {core::CompanyFile::dbf(::names::tables_second_edition_sales::cls::C_SIHDR()), false, "Checking C_SIHDR",
+         CHECKCORRUPTIONINCSALES},
+        {core::CompanyFile::dbf(::names::tables_second_edition_sales::cls::C_PIHDR()), false, "Checking C_PIHDR",
          [&](DBFSERVER& t, std::string& x, rt::Array& a) {
              // The supplier codes of a supplier table the check did not scan.
              if (!suppliers_read && supplier) {
@@ -194,13 +209,16 @@ bool CHECKCORRUPTION(const std::string& prefix) {
              }
              return CHECKCORRUPTIONINCPURCHASE(t, suppliers, x, a);
          }},
-        {"C_SRHDR.DBF", false, "Checking C_SRHDR", CHECKCORRUPTIONINCCRDRHDR},
-        {"C_CNDTL.DBF", false, "Checking C_CNDTL", CHECKCORRUPTIONINCCRDRDTL},
+        {core::CompanyFile::dbf(::names::tables_second_edition_sales::cls::C_SRHDR()), false, "Checking C_SRHDR",
+         CHECKCORRUPTIONINCCRDRHDR},
+        {core::CompanyFile::dbf(::names::tables_second_edition_sales::cls::C_CNDTL()), false, "Checking C_CNDTL",
+         CHECKCORRUPTIONINCCRDRDTL},
     };
     DBFSERVER* masters[] = {product.get(), batch.get(), customer.get(), supplier.get()};
 
     bool overall = false;
-    std::ofstream report(os::resolve(in_company("Corruption.txt")), std::ios::binary | std::ios::trunc);
+    std::ofstream report(os::resolve(in_company(core::CompanyFiles::Corruption_txt)),
+                         std::ios::binary | std::ios::trunc);
     ui.run_progress(GOMAINWINDOW, "Validating Records . . .", false, [&](util::Progress& progress) {
         report << "Checking Corruption Start Time :" << time_of_day() << "\r\n";
         rt::Array findings;
@@ -208,11 +226,11 @@ bool CHECKCORRUPTION(const std::string& prefix) {
         for (size_t i = 0; i < list.size(); ++i) {
             const Row& row = list[i];
             progress.update(static_cast<long>(i) + 1, total, "Checking Data Please Wait...", false);
-            if (i >= 2 && !exists((row.prefixed ? prefix : std::string()) + row.file)) continue;
+            if (i >= 2 && !exists(row.file.prefixed(row.prefixed ? prefix : std::string()))) continue;
             rt::Ref<DBFSERVER> own;
             DBFSERVER* t = i < 4 ? masters[i] : nullptr;
             if (i >= 4) {
-                own = plain((row.prefixed ? prefix : std::string()) + row.file);
+                own = plain(row.file.prefixed(row.prefixed ? prefix : std::string()));
                 t = own.get();
             }
             if (!t) continue;
