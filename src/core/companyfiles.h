@@ -14,6 +14,9 @@ public:
     // conversion's report.
     static constexpr FileSpelling CONVJRNL{"CONVJRNL"};
     static constexpr FileSpelling Convert_txt{"Convert.txt"};
+    // The printer codes a report copies to its port (line feeds back and on).
+    static constexpr FileSpelling LINEFWD_TXT{"LINEFWD.TXT"};
+    static constexpr FileSpelling LINEREV_TXT{"LINEREV.TXT"};
     // The report of the data check.
     static constexpr FileSpelling Corruption_txt{"Corruption.txt"};
     // Old tables of the second edition that the conversion still reads.

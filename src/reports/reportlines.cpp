@@ -11,6 +11,8 @@
 #include <string>
 #include <typeinfo>
 
+#include "core/companyfile.h"
+#include "core/companyfiles.h"
 #include "core/globalconst.h"
 #include "core/printcodes.names.h"
 #include "platform/dbf/messages.h"
@@ -156,14 +158,14 @@ double epsilon() {
 // Writes the text as the whole content of a file in the default folder and
 // copies that file byte for byte to the printer port. A failure is not
 // reported: the print run goes on without the codes.
-void send_raw_file(TBWINREPORT& r, const char* name, const std::string& text) {
-    const std::string file = DEFAULTDIR(Value(name), Value(), Value(""));
+void send_raw_file(TBWINREPORT& r, const core::CompanyFile& name, const std::string& text) {
+    const std::string file = DEFAULTDIR(Value(name.name()), Value(), Value(""));
     const int h = rt::file_create(file);
     if (h < 0) return;
     const bool whole = rt::file_write(h, text) == static_cast<int64_t>(text.size());
     rt::file_close(h);
     if (!whole) return;
-    gui::send_raw_file(rt::string_or_empty(rt::access(r, ::names::TBWINREPORT::Msg::PORTNAME())), file, name);
+    gui::send_raw_file(rt::string_or_empty(rt::access(r, ::names::TBWINREPORT::Msg::PORTNAME())), file, name.name());
 }
 
 // A new line or a same-line item through the report's own verbs, so that a
@@ -890,7 +892,7 @@ bool TBWINREPORT::LINEFEEDREV() {
             }
         }
     } else if (k == OutKind::Windows && rlines::truthy(ONPRINTER())) {
-        if (!PRNSETUPSTR.empty()) rlines::send_raw_file(*this, "LINEREV.TXT", PRNSETUPSTR);
+        if (!PRNSETUPSTR.empty()) rlines::send_raw_file(*this, core::CompanyFiles::LINEREV_TXT, PRNSETUPSTR);
     }
     return true;
 }
@@ -910,7 +912,7 @@ bool TBWINREPORT::LINEFEEDFWD() {
             text += rt::replicate("\r\n", FWDLFNOS);
         else if (!FIRSTPAGE)
             text += "\r\n";
-        if (!text.empty()) rlines::send_raw_file(*this, "LINEFWD.TXT", text);
+        if (!text.empty()) rlines::send_raw_file(*this, core::CompanyFiles::LINEFWD_TXT, text);
     }
     return true;
 }
