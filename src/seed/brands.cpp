@@ -453,7 +453,7 @@ namespace brands_cpp {
 
 // Opens the brand master in its brand order; null when it does not open.
 rt::Ref<DBFSERVER> brand_master() {
-    rt::Ref<DBFSERVER> t = company_master(::names::tables_common::cls::BRAND(), "BRAND.DBF");
+    rt::Ref<DBFSERVER> t = company_master(::names::tables_common::cls::BRAND());
     if (!t) return {};
     t->SETORDER(names::BRAND::Tag::BD_CD(), Value());
     return t;

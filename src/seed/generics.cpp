@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "core/companyfile.h"
 #include "core/dbfserver.h"
 #include "core/tabletools.h"
 #include "platform/runtime/strfuncs.h"
@@ -471,15 +472,15 @@ std::string generic_code(size_t n) {
     return code;
 }
 
-rt::Ref<DBFSERVER> company_master(rt::Symbol cls, const char* file) {
-    if (!core::file_exists(DEFAULTDIR(Value(file), Value(), Value("DBF")))) return {};
+rt::Ref<DBFSERVER> company_master(rt::Symbol cls) {
+    if (!core::file_exists(DEFAULTDIR(Value(core::CompanyFile::dbf(cls).name()), Value(), Value("DBF")))) return {};
     rt::Ref<DBFSERVER> t = tables::table_by_name(cls);
     if (!t || !t->used()) return {};
     return t;
 }
 
 bool CREATSCHEDULE() {
-    rt::Ref<DBFSERVER> t = company_master(::names::tables_common::cls::SHDMAS(), "SHDMAS.DBF");
+    rt::Ref<DBFSERVER> t = company_master(::names::tables_common::cls::SHDMAS());
     if (!t) return true;
     t->SETORDER(names::SHDMAS::Tag::SHD_CD(), Value());
     // The whole code is looked for: "H10" is another schedule.
@@ -493,7 +494,7 @@ bool CREATSCHEDULE() {
 }
 
 bool UPDGENMASTER() {
-    rt::Ref<DBFSERVER> t = company_master(::names::tables_common::cls::GENMAST(), "GENMAST.DBF");
+    rt::Ref<DBFSERVER> t = company_master(::names::tables_common::cls::GENMAST());
     if (!t) return true;
     t->SETORDER(names::GENMAST::Tag::GEN_NM(), Value());
     // Names without a schedule that hold a scheduled built-in name (alone,

@@ -30,7 +30,7 @@ std::string generic_code(size_t n);
 // A medicine master of the company by class while its table file is in the
 // company folder; null when the file is missing or does not open. A seed
 // leaves a company without the table as it is.
-rt::Ref<DBFSERVER> company_master(rt::Symbol cls, const char* file);
+rt::Ref<DBFSERVER> company_master(rt::Symbol cls);
 
 bool CREATSCHEDULE();
 bool UPDGENMASTER();
