@@ -1,6 +1,8 @@
 #include "seed/products.h"
 
+#include "admin/names.cls.h"
 #include "admin/pcompany.names.h"
+#include "core/companyfile.h"
 #include "core/dbfserver.h"
 #include "core/maintlock.h"
 #include "core/names.cls.h"
@@ -73,8 +75,8 @@ namespace products_cpp {
 
 // A table of the company folder opened by its file name, in record order;
 // null when the file is missing or does not open.
-rt::Ref<DBFSERVER> by_name(const std::string& file) {
-    const std::string path = DEFAULTDIR(Value(file), Value(), Value("DBF"));
+rt::Ref<DBFSERVER> by_name(const core::CompanyFile& file) {
+    const std::string path = DEFAULTDIR(Value(file.name()), Value(), Value("DBF"));
     if (!core::file_exists(path)) return {};
     rt::Ref<DBFSERVER> t = core::open_table(::names::core::cls::DBFSERVER(), {.file = path});
     if (!t) return {};
@@ -83,7 +85,7 @@ rt::Ref<DBFSERVER> by_name(const std::string& file) {
     return t;
 }
 
-void process(const std::string& file, const Value& brands, const Value& generics) {
+void process(const core::CompanyFile& file, const Value& brands, const Value& generics) {
     if (rt::Ref<DBFSERVER> p = by_name(file)) {
         UPDATEPRODUCT(Value(p), brands, generics);
         p->CLOSE();
@@ -103,22 +105,25 @@ bool UPDATEFROMBRAND() {
         util::append_error_log("The products' generic codes were not taken from their brands: " + lock.refusal());
         return true;
     }
-    rt::Ref<DBFSERVER> brands = company_master(::names::tables_common::cls::BRAND(), "BRAND.DBF");
-    rt::Ref<DBFSERVER> generics = company_master(::names::tables_common::cls::GENMAST(), "GENMAST.DBF");
+    rt::Ref<DBFSERVER> brands = company_master(::names::tables_common::cls::BRAND());
+    rt::Ref<DBFSERVER> generics = company_master(::names::tables_common::cls::GENMAST());
     if (brands && generics) {
         brands->SETORDER(names::BRAND::Tag::BD_CD(), Value());
         generics->SETORDER(names::GENMAST::Tag::GEN_NM(), Value());
         const Value b(brands), g(generics);
-        if (rt::Ref<core::TableOf<PCOMPANY>> principals = by_name("PCOMPANY.DBF")) {
+        const core::CompanyFile products = core::CompanyFile::dbf(::names::tables_common::cls::PRODUCT());
+        if (rt::Ref<core::TableOf<PCOMPANY>> principals =
+                by_name(core::CompanyFile::dbf(::names::admin::cls::PCOMPANY()))) {
             if (rt::send(*principals, dbf::msg::RECCOUNT()).number_value() > 0) {
                 for (; !principals->eof(); principals->skip(1))
-                    process(rt::string_or_empty(principals->get(names::PCOMPANY::Fld::PCCODE())) + "PRODUCT.DBF", b, g);
+                    process(products.prefixed(rt::string_or_empty(principals->get(names::PCOMPANY::Fld::PCCODE()))), b,
+                            g);
             } else {
-                process("PRODUCT.DBF", b, g);
+                process(products, b, g);
             }
             principals->CLOSE();
         } else {
-            process("PRODUCT.DBF", b, g);
+            process(products, b, g);
         }
     }
     tables::close_table(brands);
