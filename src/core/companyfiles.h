@@ -29,6 +29,7 @@ public:
     static constexpr FileSpelling C_Counter_DBF{"C_Counter.DBF"};
     static constexpr FileSpelling C_Stock_Dbf{"C_Stock.Dbf"};
     static constexpr FileSpelling HISTORY_dbf{"HISTORY.dbf"};
+    static constexpr FileSpelling Location_cdx{"Location.cdx"};
     static constexpr FileSpelling Product_DBF{"Product.DBF"};
     static constexpr FileSpelling Schedule_dbf{"Schedule.dbf"};
     static constexpr FileSpelling Series_dbf{"Series.dbf"};

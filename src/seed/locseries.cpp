@@ -2,6 +2,8 @@
 
 #include <vector>
 
+#include "core/companyfile.h"
+#include "core/companyfiles.h"
 #include "core/context.h"
 #include "core/dbfserver.h"
 #include "core/fieldtext.h"
@@ -43,8 +45,8 @@ rt::Ref<DBFSERVER> open_table(const rt::Symbol& cls) {
 }
 
 // Selects `order`, building it first when the table's index file is missing.
-void use_order(DBFSERVER& t, const char* index_file, const core::Order& order, const char* key) {
-    const std::string cdx = DEFAULTDIR(rt::Value(index_file));
+void use_order(DBFSERVER& t, const core::CompanyFile& index_file, const core::Order& order, const char* key) {
+    const std::string cdx = DEFAULTDIR(rt::Value(index_file.name()));
     if (!os::exists(cdx))
         rt::send(t, dbf::msg::CREATEORDER(),
                  {order.value(), rt::Value(cdx), rt::Value(key), rt::Value(rt::compile(key)), rt::Value(false)});
@@ -74,7 +76,7 @@ bool UPDATESERIESLOCATION() {
     if (!os::exists(DEFAULTDIR(rt::Value("Location.dbf")))) return true;
     rt::Ref<DBFSERVER> locations = LD::open_table(names::tables_kn_stock::cls::LOCATION());
     if (!locations) return true;
-    LD::use_order(*locations, "Location.cdx", names::LOCATION::Tag::LC_CD(), "LOCCODE");
+    LD::use_order(*locations, core::CompanyFiles::Location_cdx, names::LOCATION::Tag::LC_CD(), "LOCCODE");
     const std::string home = LD::sys_text(names::SYSCONSTCLASS::Msg::DEFLOCATION());
     if (!locations->seek(rt::Value(home), false) && locations->APPEND(rt::Value())) {
         locations->put(names::LOCATION::Fld::LOCCODE(), rt::Value(home));
@@ -84,7 +86,8 @@ bool UPDATESERIESLOCATION() {
     }
     if (os::exists(DEFAULTDIR(rt::Value("Series.dbf")))) {
         if (rt::Ref<DBFSERVER> series = LD::open_table(names::tables_kn_masters::cls::SERIES())) {
-            LD::use_order(*series, "SERIES.CDX", names::SERIES::Tag::SR_SR(), "SRSERIES+SRLOCCODE");
+            LD::use_order(*series, core::CompanyFile::cdx(::names::tables_kn_masters::cls::SERIES()),
+                          names::SERIES::Tag::SR_SR(), "SRSERIES+SRLOCCODE");
             std::vector<std::string> letters{LD::sys_text(names::SYSCONSTCLASS::Msg::DEFAULTSSR())};
             for (const char* x : {"S", "C", "O", "P", "I", "A"})
                 if (x != letters.front()) letters.emplace_back(x);
