@@ -10,6 +10,11 @@ namespace core {
 
 class CompanyFiles {
 public:
+    // The constants' files of the two editions (a principal's prefix in
+    // front of the first's) and the first edition's fast parameters.
+    static constexpr FileSpelling WINFAST_DBF{"WINFAST.DBF"};
+    static constexpr FileSpelling WQXCONST_DBF{"WQXCONST.DBF"};
+    static constexpr FileSpelling WUCONST_DBF{"WUCONST.DBF"};
     // The journal of the old tables' conversion (a folder) and the
     // conversion's report.
     static constexpr FileSpelling CONVJRNL{"CONVJRNL"};

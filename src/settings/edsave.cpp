@@ -2,6 +2,8 @@
 // file named by the working date, the constants file itself, the first
 // edition's message file and, on request, every parameter row of the
 // edition, group by group.
+#include "core/companyfile.h"
+#include "core/companyfiles.h"
 #include "platform/os/files.h"
 #include "platform/runtime/ops.h"
 #include "platform/runtime/strfuncs.h"
@@ -22,8 +24,8 @@ int32_t working_date() {
 }
 
 // Copies a constants file of the company folder to its backup name when it exists.
-void backup(const std::string& file, const std::string& copy) {
-    std::string from = DEFAULTDIR(rt::Value(file));
+void backup(const core::CompanyFile& file, const std::string& copy) {
+    std::string from = DEFAULTDIR(rt::Value(file.name()));
     if (os::is_file(from)) os::copy_file(from, DEFAULTDIR(rt::Value(copy)));
 }
 
@@ -36,7 +38,8 @@ bool SAVEKNCONST(bool rows) {
     SYSCONSTCLASS& s = sys();
     KNCONSTCLASS& k = kn();
     const std::string own = k.PCOMP != "1" ? k.PCOMP : std::string();
-    backup(own + "WUCONST.DBF", settings::kn_backup_name(k.PCOMP, working_date()));
+    backup(core::CompanyFile(core::CompanyFiles::WUCONST_DBF).prefixed(own),
+           settings::kn_backup_name(k.PCOMP, working_date()));
 
     // A discount in rupees or by weight has two decimals: the type lies
     // within "RW" as the runtime's `$` has it (an empty type does not).
@@ -51,7 +54,7 @@ bool SAVEKNCONST(bool rows) {
 
 bool SAVEQXCONST(bool rows) {
     using namespace settings::ed;
-    backup("WQXCONST.DBF", settings::qx_backup_name(working_date()));
+    backup(core::CompanyFiles::WQXCONST_DBF, settings::qx_backup_name(working_date()));
     std::vector<rt::Value> values = qx_const_values();
     SAVEPARAMSREP(rt::Value(qx().CONSTDBF), rt::Args(values));
     if (rows) SAVEQXPARAM();
