@@ -5,6 +5,8 @@
 #include <vector>
 
 #include "core/appinfo.h"
+#include "core/companyfile.h"
+#include "core/companyfiles.h"
 #include "core/context.h"
 #include "core/globalconst.names.h"
 #include "platform/dbf/files.h"
@@ -162,7 +164,7 @@ rt::Value read_back(std::string_view text, RezuKind kind) {
     return rt::Value();
 }
 
-bool file_here(const char* name) { return dbf::file_exists(DEFAULTDIR(rt::Value(name))); }
+bool file_here(const core::CompanyFile& file) { return dbf::file_exists(DEFAULTDIR(rt::Value(file.name()))); }
 
 std::string row_text(const rt::Array& row, int element) {
     const rt::Value& type = row.get(5);
@@ -251,7 +253,7 @@ bool GETFASTPARAM() {
 }
 
 rt::Array UPDATEFASTPARAMETERS(rt::Array rows, bool update) {
-    bool old_file = file_here("WINFAST.DBF");
+    bool old_file = file_here(core::CompanyFiles::WINFAST_DBF);
     if (!knparam_exists()) {
         create_knparam(names::KNPARAM::Tag::PP_FP());
         std::unique_ptr<ParamTable> t = ParamTable::open();
