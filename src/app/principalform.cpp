@@ -5,6 +5,7 @@
 #include "admin/names.cls.h"
 #include "admin/pcompany.names.h"
 #include "app/principalform.names.h"
+#include "core/companyfile.h"
 #include "core/context.h"
 #include "platform/dbf/messages.h"
 #include "platform/gui/messages.h"
@@ -175,8 +176,11 @@ Value PCOMPANYWINDOW::TBDEL_(rt::Args a) {
         util::ui().error_box(Value(this), "This is current Principle, Can't delete");
         return Value(false);
     }
-    auto here = [](const std::string& name) { return os::exists(DEFAULTDIR(Value(name), Value(), Value(""))); };
-    if (here(code + "Stock.dbf") && here(code + "Product.dbf")) {
+    auto here = [&code](const core::CompanyFile& file) {
+        return os::exists(DEFAULTDIR(Value(file.prefixed(code).name()), Value(), Value("")));
+    };
+    if (here(core::CompanyFile::dbf(names::tables_kn_stock::cls::STOCK())) &&
+        here(core::CompanyFile::dbf(names::tables_common::cls::PRODUCT()))) {
         // The principal's own tables, opened under its code.
         rt::assign(GOKNCONST, names::KNCONSTCLASS::Msg::PCOMP(), Value(code));
         Value stock(rt::create(names::tables_kn_stock::cls::STOCK())),
