@@ -4,6 +4,7 @@
 #include <cmath>
 #include <set>
 
+#include "core/companyfile.h"
 #include "core/dbfserver.h"
 #include "core/globalconst.names.h"
 #include "core/names.cls.h"
@@ -22,6 +23,7 @@
 #include "tables/common/taxtype.names.h"
 #include "tables/kit/values.h"
 #include "tables/second-edition-sales/invhdr.names.h"
+#include "tables/second-edition-sales/names.cls.h"
 #include "tables/second-edition-stock/cstock.names.h"
 #include "tables/second-edition-stock/names.cls.h"
 #include "transfer/fieldrows.h"
@@ -181,10 +183,10 @@ bool RuralExport::export_brask() {
                           to_text = rural_fitted(p.to_text, 10);
         // One document walk: headers of the period in date order, each with
         // its stock rows of the series letter.
-        auto walk = [&](const char* file, const core::Order& order, const core::Order& key_order,
+        auto walk = [&](const core::CompanyFile& file, const core::Order& order, const core::Order& key_order,
                         const rt::Symbol& date_f, const rt::Symbol& series_f, const rt::Symbol& number_f,
                         const rt::Symbol& party_f, const char* letter, bool sales) {
-            const std::string name = DEFAULTDIR(Value(file));
+            const std::string name = DEFAULTDIR(Value(file.name()));
             if (!os::is_file(name)) return;
             auto headers = rb_table(names::core::cls::DBFSERVER(), order, Value(name));
             if (!headers) {
@@ -293,10 +295,10 @@ bool RuralExport::export_brask() {
         };
         using SI = names::C_INVHDR::Fld;
         using PH = names::C_PIHDR::Fld;
-        walk("C_INVHDR.DBF", names::C_INVHDR::Tag::SI_DT(), names::C_INVHDR::Tag::SI_NO(), SI::SIDATE(), SI::SISSR(),
-             SI::SISEQNO(), SI::CUCD(), "I", true);
-        walk("C_PIHDR.DBF", names::C_PIHDR::Tag::PH_DT(), names::C_PIHDR::Tag::PH_NO(), PH::PHDATE(), PH::PHSSR(),
-             PH::PHSEQNO(), PH::SUPCD(), "P", false);
+        walk(core::CompanyFile::dbf(names::tables_second_edition_sales::cls::C_INVHDR()), names::C_INVHDR::Tag::SI_DT(),
+             names::C_INVHDR::Tag::SI_NO(), SI::SIDATE(), SI::SISSR(), SI::SISEQNO(), SI::CUCD(), "I", true);
+        walk(core::CompanyFile::dbf(names::tables_second_edition_sales::cls::C_PIHDR()), names::C_PIHDR::Tag::PH_DT(),
+             names::C_PIHDR::Tag::PH_NO(), PH::PHDATE(), PH::PHSSR(), PH::PHSEQNO(), PH::SUPCD(), "P", false);
         f.finish();
         written = written && f.ok();
     }
