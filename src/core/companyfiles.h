@@ -11,7 +11,9 @@ namespace core {
 class CompanyFiles {
 public:
     // The constants' files of the two editions (a principal's prefix in
-    // front of the first's) and the first edition's fast parameters.
+    // front of the first's, in its old form and today's) and the first
+    // edition's fast parameters.
+    static constexpr FileSpelling KNCONST_DBF{"KNCONST.DBF"};
     static constexpr FileSpelling WINFAST_DBF{"WINFAST.DBF"};
     static constexpr FileSpelling WQXCONST_DBF{"WQXCONST.DBF"};
     static constexpr FileSpelling WUCONST_DBF{"WUCONST.DBF"};

@@ -18,6 +18,8 @@
 #include <algorithm>
 #include <map>
 
+#include "core/companyfile.h"
+#include "core/companyfiles.h"
 #include "platform/dbf/files.h"
 #include "platform/dbf/workarea.h"
 #include "platform/os/files.h"
@@ -42,16 +44,19 @@ const RowDef kKnServerRow[] = {
     {"MRWLSERVERQTYTYPE", ED_SYS(MRWLSERVERQTYTYPE)},
 };
 
-bool groupwriter_file_in_company(const std::string& name) { return os::is_file(DEFAULTDIR(rt::Value(name))); }
+bool groupwriter_file_in_company(const core::CompanyFile& file) {
+    return os::is_file(DEFAULTDIR(rt::Value(file.name())));
+}
 
 // Whether a principal's constants file exists, asked once per file and call.
 class ConstFileTest {
 public:
     explicit ConstFileTest(bool second_edition) : second_(second_edition) {}
     bool exists(const std::string& prefix) {
-        std::string name = second_ ? std::string("WQXCONST.DBF") : prefix + "WUCONST.DBF";
-        auto it = known_.find(name);
-        if (it == known_.end()) it = known_.emplace(name, groupwriter_file_in_company(name)).first;
+        const core::CompanyFile file = second_ ? core::CompanyFile(core::CompanyFiles::WQXCONST_DBF)
+                                               : core::CompanyFile(core::CompanyFiles::WUCONST_DBF).prefixed(prefix);
+        auto it = known_.find(file.name());
+        if (it == known_.end()) it = known_.emplace(file.name(), groupwriter_file_in_company(file)).first;
         return it->second;
     }
 
@@ -172,7 +177,8 @@ rt::Array kn_first_fill(rt::Array list, bool new_table) {
         if (new_table) COPYCONSTANTFROMKNCONSTFILE(true, false);
         gather_all("1", "WUCONST.DBF");
     } else {
-        const bool old_form = groupwriter_file_in_company(GETPCODE(rt::Value(k.PCOMP)) + "KNCONST.DBF");
+        const bool old_form = groupwriter_file_in_company(
+            core::CompanyFile(core::CompanyFiles::KNCONST_DBF).prefixed(GETPCODE(rt::Value(k.PCOMP))));
         // Principal "1" first.
         if (old_form && new_table) {
             list = rt::Array();
