@@ -31,7 +31,13 @@ public:
     static constexpr FileSpelling C_PERDTL_DBF{"C_PERDTL.DBF"};
     // The query details of the release before the memo file, kept aside.
     static constexpr FileSpelling QUERYDTL_OLD{"QUERYDTL.OLD"};
-    // Tables as the first edition spells them.
+    // The masters the conversion of the second edition's old tables makes
+    // afresh, spelt as it creates them.
+    static constexpr FileSpelling Customer_dbf{"Customer.dbf"};
+    static constexpr FileSpelling GENMAST_dbf{"GENMAST.dbf"};
+    static constexpr FileSpelling Supplier_dbf{"Supplier.dbf"};
+    static constexpr FileSpelling TAXTYPE_dbf{"TAXTYPE.dbf"};
+    // Files as the code spells them in mixed case.
     static constexpr FileSpelling C_Count_Dbf{"C_Count.Dbf"};
     static constexpr FileSpelling C_Counter_DBF{"C_Counter.DBF"};
     static constexpr FileSpelling C_Stock_Dbf{"C_Stock.Dbf"};
@@ -40,7 +46,6 @@ public:
     static constexpr FileSpelling Product_DBF{"Product.DBF"};
     static constexpr FileSpelling Schedule_dbf{"Schedule.dbf"};
     static constexpr FileSpelling Series_dbf{"Series.dbf"};
-    static constexpr FileSpelling TaxType_dbf{"TaxType.dbf"};
 };
 
 }  // namespace core

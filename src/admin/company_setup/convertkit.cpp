@@ -148,8 +148,8 @@ std::vector<std::string> class_files(rt::Symbol cls) {
     return {table, t->pcomp_file(t->DBFPATH() + t->INDEXFILENAME()), without_extension(table) + ".FPT"};
 }
 
-std::vector<std::string> table_files(const std::string& file) {
-    const std::string table = DEFAULTDIR(Value(file), Value(), Value("DBF"));
+std::vector<std::string> table_files(const core::CompanyFile& file) {
+    const std::string table = DEFAULTDIR(Value(file.name()), Value(), Value("DBF"));
     return {table, without_extension(table) + ".CDX", without_extension(table) + ".FPT"};
 }
 
@@ -531,8 +531,8 @@ std::set<std::string> codes_of(DBFSERVER& t, rt::Symbol field) {
     return out;
 }
 
-rt::Ref<DBFSERVER> create_table(const std::string& file, const std::vector<Column>& layout) {
-    const std::string windows = DEFAULTDIR(Value(file), Value(), Value("DBF"));
+rt::Ref<DBFSERVER> create_table(const core::CompanyFile& file, const std::vector<Column>& layout) {
+    const std::string windows = DEFAULTDIR(Value(file.name()), Value(), Value("DBF"));
     std::string path = os::resolve(windows);
     if (path.empty()) return {};
     // The table goes with its index and memo files: an index of the earlier

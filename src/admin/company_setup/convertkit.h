@@ -37,6 +37,7 @@
 #include <string>
 #include <vector>
 
+#include "core/companyfile.h"
 #include "core/dbfserver.h"
 #include "core/maintlock.h"
 #include "platform/runtime/error.h"
@@ -80,7 +81,7 @@ struct ConversionReport {
 // memo file (Windows names).
 std::vector<std::string> class_files(rt::Symbol cls);
 // The same of a table file named in the company folder.
-std::vector<std::string> table_files(const std::string& file);
+std::vector<std::string> table_files(const core::CompanyFile& file);
 
 // The maintenance lock of the company folder as a conversion (or the
 // company-open check over all of its conversions) holds it. Taken when
@@ -204,7 +205,7 @@ struct Column {
     int length;
     int decimals;
 };
-rt::Ref<DBFSERVER> create_table(const std::string& file, const std::vector<Column>& layout);
+rt::Ref<DBFSERVER> create_table(const core::CompanyFile& file, const std::vector<Column>& layout);
 
 // One conversion: its lock, its journal and its report. start() takes the
 // lock (waiting for another station), deals with a journal a dead run

@@ -2,6 +2,7 @@
 // batches, generic names, tax types and categories; customers, suppliers,
 // counter tokens, proforma details, discounts and schemes.
 #include <functional>
+#include <optional>
 
 #include "admin/company_setup/converters.h"
 #include "admin/company_setup/convertkit.h"
@@ -83,7 +84,7 @@ struct Master {
     bool exclusive = false;
     // A target made afresh with this layout when no table of that name holds
     // rows yet (empty: the class's own table).
-    const char* fresh_file = nullptr;
+    std::optional<core::CompanyFile> fresh_file;
     std::vector<Column> layout;
     // The duplicate test: the key of an old row and of a target row; with
     // first_wins a later old row of a key already converted is dropped.
@@ -118,7 +119,7 @@ bool holds_rows(rt::Symbol cls) {
 }
 
 bool run_master(const Master& m) {
-    const std::vector<std::string> changed = m.fresh_file ? table_files(m.fresh_file) : class_files(m.target);
+    const std::vector<std::string> changed = m.fresh_file ? table_files(*m.fresh_file) : class_files(m.target);
     Conversion run(m.routine, std::string(m.old_file) + " into " + m.target_name, {m.old_file}, changed);
     if (!run.start()) return true;
     ConversionReport& r = run.report;
@@ -130,9 +131,9 @@ bool run_master(const Master& m) {
         return true;
     }
     // A target that holds rows keeps them; one that holds none may be made afresh.
-    const bool fresh = m.fresh_file && !holds_rows(m.target);
+    const bool fresh = m.fresh_file.has_value() && !holds_rows(m.target);
     rt::Ref<DBFSERVER> target =
-        fresh ? create_table(m.fresh_file, m.layout) : open_table(m.target, core::natural_order, m.exclusive, true);
+        fresh ? create_table(*m.fresh_file, m.layout) : open_table(m.target, core::natural_order, m.exclusive, true);
     if (!target) {
         old->close();
         run.stop(std::string(m.target_name) + " could not be opened (it may be in use on another computer)");
@@ -367,7 +368,7 @@ bool UPDATEDATAINNEWBATCH() {
 
 bool UPDATEDATAINNEWGENMAST() {
     Master m("UPDATEDATAINNEWGENMAST", "C_GENMST.DBF", "GENMAST", ::names::tables_common::cls::GENMAST(), true);
-    m.fresh_file = "GENMAST.dbf";
+    m.fresh_file = core::CompanyFiles::GENMAST_dbf;
     m.layout = kGenericLayout;
     keyed(m, names::C_GENMST::Fld::GENCD(), names::GENMAST::Fld::GENCODE());
     m.first_wins = true;
@@ -379,7 +380,7 @@ bool UPDATEDATAINNEWGENMAST() {
 
 bool UPDATEDATAINNEWTAX() {
     Master m("UPDATEDATAINNEWTAX", "C_TAXMST.DBF", "TAXTYPE", ::names::tables_common::cls::TAXTYPE(), true);
-    m.fresh_file = "TAXTYPE.dbf";
+    m.fresh_file = core::CompanyFiles::TAXTYPE_dbf;
     m.layout = kTaxLayout;
     keyed(m, names::C_TAXMST::Fld::TXCD(), names::TAXTYPE::Fld::TXSEQNO());
     m.status = "Appending in Tax Please Wait.....";
@@ -437,7 +438,7 @@ bool UPDATEDATAINPDCAT() {
 
 bool UPDATEDATAINNEWCUSTOMER() {
     Master m("UPDATEDATAINNEWCUSTOMER", "C_CUMST.DBF", "CUSTOMER", ::names::tables_common::cls::CUSTOMER(), true);
-    m.fresh_file = "Customer.dbf";
+    m.fresh_file = core::CompanyFiles::Customer_dbf;
     m.layout = kCustomerLayout;
     keyed(m, names::C_CUMST::Fld::CUCD(), names::CUDLTBL::Fld::CUCODE());
     m.status = "Appending in Customer Please Wait.....";
@@ -470,7 +471,7 @@ bool UPDATEDATAINNEWCUSTOMER() {
 
 bool UPDATEDATAINNEWSUPPLIER() {
     Master m("UPDATEDATAINNEWSUPPLIER", "C_SUPMST.DBF", "SUPPLIER", ::names::tables_common::cls::SUPPLIER(), true);
-    m.fresh_file = "Supplier.dbf";
+    m.fresh_file = core::CompanyFiles::Supplier_dbf;
     m.layout = kSupplierLayout;
     keyed(m, names::C_SUPMST::Fld::SUPCD(), names::SUPPLIER::Fld::SUCODE());
     m.status = "Appending in Supplier Please Wait.....";

@@ -516,7 +516,7 @@ rt::Value SYSCONSTDEFAULTTAB::INIT(rt::Args a) {
 rt::Value SYSCONSTDEFAULTTAB::POSTINIT(rt::Args a) {
     gui::DIALOGWINDOW::POSTINIT({a[0], a[1]});
     const std::string prefix = principal_prefix();
-    if (company_has(core::CompanyFile(core::CompanyFiles::TaxType_dbf).prefixed(prefix))) {
+    if (company_has(core::CompanyFile(core::CompanyFiles::TAXTYPE_dbf).prefixed(prefix))) {
         fill_blank(ctl(names::settings_pages::SYSCONSTDEFAULTTAB::Ctl::ODCMSTD_TXTYPE()),
                    names::settings_pages::upper::TAXTYPE(), names::settings_pages::field::TXSEQNO(),
                    names::settings_pages::field::TXSEQNO(), "TXFLAG == 'S'");
