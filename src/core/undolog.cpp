@@ -407,11 +407,14 @@ struct Recovery {
     std::string folder, name;
 };
 
-// Another log of the folder works the total of `row` out from the rows it
-// counts, and the total held more or less than they came to when that log
-// took it (waits_for_another): what this log's change moved it by is in
-// that log's value before, and is given back only after it.
-bool worked_out_over(const std::string& folder, const std::string& own, const std::string& row);
+// Another log of the folder holds a change of the total of `row` that is to
+// be given back before this log's (waits_for_another): one worked out from
+// the rows it counts that came after this log's change given back by its
+// move (`rebuilt` FALSE), whose value before holds it; or one that came
+// after this log's change worked out from the rows (`rebuilt`), which the
+// rows never held.
+bool worked_out_over(const std::string& folder, const std::string& own, const std::vector<UndoLog::Entry>& all,
+                     const std::string& row, bool rebuilt);
 std::string total_row(const UndoLog::Entry& e);
 
 // A note of the rollback's in its log: `kind` ('B', 'U') of entry `index`.
@@ -441,14 +444,15 @@ bool written_later(const std::vector<UndoLog::Entry>& all, size_t index) {
 // Noted in the log as begun before the row is written and as given back
 // once it is (a log without a file notes nothing). FALSE when the lock was
 // not had, the note not written or the write failed.
-bool give_back_moved(DBFSERVER& t, const UndoLog::Entry& e, size_t index, Recovery& r) {
+bool give_back_moved(DBFSERVER& t, const std::vector<UndoLog::Entry>& all, size_t index, Recovery& r) {
+    const UndoLog::Entry& e = all[index];
     dbf::WorkArea* a = t.area();
     if (!a) return false;
     t.go_to(e.recno);
     if (a->deleted()) return true;
     if (!t.RECLOCK(Value())) return false;
     if (!a->deleted()) {
-        if (!r.folder.empty() && worked_out_over(r.folder, r.name, total_row(e))) {
+        if (!r.folder.empty() && worked_out_over(r.folder, r.name, all, total_row(e), false)) {
             t.COMMITANDUNLOCK();
             return false;
         }
@@ -525,9 +529,15 @@ bool undo_entry(DBFSERVER& t, const UndoLog::Entry& e, const std::vector<UndoLog
                 all[index - 1].recno == e.recno && all[index - 1].field == e.field && counted_total(e.cls, e.field)) {
                 const bool begun = recovery->begun.count(static_cast<long>(index)) != 0;
                 if (written_later(all, index) && !recovery->taken && !begun)
-                    return give_back_moved(t, e, index, *recovery);
-                if (recovery->dead || recovery->taken || begun)
+                    return give_back_moved(t, all, index, *recovery);
+                if (recovery->dead || recovery->taken || begun) {
+                    // A live rollback's waits as a dead writer's log waits
+                    // before its rollback (waits_for_another).
+                    if (!recovery->dead && !recovery->folder.empty() &&
+                        worked_out_over(recovery->folder, recovery->name, all, total_row(e), true))
+                        return false;
                     return give_back_total(t, e, all[index - 1], *recovery);
+                }
             }
             t.go_to(e.recno);
             const rt::Symbol f(e.field);
@@ -689,15 +699,42 @@ bool total_change(const std::vector<UndoLog::Entry>& all, size_t i) {
     return s.kind == 'S' && s.cls == e.cls && s.recno == e.recno && s.field == e.field && counted_total(e.cls, e.field);
 }
 
+// What a log still holds to give back of one total of other rows: a
+// change its rollback works out from the rows they count (`rebuilt`: not
+// noted written, or its give-back begun), with whether the total then held
+// more or less than its rows (`apart`: another station's change before it,
+// its rows not written yet); a change noted written, given back by its
+// move (`moved`). A change logged while the total stood apart names the
+// other logs that held a change of it not given back yet (`listed`, with
+// those names in `before`): theirs came before it. A log written before
+// such names were kept names none.
+struct PendingTotal {
+    bool rebuilt = false, apart = false, moved = false, listed = false;
+    std::set<std::string> before;
+};
+
+// The logs a change of a total logged apart from its rows names, as its
+// sum's entry keeps them ("L" and the names, each after a "/").
+std::string encode_before(const std::vector<std::string>& names) {
+    std::string out = "L";
+    for (const std::string& n : names) out += "/" + n;
+    return out;
+}
+
+void decode_before(const std::string& text, PendingTotal& p) {
+    if (text.empty() || text[0] != 'L') return;
+    p.listed = true;
+    for (size_t at = 1; at < text.size();) {
+        const size_t from = at + 1, to = std::min(text.find('/', from), text.size());
+        if (to > from) p.before.insert(text.substr(from, to - from));
+        at = to;
+    }
+}
+
 // The totals' rows of a log's changes of totals of other rows that are not
-// given back yet: `worked_out`, those its rollback works out from the rows
-// they count (the change not noted written, or its give-back begun), with
-// whether the total then held more or less than its rows (another
-// station's reservation, made before and not linked yet, which is to be
-// given back after this one); `moved`, those noted written, which its
-// rollback gives back by their move.
-void pending_totals(const std::vector<UndoLog::Entry>& all, std::map<std::string, bool>* worked_out,
-                    std::set<std::string>* moved) {
+// given back yet, each with what is left of it to give back.
+std::map<std::string, PendingTotal> pending_totals(const std::vector<UndoLog::Entry>& all) {
+    std::map<std::string, PendingTotal> out;
     std::set<long> undone, begun;
     for (const UndoLog::Entry& e : all) {
         if (e.kind == 'U') undone.insert(e.recno);
@@ -705,15 +742,19 @@ void pending_totals(const std::vector<UndoLog::Entry>& all, std::map<std::string
     }
     for (size_t i = 0; i < all.size(); ++i) {
         if (!total_change(all, i) || undone.count(static_cast<long>(i))) continue;
+        PendingTotal& p = out[total_row(all[i])];
+        decode_before(all[i - 1].after, p);
         if (begun.count(static_cast<long>(i)) || !written_later(all, i)) {
             const Value was = decode_value(all[i].before), rows = decode_value(all[i - 1].before);
             const double apart =
                 (was.is_number() ? was.number_value() : 0) - (rows.is_number() ? rows.number_value() : 0);
-            if (worked_out) (*worked_out)[total_row(all[i])] |= std::fabs(apart) > 0.004;
-        } else if (moved) {
-            moved->insert(total_row(all[i]));
+            p.rebuilt = true;
+            p.apart |= std::fabs(apart) > 0.004;
+        } else {
+            p.moved = true;
         }
     }
+    return out;
 }
 
 // The change logs of the folder by name.
@@ -727,45 +768,78 @@ std::vector<std::string> log_names(const std::string& folder) {
     return names;
 }
 
-bool worked_out_over(const std::string& folder, const std::string& own, const std::string& row) {
+// What each other log of the folder (alive or dead) holds to give back of
+// totals of other rows, by the log's name.
+std::map<std::string, std::map<std::string, PendingTotal>> other_pending(const std::string& folder,
+                                                                        const std::string& own) {
+    std::map<std::string, std::map<std::string, PendingTotal>> out;
     for (const std::string& other : log_names(folder)) {
         if (other == own) continue;
         const int fd = ::open((folder + other).c_str(), O_RDONLY | O_CLOEXEC);
         if (fd < 0) continue;
-        const std::vector<UndoLog::Entry> entries = decode_entries(read_all(fd));
+        std::map<std::string, PendingTotal> pending = pending_totals(decode_entries(read_all(fd)));
         ::close(fd);
-        std::map<std::string, bool> worked_out;
-        pending_totals(entries, &worked_out, nullptr);
-        const auto w = worked_out.find(row);
-        if (w != worked_out.end() && w->second) return true;
+        if (!pending.empty()) out.emplace(other, std::move(pending));
+    }
+    return out;
+}
+
+// A total worked out from the rows it counts is right only when every
+// change of it still to be given back by another log was made before the
+// writer's (the total held it then, and keeps it) and is given back after
+// it: the log whose change is worked out waits for another log's later
+// change, and a change given back by its move waits for a later one worked
+// out. Which of two changes came first: the later one, logged while the
+// total stood apart from its rows, names the other; one logged while the
+// total held its rows' sum names none, and the other came after it unless
+// it is worked out too. (Of a log that names none for a total that stood
+// apart, as written before the names were kept, the changes given back by
+// their move came before it.) TRUE when the log `own`, holding `mine` of
+// the total, waits for the log `other`, which holds `theirs` of it.
+bool waits_on(const std::string& own, const PendingTotal& mine, const std::string& other,
+              const PendingTotal& theirs) {
+    const bool theirs_later = theirs.before.count(own) != 0;
+    const bool theirs_first = mine.before.count(other) != 0;
+    if (mine.rebuilt) {
+        if (theirs_later) return true;
+        if (!theirs_first && (mine.listed || (!mine.apart && theirs.moved))) return true;
+    }
+    if (mine.moved && theirs.rebuilt && !theirs_first) return theirs_later || (theirs.apart && !theirs.listed);
+    return false;
+}
+
+bool worked_out_over(const std::string& folder, const std::string& own, const std::vector<UndoLog::Entry>& all,
+                     const std::string& row, bool rebuilt) {
+    PendingTotal mine;
+    const std::map<std::string, PendingTotal> pending = pending_totals(all);
+    if (const auto p = pending.find(row); p != pending.end()) mine = p->second;
+    mine.rebuilt = rebuilt;
+    mine.moved = !rebuilt;
+    for (const auto& [other, theirs] : other_pending(folder, own)) {
+        const auto t = theirs.find(row);
+        if (t != theirs.end() && waits_on(own, mine, other, t->second)) return true;
     }
     return false;
 }
 
-// A total worked out from the rows it counts is right only when every
-// change of it by another station still to be given back by its move (a
-// reservation whose link was never written) was made before the writer's:
-// the total held it then, and it is kept. A later one is given back first.
-// So a log whose totals held their rows' sum is rolled back after the other
-// logs, and waits while another log of the folder, alive or dead, holds
-// such a change of one of those rows (it is rolled back by a later try);
-// one whose totals held more or less than their rows goes before the
-// others, whose changes it then holds. TRUE when the log `name` waits.
-bool waits_for_another(const std::string& folder, const std::string& name, const std::set<std::string>& rows) {
-    if (rows.empty()) return false;
-    for (const std::string& other : log_names(folder)) {
-        if (other == name) continue;
-        const int fd = ::open((folder + other).c_str(), O_RDONLY | O_CLOEXEC);
-        if (fd < 0) continue;
-        const std::vector<UndoLog::Entry> entries = decode_entries(read_all(fd));
-        ::close(fd);
-        std::set<std::string> moved;
-        pending_totals(entries, nullptr, &moved);
-        for (const std::string& r : rows)
-            if (moved.count(r)) return true;
-    }
+// TRUE when the log `name`, holding `mine` of totals of other rows, waits
+// for another log of the folder.
+bool waits_for_another(const std::string& folder, const std::string& name,
+                       const std::map<std::string, PendingTotal>& mine) {
+    if (mine.empty()) return false;
+    for (const auto& [other, theirs] : other_pending(folder, name))
+        for (const auto& [row, p] : mine) {
+            const auto t = theirs.find(row);
+            if (t != theirs.end() && waits_on(name, p, other, t->second)) return true;
+        }
     return false;
 }
+
+// Rolls back the log `name` of the folder, its writer dead (`fd` open and
+// locked; its entries read, `used` bytes of them whole): TRUE when it was
+// given back whole and removed.
+bool roll_back_dead(const std::string& folder, const std::string& name, int fd,
+                    const std::vector<UndoLog::Entry>& entries, size_t used);
 
 }  // namespace undolog_cpp
 
@@ -847,6 +921,19 @@ void UndoLog::put_all(DBFSERVER& t, const std::vector<std::pair<rt::Symbol, Valu
         // A total of other rows: what they come to now, just before; and,
         // once the row is written, that it is.
         if (std::optional<Entry> sum = sum_entry(t, e)) {
+            // Held apart from its rows (another station's change of it not
+            // given back yet): the logs that hold such changes are named,
+            // as theirs came first.
+            const Value was = decode_value(e.before);
+            if (fd_ >= 0 &&
+                std::fabs((was.is_number() ? was.number_value() : 0) - decode_value(sum->before).number_value()) > 0.004) {
+                const size_t slash = path_.rfind('/');
+                const std::string own = path_.substr(slash + 1);
+                std::vector<std::string> before;
+                for (const auto& [other, pending] : other_pending(path_.substr(0, slash + 1), own))
+                    if (pending.count(total_row(e))) before.push_back(other);
+                sum->after = encode_before(before);
+            }
             batch += encode_entry(*sum);
             entries.push_back(std::move(*sum));
             Entry w;
@@ -1427,7 +1514,7 @@ int UndoLog::recover_cut_short() {
         std::vector<Entry> entries;
         size_t used = 0;
         int rank = 1;
-        std::set<std::string> after;  // rows whose later changes it waits for
+        std::map<std::string, PendingTotal> pending;  // what it holds of totals of other rows
     };
     std::vector<Dead> dead;
     for (const std::string& name : log_names(folder)) {
@@ -1444,33 +1531,54 @@ int UndoLog::recover_cut_short() {
         d.name = name;
         d.fd = fd;
         d.entries = decode_entries(read_all(fd), &d.used);
-        std::map<std::string, bool> worked_out;
-        pending_totals(d.entries, &worked_out, nullptr);
-        for (const auto& [row, apart] : worked_out) {
-            if (apart)
-                d.rank = std::min(d.rank, 0);
-            else
-                d.after.insert(row);
+        d.pending = pending_totals(d.entries);
+        bool apart = false, held_sum = false;
+        for (const auto& [row, p] : d.pending) {
+            apart |= p.rebuilt && p.apart;
+            held_sum |= p.rebuilt && !p.apart;
         }
-        if (!d.after.empty() && d.rank == 1) d.rank = 2;
+        d.rank = apart ? 0 : held_sum ? 2 : 1;
         dead.push_back(std::move(d));
     }
     std::stable_sort(dead.begin(), dead.end(), [](const Dead& a, const Dead& b) { return a.rank < b.rank; });
     int undone = 0;
-    for (Dead& d : dead) {
-        const std::string path = folder + d.name;
-        const int fd = d.fd;
-        if (waits_for_another(folder, d.name, d.after)) {
-            ::close(fd);
-            continue;
+    // A log that waits for another is tried again once a log has gone
+    // since: the changes of one total go back latest first.
+    std::vector<Dead*> waiting;
+    for (Dead& d : dead) waiting.push_back(&d);
+    for (bool gone = true; gone && !waiting.empty();) {
+        gone = false;
+        std::vector<Dead*> still;
+        for (Dead* w : waiting) {
+            Dead& d = *w;
+            if (waits_for_another(folder, d.name, d.pending)) {
+                still.push_back(w);
+                continue;
+            }
+            if (roll_back_dead(folder, d.name, d.fd, d.entries, d.used)) {
+                ++undone;
+                gone = true;
+            }
+            ::close(d.fd);
+            d.fd = -1;
         }
-        const std::vector<Entry>& entries = d.entries;
-        const size_t used = d.used;
+        waiting = std::move(still);
+    }
+    for (Dead* w : waiting) ::close(w->fd);
+    return undone;
+}
+
+namespace undolog_cpp {
+
+bool roll_back_dead(const std::string& folder, const std::string& name, int fd,
+                    const std::vector<UndoLog::Entry>& entries, size_t used) {
+    const std::string path = folder + name;
+    {
         Recovery recovery;
         recovery.fd = fd;
         recovery.folder = folder;
-        recovery.name = d.name;
-        for (const Entry& e : entries) {
+        recovery.name = name;
+        for (const UndoLog::Entry& e : entries) {
             if (e.kind == 'U') recovery.undone.insert(e.recno);
             if (e.kind == 'B') recovery.begun.insert(e.recno);
         }
@@ -1498,13 +1606,11 @@ int UndoLog::recover_cut_short() {
         for (auto& [cls, t] : open)
             if (t && t->used()) t->CLOSE();
         if (rt::errors_handled() != errors) whole = false;
-        if (whole) {
-            ::unlink(path.c_str());
-            ++undone;
-        }
-        ::close(fd);
+        if (whole) ::unlink(path.c_str());
+        return whole;
     }
-    return undone;
 }
+
+}  // namespace undolog_cpp
 
 }  // namespace core

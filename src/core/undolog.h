@@ -144,12 +144,17 @@ public:
     // change of the total, and while every change of the total by another
     // log still to be given back by its move (a station that reserved the
     // row and died before its link) came before the writer's, which the
-    // row then held and keeps. A log whose totals held their rows' sum when
-    // it logged them is therefore rolled back after the other logs of the
-    // folder, and only once no other log, alive or dead, holds such a
-    // change of those rows (till then it stays for a later try); one whose
-    // totals held more or less than their rows goes before the others, and
-    // a change given back by its move waits for it. Each
+    // row then held and keeps: the changes of one total go back latest
+    // first. A change logged while the total held more or less than its
+    // rows (another log's change of it not given back yet) names in its
+    // log the logs that held such changes then, which came before it; one
+    // logged while the total held its rows' sum names none, and the other
+    // logs' changes given back by their move came after it. A log whose
+    // change is worked out from the rows therefore waits while another log,
+    // alive or dead, holds a later change of that total, and a change given
+    // back by its move waits for a later one worked out (till then the log
+    // stays; a recovery tries again the logs that waited once another has
+    // gone, and a live rollback that works a total out waits as well). Each
     // give-back by difference is noted begun before its row is written and
     // done after; one begun and not done (the rollback killed there) is
     // worked out from the rows as well. (A staged change of such a field is

@@ -449,8 +449,11 @@ TEST_F(Cheques, AReservationWorkedOutFromTheLinksGoesInTurnWithOneWithoutItsLink
             first_log = log_of(dir.str(), first.pid());
         }
         ASSERT_FALSE(first_log.empty());
-        // Not found by the second, which began while the first was alive.
-        std::filesystem::rename(first_log, first_log + ".ASIDE");
+        // Held as if its station still stood: the second began while the
+        // first was alive.
+        const int first_held = ::open(first_log.c_str(), O_RDWR | O_CLOEXEC);
+        ASSERT_GE(first_held, 0);
+        ASSERT_EQ(::flock(first_held, LOCK_EX | LOCK_NB), 0);
         pid_t rollback = -1;
         {
             testkit::StoppedWriter second(c.second_stop, [&] {
@@ -458,7 +461,7 @@ TEST_F(Cheques, AReservationWorkedOutFromTheLinksGoesInTurnWithOneWithoutItsLink
             });
             ASSERT_TRUE(second.stopped());
             second_log = log_of(dir.str(), second.pid());
-            std::filesystem::rename(first_log + ".ASIDE", first_log);
+            ::close(first_held);
             if (c.first_rolled_back_meanwhile) {
                 // It waits for the bill the second holds, which dies.
                 rollback = testkit::spawn([] { return core::UndoLog::recover_cut_short(); });
@@ -480,6 +483,63 @@ TEST_F(Cheques, AReservationWorkedOutFromTheLinksGoesInTurnWithOneWithoutItsLink
         EXPECT_EQ(core::UndoLog::recover_cut_short(), 2);
         EXPECT_DOUBLE_EQ(linked("SI ", 1), 5);
         EXPECT_EQ(link_faults(), "");
+    }
+    rt::settings().lock_tries = tries;
+}
+
+// Three cheques of one bill, each killed in turn holding it, either after
+// its reservation was noted written (given back by what it moved the bill)
+// or as it wrote it (worked out from the links); each later one began while
+// the ones before stood alive. Once rolled back by one recovery, whatever
+// the order of the kills, the bill reserves what its links do.
+TEST_F(Cheques, ThreeCutChequesOfOneBillLeaveItReservingItsLinksInAnyOrderOfTheirKills) {
+    const int tries = rt::settings().lock_tries;
+    rt::settings().lock_tries = 400;
+    save(receipt(1, 5), {bill("SI ", 1, 5)});
+    constexpr const char* noted = "cheque row#1";
+    constexpr const char* writing = "total written";
+    const struct {
+        const char* what;
+        const char* stops[3];  // in the order the cheques were killed
+    } cases[] = {
+        {"one worked out from the links between two noted", {noted, writing, noted}},
+        {"one worked out from the links before two noted", {writing, noted, noted}},
+        {"one worked out from the links after two noted", {noted, noted, writing}},
+        {"two worked out from the links around one noted", {writing, noted, writing}},
+        {"two worked out from the links after one noted", {noted, writing, writing}},
+    };
+    const double amounts[3] = {30, 7, 9};
+    int number = 10;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::vector<int> held;
+        for (int k = 0; k < 3; ++k) {
+            const int no = ++number;
+            std::string log;
+            {
+                testkit::StoppedWriter w(c.stops[k], [&] {
+                    return accounts::bank::save_new_cheque(receipt(no, amounts[k]), {bill("SI ", 1, amounts[k])},
+                                                           nullptr)
+                               ? 0
+                               : 1;
+                });
+                ASSERT_TRUE(w.stopped());
+                log = log_of(dir.str(), w.pid());
+            }  // killed where it stands
+            ASSERT_FALSE(log.empty());
+            // Held as if its station still stood, so that the next one's
+            // start rolls nothing back.
+            const int fd = ::open(log.c_str(), O_RDWR | O_CLOEXEC);
+            ASSERT_GE(fd, 0);
+            ASSERT_EQ(::flock(fd, LOCK_EX | LOCK_NB), 0);
+            held.push_back(fd);
+        }
+        EXPECT_DOUBLE_EQ(linked("SI ", 1), 5 + 30 + 7 + 9);
+        for (const int fd : held) ::close(fd);
+        EXPECT_EQ(core::UndoLog::recover_cut_short(), 3);
+        EXPECT_DOUBLE_EQ(linked("SI ", 1), 5);
+        EXPECT_EQ(link_faults(), "");
+        if (HasFailure()) break;
     }
     rt::settings().lock_tries = tries;
 }
