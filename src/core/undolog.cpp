@@ -398,13 +398,16 @@ const CountedTotal* counted_total(const std::string& logged, const std::string& 
 // `taken`: a row the writer added was found taken out already (another
 // station's removal, which gave back what it counted): the writer's
 // totals are then worked out from the rows they count, not by their move.
+struct OtherLogs;
 struct Recovery {
     bool dead = true, taken = false;
     std::map<std::string, UndoLog::Total> totals;
     int fd = -1;
     std::set<long> undone, begun;
-    // The folder of the log and the log's own name there.
-    std::string folder, name;
+    // The other logs of the log's folder, as read for this rollback (none
+    // for a log without a file), and the log's own name there.
+    OtherLogs* others = nullptr;
+    std::string name;
 };
 
 // Another log of the folder holds a change of the total of `row` that is to
@@ -413,7 +416,7 @@ struct Recovery {
 // move (`rebuilt` FALSE), whose value before holds it; or one that came
 // after this log's change worked out from the rows (`rebuilt`), which the
 // rows never held.
-bool worked_out_over(const std::string& folder, const std::string& own, const std::vector<UndoLog::Entry>& all,
+bool worked_out_over(OtherLogs& others, const std::string& own, const std::vector<UndoLog::Entry>& all,
                      const std::string& row, bool rebuilt);
 std::string total_row(const UndoLog::Entry& e);
 
@@ -452,7 +455,7 @@ bool give_back_moved(DBFSERVER& t, const std::vector<UndoLog::Entry>& all, size_
     if (a->deleted()) return true;
     if (!t.RECLOCK(Value())) return false;
     if (!a->deleted()) {
-        if (!r.folder.empty() && worked_out_over(r.folder, r.name, all, total_row(e), false)) {
+        if (r.others && worked_out_over(*r.others, r.name, all, total_row(e), false)) {
             t.COMMITANDUNLOCK();
             return false;
         }
@@ -533,8 +536,8 @@ bool undo_entry(DBFSERVER& t, const UndoLog::Entry& e, const std::vector<UndoLog
                 if (recovery->dead || recovery->taken || begun) {
                     // A live rollback's waits as a dead writer's log waits
                     // before its rollback (waits_for_another).
-                    if (!recovery->dead && !recovery->folder.empty() &&
-                        worked_out_over(recovery->folder, recovery->name, all, total_row(e), true))
+                    if (!recovery->dead && recovery->others &&
+                        worked_out_over(*recovery->others, recovery->name, all, total_row(e), true))
                         return false;
                     return give_back_total(t, e, all[index - 1], *recovery);
                 }
@@ -768,21 +771,65 @@ std::vector<std::string> log_names(const std::string& folder) {
     return names;
 }
 
-// What each other log of the folder (alive or dead) holds to give back of
-// totals of other rows, by the log's name.
-std::map<std::string, std::map<std::string, PendingTotal>> other_pending(const std::string& folder,
-                                                                        const std::string& own) {
-    std::map<std::string, std::map<std::string, PendingTotal>> out;
-    for (const std::string& other : log_names(folder)) {
-        if (other == own) continue;
-        const int fd = ::open((folder + other).c_str(), O_RDONLY | O_CLOEXEC);
-        if (fd < 0) continue;
-        std::map<std::string, PendingTotal> pending = pending_totals(decode_entries(read_all(fd)));
-        ::close(fd);
-        if (!pending.empty()) out.emplace(other, std::move(pending));
+// What the change logs of a folder (alive or dead) hold to give back of
+// totals of other rows, each log read once for a rollback or a recovery:
+// read again only when its file changed since (another file under its
+// name, longer or shorter, or written to), as the logs of live stations and
+// those a recovery rolls back do.
+struct OtherLogs {
+    struct Read {
+        struct stat file {};
+        std::map<std::string, PendingTotal> pending;
+    };
+    std::string folder;
+    std::map<std::string, Read> read;
+
+    // What each log of the folder but `own` holds, in turn, until `stop` is
+    // TRUE of one (its name and what it holds): whether it was.
+    template <class Stop>
+    bool any(const std::string& own, Stop stop) {
+        for (const std::string& other : log_names(folder)) {
+            if (other == own) continue;
+            const Read* r = current(other);
+            if (r && !r->pending.empty() && stop(other, r->pending)) return true;
+        }
+        return false;
     }
-    return out;
-}
+
+    static bool same(const struct stat& a, const struct stat& b) {
+        return a.st_dev == b.st_dev && a.st_ino == b.st_ino && a.st_size == b.st_size &&
+               a.st_mtim.tv_sec == b.st_mtim.tv_sec && a.st_mtim.tv_nsec == b.st_mtim.tv_nsec &&
+               a.st_ctim.tv_sec == b.st_ctim.tv_sec && a.st_ctim.tv_nsec == b.st_ctim.tv_nsec;
+    }
+
+    // The log `name` as its file now holds it; null when it is gone.
+    const Read* current(const std::string& name) {
+        const std::string path = folder + name;
+        struct stat now {};
+        const auto kept = read.find(name);
+        if (kept != read.end() && ::stat(path.c_str(), &now) == 0 && same(now, kept->second.file))
+            return &kept->second;
+        const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+        if (fd < 0) {
+            if (kept != read.end()) read.erase(kept);
+            return nullptr;
+        }
+        struct stat file {};
+        if (::fstat(fd, &file) != 0) file.st_size = -1;
+        const Read* r = take(name, file, decode_entries(read_all(fd)));
+        ::close(fd);
+        return r;
+    }
+
+    // Keeps what the log `name` held as `entries`, with its file as it was
+    // before they were read (a change made meanwhile shows at the next look).
+    const Read* take(const std::string& name, const struct stat& file, const std::vector<UndoLog::Entry>& entries) {
+        Read r;
+        r.file = file;
+        r.pending = pending_totals(entries);
+        return &(read[name] = std::move(r));
+    }
+};
 
 // A total worked out from the rows it counts is right only when every
 // change of it still to be given back by another log was made before the
@@ -808,37 +855,36 @@ bool waits_on(const std::string& own, const PendingTotal& mine, const std::strin
     return false;
 }
 
-bool worked_out_over(const std::string& folder, const std::string& own, const std::vector<UndoLog::Entry>& all,
+bool worked_out_over(OtherLogs& others, const std::string& own, const std::vector<UndoLog::Entry>& all,
                      const std::string& row, bool rebuilt) {
     PendingTotal mine;
     const std::map<std::string, PendingTotal> pending = pending_totals(all);
     if (const auto p = pending.find(row); p != pending.end()) mine = p->second;
     mine.rebuilt = rebuilt;
     mine.moved = !rebuilt;
-    for (const auto& [other, theirs] : other_pending(folder, own)) {
+    return others.any(own, [&](const std::string& other, const std::map<std::string, PendingTotal>& theirs) {
         const auto t = theirs.find(row);
-        if (t != theirs.end() && waits_on(own, mine, other, t->second)) return true;
-    }
-    return false;
+        return t != theirs.end() && waits_on(own, mine, other, t->second);
+    });
 }
 
 // TRUE when the log `name`, holding `mine` of totals of other rows, waits
 // for another log of the folder.
-bool waits_for_another(const std::string& folder, const std::string& name,
-                       const std::map<std::string, PendingTotal>& mine) {
+bool waits_for_another(OtherLogs& others, const std::string& name, const std::map<std::string, PendingTotal>& mine) {
     if (mine.empty()) return false;
-    for (const auto& [other, theirs] : other_pending(folder, name))
+    return others.any(name, [&](const std::string& other, const std::map<std::string, PendingTotal>& theirs) {
         for (const auto& [row, p] : mine) {
             const auto t = theirs.find(row);
             if (t != theirs.end() && waits_on(name, p, other, t->second)) return true;
         }
-    return false;
+        return false;
+    });
 }
 
 // Rolls back the log `name` of the folder, its writer dead (`fd` open and
 // locked; its entries read, `used` bytes of them whole): TRUE when it was
 // given back whole and removed.
-bool roll_back_dead(const std::string& folder, const std::string& name, int fd,
+bool roll_back_dead(OtherLogs& others, const std::string& name, int fd,
                     const std::vector<UndoLog::Entry>& entries, size_t used);
 
 }  // namespace undolog_cpp
@@ -930,8 +976,12 @@ void UndoLog::put_all(DBFSERVER& t, const std::vector<std::pair<rt::Symbol, Valu
                 const size_t slash = path_.rfind('/');
                 const std::string own = path_.substr(slash + 1);
                 std::vector<std::string> before;
-                for (const auto& [other, pending] : other_pending(path_.substr(0, slash + 1), own))
+                OtherLogs others;
+                others.folder = path_.substr(0, slash + 1);
+                others.any(own, [&](const std::string& other, const std::map<std::string, PendingTotal>& pending) {
                     if (pending.count(total_row(e))) before.push_back(other);
+                    return false;
+                });
                 sum->after = encode_before(before);
             }
             batch += encode_entry(*sum);
@@ -1461,8 +1511,10 @@ void UndoLog::roll_back() {
     Recovery live;
     live.dead = false;
     live.fd = fd_;
+    OtherLogs others;
     if (fd_ >= 0) {
-        live.folder = undo_folder();
+        others.folder = undo_folder();
+        live.others = &others;
         live.name = path_.substr(path_.rfind('/') + 1);
     }
     for (size_t run = table_runs_.size(); run-- > 0;) {
@@ -1517,6 +1569,10 @@ int UndoLog::recover_cut_short() {
         std::map<std::string, PendingTotal> pending;  // what it holds of totals of other rows
     };
     std::vector<Dead> dead;
+    // Every log of the folder, read once for the whole recovery (again only
+    // where it changed since).
+    OtherLogs others;
+    others.folder = folder;
     for (const std::string& name : log_names(folder)) {
         const int fd = ::open((folder + name).c_str(), O_RDWR | O_CLOEXEC);
         if (fd < 0) continue;
@@ -1531,7 +1587,7 @@ int UndoLog::recover_cut_short() {
         d.name = name;
         d.fd = fd;
         d.entries = decode_entries(read_all(fd), &d.used);
-        d.pending = pending_totals(d.entries);
+        d.pending = others.take(name, st, d.entries)->pending;
         bool apart = false, held_sum = false;
         for (const auto& [row, p] : d.pending) {
             apart |= p.rebuilt && p.apart;
@@ -1551,11 +1607,11 @@ int UndoLog::recover_cut_short() {
         std::vector<Dead*> still;
         for (Dead* w : waiting) {
             Dead& d = *w;
-            if (waits_for_another(folder, d.name, d.pending)) {
+            if (waits_for_another(others, d.name, d.pending)) {
                 still.push_back(w);
                 continue;
             }
-            if (roll_back_dead(folder, d.name, d.fd, d.entries, d.used)) {
+            if (roll_back_dead(others, d.name, d.fd, d.entries, d.used)) {
                 ++undone;
                 gone = true;
             }
@@ -1570,13 +1626,13 @@ int UndoLog::recover_cut_short() {
 
 namespace undolog_cpp {
 
-bool roll_back_dead(const std::string& folder, const std::string& name, int fd,
+bool roll_back_dead(OtherLogs& others, const std::string& name, int fd,
                     const std::vector<UndoLog::Entry>& entries, size_t used) {
-    const std::string path = folder + name;
+    const std::string path = others.folder + name;
     {
         Recovery recovery;
         recovery.fd = fd;
-        recovery.folder = folder;
+        recovery.others = &others;
         recovery.name = name;
         for (const UndoLog::Entry& e : entries) {
             if (e.kind == 'U') recovery.undone.insert(e.recno);
