@@ -400,7 +400,8 @@ const CountedTotal* counted_total(const std::string& logged, const std::string& 
 // totals are then worked out from the rows they count, not by their move.
 struct OtherLogs;
 struct Recovery {
-    bool dead = true, taken = false;
+    // `counted`: the log changed totals of other rows.
+    bool dead = true, taken = false, counted = false;
     std::map<std::string, UndoLog::Total> totals;
     int fd = -1;
     std::set<long> undone, begun;
@@ -590,11 +591,26 @@ bool undo_entry(DBFSERVER& t, const UndoLog::Entry& e, const std::vector<UndoLog
         }
         case 'A': {
             if (e.recno < 1 || e.recno > last_record(t)) return true;
+            // In a log that changed totals of other rows its row's removal
+            // is noted begun and done, so that a later try over the log
+            // (this rollback killed or kept) tells the rows it took out
+            // itself from those another station's removal took.
+            // A row found taken out is not noted: a later try finds it so
+            // again.
+            bool noted = false;
             if (recovery) {
                 t.go_to(e.recno);
-                if (a->deleted()) recovery->taken = true;
+                if (a->deleted()) {
+                    if (!recovery->begun.count(static_cast<long>(index))) recovery->taken = true;
+                } else if (recovery->counted && recovery->fd >= 0) {
+                    if (!note(*recovery, 'B', index)) return false;
+                    noted = true;
+                }
             }
-            return t.delete_unheld(e.recno, [] { return true; }) != Removal::Held;
+            const bool out = t.delete_unheld(e.recno, [] { return true; }) != Removal::Held;
+            rt::stop_point("row taken out");
+            if (out && noted && note(*recovery, 'U', index)) recovery->undone.insert(static_cast<long>(index));
+            return out;
         }
         case 'P': {
             // An append whose row number was not logged: the blank rows past
@@ -1516,6 +1532,7 @@ void UndoLog::roll_back() {
         others.folder = undo_folder();
         live.others = &others;
         live.name = path_.substr(path_.rfind('/') + 1);
+        live.counted = std::any_of(all.begin(), all.end(), [](const Entry& e) { return e.kind == 'S'; });
     }
     for (size_t run = table_runs_.size(); run-- > 0;) {
         DBFSERVER* t = tables_[static_cast<size_t>(table_runs_[run].first)];
@@ -1634,6 +1651,8 @@ bool roll_back_dead(OtherLogs& others, const std::string& name, int fd,
         recovery.fd = fd;
         recovery.others = &others;
         recovery.name = name;
+        recovery.counted = std::any_of(entries.begin(), entries.end(),
+                                       [](const UndoLog::Entry& e) { return e.kind == 'S'; });
         for (const UndoLog::Entry& e : entries) {
             if (e.kind == 'U') recovery.undone.insert(e.recno);
             if (e.kind == 'B') recovery.begun.insert(e.recno);

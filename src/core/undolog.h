@@ -157,7 +157,11 @@ public:
     // gone, and a live rollback that works a total out waits as well). Each
     // give-back by difference is noted begun before its row is written and
     // done after; one begun and not done (the rollback killed there) is
-    // worked out from the rows as well. (A staged change of such a field is
+    // worked out from the rows as well. The removal of a row the writer
+    // added is noted begun and done too, in a log that changed such totals,
+    // so that a later try tells the rows its own rollback took out from
+    // those another station's removal took (which alone make its totals
+    // worked out from the rows). (A staged change of such a field is
     // given back by difference.) `total` is made once for each log and each
     // recovery (it may keep tables open for it) and answers what the rows
     // totalled come to for the current row of the table, or nothing when

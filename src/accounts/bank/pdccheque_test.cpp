@@ -544,6 +544,58 @@ TEST_F(Cheques, ThreeCutChequesOfOneBillLeaveItReservingItsLinksInAnyOrderOfThei
     rt::settings().lock_tries = tries;
 }
 
+// A dead cheque's rollback killed after it took out its link and before it
+// gave the bill back, while a later cheque of the bill, dead too, holds a
+// reservation without its link: the next rollback gives the bill back by
+// what the first reserved (its link was taken out by its own rollback, not
+// by another station's removal), and the later one's reservation stays
+// till its own log is rolled back.
+TEST_F(Cheques, ARollbackKilledAfterItTookOutItsLinkGivesTheBillBackByWhatItReserved) {
+    const int tries = rt::settings().lock_tries;
+    rt::settings().lock_tries = 400;
+    save(receipt(1, 5), {bill("SI ", 1, 5)});
+    // Held as if its station still stood.
+    auto hold = [](const std::string& log) {
+        const int fd = ::open(log.c_str(), O_RDWR | O_CLOEXEC);
+        EXPECT_GE(fd, 0);
+        EXPECT_EQ(::flock(fd, LOCK_EX | LOCK_NB), 0);
+        return fd;
+    };
+    std::string linked_log, later_log;
+    {
+        // Killed after its link, before its own row.
+        testkit::StoppedWriter dead("cheque row#3", [&] {
+            return accounts::bank::save_new_cheque(receipt(11, 30), {bill("SI ", 1, 30)}, nullptr) ? 0 : 1;
+        });
+        ASSERT_TRUE(dead.stopped());
+        linked_log = log_of(dir.str(), dead.pid());
+    }
+    ASSERT_FALSE(linked_log.empty());
+    const int linked_held = hold(linked_log);
+    {
+        testkit::StoppedWriter later("cheque row#1", [&] {
+            return accounts::bank::save_new_cheque(receipt(12, 7), {bill("SI ", 1, 7)}, nullptr) ? 0 : 1;
+        });
+        ASSERT_TRUE(later.stopped());
+        later_log = log_of(dir.str(), later.pid());
+    }
+    ASSERT_FALSE(later_log.empty());
+    const int later_held = hold(later_log);
+    ::close(linked_held);
+    {
+        testkit::StoppedWriter rollback("row taken out", [] { return core::UndoLog::recover_cut_short(); });
+        ASSERT_TRUE(rollback.stopped()) << "the rollback took nothing out";
+    }
+    EXPECT_DOUBLE_EQ(linked("SI ", 1), 5 + 30 + 7);
+    EXPECT_EQ(core::UndoLog::recover_cut_short(), 1);
+    EXPECT_DOUBLE_EQ(linked("SI ", 1), 5 + 7);
+    ::close(later_held);
+    EXPECT_EQ(core::UndoLog::recover_cut_short(), 1);
+    EXPECT_DOUBLE_EQ(linked("SI ", 1), 5);
+    EXPECT_EQ(link_faults(), "");
+    rt::settings().lock_tries = tries;
+}
+
 // A cheque saved under a number another station saves, removes and saves
 // again while the first stands after its first bill's link: the removal took the
 // first cheque's line and link out with its own and gave the bill back
