@@ -535,9 +535,12 @@ bool undo_entry(DBFSERVER& t, const UndoLog::Entry& e, const std::vector<UndoLog
                 if (written_later(all, index) && !recovery->taken && !begun)
                     return give_back_moved(t, all, index, *recovery);
                 if (recovery->dead || recovery->taken || begun) {
-                    // A live rollback's waits as a dead writer's log waits
-                    // before its rollback (waits_for_another).
-                    if (!recovery->dead && recovery->others &&
+                    // Worked out from the rows where the log's own account
+                    // (a live writer's, or one whose rows another station
+                    // took out) did not say so: it waits as a dead writer's
+                    // log whose change was not noted written waits before
+                    // its rollback (waits_for_another).
+                    if ((!recovery->dead || recovery->taken) && recovery->others &&
                         worked_out_over(*recovery->others, recovery->name, all, total_row(e), true))
                         return false;
                     return give_back_total(t, e, all[index - 1], *recovery);
@@ -1615,8 +1618,9 @@ int UndoLog::recover_cut_short() {
     }
     std::stable_sort(dead.begin(), dead.end(), [](const Dead& a, const Dead& b) { return a.rank < b.rank; });
     int undone = 0;
-    // A log that waits for another is tried again once a log has gone
-    // since: the changes of one total go back latest first.
+    // A log that waits for another, or whose rollback was not whole (a
+    // change in it waited, or a row was held), is tried again once a log
+    // has gone since: the changes of one total go back latest first.
     std::vector<Dead*> waiting;
     for (Dead& d : dead) waiting.push_back(&d);
     for (bool gone = true; gone && !waiting.empty();) {
@@ -1631,9 +1635,14 @@ int UndoLog::recover_cut_short() {
             if (roll_back_dead(others, d.name, d.fd, d.entries, d.used)) {
                 ++undone;
                 gone = true;
+                ::close(d.fd);
+                d.fd = -1;
+                continue;
             }
-            ::close(d.fd);
-            d.fd = -1;
+            // Read again with what its rollback noted.
+            d.entries = decode_entries(read_all(d.fd), &d.used);
+            d.pending = pending_totals(d.entries);
+            still.push_back(w);
         }
         waiting = std::move(still);
     }
