@@ -600,23 +600,58 @@ TEST_F(Cheques, ARollbackKilledAfterItTookOutItsLinkGivesTheBillBackByWhatItRese
 // again while the first stands after its first bill's link: the removal took the
 // first cheque's line and link out with its own and gave the bill back
 // for them, so the first, refused for the number, gives the bill nothing
-// back twice.
+// back twice. Its rollback works that bill's reservation out from the
+// links, so it waits while a later cheque of the bill, dead after its
+// reservation and before its link, still holds its log: what the later
+// one reserved is given back once, by its own log.
 TEST_F(Cheques, AChequeRefusedForItsNumberAfterAnotherStationRemovedItsLinesGivesNothingBackTwice) {
+    const int tries = rt::settings().lock_tries;
+    rt::settings().lock_tries = 400;
     save(receipt(1, 5), {bill("SI ", 1, 5)});
-    // Stopped at its second bill, the first free again.
-    testkit::StoppedWriter first("cheque row#4", [&] {
-        return accounts::bank::save_new_cheque(receipt(12, 50), {bill("SI ", 1, 30), bill("SI ", 2, 20)}, nullptr)
-                   ? 0
-                   : 1;
-    });
-    ASSERT_TRUE(first.stopped());
-    save(receipt(12, 7), {bill("SI ", 1, 7)});
-    ASSERT_TRUE(accounts::bank::delete_cheque("Rp ", 12, nullptr));
-    save(receipt(12, 9), {bill("SI ", 1, 9)});
-    EXPECT_EQ(first.go_on(), 1) << "the first cheque was kept under a number twice";
-    EXPECT_DOUBLE_EQ(linked("SI ", 1), 5 + 9);
-    EXPECT_DOUBLE_EQ(linked("SI ", 2), 0);
-    EXPECT_EQ(link_faults(), "");
+    int number = 10;
+    for (const bool later_dead : {false, true}) {
+        SCOPED_TRACE(later_dead ? "a later cheque of the bill dead without its link" : "alone");
+        const int no = ++number, later_no = ++number;
+        const double was = linked("SI ", 1);
+        // Stopped at its second bill, the first free again.
+        testkit::StoppedWriter first("cheque row#4", [&] {
+            return accounts::bank::save_new_cheque(receipt(no, 50), {bill("SI ", 1, 30), bill("SI ", 2, 20)}, nullptr)
+                       ? 0
+                       : 1;
+        });
+        ASSERT_TRUE(first.stopped());
+        save(receipt(no, 7), {bill("SI ", 1, 7)});
+        ASSERT_TRUE(accounts::bank::delete_cheque("Rp ", no, nullptr));
+        save(receipt(no, 9), {bill("SI ", 1, 9)});
+        int held = -1;
+        if (later_dead) {
+            std::string later_log;
+            {
+                testkit::StoppedWriter later("cheque row#1", [&] {
+                    return accounts::bank::save_new_cheque(receipt(later_no, 4), {bill("SI ", 1, 4)}, nullptr) ? 0 : 1;
+                });
+                ASSERT_TRUE(later.stopped());
+                later_log = log_of(dir.str(), later.pid());
+            }
+            ASSERT_FALSE(later_log.empty());
+            // Held as if its station still stood.
+            held = ::open(later_log.c_str(), O_RDWR | O_CLOEXEC);
+            ASSERT_GE(held, 0);
+            ASSERT_EQ(::flock(held, LOCK_EX | LOCK_NB), 0);
+        }
+        EXPECT_EQ(first.go_on(), 1) << "the first cheque was kept under a number twice";
+        EXPECT_DOUBLE_EQ(linked("SI ", 1), was + 9 + (later_dead ? 4 : 0));
+        EXPECT_DOUBLE_EQ(linked("SI ", 2), 0);
+        if (later_dead) {
+            ::close(held);
+            EXPECT_EQ(core::UndoLog::recover_cut_short(), 2);
+            EXPECT_DOUBLE_EQ(linked("SI ", 1), was + 9);
+            EXPECT_DOUBLE_EQ(linked("SI ", 2), 0);
+        }
+        EXPECT_EQ(link_faults(), "");
+        if (HasFailure()) break;
+    }
+    rt::settings().lock_tries = tries;
 }
 
 // Two stations removing the same cheques at once, in the same order: each
