@@ -11,6 +11,7 @@
 #include "platform/runtime/date.h"
 #include "platform/runtime/strfuncs.h"
 #include "platform/runtime/transform.h"
+#include "settings/knconst.names.h"
 #include "util/context.h"
 
 namespace fsc = names::core::cls;
@@ -153,6 +154,11 @@ Value URFILESERVER::PREINIT(rt::Args a) {
     return DBFSERVER::PREINIT(a);
 }
 
+Value URFILE::PREINIT(rt::Args) {
+    SET_PCOMP(core::setting(GOKNCONST, names::KNCONSTCLASS::Msg::PCOMP()));
+    return URFILESERVER::PREINIT({});
+}
+
 Value URFILESERVER::OPEN(rt::Args a) {
     CREATEIFNOTEXIST();
     return DBFSERVER::OPEN(a);
@@ -286,6 +292,6 @@ const rt::Class& URFILESERVER::static_class() {
 }
 
 const rt::Class& URFILE::static_class() {
-    static const rt::Class& c = rt::ClassDef<URFILE>("URFILE", URFILESERVER::static_class()).creatable().build();
+    static const rt::Class& c = rt::ClassDef<URFILE>("URFILE", URFILESERVER::static_class()).creatable().declared().build();
     return c;
 }

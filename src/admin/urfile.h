@@ -15,7 +15,7 @@ class URFILESERVER : public DBFSERVER {
     RT_CLASS(URFILESERVER)
     RT_METHOD(PREINIT, OPEN, POSTCHANGENEWDBF, SAVEPARAMS, RESTPARAMSOFCLASS)
 public:
-    rt::Value PREINIT(rt::Args a);
+    rt::Value PREINIT(rt::Args a) override;
     // OPEN(order, shared, read-only): the table is created when missing.
     rt::Value OPEN(rt::Args a);
     // Takes over the rows of the older USERFILE.DBF once the table is new.
@@ -43,6 +43,10 @@ public:
 
 class URFILE : public URFILESERVER {
     RT_CLASS(URFILE)
+    RT_METHOD(PREINIT)
+public:
+    // The principal's "URFILE.DBF".
+    rt::Value PREINIT(rt::Args a) override;
 };
 
 namespace admin {

@@ -11,6 +11,7 @@
 #include "platform/runtime/value.h"
 
 class URFILESERVER;
+class URFILE;
 
 namespace names {
 
@@ -46,8 +47,23 @@ struct URFILESERVER {
     struct Var;
 };
 
+// URFILE: its members.
+struct URFILE {
+    struct Msg {
+        static const ::rt::Symbol& PREINIT() { return "PREINIT"_sym; }
+    };
+
+    struct Fld;
+    struct Ctl;
+    struct Ids;
+    struct Var;
+    struct Tag;
+};
+
 }  // namespace names
 
 // Each class takes these scopes as its own (RT_CLASS).
 template <>
 struct rt::ClassNames<::URFILESERVER> : ::names::URFILESERVER {};
+template <>
+struct rt::ClassNames<::URFILE> : ::names::URFILE {};

@@ -4,12 +4,14 @@
 
 #include "admin/oldfile.h"
 #include "admin/urmenu.names.h"
+#include "core/context.h"
 #include "core/names.cls.h"
 #include "core/tabledecl.h"
 #include "core/tabletools.h"
 #include "platform/dbf/messages.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/strfuncs.h"
+#include "settings/knconst.names.h"
 #include "util/helpers.h"
 
 namespace fsc = names::core::cls;
@@ -51,6 +53,11 @@ void copy_menu_rights(DBFSERVER& t, const std::string& from, const std::string& 
 Value URMENUSERVER::PREINIT(rt::Args a) {
     CNAME = Value("URMENU.DBF");
     return DBFSERVER::PREINIT(a);
+}
+
+Value URMENU::PREINIT(rt::Args) {
+    SET_PCOMP(core::setting(GOKNCONST, names::KNCONSTCLASS::Msg::PCOMP()));
+    return URMENUSERVER::PREINIT({});
 }
 
 Value URMENUSERVER::OPEN(rt::Args a) {
@@ -131,6 +138,6 @@ const rt::Class& URMENUSERVER::static_class() {
 }
 
 const rt::Class& URMENU::static_class() {
-    static const rt::Class& c = rt::ClassDef<URMENU>("URMENU", URMENUSERVER::static_class()).creatable().build();
+    static const rt::Class& c = rt::ClassDef<URMENU>("URMENU", URMENUSERVER::static_class()).creatable().declared().build();
     return c;
 }

@@ -14,7 +14,7 @@ class URMENUSERVER : public DBFSERVER {
     RT_CLASS(URMENUSERVER)
     RT_METHOD(PREINIT, OPEN, POSTCHANGENEWDBF)
 public:
-    rt::Value PREINIT(rt::Args a);
+    rt::Value PREINIT(rt::Args a) override;
     rt::Value OPEN(rt::Args a);
     // Takes over the rows of the older USERMENU.DBF once the table is new.
     rt::Value POSTCHANGENEWDBF(rt::Args a) override;
@@ -27,6 +27,10 @@ public:
 
 class URMENU : public URMENUSERVER {
     RT_CLASS(URMENU)
+    RT_METHOD(PREINIT)
+public:
+    // The principal's "URMENU.DBF".
+    rt::Value PREINIT(rt::Args a) override;
 };
 
 namespace admin {

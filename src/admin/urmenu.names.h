@@ -11,6 +11,7 @@
 #include "platform/runtime/value.h"
 
 class URMENUSERVER;
+class URMENU;
 
 namespace names {
 
@@ -38,8 +39,23 @@ struct URMENUSERVER {
     struct Var;
 };
 
+// URMENU: its members.
+struct URMENU {
+    struct Msg {
+        static const ::rt::Symbol& PREINIT() { return "PREINIT"_sym; }
+    };
+
+    struct Fld;
+    struct Ctl;
+    struct Ids;
+    struct Var;
+    struct Tag;
+};
+
 }  // namespace names
 
 // Each class takes these scopes as its own (RT_CLASS).
 template <>
 struct rt::ClassNames<::URMENUSERVER> : ::names::URMENUSERVER {};
+template <>
+struct rt::ClassNames<::URMENU> : ::names::URMENU {};

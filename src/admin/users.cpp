@@ -16,6 +16,7 @@
 #include "platform/runtime/settings.h"
 #include "platform/runtime/strfuncs.h"
 #include "settings/inifile.h"
+#include "settings/knconst.names.h"
 #include "util/context.h"
 #include "util/helpers.h"
 
@@ -83,6 +84,12 @@ void maintain_user_table(const std::string& prefix) {
 Value USERSERVER::PREINIT(rt::Args a) {
     CNAME = Value("USER.DBF");
     return DBFSERVER::PREINIT(a);
+}
+
+Value USER::PREINIT(rt::Args) {
+    SET_PCOMP(core::setting(GOKNCONST, names::KNCONSTCLASS::Msg::PCOMP()));
+    USEURSSR = true;
+    return USERSERVER::PREINIT({});
 }
 
 Value USERSERVER::OPEN(rt::Args a) {

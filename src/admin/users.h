@@ -21,7 +21,7 @@ class USERSERVER : public DBFSERVER {
 public:
     bool USEURSSR = false;
 
-    rt::Value PREINIT(rt::Args a);
+    rt::Value PREINIT(rt::Args a) override;
     // OPEN(order, shared, read-only): TRUE when the table is open.
     rt::Value OPEN(rt::Args a);
     // After a structure rebuild from an older file without URSSRP, every
@@ -31,9 +31,11 @@ public:
 
 class USER : public USERSERVER {
     RT_CLASS(USER)
-    RT_METHOD(POSTCHANGE)
+    RT_METHOD(PREINIT, POSTCHANGE)
 public:
     USER() { USEURSSR = true; }
+    // The principal's "USER.DBF", the preferred-series entries on.
+    rt::Value PREINIT(rt::Args a) override;
     // After a structure rebuild: the built-in users are made sure of and the
     // users of an older C_USER.DBF in the company folder not yet in the
     // table are taken over.

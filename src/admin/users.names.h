@@ -61,6 +61,7 @@ struct USERSERVER {
 // USER: its members.
 struct USER {
     struct Msg {
+        static const ::rt::Symbol& PREINIT() { return "PREINIT"_sym; }
         static const ::rt::Symbol& POSTCHANGE() { return "POSTCHANGE"_sym; }
     };
 

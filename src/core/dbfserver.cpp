@@ -179,7 +179,7 @@ Value DBFSERVER::INIT(rt::Args a) {
     state_->driver_value_ = a[3].is_string() || a[3].is_array() ? a[3] : Value(rt::settings().driver);
     if (!a[4].is_nil()) state_->order_ = a[4];
 
-    rt::send_replaceable<DBFSERVER>(*this, ::names::DBFSERVER::Msg::PREINIT(), {a[6]});
+    PREINIT({a[6]});
     if (!a[5].is_nil() && !state_->prefix_.empty()) SET_PCOMP(a[5]);
 
     if (open.is_number()) {
@@ -187,8 +187,7 @@ Value DBFSERVER::INIT(rt::Args a) {
         open = Value(true);
     }
     if (rt::is_true(open))
-        rt::send_replaceable<DBFSERVER>(*this, ::names::DBFSERVER::Msg::OPEN(),
-                                        {state_->order_, state_->shared_, Value(state_->readonly_)});
+        OPEN({state_->order_, state_->shared_, Value(state_->readonly_)});
 
     std::string cls = class_name().name();
     hyperlabel_ = Value(HYPERLABEL::make(class_name(), cls, std::string(), Value(cls)));

@@ -60,8 +60,13 @@ public:
     // INIT(file, shared, read-only, driver, order, principal prefix,
     //      pre-init value, open (TRUE / FALSE / 2 = with structure check), folder)
     rt::Value INIT(rt::Args a);
-    rt::Value PREINIT(rt::Args a);
-    rt::Value OPEN(rt::Args a);     // (order, shared, read-only): TRUE
+    // Before the file is placed and opened: a class whose file, folder or
+    // driver differ from its name's sets them here (its row calls it too).
+    virtual rt::Value PREINIT(rt::Args a);
+    // (order, shared, read-only): TRUE. A class that makes or checks its
+    // file first replaces it (its row calls it too); code that means this
+    // base's opening of a table of any class says DBFSERVER::OPEN.
+    virtual rt::Value OPEN(rt::Args a);
     // After a missing table was made (CREATEIFNOTEXIST): nothing here.
     virtual rt::Value POSTCHANGENEWDBF(rt::Args) { return rt::Value(true); }
     rt::Value OPENNEW(rt::Args a);  // a second server of the class on the same file

@@ -142,9 +142,9 @@ bool make_files(bool sales, const std::string& suffix, bool aside, std::vector<r
         // A file handed to the run is held by it alone (its claim keeps
         // other stations from the files).
         if (made && opened)
-            t->OPEN({Value(), Value(false)});
+            t->DBFSERVER::OPEN({Value(), Value(false)});
         else if (made)
-            t->OPEN({});
+            t->DBFSERVER::OPEN({});
         if (!made || !transfer::has_all_orders(*t)) {
             t->CLOSE();
             if (opened) {

@@ -144,7 +144,7 @@ bool OutputTable::create() {
     // the run (held by it alone: its claim keeps other stations from the
     // file).
     bool indexed = !indexes_ || rt::is_true(server->CREATEALLINDEX({rt::Value("")}));
-    if (indexed) server->OPEN({rt::Value(), rt::Value(false)});
+    if (indexed) server->DBFSERVER::OPEN({rt::Value(), rt::Value(false)});
     indexed = indexed && server->used() && (!indexes_ || has_all_orders(*server));
     if (!indexed) {
         server->CLOSE();

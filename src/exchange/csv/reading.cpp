@@ -23,7 +23,7 @@ Table::Table(rt::Symbol cls, const core::Order& order) {
     std::string folder = t->DBFPATH();
     if (folder.empty()) folder = rt::settings().default_dir;
     if (!os::is_file(t->pcomp_file(folder + rt::string_or_name(t->CNAME)))) return;
-    t->OPEN({order.value(), Value(true), Value(true)});
+    t->DBFSERVER::OPEN({order.value(), Value(true), Value(true)});
     if (t->used()) t_ = t;
 }
 

@@ -180,7 +180,7 @@ ExportRead read_exported(const ReadRequest& r) {
         retail ? names::tables_exchange::cls::LPEXPO() : names::tables_common::cls::DOCEXPO(), {.shared = false});
     if (t && t->used()) {
         t->CREATEALLINDEX({Value("")});
-        t->OPEN({order.value(), Value(false), Value(false)});
+        t->DBFSERVER::OPEN({order.value(), Value(false), Value(false)});
     }
     if (!t || !t->used()) {
         tables::close_table(t);

@@ -324,7 +324,7 @@ rt::Ref<DBFSERVER> open_document_export(std::string& problem) {
     rt::Ref<DBFSERVER> t = core::open_table(::names::tables_common::cls::DOCEXPO(), {.shared = false});
     if (t && t->used()) {
         t->CREATEALLINDEX({Value("")});
-        t->OPEN({names::DOCEXPO::Tag::DOC_NO(), Value(false), Value(false)});
+        t->DBFSERVER::OPEN({names::DOCEXPO::Tag::DOC_NO(), Value(false), Value(false)});
     }
     if (!t || !t->used()) {
         tables::close_table(t);

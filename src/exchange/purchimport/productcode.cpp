@@ -38,7 +38,7 @@ rt::Ref<DBFSERVER> company_table(const rt::Symbol& cls) {
     std::string folder = t->DBFPATH();
     if (folder.empty()) folder = rt::settings().default_dir;
     if (!os::is_file(t->pcomp_file(folder + rt::string_or_name(t->CNAME)))) return {};
-    t->OPEN({Value(), Value(true), Value(false)});
+    t->DBFSERVER::OPEN({Value(), Value(true), Value(false)});
     if (!t->used()) return {};
     return t;
 }

@@ -37,7 +37,7 @@ rt::Ref<DBFSERVER> sd_lines(bool readonly) {
     std::string folder = t->DBFPATH();
     if (folder.empty()) folder = rt::settings().default_dir;
     if (!os::is_file(t->pcomp_file(folder + rt::string_or_name(t->CNAME)))) return {};
-    t->OPEN({Value(), Value(true), Value(readonly)});
+    t->DBFSERVER::OPEN({Value(), Value(true), Value(readonly)});
     if (!t->used()) return {};
     return t;
 }

@@ -228,7 +228,7 @@ constexpr core::TableDecl kTable{kFields, kIndexes};
 
 // Books of files older than the account-name width print the name 40 wide.
 Value BKTYPE::POSTCHANGE(rt::Args a) {
-    OPEN({});
+    DBFSERVER::OPEN({});
     SETORDER(Value(0), Value());
     if (!tables::had_field(a[0], names::BKTYPE::Fld::BKPRNACLEN())) {
         go_top();
@@ -502,7 +502,7 @@ void PDCDTL::number_items() {
     if (!entries || !entries->used()) return;
     entries->SETORDER(Value(0), Value());
     if (links && links->used()) links->SETORDER(names::LINK::Tag::LINK_SR(), Value());
-    OPEN({names::PDCDTL::Tag::PD2_NO(), Value(false)});
+    DBFSERVER::OPEN({names::PDCDTL::Tag::PD2_NO(), Value(false)});
     entries->go_top();
     while (!entries->eof()) {
         const std::string sr = tables::field_text(*entries, names::PDCHDR::Fld::PDCSR());

@@ -277,7 +277,7 @@ void each_row(DBFSERVER& s, F f) {
 
 // Opens the table for an upgrade pass, in natural order.
 void open_natural(DBFSERVER& s) {
-    s.OPEN({});
+    s.DBFSERVER::OPEN({});
     s.SETORDER(Value(0), Value());
 }
 

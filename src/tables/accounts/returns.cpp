@@ -469,7 +469,7 @@ const rt::Class& VATSUM::static_class() {
 
 // Bill series of two characters get "A" (an empty series becomes "A").
 Value ITCDTL::POSTCHANGE(rt::Args a) {
-    OPEN({});
+    DBFSERVER::OPEN({});
     SETORDER(Value(0), Value());
     if (tables::old_length(a[0], names::ITCDTL::Fld::ITCBILLSR()) == 2) {
         go_top();

@@ -15,7 +15,7 @@ namespace tables {
 
 void widen_document_series(DBFSERVER& table, rt::Symbol field) {
     const std::string transactions = series::transaction_list(), returns = series::return_list();
-    table.OPEN({});
+    table.DBFSERVER::OPEN({});
     table.SETORDER(Value(0), Value());
     auto pass = [&](const std::string& list, auto widened) {
         table.go_top();

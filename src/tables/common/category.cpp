@@ -139,7 +139,7 @@ Value C_UNIT::POSTCHANGENEWDBF(rt::Args) {
 }
 
 bool C_UNIT::QZPOSTCHANGENEWDBF() {
-    OPEN({});
+    DBFSERVER::OPEN({});
     if (!used()) return true;
     if (APPEND(Value())) {
         put(::names::C_UNIT::Fld::UNITCD(), Value("STRIP"));

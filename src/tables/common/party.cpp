@@ -249,7 +249,7 @@ Value SUPPLIER::POSTCHANGE(rt::Args) {
 // direct sub-schedules) and every supplier the purchase invoices, transfers
 // in and purchase challans of each principal name.
 Value SUPPLIER::POSTCHANGENEWDBF(rt::Args) {
-    OPEN({::names::SUPPLIER::Tag::SU_CD()});
+    DBFSERVER::OPEN({::names::SUPPLIER::Tag::SU_CD()});
     if (!used()) return Value(true);
     rt::Ref<DBFSERVER> account =
         tables::open_foreign(::names::tables_accounts::cls::ACCOUNT(), false,

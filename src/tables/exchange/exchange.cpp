@@ -395,7 +395,7 @@ void keep_numbers(DBFSERVER& table, const Value& old, const NumberUpgrade& u) {
 // After the rows moved: empty series become "A", and the kept numbers go
 // into the numeric field; the numbers file is then erased.
 void restore_numbers(DBFSERVER& table, const Value& old, const NumberUpgrade& u) {
-    table.OPEN({});
+    table.DBFSERVER::OPEN({});
     table.SETORDER(Value(0), Value());
     table.go_top();
     while (!table.eof()) {
@@ -409,7 +409,7 @@ void restore_numbers(DBFSERVER& table, const Value& old, const NumberUpgrade& u)
     if (!number_was_text(old, u) || !core::file_exists(numbers)) return;
     {
         tables::OldFile kept(numbers);
-        table.OPEN({Value(), Value(false)});
+        table.DBFSERVER::OPEN({Value(), Value(false)});
         table.SETORDER(Value(0), Value());
         table.go_top();
         bool more = kept.next();
@@ -496,7 +496,7 @@ const rt::Class& EXSTOCK::static_class() {
 
 // Products without a unit code are sold by the strip, in units.
 Value EXPDMST::POSTCHANGE(rt::Args) {
-    OPEN({});
+    DBFSERVER::OPEN({});
     SETORDER(Value(0), Value());
     auto each_without_unit = [this](rt::Symbol field, const Value& v) {
         go_top();

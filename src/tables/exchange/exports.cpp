@@ -95,7 +95,7 @@ const rt::Class& EXBHEXPO::static_class() {
 // series.
 Value CSVMSG::POSTCHANGE(rt::Args a) {
     if (tables::had_field(a[0], names::CSVMSG::Fld::CSVSERIES())) return Value(true);
-    OPEN({});
+    DBFSERVER::OPEN({});
     go_top();
     SETORDER(Value(0), Value());
     core::ui().status_text("Updating CsvMsg series Please Wait....");

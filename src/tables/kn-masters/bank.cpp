@@ -54,7 +54,7 @@ constexpr core::TableDecl kTable{kFields, kIndexes};
 // A new bank table takes every bank the customers name, with the address
 // and station of the first customer naming it.
 Value BANKMAS::POSTCHANGENEWDBF(rt::Args) {
-    OPEN({names::BANKMAS::Tag::BK_NM()});
+    DBFSERVER::OPEN({names::BANKMAS::Tag::BK_NM()});
     if (!used()) return Value(true);
     if (rt::Ref<DBFSERVER> customers = core::open_table(names::tables_common::cls::CUSTOMER(), {.readonly = true})) {
         tables::each_record(*customers, [&] {

@@ -74,7 +74,7 @@ rt::Array STPART::FIELDDESC() {
 // A new transporter table takes every transporter the customers name, with
 // the station of the first customer naming it.
 Value TRANMAS::POSTCHANGENEWDBF(rt::Args) {
-    OPEN({names::TRANMAS::Tag::TR_NM()});
+    DBFSERVER::OPEN({names::TRANMAS::Tag::TR_NM()});
     if (!used()) return Value(true);
     if (rt::Ref<DBFSERVER> customers = core::open_table(names::tables_common::cls::CUSTOMER(), {.readonly = true})) {
         tables::each_record(*customers, [&] {

@@ -34,31 +34,6 @@ constexpr std::pair<const char*, UserField> kTakenOver[] = {
     {"URSSR", names::USERSERVER::Fld::URSSR},         {"URSUPER", names::USERSERVER::Fld::URSUPER},
 };
 
-// The principal's file "USER.DBF", the preferred-series entries on.
-Value preinit(rt::Object& o, rt::Args) {
-    auto& users = dynamic_cast<USER&>(o);
-    users.SET_PCOMP(core::setting(GOKNCONST, names::KNCONSTCLASS::Msg::PCOMP()));
-    users.USEURSSR = true;
-    users.CNAME = Value("USER.DBF");
-    return users.USERSERVER::PREINIT({});
-}
-
-// The principal's "URFILE.DBF" and "URMENU.DBF": the view's file name, then
-// the table's own set-up (which names the same file).
-Value urfile_preinit(rt::Object& o, rt::Args) {
-    auto& t = dynamic_cast<URFILE&>(o);
-    t.SET_PCOMP(core::setting(GOKNCONST, names::KNCONSTCLASS::Msg::PCOMP()));
-    t.CNAME = Value("URFILE.DBF");
-    return t.URFILESERVER::PREINIT({});
-}
-
-Value urmenu_preinit(rt::Object& o, rt::Args) {
-    auto& t = dynamic_cast<URMENU&>(o);
-    t.SET_PCOMP(core::setting(GOKNCONST, names::KNCONSTCLASS::Msg::PCOMP()));
-    t.CNAME = Value("URMENU.DBF");
-    return t.URMENUSERVER::PREINIT({});
-}
-
 // After an upgrade of the users file: every user of "C_USER.DBF" whose code
 // the table lacks is added with the second edition's values as stored
 // (passwords stay scrambled as they are).
@@ -87,13 +62,10 @@ Value postchange(rt::Object& o, rt::Args) {
 namespace tables {
 
 void register_user_views() {
+    URFILE::static_class();
+    URMENU::static_class();
     auto& cls = const_cast<rt::Class&>(USER::static_class());
-    cls.add_method(names::PADBFSERVER::Msg::PREINIT(), userviews_cpp::preinit);
     cls.add_method(names::DBFSERVER::Msg::POSTCHANGE(), userviews_cpp::postchange);
-    const_cast<rt::Class&>(URFILE::static_class())
-        .add_method(names::PADBFSERVER::Msg::PREINIT(), userviews_cpp::urfile_preinit);
-    const_cast<rt::Class&>(URMENU::static_class())
-        .add_method(names::PADBFSERVER::Msg::PREINIT(), userviews_cpp::urmenu_preinit);
 }
 
 }  // namespace tables
