@@ -234,7 +234,7 @@ Value TBWINFMTREPORT::SKIPLINES(const Value& lines) {
     end_bar_row();
     const int32_t n = lines.is_number() ? lines.as_long() : 0;
     const int32_t balance = std::max(PAGELENGTH - LINECOUNT - n, 1);
-    if (!DOSBASED && !on_target(names::TBWINREPORT::Msg::ONGRID())) LINECOUNT += n;
+    if (!DOSBASED && !ONGRID()) LINECOUNT += n;
     return base(names::TBWINREPORT::Msg::__QOUTVSPACE(), {Value(n), Value(balance)});
 }
 
@@ -242,7 +242,7 @@ std::string TBWINFMTREPORT::UNDERLINE(const Value& width, const Value& chr, cons
     const int32_t w = width.is_number() ? width.as_long() : PAGEWIDTH;
     const std::string c = chr.is_nil() ? HZBAR : rt::string_or_text(chr);
     const std::string rule = rt::replicate(c, w);
-    if (on_target(names::TBWINREPORT::Msg::ONSCREEN())) return rule;
+    if (ONSCREEN()) return rule;
     const std::string on_codes = on.is_nil() ? code(names::core::FONTCONSTCLASS::Msg::DS()) : rt::string_or_text(on);
     const std::string off_codes =
         off.is_nil() ? code(names::core::FONTCONSTCLASS::Msg::DS_OFF()) : rt::string_or_text(off);
@@ -483,7 +483,7 @@ bool TBWINFMTREPORT::CHECKOUTOFFMTPAGE(const Value& lines) {
     const double n = lines.is_number() ? lines.number_value() : 0;
     const double line_height = LINEHEIGHT();
     const double need = (n + 1) * line_height;
-    if (!DOSBASED && !on_target(names::TBWINREPORT::Msg::ONGRID()))
+    if (!DOSBASED && !ONGRID())
         return RREMAINHEIGHT - need - line_height - RPLOTFOOTMARGIN <= 0;
     return PAGELENGTH - need - LINECOUNT <= 0;
 }

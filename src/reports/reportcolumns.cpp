@@ -327,11 +327,9 @@ rt::Array TBWINREPORT::COLBARPOINTS(const Value& line) {
 
 // ---- Box-drawing characters --------------------------------------------------------
 
-bool TBWINREPORT::on_target(rt::Symbol access) { return rt::is_true(rt::access(*this, access)); }
-
 bool TBWINREPORT::SETBARS(const Value& rule) {
-    const bool grid = on_target(::names::TBWINREPORT::Msg::ONGRID());
-    const bool exported = on_target(::names::TBWINREPORT::Msg::ONEXPORT());
+    const bool grid = ONGRID();
+    const bool exported = ONEXPORT();
     std::string* const nine[] = {&TBAR, &PLUSBAR, &INVTBAR, &TLCBAR, &TRCBAR, &LMCONNECT, &RMCONNECT, &BLCBAR, &BRCBAR};
     auto box_set = [this] {
         TBAR = "\xC2";
@@ -385,14 +383,14 @@ bool TBWINREPORT::PRINTTOTALS(rt::Args a) {
     if (print) {
         CHECKINGPAGESTOP();
         const Value junction = a[5].is_nil() ? Value(::names::TBWINREPORT::Msg::PLUSBAR()) : a[5];
-        if (!on_target(::names::TBWINREPORT::Msg::ONEXPORT()) && !on_target(::names::TBWINREPORT::Msg::ONGRID()))
+        if (!ONEXPORT() && !ONGRID())
             QOUTCOLHZLINE({a[2], junction});
     }
     PRINTTOTALS_UPDATE(level, Value(print), Value(roll_up));
     if (print) {
         QOUTCOLS(Value(names::gui::BARRAYSERVER::Msg::DATA()));
         const Value junction = a[6].is_nil() ? Value(::names::TBWINREPORT::Msg::PLUSBAR()) : a[6];
-        if (!on_target(::names::TBWINREPORT::Msg::ONEXPORT()) && !on_target(::names::TBWINREPORT::Msg::ONGRID()))
+        if (!ONEXPORT() && !ONGRID())
             QOUTCOLHZLINE({a[3], junction});
         CHECKINGPAGESTART();
     }

@@ -609,8 +609,6 @@ protected:
     void dos_write(std::string_view bytes);
 
     // ---- protected: column list (reportcolumns.cpp) ----
-    // The target access (ONGRID, ONEXPORT, ONSCREEN ...) answers TRUE.
-    bool on_target(rt::Symbol access);
     // Stores the pitch flag and the column printer codes that go with it.
     bool set_col_pitch(bool& flag, const rt::Value& on);
 
