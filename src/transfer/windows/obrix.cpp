@@ -182,24 +182,19 @@ bool OBRIXEXPORTTXTSALESSEP::entries_refused() const {
 Value OBRIXEXPORTTXTSALESSEP::PUSHOKBUTTON(rt::Args a) {
     read_entries();
     if (entries_refused()) return Value(false);
-    rt::Symbol routine;
     const bool first = MPACKAGE == "U";
-    if (LRURAL)
-        routine = first ? names::transfer::OBRIXEXPORTTXTSALESSEP::Msg::EXPORTRURALSALES()
-                        : names::transfer::OBRIXEXPORTTXTSALESSEP::Msg::EXPORTRURALSALESBRASK();
+    if (LRURAL && first)
+        EXPORTRURALSALES();
+    else if (LRURAL)
+        EXPORTRURALSALESBRASK();
+    else if (first && LSENDOMBREL)
+        EXPORTSALESOMBREL();
     else if (first)
-        routine = LSENDOMBREL ? names::transfer::OBRIXEXPORTTXTSALESSEP::Msg::EXPORTSALESOMBREL()
-                              : names::transfer::OBRIXEXPORTTXTSALESSEP::Msg::EXPORTSALES();
+        EXPORTSALES();
+    else if (LSENDOMBREL)
+        EXPORTSALESBRASKOMBREL();
     else
-        routine = LSENDOMBREL ? names::transfer::OBRIXEXPORTTXTSALESSEP::Msg::EXPORTSALESBRASKOMBREL()
-                              : names::transfer::OBRIXEXPORTTXTSALESSEP::Msg::EXPORTSALESBRASK();
-    // Routines of other parts of the program are reached by name; an export
-    // this program does not have is said so, and the window stays open.
-    if (!rt::is_method(*this, routine)) {
-        util::error_box("This export (" + routine.name() + ") is not available in this version");
-        return Value(false);
-    }
-    rt::send(*this, routine);
+        EXPORTSALESBRASK();
     return PARAMETERDATAWINDOW::PUSHOKBUTTON(a);
 }
 

@@ -38,7 +38,7 @@ public:
     // The sales file of first-edition data, scrambled and zipped.
     bool EXPORTSALES();
     // The same records as a plain CSV file handed to the online service.
-    bool EXPORTSALESOMBREL();
+    virtual bool EXPORTSALESOMBREL();
     // The rural export of first-edition data.
     bool EXPORTRURALSALES();
     // The rural export of second-edition data.
@@ -67,12 +67,12 @@ protected:
 // Through Ombrel", as a CSV file zipped beside it.
 class OBRIXEXPORTTXTSALES : public OBRIXEXPORTTXTSALESSEP {
     RT_CLASS(OBRIXEXPORTTXTSALES)
-    RT_METHOD(INIT, SHOW, PUSHOKBUTTON)
+    RT_METHOD(INIT, SHOW, PUSHOKBUTTON, EXPORTSALESOMBREL)
 public:
     rt::Value INIT(rt::Args a) override;
     rt::Value SHOW(rt::Args a) override;
     rt::Value PUSHOKBUTTON(rt::Args a) override;
-    bool EXPORTSALESOMBREL_CSV();
+    bool EXPORTSALESOMBREL() override;
 };
 
 // The viewer of a rural file: the file chosen is restored piece by piece

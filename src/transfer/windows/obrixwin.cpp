@@ -66,13 +66,13 @@ Value OBRIXEXPORTTXTSALES::PUSHOKBUTTON(rt::Args a) {
     if (LRURAL)
         EXPORTRURALSALES();
     else if (LSENDOMBREL)
-        EXPORTSALESOMBREL_CSV();
+        EXPORTSALESOMBREL();
     else
         EXPORTSALES();
     return PARAMETERDATAWINDOW::PUSHOKBUTTON(a);
 }
 
-bool OBRIXEXPORTTXTSALES::EXPORTSALESOMBREL_CSV() {
+bool OBRIXEXPORTTXTSALES::EXPORTSALESOMBREL() {
     const ObrixRequest r{DATEFROM.is_date() ? DATEFROM.date_value() : 0, DATEUPTO.is_date() ? DATEUPTO.date_value() : 0,
                          MGLIST, STKCODE};
     SalesFile f;
@@ -94,7 +94,6 @@ const rt::Class& OBRIXEXPORTTXTSALES::static_class() {
     static const rt::Class& c = rt::ClassDef<W>("OBRIXEXPORTTXTSALES", OBRIXEXPORTTXTSALESSEP::static_class())
                                     .creatable()
                                     .declared()
-                                    .method("EXPORTSALESOMBREL", &W::EXPORTSALESOMBREL_CSV)
                                     .build();
     return c;
 }

@@ -139,9 +139,10 @@ rt::Value TRNLOGBROWSER::TBSELECT_(rt::Args) {
 
 rt::Value TRNLOGBROWSER::TRNLOGSELECT(rt::Args a) {
     rt::Value pkg = core::setting(GOSYSCONST, names::SYSCONSTCLASS::Msg::PACKAGE());
-    rt::Symbol opener = rt::string_or_empty(pkg) == "QX" ? names::ui::TRNLOGBROWSER::Msg::CTRNLOGSELECT()
-                                                         : names::ui::TRNLOGBROWSER::Msg::UTRNLOGSELECT();
-    if (trnlogbrowser::responds(rt::Value(this), opener)) rt::send(rt::Value(this), opener, {a[0], a[1]});
+    if (rt::string_or_empty(pkg) == "QX")
+        CTRNLOGSELECT({a[0], a[1]});
+    else
+        UTRNLOGSELECT({a[0], a[1]});
     return rt::Value(true);
 }
 
