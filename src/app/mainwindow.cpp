@@ -176,9 +176,7 @@ Value MAINWINDOW::QUERYCLOSE(gui::EVENT* e) {
     Value self(this);
     if (is_minimised(*this)) show_window(gui::kShowNormal);
     if (rt::is_function(names::core::fn::UPDATELOG())) rt::call_function(names::core::fn::UPDATELOG(), {Value(true)});
-    Value answer = rt::is_method(*this, ::names::MAINWINDOW::Msg::ENDAPPLICATION())
-                       ? rt::send(self, ::names::MAINWINDOW::Msg::ENDAPPLICATION())
-                       : Value(true);
+    Value answer = ENDAPPLICATION({});
     if (answer.is_logical() && !answer.logical_value()) return Value(false);
     CLOSEALLWINDOW();
     gui::SHELLWINDOW::QUERYCLOSE(e);
@@ -344,10 +342,9 @@ bool MAINWINDOW::CHECKRETAILDATASECURITY() {
         rt::send(*runner, gui::msg::SHOW(), {Value(op), Value(true), Value(false)});
     }
     Value app = app_object();
-    if (app.is_object() && rt::is_method(*this, ::names::MAINWINDOW::Msg::UPDATEVERINFO()))
-        rt::send(self, ::names::MAINWINDOW::Msg::UPDATEVERINFO(),
-                 {core::release_info(app), core::version(app), core::release_date(app), Value(),
-                  Value(DEFAULTDIR(Value("ATest.dbf"))), Value(), Value(), core::install_date(app)});
+    if (app.is_object())
+        UPDATEVERINFO({core::release_info(app), core::version(app), core::release_date(app), Value(),
+                       Value(DEFAULTDIR(Value("ATest.dbf"))), Value(), Value(), core::install_date(app)});
     return true;
 }
 
