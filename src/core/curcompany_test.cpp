@@ -49,6 +49,8 @@ public:
         return a;
     }
     rt::Array INDEXLIST() { return rt::Array{index_row("COMPANY.CDX", {tag("CO_SR", "COISNO"), tag("CO_NM", "CONAME")})}; }
+    rt::Array fielddesc() override { return FIELDDESC(); }
+    rt::Array indexlist() override { return INDEXLIST(); }
 };
 
 // The columns the stand-in gives core, as the companies' table gives its own.

@@ -37,7 +37,6 @@
 #include "platform/runtime/convert.h"
 #include "platform/runtime/error.h"
 #include "platform/runtime/faultstep.h"
-#include "platform/runtime/replaceable.h"
 #include "platform/runtime/settings.h"
 #include "platform/runtime/strfuncs.h"
 #include "platform/runtime/text.h"
@@ -67,8 +66,6 @@ std::string free_alias(std::string base) {
         if (!areas.find(rt::Symbol(a))) return a;
     }
 }
-
-rt::Array rows_of(const Value& v) { return v.is_array() ? v.array_value() : rt::Array(); }
 
 }  // namespace
 
@@ -141,12 +138,8 @@ Value DBFSERVER::library(rt::Symbol method, rt::Args a) {
 
 Value DBFSERVER::spec(const rt::Symbol& spec_class, rt::Args args) { return core::make_field_spec(spec_class, args); }
 
-rt::Array DBFSERVER::fielddesc() {
-    return rows_of(rt::access_replaceable<DBFSERVER>(*this, names::DBFSERVER::Msg::FIELDDESC()));
-}
-rt::Array DBFSERVER::indexlist() {
-    return rows_of(rt::access_replaceable<DBFSERVER>(*this, names::DBFSERVER::Msg::INDEXLIST()));
-}
+rt::Array DBFSERVER::fielddesc() { return rows_of(declared_fielddesc()); }
+rt::Array DBFSERVER::indexlist() { return rows_of(declared_indexlist()); }
 
 Value DBFSERVER::INIT(rt::Args a) {
     Value file = a[0];

@@ -122,9 +122,12 @@ public:
     // declares them.
     rt::Value declared_fielddesc();
     rt::Value declared_indexlist();
-    // The class's FIELDDESC and INDEXLIST (through their accesses).
-    rt::Array fielddesc();
-    rt::Array indexlist();
+    // The class's FIELDDESC and INDEXLIST: those it declares (above). A
+    // class that builds its lists in code overrides these to give them.
+    virtual rt::Array fielddesc();
+    virtual rt::Array indexlist();
+    // The rows of a list (none when it is not an array).
+    static rt::Array rows_of(const rt::Value& list) { return list.is_array() ? list.array_value() : rt::Array(); }
     // Library operations on the current record and position (seek,
     // go_top, go_bottom, commit, indexord and filter are DBSERVER's).
     rt::Value get(rt::Symbol field);

@@ -251,7 +251,8 @@ struct TableDecl {
 
 // The FIELDDESC and INDEXLIST arrays of declared rows. A class whose lists
 // change with something no field spec or key function covers registers its
-// own access and builds from declared rows with these.
+// own access, builds from declared rows with these, and overrides
+// DBFSERVER::fielddesc / indexlist to give the same lists.
 rt::Array build_fields(std::span<const FieldDecl> fields);
 rt::Array build_indexes(DBFSERVER& server, std::span<const IndexDecl> indexes);
 

@@ -69,6 +69,7 @@ public:
         std::span<const core::FieldDecl> all(kCustFields);
         return core::build_fields(cust_version() >= 2 ? all : all.first(all.size() - 1));
     }
+    rt::Array fielddesc() override { return FIELDDESC(); }
     rt::Value PRECHANGE(rt::Args a) {
         hook_log().push_back("PRECHANGE " + std::to_string(a[0].is_array() ? a[0].array_value().size() : 0));
         return rt::Value(true);
@@ -162,6 +163,7 @@ public:
         std::span<const core::FieldDecl> all(kMemoFields);
         return core::build_fields(memo_version() >= 2 ? all : all.first(all.size() - 1));
     }
+    rt::Array fielddesc() override { return FIELDDESC(); }
 };
 
 inline const rt::Class& TESTMEMO::static_class() {

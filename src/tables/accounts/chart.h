@@ -111,6 +111,7 @@ class CLDTL : public DBFSERVER {
     RT_ACCESS(INDEXLIST)
 public:
     rt::Value INDEXLIST();
+    rt::Array indexlist() override { return rows_of(INDEXLIST()); }
 };
 
 // The roll-up of the account balances into the schedules: SCREPBAL the

@@ -44,6 +44,7 @@ class EXPDMST : public DBFSERVER {
     RT_METHOD(POSTCHANGE)
 public:
     rt::Value FIELDDESC();
+    rt::Array fielddesc() override { return rows_of(FIELDDESC()); }
     rt::Value POSTCHANGE(rt::Args a);
 };
 
@@ -75,6 +76,7 @@ class STOCKLP : public DBFSERVER {
     RT_ACCESS(FIELDDESC)
 public:
     rt::Value FIELDDESC();
+    rt::Array fielddesc() override { return rows_of(FIELDDESC()); }
 };
 
 class CNDTLLP : public DBFSERVER {

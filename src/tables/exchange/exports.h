@@ -62,6 +62,7 @@ class CDEXPORT : public DBFSERVER {
     RT_METHOD(ALLCRDRNOARRAYOFINVOICE)
 public:
     rt::Value FIELDDESC();
+    rt::Array fielddesc() override { return rows_of(FIELDDESC()); }
     // ALLCRDRNOARRAYOFINVOICE(series, number, sub-series): the keys (series +
     // sub-series + number in six digits) of the notes adjusted in the sale
     // invoice, each once, in the order first met.
@@ -73,6 +74,7 @@ class CD2EXPORT : public DBFSERVER {
     RT_ACCESS(FIELDDESC)
 public:
     rt::Value FIELDDESC();
+    rt::Array fielddesc() override { return rows_of(FIELDDESC()); }
 };
 
 class CHEXPORT : public DBFSERVER {

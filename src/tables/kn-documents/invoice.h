@@ -23,6 +23,7 @@ public:
     // The fields of the family letter: stored names with "CM" for cash
     // memos, "SI" otherwise; the posting flag only for transfers out.
     rt::Array FIELDDESC();
+    rt::Array fielddesc() override { return FIELDDESC(); }
     bool CASHMEMO();
     // The cash amount and cash/credit letter as the posting sees them.
     rt::Value SICASHAMT();
@@ -96,6 +97,7 @@ public:
     std::string INVSR;  // the family letter, set by the member's PREINIT
     // The member's fields: the posting flag only for transfers in.
     rt::Array FIELDDESC();
+    rt::Array fielddesc() override { return FIELDDESC(); }
     rt::Value POSTCHANGE(rt::Args a);
 };
 

@@ -26,7 +26,9 @@ class NAME : public PADBFSERVER {
 public:
     RT_ACCESS(FIELDDESC, INDEXLIST, PACODE, PANAME)
     rt::Value FIELDDESC();
+    rt::Array fielddesc() override { return rows_of(FIELDDESC()); }
     rt::Value INDEXLIST();
+    rt::Array indexlist() override { return rows_of(INDEXLIST()); }
     rt::Value PACODE();
     rt::Value PANAME();
     RT_METHOD(APPENDSTRU, APPENDINDEX)

@@ -14,6 +14,7 @@ class STPART : public PDBFSERVER {
 public:
     // The remark prompt of the settings as the caption of STPNAME.
     rt::Array FIELDDESC();
+    rt::Array fielddesc() override { return FIELDDESC(); }
 };
 
 class TCSINFO : public DBFSERVER {

@@ -22,6 +22,7 @@ class CHLNDTL : public PDBFSERVER {
 public:
     // The remark prompt of the settings as the caption of LDPART.
     rt::Array FIELDDESC();
+    rt::Array fielddesc() override { return FIELDDESC(); }
     std::string LDBOXLOOSEFLAG();
     std::string LDBOXLOOSECQTY();
     std::string LDBOXLOOSEFQTY();

@@ -159,6 +159,7 @@ public:
     rt::Array EXSTOCKARRAYASON(const rt::Value& product, const rt::Value& date, const rt::Value& supplier_lines,
                                const rt::Value& batches, const rt::Value& more_batches, const rt::Value& stock);
     rt::Array FIELDDESC();
+    rt::Array fielddesc() override { return FIELDDESC(); }
     rt::Value POSTCHANGE(rt::Args a);
 };
 
@@ -169,6 +170,7 @@ class CR2DTL : public CRDRDTLSERVER {
 public:
     rt::Value PREINIT(rt::Args a);
     rt::Array FIELDDESC();
+    rt::Array fielddesc() override { return FIELDDESC(); }
     rt::Value POSTCHANGE(rt::Args a);
     rt::Value INIT(rt::Args a);
     rt::Value OPEN(rt::Args a);

@@ -17,6 +17,7 @@ class PACKING : public PDBFSERVER {
 public:
     // The field list; the remark's caption is the remark prompt of the settings.
     rt::Value FIELDDESC();
+    rt::Array fielddesc() override { return rows_of(FIELDDESC()); }
     // (PKQTY - fraction of PKFREEQTY) x PKRATE / box, not rounded.
     double PKAMOUNT();
     // PKQTY less the fraction of PKFREEQTY when PKQTY is above 0, else 0.

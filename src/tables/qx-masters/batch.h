@@ -25,6 +25,7 @@ public:
     // The tags: five by expiry date, or two by stock date (FIFO), as the
     // stock basis of the system settings says.
     rt::Value INDEXLIST();
+    rt::Array indexlist() override { return rows_of(INDEXLIST()); }
     // "CURQTY1 - CURQTY2" and "OPQTY1 - OPQTY2", six characters each side.
     std::string CURQTY();
     std::string OPQTY();

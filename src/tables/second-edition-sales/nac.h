@@ -22,6 +22,7 @@ public:
     // The line fields: the discount-type, scheme-discount and lot-discount
     // fields only while their switches of the system settings are on.
     rt::Value FIELDDESC();
+    rt::Array fielddesc() override { return rows_of(FIELDDESC()); }
     // Packs an old file that kept product names, then saves entry numbers.
     rt::Value PRECHANGE(rt::Args a);
     // Lines of an old file with a product name and no code get the code of

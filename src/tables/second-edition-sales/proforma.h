@@ -33,6 +33,9 @@ public:
 
 class PERDTL : public C_STOCK {
     RT_CLASS(PERDTL)
+public:
+    // Its own declared fields, not the stock table's.
+    rt::Array fielddesc() override { return DBFSERVER::fielddesc(); }
 };
 
 class PERDETAILBROWSER_STOCK : public PERDTL {

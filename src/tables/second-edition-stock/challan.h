@@ -102,6 +102,7 @@ public:
     // The field list; the extra field PART only while its width setting is
     // above 0, captioned by its prompt.
     rt::Value FIELDDESC();
+    rt::Array fielddesc() override { return rows_of(FIELDDESC()); }
     rt::Value PREINIT(rt::Args a);
     // Packs the old file of the older quantity layouts, then saves entry numbers.
     rt::Value PRECHANGE(rt::Args a);
@@ -117,6 +118,7 @@ class C_SPKDTL : public CHALLANDTLSERVER {
     RT_METHOD(PREINIT, PRECHANGE, POSTCHANGE)
 public:
     rt::Value FIELDDESC();
+    rt::Array fielddesc() override { return rows_of(FIELDDESC()); }
     rt::Value PREINIT(rt::Args a);
     rt::Value PRECHANGE(rt::Args a);
     rt::Value POSTCHANGE(rt::Args a);

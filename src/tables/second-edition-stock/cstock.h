@@ -30,6 +30,7 @@ public:
     // The field list; the extra field PART is left out while its width
     // setting is 0 (a column cannot be 0 wide).
     rt::Value FIELDDESC();
+    rt::Array fielddesc() override { return rows_of(FIELDDESC()); }
 
     // TOTQTY1 + TOTQTY2 / CONVFACTOR (0 for a factor of 0).
     double DECIMALTOTQTY();
