@@ -1,6 +1,8 @@
 #include "platform/os/paths.h"
 
 #include <dirent.h>
+#include <pthread.h>
+#include <sys/inotify.h>
 #include <sys/stat.h>
 #include <sys/vfs.h>
 #include <time.h>
@@ -46,7 +48,14 @@ std::string join(const std::string& folder, std::string_view name) {
 }
 
 // Listings of folders, remembered for looking up names that no entry holds
-// as written. A listing is used again only while its folder keeps the
+// as written. Where the kernel can tell this process of every change to a
+// folder (inotify, on a local file system), the listing is kept up to date
+// from those notices: each entry made, removed or renamed there, by this
+// process or any other, is applied to it before it answers, so a name just
+// made is found without listing the folder again. Any doubt (a lost notice,
+// the folder moved, removed or replaced) forgets the listing.
+//
+// Without notices, a listing is used again only while its folder keeps the
 // identity and the change stamp (device, inode, change and write times to
 // the nanosecond) it had when it was taken: adding, removing or renaming an
 // entry, by this process or any other, stamps the folder anew. A stamp is
@@ -58,22 +67,31 @@ struct Listing {
     dev_t dev = 0;
     ino_t ino = 0;
     timespec mtime{}, ctime{};
-    // The entries' names, each ended by a NUL.
-    std::string names;
-    size_t count = 0;
+    // The watch whose notices keep the listing; -1 when it relies on the stamp.
+    int watch = -1;
+    std::vector<std::string> names;
     uint64_t used = 0;
 
     // The least entry (in byte order) that matches the name without regard
     // to case; empty when none.
     std::string_view least(std::string_view name) const {
         std::string_view best;
-        for (size_t at = 0; at < names.size();) {
-            const size_t end = names.find('\0', at);
-            const std::string_view n(names.data() + at, end - at);
-            if (iequal(n, name) && (best.empty() || n < best)) best = n;
-            at = end + 1;
-        }
+        for (const std::string& n : names)
+            if (iequal(n, name) && (best.empty() || std::string_view(n) < best)) best = n;
         return best;
+    }
+    void add(std::string_view name) {
+        for (const std::string& n : names)
+            if (n == name) return;
+        names.emplace_back(name);
+    }
+    void remove(std::string_view name) {
+        for (size_t i = 0; i < names.size(); ++i)
+            if (names[i] == name) {
+                names[i] = std::move(names.back());
+                names.pop_back();
+                return;
+            }
     }
 };
 
@@ -87,6 +105,99 @@ std::unordered_map<std::string, Listing>& listings() {
     return m;
 }
 
+// The process's channel of change notices: -1 before it is opened, or when
+// the kernel refuses one (the stamps alone are used then).
+int notices = -1;
+bool notices_tried = false;
+
+// A child made by fork() shares the parent's channel, and a notice read by
+// one is lost to the other: the child forgets the listings and opens its own.
+void before_fork() { listings_mutex.lock(); }
+void after_fork_parent() { listings_mutex.unlock(); }
+void after_fork_child() {
+    if (notices >= 0) ::close(notices);
+    notices = -1;
+    notices_tried = false;
+    listings().clear();
+    listings_mutex.unlock();
+}
+
+// Opens the channel once (under listings_mutex).
+bool notices_open() {
+    if (!notices_tried) {
+        notices_tried = true;
+        notices = ::inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+        static const bool registered = [] {
+            pthread_atfork(before_fork, after_fork_parent, after_fork_child);
+            return true;
+        }();
+        (void)registered;
+    }
+    return notices >= 0;
+}
+
+void forget(std::unordered_map<std::string, Listing>::iterator it) {
+    if (it->second.watch >= 0 && notices >= 0) ::inotify_rm_watch(notices, it->second.watch);
+    listings().erase(it);
+}
+
+std::unordered_map<std::string, Listing>::iterator watched(int watch) {
+    auto& all = listings();
+    for (auto it = all.begin(); it != all.end(); ++it)
+        if (it->second.watch == watch) return it;
+    return all.end();
+}
+
+// Applies every notice the kernel holds to the listings it concerns (under
+// listings_mutex). A change another process has finished is among them:
+// the kernel queues its notice before the change returns.
+void apply_notices() {
+    if (notices < 0) return;
+    alignas(inotify_event) char buf[16384];
+    for (;;) {
+        const ssize_t got = ::read(notices, buf, sizeof buf);
+        if (got <= 0) return;  // none left (or the channel failed: the stamps still guard)
+        for (ssize_t at = 0; at < got;) {
+            const auto* e = reinterpret_cast<const inotify_event*>(buf + at);
+            at += static_cast<ssize_t>(sizeof(inotify_event) + e->len);
+            if (e->mask & IN_Q_OVERFLOW) {
+                // Notices were lost: nothing watched can be trusted.
+                auto& all = listings();
+                for (auto it = all.begin(); it != all.end();) {
+                    auto next = std::next(it);
+                    if (it->second.watch >= 0) forget(it);
+                    it = next;
+                }
+                continue;
+            }
+            auto it = watched(e->wd);
+            if (it == listings().end()) continue;
+            if (e->mask & (IN_IGNORED | IN_DELETE_SELF | IN_MOVE_SELF | IN_UNMOUNT)) {
+                forget(it);
+                continue;
+            }
+            const std::string_view name(e->len ? e->name : "");
+            if (name.empty()) continue;
+            if (e->mask & (IN_CREATE | IN_MOVED_TO)) {
+                it->second.add(name);
+                if (it->second.names.size() > kRememberedEntries) forget(it);
+            } else if (e->mask & (IN_DELETE | IN_MOVED_FROM)) {
+                it->second.remove(name);
+            }
+        }
+    }
+}
+
+// Makes room for one more listing (under listings_mutex).
+void make_room() {
+    auto& all = listings();
+    if (all.size() < kRememberedFolders) return;
+    auto oldest = all.begin();
+    for (auto it = all.begin(); it != all.end(); ++it)
+        if (it->second.used < oldest->second.used) oldest = it;
+    forget(oldest);
+}
+
 bool same_stamp(const struct stat& st, const Listing& l) noexcept {
     return st.st_dev == l.dev && st.st_ino == l.ino && st.st_mtim.tv_sec == l.mtime.tv_sec &&
            st.st_mtim.tv_nsec == l.mtime.tv_nsec && st.st_ctim.tv_sec == l.ctime.tv_sec &&
@@ -94,7 +205,8 @@ bool same_stamp(const struct stat& st, const Listing& l) noexcept {
 }
 
 // File systems of this machine that stamp a folder's changes to the
-// nanosecond from the kernel's clock.
+// nanosecond from the kernel's clock, and whose every change passes through
+// this kernel (so that its notices tell of them).
 bool fine_local_times(const std::string& folder) {
     struct statfs fs;
     if (::statfs(folder.c_str(), &fs) != 0) return false;
@@ -118,6 +230,33 @@ bool settled(const timespec& t, const timespec& now) noexcept {
     return t.tv_sec < now.tv_sec || (t.tv_sec == now.tv_sec && t.tv_nsec < now.tv_nsec);
 }
 
+// The entries of a folder (but "." and ".."), and the least that matches
+// the name without regard to case into `best`. False when it cannot be
+// read; `names` stays empty when `keep` is false or the folder holds more
+// than can be remembered (`keep` is then cleared).
+bool read_folder(const std::string& folder, std::string_view name, bool& keep, std::vector<std::string>& names,
+                 std::string& best) {
+    DIR* d = opendir(folder.c_str());
+    if (!d) return false;
+    while (dirent* e = readdir(d)) {
+        std::string_view n(e->d_name);
+        if (iequal(n, name) && (best.empty() || n < std::string_view(best))) best.assign(n);
+        if (!keep || n == "." || n == "..") continue;
+        if (names.size() >= kRememberedEntries) {
+            keep = false;
+            names.clear();
+            continue;
+        }
+        names.emplace_back(n);
+    }
+    closedir(d);
+    return true;
+}
+
+std::string found_in(const std::string& linux_folder, std::string_view found) {
+    return found.empty() ? std::string() : join(linux_folder, found);
+}
+
 // The entry of a folder that matches the name without regard to case (the
 // least of several), as a path; empty when none.
 std::string scan_folder(const std::string& linux_folder, std::string_view name) {
@@ -126,38 +265,54 @@ std::string scan_folder(const std::string& linux_folder, std::string_view name) 
     if (::stat(folder.c_str(), &before) != 0) return {};
     {
         std::lock_guard<std::mutex> hold(listings_mutex);
+        apply_notices();
         auto it = listings().find(folder);
         if (it != listings().end()) {
-            if (same_stamp(before, it->second)) {
-                it->second.used = ++listings_clock;
-                const std::string_view found = it->second.least(name);
-                return found.empty() ? std::string() : join(linux_folder, found);
+            Listing& l = it->second;
+            if (l.watch >= 0 ? before.st_dev == l.dev && before.st_ino == l.ino : same_stamp(before, l)) {
+                l.used = ++listings_clock;
+                return found_in(linux_folder, l.least(name));
             }
-            listings().erase(it);
+            forget(it);
+        }
+        // A folder whose changes the kernel tells of is listed once and
+        // kept up to date from then on. Its watch is set before it is read,
+        // so a change made while it is read is applied after.
+        if (fine_local_times(folder) && notices_open()) {
+            const int watch = ::inotify_add_watch(notices, folder.c_str(),
+                                                  IN_CREATE | IN_DELETE | IN_MOVED_FROM | IN_MOVED_TO |
+                                                      IN_DELETE_SELF | IN_MOVE_SELF | IN_ONLYDIR);
+            // A watch already held by another listing (the same folder
+            // reached by another path) is left to that one.
+            if (watch >= 0 && watched(watch) == listings().end()) {
+                Listing fresh;
+                struct stat st {};
+                bool keep = ::stat(folder.c_str(), &st) == 0;
+                std::string best;
+                if (!read_folder(folder, name, keep, fresh.names, best)) {
+                    ::inotify_rm_watch(notices, watch);
+                    return {};
+                }
+                if (keep) {
+                    fresh.dev = st.st_dev;
+                    fresh.ino = st.st_ino;
+                    fresh.watch = watch;
+                    make_room();
+                    fresh.used = ++listings_clock;
+                    listings().insert_or_assign(folder, std::move(fresh));
+                } else {
+                    ::inotify_rm_watch(notices, watch);
+                }
+                return found_in(linux_folder, best);
+            }
         }
     }
     timespec now{};
     clock_gettime(CLOCK_REALTIME_COARSE, &now);
     bool keep = settled(before.st_mtim, now) && settled(before.st_ctim, now) && fine_local_times(folder);
-    DIR* d = opendir(folder.c_str());
-    if (!d) return {};
     Listing l;
     std::string best;
-    while (dirent* e = readdir(d)) {
-        std::string_view n(e->d_name);
-        if (iequal(n, name) && (best.empty() || n < std::string_view(best))) best.assign(n);
-        if (!keep) continue;
-        if (l.count >= kRememberedEntries) {
-            keep = false;
-            l.names.clear();
-            continue;
-        }
-        if (n == "." || n == "..") continue;
-        l.names.append(n);
-        l.names.push_back('\0');
-        ++l.count;
-    }
-    closedir(d);
+    if (!read_folder(folder, name, keep, l.names, best)) return {};
     // Remembered only when nothing changed the folder while it was read.
     struct stat after {};
     if (keep && ::stat(folder.c_str(), &after) == 0) {
@@ -167,18 +322,14 @@ std::string scan_folder(const std::string& linux_folder, std::string_view name) 
         l.ctime = before.st_ctim;
         if (same_stamp(after, l)) {
             std::lock_guard<std::mutex> hold(listings_mutex);
-            auto& all = listings();
-            if (all.size() >= kRememberedFolders) {
-                auto oldest = all.begin();
-                for (auto it = all.begin(); it != all.end(); ++it)
-                    if (it->second.used < oldest->second.used) oldest = it;
-                all.erase(oldest);
-            }
+            auto it = listings().find(folder);
+            if (it != listings().end()) forget(it);
+            make_room();
             l.used = ++listings_clock;
-            all.insert_or_assign(folder, std::move(l));
+            listings().insert_or_assign(folder, std::move(l));
         }
     }
-    return best.empty() ? std::string() : join(linux_folder, best);
+    return found_in(linux_folder, best);
 }
 
 // Splits on both separators, keeping empty levels out.

@@ -236,3 +236,59 @@ TEST_F(OsPaths, OtherProcessesChangesToAFolderAreSeenAtOnce) {
         EXPECT_EQ(find_case_insensitive(dir, k.asked), *k.found ? want : "") << k.what;
     }
 }
+
+// Names this process itself makes, removes or renames in a folder it has just
+// looked through are found (or missed) at once, in the same moment as the
+// change; and a child it forks, looking names up in that folder on its own,
+// leaves the parent's knowledge of it whole.
+TEST_F(OsPaths, ThisProcessOwnChangesAreSeenAtOnce) {
+    enum Act { Make, Remove, Recase, Replace, ChildLooksFirst };
+    struct Case {
+        const char* what;
+        Act act;
+        const char* asked;
+        const char* found;  // the entry found; "" when none (the name as asked)
+    } cases[] = {
+        {"made in another case", Make, "NEW.DBF", "new.dbf"},
+        {"removed", Remove, "OLD.DBF", ""},
+        {"renamed to another case", Recase, "old.DBF", "OLD.dbf"},
+        {"folder replaced by one holding the name", Replace, "NEW.DBF", "new.dbf"},
+        {"made, then a child looks through the folder", ChildLooksFirst, "NEW.DBF", "new.dbf"},
+    };
+    int n = 0;
+    for (const Case& k : cases) {
+        const std::string rel = "E" + std::to_string(++n);
+        const std::string dir = c + "/" + rel, win = "C:\\" + rel + "\\";
+        put("c/" + rel + "/Old.dbf");
+        usleep(20 * 1000);
+        ASSERT_EQ(resolve(win + "NEW.DBF"), dir + "/NEW.DBF") << k.what;
+        ASSERT_EQ(resolve(win + "OLD.DBF"), dir + "/Old.dbf") << k.what;
+        const std::string made = dir + "/new.dbf", old = dir + "/Old.dbf", recased = dir + "/OLD.dbf";
+        switch (k.act) {
+            case Make: put("c/" + rel + "/new.dbf"); break;
+            case Remove: ASSERT_EQ(::unlink(old.c_str()), 0); break;
+            case Recase: ASSERT_EQ(::rename(old.c_str(), recased.c_str()), 0); break;
+            case Replace:
+                ASSERT_EQ(::rename(dir.c_str(), (dir + ".aside").c_str()), 0);
+                put("c/" + rel + "/new.dbf");
+                break;
+            case ChildLooksFirst: {
+                put("c/" + rel + "/new.dbf");
+                pid_t child = fork();
+                ASSERT_GE(child, 0);
+                if (child == 0) {
+                    const bool ok = resolve(win + "NEW.DBF") == made && resolve(win + "OLD.DBF") == old &&
+                                    resolve(win + "GONE.DBF") == dir + "/GONE.DBF";
+                    _exit(ok ? 0 : 1);
+                }
+                int status = 0;
+                ASSERT_EQ(waitpid(child, &status, 0), child);
+                EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << k.what;
+                break;
+            }
+        }
+        const std::string want = *k.found ? dir + "/" + k.found : dir + "/" + k.asked;
+        EXPECT_EQ(resolve(win + k.asked), want) << k.what;
+        EXPECT_EQ(find_case_insensitive(dir, k.asked), *k.found ? want : "") << k.what;
+    }
+}
