@@ -18,7 +18,7 @@ void CdxImpl::open_file(const std::string& p, int flags, CdxShare how, int tries
     if (fd < 0)
         io_error(gencode, gencode == rt::EG_CREATE ? "Cannot create the index" : "Cannot open the index", errno);
     local = on_local_disk(fd);
-    if (how != CdxShare::None && !lock_open_mode(fd, how == CdxShare::Exclusive, writable, tries)) {
+    if (how != CdxShare::None && !lock_open_mode(fd, how == CdxShare::Exclusive, writable, tries, local)) {
         rt::Error e = file_error(gencode, path, "File is in use by another", 32);
         e.subsystem = "DBFCDX";
         e.candefault = true;

@@ -117,6 +117,11 @@ void File::close_aside() noexcept {
 }
 
 File File::open(const std::string& path, bool want_write) {
+    uint64_t dev = 0, ino = 0;
+    return open(path, want_write, dev, ino);
+}
+
+File File::open(const std::string& path, bool want_write, uint64_t& dev, uint64_t& ino) {
     int fd = -1;
     bool writable = false;
     // Read-only handles still try for a writable descriptor: exclusive-use
@@ -126,9 +131,15 @@ File File::open(const std::string& path, bool want_write) {
     else if (!want_write && (errno == EACCES || errno == EROFS || errno == EPERM)) fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) fail(rt::EG_OPEN, path, "Cannot open", errno);
     struct stat st;
-    if (::fstat(fd, &st) == 0 && !S_ISREG(st.st_mode)) {
-        ::close(fd);
-        fail(rt::EG_OPEN, path, "Not a file", EISDIR);
+    if (::fstat(fd, &st) == 0) {
+        if (!S_ISREG(st.st_mode)) {
+            ::close(fd);
+            fail(rt::EG_OPEN, path, "Not a file", EISDIR);
+        }
+        dev = st.st_dev;
+        ino = st.st_ino;
+    } else {
+        dev = ino = 0;
     }
     File f(fd, path);
     f.writable_ = writable;
@@ -550,12 +561,22 @@ bool still_named(int fd, const std::string& path) {
     return open_file.st_dev == named.st_dev && open_file.st_ino == named.st_ino;
 }
 
+bool still_named(uint64_t dev, uint64_t ino, const std::string& path) {
+    struct stat named{};
+    if ((dev == 0 && ino == 0) || ::stat(path.c_str(), &named) != 0) return false;
+    return named.st_dev == dev && named.st_ino == ino;
+}
+
 bool lock_open_mode(int fd, bool exclusive, bool writable, int tries) {
+    return lock_open_mode(fd, exclusive, writable, tries, on_local_disk(fd));
+}
+
+bool lock_open_mode(int fd, bool exclusive, bool writable, int tries, bool local) {
     if (exclusive && !writable) return false;
     // Where whole-file locks become byte ranges over the whole file (network
     // file systems), a shared one would refuse every record lock of the
     // other stations: the share byte stands in for it there.
-    const bool whole = on_local_disk(fd);
+    const bool whole = local;
     bool have_whole = false;
     bool ok = with_retries(tries, [&] {
         if (whole && !have_whole) {
@@ -627,11 +648,10 @@ std::atomic<bool> g_in_place_allowed{true};
 
 void set_writes_in_place(bool allowed) noexcept { g_in_place_allowed = allowed; }
 
-bool writes_in_place(const std::string& path) {
-    if (!g_in_place_allowed) return false;
-    struct statfs st;
-    if (::statfs(path.c_str(), &st) != 0) return false;
-    switch (static_cast<unsigned long>(st.f_type)) {
+namespace {
+// File systems of a local disk that write a file's existing blocks in place.
+bool in_place_fs(unsigned long type) {
+    switch (type) {
         case 0xEF53UL:      // ext2, ext3, ext4
         case 0x58465342UL:  // xfs
         case 0x01021994UL:  // tmpfs
@@ -639,6 +659,21 @@ bool writes_in_place(const std::string& path) {
         default:
             return false;
     }
+}
+}  // namespace
+
+bool writes_in_place(const std::string& path) {
+    if (!g_in_place_allowed) return false;
+    struct statfs st;
+    if (::statfs(path.c_str(), &st) != 0) return false;
+    return in_place_fs(static_cast<unsigned long>(st.f_type));
+}
+
+DiskKind disk_kind(const std::string& path) {
+    struct statfs st;
+    if (::statfs(path.c_str(), &st) != 0) return {};
+    const auto type = static_cast<unsigned long>(st.f_type);
+    return {local_fs(type), g_in_place_allowed && in_place_fs(type)};
 }
 
 bool on_local_disk(int fd) {

@@ -58,6 +58,8 @@ public:
     // read-only handle still needs a writable descriptor for exclusive-use
     // locks). Errors: EG_OPEN naming the file.
     static File open(const std::string& path, bool want_write);
+    // The same, giving the device and inode of the file opened.
+    static File open(const std::string& path, bool want_write, uint64_t& dev, uint64_t& ino);
     // Creates or truncates. Errors: EG_CREATE.
     static File create(const std::string& path);
     // Makes the file at path hold exactly these bytes (replacing a file of
@@ -201,11 +203,15 @@ bool lock_with_retries(const File& f, uint64_t start, uint64_t len, bool exclusi
 // lock_with_retries; false when another handle's mode excludes this one.
 // An exclusive mode needs a descriptor open for writing.
 bool lock_open_mode(int fd, bool exclusive, bool writable, int tries);
+// The same for a file whose disk is known (on_local_disk).
+bool lock_open_mode(int fd, bool exclusive, bool writable, int tries, bool local);
 // Whether `path` still names the file open on `fd` (same device and inode).
 // A table packed by the station that held it alone is a new file under the
 // old name: a handle that waited for its open lock meanwhile holds the old,
 // unlinked file.
 bool still_named(int fd, const std::string& path);
+// The same for the file of that device and inode.
+bool still_named(uint64_t dev, uint64_t ino, const std::string& path);
 
 // Whether a file lies on a disk of this machine. Other stations' writes to
 // such a file are seen by every read at once, and whole-file locks there are
@@ -221,5 +227,12 @@ bool writes_in_place(const std::string& path);
 // write calls one by one (fault trials that stop a process at each write
 // use it; it holds for files attached after the call).
 void set_writes_in_place(bool allowed) noexcept;
+// Both answers for a file (on_local_disk, writes_in_place) from one look at
+// its file system.
+struct DiskKind {
+    bool local = false;
+    bool in_place = false;
+};
+DiskKind disk_kind(const std::string& path);
 
 }  // namespace dbf

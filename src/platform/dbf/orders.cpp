@@ -120,8 +120,9 @@ struct Order {
 // (shared) or the table is committed (exclusive).
 void hold_writes(Bag& b) {
     if (b.file->writable()) b.file->hold_writes(true);
-    b.local = on_local_disk(b.path);
-    b.file->set_mapped_writes(writes_in_place(b.path));
+    const DiskKind disk = disk_kind(b.path);
+    b.local = disk.local;
+    b.file->set_mapped_writes(disk.in_place);
 }
 
 struct OrderSet::Impl {

@@ -281,24 +281,27 @@ std::unique_ptr<Table> Table::open(const std::string& path, bool shared, bool re
         e.canretry = true;
         return e;
     };
+    bool local = false;
     for (int attempt = 1;; ++attempt) {
-        t->file_ = File::open(path, !readonly);
+        uint64_t dev = 0, ino = 0;
+        t->file_ = File::open(path, !readonly, dev, ino);
         if (!readonly && !t->file_.writable()) {
             throw table_error(rt::EG_OPEN, path, "Cannot open for writing", 13);
         }
-        if (!lock_open_mode(t->file_.fd(), !shared, t->file_.writable(), tries)) throw in_use();
+        local = on_local_disk(t->file_.fd());
+        if (!lock_open_mode(t->file_.fd(), !shared, t->file_.writable(), tries, local)) throw in_use();
         // While this handle waited for its lock, the station holding the
         // table alone may have packed it into a new file under the name:
         // the file now named is opened instead of the unlinked one, which
         // no other station would ever see written.
-        if (still_named(t->file_.fd(), path)) break;
+        if (still_named(dev, ino, path)) break;
         if (attempt == 20) throw in_use();
     }
     // A station that holds the table may use it: no other is packing it, and
     // a new copy left under its second name by one that died at the moment
     // it took the name is of no use (the table is the old one or the new).
     if (t->file_.writable() && !readonly) ::unlink((path + std::string(kRewriteBeside)).c_str());
-    t->local_ = shared && on_local_disk(t->file_.fd());
+    t->local_ = shared && local;
     t->read_header();
     // A record count that the file cannot hold: reported, and when the
     // handler lets it pass the table opens with the records present and

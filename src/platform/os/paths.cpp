@@ -259,10 +259,15 @@ std::string found_in(const std::string& linux_folder, std::string_view found) {
 
 // The entry of a folder that matches the name without regard to case (the
 // least of several), as a path; empty when none.
-std::string scan_folder(const std::string& linux_folder, std::string_view name) {
+// `known` is the folder's own stat when the caller has it (a folder, not a
+// link to one).
+std::string scan_folder(const std::string& linux_folder, std::string_view name, const struct stat* known = nullptr) {
     const std::string folder = linux_folder.empty() ? std::string(".") : linux_folder;
     struct stat before {};
-    if (::stat(folder.c_str(), &before) != 0) return {};
+    if (known)
+        before = *known;
+    else if (::stat(folder.c_str(), &before) != 0)
+        return {};
     {
         std::lock_guard<std::mutex> hold(listings_mutex);
         apply_notices();
@@ -371,8 +376,9 @@ std::string walk(std::string path, size_t floor, const std::vector<std::string_v
         // A name its folder lacks as written, in a folder that exists as
         // written: the walk below finds every level above as given, and the
         // name only by looking through that folder.
-        if (plain && !last.empty() && exists(parent)) {
-            std::string found = scan_folder(parent, last);
+        struct stat folder {};
+        if (plain && !last.empty() && ::lstat(parent.c_str(), &folder) == 0) {
+            std::string found = scan_folder(parent, last, S_ISDIR(folder.st_mode) ? &folder : nullptr);
             return found.empty() ? whole : found;
         }
     }
