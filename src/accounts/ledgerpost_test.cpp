@@ -10,7 +10,7 @@
 #include "core/testkit.h"
 #include "platform/dbf/table.h"
 #include "platform/runtime/settings.h"
-#include "tables/accounts/ledger.h"
+#include "tables/accounts/ledgertexts.h"
 #include "tables/accounts/links.h"
 #include "tables/accounts/posting.h"
 
@@ -79,8 +79,10 @@ TEST_F(VoucherWriter, PostingAgainReplacesTheVoucherAsASinglePostingWould) {
     EXPECT_EQ(balance("TAX"), 100);
     EXPECT_EQ(balance("C001"), 100);
     {
-        auto l = rt::ref_cast<GRLEDGER>(open("GRLEDGER"));
-        EXPECT_EQ(rt::rtrim(l->GETNARRATION({Value("rSA"), Value("000001"), Value("  "), Value(true)})), "Bill 1");
+        auto l = open("GRLEDGER");
+        EXPECT_EQ(rt::rtrim(tables::accounts::voucher_narration(
+                      *l, {Value("rSA"), Value("000001"), Value("  "), Value(true)})),
+                  "Bill 1");
         l->CLOSE();
     }
     // More lines: they follow the last one.

@@ -12,7 +12,7 @@
 #include <thread>
 
 #include "accounts/trialkit.h"
-#include "tables/accounts/ledger.h"
+#include "tables/accounts/ledgertexts.h"
 #include "trade/taxsystem.h"
 
 using namespace accountstest;
@@ -116,11 +116,12 @@ TEST_F(PurchaseReposting, EachInvoiceBecomesABalancedVoucherAndPostingAgainChang
               "rPA|000003|128,130|PURCH|-100.00||\n"
               "rPA|000003|128,131|VAT|-5.00||\n");
     {
-        auto l = rt::ref_cast<GRLEDGER>(open("GRLEDGER"));
+        auto l = open("GRLEDGER");
         l->lib_setorder(Value("GL_SR"));
         ASSERT_TRUE(l->seek(Value("rPA000001" + serial(128, 129)), false));
         EXPECT_EQ(rt::rtrim(text(*l, "GLREFVNO")), "B1");
-        EXPECT_EQ(rt::rtrim(l->GETNARRATION({Value("rPA"), Value("000001"), Value("  "), Value(true)})),
+        EXPECT_EQ(rt::rtrim(tables::accounts::voucher_narration(
+                      *l, {Value("rPA"), Value("000001"), Value("  "), Value(true)})),
                   "Bill No.B1 Dated Apr 30,2024");
         l->CLOSE();
     }

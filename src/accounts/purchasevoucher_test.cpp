@@ -4,7 +4,7 @@
 #include "accounts/purchasevoucher.h"
 
 #include "accounts/testkit.h"
-#include "tables/accounts/ledger.h"
+#include "tables/accounts/ledgertexts.h"
 #include "trade/purchase.h"
 
 using namespace accountstest;
@@ -58,8 +58,10 @@ TEST_F(PurchaseVoucher, TaxLinesDifferencesAndCashPurchases) {
               "1PA|000008|128,130|PURCH|-1000.00||\n"
               "1PA|000008|128,131|VAT|-50.00||\n");
     {
-        auto l = rt::ref_cast<GRLEDGER>(open("GRLEDGER"));
-        EXPECT_EQ(rt::rtrim(l->GETNARRATION({Value("1PA"), Value("000008"), Value("  "), Value(true)})), "Bill No. B1");
+        auto l = open("GRLEDGER");
+        EXPECT_EQ(rt::rtrim(tables::accounts::voucher_narration(
+                      *l, {Value("1PA"), Value("000008"), Value("  "), Value(true)})),
+                  "Bill No. B1");
         l->CLOSE();
     }
     // Compare mode: the same voucher does not differ, another net does.

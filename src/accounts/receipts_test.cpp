@@ -3,7 +3,7 @@
 #include "accounts/receipts.h"
 
 #include "accounts/trialkit.h"
-#include "tables/accounts/ledger.h"
+#include "tables/accounts/ledgertexts.h"
 
 using namespace accountstest;
 
@@ -65,8 +65,9 @@ TEST_F(Receipts, EachReceiptIsOneVoucherWithItsReturnsRebateAndInterest) {
               "rC |000002|128,131|REBATE|-10.00|Receipt No. 000002 Dated 09/07/24|\n"
               "rC |000002|128,132|INTR|4.00|Receipt No. 000002 Dated 09/07/24|\n");
     {
-        auto l = rt::ref_cast<GRLEDGER>(open("GRLEDGER"));
-        EXPECT_EQ(rt::rtrim(l->GETNARRATION({Value("rC "), Value("000001"), Value("  "), Value(true)})),
+        auto l = open("GRLEDGER");
+        EXPECT_EQ(rt::rtrim(tables::accounts::voucher_narration(
+                      *l, {Value("rC "), Value("000001"), Value("  "), Value(true)})),
                   "Receipt No. 000001 Dated 09/07/2024");
         l->CLOSE();
     }

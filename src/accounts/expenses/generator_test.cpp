@@ -21,7 +21,7 @@
 #include "accounts/vouchers/trialkit.h"
 #include "core/globaltable.h"
 #include "core/register.h"
-#include "tables/accounts/ledger.h"
+#include "tables/accounts/ledgertexts.h"
 
 using namespace accountstest;
 namespace ex = accounts::expenses;
@@ -188,10 +188,10 @@ TEST_F(Generator, EachDateGetsAWholeVoucherWithTheNextNumber) {
     EXPECT_NE(l.find("PY |000008|128,128|CASH|500.00||"), std::string::npos) << l;
     EXPECT_NE(l.find("PY |000008|128,129|TEA|-120.00|Tea for staff|"), std::string::npos) << l;
     EXPECT_NE(l.find("PY |000009|128,130|PETROL|-380.00||"), std::string::npos) << l;
-    auto g = rt::ref_cast<GRLEDGER>(open("GRLEDGER"));
+    auto g = open("GRLEDGER");
     g->lib_setorder(Value("GL_SR"));
     ASSERT_TRUE(g->seek(Value("PY 000009" + serial(128, 130)), false));
-    EXPECT_EQ(rt::rtrim(g->GLNARRATION()), "Daily expenses");
+    EXPECT_EQ(rt::rtrim(tables::accounts::line_narration(*g)), "Daily expenses");
     g->CLOSE();
     EXPECT_DOUBLE_EQ(balance("CASH"), 1000 + 5);
     EXPECT_DOUBLE_EQ(balance("PETROL"), -760);

@@ -3,7 +3,7 @@
 #include "accounts/interest/statement.h"
 
 #include "accounts/testkit.h"
-#include "tables/accounts/ledger.h"
+#include "tables/accounts/ledger.names.h"
 #include "tables/accounts/returns.h"
 
 using namespace accountstest;
@@ -43,7 +43,7 @@ protected:
     }
     void ledger(const char* series, const char* no, const char* acc, int32_t date, int32_t due, double amount,
                 const char* narration) {
-        auto l = rt::ref_cast<GRLEDGER>(open("GRLEDGER"));
+        auto l = open("GRLEDGER");
         ASSERT_TRUE(l->APPEND(Value()));
         l->put("GLVTSERIES"_sym, Value(series));
         l->put("GLVHNO"_sym, Value(no));
@@ -53,7 +53,7 @@ protected:
         if (due) l->put("GLDUEDATE"_sym, Value::date(due));
         l->put("GLAMOUNT"_sym, Value(amount));
         l->put("GLREFVNO"_sym, Value(std::string("R") + no));
-        l->SET_GLNARRATION(Value(narration));
+        rt::assign(*l, names::GRLEDGER::Msg::GLNARRATION(), Value(narration));
         l->COMMITANDUNLOCK();
         l->CLOSE();
     }

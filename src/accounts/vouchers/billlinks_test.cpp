@@ -6,7 +6,7 @@
 
 #include "accounts/testkit.h"
 #include "platform/runtime/transform.h"
-#include "tables/accounts/ledger.h"
+#include "tables/accounts/ledgertexts.h"
 
 using namespace accountstest;
 using accounts::vouchers::LineKey;
@@ -161,9 +161,13 @@ TEST_F(BillLinks, AnAccountAdjustmentSplitsTheLineIntoAGeneratedLineOfTheSameVou
     EXPECT_EQ(balance("P01"), -1100);
     EXPECT_EQ(balance("BANK"), -1020);
     {
-        auto l = rt::ref_cast<GRLEDGER>(open("GRLEDGER"));
-        EXPECT_EQ(rt::rtrim(l->GETNARRATION({Value("RC "), Value("000007"), Value(serial), Value(false)})), "");
-        EXPECT_EQ(rt::rtrim(l->GETNARRATION({Value("RC "), Value("000007"), Value("  "), Value(false)})), "Bill 7");
+        auto l = open("GRLEDGER");
+        EXPECT_EQ(rt::rtrim(tables::accounts::voucher_narration(
+                      *l, {Value("RC "), Value("000007"), Value(serial), Value(false)})),
+                  "");
+        EXPECT_EQ(rt::rtrim(tables::accounts::voucher_narration(
+                      *l, {Value("RC "), Value("000007"), Value("  "), Value(false)})),
+                  "Bill 7");
         l->CLOSE();
     }
     EXPECT_EQ(ledger_faults(), "");

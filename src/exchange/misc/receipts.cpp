@@ -10,11 +10,12 @@
 #include "platform/os/codepage.h"
 #include "platform/runtime/date.h"
 #include "platform/runtime/files.h"
+#include "platform/runtime/object.h"
 #include "platform/runtime/strfuncs.h"
 #include "settings/sysconst.names.h"
 #include "tables/accounts/chart.names.h"
-#include "tables/accounts/ledger.h"
 #include "tables/accounts/ledger.names.h"
+#include "tables/accounts/ledgertexts.h"
 #include "tables/accounts/links.names.h"
 #include "tables/accounts/names.cls.h"
 #include "tables/kit/settings.h"
@@ -208,8 +209,7 @@ std::vector<std::string> first_edition_receipt_lines(const Value& from, const Va
                                   rt::padr(bills.text(names::RCDTL2::Fld::RD2GLISNO()), 2)))) {
                 const std::string vh = ledger.text(names::GLLINK::Fld::GLVHNO());
                 if (!vh.empty() && vh[0] == ' ') {
-                    auto* gl = dynamic_cast<GRLEDGER*>(ledger.server());
-                    const std::string n = gl ? rt::rtrim(gl->GLNARRATION()) : std::string();
+                    const std::string n = rt::rtrim(tables::accounts::line_narration(*ledger.server()));
                     b.number = n.size() > 6 ? n.substr(n.size() - 6) : n;
                 }
             }

@@ -10,7 +10,7 @@
 #include "exchange/python_testkit.h"
 #include "exchange/register.h"
 #include "platform/runtime/files.h"
-#include "tables/accounts/ledger.h"
+#include "tables/accounts/ledger.names.h"
 #include "tables/accounts/vatfields.h"
 #include "tables/testkit.h"
 
@@ -123,12 +123,14 @@ TEST_F(TallyReceipts, FirstEditionEntriesWithBillsRebateAndInterest) {
              {"RD2AMTRECD", Value(1)}});
     b->CLOSE();
     check("GLPART");
-    auto ledger = rt::ref_cast<GRLEDGER>(open("GRLEDGER", Value(2)));
+    auto ledger = open("GRLEDGER", Value(2));
     for (auto [series, no] : {std::pair{"SA ", " 00123"}, std::pair{"SB ", "000009"}})
         add(*ledger, {{"GLVTSERIES", Value(series)}, {"GLVHNO", Value(no)}, {"GLISNO", Value("01")},
                       {"GLACISNO", Value("C000001")}});
-    ledger->PUTNARRATION({Value("SA "), Value(" 00123"), Value("01"), Value("Sales Invoice No. INV/000777  ")});
-    ledger->PUTNARRATION({Value("SB "), Value("000009"), Value("01"), Value("Bill 555555")});
+    rt::send(*ledger, names::GRLEDGER::Msg::PUTNARRATION(),
+             {Value("SA "), Value(" 00123"), Value("01"), Value("Sales Invoice No. INV/000777  ")});
+    rt::send(*ledger, names::GRLEDGER::Msg::PUTNARRATION(),
+             {Value("SB "), Value("000009"), Value("01"), Value("Bill 555555")});
     ledger->CLOSE();
 
     const std::string path = export_to(date(2026, 4, 1), date(2026, 4, 4));

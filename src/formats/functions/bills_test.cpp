@@ -23,7 +23,8 @@
 #include "platform/runtime/byref.h"
 #include "platform/runtime/compiler.h"
 #include "platform/runtime/dynvars.h"
-#include "tables/accounts/ledger.h"
+#include "tables/accounts/ledger.names.h"
+#include "tables/accounts/ledgertexts.h"
 #include "tables/accountsfixture.h"
 #include "tables/testkit.h"
 
@@ -52,8 +53,7 @@ class Bills : public AccountsFixture {
 protected:
     rt::dyn::PrivateFrame frame;
     gui::test::PumpCounter pumps;
-    rt::Ref<GRLEDGER> ledger;
-    rt::Ref<DBFSERVER> accounts, links;
+    rt::Ref<DBFSERVER> ledger, accounts, links;
     std::map<std::string, double> balances;
 
     gui::HeadlessBackend& headless() { return static_cast<gui::HeadlessBackend&>(gui::Model::get().backend()); }
@@ -66,7 +66,7 @@ protected:
         for (const char* cls : {"ACCOUNT", "GRLEDGER", "GLPART", "LINK"}) check(cls);
         set_global("SDATE"_sym, date(2014, 4, 1));
         set_global("CURRENTDATE"_sym, date(2014, 6, 30));
-        ledger = rt::ref_cast<GRLEDGER>(make_server("GRLEDGER", Value(true), Value("GL_AC")));
+        ledger = make_server("GRLEDGER", Value(true), Value("GL_AC"));
         links = make_server("LINK", Value(true), Value("LINKD_SR"));
         company();
         accounts = make_server("ACCOUNT", Value(true), Value("AC_SR"));
@@ -157,9 +157,10 @@ protected:
         voucher({"SB ", "000220", date(2014, 6, 20), "WS01", -300, {}});
         link("RC 000020", "SB 000201", -1000);
         link("Rp 000003", "SB 000201", -400);
-        ledger->PUTNARRATION(
-            {Value("SB "), Value("000201"), Value(kParty), Value("Sales Invoice No. 201\x1AInv.Disc.Amt:125.50")});
-        ledger->PUTNARRATION({Value("SB "), Value("000220"), Value(kParty), Value("Bill No.:220")});
+        rt::send(*ledger, names::GRLEDGER::Msg::PUTNARRATION(),
+                 {Value("SB "), Value("000201"), Value(kParty), Value("Sales Invoice No. 201\x1AInv.Disc.Amt:125.50")});
+        rt::send(*ledger, names::GRLEDGER::Msg::PUTNARRATION(),
+                 {Value("SB "), Value("000220"), Value(kParty), Value("Bill No.:220")});
         ledger->commit();
         links->commit();
     }

@@ -20,8 +20,8 @@
 #include "platform/runtime/transform.h"
 #include "settings/sysconst.names.h"
 #include "tables/accounts/chart.names.h"
-#include "tables/accounts/ledger.h"
 #include "tables/accounts/ledger.names.h"
+#include "tables/accounts/ledgertexts.h"
 #include "tables/accounts/links.h"
 #include "tables/accounts/links.names.h"
 #include "tables/accounts/walks.h"
@@ -284,9 +284,9 @@ Value PRINTOSDTL(rt::Args a) {
 Value PRINTOSDTLWIN(rt::Args a) {
     using namespace outstanding_cpp;
     const char* fn = "PRINTOSDTLWIN";
-    core::TableOf<GRLEDGER>& table = table_arg(fn, a, 0, "ledger");
-    auto* ledger = dynamic_cast<GRLEDGER*>(&table);
-    if (!ledger) throw rt::Error::arg(fn, a, "Argument error: object of class GRLEDGER expected");
+    core::TableOf<GRLEDGER>& ledger = table_arg(fn, a, 0, "ledger");
+    if (!tables::accounts::as_ledger(ledger))
+        throw rt::Error::arg(fn, a, "Argument error: object of class GRLEDGER expected");
     core::TableOf<ACCOUNT>& account = table_arg(fn, a, 1, "account");
     core::TableOf<LINK>* links = links_arg(fn, a);
     auto* link_table = dynamic_cast<LINK*>(links);
@@ -306,13 +306,12 @@ Value PRINTOSDTLWIN(rt::Args a) {
 
     rt::Array rows;
     rt::store(a, 5, Value(rows));
-    Walk walk(fn, *ledger, account, links, date, rt::string_or_empty(a[6]), rt::is_true(a[12]));
+    Walk walk(fn, ledger, account, links, date, rt::string_or_empty(a[6]), rt::is_true(a[12]));
     walk.events_per_link = false;
     double pdc = 0, discount = 0;
     walk.examine = [&] {
-        const Value series = ledger->get(names::GRLEDGER::Fld::GLVTSERIES()),
-                    no = ledger->get(names::GRLEDGER::Fld::GLVHNO()),
-                    item = ledger->get(names::GRLEDGER::Fld::GLISNO());
+        const Value series = ledger.get(names::GRLEDGER::Fld::GLVTSERIES()),
+                    no = ledger.get(names::GRLEDGER::Fld::GLVHNO()), item = ledger.get(names::GRLEDGER::Fld::GLISNO());
         pdc = 0;
         if (link_table)
             pdc = link_table->pdc_amount(rt::string_or_empty(series), rt::string_or_empty(no),
@@ -320,13 +319,15 @@ Value PRINTOSDTLWIN(rt::Args a) {
         else if (links)
             pdc = number_or_zero(rt::send(*links, names::GRLEDGER::Msg::GETPDCAMT(), {series, no, item}), fn);
         rt::store(a, 17, amount(pdc));
-        discount = GETDISCAMT(ledger->GETNARRATION({series, no, item, Value(true), Value(true)}));
+        discount =
+            GETDISCAMT(tables::accounts::voucher_narration(ledger, {series, no, item, Value(true), Value(true)}));
         rt::store(a, 18, amount(discount));
         return pdc;
     };
     bool any = false;
     walk.run([&](Line& line) {
-        const Value aged_from = from_bill_date ? ledger->get(names::GRLEDGER::Fld::GLDATE()) : ledger->GLPRNDUEDATE();
+        const Value aged_from =
+            from_bill_date ? ledger.get(names::GRLEDGER::Fld::GLDATE()) : tables::accounts::print_due_date(ledger);
         const int64_t age = int64_t(date) - rt::date_or_zero(aged_from);
         if (call_back_mode) {
             size_t bucket = 0;
@@ -344,11 +345,11 @@ Value PRINTOSDTLWIN(rt::Args a) {
         walk.balance() -= line.due;
         if (static_cast<double>(age) < min_age || std::fabs(line.due) < min_amount) return;
         any = true;
-        rows.add(Value(rt::Array{Value(ledger->GLREFVNOELSEVNO()), ledger->get(names::GRLEDGER::Fld::GLDATE()),
-                                 amount(std::fabs(line.bill)), amount(std::fabs(line.due)), amount(line.bill),
-                                 amount(line.due), ledger->get(names::GRLEDGER::Fld::GLREFVNO()),
-                                 ledger->get(names::GRLEDGER::Fld::GLVTSERIES()), amount(std::fabs(pdc)),
-                                 amount(discount)}));
+        rows.add(
+            Value(rt::Array{Value(tables::accounts::line_reference(ledger)), ledger.get(names::GRLEDGER::Fld::GLDATE()),
+                            amount(std::fabs(line.bill)), amount(std::fabs(line.due)), amount(line.bill),
+                            amount(line.due), ledger.get(names::GRLEDGER::Fld::GLREFVNO()),
+                            ledger.get(names::GRLEDGER::Fld::GLVTSERIES()), amount(std::fabs(pdc)), amount(discount)}));
     });
     rt::store(a, 4, amount(walk.balance()));
     return Value(any);

@@ -17,6 +17,7 @@
 
 #include "core/dbfserver.h"
 #include "tables/accounts/ledger.names.h"
+#include "tables/accounts/ledgertexts.h"
 
 class GLPART;
 
@@ -38,15 +39,6 @@ private:
     const std::string* text_of(std::string_view item) const;
     std::vector<std::pair<std::string, std::string>> texts_;  // item without trailing blanks, text
 };
-
-// GETDISCAMT(narration): the invoice discount that the posting of a sales
-// invoice keeps in the hidden tail of its lines' narration (Chr(26),
-// "Inv.Disc.Amt:" and the amount): of the 25 characters after the first
-// Chr(26), the value of the (up to 10) characters after the first colon,
-// or of the first 10 when there is no colon, to 2 decimals; 0 without
-// Chr(26). The bill rows of the ledger (PREPRECARRAY) and the outstanding
-// bills of the print formats read it.
-double GETDISCAMT(std::string_view narration);
 
 class GRLEDGER : public DBFSERVER {
     RT_CLASS(GRLEDGER)

@@ -9,7 +9,7 @@
 #include "accounts/windows/interest/interestlist.h"
 #include "platform/gui/robot.h"
 #include "platform/runtime/date.h"
-#include "tables/accounts/ledger.h"
+#include "tables/accounts/ledger.names.h"
 #include "tables/kit/values.h"
 #include "ui/grid/browser.h"
 
@@ -55,7 +55,7 @@ protected:
     }
     void ledger(const char* series, const char* no, const char* acc, int32_t date, int32_t due, double amount,
                 const char* narration) {
-        auto l = rt::ref_cast<GRLEDGER>(open("GRLEDGER"));
+        auto l = open("GRLEDGER");
         ASSERT_TRUE(l->APPEND(Value()));
         l->put("GLVTSERIES"_sym, Value(series));
         l->put("GLVHNO"_sym, Value(no));
@@ -65,7 +65,7 @@ protected:
         if (due) l->put("GLDUEDATE"_sym, Value::date(due));
         l->put("GLAMOUNT"_sym, Value(amount));
         l->put("GLREFVNO"_sym, Value(std::string("R") + no));
-        l->SET_GLNARRATION(Value(narration));
+        rt::assign(*l, names::GRLEDGER::Msg::GLNARRATION(), Value(narration));
         l->COMMITANDUNLOCK();
         l->CLOSE();
     }
