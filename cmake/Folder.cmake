@@ -186,6 +186,15 @@ function(vrq_declared_classes target)
     DEPENDS ${_script} ${_headers} ${_sources} ${_lists} ${_rows}
     COMMENT "Class registration and names of ${_rel}"
     VERBATIM)
+  # The script is the only tool the command runs, and it reads sources only:
+  # the command waits for nothing the target links. Attached to the target
+  # alone, it would wait for every library the target links to be brought up
+  # to date, and every object of the target with it (each waits for the
+  # folder's names), so that after a change of a widely used header the
+  # libraries would compile one after another instead of side by side.
+  # A command several targets share waits only for what all of them wait for.
+  add_custom_target(${target}_names DEPENDS ${_out}/declared_classes/${_id}.cpp ${_out}/declared_classes/${_id}.h ${_stamp})
+  add_dependencies(${target} ${target}_names)
   target_sources(${target} PRIVATE ${_out}/declared_classes/${_id}.cpp ${_out}/declared_classes/${_id}.h)
   set_source_files_properties(${_out}/declared_classes/${_id}.cpp TARGET_DIRECTORY ${target}
     PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
@@ -438,10 +447,12 @@ set(VRQ_UNITY_HUBS
   tables/kit/byname.h
   tables/kit/settings.h
   tables/accounts/ledger.h
+  tables/accounts/books.h
   tables/accounts/chart.h
   tables/accounts/links.h
   tables/accounts/vouchers.h
   tables/accounts/vat.h
+  tables/common/party.h
   tables/common/product.h
   tables/common/batch.h
   tables/kn-stock/notes.h
