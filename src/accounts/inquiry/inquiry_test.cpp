@@ -7,7 +7,8 @@
 
 #include "accounts/testkit.h"
 #include "platform/runtime/functions.h"
-#include "tables/accounts/ledger.h"
+#include "tables/accounts/ledger.names.h"
+#include "tables/accounts/ledgertexts.h"
 #include "util/words.h"
 
 using namespace accountstest;
@@ -71,7 +72,7 @@ protected:
                  {"GLDATE", Value::date(day(2012, 4, 5))},
                  {"GLAMOUNT", Value(-300.0)}});
         l->CLOSE();
-        ledger = rt::ref_cast<GRLEDGER>(open("GRLEDGER"));
+        ledger = open("GRLEDGER");
     }
     void TearDown() override {
         if (ledger) ledger->CLOSE();
@@ -97,13 +98,13 @@ protected:
             << series << no;
     }
     INQUIRETRANFILTERCONDITION condition(const std::string& account) {
-        return INQUIRETRANFILTERCONDITION(account, *ledger, [this] { return query; });
+        return INQUIRETRANFILTERCONDITION(account, *tables::accounts::as_ledger(*ledger), [this] { return query; });
     }
     Totals totals(const std::string& account = "") {
         auto c = condition(account);
         return query_totals(c);
     }
-    rt::Ref<GRLEDGER> ledger;
+    rt::Ref<DBFSERVER> ledger;
     Query query;
 };
 
@@ -165,8 +166,9 @@ TEST_F(Inquiry, AChangedQueryCountsFromTheNextEvaluation) {
 TEST_F(Inquiry, NarrationByWorkAreaJoinsItsPiecesWhole) {
     const std::string text = "Goods returned by party against bill 12 of 5th April";
     post("JV ", "000003", day(2012, 6, 1), {"RENT", "CASH"}, {-50, 50}, "Voucher text", "", {text.c_str(), ""});
-    ASSERT_TRUE(ledger->GLNARRATIONOPEN(Value(), Value(), Value(false)));
-    const Value alias = rt::access(ledger->GLNARTBL, "ALIAS"_sym);
+    ASSERT_TRUE(
+        rt::is_true(rt::send(*ledger, names::GRLEDGER::Msg::GLNARRATIONOPEN(), {Value(), Value(), Value(false)})));
+    const Value alias = rt::access(rt::access(*ledger, names::GRLEDGER::Msg::GLNARTBL()), "ALIAS"_sym);
     // The item numbers of the voucher's two lines, as posting gave them.
     ledger->lib_setorder(Value("GL_SR"));
     ASSERT_TRUE(ledger->seek(Value("JV 000003"), false));
