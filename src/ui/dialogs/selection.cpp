@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/arraydecl.h"
 #include "core/globalconst.names.h"
 #include "platform/dbf/messages.h"
 #include "platform/gui/arrayserver.names.h"
@@ -23,7 +24,6 @@
 #include "ui/dialogs/dlgkit.h"
 #include "ui/dialogs/names.cls.h"
 #include "ui/dialogs/names.control.h"
-#include "ui/dialogs/names.field.h"
 #include "ui/dialogs/paramrow.names.h"
 #include "ui/dialogs/selection.names.h"
 #include "ui/windecl.h"
@@ -33,6 +33,12 @@ namespace guic = names::platform_gui::cls;
 namespace uic = names::ui_controls::cls;
 
 namespace ui {
+
+// The rows of a selection list given no structure of their own: one text
+// column, the item shown. The choice browser's rows take the same.
+namespace MULTISELECTIONSERVER_decl {
+constexpr core::ArrayFieldDecl kFields[] = {{"DISPITEM", "C", 254, 0}};
+}  // namespace MULTISELECTIONSERVER_decl
 
 namespace SELECTIONWINDOW_decl {
 
@@ -173,9 +179,7 @@ int screen_metric(rt::Symbol name, bool height) {
     return height ? s.height : s.width;
 }
 
-rt::Array default_structure() {
-    return rt::Array{rt::Value(rt::Array{rt::Value("DISPITEM"), rt::Value("C"), rt::Value(254), rt::Value(0)})};
-}
+rt::Array default_structure() { return core::array_structure(MULTISELECTIONSERVER_decl::kFields); }
 
 // Element i of an array value (NIL when it is no array or out of range).
 rt::Value item_at(const rt::Value& arr, size_t i) { return arr.is_array() ? arr.array_value().get(i) : rt::Value(); }
@@ -233,7 +237,7 @@ rt::Value MULTISELECTIONBROWSER::USEARRAY(rt::Args a) {
             columns.add(c.is_array() ? rt::Value(c.array_value().clone()) : c);
     } else {
         columns.add(rt::Value(
-            rt::Array{rt::Value("List"), rt::Value(names::ui_dialogs::field::DISPITEM()), rt::Value(width * 7.5)}));
+            rt::Array{rt::Value("List"), rt::Value(names::ui::MULTISELECTIONSERVER::Fld::DISPITEM()), rt::Value(width * 7.5)}));
     }
     ADISPLAY = a[0];
     ARETURN = a[1];
@@ -635,7 +639,7 @@ bool search_list(gui::WINDOW& w, gui::BBROWSER* g, const std::string& typed, boo
     const int start = srv->recno();
     int pos = 0;
     for (size_t i = 0; i < srv->structure().size(); ++i)
-        if (srv->structure()[i].name == names::ui_dialogs::field::DISPITEM()) pos = static_cast<int>(i + 1);
+        if (srv->structure()[i].name == names::ui::MULTISELECTIONSERVER::Fld::DISPITEM()) pos = static_cast<int>(i + 1);
     auto matches = [&]() {
         if (pos == 0 && item_only) return false;
         rt::Value v = srv->field(pos > 0 ? pos : 1);
@@ -746,7 +750,7 @@ rt::Value SELECTIONWITHSELECTEDWINDOW::USEARRAY(rt::Args a) {
     server->ARETURN = a[2];
     bind_columns(
         *g, rt::Value(server),
-        rt::Array{rt::Value(rt::Array{a[4], rt::Value(names::ui_dialogs::field::DISPITEM()), rt::Value(width * 7.5)})});
+        rt::Array{rt::Value(rt::Array{a[4], rt::Value(names::ui::MULTISELECTIONSERVER::Fld::DISPITEM()), rt::Value(width * 7.5)})});
     std::vector<gui::BDATACOLUMN*> open = g->open_columns();
     if (!open.empty())
         open[0]->data_view =
@@ -1003,7 +1007,7 @@ rt::Value CHOICEBROWSER::USEARRAY(rt::Args a) {
     rt::Array columns =
         a[3].is_array()
             ? a[3].array_value()
-            : rt::Array{rt::Value(rt::Array{rt::Value("List"), rt::Value(names::ui_dialogs::field::DISPITEM()),
+            : rt::Array{rt::Value(rt::Array{rt::Value("List"), rt::Value(names::ui::MULTISELECTIONSERVER::Fld::DISPITEM()),
                                             rt::Value(width * 7.5)})};
     AROWS = a[0];
     rt::Value first = item_at(AROWS, 1);

@@ -20,14 +20,17 @@ class CHOICEWINDOW;
 
 namespace names::ui {
 
-// MULTISELECTIONSERVER: its members.
+// MULTISELECTIONSERVER: its members, its fields.
 struct MULTISELECTIONSERVER {
     struct Msg {
         static const ::rt::Symbol& ARETURN() { return "ARETURN"_sym; }
         static const ::rt::Symbol& SELECTIONFLAG() { return "SELECTIONFLAG"_sym; }
     };
 
-    struct Fld;
+    struct Fld {
+        static const ::rt::Symbol& DISPITEM() { return "DISPITEM"_sym; }
+    };
+
     struct Ctl;
     struct Ids;
     struct Var;
