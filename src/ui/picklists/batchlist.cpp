@@ -19,6 +19,7 @@
 #include "tables/common/batch.names.h"
 #include "tables/common/names.cls.h"
 #include "tables/common/taxtype.names.h"
+#include "tables/common/views/batchviews.names.h"
 #include "tables/kit/byname.h"
 #include "tables/kit/settings.h"
 #include "tables/kn-masters/scheme.names.h"
@@ -28,10 +29,8 @@
 #include "ui/classdef.h"
 #include "ui/dialogs/names.cls.h"
 #include "ui/dialogs/paramwin.names.h"
-#include "ui/lookups/names.field.h"
 #include "ui/picklists/batchlist.names.h"
 #include "ui/picklists/names.cls.h"
-#include "ui/picklists/names.field.h"
 #include "ui/picklists/names.var.h"
 #include "ui/window/table.names.h"
 #include "util/helpers.h"
@@ -73,12 +72,12 @@ rt::Array batch_browser_cols(bool product, bool product_after_batch, bool suppli
     rt::Array c;
     if (product && !product_after_batch) {
         c.add(bcol("Product", names::BATCH::Fld::BHPDCODE(), 13));
-        c.add(bcol("Name", names::ui_lookups::field::PDNAME(), 25));
+        c.add(bcol("Name", names::BATCHPD::Msg::PDNAME(), 25));
     }
     c.add(bcol(batch_prompt(), names::BATCH::Fld::BHNO(), 11));
     if (product && product_after_batch) {
         c.add(bcol("Product", names::BATCH::Fld::BHPDCODE(), 13));
-        c.add(bcol("Name", names::ui_lookups::field::PDNAME(), 25));
+        c.add(bcol("Name", names::BATCHPD::Msg::PDNAME(), 25));
     }
     c.add(bcol("Cur.Qty", names::BATCH::Fld::BHCURQTY(), 10, 2));
     c.add(bcol("Cur.Loose Qty", names::BATCH::Fld::BHCURQTY2(), 11, 2));
@@ -99,7 +98,7 @@ rt::Array batch_browser_cols(bool product, bool product_after_batch, bool suppli
     c.add(bcol("Cur Free Qty", names::BATCH::Fld::BHCURFRQTY(), 10, 2));
     if (tables::sys_flag(names::SYSCONSTCLASS::Msg::ITEMBYLOTNO()))
         c.add(bcol("Bar Code", names::BATCH::Fld::LOTNO(), 15, 2));
-    if (supplier) c.add(bcol("Supplier Name", names::ui_picklists::field::SUPPLIERNAME(), 25));
+    if (supplier) c.add(bcol("Supplier Name", names::BATCHPD::Msg::SUPPLIERNAME(), 25));
     return c;
 }
 
@@ -107,7 +106,7 @@ rt::Array qz_batch_browser_cols(bool product) {
     rt::Array c;
     if (product) {
         c.add(bcol("Product", names::BATCH::Fld::BHPDCODE(), 13));
-        c.add(bcol("Name", names::ui_lookups::field::PDNAME(), 25));
+        c.add(bcol("Name", names::BATCHPD::Msg::PDNAME(), 25));
     }
     c.add(bcol(batch_prompt(), names::BATCH::Fld::BHNO(), 11));
     c.add(bcol("Cur.Qty", names::BATCH::Fld::BHCURQTY(), 10, 2));

@@ -15,7 +15,6 @@
 #include "ui/grid/browser.h"
 #include "ui/grid/names.cls.h"
 #include "ui/picklists/names.cls.h"
-#include "ui/picklists/names.field.h"
 #include "ui/picklists/names.fn.h"
 
 namespace ui {

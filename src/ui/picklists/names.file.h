@@ -11,6 +11,7 @@ inline const rt::Symbol& SELECTED() { return "SELECTED"_sym; }
 inline const rt::Symbol& RECSR() { return "RECSR"_sym; }
 inline const rt::Symbol& RECSEQNO() { return "RECSEQNO"_sym; }
 inline const rt::Symbol& PARTYCD() { return "PARTYCD"_sym; }
+inline const rt::Symbol& IMPCODE() { return "IMPCODE"_sym; }
 }  // namespace IMPORTDOC
 
 namespace IMPORTLINES {

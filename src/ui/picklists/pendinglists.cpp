@@ -33,7 +33,6 @@
 #include "ui/dialogs/paramwin.names.h"
 #include "ui/fonts.h"
 #include "ui/grid/browser.h"
-#include "ui/lookups/names.field.h"
 #include "ui/picklists/batchlookup.names.h"
 #include "ui/picklists/names.cls.h"
 #include "ui/picklists/names.control.h"
@@ -219,7 +218,7 @@ rt::Array CPENDCRDRDTLARRAYBROWSER::BROWSERCOLS() {
                      pcol("Date", names::ui::CFILTERCRDRDTLSERVER::Msg::CDDATEYY(), 9),
                      pcol("Product Name", names::ui::CFILTERCRDRDTLSERVER::Msg::PDNAME(), 22),
                      pcol("Packing", names::ui::CFILTERCRDRDTLSERVER::Msg::PACKING(), 8),
-                     pcol(batch_caption(), names::ui_lookups::field::BHNO(), tables::bhno_width()),
+                     pcol(batch_caption(), names::C_STOCK::Fld::BHNO(), tables::bhno_width()),
                      pcol("Qty", names::ui::CFILTERCRDRDTLSERVER::Msg::STRIPTABQTY(), 11),
                      pcol("Amount", names::ui::CFILTERCRDRDTLSERVER::Msg::CDABSAMOUNT(), 9),
                      pcol("Scheme", names::ui::CFILTERCRDRDTLSERVER::Msg::CDSCHEME(), 9)};

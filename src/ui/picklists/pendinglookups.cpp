@@ -25,7 +25,6 @@
 #include "ui/classdef.h"
 #include "ui/grid/arrays.h"
 #include "ui/picklists/names.cls.h"
-#include "ui/picklists/names.field.h"
 #include "ui/window/table.h"
 #include "ui/window/table.names.h"
 #include "util/context.h"
@@ -442,8 +441,8 @@ rt::Value PendingLookup::FILLPENDINGCRDRDTL(rt::Args a) {
                 while (!lines->eof() && rt::string_or_text(lines->get(names::C_STOCK::Fld::STSR())) == sr &&
                        rt::string_or_text(lines->get(names::C_STOCK::Fld::STSEQSR())) == ssr &&
                        six(lines->get(names::C_STOCK::Fld::STSEQNO())) == no) {
-                    if (lines->get(names::ui_picklists::field::CDINVSSR()).is_empty() &&
-                        lines->get(names::ui_picklists::field::CDINVNO()).is_empty()) {
+                    if (lines->get(names::STOCKDETAILSERVER::Msg::CDINVSSR()).is_empty() &&
+                        lines->get(names::STOCKDETAILSERVER::Msg::CDINVNO()).is_empty()) {
                         arr->ADDREC();
                         ++count;
                     }

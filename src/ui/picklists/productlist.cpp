@@ -32,7 +32,6 @@
 #include "ui/formdecl.h"
 #include "ui/grid/browser.h"
 #include "ui/grid/names.cls.h"
-#include "ui/picklists/names.field.h"
 #include "ui/picklists/names.file.h"
 #include "ui/picklists/names.upper.h"
 #include "ui/picklists/names.var.h"
@@ -233,7 +232,7 @@ rt::Value PRODUCTLISTBROWSER::CHANGEPDCODE(rt::Args a) {
             return rt::send(headers, dbf::msg::FIELDGET(), {rt::Value(f.name())});
         };
         if (truthy(field(IMPORTDOC::SELECTED())) &&
-            rt::string_or_text(field(names::ui_picklists::field::IMPCODE())) == import_code) {
+            rt::string_or_text(field(IMPORTDOC::IMPCODE())) == import_code) {
             const std::string series = rt::string_or_text(field(IMPORTDOC::RECSR())),
                               number = rt::string_or_text(field(IMPORTDOC::RECSEQNO()));
             const std::string supplier = rt::string_or_text(field(IMPORTDOC::PARTYCD()));
