@@ -37,7 +37,6 @@
 #include "ui/grid/browser.names.h"
 #include "ui/grid/griddialogs.h"
 #include "ui/grid/names.cls.h"
-#include "ui/grid/names.field.h"
 #include "ui/grid/names.upper.h"
 #include "ui/grid/names.value.h"
 #include "ui/window/table.names.h"
@@ -485,7 +484,7 @@ rt::Value TBCOLORCONDITION::background_colour() { return colour(SENDBG, "BackGro
 
 // ---- colour preset for note details ------------------------------------------------------
 
-rt::Value TBBROWSER::ADDCRDRDTLBROWSERCOLORS(rt::Args a) {
+rt::Value TBBROWSER::ADDCRDRDTLBROWSERCOLORS(rt::Args a, const NoteLineFields& second, const NoteLineFields& first) {
     std::string series = rt::string_or_text(a[0]);
     current_mode = ::names::platform_gui::value::CELL();
     rt::Value srv = server_object();
@@ -501,37 +500,23 @@ rt::Value TBBROWSER::ADDCRDRDTLBROWSERCOLORS(rt::Args a) {
         return !v.empty() && letters.find(v) != std::string::npos;
     };
     bool listed = in(qx ? "MToN" : "omt", series);
+    const NoteLineFields& n = qx ? second : first;
     Test c1, c2;
     if (qx) {
         if (listed)
             c1 = [=](const rt::Value& s) {
-                return text(s, ::names::ui_grid::field::TYPE()) == "M" &&
-                       filled(s, ::names::ui_grid::field::CDINVSSR()) && filled(s, ::names::ui_grid::field::CDINVNO());
+                return text(s, n.type()) == "M" && filled(s, n.invoice_series()) && filled(s, n.invoice_number());
             };
         else
-            c1 = [=](const rt::Value& s) {
-                return !in("ti", text(s, ::names::ui_grid::field::CNSERIES())) &&
-                       text(s, ::names::ui_grid::field::TYPE()) != "M";
-            };
-        c2 = [=](const rt::Value& s) {
-            return filled(s, ::names::ui_grid::field::CDINVSSR()) && filled(s, ::names::ui_grid::field::CDINVNO());
-        };
+            c1 = [=](const rt::Value& s) { return !in("ti", text(s, n.series())) && text(s, n.type()) != "M"; };
     } else {
         if (listed)
-            c1 = [=](const rt::Value& s) {
-                return in("MT", text(s, ::names::ui_grid::field::CDTYPE())) &&
-                       filled(s, ::names::ui_grid::field::CDSICMNO());
-            };
+            c1 = [=](const rt::Value& s) { return in("MT", text(s, n.type())) && filled(s, n.invoice_number()); };
         else
-            c1 = [=](const rt::Value& s) {
-                return text(s, ::names::ui_grid::field::CDSERIES()) != series &&
-                       !in("MT", text(s, ::names::ui_grid::field::CDTYPE()));
-            };
-        c2 = [=](const rt::Value& s) {
-            return filled(s, ::names::ui_grid::field::CDSICMSR()) && filled(s, ::names::ui_grid::field::CDSICMNO());
-        };
+            c1 = [=](const rt::Value& s) { return text(s, n.series()) != series && !in("MT", text(s, n.type())); };
     }
-    Test c3 = [=](const rt::Value& s) { return text(s, ::names::ui_grid::field::CDRTTYPE()) == "M"; };
+    c2 = [=](const rt::Value& s) { return filled(s, n.invoice_series()) && filled(s, n.invoice_number()); };
+    Test c3 = [=](const rt::Value& s) { return text(s, n.return_type()) == "M"; };
     auto condition = [&](Test t, int r, int g, int b) {
         rt::Value block(rt::make_block([t](rt::Args args) { return rt::Value(t(args[0])); }, {}, 1));
         rt::Value brush(rt::create(::names::ui_grid::cls::BBRUSH(), {gui::make_color(gui::rgb(r, g, b))}));

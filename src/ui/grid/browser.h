@@ -59,7 +59,7 @@ class TBBROWSER : public gui::BBROWSER {
     RT_METHOD(USEWITHFS, ADDVIRTUALCOLUMN, FORMATCOLUMN, FORMATVIEW, SETCURRENTCOLUMNWITHFOCUS, SETCURRENTROWWITHFOCUS)
     RT_METHOD(SETDEFAULTCONTEXTMENU, COLUMNPOSWIDTHSAVE, COLUMNPOSWIDTHSELECT, SETDEFAULTCOLUMNPOSOLS)
     RT_METHOD(SETCOLUMNWIDTHTOFIT, FIELDSPECOFTHECOLUMN, SEEKCOLVALUE, SEEKCOLVALUEOLD, SEEKCOLCOND, TBSEARCH, TBORDER)
-    RT_METHOD(TBFILTER, TBBROWSERPRINT, BBEXPORTXL, ADDCRDRDTLBROWSERCOLORS)
+    RT_METHOD(TBFILTER, TBBROWSERPRINT, BBEXPORTXL)
     RT_METHOD(ISVERTICALSCROLLBARNEEDED)
     RT_ACCESS(CSECTIONNAME, INISECTIONNAME, ISCOLUMNPOSSAVED)
 public:
@@ -121,7 +121,19 @@ public:
     rt::Value BBEXPORTXL(rt::Args a);
 
     // ---- colour preset ----------------------------------------------------------------
-    rt::Value ADDCRDRDTLBROWSERCOLORS(rt::Args a);
+    // The fields of a credit or debit note's detail line that the preset reads, each the
+    // constant of the note lines' table (which sits above the grid), so the caller names them.
+    struct NoteLineFields {
+        rt::NameConstant type;            // the line's kind of return
+        rt::NameConstant series;          // the note's series
+        rt::NameConstant invoice_series;  // the invoice or memo the line is tied to
+        rt::NameConstant invoice_number;
+        rt::NameConstant return_type;  // tints the column given
+    };
+    // ADDCRDRDTLBROWSERCOLORS(series, column): the row colours of note lines for the series of
+    // the note being entered, the return type's on the column; `second` names the second
+    // edition's lines, `first` the first edition's. TRUE.
+    rt::Value ADDCRDRDTLBROWSERCOLORS(rt::Args a, const NoteLineFields& second, const NoteLineFields& first);
 
     // The column at an open position or by name (null when none).
     gui::BDATACOLUMN* open_column(const rt::Value& v);

@@ -65,7 +65,6 @@ struct TBBROWSER {
         static const ::rt::Symbol& TBFILTER() { return "TBFILTER"_sym; }
         static const ::rt::Symbol& TBBROWSERPRINT() { return "TBBROWSERPRINT"_sym; }
         static const ::rt::Symbol& BBEXPORTXL() { return "BBEXPORTXL"_sym; }
-        static const ::rt::Symbol& ADDCRDRDTLBROWSERCOLORS() { return "ADDCRDRDTLBROWSERCOLORS"_sym; }
         static const ::rt::Symbol& ISVERTICALSCROLLBARNEEDED() { return "ISVERTICALSCROLLBARNEEDED"_sym; }
         static const ::rt::Symbol& CSECTIONNAME() { return "CSECTIONNAME"_sym; }
         static const ::rt::Symbol& INISECTIONNAME() { return "INISECTIONNAME"_sym; }

@@ -21,6 +21,8 @@
 #include "platform/runtime/block.h"
 #include "platform/runtime/date.h"
 #include "settings/inifile.h"
+#include "tables/kn-stock/notes.names.h"
+#include "tables/second-edition-sales/returns.names.h"
 #include "ui/classdef.h"
 #include "ui/framework/dialogwin.h"
 #include "ui/grid/arrays.h"
@@ -461,7 +463,14 @@ TEST_F(Grid, TheCreditNotePresetTintsRowsByEditionAndSeries) {
     GOSYSCONST = rt::Value(rt::create("SYSCONSTCLASS"_sym, {rt::Value("QX")}));
     ui::TBBROWSER& g = grid();
     rt::send(g, "USE"_sym, {s});
-    rt::send(g, "ADDCRDRDTLBROWSERCOLORS"_sym, {rt::Value("S"), rt::Value(2)});
+    // The preset reads the lines by the note details' fields of each edition.
+    const ui::TBBROWSER::NoteLineFields second{&names::C_CNDTL::Fld::TYPE, &names::C_CNDTL::Fld::CNSERIES,
+                                               &names::C_CNDTL::Fld::CDINVSSR, &names::C_CNDTL::Fld::CDINVNO,
+                                               &names::C_CNDTL::Fld::CDRTTYPE};
+    const ui::TBBROWSER::NoteLineFields first{&names::CRDRDTL::Fld::CDTYPE, &names::CRDRDTL::Fld::CDSERIES,
+                                              &names::CRDRDTL::Fld::CDSICMSR, &names::CRDRDTL::Fld::CDSICMNO,
+                                              &names::CRDRDTL::Fld::CDRTTYPE};
+    g.ADDCRDRDTLBROWSERCOLORS({rt::Value("S"), rt::Value(2)}, second, first);
     EXPECT_EQ(g.current_mode, "CELL"_sym);
     auto colours = [&](int rec) {
         rt::send(s, "GOTO"_sym, {rt::Value(rec)});

@@ -8,14 +8,5 @@ namespace names::ui_grid::field {
 
 inline const rt::Symbol& NRECNO() { return "NRECNO"_sym; }
 inline const rt::Symbol& REC_OF_DS() { return "REC_OF_DS"_sym; }
-inline const rt::Symbol& CDINVNO() { return "CDINVNO"_sym; }
-inline const rt::Symbol& CDINVSSR() { return "CDINVSSR"_sym; }
-inline const rt::Symbol& CDRTTYPE() { return "CDRTTYPE"_sym; }
-inline const rt::Symbol& CDSERIES() { return "CDSERIES"_sym; }
-inline const rt::Symbol& CDSICMNO() { return "CDSICMNO"_sym; }
-inline const rt::Symbol& CDSICMSR() { return "CDSICMSR"_sym; }
-inline const rt::Symbol& CDTYPE() { return "CDTYPE"_sym; }
-inline const rt::Symbol& CNSERIES() { return "CNSERIES"_sym; }
-inline const rt::Symbol& TYPE() { return "TYPE"_sym; }
 
 }  // namespace names::ui_grid::field

@@ -23,6 +23,7 @@
 #include "tables/kit/batchkey.h"
 #include "tables/kit/docnumbers.h"
 #include "tables/kit/settings.h"
+#include "tables/kn-stock/notes.names.h"
 #include "tables/second-edition-sales/names.cls.h"
 #include "tables/second-edition-sales/returns.names.h"
 #include "tables/second-edition-stock/challan.names.h"
@@ -71,6 +72,15 @@ int return_option(rt::Args a) {
     if (!a[3].is_array()) return 1;
     return int_of(get_if(a[3].array_value().get(3), names::ui_picklists::var::MRETOPT(), rt::Value(1)), 1);
 }
+
+// The note lines the grid's colours read: the second edition's credit and
+// debit note details and the first edition's.
+constexpr TBBROWSER::NoteLineFields kSecondEditionNoteLines{
+    &names::C_CNDTL::Fld::TYPE, &names::C_CNDTL::Fld::CNSERIES, &names::C_CNDTL::Fld::CDINVSSR,
+    &names::C_CNDTL::Fld::CDINVNO, &names::C_CNDTL::Fld::CDRTTYPE};
+constexpr TBBROWSER::NoteLineFields kFirstEditionNoteLines{
+    &names::CRDRDTL::Fld::CDTYPE, &names::CRDRDTL::Fld::CDSERIES, &names::CRDRDTL::Fld::CDSICMSR,
+    &names::CRDRDTL::Fld::CDSICMNO, &names::CRDRDTL::Fld::CDRTTYPE};
 
 }  // namespace pendinglists
 
@@ -241,7 +251,8 @@ rt::Value CPENDCRDRDTLARRAYBROWSER::POSTINIT(rt::Args a) {
         if (TBBROWSER* g = grid())
             g->ADDCRDRDTLBROWSERCOLORS({get_if(get_if(FOREIGNSLE, names::ui_picklists::var::METHODOWNER()),
                                                names::ui_picklists::var::MRETSR()),
-                                        rt::Value(names::ui::CFILTERCRDRDTLSERVER::Msg::STRIPTABQTY())});
+                                        rt::Value(names::ui::CFILTERCRDRDTLSERVER::Msg::STRIPTABQTY())},
+                                       kSecondEditionNoteLines, kFirstEditionNoteLines);
     ADDCONTROLS({});
     return r;
 }
