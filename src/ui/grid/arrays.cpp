@@ -2,14 +2,25 @@
 
 #include <cstdio>
 
+#include "core/arraydecl.h"
 #include "core/dbfserver.names.h"
 #include "platform/dbf/messages.h"
 #include "platform/runtime/block.h"
 #include "ui/classdef.h"
 #include "ui/grid/arrays.names.h"
-#include "ui/grid/names.field.h"
 
 namespace ui {
+
+// The column a filter copy adds after its source's: the source's record
+// number of each row.
+namespace FILTERARRAYSERVER_decl {
+constexpr core::ArrayFieldDecl kFields[] = {{"REC_OF_DS", "N", 7, 0}};
+}  // namespace FILTERARRAYSERVER_decl
+
+// A row pointer's one column: the attached server's record number.
+namespace TBARRAYSERVER_decl {
+constexpr core::ArrayFieldDecl kFields[] = {{"NRECNO", "N", 7, 0}};
+}  // namespace TBARRAYSERVER_decl
 
 namespace gridarrays {
 
@@ -49,8 +60,8 @@ rt::Value FILTERARRAYSERVER::INIT(rt::Args a) {
         for (const rt::Value& r : desc.array_value())
             if (r.is_array()) AFIELDS.add(r.array_value().get(1));
     FCOUNT = static_cast<int32_t>(AFIELDS.size());
-    ASTRU.add(rt::Value(rt::Array{rt::Value("REC_OF_DS"), rt::Value("N"), rt::Value(7), rt::Value(0)}));
-    AFIELDS.add(rt::Value(names::ui_grid::field::REC_OF_DS()));
+    for (const rt::Value& column : core::array_structure(FILTERARRAYSERVER_decl::kFields)) ASTRU.add(column);
+    AFIELDS.add(rt::Value(names::ui::FILTERARRAYSERVER::Fld::REC_OF_DS()));
     ADATAREC = rt::Array();
     return gui::BARRAYSERVER::INIT({rt::Value(ASTRU)});
 }
@@ -98,8 +109,7 @@ bool FILTERARRAYSERVER::POSITIONSERVER() {
 
 rt::Value TBARRAYSERVER::INIT(rt::Args a) {
     OATTECHEDSERVER = a[0];
-    return gui::BARRAYSERVER::INIT(
-        {rt::Value(rt::Array{rt::Value(rt::Array{rt::Value("NRECNO"), rt::Value("N"), rt::Value(7), rt::Value(0)})})});
+    return gui::BARRAYSERVER::INIT({rt::Value(core::array_structure(TBARRAYSERVER_decl::kFields))});
 }
 
 int TBARRAYSERVER::attached_recno() { return eof() ? 0 : int_of(field(1)); }
@@ -225,7 +235,7 @@ const rt::Class& TBARRAYSERVER::static_class() {
             .method("FIELDGET", Method<S>([](S& s, rt::Args a) {
                         if (a[0].is_symbol() && has_access(s.OATTECHEDSERVER, a[0].symbol_value()))
                             return rt::send(s.OATTECHEDSERVER, dbf::msg::FIELDGET(), {a[0]});
-                        if (a[0].is_symbol() && a[0].symbol_value() != names::ui_grid::field::NRECNO())
+                        if (a[0].is_symbol() && a[0].symbol_value() != names::ui::TBARRAYSERVER::Fld::NRECNO())
                             return rt::send(s.OATTECHEDSERVER, dbf::msg::FIELDGET(), {a[0]});
                         return s.field(a[0].is_number() ? static_cast<int>(a[0].as_long()) : 1);
                     }))

@@ -34,7 +34,7 @@ struct MRWLBARRAYSERVER {
     struct Tag;
 };
 
-// FILTERARRAYSERVER: its members.
+// FILTERARRAYSERVER: its members, its fields.
 struct FILTERARRAYSERVER {
     struct Msg {
         static const ::rt::Symbol& INIT() { return "INIT"_sym; }
@@ -52,14 +52,17 @@ struct FILTERARRAYSERVER {
         static const ::rt::Symbol& ORDERSCOPE() { return "ORDERSCOPE"_sym; }
     };
 
-    struct Fld;
+    struct Fld {
+        static const ::rt::Symbol& REC_OF_DS() { return "REC_OF_DS"_sym; }
+    };
+
     struct Ctl;
     struct Ids;
     struct Var;
     struct Tag;
 };
 
-// TBARRAYSERVER: its members.
+// TBARRAYSERVER: its members, its fields.
 struct TBARRAYSERVER {
     struct Msg {
         static const ::rt::Symbol& INIT() { return "INIT"_sym; }
@@ -82,7 +85,10 @@ struct TBARRAYSERVER {
         static const ::rt::Symbol& SETORDER() { return "SETORDER"_sym; }
     };
 
-    struct Fld;
+    struct Fld {
+        static const ::rt::Symbol& NRECNO() { return "NRECNO"_sym; }
+    };
+
     struct Ctl;
     struct Ids;
     struct Var;
