@@ -484,18 +484,21 @@ rt::Value TBCOLORCONDITION::background_colour() { return colour(SENDBG, "BackGro
 
 // ---- colour preset for note details ------------------------------------------------------
 
-rt::Value TBBROWSER::ADDCRDRDTLBROWSERCOLORS(rt::Args a, const NoteLineFields& second, const NoteLineFields& first) {
+rt::Value TBBROWSER::ADDCRDRDTLBROWSERCOLORS(rt::Args a, const NoteLineFields& second, const NoteLineFields& first,
+                                             NoteLineReader read) {
     std::string series = rt::string_or_text(a[0]);
     current_mode = ::names::platform_gui::value::CELL();
     rt::Value srv = server_object();
     bool qx = rt::string_or_empty(get_if(GOSYSCONST, names::SYSCONSTCLASS::Msg::PACKAGE())) == "QX";
     using Test = std::function<bool(const rt::Value&)>;
-    // A field of the row the grid draws, read through the server.
-    auto f = [](const rt::Value& s, const rt::Symbol& name) {
-        return rt::send(s, dbf::msg::FIELDGET(), {rt::Value(name)});
-    };
-    auto text = [&f](const rt::Value& s, const rt::Symbol& name) { return rt::string_or_text(f(s, name)); };
-    auto filled = [&f](const rt::Value& s, const rt::Symbol& name) { return !f(s, name).is_empty(); };
+    // A field of the note line of the row the grid draws.
+    if (!read)
+        read = [](const rt::Value& s, const rt::Symbol& name) {
+            return rt::send(s, dbf::msg::FIELDGET(), {rt::Value(name)});
+        };
+    auto f = [read](const rt::Value& s, const rt::Symbol& name) { return read(s, name); };
+    auto text = [f](const rt::Value& s, const rt::Symbol& name) { return rt::string_or_text(f(s, name)); };
+    auto filled = [f](const rt::Value& s, const rt::Symbol& name) { return !f(s, name).is_empty(); };
     auto in = [](const std::string& letters, const std::string& v) {
         return !v.empty() && letters.find(v) != std::string::npos;
     };

@@ -26,6 +26,7 @@
 // same names come first from the grid menu).
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -130,10 +131,14 @@ public:
         rt::NameConstant invoice_number;
         rt::NameConstant return_type;  // tints the column given
     };
+    // How the preset reads a note line's field for the row the grid draws; by default the
+    // server's own field (a grid over the note lines themselves).
+    using NoteLineReader = std::function<rt::Value(const rt::Value& server, const rt::Symbol& field)>;
     // ADDCRDRDTLBROWSERCOLORS(series, column): the row colours of note lines for the series of
     // the note being entered, the return type's on the column; `second` names the second
     // edition's lines, `first` the first edition's. TRUE.
-    rt::Value ADDCRDRDTLBROWSERCOLORS(rt::Args a, const NoteLineFields& second, const NoteLineFields& first);
+    rt::Value ADDCRDRDTLBROWSERCOLORS(rt::Args a, const NoteLineFields& second, const NoteLineFields& first,
+                                      NoteLineReader read = {});
 
     // The column at an open position or by name (null when none).
     gui::BDATACOLUMN* open_column(const rt::Value& v);

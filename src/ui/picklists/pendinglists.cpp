@@ -150,6 +150,13 @@ std::string CFILTERCRDRDTLSERVER::CDPRMPT() {
     return "ToAdj ";
 }
 
+rt::Value CFILTERCRDRDTLSERVER::note_field(const rt::Symbol& field) {
+    if (!note_line()) return rt::Value("");
+    // A field the note lines do not have (the other edition's) reads as empty.
+    if (rt::send(CDTBL, dbf::msg::FIELDPOS(), {rt::Value(field)}).as_int() <= 0) return rt::Value("");
+    return tables::table_of(CDTBL)->get(field);
+}
+
 std::string CFILTERCRDRDTLSERVER::CDDATEYY() { return DTOC2(row(names::C_STOCK::Fld::STDATE())); }
 
 std::string CFILTERCRDRDTLSERVER::PDNAME() {
@@ -252,7 +259,12 @@ rt::Value CPENDCRDRDTLARRAYBROWSER::POSTINIT(rt::Args a) {
             g->ADDCRDRDTLBROWSERCOLORS({get_if(get_if(FOREIGNSLE, names::ui_picklists::var::METHODOWNER()),
                                                names::ui_picklists::var::MRETSR()),
                                         rt::Value(names::ui::CFILTERCRDRDTLSERVER::Msg::STRIPTABQTY())},
-                                       kSecondEditionNoteLines, kFirstEditionNoteLines);
+                                       kSecondEditionNoteLines, kFirstEditionNoteLines,
+                                       // The rows are stock lines: each reads its note line.
+                                       [](const rt::Value& s, const rt::Symbol& field) {
+                                           auto* rows = as<CFILTERCRDRDTLSERVER>(s);
+                                           return rows ? rows->note_field(field) : rt::Value("");
+                                       });
     ADDCONTROLS({});
     return r;
 }

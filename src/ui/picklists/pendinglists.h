@@ -57,6 +57,8 @@ public:
     std::string STRIPTABQTY();
     double CDABSAMOUNT();
     std::string CDSCHEME();
+    // A field of the note line found by the current row's note key; empty when there is none.
+    rt::Value note_field(const rt::Symbol& field);
 
 private:
     rt::Value row(const rt::Symbol& field);

@@ -50,6 +50,8 @@ public:
     rt::Value PUSHEXITBUTTON(rt::Args a) { return note("PUSHEXITBUTTON", a, 0); }
     static constexpr ui::ControlDecl kControls[] = {
         {100, "ODCDOC", &testretsle_class, gui::ControlKind::Edit, "", {40, 4, 80, 12}, 0, "Doc"},
+        {101, "ODCNOTE", &names::ui_picklists::cls::CEPENDCRDRDTLSLE, gui::ControlKind::Edit, "", {40, 20, 80, 12}, 0,
+         "Note"},
     };
     static constexpr ui::WindowDecl kWindow{"PendingWin", {0, 0, 200, 40}, "Entry", {"MS Shell Dlg", 8}, kControls};
 };
@@ -78,9 +80,10 @@ protected:
     }
     Value edit() { return ui::control(*win, "ODCDOC"_sym); }
     // A list opened from the edit, its copy filled with every row of its table.
-    ui::FILTERARRAYBROWSER& open(const char* cls) {
-        list = make<ui::FILTERARRAYBROWSER>(
-            cls, {Value(win), Value(), Value(), Value(rt::Array{Value(true), Value(true), edit(), Value()})});
+    ui::FILTERARRAYBROWSER& open(const char* cls, const char* from = "ODCDOC") {
+        list = make<ui::FILTERARRAYBROWSER>(cls, {Value(win), Value(), Value(),
+                                                  Value(rt::Array{Value(true), Value(true),
+                                                                  ui::control(*win, rt::Symbol(from)), Value()})});
         Value rows = list->OARRAYSERVER, db = list->ODBFSERVER;
         rt::send(rows, "CLEAR"_sym);
         rt::send(db, "SETORDER"_sym, {Value(0)});
@@ -172,6 +175,55 @@ TEST_F(PendingLists, ReturnLinesShowTheirNoteAndComputedColumns) {
     EXPECT_EQ(text(rows, "CDPRMPT"), "ToAdj ");
     EXPECT_DOUBLE_EQ(rt::access(rows, "CDABSAMOUNT"_sym).number_value(), 0);
     EXPECT_EQ(text(rows, "PDNAME"), "X: ");
+}
+
+// Opened from the note lookup, the rows are tinted by the note line each stock line
+// belongs to: red for a replacement line already tied to an invoice (the entry's return
+// series is M), blue for another tied line, the quantity green for a line to replace.
+TEST_F(PendingLists, ReturnLinesAreTintedByTheirOwnNoteLines) {
+    rt::assign(ui::control(*win, "ODCNOTE"_sym), "METHODOWNER"_sym, Value(win));
+    struct Line {
+        int no;
+        const char* type;
+        int invoice;  // 0: tied to none
+        const char* rate_type;
+    } lines[] = {{45, "M", 123, "M"}, {46, "C", 124, "C"}, {47, "M", 0, "C"}};
+    for (const Line& l : lines) {
+        fill("C_STOCK", {{{"STSR", Value("A")}, {"STSEQSR", Value("1")}, {"STSEQNO", Value(l.no)},
+                          {"STISEQNO", Value("01")}, {"PDCD", Value("P1")}}});
+        fill("C_CNDTL", {{{"CNSERIES", Value("A")}, {"CDSSR", Value("1")}, {"CDSEQNO", Value(l.no)},
+                          {"CDISEQNO", Value("01")}, {"TYPE", Value(l.type)}, {"CDINVSSR", Value(l.invoice ? "S" : "")},
+                          {"CDINVNO", Value(l.invoice)}, {"CDRTTYPE", Value(l.rate_type)}}});
+    }
+    // A stock line without a note line.
+    fill("C_STOCK", {{{"STSR", Value("A")}, {"STSEQSR", Value("1")}, {"STSEQNO", Value(48)},
+                      {"STISEQNO", Value("01")}, {"PDCD", Value("P1")}}});
+    auto& l = open("CPRETPENDCRDRDTLARRAYBROWSER", "ODCNOTE");
+    ui::TBBROWSER& g = *l.grid();
+    Value rows = l.OARRAYSERVER;
+    gui::BDATACOLUMN* type = g.open_column(Value(1));
+    gui::BDATACOLUMN* qty = g.open_column(Value(7));
+    ASSERT_TRUE(type && qty);
+    ASSERT_EQ(ui::CAPTIONASTEXT(*qty), "Qty");
+    const gui::ColorRef red = gui::rgb(255, 185, 170), blue = gui::rgb(201, 220, 250), green = gui::rgb(215, 255, 174);
+    struct Seen {
+        bool tinted;
+        gui::ColorRef row;
+        bool green_qty;
+    };
+    std::vector<Seen> seen;
+    for (rt::send(rows, "GOTOP"_sym); !rt::is_true(rt::access(rows, "EOF"_sym)); rt::send(rows, "SKIP"_sym)) {
+        auto c = g.cell_colors(*type);
+        seen.push_back({c.from_condition, c.background, g.cell_colors(*qty).background == green});
+    }
+    ASSERT_EQ(seen.size(), 4u);
+    EXPECT_TRUE(seen[0].tinted && seen[0].row == red);
+    EXPECT_TRUE(seen[0].green_qty);
+    EXPECT_TRUE(seen[1].tinted && seen[1].row == blue);
+    EXPECT_FALSE(seen[1].green_qty);
+    EXPECT_FALSE(seen[2].tinted);  // a replacement line tied to nothing
+    EXPECT_FALSE(seen[3].tinted);  // no note line
+    EXPECT_FALSE(seen[3].green_qty);
 }
 
 TEST_F(PendingLists, TheClearAllKeysReachTheEntryWindow) {
