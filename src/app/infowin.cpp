@@ -11,6 +11,7 @@
 #include "app/names.control.h"
 #include "app/names.msg.h"
 #include "core/appid.h"
+#include "core/companyfiles.h"
 #include "core/context.h"
 #include "core/globalconst.names.h"
 #include "exchange/xml/fileobject.names.h"
@@ -248,10 +249,10 @@ Value open_info(W& w, const ui::WindowDecl& decl, rt::Args a, bool fixed_pitch) 
 }
 
 template <class W>
-Value fill_info(W& w, rt::Args a, const char* file, std::vector<std::string> (*lines)()) {
-    const std::string in_program = DEFAULTDIR(Value(file), Value(program_folder()), Value(""));
+Value fill_info(W& w, rt::Args a, const core::CompanyFile& file, std::vector<std::string> (*lines)()) {
+    const std::string in_program = DEFAULTDIR(Value(file.name()), Value(program_folder()), Value(""));
     const std::string folder = os::is_file(in_program) ? program_folder() : os::slash_ended(rt::string_or_empty(a[1]));
-    const std::string name = DEFAULTDIR(Value(file), Value(folder), Value(""));
+    const std::string name = DEFAULTDIR(Value(file.name()), Value(folder), Value(""));
     write_lines(name, lines());
     auto text = os::read_file(name);
     rt::assign(ui::control(w, names::app::control::ODCMTEXT()), gui::msg::TEXTVALUE(),
@@ -278,7 +279,7 @@ Value fill_info(W& w, rt::Args a, const char* file, std::vector<std::string> (*l
                 .declared()                                                                                            \
                 .method(CREATOR, std::function<Value(CLS&, rt::Args)>([](CLS&, rt::Args x) {                           \
                             write_lines(                                                                               \
-                                DEFAULTDIR(Value(FILE), Value(os::slash_ended(rt::string_or_empty(x[0]))), Value("")), \
+                                DEFAULTDIR(Value(core::CompanyFile(FILE).name()), Value(os::slash_ended(rt::string_or_empty(x[0]))), Value("")), \
                                 LINES());                                                                              \
                             return Value(true);                                                                        \
                         }))                                                                                            \
@@ -286,9 +287,9 @@ Value fill_info(W& w, rt::Args a, const char* file, std::vector<std::string> (*l
         return c;                                                                                                      \
     }
 
-INFO_WINDOW(DEALERNETWORK, kDealer, "Dealer.TXT", app::dealer_lines, true, "CREATEDEALERNETWORK")
-INFO_WINDOW(DATABACKUPINFO, kBackup, "DataBImp.TXT", app::backup_advice_lines, false, "CREATEDATABACKUP")
-INFO_WINDOW(SUPPORTPOLICY, kPolicy, "SupPol.TXT", app::support_policy_lines, false, "CREATESUPPOL")
+INFO_WINDOW(DEALERNETWORK, kDealer, core::CompanyFiles::Dealer_TXT, app::dealer_lines, true, "CREATEDEALERNETWORK")
+INFO_WINDOW(DATABACKUPINFO, kBackup, core::CompanyFiles::DataBImp_TXT, app::backup_advice_lines, false, "CREATEDATABACKUP")
+INFO_WINDOW(SUPPORTPOLICY, kPolicy, core::CompanyFiles::SupPol_TXT, app::support_policy_lines, false, "CREATESUPPOL")
 
 #undef INFO_WINDOW
 

@@ -24,11 +24,16 @@ public:
     // The printer codes a report copies to its port (line feeds back and on).
     static constexpr FileSpelling LINEFWD_TXT{"LINEFWD.TXT"};
     static constexpr FileSpelling LINEREV_TXT{"LINEREV.TXT"};
+    // The texts of the information windows (looked for in the program folder
+    // first, then in the folder the window is given).
+    static constexpr FileSpelling DataBImp_TXT{"DataBImp.TXT"};
+    static constexpr FileSpelling Dealer_TXT{"Dealer.TXT"};
+    static constexpr FileSpelling SupPol_TXT{"SupPol.TXT"};
     // The report of the data check.
     static constexpr FileSpelling Corruption_txt{"Corruption.txt"};
     // Old tables of the second edition that the conversion still reads.
     static constexpr FileSpelling C_PDTYPE_DBF{"C_PDTYPE.DBF"};
-    static constexpr FileSpelling C_PERDTL_DBF{"C_PERDTL.DBF"};
+    static constexpr FileSpelling C_PerDtl_DBF{"C_PerDtl.DBF"};
     // The query details of the release before the memo file, kept aside.
     static constexpr FileSpelling QUERYDTL_OLD{"QUERYDTL.OLD"};
     // The masters the conversion of the second edition's old tables makes
@@ -39,8 +44,10 @@ public:
     static constexpr FileSpelling TAXTYPE_dbf{"TAXTYPE.dbf"};
     // Files as the code spells them in mixed case.
     static constexpr FileSpelling C_Count_Dbf{"C_Count.Dbf"};
+    static constexpr FileSpelling C_CUMST_Dbf{"C_CUMST.Dbf"};
     static constexpr FileSpelling C_Counter_DBF{"C_Counter.DBF"};
     static constexpr FileSpelling C_Stock_Dbf{"C_Stock.Dbf"};
+    static constexpr FileSpelling C_SUPMST_Dbf{"C_SUPMST.Dbf"};
     static constexpr FileSpelling HISTORY_dbf{"HISTORY.dbf"};
     static constexpr FileSpelling Location_cdx{"Location.cdx"};
     static constexpr FileSpelling Product_DBF{"Product.DBF"};

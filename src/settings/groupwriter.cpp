@@ -162,20 +162,24 @@ rt::Array kn_first_fill(rt::Array list, bool new_table) {
     };
     auto migrate_oldest = [&](const std::string& q, bool keep_name) {
         std::string former = k.CONSTDBF;
-        k.CONSTDBF = GETPCODE(rt::Value(q)) + "KNCONST.DBF";
+        k.CONSTDBF = core::CompanyFile(core::CompanyFiles::KNCONST_DBF).prefixed(GETPCODE(rt::Value(q))).name();
         COPYCONSTANTFROMKNCONSTFILE(false, false);
         if (keep_name) k.CONSTDBF = former;
     };
-    auto gather_all = [&](const std::string& q, const std::string& file) {
+    // The rows of every setting, each marked with the constants' file of
+    // principal q it comes from: a file the code names, or the one a setting
+    // holds.
+    auto gather_stored = [&](const std::string& q, const std::string& stored) {
         ADDKNSYSPARAMETERS();
-        gather(list, q, file);
+        gather(list, q, stored);
     };
+    auto gather_all = [&](const std::string& q, const core::CompanyFile& file) { gather_stored(q, file.name()); };
 
     if (records <= 1) {
         k.PCOMP = "1";
         k.INITFILENAME(rt::Value("1"));
         if (new_table) COPYCONSTANTFROMKNCONSTFILE(true, false);
-        gather_all("1", "WUCONST.DBF");
+        gather_all("1", core::CompanyFiles::WUCONST_DBF);
     } else {
         const bool old_form = groupwriter_file_in_company(
             core::CompanyFile(core::CompanyFiles::KNCONST_DBF).prefixed(GETPCODE(rt::Value(k.PCOMP))));
@@ -183,27 +187,30 @@ rt::Array kn_first_fill(rt::Array list, bool new_table) {
         if (old_form && new_table) {
             list = rt::Array();
             migrate_oldest("1", false);
-            gather_all("1", "KNCONST.DBF");
+            gather_all("1", core::CompanyFiles::KNCONST_DBF);
         } else if (old_form) {
             std::string former = k.CONSTDBF;
-            k.CONSTDBF = "KNCONST.DBF";
+            k.CONSTDBF = core::CompanyFile(core::CompanyFiles::KNCONST_DBF).name();
             COPYCONSTANTFROMKNCONSTFILE(false, false);
             k.CONSTDBF = former;
-            gather_all(k.PCOMP, k.CONSTDBF);
+            gather_stored(k.PCOMP, k.CONSTDBF);
         } else {
             k.PCOMP = "1";
             migrate_current("1");
-            gather_all("1", "WUCONST.DBF");
+            gather_all("1", core::CompanyFiles::WUCONST_DBF);
         }
         // Then every principal of the table.
         for (const std::string& q : *codes) {
             k.PCOMP = q;
             if (old_form) {
                 migrate_oldest(q, !new_table);
-                gather_all(q, new_table ? GETPCODE(rt::Value(q)) + "KNCONST.DBF" : k.CONSTDBF);
+                if (new_table)
+                    gather_all(q, core::CompanyFile(core::CompanyFiles::KNCONST_DBF).prefixed(GETPCODE(rt::Value(q))));
+                else
+                    gather_stored(q, k.CONSTDBF);
             } else {
                 migrate_current(q);
-                gather_all(q, GETPCODE(rt::Value(q)) + "WUCONST.DBF");
+                gather_all(q, core::CompanyFile(core::CompanyFiles::WUCONST_DBF).prefixed(GETPCODE(rt::Value(q))));
             }
         }
     }

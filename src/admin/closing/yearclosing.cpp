@@ -26,6 +26,7 @@
 #include "core/globalconst.names.h"
 #include "core/globaltable.h"
 #include "core/maintlock.h"
+#include "core/companyfile.h"
 #include "core/names.cls.h"
 #include "core/names.upper.h"
 #include "core/opentable.h"
@@ -45,6 +46,7 @@
 #include "platform/runtime/strfuncs.h"
 #include "settings/knconst.names.h"
 #include "settings/knparam.names.h"
+#include "settings/names.cls.h"
 #include "settings/paramtext.h"
 #include "settings/sysconst.names.h"
 #include "tables/common/batch.names.h"
@@ -392,8 +394,9 @@ std::string refusal(const std::string& code, const std::string& years) {
 // The value of a shared row of a folder's parameter table ("" when none),
 // read without opening the table for use: another company's folder is only
 // looked at.
-std::string param_in(const std::string& folder, const char* name) {
-    const std::string path = os::resolve(os::join_path(folder, "KNPARAM.DBF"));
+std::string param_in(const std::string& folder, const rt::Symbol& name) {
+    const std::string path =
+        os::resolve(os::join_path(folder, core::CompanyFile::dbf(names::settings::cls::KNPARAM()).name()));
     if (!os::is_file(path)) return "";
     try {
         auto t = dbf::Table::open(path, true, true);
@@ -405,7 +408,7 @@ std::string param_in(const std::string& folder, const char* name) {
         for (uint32_t r = 1; r <= t->count(); ++r) {
             t->read_record(r, rec.data());
             if (rec[0] == dbf::Table::kDeleted) continue;
-            if (rt::alltrim(rt::string_or_empty(t->get(rec.data(), pname - 1))) != name ||
+            if (rt::alltrim(rt::string_or_empty(t->get(rec.data(), pname - 1))) != name.name() ||
                 !rt::alltrim(rt::string_or_empty(t->get(rec.data(), ppcode - 1))).empty())
                 continue;
             return rt::alltrim(settings::stored_param_text(rt::string_or_empty(t->get(rec.data(), pvalue - 1))));
@@ -456,7 +459,7 @@ std::string closed_year(const std::string& folder) {
         const std::string dir = rt::alltrim(rt::string_or_empty(companies->get(names::COMPANY::Fld::CODIR())));
         if (dir.empty() || dir.find_first_of("/\\:") != std::string::npos || dir.find("..") != std::string::npos)
             continue;
-        if (param_in(os::join_path(program, dir), "LASTYEARCOIS") == own)
+        if (param_in(os::join_path(program, dir), names::SYSCONSTCLASS::Msg::LASTYEARCOIS()) == own)
             found = refusal(code, years_of(start, companies->get(names::COMPANY::Fld::COENDDT())));
     }
     companies->CLOSE();

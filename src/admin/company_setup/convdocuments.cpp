@@ -143,7 +143,8 @@ using namespace convdocuments_cpp;
 
 bool UPDATEDATAINKNSALEORDER() {
     Conversion run("UPDATEDATAINKNSALEORDER", "C_ORDHDR.DBF and C_ORDDTL.DBF into POHDR and PORDER",
-                   {"C_ORDHDR.DBF", "C_ORDDTL.DBF"},
+                   {core::CompanyFile::dbf(names::tables_second_edition_sales::cls::C_ORDHDR()),
+                    core::CompanyFile::dbf(names::tables_second_edition_sales::cls::C_ORDDTL())},
                    files_of({names::tables_kn_documents::cls::POHDR(), names::tables_kn_documents::cls::PORDER()}));
     if (!run.start()) return true;
     ConversionReport& r = run.report;
@@ -242,7 +243,8 @@ bool UPDATEDATAINKNSALEORDER() {
 bool UPDATEDATAINKNPACKING() {
     Conversion run(
         "UPDATEDATAINKNPACKING", "C_SPKHDR.DBF and C_SPKDTL.DBF into PKHDR, PACKING and STOCK",
-        {"C_SPKHDR.DBF", "C_SPKDTL.DBF"},
+        {core::CompanyFile::dbf(names::tables_second_edition_stock::cls::C_SPKHDR()),
+         core::CompanyFile::dbf(names::tables_second_edition_stock::cls::C_SPKDTL())},
         files_of({names::tables_kn_stock::cls::PKHDR(), names::tables_kn_stock::cls::PACKING(),
                   names::tables_kn_stock::cls::STOCK(), names::tables_second_edition_stock::cls::C_STOCK()}));
     if (!run.start()) return true;
@@ -458,7 +460,7 @@ bool UPDATEDATAINKNINVOICE() {
     if (std::unique_ptr<Conversion> left = std::move(invoice_run())) left->finish();
     auto owned = std::make_unique<Conversion>(
         "UPDATEDATAINKNINVOICE", "C_INVHDR.DBF and the invoice lines of C_STOCK into CMHDR and STOCK",
-        std::vector<std::string>{"C_INVHDR.DBF"},
+        std::vector<core::CompanyFile>{core::CompanyFile::dbf(names::tables_second_edition_sales::cls::C_INVHDR())},
         files_of({names::tables_kn_documents::cls::CMHDR(), names::tables_kn_stock::cls::STOCK(),
                   names::tables_second_edition_stock::cls::C_STOCK(), names::tables_common::cls::BATCH(),
                   names::tables_common::cls::CUSTOMER(), names::tables_common::cls::GROUP(),

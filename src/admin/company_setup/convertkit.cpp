@@ -153,8 +153,10 @@ std::vector<std::string> table_files(const core::CompanyFile& file) {
     return {table, without_extension(table) + ".CDX", without_extension(table) + ".FPT"};
 }
 
-std::string put_aside(const std::string& file) {
-    const std::string table = DEFAULTDIR(Value(file), Value(), Value("DBF"));
+namespace convertkit_cpp {
+
+// put_aside of a table's path.
+std::string put_aside_table(const std::string& table) {
     const std::string stem = without_extension(table);
     std::string target = stem + ".OLD";
     for (int n = 1; n < 100 && core::file_exists(target); ++n)
@@ -166,6 +168,15 @@ std::string put_aside(const std::string& file) {
     core::erase_file(stem + ".CDX");
     return base(target);
 }
+
+// The path of an old table in the company folder.
+std::string old_table_path(const core::CompanyFile& file) {
+    return DEFAULTDIR(Value(file.name()), Value(), Value("DBF"));
+}
+
+}  // namespace convertkit_cpp
+
+std::string put_aside(const core::CompanyFile& file) { return put_aside_table(old_table_path(file)); }
 
 // ---- The lock ----------------------------------------------------------------------------------
 
@@ -226,8 +237,8 @@ int recover_conversions() {
     return n;
 }
 
-std::string cut_short(const std::string& file) {
-    const std::string table = DEFAULTDIR(Value(file), Value(), Value("DBF"));
+std::string cut_short(const core::CompanyFile& file) {
+    const std::string table = old_table_path(file);
     const dbf::FileCheck c = dbf::check_file(table);
     const uint64_t count = c.count, header = c.header_length, length = c.record_length;
     if (!c.has_header || length == 0 || count == 0 || c.size >= header + count * length) return {};
@@ -240,7 +251,7 @@ std::string cut_short(const std::string& file) {
 
 // ---- The journal ----------------------------------------------------------------------------
 
-ConversionJournal::ConversionJournal(std::string routine, std::vector<std::string> old_tables,
+ConversionJournal::ConversionJournal(std::string routine, std::vector<core::CompanyFile> old_tables,
                                      std::vector<std::string> changed)
     : routine_(std::move(routine)), old_(std::move(old_tables)), changed_(std::move(changed)) {
     folder_ = company_file(core::CompanyFiles::CONVJRNL) + "\\" + routine_ + "\\";
@@ -261,7 +272,7 @@ ConversionJournal::Left ConversionJournal::recover() {
                     if (core::file_exists(without_extension(r[1]) + ".CDX"))
                         core::erase_file(without_extension(r[1]) + ".CDX");
                 } else if (std::to_string(size_of(r[1])) == r[2]) {
-                    put_aside(r[1]);
+                    put_aside_table(DEFAULTDIR(Value(r[1]), Value(), Value("DBF")));
                 }
             }
             left = Left::Finished;
@@ -277,8 +288,8 @@ ConversionJournal::Left ConversionJournal::recover() {
 }
 
 bool ConversionJournal::due() const {
-    for (const std::string& f : old_)
-        if (core::file_exists(DEFAULTDIR(Value(f), Value(), Value("DBF")))) return true;
+    for (const core::CompanyFile& f : old_)
+        if (core::file_exists(old_table_path(f))) return true;
     return false;
 }
 
@@ -304,8 +315,8 @@ bool ConversionJournal::save() {
             manifest += "N\t" + f + "\n";
         }
     }
-    for (const std::string& f : old_) {
-        const std::string table = DEFAULTDIR(Value(f), Value(), Value("DBF"));
+    for (const core::CompanyFile& f : old_) {
+        const std::string table = old_table_path(f);
         manifest += "O\t" + table + "\t" + std::to_string(size_of(table)) + "\n";
     }
     if (!os::write_file_synced(folder_ + "MANIFEST", manifest).ok()) {
@@ -327,10 +338,10 @@ bool ConversionJournal::commit(ConversionReport& report) {
         return false;
     }
     rt::fault_step("convert-done");
-    for (const std::string& f : old_) {
-        if (!core::file_exists(DEFAULTDIR(Value(f), Value(), Value("DBF")))) continue;
+    for (const core::CompanyFile& f : old_) {
+        if (!core::file_exists(old_table_path(f))) continue;
         const std::string aside = put_aside(f);
-        report.note(aside.empty() ? f + " could not be put aside" : f + " put aside as " + aside);
+        report.note(aside.empty() ? f.name() + " could not be put aside" : f.name() + " put aside as " + aside);
         rt::fault_step("convert-aside");
     }
     remove_folder(folder_);
@@ -370,7 +381,7 @@ void ConversionJournal::abandon() {
     (void)os::remove_dir(company_file(core::CompanyFiles::CONVJRNL));
 }
 
-Conversion::Conversion(std::string routine, std::string what, std::vector<std::string> old_tables,
+Conversion::Conversion(std::string routine, std::string what, std::vector<core::CompanyFile> old_tables,
                        std::vector<std::string> changed)
     : journal_(routine, std::move(old_tables), std::move(changed)) {
     report.routine = std::move(routine);
@@ -401,7 +412,7 @@ bool Conversion::start() {
     // Another station may have converted the old tables while this one
     // waited for it.
     if (!journal_.due()) return stopped("");
-    for (const std::string& f : journal_.old_tables())
+    for (const core::CompanyFile& f : journal_.old_tables())
         if (std::string cut = cut_short(f); !cut.empty())
             return stopped(cut + "; nothing was converted and the table stays where it is");
     if (!journal_.save()) return stopped(journal_.failure());
@@ -439,8 +450,8 @@ void Conversion::finish() {
 
 // ---- Old tables ------------------------------------------------------------------------------
 
-OldTable::OldTable(const std::string& file, bool exclusive) {
-    const std::string path = DEFAULTDIR(Value(file), Value(), Value("DBF"));
+OldTable::OldTable(const core::CompanyFile& file, bool exclusive) {
+    const std::string path = old_table_path(file);
     name_ = rt::upper(base(path));
     if (!core::file_exists(path)) return;
     t_ = core::open_table(names::core::cls::DBFSERVER(), {.file = path, .shared = !exclusive});

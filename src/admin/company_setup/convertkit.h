@@ -112,13 +112,14 @@ int recover_conversions();
 // What keeps an old table from being converted whole: "" when its file
 // holds every row its header counts, else the rows missing named
 // ("C_GROUP.DBF is cut short: row 3 of 3 is missing").
-std::string cut_short(const std::string& file);
+std::string cut_short(const core::CompanyFile& file);
 
 class ConversionJournal {
 public:
-    // `old_tables`: the old tables put aside at the end (file names in the
-    // company folder); `changed`: every file the conversion may change.
-    ConversionJournal(std::string routine, std::vector<std::string> old_tables, std::vector<std::string> changed);
+    // `old_tables`: the old tables put aside at the end (files of the company
+    // folder); `changed`: every file the conversion may change (paths).
+    ConversionJournal(std::string routine, std::vector<core::CompanyFile> old_tables,
+                      std::vector<std::string> changed);
     // A journal a dead run left (the caller holds the lock): one marked
     // done is finished (its old tables put aside), any other put back.
     enum class Left { None, PutBack, Finished, Failed };
@@ -142,18 +143,19 @@ public:
     // next open puts the files back).
     bool undo();
     const std::string& failure() const { return failure_; }
-    const std::vector<std::string>& old_tables() const { return old_; }
+    const std::vector<core::CompanyFile>& old_tables() const { return old_; }
 
 private:
     bool put_back(const std::vector<std::vector<std::string>>& rows);
     std::string routine_, folder_, failure_;
-    std::vector<std::string> old_, changed_;
+    std::vector<core::CompanyFile> old_;
+    std::vector<std::string> changed_;
 };
 
 // Puts an old table aside: X.DBF becomes X.OLD (X.O01 ... when that name
 // is taken), its index file X.CDX is deleted. The new name, "" when the
 // rename failed.
-std::string put_aside(const std::string& file);
+std::string put_aside(const core::CompanyFile& file);
 
 // Writes the report to "Convert.txt" of the company folder and, when rows
 // were left out or not written, says so in a box.
@@ -164,7 +166,7 @@ class OldTable {
 public:
     // The file in the company folder, or a table class's object (exclusive
     // when asked); not open when the file is missing or does not open.
-    explicit OldTable(const std::string& file, bool exclusive = false);
+    explicit OldTable(const core::CompanyFile& file, bool exclusive = false);
     explicit OldTable(rt::Ref<DBFSERVER> by_class);
     ~OldTable();
     OldTable(const OldTable&) = delete;
@@ -217,7 +219,7 @@ rt::Ref<DBFSERVER> create_table(const core::CompanyFile& file, const std::vector
 // The lock goes with stop(), finish() or the object.
 class Conversion {
 public:
-    Conversion(std::string routine, std::string what, std::vector<std::string> old_tables,
+    Conversion(std::string routine, std::string what, std::vector<core::CompanyFile> old_tables,
                std::vector<std::string> changed);
     bool start();
     void stop(const std::string& why);

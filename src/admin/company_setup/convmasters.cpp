@@ -75,10 +75,10 @@ void copy(OldTable& old, DBFSERVER& target, const std::vector<Map>& map, Convers
 // afresh), the old rows read, each appended with its fields unless its key
 // is taken, the old table put aside.
 struct Master {
-    Master(const char* r, const char* o, const char* n, rt::Symbol t, bool x = false)
-        : routine(r), old_file(o), target_name(n), target(t), exclusive(x) {}
+    Master(const char* r, core::CompanyFile o, const char* n, rt::Symbol t, bool x = false)
+        : routine(r), old_file(std::move(o)), target_name(n), target(t), exclusive(x) {}
     const char* routine;
-    const char* old_file;
+    core::CompanyFile old_file;
     const char* target_name;  // as the report names it
     rt::Symbol target;        // the table class
     bool exclusive = false;
@@ -120,14 +120,14 @@ bool holds_rows(rt::Symbol cls) {
 
 bool run_master(const Master& m) {
     const std::vector<std::string> changed = m.fresh_file ? table_files(*m.fresh_file) : class_files(m.target);
-    Conversion run(m.routine, std::string(m.old_file) + " into " + m.target_name, {m.old_file}, changed);
+    Conversion run(m.routine, m.old_file.name() + " into " + m.target_name, {m.old_file}, changed);
     if (!run.start()) return true;
     ConversionReport& r = run.report;
 
     std::unique_ptr<OldTable> old =
         m.old_by_class ? std::make_unique<OldTable>(m.old_by_class()) : std::make_unique<OldTable>(m.old_file);
     if (!old->is_open()) {
-        run.stop(std::string(m.old_file) + " could not be opened");
+        run.stop(m.old_file.name() + " could not be opened");
         return true;
     }
     // A target that holds rows keeps them; one that holds none may be made afresh.
@@ -168,7 +168,7 @@ bool run_master(const Master& m) {
                     return;
                 }
                 if (m.first_wins && taken.count(key)) {
-                    r.leave_out(record, "an earlier row of " + std::string(m.old_file) + " has the code " + key);
+                    r.leave_out(record, "an earlier row of " + m.old_file.name() + " has the code " + key);
                     return;
                 }
             }
@@ -236,8 +236,10 @@ const std::vector<Column> kSupplierLayout = {
 };
 
 // An old party table opened exclusively through its class by its full name.
-std::function<rt::Ref<DBFSERVER>()> old_party(const rt::Symbol& cls, const char* file) {
-    return [cls, file] { return core::open_table(cls, {.file = rt::settings().default_dir + file, .shared = false}); };
+std::function<rt::Ref<DBFSERVER>()> old_party(const rt::Symbol& cls, const core::CompanyFile& file) {
+    return [cls, file] {
+        return core::open_table(cls, {.file = rt::settings().default_dir + file.name(), .shared = false});
+    };
 }
 
 // An old table read through its class in natural order.
@@ -249,7 +251,7 @@ std::function<rt::Ref<DBFSERVER>()> old_by_class(const rt::Symbol& cls) {
 using namespace convmasters_cpp;
 
 bool UPDATEDATAINNEWGROUP() {
-    Master m("UPDATEDATAINNEWGROUP", "C_GROUP.DBF", "GROUP", ::names::tables_common::cls::GROUP());
+    Master m("UPDATEDATAINNEWGROUP", core::CompanyFile::dbf(::names::tables_qx_masters::cls::C_GROUP()), "GROUP", ::names::tables_common::cls::GROUP());
     keyed(m, names::C_GROUP::Fld::GPCD(), names::GROUP::Fld::GPCODE());
     m.first_wins = true;
     m.status = "Appending in Group Please Wait.....";
@@ -274,7 +276,7 @@ bool UPDATEDATAINNEWPRODUCT() {
     // The products a company holds already stay as they are: an old product
     // table that comes back (a restore, a copy by hand) adds only the codes
     // the company lacks.
-    Master m("UPDATEDATAINNEWPRODUCT", "C_PD1MST.DBF", "PRODUCT", ::names::tables_common::cls::PRODUCT(), true);
+    Master m("UPDATEDATAINNEWPRODUCT", core::CompanyFile::dbf(::names::tables_qx_masters::cls::C_PD1MST()), "PRODUCT", ::names::tables_common::cls::PRODUCT(), true);
     keyed(m, names::C_PD1MST::Fld::PDCD(), names::PRODUCT::Fld::PDCODE());
     m.first_wins = true;
     m.status = "Appending in Product Please Wait.....";
@@ -313,7 +315,7 @@ bool UPDATEDATAINNEWPRODUCT() {
 }
 
 bool UPDATEDATAINNEWBATCH() {
-    Master m("UPDATEDATAINNEWBATCH", "C_BATCH.DBF", "BATCH", ::names::tables_common::cls::BATCH());
+    Master m("UPDATEDATAINNEWBATCH", core::CompanyFile::dbf(::names::tables_qx_masters::cls::C_BATCH()), "BATCH", ::names::tables_common::cls::BATCH());
     m.status = "Appending in Batch Please Wait.....";
     // A batch the table holds already (product and batch number) stays.
     m.old_key = [](OldTable& o, ConversionReport& r) {
@@ -367,7 +369,7 @@ bool UPDATEDATAINNEWBATCH() {
 }
 
 bool UPDATEDATAINNEWGENMAST() {
-    Master m("UPDATEDATAINNEWGENMAST", "C_GENMST.DBF", "GENMAST", ::names::tables_common::cls::GENMAST(), true);
+    Master m("UPDATEDATAINNEWGENMAST", core::CompanyFile::dbf(::names::tables_qx_masters::cls::C_GENMST()), "GENMAST", ::names::tables_common::cls::GENMAST(), true);
     m.fresh_file = core::CompanyFiles::GENMAST_dbf;
     m.layout = kGenericLayout;
     keyed(m, names::C_GENMST::Fld::GENCD(), names::GENMAST::Fld::GENCODE());
@@ -379,7 +381,7 @@ bool UPDATEDATAINNEWGENMAST() {
 }
 
 bool UPDATEDATAINNEWTAX() {
-    Master m("UPDATEDATAINNEWTAX", "C_TAXMST.DBF", "TAXTYPE", ::names::tables_common::cls::TAXTYPE(), true);
+    Master m("UPDATEDATAINNEWTAX", core::CompanyFile::dbf(::names::tables_qx_masters::cls::C_TAXMST()), "TAXTYPE", ::names::tables_common::cls::TAXTYPE(), true);
     m.fresh_file = core::CompanyFiles::TAXTYPE_dbf;
     m.layout = kTaxLayout;
     keyed(m, names::C_TAXMST::Fld::TXCD(), names::TAXTYPE::Fld::TXSEQNO());
@@ -423,7 +425,7 @@ bool UPDATEDATAINNEWTAX() {
 }
 
 bool UPDATEDATAINPDCAT() {
-    Master m("UPDATEDATAINPDCAT", "C_PDTYPE.DBF", "CATMST", ::names::tables_common::cls::CATMST());
+    Master m("UPDATEDATAINPDCAT", core::CompanyFiles::C_PDTYPE_DBF, "CATMST", ::names::tables_common::cls::CATMST());
     keyed(m, names::CATMST::Fld::PDCATCD(), names::CATMST::Fld::PDCATCD());
     m.first_wins = true;
     m.status = "Appending in Category Please Wait.....";
@@ -437,12 +439,12 @@ bool UPDATEDATAINPDCAT() {
 }
 
 bool UPDATEDATAINNEWCUSTOMER() {
-    Master m("UPDATEDATAINNEWCUSTOMER", "C_CUMST.DBF", "CUSTOMER", ::names::tables_common::cls::CUSTOMER(), true);
+    Master m("UPDATEDATAINNEWCUSTOMER", core::CompanyFile::dbf(::names::tables_qx_masters::cls::C_CUMST()), "CUSTOMER", ::names::tables_common::cls::CUSTOMER(), true);
     m.fresh_file = core::CompanyFiles::Customer_dbf;
     m.layout = kCustomerLayout;
     keyed(m, names::C_CUMST::Fld::CUCD(), names::CUDLTBL::Fld::CUCODE());
     m.status = "Appending in Customer Please Wait.....";
-    m.old_by_class = old_party(names::tables_qx_masters::cls::C_CUMST(), "C_CUMST.Dbf");
+    m.old_by_class = old_party(names::tables_qx_masters::cls::C_CUMST(), core::CompanyFiles::C_CUMST_Dbf);
     m.map = {{names::C_CUMST::Fld::CUCD(), names::CUSTOMER::Fld::CUCODE()},
              {names::C_CUMST::Fld::CUNAME(), names::CUSTOMER::Fld::CUNAME()},
              {names::C_CUMST::Fld::ADDRESS1(), names::CUSTOMER::Fld::CUADDRESS1()},
@@ -470,12 +472,12 @@ bool UPDATEDATAINNEWCUSTOMER() {
 }
 
 bool UPDATEDATAINNEWSUPPLIER() {
-    Master m("UPDATEDATAINNEWSUPPLIER", "C_SUPMST.DBF", "SUPPLIER", ::names::tables_common::cls::SUPPLIER(), true);
+    Master m("UPDATEDATAINNEWSUPPLIER", core::CompanyFile::dbf(::names::tables_qx_masters::cls::C_SUPMST()), "SUPPLIER", ::names::tables_common::cls::SUPPLIER(), true);
     m.fresh_file = core::CompanyFiles::Supplier_dbf;
     m.layout = kSupplierLayout;
     keyed(m, names::C_SUPMST::Fld::SUPCD(), names::SUPPLIER::Fld::SUCODE());
     m.status = "Appending in Supplier Please Wait.....";
-    m.old_by_class = old_party(names::tables_qx_masters::cls::C_SUPMST(), "C_SUPMST.Dbf");
+    m.old_by_class = old_party(names::tables_qx_masters::cls::C_SUPMST(), core::CompanyFiles::C_SUPMST_Dbf);
     // The supplier's name is the old print name.
     m.map = {{names::C_SUPMST::Fld::SUPCD(), names::SUPPLIER::Fld::SUCODE()},
              {names::C_SUPMST::Fld::SUPNAME(), names::SUPPLIER::Fld::SUNAME()},
@@ -509,7 +511,7 @@ bool ADDDATATOCOUNTER() {
         main_window(names::admin_company_setup::msg::CREATENTX(), {Value(true), Value(false)});
     }
     if (!in_company(core::CompanyFiles::C_Counter_DBF)) return true;
-    Master m("ADDDATATOCOUNTER", "C_Counter.DBF", "C_COUNT", ::names::tables_second_edition_sales::cls::C_COUNT());
+    Master m("ADDDATATOCOUNTER", core::CompanyFiles::C_Counter_DBF, "C_COUNT", ::names::tables_second_edition_sales::cls::C_COUNT());
     m.map = {{names::C_COUNT::Fld::SEQNO(), names::C_COUNT::Fld::SEQNO()},
              {names::C_COUNT::Fld::SDATE(), names::C_COUNT::Fld::SDATE()},
              {names::C_COUNT::Fld::PTNAME(), names::C_COUNT::Fld::PTNAME()},
@@ -522,7 +524,7 @@ bool ADDDATATOCOUNTER() {
 }
 
 bool UPDATEDATAINNEWPERFORMA() {
-    Master m("UPDATEDATAINNEWPERFORMA", "C_PerDtl.DBF", "PERDTL", ::names::tables_second_edition_sales::cls::PERDTL());
+    Master m("UPDATEDATAINNEWPERFORMA", core::CompanyFiles::C_PerDtl_DBF, "PERDTL", ::names::tables_second_edition_sales::cls::PERDTL());
     m.status = "Appending in Performa Please Wait.....";
     m.map = {{names::PERDTL::Fld::STSR(), names::PERDTL::Fld::STSR()},
              {names::PERDTL::Fld::STSEQSR(), names::PERDTL::Fld::STSEQSR()},
@@ -571,7 +573,7 @@ bool UPDATEDATAINNEWPERFORMA() {
 }
 
 bool UPDATEDATAINKNDISCOUNT() {
-    Master m("UPDATEDATAINKNDISCOUNT", "C_DICMST.DBF", "DISCMAS", ::names::tables_kn_masters::cls::DISCMAS());
+    Master m("UPDATEDATAINKNDISCOUNT", core::CompanyFile::dbf(::names::tables_qx_masters::cls::C_DICMST()), "DISCMAS", ::names::tables_kn_masters::cls::DISCMAS());
     m.status = "Appending in Discount Please Wait.....";
     m.status_once = true;
     m.old_by_class = old_by_class(names::tables_qx_masters::cls::C_DICMST());
@@ -584,7 +586,7 @@ bool UPDATEDATAINKNDISCOUNT() {
 }
 
 bool UPDATEDATAINKNSCHEME() {
-    Master m("UPDATEDATAINKNSCHEME", "C_CSCHMS.DBF", "SCHMAS", ::names::tables_kn_masters::cls::SCHMAS());
+    Master m("UPDATEDATAINKNSCHEME", core::CompanyFile::dbf(::names::tables_qx_masters::cls::C_CSCHMS()), "SCHMAS", ::names::tables_kn_masters::cls::SCHMAS());
     m.status = "Appending in Scheme Please Wait.....";
     m.status_once = true;
     m.old_by_class = old_by_class(names::tables_qx_masters::cls::C_CSCHMS());

@@ -122,7 +122,7 @@ bool UPDATEDATAINKNSRETURN() {
     auto run = std::make_unique<Conversion>("UPDATEDATAINKNSRETURN",
                                             "C_RETHDR.DBF, C_CNDTL and the return lines of C_STOCK into CRDRHDR, "
                                             "CRDRDTL and STOCK, and the receipts of C_RCHDR",
-                                            std::vector<std::string>{"C_RETHDR.DBF"}, returns_files());
+                                            std::vector<core::CompanyFile>{core::CompanyFile::dbf(names::tables_second_edition_sales::cls::C_RETHDR())}, returns_files());
     returns_run().reset();
     if (!run->start()) return true;
     ConversionReport& r = run->report;
@@ -145,7 +145,7 @@ bool UPDATEDATAINKNSRETURN() {
     long moved = 0;
     // The return headers of the two series.
     {
-        OldTable old("C_RETHDR.DBF");
+        OldTable old(core::CompanyFile::dbf(names::tables_second_edition_sales::cls::C_RETHDR()));
         if (old.is_open())
             old.each(
                 [&] {

@@ -136,11 +136,21 @@ namespace {
 
 std::string arg_text(rt::Args a, size_t i) { return a.has(i) && a[i].is_string() ? rt::string_or_empty(a[i]) : ""; }
 
-// An installation setting of the error report (per-user store, section
-// "Support").
-std::string support(const char* name) {
+// The installation settings of the error report (per-user store, section
+// "Support"), each named once.
+struct SupportSetting {
+    const char* name;
+};
+namespace support_setting {
+constexpr SupportSetting Mailbox{"Mailbox"};
+constexpr SupportSetting Identification{"Identification"};
+constexpr SupportSetting MailServer{"MailServer"};
+constexpr SupportSetting Sender{"Sender"};
+}  // namespace support_setting
+
+std::string support(const SupportSetting& setting) {
     auto r = rt::ref_cast<core::REGSETUP>(rt::create(names::core::cls::REGSETUP(), {Value("Support")}));
-    return rt::alltrim(r->QUERYSTRING(Value(name)));
+    return rt::alltrim(r->QUERYSTRING(Value(setting.name)));
 }
 
 // Sends with STARTTLS, then with implicit TLS; never without TLS.
@@ -535,19 +545,19 @@ bool EMAILWINDOW::SENDEMAILOLD() {
 bool EMAILWINDOW::SENDDIRECTMAIL(const Value& error_text) {
     net::MailMessage m;
     m.subject = "Error in Running Application";
-    m.to = net::split_addresses(support("Mailbox"));
+    m.to = net::split_addresses(support(support_setting::Mailbox));
     m.body = mail::to_utf8(rt::rtrim(rt::string_or_empty(error_text)));
     // The installation names itself first; with no text set the name
     // begins with an empty part.
-    const std::string ident = support("Identification");
+    const std::string ident = support(support_setting::Identification);
     const std::string name =
         rt::alltrim(rt::string_or_empty(core::setting(GOCURCOMPANY, names::CURCOMPANYCLASS::Msg::NAME())));
     const std::string station =
         rt::alltrim(rt::string_or_empty(core::setting(GOCURCOMPANY, names::CURCOMPANYCLASS::Msg::STATION())));
     m.from_name = mail::to_utf8(ident + "," + name + "," + station);
     net::SmtpAccount account;
-    account.server = support("MailServer");
-    account.user = support("Sender");
+    account.server = support(support_setting::MailServer);
+    account.user = support(support_setting::Sender);
     // The message names no sender of its own; the header shows the name
     // with the address the mail goes out from (the support sender). A
     // support sender that is no address sends nothing.

@@ -1,6 +1,8 @@
 #include "tables/common/medicine.h"
 
+#include "admin/names.cls.h"
 #include "admin/pcompany.names.h"
+#include "core/companyfile.h"
 #include "core/names.cls.h"
 #include "core/opentable.h"
 #include "core/tabledecl.h"
@@ -91,8 +93,8 @@ namespace medicine_cpp {
 
 // A plain server over a file of the company folder; null when the file is
 // missing or does not open.
-rt::Ref<DBFSERVER> plain(const std::string& file, bool exclusive, const Value& order = {}) {
-    const std::string path = DEFAULTDIR(Value(file));
+rt::Ref<DBFSERVER> plain(const core::CompanyFile& file, bool exclusive, const Value& order = {}) {
+    const std::string path = DEFAULTDIR(Value(file.name()));
     if (!core::file_exists(path)) return {};
     return core::open_table(::names::core::cls::DBFSERVER(), {.file = path, .shared = !exclusive, .order = order});
 }
@@ -101,9 +103,10 @@ rt::Ref<DBFSERVER> plain(const std::string& file, bool exclusive, const Value& o
 // lacks is added under the principal's code, and the principal's products
 // of a name the company keeps under another code move to that code.
 void merge_generics(DBFSERVER& generics, const std::string& p) {
-    rt::Ref<DBFSERVER> own = plain(p + "GENMAST.DBF", false);
+    rt::Ref<DBFSERVER> own = plain(core::CompanyFile::dbf(::names::tables_common::cls::GENMAST()).prefixed(p), false);
     if (!own) return;
-    rt::Ref<DBFSERVER> product_file = plain(p + "PRODUCT.DBF", true, names::PRODUCT::Tag::PD_GN());
+    rt::Ref<DBFSERVER> product_file = plain(core::CompanyFile::dbf(::names::tables_common::cls::PRODUCT()).prefixed(p), true,
+                                                      names::PRODUCT::Tag::PD_GN());
     core::TableOf<PRODUCT>* products = product_file.get();
     own->lib_setorder(Value(0));
     tables::each_record(*own, [&] {
@@ -129,7 +132,7 @@ void merge_generics(DBFSERVER& generics, const std::string& p) {
 // The principal's categories whose names the company lacks are added with
 // the fields the principal's file has.
 void merge_categories(DBFSERVER& categories, const std::string& p) {
-    rt::Ref<DBFSERVER> category_file = plain(p + "CATMST.DBF", false);
+    rt::Ref<DBFSERVER> category_file = plain(core::CompanyFile::dbf(::names::tables_common::cls::CATMST()).prefixed(p), false);
     if (!category_file) return;
     core::TableOf<CATMST>* own = category_file.get();
     const Value layout(own->GETDBSTRUCT());
@@ -167,7 +170,7 @@ Value SHDMAS::POSTCHANGENEWDBF(rt::Args) {
     rt::Ref<DBFSERVER> categories =
         tables::open_checked(::names::tables_common::cls::CATMST(), names::CATMST::Tag::CT_NM());
     if (generics && categories) {
-        if (rt::Ref<DBFSERVER> principal_file = medicine_cpp::plain("PCOMPANY.DBF", false)) {
+        if (rt::Ref<DBFSERVER> principal_file = medicine_cpp::plain(core::CompanyFile::dbf(::names::admin::cls::PCOMPANY()), false)) {
             core::TableOf<PCOMPANY>* principals = principal_file.get();
             principals->lib_setorder(Value(0));
             tables::each_record(*principals, [&] {
