@@ -155,17 +155,10 @@ rt::Value TBTABLEBARRAYSLE::ORDERKEYVAL() {
 std::string TBTABLEBARRAYSLE::key_text() { return rt::string_or_text(ORDERKEYVAL()); }
 
 rt::Value TBTABLEBARRAYSLE::SETORDER(rt::Args a) {
-    if (!OSERVER.is_object()) return rt::Value(0);
-    rt::Value before = server_order();
-    rt::send(OSERVER, dbf::msg::SETORDER(), {a[0]});
-    rt::send(OSERVER, dbf::msg::SKIP(), {rt::Value(0)});
-    return before;
+    return set_lookup_order(OSERVER, a[0], [this] { return server_order(); });
 }
 
-rt::Value TBTABLEBARRAYSLE::SERVERSEEK(rt::Args a) {
-    if (!OSERVER.is_object()) return rt::Value(false);
-    return rt::send(OSERVER, dbf::msg::SEEK(), {a[0], a[1], a[2]});
-}
+rt::Value TBTABLEBARRAYSLE::SERVERSEEK(rt::Args a) { return seek_lookup_server(OSERVER, a); }
 
 bool TBTABLEBARRAYSLE::TBSEEK() {
     if (!OSERVER.is_object()) return ALLOWNEW;

@@ -220,4 +220,23 @@ inline void let_go_of_field_spec(rt::Value& validating) {
     validating = rt::Value();
 }
 
+// SETORDER of a lookup edit: the server's order set to `order` and its row
+// read again; the order it had (0 without a server). before() gives the
+// server's order as the edit reads it.
+template <class Before>
+rt::Value set_lookup_order(const rt::Value& server, const rt::Value& order, Before before) {
+    if (!server.is_object()) return rt::Value(0);
+    rt::Value had = before();
+    rt::send(server, dbf::msg::SETORDER(), {order});
+    rt::send(server, dbf::msg::SKIP(), {rt::Value(0)});
+    return had;
+}
+
+// SERVERSEEK of a lookup edit: the server's SEEK(key, soft, last); FALSE
+// without a server.
+inline rt::Value seek_lookup_server(const rt::Value& server, rt::Args a) {
+    if (!server.is_object()) return rt::Value(false);
+    return rt::send(server, dbf::msg::SEEK(), {a[0], a[1], a[2]});
+}
+
 }  // namespace ui

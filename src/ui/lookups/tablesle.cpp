@@ -241,17 +241,10 @@ rt::Value TBTABLESLE::server_seek(const rt::Value& key, const rt::Value& soft, c
 }
 
 rt::Value TBTABLESLE::SETORDER(rt::Args a) {
-    if (!OSERVER.is_object()) return rt::Value(0);
-    rt::Value before = server_order();
-    rt::send(OSERVER, dbf::msg::SETORDER(), {a[0]});
-    rt::send(OSERVER, dbf::msg::SKIP(), {rt::Value(0)});
-    return before;
+    return set_lookup_order(OSERVER, a[0], [this] { return server_order(); });
 }
 
-rt::Value TBTABLESLE::SERVERSEEK(rt::Args a) {
-    if (!OSERVER.is_object()) return rt::Value(false);
-    return rt::send(OSERVER, dbf::msg::SEEK(), {a[0], a[1], a[2]});
-}
+rt::Value TBTABLESLE::SERVERSEEK(rt::Args a) { return seek_lookup_server(OSERVER, a); }
 
 bool TBTABLESLE::TBSEEK() {
     if (!OSERVER.is_object()) return ALLOWNEW || (ALLOWBLANK && lookup_trim(text()).empty());
