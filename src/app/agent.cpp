@@ -12,6 +12,7 @@
 #include "app/names.msg.h"
 #include "app/tempclass.h"
 #include "core/appinfo.h"
+#include "core/companyfile.h"
 #include "core/context.h"
 #include "core/curcompany.names.h"
 #include "core/globalconst.names.h"
@@ -260,16 +261,16 @@ void working_period() {
                   end = date_of(names::GLOBALCONSTCLASS::Msg::ENDFY());
     if (lock != 0 && lock >= end) return;
     const bool head_office = core::flag(GOKNCONST, names::KNCONSTCLASS::Msg::CNFHOFLAG());
-    auto in_company = [](const char* f) {
-        return os::exists(
-            rt::string_or_empty(rt::send(GOKNCONST, names::KNCONSTCLASS::Msg::DEFAULTDIRFILENAME(), {Value(f)})));
+    auto in_company = [](const core::CompanyFile& f) {
+        return os::exists(rt::string_or_empty(
+            rt::send(GOKNCONST, names::KNCONSTCLASS::Msg::DEFAULTDIRFILENAME(), {Value(f.name())})));
     };
     int32_t start = date_of(names::GLOBALCONSTCLASS::Msg::IDATE());
     if (lock != 0) {
         start = lock + 1;
-    } else if (head_office || !in_company("SIHDR.DBF")) {
+    } else if (head_office || !in_company(core::CompanyFile::dbf(names::tables_kn_documents::cls::SIHDR()))) {
         start = date_of(names::GLOBALCONSTCLASS::Msg::SDATE());
-    } else if (in_company("SIHDR.CDX")) {
+    } else if (in_company(core::CompanyFile::cdx(names::tables_kn_documents::cls::SIHDR()))) {
         month_of_last_invoice(start);
     }
     set_date(names::GLOBALCONSTCLASS::Msg::IDATE(), start);

@@ -7,6 +7,7 @@
 #include "admin/company.names.h"
 #include "admin/curpcompany.h"
 #include "admin/logtables.h"
+#include "admin/names.cls.h"
 #include "admin/pcompany.h"
 #include "admin/tickets.h"
 #include "admin/urfile.h"
@@ -27,6 +28,7 @@
 #include "admin/windows/usermaster.h"
 #include "core/appfolder.h"
 #include "core/appinfo.h"
+#include "core/companyfile.h"
 #include "core/context.h"
 #include "core/curcompany.names.h"
 #include "core/dbfserver.h"
@@ -115,7 +117,9 @@ void maintain_company_table(const char* op) {
     rt::send(*runner, gui::msg::SHOW(), {Value(op), Value(true), Value(false)});
 }
 
-bool company_file_exists(const char* name) { return os::exists(os::slash_ended(admin::program_folder()) + name); }
+bool company_file_exists(const core::CompanyFile& file) {
+    return os::exists(os::slash_ended(admin::program_folder()) + file.name());
+}
 
 // Why a company whose data folder is given cannot be opened under the
 // package the program was started for: "" when it can (its data are of
@@ -183,8 +187,8 @@ Value COMPANYBROWSER::MENUCOMMAND(gui::EVENT* e) {
 
 bool COMPANYBROWSER::SETCOMPANY(const Value& given) {
     rt::settings().default_dir = os::slash_ended(admin::program_folder());
-    if (!company_file_exists("COMPANY.DBF")) maintain_company_table("D");
-    if (!company_file_exists("COMPANY.CDX")) maintain_company_table("I");
+    if (!company_file_exists(core::CompanyFile::dbf(::names::admin::cls::COMPANY()))) maintain_company_table("D");
+    if (!company_file_exists(core::CompanyFile::cdx(::names::admin::cls::COMPANY()))) maintain_company_table("I");
     auto open = [this] {
         return Value(rt::create(names::core::upper::COMPANY(), {Value(), Value(), Value(READONLY)}));
     };
@@ -194,7 +198,7 @@ bool COMPANYBROWSER::SETCOMPANY(const Value& given) {
                              {rt::send(s, names::DBFSERVER::Msg::GETDBSTRUCT())}))) {
         rt::send(s, dbf::msg::CLOSE());
         maintain_company_table("V");
-        if (!company_file_exists("COMPANY.CDX")) maintain_company_table("I");
+        if (!company_file_exists(core::CompanyFile::cdx(::names::admin::cls::COMPANY()))) maintain_company_table("I");
         s = open();
     }
     if (rt::is_true(rt::send(s, dbf::msg::USED()))) {

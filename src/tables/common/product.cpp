@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <functional>
 
+#include "core/companyfiles.h"
 #include "core/context.h"
 #include "core/names.cls.h"
 #include "core/opentable.h"
@@ -241,17 +242,17 @@ Value PRODUCT::POSTCHANGE(rt::Args a) {
 namespace product_cpp {
 
 template <class V>
-Value open_product_file(V& view, rt::Args a, const char* file) {
-    view.CNAME = Value(file);
+Value open_product_file(V& view, rt::Args a, const core::CompanyFile& file) {
+    view.CNAME = Value(file.name());
     return view.PRODUCT::PREINIT(a);
 }
 
 }  // namespace product_cpp
 
-Value PD1_GPGEN::PREINIT(rt::Args a) { return product_cpp::open_product_file(*this, a, "Product.DBF"); }
-Value PD1_GROUPGEN::PREINIT(rt::Args a) { return product_cpp::open_product_file(*this, a, "Product.DBF"); }
-Value PDGROUPGEN::PREINIT(rt::Args a) { return product_cpp::open_product_file(*this, a, "PRODUCT.DBF"); }
-Value STENTRYWIN_PD1MST::PREINIT(rt::Args a) { return product_cpp::open_product_file(*this, a, "Product.DBF"); }
+Value PD1_GPGEN::PREINIT(rt::Args a) { return product_cpp::open_product_file(*this, a, core::CompanyFiles::Product_DBF); }
+Value PD1_GROUPGEN::PREINIT(rt::Args a) { return product_cpp::open_product_file(*this, a, core::CompanyFiles::Product_DBF); }
+Value PDGROUPGEN::PREINIT(rt::Args a) { return product_cpp::open_product_file(*this, a, core::CompanyFile::dbf(::names::tables_common::cls::PRODUCT())); }
+Value STENTRYWIN_PD1MST::PREINIT(rt::Args a) { return product_cpp::open_product_file(*this, a, core::CompanyFiles::Product_DBF); }
 
 // ---- Codes, unit prompts, the stock guard and the last batch --------------------------------
 
