@@ -217,17 +217,9 @@ rt::Value TBTABLEBARRAYSLE::set_DISPLAYVALUE(const rt::Value& v) {
     return value();
 }
 
-rt::Value TBTABLEBARRAYSLE::FIELDGET(rt::Args a) {
-    if (!OSERVER.is_object()) return rt::Value();
-    if (int_of(prop(OSERVER, dbf::msg::RECNO())) != NRECNO) rt::send(OSERVER, dbf::msg::GOTO(), {rt::Value(NRECNO)});
-    return rt::send(OSERVER, dbf::msg::FIELDGET(), {a[0]});
-}
+rt::Value TBTABLEBARRAYSLE::FIELDGET(rt::Args a) { return lookup_field_get(OSERVER, NRECNO, a); }
 
-rt::Value TBTABLEBARRAYSLE::FIELDPUT(rt::Args a) {
-    if (!OSERVER.is_object()) return rt::Value();
-    if (int_of(prop(OSERVER, dbf::msg::RECNO())) != NRECNO) rt::send(OSERVER, dbf::msg::GOTO(), {rt::Value(NRECNO)});
-    return rt::send(OSERVER, dbf::msg::FIELDPUT(), {a[0], a[1]});
-}
+rt::Value TBTABLEBARRAYSLE::FIELDPUT(rt::Args a) { return lookup_field_put(OSERVER, NRECNO, a); }
 
 // ---- the pick list ----------------------------------------------------------------------
 

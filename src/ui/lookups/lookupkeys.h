@@ -6,6 +6,7 @@
 // owner's handlers and the dialog's field-spec check, bound alike.
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "platform/dbf/classes.h"
@@ -237,6 +238,25 @@ rt::Value set_lookup_order(const rt::Value& server, const rt::Value& order, Befo
 inline rt::Value seek_lookup_server(const rt::Value& server, rt::Args a) {
     if (!server.is_object()) return rt::Value(false);
     return rt::send(server, dbf::msg::SEEK(), {a[0], a[1], a[2]});
+}
+
+// FIELDGET and FIELDPUT of a lookup edit: the server put back on the row
+// the edit read (`row`) when it has moved, then the field read or written;
+// NIL without a server.
+inline void back_to_lookup_row(const rt::Value& server, int32_t row) {
+    if (int_of(prop(server, dbf::msg::RECNO())) != row) rt::send(server, dbf::msg::GOTO(), {rt::Value(row)});
+}
+
+inline rt::Value lookup_field_get(const rt::Value& server, int32_t row, rt::Args a) {
+    if (!server.is_object()) return rt::Value();
+    back_to_lookup_row(server, row);
+    return rt::send(server, dbf::msg::FIELDGET(), {a[0]});
+}
+
+inline rt::Value lookup_field_put(const rt::Value& server, int32_t row, rt::Args a) {
+    if (!server.is_object()) return rt::Value();
+    back_to_lookup_row(server, row);
+    return rt::send(server, dbf::msg::FIELDPUT(), {a[0], a[1]});
 }
 
 }  // namespace ui

@@ -295,17 +295,9 @@ rt::Value TBTABLESLE::set_DISPLAYVALUE(const rt::Value& v) {
     return VALUE();
 }
 
-rt::Value TBTABLESLE::FIELDGET(rt::Args a) {
-    if (!OSERVER.is_object()) return rt::Value();
-    if (int_of(prop(OSERVER, dbf::msg::RECNO())) != NRECNO) rt::send(OSERVER, dbf::msg::GOTO(), {rt::Value(NRECNO)});
-    return rt::send(OSERVER, dbf::msg::FIELDGET(), {a[0]});
-}
+rt::Value TBTABLESLE::FIELDGET(rt::Args a) { return lookup_field_get(OSERVER, NRECNO, a); }
 
-rt::Value TBTABLESLE::FIELDPUT(rt::Args a) {
-    if (!OSERVER.is_object()) return rt::Value();
-    if (int_of(prop(OSERVER, dbf::msg::RECNO())) != NRECNO) rt::send(OSERVER, dbf::msg::GOTO(), {rt::Value(NRECNO)});
-    return rt::send(OSERVER, dbf::msg::FIELDPUT(), {a[0], a[1]});
-}
+rt::Value TBTABLESLE::FIELDPUT(rt::Args a) { return lookup_field_put(OSERVER, NRECNO, a); }
 
 rt::Value TBTABLESLE::set_TAG(const rt::Value& v) {
     if (!v.is_string() && !v.is_nil())
