@@ -694,7 +694,8 @@ def declared_tags(text):
     of translated_order there), in their order; each spelt as declared."""
     out = declared_rows(text, lambda typ, _name: typ == "TagDecl")
     # Tags declared over a list of key texts (kTags = core::tags_over({"A",
-    # "B"}, ...)) are named by the list.
+    # "B"}, ...)) or as another table's renamed (core::tags_renamed(
+    # OTHER_decl::kTags, {"A", "B"})) are named by the list.
     for cls, names in TAGS_OVER.findall(strip_comments(text)):
         rows = out.setdefault(cls, [])
         rows += [n for n in re.findall(r'"(\w+)"', names) if n not in rows]
@@ -707,10 +708,12 @@ def declared_tags(text):
     return out
 
 
-# The declaration of a table's tags over a list of key texts: group 1 the
-# table, group 2 the tags' texts.
+# The declaration of a table's tags over a list of key texts, or as
+# another's under the names of a list: group 1 the table, group 2 the tags'
+# texts.
 TAGS_OVER = re.compile(r"\bnamespace\s+(\w+)_decl\s*\{(?:(?!\bnamespace\b)[^}]|\}(?!\s*//\s*namespace))*?"
-                       r"\bkTags\s*=\s*(?:core\s*::\s*)?tags_over\s*\(\s*\{([^{}]*)\}")
+                       r"\bkTags\s*=\s*(?:core\s*::\s*)?(?:tags_over\s*\(|tags_renamed\s*\(\s*[\w:]+\s*,)\s*"
+                       r"\{([^{}]*)\}")
 
 
 def shared_tags(text):
@@ -724,6 +727,8 @@ def shared_tags(text):
         return out
     toks = decl_tokens(text)
     arrays = {}  # tag array name: its rows by class, read once
+    # Tags declared by a list (tags_over, tags_renamed): kTags by class.
+    listed = {cls: re.findall(r'"(\w+)"', names) for cls, names in TAGS_OVER.findall(strip_comments(text))}
     depth = 0
     decl = None  # (class, depth of its namespace body)
     in_index = False
@@ -744,7 +749,7 @@ def shared_tags(text):
             other, array = tok[: -len("_decl")], toks[i + 2][1]
             if array not in arrays:
                 arrays[array] = declared_rows(text, lambda typ, name, array=array: typ == "TagDecl" and name == array)
-            rows = arrays[array].get(other, [])
+            rows = arrays[array].get(other, []) or (listed.get(other, []) if array == "kTags" else [])
             # core::first_tags<N>(OTHER_decl::kTags): the first N of them.
             head = [t for _, t in toks[max(i - 5, 0):i]]
             if len(head) == 5 and head[0] == "first_tags" and head[1] == "<" and head[3:] == [">", "("]:

@@ -971,14 +971,22 @@ class WritesNameParts(unittest.TestCase):
         self.assertEqual(fields["SHORTCOPY"], ["ROLLNO", "LOC", "SERIES", "STAMP"])
         self.assertEqual(fields["ROLLEND"], ["LOC", "LEVEL", "ROLLNO", "SERIES", "STAMP"])
 
-    def test_tags_declared_over_a_list_of_keys_are_named_by_their_list(self):
+    def test_tags_declared_over_a_list_of_keys_or_renamed_are_named_by_their_list(self):
         text = textwrap.dedent("""\
             namespace ROLL_decl {
             constexpr auto kTags = core::tags_over({"RL_NO", "RL_DT"}, kRollKeys, "", core::kKeyBlock);
             constexpr core::IndexDecl kIndexes[] = {{"ROLL.CDX", kTags}};
             }  // namespace ROLL_decl
+            namespace ROLL2_decl {
+            constexpr auto kTags = core::tags_renamed(ROLL_decl::kTags, {"RL2_NO", "RL2_DT"});
+            constexpr core::IndexDecl kIndexes[] = {{"ROLL2.CDX", kTags}};
+            }  // namespace ROLL2_decl
+            namespace ROLL2COPY_decl {
+            constexpr core::IndexDecl kIndexes[] = {{"ROLL2C.CDX", ROLL2_decl::kTags}};
+            }  // namespace ROLL2COPY_decl
             """)
-        self.assertEqual(declared_classes.declared_tags(text), {"ROLL": ["RL_NO", "RL_DT"]})
+        self.assertEqual(declared_classes.declared_tags(text), {"ROLL": ["RL_NO", "RL_DT"], "ROLL2": ["RL2_NO", "RL2_DT"],
+                                                                "ROLL2COPY": ["RL2_NO", "RL2_DT"]})
 
     def test_an_index_over_the_first_of_anothers_tags_has_those(self):
         text = textwrap.dedent("""\

@@ -231,6 +231,18 @@ constexpr std::array<TagDecl, N> tags_over(const char* const (&tags)[N], const c
 // One index file and its tags. With the compound-index driver the base
 // builds every tag into INDEXFILENAME (the table's name + ".CDX"); the file
 // named here then only documents it.
+// Another table's tags under the names `tags`, row for row (keys, FOR texts
+// and flags kept), for a table whose index file holds the same orders
+// named otherwise: constexpr auto kTags = core::tags_renamed(OTHER_decl::kTags, {"AB2_NO", "AB2_DT"}).
+template <size_t N>
+constexpr std::array<TagDecl, N> tags_renamed(const TagDecl (&rows)[N], const char* const (&tags)[N]) {
+    return [&]<size_t... I>(std::index_sequence<I...>) {
+        return std::array<TagDecl, N>{
+            (rows[I].key_fn ? TagDecl(tags[I], rows[I].key_fn, rows[I].condition, rows[I].flags)
+                            : TagDecl(tags[I], rows[I].key, rows[I].condition, rows[I].flags))...};
+    }(std::make_index_sequence<N>());
+}
+
 struct IndexDecl {
     const char* file;
     std::span<const TagDecl> tags;

@@ -324,12 +324,7 @@ namespace CR2DTL_decl {
 // and two pairs the other way round.
 constexpr auto kFields = core::fields_moved(
     CRDRDTL_decl::kFields, {{"CDSSR", "CDSERIES"}, {"CDPHSSR", "CDPHSEQNO"}, {"CDSICMSERI", "CDSICMNO"}});
-constexpr core::TagDecl kTags[] = {
-    {"CD2_NO", "CDSERIES+CDSSR+PADL(CDSEQNO,6,\"0\")", "", core::kKeyBlock},
-    {"CD2_DT", "CDPDCODE+DTOS(CDDATE)"},
-    {"CD2_SINO", "CDSICMSR+CDSICMSERI+PADL(CDSICMNO,6,\"0\")", "", core::kKeyBlock},
-    {"CD2_ST", "CDSTOCKIST+CDSERIES+CDSSR+PADL(CDSEQNO,6,\"0\")", "", core::kKeyBlock},
-};
+constexpr auto kTags = core::tags_renamed(CRDRDTL_decl::kTags, {"CD2_NO", "CD2_DT", "CD2_SINO", "CD2_ST"});
 constexpr core::IndexDecl kIndexes[] = {{"CR2DTL.CDX", kTags}};
 constexpr core::TableDecl kTable{{}, kIndexes};  // fields: FIELDDESC
 
