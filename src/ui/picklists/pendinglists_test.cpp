@@ -8,6 +8,7 @@
 #include "ui/controls/controls.h"
 #include "ui/framework/datawin.h"
 #include "ui/grid/browser.h"
+#include "ui/picklists/names.cls.h"
 #include "ui/picklists/testkit.h"
 #include "ui/windecl.h"
 
