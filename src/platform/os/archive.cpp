@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
@@ -455,13 +456,14 @@ struct Compressor {
 // local header with its sizes, checksum and time (the exact time in an
 // extended-timestamp field), its data, and at the end the central directory.
 ArchiveResult write_whole_files(const std::string& path, const std::vector<Item>& items,
-                                const std::vector<Deflated>& ahead, int out) {
+                                const std::vector<Deflated>& ahead, int out, std::vector<detail::StreamMap>& maps) {
     Compressor z;
     if (!z.c) return failure("Cannot write", path, Status::error(kNotEnoughMemory));
     std::string central;
     uint64_t offset = 0;
     Buffer data, packed;
     std::string pieces;
+    std::vector<uint32_t> lengths;
     auto write_failed = [&]() { return failure_errno("Cannot write", path, errno ? errno : EIO); };
     auto changed = [](const Item& it) {
         return failure("Cannot read", it.path, Status::error(kSharingViolation), "the file changed while it was read");
@@ -472,6 +474,7 @@ ArchiveResult write_whole_files(const std::string& path, const std::vector<Item>
         uint64_t stored = 0;
         uint16_t method = 0;
         const char* body = nullptr;
+        const std::vector<uint32_t>* body_lengths = nullptr;  // its pieces' bytes, when made in pieces
         Fd in;
         if (!it.is_dir) {
             in.fd = ::open(it.path.c_str(), O_RDONLY | O_CLOEXEC);
@@ -489,6 +492,7 @@ ArchiveResult write_whole_files(const std::string& path, const std::vector<Item>
                 crc = d->crc;
                 stored = d->stream.size();
                 body = d->stream.data();
+                body_lengths = &d->pieces;
             }
         }
         if (!body && it.size > kWholeFile) return changed(it);  // only a stream made ahead is taken so
@@ -496,12 +500,13 @@ ArchiveResult write_whole_files(const std::string& path, const std::vector<Item>
         // pread: a stream that could not be joined leaves the file to be
         // read whole from its start below).
         if (!body && !it.is_dir && it.size > detail::kDeflatePiece) {
-            const detail::PiecesResult p = detail::deflate_in_pieces(in.fd, it.size, kLevel, pieces, crc);
+            const detail::PiecesResult p = detail::deflate_in_pieces(in.fd, it.size, kLevel, pieces, crc, lengths);
             if (p.kind == detail::PiecesResult::read_failed) return failure_errno("Cannot read", it.path, p.error);
             if (p.kind == detail::PiecesResult::changed) return changed(it);
             if (p.kind == detail::PiecesResult::done) {
                 stored = pieces.size();
                 body = pieces.data();
+                body_lengths = &lengths;
             }
         }
         if (!it.is_dir && !body) {
@@ -550,6 +555,7 @@ ArchiveResult write_whole_files(const std::string& path, const std::vector<Item>
         header += extra;
         if (!write_all(out, header.data(), header.size()) || (stored && !write_all(out, body, stored)))
             return write_failed();
+        if (body_lengths && body_lengths->size() > 1) maps.push_back({offset + header.size(), *body_lengths});
 
         const uint32_t mode = it.is_dir ? (040000u | 0755u) : (0100000u | 0644u);
         put32(central, 0x02014b50);
@@ -596,7 +602,9 @@ ArchiveResult write_whole_files(const std::string& path, const std::vector<Item>
 // with its central one, its data inflated in one call into a buffer of the
 // size the headers give (a stream that ends sooner or later is refused) and
 // its checksum compared. An archive of another form, or one without its end
-// record (cut short, or no archive), is left to libarchive's walk.
+// record (cut short, or no archive), is left to libarchive's walk. The
+// archive just written is read back so too, its members deflated in pieces
+// (deflate_chunks.h) inflated a piece at a time on several threads.
 constexpr uint64_t kCheckWholeArchive = 64u << 20;
 
 struct Decompressor {
@@ -616,7 +624,79 @@ bool extra_blocks_fit(const unsigned char* p, uint64_t size) {
     return at == size;
 }
 
-WholeCheck check_whole(const std::string& path, std::string& why) {
+// The bytes that close a piece's stream, left open for the next piece: a
+// final empty stored block.
+constexpr unsigned char kCloseStream[5] = {0x01, 0x00, 0x00, 0xff, 0xff};
+
+// Inflates the `packed` bytes at `data`, a stream joined of pieces of the
+// lengths given (each but the last open at its end, where an empty stored
+// block ends it), a piece at a time on several threads, each into a buffer
+// of its own: true when every piece inflates to exactly its kDeflatePiece
+// bytes (the last to the rest, `unpacked` in all) and the whole's CRC-32 is
+// `crc`.
+bool inflate_mapped(const unsigned char* data, uint64_t packed, const std::vector<uint32_t>& lengths,
+                    uint64_t unpacked, uint32_t crc) {
+    using detail::kDeflatePiece;
+    const size_t n = lengths.size();
+    if (n < 2 || unpacked <= (n - 1) * uint64_t{kDeflatePiece} || unpacked > n * uint64_t{kDeflatePiece})
+        return false;
+    std::vector<uint64_t> starts(n + 1, 0);
+    for (size_t i = 0; i < n; ++i) starts[i + 1] = starts[i] + lengths[i];
+    if (starts[n] != packed) return false;
+    const uint64_t last = unpacked - (n - 1) * uint64_t{kDeflatePiece};
+    std::vector<uint32_t> crcs(n, 0);
+    std::atomic<size_t> next{0};
+    std::atomic<bool> bad{false};
+    auto work = [&] {
+        Decompressor z;
+        std::unique_ptr<unsigned char[]> closed;
+        size_t closed_size = 0;
+        std::unique_ptr<char[]> plain_bytes(new (std::nothrow) char[kDeflatePiece]);
+        while (z.d && plain_bytes && !bad.load(std::memory_order_relaxed)) {
+            const size_t i = next.fetch_add(1);
+            if (i >= n) return;
+            const size_t plain = static_cast<size_t>(i + 1 < n ? kDeflatePiece : last);
+            const unsigned char* in = data + starts[i];
+            size_t size = lengths[i];
+            // A piece before the last ends with an empty stored block, so the
+            // next one starts on a byte as the whole stream's next block; it
+            // is closed here to be inflated alone.
+            if (i + 1 < n) {
+                if (size < 4 || std::memcmp(in + size - 4, "\0\0\xff\xff", 4) != 0) break;
+                if (closed_size < size + sizeof kCloseStream) {
+                    closed_size = size + sizeof kCloseStream;
+                    closed.reset(new (std::nothrow) unsigned char[closed_size]);
+                    if (!closed) break;
+                }
+                std::memcpy(closed.get(), in, size);
+                std::memcpy(closed.get() + size, kCloseStream, sizeof kCloseStream);
+                in = closed.get();
+                size += sizeof kCloseStream;
+            }
+            char* const to = plain_bytes.get();
+            size_t used = 0;
+            if (libdeflate_deflate_decompress_ex(z.d, in, size, to, plain, &used, nullptr) != LIBDEFLATE_SUCCESS ||
+                used != size)
+                break;
+            crcs[i] = libdeflate_crc32(0, to, plain);
+        }
+        bad = true;  // a piece that does not inflate, or no means to
+    };
+    std::vector<std::thread> helpers;
+    const size_t threads = detail::thread_count(n);
+    for (size_t t = 1; t < threads; ++t) {
+        try {
+            helpers.emplace_back(work);
+        } catch (const std::system_error&) {
+            break;  // fewer threads do the same work
+        }
+    }
+    work();
+    for (std::thread& h : helpers) h.join();
+    return !bad && detail::joined_crc(crcs, last) == crc;
+}
+
+WholeCheck check_whole(const std::string& path, std::string& why, const std::vector<detail::StreamMap>& maps) {
     Fd f;
     f.fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
     struct stat st;
@@ -690,6 +770,11 @@ WholeCheck check_whole(const std::string& path, std::string& why) {
             return damaged("an entry's sizes differ");
         }
         if ((flags & 0x0001) || (method != 0 && method != 8) || unpacked > kWholeFile) return WholeCheck::other_form;
+        at += 46 + name_size + extra_size + comment_size;
+        const auto map = std::find_if(maps.begin(), maps.end(),
+                                      [&](const detail::StreamMap& m) { return m.data_at == data_at; });
+        if (method == 8 && map != maps.end() && inflate_mapped(b + data_at, packed, map->lengths, unpacked, crc))
+            continue;
         char* const out = plain.at_least(unpacked + 1);
         if (method == 0) {
             if (packed != unpacked) return damaged("a stored entry's sizes differ");
@@ -702,7 +787,6 @@ WholeCheck check_whole(const std::string& path, std::string& why) {
                 return damaged("an entry's data cannot be inflated");
         }
         if (libdeflate_crc32(0, out, unpacked) != crc) return damaged("an entry's checksum is wrong");
-        at += 46 + name_size + extra_size + comment_size;
     }
     if (at != end_at || next_local != central_at) return damaged("it holds more than its directory");
     return WholeCheck::whole;
@@ -723,8 +807,9 @@ bool wanted(const std::vector<std::string>& only, const std::string& name) {
 
 // The archive read back as test_zip reads one, where it lies under its
 // temporary name, its failures told of the archive's own name.
-ArchiveResult read_back(const std::string& path, const std::string& temp) {
-    ArchiveResult r = test_zip(temp);
+ArchiveResult read_back(const std::string& path, const std::string& temp,
+                        const std::vector<detail::StreamMap>& maps) {
+    ArchiveResult r = detail::test_zip_mapped(temp, maps);
     if (r) return r;
     const std::string shown = to_windows(temp), named = to_windows(path);
     for (std::string* text : {&r.file, &r.message})
@@ -736,7 +821,7 @@ ArchiveResult read_back(const std::string& path, const std::string& temp) {
 // read back first (while it is made lasting): an archive that does not
 // read back is not given the name.
 ArchiveResult finish_archive(const std::string& path, const std::string& folder, TempFile& temp, Fd& out,
-                             bool check) {
+                             bool check, const std::vector<detail::StreamMap>& maps = {}) {
     if (check) {
         int synced = 0, sync_error = 0;
         std::thread sync;
@@ -749,7 +834,7 @@ ArchiveResult finish_archive(const std::string& path, const std::string& folder,
             synced = fsync(out.fd);
             sync_error = errno;
         }
-        ArchiveResult r = read_back(path, temp.path);
+        ArchiveResult r = read_back(path, temp.path, maps);
         if (sync.joinable()) sync.join();
         if (synced != 0) return failure_errno("Cannot write", path, sync_error);
         if (!r) return r;
@@ -792,8 +877,9 @@ ArchiveResult write_archive(std::string_view archive, const std::vector<ZipSourc
     if (out.fd < 0) return failure_errno("Cannot write", path, errno);
 
     if (whole_files(items, ahead)) {
-        if (ArchiveResult r = write_whole_files(path, items, ahead, out.fd); !r) return r;
-        return finish_archive(path, folder, temp, out, check);
+        std::vector<detail::StreamMap> maps;
+        if (ArchiveResult r = write_whole_files(path, items, ahead, out.fd, maps); !r) return r;
+        return finish_archive(path, folder, temp, out, check, maps);
     }
     ArchiveWriter w;
     archive_write_set_format_zip(w.a);
@@ -860,12 +946,15 @@ ArchiveResult list_zip(std::string_view archive, std::vector<ZipEntry>& entries)
     });
 }
 
-ArchiveResult test_zip(std::string_view archive, std::vector<ZipEntry>* entries) {
+namespace {
+
+ArchiveResult test_archive(std::string_view archive, std::vector<ZipEntry>* entries,
+                           const std::vector<detail::StreamMap>& maps) {
     if (entries) entries->clear();
     if (!entries) {
         const std::string path = resolve(archive);
         std::string why;
-        switch (path.empty() ? WholeCheck::other_form : check_whole(path, why)) {
+        switch (path.empty() ? WholeCheck::other_form : check_whole(path, why, maps)) {
             case WholeCheck::whole:
                 return {};
             case WholeCheck::damaged:
@@ -878,6 +967,16 @@ ArchiveResult test_zip(std::string_view archive, std::vector<ZipEntry>* entries)
         if (entries) entries->push_back(entry_of(e));
         return copy_data(a, path, -1, {});
     });
+}
+
+}  // namespace
+
+ArchiveResult test_zip(std::string_view archive, std::vector<ZipEntry>* entries) {
+    return test_archive(archive, entries, {});
+}
+
+ArchiveResult detail::test_zip_mapped(std::string_view archive, const std::vector<detail::StreamMap>& maps) {
+    return test_archive(archive, nullptr, maps);
 }
 
 ExtractResult extract_zip(std::string_view archive, std::string_view folder, const ExtractOptions& opt) {

@@ -62,6 +62,7 @@ struct Deflated {
     int64_t mtime_ns = 0;
     uint32_t crc = 0;
     std::string stream;
+    std::vector<uint32_t> pieces;  // the bytes of each megabyte's stream, in order
 };
 
 // Makes a file's deflate stream while the file is written: the writer gives

@@ -2,6 +2,7 @@
 
 #include <libdeflate.h>
 #include <pthread.h>
+#include <sched.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <zlib.h>
@@ -247,12 +248,17 @@ constexpr unsigned kMostThreads = 8;
 // A deflating thread is named so in the process's list of threads.
 void name_thread() { pthread_setname_np(pthread_self(), "deflate"); }
 
+}  // namespace
+
 size_t thread_count(size_t pieces) {
-    return std::min<size_t>({pieces, std::max(1u, std::thread::hardware_concurrency()), kMostThreads});
+    // The processors this process may run on: more threads than those only
+    // take turns, each with its buffers.
+    size_t cores = std::max(1u, std::thread::hardware_concurrency());
+    cpu_set_t set;
+    if (sched_getaffinity(0, sizeof set, &set) == 0) cores = std::max(1, CPU_COUNT(&set));
+    return std::min<size_t>({pieces, cores, kMostThreads});
 }
 
-// The CRC-32 of pieces of kDeflatePiece bytes, the last `last` bytes long,
-// from theirs.
 uint32_t joined_crc(const std::vector<uint32_t>& crcs, uint64_t last) {
     uint32_t crc = crcs.empty() ? 0 : crcs[0];
     for (size_t i = 1; i < crcs.size(); ++i)
@@ -261,9 +267,8 @@ uint32_t joined_crc(const std::vector<uint32_t>& crcs, uint64_t last) {
     return crc;
 }
 
-}  // namespace
-
-PiecesResult deflate_in_pieces(int fd, uint64_t size, int level, std::string& stream, uint32_t& crc) {
+PiecesResult deflate_in_pieces(int fd, uint64_t size, int level, std::string& stream, uint32_t& crc,
+                               std::vector<uint32_t>& lengths) {
     const size_t pieces = size == 0 ? 1 : static_cast<size_t>((size + kDeflatePiece - 1) / kDeflatePiece);
     std::vector<std::string> packed(pieces);
     std::vector<uint32_t> crcs(pieces, 0);
@@ -330,7 +335,11 @@ PiecesResult deflate_in_pieces(int fd, uint64_t size, int level, std::string& st
     for (const std::string& p : packed) total += p.size();
     stream.clear();
     stream.reserve(total);
-    for (const std::string& p : packed) stream += p;
+    lengths.clear();
+    for (const std::string& p : packed) {
+        stream += p;
+        lengths.push_back(static_cast<uint32_t>(p.size()));
+    }
     crc = joined_crc(crcs, size - static_cast<uint64_t>(pieces - 1) * kDeflatePiece);
     return {};
 }
@@ -490,8 +499,12 @@ bool DeflateAhead::finish(std::string_view path, Deflated& out) {
     size_t total = last.size();
     for (const std::string& p : s.packed) total += p.size();
     out.stream.reserve(total);
-    for (const std::string& p : s.packed) out.stream += p;
+    for (const std::string& p : s.packed) {
+        out.stream += p;
+        out.pieces.push_back(static_cast<uint32_t>(p.size()));
+    }
     out.stream += last;
+    out.pieces.push_back(static_cast<uint32_t>(last.size()));
     return true;
 }
 

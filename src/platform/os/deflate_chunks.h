@@ -13,6 +13,10 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/os/archive.h"
 
 namespace os::detail {
 
@@ -31,9 +35,32 @@ struct PiecesResult {
 };
 
 // Deflates the `size` bytes of the file open at `fd` (read with pread) at
-// `level`: `stream` gets the joined stream and `crc` the bytes' CRC-32. A
-// file that holds other than `size` bytes when read is `changed`; `failed`
-// is an allocation or a stream that could not be joined.
-PiecesResult deflate_in_pieces(int fd, uint64_t size, int level, std::string& stream, uint32_t& crc);
+// `level`: `stream` gets the joined stream, `crc` the bytes' CRC-32 and
+// `lengths` each piece's bytes in the stream. A file that holds other than
+// `size` bytes when read is `changed`; `failed` is an allocation or a stream
+// that could not be joined.
+PiecesResult deflate_in_pieces(int fd, uint64_t size, int level, std::string& stream, uint32_t& crc,
+                               std::vector<uint32_t>& lengths);
+
+// The threads to work on so many pieces: no more than the processors the
+// process may run on, nor than eight.
+size_t thread_count(size_t pieces);
+
+// The CRC-32 of consecutive pieces of kDeflatePiece bytes, the last `last`
+// bytes long, from theirs.
+uint32_t joined_crc(const std::vector<uint32_t>& crcs, uint64_t last);
+
+// Where a stream joined of pieces lies in an archive: the offset of the
+// member's data and each piece's bytes.
+struct StreamMap {
+    uint64_t data_at = 0;
+    std::vector<uint32_t> lengths;
+};
+
+// test_zip of the archive, the members the maps place inflated a piece at a
+// time on several threads. The verdict and its message are test_zip's: a
+// member whose pieces do not each inflate to their bytes is inflated whole
+// as test_zip inflates it.
+ArchiveResult test_zip_mapped(std::string_view archive, const std::vector<StreamMap>& maps);
 
 }  // namespace os::detail

@@ -127,12 +127,13 @@ TEST_F(DeflateFile, FileInPiecesReadsBackWithItsChecksum) {
     ASSERT_GE(fd, 0);
     std::string stream;
     uint32_t crc = 0;
-    ASSERT_EQ(deflate_in_pieces(fd, bytes.size(), 6, stream, crc).kind, PiecesResult::done);
+    std::vector<uint32_t> lengths;
+    ASSERT_EQ(deflate_in_pieces(fd, bytes.size(), 6, stream, crc, lengths).kind, PiecesResult::done);
     EXPECT_EQ(inflated(stream, bytes.size()), bytes);
     EXPECT_EQ(crc, crc32(0, reinterpret_cast<const Bytef*>(bytes.data()), static_cast<uInt>(bytes.size())));
     EXPECT_LT(static_cast<double>(stream.size()), 1.01 * static_cast<double>(deflated(bytes, 6).size()));
-    EXPECT_EQ(deflate_in_pieces(fd, bytes.size() + 1, 6, stream, crc).kind, PiecesResult::changed);
-    EXPECT_EQ(deflate_in_pieces(fd, bytes.size() - 1, 6, stream, crc).kind, PiecesResult::changed);
+    EXPECT_EQ(deflate_in_pieces(fd, bytes.size() + 1, 6, stream, crc, lengths).kind, PiecesResult::changed);
+    EXPECT_EQ(deflate_in_pieces(fd, bytes.size() - 1, 6, stream, crc, lengths).kind, PiecesResult::changed);
     ::close(fd);
 }
 
@@ -166,4 +167,68 @@ TEST_F(DeflateFile, StreamMadeWhileWritingInflatesToTheFile) {
     put("c/OTHER.TXT", "abcd");
     os::Deflated d;
     EXPECT_FALSE(ahead.finish("C:\\OTHER.TXT", d));
+}
+
+// An archive read back with the map of its member's pieces gives test_zip's
+// verdict and message: whole, a byte changed inside any piece or at the seam
+// between two, the archive cut short inside the member, and a map that does
+// not fit the member (read whole).
+TEST_F(DeflateFile, ArchiveReadBackByItsMapGivesTheWholeReadingsVerdict) {
+    const std::string bytes = records(3 * kDeflatePiece + 4321, 11);
+    const int fd = open_file(bytes);
+    ASSERT_GE(fd, 0);
+    std::string stream;
+    uint32_t crc = 0;
+    std::vector<uint32_t> lengths;
+    ASSERT_EQ(deflate_in_pieces(fd, bytes.size(), 6, stream, crc, lengths).kind, PiecesResult::done);
+    ::close(fd);
+    ASSERT_EQ(lengths.size(), 4u);
+    ASSERT_TRUE(os::write_zip("C:\\A.zip", {{"C:\\FILE.TXT", ""}}));
+    const std::string zip = slurp(c + "/A.zip");
+    const auto field = [&](size_t at, int n) {
+        size_t v = 0;
+        for (int i = n - 1; i >= 0; --i) v = (v << 8) | static_cast<unsigned char>(zip[at + i]);
+        return v;
+    };
+    const size_t data_at = 30 + field(26, 2) + field(28, 2);
+    ASSERT_EQ(zip.compare(data_at, stream.size(), stream), 0);  // the map below is the member's
+    const StreamMap map{data_at, lengths};
+    std::vector<size_t> seams{data_at};
+    for (uint32_t n : lengths) seams.push_back(seams.back() + n);
+
+    std::vector<uint32_t> shifted = lengths;
+    ++shifted[0];
+    --shifted[1];
+    struct Case {
+        const char* what;
+        std::string archive;
+        StreamMap map;
+        bool whole;
+    };
+    auto flipped = [&](size_t at) {
+        std::string z = zip;
+        z[at] = static_cast<char>(z[at] ^ 0x10);
+        return z;
+    };
+    const std::vector<Case> cases{
+        {"whole", zip, map, true},
+        {"a map that does not fit", zip, {data_at, shifted}, true},
+        {"first piece's middle", flipped((seams[0] + seams[1]) / 2), map, false},
+        {"third piece's middle", flipped((seams[2] + seams[3]) / 2), map, false},
+        {"last piece's middle", flipped((seams[3] + seams[4]) / 2), map, false},
+        {"a piece's open end", flipped(seams[1] - 1), map, false},
+        {"the next piece's start", flipped(seams[2]), map, false},
+        {"cut inside the member", zip.substr(0, seams[2] + 100), map, false},
+    };
+    for (const Case& k : cases) {
+        put("c/CHECK.zip", k.archive);
+        const os::ArchiveResult mapped = test_zip_mapped("C:\\CHECK.zip", {k.map});
+        const os::ArchiveResult whole = os::test_zip("C:\\CHECK.zip");
+        EXPECT_EQ(mapped.ok(), k.whole) << k.what << ": " << mapped.message;
+        EXPECT_EQ(mapped.status.code, whole.status.code) << k.what;
+        EXPECT_EQ(mapped.message, whole.message) << k.what;
+        if (!k.whole) {
+            EXPECT_EQ(mapped.status.code, os::kFileCorrupt) << k.what;
+        }
+    }
 }
