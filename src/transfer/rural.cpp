@@ -313,13 +313,27 @@ void RuralFile::finish() {
     if (!written_ || !ok_) return;
     // Every line but the header is a record.
     written_->records.push_back({name_.substr(name_.find_last_of("\\/") + 1), std::max(0L, lines_ - 1)});
-    os::Deflated d;
     try {
-        if (ahead_ && ahead_->finish(name_, d)) written_->streams.push_back(std::move(d));
+        if (ahead_) {
+            ahead_->end();
+            written_->deflating.emplace_back(name_, std::move(ahead_));
+        }
     } catch (const std::exception&) {
         // The archive reads the file itself.
     }
     ahead_.reset();
+}
+
+void RuralWritten::settle() {
+    for (auto& [name, ahead] : deflating) {
+        os::Deflated d;
+        try {
+            if (ahead->finish(name, d)) streams.push_back(std::move(d));
+        } catch (const std::exception&) {
+            // The archive reads the file itself.
+        }
+    }
+    deflating.clear();
 }
 
 bool make_rural_folders(const RuralPeriod& p) {
@@ -368,7 +382,7 @@ long rural_records(const std::string& file) {
 
 }  // namespace
 
-bool archive_rural_files(const RuralPeriod& p, const RuralWritten* written) {
+bool archive_rural_files(const RuralPeriod& p, RuralWritten* written) {
     std::vector<std::pair<std::string, long>> records;
     for (const std::string& f : {p.customer_file, p.product_file, p.transaction_file}) {
         const std::string name = f.substr(f.find_last_of("\\/") + 1);
@@ -392,6 +406,7 @@ bool archive_rural_files(const RuralPeriod& p, const RuralWritten* written) {
         util::ui().status_text("");
         return false;
     }
+    if (written) written->settle();
     os::ArchiveResult r = os::write_checked_zip(p.archive, {{p.file_folder, p.code}},
                                                 written ? written->streams : std::vector<os::Deflated>{});
     if (!r.ok()) {
@@ -405,7 +420,7 @@ bool archive_rural_files(const RuralPeriod& p, const RuralWritten* written) {
     return true;
 }
 
-bool finish_rural_files(const RuralPeriod& p, bool written, const RuralWritten* files) {
+bool finish_rural_files(const RuralPeriod& p, bool written, RuralWritten* files) {
     if (!written) {
         remove_rural_files(p);
         util::ui().status_text("");

@@ -79,10 +79,16 @@ using CodeMap = std::unordered_map<std::string, T, CodeHash, std::equal_to<>>;
 
 // What a run's files came to as they were written, for the archive step:
 // each file's records (by its name without the folder) and its deflate
-// stream, made while it was written.
+// stream, made while it was written. A file's last megabyte is still
+// deflated on another thread while the next file is written (`deflating`,
+// each under its file's name); settle() waits for them.
 struct RuralWritten {
     std::vector<std::pair<std::string, long>> records;
     std::vector<os::Deflated> streams;
+    std::vector<std::pair<std::string, std::unique_ptr<os::DeflateAhead>>> deflating;
+    // The streams still being made added to `streams` (those that could not
+    // be made left for the archive to read their files).
+    void settle();
 };
 
 // A scrambled text file written line by line. Writing stops at the first
@@ -153,7 +159,7 @@ bool make_rural_folders(const RuralPeriod& p);
 // answered. What the files came to as they were written is taken where
 // given (the records of the three files, their streams for the archive);
 // otherwise the files are read.
-bool archive_rural_files(const RuralPeriod& p, const RuralWritten* written = nullptr);
+bool archive_rural_files(const RuralPeriod& p, RuralWritten* written = nullptr);
 
 // Removes the text files and the folders of an export that could not be
 // finished, so that nothing half-written stays behind.
@@ -162,7 +168,7 @@ void remove_rural_files(const RuralPeriod& p);
 // The end of an export: the archive step when every file was written whole;
 // otherwise (a full disk) the files are removed so that nothing of the
 // period is taken for complete, the user is told, and FALSE answered.
-bool finish_rural_files(const RuralPeriod& p, bool written, const RuralWritten* files = nullptr);
+bool finish_rural_files(const RuralPeriod& p, bool written, RuralWritten* files = nullptr);
 
 // A rural export's entries, read and written in place (the export window's
 // fields): the period, the folder (the second edition's run sets it to the

@@ -77,6 +77,9 @@ public:
     DeflateAhead(const DeflateAhead&) = delete;
     DeflateAhead& operator=(const DeflateAhead&) = delete;
     void add(const char* data, size_t size);
+    // No more is added: what is left is deflated on another thread
+    // meanwhile, and finish() waits for it (without, finish() deflates it).
+    void end();
     // The stream of all that was added, for the file of that content now
     // closed under `path` (either form). False when the stream could not be
     // made or the file cannot be found.

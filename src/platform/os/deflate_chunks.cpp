@@ -351,8 +351,9 @@ namespace os {
 using detail::kDeflatePiece;
 
 // The pieces added so far and the threads that deflate them. Every piece
-// handed to the threads is a whole one, its end left open; the last, what
-// is left at the end, is deflated by finish() and closes the stream.
+// handed to the threads but the last is a whole one, its end left open; the
+// last, what is left at the end, closes the stream: handed on by end(), or
+// deflated by finish().
 struct DeflateAhead::State {
     static constexpr int kLevel = 6;  // the archive's
     std::mutex m;
@@ -368,6 +369,23 @@ struct DeflateAhead::State {
     const size_t most_threads = detail::thread_count(SIZE_MAX);
     std::string current;  // the piece being filled
     uint64_t size = 0;
+    bool ended = false;            // the last piece handed on (end())
+    size_t last_piece = SIZE_MAX;  // its number then
+    uint64_t last_size = 0;        // its bytes
+
+    // Starts another thread where none is idle and more may be had (the
+    // lock held).
+    void more_threads() {
+        if (idle > 0 || threads.size() >= most_threads) return;
+        try {
+            threads.emplace_back([this] {
+                detail::name_thread();
+                work();
+            });
+        } catch (const std::system_error&) {
+            // The threads there are do it; with none, the caller.
+        }
+    }
 
     void work() {
         detail::PieceCompressor z(kLevel);
@@ -383,10 +401,11 @@ struct DeflateAhead::State {
             const size_t i = queue.front();
             queue.pop_front();
             std::string in = std::move(plain[i]);
+            const bool open = i != last_piece;
             lock.unlock();
             const uint32_t crc = libdeflate_crc32(0, in.data(), in.size());
             std::string out;
-            const bool ok = z.deflate(in.data(), in.size(), true, out);
+            const bool ok = z.deflate(in.data(), in.size(), open, out);
             lock.lock();
             packed[i] = std::move(out);
             crcs[i] = crc;
@@ -408,16 +427,7 @@ struct DeflateAhead::State {
         packed.emplace_back();
         crcs.push_back(0);
         queue.push_back(i);
-        if (idle == 0 && threads.size() < most_threads) {
-            try {
-                threads.emplace_back([this] {
-                    detail::name_thread();
-                    work();
-                });
-            } catch (const std::system_error&) {
-                // The threads there are do it; with none, this one.
-            }
-        }
+        more_threads();
         if (threads.empty()) {
             lock.unlock();
             detail::PieceCompressor z(kLevel);
@@ -475,17 +485,42 @@ void DeflateAhead::add(const char* data, size_t size) {
     }
 }
 
+void DeflateAhead::end() {
+    State& s = *s_;
+    if (s.ended) return;
+    {
+        std::lock_guard<std::mutex> lock(s.m);
+        const size_t i = s.plain.size();
+        s.last_piece = i;
+        s.last_size = s.current.size();
+        s.plain.push_back(std::move(s.current));
+        s.packed.emplace_back();
+        s.crcs.push_back(0);
+        s.queue.push_back(i);
+        s.ended = true;
+        s.more_threads();
+    }
+    s.current.clear();
+    s.wake.notify_one();
+}
+
 bool DeflateAhead::finish(std::string_view path, Deflated& out) {
     State& s = *s_;
     detail::PieceCompressor z(State::kLevel);
     std::string last;
-    const uint32_t last_crc = libdeflate_crc32(0, s.current.data(), s.current.size());
-    const bool made = z.deflate(s.current.data(), s.current.size(), false, last);
-    // The pieces still waiting are deflated here too while the threads end.
+    bool made = true;
+    uint32_t last_crc = 0;
+    if (!s.ended) {
+        s.last_size = s.current.size();
+        last_crc = libdeflate_crc32(0, s.current.data(), s.current.size());
+        made = z.deflate(s.current.data(), s.current.size(), false, last);
+    }
+    // The pieces still waiting (the last among them when it was handed on)
+    // are deflated here too while the threads end.
     s.run_here(z);
     s.end_threads();
     if (!made || s.failed) return false;
-    s.crcs.push_back(last_crc);
+    if (!s.ended) s.crcs.push_back(last_crc);
     out = Deflated{};
     out.path = resolve(path);
     struct stat st;
@@ -495,16 +530,15 @@ bool DeflateAhead::finish(std::string_view path, Deflated& out) {
     out.device = static_cast<uint64_t>(st.st_dev);
     out.inode = static_cast<uint64_t>(st.st_ino);
     out.mtime_ns = static_cast<int64_t>(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec;
-    out.crc = detail::joined_crc(s.crcs, s.current.size());
-    size_t total = last.size();
+    out.crc = detail::joined_crc(s.crcs, s.last_size);
+    if (!s.ended) s.packed.push_back(std::move(last));
+    size_t total = 0;
     for (const std::string& p : s.packed) total += p.size();
     out.stream.reserve(total);
     for (const std::string& p : s.packed) {
         out.stream += p;
         out.pieces.push_back(static_cast<uint32_t>(p.size()));
     }
-    out.stream += last;
-    out.pieces.push_back(static_cast<uint32_t>(last.size()));
     return true;
 }
 
