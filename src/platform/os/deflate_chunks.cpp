@@ -15,6 +15,7 @@
 #include <deque>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <system_error>
 #include <thread>
 #include <vector>
@@ -446,6 +447,11 @@ struct DeflateAhead::State {
 
     // The waiting pieces deflated on this thread too (beside the threads, or
     // where none could be had).
+    bool waiting() {
+        std::lock_guard<std::mutex> lock(m);
+        return !queue.empty();
+    }
+
     void run_here(detail::PieceCompressor& z) {
         {
             std::lock_guard<std::mutex> lock(m);
@@ -506,18 +512,22 @@ void DeflateAhead::end() {
 
 bool DeflateAhead::finish(std::string_view path, Deflated& out) {
     State& s = *s_;
-    detail::PieceCompressor z(State::kLevel);
+    // A compressor of this thread's only where there is work for it.
+    std::optional<detail::PieceCompressor> z;
     std::string last;
     bool made = true;
     uint32_t last_crc = 0;
     if (!s.ended) {
+        z.emplace(State::kLevel);
         s.last_size = s.current.size();
         last_crc = libdeflate_crc32(0, s.current.data(), s.current.size());
-        made = z.deflate(s.current.data(), s.current.size(), false, last);
+        made = z->deflate(s.current.data(), s.current.size(), false, last);
+    } else if (s.waiting()) {
+        z.emplace(State::kLevel);
     }
     // The pieces still waiting (the last among them when it was handed on)
     // are deflated here too while the threads end.
-    s.run_here(z);
+    if (z) s.run_here(*z);
     s.end_threads();
     if (!made || s.failed) return false;
     if (!s.ended) s.crcs.push_back(last_crc);
