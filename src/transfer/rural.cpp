@@ -407,8 +407,9 @@ bool archive_rural_files(const RuralPeriod& p, RuralWritten* written) {
         return false;
     }
     if (written) written->settle();
-    os::ArchiveResult r = os::write_checked_zip(p.archive, {{p.file_folder, p.code}},
-                                                written ? written->streams : std::vector<os::Deflated>{});
+    static const std::vector<os::Deflated> none;
+    os::ArchiveResult r =
+        os::write_checked_zip(p.archive, {{p.file_folder, p.code}}, written ? written->streams : none);
     if (!r.ok()) {
         util::error_box("The archive " + p.archive + " could not be made: " + r.message + ". The files stay in " +
                         p.file_folder + ".");
