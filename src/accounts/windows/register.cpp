@@ -25,9 +25,11 @@
 #include "platform/runtime/functions.h"
 #include "platform/runtime/object.h"
 #include "tables/accounts/drilldown.h"
+#include "tables/accounts/chart.names.h"
 #include "tables/accounts/ledger.names.h"
 #include "tables/kit/values.h"
 #include "trade/windows/register.h"
+#include "ui/lookups/codeamount.h"
 #include "ui/lookups/names.cls.h"
 #include "ui/window/table.names.h"
 #include "util/context.h"
@@ -69,11 +71,18 @@ void voucher_list(core::TableOf<GRLEDGER>& ledger, const Value& window) {
     }
 }
 
+// The review reads the voucher's lines from the general ledger and the accounts'
+// names from the chart.
+constexpr ui::EDITCODEAMTARRAY::LedgerFields kReviewedLedger{
+    &names::GRLEDGER::Fld::GLVTSERIES, &names::GRLEDGER::Fld::GLVHNO,   &names::GRLEDGER::Fld::GLISNO,
+    &names::GRLEDGER::Fld::GLAMOUNT,   &names::GRLEDGER::Fld::GLACISNO, &names::ACCOUNT::Fld::ACNAME};
+
 bool review_voucher(const accounts::VoucherReview& r) {
-    Value dialog(rt::create(names::ui_lookups::cls::EDITCODEAMTARRAY(), {GOMAINWINDOW}));
-    return rt::is_true(rt::send(dialog, gui::msg::SHOW(),
-                                {Value(), Value(r.series), r.number, r.date, Value(r.codes), Value(r.amounts),
-                                 Value(r.show_stored)}));
+    rt::Ref<rt::Object> made = rt::create(names::ui_lookups::cls::EDITCODEAMTARRAY(), {GOMAINWINDOW});
+    auto& dialog = dynamic_cast<ui::EDITCODEAMTARRAY&>(*made);
+    return rt::is_true(dialog.SHOW({Value(), Value(r.series), r.number, r.date, Value(r.codes), Value(r.amounts),
+                                    Value(r.show_stored)},
+                                   kReviewedLedger));
 }
 
 // The framework's lookup edit each kind of the reports' rows stands for.

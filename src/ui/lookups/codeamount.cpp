@@ -26,12 +26,10 @@
 #include "ui/grid/browser.names.h"
 #include "ui/grid/names.cls.h"
 #include "ui/lookups/codeamount.names.h"
-#include "ui/lookups/names.field.h"
 #include "ui/lookups/names.tag.h"
 #include "ui/lookups/names.upper.h"
 #include "ui/windecl.h"
 #include "util/context.h"
-#include "util/names.field.h"
 #include "util/names.upper.h"
 
 namespace grc = names::ui_grid::cls;
@@ -183,7 +181,7 @@ rt::Value EDITCODEAMTARRAY::CELLEDIT(rt::Args a) {
     return rt::Value(col && col->field == Fld::PAMOUNT() && cell->ROW > 1);
 }
 
-rt::Value EDITCODEAMTARRAY::SHOW(rt::Args a) {
+rt::Value EDITCODEAMTARRAY::SHOW(rt::Args a, const LedgerFields& f) {
     rt::Ref<EDITCODEAMTARRAY> keep(this);
     RTNVAL = false;
     LEDITABLE = true;
@@ -218,16 +216,16 @@ rt::Value EDITCODEAMTARRAY::SHOW(rt::Args a) {
         auto same = [](const rt::Value& v, const std::string& s) {
             return rt::rtrim(rt::string_or_text(v)) == rt::rtrim(s);
         };
-        for (; !truthy(prop(gl, dbf::msg::EOF_())) && same(field(gl, names::ui_lookups::field::GLVTSERIES()), series) &&
-               same(field(gl, names::ui_lookups::field::GLVHNO()), number);
+        for (; !truthy(prop(gl, dbf::msg::EOF_())) && same(field(gl, f.series()), series) &&
+               same(field(gl, f.number()), number);
              rt::send(gl, dbf::msg::SKIP(), {rt::Value(1)})) {
             posted = true;
-            std::string item = rt::string_or_text(field(gl, names::ui_lookups::field::GLISNO()));
-            double amount = number_of(field(gl, names::ui_lookups::field::GLAMOUNT()));
+            std::string item = rt::string_or_text(field(gl, f.item()));
+            double amount = number_of(field(gl, f.amount()));
             rt::Value account =
                 item.size() >= 2 && item[0] == kFirstCodeItem[0] && item[1] == kFirstCodeItem[1] && !K.empty()
                     ? K[0]
-                    : field(gl, names::ui_lookups::field::GLACISNO());
+                    : field(gl, f.account());
             if (size_t at = find_code(K, account)) {
                 P[at - 1] = amount;
             } else if (!item.empty() && item[0] == kFirstRowItem && !P.empty()) {
@@ -244,7 +242,7 @@ rt::Value EDITCODEAMTARRAY::SHOW(rt::Args a) {
     rt::Array rows;
     for (size_t i = 0; i < K.size(); ++i) {
         bool found = truthy(rt::send(accounts, dbf::msg::SEEK(), {K[i], rt::Value(false)}));
-        std::string name = found ? rt::string_or_text(field(accounts, names::util::field::ACNAME())) : std::string();
+        std::string name = found ? rt::string_or_text(field(accounts, f.account_name())) : std::string();
         if (name.size() > 30) name.resize(30);
         rows.add(
             rt::Value(rt::Array{K[i], rt::Value(name), rt::Value::number(std::fabs(P[i]), 2), rt::Value(side_of(P[i])),

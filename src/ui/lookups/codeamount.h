@@ -4,7 +4,7 @@
 // (GRLEDGER) and the amount the posting calculated, each without sign and
 // with its side ("Cr" for a credit, zero included, "Dr" for a debit).
 //
-//   SHOW(, series, number, , codes, amounts, read posted) -> logical
+//   SHOW({, series, number, , codes, amounts, read posted}, fields) -> logical
 //
 // codes and amounts (signed: credit positive) come in as the calculated
 // accounts and are written back in place: on OK the rows' codes and signed
@@ -25,8 +25,21 @@ class TBBROWSER;
 class EDITCODEAMTARRAY : public TBDIALOGWINDOW {
     RT_CLASS(EDITCODEAMTARRAY)
     RT_IVAR(RTNVAL, CODEAMTSERVER, LEDITABLE)
-    RT_METHOD(INIT, PBF10, TBOK, CELLEDIT, PBOK, SHOW)
+    RT_METHOD(INIT, PBF10, TBOK, CELLEDIT, PBOK)
 public:
+    // The fields SHOW reads, each the constant of its table (which sits above the
+    // framework), so the caller names them: the general ledger's lines of the voucher
+    // and the chart of accounts' name.
+    struct LedgerFields {
+        rt::NameConstant series;  // the voucher's series and number
+        rt::NameConstant number;
+        rt::NameConstant item;  // the line's item number
+        rt::NameConstant amount;
+        rt::NameConstant account;
+        rt::NameConstant account_name;  // the chart's
+    };
+
+
     bool RTNVAL = false;
     rt::Value CODEAMTSERVER;
     bool LEDITABLE = false;
@@ -37,7 +50,8 @@ public:
     bool TBOK();
     rt::Value CELLEDIT(rt::Args a);
     rt::Value PBOK(rt::Args a);
-    rt::Value SHOW(rt::Args a) override;
+    using TBDIALOGWINDOW::SHOW;
+    rt::Value SHOW(rt::Args a, const LedgerFields& f);
 
     TBBROWSER* grid();
 };

@@ -26,7 +26,6 @@ struct EDITCODEAMTARRAY {
         static const ::rt::Symbol& TBOK() { return "TBOK"_sym; }
         static const ::rt::Symbol& CELLEDIT() { return "CELLEDIT"_sym; }
         static const ::rt::Symbol& PBOK() { return "PBOK"_sym; }
-        static const ::rt::Symbol& SHOW() { return "SHOW"_sym; }
     };
 
     struct Fld {

@@ -17,6 +17,8 @@
 #include "platform/gui/winconst.h"
 #include "platform/runtime/compiler.h"
 #include "platform/runtime/dynvars.h"
+#include "tables/accounts/chart.names.h"
+#include "tables/accounts/ledger.names.h"
 #include "tables/testkit.h"
 #include "ui/classdef.h"
 #include "ui/controls/names.cls.h"
@@ -898,6 +900,10 @@ TEST_F(TableLookups, TheRemarkEditIsAPlainEditUnlessRemarksArePickedFromAList) {
 class VoucherReview : public TableLookups {
 protected:
     rt::Array codes, amounts;
+    // The voucher's lines in the general ledger and the accounts' names in the chart.
+    static constexpr ui::EDITCODEAMTARRAY::LedgerFields kLedger{
+        &names::GRLEDGER::Fld::GLVTSERIES, &names::GRLEDGER::Fld::GLVHNO,   &names::GRLEDGER::Fld::GLISNO,
+        &names::GRLEDGER::Fld::GLAMOUNT,   &names::GRLEDGER::Fld::GLACISNO, &names::ACCOUNT::Fld::ACNAME};
     void SetUp() override {
         TableLookups::SetUp();
         auto ac = tablestest::make_server("ACCOUNT", rt::Value(2));
@@ -913,9 +919,10 @@ protected:
         robot.on_modal(Match::cls("EDITCODEAMTARRAY").caption("Edit Purchase Voucher"),
                        [&](Dialog& d) { script(d, dynamic_cast<ui::EDITCODEAMTARRAY&>(d.window())); });
         rt::Ref<rt::Object> w = rt::create("EDITCODEAMTARRAY"_sym, {rt::Value()});
-        bool ok = rt::is_true(rt::send(*w, "SHOW"_sym,
-                                       {rt::Value(), rt::Value("P  "), rt::Value(7), rt::Value(), rt::Value(codes),
-                                        rt::Value(amounts), rt::Value(posted)}));
+        bool ok = rt::is_true(dynamic_cast<ui::EDITCODEAMTARRAY&>(*w).SHOW(
+            {rt::Value(), rt::Value("P  "), rt::Value(7), rt::Value(), rt::Value(codes), rt::Value(amounts),
+             rt::Value(posted)},
+            kLedger));
         EXPECT_TRUE(robot.all_expectations_met());
         return ok;
     }
@@ -1015,9 +1022,10 @@ TEST_F(VoucherReview, LinesPostedEarlierAreShownAndCancelReturnsThem) {
 TEST_F(VoucherReview, AMissingLedgerIsAnErrorAndTheAmountsStayAsGiven) {
     std::filesystem::remove(dir.file("GRLEDGER.DBF"));
     rt::Ref<rt::Object> w = rt::create("EDITCODEAMTARRAY"_sym, {rt::Value()});
-    EXPECT_THROW(rt::send(*w, "SHOW"_sym,
-                          {rt::Value(), rt::Value("P  "), rt::Value(7), rt::Value(), rt::Value(codes),
-                           rt::Value(amounts), rt::Value(true)}),
+    EXPECT_THROW(dynamic_cast<ui::EDITCODEAMTARRAY&>(*w).SHOW({rt::Value(), rt::Value("P  "), rt::Value(7),
+                                                               rt::Value(), rt::Value(codes), rt::Value(amounts),
+                                                               rt::Value(true)},
+                                                              kLedger),
                  rt::Error);
     EXPECT_EQ(returned(), "A001=1000.00 A002=-900.00 A003=-100.00");
 }
