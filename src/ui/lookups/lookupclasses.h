@@ -108,6 +108,16 @@ class DUELISTSLE : public CatalogueLookup {
     RT_METHOD(SETSCOPE, SETFILTER)
 public:
     DUELISTSLE();
+    // The general ledger's fields a due line is read by, each the ledger's constant (the
+    // table sits above the framework), so the due list names them when it is made for the
+    // edit; a line read without them is an error.
+    struct LineFields {
+        rt::NameConstant series;  // the bill's series, number and item
+        rt::NameConstant number;
+        rt::NameConstant item;
+        rt::NameConstant account;
+    };
+    const LineFields* lines = nullptr;
     std::string MACISNO;
     std::string EXCLUDEVTSERIES;
     rt::Value ASONDATE;
@@ -123,6 +133,7 @@ public:
 private:
     // "series-number" padded to 13, then the item, of the current row.
     std::string bill_key();
+    const LineFields& line_fields();
 };
 
 class CHEQUEISSUESLE : public CatalogueLookup {

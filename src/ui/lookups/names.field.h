@@ -14,10 +14,6 @@ inline const rt::Symbol& BHPDCODE() { return "BHPDCODE"_sym; }
 inline const rt::Symbol& DMFIELD() { return "DMFIELD"_sym; }
 inline const rt::Symbol& LOTNO() { return "LOTNO"_sym; }
 inline const rt::Symbol& PDNAME() { return "PDNAME"_sym; }
-inline const rt::Symbol& GLACISNO() { return "GLACISNO"_sym; }
-inline const rt::Symbol& GLISNO() { return "GLISNO"_sym; }
-inline const rt::Symbol& GLVHNO() { return "GLVHNO"_sym; }
-inline const rt::Symbol& GLVTSERIES() { return "GLVTSERIES"_sym; }
 inline const rt::Symbol& GPCODE() { return "GPCODE"_sym; }
 inline const rt::Symbol& GPNAME() { return "GPNAME"_sym; }
 inline const rt::Symbol& MGCODE() { return "MGCODE"_sym; }

@@ -5,6 +5,7 @@
 #include "core/globalconst.names.h"
 #include "platform/dbf/messages.h"
 #include "platform/runtime/date.h"
+#include "platform/runtime/error.h"
 #include "platform/runtime/ops.h"
 #include "platform/runtime/settings.h"
 #include "settings/knconst.names.h"
@@ -14,7 +15,6 @@
 #include "ui/lookups/lookupclasses.h"
 #include "ui/lookups/lookupclasses.names.h"
 #include "ui/lookups/names.cls.h"
-#include "ui/lookups/names.field.h"
 #include "ui/lookups/names.tag.h"
 #include "ui/window/table.h"
 #include "util/context.h"
@@ -171,12 +171,17 @@ rt::Value DUELISTSLE::SETFILTER(rt::Args a) {
     return rt::Value(true);
 }
 
+const DUELISTSLE::LineFields& DUELISTSLE::line_fields() {
+    if (!lines) throw rt::Error::make(1, "DUELISTSLE", "no ledger fields were given to read the due lines by");
+    return *lines;
+}
+
 std::string DUELISTSLE::bill_key() {
-    std::string k = field_text(OSERVER, names::ui_lookups::field::GLVTSERIES()) + "-" +
-                    field_text(OSERVER, names::ui_lookups::field::GLVHNO());
+    const LineFields& f = line_fields();
+    std::string k = field_text(OSERVER, f.series()) + "-" + field_text(OSERVER, f.number());
     k = pad_to(k, 13);
     k.resize(13);
-    return k + field_text(OSERVER, names::ui_lookups::field::GLISNO());
+    return k + field_text(OSERVER, f.item());
 }
 
 rt::Value DUELISTSLE::ORDERKEYVAL() {
@@ -189,7 +194,7 @@ rt::Value DUELISTSLE::SERVERSEEK(rt::Args a) {
     std::string key = pad_to(rt::string_or_text(a[0]), 22);
     rt::send(OSERVER, dbf::msg::GOTOP());
     while (!at_end()) {
-        std::string row = pad_to(field_text(OSERVER, names::ui_lookups::field::GLACISNO()) + bill_key(), 22);
+        std::string row = pad_to(field_text(OSERVER, line_fields().account()) + bill_key(), 22);
         if (row == key) return rt::Value(true);
         rt::send(OSERVER, dbf::msg::SKIP(), {rt::Value(1)});
     }

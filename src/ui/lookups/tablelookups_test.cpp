@@ -712,6 +712,11 @@ TEST_F(TableLookups, ThePendingBillListShowsOneAccountsOpenLinesUpToADate) {
     One o = one("DUELISTSLE", rt::Value(gl));
     auto* due = ui::as<ui::DUELISTSLE>(rt::Value(o.edit));
     ASSERT_TRUE(due && due->table());
+    // The list given names no fields, so they are given here as the due list gives them.
+    static constexpr ui::DUELISTSLE::LineFields kDueLines{&names::GRLEDGER::Fld::GLVTSERIES,
+                                                          &names::GRLEDGER::Fld::GLVHNO, &names::GRLEDGER::Fld::GLISNO,
+                                                          &names::GRLEDGER::Fld::GLACISNO};
+    due->lines = &kDueLines;
     due->SETSCOPE({rt::Value("A001   "), rt::Value("J  "), tablestest::date(2024, 6, 30)});
     due->SETFILTER({rt::Value(""), rt::Value(""), rt::Value("")});
     EXPECT_EQ(rows_of(due->OSERVER, "GLVHNO"_sym), (std::vector<std::string>{"000001"}));

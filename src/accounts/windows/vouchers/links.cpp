@@ -45,6 +45,7 @@
 #include "ui/fonts.h"
 #include "ui/formdecl.h"
 #include "ui/grid/browser.h"
+#include "ui/lookups/lookupclasses.h"
 #include "ui/lookups/names.cls.h"
 #include "ui/windecl.h"
 #include "util/context.h"
@@ -190,6 +191,9 @@ constexpr ui::ColumnDecl kColumns[] = {
     {"Date ", &names::GRLEDGER::Fld::GLDATE, 11},
     {"AVAILABLE AMOUNT", &names::GRLEDGER::Msg::GLDUEAMTCRDR, 20, 2},
 };
+// The bill edit the list pops up for reads its lines by the general ledger's fields.
+constexpr ui::DUELISTSLE::LineFields kLines{&names::GRLEDGER::Fld::GLVTSERIES, &names::GRLEDGER::Fld::GLVHNO,
+                                            &names::GRLEDGER::Fld::GLISNO, &names::GRLEDGER::Fld::GLACISNO};
 
 }  // namespace DUELISTBROWSER_decl
 
@@ -846,6 +850,9 @@ const rt::Class& LINKWINDOW::static_class() {
 
 Value DUELISTBROWSER::POSTINIT(rt::Args a) {
     set_list_caption("Unadusted Voucher List");
+    // The edit the list is made for comes third among the list's settings.
+    if (a[3].is_array())
+        if (auto* due = ui::as<ui::DUELISTSLE>(a[3].array_value().get(3))) due->lines = &DUELISTBROWSER_decl::kLines;
     Value bills =
         a[2].is_object()
             ? a[2]
