@@ -24,8 +24,8 @@
 #include "platform/gui/messages.h"
 #include "platform/runtime/functions.h"
 #include "platform/runtime/object.h"
-#include "tables/accounts/drilldown.h"
 #include "tables/accounts/chart.names.h"
+#include "tables/accounts/drilldown.h"
 #include "tables/accounts/ledger.names.h"
 #include "tables/kit/values.h"
 #include "trade/windows/register.h"
@@ -80,9 +80,9 @@ constexpr ui::EDITCODEAMTARRAY::LedgerFields kReviewedLedger{
 bool review_voucher(const accounts::VoucherReview& r) {
     rt::Ref<rt::Object> made = rt::create(names::ui_lookups::cls::EDITCODEAMTARRAY(), {GOMAINWINDOW});
     auto& dialog = dynamic_cast<ui::EDITCODEAMTARRAY&>(*made);
-    return rt::is_true(dialog.SHOW({Value(), Value(r.series), r.number, r.date, Value(r.codes), Value(r.amounts),
-                                    Value(r.show_stored)},
-                                   kReviewedLedger));
+    return rt::is_true(dialog.SHOW(
+        {Value(), Value(r.series), r.number, r.date, Value(r.codes), Value(r.amounts), Value(r.show_stored)},
+        kReviewedLedger));
 }
 
 // The framework's lookup edit each kind of the reports' rows stands for.

@@ -145,6 +145,11 @@ rt::Value EBATCHARRSLE::assign_value(const rt::Value& v) {
 EUNITCODENEWSLE::EUNITCODENEWSLE()
     : CatalogueLookup(find_lookup_row(names::ui_lookups::cls::EUNITCODENEWSLE()), nullptr) {}
 
+const EUNITCODENEWSLE::UnitFields& EUNITCODENEWSLE::unit_fields() {
+    if (!units) throw rt::Error::make(1, "EUNITCODENEWSLE", "no unit fields were given to read the units by");
+    return *units;
+}
+
 rt::Value EUNITCODENEWSLE::CREATETABLE(rt::Args a) {
     CatalogueLookup::CREATETABLE(a);
     UNITTBL = get_if(OTABLE, names::ui::FILTERARRAYBROWSER::Msg::ODBFSERVER());
@@ -162,7 +167,7 @@ rt::Value EUNITCODENEWSLE::FILLUNITS(rt::Args) {
     try {
         for (rt::send(UNITTBL, dbf::msg::GOTOP()); !truthy(prop(UNITTBL, dbf::msg::EOF_()));
              rt::send(UNITTBL, dbf::msg::SKIP(), {rt::Value(1)})) {
-            for (rt::Symbol f : {names::ui_lookups::field::UNIT1(), names::ui_lookups::field::UNIT2()}) {
+            for (rt::Symbol f : {unit_fields().upper(), unit_fields().lower()}) {
                 std::string name = field_of(UNITTBL, f);
                 if (std::find(seen.begin(), seen.end(), name) != seen.end()) continue;
                 seen.push_back(name);
@@ -185,7 +190,7 @@ rt::Value EUNITCODENEWSLE::SERVERSEEK(rt::Args a) {
     std::string code = lookup_rtrim(rt::string_or_text(a[0]));
     rt::send(OSERVER, dbf::msg::GOTOP());
     while (!at_end()) {
-        if (lookup_rtrim(field_of(OSERVER, names::ui_lookups::field::UNITCD())) == code) return rt::Value(true);
+        if (lookup_rtrim(field_of(OSERVER, unit_fields().code())) == code) return rt::Value(true);
         rt::send(OSERVER, dbf::msg::SKIP(), {rt::Value(1)});
     }
     rt::send(OSERVER, dbf::msg::GOTOP());
@@ -196,7 +201,7 @@ rt::Value EUNITCODENEWSLE::SETORDER(rt::Args) { return rt::Value(1); }
 
 rt::Value EUNITCODENEWSLE::ORDERKEYVAL() {
     if (at_end()) return rt::Value("");
-    return rt::send(OSERVER, dbf::msg::FIELDGET(), {rt::Value(names::ui_lookups::field::UNITCD())});
+    return rt::send(OSERVER, dbf::msg::FIELDGET(), {rt::Value(unit_fields().code())});
 }
 
 // ---- remarks ------------------------------------------------------------------------------

@@ -39,7 +39,6 @@ public:
         rt::NameConstant account_name;  // the chart's
     };
 
-
     bool RTNVAL = false;
     rt::Value CODEAMTSERVER;
     bool LEDITABLE = false;

@@ -202,12 +202,24 @@ class EUNITCODENEWSLE : public CatalogueLookup {
     RT_METHOD(FILLUNITS)
 public:
     EUNITCODENEWSLE();
+    // The unit table's fields the edit reads, each the table's constant (the table sits
+    // above the framework), so the unit list names them when it is made for the edit; a
+    // unit read without them is an error.
+    struct UnitFields {
+        rt::NameConstant code;
+        rt::NameConstant upper;  // the upper and lower unit names
+        rt::NameConstant lower;
+    };
+    const UnitFields* units = nullptr;
     rt::Value UNITTBL;
     rt::Value CREATETABLE(rt::Args a) override;
     rt::Value FILLUNITS(rt::Args a);
     rt::Value SERVERSEEK(rt::Args a) override;
     rt::Value SETORDER(rt::Args a) override;
     rt::Value ORDERKEYVAL() override;
+
+private:
+    const UnitFields& unit_fields();
 };
 
 class ESTPARTSLE : public CatalogueLookup {

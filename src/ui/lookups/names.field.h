@@ -18,9 +18,6 @@ inline const rt::Symbol& GPCODE() { return "GPCODE"_sym; }
 inline const rt::Symbol& GPNAME() { return "GPNAME"_sym; }
 inline const rt::Symbol& MGCODE() { return "MGCODE"_sym; }
 inline const rt::Symbol& MGNAME() { return "MGNAME"_sym; }
-inline const rt::Symbol& UNIT1() { return "UNIT1"_sym; }
-inline const rt::Symbol& UNIT2() { return "UNIT2"_sym; }
-inline const rt::Symbol& UNITCD() { return "UNITCD"_sym; }
 inline const rt::Symbol& PCCODE() { return "PCCODE"_sym; }
 inline const rt::Symbol& PCNAME() { return "PCNAME"_sym; }
 inline const rt::Symbol& DTCD() { return "DTCD"_sym; }

@@ -19,6 +19,7 @@
 #include "platform/runtime/dynvars.h"
 #include "tables/accounts/chart.names.h"
 #include "tables/accounts/ledger.names.h"
+#include "tables/common/category.names.h"
 #include "tables/testkit.h"
 #include "ui/classdef.h"
 #include "ui/controls/names.cls.h"
@@ -212,6 +213,10 @@ class TLUNITLIST : public ui::FILTERARRAYBROWSER {
     RT_CLASS(TLUNITLIST)
 public:
     rt::Value POSTINIT(rt::Args a) override {
+        // It names the unit table's fields to the edit it is made for, as the program's unit list does.
+        static constexpr ui::EUNITCODENEWSLE::UnitFields kUnits{&names::C_UNIT::Fld::UNITCD, &names::C_UNIT::Fld::UNIT1,
+                                                                &names::C_UNIT::Fld::UNIT2};
+        if (auto* edit = ui::as<ui::EUNITCODENEWSLE>(a[3].array_value().get(3))) edit->units = &kUnits;
         ODBFSERVER = rt::Value(tablestest::make_server("C_UNIT", rt::Value(true), rt::Value("UN_CD")));
         auto col = [](const char* f) {
             return rt::Value(rt::Array{rt::Value(f), rt::Value(rt::Symbol(f)), rt::Value(10)});
@@ -924,10 +929,10 @@ protected:
         robot.on_modal(Match::cls("EDITCODEAMTARRAY").caption("Edit Purchase Voucher"),
                        [&](Dialog& d) { script(d, dynamic_cast<ui::EDITCODEAMTARRAY&>(d.window())); });
         rt::Ref<rt::Object> w = rt::create("EDITCODEAMTARRAY"_sym, {rt::Value()});
-        bool ok = rt::is_true(dynamic_cast<ui::EDITCODEAMTARRAY&>(*w).SHOW(
-            {rt::Value(), rt::Value("P  "), rt::Value(7), rt::Value(), rt::Value(codes), rt::Value(amounts),
-             rt::Value(posted)},
-            kLedger));
+        bool ok = rt::is_true(
+            dynamic_cast<ui::EDITCODEAMTARRAY&>(*w).SHOW({rt::Value(), rt::Value("P  "), rt::Value(7), rt::Value(),
+                                                          rt::Value(codes), rt::Value(amounts), rt::Value(posted)},
+                                                         kLedger));
         EXPECT_TRUE(robot.all_expectations_met());
         return ok;
     }
@@ -1027,9 +1032,8 @@ TEST_F(VoucherReview, LinesPostedEarlierAreShownAndCancelReturnsThem) {
 TEST_F(VoucherReview, AMissingLedgerIsAnErrorAndTheAmountsStayAsGiven) {
     std::filesystem::remove(dir.file("GRLEDGER.DBF"));
     rt::Ref<rt::Object> w = rt::create("EDITCODEAMTARRAY"_sym, {rt::Value()});
-    EXPECT_THROW(dynamic_cast<ui::EDITCODEAMTARRAY&>(*w).SHOW({rt::Value(), rt::Value("P  "), rt::Value(7),
-                                                               rt::Value(), rt::Value(codes), rt::Value(amounts),
-                                                               rt::Value(true)},
+    EXPECT_THROW(dynamic_cast<ui::EDITCODEAMTARRAY&>(*w).SHOW({rt::Value(), rt::Value("P  "), rt::Value(7), rt::Value(),
+                                                               rt::Value(codes), rt::Value(amounts), rt::Value(true)},
                                                               kLedger),
                  rt::Error);
     EXPECT_EQ(returned(), "A001=1000.00 A002=-900.00 A003=-100.00");

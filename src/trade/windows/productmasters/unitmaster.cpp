@@ -22,11 +22,13 @@
 #include "tables/kit/values.h"
 #include "trade/windows/productmasters/names.cls.h"
 #include "trade/windows/productmasters/unitmaster.names.h"
+#include "ui/classdef.h"
 #include "ui/controls/names.cls.h"
 #include "ui/fonts.h"
 #include "ui/formdecl.h"
 #include "ui/grid/arrays.names.h"
 #include "ui/grid/browser.h"
+#include "ui/lookups/lookupclasses.h"
 #include "ui/windecl.h"
 #include "util/context.h"
 #include "util/ui.h"
@@ -114,7 +116,19 @@ rt::Array UNITARRAYBROWSER::BROWSERCOLS() {
         col("Lower Unit", names::C_UNIT::Fld::UNIT2(), 10), col("Sell Loose", names::C_UNIT::Fld::SELL_LOOSE(), 10)};
 }
 
+namespace UNITARRAYBROWSER_decl {
+
+// The unit edit the list is made for reads the units by the unit table's fields.
+constexpr ui::EUNITCODENEWSLE::UnitFields kUnitFields{&names::C_UNIT::Fld::UNITCD, &names::C_UNIT::Fld::UNIT1,
+                                                      &names::C_UNIT::Fld::UNIT2};
+
+}  // namespace UNITARRAYBROWSER_decl
+
 Value UNITARRAYBROWSER::POSTINIT(rt::Args a) {
+    // The edit comes third among the list's settings.
+    if (a[3].is_array())
+        if (auto* edit = ui::as<ui::EUNITCODENEWSLE>(a[3].array_value().get(3)))
+            edit->units = &UNITARRAYBROWSER_decl::kUnitFields;
     ODBFSERVER = Value(tables::open_table(names::tables_common::cls::C_UNIT(),
                                           {Value(), Value(), Value(true), Value(), names::C_UNIT::Tag::UN_CD()}));
     Value second(tables::open_table(names::tables_common::cls::C_UNIT(),
