@@ -21,7 +21,6 @@
 #include "platform/runtime/transform.h"
 #include "settings/knconst.names.h"
 #include "settings/sysconst.names.h"
-#include "tables/common/product.h"
 #include "tables/common/product.names.h"
 #include "tables/kit/attached.h"
 #include "tables/kit/batchkey.h"
