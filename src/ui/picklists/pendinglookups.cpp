@@ -441,8 +441,11 @@ rt::Value PendingLookup::FILLPENDINGCRDRDTL(rt::Args a) {
                 while (!lines->eof() && rt::string_or_text(lines->get(names::C_STOCK::Fld::STSR())) == sr &&
                        rt::string_or_text(lines->get(names::C_STOCK::Fld::STSEQSR())) == ssr &&
                        six(lines->get(names::C_STOCK::Fld::STSEQNO())) == no) {
-                    if (lines->get(names::STOCKDETAILSERVER::Msg::CDINVSSR()).is_empty() &&
-                        lines->get(names::STOCKDETAILSERVER::Msg::CDINVNO()).is_empty()) {
+                    // The note line that took it, looked up by the stock
+                    // line's view: the stock line holds no such field.
+                    const rt::Value line(lines);
+                    if (rt::access(line, names::STOCKDETAILSERVER::Msg::CDINVSSR()).is_empty() &&
+                        rt::access(line, names::STOCKDETAILSERVER::Msg::CDINVNO()).is_empty()) {
                         arr->ADDREC();
                         ++count;
                     }

@@ -204,6 +204,32 @@ TEST_F(PendingLookups, NoteLinesOfTheSuppliersReturnsAreListed) {
     headers->CLOSE();
 }
 
+TEST_F(PendingLookups, ReturnLinesTakenIntoANoteAreNotListed) {
+    // Note 11 has three lines; the note lines table shows its second taken
+    // into invoice A 900 and its third named by series only.
+    fill("C_STOCK", {{{"STSR", Value("T")}, {"STSEQSR", Value("A")}, {"STSEQNO", Value(11)}, {"STISEQNO", Value("01")}},
+                     {{"STSR", Value("T")}, {"STSEQSR", Value("A")}, {"STSEQNO", Value(11)}, {"STISEQNO", Value("02")}},
+                     {{"STSR", Value("T")}, {"STSEQSR", Value("A")}, {"STSEQNO", Value(11)}, {"STISEQNO", Value("03")}}});
+    fill("C_CNDTL", {{{"CNSERIES", Value("T")},
+                      {"CDSSR", Value("A")},
+                      {"CDSEQNO", Value(11)},
+                      {"CDISEQNO", Value("02")},
+                      {"CDINVSSR", Value("A")},
+                      {"CDINVNO", Value(900)}},
+                     {{"CNSERIES", Value("T")},
+                      {"CDSSR", Value("A")},
+                      {"CDSEQNO", Value(11)},
+                      {"CDISEQNO", Value("03")},
+                      {"CDINVSSR", Value("B")}}});
+    auto headers = table("C_CNHDR");
+    EXPECT_TRUE(rt::is_true(
+        rt::send(edit("ODCCRDR"), "FILLPENDINGCRDRDTL"_sym,
+                 {Value("S1"), Value("A"), Value("5"), Value("M"), Value(headers), Value(false), Value("CN_ST")})));
+    EXPECT_EQ(column_texts(rt::access(edit("ODCCRDR"), "TBSERVER"_sym), "STISEQNO"),
+              (std::vector<std::string>{"01"}));
+    headers->CLOSE();
+}
+
 // Each kind carries the members for all and those its fill needs, and no
 // other kind's fill: the instance variables the form sets, in their order
 // after the base's, and the fill methods found through its bases.
