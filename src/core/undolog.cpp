@@ -753,20 +753,35 @@ void decode_before(const std::string& text, PendingTotal& p) {
     }
 }
 
+// Whether a row a log's writer added (its 'A' entry) was taken out by
+// another station, as the log's rollback would find it.
+using RowTaken = std::function<bool(const UndoLog::Entry&)>;
+
 // The totals' rows of a log's changes of totals of other rows that are not
-// given back yet, each with what is left of it to give back.
-std::map<std::string, PendingTotal> pending_totals(const std::vector<UndoLog::Entry>& all) {
+// given back yet, each with what is left of it to give back. With `taken`,
+// a change noted written is worked out from the rows when a row the writer
+// added after it was taken out by another station's removal (not by the
+// log's own rollback, which notes its removals begun): its rollback, going
+// back from the end, meets that row first and then works the total out.
+std::map<std::string, PendingTotal> pending_totals(const std::vector<UndoLog::Entry>& all,
+                                                   const RowTaken& taken = {}) {
     std::map<std::string, PendingTotal> out;
     std::set<long> undone, begun;
     for (const UndoLog::Entry& e : all) {
         if (e.kind == 'U') undone.insert(e.recno);
         if (e.kind == 'B') begun.insert(e.recno);
     }
+    // From the end: whether a row added at or after each entry was taken.
+    std::vector<bool> taken_after(all.size() + 1, false);
+    if (taken && std::any_of(all.begin(), all.end(), [](const UndoLog::Entry& e) { return e.kind == 'S'; }))
+        for (size_t i = all.size(); i-- > 0;)
+            taken_after[i] = taken_after[i + 1] ||
+                             (all[i].kind == 'A' && !begun.count(static_cast<long>(i)) && taken(all[i]));
     for (size_t i = 0; i < all.size(); ++i) {
         if (!total_change(all, i) || undone.count(static_cast<long>(i))) continue;
         PendingTotal& p = out[total_row(all[i])];
         decode_before(all[i - 1].after, p);
-        if (begun.count(static_cast<long>(i)) || !written_later(all, i)) {
+        if (begun.count(static_cast<long>(i)) || !written_later(all, i) || taken_after[i + 1]) {
             const Value was = decode_value(all[i].before), rows = decode_value(all[i - 1].before);
             const double apart =
                 (was.is_number() ? was.number_value() : 0) - (rows.is_number() ? rows.number_value() : 0);
@@ -795,13 +810,48 @@ std::vector<std::string> log_names(const std::string& folder) {
 // read again only when its file changed since (another file under its
 // name, longer or shorter, or written to), as the logs of live stations and
 // those a recovery rolls back do.
+// A change of a total noted written is given back by its move unless a row
+// its writer added afterwards was taken out by another station: what a log
+// holds is then told by the tables as they stand, looked at afresh each
+// time (`rows_taken`; a look under the total's row lock sees them as the
+// removal, which holds that lock from its link's change to its total's,
+// left them).
 struct OtherLogs {
     struct Read {
         struct stat file {};
-        std::map<std::string, PendingTotal> pending;
+        std::map<std::string, PendingTotal> pending;  // as if no row were taken
+        // The entries, kept when a row added after a change noted written
+        // may have been taken out.
+        std::vector<UndoLog::Entry> entries;
     };
     std::string folder;
     std::map<std::string, Read> read;
+    bool rows_taken = true;
+    std::map<std::string, rt::Ref<DBFSERVER>> tables;  // by logged class, opened to look at added rows
+
+    OtherLogs() = default;
+    OtherLogs(const OtherLogs&) = delete;
+    OtherLogs& operator=(const OtherLogs&) = delete;
+    ~OtherLogs() {
+        for (auto& [cls, t] : tables)
+            if (t && t->used()) t->CLOSE();
+    }
+
+    // Whether the row of the 'A' entry is there no more.
+    bool taken(const UndoLog::Entry& a) {
+        rt::Ref<DBFSERVER>& t = tables[a.cls];
+        if (!t) t = open_for_undo(a.cls);
+        dbf::WorkArea* area = t && t->used() ? t->area() : nullptr;
+        if (!area || a.recno < 1 || a.recno > last_record(*t)) return false;
+        t->go_to(a.recno);
+        return area->deleted();
+    }
+
+    // What a log holds to give back, its added rows looked at when asked.
+    std::map<std::string, PendingTotal> pending_of(const Read& r) {
+        if (!rows_taken || r.entries.empty()) return r.pending;
+        return pending_totals(r.entries, [this](const UndoLog::Entry& a) { return taken(a); });
+    }
 
     // What each log of the folder but `own` holds, in turn, until `stop` is
     // TRUE of one (its name and what it holds): whether it was.
@@ -810,7 +860,8 @@ struct OtherLogs {
         for (const std::string& other : log_names(folder)) {
             if (other == own) continue;
             const Read* r = current(other);
-            if (r && !r->pending.empty() && stop(other, r->pending)) return true;
+            if (!r || r->pending.empty()) continue;
+            if (stop(other, pending_of(*r))) return true;
         }
         return false;
     }
@@ -846,6 +897,11 @@ struct OtherLogs {
         Read r;
         r.file = file;
         r.pending = pending_totals(entries);
+        bool moved = false;
+        for (size_t i = 0; i < entries.size() && r.entries.empty(); ++i) {
+            moved |= total_change(entries, i);
+            if (moved && entries[i].kind == 'A') r.entries = entries;
+        }
         return &(read[name] = std::move(r));
     }
 };
@@ -877,7 +933,8 @@ bool waits_on(const std::string& own, const PendingTotal& mine, const std::strin
 bool worked_out_over(OtherLogs& others, const std::string& own, const std::vector<UndoLog::Entry>& all,
                      const std::string& row, bool rebuilt) {
     PendingTotal mine;
-    const std::map<std::string, PendingTotal> pending = pending_totals(all);
+    const std::map<std::string, PendingTotal> pending =
+        pending_totals(all, [&others](const UndoLog::Entry& a) { return others.taken(a); });
     if (const auto p = pending.find(row); p != pending.end()) mine = p->second;
     mine.rebuilt = rebuilt;
     mine.moved = !rebuilt;
@@ -997,6 +1054,7 @@ void UndoLog::put_all(DBFSERVER& t, const std::vector<std::pair<rt::Symbol, Valu
                 std::vector<std::string> before;
                 OtherLogs others;
                 others.folder = path_.substr(0, slash + 1);
+                others.rows_taken = false;  // only which logs hold a change of it
                 others.any(own, [&](const std::string& other, const std::map<std::string, PendingTotal>& pending) {
                     if (pending.count(total_row(e))) before.push_back(other);
                     return false;
@@ -1607,7 +1665,7 @@ int UndoLog::recover_cut_short() {
         d.name = name;
         d.fd = fd;
         d.entries = decode_entries(read_all(fd), &d.used);
-        d.pending = others.take(name, st, d.entries)->pending;
+        d.pending = others.pending_of(*others.take(name, st, d.entries));
         bool apart = false, held_sum = false;
         for (const auto& [row, p] : d.pending) {
             apart |= p.rebuilt && p.apart;
@@ -1641,7 +1699,7 @@ int UndoLog::recover_cut_short() {
             }
             // Read again with what its rollback noted.
             d.entries = decode_entries(read_all(d.fd), &d.used);
-            d.pending = pending_totals(d.entries);
+            d.pending = pending_totals(d.entries, [&others](const Entry& a) { return others.taken(a); });
             still.push_back(w);
         }
         waiting = std::move(still);

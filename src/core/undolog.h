@@ -154,7 +154,11 @@ public:
     // alive or dead, holds a later change of that total, and a change given
     // back by its move waits for a later one worked out (till then the log
     // stays; a recovery tries again the logs that waited once another has
-    // gone, and a live rollback that works a total out waits as well). Each
+    // gone, and a live rollback that works a total out waits as well). A
+    // change noted written whose writer's rows added after it were taken
+    // out by another station (its removal gave back what they counted) is
+    // worked out from the rows by its rollback, and the other logs' waits
+    // see it so, from the tables as they stand. Each
     // give-back by difference is noted begun before its row is written and
     // done after; one begun and not done (the rollback killed there) is
     // worked out from the rows as well. The removal of a row the writer

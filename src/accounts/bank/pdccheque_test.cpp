@@ -654,6 +654,49 @@ TEST_F(Cheques, AChequeRefusedForItsNumberAfterAnotherStationRemovedItsLinesGive
     rt::settings().lock_tries = tries;
 }
 
+// An earlier cheque of the bill, dead after its reservation and before its
+// link, is rolled back by a third station while a later cheque stands
+// after its link, which another station's removal of its number took out:
+// the later one's total is worked out from the links when it rolls back,
+// so the earlier one's reservation (which the bill held when the later one
+// reserved it) waits for it, and each is given back once.
+TEST_F(Cheques, AReservationWaitsForALaterChequeWhoseLinksAnotherStationTookOut) {
+    const int tries = rt::settings().lock_tries;
+    rt::settings().lock_tries = 400;
+    save(receipt(1, 5), {bill("SI ", 1, 5)});
+    std::string earlier_log;
+    {
+        testkit::StoppedWriter earlier("cheque row#1", [&] {
+            return accounts::bank::save_new_cheque(receipt(11, 7), {bill("SI ", 1, 7)}, nullptr) ? 0 : 1;
+        });
+        ASSERT_TRUE(earlier.stopped());
+        earlier_log = log_of(dir.str(), earlier.pid());
+    }
+    ASSERT_FALSE(earlier_log.empty());
+    // Held as if its station still stood, until the later cheque stands.
+    const int held = ::open(earlier_log.c_str(), O_RDWR | O_CLOEXEC);
+    ASSERT_GE(held, 0);
+    ASSERT_EQ(::flock(held, LOCK_EX | LOCK_NB), 0);
+    testkit::StoppedWriter later("cheque row#4", [&] {
+        ::close(held);  // the hold is the test's, not this station's
+        return accounts::bank::save_new_cheque(receipt(12, 50), {bill("SI ", 1, 30), bill("SI ", 2, 20)}, nullptr) ? 0
+                                                                                                                   : 1;
+    });
+    ASSERT_TRUE(later.stopped());
+    save(receipt(12, 7), {bill("SI ", 1, 7)});
+    ASSERT_TRUE(accounts::bank::delete_cheque("Rp ", 12, nullptr));
+    save(receipt(12, 9), {bill("SI ", 1, 9)});
+    ::close(held);
+    core::UndoLog::recover_cut_short();
+    EXPECT_DOUBLE_EQ(linked("SI ", 1), 5 + 7 + 9) << "the earlier reservation went back before the later one";
+    EXPECT_EQ(later.go_on(), 1) << "the later cheque was kept under a number twice";
+    core::UndoLog::recover_cut_short();
+    EXPECT_DOUBLE_EQ(linked("SI ", 1), 5 + 9);
+    EXPECT_DOUBLE_EQ(linked("SI ", 2), 0);
+    EXPECT_EQ(link_faults(), "");
+    rt::settings().lock_tries = tries;
+}
+
 // Two stations removing the same cheques at once, in the same order: each
 // bill gets back what the cheques reserved once, never twice.
 TEST_F(Cheques, TwoStationsRemovingTheSameChequesGiveEachBillBackOnce) {
