@@ -269,16 +269,17 @@ private:
 // next() lets it go on to its next step or its end, whose result is then in
 // result(). A child still stopped when the writer goes is killed. With
 // `own_stops` the steps are the body's own: it calls stop_here() at each
-// (from a step hook of the writer's), and VRQ_STOP_AT is not set.
+// (from a step hook of the writer's), and VRQ_STOP_AT is not set; with
+// `steps` ("name#*") only the steps of that name are stopped at.
 class SteppedWriter {
 public:
-    explicit SteppedWriter(const std::function<int()>& body, bool own_stops = false) {
+    explicit SteppedWriter(const std::function<int()>& body, bool own_stops = false, const char* steps = "#*") {
         pid_ = ::fork();
         if (pid_ == 0) {
             if (own_stops)
                 ::unsetenv("VRQ_STOP_AT");
             else
-                ::setenv("VRQ_STOP_AT", "#*", 1);
+                ::setenv("VRQ_STOP_AT", steps, 1);
             // The whole run, with the stops the trial spends at its steps.
             run_child(body, 600);
         }
@@ -300,12 +301,14 @@ public:
     int steps() const { return steps_; }
     int result() const { return result_; }
     void next() {
-        if (pid_ <= 0) return;
-        ::kill(pid_, SIGCONT);
+        resume();
         wait_for_stop();
     }
-
-private:
+    // next() in two: lets it go on (it may wait for a lock another writer
+    // holds), and waits till it stands at its next step or its end.
+    void resume() {
+        if (pid_ > 0) ::kill(pid_, SIGCONT);
+    }
     void wait_for_stop() {
         int status = 0;
         if (pid_ < 0) return;
@@ -322,7 +325,9 @@ private:
         result_ = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
         pid_ = -1;
     }
+    pid_t pid() const { return pid_; }
 
+private:
     pid_t pid_ = -1;
     int steps_ = 0;
     int result_ = -1;

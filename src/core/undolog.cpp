@@ -535,12 +535,11 @@ bool undo_entry(DBFSERVER& t, const UndoLog::Entry& e, const std::vector<UndoLog
                 if (written_later(all, index) && !recovery->taken && !begun)
                     return give_back_moved(t, all, index, *recovery);
                 if (recovery->dead || recovery->taken || begun) {
-                    // Worked out from the rows where the log's own account
-                    // (a live writer's, or one whose rows another station
-                    // took out) did not say so: it waits as a dead writer's
-                    // log whose change was not noted written waits before
-                    // its rollback (waits_for_another).
-                    if ((!recovery->dead || recovery->taken) && recovery->others &&
+                    // Worked out from the rows: it waits for another log's
+                    // later change of the total (waits_for_another), also in
+                    // a dead writer's log rolled back in part while other
+                    // logs wait on it (recover_cut_short).
+                    if (recovery->others &&
                         worked_out_over(*recovery->others, recovery->name, all, total_row(e), true))
                         return false;
                     return give_back_total(t, e, all[index - 1], *recovery);
@@ -1681,15 +1680,22 @@ int UndoLog::recover_cut_short() {
     // has gone since: the changes of one total go back latest first.
     std::vector<Dead*> waiting;
     for (Dead& d : dead) waiting.push_back(&d);
-    for (bool gone = true; gone && !waiting.empty();) {
-        gone = false;
+    // Logs that wait on each other (each works out a total from its rows
+    // while the other holds a later change of it) are rolled back in part
+    // when no log went in a pass: each entry that need not wait is given
+    // back, latest first (a change given back by its move is noted so), and
+    // the waits are looked at again once a log's file took a note.
+    for (bool gone = true, in_part = false; (gone || in_part) && !waiting.empty();) {
+        const bool part = in_part;
+        gone = in_part = false;
         std::vector<Dead*> still;
         for (Dead* w : waiting) {
             Dead& d = *w;
-            if (waits_for_another(others, d.name, d.pending)) {
+            if (!part && waits_for_another(others, d.name, d.pending)) {
                 still.push_back(w);
                 continue;
             }
+            const off_t was = ::lseek(d.fd, 0, SEEK_END);
             if (roll_back_dead(others, d.name, d.fd, d.entries, d.used)) {
                 ++undone;
                 gone = true;
@@ -1700,9 +1706,14 @@ int UndoLog::recover_cut_short() {
             // Read again with what its rollback noted.
             d.entries = decode_entries(read_all(d.fd), &d.used);
             d.pending = pending_totals(d.entries, [&others](const Entry& a) { return others.taken(a); });
+            if (part && ::lseek(d.fd, 0, SEEK_END) != was) gone = true;
             still.push_back(w);
         }
         waiting = std::move(still);
+        // Every log left waits: once more, each in part.
+        if (!gone && !part) in_part = std::any_of(waiting.begin(), waiting.end(), [&](const Dead* w) {
+            return waits_for_another(others, w->name, w->pending);
+        });
     }
     for (Dead* w : waiting) ::close(w->fd);
     return undone;

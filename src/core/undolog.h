@@ -154,7 +154,10 @@ public:
     // alive or dead, holds a later change of that total, and a change given
     // back by its move waits for a later one worked out (till then the log
     // stays; a recovery tries again the logs that waited once another has
-    // gone, and a live rollback that works a total out waits as well). A
+    // gone, and a live rollback that works a total out waits as well; dead
+    // logs that all wait, each on another's later change of a total, are
+    // rolled back in part, every change that need not wait given back, the
+    // latest first, till one can go whole). A
     // change noted written whose writer's rows added after it were taken
     // out by another station (its removal gave back what they counted) is
     // worked out from the rows by its rollback, and the other logs' waits

@@ -697,6 +697,64 @@ TEST_F(Cheques, AReservationWaitsForALaterChequeWhoseLinksAnotherStationTookOut)
     rt::settings().lock_tries = tries;
 }
 
+// Two cheques of the same two bills taken in turn (the first reserves bill
+// 1, the second bill 2, then the first bill 2 and the second bill 1), both
+// dead after their second reservation, their first bill's line and link
+// taken out by another station's removal of their numbers: each works its
+// first bill out from the links, which waits for the other's later
+// reservation of that bill. Neither waits for ever: the later reservations
+// go back by their move first, then each first bill, once.
+TEST_F(Cheques, TwoChequesWaitingOnEachOthersLaterReservationsAreBothGivenBack) {
+    const int tries = rt::settings().lock_tries;
+    rt::settings().lock_tries = 400;
+    save(receipt(1, 5), {bill("SI ", 1, 5)});
+    auto cheque = [](int no, double first, int first_bill, double second, int second_bill) {
+        return [=] {
+            return accounts::bank::save_new_cheque(receipt(no, first + second),
+                                                   {bill("SI ", first_bill, first), bill("SI ", second_bill, second)},
+                                                   nullptr)
+                       ? 0
+                       : 1;
+        };
+    };
+    std::vector<int> held;
+    {
+        // Each stops at its rows: the reservation, the line, the link.
+        testkit::SteppedWriter first(cheque(21, 30, 1, 20, 2), false, "cheque row#*");
+        first.next();
+        first.next();
+        testkit::SteppedWriter second(cheque(22, 40, 2, 10, 1), false, "cheque row#*");
+        second.next();
+        second.next();
+        // The second waits for bill 1 while the first, let go, reserves bill 2.
+        second.resume();
+        first.next();
+        second.wait_for_stop();
+        ASSERT_TRUE(first.stopped() && second.stopped());
+        EXPECT_DOUBLE_EQ(linked("SI ", 1), 5 + 30 + 10);
+        EXPECT_DOUBLE_EQ(linked("SI ", 2), 40 + 20);
+        // Held as if their stations still stood while the removals run.
+        for (pid_t pid : {first.pid(), second.pid()}) {
+            const std::string log = log_of(dir.str(), pid);
+            ASSERT_FALSE(log.empty());
+            held.push_back(::open(log.c_str(), O_RDWR | O_CLOEXEC));
+        }
+    }
+    for (const int fd : held) ASSERT_EQ(::flock(fd, LOCK_EX | LOCK_NB), 0);
+    for (const int no : {21, 22}) {
+        save(receipt(no, 7), {bill("SI ", 1, 7)});
+        ASSERT_TRUE(accounts::bank::delete_cheque("Rp ", no, nullptr));
+    }
+    EXPECT_DOUBLE_EQ(linked("SI ", 1), 5 + 10);
+    EXPECT_DOUBLE_EQ(linked("SI ", 2), 20);
+    for (const int fd : held) ::close(fd);
+    EXPECT_EQ(core::UndoLog::recover_cut_short(), 2);
+    EXPECT_DOUBLE_EQ(linked("SI ", 1), 5);
+    EXPECT_DOUBLE_EQ(linked("SI ", 2), 0);
+    EXPECT_EQ(link_faults(), "");
+    rt::settings().lock_tries = tries;
+}
+
 // Two stations removing the same cheques at once, in the same order: each
 // bill gets back what the cheques reserved once, never twice.
 TEST_F(Cheques, TwoStationsRemovingTheSameChequesGiveEachBillBackOnce) {
