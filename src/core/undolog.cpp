@@ -770,10 +770,13 @@ std::map<std::string, PendingTotal> pending_totals(const std::vector<UndoLog::En
         if (e.kind == 'U') undone.insert(e.recno);
         if (e.kind == 'B') begun.insert(e.recno);
     }
-    // From the end: whether a row added at or after each entry was taken.
+    // From the end: whether a row added at or after each entry was taken
+    // (only the rows added after the log's first change of a total count).
     std::vector<bool> taken_after(all.size() + 1, false);
-    if (taken && std::any_of(all.begin(), all.end(), [](const UndoLog::Entry& e) { return e.kind == 'S'; }))
-        for (size_t i = all.size(); i-- > 0;)
+    size_t first = 0;
+    while (first < all.size() && !total_change(all, first)) ++first;
+    if (taken)
+        for (size_t i = all.size(); i-- > first + 1;)
             taken_after[i] = taken_after[i + 1] ||
                              (all[i].kind == 'A' && !begun.count(static_cast<long>(i)) && taken(all[i]));
     for (size_t i = 0; i < all.size(); ++i) {
