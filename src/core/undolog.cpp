@@ -1687,7 +1687,7 @@ int UndoLog::recover_cut_short() {
     // while the other holds a later change of it) are rolled back in part
     // when no log went in a pass: each entry that need not wait is given
     // back, latest first (a change given back by its move is noted so), and
-    // the waits are looked at again once a log's file took a note.
+    // the waits are looked at again once a log noted one given back.
     for (bool gone = true, in_part = false; (gone || in_part) && !waiting.empty();) {
         const bool part = in_part;
         gone = in_part = false;
@@ -1698,7 +1698,10 @@ int UndoLog::recover_cut_short() {
                 still.push_back(w);
                 continue;
             }
-            const off_t was = ::lseek(d.fd, 0, SEEK_END);
+            auto given_back = [](const std::vector<Entry>& entries) {
+                return std::count_if(entries.begin(), entries.end(), [](const Entry& e) { return e.kind == 'U'; });
+            };
+            const auto was = given_back(d.entries);
             if (roll_back_dead(others, d.name, d.fd, d.entries, d.used)) {
                 ++undone;
                 gone = true;
@@ -1709,7 +1712,9 @@ int UndoLog::recover_cut_short() {
             // Read again with what its rollback noted.
             d.entries = decode_entries(read_all(d.fd), &d.used);
             d.pending = pending_totals(d.entries, [&others](const Entry& a) { return others.taken(a); });
-            if (part && ::lseek(d.fd, 0, SEEK_END) != was) gone = true;
+            // Something given back in part (a row another station holds
+            // notes its removal begun at each try, and is no progress).
+            if (part && given_back(d.entries) != was) gone = true;
             still.push_back(w);
         }
         waiting = std::move(still);
