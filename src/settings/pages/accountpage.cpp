@@ -2,13 +2,15 @@
 
 #include <algorithm>
 
+#include "admin/company.names.h"
+#include "admin/names.cls.h"
 #include "core/appfolder.h"
 #include "core/context.h"
 #include "core/curcompany.names.h"
 #include "core/globalconst.names.h"
 #include "core/names.cls.h"
-#include "core/names.upper.h"
 #include "core/serverhelp.h"
+#include "platform/dbf/classes.h"
 #include "platform/dbf/messages.h"
 #include "platform/gui/event.h"
 #include "platform/gui/listbox.names.h"
@@ -25,19 +27,15 @@
 #include "platform/runtime/transform.h"
 #include "settings/pages/accountpage.names.h"
 #include "settings/pages/names.cls.h"
-#include "settings/pages/names.field.h"
 #include "settings/pages/names.fn.h"
 #include "settings/pages/names.msg.h"
-#include "settings/pages/names.tag.h"
-#include "settings/pages/names.upper.h"
 #include "settings/rezu.h"
 #include "settings/sysconst.names.h"
+#include "tables/accounts/chart.names.h"
+#include "tables/accounts/names.cls.h"
 #include "ui/controls/names.cls.h"
-#include "ui/lookups/names.field.h"
 #include "util/context.h"
 #include "util/files.h"
-#include "util/names.field.h"
-#include "util/names.upper.h"
 #include "util/ui.h"
 
 namespace guic = names::platform_gui::cls;
@@ -886,8 +884,8 @@ rt::Value VIZOROZAVIZORUZ::POSTINIT(rt::Args a) {
                                    names::settings_pages::VIZOROZAVIZORUZ::Ctl::ODCSALESNO(),
                                    names::settings_pages::VIZOROZAVIZORUZ::Ctl::ODCEXPSNO()}) {
         if (os::exists(DEFAULTDIR(rt::Value("SCHEDULE.DBF"))))
-            fill_from_table(ctl(list), names::settings_pages::upper::SCHEDULE(), names::settings_pages::field::SCNAME(),
-                            names::settings_pages::field::SCISNO());
+            fill_from_table(ctl(list), names::tables_accounts::cls::SCHEDULE(), names::SCHEDULE::Fld::SCNAME(),
+                            names::SCHEDULE::Fld::SCISNO());
         else
             enable(ctl(rt::Symbol(list)), false);
     }
@@ -900,9 +898,9 @@ rt::Value VIZOROZAVIZORUZ::POSTINIT(rt::Args a) {
             GOCURCOMPANY.is_object() ? rt::access(GOCURCOMPANY, names::CURCOMPANYCLASS::Msg::STARTDT()) : rt::Value();
         int32_t limit = start.is_date() ? start.date_value() - 1 : 0;
         rt::Value cond(rt::make_block([limit](rt::Args b) {
-            rt::Value end = b[0].is_object() ? rt::send(b[0], dbf::msg::FIELDGET(),
-                                                        {rt::Value(names::settings_pages::field::COENDDT())})
-                                             : rt::Value();
+            rt::Value end = b[0].is_object()
+                                ? rt::send(b[0], dbf::msg::FIELDGET(), {rt::Value(names::COMPANY::Fld::COENDDT())})
+                                : rt::Value();
             return rt::Value(end.is_date() && end.date_value() != 0 && end.date_value() <= limit);
         }));
         for (const A::Level& l : A::kLevels) FILLUSINGCOMPANY(ctl(l.list()), rt::Value(), rt::Value(true), cond);
@@ -978,8 +976,8 @@ rt::Value VIZOROZAVIZORUZ::POSTINIT(rt::Args a) {
     if (os::exists(DEFAULTDIR(rt::Value("ACCOUNT.DBF")))) {
         for (const A::Account& acc : A::kAccounts) {
             rt::Value list = ctl(acc.list());
-            fill_from_table(list, names::util::upper::ACCOUNT(), names::util::field::ACNAME(),
-                            names::ui_lookups::field::ACISNO());
+            fill_from_table(list, names::tables_accounts::cls::ACCOUNT(), names::ACCOUNT::Fld::ACNAME(),
+                            names::ACCOUNT::Fld::ACISNO());
             set_value(list, setting(acc.setting()));
         }
     } else {
@@ -1063,9 +1061,9 @@ rt::Value VIZOROZAVIZORUZ::LISTBOXSELECT(gui::EVENT* e) {
     gui::DIALOGWINDOW::LISTBOXSELECT(e);
     auto* ce = dynamic_cast<gui::CONTROLEVENT*>(e);
     if (!ce) return rt::Value();
-    rt::Ref<rt::Object> companies = rt::try_create(names::core::upper::COMPANY());
+    rt::Ref<rt::Object> companies = rt::try_create(names::admin::cls::COMPANY());
     rt::Value co(companies.get());
-    if (companies) rt::send(co, dbf::msg::SETORDER(), {names::settings_pages::tag::CO_SR()});
+    if (companies) rt::send(co, dbf::msg::SETORDER(), {names::COMPANY::Tag::CO_SR()});
     for (const A::Account& acc : A::kAccounts)
         if (is_control(ce->control, ctl(acc.list()))) set_value(ctl(acc.code()), value_of(ctl(acc.list())));
     for (const A::Level& l : A::kLevels) {
@@ -1077,9 +1075,8 @@ rt::Value VIZOROZAVIZORUZ::LISTBOXSELECT(gui::EVENT* e) {
         if (companies) {
             rt::send(co, dbf::msg::GOTOP());
             if (rt::is_true(rt::send(co, dbf::msg::SEEK(), {rt::Value(rt::string_or_empty(serial))}))) {
-                rt::Value s =
-                    rt::send(co, dbf::msg::FIELDGET(), {rt::Value(names::settings_pages::field::COSTARTDT())});
-                rt::Value t = rt::send(co, dbf::msg::FIELDGET(), {rt::Value(names::settings_pages::field::COENDDT())});
+                rt::Value s = rt::send(co, dbf::msg::FIELDGET(), {rt::Value(names::COMPANY::Fld::COSTARTDT())});
+                rt::Value t = rt::send(co, dbf::msg::FIELDGET(), {rt::Value(names::COMPANY::Fld::COENDDT())});
                 if (s.is_date() && s.date_value()) from = rt::day_to_ymd(s.date_value()).year;
                 if (t.is_date() && t.date_value()) to = rt::day_to_ymd(t.date_value()).year;
             }

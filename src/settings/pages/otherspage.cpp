@@ -6,6 +6,7 @@
 
 #include "core/context.h"
 #include "core/names.cls.h"
+#include "platform/dbf/classes.h"
 #include "platform/dbf/messages.h"
 #include "platform/gui/event.h"
 #include "platform/gui/messages.h"
@@ -22,11 +23,11 @@
 #include "settings/pages/knpages2.h"
 #include "settings/pages/knpages2.names.h"
 #include "settings/pages/names.cls.h"
-#include "settings/pages/names.field.h"
 #include "settings/pages/names.fn.h"
 #include "settings/pages/names.msg.h"
-#include "settings/pages/names.upper.h"
 #include "settings/sysconst.names.h"
+#include "tables/accounts/links.names.h"
+#include "tables/accounts/names.cls.h"
 #include "ui/controls/names.cls.h"
 #include "util/context.h"
 #include "util/files.h"
@@ -387,10 +388,9 @@ rt::Value SYSCONSTOTHERSTAB::POSTINIT(rt::Args a) {
     const std::string pcomp = rt::string_or_empty(
         GOKNCONST.is_object() ? rt::access(GOKNCONST, names::KNCONSTCLASS::Msg::PCOMP()) : rt::Value());
     const std::string series = rt::string_or_empty(sys(names::SYSCONSTCLASS::Msg::DEFAULTSSR()));
-    const bool linked = SEEKCOL(names::settings_pages::upper::LINK(), names::settings_pages::field::LINKEDGLSR(),
-                                rt::Value(pcomp + "C" + series)) ||
-                        SEEKCOL(names::settings_pages::upper::LINK(), names::settings_pages::field::LINKEDGLSR(),
-                                rt::Value(pcomp + "CC"));
+    const bool linked =
+        SEEKCOL(names::tables_accounts::cls::LINK(), names::LINK::Fld::LINKEDGLSR(), rt::Value(pcomp + "C" + series)) ||
+        SEEKCOL(names::tables_accounts::cls::LINK(), names::LINK::Fld::LINKEDGLSR(), rt::Value(pcomp + "CC"));
     enable(ctl(names::settings_pages::SYSCONSTOTHERSTAB::Ctl::ODCWPOSTMETHOD()), !linked);
 
     rt::Array rows = kn_group_rows(names::settings_pages::fn::OTHERSKNTABARRAY(), true);

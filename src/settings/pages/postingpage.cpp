@@ -16,15 +16,13 @@
 #include "settings/pages/knpages2.names.h"
 #include "settings/pages/names.cls.h"
 #include "settings/pages/names.fn.h"
-#include "settings/pages/names.tag.h"
 #include "settings/sysconst.names.h"
+#include "tables/accounts/chart.names.h"
+#include "tables/accounts/names.cls.h"
 #include "ui/controls/combo.names.h"
 #include "ui/controls/names.cls.h"
-#include "ui/lookups/names.field.h"
 #include "util/context.h"
 #include "util/files.h"
-#include "util/names.field.h"
-#include "util/names.upper.h"
 #include "util/ui.h"
 
 namespace uic = names::ui_controls::cls;
@@ -119,10 +117,10 @@ bool CHECKACCODE(const rt::Value& code_control, const rt::Value& name_control, c
         return true;
     }
     bool found = false;
-    if (rt::Ref<rt::Object> t = rt::try_create(names::util::upper::ACCOUNT())) {
+    if (rt::Ref<rt::Object> t = rt::try_create(names::tables_accounts::cls::ACCOUNT())) {
         rt::Value tv(t.get());
         if (rt::is_true(rt::access(tv, dbf::msg::USED()))) {
-            rt::send(tv, dbf::msg::SETORDER(), {names::settings_pages::tag::AC_SR()});
+            rt::send(tv, dbf::msg::SETORDER(), {names::ACCOUNT::Tag::AC_SR()});
             found = rt::is_true(rt::send(tv, dbf::msg::SEEK(), {rt::Value(code)}));
         }
         rt::send(tv, dbf::msg::CLOSE());
@@ -156,14 +154,14 @@ rt::Value SYSCONSTPOSTINGTAB::POSTINIT(rt::Args a) {
         if (!row.is_nil()) set_value(ctl(acc.code), rt::Value(row_text(row)));
     }
     if (accounts_exist()) {
-        rt::Ref<rt::Object> t = rt::try_create(names::util::upper::ACCOUNT());
+        rt::Ref<rt::Object> t = rt::try_create(names::tables_accounts::cls::ACCOUNT());
         rt::Value tv(t.get());
         for (const PO::Account& acc : PO::kAccounts) {
             rt::Value list = ctl(acc.list);
             if (t) {
                 rt::send(tv, dbf::msg::GOTOP());
                 rt::send(list, names::ui::TBCOMBOBOX::Msg::FILLUSINGBLANK(),
-                         {tv, rt::Value(names::util::field::ACNAME()), rt::Value(names::ui_lookups::field::ACISNO())});
+                         {tv, rt::Value(names::ACCOUNT::Fld::ACNAME()), rt::Value(names::ACCOUNT::Fld::ACISNO())});
             }
             rt::Value row = find_row(rows, acc.setting().name());
             if (!row.is_nil()) set_value(list, rt::Value(row_text(row)));
@@ -196,11 +194,11 @@ rt::Value SYSCONSTPOSTINGTAB::LISTBOXSELECT(gui::EVENT* e) {
         // The discount account is found by its name.
         std::string name = rt::string_or_empty(rt::access(disc, ::names::gui::LISTBOX::Msg::CURRENTITEM()));
         rt::Value code;
-        if (rt::Ref<rt::Object> t = rt::try_create(names::util::upper::ACCOUNT())) {
+        if (rt::Ref<rt::Object> t = rt::try_create(names::tables_accounts::cls::ACCOUNT())) {
             rt::Value tv(t.get());
-            rt::send(tv, dbf::msg::SETORDER(), {names::settings_pages::tag::AC_NM()});
+            rt::send(tv, dbf::msg::SETORDER(), {names::ACCOUNT::Tag::AC_NM()});
             rt::send(tv, dbf::msg::SEEK(), {rt::Value(rt::upper(name))});
-            code = rt::send(tv, dbf::msg::FIELDGET(), {rt::Value(names::ui_lookups::field::ACISNO())});
+            code = rt::send(tv, dbf::msg::FIELDGET(), {rt::Value(names::ACCOUNT::Fld::ACISNO())});
             rt::send(tv, dbf::msg::CLOSE());
         }
         set_value(ctl(names::settings_pages::SYSCONSTPOSTINGTAB::Ctl::ODCMDISC_AC()),

@@ -16,9 +16,8 @@
 #include "platform/runtime/object.h"
 #include "platform/runtime/strfuncs.h"
 #include "settings/knconst.names.h"
-#include "settings/pages/names.field.h"
-#include "settings/pages/names.tag.h"
-#include "settings/pages/names.upper.h"
+#include "tables/common/names.cls.h"
+#include "tables/common/query.names.h"
 #include "util/context.h"
 #include "util/files.h"
 #include "util/ui.h"
@@ -183,7 +182,7 @@ bool company_file(const core::CompanyFile& file) { return os::exists(DEFAULTDIR(
 // whether that happened. The old rows stay in QUERYDTL.OLD: when that name
 // is taken the old table is left as it is.
 bool upgrade_details() {
-    const rt::Symbol& cls = names::settings_pages::upper::QUERYDTL();
+    const rt::Symbol& cls = names::tables_common::cls::QUERYDTL();
     const core::CompanyFile table = core::CompanyFile::dbf(cls), aside = core::CompanyFiles::QUERYDTL_OLD;
     if (!company_file(table) || company_file(core::CompanyFile::fpt(cls))) return false;
     if (company_file(aside) ||
@@ -193,7 +192,7 @@ bool upgrade_details() {
     const core::CompanyFile index = core::CompanyFile::cdx(cls);
     if (company_file(index)) os::erase_file(DEFAULTDIR(rt::Value(index.name())));
     rt::Ref<rt::Object> created = rt::try_create(
-        names::settings_pages::upper::QUERYDTL(),
+        names::tables_common::cls::QUERYDTL(),
         {rt::Value(), rt::Value(), rt::Value(), rt::Value(), rt::Value(), rt::Value(), rt::Value(), rt::Value(2)});
     if (created) rt::send(*created, dbf::msg::CLOSE());
     return true;
@@ -213,18 +212,18 @@ bool UPDATEQUERYDATA() {
     const std::string p = GETPCODE(rt::Value(rt::alltrim(rt::string_or_empty(
         GOKNCONST.is_object() ? rt::access(GOKNCONST, names::KNCONSTCLASS::Msg::PCOMP()) : rt::Value()))));
     const bool upgraded = QD::upgrade_details();
-    const rt::Symbol& hdr = names::settings_pages::upper::QUERYHDR();
-    const rt::Symbol& dtl = names::settings_pages::upper::QUERYDTL();
+    const rt::Symbol& hdr = names::tables_common::cls::QUERYHDR();
+    const rt::Symbol& dtl = names::tables_common::cls::QUERYDTL();
     for (const core::CompanyFile& f : {core::CompanyFile::dbf(hdr), core::CompanyFile::dbf(dtl),
                                        core::CompanyFile::cdx(hdr), core::CompanyFile::cdx(dtl)})
         if (!QD::company_file(f)) return true;
-    rt::Ref<DBFSERVER> headers = QD::open_query_table(names::settings_pages::upper::QUERYHDR());
-    rt::Ref<DBFSERVER> details = QD::open_query_table(names::settings_pages::upper::QUERYDTL());
+    rt::Ref<DBFSERVER> headers = QD::open_query_table(names::tables_common::cls::QUERYHDR());
+    rt::Ref<DBFSERVER> details = QD::open_query_table(names::tables_common::cls::QUERYDTL());
     if (headers && details) {
         int64_t next = 1;
         core::Walk w(*headers);
         for (; w.on(); w.next()) {
-            rt::Value c = headers->get(names::settings_pages::field::QRYCODE());
+            rt::Value c = headers->get(names::QUERYHDR::Fld::QRYCODE());
             if (c.is_number() && c.number_value() >= static_cast<double>(next))
                 next = static_cast<int64_t>(c.number_value()) + 1;
         }
@@ -237,28 +236,28 @@ bool UPDATEQUERYDATA() {
             details->CLOSE();
             return true;
         }
-        headers->SETORDER(names::settings_pages::tag::QH_TN(), rt::Value());
+        headers->SETORDER(names::QUERYHDR::Tag::QH_TN(), rt::Value());
         for (const QD::Query& q : QD::built_in(p)) {
             rt::Value code;
             if (headers->seek(rt::Value(std::string(q.type) + rt::upper(q.name)), false)) {
                 if (!upgraded) continue;
-                code = headers->get(names::settings_pages::field::QRYCODE());
+                code = headers->get(names::QUERYHDR::Fld::QRYCODE());
             } else {
                 code = rt::Value(next++);
                 if (headers->APPEND(rt::Value())) {
-                    headers->put(names::settings_pages::field::QRYCODE(), code);
-                    headers->put(names::settings_pages::field::QRYNAME(), rt::Value(rt::upper(q.name)));
-                    headers->put(names::settings_pages::field::QRYFORMAT(), rt::Value(q.format));
-                    headers->put(names::settings_pages::field::QRYTYPE(), rt::Value(q.type));
-                    headers->put(names::settings_pages::field::QRYMENUID(), rt::Value(static_cast<int64_t>(q.menu)));
+                    headers->put(names::QUERYHDR::Fld::QRYCODE(), code);
+                    headers->put(names::QUERYHDR::Fld::QRYNAME(), rt::Value(rt::upper(q.name)));
+                    headers->put(names::QUERYHDR::Fld::QRYFORMAT(), rt::Value(q.format));
+                    headers->put(names::QUERYHDR::Fld::QRYTYPE(), rt::Value(q.type));
+                    headers->put(names::QUERYHDR::Fld::QRYMENUID(), rt::Value(static_cast<int64_t>(q.menu)));
                     headers->COMMITANDUNLOCK();
                 }
             }
             for (const QD::Section& s : q.texts) {
                 if (!details->APPEND(rt::Value())) continue;
-                details->put(names::settings_pages::field::QRYCODE(), code);
-                details->put(names::settings_pages::field::QRYSUB(), rt::Value(s.sub));
-                details->put(names::settings_pages::field::QRY(), rt::Value(s.text));
+                details->put(names::QUERYDTL::Fld::QRYCODE(), code);
+                details->put(names::QUERYDTL::Fld::QRYSUB(), rt::Value(s.sub));
+                details->put(names::QUERYDTL::Fld::QRY(), rt::Value(s.text));
                 details->COMMITANDUNLOCK();
             }
         }

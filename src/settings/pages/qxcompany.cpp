@@ -1,6 +1,7 @@
 // The second edition's "Company Information" window: composition
 // retailer, VAT in rates, the purchase posting accounts and the billing
 // rate, changed on the settings object and saved with the constants.
+#include "platform/dbf/classes.h"
 #include "platform/gui/event.h"
 #include "platform/gui/messages.h"
 #include "platform/gui/names.cls.h"
@@ -10,15 +11,13 @@
 #include "platform/runtime/strfuncs.h"
 #include "settings/edconst.h"
 #include "settings/pages/names.cls.h"
-#include "settings/pages/names.upper.h"
 #include "settings/pages/qxpages.h"
 #include "settings/pages/qxpages.names.h"
 #include "settings/sysconst.names.h"
+#include "tables/accounts/chart.names.h"
+#include "tables/accounts/names.cls.h"
 #include "ui/controls/names.cls.h"
-#include "ui/lookups/names.field.h"
 #include "util/context.h"
-#include "util/names.field.h"
-#include "util/names.upper.h"
 
 namespace guic = names::platform_gui::cls;
 namespace uic = names::ui_controls::cls;
@@ -181,14 +180,14 @@ rt::Value COMPANYOPTIONWINDOW::POSTINIT(rt::Args a) {
          choice("NET RATE", rt::Value("N")), choice("SALE RATE", rt::Value("E"))});
     set_value(ctl(names::settings_pages::COMPANYOPTIONWINDOW::Ctl::ODCMBILLRT()),
               rt::Value(rt::string_or_empty(co_sys(names::SYSCONSTCLASS::Msg::BILLRT()))));
-    const bool accounts = company_file(core::CompanyFile::dbf(names::settings_pages::upper::ACCOUNT()));
+    const bool accounts = company_file(core::CompanyFile::dbf(names::tables_accounts::cls::ACCOUNT()));
     for (const CO::Account& s : CO::kAccounts) {
         if (!accounts) {
             enable(ctl(s.names()), false);
             continue;
         }
-        fill_from_table(ctl(s.names()), names::util::upper::ACCOUNT(), names::util::field::ACNAME(),
-                        names::ui_lookups::field::ACISNO());
+        fill_from_table(ctl(s.names()), names::tables_accounts::cls::ACCOUNT(), names::ACCOUNT::Fld::ACNAME(),
+                        names::ACCOUNT::Fld::ACISNO());
         set_value(ctl(s.names()), value_of(ctl(s.code())));
     }
     gui::DIALOGWINDOW::POSTINIT({a[0], a[1]});

@@ -6,6 +6,7 @@
 #include "core/globalconst.names.h"
 #include "core/names.cls.h"
 #include "core/order.h"
+#include "platform/dbf/classes.h"
 #include "platform/dbf/messages.h"
 #include "platform/gui/event.h"
 #include "platform/gui/messages.h"
@@ -16,13 +17,12 @@
 #include "platform/runtime/transform.h"
 #include "settings/edconst.h"
 #include "settings/pages/names.cls.h"
-#include "settings/pages/names.field.h"
-#include "settings/pages/names.tag.h"
-#include "settings/pages/names.upper.h"
 #include "settings/pages/qxpages.h"
 #include "settings/pages/qxpages.names.h"
 #include "settings/qxconst.names.h"
 #include "settings/sysconst.names.h"
+#include "tables/qx-masters/doctor.names.h"
+#include "tables/qx-masters/names.cls.h"
 #include "ui/controls/names.cls.h"
 #include "util/context.h"
 #include "util/ui.h"
@@ -571,14 +571,13 @@ bool dq_qx(const rt::Symbol& name) { return GOQXCONST.is_object() && rt::is_true
 std::string dq_doctor(const core::Order& order, const std::string& key, bool* found) {
     *found = false;
     std::string code;
-    rt::Ref<rt::Object> t = rt::try_create(::names::settings_pages::upper::C_DOCTOR());
+    rt::Ref<rt::Object> t = rt::try_create(::names::tables_qx_masters::cls::C_DOCTOR());
     if (!t) return code;
     rt::Value tv(t.get());
     if (rt::is_true(rt::access(tv, dbf::msg::USED()))) {
         rt::send(tv, dbf::msg::SETORDER(), {order.value()});
         *found = rt::is_true(rt::send(tv, dbf::msg::SEEK(), {rt::Value(key)}));
-        code = rt::string_or_empty(
-            rt::send(tv, dbf::msg::FIELDGET(), {rt::Value(::names::settings_pages::field::DTCD())}));
+        code = rt::string_or_empty(rt::send(tv, dbf::msg::FIELDGET(), {rt::Value(::names::C_DOCTOR::Fld::DTCD())}));
     }
     rt::send(tv, dbf::msg::CLOSE());
     return *found ? code : std::string();
@@ -627,9 +626,9 @@ rt::Value CSYSCONSTDEFAULTTAB::POSTINIT(rt::Args a) {
     rt::Array rows = qx_group_rows(DEFAULTQXTABARRAY, true);
     load(rows, DQ::kFirstSettings);
     rt::Value names = ctl(names::settings_pages::CSYSCONSTDEFAULTTAB::Ctl::ODCMSTDDTNAME());
-    if (company_file(core::CompanyFile::dbf(names::settings_pages::upper::C_DOCTOR()))) {
-        fill_from_table(names, ::names::settings_pages::upper::C_DOCTOR(), ::names::settings_pages::field::DTNAME(),
-                        ::names::settings_pages::field::DTCD());
+    if (company_file(core::CompanyFile::dbf(names::tables_qx_masters::cls::C_DOCTOR()))) {
+        fill_from_table(names, ::names::tables_qx_masters::cls::C_DOCTOR(), ::names::C_DOCTOR::Fld::DTNAME(),
+                        ::names::C_DOCTOR::Fld::DTCD());
         rt::Value doctor = find_row(rows, "STDDTCD");
         if (!doctor.is_nil()) set_value(names, rt::Value(row_text(doctor)));
     } else {
@@ -658,14 +657,14 @@ rt::Value CSYSCONSTDEFAULTTAB::EDITFOCUSCHANGE(gui::EVENT* e) {
             return rt::Value(true);
         }
     if (is(f->control, names::settings_pages::CSYSCONSTDEFAULTTAB::Ctl::ODCMSTDDTCD()) &&
-        company_file(core::CompanyFile::dbf(names::settings_pages::upper::C_DOCTOR()))) {
+        company_file(core::CompanyFile::dbf(names::tables_qx_masters::cls::C_DOCTOR()))) {
         rt::Value names = ctl(names::settings_pages::CSYSCONSTDEFAULTTAB::Ctl::ODCMSTDDTNAME());
         const std::string code = rt::string_or_empty(value_of(f->control));
         if (rt::alltrim(code).empty()) {
             set_value(names, rt::Value(""));
         } else {
             bool found = false;
-            dq_doctor(names::settings_pages::tag::DT_CD(), code, &found);
+            dq_doctor(names::C_DOCTOR::Tag::DT_CD(), code, &found);
             if (found) {
                 set_value(names, rt::Value(code));
             } else {
@@ -683,11 +682,11 @@ rt::Value CSYSCONSTDEFAULTTAB::LISTBOXSELECT(gui::EVENT* e) {
     auto* ce = dynamic_cast<gui::CONTROLEVENT*>(e);
     if (!ce) return rt::Value();
     if (is(ce->control, names::settings_pages::CSYSCONSTDEFAULTTAB::Ctl::ODCMSTDDTNAME()) &&
-        company_file(core::CompanyFile::dbf(names::settings_pages::upper::C_DOCTOR()))) {
+        company_file(core::CompanyFile::dbf(names::tables_qx_masters::cls::C_DOCTOR()))) {
         const std::string name = rt::string_or_empty(rt::access(ce->control, gui::msg::TEXTVALUE()));
         bool found = false;
         set_value(ctl(names::settings_pages::CSYSCONSTDEFAULTTAB::Ctl::ODCMSTDDTCD()),
-                  rt::Value(dq_doctor(names::settings_pages::tag::DT_NM(), rt::upper(name), &found)));
+                  rt::Value(dq_doctor(names::C_DOCTOR::Tag::DT_NM(), rt::upper(name), &found)));
     } else if (is(ce->control, names::settings_pages::CSYSCONSTDEFAULTTAB::Ctl::ODCMBUSINESSTYPE())) {
         show_series();
     }

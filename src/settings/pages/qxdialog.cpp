@@ -20,11 +20,13 @@
 #include "settings/pages/names.cls.h"
 #include "settings/pages/names.fn.h"
 #include "settings/pages/names.msg.h"
-#include "settings/pages/names.upper.h"
 #include "settings/pages/qxpages.h"
 #include "settings/pages/qxpages.names.h"
 #include "settings/qxconst.names.h"
 #include "settings/sysconst.names.h"
+#include "tables/accounts/names.cls.h"
+#include "tables/second-edition-sales/names.cls.h"
+#include "tables/second-edition-stock/names.cls.h"
 #include "ui/controls/combo.names.h"
 #include "ui/controls/names.cls.h"
 #include "ui/dialogs/names.upper.h"
@@ -138,18 +140,18 @@ rt::Array QXLOGFILEDESCARR() {
         const char* code;
     };
     static constexpr Kind kKinds[] = {
-        {"Sales Invoice", &names::settings_pages::upper::C_SIHDR, "S"},
-        {"Sales Return", &names::settings_pages::upper::C_SRHDR, "R"},
-        {"Receipt Entry", &names::settings_pages::upper::C_RCHDR, "Rc"},
-        {"Wholesale Invoice", &names::settings_pages::upper::C_INVHDR, "I"},
-        {"Sales Challan", &names::settings_pages::upper::C_SPKHDR, "H"},
-        {"S.Ret.From Retailer/Sales Repl Note", &names::settings_pages::upper::C_RETHDR, "o/N"},
-        {"Purchase Invoice", &names::settings_pages::upper::C_PIHDR, "P"},
-        {"Purchase Challan", &names::settings_pages::upper::C_PKHDR, "K"},
-        {"P.Ret./Repl Note", &names::settings_pages::upper::C_CNHDR, "T/M"},
-        {"Adjustment", &names::settings_pages::upper::C_ADJHDR, "U/D"},
-        {"Order Form", &names::settings_pages::upper::C_FHHDR, "O"},
-        {"Voucher Entry", &names::settings_pages::upper::VHEADER, "V"},
+        {"Sales Invoice", &names::tables_second_edition_sales::cls::C_SIHDR, "S"},
+        {"Sales Return", &names::tables_second_edition_sales::cls::C_SRHDR, "R"},
+        {"Receipt Entry", &names::tables_second_edition_sales::cls::C_RCHDR, "Rc"},
+        {"Wholesale Invoice", &names::tables_second_edition_sales::cls::C_INVHDR, "I"},
+        {"Sales Challan", &names::tables_second_edition_stock::cls::C_SPKHDR, "H"},
+        {"S.Ret.From Retailer/Sales Repl Note", &names::tables_second_edition_sales::cls::C_RETHDR, "o/N"},
+        {"Purchase Invoice", &names::tables_second_edition_sales::cls::C_PIHDR, "P"},
+        {"Purchase Challan", &names::tables_second_edition_stock::cls::C_PKHDR, "K"},
+        {"P.Ret./Repl Note", &names::tables_second_edition_sales::cls::C_CNHDR, "T/M"},
+        {"Adjustment", &names::tables_second_edition_stock::cls::C_ADJHDR, "U/D"},
+        {"Order Form", &names::tables_second_edition_stock::cls::C_FHHDR, "O"},
+        {"Voucher Entry", &names::tables_accounts::cls::VHEADER, "V"},
     };
     rt::Array out;
     for (const Kind& k : kKinds)

@@ -8,6 +8,7 @@
 #include "core/context.h"
 #include "core/globalconst.names.h"
 #include "core/names.cls.h"
+#include "platform/dbf/classes.h"
 #include "platform/dbf/messages.h"
 #include "platform/gui/event.h"
 #include "platform/gui/names.cls.h"
@@ -17,18 +18,14 @@
 #include "platform/runtime/transform.h"
 #include "settings/edconst.h"
 #include "settings/pages/names.cls.h"
-#include "settings/pages/names.field.h"
-#include "settings/pages/names.upper.h"
 #include "settings/pages/qxpages.h"
 #include "settings/pages/qxpages.names.h"
 #include "settings/qxconst.names.h"
 #include "settings/sysconst.names.h"
+#include "tables/accounts/chart.names.h"
+#include "tables/accounts/names.cls.h"
 #include "ui/controls/names.cls.h"
-#include "ui/lookups/names.field.h"
-#include "ui/lookups/names.upper.h"
 #include "util/context.h"
-#include "util/names.field.h"
-#include "util/names.upper.h"
 #include "util/ui.h"
 
 namespace guic = names::platform_gui::cls;
@@ -309,14 +306,14 @@ rt::Value CSYSCONSTPOSTINGTAB::POSTINIT(rt::Args a) {
         rt::Value row = find_row(rows, s.setting().name());
         if (!row.is_nil()) set_value(ctl(s.code()), rt::Value(row_text(row)));
     }
-    const bool accounts = company_file(core::CompanyFile::dbf(names::settings_pages::upper::ACCOUNT()));
+    const bool accounts = company_file(core::CompanyFile::dbf(names::tables_accounts::cls::ACCOUNT()));
     for (const Account& s : kAccounts) {
         if (!accounts) {
             enable(ctl(s.names()), false);
             continue;
         }
-        fill_from_table(ctl(s.names()), ::names::util::upper::ACCOUNT(), ::names::util::field::ACNAME(),
-                        ::names::ui_lookups::field::ACISNO());
+        fill_from_table(ctl(s.names()), ::names::tables_accounts::cls::ACCOUNT(), ::names::ACCOUNT::Fld::ACNAME(),
+                        ::names::ACCOUNT::Fld::ACISNO());
         set_value(ctl(s.names()), value_of(ctl(s.code())));
     }
     const bool admin =
@@ -330,8 +327,8 @@ rt::Value CSYSCONSTPOSTINGTAB::POSTINIT(rt::Args a) {
     for (const Schedule& s : kSchedules) {
         rt::Value list = ctl(s.list());
         if (schedules)
-            fill_from_table(list, ::names::settings_pages::upper::SCHEDULE(), ::names::settings_pages::field::SCNAME(),
-                            ::names::settings_pages::field::SCISNO());
+            fill_from_table(list, ::names::tables_accounts::cls::SCHEDULE(), ::names::SCHEDULE::Fld::SCNAME(),
+                            ::names::SCHEDULE::Fld::SCISNO());
         else
             enable(list, false);
     }
@@ -344,8 +341,8 @@ rt::Value CSYSCONSTPOSTINGTAB::POSTINIT(rt::Args a) {
         set_value(ctl(names::settings_pages::CSYSCONSTPOSTINGTAB::Ctl::ODCMPOSTSERIES()), rt::Value(row_text(series)));
     // Once anything is posted the series stays.
     bool posted = false;
-    if (company_file(core::CompanyFile::dbf(names::settings_pages::upper::GRLEDGER())))
-        if (rt::Ref<rt::Object> t = rt::try_create(::names::ui_lookups::upper::GRLEDGER())) {
+    if (company_file(core::CompanyFile::dbf(names::tables_accounts::cls::GRLEDGER())))
+        if (rt::Ref<rt::Object> t = rt::try_create(::names::tables_accounts::cls::GRLEDGER())) {
             rt::Value tv(t.get());
             if (rt::is_true(rt::access(tv, dbf::msg::USED()))) {
                 rt::send(tv, dbf::msg::GOTOP());

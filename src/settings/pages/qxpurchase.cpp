@@ -7,11 +7,11 @@
 #include "platform/runtime/strfuncs.h"
 #include "settings/edconst.h"
 #include "settings/pages/names.cls.h"
-#include "settings/pages/names.field.h"
-#include "settings/pages/names.upper.h"
 #include "settings/pages/qxpages.h"
 #include "settings/pages/qxpages.names.h"
 #include "settings/sysconst.names.h"
+#include "tables/common/names.cls.h"
+#include "tables/common/taxtype.names.h"
 #include "ui/controls/names.cls.h"
 #include "util/context.h"
 
@@ -424,13 +424,13 @@ rt::Value SYSCONSTPURCHASETAB::POSTINIT(rt::Args a) {
                            choice("SALE RATE", rt::Value("E")), choice("WHOLESALE RATE", rt::Value("W")),
                            choice("TRADE RATE", rt::Value("T"))});
     fill_list(ctl(names::settings_pages::SYSCONSTPURCHASETAB::Ctl::ODCPIDISCBASIS()), pu_discount_bases());
-    if (company_file(core::CompanyFile::dbf(names::settings_pages::upper::TAXTYPE()))) {
+    if (company_file(core::CompanyFile::dbf(names::tables_common::cls::TAXTYPE()))) {
         fill_from_table(ctl(names::settings_pages::SYSCONSTPURCHASETAB::Ctl::ODCMTRITAX()),
-                        names::settings_pages::upper::TAXTYPE(), names::settings_pages::field::TXSEQNO(),
-                        names::settings_pages::field::TXSEQNO(), "P");
+                        names::tables_common::cls::TAXTYPE(), names::TAXTYPE::Fld::TXSEQNO(),
+                        names::TAXTYPE::Fld::TXSEQNO(), "P");
         fill_from_table(ctl(names::settings_pages::SYSCONSTPURCHASETAB::Ctl::ODCMTRITAXEXP()),
-                        names::settings_pages::upper::TAXTYPE(), names::settings_pages::field::TXSEQNO(),
-                        names::settings_pages::field::TXSEQNO(), "P");
+                        names::tables_common::cls::TAXTYPE(), names::TAXTYPE::Fld::TXSEQNO(),
+                        names::TAXTYPE::Fld::TXSEQNO(), "P");
     } else {
         enable(ctl(names::settings_pages::SYSCONSTPURCHASETAB::Ctl::ODCMTRITAX()), false);
         enable(ctl(names::settings_pages::SYSCONSTPURCHASETAB::Ctl::ODCMTRITAXEXP()), false);

@@ -2,6 +2,7 @@
 // batch selection, posting of invoices, billing rates, edit rights during
 // entry, discounted bills and the transfer-out settings.
 #include "core/names.cls.h"
+#include "platform/dbf/classes.h"
 #include "platform/dbf/messages.h"
 #include "platform/gui/event.h"
 #include "platform/gui/messages.h"
@@ -12,11 +13,13 @@
 #include "platform/runtime/transform.h"
 #include "settings/edconst.h"
 #include "settings/pages/names.cls.h"
-#include "settings/pages/names.field.h"
-#include "settings/pages/names.upper.h"
 #include "settings/pages/qxpages.h"
 #include "settings/pages/qxpages.names.h"
 #include "settings/sysconst.names.h"
+#include "tables/accounts/links.names.h"
+#include "tables/accounts/names.cls.h"
+#include "tables/common/names.cls.h"
+#include "tables/common/taxtype.names.h"
 #include "ui/controls/names.cls.h"
 #include "util/context.h"
 #include "util/ui.h"
@@ -598,16 +601,16 @@ rt::Array sa_billing_rates(bool wholesale) {
 rt::Value sa_sys(const rt::Symbol& name) { return GOSYSCONST.is_object() ? rt::access(GOSYSCONST, name) : rt::Value(); }
 // Whether a bill link's linked ledger series is the given one.
 bool sa_linked(const std::string& series) {
-    if (!company_file(core::CompanyFile::dbf(names::settings_pages::upper::LINK()))) return false;
-    rt::Ref<rt::Object> t = rt::try_create(names::settings_pages::upper::LINK());
+    if (!company_file(core::CompanyFile::dbf(names::tables_accounts::cls::LINK()))) return false;
+    rt::Ref<rt::Object> t = rt::try_create(names::tables_accounts::cls::LINK());
     if (!t) return false;
     rt::Value tv(t.get());
     bool found = false;
     if (rt::is_true(rt::access(tv, dbf::msg::USED()))) {
         rt::send(tv, dbf::msg::GOTOP());
         while (!found && !rt::is_true(rt::send(tv, dbf::msg::EOF_()))) {
-            found = rt::string_or_empty(rt::send(tv, dbf::msg::FIELDGET(),
-                                                 {rt::Value(names::settings_pages::field::LINKEDGLSR())})) == series;
+            found = rt::string_or_empty(
+                        rt::send(tv, dbf::msg::FIELDGET(), {rt::Value(names::LINK::Fld::LINKEDGLSR())})) == series;
             rt::send(tv, dbf::msg::SKIP());
         }
     }
@@ -668,13 +671,13 @@ rt::Value SYSCONSTSALESTAB::POSTINIT(rt::Args a) {
         if ((locked = sa_linked(rt::left("1C" + series + "   ", 3)))) break;
     }
     enable(ctl(names::settings_pages::SYSCONSTSALESTAB::Ctl::ODCMPOSTWHSALE()), !locked);
-    if (company_file(core::CompanyFile::dbf(names::settings_pages::upper::TAXTYPE()))) {
+    if (company_file(core::CompanyFile::dbf(names::tables_common::cls::TAXTYPE()))) {
         fill_from_table(ctl(names::settings_pages::SYSCONSTSALESTAB::Ctl::ODCMTROTAX()),
-                        names::settings_pages::upper::TAXTYPE(), names::settings_pages::field::TXSEQNO(),
-                        names::settings_pages::field::TXSEQNO(), "S");
+                        names::tables_common::cls::TAXTYPE(), names::TAXTYPE::Fld::TXSEQNO(),
+                        names::TAXTYPE::Fld::TXSEQNO(), "S");
         fill_from_table(ctl(names::settings_pages::SYSCONSTSALESTAB::Ctl::ODCMTROTAXEXP()),
-                        names::settings_pages::upper::TAXTYPE(), names::settings_pages::field::TXSEQNO(),
-                        names::settings_pages::field::TXSEQNO(), "S");
+                        names::tables_common::cls::TAXTYPE(), names::TAXTYPE::Fld::TXSEQNO(),
+                        names::TAXTYPE::Fld::TXSEQNO(), "S");
     } else {
         enable(ctl(names::settings_pages::SYSCONSTSALESTAB::Ctl::ODCMTROTAX()), false);
         enable(ctl(names::settings_pages::SYSCONSTSALESTAB::Ctl::ODCMTROTAXEXP()), false);

@@ -6,6 +6,7 @@
 #include "core/companyfiles.h"
 #include "core/context.h"
 #include "core/names.cls.h"
+#include "platform/dbf/classes.h"
 #include "platform/dbf/messages.h"
 #include "platform/gui/event.h"
 #include "platform/gui/messages.h"
@@ -20,10 +21,15 @@
 #include "settings/pages/knpages.h"
 #include "settings/pages/knpages.names.h"
 #include "settings/pages/names.cls.h"
-#include "settings/pages/names.field.h"
 #include "settings/pages/names.fn.h"
-#include "settings/pages/names.upper.h"
 #include "settings/sysconst.names.h"
+#include "tables/accounts/chart.names.h"
+#include "tables/accounts/names.cls.h"
+#include "tables/common/names.cls.h"
+#include "tables/common/taxtype.names.h"
+#include "tables/kn-documents/names.cls.h"
+#include "tables/kn-documents/salesperson.names.h"
+#include "tables/kn-stock/names.cls.h"
 #include "ui/controls/combo.names.h"
 #include "ui/controls/names.cls.h"
 #include "util/context.h"
@@ -518,22 +524,21 @@ rt::Value SYSCONSTDEFAULTTAB::POSTINIT(rt::Args a) {
     const std::string prefix = principal_prefix();
     if (company_has(core::CompanyFile(core::CompanyFiles::TAXTYPE_dbf).prefixed(prefix))) {
         fill_blank(ctl(names::settings_pages::SYSCONSTDEFAULTTAB::Ctl::ODCMSTD_TXTYPE()),
-                   names::settings_pages::upper::TAXTYPE(), names::settings_pages::field::TXSEQNO(),
-                   names::settings_pages::field::TXSEQNO(), "TXFLAG == 'S'");
+                   names::tables_common::cls::TAXTYPE(), names::TAXTYPE::Fld::TXSEQNO(), names::TAXTYPE::Fld::TXSEQNO(),
+                   "TXFLAG == 'S'");
     } else {
         enable(ctl(names::settings_pages::SYSCONSTDEFAULTTAB::Ctl::ODCMSTD_TXTYPE()), false);
     }
-    if (company_has(core::CompanyFile::dbf(::names::settings_pages::upper::SPMAS())))
+    if (company_has(core::CompanyFile::dbf(::names::tables_kn_documents::cls::SPMAS())))
         fill_blank(ctl(names::settings_pages::SYSCONSTDEFAULTTAB::Ctl::ODCMSTD_SP()),
-                   names::settings_pages::upper::SPMAS(), names::settings_pages::field::SPNAME(),
-                   names::settings_pages::field::SPCODE());
+                   names::tables_kn_documents::cls::SPMAS(), names::SPMAS::Fld::SPNAME(), names::SPMAS::Fld::SPCODE());
     else
         enable(ctl(names::settings_pages::SYSCONSTDEFAULTTAB::Ctl::ODCMSTD_SP()), false);
     for (const rt::Symbol& list : {names::settings_pages::SYSCONSTDEFAULTTAB::Ctl::ODCMSUPSCISNO(),
                                    names::settings_pages::SYSCONSTDEFAULTTAB::Ctl::ODCMSCH_CUST()}) {
         if (company_has(core::CompanyFiles::Schedule_dbf))
-            fill_blank(ctl(list), names::settings_pages::upper::SCHEDULE(), names::settings_pages::field::SCNAME(),
-                       names::settings_pages::field::SCISNO());
+            fill_blank(ctl(list), names::tables_accounts::cls::SCHEDULE(), names::SCHEDULE::Fld::SCNAME(),
+                       names::SCHEDULE::Fld::SCISNO());
         else
             enable(ctl(rt::Symbol(list)), false);
     }
@@ -546,7 +551,7 @@ rt::Value SYSCONSTDEFAULTTAB::POSTINIT(rt::Args a) {
     }
     const bool in_box =
         GOSYSCONST.is_object() && rt::is_true(rt::access(GOSYSCONST, names::SYSCONSTCLASS::Msg::SALESINBOX()));
-    if (!in_box && company_has(core::CompanyFile::dbf(::names::settings_pages::upper::STOCK()).prefixed(prefix))) {
+    if (!in_box && company_has(core::CompanyFile::dbf(::names::tables_kn_stock::cls::STOCK()).prefixed(prefix))) {
         enable(ctl(names::settings_pages::SYSCONSTDEFAULTTAB::Ctl::OCCMBOX()), false);
         enable(ctl(names::settings_pages::SYSCONSTDEFAULTTAB::Ctl::OCCMLOOSE()), false);
     }

@@ -21,10 +21,11 @@
 #include "settings/pages/knpages2.h"
 #include "settings/pages/knpages2.names.h"
 #include "settings/pages/names.cls.h"
-#include "settings/pages/names.field.h"
 #include "settings/pages/names.fn.h"
-#include "settings/pages/names.upper.h"
 #include "settings/sysconst.names.h"
+#include "tables/common/names.cls.h"
+#include "tables/common/taxtype.names.h"
+#include "tables/kn-stock/names.cls.h"
 #include "ui/controls/names.cls.h"
 #include "util/context.h"
 #include "util/files.h"
@@ -511,7 +512,7 @@ rt::Value SYSCONSTSYSTEMTAB::FILLCOMBOS() {
 rt::Value SYSCONSTSYSTEMTAB::POSTINIT(rt::Args a) {
     gui::DIALOGWINDOW::POSTINIT({a[0], a[1]});
     const std::string prefix = SS::system_principal_prefix();
-    if (SS::in_company(core::CompanyFile::dbf(::names::settings_pages::upper::STOCK()).prefixed(prefix))) {
+    if (SS::in_company(core::CompanyFile::dbf(::names::tables_kn_stock::cls::STOCK()).prefixed(prefix))) {
         enable(ctl(names::settings_pages::SYSCONSTSYSTEMTAB::Ctl::ODCMSALESINBOX()), false);
         enable(ctl(names::settings_pages::SYSCONSTSYSTEMTAB::Ctl::ODCMMULTIPCOMP()), false);
     }
@@ -553,7 +554,7 @@ rt::Value SYSCONSTSYSTEMTAB::POSTINIT(rt::Args a) {
     enable(ctl(names::settings_pages::SYSCONSTSYSTEMTAB::Ctl::ODCMPDBOXWIDTH()),
            ticked(ctl(names::settings_pages::SYSCONSTSYSTEMTAB::Ctl::ODCMSALESINBOX())));
     enable(ctl(names::settings_pages::SYSCONSTSYSTEMTAB::Ctl::OCCPBTAXSERIES()),
-           SS::in_company(core::CompanyFile::dbf(::names::settings_pages::upper::TAXTYPE()).prefixed(prefix)));
+           SS::in_company(core::CompanyFile::dbf(::names::tables_common::cls::TAXTYPE()).prefixed(prefix)));
     enable(ctl(names::settings_pages::SYSCONSTSYSTEMTAB::Ctl::ODCMPURCHINBOX()),
            !ticked(ctl(names::settings_pages::SYSCONSTSYSTEMTAB::Ctl::ODCMSALESINBOX())) &&
                !ticked(ctl(names::settings_pages::SYSCONSTSYSTEMTAB::Ctl::ODCMPURCHINBOX())));
@@ -668,7 +669,7 @@ rt::Value SYSCONSTSYSTEMTAB::LISTBOXSELECT(gui::EVENT* e) {
 
 rt::Value SYSCONSTSYSTEMTAB::PBTAXSERIES() {
     rt::Ref<SYSCONSTSYSTEMTAB> keep(this);
-    rt::Ref<rt::Object> t = rt::try_create(names::settings_pages::upper::TAXTYPE());
+    rt::Ref<rt::Object> t = rt::try_create(names::tables_common::cls::TAXTYPE());
     if (!t) return rt::Value(true);
     rt::Value tv(t.get());
     rt::send(tv, dbf::msg::SETFILTER(), {rt::Value(), rt::Value("TXFLAG == 'S'")});
@@ -679,7 +680,7 @@ rt::Value SYSCONSTSYSTEMTAB::PBTAXSERIES() {
     rt::Array shown;
     for (; !rt::is_true(rt::access(tv, dbf::msg::EOF_())); rt::send(tv, dbf::msg::SKIP())) {
         const std::string code = rt::string_or_empty(
-            rt::send(tv, dbf::msg::FIELDGET(), {rt::Value(names::settings_pages::field::TXSEQNO())}));
+            rt::send(tv, dbf::msg::FIELDGET(), {rt::Value(names::TAXTYPE::Fld::TXSEQNO())}));
         const bool chosen = current.find("/" + rt::alltrim(code) + "/") != std::string::npos;
         TAXSEQARRAY.add(rt::Value(rt::Array{rt::Value(code), rt::Value(chosen)}));
         shown.add(rt::Value(rt::Array{rt::Value(code)}));
