@@ -27,7 +27,6 @@
 #include "tables/second-edition-stock/cstockrows.h"
 #include "tables/second-edition-stock/entrynumbers.h"
 #include "tables/second-edition-stock/names.cls.h"
-#include "tables/second-edition-stock/names.field.h"
 #include "tables/second-edition-stock/names.file.h"
 #include "util/context.h"
 #include "util/files.h"
@@ -283,7 +282,7 @@ Value C_PKDTL::PRECHANGE(rt::Args a) {
         if (tables::had_field(structure, names::tables_second_edition_stock::file::OLDLINE::QTY1()) &&
             !tables::had_field(structure, ::names::C_PKDTL::Fld::TOTQTY1()))
             pack();
-        if (tables::had_field(structure, names::tables_second_edition_stock::field::PENDQTY()) &&
+        if (tables::had_field(structure, names::tables_second_edition_stock::file::OLDLINE::PENDQTY()) &&
             !tables::had_field(structure, ::names::C_PKDTL::Fld::PENDQTY1()))
             pack();
         CLOSE();
@@ -296,7 +295,7 @@ Value C_PKDTL::POSTCHANGE(rt::Args a) {
     const Value& old = a[0];
     const bool old_quantities = tables::had_field(old, names::tables_second_edition_stock::file::OLDLINE::QTY1()) &&
                                 !tables::had_field(old, ::names::C_PKDTL::Fld::TOTQTY1());
-    const bool old_pending = tables::had_field(old, names::tables_second_edition_stock::field::PENDQTY()) &&
+    const bool old_pending = tables::had_field(old, names::tables_second_edition_stock::file::OLDLINE::PENDQTY()) &&
                              !tables::had_field(old, ::names::C_PKDTL::Fld::PENDQTY1());
     const std::string kept = dbf::resolve_path(DEFAULTDIR(Value("C_PKDTL.IMP")));
     if ((old_quantities || old_pending) && dbf::file_exists(kept)) {
@@ -323,7 +322,7 @@ Value C_PKDTL::POSTCHANGE(rt::Args a) {
         if (old_pending)
             copy([&] {
                 put(::names::C_PKDTL::Fld::PENDQTY1(),
-                    old_value(names::tables_second_edition_stock::field::PENDQTY()));
+                    old_value(names::tables_second_edition_stock::file::OLDLINE::PENDQTY()));
             });
         before->close();
     }

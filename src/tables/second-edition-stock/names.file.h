@@ -9,6 +9,7 @@ namespace names::tables_second_edition_stock::file {
 namespace OLDLINE {
 inline const rt::Symbol& QTY1() { return "QTY1"_sym; }
 inline const rt::Symbol& QTY2() { return "QTY2"_sym; }
+inline const rt::Symbol& PENDQTY() { return "PENDQTY"_sym; }
 }  // namespace OLDLINE
 
 namespace SEQWORK {
