@@ -39,7 +39,6 @@
 #include "ui/dialogs/names.cls.h"
 #include "ui/dialogs/paramwin.names.h"
 #include "ui/lookups/grouplist.h"
-#include "ui/lookups/names.field.h"
 #include "ui/windecl.h"
 #include "util/context.h"
 
@@ -342,16 +341,19 @@ template <class Base>
 rt::Array BarcodePrintWindow<Base>::label_records() {
     rt::Array records;
     if (!BATCHTBL.is_object()) return records;
+    // The batch's product and current quantity, as each edition's batch table names them.
+    const rt::Symbol product_of = kFirstEdition ? names::BATCH::Fld::BHPDCODE() : names::C_BATCH::Fld::PDCD();
+    const rt::Symbol quantity_of = kFirstEdition ? names::BATCH::Fld::BHCURQTY() : names::C_BATCH::Fld::CURQTY1();
     for (const Value& row : MPDCDARR) {
         if (!row.is_array() || !rt::is_true(row.as_array().get(2))) continue;
         const Value code = row.as_array().get(3);
         const std::string product = rt::rtrim(rt::string_or_empty(code));
         rt::send(BATCHTBL, dbf::msg::SEEK(), {code});
         while (!at_end(BATCHTBL) &&
-               rt::rtrim(rt::string_or_empty(fget(BATCHTBL, ::names::ui_lookups::field::BHPDCODE()))) == product) {
+               rt::rtrim(rt::string_or_empty(fget(BATCHTBL, product_of))) == product) {
             records.add(Value(rt::Array{code, fget(BATCHTBL, names::C_BATCH::Fld::BHNO()), Value(""),
                                         fget(BATCHTBL, names::C_BATCH::Fld::BHSTOCKDT()),
-                                        fget(BATCHTBL, ::names::ui_lookups::field::BHCURQTY())}));
+                                        fget(BATCHTBL, quantity_of)}));
             rt::send(BATCHTBL, dbf::msg::SKIP(), {Value(1)});
         }
     }
