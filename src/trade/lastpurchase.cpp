@@ -12,6 +12,7 @@
 #include "platform/runtime/strfuncs.h"
 #include "platform/runtime/text.h"
 #include "settings/sysconst.names.h"
+#include "tables/accounts/accountname.h"
 #include "tables/common/batch.names.h"
 #include "tables/common/group.names.h"
 #include "tables/common/names.cls.h"

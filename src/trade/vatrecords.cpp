@@ -14,6 +14,7 @@
 #include "platform/runtime/date.h"
 #include "platform/runtime/strfuncs.h"
 #include "settings/sysconst.names.h"
+#include "tables/accounts/accountname.h"
 #include "tables/accounts/ledger.names.h"
 #include "tables/accounts/names.cls.h"
 #include "tables/accounts/vat.h"

@@ -135,32 +135,6 @@ rt::Value ADVDIV(const rt::Value& dividend, const rt::Value& divisor) {
 
 std::string TRANS(const rt::Value& v, const rt::Value& picture) { return util::rtc::transform(v, picture); }
 
-std::string ACCOUNTNAME(const rt::Value& code, rt::Value* station, rt::Value* tin, rt::Value* tin_date) {
-    rt::Ref<rt::Object> account = rt::create(names::util::upper::ACCOUNT());
-    rt::Ref<rt::Object> address = rt::create(names::util::upper::ACADDRES());
-    auto field = [&](rt::Object& table, rt::Symbol name) {
-        return rt::send(table, names::util::msg::FIELDGET(), {rt::Value(name)});
-    };
-    rt::Value name;
-    try {
-        rt::send(*account, names::util::msg::SETORDER(), {names::util::tag::AC_SR()});
-        rt::send(*address, names::util::msg::SETORDER(), {names::util::tag::ACADD_SR()});
-        rt::send(*account, names::util::msg::SEEK(), {code});
-        rt::send(*address, names::util::msg::SEEK(), {code});
-        if (station) *station = field(*account, names::util::field::ACSTATION());
-        if (tin) *tin = field(*address, names::util::field::ACTIN());
-        if (tin_date) *tin_date = field(*address, names::util::field::ACTINDT());
-        name = field(*account, names::util::field::ACNAME());
-    } catch (...) {
-        rt::send(*account, names::util::msg::CLOSE());
-        rt::send(*address, names::util::msg::CLOSE());
-        throw;
-    }
-    rt::send(*account, names::util::msg::CLOSE());
-    rt::send(*address, names::util::msg::CLOSE());
-    return name.is_string() ? std::string(name.string_value()) : std::string();
-}
-
 std::string NOTEPADDISPLAY(const rt::Value& file) {
     std::vector<std::string> args;
     std::string path;

@@ -35,12 +35,6 @@ std::string ENCRYPT(const rt::Value& text, const rt::Value& key = {});
 rt::Value ADVDIV(const rt::Value& dividend, const rt::Value& divisor);
 // The runtime's TRANSFORM.
 std::string TRANS(const rt::Value& v, const rt::Value& picture);
-// The name of the account with that code, from the company's account table
-// (ACCOUNT, order "AC_SR"); the station, the tax identification number and
-// its date go into the variables given, from the account and its address
-// row (ACADDRES, order "ACADD_SR"). A code in neither table gives blanks.
-std::string ACCOUNTNAME(const rt::Value& code, rt::Value* station = nullptr, rt::Value* tin = nullptr,
-                        rt::Value* tin_date = nullptr);
 // Starts the text viewer ("NotePad.Exe", found as the outside-program layer
 // finds programs) on the file completed by DEFAULTDIR(file, , ".PRN"), or
 // with no file; does not wait for it and reports nothing when it cannot be

@@ -7,9 +7,6 @@
 namespace names::util::field {
 
 inline const rt::Symbol& ACNAME() { return "ACNAME"_sym; }
-inline const rt::Symbol& ACSTATION() { return "ACSTATION"_sym; }
-inline const rt::Symbol& ACTIN() { return "ACTIN"_sym; }
-inline const rt::Symbol& ACTINDT() { return "ACTINDT"_sym; }
 inline const rt::Symbol& VALUE() { return "VALUE"_sym; }
 
 }  // namespace names::util::field

@@ -7,7 +7,6 @@
 namespace names::util::msg {
 
 inline const rt::Symbol& CLOSE() { return "CLOSE"_sym; }
-inline const rt::Symbol& FIELDGET() { return "FIELDGET"_sym; }
 inline const rt::Symbol& SEEK() { return "SEEK"_sym; }
 inline const rt::Symbol& SETORDER() { return "SETORDER"_sym; }
 inline const rt::Symbol& STATUSMESSAGE() { return "STATUSMESSAGE"_sym; }

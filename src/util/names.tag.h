@@ -7,7 +7,5 @@
 namespace names::util::tag {
 
 inline ::rt::Value UR_CN() { return ::rt::Value("UR_CN"); }
-inline ::rt::Value AC_SR() { return ::rt::Value("AC_SR"); }
-inline ::rt::Value ACADD_SR() { return ::rt::Value("ACADD_SR"); }
 
 }  // namespace names::util::tag

@@ -7,7 +7,6 @@
 namespace names::util::upper {
 
 inline const rt::Symbol& ACCOUNT() { return "ACCOUNT"_sym; }
-inline const rt::Symbol& ACADDRES() { return "ACADDRES"_sym; }
 inline const rt::Symbol& URFILESERVER() { return "URFILESERVER"_sym; }
 
 }  // namespace names::util::upper

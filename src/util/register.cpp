@@ -72,14 +72,6 @@ void register_all() {
     reg("ENCRYPT", [](Args a) { return Value(ENCRYPT(a[0], a[1])); });
     reg("ADVDIV", [](Args a) { return ADVDIV(a[0], a[1]); });
     reg("TRANS", [](Args a) { return Value(TRANS(a[0], a[1])); });
-    reg("ACCOUNTNAME", [](Args a) {
-        Value station = a[1], tin = a[2], tin_date = a[3];
-        Value name(ACCOUNTNAME(a[0], &station, &tin, &tin_date));
-        rt::store(a, 1, station);
-        rt::store(a, 2, tin);
-        rt::store(a, 3, tin_date);
-        return name;
-    });
     reg("NOTEPADDISPLAY", [](Args a) {
         NOTEPADDISPLAY(a[0]);
         return Value();

@@ -13,6 +13,7 @@
 #include "platform/runtime/faultstep.h"
 #include "platform/runtime/object.h"
 #include "platform/runtime/strfuncs.h"
+#include "tables/accounts/accountname.h"
 #include "tables/accounts/books.names.h"
 #include "tables/accounts/chart.names.h"
 #include "tables/accounts/ledger.h"

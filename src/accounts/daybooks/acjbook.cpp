@@ -22,6 +22,7 @@
 #include "platform/runtime/strfuncs.h"
 #include "reports/names.value.h"
 #include "reports/tbwinreport.names.h"
+#include "tables/accounts/accountname.h"
 #include "tables/accounts/chart.h"
 #include "tables/accounts/chart.names.h"
 #include "tables/accounts/ledger.h"

@@ -17,6 +17,7 @@
 #include "platform/runtime/transform.h"
 #include "reports/names.value.h"
 #include "reports/reportcol.names.h"
+#include "tables/accounts/accountname.h"
 #include "tables/accounts/chart.names.h"
 #include "tables/accounts/ledger.names.h"
 #include "tables/accounts/names.cls.h"

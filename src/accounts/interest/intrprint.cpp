@@ -18,6 +18,7 @@
 #include "reports/names.value.h"
 #include "reports/reportcol.names.h"
 #include "reports/tbwinreport.names.h"
+#include "tables/accounts/accountname.h"
 #include "tables/accounts/names.cls.h"
 #include "tables/accounts/returns.h"
 #include "tables/accounts/returns.names.h"

@@ -27,6 +27,7 @@
 #include "reports/names.value.h"
 #include "reports/reportcol.names.h"
 #include "reports/tbwinreport.names.h"
+#include "tables/accounts/accountname.h"
 #include "tables/accounts/chart.names.h"
 #include "tables/accounts/drilldown.h"
 #include "tables/accounts/ledger.h"

@@ -25,6 +25,7 @@
 #include "platform/runtime/strfuncs.h"
 #include "platform/runtime/text.h"
 #include "platform/runtime/transform.h"
+#include "tables/accounts/accountname.h"
 #include "tables/accounts/books.names.h"
 #include "tables/accounts/chart.names.h"
 #include "tables/accounts/drilldown.h"

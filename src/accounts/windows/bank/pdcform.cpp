@@ -31,6 +31,7 @@
 #include "platform/runtime/transform.h"
 #include "reports/names.msg.h"
 #include "reports/names.var.h"
+#include "tables/accounts/accountname.h"
 #include "tables/accounts/books.names.h"
 #include "tables/accounts/ledger.h"
 #include "tables/accounts/ledger.names.h"

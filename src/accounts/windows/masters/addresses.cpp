@@ -12,6 +12,7 @@
 #include "platform/runtime/convert.h"
 #include "platform/runtime/strfuncs.h"
 #include "reports/names.msg.h"
+#include "tables/accounts/accountname.h"
 #include "tables/accounts/names.cls.h"
 #include "tables/accounts/places.names.h"
 #include "tables/kit/byname.h"

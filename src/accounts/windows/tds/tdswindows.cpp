@@ -27,6 +27,7 @@
 #include "platform/runtime/strfuncs.h"
 #include "platform/runtime/transform.h"
 #include "reports/names.msg.h"
+#include "tables/accounts/accountname.h"
 #include "tables/accounts/chart.names.h"
 #include "tables/accounts/names.cls.h"
 #include "tables/accounts/places.names.h"
