@@ -4,7 +4,6 @@
 #include <functional>
 #include <vector>
 
-#include "admin/names.field.h"
 #include "core/order.h"
 #include "core/tableof.h"
 #include "core/tabletools.h"
@@ -133,9 +132,10 @@ std::string sale_party(DBFSERVER& header, core::TableOf<C_PATMST>& patients) {
     return "Walk_In";
 }
 
-// The party's account, its name and its group's name (C5 to C7).
-void put_account(StockTables& t, DBFSERVER& party) {
-    const Value account = party.get(names::admin::field::ACISNO());
+// The party's account (its master's `account_column`), its name and its
+// group's name (C5 to C7).
+void put_account(StockTables& t, DBFSERVER& party, const rt::Symbol& account_column) {
+    const Value account = party.get(account_column);
     t.m3.put(names::M3::Fld::C5(), account);
     GETACCOUNTPOS(t.accounts, t.schedules, account);
     t.m3.put(names::M3::Fld::C6(), t.accounts.get(names::ACCOUNT::Fld::ACNAME()));
@@ -296,7 +296,7 @@ std::string APPENDDATAFORT1(StockTables& t, const StockDocument& d, DBFSERVER& h
     m3.put(names::M3::Fld::C1(), Value(letter));
     m3.put(names::M3::Fld::C2(), Value(series));
     m3.put(names::M3::Fld::C3(), Value(number));
-    put_account(t, party);
+    put_account(t, party, sale ? names::C_PATMST::Fld::ACISNO() : names::C_SUPMST::Fld::ACISNO());
     if (sale && returns) {
         // The return's own header gives its cash discount, 0 without one.
         if (!returns->seek(Value(letter + series + padded_number(d.number)), false)) to_end(*returns);
@@ -444,12 +444,16 @@ std::string EXPORT_STOCK(const Value& day) {
         if (id.empty()) why = without_id(d.letter, d.series, d.number);
         return !id.empty() && begin_header(*m3, branch, id, d.date, why);
     };
-    // The M3 row ended (C1 to C3, the party's account) and the lines after it.
-    auto end = [&](const StockDocument& d, DBFSERVER& h, DBFSERVER& party, DBFSERVER* returns, bool account) {
+    const rt::Symbol& patient_account = names::C_PATMST::Fld::ACISNO();
+    const rt::Symbol& supplier_account = names::C_SUPMST::Fld::ACISNO();
+    // The M3 row ended (C1 to C3, the party's account when its master's
+    // account column is given) and the lines after it.
+    auto end = [&](const StockDocument& d, DBFSERVER& h, DBFSERVER& party, DBFSERVER* returns,
+                   const rt::Symbol* account) {
         m3->put(names::M3::Fld::C1(), Value(d.letter));
         m3->put(names::M3::Fld::C2(), Value(d.series));
         m3->put(names::M3::Fld::C3(), Value(tables::document_number_text(static_cast<long>(d.number))));
-        if (account) put_account(t, party);
+        if (account) put_account(t, party, *account);
         commit_row(*m3);
         return APPENDDATAFORT1(t, d, h, party, returns);
     };
@@ -474,7 +478,7 @@ std::string EXPORT_STOCK(const Value& day) {
                               {names::M3::Fld::A2(), names::INTCRDR::Fld::DUEDT()}});
                  m3->put(names::M3::Fld::A8(), flag(s.get(names::C_SIHDR::Fld::PRINTED())));
                  m3->put(names::M3::Fld::N(), Value(GETPATIENTNAME(s, *patients, names::C_SIHDR::Fld::PATIENT())));
-                 return end(d, s, *patients, returns.get(), true);
+                 return end(d, s, *patients, returns.get(), &patient_account);
              });
     returns->CLOSE();
     returns = nullptr;
@@ -495,7 +499,7 @@ std::string EXPORT_STOCK(const Value& day) {
             m3->put(names::M3::Fld::Y(), Value(is_blank(reg) ? std::string("Walk_In") : reg));
             copy_fields(*m3, s, sale_fields(names::C_SRHDR::Fld::CASHRECD()));
             m3->put(names::M3::Fld::N(), Value(GETPATIENTNAME(s, *patients, names::C_SRHDR::Fld::PATIENT())));
-            return end(d, s, *patients, &s, true);
+            return end(d, s, *patients, &s, &patient_account);
         });
     if (!p.empty()) return p;
     // Purchase invoices, with the returns inside them.
@@ -524,7 +528,7 @@ std::string EXPORT_STOCK(const Value& day) {
                               {names::M3::Fld::B8(), names::DXIDTL::Fld::TAXAMT()}});
                  m3->put(names::M3::Fld::N(), suppliers->get(names::C_SUPMST::Fld::SUPNAME()));
                  m3->put(names::M3::Fld::B9(), flag(s.get(names::C_PIHDR::Fld::PURRTINCTX())));
-                 return end(d, s, *suppliers, nullptr, true);
+                 return end(d, s, *suppliers, nullptr, &supplier_account);
              });
     if (!p.empty()) return p;
     // Purchase returns but those inside invoices.
@@ -545,7 +549,7 @@ std::string EXPORT_STOCK(const Value& day) {
             m3->put(names::M3::Fld::N(), suppliers->get(names::C_SUPMST::Fld::SUNAME()));
             m3->put(names::M3::Fld::B9(), flag(s.get(names::C_CNHDR::Fld::PURRTINCTX())));
             m3->put(names::M3::Fld::C4(), flag(s.get(names::C_CNHDR::Fld::POSTAC())));
-            return end(d, s, *suppliers, nullptr, true);
+            return end(d, s, *suppliers, nullptr, &supplier_account);
         });
     if (!p.empty()) return p;
     // Stock adjustments: the user is the party.
@@ -561,7 +565,7 @@ std::string EXPORT_STOCK(const Value& day) {
             copy_fields(*m3, s,
                         {{names::M3::Fld::Y(), names::PIHDRLP::Fld::URCD()},
                          {names::M3::Fld::A(), names::C_ADJHDR::Fld::ADJAMT()}});
-            return end(d, s, *patients, nullptr, false);
+            return end(d, s, *patients, nullptr, nullptr);
         });
     if (!p.empty()) return p;
     // Product conversions: the side that leaves stock ("Y") for every
