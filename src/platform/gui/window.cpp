@@ -26,8 +26,12 @@ namespace gui {
 
 namespace {
 
-rt::Value send_handler(WINDOW& w, const rt::Symbol& name, const rt::Ref<EVENT>& e) {
-    return rt::send(w, name, {rt::Value(e)});
+// Runs the window's own handler of an event (a subclass's override); the
+// event must be of the kind the handler takes. The window lives through it.
+template <class E>
+rt::Value run_handler(WINDOW& w, rt::Value (WINDOW::*handler)(E*), const rt::Ref<EVENT>& e) {
+    rt::Ref<WINDOW> keep(&w);
+    return (w.*handler)(event_arg<E>(rt::Value(e)));
 }
 
 template <class T>
@@ -477,21 +481,18 @@ rt::Value WINDOW::DISPATCH(EVENT* e) {
     switch (e->msg) {
         case WM_KEYDOWN:
         case WM_SYSKEYDOWN:
-            return send_handler(*this, names::gui::WINDOW::Msg::KEYDOWN(), ev);
+            return run_handler(*this, &WINDOW::KEYDOWN, ev);
         case WM_KEYUP:
         case WM_SYSKEYUP:
-            return send_handler(*this, names::gui::WINDOW::Msg::KEYUP(), ev);
+            return run_handler(*this, &WINDOW::KEYUP, ev);
         case WM_CHAR:
         case WM_SYSCHAR:
-            return send_handler(*this, names::gui::WINDOW::Msg::KEYCHAR(), ev);
+            return run_handler(*this, &WINDOW::KEYCHAR, ev);
         case WM_SETFOCUS:
         case WM_KILLFOCUS:
-            return send_handler(*this, names::gui::WINDOW::Msg::FOCUSCHANGE(), ev);
+            return run_handler(*this, &WINDOW::FOCUSCHANGE, ev);
         case WM_ACTIVATE:
-            return send_handler(*this,
-                                lo_word(e->wparam) == WA_INACTIVE ? names::gui::WINDOW::Msg::DEACTIVATE()
-                                                                  : names::gui::WINDOW::Msg::ACTIVATE(),
-                                ev);
+            return run_handler(*this, lo_word(e->wparam) == WA_INACTIVE ? &WINDOW::DEACTIVATE : &WINDOW::ACTIVATE, ev);
         case WM_CLOSE: close_request(); return rt::Value(0);
         case DM_GETDEFID:
             event_return_ = rt::Value(
@@ -505,35 +506,35 @@ rt::Value WINDOW::DISPATCH(EVENT* e) {
             TIMER({rt::Value(ev)});
             return rt::Value(0);
         case WM_SIZE:
-            return send_handler(*this, names::gui::WINDOW::Msg::RESIZE(), ev);
+            return run_handler(*this, &WINDOW::RESIZE, ev);
         case WM_MOVE:
-            return send_handler(*this, names::gui::WINDOW::Msg::MOVE(), ev);
+            return run_handler(*this, &WINDOW::MOVE, ev);
         case WM_PAINT: {
             if (EXPOSEEVENT* x = dynamic_cast<EXPOSEEVENT*>(e)) {
                 x->canvas = t_painting;
                 x->extent = client_size();
             }
-            return send_handler(*this, gui::msg::EXPOSE(), ev);
+            return run_handler(*this, &WINDOW::EXPOSE, ev);
         }
         case WM_LBUTTONDOWN:
         case WM_RBUTTONDOWN:
         case WM_MBUTTONDOWN:
-            return send_handler(*this, names::gui::WINDOW::Msg::MOUSEBUTTONDOWN(), ev);
+            return run_handler(*this, &WINDOW::MOUSEBUTTONDOWN, ev);
         case WM_LBUTTONUP:
         case WM_RBUTTONUP:
         case WM_MBUTTONUP:
-            return send_handler(*this, names::gui::WINDOW::Msg::MOUSEBUTTONUP(), ev);
+            return run_handler(*this, &WINDOW::MOUSEBUTTONUP, ev);
         case WM_LBUTTONDBLCLK:
         case WM_RBUTTONDBLCLK:
-            return send_handler(*this, names::gui::WINDOW::Msg::MOUSEBUTTONDOUBLECLICK(), ev);
+            return run_handler(*this, &WINDOW::MOUSEBUTTONDOUBLECLICK, ev);
         case WM_MOUSEMOVE:
-            return send_handler(*this, names::gui::WINDOW::Msg::MOUSEMOVE(), ev);
+            return run_handler(*this, &WINDOW::MOUSEMOVE, ev);
         case WM_DROPFILES:
-            return send_handler(*this, names::gui::WINDOW::Msg::DROP(), ev);
+            return run_handler(*this, &WINDOW::DROP, ev);
         case WM_HSCROLL:
-            return send_handler(*this, names::gui::WINDOW::Msg::HORIZONTALSCROLL(), ev);
+            return run_handler(*this, &WINDOW::HORIZONTALSCROLL, ev);
         case WM_VSCROLL:
-            return send_handler(*this, names::gui::WINDOW::Msg::VERTICALSCROLL(), ev);
+            return run_handler(*this, &WINDOW::VERTICALSCROLL, ev);
         case WM_CONTEXTMENU:
             model().show_context_menu(*this, e->lparam);
             return rt::Value(0);
@@ -562,28 +563,28 @@ rt::Value WINDOW::DISPATCH(EVENT* e) {
                 if (code == BN_CLICKED) {
                     bool handled = false;
                     if (dynamic_cast<PUSHBUTTON*>(c))
-                        handled = reg::truthy(send_handler(*this, names::gui::WINDOW::Msg::__COMMANDFROMEVENT(), ev));
-                    if (!handled) send_handler(*this, names::gui::WINDOW::Msg::BUTTONCLICK(), ev);
+                        handled = reg::truthy(run_handler(*this, &WINDOW::COMMANDFROMEVENT, ev));
+                    if (!handled) run_handler(*this, &WINDOW::BUTTONCLICK, ev);
                 } else if (code == BN_DOUBLECLICKED) {
-                    send_handler(*this, names::gui::WINDOW::Msg::BUTTONDOUBLECLICK(), ev);
+                    run_handler(*this, &WINDOW::BUTTONDOUBLECLICK, ev);
                 }
                 return rt::Value(0);
             }
             if (dynamic_cast<EDIT*>(c)) {
-                if (code == EN_CHANGE) send_handler(*this, names::gui::WINDOW::Msg::EDITCHANGE(), ev);
+                if (code == EN_CHANGE) run_handler(*this, &WINDOW::EDITCHANGE, ev);
                 return rt::Value(0);
             }
             if (dynamic_cast<LISTBOX*>(c)) {
                 if (code == LBN_SELCHANGE)
-                    send_handler(*this, names::gui::WINDOW::Msg::LISTBOXSELECT(), ev);
+                    run_handler(*this, &WINDOW::LISTBOXSELECT, ev);
                 else if (code == LBN_DBLCLK)
-                    send_handler(*this, names::gui::WINDOW::Msg::LISTBOXCLICK(), ev);
+                    run_handler(*this, &WINDOW::LISTBOXCLICK, ev);
                 else if (code == CBN_EDITCHANGE && dynamic_cast<COMBOBOX*>(c))
-                    send_handler(*this, names::gui::WINDOW::Msg::EDITCHANGE(), ev);
+                    run_handler(*this, &WINDOW::EDITCHANGE, ev);
                 return rt::Value(0);
             }
             if (dynamic_cast<TABCONTROL*>(c)) {
-                send_handler(*this, names::gui::WINDOW::Msg::TABSELECT(), ev);
+                run_handler(*this, &WINDOW::TABSELECT, ev);
                 return rt::Value(0);
             }
             return rt::Value(0);

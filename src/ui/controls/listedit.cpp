@@ -163,7 +163,7 @@ rt::Value TBLISTWINDOW::KEYUP(gui::KEYEVENT* e) {
     return TBDIALOGWINDOW::KEYUP(e);
 }
 
-rt::Value TBLISTWINDOW::LISTBOXCLICK(rt::Args) {
+rt::Value TBLISTWINDOW::LISTBOXCLICK(gui::EVENT*) {
     rt::Ref<TBLISTWINDOW> keep(this);
     RTNVAL = true;
     DESTROY({});

@@ -43,14 +43,14 @@ public:
 
 class TBLISTWINDOW : public TBDIALOGWINDOW {
     RT_CLASS(TBLISTWINDOW)
-    RT_METHOD(INIT, LISTBOXCLICK)
+    RT_METHOD(INIT)
     RT_IVAR(RTNVAL)
 public:
     rt::Value INIT(rt::Args a) override;
     // SHOW(nil, choices, size, edit): RTNVAL.
     rt::Value SHOW(rt::Args a) override;
     rt::Value KEYUP(gui::KEYEVENT* e) override;
-    rt::Value LISTBOXCLICK(rt::Args a);
+    rt::Value LISTBOXCLICK(gui::EVENT* e) override;
     bool RTNVAL = false;
 };
 

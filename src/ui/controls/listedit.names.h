@@ -39,7 +39,6 @@ struct TBLISTSLE {
 struct TBLISTWINDOW {
     struct Msg {
         static const ::rt::Symbol& INIT() { return "INIT"_sym; }
-        static const ::rt::Symbol& LISTBOXCLICK() { return "LISTBOXCLICK"_sym; }
         static const ::rt::Symbol& RTNVAL() { return "RTNVAL"_sym; }
     };
 
