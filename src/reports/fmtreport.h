@@ -88,7 +88,7 @@ public:
     // characters to a column, expanded 1 in 2). A font is made smaller, but
     // never under 7 points and never larger than FONTSIZE gives it unless
     // that is under 7 points; below that it is condensed (its stretch).
-    bool SETPLOTTER(rt::Args a);
+    bool SETPLOTTER(rt::Args a) override;
     // ADDDEFAULTFONTS([face]): the base's, in the sizes and widths
     // SETPLOTTER fitted.
     bool ADDDEFAULTFONTS(rt::Args a) override;

@@ -139,7 +139,7 @@ rt::Value TBWINREPORT::INIT(rt::Args a) {
     LPRINTLINE = true;
     PAGEPGMARGIN = 0;
 
-    runkit::call_if(*this, names::TBWINREPORT::Msg::SETBARS());
+    SETBARS(Value());
     PAGEWIDTH = 79;
     PAGELENGTH = 72;
     LCOLCOMPRESS = false;
@@ -236,7 +236,7 @@ rt::Value TBWINREPORT::REINIT(rt::Args) {
     CDEFCOLFONTON.clear();
     CDEFCOLFONTOFF.clear();
     LLASTLINEISHZLINE = false;
-    runkit::call_if(*this, names::TBWINREPORT::Msg::CLEARCOLUMNLIST());
+    CLEARCOLUMNLIST();
     return Value(true);
 }
 
@@ -317,10 +317,9 @@ rt::Value TBWINREPORT::DIRECTRUN(rt::Args) {
                     HIDEWINDOW({Value(true), Value(false)});
                     gui::pump_events();
                     DEFINECOLUMNS({});
-                    runkit::call_if(*this, names::TBWINREPORT::Msg::RESETCAPTIONS());
+                    RESETCAPTIONS();
                     if (runkit::list_count(COLUMNLIST) > 1 && CHANGEPAGEWIDTH) {
-                        const Value width = runkit::call_if(*this, names::TBWINREPORT::Msg::COLSPRNWIDTH());
-                        PAGEWIDTH = std::max<int32_t>(79, runkit::number_or(width, 0));
+                        PAGEWIDTH = std::max<int32_t>(79, COLSPRNWIDTH());
                     }
                     // The page as wide as its columns, on the paper.
                     if (OPRINTER.is_object() && (ONSCREEN() || ONPRINTER() || ONPDF()))
@@ -419,18 +418,18 @@ rt::Value TBWINREPORT::PRINTON(rt::Args a) {
     if (a.has(0)) PRINTOPT = a[0].as_long("PRINTON");
     if (rt::is_true(OUTPUTFILEOPEN({a[1]}))) {
         if (ONSCREEN())
-            runkit::call_if(*this, names::TBWINREPORT::Msg::SETBARS(), {Value("-")});
+            SETBARS(Value("-"));
         else
-            runkit::call_if(*this, names::TBWINREPORT::Msg::SETBARS());
+            SETBARS(Value());
         PAGECOUNT = STARTPGNO;
         if (PAGECOUNT == STARTPAGE) {
             SETPRINTON({});
-            runkit::call_if(*this, names::TBWINREPORT::Msg::LINEFEEDREV());
+            LINEFEEDREV();
         } else if (PAGECOUNT > ENDPAGE) {
             SETPRINTOFF({});
         }
         if (PRINTMODE != rt::string_or_empty(run_global(names::GLOBALCONSTCLASS::Msg::PRINTMODE())))
-            runkit::call_if(*this, names::TBWINREPORT::Msg::SETPRINTCODES(), {Value(true)});
+            SETPRINTCODES({Value(true)});
         const Value window = PARAMWINDOW();
         std::string caption = "Generating Report...";
         if (window.is_object())
@@ -446,20 +445,20 @@ rt::Value TBWINREPORT::PRINTON(rt::Args a) {
 }
 
 rt::Value TBWINREPORT::PRINTOFF(rt::Args a) {
-    runkit::call_if(*this, names::TBWINREPORT::Msg::CHECKINGPAGESTOP());
-    runkit::call_if(*this, names::TBWINREPORT::Msg::PRINTLASTLINE());
+    CHECKINGPAGESTOP();
+    PRINTLASTLINE();
     const bool skip_page = a[0].is_nil() || rt::is_true(a[0]);
     const bool foot_line = a[2].is_nil() || rt::is_true(a[2]);
     if (LINECOUNT != 0) {
-        if (foot_line) runkit::call_if(*this, names::TBWINREPORT::Msg::__PRINTFOOTLINE(), {Value(false)});
+        if (foot_line) PRINTFOOTLINE_(Value(false));
         PRINTTEXTFILE({Value(FOOTERFILE)});
         // The foot's last text line (the stop mark) joins the Windows page
         // here: without a page skip nothing else would add it.
-        runkit::call_if(*this, names::TBWINREPORT::Msg::PRINTLASTLINE());
+        PRINTLASTLINE();
     }
     if (!ONSCREEN()) {
-        if (skip_page) runkit::call_if(*this, names::TBWINREPORT::Msg::SKIPPAGE());
-        runkit::call_if(*this, names::TBWINREPORT::Msg::LINEFEEDFWD());
+        if (skip_page) SKIPPAGE();
+        LINEFEEDFWD();
     }
     SETPRINTOFF({});
     STOPREPORT({Value(false)});
@@ -480,7 +479,7 @@ rt::Value TBWINREPORT::PRINTSTART(rt::Args) {
                 rt::send(OPRINTER, gui::msg::DESTROY());
             }
             OPRINTER = Value();
-            runkit::call_if(*this, names::TBWINREPORT::Msg::LINEFEEDFWD());
+            LINEFEEDFWD();
         }
         SHOWWINDOW({Value(true), Value(false)});
         HIDEWINDOW({Value(false), Value(true)});

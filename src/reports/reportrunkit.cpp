@@ -12,6 +12,7 @@
 #include "platform/gui/window.names.h"
 #include "platform/runtime/convert.h"
 #include "reports/tbarray.names.h"
+#include "reports/tbwinreport.h"
 #include "reports/tbwinreport.names.h"
 #include "util/context.h"
 #include "util/names.msg.h"
@@ -85,13 +86,13 @@ bool user_sets_reachable() {
     return GOMAINWINDOW.is_object() && rt::is_method(*GOMAINWINDOW.object_value(), names::util::msg::GETURFILETABLE());
 }
 
-void restore_paper_size(rt::Object& report) {
+void restore_paper_size(TBWINREPORT& report) {
     if (!user_sets_reachable()) return;
     // The set's value goes in only over a value of its kind.
-    rt::assign(report, names::TBWINREPORT::Msg::TPAPERSIZE(), Value(0));
+    report.TPAPERSIZE = Value(0);
     RESTPARAMSOFCLASSUSER(Value(&report), Value(kPaperSet), {Value(names::TBWINREPORT::Msg::TPAPERSIZE())});
-    const Value v = rt::access(report, names::TBWINREPORT::Msg::TPAPERSIZE());
-    if (v.is_number() && v.number_value() == 0) rt::assign(report, names::TBWINREPORT::Msg::TPAPERSIZE(), Value());
+    const Value& v = report.TPAPERSIZE;
+    if (v.is_number() && v.number_value() == 0) report.TPAPERSIZE = Value();
 }
 
 void save_paper_size(const Value& size) {

@@ -8,6 +8,8 @@
 
 #include "platform/runtime/object.h"
 
+class TBWINREPORT;
+
 namespace runkit {
 
 // A new object of the class, or NIL when the class is not there (a run
@@ -29,7 +31,7 @@ rt::Value non_data_window_owner(const rt::Value& window);
 bool printing_device_valid(const rt::Value& device);
 // Puts the paper size the user saved in the printer set-up into the
 // report's TPAPERSIZE (left NIL when there is none).
-void restore_paper_size(rt::Object& report);
+void restore_paper_size(TBWINREPORT& report);
 void save_paper_size(const rt::Value& size);
 // Brings the window of the control that has the focus to the top.
 void bring_focus_window_to_top();

@@ -271,7 +271,7 @@ rt::Value TBWINREPORT::OUTPUTFILEOPEN(rt::Args a) {
     if (ONGRID() || ONEXPORT()) {
         // Rows are collected; no file.
     } else if (ONSCREEN()) {
-        runkit::call_if(*this, ::names::TBWINREPORT::Msg::SETPRINTCODES(), {Value(false)});
+        SETPRINTCODES({Value(false)});
         OUTPUTFILE = rt::string_or_empty(GETPRNFILENAME({Value(spool_base_name(kScreenBase, MACHINEID))}));
         if (!DOSBASED) {
             runkit::call_if(OPAGE, ::names::TBWINREPORT::Msg::REINIT());
@@ -282,10 +282,10 @@ rt::Value TBWINREPORT::OUTPUTFILEOPEN(rt::Args a) {
             runkit::call_if(OSCREEN, ::names::TBWINREPORT::Msg::START());
         }
     } else if (ONPRINTER()) {
-        runkit::call_if(*this, ::names::TBWINREPORT::Msg::SETPRINTCODES(), {Value(true)});
+        SETPRINTCODES({Value(true)});
         OUTPUTFILE = rt::string_or_empty(GETPRNFILENAME({Value(spool_base_name(kPrinterBase, MACHINEID))}));
         if (!DOSBASED) {
-            runkit::call_if(*this, ::names::TBWINREPORT::Msg::LINEFEEDREV());
+            LINEFEEDREV();
             OPRINTER = runkit::make_object(::names::reports::cls::TBPRINTER(), {Value(this)});
             runkit::call_if(OPRINTER, names::TBPRINTER::Msg::IDLE());
             const Value started = runkit::call_if(OPRINTER, ::names::TBWINREPORT::Msg::START());
@@ -300,7 +300,7 @@ rt::Value TBWINREPORT::OUTPUTFILEOPEN(rt::Args a) {
         }
     } else if (ONFILE()) {
         DOSBASED = true;
-        runkit::call_if(*this, ::names::TBWINREPORT::Msg::SETPRINTCODES(), {Value(PRINTPRINTERCODES)});
+        SETPRINTCODES({Value(PRINTPRINTERCODES)});
         std::string file = rt::alltrim(rt::string_or_empty(a[0]));
         if (file.empty()) {
             const Value dialog = util::file_save_dialog(GOMAINWINDOW);
@@ -386,9 +386,9 @@ rt::Value TBWINREPORT::OUTPUTFILEOPEN(rt::Args a) {
         runkit::call_if(OLINE, ::names::TBWINREPORT::Msg::REINIT());
         // Every run starts from the sizes FONTSIZE gives; SETPLOTTER fits.
         fitted_normal_size_ = 0;
-        runkit::call_if(*this, ::names::TBWINREPORT::Msg::ADDDEFAULTFONTS());
+        ADDDEFAULTFONTS({});
         runkit::call_if(OPAGE, names::TBREPORTPAGESET::Msg::ASSIGNFONTS());
-        runkit::call_if(*this, ::names::TBWINREPORT::Msg::SETPLOTTER(), {OPRINTER, ONSCREEN() ? OSCREEN : OPRINTER});
+        SETPLOTTER({OPRINTER, ONSCREEN() ? OSCREEN : OPRINTER});
         RLINEXPOS = 0;
         RREMAINHEIGHT = RPLOTPAGEHEIGHT - 1;
     }
@@ -704,9 +704,8 @@ rt::Value TBWINREPORT::PRINTTEXTFILE(rt::Args a) {
     const int64_t lines = rt::mlcount(text, width);
     for (int64_t i = 1; i <= lines; ++i) {
         const std::string line = rt::memoline(text, width, i);
-        runkit::call_if(*this, ::names::TBWINREPORT::Msg::__QOUT(),
-                        {Value(rt::expand_macros(line)), Value(static_cast<int32_t>(line.size())), Value(1),
-                         Value(::names::reports::value::FONTNORMAL())});
+        QOUT_({Value(rt::expand_macros(line)), Value(static_cast<int32_t>(line.size())), Value(1),
+               Value(::names::reports::value::FONTNORMAL())});
     }
     return Value(true);
 }
@@ -835,9 +834,9 @@ rt::Value TBWINREPORT::__PRINTTOPRINTER(rt::Args a) {
         if (!working.empty()) std::remove(working.c_str());
         return Value(true);
     }
-    runkit::call_if(*this, ::names::TBWINREPORT::Msg::SETPLOTTER(), {printer, printer});
+    SETPLOTTER({printer, printer});
     __PRINTALLPAGES({printer, a[1], a[2], Value(copies)});
-    runkit::call_if(*this, ::names::TBWINREPORT::Msg::FONTCHANGEFORCED());
+    FONTCHANGEFORCED({});
     rt::send(printer, gui::msg::DESTROY());
     end_pdf();
     // The pages of the range that the report holds.

@@ -7,11 +7,11 @@
 // DEFINECOLUMNS, START, DESTROY, each ending with the base's), and the
 // engine does the rest.
 //
-// The hooks and the operations a subclass may replace are reached by name
-// (rt::send), so that a subclass's own method runs; the engine's files call
-// each other that way too. Its windows (parameter window, wait window,
-// preview, grid window) are created by class name and live in the window
-// libraries above.
+// The operations a subclass may replace are virtual members, which the
+// engine's files call directly; the hooks its windows fire (UPDATEPARAM,
+// BUTTONCLICK, ...) reach the report by name. Its windows (parameter
+// window, wait window, preview, grid window) are created by class name and
+// live in the window libraries above.
 //
 // The methods are defined by area, one source file each:
 //   reportrun.cpp      creation, run cycle, delivery, wait window
@@ -350,12 +350,12 @@ public:
     virtual bool CHECKPAGE();
     bool CHECKOUTOFPAGE();
     double FOOTLINEHEIGHT();
-    bool CHECKINGPAGESTOP();
+    virtual bool CHECKINGPAGESTOP();
     bool CHECKINGPAGESTART();
     bool PAGEBREAK();
     virtual bool SKIPPAGE();
     bool SKIPLINES(const rt::Value& lines);
-    bool PRINTLASTLINE();
+    virtual bool PRINTLASTLINE();
     // Adds a line element (or, without one, the working line) to the page.
     virtual bool ADDTEXTLINE_(rt::Args a);
     rt::Value ADDPAGE_();
@@ -378,8 +378,8 @@ public:
     rt::Value QOUTBITMAP(rt::Args a);
     rt::Value QOUTIMAGE(rt::Args a);
     rt::Value QOUTGRIDLINE(rt::Args a);
-    bool LINEFEEDREV();
-    bool LINEFEEDFWD();
+    virtual bool LINEFEEDREV();
+    virtual bool LINEFEEDFWD();
 
     // New line (QOUT_) and same line (QQOUT_) for the output of the run.
     virtual bool QOUT_(rt::Args a);
@@ -418,7 +418,7 @@ public:
     // The column of that name (symbol) or position; NIL when none.
     rt::Value GETCOLUMN(const rt::Value& u);
     // Empties the list and adds the hidden "Special Row" column.
-    bool CLEARCOLUMNLIST();
+    virtual bool CLEARCOLUMNLIST();
     bool EMPTYALLCOLS();
     bool EMPTYALLFOOTER();
     rt::Value LASTPRINTABLECOL();
@@ -428,12 +428,12 @@ public:
     int32_t COLSDATAWIDTH();
     int32_t COLSPRNWIDTHRESET();
     // Fits the caption lines and merges captions that span columns.
-    bool RESETCAPTIONS();
+    virtual bool RESETCAPTIONS();
     // {data width, print width} of each stretch up to a bar, on the caption
     // line given (the bottom one by default).
     rt::Array COLBARPOINTS(const rt::Value& line);
     // The box-drawing characters of the output.
-    bool SETBARS(const rt::Value& rule);
+    virtual bool SETBARS(const rt::Value& rule);
     // PRINTTOTALS(level, print = TRUE, rule before, rule after, roll up =
     // TRUE, junction before = #PLUSBAR, junction after = #PLUSBAR).
     bool PRINTTOTALS(rt::Args a);
@@ -467,14 +467,14 @@ public:
     // device (registering the standard fonts of a new face); the device's
     // font after the call.
     rt::Value SETCURRENTFONT(rt::Args a);
-    rt::Value FONTCHANGEFORCED(rt::Args a);
+    virtual rt::Value FONTCHANGEFORCED(rt::Args a);
     // SETPRINTCODES(printer [, force]): fills or empties the escape strings.
-    bool SETPRINTCODES(rt::Args a);
+    virtual bool SETPRINTCODES(rt::Args a);
     // UPDATECOLFONT(@on codes, @off codes, compressed, elite).
     bool UPDATECOLFONT(rt::Args a);
     // SETPLOTTER(printer, second device): measures the devices and gives
     // them their measures and fonts.
-    bool SETPLOTTER(rt::Args a);
+    virtual bool SETPLOTTER(rt::Args a);
     // Character width and line height of Windows output; 1 for line output.
     double CHRWIDTH() const;
     double LINEHEIGHT() const;
