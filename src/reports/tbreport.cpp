@@ -55,8 +55,6 @@ using namespace tbreport_cpp;
 
 TBREPORT::TBREPORT() : VALROUNDEDBY(2) {}
 
-Value TBREPORT::call(rt::Symbol name, rt::Args a) { return rt::send(*this, name, a); }
-
 void TBREPORT::pump() {
     if (gui::model().on_window_thread()) gui::pump_events();
 }
@@ -120,8 +118,8 @@ Value TBREPORT::INIT(rt::Args a) {
     REPONAME.clear();
     OWAITWINDOW = util::wait_window(OOWNER, self);
     if (OWAITWINDOW.is_object()) rt::assign(OWAITWINDOW, gui::msg::CAPTION(), Value("Generating Report"));
-    call(gui::msg::STATUSMESSAGE(), {Value("Please wait . . .")});
-    call(::names::TBREPORT::Msg::REINIT());
+    STATUSMESSAGE({Value("Please wait . . .")});
+    REINIT();
     return self;
 }
 
@@ -185,7 +183,7 @@ Value TBREPORT::DESTRUCT() {
     return Value();
 }
 
-Value TBREPORT::AXIT() { return call(::names::TBREPORT::Msg::DESTRUCT()); }
+Value TBREPORT::AXIT() { return DESTRUCT(); }
 
 Value TBREPORT::set_dosbasedonly(const Value& flag) {
     DOSBASED = true;
@@ -239,7 +237,7 @@ bool TBREPORT::SETBARS(rt::Args a) {
 }
 
 bool TBREPORT::QOUT(rt::Args a) {
-    if (CHECKPAGESKIP) call(::names::TBREPORT::Msg::CHECKPAGE());
+    if (CHECKPAGESKIP) CHECKPAGE({});
     if (LSETPRINTON) write_out("\r\n" + rt::string_or_text(a[0]));
     ++LINECOUNT;
     pump();

@@ -10,9 +10,10 @@
 // foot lines and ejects, and ends with PRINTOFF, which delivers the file to
 // the printer port, the preview or leaves it as the chosen file.
 //
-// Every property is readable and assignable by name. The hooks a subclass
-// may replace (UPDATEPARAM, SETDEFAULTVALUES, SHOW, PRINTHEADING, ...) are
-// called by name, so that the subclass's own method runs. The report's
+// Every property is readable and assignable by name. What the run calls of
+// its own that a subclass may replace (SETDEFAULTVALUES, PRINTHEADING,
+// SKIPPAGE, PRINTSTART, ...) is a virtual member; the parameter window
+// reaches UPDATEPARAM and its buttons' handlers by name. The report's
 // windows (parameter window, wait window, preview, print options, save
 // dialog) are created by class name: without them (no window library
 // registered) the report still writes its spool file.
@@ -86,8 +87,8 @@ public:
     bool INITFROMGLOBALCONST();
     // Resets the run state; destination, page size and range, title and
     // settings stay.
-    bool REINIT();
-    rt::Value DESTRUCT();
+    virtual bool REINIT();
+    virtual rt::Value DESTRUCT();
     rt::Value AXIT();
     bool DOSBASEDONLY() const { return dos_based_only_; }
     rt::Value set_dosbasedonly(const rt::Value& flag);
@@ -107,33 +108,33 @@ public:
     bool QQOUT(rt::Args a);
     // UNDERLINE(width = PAGEWIDTH, character = HZBAR, start code = FONT:DS,
     // end code = FONT:DS_OFF): a rule text, codes left out on the screen.
-    std::string UNDERLINE(rt::Args a);
+    virtual std::string UNDERLINE(rt::Args a);
 
     // ---- pages and headings (tbreportpages.cpp)
-    bool CHECKPAGE(rt::Args a);
-    bool SKIPPAGE(rt::Args a);
+    virtual bool CHECKPAGE(rt::Args a);
+    virtual bool SKIPPAGE(rt::Args a);
     bool PAGEBREAK(rt::Args a);
     bool SKIPLINES(rt::Args a);
     // PRINTHEADING(company block = LPRINTCOMP).
-    bool PRINTHEADING(rt::Args a);
-    bool PRINTHEADLINE(rt::Args a);
+    virtual bool PRINTHEADING(rt::Args a);
+    virtual bool PRINTHEADLINE(rt::Args a);
     // PRINTGROUPHEADING(head lines = TRUE, new heading = FALSE).
     bool PRINTGROUPHEADING(rt::Args a);
     bool WAITQUIT(rt::Args a);
 
     // ---- destinations and spooling (tbreportspool.cpp)
     // PRINTON(destination, file name): opens the output; TRUE when open.
-    bool PRINTON(rt::Args a);
+    virtual bool PRINTON(rt::Args a);
     // The first spool file of that base name that can be created.
     std::string GETPRNFILENAME(const rt::Value& base);
     // PRINTOFF(eject = TRUE, no final line = FALSE, foot lines = TRUE).
     bool PRINTOFF(rt::Args a);
-    bool PRINTSTART(rt::Args a);
-    bool STOPREPORT(rt::Args a);
+    virtual bool PRINTSTART(rt::Args a);
+    virtual bool STOPREPORT(rt::Args a);
     std::string PORTNAME();
     bool PRINTINGDEVICESETUP(rt::Args a);
     // STATUSMESSAGE(text, second = "", third = "").
-    bool STATUSMESSAGE(rt::Args a);
+    virtual bool STATUSMESSAGE(rt::Args a);
     rt::Value PREVIEWPRINT(rt::Args a);
     rt::Value PREVIEWGRAPH(rt::Args a);
     rt::Value PREVIEWDESTROY(rt::Args a);
@@ -147,23 +148,21 @@ public:
     // READPARAM(caption, position, print menu row, print menu column, help
     // context, ask = TRUE).
     rt::Value READPARAM(rt::Args a);
-    bool ADDDATERANGE(rt::Args a);
-    bool ADDPRINTMENU(rt::Args a);
+    virtual bool ADDDATERANGE(rt::Args a);
+    virtual bool ADDPRINTMENU(rt::Args a);
     rt::Value UPDATEPARAM(rt::Args a);
     rt::Value EDITFOCUSCHANGE(rt::Args a);
     rt::Value BUTTONCLICK(rt::Args a);
     rt::Value LISTBOXSELECT(rt::Args a);
     rt::Value POSTINIT(rt::Args a);
     rt::Value DESTROY(rt::Args a);
-    rt::Value PUSHREPOKBUTTON(rt::Args a);
+    virtual rt::Value PUSHREPOKBUTTON(rt::Args a);
     rt::Value PUSHREPEXITBUTTON(rt::Args a);
     rt::Value F2OPTIONS(rt::Args a);
     rt::Value SHOW(rt::Args a);
-    rt::Value SETDEFAULTVALUES(rt::Args a);
+    virtual rt::Value SETDEFAULTVALUES(rt::Args a);
 
 protected:
-    // Calls a method by name, so that a subclass's own runs.
-    rt::Value call(rt::Symbol name, rt::Args a = {});
     // Writes bytes to the open output file (nothing when none is open); a
     // short write is remembered for the end of the run.
     void write_out(const std::string& bytes);

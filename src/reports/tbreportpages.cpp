@@ -65,9 +65,9 @@ bool TBREPORT::CHECKPAGE(rt::Args) {
             if (PRINTPAGE) cont += " Page " + std::to_string(PAGECOUNT + 1);
             line(rt::padl(cont, std::max<int32_t>(PAGEWIDTH - 3, 0)));
         }
-        call(names::TBREPORT::Msg::SKIPPAGE());
+        SKIPPAGE({});
         page_range_switch();
-        call(names::TBREPORT::Msg::PRINTHEADING());
+        PRINTHEADING({});
     }
     return false;
 }
@@ -82,14 +82,14 @@ bool TBREPORT::SKIPPAGE(rt::Args) {
     }
     LINECOUNT = 0;
     ++PAGECOUNT;
-    call(gui::msg::STATUSMESSAGE(), {Value("Generating [ Page No. " + std::to_string(PAGECOUNT % 100000) + " ]")});
+    STATUSMESSAGE({Value("Generating [ Page No. " + std::to_string(PAGECOUNT % 100000) + " ]")});
     return true;
 }
 
 bool TBREPORT::PAGEBREAK(rt::Args) {
     PageTestOff off(*this);
     for (const Value& f : lines_array(FOOTLINE)) QOUT({f});
-    call(names::TBREPORT::Msg::SKIPPAGE());
+    SKIPPAGE({});
     page_range_switch();
     return true;
 }
@@ -111,7 +111,7 @@ bool TBREPORT::PRINTHEADING(rt::Args a) {
     const bool company = a[0].is_logical() ? a[0].logical_value() : LPRINTCOMP;
     PageTestOff off(*this);
     if (FIRSTPAGE && lines_array(FOOTLINE).empty())
-        FOOTLINE = Value(rt::Array{Value(rt::string_or_empty(call(names::TBREPORT::Msg::UNDERLINE())))});
+        FOOTLINE = Value(rt::Array{Value(UNDERLINE({}))});
     if (ONSCREEN()) {
         if (FIRSTPAGE) FIRSTPAGE = LPRINTCOMP = false;
     } else if (PRINTCOMP) {
@@ -151,21 +151,21 @@ bool TBREPORT::PRINTHEADING(rt::Args a) {
         if (PRINTDATE) l += std::string(std::max<int64_t>(pad - 11, 0), ' ') + DTWORDS(CURRENTDATE);
         line(l);
         if (!(ONSCREEN() && DOSBASED)) blank_line();
-        if (LPRINTLINE) line(rt::string_or_empty(call(names::TBREPORT::Msg::UNDERLINE())));
+        if (LPRINTLINE) line(UNDERLINE({}));
     }
-    call(names::TBREPORT::Msg::PRINTHEADLINE());
+    PRINTHEADLINE({});
     return true;
 }
 
 bool TBREPORT::PRINTGROUPHEADING(rt::Args a) {
     bool head = a[0].is_logical() ? a[0].logical_value() : true;
     bool fresh = rt::is_true(a[1]);
-    if (LINECOUNT != 0 && !rt::is_true(call(names::TBREPORT::Msg::CHECKPAGE()))) head = fresh = false;
+    if (LINECOUNT != 0 && !CHECKPAGE({})) head = fresh = false;
     if (fresh || FIRSTPAGE) {
-        call(names::TBREPORT::Msg::PRINTHEADING());
+        PRINTHEADING({});
         head = false;
     }
-    if (head) call(names::TBREPORT::Msg::PRINTHEADLINE());
+    if (head) PRINTHEADLINE({});
     return true;
 }
 

@@ -75,17 +75,17 @@ Value TBREPORT::READPARAM(rt::Args a) {
         at.x += o.x;
         at.y += o.y;
     }
-    if (LGETDATERANGE) call(names::TBREPORT::Msg::ADDDATERANGE());
+    if (LGETDATERANGE) ADDDATERANGE({});
     if (LSHOWPRINTMENU)
-        call(names::TBREPORT::Msg::ADDPRINTMENU(), {a[2], a[3]});
+        ADDPRINTMENU({a[2], a[3]});
     else if (PRINTOPT == 0)
         PRINTOPT = 1;
     if (!window.is_object()) return Value(false);
     const bool ask = a[5].is_logical() ? a[5].logical_value() : true;
     const Value buttons = ask ? Value(!LSHOWPRINTMENU) : Value(1);
     rt::send(window, names::core::msg::DRAWPARAM(), {a[0], gui::make_point(at), Value(this), buttons, Value(), a[4]});
-    call(names::TBREPORT::Msg::SETDEFAULTVALUES(), {Value(true)});
-    call(gui::msg::STATUSMESSAGE(), {Value("")});
+    SETDEFAULTVALUES({Value(true)});
+    STATUSMESSAGE({Value("")});
     return rt::send(window, gui::msg::SHOW());
 }
 
@@ -166,7 +166,7 @@ Value TBREPORT::UPDATEPARAM(rt::Args) {
             rt::string_or_empty(GETPARAMVALUE({tbreport_param_sym(names::reports::control::ZZPRINTOPT())}));
         PRINTOPT = code == "D" ? 1 : code == "P" ? 2 : 3;
     }
-    if (!rt::is_true(call(names::TBREPORT::Msg::PRINTON()))) return Value(false);
+    if (!PRINTON({})) return Value(false);
     if (Value w = PARAMWINDOW(); w.is_object()) rt::try_send(w, gui::msg::HIDE());
     pump();
     return Value(true);
@@ -215,7 +215,7 @@ Value TBREPORT::PUSHREPOKBUTTON(rt::Args a) {
     Value window = a[0].is_object() ? a[0] : PARAMWINDOW();
     if (!window.is_object()) return Value(true);
     rt::send(window, names::reports::msg::PUSHOKBUTTON());
-    if (!rt::is_true(rt::access(window, names::reports::var::RETURNVAL()))) call(names::TBREPORT::Msg::REINIT());
+    if (!rt::is_true(rt::access(window, names::reports::var::RETURNVAL()))) REINIT();
     return Value(true);
 }
 

@@ -157,7 +157,7 @@ bool TBREPORT::PRINTON(rt::Args a) {
         rt::assign(OWAITWINDOW, gui::msg::CAPTION(), Value("Generating " + rt::alltrim(caption)));
         rt::send(OWAITWINDOW, gui::msg::SHOW());
     }
-    call(gui::msg::STATUSMESSAGE(), {Value("Generating [ Page No. 1 ]")});
+    STATUSMESSAGE({Value("Generating [ Page No. 1 ]")});
     pump();
     return true;
 }
@@ -173,7 +173,7 @@ bool TBREPORT::PRINTOFF(rt::Args a) {
         print_text_file(FOOTERFILE);
     }
     if (!ONSCREEN()) {
-        if (eject) call(names::TBREPORT::Msg::SKIPPAGE());
+        if (eject) SKIPPAGE({});
         if (!no_final_line) blank_line();
         if (!PRNRESETSTR.empty()) QQOUT({Value(PRNRESETSTR)});
         if (USEZEROTEAR && !HWFEATURE)
@@ -184,7 +184,7 @@ bool TBREPORT::PRINTOFF(rt::Args a) {
     write_out(CTEXT);
     CTEXT.clear();
     if (!output_complete()) return true;
-    call(names::TBREPORT::Msg::PRINTSTART());
+    PRINTSTART({});
     return true;
 }
 
@@ -202,11 +202,11 @@ bool TBREPORT::output_complete() {
     const std::string why = write_error_;
     write_error_.clear();
     const bool chosen_file = !working_file_.empty();
-    call(names::TBREPORT::Msg::STOPREPORT());  // drops the working file
+    STOPREPORT({});  // drops the working file
     if (!chosen_file) std::remove(os::resolve(OUTPUTFILE).c_str());
     util::ui().error_box(GOMAINWINDOW, "Failed to write file: " + OUTPUTFILE + "\r\n" + why +
                                            "\r\nThe report is incomplete: it was not printed, shown or kept.");
-    call(names::TBREPORT::Msg::REINIT());
+    REINIT();
     return false;
 }
 
@@ -259,14 +259,14 @@ bool TBREPORT::print_spool(bool say_where) {
 
 bool TBREPORT::PRINTSTART(rt::Args) {
     if (ONPRINTER()) {
-        call(names::TBREPORT::Msg::STOPREPORT());
-        call(gui::msg::STATUSMESSAGE(), {Value("Printing Report ....")});
+        STOPREPORT({});
+        STATUSMESSAGE({Value("Printing Report ....")});
         print_spool(false);
-        call(gui::msg::STATUSMESSAGE(), {Value("")});
+        STATUSMESSAGE({Value("")});
     } else if (ONSCREEN()) {
-        call(names::TBREPORT::Msg::STOPREPORT());
+        STOPREPORT({});
         if (Value w = PARAMWINDOW(); w.is_object()) rt::try_send(w, gui::msg::HIDE());
-        call(gui::msg::STATUSMESSAGE(), {Value("Preparing Preview ....")});
+        STATUSMESSAGE({Value("Preparing Preview ....")});
         Value owner = OOWNER;
         if (is_data_window(owner)) owner = rt::access(owner, gui::msg::OWNER());
         if (const Value preview = reports::text_preview(owner); preview.is_object()) {
@@ -274,11 +274,11 @@ bool TBREPORT::PRINTSTART(rt::Args) {
                                 {Value(REPONAME), Value(OUTPUTFILE), Value(this), Value(false), Value(LADDGRAPH)});
             if (rt::is_true(ok)) rt::send(preview, gui::msg::SHOW());
         }
-        call(gui::msg::STATUSMESSAGE(), {Value("")});
+        STATUSMESSAGE({Value("")});
     } else {
-        call(names::TBREPORT::Msg::SETDEFAULTVALUES(), {Value(false)});
-        call(names::TBREPORT::Msg::REINIT());
-        call(names::TBREPORT::Msg::STOPREPORT());
+        SETDEFAULTVALUES({Value(false)});
+        REINIT();
+        STOPREPORT({});
         // Where the file went, under the word the report always ends with.
         util::ui().info_box(GOMAINWINDOW, REPONAME, "Completed....\r\nThe report was written to " + OUTPUTFILE + ".");
     }
@@ -300,7 +300,7 @@ bool TBREPORT::STOPREPORT(rt::Args) {
         working_file_.clear();
     }
     SETPRINTOFF();
-    call(gui::msg::STATUSMESSAGE(), {Value("")});
+    STATUSMESSAGE({Value("")});
     return false;
 }
 
@@ -338,15 +338,15 @@ Value TBREPORT::PREVIEWPRINT(rt::Args) {
         Value window = PARAMWINDOW();
         Value choice = GETCONTROL({Value(names::reports::control::ZZPRINTOPT())});
         if (choice.is_object()) rt::assign(choice, gui::msg::VALUE(), Value("P"));
-        call(names::TBREPORT::Msg::PUSHREPOKBUTTON(), {window});
+        PUSHREPOKBUTTON({window});
         if (window.is_object()) rt::try_send(window, gui::msg::HIDE());
         if (choice.is_object()) rt::assign(choice, gui::msg::VALUE(), Value("D"));
     } else if (!OUTPUTFILE.empty()) {
         // No window to run the report again from: what the preview shows is
         // printed as it stands, and the user is told where it went.
-        call(gui::msg::STATUSMESSAGE(), {Value("Printing Report ....")});
+        STATUSMESSAGE({Value("Printing Report ....")});
         print_spool(true);
-        call(gui::msg::STATUSMESSAGE(), {Value("")});
+        STATUSMESSAGE({Value("")});
     } else {
         util::ui().info_box(GOMAINWINDOW, "Preview Print", "This Option is not available for this report");
     }
@@ -359,7 +359,7 @@ Value TBREPORT::PREVIEWDESTROY(rt::Args) {
     if (rt::is_true(rt::access(window, names::reports::var::RETURNVAL()))) {
         rt::try_send(window, gui::msg::DESTROY());
     } else {
-        call(names::TBREPORT::Msg::SETDEFAULTVALUES(), {Value(false)});
+        SETDEFAULTVALUES({Value(false)});
         rt::send(window, gui::msg::SHOW());
     }
     return Value(true);

@@ -80,7 +80,7 @@ public:
 
     rt::Value RUN();
     rt::Value PRINTOFF(rt::Args a);
-    bool PRINTSTART(rt::Args a);
+    bool PRINTSTART(rt::Args a) override;
     // The rows of the printed columns into the result grid (OPARAMWINDOW).
     rt::Value SHOWBROWSER();
     rt::Value DESTROY(rt::Args a);
