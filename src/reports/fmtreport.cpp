@@ -222,7 +222,7 @@ bool TBWINFMTREPORT::UPDATEFORFORMAT(const Value& keep_checks) {
         {&names::reports::var::_BRCBAR, &BRCBAR}};
     for (const auto& [name, field] : bars) set(name(), Value(*field));
     if (!rt::is_true(keep_checks)) {
-        base(names::TBWINREPORT::Msg::CHECKINGPAGESTOP(), {});
+        TBWINREPORT::CHECKINGPAGESTOP();
         LPRINTCOMP = false;
         LPRINTLINE = false;
         PAGEPGMARGIN = 0;
