@@ -343,6 +343,20 @@ int field_arg(BARRAYSERVER& s, const rt::Value& v) {
 
 }  // namespace
 
+bool BARRAYSERVER::append_row(const rt::Array& row) {
+    append(row);
+    notify(9);
+    return true;
+}
+
+rt::Value BARRAYSERVER::field_put(const rt::Value& field, const rt::Value& v) {
+    int pos = field_arg(*this, field);
+    if (!pos) throw rt::Error::arg("FIELDPUT", {field}, "Argument error: no such field");
+    set_field(pos, v);
+    notify(1);
+    return v;
+}
+
 const rt::Class& BARRAYSERVER::static_class() {
     using S = BARRAYSERVER;
     using M = reg::Method<S>;
@@ -382,13 +396,7 @@ const rt::Class& BARRAYSERVER::static_class() {
             .access("BOF", reg::Getter<S>([](S& s) { return rt::Value(s.bof()); }))
             .access("FCOUNT", reg::Getter<S>([](S& s) { return rt::Value(static_cast<int>(s.structure().size())); }))
             .method("FIELDGET", M([](S& s, rt::Args a) { return s.field(field_arg(s, a[0])); }))
-            .method("FIELDPUT", M([](S& s, rt::Args a) {
-                        int pos = field_arg(s, a[0]);
-                        if (!pos) throw rt::Error::arg("FIELDPUT", {a[0]}, "Argument error: no such field");
-                        s.set_field(pos, a[1]);
-                        s.notify(1);
-                        return a[1];
-                    }))
+            .method("FIELDPUT", M([](S& s, rt::Args a) { return s.field_put(a[0], a[1]); }))
             .method("FIELDPOS", M([](S& s, rt::Args a) { return rt::Value(field_arg(s, a[0])); }))
             .method("FIELDNAME", M([](S& s, rt::Args a) {
                         int i = static_cast<int>(a[0].as_long("FIELDNAME"));
@@ -415,9 +423,7 @@ const rt::Class& BARRAYSERVER::static_class() {
                         return rt::Value(out);
                     }))
             .method("APPEND", M([](S& s, rt::Args a) {
-                        s.append(a[0].is_array() ? a[0].array_value() : rt::Array());
-                        s.notify(9);
-                        return rt::Value(true);
+                        return rt::Value(s.append_row(a[0].is_array() ? a[0].array_value() : rt::Array()));
                     }))
             .method("DELETE", M([](S& s, rt::Args) {
                         bool had = !s.eof();

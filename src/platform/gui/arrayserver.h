@@ -59,6 +59,11 @@ public:
     rt::Value field(int pos) const;
     void set_field(int pos, const rt::Value& v);
     void append(const rt::Array& row);
+    // APPEND and FIELDPUT as the messages do them: the clients are told of
+    // the new row (a blank one when none is given) or the changed field; a
+    // field the rows have not is an argument error.
+    bool append_row(const rt::Array& row = {});
+    rt::Value field_put(const rt::Value& field, const rt::Value& v);
     // COMMIT: the rows are the data, so nothing waits to be written.
     bool commit() { return true; }
     void remove_current();

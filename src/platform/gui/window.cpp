@@ -155,6 +155,16 @@ void WINDOW::set_menu(const rt::Value& m) {
     changed(kChangeMenu);
 }
 
+void WINDOW::set_toolbar(const rt::Value& t) {
+    toolbar_ = t;
+    changed(kChangeMenu);
+}
+
+void WINDOW::set_icon(const rt::Value& i) {
+    icon_ = i;
+    changed(kChangeLook);
+}
+
 SHELLWINDOW* WINDOW::frame() const {
     for (const WINDOW* w = this; w;) {
         if (SHELLWINDOW* s = dynamic_cast<SHELLWINDOW*>(const_cast<WINDOW*>(w))) return s;
@@ -759,24 +769,22 @@ void register_window_members(rt::ClassDef<WINDOW>& d) {
                 }))
         .access("CONTEXTMENU", reg::Getter<W>([](W& w) { return w.context_menu_; }))
         .assign("CONTEXTMENU", reg::Setter<W>([](W& w, const rt::Value& v) {
-                    w.context_menu_ = v;
+                    w.set_context_menu(v);
                     return v;
                 }))
         .access("TOOLBAR", reg::Getter<W>([](W& w) { return w.toolbar_; }))
         .assign("TOOLBAR", reg::Setter<W>([](W& w, const rt::Value& v) {
-                    w.toolbar_ = v;
-                    w.changed(kChangeMenu);
+                    w.set_toolbar(v);
                     return v;
                 }))
         .access("ICON", reg::Getter<W>([](W& w) { return w.icon_; }))
         .assign("ICON", reg::Setter<W>([](W& w, const rt::Value& v) {
-                    w.icon_ = v;
-                    w.changed(kChangeLook);
+                    w.set_icon(v);
                     return v;
                 }))
         .access("ICONSM", reg::Getter<W>([](W& w) { return w.icon_small_; }))
         .assign("ICONSM", reg::Setter<W>([](W& w, const rt::Value& v) {
-                    w.icon_small_ = v;
+                    w.set_small_icon(v);
                     return v;
                 }))
         .access("HELPDISPLAY", reg::Getter<W>([](W& w) { return w.help_; }))

@@ -140,9 +140,16 @@ public:
     const rt::Value& menu() const { return menu_; }
     virtual void set_menu(const rt::Value& m);
     const rt::Value& context_menu() const { return context_menu_; }
+    void set_context_menu(const rt::Value& m) { context_menu_ = m; }
     // The tool bar (a TOOLBAR; a menu that carries one gives it to the
     // window it is set on). A button sends the menu command of its item id.
     const rt::Value& toolbar() const { return toolbar_; }
+    void set_toolbar(const rt::Value& t);
+    // The icons of the caption bar and of the task bar (ICON, ICONSM).
+    const rt::Value& icon() const { return icon_; }
+    void set_icon(const rt::Value& i);
+    const rt::Value& small_icon() const { return icon_small_; }
+    void set_small_icon(const rt::Value& i) { icon_small_ = i; }
     // The id of the dialog's default push button (DM_SETDEFID; else the
     // first push button made with the default style), 0 for none.
     int default_id() const { return default_id_ > 0 ? default_id_ : 0; }
