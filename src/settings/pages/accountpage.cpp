@@ -867,12 +867,12 @@ rt::Value VIZOROZAVIZORUZ::INIT(rt::Args a) {
              {rt::Value(rt::Array{pair(ctl(names::settings_pages::VIZOROZAVIZORUZ::Ctl::OCCSOUNDOFF()), "N"),
                                   pair(ctl(names::settings_pages::VIZOROZAVIZORUZ::Ctl::OCCSOUNDON()), "Y")})});
     rt::Value self(this);
-    rt::assign(self, gui::msg::HYPERLABEL(),
-               gui::make_hyperlabel(names::settings_pages::cls::VIZOROZAVIZORUZ(), "", "System Parameters-Accounts"));
+    set_hyperlabel(
+        gui::make_hyperlabel(names::settings_pages::cls::VIZOROZAVIZORUZ(), "", "System Parameters-Accounts"));
     // Scaled with the system parameters' dialog, the page keeps its
     // controls in proportion, as the other pages do.
     keep_in_proportion(*this);
-    rt::send(self, gui::msg::POSTINIT(), {a[0], a[1]});
+    POSTINIT({a[0], a[1]});
     return self;
 }
 

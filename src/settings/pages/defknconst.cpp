@@ -112,9 +112,8 @@ rt::Value DEFKNCONST::INIT(rt::Args a) {
     // their places in proportion, and the pages with the tab control.
     keep_in_proportion(*this);
     rt::Value self(this);
-    rt::assign(self, gui::msg::CAPTION(), rt::Value("System Parameters "));
-    rt::assign(self, gui::msg::HYPERLABEL(),
-               gui::make_hyperlabel(names::settings_pages::cls::DEFKNCONST(), "System Parameters "));
+    set_caption("System Parameters ");
+    set_hyperlabel(gui::make_hyperlabel(names::settings_pages::cls::DEFKNCONST(), "System Parameters "));
     rt::Value tabs = ui::control(*this, names::settings_pages::DEFKNCONST::Ctl::ODCSYSCONSTTAB());
     for (const K::Tab& t : K::kTabs) {
         const rt::Symbol& cls = t.cls();
@@ -124,7 +123,7 @@ rt::Value DEFKNCONST::INIT(rt::Args a) {
                  {rt::Value(cls), rt::Value(t.caption), this->*t.page, rt::Value(0)});
     }
     rt::send(tabs, gui::msg::SELECTTAB(), {rt::Value(names::settings_pages::cls::SYSCONSTSYSTEMTAB())});
-    rt::send(self, gui::msg::POSTINIT(), {a[0], a[1]});
+    POSTINIT({a[0], a[1]});
     return self;
 }
 

@@ -30,11 +30,10 @@ void SETTINGSPAGE::begin(const ui::WindowDecl& w, rt::Args a) {
 }
 
 void SETTINGSPAGE::finish(const ui::WindowDecl&, rt::Symbol name, std::string_view caption, rt::Args a) {
-    rt::Value self(this);
-    rt::assign(self, gui::msg::CAPTION(), rt::Value(std::string(caption)));
-    rt::assign(self, gui::msg::HYPERLABEL(), gui::make_hyperlabel(name, std::string(caption)));
+    set_caption(std::string(caption));
+    set_hyperlabel(gui::make_hyperlabel(name, std::string(caption)));
     keep_in_proportion(*this);
-    rt::send(self, gui::msg::POSTINIT(), {a[0], a[1]});
+    POSTINIT({a[0], a[1]});
 }
 
 void keep_in_proportion(gui::WINDOW& w) {

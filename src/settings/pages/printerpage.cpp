@@ -506,15 +506,14 @@ rt::Value DEFPRINTERCONSTWINDOW::INIT(rt::Args a) {
     rt::Value tabs = ui::control(*this, names::settings_pages::DEFPRINTERCONSTWINDOW::Ctl::ODCSYSCONSTTAB());
     set_font(tabs, bold_font());
     rt::Value self(this);
-    rt::assign(self, gui::msg::CAPTION(), rt::Value("System Parameter"));
-    rt::assign(self, gui::msg::HYPERLABEL(),
-               gui::make_hyperlabel(names::settings_pages::cls::DEFPRINTERCONSTWINDOW(), "System Parameter"));
+    set_caption("System Parameter");
+    set_hyperlabel(gui::make_hyperlabel(names::settings_pages::cls::DEFPRINTERCONSTWINDOW(), "System Parameter"));
     OTPSYSCONSTPRINTERTAB = rt::Value(rt::create(names::settings_pages::cls::SYSCONSTPRINTERTAB(), {self}));
     rt::send(
         tabs, ::names::gui::TABCONTROL::Msg::APPENDTAB(),
         {rt::Value(names::settings_pages::cls::SYSCONSTPRINTERTAB()), rt::Value("Printer"), OTPSYSCONSTPRINTERTAB});
     rt::send(tabs, gui::msg::SELECTTAB(), {rt::Value(names::settings_pages::cls::SYSCONSTPRINTERTAB())});
-    rt::send(self, gui::msg::POSTINIT(), {a[0], a[1]});
+    POSTINIT({a[0], a[1]});
     return self;
 }
 

@@ -159,10 +159,9 @@ rt::Value COMPANYOPTIONWINDOW::INIT(rt::Args a) {
         set_picture(ctl(s.code()), "XXXXXXX");
     }
     rt::Value self(this);
-    rt::assign(self, gui::msg::CAPTION(), rt::Value("Company Information"));
-    rt::assign(self, gui::msg::HYPERLABEL(),
-               gui::make_hyperlabel(names::settings_pages::cls::COMPANYOPTIONWINDOW(), "Company Information"));
-    rt::send(self, gui::msg::POSTINIT(), {a[0], a[1]});
+    set_caption("Company Information");
+    set_hyperlabel(gui::make_hyperlabel(names::settings_pages::cls::COMPANYOPTIONWINDOW(), "Company Information"));
+    POSTINIT({a[0], a[1]});
     return self;
 }
 

@@ -170,9 +170,8 @@ rt::Value DEFQXCONST::INIT(rt::Args a) {
     // their places in proportion, and the pages with the tab control.
     keep_in_proportion(*this);
     rt::Value self(this);
-    rt::assign(self, gui::msg::CAPTION(), rt::Value("System Constant"));
-    rt::assign(self, gui::msg::HYPERLABEL(),
-               gui::make_hyperlabel(names::settings_pages::cls::DEFQXCONST(), "System Constant"));
+    set_caption("System Constant");
+    set_hyperlabel(gui::make_hyperlabel(names::settings_pages::cls::DEFQXCONST(), "System Constant"));
     rt::Value tabs = ui::control(*this, names::settings_pages::DEFQXCONST::Ctl::ODCSYSCONSTTAB());
     for (const QXD::Tab& t : QXD::kTabs) {
         const rt::Symbol& cls = t.cls();
@@ -182,7 +181,7 @@ rt::Value DEFQXCONST::INIT(rt::Args a) {
                  {rt::Value(cls), rt::Value(t.caption), this->*t.page, rt::Value(0)});
     }
     rt::send(tabs, gui::msg::SELECTTAB(), {rt::Value(names::settings_pages::cls::CSYSCONSTSYSTEMTAB())});
-    rt::send(self, gui::msg::POSTINIT(), {a[0], a[1]});
+    POSTINIT({a[0], a[1]});
     return self;
 }
 

@@ -53,9 +53,8 @@ rt::Value DEFFASTCONSTWINDOW::INIT(rt::Args a) {
     rt::Value tabs = ui::control(*this, names::settings_pages::DEFFASTCONSTWINDOW::Ctl::ODCSYSCONSTTAB());
     set_font(tabs, bold_font());
     rt::Value self(this);
-    rt::assign(self, gui::msg::CAPTION(), rt::Value("System Parameter"));
-    rt::assign(self, gui::msg::HYPERLABEL(),
-               gui::make_hyperlabel(names::settings_pages::cls::DEFFASTCONSTWINDOW(), "System Parameter"));
+    set_caption("System Parameter");
+    set_hyperlabel(gui::make_hyperlabel(names::settings_pages::cls::DEFFASTCONSTWINDOW(), "System Parameter"));
     struct Tab {
         rt::Value DEFFASTCONSTWINDOW::*member;
         rt::NameConstant cls;
@@ -74,7 +73,7 @@ rt::Value DEFFASTCONSTWINDOW::INIT(rt::Args a) {
                  {rt::Value(cls), rt::Value(t.caption), this->*t.member});
     }
     rt::send(tabs, gui::msg::SELECTTAB(), {rt::Value(names::settings_pages::cls::VIZOROZAVIZORUZ())});
-    rt::send(self, gui::msg::POSTINIT(), {a[0], a[1]});
+    POSTINIT({a[0], a[1]});
     return self;
 }
 
