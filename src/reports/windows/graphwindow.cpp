@@ -119,8 +119,7 @@ Value GRAPHWINDOW::INIT(rt::Args a) {
     NCOLORCOUNT = NSERIESCOUNT;
     OAXISPEN = Value(rt::create(::names::platform_gui::cls::PEN(), {gui::make_color(0)}));
     font10 = gui::FontSpec{"Arial", 10};
-    rt::assign(self, names::gui::Element::Msg::BACKGROUND(),
-               Value(rt::create(::names::platform_gui::cls::BRUSH(), {Value(static_cast<int>(gui::kBrushWhite))})));
+    set_background(Value(rt::create(::names::platform_gui::cls::BRUSH(), {Value(static_cast<int>(gui::kBrushWhite))})));
     LFITSWINDOW = true;
     COMPANY = trimmed_company(names::CURCOMPANYCLASS::Msg::NAME());
     COADDRESS = trimmed_company(names::CURCOMPANYCLASS::Msg::ADDRESS());
@@ -129,8 +128,8 @@ Value GRAPHWINDOW::INIT(rt::Args a) {
     OPRINTBUTTON = make_button(*this, ::names::GRAPHWINDOW::Msg::PBPRINT(), "&Print", "Print Graph",
                                ::names::ui_framework::cls::BMPTBPRINT(), "Print Graph");
     const Value icon = ui::program_icon();
-    rt::assign(self, gui::msg::ICON(), icon);
-    rt::assign(self, names::gui::WINDOW::Msg::ICONSM(), icon);
+    set_icon(icon);
+    set_small_icon(icon);
     // The tip box: a bordered light-yellow text, hidden until a tip shows.
     OTOOLTIP =
         Value(rt::create(::names::ui_controls::cls::TBFIXEDTEXT(),
@@ -148,10 +147,10 @@ Value GRAPHWINDOW::INIT(rt::Args a) {
     rt::send(OVERTSCROLLBAR, gui::msg::HIDE());
     const int width = util::ui().screen_width() * 98 / 100;
     const int height = util::ui().screen_height() * 85 / 100;
-    rt::assign(self, gui::msg::SIZE(), gui::make_dimension({width, height}));
-    rt::assign(self, gui::msg::ORIGIN(), gui::make_point({0, 0}));
+    set_size({width, height});
+    set_origin({0, 0});
     finish(GRAPHWINDOW_decl::kWindow, rt::Args{a[0]});
-    rt::assign(self, gui::msg::CAPTION(), Value(rt::string_or_text(a[5])));
+    set_caption(rt::string_or_text(a[5]));
     RESIZE(nullptr);
     // The pie makes its colours slice by slice.
     if (type != ::names::reports::value::DRAWPIE()) GETCOLORS({Value(NCOLORCOUNT)});

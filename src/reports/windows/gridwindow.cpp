@@ -714,12 +714,12 @@ Value GRIDWINDOW::PBEXPORTTOEXCEL(rt::Args) {
     if (file.empty()) return Value(false);
     TBGRIDBROWSER* g = grid();
     if (!g) return Value(false);
-    Value self(this);
+    const rt::Ref<GRIDWINDOW> self(this);
     Value test(rt::make_block([](rt::Args b) {
         Value m = rt::send(b[0], dbf::msg::FIELDGET(), {Value(names::TBWINREPORT::Msg::SPECIALROW())});
         return Value(pad(rt::string_or_empty(m), 1)[0] != 'R');
     }));
-    Value other(rt::make_block([self](rt::Args) { return rt::send(self, ::names::GRIDWINDOW::Msg::GETROWVALUE()); }));
+    Value other(rt::make_block([self](rt::Args) { return Value(self->GETROWVALUE()); }));
     if (!rt::is_true(g->BBEXPORTXL({Value(file), test, other, Value(false)}))) return Value(false);
     if (util::ui().yes_no_box(main_window(), "Export To Excel", "Email " + file)) EMAILFILE({Value(file)});
     return Value(true);

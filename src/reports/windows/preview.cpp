@@ -73,8 +73,7 @@ Value PREVIEWWINDOW::INIT(rt::Args a) {
 }
 
 Value PREVIEWWINDOW::CREATE(rt::Args a) {
-    Value self(this);
-    rt::assign(self, gui::msg::CAPTION(), Value(rt::string_or_empty(a[0])));
+    set_caption(rt::string_or_empty(a[0]));
     LEDITABLE = rt::is_true(a[3]);
     CFILENAME = rt::string_or_empty(a[1]);
     const bool graph = rt::is_true(a[4]);
@@ -84,7 +83,7 @@ Value PREVIEWWINDOW::CREATE(rt::Args a) {
     rt::assign(text, gui::msg::TEXTVALUE(), Value(data.ok() ? data.value : std::string()));
     const int width = std::min(800, util::ui().screen_width() - 8);
     const int height = std::min(510, util::ui().screen_height() - 96);
-    rt::assign(self, gui::msg::SIZE(), gui::make_dimension({width, height}));
+    set_size({width, height});
     // Sized first: its origin (its lower left corner, counted up from the
     // foot of the client area) then leaves the toolbar's band under it.
     // Placed first, the taller text would run down under the toolbar with

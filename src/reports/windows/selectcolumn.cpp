@@ -155,9 +155,8 @@ Value SELECTCOLUMN::INIT(rt::Args a) {
 Value SELECTCOLUMN::POSTINIT(rt::Args a) {
     Value r = ui::TBDATAWINDOW::POSTINIT(a);
     OGRIDWINDOW = a[3];
-    Value self(this);
-    if (OGRIDWINDOW.is_object()) rt::assign(self, gui::msg::ORIGIN(), rt::access(OGRIDWINDOW, gui::msg::ORIGIN()));
-    rt::assign(self, gui::msg::CAPTION(), Value("Select Columns For Graph"));
+    if (OGRIDWINDOW.is_object()) ORIGIN_set(rt::access(OGRIDWINDOW, gui::msg::ORIGIN()));
+    set_caption("Select Columns For Graph");
     Value report = OGRIDWINDOW.is_object() ? rt::access(OGRIDWINDOW, names::GRIDWINDOW::Msg::OTBWINREPORT()) : Value();
     if (!report.is_object()) return r;
     rt::assign(ui::control(*this, ::names::SELECTCOLUMN::Ctl::ODCMUNIT()), gui::msg::VALUE(),

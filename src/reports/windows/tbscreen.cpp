@@ -226,14 +226,13 @@ Value TBSCREEN::INIT(rt::Args a) {
                              "Cannot initialise output device");
         rt::break_with(Value());
     }
-    Value self(this);
     Value menu(rt::create(names::reports_windows::cls::TBSCREENMENU()));
-    rt::assign(self, gui::msg::CONTEXTMENU(), menu);
-    rt::assign(self, ::names::gui::MENU::Msg::TOOLBAR(), rt::access(menu, ::names::gui::MENU::Msg::TOOLBAR()));
-    rt::assign(self, gui::msg::CAPTION(), Value(caption));
-    rt::assign(self, gui::msg::HYPERLABEL(),
-               Value(rt::create(names::platform_dbf::cls::HYPERLABEL(), {Value(names::reports_windows::cls::TBSCREEN()),
-                                                                         Value(caption), Value(), Value("TbScreen")})));
+    set_context_menu(menu);
+    set_toolbar(rt::access(menu, ::names::gui::MENU::Msg::TOOLBAR()));
+    set_caption(caption);
+    set_hyperlabel(
+        Value(rt::create(names::platform_dbf::cls::HYPERLABEL(), {Value(names::reports_windows::cls::TBSCREEN()),
+                                                                  Value(caption), Value(), Value("TbScreen")})));
     if (gui::FormFrame* f = form_frame()) f->allow_scroll = true;
     // The form is far larger than a screen: the window takes its owner's
     // client area (the screen without one) and scrolls over the page.
@@ -250,9 +249,8 @@ Value TBSCREEN::INIT(rt::Args a) {
     }
     const gui::Size now = size();
     if (room.width > 0 && room.height > 0 && (now.width > room.width || now.height > room.height))
-        rt::assign(self, gui::msg::SIZE(),
-                   gui::make_dimension({std::min(now.width, room.width), std::min(now.height, room.height)}));
-    rt::send(self, gui::msg::POSTINIT(), {OREPORT});
+        set_size({std::min(now.width, room.width), std::min(now.height, room.height)});
+    POSTINIT({OREPORT});
     UPDATESCROLLPOS({Value(-50), Value(names::reports_windows::value::VSCR())});
     return Value();
 }
