@@ -149,7 +149,6 @@ Value COMPANYBROWSER::PREINIT(rt::Args a) {
 }
 
 Value COMPANYBROWSER::POSTINIT(rt::Args a) {
-    Value self(this);
     TBWINDOWSYM = Value(names::admin_windows::cls::COMPANYWINDOW());
     // The list takes the menu of its owner: a fresh exit-only menu is put
     // there while the list is built, then the owner's own menu goes back.
@@ -160,7 +159,7 @@ Value COMPANYBROWSER::POSTINIT(rt::Args a) {
     const bool owner_menu = owner.is_object() && rt::is_assign(*owner.object_value(), gui::msg::MENU());
     Value previous = owner_menu ? rt::access(owner, gui::msg::MENU()) : Value();
     if (owner_menu) rt::assign(owner, gui::msg::MENU(), Value(rt::create(names::ui_framework::cls::EMPTYENTRYMENU())));
-    rt::assign(self, gui::msg::CAPTION(), Value("Company List"));
+    set_list_caption("Company List");
     PDEFAULTDIR = Value(rt::settings().default_dir);
     SETCOMPANY(Value());
     Value options(rt::Array{Value(true), Value(true), Value()});
@@ -391,10 +390,9 @@ gui::Point canvas_origin(const gui::WINDOW& w) {
 Value COMPANYBROWSER::SHOWINCENTER_(rt::Args) {
     if (placing_ || !alive()) return Value(true);
     placing_ = true;
-    Value self(this);
     const int width = gui::model().backend().screen_size().width / 2 - 80;
-    rt::assign(self, gui::msg::SIZE(), gui::make_dimension({width, size().height}));
-    rt::assign(self, gui::msg::ORIGIN(), gui::make_point(canvas_origin(*this)));
+    set_size({width, size().height});
+    set_origin(canvas_origin(*this));
     // Narrower than its layout, the list's form takes the window's width,
     // or what its controls reach across if they reach further: nothing of
     // it lies out of sight past the window's right edge.

@@ -22,9 +22,8 @@
 using rt::Value;
 
 Value COMPANYSLEBROWSER::POSTINIT(rt::Args a) {
-    Value self(this);
     TBWINDOWSYM = Value(names::admin_windows::cls::COMPANYWINDOW());
-    rt::assign(self, gui::msg::CAPTION(), Value("Company List"));
+    set_list_caption("Company List");
     Value s =
         a[2].is_object() ? a[2] : Value(rt::create(names::core::upper::COMPANY(), {Value(), Value(), Value(READONLY)}));
     if (ui::TBBROWSER* g = grid()) {

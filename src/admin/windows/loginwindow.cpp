@@ -125,8 +125,7 @@ void offer_login(ui::TBDIALOGWINDOW& w, const Value& users) {
 }  // namespace admin_windows
 
 Value LOGINWINDOW::POSTINIT(rt::Args a) {
-    Value self(this);
-    rt::try_send(self, gui::msg::SHOWINCENTER());
+    SHOWINCENTER({});
     USERTBL = admin::open_user_table(names::USERSERVER::Tag::UR_NM());
     PUSERLOGID = static_cast<int32_t>(
         core::setting(GOGLOBALCONST, names::GLOBALCONSTCLASS::Msg::USERLOGID(), Value(0)).number_value());

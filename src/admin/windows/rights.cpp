@@ -167,8 +167,8 @@ Value USEROPTIONSELECTIONWINDOW::POSTINIT(rt::Args a) {
     Value self(this);
     OMAINWINDOW = a[1];
     Value icon(rt::create(names::platform_gui::cls::ICON(), {Value(5001)}));
-    rt::assign(self, gui::msg::ICON(), icon);
-    rt::assign(self, ::names::gui::WINDOW::Msg::ICONSM(), icon);
+    set_icon(icon);
+    set_small_icon(icon);
     if (auto* main = dynamic_cast<gui::WINDOW*>(OMAINWINDOW.object_value())) {
         set_size({main->size().width - 10, size().height + 20});
         set_origin({main->origin().x + 5, main->origin().y + 25});

@@ -174,13 +174,12 @@ Value LOGARRAYSERVER::INIT(rt::Args) {
 }
 
 bool LOGARRAYSERVER::UPDATEDATA(rt::Args a) {
-    Value self(this);
-    if (rt::is_true(a[0]) && !rt::is_true(rt::send(self, dbf::msg::APPEND()))) return false;
-    rt::send(self, dbf::msg::FIELDPUT(), {Value(names::LOGDTL::Fld::USERID()), a[1]});
-    rt::send(self, dbf::msg::FIELDPUT(), {Value(names::LOGDTL::Fld::LOGMACHID()), a[2]});
-    rt::send(self, dbf::msg::FIELDPUT(), {Value(names::LOGDTL::Fld::LASTUPDDT()), a[3]});
-    rt::send(self, dbf::msg::FIELDPUT(), {Value(names::LOGDTL::Fld::LASTUPDTM()), a[4]});
-    rt::try_send(self, dbf::msg::COMMIT());
+    if (rt::is_true(a[0]) && !append_row()) return false;
+    field_put(Value(names::LOGDTL::Fld::USERID()), a[1]);
+    field_put(Value(names::LOGDTL::Fld::LOGMACHID()), a[2]);
+    field_put(Value(names::LOGDTL::Fld::LASTUPDDT()), a[3]);
+    field_put(Value(names::LOGDTL::Fld::LASTUPDTM()), a[4]);
+    commit();
     return true;
 }
 

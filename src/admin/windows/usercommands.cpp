@@ -22,6 +22,7 @@
 #include "core/tabletools.h"
 #include "platform/dbf/messages.h"
 #include "platform/gui/messages.h"
+#include "platform/gui/window.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/strfuncs.h"
 #include "settings/knconst.names.h"
@@ -66,7 +67,7 @@ Value CHANGEUSER(rt::Object& main, rt::Args) {
     close_table(users);
     if (result) {
         Value menu = GETMAINMENU();
-        if (menu.is_object()) rt::assign(self, gui::msg::MENU(), menu);
+        if (auto* window = dynamic_cast<gui::WINDOW*>(&main); window && menu.is_object()) window->set_menu(menu);
         rt::try_send(self, names::core::msg::UPDATESTATUSBAR(), {Value(false)});
     }
     return Value(result);
@@ -96,7 +97,7 @@ Value USEROPTIONSELECTION(rt::Object& main, rt::Args) {
     rt::Ref<rt::Object> check = rt::create(names::admin_windows::cls::USERPASSWORDWIN(), {self});
     if (!rt::is_true(rt::send(*check, gui::msg::SHOW()))) return Value(true);
     if (!rt::is_class(names::admin_windows::cls::USEROPTIONSELECTIONWINDOW())) return Value(true);
-    rt::send(self, gui::msg::DISABLE());
+    if (auto* window = dynamic_cast<gui::WINDOW*>(&main)) window->DISABLE({});
     rt::Ref<rt::Object> editor = rt::create(names::admin_windows::cls::USEROPTIONSELECTIONWINDOW(), {Value(), self});
     rt::send(*editor, gui::msg::SHOW());
     return Value(true);

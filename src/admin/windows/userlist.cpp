@@ -48,8 +48,7 @@ constexpr ui::ColumnDecl kColumns[] = {{"User Code", &names::URFILESERVER::Fld::
 }  // namespace WINUSERREPFILEBROWSER_decl
 
 Value WINUSERBROWSER::POSTINIT(rt::Args a) {
-    Value self(this);
-    rt::assign(self, gui::msg::CAPTION(), Value("User List"));
+    set_list_caption("User List");
     TBWINDOWSYM = Value(names::admin_windows::cls::WINUSERWINDOW());
     Value users = rt::send(GOMAINWINDOW, names::ui_framework::msg::GETUSERTABLE(), {names::USERSERVER::Tag::UR_NM()});
     if (ui::TBBROWSER* g = grid()) ui::use_columns(Value(g), users, WINUSERBROWSER_decl::kColumns);
@@ -79,8 +78,7 @@ Value WINUSERBROWSER::TBREMOVE_(rt::Args a) {
 }
 
 Value WINUSERREPFILEBROWSER::POSTINIT(rt::Args a) {
-    Value self(this);
-    rt::assign(self, gui::msg::CAPTION(), Value("Parameter File List"));
+    set_list_caption("Parameter File List");
     OURFILESERVER = rt::send(GOMAINWINDOW, names::util::msg::GETURFILETABLE(), {names::URFILESERVER::Tag::UR_CN()});
     TBWINDOWSYM = Value(names::ui_core::value::USELESS());
     rt::Array rows;

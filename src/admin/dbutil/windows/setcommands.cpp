@@ -78,11 +78,10 @@ Value SETCOMMANDSWINDOW::SHOW(rt::Args a) {
     const rt::Array entry = OTREEITEM.is_array() ? OTREEITEM.array_value() : rt::Array();
     const std::string alias = rt::alltrim(dbutil::entry_alias(entry));
     const std::string code = rt::string_or_empty(CFLAG);
-    const Value self(this);
     show_control(*this, names::SETCOMMANDSWINDOW::Ctl::ODCEXPRESSION(), true);
     show_control(*this, names::SETCOMMANDSWINDOW::Ctl::ODCTXTEXPRESSION(), true);
     if (code == "F") {
-        rt::assign(self, gui::msg::CAPTION(), Value("Set Filter Condition"));
+        set_caption("Set Filter Condition");
         set_text(*this, names::SETCOMMANDSWINDOW::Ctl::ODCTXTTAG_NAME(), "Set Filter for " + alias + " to...");
         set_text(*this, names::SETCOMMANDSWINDOW::Ctl::ODCEXPRESSION(), dbutil::entry_filter(entry));
         for (const rt::Symbol& m :
@@ -90,13 +89,13 @@ Value SETCOMMANDSWINDOW::SHOW(rt::Args a) {
               names::SETCOMMANDSWINDOW::Ctl::ODCTXTRELSTRING()})
             show_control(*this, m, false);
     } else if (code == "I") {
-        rt::assign(self, gui::msg::CAPTION(), Value("Index " + alias + " to..."));
+        set_caption("Index " + alias + " to...");
         set_text(*this, names::SETCOMMANDSWINDOW::Ctl::ODCTXTTAG_NAME(), "Tag Name");
         for (const rt::Symbol& m :
              {names::SETCOMMANDSWINDOW::Ctl::ODCRELATIONWITH(), names::SETCOMMANDSWINDOW::Ctl::ODCTXTRELSTRING()})
             show_control(*this, m, false);
     } else if (code == "R") {
-        rt::assign(self, gui::msg::CAPTION(), Value("Set Relation of " + alias + " to..."));
+        set_caption("Set Relation of " + alias + " to...");
         set_text(*this, names::SETCOMMANDSWINDOW::Ctl::ODCTXTTAG_NAME(), "With File");
         show_control(*this, names::SETCOMMANDSWINDOW::Ctl::ODCTAGNAME(), false);
         Value list = ui::control(*this, names::SETCOMMANDSWINDOW::Ctl::ODCRELATIONWITH());
@@ -109,7 +108,7 @@ Value SETCOMMANDSWINDOW::SHOW(rt::Args a) {
                        gui::make_dimension({static_cast<int>(width.as_int()), static_cast<int>(height.as_int())}));
             rt::assign(list, gui::msg::ORIGIN(), at);
         }
-        Value owner = rt::access(self, gui::msg::OWNER());
+        Value owner = this->owner();
         if (list.is_object() && owner.is_object() &&
             rt::is_method(*owner.object_value(), names::DBUWINDOW::Msg::GETALLITEMS())) {
             const Value all = rt::send(owner, names::DBUWINDOW::Msg::GETALLITEMS(),

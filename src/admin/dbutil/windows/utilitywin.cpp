@@ -121,9 +121,7 @@ Value UTILITYWINDOW::SHOW(rt::Args a) {
     const rt::Array entry = a[2].is_array() ? a[2].array_value() : rt::Array();
     OSERVER = dbutil::entry_table(entry);
     const std::string code = rt::string_or_empty(LFLAG);
-    const Value self(this);
-    rt::assign(self, gui::msg::CAPTION(),
-               Value(code == "C" ? "Copy Database" : code == "A" ? "Append Data" : "Replace Data"));
+    set_caption(code == "C" ? "Copy Database" : code == "A" ? "Append Data" : "Replace Data");
     if (code == "R") {
         utilitywin_cpp::set_text(*this, names::UTILITYWINDOW::Ctl::ODCTXTFILENAME(), "Field");
         Value list = ctl(*this, names::UTILITYWINDOW::Ctl::ODCFIELDLIST());
