@@ -23,6 +23,7 @@
 #include "tables/accounts/names.msg.h"
 #include "tables/common/names.cls.h"
 #include "tables/common/party.names.h"
+#include "tables/common/taxtype.h"
 #include "tables/common/taxtype.names.h"
 #include "tables/kit/byname.h"
 #include "tables/kit/events.h"
@@ -194,7 +195,8 @@ void tax_type_lists(rt::Array (&lists)[6]) {
         if (multi) make_current(code);
         const std::string label = ::GETPCODE(Value(alias + " (" + rt::alltrim(rt::string_or_empty(code)) + ")"));
         Opened t(::names::tables_common::cls::TAXTYPE(), {}, multi ? Value(code) : Value());
-        if (!t) continue;
+        auto* tax = dynamic_cast<TAXTYPE*>(t.operator->());
+        if (!t || !tax) continue;
         for (t->go_top(); !t->eof(); t->skip(1)) {
             const std::string flag = rt::string_or_empty(t->get(names::TAXTYPE::Fld::TXFLAG()));
             const std::string seq = rt::string_or_empty(t->get(names::TAXTYPE::Fld::TXSEQNO()));
@@ -210,9 +212,7 @@ void tax_type_lists(rt::Array (&lists)[6]) {
             const bool sales = flag == "S";
             lists[sales ? 0 : 2].add(Value(rt::Array{Value(shown)}));
             lists[sales ? 1 : 3].add(row(sales ? "S" : "P"));
-            const Value self(t.operator->());
-            if (tables::num(rt::access(self, names::TAXTYPE::Msg::RSTRATE())) != 0 ||
-                tables::num(rt::access(self, names::TAXTYPE::Msg::CSTRATE())) != 0) {
+            if (tables::num(tax->RSTRATE()) != 0 || tables::num(tax->CSTRATE()) != 0) {
                 lists[4].add(Value(rt::Array{Value(std::string(sales ? "Sales   " : "Purchase") + " => " + shown)}));
                 lists[5].add(row(flag));
             }

@@ -242,12 +242,12 @@ bool CHANGECODEWINDOW::PBCHANGE() {
     }
     const std::string title = rt::alltrim(new_label.size() > 4 ? new_label.substr(4) : std::string());
     if (!merge && !util::ui().yes_no_box(self, title, "Do you Really want to " + caption_text() + " ?")) return false;
-    rt::send(self, gui::msg::DISABLE());
+    DISABLE({});
     bool done = false;
     util::ui().run_progress(self, "Changing " + title + " . . .", false,
                             [&](util::Progress& p) { done = change_code(old_code, new_code, &p); });
     if (!alive()) return done;
-    rt::send(self, gui::msg::ENABLE());
+    ENABLE({});
     if (!done) {
         focus(::names::CHANGECODEWINDOW::Ctl::ODCMNEWCODE());
         return false;
@@ -256,7 +256,7 @@ bool CHANGECODEWINDOW::PBCHANGE() {
         clear_entries();
         focus(rt::Symbol());
     } else {
-        rt::send(self, gui::msg::DESTROY());
+        DESTROY({});
     }
     return true;
 }

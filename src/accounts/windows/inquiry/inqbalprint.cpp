@@ -63,9 +63,7 @@ Value INQBALPRINT::SHOW(rt::Args a) {
 
 Value INQBALPRINT::PUSHOKBUTTON(rt::Args a) {
     Value self(this);
-    auto value = [&](const rt::Symbol& f) {
-        return rt::send(self, names::ui::PARAMETERDATAWINDOW::Msg::GETPARAMVALUE(), {Value(f)});
-    };
+    auto value = [this](const rt::Symbol& f) { return param_value(Value(f)); };
     BAL = rt::is_true(value(names::INQBALPRINT::Msg::BAL()));
     STMNT = rt::is_true(value(names::INQBALPRINT::Msg::STMNT()));
     LEDGER = rt::is_true(value(names::INQBALPRINT::Msg::LEDGER()));

@@ -163,16 +163,12 @@ Value CHEQUERETURN::SHOW(rt::Args) {
                                  .field = ::names::CHEQUERETURN::Msg::VOUCHERLIST(),
                                  .kind = ParamKind::PushButton}});
     DRAWPARAM({Value("Cheque Return"), Value(), self});
-    VHNOCTRL =
-        rt::send(self, names::ui::PARAMETERDATAWINDOW::Msg::GETCONTROL(), {Value(::names::CHEQUERETURN::Msg::VHNO())});
+    VHNOCTRL = control_named(Value(::names::CHEQUERETURN::Msg::VHNO()));
     rt::send(VHNOCTRL, gui::msg::DISABLE());
     // The lookups' lists, where the program has them; the party uses the bank's.
-    Value bank = rt::send(self, names::ui::PARAMETERDATAWINDOW::Msg::GETCONTROL(),
-                          {Value(::names::CHEQUERETURN::Msg::BANKNAME())});
-    Value party = rt::send(self, names::ui::PARAMETERDATAWINDOW::Msg::GETCONTROL(),
-                           {Value(::names::CHEQUERETURN::Msg::ACNAME())});
-    Value type = rt::send(self, names::ui::PARAMETERDATAWINDOW::Msg::GETCONTROL(),
-                          {Value(::names::CHEQUERETURN::Msg::VTSERIES())});
+    Value bank = control_named(Value(::names::CHEQUERETURN::Msg::BANKNAME()));
+    Value party = control_named(Value(::names::CHEQUERETURN::Msg::ACNAME()));
+    Value type = control_named(Value(::names::CHEQUERETURN::Msg::VTSERIES()));
     if (rt::find_class(names::accounts_windows_masters::cls::ACCOUNTBROWSER())) {
         rt::try_send(bank, names::reports::msg::CREATETABLE());
         rt::try_send(party, names::reports::msg::CREATETABLE(), {ui::prop(bank, names::accounts::var::TBTABLE())});
@@ -190,18 +186,13 @@ Value CHEQUERETURN::SHOW(rt::Args) {
     // The restored From date is never later than the working date.
     Value from =
         DATEFROM.is_date() && DATEUPTO.is_date() && DATEFROM.date_value() > DATEUPTO.date_value() ? DATEUPTO : DATEFROM;
-    rt::assign(rt::send(self, names::ui::PARAMETERDATAWINDOW::Msg::GETCONTROL(),
-                        {Value(names::accounts_windows::control::ZZDATEFROM())}),
-               gui::msg::VALUE(), from);
+    rt::assign(control_named(Value(names::accounts_windows::control::ZZDATEFROM())), gui::msg::VALUE(), from);
     PARAMETERDATAWINDOW::SHOW({});
     return Value(true);
 }
 
 void CHEQUERETURN::read_rows() {
-    Value self(this);
-    auto control = [&](const rt::Symbol& name) {
-        return rt::send(self, names::ui::PARAMETERDATAWINDOW::Msg::GETCONTROL(), {Value(name)});
-    };
+    auto control = [this](const rt::Symbol& name) { return control_named(Value(name)); };
     BANKNAME = rt::access(control(::names::CHEQUERETURN::Msg::BANKNAME()), gui::msg::VALUE());
     BANKAC = cr_stored(control(::names::CHEQUERETURN::Msg::BANKNAME()));
     ACNAME = rt::access(control(::names::CHEQUERETURN::Msg::ACNAME()), gui::msg::VALUE());
@@ -212,15 +203,9 @@ void CHEQUERETURN::read_rows() {
 }
 
 bool CHEQUERETURN::VALIDVTSERIES() {
-    Value self(this);
-    VTSERIES = rt::access(rt::send(self, names::ui::PARAMETERDATAWINDOW::Msg::GETCONTROL(),
-                                   {Value(::names::CHEQUERETURN::Msg::VTSERIES())}),
-                          gui::msg::VALUE());
-    BANKNAME = rt::access(rt::send(self, names::ui::PARAMETERDATAWINDOW::Msg::GETCONTROL(),
-                                   {Value(::names::CHEQUERETURN::Msg::BANKNAME())}),
-                          gui::msg::VALUE());
-    BANKAC = cr_stored(rt::send(self, names::ui::PARAMETERDATAWINDOW::Msg::GETCONTROL(),
-                                {Value(::names::CHEQUERETURN::Msg::BANKNAME())}));
+    VTSERIES = rt::access(control_named(Value(::names::CHEQUERETURN::Msg::VTSERIES())), gui::msg::VALUE());
+    BANKNAME = rt::access(control_named(Value(::names::CHEQUERETURN::Msg::BANKNAME())), gui::msg::VALUE());
+    BANKAC = cr_stored(control_named(Value(::names::CHEQUERETURN::Msg::BANKNAME())));
     VTMAC.clear();
     VTDRMAC = VTEDITMAC = false;
     if (auto types = tables::open_checked(names::tables_accounts::cls::VNTYPE(), names::VNTYPE::Tag::VT_SR(), true)) {
@@ -279,8 +264,7 @@ Value CHEQUERETURN::PUSHOKBUTTON(rt::Args a) {
     Value self(this);
     auto refuse = [&](const char* message, const rt::Symbol& field) {
         core::ui().error_box(self, message);
-        rt::send(rt::send(self, names::ui::PARAMETERDATAWINDOW::Msg::GETCONTROL(), {Value(field)}),
-                 gui::msg::SETFOCUS());
+        rt::send(control_named(Value(field)), gui::msg::SETFOCUS());
         return Value(false);
     };
     if (rt::alltrim(cr_text(BANKNAME)).empty())
