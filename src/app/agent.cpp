@@ -375,14 +375,14 @@ bool load_list(Principal p) {
     return true;
 }
 
-bool load_current_list(rt::Object& self) {
+bool load_current_list() {
     Principal p;
-    if (current_principal(p)) rt::send(self, infos()[idx(p)].loader());
+    if (current_principal(p)) load_list(p);
     return true;
 }
 
-bool assign_address(rt::Object& self) {
-    rt::send(self, ::names::app::msg::LOADLOCARRAY());
+bool assign_address() {
+    load_current_list();
     const Value& kn = GOKNCONST;
     const bool head_office = core::flag(kn, names::KNCONSTCLASS::Msg::CNFHOFLAG());
     Value locations = core::setting(kn, names::KNCONSTCLASS::Msg::CNFLOCARRAY());
@@ -449,12 +449,12 @@ bool assign_address(rt::Object& self) {
     return true;
 }
 
-bool define_agent_constants(rt::Object& self) {
+bool define_agent_constants() {
     Principal p;
-    if (current_principal(p)) rt::send(self, infos()[idx(p)].settings());
+    if (current_principal(p)) assign_settings(p);
     working_period();
     rt::assign(GOGLOBALCONST, names::GLOBALCONSTCLASS::Msg::OMBRELFLAG(), Value(false));
-    return rt::is_true(rt::send(self, ::names::app::msg::ASSIGNCNFADDRESS()));
+    return assign_address();
 }
 
 using Op = std::function<Value(rt::Object&, rt::Args)>;
@@ -489,10 +489,10 @@ void add_agent_commands() {
         add_main(info.settings(), {info.settings()});
         add_main(info.loader(), {info.loader()});
     }
-    add_temp(::names::app::msg::LOADLOCARRAY(), [](rt::Object& o, rt::Args) { return Value(load_current_list(o)); });
-    add_temp(::names::app::msg::ASSIGNCNFADDRESS(), [](rt::Object& o, rt::Args) { return Value(assign_address(o)); });
+    add_temp(::names::app::msg::LOADLOCARRAY(), [](rt::Object&, rt::Args) { return Value(load_current_list()); });
+    add_temp(::names::app::msg::ASSIGNCNFADDRESS(), [](rt::Object&, rt::Args) { return Value(assign_address()); });
     add_temp(::names::app::msg::DEFINECNFCONST(),
-             [](rt::Object& o, rt::Args) { return Value(define_agent_constants(o)); });
+             [](rt::Object&, rt::Args) { return Value(define_agent_constants()); });
     add_main(::names::app::msg::LOADLOCARRAY(), {::names::app::msg::LOADLOCARRAY()});
     add_main(::names::app::msg::ASSIGNCNFADDRESS(), {::names::app::msg::ASSIGNCNFADDRESS()});
     add_main(::names::app::msg::DEFINECNFCONST(),

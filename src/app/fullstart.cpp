@@ -73,8 +73,7 @@ Value APP_KNSTART(rt::Object& self, rt::Args a) {
     rt::assign(GOKNCONST, names::KNCONSTCLASS::Msg::REPORTSONLY(), Value(reports_only));
     rt::assign(GOKNCONST, names::KNCONSTCLASS::Msg::CNFFLAG(), Value(agent));
     rt::send(app, names::APPLICATIONID::Msg::UPDATEVERINFO(), {Value(), Value(), Value("KN")});
-    Value me(&self);
-    rt::send(me, names::app::msg::SHOWSPLASH(), {app});
+    show_splash(self, {app});
     core::set_company_change_block(app, full_restore_block(Restore::FirstEdition));
     core::set_caption_block(app,
                             Value(rt::make_block([](rt::Args) { return full_start_heading(); }, "{|| FullStartHeading() }")));
@@ -88,7 +87,7 @@ Value APP_KNSTART(rt::Object& self, rt::Args a) {
         rt::send(app, names::APPLICATIONID::Msg::INITFORZVT());
     else
         rt::assign(GOKNCONST, names::KNCONSTCLASS::Msg::SYSADMIN(), Value(true));
-    return rt::send(me, names::app::msg::MAINSCREEN(), {app});
+    return main_screen(self, {app});
 }
 
 Value APP_VELTSTART(rt::Object& self, rt::Args) {
@@ -100,9 +99,8 @@ Value APP_VELTSTART(rt::Object& self, rt::Args) {
     core::set_main_menu(app, Value(names::ui_framework::msg::MAINMENU()));
     core::set_database_driver(app, Value("DBFCDX"));
     core::set_help_file(app, Value("Accounts.HLP"));
-    Value me(&self);
-    rt::send(me, names::app::msg::MAINSCREEN(), {app});
-    return me;
+    main_screen(self, {app});
+    return Value(&self);
 }
 
 Value APP_QXSTART(rt::Object& self, rt::Args) {
@@ -125,8 +123,7 @@ Value APP_QXSTART(rt::Object& self, rt::Args) {
     core::set_company_change_block(app, full_restore_block(Restore::SecondEdition));
     core::set_main_menu(app, Value(vat ? names::app::value::QZMAINMENU() : names::ui_framework::msg::MAINMENU()));
     const std::string last = LASTSELECTEDDIR(app, Value(true));
-    Value me(&self);
-    Value result = rt::send(me, names::app::msg::MAINSCREEN(), {app, Value(), Value(last)});
+    Value result = main_screen(self, {app, Value(), Value(last)});
     LASTSELECTEDDIR(app, Value(false));
     return result;
 }

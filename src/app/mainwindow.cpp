@@ -96,23 +96,20 @@ std::string status_date_text(const Value& date) {
 }  // namespace app
 
 Value MAINWINDOW::INIT(rt::Args a) {
-    Value self(this);
-    rt::send(self, names::gui::WINDOW::Msg::PREINIT(), {a[0], a[1]});
+    PREINIT({a[0], a[1]});
     gui::SHELLWINDOW::INIT({a[0], a[1]});
     set_caption("Application Name");
-    rt::assign(self, gui::msg::HYPERLABEL(),
-               gui::make_hyperlabel(names::ui_dialogs::upper::MAINWINDOW(), "Application Name"));
+    set_hyperlabel(gui::make_hyperlabel(names::ui_dialogs::upper::MAINWINDOW(), "Application Name"));
     set_origin({19, 262});
     set_size({400, 300});
-    rt::send(self, gui::msg::POSTINIT(), {a[0], a[1]});
+    POSTINIT({a[0], a[1]});
     return Value();
 }
 
 Value MAINWINDOW::POSTINIT(rt::Args a) {
-    Value self(this);
     Value icon(rt::create(names::platform_gui::cls::ICON(), {Value(5001)}));
-    rt::assign(self, gui::msg::ICON(), icon);
-    rt::assign(self, names::gui::WINDOW::Msg::ICONSM(), icon);
+    set_icon(icon);
+    set_small_icon(icon);
     // The size first: the origin counts from the bottom of the screen.
     set_size(gui::to_size(FULLWINSIZE()));
     set_origin({0, 0});
@@ -328,10 +325,9 @@ Value MAINWINDOW::CHANGECOMPANY() {
 bool MAINWINDOW::DEFINERETAILMENU(const Value&) { return CHECKRETAILDATASECURITY(); }
 
 bool MAINWINDOW::CHECKRETAILDATASECURITY() {
-    Value self(this);
     Value menu = GETMAINMENU();
     if (menu.is_object()) {
-        rt::assign(self, gui::msg::MENU(), menu);
+        set_menu(menu);
         rt::try_send(menu, ::names::transfer::HESTRELMAINMENU::Msg::SYSTEMCONTROL());
     }
     GLOBALCLOSE();
@@ -356,7 +352,6 @@ bool MAINWINDOW::GETUSERID() {
 }
 
 bool MAINWINDOW::CHECKUSERANDLOGIN(const Value& menu_arg, const Value&) {
-    Value self(this);
     GETUSERID();
     rt::Value package = core::setting(GOSYSCONST, names::SYSCONSTCLASS::Msg::PACKAGE());
     rt::assign(GOSYSCONST, names::SYSCONSTCLASS::Msg::PRVPACKAGE(), package);
@@ -386,7 +381,7 @@ bool MAINWINDOW::CHECKUSERANDLOGIN(const Value& menu_arg, const Value&) {
     }
     Value menu = GETMAINMENU();
     if (menu.is_object()) {
-        rt::assign(self, gui::msg::MENU(), menu);
+        set_menu(menu);
         if (transfer) rt::try_send(menu, ::names::transfer::HESTRELMAINMENU::Msg::SYSTEMCONTROL());
     }
     return true;

@@ -197,6 +197,8 @@ bool ok_cancel(const std::string& caption, const std::string& text) {
 
 // ---- the methods added to APP --------------------------------------------------------------
 
+Value APP_CURRETAILCOMPANY(rt::Object&, rt::Args a);
+
 Value APP_START(rt::Object& self, rt::Args) {
     std::string letter = choose_package();
     if (letter == "C") {
@@ -211,29 +213,28 @@ Value APP_START(rt::Object& self, rt::Args) {
     GOCURPCOMPANY = Value(rt::create(names::admin::cls::CURPCOMPANYCLASS()));
     rt::assign(GOKNCONST, names::KNCONSTCLASS::Msg::VRQSALETRANSFER(), Value(true));
 
-    Value me(&self);
     if (letter == "U") {
         Value app = make_application(false, true, restore_block("KN"), names::transfer_windows::cls::VRQEMPTYMENUSEP());
-        return rt::send(me, names::app::msg::MAINSCREEN(), {app});
+        return main_screen(self, {app});
     }
     if (letter == "C") {
         Value app =
             make_application(false, false, restore_block("QX"), names::transfer_windows::cls::VRQEMPTYMENUBRASKSEP());
-        return rt::send(me, names::app::msg::MAINSCREEN(), {app});
+        return main_screen(self, {app});
     }
     if (letter == "R") {
         if (!ISDIREXIST(Value("C:\\Retail"))) (void)os::make_dir("C:\\Retail");
         Value app(rt::create(names::core::cls::APPLICATIONID()));
-        Value company = rt::send(me, names::app::msg::CURRETAILCOMPANY(), {app});
+        Value company = APP_CURRETAILCOMPANY(self, {app});
         if (!company.is_object() || !rt::is_instance_of(*company.object_value(), names::core::cls::CURCOMPANYCLASS()))
             throw rt::Error::make(rt::EG_ARG, "CURRETAILCOMPANY", "Company object expected");
         core::update_version_info(app, Value());
         Value filled = make_application(true, false, retail_restore_block(), rt::Symbol());
         core::take_release_of(app, filled);
         core::init_for_retail(app);
-        return rt::send(me, names::app::msg::MAINSCREEN(), {app, company});
+        return main_screen(self, {app, company});
     }
-    rt::try_send(me, gui::msg::DESTROY());
+    rt::try_send(self, gui::msg::DESTROY());
     return Value();
 }
 
@@ -260,7 +261,7 @@ Value APP_CURRETAILCOMPANY(rt::Object&, rt::Args a) {
 
 Value APP_TBQUIT(rt::Object&, rt::Args) { quit_program(); }
 
-Value APP_MAINSETUP(rt::Object& self, rt::Args a) {
+Value APP_MAINSETUP(rt::Object&, rt::Args a) {
     const Value& app = a[0];
     _INITPROC1();
     GOGLOBALCONST = Value(rt::create(names::core::cls::GLOBALCONSTCLASS(), {app}));
@@ -278,7 +279,7 @@ Value APP_MAINSETUP(rt::Object& self, rt::Args a) {
         if (err != 0 || !ISDIREXIST(Value(program))) {
             if (!ok_cancel("Fail to Create Executable Directory",
                            "Please Create " + program + " manually and select ok if ready"))
-                rt::send(self, names::core::msg::TBQUIT());
+                quit_program();
         }
     }
     for (const char* sub : {"MRWLTEMP", "PADATA"}) {
@@ -327,10 +328,17 @@ bool check_current_date(const Value& owner, int32_t today) {
     return true;
 }
 
-namespace {
+Value show_splash(rt::Object&, rt::Args a) {
+    if (rt::Ref<rt::Object> splash = rt::try_create(names::app::cls::MAINSPLASH())) {
+        rt::send(*splash, gui::msg::SHOW(), {Value(3), Value(true), a[0]});
+        gui::pump_events();
+    }
+    return Value(true);
+}
 
-Value APP_MAINSCREEN(rt::Object& self, rt::Args a) {
+Value main_screen(rt::Object& self, rt::Args a) {
     Value me(&self);
+    auto& application = dynamic_cast<gui::APP&>(self);
     const Value app = a[0];
     const Value company = a[1];
     const Value folder = a[2];
@@ -343,8 +351,8 @@ Value APP_MAINSCREEN(rt::Object& self, rt::Args a) {
             rt::recover([&] {
                 if (first) {
                     first = false;
-                    rt::send(me, names::app::msg::MAINSETUP(), {app, company});
-                    rt::send(me, names::app::msg::CHECKCURRENTDATE());
+                    APP_MAINSETUP(self, {app, company});
+                    APP_CHECKCURRENTDATE(self, {});
                     Value main(rt::create(names::ui_dialogs::upper::MAINWINDOW(), {me}));
                     rt::assign(main, names::gui::WINDOW::Msg::HELPDISPLAY(), core::help_display(app));
                     if (!company.is_object()) {
@@ -371,7 +379,7 @@ Value APP_MAINSCREEN(rt::Object& self, rt::Args a) {
                                                    {main, core::company_change_block(app), Value(true)}));
                     }
                 }
-                if (run) result = rt::send(me, names::gui::APP::Msg::EXEC());
+                if (run) result = application.EXEC({});
                 done = true;
                 return Value();
             });
@@ -382,26 +390,21 @@ Value APP_MAINSCREEN(rt::Object& self, rt::Args a) {
     return result;
 }
 
+namespace {
+
 Value APP_EXECWITHOUTERROR(rt::Object& self, rt::Args) {
-    Value me(&self), result;
+    auto& application = dynamic_cast<gui::APP&>(self);
+    Value result;
     rt::ErrorHandlerScope handler(TBDEFERROR);
     for (;;) {
         bool done = false;
         rt::recover([&] {
-            result = rt::send(me, names::gui::APP::Msg::EXEC());
+            result = application.EXEC({});
             done = true;
             return Value();
         });
         if (done) return result;
     }
-}
-
-Value APP_SHOWSPLASH(rt::Object&, rt::Args a) {
-    if (rt::Ref<rt::Object> splash = rt::try_create(names::app::cls::MAINSPLASH())) {
-        rt::send(*splash, gui::msg::SHOW(), {Value(3), Value(true), a[0]});
-        gui::pump_events();
-    }
-    return Value(true);
 }
 
 Value always_true(rt::Object&, rt::Args) { return Value(true); }
@@ -507,13 +510,13 @@ void register_start() {
         app::register_open_hooks();
         auto& cls = const_cast<rt::Class&>(gui::APP::static_class());
         cls.add_method(names::SHPOSTING::Msg::START(), APP_START);
-        cls.add_method(names::app::msg::MAINSCREEN(), APP_MAINSCREEN);
+        cls.add_method(names::app::msg::MAINSCREEN(), main_screen);
         cls.add_method(names::app::msg::MAINSETUP(), APP_MAINSETUP);
         cls.add_method(names::app::msg::CHECKCURRENTDATE(), APP_CHECKCURRENTDATE);
         cls.add_method(gui::msg::DISABLE(), always_true);
         cls.add_method(gui::msg::ENABLE(), always_true);
         cls.add_method(names::app::msg::EXECWITHOUTERROR(), APP_EXECWITHOUTERROR);
-        cls.add_method(names::app::msg::SHOWSPLASH(), APP_SHOWSPLASH);
+        cls.add_method(names::app::msg::SHOWSPLASH(), show_splash);
         cls.add_method(names::core::msg::TBQUIT(), APP_TBQUIT);
         cls.add_method(names::app::msg::CURRETAILCOMPANY(), APP_CURRETAILCOMPANY);
         add_full_starts(cls);

@@ -35,6 +35,15 @@ std::string LASTSELECTEDDIR(const rt::Value& app, const rt::Value& read);
 // session's working and statement dates.
 bool check_current_date(const rt::Value& owner, int32_t today);
 
+// The application object's MAINSCREEN(application object[, company[,
+// company folder]]), which every start hands over to: the session set up,
+// the main window shown (with the company list, or the company given made
+// current) and the event loop run, again after every error the program's
+// handler breaks out of; the loop's result. SHOWSPLASH(application object):
+// the splash window shown while a start gets ready.
+rt::Value main_screen(rt::Object& self, rt::Args a);
+rt::Value show_splash(rt::Object& self, rt::Args a);
+
 // The caption of the main window before a company is current.
 rt::Value start_heading();
 

@@ -90,11 +90,10 @@ rt::Value VRQFIRSTWIN::INIT(rt::Args a) {
                                   rt::Value(rt::Array{brask, rt::Value("C")}),
                                   rt::Value(rt::Array{larkspindle, rt::Value("R")})})});
 
-    rt::Value self(this);
-    rt::assign(self, gui::msg::CAPTION(), rt::Value("Select Package"));
-    rt::assign(self, gui::msg::HYPERLABEL(), gui::make_hyperlabel(names::app::cls::VRQFIRSTWIN(), "Select Package"));
-    if (a[2].is_object()) rt::send(self, gui::msg::USE(), {a[2]});
-    rt::send(self, gui::msg::POSTINIT(), {a[0], a[1], a[2], a[3]});
+    set_caption("Select Package");
+    set_hyperlabel(gui::make_hyperlabel(names::app::cls::VRQFIRSTWIN(), "Select Package"));
+    if (a[2].is_object()) USE({a[2]});
+    POSTINIT({a[0], a[1], a[2], a[3]});
     return rt::Value();
 }
 
