@@ -432,8 +432,7 @@ void FailedWrites::check(const std::string& what) const {
 
 bool LASTBATCHINFO(DBFSERVER& batches, const std::string& code, LastBatch& out) {
     out = LastBatch();
-    const Value self(&batches);
-    rt::send(self, dbf::msg::SUSPENDNOTIFICATION());
+    batches.SUSPENDNOTIFICATION({});
     const long recno = batches.recno();
     // Past every key of the code padded to the key's width, so that a code
     // shorter than its field finds its own last batch.
@@ -456,7 +455,7 @@ bool LASTBATCHINFO(DBFSERVER& batches, const std::string& code, LastBatch& out) 
         found = true;
     }
     batches.go_to(recno);
-    rt::send(self, dbf::msg::RESETNOTIFICATION());
+    batches.RESETNOTIFICATION({});
     return found;
 }
 

@@ -138,7 +138,7 @@ public:
     rt::Value START(rt::Args) override {
         Self& self = static_cast<Self&>(*this);
         failure.clear();
-        rt::send(self, names::TBWINFMTREPORT::Msg::UPDATEFORFORMAT());
+        self.update_for_format();
         std::vector<Doc> wanted;
         for (const Doc& d : documents)
             if (self.wanted(d)) wanted.push_back(d);

@@ -251,8 +251,7 @@ Value STSERVER::NOIVARPUT(rt::Symbol name, const Value& v) {
 }
 
 Value STSERVER::UPDATEDATA(rt::Args a) {
-    Value self(this);
-    if (rt::is_true(arg(a, 0)) && !rt::is_true(rt::send(self, dbf::msg::APPEND()))) return Value();
+    if (rt::is_true(arg(a, 0)) && !append_row()) return Value();
     const double free = tables::num(arg(a, 9));
     const double frac = tables::num(DECPART(Value(free)));
     double qty = tables::num(arg(a, 8));
@@ -296,7 +295,7 @@ Value STSERVER::UPDATEDATA(rt::Args a) {
     put(*this, names::STOCK::Fld::STLOTDISC(), arg(a, 22));
     put(*this, names::trade::STSERVER::Fld::STINVNO(), arg(a, 24));
     put(*this, names::trade::STSERVER::Fld::STINVDATE(), arg(a, 25));
-    rt::try_send(self, dbf::msg::COMMIT());
+    commit();
     return Value();
 }
 
