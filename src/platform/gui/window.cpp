@@ -789,7 +789,7 @@ void register_window_members(rt::ClassDef<WINDOW>& d) {
                 }))
         .access("HELPDISPLAY", reg::Getter<W>([](W& w) { return w.help_; }))
         .assign("HELPDISPLAY", reg::Setter<W>([](W& w, const rt::Value& v) {
-                    w.help_ = v;
+                    w.set_help_display(v);
                     return v;
                 }))
         .access("RESULT", reg::Getter<W>([](W& w) { return w.result(); }))

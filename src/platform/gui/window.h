@@ -141,6 +141,9 @@ public:
     virtual void set_menu(const rt::Value& m);
     const rt::Value& context_menu() const { return context_menu_; }
     void set_context_menu(const rt::Value& m) { context_menu_ = m; }
+    // What F1 opens (HELPDISPLAY).
+    const rt::Value& help_display() const { return help_; }
+    void set_help_display(const rt::Value& h) { help_ = h; }
     // The tool bar (a TOOLBAR; a menu that carries one gives it to the
     // window it is set on). A button sends the menu command of its item id.
     const rt::Value& toolbar() const { return toolbar_; }

@@ -82,14 +82,14 @@ void TBDATAWINDOW::begin(const WindowDecl& w, rt::Args a) {
 
 void TBDATAWINDOW::finish(const WindowDecl& w, rt::Args a) {
     rt::Value self(this);
-    rt::assign(self, gui::msg::CAPTION(), rt::Value(w.caption));
-    rt::assign(self, gui::msg::HYPERLABEL(), gui::make_hyperlabel(class_name(), w.caption));
+    set_caption(w.caption);
+    set_hyperlabel(gui::make_hyperlabel(class_name(), w.caption));
     if (a[2].is_object())
-        rt::send(self, gui::msg::USE(), {a[2]});
+        USE({a[2]});
     else if (w.server)
-        rt::send(self, gui::msg::USE(), {rt::Value(rt::create(w.server()))});
+        USE({rt::Value(rt::create(w.server()))});
     send_if(self, names::ui_framework::msg::VIEWAS(), {rt::Value(names::ui_framework::value::FORMVIEW())});
-    rt::send(self, gui::msg::POSTINIT(), {a[0], a[1], a[2], a[3]});
+    POSTINIT({a[0], a[1], a[2], a[3]});
 }
 
 rt::Value TBDATAWINDOW::INIT(rt::Args a) {
@@ -120,14 +120,13 @@ rt::Value TBDATAWINDOW::PREINIT(rt::Args a) {
 rt::Value TBDATAWINDOW::POSTINIT(rt::Args a) {
     gui::DATAWINDOW::POSTINIT(a);
     ENABLEMAXBOX({rt::Value(false)});
-    rt::Value self(this);
     rt::Value icon = program_icon();
-    rt::assign(self, gui::msg::ICON(), icon);
-    rt::assign(self, names::gui::WINDOW::Msg::ICONSM(), icon);
-    if (rt::access(self, names::gui::WINDOW::Msg::HELPDISPLAY()).is_nil() && GOGLOBALCONST.is_object()) {
+    set_icon(icon);
+    set_small_icon(icon);
+    if (help_display().is_nil() && GOGLOBALCONST.is_object()) {
         rt::Value appid = get_if(GOGLOBALCONST, names::GLOBALCONSTCLASS::Msg::APPID());
         rt::Value help = appid.is_object() ? core::help_display(appid) : rt::Value();
-        if (help.is_object()) rt::assign(self, names::gui::WINDOW::Msg::HELPDISPLAY(), help);
+        if (help.is_object()) set_help_display(help);
     }
     if (ASDIALOG && form_frame()) form_frame()->allow_scroll = true;
     arrow_navigation = false;

@@ -40,14 +40,13 @@ void become_current(gui::WINDOW& w) {
 // Program icon, the application's help display, the layer's arrow
 // navigation off.
 void dialog_setup(gui::WINDOW& w) {
-    rt::Value self(&w);
     rt::Value icon = program_icon();
-    rt::assign(self, gui::msg::ICON(), icon);
-    rt::assign(self, names::gui::WINDOW::Msg::ICONSM(), icon);
-    if (rt::access(self, names::gui::WINDOW::Msg::HELPDISPLAY()).is_nil() && GOGLOBALCONST.is_object()) {
+    w.set_icon(icon);
+    w.set_small_icon(icon);
+    if (w.help_display().is_nil() && GOGLOBALCONST.is_object()) {
         rt::Value appid = get_if(GOGLOBALCONST, names::GLOBALCONSTCLASS::Msg::APPID());
         rt::Value help = appid.is_object() ? core::help_display(appid) : rt::Value();
-        if (help.is_object()) rt::assign(self, names::gui::WINDOW::Msg::HELPDISPLAY(), help);
+        if (help.is_object()) w.set_help_display(help);
     }
     w.arrow_navigation = false;
 }
@@ -79,10 +78,9 @@ void TBDIALOGWINDOW::begin(const WindowDecl& w, rt::Args a, bool modal_dialog) {
 }
 
 void TBDIALOGWINDOW::finish(const WindowDecl& w, rt::Args a) {
-    rt::Value self(this);
-    rt::assign(self, gui::msg::CAPTION(), rt::Value(w.caption));
-    rt::assign(self, gui::msg::HYPERLABEL(), gui::make_hyperlabel(class_name(), w.caption));
-    rt::send(self, gui::msg::POSTINIT(), {a[0], a[1]});
+    set_caption(w.caption);
+    set_hyperlabel(gui::make_hyperlabel(class_name(), w.caption));
+    POSTINIT({a[0], a[1]});
 }
 
 rt::Value TBDIALOGWINDOW::PREINIT(rt::Args) {
@@ -233,11 +231,10 @@ void TBDATADIALOG::begin(const WindowDecl& w, rt::Args a) {
 }
 
 void TBDATADIALOG::finish(const WindowDecl& w, rt::Args a) {
-    rt::Value self(this);
-    rt::assign(self, gui::msg::CAPTION(), rt::Value(w.caption));
-    rt::assign(self, gui::msg::HYPERLABEL(), gui::make_hyperlabel(class_name(), w.caption));
-    if (a[2].is_object()) rt::send(self, gui::msg::USE(), {a[2]});
-    rt::send(self, gui::msg::POSTINIT(), {a[0], a[1], a[2], a[3]});
+    set_caption(w.caption);
+    set_hyperlabel(gui::make_hyperlabel(class_name(), w.caption));
+    if (a[2].is_object()) USE({a[2]});
+    POSTINIT({a[0], a[1], a[2], a[3]});
 }
 
 rt::Value TBDATADIALOG::PREINIT(rt::Args) {

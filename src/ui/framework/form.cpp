@@ -167,10 +167,10 @@ rt::Value TBFORM::POSTINIT(rt::Args a) {
     UPDATEISMASTER({a[3]});
     if (a[2].is_object()) send_if(a[2], names::DATASERVER::Msg::UNREGISTERCLIENT(), {self(), rt::Value(false)});
     if (CHANGETBHEIGHTTOZERO()) {
-        rt::send(self(), names::ui::TBDATADIALOG::Msg::ENABLESYSTEMMENU(), {rt::Value(false)});
-        rt::send(self(), names::ui::TBDIALOGWINDOW::Msg::ENABLEBORDER(), {rt::Value(0)});
-        rt::send(self(), names::ui::TBDATADIALOG::Msg::ENABLEMINBOX(), {rt::Value(false)});
-        rt::send(self(), names::ui::TBDATADIALOG::Msg::ENABLEMAXBOX(), {rt::Value(false)});
+        ENABLESYSTEMMENU({rt::Value(false)});
+        ENABLEBORDER({rt::Value(0)});
+        ENABLEMINBOX({rt::Value(false)});
+        ENABLEMAXBOX({rt::Value(false)});
         if (gui::Element* f = form_frame())
             for (uint32_t s : {0x200u, 0x1u, 0x20000u, 0x100u}) f->set_exstyle(s, false);
         TBTBHEIGHT = 0;
@@ -179,8 +179,7 @@ rt::Value TBFORM::POSTINIT(rt::Args a) {
         set_size({s.width, std::max(0, s.height - caption_h - 4)});
         rt::Value colour = global(names::GLOBALCONSTCLASS::Msg::DTLWINBKGND());
         if (colour.is_object())
-            rt::assign(self(), names::ui::TBCOLORCONDITION::Msg::BACKGROUND(),
-                       rt::Value(rt::create(names::platform_gui::cls::BRUSH(), {colour})));
+            set_background(rt::Value(rt::create(names::platform_gui::cls::BRUSH(), {colour})));
     } else {
         gui::Size s = size();
         set_size({s.width, s.height + 25});
@@ -244,13 +243,13 @@ void TBFORM::display(rt::Args a) {
     hook(names::ui::TBFORM::Msg::SETSCOPE(), {rt::Value(true)});
     gui::BBROWSER* dgrid = as<gui::BBROWSER>(TBDETAILBROWSER);
     if (LDELETEMODE) {
-        rt::assign(self(), gui::msg::CONTEXTMENU(), ODELMENU);
+        set_context_menu(ODELMENU);
         if (ISDETAIL && dgrid) dgrid->context_menu = rt::Value();
     } else if (LVIEWMODE) {
-        rt::assign(self(), gui::msg::CONTEXTMENU(), rt::Value());
+        set_context_menu(rt::Value());
         if (ISDETAIL && dgrid) dgrid->context_menu = rt::Value();
     } else {
-        rt::assign(self(), gui::msg::CONTEXTMENU(), OOKMENU);
+        set_context_menu(OOKMENU);
         if (ISDETAIL) {
             hook(names::ui_framework::msg::ENABLECANCELBUTTON());
             if (dgrid) dgrid->context_menu = rt::Value(rt::create(names::ui_framework::cls::TBDETAIL()));
@@ -270,7 +269,7 @@ void TBFORM::display(rt::Args a) {
     if (LSETRESOLUTION && rt::is_function(names::ui_framework::fn::SETCONTROLSIZE()))
         rt::call_function(names::ui_framework::fn::SETCONTROLSIZE(), {self()});
     if (!hold_documents() || !truthy(hook(names::ui::TBFORM::Msg::TBFORMLOAD()))) {
-        rt::send(self(), gui::msg::SHOW());
+        SHOW({});
         hook(names::ui::TBFORM::Msg::TBCANCEL());
         return;
     }
@@ -278,7 +277,7 @@ void TBFORM::display(rt::Args a) {
         hook(names::ui::TBFORM::Msg::UPDATELOG(), {rt::Value(std::string(10, ' '))});
     if (LAPPENDMODE) hook(names::ui::TBFORM::Msg::SETSCOPE(), {rt::Value(true)});
     hook(names::ui::TBFORM::Msg::TBSETFOCUS());
-    rt::send(self(), gui::msg::SHOW());
+    SHOW({});
     hook(names::ui::TBFORM::Msg::CHECKGLOBALNOCTRL());
     rt::Value last = get_if(self(), names::ui::TBDATAWINDOW::Msg::LASTFOCUS());
     if (is_a(last, names::ui_lookups::cls::TBTABLESLE()) || is_a(last, names::ui_lookups::cls::TBTABLEBARRAYSLE()))
@@ -325,7 +324,7 @@ rt::Value TBFORM::SHOW(rt::Args a) {
     bool placed = ISMASTER || truthy(get_if(TBMASTERBROWSER, names::ui::TBTABLE::Msg::DBLIBSTYLE()));
     if (placed) {
         rt::Value p = TBWINDOWPOS({});
-        if (p.is_object()) rt::assign(self(), gui::msg::ORIGIN(), p);
+        if (p.is_object()) ORIGIN_set(p);
     } else {
         SHOWINCENTER({});
     }

@@ -146,7 +146,7 @@ rt::Value TBFORM::TBOK(rt::Args) {
         }
         return result;
     };
-    rt::send(self(), gui::msg::SETFOCUS());
+    SETFOCUS({});
     if (!alive()) return result;
     bool valid =
         LEDITABLE &&
@@ -217,7 +217,7 @@ rt::Value TBFORM::TBOK(rt::Args) {
         LEDITCHANGEOFF = true;
         if (ISMASTER || truthy(get_if(TBMASTERBROWSER, names::ui::TBTABLE::Msg::DBLIBSTYLE()))) {
             rt::Value p = TBWINDOWPOS({});
-            if (p.is_object()) rt::assign(self(), gui::msg::ORIGIN(), p);
+            if (p.is_object()) ORIGIN_set(p);
         }
         hook(names::ui::TBFORM::Msg::TBINIT());
         hook(names::ui::TBFORM::Msg::SETSCOPE(), {rt::Value(true)});
@@ -270,7 +270,7 @@ rt::Value TBFORM::TBCANCEL(rt::Args) {
     VRQ_FORM_CHECK
     if (ISDETAIL && TBDETAILVISIBLE()) return rt::Value(false);
     if (ISMASTER) rt::assign(TBMASTERWINDOW, names::ui::TBFORM::Msg::APPENDDETAIL(), rt::Value(false));
-    rt::send(self(), gui::msg::HIDE());
+    HIDE({});
     if (document_hold) document_hold->release();
     CONTINUE = false;
     rt::Value s = server_value();
@@ -471,7 +471,7 @@ rt::Value TBFORM::TBADD(rt::Args) {
         return rt::Value(false);
     }
     rt::Ref<TBFORM> keep(this);
-    rt::send(self(), gui::msg::SETFOCUS());
+    SETFOCUS({});
     if (!LLASTCONTROLOK) return rt::Value(false);
     rt::Value msg(rt::string_or_text(get_if(self(), names::ui::TBFORM::Msg::CDEFMSGSTRING())));
     if (detail_count() == 0 && !truthy(hook(names::ui::TBFORM::Msg::TBVALID(), {rt::Value(false), msg})))
@@ -489,7 +489,7 @@ rt::Value TBFORM::TBMODIFY(rt::Args) {
         return rt::Value(false);
     }
     rt::Ref<TBFORM> keep(this);
-    rt::send(self(), gui::msg::SETFOCUS());
+    SETFOCUS({});
     if (!LLASTCONTROLOK) return rt::Value(false);
     rt::Value msg(rt::string_or_text(get_if(self(), names::ui::TBFORM::Msg::CDEFMSGSTRING())));
     if (!truthy(hook(names::ui::TBFORM::Msg::TBVALID(), {rt::Value(false), msg}))) return rt::Value(false);
@@ -506,7 +506,7 @@ rt::Value TBFORM::TBREMOVE(rt::Args) {
         return rt::Value(false);
     }
     rt::Ref<TBFORM> keep(this);
-    rt::send(self(), gui::msg::SETFOCUS());
+    SETFOCUS({});
     rt::Value msg(rt::string_or_text(get_if(self(), names::ui::TBFORM::Msg::CDEFMSGSTRING())));
     if (!truthy(hook(names::ui::TBFORM::Msg::TBVALID(), {rt::Value(false), msg}))) return rt::Value(false);
     return TBDETAILDISPLAY({rt::Value(), rt::Value(true)});

@@ -135,7 +135,7 @@ rt::Value TBFORM::TBVALID(rt::Args a) {
 rt::Value TBFORM::TBVALIDCHECK(rt::Args) {
     rt::Ref<TBFORM> keep(this);
     bool was_off = stop_edit_change();
-    rt::send(self(), gui::msg::SETFOCUS());
+    SETFOCUS({});
     bool ok = truthy(hook(names::ui::TBFORM::Msg::FIRSTDATEVALIDATION(),
                           {rt::Value(), OFIRSTDATECONTROL, rt::Value(false), rt::Value(true)}));
     if (ok)
