@@ -698,13 +698,12 @@ rt::Value CMAINOPTIONWINDOW::INIT(rt::Args a) {
 
 rt::Value MAINOPTIONWINDOW::POSTINIT(rt::Args a) {
     rt::Value r = TBDATAWINDOW::POSTINIT(a);
-    rt::Value self(this);
     const bool qx = second_edition();
-    rt::assign(self, gui::msg::CAPTION(), rt::Value("MENU"));
+    set_caption("MENU");
     rt::Value hl = gui::make_hyperlabel(
         qx ? names::ui_picklists::cls::CMAINOPTIONWINDOW() : names::ui_picklists::cls::MAINOPTIONWINDOW(), "MENU");
     rt::assign(hl, names::HYPERLABEL::Msg::HELPCONTEXT(), rt::Value("Main Option Window"));
-    rt::assign(self, gui::msg::HYPERLABEL(), hl);
+    set_hyperlabel(hl);
     // The buttons' help contexts and tooltips (their descriptions).
     for (const ControlDecl& c : decl_of(qx).controls) {
         if (std::string(c.member).rfind("OCC", 0) != 0) continue;
@@ -715,7 +714,7 @@ rt::Value MAINOPTIONWINDOW::POSTINIT(rt::Args a) {
         if (help && bhl.is_object()) rt::assign(bhl, names::HYPERLABEL::Msg::HELPCONTEXT(), rt::Value(help));
         if (c.description) set_if(b, gui::msg::TOOLTIPTEXT(), rt::Value(c.description));
     }
-    if (rt::Value* slot = g_slots[qx ? 1 : 0]) *slot = self;
+    if (rt::Value* slot = g_slots[qx ? 1 : 0]) *slot = rt::Value(this);
     rt::Value menu = GETMAINMENU();
     if (menu.is_object()) set_if(owner(), gui::msg::MENU(), menu);
     if (qx) {

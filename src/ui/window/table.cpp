@@ -84,8 +84,7 @@ rt::Value TBTABLE::INIT(rt::Args a) {
 }
 
 void TBTABLE::build(rt::Args a, const WindowDecl& w, rt::Symbol label) {
-    rt::Value self(this);
-    rt::send(self, ::names::gui::WINDOW::Msg::PREINIT(), {a[0], a[1], a[2], a[3]});
+    PREINIT({a[0], a[1], a[2], a[3]});
     TBDATAWINDOW::INIT({a[0], rt::Value(w.layout), a[1]});
     create_controls(*this, w);
     if (TBBROWSER* g = grid()) {
@@ -102,14 +101,13 @@ void TBTABLE::build(rt::Args a, const WindowDecl& w, rt::Symbol label) {
         e->set_visible(false);
         e->set_enabled(false);
     }
-    rt::assign(self, gui::msg::CAPTION(), rt::Value("Data List"));
-    rt::assign(
-        self, gui::msg::HYPERLABEL(),
+    set_list_caption("Data List");
+    set_hyperlabel(
         rt::Value(rt::create(names::platform_dbf::cls::HYPERLABEL(),
                              {rt::Value(label), rt::Value("Data List"), rt::Value(""), rt::Value("HelpContext")})));
     prevent_auto_layout = true;
-    if (a[2].is_object()) rt::send(self, gui::msg::USE(), {a[2]});
-    rt::send(self, gui::msg::POSTINIT(), {a[0], a[1], a[2], a[3]});
+    if (a[2].is_object()) USE({a[2]});
+    POSTINIT({a[0], a[1], a[2], a[3]});
 }
 
 rt::Value TBTABLE::PREINIT(rt::Args a) {
@@ -144,7 +142,7 @@ rt::Value TBTABLE::POSTINIT(rt::Args a) {
             SELECTABLE = SELECTBYENTER = true;
             if (p6.is_nil()) p6 = rt::Value(200);
             // The caption says that the list picks a value.
-            rt::assign(self, gui::msg::CAPTION(), rt::Value(caption()));
+            set_list_caption(caption());
         }
         rt::Value s = server();
         if (!o.get(4).is_nil() && !popup() && s.is_object()) {
@@ -159,10 +157,10 @@ rt::Value TBTABLE::POSTINIT(rt::Args a) {
     gui::Element* edit = search_edit();
     if (SELECTABLE && g) {
         if (SELECTBYENTER && popup()) {
-            rt::send(self, ::names::gui::APPWINDOW::Msg::ENABLESYSTEMMENU(), {rt::Value(false)});
-            rt::send(self, ::names::gui::APPWINDOW::Msg::ENABLEBORDER(), {rt::Value(0)});
-            rt::send(self, ::names::gui::APPWINDOW::Msg::ENABLEMINBOX(), {rt::Value(false)});
-            rt::send(self, ::names::gui::APPWINDOW::Msg::ENABLEMAXBOX(), {rt::Value(false)});
+            ENABLESYSTEMMENU({rt::Value(false)});
+            ENABLEBORDER({rt::Value(0)});
+            ENABLEMINBOX({rt::Value(false)});
+            ENABLEMAXBOX({rt::Value(false)});
         }
         if (p9.is_nil()) p9 = rt::Value(1);
         int col = int_of(p9, 1);
@@ -223,7 +221,7 @@ rt::Value TBTABLE::POSTINIT(rt::Args a) {
     width = std::min(width, int_of(global(names::GLOBALCONSTCLASS::Msg::SCREENWIDTH()), 800) - 8);
     height = std::min(height, int_of(global(names::GLOBALCONSTCLASS::Msg::SCREENHEIGHT()), 600) - 96);
     ODEFAULTSIZE = gui::make_dimension({width, height});
-    rt::assign(self, gui::msg::SIZE(), ODEFAULTSIZE);
+    SIZE_set(ODEFAULTSIZE);
     if (g) {
         if (!p7.is_nil()) rt::assign(rt::Value(g), ::names::gui::BBROWSER::Msg::FREEZE(), rt::Value(int_of(p7)));
         rt::Value gv(g);
