@@ -53,11 +53,10 @@ rt::Value TBBUTTONSLE::INIT(rt::Args a) {
     set_style(gui::ES_AUTOHSCROLL, true);
     validation_pending = true;
     button_style = names::ui::PARAMETERCONTROL::Msg::PUSHBUTTON();
-    rt::Value self(this);
-    rt::send(self, names::ui::TBBUTTONSLE::Msg::PREINIT());
-    rt::send(self, names::ui::TBBUTTONSLE::Msg::DRAWBUTTON());
-    rt::send(self, gui::msg::POSTINIT());
-    return self;
+    PREINIT({});
+    DRAWBUTTON({});
+    POSTINIT({});
+    return rt::Value(this);
 }
 
 void TBBUTTONSLE::set_hyperlabel(const rt::Value& hl) {
@@ -129,9 +128,7 @@ rt::Value TBBUTTONSLE::SLEVALIDATION(rt::Args) {
         !truthy(get_if(o, names::ui::TBDATAWINDOW::Msg::EDITFOCUSCHANGEISDISABLE()))) {
         validation_pending = false;
         if (owner_validates) {
-            rt::Value self(this);
-            result =
-                truthy(rt::send(o, validation_method, {rt::access(self, gui::msg::VALUE()), self, rt::Value(false)}));
+            result = truthy(rt::send(o, validation_method, {given_value(), rt::Value(this), rt::Value(false)}));
         }
     }
     return rt::Value(result);
@@ -294,10 +291,9 @@ rt::Value TBMULTISELECTIONSLE::OPENWINDOW(rt::Args) {
 rt::Value TBACAMOUNTSLE::INIT(rt::Args a) {
     debit = false;
     TBBUTTONSLE::INIT(a);
-    rt::Value self(this);
-    rt::assign(self, dbf::msg::FIELDSPEC(), core::make_field_spec(names::core::cls::NUMERIC12_2()));
-    rt::assign(self, gui::msg::VALUE(), rt::Value(0));
-    return self;
+    set_fieldspec(core::make_field_spec(names::core::cls::NUMERIC12_2()));
+    assign_value(rt::Value(0));
+    return rt::Value(this);
 }
 
 rt::Value TBACAMOUNTSLE::BUTTONTEXT(rt::Args) {
@@ -330,8 +326,6 @@ const rt::Class& TBBUTTONSLE::static_class() {
         rt::ClassDef<B> d("TBBUTTONSLE", TBSINGLELINEEDIT::static_class());
         d.creatable()
             .declared()
-            .method("PREINIT", Method<B>([](B&, rt::Args) { return rt::Value(true); }))
-            .method("POSTINIT", Method<B>([](B&, rt::Args) { return rt::Value(); }))
             .access("MODIFIED", Getter<B>([](B&) { return rt::Value(true); }))
             .access("VALUECHANGED", Getter<B>([](B&) { return rt::Value(true); }))
             .access("DIALOGCAPTION", Getter<B>([](B& b) { return rt::Value(b.DIALOGCAPTION); }))
@@ -388,6 +382,12 @@ rt::Value TBACAMOUNTSLE::assign_value(const rt::Value& v) {
     return assign_value_tracked(*this, magnitude);
 }
 
+rt::Value TBACAMOUNTSLE::given_value() {
+    rt::Value v = value();
+    if (debit && v.is_number()) return rt::Value::number(-v.number_value(), v.decimals());
+    return v;
+}
+
 const rt::Class& TBACAMOUNTSLE::static_class() {
     using A = TBACAMOUNTSLE;
     static const rt::Class& c = []() -> const rt::Class& {
@@ -396,11 +396,7 @@ const rt::Class& TBACAMOUNTSLE::static_class() {
             .access("CAPTIONDR", Getter<A>([](A&) { return rt::Value("Dr."); }))
             .access("CAPTIONCR", Getter<A>([](A&) { return rt::Value("Cr."); }))
             .assign("VALUE", Setter<A>([](A& e, const rt::Value& v) { return e.assign_value(v); }))
-            .access("VALUE", Getter<A>([](A& e) {
-                        rt::Value v = e.value();
-                        if (e.debit && v.is_number()) return rt::Value::number(-v.number_value(), v.decimals());
-                        return v;
-                    }));
+            .access("VALUE", Getter<A>([](A& e) { return e.given_value(); }));
         return d.build();
     }();
     return c;

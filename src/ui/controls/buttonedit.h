@@ -32,7 +32,7 @@ namespace ui {
 class TBBUTTONSLE : public TBSINGLELINEEDIT {
     RT_CLASS(TBBUTTONSLE)
     RT_METHOD(INIT, CLOSETABLE, BUTTONTEXT, GETBUTTONAREA, OPENTABLE, SLEVALIDATION, OPENWINDOW, OPENINDIRECT)
-    RT_METHOD(DRAWBUTTON)
+    RT_METHOD(DRAWBUTTON, PREINIT, POSTINIT)
 public:
     // The message the edit sends or posts itself to open its window
     // (wParam 1) or only to move the focus on (wParam 0).
@@ -50,6 +50,11 @@ public:
     virtual rt::Value OPENWINDOW(rt::Args a);
     rt::Value OPENINDIRECT(rt::Args a);
     rt::Value DRAWBUTTON(rt::Args a);
+    // What INIT does before drawing the button and after (nothing here).
+    virtual rt::Value PREINIT(rt::Args) { return rt::Value(true); }
+    virtual rt::Value POSTINIT(rt::Args) { return rt::Value(); }
+    // The value the edit answers as VALUE (an amount edit's carries its side).
+    virtual rt::Value given_value() { return value(); }
 
     std::string DIALOGCAPTION;
     // PUSHBUTTON: a push face with BUTTONTEXT's caption; SCROLLDOWN (or
@@ -113,6 +118,8 @@ public:
     rt::Value OPENWINDOW(rt::Args a) override;
     rt::Value BUTTONTEXT(rt::Args a) override;
     rt::Value assign_value(const rt::Value& v) override;
+    // Negative for a debit.
+    rt::Value given_value() override;
     bool debit = false;
 };
 

@@ -423,15 +423,13 @@ void register_calendar_functions() {
 // ---- CALENDARWINDOW --------------------------------------------------------------------------
 
 rt::Value CALENDARWINDOW::INIT(rt::Args a) {
-    rt::Value self(this);
-    rt::send(self, ::names::gui::WINDOW::Msg::PREINIT(), {a[0], a[1]});
+    PREINIT({a[0], a[1]});
     gui::DIALOGWINDOW::INIT({a[0], rt::Value(CALENDARWINDOW_decl::kWindow.layout), rt::Value(true)});
     create_controls(*this, CALENDARWINDOW_decl::kWindow);
-    rt::assign(self, gui::msg::CAPTION(), rt::Value("Month Calendar "));
-    rt::assign(self, gui::msg::HYPERLABEL(),
-               gui::make_hyperlabel(::names::ui_controls::cls::CALENDARWINDOW(), "Month Calendar "));
-    rt::send(self, gui::msg::POSTINIT(), {a[0], a[1]});
-    return self;
+    set_caption("Month Calendar ");
+    set_hyperlabel(gui::make_hyperlabel(::names::ui_controls::cls::CALENDARWINDOW(), "Month Calendar "));
+    POSTINIT({a[0], a[1]});
+    return rt::Value(this);
 }
 
 CALENDARCONTROL* CALENDARWINDOW::calendar() {

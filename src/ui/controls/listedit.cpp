@@ -130,14 +130,13 @@ rt::Value TBLISTWINDOW::SHOW(rt::Args a) {
     } else if (edit) {
         size = edit->size();
     }
-    rt::Value self(this);
-    rt::assign(self, gui::msg::SIZE(), gui::make_dimension(size));
+    SIZE_set(gui::make_dimension(size));
     if (edit) {
         gui::Point eo = edit->origin();
         gui::Point at{eo.x - 3, eo.y - size.height};
         if (at.x + size.width > gui::model().backend().screen_size().width - 8)
             at.x = eo.x + edit->size().width - size.width;
-        rt::assign(self, gui::msg::ORIGIN(), gui::make_point(at));
+        ORIGIN_set(gui::make_point(at));
     }
     // The list fills the window.
     if (gui::Element* l = as<gui::Element>(list)) l->set_rect({0, 0, client_size().width, client_size().height});

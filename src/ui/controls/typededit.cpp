@@ -71,10 +71,9 @@ rt::Value TBSLEWITHTYPE::INIT(rt::Args a) {
     TBSINGLELINEEDIT::INIT(a);
     set_style(gui::ES_AUTOHSCROLL, true);
     size_at_creation = size();
-    rt::Value self(this);
-    rt::send(self, names::ui::TBSLEWITHTYPE::Msg::PREINIT());
-    rt::send(self, gui::msg::POSTINIT());
-    return self;
+    PREINIT({});
+    POSTINIT({});
+    return rt::Value(this);
 }
 
 rt::Value TBSLEWITHTYPE::SHOW(rt::Args) {
@@ -236,8 +235,6 @@ const rt::Class& TBSLEWITHTYPE::static_class() {
     static const rt::Class& c = rt::ClassDef<E>("TBSLEWITHTYPE", TBSINGLELINEEDIT::static_class())
                                     .creatable()
                                     .declared()
-                                    .method("PREINIT", Method<E>([](E&, rt::Args) { return rt::Value(true); }))
-                                    .method("POSTINIT", Method<E>([](E&, rt::Args) { return rt::Value(); }))
                                     .method("__PREMENUCOMMAND", &E::PREMENUCOMMAND)
                                     .access("VALUETYPENO", Getter<E>([](E& e) { return rt::Value(e.VALUETYPENO); }))
                                     .assign("VALUETYPENO", Setter<E>([](E& e, const rt::Value& v) {

@@ -24,7 +24,7 @@ namespace ui {
 
 class TBSLEWITHTYPE : public TBSINGLELINEEDIT {
     RT_CLASS(TBSLEWITHTYPE)
-    RT_METHOD(INIT, SETTYPES, SHOWTYPEMENU, OPENTABLE, REFRESH, DRAWBUTTON)
+    RT_METHOD(INIT, SETTYPES, SHOWTYPEMENU, OPENTABLE, REFRESH, DRAWBUTTON, PREINIT, POSTINIT)
 public:
     static constexpr uint32_t kOpenMessage = 0x1301;
     static constexpr int kFirstTypeId = 1959;
@@ -38,6 +38,9 @@ public:
     rt::Value PREMENUCOMMAND(rt::Args a);
     rt::Value REFRESH(rt::Args a);
     rt::Value DRAWBUTTON(rt::Args a);
+    // What INIT does before and after it ends (nothing here).
+    virtual rt::Value PREINIT(rt::Args) { return rt::Value(true); }
+    virtual rt::Value POSTINIT(rt::Args) { return rt::Value(); }
 
     // Makes type n current (1 to the number of types); false when out of range.
     bool set_type(int n);
