@@ -288,17 +288,13 @@ rt::Value TRNLOGREMOVEWINDOW::SHOW(rt::Args a) {
                                 row(2, names::ui_core::control::LALLRECCURSR(),
                                     "Remove All Records of " + rt::string_or_empty(b->CPROMPT)),
                                 row(3, names::ui_core::control::LALLRECALLSR(), "Remove All Transaction Records")});
-    rt::send(self, names::ui::PARAMETERWINDOW::Msg::DRAWPARAM(),
-             {rt::Value("Remove Transaction Log"), gui::make_point({0, 0}), rt::Value(), rt::Value(true), rt::Value(),
+    DRAWPARAM({rt::Value("Remove Transaction Log"), gui::make_point({0, 0}), rt::Value(), rt::Value(true), rt::Value(),
               rt::Value(), rt::Value(true)});
     return PARAMETERWINDOW::SHOW({});
 }
 
 rt::Value TRNLOGREMOVEWINDOW::PUSHOKBUTTON(rt::Args a) {
-    rt::Value self(this);
-    auto ticked = [&](const rt::Symbol& sym) {
-        return rt::is_true(rt::send(self, names::ui::PARAMETERWINDOW::Msg::GETPARAMVALUE(), {rt::Value(sym)}));
-    };
+    auto ticked = [&](const rt::Symbol& sym) { return rt::is_true(param_value(rt::Value(sym))); };
     const bool verified = ticked(names::ui_core::control::LVARIFIED()),
                type = ticked(names::ui_core::control::LALLRECCURSR()),
                all = ticked(names::ui_core::control::LALLRECALLSR());

@@ -271,10 +271,9 @@ rt::Value INPUTBOXCOMBO::INIT(rt::Args a) {
     for (rt::Symbol m : {names::ui::INPUTBOX::Ctl::OCCPBOK(), names::ui::INPUTBOX::Ctl::OCCPBEXIT(),
                          names::ui::INPUTBOXCOMBO::Ctl::ODCCTEXT()})
         rt::assign(ui::control(*this, m), gui::msg::FONT(), bold);
-    rt::Value self(this);
-    rt::assign(self, gui::msg::CAPTION(), rt::Value(w.caption));
-    rt::assign(self, gui::msg::HYPERLABEL(), gui::make_hyperlabel(class_name(), w.caption));
-    rt::send(self, gui::msg::POSTINIT(), {a[0], a[1]});
+    set_caption(w.caption);
+    set_hyperlabel(gui::make_hyperlabel(class_name(), w.caption));
+    POSTINIT({a[0], a[1]});
     return rt::Value();
 }
 

@@ -112,10 +112,9 @@ void DLGTEXTBOX::make(const rt::Value& owner, const rt::Value& caption, const rt
     rt::assign(ui::control(*this, names::ui::DLGTEXTBOX::Ctl::ODCCTEXT()), gui::msg::FONT(), gui::make_font(bold));
     rt::assign(ui::control(*this, names::ui::DLGTEXTBOX::Ctl::ODCICON()), gui::msg::ICON(),
                rt::Value(rt::create(::names::platform_gui::cls::ICON(), {rt::Value(10001)})));
-    rt::Value self(this);
-    rt::assign(self, gui::msg::CAPTION(), rt::Value(DLGTEXTBOX_decl::kWindow.caption));
-    rt::assign(self, gui::msg::HYPERLABEL(), gui::make_hyperlabel(class_name(), "."));
-    rt::send(self, gui::msg::POSTINIT(), {owner, caption, text, style});
+    set_caption(DLGTEXTBOX_decl::kWindow.caption);
+    set_hyperlabel(gui::make_hyperlabel(class_name(), "."));
+    POSTINIT({owner, caption, text, style});
 }
 
 rt::Value DLGTEXTBOX::INIT(rt::Args a) {

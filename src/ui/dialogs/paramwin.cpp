@@ -115,7 +115,6 @@ rt::Value button(gui::WINDOW& w, rt::Symbol cls, int id, gui::Point at, int heig
 // DRAWPARAM of both windows, steps 1 to 16; the data window's border and
 // the screen scaling follow in the callers.
 rt::Value draw_param(gui::WINDOW& w, ParamProtocol& p, rt::Args a) {
-    rt::Value self(&w);
     rt::Value caption = a[0];
     gui::Point origin = a[1].is_object() || a[1].is_array() ? gui::to_point(a[1], "DRAWPARAM") : gui::Point{};
     rt::Value target = a[2];
@@ -133,7 +132,7 @@ rt::Value draw_param(gui::WINDOW& w, ParamProtocol& p, rt::Args a) {
     const bool with_buttons = truthy(buttons);
     // 4. Nothing to draw: the window closes.
     if (p.PARAMARR.empty() && p.AUTOACTION == 0) {
-        rt::send(self, names::ui::PARAMETERDATAWINDOW::Msg::PUSHEXITBUTTON());
+        p.PUSHEXITBUTTON({});
         return rt::Value(false);
     }
     // 5. The handlers of the target.
@@ -149,8 +148,7 @@ rt::Value draw_param(gui::WINDOW& w, ParamProtocol& p, rt::Args a) {
     p.ALLEDITCONTROL = rt::Array();
     p.MYCONTROLS = rt::Array();
     const int width = p.MAXCOL + 15;
-    rt::assign(self, gui::msg::SIZE(),
-               gui::make_dimension({width, p.MAXROW + 2 * p.LINEHEIGHT + (with_buttons ? p.LINEHEIGHT : 0)}));
+    w.SIZE_set(gui::make_dimension({width, p.MAXROW + 2 * p.LINEHEIGHT + (with_buttons ? p.LINEHEIGHT : 0)}));
     // 8. The rows, two ids each.
     const int rows = static_cast<int>(p.PARAMARR.size());
     for (const rt::Value& v : p.PARAMARR) {
@@ -187,20 +185,19 @@ rt::Value draw_param(gui::WINDOW& w, ParamProtocol& p, rt::Args a) {
     // 12., 13.
     p.RETURNVAL = false;
     if (!w.owner_window()) origin = {origin.x + 2, origin.y + 50};
-    rt::assign(self, gui::msg::ORIGIN(), gui::make_point(origin));
+    w.ORIGIN_set(gui::make_point(origin));
     // 14. Caption and help context.
-    rt::assign(self, gui::msg::CAPTION(), caption.is_string() ? caption : rt::Value(""));
+    w.set_caption(caption.is_string() ? std::string(caption.string_value()) : std::string());
     gui::LabelParts l = gui::label_parts(w.hyperlabel());
-    rt::assign(self, gui::msg::HYPERLABEL(),
-               rt::Value(rt::create(
-                   names::platform_dbf::cls::HYPERLABEL(),
+    w.set_hyperlabel(rt::Value(
+        rt::create(names::platform_dbf::cls::HYPERLABEL(),
                    {rt::Value(l.ok ? l.name : w.class_name()), rt::Value(l.caption), rt::Value(l.description), help})));
     return rt::Value(true);
 }
 
+// The data window's border is set by its caller before.
 void after_draw(gui::WINDOW& w, ParamProtocol& p, bool data_window) {
     rt::Value self(&w);
-    if (data_window) rt::send(self, names::ui::TBDIALOGWINDOW::Msg::ENABLEBORDER(), {rt::Value(2)});
     if (p.has_handler[ParamProtocol::kPostInit]) p.call(ParamProtocol::kPostInit, {self});
     if (truthy(util::setting_of(GOGLOBALCONST, names::GLOBALCONSTCLASS::Msg::LSETRESOLUTION(), rt::Value(false)))) {
         if (data_window) SETCONTROLSIZE(self, rt::Value(false), rt::Value(true));
@@ -212,7 +209,7 @@ void after_draw(gui::WINDOW& w, ParamProtocol& p, bool data_window) {
         // reach: it is lifted back onto the screen.
         if (!data_window && !w.owner_window()) {
             const gui::Point o = w.origin();
-            if (o.y < 0) rt::assign(self, gui::msg::ORIGIN(), gui::make_point({o.x, 0}));
+            if (o.y < 0) w.ORIGIN_set(gui::make_point({o.x, 0}));
         }
     }
     // A window of its own placed at its owner's foot (a report's print
@@ -226,7 +223,7 @@ void after_draw(gui::WINDOW& w, ParamProtocol& p, bool data_window) {
         const int lift = std::min(r.bottom() - foot, r.y);
         if (lift > 0) {
             const gui::Point at = w.origin();
-            rt::assign(self, gui::msg::ORIGIN(), gui::make_point({at.x, at.y + lift}));
+            w.ORIGIN_set(gui::make_point({at.x, at.y + lift}));
         }
     }
 }
@@ -455,7 +452,10 @@ rt::Value PARAMETERDATAWINDOW::SHIFTALLROWS(rt::Args a) { return shift_rows(*thi
 rt::Value PARAMETERDATAWINDOW::DRAWPARAM(rt::Args a) {
     rt::Ref<PARAMETERDATAWINDOW> keep(this);
     rt::Value r = draw_param(*this, *this, a);
-    if (truthy(r)) after_draw(*this, *this, true);
+    if (truthy(r)) {
+        ENABLEBORDER({rt::Value(2)});
+        after_draw(*this, *this, true);
+    }
     return r;
 }
 

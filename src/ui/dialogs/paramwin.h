@@ -73,6 +73,9 @@ public:
     rt::Array MYCONTROLS;
     int32_t LINEHEIGHT = 20;
 
+    // The window's Exit button (each window's own, which its heirs replace).
+    virtual rt::Value PUSHEXITBUTTON(rt::Args a) = 0;
+
     // Calls a handler of the event target when it has it (NIL otherwise).
     rt::Value call(Handler h, rt::Args a);
     // The first control of MYCONTROLS with that name (NIL when none).

@@ -246,10 +246,9 @@ rt::Value BROWSERSEARCHWINDOW::UPDATEPARAM(rt::Args) {
 
 rt::Value BROWSERSEARCHWINDOW::PUSHOKBUTTON(rt::Args) {
     rt::Ref<BROWSERSEARCHWINDOW> keep(this);
-    rt::Value self(this);
-    if (rt::is_true(rt::send(self, names::ui::BROWSERSEARCHWINDOW::Msg::UPDATEPARAM(), {self}))) {
+    if (rt::is_true(UPDATEPARAM({rt::Value(this)}))) {
         RETURNVAL = true;
-        if (alive()) rt::send(self, gui::msg::DESTROY());
+        if (alive()) DESTROY({});
     }
     return rt::Value(true);
 }
