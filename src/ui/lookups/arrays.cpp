@@ -131,12 +131,11 @@ bool EBATCHARRSLE::TBSEEK() {
 }
 
 rt::Value EBATCHARRSLE::assign_value(const rt::Value& v) {
-    rt::Value self(this);
     if (core::flag(GOSYSCONST, names::SYSCONSTCLASS::Msg::STOCKBYBATCH())) return TBSINGLELINEEDIT::assign_value(v);
     rt::Value batch =
         rt::Value(rt::string_or_empty(core::setting(GOSYSCONST, names::SYSCONSTCLASS::Msg::DEFAULTBATCH())));
     TBSINGLELINEEDIT::assign_value(batch);
-    rt::send(self, gui::msg::DISABLE());
+    DISABLE({});
     return value();
 }
 

@@ -113,8 +113,7 @@ rt::Value TBTABLEBARRAYSLE::CREATETABLE(rt::Args a) {
     OSERVER = t->server();
     t->ODBF = a[3];
     PERFORMVALIDATION = true;
-    if (!is_a(rt::access(self, dbf::msg::FIELDSPEC()), dbf::msg::FIELDSPEC()))
-        core::ui().error_box(owner(), "FieldSpec Required");
+    if (!is_a(fieldspec, dbf::msg::FIELDSPEC())) core::ui().error_box(owner(), "FieldSpec Required");
     send_if(self, names::ui::TBTABLEBARRAYSLE::Msg::POSTCREATETABLE());
     return rt::Value(true);
 }
@@ -162,12 +161,11 @@ rt::Value TBTABLEBARRAYSLE::SERVERSEEK(rt::Args a) { return seek_lookup_server(O
 
 bool TBTABLEBARRAYSLE::TBSEEK() {
     if (!OSERVER.is_object()) return ALLOWNEW;
-    rt::Value self(this);
     bool soft = rt::settings().softseek;
     rt::settings().softseek = false;
     send_if(OSERVER, dbf::msg::SUSPENDNOTIFICATION());
-    rt::Value old = TBINDEXORD.is_nil() ? rt::Value() : rt::send(self, dbf::msg::SETORDER(), {TBINDEXORD});
-    std::string v = rt::string_or_text(rt::access(self, gui::msg::VALUE()));
+    rt::Value old = TBINDEXORD.is_nil() ? rt::Value() : SETORDER({TBINDEXORD});
+    std::string v = rt::string_or_text(value());
     // Keys compare without their trailing blanks: an edit and an array may
     // pad the same key differently.
     auto same = [&] { return same_key(v, key_text()); };
@@ -178,8 +176,7 @@ bool TBTABLEBARRAYSLE::TBSEEK() {
     } else if (at_end() || !same()) {
         // Sought without its trailing blanks, so that a key held shorter
         // than the edit's width is found; the test below is exact.
-        rt::send(self, names::ui::TBTABLEBARRAYSLE::Msg::SERVERSEEK(),
-                 {rt::Value(lookup_upper(CTAG + lookup_rtrim(v))), rt::Value(false)});
+        SERVERSEEK({rt::Value(lookup_upper(CTAG + lookup_rtrim(v))), rt::Value(false)});
         if (!ALLOWNEW) ok = !at_end() && same();
     }
     rt::settings().softseek = soft;
@@ -233,7 +230,7 @@ rt::Value TBTABLEBARRAYSLE::OPENTABLE(rt::Args a) {
     send_if(w, gui::msg::SETFOCUS());
     if (ALLOWNEW) post(gui::EM_SETSEL, static_cast<uintptr_t>(caret_at), caret_at);
     PERFORMVALIDATION = true;
-    rt::send(self, names::ui::TBTABLEBARRAYSLE::Msg::GETDATA(), {rt::access(self, gui::msg::VALUE()), rt::Value(true)});
+    GETDATA({value(), rt::Value(true)});
     TBTABLEBARRAY* t = table();
     if (!t || !alive()) return rt::Value();
     if (!TBSEEK() || force) {
@@ -241,9 +238,9 @@ rt::Value TBTABLEBARRAYSLE::OPENTABLE(rt::Args a) {
         if (as<TBTABLEBARRAYSLE>(t->FOREIGNSLE) != this) {
             t->FOREIGNSLE = self;
             if (gui::Element* e = t->search_edit())
-                rt::assign(rt::Value(e), dbf::msg::FIELDSPEC(), rt::access(self, dbf::msg::FIELDSPEC()));
+                rt::assign(rt::Value(e), dbf::msg::FIELDSPEC(), fieldspec);
         }
-        NSAVEDORDER = TBINDEXORD.is_nil() ? server_order() : rt::send(self, dbf::msg::SETORDER(), {TBINDEXORD});
+        NSAVEDORDER = TBINDEXORD.is_nil() ? server_order() : SETORDER({TBINDEXORD});
         if (focus_held_elsewhere(w, *this)) return rt::Value();
         rt::Ref<TBTABLEBARRAY> list(t);
         show_pick_list(*this, OTABLE, *list, list->ASDIALOG, in_modal_list_);

@@ -207,9 +207,8 @@ rt::Value CatalogueLookup::list_class() const {
 
 rt::Value CatalogueLookup::PREINIT(rt::Args a) {
     if (!row_) return EMPTYTBTABLESLE::PREINIT(a);
-    rt::Value self(this);
     TBTABLESYM = list_class();
-    rt::assign(self, dbf::msg::FIELDSPEC(), rt::Value(rt::create(row_->spec())));
+    set_fieldspec(rt::Value(rt::create(row_->spec())));
     if (row_->search)
         set_index_order(row_->search());
     else if (row_->search_no > 0)

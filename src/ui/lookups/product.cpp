@@ -111,7 +111,6 @@ rt::Value EPRODUCTNAMESLE::set_RETURNVALUE(const rt::Value& v) {
 
 rt::Value EPRODUCTNAMESLE::SERVERSEEK(rt::Args a) {
     if (!BATCHTBL.is_object() || !OSERVER.is_object()) return CatalogueLookup::SERVERSEEK(a);
-    rt::Value self(this);
     rt::Value sought = a[0];
     std::string t = rt::string_or_text(sought);
     std::string key = lookup_upper(
@@ -142,14 +141,14 @@ rt::Value EPRODUCTNAMESLE::SERVERSEEK(rt::Args a) {
         LPDNAMEBYLOTNO = true;
         MBHNOOFLOT = batch_blanks();
         ALLOWNEW = true;
-        rt::assign(self, gui::msg::VALUE(), rt::Value(t));
+        assign_value(rt::Value(t));
         return rt::Value(true);
     }
     ALLOWNEW = false;
     if (VALIDLOTNO(rt::Value(padded(v, 15)))) {
         CLOTNO = padded(v, 15);
         LPDNAMEBYLOTNO = true;
-        sought = rt::access(self, gui::msg::VALUE());
+        sought = VALUE();
     } else {
         clear_lot();
         std::string code = lookup_rtrim(t);
@@ -161,7 +160,7 @@ rt::Value EPRODUCTNAMESLE::SERVERSEEK(rt::Args a) {
             if (truthy(rt::send(OSERVER, dbf::msg::SEEK(), {rt::Value(padded(code, 12)), rt::Value(false)}))) {
                 sought = rt::Value(lookup_upper(rt::string_or_text(
                     rt::send(OSERVER, dbf::msg::FIELDGET(), {rt::Value(names::ui_lookups::field::PDNAME())}))));
-                rt::assign(self, gui::msg::VALUE(), sought);
+                assign_value(sought);
             }
             rt::send(OSERVER, dbf::msg::SETORDER(), {order});
             rt::send(OSERVER, dbf::msg::GOTO(), {recno});
@@ -172,7 +171,6 @@ rt::Value EPRODUCTNAMESLE::SERVERSEEK(rt::Args a) {
 
 bool EPRODUCTNAMESLE::VALIDLOTNO(const rt::Value& lot) {
     if (!BATCHTBL.is_object() || lookup_trim(rt::string_or_text(lot)).empty()) return false;
-    rt::Value self(this);
     rt::Value b = BATCHTBL;
     std::string narrow;
     if (second_edition())
@@ -217,7 +215,7 @@ bool EPRODUCTNAMESLE::VALIDLOTNO(const rt::Value& lot) {
             // order) clears the lot state that the batch number then sets.
             rt::Value code = rt::send(b, dbf::msg::FIELDGET(), {rt::Value(names::ui_lookups::field::BHPDCODE())});
             rt::Value batch = rt::send(b, dbf::msg::FIELDGET(), {rt::Value(names::ui_lookups::field::BHNO())});
-            rt::assign(self, names::ui::TBTABLESLE::Msg::RETURNVALUE(), code);
+            set_RETURNVALUE(code);
             MBHNOOFLOT = rt::string_or_text(batch);
             ok = true;
         } else {
@@ -239,11 +237,11 @@ bool EPRODUCTNAMESLE::CHECKNEXTBARCODE(const rt::Value& check, const rt::Value& 
         return false;
     rt::Value self(this);
     rt::Value form = owner();
-    rt::Value kept = rt::access(self, gui::msg::VALUE());
+    rt::Value kept = VALUE();
     rt::assign(form, names::ui::TBDATAWINDOW::Msg::LASTCONTROLOK(), rt::Value(true));
     rt::send(form, names::ui::EDITCODEAMTARRAY::Msg::TBOK());
     set_if(form, names::ui::TBDATAWINDOW::Msg::ONEXTCONTROL(), self);
-    if (alive()) rt::assign(self, gui::msg::VALUE(), kept);
+    if (alive()) assign_value(kept);
     return true;
 }
 

@@ -194,9 +194,8 @@ rt::Value TBTABLESLE::CREATETABLE(rt::Args a) {
     if (!a[0].is_object()) t->FOREIGNSLE = self;
     OSERVER = t->server();
     PERFORMVALIDATION = true;
-    if (!is_a(rt::access(self, dbf::msg::FIELDSPEC()), dbf::msg::FIELDSPEC()))
-        core::ui().error_box(owner(), "FieldSpec Required");
-    rt::send(self, names::ui::TBTABLESLE::Msg::POSTCREATETABLE());
+    if (!is_a(fieldspec, dbf::msg::FIELDSPEC())) core::ui().error_box(owner(), "FieldSpec Required");
+    POSTCREATETABLE({});
     return rt::Value(true);
 }
 
@@ -338,14 +337,14 @@ rt::Value TBTABLESLE::OPENTABLE(rt::Args a) {
     PERFORMVALIDATION = true;
     TBTABLE* t = table();
     if (!t || !alive()) return rt::Value(0);
-    bool found = truthy(rt::send(self, names::ui::TBTABLESLE::Msg::TBSEEK()));
+    bool found = TBSEEK();
     if (found && !force) return rt::Value(0);
     PERFORMVALIDATION = false;
     if (as<TBTABLESLE>(t->FOREIGNSLE) != this) {
         // A shared list serves the edit that opened it last.
         t->FOREIGNSLE = self;
         if (gui::Element* e = t->search_edit())
-            rt::assign(rt::Value(e), dbf::msg::FIELDSPEC(), rt::access(self, dbf::msg::FIELDSPEC()));
+            rt::assign(rt::Value(e), dbf::msg::FIELDSPEC(), fieldspec);
     }
     NSAVEDORDER = set_order(TBINDEXORD);
     if (focus_held_elsewhere(w, *this)) return rt::Value(0);
@@ -381,12 +380,9 @@ rt::Value TBTABLESLE::CELLDOUBLECLICK(rt::Args) {
 // ---- validation ------------------------------------------------------------------------
 
 bool TBTABLESLE::SLEVALIDATION() {
-    const rt::Value self(this);
     return validate_lookup(
-        *this, in_modal_list_, open_posted_,
-        [&] { return truthy(rt::send(self, names::ui::TBTABLESLE::Msg::TBSEEK())); },
-        [this] { return lookup_upper(text()); },
-        [&] { rt::send(self, names::ui::TBTABLESLE::Msg::OPENTABLE(), {rt::Value(false)}); },
+        *this, in_modal_list_, open_posted_, [this] { return TBSEEK(); }, [this] { return lookup_upper(text()); },
+        [this] { OPENTABLE({rt::Value(false)}); },
         [](gui::Element* next) {
             return dynamic_cast<TBTABLESLE*>(next) != nullptr || dynamic_cast<TBTABLEBARRAYSLE*>(next) != nullptr;
         });
@@ -395,14 +391,11 @@ bool TBTABLESLE::SLEVALIDATION() {
 // ---- messages ---------------------------------------------------------------------------
 
 rt::Value TBTABLESLE::DISPATCH(gui::EVENT* e) {
-    // KEYF4 and OPENTABLE by name: a class registered at run time may replace them.
-    const rt::Value self(this);
     return answer_lookup_keys(
-        *this, e, open_posted_,
-        [&](rt::Args keys) { return truthy(rt::send(self, names::ui::TBTABLESLE::Msg::KEYF4(), keys)); },
-        [&](bool forced) {
+        *this, e, open_posted_, [this](rt::Args keys) { return KEYF4(keys); },
+        [this](bool forced) {
             // A list the edit cannot have (no class, no table) opens nothing.
-            if (table()) rt::send(self, names::ui::TBTABLESLE::Msg::OPENTABLE(), {rt::Value(forced)});
+            if (table()) OPENTABLE({rt::Value(forced)});
         });
 }
 
