@@ -348,7 +348,6 @@ const rt::Class& FORMATEDITOR::static_class() {
                         f.hook(names::ui::TBFORM::Msg::TBSETFOCUS());
                         return Value(false);
                     }))
-            .method("TBDELETE", ui::Method<F>([](F&, rt::Args) { return Value(false); }))
             // The lines live in memory until OK: Cancel stays open to drop
             // them after a line was saved or removed.
             .method("DISABLECANCELBUTTON", ui::Method<F>([](F&, rt::Args) { return Value(); }))

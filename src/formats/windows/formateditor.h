@@ -18,6 +18,7 @@ class FORMATEDITOR : public ui::TBFORM {
     RT_CLASS(FORMATEDITOR)
     RT_IVAR(ADATAARRAY, FMTARRAY)
     RT_METHOD(ADDTOOLBAR_, TBVALID_MFMTBLOCK, KEYF2, UPDATELINE, FONTHELP, TBOK_, TBCANCEL_)
+    RT_METHOD(TBDELETE)
 public:
     rt::Array ADATAARRAY;
     rt::Array FMTARRAY;
@@ -34,6 +35,8 @@ public:
     rt::Value TBOK_(rt::Args a);
     rt::Value TBCANCEL_(rt::Args a);
     rt::Value TBUPDATE(rt::Args a) override;
+    // The format's master row is never deleted from here.
+    rt::Value TBDELETE(rt::Args) override { return rt::Value(false); }
 
     // The list the editor was opened from and the grid's line table.
     rt::Value list();

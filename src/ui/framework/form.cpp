@@ -178,8 +178,7 @@ rt::Value TBFORM::POSTINIT(rt::Args a) {
         int caption_h = gui::model().backend().frame_metrics().caption;
         set_size({s.width, std::max(0, s.height - caption_h - 4)});
         rt::Value colour = global(names::GLOBALCONSTCLASS::Msg::DTLWINBKGND());
-        if (colour.is_object())
-            set_background(rt::Value(rt::create(names::platform_gui::cls::BRUSH(), {colour})));
+        if (colour.is_object()) set_background(rt::Value(rt::create(names::platform_gui::cls::BRUSH(), {colour})));
     } else {
         gui::Size s = size();
         set_size({s.width, s.height + 25});
@@ -230,17 +229,17 @@ void TBFORM::display(rt::Args a) {
         rt::send(s, dbf::msg::GOTO(), {rt::Value(int_of(prop(s, dbf::msg::LASTREC())) + 1)});
         send_if(grid, dbf::msg::RESETNOTIFICATION());
         APPENDRECORD = true;
-        hook(names::ui::TBFORM::Msg::TBINIT());
+        TBINIT({});
     } else {
         rt::send(s, dbf::msg::GOTO(), {rt::Value(NCURRENTREC)});
         APPENDRECORD = false;
-        hook(names::ui::TBFORM::Msg::TBREAD());
+        TBREAD({});
     }
     if (ISDETAIL)
         send_if(TBDETAILBROWSER, names::gui::BBROWSER::Msg::SETINFO(),
                 {rt::Value(3), rt::Value("No Detail. Click <Add> for New Entry")});
     hook(names::ui::TBFORM::Msg::ADDTOOLBAR());
-    hook(names::ui::TBFORM::Msg::SETSCOPE(), {rt::Value(true)});
+    SETSCOPE({rt::Value(true)});
     gui::BBROWSER* dgrid = as<gui::BBROWSER>(TBDETAILBROWSER);
     if (LDELETEMODE) {
         set_context_menu(ODELMENU);
@@ -251,7 +250,7 @@ void TBFORM::display(rt::Args a) {
     } else {
         set_context_menu(OOKMENU);
         if (ISDETAIL) {
-            hook(names::ui_framework::msg::ENABLECANCELBUTTON());
+            enable_button(Button::Cancel, true);
             if (dgrid) dgrid->context_menu = rt::Value(rt::create(names::ui_framework::cls::TBDETAIL()));
         }
     }
@@ -261,24 +260,23 @@ void TBFORM::display(rt::Args a) {
         send_if(ds, dbf::msg::GOBOTTOM());
         send_if(TBDETAILBROWSER, gui::msg::REFRESH());
     }
-    hook(names::ui::TBFORM::Msg::TBFORMAT());
-    hook(names::ui::TBFORM::Msg::FIRSTDATEINIT());
+    TBFORMAT({});
+    FIRSTDATEINIT({});
     set_last_control_ok(true);
     if (!LDELETEMODE && !LVIEWMODE) LEDITCHANGEOFF = false;
     MAKEREADONLY({rt::Value(true)});
     if (LSETRESOLUTION && rt::is_function(names::ui_framework::fn::SETCONTROLSIZE()))
         rt::call_function(names::ui_framework::fn::SETCONTROLSIZE(), {self()});
-    if (!hold_documents() || !truthy(hook(names::ui::TBFORM::Msg::TBFORMLOAD()))) {
+    if (!hold_documents() || !truthy(TBFORMLOAD({}))) {
         SHOW({});
         hook(names::ui::TBFORM::Msg::TBCANCEL());
         return;
     }
-    if (!LAPPENDMODE && !LDELETEMODE && !LVIEWMODE)
-        hook(names::ui::TBFORM::Msg::UPDATELOG(), {rt::Value(std::string(10, ' '))});
-    if (LAPPENDMODE) hook(names::ui::TBFORM::Msg::SETSCOPE(), {rt::Value(true)});
-    hook(names::ui::TBFORM::Msg::TBSETFOCUS());
+    if (!LAPPENDMODE && !LDELETEMODE && !LVIEWMODE) UPDATELOG({rt::Value(std::string(10, ' '))});
+    if (LAPPENDMODE) SETSCOPE({rt::Value(true)});
+    TBSETFOCUS({});
     SHOW({});
-    hook(names::ui::TBFORM::Msg::CHECKGLOBALNOCTRL());
+    CHECKGLOBALNOCTRL({});
     rt::Value last = get_if(self(), names::ui::TBDATAWINDOW::Msg::LASTFOCUS());
     if (is_a(last, names::ui_lookups::cls::TBTABLESLE()) || is_a(last, names::ui_lookups::cls::TBTABLEBARRAYSLE()))
         rt::assign(last, names::ui_framework::msg::PERFORMVALIDATION(), rt::Value(true));
@@ -289,7 +287,7 @@ void TBFORM::display(rt::Args a) {
             core::ui().info_box(self(), box_caption(), text);
             hook(names::ui::TBFORM::Msg::TBCANCEL());
         };
-        if (LDELETEMODE && bound && !truthy(hook(names::ui::TBFORM::Msg::FIRSTDATEDELCHECK()))) {
+        if (LDELETEMODE && bound && !truthy(FIRSTDATEDELCHECK({}))) {
             refuse("Security Check Failed,Can't Delete");
             return;
         }

@@ -93,7 +93,7 @@ rt::Value TBFORM::CELLSELECT(rt::Args a) {
     if (!g) throw rt::Error::arg("CELLSELECT", a, "the control of a cell event is not a TBBROWSER");
     int now = int_of(rt::access(rt::Value(g), names::gui::BBROWSER::Msg::CURRENTRECNO()));
     if (now != g->PREVRECNO) {
-        hook(names::ui::TBFORM::Msg::TBSHOW());
+        TBSHOW({});
         g->PREVRECNO = now;
     }
     return rt::Value(true);

@@ -111,7 +111,7 @@ rt::Value TBFORM::KEYDOWN(gui::KEYEVENT* e) {
         if (k == gui::VK_NEXT && edit && run(names::ui::TBFORM::Msg::TBOK())) return rt::Value(0);
     }
     if (k == gui::VK_F2 && !alt && !ctrl && !shift && edit) {
-        hook(names::ui::TBFORM::Msg::F2EDIT(), {rt::Value(true)});
+        F2EDIT({rt::Value(true)});
         event_return_ = rt::Value(0);
         return rt::Value(0);
     }
@@ -123,7 +123,7 @@ rt::Value TBFORM::KEYUP(gui::KEYEVENT* e) {
     if (e && !m.key_down(gui::VK_MENU) && !m.key_down(gui::VK_CONTROL)) {
         int k = e->KEYCODE();
         if (k == gui::VK_ESCAPE) {
-            if (truthy(hook(names::ui::TBFORM::Msg::KEYESCPRESSED()))) {
+            if (truthy(KEYESCPRESSED({}))) {
                 event_return_ = rt::Value(0);
                 return rt::Value(0);
             }

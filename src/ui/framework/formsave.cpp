@@ -47,9 +47,7 @@ bool TBFORM::lock_record() {
     return truthy(rt::send(s, names::DBFSERVER::Msg::RECLOCK()));
 }
 
-bool TBFORM::delete_guard() {
-    return !exempt() && !DLOCKDATE.is_empty() && !truthy(hook(names::ui::TBFORM::Msg::FIRSTDATEDELCHECK()));
-}
+bool TBFORM::delete_guard() { return !exempt() && !DLOCKDATE.is_empty() && !truthy(FIRSTDATEDELCHECK({})); }
 
 // ---- OK ---------------------------------------------------------------------------------
 
@@ -94,7 +92,7 @@ bool TBFORM::save_record(bool appending) {
     bool appended = false;
     if (appending) {
         const int rows = int_of(prop(s, dbf::msg::LASTREC()));
-        if (!truthy(hook(names::ui::TBFORM::Msg::SERVERAPPEND()))) return false;
+        if (!truthy(SERVERAPPEND({}))) return false;
         appended = int_of(prop(s, dbf::msg::LASTREC())) > rows;
     } else {
         rt::send(s, dbf::msg::GOTO(), {rt::Value(NCURRENTREC)});
@@ -105,7 +103,7 @@ bool TBFORM::save_record(bool appending) {
     int fields = table ? int_of(prop(s, dbf::msg::FCOUNT())) : 0;
     for (int i = 1; i <= fields; ++i) before.add(rt::send(s, dbf::msg::FIELDGET(), {rt::Value(i)}));
     bool written = guarded_check(*this, [&] {
-        hook(names::ui::TBFORM::Msg::TBUPDATE(), {rt::Value(true)});
+        TBUPDATE({rt::Value(true)});
         return true;
     });
     if (!written) {
@@ -125,7 +123,7 @@ bool TBFORM::save_record(bool appending) {
         send_if(s, names::DBFSERVER::Msg::COMMITANDUNLOCK());
         return false;
     }
-    hook(names::ui::TBFORM::Msg::UPDATELOG(), {rt::Value(kBlankSeries)});
+    UPDATELOG({rt::Value(kBlankSeries)});
     if (appending) APPENDRECORD = false;
     return true;
 }
@@ -136,12 +134,12 @@ rt::Value TBFORM::TBOK(rt::Args) {
     rt::Value s = server_value();
     bool cancel_active = toolbar_active(names::ui::TBFORM::Msg::TBCANCEL());
     if (cancel_active) hook(names::ui_framework::msg::DISABLECANCELBUTTON());
-    hook(names::ui_framework::msg::DISABLEOKBUTTON());
+    enable_button(Button::Ok, false);
     rt::Value result(true);
     auto finish = [&] {
         if (alive()) {
-            hook(names::ui_framework::msg::ENABLEOKBUTTON());
-            if (cancel_active) hook(names::ui_framework::msg::ENABLECANCELBUTTON());
+            enable_button(Button::Ok, true);
+            if (cancel_active) enable_button(Button::Cancel, true);
             regain_focus();
         }
         return result;
@@ -181,12 +179,12 @@ rt::Value TBFORM::TBOK(rt::Args) {
             rt::send(s, dbf::msg::GOTO(), {rt::Value(int_of(prop(s, dbf::msg::LASTREC())) + 1)});
         else
             rt::send(s, dbf::msg::GOTO(), {rt::Value(NCURRENTREC)});
-        hook(names::ui::TBFORM::Msg::TBSETFOCUS());
+        TBSETFOCUS({});
         result = rt::Value(false);
         return finish();
     }
-    hook(names::ui::TBFORM::Msg::F2EDIT(), {rt::Value(false)});
-    hook(names::ui::TBFORM::Msg::TBFORMUNLOAD(), {rt::Value(true)});
+    F2EDIT({rt::Value(false)});
+    TBFORMUNLOAD({rt::Value(true)});
     send_if(s, dbf::msg::RESETNOTIFICATION());
     restore_edit_change(was_off);
     NCURRENTREC = int_of(prop(s, dbf::msg::RECNO()));
@@ -204,7 +202,7 @@ rt::Value TBFORM::TBOK(rt::Args) {
     if (ISMASTER) send_if(TBMASTERWINDOW, names::ui_framework::msg::DISABLECANCELBUTTON());
     if (LAPPENDMODE && CONTINUE) {
         if (ISDETAIL) {
-            hook(names::ui_framework::msg::ENABLECANCELBUTTON());
+            enable_button(Button::Cancel, true);
             set_detail_count(0);
         }
         APPENDRECORD = true;
@@ -219,16 +217,16 @@ rt::Value TBFORM::TBOK(rt::Args) {
             rt::Value p = TBWINDOWPOS({});
             if (p.is_object()) ORIGIN_set(p);
         }
-        hook(names::ui::TBFORM::Msg::TBINIT());
-        hook(names::ui::TBFORM::Msg::SETSCOPE(), {rt::Value(true)});
-        hook(names::ui::TBFORM::Msg::TBFORMAT());
-        hook(names::ui::TBFORM::Msg::FIRSTDATEINIT());
+        TBINIT({});
+        SETSCOPE({rt::Value(true)});
+        TBFORMAT({});
+        FIRSTDATEINIT({});
         LEDITCHANGEOFF = false;
         set_last_control_ok(true);
-        if (truthy(hook(names::ui::TBFORM::Msg::TBFORMLOAD()))) {
-            hook(names::ui::TBFORM::Msg::SETSCOPE(), {rt::Value(true)});
-            hook(names::ui::TBFORM::Msg::TBSETFOCUS());
-            hook(names::ui::TBFORM::Msg::CHECKGLOBALNOCTRL());
+        if (truthy(TBFORMLOAD({}))) {
+            SETSCOPE({rt::Value(true)});
+            TBSETFOCUS({});
+            CHECKGLOBALNOCTRL({});
             if (!ISMASTER) send_if(TBMASTERBROWSER, names::ui::TBTABLE::Msg::SETFOCUSTOPREVIEWWINDOW());
         } else {
             hook(names::ui::TBFORM::Msg::TBCANCEL());
@@ -250,11 +248,11 @@ rt::Value TBFORM::TBAPPEND(rt::Args) {
         return rt::Value(false);
     rt::Value s = server_value();
     send_if(s, dbf::msg::SUSPENDNOTIFICATION());
-    if (truthy(hook(names::ui::TBFORM::Msg::SERVERAPPEND()))) {
-        hook(names::ui::TBFORM::Msg::TBUPDATE(), {rt::Value(false)});
+    if (truthy(SERVERAPPEND({}))) {
+        TBUPDATE({rt::Value(false)});
         APPENDRECORD = false;
     }
-    hook(names::ui::TBFORM::Msg::SETSCOPE(), {rt::Value(true)});
+    SETSCOPE({rt::Value(true)});
     send_if(s, dbf::msg::RESETNOTIFICATION());
     NCURRENTREC = int_of(prop(s, dbf::msg::RECNO()));
     if (ISMASTER) send_if(get_if(TBMASTERWINDOW, gui::msg::SERVER()), dbf::msg::SKIP(), {rt::Value(0)});
@@ -301,8 +299,8 @@ rt::Value TBFORM::TBCANCEL(rt::Args) {
     if (s.is_object() && truthy(get_if(s, dbf::msg::USED(), rt::Value(true))) && !as<gui::BARRAYSERVER>(s))
         send_if(s, names::DBFSERVER::Msg::COMMITANDUNLOCK());
     MAKEREADONLY({rt::Value(false)});
-    hook(names::ui::TBFORM::Msg::F2EDIT(), {rt::Value(false)});
-    hook(names::ui::TBFORM::Msg::TBFORMUNLOAD(), {rt::Value(false)});
+    F2EDIT({rt::Value(false)});
+    TBFORMUNLOAD({rt::Value(false)});
     if (!ISMASTER && !(ISDETAIL && !LAPPENDMODE) && ISSECONDFORM())
         send_if(TBMASTERBROWSER, names::ui::TBTABLE::Msg::TBEXIT());
     return rt::Value(true);
@@ -331,13 +329,13 @@ rt::Value TBFORM::KEYESCPRESSED(rt::Args) {
     if (LVIEWMODE) {
         hook(names::ui::TBFORM::Msg::TBCANCEL());
         acted = true;
-    } else if (ISDETAIL && !LDELETEMODE && truthy(hook(names::ui::TBFORM::Msg::TBVALIDCHECK()))) {
+    } else if (ISDETAIL && !LDELETEMODE && truthy(TBVALIDCHECK({}))) {
         if (toolbar_active(names::ui::TBFORM::Msg::TBOK())) {
             if (dblib || core::ui().yes_no_box(self(), box_caption(), "Accept", false)) {
                 hook(names::ui::TBFORM::Msg::TBOK());
                 acted = true;
             } else {
-                hook(names::ui::TBFORM::Msg::TBSETFOCUS());
+                TBSETFOCUS({});
             }
         }
     } else if (toolbar_active(names::ui::TBFORM::Msg::TBCANCEL())) {
@@ -345,7 +343,7 @@ rt::Value TBFORM::KEYESCPRESSED(rt::Args) {
             hook(names::ui::TBFORM::Msg::TBCANCEL());
             acted = true;
         } else {
-            hook(names::ui::TBFORM::Msg::TBSETFOCUS());
+            TBSETFOCUS({});
         }
     } else if (toolbar_active(names::ui::TBFORM::Msg::TBOK())) {
         hook(names::ui::TBFORM::Msg::TBOK());
@@ -360,7 +358,7 @@ rt::Value TBFORM::QUERYCLOSE(gui::EVENT* e) {
     bool was_off = stop_edit_change();
     TBDATAWINDOW::QUERYCLOSE(e);
     restore_edit_change(was_off);
-    hook(names::ui::TBFORM::Msg::KEYESCPRESSED());
+    KEYESCPRESSED({});
     return rt::Value(false);
 }
 
@@ -393,7 +391,7 @@ rt::Value TBFORM::TBDEL(rt::Args) {
         hook(names::ui::TBFORM::Msg::TBCANCEL());
         return rt::Value();
     }
-    hook(names::ui::TBFORM::Msg::UPDATELOG(), {rt::Value(kBlankSeries)});
+    UPDATELOG({rt::Value(kBlankSeries)});
     if (ISDETAIL) {
         int rec = int_of(prop(s, dbf::msg::RECNO()));
         rt::Value key = prop(s, dbf::msg::ORDERKEYVAL());
@@ -416,7 +414,7 @@ rt::Value TBFORM::TBDEL(rt::Args) {
         }
     }
     if (lock_record()) {
-        hook(names::ui::TBFORM::Msg::TBDELETE(), {rt::Value(true)});
+        TBDELETE({rt::Value(true)});
         send_if(s, names::DBFSERVER::Msg::COMMITANDUNLOCK());
     }
     if (ISMASTER) {
@@ -434,7 +432,7 @@ rt::Value TBFORM::TBDELETEALL(rt::Args a) {
     rt::send(s, dbf::msg::GOTOP());
     while (!truthy(prop(s, dbf::msg::EOF_()))) {
         int before = int_of(prop(s, dbf::msg::RECNO()));
-        hook(names::ui::TBFORM::Msg::TBDELETE(), {a[0]});
+        TBDELETE({a[0]});
         // A record that could not be deleted is passed over.
         if (int_of(prop(s, dbf::msg::RECNO())) == before) rt::send(s, dbf::msg::SKIP(), {rt::Value(1)});
     }
@@ -448,7 +446,7 @@ rt::Value TBFORM::TBDELONOK(rt::Args) {
     bool yes = LAPPENDMODE ? core::ui().yes_no_box(self(), box_caption(), "No Records,Quit?", true)
                            : core::ui().yes_no_box(self(), "No detail records!", "Delete this Entry", false);
     if (!yes) {
-        hook(names::ui::TBFORM::Msg::TBSETFOCUS());
+        TBSETFOCUS({});
         return rt::Value(false);
     }
     if (ISMASTER)

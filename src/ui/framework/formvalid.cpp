@@ -29,7 +29,6 @@ namespace ui {
 
 namespace formvalid {
 
-
 // A control's fault description (its STATUS hyperlabel), or "".
 std::string fault_text(const rt::Value& status) {
     gui::LabelParts h = gui::label_parts(status);
@@ -80,10 +79,9 @@ rt::Value TBFORM::CONTROLFOCUSCHANGE(gui::EVENT* e) {
 rt::Value TBFORM::TBVALID(rt::Args a) {
     rt::Ref<TBFORM> keep(this);
     bool check_detail = truthy(a[0]);
-    if (!truthy(hook(names::ui::TBFORM::Msg::FIRSTDATEVALIDATION(),
-                     {rt::Value(), OFIRSTDATECONTROL, rt::Value(false), rt::Value(true)})))
+    if (!truthy(FIRSTDATEVALIDATION({rt::Value(), OFIRSTDATECONTROL, rt::Value(false), rt::Value(true)})))
         return rt::Value(false);
-    if (!truthy(hook(names::ui::TBFORM::Msg::CHECKGLOBALNOCTRL()))) return rt::Value(false);
+    if (!truthy(CHECKGLOBALNOCTRL({}))) return rt::Value(false);
     bool invalid = false;
     std::string text;
     gui::CONTROL* at_fault = nullptr;
@@ -103,7 +101,7 @@ rt::Value TBFORM::TBVALID(rt::Args a) {
     bool was_off = stop_edit_change();
     if (!invalid) {
         bool ran = guarded_check(*this, [&] {
-            text = rt::string_or_text(hook(names::ui::TBFORM::Msg::TBVALIDATERECORD(), {rt::Value(check_detail)}));
+            text = rt::string_or_text(TBVALIDATERECORD({rt::Value(check_detail)}));
             return true;
         });
         if (!ran) {
@@ -136,8 +134,7 @@ rt::Value TBFORM::TBVALIDCHECK(rt::Args) {
     rt::Ref<TBFORM> keep(this);
     bool was_off = stop_edit_change();
     SETFOCUS({});
-    bool ok = truthy(hook(names::ui::TBFORM::Msg::FIRSTDATEVALIDATION(),
-                          {rt::Value(), OFIRSTDATECONTROL, rt::Value(false), rt::Value(true)}));
+    bool ok = truthy(FIRSTDATEVALIDATION({rt::Value(), OFIRSTDATECONTROL, rt::Value(false), rt::Value(true)}));
     if (ok)
         for (const rt::Value& c : all_controls())
             if (gui::CONTROL* ctl = as<gui::CONTROL>(c); ctl && !ctl->status.is_nil()) {
@@ -147,7 +144,7 @@ rt::Value TBFORM::TBVALIDCHECK(rt::Args) {
     if (ok && ISDETAIL && !LISDETAILOPTIONAL && detail_count() == 0) ok = false;
     if (ok) {
         try {
-            ok = rt::string_or_text(hook(names::ui::TBFORM::Msg::TBVALIDATERECORD(), {rt::Value(false)})).empty();
+            ok = rt::string_or_text(TBVALIDATERECORD({rt::Value(false)})).empty();
         } catch (rt::Error&) {
             ok = false;  // silent, as the whole check
         }

@@ -281,7 +281,7 @@ rt::Value TBTABLEBARRAYSLE::CELLDOUBLECLICK(rt::Args) {
 bool TBTABLEBARRAYSLE::SLEVALIDATION() {
     return validate_lookup(
         *this, in_modal_list_, open_posted_, [this] { return TBSEEK(); },
-        [this] { return lookup_upper(rt::string_or_text(rt::access(rt::Value(this), gui::msg::VALUE()))); },
+        [this] { return lookup_upper(rt::string_or_text(value())); },
         [this] { OPENTABLE({rt::Value(false)}); },
         [](gui::Element* next) { return dynamic_cast<TBTABLEBARRAYSLE*>(next) != nullptr; });
 }
