@@ -34,8 +34,8 @@ public:
     int32_t DETAILCOUNT();
     bool TBDETAILWINDOWATTOP() { return true; }
     bool TBDETAILWINDOWATTOPONGRID() { return true; }
-    rt::Value TBOK(rt::Args a);
-    rt::Value TBCANCEL(rt::Args a);
+    rt::Value TBOK(rt::Args a) override;
+    rt::Value TBCANCEL(rt::Args a) override;
     rt::Value TBUPDATE(rt::Args a) override;
 
 private:

@@ -308,7 +308,7 @@ Value FORMATEDITOR::FONTHELP() {
     return Value(true);
 }
 
-Value FORMATEDITOR::TBOK_(rt::Args a) {
+Value FORMATEDITOR::TBOK(rt::Args a) {
     rt::Ref<FORMATEDITOR> keep(this);
     const Value l = list();
     Value r = ui::TBFORM::TBOK(a);
@@ -317,7 +317,7 @@ Value FORMATEDITOR::TBOK_(rt::Args a) {
     return r;
 }
 
-Value FORMATEDITOR::TBCANCEL_(rt::Args a) {
+Value FORMATEDITOR::TBCANCEL(rt::Args a) {
     // The line form open keeps the editor open, and the list with it.
     if (TBDETAILVISIBLE()) return Value(false);
     rt::Ref<FORMATEDITOR> keep(this);

@@ -17,7 +17,7 @@ struct WindowDecl;
 class FORMATEDITOR : public ui::TBFORM {
     RT_CLASS(FORMATEDITOR)
     RT_IVAR(ADATAARRAY, FMTARRAY)
-    RT_METHOD(ADDTOOLBAR_, TBVALID_MFMTBLOCK, KEYF2, UPDATELINE, FONTHELP, TBOK_, TBCANCEL_)
+    RT_METHOD(ADDTOOLBAR_, TBVALID_MFMTBLOCK, KEYF2, UPDATELINE, FONTHELP, TBOK, TBCANCEL)
     RT_METHOD(TBDELETE)
 public:
     rt::Array ADATAARRAY;
@@ -32,8 +32,8 @@ public:
     rt::Value KEYF2();
     rt::Value UPDATELINE(const rt::Value& text);
     rt::Value FONTHELP();
-    rt::Value TBOK_(rt::Args a);
-    rt::Value TBCANCEL_(rt::Args a);
+    rt::Value TBOK(rt::Args a) override;
+    rt::Value TBCANCEL(rt::Args a) override;
     rt::Value TBUPDATE(rt::Args a) override;
     // The format's master row is never deleted from here.
     rt::Value TBDELETE(rt::Args) override { return rt::Value(false); }

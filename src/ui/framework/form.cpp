@@ -206,7 +206,7 @@ rt::Value TBFORM::TBDISPLAY(rt::Args a) {
         if (!alive()) throw;
         core::ui().error_box(self(), e.text());
         LEDITCHANGEOFF = true;
-        if (alive()) hook(names::ui::TBFORM::Msg::TBCANCEL());
+        if (alive()) TBCANCEL({});
     }
     return rt::Value();
 }
@@ -269,7 +269,7 @@ void TBFORM::display(rt::Args a) {
         rt::call_function(names::ui_framework::fn::SETCONTROLSIZE(), {self()});
     if (!hold_documents() || !truthy(TBFORMLOAD({}))) {
         SHOW({});
-        hook(names::ui::TBFORM::Msg::TBCANCEL());
+        TBCANCEL({});
         return;
     }
     if (!LAPPENDMODE && !LDELETEMODE && !LVIEWMODE) UPDATELOG({rt::Value(std::string(10, ' '))});
@@ -285,7 +285,7 @@ void TBFORM::display(rt::Args a) {
         auto refuse = [&](const char* text) {
             LEDITCHANGEOFF = true;
             core::ui().info_box(self(), box_caption(), text);
-            hook(names::ui::TBFORM::Msg::TBCANCEL());
+            TBCANCEL({});
         };
         if (LDELETEMODE && bound && !truthy(FIRSTDATEDELCHECK({}))) {
             refuse("Security Check Failed,Can't Delete");

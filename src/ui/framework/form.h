@@ -124,9 +124,9 @@ public:
     virtual rt::Value SERVERAPPEND(rt::Args a);
 
     // ---- saving, cancelling, deleting (formsave.cpp) ---------------------------------------
-    rt::Value TBOK(rt::Args a);
+    virtual rt::Value TBOK(rt::Args a);
     rt::Value TBAPPEND(rt::Args a);
-    rt::Value TBCANCEL(rt::Args a);
+    virtual rt::Value TBCANCEL(rt::Args a);
     rt::Value TBCLOSE(rt::Args a);
     rt::Value KEYESCPRESSED(rt::Args a);
     rt::Value QUERYCLOSE(gui::EVENT* e) override;
@@ -156,7 +156,7 @@ public:
     // ---- validation (formvalid.cpp) ------------------------------------------------------
     rt::Value EDITFOCUSCHANGE(gui::EVENT* e) override;
     rt::Value CONTROLFOCUSCHANGE(gui::EVENT* e) override;
-    rt::Value TBVALID(rt::Args a);
+    virtual rt::Value TBVALID(rt::Args a);
     rt::Value TBVALIDCHECK(rt::Args a);
     rt::Value CREATESLETABLE(rt::Args a);
     virtual rt::Value FIRSTDATECONTROL(rt::Args a);

@@ -214,8 +214,7 @@ const rt::Class& TBFORM::static_class() {
             .method("ISVISIBLE", Method<F>([](F& f, rt::Args) { return rt::Value(f.alive() && f.visible()); }))
             // hooks
             // commands
-            .method("ABNORMALDESTROY",
-                    Method<F>([](F& f, rt::Args) { return f.hook(names::ui::TBFORM::Msg::TBCANCEL()); }))
+            .method("ABNORMALDESTROY", Method<F>([](F& f, rt::Args) { return f.TBCANCEL({}); }))
             .method("GETLOGSERIES", Method<F>([](F& f, rt::Args a) {
                         rt::Value series = f.GETLOGSERIES({});
                         // The series goes to the argument passed by reference, or

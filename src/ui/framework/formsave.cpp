@@ -148,9 +148,8 @@ rt::Value TBFORM::TBOK(rt::Args) {
     if (!alive()) return result;
     bool valid =
         LEDITABLE &&
-        truthy(hook(names::ui::TBFORM::Msg::TBVALID(),
-                    {rt::Value(true),
-                     rt::Value(rt::string_or_text(get_if(self(), names::ui::TBFORM::Msg::CDEFMSGSTRING())))})) &&
+        truthy(TBVALID({rt::Value(true),
+                        rt::Value(rt::string_or_text(get_if(self(), names::ui::TBFORM::Msg::CDEFMSGSTRING())))})) &&
         LLASTCONTROLOK;
     if (!valid) {
         result = hook(names::ui::TBFORM::Msg::TBDELONOK());
@@ -229,10 +228,10 @@ rt::Value TBFORM::TBOK(rt::Args) {
             CHECKGLOBALNOCTRL({});
             if (!ISMASTER) send_if(TBMASTERBROWSER, names::ui::TBTABLE::Msg::SETFOCUSTOPREVIEWWINDOW());
         } else {
-            hook(names::ui::TBFORM::Msg::TBCANCEL());
+            TBCANCEL({});
         }
     } else {
-        hook(names::ui::TBFORM::Msg::TBCANCEL());
+        TBCANCEL({});
         if (!ISMASTER) send_if(TBMASTERBROWSER, names::ui::TBTABLE::Msg::SETFOCUSTOPREVIEWWINDOW());
     }
     result = rt::Value(true);
@@ -242,7 +241,7 @@ rt::Value TBFORM::TBOK(rt::Args) {
 rt::Value TBFORM::TBAPPEND(rt::Args) {
     rt::Ref<TBFORM> keep(this);
     VRQ_FORM_CHECK
-    if (!truthy(hook(names::ui::TBFORM::Msg::TBVALID(), {rt::Value(false), rt::Value("")}))) return rt::Value(false);
+    if (!truthy(TBVALID({rt::Value(false), rt::Value("")}))) return rt::Value(false);
     if (ISMASTER && truthy(get_if(TBMASTERWINDOW, names::ui::TBFORM::Msg::APPENDRECORD())) &&
         !truthy(rt::send(TBMASTERWINDOW, names::ui::TBFORM::Msg::TBAPPEND())))
         return rt::Value(false);
@@ -308,13 +307,13 @@ rt::Value TBFORM::TBCANCEL(rt::Args) {
 
 rt::Value TBFORM::TBCLOSE(rt::Args) {
     if (ISMASTER) {
-        hook(names::ui::TBFORM::Msg::TBCANCEL());
+        TBCANCEL({});
         return rt::Value(true);
     }
     if (ISDETAIL && TBDETAILVISIBLE()) return rt::Value(true);
     rt::Ref<TBFORM> keep(this);
     rt::Value list = TBMASTERBROWSER;
-    hook(names::ui::TBFORM::Msg::TBCANCEL());
+    TBCANCEL({});
     if (alive()) send_if(list, names::ui::TBTABLE::Msg::TBEXIT());
     return rt::Value(true);
 }
@@ -327,12 +326,12 @@ rt::Value TBFORM::KEYESCPRESSED(rt::Args) {
     bool acted = false;
     bool dblib = truthy(get_if(TBMASTERBROWSER, names::ui::TBTABLE::Msg::DBLIBSTYLE()));
     if (LVIEWMODE) {
-        hook(names::ui::TBFORM::Msg::TBCANCEL());
+        TBCANCEL({});
         acted = true;
     } else if (ISDETAIL && !LDELETEMODE && truthy(TBVALIDCHECK({}))) {
         if (toolbar_active(names::ui::TBFORM::Msg::TBOK())) {
             if (dblib || core::ui().yes_no_box(self(), box_caption(), "Accept", false)) {
-                hook(names::ui::TBFORM::Msg::TBOK());
+                TBOK({});
                 acted = true;
             } else {
                 TBSETFOCUS({});
@@ -340,13 +339,13 @@ rt::Value TBFORM::KEYESCPRESSED(rt::Args) {
         }
     } else if (toolbar_active(names::ui::TBFORM::Msg::TBCANCEL())) {
         if (ISMASTER || dblib || core::ui().yes_no_box(self(), box_caption(), "Quit", true)) {
-            hook(names::ui::TBFORM::Msg::TBCANCEL());
+            TBCANCEL({});
             acted = true;
         } else {
             TBSETFOCUS({});
         }
     } else if (toolbar_active(names::ui::TBFORM::Msg::TBOK())) {
-        hook(names::ui::TBFORM::Msg::TBOK());
+        TBOK({});
         acted = true;
     }
     LESCPRESSED = false;
@@ -384,11 +383,11 @@ rt::Value TBFORM::TBDEL(rt::Args) {
     TBTOOLBARDISABLE({rt::Value(names::ui::TBFORM::Msg::TBDEL())});
     if (delete_guard()) {
         core::ui().info_box(self(), box_caption(), "Security Check Failed, Can't Delete");
-        hook(names::ui::TBFORM::Msg::TBCANCEL());
+        TBCANCEL({});
         return rt::Value();
     }
     if (TBTBHEIGHT == 0 && !ISMASTER && !core::ui().yes_no_box(self(), box_caption(), "Delete this Entry", false)) {
-        hook(names::ui::TBFORM::Msg::TBCANCEL());
+        TBCANCEL({});
         return rt::Value();
     }
     UPDATELOG({rt::Value(kBlankSeries)});
@@ -422,7 +421,7 @@ rt::Value TBFORM::TBDEL(rt::Args) {
         rt::Value n = get_if(TBMASTERWINDOW, names::ui::TBFORM::Msg::DETAILCOUNT());
         rt::assign(TBMASTERWINDOW, names::ui::TBFORM::Msg::DETAILCOUNT(), rt::Value(int_of(n) - 1));
     }
-    hook(names::ui::TBFORM::Msg::TBCANCEL());
+    TBCANCEL({});
     return rt::Value();
 }
 
@@ -454,7 +453,7 @@ rt::Value TBFORM::TBDELONOK(rt::Args) {
     else
         send_if(TBMASTERBROWSER, names::ui::TBFORM::Msg::TBREMOVE());
     if (delete_guard()) {
-        hook(names::ui::TBFORM::Msg::TBCANCEL());
+        TBCANCEL({});
         return rt::Value(false);
     }
     hook(names::ui::TBFORM::Msg::TBDEL());
@@ -472,8 +471,7 @@ rt::Value TBFORM::TBADD(rt::Args) {
     SETFOCUS({});
     if (!LLASTCONTROLOK) return rt::Value(false);
     rt::Value msg(rt::string_or_text(get_if(self(), names::ui::TBFORM::Msg::CDEFMSGSTRING())));
-    if (detail_count() == 0 && !truthy(hook(names::ui::TBFORM::Msg::TBVALID(), {rt::Value(false), msg})))
-        return rt::Value(false);
+    if (detail_count() == 0 && !truthy(TBVALID({rt::Value(false), msg}))) return rt::Value(false);
     return TBDETAILDISPLAY({rt::Value(true)});
 }
 
@@ -490,7 +488,7 @@ rt::Value TBFORM::TBMODIFY(rt::Args) {
     SETFOCUS({});
     if (!LLASTCONTROLOK) return rt::Value(false);
     rt::Value msg(rt::string_or_text(get_if(self(), names::ui::TBFORM::Msg::CDEFMSGSTRING())));
-    if (!truthy(hook(names::ui::TBFORM::Msg::TBVALID(), {rt::Value(false), msg}))) return rt::Value(false);
+    if (!truthy(TBVALID({rt::Value(false), msg}))) return rt::Value(false);
     return TBDETAILDISPLAY({rt::Value(false)});
 }
 
@@ -506,7 +504,7 @@ rt::Value TBFORM::TBREMOVE(rt::Args) {
     rt::Ref<TBFORM> keep(this);
     SETFOCUS({});
     rt::Value msg(rt::string_or_text(get_if(self(), names::ui::TBFORM::Msg::CDEFMSGSTRING())));
-    if (!truthy(hook(names::ui::TBFORM::Msg::TBVALID(), {rt::Value(false), msg}))) return rt::Value(false);
+    if (!truthy(TBVALID({rt::Value(false), msg}))) return rt::Value(false);
     return TBDETAILDISPLAY({rt::Value(), rt::Value(true)});
 }
 

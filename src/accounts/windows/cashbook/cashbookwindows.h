@@ -45,7 +45,7 @@ public:
     bool TBDETAILWINDOWATTOP() { return true; }
     rt::Value ADDTOOLBAR(rt::Args a);
     rt::Value TBPRINT(rt::Args a);
-    rt::Value TBCANCEL(rt::Args a);
+    rt::Value TBCANCEL(rt::Args a) override;
     rt::Value DESTROY(rt::Args a) override;
 
     // The date in the date edit; the view of the current grid.
@@ -72,7 +72,7 @@ public:
     rt::Value SERVERAPPEND(rt::Args a) override;
     rt::Value TBUPDATE(rt::Args a) override;
     rt::Value TBDELETE(rt::Args a) override;
-    rt::Value TBCANCEL(rt::Args a);
+    rt::Value TBCANCEL(rt::Args a) override;
 
     CASHBOOKWINDOW* master();
 };

@@ -66,7 +66,7 @@ public:
     rt::Value TBVALIDATERECORD(rt::Args a) override;
     rt::Value TBUPDATE(rt::Args a) override;
     rt::Value TBDELETE(rt::Args a) override;
-    rt::Value TBCANCEL(rt::Args a);
+    rt::Value TBCANCEL(rt::Args a) override;
     rt::Value TBSLEVALID_EXACISNO(rt::Args a);
     rt::Value TBSLEVALID_EXACNAME(rt::Args a);
 

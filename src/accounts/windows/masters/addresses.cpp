@@ -340,7 +340,7 @@ Value ACADDRESSWINDOW::TBUPDATE(rt::Args a) {
     return ui::TBFORM::TBUPDATE(a);
 }
 
-Value ACADDRESSWINDOW::TBCANCEL_(rt::Args a) {
+Value ACADDRESSWINDOW::TBCANCEL(rt::Args a) {
     rt::Ref<ACADDRESSWINDOW> keep(this);
     Value r = ui::TBFORM::TBCANCEL(a);
     if (ACADDRESSBROWSER* l = list(); l && l->alive() && l->CALLINGWINDOW.is_object())

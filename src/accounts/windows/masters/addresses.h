@@ -32,14 +32,14 @@ public:
 
 class ACADDRESSWINDOW : public ui::TBFORM {
     RT_CLASS(ACADDRESSWINDOW)
-    RT_METHOD(TBCANCEL_)
+    RT_METHOD(TBCANCEL)
 public:
     rt::Value INIT(rt::Args a) override;
     rt::Value POSTINIT(rt::Args a) override;
     rt::Value TBINIT(rt::Args a) override;
     rt::Value TBREAD(rt::Args a) override;
     rt::Value TBUPDATE(rt::Args a) override;
-    rt::Value TBCANCEL_(rt::Args a);
+    rt::Value TBCANCEL(rt::Args a) override;
 
 private:
     rt::Value ctl(const rt::Symbol& member);

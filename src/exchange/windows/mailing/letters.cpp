@@ -315,7 +315,7 @@ Value LETMASTWINDOW::TBVALIDATERECORD(rt::Args) {
     return Value("");
 }
 
-Value LETMASTWINDOW::TBVALID_(rt::Args a) {
+Value LETMASTWINDOW::TBVALID(rt::Args a) {
     rt::Ref<LETMASTWINDOW> keep(this);
     Value r = ui::TBFORM::TBVALID(a);
     if (!rt::is_true(r) || !rt::is_true(a[0]) || LDELETEMODE || LVIEWMODE) return r;

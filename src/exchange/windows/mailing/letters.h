@@ -19,7 +19,7 @@
 
 class LETMASTWINDOW : public ui::TBFORM {
     RT_CLASS(LETMASTWINDOW)
-    RT_METHOD(TBVALID_MLMNO, TBVALID_, GETLETDATA)
+    RT_METHOD(TBVALID_MLMNO, TBVALID, GETLETDATA)
     RT_METHOD(TBSLEVALID_MLMCLCODE, TBSLEVALID_MCLNAME, TBSLEVALID_MLMLHCODE, TBSLEVALID_MLHNAME)
     RT_ACCESS(GLOBALSR)
 public:
@@ -35,7 +35,7 @@ public:
     bool TBVALID_MLMNO(rt::Args a);
     // The framework's checks, then, on OK, the parameter page: the letter is
     // saved only when the page was left with OK.
-    rt::Value TBVALID_(rt::Args a);
+    rt::Value TBVALID(rt::Args a) override;
     // The page shown with the type's parameters; its answer.
     rt::Value GETLETDATA(rt::Args a);
     rt::Value TBSLEVALID_MLMCLCODE(rt::Args a);

@@ -241,7 +241,7 @@ Value LETHDRWINDOW::TBVALIDATERECORD(rt::Args) {
     return Value(r.message);
 }
 
-Value LETHDRWINDOW::TBVALID_(rt::Args a) {
+Value LETHDRWINDOW::TBVALID(rt::Args a) {
     rt::Ref<LETHDRWINDOW> keep(this);
     Value r = ui::TBFORM::TBVALID(a);
     // The early save of a new type's header, when its first parameter is

@@ -19,7 +19,7 @@
 class LETHDRWINDOW : public ui::TBFORM {
     RT_CLASS(LETHDRWINDOW)
     RT_IVAR(RCOUNT)
-    RT_METHOD(TBVALID_MLHCODE, TBVALID_, TBDEL_, ADDTOOLBAR_)
+    RT_METHOD(TBVALID_MLHCODE, TBVALID, TBDEL_, ADDTOOLBAR_)
     RT_ACCESS(GLOBALLTCD)
 public:
     // The record number of the type's last parameter when the form was laid
@@ -41,7 +41,7 @@ public:
     bool TBVALID_MLHCODE(rt::Args a);
     // The framework's checks, then, on OK, the template editor: the type is
     // saved only when the template was.
-    rt::Value TBVALID_(rt::Args a);
+    rt::Value TBVALID(rt::Args a) override;
     // Delete: refused while letters of the type exist or another station has
     // its data table open.
     rt::Value TBDEL_(rt::Args a);
