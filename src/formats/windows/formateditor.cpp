@@ -337,17 +337,16 @@ Value FORMATEDITOR::TBUPDATE(rt::Args a) {
     return ui::TBFORM::TBUPDATE(a);
 }
 
+Value FORMATEDITOR::TBDELONOK(rt::Args) {
+    TBSETFOCUS({});
+    return Value(false);
+}
+
 const rt::Class& FORMATEDITOR::static_class() {
     using F = FORMATEDITOR;
     static const rt::Class& c =
         ui::window_class<F>("FORMATEDITOR", ui::TBFORM::static_class(), FORMATEDITOR_decl::kWindow)
             .declared()
-            // OK without lines is refused and stays: the format's master
-            // row is never offered for deletion from here.
-            .method("TBDELONOK", ui::Method<F>([](F& f, rt::Args) {
-                        f.hook(names::ui::TBFORM::Msg::TBSETFOCUS());
-                        return Value(false);
-                    }))
             // The lines live in memory until OK: Cancel stays open to drop
             // them after a line was saved or removed.
             .method("DISABLECANCELBUTTON", ui::Method<F>([](F&, rt::Args) { return Value(); }))

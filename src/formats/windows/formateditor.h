@@ -18,7 +18,7 @@ class FORMATEDITOR : public ui::TBFORM {
     RT_CLASS(FORMATEDITOR)
     RT_IVAR(ADATAARRAY, FMTARRAY)
     RT_METHOD(ADDTOOLBAR_, TBVALID_MFMTBLOCK, KEYF2, UPDATELINE, FONTHELP, TBOK, TBCANCEL)
-    RT_METHOD(TBDELETE)
+    RT_METHOD(TBDELETE, TBDELONOK)
 public:
     rt::Array ADATAARRAY;
     rt::Array FMTARRAY;
@@ -37,6 +37,8 @@ public:
     rt::Value TBUPDATE(rt::Args a) override;
     // The format's master row is never deleted from here.
     rt::Value TBDELETE(rt::Args) override { return rt::Value(false); }
+    // OK without lines is refused and the editor stays.
+    rt::Value TBDELONOK(rt::Args a) override;
 
     // The list the editor was opened from and the grid's line table.
     rt::Value list();

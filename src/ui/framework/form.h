@@ -133,8 +133,8 @@ public:
     rt::Value DESTROY(rt::Args a) override;
     rt::Value TBDEL(rt::Args a);
     rt::Value TBDELETEALL(rt::Args a);
-    rt::Value TBDELONOK(rt::Args a);
-    rt::Value TBADD(rt::Args a);
+    virtual rt::Value TBDELONOK(rt::Args a);
+    virtual rt::Value TBADD(rt::Args a);
     rt::Value TBMODIFY(rt::Args a);
     rt::Value TBREMOVE(rt::Args a);
     rt::Value GETLOGSERIES(rt::Args a);

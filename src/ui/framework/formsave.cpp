@@ -152,7 +152,7 @@ rt::Value TBFORM::TBOK(rt::Args) {
                         rt::Value(rt::string_or_text(get_if(self(), names::ui::TBFORM::Msg::CDEFMSGSTRING())))})) &&
         LLASTCONTROLOK;
     if (!valid) {
-        result = hook(names::ui::TBFORM::Msg::TBDELONOK());
+        result = TBDELONOK({});
         return finish();
     }
     if (!values_fit()) {

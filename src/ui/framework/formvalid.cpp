@@ -70,7 +70,7 @@ rt::Value TBFORM::CONTROLFOCUSCHANGE(gui::EVENT* e) {
     if (!c || !grid || c->name_symbol() != grid->name_symbol() || !toolbar_active(names::ui::TBFORM::Msg::TBADD()))
         return rt::Value();
     APPENDDETAIL = false;
-    if (detail_count() == 0) hook(names::ui::TBFORM::Msg::TBADD());
+    if (detail_count() == 0) TBADD({});
     return rt::Value();
 }
 

@@ -42,7 +42,7 @@ public:
     rt::Value TBVALIDATERECORD(rt::Args a) override;
     rt::Value TBUPDATE(rt::Args a) override;
     rt::Value TBDELETE(rt::Args a) override;
-    rt::Value TBADD(rt::Args a);
+    rt::Value TBADD(rt::Args a) override;
     rt::Value TBREMOVE(rt::Args a);
     rt::Value LISTBOXSELECT(gui::EVENT* e) override;
 
