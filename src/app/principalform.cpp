@@ -168,7 +168,7 @@ Value PCOMPANYWINDOW::TBVALIDATERECORD(rt::Args) {
     return Value("");
 }
 
-Value PCOMPANYWINDOW::TBDEL_(rt::Args a) {
+Value PCOMPANYWINDOW::TBDEL(rt::Args a) {
     rt::Ref<PCOMPANYWINDOW> keep(this);
     const std::string code = rt::alltrim(rt::string_or_empty(rt::access(ctl(Ctl::ODCMPCCODE()), gui::msg::VALUE())));
     const Value current = core::setting(GOKNCONST, names::KNCONSTCLASS::Msg::PCOMP());

@@ -9,7 +9,7 @@
 
 class PCOMPANYWINDOW : public ui::TBFORM {
     RT_CLASS(PCOMPANYWINDOW)
-    RT_METHOD(INIT, TBVALID_MPCCODE, TBVALID_MPCNAME, TBDEL_)
+    RT_METHOD(INIT, TBVALID_MPCCODE, TBVALID_MPCNAME, TBDEL)
 public:
     rt::Value INIT(rt::Args a) override;
     rt::Value TBINIT(rt::Args a) override;
@@ -18,7 +18,7 @@ public:
     rt::Value TBVALIDATERECORD(rt::Args a) override;
     rt::Value TBVALID_MPCCODE(rt::Args a);
     rt::Value TBVALID_MPCNAME(rt::Args a);
-    rt::Value TBDEL_(rt::Args a);
+    rt::Value TBDEL(rt::Args a) override;
 
 private:
     rt::Value ctl(const rt::Symbol& member);

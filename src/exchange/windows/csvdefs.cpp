@@ -425,7 +425,7 @@ Value IMPORTCSVWIN::TBFORMUNLOAD(rt::Args a) {
     return Value(true);
 }
 
-Value IMPORTCSVWIN::ADDTOOLBAR_(rt::Args a) {
+Value IMPORTCSVWIN::ADDTOOLBAR(rt::Args a) {
     TBTBWIDTH = 52;
     return ui::TBFORM::ADDTOOLBAR(a);
 }

@@ -60,7 +60,7 @@ class IMPORTCSVWIN : public ui::TBFORM {
     RT_CLASS(IMPORTCSVWIN)
     RT_IVAR(EXPARRAY)
     RT_ACCESS(GLOBALSR)
-    RT_METHOD(TBVALID_MFORMATFILENAME, ADDTOOLBAR_)
+    RT_METHOD(TBVALID_MFORMATFILENAME, ADDTOOLBAR)
 public:
     // The column choices {caption, number} the line form offers, rebuilt by
     // it from the header boxes as they stand.
@@ -80,7 +80,7 @@ public:
     // when the user agrees, replaced. The name is then held.
     bool TBVALID_MFORMATFILENAME(rt::Args a);
     // The toolbar with room for "Remove" in the program's bold captions.
-    rt::Value ADDTOOLBAR_(rt::Args a);
+    rt::Value ADDTOOLBAR(rt::Args a) override;
 
     // The boxes as they stand on the screen.
     std::string name_box();

@@ -294,7 +294,7 @@ bool EXPIMPWINDOW::TBVALID_MPACKID(rt::Args a) {
     return true;
 }
 
-Value EXPIMPWINDOW::ADDTOOLBAR_(rt::Args a) {
+Value EXPIMPWINDOW::ADDTOOLBAR(rt::Args a) {
     TBTBWIDTH = 52;
     return ui::TBFORM::ADDTOOLBAR(a);
 }

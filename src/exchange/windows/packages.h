@@ -51,7 +51,7 @@ public:
 class EXPIMPWINDOW : public ui::TBFORM {
     RT_CLASS(EXPIMPWINDOW)
     RT_IVAR(FILEMAPTBL)
-    RT_METHOD(TBVALID_MPACKID, ADDTOOLBAR_)
+    RT_METHOD(TBVALID_MPACKID, ADDTOOLBAR)
 public:
     rt::Value FILEMAPTBL;
 
@@ -68,7 +68,7 @@ public:
     // refused with "Package Id Already Exist".
     bool TBVALID_MPACKID(rt::Args a);
     // The toolbar with room for "Remove" in the program's bold captions.
-    rt::Value ADDTOOLBAR_(rt::Args a);
+    rt::Value ADDTOOLBAR(rt::Args a) override;
 
     // The id as the form shows it, 10 wide.
     std::string package_id();

@@ -297,7 +297,7 @@ Value RQUERYWINDOW::TBFORMUNLOAD(rt::Args a) {
     return Value(true);
 }
 
-Value RQUERYWINDOW::ADDTOOLBAR_(rt::Args a) {
+Value RQUERYWINDOW::ADDTOOLBAR(rt::Args a) {
     TBTBWIDTH = 52;
     return ui::TBFORM::ADDTOOLBAR(a);
 }

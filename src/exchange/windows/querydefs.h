@@ -37,7 +37,7 @@ class RQUERYWINDOW : public ui::TBFORM {
     RT_CLASS(RQUERYWINDOW)
     RT_IVAR(MENUID, MTOTITEMS, TOTITEMCOL)
     RT_ACCESS(GLOBALSR, TBDETAILWINDOWATTOP)
-    RT_METHOD(TBVALID_MQRYCODE, UPDATEFOOTER, ADDTOOLBAR_)
+    RT_METHOD(TBVALID_MQRYCODE, UPDATEFOOTER, ADDTOOLBAR)
 public:
     int32_t MENUID = 0;
     int32_t MTOTITEMS = 0;
@@ -60,7 +60,7 @@ public:
     // "Total -> " and the count of texts, five wide. TRUE.
     bool UPDATEFOOTER();
     // The toolbar with room for "Remove" in the program's bold captions.
-    rt::Value ADDTOOLBAR_(rt::Args a);
+    rt::Value ADDTOOLBAR(rt::Args a) override;
 
     long code();
     std::string type();

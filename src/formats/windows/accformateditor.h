@@ -22,7 +22,7 @@ public:
 
     rt::Value INIT(rt::Args a) override;
     rt::Value POSTINIT(rt::Args a) override;
-    rt::Value ADDTOOLBAR(rt::Args a);
+    rt::Value ADDTOOLBAR(rt::Args a) override;
     rt::Value TBFORMAT(rt::Args a) override;
     bool TBVALID_MFMTBLOCK(rt::Args a);
     // GETALLBLOCKS(@result): every line of the blocks the format holds, in

@@ -168,7 +168,7 @@ Value FORMATEDITOR::POSTINIT(rt::Args a) {
     return ui::TBFORM::POSTINIT(a);
 }
 
-Value FORMATEDITOR::ADDTOOLBAR_(rt::Args a) {
+Value FORMATEDITOR::ADDTOOLBAR(rt::Args a) {
     if (NTBBUTTONS > 0) return Value(true);
     // Buttons of 40 cut "Cancel", "Modify" and "Remove" in the form
     // toolbar's font on the screens the program runs on.

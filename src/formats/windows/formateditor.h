@@ -17,7 +17,7 @@ struct WindowDecl;
 class FORMATEDITOR : public ui::TBFORM {
     RT_CLASS(FORMATEDITOR)
     RT_IVAR(ADATAARRAY, FMTARRAY)
-    RT_METHOD(ADDTOOLBAR_, TBVALID_MFMTBLOCK, KEYF2, UPDATELINE, FONTHELP, TBOK, TBCANCEL)
+    RT_METHOD(ADDTOOLBAR, TBVALID_MFMTBLOCK, KEYF2, UPDATELINE, FONTHELP, TBOK, TBCANCEL)
     RT_METHOD(TBDELETE, TBDELONOK)
 public:
     rt::Array ADATAARRAY;
@@ -25,7 +25,7 @@ public:
 
     rt::Value INIT(rt::Args a) override;
     rt::Value POSTINIT(rt::Args a) override;
-    rt::Value ADDTOOLBAR_(rt::Args a);
+    rt::Value ADDTOOLBAR(rt::Args a) override;
     rt::Value TBFORMAT(rt::Args a) override;
     rt::Value TBVALID_MFMTBLOCK(rt::Args a);
     rt::Value KEYDOWN(gui::KEYEVENT* e) override;

@@ -238,7 +238,7 @@ void TBFORM::display(rt::Args a) {
     if (ISDETAIL)
         send_if(TBDETAILBROWSER, names::gui::BBROWSER::Msg::SETINFO(),
                 {rt::Value(3), rt::Value("No Detail. Click <Add> for New Entry")});
-    hook(names::ui::TBFORM::Msg::ADDTOOLBAR());
+    ADDTOOLBAR({});
     SETSCOPE({rt::Value(true)});
     gui::BBROWSER* dgrid = as<gui::BBROWSER>(TBDETAILBROWSER);
     if (LDELETEMODE) {

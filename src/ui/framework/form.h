@@ -131,7 +131,7 @@ public:
     rt::Value KEYESCPRESSED(rt::Args a);
     rt::Value QUERYCLOSE(gui::EVENT* e) override;
     rt::Value DESTROY(rt::Args a) override;
-    rt::Value TBDEL(rt::Args a);
+    virtual rt::Value TBDEL(rt::Args a);
     rt::Value TBDELETEALL(rt::Args a);
     virtual rt::Value TBDELONOK(rt::Args a);
     virtual rt::Value TBADD(rt::Args a);
@@ -180,7 +180,7 @@ public:
     rt::Value TABONDTLCANCEL(rt::Args a);
 
     // ---- keys and toolbar (formkeys.cpp) --------------------------------------------------
-    rt::Value ADDTOOLBAR(rt::Args a);
+    virtual rt::Value ADDTOOLBAR(rt::Args a);
     rt::Value KEYDOWN(gui::KEYEVENT* e) override;
     rt::Value KEYUP(gui::KEYEVENT* e) override;
     rt::Value TBSEARCH(rt::Args a);

@@ -456,7 +456,7 @@ rt::Value TBFORM::TBDELONOK(rt::Args) {
         TBCANCEL({});
         return rt::Value(false);
     }
-    hook(names::ui::TBFORM::Msg::TBDEL());
+    TBDEL({});
     return rt::Value(true);
 }
 

@@ -43,7 +43,7 @@ public:
     rt::Value TBSHOW(rt::Args a) override;
     int32_t DETAILCOUNT();
     bool TBDETAILWINDOWATTOP() { return true; }
-    rt::Value ADDTOOLBAR(rt::Args a);
+    rt::Value ADDTOOLBAR(rt::Args a) override;
     rt::Value TBPRINT(rt::Args a);
     rt::Value TBCANCEL(rt::Args a) override;
     rt::Value DESTROY(rt::Args a) override;

@@ -525,7 +525,7 @@ Value INTERESTCALCWINDOW::DESTROY(rt::Args a) {
     return ui::TBFORM::DESTROY(a);
 }
 
-Value INTERESTCALCWINDOW::ADDTOOLBAR_(rt::Args a) {
+Value INTERESTCALCWINDOW::ADDTOOLBAR(rt::Args a) {
     // Wider than the usual 50 so that "Recreate" and "Date ±" fit the
     // program's bold captions.
     TBTBWIDTH = 56;

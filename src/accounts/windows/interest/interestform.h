@@ -18,7 +18,7 @@ class INTERESTCALCWINDOW : public ui::TBFORM {
     RT_CLASS(INTERESTCALCWINDOW)
     RT_IVAR(ACCOUNT, SCHEDULE, GRLEDGER, IDETAIL, LBANKRECON)
     RT_METHOD(GETCUSTDTLS, TBSLEVALID_MIHACNAME, TBVALID_MIHSCISNO, TBSLEVALID_MIHACISNO, TBSLEVALID_MIHSCNAME)
-    RT_METHOD(FILTERACCOUNT, ADDTOOLBAR_, INTEREST_DETAIL, INTR_CALC, INTEREST_CHANGEDATE, INTEREST_REFRESH)
+    RT_METHOD(FILTERACCOUNT, ADDTOOLBAR, INTEREST_DETAIL, INTR_CALC, INTEREST_CHANGEDATE, INTEREST_REFRESH)
     RT_METHOD(INTEREST_RECREATE, TBVALID_MIHNO)
 public:
     rt::Value ACCOUNT, SCHEDULE, GRLEDGER, IDETAIL;
@@ -37,7 +37,7 @@ public:
     rt::Value TBSLEVALID_MIHSCNAME(rt::Args a);
     rt::Value FILTERACCOUNT(rt::Args a);
     rt::Value DESTROY(rt::Args a) override;
-    rt::Value ADDTOOLBAR_(rt::Args a);
+    rt::Value ADDTOOLBAR(rt::Args a) override;
     rt::Value TBSHOW(rt::Args a) override;
     // Builds the lines of a statement that has none; the header row is
     // stored first when the statement is new. TRUE when lines were built.

@@ -462,7 +462,7 @@ Value ACCOUNTWINDOW::TBUPDATE(rt::Args a) {
     return r;
 }
 
-Value ACCOUNTWINDOW::TBDEL_(rt::Args a) {
+Value ACCOUNTWINDOW::TBDEL(rt::Args a) {
     rt::Ref<ACCOUNTWINDOW> keep(this);
     Value s = server_value();
     const std::string code =
@@ -475,7 +475,7 @@ Value ACCOUNTWINDOW::TBDEL_(rt::Args a) {
     return Value(false);
 }
 
-Value ACCOUNTWINDOW::ADDTOOLBAR_(rt::Args a) {
+Value ACCOUNTWINDOW::ADDTOOLBAR(rt::Args a) {
     ui::TBFORM::ADDTOOLBAR(a);
     TBTOOLBARADD({Value("Detail"), Value(::names::ACCOUNTWINDOW::Msg::PBADDRESSDTL()), Value("F2 => Address Detail"),
                   ui::make_picture(::names::ui_framework::cls::NF2()), Value(true), Value(false)});

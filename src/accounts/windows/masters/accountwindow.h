@@ -17,7 +17,7 @@
 class ACCOUNTWINDOW : public ui::TBFORM {
     RT_CLASS(ACCOUNTWINDOW)
     RT_IVAR(SCHEDULE, MSCCODE, PALLOWALL)
-    RT_METHOD(TBDEL_, ADDTOOLBAR_, TBVALID_MACISNO, TBVALID_MACNAME, TBVALID_MACSCISNO, TBSLEVALID_MACSCISNAME)
+    RT_METHOD(TBDEL, ADDTOOLBAR, TBVALID_MACISNO, TBVALID_MACNAME, TBVALID_MACSCISNO, TBSLEVALID_MACSCISNAME)
     RT_METHOD(VALIDSCHEDULE, GENACISNO, PBADDRESSDTL, PBOPENINGBAL)
     RT_ACCESS(GLOBALSRNM, GLOBALSRSR)
 public:
@@ -37,8 +37,8 @@ public:
     rt::Value TBUPDATE(rt::Args a) override;
     rt::Value KEYDOWN(gui::KEYEVENT* e) override;
     rt::Value DESTROY(rt::Args a) override;
-    rt::Value TBDEL_(rt::Args a);
-    rt::Value ADDTOOLBAR_(rt::Args a);
+    rt::Value TBDEL(rt::Args a) override;
+    rt::Value ADDTOOLBAR(rt::Args a) override;
 
     bool TBVALID_MACISNO(rt::Args a);
     bool TBVALID_MACNAME(rt::Args a);

@@ -233,7 +233,7 @@ Value AREAWINDOW::TBUPDATE(rt::Args a) {
     return update_name(a, rt::string_or_empty(EAREA));
 }
 
-Value AREAWINDOW::TBDEL_(rt::Args a) { return delete_unless_named(a, rt::string_or_empty(EAREA)); }
+Value AREAWINDOW::TBDEL(rt::Args a) { return delete_unless_named(a, rt::string_or_empty(EAREA)); }
 
 const rt::Class& AREAWINDOW::static_class() {
     using F = AREAWINDOW;
@@ -280,7 +280,7 @@ Value REGIONWINDOW::TBUPDATE(rt::Args a) {
     return update_name(a, rt::string_or_empty(EREGION));
 }
 
-Value REGIONWINDOW::TBDEL_(rt::Args a) { return delete_unless_named(a, rt::string_or_empty(EREGION)); }
+Value REGIONWINDOW::TBDEL(rt::Args a) { return delete_unless_named(a, rt::string_or_empty(EREGION)); }
 
 const rt::Class& REGIONWINDOW::static_class() {
     using F = REGIONWINDOW;

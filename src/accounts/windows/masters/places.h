@@ -49,7 +49,7 @@ protected:
 class AREAWINDOW : public NAMEMASTERFORM {
     RT_CLASS(AREAWINDOW)
     RT_IVAR(EAREA)
-    RT_METHOD(TBDEL_)
+    RT_METHOD(TBDEL)
 public:
     rt::Value EAREA{std::string()};
 
@@ -57,7 +57,7 @@ public:
     rt::Value TBINIT(rt::Args a) override;
     rt::Value TBREAD(rt::Args a) override;
     rt::Value TBUPDATE(rt::Args a) override;
-    rt::Value TBDEL_(rt::Args a);
+    rt::Value TBDEL(rt::Args a) override;
 
 protected:
     const accounts_windows::NameMaster& master() const override;
@@ -66,7 +66,7 @@ protected:
 class REGIONWINDOW : public NAMEMASTERFORM {
     RT_CLASS(REGIONWINDOW)
     RT_IVAR(EREGION)
-    RT_METHOD(TBDEL_)
+    RT_METHOD(TBDEL)
 public:
     rt::Value EREGION{std::string()};
 
@@ -74,7 +74,7 @@ public:
     rt::Value TBINIT(rt::Args a) override;
     rt::Value TBREAD(rt::Args a) override;
     rt::Value TBUPDATE(rt::Args a) override;
-    rt::Value TBDEL_(rt::Args a);
+    rt::Value TBDEL(rt::Args a) override;
 
 protected:
     const accounts_windows::NameMaster& master() const override;

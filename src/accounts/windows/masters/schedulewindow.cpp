@@ -375,7 +375,7 @@ Value SCHEDULEWINDOW::TBUPDATE(rt::Args a) {
     return ui::TBFORM::TBUPDATE(a);
 }
 
-Value SCHEDULEWINDOW::TBDEL_(rt::Args a) {
+Value SCHEDULEWINDOW::TBDEL(rt::Args a) {
     // The list refused a schedule with accounts; one may have been added
     // under it since by another station.
     Value s = server_value();

@@ -34,7 +34,7 @@ public:
 
 class SCHEDULEWINDOW : public ui::TBFORM {
     RT_CLASS(SCHEDULEWINDOW)
-    RT_METHOD(TBDEL_, TBVALID_MSCNAME, TBVALID_MSCISNO, TBVALID_MSCMISNO)
+    RT_METHOD(TBDEL, TBVALID_MSCNAME, TBVALID_MSCISNO, TBVALID_MSCMISNO)
     RT_ACCESS(GLOBALSRNM, GLOBALSRSR)
 public:
     rt::Value INIT(rt::Args a) override;
@@ -48,7 +48,7 @@ public:
     rt::Value TBVALIDATERECORD(rt::Args a) override;
     rt::Value TBUPDATE(rt::Args a) override;
     rt::Value LISTBOXSELECT(gui::EVENT* e) override;
-    rt::Value TBDEL_(rt::Args a);
+    rt::Value TBDEL(rt::Args a) override;
     bool TBVALID_MSCNAME(rt::Args a);
     bool TBVALID_MSCISNO(rt::Args a);
     bool TBVALID_MSCMISNO(rt::Args a);

@@ -409,7 +409,7 @@ Value VNTYPEWINDOW::TBUPDATE(rt::Args a) {
     return ui::TBFORM::TBUPDATE(a);
 }
 
-Value VNTYPEWINDOW::TBDEL_(rt::Args a) {
+Value VNTYPEWINDOW::TBDEL(rt::Args a) {
     const std::string series =
         rt::string_or_empty(rt::send(server_value(), dbf::msg::FIELDGET(), {Value(names::VNTYPE::Fld::VTSERIES())}));
     if (accounts::masters::series_has_ledger_lines(series)) {

@@ -18,7 +18,7 @@
 class VNTYPEWINDOW : public ui::TBFORM {
     RT_CLASS(VNTYPEWINDOW)
     RT_IVAR(ACCOUNT)
-    RT_METHOD(TBVALID_MVTNAME, TBVALID_MVTSERIES, TBVALID_MVTWBLOCK, TBSLEVALID_MVTACISNO, TBSLEVALID_MVTACNAME, TBDEL_)
+    RT_METHOD(TBVALID_MVTNAME, TBVALID_MVTSERIES, TBVALID_MVTWBLOCK, TBSLEVALID_MVTACISNO, TBSLEVALID_MVTACNAME, TBDEL)
     RT_METHOD(CHECKVHTRANS, VTTRANSEXIST)
 public:
     rt::Value ACCOUNT;  // ACCOUNT in order AC_SR while the form lives: the master account's name
@@ -33,7 +33,7 @@ public:
     rt::Value TBFORMUNLOAD(rt::Args a) override;
     rt::Value TBVALIDATERECORD(rt::Args a) override;
     rt::Value TBUPDATE(rt::Args a) override;
-    rt::Value TBDEL_(rt::Args a);
+    rt::Value TBDEL(rt::Args a) override;
     rt::Value DESTROY(rt::Args a) override;
     rt::Value BUTTONCLICK(gui::EVENT* e) override;
     rt::Value EDITFOCUSCHANGE(gui::EVENT* e) override;

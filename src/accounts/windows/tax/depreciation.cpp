@@ -432,7 +432,7 @@ Value DEPWINDOW::DESTROY(rt::Args a) {
     return ui::TBFORM::DESTROY(a);
 }
 
-Value DEPWINDOW::ADDTOOLBAR_(rt::Args a) {
+Value DEPWINDOW::ADDTOOLBAR(rt::Args a) {
     TBTBWIDTH = 52;
     return ui::TBFORM::ADDTOOLBAR(a);
 }
@@ -601,7 +601,7 @@ Value DEPDETAILWINDOW::CALCBALAMT(rt::Args) {
     return Value(true);
 }
 
-Value DEPDETAILWINDOW::ADDTOOLBAR_(rt::Args a) {
+Value DEPDETAILWINDOW::ADDTOOLBAR(rt::Args a) {
     TBTBWIDTH = 52;
     return ui::TBFORM::ADDTOOLBAR(a);
 }

@@ -44,11 +44,11 @@ public:
 class DEPWINDOW : public ui::TBFORM {
     RT_CLASS(DEPWINDOW)
     RT_IVAR(MSR, ACCOUNTTBL, GRLEDGER)
-    RT_METHOD(ADDTOOLBAR_, INIT, POSTINIT, TBINIT, TBREAD, TBSHOW, TBUPDATE, TBFORMLOAD, TBFORMUNLOAD, SETSCOPE)
+    RT_METHOD(ADDTOOLBAR, INIT, POSTINIT, TBINIT, TBREAD, TBSHOW, TBUPDATE, TBFORMLOAD, TBFORMUNLOAD, SETSCOPE)
     RT_METHOD(GLOBALUNIQUECHECK_, DESTROY)
 public:
     // The toolbar with room for "Remove" in the program's bold captions.
-    rt::Value ADDTOOLBAR_(rt::Args a);
+    rt::Value ADDTOOLBAR(rt::Args a) override;
     std::string MSR;
     rt::Value ACCOUNTTBL, GRLEDGER;
 
@@ -67,11 +67,11 @@ public:
 
 class DEPDETAILWINDOW : public ui::TBFORM {
     RT_CLASS(DEPDETAILWINDOW)
-    RT_METHOD(ADDTOOLBAR_, INIT, POSTINIT, TBINIT, TBREAD, TBUPDATE, TBFORMAT, TBSLEVALID_MASACISNO)
+    RT_METHOD(ADDTOOLBAR, INIT, POSTINIT, TBINIT, TBREAD, TBUPDATE, TBFORMAT, TBSLEVALID_MASACISNO)
     RT_METHOD(TBSLEVALID_MASACNAME, TBSLEVALID_MDPACISNO, TBSLEVALID_MDPACNAME, GETACDTL, CALCBALAMT)
 public:
     // The toolbar with room for "Remove" in the program's bold captions.
-    rt::Value ADDTOOLBAR_(rt::Args a);
+    rt::Value ADDTOOLBAR(rt::Args a) override;
     rt::Value INIT(rt::Args a) override;
     rt::Value POSTINIT(rt::Args a) override;
     rt::Value TBINIT(rt::Args a) override;

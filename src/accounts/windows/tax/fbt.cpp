@@ -248,7 +248,7 @@ Value FBTMASTWINDOW::DESTROY(rt::Args a) {
     return ui::TBFORM::DESTROY(a);
 }
 
-Value FBTMASTWINDOW::ADDTOOLBAR_(rt::Args a) {
+Value FBTMASTWINDOW::ADDTOOLBAR(rt::Args a) {
     TBTBWIDTH = 52;
     return ui::TBFORM::ADDTOOLBAR(a);
 }

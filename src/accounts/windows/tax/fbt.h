@@ -19,11 +19,11 @@ public:
 class FBTMASTWINDOW : public ui::TBFORM {
     RT_CLASS(FBTMASTWINDOW)
     RT_IVAR(OACCOUNT)
-    RT_METHOD(ADDTOOLBAR_, INIT, POSTINIT, TBINIT, TBREAD, TBUPDATE, TBVALIDATERECORD, TBFORMLOAD, TBFORMUNLOAD)
+    RT_METHOD(ADDTOOLBAR, INIT, POSTINIT, TBINIT, TBREAD, TBUPDATE, TBVALIDATERECORD, TBFORMLOAD, TBFORMUNLOAD)
     RT_METHOD(SETSCOPE, DESTROY)
 public:
     // The toolbar with room for "Remove" in the program's bold captions.
-    rt::Value ADDTOOLBAR_(rt::Args a);
+    rt::Value ADDTOOLBAR(rt::Args a) override;
     rt::Value OACCOUNT;  // the accounts, for the names in the grid
 
     rt::Value INIT(rt::Args a) override;

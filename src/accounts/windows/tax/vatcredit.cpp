@@ -260,7 +260,7 @@ Value VATCREDITWINDOW::TBVALID_MVSDATEFROM(rt::Args) {
     return Value(true);
 }
 
-Value VATCREDITWINDOW::ADDTOOLBAR_(rt::Args a) {
+Value VATCREDITWINDOW::ADDTOOLBAR(rt::Args a) {
     TBTBWIDTH = 52;
     return ui::TBFORM::ADDTOOLBAR(a);
 }

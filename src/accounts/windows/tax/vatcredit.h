@@ -19,11 +19,11 @@ public:
 
 class VATCREDITWINDOW : public ui::TBFORM {
     RT_CLASS(VATCREDITWINDOW)
-    RT_METHOD(ADDTOOLBAR_, INIT, POSTINIT, TBINIT, TBREAD, TBUPDATE, TBFORMAT, TBVALIDATERECORD, TBFORMLOAD)
+    RT_METHOD(ADDTOOLBAR, INIT, POSTINIT, TBINIT, TBREAD, TBUPDATE, TBFORMAT, TBVALIDATERECORD, TBFORMLOAD)
     RT_METHOD(TBFORMUNLOAD, TBVALID_MVSTYPE, TBVALID_MVSMONTHS, TBVALID_MVSTOTALAMT, TBVALID_MVSDATEFROM)
 public:
     // The toolbar with room for "Remove" in the program's bold captions.
-    rt::Value ADDTOOLBAR_(rt::Args a);
+    rt::Value ADDTOOLBAR(rt::Args a) override;
     rt::Value INIT(rt::Args a) override;
     rt::Value POSTINIT(rt::Args a) override;
     rt::Value TBINIT(rt::Args a) override;

@@ -392,7 +392,7 @@ bool VATPAYMENTWINDOW::PBCREATEVOUCHER() {
     return true;
 }
 
-Value VATPAYMENTWINDOW::ADDTOOLBAR_(rt::Args a) {
+Value VATPAYMENTWINDOW::ADDTOOLBAR(rt::Args a) {
     TBTBWIDTH = 52;
     return ui::TBFORM::ADDTOOLBAR(a);
 }

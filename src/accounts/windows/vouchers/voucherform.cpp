@@ -861,7 +861,7 @@ Value VOUCHERWINDOW::TBSHOW(rt::Args a) {
     return ui::TBFORM::TBSHOW(a);
 }
 
-Value VOUCHERWINDOW::ADDTOOLBAR_(rt::Args a) {
+Value VOUCHERWINDOW::ADDTOOLBAR(rt::Args a) {
     // Wide enough for "Remove" in the form's font scaled to the screen.
     TBTBWIDTH = 52;
     ui::TBFORM::ADDTOOLBAR(a);

@@ -591,7 +591,7 @@ Value QRYFILESDETAILWINDOW::TBUPDATE(rt::Args a) {
     return ui::TBFORM::TBUPDATE(a);
 }
 
-Value QRYFILESDETAILWINDOW::TBDEL_(rt::Args a) {
+Value QRYFILESDETAILWINDOW::TBDEL(rt::Args a) {
     QUERYWIN* m = master();
     const std::string file = rt::alltrim(rt::string_or_empty(field(server_value(), names::QRYFILES::Fld::FILENAME())));
     auto dtl = rt::ref_cast<DBFSERVER>(rt::create(::names::designer_query::cls::QRYDTL()));

@@ -73,7 +73,7 @@ public:
 class QRYFILESDETAILWINDOW : public ui::TBFORM {
     RT_CLASS(QRYFILESDETAILWINDOW)
     RT_IVAR(PLEVEL)
-    RT_METHOD(TBDEL_, INDEXLIST, TBSLEVALID_FILENAME, TBVALID_FILELEVEL, ENDISCONTROL)
+    RT_METHOD(TBDEL, INDEXLIST, TBSLEVALID_FILENAME, TBVALID_FILELEVEL, ENDISCONTROL)
 public:
     int32_t PLEVEL = 0;
 
@@ -84,7 +84,7 @@ public:
     rt::Value TBVALIDATERECORD(rt::Args a) override;
     rt::Value TBUPDATE(rt::Args a) override;
     rt::Value EDITFOCUSCHANGE(gui::EVENT* e) override;
-    rt::Value TBDEL_(rt::Args a);
+    rt::Value TBDEL(rt::Args a) override;
     bool INDEXLIST();
     bool ENDISCONTROL();
     bool TBSLEVALID_FILENAME();

@@ -304,7 +304,7 @@ Value FILESDETAILWINDOW::TBUPDATE(rt::Args a) {
     return ui::TBFORM::TBUPDATE(a);
 }
 
-Value FILESDETAILWINDOW::TBDEL_(rt::Args a) {
+Value FILESDETAILWINDOW::TBDEL(rt::Args a) {
     REPORTWINDOW* m = master();
     const std::string file = rt::alltrim(rt::string_or_empty(field(server_value(), names::REPFILES::Fld::FILENAME())));
     auto dtl = rt::ref_cast<DBFSERVER>(rt::create(names::designer_report::cls::REPDTL()));

@@ -13,7 +13,7 @@ class REPORTWINDOW;
 class FILESDETAILWINDOW : public ui::TBFORM {
     RT_CLASS(FILESDETAILWINDOW)
     RT_IVAR(PLEVEL)
-    RT_METHOD(TBDEL_, INDEXLIST, TBSLEVALID_FILENAME, TBVALID_LOOPLEVEL, PBRECORDBLOCK, PBLOOPBLOCK, PBLOOPSKIPBLOCK)
+    RT_METHOD(TBDEL, INDEXLIST, TBSLEVALID_FILENAME, TBVALID_LOOPLEVEL, PBRECORDBLOCK, PBLOOPBLOCK, PBLOOPSKIPBLOCK)
 public:
     int32_t PLEVEL = 0;
 
@@ -25,7 +25,7 @@ public:
     rt::Value TBUPDATE(rt::Args a) override;
     rt::Value TBDELETE(rt::Args a) override;
     rt::Value BUTTONCLICK(gui::EVENT* e) override;
-    rt::Value TBDEL_(rt::Args a);
+    rt::Value TBDEL(rt::Args a) override;
     bool INDEXLIST();
     bool TBSLEVALID_FILENAME();
     bool TBVALID_LOOPLEVEL(const rt::Value& value, const rt::Value& control);

@@ -269,7 +269,7 @@ Value LETHDRWINDOW::TBUPDATE(rt::Args a) {
     return ui::TBFORM::TBUPDATE(a);
 }
 
-Value LETHDRWINDOW::TBDEL_(rt::Args a) {
+Value LETHDRWINDOW::TBDEL(rt::Args a) {
     rt::Ref<LETHDRWINDOW> keep(this);
     const std::string c = code();
     // Letters may have been written at another station since the list
@@ -300,7 +300,7 @@ Value LETHDRWINDOW::TBFORMUNLOAD(rt::Args a) {
     return Value(true);
 }
 
-Value LETHDRWINDOW::ADDTOOLBAR_(rt::Args a) {
+Value LETHDRWINDOW::ADDTOOLBAR(rt::Args a) {
     TBTBWIDTH = 52;
     return ui::TBFORM::ADDTOOLBAR(a);
 }

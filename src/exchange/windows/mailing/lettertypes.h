@@ -19,7 +19,7 @@
 class LETHDRWINDOW : public ui::TBFORM {
     RT_CLASS(LETHDRWINDOW)
     RT_IVAR(RCOUNT)
-    RT_METHOD(TBVALID_MLHCODE, TBVALID, TBDEL_, ADDTOOLBAR_)
+    RT_METHOD(TBVALID_MLHCODE, TBVALID, TBDEL, ADDTOOLBAR)
     RT_ACCESS(GLOBALLTCD)
 public:
     // The record number of the type's last parameter when the form was laid
@@ -44,10 +44,10 @@ public:
     rt::Value TBVALID(rt::Args a) override;
     // Delete: refused while letters of the type exist or another station has
     // its data table open.
-    rt::Value TBDEL_(rt::Args a);
+    rt::Value TBDEL(rt::Args a) override;
     std::string GLOBALLTCD() { return "LTCD"; }
     // The toolbar with room for "Remove" in the program's bold captions.
-    rt::Value ADDTOOLBAR_(rt::Args a);
+    rt::Value ADDTOOLBAR(rt::Args a) override;
 
     // The code as the form shows it, trimmed.
     std::string code();

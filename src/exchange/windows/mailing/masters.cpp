@@ -190,7 +190,7 @@ bool PROFWINDOW::TBVALID_MPFNAME(rt::Args a) {
     return held_.claim(*this, GLOBALPFNM(), name, a[1]);
 }
 
-Value PROFWINDOW::TBDEL_(rt::Args a) {
+Value PROFWINDOW::TBDEL(rt::Args a) {
     const std::string code =
         rt::string_or_empty(rt::send(server_value(), dbf::msg::FIELDGET(), {Value(names::PROF::Fld::PFCD())}));
     if (!mw::agreed_to_delete(Value(this), mailing::parties_in_category(code), "category")) {
@@ -281,7 +281,7 @@ bool PLACEWINDOW::TBVALID_MPLNAME(rt::Args a) {
     return held_.claim(*this, GLOBALPLNM(), name, a[1]);
 }
 
-Value PLACEWINDOW::TBDEL_(rt::Args a) {
+Value PLACEWINDOW::TBDEL(rt::Args a) {
     const std::string name =
         rt::string_or_empty(rt::send(server_value(), dbf::msg::FIELDGET(), {Value(names::PLACE::Fld::PLNAME())}));
     if (!mw::agreed_to_delete(Value(this), mailing::parties_at_station(name), "station")) {

@@ -37,7 +37,7 @@ private:
 
 class PROFWINDOW : public ui::TBFORM {
     RT_CLASS(PROFWINDOW)
-    RT_METHOD(TBVALID_MPFCD, TBVALID_MPFNAME, TBDEL_)
+    RT_METHOD(TBVALID_MPFCD, TBVALID_MPFNAME, TBDEL)
     RT_ACCESS(GLOBALPFCD, GLOBALPFNM)
 public:
     rt::Value INIT(rt::Args a) override;
@@ -51,7 +51,7 @@ public:
     bool TBVALID_MPFCD(rt::Args a);
     bool TBVALID_MPFNAME(rt::Args a);
     // Delete: a category parties name is removed only when the user agrees.
-    rt::Value TBDEL_(rt::Args a);
+    rt::Value TBDEL(rt::Args a) override;
     std::string GLOBALPFCD() { return "PFCD"; }
     std::string GLOBALPFNM() { return "PFNM"; }
 
@@ -69,7 +69,7 @@ public:
 
 class PLACEWINDOW : public ui::TBFORM {
     RT_CLASS(PLACEWINDOW)
-    RT_METHOD(TBVALID_MPLNAME, TBDEL_)
+    RT_METHOD(TBVALID_MPLNAME, TBDEL)
     RT_ACCESS(GLOBALPLNM)
 public:
     rt::Value INIT(rt::Args a) override;
@@ -81,7 +81,7 @@ public:
     rt::Value TBFORMUNLOAD(rt::Args a) override;
     bool TBVALID_MPLNAME(rt::Args a);
     // Delete: a station parties name is removed only when the user agrees.
-    rt::Value TBDEL_(rt::Args a);
+    rt::Value TBDEL(rt::Args a) override;
     std::string GLOBALPLNM() { return "PLNM"; }
 
 private:

@@ -296,7 +296,7 @@ Value UNITWINDOW::TBUPDATE(rt::Args a) {
     return ui::TBFORM::TBUPDATE(a);
 }
 
-Value UNITWINDOW::TBDEL_(rt::Args a) {
+Value UNITWINDOW::TBDEL(rt::Args a) {
     const std::string code = text(::names::UNITWINDOW::Ctl::ODCMUNITCD());
     bool used = false;
     if (rt::Ref<DBFSERVER> products =

@@ -46,7 +46,7 @@ public:
 
 class UNITWINDOW : public ui::TBFORM {
     RT_CLASS(UNITWINDOW)
-    RT_METHOD(TBDEL_, TBVALID_MCONVFACTOR, TBVALID_MUNIT2)
+    RT_METHOD(TBDEL, TBVALID_MCONVFACTOR, TBVALID_MUNIT2)
     RT_ACCESS(GLOBALUNCD)
 public:
     rt::Value INIT(rt::Args a) override;
@@ -57,7 +57,7 @@ public:
     rt::Value TBFORMUNLOAD(rt::Args a) override;
     rt::Value TBVALIDATERECORD(rt::Args a) override;
     rt::Value TBUPDATE(rt::Args a) override;
-    rt::Value TBDEL_(rt::Args a);
+    rt::Value TBDEL(rt::Args a) override;
     bool TBVALID_MCONVFACTOR(rt::Args a);
     bool TBVALID_MUNIT2(rt::Args a);
     std::string GLOBALUNCD() { return "UNCD"; }
