@@ -6,7 +6,6 @@
 #include "core/appinfo.h"
 #include "core/globalconst.names.h"
 #include "core/serverhelp.h"
-#include "platform/dbf/classes.h"
 #include "platform/dbf/classes.names.h"
 #include "platform/gui/app.h"
 #include "platform/gui/backend.h"
