@@ -164,7 +164,7 @@ public:
     rt::Value FIRSTDATEVALIDATION(rt::Args a);
     rt::Value FIRSTDATEDELCHECK(rt::Args a);
     bool lock_rule_applies();
-    rt::Value GLOBALUNIQUECHECK(rt::Args a);
+    virtual rt::Value GLOBALUNIQUECHECK(rt::Args a);
     rt::Value CHECKGLOBALNOCTRL(rt::Args a);
 
     // ---- detail window and placement (formdetail.cpp) --------------------------------------

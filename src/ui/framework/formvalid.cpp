@@ -260,8 +260,7 @@ rt::Value TBFORM::CHECKGLOBALNOCTRL(rt::Args) {
     if (!LAPPENDMODE || !APPENDRECORD || !OGLOBALNOCTRL.is_object()) return rt::Value(true);
     rt::Value c = OGLOBALNOCTRL;
     rt::Value n = rt::access(c, gui::msg::VALUE());
-    bool wrong = (n.is_number() && n.number_value() == 0) ||
-                 !truthy(hook(names::ui::TBFORM::Msg::GLOBALUNIQUECHECK(), {n, c, rt::Value(false)}));
+    bool wrong = (n.is_number() && n.number_value() == 0) || !truthy(GLOBALUNIQUECHECK({n, c, rt::Value(false)}));
     if (!wrong) return rt::Value(true);
     core::ui().info_box(self(), "Generate No",
                         caption_of(c) + " Not Genereted Properly\r\nPlease change the no. to next no.");

@@ -61,7 +61,7 @@ public:
     void FILLPDCBROWSER();
     void CALCPD2TOTAL();
     void UPDATEFOOTER(double bill, double due, double recd, double rebate, double intr);
-    rt::Value GLOBALUNIQUECHECK(rt::Args a);
+    rt::Value GLOBALUNIQUECHECK(rt::Args a) override;
 
     // The cheque amount typed.
     double amount();

@@ -419,7 +419,7 @@ Value DEPWINDOW::TBFORMUNLOAD(rt::Args a) {
                      a[0], Value("T")});
 }
 
-Value DEPWINDOW::GLOBALUNIQUECHECK_(rt::Args a) {
+Value DEPWINDOW::GLOBALUNIQUECHECK(rt::Args a) {
     return ui::TBFORM::GLOBALUNIQUECHECK(
         {Value(depw_key(MSR, number(a[0]))), a[1], a[2], names::DEPHDR::Tag::DPH_NO()});
 }

@@ -45,7 +45,7 @@ class DEPWINDOW : public ui::TBFORM {
     RT_CLASS(DEPWINDOW)
     RT_IVAR(MSR, ACCOUNTTBL, GRLEDGER)
     RT_METHOD(ADDTOOLBAR, INIT, POSTINIT, TBINIT, TBREAD, TBSHOW, TBUPDATE, TBFORMLOAD, TBFORMUNLOAD, SETSCOPE)
-    RT_METHOD(GLOBALUNIQUECHECK_, DESTROY)
+    RT_METHOD(GLOBALUNIQUECHECK, DESTROY)
 public:
     // The toolbar with room for "Remove" in the program's bold captions.
     rt::Value ADDTOOLBAR(rt::Args a) override;
@@ -61,7 +61,7 @@ public:
     rt::Value TBFORMLOAD(rt::Args a) override;
     rt::Value TBFORMUNLOAD(rt::Args a) override;
     rt::Value SETSCOPE(rt::Args a) override;
-    rt::Value GLOBALUNIQUECHECK_(rt::Args a);
+    rt::Value GLOBALUNIQUECHECK(rt::Args a) override;
     rt::Value DESTROY(rt::Args a) override;
 };
 

@@ -322,7 +322,7 @@ Value VATPAYMENTWINDOW::TBFORMUNLOAD(rt::Args a) {
                      get(*this, names::VATPAYMENTWINDOW::Ctl::ODCMENTRYNO()), a[0], Value("T")});
 }
 
-Value VATPAYMENTWINDOW::GLOBALUNIQUECHECK_(rt::Args a) {
+Value VATPAYMENTWINDOW::GLOBALUNIQUECHECK(rt::Args a) {
     return ui::TBFORM::GLOBALUNIQUECHECK({a[0], a[1], a[2], names::VATPAY::Tag::VP_SR()});
 }
 

@@ -555,7 +555,7 @@ Value TDSENTRYWINDOW::TBFORMUNLOAD(rt::Args a) {
                      get(*this, names::TDSENTRYWINDOW::Ctl::ODCMENTRYNO()), a[0], Value("T")});
 }
 
-Value TDSENTRYWINDOW::GLOBALUNIQUECHECK_(rt::Args a) {
+Value TDSENTRYWINDOW::GLOBALUNIQUECHECK(rt::Args a) {
     return ui::TBFORM::GLOBALUNIQUECHECK({Value(six(a[0])), a[1], a[2], names::TDSDTL::Tag::TDS_NO()});
 }
 
@@ -834,7 +834,7 @@ Value TDSHDRWINDOW::TBFORMUNLOAD(rt::Args a) {
                      get(*this, names::TDSHDRWINDOW::Ctl::ODCMENTRYNO()), a[0], Value("T")});
 }
 
-Value TDSHDRWINDOW::GLOBALUNIQUECHECK_(rt::Args a) {
+Value TDSHDRWINDOW::GLOBALUNIQUECHECK(rt::Args a) {
     return ui::TBFORM::GLOBALUNIQUECHECK({Value(six(a[0])), a[1], a[2], names::TFRMHDR::Tag::TFR_NO()});
 }
 

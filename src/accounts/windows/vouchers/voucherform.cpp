@@ -600,7 +600,9 @@ bool VOUCHERWINDOW::TBSLEVALID_MVHMACNAME(rt::Args) {
     return true;
 }
 
-bool VOUCHERWINDOW::GLOBALUNIQUECHECK_(rt::Args a) {
+Value VOUCHERWINDOW::GLOBALUNIQUECHECK(rt::Args a) { return Value(unique_number(a)); }
+
+bool VOUCHERWINDOW::unique_number(rt::Args a) {
     if (num(a[0]) == 0 && !a[0].is_string()) return false;
     const std::string key = series() + accounts::vouchers::six(a[0]);
     if (!rt::is_true(ui::TBFORM::GLOBALUNIQUECHECK({Value(key), a[1], a[2], names::VHEADER::Tag::VH_SR()})))
@@ -612,7 +614,7 @@ bool VOUCHERWINDOW::GLOBALUNIQUECHECK_(rt::Args a) {
 }
 
 bool VOUCHERWINDOW::TBVALID_MVHNO(rt::Args a) {
-    if (!GLOBALUNIQUECHECK_({a[0], a[1], Value(true)})) return false;
+    if (!unique_number({a[0], a[1], Value(true)})) return false;
     if (GOGLOBALTABLE.is_object() && !rt::is_true(rt::send(GOGLOBALTABLE, names::GLOBALTABLE::Msg::ADDREC(),
                                                            {Value(MACHINEID), Value(LAPPENDMODE), Value(series()),
                                                             value(names::VOUCHERWINDOW::Ctl::ODCMVHNO()),

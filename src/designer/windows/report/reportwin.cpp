@@ -481,14 +481,14 @@ Value REPORTWINDOW::TBFORMLOAD(rt::Args) {
                                        ctl(*this, ::names::REPORTWINDOW::Ctl::ODCREPCODE())));
 }
 
-Value REPORTWINDOW::GLOBALUNIQUECHECK_(rt::Args a) {
+Value REPORTWINDOW::GLOBALUNIQUECHECK(rt::Args a) {
     // The key of the head: the client code, then the report code being checked.
     return ui::TBFORM::GLOBALUNIQUECHECK(
         {Value(client_code() + rt::padr(rt::string_or_empty(a[0]), 6)), a[1], Value(true)});
 }
 
 bool REPORTWINDOW::TBVALID_REPCODE(const Value& value, const Value& control) {
-    if (!rt::is_true(GLOBALUNIQUECHECK_({value, control, server_value(), names::REPMAST::Tag::REP_CD(), Value(true)})))
+    if (!rt::is_true(GLOBALUNIQUECHECK({value, control, server_value(), names::REPMAST::Tag::REP_CD(), Value(true)})))
         return false;
     return listkit::registry_add(*this, kReportKey, Value(LAPPENDMODE), value, control);
 }
