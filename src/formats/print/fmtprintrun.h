@@ -14,6 +14,7 @@
 
 #include "core/context.h"
 #include "core/globalconst.names.h"
+#include "formats/print/docformatprint.h"
 #include "formats/print/fmtreportkn.h"
 #include "formats/print/fmtrequest.h"
 #include "platform/gui/messages.h"
@@ -154,3 +155,51 @@ bool create_fmt(R& r) {
 }
 
 }  // namespace formats::print_run
+
+// The steps of DocumentFormatPrint, each R's through the functions above;
+// each R's .cpp instantiates them.
+namespace formats {
+
+template <class R>
+rt::Value DocumentFormatPrint<R>::inherited(rt::Symbol method, rt::Args a) {
+    return print_run::base_operation(*this, method, a);
+}
+
+template <class R>
+rt::Value DocumentFormatPrint<R>::STARTPRINTING(rt::Args) {
+    return print_run::start(self());
+}
+
+template <class R>
+rt::Value DocumentFormatPrint<R>::EXPOSE(rt::Args a) {
+    return print_run::expose(self(), a);
+}
+
+template <class R>
+bool DocumentFormatPrint<R>::LOADFMT() {
+    return rt::is_true(self().DEFINEFMT());
+}
+
+template <class R>
+rt::Value DocumentFormatPrint<R>::UPDATEPARAM(const rt::Value& window) {
+    SETPRINTINGDEVICE({rt::Value(PAGEWIDTH), rt::Value(PAGELENGTH), rt::Value(NORIENTATION)});
+    LKEEPPARAMWINDOW = false;
+    return inherited(R::Msg::UPDATEPARAM(), {window});
+}
+
+template <class R>
+bool DocumentFormatPrint<R>::take(const FormatPrintRequest& q) {
+    return print_run::take(self(), q);
+}
+
+template <class R>
+bool DocumentFormatPrint<R>::RESTOREFORMATNAME() {
+    return print_run::restore_format_name(self());
+}
+
+template <class R>
+bool DocumentFormatPrint<R>::CREATEFMT() {
+    return print_run::create_fmt(self());
+}
+
+}  // namespace formats

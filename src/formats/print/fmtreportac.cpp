@@ -26,6 +26,8 @@
 
 using rt::Value;
 
+template class formats::DocumentFormatPrint<TBWINFMTREPORTAC>;
+
 const rt::NameConstant TBWINFMTREPORTAC::kSavedSet[16] = {&::names::TBWINFMTREPORTAC::Msg::MSTATIONARY,
                                                           &::names::TBWINFMTREPORTAC::Msg::PSTATIONARY,
                                                           &::names::TBWINFMTREPORTAC::Msg::MFMTFILE,
@@ -43,22 +45,6 @@ const rt::NameConstant TBWINFMTREPORTAC::kSavedSet[16] = {&::names::TBWINFMTREPO
                                                           &::names::TBWINFMTREPORTAC::Msg::MFMTID,
                                                           &::names::TBWINFMTREPORTAC::Msg::MPORT};
 
-Value TBWINFMTREPORTAC::inherited(rt::Symbol method, rt::Args a) {
-    return formats::print_run::base_operation(*this, method, a);
-}
-
-Value TBWINFMTREPORTAC::STARTPRINTING(rt::Args) { return formats::print_run::start(*this); }
-
-Value TBWINFMTREPORTAC::EXPOSE(rt::Args a) { return formats::print_run::expose(*this, a); }
-
-bool TBWINFMTREPORTAC::LOADFMT() { return rt::is_true(DEFINEFMT()); }
-
-Value TBWINFMTREPORTAC::UPDATEPARAM(const Value& window) {
-    SETPRINTINGDEVICE({Value(PAGEWIDTH), Value(PAGELENGTH), Value(NORIENTATION)});
-    LKEEPPARAMWINDOW = false;
-    return inherited(::names::TBWINFMTREPORTAC::Msg::UPDATEPARAM(), {window});
-}
-
 bool TBWINFMTREPORTAC::update_for_format() {
     using rt::dyn::set;
     TBWINFMTREPORT::UPDATEFORFORMAT(Value());
@@ -72,16 +58,10 @@ bool TBWINFMTREPORTAC::update_for_format() {
     return true;
 }
 
-bool TBWINFMTREPORTAC::take(const formats::FormatPrintRequest& q) { return formats::print_run::take(*this, q); }
-
-bool TBWINFMTREPORTAC::RESTOREFORMATNAME() { return formats::print_run::restore_format_name(*this); }
-
 bool TBWINFMTREPORTAC::DEFINEFMT() {
     rt::call_function(::names::formats::fn::CREATEDEFAULTFMTAC(), {Value(MFMTID), Value(MFMTSR), Value(MFMTDESC)});
     return true;
 }
-
-bool TBWINFMTREPORTAC::CREATEFMT() { return formats::print_run::create_fmt(*this); }
 
 const rt::Class& TBWINFMTREPORTAC::static_class() {
     using T = TBWINFMTREPORTAC;

@@ -16,14 +16,10 @@
 // the range and no bar-code font.
 #pragma once
 
-#include <cstdint>
-#include <string>
-
+#include "formats/print/docformatprint.h"
 #include "formats/print/fmtreportac.names.h"
-#include "formats/print/fmtrequest.h"
-#include "reports/fmtreport.h"
 
-class TBWINFMTREPORTAC : public TBWINFMTREPORT {
+class TBWINFMTREPORTAC : public formats::DocumentFormatPrint<TBWINFMTREPORTAC> {
     RT_CLASS(TBWINFMTREPORTAC)
     RT_IVAR(ASKQUESTION, DIRECTRUN, FIRSTNO, LASTNO, NOOFCOPIES, LPRNPROMOLINE, ASKFILENAME, PRINTARRAY, MSTATIONARY)
     RT_IVAR(PSTATIONARY, MFMTFILE, PFMTFILE, MFMTID, MPROMPT, STANDPLAIN, STANDPRINTED, MFMTDESC, MFMTSR, NORIENTATION)
@@ -31,48 +27,9 @@ class TBWINFMTREPORTAC : public TBWINFMTREPORT {
     RT_OUTLET(ASKFILENAME, MFMTFILE, PFMTFILE, MPORT)
     RT_METHOD(STARTPRINTING, EXPOSE, LOADFMT, UPDATEPARAM, RESTOREFORMATNAME, PRINTREPONAME, DEFINEFMT, CREATEFMT)
 public:
-    bool ASKQUESTION{true};
-    bool DIRECTRUN{};  // print at once (the base's DIRECTRUN method is another name space)
-    rt::Value FIRSTNO{1};
-    rt::Value LASTNO{1};
-    int32_t NOOFCOPIES{1};
-    bool LPRNPROMOLINE{};
-    bool ASKFILENAME{};
-    rt::Array PRINTARRAY{};
-    std::string MSTATIONARY{};
-    std::string PSTATIONARY{};
-    std::string MFMTFILE{};
-    std::string PFMTFILE{};
-    int32_t MFMTID{};
-    std::string MPROMPT{};
-    std::string STANDPLAIN{};
-    std::string STANDPRINTED{};
-    std::string MFMTDESC{};
-    std::string MFMTSR{};
-    int32_t NORIENTATION{1};
-    int32_t TSTATIONARY{};
-    std::string MPORT{};
-
-    rt::Value STARTPRINTING(rt::Args a) override;
-    // EXPOSE(caption, origin, parameter-window font, page width, page length).
-    rt::Value EXPOSE(rt::Args a);
-    bool LOADFMT();
-    rt::Value UPDATEPARAM(const rt::Value& window);
-    bool update_for_format();  // UPDATEFORFORMAT
-    // The request's values taken (the rest stay; an accounts print has no
-    // series), the orientation the printing device has, the saved set
-    // written for the user (with PARAMFILENAME) and the format made to
-    // exist (LOADFMT, its answer).
-    bool take(const formats::FormatPrintRequest& q);
-    bool RESTOREFORMATNAME();
-    bool PRINTREPONAME() override { return true; }
     bool DEFINEFMT();
-    bool CREATEFMT();
+    bool update_for_format();  // UPDATEFORFORMAT
 
     // The sixteen variables of the saved parameter set, in their order.
     static const rt::NameConstant kSavedSet[16];
-
-protected:
-    // The format report's operation of that name (or its base's).
-    rt::Value inherited(rt::Symbol method, rt::Args a);
 };

@@ -34,6 +34,8 @@
 
 using rt::Value;
 
+template class formats::DocumentFormatPrint<TBWINFMTREPORTKN>;
+
 const rt::NameConstant TBWINFMTREPORTKN::kSavedSet[17] = {&::names::TBWINFMTREPORTKN::Msg::MSTATIONARY,
                                                           &::names::TBWINFMTREPORTKN::Msg::PSTATIONARY,
                                                           &::names::TBWINFMTREPORTKN::Msg::MFMTFILE,
@@ -115,10 +117,6 @@ using formats::print_run::setting;
 
 using namespace fmtreportkn_cpp;
 
-Value TBWINFMTREPORTKN::inherited(rt::Symbol method, rt::Args a) {
-    return formats::print_run::base_operation(*this, method, a);
-}
-
 bool TBWINFMTREPORTKN::ADDDEFAULTFONTS(rt::Args a) {
     TBWINFMTREPORT::ADDDEFAULTFONTS(a);
     ADDBARFONT();
@@ -168,18 +166,6 @@ void declare_format_environment(rt::dyn::PrivateFrame& frame) {
 
 }  // namespace formats
 
-Value TBWINFMTREPORTKN::STARTPRINTING(rt::Args) { return formats::print_run::start(*this); }
-
-Value TBWINFMTREPORTKN::EXPOSE(rt::Args a) { return formats::print_run::expose(*this, a); }
-
-bool TBWINFMTREPORTKN::LOADFMT() { return rt::is_true(DEFINEFMT()); }
-
-Value TBWINFMTREPORTKN::UPDATEPARAM(const Value& window) {
-    SETPRINTINGDEVICE({Value(PAGEWIDTH), Value(PAGELENGTH), Value(NORIENTATION)});
-    LKEEPPARAMWINDOW = false;
-    return inherited(::names::TBWINFMTREPORTKN::Msg::UPDATEPARAM(), {window});
-}
-
 bool TBWINFMTREPORTKN::UPDATESYSCONST() {
     for (rt::NameConstant name : kSystemSettings) rt::dyn::set(name(), setting(GOSYSCONST, name()));
     rt::dyn::set(names::GLOBALCONSTCLASS::Msg::INTRATE(),
@@ -213,17 +199,13 @@ bool TBWINFMTREPORTKN::update_for_format() {
 
 bool TBWINFMTREPORTKN::take(const formats::FormatPrintRequest& q) {
     if (q.series) MSERIES = *q.series;
-    return formats::print_run::take(*this, q);
+    return DocumentFormatPrint::take(q);
 }
-
-bool TBWINFMTREPORTKN::RESTOREFORMATNAME() { return formats::print_run::restore_format_name(*this); }
 
 bool TBWINFMTREPORTKN::DEFINEFMT() {
     rt::call_function(::names::reports::fn::CREATEDEFAULTFMT(), {Value(MFMTID), Value(MFMTSR), Value(MFMTDESC)});
     return true;
 }
-
-bool TBWINFMTREPORTKN::CREATEFMT() { return formats::print_run::create_fmt(*this); }
 
 const rt::Class& TBWINFMTREPORTKN::static_class() {
     using T = TBWINFMTREPORTKN;

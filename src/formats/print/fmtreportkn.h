@@ -18,12 +18,11 @@
 #include <cstdint>
 #include <string>
 
+#include "formats/print/docformatprint.h"
 #include "formats/print/fmtreportkn.names.h"
-#include "formats/print/fmtrequest.h"
 #include "platform/runtime/dynvars.h"
-#include "reports/fmtreport.h"
 
-class TBWINFMTREPORTKN : public TBWINFMTREPORT {
+class TBWINFMTREPORTKN : public formats::DocumentFormatPrint<TBWINFMTREPORTKN> {
     RT_CLASS(TBWINFMTREPORTKN)
     RT_IVAR(ASKQUESTION, DIRECTRUN, FIRSTNO, LASTNO, NOOFCOPIES, LPRNPROMOLINE, ASKFILENAME, PRINTARRAY, MSTATIONARY)
     RT_IVAR(PSTATIONARY, MFMTFILE, PFMTFILE, MFMTID, MPROMPT, STANDPLAIN, STANDPRINTED, MFMTDESC, MFMTSR, NORIENTATION)
@@ -34,55 +33,21 @@ class TBWINFMTREPORTKN : public TBWINFMTREPORT {
     // The range of documents as the format lines read it (declare_format_environment).
     RT_PRIVATE(FIRST, LAST)
 public:
-    bool ASKQUESTION{true};
-    bool DIRECTRUN{};  // print at once (the base's DIRECTRUN method is another name space)
-    rt::Value FIRSTNO{1};
-    rt::Value LASTNO{1};
-    int32_t NOOFCOPIES{1};
-    bool LPRNPROMOLINE{};
-    bool ASKFILENAME{};
-    rt::Array PRINTARRAY{};
-    std::string MSTATIONARY{};
-    std::string PSTATIONARY{};
-    std::string MFMTFILE{};
-    std::string PFMTFILE{};
-    int32_t MFMTID{};
-    std::string MPROMPT{};
-    std::string STANDPLAIN{};
-    std::string STANDPRINTED{};
-    std::string MFMTDESC{};
-    std::string MFMTSR{};
-    int32_t NORIENTATION{1};
-    int32_t TSTATIONARY{};
-    std::string MPORT{};
     std::string MSERIES{};
     rt::Value OBLD{};  // the label device of a bar-code print
 
     bool ADDDEFAULTFONTS(rt::Args a) override;
     bool ADDBARFONT();
     rt::Array ZIPBARFONT() const;  // _ZIPBARFONT
-    rt::Value STARTPRINTING(rt::Args a) override;
-    // EXPOSE(caption, origin, parameter-window font, page width, page length).
-    rt::Value EXPOSE(rt::Args a);
-    bool LOADFMT();
-    rt::Value UPDATEPARAM(const rt::Value& window);
     bool UPDATESYSCONST();
     bool update_for_format();  // UPDATEFORFORMAT
-    // The request's values taken (the rest stay), the orientation the
-    // printing device has, the saved set written for the user (with
-    // PARAMFILENAME) and the format made to exist (LOADFMT, its answer).
+    // The request's series taken, then the rest as every document print
+    // takes it.
     bool take(const formats::FormatPrintRequest& q);
-    bool RESTOREFORMATNAME();
-    bool PRINTREPONAME() override { return true; }
     bool DEFINEFMT();
-    bool CREATEFMT();
 
     // The seventeen variables of the saved parameter set, in their order.
     static const rt::NameConstant kSavedSet[17];
-
-protected:
-    // The format report's operation of that name (or its base's).
-    rt::Value inherited(rt::Symbol method, rt::Args a);
 };
 
 namespace formats {

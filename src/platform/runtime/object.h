@@ -637,6 +637,24 @@ public:
         return *this;
     }
 
+    // Members held by a C++ base of T that is no run-time class of its own
+    // (a template several classes share): entered as T's, like T's own.
+    template <class B, class R, class... P>
+        requires(std::is_base_of_v<B, T> && !std::is_same_v<B, T>)
+    ClassDef& method(std::string_view name, R (B::*m)(P...)) {
+        return method(name, static_cast<R (T::*)(P...)>(m));
+    }
+    template <class B, class R, class... P>
+        requires(std::is_base_of_v<B, T> && !std::is_same_v<B, T>)
+    ClassDef& method(std::string_view name, R (B::*m)(P...) const) {
+        return method(name, static_cast<R (T::*)(P...) const>(m));
+    }
+    template <class B, class M>
+        requires(std::is_base_of_v<B, T> && !std::is_same_v<B, T> && !std::is_function_v<M>)
+    ClassDef& ivar(std::string_view name, M B::*member) {
+        return ivar(name, static_cast<M T::*>(member));
+    }
+
     // The members T's header marks (RT_METHOD, RT_ACCESS, RT_ASSIGN,
     // RT_IVAR), in the order marked, at this point of the chain.
     ClassDef& declared() {

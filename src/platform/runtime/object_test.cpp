@@ -452,3 +452,72 @@ TEST(SameEntries, AMethodAddedLaterChangesTheAnswer) {
     EXPECT_EQ(send(*later, "SAY"_sym).to_text(), "later says");
     EXPECT_TRUE(same.hold(*create("SAMEHEIR"_sym)));
 }
+
+namespace {
+
+// What two classes hold alike, in a C++ template that is no run-time class;
+// Ballast first again, so that the shared members sit at an offset.
+template <class R>
+class SharedPart : public Ballast, public Object {
+public:
+    int32_t COUNT = 7;
+    std::string TITLE = "shared";
+    bool BUMP() {
+        ++COUNT;
+        return static_cast<R&>(*this).own_flag();
+    }
+    std::string WHO() const { return TITLE + "/" + R::kName; }
+};
+
+class SHAREDONE : public SharedPart<SHAREDONE> {
+    RT_CLASS(SHAREDONE)
+public:
+    static constexpr const char* kName = "one";
+    bool own_flag() const { return true; }
+};
+class SHAREDTWO : public SharedPart<SHAREDTWO> {
+    RT_CLASS(SHAREDTWO)
+public:
+    static constexpr const char* kName = "two";
+    double RATE = 1.5;
+    bool own_flag() const { return false; }
+};
+
+template <class T>
+ClassDef<T>& shared_rows(ClassDef<T>& d) {
+    return d.ivar("COUNT", &T::COUNT).ivar("TITLE", &T::TITLE).method("BUMP", &T::BUMP).method("WHO", &T::WHO);
+}
+
+}  // namespace
+
+const Class& SHAREDONE::static_class() {
+    static const Class& c = [] -> const Class& {
+        ClassDef<SHAREDONE> d("SHAREDONE");
+        return shared_rows(d.creatable()).build();
+    }();
+    return c;
+}
+const Class& SHAREDTWO::static_class() {
+    static const Class& c = [] -> const Class& {
+        ClassDef<SHAREDTWO> d("SHAREDTWO");
+        return shared_rows(d.creatable()).ivar("RATE", &SHAREDTWO::RATE).build();
+    }();
+    return c;
+}
+
+TEST(ClassEntries, MembersOfASharedCppBaseAreEachClassesOwn) {
+    SHAREDONE::static_class();
+    SHAREDTWO::static_class();
+    Ref<Object> one = create("SHAREDONE"_sym);
+    Ref<Object> two = create("SHAREDTWO"_sym);
+    assign(*two, "TITLE"_sym, Value("second"));
+    assign(*two, "COUNT"_sym, Value(40));
+    EXPECT_TRUE(send(*one, "BUMP"_sym).as_logical());
+    EXPECT_FALSE(send(*two, "BUMP"_sym).as_logical());
+    EXPECT_EQ(access(*one, "COUNT"_sym).as_long(), 8);
+    EXPECT_EQ(access(*two, "COUNT"_sym).as_long(), 41);
+    EXPECT_EQ(static_cast<SHAREDTWO&>(*two).COUNT, 41);
+    EXPECT_EQ(send(*one, "WHO"_sym).to_text(), "shared/one");
+    EXPECT_EQ(send(*two, "WHO"_sym).to_text(), "second/two");
+    EXPECT_EQ(access(*two, "RATE"_sym).number_value(), 1.5);
+}
