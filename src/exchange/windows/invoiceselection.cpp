@@ -12,7 +12,6 @@
 #include "exchange/windows/lparray.h"
 #include "exchange/windows/names.cls.h"
 #include "exchange/windows/names.msg.h"
-#include "exchange/windows/names.upper.h"
 #include "exchange/windows/names.var.h"
 #include "exchange/xml/xmlbase.h"
 #include "exchange/xml/xmlbase.names.h"
@@ -42,6 +41,7 @@
 #include "ui/lookups/arraysle.names.h"
 #include "ui/lookups/names.cls.h"
 #include "ui/lookups/tablesle.names.h"
+#include "ui/picklists/names.cls.h"
 #include "ui/windecl.h"
 #include "ui/window/table.names.h"
 #include "util/context.h"
@@ -227,18 +227,18 @@ Value INVOICESELECTIONWINDOW::POSTINIT(rt::Args a) {
     const Value code = isw_control(*this, Ctl::ODCSUPCODE()), name = isw_control(*this, Ctl::ODCSUPNAME());
     if (CIMPORTFLAG != "P") {
         // The party is a patient, chosen by name.
-        if (isw_lookup(name, names::exchange_windows::upper::PATIENTBROWSER(),
+        if (isw_lookup(name, names::ui_picklists::cls::PATIENTBROWSER(),
                        names::tables_qx_masters::cls::C_PATMST(), ::names::core::cls::CHARACTER40(), "PT_NM", "PT_CD",
                        {}))
             rt::send(code, gui::msg::DISABLE());
-    } else if (isw_lookup(code, names::exchange_windows::upper::CSUPPLIERBROWSER(),
+    } else if (isw_lookup(code, names::ui_picklists::cls::CSUPPLIERBROWSER(),
                           names::tables_common::cls::SUPPLIER(), ::names::core::cls::CHARACTER7(), "SU_CD", "SU_NM",
                           {})) {
-        isw_lookup(name, names::exchange_windows::upper::CSUPPLIERBROWSER(), names::tables_common::cls::SUPPLIER(),
+        isw_lookup(name, names::ui_picklists::cls::CSUPPLIERBROWSER(), names::tables_common::cls::SUPPLIER(),
                    ::names::core::cls::CHARACTER40(), "SU_NM", "SU_CD",
                    {rt::access(code, ::names::ui::TBTABLEBARRAYSLE::Msg::TBTABLE()), Value(), Value()});
     } else {
-        isw_lookup(name, names::exchange_windows::upper::CSUPPLIERBROWSER(), names::tables_common::cls::SUPPLIER(),
+        isw_lookup(name, names::ui_picklists::cls::CSUPPLIERBROWSER(), names::tables_common::cls::SUPPLIER(),
                    ::names::core::cls::CHARACTER40(), "SU_NM", "SU_CD", {});
     }
     return ui::TBDATAWINDOW::POSTINIT(a);

@@ -8,9 +8,6 @@ namespace names::exchange_windows::upper {
 
 inline const rt::Symbol& BALANCEVALIDATION() { return "BALANCEVALIDATION"_sym; }
 inline const rt::Symbol& CCHANGESUCODEBROWSER() { return "CCHANGESUCODEBROWSER"_sym; }
-inline const rt::Symbol& CSUPPLIERBROWSER() { return "CSUPPLIERBROWSER"_sym; }
-inline const rt::Symbol& PATIENTBROWSER() { return "PATIENTBROWSER"_sym; }
 inline const rt::Symbol& ECOMPANYNAMESLE() { return "ECOMPANYNAMESLE"_sym; }
-inline const rt::Symbol& FILESLE() { return "FILESLE"_sym; }
 
 }  // namespace names::exchange_windows::upper

@@ -7,7 +7,6 @@
 #include "core/dbfserver.h"
 #include "exchange/purchimport/packages.h"
 #include "exchange/windows/names.cls.h"
-#include "exchange/windows/names.upper.h"
 #include "exchange/windows/packages.names.h"
 #include "platform/dbf/messages.h"
 #include "platform/gui/listbox.names.h"
@@ -24,6 +23,7 @@
 #include "ui/formdecl.h"
 #include "ui/grid/browser.h"
 #include "ui/grid/names.cls.h"
+#include "ui/picklists/names.cls.h"
 #include "ui/windecl.h"
 #include "util/seqno.h"
 #include "util/ui.h"
@@ -67,7 +67,7 @@ constexpr ui::ControlDecl kControls[] = {
     {100, "ODCSC_MIMPFILE", &uic::TBFIXEDTEXT, ControlKind::Text, "Import In  :", {6, 8, 74, 10}},
     {101,
      "ODCMIMPFILE",
-     &names::exchange_windows::upper::FILESLE,
+     &names::ui_picklists::cls::FILESLE,
      ControlKind::Edit,
      "",
      {82, 6, 62, 12},
@@ -78,7 +78,7 @@ constexpr ui::ControlDecl kControls[] = {
     {104, "ODCSC_MEXPFILE", &uic::TBFIXEDTEXT, ControlKind::Text, "Export From File :", {6, 24, 74, 10}},
     {105,
      "ODCMEXPFILE",
-     &names::exchange_windows::upper::FILESLE,
+     &names::ui_picklists::cls::FILESLE,
      ControlKind::Edit,
      "",
      {82, 22, 62, 12},

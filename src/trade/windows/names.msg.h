@@ -9,8 +9,6 @@ namespace names::trade_windows::msg {
 inline const rt::Symbol& INITFROMBHWINDOW() { return "INITFROMBHWINDOW"_sym; }
 inline const rt::Symbol& ASSIGNRATES() { return "ASSIGNRATES"_sym; }
 inline const rt::Symbol& PARTYQUERYUPDATE() { return "PARTYQUERYUPDATE"_sym; }
-inline const rt::Symbol& FILLBATCHES() { return "FILLBATCHES"_sym; }
-inline const rt::Symbol& CLEARBATCHES() { return "CLEARBATCHES"_sym; }
 inline const rt::Symbol& CHANGEBATCHLOTNO() { return "CHANGEBATCHLOTNO"_sym; }
 inline const rt::Symbol& INITFROMPDINFOWINDOW() { return "INITFROMPDINFOWINDOW"_sym; }
 

@@ -6,7 +6,6 @@
 
 namespace names::trade_windows::upper {
 
-inline const rt::Symbol& CPRODUCTBROWSER() { return "CPRODUCTBROWSER"_sym; }
 inline const rt::Symbol& PRODUCTBROWSER() { return "PRODUCTBROWSER"_sym; }
 inline const rt::Symbol& DIRIVOZIFORYOM() { return "DIRIVOZIFORYOM"_sym; }
 inline const rt::Symbol& UPDATETAXCODE() { return "UPDATETAXCODE"_sym; }

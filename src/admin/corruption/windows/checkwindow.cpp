@@ -8,7 +8,6 @@
 #include "admin/corruption/removal.h"
 #include "admin/corruption/windows/checkwindow.names.h"
 #include "admin/corruption/windows/names.cls.h"
-#include "admin/corruption/windows/names.upper.h"
 #include "admin/corruption/windows/names.value.h"
 #include "core/arraydecl.h"
 #include "core/context.h"
@@ -37,6 +36,7 @@
 #include "ui/formdecl.h"
 #include "ui/grid/browser.names.h"
 #include "ui/grid/names.cls.h"
+#include "ui/picklists/names.cls.h"
 #include "util/context.h"
 #include "util/ui.h"
 
@@ -53,7 +53,7 @@ constexpr ui::ControlDecl kControls[] = {
     {107, "ODCSC_FILENAME", &uic::TBFIXEDTEXT, ControlKind::Text, "File Name", {2, 4, 42, 13}, 0, "File Name"},
     {100,
      "ODCMFILENAME",
-     &names::admin_corruption_windows::upper::FILESLE,
+     &names::ui_picklists::cls::FILESLE,
      ControlKind::Edit,
      "",
      {46, 5, 128, 12},

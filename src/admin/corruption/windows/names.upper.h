@@ -7,7 +7,5 @@
 namespace names::admin_corruption_windows::upper {
 
 inline const rt::Symbol& INVOICESELECTIONWINDOW() { return "INVOICESELECTIONWINDOW"_sym; }
-inline const rt::Symbol& PRODUCTLISTBROWSER() { return "PRODUCTLISTBROWSER"_sym; }
-inline const rt::Symbol& FILESLE() { return "FILESLE"_sym; }
 
 }  // namespace names::admin_corruption_windows::upper

@@ -37,6 +37,8 @@
 #include "ui/dialogs/selection.names.h"
 #include "ui/formdecl.h"
 #include "ui/grid/browser.h"
+#include "ui/picklists/names.cls.h"
+#include "ui/picklists/productlist.names.h"
 #include "ui/window/table.names.h"
 #include "util/context.h"
 #include "util/ui.h"
@@ -100,11 +102,11 @@ void map_products(List& list) {
     }
     list.MPDARRAY = docimport::products_to_map(chosen, list.ADTLDATA, list.ADTLFIELD,
                                                tables::table_of(list.PDLINKTBL), tables::table_of(list.PD1MSTTBL));
-    if (list.MPDARRAY.size() == 0 || !rt::is_class(names::admin_corruption_windows::upper::PRODUCTLISTBROWSER()))
+    if (list.MPDARRAY.size() == 0 || !rt::is_class(names::ui_picklists::cls::PRODUCTLISTBROWSER()))
         return;
-    Value products(rt::create(names::admin_corruption_windows::upper::PRODUCTLISTBROWSER(),
+    Value products(rt::create(names::ui_picklists::cls::PRODUCTLISTBROWSER(),
                               {rt::access(list, gui::msg::OWNER())}));
-    rt::assign(products, names::admin_corruption_windows::var::OINVHDRBROWSER(), Value(&list));
+    rt::assign(products, names::ui::PRODUCTLISTBROWSER::Msg::OINVHDRBROWSER(), Value(&list));
     rt::assign(products, names::corruption_windows::SALESINVOICEBROWSER::Msg::MPDARRAY(), Value(list.MPDARRAY));
     rt::send(products, names::ui::CHOICEBROWSER::Msg::USEARRAY());
     rt::send(products, gui::msg::SHOW());

@@ -7,8 +7,5 @@
 namespace names::admin_masters_windows::upper {
 
 inline const rt::Symbol& BALVALID() { return "BALVALID"_sym; }
-inline const rt::Symbol& EDOCTORNAMESLE() { return "EDOCTORNAMESLE"_sym; }
-inline const rt::Symbol& EPATIENTNAMESLE() { return "EPATIENTNAMESLE"_sym; }
-inline const rt::Symbol& EPATIENTREGNOSLE() { return "EPATIENTREGNOSLE"_sym; }
 
 }  // namespace names::admin_masters_windows::upper

@@ -4,7 +4,6 @@
 #include <cstdlib>
 #include <string>
 
-#include "admin/masters/windows/names.upper.h"
 #include "admin/masters/windows/patientfix.names.h"
 #include "core/context.h"
 #include "core/dbfserver.h"
@@ -35,6 +34,7 @@
 #include "ui/controls/names.cls.h"
 #include "ui/fonts.h"
 #include "ui/lookups/arraysle.names.h"
+#include "ui/picklists/names.cls.h"
 #include "ui/windecl.h"
 #include "ui/window/table.names.h"
 #include "util/context.h"
@@ -60,7 +60,7 @@ constexpr ui::ControlDecl kControls[] = {
      "Invoice No."},
     {102,
      "ODCMPATIENTOLD",
-     &names::admin_masters_windows::upper::EPATIENTNAMESLE,
+     &names::ui_picklists::cls::EPATIENTNAMESLE,
      ControlKind::Edit,
      "",
      {88, 26, 180, 12},
@@ -68,7 +68,7 @@ constexpr ui::ControlDecl kControls[] = {
      "Patient Name"},
     {103,
      "ODCMREGNOOLD",
-     &names::admin_masters_windows::upper::EPATIENTREGNOSLE,
+     &names::ui_picklists::cls::EPATIENTREGNOSLE,
      ControlKind::Edit,
      "",
      {88, 42, 100, 12},
@@ -76,7 +76,7 @@ constexpr ui::ControlDecl kControls[] = {
      "Reg. No.:"},
     {104,
      "ODCMDOCTOROLD",
-     &names::admin_masters_windows::upper::EDOCTORNAMESLE,
+     &names::ui_picklists::cls::EDOCTORNAMESLE,
      ControlKind::Edit,
      "",
      {88, 58, 180, 12},
@@ -92,7 +92,7 @@ constexpr ui::ControlDecl kControls[] = {
      "Old Cr. Card A/c"},
     {106,
      "ODCMREGNONEW",
-     &names::admin_masters_windows::upper::EPATIENTREGNOSLE,
+     &names::ui_picklists::cls::EPATIENTREGNOSLE,
      ControlKind::Edit,
      "",
      {88, 98, 100, 12},
@@ -100,7 +100,7 @@ constexpr ui::ControlDecl kControls[] = {
      "Reg. No.:"},
     {107,
      "ODCMPATIENTNEW",
-     &names::admin_masters_windows::upper::EPATIENTNAMESLE,
+     &names::ui_picklists::cls::EPATIENTNAMESLE,
      ControlKind::Edit,
      "",
      {88, 114, 180, 12},
@@ -108,7 +108,7 @@ constexpr ui::ControlDecl kControls[] = {
      "Patient Name"},
     {108,
      "ODCMDOCTORNEW",
-     &names::admin_masters_windows::upper::EDOCTORNAMESLE,
+     &names::ui_picklists::cls::EDOCTORNAMESLE,
      ControlKind::Edit,
      "",
      {88, 130, 180, 12},

@@ -3,7 +3,6 @@
 #include "designer/lists.h"
 #include "designer/query/names.cls.h"
 #include "designer/query/tables.names.h"
-#include "designer/windows/names.upper.h"
 #include "designer/windows/paramkit.h"
 #include "designer/windows/query/formkit.h"
 #include "designer/windows/query/names.cls.h"
@@ -25,6 +24,7 @@
 #include "ui/fonts.h"
 #include "ui/formdecl.h"
 #include "ui/grid/browser.h"
+#include "ui/picklists/names.cls.h"
 #include "ui/windecl.h"
 
 namespace guic = names::platform_gui::cls;
@@ -53,7 +53,7 @@ constexpr ui::ControlDecl kControls[] = {
      "Parameter Type"},
     {108,
      "ODCFILENAME",
-     &names::designer_windows::upper::FILESLE,
+     &names::ui_picklists::cls::FILESLE,
      ControlKind::Edit,
      "",
      {50, 37, 90, 12},

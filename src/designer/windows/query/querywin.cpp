@@ -14,7 +14,6 @@
 #include "designer/query/tables.names.h"
 #include "designer/windows/listkit.h"
 #include "designer/windows/names.fn.h"
-#include "designer/windows/names.upper.h"
 #include "designer/windows/query/formkit.h"
 #include "designer/windows/query/names.cls.h"
 #include "designer/windows/query/querywin.names.h"
@@ -38,6 +37,7 @@
 #include "ui/formdecl.h"
 #include "ui/grid/browser.h"
 #include "ui/grid/names.cls.h"
+#include "ui/picklists/names.cls.h"
 #include "ui/windecl.h"
 #include "util/context.h"
 #include "util/seqno.h"
@@ -104,7 +104,7 @@ constexpr ui::ControlDecl kControls[] = {
     {104, "", nullptr, ControlKind::Text, "File Name", {5, 6, 55, 10}},
     {100,
      "ODCFILENAME",
-     &names::designer_windows::upper::FILESLE,
+     &names::ui_picklists::cls::FILESLE,
      ControlKind::Edit,
      "",
      {62, 5, 60, 12},
@@ -124,7 +124,7 @@ constexpr ui::ControlDecl kControls[] = {
     {107, "", nullptr, ControlKind::Text, "Relation", {5, 22, 55, 10}},
     {108,
      "ODCRELATEDFILE",
-     &names::designer_windows::upper::FILESLE,
+     &names::ui_picklists::cls::FILESLE,
      ControlKind::Edit,
      "",
      {62, 21, 60, 12},

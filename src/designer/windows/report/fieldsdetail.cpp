@@ -5,7 +5,6 @@
 #include "designer/lists.h"
 #include "designer/report/tables.h"
 #include "designer/report/tables.names.h"
-#include "designer/windows/names.upper.h"
 #include "designer/windows/query/formkit.h"
 #include "designer/windows/report/fieldsdetail.names.h"
 #include "designer/windows/report/reportwin.h"
@@ -22,6 +21,7 @@
 #include "reports/windows/names.menu.h"
 #include "ui/classdef.h"
 #include "ui/controls/names.cls.h"
+#include "ui/picklists/names.cls.h"
 #include "ui/windecl.h"
 
 namespace guic = names::platform_gui::cls;
@@ -61,7 +61,7 @@ constexpr ui::ControlDecl kControls[] = {
     {212, "ODCTXTSHOWINGR", &uic::TBFIXEDTEXT, ControlKind::Text, "Show in Graph", {142, 39, 62, 9}},
     {113, "ODCSHOWINGR", &guic::COMBOBOX, ControlKind::ComboBox, "", {206, 38, 52, 50}, kList, ""},
     {213, "ODCTXTSYMTBCOL", &uic::TBFIXEDTEXT, ControlKind::Text, "Column Type", {262, 39, 56, 9}},
-    {114, "ODCSYMTBCOL", &names::designer_windows::upper::TBCOLSLE, ControlKind::Edit, "", {320, 38, 64, 12}, 0, ""},
+    {114, "ODCSYMTBCOL", &names::ui_picklists::cls::TBCOLSLE, ControlKind::Edit, "", {320, 38, 64, 12}, 0, ""},
     {115, "ODCPRINTTOTAL", &guic::CHECKBOX, ControlKind::CheckBox, "Total", {386, 39, 34, 10}, 0, "Total"},
     {116, "ODCDRAWBAR", &guic::CHECKBOX, ControlKind::CheckBox, "Draw Bar", {421, 39, 50, 10}, 0, "Draw Bar"},
 };

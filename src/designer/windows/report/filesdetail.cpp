@@ -6,7 +6,6 @@
 #include "designer/report/names.cls.h"
 #include "designer/report/tables.h"
 #include "designer/report/tables.names.h"
-#include "designer/windows/names.upper.h"
 #include "designer/windows/query/formkit.h"
 #include "designer/windows/report/filesdetail.names.h"
 #include "designer/windows/report/reportwin.h"
@@ -22,6 +21,7 @@
 #include "reports/names.msg.h"
 #include "ui/classdef.h"
 #include "ui/controls/names.cls.h"
+#include "ui/picklists/names.cls.h"
 #include "ui/windecl.h"
 #include "util/context.h"
 #include "util/seqno.h"
@@ -38,7 +38,7 @@ constexpr ui::ControlDecl kControls[] = {
     {102, "ODCCONDITION", &uic::TBRADIOBUTTON, ControlKind::RadioButton, "Condition", {6, 20, 60, 10}, 0, "Condition"},
     {103, "ODCFILEGROUP", &uic::TBGROUPBOX, ControlKind::GroupBox, "", {75, 0, 200, 32}},
     {104, "ODCTXTMASTERFILE", &uic::TBFIXEDTEXT, ControlKind::Text, "File Name", {79, 4, 60, 9}},
-    {105, "ODCFILENAME", &names::designer_windows::upper::FILESLE, ControlKind::Edit, "", {79, 14, 60, 12}, 0, ""},
+    {105, "ODCFILENAME", &names::ui_picklists::cls::FILESLE, ControlKind::Edit, "", {79, 14, 60, 12}, 0, ""},
     {106, "ODCFIXEDTEXT2", &uic::TBFIXEDTEXT, ControlKind::Text, "Index Order", {143, 4, 66, 9}},
     {107,
      "ODCINDEXORDER",

@@ -3,7 +3,6 @@
 #include "core/names.cls.h"
 #include "designer/report/names.cls.h"
 #include "designer/report/tables.names.h"
-#include "designer/windows/names.upper.h"
 #include "designer/windows/query/formkit.h"
 #include "designer/windows/report/names.cls.h"
 #include "designer/windows/report/paramdetail.names.h"
@@ -18,6 +17,7 @@
 #include "ui/classdef.h"
 #include "ui/controls/names.cls.h"
 #include "ui/fonts.h"
+#include "ui/picklists/names.cls.h"
 #include "ui/windecl.h"
 
 namespace uic = names::ui_controls::cls;
@@ -38,7 +38,7 @@ constexpr ui::ControlDecl kControls[] = {
     {106, "ODCWIDTH", &uic::TBSINGLELINEEDIT, ControlKind::Edit, "", {5, 64, 30, 12}, 0, ""},
     {107,
      "ODCFIELDSPC",
-     &names::designer_windows::upper::FIELDSPECSLE,
+     &names::ui_picklists::cls::FIELDSPECSLE,
      ControlKind::Edit,
      "",
      {160, 64, 85, 12},
@@ -46,7 +46,7 @@ constexpr ui::ControlDecl kControls[] = {
      ""},
     {108,
      "ODCACTCLASS",
-     &names::designer_windows::upper::ACTCLASSSLE,
+     &names::ui_picklists::cls::ACTCLASSSLE,
      ControlKind::Edit,
      "",
      {260, 64, 150, 12},
@@ -54,7 +54,7 @@ constexpr ui::ControlDecl kControls[] = {
      ""},
     {109, "ODCRETVAL", &uic::TBCHECKBOX, ControlKind::CheckBox, "Return Value", {415, 64, 60, 12}, 0, ""},
     {110, "ODCARRAYNAME", &uic::TBSINGLELINEEDIT, ControlKind::Edit, "", {110, 38, 95, 12}, 0, ""},
-    {111, "ODCFILENAME", &names::designer_windows::upper::FILESLE, ControlKind::Edit, "", {5, 64, 30, 12}, 0, ""},
+    {111, "ODCFILENAME", &names::ui_picklists::cls::FILESLE, ControlKind::Edit, "", {5, 64, 30, 12}, 0, ""},
     {112, "ODCINDEXORDER", &uic::TBCOMBOBOX, ControlKind::ComboBox, "", {160, 64, 85, 80}, kList, ""},
     {113, "ODCDISPLAYFIELD", &uic::TBCOMBOBOX, ControlKind::ComboBox, "", {260, 64, 150, 80}, kList, ""},
     {114, "ODCUEXTRA", &uic::TBSINGLELINEEDIT, ControlKind::Edit, "", {260, 64, 150, 12}, 0, ""},

@@ -30,12 +30,13 @@
 #include "trade/labels/lotnumbers.h"
 #include "trade/windows/labels/changelotno.names.h"
 #include "trade/windows/labels/names.field.h"
-#include "trade/windows/labels/names.upper.h"
 #include "trade/windows/names.msg.h"
 #include "trade/windows/names.upper.h"
 #include "ui/controls/names.cls.h"
 #include "ui/fonts.h"
 #include "ui/lookups/names.cls.h"
+#include "ui/picklists/batchlookup.names.h"
+#include "ui/picklists/names.cls.h"
 #include "ui/windecl.h"
 #include "util/context.h"
 #include "util/ui.h"
@@ -74,7 +75,7 @@ constexpr ui::ControlDecl kControls[] = {
      "Change Batch No-Product Code"},
     {104,
      "ODCMBHNO",
-     &names::trade_windows_labels::upper::EBATCHARRPXSLE,
+     &names::ui_picklists::cls::EBATCHARRPXSLE,
      ControlKind::Edit,
      "",
      {74, 27, 93, 12},
@@ -168,7 +169,7 @@ Value CHANGELOTNOWINDOW::POSTINIT(rt::Args a) {
     BATCHTBL = batches ? Value(batches) : Value();
     // The product list of the edition, where the program has it.
     const bool second = tables::sys_text(names::SYSCONSTCLASS::Msg::PACKAGE()) == "QX";
-    if (rt::is_class(second ? names::trade_windows::upper::CPRODUCTBROWSER()
+    if (rt::is_class(second ? names::ui_picklists::cls::CPRODUCTBROWSER()
                             : names::trade_windows::upper::PRODUCTBROWSER()))
         rt::send(changelotno_cpp::ctl(*this, ::names::CHANGELOTNOWINDOW::Ctl::ODCMPDNAME()),
                  names::reports::msg::CREATETABLE(), {Value(), Value()});
@@ -197,7 +198,7 @@ Value CHANGELOTNOWINDOW::TBSLEVALID_MPDNAME(rt::Args a) {
     if (code != PPDCD) {
         changelotno_cpp::put(*this, ::names::CHANGELOTNOWINDOW::Ctl::ODCMBHNO(), Value(""));
         rt::send(changelotno_cpp::ctl(*this, ::names::CHANGELOTNOWINDOW::Ctl::ODCMBHNO()),
-                 names::trade_windows::msg::FILLBATCHES(), {Value(code), Value(""), Value("P")});
+                 names::ui::EBATCHARRPXSLE::Msg::FILLBATCHES(), {Value(code), Value(""), Value("P")});
         PPDCD = code;
         core::TableOf<PRODUCT>* products = lot_window_server(PD1MSTTBL);
         double own = 0;
@@ -269,7 +270,7 @@ Value CHANGELOTNOWINDOW::PBCHANGE(rt::Args) {
     changelotno_cpp::put(*this, ::names::CHANGELOTNOWINDOW::Ctl::ODCMOLDLOTNO(), Value(std::string(15, ' ')));
     changelotno_cpp::put(*this, ::names::CHANGELOTNOWINDOW::Ctl::ODCMNEWLOTNO(), Value(std::string(15, ' ')));
     rt::try_send(changelotno_cpp::ctl(*this, ::names::CHANGELOTNOWINDOW::Ctl::ODCMBHNO()),
-                 names::trade_windows::msg::CLEARBATCHES());
+                 names::ui::EBATCHARRPXSLE::Msg::CLEARBATCHES());
     PPDCD.clear();
     focus(*this, ::names::CHANGELOTNOWINDOW::Ctl::ODCMPDNAME());
     return Value(true);
