@@ -33,7 +33,7 @@
 #include "ui/fonts.h"
 #include "ui/grid/browser.names.h"
 #include "ui/grid/names.cls.h"
-#include "ui/lookups/grouplist.h"
+#include "ui/picklists/grouplist.h"
 #include "ui/windecl.h"
 #include "util/context.h"
 #include "util/ui.h"

@@ -12,7 +12,7 @@
 
 #include "formats/register.h"
 #include "platform/runtime/functions.h"
-#include "ui/lookups/grouplist.h"
+#include "ui/picklists/grouplist.h"
 
 namespace callables_test {
 
@@ -109,7 +109,7 @@ class Callables : public ::testing::Test {
 protected:
     void SetUp() override {
         formats::register_classes();
-        // The group-list picker is a window; the window framework enters it.
+        // The group-list picker is a window; the pick lists enter it.
         ui::register_group_list();
     }
 

@@ -19,7 +19,7 @@
 #include "ui/controls/names.cls.h"
 #include "ui/dialogs/paramwin.names.h"
 #include "ui/framework/menudecl.h"
-#include "ui/lookups/grouplist.h"
+#include "ui/picklists/grouplist.h"
 #include "util/context.h"
 #include "util/helpers.h"
 #include "util/names.msg.h"

@@ -17,7 +17,7 @@
 #include "transfer/windows/periodrows.h"
 #include "ui/controls/names.cls.h"
 #include "ui/dialogs/paramwin.names.h"
-#include "ui/lookups/grouplist.h"
+#include "ui/picklists/grouplist.h"
 #include "util/context.h"
 #include "util/names.msg.h"
 #include "util/params.h"

@@ -33,7 +33,7 @@
 #include "ui/core/names.control.h"
 #include "ui/dialogs/names.cls.h"
 #include "ui/dialogs/paramwin.names.h"
-#include "ui/lookups/grouplist.h"
+#include "ui/picklists/grouplist.h"
 #include "util/context.h"
 #include "util/params.h"
 #include "util/ui.h"

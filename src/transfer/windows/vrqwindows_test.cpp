@@ -19,7 +19,7 @@
 #include "transfer/vrqtestkit.h"
 #include "transfer/windows/transferwin.h"
 #include "transfer/windows/vrqexport.h"
-#include "ui/lookups/grouplist.h"
+#include "ui/picklists/grouplist.h"
 
 using namespace vrqtest;
 

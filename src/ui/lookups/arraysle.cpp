@@ -26,7 +26,6 @@
 #include "ui/lookups/arraytable.h"
 #include "ui/lookups/catalogue.h"
 #include "ui/lookups/codeamount.h"
-#include "ui/lookups/grouplist.h"
 #include "ui/lookups/lookupkeys.h"
 #include "ui/lookups/names.cls.h"
 #include "ui/lookups/narrationedit.h"
@@ -312,7 +311,6 @@ const rt::Class& EMPTYTBTABLEBARRAYSLE::static_class() {
 
 void register_lookup_classes() {
     register_catalogue_classes();
-    register_group_list();
     rt::register_function("NONDATAWINDOWOWNER", [](rt::Args a) { return NONDATAWINDOWOWNER(a[0]); });
 }
 

@@ -6,15 +6,6 @@
 
 namespace names::ui_lookups::fn {
 
-inline const rt::Symbol& GETPCLIST() { return "GETPCLIST"_sym; }
-inline const rt::Symbol& GETACLIST() { return "GETACLIST"_sym; }
-inline const rt::Symbol& GETCUSTLIST() { return "GETCUSTLIST"_sym; }
-inline const rt::Symbol& GETDOCTORLIST() { return "GETDOCTORLIST"_sym; }
-inline const rt::Symbol& GETGROUPLISTQX() { return "GETGROUPLISTQX"_sym; }
-inline const rt::Symbol& GETPATIENTLIST() { return "GETPATIENTLIST"_sym; }
-inline const rt::Symbol& GETPDLISTC() { return "GETPDLISTC"_sym; }
-inline const rt::Symbol& GETSUPPLIERLIST() { return "GETSUPPLIERLIST"_sym; }
 inline const rt::Symbol& NONDATAWINDOWOWNER() { return "NONDATAWINDOWOWNER"_sym; }
-inline const rt::Symbol& GETMGLIST() { return "GETMGLIST"_sym; }
 
 }  // namespace names::ui_lookups::fn

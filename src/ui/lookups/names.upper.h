@@ -8,8 +8,6 @@ namespace names::ui_lookups::upper {
 
 inline const rt::Symbol& C_UNIT() { return "C_UNIT"_sym; }
 inline const rt::Symbol& GRLEDGER() { return "GRLEDGER"_sym; }
-inline const rt::Symbol& GROUP() { return "GROUP"_sym; }
-inline const rt::Symbol& MSGROUP() { return "MSGROUP"_sym; }
 inline const rt::Symbol& NARRATIONBROWSER() { return "NARRATIONBROWSER"_sym; }
 inline const rt::Symbol& ACCOUNTBROWSER() { return "ACCOUNTBROWSER"_sym; }
 inline const rt::Symbol& ACCOUNTBROWSERWSADD() { return "ACCOUNTBROWSERWSADD"_sym; }

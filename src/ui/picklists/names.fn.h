@@ -6,11 +6,20 @@
 
 namespace names::ui_picklists::fn {
 
+inline const rt::Symbol& GETPCLIST() { return "GETPCLIST"_sym; }
+inline const rt::Symbol& GETACLIST() { return "GETACLIST"_sym; }
+inline const rt::Symbol& GETCUSTLIST() { return "GETCUSTLIST"_sym; }
+inline const rt::Symbol& GETDOCTORLIST() { return "GETDOCTORLIST"_sym; }
+inline const rt::Symbol& GETGROUPLISTQX() { return "GETGROUPLISTQX"_sym; }
+inline const rt::Symbol& GETPATIENTLIST() { return "GETPATIENTLIST"_sym; }
+inline const rt::Symbol& GETPDLISTC() { return "GETPDLISTC"_sym; }
+inline const rt::Symbol& GETSUPPLIERLIST() { return "GETSUPPLIERLIST"_sym; }
 inline const rt::Symbol& BATCHBROWSERCOLS() { return "BATCHBROWSERCOLS"_sym; }
 inline const rt::Symbol& QZBATCHBROWSERCOLS() { return "QZBATCHBROWSERCOLS"_sym; }
 inline const rt::Symbol& ARRAYVAL() { return "ARRAYVAL"_sym; }
 inline const rt::Symbol& ARRAYVALPUT() { return "ARRAYVALPUT"_sym; }
 inline const rt::Symbol& FILELIST() { return "FILELIST"_sym; }
+inline const rt::Symbol& GETMGLIST() { return "GETMGLIST"_sym; }
 inline const rt::Symbol& ARRANGESTRING() { return "ARRANGESTRING"_sym; }
 inline const rt::Symbol& UPDATELOT() { return "UPDATELOT"_sym; }
 

@@ -5,6 +5,7 @@
 #include "declared_classes/ui_picklists.h"
 #include "ui/picklists/batchlist.h"
 #include "ui/picklists/designerlookups.h"
+#include "ui/picklists/grouplist.h"
 #include "ui/picklists/infowin.h"
 #include "ui/picklists/masterlookups.h"
 #include "ui/picklists/pendinglookups.h"
@@ -24,6 +25,7 @@ void register_picklist_classes() {
         register_master_lookups();
         register_pending_lookups();
         register_designer_lookups();
+        register_group_list();
     });
 }
 

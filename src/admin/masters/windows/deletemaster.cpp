@@ -35,7 +35,7 @@
 #include "ui/controls/names.cls.h"
 #include "ui/fonts.h"
 #include "ui/formdecl.h"
-#include "ui/lookups/grouplist.h"
+#include "ui/picklists/grouplist.h"
 #include "util/context.h"
 #include "util/ui.h"
 

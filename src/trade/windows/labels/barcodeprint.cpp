@@ -38,7 +38,7 @@
 #include "ui/controls/names.cls.h"
 #include "ui/dialogs/names.cls.h"
 #include "ui/dialogs/paramwin.names.h"
-#include "ui/lookups/grouplist.h"
+#include "ui/picklists/grouplist.h"
 #include "ui/windecl.h"
 #include "util/context.h"
 

@@ -10,7 +10,7 @@
 #include "tables/kit/byname.h"
 #include "trade/windows/productmasters/discontinue.names.h"
 #include "ui/fonts.h"
-#include "ui/lookups/grouplist.h"
+#include "ui/picklists/grouplist.h"
 #include "ui/windecl.h"
 
 using rt::Value;

@@ -35,7 +35,6 @@
 #include "ui/grid/browser.h"
 #include "ui/grid/browser.names.h"
 #include "ui/grid/names.cls.h"
-#include "ui/lookups/grouplist.h"
 #include "ui/windecl.h"
 #include "util/context.h"
 #include "util/ui.h"

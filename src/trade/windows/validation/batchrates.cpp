@@ -24,7 +24,7 @@
 #include "trade/windows/validation/batchrates.names.h"
 #include "ui/dialogs/names.cls.h"
 #include "ui/dialogs/paramwin.names.h"
-#include "ui/lookups/grouplist.h"
+#include "ui/picklists/grouplist.h"
 #include "util/context.h"
 
 using rt::Value;

@@ -1,12 +1,13 @@
 // GETMGLIST, the picker of product groups or master groups: the group rows
 // read once into the caller's arrays (by name, with the groups chosen
 // before marked) and shown in the multi-selection window.
-#include "ui/lookups/grouplist.h"
+#include "ui/picklists/grouplist.h"
 
 #include <algorithm>
 #include <string>
 #include <vector>
 
+#include "admin/pcompany.names.h"
 #include "platform/dbf/messages.h"
 #include "platform/gui/app.h"
 #include "platform/gui/messages.h"
@@ -15,12 +16,18 @@
 #include "platform/runtime/error.h"
 #include "platform/runtime/functions.h"
 #include "platform/runtime/strfuncs.h"
+#include "tables/accounts/chart.names.h"
+#include "tables/common/group.names.h"
+#include "tables/common/names.cls.h"
+#include "tables/common/party.names.h"
+#include "tables/common/product.names.h"
+#include "tables/kn-masters/msgroup.names.h"
+#include "tables/kn-masters/names.cls.h"
+#include "tables/qx-masters/doctor.names.h"
+#include "tables/qx-masters/patient.names.h"
 #include "ui/classdef.h"
 #include "ui/dialogs/names.cls.h"
-#include "ui/lookups/names.field.h"
-#include "ui/lookups/names.fn.h"
-#include "ui/lookups/names.upper.h"
-#include "util/names.field.h"
+#include "ui/picklists/names.fn.h"
 #include "util/ui.h"
 
 namespace ui {
@@ -106,22 +113,22 @@ struct Builder {
 };
 
 constexpr Builder kBuilders[] = {
-    {&names::ui_lookups::fn::GETPCLIST, by_name<MasterListKind::Principals>, MasterListKind::Principals,
-     &names::ui_lookups::field::PCCODE, &names::ui_lookups::field::PCNAME, false, "Principle List"},
-    {&names::ui_lookups::fn::GETACLIST, by_name<MasterListKind::Accounts>, MasterListKind::Accounts,
-     &names::ui_lookups::field::ACISNO, &names::util::field::ACNAME, false, "Account List"},
-    {&names::ui_lookups::fn::GETCUSTLIST, by_name<MasterListKind::Customers>, MasterListKind::Customers,
-     &names::ui_lookups::field::CUCODE, &names::ui_lookups::field::CUNAME, false, "Customer List"},
-    {&names::ui_lookups::fn::GETDOCTORLIST, by_name<MasterListKind::Doctors>, MasterListKind::Doctors,
-     &names::ui_lookups::field::DTCD, &names::ui_lookups::field::DTNAME, false, "Doctor List"},
-    {&names::ui_lookups::fn::GETGROUPLISTQX, by_name<MasterListKind::Groups>, MasterListKind::Groups,
-     &names::ui_lookups::field::GPCODE, &names::ui_lookups::field::GPNAME, false, "Group List"},
-    {&names::ui_lookups::fn::GETPATIENTLIST, by_name<MasterListKind::Patients>, MasterListKind::Patients,
-     &names::ui_lookups::field::PTCD, &names::ui_lookups::field::PTNAME, false, "Patient List"},
-    {&names::ui_lookups::fn::GETPDLISTC, by_name<MasterListKind::Products>, MasterListKind::Products,
-     &names::ui_lookups::field::PDCODE, &names::ui_lookups::field::PDNAME, true, "Product List"},
-    {&names::ui_lookups::fn::GETSUPPLIERLIST, by_name<MasterListKind::Suppliers>, MasterListKind::Suppliers,
-     &names::ui_lookups::field::SUCODE, &names::ui_lookups::field::SUNAME, false, "Supplier List"},
+    {&names::ui_picklists::fn::GETPCLIST, by_name<MasterListKind::Principals>, MasterListKind::Principals,
+     &names::PCOMPANY::Fld::PCCODE, &names::PCOMPANY::Fld::PCNAME, false, "Principle List"},
+    {&names::ui_picklists::fn::GETACLIST, by_name<MasterListKind::Accounts>, MasterListKind::Accounts,
+     &names::ACCOUNT::Fld::ACISNO, &names::ACCOUNT::Fld::ACNAME, false, "Account List"},
+    {&names::ui_picklists::fn::GETCUSTLIST, by_name<MasterListKind::Customers>, MasterListKind::Customers,
+     &names::CUSTOMER::Fld::CUCODE, &names::CUSTOMER::Fld::CUNAME, false, "Customer List"},
+    {&names::ui_picklists::fn::GETDOCTORLIST, by_name<MasterListKind::Doctors>, MasterListKind::Doctors,
+     &names::C_DOCTOR::Fld::DTCD, &names::C_DOCTOR::Fld::DTNAME, false, "Doctor List"},
+    {&names::ui_picklists::fn::GETGROUPLISTQX, by_name<MasterListKind::Groups>, MasterListKind::Groups,
+     &names::GROUP::Fld::GPCODE, &names::GROUP::Fld::GPNAME, false, "Group List"},
+    {&names::ui_picklists::fn::GETPATIENTLIST, by_name<MasterListKind::Patients>, MasterListKind::Patients,
+     &names::C_PATMST::Fld::PTCD, &names::C_PATMST::Fld::PTNAME, false, "Patient List"},
+    {&names::ui_picklists::fn::GETPDLISTC, by_name<MasterListKind::Products>, MasterListKind::Products,
+     &names::PRODUCT::Fld::PDCODE, &names::PRODUCT::Fld::PDNAME, true, "Product List"},
+    {&names::ui_picklists::fn::GETSUPPLIERLIST, by_name<MasterListKind::Suppliers>, MasterListKind::Suppliers,
+     &names::SUPPLIER::Fld::SUCODE, &names::SUPPLIER::Fld::SUNAME, false, "Supplier List"},
 };
 
 }  // namespace grouplist_cpp
@@ -141,12 +148,12 @@ void tell_no_product_groups(const rt::Value& owner) {
 bool GETMGLIST(rt::Args a) {
     const rt::Value table = a[0];
     const bool product_groups = a[4].is_number() && a[4].as_long() != 2;
-    const rt::Symbol cls = product_groups ? names::ui_lookups::upper::GROUP() : names::ui_lookups::upper::MSGROUP();
+    const rt::Symbol cls = product_groups ? names::tables_common::cls::GROUP() : names::tables_kn_masters::cls::MSGROUP();
     if (!table.is_object() || !rt::is_instance_of(*table.object_value(), cls))
         throw rt::Error::make(rt::EG_ARG, "GETMGLIST", "The group list needs an open " + cls.name() + " table");
     // A company without product groups is told where they come from.
-    const NameList f{product_groups ? names::ui_lookups::field::GPCODE() : names::ui_lookups::field::MGCODE(),
-                     product_groups ? names::ui_lookups::field::GPNAME() : names::ui_lookups::field::MGNAME(),
+    const NameList f{product_groups ? names::GROUP::Fld::GPCODE() : names::MSGROUP::Fld::MGCODE(),
+                     product_groups ? names::GROUP::Fld::GPNAME() : names::MSGROUP::Fld::MGNAME(),
                      false,
                      true,
                      rt::Value("GROUP LIST"),
@@ -166,7 +173,7 @@ bool master_list(MasterListKind kind, rt::Args a) {
 }
 
 void register_group_list() {
-    if (!rt::is_function(names::ui_lookups::fn::GETMGLIST()))
+    if (!rt::is_function(names::ui_picklists::fn::GETMGLIST()))
         rt::register_function(
             "GETMGLIST", [](rt::Args a) { return rt::Value(GETMGLIST(a)); }, 0, 12);
     for (const Builder& b : kBuilders)
