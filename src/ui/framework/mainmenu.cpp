@@ -8,10 +8,10 @@
 #include "platform/dbf/messages.h"
 #include "platform/gui/messages.h"
 #include "platform/gui/values.h"
+#include "platform/runtime/error.h"
 #include "ui/classdef.h"
 #include "ui/framework/mainmenu.names.h"
 #include "ui/framework/names.cls.h"
-#include "ui/framework/names.field.h"
 #include "ui/framework/names.msg.h"
 #include "ui/framework/names.tag.h"
 #include "ui/framework/pictures.h"
@@ -133,14 +133,14 @@ rt::Value TBMAINMENU::USERCONTROL(rt::Args) {
     int master = int_of(USERMASTERID());
     int access_id = int_of(URMENUACCESSID());
     if (master != 0) {
+        const UserFields* fields = user_fields();
+        if (!fields) throw rt::Error::make(1, "TBMAINMENU", "no user fields were given to read the user by");
         bool at_end = truthy(has_access(users, dbf::msg::EOF_()) ? rt::access(users, dbf::msg::EOF_())
                                                                  : send_if(users, dbf::msg::EOF_()));
-        std::string name = at_end
-                               ? std::string()
-                               : trimmed(rt::string_or_empty(send_if(
-                                     users, dbf::msg::FIELDGET(), {rt::Value(names::ui_framework::field::URNAME())})));
-        bool own_hide = !at_end && truthy(send_if(users, dbf::msg::FIELDGET(),
-                                                  {rt::Value(names::ui_framework::field::URMENUHIDE())}));
+        std::string name =
+            at_end ? std::string()
+                   : trimmed(rt::string_or_empty(send_if(users, dbf::msg::FIELDGET(), {rt::Value(fields->name())})));
+        bool own_hide = !at_end && truthy(send_if(users, dbf::msg::FIELDGET(), {rt::Value(fields->menu_hide())}));
         if (name != "ADMIN" || !super_user()) {
             if (own_hide)
                 DELETEITEM({rt::Value(access_id)});

@@ -46,6 +46,14 @@ public:
     virtual rt::Value DEFAULTMENUITEMSFORUSER() { return rt::Value(rt::Array()); }
     virtual rt::Value USERMASTERID() { return rt::Value(0); }
     virtual rt::Value URMENUACCESSID() { return rt::Value(0); }
+    // The users table's fields the menu reads of the current user, each the table's
+    // constant (the table sits above the framework): a menu that names its user master
+    // names them too, and reading the user without them is an error.
+    struct UserFields {
+        rt::NameConstant name;
+        rt::NameConstant menu_hide;  // the user's own choice to remove what is taken
+    };
+    virtual const UserFields* user_fields() { return nullptr; }
     // The five-digit menu id of a command number ("03212").
     static std::string menu_id(int number);
 };

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "admin/users.names.h"
 #include "core/dbfserver.h"
 #include "core/globalconst.h"
 #include "core/names.cls.h"
@@ -129,6 +130,11 @@ public:
     rt::Value DEFAULTMENUITEMSFORUSER() override { return rt::Value(rt::Array{100, 200}); }
     rt::Value USERMASTERID() override { return rt::Value(300); }
     rt::Value URMENUACCESSID() override { return rt::Value(310); }
+    // It names the users table's fields, as a menu naming its user master must.
+    const UserFields* user_fields() override {
+        static constexpr UserFields kUsers{&names::USERSERVER::Fld::URNAME, &names::USERSERVER::Fld::URMENUHIDE};
+        return &kUsers;
+    }
 };
 const rt::Class& TESTMAINMENU::static_class() {
     static const rt::Class& c =
