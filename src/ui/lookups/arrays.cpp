@@ -20,7 +20,6 @@
 #include "ui/lookups/lookupclasses.h"
 #include "ui/lookups/lookupclasses.names.h"
 #include "ui/lookups/names.cls.h"
-#include "ui/lookups/names.field.h"
 #include "ui/lookups/names.upper.h"
 #include "ui/window/table.names.h"
 #include "util/context.h"
@@ -58,6 +57,11 @@ using namespace arrays_detail;
 
 EBATCHARRSLE::EBATCHARRSLE() : CatalogueLookup(find_lookup_row(names::ui_lookups::cls::EBATCHARRSLE()), nullptr) {}
 
+const EBATCHARRSLE::BatchFields& EBATCHARRSLE::batch_fields() {
+    if (!batches) throw rt::Error::make(1, "EBATCHARRSLE", "no batch fields were given to read the batches by");
+    return *batches;
+}
+
 rt::Value EBATCHARRSLE::set_ALLOWNEWBATCH(const rt::Value& v) {
     LALLOWNEWBATCH = truthy(v) && core::flag(GOSYSCONST, names::SYSCONSTCLASS::Msg::STOCKBYBATCH());
     return rt::Value(LALLOWNEWBATCH);
@@ -80,7 +84,7 @@ rt::Value EBATCHARRSLE::OPEN(rt::Args) {
 
 rt::Value EBATCHARRSLE::ORDERKEYVAL() {
     if (at_end()) return rt::Value("");
-    return rt::send(OSERVER, dbf::msg::FIELDGET(), {rt::Value(names::ui_lookups::field::BHNO())});
+    return rt::send(OSERVER, dbf::msg::FIELDGET(), {rt::Value(batch_fields().batch())});
 }
 
 rt::Value EBATCHARRSLE::SETORDER(rt::Args) { return rt::Value(1); }
@@ -107,12 +111,10 @@ rt::Value EBATCHARRSLE::set_TBFILTER(const rt::Value& v) {
 rt::Value EBATCHARRSLE::SERVERSEEK(rt::Args a) {
     if (!OSERVER.is_object()) return rt::Value(false);
     std::string key = pad_right(rt::string_or_text(a[0]), batch_width() + 12);
+    const BatchFields& fields = batch_fields();
     rt::send(OSERVER, dbf::msg::GOTOP());
     while (!at_end()) {
-        if (field_of(OSERVER, names::ui_lookups::field::BHPDCODE()) +
-                field_of(OSERVER, names::ui_lookups::field::BHNO()) ==
-            key)
-            return rt::Value(true);
+        if (field_of(OSERVER, fields.product()) + field_of(OSERVER, fields.batch()) == key) return rt::Value(true);
         rt::send(OSERVER, dbf::msg::SKIP(), {rt::Value(1)});
     }
     rt::send(OSERVER, dbf::msg::GOBOTTOM());

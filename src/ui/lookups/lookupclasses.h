@@ -153,6 +153,18 @@ class EPRODUCTNAMESLE : public CatalogueLookup {
     RT_METHOD(SETMASTERPRODUCTS, SETALLPRODUCTS, VALIDLOTNO, CHECKNEXTBARCODE, ISBARCODEOK, ISSAMEBARCODE)
 public:
     EPRODUCTNAMESLE();
+    // The fields a lot number is read by, each the constant of its table (the tables sit
+    // above the framework), so the owner that gives the batch table (BATCHTBL) names them
+    // with it; a lot read without them is an error.
+    struct LotFields {
+        rt::NameConstant product_name;  // the product table's
+        rt::NameConstant product;       // the batch table's product code, batch number and lot
+        rt::NameConstant batch;
+        rt::NameConstant lot;
+        rt::NameConstant stock;  // its two stocks
+        rt::NameConstant stock2;
+    };
+    const LotFields* lots = nullptr;
     rt::Value BATCHTBL;
     std::string MBHNOOFLOT;
     bool LPDNAMEBYLOTNO = false;
@@ -173,6 +185,7 @@ public:
 private:
     void clear_lot();
     rt::Value switch_order(const core::Order& order);
+    const LotFields& lot_fields();
 };
 
 class EBATCHARRSLE : public CatalogueLookup {
@@ -180,6 +193,14 @@ class EBATCHARRSLE : public CatalogueLookup {
     RT_METHOD(OPEN)
 public:
     EBATCHARRSLE();
+    // The batch table's fields its rows hold, each the table's constant (the table sits
+    // above the framework), so the owner that gives the rows names them with them; a
+    // batch read without them is an error.
+    struct BatchFields {
+        rt::NameConstant product;  // the batch's product code and number
+        rt::NameConstant batch;
+    };
+    const BatchFields* batches = nullptr;
     bool LALLOWNEWBATCH = false;
     std::string CLASTFILTER;
     rt::Value set_ALLOWNEWBATCH(const rt::Value& v);
@@ -194,6 +215,9 @@ public:
     // VALUE assign: without stock by batch the edit holds the default batch
     // and is disabled.
     rt::Value assign_value(const rt::Value& v) override;
+
+private:
+    const BatchFields& batch_fields();
 };
 
 class EUNITCODENEWSLE : public CatalogueLookup {

@@ -6,12 +6,7 @@
 
 namespace names::ui_lookups::field {
 
-inline const rt::Symbol& BHCURQTY() { return "BHCURQTY"_sym; }
-inline const rt::Symbol& BHCURQTY2() { return "BHCURQTY2"_sym; }
-inline const rt::Symbol& BHNO() { return "BHNO"_sym; }
-inline const rt::Symbol& BHPDCODE() { return "BHPDCODE"_sym; }
 inline const rt::Symbol& DMFIELD() { return "DMFIELD"_sym; }
-inline const rt::Symbol& LOTNO() { return "LOTNO"_sym; }
 inline const rt::Symbol& PDNAME() { return "PDNAME"_sym; }
 
 }  // namespace names::ui_lookups::field

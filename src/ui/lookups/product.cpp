@@ -10,6 +10,7 @@
 #include "platform/dbf/messages.h"
 #include "platform/gui/messages.h"
 #include "platform/runtime/convert.h"
+#include "platform/runtime/error.h"
 #include "platform/runtime/ops.h"
 #include "settings/sysconst.names.h"
 #include "ui/classdef.h"
@@ -20,7 +21,6 @@
 #include "ui/lookups/lookupclasses.names.h"
 #include "ui/lookups/names.cls.h"
 #include "ui/lookups/names.control.h"
-#include "ui/lookups/names.field.h"
 #include "ui/lookups/names.tag.h"
 #include "ui/lookups/tablesle.names.h"
 #include "util/context.h"
@@ -87,6 +87,11 @@ bool EPRODUCTNAMESLE::KEYF4(rt::Args a) {
     else if (!shift && is_order(TBINDEXORD, all_products_order()))
         SETMASTERPRODUCTS({});
     return true;
+}
+
+const EPRODUCTNAMESLE::LotFields& EPRODUCTNAMESLE::lot_fields() {
+    if (!lots) throw rt::Error::make(1, "EPRODUCTNAMESLE", "no lot fields were given to read the lots by");
+    return *lots;
 }
 
 rt::Value EPRODUCTNAMESLE::switch_order(const core::Order& order) {
@@ -159,7 +164,7 @@ rt::Value EPRODUCTNAMESLE::SERVERSEEK(rt::Args a) {
             rt::send(OSERVER, dbf::msg::SETORDER(), {names::ui_lookups::tag::PD_CD()});
             if (truthy(rt::send(OSERVER, dbf::msg::SEEK(), {rt::Value(padded(code, 12)), rt::Value(false)}))) {
                 sought = rt::Value(lookup_upper(rt::string_or_text(
-                    rt::send(OSERVER, dbf::msg::FIELDGET(), {rt::Value(names::ui_lookups::field::PDNAME())}))));
+                    rt::send(OSERVER, dbf::msg::FIELDGET(), {rt::Value(lot_fields().product_name())}))));
                 assign_value(sought);
             }
             rt::send(OSERVER, dbf::msg::SETORDER(), {order});
@@ -172,6 +177,7 @@ rt::Value EPRODUCTNAMESLE::SERVERSEEK(rt::Args a) {
 bool EPRODUCTNAMESLE::VALIDLOTNO(const rt::Value& lot) {
     if (!BATCHTBL.is_object() || lookup_trim(rt::string_or_text(lot)).empty()) return false;
     rt::Value b = BATCHTBL;
+    const LotFields& fields = lot_fields();
     std::string narrow;
     if (second_edition())
         narrow = rt::string_or_text(get_if(get_if(owner(), names::ui_lookups::control::ODCMBHNO()), gui::msg::VALUE()));
@@ -180,9 +186,7 @@ bool EPRODUCTNAMESLE::VALIDLOTNO(const rt::Value& lot) {
     double wanted = std::strtod(lookup_trim(rt::string_or_text(lot)).c_str(), nullptr);
     rt::Value order = prop(b, dbf::msg::INDEXORD());
     rt::send(b, dbf::msg::SETORDER(), {names::ui_lookups::tag::BH_LN()});
-    auto lot_here = [&] {
-        return lot_number(rt::send(b, dbf::msg::FIELDGET(), {rt::Value(names::ui_lookups::field::LOTNO())})) == wanted;
-    };
+    auto lot_here = [&] { return lot_number(rt::send(b, dbf::msg::FIELDGET(), {rt::Value(fields.lot())})) == wanted; };
     auto at_end_b = [&] { return truthy(prop(b, dbf::msg::EOF_())); };
     bool ok = false;
     try {
@@ -190,8 +194,7 @@ bool EPRODUCTNAMESLE::VALIDLOTNO(const rt::Value& lot) {
         rt::Value start = prop(b, dbf::msg::RECNO());
         if (!lookup_trim(narrow).empty()) {
             while (!at_end_b() && lot_here()) {
-                if (lookup_rtrim(rt::string_or_text(
-                        rt::send(b, dbf::msg::FIELDGET(), {rt::Value(names::ui_lookups::field::BHNO())}))) ==
+                if (lookup_rtrim(rt::string_or_text(rt::send(b, dbf::msg::FIELDGET(), {rt::Value(fields.batch())}))) ==
                     lookup_rtrim(narrow)) {
                     start = prop(b, dbf::msg::RECNO());
                     break;
@@ -207,14 +210,13 @@ bool EPRODUCTNAMESLE::VALIDLOTNO(const rt::Value& lot) {
             rt::Value q = rt::send(b, dbf::msg::FIELDGET(), {rt::Value(f)});
             return q.is_number() ? q.number_value() : 0.0;
         };
-        while (!at_end_b() && lot_here() && !keeps_empty && qty(names::ui_lookups::field::BHCURQTY()) == 0 &&
-               qty(names::ui_lookups::field::BHCURQTY2()) == 0)
+        while (!at_end_b() && lot_here() && !keeps_empty && qty(fields.stock()) == 0 && qty(fields.stock2()) == 0)
             rt::send(b, dbf::msg::SKIP(), {rt::Value(1)});
         if (!at_end_b() && lot_here()) {
             // The product first: its search (through SERVERSEEK in code
             // order) clears the lot state that the batch number then sets.
-            rt::Value code = rt::send(b, dbf::msg::FIELDGET(), {rt::Value(names::ui_lookups::field::BHPDCODE())});
-            rt::Value batch = rt::send(b, dbf::msg::FIELDGET(), {rt::Value(names::ui_lookups::field::BHNO())});
+            rt::Value code = rt::send(b, dbf::msg::FIELDGET(), {rt::Value(fields.product())});
+            rt::Value batch = rt::send(b, dbf::msg::FIELDGET(), {rt::Value(fields.batch())});
             set_RETURNVALUE(code);
             MBHNOOFLOT = rt::string_or_text(batch);
             ok = true;

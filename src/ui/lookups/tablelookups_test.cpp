@@ -18,7 +18,9 @@
 #include "platform/runtime/dynvars.h"
 #include "tables/accounts/chart.names.h"
 #include "tables/accounts/ledger.names.h"
+#include "tables/common/batch.names.h"
 #include "tables/common/category.names.h"
+#include "tables/common/product.names.h"
 #include "tables/testkit.h"
 #include "ui/classdef.h"
 #include "ui/controls/names.cls.h"
@@ -293,6 +295,15 @@ protected:
                                     {"BHCURQTY", rt::Value(qty)}});
         return rt::Value(b);
     }
+    // The batch table given to the name edit, with the fields it reads the lots by, as the
+    // entry form gives them.
+    void give_batches(const rt::Value& b) {
+        static constexpr ui::EPRODUCTNAMESLE::LotFields kLots{
+            &names::PRODUCT::Fld::PDNAME, &names::BATCH::Fld::BHPDCODE, &names::BATCH::Fld::BHNO,
+            &names::BATCH::Fld::LOTNO,    &names::BATCH::Fld::BHCURQTY, &names::BATCH::Fld::BHCURQTY2};
+        name->BATCHTBL = b;
+        name->lots = &kLots;
+    }
     static std::string value_of(ui::TBTABLESLE* e) { return ui::lookup_rtrim(e->text()); }
     // A window with a lookup edit of the class, its list made (over the
     // server given, by the list class given) when `list` is set.
@@ -507,7 +518,7 @@ TEST_F(TableLookups, DigitsTypedIntoTheProductNameAreALotNumberOrACode) {
                            {"P0003", "E1", 1000005, 2},
                            {"P0003", "E2", 1000005, 3}});
     open_sale();
-    name->BATCHTBL = b;
+    give_batches(b);
     Dialog d = drive(*win);
     // Digits open no list; the lot's first batch with stock is taken.
     d.set("NAME", "1000002");
@@ -555,7 +566,7 @@ TEST_F(TableLookups, AScannedEan13CodeFindsItsBatchAndProduct) {
     rt::assign(GOSYSCONST, "FIRSTLOTNO"_sym, rt::Value(8901234000001.0));
     rt::Value b = batches({{"P0001", "A1", 8901234000018.0, 4}, {"P0003", "B7", 8901234000025.0, 9}});
     open_sale();
-    name->BATCHTBL = b;
+    give_batches(b);
     Dialog d = drive(*win);
     d.set("NAME", "8901234000025");
     d.type("\t");
@@ -574,11 +585,19 @@ TEST_F(TableLookups, AScannedEan13CodeFindsItsBatchAndProduct) {
     EXPECT_FALSE(name->LPDNAMEBYLOTNO);
 }
 
+TEST_F(TableLookups, ABatchTableGivenWithoutItsFieldsStopsTheLotSearchWithAnError) {
+    rt::assign(GOSYSCONST, "FIRSTLOTNO"_sym, rt::Value(1000001));
+    rt::Value b = batches({{"P0004", "C2", 1000002, 6}});
+    open_sale();
+    name->BATCHTBL = b;
+    EXPECT_THROW(name->VALIDLOTNO(rt::Value("1000002")), rt::Error);
+}
+
 TEST_F(TableLookups, TheReservedBarCodesDriveTheForm) {
     rt::assign(GOSYSCONST, "FIRSTLOTNO"_sym, rt::Value(8901234000001.0));
     rt::Value b = batches({{"P0001", "A1", 8901234000018.0, 4}});
     open_sale();
-    name->BATCHTBL = b;
+    give_batches(b);
     struct Case {
         const char* code;
         bool focus_on_ok;
@@ -822,6 +841,9 @@ TEST_F(TableLookups, TheBatchLookupTakesABatchOfItsProductOrANewOneWhenAllowed) 
     One o = one("EBATCHARRSLE", rows);
     auto* e = ui::as<ui::EBATCHARRSLE>(rt::Value(o.edit));
     ASSERT_TRUE(e);
+    // The rows hold the batch table's fields, which their owner names to the edit.
+    static constexpr ui::EBATCHARRSLE::BatchFields kBatches{&names::BATCH::Fld::BHPDCODE, &names::BATCH::Fld::BHNO};
+    e->batches = &kBatches;
     const std::string crocin = "P0004       ";
     rt::send(rt::Value(e), "FILLALLBATCHES"_sym, {rt::Value(crocin), rt::Value(), rt::Value()});
     EXPECT_EQ(e->CTAG, crocin);
