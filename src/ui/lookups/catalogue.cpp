@@ -8,12 +8,12 @@
 #include "core/context.h"
 #include "core/names.cls.h"
 #include "platform/dbf/messages.h"
+#include "platform/runtime/error.h"
 #include "platform/runtime/settings.h"
 #include "settings/sysconst.names.h"
 #include "ui/classdef.h"
 #include "ui/lookups/lookupclasses.h"
 #include "ui/lookups/names.absent.h"
-#include "ui/lookups/names.field.h"
 #include "ui/lookups/names.tag.h"
 #include "ui/lookups/names.upper.h"
 #include "util/context.h"
@@ -235,7 +235,8 @@ rt::Value CatalogueLookup::SERVERSEEK(rt::Args a) {
 rt::Value CatalogueLookup::ORDERKEYVAL() {
     if (row_ && (row_->flags & LookupRow::kDmField)) {
         if (at_end()) return rt::Value("");
-        return rt::send(OSERVER, dbf::msg::FIELDGET(), {rt::Value(names::ui_lookups::field::DMFIELD())});
+        if (!key_field) throw rt::Error::make(1, "ORDERKEYVAL", "no key field was given to read the list's rows by");
+        return rt::send(OSERVER, dbf::msg::FIELDGET(), {rt::Value(key_field())});
     }
     rt::Value k = EMPTYTBTABLESLE::ORDERKEYVAL();
     if (row_ && row_->key_length > 0 && k.is_string()) {

@@ -30,7 +30,7 @@ struct LookupRow {
         kOnlyOnAlphaKey = 8,
         kFreeText = 16,  // TBSEEK accepts any text: the list opens only on F4 or the button
         kSoftSeek = 32,  // SERVERSEEK always seeks soft
-        kDmField = 64,   // the key is the list table's field DMFIELD, in order 1
+        kDmField = 64,   // the key is a field of the list table (key_field), in order 1
     };
     const char* name;
     ::rt::NameConstant list;     // the browse list's class
@@ -64,6 +64,10 @@ public:
     rt::Value ORDERKEYVAL() override;
 
     const LookupRow* row() const { return row_; }
+    // The list table's field a row keyed by a field (kDmField) answers: no table of the
+    // program declares it, so the owner that gives the table names it with the table; an
+    // answer without it is an error.
+    rt::NameConstant key_field = nullptr;
 
 protected:
     // The list class for the edition in force.

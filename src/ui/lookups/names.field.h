@@ -6,7 +6,6 @@
 
 namespace names::ui_lookups::field {
 
-inline const rt::Symbol& DMFIELD() { return "DMFIELD"_sym; }
 inline const rt::Symbol& PDNAME() { return "PDNAME"_sym; }
 
 }  // namespace names::ui_lookups::field

@@ -820,6 +820,8 @@ TEST_F(TableLookups, TheRegionDivisionLookupsReadTheirKeyFromDmfieldAndKeepTheOr
                    rt::Value(rt::Array{rt::Value("SOUTH"), rt::Value("S")})};
     rt::Value regions(rt::create("MRWLBARRAYSERVER"_sym, {rt::Value(structure), rt::Value(rows)}));
     One o = one("EDMREGDIVSLE", regions);
+    // No table declares the key field, so the owner of the rows names it.
+    ui::as<ui::CatalogueLookup>(rt::Value(o.edit))->key_field = []() -> const rt::Symbol& { return "DMFIELD"_sym; };
     EXPECT_EQ(rt::send(rt::Value(o.edit), "SETORDER"_sym, {rt::Value("ANY")}).as_long(), 1);
     rt::send(regions, "GOTO"_sym, {rt::Value(2)});
     EXPECT_EQ(ui::lookup_rtrim(rt::string_or_text(rt::access(rt::Value(o.edit), "ORDERKEYVAL"_sym))), "SOUTH");
@@ -827,6 +829,8 @@ TEST_F(TableLookups, TheRegionDivisionLookupsReadTheirKeyFromDmfieldAndKeepTheOr
     One rm = one("EDMRMSLE", regions);
     rt::assign(rt::Value(rm.edit), "VALUE"_sym, rt::Value("EAST"));
     EXPECT_TRUE(rt::is_true(rt::send(rt::Value(rm.edit), "TBSEEK"_sym)));
+    // Named no key field, it cannot answer its key.
+    EXPECT_THROW(rt::access(rt::Value(rm.edit), "ORDERKEYVAL"_sym), rt::Error);
 }
 
 // ---- batches, units and remarks --------------------------------------------------------------
