@@ -68,10 +68,15 @@ std::string crlf_lines(std::initializer_list<std::string> lines) {
     return out;
 }
 
-// The path file the MIS viewer and the online service's program read,
-// written only when there is none.
-void write_path_file(const std::string& name) {
-    const std::string path = maker_folder() + "\\" + name;
+// The path files of the maker's folder that the MIS viewer and the online
+// service's program read: the first edition's and the second's.
+enum class PathFile { first_edition, second_edition };
+
+const char* spelling(PathFile file) { return file == PathFile::first_edition ? "USyspath.txt" : "CSyspath.txt"; }
+
+// Writes a path file, only when there is none.
+void write_path_file(PathFile file) {
+    const std::string path = maker_folder() + "\\" + spelling(file);
     if (os::exists(path)) return;
     os::write_file(path, crlf_lines({data_folder(), "7200000", "1", "900000", "900000"}));
 }
@@ -79,12 +84,12 @@ void write_path_file(const std::string& name) {
 std::string query_of(const Value& v) { return v.is_string() ? rt::string_or_empty(v) : std::string("S"); }
 
 int LINKMIS(const Value& query) {
-    write_path_file("USyspath.txt");
+    write_path_file(PathFile::first_edition);
     return start_outside(mis_viewer(), mis_arguments("KN", query_of(query), principal_code()));
 }
 
 int LINKOMBREL(const Value& name) {
-    write_path_file("USyspath.txt");
+    write_path_file(PathFile::first_edition);
     const std::string p = principal_code();
     std::vector<std::string> args{"KN", query_of(name)};
     if (!p.empty()) args.push_back(p);
@@ -93,7 +98,7 @@ int LINKOMBREL(const Value& name) {
 
 int CLINKMIS(const Value& query) {
     const std::string q = query_of(query);
-    write_path_file("CSyspath.txt");
+    write_path_file(PathFile::second_edition);
     const std::string folder = data_folder() + "\\";
     if ((q == "Sales.Qry" || q == "Purch.Qry") && !os::exists(folder + q))
         os::write_file(folder + q, mis_query_text(q));
