@@ -53,6 +53,14 @@ public:
     static constexpr FileSpelling Product_DBF{"Product.DBF"};
     static constexpr FileSpelling Schedule_dbf{"Schedule.dbf"};
     static constexpr FileSpelling Series_dbf{"Series.dbf"};
+    // Tables another company's folder must hold for its accounts, customers
+    // and schedules to be taken over, as the imports spell them (with
+    // Customer_dbf and Schedule_dbf).
+    static constexpr FileSpelling Account_DBF{"Account.DBF"};
+    static constexpr FileSpelling Company_DBF{"Company.DBF"};
+    static constexpr FileSpelling Station_DBF{"Station.DBF"};
+    // The retail product's export table rewritten beside itself.
+    static constexpr FileSpelling LPEXPO_NEW{"LPEXPO.NEW"};
 };
 
 }  // namespace core

@@ -5,6 +5,8 @@
 #include <memory>
 #include <vector>
 
+#include "core/companyfile.h"
+#include "core/companyfiles.h"
 #include "exchange/docimport/exported.h"
 #include "platform/dbf/table.h"
 #include "platform/os/files.h"
@@ -16,6 +18,7 @@
 #include "platform/runtime/settings.h"
 #include "platform/runtime/strfuncs.h"
 #include "tables/exchange/exchange.names.h"
+#include "tables/exchange/names.cls.h"
 
 namespace adjheaders_cpp {
 
@@ -33,7 +36,12 @@ std::string folder() {
     return f;
 }
 
-std::string on_disk(const std::string& name) {
+// A file of the company folder: its name in the folder, and the path of it
+// on disk (that name when it cannot stand for one).
+std::string in_folder(const core::CompanyFile& file) { return folder() + file.name(); }
+
+std::string on_disk(const core::CompanyFile& file) {
+    const std::string name = in_folder(file);
     const std::string p = os::resolve(name);
     return p.empty() ? name : p;
 }
@@ -57,10 +65,11 @@ using namespace adjheaders_cpp;
 
 HeaderRewrite create_adjustment_headers() {
     HeaderRewrite out;
-    const std::string name = folder() + "LPEXPO.DBF";
-    const std::string path = on_disk(name);
-    const std::string aside = on_disk(folder() + "LPEXPO.NEW");
-    const std::string index = on_disk(folder() + "LPEXPO.CDX");
+    const rt::Symbol& table = names::tables_exchange::cls::LPEXPO();
+    const std::string name = in_folder(core::CompanyFile::dbf(table));
+    const std::string path = on_disk(core::CompanyFile::dbf(table));
+    const std::string aside = on_disk(core::CompanyFiles::LPEXPO_NEW);
+    const std::string index = on_disk(core::CompanyFile::cdx(table));
     std::FILE* probe = std::fopen(path.c_str(), "rb");
     if (!probe) {
         out.problem = "There is no LPEXPO.DBF in the company folder";

@@ -3,6 +3,8 @@
 #include <cstdio>
 #include <map>
 
+#include "core/companyfile.h"
+#include "core/companyfiles.h"
 #include "core/dbfserver.h"
 #include "core/names.cls.h"
 #include "core/opentable.h"
@@ -18,6 +20,7 @@
 #include "tables/kn-masters/names.cls.h"
 #include "tables/kn-masters/padbfserver.names.h"
 #include "tables/qx-masters/doctor.names.h"
+#include "tables/qx-masters/names.cls.h"
 
 using rt::Value;
 
@@ -34,10 +37,11 @@ std::string digits3(long n) {
     std::snprintf(buf, sizeof buf, "%03ld", n);
     return buf;
 }
-std::string file_in(const std::string& dir, const std::string& name) {
+// A company file of the other company's folder.
+std::string file_in(const std::string& dir, const core::CompanyFile& file) {
     std::string d = dir;
     if (!d.empty() && d.back() != '\\' && d.back() != '/') d += '\\';
-    return d + name;
+    return d + file.name();
 }
 
 // A source table of the other company, opened for this run alone.
@@ -194,7 +198,7 @@ std::string GETNEWCODE(const std::string& prefix, long& number) {
 
 ImportReport import_accounts(const std::string& dir, const std::vector<std::pair<int, std::string>>& schedules,
                              const StatusLine& status) {
-    const std::string path = file_in(dir, "Account.DBF");
+    const std::string path = file_in(dir, core::CompanyFiles::Account_DBF);
     if (!os::is_file(path)) return refused("Account table does not exist at the specified path.");
     rt::Ref<DBFSERVER> accounts = source(path, {});
     if (!accounts) return refused(kInUse);
@@ -243,11 +247,14 @@ ImportReport import_accounts(const std::string& dir, const std::vector<std::pair
 }
 
 ImportReport import_customers(const std::string& dir, const StatusLine& status) {
-    for (const char* f : {"Customer.DBF", "Station.DBF", "Schedule.DBF"})
+    for (const core::FileSpelling& f :
+         {core::CompanyFiles::Customer_dbf, core::CompanyFiles::Station_DBF, core::CompanyFiles::Schedule_dbf})
         if (!os::is_file(file_in(dir, f))) return refused("Tables does not exist at the specified path.");
-    rt::Ref<DBFSERVER> customers = source(file_in(dir, "Customer.DBF"), names::CUSTOMER::Tag::CU_CD());
-    rt::Ref<DBFSERVER> stations = source(file_in(dir, "Station.DBF"), names::STATION::Tag::Sn_nm());
-    rt::Ref<DBFSERVER> schedules = source(file_in(dir, "Schedule.DBF"), names::SCHEDULE::Tag::SC_SR());
+    rt::Ref<DBFSERVER> customers =
+        source(file_in(dir, core::CompanyFiles::Customer_dbf), names::CUSTOMER::Tag::CU_CD());
+    rt::Ref<DBFSERVER> stations = source(file_in(dir, core::CompanyFiles::Station_DBF), names::STATION::Tag::Sn_nm());
+    rt::Ref<DBFSERVER> schedules =
+        source(file_in(dir, core::CompanyFiles::Schedule_dbf), names::SCHEDULE::Tag::SC_SR());
     tables::ClosedAtEnd closed{&customers, &stations, &schedules};
     if (!customers || !stations || !schedules) return refused(kInUse);
     Run run(status);
@@ -289,7 +296,7 @@ ImportReport import_customers(const std::string& dir, const StatusLine& status) 
 }
 
 ImportReport import_doctors(const std::string& dir, const StatusLine& status) {
-    const std::string path = file_in(dir, "C_DOCTOR.DBF");
+    const std::string path = file_in(dir, core::CompanyFile::dbf(names::tables_qx_masters::cls::C_DOCTOR()));
     if (!os::is_file(path)) return refused("Doctor table does not exist at the specified path.");
     // Record order: the order only decides which doctor gets which new code.
     rt::Ref<DBFSERVER> doctors = source(path, {});

@@ -5,6 +5,7 @@
 #include <set>
 #include <unordered_map>
 
+#include "core/companyfile.h"
 #include "core/context.h"
 #include "core/dbfserver.h"
 #include "core/globalconst.names.h"
@@ -38,6 +39,7 @@
 #include "tables/common/views/stockviews.names.h"
 #include "tables/exchange/consolidation.names.h"
 #include "tables/exchange/exchange.names.h"
+#include "tables/exchange/names.cls.h"
 #include "tables/kit/attached.h"
 #include "tables/kit/batchkey.h"
 #include "tables/kit/byname.h"
@@ -61,7 +63,15 @@ namespace purchimport {
 const char* const kDefaultCodeRule =
     "{|mPdName,mPdType | PDCODELEN:=6,PREFIX:=Left(mPdType,1)+Left(OnlyAlpha(mPdName),2)}";
 
-const char* const kHeadOfficeFiles[4] = {"EXSTOCK.DBF", "EXPDMST.DBF", "EXBATCH.DBF", "EXPIHDR.DBF"};
+const std::vector<core::CompanyFile>& head_office_files() {
+    static const std::vector<core::CompanyFile> files = {
+        core::CompanyFile::dbf(names::tables_exchange::cls::EXSTOCK()),
+        core::CompanyFile::dbf(names::tables_exchange::cls::EXPDMST()),
+        core::CompanyFile::dbf(names::tables_common::cls::EXBATCH()),
+        core::CompanyFile::dbf(names::tables_exchange::cls::EXPIHDR()),
+    };
+    return files;
+}
 
 namespace hoimport_cpp {
 
@@ -94,8 +104,8 @@ struct HoStanding {
 };
 
 // A head-office file of the work folder as a plain table, read only.
-rt::Ref<DBFSERVER> work_file(const char* name) {
-    const std::string path = head_office_work_folder() + name;
+rt::Ref<DBFSERVER> work_file(const rt::Symbol& table) {
+    const std::string path = head_office_work_folder() + core::CompanyFile::dbf(table).name();
     if (!os::is_file(path)) return {};
     rt::Ref<DBFSERVER> t =
         core::make_table(names::core::cls::DBFSERVER(), {.file = path, .shared = true, .readonly = true});
@@ -250,8 +260,8 @@ void register_functions() {
 
 bool head_office_files_present(const std::string& folder) {
     const std::string f = with_separator(rt::alltrim(folder));
-    for (const char* name : kHeadOfficeFiles)
-        if (!os::is_file(f + name)) return false;
+    for (const core::CompanyFile& file : head_office_files())
+        if (!os::is_file(f + file.name())) return false;
     return true;
 }
 
@@ -262,7 +272,8 @@ std::string copy_head_office_files(const std::string& folder) {
     if (!os::is_dir(to)) {
         if (auto s = os::make_dir(to); !s.ok()) return "the work folder " + to + " could not be made";
     }
-    for (const char* name : kHeadOfficeFiles) {
+    for (const core::CompanyFile& file : head_office_files()) {
+        const std::string& name = file.name();
         auto bytes = os::read_file(from + name);
         if (!bytes.ok()) return std::string(name) + " could not be read";
         // The copy is written beside its place and then renamed over it whole.
@@ -274,7 +285,7 @@ std::string copy_head_office_files(const std::string& folder) {
 
 rt::Array head_office_products_to_map() {
     rt::Array out;
-    rt::Ref<DBFSERVER> ho = work_file("EXPDMST.DBF");
+    rt::Ref<DBFSERVER> ho = work_file(names::tables_exchange::cls::EXPDMST());
     if (!ho) return out;
     rt::Ref<DBFSERVER> rel =
         tables::open_checked(names::tables_qx_masters::cls::PRODREL(), names::PRODREL::Tag::PDREL_CD(), true);
@@ -314,8 +325,10 @@ HeadOfficeOutcome write_head_office_invoices(const HeadOfficeRequest& r, const r
         out.refused = "no supplier, series or date";
         return out;
     }
-    rt::Ref<DBFSERVER> f_hdr = work_file("EXPIHDR.DBF"), f_stock = work_file("EXSTOCK.DBF"),
-                       f_pd = work_file("EXPDMST.DBF"), f_batch = work_file("EXBATCH.DBF");
+    rt::Ref<DBFSERVER> f_hdr = work_file(names::tables_exchange::cls::EXPIHDR()),
+                       f_stock = work_file(names::tables_exchange::cls::EXSTOCK()),
+                       f_pd = work_file(names::tables_exchange::cls::EXPDMST()),
+                       f_batch = work_file(names::tables_common::cls::EXBATCH());
     tables::ClosedAtEnd closed_files{&f_hdr, &f_stock, &f_pd, &f_batch};
     if (!f_hdr || !f_stock || !f_pd || !f_batch) {
         out.refused = "the head office's files could not be opened in the work folder";

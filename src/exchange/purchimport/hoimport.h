@@ -22,6 +22,7 @@
 #include <string>
 #include <vector>
 
+#include "core/companyfile.h"
 #include "platform/runtime/value.h"
 
 class DBFSERVER;
@@ -41,7 +42,7 @@ std::string GENPDCODE(DBFSERVER& products, const std::string& name, const std::s
 void register_functions();
 
 // The head office's files, in the order they are copied.
-extern const char* const kHeadOfficeFiles[4];
+const std::vector<core::CompanyFile>& head_office_files();
 
 // Whether the folder holds all four files.
 bool head_office_files_present(const std::string& folder);

@@ -2,6 +2,8 @@
 
 #include "accounts/names.var.h"
 #include "admin/company.names.h"
+#include "core/companyfile.h"
+#include "core/companyfiles.h"
 #include "core/dbfserver.h"
 #include "core/names.cls.h"
 #include "core/names.msg.h"
@@ -52,10 +54,16 @@ void enable(const Value& window, const rt::Symbol& field, bool on) {
     if (c.is_object()) rt::send(c, on ? gui::msg::ENABLE() : gui::msg::DISABLE());
 }
 
-std::string in_folder(const std::string& folder, const char* file) {
+// The folder as typed, with its separator.
+std::string folder_of(const std::string& folder) {
     std::string d = rt::alltrim(folder);
     if (!d.empty() && d.back() != '\\' && d.back() != '/') d += '\\';
-    return d + file;
+    return d;
+}
+
+// A company file of the folder typed.
+std::string in_folder(const std::string& folder, const core::CompanyFile& file) {
+    return folder_of(folder) + file.name();
 }
 
 // The parameter window of an import: the path and company rows (and the
@@ -110,7 +118,7 @@ bool validate_path(OtherCompany o) {
         if (c.is_object()) rt::send(c, gui::msg::SETFOCUS());
         return false;
     }
-    const std::string list = in_folder(path, "Company.DBF");
+    const std::string list = in_folder(path, core::CompanyFiles::Company_DBF);
     if (!os::is_file(list)) {
         util::ui().error_box(GOMAINWINDOW, "Company table does not exist at the specified path.");
         return false;
@@ -130,7 +138,7 @@ bool validate_path(OtherCompany o) {
     if (company.is_object()) {
         std::string& folder = rt::settings().default_dir;
         const std::string before = folder;
-        folder = in_folder(path, "");
+        folder = folder_of(path);
         const Value list_class = rt::access(company, names::accounts::var::TBTABLESYM());
         if (list_class.is_symbol() && rt::is_class(list_class.symbol_value()))
             rt::send(company, names::reports::msg::CREATETABLE());
@@ -215,7 +223,7 @@ Value IMPORTDATAAC::EDITFOCUSCHANGE(rt::Args a) {
 }
 
 Value IMPORTDATAAC::PBSCHEDULE(rt::Args) {
-    const std::string file = mw::in_folder(MDATADIR, "Schedule.DBF");
+    const std::string file = mw::in_folder(MDATADIR, core::CompanyFiles::Schedule_dbf);
     if (MDATADIR.empty() || !os::is_file(file)) {
         util::ui().error_box(GOMAINWINDOW, "Schedule table does not at the specified path.");
         return Value(false);
