@@ -61,6 +61,8 @@ public:
     static constexpr FileSpelling Station_DBF{"Station.DBF"};
     // The retail product's export table rewritten beside itself.
     static constexpr FileSpelling LPEXPO_NEW{"LPEXPO.NEW"};
+    // The first edition's table of a principal's print format descriptions.
+    static constexpr FileSpelling FmtDesc_Dbf{"FmtDesc.Dbf"};
 };
 
 }  // namespace core

@@ -4,6 +4,8 @@
 
 #include "admin/names.cls.h"
 #include "admin/pcompany.names.h"
+#include "core/companyfile.h"
+#include "core/companyfiles.h"
 #include "formats/exchange/names.file.h"
 #include "formats/exchange/restparams.h"
 #include "formats/exchange/textimport.h"
@@ -98,7 +100,7 @@ const QxArrays kQxArrays[] = {
     {"wRtnDesc.dbf", "WRtnFmt.dbf", "SR", "WRTNPRN.REP"},
 };
 
-std::string in_company(const std::string& name) { return rt::name_in_default(name); }
+std::string in_company(const core::CompanyFile& file) { return rt::name_in_default(file.name()); }
 
 }  // namespace transfer_cpp
 
@@ -179,7 +181,7 @@ Value TRANSFERFORMATDESC::START(rt::Args) {
         }
     };
     auto description_table = [&](const std::string& prefix) {
-        const std::string file = in_company(prefix + "FmtDesc.Dbf");
+        const std::string file = in_company(core::CompanyFile(core::CompanyFiles::FmtDesc_Dbf).prefixed(prefix));
         if (rt::find_file(file).empty()) {
             invoice_files();
             return;
@@ -254,9 +256,10 @@ Value CTRANSFERFORMATDESC::TRANSFERARRDESC(rt::Args a) {
     using namespace transfer_cpp;
     MDESCARR = rt::Array();
     MFILEARR = rt::Array();
-    if (!rt::find_file(in_company(rt::string_or_empty(a[0]))).empty()) {
-        MDESCARR = RESTARRAY(Value(in_company(rt::string_or_empty(a[0]))));
-        MFILEARR = RESTARRAY(Value(in_company(rt::string_or_empty(a[1]))));
+    // The arrays' files as the caller names them.
+    if (!rt::find_file(rt::name_in_default(rt::string_or_empty(a[0]))).empty()) {
+        MDESCARR = RESTARRAY(Value(rt::name_in_default(rt::string_or_empty(a[0]))));
+        MFILEARR = RESTARRAY(Value(rt::name_in_default(rt::string_or_empty(a[1]))));
     }
     std::vector<Value> v = saved_values(rt::string_or_empty(a[3]), 3);
     if (!v.empty()) {
