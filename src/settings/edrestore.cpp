@@ -3,6 +3,8 @@
 // edition's oldest constants file, or for a company without any of these
 // the edition's system-parameter dialog), and the constants file written
 // back from what was restored.
+#include "core/companyfile.h"
+#include "core/companyfiles.h"
 #include "platform/gui/messages.h"
 #include "platform/os/files.h"
 #include "platform/runtime/object.h"
@@ -15,7 +17,11 @@ namespace settings::ed {
 
 namespace {
 
+// A file of the company folder named at run time (the constants' file the
+// settings name), and one the code names.
 bool file_in_company(const std::string& name) { return os::is_file(DEFAULTDIR(rt::Value(name))); }
+
+bool in_company(const core::CompanyFile& file) { return file_in_company(file.name()); }
 
 parameter_dialog installed_dialog = nullptr;
 
@@ -37,12 +43,13 @@ bool restore_kn(bool full, bool nested) {
     KNCONSTCLASS& k = kn();
     const bool const_file = file_in_company(k.CONSTDBF);
     if (!const_file && !knparam_exists()) {
-        const std::string oldest = GETPCODE(rt::Value(k.PCOMP)) + "KNCONST.DBF";
-        if (!nested && file_in_company(oldest)) {
+        const core::CompanyFile oldest =
+            core::CompanyFile(core::CompanyFiles::KNCONST_DBF).prefixed(GETPCODE(rt::Value(k.PCOMP)));
+        if (!nested && in_company(oldest)) {
             // Migrated once from the oldest file: its first records, then
             // the constants file written from them and read back fully.
             const std::string former = k.CONSTDBF;
-            k.CONSTDBF = oldest;
+            k.CONSTDBF = oldest.name();
             restore_kn(false, true);
             k.CONSTDBF = former;
             SAVEKNCONST(false);
