@@ -374,11 +374,11 @@ bool check_kn_data(const Value& mail_queued) {
             if (!cnf || core::flag(GOKNCONST, names::KNCONSTCLASS::Msg::YOMFLAG()))
                 to_main(::names::admin_windows::msg::CHECKLOGTBL(), {Value(1500), Value("SYSTEM->FACILITY->VIEWLOG")});
             const Release r = release_of_the_run();
-            new_version =
-                answered_true(to_main(names::MAINWINDOW::Msg::UPDATEVERINFO(),
-                                      {r.info, r.version, r.released, Value(),
-                                       Value(DEFAULTDIR(Value(prefix + "Product.dbf"), Value(), Value("DBF"))),
-                                       principal, Value("KN"), r.installed}));
+            const core::CompanyFile products = core::CompanyFile(core::CompanyFiles::Product_DBF).prefixed(prefix);
+            new_version = answered_true(to_main(names::MAINWINDOW::Msg::UPDATEVERINFO(),
+                                                {r.info, r.version, r.released, Value(),
+                                                 Value(DEFAULTDIR(Value(products.name()), Value(), Value("DBF"))),
+                                                 principal, Value("KN"), r.installed}));
         }
         if (new_version && rt::upper(rt::alltrim(rt::string_or_empty(
                                core::setting(GOCURCOMPANY, names::CURCOMPANYCLASS::Msg::STATION())))) == kHomeTown)

@@ -63,6 +63,10 @@ public:
     static constexpr FileSpelling LPEXPO_NEW{"LPEXPO.NEW"};
     // The first edition's table of a principal's print format descriptions.
     static constexpr FileSpelling FmtDesc_Dbf{"FmtDesc.Dbf"};
+    // The first edition's standard message (a principal's prefix in front)
+    // and the label printer's test label.
+    static constexpr FileSpelling MSG_DBF{"MSG.DBF"};
+    static constexpr FileSpelling BarTest_dbf{"BarTest.dbf"};
 };
 
 }  // namespace core

@@ -1,5 +1,7 @@
 #include "settings/constfiles.h"
 
+#include "core/companyfile.h"
+#include "core/companyfiles.h"
 #include "platform/os/files.h"
 #include "platform/runtime/date.h"
 #include "platform/runtime/strfuncs.h"
@@ -138,7 +140,9 @@ std::vector<rt::Value> qx_const_values() {
 }
 
 std::string message_file() {
-    return DEFAULTDIR(rt::Value(GETPCODE(rt::Value(rt::alltrim(kn().PCOMP))) + "MSG.DBF"));
+    const core::CompanyFile file =
+        core::CompanyFile(core::CompanyFiles::MSG_DBF).prefixed(GETPCODE(rt::Value(rt::alltrim(kn().PCOMP))));
+    return DEFAULTDIR(rt::Value(file.name()));
 }
 
 std::string read_standard_message(bool with_stock) {
