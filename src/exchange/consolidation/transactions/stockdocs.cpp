@@ -23,7 +23,6 @@
 #include "tables/common/group.names.h"
 #include "tables/common/names.cls.h"
 #include "tables/common/orderbook.names.h"
-#include "tables/common/party.names.h"
 #include "tables/common/product.names.h"
 #include "tables/common/taxtype.names.h"
 #include "tables/common/vatform.names.h"
@@ -292,7 +291,7 @@ std::string APPENDDATAFORT1(StockTables& t, const StockDocument& d, DBFSERVER& h
     m3.put(names::M3::Fld::A(), Value(total));
     m3.put(names::M3::Fld::U(), header.get(names::PIHDRLP::Fld::URCD()));
     m3.put(names::M3::Fld::N(), sale ? Value(GETPATIENTNAME(header, party, names::C_SIHDR::Fld::PATIENT()))
-                                     : party.get(names::SUPPLIER::Fld::SUPNAME()));
+                                     : party.get(names::C_SUPMST::Fld::SUPNAME()));
     m3.put(names::M3::Fld::C1(), Value(letter));
     m3.put(names::M3::Fld::C2(), Value(series));
     m3.put(names::M3::Fld::C3(), Value(number));
