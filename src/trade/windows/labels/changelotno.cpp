@@ -29,7 +29,6 @@
 #include "trade/labels/barcodechange.h"
 #include "trade/labels/lotnumbers.h"
 #include "trade/windows/labels/changelotno.names.h"
-#include "trade/windows/labels/names.field.h"
 #include "trade/windows/names.msg.h"
 #include "trade/windows/names.upper.h"
 #include "ui/controls/names.cls.h"
@@ -191,9 +190,11 @@ Value CHANGELOTNOWINDOW::POSTINIT(rt::Args a) {
 Value CHANGELOTNOWINDOW::TBSLEVALID_MPDNAME(rt::Args a) {
     if (rt::alltrim(rt::string_or_text(a[0])).empty()) return Value(true);
     const Value lookup = changelotno_cpp::ctl(*this, ::names::CHANGELOTNOWINDOW::Ctl::ODCMPDNAME());
+    // The product lists run over the product table, the one this window
+    // seeks the chosen code in.
     DBFSERVER* chosen = lot_window_server(rt::access(lookup, names::accounts::var::TBSERVER()));
     if (!chosen) return Value(true);
-    const std::string code = tables::field_text(*chosen, names::trade_windows_labels::field::PDCODE());
+    const std::string code = tables::field_text(*chosen, names::PRODUCT::Fld::PDCODE());
     changelotno_cpp::put(*this, ::names::CHANGELOTNOWINDOW::Ctl::ODCMPDCD(), Value(code));
     if (code != PPDCD) {
         changelotno_cpp::put(*this, ::names::CHANGELOTNOWINDOW::Ctl::ODCMBHNO(), Value(""));

@@ -29,7 +29,6 @@
 #include "trade/labels/names.cls.h"
 #include "trade/windows/labels/lotupdate.names.h"
 #include "trade/windows/labels/names.control.h"
-#include "trade/windows/labels/names.field.h"
 #include "trade/windows/names.control.h"
 #include "ui/dialogs/paramwin.names.h"
 #include "ui/windecl.h"
