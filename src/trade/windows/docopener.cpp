@@ -21,6 +21,7 @@
 #include "settings/sysconst.names.h"
 #include "tables/common/party.names.h"
 #include "tables/common/product.names.h"
+#include "tables/qx-masters/product.names.h"
 #include "tables/second-edition-sales/returns.names.h"
 #include "tables/second-edition-sales/sihdr.names.h"
 #include "trade/windows/names.absent.h"
@@ -28,7 +29,6 @@
 #include "trade/windows/names.var.h"
 #include "ui/framework/form.names.h"
 #include "ui/lookups/names.absent.h"
-#include "ui/lookups/names.field.h"
 #include "ui/window/names.cls.h"
 #include "ui/window/table.h"
 #include "ui/window/table.names.h"
@@ -249,9 +249,11 @@ Value OPENQXBROWSER(rt::Args a) {
     if (table) table->TBDIRECTADDFLAG = false;
     const Value& column = a[6];
     if (table && !column.is_nil()) {
+        // A list whose lines show no product code is sought by the product's
+        // name, the product master's column beside the lines' code.
         Value second_column, second_value;
         if (rt::upper(rt::alltrim(rt::string_or_name(column))) == "PDCD" && !a[10].is_nil()) {
-            second_column = Value(names::ui_lookups::field::PDNAME());
+            second_column = Value(names::C_PD1MST::Fld::PDNAME());
             second_value = a[10];
         }
         table->ODTLSEARCHCOLUMN =
