@@ -10,7 +10,7 @@
 #include "exchange/consolidation/transactions/exportkit.h"
 #include "exchange/windows/appconsole.names.h"
 #include "exchange/windows/names.cls.h"
-#include "exchange/windows/names.field.h"
+#include "exchange/windows/names.file.h"
 #include "platform/dbf/classes.names.h"
 #include "platform/dbf/files.h"
 #include "platform/dbf/table.h"
@@ -255,7 +255,7 @@ bool APPCONSOLE::EXPORTACCOUNT(rt::Args a) {
         put_if(*out, ac::AMTDR(), Value(amount >= eps ? 0.0 : std::fabs(amount)));
         put_if(*out, ac::MONTH(), month);
         put_if(*out, ac::YEAR(), year);
-        put_if(*out, ::names::exchange_windows::field::NEWSCISNO(), Value(int64_t{0}));
+        put_if(*out, ::names::exchange_windows::file::BRANCHACSUM::NEWSCISNO(), Value(int64_t{0}));
         return true;
     };
     auto sundry = [&](double positive, double negative, const Value& month, const Value& year) {

@@ -19,7 +19,6 @@
 #include "exchange/purchimport/stocklines.h"
 #include "exchange/windows/names.cls.h"
 #include "exchange/windows/names.control.h"
-#include "exchange/windows/names.field.h"
 #include "exchange/windows/names.upper.h"
 #include "exchange/windows/purchimport.names.h"
 #include "exchange/windows/ticks.h"
