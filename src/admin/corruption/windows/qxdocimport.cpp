@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "admin/corruption/windows/names.cls.h"
-#include "admin/corruption/windows/names.field.h"
 #include "admin/corruption/windows/names.upper.h"
 #include "admin/corruption/windows/names.var.h"
 #include "admin/corruption/windows/qxdocimport.names.h"
@@ -30,6 +29,7 @@
 #include "tables/qx-masters/doctor.names.h"
 #include "tables/qx-masters/names.cls.h"
 #include "tables/qx-masters/patient.names.h"
+#include "tables/second-edition-sales/invhdr.names.h"
 #include "tables/second-edition-sales/names.cls.h"
 #include "tables/second-edition-sales/proforma.names.h"
 #include "tables/second-edition-sales/returns.names.h"
@@ -64,9 +64,9 @@ std::string field_text(const Value& server, const rt::Symbol& field) {
     return rt::string_or_text(rt::send(server, dbf::msg::FIELDGET(), {Value(field.name())}));
 }
 
-bool has_field(const rt::Array& structure, const char* name) {
+bool has_field(const rt::Array& structure, const rt::Symbol& field) {
     for (const Value& f : structure)
-        if (rt::upper(rt::alltrim(rt::string_or_text(f.array_value().get(1)))) == name) return true;
+        if (rt::upper(rt::alltrim(rt::string_or_text(f.array_value().get(1)))) == field.name()) return true;
     return false;
 }
 
@@ -85,9 +85,10 @@ void map_products(List& list) {
     std::vector<docimport::ChosenDocument> chosen;
     if (list.ODATASERVER.is_object()) {
         // The sending party: the header's supplier code where the documents
-        // carry one, else the party they were given.
-        const rt::Symbol party = has_field(list.AHEADFIELD, "SUPCD")
-                                     ? names::admin_corruption_windows::field::SUPCD()
+        // carry one (the field map copies it from the purchase header's
+        // layout), else the party they were given.
+        const rt::Symbol party = has_field(list.AHEADFIELD, names::C_PIHDR::Fld::SUPCD())
+                                     ? names::C_PIHDR::Fld::SUPCD()
                                      : names::exchange_docimport::file::IMPORTDOC::PARTYCD();
         const Value& h = list.ODATASERVER;
         rt::send(h, dbf::msg::GOTOP());
