@@ -1,6 +1,6 @@
 #include "admin/corruption/removal.h"
 
-#include "admin/corruption/names.field.h"
+#include "admin/corruption/names.file.h"
 #include "core/dbfserver.h"
 #include "core/maintrun.h"
 #include "platform/dbf/messages.h"
@@ -35,8 +35,8 @@ Removed remove_corrupt_records(const Value& selection, const std::string& table,
     }
     rt::send(*sel, dbf::msg::GOTOP());
     while (!rt::is_true(rt::access(*sel, dbf::msg::EOF_()))) {
-        if (rt::is_true(rt::send(*sel, dbf::msg::FIELDGET(), {Value(names::admin_corruption::field::SELECTED())}))) {
-            const Value n = rt::send(*sel, dbf::msg::FIELDGET(), {Value(names::admin_corruption::field::RECORD())});
+        if (rt::is_true(rt::send(*sel, dbf::msg::FIELDGET(), {Value(names::admin_corruption::file::REMOVALS::SELECTED())}))) {
+            const Value n = rt::send(*sel, dbf::msg::FIELDGET(), {Value(names::admin_corruption::file::REMOVALS::RECORD())});
             const long record = n.is_number() ? static_cast<long>(n.as_int()) : 0;
             // A move that failed leaves the table on another record, which
             // must not be the one marked deleted.

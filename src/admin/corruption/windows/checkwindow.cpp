@@ -4,11 +4,11 @@
 #include <memory>
 
 #include "admin/corruption/fieldcheck.h"
+#include "admin/corruption/names.file.h"
 #include "admin/corruption/names.msg.h"
 #include "admin/corruption/removal.h"
 #include "admin/corruption/windows/checkwindow.names.h"
 #include "admin/corruption/windows/names.cls.h"
-#include "admin/corruption/windows/names.value.h"
 #include "core/arraydecl.h"
 #include "core/context.h"
 #include "core/dbfmaintain.h"
@@ -562,10 +562,11 @@ Value REMOVECORRUPTIONWINDOW::POSTINIT(rt::Args a) {
     if (arg.is_array() && !arg.array_value().empty() && g) {
         const rt::Array given = arg.array_value();
         if (given.get(1).is_array()) {
-            rt::Array structure{structure_row("SELECTED", "L", 1, 0), structure_row("RECORD", "N", 5, 0)};
-            rt::Array columns{
-                column_row("Select to Remove", Value(names::admin_corruption_windows::value::SELECTED()), 15),
-                column_row("Rec.No.", Value(names::admin_corruption_windows::value::RECORD()), 10)};
+            namespace removals = names::admin_corruption::file::REMOVALS;
+            rt::Array structure{structure_row(removals::SELECTED().name(), "L", 1, 0),
+                                structure_row(removals::RECORD().name(), "N", 5, 0)};
+            rt::Array columns{column_row("Select to Remove", Value(removals::SELECTED()), 15),
+                              column_row("Rec.No.", Value(removals::RECORD()), 10)};
             for (const Value& f : given.get(1).array_value()) {
                 const rt::Array row = f.array_value();
                 const std::string name = rt::alltrim(text(row, CHECKCORRUPTIONWINDOW_decl::kFldName));

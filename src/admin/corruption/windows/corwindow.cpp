@@ -2,7 +2,6 @@
 
 #include "admin/corruption/scans.h"
 #include "admin/corruption/windows/corwindow.names.h"
-#include "admin/corruption/windows/names.value.h"
 #include "core/arraydecl.h"
 #include "core/context.h"
 #include "core/dbfserver.h"
