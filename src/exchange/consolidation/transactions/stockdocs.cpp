@@ -22,7 +22,6 @@
 #include "tables/common/category.names.h"
 #include "tables/common/group.names.h"
 #include "tables/common/names.cls.h"
-#include "tables/common/orderbook.names.h"
 #include "tables/common/product.names.h"
 #include "tables/common/taxtype.names.h"
 #include "tables/common/vatform.names.h"
@@ -43,7 +42,6 @@
 #include "tables/second-edition-sales/invhdr.names.h"
 #include "tables/second-edition-sales/nac.names.h"
 #include "tables/second-edition-sales/names.cls.h"
-#include "tables/second-edition-sales/orders.names.h"
 #include "tables/second-edition-sales/receipt.names.h"
 #include "tables/second-edition-sales/returns.names.h"
 #include "tables/second-edition-sales/sihdr.names.h"
@@ -126,7 +124,7 @@ bool same_document(DBFSERVER& stock, const std::string& letter, const std::strin
 std::string sale_party(DBFSERVER& header, core::TableOf<C_PATMST>& patients) {
     const std::string master = tables::field_as_text(patients, names::C_PATMST::Fld::REGNO());
     if (!is_blank(master) && rt::upper(rt::alltrim(master)) != "EMPTY") return master;
-    const std::string own = tables::field_as_text(header, names::C_DOCTOR::Fld::REGNO());
+    const std::string own = tables::field_as_text(header, names::C_SIHDR::Fld::REGNO());
     if (!is_blank(own) && rt::upper(rt::alltrim(own)) != "WALK_IN") return own;
     return "Walk_In";
 }
@@ -280,16 +278,16 @@ std::string APPENDDATAFORT1(StockTables& t, const StockDocument& d, DBFSERVER& h
     m3.put(names::M3::Fld::Z(), Value(d.branch));
     m3.put(names::M3::Fld::C(), Value(id));
     if (sale) {
-        m3.put(names::M3::Fld::D(), header.get(names::SVHDR::Fld::SHDATE()));
+        m3.put(names::M3::Fld::D(), header.get(names::C_SIHDR::Fld::SHDATE()));
         m3.put(names::M3::Fld::Y(), Value(sale_party(header, party)));
-        m3.put(names::M3::Fld::R(), header.get(names::C_DOCTOR::Fld::DTCD()));
+        m3.put(names::M3::Fld::R(), header.get(names::C_SIHDR::Fld::DTCD()));
         m3.put(names::M3::Fld::P(), header.get(names::C_SIHDR::Fld::POSTAC()));
     } else {
-        m3.put(names::M3::Fld::D(), header.get(names::PIHDRLP::Fld::PHDATE()));
-        m3.put(names::M3::Fld::Y(), header.get(names::C_FDDTL::Fld::SUPCD()));
+        m3.put(names::M3::Fld::D(), header.get(names::C_PIHDR::Fld::PHDATE()));
+        m3.put(names::M3::Fld::Y(), header.get(names::C_PIHDR::Fld::SUPCD()));
     }
     m3.put(names::M3::Fld::A(), Value(total));
-    m3.put(names::M3::Fld::U(), header.get(names::PIHDRLP::Fld::URCD()));
+    m3.put(names::M3::Fld::U(), header.get(sale ? names::C_SIHDR::Fld::URCD() : names::C_PIHDR::Fld::URCD()));
     m3.put(names::M3::Fld::N(), sale ? Value(GETPATIENTNAME(header, party, names::C_SIHDR::Fld::PATIENT()))
                                      : party.get(names::C_SUPMST::Fld::SUPNAME()));
     m3.put(names::M3::Fld::C1(), Value(letter));
@@ -466,15 +464,15 @@ std::string EXPORT_STOCK(const Value& day) {
              "Generating Sales Data For Date ", {}, [&](DBFSERVER& s) {
                  StockDocument d;
                  std::string why;
-                 if (!begin("S", s, names::CCASHDTL::Msg::SHSSR(), names::CASHDTLC::Msg::SHINVNO(),
-                            names::SVHDR::Fld::SHDATE(), "S", "", d, why))
+                 if (!begin("S", s, names::C_SIHDR::Fld::SHSSR(), names::C_SIHDR::Fld::SHINVNO(),
+                            names::C_SIHDR::Fld::SHDATE(), "S", "", d, why))
                      return why;
                  on_patient(s, names::C_SIHDR::Fld::PATIENT());
                  m3->put(names::M3::Fld::Y(), Value(sale_party(s, *patients)));
                  copy_fields(*m3, s, sale_fields(names::C_SIHDR::Fld::CASHRECD()));
                  copy_fields(*m3, s,
                              {{names::M3::Fld::P(), names::C_SIHDR::Fld::POSTAC()},
-                              {names::M3::Fld::A2(), names::INTCRDR::Fld::DUEDT()}});
+                              {names::M3::Fld::A2(), names::C_SIHDR::Fld::DUEDT()}});
                  m3->put(names::M3::Fld::A8(), flag(s.get(names::C_SIHDR::Fld::PRINTED())));
                  m3->put(names::M3::Fld::N(), Value(GETPATIENTNAME(s, *patients, names::C_SIHDR::Fld::PATIENT())));
                  return end(d, s, *patients, returns.get(), &patient_account);
@@ -507,24 +505,24 @@ std::string EXPORT_STOCK(const Value& day) {
                  const std::string supplier = tables::field_as_text(s, names::C_PIHDR::Fld::SUPCD());
                  StockDocument d;
                  std::string why;
-                 if (!begin("P", s, names::EXPIHDR::Fld::PHSSR(), names::EXPIHDR::Fld::PHSEQNO(),
-                            names::PIHDRLP::Fld::PHDATE(), "P", supplier, d, why))
+                 if (!begin("P", s, names::C_PIHDR::Fld::PHSSR(), names::C_PIHDR::Fld::PHSEQNO(),
+                            names::C_PIHDR::Fld::PHDATE(), "P", supplier, d, why))
                      return why;
                  seek_or_end(*suppliers, supplier);
                  m3->put(names::M3::Fld::Y(), Value(supplier));
                  copy_fields(*m3, s, purchase_fields());
                  copy_fields(*m3, s,
-                             {{names::M3::Fld::A2(), names::INTCRDR::Fld::DUEDT()},
+                             {{names::M3::Fld::A2(), names::C_PIHDR::Fld::DUEDT()},
                               {names::M3::Fld::A3(), names::C_PIHDR::Fld::DISCRT()},
                               {names::M3::Fld::A9(), names::C_PIHDR::Fld::BILLNO()},
-                              {names::M3::Fld::B1(), names::DXIDTL::Fld::BILLDT()},
-                              {names::M3::Fld::B2(), names::EXINVHDR::Fld::PYMTMODE()},
-                              {names::M3::Fld::B3(), names::TDSDTL::Fld::CHEQUENO()},
-                              {names::M3::Fld::B4(), names::PIHDRLP::Fld::CHEQUEDT()},
-                              {names::M3::Fld::B5(), names::PIHDRLP::Fld::CHEQUEAMT()},
-                              {names::M3::Fld::B6(), names::EXINVHDR::Fld::BANKNM()},
-                              {names::M3::Fld::B7(), names::EXINVDTL::Fld::TXCD()},
-                              {names::M3::Fld::B8(), names::DXIDTL::Fld::TAXAMT()}});
+                              {names::M3::Fld::B1(), names::C_PIHDR::Fld::BILLDT()},
+                              {names::M3::Fld::B2(), names::C_PIHDR::Fld::PYMTMODE()},
+                              {names::M3::Fld::B3(), names::C_PIHDR::Fld::CHEQUENO()},
+                              {names::M3::Fld::B4(), names::C_PIHDR::Fld::CHEQUEDT()},
+                              {names::M3::Fld::B5(), names::C_PIHDR::Fld::CHEQUEAMT()},
+                              {names::M3::Fld::B6(), names::C_PIHDR::Fld::BANKNM()},
+                              {names::M3::Fld::B7(), names::C_PIHDR::Fld::TXCD()},
+                              {names::M3::Fld::B8(), names::C_PIHDR::Fld::TAXAMT()}});
                  m3->put(names::M3::Fld::N(), suppliers->get(names::C_SUPMST::Fld::SUPNAME()));
                  m3->put(names::M3::Fld::B9(), flag(s.get(names::C_PIHDR::Fld::PURRTINCTX())));
                  return end(d, s, *suppliers, nullptr, &supplier_account);
