@@ -24,14 +24,12 @@
 #include "tables/common/names.cls.h"
 #include "tables/common/product.names.h"
 #include "tables/common/taxtype.names.h"
-#include "tables/common/vatform.names.h"
 #include "tables/exchange/consolidation.h"
 #include "tables/exchange/consolidation.names.h"
 #include "tables/exchange/exchange.names.h"
 #include "tables/exchange/names.cls.h"
 #include "tables/kit/closedatend.h"
 #include "tables/kit/values.h"
-#include "tables/kn-documents/adjhdr.names.h"
 #include "tables/kn-documents/stockval.names.h"
 #include "tables/qx-masters/doctor.names.h"
 #include "tables/qx-masters/groups.names.h"
@@ -42,7 +40,6 @@
 #include "tables/second-edition-sales/invhdr.names.h"
 #include "tables/second-edition-sales/nac.names.h"
 #include "tables/second-edition-sales/names.cls.h"
-#include "tables/second-edition-sales/receipt.names.h"
 #include "tables/second-edition-sales/returns.names.h"
 #include "tables/second-edition-sales/sihdr.names.h"
 #include "tables/second-edition-stock/adjust.names.h"
@@ -482,14 +479,14 @@ std::string EXPORT_STOCK(const Value& day) {
     if (!p.empty()) return p;
     // Sale returns but those inside invoices.
     p = pass(
-        sales::C_SRHDR(), names::C_SRHDR::Tag::SR_DT(), names::C_RCDTL::Fld::SRDATE(),
+        sales::C_SRHDR(), names::C_SRHDR::Tag::SR_DT(), names::C_SRHDR::Fld::SRDATE(),
         "Generating Sales Return Data For Date ",
         [](DBFSERVER& s) { return tables::field_as_text(s, names::C_SRHDR::Fld::SRSERIES()) != "r"; },
         [&](DBFSERVER& s) {
             StockDocument d;
             std::string why;
-            if (!begin(one(tables::field_as_text(s, names::C_SRHDR::Fld::SRSERIES())), s, names::C_NCHDR::Fld::SRSSR(),
-                       names::DXIHDR::Fld::SRNO(), names::C_RCDTL::Fld::SRDATE(), "S", "", d, why))
+            if (!begin(one(tables::field_as_text(s, names::C_SRHDR::Fld::SRSERIES())), s, names::C_SRHDR::Fld::SRSSR(),
+                       names::C_SRHDR::Fld::SRNO(), names::C_SRHDR::Fld::SRDATE(), "S", "", d, why))
                 return why;
             on_patient(s, names::C_SRHDR::Fld::PATIENT());
             const std::string reg = tables::field_as_text(*patients, names::C_PATMST::Fld::REGNO());
@@ -537,8 +534,8 @@ std::string EXPORT_STOCK(const Value& day) {
             const std::string supplier = tables::field_as_text(s, names::C_CNHDR::Fld::STOCKIST());
             StockDocument d;
             std::string why;
-            if (!begin(one(tables::field_as_text(s, names::C_CNHDR::Fld::CNSERIES())), s, names::PIHDRLP::Fld::CNSSR(),
-                       names::PIHDRLP::Fld::CNSEQNO(), names::C_CNHDR::Fld::CNDATE(), "R", supplier, d, why))
+            if (!begin(one(tables::field_as_text(s, names::C_CNHDR::Fld::CNSERIES())), s, names::C_CNHDR::Fld::CNSSR(),
+                       names::C_CNHDR::Fld::CNSEQNO(), names::C_CNHDR::Fld::CNDATE(), "R", supplier, d, why))
                 return why;
             seek_or_end(*suppliers, supplier);
             m3->put(names::M3::Fld::Y(), Value(supplier));
@@ -553,11 +550,11 @@ std::string EXPORT_STOCK(const Value& day) {
     to_end(*patients);
     p = pass(
         ::names::tables_second_edition_stock::cls::C_ADJHDR(), names::C_ADJHDR::Tag::AD_DT(),
-        names::ADJHDR::Fld::ADDATE(), "Generating Adjustment Data For Date ", {}, [&](DBFSERVER& s) {
+        names::C_ADJHDR::Fld::ADDATE(), "Generating Adjustment Data For Date ", {}, [&](DBFSERVER& s) {
             StockDocument d;
             std::string why;
             if (!begin(one(tables::field_as_text(s, names::C_ADJHDR::Fld::ADSR())), s, names::C_ADJHDR::Fld::ADSSR(),
-                       names::ADJHDR::Fld::ADSEQNO(), names::ADJHDR::Fld::ADDATE(), "S", "", d, why))
+                       names::C_ADJHDR::Fld::ADSEQNO(), names::C_ADJHDR::Fld::ADDATE(), "S", "", d, why))
                 return why;
             copy_fields(*m3, s,
                         {{names::M3::Fld::Y(), names::PIHDRLP::Fld::URCD()},
