@@ -34,6 +34,15 @@ public:
     // Old tables of the second edition that the conversion still reads.
     static constexpr FileSpelling C_PDTYPE_DBF{"C_PDTYPE.DBF"};
     static constexpr FileSpelling C_PerDtl_DBF{"C_PerDtl.DBF"};
+    // The headers, bodies and footers of the cover and bank letters, and the
+    // users' saved printer types, which a closing carries into the new year.
+    static constexpr FileSpelling BANKDTL_DBF{"BANKDTL.DBF"};
+    static constexpr FileSpelling BANKFTR_DBF{"BANKFTR.DBF"};
+    static constexpr FileSpelling BANKHDR_DBF{"BANKHDR.DBF"};
+    static constexpr FileSpelling COVDTL_DBF{"COVDTL.DBF"};
+    static constexpr FileSpelling COVFTR_DBF{"COVFTR.DBF"};
+    static constexpr FileSpelling COVHDR_DBF{"COVHDR.DBF"};
+    static constexpr FileSpelling WPRNTYPE_DBF{"WPRNTYPE.DBF"};
     // The query details of the release before the memo file, kept aside.
     static constexpr FileSpelling QUERYDTL_OLD{"QUERYDTL.OLD"};
     // The masters the conversion of the second edition's old tables makes
@@ -46,6 +55,7 @@ public:
     static constexpr FileSpelling C_Count_Dbf{"C_Count.Dbf"};
     static constexpr FileSpelling C_CUMST_Dbf{"C_CUMST.Dbf"};
     static constexpr FileSpelling C_Counter_DBF{"C_Counter.DBF"};
+    static constexpr FileSpelling C_PatMst_DBF{"C_PatMst.DBF"};
     static constexpr FileSpelling C_Stock_Dbf{"C_Stock.Dbf"};
     static constexpr FileSpelling C_SUPMST_Dbf{"C_SUPMST.Dbf"};
     static constexpr FileSpelling HISTORY_dbf{"HISTORY.dbf"};

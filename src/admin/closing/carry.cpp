@@ -13,6 +13,7 @@
 
 #include "admin/closing/rows.h"
 #include "admin/closing/yearclosing.h"
+#include "core/companyfile.h"
 #include "core/context.h"
 #include "core/curcompany.names.h"
 #include "core/dbfserver.h"
@@ -50,6 +51,7 @@
 #include "tables/kn-documents/receipt.names.h"
 #include "tables/kn-documents/salesorder.names.h"
 #include "tables/kn-documents/salesperson.names.h"
+#include "tables/kn-masters/names.cls.h"
 #include "tables/kn-masters/series.names.h"
 #include "tables/kn-stock/location.names.h"
 #include "tables/kn-stock/names.cls.h"
@@ -1207,13 +1209,14 @@ bool FirstEditionClosing::company_tables() {
     return true;
 }
 
-// The series the carried documents took, registered in the new year's
-// series table.
+// The series the carried documents took, registered in the series table
+// of the new year's folder.
 namespace {
-void write_series(const std::string& path, const std::vector<std::pair<std::string, std::string>>& wanted) {
+void write_series(const std::string& folder, const std::vector<std::pair<std::string, std::string>>& wanted) {
     if (wanted.empty()) return;
     Rows t;
-    if (!t.open(path, true)) return;
+    const core::CompanyFile series = core::CompanyFile::dbf(names::tables_kn_masters::cls::SERIES());
+    if (!t.open(os::join_path(folder, series.name()), true)) return;
     std::vector<std::pair<std::string, std::string>> have;
     t.each([&](uint32_t, const char* rec) {
         have.emplace_back(rt::rtrim(rt::string_or_empty(t.get(rec, names::SERIES::Fld::SRSERIES()))),
@@ -1345,8 +1348,9 @@ bool FirstEditionClosing::carry_once() {
         {"Update Bank Recon Please Wait.. ", [&] { return TRANSFERBANKRECN(); }},
         {"Update Intcrdrnote Please Wait.. ", [&] { return TRANSFERPENDINGINTCRDR(); }},
         {"Update Chqissue Please Wait.. ", [&] { return TRANSFERCHEQUEISSUE(); }},
-        {"Registering the carried series", [&] {
-             write_series(os::join_path(build_dir_, "SERIES.DBF"), series_);
+        {"Registering the carried series",
+         [&] {
+             write_series(build_dir_, series_);
              return true;
          }},
     });
@@ -1369,7 +1373,7 @@ WholesaleCarry carry_wholesale(const Value& date, const std::string& old_folder,
             out.refused = !done && c.error_.empty();
         }
         (void)done;
-        if (c.error_.empty()) write_series(os::join_path(new_folder, "SERIES.DBF"), c.series_);
+        if (c.error_.empty()) write_series(new_folder, c.series_);
     } catch (const rt::Error& e) {
         c.fail("The wholesale documents could not be carried into the new year: " + e.text());
     }

@@ -6,6 +6,7 @@
 #include "admin/closing/names.msg.h"
 #include "admin/tickets.names.h"
 #include "admin/users.h"
+#include "core/companyfiles.h"
 #include "core/context.h"
 #include "core/dbfserver.h"
 #include "core/globalconst.names.h"
@@ -20,6 +21,7 @@
 #include "settings/knparam.names.h"
 #include "settings/names.cls.h"
 #include "settings/sysconst.names.h"
+#include "tables/common/names.cls.h"
 #include "tables/kit/byname.h"
 #include "tables/kn-masters/padbfserver.h"
 #include "util/context.h"
@@ -44,6 +46,10 @@ void add_all(rt::Array& list, std::initializer_list<Row> rows, const std::string
 
 void add_kind(rt::Array& list, std::initializer_list<const char*> names, int kind) {
     for (const char* n : names) add(list, n, kind);
+}
+
+void add_files(rt::Array& list, std::initializer_list<core::CompanyFile> files, int kind) {
+    for (const core::CompanyFile& f : files) add(list, f.name(), kind);
 }
 
 bool on(const Value& v) { return v.is_logical() && v.logical_value(); }
@@ -219,8 +225,11 @@ rt::Array GETOTHERFILESKN(const Value& first_pass, const Value& prefix, const Va
     add_users_choices(l, rt::alltrim(rt::string_or_empty(prefix)));
     const std::string old = rt::string_or_empty(old_folder);
     if (on(first_pass)) {
-        add_kind(l, {"COVHDR.DBF", "COVDTL.DBF", "COVFTR.DBF", "BANKHDR.DBF", "BANKDTL.DBF", "BANKFTR.DBF", "WPRNTYPE.DBF"},
-                 3);
+        using F = core::CompanyFiles;
+        add_files(l,
+                  {F::COVHDR_DBF, F::COVDTL_DBF, F::COVFTR_DBF, F::BANKHDR_DBF, F::BANKDTL_DBF, F::BANKFTR_DBF,
+                   F::WPRNTYPE_DBF},
+                  3);
         add_matching(l, old, "*.REP", 3);
         // The address book's files, as the main window's command gives them.
         const Value main = GOMAINWINDOW;
@@ -231,7 +240,8 @@ rt::Array GETOTHERFILESKN(const Value& first_pass, const Value& prefix, const Va
         if (pa.is_array())
             for (const Value& r : pa.array_value()) l.add(r);
     }
-    if (os::is_file(DEFAULTDIR(Value("QUERYDTL.FPT")))) add(l, "QUERYDTL.FPT", 3);
+    const core::CompanyFile query_memos = core::CompanyFile::fpt(::names::tables_common::cls::QUERYDTL());
+    if (os::is_file(DEFAULTDIR(Value(query_memos.name())))) add_files(l, {query_memos}, 3);
     add_matching(l, old, "*.xml", 3);
     return l;
 }
@@ -239,7 +249,7 @@ rt::Array GETOTHERFILESKN(const Value& first_pass, const Value& prefix, const Va
 bool CHKDEFCONST(const Value& code) {
     std::string c = rt::alltrim(rt::string_or_empty(code));
     if (c.empty()) c = "1";
-    if (!os::is_file(DEFAULTDIR(Value("KNPARAM.DBF")))) return true;
+    if (!os::is_file(DEFAULTDIR(Value(core::CompanyFile::dbf(::names::settings::cls::KNPARAM()).name())))) return true;
     rt::Ref<DBFSERVER> params = tables::table_by_name(::names::settings::cls::KNPARAM());
     if (!params || !params->used()) return true;
     int count = 0;

@@ -16,6 +16,7 @@
 #include "admin/closing/qxclosing.h"
 #include "admin/closing/yearclosing.h"
 #include "admin/company.h"
+#include "core/companyfiles.h"
 #include "core/context.h"
 #include "core/curcompany.names.h"
 #include "core/dbfserver.h"
@@ -34,6 +35,7 @@
 #include "platform/runtime/settings.h"
 #include "platform/runtime/strfuncs.h"
 #include "settings/qxconst.names.h"
+#include "tables/common/names.cls.h"
 #include "tables/kn-stock/names.cls.h"
 #include "tables/kn-stock/packing.names.h"
 #include "util/context.h"
@@ -160,14 +162,16 @@ int CCLOSEDATA::read_journal() {
 // it (a name with a folder of its own is not the company's and is left).
 rt::Array CCLOSEDATA::format_files(const std::string& old_folder) const {
     rt::Array out;
-    auto add = [&](const std::string& name) {
+    // A name read at run time: a setting, a saved choice, a parameter set's.
+    auto add_named = [&](const std::string& name) {
         const std::string n = rt::alltrim(name);
         if (n.empty() || n.find('/') != std::string::npos || n.find('\\') != std::string::npos) return false;
         if (!os::is_file(os::resolve(os::join_path(old_folder, n)))) return false;
         out.add(Value(rt::Array{Value(n), Value(false), Value(false), Value(false), Value(1)}));
         return true;
     };
-    auto setting = [&](const rt::Symbol& name) { add(rt::string_or_empty(core::setting(GOQXCONST, name))); };
+    auto add_file = [&](const core::CompanyFile& file) { return add_named(file.name()); };
+    auto setting = [&](const rt::Symbol& name) { add_named(rt::string_or_empty(core::setting(GOQXCONST, name))); };
     struct Row {
         const char* parameters;
         std::vector<rt::Symbol> formats;
@@ -195,20 +199,21 @@ rt::Array CCLOSEDATA::format_files(const std::string& old_folder) const {
         // A print-parameter file, then the format its saved values name
         // (the user's own choice first): the third value of the invoice,
         // note, return and label choices, the first of the others.
-        if (add(r.parameters)) {
+        if (add_named(r.parameters)) {
             std::vector<Value> saved(3);
             if (formats::exchange::restore_user_params(Value(std::string(r.parameters)), saved)) {
                 const std::string p = r.parameters;
                 const bool third =
                     p == "WINVPRN.REP" || p == "WNACPRN.REP" || p == "WRTNPRN.REP" || p == "WPHLabel.DBF";
                 const Value& chosen = saved[third ? 2 : 0];
-                if (chosen.is_string()) add(std::string(chosen.string_value()));
+                if (chosen.is_string()) add_named(std::string(chosen.string_value()));
             }
         }
-        if (std::string(r.parameters) == "WINVPRN.REP") add("QUERYDTL.FPT");
+        if (std::string(r.parameters) == "WINVPRN.REP")
+            add_file(core::CompanyFile::fpt(::names::tables_common::cls::QUERYDTL()));
         for (const rt::Symbol& f : r.formats) setting(f);
     }
-    add("WPRNTYPE.DBF");
+    add_file(core::CompanyFiles::WPRNTYPE_DBF);
     return out;
 }
 

@@ -18,6 +18,7 @@
 #include "admin/company.h"
 #include "admin/company.names.h"
 #include "admin/pcompany.names.h"
+#include "core/companyfile.h"
 #include "core/context.h"
 #include "core/curcompany.names.h"
 #include "core/dbfserver.h"
@@ -26,7 +27,6 @@
 #include "core/globalconst.names.h"
 #include "core/globaltable.h"
 #include "core/maintlock.h"
-#include "core/companyfile.h"
 #include "core/names.cls.h"
 #include "core/names.upper.h"
 #include "core/opentable.h"
@@ -52,6 +52,7 @@
 #include "tables/common/batch.names.h"
 #include "tables/common/names.cls.h"
 #include "tables/common/product.names.h"
+#include "tables/exchange/names.cls.h"
 #include "tables/exchange/online.names.h"
 #include "tables/existingtable.h"
 #include "tables/kit/byname.h"
@@ -219,9 +220,12 @@ bool has_row(DBFSERVER& companies, const std::string& code) {
     return companies.seek(Value(rt::padr(code, 5)), false);
 }
 
-// Drops the rows of a new year's table that a test picks out, and packs
-// it: nothing when the table is absent or nothing is picked out.
-void drop_rows(const std::string& path, const rt::Symbol& field, const std::function<bool(const Value&)>& drops) {
+// Drops the rows of a table of the new year's folder that a test picks
+// out, and packs it: nothing when the table is absent or nothing is picked
+// out.
+void drop_rows(const std::string& folder, const core::CompanyFile& file, const rt::Symbol& field,
+               const std::function<bool(const Value&)>& drops) {
+    const std::string path = os::join_path(folder, file.name());
     if (!os::is_file(path)) return;
     auto t = dbf::Table::open(os::resolve(path), false, false);
     const size_t pos = t->field_pos(field.name());
@@ -808,13 +812,15 @@ bool FirstEditionClosing::build() {
     // the lines an empty table, which would lose the lines not yet verified).
     if (cancelled()) return false;
     step("Carrying the online service's tables");
-    const std::string lines = os::join_path(OLDDIR, "INV_DTL.DBF");
-    if (os::is_file(lines) && !os::copy_file(lines, os::join_path(build_dir_, "INV_DTL.DBF")).ok())
-        return fail("INV_DTL.DBF could not be copied into the new year");
+    const core::CompanyFile invoice_lines = core::CompanyFile::dbf(names::tables_exchange::cls::INV_DTL());
+    const std::string lines = os::join_path(OLDDIR, invoice_lines.name());
+    if (os::is_file(lines) && !os::copy_file(lines, os::join_path(build_dir_, invoice_lines.name())).ok())
+        return fail(invoice_lines.name() + " could not be copied into the new year");
     try {
-        drop_rows(os::join_path(build_dir_, "INV_DTL.DBF"), names::INV_DTL::Fld::VERIFY(),
+        drop_rows(build_dir_, invoice_lines, names::INV_DTL::Fld::VERIFY(),
                   [](const Value& v) { return v.is_logical() && v.logical_value(); });
-        drop_rows(os::join_path(build_dir_, "PAYINFO.DBF"), names::PAYINFO::Fld::PAYMENTID(),
+        drop_rows(build_dir_, core::CompanyFile::dbf(names::tables_exchange::cls::PAYINFO()),
+                  names::PAYINFO::Fld::PAYMENTID(),
                   [](const Value& v) { return !rt::alltrim(rt::string_or_empty(v)).empty(); });
     } catch (const rt::Error& e) {
         return fail("The online service's tables could not be carried into the new year: " + e.text());

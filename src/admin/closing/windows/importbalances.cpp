@@ -7,6 +7,7 @@
 #include "admin/closing/windows/importbalances.names.h"
 #include "admin/company.h"
 #include "admin/company.names.h"
+#include "core/companyfiles.h"
 #include "core/context.h"
 #include "core/curcompany.names.h"
 #include "core/dbfserver.h"
@@ -76,7 +77,8 @@ void ib_fill(const Value& window, bool by_name) {
 
 // The company chosen looked up; FALSE (the choice cleared) when its folder
 // lacks the table that shows it is installed.
-bool ib_check(const Value& window, const char* table, std::string& dir, std::string& alias, std::string& name) {
+bool ib_check(const Value& window, const core::CompanyFile& table, std::string& dir, std::string& alias,
+              std::string& name) {
     const Value list = ib_control(window, names::closing_windows::CIMPPDBAL::Msg::MCOMPANY());
     if (!list.is_object()) return false;
     const std::string code = rt::alltrim(rt::string_or_empty(rt::access(list, gui::msg::VALUE())));
@@ -98,7 +100,7 @@ bool ib_check(const Value& window, const char* table, std::string& dir, std::str
             companies->CLOSE();
         }
     }
-    if (dir.empty() || !core::file_exists(program + dir + "\\" + table)) {
+    if (dir.empty() || !core::file_exists(program + dir + "\\" + table.name())) {
         util::ui().info_box(GOMAINWINDOW, "Run Installation",
                             "No DataBase Exist For This Company\r\n        Run Installation...");
         rt::assign(list, gui::msg::VALUE(), Value());
@@ -176,7 +178,7 @@ Value IMPPTBAL::POSTINIT(const Value& window) {
 
 bool IMPPTBAL::EDITFOCUSCHANGE(rt::Args a) {
     if (!ib_focus_change(a)) return true;
-    return ib_check(a[0], "C_PatMst.DBF", MOLDDIR, MOLDCOALIAS, MOLDCOMP);
+    return ib_check(a[0], core::CompanyFiles::C_PatMst_DBF, MOLDDIR, MOLDCOALIAS, MOLDCOMP);
 }
 
 bool IMPPTBAL::UPDATEPARAM(const Value& window) {
@@ -184,7 +186,7 @@ bool IMPPTBAL::UPDATEPARAM(const Value& window) {
     LUPDATE = rt::is_true(ib_param(window, names::closing_windows::IMPPTBAL::Msg::LUPDATE()));
     // OK may come before the list lost the focus: the choice is checked
     // here too.
-    if (!ib_check(window, "C_PatMst.DBF", MOLDDIR, MOLDCOALIAS, MOLDCOMP)) return false;
+    if (!ib_check(window, core::CompanyFiles::C_PatMst_DBF, MOLDDIR, MOLDCOALIAS, MOLDCOMP)) return false;
     if (MOLDDIR.empty() || MOLDCOALIAS.empty() || MOLDCOMP.empty()) return false;
     if (util::ui().ok_cancel_box(GOMAINWINDOW, "Import " + ib_patient_word() + " Balance", kContinue)) IMPPTBAL_();
     return true;
@@ -254,7 +256,7 @@ Value CIMPPDBAL::POSTINIT(const Value& window) {
 
 bool CIMPPDBAL::EDITFOCUSCHANGE(rt::Args a) {
     if (!ib_focus_change(a)) return true;
-    return ib_check(a[0], "Product.DBF", MOLDDIR, MOLDCOALIAS, MOLDCOMP);
+    return ib_check(a[0], core::CompanyFiles::Product_DBF, MOLDDIR, MOLDCOALIAS, MOLDCOMP);
 }
 
 bool CIMPPDBAL::UPDATEPARAM(const Value& window) {
@@ -262,7 +264,7 @@ bool CIMPPDBAL::UPDATEPARAM(const Value& window) {
     MZEROBALANCE = rt::is_true(ib_param(window, names::closing_windows::CIMPPDBAL::Msg::MZEROBALANCE()));
     if (tables::sys_text(names::SYSCONSTCLASS::Msg::CONTROLSTOCK()) == "3")
         MNEGATIVEBAL = rt::is_true(ib_param(window, names::closing_windows::CIMPPDBAL::Msg::MNEGATIVEBAL()));
-    if (!ib_check(window, "Product.DBF", MOLDDIR, MOLDCOALIAS, MOLDCOMP)) return false;
+    if (!ib_check(window, core::CompanyFiles::Product_DBF, MOLDDIR, MOLDCOALIAS, MOLDCOMP)) return false;
     if (MOLDDIR.empty() || MOLDCOALIAS.empty() || MOLDCOMP.empty()) return false;
     if (util::ui().ok_cancel_box(GOMAINWINDOW, "Import Product Balance", kContinue)) CIMPPDBAL_();
     return true;
