@@ -4,8 +4,10 @@
 #include <initializer_list>
 
 #include "admin/company.names.h"
+#include "admin/names.upper.h"
 #include "core/appfolder.h"
 #include "core/appinfo.h"
+#include "core/companyfiles.h"
 #include "core/context.h"
 #include "core/curcompany.h"
 #include "core/globalconst.names.h"
@@ -149,38 +151,43 @@ namespace {
 
 // The number of records a DBF file's header gives (deleted ones too); 0
 // when the file is not there or has no header.
-long records_of(const std::string& folder, const char* name) {
-    const std::string path = os::resolve(os::join_path(folder, name));
+long records_of(const std::string& folder, const core::CompanyFile& file) {
+    const std::string path = os::resolve(os::join_path(folder, file.name()));
     if (path.empty()) return 0;
     const dbf::FileCheck c = dbf::check_file(path);
     return c.has_header ? static_cast<long>(c.count) : 0;
 }
 
-long records_of(const std::string& folder, std::initializer_list<const char*> names) {
+long records_of(const std::string& folder, std::initializer_list<core::CompanyFile> files) {
     long n = 0;
-    for (const char* name : names) n += records_of(folder, name);
+    for (const core::CompanyFile& file : files) n += records_of(folder, file);
     return n;
 }
 
-bool any_file(const std::string& folder, std::initializer_list<const char*> names) {
-    for (const char* name : names)
-        if (os::is_file(os::join_path(folder, name))) return true;
+bool any_file(const std::string& folder, std::initializer_list<core::CompanyFile> files) {
+    for (const core::CompanyFile& file : files)
+        if (os::is_file(os::join_path(folder, file.name()))) return true;
     return false;
 }
+
+core::CompanyFile table(const rt::Symbol& cls) { return core::CompanyFile::dbf(cls); }
 
 }  // namespace
 
 std::string data_edition(const std::string& folder) {
     if (rt::alltrim(folder).empty()) return {};
-    const long first = records_of(folder, {"STOCK.DBF", "CMHDR.DBF", "SIHDR.DBF", "SI2HDR.DBF", "PIHDR.DBF"});
-    const long second = records_of(folder, {"C_STOCK.DBF", "C_INVHDR.DBF", "C_PIHDR.DBF"});
+    namespace U = names::admin::upper;
+    const long first = records_of(
+        folder, {table(U::STOCK()), table(U::CMHDR()), table(U::SIHDR()), table(U::SI2HDR()), table(U::PIHDR())});
+    const long second = records_of(folder, {table(U::C_STOCK()), table(U::C_INVHDR()), table(U::C_PIHDR())});
     if (first > 0 || second > 0) {
         if (second == 0) return "KN";
         if (first == 0) return "QX";
         return {};
     }
-    const bool kn = any_file(folder, {"WUCONST.DBF", "KNCONST.DBF"});
-    const bool qx = any_file(folder, {"WQXCONST.DBF"});
+    using F = core::CompanyFiles;
+    const bool kn = any_file(folder, {F::WUCONST_DBF, F::KNCONST_DBF});
+    const bool qx = any_file(folder, {F::WQXCONST_DBF});
     if (kn != qx) return kn ? "KN" : "QX";
     return {};
 }
