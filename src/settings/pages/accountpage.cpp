@@ -5,6 +5,7 @@
 #include "admin/company.names.h"
 #include "admin/names.cls.h"
 #include "core/appfolder.h"
+#include "core/companyfile.h"
 #include "core/context.h"
 #include "core/curcompany.names.h"
 #include "core/globalconst.names.h"
@@ -764,10 +765,10 @@ void fill_from_table(const rt::Value& list, rt::Symbol table, rt::Symbol text_fi
     if (list.is_object()) rt::send(list, gui::msg::FILLUSING(), {rt::Value(entries)});
 }
 
-std::string company_file(std::string_view name) {
+std::string company_file(const core::CompanyFile& file) {
     rt::Value app = setting(names::GLOBALCONSTCLASS::Msg::APPID());
     rt::Value dir = app.is_object() ? rt::Value(core::executable_dir(app)) : rt::Value();
-    return DEFAULTDIR(rt::Value(std::string(name)), dir);
+    return DEFAULTDIR(rt::Value(file.name()), dir);
 }
 
 }  // namespace
@@ -892,7 +893,7 @@ rt::Value VIZOROZAVIZORUZ::POSTINIT(rt::Args a) {
     rt::send(ctl(names::settings_pages::VIZOROZAVIZORUZ::Ctl::ODCMMAILATTACHMENT()), gui::msg::FILLUSING(),
              {rt::Value(rt::Array{rt::Value(rt::Array{rt::Value("CSV"), rt::Value("C")}),
                                   rt::Value(rt::Array{rt::Value("PRN"), rt::Value("P")})})});
-    if (os::exists(company_file("COMPANY.DBF"))) {
+    if (os::exists(company_file(core::CompanyFile::dbf(::names::admin::cls::COMPANY())))) {
         // Years that ended before the current one began.
         rt::Value start =
             GOCURCOMPANY.is_object() ? rt::access(GOCURCOMPANY, names::CURCOMPANYCLASS::Msg::STARTDT()) : rt::Value();
