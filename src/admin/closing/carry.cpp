@@ -63,10 +63,12 @@
 #include "util/context.h"
 #include "util/ui.h"
 
+using closing::rows::file_in;
 using closing::rows::open_new;
 using closing::rows::prune;
 using closing::rows::rewrite;
 using closing::rows::Rows;
+using closing::rows::table_in;
 using rt::Value;
 
 // The tables the closing carries, by their classes' names (their files are
@@ -74,6 +76,7 @@ using rt::Value;
 namespace stock_cls = names::tables_kn_stock::cls;
 namespace common_cls = names::tables_common::cls;
 namespace document_cls = names::tables_kn_documents::cls;
+namespace account_cls = names::tables_accounts::cls;
 
 namespace {
 
@@ -835,10 +838,10 @@ bool FirstEditionClosing::TRANSFERPENDINGINTCRDR() {
     // The lists end with an empty interest table (the second edition's
     // list makes it so): the old year's lines are taken whole first, or the
     // interest still due would be lost.
-    const std::string lines = os::resolve(os::join_path(OLDDIR, "INTCRDR.DBF"));
-    if (os::is_file(lines) && !os::copy_file(lines, os::join_path(build_dir_, "INTCRDR.DBF")).ok())
+    const std::string lines = os::resolve(table_in(OLDDIR, account_cls::INTCRDR()));
+    if (os::is_file(lines) && !os::copy_file(lines, table_in(build_dir_, account_cls::INTCRDR())).ok())
         return fail("INTCRDR.DBF could not be copied into the new year");
-    prune(os::join_path(build_dir_, "INTCRDR.DBF"), [](Rows& t, const char* rec) {
+    prune(table_in(build_dir_, account_cls::INTCRDR()), [](Rows& t, const char* rec) {
         const std::string note = rt::string_or_empty(t.get(rec, names::INTCRDR::Fld::CRDRNO()));
         const bool none = rt::rtrim(note) == "00000000" || rt::rtrim(note) == "_NO_INT";
         return !(none && number(t.get(rec, names::INTCRDR::Fld::DUEAMT())) > 0);
@@ -848,7 +851,7 @@ bool FirstEditionClosing::TRANSFERPENDINGINTCRDR() {
 
 // Issued cheques already taken into a voucher go from the new year's copy.
 bool FirstEditionClosing::TRANSFERCHEQUEISSUE() {
-    prune(os::join_path(build_dir_, "CHQISSUE.DBF"), [](Rows& t, const char* rec) {
+    prune(table_in(build_dir_, account_cls::CHQISSUE()), [](Rows& t, const char* rec) {
         return !rt::trimmed_string(t.get(rec, names::CHQISSUE::Fld::CHQVHSR())).empty() &&
                !rt::trimmed_string(t.get(rec, names::CHQISSUE::Fld::CHQVHNO())).empty();
     });
@@ -898,7 +901,7 @@ bool FirstEditionClosing::carry_running(const rt::Symbol& table) {
 // date are only pointed out (the closing goes on).
 bool FirstEditionClosing::check_receipts() {
     Rows receipts;
-    if (!receipts.open(os::join_path(OLDDIR, "RCHDR.DBF"))) return true;
+    if (!receipts.open(table_in(OLDDIR, document_cls::RCHDR()))) return true;
     const int32_t closing = MCLOSINGDATE.date_value();
     bool later = false;
     receipts.each([&](uint32_t, const char* rec) {
@@ -1166,8 +1169,8 @@ bool FirstEditionClosing::UPDATESTOCKLOCATION(bool transferred) {
 // year's stock history.
 bool FirstEditionClosing::COPYSTOCKFILE(const std::string& pcomp) {
     Rows old, hist;
-    if (!old.open(os::join_path(OLDDIR, pcomp + "STOCK.DBF"))) return true;
-    const std::string to = os::join_path(build_dir_, pcomp + "STHIST.DBF");
+    if (!old.open(file_in(OLDDIR, core::CompanyFile::dbf(stock_cls::STOCK()).prefixed(pcomp)))) return true;
+    const std::string to = file_in(build_dir_, core::CompanyFile::dbf(stock_cls::STHIST()).prefixed(pcomp));
     if (os::is_file(os::resolve(to))) os::erase_file(os::resolve(to));
     if (!open_new(hist, to, old)) return fail(pcomp + "STHIST of the new year could not be written");
     old.each([&](uint32_t r, const char* rec) {
@@ -1181,7 +1184,7 @@ bool FirstEditionClosing::COPYSTOCKFILE(const std::string& pcomp) {
 // service rows already dealt with.
 bool FirstEditionClosing::company_tables() {
     Rows accounts;
-    if (accounts.open(os::join_path(build_dir_, "ACCOUNT.DBF"), true)) {
+    if (accounts.open(table_in(build_dir_, account_cls::ACCOUNT()), true)) {
         rewrite(accounts, [&](std::string& rec) {
             accounts.put(rec, names::ACCOUNT::Fld::ACOPBAL(), Value(0));
             accounts.put(rec, names::ACCOUNT::Fld::ACCURBAL(), Value(0));
@@ -1190,17 +1193,17 @@ bool FirstEditionClosing::company_tables() {
         accounts.close();
     }
     if (!MDISCONTINUED) {
-        prune(os::join_path(build_dir_, "CUSTOMER.DBF"), [](Rows& t, const char* rec) {
+        prune(table_in(build_dir_, common_cls::CUSTOMER()), [](Rows& t, const char* rec) {
             return rt::rtrim(rt::string_or_empty(t.get(rec, names::CUSTOMER::Fld::CUSTATUS()))) == "D";
         });
-        prune(os::join_path(build_dir_, "SUPPLIER.DBF"), [](Rows& t, const char* rec) {
+        prune(table_in(build_dir_, common_cls::SUPPLIER()), [](Rows& t, const char* rec) {
             return rt::rtrim(rt::string_or_empty(t.get(rec, names::SUPPLIER::Fld::SUSTATUS()))) == "D";
         });
     }
-    prune(os::join_path(build_dir_, "FORMHDR.DBF"), [](Rows& t, const char* rec) {
+    prune(table_in(build_dir_, document_cls::FORMHDR()), [](Rows& t, const char* rec) {
         return rt::rtrim(rt::string_or_empty(t.get(rec, names::FORMHDR::Fld::FHSTATUS()))) != "N";
     });
-    prune(os::join_path(build_dir_, "C_FDDTL.DBF"), [](Rows& t, const char* rec) {
+    prune(table_in(build_dir_, common_cls::C_FDDTL()), [](Rows& t, const char* rec) {
         return rt::is_true(t.get(rec, names::C_FDDTL::Fld::ORDERED())) &&
                rt::is_true(t.get(rec, names::C_FDDTL::Fld::SUPPLIED())) &&
                !rt::trimmed_string(t.get(rec, names::C_FDDTL::Fld::INVSR())).empty() &&

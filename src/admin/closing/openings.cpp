@@ -3,6 +3,7 @@
 #include <cmath>
 #include <map>
 
+#include "core/companyfile.h"
 #include "core/context.h"
 #include "core/dbfserver.h"
 #include "core/globalconst.names.h"
@@ -231,7 +232,9 @@ OpeningImport import_patient_balances(const std::string& source_folder, bool upd
 
 bool has_stock_lines() {
     // A company that never had a stock ledger has no movement.
-    if (!core::file_exists(rt::settings().default_dir + "C_STOCK.DBF")) return false;
+    if (!core::file_exists(rt::settings().default_dir +
+                           core::CompanyFile::dbf(names::tables_second_edition_stock::cls::C_STOCK()).name()))
+        return false;
     Opened stock(names::tables_second_edition_stock::cls::C_STOCK(), names::C_STOCK::Tag::St_no());
     if (!stock) return false;
     stock->go_top();

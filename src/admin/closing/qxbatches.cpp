@@ -19,6 +19,7 @@
 #include "platform/runtime/strfuncs.h"
 #include "settings/sysconst.names.h"
 #include "tables/common/batch.names.h"
+#include "tables/common/names.cls.h"
 #include "tables/common/product.names.h"
 #include "tables/kit/numbertext.h"
 #include "tables/kit/settings.h"
@@ -26,11 +27,13 @@
 #include "tables/kit/values.h"
 #include "tables/second-edition-stock/challan.h"
 #include "tables/second-edition-stock/cstock.names.h"
+#include "tables/second-edition-stock/names.cls.h"
 #include "util/context.h"
 #include "util/ui.h"
 #include "util/words.h"
 
 using closing::rows::Rows;
+using closing::rows::table_in;
 using rt::Value;
 
 namespace qxbatches_cpp {
@@ -68,9 +71,9 @@ bool CCLOSEDATA::UPDATEPDBATCHES(const std::string& new_folder, const std::strin
     };
     try {
         Rows products, batches, stock;
-        if (!products.open(os::join_path(new_folder, "PRODUCT.DBF"), true)) return true;
-        if (!batches.open(os::join_path(new_folder, "BATCH.DBF"), true)) return true;
-        stock.open(os::join_path(old_folder, "C_STOCK.DBF"));
+        if (!products.open(table_in(new_folder, names::tables_common::cls::PRODUCT()), true)) return true;
+        if (!batches.open(table_in(new_folder, names::tables_common::cls::BATCH()), true)) return true;
+        stock.open(table_in(old_folder, names::tables_second_edition_stock::cls::C_STOCK()));
 
         std::vector<Batch> order;
         batches.each([&](uint32_t r, const char* rec) {

@@ -25,14 +25,22 @@
 #include "platform/runtime/object.h"
 #include "platform/runtime/strfuncs.h"
 #include "tables/kit/values.h"
+#include "tables/second-edition-sales/names.cls.h"
 #include "tables/second-edition-sales/returns.names.h"
 #include "tables/second-edition-stock/challan.names.h"
 #include "tables/second-edition-stock/cstock.names.h"
+#include "tables/second-edition-stock/names.cls.h"
 #include "util/context.h"
 
 using closing::rows::open_new;
 using closing::rows::Rows;
+using closing::rows::table_in;
 using rt::Value;
+
+// The second edition's tables the closing carries, by their classes (their
+// files are named after them).
+namespace qx_stock = names::tables_second_edition_stock::cls;
+namespace qx_sales = names::tables_second_edition_sales::cls;
 
 namespace qxcarry_cpp {
 
@@ -94,9 +102,9 @@ using namespace qxcarry_cpp;
 bool CCLOSEDATA::TRANSFERPENDINGPURCHASECHALLAN(const std::string& old_folder, const std::string& new_folder) {
     try {
         Rows oh, od, os_;
-        if (!od.open(os::join_path(old_folder, "C_PKDTL.DBF"))) return true;
-        oh.open(os::join_path(old_folder, "C_PKHDR.DBF"));
-        os_.open(os::join_path(old_folder, "C_STOCK.DBF"));
+        if (!od.open(table_in(old_folder, qx_stock::C_PKDTL()))) return true;
+        oh.open(table_in(old_folder, qx_stock::C_PKHDR()));
+        os_.open(table_in(old_folder, qx_stock::C_STOCK()));
         tick(0, 0, "Updating Pending Purchase Challans...");
         // {series + entry + line number, record} of the pending lines.
         std::vector<std::pair<std::string, uint32_t>> lines;
@@ -126,9 +134,9 @@ bool CCLOSEDATA::TRANSFERPENDINGPURCHASECHALLAN(const std::string& old_folder, c
                           r);
         });
         Rows nh, nd, ns;
-        if ((oh.used() && !open_new(nh, os::join_path(new_folder, "C_PKHDR.DBF"), oh)) ||
-            !open_new(nd, os::join_path(new_folder, "C_PKDTL.DBF"), od) ||
-            (os_.used() && !open_new(ns, os::join_path(new_folder, "C_STOCK.DBF"), os_))) {
+        if ((oh.used() && !open_new(nh, table_in(new_folder, qx_stock::C_PKHDR()), oh)) ||
+            !open_new(nd, table_in(new_folder, qx_stock::C_PKDTL()), od) ||
+            (os_.used() && !open_new(ns, table_in(new_folder, qx_stock::C_STOCK()), os_))) {
             error_ = "The new year's purchase challans could not be opened";
             return false;
         }
@@ -171,9 +179,9 @@ bool CCLOSEDATA::TRANSFERPENDINGPURCHASECHALLAN(const std::string& old_folder, c
 bool CCLOSEDATA::TRANSFERPENDINGPURCHASERETURN(const std::string& old_folder, const std::string& new_folder) {
     try {
         Rows oh, od, os_;
-        if (!od.open(os::join_path(old_folder, "C_CNDTL.DBF"))) return true;
-        oh.open(os::join_path(old_folder, "C_CNHDR.DBF"));
-        os_.open(os::join_path(old_folder, "C_STOCK.DBF"));
+        if (!od.open(table_in(old_folder, qx_sales::C_CNDTL()))) return true;
+        oh.open(table_in(old_folder, qx_sales::C_CNHDR()));
+        os_.open(table_in(old_folder, qx_stock::C_STOCK()));
         tick(0, 0, "Updating Pending Purchase Returns...");
         std::vector<std::pair<std::string, uint32_t>> lines;
         od.each([&](uint32_t r, const char* rec) {
@@ -209,9 +217,9 @@ bool CCLOSEDATA::TRANSFERPENDINGPURCHASERETURN(const std::string& old_folder, co
                           r);
         });
         Rows nh, nd, ns;
-        if ((oh.used() && !open_new(nh, os::join_path(new_folder, "C_CNHDR.DBF"), oh)) ||
-            !open_new(nd, os::join_path(new_folder, "C_CNDTL.DBF"), od) ||
-            (os_.used() && !open_new(ns, os::join_path(new_folder, "C_STOCK.DBF"), os_))) {
+        if ((oh.used() && !open_new(nh, table_in(new_folder, qx_sales::C_CNHDR()), oh)) ||
+            !open_new(nd, table_in(new_folder, qx_sales::C_CNDTL()), od) ||
+            (os_.used() && !open_new(ns, table_in(new_folder, qx_stock::C_STOCK()), os_))) {
             error_ = "The new year's purchase returns could not be opened";
             return false;
         }
@@ -245,8 +253,8 @@ bool CCLOSEDATA::TRANSFERPENDINGPURCHASERETURN(const std::string& old_folder, co
 bool CCLOSEDATA::TRANSFERPENDINGSALESRETURN(const std::string& old_folder, const std::string& new_folder) {
     try {
         Rows oh, os_;
-        if (!oh.open(os::join_path(old_folder, "C_SRHDR.DBF"))) return true;
-        os_.open(os::join_path(old_folder, "C_STOCK.DBF"));
+        if (!oh.open(table_in(old_folder, qx_sales::C_SRHDR()))) return true;
+        os_.open(table_in(old_folder, qx_stock::C_STOCK()));
         tick(0, 0, "Updating Pending Sales Returns...");
         std::vector<std::pair<std::string, uint32_t>> returns;
         oh.each([&](uint32_t r, const char* rec) {
@@ -270,8 +278,8 @@ bool CCLOSEDATA::TRANSFERPENDINGSALESRETURN(const std::string& old_folder, const
                     .push_back(r);
         });
         Rows nh, ns;
-        if (!open_new(nh, os::join_path(new_folder, "C_SRHDR.DBF"), oh) ||
-            (os_.used() && !open_new(ns, os::join_path(new_folder, "C_STOCK.DBF"), os_))) {
+        if (!open_new(nh, table_in(new_folder, qx_sales::C_SRHDR()), oh) ||
+            (os_.used() && !open_new(ns, table_in(new_folder, qx_stock::C_STOCK()), os_))) {
             error_ = "The new year's sale returns could not be opened";
             return false;
         }

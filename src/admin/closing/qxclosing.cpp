@@ -16,14 +16,17 @@
 #include "tables/accounts/names.cls.h"
 #include "tables/accounts/returns.names.h"
 #include "tables/common/batch.names.h"
+#include "tables/common/names.cls.h"
 #include "tables/common/product.names.h"
 #include "tables/kit/values.h"
+#include "tables/qx-masters/names.cls.h"
 #include "tables/qx-masters/patient.names.h"
 #include "util/ui.h"
 
 using closing::rows::open_new;
 using closing::rows::prune;
 using closing::rows::Rows;
+using closing::rows::table_in;
 using rt::Value;
 
 namespace qxclosing_cpp {
@@ -92,7 +95,7 @@ std::string CCLOSEDATA::COPYFILES(const std::string& old_folder, const std::stri
 
 bool CCLOSEDATA::TRANSFERCUSTOMERS(const std::string& new_folder) {
     try {
-        removed += prune(os::join_path(new_folder, "C_PATMST.DBF"), [](Rows& t, const char* rec) {
+        removed += prune(table_in(new_folder, names::tables_qx_masters::cls::C_PATMST()), [](Rows& t, const char* rec) {
             return rt::alltrim(rt::string_or_empty(t.get(rec, names::C_PATMST::Fld::PTSTATUS()))) == "D";
         });
     } catch (const rt::Error& e) {
@@ -105,7 +108,7 @@ bool CCLOSEDATA::TRANSFERCUSTOMERS(const std::string& new_folder) {
 bool CCLOSEDATA::TRANSFERPRODUCT(const std::string& new_folder) {
     const int32_t closing = value_day(MDATE);
     try {
-        removed += prune(os::join_path(new_folder, "PRODUCT.DBF"), [&](Rows& t, const char* rec) {
+        removed += prune(table_in(new_folder, names::tables_common::cls::PRODUCT()), [&](Rows& t, const char* rec) {
             const int32_t since = value_day(t.get(rec, names::PRODUCT::Fld::PDDISDT()));
             return since != 0 && since <= closing;
         });
@@ -132,7 +135,7 @@ bool CCLOSEDATA::TRANSFERBANKRECN(const std::string& old_folder, const std::stri
 bool CCLOSEDATA::TRANSFERPENDINGINTCRDR(const std::string& old_folder, const std::string& new_folder) {
     try {
         Rows old, fresh;
-        if (!old.open(os::join_path(old_folder, "INTCRDR.DBF"))) return true;
+        if (!old.open(table_in(old_folder, names::tables_accounts::cls::INTCRDR()))) return true;
         // {invoice, receipt date} -> the last record of that key.
         std::map<std::string, std::pair<int32_t, uint32_t>> latest;
         old.each([&](uint32_t r, const char* rec) {
@@ -141,7 +144,7 @@ bool CCLOSEDATA::TRANSFERPENDINGINTCRDR(const std::string& old_folder, const std
             auto it = latest.find(invoice);
             if (it == latest.end() || paid >= it->second.first) latest[invoice] = {paid, r};
         });
-        if (!open_new(fresh, os::join_path(new_folder, "INTCRDR.DBF"), old)) {
+        if (!open_new(fresh, table_in(new_folder, names::tables_accounts::cls::INTCRDR()), old)) {
             error_ = "INTCRDR of the new year could not be made";
             return false;
         }
@@ -169,7 +172,7 @@ bool CCLOSEDATA::UPDATEBALANCE(const std::string& new_folder, const std::string&
         return false;
     try {
         Rows accounts;
-        if (accounts.open(os::join_path(new_folder, "ACCOUNT.DBF"), true))
+        if (accounts.open(table_in(new_folder, names::tables_accounts::cls::ACCOUNT()), true))
             closing::rows::rewrite(accounts, [&](std::string& rec) {
                 accounts.put(rec, names::ACCOUNT::Fld::ACOPBAL(), Value(0));
                 accounts.put(rec, names::ACCOUNT::Fld::ACCURBAL(), Value(0));
@@ -177,7 +180,7 @@ bool CCLOSEDATA::UPDATEBALANCE(const std::string& new_folder, const std::string&
                 return true;
             });
         Rows patients;
-        if (patients.open(os::join_path(new_folder, "C_PATMST.DBF"), true))
+        if (patients.open(table_in(new_folder, names::tables_qx_masters::cls::C_PATMST()), true))
             closing::rows::rewrite(patients, [&](std::string& rec) {
                 const Value closing_balance =
                     TRANSFERPTBAL ? patients.get(rec.data(), names::C_PATMST::Fld::CURBAL()) : Value(0);
@@ -199,7 +202,7 @@ bool CCLOSEDATA::UPDATEBALANCE(const std::string& new_folder, const std::string&
 bool CCLOSEDATA::UPDATEPRODUCTBATCH(const std::string& new_folder, const std::string&) {
     const int32_t closing = value_day(MDATE);
     try {
-        const std::string products = os::join_path(new_folder, "PRODUCT.DBF");
+        const std::string products = table_in(new_folder, names::tables_common::cls::PRODUCT());
         if (!TRANSFERDISCONTPROD)
             removed += prune(products, [](Rows& t, const char* rec) {
                 return value_day(t.get(rec, names::PRODUCT::Fld::PDDISDT())) != 0;
@@ -217,7 +220,7 @@ bool CCLOSEDATA::UPDATEPRODUCTBATCH(const std::string& new_folder, const std::st
                 return true;
             });
         p.close();
-        const std::string batches = os::join_path(new_folder, "BATCH.DBF");
+        const std::string batches = table_in(new_folder, names::tables_common::cls::BATCH());
         removed += prune(batches, [&](Rows& t, const char* rec) {
             const double q1 = tables::num(t.get(rec, names::BATCH::Fld::BHCURQTY())),
                          q2 = tables::num(t.get(rec, names::BATCH::Fld::BHCURQTY2()));

@@ -9,8 +9,10 @@
 #include <unordered_map>
 #include <vector>
 
+#include "core/companyfile.h"
 #include "platform/dbf/table.h"
 #include "platform/os/files.h"
+#include "platform/os/pathjoin.h"
 #include "platform/os/paths.h"
 #include "platform/runtime/symbol.h"
 #include "platform/runtime/value.h"
@@ -107,6 +109,15 @@ private:
     std::unique_ptr<dbf::Table> t_;
     mutable std::unordered_map<std::string, size_t> pos_;
 };
+
+// A file of the company in a folder (the old year's, the new year's).
+inline std::string file_in(const std::string& folder, const core::CompanyFile& file) {
+    return os::join_path(folder, file.name());
+}
+// A table class's file in a folder.
+inline std::string table_in(const std::string& folder, const rt::Symbol& cls) {
+    return file_in(folder, core::CompanyFile::dbf(cls));
+}
 
 // The new year's table, made empty with the old one's structure when the
 // lists gave it none.

@@ -15,8 +15,10 @@
 
 #include "admin/closing/filelists.h"
 #include "admin/closing/qxclosing.h"
+#include "admin/closing/rows.h"
 #include "admin/company.h"
 #include "admin/company.names.h"
+#include "admin/names.cls.h"
 #include "admin/pcompany.names.h"
 #include "core/companyfile.h"
 #include "core/context.h"
@@ -75,6 +77,8 @@
 #include "util/files.h"
 #include "util/ui.h"
 
+using closing::rows::file_in;
+using closing::rows::table_in;
 using rt::Value;
 
 namespace {
@@ -609,7 +613,8 @@ std::string FirstEditionClosing::ADDNEWCOMPANY() {
 
 bool FirstEditionClosing::CHECKNEWYEARDATA() {
     step("Checking New Year Data ");
-    const std::string file = os::resolve(os::join_path(OLDDIR, PCOMP + "STOCK.DBF"));
+    const std::string file =
+        os::resolve(file_in(OLDDIR, core::CompanyFile::dbf(names::tables_kn_stock::cls::STOCK()).prefixed(PCOMP)));
     if (!os::is_file(file)) return false;
     auto t = dbf::Table::open(file, true, true);
     const size_t pos = t->field_pos(::names::STOCK::Fld::STDATE());
@@ -1195,7 +1200,7 @@ bool FirstEditionClosing::pack_old_tables() {
 bool FirstEditionClosing::principal_passes() {
     passes_.clear();
     if (tables::sys_flag(names::SYSCONSTCLASS::Msg::MULTIPCOMP())) {
-        const std::string path = os::resolve(os::join_path(OLDDIR, "PCOMPANY.DBF"));
+        const std::string path = os::resolve(table_in(OLDDIR, ::names::admin::cls::PCOMPANY()));
         std::vector<std::pair<std::string, std::string>> principals;
         if (os::is_file(path)) {
             auto t = dbf::Table::open(path, true, true);
