@@ -460,6 +460,7 @@ bool DBSERVER::open_file(const std::string& file, bool shared, bool readonly) {
             o.production_index = dbf::auto_open();
             std::string path = dbf::table_path(file, ".DBF");
             o.alias = unique_alias(path);
+            o.resolved = true;
             auto a = dbf::WorkArea::open(path, o);
             dbf::Areas::current().add(a, dbf::Areas::current().free_number());
             area_ = a;

@@ -780,7 +780,13 @@ void OrderSet::refresh(WorkArea& a) {
 }
 
 void OrderSet::attach(WorkArea& a, const std::string& name) {
-    std::string path = table_path(name, ".CDX");
+    const std::string path = table_path(name, ".CDX");
+    for (auto& b : impl->bags)
+        if (same_path(b->path, path)) return;
+    attach_resolved(a, path, same_path(path, companion_path(a.path_, ".CDX")));
+}
+
+void OrderSet::attach_resolved(WorkArea& a, const std::string& path, bool production) {
     for (auto& b : impl->bags)
         if (same_path(b->path, path)) return;
     auto bag = std::make_unique<Bag>();
@@ -799,7 +805,7 @@ void OrderSet::attach(WorkArea& a, const std::string& name) {
         bag->file = CdxFile::open_interrupted(path, share);
         impl->needs_rebuild = true;
     }
-    bag->production = same_path(path, companion_path(a.path_, ".CDX"));
+    bag->production = production;
     hold_writes(*bag);
     Bag* attached = bag.get();
     impl->bags.push_back(std::move(bag));
@@ -822,10 +828,10 @@ void OrderSet::attach(WorkArea& a, const std::string& name) {
 
 void OrderSet::attach_production(WorkArea& a) {
     if (!auto_open()) return;
-    std::string path = companion_path(a.path_, ".CDX");
+    const std::string path = companion_path(a.path_, ".CDX");
     if (!is_file_at(path)) return;
     try {
-        attach(a, path);
+        attach_resolved(a, path, true);
     } catch (rt::Error& e) {
         // A damaged production index is reported; when the handler lets it
         // pass, the table opens in natural order until the index is rebuilt.

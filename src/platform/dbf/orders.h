@@ -46,6 +46,9 @@ struct OrderSet {
     // Attaches the table's production index when it exists.
     void attach_production(WorkArea& a);
     void attach(WorkArea& a, const std::string& path);
+    // The same for a file already resolved to its path; `production` says
+    // whether it is the table's production index.
+    void attach_resolved(WorkArea& a, const std::string& path, bool production);
     void detach_all();
     // Rebuilds every tag of every attached file from the records on disk.
     void rebuild_all(WorkArea& a);

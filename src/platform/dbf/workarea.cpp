@@ -87,7 +87,7 @@ WorkArea::~WorkArea() {
 
 std::shared_ptr<WorkArea> WorkArea::open(std::string_view file, const OpenOptions& o) {
     std::shared_ptr<WorkArea> a(new WorkArea);
-    a->path_ = table_path(file, ".DBF");
+    a->path_ = o.resolved ? std::string(file) : table_path(file, ".DBF");
     a->table_ = Table::open(a->path_, o.shared, o.readonly);
     if (o.alias.empty()) {
         std::string stem = a->path_;

@@ -37,6 +37,8 @@ struct OpenOptions {
     bool production_index = true;
     // Alias; empty: the file's stem in upper case.
     std::string alias;
+    // The name is the path table_path() gave for it: not resolved again.
+    bool resolved = false;
 };
 
 // Bounds and conditions of a bulk pass (DBEVAL, COUNT, LOCATE, COPY ...):
