@@ -26,6 +26,7 @@
 #include "reports/windows/register.h"
 #include "tables/testkit.h"
 #include "ui/dialogs/selection.h"
+#include "ui/picklists/register.h"
 
 namespace fsc = names::core::cls;
 
@@ -96,6 +97,7 @@ protected:
     void SetUp() override {
         TablesFixture::SetUp();
         reports_windows::register_classes();
+        ui::register_picklist_classes();  // the group picker the report calls by name
         KNPICKTESTREP::static_class();
         robot = std::make_unique<gui::test::Robot>();
         set_global("IDATE"_sym, date(2024, 6, 10));
