@@ -149,14 +149,7 @@ Value FORMATEDITORAC::TBFORMAT(rt::Args a) {
 }
 
 void FORMATEDITORAC::switch_editing(bool on) {
-    // ADD, MODIFY, REMOVE and OK, on and off.
-    namespace L = names::formats_windows::msg;
-    namespace F = names::ui_framework::msg;
-    static constexpr rt::NameConstant kOn[] = {&L::ENABLEADDBUTTON, &L::ENABLEMODIFYBUTTON, &L::ENABLEREMOVEBUTTON,
-                                               &F::ENABLEOKBUTTON};
-    static constexpr rt::NameConstant kOff[] = {&F::DISABLEADDBUTTON, &F::DISABLEMODIFYBUTTON, &F::DISABLEREMOVEBUTTON,
-                                                &F::DISABLEOKBUTTON};
-    for (size_t i = 0; i < 4; ++i) hook((on ? kOn[i] : kOff[i])());
+    for (Button b : {Button::Add, Button::Modify, Button::Remove, Button::Ok}) enable_button(b, on);
 }
 
 bool FORMATEDITORAC::TBVALID_MFMTBLOCK(rt::Args a) {

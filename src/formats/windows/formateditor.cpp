@@ -207,14 +207,14 @@ Value FORMATEDITOR::TBFORMAT(rt::Args a) {
 }
 
 void FORMATEDITOR::switch_line_commands(bool on) {
-    // ADD, MODIFY, REMOVE and OK, on and off.
-    namespace L = names::formats_windows::msg;
-    namespace F = names::ui_framework::msg;
-    static constexpr rt::NameConstant kOn[] = {&L::ENABLEADDBUTTON, &L::ENABLEMODIFYBUTTON, &L::ENABLEREMOVEBUTTON,
-                                               &F::ENABLEOKBUTTON};
-    static constexpr rt::NameConstant kOff[] = {&F::DISABLEADDBUTTON, &F::DISABLEMODIFYBUTTON, &F::DISABLEREMOVEBUTTON,
-                                                &F::DISABLEOKBUTTON};
-    for (size_t i = 0; i < 4; ++i) hook((on ? kOn[i] : kOff[i])());
+    for (Button b : {Button::Add, Button::Modify, Button::Remove, Button::Ok}) enable_button(b, on);
+}
+
+void FORMATEDITOR::enable_button(Button b, bool on) {
+    // The lines live in memory until OK: Cancel stays open to drop them
+    // after a line was saved or removed.
+    if (b == Button::Cancel && !on) return;
+    ui::TBFORM::enable_button(b, on);
 }
 
 Value FORMATEDITOR::TBVALID_MFMTBLOCK(rt::Args a) {
@@ -347,9 +347,6 @@ const rt::Class& FORMATEDITOR::static_class() {
     static const rt::Class& c =
         ui::window_class<F>("FORMATEDITOR", ui::TBFORM::static_class(), FORMATEDITOR_decl::kWindow)
             .declared()
-            // The lines live in memory until OK: Cancel stays open to drop
-            // them after a line was saved or removed.
-            .method("DISABLECANCELBUTTON", ui::Method<F>([](F&, rt::Args) { return Value(); }))
             .access("DETAILCOUNT", ui::Getter<F>([](F& f) { return Value(f.line_count()); }))
             .access("TBDETAILWINDOWATTOP", ui::Getter<F>([](F&) { return Value(true); }))
             .access("TBDETAILWINDOWATTOPONGRID", ui::Getter<F>([](F&) { return Value(true); }))

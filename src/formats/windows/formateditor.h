@@ -39,6 +39,8 @@ public:
     rt::Value TBDELETE(rt::Args) override { return rt::Value(false); }
     // OK without lines is refused and the editor stays.
     rt::Value TBDELONOK(rt::Args a) override;
+    // Cancel stays on while the lines wait for OK.
+    void enable_button(Button b, bool on) override;
 
     // The list the editor was opened from and the grid's line table.
     rt::Value list();

@@ -28,7 +28,6 @@ struct FORMATEDITOR {
         static const ::rt::Symbol& TBCANCEL() { return "TBCANCEL"_sym; }
         static const ::rt::Symbol& TBDELETE() { return "TBDELETE"_sym; }
         static const ::rt::Symbol& TBDELONOK() { return "TBDELONOK"_sym; }
-        static const ::rt::Symbol& DISABLECANCELBUTTON() { return "DISABLECANCELBUTTON"_sym; }
         static const ::rt::Symbol& DETAILCOUNT() { return "DETAILCOUNT"_sym; }
         static const ::rt::Symbol& TBDETAILWINDOWATTOP() { return "TBDETAILWINDOWATTOP"_sym; }
         static const ::rt::Symbol& TBDETAILWINDOWATTOPONGRID() { return "TBDETAILWINDOWATTOPONGRID"_sym; }

@@ -11,8 +11,5 @@ inline const rt::Symbol& EXPORTUPDATEPARAM() { return "EXPORTUPDATEPARAM"_sym; }
 inline const rt::Symbol& EXPORTSTART() { return "EXPORTSTART"_sym; }
 inline const rt::Symbol& GETBLOCKID() { return "GETBLOCKID"_sym; }
 inline const rt::Symbol& GETONEBLOCK() { return "GETONEBLOCK"_sym; }
-inline const rt::Symbol& ENABLEADDBUTTON() { return "ENABLEADDBUTTON"_sym; }
-inline const rt::Symbol& ENABLEMODIFYBUTTON() { return "ENABLEMODIFYBUTTON"_sym; }
-inline const rt::Symbol& ENABLEREMOVEBUTTON() { return "ENABLEREMOVEBUTTON"_sym; }
 
 }  // namespace names::formats_windows::msg

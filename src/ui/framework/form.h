@@ -193,7 +193,9 @@ public:
     static constexpr int kButtons = 5;
     // The button's word in its switches' names ("OK", ...).
     static const char* button_word(Button b);
-    void enable_button(Button b, bool on);
+    // Each switch of the list above (its ENABLE... and DISABLE... methods
+    // call it); a form that keeps a button on through its work overrides it.
+    virtual void enable_button(Button b, bool on);
 
     bool edit_mode() const { return !LDELETEMODE && !LVIEWMODE; }
     // What is wrong with the form's new/modify/delete/view state, one fault

@@ -133,7 +133,7 @@ rt::Value TBFORM::TBOK(rt::Args) {
     VRQ_FORM_CHECK
     rt::Value s = server_value();
     bool cancel_active = toolbar_active(names::ui::TBFORM::Msg::TBCANCEL());
-    if (cancel_active) hook(names::ui_framework::msg::DISABLECANCELBUTTON());
+    if (cancel_active) enable_button(Button::Cancel, false);
     enable_button(Button::Ok, false);
     rt::Value result(true);
     auto finish = [&] {

@@ -18,8 +18,6 @@ inline const rt::Symbol& VIEWAS() { return "VIEWAS"_sym; }
 inline const rt::Symbol& NEXTCONTROLINTABORDER() { return "NEXTCONTROLINTABORDER"_sym; }
 inline const rt::Symbol& PERFORMVALIDATION() { return "PERFORMVALIDATION"_sym; }
 inline const rt::Symbol& DISABLECANCELBUTTON() { return "DISABLECANCELBUTTON"_sym; }
-inline const rt::Symbol& DISABLEOKBUTTON() { return "DISABLEOKBUTTON"_sym; }
-inline const rt::Symbol& ENABLEOKBUTTON() { return "ENABLEOKBUTTON"_sym; }
 inline const rt::Symbol& KEYALTF9() { return "KEYALTF9"_sym; }
 inline const rt::Symbol& KEYCTRLF9() { return "KEYCTRLF9"_sym; }
 inline const rt::Symbol& KEYDUPLICATENO() { return "KEYDUPLICATENO"_sym; }
