@@ -134,7 +134,7 @@ public:
     rt::Value SHOW(rt::Args a) override;
     virtual rt::Value PUSHOKBUTTON(rt::Args a);
     virtual rt::Value PUSHEXITBUTTON(rt::Args a);
-    rt::Value GLOBALUNIQUECHECK(rt::Args a);
+    virtual rt::Value GLOBALUNIQUECHECK(rt::Args a);
     rt::Value TBSLEVALID(rt::Args a);
     rt::Value TBSLECELLDOUBLECLICK(rt::Args a);
     rt::Value BUTTONCLICK(gui::EVENT* e) override;

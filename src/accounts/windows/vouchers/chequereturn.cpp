@@ -291,7 +291,9 @@ std::string CHEQUERETURN::number_text() {
     return rt::padl(std::to_string(n), 6, '0');
 }
 
-bool CHEQUERETURN::GLOBALUNIQUECHECK_(rt::Args a) {
+Value CHEQUERETURN::GLOBALUNIQUECHECK(rt::Args a) { return Value(unique_number(a)); }
+
+bool CHEQUERETURN::unique_number(rt::Args a) {
     DBFSERVER* headers = cr_table(VHTBL);
     if (!headers) return true;
     const long n = a[0].is_number() ? static_cast<long>(a[0].number_value()) : std::atol(cr_text(a[0]).c_str());
@@ -348,7 +350,7 @@ bool CHEQUERETURN::POSTVOUCHER() {
         const bool reserved = GLOBALGETVHNO();
         const std::string number = number_text();
         if (!reserved ||
-            !GLOBALUNIQUECHECK_({Value(static_cast<double>(std::atol(number.c_str()))), VHNOCTRL, Value(false)})) {
+            !unique_number({Value(static_cast<double>(std::atol(number.c_str()))), VHNOCTRL, Value(false)})) {
             GLOBALDELVHNO();
             trouble = "No free voucher number of series " + rt::alltrim(series) +
                       " could be reserved: the remaining cheques were not returned.";

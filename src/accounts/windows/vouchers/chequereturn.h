@@ -20,7 +20,7 @@ class CHEQUERETURN : public ui::PARAMETERDATAWINDOW {
     RT_METHOD(INIT, POSTINIT, SHOW, VOUCHERLIST, PUSHOKBUTTON, POSTVOUCHER, VALIDVTSERIES, TBSLEVALID_BANKNAME)
     RT_METHOD(TBSLEVALID_ACNAME, TBSLEVALID_VTSERIES)
     RT_ACCESS(GLOBALSR, ISAPPENDMODE, APPENDRECORD)
-    RT_METHOD(GLOBALUNIQUECHECK_, GLOBALGETVHNO, GLOBALDELVHNO, DESTROY)
+    RT_METHOD(GLOBALUNIQUECHECK, GLOBALGETVHNO, GLOBALDELVHNO, DESTROY)
 public:
     rt::Value BANKNAME, BANKAC, ACNAME, ACISNO, VTSERIES;
     rt::Value VHNO{0.0};
@@ -48,7 +48,10 @@ public:
     std::string GLOBALSR();
     bool ISAPPENDMODE() { return true; }
     bool APPENDRECORD() { return true; }
-    bool GLOBALUNIQUECHECK_(rt::Args a);
+    rt::Value GLOBALUNIQUECHECK(rt::Args a) override;
+    // Whether no voucher of the series has the number (and, when asked,
+    // says so when one has).
+    bool unique_number(rt::Args a);
     bool GLOBALGETVHNO();
     bool GLOBALDELVHNO();
     rt::Value DESTROY(rt::Args a) override;
