@@ -71,7 +71,9 @@ Value TRNLOG::UPDATELOG(rt::Args a) {
     std::string flag = flag_arg.is_logical() ? (flag_arg.logical_value() ? "A" : "M") : rt::string_or_empty(flag_arg);
     std::string image = GETLOGSTR(server);
     std::string id = rt::padr(rt::string_or_empty(a[1]), 10);
-    std::string key = rt::padl(rt::string_or_empty(a[2]), 20);
+    // A number (the voucher form's number control) keys its document by its
+    // text, as it pads.
+    std::string key = rt::padl(a[2].is_number() ? rt::pad_text(a[2]) : rt::string_or_empty(a[2]), 20);
     // A log that could not be opened does not stop the document's save.
     if (!used()) return true;
 

@@ -735,7 +735,7 @@ Value VOUCHERWINDOW::TBVALIDATERECORD(rt::Args a) {
 Value VOUCHERWINDOW::TBAPPEND_(rt::Args) {
     // The header of a new voucher is checked as for OK without its lines,
     // and stays unwritten until OK writes the voucher whole.
-    if (!rt::is_true(hook(names::ui::TBFORM::Msg::TBVALID(), {Value(false), Value("")}))) return Value(false);
+    if (!rt::is_true(TBVALID({Value(false), Value("")}))) return Value(false);
     for (const rt::Symbol& m : {names::VOUCHERWINDOW::Ctl::ODCMVHVTNAME(), names::VOUCHERWINDOW::Ctl::ODCMVHNO()})
         rt::send(ctl(m), gui::msg::DISABLE());
     master_edits(false);
@@ -808,7 +808,7 @@ Value VOUCHERWINDOW::TBUPDATE(rt::Args a) {
 }
 
 Value VOUCHERWINDOW::UPDATELOG(rt::Args) {
-    const std::string series_list = rt::string_or_empty(hook(names::ui::TBFORM::Msg::GETLOGSERIES()));
+    const std::string series_list = rt::string_or_empty(GETLOGSERIES({}));
     if (series_list.find("/V/") == std::string::npos) return Value(true);
     const double amount = std::fabs(rt::alltrim(MACISNO).empty() ? MCRAMOUNT : MVHAMOUNT);
     return ui::TBFORM::UPDATELOG(

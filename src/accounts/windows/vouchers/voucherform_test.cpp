@@ -9,12 +9,15 @@
 
 #include <map>
 #include <stdexcept>
+#include <string>
+#include <vector>
 
 #include "accounts/testkit.h"
 #include "accounts/vouchers/entry.h"
 #include "accounts/windows/vouchers/voucherlines.h"
 #include "accounts/windows/vouchers/voucherlist.h"
 #include "core/globaltable.h"
+#include "platform/dbf/workarea.h"
 #include "platform/gui/arrayserver.h"
 #include "platform/gui/model.h"
 #include "platform/gui/robot.h"
@@ -830,6 +833,41 @@ TEST_F(VoucherForm, TheNumberCheckSeeksBySeriesWhateverOrderTheListIsIn) {
         // The table is left in its order, on the form's voucher.
         EXPECT_EQ(rt::send(server, "INDEXORD"_sym).as_int(), order);
         EXPECT_EQ(rt::send(server, "RECNO"_sym).as_int(), record);
+    }
+    EXPECT_TRUE(ui.shown.empty());
+}
+
+TEST_F(VoucherForm, AVoucherOpenedForChangeIsLoggedWhenTheLoggedSeriesNameVouchers) {
+    GOSYSCONST = Value(rt::create("SYSCONSTCLASS"_sym, {Value("KN")}));
+    // The company's log, made empty as a new company has it.
+    rt::send(Value(rt::create("TRNLOG"_sym, {Value(), Value(), Value(), Value(), Value(), Value(), Value(), Value(2)})),
+             "CLOSE"_sym);
+    list = rt::ref_cast<VOUCHERBROWSER>(rt::create("VOUCHERBROWSER"_sym, {Value(), Value(), Value(), Value("JV")}));
+    rt::send(Value(list.get()), "SHOW"_sym);
+    auto log_rows = [&] {
+        std::vector<std::string> out;
+        if (!dir.exists("TRNLOG.DBF")) return out;
+        auto a = dbf::WorkArea::open(dir.file("TRNLOG.DBF"), dbf::OpenOptions{true, true, false, "LOGCHECK"});
+        for (a->go_top(); !a->eof(); a->skip(1))
+            out.push_back(rt::alltrim(std::string(a->get(1).string_value())) + "/" +
+                          rt::alltrim(std::string(a->get(2).string_value())) + "/" +
+                          std::string(a->get(14).string_value()));
+        a->close();
+        return out;
+    };
+    // Opening voucher 44 for change and leaving it: a list of logged series
+    // without vouchers writes nothing; one that names them ("/V/") writes
+    // the voucher's image before the change.
+    const struct {
+        const char* logged;
+        std::vector<std::string> rows;
+    } cases[] = {{"/S/C/A/O/", {}}, {"/S/C/V/A/", {"VHEADER/44/M"}}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.logged);
+        rt::assign(GOSYSCONST, "TRNLOGSERIES"_sym, Value(c.logged));
+        modify("JV 000044");
+        rt::send(Value(&form()), "TBCANCEL"_sym);
+        EXPECT_EQ(log_rows(), c.rows);
     }
     EXPECT_TRUE(ui.shown.empty());
 }
