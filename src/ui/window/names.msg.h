@@ -7,7 +7,6 @@
 namespace names::ui_window::msg {
 
 inline const rt::Symbol& ENABLESELECTOR() { return "ENABLESELECTOR"_sym; }
-inline const rt::Symbol& VIEWLOGDESC() { return "VIEWLOGDESC"_sym; }
 inline const rt::Symbol& OPREVIEWWINDOW() { return "OPREVIEWWINDOW"_sym; }
 inline const rt::Symbol& KEYDOWNONSELECTION() { return "KEYDOWNONSELECTION"_sym; }
 inline const rt::Symbol& LOSTFOCUSONDOUBLECLICK() { return "LOSTFOCUSONDOUBLECLICK"_sym; }

@@ -127,7 +127,7 @@ rt::Value TBTABLE::POSTINIT(rt::Args a) {
     LADDALLOWED = allowed(a[9]) && !reports && !ASDIALOG;
     LMODIFYALLOWED = allowed(a[10]) && !reports && !ASDIALOG;
     LREMOVEALLOWED = allowed(a[11]) && !reports && !ASDIALOG;
-    LVIEWLOGALLOWED = has_method(self, names::ui_window::msg::VIEWLOGDESC()) && !ASDIALOG;
+    LVIEWLOGALLOWED = keeps_log() && !ASDIALOG;
     LPRINTALLOWED = allowed(a[12]) && !ASDIALOG;
     LPRINTDEFAULTALLOWED = allowed(a[13]);
     arrow_navigation = false;

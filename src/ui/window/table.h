@@ -41,7 +41,7 @@ class TBTABLE : public TBDATAWINDOW {
     RT_METHOD(INIT, ADDTOOLBAR, SHOWOO, RESIZEBROWSER, CELLSELECT, TBEXIT, TBADD, TBMODIFY, TBREMOVE, TBVIEW)
     RT_METHOD(TBWINDOWDISPLAY, TBWINDOWSERVER, TBDISPLAY, TBF2EDIT, CELLEDIT, TBPRINT, SETFOCUSTOPREVIEWWINDOW, TBORDER)
     RT_METHOD(TBSEARCH, TBVIEWLOG, SEEK, TBSELECT, REPOSITIONFORSLE)
-    RT_ACCESS(TAG, ALLOWNEW, LKEYDOWN, ISEOF, ORDERKEYVAL)
+    RT_ACCESS(TAG, ALLOWNEW, LKEYDOWN, ISEOF, ORDERKEYVAL, TBWINDOWATTOP, TBWINDOWATTOPONGRID, OPRINTINGREPORT)
 public:
     rt::Value TBWINDOW;
     rt::Value TBWINDOWSYM;
@@ -109,6 +109,17 @@ public:
     rt::Value TBVIEWLOG(rt::Args a);
     // Shows the current row's details when the row changes: nothing here.
     virtual rt::Value TBSHOW(rt::Args) { return rt::Value(true); }
+    // Whether the list's form lies over the list's top, and over its grid:
+    // neither here; the lists whose forms open on them say so.
+    virtual bool TBWINDOWATTOP() { return false; }
+    virtual bool TBWINDOWATTOPONGRID() { return false; }
+    // The report the list is printing, whose preview its key brings to the
+    // front: none here.
+    virtual rt::Value OPRINTINGREPORT() { return rt::Value(); }
+    // Whether the list's documents keep a log its View Log shows, and the
+    // log list's description of them: none here.
+    virtual bool keeps_log() { return false; }
+    virtual rt::Value VIEWLOGDESC() { return rt::Value(); }
     rt::Value SEEK(rt::Args a);
     bool ISEOF();
     virtual rt::Value ORDERKEYVAL();

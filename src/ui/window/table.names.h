@@ -78,16 +78,16 @@ struct TBTABLE {
         static const ::rt::Symbol& LKEYDOWN() { return "LKEYDOWN"_sym; }
         static const ::rt::Symbol& ISEOF() { return "ISEOF"_sym; }
         static const ::rt::Symbol& ORDERKEYVAL() { return "ORDERKEYVAL"_sym; }
+        static const ::rt::Symbol& TBWINDOWATTOP() { return "TBWINDOWATTOP"_sym; }
+        static const ::rt::Symbol& TBWINDOWATTOPONGRID() { return "TBWINDOWATTOPONGRID"_sym; }
+        static const ::rt::Symbol& OPRINTINGREPORT() { return "OPRINTINGREPORT"_sym; }
         static const ::rt::Symbol& CAPTION() { return "CAPTION"_sym; }
         static const ::rt::Symbol& ABNORMALDESTROY() { return "ABNORMALDESTROY"_sym; }
         static const ::rt::Symbol& AUTOCLOSESERVER() { return "AUTOCLOSESERVER"_sym; }
         static const ::rt::Symbol& SELECTABLE() { return "SELECTABLE"_sym; }
         static const ::rt::Symbol& SELECTBYENTER() { return "SELECTBYENTER"_sym; }
         static const ::rt::Symbol& TTBTABLEATOMID() { return "TTBTABLEATOMID"_sym; }
-        static const ::rt::Symbol& TBWINDOWATTOP() { return "TBWINDOWATTOP"_sym; }
-        static const ::rt::Symbol& TBWINDOWATTOPONGRID() { return "TBWINDOWATTOPONGRID"_sym; }
         static const ::rt::Symbol& TBSHOW() { return "TBSHOW"_sym; }
-        static const ::rt::Symbol& OPRINTINGREPORT() { return "OPRINTINGREPORT"_sym; }
         static const ::rt::Symbol& TBPRINTDEFAULT() { return "TBPRINTDEFAULT"_sym; }
         static const ::rt::Symbol& SEARCHVALUE() { return "SEARCHVALUE"_sym; }
         static const ::rt::Symbol& CELLDOUBLECLICK() { return "CELLDOUBLECLICK"_sym; }

@@ -121,7 +121,7 @@ rt::Value TBTABLE::TBWINDOWDISPLAY(rt::Args a) {
              {rt::Value(append), rt::Value(remove), prop(s, dbf::msg::RECNO()), rt::Value(view)});
     // A form laid over the list's top is sized and placed on the list, not
     // scaled for the screen and centred.
-    const bool on_list = DBLIBSTYLE && truthy(get_if(rt::Value(this), names::ui::TBTABLE::Msg::TBWINDOWATTOP()));
+    const bool on_list = DBLIBSTYLE && TBWINDOWATTOP();
     if (fresh && LSETRESOLUTION && fits_resolution_ && TBWINDOW.is_object() && !on_list) {
         MYWINDOWSIZE(TBWINDOW);
         send_if(TBWINDOW, gui::msg::SHOWINCENTER());
@@ -211,8 +211,7 @@ rt::Value TBTABLE::TBPRINT(rt::Args) {
 }
 
 rt::Value TBTABLE::SETFOCUSTOPREVIEWWINDOW(rt::Args) {
-    rt::Value report = send_if(rt::Value(this), names::ui::TBTABLE::Msg::OPRINTINGREPORT());
-    if (!report.is_object()) report = get_if(rt::Value(this), names::ui::TBTABLE::Msg::OPRINTINGREPORT());
+    rt::Value report = OPRINTINGREPORT();
     rt::Value preview = get_if(report, names::ui_window::msg::OPREVIEWWINDOW());
     if (gui::Element* p = as<gui::Element>(preview); p && p->alive() && p->visible()) {
         rt::send(preview, names::gui::WINDOW::Msg::TOTOP());
@@ -234,7 +233,7 @@ rt::Value TBTABLE::TBSEARCH(rt::Args) {
 
 rt::Value TBTABLE::TBVIEWLOG(rt::Args) {
     if (!LVIEWLOGALLOWED) return rt::Value(true);
-    rt::Value d = send_if(rt::Value(this), names::ui_window::msg::VIEWLOGDESC());
+    rt::Value d = VIEWLOGDESC();
     if (d.is_array() && d.array_value().size() > 4 && rt::is_class(names::ui_core::cls::TRNLOGBROWSER())) {
         rt::Value log(rt::create(names::ui_core::cls::TRNLOGBROWSER(), {GOMAINWINDOW, rt::Value(), rt::Value(), d}));
         rt::send(log, gui::msg::SHOW());

@@ -436,10 +436,7 @@ const rt::Class& TBTABLE::static_class() {
                         return v;
                     }))
             .access("TTBTABLEATOMID", Getter<T>([](T& t) { return rt::Value(&t); }))
-            .access("TBWINDOWATTOP", Getter<T>([](T&) { return rt::Value(false); }))
-            .access("TBWINDOWATTOPONGRID", Getter<T>([](T&) { return rt::Value(false); }))
             .method("TBSHOW", &T::TBSHOW)
-            .access("OPRINTINGREPORT", Getter<T>([](T&) { return rt::Value(); }))
             // commands
             .method("TBPRINTDEFAULT", &T::TBPRINT)
             // keys and the pop-up list

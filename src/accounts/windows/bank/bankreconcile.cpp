@@ -464,7 +464,6 @@ const rt::Class& BANKRECONCILEBROWSER::static_class() {
                     }))
             .access("EXTRAVOUCHERTYPE",
                     std::function<Value(B&)>([](B&) { return Value(accounts::bank::extra_series()); }))
-            .access("TBWINDOWATTOP", std::function<Value(B&)>([](B&) { return Value(true); }))
             .build();
     return c;
 }

@@ -24,6 +24,8 @@ class BANKRECONCILEBROWSER : public ui::TBTABLE {
     RT_METHOD(INIT, POSTINIT, SHOW, DESTROY, ADDOTHERCONTROLS, TBTOOLBARSHOW_, TBSLEVALID_MACISNO, TBSLEVALID_MACNAME)
     RT_METHOD(PBUPDATE, PBINTCALC, SETSCOPE, CALCBALANCE, UPDATEFOOTER, TBORDER_, TBPRINT_, UPDATEBLEDGER)
 public:
+    // Its form opens over the list's top.
+    bool TBWINDOWATTOP() override { return true; }
     rt::Value BLEDGER;  // the list's own bank ledger, for the update
     bool LFIRSTTIME = true;
     double MACOPBAL = 0;

@@ -393,7 +393,6 @@ const rt::Class& BILLBYBILLOPBALBROWSER::static_class() {
                                                 b.SETSCOPE(rt::is_true(a[0]));
                                                 return Value(true);
                                             }))
-                                    .access("TBWINDOWATTOP", std::function<Value(B&)>([](B&) { return Value(true); }))
                                     .build();
     return c;
 }

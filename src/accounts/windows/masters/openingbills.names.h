@@ -44,7 +44,6 @@ struct BILLBYBILLOPBALBROWSER {
         static const ::rt::Symbol& UPDATEACOPBAL() { return "UPDATEACOPBAL"_sym; }
         static const ::rt::Symbol& TBEXIT() { return "TBEXIT"_sym; }
         static const ::rt::Symbol& SETSCOPE() { return "SETSCOPE"_sym; }
-        static const ::rt::Symbol& TBWINDOWATTOP() { return "TBWINDOWATTOP"_sym; }
     };
 
     struct Fld;

@@ -130,8 +130,6 @@ const rt::Class& VATCREDITBROWSER::static_class() {
         rt::ClassDef<B>("VATCREDITBROWSER", ui::TBTABLE::static_class())
             .creatable()
             .declared()
-            .access("TBWINDOWATTOP", std::function<Value(B&)>([](B&) { return Value(true); }))
-            .access("TBWINDOWATTOPONGRID", std::function<Value(B&)>([](B&) { return Value(true); }))
             .build();
     return c;
 }

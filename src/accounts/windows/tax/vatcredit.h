@@ -14,6 +14,9 @@ class VATCREDITBROWSER : public ui::TBTABLE {
     RT_CLASS(VATCREDITBROWSER)
     RT_METHOD(POSTINIT)
 public:
+    // Its form opens over the list's top and grid.
+    bool TBWINDOWATTOP() override { return true; }
+    bool TBWINDOWATTOPONGRID() override { return true; }
     rt::Value POSTINIT(rt::Args a) override;
 };
 

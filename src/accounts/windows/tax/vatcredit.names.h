@@ -18,8 +18,6 @@ namespace names {
 struct VATCREDITBROWSER {
     struct Msg {
         static const ::rt::Symbol& POSTINIT() { return "POSTINIT"_sym; }
-        static const ::rt::Symbol& TBWINDOWATTOP() { return "TBWINDOWATTOP"_sym; }
-        static const ::rt::Symbol& TBWINDOWATTOPONGRID() { return "TBWINDOWATTOPONGRID"_sym; }
     };
 
     struct Fld;

@@ -513,7 +513,6 @@ const rt::Class& LINKBROWSER::static_class() {
     static const rt::Class& c = rt::ClassDef<B>("LINKBROWSER", ui::TBTABLE::static_class())
                                     .creatable()
                                     .declared()
-                                    .access("TBWINDOWATTOP", std::function<Value(B&)>([](B&) { return Value(true); }))
                                     .build();
     return c;
 }

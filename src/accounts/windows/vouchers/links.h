@@ -71,6 +71,8 @@ class LINKBROWSER : public ui::TBTABLE {
     RT_METHOD(SHOWINCENTER_)
     RT_ACCESS(MAINCAPTION)
 public:
+    // Its form opens over the list's top.
+    bool TBWINDOWATTOP() override { return true; }
     rt::Value LINKTBL;
     std::string MGLVTSERIES, MGLVHNO, MGLISNO;
     rt::Value GRLEDGER_;  // GRLEDGER

@@ -77,7 +77,6 @@ struct LINKBROWSER {
         static const ::rt::Symbol& TBREMOVE() { return "TBREMOVE"_sym; }
         static const ::rt::Symbol& SHOWINCENTER() { return "SHOWINCENTER"_sym; }
         static const ::rt::Symbol& MAINCAPTION() { return "MAINCAPTION"_sym; }
-        static const ::rt::Symbol& TBWINDOWATTOP() { return "TBWINDOWATTOP"_sym; }
     };
 
     struct Fld;

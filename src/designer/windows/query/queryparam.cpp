@@ -346,7 +346,6 @@ const rt::Class& QRYPARAMBROWSER::static_class() {
     static const rt::Class& c = rt::ClassDef<T>("QRYPARAMBROWSER", ui::TBTABLE::static_class())
                                     .creatable()
                                     .declared()
-                                    .access("TBWINDOWATTOP", ui::Getter<T>([](T&) { return Value(true); }))
                                     .build();
     return c;
 }

@@ -19,6 +19,8 @@ class QRYPARAMBROWSER : public ui::TBTABLE {
     RT_IVAR(OWIN, QRYCODE)
     RT_METHOD(TBEXIT_)
 public:
+    // Its form opens over the list's top.
+    bool TBWINDOWATTOP() override { return true; }
     rt::Value OWIN;
     std::string QRYCODE;
 

@@ -20,7 +20,6 @@ struct QRYPARAMBROWSER {
         static const ::rt::Symbol& OWIN() { return "OWIN"_sym; }
         static const ::rt::Symbol& QRYCODE() { return "QRYCODE"_sym; }
         static const ::rt::Symbol& TBEXIT() { return "TBEXIT"_sym; }
-        static const ::rt::Symbol& TBWINDOWATTOP() { return "TBWINDOWATTOP"_sym; }
     };
 
     struct Fld;

@@ -311,7 +311,6 @@ const rt::Class& PARAMBROWSER::static_class() {
     static const rt::Class& c = rt::ClassDef<T>("PARAMBROWSER", ui::TBTABLE::static_class())
                                     .creatable()
                                     .declared()
-                                    .access("TBWINDOWATTOP", ui::Getter<T>([](T&) { return Value(true); }))
                                     .build();
     return c;
 }

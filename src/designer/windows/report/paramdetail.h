@@ -20,6 +20,8 @@ class PARAMBROWSER : public ui::TBTABLE {
     RT_IVAR(OWIN, REPCODE, REPCLCODE)
     RT_METHOD(TBEXIT_)
 public:
+    // Its form opens over the list's top.
+    bool TBWINDOWATTOP() override { return true; }
     rt::Value OWIN;
     std::string REPCODE;
     std::string REPCLCODE;

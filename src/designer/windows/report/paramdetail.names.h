@@ -21,7 +21,6 @@ struct PARAMBROWSER {
         static const ::rt::Symbol& REPCODE() { return "REPCODE"_sym; }
         static const ::rt::Symbol& REPCLCODE() { return "REPCLCODE"_sym; }
         static const ::rt::Symbol& TBEXIT() { return "TBEXIT"_sym; }
-        static const ::rt::Symbol& TBWINDOWATTOP() { return "TBWINDOWATTOP"_sym; }
     };
 
     struct Fld;

@@ -321,7 +321,6 @@ const rt::Class& UNITBROWSER::static_class() {
     static const rt::Class& c = rt::ClassDef<B>("UNITBROWSER", ui::TBTABLE::static_class())
                                     .creatable()
                                     .declared()
-                                    .access("TBWINDOWATTOPONGRID", &B::TBWINDOWATTOP)
                                     .build();
     return c;
 }

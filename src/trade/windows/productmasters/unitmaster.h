@@ -15,10 +15,12 @@
 class UNITBROWSER : public ui::TBTABLE {
     RT_CLASS(UNITBROWSER)
     RT_METHOD(POSTINIT)
-    RT_ACCESS(TBWINDOWATTOP)
 public:
     rt::Value POSTINIT(rt::Args a) override;
-    bool TBWINDOWATTOP();
+    // Its form opens over the list's top and grid, unless the list serves a
+    // lookup edit of another window.
+    bool TBWINDOWATTOP() override;
+    bool TBWINDOWATTOPONGRID() override { return TBWINDOWATTOP(); }
 };
 
 // The pick list of the unit lookup edit that lists each unit name once:

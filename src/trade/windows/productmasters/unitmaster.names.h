@@ -20,8 +20,6 @@ namespace names {
 struct UNITBROWSER {
     struct Msg {
         static const ::rt::Symbol& POSTINIT() { return "POSTINIT"_sym; }
-        static const ::rt::Symbol& TBWINDOWATTOP() { return "TBWINDOWATTOP"_sym; }
-        static const ::rt::Symbol& TBWINDOWATTOPONGRID() { return "TBWINDOWATTOPONGRID"_sym; }
     };
 
     struct Fld;
