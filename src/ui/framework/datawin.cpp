@@ -81,15 +81,19 @@ void TBDATAWINDOW::begin(const WindowDecl& w, rt::Args a) {
 }
 
 void TBDATAWINDOW::finish(const WindowDecl& w, rt::Args a) {
-    rt::Value self(this);
     set_caption(w.caption);
     set_hyperlabel(gui::make_hyperlabel(class_name(), w.caption));
     if (a[2].is_object())
         USE({a[2]});
     else if (w.server)
         USE({rt::Value(rt::create(w.server()))});
-    send_if(self, names::ui_framework::msg::VIEWAS(), {rt::Value(names::ui_framework::value::FORMVIEW())});
     POSTINIT({a[0], a[1], a[2], a[3]});
+}
+
+rt::Value TBDATAWINDOW::LASTFOCUS() {
+    gui::FormSurface* s = surface();
+    gui::Element* e = s ? gui::model().find(s->last_focus) : nullptr;
+    return e ? rt::Value(e) : rt::Value();
 }
 
 rt::Value TBDATAWINDOW::INIT(rt::Args a) {
@@ -820,11 +824,7 @@ const rt::Class& TBDATAWINDOW::static_class() {
                         w.ONEXTCONTROL = v;
                         return v;
                     }))
-            .access("LASTFOCUS", Getter<D>([](D& w) {
-                        gui::FormSurface* s = w.surface();
-                        gui::Element* e = s ? gui::model().find(s->last_focus) : nullptr;
-                        return e ? rt::Value(e) : rt::Value();
-                    }))
+            .access("LASTFOCUS", Getter<D>([](D& w) { return w.LASTFOCUS(); }))
             .assign("LASTFOCUS", Setter<D>([](D& w, const rt::Value& v) {
                         if (gui::FormSurface* s = w.surface()) {
                             gui::Element* e = as<gui::Element>(v);

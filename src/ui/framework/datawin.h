@@ -125,6 +125,8 @@ public:
     rt::Value CHANGEPOINTER(rt::Args a);
     rt::Value ORIGINASDIALOG(rt::Args a);
     rt::Value SHOWINCENTER(rt::Args a);
+    // The control that last had the focus on the window's surface (NIL: none left).
+    rt::Value LASTFOCUS();
     rt::Value SETRESIZEABLE(rt::Args a);
     rt::Value UPDATESCROLLPOS(rt::Args a);
     rt::Value REMOVEKEYEVENTS(rt::Args a);

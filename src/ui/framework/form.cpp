@@ -103,7 +103,7 @@ std::string TBFORM::state_faults() const {
     return faults;
 }
 
-rt::Value TBFORM::server_value() { return prop(self(), gui::msg::SERVER()); }
+rt::Value TBFORM::server_value() { return server; }
 
 bool TBFORM::stop_edit_change() {
     bool was = LEDITCHANGEOFF;
@@ -277,7 +277,7 @@ void TBFORM::display(rt::Args a) {
     TBSETFOCUS({});
     SHOW({});
     CHECKGLOBALNOCTRL({});
-    rt::Value last = get_if(self(), names::ui::TBDATAWINDOW::Msg::LASTFOCUS());
+    rt::Value last = LASTFOCUS();
     if (is_a(last, names::ui_lookups::cls::TBTABLESLE()) || is_a(last, names::ui_lookups::cls::TBTABLEBARRAYSLE()))
         rt::assign(last, names::ui_framework::msg::PERFORMVALIDATION(), rt::Value(true));
     if (!LVIEWMODE) {

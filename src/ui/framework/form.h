@@ -45,7 +45,7 @@ class TBFORM : public TBDATAWINDOW {
     RT_METHOD(TBVALIDCHECK, CREATESLETABLE, FIRSTDATECONTROL, FIRSTDATEINIT, FIRSTDATEVALIDATION, FIRSTDATEDELCHECK)
     RT_METHOD(GLOBALUNIQUECHECK, CHECKGLOBALNOCTRL, UPDATEISMASTER, TBDETAILDISPLAY, TBDETAILDESTROY, CELLSELECT)
     RT_METHOD(TBWINDOWPOS, TABONDTLCANCEL, ADDTOOLBAR, TBSEARCH, F2EDIT)
-    RT_ACCESS(OWNERBROWSER, CHANGETBHEIGHTTOZERO, TBDETAILVISIBLE)
+    RT_ACCESS(OWNERBROWSER, CHANGETBHEIGHTTOZERO, TBDETAILVISIBLE, CDEFMSGSTRING, F2EDITABLECONTROLS)
     RT_METHOD(ISSECONDFORM, TBDETAILVISIBLE)
 public:
     int32_t NCURRENTREC = 0;
@@ -185,6 +185,8 @@ public:
     rt::Value KEYUP(gui::KEYEVENT* e) override;
     rt::Value TBSEARCH(rt::Args a);
     rt::Value F2EDIT(rt::Args a);
+    // The controls F2 enables for a super user: none here.
+    virtual rt::Value F2EDITABLECONTROLS() { return rt::Value(rt::Array()); }
     // One of the enable and disable methods: the command's toolbar button
     // and the menu (the form's, or the detail grid's).
     void switch_button(rt::Symbol command, rt::Symbol menu_method, bool on, bool detail);
@@ -207,6 +209,8 @@ public:
     rt::Value self() { return rt::Value(this); }
     rt::Value hook(rt::Symbol name, rt::Args a = {}) { return rt::send(self(), name, a); }
     rt::Value server_value();
+    // The word of a refused record that names no fault of its own.
+    std::string CDEFMSGSTRING() { return "Invalid Record or InSufficiant Information"; }
     // The form's caption, for the boxes it shows.
     std::string box_caption() { return caption(); }
     // Edit-change events off, remembering whether they were already.

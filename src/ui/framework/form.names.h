@@ -91,13 +91,14 @@ struct TBFORM {
         static const ::rt::Symbol& OWNERBROWSER() { return "OWNERBROWSER"_sym; }
         static const ::rt::Symbol& CHANGETBHEIGHTTOZERO() { return "CHANGETBHEIGHTTOZERO"_sym; }
         static const ::rt::Symbol& TBDETAILVISIBLE() { return "TBDETAILVISIBLE"_sym; }
+        static const ::rt::Symbol& CDEFMSGSTRING() { return "CDEFMSGSTRING"_sym; }
+        static const ::rt::Symbol& F2EDITABLECONTROLS() { return "F2EDITABLECONTROLS"_sym; }
         static const ::rt::Symbol& ISSECONDFORM() { return "ISSECONDFORM"_sym; }
         static const ::rt::Symbol& ISAPPENDMODE() { return "ISAPPENDMODE"_sym; }
         static const ::rt::Symbol& ISDELETEMODE() { return "ISDELETEMODE"_sym; }
         static const ::rt::Symbol& ISVIEWMODE() { return "ISVIEWMODE"_sym; }
         static const ::rt::Symbol& ESCPRESSED() { return "ESCPRESSED"_sym; }
         static const ::rt::Symbol& MACHINEIDCLASSNAME() { return "MACHINEIDCLASSNAME"_sym; }
-        static const ::rt::Symbol& CDEFMSGSTRING() { return "CDEFMSGSTRING"_sym; }
         static const ::rt::Symbol& ISVISIBLE() { return "ISVISIBLE"_sym; }
         static const ::rt::Symbol& ABNORMALDESTROY() { return "ABNORMALDESTROY"_sym; }
         static const ::rt::Symbol& GETLOGSERIES() { return "GETLOGSERIES"_sym; }
@@ -108,7 +109,6 @@ struct TBFORM {
         static const ::rt::Symbol& TBDETAILWINDOWATTOPONGRID() { return "TBDETAILWINDOWATTOPONGRID"_sym; }
         static const ::rt::Symbol& TBDETAILWINDOWORIGIN() { return "TBDETAILWINDOWORIGIN"_sym; }
         static const ::rt::Symbol& DISPLAYTOOLBAR() { return "DISPLAYTOOLBAR"_sym; }
-        static const ::rt::Symbol& F2EDITABLECONTROLS() { return "F2EDITABLECONTROLS"_sym; }
     };
 
     struct Fld;

@@ -167,7 +167,7 @@ public:
         rt::send(ctl("ODCDOCNO"), LAPPENDMODE ? "ENABLE"_sym : "DISABLE"_sym);
         return rt::Value();
     }
-    rt::Value F2EDITABLECONTROLS() { return rt::Value(rt::Array{ctl("ODCDOCNO")}); }
+    rt::Value F2EDITABLECONTROLS() override { return rt::Value(rt::Array{ctl("ODCDOCNO")}); }
     rt::Value TBVALIDATERECORD(rt::Args) override {
         if (get("ODCAMT").number_value() < 0) return rt::Value("Amount must not be negative");
         if (rt::alltrim(rt::string_or_empty(get("ODCPARTY"))) == "SILENT") return rt::Value("INVALID_NOMESSAGE");
@@ -207,7 +207,6 @@ const rt::Class& TDOCFORM::static_class() {
     static const rt::Class& c = ui::window_class<F>("TDOCFORM", ui::TBFORM::static_class(), TDOCFORM_decl::kWindow)
                                     .method("TBValid_DOCNO", &F::TBVALID_DOCNO)
                                     .method("TBValid_PARTY", &F::TBVALID_PARTY)
-                                    .access("F2EDITABLECONTROLS", &F::F2EDITABLECONTROLS)
                                     .build();
     return c;
 }

@@ -147,7 +147,7 @@ rt::Value TBFORM::TBSEARCH(rt::Args) {
 rt::Value TBFORM::F2EDIT(rt::Args a) {
     if (!truthy(get_if(GOGLOBALCONST, names::GLOBALCONSTCLASS::Msg::USERSUPER()))) return rt::Value(true);
     if (truthy(a[0]) && AF2EDITABLECONTROLS.empty()) {
-        rt::Value list = get_if(self(), names::ui::TBFORM::Msg::F2EDITABLECONTROLS());
+        rt::Value list = F2EDITABLECONTROLS();
         if (list.is_array())
             for (const rt::Value& c : list.array_value())
                 if (gui::Element* e = as<gui::Element>(c); e && e->alive() && e->visible() && !e->enabled()) {
@@ -169,7 +169,7 @@ void TBFORM::switch_button(rt::Symbol command, rt::Symbol menu_method, bool on, 
     else
         TBTOOLBARDISABLE({rt::Value(command)});
     rt::Value menu =
-        detail ? get_if(TBDETAILBROWSER, gui::msg::CONTEXTMENU()) : get_if(self(), gui::msg::CONTEXTMENU());
+        detail ? get_if(TBDETAILBROWSER, gui::msg::CONTEXTMENU()) : context_menu();
     send_if(menu, menu_method);
 }
 
@@ -209,8 +209,6 @@ const rt::Class& TBFORM::static_class() {
             .access("ISVIEWMODE", Getter<F>([](F& f) { return rt::Value(f.LVIEWMODE); }))
             .access("ESCPRESSED", Getter<F>([](F& f) { return rt::Value(f.LESCPRESSED); }))
             .access("MACHINEIDCLASSNAME", Getter<F>([](F&) { return rt::Value("TBWINDOW"); }))
-            .access("CDEFMSGSTRING",
-                    Getter<F>([](F&) { return rt::Value("Invalid Record or InSufficiant Information"); }))
             .method("ISVISIBLE", Method<F>([](F& f, rt::Args) { return rt::Value(f.alive() && f.visible()); }))
             // hooks
             // commands
@@ -250,8 +248,7 @@ const rt::Class& TBFORM::static_class() {
             .access("TBDETAILWINDOWATTOPONGRID", Getter<F>([](F&) { return rt::Value(false); }))
             .access("TBDETAILWINDOWORIGIN", Getter<F>([](F& f) { return gui::make_point(f.origin()); }))
             // keys and toolbar
-            .method("DISPLAYTOOLBAR", Method<F>([](F&, rt::Args) { return rt::Value(true); }))
-            .access("F2EDITABLECONTROLS", Getter<F>([](F&) { return rt::Value(rt::Array()); }));
+            .method("DISPLAYTOOLBAR", Method<F>([](F&, rt::Args) { return rt::Value(true); }));
         for (int i = 0; i < F::kButtons; ++i)
             for (bool on : {true, false}) {
                 const F::Button button = static_cast<F::Button>(i);

@@ -149,7 +149,7 @@ rt::Value TBFORM::TBOK(rt::Args) {
     bool valid =
         LEDITABLE &&
         truthy(TBVALID({rt::Value(true),
-                        rt::Value(rt::string_or_text(get_if(self(), names::ui::TBFORM::Msg::CDEFMSGSTRING())))})) &&
+                        rt::Value(CDEFMSGSTRING())})) &&
         LLASTCONTROLOK;
     if (!valid) {
         result = TBDELONOK({});
@@ -470,7 +470,7 @@ rt::Value TBFORM::TBADD(rt::Args) {
     rt::Ref<TBFORM> keep(this);
     SETFOCUS({});
     if (!LLASTCONTROLOK) return rt::Value(false);
-    rt::Value msg(rt::string_or_text(get_if(self(), names::ui::TBFORM::Msg::CDEFMSGSTRING())));
+    rt::Value msg(CDEFMSGSTRING());
     if (detail_count() == 0 && !truthy(TBVALID({rt::Value(false), msg}))) return rt::Value(false);
     return TBDETAILDISPLAY({rt::Value(true)});
 }
@@ -487,7 +487,7 @@ rt::Value TBFORM::TBMODIFY(rt::Args) {
     rt::Ref<TBFORM> keep(this);
     SETFOCUS({});
     if (!LLASTCONTROLOK) return rt::Value(false);
-    rt::Value msg(rt::string_or_text(get_if(self(), names::ui::TBFORM::Msg::CDEFMSGSTRING())));
+    rt::Value msg(CDEFMSGSTRING());
     if (!truthy(TBVALID({rt::Value(false), msg}))) return rt::Value(false);
     return TBDETAILDISPLAY({rt::Value(false)});
 }
@@ -503,7 +503,7 @@ rt::Value TBFORM::TBREMOVE(rt::Args) {
     }
     rt::Ref<TBFORM> keep(this);
     SETFOCUS({});
-    rt::Value msg(rt::string_or_text(get_if(self(), names::ui::TBFORM::Msg::CDEFMSGSTRING())));
+    rt::Value msg(CDEFMSGSTRING());
     if (!truthy(TBVALID({rt::Value(false), msg}))) return rt::Value(false);
     return TBDETAILDISPLAY({rt::Value(), rt::Value(true)});
 }

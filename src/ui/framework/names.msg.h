@@ -14,7 +14,6 @@ inline const rt::Symbol& GETMENUID() { return "GETMENUID"_sym; }
 inline const rt::Symbol& GETURMENUTABLE() { return "GETURMENUTABLE"_sym; }
 inline const rt::Symbol& GETUSERTABLE() { return "GETUSERTABLE"_sym; }
 inline const rt::Symbol& RESTORESYSTEMCOLOR() { return "RESTORESYSTEMCOLOR"_sym; }
-inline const rt::Symbol& VIEWAS() { return "VIEWAS"_sym; }
 inline const rt::Symbol& NEXTCONTROLINTABORDER() { return "NEXTCONTROLINTABORDER"_sym; }
 inline const rt::Symbol& PERFORMVALIDATION() { return "PERFORMVALIDATION"_sym; }
 inline const rt::Symbol& DISABLECANCELBUTTON() { return "DISABLECANCELBUTTON"_sym; }

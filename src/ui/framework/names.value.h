@@ -6,7 +6,6 @@
 
 namespace names::ui_framework::value {
 
-inline const rt::Symbol& FORMVIEW() { return "FORMVIEW"_sym; }
 inline const rt::Symbol& EXIT_NO() { return "EXIT_NO"_sym; }
 
 }  // namespace names::ui_framework::value
