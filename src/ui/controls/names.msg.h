@@ -6,7 +6,6 @@
 
 namespace names::ui_controls::msg {
 
-inline const rt::Symbol& USEHLFORTOOLTIP() { return "USEHLFORTOOLTIP"_sym; }
 inline const rt::Symbol& __DATAAWARE() { return "__DATAAWARE"_sym; }
 
 }  // namespace names::ui_controls::msg

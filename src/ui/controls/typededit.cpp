@@ -113,16 +113,14 @@ rt::Value TBSLEWITHTYPE::SETTYPES(rt::Args a) {
         rt::Value self(this);
         if (type_count == 2) {
             hint.pop_back();
-            rt::assign(
-                self, gui::msg::HYPERLABEL(),
-                gui::make_hyperlabel(name_symbol(), rt::string_or_empty(get_if(hyperlabel(), gui::msg::CAPTION())),
-                                     "Use F4 to Change\r\n" + hint));
-            set_if(self, names::ui_controls::msg::USEHLFORTOOLTIP(), rt::Value(true));
+            set_hyperlabel(gui::make_hyperlabel(name_symbol(),
+                                                rt::string_or_empty(get_if(hyperlabel(), gui::msg::CAPTION())),
+                                                "Use F4 to Change\r\n" + hint));
         }
         rt::Array caps;
         for (const std::string& c : captions) caps.add(rt::Value(c));
         type_menu = rt::Value(rt::create(names::ui_controls::cls::TBSLEWITHTYPEMENUSUB(), {self, rt::Value(caps)}));
-        set_if(self, gui::msg::CONTEXTMENU(), type_menu);
+        context_menu_slot() = type_menu;
         set_type(1);
         size_t longest = 0;
         for (const std::string& s : short_texts) longest = std::max(longest, s.size());

@@ -42,8 +42,6 @@ rt::Value col(const char* caption, const rt::Symbol& field, int width, int align
     return rt::Value(rt::Array{rt::Value(caption), rt::Value(field), rt::Value(width), rt::Value(align)});
 }
 
-bool responds(const rt::Value& o, rt::Symbol m) { return o.is_object() && rt::is_method(*o.as_object(), m); }
-
 }  // namespace trnlogbrowser
 
 rt::Array TRNLOGBROWSER::GETBROWSERCOL(const rt::Value& layout) {
@@ -124,7 +122,8 @@ rt::Value TRNLOGBROWSER::POSTINIT(rt::Args a) {
 
     TBTABLE::POSTINIT({a[0], a[1], a[2], flags, rt::Value(), key.empty() ? rt::Value() : rt::Value(250), rt::Value(),
                        rt::Value(), rt::Value(), rt::Value(false), rt::Value(false), rt::Value(true), rt::Value(true)});
-    LSENDTRNLOGSELECT = trnlogbrowser::responds(rt::Value(this), names::ui::TRNLOGBROWSER::Msg::TRNLOGSELECT());
+    // The list answers the selection itself (TRNLOGSELECT).
+    LSENDTRNLOGSELECT = true;
     return rt::Value();
 }
 

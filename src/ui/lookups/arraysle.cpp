@@ -113,7 +113,7 @@ rt::Value TBTABLEBARRAYSLE::CREATETABLE(rt::Args a) {
     t->ODBF = a[3];
     PERFORMVALIDATION = true;
     if (!is_a(fieldspec, dbf::msg::FIELDSPEC())) core::ui().error_box(owner(), "FieldSpec Required");
-    send_if(self, names::ui::TBTABLEBARRAYSLE::Msg::POSTCREATETABLE());
+    POSTCREATETABLE({});
     return rt::Value(true);
 }
 

@@ -28,6 +28,7 @@ struct TBTABLEBARRAYSLE {
         static const ::rt::Symbol& PREINIT() { return "PREINIT"_sym; }
         static const ::rt::Symbol& POSTINIT() { return "POSTINIT"_sym; }
         static const ::rt::Symbol& CREATETABLE() { return "CREATETABLE"_sym; }
+        static const ::rt::Symbol& POSTCREATETABLE() { return "POSTCREATETABLE"_sym; }
         static const ::rt::Symbol& SETORDER() { return "SETORDER"_sym; }
         static const ::rt::Symbol& SERVERSEEK() { return "SERVERSEEK"_sym; }
         static const ::rt::Symbol& TBSEEK() { return "TBSEEK"_sym; }
@@ -46,7 +47,6 @@ struct TBTABLEBARRAYSLE {
         static const ::rt::Symbol& RETURNVALUE() { return "RETURNVALUE"_sym; }
         static const ::rt::Symbol& DISPLAYVALUE() { return "DISPLAYVALUE"_sym; }
         static const ::rt::Symbol& TOOLTIPTEXT() { return "TOOLTIPTEXT"_sym; }
-        static const ::rt::Symbol& POSTCREATETABLE() { return "POSTCREATETABLE"_sym; }
         static const ::rt::Symbol& TBINDEXORD() { return "TBINDEXORD"_sym; }
         static const ::rt::Symbol& TAG() { return "TAG"_sym; }
         static const ::rt::Symbol& TBFILTER() { return "TBFILTER"_sym; }

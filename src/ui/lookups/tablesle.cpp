@@ -498,7 +498,6 @@ const rt::Class& TBTABLEBARRAYSLE::static_class() {
                         std::string base = rt::string_or_empty(t.tooltip_);
                         return rt::Value(base + (base.empty() ? "" : "\r\n") + "Use F4 To View List");
                     }))
-            .method("POSTCREATETABLE", Method<T>([](T&, rt::Args) { return rt::Value(true); }))
             .assign("TBINDEXORD", Setter<T>([](T& t, const rt::Value& v) {
                         t.TBINDEXORD = v;
                         if (t.TBINDEXORDFORRETURNVAL.is_empty()) t.TBINDEXORDFORRETURNVAL = v;

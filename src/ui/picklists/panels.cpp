@@ -757,7 +757,7 @@ bool MAINOPTIONWINDOW::minimised() const { return show_state() == gui::kShowMini
 void MAINOPTIONWINDOW::restore() { SHOW({rt::Value(static_cast<int>(gui::kShowNormal))}); }
 
 rt::Value MAINOPTIONWINDOW::SHOW(rt::Args a) {
-    send_if(rt::Value(this), gui::msg::SHOWINCENTER());
+    SHOWINCENTER({});
     return TBDATAWINDOW::SHOW(a);
 }
 

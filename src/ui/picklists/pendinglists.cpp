@@ -298,7 +298,7 @@ rt::Value CPENDCRDRDTLARRAYBROWSER::TBSHOW(rt::Args a) {
             ODCTXTREPLAMT, gui::msg::CAPTION(),
             rt::Value("Repl.Bal. =" + rt::transform(headers->get(names::C_CNHDR::Fld::REPLBALAMT()), "9999999.99")));
     }
-    return send_if(rt::Value(this), names::ui::TBTABLE::Msg::TBDISPLAY(), a);
+    return TBDISPLAY(a);
 }
 
 rt::Value CPENDCRDRDTLARRAYBROWSER::KEYF6CLEARALLCRDRDTL(rt::Args) {

@@ -265,8 +265,7 @@ bool CORWINDOW::PBFILES() {
         rows.add(Value(rt::Array{Value(t.cls().name()), Value(true), Value(p)}));
     }
     // The list opens at this window's right edge.
-    int width = 0;
-    if (rt::is_access(*this, gui::msg::SIZE())) width = gui::to_size(SIZE_get()).width;
+    const int width = gui::to_size(SIZE_get()).width;
     if (util::ui().select_rows_at(Value(this), shown, rows, "Select Files ", gui::make_point({width, 0}), 20, 20)) {
         FILELISTARRAY = Value(shown);
         FILELISTRNGARRAY = Value(rows);

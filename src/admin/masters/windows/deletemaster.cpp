@@ -334,8 +334,7 @@ bool CDELETEMASTERWIN::DOCTORLIST(rt::Args a) {
 
 bool DELETEMASTERWIN::run_deletion(char kind) {
     rt::Ref<DELETEMASTERWIN> keep(this);
-    int width = 0;
-    if (rt::is_access(*this, gui::msg::SIZE())) width = gui::to_size(SIZE_get()).width;
+    const int width = gui::to_size(SIZE_get()).width;
     masters::delete_masters(
         second_edition() ? masters::Edition::Second : masters::Edition::First, static_cast<masters::Kind>(kind),
         MACRNGARR.is_array() ? MACRNGARR.array_value() : rt::Array(), {Value(this), gui::make_point({width, 0})});
