@@ -32,6 +32,7 @@
 #include "platform/runtime/error.h"
 #include "platform/runtime/object.h"
 #include "platform/runtime/settings.h"
+#include "platform/runtime/strfuncs.h"
 #include "util/context.h"
 #include "util/testkit.h"
 
@@ -688,6 +689,19 @@ inline std::optional<Columns> columns_by_dbfread(const std::string& path) {
         return Columns{};
     }
     return Columns(out->begin(), out->end());
+}
+
+// The transaction log's rows in the folder, "table/key/mode" each with the
+// blanks of table and key trimmed, in the file's order; none without a log.
+inline std::vector<std::string> trnlog_rows(const TempDir& dir) {
+    std::vector<std::string> out;
+    if (!dir.exists("TRNLOG.DBF")) return out;
+    auto a = dbf::WorkArea::open(dir.file("TRNLOG.DBF"), dbf::OpenOptions{true, true, false, "LOGCHECK"});
+    for (a->go_top(); !a->eof(); a->skip(1))
+        out.push_back(rt::alltrim(std::string(a->get(1).string_value())) + "/" +
+                      rt::alltrim(std::string(a->get(2).string_value())) + "/" + std::string(a->get(14).string_value()));
+    a->close();
+    return out;
 }
 
 // A tag as the index file holds it: "NAME key FOR condition UNIQUE DESCENDING".

@@ -626,17 +626,7 @@ TEST_F(Forms, TheLogKeepsOneRowPerNewStateOfALoggedDocument) {
              "CLOSE"_sym);
     ui::TBTABLE& l = open_list();
     Dialog d = list_driver();
-    auto log_rows = [&] {
-        std::vector<std::string> out;
-        if (!dir.exists("TRNLOG.DBF")) return out;
-        auto a = dbf::WorkArea::open(dir.file("TRNLOG.DBF"), dbf::OpenOptions{true, true, false, "LOGCHECK"});
-        for (a->go_top(); !a->eof(); a->skip(1))
-            out.push_back(rt::alltrim(std::string(a->get(1).string_value())) + "/" +
-                          rt::alltrim(std::string(a->get(2).string_value())) + "/" +
-                          std::string(a->get(14).string_value()));
-        a->close();
-        return out;
-    };
+    auto log_rows = [&] { return testkit::trnlog_rows(dir); };
     // Without CREATELOGENTRY nothing is logged.
     d.key('M', kAlt);
     TDOCFORM& f = form();

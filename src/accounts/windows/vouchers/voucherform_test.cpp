@@ -17,7 +17,6 @@
 #include "accounts/windows/vouchers/voucherlines.h"
 #include "accounts/windows/vouchers/voucherlist.h"
 #include "core/globaltable.h"
-#include "platform/dbf/workarea.h"
 #include "platform/gui/arrayserver.h"
 #include "platform/gui/model.h"
 #include "platform/gui/robot.h"
@@ -844,17 +843,6 @@ TEST_F(VoucherForm, AVoucherOpenedForChangeIsLoggedWhenTheLoggedSeriesNameVouche
              "CLOSE"_sym);
     list = rt::ref_cast<VOUCHERBROWSER>(rt::create("VOUCHERBROWSER"_sym, {Value(), Value(), Value(), Value("JV")}));
     rt::send(Value(list.get()), "SHOW"_sym);
-    auto log_rows = [&] {
-        std::vector<std::string> out;
-        if (!dir.exists("TRNLOG.DBF")) return out;
-        auto a = dbf::WorkArea::open(dir.file("TRNLOG.DBF"), dbf::OpenOptions{true, true, false, "LOGCHECK"});
-        for (a->go_top(); !a->eof(); a->skip(1))
-            out.push_back(rt::alltrim(std::string(a->get(1).string_value())) + "/" +
-                          rt::alltrim(std::string(a->get(2).string_value())) + "/" +
-                          std::string(a->get(14).string_value()));
-        a->close();
-        return out;
-    };
     // Opening voucher 44 for change and leaving it: a list of logged series
     // without vouchers writes nothing; one that names them ("/V/") writes
     // the voucher's image before the change.
@@ -867,7 +855,7 @@ TEST_F(VoucherForm, AVoucherOpenedForChangeIsLoggedWhenTheLoggedSeriesNameVouche
         rt::assign(GOSYSCONST, "TRNLOGSERIES"_sym, Value(c.logged));
         modify("JV 000044");
         rt::send(Value(&form()), "TBCANCEL"_sym);
-        EXPECT_EQ(log_rows(), c.rows);
+        EXPECT_EQ(testkit::trnlog_rows(dir), c.rows);
     }
     EXPECT_TRUE(ui.shown.empty());
 }
