@@ -350,7 +350,7 @@ bool make_rural_folders(const RuralPeriod& p) {
 
 void remove_rural_files(const RuralPeriod& p) {
     for (const std::string& f : {p.customer_file, p.product_file, p.transaction_file})
-        if (os::is_file(f)) os::erase_file(f);
+        if (os::is_file(f)) os::erase_file_aside(f);
     for (const std::string& d : {p.file_folder, p.export_folder})
         if (os::is_dir(d)) os::remove_dir(d);
 }

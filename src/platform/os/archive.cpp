@@ -21,6 +21,7 @@
 #include <thread>
 
 #include "platform/os/deflate_chunks.h"
+#include "platform/os/files.h"
 #include "platform/os/fold.h"
 #include "platform/os/paths.h"
 
@@ -842,7 +843,15 @@ ArchiveResult finish_archive(const std::string& path, const std::string& folder,
         return failure_errno("Cannot write", path, errno);
     }
     if (::close(out.release()) != 0) return failure_errno("Cannot write", path, errno);
-    if (::rename(temp.path.c_str(), path.c_str()) != 0) return failure_errno("Cannot write", path, errno);
+    // An earlier archive of the name is held across the rename and let go
+    // on another thread, where its space is given back.
+    const int earlier = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
+    if (::rename(temp.path.c_str(), path.c_str()) != 0) {
+        const int e = errno;
+        if (earlier >= 0) ::close(earlier);
+        return failure_errno("Cannot write", path, e);
+    }
+    close_aside(earlier);
     temp.keep = true;
     sync_dir(folder);
     return {};

@@ -10,7 +10,12 @@
 #include <algorithm>
 #include <cctype>
 #include <cerrno>
+#include <condition_variable>
 #include <cstring>
+#include <mutex>
+#include <system_error>
+#include <thread>
+#include <vector>
 
 #include "platform/os/fold.h"
 #include "platform/os/paths.h"
@@ -230,6 +235,84 @@ Status erase_file(std::string_view name) {
     if (lstat(p.c_str(), &st) != 0) return status_for_path(errno, p);
     if (S_ISDIR(st.st_mode)) return Status::error(kAccessDenied, EISDIR);
     if (::unlink(p.c_str()) != 0) return status_for_path(errno, p);
+    return Status::success();
+}
+
+namespace {
+
+// The handles given to close_aside and the thread that closes them, started
+// when the first comes and joined when the process ends.
+class AsideCloser {
+public:
+    void add(int fd) {
+        std::unique_lock<std::mutex> lock(m_);
+        if (!thread_.joinable() && !stop_) {
+            try {
+                thread_ = std::thread([this] { run(); });
+            } catch (const std::system_error&) {
+                lock.unlock();
+                ::close(fd);  // no thread: closed here
+                return;
+            }
+        }
+        fds_.push_back(fd);
+        lock.unlock();
+        wake_.notify_one();
+    }
+    ~AsideCloser() {
+        {
+            std::lock_guard<std::mutex> lock(m_);
+            stop_ = true;
+        }
+        wake_.notify_one();
+        if (thread_.joinable()) thread_.join();
+    }
+
+private:
+    void run() {
+        std::unique_lock<std::mutex> lock(m_);
+        for (;;) {
+            wake_.wait(lock, [&] { return stop_ || !fds_.empty(); });
+            if (fds_.empty()) return;
+            std::vector<int> now;
+            now.swap(fds_);
+            lock.unlock();
+            for (int fd : now) ::close(fd);
+            lock.lock();
+        }
+    }
+    std::mutex m_;
+    std::condition_variable wake_;
+    std::vector<int> fds_;
+    bool stop_ = false;
+    std::thread thread_;
+};
+
+AsideCloser& aside_closer() {
+    static AsideCloser closer;
+    return closer;
+}
+
+}  // namespace
+
+void close_aside(int fd) {
+    if (fd >= 0) aside_closer().add(fd);
+}
+
+Status erase_file_aside(std::string_view name) {
+    std::string p = resolve(name);
+    if (p.empty()) return no_path();
+    struct stat st;
+    if (lstat(p.c_str(), &st) != 0) return status_for_path(errno, p);
+    if (S_ISDIR(st.st_mode)) return Status::error(kAccessDenied, EISDIR);
+    // Only a plain file is held (a link's target keeps its names).
+    const int fd = S_ISREG(st.st_mode) ? ::open(p.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK) : -1;
+    if (::unlink(p.c_str()) != 0) {
+        const int e = errno;
+        if (fd >= 0) ::close(fd);
+        return status_for_path(e, p);
+    }
+    close_aside(fd);
     return Status::success();
 }
 

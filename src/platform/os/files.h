@@ -45,6 +45,15 @@ Status rename_file(std::string_view from, std::string_view to);
 Status replace_file(std::string_view from, std::string_view to);
 // Deletes a file (not a folder).
 Status erase_file(std::string_view name);
+// The same, the space the file held given back on a thread of its own (a
+// handle kept across the removal is closed there, the last close freeing the
+// file's blocks): the name is gone when it returns, and a file of many
+// megabytes does not hold the caller. The process waits for that thread
+// before it ends.
+Status erase_file_aside(std::string_view name);
+// A handle whose file may have lost its last name (removed, or replaced by
+// a rename), closed on that thread; -1 is ignored.
+void close_aside(int fd);
 // Creates one folder level (its parent must exist); 183 when it exists.
 Status make_dir(std::string_view name);
 // Removes an empty folder.

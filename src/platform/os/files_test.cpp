@@ -1,5 +1,8 @@
 #include <sys/stat.h>
 
+#include <chrono>
+#include <thread>
+
 #include "platform/os/file.h"
 #include "platform/os/files.h"
 #include "platform/os/test_folder.h"
@@ -99,6 +102,47 @@ TEST_F(OsFiles, EraseAndFolders) {
     std::filesystem::remove(c + "/KN/MrwlTemp/f");
     EXPECT_TRUE(remove_dir("C:\\KN\\MRWLTEMP"));
     EXPECT_FALSE(is_dir("C:\\KN\\MrwlTemp"));
+}
+
+// The handles of this process still open on a removed file of that path.
+static int deleted_handles(const std::string& path) {
+    int n = 0;
+    for (const auto& e : std::filesystem::directory_iterator("/proc/self/fd")) {
+        std::error_code ec;
+        n += std::filesystem::read_symlink(e.path(), ec).string() == path + " (deleted)";
+    }
+    return n;
+}
+
+// Erasing with the space given back on another thread answers as the plain
+// erase does; the name is free at once, a file written under it right after
+// keeps its bytes, its folder can go, and the removed file's handle is let
+// go.
+TEST_F(OsFiles, EraseAsideFreesTheNameAtOnceAndLetsTheHandleGo) {
+    for (const auto erase : {&erase_file, &erase_file_aside}) {
+        put("c/KN/Work/T.TXT", std::string(4 << 20, 'x'));
+        ASSERT_TRUE(erase("C:\\KN\\WORK\\T.TXT"));
+        EXPECT_FALSE(exists("C:\\KN\\WORK\\T.TXT"));
+        EXPECT_EQ(erase("C:\\KN\\WORK\\T.TXT").code, kFileNotFound);
+        EXPECT_EQ(erase("C:\\KN\\WORK").code, kAccessDenied);
+        EXPECT_EQ(erase("C:\\NO\\T.TXT").code, kPathNotFound);
+        const std::string again = put("c/KN/Work/T.TXT", "the next run");
+        ASSERT_TRUE(erase("C:\\KN\\WORK\\T.TXT"));
+        EXPECT_TRUE(remove_dir("C:\\KN\\WORK"));
+        put("c/KN/Work/T.TXT", "a third run");
+        // A link goes, the file it names stays.
+        const std::string target = put("c/KN/Target.TXT", "kept");
+        std::filesystem::create_symlink(target, c + "/KN/Link.TXT");
+        ASSERT_TRUE(erase("C:\\KN\\LINK.TXT"));
+        EXPECT_FALSE(std::filesystem::is_symlink(c + "/KN/Link.TXT"));
+        EXPECT_EQ(slurp(target), "kept");
+        bool gone = false;
+        for (int i = 0; i < 500 && !(gone = deleted_handles(again) == 0); ++i)
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        EXPECT_TRUE(gone) << "a removed file's handle stays open";
+        EXPECT_EQ(slurp(again), "a third run");
+        std::filesystem::remove_all(c + "/KN/Work");
+    }
 }
 
 TEST_F(OsFiles, ListByPatternWithAttributes) {
