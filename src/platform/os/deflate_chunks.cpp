@@ -3,6 +3,7 @@
 #include <libdeflate.h>
 #include <pthread.h>
 #include <sched.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <zlib.h>
@@ -249,6 +250,19 @@ constexpr unsigned kMostThreads = 8;
 // A deflating thread is named so in the process's list of threads.
 void name_thread() { pthread_setname_np(pthread_self(), "deflate"); }
 
+// A thread that deflates beside the writer of what it deflates runs below
+// the writer's priority: where the processors are fewer than the threads,
+// the writer, whose lines the threads wait for, keeps its processor, and the
+// threads take the time it leaves. (Niceness is a thread's own on Linux;
+// raising it needs no right.)
+void yield_to_writer() {
+    constexpr int kBelowWriter = 10;
+    errno = 0;
+    const int now = getpriority(PRIO_PROCESS, static_cast<id_t>(gettid()));
+    if (now == -1 && errno != 0) return;
+    setpriority(PRIO_PROCESS, static_cast<id_t>(gettid()), std::min(now + kBelowWriter, 19));
+}
+
 }  // namespace
 
 size_t thread_count(size_t pieces) {
@@ -381,6 +395,7 @@ struct DeflateAhead::State {
         try {
             threads.emplace_back([this] {
                 detail::name_thread();
+                detail::yield_to_writer();
                 work();
             });
         } catch (const std::system_error&) {
