@@ -212,10 +212,9 @@ bool open_deflate_end(std::string& stream) {
     }
 }
 
-namespace {
-
 // A thread's means of deflating pieces: its compressor and a buffer of the
-// bound of a piece's stream.
+// bound of a piece's stream. (Outside the file's private names: a writer's
+// own is kept by DeflateAhead.)
 class PieceCompressor {
 public:
     explicit PieceCompressor(int level) : c_(libdeflate_alloc_compressor(level)) {
@@ -244,6 +243,8 @@ private:
     size_t bound_ = 0;
     std::unique_ptr<char[]> out_;
 };
+
+namespace {
 
 constexpr unsigned kMostThreads = 8;
 
@@ -386,6 +387,7 @@ struct DeflateAhead::State {
     uint64_t size = 0;
     bool ended = false;            // the last piece handed on (end())
     size_t last_piece = SIZE_MAX;  // its number then
+    std::optional<detail::PieceCompressor> writer;  // the writer's own, when it deflates
     uint64_t last_size = 0;        // its bytes
 
     // Starts another thread where none is idle and more may be had (the
@@ -414,30 +416,47 @@ struct DeflateAhead::State {
             wake.wait(lock, [&] { return stop || !queue.empty(); });
             --idle;
             if (queue.empty()) return;
-            const size_t i = queue.front();
-            queue.pop_front();
-            std::string in = std::move(plain[i]);
-            const bool open = i != last_piece;
-            lock.unlock();
-            const uint32_t crc = libdeflate_crc32(0, in.data(), in.size());
-            std::string out;
-            const bool ok = z.deflate(in.data(), in.size(), open, out);
-            lock.lock();
-            packed[i] = std::move(out);
-            crcs[i] = crc;
-            failed = failed || !ok;
-            in.clear();
-            spare.push_back(std::move(in));
-            ++deflated;
-            done.notify_all();
+            deflate_next(z, lock);
         }
     }
 
-    // Hands the full piece to the threads (waiting while many wait), and
-    // starts the next.
+    // The first waiting piece deflated on this thread (the lock held, and
+    // given up meanwhile).
+    void deflate_next(detail::PieceCompressor& z, std::unique_lock<std::mutex>& lock) {
+        const size_t i = queue.front();
+        queue.pop_front();
+        std::string in = std::move(plain[i]);
+        const bool open = i != last_piece;
+        lock.unlock();
+        const uint32_t crc = libdeflate_crc32(0, in.data(), in.size());
+        std::string out;
+        const bool ok = z.deflate(in.data(), in.size(), open, out);
+        lock.lock();
+        packed[i] = std::move(out);
+        crcs[i] = crc;
+        failed = failed || !ok;
+        in.clear();
+        spare.push_back(std::move(in));
+        ++deflated;
+        done.notify_all();
+    }
+
+    // Hands the full piece to the threads (deflating waiting ones here while
+    // many wait), and starts the next.
     void hand_on() {
         std::unique_lock<std::mutex> lock(m);
-        done.wait(lock, [&] { return failed || plain.size() - deflated < 2 * most_threads; });
+        // While too many wait, the writer deflates one of them itself rather
+        // than wait: the threads run below its priority and may get little
+        // time on a busy machine.
+        for (;;) {
+            if (failed || plain.size() - deflated < 2 * most_threads) break;
+            if (queue.empty()) {
+                done.wait(lock);
+                continue;
+            }
+            if (!writer) writer.emplace(kLevel);
+            deflate_next(*writer, lock);
+        }
         const size_t i = plain.size();
         plain.push_back(std::move(current));
         packed.emplace_back();
