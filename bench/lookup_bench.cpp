@@ -37,6 +37,8 @@
 #include "platform/runtime/settings.h"
 #include "platform/runtime/strfuncs.h"
 #include "settings/inifile.h"
+#include "tables/common/batch.names.h"
+#include "tables/common/product.names.h"
 #include "tables/register.h"
 #include "ui/classdef.h"
 #include "ui/controls/names.cls.h"
@@ -112,7 +114,13 @@ public:
             rt::assign(edit, "TBTABLESYM"_sym, Value("BENCHPDLIST"_sym));
             rt::send(edit, "CREATETABLE"_sym, {Value(), Value(rt::create("PRODUCT"_sym))});
         }
-        rt::assign(ui::control(*this, "ODCNAME"_sym), "BATCHTBL"_sym, Value(rt::create("BATCH"_sym)));
+        // The batch table, with the fields the name edit reads the lots by, as an entry form hands them.
+        static constexpr ui::EPRODUCTNAMESLE::LotFields kLots{
+            &names::PRODUCT::Fld::PDNAME, &names::BATCH::Fld::BHPDCODE, &names::BATCH::Fld::BHNO,
+            &names::BATCH::Fld::LOTNO,    &names::BATCH::Fld::BHCURQTY, &names::BATCH::Fld::BHCURQTY2};
+        auto* name = ui::as<ui::EPRODUCTNAMESLE>(ui::control(*this, "ODCNAME"_sym));
+        name->BATCHTBL = Value(rt::create("BATCH"_sym));
+        name->lots = &kLots;
         finish(kWindow, {a[0], a[1]});
         return Value();
     }
