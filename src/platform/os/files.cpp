@@ -241,19 +241,25 @@ Status erase_file(std::string_view name) {
 namespace {
 
 // The handles given to close_aside and the thread that closes them, started
-// when the first comes and joined when the process ends.
+// when the first comes and joined when the process ends. A child made by
+// fork has no such thread (only its copy of the parent's record of it): it
+// closes its handles at once and never waits for the thread.
 class AsideCloser {
 public:
     void add(int fd) {
         std::unique_lock<std::mutex> lock(m_);
-        if (!thread_.joinable() && !stop_) {
+        if (!thread_ && !stop_) {
             try {
-                thread_ = std::thread([this] { run(); });
+                thread_ = new std::thread([this] { run(); });
+                owner_ = ::getpid();
             } catch (const std::system_error&) {
-                lock.unlock();
-                ::close(fd);  // no thread: closed here
-                return;
+                thread_ = nullptr;
             }
+        }
+        if (!thread_ || stop_ || owner_ != ::getpid()) {
+            lock.unlock();
+            ::close(fd);  // no thread of this process: closed here
+            return;
         }
         fds_.push_back(fd);
         lock.unlock();
@@ -265,8 +271,15 @@ public:
             stop_ = true;
         }
         wake_.notify_one();
-        if (thread_.joinable()) thread_.join();
+        if (thread_) {
+            thread_->join();
+            delete thread_;
+        }
     }
+    // Whether this process may end the closer: a forked child's copy names a
+    // thread it does not have, and its lock and wake-up hold the parent's
+    // waiting thread, so the child leaves them be.
+    bool ends_here() const { return !thread_ || owner_ == ::getpid(); }
 
 private:
     void run() {
@@ -285,12 +298,19 @@ private:
     std::condition_variable wake_;
     std::vector<int> fds_;
     bool stop_ = false;
-    std::thread thread_;
+    std::thread* thread_ = nullptr;
+    pid_t owner_ = 0;
 };
 
 AsideCloser& aside_closer() {
-    static AsideCloser closer;
-    return closer;
+    struct Holder {
+        AsideCloser* closer = new AsideCloser;
+        ~Holder() {
+            if (closer->ends_here()) delete closer;
+        }
+    };
+    static Holder held;
+    return *held.closer;
 }
 
 }  // namespace

@@ -1,4 +1,7 @@
+#include <signal.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <thread>
@@ -143,6 +146,33 @@ TEST_F(OsFiles, EraseAsideFreesTheNameAtOnceAndLetsTheHandleGo) {
         EXPECT_EQ(slurp(again), "a third run");
         std::filesystem::remove_all(c + "/KN/Work");
     }
+}
+
+// A child forked after the parent's closing thread started has no such
+// thread: its removed files are let go at once and it ends without waiting
+// for the thread it does not have.
+TEST_F(OsFiles, AChildForkedAfterAnEraseAsideLetsItsHandlesGoAndEnds) {
+    put("c/KN/First.TXT", "parent");
+    ASSERT_TRUE(erase_file_aside("C:\\KN\\FIRST.TXT"));
+    const std::string child_file = put("c/KN/Child.TXT", std::string(1 << 20, 'c'));
+    const pid_t pid = fork();
+    ASSERT_GE(pid, 0);
+    if (pid == 0) {
+        const bool erased = static_cast<bool>(erase_file_aside("C:\\KN\\CHILD.TXT"));
+        std::exit(!erased ? 2 : deleted_handles(child_file) != 0 ? 3 : 0);  // static destructors run
+    }
+    int status = 0;
+    pid_t done = 0;
+    for (int i = 0; i < 1000 && (done = waitpid(pid, &status, WNOHANG)) == 0; ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    if (done == 0) {
+        kill(pid, SIGKILL);
+        waitpid(pid, &status, 0);
+        FAIL() << "the child did not end";
+    }
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+    EXPECT_FALSE(exists("C:\\KN\\CHILD.TXT"));
 }
 
 TEST_F(OsFiles, ListByPatternWithAttributes) {
