@@ -6,6 +6,8 @@
 // own body and registers them as its own.
 #pragma once
 
+#include <array>
+#include <concepts>
 #include <cstdint>
 #include <string>
 
@@ -13,6 +15,21 @@
 #include "reports/fmtreport.h"
 
 namespace formats {
+
+// The per-user saved set of a document print's standard rows, in the order
+// the set is stored: stationery, format file, page, font, promotion line,
+// orientation, copies, the format's description and number, the printer
+// port. Msg is the print class's own member names; what a class keeps
+// beside these follows them, in the order given.
+template <class Msg, std::convertible_to<rt::NameConstant>... Extra>
+constexpr std::array<rt::NameConstant, 16 + sizeof...(Extra)> saved_set(Extra... extra) {
+    using Report = ::names::TBWINREPORT::Msg;
+    return {&Msg::MSTATIONARY,   &Msg::PSTATIONARY,    &Msg::MFMTFILE,        &Msg::PFMTFILE,
+            &Report::PAGEWIDTH,  &Report::PAGELENGTH,  &Report::DOSBASED,     &Report::FONTFACE,
+            &Report::FONTFAMILY, &Report::FONTSIZE,    &Msg::LPRNPROMOLINE,   &Msg::NORIENTATION,
+            &Msg::NOOFCOPIES,    &Msg::MFMTDESC,       &Msg::MFMTID,          &Msg::MPORT,
+            rt::NameConstant(extra)...};
+}
 
 template <class R>
 class DocumentFormatPrint : public TBWINFMTREPORT {

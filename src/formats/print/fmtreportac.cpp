@@ -28,23 +28,6 @@ using rt::Value;
 
 template class formats::DocumentFormatPrint<TBWINFMTREPORTAC>;
 
-const rt::NameConstant TBWINFMTREPORTAC::kSavedSet[16] = {&::names::TBWINFMTREPORTAC::Msg::MSTATIONARY,
-                                                          &::names::TBWINFMTREPORTAC::Msg::PSTATIONARY,
-                                                          &::names::TBWINFMTREPORTAC::Msg::MFMTFILE,
-                                                          &::names::TBWINFMTREPORTAC::Msg::PFMTFILE,
-                                                          &names::TBWINREPORT::Msg::PAGEWIDTH,
-                                                          &names::TBWINREPORT::Msg::PAGELENGTH,
-                                                          &names::TBWINREPORT::Msg::DOSBASED,
-                                                          &names::TBWINREPORT::Msg::FONTFACE,
-                                                          &names::TBWINREPORT::Msg::FONTFAMILY,
-                                                          &names::TBWINREPORT::Msg::FONTSIZE,
-                                                          &::names::TBWINFMTREPORTAC::Msg::LPRNPROMOLINE,
-                                                          &::names::TBWINFMTREPORTAC::Msg::NORIENTATION,
-                                                          &::names::TBWINFMTREPORTAC::Msg::NOOFCOPIES,
-                                                          &::names::TBWINFMTREPORTAC::Msg::MFMTDESC,
-                                                          &::names::TBWINFMTREPORTAC::Msg::MFMTID,
-                                                          &::names::TBWINFMTREPORTAC::Msg::MPORT};
-
 bool TBWINFMTREPORTAC::update_for_format() {
     using rt::dyn::set;
     TBWINFMTREPORT::UPDATEFORFORMAT(Value());

@@ -31,5 +31,5 @@ public:
     bool update_for_format();  // UPDATEFORFORMAT
 
     // The sixteen variables of the saved parameter set, in their order.
-    static const rt::NameConstant kSavedSet[16];
+    static constexpr auto kSavedSet = formats::saved_set<Msg>();
 };

@@ -36,24 +36,6 @@ using rt::Value;
 
 template class formats::DocumentFormatPrint<TBWINFMTREPORTKN>;
 
-const rt::NameConstant TBWINFMTREPORTKN::kSavedSet[17] = {&::names::TBWINFMTREPORTKN::Msg::MSTATIONARY,
-                                                          &::names::TBWINFMTREPORTKN::Msg::PSTATIONARY,
-                                                          &::names::TBWINFMTREPORTKN::Msg::MFMTFILE,
-                                                          &::names::TBWINFMTREPORTKN::Msg::PFMTFILE,
-                                                          &names::TBWINREPORT::Msg::PAGEWIDTH,
-                                                          &names::TBWINREPORT::Msg::PAGELENGTH,
-                                                          &names::TBWINREPORT::Msg::DOSBASED,
-                                                          &names::TBWINREPORT::Msg::FONTFACE,
-                                                          &names::TBWINREPORT::Msg::FONTFAMILY,
-                                                          &names::TBWINREPORT::Msg::FONTSIZE,
-                                                          &::names::TBWINFMTREPORTKN::Msg::LPRNPROMOLINE,
-                                                          &::names::TBWINFMTREPORTKN::Msg::NORIENTATION,
-                                                          &::names::TBWINFMTREPORTKN::Msg::NOOFCOPIES,
-                                                          &::names::TBWINFMTREPORTKN::Msg::MFMTDESC,
-                                                          &::names::TBWINFMTREPORTKN::Msg::MFMTID,
-                                                          &::names::TBWINFMTREPORTKN::Msg::MPORT,
-                                                          &names::TBWINREPORT::Msg::LEFTMARGIN};
-
 namespace fmtreportkn_cpp {
 
 namespace cv = ::names::core::var;

@@ -46,8 +46,9 @@ public:
     bool take(const formats::FormatPrintRequest& q);
     bool DEFINEFMT();
 
-    // The seventeen variables of the saved parameter set, in their order.
-    static const rt::NameConstant kSavedSet[17];
+    // The seventeen variables of the saved parameter set, in their order:
+    // every document print's sixteen, then the left margin.
+    static constexpr auto kSavedSet = formats::saved_set<Msg>(&::names::TBWINREPORT::Msg::LEFTMARGIN);
 };
 
 namespace formats {
