@@ -42,6 +42,13 @@ Value print_owner(ui::TBTABLE& list, rt::Symbol command) {
     return owner;
 }
 
+void delete_current(DBFSERVER& table) {
+    if (table.RECLOCK(rt::Value())) {
+        table.delete_record();
+        table.COMMITANDUNLOCK();
+    }
+}
+
 int32_t row_count(DBFSERVER* s) {
     if (s == nullptr || !s->used()) return 0;
     const long at = s->recno();

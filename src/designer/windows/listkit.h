@@ -42,6 +42,9 @@ rt::Value print_owner(ui::TBTABLE& list, rt::Symbol command);
 // server.
 int32_t row_count(DBFSERVER* server);
 
+// The table's current row deleted when it can be locked for it.
+void delete_current(DBFSERVER& table);
+
 // Each detail form destroyed unless it is `shown` (the one the form shows,
 // which the form closes itself), and let go of.
 void drop_details(std::initializer_list<rt::Value*> windows, const rt::Value& shown);

@@ -192,13 +192,6 @@ std::string three(double n) { return rt::padl(std::to_string(static_cast<long>(n
 // The key the form holds its code under in the program's registry.
 constexpr const char* kQueryKey = "QRYCD";
 
-// The form's two grids.
-listkit::DetailGrids query_grids() {
-    return {::names::QUERYWIN::Ctl::ODCQRYFILESBROWSER(), ::names::QUERYWIN::Ctl::ODCQRYFIELDSBROWSER(),
-            ::names::designer_windows_query::cls::QRYFILESDETAILWINDOW(),
-            ::names::designer_windows_query::cls::QRYFIELDSDETAILWINDOW()};
-}
-
 }  // namespace querywin_cpp
 
 using namespace queryforms;
@@ -221,6 +214,19 @@ Value QUERYMASTBROWSER::TBPRINT_(rt::Args) {
 
 // ---- QUERYWIN ---------------------------------------------------------------------
 
+const designer::DefinitionControls& QUERYWIN::definition() {
+    static const designer::DefinitionControls d{
+        {::names::QUERYWIN::Ctl::ODCQRYFILESBROWSER(), ::names::QUERYWIN::Ctl::ODCQRYFIELDSBROWSER(),
+         ::names::designer_windows_query::cls::QRYFILESDETAILWINDOW(),
+         ::names::designer_windows_query::cls::QRYFIELDSDETAILWINDOW()},
+        ::names::QUERYWIN::Ctl::ODCQRYCODE(),
+        ::names::QUERYWIN::Ctl::ODCQRYCODE(),
+        ::names::QUERYWIN::Ctl::ODCQRYNAME(),
+        kQueryKey,
+        "GLOBALQRYCD"};
+    return d;
+}
+
 Value QUERYWIN::INIT(rt::Args a) {
     begin(QUERYWIN_decl::kWindow, a);
     spec(*this, ::names::QUERYWIN::Ctl::ODCQRYCODE(), ::names::core::cls::CHARACTER6());
@@ -229,18 +235,9 @@ Value QUERYWIN::INIT(rt::Args a) {
     return Value();
 }
 
-std::string QUERYWIN::code() {
-    return rt::padr(rt::string_or_empty(get(*this, ::names::QUERYWIN::Ctl::ODCQRYCODE())), 6);
-}
-
 Value QUERYWIN::POSTINIT(rt::Args a) {
-    if (rt::is_function(::names::designer_windows::fn::GETMAINMENU()))
-        set_menu(rt::call_function(::names::designer_windows::fn::GETMAINMENU(), {}));
-    ISDETAIL = true;
+    open_details();
     put(*this, ::names::QUERYWIN::Ctl::ODCQRYCODE(), Value(std::string(6, ' ')));
-    TBDETAILBROWSER = ctl(*this, ::names::QUERYWIN::Ctl::ODCQRYFILESBROWSER());
-    TBDETAILWINDOWSYM = Value(::names::designer_windows_query::cls::QRYFILESDETAILWINDOW());
-    ISFILEBROWSER = true;
     auto note = rt::ref_cast<QRYNOTE>(rt::create(::names::designer_query::cls::QRYNOTE()));
     note->SETORDER(names::QRYNOTE::Tag::Qry_No(), Value());
     note->go_top();
@@ -251,9 +248,7 @@ Value QUERYWIN::POSTINIT(rt::Args a) {
     rt::send(dtl, dbf::msg::SETORDER(), {names::QRYDTL::Tag::Qry_CD()});
     ui::use_columns(ctl(*this, ::names::QUERYWIN::Ctl::ODCQRYFILESBROWSER()), files, QUERYWIN_decl::kFileColumns);
     ui::use_columns(ctl(*this, ::names::QUERYWIN::Ctl::ODCQRYFIELDSBROWSER()), dtl, QUERYWIN_decl::kFieldColumns);
-    Value r = ui::TBFORM::POSTINIT(a);
-    SETSCOPE({});
-    return r;
+    return open_form(a);
 }
 
 Value QUERYWIN::SETSCOPE(rt::Args) {
@@ -281,21 +276,6 @@ Value QUERYWIN::SETSCOPE(rt::Args) {
     return Value(true);
 }
 
-Value QUERYWIN::TBFORMAT(rt::Args a) {
-    SETSCOPE({});
-    return ui::TBFORM::TBFORMAT(a);
-}
-
-bool QUERYWIN::CHANGEBROWSER(const Value& which) {
-    listkit::change_grid(*this, query_grids(), which, ISFILEBROWSER, ODCFILEWINDOW, ODCFIELDWINDOW);
-    return true;
-}
-
-Value QUERYWIN::CONTROLFOCUSCHANGE(gui::EVENT* e) {
-    if (const char* grid = listkit::focused_grid(*this, query_grids(), e)) CHANGEBROWSER(Value(grid));
-    return ui::TBFORM::CONTROLFOCUSCHANGE(e);
-}
-
 Value QUERYWIN::TBINIT(rt::Args a) {
     MVARIABLES.clear();
     CLICKEVENTBLOCK.clear();
@@ -311,8 +291,6 @@ Value QUERYWIN::TBINIT(rt::Args a) {
     }
     return ui::TBFORM::TBINIT(a);
 }
-
-void QUERYWIN::add_fields(const std::string& table) { listkit::add_fields(AFIELDS, FIELDSDETAIL, table); }
 
 Value QUERYWIN::TBREAD(rt::Args a) {
     const Value s = server_value();
@@ -377,10 +355,7 @@ Value QUERYWIN::TBDELETE(rt::Args a) {
                     note->UPDATENOTE(
                         {Value(code()), Value("C"), line.get(names::QRYDTL::Fld::COLUMNNO()), Value(""), Value()});
             }
-            if (s->RECLOCK(Value())) {
-                s->delete_record();
-                s->COMMITANDUNLOCK();
-            }
+            listkit::delete_current(*s);
             s->skip(1);
         }
     }
@@ -388,10 +363,7 @@ Value QUERYWIN::TBDELETE(rt::Args a) {
     params->SETORDER(names::QRYPARAM::Tag::Qry_CD(), Value());
     params->seek(Value(code()), false);
     while (!params->eof() && rt::string_or_empty(params->get(names::QRYPARAM::Fld::QRYCODE())) == code()) {
-        if (params->RECLOCK(Value())) {
-            params->delete_record();
-            params->COMMITANDUNLOCK();
-        }
+        listkit::delete_current(*params);
         params->skip(1);
     }
     params->CLOSE();
@@ -400,42 +372,9 @@ Value QUERYWIN::TBDELETE(rt::Args a) {
     return ui::TBFORM::TBDELETE(a);
 }
 
-Value QUERYWIN::TBDETAILDESTROY_(rt::Args a) {
-    listkit::drop_details({&ODCFILEWINDOW, &ODCFIELDWINDOW}, TBDETAILWINDOW);
-    return ui::TBFORM::TBDETAILDESTROY(a);
-}
-
-Value QUERYWIN::DESTROY(rt::Args a) {
-    if (NOTETBL.is_object()) rt::send(NOTETBL, dbf::msg::CLOSE());
-    return ui::TBFORM::DESTROY(a);
-}
-
-Value QUERYWIN::TBSETFOCUS(rt::Args) {
-    focus(*this, LAPPENDMODE ? ::names::QUERYWIN::Ctl::ODCQRYCODE() : ::names::QUERYWIN::Ctl::ODCQRYNAME());
-    return Value(true);
-}
-
-int32_t QUERYWIN::DETAILCOUNT_() { return listkit::detail_rows(*this, query_grids(), ISFILEBROWSER); }
-
-Value QUERYWIN::TBFORMLOAD(rt::Args) {
-    if (LAPPENDMODE) return Value(true);
-    return Value(listkit::registry_add(*this, kQueryKey, Value(false), Value(code()),
-                                       ctl(*this, ::names::QUERYWIN::Ctl::ODCQRYCODE())));
-}
-
 bool QUERYWIN::TBVALID_QRYCODE(const Value& value, const Value& control) {
     if (!UNIQUECHECKNEW(value, control, server_value(), names::QRYMAST::Tag::Qry_CD(), Value(true))) return false;
     return listkit::registry_add(*this, kQueryKey, Value(LAPPENDMODE), value, control);
-}
-
-Value QUERYWIN::TBFORMUNLOAD(rt::Args a) { return listkit::registry_drop(*this, kQueryKey, code(), a[0]); }
-
-void QUERYWIN::CHECKVARIABLE(const Value& name) {
-    const std::string n = rt::string_or_empty(name);
-    const auto names = designer::var_list(MVARIABLES);
-    if (std::find(names.begin(), names.end(), n) != names.end()) return;
-    const std::string kept = rt::alltrim(MVARIABLES);
-    MVARIABLES = kept + (kept.empty() ? "" : ",") + n;
 }
 
 Value QUERYWIN::INFOWINDOWSHOW(const Value& kind) {
@@ -459,7 +398,6 @@ Value QUERYWIN::INFOSAVE(const Value& text, const Value& caption) {
     return Value(true);
 }
 
-Value QUERYWIN::PBVARIABLES() { return INFOWINDOWSHOW(Value("V")); }
 Value QUERYWIN::PBCLICKEVENT() { return INFOWINDOWSHOW(Value("B")); }
 
 Value QUERYWIN::PBPARAMETERS() {
@@ -785,14 +723,7 @@ const rt::Class& QUERYMASTBROWSER::static_class() {
 const rt::Class& QUERYWIN::static_class() {
     using T = QUERYWIN;
     static const rt::Class& c =
-        ui::window_class<T>("QUERYWIN", ui::TBFORM::static_class(), QUERYWIN_decl::kWindow)
-            .declared()
-            .assign("DETAILCOUNT", ui::Setter<T>([](T& w, const Value& v) {
-                        w.set_detail_count(v.is_number() ? static_cast<int32_t>(v.as_int()) : 0);
-                        return v;
-                    }))
-            .access("TBDETAILWINDOWATTOP", ui::Getter<T>([](T&) { return Value(true); }))
-            .access("GLOBALQRYCD", ui::Getter<T>([](T&) { return Value(querywin_cpp::kQueryKey); }))
+        definition_rows(ui::window_class<T>("QUERYWIN", ui::TBFORM::static_class(), QUERYWIN_decl::kWindow).declared())
             .method("CHECKVARIABLE", ui::Method<T>([](T& w, rt::Args a) {
                         w.CHECKVARIABLE(a[0]);
                         return Value();

@@ -9,6 +9,7 @@
 
 #include <string>
 
+#include "designer/windows/definitionform.h"
 #include "designer/windows/query/querywin.names.h"
 #include "ui/framework/form.h"
 #include "ui/window/table.h"
@@ -21,7 +22,7 @@ public:
     rt::Value TBPRINT_(rt::Args a);
 };
 
-class QUERYWIN : public ui::TBFORM {
+class QUERYWIN : public designer::DefinitionForm<QUERYWIN> {
     RT_CLASS(QUERYWIN)
     RT_IVAR(AFIELDS, FIELDSDETAIL, MVARIABLES, COLUMNBLOCK, CLICKEVENTBLOCK, ISFILEBROWSER, ODCFILEWINDOW)
     RT_IVAR(ODCFIELDWINDOW, NOTETBL)
@@ -29,15 +30,7 @@ class QUERYWIN : public ui::TBFORM {
     RT_ACCESS(DETAILCOUNT_)
     RT_METHOD(CHANGEBROWSER, INFOWINDOWSHOW, INFOSAVE, PBVARIABLES, PBCLICKEVENT, PBPARAMETERS)
 public:
-    rt::Array AFIELDS;
-    rt::Array FIELDSDETAIL;
-    std::string MVARIABLES;
-    std::string COLUMNBLOCK;
     std::string CLICKEVENTBLOCK;
-    bool ISFILEBROWSER = true;
-    rt::Value ODCFILEWINDOW;
-    rt::Value ODCFIELDWINDOW;
-    rt::Value NOTETBL;
 
     rt::Value INIT(rt::Args a) override;
     rt::Value POSTINIT(rt::Args a) override;
@@ -46,28 +39,18 @@ public:
     rt::Value TBVALIDATERECORD(rt::Args a) override;
     rt::Value TBUPDATE(rt::Args a) override;
     rt::Value TBDELETE(rt::Args a) override;
-    rt::Value TBFORMAT(rt::Args a) override;
-    rt::Value TBSETFOCUS(rt::Args a) override;
-    rt::Value TBFORMLOAD(rt::Args a) override;
-    rt::Value TBFORMUNLOAD(rt::Args a) override;
     rt::Value SETSCOPE(rt::Args a) override;
-    rt::Value CONTROLFOCUSCHANGE(gui::EVENT* e) override;
-    rt::Value DESTROY(rt::Args a) override;
-    rt::Value TBDETAILDESTROY_(rt::Args a);
     bool TBVALID_QRYCODE(const rt::Value& value, const rt::Value& control);
-    int32_t DETAILCOUNT_();
-    bool CHANGEBROWSER(const rt::Value& which);
-    void CHECKVARIABLE(const rt::Value& name);
     rt::Value INFOWINDOWSHOW(const rt::Value& kind);
     rt::Value INFOSAVE(const rt::Value& text, const rt::Value& caption);
-    rt::Value PBVARIABLES();
     rt::Value PBCLICKEVENT();
     rt::Value PBPARAMETERS();
 
     // The code as the edit shows it (six characters).
-    std::string code();
-    // Adds the fields of a table class to AFIELDS / FIELDSDETAIL.
-    void add_fields(const std::string& table);
+    std::string code() { return held_code(); }
+    // Answers NIL to a stored text (registered by hand).
+    void CHECKVARIABLE(const rt::Value& name) { add_variable(name); }
+    static const designer::DefinitionControls& definition();
 };
 
 class QRYFILESDETAILWINDOW : public ui::TBFORM {

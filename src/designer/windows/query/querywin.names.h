@@ -50,8 +50,6 @@ struct QUERYWIN {
         static const ::rt::Symbol& PBVARIABLES() { return "PBVARIABLES"_sym; }
         static const ::rt::Symbol& PBCLICKEVENT() { return "PBCLICKEVENT"_sym; }
         static const ::rt::Symbol& PBPARAMETERS() { return "PBPARAMETERS"_sym; }
-        static const ::rt::Symbol& TBDETAILWINDOWATTOP() { return "TBDETAILWINDOWATTOP"_sym; }
-        static const ::rt::Symbol& GLOBALQRYCD() { return "GLOBALQRYCD"_sym; }
         static const ::rt::Symbol& CHECKVARIABLE() { return "CHECKVARIABLE"_sym; }
     };
 

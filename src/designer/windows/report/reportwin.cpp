@@ -146,11 +146,6 @@ const rt::Symbol& columns_grid() { return names::REPORTWINDOW::Ctl::ODCREPFIELDS
 // The key the form holds its report code under in the program's registry.
 constexpr const char* kReportKey = "REPCD";
 
-listkit::DetailGrids report_grids() {
-    return {files_grid(), columns_grid(), ::names::designer_windows_report::cls::FILESDETAILWINDOW(),
-            ::names::designer_windows_report::cls::FIELDSDETAILWINDOW()};
-}
-
 // A filter that keeps the rows of one definition: the stored codes are
 // compared with the two keys as data, never as part of an expression.
 // client_field and report_field are the server's table's own fields of the key.
@@ -161,13 +156,6 @@ Value definition_filter(rt::Object* server, const rt::Symbol& client_field, cons
         return Value(rt::padr(rt::string_or_empty(field(s, client_field)), 6) == client &&
                      rt::padr(rt::string_or_empty(field(s, report_field)), 6) == report);
     }));
-}
-
-void delete_current(DBFSERVER& s) {
-    if (s.RECLOCK(Value())) {
-        s.delete_record();
-        s.COMMITANDUNLOCK();
-    }
 }
 
 }  // namespace reportwin_cpp
@@ -199,6 +187,18 @@ Value REPMASTBROWSER::TBEXIT_(rt::Args a) {
 }
 
 // ---- REPORTWINDOW -----------------------------------------------------------------
+
+const designer::DefinitionControls& REPORTWINDOW::definition() {
+    static const designer::DefinitionControls d{
+        {files_grid(), columns_grid(), ::names::designer_windows_report::cls::FILESDETAILWINDOW(),
+         ::names::designer_windows_report::cls::FIELDSDETAILWINDOW()},
+        ::names::REPORTWINDOW::Ctl::ODCREPCODE(),
+        ::names::REPORTWINDOW::Ctl::ODCREPCLCODE(),
+        ::names::REPORTWINDOW::Ctl::ODCREPNAME(),
+        kReportKey,
+        "GLOBALREPCD"};
+    return d;
+}
 
 REPNOTE* REPORTWINDOW::notes() const { return dynamic_cast<REPNOTE*>(NOTETBL.object_value()); }
 
@@ -240,22 +240,14 @@ Value REPORTWINDOW::INIT(rt::Args a) {
     return Value();
 }
 
-std::string REPORTWINDOW::report_code() {
-    return rt::padr(rt::string_or_empty(get(*this, ::names::REPORTWINDOW::Ctl::ODCREPCODE())), 6);
-}
 std::string REPORTWINDOW::client_code() {
     return rt::padr(rt::string_or_empty(get(*this, ::names::REPORTWINDOW::Ctl::ODCREPCLCODE())), 6);
 }
 
 Value REPORTWINDOW::POSTINIT(rt::Args a) {
-    if (rt::is_function(::names::designer_windows::fn::GETMAINMENU()))
-        set_menu(rt::call_function(::names::designer_windows::fn::GETMAINMENU(), {}));
-    ISDETAIL = true;
+    open_details();
     put(*this, ::names::REPORTWINDOW::Ctl::ODCREPCODE(), Value(std::string(6, ' ')));
     put(*this, ::names::REPORTWINDOW::Ctl::ODCREPCLCODE(), Value(std::string(6, ' ')));
-    TBDETAILBROWSER = ctl(*this, files_grid());
-    TBDETAILWINDOWSYM = Value(::names::designer_windows_report::cls::FILESDETAILWINDOW());
-    ISFILEBROWSER = true;
     auto note = rt::ref_cast<REPNOTE>(rt::create(::names::designer_report::cls::REPNOTE()));
     note->SETORDER(names::REPNOTE::Tag::Rep_No(), Value());
     note->go_top();
@@ -271,9 +263,7 @@ Value REPORTWINDOW::POSTINIT(rt::Args a) {
     Value grid = ctl(*this, columns_grid());
     TOTWIDTH = rt::send(grid, gui::msg::GETCOLUMN(), {Value(5)});
     rt::assign(grid, ::names::gui::BBROWSER::Msg::FOOTERHEIGHT(), Value(18));
-    Value r = ui::TBFORM::POSTINIT(a);
-    SETSCOPE({});
-    return r;
+    return open_form(a);
 }
 
 Value REPORTWINDOW::SETSCOPE(rt::Args) {
@@ -293,21 +283,6 @@ Value REPORTWINDOW::SETSCOPE(rt::Args) {
     }
     CHANGEBROWSER(Value("I"));
     return Value(true);
-}
-
-Value REPORTWINDOW::TBFORMAT(rt::Args a) {
-    SETSCOPE({});
-    return ui::TBFORM::TBFORMAT(a);
-}
-
-bool REPORTWINDOW::CHANGEBROWSER(const Value& which) {
-    listkit::change_grid(*this, report_grids(), which, ISFILEBROWSER, ODCFILEWINDOW, ODCFIELDWINDOW);
-    return true;
-}
-
-Value REPORTWINDOW::CONTROLFOCUSCHANGE(gui::EVENT* e) {
-    if (const char* grid = listkit::focused_grid(*this, report_grids(), e)) CHANGEBROWSER(Value(grid));
-    return ui::TBFORM::CONTROLFOCUSCHANGE(e);
 }
 
 Value REPORTWINDOW::TBINIT(rt::Args a) {
@@ -332,8 +307,6 @@ Value REPORTWINDOW::TBINIT(rt::Args a) {
     }
     return ui::TBFORM::TBINIT(a);
 }
-
-void REPORTWINDOW::add_fields(const std::string& table) { listkit::add_fields(AFIELDS, FIELDSDETAIL, table); }
 
 Value REPORTWINDOW::TBREAD(rt::Args a) {
     const Value s = server_value();
@@ -436,13 +409,13 @@ Value REPORTWINDOW::TBDELETE(rt::Args a) {
     for (cols->go_top(); !cols->eof(); cols->skip(1)) {
         if (rt::string_or_empty(cols->get(names::REPDTL::Fld::TYPE())) == "C")
             blank("C", cols->get(names::REPDTL::Fld::COLUMNNO()));
-        delete_current(*cols);
+        listkit::delete_current(*cols);
     }
     core::TableOf<REPFILES>* files = rt::ref_cast<DBFSERVER>(grid_server(*this, files_grid()).as_object()).get();
     for (files->go_top(); !files->eof(); files->skip(1)) {
         if (rt::is_true(files->get(names::REPFILES::Fld::ISLOOP())))
             for (const char* code : {"L", "S", "R"}) blank(code, files->get(names::REPFILES::Fld::LOOPLEVEL()));
-        delete_current(*files);
+        listkit::delete_current(*files);
     }
     auto params = rt::ref_cast<DBFSERVER>(rt::create(::names::designer_report::cls::REPPARAM()));
     params->SETORDER(names::REPPARAM::Tag::REP_CD(), Value());
@@ -450,35 +423,12 @@ Value REPORTWINDOW::TBDELETE(rt::Args a) {
     params->seek(Value(client_code() + report_code()), false);
     while (!params->eof() && rt::string_or_empty(params->get(names::REPPARAM::Fld::REPCODE())) == report_code() &&
            rt::string_or_empty(params->get(names::REPPARAM::Fld::REPCLCODE())) == client_code()) {
-        delete_current(*params);
+        listkit::delete_current(*params);
         params->skip(1);
     }
     params->CLOSE();
     for (const char* code : {"P", "E", "V", "B"}) blank(code, Value(0));
     return ui::TBFORM::TBDELETE(a);
-}
-
-Value REPORTWINDOW::TBDETAILDESTROY_(rt::Args a) {
-    listkit::drop_details({&ODCFILEWINDOW, &ODCFIELDWINDOW}, TBDETAILWINDOW);
-    return ui::TBFORM::TBDETAILDESTROY(a);
-}
-
-Value REPORTWINDOW::DESTROY(rt::Args a) {
-    if (NOTETBL.is_object()) rt::send(NOTETBL, dbf::msg::CLOSE());
-    return ui::TBFORM::DESTROY(a);
-}
-
-Value REPORTWINDOW::TBSETFOCUS(rt::Args) {
-    focus(*this, LAPPENDMODE ? ::names::REPORTWINDOW::Ctl::ODCREPCLCODE() : ::names::REPORTWINDOW::Ctl::ODCREPNAME());
-    return Value(true);
-}
-
-int32_t REPORTWINDOW::DETAILCOUNT_() { return listkit::detail_rows(*this, report_grids(), ISFILEBROWSER); }
-
-Value REPORTWINDOW::TBFORMLOAD(rt::Args) {
-    if (LAPPENDMODE) return Value(true);
-    return Value(listkit::registry_add(*this, kReportKey, Value(false), Value(report_code()),
-                                       ctl(*this, ::names::REPORTWINDOW::Ctl::ODCREPCODE())));
 }
 
 Value REPORTWINDOW::GLOBALUNIQUECHECK(rt::Args a) {
@@ -493,14 +443,8 @@ bool REPORTWINDOW::TBVALID_REPCODE(const Value& value, const Value& control) {
     return listkit::registry_add(*this, kReportKey, Value(LAPPENDMODE), value, control);
 }
 
-Value REPORTWINDOW::TBFORMUNLOAD(rt::Args a) { return listkit::registry_drop(*this, kReportKey, report_code(), a[0]); }
-
 bool REPORTWINDOW::CHECKVARIABLE(const Value& name) {
-    const std::string n = rt::string_or_empty(name);
-    const auto names = designer::var_list(MVARIABLES);
-    if (std::find(names.begin(), names.end(), n) != names.end()) return true;
-    const std::string kept = rt::alltrim(MVARIABLES);
-    MVARIABLES = kept.empty() ? n : kept + "," + n;
+    add_variable(name);
     return true;
 }
 
@@ -553,7 +497,6 @@ Value REPORTWINDOW::UPDATEFOOTER(const Value& width) {
     return Value(true);
 }
 
-Value REPORTWINDOW::PBVARIABLES() { return INFOWINDOWSHOW(Value("V")); }
 Value REPORTWINDOW::PREREPORTBLOCK() { return INFOWINDOWSHOW(Value("P")); }
 Value REPORTWINDOW::ENDREPORTBLOCK() { return INFOWINDOWSHOW(Value("E")); }
 Value REPORTWINDOW::PBCODEBLOCK() { return INFOWINDOWSHOW(Value("B")); }
@@ -602,14 +545,8 @@ const rt::Class& REPMASTBROWSER::static_class() {
 const rt::Class& REPORTWINDOW::static_class() {
     using T = REPORTWINDOW;
     static const rt::Class& c =
-        ui::window_class<T>("REPORTWINDOW", ui::TBFORM::static_class(), REPORTWINDOW_decl::kWindow)
-            .declared()
-            .assign("DETAILCOUNT", ui::Setter<T>([](T& w, const Value& v) {
-                        w.set_detail_count(v.is_number() ? static_cast<int32_t>(v.as_int()) : 0);
-                        return v;
-                    }))
-            .access("TBDETAILWINDOWATTOP", ui::Getter<T>([](T&) { return Value(true); }))
-            .access("GLOBALREPCD", ui::Getter<T>([](T&) { return Value(reportwin_cpp::kReportKey); }))
+        definition_rows(
+            ui::window_class<T>("REPORTWINDOW", ui::TBFORM::static_class(), REPORTWINDOW_decl::kWindow).declared())
             .build();
     return c;
 }

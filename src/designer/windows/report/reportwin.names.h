@@ -62,8 +62,6 @@ struct REPORTWINDOW {
         static const ::rt::Symbol& PREREPORTBLOCK() { return "PREREPORTBLOCK"_sym; }
         static const ::rt::Symbol& ENDREPORTBLOCK() { return "ENDREPORTBLOCK"_sym; }
         static const ::rt::Symbol& PBCODEBLOCK() { return "PBCODEBLOCK"_sym; }
-        static const ::rt::Symbol& TBDETAILWINDOWATTOP() { return "TBDETAILWINDOWATTOP"_sym; }
-        static const ::rt::Symbol& GLOBALREPCD() { return "GLOBALREPCD"_sym; }
     };
 
     struct Ctl {
