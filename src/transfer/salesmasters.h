@@ -1,6 +1,7 @@
 // The masters of a sales month's lines, each looked up once: a month names
 // the same products, tax types and batches line after line. Both editions'
-// sales months read their lines through one of these.
+// sales months open their masters, read an invoice's lines and close the
+// month through these; each keeps its own documents and their walk.
 #pragma once
 
 #include <string>
@@ -9,13 +10,17 @@
 #include <vector>
 
 #include "core/dbfserver.h"
+#include "core/walk.h"
 #include "platform/runtime/strfuncs.h"
 #include "tables/common/batch.names.h"
 #include "tables/common/product.names.h"
 #include "tables/kit/batchkey.h"
+#include "tables/kit/docnumbers.h"
 #include "tables/kit/values.h"
 #include "transfer/fieldrows.h"
+#include "transfer/vrqrun.h"
 #include "transfer/vrqwork.h"
+#include "transfer/walkend.h"
 
 namespace vrq {
 
@@ -96,5 +101,81 @@ private:
     TextMap<Batch> batches_;
     std::string batch_id_;  // the product's code bytes, '|', the batch number's
 };
+
+// The masters of a month's run, each standing in its code order (batches,
+// tax types, products, groups), the chosen groups' codes and the look-ups
+// of the month's lines in them.
+struct MonthMasters {
+    MonthMasters(const SalesRequest& r, bool every_group);
+    // The month's rows closed with its transaction file, the product and
+    // customer files written from them (the run's last step but one), then
+    // the masters and the line table closed.
+    void finish(SalesRun& run, const SalesRequest& r, SalesRows& out, DBFSERVER& trans, DBFSERVER& lines);
+
+    rt::Ref<DBFSERVER> batch, taxtype, product, group;
+    const std::vector<std::string> groups;
+    LineMasters lines;
+};
+
+// The fields of a line table that a sales month reads.
+struct SalesLineFields {
+    transfer::FieldRef kind, number, series, date, product, tax, batch, free, discount, rate;
+};
+
+// An invoice whose lines are read: its lines' kind letter, its series and
+// number as the header holds them, and its customer.
+struct SalesInvoice {
+    std::string_view letter;
+    const std::string& series;
+    const rt::Value& number;
+    const rt::Value& customer;
+};
+
+// The invoice's lines, found in the line table's number order under its
+// letter, series and six-digit number and read as far as they carry all
+// three; a line whose date the header's number does not take (numbers) or
+// whose product is of no chosen group is passed over, each other written
+// as a row of the customer's. The invoice number is made once, from the
+// first line written (invoice_number()); quantities() gives the line's
+// quantity and free quantity as its edition keeps them.
+template <class InvoiceNumber, class Quantities>
+void append_invoice_lines(SalesRun& run, SalesRows& out, LineMasters& masters, DBFSERVER& table,
+                          transfer::SourceRow& line, const SalesLineFields& f, const SharedNumbers& numbers,
+                          const SalesInvoice& invoice, InvoiceNumber invoice_number, Quantities quantities) {
+    const double no = tables::num(invoice.number);
+    rt::Value made;
+    auto invoice_of_line = [&]() -> const rt::Value& {
+        if (made.is_nil()) made = rt::Value(invoice_number());
+        return made;
+    };
+    table.seek(rt::Value(std::string(invoice.letter) + invoice.series + tables::six_digits(invoice.number)), false);
+    core::Walk lines_of(table, false);
+    for (; lines_of.on(); lines_of.next()) {
+        if (line.text(f.kind) != invoice.letter || line.number(f.number) != no || line.text(f.series) != invoice.series)
+            break;
+        const rt::Value day = line.value(f.date);
+        if (!numbers.takes(day)) continue;
+        LineMasters::ProductEntry& p = masters.product(line, f.product);
+        if (!p.second.taken) continue;
+        const double tax = masters.tax(line, f.tax);
+        const LineMasters::Batch& b = masters.batch(p, line, f.batch);
+        const auto [qty, free] = quantities();
+        const SalesRow row{.customer = &invoice.customer,
+                           .product = &p.second.code,
+                           .invoice = &invoice_of_line(),
+                           .batch = &b.number,
+                           .expiry = &b.expiry,
+                           .date = day,
+                           .qty = qty,
+                           .free_qty = free,
+                           .discount = line.value(f.discount),
+                           .price = line.value(f.rate),
+                           .tax = tax,
+                           .product_named = &p.second.named};
+        if (!out.append(row)) ++run.unfit;
+        ++run.rows;
+    }
+    transfer::walk_ended(lines_of, table);
+}
 
 }  // namespace vrq

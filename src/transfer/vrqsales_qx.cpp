@@ -7,11 +7,6 @@
 #include "platform/runtime/date.h"
 #include "platform/runtime/error.h"
 #include "platform/runtime/strfuncs.h"
-#include "tables/common/batch.names.h"
-#include "tables/common/group.names.h"
-#include "tables/common/names.cls.h"
-#include "tables/common/product.names.h"
-#include "tables/common/taxtype.names.h"
 #include "tables/kit/docnumbers.h"
 #include "tables/kit/values.h"
 #include "tables/second-edition-sales/invhdr.names.h"
@@ -44,24 +39,24 @@ std::string qx_invoice_number(transfer::SourceRow& line, const transfer::FieldRe
 
 bool export_sales_qx(const SalesRequest& r, int32_t& upto, const Steps& steps) {
     return run_sales_export(r, upto, steps, 5, [&](SalesRun& run) {
-        const std::vector<std::string> groups = group_codes(r.groups);
         rt::Ref<DBFSERVER> trans = output(::names::transfer::cls::VRQSST(), aside_name("S" + run.month.suffix), true);
         rt::Ref<DBFSERVER> stock =
             source(::names::tables_second_edition_stock::cls::C_STOCK(), names::C_STOCK::Tag::St_no());
-        rt::Ref<DBFSERVER> batch = source(::names::tables_common::cls::BATCH(), names::BATCH::Tag::BH_PB());
-        rt::Ref<DBFSERVER> taxtype = source(::names::tables_common::cls::TAXTYPE(), names::TAXTYPE::Tag::TX_NO());
-        rt::Ref<DBFSERVER> product = source(::names::tables_common::cls::PRODUCT(), names::PRODUCT::Tag::PD_CD());
-        rt::Ref<DBFSERVER> group = source(::names::tables_common::cls::GROUP(), names::GROUP::Tag::GP_CD());
+        MonthMasters masters(r, false);
         using ST = names::C_STOCK::Fld;
         SalesRows out(*trans, r, run.month.suffix, *run.writes);
         transfer::SourceRow line(*stock);
-        const transfer::FieldRef l_sr = line.field(ST::STSR()), l_no = line.field(ST::STSEQNO()),
-                                 l_series = line.field(ST::STSEQSR()), l_date = line.field(ST::STDATE()),
-                                 l_code = line.field(ST::PDCD()), l_tax = line.field(ST::TXCD()),
-                                 l_batch = line.field(ST::BHNO()), l_qty = line.field(ST::TOTQTY1()),
-                                 l_free = line.field(ST::STFREEQTY()), l_disc = line.field(ST::DISCRT()),
-                                 l_rate = line.field(ST::RATE());
-        LineMasters masters(*product, *taxtype, *batch, groups, false);
+        const SalesLineFields f{.kind = line.field(ST::STSR()),
+                                .number = line.field(ST::STSEQNO()),
+                                .series = line.field(ST::STSEQSR()),
+                                .date = line.field(ST::STDATE()),
+                                .product = line.field(ST::PDCD()),
+                                .tax = line.field(ST::TXCD()),
+                                .batch = line.field(ST::BHNO()),
+                                .free = line.field(ST::STFREEQTY()),
+                                .discount = line.field(ST::DISCRT()),
+                                .rate = line.field(ST::RATE())};
+        const transfer::FieldRef l_qty = line.field(ST::TOTQTY1());
         const std::string invoices = DEFAULTDIR(Value("C_INVHDR.DBF"));
         if (core::file_exists(invoices)) {
             // The invoices in the order of a tag on their date alone: by
@@ -91,49 +86,17 @@ bool export_sales_qx(const SalesRequest& r, int32_t& upto, const Steps& steps) {
                         names::C_INVHDR::Fld::SIDATE(), day))
                     continue;
                 const Value customer = header->get(names::C_INVHDR::Fld::CUCD());
-                const double no = tables::num(number);
-                // The lines of one invoice carry its series and number: their
-                // invoice number is made once, from the first line.
-                Value invoice;
-                auto invoice_of_line = [&]() -> const Value& {
-                    if (invoice.is_nil()) invoice = Value(qx_invoice_number(line, l_no, l_series));
-                    return invoice;
-                };
-                stock->seek(Value("I" + key), false);
-                core::Walk lines_of(*stock, false);
-                for (; lines_of.on(); lines_of.next()) {
-                    if (line.text(l_sr) != "I" || line.number(l_no) != no || line.text(l_series) != series) break;
-                    const Value day = line.value(l_date);
-                    if (!numbers.takes(day)) continue;
-                    LineMasters::ProductEntry& p = masters.product(line, l_code);
-                    if (!p.second.taken) continue;
-                    const double tax = masters.tax(line, l_tax);
-                    const LineMasters::Batch& b = masters.batch(p, line, l_batch);
-                    const SalesRow row{.customer = &customer,
-                                       .product = &p.second.code,
-                                       .invoice = &invoice_of_line(),
-                                       .batch = &b.number,
-                                       .expiry = &b.expiry,
-                                       .date = day,
-                                 .qty = line.value(l_qty),
-                                 .free_qty = line.value(l_free),
-                                 .discount = line.value(l_disc),
-                                 .price = line.value(l_rate),
-                                 .tax = tax,
-                                 .product_named = &p.second.named};
-                    if (!out.append(row)) ++run.unfit;
-                    ++run.rows;
-                }
-                transfer::walk_ended(lines_of, *stock);
+                append_invoice_lines(
+                    run, out, masters.lines, *stock, line, f, numbers, {"I", series, number, customer},
+                    [&] { return qx_invoice_number(line, f.number, f.series); },
+                    [&] {
+                        return std::pair{line.value(l_qty), line.value(f.free)};
+                    });
             }
             numbers.close();
             header->CLOSE();
         }
-        out.close(run.rows);
-        trans->CLOSE();
-        run.step(4, "Please Wait", "Adding Data in Product and Customer File...");
-        run.listed = write_products_customers(r, run.month.suffix, groups, *product, *group, out, *run.writes);
-        for (auto* t : {batch.get(), taxtype.get(), stock.get(), product.get(), group.get()}) t->CLOSE();
+        masters.finish(run, r, out, *trans, *stock);
     });
 }
 
