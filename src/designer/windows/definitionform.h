@@ -5,6 +5,8 @@
 // detail form each keeps for the way back, the note table, and the code
 // held in the program's registry while the form shows a definition.
 //
+// ColumnForm<F, M> below is what their column forms hold and do alike.
+//
 // W names its own controls and keys (W::definition(), a DefinitionControls)
 // and supplies its note editor (INFOWINDOWSHOW) and SETSCOPE. It is no
 // run-time class of its own: each W marks these members in its own body
@@ -20,6 +22,7 @@
 #include "designer/windows/names.fn.h"
 #include "designer/windows/query/formkit.h"
 #include "platform/dbf/messages.h"
+#include "platform/gui/event.h"
 #include "platform/runtime/functions.h"
 #include "ui/classdef.h"
 #include "ui/framework/form.h"
@@ -137,6 +140,54 @@ rt::ClassDef<W>& DefinitionForm<W>::definition_rows(rt::ClassDef<W>& d) {
         .access("TBDETAILWINDOWATTOP", ui::Getter<W>([](W&) { return rt::Value(true); }))
         .access(W::definition().registry_access,
                 ui::Getter<W>([](W&) { return rt::Value(W::definition().registry_key); }));
+}
+
+// ColumnForm<F, M>: the detail form F of a definition form M's columns
+// grid (one column: a field of the definition's files or a script written
+// in M's note editor) as both designers' hold it: the column's number when
+// read, its master, the fields listed from the master's files, the
+// controls shown for the column's kind, the field's caption, type, width
+// and decimals taken when one is chosen, and the check of the row. F keeps
+// its own rows and ENDISCONTROL (what its field type leaves to edit).
+template <class F, class M>
+class ColumnForm : public ui::TBFORM {
+public:
+    int32_t PSNO = 0;
+
+    M* master() { return dynamic_cast<M*>(TBMASTERWINDOW.object_value()); }
+    void fill_fields() {
+        M* m = master();
+        queryforms::fill_single(*this, F::Ctl::ODCFIELDNAME(), m ? m->AFIELDS : rt::Array());
+    }
+    bool ENABLEDISABLECONTROL() {
+        queryforms::show_column_kind(self());
+        return true;
+    }
+    rt::Value PBCODEBLOCK() { return master()->INFOWINDOWSHOW(rt::Value("C")); }
+    rt::Value TBVALIDATERECORD(rt::Args) override { return queryforms::column_check(self()); }
+    rt::Value LISTBOXSELECT(gui::EVENT* e) override;
+
+private:
+    F& self() { return static_cast<F&>(*this); }
+};
+
+template <class F, class M>
+rt::Value ColumnForm<F, M>::LISTBOXSELECT(gui::EVENT* e) {
+    using queryforms::ctl;
+    using queryforms::same;
+    rt::Value r = ui::TBFORM::LISTBOXSELECT(e);
+    auto* ce = dynamic_cast<gui::CONTROLEVENT*>(e);
+    if (ce == nullptr) return r;
+    if (same(ce->control, ctl(*this, F::Ctl::ODCTYPE()))) {
+        ENABLEDISABLECONTROL();
+    } else if (same(ce->control, ctl(*this, F::Ctl::ODCFIELDNAME()))) {
+        const std::string chosen = rt::rtrim(rt::string_or_empty(queryforms::get(*this, F::Ctl::ODCFIELDNAME())));
+        if (M* m = master())
+            if (queryforms::take_field_detail(self(), m->FIELDSDETAIL, chosen)) self().ENDISCONTROL();
+    } else if (same(ce->control, ctl(*this, F::Ctl::ODCFIELDTYPE()))) {
+        self().ENDISCONTROL();
+    }
+    return r;
 }
 
 }  // namespace designer

@@ -573,13 +573,6 @@ Value QRYFIELDSDETAILWINDOW::INIT(rt::Args a) {
     return Value();
 }
 
-QUERYWIN* QRYFIELDSDETAILWINDOW::master() { return dynamic_cast<QUERYWIN*>(TBMASTERWINDOW.object_value()); }
-
-void QRYFIELDSDETAILWINDOW::fill_fields() {
-    QUERYWIN* m = master();
-    fill_single(*this, ::names::QRYFIELDSDETAILWINDOW::Ctl::ODCFIELDNAME(), m ? m->AFIELDS : rt::Array());
-}
-
 Value QRYFIELDSDETAILWINDOW::POSTINIT(rt::Args a) {
     Value r = ui::TBFORM::POSTINIT(a);
     fill_fields();
@@ -625,11 +618,6 @@ Value QRYFIELDSDETAILWINDOW::TBREAD(rt::Args a) {
     return ui::TBFORM::TBREAD(a);
 }
 
-bool QRYFIELDSDETAILWINDOW::ENABLEDISABLECONTROL() {
-    show_column_kind(*this);
-    return true;
-}
-
 bool QRYFIELDSDETAILWINDOW::ENDISCONTROL() {
     const std::string t = rt::string_or_empty(get(*this, ::names::QRYFIELDSDETAILWINDOW::Ctl::ODCFIELDTYPE()));
     if (t == "C") {
@@ -647,27 +635,6 @@ bool QRYFIELDSDETAILWINDOW::ENDISCONTROL() {
     }
     return true;
 }
-
-Value QRYFIELDSDETAILWINDOW::LISTBOXSELECT(gui::EVENT* e) {
-    Value r = ui::TBFORM::LISTBOXSELECT(e);
-    auto* ce = dynamic_cast<gui::CONTROLEVENT*>(e);
-    if (ce == nullptr) return r;
-    if (same(ce->control, ctl(*this, ::names::QRYFIELDSDETAILWINDOW::Ctl::ODCTYPE()))) {
-        ENABLEDISABLECONTROL();
-    } else if (same(ce->control, ctl(*this, ::names::QRYFIELDSDETAILWINDOW::Ctl::ODCFIELDNAME()))) {
-        const std::string chosen =
-            rt::rtrim(rt::string_or_empty(get(*this, ::names::QRYFIELDSDETAILWINDOW::Ctl::ODCFIELDNAME())));
-        if (QUERYWIN* m = master())
-            if (take_field_detail(*this, m->FIELDSDETAIL, chosen)) ENDISCONTROL();
-    } else if (same(ce->control, ctl(*this, ::names::QRYFIELDSDETAILWINDOW::Ctl::ODCFIELDTYPE()))) {
-        ENDISCONTROL();
-    }
-    return r;
-}
-
-Value QRYFIELDSDETAILWINDOW::PBCODEBLOCK() { return master()->INFOWINDOWSHOW(Value("C")); }
-
-Value QRYFIELDSDETAILWINDOW::TBVALIDATERECORD(rt::Args) { return column_check(*this); }
 
 Value QRYFIELDSDETAILWINDOW::TBUPDATE(rt::Args a) {
     QUERYWIN* m = master();

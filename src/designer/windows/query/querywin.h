@@ -75,24 +75,16 @@ public:
     QUERYWIN* master();
 };
 
-class QRYFIELDSDETAILWINDOW : public ui::TBFORM {
+class QRYFIELDSDETAILWINDOW : public designer::ColumnForm<QRYFIELDSDETAILWINDOW, QUERYWIN> {
     RT_CLASS(QRYFIELDSDETAILWINDOW)
     RT_IVAR(PSNO)
     RT_METHOD(PBCODEBLOCK, ENABLEDISABLECONTROL, ENDISCONTROL)
 public:
-    int32_t PSNO = 0;
-
     rt::Value INIT(rt::Args a) override;
     rt::Value POSTINIT(rt::Args a) override;
     rt::Value TBINIT(rt::Args a) override;
     rt::Value TBREAD(rt::Args a) override;
-    rt::Value TBVALIDATERECORD(rt::Args a) override;
     rt::Value TBUPDATE(rt::Args a) override;
     rt::Value TBDELETE(rt::Args a) override;
-    rt::Value LISTBOXSELECT(gui::EVENT* e) override;
-    bool ENABLEDISABLECONTROL();
     bool ENDISCONTROL();
-    rt::Value PBCODEBLOCK();
-    QUERYWIN* master();
-    void fill_fields();
 };

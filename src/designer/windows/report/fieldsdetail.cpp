@@ -112,24 +112,12 @@ Value FIELDSDETAILWINDOW::INIT(rt::Args a) {
     return Value();
 }
 
-REPORTWINDOW* FIELDSDETAILWINDOW::master() { return dynamic_cast<REPORTWINDOW*>(TBMASTERWINDOW.object_value()); }
-
-void FIELDSDETAILWINDOW::fill_fields() {
-    REPORTWINDOW* m = master();
-    fill_single(*this, ::names::FIELDSDETAILWINDOW::Ctl::ODCFIELDNAME(), m ? m->AFIELDS : rt::Array());
-}
-
 Value FIELDSDETAILWINDOW::POSTINIT(rt::Args a) {
     Value r = ui::TBFORM::POSTINIT(a);
     fill_fields();
     rt::send(ctl(*this, ::names::FIELDSDETAILWINDOW::Ctl::ODCSYMTBCOL()), names::reports::msg::CREATETABLE(),
              {Value()});
     return r;
-}
-
-bool FIELDSDETAILWINDOW::ENABLEDISABLECONTROL() {
-    show_column_kind(*this);
-    return true;
 }
 
 bool FIELDSDETAILWINDOW::ENDISCONTROL() {
@@ -144,22 +132,6 @@ bool FIELDSDETAILWINDOW::ENDISCONTROL() {
     enable(*this, ::names::FIELDSDETAILWINDOW::Ctl::ODCDECIMALS(), !(t == "C" || fixed));
     enable(*this, ::names::FIELDSDETAILWINDOW::Ctl::ODCPRINTTOTAL(), !(t == "C" || fixed));
     return true;
-}
-
-Value FIELDSDETAILWINDOW::LISTBOXSELECT(gui::EVENT* e) {
-    Value r = ui::TBFORM::LISTBOXSELECT(e);
-    auto* ce = dynamic_cast<gui::CONTROLEVENT*>(e);
-    if (ce == nullptr) return r;
-    if (same(ce->control, ctl(*this, ::names::FIELDSDETAILWINDOW::Ctl::ODCTYPE()))) {
-        ENABLEDISABLECONTROL();
-    } else if (same(ce->control, ctl(*this, ::names::FIELDSDETAILWINDOW::Ctl::ODCFIELDNAME()))) {
-        const std::string chosen = rt::string_or_empty(get(*this, ::names::FIELDSDETAILWINDOW::Ctl::ODCFIELDNAME()));
-        if (REPORTWINDOW* m = master())
-            if (take_field_detail(*this, m->FIELDSDETAIL, chosen)) ENDISCONTROL();
-    } else if (same(ce->control, ctl(*this, ::names::FIELDSDETAILWINDOW::Ctl::ODCFIELDTYPE()))) {
-        ENDISCONTROL();
-    }
-    return r;
 }
 
 Value FIELDSDETAILWINDOW::TBINIT(rt::Args) {
@@ -234,10 +206,6 @@ Value FIELDSDETAILWINDOW::TBREAD(rt::Args a) {
     ENDISCONTROL();
     return ui::TBFORM::TBREAD(a);
 }
-
-Value FIELDSDETAILWINDOW::PBCODEBLOCK() { return master()->INFOWINDOWSHOW(Value("C")); }
-
-Value FIELDSDETAILWINDOW::TBVALIDATERECORD(rt::Args) { return column_check(*this); }
 
 Value FIELDSDETAILWINDOW::TBUPDATE(rt::Args a) {
     REPORTWINDOW* m = master();

@@ -4,29 +4,21 @@
 // type, width, decimals, alignment, print condition, total and graph role.
 #pragma once
 
+#include "designer/windows/definitionform.h"
 #include "designer/windows/report/fieldsdetail.names.h"
+#include "designer/windows/report/reportwin.h"
 #include "ui/framework/form.h"
 
-class REPORTWINDOW;
-
-class FIELDSDETAILWINDOW : public ui::TBFORM {
+class FIELDSDETAILWINDOW : public designer::ColumnForm<FIELDSDETAILWINDOW, REPORTWINDOW> {
     RT_CLASS(FIELDSDETAILWINDOW)
     RT_IVAR(PSNO)
     RT_METHOD(PBCODEBLOCK, ENABLEDISABLECONTROL, ENDISCONTROL)
 public:
-    int32_t PSNO = 0;
-
     rt::Value INIT(rt::Args a) override;
     rt::Value POSTINIT(rt::Args a) override;
     rt::Value TBINIT(rt::Args a) override;
     rt::Value TBREAD(rt::Args a) override;
-    rt::Value TBVALIDATERECORD(rt::Args a) override;
     rt::Value TBUPDATE(rt::Args a) override;
     rt::Value TBDELETE(rt::Args a) override;
-    rt::Value LISTBOXSELECT(gui::EVENT* e) override;
-    bool ENABLEDISABLECONTROL();
     bool ENDISCONTROL();
-    rt::Value PBCODEBLOCK();
-    REPORTWINDOW* master();
-    void fill_fields();
 };
