@@ -291,13 +291,11 @@ void OutputRow::put(const Field& f, const rt::Value& value) {
 
 TableRows::TableRows(DBFSERVER& t) : t_(t), out_(t) {}
 
-char* TableRows::record() {
-    if (!started_) {
-        const dbf::Table& table = t_.area()->table();
-        rec_.resize(table.record_length());
-        table.blank_record(rec_.data());
-        started_ = true;
-    }
+char* TableRows::start() {
+    table_ = &t_.area()->table();
+    rec_.resize(table_->record_length());
+    table_->blank_record(rec_.data());
+    started_ = true;
     return rec_.data();
 }
 
@@ -308,8 +306,9 @@ void TableRows::text(const Field& f, std::string_view bytes) {
         return;
     }
     // As the table layer writes a text: cut to the field, padded with blanks.
-    const dbf::Field& d = t_.area()->table().fields()[f.ref.pos - 1];
-    char* p = record() + d.offset;
+    char* rec = record();
+    const dbf::Field& d = table_->fields()[f.ref.pos - 1];
+    char* p = rec + d.offset;
     const size_t n = std::min<size_t>(bytes.size(), d.len);
     std::memcpy(p, bytes.data(), n);
     if (n < d.len) std::memset(p + n, ' ', d.len - n);
@@ -336,8 +335,8 @@ void TableRows::set(const Field& f, const rt::Value& v) {
         text(f, value->string_value());
         return;
     }
-    dbf::Table& table = t_.area()->table();
     char* rec = record();
+    dbf::Table& table = *table_;
     if (f.ref.type == 'N' || f.ref.type == 'F') {
         // A number written before in this field: the same bytes again.
         const uint64_t bits = bits_of(value->number_value());
@@ -370,13 +369,14 @@ bool TableRows::keep(std::string& part, std::initializer_list<const Field*> vary
 }
 
 void TableRows::start_from(const std::string& part) {
+    table_ = &t_.area()->table();
     rec_.assign(part.begin(), part.end());
     started_ = true;
 }
 
 bool TableRows::append() {
-    dbf::Table& table = t_.area()->table();
     record();
+    dbf::Table& table = *table_;
     started_ = false;
     try {
         table.append_record(rec_.data());

@@ -177,9 +177,13 @@ public:
     bool finish();
 
 private:
-    char* record();
+    // The row being made (started blank when new), and the table it is for,
+    // looked up once a row.
+    char* record() { return started_ ? rec_.data() : start(); }
+    char* start();
     DBFSERVER& t_;
     OutputRow out_;
+    dbf::Table* table_ = nullptr;
     std::vector<char> rec_, last_;
     // Puts FIELDPUT is to make once the row is added: a number its spec
     // refuses (FIELDPUT tells of it and leaves the field), a value of a

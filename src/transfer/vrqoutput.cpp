@@ -257,7 +257,8 @@ size_t number_order_on(DBFSERVER& t, const core::Order& order) {
 
 int keys_in_order(DBFSERVER& t, size_t n, const std::string& key) {
     dbf::WorkArea* a = t.used() ? t.area() : nullptr;
-    std::vector<uint32_t> records;
+    // Asked once a document: the list's room kept from one to the next.
+    thread_local std::vector<uint32_t> records;
     if (!a || n == 0 || a->records_of_key(n, key, 2, records) != 1) return 2;
     if (records.empty()) return 0;
     return records.size() == 1 && !t.eof() && static_cast<long>(records[0]) == t.recno() ? 1 : 2;
