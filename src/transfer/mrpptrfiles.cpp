@@ -243,15 +243,17 @@ Outcome run(const MrpPtrExport& w, OutputTable& output, const Edition& e, DBFSER
         const long number_value = number.as_long();
         lines->seek(Value("P" + key), false);
         core::Walk lines_of(*lines, false);
-        for (; lines_of.on() && line.text(l_sr) == "P" && line.value(l_no).as_long() == number_value &&
-               line.text(l_series) == series;
-             lines_of.next()) {
+        for (; lines_of.on(); lines_of.next()) {
+            const SourceRow::Record at = line.record();
+            if (line.text(at, l_sr) != "P" || line.value_of(l_no, line.number(at, l_no)).as_long() != number_value ||
+                line.text(at, l_series) != series)
+                break;
             const Value line_day = line.value(l_date);
             if (!DocumentTwins::belongs(twin_dates, h_day, line_day.is_date() ? line_day.date_value() : 0) ||
                 !taken.first(key, twin_dates, lines->recno()))
                 continue;
-            const std::string pd(line.text(l_product));
-            Batch& b = batch_of(pd, line.text(l_batch));
+            const std::string pd(line.text(at, l_product));
+            Batch& b = batch_of(pd, line.text(at, l_batch));
             if (b.row_kept) {
                 rows_out.start_from(b.row);
                 if (e.letter == 'M') {

@@ -92,7 +92,9 @@ public:
         writes_.check();
         ++counted_;
         // The product file's row, once per product as its code field holds it.
-        if (!named_.insert(std::string(trans_.stored(t_prod_))).second) return;
+        const std::string_view stored = trans_.stored(t_prod_);
+        if (named_.find(stored) != named_.end()) return;
+        named_.emplace(stored);
         std::string desc;
         if (product_.seek(code, false))
             desc = tables::field_text(product_, names::PRODUCT::Fld::PDNAME()).substr(0, 30) + " " +
@@ -142,7 +144,7 @@ private:
     transfer::TableRows trans_, products_;
     transfer::TableRows::Field t_stk_, t_prod_, t_date_, t_bill_, t_batch_, t_type_, t_units_, t_price_;
     transfer::TableRows::Field p_stk_, p_source_, p_prod_, p_desc_;
-    std::unordered_set<std::string> named_;
+    std::unordered_set<std::string, TextHash, std::equal_to<>> named_;
     // A document's first row but for the fields each of its lines has its
     // own: its later rows are started from it.
     std::string document_row_;
@@ -234,13 +236,15 @@ bool export_purchase(const PurchaseRequest& r, const Steps& steps) {
             out.next_document();
             core::Walk lines_of(*stock, false);
             for (; lines_of.on(); lines_of.next()) {
-                if (line.text(l_sr) != "P" || line.number(l_no) != no || line.text(l_series) != series) break;
+                const transfer::SourceRow::Record at = line.record();
+                if (line.text(at, l_sr) != "P" || line.number(at, l_no) != no || line.text(at, l_series) != series)
+                    break;
                 const Value day = line.value(l_date);
                 if (!invoices.takes(day)) continue;
-                double price = line.number(l_rate);
-                if (excise) price += line.number(l_excise);
+                double price = line.number(at, l_rate);
+                if (excise) price += line.number(at, l_excise);
                 out.add(line.value(l_code), day, bill, line.value(l_batch), purchased,
-                        line.number(l_in) + line.number(l_free), price, supplier);
+                        line.number(at, l_in) + line.number(at, l_free), price, supplier);
             }
             transfer::walk_ended(lines_of, *stock);
         }
@@ -286,11 +290,12 @@ bool export_purchase(const PurchaseRequest& r, const Steps& steps) {
             out.next_document();
             core::Walk lines_of(*lines, false);
             for (; lines_of.on(); lines_of.next()) {
-                if (ret.text(r_series) != "t" || ret.number(r_no) != no || ret.text(r_sub) != sub) break;
+                const transfer::SourceRow::Record at = ret.record();
+                if (ret.text(at, r_series) != "t" || ret.number(at, r_no) != no || ret.text(at, r_sub) != sub) break;
                 const Value day = ret.value(r_date);
                 if (!returns.takes(day)) continue;
-                out.add(ret.value(r_code), day, bill, ret.value(r_batch), returned, ret.number(r_qty),
-                        ret.number(r_price), supplier);
+                out.add(ret.value(r_code), day, bill, ret.value(r_batch), returned, ret.number(at, r_qty),
+                        ret.number(at, r_price), supplier);
             }
             transfer::walk_ended(lines_of, *lines);
         }
