@@ -37,6 +37,20 @@ namespace {
 using PPD = names::VRQPPD::Fld;
 using PST = names::VRQPST::Fld;
 
+// A line's code or batch as a row takes it: a character field's bytes as
+// the record holds them, or the value of a field of another type.
+struct LineText {
+    std::string_view bytes;
+    const Value* value = nullptr;
+};
+
+LineText line_text(transfer::SourceRow& row, const transfer::SourceRow::Record& at, const transfer::FieldRef& f,
+                   Value& held) {
+    if (f.type == 'C') return {row.text(at, f)};
+    held = row.value(f);
+    return {{}, &held};
+}
+
 // The purchase files of a run, held by the run alone: the transaction rows
 // and one product row for each product the lines name, in the order they
 // first named them.
@@ -67,17 +81,17 @@ public:
     // A purchase or return line as a transaction row (T<suffix>), then its
     // product's row when the line is the first to name it; a row that
     // cannot be added or written stops the run.
-    void add(const Value& code, const Value& date, const Value& bill, const Value& batch, const Value& type,
+    void add(const LineText& code, const Value& date, const Value& bill, const LineText& batch, const Value& type,
              double units, double price, const Value& supplier_name) {
         if (document_kept_) {
             trans_.start_from(document_row_);
         } else {
             trans_.set(t_stk_, stockist_);
         }
-        trans_.set(t_prod_, code);
+        put(trans_, t_prod_, code);
         trans_.set(t_date_, date);
         if (!document_kept_) trans_.set(t_bill_, bill);
-        trans_.set(t_batch_, batch);
+        put(trans_, t_batch_, batch);
         if (!document_kept_) trans_.set(t_type_, type);
         trans_.set(t_units_, Value(units));
         trans_.set(t_price_, Value(price));
@@ -96,17 +110,25 @@ public:
         if (named_.find(stored) != named_.end()) return;
         named_.emplace(stored);
         std::string desc;
-        if (product_.seek(code, false))
+        const Value code_value = code.value ? *code.value : Value(code.bytes);
+        if (product_.seek(code_value, false))
             desc = tables::field_text(product_, names::PRODUCT::Fld::PDNAME()).substr(0, 30) + " " +
                    tables::field_text(product_, names::PRODUCT::Fld::PDPACKING());
         products_.set(p_stk_, stockist_);
         products_.set(p_source_, supplier_name);
-        products_.set(p_prod_, code);
+        products_.set(p_prod_, code_value);
         products_.set(p_desc_, Value(desc));
         if (!products_.append())
             throw rt::Error::make(rt::EG_WRITE, "APPEND", "Can not add a row to " + products_name_);
         ++product_rows_;
         writes_.check();
+    }
+
+    static void put(transfer::TableRows& rows, const transfer::TableRows::Field& f, const LineText& t) {
+        if (t.value)
+            rows.set(f, *t.value);
+        else
+            rows.text(f, t.bytes);
     }
 
     // The next lines are another document's (its bill number and kind of
@@ -243,8 +265,9 @@ bool export_purchase(const PurchaseRequest& r, const Steps& steps) {
                 if (!invoices.takes(day)) continue;
                 double price = line.number(at, l_rate);
                 if (excise) price += line.number(at, l_excise);
-                out.add(line.value(l_code), day, bill, line.value(l_batch), purchased,
-                        line.number(at, l_in) + line.number(at, l_free), price, supplier);
+                Value code_held, batch_held;
+                out.add(line_text(line, at, l_code, code_held), day, bill, line_text(line, at, l_batch, batch_held),
+                        purchased, line.number(at, l_in) + line.number(at, l_free), price, supplier);
             }
             transfer::walk_ended(lines_of, *stock);
         }
@@ -294,8 +317,9 @@ bool export_purchase(const PurchaseRequest& r, const Steps& steps) {
                 if (ret.text(at, r_series) != "t" || ret.number(at, r_no) != no || ret.text(at, r_sub) != sub) break;
                 const Value day = ret.value(r_date);
                 if (!returns.takes(day)) continue;
-                out.add(ret.value(r_code), day, bill, ret.value(r_batch), returned, ret.number(at, r_qty),
-                        ret.number(at, r_price), supplier);
+                Value code_held, batch_held;
+                out.add(line_text(ret, at, r_code, code_held), day, bill, line_text(ret, at, r_batch, batch_held),
+                        returned, ret.number(at, r_qty), ret.number(at, r_price), supplier);
             }
             transfer::walk_ended(lines_of, *lines);
         }
