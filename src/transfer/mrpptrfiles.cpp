@@ -61,8 +61,10 @@ Value num(DBFSERVER& t, rt::Symbol f) {
     Value v = t.get(f);
     return v.is_number() ? v : Value(0);
 }
-Value num_of(SourceRow& row, const FieldRef& f) {
-    Value v = row.value(f);
+// A line's number field as get() gives it, read from the record found for
+// the line (0 when the field holds no number).
+Value num_of(SourceRow& row, const SourceRow::Record& at, const FieldRef& f) {
+    Value v = row.value_of(f, row.number(at, f));
     return v.is_number() ? v : Value(0);
 }
 
@@ -260,8 +262,8 @@ Outcome run(const MrpPtrExport& w, OutputTable& output, const Edition& e, DBFSER
                     rows_out.set(m_inv, bill);
                     rows_out.set(m_date, line_day);
                 } else {
-                    rows_out.set(r_qty, num_of(line, l_base));
-                    rows_out.set(r_free, num_of(line, l_free));
+                    rows_out.set(r_qty, num_of(line, at, l_base));
+                    rows_out.set(r_free, num_of(line, at, l_free));
                 }
                 if (!rows_out.append()) {
                     outcome = Outcome::write_failed;
@@ -298,8 +300,8 @@ Outcome run(const MrpPtrExport& w, OutputTable& output, const Edition& e, DBFSER
                 rows_out.set(m_gpname, m.gpname);
                 rows_out.set(r_batch, line.value(l_batch));
                 rows_out.set(r_expiry, b.expiry);
-                rows_out.set(r_qty, num_of(line, l_base));
-                rows_out.set(r_free, num_of(line, l_free));
+                rows_out.set(r_qty, num_of(line, at, l_base));
+                rows_out.set(r_free, num_of(line, at, l_free));
                 rows_out.set(r_ptr, b.pprice);
                 rows_out.set(m_ptr_vat, m.rate > 0 ? no_text : yes_text);
                 rows_out.set(m_vat, Value(m.rate));
