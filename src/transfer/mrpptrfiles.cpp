@@ -3,12 +3,14 @@
 #include <map>
 #include <memory>
 #include <set>
+#include <unordered_map>
 #include <vector>
 
 #include "core/globalconst.names.h"
 #include "core/names.cls.h"
 #include "core/order.h"
 #include "platform/os/files.h"
+#include "platform/runtime/byteshash.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/date.h"
 #include "platform/runtime/dynvars.h"
@@ -153,8 +155,9 @@ Outcome run(const MrpPtrExport& w, OutputTable& output, const Edition& e, DBFSER
         std::string row;
         bool row_tried = false, row_kept = false;
     };
-    vrq::TextMap<Master> masters;
-    vrq::TextMap<Batch> batches;
+    // Asked at every line, never walked: kept by a hash of the code's bytes.
+    std::unordered_map<std::string, Master, rt::BytesHash, std::equal_to<>> masters;
+    std::unordered_map<std::string, Batch, rt::BytesHash, std::equal_to<>> batches;
     std::string batch_id;
     // The products share a few groups and tax types: each sought once.
     struct Group {

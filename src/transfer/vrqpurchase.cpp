@@ -5,6 +5,7 @@
 
 #include "core/context.h"
 #include "core/tableof.h"
+#include "platform/runtime/byteshash.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/date.h"
 #include "platform/runtime/error.h"
@@ -166,7 +167,7 @@ private:
     transfer::TableRows trans_, products_;
     transfer::TableRows::Field t_stk_, t_prod_, t_date_, t_bill_, t_batch_, t_type_, t_units_, t_price_;
     transfer::TableRows::Field p_stk_, p_source_, p_prod_, p_desc_;
-    std::unordered_set<std::string, TextHash, std::equal_to<>> named_;
+    std::unordered_set<std::string, rt::BytesHash, std::equal_to<>> named_;
     // A document's first row but for the fields each of its lines has its
     // own: its later rows are started from it.
     std::string document_row_;
