@@ -113,6 +113,19 @@ int32_t SourceRow::day(const Record& r, const FieldRef& f) {
     return d;
 }
 
+const rt::Value& DateMemo::of(SourceRow& row, const SourceRow::Record& r, const FieldRef& f) {
+    if (f.type != 'D' || !r.bytes || row.table().eof()) {
+        held_ = false;
+        return value_ = row.value(f);
+    }
+    const std::string_view bytes = row.bytes(r, f);
+    if (held_ && bytes == bytes_) return value_;
+    value_ = row.value(f);
+    bytes_.assign(bytes);
+    held_ = true;
+    return value_;
+}
+
 SeekMemo::SeekMemo(DBFSERVER& t, std::initializer_list<rt::Symbol> fields) : t_(t), row_(t) {
     for (const rt::Symbol& f : fields) fields_.push_back(row_.field(f));
 }

@@ -193,6 +193,19 @@ private:
     bool started_ = false;
 };
 
+// A date field's value as get() gives it on the lines of a walk, made again
+// only when the field's bytes differ from those it was made of last: the
+// lines of a document mostly share their date.
+class DateMemo {
+public:
+    const rt::Value& of(SourceRow& row, const SourceRow::Record& r, const FieldRef& f);
+
+private:
+    std::string bytes_;
+    rt::Value value_;
+    bool held_ = false;
+};
+
 // The rows a run looks up again and again in a table it does not change
 // (tax types, batches, customers): the table's own seek made the first time
 // a key is asked, and what it found kept for the run (whether the seek

@@ -235,6 +235,7 @@ Outcome run(const MrpPtrExport& w, OutputTable& output, const Edition& e, DBFSER
         [&](DBFSERVER& t) { return doc_key(tables::field_text(t, e.h_series), t.get(e.h_number)); },
         [&](DBFSERVER& t) { return day(t, e.h_date); });
     TakenLines taken;  // stock lines already written
+    transfer::DateMemo line_dates;
     const int32_t upto = w.DATEUPTO.date_value();
     headers.seek(Value(rt::dtos(w.DATEFROM.date_value())), true);
     core::Walk by_date(headers, false);
@@ -253,7 +254,7 @@ Outcome run(const MrpPtrExport& w, OutputTable& output, const Edition& e, DBFSER
             if (line.text(at, l_sr) != "P" || line.value_of(l_no, line.number(at, l_no)).as_long() != number_value ||
                 line.text(at, l_series) != series)
                 break;
-            const Value line_day = line.value(l_date);
+            const Value& line_day = line_dates.of(line, at, l_date);
             if (!DocumentTwins::belongs(twin_dates, h_day, line_day.is_date() ? line_day.date_value() : 0) ||
                 !taken.first(key, twin_dates, lines->recno()))
                 continue;

@@ -228,6 +228,7 @@ bool export_purchase(const PurchaseRequest& r, const Steps& steps) {
                                  l_code = line.field(ST::STPDCODE()), l_rate = line.field(ST::STRATE()),
                                  l_excise = line.field(ST::STEXTDON()), l_batch = line.field(ST::STBHNO()),
                                  l_in = line.field(ST::STQTYIN()), l_free = line.field(ST::STFREEQTY());
+        transfer::DateMemo line_dates;
         header->seek(Value(from_text), true);
         core::Walk by_date(*header, false);
         for (; by_date.on(); by_date.next()) {
@@ -262,7 +263,7 @@ bool export_purchase(const PurchaseRequest& r, const Steps& steps) {
                 const transfer::SourceRow::Record at = line.record();
                 if (line.text(at, l_sr) != "P" || line.number(at, l_no) != no || line.text(at, l_series) != series)
                     break;
-                const Value day = line.value(l_date);
+                const Value& day = line_dates.of(line, at, l_date);
                 if (!invoices.takes(day)) continue;
                 double price = line.number(at, l_rate);
                 if (excise) price += line.number(at, l_excise);
@@ -285,6 +286,7 @@ bool export_purchase(const PurchaseRequest& r, const Steps& steps) {
                                  r_sub = ret.field(CD::CDSSR()), r_date = ret.field(CD::CDDATE()),
                                  r_code = ret.field(CD::CDPDCODE()), r_batch = ret.field(CD::CDBHNO()),
                                  r_qty = ret.field(CD::CDQTY()), r_price = ret.field(CD::CDPRICE());
+        transfer::DateMemo return_dates;
         notes->seek(Value(from_text), true);
         core::Walk notes_by_date(*notes, false);
         for (; notes_by_date.on(); notes_by_date.next()) {
@@ -316,7 +318,7 @@ bool export_purchase(const PurchaseRequest& r, const Steps& steps) {
             for (; lines_of.on(); lines_of.next()) {
                 const transfer::SourceRow::Record at = ret.record();
                 if (ret.text(at, r_series) != "t" || ret.number(at, r_no) != no || ret.text(at, r_sub) != sub) break;
-                const Value day = ret.value(r_date);
+                const Value& day = return_dates.of(ret, at, r_date);
                 if (!returns.takes(day)) continue;
                 Value code_held, batch_held;
                 out.add(line_text(ret, at, r_code, code_held), day, bill, line_text(ret, at, r_batch, batch_held),
