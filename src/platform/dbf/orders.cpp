@@ -781,12 +781,11 @@ void OrderSet::refresh(WorkArea& a) {
 
 void OrderSet::attach(WorkArea& a, const std::string& name) {
     const std::string path = table_path(name, ".CDX");
-    for (auto& b : impl->bags)
-        if (same_path(b->path, path)) return;
     attach_resolved(a, path, same_path(path, companion_path(a.path_, ".CDX")));
 }
 
 void OrderSet::attach_resolved(WorkArea& a, const std::string& path, bool production) {
+    // A file attached already stays as it is.
     for (auto& b : impl->bags)
         if (same_path(b->path, path)) return;
     auto bag = std::make_unique<Bag>();

@@ -541,6 +541,45 @@ TEST_F(Orders, DamagedIndexIsReportedNamingTheFile) {
     }
 }
 
+// Attaching a file the area holds already, by any spelling of its name,
+// leaves its orders, the controlling order and the position as they were;
+// a damaged file is refused and the attached ones stay in use.
+TEST_F(Orders, AnIndexAttachedAgainStaysOnceAndADamagedOneIsRefused) {
+    TempDir dir;
+    std::vector<Sample> rows;
+    std::string p = make_indexed(dir, 60, rows);
+    const std::string other = dir.file("other.cdx");
+    {
+        auto a = use(p, false);
+        a->create_order("OKNAME", other, "IIF(OK, \"1\", \"0\")+NAME", Value(), false);
+        a->close();
+    }
+    const std::string bytes = dbf::test::read_file(other);
+    dbf::test::write_file(dir.file("bad.cdx"), bytes.substr(0, bytes.size() / 2));
+
+    auto a = use(p);
+    const size_t production = a->order_count();
+    a->set_index(other);
+    const size_t all = a->order_count();
+    ASSERT_GT(all, production);
+    ASSERT_TRUE(a->set_order(Value("AMT")));
+    a->go_to(7);
+    for (const std::string& again : {dir.file("every.cdx"), dir.file("EVERY"), other, dir.file("OTHER.CDX")}) {
+        a->set_index(again);
+        EXPECT_EQ(a->order_count(), all) << again;
+        EXPECT_EQ(a->order_name(a->order()), "AMT") << again;
+        EXPECT_EQ(a->recno(), 7u) << again;
+    }
+    try {
+        a->set_index(dir.file("bad.cdx"));
+        ADD_FAILURE() << "a damaged index was attached";
+    } catch (const rt::Error& e) {
+        EXPECT_EQ(e.gencode, rt::EG_CORRUPTION);
+    }
+    EXPECT_EQ(a->order_count(), all);
+    check_all_orders(*a);
+}
+
 TEST_F(Orders, AKeyThatCannotBeComputedStopsTheWriteAndLeavesIndexesRight) {
     TempDir dir;
     std::string p = dir.file("k.dbf");
