@@ -7,7 +7,6 @@
 namespace names::admin::fn {
 
 inline const rt::Symbol& CREATTXTYPES() { return "CREATTXTYPES"_sym; }
-inline const rt::Symbol& GETPCOMPANYARRAY() { return "GETPCOMPANYARRAY"_sym; }
 inline const rt::Symbol& UPDATEQUERYDATA() { return "UPDATEQUERYDATA"_sym; }
 
 }  // namespace names::admin::fn

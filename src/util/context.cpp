@@ -1,7 +1,11 @@
 #include "util/context.h"
 
+#include "platform/runtime/convert.h"
 #include "platform/runtime/date.h"
+#include "platform/runtime/functions.h"
 #include "platform/runtime/object.h"
+#include "platform/runtime/strfuncs.h"
+#include "util/names.fn.h"
 #include "util/names.setting.h"
 #include "util/ui.h"
 
@@ -31,6 +35,21 @@ int32_t current_date() {
 double epsilon() {
     rt::Value v = setting_of(GOGLOBALCONST, names::util::setting::EPSILON(), rt::Value());
     return v.is_number() ? v.number_value() : 0.01;
+}
+
+rt::Array principal_rows(NoPrincipal none) {
+    if (rt::is_function(names::util::fn::GETPCOMPANYARRAY())) {
+        rt::Value list = rt::call_function(names::util::fn::GETPCOMPANYARRAY(), {});
+        if (list.is_array() && (none == NoPrincipal::Empty || !list.array_value().empty())) return list.array_value();
+    }
+    return rt::Array{rt::Value(rt::Array{rt::Value("1"), rt::Value("")})};
+}
+
+std::vector<std::string> principal_codes(NoPrincipal none) {
+    std::vector<std::string> out;
+    for (const rt::Value& row : principal_rows(none))
+        if (row.is_array()) out.push_back(rt::alltrim(rt::string_or_empty(row.array_value().get(1))));
+    return out;
 }
 
 void error_box(const std::string& text) { error_box(text, GOMAINWINDOW); }

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "platform/runtime/value.h"
 
@@ -26,6 +27,16 @@ rt::Value setting_of(const rt::Value& holder, rt::Symbol name, const rt::Value& 
 bool multi_principal();   // GOSYSCONST:MULTIPCOMP (FALSE)
 int32_t current_date();   // GOGLOBALCONST:CURRENTDATE (today's date)
 double epsilon();         // GOGLOBALCONST:EPSILON (0.01)
+
+// The company's principals as {code, alias} rows, as the program's
+// GETPCOMPANYARRAY lists them (those at the program's version, in code
+// order); the main principal alone, {"1", ""}, while the program has no
+// such function. When no principal is at the version the list is empty,
+// or the main principal alone where the caller asks for it.
+enum class NoPrincipal { Empty, Main };
+rt::Array principal_rows(NoPrincipal none = NoPrincipal::Empty);
+// The codes of those rows, trimmed.
+std::vector<std::string> principal_codes(NoPrincipal none = NoPrincipal::Empty);
 
 // An error box captioned "Error" (through ui(), util/ui.h), owned by the
 // main window unless an owner is given.

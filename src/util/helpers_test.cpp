@@ -1,8 +1,11 @@
 #include "util/helpers.h"
 
+#include "platform/runtime/convert.h"
 #include "platform/runtime/date.h"
+#include "platform/runtime/functions.h"
 #include "platform/runtime/text.h"
 #include "testkit.h"
+#include "util/context.h"
 
 using rt::Value;
 using testkit::UtilTest;
@@ -162,6 +165,43 @@ TEST_F(ViewerTest, NotepadGetsTheCompletedName) {
     EXPECT_EQ(NOTEPADDISPLAY(), "");
     setenv("PATH", old_path.c_str(), 1);
     EXPECT_TRUE(boxes.boxes.empty());
+}
+
+// What the program's principal list gives, and what stands for it before
+// the program registers the list or when no principal is at its version.
+rt::Array listed_principals;
+Value list_principals(rt::Args) { return Value(listed_principals); }
+
+rt::Array row(const char* code, const char* alias) { return rt::Array{Value(code), Value(alias)}; }
+
+TEST_F(HelpersTest, PrincipalsAreTheProgramsListOrTheMainOneAlone) {
+    using util::NoPrincipal;
+    using Codes = std::vector<std::string>;
+    // Before the program registers its list only the main principal is there.
+    ASSERT_FALSE(rt::is_function(rt::Symbol("GETPCOMPANYARRAY")));
+    for (NoPrincipal none : {NoPrincipal::Empty, NoPrincipal::Main}) {
+        EXPECT_EQ(util::principal_codes(none), Codes{"1"});
+        EXPECT_EQ(util::principal_rows(none).size(), 1u);
+    }
+    rt::register_function("GETPCOMPANYARRAY", list_principals);
+    struct Case {
+        rt::Array listed;
+        NoPrincipal none;
+        Codes codes;
+    } cases[] = {
+        {rt::Array{Value(row("02", "Zen")), Value(row(" 10 ", "Apex"))}, NoPrincipal::Empty, {"02", "10"}},
+        {rt::Array{Value(row("02", "Zen")), Value(row(" 10 ", "Apex"))}, NoPrincipal::Main, {"02", "10"}},
+        {rt::Array(), NoPrincipal::Empty, {}},
+        {rt::Array(), NoPrincipal::Main, {"1"}},
+    };
+    for (const Case& c : cases) {
+        listed_principals = c.listed;
+        EXPECT_EQ(util::principal_codes(c.none), c.codes) << c.listed.size();
+        const rt::Array rows = util::principal_rows(c.none);
+        ASSERT_EQ(rows.size(), c.codes.size());
+        // The aliases come through as the program listed them.
+        if (c.listed.size() > 0) EXPECT_EQ(rt::string_or_empty(rows.get(2).array_value().get(2)), "Apex");
+    }
 }
 
 }  // namespace

@@ -6,5 +6,6 @@
 
 namespace names::util::fn {
 
+inline const rt::Symbol& GETPCOMPANYARRAY() { return "GETPCOMPANYARRAY"_sym; }
 
 }  // namespace names::util::fn

@@ -5,7 +5,6 @@
 #include "accounts/tax/names.msg.h"
 #include "accounts/tax/vatdata.h"
 #include "admin/names.cls.h"
-#include "admin/names.fn.h"
 #include "admin/pcompany.names.h"
 #include "core/context.h"
 #include "core/dbfserver.h"
@@ -66,16 +65,6 @@ bool blank(const Value& v) { return rt::alltrim(rt::string_or_text(v)).empty(); 
 Value tax_field(const Value& tax_type, rt::Symbol field) {
     Opened t(::names::tables_common::cls::TAXTYPE(), names::TAXTYPE::Tag::TX_NO());
     return t.at(tax_type, field);
-}
-
-// The company's principals as {code, alias} pairs; the main principal alone
-// where the program keeps no list.
-rt::Array principals() {
-    if (rt::is_function(::names::admin::fn::GETPCOMPANYARRAY())) {
-        Value list = rt::call_function(::names::admin::fn::GETPCOMPANYARRAY(), {});
-        if (list.is_array() && !list.array_value().empty()) return list.array_value();
-    }
-    return rt::Array{Value(rt::Array{Value("1"), Value("")})};
 }
 
 // Makes a principal current: its code, its constants' file names and the
@@ -187,7 +176,7 @@ void tax_type_lists(rt::Array (&lists)[6]) {
     for (rt::Array& l : lists) l = rt::Array();
     const Value remembered = core::setting(GOKNCONST, names::KNCONSTCLASS::Msg::PCOMP());
     const bool multi = tables::sys_flag(names::SYSCONSTCLASS::Msg::MULTIPCOMP());
-    for (const Value& p : principals()) {
+    for (const Value& p : util::principal_rows(util::NoPrincipal::Main)) {
         if (!p.is_array()) continue;
         const rt::Array& pair = p.array_value();
         const Value code = pair.get(1);

@@ -4,7 +4,6 @@
 #include <vector>
 
 #include "accounts/rewrite.h"
-#include "admin/names.fn.h"
 #include "core/context.h"
 #include "core/dbfserver.h"
 #include "core/dbfserver.names.h"
@@ -62,17 +61,9 @@ const std::vector<rt::Symbol>& tax_tables() {
     return tables;
 }
 
-std::vector<std::string> principal_codes() {
-    std::vector<std::string> out;
-    if (rt::is_function(names::admin::fn::GETPCOMPANYARRAY())) {
-        const Value list = rt::call_function(names::admin::fn::GETPCOMPANYARRAY(), {});
-        if (list.is_array())
-            for (const Value& row : list.array_value())
-                if (row.is_array()) out.push_back(rt::string_or_empty(row.array_value().get(1)));
-    }
-    if (out.empty()) out.push_back("1");
-    return out;
-}
+// Every principal's tables are read: the main principal's when none is at
+// the program's version.
+std::vector<std::string> principal_codes() { return util::principal_codes(util::NoPrincipal::Main); }
 
 // A table of the principal's files whichever principal is current: the
 // principal argument alone is not taken while the main principal is current,

@@ -2,7 +2,6 @@
 
 #include "admin/company_setup/chart.h"
 #include "admin/company_setup/setupkit.h"
-#include "admin/names.fn.h"
 #include "core/context.h"
 #include "core/tabletools.h"
 #include "core/walk.h"
@@ -63,14 +62,10 @@ std::string series_bound(const char* prefix, const std::string& s) { return pref
 // The principals {code, alias}: one {"1", empty} without the option.
 std::vector<std::pair<std::string, std::string>> principals() {
     std::vector<std::pair<std::string, std::string>> out;
-    if (rt::is_function(names::admin::fn::GETPCOMPANYARRAY())) {
-        const Value list = rt::call_function(names::admin::fn::GETPCOMPANYARRAY(), {});
-        if (list.is_array())
-            for (const Value& p : list.array_value())
-                if (p.is_array())
-                    out.emplace_back(rt::alltrim(rt::string_or_empty(p.array_value().get(1))),
-                                     rt::alltrim(rt::string_or_empty(p.array_value().get(2))));
-    }
+    for (const Value& p : util::principal_rows(util::NoPrincipal::Main))
+        if (p.is_array())
+            out.emplace_back(rt::alltrim(rt::string_or_empty(p.array_value().get(1))),
+                             rt::alltrim(rt::string_or_empty(p.array_value().get(2))));
     if (out.empty()) out.emplace_back("1", "");
     return out;
 }

@@ -4,7 +4,6 @@
 #include <vector>
 
 #include "admin/company_setup/newcompany.h"
-#include "admin/names.fn.h"
 #include "core/context.h"
 #include "core/dbfserver.h"
 #include "core/opentable.h"
@@ -26,14 +25,10 @@ namespace company_setup {
 
 std::vector<Principal> principal_list() {
     std::vector<Principal> out;
-    if (rt::is_function(names::admin::fn::GETPCOMPANYARRAY())) {
-        Value list = rt::call_function(names::admin::fn::GETPCOMPANYARRAY(), {});
-        if (list.is_array())
-            for (const Value& row : list.array_value())
-                if (row.is_array())
-                    out.push_back({rt::string_or_empty(row.array_value().get(1)),
-                                   rt::alltrim(rt::string_or_empty(row.array_value().get(2)))});
-    }
+    for (const Value& row : util::principal_rows(util::NoPrincipal::Main))
+        if (row.is_array())
+            out.push_back({rt::string_or_empty(row.array_value().get(1)),
+                           rt::alltrim(rt::string_or_empty(row.array_value().get(2)))});
     if (out.empty()) out.push_back({"1", ""});
     return out;
 }

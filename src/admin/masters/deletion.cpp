@@ -8,7 +8,6 @@
 #include "accounts/rewrite.h"
 #include "admin/masters/principalscope.h"
 #include "admin/names.cls.h"
-#include "admin/names.fn.h"
 #include "admin/pcompany.names.h"
 #include "core/context.h"
 #include "core/dbfserver.h"
@@ -392,7 +391,7 @@ void delete_customers(Edition ed, const rt::Array& chosen, const Place& place) {
     std::set<std::string> wanted;
     for (const Pick& p : ticked(chosen)) wanted.insert(rt::alltrim(p.code));
     const std::vector<std::string> principals =
-        ed == Edition::First ? principal_codes() : std::vector<std::string>{std::string()};
+        ed == Edition::First ? util::principal_codes() : std::vector<std::string>{std::string()};
     Open customers(names::tables_common::cls::CUSTOMER(), "", names::CUSTOMER::Tag::CU_CD());
     Candidates c;
     if (customers && !principals.empty()) {
@@ -723,16 +722,6 @@ void delete_people(bool patients, const rt::Array& chosen, const Place& place) {
 
 }  // namespace
 
-std::vector<std::string> principal_codes() {
-    if (!rt::is_function(names::admin::fn::GETPCOMPANYARRAY())) return {"1"};
-    std::vector<std::string> out;
-    const Value list = rt::call_function(names::admin::fn::GETPCOMPANYARRAY(), {});
-    if (list.is_array())
-        for (const Value& row : list.array_value())
-            if (row.is_array()) out.push_back(rt::alltrim(rt::string_or_empty(row.array_value().get(1))));
-    return out;
-}
-
 std::string principal_backup_folder(const std::string& code) {
     const std::string base = rt::settings().default_dir + "\\DELPRIN" + rt::alltrim(code);
     std::string folder = base;
@@ -883,7 +872,7 @@ bool delete_masters(Edition ed, Kind kind, const rt::Array& chosen, const Place&
             delete_customers(ed, chosen, place);
             return true;
         case Kind::Supplier: {
-            const std::vector<std::string> principals = first ? principal_codes() : std::vector<std::string>{};
+            const std::vector<std::string> principals = first ? util::principal_codes() : std::vector<std::string>{};
             run_pattern(kSupplier, names::tables_common::cls::SUPPLIER(), names::SUPPLIER::Tag::SU_CD(),
                         names::SUPPLIER::Fld::SUCODE(), names::SUPPLIER::Fld::SUNAME(), chosen, place,
                         [&](const std::string& c) {

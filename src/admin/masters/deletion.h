@@ -53,12 +53,6 @@ struct Place {
 // the kind is not one of the edition's.
 bool delete_masters(Edition edition, Kind kind, const rt::Array& chosen, const Place& place);
 
-// The principals the first edition's checks visit: the codes of the
-// principal list (GETPCOMPANYARRAY); {"1"} while it is not part of the
-// program. Empty when the company keeps several principals and none is at
-// the program's version.
-std::vector<std::string> principal_codes();
-
 // The usage checks, each by the code as the master table stores it.
 rt::Array supplier_uses(Edition edition, const std::string& code, const std::vector<std::string>& principals);
 rt::Array account_uses(const std::string& account);

@@ -8,7 +8,6 @@ namespace names::tables_common::fn {
 
 inline const rt::Symbol& GETABTTAXABLE() { return "GETABTTAXABLE"_sym; }
 inline const rt::Symbol& GETMRPTAXABLE() { return "GETMRPTAXABLE"_sym; }
-inline const rt::Symbol& GETPCOMPANYARRAY() { return "GETPCOMPANYARRAY"_sym; }
 inline const rt::Symbol& GETPROMOAMT() { return "GETPROMOAMT"_sym; }
 inline const rt::Symbol& LASTBATCHINFONEW() { return "LASTBATCHINFONEW"_sym; }
 inline const rt::Symbol& GETLASTSUPPLIER() { return "GETLASTSUPPLIER"_sym; }

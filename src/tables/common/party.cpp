@@ -21,7 +21,6 @@
 #include "tables/accounts/places.names.h"
 #include "tables/common/cashreg.names.h"
 #include "tables/common/names.cls.h"
-#include "tables/common/names.fn.h"
 #include "tables/common/party.names.h"
 #include "tables/kit/attached.h"
 #include "tables/kit/byname.h"
@@ -178,15 +177,6 @@ rt::Ref<DBFSERVER> server_of(const Value& v) {
     return v.is_object() ? rt::ref_cast<DBFSERVER>(v.as_object()) : rt::Ref<DBFSERVER>();
 }
 
-// The principals whose documents the new supplier table reads: {code, alias}
-// pairs of the company's principals, or only the main principal.
-rt::Array principals() {
-    if (rt::is_function(::names::tables_common::fn::GETPCOMPANYARRAY())) {
-        Value list = rt::call_function(::names::tables_common::fn::GETPCOMPANYARRAY(), {});
-        if (list.is_array()) return list.array_value();
-    }
-    return rt::Array{Value(rt::Array{Value("1"), Value("")})};
-}
 
 }  // namespace party_cpp
 
@@ -280,7 +270,7 @@ Value SUPPLIER::POSTCHANGENEWDBF(rt::Args) {
             });
         }
         account->lib_setorder(names::ACCOUNT::Tag::AC_SR());
-        for (const Value& p : party_cpp::principals()) {
+        for (const Value& p : util::principal_rows()) {
             const Value prefix(GETPCODE(p.is_array() ? p.array_value().get(1) : Value()));
             struct Source {
                 rt::Symbol cls;

@@ -15,7 +15,6 @@
 #include <stdexcept>
 #include <thread>
 
-#include "admin/names.fn.h"
 #include "core/dbfserver.h"
 #include "core/opentable.h"
 #include "core/order.h"
@@ -55,15 +54,6 @@ constexpr const char* kExt = ".tfr";
 std::string trim(const std::string& s) { return rt::alltrim(s); }
 double number(DBFSERVER& t, rt::Symbol f) { return tables::num(t.get(f)); }
 bool same(double a, double b) { return std::fabs(a - b) < 5e-4; }
-
-// The principals whose stock the list gathers: {code, alias} pairs.
-rt::Array principals() {
-    if (rt::is_function(::names::admin::fn::GETPCOMPANYARRAY())) {
-        Value list = rt::call_function(::names::admin::fn::GETPCOMPANYARRAY(), {});
-        if (list.is_array()) return list.array_value();
-    }
-    return rt::Array{Value(rt::Array{Value("1"), Value("")})};
-}
 
 // The name of a stock location; "" for a code not in LOCATION.
 std::string location_name(core::TableOf<LOCATION>* locations, const std::string& code) {
@@ -378,7 +368,7 @@ rt::Array GETSTOCKARRAY(const std::string& code, const rt::Value& batch_no, cons
         ~CloseLocations() { tables::close_table(t); }
     } close_locations{locations};
     DBFSERVER* names = locations && locations->used() ? locations.get() : nullptr;
-    const rt::Array every = principals();  // held for the loop: items() is a view of it
+    const rt::Array every = util::principal_rows();  // held for the loop: items() is a view of it
     for (const Value& p : every.items()) {
         const Value principal = p.is_array() && p.array_value().size() > 0 ? p.array_value().get(1) : Value("1");
         Open rows{open_for(::names::tables_kn_stock::cls::STKLOC(), names::STKLOC::Tag::STK_PD(), principal)};
