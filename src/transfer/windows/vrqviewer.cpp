@@ -140,32 +140,9 @@ constexpr ui::ColumnDecl kMrpPtrBrask[] = {
 }  // namespace VIEWFILEWINDOWSEP_decl
 
 namespace VIEWFILEWINDOW_decl {
-using gui::ControlKind;
-constexpr ui::ControlDecl kControls[] = {
-    {100, "ODCMSTKCODE", &uic::TBSINGLELINEEDIT, ControlKind::Edit, "", {66, 5, 60, 12}, 0, "Stockist Code"},
-    {101, "ODCSC_STKCODE", &uic::TBFIXEDTEXT, ControlKind::Text, "Stockist Code", {4, 6, 59, 12}, 0, "Stockist Code"},
-    {102,
-     "ODCSC_TRANDATE",
-     &uic::TBFIXEDTEXT,
-     ControlKind::Text,
-     "Enter Month/Year for Data Transfer",
-     {156, 6, 144, 12},
-     0,
-     "Enter Month/Year for Data Transfer"},
-    {103,
-     "ODCMTRANDATE",
-     &names::tables_windows::cls::TBEXPIRYSLE,
-     ControlKind::Edit,
-     "",
-     {310, 5, 48, 12},
-     0,
-     "Month/Year"},
-    {104, "OCCPBSHOW", &uic::TBPUSHBUTTON, ControlKind::PushButton, "&Show", {382, 6, 47, 12}, 0, "&Show"},
-    {105, "ODCMSERVERBROWSER", &grc::TBBROWSER, ControlKind::Custom, "", {2, 20, 483, 162}, 0, "bBrowser"},
-    {106, "OCCDESTROY", &uic::TBPUSHBUTTON, ControlKind::PushButton, "E&xit", {435, 6, 47, 12}, 0, "E&xit"},
-};
+// The separate viewer's controls, in a window a unit narrower.
 constexpr ui::WindowDecl kWindow{
-    "ViewFileWindow", {0, 0, 487, 185}, "DataWindow Caption ", {"MS Shell Dlg", 8}, kControls};
+    "ViewFileWindow", {0, 0, 487, 185}, "DataWindow Caption ", {"MS Shell Dlg", 8}, VIEWFILEWINDOWSEP_decl::kControls};
 }  // namespace VIEWFILEWINDOW_decl
 
 namespace {

@@ -52,24 +52,15 @@ struct VIEWFILEWINDOWSEP {
     struct Tag;
 };
 
-// VIEWFILEWINDOW: its members, its controls.
+// VIEWFILEWINDOW: its members.
 struct VIEWFILEWINDOW {
     struct Msg {
         static const ::rt::Symbol& INIT() { return "INIT"_sym; }
         static const ::rt::Symbol& SHOW() { return "SHOW"_sym; }
     };
 
-    struct Ctl {
-        static const ::rt::Symbol& ODCMSTKCODE() { return "ODCMSTKCODE"_sym; }
-        static const ::rt::Symbol& ODCSC_STKCODE() { return "ODCSC_STKCODE"_sym; }
-        static const ::rt::Symbol& ODCSC_TRANDATE() { return "ODCSC_TRANDATE"_sym; }
-        static const ::rt::Symbol& ODCMTRANDATE() { return "ODCMTRANDATE"_sym; }
-        static const ::rt::Symbol& OCCPBSHOW() { return "OCCPBSHOW"_sym; }
-        static const ::rt::Symbol& ODCMSERVERBROWSER() { return "ODCMSERVERBROWSER"_sym; }
-        static const ::rt::Symbol& OCCDESTROY() { return "OCCDESTROY"_sym; }
-    };
-
     struct Fld;
+    struct Ctl;
     struct Ids;
     struct Var;
     struct Tag;
