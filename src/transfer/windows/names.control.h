@@ -12,5 +12,7 @@ inline const rt::Symbol& ZZDATERANGE() { return "ZZDATERANGE"_sym; }
 inline const rt::Symbol& EMPTYLINE() { return "EMPTYLINE"_sym; }
 inline const rt::Symbol& MDATERANGE() { return "MDATERANGE"_sym; }
 inline const rt::Symbol& MCAPTION() { return "MCAPTION"_sym; }
+inline const rt::Symbol& OCCVRQEXPORTPURCHASEFILES() { return "OCCVRQEXPORTPURCHASEFILES"_sym; }
+inline const rt::Symbol& OCCVIEWPURCHASETRANSFILE() { return "OCCVIEWPURCHASETRANSFILE"_sym; }
 
 }  // namespace names::transfer_windows::control

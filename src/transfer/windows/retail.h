@@ -17,6 +17,7 @@
 #include "platform/runtime/strfuncs.h"
 #include "platform/runtime/symbol.h"
 #include "transfer/retailfiles.h"
+#include "transfer/windows/names.control.h"
 #include "ui/controls/names.cls.h"
 #include "ui/framework/datawin.h"
 #include "ui/windecl.h"
@@ -120,9 +121,32 @@ inline constexpr ui::ControlDecl kRetailDateRangeControls[] = {
      "Date Upto"},
 };
 
+// The first two rows of the "Select option" group of the purchase and
+// MRP/PTR windows (ids 118 and 119): the export and the view of the
+// transaction file.
+inline constexpr ui::ControlDecl kRetailExportViewControls[] = {
+    {118,
+     "OCCVRQEXPORTPURCHASEFILES",
+     &names::ui_controls::cls::TBRADIOBUTTON,
+     gui::ControlKind::RadioButton,
+     "Export Data To VRQ Files",
+     {10, 141, 150, 10},
+     0,
+     "Export Data To VRQ Files"},
+    {119,
+     "OCCVIEWPURCHASETRANSFILE",
+     &names::ui_controls::cls::TBRADIOBUTTON,
+     gui::ControlKind::RadioButton,
+     "View Transaction File",
+     {10, 153, 150, 10},
+     0,
+     "View Transaction File"},
+};
+
 // The members the shared code of these windows reaches: the rows of the two
 // groups above, the "Select option" group each window with options declares
-// (ODCMOPTION) and the export option it opens with.
+// (ODCMOPTION), the export option it opens with and the view of the
+// purchase and MRP/PTR windows' transaction file.
 struct RetailCtl {
     static const rt::Symbol& ODCODBCFRAME() { return "ODCODBCFRAME"_sym; }
     static const rt::Symbol& ODCODBCDATASOURCE() { return "ODCODBCDATASOURCE"_sym; }
@@ -134,7 +158,12 @@ struct RetailCtl {
     static const rt::Symbol& ODCMDATEUPTO() { return "ODCMDATEUPTO"_sym; }
     static const rt::Symbol& ODCMOPTION() { return "ODCMOPTION"_sym; }
     static const rt::Symbol& OCCVRQEXPORTSALESFILES() { return "OCCVRQEXPORTSALESFILES"_sym; }
-    static const rt::Symbol& OCCVRQEXPORTPURCHASEFILES() { return "OCCVRQEXPORTPURCHASEFILES"_sym; }
+    static const rt::Symbol& OCCVRQEXPORTPURCHASEFILES() {
+        return names::transfer_windows::control::OCCVRQEXPORTPURCHASEFILES();
+    }
+    static const rt::Symbol& OCCVIEWPURCHASETRANSFILE() {
+        return names::transfer_windows::control::OCCVIEWPURCHASETRANSFILE();
+    }
 };
 
 // A control's member as the rows of options name it: its constant's function.

@@ -19,7 +19,7 @@ namespace transfer {
 
 namespace VRQLARKSPINDLEMRPPTR_decl {
 using gui::ControlKind;
-constexpr ui::ControlDecl kOwnControls[] = {
+constexpr ui::ControlDecl kOwnGroup[] = {
     {117,
      "ODCMOPTION",
      &uic::TBRADIOBUTTONGROUP,
@@ -28,22 +28,8 @@ constexpr ui::ControlDecl kOwnControls[] = {
      {4, 130, 180, 50},
      gui::WS_GROUP,
      "Select option"},
-    {118,
-     "OCCVRQEXPORTPURCHASEFILES",
-     &uic::TBRADIOBUTTON,
-     ControlKind::RadioButton,
-     "Export Data To VRQ Files",
-     {10, 141, 150, 10},
-     0,
-     "Export Data To VRQ Files"},
-    {119,
-     "OCCVIEWPURCHASETRANSFILE",
-     &uic::TBRADIOBUTTON,
-     ControlKind::RadioButton,
-     "View Transaction File",
-     {10, 153, 150, 10},
-     0,
-     "View Transaction File"},
+};
+constexpr ui::ControlDecl kOwnButtons[] = {
     {120,
      "OCCVRQEXPORTRETAILMRPPTR",
      &uic::TBRADIOBUTTON,
@@ -55,13 +41,13 @@ constexpr ui::ControlDecl kOwnControls[] = {
     {121, "OCCPBOK", &uic::TBPUSHBUTTON, ControlKind::PushButton, "OK", {192, 140, 56, 14}, 0, "OK"},
     {122, "OCCPBEXIT", &uic::TBPUSHBUTTON, ControlKind::PushButton, "E&xit", {192, 162, 56, 14}, 0, "E&xit"},
 };
-constexpr auto kControls = join_controls(kRetailSourceControls, kRetailDateRangeControls, kOwnControls);
+constexpr auto kControls =
+    join_controls(kRetailSourceControls, kRetailDateRangeControls, kOwnGroup, kRetailExportViewControls, kOwnButtons);
 constexpr ui::WindowDecl kWindow{
     "VrqLarkspindleMrpPtr", {0, 0, 259, 203}, "VRQ For Larkspindle MRP/PTR", {"MS Shell Dlg", 8}, kControls};
-constexpr RetailOption kOptions[] = {
-    {&names::transfer::VRQLARKSPINDLEMRPPTR::Ctl::OCCVRQEXPORTPURCHASEFILES, "E"},
-    {&names::transfer::VRQLARKSPINDLEMRPPTR::Ctl::OCCVIEWPURCHASETRANSFILE, "T", "M", "MRP/PTR Data File"},
-    {&names::transfer::VRQLARKSPINDLEMRPPTR::Ctl::OCCVRQEXPORTRETAILMRPPTR, "F"}};
+constexpr RetailOption kOptions[] = {{&RetailCtl::OCCVRQEXPORTPURCHASEFILES, "E"},
+                                     {&RetailCtl::OCCVIEWPURCHASETRANSFILE, "T", "M", "MRP/PTR Data File"},
+                                     {&names::transfer::VRQLARKSPINDLEMRPPTR::Ctl::OCCVRQEXPORTRETAILMRPPTR, "F"}};
 }  // namespace VRQLARKSPINDLEMRPPTR_decl
 
 using rt::Value;

@@ -27,8 +27,6 @@ struct VRQLARKSPINDLEMRPPTR {
 
     struct Ctl {
         static const ::rt::Symbol& ODCMOPTION() { return "ODCMOPTION"_sym; }
-        static const ::rt::Symbol& OCCVRQEXPORTPURCHASEFILES() { return "OCCVRQEXPORTPURCHASEFILES"_sym; }
-        static const ::rt::Symbol& OCCVIEWPURCHASETRANSFILE() { return "OCCVIEWPURCHASETRANSFILE"_sym; }
         static const ::rt::Symbol& OCCVRQEXPORTRETAILMRPPTR() { return "OCCVRQEXPORTRETAILMRPPTR"_sym; }
         static const ::rt::Symbol& OCCPBOK() { return "OCCPBOK"_sym; }
         static const ::rt::Symbol& OCCPBEXIT() { return "OCCPBEXIT"_sym; }

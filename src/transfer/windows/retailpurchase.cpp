@@ -16,7 +16,7 @@ namespace transfer {
 
 namespace VRQLARKSPINDLEPURCHASE_decl {
 using gui::ControlKind;
-constexpr ui::ControlDecl kOwnControls[] = {
+constexpr ui::ControlDecl kOwnGroup[] = {
     {117,
      "ODCMOPTION",
      &uic::TBRADIOBUTTONGROUP,
@@ -25,22 +25,8 @@ constexpr ui::ControlDecl kOwnControls[] = {
      {4, 130, 180, 62},
      gui::WS_GROUP,
      "Select option"},
-    {118,
-     "OCCVRQEXPORTPURCHASEFILES",
-     &uic::TBRADIOBUTTON,
-     ControlKind::RadioButton,
-     "Export Data To VRQ Files",
-     {10, 141, 150, 10},
-     0,
-     "Export Data To VRQ Files"},
-    {119,
-     "OCCVIEWPURCHASETRANSFILE",
-     &uic::TBRADIOBUTTON,
-     ControlKind::RadioButton,
-     "View Transaction File",
-     {10, 153, 150, 10},
-     0,
-     "View Transaction File"},
+};
+constexpr ui::ControlDecl kOwnButtons[] = {
     {120,
      "OCCVIEWPURCHASEMASTERFILE",
      &uic::TBRADIOBUTTON,
@@ -60,12 +46,13 @@ constexpr ui::ControlDecl kOwnControls[] = {
     {122, "OCCPBOK", &uic::TBPUSHBUTTON, ControlKind::PushButton, "OK", {192, 150, 56, 14}, 0, "OK"},
     {123, "OCCPBEXIT", &uic::TBPUSHBUTTON, ControlKind::PushButton, "E&xit", {192, 172, 56, 14}, 0, "E&xit"},
 };
-constexpr auto kControls = join_controls(kRetailSourceControls, kRetailDateRangeControls, kOwnControls);
+constexpr auto kControls =
+    join_controls(kRetailSourceControls, kRetailDateRangeControls, kOwnGroup, kRetailExportViewControls, kOwnButtons);
 constexpr ui::WindowDecl kWindow{
     "VrqLarkspindlePurchase", {0, 0, 259, 202}, "VRQ For Larkspindle Purchase", {"MS Shell Dlg", 8}, kControls};
 constexpr RetailOption kOptions[] = {
-    {&names::transfer::VRQLARKSPINDLEPURCHASE::Ctl::OCCVRQEXPORTPURCHASEFILES, "E"},
-    {&names::transfer::VRQLARKSPINDLEPURCHASE::Ctl::OCCVIEWPURCHASETRANSFILE, "T", "T", "Purchase Transaction File"},
+    {&RetailCtl::OCCVRQEXPORTPURCHASEFILES, "E"},
+    {&RetailCtl::OCCVIEWPURCHASETRANSFILE, "T", "T", "Purchase Transaction File"},
     {&names::transfer::VRQLARKSPINDLEPURCHASE::Ctl::OCCVIEWPURCHASEMASTERFILE, "P", "D", "Purchase Master File"},
     {&names::transfer::VRQLARKSPINDLEPURCHASE::Ctl::OCCTRANSFERPURCHASEFILES, "F"}};
 }  // namespace VRQLARKSPINDLEPURCHASE_decl

@@ -26,8 +26,6 @@ struct VRQLARKSPINDLEPURCHASE {
 
     struct Ctl {
         static const ::rt::Symbol& ODCMOPTION() { return "ODCMOPTION"_sym; }
-        static const ::rt::Symbol& OCCVRQEXPORTPURCHASEFILES() { return "OCCVRQEXPORTPURCHASEFILES"_sym; }
-        static const ::rt::Symbol& OCCVIEWPURCHASETRANSFILE() { return "OCCVIEWPURCHASETRANSFILE"_sym; }
         static const ::rt::Symbol& OCCVIEWPURCHASEMASTERFILE() { return "OCCVIEWPURCHASEMASTERFILE"_sym; }
         static const ::rt::Symbol& OCCTRANSFERPURCHASEFILES() { return "OCCTRANSFERPURCHASEFILES"_sym; }
         static const ::rt::Symbol& OCCPBOK() { return "OCCPBOK"_sym; }
