@@ -105,46 +105,10 @@ constexpr core::TableDecl kTable{kFields, kIndexes};
 
 namespace CR2HDR_decl {
 
-// The tax type follows the remark.
-constexpr core::FieldDecl kFields[] = {
-    {"CHSERIES", &fsc::CHARACTER1, "Series"},
-    {"CHSEQNO", &fsc::NUMERIC6, "Entry No."},
-    {"CHDATE", &dbfsc::DATEFS, "Entry Date"},
-    {"CHREFNO", &fsc::CHARACTER20, "Reference No."},
-    {"CHPOSTING", &fsc::LOGICALFS, "Posting in A/c"},
-    {"CHADJ", &fsc::LOGICALFS, "Adjustment in Invoice"},
-    {"CHREFDATE", &dbfsc::DATEFS, "Reference Date"},
-    {"CHREPLDATE", &dbfsc::DATEFS, "Replacement Date"},
-    {"CHSTOCKIST", &fsc::CHARACTER7, "Customer Code"},
-    {"CHSICMSR", &fsc::CHARACTER1, "Adjusted Invoice Series"},
-    {"CHSICMNO", &fsc::NUMERIC6, "Adjusted Invoice No."},
-    {"CHNETAMT", &fsc::NUMERIC10_2, "Net Amount"},
-    {"CHREPLBAL", &fsc::NUMERIC10_2, "Repl.Diff.Amt."},
-    {"CHPHSEQNO", &fsc::NUMERIC6, "Challan Entry No."},
-    {"CHRTTYPE", &fsc::CHARACTER1, "Use Rate"},
-    {"CHGRNO", &fsc::CHARACTER20, "Gr. No"},
-    {"CHGRDATE", &dbfsc::DATEFS, "Gr. Date"},
-    {"CHTRANS", &fsc::CHARACTER30, "Transport"},
-    {"CHPMNAME", &fsc::CHARACTER10, "Purchase Method "},
-    {"CHURCODE", &fsc::CHARACTER5, "User CODE"},
-    {"CHTIME", &fsc::CHARACTER5, "Time"},
-    {"CHPRINTED", &fsc::LOGICALFS, "Printed"},
-    {"CHLOCCODE", &fsc::CHARACTER2, "Location"},
-    {"CHSSR", &fsc::CHARACTER1, "Series"},
-    {"CHCASES", &fsc::NUMERIC5, "Cases"},
-    {"CHLOOSECS", &fsc::NUMERIC3, "Loose Cases"},
-    {"CHREMARK", &fsc::CHARACTER255, "Remark"},
-    {"CHTXSEQNO", &fsc::CHARACTER7, "Tax Type"},
-    {"CHSICMSERI", &fsc::CHARACTER1, "Adjusted Invoice S.Series"},
-    {"CHPHSSR", &fsc::CHARACTER1, "Challan Ent. Series"},
-    {"CHMODIFYDT", &dbfsc::DATEFS, "Modified Date"},
-    {"CHMODIFYTM", &fsc::CHARACTER8, "Modified Time"},
-};
-constexpr core::TagDecl kTags[] = {
-    {"Ch2_no", "CHSERIES+CHSSR+PADL(CHSEQNO,6,\"0\")", "", core::kKeyBlock},
-    {"Ch2_st", "CHSTOCKIST+DTOS(CHDATE)", "", core::kKeyBlock},
-    {"Ch2_dt", "DTOS(CHDATE)+CHSERIES+CHSSR+STR(CHSEQNO,6)", "", core::kKeyBlock},
-};
+// The supplier notes' headers: the customer notes' columns with the tax
+// type after the remark, and their tags under names of their own.
+constexpr auto kFields = core::fields_moved(CRDRHDR_decl::kFields, {{"CHTXSEQNO", "CHSICMSERI"}});
+constexpr auto kTags = core::tags_renamed(CRDRHDR_decl::kTags, {"Ch2_no", "Ch2_st", "Ch2_dt"});
 constexpr core::IndexDecl kIndexes[] = {{"CR2HDR.CDX", kTags}};
 constexpr core::TableDecl kTable{kFields, kIndexes};
 
