@@ -118,22 +118,6 @@ rt::Array uc_column(const char* caption, const rt::Symbol& field, int width, con
     return rt::Array{Value(caption), Value(field), Value(width), align};
 }
 
-// The listed rows as the product lists hold them.
-std::vector<pm::ListedProduct> uc_rows(const Value& server) {
-    std::vector<pm::ListedProduct> out;
-    auto* s = dynamic_cast<gui::BARRAYSERVER*>(server.object_value());
-    if (!s) return out;
-    for (const Value& r : s->rows().items()) {
-        const rt::Array& row = r.array_value();
-        out.push_back({rt::string_or_empty(row.get(1)),
-                       rt::string_or_empty(row.get(2)),
-                       rt::string_or_empty(row.get(3)),
-                       rt::string_or_empty(row.get(4)),
-                       {}});
-    }
-    return out;
-}
-
 }  // namespace bulkcategory_cpp
 
 using namespace bulkcategory_cpp;
@@ -232,7 +216,7 @@ Value UPDCATEGORYWIN::PBOK() {
             return Value(false);
         }
         const pm::ProductWriteResult r =
-            pm::write_products(*products, pm::category_changes(*names, uc_rows(OARRSERVER)));
+            pm::write_products(*products, pm::category_changes(*names, bulkkit::listed_rows(OARRSERVER)));
         const std::string report = pm::write_report(r);
         if (!report.empty()) util::ui().info_box(Value(this), "Update Product Category", report);
     }

@@ -2,6 +2,7 @@
 
 #include "core/dbfserver.h"
 #include "platform/dbf/classes.names.h"
+#include "platform/gui/arrayserver.h"
 #include "platform/gui/messages.h"
 #include "platform/gui/values.h"
 #include "platform/runtime/convert.h"
@@ -53,6 +54,19 @@ std::vector<std::string> ticked_groups(const Value& choice) {
         if (g.is_array() && rt::is_true(g.array_value().get(2)))
             groups.push_back(rt::string_or_empty(g.array_value().get(1)));
     return groups;
+}
+
+std::vector<trade::productmasters::ListedProduct> listed_rows(const Value& server) {
+    std::vector<trade::productmasters::ListedProduct> out;
+    auto* s = dynamic_cast<gui::BARRAYSERVER*>(server.object_value());
+    if (!s) return out;
+    for (const Value& r : s->rows().items()) {
+        const rt::Array& row = r.array_value();
+        out.push_back({rt::string_or_empty(row.get(1)), rt::string_or_empty(row.get(2)),
+                       rt::string_or_empty(row.get(3)), rt::string_or_empty(row.get(4)),
+                       rt::string_or_empty(row.get(5))});
+    }
+    return out;
 }
 
 }  // namespace bulkkit

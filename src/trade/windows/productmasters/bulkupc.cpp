@@ -215,15 +215,8 @@ Value UPDUPCWIN::CELLEDIT(rt::Args a) {
 
 Value UPDUPCWIN::PBOK() {
     rt::Ref<UPDUPCWIN> keep(this);
-    auto* rows = dynamic_cast<gui::BARRAYSERVER*>(OARRSERVER.object_value());
-    if (!rows) return Value(false);
-    std::vector<pm::ListedProduct> listed;
-    for (const Value& r : rows->rows().items()) {
-        const rt::Array& row = r.array_value();
-        listed.push_back({rt::string_or_empty(row.get(1)), rt::string_or_empty(row.get(2)),
-                          rt::string_or_empty(row.get(3)), rt::string_or_empty(row.get(4)),
-                          rt::string_or_empty(row.get(5))});
-    }
+    if (!dynamic_cast<gui::BARRAYSERVER*>(OARRSERVER.object_value())) return Value(false);
+    const std::vector<pm::ListedProduct> listed = bulkkit::listed_rows(OARRSERVER);
     if (auto* products = tables::table_of(PRODTBL)) {
         // Refused while documents are open for entry: the warning says why,
         // nothing is written and the list stays for another try.
