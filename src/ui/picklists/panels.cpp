@@ -336,7 +336,7 @@ constexpr Picture kPictures[] = {
     {&names::ui::MAINOPTIONWINDOW::Ctl::OCCSUPPLIERQUERYWINDOW, &names::ui_core::cls::BMPSUPPQRY},
     {&names::ui::MAINOPTIONWINDOW::Ctl::OCCINQUIRETRANWINDOW, &names::ui_core::cls::BMPTRANQRY},
 };
-// The help context of each button, by its member.
+// The help context of each of its own buttons, by its member.
 constexpr const char* kHelp[][2] = {
     {"OCCCHANGECOMPANY", "Change Company"},
     {"OCCSYSCONSTINVBROWSER", "Sales Invoice"},
@@ -358,6 +358,9 @@ constexpr const char* kHelp[][2] = {
     {"OCCPRODUCTQUERYWINDOW", "Product Query"},
     {"OCCCUSTOMERQUERYWINDOW", "Customer Query"},
     {"OCCSUPPLIERQUERYWINDOW", "Supplier Query"},
+};
+// The help context of each of the common buttons, the same in both windows.
+constexpr const char* kCommonHelp[][2] = {
     {"OCCINQUIRETRANWINDOW", "Inquire Transaction"},
     {"OCCDISPSCHEDULER", "Scheduler"},
     {"OCCDISPCALCULATOR", "Calculator"},
@@ -611,7 +614,7 @@ constexpr Picture kPictures[] = {
     {&names::ui::CMAINOPTIONWINDOW::Ctl::OCCCPRODUCTQUERYWINDOW, &names::ui_core::cls::BMPPRODQRY},
     {&names::ui::CMAINOPTIONWINDOW::Ctl::OCCINQUIRETRANWINDOW, &names::ui_core::cls::BMPTRANQRY},
 };
-// The help context of each button, by its member.
+// The help context of each of its own buttons, by its member.
 constexpr const char* kHelp[][2] = {
     {"OCCCHANGECOMPANY", "Change Company"},
     {"OCCQZSALESINVOICEBROWSER", "Sales Invoice"},
@@ -633,15 +636,6 @@ constexpr const char* kHelp[][2] = {
     {"OCCPATIENTQUERYWINDOW", "Patient Query"},
     {"OCCSUPQUERYWINDOW", "Supplier Query"},
     {"OCCCPRODUCTQUERYWINDOW", "Product Query"},
-    {"OCCINQUIRETRANWINDOW", "Inquire Transaction"},
-    {"OCCDISPSCHEDULER", "Scheduler"},
-    {"OCCDISPCALCULATOR", "Calculator"},
-    {"OCCDISPNOTEPAD", "Filer"},
-    {"OCCSTRUCTUREVERIFY", "Structure Verify"},
-    {"OCCDAILYBACKUP", "Daily Backup"},
-    {"OCCRESTOREDATA", "Restore Backup"},
-    {"OCCHELPINDEX", "HelpOnHelp"},
-    {"OCCPBEXIT", "exit"},
 };
 
 }  // namespace CMAINOPTIONWINDOW_decl
@@ -710,6 +704,7 @@ rt::Value MAINOPTIONWINDOW::POSTINIT(rt::Args a) {
         rt::Value b = ui::control(*this, rt::Symbol(c.member));
         const char* help =
             qx ? lookup(CMAINOPTIONWINDOW_decl::kHelp, c.member) : lookup(MAINOPTIONWINDOW_decl::kHelp, c.member);
+        if (!help) help = lookup(MAINOPTIONWINDOW_decl::kCommonHelp, c.member);
         rt::Value bhl = get_if(b, gui::msg::HYPERLABEL());
         if (help && bhl.is_object()) rt::assign(bhl, names::HYPERLABEL::Msg::HELPCONTEXT(), rt::Value(help));
         if (c.description) set_if(b, gui::msg::TOOLTIPTEXT(), rt::Value(c.description));
