@@ -8,55 +8,27 @@
 #include "exchange/windows/exportcsv.h"
 #include "platform/gui/messages.h"
 #include "platform/gui/values.h"
-#include "platform/gui/winconst.h"
 #include "platform/os/files.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/strfuncs.h"
 #include "tables/common/names.cls.h"
 #include "tables/common/query.names.h"
 #include "tables/kit/byname.h"
-#include "ui/controls/names.cls.h"
 #include "ui/fonts.h"
 #include "ui/windecl.h"
 #include "util/context.h"
 #include "util/ui.h"
 
-namespace uic = names::ui_controls::cls;
-
 using rt::Value;
-
-namespace EXPIMPQRYWIN_decl {
-
-using gui::ControlKind;
-
-constexpr ui::ControlDecl kControls[] = {
-    {100, "ODCMFILENAME", &uic::TBFOLDERDIALOGSLE, ControlKind::Edit, "", {80, 10, 150, 12}, gui::WS_BORDER, ""},
-    {101,
-     "OCCPBEXPORTIMPORTFILES",
-     &uic::TBPUSHBUTTON,
-     ControlKind::PushButton,
-     "Export Files",
-     {40, 34, 60, 14},
-     0,
-     "Export Files"},
-    {102, "OCCPBEXPORTIMPORT", &uic::TBPUSHBUTTON, ControlKind::PushButton, "Export", {106, 34, 60, 14}, 0, "Export"},
-    {103, "OCCPBEXIT", &uic::TBPUSHBUTTON, ControlKind::PushButton, "E&xit", {172, 34, 58, 14}, 0, "E&xit"},
-    {104, "ODCSC_FILENAME", &uic::TBFIXEDTEXT, ControlKind::Text, "Export File Path", {6, 12, 72, 10}, 0, ""},
-};
-constexpr ui::WindowDecl kWindow{
-    "ExpImpQryWin", {0, 0, 238, 56}, "Export Import Window", {"MS Shell Dlg", 8}, kControls};
-
-}  // namespace EXPIMPQRYWIN_decl
 
 namespace exchange_windows {
 
 namespace ef = exchange_files;
 
 Value EXPIMPQRYWIN::INIT(rt::Args a) {
-    using namespace EXPIMPQRYWIN_decl;
-    begin(kWindow, a);
+    begin(ef::query_window(), a);
     ef::bold_label(*this);
-    finish(kWindow, a);
+    finish(ef::query_window(), a);
     return Value();
 }
 
@@ -95,8 +67,9 @@ bool EXPIMPQRYWIN::PBEXPORT() {
     std::vector<csvformats::QueryChoice> queries;
     for (const Value& r : CSVRNGARRAY)
         if (r.is_array() && rt::is_true(r.array_value().get(2)))
-            queries.push_back({rt::string_or_text(r.array_value().get(1)),
-                               static_cast<long>(r.array_value().get(4).is_number() ? r.array_value().get(4).number_value() : 0)});
+            queries.push_back(
+                {rt::string_or_text(r.array_value().get(1)),
+                 static_cast<long>(r.array_value().get(4).is_number() ? r.array_value().get(4).number_value() : 0)});
     if (!queries.empty()) {
         const auto done = csvformats::export_queries(ef::folder(*this), queries);
         if (!done.failed.empty())
@@ -126,9 +99,7 @@ bool EXPIMPQRYWIN::PBEXIT() { return ef::close(*this); }
 const rt::Class& EXPIMPQRYWIN::static_class() {
     using W = EXPIMPQRYWIN;
     static const rt::Class& c =
-        ui::window_class<W>("EXPIMPQRYWIN", ui::TBDIALOGWINDOW::static_class(), EXPIMPQRYWIN_decl::kWindow)
-            .declared()
-            .build();
+        ui::window_class<W>("EXPIMPQRYWIN", ui::TBDIALOGWINDOW::static_class(), ef::query_window()).declared().build();
     return c;
 }
 

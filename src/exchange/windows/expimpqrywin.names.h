@@ -15,7 +15,7 @@ class EXPIMPQRYWIN;
 
 namespace names::exchange_windows {
 
-// EXPIMPQRYWIN: its members, its controls.
+// EXPIMPQRYWIN: its members.
 struct EXPIMPQRYWIN {
     struct Msg {
         static const ::rt::Symbol& CSVARRAY() { return "CSVARRAY"_sym; }
@@ -30,15 +30,8 @@ struct EXPIMPQRYWIN {
         static const ::rt::Symbol& PBIMPORTFILES() { return "PBIMPORTFILES"_sym; }
     };
 
-    struct Ctl {
-        static const ::rt::Symbol& ODCMFILENAME() { return "ODCMFILENAME"_sym; }
-        static const ::rt::Symbol& OCCPBEXPORTIMPORTFILES() { return "OCCPBEXPORTIMPORTFILES"_sym; }
-        static const ::rt::Symbol& OCCPBEXPORTIMPORT() { return "OCCPBEXPORTIMPORT"_sym; }
-        static const ::rt::Symbol& OCCPBEXIT() { return "OCCPBEXIT"_sym; }
-        static const ::rt::Symbol& ODCSC_FILENAME() { return "ODCSC_FILENAME"_sym; }
-    };
-
     struct Fld;
+    struct Ctl;
     struct Ids;
     struct Var;
     struct Tag;

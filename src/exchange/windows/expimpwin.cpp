@@ -47,6 +47,14 @@ constexpr ui::WindowDecl kWindow{"ExpImpWin", {0, 0, 238, 56}, "Export Import Wi
 
 }  // namespace EXPIMPWIN_decl
 
+// The queries' dialog: the same rows under a layout name of its own.
+namespace EXPIMPQRYWIN_decl {
+
+constexpr ui::WindowDecl kWindow{
+    "ExpImpQryWin", {0, 0, 238, 56}, "Export Import Window", {"MS Shell Dlg", 8}, EXPIMPWIN_decl::kControls};
+
+}  // namespace EXPIMPQRYWIN_decl
+
 namespace expimpwin_cpp {
 
 Value eiw_control(rt::Object& w, const rt::Symbol& member) { return ui::control(w, member); }
@@ -124,6 +132,8 @@ void say_left_out(const csvformats::ImportedDefinitions& done) {
         text += std::string(text.empty() ? "" : "\r\n\r\n") + "Not imported:" + list_lines(done.unreadable);
     if (!text.empty()) util::ui().info_box(GOMAINWINDOW, "Import", text);
 }
+
+const ui::WindowDecl& query_window() { return EXPIMPQRYWIN_decl::kWindow; }
 
 bool close(gui::Element& w) {
     rt::Ref<rt::Object> keep(&w);

@@ -15,6 +15,7 @@
 #include "exchange/csv/definitions.h"
 #include "exchange/windows/expimpwin.names.h"
 #include "ui/framework/dialogwin.h"
+#include "ui/windecl.h"
 
 namespace exchange_windows {
 
@@ -22,7 +23,8 @@ namespace exchange_windows {
 // share: the label's font and the mode's captions, the folder typed, the
 // names chosen in the file list, the list of a folder's ".csv" files, the
 // question before what the company has already is replaced, what an import
-// left out, and the close.
+// left out, the close, and the layout of the queries' dialog, made of the
+// definitions dialog's rows.
 namespace exchange_files {
 void bold_label(rt::Object& w);
 void mode_captions(rt::Object& w, bool exporting);
@@ -35,6 +37,8 @@ bool list_folder_files(rt::Object& w, rt::Array& shown, rt::Array& rows);
 csvformats::Duplicate ask_replace(rt::Object& w, const std::vector<std::string>& present, const std::string& what);
 void say_left_out(const csvformats::ImportedDefinitions& done);
 bool close(gui::Element& w);
+// The layout of the queries' dialog (EXPIMPQRYWIN) over EXPIMPWIN's rows.
+const ui::WindowDecl& query_window();
 }  // namespace exchange_files
 
 class EXPIMPWIN : public ui::TBDIALOGWINDOW {
