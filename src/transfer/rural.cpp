@@ -107,8 +107,11 @@ RuralFile::RuralFile(const std::string& name, RuralWritten* written) : written_(
         buffer_.reset(new char[kBuffer]);
         std::setvbuf(f_, nullptr, _IONBF, 0);
         if (written_) ahead_ = std::make_unique<os::DeflateAhead>();
+        next_block();
     }
 }
+
+void RuralFile::next_block() { block_ = ahead_ ? ahead_->room() : buffer_.get(); }
 
 void RuralFile::deflate(const char* data, size_t size) {
     if (!ahead_) return;
@@ -117,6 +120,7 @@ void RuralFile::deflate(const char* data, size_t size) {
     } catch (const std::exception&) {
         ahead_.reset();  // the archive reads the file itself
     }
+    next_block();
 }
 
 RuralFile::~RuralFile() {
@@ -130,8 +134,14 @@ bool RuralFile::write_made() {
     const size_t n = made_;
     made_ = 0;
     if (!ok_ || n == 0) return ok_;
-    if (std::fwrite(buffer_.get(), 1, n, f_) != n) ok_ = false;
-    if (ok_) deflate(buffer_.get(), n);
+    if (std::fwrite(block_, 1, n, f_) != n) ok_ = false;
+    if (!ok_ || !ahead_) return ok_;
+    try {
+        ahead_->placed(n);
+    } catch (const std::exception&) {
+        ahead_.reset();  // the archive reads the file itself
+    }
+    next_block();
     return ok_;
 }
 
@@ -252,7 +262,7 @@ void RuralFile::write_line(const Fields& fields) {
     if (made_ + size + 2 > kBuffer && !write_made()) return;
     const bool in_block = size + 2 <= kBuffer;
     if (!in_block) long_line_.assign(size + 2, ' ');
-    char* const begin = in_block ? buffer_.get() + made_ : long_line_.data();
+    char* const begin = in_block ? block_ + made_ : long_line_.data();
     if (in_block) std::memset(begin, ' ', size + 2);
     char* at = begin;
     char* plain_from = nullptr;

@@ -130,12 +130,18 @@ private:
     bool write_made();
     // Bytes written, to the stream made ahead (none once it failed).
     void deflate(const char* data, size_t size);
+    // The block the lines are made in from now on: the stream's own room
+    // while it is made, else buffer_.
+    void next_block();
     RuralWritten* written_ = nullptr;
     std::unique_ptr<os::DeflateAhead> ahead_;
     long lines_ = 0;
-    static constexpr size_t kBuffer = 256 << 10;
-    // The lines are made here and written a block at a time.
+    static constexpr size_t kBuffer = os::DeflateAhead::kRoom;
+    // The lines are made in a block (block_) and written a block at a time:
+    // in the room of the stream made ahead, which takes them from there
+    // without a copy, or here.
     std::unique_ptr<char[]> buffer_;
+    char* block_ = nullptr;
     size_t made_ = 0;
     std::FILE* f_ = nullptr;
     std::string long_line_;  // a line longer than the block

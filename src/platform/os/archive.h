@@ -77,6 +77,13 @@ public:
     DeflateAhead(const DeflateAhead&) = delete;
     DeflateAhead& operator=(const DeflateAhead&) = delete;
     void add(const char* data, size_t size);
+    // Where the next bytes of the file may be made in place, kRoom of them
+    // at most, then given by placed(): the same as add() of them, without
+    // their copy. The room stays until the next call, and is had only
+    // before end().
+    static constexpr size_t kRoom = 256u << 10;
+    char* room();
+    void placed(size_t size);
     // No more is added: what is left is deflated on another thread
     // meanwhile, and finish() waits for it (without, finish() deflates it).
     void end();

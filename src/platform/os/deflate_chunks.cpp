@@ -17,6 +17,7 @@
 #include <memory>
 #include <mutex>
 #include <optional>
+#include <stdexcept>
 #include <system_error>
 #include <thread>
 #include <vector>
@@ -372,23 +373,36 @@ using detail::kDeflatePiece;
 // deflated by finish().
 struct DeflateAhead::State {
     static constexpr int kLevel = 6;  // the archive's
+    // A piece's bytes, in a buffer with room for a writer's block past the
+    // piece's end (room()): what is made there beyond it starts the next.
+    struct Piece {
+        std::unique_ptr<char[]> bytes;
+        size_t size = 0;
+        static constexpr size_t kCapacity = kDeflatePiece + kRoom;
+        void make() { bytes.reset(new char[kCapacity]); }
+        const char* data() const { return bytes.get(); }
+        void append(const char* data, size_t n) {
+            std::memcpy(bytes.get() + size, data, n);
+            size += n;
+        }
+    };
     std::mutex m;
     std::condition_variable wake, done;
     std::deque<size_t> queue;         // pieces waiting for a thread
-    std::vector<std::string> plain;   // each piece's bytes until deflated
+    std::vector<Piece> plain;         // each piece's bytes until deflated
     std::vector<std::string> packed;  // its stream
     std::vector<uint32_t> crcs;
-    std::vector<std::string> spare;  // buffers of deflated pieces, for the next
+    std::vector<Piece> spare;  // buffers of deflated pieces, for the next
     size_t deflated = 0, idle = 0;
     bool failed = false, stop = false;
     std::vector<std::thread> threads;
     const size_t most_threads = detail::thread_count(SIZE_MAX);
-    std::string current;  // the piece being filled
+    Piece current;  // the piece being filled (below a whole one between calls)
     uint64_t size = 0;
-    bool ended = false;            // the last piece handed on (end())
-    size_t last_piece = SIZE_MAX;  // its number then
+    bool ended = false;                             // the last piece handed on (end())
+    size_t last_piece = SIZE_MAX;                   // its number then
     std::optional<detail::PieceCompressor> writer;  // the writer's own, when it deflates
-    uint64_t last_size = 0;        // its bytes
+    uint64_t last_size = 0;                         // its bytes
 
     // Starts another thread where none is idle and more may be had (the
     // lock held).
@@ -425,24 +439,25 @@ struct DeflateAhead::State {
     void deflate_next(detail::PieceCompressor& z, std::unique_lock<std::mutex>& lock) {
         const size_t i = queue.front();
         queue.pop_front();
-        std::string in = std::move(plain[i]);
+        Piece in = std::move(plain[i]);
         const bool open = i != last_piece;
         lock.unlock();
-        const uint32_t crc = libdeflate_crc32(0, in.data(), in.size());
+        const uint32_t crc = libdeflate_crc32(0, in.data(), in.size);
         std::string out;
-        const bool ok = z.deflate(in.data(), in.size(), open, out);
+        const bool ok = z.deflate(in.data(), in.size, open, out);
         lock.lock();
         packed[i] = std::move(out);
         crcs[i] = crc;
         failed = failed || !ok;
-        in.clear();
+        in.size = 0;
         spare.push_back(std::move(in));
         ++deflated;
         done.notify_all();
     }
 
-    // Hands the full piece to the threads (deflating waiting ones here while
-    // many wait), and starts the next.
+    // Hands the first whole piece of the one filled to the threads
+    // (deflating waiting ones here while many wait), and starts the next with
+    // what was made past its end.
     void hand_on() {
         std::unique_lock<std::mutex> lock(m);
         // While too many wait, the writer deflates one of them itself rather
@@ -457,8 +472,23 @@ struct DeflateAhead::State {
             if (!writer) writer.emplace(kLevel);
             deflate_next(*writer, lock);
         }
+        Piece next;
+        if (!spare.empty()) {
+            next = std::move(spare.back());
+            spare.pop_back();
+        } else {
+            lock.unlock();
+            next.make();
+            lock.lock();
+        }
+        next.append(current.data() + kDeflatePiece, current.size - kDeflatePiece);
+        current.size = kDeflatePiece;
+        plain.reserve(plain.size() + 1);
+        packed.reserve(packed.size() + 1);
+        crcs.reserve(crcs.size() + 1);
         const size_t i = plain.size();
         plain.push_back(std::move(current));
+        current = std::move(next);
         packed.emplace_back();
         crcs.push_back(0);
         queue.push_back(i);
@@ -469,14 +499,8 @@ struct DeflateAhead::State {
             run_here(z);
             lock.lock();
         }
-        current.clear();
-        if (!spare.empty()) {
-            current = std::move(spare.back());
-            spare.pop_back();
-        }
         lock.unlock();
         wake.notify_one();
-        current.reserve(kDeflatePiece);
     }
 
     // The waiting pieces deflated on this thread too (beside the threads, or
@@ -509,7 +533,7 @@ struct DeflateAhead::State {
     ~State() { end_threads(); }
 };
 
-DeflateAhead::DeflateAhead() : s_(std::make_unique<State>()) { s_->current.reserve(kDeflatePiece); }
+DeflateAhead::DeflateAhead() : s_(std::make_unique<State>()) { s_->current.make(); }
 
 DeflateAhead::~DeflateAhead() = default;
 
@@ -517,12 +541,22 @@ void DeflateAhead::add(const char* data, size_t size) {
     State& s = *s_;
     s.size += size;
     while (size > 0) {
-        const size_t n = std::min(size, kDeflatePiece - s.current.size());
+        const size_t n = std::min(size, kDeflatePiece - s.current.size);
         s.current.append(data, n);
         data += n;
         size -= n;
-        if (s.current.size() == kDeflatePiece) s.hand_on();
+        if (s.current.size == kDeflatePiece) s.hand_on();
     }
+}
+
+char* DeflateAhead::room() { return s_->current.bytes.get() + s_->current.size; }
+
+void DeflateAhead::placed(size_t size) {
+    State& s = *s_;
+    if (size > kRoom) throw std::length_error("more bytes placed than the room holds");
+    s.size += size;
+    s.current.size += size;
+    if (s.current.size >= kDeflatePiece) s.hand_on();
 }
 
 void DeflateAhead::end() {
@@ -532,7 +566,7 @@ void DeflateAhead::end() {
         std::lock_guard<std::mutex> lock(s.m);
         const size_t i = s.plain.size();
         s.last_piece = i;
-        s.last_size = s.current.size();
+        s.last_size = s.current.size;
         s.plain.push_back(std::move(s.current));
         s.packed.emplace_back();
         s.crcs.push_back(0);
@@ -540,7 +574,6 @@ void DeflateAhead::end() {
         s.ended = true;
         s.more_threads();
     }
-    s.current.clear();
     s.wake.notify_one();
 }
 
@@ -553,9 +586,9 @@ bool DeflateAhead::finish(std::string_view path, Deflated& out) {
     uint32_t last_crc = 0;
     if (!s.ended) {
         z.emplace(State::kLevel);
-        s.last_size = s.current.size();
-        last_crc = libdeflate_crc32(0, s.current.data(), s.current.size());
-        made = z->deflate(s.current.data(), s.current.size(), false, last);
+        s.last_size = s.current.size;
+        last_crc = libdeflate_crc32(0, s.current.data(), s.current.size);
+        made = z->deflate(s.current.data(), s.current.size, false, last);
     } else if (s.waiting()) {
         z.emplace(State::kLevel);
     }

@@ -10,6 +10,7 @@
 #include <unistd.h>
 #include <zlib.h>
 
+#include <cstring>
 #include <random>
 #include <string>
 #include <vector>
@@ -137,37 +138,47 @@ TEST_F(DeflateFile, FileInPiecesReadsBackWithItsChecksum) {
     ::close(fd);
 }
 
-// A file's stream made while it is written, in parts of every size: files
-// under a piece, of whole pieces and of pieces and a tail inflate to their
-// bytes with their checksum, their last piece deflated by finish() or handed
-// on by end() before; the file's size and identity are kept with it.
+// A file's stream made while it is written, in parts of every size, added
+// or made in the stream's own room (across a piece's end too) or both in
+// turn: files under a piece, of whole pieces and of pieces and a tail
+// inflate to their bytes with their checksum, their last piece deflated by
+// finish() or handed on by end() before; the file's size and identity are
+// kept with it.
 TEST_F(DeflateFile, StreamMadeWhileWritingInflatesToTheFile) {
+    enum Given { added, in_place, in_turn };
     for (size_t size : {size_t{0}, size_t{5000}, kDeflatePiece, 3 * kDeflatePiece, 2 * kDeflatePiece + 77777})
-        for (bool ended : {false, true}) {
-            const std::string bytes = records(size, static_cast<unsigned>(size));
-            os::DeflateAhead ahead;
-            std::mt19937 rng(static_cast<unsigned>(size));
-            for (size_t at = 0; at < bytes.size();) {
-                const size_t n = std::min<size_t>(bytes.size() - at, rng() % 300000);
-                ahead.add(bytes.data() + at, n);
-                at += n;
+        for (bool ended : {false, true})
+            for (Given given : {added, in_place, in_turn}) {
+                const std::string bytes = records(size, static_cast<unsigned>(size));
+                os::DeflateAhead ahead;
+                std::mt19937 rng(static_cast<unsigned>(size));
+                for (size_t at = 0, step = 0; at < bytes.size(); ++step) {
+                    const size_t n = std::min<size_t>(bytes.size() - at, rng() % 300000);
+                    if (given == added || (given == in_turn && step % 2 == 0) || n > os::DeflateAhead::kRoom) {
+                        ahead.add(bytes.data() + at, n);
+                    } else {
+                        std::memcpy(ahead.room(), bytes.data() + at, n);
+                        ahead.placed(n);
+                    }
+                    at += n;
+                }
+                if (ended) ahead.end();
+                put("c/FILE.TXT", bytes);
+                os::Deflated d;
+                ASSERT_TRUE(ahead.finish("C:\\FILE.TXT", d)) << size;
+                EXPECT_EQ(inflated(d.stream, bytes.size()), bytes) << size << (ended ? " ended " : " ") << given;
+                size_t total = 0;
+                for (uint32_t n : d.pieces) total += n;
+                EXPECT_EQ(total, d.stream.size()) << size;
+                EXPECT_EQ(d.pieces.size(), size / kDeflatePiece + 1) << size;
+                EXPECT_EQ(d.crc,
+                          crc32(0, reinterpret_cast<const Bytef*>(bytes.data()), static_cast<uInt>(bytes.size())));
+                EXPECT_EQ(d.size, bytes.size());
+                EXPECT_EQ(d.path, c + "/FILE.TXT");
+                struct stat st;
+                ASSERT_EQ(::stat(d.path.c_str(), &st), 0);
+                EXPECT_EQ(d.inode, static_cast<uint64_t>(st.st_ino));
             }
-            if (ended) ahead.end();
-            put("c/FILE.TXT", bytes);
-            os::Deflated d;
-            ASSERT_TRUE(ahead.finish("C:\\FILE.TXT", d)) << size;
-            EXPECT_EQ(inflated(d.stream, bytes.size()), bytes) << size << (ended ? " ended" : "");
-            size_t total = 0;
-            for (uint32_t n : d.pieces) total += n;
-            EXPECT_EQ(total, d.stream.size()) << size;
-            EXPECT_EQ(d.pieces.size(), size / kDeflatePiece + 1) << size;
-            EXPECT_EQ(d.crc, crc32(0, reinterpret_cast<const Bytef*>(bytes.data()), static_cast<uInt>(bytes.size())));
-            EXPECT_EQ(d.size, bytes.size());
-            EXPECT_EQ(d.path, c + "/FILE.TXT");
-            struct stat st;
-            ASSERT_EQ(::stat(d.path.c_str(), &st), 0);
-            EXPECT_EQ(d.inode, static_cast<uint64_t>(st.st_ino));
-        }
     // Not the file that was written: refused.
     os::DeflateAhead ahead;
     ahead.add("abc", 3);
