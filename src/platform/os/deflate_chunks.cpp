@@ -33,8 +33,8 @@ namespace {
 class BitReader {
 public:
     BitReader(const unsigned char* bytes, size_t size) : p_(bytes), n_(size) {}
-    // The next 32 bits without taking them (zeros past the end).
-    uint32_t peek() const {
+    // The next 57 bits at least without taking them (zeros past the end).
+    uint64_t peek_wide() const {
         const size_t byte = static_cast<size_t>(pos_ >> 3);
         uint64_t w = 0;
         if (byte + 8 <= n_) {
@@ -42,8 +42,10 @@ public:
         } else {
             for (size_t k = 0; byte + k < n_; ++k) w |= static_cast<uint64_t>(p_[byte + k]) << (8 * k);
         }
-        return static_cast<uint32_t>(w >> (pos_ & 7));
+        return w >> (pos_ & 7);
     }
+    // The next 32 bits without taking them.
+    uint32_t peek() const { return static_cast<uint32_t>(peek_wide()); }
     uint32_t take(unsigned bits) {
         const uint32_t v = bits ? peek() & ((1u << bits) - 1) : 0;
         pos_ += bits;
@@ -60,36 +62,45 @@ private:
     uint64_t pos_ = 0;
 };
 
-// A canonical Huffman code as a table indexed by its longest code's bits as
-// the stream holds them: each entry the symbol and its code's length, 0
-// where no code begins so (an incomplete code).
+// A canonical Huffman code of the code lengths as a table indexed by its
+// longest code's bits as the stream holds them (`bits`), each entry
+// entry_of(symbol, its code's length), 0 where no code begins so (an
+// incomplete code). False when the lengths allow fewer codes than they give.
+template <class Entry, class EntryOf>
+bool canonical_table(const uint8_t* lengths, unsigned count, std::vector<Entry>& table, unsigned& bits,
+                     EntryOf entry_of) {
+    unsigned counts[16] = {};
+    bits = 0;
+    for (unsigned s = 0; s < count; ++s) {
+        ++counts[lengths[s]];
+        bits = std::max<unsigned>(bits, lengths[s]);
+    }
+    counts[0] = 0;
+    unsigned next[16] = {};
+    unsigned code = 0;
+    for (unsigned b = 1; b <= 15; ++b) {
+        code = (code + counts[b - 1]) << 1;
+        next[b] = code;
+        if (next[b] + counts[b] > (1u << b)) return false;  // more codes than the lengths allow
+    }
+    table.assign(size_t{1} << bits, 0);
+    for (unsigned s = 0; s < count; ++s) {
+        const unsigned len = lengths[s];
+        if (len == 0) continue;
+        unsigned c = next[len]++, reversed = 0;
+        for (unsigned b = 0; b < len; ++b, c >>= 1) reversed = (reversed << 1) | (c & 1);
+        const Entry e = entry_of(s, len);
+        for (size_t k = reversed; k < table.size(); k += size_t{1} << len) table[k] = e;
+    }
+    return true;
+}
+
+// A canonical Huffman code as a table of each code's symbol and length.
 class Code {
 public:
     bool build(const uint8_t* lengths, unsigned count) {
-        unsigned counts[16] = {};
-        bits_ = 0;
-        for (unsigned s = 0; s < count; ++s) {
-            ++counts[lengths[s]];
-            bits_ = std::max<unsigned>(bits_, lengths[s]);
-        }
-        counts[0] = 0;
-        unsigned next[16] = {};
-        unsigned code = 0;
-        for (unsigned b = 1; b <= 15; ++b) {
-            code = (code + counts[b - 1]) << 1;
-            next[b] = code;
-            if (next[b] + counts[b] > (1u << b)) return false;  // more codes than the lengths allow
-        }
-        table_.assign(size_t{1} << bits_, 0);
-        for (unsigned s = 0; s < count; ++s) {
-            const unsigned len = lengths[s];
-            if (len == 0) continue;
-            unsigned c = next[len]++, reversed = 0;
-            for (unsigned b = 0; b < len; ++b, c >>= 1) reversed = (reversed << 1) | (c & 1);
-            for (size_t k = reversed; k < table_.size(); k += size_t{1} << len)
-                table_[k] = static_cast<uint16_t>((s << 4) | len);
-        }
-        return true;
+        return canonical_table(lengths, count, table_, bits_,
+                               [](unsigned s, unsigned len) { return static_cast<uint16_t>((s << 4) | len); });
     }
     // The next symbol, or -1 where no code of this one begins.
     int next(BitReader& in) const {
@@ -109,37 +120,76 @@ constexpr uint8_t kLengthExtra[29] = {0, 0, 0, 0, 0, 0, 0, 0, 1, 1, 1, 1, 2, 2, 
 constexpr uint8_t kDistanceExtra[30] = {0, 0, 0, 0, 1, 1, 2, 2,  3,  3,  4,  4,  5,  5,  6,
                                         6, 7, 7, 8, 8, 9, 9, 10, 10, 11, 11, 12, 12, 13, 13};
 
-// The symbols of a block read through to its end of block.
-bool pass_symbols(BitReader& in, const Code& litlen, const Code& distance) {
+// A block's literal/length or distance code as a table of what each code
+// passes over: each entry the bits of the code and of the extra bits after
+// it together (the low five bits) and its kind above them. None where no
+// code begins so or its symbol is one no stream may hold (literal/length
+// 286 and 287, distance 30 and 31). A distance is `literal`.
+class SkipCode {
+public:
+    enum Kind : unsigned { none = 0, literal = 1, length = 2, end = 3 };
+    static constexpr unsigned kKindShift = 5, kBitsMask = 31;
+    bool build(const uint8_t* lengths, unsigned count, bool distances) {
+        unsigned bits = 0;
+        const bool ok = canonical_table(lengths, count, table_, bits, [&](unsigned s, unsigned len) -> uint8_t {
+            unsigned kind = literal, extra = 0;
+            if (distances) {
+                if (s > 29) return 0;
+                extra = kDistanceExtra[s];
+            } else if (s == 256) {
+                kind = end;
+            } else if (s > 256) {
+                if (s > 285) return 0;
+                kind = length;
+                extra = kLengthExtra[s - 257];
+            }
+            return static_cast<uint8_t>((kind << kKindShift) | (len + extra));
+        });
+        mask_ = (uint64_t{1} << bits) - 1;
+        return ok;
+    }
+    uint8_t at(uint64_t stream_bits) const { return table_[stream_bits & mask_]; }
+
+private:
+    std::vector<uint8_t> table_;
+    uint64_t mask_ = 0;
+};
+
+// The symbols of a block read through to its end of block: a code and its
+// extra bits passed at once, a length and its distance read from one load
+// of the stream (at most 20 and 28 bits).
+bool pass_symbols(BitReader& in, const SkipCode& litlen, const SkipCode& distance) {
     for (;;) {
         if (in.past_end()) return false;
-        const int s = litlen.next(in);
-        if (s < 0 || s > 285) return false;
-        if (s < 256) continue;
-        if (s == 256) return true;
-        in.skip(kLengthExtra[s - 257]);
-        const int d = distance.next(in);
-        if (d < 0 || d > 29) return false;
-        in.skip(kDistanceExtra[d]);
+        const uint64_t bits = in.peek_wide();
+        const uint8_t e = litlen.at(bits);
+        const unsigned kind = e >> SkipCode::kKindShift, n = e & SkipCode::kBitsMask;
+        in.skip(n);
+        if (kind == SkipCode::literal) continue;
+        if (kind == SkipCode::end) return true;
+        if (kind != SkipCode::length) return false;
+        const uint8_t d = distance.at(bits >> n);
+        if (d == 0) return false;
+        in.skip(d & SkipCode::kBitsMask);
     }
 }
 
 struct FixedCodes {
-    Code litlen, distance;
+    SkipCode litlen, distance;
     FixedCodes() {
         uint8_t lengths[288];
         std::fill(lengths, lengths + 144, 8);
         std::fill(lengths + 144, lengths + 256, 9);
         std::fill(lengths + 256, lengths + 280, 7);
         std::fill(lengths + 280, lengths + 288, 8);
-        litlen.build(lengths, 288);
+        litlen.build(lengths, 288, false);
         std::fill(lengths, lengths + 30, 5);
-        distance.build(lengths, 30);
+        distance.build(lengths, 30, true);
     }
 };
 
 // A dynamic block's codes read from its header.
-bool read_codes(BitReader& in, Code& litlen, Code& distance) {
+bool read_codes(BitReader& in, SkipCode& litlen, SkipCode& distance) {
     static constexpr uint8_t kOrder[19] = {16, 17, 18, 0, 8, 7, 9, 6, 10, 5, 11, 4, 12, 3, 13, 2, 14, 1, 15};
     const unsigned hlit = in.take(5) + 257, hdist = in.take(5) + 1, hclen = in.take(4) + 4;
     if (hlit > 286 || hdist > 30) return false;
@@ -170,7 +220,7 @@ bool read_codes(BitReader& in, Code& litlen, Code& distance) {
         std::fill(lengths + n, lengths + n + repeat, value);
         n += repeat;
     }
-    return lengths[256] != 0 && litlen.build(lengths, hlit) && distance.build(lengths + hlit, hdist);
+    return lengths[256] != 0 && litlen.build(lengths, hlit, false) && distance.build(lengths + hlit, hdist, true);
 }
 
 }  // namespace
@@ -179,7 +229,7 @@ bool open_deflate_end(std::string& stream) {
     const auto* bytes = reinterpret_cast<const unsigned char*>(stream.data());
     BitReader in(bytes, stream.size());
     static const FixedCodes fixed;
-    Code litlen, distance;
+    SkipCode litlen, distance;
     for (;;) {
         const uint64_t header = in.pos();
         const bool final = in.take(1) != 0;

@@ -55,6 +55,15 @@ std::string inflated(const std::string& stream, size_t expect) {
     return whole ? out : "<error>";
 }
 
+// A stream of the bits given in the order the stream holds them ("1" and
+// "0"; a Huffman code from its first bit).
+std::string from_bits(const std::string& bits) {
+    std::string out((bits.size() + 7) / 8, '\0');
+    for (size_t k = 0; k < bits.size(); ++k)
+        if (bits[k] == '1') out[k / 8] = static_cast<char>(out[k / 8] | (1 << (k % 8)));
+    return out;
+}
+
 std::string deflated(const std::string& data, int level) {
     libdeflate_compressor* c = libdeflate_alloc_compressor(level);
     std::string out(libdeflate_deflate_compress_bound(c, data.size()), '\0');
@@ -91,10 +100,32 @@ TEST(DeflateChunks, JoinedStreamsInflateToTheirBytes) {
     }
 }
 
-// What is not one whole stream is refused and left as it was.
+// What is not one whole stream is refused and left as it was: among them a
+// block of the fixed codes that holds a literal/length or a distance no
+// stream may hold, beside the same block with a sound distance.
 TEST(DeflateChunks, OnlyAWholeStreamIsOpened) {
     const std::string whole = deflated(records(100000, 7), 6);
+    // A final block of the fixed codes: "A", then a length of 3 at a
+    // distance, the end.
+    const auto fixed_block = [](const std::string& distance) {
+        return from_bits(
+            "1"
+            "10"
+            "01110001"
+            "0000001" +
+            distance + "0000000");
+    };
+    const std::string sound = fixed_block("00000");
+    ASSERT_EQ(inflated(sound, 4), "AAAA");
+    std::string opened_sound = sound;
+    EXPECT_TRUE(open_deflate_end(opened_sound));
     std::vector<std::string> bad{whole.substr(0, whole.size() / 2),
+                                 fixed_block("11110"),
+                                 from_bits("1"
+                                           "10"
+                                           "01110001"
+                                           "11000110"
+                                           "0000000"),
                                  whole.substr(0, whole.size() - 1),
                                  whole + "x",
                                  random_bytes(5000, 8),
