@@ -443,6 +443,10 @@ public:
     // Stands on the entry (key, recno); when it is missing, on the entry that
     // would follow it in the walking order (eof when none) and returns false.
     bool seek_record(std::string_view key, uint32_t recno);
+    // Whether the cursor stands on an entry as it found it: the tag and the
+    // cached pages unchanged since, so the entries before it are still the
+    // ones that were before it then.
+    bool unmoved();
 
     bool eof() const { return state_ == State::Eof; }
     bool bof() const { return state_ == State::Bof; }

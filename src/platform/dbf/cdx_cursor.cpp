@@ -159,6 +159,13 @@ bool CdxCursor::prev() {
     return on_entry();
 }
 
+bool CdxCursor::unmoved() {
+    if (state_ != State::On) return false;
+    CdxImpl& im = CdxCursorOps::impl(*tag_);
+    im.enter_read(tag_);
+    return stamp_ == tag_->stamp_ && epoch_ == im.epoch;
+}
+
 bool CdxCursor::seek(std::string_view key, Seek mode) {
     CdxImpl& im = CdxCursorOps::impl(*tag_);
     im.enter_read(tag_);

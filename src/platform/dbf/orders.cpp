@@ -136,6 +136,13 @@ struct OrderSet::Impl {
     // the next: its key's room is made once, not at every read. A read
     // takes it while it runs, so a read within it makes its own.
     std::unique_ptr<CdxCursor> cursor_before;
+    // Where the last look at the records of one key (records_of_key) ended,
+    // when it ended on the first entry past them: a look at a later key
+    // whose records begin there goes on from there without a seek. Dropped
+    // with the cursor, whenever the orders may have changed.
+    std::unique_ptr<CdxCursor> key_cursor;
+    std::string key_last;
+    bool key_ended = false;
     // Reads served by the caches alone are tried unless the last two tries
     // both missed a page (a cold cache: the lock is then taken at once
     // until a read under it needs no page from the files).
@@ -769,6 +776,7 @@ void OrderSet::resync(WorkArea& a) {
         impl->cursor.reset();
         impl->cursor_tag = nullptr;
     }
+    impl->key_cursor.reset();
     impl->cursor_stale = true;
 }
 
@@ -846,6 +854,7 @@ void OrderSet::detach_all() {
     impl->held.clear();
     impl->cursor.reset();
     impl->cursor_tag = nullptr;
+    impl->key_cursor.reset();
     impl->orders.clear();
     impl->bags.clear();
 }
@@ -1172,12 +1181,28 @@ int OrderSet::records_of_key(WorkArea& a, size_t n, std::string_view key, size_t
         Order& o = impl->orders[n - 1];
         if (!o.tag || !o.tag->alive() || o.type != CdxKeyType::Character || o.tag->descending()) return 0;
         if (key.empty() || key.size() > o.key_len) return 0;
-        CdxCursor c(*o.tag);
-        for (c.seek(key, CdxCursor::Seek::Soft); out.size() < most && c.on_entry() && c.key().substr(0, key.size()) == key;
-             c.next()) {
+        Impl& im = *impl;
+        bool ended = im.key_ended;
+        im.key_ended = false;
+        if (!im.key_cursor || &im.key_cursor->tag() != o.tag) {
+            im.key_cursor = std::make_unique<CdxCursor>(*o.tag);
+            ended = false;
+        }
+        CdxCursor& c = *im.key_cursor;
+        // A key above the last one that does not begin with it lies above
+        // every entry before where that look ended: when the entry there
+        // begins with it, a seek would find that same entry.
+        const bool from_last = ended && key > std::string_view(im.key_last) && !key.starts_with(im.key_last) &&
+                               c.unmoved() && c.key().substr(0, key.size()) == key;
+        if (!from_last) c.seek(key, CdxCursor::Seek::Soft);
+        for (; out.size() < most && c.on_entry() && c.key().substr(0, key.size()) == key; c.next()) {
             const uint32_t r = c.recno();
             if (r == 0 || (r > a.table().count() && r > a.table().refresh_count())) return -1;
             out.push_back(r);
+        }
+        if (out.size() < most) {
+            im.key_last.assign(key);
+            im.key_ended = true;
         }
         return 1;
     });
@@ -1630,6 +1655,7 @@ bool OrderSet::refresh_for_rebuild(WorkArea& a) {
             if (e.gencode != rt::EG_CORRUPTION || !CdxFile::interrupted(bag->path)) throw;
             impl->cursor.reset();
             impl->cursor_tag = nullptr;
+            impl->key_cursor.reset();
             bag->file->reload_interrupted();
             changed = cut_short = true;
         }
@@ -1788,6 +1814,7 @@ void OrderSet::create(WorkArea& a, std::string_view tag, std::string_view index_
     end_write(a);
     impl->cursor.reset();
     impl->cursor_tag = nullptr;
+    impl->key_cursor.reset();
 }
 
 bool OrderSet::remove(WorkArea& a, std::string_view tag, std::string_view index_file) {

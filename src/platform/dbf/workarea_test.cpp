@@ -612,6 +612,54 @@ TEST_F(WorkAreas, RecordsOfAKeyInAnyOrder) {
     EXPECT_EQ(a->recno(), 2u);
 }
 
+// Keys asked one after another in their order, as a walk over documents
+// asks them: each answered as a seek of that key answers, whether the look
+// goes on from where the last one ended or not, and a record added between
+// two asks, by this handle or by another, is seen.
+TEST_F(WorkAreas, RecordsOfKeysAskedInTurn) {
+    TempDir dir;
+    const std::string p = make_table(dir, "turn.dbf", 9);
+    {
+        auto x = use(p, false, false, "X");
+        x->create_order("RUN", "", "STR(INT(QTY/30),1)+CODE", Value(), false);  // record r: STR(INT(r/3),1)+"Cr  "
+        x->close();
+    }
+    auto a = use(p, true, false, "A");
+    auto b = use(p, true, false, "B");
+    const size_t run = a->order_pos("RUN");
+    const auto add = [](WorkArea& w, const char* code, int qty) {
+        ASSERT_TRUE(w.append());
+        w.put(1, Value(code));
+        w.put(2, Value(qty));
+        w.commit();
+        w.unlock();
+    };
+    struct Case {
+        std::function<void()> before;
+        std::string key;
+        size_t most;
+        std::vector<uint32_t> records;
+    };
+    const Case cases[] = {
+        {{}, "0", 5, {1, 2}},
+        {{}, "0C2", 5, {2}},                                      // begins with the key before it
+        {[&] { add(*a, "C0", 30); }, "1", 5, {10, 3, 4, 5}},      // added behind where the last look ended
+        {{}, "1C4", 5, {4}},
+        {{}, "1C5", 5, {5}},                                      // where the last look ended
+        {[&] { add(*b, "C0", 60); }, "2", 2, {11, 6}},            // another handle's record, and cut short
+        {{}, "2C7", 5, {7}},
+        {{}, "2C9", 5, {}},
+        {{}, "3", 5, {9}},
+        {{}, "4", 5, {}},
+    };
+    std::vector<uint32_t> got;
+    for (const Case& c : cases) {
+        if (c.before) c.before();
+        EXPECT_EQ(a->records_of_key(run, c.key, c.most, got), 1) << "[" << c.key << "]";
+        EXPECT_EQ(got, c.records) << "[" << c.key << "]";
+    }
+}
+
 TEST_F(WorkAreas, PackRenumbersAndZapEmpties) {
     TempDir dir;
     std::string p = make_table(dir, "p.dbf", 6);
