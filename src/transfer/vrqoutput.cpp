@@ -200,10 +200,11 @@ bool OutputTable::finish() {
     const std::string final_index = folder_ + stem_of(name_) + ".CDX";
     // The earlier index goes first (a table without an index, never one
     // with another table's), then each new file is renamed over the
-    // earlier one in one step: the name never stands empty.
-    erase_if_there(final_index);
-    os::Status s = os::replace_file(work, folder_ + name_);
-    if (s.ok() && os::is_file(work_index)) s = os::replace_file(work_index, final_index);
+    // earlier one in one step: the name never stands empty. The earlier
+    // files' space is given back on a thread of its own.
+    if (os::is_file(final_index)) os::erase_file_aside(final_index);
+    os::Status s = os::replace_file_aside(work, folder_ + name_);
+    if (s.ok() && os::is_file(work_index)) s = os::replace_file_aside(work_index, final_index);
     if (!s.ok()) {
         util::error_box("Can not Create " + folder_ + name_ + " (" + os::error_text(s.code) + ")");
         erase_if_there(folder_ + name_);

@@ -217,16 +217,38 @@ Status rename_file(std::string_view from, std::string_view to) {
     return status_for_path(e, dst);
 }
 
-Status replace_file(std::string_view from, std::string_view to) {
+namespace {
+
+// A handle on the file a rename is about to replace (-1 when there is none
+// or it is no plain file), kept so that its blocks are freed where the
+// handle is closed rather than in the rename.
+int hold_replaced(const std::string& path) {
+    return ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
+}
+
+Status replace(std::string_view from, std::string_view to, bool aside) {
     const std::string src = resolve(from), dst = resolve(to);
     if (src.empty() || dst.empty()) return no_path();
     struct stat ss, ds;
     if (lstat(src.c_str(), &ss) != 0) return status_for_path(errno, src);
-    if (lstat(dst.c_str(), &ds) == 0 && S_ISDIR(ds.st_mode)) return Status::error(kAccessDenied, EISDIR);
-    if (::rename(src.c_str(), dst.c_str()) != 0) return status_for_path(errno, dst);
+    const bool there = lstat(dst.c_str(), &ds) == 0;
+    if (there && S_ISDIR(ds.st_mode)) return Status::error(kAccessDenied, EISDIR);
+    const int held = aside && there && S_ISREG(ds.st_mode) ? hold_replaced(dst) : -1;
+    if (::rename(src.c_str(), dst.c_str()) != 0) {
+        const int e = errno;
+        if (held >= 0) ::close(held);
+        return status_for_path(e, dst);
+    }
     sync_folder(linux_folder_of(dst));
+    close_aside(held);
     return Status::success();
 }
+
+}  // namespace
+
+Status replace_file(std::string_view from, std::string_view to) { return replace(from, to, false); }
+
+Status replace_file_aside(std::string_view from, std::string_view to) { return replace(from, to, true); }
 
 Status erase_file(std::string_view name) {
     std::string p = resolve(name);

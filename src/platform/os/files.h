@@ -43,6 +43,9 @@ Status rename_file(std::string_view from, std::string_view to);
 // never neither (the two must lie on one file system, as two names of one
 // folder do). A folder under the name is not replaced (access denied).
 Status replace_file(std::string_view from, std::string_view to);
+// The same, the space of the file replaced given back on the thread of
+// erase_file_aside: a large earlier file does not hold the caller.
+Status replace_file_aside(std::string_view from, std::string_view to);
 // Deletes a file (not a folder).
 Status erase_file(std::string_view name);
 // The same, the space the file held given back on a thread of its own (a

@@ -14,6 +14,16 @@ using namespace os;
 
 class OsFiles : public os::test::TempFolder {};
 
+// The handles of this process still open on a removed file of that path.
+static int deleted_handles(const std::string& path) {
+    int n = 0;
+    for (const auto& e : std::filesystem::directory_iterator("/proc/self/fd")) {
+        std::error_code ec;
+        n += std::filesystem::read_symlink(e.path(), ec).string() == path + " (deleted)";
+    }
+    return n;
+}
+
 TEST_F(OsFiles, CopyReplacesTheTargetAndKeepsTheTime) {
     std::string src = put("c/KN/Stock.DBF", "new contents");
     std::string dst = put("c/KN/BACKUP.DBF", "old contents that are longer");
@@ -58,18 +68,31 @@ TEST_F(OsFiles, RenameRefusesAnExistingTarget) {
 }
 
 // A file replaced in one step: the name holds the earlier file or the new
-// one, never neither; a folder under the name is never replaced.
+// one, never neither; a folder under the name is never replaced. Replaced
+// aside, the earlier file's handle is let go on the closing thread.
 TEST_F(OsFiles, ReplaceAndWholeWritesPutTheNewFileUnderTheNameInOneStep) {
-    put("c/KN/Orders.CSV", "earlier");
-    put("c/KN/new.tmp", "later");
-    ASSERT_TRUE(replace_file("C:\\KN\\NEW.TMP", "C:\\KN\\ORDERS.CSV"));  // found in its own spelling
-    EXPECT_EQ(slurp(c + "/KN/Orders.CSV"), "later");
-    EXPECT_FALSE(std::filesystem::exists(c + "/KN/new.tmp"));
-    EXPECT_EQ(replace_file("C:\\KN\\NONE.TMP", "C:\\KN\\ORDERS.CSV").code, kFileNotFound);
     std::filesystem::create_directories(c + "/KN/Dir");
-    put("c/KN/x.tmp", "x");
-    EXPECT_EQ(replace_file("C:\\KN\\X.TMP", "C:\\KN\\DIR").code, kAccessDenied);
-    EXPECT_TRUE(std::filesystem::is_directory(c + "/KN/Dir"));
+    for (const auto replace : {&replace_file, &replace_file_aside}) {
+        const std::string orders = put("c/KN/Orders.CSV", std::string(1 << 20, 'e'));
+        put("c/KN/new.tmp", "later");
+        ASSERT_TRUE(replace("C:\\KN\\NEW.TMP", "C:\\KN\\ORDERS.CSV"));  // found in its own spelling
+        EXPECT_EQ(slurp(orders), "later");
+        EXPECT_FALSE(std::filesystem::exists(c + "/KN/new.tmp"));
+        EXPECT_EQ(replace("C:\\KN\\NONE.TMP", "C:\\KN\\ORDERS.CSV").code, kFileNotFound);
+        EXPECT_EQ(slurp(orders), "later");
+        put("c/KN/x.tmp", "x");
+        EXPECT_EQ(replace("C:\\KN\\X.TMP", "C:\\KN\\DIR").code, kAccessDenied);
+        EXPECT_TRUE(std::filesystem::is_directory(c + "/KN/Dir"));
+        EXPECT_EQ(slurp(c + "/KN/x.tmp"), "x");
+        put("c/KN/y.tmp", "y");
+        ASSERT_TRUE(replace("C:\\KN\\Y.TMP", "C:\\KN\\FRESH.CSV"));  // no earlier file
+        EXPECT_EQ(slurp(c + "/KN/FRESH.CSV"), "y");
+        std::filesystem::remove(c + "/KN/FRESH.CSV");
+        bool gone = false;
+        for (int i = 0; i < 500 && !(gone = deleted_handles(orders) == 0); ++i)
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        EXPECT_TRUE(gone) << "the replaced file's handle stays open";
+    }
 
     // A whole write keeps the earlier file's permissions and leaves nothing
     // beside it; one that cannot be made leaves the earlier file.
@@ -105,16 +128,6 @@ TEST_F(OsFiles, EraseAndFolders) {
     std::filesystem::remove(c + "/KN/MrwlTemp/f");
     EXPECT_TRUE(remove_dir("C:\\KN\\MRWLTEMP"));
     EXPECT_FALSE(is_dir("C:\\KN\\MrwlTemp"));
-}
-
-// The handles of this process still open on a removed file of that path.
-static int deleted_handles(const std::string& path) {
-    int n = 0;
-    for (const auto& e : std::filesystem::directory_iterator("/proc/self/fd")) {
-        std::error_code ec;
-        n += std::filesystem::read_symlink(e.path(), ec).string() == path + " (deleted)";
-    }
-    return n;
 }
 
 // Erasing with the space given back on another thread answers as the plain
