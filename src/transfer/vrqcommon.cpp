@@ -1,6 +1,9 @@
 // The helpers of the VRQ extractions: month lengths, file names, the
 // month's empty files, source tables, the run guard, shared numbers and the
 // product and customer pass of the sales files.
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
@@ -208,14 +211,20 @@ bool install_files(bool sales, const std::string& suffix) {
             util::ui().error_box(GOMAINWINDOW, "Can not Create " + os::join_path(folder, name));
             return false;
         }
-        if (os::is_file(dst_index)) (void)os::erase_file(dst_index);
+        // The earlier files' space is given back on a thread of its own: a
+        // handle on each is kept across its rename and closed there.
+        if (os::is_file(dst_index)) (void)os::erase_file_aside(dst_index);
         for (const auto& [from, to, shown] : {std::tuple{src, dst, name}, std::tuple{src_index, dst_index, stem(name) + ".CDX"}}) {
             if (!os::is_file(from)) continue;
+            const int earlier = ::open(to.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
             if (std::rename(from.c_str(), to.c_str()) != 0) {
+                const int err = errno;
+                if (earlier >= 0) ::close(earlier);
                 util::ui().error_box(GOMAINWINDOW, "Can not Create " + os::join_path(folder, shown) + " (" +
-                                                       std::strerror(errno) + ")");
+                                                       std::strerror(err) + ")");
                 return false;
             }
+            os::close_aside(earlier);
         }
     }
     return true;
