@@ -302,7 +302,11 @@ void OutputRow::put(const Field& f, const rt::Value& value) {
     }
 }
 
-TableRows::TableRows(DBFSERVER& t) : t_(t), out_(t) {}
+TableRows::TableRows(DBFSERVER& t) : t_(t), out_(t) {
+    // A new table written front to back: its rows go out a stretch at a
+    // time, written whole by finish().
+    if (dbf::WorkArea* a = t.area()) a->table().gather_appends(true);
+}
 
 char* TableRows::start() {
     table_ = &t_.area()->table();

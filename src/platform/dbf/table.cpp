@@ -547,6 +547,7 @@ void Table::close() {
 // ---- The mapping of an exclusive handle -----------------------------------------
 
 bool Table::map_covers(uint64_t end, bool for_write) const {
+    settle_gathered();
     if (shared_ || map_off_ || !file_.is_open()) return false;
     if (map_ && end <= map_len_) return true;
     if (for_write && (readonly_ || !file_.writable())) return false;
@@ -721,6 +722,7 @@ void Table::take_tail(uint64_t r) {
 }
 
 uint32_t Table::refresh_count() {
+    settle_gathered();
     if (!shared_ || append_locked_ || count_dirty_ || damaged_ || !file_.is_open()) return count_;
     // Counts only grow while the table is shared; a file that shrank is
     // damage and is not followed.
@@ -780,6 +782,7 @@ void Table::end_update() {
 }
 
 void Table::commit() {
+    settle_gathered();
     if (!file_.is_open() || !file_.writable()) return;
     if (update_depth_ > 0) return;  // written when the update section ends
     // The space reserved ahead is given back; the mapping goes with it (a
@@ -797,6 +800,7 @@ void Table::commit() {
 }
 
 void Table::sync() {
+    settle_gathered();
     if (file_.is_open()) file_.sync();
 }
 
@@ -808,6 +812,7 @@ void Table::check_writable() const {
 // ---- Records ------------------------------------------------------------------
 
 void Table::read_record(uint32_t recno, char* buf) const {
+    settle_gathered();
     if (recno == 0) throw table_error(rt::EG_READ, path(), "Record 0 does not exist");
     uint64_t off = record_offset(recno);
     if (!shared_ && recno <= count_) {
@@ -861,6 +866,7 @@ void Table::prefetch_record(uint32_t recno) const noexcept {
 }
 
 uint32_t Table::read_records(uint32_t first, uint32_t n, char* buf) const {
+    settle_gathered();
     if (first == 0 || first > count_) return 0;
     n = std::min<uint32_t>(n, count_ - first + 1);
     uint64_t off = record_offset(first), len = uint64_t(n) * reclen_;
@@ -872,12 +878,14 @@ uint32_t Table::read_records(uint32_t first, uint32_t n, char* buf) const {
 }
 
 const char* Table::mapped_records(uint32_t first, uint32_t n) const {
+    settle_gathered();
     if (shared_ || first == 0 || n == 0 || first > count_ || n > count_ - first + 1) return nullptr;
     const uint64_t off = record_offset(first);
     return map_covers(off + uint64_t(n) * reclen_, false) ? map_ + off : nullptr;
 }
 
 void Table::write_record(uint32_t recno, const char* buf) {
+    settle_gathered();
     check_writable();
     if (recno == 0 || recno > count_)
         throw table_error(rt::EG_WRITE, path(), "Record " + std::to_string(recno) + " does not exist");
@@ -901,6 +909,17 @@ uint32_t Table::append_record(const char* buf) {
     changed_ = true;
     if (!shared_) {
         note_flag(recno, buf[0]);
+        if (gather_ && !map_ && (!gathered_.empty() || reserve_stretch(recno))) {
+            if (gathered_.empty()) {
+                gathered_.reserve(kGatherBytes + reclen_ + 1);
+                gathered_from_ = recno;
+            }
+            gathered_.insert(gathered_.end(), buf, buf + reclen_);
+            count_ = recno;
+            count_dirty_ = true;
+            if (gathered_.size() >= kGatherBytes) write_stretch();
+            return recno;
+        }
         uint64_t off = record_offset(recno);
         if (map_covers(off + reclen_ + 1, true)) {
             if (off + reclen_ + 1 > zeroed_ && zeroed_ < zero_end_) zero_ahead(off + reclen_ + 1);
@@ -937,11 +956,93 @@ uint32_t Table::append_record(const char* buf) {
     return recno;
 }
 
+void Table::gather_appends(bool on) {
+    settle_gathered();
+    gather_ = on && !shared_;
+    // Appends from here on go by write calls: a mapping made before (and
+    // the space it reserved) goes first.
+    if (gather_) unmap();
+}
+
+namespace {
+
+// Writes a stretch of records (and the end mark after them) at `at`: 0, or
+// the error of the write.
+int write_records(int fd, const std::vector<char>& bytes, uint64_t at) noexcept {
+    size_t done = 0;
+    while (done < bytes.size()) {
+        const ssize_t w = ::pwrite(fd, bytes.data() + done, bytes.size() - done, static_cast<off_t>(at + done));
+        if (w < 0 && errno == EINTR) continue;
+        if (w < 0) return errno;
+        if (w == 0) return ENOSPC;
+        done += static_cast<size_t>(w);
+    }
+    return 0;
+}
+
+}  // namespace
+
+bool Table::reserve_stretch(uint32_t recno) {
+    // The stretch's blocks taken before its first record is gathered, as
+    // the mapping's reserve takes them: its write cannot meet a full disk,
+    // and the rename that puts the file in place finds none of its blocks
+    // still to be placed. Where they cannot be taken (a disk too full for
+    // a stretch, a system without reserves) the appends go on one by one
+    // as a handle's that gathers nothing, each failing where it does not fit.
+    const uint64_t at = record_offset(recno);
+    const uint64_t len = kGatherBytes + reclen_ + 1;
+    if (::fallocate(file_.fd(), 0, static_cast<off_t>(at), static_cast<off_t>(len)) == 0) {
+        reserved_end_ = at + len;
+        return true;
+    }
+    trim_reserve();
+    gather_ = false;
+    return false;
+}
+
+void Table::trim_reserve() {
+    if (reserved_end_ == 0) return;
+    reserved_end_ = 0;
+    if (file_.size() > data_end()) file_.truncate(data_end());
+}
+
+void Table::take_back_from(uint32_t first, int err) {
+    // As a single append that fails: the records go, the end mark comes
+    // back where it stood.
+    gathered_.clear();
+    count_ = first - 1;
+    reserved_end_ = 0;
+    try {
+        file_.truncate(record_offset(first));
+        const char eof = static_cast<char>(kEofMark);
+        file_.write_at(record_offset(first), &eof, 1);
+    } catch (const rt::Error&) {
+    }
+    throw table_error(rt::EG_WRITE, path(), std::string("Write error: ") + std::strerror(err), err);
+}
+
+void Table::write_stretch() {
+    if (gathered_.empty()) return;
+    const uint32_t first = gathered_from_;
+    gathered_.push_back(static_cast<char>(kEofMark));
+    const int err = write_records(file_.fd(), gathered_, record_offset(first));
+    if (err != 0) take_back_from(first, err);
+    gathered_.clear();
+}
+
+void Table::write_gathered() {
+    write_stretch();
+    // What the reserve holds past the end mark goes: the file ends after
+    // its records.
+    trim_reserve();
+}
+
 uint32_t Table::flag_block_records() const noexcept {
     return std::max<uint32_t>(64, (kFlagBlockBytes / reclen_) & ~63u);
 }
 
 bool Table::read_deleted(uint32_t recno) const {
+    settle_gathered();
     if (recno == 0) throw table_error(rt::EG_READ, path(), "Record 0 does not exist");
     const uint32_t per = flag_block_records();
     const uint32_t block = (recno - 1) / per;
@@ -1382,6 +1483,7 @@ void Table::zap() {
 void Table::pack() { rewrite(true); }
 
 void Table::rewrite(bool keep_live) {
+    settle_gathered();
     check_writable();
     if (shared_) throw table_error(rt::EG_SHARED, path(), "Exclusive use required");
     unmap();

@@ -122,6 +122,16 @@ public:
     // (lock_append); the header's count is written at once, or when the
     // update section in progress ends.
     uint32_t append_record(const char* buf);
+    // An exclusive handle that writes a table front to back which no one
+    // reads before it is whole (an export's output under its working
+    // name): its appends are gathered here and written a stretch at a time
+    // by write calls, each stretch's blocks taken before it is gathered,
+    // without the mapping. Records gathered are in the file before any
+    // other call reads, writes or counts records, and by commit() and
+    // close(); a process killed meanwhile leaves the file without them. A
+    // disk without room for a stretch takes the appends one by one, as
+    // without gathering. A shared handle ignores it.
+    void gather_appends(bool on);
     // Whether a record is deleted, without copying it. An exclusive handle
     // keeps the flags of blocks of records it read (a walk in key order asks
     // for them in no order of the file, and reads no record itself).
@@ -224,6 +234,21 @@ private:
     // Writes zeros over the space reserved ahead of the appends, a stretch
     // at a time, before the mapping writes there (below).
     void zero_ahead(uint64_t end);
+    // Writes the records gathered (gather_appends) and the end mark after
+    // them, and gives back what the stretch's reserve holds past the mark.
+    // A write that fails takes the records back: the file, the count and
+    // the end mark as they were before the first of them, and EG_WRITE.
+    void write_gathered();
+    // The same from a reading call (the handle itself is never const).
+    void settle_gathered() const {
+        if (!gathered_.empty() || reserved_end_) const_cast<Table*>(this)->write_gathered();
+    }
+    // A full stretch written (its reserve kept for the next).
+    void write_stretch();
+    bool reserve_stretch(uint32_t recno);
+    void trim_reserve();
+    [[noreturn]] void take_back_from(uint32_t first, int err);
+    static constexpr size_t kGatherBytes = size_t(256) << 10;
     // The deletion flags an exclusive handle keeps: one bit a record, read a
     // block of records at a time; a block read is kept up to date by this
     // handle's own writes (no other handle writes). Blocks are small: a
@@ -292,6 +317,12 @@ private:
     // written through the file first (zeros, as the reserve reads) takes
     // the mapping's write for a fraction of that.
     mutable uint64_t zeroed_ = 0, zero_end_ = 0;
+    bool gather_ = false;
+    // The records gathered, from record gathered_from_ up to count_ (the
+    // count takes them at once).
+    std::vector<char> gathered_;
+    uint32_t gathered_from_ = 0;
+    uint64_t reserved_end_ = 0;  // the end of the blocks taken for the stretch being gathered (0: none)
     mutable std::vector<uint64_t> del_bits_;  // deleted records (exclusive handle)
     mutable std::vector<bool> del_read_;      // blocks of del_bits_ read from the file
     mutable std::vector<uint64_t> del_known_;  // the same per word of del_bits_: one bit a word

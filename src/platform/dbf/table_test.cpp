@@ -553,6 +553,79 @@ TEST(Table, ExclusiveAppendsPastTheirReservesKeepEveryRecord) {
     }
 }
 
+// Appends gathered by a writer of a new table (written a stretch at a time)
+// read, rewrite, flag and count as plain ones while they are gathered and
+// after a commit, and the file ends after the last; a disk without room for
+// a stretch takes the records that fit, as a handle that gathers nothing.
+TEST(Table, GatheredAppendsReadAndCountAsPlainOnes) {
+    TempDir dir;
+    auto made = [](uint32_t recno, char flag) {
+        std::string r = std::string(1, flag) + std::to_string(recno * 7919u % 100003u);
+        r.resize(101, static_cast<char>('a' + recno % 26));
+        return r;
+    };
+    constexpr uint32_t kRows = 7000;  // some 700 KB: stretches written and one left gathered
+    for (const bool gathered : {false, true}) {
+        const std::string p = dir.file(gathered ? "g.dbf" : "m.dbf");
+        Table::create(p, {{"A", 'C', 100, 0}});
+        {
+            auto t = Table::open(p, false, false);
+            t->gather_appends(gathered);
+            std::vector<char> rec(101);
+            for (uint32_t n = 1; n <= kRows; ++n) {
+                ASSERT_EQ(t->append_record(made(n, n % 5 ? ' ' : '*').data()), n);
+                if (n % 1000 == 0) {  // the record just added, and one of a stretch written before it
+                    t->read_record(n, rec.data());
+                    ASSERT_EQ(std::string(rec.data(), 101), made(n, '*'));
+                    t->write_record(n - 700, made(n - 700, '*').data());
+                    EXPECT_TRUE(t->deleted(n - 700));
+                    EXPECT_FALSE(t->deleted(n - 1));
+                }
+                if (n == kRows / 2) t->commit();
+            }
+        }
+        auto t = Table::open(p, true, true);
+        ASSERT_EQ(t->count(), kRows);
+        EXPECT_EQ(test::read_file(p).size(), t->header_length() + uint64_t(kRows) * 101 + 1);
+        std::vector<char> rec(101);
+        uint32_t wrong = 0;
+        for (uint32_t n = 1; n <= kRows; ++n) {
+            t->read_record(n, rec.data());
+            wrong += std::string(rec.data(), 101) != made(n, n % 5 && (n + 700) % 1000 ? ' ' : '*');
+        }
+        EXPECT_EQ(wrong, 0u) << (gathered ? "gathered" : "mapped");
+    }
+    const std::string p = dir.file("f.dbf");
+    Table::create(p, {{"A", 'C', 100, 0}});
+    const size_t empty = test::read_file(p).size();
+    pid_t pid = ::fork();
+    if (pid == 0) {
+        std::signal(SIGXFSZ, SIG_IGN);
+        struct rlimit limit {};
+        limit.rlim_cur = limit.rlim_max = empty + 20 * 101;  // room for twenty records, less than a stretch
+        ::setrlimit(RLIMIT_FSIZE, &limit);
+        int rc = 3;  // past the limit without an error
+        uint32_t written = 0;
+        try {
+            auto t = Table::open(p, false, false);
+            t->gather_appends(true);
+            for (uint32_t n = 1; n <= kRows; ++n, ++written) t->append_record(made(n, ' ').data());
+        } catch (const rt::Error& e) {
+            rc = e.gencode == rt::EG_WRITE && written == 20 ? 0 : 2;
+        }
+        ::_exit(rc);
+    }
+    int status = 0;
+    ::waitpid(pid, &status, 0);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+    auto t = Table::open(p, true, true);
+    ASSERT_EQ(t->count(), 20u);
+    std::vector<char> rec(101);
+    t->read_record(20, rec.data());
+    EXPECT_EQ(std::string(rec.data(), 101), made(20, ' '));
+}
+
 TEST(Table, AnAppendCutShortByAFullDiskLeavesTheFileAsItWas) {
     TempDir dir;
     std::string p = dir.file("f.dbf");
