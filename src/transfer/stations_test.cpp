@@ -13,9 +13,12 @@
 #include "core/testkit.h"
 #include "platform/dbf/claim.h"
 #include "platform/dbf/files.h"
+#include "platform/os/writefault/writefault.h"
+#include "transfer/fieldrows.h"
 #include "transfer/windows/fulltransfer.h"
 #include "transfer/textout.h"
 #include "transfer/windows/transferwin.h"
+#include "transfer/vrqfiles.names.h"
 #include "transfer/vrqoutput.h"
 #include "transfer/vrqtestkit.h"
 
@@ -84,6 +87,53 @@ protected:
             EXPECT_FALSE(std::filesystem::exists(file(f))) << f;
     }
 };
+
+// An output killed at each write of its making (the table and its index
+// made, the rows written a stretch at a time, the index built over them)
+// leaves the earlier file of its name and its index as they were; a run
+// after the kills writes it anew.
+TEST_F(Stations, AnOutputKilledAtAnyWriteLeavesTheEarlierFileWhole) {
+    const std::string folder = dir.win();
+    auto write = [&](int rows) {
+        transfer::OutputTable t("VRQPRICE"_sym, "M0A12034.Dbf", folder);
+        if (!t.create()) return false;
+        rt::Ref<DBFSERVER> table = t.open(true);
+        if (!table) return false;
+        transfer::TableRows out(*table);
+        const auto code = out.field(names::VRQPRICE::Fld::PROD_CODE());
+        for (int i = 0; i < rows; ++i) {
+            out.text(code, "P" + std::to_string(i % 997));
+            if (!out.append()) return false;
+        }
+        return out.finish() && t.finish();
+    };
+    ASSERT_TRUE(write(3));
+    const std::string earlier = testkit::read_file(file("M0A12034.Dbf"));
+    const std::string earlier_index = testkit::read_file(file("M0A12034.CDX"));
+    const std::string company = std::filesystem::path(file("M0A12034.Dbf")).parent_path().string();
+    constexpr int kRows = 3000;  // some 800 KB: stretches written behind the rows
+    int killed = 0;
+    for (long n = 1; n < 1000; ++n) {
+        const pid_t run = testkit::spawn([&] {
+            writefault::arm(company, n, writefault::Mode::Kill);
+            return write(kRows) ? 0 : 1;
+        });
+        const int rc = testkit::wait_for(run);
+        if (rc != 128 + SIGKILL) {
+            ASSERT_EQ(rc, 0) << "write " << n;
+            break;
+        }
+        ++killed;
+        ASSERT_EQ(testkit::read_file(file("M0A12034.Dbf")), earlier) << "killed at write " << n;
+        ASSERT_EQ(testkit::read_file(file("M0A12034.CDX")), earlier_index) << "killed at write " << n;
+    }
+    EXPECT_GT(killed, 3);
+    ui.shown.clear();
+    ASSERT_TRUE(write(kRows));
+    const std::vector<std::string> codes = dbfread(file("M0A12034.Dbf"), "PROD_CODE");
+    ASSERT_EQ(codes.size(), size_t(kRows));
+    EXPECT_EQ(codes[kRows - 1], "P" + std::to_string((kRows - 1) % 997));
+}
 
 TEST_F(Stations, ASecondStationIsToldAndLeavesTheFirstStationsFilesAlone) {
     first_edition_month();
