@@ -1,9 +1,12 @@
 #include "admin/company.h"
 
 #include <cstdint>
+#include <fstream>
 #include <initializer_list>
+#include <vector>
 
 #include "admin/company.names.h"
+#include "admin/names.field.h"
 #include "admin/names.upper.h"
 #include "core/appfolder.h"
 #include "core/appinfo.h"
@@ -172,6 +175,33 @@ bool any_file(const std::string& folder, std::initializer_list<core::CompanyFile
 
 core::CompanyFile table(const rt::Symbol& cls) { return core::CompanyFile::dbf(cls); }
 
+// The edition whose versions opened the folder's company, from the package
+// column of its version table's live rows: "" when there is no such table,
+// no row, or rows of both editions.
+std::string opened_by(const std::string& folder) {
+    const std::string path = os::resolve(os::join_path(folder, table(names::admin::upper::VERINFO()).name()));
+    if (path.empty()) return {};
+    const dbf::FileCheck c = dbf::check_file(path);
+    if (!c.has_header || !c.fault.empty() || c.record_length == 0) return {};
+    const dbf::Field* package = nullptr;
+    for (const dbf::Field& f : c.fields)
+        if (f.name == names::admin::field::VERPKFLAG().view()) package = &f;
+    if (!package || package->offset + package->len > c.record_length) return {};
+    std::ifstream in(path, std::ios::binary);
+    std::vector<char> record(c.record_length);
+    bool kn = false, qx = false;
+    for (uint32_t i = 0; i < c.count; ++i) {
+        in.seekg(static_cast<std::streamoff>(c.header_length) + static_cast<std::streamoff>(i) * c.record_length);
+        if (!in.read(record.data(), c.record_length)) break;
+        if (record[0] == dbf::Table::kDeleted) continue;
+        const std::string p = rt::alltrim(std::string(record.data() + package->offset, package->len));
+        kn = kn || p == "KN";
+        qx = qx || p == "QX";
+    }
+    if (kn != qx) return kn ? "KN" : "QX";
+    return {};
+}
+
 }  // namespace
 
 std::string data_edition(const std::string& folder) {
@@ -185,6 +215,10 @@ std::string data_edition(const std::string& folder) {
         if (first == 0) return "QX";
         return {};
     }
+    // This program keeps either package's constants in the first edition's
+    // file, so a company it made for the second edition is known by the
+    // versions that opened it before its constants file.
+    if (std::string opened = opened_by(folder); !opened.empty()) return opened;
     using F = core::CompanyFiles;
     const bool kn = any_file(folder, {F::WUCONST_DBF, F::KNCONST_DBF});
     const bool qx = any_file(folder, {F::WQXCONST_DBF});

@@ -33,9 +33,10 @@ std::string program_folder();
 // or rows of both). The documents tell first: rows in the first edition's
 // stock ledger and sale and purchase headers (STOCK, CMHDR, SIHDR, SI2HDR,
 // PIHDR) and none in the second's (C_STOCK, C_INVHDR, C_PIHDR), or the
-// other way round. A folder without documents is told by its constants
-// file when it has the one edition's only (WUCONST.DBF or the older
-// KNCONST.DBF, WQXCONST.DBF). Opening a company reads and writes its
+// other way round. A folder without documents is told by the editions
+// whose versions opened it (the package column of its version table
+// VERINFO) when they are one, else by its constants file when it has the
+// one edition's only (WUCONST.DBF or the older KNCONST.DBF, WQXCONST.DBF). Opening a company reads and writes its
 // tables by the package chosen at start, so a company is opened only under
 // the package whose data it holds.
 std::string data_edition(const std::string& folder);

@@ -1,6 +1,7 @@
 // Which edition's data a company folder holds, as the company list asks
-// before it opens a company: the documents tell first, then the constants
-// file, and a folder that holds neither or both tells nothing.
+// before it opens a company: the documents tell first, then the editions
+// whose versions opened the company (its version table), then the
+// constants file, and a folder that holds neither or both tells nothing.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -10,6 +11,7 @@
 #include <vector>
 
 #include "admin/company.h"
+#include "platform/dbf/table.h"
 #include "util/testkit.h"
 
 namespace {
@@ -27,11 +29,37 @@ void table_file(const std::string& path, int records) {
     out.write(reinterpret_cast<const char*>(head), sizeof head);
 }
 
-TEST(DataEdition, TheDocumentsTellFirstThenTheConstantsFile) {
+// The version table, one row for each package given ("KN", "QX"), as the
+// company's open writes it.
+void version_table(const std::string& path, const std::vector<const char*>& packages) {
+    dbf::Table::create(path, {{"VERNAME", 'C', 25, 0},
+                              {"VERDATE", 'D', 8, 0},
+                              {"VERWINFLAG", 'L', 1, 0},
+                              {"VERID", 'C', 12, 0},
+                              {"VERPCCODE", 'C', 1, 0},
+                              {"VERFLAG", 'C', 1, 0},
+                              {"VERPKFLAG", 'C', 2, 0},
+                              {"VERINSTDT", 'D', 8, 0}});
+    auto t = dbf::Table::open(path, false, false);
+    for (const char* package : packages) {
+        std::vector<char> rec(t->record_length());
+        t->blank_record(rec.data());
+        const dbf::Field& f = t->fields()[t->field_pos("VERPKFLAG") - 1];
+        std::string(package).copy(rec.data() + f.offset, f.len);
+        const dbf::Field& w = t->fields()[t->field_pos("VERFLAG") - 1];
+        rec[w.offset] = 'W';
+        t->append_record(rec.data());
+    }
+    t->close();
+}
+
+TEST(DataEdition, TheDocumentsTellFirstThenTheVersionsThenTheConstantsFile) {
     const struct {
         const char* what;
         std::vector<std::pair<const char*, int>> files;
         const char* edition;
+        bool with_versions = false;  // a version table, with a row for each package of versions
+        std::vector<const char*> versions = {};
     } cases[] = {
         {"a new folder", {}, ""},
         {"first edition's stock lines, the other's tables made empty",
@@ -40,16 +68,33 @@ TEST(DataEdition, TheDocumentsTellFirstThenTheConstantsFile) {
         {"first edition's purchases only", {{"PIHDR.DBF", 1}}, "KN"},
         {"second edition's invoices", {{"C_INVHDR.DBF", 2}, {"STOCK.DBF", 0}, {"WUCONST.DBF", 1}}, "QX"},
         {"documents of both", {{"CMHDR.DBF", 1}, {"C_PIHDR.DBF", 1}}, ""},
-        {"no documents, the first edition's constants", {{"WUCONST.DBF", 1}, {"STOCK.DBF", 0}, {"C_STOCK.DBF", 0}},
+        {"no documents, the first edition's constants",
+         {{"WUCONST.DBF", 1}, {"STOCK.DBF", 0}, {"C_STOCK.DBF", 0}},
          "KN"},
         {"no documents, the oldest constants file", {{"KNCONST.DBF", 1}}, "KN"},
         {"no documents, the second edition's constants", {{"WQXCONST.DBF", 1}}, "QX"},
         {"no documents, both constants files", {{"WUCONST.DBF", 1}, {"WQXCONST.DBF", 1}}, ""},
         {"a stock ledger too short for its header", {{"STOCK.DBF", -1}}, ""},
+        // A company this program makes for the second edition keeps its
+        // constants in the first edition's file: its versions tell.
+        {"no documents, the first edition's constants, opened by the second edition",
+         {{"WUCONST.DBF", 1}, {"STOCK.DBF", 0}, {"C_STOCK.DBF", 0}},
+         "QX",
+         true,
+         {"QX"}},
+        {"no documents, the second edition's constants, opened by the first edition",
+         {{"WQXCONST.DBF", 1}},
+         "KN",
+         true,
+         {"KN"}},
+        {"no documents, opened by both editions", {{"WUCONST.DBF", 1}}, "KN", true, {"KN", "QX"}},
+        {"no documents, a version table without rows", {{"WQXCONST.DBF", 1}}, "QX", true, {}},
+        {"the documents before the versions", {{"STOCK.DBF", 2}, {"WUCONST.DBF", 1}}, "KN", true, {"QX"}},
     };
     for (const auto& c : cases) {
         testkit::TempDir dir;
         for (const auto& [name, records] : c.files) table_file(dir.file(name), records);
+        if (c.with_versions) version_table(dir.file("VERINFO.DBF"), c.versions);
         EXPECT_EQ(admin::data_edition(dir.win()), c.edition) << c.what;
         EXPECT_EQ(admin::data_edition(dir.str()), c.edition) << c.what << " (Linux form)";
     }

@@ -7,5 +7,6 @@
 namespace names::admin::field {
 
 inline const rt::Symbol& ACISNO() { return "ACISNO"_sym; }
+inline const rt::Symbol& VERPKFLAG() { return "VERPKFLAG"_sym; }
 
 }  // namespace names::admin::field

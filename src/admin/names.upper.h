@@ -14,5 +14,6 @@ inline const rt::Symbol& PIHDR() { return "PIHDR"_sym; }
 inline const rt::Symbol& C_STOCK() { return "C_STOCK"_sym; }
 inline const rt::Symbol& C_INVHDR() { return "C_INVHDR"_sym; }
 inline const rt::Symbol& C_PIHDR() { return "C_PIHDR"_sym; }
+inline const rt::Symbol& VERINFO() { return "VERINFO"_sym; }
 
 }  // namespace names::admin::upper
