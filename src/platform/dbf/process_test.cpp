@@ -480,12 +480,18 @@ TEST(Processes, MemoBlocksTakenAheadAreNoOtherStationsAndComeBackAtClose) {
 // A station killed while it adds records with memos (blank and then
 // filled, or written once) leaves every memo of an append that returned,
 // and the blocks it had taken ahead are never handed to the next station.
+// The record it was writing when killed is its own and may be cut: a kill
+// ends a write where it crosses a page of the file, so a record filled in
+// place can keep the head of its new text and the tail of the blank one
+// (a memo pointer among them cut to a few digits).
 TEST(Processes, SharedMemoAppenderKilledLeavesEveryReturnedMemo) {
     TempDir dir;
     const std::string p = dir.file("killed.dbf");
     Table::create(
         p, {{"WHO", 'C', 1, 0}, {"SEQ", 'N', 8, 0}, {"HITS", 'N', 8, 0}, {"NOTE", 'C', 30, 0}, {"TEXT", 'M', 10, 0}});
     std::mt19937 rng(static_cast<unsigned>(std::chrono::steady_clock::now().time_since_epoch().count()));
+    uint32_t before = 0;          // the records there when the round's station starts
+    std::set<uint32_t> in_write;  // each killed station's record in the write it died in
     for (int round = 0; round < 4; ++round) {
         const char who = static_cast<char>('a' + round);
         const bool once = round % 2 == 0;
@@ -517,6 +523,9 @@ TEST(Processes, SharedMemoAppenderKilledLeavesEveryReturnedMemo) {
         while (::read(fds[0], &v, sizeof v) == static_cast<ssize_t>(sizeof v)) last = v;
         ::close(fds[0]);
         EXPECT_EQ(wait_for(pid), 128 + SIGKILL);
+        // Alone on the table, the station added its i-th record as the
+        // i-th after those there before: the one after its last answered.
+        in_write.insert(before + static_cast<uint32_t>(last) + 1);
         // The next station adds memos of its own after the killed one's.
         auto s = WorkArea::open(p, OpenOptions{true, false, true, {}});
         for (int i = 1; i <= 12; ++i) {
@@ -528,23 +537,23 @@ TEST(Processes, SharedMemoAppenderKilledLeavesEveryReturnedMemo) {
         auto t = WorkArea::open(p, OpenOptions{true, true, true, {}});
         std::set<int> seqs;
         for (uint32_t r = 1; r <= t->lastrec(); ++r) {
+            if (in_write.count(r)) continue;
             t->go_to(r);
             const std::string memo(t->get(5).string_value());
             const char w = t->get(1).string_value()[0];
             const int i = static_cast<int>(t->get(2).number_value());
-            // A record the killed station made known before it died has
-            // its memo (blank when it died between the append and the
-            // fields' write).
+            // Every other record of the killed station was made known
+            // before it died and has its memo, in its place.
             if (w == who) {
                 seqs.insert(i);
-                if (i <= last || !memo.empty()) {
-                    EXPECT_EQ(memo, memo_text(who, i, 1)) << "round " << round << " seq " << i;
-                }
+                EXPECT_EQ(r, before + static_cast<uint32_t>(i)) << "round " << round << " seq " << i;
+                EXPECT_EQ(memo, memo_text(who, i, 1)) << "round " << round << " seq " << i;
             } else if (w != ' ') {
                 EXPECT_EQ(memo, memo_text(w, i, 1)) << "record " << r;
             }
         }
         for (int i = 1; i <= last; ++i) EXPECT_TRUE(seqs.count(i)) << "round " << round << " seq " << i;
+        before = t->lastrec();
         t->close();
     }
 }
