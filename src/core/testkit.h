@@ -178,6 +178,14 @@ public:
     }
 };
 
+// In a child that stops itself at a step: a process group of its own. Left
+// in the test's group, a stopped child is ended by the hang-up the system
+// sends a group that still holds stopped processes once the shell that
+// started it has gone (the test then runs on, its writer dead and its
+// locks free); its own group, whose parent stays the test, gets none, and
+// is ended that way once the test itself has gone.
+inline void own_process_group() { ::setpgid(0, 0); }
+
 // The child's side of a fork: body runs under an alarm of `seconds` (which
 // ends a child that runs too long) and the child exits with its result, 99
 // on an exception.
@@ -216,6 +224,7 @@ public:
     StoppedWriter(const std::string& stop_at, const std::function<int()>& body) {
         pid_ = ::fork();
         if (pid_ == 0) {
+            own_process_group();
             ::setenv("VRQ_STOP_AT", stop_at.c_str(), 1);
             run_child(body, 120);
         }
@@ -277,6 +286,7 @@ public:
     explicit SteppedWriter(const std::function<int()>& body, bool own_stops = false, const char* steps = "#*") {
         pid_ = ::fork();
         if (pid_ == 0) {
+            own_process_group();
             if (own_stops)
                 ::unsetenv("VRQ_STOP_AT");
             else
