@@ -594,25 +594,29 @@ bool undo_entry(DBFSERVER& t, const UndoLog::Entry& e, const std::vector<UndoLog
         case 'A': {
             if (e.recno < 1 || e.recno > last_record(t)) return true;
             // In a log that changed totals of other rows its row's removal
-            // is noted begun and done, so that a later try over the log
-            // (this rollback killed or kept) tells the rows it took out
-            // itself from those another station's removal took.
-            // A row found taken out is not noted: a later try finds it so
-            // again.
-            bool noted = false;
-            if (recovery) {
+            // is noted begun and done, under the row's lock, so that a later
+            // try over the log (this rollback killed or kept) tells the rows
+            // it took out itself from those another station's removal took.
+            // A row found taken out, before its lock or under it, is not
+            // noted: a later try finds it so again.
+            const bool noting = recovery && recovery->counted && recovery->fd >= 0;
+            bool noted = false, unnoted = false;
+            rt::stop_point("row to take out");
+            const Removal removal = t.delete_unheld(e.recno, [&] {
+                if (!noting) return true;
+                noted = note(*recovery, 'B', index);
+                unnoted = !noted;
+                return noted;
+            });
+            if (unnoted) return false;
+            if (recovery && removal == Removal::Stays && !recovery->begun.count(static_cast<long>(index))) {
                 t.go_to(e.recno);
-                if (a->deleted()) {
-                    if (!recovery->begun.count(static_cast<long>(index))) recovery->taken = true;
-                } else if (recovery->counted && recovery->fd >= 0) {
-                    if (!note(*recovery, 'B', index)) return false;
-                    noted = true;
-                }
+                if (a->deleted()) recovery->taken = true;
             }
-            const bool out = t.delete_unheld(e.recno, [] { return true; }) != Removal::Held;
             rt::stop_point("row taken out");
-            if (out && noted && note(*recovery, 'U', index)) recovery->undone.insert(static_cast<long>(index));
-            return out;
+            if (removal == Removal::Deleted && noted && note(*recovery, 'U', index))
+                recovery->undone.insert(static_cast<long>(index));
+            return removal != Removal::Held;
         }
         case 'P': {
             // An append whose row number was not logged: the blank rows past

@@ -654,6 +654,47 @@ TEST_F(Cheques, AChequeRefusedForItsNumberAfterAnotherStationRemovedItsLinesGive
     rt::settings().lock_tries = tries;
 }
 
+// A cheque refused at its second bill rolls back while another station
+// removes a cheque of the same number: the removal takes out the refused
+// cheque's link, giving the bill back for it, after the rollback looked at
+// that link and before it could lock it, and the rollback then takes out
+// the cheque's line itself. The link was taken by another station all the
+// same, so the rollback works the bill's reservation out from the links
+// and the bill is given back once.
+TEST_F(Cheques, ALinkTakenOutAsTheRollbackCameToItIsGivenBackOnce) {
+    const int tries = rt::settings().lock_tries;
+    rt::settings().lock_tries = 400;
+    save(receipt(1, 5), {bill("SI ", 1, 5)});
+    // Refused at its second bill, which has less pending; stopped at each
+    // row its rollback comes to take out (its link first).
+    testkit::SteppedWriter refused(
+        [&] {
+            return accounts::bank::save_new_cheque(receipt(11, 5030), {bill("SI ", 1, 30), bill("SI ", 2, 5000)},
+                                                   nullptr)
+                       ? 0
+                       : 1;
+        },
+        false, "row to take out#*");
+    ASSERT_TRUE(refused.stopped());
+    EXPECT_DOUBLE_EQ(linked("SI ", 1), 5 + 30);
+    save(receipt(11, 7), {bill("SI ", 1, 7)});
+    {
+        // Stopped after it took out the refused cheque's link, before its line.
+        testkit::StoppedWriter removal("cheque row#2",
+                                       [] { return accounts::bank::delete_cheque("Rp ", 11, nullptr) ? 0 : 1; });
+        ASSERT_TRUE(removal.stopped());
+        EXPECT_DOUBLE_EQ(linked("SI ", 1), 5 + 7);
+        while (refused.stopped()) refused.next();
+        EXPECT_EQ(refused.result(), 1) << "the cheque was kept";
+        EXPECT_DOUBLE_EQ(linked("SI ", 1), 5 + 7) << "the link taken out was given back twice";
+        EXPECT_EQ(removal.go_on(), 0);
+    }
+    EXPECT_DOUBLE_EQ(linked("SI ", 1), 5);
+    EXPECT_DOUBLE_EQ(linked("SI ", 2), 0);
+    EXPECT_EQ(link_faults(), "");
+    rt::settings().lock_tries = tries;
+}
+
 // An earlier cheque of the bill, dead after its reservation and before its
 // link, is rolled back by a third station while a later cheque stands
 // after its link, which another station's removal of its number took out:
