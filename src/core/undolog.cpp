@@ -402,6 +402,10 @@ struct OtherLogs;
 struct Recovery {
     // `counted`: the log changed totals of other rows.
     bool dead = true, taken = false, counted = false;
+    // `held`: a row the writer added was held by another station, which may
+    // be taking it out and giving back what it counted: the totals are left
+    // for a later try, which finds the row taken or takes it itself.
+    bool held = false;
     std::map<std::string, UndoLog::Total> totals;
     int fd = -1;
     std::set<long> undone, begun;
@@ -531,6 +535,7 @@ bool undo_entry(DBFSERVER& t, const UndoLog::Entry& e, const std::vector<UndoLog
             if (e.recno < 1 || e.recno > last_record(t)) return true;
             if (recovery && index > 0 && all[index - 1].kind == 'S' && all[index - 1].cls == e.cls &&
                 all[index - 1].recno == e.recno && all[index - 1].field == e.field && counted_total(e.cls, e.field)) {
+                if (recovery->held) return false;
                 const bool begun = recovery->begun.count(static_cast<long>(index)) != 0;
                 if (written_later(all, index) && !recovery->taken && !begun)
                     return give_back_moved(t, all, index, *recovery);
@@ -609,6 +614,7 @@ bool undo_entry(DBFSERVER& t, const UndoLog::Entry& e, const std::vector<UndoLog
                 return noted;
             });
             if (unnoted) return false;
+            if (recovery && removal == Removal::Held) recovery->held = true;
             if (recovery && removal == Removal::Stays && !recovery->begun.count(static_cast<long>(index))) {
                 t.go_to(e.recno);
                 if (a->deleted()) recovery->taken = true;

@@ -695,6 +695,53 @@ TEST_F(Cheques, ALinkTakenOutAsTheRollbackCameToItIsGivenBackOnce) {
     rt::settings().lock_tries = tries;
 }
 
+// The same while the removal holds the refused cheque's link as the
+// rollback comes to it, the bill given back for it already: the rollback
+// leaves the bill for a later try, which finds the link taken out and
+// gives the bill back once.
+TEST_F(Cheques, ALinkHeldByARemovalAsTheRollbackCameToItIsGivenBackOnce) {
+    const int tries = rt::settings().lock_tries;
+    rt::settings().lock_tries = 400;
+    save(receipt(1, 5), {bill("SI ", 1, 5)});
+    testkit::SteppedWriter refused(
+        [&] {
+            return accounts::bank::save_new_cheque(receipt(11, 5030), {bill("SI ", 1, 30), bill("SI ", 2, 5000)},
+                                                   nullptr)
+                       ? 0
+                       : 1;
+        },
+        false, "row to take out#*");
+    ASSERT_TRUE(refused.stopped());
+    save(receipt(11, 7), {bill("SI ", 1, 7)});
+    {
+        // Stopped after it gave the bill back for the refused cheque's
+        // link, holding the bill and the link.
+        testkit::StoppedWriter removal("cheque row#1",
+                                       [] { return accounts::bank::delete_cheque("Rp ", 11, nullptr) ? 0 : 1; });
+        ASSERT_TRUE(removal.stopped());
+        // The link held, the rollback comes to the line and takes it out
+        // itself, then waits for the bill the removal holds.
+        refused.next();
+        ASSERT_TRUE(refused.stopped());
+        refused.resume();
+        auto lines = [&] {
+            const auto rows = testkit::rows_by_dbfread(dir.file("PDCDTL.DBF"), "PD2SEQNO");
+            return rows ? std::count(rows->begin(), rows->end(), "11") : -1;
+        };
+        for (int i = 0; i < 200 && lines() == 2; ++i) ::usleep(50000);
+        ASSERT_EQ(lines(), 1) << "the rollback did not take its line out";
+        EXPECT_EQ(removal.go_on(), 0);
+        refused.wait_for_stop();
+        while (refused.stopped()) refused.next();
+        EXPECT_EQ(refused.result(), 1) << "the cheque was kept";
+    }
+    core::UndoLog::recover_cut_short();
+    EXPECT_DOUBLE_EQ(linked("SI ", 1), 5) << "the link held was given back twice";
+    EXPECT_DOUBLE_EQ(linked("SI ", 2), 0);
+    EXPECT_EQ(link_faults(), "");
+    rt::settings().lock_tries = tries;
+}
+
 // An earlier cheque of the bill, dead after its reservation and before its
 // link, is rolled back by a third station while a later cheque stands
 // after its link, which another station's removal of its number took out:
