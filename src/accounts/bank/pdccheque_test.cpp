@@ -37,6 +37,14 @@ protected:
         std::string error;
         ASSERT_TRUE(accounts::bank::save_new_cheque(c, bills, &error)) << error;
     }
+    // Cheque 11 of 5030 refused at its second bill, which has less pending,
+    // as a writer's body: 1 when refused.
+    static int refused_cheque() {
+        return accounts::bank::save_new_cheque(receipt(11, 5030), {bill("SI ", 1, 30), bill("SI ", 2, 5000)}, nullptr)
+                   ? 0
+                   : 1;
+    }
+    static int removal_of_cheque_11() { return accounts::bank::delete_cheque("Rp ", 11, nullptr) ? 0 : 1; }
     // No cheque, cheque line or link left, and the two sale bills given back
     // whole.
     void expect_no_cheque_left() {
@@ -667,21 +675,13 @@ TEST_F(Cheques, ALinkTakenOutAsTheRollbackCameToItIsGivenBackOnce) {
     save(receipt(1, 5), {bill("SI ", 1, 5)});
     // Refused at its second bill, which has less pending; stopped at each
     // row its rollback comes to take out (its link first).
-    testkit::SteppedWriter refused(
-        [&] {
-            return accounts::bank::save_new_cheque(receipt(11, 5030), {bill("SI ", 1, 30), bill("SI ", 2, 5000)},
-                                                   nullptr)
-                       ? 0
-                       : 1;
-        },
-        false, "row to take out#*");
+    testkit::SteppedWriter refused(refused_cheque, false, "row to take out#*");
     ASSERT_TRUE(refused.stopped());
     EXPECT_DOUBLE_EQ(linked("SI ", 1), 5 + 30);
     save(receipt(11, 7), {bill("SI ", 1, 7)});
     {
         // Stopped after it took out the refused cheque's link, before its line.
-        testkit::StoppedWriter removal("cheque row#2",
-                                       [] { return accounts::bank::delete_cheque("Rp ", 11, nullptr) ? 0 : 1; });
+        testkit::StoppedWriter removal("cheque row#2", removal_of_cheque_11);
         ASSERT_TRUE(removal.stopped());
         EXPECT_DOUBLE_EQ(linked("SI ", 1), 5 + 7);
         while (refused.stopped()) refused.next();
@@ -703,21 +703,13 @@ TEST_F(Cheques, ALinkHeldByARemovalAsTheRollbackCameToItIsGivenBackOnce) {
     const int tries = rt::settings().lock_tries;
     rt::settings().lock_tries = 400;
     save(receipt(1, 5), {bill("SI ", 1, 5)});
-    testkit::SteppedWriter refused(
-        [&] {
-            return accounts::bank::save_new_cheque(receipt(11, 5030), {bill("SI ", 1, 30), bill("SI ", 2, 5000)},
-                                                   nullptr)
-                       ? 0
-                       : 1;
-        },
-        false, "row to take out#*");
+    testkit::SteppedWriter refused(refused_cheque, false, "row to take out#*");
     ASSERT_TRUE(refused.stopped());
     save(receipt(11, 7), {bill("SI ", 1, 7)});
     {
         // Stopped after it gave the bill back for the refused cheque's
         // link, holding the bill and the link.
-        testkit::StoppedWriter removal("cheque row#1",
-                                       [] { return accounts::bank::delete_cheque("Rp ", 11, nullptr) ? 0 : 1; });
+        testkit::StoppedWriter removal("cheque row#1", removal_of_cheque_11);
         ASSERT_TRUE(removal.stopped());
         // The link held, the rollback comes to the line and takes it out
         // itself, then waits for the bill the removal holds.
