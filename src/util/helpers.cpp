@@ -143,7 +143,14 @@ std::string NOTEPADDISPLAY(const rt::Value& file) {
         std::string linux_path = os::resolve(path);
         args.push_back(linux_path.empty() ? path : linux_path);
     }
-    os::Result<os::Process> p = os::start("NotePad.Exe", args);
-    if (p.ok()) p.value.detach();
+    // "NotePad.Exe" where there is one, else the desktop's own text editor;
+    // none found is not reported.
+    for (const char* name : {"NotePad.Exe", "gnome-text-editor", "gedit", "kate", "kwrite", "mousepad", "pluma", "xed",
+                             "featherpad", "leafpad", "xedit"}) {
+        os::Result<os::Process> p = os::start(name, args);
+        if (!p.ok()) continue;
+        p.value.detach();
+        break;
+    }
     return path;
 }

@@ -157,6 +157,17 @@ TEST_F(ViewerTest, NotepadGetsTheCompletedName) {
         if (seen.empty()) usleep(10000);
     }
     EXPECT_EQ(seen, tmp.str() + "/FIRM/ChkInv.PRN");
+
+    // where there is no NotePad.Exe, the desktop's text editor gets it
+    std::filesystem::remove(tmp.str() + "/seen");
+    std::filesystem::rename(script, tmp.str() + "/bin/mousepad");
+    EXPECT_EQ(NOTEPADDISPLAY(Value("Stock.Txt")), "T:\\FIRM\\Stock.Txt");
+    seen.clear();
+    for (int i = 0; i < 500 && seen.empty(); ++i) {
+        seen = testkit::read_file(tmp.str() + "/seen");
+        if (seen.empty()) usleep(10000);
+    }
+    EXPECT_EQ(seen, tmp.str() + "/FIRM/Stock.Txt");
     setenv("PATH", old_path.c_str(), 1);
 
     // without the program nothing is reported
