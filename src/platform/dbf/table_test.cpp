@@ -557,6 +557,40 @@ TEST(Table, ExclusiveAppendsPastTheirReservesKeepEveryRecord) {
 // read, rewrite, flag and count as plain ones while they are gathered and
 // after a commit, and the file ends after the last; a disk without room for
 // a stretch takes the records that fit, as a handle that gathers nothing.
+namespace {
+
+// Thirty records appended, by a child whose files may grow past the empty
+// table of 100-byte records by twenty of them alone, to the table held
+// exclusively (its appends gathered or not): 0 when the twenty-first is
+// refused as a write error, 2 when another error or another record is, 3
+// when all thirty go in.
+int appended_with_room_for_twenty(const std::string& p, bool gathered,
+                                  const std::function<std::string(uint32_t)>& record) {
+    const size_t empty = test::read_file(p).size();
+    pid_t pid = ::fork();
+    if (pid == 0) {
+        std::signal(SIGXFSZ, SIG_IGN);
+        struct rlimit limit {};
+        limit.rlim_cur = limit.rlim_max = empty + 20 * 101;
+        ::setrlimit(RLIMIT_FSIZE, &limit);
+        int rc = 3;
+        uint32_t written = 0;
+        try {
+            auto t = Table::open(p, false, false);
+            if (gathered) t->gather_appends(true);
+            for (uint32_t n = 1; n <= 30; ++n, ++written) t->append_record(record(n).data());
+        } catch (const rt::Error& e) {
+            rc = e.gencode == rt::EG_WRITE && written == 20 ? 0 : 2;
+        }
+        ::_exit(rc);
+    }
+    int status = 0;
+    ::waitpid(pid, &status, 0);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+}  // namespace
+
 TEST(Table, GatheredAppendsReadAndCountAsPlainOnes) {
     TempDir dir;
     auto made = [](uint32_t recno, char flag) {
@@ -597,28 +631,8 @@ TEST(Table, GatheredAppendsReadAndCountAsPlainOnes) {
     }
     const std::string p = dir.file("f.dbf");
     Table::create(p, {{"A", 'C', 100, 0}});
-    const size_t empty = test::read_file(p).size();
-    pid_t pid = ::fork();
-    if (pid == 0) {
-        std::signal(SIGXFSZ, SIG_IGN);
-        struct rlimit limit {};
-        limit.rlim_cur = limit.rlim_max = empty + 20 * 101;  // room for twenty records, less than a stretch
-        ::setrlimit(RLIMIT_FSIZE, &limit);
-        int rc = 3;  // past the limit without an error
-        uint32_t written = 0;
-        try {
-            auto t = Table::open(p, false, false);
-            t->gather_appends(true);
-            for (uint32_t n = 1; n <= kRows; ++n, ++written) t->append_record(made(n, ' ').data());
-        } catch (const rt::Error& e) {
-            rc = e.gencode == rt::EG_WRITE && written == 20 ? 0 : 2;
-        }
-        ::_exit(rc);
-    }
-    int status = 0;
-    ::waitpid(pid, &status, 0);
-    ASSERT_TRUE(WIFEXITED(status));
-    EXPECT_EQ(WEXITSTATUS(status), 0);
+    // room for twenty records, less than a stretch
+    EXPECT_EQ(appended_with_room_for_twenty(p, true, [&](uint32_t n) { return made(n, ' '); }), 0);
     auto t = Table::open(p, true, true);
     ASSERT_EQ(t->count(), 20u);
     std::vector<char> rec(101);
@@ -671,32 +685,8 @@ TEST(Table, AnExclusiveTableOnANearlyFullDiskTakesTheRecordsThatFit) {
     TempDir dir;
     std::string p = dir.file("x.dbf");
     Table::create(p, {{"A", 'C', 100, 0}});
-    const size_t empty = test::read_file(p).size();
-    pid_t pid = ::fork();
-    if (pid == 0) {
-        std::signal(SIGXFSZ, SIG_IGN);
-        struct rlimit limit {};
-        limit.rlim_cur = limit.rlim_max = empty + 20 * 101;  // room for twenty records, far less than a step
-        ::setrlimit(RLIMIT_FSIZE, &limit);
-        int rc = 0;
-        long written = 0;
-        try {
-            auto t = Table::open(p, false, false);
-            std::vector<char> rec(t->record_length(), 'c');
-            for (int i = 0; i < 30; ++i) {
-                t->append_record(rec.data());
-                ++written;
-            }
-            rc = 3;  // past the limit without an error
-        } catch (const rt::Error& e) {
-            rc = e.gencode == rt::EG_WRITE && written == 20 ? 0 : 2;
-        }
-        ::_exit(rc);
-    }
-    int status = 0;
-    ::waitpid(pid, &status, 0);
-    ASSERT_TRUE(WIFEXITED(status));
-    EXPECT_EQ(WEXITSTATUS(status), 0);
+    // room for twenty records, far less than a step
+    EXPECT_EQ(appended_with_room_for_twenty(p, false, [](uint32_t) { return std::string(101, 'c'); }), 0);
     auto t = Table::open(p, true, true);
     EXPECT_EQ(t->count(), 20u);
     std::vector<char> rec(t->record_length());
