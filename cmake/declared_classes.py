@@ -539,14 +539,21 @@ TO_NAMESPACE = re.compile(
 )
 
 
-def declared_fields(text):
+def declared_fields(text, outside=None):
     """{table class: [field, ...]} from the field declarations of a source
     text (core/tabledecl.h's form: in "namespace NAME_decl { ... kFields[] =
     { {"SYMBOL", ...}, ... }; }" the first text of each row), in column
     order, then the stored names the declaration gives its code to read
     columns by (stored_field_names); a table whose declaration lists no
-    fields is left out."""
+    fields is left out. A table declared over another's fields (the rules
+    below) finds that one in the text, else in `outside` ({table class:
+    [field, ...]}: what the other files of the library declare)."""
     out = declared_rows(text, "kFields")
+    outside = outside or {}
+
+    def over(other):
+        # The fields of the table another is declared over; None: not known.
+        return out[other] if other in out else outside.get(other)
     for cls, names in stored_field_names(text).items():
         if cls in out:
             out[cls] += [n for n in names if n not in out[cls]]
@@ -560,8 +567,8 @@ def declared_fields(text):
         # A table declared over another's fields but one (kFields =
         # core::fields_without(OTHER_decl::kFields, "NAME")) has the others.
         for cls, other, gone in FIELDS_WITHOUT.findall(plain):
-            if cls not in out and other in out:
-                out[cls] = [n for n in out[other] if n != gone]
+            if cls not in out and over(other) is not None:
+                out[cls] = [n for n in over(other) if n != gone]
         # A table declared over another's fields with a few declared otherwise
         # (kFields = core::fields_changed(OTHER_decl::kFields, kChanged)) has
         # the same fields; over the first N of them (fields_changed<N>), those;
@@ -571,13 +578,13 @@ def declared_fields(text):
         # A changed row that gives the column another symbol ({"SYMBOL",
         # "STORED", ...} in place of the row stored as STORED) names it so.
         for cls, count, other, where, changed in FIELDS_CHANGED.findall(plain):
-            if cls not in out and other in out:
-                rows = out[other][: int(count)] if count and int(count) else list(out[other])
+            if cls not in out and over(other) is not None:
+                rows = over(other)[: int(count)] if count and int(count) else list(over(other))
                 renamed = dict((stored, sym) for sym, stored in changed_symbols(text, where or cls, changed))
                 out[cls] = [renamed.get(n, n) for n in rows]
         for cls, (other, moves) in moved.items():
-            if cls not in out and other in out:
-                rows = list(out[other])
+            if cls not in out and over(other) is not None:
+                rows = list(over(other))
                 for field, before in moves:
                     if field in rows and before in rows and field != before:
                         rows.remove(field)
@@ -587,13 +594,13 @@ def declared_fields(text):
         # other names (kFields = core::fields_stored_as<N>(OTHER_decl::kFields,
         # NAMES_decl::kFields)) has those.
         for cls, count, other in FIELDS_STORED_AS.findall(plain):
-            if cls not in out and other in out:
-                out[cls] = out[other][: int(count)]
+            if cls not in out and over(other) is not None:
+                out[cls] = over(other)[: int(count)]
         # A table declared over another's fields (kTable{OTHER_decl::kFields,
         # ...}) has that table's fields.
         for cls, other in BORROWED_FIELDS.findall(plain):
-            if cls not in out and other in out:
-                out[cls] = list(out[other])
+            if cls not in out and over(other) is not None:
+                out[cls] = list(over(other))
         if len(out) == known:
             break
     return out
@@ -659,30 +666,59 @@ def stored_field_names(text):
     return declared_rows(text, "kStoredFields")
 
 
-def declared_controls(text):
+def declared_controls(text, outside=None):
     """{window class: [control member, ...]} from the window declarations of
     a source text (ui/windecl.h's form: in "namespace NAME_decl { ...
     ControlDecl kControls[] = { {id, "ODCNAME", &uic::TBSINGLELINEEDIT, ...},
     ... }; }" the member of each row, its first text: the class is its
     constant's address, never a text; every ControlDecl array of the
     namespace counts), in resource order; rows without a member ("") are
-    left out, their texts with them. A window whose rows end with another's
-    (kControls = joined_controls(kOwnControls, OTHER_decl::kCommonControls))
-    has that array's members after its own."""
+    left out, their texts with them. A window whose rows are joined from
+    arrays of its own and of another's (kControls = joined_controls(
+    kOwnControls, OTHER_decl::kCommonControls, ...)) has their members in
+    the order they are joined, then those of its arrays the join leaves
+    out; another's array is found in the text, else in `outside`
+    ({(other, array): [member, ...]}: what the other files of the library
+    declare)."""
     out = declared_rows(text, lambda typ, _name: typ == "ControlDecl", first_only=False)
-    for cls, other, array in JOINED_CONTROLS.findall(strip_comments(text)):
-        shared = declared_rows(text, lambda typ, name, array=array: typ == "ControlDecl" and name == array,
-                               first_only=False).get(other, [])
-        rows = out.setdefault(cls, [])
-        rows += [n for n in shared if n not in rows]
+    outside = outside or {}
+    for cls, parts in joined_arrays(text):
+        if not any(other for other, _ in parts):
+            continue  # the window's own arrays only: in the order they are declared
+        rows = []
+        for other, array in parts:
+            shared = control_rows(text, other or cls, array)
+            if shared is None and other:
+                shared = outside.get((other, array))
+            rows += [n for n in shared or [] if n not in rows]
+        out[cls] = rows + [n for n in out.get(cls, []) if n not in rows]
     return out
 
 
-# The controls of a window joined from its own rows and another window's:
-# group 1 the window, group 2 the other, group 3 the other's array.
+def control_rows(text, cls, array):
+    """The members of the ControlDecl array `array` of "namespace CLS_decl
+    { ... }" of the text; None when the text declares no such array."""
+    if cls + "_decl" not in text or array not in text:
+        return None
+    return declared_rows(text, lambda typ, name: typ == "ControlDecl" and name == array,
+                         first_only=False).get(cls)
+
+
+def joined_arrays(text):
+    """[(window, [(other, array), ...]), ...]: the arrays each window's
+    controls are joined from (joined_controls), in their order; other is
+    the window whose array it is, "" for the window's own."""
+    if "joined_controls" not in text:
+        return []
+    return [(cls, re.findall(r"(?:(?:::)?\b(\w+)_decl\s*::\s*)?(\w+)", args))
+            for cls, args in JOINED_CONTROLS.findall(strip_comments(text))]
+
+
+# The controls of a window joined from arrays of rows: group 1 the window,
+# group 2 the arrays (its own by their names, another window's as
+# OTHER_decl::kCommonControls).
 JOINED_CONTROLS = re.compile(r"\bnamespace\s+(\w+)_decl\s*\{(?:(?!\bnamespace\b)[^}]|\}(?!\s*//\s*namespace))*?"
-                             r"\bkControls\s*=\s*(?:ui\s*::\s*)?joined_controls\s*\(\s*\w+\s*,"
-                             r"\s*(?:::)?(\w+)_decl\s*::\s*(\w+)\s*\)")
+                             r"\bkControls\s*=\s*(?:ui\s*::\s*)?joined_controls\s*\(([\w\s:,]*)\)")
 
 
 def declared_tags(text):
@@ -1655,6 +1691,7 @@ def collect(src_root, lib_dir, files, families=None):
             text = f.read()
         if "ClassDef" in text:
             def_aliases.update(class_def_aliases(text))
+    decl_files = []  # (path, text) of the files that declare rows
     for c in sources:
         with open(c, encoding="utf-8") as f:
             text = f.read()
@@ -1680,18 +1717,83 @@ def collect(src_root, lib_dir, files, families=None):
             # classes too, as the names list's are (one constant a name).
             into = listed_by_group.setdefault(group_of(lib_dir, c), {}).setdefault("cls", [])
             into += [n for n in declared_family_classes(text) if n not in home and n not in into and LISTED.match(n)]
-        for cls, names in declared_fields(text).items():
+        decl_files.append((c, text))
+    # The declarations' rows, of the .cpp files and of headers that share
+    # rows with several of them (a table's fields, a window's controls),
+    # each file's in the order of the paths. A table or window declared over
+    # rows another file of the library declares takes them from there.
+    for h in headers:
+        if not TEST_HEADER.search(os.path.basename(h)):
+            with open(h, encoding="utf-8") as f:
+                text = f.read()
+            if "_decl" in text:
+                decl_files.append((h, text))
+    decl_files.sort()
+    fields_of = library_fields(decl_files)
+    controls_of = library_controls(decl_files)
+    for c, text in decl_files:
+        for cls, names in fields_of[c].items():
             # A table declared beside another folder's table whose columns it
             # takes (an export copy) goes with its own class's header.
             rows = fields_by_group.setdefault(home.get(cls, group_of(lib_dir, c)), {}).setdefault(cls, [])
             rows += [n for n in names if n not in rows]
-        for cls, names in declared_controls(text).items():
+        for cls, names in declared_controls(text, controls_of).items():
             add_named(cls, "control", names)
         if "TagDecl" in text or "translated_order" in text:
             for cls, names in declared_tags(text).items():
                 add_named(cls, "tag", names)
     shared_base_fields(header_bases, by_group, fields_by_group)
     return by_group, fields_by_group, listed_by_group, named_by_group, includes, errors, problems
+
+
+def library_fields(decl_files):
+    """{path: {table class: [field, ...]}}: declared_fields of each file,
+    a table declared over another file's table given that one's fields.
+    Those of all the files, in the order of the paths, are what each file
+    sees outside itself; the files are read again while one of them names
+    a table it does not declare and the others' tables grow, so that a
+    chain of tables across files is followed to its end."""
+    own = {path: declared_fields(text) for path, text in decl_files}
+    while True:
+        every = {}
+        for path, _ in decl_files:
+            for cls, names in own[path].items():
+                rows = every.setdefault(cls, [])
+                rows += [n for n in names if n not in rows]
+        grew = False
+        for path, text in decl_files:
+            if not any(t not in own[path] for t in OVER_FIELDS.findall(text)):
+                continue
+            got = declared_fields(text, every)
+            if got != own[path]:
+                own[path], grew = got, True
+        if not grew:
+            return own
+
+
+# A table named as the one whose fields another is declared over.
+OVER_FIELDS = re.compile(r"\b(\w+)_decl\s*::\s*kFields\b")
+
+
+def library_controls(decl_files):
+    """{(window, array): [member, ...]}: the rows of each array of another
+    window's controls a window is joined from (joined_controls) that its
+    own file does not declare, from the first file, in the order of the
+    paths, that declares it."""
+    wanted = []
+    for _, text in decl_files:
+        for _, parts in joined_arrays(text):
+            for other, array in parts:
+                if other and control_rows(text, other, array) is None and (other, array) not in wanted:
+                    wanted.append((other, array))
+    out = {}
+    for other, array in wanted:
+        for _, text in decl_files:
+            rows = control_rows(text, other, array)
+            if rows is not None:
+                out[(other, array)] = rows
+                break
+    return out
 
 
 # A class head with its base list (class FOO : public BAR, ... {).

@@ -1014,6 +1014,120 @@ class WritesNameParts(unittest.TestCase):
         self.assertEqual(declared_classes.declared_controls(text),
                          {"MAINWIN": ["OCCSALES", "OCCPBEXIT"], "OTHERWIN": ["OCCPATIENT", "OCCPBEXIT"]})
 
+    def test_a_window_joined_from_rows_of_another_file_has_them_where_it_joins_them(self):
+        # The rows of another window's array a window joins come from the
+        # first file, in the order of the paths, that declares them; the
+        # members follow the join (the tab order); an array no file declares
+        # gives nothing.
+        files = [
+            ("/lib/a/buttons.h", textwrap.dedent("""\
+                namespace TICK_decl {
+                constexpr ui::ControlDecl kTickButtons[] = {{102, "OCCPBNONE", &TBPUSHBUTTON}, {103, "OCCPBALL", &TBPUSHBUTTON}};
+                }  // namespace TICK_decl
+                """)),
+            ("/lib/b/win.cpp", textwrap.dedent("""\
+                namespace LISTWIN_decl {
+                constexpr ui::ControlDecl kOkButtons[] = {{100, "OCCPBEXIT", &uic::TBPUSHBUTTON}};
+                constexpr ui::ControlDecl kList[] = {{106, "ODCLIST", &grc::TBBROWSER}};
+                constexpr auto kControls = ui::joined_controls(kOkButtons, TICK_decl::kTickButtons, kList);
+                }  // namespace LISTWIN_decl
+                namespace FARWIN_decl {
+                constexpr ui::ControlDecl kOwn[] = {{100, "OCCPBEXIT", &uic::TBPUSHBUTTON}};
+                constexpr auto kControls = joined_controls(kOwn, GONE_decl::kRows);
+                }  // namespace FARWIN_decl
+                """)),
+            ("/lib/c/other.cpp", textwrap.dedent("""\
+                namespace TICK_decl {
+                constexpr ui::ControlDecl kTickButtons[] = {{102, "OCCPBOTHER", &uic::TBPUSHBUTTON}};
+                }  // namespace TICK_decl
+                """)),
+        ]
+        outside = declared_classes.library_controls(files)
+        self.assertEqual(outside, {("TICK", "kTickButtons"): ["OCCPBNONE", "OCCPBALL"]})
+        self.assertEqual(declared_classes.declared_controls(files[1][1], outside),
+                         {"LISTWIN": ["OCCPBEXIT", "OCCPBNONE", "OCCPBALL", "ODCLIST"], "FARWIN": ["OCCPBEXIT"]})
+
+    def test_rows_declared_in_a_header_or_another_file_give_the_classes_that_take_them_their_names(self):
+        # A table's fields in a header of the library, its tags in its .cpp
+        # file; a copy over them with rows changed in another file, and a
+        # copy of that copy reordered in a file read before it; a window
+        # joined from a header's rows. A test header's rows count for
+        # nothing, and the generated files stay the same when the files come
+        # in another order.
+        decl = '#pragma once\n#include "platform/runtime/object.h"\n'
+        texts = {
+            "till/roll.h": decl + "class ROLL : public rt::Object {\n    RT_CLASS(ROLL)\n};\n"
+                           "class TILLWIN : public rt::Object {\n    RT_CLASS(TILLWIN)\n};\n",
+            "till/rollfields.h": textwrap.dedent("""\
+                #pragma once
+                namespace ROLL_decl {
+                constexpr core::FieldDecl kFields[] = {{"ROLLNO", "NUMERIC6"}, {"LEVEL", "NUMERIC3"}};
+                }  // namespace ROLL_decl
+                namespace TICK_decl {
+                constexpr ui::ControlDecl kTickButtons[] = {{102, "OCCPBALL", &TBPUSHBUTTON}};
+                }  // namespace TICK_decl
+                """),
+            "till/roll_fixture.h": textwrap.dedent("""\
+                namespace ROLL_decl {
+                constexpr core::FieldDecl kFields[] = {{"FIXTURE", "NUMERIC6"}};
+                }  // namespace ROLL_decl
+                """),
+            "till/roll.cpp": textwrap.dedent("""\
+                namespace ROLL_decl {
+                constexpr core::TagDecl kTags[] = {{"RL_NO", "ROLLNO"}};
+                constexpr core::IndexDecl kIndexes[] = {{"ROLL.CDX", kTags}};
+                }  // namespace ROLL_decl
+                namespace TILLWIN_decl {
+                constexpr ui::ControlDecl kOwn[] = {{100, "OCCPBEXIT", &uic::TBPUSHBUTTON}};
+                constexpr auto kControls = ui::joined_controls(TICK_decl::kTickButtons, kOwn);
+                }  // namespace TILLWIN_decl
+                """),
+            "copies/copy.h": decl + "class ROLLCOPY : public rt::Object {\n    RT_CLASS(ROLLCOPY)\n};\n"
+                             "class OLDCOPY : public rt::Object {\n    RT_CLASS(OLDCOPY)\n};\n",
+            "copies/copy.cpp": textwrap.dedent("""\
+                namespace ROLLCOPY_decl {
+                constexpr core::FieldDecl kChanged[] = {{"LEVEL", "NUMERIC5"}};
+                constexpr auto kFields = core::fields_changed(ROLL_decl::kFields, kChanged);
+                }  // namespace ROLLCOPY_decl
+                """),
+            "copies/anold.cpp": textwrap.dedent("""\
+                namespace OLDCOPY_decl {
+                constexpr auto kFields = core::fields_moved(ROLLCOPY_decl::kFields, {{"LEVEL", "ROLLNO"}});
+                }  // namespace OLDCOPY_decl
+                """),
+        }
+
+        def scopes(order):
+            with tempfile.TemporaryDirectory() as root:
+                lib = os.path.join(root, "src", "shop")
+                files = []
+                for rel in order:
+                    os.makedirs(os.path.dirname(os.path.join(lib, rel)), exist_ok=True)
+                    with open(os.path.join(lib, rel), "w", encoding="utf-8") as f:
+                        f.write(texts[rel])
+                    files.append(os.path.join(lib, rel))
+                r = subprocess.run([sys.executable, SCRIPT, os.path.join(root, "src"), lib, os.path.join(root, "out")]
+                                   + files, capture_output=True, text=True)
+                self.assertEqual(r.returncode, 0, r.stderr)
+                written = {}
+                for rel in ("till/roll.names.h", "copies/copy.names.h"):
+                    with open(os.path.join(lib, rel), encoding="utf-8") as f:
+                        written[rel] = f.read()
+                return written
+
+        def names(text, cls, scope):
+            body = text.split(f"struct {cls} {{\n", 1)[1].split(f"    struct {scope} {{\n", 1)[1].split("};", 1)[0]
+            return re.findall(r'"(\w+)"(?:_sym|\))', body)
+
+        written = scopes(list(texts))
+        self.assertEqual(names(written["till/roll.names.h"], "ROLL", "Fld"), ["ROLLNO", "LEVEL"])
+        self.assertEqual(names(written["till/roll.names.h"], "ROLL", "Tag"), ["RL_NO"])
+        self.assertEqual(names(written["till/roll.names.h"], "TILLWIN", "Ctl"), ["OCCPBALL", "OCCPBEXIT"])
+        self.assertEqual(names(written["copies/copy.names.h"], "ROLLCOPY", "Fld"), ["ROLLNO", "LEVEL"])
+        self.assertEqual(names(written["copies/copy.names.h"], "OLDCOPY", "Fld"), ["LEVEL", "ROLLNO"])
+        self.assertNotIn("TICK", "".join(written.values()))
+        self.assertEqual(scopes(list(reversed(texts))), written)
+
     def test_a_copy_declared_beside_the_table_it_copies_goes_with_its_own_header(self):
         # An export copy declared in the folder of the table whose columns it
         # takes has those columns in its own header's names, and is a class

@@ -62,15 +62,18 @@ struct ControlDecl {
     const char* description = nullptr;  // hyperlabel description
 };
 
-// The rows of `first` and then those of `second`, for windows whose
-// controls end with the same rows:
+// The rows of each array in turn, for windows whose controls share runs of
+// rows with another's, each run kept where the tab order has it:
 // constexpr auto kControls = joined_controls(kOwnControls, OTHER_decl::kCommonControls);
-template <size_t N, size_t M>
-constexpr std::array<ControlDecl, N + M> joined_controls(const ControlDecl (&first)[N],
-                                                         const ControlDecl (&second)[M]) {
-    return [&]<size_t... I>(std::index_sequence<I...>) {
-        return std::array<ControlDecl, N + M>{(I < N ? first[I] : second[I - N])...};
-    }(std::make_index_sequence<N + M>());
+template <size_t... N>
+constexpr std::array<ControlDecl, (N + ...)> joined_controls(const ControlDecl (&... parts)[N]) {
+    std::array<ControlDecl, (N + ...)> rows{};
+    size_t k = 0;
+    auto put = [&rows, &k](const ControlDecl* from, size_t count) {
+        for (size_t i = 0; i < count; ++i) rows[k++] = from[i];
+    };
+    (put(parts, N), ...);
+    return rows;
 }
 
 struct FontDecl {

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "platform/gui/control.h"
 #include "platform/gui/resource.h"
 #include "platform/gui/robot.h"
@@ -91,4 +93,26 @@ TEST(WindowDecl, LayoutControlsNamesAndMembers) {
     rt::send(save, "CLICK"_sym);
     EXPECT_EQ(w.saved, 1);
     rt::send(w, "DESTROY"_sym);
+}
+
+// Controls joined from several arrays keep each array's rows where the join
+// puts them: the resource order is the tab order.
+TEST(WindowDecl, JoinedControlsKeepTheOrderOfTheJoin) {
+    static constexpr ui::ControlDecl kFirst[] = {
+        {100, "OCCPBEXIT", &uic::TBPUSHBUTTON, gui::ControlKind::PushButton, "E&xit", {}},
+        {101, "OCCPBOK", &uic::TBPUSHBUTTON, gui::ControlKind::PushButton, "&Ok", {}}};
+    static constexpr ui::ControlDecl kShared[] = {
+        {102, "OCCPBALL", &uic::TBPUSHBUTTON, gui::ControlKind::PushButton, "&All", {}, 0, "All"}};
+    static constexpr ui::ControlDecl kLast[] = {{103, "", nullptr, gui::ControlKind::Text, "Rows", {1, 2, 3, 4}},
+                                                {104, "ODCLIST", nullptr, gui::ControlKind::Custom, "", {}}};
+    static constexpr auto kRows = ui::joined_controls(kFirst, kShared, kLast);
+    static_assert(kRows.size() == 5);
+    std::vector<int> ids;
+    for (const ui::ControlDecl& c : kRows) ids.push_back(c.id);
+    EXPECT_EQ(ids, (std::vector<int>{100, 101, 102, 103, 104}));
+    EXPECT_STREQ(kRows[2].caption, "All");
+    EXPECT_EQ(kRows[3].place.width, 3);
+    static constexpr auto kTwo = ui::joined_controls(kShared, kFirst);
+    EXPECT_EQ(kTwo[0].id, 102);
+    EXPECT_EQ(kTwo[2].id, 101);
 }
