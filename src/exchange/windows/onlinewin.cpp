@@ -3,6 +3,7 @@
 #include "exchange/online/verify.h"
 #include "exchange/windows/onlineservers.names.h"
 #include "exchange/windows/onlinewin.names.h"
+#include "exchange/windows/tickbuttons.h"
 #include "exchange/windows/ticks.h"
 #include "platform/gui/arrayserver.h"
 #include "platform/gui/event.h"
@@ -33,36 +34,14 @@ namespace OMBRELWIN_decl {
 
 using gui::ControlKind;
 
-constexpr ui::ControlDecl kControls[] = {
+constexpr ui::ControlDecl kOkButtons[] = {
     {100, "OCCPBEXIT", &uic::TBPUSHBUTTON, ControlKind::PushButton, "E&xit", {388, 236, 50, 16}, 0, "Exit"},
     {101, "OCCPBOK", &uic::TBPUSHBUTTON, ControlKind::PushButton, "&Verify", {330, 236, 50, 16}, 0, "Verify"},
-    {102,
-     "OCCPBDESELECTALL",
-     &uic::TBPUSHBUTTON,
-     ControlKind::PushButton,
-     "&Deselect All",
-     {166, 236, 56, 16},
-     0,
-     "Deselect All"},
-    {103,
-     "OCCPBINVERTALL",
-     &uic::TBPUSHBUTTON,
-     ControlKind::PushButton,
-     "&Invert All",
-     {110, 236, 52, 16},
-     0,
-     "Invert All"},
-    {104,
-     "OCCPBSELECTALL",
-     &uic::TBPUSHBUTTON,
-     ControlKind::PushButton,
-     "Select &All",
-     {54, 236, 52, 16},
-     0,
-     "Select All"},
-    {105, "OCCPBSELECT", &uic::TBPUSHBUTTON, ControlKind::PushButton, "&Select", {4, 236, 46, 16}, 0, "Select"},
+};
+constexpr ui::ControlDecl kList[] = {
     {106, "ODCOMBRELBROWSER", &grc::TBBROWSER, ControlKind::Custom, "", {4, 4, 436, 226}, 0, "Order lines"},
 };
+constexpr auto kControls = ui::joined_controls(kOkButtons, TICKBUTTONS_decl::kTickButtons, kList);
 constexpr ui::WindowDecl kWindow{"OmbrelWin", {0, 0, 444, 256}, "Ombrel Verification", {"MS Shell Dlg", 8}, kControls};
 
 }  // namespace OMBRELWIN_decl

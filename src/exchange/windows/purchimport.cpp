@@ -21,6 +21,7 @@
 #include "exchange/windows/names.control.h"
 #include "exchange/windows/names.upper.h"
 #include "exchange/windows/purchimport.names.h"
+#include "exchange/windows/tickbuttons.h"
 #include "exchange/windows/ticks.h"
 #include "platform/dbf/messages.h"
 #include "platform/dbf/names.cls.h"
@@ -868,38 +869,16 @@ const rt::Class& PIIMPORT::static_class() {
 namespace OMBRELIMPORTPURCHASEWIN_decl {
 
 using gui::ControlKind;
-constexpr ui::ControlDecl kControls[] = {
+constexpr ui::ControlDecl kOkButtons[] = {
     {100, "OCCPBEXIT", &uic::TBPUSHBUTTON, ControlKind::PushButton, "E&xit", {388, 236, 50, 16}, 0, "Exit"},
     {101, "OCCPBOK", &uic::TBPUSHBUTTON, ControlKind::PushButton, "&Import", {330, 236, 50, 16}, 0, "Import"},
-    {102,
-     "OCCPBDESELECTALL",
-     &uic::TBPUSHBUTTON,
-     ControlKind::PushButton,
-     "&Deselect All",
-     {166, 236, 56, 16},
-     0,
-     "Deselect All"},
-    {103,
-     "OCCPBINVERTALL",
-     &uic::TBPUSHBUTTON,
-     ControlKind::PushButton,
-     "&Invert All",
-     {110, 236, 52, 16},
-     0,
-     "Invert All"},
-    {104,
-     "OCCPBSELECTALL",
-     &uic::TBPUSHBUTTON,
-     ControlKind::PushButton,
-     "Select &All",
-     {54, 236, 52, 16},
-     0,
-     "Select All"},
-    {105, "OCCPBSELECT", &uic::TBPUSHBUTTON, ControlKind::PushButton, "&Select", {4, 236, 46, 16}, 0, "Select"},
+};
+constexpr ui::ControlDecl kList[] = {
     {106, "ODCOMBRELBROWSER", &grc::TBBROWSER, ControlKind::Custom, "", {4, 4, 436, 206}, 0, "Documents"},
     {107, "ODCTXTSERIES", &uic::TBFIXEDTEXT, ControlKind::Text, "Invoice Series :", {4, 218, 64, 10}},
     {108, "ODCMSERIES", &uic::TBSINGLELINEEDIT, ControlKind::Edit, "", {70, 216, 20, 12}, gui::ES_UPPERCASE, "Series"},
 };
+constexpr auto kControls = ui::joined_controls(kOkButtons, TICKBUTTONS_decl::kTickButtons, kList);
 constexpr ui::WindowDecl kWindow{
     "OmbrelImportPurchaseWin", {0, 0, 444, 256}, "Ombrel Purchase Import", {"MS Shell Dlg", 8}, kControls};
 
