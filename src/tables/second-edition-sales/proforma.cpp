@@ -7,6 +7,7 @@
 #include "tables/kit/times.h"
 #include "tables/second-edition-sales/names.cls.h"
 #include "tables/second-edition-sales/proforma.names.h"
+#include "tables/second-edition-stock/cstockfields.h"
 #include "tables/second-edition-stock/entrynumbers.h"
 
 namespace fsc = names::core::cls;
@@ -28,49 +29,19 @@ const tables::EntryNumbers kNumbers{"SEQPDH.DBF",
 namespace PERDTL_decl {
 
 // The stock ledger's columns; ten of them with other field specs.
-constexpr core::FieldDecl kFields[] = {
-    {"STSR", &fsc::CHARACTER1, "Series"},
-    {"STSEQSR", &fsc::CHARACTER1, "Series"},
-    {"STSEQNO", &fsc::NUMERIC6, "Seq.No."},
-    {"STDATE", &dbfsc::DATEFS, "Date"},
+constexpr core::FieldDecl kChanged[] = {
     {"STOSEQNO", &fsc::CHARACTER8, "P.O.No./Challan No."},
-    {"PDCD", &fsc::CHARACTER12, "Product Code"},
-    {"BHNO", &fsc::BNOWIDTHFS, "Batch No."},
     {"RATE", &fsc::RATEFS, "Rate"},
-    {"STEXTDON", &fsc::NUMERIC11_4, "Challan No./NetAmt for TD"},
-    {"STQTYOUT", &fsc::NUMERIC7, "Order Qty."},
-    {"TOTQTY1", &fsc::NUMERIC7, "Charged Qty. "},
-    {"STFREEQTY", &fsc::NUMERIC8_2, "Free Qty."},
     {"SCHBASEQTY", &fsc::NUMERIC4, "Scheme Base Qty"},
     {"SCHFREEQTY", &fsc::NUMERIC3, "Scheme Free Qty"},
-    {"STREPLQTY", &fsc::NUMERIC5, "Repl. Qty."},
-    {"TXCD", &fsc::CHARACTER7, "Tax Type"},
     {"STBOXSIZE", &fsc::NUMERIC10, "Box Size"},
     {"DISCRT", &fsc::NUMERIC10_2, "Net Discount"},
     {"NETDISCRT", &fsc::NUMERIC6_2, "Discount"},
-    {"DISCTYPE", &fsc::CHARACTER1, "Discount Type"},
-    {"SDISCTYPE", &fsc::CHARACTER1, "Scheme Disc Type"},
-    {"SDISCRT", &fsc::NUMERIC7_2, "Scheme Discount"},
-    {"LOTDISC", &fsc::NUMERIC8_2, "Lot Discount"},
     {"PART", &fsc::CHARACTER50, "Part"},
-    {"STCARGO", &fsc::CHARACTER50, "Cargo"},
-    {"STSTOCKIST", &fsc::CHARACTER7, "Stockist Code"},
-    {"STMRP", &fsc::RATEFS, "M.R.P."},
-    {"STLOCCODE", &fsc::CHARACTER2, "Location"},
     {"TOTQTY2", &fsc::NUMERIC7, "Qty2"},
     {"CONVFACTOR", &fsc::NUMERIC8_3, "Conversion Factor"},
-    {"STISEQNO", &fsc::CHARACTER2, "Sequence No."},
-    {"STISEQSR", &fsc::CHARACTER1, "Sequence Series"},
-    {"EXPIRY", &dbfsc::DATEFS, "Expiry"},
-    {"TPR", &fsc::NUMERIC7_2, "TPR"},
-    {"NETRT", &fsc::RATEFS9, "Net Rate"},
-    {"NETRTINCTX", &fsc::LOGICALFS, "Rate Includes Tax"},
-    {"LT", &fsc::CHARACTER1, "Local Tax"},
-    {"LTRT", &fsc::NUMERIC5_2, "Local Tax Rate"},
-    {"CDISCBASIS", &fsc::CHARACTER1, "Discount Basis"},
-    {"NDISCBASIS", &fsc::NUMERIC7_2, "Discount Basis Value"},
-    {"LOTNO", &fsc::NUMERIC15, "BarCode"},
 };
+constexpr auto kFields = core::fields_changed(C_STOCK_decl::kFields, kChanged);
 constexpr core::TagDecl kTags[] = {
     {"St_no", "STSR+STSEQSR+PadL(STSEQNO,6,'0')+STISEQNO", "", core::kKeyBlock},
     {"St_pb", "PDCD+BHNO+STSR+DToS(STDATE)"},
