@@ -494,6 +494,28 @@ TEST(Table, ExclusiveAppendsGoOnAfterCommits) {
     EXPECT_EQ(Table::open(p, true, true)->count(), 600u);
 }
 
+namespace {
+
+// The table at p read back through a handle of its own: `rows` records of
+// 101 bytes, the file ending after the last of them, and each record what
+// `made` gives for its number (those that differ counted; `what` names the
+// run in the failure).
+void expect_read_back(const std::string& p, uint32_t rows, const std::function<std::string(uint32_t)>& made,
+                      const char* what = "") {
+    auto t = Table::open(p, true, true);
+    ASSERT_EQ(t->count(), rows);
+    EXPECT_EQ(test::read_file(p).size(), t->header_length() + uint64_t(rows) * 101 + 1);
+    std::vector<char> rec(101);
+    uint32_t wrong = 0;
+    for (uint32_t n = 1; n <= rows; ++n) {
+        t->read_record(n, rec.data());
+        wrong += std::string(rec.data(), rec.size()) != made(n);
+    }
+    EXPECT_EQ(wrong, 0u) << what;
+}
+
+}  // namespace
+
 // An exclusive handle's appends past several of its reserves (the file
 // grown ahead of them, in steps of megabytes), with earlier records written
 // again between them and a commit half-way, leave every record as last
@@ -522,18 +544,7 @@ TEST(Table, ExclusiveAppendsPastTheirReservesKeepEveryRecord) {
             if (n == kRows / 2) t->commit();
         }
     }
-    {
-        auto t = Table::open(p, true, true);
-        ASSERT_EQ(t->count(), kRows);
-        EXPECT_EQ(test::read_file(p).size(), t->header_length() + uint64_t(kRows) * 101 + 1);
-        std::vector<char> rec(101);
-        uint32_t wrong = 0;
-        for (uint32_t n = 1; n <= kRows; ++n) {
-            t->read_record(n, rec.data());
-            if (std::string(rec.data(), rec.size()) != made(n, turn[n])) ++wrong;
-        }
-        EXPECT_EQ(wrong, 0u);
-    }
+    ASSERT_NO_FATAL_FAILURE(expect_read_back(p, kRows, [&](uint32_t n) { return made(n, turn[n]); }));
     // The disk full once the first record took a reserve.
     const std::string q = dir.file("y.dbf");
     Table::create(q, {{"A", 'C', 100, 0}});
@@ -618,16 +629,9 @@ TEST(Table, GatheredAppendsReadAndCountAsPlainOnes) {
                 if (n == kRows / 2) t->commit();
             }
         }
-        auto t = Table::open(p, true, true);
-        ASSERT_EQ(t->count(), kRows);
-        EXPECT_EQ(test::read_file(p).size(), t->header_length() + uint64_t(kRows) * 101 + 1);
-        std::vector<char> rec(101);
-        uint32_t wrong = 0;
-        for (uint32_t n = 1; n <= kRows; ++n) {
-            t->read_record(n, rec.data());
-            wrong += std::string(rec.data(), 101) != made(n, n % 5 && (n + 700) % 1000 ? ' ' : '*');
-        }
-        EXPECT_EQ(wrong, 0u) << (gathered ? "gathered" : "mapped");
+        ASSERT_NO_FATAL_FAILURE(expect_read_back(
+            p, kRows, [&](uint32_t n) { return made(n, n % 5 && (n + 700) % 1000 ? ' ' : '*'); },
+            gathered ? "gathered" : "mapped"));
     }
     const std::string p = dir.file("f.dbf");
     Table::create(p, {{"A", 'C', 100, 0}});
