@@ -12,6 +12,7 @@
 
 #include "admin/company.h"
 #include "platform/dbf/table.h"
+#include "settings/verinfo_testkit.h"
 #include "util/testkit.h"
 
 namespace {
@@ -32,14 +33,7 @@ void table_file(const std::string& path, int records) {
 // The version table, one row for each package given ("KN", "QX"), as the
 // company's open writes it.
 void version_table(const std::string& path, const std::vector<const char*>& packages) {
-    dbf::Table::create(path, {{"VERNAME", 'C', 25, 0},
-                              {"VERDATE", 'D', 8, 0},
-                              {"VERWINFLAG", 'L', 1, 0},
-                              {"VERID", 'C', 12, 0},
-                              {"VERPCCODE", 'C', 1, 0},
-                              {"VERFLAG", 'C', 1, 0},
-                              {"VERPKFLAG", 'C', 2, 0},
-                              {"VERINSTDT", 'D', 8, 0}});
+    testkit::create_version_table(path);
     auto t = dbf::Table::open(path, false, false);
     for (const char* package : packages) {
         std::vector<char> rec(t->record_length());

@@ -23,6 +23,7 @@
 #include "settings/paramtext.h"
 #include "settings/register.h"
 #include "settings/secrets.h"
+#include "settings/verinfo_testkit.h"
 #include "util/context.h"
 
 namespace settest {
@@ -86,14 +87,7 @@ protected:
     }
     // A version table holding the given version ids.
     void version_table(const std::vector<std::string>& ids) {
-        dbf::Table::create(dir.file("VERINFO.DBF"), {{"VERNAME", 'C', 25, 0},
-                                                     {"VERDATE", 'D', 8, 0},
-                                                     {"VERWINFLAG", 'L', 1, 0},
-                                                     {"VERID", 'C', 12, 0},
-                                                     {"VERPCCODE", 'C', 1, 0},
-                                                     {"VERFLAG", 'C', 1, 0},
-                                                     {"VERPKFLAG", 'C', 2, 0},
-                                                     {"VERINSTDT", 'D', 8, 0}});
+        testkit::create_version_table(dir.file("VERINFO.DBF"));
         auto area = dbf::WorkArea::open(dir.file("VERINFO.DBF"));
         for (const std::string& id : ids) {
             area->append();
