@@ -76,9 +76,12 @@ declaration translates, tables::translated_order(o, {{"FO_CD", "FOOCD"}})
 in its NAME_decl namespace: the first of each pair), an rt::Value of the
 text as the declaration spells it, and names::FOO::Ctl::ODCNAME() for each
 control of a window class's declaration (the NAME_decl namespaces of the
-folder's .cpp files, core/tabledecl.h and ui/windecl.h), so that a
-misspelt name fails to compile; a scope without names is declared and left
-incomplete. The header includes nothing but the symbol type (and the value
+folder's .cpp files and headers, core/tabledecl.h and ui/windecl.h; a
+table declared over another's fields, or a window joined from another's
+controls, takes them from its own file, else from the first of the
+folder's files, in the order of their paths, that declares them), so that
+a misspelt name fails to compile; a scope without names is declared and
+left incomplete. The header includes nothing but the symbol type (and the value
 type for the orders) and never the class, so a file that uses only a
 class's names includes it in place of the class's header and a change of
 that header does not compile the file again; it makes rt::ClassNames<FOO>
