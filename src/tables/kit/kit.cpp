@@ -306,7 +306,7 @@ void status_message(const std::string& text, int kind) {
 // ---- The hook's own table
 
 bool open_self_natural(DBFSERVER& s) {
-    rt::send(s, names::DBFSERVER::Msg::OPEN(), {Value(), Value(false), Value(false)});
+    s.OPEN({Value(), Value(false), Value(false)});
     if (!s.used()) return false;
     s.lib_setorder(Value(0));
     s.go_top();
@@ -315,9 +315,9 @@ bool open_self_natural(DBFSERVER& s) {
 
 bool open_self_ordered(DBFSERVER& table, bool exclusive) {
     if (exclusive)
-        rt::send(table, names::DBFSERVER::Msg::OPEN(), {Value(), Value(false), Value(false)});
+        table.OPEN({Value(), Value(false), Value(false)});
     else
-        rt::send(table, names::DBFSERVER::Msg::OPEN(), {});
+        table.OPEN({});
     if (!table.used()) return false;
     table.go_top();
     return true;
@@ -343,7 +343,7 @@ void each_record(DBFSERVER& s, const std::function<void()>& body) {
 
 void each_record_natural(DBFSERVER& table, const std::function<void()>& fn) {
     if (!table.used()) return;
-    Value order = rt::send(table, dbf::msg::INDEXORD());
+    const int64_t order = table.indexord();
     table.lib_setorder(Value(0));
     bool locked = table.flock();
     table.go_top();
@@ -353,7 +353,7 @@ void each_record_natural(DBFSERVER& table, const std::function<void()>& fn) {
     }
     table.commit();
     if (locked) table.unlock();
-    table.lib_setorder(order);
+    table.lib_setorder(Value(order));
 }
 
 void replace_all(DBFSERVER& s, rt::Symbol field, const std::function<Value()>& value,
@@ -410,7 +410,7 @@ rt::Ref<DBFSERVER> open_foreign(rt::Symbol cls, bool principal_bound, const core
         core::make_table(principal_bound ? ::names::core::cls::PDBFSERVER() : ::names::core::cls::DBFSERVER(), plain);
     if (!s || !core::file_exists(s->pcomp_file(s->DBFPATH() + rt::string_or_name(s->CNAME)))) return {};
     const std::vector<Value> args = core::init_args(how);
-    rt::send(*s, names::DBFSERVER::Msg::OPEN(), {args[4], args[1], args[2]});
+    s->OPEN({args[4], args[1], args[2]});
     if (!s->used()) return {};
     return s;
 }
