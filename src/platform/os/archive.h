@@ -69,7 +69,8 @@ struct Deflated {
 // it each part of the file in order as it writes it, and each megabyte is
 // deflated on another thread meanwhile (as write_zip deflates a large file
 // in pieces). It holds the parts not yet deflated (a few megabytes at most:
-// add() waits when the threads fall behind) and the stream.
+// add() waits when the threads fall behind) and the stream; the buffers of
+// a few parts are kept when it ends, for the next file's.
 class DeflateAhead {
 public:
     DeflateAhead();

@@ -417,6 +417,47 @@ namespace os {
 
 using detail::kDeflatePiece;
 
+namespace {
+
+// The buffers of pieces kept from one stream for the next: a stream takes
+// its buffers here and gives them back when it ends, so that one file after
+// another is made in memory the process holds already (a buffer taken from
+// the system anew faults on each of its pages as the file is made in it).
+// A few are kept: those a stream has in use on a machine of few processors.
+// Each holds a piece and a writer's block past its end (DeflateAhead::room).
+constexpr size_t kPieceCapacity = kDeflatePiece + DeflateAhead::kRoom;
+class PieceBuffers {
+public:
+    static constexpr size_t kKept = 4;
+    std::unique_ptr<char[]> take() {
+        {
+            std::lock_guard<std::mutex> lock(m_);
+            if (!kept_.empty()) {
+                std::unique_ptr<char[]> b = std::move(kept_.back());
+                kept_.pop_back();
+                return b;
+            }
+        }
+        return std::unique_ptr<char[]>(new char[kPieceCapacity]);
+    }
+    void give(std::unique_ptr<char[]> b) {
+        if (!b) return;
+        std::lock_guard<std::mutex> lock(m_);
+        if (kept_.size() < kKept) kept_.push_back(std::move(b));
+    }
+
+private:
+    std::mutex m_;
+    std::vector<std::unique_ptr<char[]>> kept_;
+};
+
+PieceBuffers& piece_buffers() {
+    static PieceBuffers* buffers = new PieceBuffers;  // kept to the process's end
+    return *buffers;
+}
+
+}  // namespace
+
 // The pieces added so far and the threads that deflate them. Every piece
 // handed to the threads but the last is a whole one, its end left open; the
 // last, what is left at the end, closes the stream: handed on by end(), or
@@ -428,8 +469,7 @@ struct DeflateAhead::State {
     struct Piece {
         std::unique_ptr<char[]> bytes;
         size_t size = 0;
-        static constexpr size_t kCapacity = kDeflatePiece + kRoom;
-        void make() { bytes.reset(new char[kCapacity]); }
+        void make() { bytes = piece_buffers().take(); }
         const char* data() const { return bytes.get(); }
         void append(const char* data, size_t n) {
             std::memcpy(bytes.get() + size, data, n);
@@ -580,7 +620,12 @@ struct DeflateAhead::State {
         threads.clear();
     }
 
-    ~State() { end_threads(); }
+    ~State() {
+        end_threads();
+        piece_buffers().give(std::move(current.bytes));
+        for (std::vector<Piece>* pieces : {&spare, &plain})
+            for (Piece& p : *pieces) piece_buffers().give(std::move(p.bytes));
+    }
 };
 
 DeflateAhead::DeflateAhead() : s_(std::make_unique<State>()) { s_->current.make(); }
