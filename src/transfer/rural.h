@@ -20,6 +20,8 @@
 #include "platform/os/archive.h"
 #include "platform/runtime/value.h"
 
+class DBFSERVER;
+
 namespace transfer {
 
 struct RuralPeriod {
@@ -153,6 +155,16 @@ private:
 // (cut to it), "|" between them; given to RuralFile::line as one fitted
 // field whose width is the run's size.
 std::string rural_run(std::initializer_list<RuralFile::FieldView> fitted);
+
+// The customer file of the period: a line for every customer of the
+// table, in its order, under the stockist `code`; FALSE when it could not
+// be written whole.
+bool write_rural_customers(const RuralPeriod& p, DBFSERVER& customer, const std::string& code,
+                           RuralWritten& files);
+// The product file: a line for every product, with its group's code and
+// name from `group` (blank when it has none there).
+bool write_rural_products(const RuralPeriod& p, DBFSERVER& product, DBFSERVER& group, const std::string& code,
+                          RuralWritten& files);
 
 // Makes the two folders of the period (existing ones are reused).
 bool make_rural_folders(const RuralPeriod& p);

@@ -9,7 +9,6 @@
 #include "core/globalconst.names.h"
 #include "core/names.cls.h"
 #include "core/order.h"
-#include "platform/dbf/messages.h"
 #include "platform/os/files.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/date.h"
@@ -97,53 +96,6 @@ bool RuralExport::export_brask() {
         }
     } cleanup{p};
 
-    {
-        RuralFile f(p.customer_file, &files);
-        f.line(customer_header());
-        const Value pos = rt::send(*customer, dbf::msg::FIELDPOS(), {Value(names::CUSTOMER::Fld::CUADDRESS3())});
-        const bool has_add3 = pos.is_number() && pos.as_long() > 0;
-        for (customer->go_top(); !customer->eof(); customer->skip(1)) {
-            rb_status("Generate Data For Customer " + tables::field_text(*customer, names::CUSTOMER::Fld::CUCODE()));
-            auto v = [&](const rt::Symbol& field) { return no_commas(customer->get(field)); };
-            f.line({{code, 15},
-                    {v(names::CUSTOMER::Fld::CUCODE()), 9},
-                    {v(names::CUSTOMER::Fld::CUNAME()), 30},
-                    {v(names::CUSTOMER::Fld::CUADDRESS1()), 30},
-                    {v(names::CUSTOMER::Fld::CUADDRESS2()), 30},
-                    {has_add3 ? v(names::CUSTOMER::Fld::CUADDRESS3()) : std::string(), 30},
-                    {v(names::CUSTOMER::Fld::CUSTATION()), 15},
-                    {v(names::CUSTOMER::Fld::CULOCALITY()), 20},
-                    {v(names::CUSTOMER::Fld::CUPINCODE()), 7},
-                    {v(names::CUSTOMER::Fld::CUPHONE()), 20},
-                    {v(names::CUSTOMER::Fld::CUMOBILE()), 50},
-                    {"R", 10},
-                    {p.from_text, 10},
-                    {p.to_text, 10}});
-        }
-        f.finish();
-        written = written && f.ok();
-    }
-    {
-        RuralFile f(p.product_file, &files);
-        f.line(product_header());
-        for (product->go_top(); !product->eof(); product->skip(1)) {
-            rb_status("Generate Data For Product " + tables::field_text(*product, names::PRODUCT::Fld::PDCODE()));
-            group->seek(product->get(names::PRODUCT::Fld::PDGPCODE()), false);
-            std::string gcode = group->eof() ? std::string() : no_commas(group->get(names::GROUP::Fld::GPCODE()));
-            std::string gname = group->eof() ? std::string() : no_commas(group->get(names::GROUP::Fld::GPNAME()));
-            f.line({{code, 15},
-                    {gcode, 9},
-                    {gname, 30},
-                    {no_commas(product->get(names::PRODUCT::Fld::PDCODE())), 12},
-                    {"", 16},
-                    {no_commas(product->get(names::PRODUCT::Fld::PDNAME())), 12},
-                    {no_commas(product->get(names::PRODUCT::Fld::PDPACKING())), 10},
-                    {p.from_text, 10},
-                    {p.to_text, 10}});
-        }
-        f.finish();
-        written = written && f.ok();
-    }
     {
         RuralFile f(p.transaction_file, &files);
         std::vector<Field> header = transaction_header();
@@ -301,6 +253,12 @@ bool RuralExport::export_brask() {
              names::C_PIHDR::Tag::PH_NO(), PH::PHDATE(), PH::PHSSR(), PH::PHSEQNO(), PH::SUPCD(), "P", false);
         f.finish();
         written = written && f.ok();
+    }
+    // The two small files after the transactions: they are made while the
+    // transactions' last megabyte is deflated.
+    if (!unread) {
+        written = write_rural_customers(p, *customer, code, files) && written;
+        written = write_rural_products(p, *product, *group, code, files) && written;
     }
     for (DBFSERVER* t : {customer.get(), product.get(), group.get(), taxtype.get(), stock.get(), batch.get()})
         t->CLOSE();

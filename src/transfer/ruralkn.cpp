@@ -553,63 +553,8 @@ bool RuralExport::export_kn() {
             f.finish();
             written = written && f.ok();
         }
-        {
-            RuralFile f(p.customer_file, &files);
-            f.line(customer_header());
-            // The fields found once; a text field's bytes taken from the
-            // record as get() gives them, another through get().
-            SourceRow row(*customer);
-            using CU = names::CUSTOMER::Fld;
-            const FieldRef c_code = row.field(CU::CUCODE()), c_name = row.field(CU::CUNAME()),
-                           c_add1 = row.field(CU::CUADDRESS1()), c_add2 = row.field(CU::CUADDRESS2()),
-                           c_add3 = row.field(CU::CUADDRESS3()), c_station = row.field(CU::CUSTATION()),
-                           c_locality = row.field(CU::CULOCALITY()), c_pin = row.field(CU::CUPINCODE()),
-                           c_phone = row.field(CU::CUPHONE()), c_mobile = row.field(CU::CUMOBILE());
-            for (customer->go_top(); !customer->eof(); customer->skip(1)) {
-                util::ui().status_text("Generate Data For Customer " + tables::field_text(*customer, CU::CUCODE()));
-                const SourceRow::Record r = row.record();
-                auto v = [&](const FieldRef& field) {
-                    if (field.type == 'C') return util::delimited_field(row.text(r, field), ",|");
-                    return no_commas(customer->get(field.name));
-                };
-                f.line({{code, 15},
-                        {v(c_code), 9},
-                        {v(c_name), 30},
-                        {v(c_add1), 30},
-                        {v(c_add2), 30},
-                        {v(c_add3), 30},
-                        {v(c_station), 15},
-                        {v(c_locality), 20},
-                        {v(c_pin), 7},
-                        {v(c_phone), 20},
-                        {v(c_mobile), 50},
-                        {"R", 10},
-                        {p.from_text, 10},
-                        {p.to_text, 10}});
-            }
-            f.finish();
-            written = written && f.ok();
-        }
-        {
-            RuralFile f(p.product_file, &files);
-            f.line(product_header());
-            for (product->go_top(); !product->eof(); product->skip(1)) {
-                util::ui().status_text("Generate Data For Product " +
-                                       tables::field_text(*product, names::PRODUCT::Fld::PDCODE()));
-                const bool g = group->seek(product->get(names::PRODUCT::Fld::PDGPCODE()), false);
-                f.line({{code, 15},
-                        {g ? no_commas(group->get(names::GROUP::Fld::GPCODE())) : std::string(), 9},
-                        {g ? no_commas(group->get(names::GROUP::Fld::GPNAME())) : std::string(), 30},
-                        {no_commas(product->get(names::PRODUCT::Fld::PDCODE())), 12},
-                        {"", 16},
-                        {no_commas(product->get(names::PRODUCT::Fld::PDNAME())), 12},
-                        {no_commas(product->get(names::PRODUCT::Fld::PDPACKING())), 10},
-                        {p.from_text, 10},
-                        {p.to_text, 10}});
-            }
-            f.finish();
-            written = written && f.ok();
-        }
+        written = write_rural_customers(p, *customer, code, files) && written;
+        written = write_rural_products(p, *product, *group, code, files) && written;
         for (DBFSERVER* t : {customer.get(), product.get(), group.get(), stock_t.get(), batch.get(), taxtype.get(),
                              purmas_t.get(), notes_in.get(), notes_out.get()})
             t->CLOSE();
