@@ -326,6 +326,39 @@ TEST(RuralViewer, RestoresPieceByPiece) {
                                                                      "B"));
 }
 
+// Products of one group each name it, one between them naming no group
+// or a group that is not there among them, whatever came before.
+TEST_F(RuralKn, EachProductNamesItsOwnGroupBesideOnesWithout) {
+    auto pd = open("PRODUCT", Value(2));
+    add(*pd, {{"PDCODE", Value("P3")}, {"PDGPCODE", Value("G01")}, {"PDNAME", Value("BALM")}});
+    add(*pd, {{"PDCODE", Value("P4")}, {"PDGPCODE", Value("G99")}, {"PDNAME", Value("GEL")}});
+    add(*pd, {{"PDCODE", Value("P5")}, {"PDNAME", Value("SOAP")}});
+    add(*pd, {{"PDCODE", Value("P6")}, {"PDGPCODE", Value("G02")}, {"PDNAME", Value("OIL")}});
+    pd->CLOSE();
+    auto gp = open("GROUP", Value(2));
+    add(*gp, {{"GPCODE", Value("G02")}, {"GPNAME", Value("BETA|TWO")}});
+    gp->CLOSE();
+    const Value from = date(2014, 4, 1), upto = date(2014, 4, 30);
+    std::string folder = out;
+    const std::string stockist = "RS01";
+    ASSERT_TRUE((transfer::RuralExport{from, upto, folder, stockist}.export_kn()));
+    ASSERT_TRUE(os::extract_zip(out + "/R0130044.zip", dir.file("got")).ok());
+    const std::string text = transfer::restore_rural_text(read_whole(dir.file("got/R0130044/P0104141.TXT")));
+    std::vector<std::string> groups;
+    std::istringstream lines(text);
+    std::getline(lines, groups.emplace_back());  // the header
+    for (std::string l; std::getline(lines, l) && l != "COMPLETED";) groups.push_back(l.substr(16, 53));
+    EXPECT_EQ(groups, (std::vector<std::string>{
+                          groups.front(),
+                          "G01      |ALPHA                         |P1          ",
+                          "         |                              |P2          ",
+                          "G01      |ALPHA                         |P3          ",
+                          "         |                              |P4          ",
+                          "         |                              |P5          ",
+                          "G02      |BETA TWO                      |P6          ",
+                      }));
+}
+
 TEST_F(RuralKn, ViewerRefusesAFileItCannotRead) {
     auto v = rt::ref_cast<transfer::VIEWOBRIXRURALFILESSEP>(rt::create("VIEWOBRIXRURALFILESSEP"_sym, {Value(main)}));
     v->SHOW({});
