@@ -40,7 +40,9 @@
 //     and call refresh() after taking it; or, where other stations' writes
 //     are seen at once (a local disk), read without it from the cache alone
 //     while unchanged() says the file is as the cache shows it
-//     (set_cache_only: a page missing from the cache stops the read);
+//     (set_cache_only: a page missing from the cache is asked of the
+//     caller's CdxMissAnswer, which takes the lock and lets the read go on
+//     from the file when nothing changed; otherwise the read stops);
 //   - writing (insert, remove, add_tag, remove_tag): hold it exclusive and
 //     call refresh() after taking it;
 //   - a file opened for exclusive use needs neither.
@@ -116,9 +118,22 @@ inline char cdx_pad_byte(CdxKeyType t) { return t == CdxKeyType::Character ? ' '
 [[noreturn]] void cdx_corrupt(const std::string& path, const std::string& what, const std::string& where);
 
 // Thrown by a read on a handle set to use its cache alone
-// (CdxFile::set_cache_only) when a page would have to come from the file;
-// the read has changed nothing.
+// (CdxFile::set_cache_only) when a page would have to come from the file
+// and no answer lets it; the read has changed nothing.
 struct CdxCacheMiss {};
+
+// What a handle reading from its cache alone does when a page is missing
+// from it: go_to_file() answers true when the read may go on from the file
+// (the answer took the index lock, found the file as the cache shows it and
+// turned cache-only off), false to stop the read with CdxCacheMiss (the
+// file changed since the caller looked, or the lock could not be had).
+class CdxMissAnswer {
+public:
+    virtual bool go_to_file() = 0;
+
+protected:
+    ~CdxMissAnswer() = default;
+};
 
 struct CdxTagSpec {
     std::string name;       // 1..10 characters, stored upper case
@@ -404,9 +419,10 @@ public:
     // in progress): reads served by the cache alone are then as good as
     // reads under the lock (a change under way elsewhere is not complete
     // yet). While cache-only is on, a read that needs a page from the file
-    // throws CdxCacheMiss.
+    // asks `answer` (when given) whether it may go on from the file, and
+    // otherwise throws CdxCacheMiss.
     bool unchanged();
-    void set_cache_only(bool on);
+    void set_cache_only(bool on, CdxMissAnswer* answer = nullptr);
     // Pages read from the file so far.
     uint64_t pages_read() const;
 

@@ -308,7 +308,7 @@ CdxPage* CdxImpl::page(uint32_t off, const CdxTag& t, bool stream) {
         // Without the lock only what this handle read under it may serve:
         // its cached pages, and the run a walk read ahead (both as the file
         // was when the header last showed no change).
-        if (cache_only && !(stream && in_ahead(off))) throw CdxCacheMiss{};
+        if (cache_only && !(stream && in_ahead(off)) && !may_read_file()) throw CdxCacheMiss{};
         if (off % kPage != 0) corrupt(&t, "the page offset " + hex(off) + " is not on a page boundary");
         if (off < kHeader || uint64_t(off) + kPage > file_end)
             corrupt(&t, "the page offset " + hex(off) + " lies outside the file");
@@ -1183,7 +1183,10 @@ bool CdxFile::unchanged() {
            std::memcmp(h, im.fh, kHdrCounter) == 0;
 }
 
-void CdxFile::set_cache_only(bool on) { impl_->cache_only = on; }
+void CdxFile::set_cache_only(bool on, CdxMissAnswer* answer) {
+    impl_->cache_only = on;
+    impl_->miss_answer = on ? answer : nullptr;
+}
 
 uint64_t CdxFile::pages_read() const { return impl_->disk_reads; }
 

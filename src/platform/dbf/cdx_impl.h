@@ -189,6 +189,9 @@ struct CdxImpl {
     std::unordered_map<uint32_t, uint32_t> held_free;  // freed pages not yet written: offset -> next free
     uint64_t disk_reads = 0;              // pages read from the file
     bool cache_only = false;              // reads must not go to the file (CdxCacheMiss)
+    CdxMissAnswer* miss_answer = nullptr; // asked first when such a read needs a page
+    // Whether a read under cache-only may fetch a page from the file now.
+    bool may_read_file() { return !cache_only || (miss_answer && miss_answer->go_to_file() && !cache_only); }
 
     // The operation in progress.
     std::vector<CdxPage*> op_pages;

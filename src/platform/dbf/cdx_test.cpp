@@ -728,6 +728,59 @@ TEST(CdxCursor, WalksLetGoOfTheLeavesTheyRead) {
     EXPECT_GT(got.size(), 20 * per_leaf);
     EXPECT_LT(got.size(), 40 * per_leaf);
     EXPECT_TRUE(std::equal(got.begin(), got.end(), model.begin()));
+
+    // Asked where the page is missing, a caller that takes the lock there
+    // and finds the file unchanged lets the same walk go on from the file
+    // to the end, one question for the whole walk.
+    struct LockThere final : CdxMissAnswer {
+        CdxFile& f;
+        int asked = 0;
+        explicit LockThere(CdxFile& file) : f(file) {}
+        bool go_to_file() override {
+            ++asked;
+            f.lock_index(false);
+            if (!f.unchanged()) {
+                f.unlock_index();
+                return false;
+            }
+            f.set_cache_only(false);
+            return true;
+        }
+    } there(*sh);
+    ASSERT_TRUE(sh->unchanged());
+    sh->set_cache_only(true, &there);
+    while (on.next()) got.emplace_back(std::string(on.key()), on.recno());
+    EXPECT_EQ(there.asked, 1);
+    sh->unlock_index();
+    EXPECT_TRUE(got.size() == model.size() && std::equal(got.begin(), got.end(), model.begin()));
+
+    // Another station's change made after the caller looked: the answer
+    // finds it under the lock and the read stops, having changed nothing.
+    ASSERT_TRUE(sh->unchanged());
+    sh->set_cache_only(true, &there);
+    {
+        auto other = CdxFile::open(built, true, CdxShare::Shared);
+        other->lock_index(true);
+        other->refresh();
+        ASSERT_TRUE(other->tag(0)->insert(cdx_char_key("A", 10), 99999));
+        other->unlock_index();
+    }
+    CdxCursor after(*sh->tag(0));
+    ASSERT_TRUE(after.first());
+    std::vector<std::pair<std::string, uint32_t>> head;
+    EXPECT_THROW(
+        for (;;) {
+            head.emplace_back(std::string(after.key()), after.recno());
+            ASSERT_TRUE(after.next());
+        },
+        CdxCacheMiss);
+    EXPECT_EQ(there.asked, 2);
+    sh->set_cache_only(false);
+    EXPECT_TRUE(std::equal(head.begin(), head.end(), model.begin()));
+    sh->lock_index(false);
+    sh->refresh();
+    EXPECT_EQ(walk(*sh->tag(0), true).front(), std::make_pair(cdx_char_key("A", 10), uint32_t(99999)));
+    sh->unlock_index();
 }
 
 // Seeks that go on from leaf to leaf, in rising order in each of three

@@ -144,8 +144,10 @@ struct OrderSet::Impl {
     std::string key_last;
     bool key_ended = false;
     // Reads served by the caches alone are tried unless the last two tries
-    // both missed a page (a cold cache: the lock is then taken at once
-    // until a read under it needs no page from the files).
+    // were both stopped by a change another station made while they ran
+    // (the lock is then taken at once until a read under it needs no page
+    // from the files). A page missing from a cache stops nothing: the read
+    // takes the locks there and goes on from the files.
     bool lock_free_ok = false;
     int lock_free_misses = 0;
     // A file was found with its update cut short (or a change of this
@@ -935,14 +937,46 @@ struct ReadSection {
     ReadSection& operator=(const ReadSection&) = delete;
 };
 
-// Reads of a handle's index files from their caches alone.
-struct CacheOnly {
+// Reads of a handle's index files from their caches alone. A page missing
+// from a cache takes the index locks of every file, as a read section
+// would; when the files are still as the caches show them, the read goes
+// on from the files under the locks (what it read so far is what it would
+// have read under them), and they are held to its end. A file changed
+// meanwhile stops the read (CdxCacheMiss) to start again under the locks.
+struct CacheOnly final : CdxMissAnswer {
     OrderSet::Impl& im;
+    bool locked = false;  // a page was missing: the rest was read under the locks
     explicit CacheOnly(OrderSet::Impl& i) : im(i) {
-        for (auto& bag : im.bags) bag->file->set_cache_only(true);
+        for (auto& bag : im.bags) bag->file->set_cache_only(true, this);
     }
     ~CacheOnly() {
+        all_off();
+        if (locked && --im.read_depth == 0) im.unlock();
+    }
+    CacheOnly(const CacheOnly&) = delete;
+    CacheOnly& operator=(const CacheOnly&) = delete;
+    void all_off() {
         for (auto& bag : im.bags) bag->file->set_cache_only(false);
+    }
+    bool go_to_file() override {
+        const bool held = im.read_depth > 0;
+        if (!held) {
+            try {
+                im.lock(false);
+            } catch (const rt::Error&) {
+                return false;  // the read starts again under the locks, which report it
+            }
+        }
+        bool same = true;
+        for (auto& bag : im.bags) same = same && bag->file->unchanged();
+        if (!same) {
+            if (!held) im.unlock();
+            return false;
+        }
+        ++im.read_depth;
+        locked = true;
+        all_off();
+        return true;
     }
 };
 
@@ -961,10 +995,11 @@ uint64_t pages_read(const OrderSet::Impl& im) {
 // needs neither: it is what a read under the lock would give at this
 // moment (a change under way elsewhere is not complete yet, and pages it
 // writes are never read). Should a page be missing from a cache, the read
-// starts again from the area's position under the lock. A miss costs one
-// header read and the work done up to it, so the caches are tried again
-// after it; only a second miss in a row (a cold cache) sends the reads to
-// the lock until one of them needs no page from the files.
+// takes the locks there and goes on from the files when their headers
+// still show no change (CacheOnly). Only a change made elsewhere while the
+// read ran stops it; it then starts again from the area's position under
+// the lock, and a second such stop in a row sends the reads to the lock
+// until one of them needs no page from the files.
 template <class F>
 auto OrderOps::read(WorkArea& a, OrderSet& set, F body) -> decltype(body()) {
     OrderSet::Impl& im = *set.impl;
