@@ -13,6 +13,7 @@
 #include <map>
 #include <mutex>
 #include <optional>
+#include <unordered_map>
 
 #include "platform/dbf/cdx.h"
 #include "platform/dbf/dbf.h"
@@ -22,6 +23,7 @@
 #include "platform/runtime/compiler.h"
 #include "platform/runtime/date.h"
 #include "platform/runtime/error.h"
+#include "platform/runtime/functions.h"
 #include "platform/runtime/ops.h"
 #include "platform/runtime/settings.h"
 #include "platform/runtime/stored.h"
@@ -222,19 +224,104 @@ size_t OrderSet::count() const noexcept { return impl->orders.size(); }
 
 namespace {
 
+// The fields of tag keys compiled for any area of one table layout
+// (CompiledTexts): bound by number when compiled, against the area that
+// compiles them, and read from the area a key is computed for (eval_on).
+class AreaFields final : public rt::FieldSource {
+public:
+    static AreaFields& instance() {
+        static AreaFields* fields = new AreaFields;
+        return *fields;
+    }
+    int field_index(rt::Symbol name) override { return compiling ? compiling->field_index(name) : 0; }
+    rt::Value get_field(int index) override { return area().get_field(index); }
+    void put_field(int index, const rt::Value& v) override { area().put_field(index, v); }
+
+    static inline thread_local WorkArea* compiling = nullptr;
+    static inline thread_local WorkArea* evaluating = nullptr;
+    // Names are bound against this area while it lives.
+    struct Compiling {
+        WorkArea* const saved;
+        explicit Compiling(WorkArea& a) : saved(compiling) { compiling = &a; }
+        ~Compiling() { compiling = saved; }
+        Compiling(const Compiling&) = delete;
+        Compiling& operator=(const Compiling&) = delete;
+    };
+
+private:
+    static WorkArea& area() {
+        if (!evaluating) throw rt::Error::make(rt::EG_NOTABLE, "", "A key's field was read with no table to read it from");
+        return *evaluating;
+    }
+};
+
 // Evaluates a block of the area on a record image (fields are read from it).
 rt::Value eval_on(WorkArea& a, const rt::Value& block, const char* image, const char*& slot) {
     const char* saved = slot;
+    WorkArea* const saved_area = AreaFields::evaluating;
     slot = image;
+    AreaFields::evaluating = &a;
     try {
         rt::Value v = a.eval_here(block);
         slot = saved;
+        AreaFields::evaluating = saved_area;
         return v;
     } catch (...) {
         slot = saved;
+        AreaFields::evaluating = saved_area;
         throw;
     }
 }
+
+// Tags' key and FOR texts compiled once in the process (compiled trees are
+// never changed, and their fields are read from the area evaluating them),
+// for every later open of an index whose tag has the same texts, under the same name and file
+// name (the refusal texts name them), over a table of the same layout
+// (fields' names, types, widths, decimals and aliases), with no function
+// registered since. Only texts that compiled are kept; the rest compile
+// again at each open, and say why.
+class CompiledTexts {
+public:
+    struct Entry {
+        rt::Value key, cond;
+        bool cond_by_bytes = false;
+        ByteCondition byte_cond;
+    };
+    static CompiledTexts& here() {
+        static CompiledTexts* texts = new CompiledTexts;
+        return *texts;
+    }
+    static std::string key_of(const std::string& origin, const CdxTag& t, const std::string& layout) {
+        std::string k = std::to_string(rt::functions_registered());
+        k += '\x1d';
+        k += origin;
+        k += '\x1d';
+        k += t.key_expr();
+        k += '\x1d';
+        k += t.for_expr();
+        k += '\x1d';
+        k += layout;
+        return k;
+    }
+    // Copies the entry kept under the key into out; false when none is.
+    bool find(const std::string& key, Entry& out) {
+        std::lock_guard<std::mutex> held(lock_);
+        auto it = entries_.find(key);
+        if (it == entries_.end()) return false;
+        out = it->second;
+        return true;
+    }
+    void keep(std::string key, Entry e) {
+        std::lock_guard<std::mutex> held(lock_);
+        if (entries_.size() >= kMost) entries_.clear();
+        entries_.emplace(std::move(key), std::move(e));
+    }
+
+private:
+    static constexpr size_t kMost = 512;
+    std::mutex lock_;
+    std::unordered_map<std::string, Entry> entries_;
+};
 
 std::string encode_value(const Order& o, const rt::Value& v, const std::string& file) {
     switch (o.type) {
@@ -640,7 +727,32 @@ struct OrderOps {
 
     // Compiles a tag's key and condition for the area and learns the key type
     // from the blank record.
-    static void prepare(WorkArea& a, Order& o, const rt::Value& key_block, const rt::Value& cond_block) {
+    // What a table's layout is known by: field by field, then the aliases.
+    static std::string layout_of(const WorkArea& a) {
+        const Table& t = *a.table_;
+        std::string out;
+        out.reserve(t.fields().size() * 16);
+        for (const Field& f : t.fields()) {
+            out += f.name;
+            out += '\x1f';
+            out += f.type;
+            out += std::to_string(f.len);
+            out += '.';
+            out += std::to_string(f.dec);
+            out += '\x1e';
+        }
+        for (const auto& [alias, pos] : a.field_aliases_) {
+            out += std::to_string(pos);
+            out += '=';
+            out += alias.name();
+            out += '\x1e';
+        }
+        return out;
+    }
+    // With `layout` (layout_of the area), texts compiled for
+    // an earlier open of the same layout serve again.
+    static void prepare(WorkArea& a, Order& o, const rt::Value& key_block, const rt::Value& cond_block,
+                        const std::string* layout = nullptr) {
         o.key = key_block;
         o.cond = cond_block;
         o.key_len = o.tag->key_len();
@@ -653,30 +765,51 @@ struct OrderOps {
             if (o.refused.empty() && (rt::is_stored_refusal(e) || e.gencode == rt::EG_MEM || e.gencode == rt::EG_LIMIT))
                 o.refused = e.text();
         };
+        o.cond_by_bytes = false;
+        o.byte_cond.clear();
+        rt::CompileOptions options = compile_options(a, o);
+        // Texts of the file compiled for an earlier open of the layout serve
+        // again; texts compiled now for one serve the next.
+        std::string known_as;
+        bool keep = false;
+        if (layout && !key_block.is_block() && !cond_block.is_block()) {
+            known_as = CompiledTexts::key_of(options.stored->what(), *o.tag, *layout);
+            CompiledTexts::Entry e;
+            if (CompiledTexts::here().find(known_as, e)) {
+                o.key = std::move(e.key);
+                o.cond = std::move(e.cond);
+                o.cond_by_bytes = e.cond_by_bytes;
+                o.byte_cond = std::move(e.byte_cond);
+            } else {
+                options.fields = &AreaFields::instance();
+                keep = true;
+            }
+        }
+        const AreaFields::Compiling bind(a);
         if (!o.key.is_block()) {
             rt::Error err;
-            rt::Ref<rt::Block> b = rt::try_compile(o.tag->key_expr(), compile_options(a, o), &err);
+            rt::Ref<rt::Block> b = rt::try_compile(o.tag->key_expr(), options, &err);
             if (b) {
                 o.key = rt::Value(b);
             } else {
+                keep = false;
                 o.compile_fault = err.text();
                 refusal(err);
             }
         }
-        o.cond_by_bytes = false;
-        o.byte_cond.clear();
         if (!o.cond.is_block() && !rt::trim_view(o.tag->for_expr()).empty()) {
             rt::Error err;
-            const rt::CompileOptions options = compile_options(a, o);
             rt::Ref<rt::Block> b = rt::try_compile(o.tag->for_expr(), options, &err);
             if (b) {
                 o.cond = rt::Value(b);
                 o.cond_by_bytes = byte_condition(a, o.tag->for_expr(), options, o.byte_cond);
             } else {
+                keep = false;
                 if (o.compile_fault.empty()) o.compile_fault = err.text();
                 refusal(err);
             }
         }
+        if (keep) CompiledTexts::here().keep(std::move(known_as), {o.key, o.cond, o.cond_by_bytes, o.byte_cond});
         if (o.key.is_block()) {
             std::vector<char> blank(a.table_->record_length());
             a.table_->blank_record(blank.data());
@@ -738,6 +871,7 @@ void OrderSet::resync(WorkArea& a) {
     // The tag lists of the files, in attach order; blocks of tags that are
     // still there are kept.
     std::vector<Order> next;
+    std::optional<std::string> layout;
     for (auto& bag : impl->bags) {
         for (size_t i = 0; i < bag->file->tag_count(); ++i) {
             CdxTag* t = bag->file->tag(i);
@@ -750,7 +884,8 @@ void OrderSet::resync(WorkArea& a) {
             o.bag = bag.get();
             o.tag = t;
             o.name = t->name();
-            OrderOps::prepare(a, o, rt::Value(), rt::Value());
+            if (!layout) layout = OrderOps::layout_of(a);
+            OrderOps::prepare(a, o, rt::Value(), rt::Value(), &*layout);
             next.push_back(std::move(o));
         }
     }

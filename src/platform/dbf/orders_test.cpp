@@ -343,6 +343,98 @@ TEST_F(Orders, RoundTripWithEveryFieldTypeAndThreeTags) {
     check_all_orders(*b);
 }
 
+// Tag texts compiled at one open serve later opens of the same table
+// layout, each area computing keys from its own record; a table of the same
+// file name whose fields lie otherwise, and a tag made again with another
+// key, compile their own.
+TEST_F(Orders, TagTextsCompiledOnceServeOnlyTheirOwnLayout) {
+    TempDir dir;
+    const std::string one = dir.file("one"), two = dir.file("two");
+    std::filesystem::create_directories(one);
+    std::filesystem::create_directories(two);
+    const char* names[] = {"shah", "mehta", "iyer", "rao", "bose", "das", "pillai"};
+    auto fill = [&](const std::string& p, const std::vector<FieldDef>& fields) {
+        Table::create(p, fields);
+        auto a = use(p, false);
+        for (int i = 0; i < 7; ++i) {
+            a->append();
+            a->put(a->field_pos("NAME"), Value(names[i]));
+            a->put(a->field_pos("CITY"), Value(std::string(i % 2 ? "c" : "b") + names[6 - i]));
+            a->put(a->field_pos("QTY"), Value::number(i * 3, 0));
+        }
+        a->create_order("BYNAME", "", "UPPER(NAME)", Value(), false);
+        WorkArea::OrderCondition c;
+        c.for_text = "QTY > 5 .AND. LEFT(CITY, 1) = 'c'";
+        a->set_order_condition(c);
+        a->create_order("CITYQ", "", "UPPER(CITY)", Value(), false);
+        a->close();
+    };
+    const std::string p1 = one + "/PARTY.DBF", p2 = two + "/PARTY.DBF";
+    fill(p1, {{"NAME", 'C', 10, 0}, {"CITY", 'C', 10, 0}, {"QTY", 'N', 5, 0}});
+    fill(p2, {{"CITY", 'C', 12, 0}, {"QTY", 'N', 5, 0}, {"NAME", 'C', 10, 0}});
+    auto holds = [](WorkArea& a, const std::string& what) {
+        SCOPED_TRACE(what);
+        check_order(a, 1, [](WorkArea&) { return true; });
+        check_order(a, 2, [](WorkArea& w) {
+            return w.get(w.field_pos("QTY")).number_value() > 5 &&
+                   rt::trim_view(w.get(w.field_pos("CITY")).string_value()).substr(0, 1) == "c";
+        });
+        EXPECT_EQ(order_fault(a, 1), "");
+        EXPECT_EQ(order_fault(a, 2), "");
+    };
+    for (int round = 0; round < 2; ++round) {
+        // Two areas on one table: rows added and changed through the second
+        // while the first stands elsewhere.
+        auto a = use(p1, true, false, "A");
+        auto b = use(p1, true, false, "B");
+        a->set_order(Value(0));
+        a->go_to(1);
+        ASSERT_TRUE(b->append());
+        b->put(1, Value("kapoor"));
+        b->put(2, Value("cdelhi"));
+        b->put(3, Value::number(9, 0));
+        b->commit();
+        b->unlock();
+        ASSERT_TRUE(b->rlock(2));
+        b->go_to(2);
+        b->put(1, Value("zaveri"));
+        b->commit();
+        b->unlock();
+        holds(*a, "first table, first area");
+        holds(*b, "first table, second area");
+        // The same file name over other fields.
+        auto c = use(p2, true, false, "C");
+        ASSERT_TRUE(c->append());
+        c->put(c->field_pos("NAME"), Value("menon"));
+        c->put(c->field_pos("CITY"), Value("cpune"));
+        c->put(c->field_pos("QTY"), Value::number(8, 0));
+        c->commit();
+        c->unlock();
+        holds(*c, "second table");
+        ASSERT_TRUE(c->set_order(Value("BYNAME")));
+        EXPECT_TRUE(c->seek(Value("MENON"), false));
+        EXPECT_EQ(std::string(rt::trim_view(c->get(c->field_pos("NAME")).string_value())), "menon");
+        Areas::current().close_all();
+    }
+    // The first table's tag made again with another key: opened, it keys so.
+    {
+        auto a = use(p1, false);
+        a->create_order("BYNAME", "", "UPPER(CITY)+UPPER(NAME)", Value(), false);
+        a->close();
+    }
+    auto a = use(p1, true);
+    EXPECT_EQ(a->order_key(1), "UPPER(CITY)+UPPER(NAME)");
+    ASSERT_TRUE(a->append());
+    a->put(1, Value("joshi"));
+    a->put(2, Value("agra"));
+    a->commit();
+    a->unlock();
+    check_order(*a, 1, [](WorkArea&) { return true; });
+    ASSERT_TRUE(a->set_order(Value("BYNAME")));
+    EXPECT_TRUE(a->seek(Value("AGRA      JOSHI"), false));
+    EXPECT_EQ(a->recno(), a->lastrec());
+}
+
 TEST_F(Orders, ProductionIndexIsNamedByTheStemAndFollowsARename) {
     TempDir dir;
     // A name with two points: the index takes the name up to the first.

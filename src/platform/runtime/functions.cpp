@@ -1,6 +1,7 @@
 #include "platform/runtime/functions.h"
 
 #include <algorithm>
+#include <atomic>
 #include <deque>
 #include <mutex>
 
@@ -19,6 +20,8 @@ FunctionTable& table() {
     static FunctionTable* t = new FunctionTable;
     return *t;
 }
+
+std::atomic<uint64_t> registrations{0};
 }  // namespace
 
 void register_function(std::string_view name, NativeFn fn, int min_args, int max_args) {
@@ -30,7 +33,10 @@ void register_function(std::string_view name, NativeFn fn, int min_args, int max
     if (prev) std::replace(t.order.begin(), t.order.end(), prev, static_cast<const Function*>(&f));
     else t.order.push_back(&f);
     const_cast<SymbolRep*>(s.rep())->function.store(&f, std::memory_order_release);
+    registrations.fetch_add(1, std::memory_order_release);
 }
+
+uint64_t functions_registered() noexcept { return registrations.load(std::memory_order_acquire); }
 
 const Function* find_function(Symbol name) noexcept {
     if (!name) return nullptr;

@@ -22,6 +22,9 @@ struct Function {
 // Registers (or replaces) a function under a name.
 void register_function(std::string_view name, NativeFn fn, int min_args = 0, int max_args = -1);
 const Function* find_function(Symbol name) noexcept;
+// How many registrations were made so far: a text compiled when it was the
+// same finds the same functions.
+uint64_t functions_registered() noexcept;
 inline bool is_function(Symbol name) noexcept { return find_function(name) != nullptr; }
 // Calls a function by name: the "Undefined function" error when there is none.
 Value call_function(Symbol name, Args args);
