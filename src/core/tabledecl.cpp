@@ -319,6 +319,28 @@ rt::Array build_declared_fields(std::span<const FieldDecl> fields) {
 
 }  // namespace
 
+namespace {
+
+// The block of a declared key, compiled once in the process (a compiled
+// tree is never changed) for every open that declares the same text. Where
+// a stored text runs, the key compiles as that text's and is not kept.
+Value key_block(const std::string& key) {
+    if (rt::stored_text_running()) return Value(rt::compile(key));
+    static auto* blocks = new std::pair<std::mutex, std::unordered_map<std::string, Value>>;
+    {
+        std::lock_guard<std::mutex> held(blocks->first);
+        auto it = blocks->second.find(key);
+        if (it != blocks->second.end()) return it->second;
+    }
+    Value block(rt::compile(key));
+    std::lock_guard<std::mutex> held(blocks->first);
+    if (blocks->second.size() >= kMostLists) blocks->second.clear();
+    blocks->second.emplace(key, block);
+    return block;
+}
+
+}  // namespace
+
 rt::Array build_indexes(DBFSERVER& server, std::span<const IndexDecl> indexes) {
     rt::Array out;
     for (const IndexDecl& file : indexes) {
@@ -327,7 +349,7 @@ rt::Array build_indexes(DBFSERVER& server, std::span<const IndexDecl> indexes) {
             std::string key = t.key_fn ? t.key_fn(server) : std::string(t.key ? t.key : "");
             rt::Array row{Value(t.name), Value((t.flags & kUnique) == 0), Value(true), Value(key),
                           Value(t.condition ? t.condition : "")};
-            if (t.flags & kKeyBlock) row.add(Value(rt::compile(key)));
+            if (t.flags & kKeyBlock) row.add(key_block(key));
             if (t.flags & kDescending) {
                 if (row.size() < 6) row.add(Value());
                 row.add(Value(true));
