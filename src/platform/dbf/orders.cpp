@@ -282,7 +282,13 @@ rt::Value eval_on(WorkArea& a, const rt::Value& block, const char* image, const 
 // again at each open, and say why.
 class CompiledTexts {
 public:
+    // A table's layout: field by field, then the aliases; and its hash.
+    struct Layout {
+        std::string text;
+        size_t hash = 0;
+    };
     struct Entry {
+        std::string layout;
         rt::Value key, cond;
         bool cond_by_bytes = false;
         ByteCondition byte_cond;
@@ -291,30 +297,37 @@ public:
         static CompiledTexts* texts = new CompiledTexts;
         return *texts;
     }
-    static std::string key_of(const std::string& origin, const CdxTag& t, const std::string& layout) {
-        std::string k = std::to_string(rt::functions_registered());
-        k += '\x1d';
-        k += origin;
-        k += '\x1d';
-        k += t.key_expr();
-        k += '\x1d';
-        k += t.for_expr();
-        k += '\x1d';
-        k += layout;
+    // What the tag's texts are kept under: the functions registered, the
+    // layout by its hash (the entry holds the whole layout to compare), the
+    // tag's name, its file's name (both are named where the texts are
+    // refused) and the texts.
+    static std::string key_of(std::string_view tag, std::string_view file, const CdxTag& t, const Layout& layout) {
+        std::string k;
+        k.reserve(16 + tag.size() + file.size() + t.key_expr().size() + t.for_expr().size() + 4);
+        const uint64_t numbers[2] = {rt::functions_registered(), uint64_t(layout.hash)};
+        k.append(reinterpret_cast<const char*>(numbers), sizeof numbers);
+        for (std::string_view part : {tag, file, std::string_view(t.key_expr()), std::string_view(t.for_expr())}) {
+            k += part;
+            k += '\x1d';
+        }
         return k;
     }
-    // Copies the entry kept under the key into out; false when none is.
-    bool find(const std::string& key, Entry& out) {
+    // Copies the entry kept under the key for the layout into out; false
+    // when there is none.
+    bool find(const std::string& key, const Layout& layout, Entry& out) {
         std::lock_guard<std::mutex> held(lock_);
         auto it = entries_.find(key);
-        if (it == entries_.end()) return false;
-        out = it->second;
+        if (it == entries_.end() || it->second.layout != layout.text) return false;
+        out.key = it->second.key;
+        out.cond = it->second.cond;
+        out.cond_by_bytes = it->second.cond_by_bytes;
+        out.byte_cond = it->second.byte_cond;
         return true;
     }
     void keep(std::string key, Entry e) {
         std::lock_guard<std::mutex> held(lock_);
         if (entries_.size() >= kMost) entries_.clear();
-        entries_.emplace(std::move(key), std::move(e));
+        entries_.insert_or_assign(std::move(key), std::move(e));
     }
 
 private:
@@ -727,32 +740,34 @@ struct OrderOps {
 
     // Compiles a tag's key and condition for the area and learns the key type
     // from the blank record.
-    // What a table's layout is known by: field by field, then the aliases.
-    static std::string layout_of(const WorkArea& a) {
+    // The area's table layout (CompiledTexts): each field's name, type,
+    // width and decimals, then the aliases.
+    static CompiledTexts::Layout layout_of(const WorkArea& a) {
         const Table& t = *a.table_;
-        std::string out;
-        out.reserve(t.fields().size() * 16);
+        CompiledTexts::Layout out;
+        std::string& s = out.text;
+        s.reserve(t.fields().size() * 18);
+        auto number = [&s](uint32_t n) { s.append(reinterpret_cast<const char*>(&n), sizeof n); };
         for (const Field& f : t.fields()) {
-            out += f.name;
-            out += '\x1f';
-            out += f.type;
-            out += std::to_string(f.len);
-            out += '.';
-            out += std::to_string(f.dec);
-            out += '\x1e';
+            s += f.name;
+            s += '\0';
+            s += f.type;
+            number(f.len);
+            s += char(f.dec);
         }
         for (const auto& [alias, pos] : a.field_aliases_) {
-            out += std::to_string(pos);
-            out += '=';
-            out += alias.name();
-            out += '\x1e';
+            number(uint32_t(pos));
+            s += alias.name();
+            s += '\0';
         }
+        out.hash = std::hash<std::string>()(s);
         return out;
     }
-    // With `layout` (layout_of the area), texts compiled for
-    // an earlier open of the same layout serve again.
+    // With `layout` (layout_of the area), texts compiled for an earlier
+    // open of the same layout serve again; `blank`, when given, is the
+    // table's blank record.
     static void prepare(WorkArea& a, Order& o, const rt::Value& key_block, const rt::Value& cond_block,
-                        const std::string* layout = nullptr) {
+                        const CompiledTexts::Layout* layout = nullptr, const char* blank = nullptr) {
         o.key = key_block;
         o.cond = cond_block;
         o.key_len = o.tag->key_len();
@@ -767,23 +782,28 @@ struct OrderOps {
         };
         o.cond_by_bytes = false;
         o.byte_cond.clear();
-        rt::CompileOptions options = compile_options(a, o);
         // Texts of the file compiled for an earlier open of the layout serve
         // again; texts compiled now for one serve the next.
         std::string known_as;
         bool keep = false;
+        bool shared_fields = false;
         if (layout && !key_block.is_block() && !cond_block.is_block()) {
-            known_as = CompiledTexts::key_of(options.stored->what(), *o.tag, *layout);
+            known_as = CompiledTexts::key_of(o.name, file_name_of(o), *o.tag, *layout);
             CompiledTexts::Entry e;
-            if (CompiledTexts::here().find(known_as, e)) {
+            if (CompiledTexts::here().find(known_as, *layout, e)) {
                 o.key = std::move(e.key);
                 o.cond = std::move(e.cond);
                 o.cond_by_bytes = e.cond_by_bytes;
                 o.byte_cond = std::move(e.byte_cond);
             } else {
-                options.fields = &AreaFields::instance();
-                keep = true;
+                shared_fields = keep = true;
             }
+        }
+        const bool compiles = !o.key.is_block() || (!o.cond.is_block() && !rt::trim_view(o.tag->for_expr()).empty());
+        rt::CompileOptions options;
+        if (compiles) {
+            options = compile_options(a, o);
+            if (shared_fields) options.fields = &AreaFields::instance();
         }
         const AreaFields::Compiling bind(a);
         if (!o.key.is_block()) {
@@ -809,12 +829,17 @@ struct OrderOps {
                 refusal(err);
             }
         }
-        if (keep) CompiledTexts::here().keep(std::move(known_as), {o.key, o.cond, o.cond_by_bytes, o.byte_cond});
+        if (keep)
+            CompiledTexts::here().keep(std::move(known_as), {layout->text, o.key, o.cond, o.cond_by_bytes, o.byte_cond});
         if (o.key.is_block()) {
-            std::vector<char> blank(a.table_->record_length());
-            a.table_->blank_record(blank.data());
+            std::vector<char> own;
+            if (!blank) {
+                own.resize(a.table_->record_length());
+                a.table_->blank_record(own.data());
+                blank = own.data();
+            }
             try {
-                rt::Value sample = eval_on(a, o.key, blank.data(), a.eval_buf_);
+                rt::Value sample = eval_on(a, o.key, blank, a.eval_buf_);
                 o.type = key_type_of(sample);
                 o.text = sample.is_string();
             } catch (const rt::Error& e) {
@@ -833,12 +858,16 @@ struct OrderOps {
     static rt::CompileOptions compile_options(WorkArea& a, const Order& o) {
         rt::CompileOptions opt;
         opt.fields = &a;
-        const std::string& path = o.bag ? o.bag->path : std::string();
-        const size_t slash = path.find_last_of("/\\");
-        opt.stored = rt::stored_origin("index " + o.name + " of " +
-                                           (slash == std::string::npos ? path : path.substr(slash + 1)),
-                                       rt::StoredUse::Key);
+        opt.stored = rt::stored_origin(origin_of(o), rt::StoredUse::Key);
         return opt;
+    }
+    // What the texts of the order are called where they are refused.
+    static std::string origin_of(const Order& o) { return "index " + o.name + " of " + std::string(file_name_of(o)); }
+    static std::string_view file_name_of(const Order& o) {
+        if (!o.bag) return {};
+        std::string_view path = o.bag->path;
+        const size_t slash = path.find_last_of("/\\");
+        return slash == std::string_view::npos ? path : path.substr(slash + 1);
     }
     // Runs a move or seek in the controlling order (see the definition).
     template <class F>
@@ -871,7 +900,8 @@ void OrderSet::resync(WorkArea& a) {
     // The tag lists of the files, in attach order; blocks of tags that are
     // still there are kept.
     std::vector<Order> next;
-    std::optional<std::string> layout;
+    std::optional<CompiledTexts::Layout> layout;
+    std::vector<char> blank;
     for (auto& bag : impl->bags) {
         for (size_t i = 0; i < bag->file->tag_count(); ++i) {
             CdxTag* t = bag->file->tag(i);
@@ -884,8 +914,12 @@ void OrderSet::resync(WorkArea& a) {
             o.bag = bag.get();
             o.tag = t;
             o.name = t->name();
-            if (!layout) layout = OrderOps::layout_of(a);
-            OrderOps::prepare(a, o, rt::Value(), rt::Value(), &*layout);
+            if (!layout) {
+                layout = OrderOps::layout_of(a);
+                blank.resize(a.table().record_length());
+                a.table().blank_record(blank.data());
+            }
+            OrderOps::prepare(a, o, rt::Value(), rt::Value(), &*layout, blank.data());
             next.push_back(std::move(o));
         }
     }
