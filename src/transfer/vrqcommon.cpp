@@ -1,17 +1,11 @@
 // The helpers of the VRQ extractions: month lengths, file names, the
 // month's empty files, source tables, the run guard, shared numbers and the
 // product and customer pass of the sales files.
-#include <fcntl.h>
-#include <unistd.h>
-
 #include <algorithm>
-#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <fstream>
 #include <span>
-#include <tuple>
 #include <unordered_map>
 #include <unordered_set>
 
@@ -197,34 +191,16 @@ bool install_files(bool sales, const std::string& suffix) {
             }
     }
     for (const FileKind& f : files_of(sales)) {
-        const std::string name = f.letter + suffix;
-        const std::string work = aside_name(name);
-        // The earlier index goes first, then the table and its new index
-        // are each renamed over the earlier file in one step: a stop
-        // between leaves a table without an index (which the next run
-        // writes again), never a table with another table's index.
-        const std::string src = os::resolve(os::join_path(folder, work));
-        const std::string dst = os::resolve(os::join_path(folder, name));
-        const std::string src_index = os::resolve(os::join_path(folder, stem(work) + ".CDX"));
-        const std::string dst_index = os::resolve(os::join_path(folder, stem(name) + ".CDX"));
-        if (!os::is_file(src)) {
-            util::ui().error_box(GOMAINWINDOW, "Can not Create " + os::join_path(folder, name));
+        const std::string name = os::join_path(folder, f.letter + suffix);
+        const std::string work = os::join_path(folder, aside_name(f.letter + suffix));
+        if (!os::is_file(work)) {
+            util::ui().error_box(GOMAINWINDOW, "Can not Create " + name);
             return false;
         }
-        // The earlier files' space is given back on a thread of its own: a
-        // handle on each is kept across its rename and closed there.
-        if (os::is_file(dst_index)) (void)os::erase_file_aside(dst_index);
-        for (const auto& [from, to, shown] : {std::tuple{src, dst, name}, std::tuple{src_index, dst_index, stem(name) + ".CDX"}}) {
-            if (!os::is_file(from)) continue;
-            const int earlier = ::open(to.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
-            if (std::rename(from.c_str(), to.c_str()) != 0) {
-                const int err = errno;
-                if (earlier >= 0) ::close(earlier);
-                util::ui().error_box(GOMAINWINDOW, "Can not Create " + os::join_path(folder, shown) + " (" +
-                                                       std::strerror(err) + ")");
-                return false;
-            }
-            os::close_aside(earlier);
+        std::string failed;
+        if (const os::Status s = transfer::install_table(work, name, &failed); !s.ok()) {
+            util::ui().error_box(GOMAINWINDOW, "Can not Create " + failed + " (" + os::error_text(s.code) + ")");
+            return false;
         }
     }
     return true;

@@ -98,6 +98,21 @@ void OutputClaim::release() {
     while (!held_.empty()) held_.pop_back();
 }
 
+os::Status install_table(const std::string& work, const std::string& name, std::string* failed) {
+    const std::string work_index = stem_of(work) + ".CDX";
+    const std::string index = stem_of(name) + ".CDX";
+    if (os::is_file(index)) (void)os::erase_file_aside(index);
+    os::Status s = os::replace_file_aside(work, name);
+    if (!s.ok()) {
+        if (failed) *failed = name;
+        return s;
+    }
+    if (!os::is_file(work_index)) return s;
+    s = os::replace_file_aside(work_index, index);
+    if (!s.ok() && failed) *failed = index;
+    return s;
+}
+
 bool has_all_orders(DBFSERVER& t) {
     dbf::WorkArea* area = t.area();
     const rt::Value list = rt::access(t, names::DBFSERVER::Msg::INDEXLIST());
@@ -195,16 +210,7 @@ bool OutputTable::written() {
 
 bool OutputTable::finish() {
     if (!written()) return false;
-    const std::string work = folder_ + "~" + name_;
-    const std::string work_index = folder_ + stem_of("~" + name_) + ".CDX";
-    const std::string final_index = folder_ + stem_of(name_) + ".CDX";
-    // The earlier index goes first (a table without an index, never one
-    // with another table's), then each new file is renamed over the
-    // earlier one in one step: the name never stands empty. The earlier
-    // files' space is given back on a thread of its own.
-    if (os::is_file(final_index)) os::erase_file_aside(final_index);
-    os::Status s = os::replace_file_aside(work, folder_ + name_);
-    if (s.ok() && os::is_file(work_index)) s = os::replace_file_aside(work_index, final_index);
+    const os::Status s = install_table(folder_ + "~" + name_, folder_ + name_);
     if (!s.ok()) {
         util::error_box("Can not Create " + folder_ + name_ + " (" + os::error_text(s.code) + ")");
         erase_if_there(folder_ + name_);

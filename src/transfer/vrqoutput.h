@@ -17,6 +17,7 @@
 #include "core/dbfserverfwd.h"
 #include "core/order.h"
 #include "platform/dbf/claim.h"
+#include "platform/os/status.h"
 #include "platform/runtime/object.h"
 
 namespace transfer {
@@ -94,6 +95,16 @@ private:
     bool indexes_ = true;
     bool created_ = false;
 };
+
+// Gives a table written under a working name (full names, Windows or Linux
+// form) the final name, with its index (the name's stem + ".CDX") when it
+// has one. The earlier index goes first (a table without an index, never
+// one with another table's), then the table and its new index each replace
+// the earlier file in one step, the name never standing empty, and the
+// folder's entries are on the disk before it answers; the earlier files'
+// space is given back on a thread of its own. On failure `failed` (when
+// given) names the file that could not take its name.
+os::Status install_table(const std::string& work, const std::string& name, std::string* failed = nullptr);
 
 // Whether the table, open, has every tag its class declares: the index
 // maker only says of a tag it could not make (a full disk) and goes on.
