@@ -17,6 +17,7 @@
 #include <thread>
 #include <vector>
 
+#include "platform/os/config_internal.h"
 #include "platform/os/fold.h"
 #include "platform/os/paths.h"
 
@@ -140,6 +141,27 @@ Result<struct statvfs> space_of(std::string_view name) {
     return Result<struct statvfs>::of(vs);
 }
 
+// The path a name resolves to and its entry (lstat: a link itself): 0, or
+// the errno of the look. The resolve's own look serves where it made one.
+int look_at(std::string_view name, std::string& p, struct stat& st) {
+    detail::Look look;
+    p = detail::resolve(name, look);
+    if (p.empty()) return ENOENT;
+    if (look.what == detail::Look::What::there) {
+        st = look.st;
+        return 0;
+    }
+    if (look.what == detail::Look::What::missing) return ENOENT;
+    return lstat(p.c_str(), &st) == 0 ? 0 : errno;
+}
+
+// The same through a link to what it names, as stat() looks.
+int look_through(std::string_view name, std::string& p, struct stat& st) {
+    const int e = look_at(name, p, st);
+    if (e != 0 || !S_ISLNK(st.st_mode)) return e;
+    return stat(p.c_str(), &st) == 0 ? 0 : errno;
+}
+
 }  // namespace
 
 std::string FileInfo::attributes() const {
@@ -150,28 +172,29 @@ std::string FileInfo::attributes() const {
 }
 
 bool exists(std::string_view name) {
-    std::string p = resolve(name);
+    std::string p;
     struct stat st;
-    return !p.empty() && stat(p.c_str(), &st) == 0;
+    return look_through(name, p, st) == 0;
 }
 
 bool is_file(std::string_view name) {
-    std::string p = resolve(name);
+    std::string p;
     struct stat st;
-    return !p.empty() && stat(p.c_str(), &st) == 0 && !S_ISDIR(st.st_mode);
+    return look_through(name, p, st) == 0 && !S_ISDIR(st.st_mode);
 }
 
 bool is_dir(std::string_view name) {
-    std::string p = resolve(name);
+    std::string p;
     struct stat st;
-    return !p.empty() && stat(p.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+    return look_through(name, p, st) == 0 && S_ISDIR(st.st_mode);
 }
 
 Result<FileInfo> file_info(std::string_view name) {
-    std::string p = resolve(name);
-    if (p.empty()) return Result<FileInfo>::fail(no_path());
+    std::string p;
     struct stat st;
-    if (stat(p.c_str(), &st) != 0) return Result<FileInfo>::fail(status_for_path(errno, p));
+    const int e = look_through(name, p, st);
+    if (p.empty()) return Result<FileInfo>::fail(no_path());
+    if (e != 0) return Result<FileInfo>::fail(status_for_path(e, p));
     auto slash = p.find_last_of('/');
     return Result<FileInfo>::of(info_of(p.substr(slash + 1), st));
 }
@@ -227,11 +250,12 @@ int hold_replaced(const std::string& path) {
 }
 
 Status replace(std::string_view from, std::string_view to, bool aside) {
-    const std::string src = resolve(from), dst = resolve(to);
-    if (src.empty() || dst.empty()) return no_path();
+    std::string src, dst;
     struct stat ss, ds;
-    if (lstat(src.c_str(), &ss) != 0) return status_for_path(errno, src);
-    const bool there = lstat(dst.c_str(), &ds) == 0;
+    const int from_err = look_at(from, src, ss);
+    const bool there = look_at(to, dst, ds) == 0;
+    if (src.empty() || dst.empty()) return no_path();
+    if (from_err != 0) return status_for_path(from_err, src);
     if (there && S_ISDIR(ds.st_mode)) return Status::error(kAccessDenied, EISDIR);
     const int held = aside && there && S_ISREG(ds.st_mode) ? hold_replaced(dst) : -1;
     if (::rename(src.c_str(), dst.c_str()) != 0) {
@@ -251,10 +275,11 @@ Status replace_file(std::string_view from, std::string_view to) { return replace
 Status replace_file_aside(std::string_view from, std::string_view to) { return replace(from, to, true); }
 
 Status erase_file(std::string_view name) {
-    std::string p = resolve(name);
-    if (p.empty()) return no_path();
+    std::string p;
     struct stat st;
-    if (lstat(p.c_str(), &st) != 0) return status_for_path(errno, p);
+    const int e = look_at(name, p, st);
+    if (p.empty()) return no_path();
+    if (e != 0) return status_for_path(e, p);
     if (S_ISDIR(st.st_mode)) return Status::error(kAccessDenied, EISDIR);
     if (::unlink(p.c_str()) != 0) return status_for_path(errno, p);
     return Status::success();
@@ -342,10 +367,11 @@ void close_aside(int fd) {
 }
 
 Status erase_file_aside(std::string_view name) {
-    std::string p = resolve(name);
-    if (p.empty()) return no_path();
+    std::string p;
     struct stat st;
-    if (lstat(p.c_str(), &st) != 0) return status_for_path(errno, p);
+    const int e = look_at(name, p, st);
+    if (p.empty()) return no_path();
+    if (e != 0) return status_for_path(e, p);
     if (S_ISDIR(st.st_mode)) return Status::error(kAccessDenied, EISDIR);
     // Only a plain file is held (a link's target keeps its names).
     const int fd = S_ISREG(st.st_mode) ? ::open(p.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK) : -1;

@@ -130,6 +130,48 @@ TEST_F(OsFiles, EraseAndFolders) {
     EXPECT_FALSE(is_dir("C:\\KN\\MrwlTemp"));
 }
 
+// The looks at a name follow a link to what it names (a plain file, a
+// folder, nothing), written as on disk or in another letter case; an erase
+// takes the link itself; a name missing from a folder that exists is told
+// from a name in a missing folder.
+TEST_F(OsFiles, LooksFollowLinksAndTellAMissingNameFromAMissingFolder) {
+    put("c/KN/Real.TXT", "real");
+    std::filesystem::create_directories(c + "/KN/Sub");
+    std::filesystem::create_symlink(c + "/KN/Real.TXT", c + "/KN/ToFile.TXT");
+    std::filesystem::create_symlink(c + "/KN/Sub", c + "/KN/ToDir");
+    std::filesystem::create_symlink(c + "/KN/Gone.TXT", c + "/KN/Dangling.TXT");
+    for (const char* name : {"C:\\KN\\ToFile.TXT", "C:\\KN\\TOFILE.TXT"}) {
+        EXPECT_TRUE(is_file(name)) << name;
+        EXPECT_FALSE(is_dir(name)) << name;
+        const Result<FileInfo> info = file_info(name);
+        ASSERT_TRUE(info.ok()) << name;
+        EXPECT_EQ(info.value.size, 4u) << name;
+    }
+    for (const char* name : {"C:\\KN\\ToDir", "C:\\KN\\todir"}) {
+        EXPECT_TRUE(is_dir(name)) << name;
+        EXPECT_FALSE(is_file(name)) << name;
+    }
+    EXPECT_FALSE(exists("C:\\KN\\Dangling.TXT"));
+    EXPECT_FALSE(is_file("C:\\KN\\Dangling.TXT"));
+    ASSERT_TRUE(erase_file("C:\\KN\\ToDir"));
+    EXPECT_TRUE(std::filesystem::is_directory(c + "/KN/Sub"));
+    EXPECT_FALSE(std::filesystem::is_symlink(c + "/KN/ToDir"));
+    ASSERT_TRUE(erase_file_aside("C:\\KN\\ToFile.TXT"));
+    EXPECT_TRUE(std::filesystem::is_regular_file(c + "/KN/Real.TXT"));
+
+    EXPECT_EQ(file_info("C:\\KN\\None.TXT").status.code, kFileNotFound);
+    EXPECT_EQ(file_info("C:\\NO\\None.TXT").status.code, kPathNotFound);
+    EXPECT_EQ(erase_file_aside("C:\\KN\\None.TXT").code, kFileNotFound);
+    EXPECT_EQ(erase_file("C:\\NO\\None.TXT").code, kPathNotFound);
+    EXPECT_EQ(replace_file_aside("C:\\KN\\None.TXT", "C:\\KN\\Real.TXT").code, kFileNotFound);
+    EXPECT_EQ(read_file("C:\\KN\\Real.TXT").value, "real");
+    // A file made after a look found its name missing is found by the next.
+    EXPECT_FALSE(is_file("C:\\KN\\Later.TXT"));
+    put("c/KN/Later.TXT");
+    EXPECT_TRUE(is_file("C:\\KN\\Later.TXT"));
+    EXPECT_TRUE(is_file("C:\\KN\\LATER.TXT"));
+}
+
 // Erasing with the space given back on another thread answers as the plain
 // erase does; the name is free at once, a file written under it right after
 // keeps its bytes, its folder can go, and the removed file's handle is let

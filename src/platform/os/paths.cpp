@@ -351,7 +351,8 @@ void split_levels(std::string_view s, std::vector<std::string_view>& out) {
 // Walks the levels from a start folder, matching each one without regard to
 // case while the path exists. `floor` is the length of the prefix that ".."
 // may not climb above.
-std::string walk(std::string path, size_t floor, const std::vector<std::string_view>& levels, bool windows) {
+std::string walk(std::string path, size_t floor, const std::vector<std::string_view>& levels, bool windows,
+                 detail::Look* look = nullptr) {
     // A path that exists as written is what the walk below finds: each of
     // its levels exists spelled as given. One look at the whole path, in
     // place of one a level (a table's open resolves its files several times).
@@ -372,13 +373,24 @@ std::string walk(std::string path, size_t floor, const std::vector<std::string_v
             last = level;
             whole = join(whole, level);
         }
-        if (plain && exists(whole)) return whole;
+        struct stat seen {};
+        if (plain && ::lstat(whole.c_str(), &seen) == 0) {
+            if (look) {
+                look->what = detail::Look::What::there;
+                look->st = seen;
+            }
+            return whole;
+        }
+        const bool absent = plain && errno == ENOENT;
         // A name its folder lacks as written, in a folder that exists as
         // written: the walk below finds every level above as given, and the
         // name only by looking through that folder.
         struct stat folder {};
         if (plain && !last.empty() && ::lstat(parent.c_str(), &folder) == 0) {
             std::string found = scan_folder(parent, last, S_ISDIR(folder.st_mode) ? &folder : nullptr);
+            // Not there as written, and no other spelling found: the path
+            // given back names nothing.
+            if (found.empty() && look && absent) look->what = detail::Look::What::missing;
             return found.empty() ? whole : found;
         }
     }
@@ -466,11 +478,17 @@ std::string find_case_insensitive(const std::string& linux_folder, std::string_v
 }
 
 std::string resolve(std::string_view name) {
+    detail::Look look;
+    return detail::resolve(name, look);
+}
+
+std::string detail::resolve(std::string_view name, Look& look) {
+    look = Look{};
     if (name.empty()) return {};
     std::vector<std::string_view> levels;
     if (name[0] == '/' && name.find('\\') == std::string_view::npos) {
         split_levels(name, levels);
-        return walk("/", 1, levels, false);
+        return walk("/", 1, levels, false, &look);
     }
     if (name.size() >= 2 && is_sep(name[0]) && is_sep(name[1])) return {};  // network name
 
@@ -505,7 +523,7 @@ std::string resolve(std::string_view name) {
         floor = under ? root_len : 1;
     }
     split_levels(rest, levels);
-    return walk(start, floor, levels, true);
+    return walk(start, floor, levels, true, &look);
 }
 
 std::string to_windows(const std::string& linux_path) { return windows_of(linux_path, nullptr); }
