@@ -101,7 +101,7 @@ void OutputClaim::release() {
 os::Status install_table(const std::string& work, const std::string& name, std::string* failed) {
     const std::string work_index = stem_of(work) + ".CDX";
     const std::string index = stem_of(name) + ".CDX";
-    if (os::is_file(index)) (void)os::erase_file_aside(index);
+    (void)os::erase_file_aside(index);  // none there, or a folder: nothing to erase
     os::Status s = os::replace_file_aside(work, name);
     if (!s.ok()) {
         if (failed) *failed = name;
