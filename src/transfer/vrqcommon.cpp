@@ -190,19 +190,22 @@ bool install_files(bool sales, const std::string& suffix) {
                 return false;
             }
     }
+    // The folder's entries are flushed once, after the month's last file
+    // (or after those renamed before a failure).
+    auto refuse = [&folder](const std::string& text) {
+        os::sync_folder(folder);
+        util::ui().error_box(GOMAINWINDOW, text);
+        return false;
+    };
     for (const FileKind& f : files_of(sales)) {
         const std::string name = os::join_path(folder, f.letter + suffix);
         const std::string work = os::join_path(folder, aside_name(f.letter + suffix));
-        if (!os::is_file(work)) {
-            util::ui().error_box(GOMAINWINDOW, "Can not Create " + name);
-            return false;
-        }
+        if (!os::is_file(work)) return refuse("Can not Create " + name);
         std::string failed;
-        if (const os::Status s = transfer::install_table(work, name, &failed); !s.ok()) {
-            util::ui().error_box(GOMAINWINDOW, "Can not Create " + failed + " (" + os::error_text(s.code) + ")");
-            return false;
-        }
+        if (const os::Status s = transfer::install_table(work, name, &failed, false); !s.ok())
+            return refuse("Can not Create " + failed + " (" + os::error_text(s.code) + ")");
     }
+    os::sync_folder(folder);
     return true;
 }
 

@@ -98,18 +98,22 @@ void OutputClaim::release() {
     while (!held_.empty()) held_.pop_back();
 }
 
-os::Status install_table(const std::string& work, const std::string& name, std::string* failed) {
+os::Status install_table(const std::string& work, const std::string& name, std::string* failed, bool sync) {
     const std::string work_index = stem_of(work) + ".CDX";
     const std::string index = stem_of(name) + ".CDX";
     (void)os::erase_file_aside(index);  // none there, or a folder: nothing to erase
-    os::Status s = os::replace_file_aside(work, name);
-    if (!s.ok()) {
-        if (failed) *failed = name;
-        return s;
+    os::Status s = os::replace_file_aside_unsynced(work, name);
+    if (s.ok() && os::is_file(work_index)) {
+        s = os::replace_file_aside_unsynced(work_index, index);
+        if (!s.ok() && failed) *failed = index;
+    } else if (!s.ok() && failed) {
+        *failed = name;
     }
-    if (!os::is_file(work_index)) return s;
-    s = os::replace_file_aside(work_index, index);
-    if (!s.ok() && failed) *failed = index;
+    // What was renamed before a failure is flushed too.
+    if (sync) {
+        const std::string_view folder = os::folder_part(name);
+        os::sync_folder(folder.empty() ? std::string_view(".") : folder);
+    }
     return s;
 }
 

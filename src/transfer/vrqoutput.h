@@ -100,11 +100,14 @@ private:
 // form) the final name, with its index (the name's stem + ".CDX") when it
 // has one. The earlier index goes first (a table without an index, never
 // one with another table's), then the table and its new index each replace
-// the earlier file in one step, the name never standing empty, and the
-// folder's entries are on the disk before it answers; the earlier files'
-// space is given back on a thread of its own. On failure `failed` (when
+// the earlier file in one step, the name never standing empty; the earlier
+// files' space is given back on a thread of its own. The folder's entries
+// are flushed once after the last rename (`sync`), or by a caller that puts
+// several tables of the folder in place, after the last of them: a journal
+// keeps the renames of one folder in their order. On failure `failed` (when
 // given) names the file that could not take its name.
-os::Status install_table(const std::string& work, const std::string& name, std::string* failed = nullptr);
+os::Status install_table(const std::string& work, const std::string& name, std::string* failed = nullptr,
+                         bool sync = true);
 
 // Whether the table, open, has every tag its class declares: the index
 // maker only says of a tag it could not make (a full disk) and goes on.

@@ -249,7 +249,7 @@ int hold_replaced(const std::string& path) {
     return ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
 }
 
-Status replace(std::string_view from, std::string_view to, bool aside) {
+Status replace(std::string_view from, std::string_view to, bool aside, bool sync = true) {
     std::string src, dst;
     struct stat ss, ds;
     const int from_err = look_at(from, src, ss);
@@ -263,7 +263,7 @@ Status replace(std::string_view from, std::string_view to, bool aside) {
         if (held >= 0) ::close(held);
         return status_for_path(e, dst);
     }
-    sync_folder(linux_folder_of(dst));
+    if (sync) sync_folder(linux_folder_of(dst));
     close_aside(held);
     return Status::success();
 }
@@ -273,6 +273,8 @@ Status replace(std::string_view from, std::string_view to, bool aside) {
 Status replace_file(std::string_view from, std::string_view to) { return replace(from, to, false); }
 
 Status replace_file_aside(std::string_view from, std::string_view to) { return replace(from, to, true); }
+
+Status replace_file_aside_unsynced(std::string_view from, std::string_view to) { return replace(from, to, true, false); }
 
 Status erase_file(std::string_view name) {
     std::string p;

@@ -46,6 +46,10 @@ Status replace_file(std::string_view from, std::string_view to);
 // The same, the space of the file replaced given back on the thread of
 // erase_file_aside: a large earlier file does not hold the caller.
 Status replace_file_aside(std::string_view from, std::string_view to);
+// The same, the folder's entries left for the caller to flush: files of one
+// folder put in place one after another, the folder synced once after the
+// last (sync_folder) before anyone is told they are there.
+Status replace_file_aside_unsynced(std::string_view from, std::string_view to);
 // Deletes a file (not a folder).
 Status erase_file(std::string_view name);
 // The same, the space the file held given back on a thread of its own (a

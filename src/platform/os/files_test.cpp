@@ -72,7 +72,7 @@ TEST_F(OsFiles, RenameRefusesAnExistingTarget) {
 // aside, the earlier file's handle is let go on the closing thread.
 TEST_F(OsFiles, ReplaceAndWholeWritesPutTheNewFileUnderTheNameInOneStep) {
     std::filesystem::create_directories(c + "/KN/Dir");
-    for (const auto replace : {&replace_file, &replace_file_aside}) {
+    for (const auto replace : {&replace_file, &replace_file_aside, &replace_file_aside_unsynced}) {
         const std::string orders = put("c/KN/Orders.CSV", std::string(1 << 20, 'e'));
         put("c/KN/new.tmp", "later");
         ASSERT_TRUE(replace("C:\\KN\\NEW.TMP", "C:\\KN\\ORDERS.CSV"));  // found in its own spelling
