@@ -237,6 +237,10 @@ Outcome run(const MrpPtrExport& w, OutputTable& output, const Edition& e, DBFSER
     TakenLines taken;  // stock lines already written
     transfer::DateMemo line_dates;
     const int32_t upto = w.DATEUPTO.date_value();
+    // Where the walk of a document's lines stopped (at the first line past
+    // them): the next document's first line when the documents' numbers
+    // rise with their dates, which then is not sought.
+    bool stopped_past = false;
     headers.seek(Value(rt::dtos(w.DATEFROM.date_value())), true);
     core::Walk by_date(headers, false);
     for (; outcome == Outcome::done && by_date.on() && day(headers, e.h_date) <= upto; by_date.next()) {
@@ -247,13 +251,15 @@ Outcome run(const MrpPtrExport& w, OutputTable& output, const Edition& e, DBFSER
         const std::vector<int32_t>* twin_dates = twins.dates(key, h_day);
         const Value bill = e.letter == 'M' ? headers.get(names::PINVHDRSERVER::Fld::PIINVNO()) : Value();
         const long number_value = number.as_long();
-        lines->seek(Value("P" + key), false);
+        auto of_document = [&](const SourceRow::Record& at) {
+            return line.text(at, l_sr) == "P" && line.value_of(l_no, line.number(at, l_no)).as_long() == number_value &&
+                   line.text(at, l_series) == series;
+        };
+        if (!stopped_past || lines->eof() || !of_document(line.record())) lines->seek(Value("P" + key), false);
         core::Walk lines_of(*lines, false);
         for (; lines_of.on(); lines_of.next()) {
             const SourceRow::Record at = line.record();
-            if (line.text(at, l_sr) != "P" || line.value_of(l_no, line.number(at, l_no)).as_long() != number_value ||
-                line.text(at, l_series) != series)
-                break;
+            if (!of_document(at)) break;
             const Value& line_day = line_dates.of(line, at, l_date);
             if (!DocumentTwins::belongs(twin_dates, h_day, line_day.is_date() ? line_day.date_value() : 0) ||
                 !taken.first(key, twin_dates, lines->recno()))
@@ -325,6 +331,7 @@ Outcome run(const MrpPtrExport& w, OutputTable& output, const Edition& e, DBFSER
             ++rows;
         }
         transfer::walk_ended(lines_of, *lines);
+        stopped_past = outcome == Outcome::done;
     }
     transfer::walk_ended(by_date, headers);
     // The rows written whole and the file's index built over them.
