@@ -229,6 +229,10 @@ bool export_purchase(const PurchaseRequest& r, const Steps& steps) {
                                  l_excise = line.field(ST::STEXTDON()), l_batch = line.field(ST::STBHNO()),
                                  l_in = line.field(ST::STQTYIN()), l_free = line.field(ST::STFREEQTY());
         transfer::DateMemo line_dates;
+        // Where the walk of a document's lines stopped (at the first line
+        // past them): the next document's first line when the documents'
+        // numbers rise with their dates, which then is not sought.
+        bool stopped_past = false;
         header->seek(Value(from_text), true);
         core::Walk by_date(*header, false);
         for (; by_date.on(); by_date.next()) {
@@ -256,13 +260,15 @@ bool export_purchase(const PurchaseRequest& r, const Steps& steps) {
             const bool excise = m->second;
             const Value bill = header->get(names::PINVHDRSERVER::Fld::PIINVNO());
             const double no = tables::num(number);
-            stock->seek(Value("P" + key), false);
+            auto of_document = [&](const transfer::SourceRow::Record& at) {
+                return line.text(at, l_sr) == "P" && line.number(at, l_no) == no && line.text(at, l_series) == series;
+            };
+            if (!stopped_past || stock->eof() || !of_document(line.record())) stock->seek(Value("P" + key), false);
             out.next_document();
             core::Walk lines_of(*stock, false);
             for (; lines_of.on(); lines_of.next()) {
                 const transfer::SourceRow::Record at = line.record();
-                if (line.text(at, l_sr) != "P" || line.number(at, l_no) != no || line.text(at, l_series) != series)
-                    break;
+                if (!of_document(at)) break;
                 const Value& day = line_dates.of(line, at, l_date);
                 if (!invoices.takes(day)) continue;
                 double price = line.number(at, l_rate);
@@ -272,6 +278,7 @@ bool export_purchase(const PurchaseRequest& r, const Steps& steps) {
                         purchased, line.number(at, l_in) + line.number(at, l_free), price, supplier);
             }
             transfer::walk_ended(lines_of, *stock);
+            stopped_past = true;
         }
         transfer::walk_ended(by_date, *header);
         invoices.close();
@@ -287,6 +294,7 @@ bool export_purchase(const PurchaseRequest& r, const Steps& steps) {
                                  r_code = ret.field(CD::CDPDCODE()), r_batch = ret.field(CD::CDBHNO()),
                                  r_qty = ret.field(CD::CDQTY()), r_price = ret.field(CD::CDPRICE());
         transfer::DateMemo return_dates;
+        bool notes_stopped_past = false;  // as the purchases' walk above
         notes->seek(Value(from_text), true);
         core::Walk notes_by_date(*notes, false);
         for (; notes_by_date.on(); notes_by_date.next()) {
@@ -312,12 +320,16 @@ bool export_purchase(const PurchaseRequest& r, const Steps& steps) {
             const Value& supplier = supplier_of(notes->get(names::CR2HDR::Fld::CHSTOCKIST()));
             const double no = tables::num(number);
             const Value bill(rt::padr(std::to_string(static_cast<long>(no)), 20));
-            lines->seek(Value("t" + sub + six), false);
+            auto of_note = [&](const transfer::SourceRow::Record& at) {
+                return ret.text(at, r_series) == "t" && ret.number(at, r_no) == no && ret.text(at, r_sub) == sub;
+            };
+            if (!notes_stopped_past || lines->eof() || !of_note(ret.record()))
+                lines->seek(Value("t" + sub + six), false);
             out.next_document();
             core::Walk lines_of(*lines, false);
             for (; lines_of.on(); lines_of.next()) {
                 const transfer::SourceRow::Record at = ret.record();
-                if (ret.text(at, r_series) != "t" || ret.number(at, r_no) != no || ret.text(at, r_sub) != sub) break;
+                if (!of_note(at)) break;
                 const Value& day = return_dates.of(ret, at, r_date);
                 if (!returns.takes(day)) continue;
                 Value code_held, batch_held;
@@ -325,6 +337,7 @@ bool export_purchase(const PurchaseRequest& r, const Steps& steps) {
                         returned, ret.number(at, r_qty), ret.number(at, r_price), supplier);
             }
             transfer::walk_ended(lines_of, *lines);
+            notes_stopped_past = true;
         }
         transfer::walk_ended(notes_by_date, *notes);
         returns.close();
