@@ -274,7 +274,9 @@ Status replace_file(std::string_view from, std::string_view to) { return replace
 
 Status replace_file_aside(std::string_view from, std::string_view to) { return replace(from, to, true); }
 
-Status replace_file_aside_unsynced(std::string_view from, std::string_view to) { return replace(from, to, true, false); }
+Status replace_file_aside_unsynced(std::string_view from, std::string_view to) {
+    return replace(from, to, true, false);
+}
 
 Status erase_file(std::string_view name) {
     std::string p;
