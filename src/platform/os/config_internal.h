@@ -1,5 +1,6 @@
-// Shared between config.cpp, paths.cpp and files.cpp: the remembered current folder of
-// the drives that are not current, and the creation of fixed drive roots.
+// Shared between config.cpp, paths.cpp and files.cpp: the remembered current
+// folder of the drives that are not current, the creation of fixed drive
+// roots, and what a resolve found of the name it resolved.
 #pragma once
 
 #include <sys/stat.h>
