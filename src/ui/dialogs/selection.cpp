@@ -220,6 +220,21 @@ void bind_columns(TBBROWSER& g, const rt::Value& server, const rt::Array& column
     g.REFRESH({});
 }
 
+// A plain list of texts shows them in a fixed-pitch face. Its default
+// column is item width x 7.5 pixels wide, the face's pitch, as its window
+// is sized for it (a column row's width counts characters of the grid's
+// own face, which would make it many times wider than its window, its
+// tick column scrolled away at the first click on an item).
+void fixed_face_column(TBBROWSER& g, gui::BDATACOLUMN* c, int default_width_chars) {
+    if (!c) return;
+    c->data_view = rt::Value(rt::create(names::platform_gui::cls::BVIEWSTYLE(),
+                                        {rt::Value(), rt::Value(), rt::Value(), dlg::font("Courier New", 8, false)}));
+    if (default_width_chars > 0) {
+        c->width = static_cast<int>(std::lround(default_width_chars * 7.5));
+        g.REFRESH({});
+    }
+}
+
 }  // namespace
 
 rt::Value MULTISELECTIONBROWSER::USEARRAY(rt::Args a) {
@@ -245,12 +260,8 @@ rt::Value MULTISELECTIONBROWSER::USEARRAY(rt::Args a) {
     server->INIT({structure, ADISPLAY});
     server->ARETURN = ARETURN;
     bind_columns(*this, rt::Value(server), columns);
-    // A plain list of texts shows them in a fixed-pitch face.
     std::vector<gui::BDATACOLUMN*> open = open_columns();
-    if (open.size() == 2)
-        open[1]->data_view =
-            rt::Value(rt::create(names::platform_gui::cls::BVIEWSTYLE(),
-                                 {rt::Value(), rt::Value(), rt::Value(), dlg::font("Courier New", 8, false)}));
+    if (open.size() == 2) fixed_face_column(*this, open[1], a[4].is_array() ? 0 : width);
     return rt::Value(true);
 }
 
@@ -752,10 +763,7 @@ rt::Value SELECTIONWITHSELECTEDWINDOW::USEARRAY(rt::Args a) {
         *g, rt::Value(server),
         rt::Array{rt::Value(rt::Array{a[4], rt::Value(names::ui::MULTISELECTIONSERVER::Fld::DISPITEM()), rt::Value(width * 7.5)})});
     std::vector<gui::BDATACOLUMN*> open = g->open_columns();
-    if (!open.empty())
-        open[0]->data_view =
-            rt::Value(rt::create(names::platform_gui::cls::BVIEWSTYLE(),
-                                 {rt::Value(), rt::Value(), rt::Value(), dlg::font("Courier New", 8, false)}));
+    if (!open.empty()) fixed_face_column(*g, open[0], width);
     g->frozen = 1;
     return rt::Value(true);
 }
@@ -1016,10 +1024,7 @@ rt::Value CHOICEBROWSER::USEARRAY(rt::Args a) {
     server->INIT({structure, AROWS});
     bind_columns(*this, rt::Value(server), columns);
     std::vector<gui::BDATACOLUMN*> open = open_columns();
-    if (!LMULTICOLUMN && !open.empty())
-        open[0]->data_view =
-            rt::Value(rt::create(names::platform_gui::cls::BVIEWSTYLE(),
-                                 {rt::Value(), rt::Value(), rt::Value(), dlg::font("Courier New", 8, false)}));
+    if (!LMULTICOLUMN && !open.empty()) fixed_face_column(*this, open[0], a[3].is_array() ? 0 : width);
     return rt::Value(true);
 }
 

@@ -106,6 +106,9 @@ TEST_F(Selection, SizedForRowsAndItemWidth) {
             ASSERT_EQ(g->open_columns().size(), 2u);
             EXPECT_NE(dynamic_cast<ui::TBDATACOLUMN*>(g->open_columns()[0]), nullptr);
             EXPECT_EQ(g->open_columns()[0]->caption, "*");
+            // The item column as wide as the window is sized for it, item
+            // width x 7.5 pixels (30 or 40 here), not that many characters.
+            EXPECT_EQ(g->open_columns()[1]->width, c.width_px == 342 ? 300 : 225) << c.items;
             d.click("PBOK");
         });
     }
