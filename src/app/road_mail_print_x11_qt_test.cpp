@@ -339,12 +339,8 @@ private:
     size_t taken_mails_ = 0, taken_events_ = 0;
 };
 
-void open_company(Clerk& c) {
-    c.window("VRQFIRSTWIN");
-    c.shot("package");
-    c.click("VRQFIRSTWIN", "MKESTRUNE");
-    c.click("VRQFIRSTWIN", "PBSELECT");
-    c.window("COMPANYBROWSER");
+// The sample company's row in the company list, once shown.
+gui::Rect sample_row(Clerk& c) {
     gui::Rect row;
     c.wait("the sample company in the list", [&row] {
         gui::CONTROL* g = shown_control("COMPANYBROWSER", "BROWSER");
@@ -355,6 +351,29 @@ void open_company(Clerk& c) {
         row = qtgui::grid_cell_rect(*g, 0, 0);
         return listed && row.width > 0;
     });
+    return row;
+}
+
+// Whether the main window's menu bar shows the company's Sales menu and an
+// Exit menu.
+std::pair<bool, bool> sales_and_exit_menus(Clerk& c) {
+    return c.driver()
+        .on_gui([] {
+            auto* main = dynamic_cast<gui::WINDOW*>(GOMAINWINDOW.object_value());
+            if (!main) return std::pair<bool, bool>{true, false};
+            return std::pair<bool, bool>{qtgui::menu_bar_item_rect(*main, "Sales").width > 0,
+                                         qtgui::menu_bar_item_rect(*main, "Exit").width > 0};
+        })
+        .value_or(std::pair<bool, bool>{true, false});
+}
+
+void open_company(Clerk& c) {
+    c.window("VRQFIRSTWIN");
+    c.shot("package");
+    c.click("VRQFIRSTWIN", "MKESTRUNE");
+    c.click("VRQFIRSTWIN", "PBSELECT");
+    c.window("COMPANYBROWSER");
+    const gui::Rect row = sample_row(c);
     c.shot("company-list");
     c.double_click(row);
     c.window("PASSWORDDIALOG");
@@ -815,17 +834,24 @@ void walk(Clerk& c, const std::string& root, Servers& servers) {
     c.menu("S&ystem  ", "Change Company");
     c.window("COMPANYBROWSER");
     c.shot("change-company");
-    const std::pair<bool, bool> menus = c.driver()
-                                            .on_gui([] {
-                                                auto* main = dynamic_cast<gui::WINDOW*>(GOMAINWINDOW.object_value());
-                                                if (!main) return std::pair<bool, bool>{true, false};
-                                                return std::pair<bool, bool>{
-                                                    qtgui::menu_bar_item_rect(*main, "Sales").width > 0,
-                                                    qtgui::menu_bar_item_rect(*main, "Exit").width > 0};
-                                            })
-                                            .value_or(std::pair<bool, bool>{true, false});
+    const std::pair<bool, bool> menus = sales_and_exit_menus(c);
     EXPECT_FALSE(menus.first) << "the company's Sales menu is live while Change Company's list is open";
     EXPECT_TRUE(menus.second) << "the list's Exit menu is not shown";
+    // The company chosen again, its password asked: the list's menu stays
+    // (a Sales window opened now would look for the month in C:\KN), and
+    // its Exit does nothing while the prompt is up. Quit leaves the list.
+    c.double_click(sample_row(c));
+    c.window("PASSWORDDIALOG");
+    c.shot("change-company-password");
+    const std::pair<bool, bool> prompted = sales_and_exit_menus(c);
+    EXPECT_FALSE(prompted.first) << "the company's Sales menu is live while the company list asks a password";
+    EXPECT_TRUE(prompted.second) << "the list's Exit menu is not shown while it asks a password";
+    c.menu("Exit", "Yes");
+    c.window("PASSWORDDIALOG");
+    c.click("PASSWORDDIALOG", "QUIT");
+    c.gone("PASSWORDDIALOG");
+    c.window("COMPANYBROWSER");
+    c.no_box("the password prompt left");
     list_print(c);
     c.shot("list-print");
     c.click_in([] { return list_print_control("PUSHREPOKBUTTON"); }, "OK");

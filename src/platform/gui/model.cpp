@@ -1105,7 +1105,13 @@ void Backend::pause(unsigned ms) { std::this_thread::sleep_for(std::chrono::mill
 
 void Model::close_input(WINDOW& w) { post(w.handle(), WM_CLOSE, 0, 0); }
 
-void Model::menu_input(WINDOW& w, int item_id) { post(w.handle(), WM_COMMAND, make_wparam(static_cast<uint32_t>(item_id), 0), 0); }
+bool Model::menu_input(WINDOW& w, int item_id) {
+    // A menu or tool bar of a window under a modal one is out of reach, as
+    // its keys and clicks are.
+    if (!w.alive() || !takes_input(&w)) return false;
+    post(w.handle(), WM_COMMAND, make_wparam(static_cast<uint32_t>(item_id), 0), 0);
+    return true;
+}
 
 bool Model::drop_files(Element& target, std::vector<std::string> files, Point pos) {
     Element* to = &target;

@@ -133,8 +133,10 @@ public:
     void mouse_input(Element& target, Mouse kind, int button, Point pos);
     // The close box of a window.
     void close_input(WINDOW& w);
-    // A menu item chosen in a window's menu (or its context menu).
-    void menu_input(WINDOW& w, int item_id);
+    // A menu item chosen in a window's menu (or its context menu); false,
+    // and nothing sent, when the window takes no input (disabled, or under
+    // a modal window that does not own it).
+    bool menu_input(WINDOW& w, int item_id);
     // Files dropped from the shell at a point of an element's client area
     // (y up). The element that takes files (WS_EX_ACCEPTFILES), the target
     // or else its nearest parent, is posted WM_DROPFILES; false when none

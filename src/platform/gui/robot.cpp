@@ -541,7 +541,7 @@ void Dialog::choose_menu(std::string_view path) {
 
 void Dialog::choose_menu(int id) {
     if (!w_->alive()) fail("cannot choose a menu item of a closed window");
-    model().menu_input(*w_, id);
+    if (!model().menu_input(*w_, id)) fail("the menu of " + w_->class_name().name() + " is out of reach: " + r_.where(*w_));
     r_.run_until_idle();
 }
 

@@ -131,8 +131,13 @@ std::vector<WINDOW*> SHELLWINDOW::children_windows() const {
 }
 
 WINDOW* SHELLWINDOW::active_child() const {
-    WINDOW* a = model().active_window();
-    return a && a->parent() == this ? a : nullptr;
+    // A dialog a child opened (its password prompt, a box) leaves that
+    // child the active one, as the frame's active child stays while its
+    // dialogs are up.
+    int up = 0;
+    for (WINDOW* w = model().active_window(); w && up < 64; w = w->owner_window(), ++up)
+        if (w->parent() == this) return w->alive() ? w : nullptr;
+    return nullptr;
 }
 
 rt::Value SHELLWINDOW::shown_menu() const {
@@ -141,10 +146,8 @@ rt::Value SHELLWINDOW::shown_menu() const {
 }
 
 WINDOW* SHELLWINDOW::toolbar_child() const {
-    int up = 0;
-    for (WINDOW* w = model().active_window(); w && up < 64; w = w->owner_window(), ++up)
-        if (w->parent() == this) return w->alive() && w->toolbar().is_object() ? w : nullptr;
-    return nullptr;
+    WINDOW* c = active_child();
+    return c && c->toolbar().is_object() ? c : nullptr;
 }
 
 rt::Value SHELLWINDOW::shown_toolbar() const {

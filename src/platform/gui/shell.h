@@ -73,6 +73,8 @@ public:
     rt::Value ENABLESTATUSBAR(rt::Args a);
 
     std::vector<WINDOW*> children_windows() const;
+    // The active child: the child that is the active window or owns it (a
+    // dialog or box it opened); nullptr when neither.
     WINDOW* active_child() const;
     Rect frame_insets() const override;
     // The menu shown: the active child's own menu while it has one.

@@ -453,6 +453,41 @@ TEST(Frame, AChildsToolBarShowsInTheFrameWhileItOrADialogOverItIsActive) {
     EXPECT_EQ(frame.frame_insets().y, top);
 }
 
+// A child with a menu of its own opens a modal box (a password prompt):
+// the frame goes on showing the child's menu, not its own, and neither
+// menu bar nor tool bar runs a command until the box is closed.
+TEST(Frame, AModalBoxOverAChildKeepsItsMenuShownAndEveryMenuOutOfReach) {
+    Robot r;
+    setup();
+    TESTFRAME& frame = open_frame(r);
+    rt::Ref<rt::Object> tb = rt::create("TOOLBAR"_sym);
+    rt::send(*tb, "APPENDITEM"_sym, {rt::Value(5), rt::Value(1002), "Hello"});
+    rt::assign(frame, "TOOLBAR"_sym, rt::Value(tb));
+    rt::Ref<rt::Object> list = rt::create("TESTCHILD"_sym, {rt::Value(&frame)});
+    rt::Value own = rt::Value(rt::create("MENU"_sym, {rt::Value("TestMenu")}));
+    rt::assign(*list, "MENU"_sym, own);
+    rt::send(*list, "SHOW"_sym);
+    ASSERT_EQ(frame.shown_menu().object_value(), own.object_value());
+    bool ran = false;
+    r.on_modal(Match::cls("TESTAUTOBOX"), [&](Dialog& box) {
+        ran = true;
+        EXPECT_EQ(frame.active_child(), list.get());
+        EXPECT_EQ(frame.shown_menu().object_value(), own.object_value());
+        for (WINDOW* w : {static_cast<WINDOW*>(&frame), dynamic_cast<WINDOW*>(list.get())})
+            EXPECT_FALSE(model().menu_input(*w, 1002)) << w->class_name().name();
+        EXPECT_THROW(r.driver(frame).press_tool(1002), HeadlessFailure);
+        r.run_until_idle();
+        EXPECT_EQ(frame.hellos, 0);
+        box.close();
+    });
+    rt::Ref<rt::Object> prompt = rt::create("TESTAUTOBOX"_sym, {rt::Value(list.get())});
+    rt::send(*prompt, "SHOW"_sym);
+    EXPECT_TRUE(ran);
+    // The box closed: the frame's own tool bar works again.
+    r.driver(frame).press_tool(1002);
+    EXPECT_EQ(frame.hellos, 1);
+}
+
 TEST(Frame, MenuItemsRegisteredByIdAndByPosition) {
     Robot r;
     setup();

@@ -734,12 +734,27 @@ private:
         QWidget* w = qobject_cast<QWidget*>(o);
         if (!w || !w->isWindow()) return;
         gui::WINDOW* win = dynamic_cast<gui::WINDOW*>(b_.element_at(w));
-        if (!win || win == gui::model().active_window() || !win->input_enabled()) return;
+        if (!win || win == gui::model().active_window()) return;
         if (gui::WINDOW* top = gui::model().modal_top()) {
             bool inside = false;
             for (gui::WINDOW* x = win; x && !inside; x = x->owner_window()) inside = x == top;
-            if (!inside) return;
+            if (!inside) {
+                // A click on a window under the modal one (its menu bar, its
+                // title) gives the keyboard back to the modal window, which
+                // stays in front as the platform keeps it.
+                QWidget* m = b_.widget(*top);
+                QPointer<QWidget> back = m ? m->window() : nullptr;
+                if (back && back != w)
+                    QTimer::singleShot(0, back, [back] {
+                        if (back && back->isVisible()) {
+                            back->raise();
+                            back->activateWindow();
+                        }
+                    });
+                return;
+            }
         }
+        if (!win->input_enabled()) return;
         b_.guarded([&] { gui::model().activate(win); });
     }
 
