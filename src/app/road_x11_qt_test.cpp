@@ -628,6 +628,18 @@ private:
     int shots_taken_ = 0;
 };
 
+// A cell of the first row of a shown window's grid, once it is shown.
+gui::Rect first_row_cell(Driver& d, const std::string& what, const std::string& cls, const std::string& grid,
+                         int column) {
+    gui::Rect cell;
+    d.wait(what, [&cell, cls, grid, column] {
+        gui::CONTROL* g = shown_control(cls, grid);
+        cell = g ? qtgui::grid_cell_rect(*g, 0, column) : gui::Rect{};
+        return cell.width > 0;
+    });
+    return cell;
+}
+
 // The month of sales and purchases of the transfer tests, written into the
 // open company's folder as its clerks would have entered it.
 struct MonthOfSales : vrqtest::VrqFixture {
@@ -1062,6 +1074,18 @@ void walk(Driver& d, const std::string& root, nettest::SmtpServer& smtp) {
     EXPECT_EQ(d.on_gui([] { return buttons_on_frames("SELECTIONWINDOW"); }).value_or("?"), "");
     d.click("SELECTIONWINDOW", "PBSELECTALL");
     d.shot("export-groups");
+    // A click on a group's name leaves the ticks in sight: the list's column
+    // ends inside it, nothing scrolls sideways.
+    d.click(first_row_cell(d, "the first group's name", "SELECTIONWINDOW", "SELECTIONLIST", 1), 1);
+    d.shot("export-group-clicked");
+    const std::pair<int, int> ticks = d.on_gui([] {
+                                           gui::CONTROL* g = shown_control("SELECTIONWINDOW", "SELECTIONLIST");
+                                           if (!g) return std::pair<int, int>{-1, 0};
+                                           return std::pair<int, int>{qtgui::grid_horizontal_scroll(*g).maximum,
+                                                                      qtgui::grid_cell_rect(*g, 0, 0).width};
+                                       }).value_or(std::pair<int, int>{-1, 0});
+    EXPECT_EQ(ticks.first, 0) << "the group list scrolls sideways";
+    EXPECT_GT(ticks.second, 0) << "the ticks went out of sight at a click on a name";
     d.click("SELECTIONWINDOW", "PBOK");
     d.gone("SELECTIONWINDOW");
     d.shot("export");
@@ -1713,13 +1737,7 @@ void walk_other_package(Driver& d) {
     d.click("VRQFIRSTWIN", "MBRASK");
     d.click("VRQFIRSTWIN", "PBSELECT");
     d.window("COMPANYBROWSER");
-    gui::Rect row;
-    d.wait("the company in the list", [&row] {
-        gui::CONTROL* g = shown_control("COMPANYBROWSER", "BROWSER");
-        row = g ? qtgui::grid_cell_rect(*g, 0, 0) : gui::Rect{};
-        return row.width > 0;
-    });
-    d.click(row, 2);
+    d.click(first_row_cell(d, "the company in the list", "COMPANYBROWSER", "BROWSER", 0), 2);
     if (auto b = d.box(10000)) {
         d.shot("other-package");
         EXPECT_NE(b->find("are KESTRUNE data; the program was started for BRASK"), std::string::npos) << *b;

@@ -235,6 +235,18 @@ void fixed_face_column(TBBROWSER& g, gui::BDATACOLUMN* c, int default_width_char
     }
 }
 
+// The item column ends inside the list, beside its scroll bar: a click on
+// an item never scrolls the tick column out of sight.
+void fit_item_column(TBBROWSER& g) {
+    std::vector<gui::BDATACOLUMN*> open = g.open_columns();
+    if (open.size() != 2) return;
+    const int room = g.size().width - gui::model().backend().frame_metrics().scroll - 4 - open[0]->width;
+    if (room > 0 && open[1]->width > room) {
+        open[1]->width = room;
+        g.REFRESH({});
+    }
+}
+
 }  // namespace
 
 rt::Value MULTISELECTIONBROWSER::USEARRAY(rt::Args a) {
@@ -542,6 +554,7 @@ rt::Value SELECTIONWINDOW::SHOW(rt::Args a) {
     if (g) {
         rt::assign(rt::Value(g), gui::msg::SIZE(), gui::make_dimension({W - 18, h - 100}));
         rt::assign(rt::Value(g), gui::msg::ORIGIN(), gui::make_point({5, 68}));
+        if (!a[8].is_array()) fit_item_column(*g);
     }
     // The buttons centred under the list; the search bar takes the places
     // of the buttons it hides.

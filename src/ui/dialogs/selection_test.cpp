@@ -106,9 +106,15 @@ TEST_F(Selection, SizedForRowsAndItemWidth) {
             ASSERT_EQ(g->open_columns().size(), 2u);
             EXPECT_NE(dynamic_cast<ui::TBDATACOLUMN*>(g->open_columns()[0]), nullptr);
             EXPECT_EQ(g->open_columns()[0]->caption, "*");
-            // The item column as wide as the window is sized for it, item
-            // width x 7.5 pixels (30 or 40 here), not that many characters.
-            EXPECT_EQ(g->open_columns()[1]->width, c.width_px == 342 ? 300 : 225) << c.items;
+            // The item column at most item width x 7.5 pixels (30 or 40
+            // here), not that many characters, and inside the list beside
+            // its scroll bar: nothing scrolls sideways.
+            const int item = g->open_columns()[1]->width;
+            EXPECT_LE(item, c.width_px == 342 ? 300 : 225) << c.items;
+            EXPECT_GE(item, c.width_px == 342 ? 270 : 195) << c.items;
+            EXPECT_LE(g->open_columns()[0]->width + item + gui::model().backend().frame_metrics().scroll + 4,
+                      g->size().width)
+                << c.items;
             d.click("PBOK");
         });
     }
