@@ -91,6 +91,18 @@ public:
         p->restore();
     }
 
+protected:
+    // Blanks after a left-aligned text draw nothing: a name padded to its
+    // field's length shows whole, not cut ("..."), where only its blanks
+    // lack room. The cell being edited keeps them (its caret may stand
+    // there).
+    void initStyleOption(QStyleOptionViewItem* o, const QModelIndex& index) const override {
+        QStyledItemDelegate::initStyleOption(o, index);
+        const auto* a = static_cast<const GridAdapter*>(index.model());
+        if (a->is_edit_cell(index) || (o->displayAlignment & Qt::AlignRight)) return;
+        while (!o->text.isEmpty() && o->text.back() == QLatin1Char(' ')) o->text.chop(1);
+    }
+
 private:
     // A cell edited through its drop-down list: its entry's text and the
     // list's arrow, as a drop-down list box shows them.

@@ -4,7 +4,9 @@
 
 #include <QApplication>
 #include <QHeaderView>
+#include <QImage>
 #include <QMouseEvent>
+#include <QTableView>
 
 #include <cstdio>
 #include <filesystem>
@@ -197,6 +199,46 @@ TEST_F(GridScroll, TableOfAMillionRecords) {
         rt::send(server, "CLOSE"_sym);
     }
     std::filesystem::remove_all(dir);
+}
+
+// A text padded with blanks past its column's width draws as the same
+// text unpadded: only blanks lack room, nothing shows cut.
+TEST_F(GridScroll, BlanksAfterATextDrawNothing) {
+    const std::string name = "CORAL FOODS";
+    // The first row is the current one (its own colours); the two below.
+    rt::Array rows{rt::Value(rt::Array{rt::Value("X")}), rt::Value(rt::Array{rt::Value(name)}),
+                   rt::Value(rt::Array{rt::Value(name + std::string(60, ' '))})};
+    rt::Value server(rt::create("BARRAYSERVER"_sym,
+                                {rt::Value(rt::Array{rt::Value(rt::Array{"NAME", "C", 71, 0})}), rt::Value(rows)}));
+    host = rt::ref_cast<DIALOGWINDOW>(rt::create("DIALOGWINDOW"_sym, {rt::Value(), rt::Value("QtGridHost"), rt::Value(false)}));
+    rt::Ref<rt::Object> o = rt::create("BBROWSER"_sym, {rt::Value(host.get()), rt::Value(100)});
+    BBROWSER& g = dynamic_cast<BBROWSER&>(*o);
+    g.USE({server});
+    ASSERT_EQ(g.open_columns().size(), 1u);
+    g.open_columns()[0]->width = 150;
+    g.REFRESH({});
+    host->SHOW({rt::Value(static_cast<int>(kShowNormal))});
+    settle();
+    QTableView* v = peer(g).view();
+    ASSERT_GE(v->model()->rowCount(), 3);
+    const QImage shot = v->viewport()->grab().toImage();
+    const QRect a = v->visualRect(v->model()->index(1, 0)), b = v->visualRect(v->model()->index(2, 0));
+    ASSERT_EQ(a.size(), b.size());
+    const int ink = [&] {
+        int n = 0;
+        for (int x = b.left(); x <= b.right(); ++x)
+            for (int y = b.top() + 1; y < b.bottom(); ++y)
+                if (qGray(shot.pixel(x, y)) < 100) ++n;
+        return n;
+    }();
+    EXPECT_GT(ink, 0) << "the padded text is not drawn";
+    // Its ink where the plain text's ink is: no ellipsis at the end.
+    int differ = 0;
+    for (int x = 0; x < b.width(); ++x)
+        for (int y = 1; y < b.height() - 1; ++y)
+            differ += (qGray(shot.pixel(a.left() + x, a.top() + y)) < 100) !=
+                      (qGray(shot.pixel(b.left() + x, b.top() + y)) < 100);
+    EXPECT_EQ(differ, 0);
 }
 
 // The view scrolls sideways after the current column as the arrow keys
